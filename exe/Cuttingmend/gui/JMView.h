@@ -97,7 +97,8 @@ class CJMView : public CDtView {
   void OnUpdateEditorCommand(CCmdUI* ui);
   BOOL IsCommandEnabled(UINT id) const;
   // The world point a click at the device point picks: a node or an outline
-  // edge within a few pixels catches it.
+  // edge within a few pixels catches it; while a load is entered every click
+  // goes onto the outline.
   Point PickAt(CPoint device) const;
   // The component of the kinds in the filter (bit k-1 for kind k) under the device point, or null.
   CGouJian* ComponentAt(CPoint device, unsigned filter) const;

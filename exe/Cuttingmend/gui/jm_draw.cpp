@@ -234,6 +234,8 @@ void CJMDrawing::DrawLoad(CDC* dc, const CJMFenBuHeZai& l, int status) const {
   const COLORREF colour = status == 1 ? 0x00C0C0FF : 0x000000FF;
   CPen pen(status == 1 ? PS_DASH : PS_SOLID, status == 1 ? 2 : 1, colour);
   Selected s(dc, &pen);
+  // A selected load is masked onto the drawing, so what lies under it shows through.
+  const int oldRop = dc->SetROP2(status == 1 ? R2_MASKPEN : dc->GetROP2());
   const double lmax = m.m_Setting.fMaxArrow;
   CFont font;
   font.CreateFont(std::max(1, int(lmax * 0.5 * c.GetScale())), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
@@ -283,6 +285,7 @@ void CJMDrawing::DrawLoad(CDC* dc, const CJMFenBuHeZai& l, int status) const {
   dc->SetBkMode(oldMode);
   dc->SetTextColor(oldText);
   dc->SelectObject(oldFont);
+  dc->SetROP2(oldRop);
 }
 
 void CJMDrawing::DrawAnchor(CDC* dc, const CJMMaoGan& a, int status) const {
@@ -295,10 +298,12 @@ void CJMDrawing::DrawAnchor(CDC* dc, const CJMMaoGan& a, int status) const {
   const int style = status == 1 ? PS_DASH : PS_SOLID;
   CPen thin(style, 2, type.m_nColour), thick(style, 5, type.m_nColour);
   Selected s(dc, &thin);
+  const int oldRop = dc->SetROP2(status == 1 ? R2_MASKPEN : dc->GetROP2());
   dc->MoveTo(Dp(a.m_fX1, a.m_fY1));
   dc->LineTo(Dp(bx, by));
   dc->SelectObject(&thick);
   dc->LineTo(Dp(a.m_fX2, a.m_fY2));
+  dc->SetROP2(oldRop);
 }
 
 // ---- rulers and legend -----------------------------------------------------------------------------

@@ -136,6 +136,13 @@ void CJMView::OnDraw(CDC* dc) {
 CJMView::Point CJMView::PickAt(CPoint device) const {
   float x = 0, y = 0;
   m_Coor.DPtoFP(device, x, y);
+  // A load lies on the ground: while its points are entered only the outline's
+  // edges catch, wherever the click falls.
+  const CJMLunKuo* outline = m_pModel->GetOutline();
+  if (m_nTool == kLoadTool && m_pModel->m_bPointEntry && outline) {
+    double d = 1e10;
+    if (outline->SnapToEdge(x, y, d, true)) return {x, y};
+  }
   const double reach = m_Coor.DPtoFP(kCatchPixels);
   double best = reach;
   Point caught = {x, y};
@@ -160,21 +167,6 @@ CJMView::Point CJMView::PickAt(CPoint device) const {
   };
   const float gx = nearestLine(grid.GetJianJu(0), grid.m_fX0, x), gy = nearestLine(grid.GetJianJu(1), grid.m_fY0, y);
   if (const double dist = std::hypot(gx - x, gy - y); dist < best) best = dist, caught = {gx, gy};
-  // Loads lie on the outline: their points are drawn onto its nearest edge.
-  const CJMLunKuo* o = m_pModel->GetOutline();
-  if (m_nTool == kLoadTool && o && best >= reach) {
-    const size_t n = o->m_links.size();
-    double edgeBest = reach;
-    for (size_t i = 0; i < n; ++i) {
-      const CJMJieDian *a = o->m_links[i], *b = o->m_links[(i + 1) % n];
-      const double dx = b->m_fX - a->m_fX, dy = b->m_fY - a->m_fY, len2 = dx * dx + dy * dy;
-      if (len2 <= 0) continue;
-      const double t = std::clamp(((x - a->m_fX) * dx + (y - a->m_fY) * dy) / len2, 0.0, 1.0);
-      const double px = a->m_fX + t * dx, py = a->m_fY + t * dy;
-      const double dist = std::hypot(px - x, py - y);
-      if (dist < edgeBest) edgeBest = dist, caught = {float(px), float(py)};
-    }
-  }
   return caught;
 }
 

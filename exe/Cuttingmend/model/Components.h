@@ -132,6 +132,12 @@ class CJMZheXian : public CJMYuanSu {
   int IndexOfNode(const CJMJieDian* node) const;
   // Index of the first edge (i to i+1, the last one closing on vertex 0) within 0.1 of the point, or -1.
   int FindEdgeAt(float x, float y) const;
+  // Catches a point on the closed polygon's edges. With force the point goes to
+  // the nearest edge (the first of equally near ones): its perpendicular foot,
+  // or the nearer end when the foot lies beyond it; the result is then 1 for any
+  // polygon with an edge. Without force only an edge nearer than tol whose foot
+  // lies on it catches, and tol comes back as the distance caught.
+  int SnapToEdge(float& x, float& y, double& tol, bool force) const;
   CJMJieDian* PrevNode(const CJMJieDian* node) const;
   CJMJieDian* NextNode(const CJMJieDian* node) const;
   size_t Count() const { return m_ids.size(); }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "drawkit3d/geometry.h"
 #include "mfc/encoding.h"
@@ -208,6 +209,45 @@ int CJMZheXian::FindEdgeAt(float x, float y) const {
       return static_cast<int>(i);
   }
   return -1;
+}
+
+int CJMZheXian::SnapToEdge(float& x, float& y, double& tol, bool force) const {
+  const size_t n = m_links.size();
+  if (n < 2) return 0;
+  auto edge = [&](size_t i) { return std::pair{m_links[i], m_links[(i + 1) % n]}; };
+  if (force) {
+    double best = 1e10;
+    size_t at = n;
+    for (size_t i = 0; i < n; ++i) {
+      const auto [a, b] = edge(i);
+      if (!a || !b) continue;
+      const double d = JH_GetMinDist_PointToLineSection(x, y, a->m_fX, a->m_fY, b->m_fX, b->m_fY);
+      if (d < best) best = d, at = i;
+    }
+    if (at == n) return 0;
+    const auto [a, b] = edge(at);
+    float fx = 0, fy = 0;
+    if (JH_GetCuiZu_PointToLineSection(x, y, a->m_fX, a->m_fY, b->m_fX, b->m_fY, fx, fy, 0.00001f)) {
+      x = fx, y = fy;
+    } else {
+      const bool first = std::hypot(a->m_fX - x, a->m_fY - y) < std::hypot(b->m_fX - x, b->m_fY - y);
+      x = first ? a->m_fX : b->m_fX;
+      y = first ? a->m_fY : b->m_fY;
+    }
+    tol = best;
+    return 1;
+  }
+  int moved = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const auto [a, b] = edge(i);
+    if (!a || !b) continue;
+    const double d = JH_GetMinDist_PointToLineSection(x, y, a->m_fX, a->m_fY, b->m_fX, b->m_fY);
+    float fx = 0, fy = 0;
+    if (d < tol && JH_GetCuiZu_PointToLineSection(x, y, a->m_fX, a->m_fY, b->m_fX, b->m_fY, fx, fy, 0.00001f)) {
+      x = fx, y = fy, tol = d, moved = 1;
+    }
+  }
+  return moved;
 }
 
 CJMJieDian* CJMZheXian::PrevNode(const CJMJieDian* node) const {

@@ -356,11 +356,11 @@ struct ResultContent {
 };
 
 void DrawContentParts(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& item, const ResultContent& k) {
-  if (k.fill >= 0) DrawContours(dxf, fem, k.fill, true);
   if (k.mesh) DrawMesh(dxf, fem, item.m_fMeshLength);
   if (k.sketch) DrawSketch(dxf, item);
   if (k.values >= 0) DrawNodeValues(dxf, fem, k.values, item.m_fMeshLength);
   if (k.contours >= 0) DrawContours(dxf, fem, k.contours);
+  if (k.fill >= 0) DrawContours(dxf, fem, k.fill, true);
   if (k.arrows) DrawVelocityArrows(dxf, fem, item.m_fMeshLength);
   // An empty drawing still names its content.
   if (k.section && !DrawSectionCurves(dxf, fem, item)) dxf.Draw_Text(0, 0, 400, 0, "给定截面数值曲线");
@@ -629,7 +629,6 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
     DrawContentParts(dxf, *fem, item, k);
     const std::string name = stem + "_JQ_JG" + std::to_string(c + 1) + ".DXF";
     written = written && dxf.Write_MemDxf_To_File((stage + name).c_str());
-    if (book && c == 0) VarnothScript(book, ("InsertDxf=" + name).c_str());
   }
   if (interfaceWanted) written = written && fem->WriteInterfaceFile(stage + item.m_szInterface + ".vrjq");
   if (book) written = std::fclose(book) == 0 && written;

@@ -41,7 +41,8 @@ int CPorflowData_YXY::ReadWD3File(const char* path) {
   m_nSegment = segments;
   for (int i = 0; i < segments; ++i) m_Segment[i] = {slope->m_PoXian[i].m_fDx, slope->m_PoXian[i].m_fDy};
   m_nNode = nodes;
-  for (int i = 0; i < nodes; ++i) m_Node[i] = {i + 1, slope->m_JieDian[i].m_fX, slope->m_JieDian[i].m_fY};
+  for (int i = 0; i < nodes; ++i)
+    m_Node[i] = {slope->m_JieDian[i].m_nBianHao, slope->m_JieDian[i].m_fX, slope->m_JieDian[i].m_fY};
   m_nRegion = regions;
   for (int r = 0; r < regions; ++r) {
     const CFZTuCeng& g = slope->m_TuCeng[r];

@@ -185,6 +185,27 @@ TEST(Anchors, TheBondedEndIsThickAndAShortAnchorIsBondedWhole) {
   }
 }
 
+// A selected anchor is masked onto the soil fill under it: its pixels are the
+// AND of its magenta and the fill's yellow, red, and none keeps its own colour.
+TEST(Anchors, ASelectedAnchorIsMaskedOntoTheFill) {
+  CJMData d;
+  DrawBlock(d);
+  CJMEdit(d).AddAnchor({2000, 5000}, {14000, 5000});
+  const QImage image = Render(d, [](const CGouJian& g) { return g.get_Gjlx() == kJMAnchor ? 1 : 0; }, false);
+  const QColor anchor = Rgb(d.m_JinDai[0].m_nColour), fill = Rgb(d.m_CaiLiao[0].Colour());
+  ASSERT_EQ(image.pixelColor(kCoor.FPtoDP(16000, 7000).x, kCoor.FPtoDP(16000, 7000).y), fill);
+  const QColor masked(anchor.red() & fill.red(), anchor.green() & fill.green(), anchor.blue() & fill.blue());
+  int maskedPixels = 0, plainPixels = 0;
+  const CPoint from = kCoor.FPtoDP(2500, 5000), to = kCoor.FPtoDP(13500, 5000);
+  for (int x = from.x; x <= to.x; ++x)
+    for (int y = from.y - 2; y <= from.y + 2; ++y) {
+      maskedPixels += image.pixelColor(x, y) == masked;
+      plainPixels += image.pixelColor(x, y) == anchor;
+    }
+  EXPECT_GT(maskedPixels, 0);
+  EXPECT_EQ(plainPixels, 0);
+}
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

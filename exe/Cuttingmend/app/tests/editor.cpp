@@ -511,6 +511,32 @@ TEST(Editor, SelectingToolsMergeMoveAndDeleteWhatIsPicked) {
   EXPECT_TRUE(boxes.texts.empty());
 }
 
+// While a load is entered every click is caught on the outline, however far
+// from it: clicks above the block's top and beside its right side give a load
+// along the top and down the side, and no node is left off the outline.
+TEST(Editor, LoadPointsAreCaughtOnTheOutline) {
+  Editor e;
+  DrawBlock(e.model);
+  const size_t nodes = Count(e.model, kJMNode);
+  ModalHook previous = SetModalHook([](CDialog&) { return static_cast<int>(IDOK); });
+  e.Command(ID_JM_ADD_LOAD);
+  e.Click(6, 13);
+  e.Click(23, 7);
+  SetModalHook(previous);
+  ASSERT_EQ(Count(e.model, kJMLoad), 1u);
+  const auto* load = static_cast<CJMFenBuHeZai*>(Kind(e.model, kJMLoad)[0]);
+  ASSERT_EQ(load->m_links.size(), 3u);
+  // On the edges exactly; along them within the pixel the click fell on.
+  const double pixel = e.view->m_Coor.DPtoFP(1);
+  EXPECT_NEAR(load->m_links.front()->m_fX, 6000, pixel);
+  EXPECT_NEAR(load->m_links.front()->m_fY, 10000, 0.01);
+  EXPECT_NEAR(load->m_links[1]->m_fX, 20000, 0.01) << "round the top right corner";
+  EXPECT_NEAR(load->m_links[1]->m_fY, 10000, 0.01);
+  EXPECT_NEAR(load->m_links.back()->m_fX, 20000, 0.01);
+  EXPECT_NEAR(load->m_links.back()->m_fY, 7000, pixel);
+  EXPECT_EQ(Count(e.model, kJMNode), nodes + 2);
+}
+
 TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
   Editor e;
   BoxRecorder boxes;

@@ -122,6 +122,38 @@ TEST(Polygons, ClosingEdgeIsNoEdgeOfTheChainAndNeighboursWrap) {
   EXPECT_EQ(t.FindEdgeAt(500, 300), -1);
 }
 
+// Catching on a square outline 1000 mm wide: forced, a point goes to the
+// nearest edge's foot or, beyond every edge, to the nearest corner; unforced,
+// only an edge nearer than the tolerance with its foot on it catches.
+TEST(Polygons, PointsAreCaughtOnTheEdges) {
+  CObjectUndoContain c;
+  CJMLunKuo o;
+  o.SetNodes({AddNode(c, 0, 0), AddNode(c, 1000, 0), AddNode(c, 1000, 1000), AddNode(c, 0, 1000)});
+  struct Case {
+    float x, y;
+    double tol;
+    bool force;
+    int moved;
+    float toX, toY;
+    double tolAfter;
+  } cases[] = {
+      {400, 1300, 1e10, true, 1, 400, 1000, 300},     // above the top edge: its foot, far as it is
+      {1200, 1300, 1e10, true, 1, 1000, 1000, 360.555}, // beyond every edge's end: the nearest corner
+      {500, 500, 1e10, true, 1, 500, 0, 500},         // equally near to all four: the first edge
+      {400, 1300, 100, false, 0, 400, 1300, 100},     // unforced and farther than the tolerance
+      {400, 1050, 100, false, 1, 400, 1000, 50},      // unforced and near: the foot, the tolerance lowered
+      {1200, 1300, 1e10, false, 0, 1200, 1300, 1e10}, // unforced beyond every edge's end: stays
+  };
+  for (const Case& k : cases) {
+    float x = k.x, y = k.y;
+    double tol = k.tol;
+    EXPECT_EQ(o.SnapToEdge(x, y, tol, k.force), k.moved) << k.x << "," << k.y;
+    EXPECT_NEAR(x, k.toX, 1e-3) << k.x << "," << k.y;
+    EXPECT_NEAR(y, k.toY, 1e-3) << k.x << "," << k.y;
+    EXPECT_NEAR(tol, k.tolAfter, 1e-2) << k.x << "," << k.y;
+  }
+}
+
 TEST(Clones, HoldEveryStoredField) {
   CObjectUndoContain c;
   CJMJieDian* a = AddNode(c, 0, 0);

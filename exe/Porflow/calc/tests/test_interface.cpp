@@ -67,6 +67,10 @@ TEST_F(ItemRun, DefaultItemCalculatesEndToEnd) {
   // The book with its echo and results.
   const std::string book = suite_test::ReadFile(File("JQ1_JQ.RTF"));
   EXPECT_GT(book.size(), 1000u);
+  // The book pictures the sketch only; the results are the drawings'.
+  size_t pictures = 0;
+  for (size_t at = book.find("{\\pict"); at != std::string::npos; at = book.find("{\\pict", at + 1)) ++pictures;
+  EXPECT_EQ(pictures, 1u);
   // The seventeen result drawings and the sketch, each clean for ezdxf.
   for (int c = 0; c <= 17; ++c) {
     const std::string name = c == 0 ? "JQ1_JQ_JT.DXF" : "JQ1_JQ_JG" + std::to_string(c) + ".DXF";

@@ -380,3 +380,31 @@ TEST(Unsteady, ShortVelocityArrowsKeepTheirHeadsInTheirFrontHalf) {
   EXPECT_GT(heads, 0u);
   G_strWorkPath = saved;
 }
+
+// A colour-fill content draws the sketch first and its field lines over it.
+TEST(Unsteady, ColourFillLinesComeAfterTheSketch) {
+  suite_test::TempDir dir("porflow_fill_order");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = CString((dir.Path() + "/").c_str());
+  auto d = UnsteadyBlock(1);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  CPorflowResultFile file;
+  ASSERT_EQ(fem.Calculate_Unsteady(file), 1);
+  const std::string path = dir.File("f_JQ_BWD.OUT");
+  ASSERT_EQ(file.Write(path), 1);
+  for (int content : {2, 5}) {
+    SCOPED_TRACE(content);
+    CBase_SGT dxf;
+    ASSERT_EQ(DrawYXYStepResult(1, content, dxf, *d, path), 1);
+    int at = 0, lastSketch = -1, firstField = -1;
+    for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext, ++at) {
+      if (e->m_nColor == 7) lastSketch = at;
+      if (e->m_nColor == 0 && firstField < 0) firstField = at;
+    }
+    ASSERT_GE(lastSketch, 0);
+    ASSERT_GE(firstField, 0);
+    EXPECT_LT(lastSketch, firstField);
+  }
+  G_strWorkPath = saved;
+}

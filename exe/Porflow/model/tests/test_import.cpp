@@ -29,14 +29,14 @@ struct BoxCatcher {
 };
 
 // A slope file of two segments, three nodes and two regions.
-std::string SlopeFile(suite_test::TempDir& dir, int corner) {
+std::string SlopeFile(suite_test::TempDir& dir, int corner, int firstNumber = 1) {
   auto s = std::make_unique<CSlipcalData_FuZa>();
   s->m_nPoXianShu = 2;
   s->m_PoXian[0].m_fDx = 10, s->m_PoXian[0].m_fDy = 5;
   s->m_PoXian[1].m_fDx = 20, s->m_PoXian[1].m_fDy = 0;
   s->m_nJieDianShu = 3;
   const float xs[3] = {0, 30, 0}, ys[3] = {-10, -10, -5};
-  for (int i = 0; i < 3; ++i) s->m_JieDian[i].m_nBianHao = i + 1, s->m_JieDian[i].m_fX = xs[i], s->m_JieDian[i].m_fY = ys[i];
+  for (int i = 0; i < 3; ++i) s->m_JieDian[i].m_nBianHao = firstNumber + i, s->m_JieDian[i].m_fX = xs[i], s->m_JieDian[i].m_fY = ys[i];
   s->m_nTuCengShu = 2;
   const int a[5] = {3, 0, -1, -2, 0}, b[4] = {1, 2, -2, corner};
   s->m_TuCeng[0].m_nDingDianShu = 4;
@@ -68,6 +68,16 @@ TEST(ItemImport, GeometryIsTakenOverAndSoilValuesStay) {
   // The faces keep their old numbers; the water levels and the rest stay.
   EXPECT_EQ(d->m_nFace, 5);
   EXPECT_FLOAT_EQ(d->m_fLeftLevel, 6.0f);
+}
+
+// Nodes are found by their position; the numbers they carry are the file's.
+TEST(ItemImport, NodesKeepTheNumbersOfTheFile) {
+  suite_test::TempDir dir("porflow_wd3numbers");
+  auto d = std::make_unique<CPorflowData_YXY>();
+  ASSERT_EQ(d->ReadWD3File(SlopeFile(dir, 3, 21).c_str()), 1);
+  ASSERT_EQ(d->m_nNode, 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(d->m_Node[i].m_nNo, 21 + i) << i;
+  EXPECT_FLOAT_EQ(d->m_Node[2].m_fy, -5.0f);
 }
 
 TEST(ItemImport, OtherKindsAndMissingPointsAreRefused) {

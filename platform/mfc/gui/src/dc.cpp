@@ -275,6 +275,7 @@ int CDC::SetROP2(int mode) {
     case R2_NOTXORPEN: m_p->setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
     case R2_XORPEN: m_p->setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
     case R2_NOT: m_p->setCompositionMode(QPainter::RasterOp_NotDestination); break;
+    case R2_MASKPEN: m_p->setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
     default: m_p->setCompositionMode(QPainter::CompositionMode_SourceOver); break;
   }
   return old;

@@ -6,9 +6,10 @@
 // - Arc(l, t, r, b, x3, y3, x4, y4) runs counter-clockwise from the ray towards
 //   (x3, y3) to the ray towards (x4, y4), as the class library's default arc direction.
 // - SetROP2(R2_NOTXORPEN) is approximated by Qt's NotSourceXorDestination raster
-//   operation and R2_XORPEN by SourceXorDestination; they act only on raster
-//   devices (widget backing store, QImage), where drawing a figure twice restores
-//   what was there. Other devices draw plainly.
+//   operation, R2_XORPEN by SourceXorDestination and R2_MASKPEN (the pen ANDed
+//   onto what is drawn) by SourceAndDestination; they act only on raster
+//   devices (widget backing store, QImage), where an exclusive-or figure drawn
+//   twice restores what was there. Other devices draw plainly.
 // - Text is UTF-8; TextOut puts the top-left of the text at (x, y).
 // - A face name that the system lacks (e.g. "宋体") falls back through fontconfig
 //   to an installed CJK font.
@@ -23,7 +24,7 @@ class CWnd;
 
 enum : int { PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDOT = 4, PS_NULL = 5 };
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
-enum : int { R2_BLACK = 1, R2_NOT = 6, R2_XORPEN = 7, R2_NOTXORPEN = 10, R2_COPYPEN = 13, R2_WHITE = 16 };
+enum : int { R2_BLACK = 1, R2_NOT = 6, R2_XORPEN = 7, R2_MASKPEN = 9, R2_NOTXORPEN = 10, R2_COPYPEN = 13, R2_WHITE = 16 };
 enum : int { LOGPIXELSX = 88, LOGPIXELSY = 90, HORZRES = 8, VERTRES = 10 };
 enum : int { FW_NORMAL = 400, FW_BOLD = 700 };
 enum : BYTE { DEFAULT_CHARSET = 1, GB2312_CHARSET = 134 };
