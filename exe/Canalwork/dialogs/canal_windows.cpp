@@ -473,7 +473,7 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
           CSluiceTable main;
           CSluiceCoefTable coef;
           main.m_pData = coef.m_pData = &m_d;
-          return WriteRtfBook(m_d, "计算简图", {&main, &coef}, [this](CRTF& rtf) {
+          return WriteRtfBook(m_d, "水闸型式简图", {&main, &coef}, [this](CRTF& rtf) {
             m_d.m_pRTF = &rtf;
             const int r = m_d.JiSuan();
             m_d.m_pRTF = nullptr;

@@ -72,8 +72,10 @@ int CheckString(CString unit) {
 int ExplodeData(CArray<float, float>& values, int& count, CString text) {
   values.RemoveAll();
   int n = 0;
-  count = 0;
-  if (text.IsEmpty()) return 1;
+  if (text.IsEmpty()) {
+    count = 0;
+    return 1;
+  }
   // The cell's list is bounded; a longer text is refused rather than cut, so
   // no value is silently lost.
   if (text.GetLength() > kMaxListText) {

@@ -191,8 +191,10 @@ TEST(NumberList, RefusedTextsSayWhy) {
   for (const auto& c : cases) {
     shown.clear();
     CArray<float, float> v;
-    int count = 0;
+    // A refused text is no list: the count the caller had stays.
+    int count = 7;
     EXPECT_EQ(ExplodeData(v, count, c.text.c_str()), 0) << c.text.substr(0, 10);
+    EXPECT_EQ(count, 7) << c.text.substr(0, 10);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find(c.message), std::string::npos) << shown[0];
   }
