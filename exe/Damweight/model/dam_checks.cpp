@@ -705,11 +705,15 @@ void CDamDataWaterCode::CheckToeTensionConstruction(int L) {
 }
 
 namespace {
-// The principal stress at the downstream face, compression positive.
+// The principal stress at the downstream face, compression positive. The
+// face takes the pressure normal to it (a fill on a sloping face presses less
+// than its horizontal intensity) and the water inside the dam at that end, as
+// the edge stresses of the section take them.
 float DownstreamPrincipal(CDamData& d, const CDamData::CheckTotals& t, float depth, float& Pf, float& Pu) {
-  float pu = 0;
-  d.LookupFacePressures(d.m_fCrestElev - depth, pu, Pf);
-  Pu = d.m_bUpliftOn ? d.UpliftPressureAt(depth, t.x0 + t.B / 2) : 0.0f;
+  float pu = 0, tu = 0, td = 0, uu = 0;
+  Pf = Pu = 0;
+  d.SumFacePressures(depth, pu, Pf, tu, td);
+  if (d.m_bUpliftOn) d.GetEndWaterPressures(depth, uu, Pu);
   const float m2 = t.m2;
   return ((t.W / t.B - t.M * (t.B / 2) / t.J) * (1 + m2 * m2) - m2 * m2 * (Pf - Pu)) / 1000;
 }

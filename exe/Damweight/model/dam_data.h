@@ -490,7 +490,6 @@ class CDamData : public CJsBaseData, public CDamDataFields {
                      float& FyR, float& MR);
 
   // ---- stresses
-  void LookupFacePressures(float elev, float& pUp, float& pDown) const;
   // The face loads of the section at depth fH, each with its row's factor
   // (kPa): the pressures normal to the upstream and downstream faces, pu and
   // pd, and the tractions along them, tu and td, positive down the face. Silt,

@@ -373,16 +373,6 @@ int CDamData::GetZuoYongLiEx(int applyFactors, float fH, float& x0, float& y0, f
 
 // ---- stresses --------------------------------------------------------------------------
 
-namespace {
-float Lookup(int n, const float* y, const float* p, float elev) {
-  if (n < 2) return 0;
-  const float hi = std::max(y[0], y[n - 1]), lo = std::min(y[0], y[n - 1]);
-  if (elev > hi + 0.0001f || elev < lo - 0.0001f) return 0;
-  float v = 0;
-  GetPolylineXAtY(n, y, p, elev, v);
-  return v;
-}
-}  // namespace
 
 namespace {
 // The factor the current table gives an action; 1 when it has no row.
@@ -392,38 +382,6 @@ float RowFactor(const CDamData& d, DamActionFunc f) {
   return 1.0f;
 }
 }  // namespace
-
-// Every horizontal pressure of the combination on either face at an
-// elevation, with the factor of its row, as the section totals take them.
-void CDamData::LookupFacePressures(float elev, float& pUp, float& pDown) const {
-  pUp = pDown = 0;
-  if (m_bHydrostaticOn) {
-    const float f = RowFactor(*this, &CDamData::HydrostaticActionUp);
-    pUp += f * Lookup(2, m_HydroFigY[0], m_HydroFigP[0], elev);
-    pDown += f * Lookup(2, m_HydroFigY[1], m_HydroFigP[1], elev);
-  }
-  if (m_bSiltOn) pUp += RowFactor(*this, &CDamData::SiltAction) * Lookup(3, m_SiltFigY[0], m_SiltFigPx[0], elev);
-  if (m_bWaveOn) pUp += RowFactor(*this, &CDamData::GetLangYL) * Lookup(4, m_WaveFigY, m_WaveFigP, elev);
-  if (m_bEarthOn && m_bFill[0])
-    pUp += RowFactor(*this, &CDamData::EarthActionUp) * Lookup(3, m_EarthFigY[0], m_EarthFigPx[0], elev);
-  if (m_bFill[1]) {
-    if (m_bEarthOn)
-      pDown += RowFactor(*this, &CDamData::EarthActionDown) * Lookup(3, m_EarthFigY[1], m_EarthFigPx[1], elev);
-    else if (m_bSeismicEarthOn && m_nDownSeismicEarth == 1)
-      pDown += RowFactor(*this, &CDamData::SeismicEarthActionDown) * Lookup(3, m_EarthFigY[1], m_EarthFigPx[1], elev);
-  }
-  if (m_bHydrodynamicOn)
-    pUp += RowFactor(*this, &CDamData::HydrodynamicActionUp) * Lookup(11, m_HydroDynFigY, m_HydroDynFigP, elev);
-  if (m_bSeismicEarthOn && m_bFill[0]) {
-    float Ce, psi1, theta;
-    if (SeismicEarthCoefficient(Ce, psi1, theta)) {
-      // the pressure leans by the face angle and the wall friction
-      const float c = static_cast<float>(std::cos(psi1 + m_fFillDelta[0] * kPi / 180.0));
-      pUp += RowFactor(*this, &CDamData::SeismicEarthActionUp) * c *
-             Lookup(3, m_SeismicEarthFigY[0], m_SeismicEarthFigPx[0], elev);
-    }
-  }
-}
 
 float CDamData::UpliftPressureAt(float fH, float X, bool factored) const {
   if (!m_bUpliftOn || !CheckSectionHeight(fH)) return 0;

@@ -192,6 +192,36 @@ TEST(DamAllowableStresses, TriangularDamAgainstHandValues) {
   EXPECT_NE(text.find("混凝土的允许应力[σ] = R`a~/K = 20.100/4.00 = 5.025MPa\n"), std::string::npos);
 }
 
+// A dry downstream fill 10 m high (18 kN/m³, K0 0.5) on the face of slope
+// 0.75: at the base σv = 180 and σh = 90 kPa, and the face carries the
+// normal pressure (180·0.75² + 90)/(1 + 0.75²) = 122.4 kPa, not the
+// horizontal 90; with no uplift there is no water at the toe.
+TEST(DamAllowableStresses, DownstreamPrincipalTakesTheFaceNormalPressure) {
+  auto d = Triangle<CDamDataWaterCode>();
+  d.m_bFill[1] = 1;
+  d.m_fFillTopElev[1] = 10;
+  d.m_fFillThickness[1] = 10;
+  d.m_fFillGamma[1] = 18;
+  d.m_nFillPermeable[1] = 1;
+  d.m_fEarthPressureCoef[1] = 0.5f;
+  d.m_fEarthPressureCorr[1] = 1;
+  d.m_arrCombinations[0].m_nSwitch[9] = 1;  // earth pressure
+  d.m_arrCheckSections[1] = {40};
+  d.m_arrCheckSections[7] = {40};
+  suite_test::RecordingRtf book;
+  const std::string text = RunChecksInto(d, book);
+  const CDamData::CheckRecord* c = Find(d, 1, "截面混凝土");
+  const CDamData::CheckRecord* t = Find(d, 7, "下游端");
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(t, nullptr);
+  EXPECT_NE(text.find("*(122.400 - 0.000)= "), std::string::npos);
+  EXPECT_EQ(text.find("*(90.000 - 0.000)= "), std::string::npos);
+  // The tension check takes the same face: at unit factors its principal
+  // tension is the compression check's stress with the sign turned.
+  EXPECT_NEAR(c->value + t->value, 0.0, 1e-4);
+  EXPECT_NE(text.find("*(122.400 - 0.000)= "), text.rfind("*(122.400 - 0.000)= "));
+}
+
 // ---- verdicts at their limits -----------------------------------------------------------
 
 // Each case would pass if a margin were added to the resistance, if a
