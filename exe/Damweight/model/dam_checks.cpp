@@ -853,7 +853,9 @@ void CDamDataWaterCode::JianSuan_BaTi_JiYan_Pinwall(int L) {
     const float f1 = m_fRockFriction, c1 = m_fRockCohesion;
     const float kf1 = SeismicFactor(kIncRockF, t), kc1 = SeismicFactor(kIncRockC, t);
     const float R1 = f1 * kf1 * t.W + c1 * 1000 * kc1 * t.B;
-    const float K1 = SafetyFactor(R1, t.H);
+    // Unlike the other factors, the base's shear-friction factor divides an
+    // idle thrust by its floor instead of standing at 9999.
+    const float K1 = R1 / std::max(std::fabs(t.H), 0.00001f);
     DamBook(*this, L + 1, "滑动力 = %.3fkN\n", t.H);
     ThrustDirection(*this, L, t.H);
     DamBook(*this, L + 1, "坝体混凝土与坝基接触面抗剪断摩擦系数 = %.2f\n", f1);

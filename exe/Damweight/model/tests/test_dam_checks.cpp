@@ -222,6 +222,29 @@ TEST(DamAllowableStresses, DownstreamPrincipalTakesTheFaceNormalPressure) {
   EXPECT_NE(text.find("*(122.400 - 0.000)= "), text.rfind("*(122.400 - 0.000)= "));
 }
 
+// No thrust on the base (an empty pool): the shear-friction factor divides
+// the resistance 1.0·14400 + 1.0·1000·30 = 44400 kN by the floor 0.00001,
+// while the friction-only and lift-joint factors stand at 9999.
+TEST(DamSafetyFactors, IdleThrustOnTheBaseAndTheJoint) {
+  auto d = Triangle<CDamDataWaterCode>();
+  d.m_fRockFriction = 1.0f;
+  d.m_fRockCohesion = 1.0f;
+  d.m_arrCombinations[0].m_nSwitch[3] = 0;
+  d.m_arrCheckSections[3] = {20};
+  suite_test::RecordingRtf book;
+  RunChecksInto(d, book);
+  const CDamData::CheckRecord* shear = Find(d, 2, "坝基面抗剪断");
+  const CDamData::CheckRecord* friction = Find(d, 2, "坝基面抗剪");
+  const CDamData::CheckRecord* joint = Find(d, 3, "混凝土层面");
+  ASSERT_NE(shear, nullptr);
+  ASSERT_NE(friction, nullptr);
+  ASSERT_NE(joint, nullptr);
+  EXPECT_NEAR(shear->value, 4.44e9, 4.44e9 * 1e-5);
+  EXPECT_EQ(shear->ok, 1);
+  EXPECT_FLOAT_EQ(friction->value, 9999.0f);
+  EXPECT_FLOAT_EQ(joint->value, 9999.0f);
+}
+
 // ---- verdicts at their limits -----------------------------------------------------------
 
 // Each case would pass if a margin were added to the resistance, if a
