@@ -496,6 +496,15 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // fill and seismic earth pressure lean on a sloping face, so they give a
   // traction as well; water and waves press normal to it. 0 outside the dam.
   int SumFacePressures(float fH, float& pu, float& pd, float& tu, float& td) const;
+  // The face loads of one action each, with the arguments and result of the
+  // sum; an action the combination leaves out gives nothing.
+  int GetHydrostaticFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const;
+  int GetSiltFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const;
+  int GetWaveFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const;
+  int GetEarthFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const;
+  int GetSeismicWaterFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const;
+  int GetSeismicEarthFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const;
+  int NoFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const;
   // The water pressure inside the dam at the upstream and downstream ends of
   // the section at depth fH (kPa), from the plain heads of the water-level
   // state in force; below an impermeable fill's top, that of the top.

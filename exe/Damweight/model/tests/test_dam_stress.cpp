@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 
 #include "dam_data.h"
@@ -567,4 +568,39 @@ TEST(DamStresses, EndWaterPressuresFromThePlainHeads) {
   float uu, ud;
   CDamData d;
   EXPECT_EQ(d.GetEndWaterPressures(-1, uu, ud), 0);
+}
+
+// Each action puts its own load on the faces: at elevation 53 of the default
+// dam the pool (level 100) presses 470 kPa and nothing else is water; a
+// section at the pool's surface gets no water load; a section below the base
+// is refused by every action but the water, which has no test of its own.
+TEST(DamStresses, FacePressuresOfOneActionEach) {
+  CDamData d;
+  d.CalcLayerGeometry();
+  Evaluate(d, 0, 67, 1);
+  using FaceFunc = int (CDamData::*)(float, float&, float&, float&, float&) const;
+  const FaceFunc parts[] = {&CDamData::GetHydrostaticFacePressure, &CDamData::GetSiltFacePressure,
+                            &CDamData::GetWaveFacePressure,        &CDamData::GetEarthFacePressure,
+                            &CDamData::GetSeismicWaterFacePressure, &CDamData::GetSeismicEarthFacePressure};
+  float pu, pd, tu, td;
+  ASSERT_EQ(d.GetHydrostaticFacePressure(67, pu, pd, tu, td), 1);
+  EXPECT_REL(pu, 10.0f * (100 - 53));
+  EXPECT_FLOAT_EQ(tu, 0);
+  float su = 0, sd = 0, stu = 0, std_ = 0;
+  for (FaceFunc f : parts) {
+    ASSERT_EQ((d.*f)(67, pu, pd, tu, td), 1);
+    su += pu, sd += pd, stu += tu, std_ += td;
+  }
+  float Pu, Pd, Tu, Td;
+  ASSERT_EQ(d.SumFacePressures(67, Pu, Pd, Tu, Td), 1);
+  EXPECT_REL(Pu, su);
+  EXPECT_REL(Pd, sd);
+  EXPECT_REL(Tu, stu);
+  EXPECT_FLOAT_EQ(Td, std_);
+  ASSERT_EQ(d.GetHydrostaticFacePressure(d.m_fCrestElev - 100, pu, pd, tu, td), 1);
+  EXPECT_FLOAT_EQ(pu, 0);
+  const float below = d.m_fDamHeight + 0.002f;
+  for (size_t i = 1; i < std::size(parts); ++i) EXPECT_EQ((d.*parts[i])(below, pu, pd, tu, td), 0) << i;
+  EXPECT_EQ(d.GetHydrostaticFacePressure(below, pu, pd, tu, td), 1);
+  EXPECT_EQ(d.SumFacePressures(below, pu, pd, tu, td), 0);
 }
