@@ -78,7 +78,7 @@ int CDamData::CheckObjectsEntered(int indent, int kind) {
                           : static_cast<int>(m_arrCheckSections[kind].size());
   if (n <= 0)
     DamBook(*this, indent, " %s%s\n", m_strMarks[0].c_str(),
-            kind == 4 ? "用户没有输入深层抗滑的滑动面!不能进行计算!" : "用户没有输入需要检算的截面!不能进行计算!");
+            kind == 4 ? "用户没有输入深层抗滑的滑动面!不能进行计算!\n" : "用户没有输入需要检算的截面!不能进行计算!\n");
   DamBook(*this, indent, "\n");
   return n;
 }

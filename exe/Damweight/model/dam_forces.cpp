@@ -289,7 +289,7 @@ int CDamData::CheckCombinationsSelected(int indent, int kind) {
   if (!m_pReport || kind < 0 || kind > 8) return 0;
   const int n = CountSelectedCombinations(kind);
   if (n == 0)
-    DamBook(*this, indent, " %s%s\n", m_strMarks[0].c_str(), "用户没有选择需要计算的荷载组合!不能进行计算!");
+    DamBook(*this, indent, " %s%s\n", m_strMarks[0].c_str(), "用户没有选择需要计算的荷载组合!不能进行计算!\n");
   return n;
 }
 

@@ -506,6 +506,18 @@ TEST(DamCheckLoops, SectionsBeyondTheBaseAndNumbering) {
   EXPECT_EQ(d.m_bEquipmentUnfavourable, 0);  // the last checks leave the favourable factor chosen
 }
 
+// A check with combinations but nothing to check on says so, with its empty
+// line, and closes with one more.
+TEST(DamCheckLoops, NoSectionOrSurfaceEntered) {
+  auto d = Triangle<CDamData>();
+  for (auto& list : d.m_arrCheckSections) list.clear();
+  d.m_arrDeepSlides.clear();
+  suite_test::RecordingRtf book;
+  const std::string text = RunChecksInto(d, book);
+  EXPECT_EQ(Occurrences(text, " \x01" "02用户没有输入需要检算的截面!不能进行计算!\n\n\n"), 4);
+  EXPECT_EQ(Occurrences(text, " \x01" "02用户没有输入深层抗滑的滑动面!不能进行计算!\n\n\n"), 1);
+}
+
 TEST(DamCheckLoops, NothingSelectedGivesTheNoticesAndTheChapters) {
   for (int code = 0; code < 2; ++code) {
     SCOPED_TRACE(code);
@@ -519,6 +531,8 @@ TEST(DamCheckLoops, NothingSelectedGivesTheNoticesAndTheChapters) {
     // toe, sections, base sliding, joints, deep, heel, upstream, downstream,
     // stresses inside, and the construction toe of the water edition
     EXPECT_EQ(Occurrences(text, "用户没有选择需要计算的荷载组合!不能进行计算!"), code == 1 ? 10 : 9);
+    // every notice ends with an empty line
+    EXPECT_EQ(Occurrences(text, "用户没有选择需要计算的荷载组合!不能进行计算!\n\n"), code == 1 ? 10 : 9);
     EXPECT_NE(text.find(code == 1 ? "[坝的应力计算]\n" : "[坝体强度和稳定承载力极限状态计算]\n"), std::string::npos);
     EXPECT_EQ(d.RunChecks(0), 0);  // no book, nothing written
   }
