@@ -226,7 +226,7 @@ void CDamData::CombineActions(int combination, float fH) {
     if (sw[7] == 1) m_fWindSpeed = m_fWindSpeed50;
     if (sw[7] == 2) m_fWindSpeed = m_fWindSpeedMean;
   }
-  if (sw[8]) {
+  if (sw[8] && m_nIceKind >= 0 && m_nIceKind <= 2) {
     if (m_nIceKind == 2)
       add(12, 14);
     else

@@ -70,6 +70,29 @@ TEST(DamActionTable, RowsOfTheDefaultCombinations) {
   EXPECT_EQ(d.m_nWaterCase, 2);
 }
 
+// The ice switch adds the static ice row for ice kinds 0 and 1, the dynamic
+// one for kind 2, and nothing for a kind no ice has.
+TEST(DamActionTable, IceRowByTheIceKind) {
+  CDamData d;
+  d.m_arrCombinations.resize(1);
+  for (int& s : d.m_arrCombinations[0].m_nSwitch) s = 0;
+  d.m_arrCombinations[0].m_nSwitch[8] = 1;
+  struct Case {
+    int kind, rows;
+    const char* name;
+    int on;
+  } cases[] = {{0, 3, "静冰压力", 1}, {1, 3, "静冰压力", 1}, {2, 3, "动冰压力", 1}, {3, 2, "", 0}, {-1, 2, "", 0}};
+  for (const Case& c : cases) {
+    d.m_nIceKind = c.kind;
+    d.CombineActions(0, 40);
+    EXPECT_EQ(d.m_nActions, c.rows) << c.kind;
+    EXPECT_EQ(d.m_bIceOn, c.on) << c.kind;
+    if (c.on) {
+      EXPECT_EQ(d.m_pActions[0].m_strName, PadActionName(c.name)) << c.kind;
+    }
+  }
+}
+
 // One test says whether a section is the base, for the table's rows and for
 // the uplift diagrams alike, so a section just above the base is inside the
 // dam for both.
