@@ -237,7 +237,7 @@ void CDamData::CheckDeepSlidingSurfaces(int L) {
   if (CheckCombinationsSelected(L, 4) <= 0) return;
   if (CheckObjectsEntered(L, 4) <= 0) return;
   for (size_t i = 0; i < m_arrDeepSlides.size(); ++i) {
-    DamBook(*this, L, "深层抗滑检算--%s破裂面%d\n", m_strMarks[2].c_str(), static_cast<int>(i) + 1);
+    DamBook(*this, L, "深层抗滑检算--%s破裂面%d\n\n", m_strMarks[2].c_str(), static_cast<int>(i) + 1);
     JianSuan_ShenCeng_Pinwall1(L, static_cast<int>(i));
   }
 }

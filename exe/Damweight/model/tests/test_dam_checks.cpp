@@ -149,6 +149,8 @@ TEST(DamLimitStates, DeepWedgesOfADoubleSurface) {
   d.m_arrDeepSlides[0].m_fAngle[0] = 10;
   d.m_arrDeepSlides[0].m_fAngle[1] = 20;
   const std::string first = RunChecksInto(d, book);
+  // the surface's heading stands on its own, an empty line below it
+  EXPECT_NE(first.find("深层抗滑检算--\x01" "05破裂面1\n\n荷载组合1:"), std::string::npos);
   const CDamData::CheckRecord* r = Find(d, 4, "深层");
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->value, 8800, 1);
