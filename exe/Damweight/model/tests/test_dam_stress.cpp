@@ -627,3 +627,50 @@ TEST(DamStresses, FacePressuresOfOneActionEach) {
   EXPECT_EQ(d.GetHydrostaticFacePressure(below, pu, pd, tu, td), 1);
   EXPECT_EQ(d.SumFacePressures(below, pu, pd, tu, td), 0);
 }
+
+// The triangular dam with a vertical water face and the pool at its crest has
+// the exact elastic solution of linear stresses: on every horizontal section
+// σx is the water pressure γw·h at every point and τ runs linearly between
+// its face values. The stresses inside the section must give it back.
+TEST(DamStresses, TriangularDamUnderFullPoolHasTheExactSolution) {
+  CDamData d;
+  d.m_fCrestElev = 40;
+  d.m_fDamHeight = 40;
+  d.m_fCrestWidth = 0;
+  d.m_arrLayers = {CDamLayer(40, 0, -0.75f)};
+  for (int c = 0; c < 4; ++c) {
+    d.m_fWaterLevel[c][0] = 40;
+    d.m_fWaterLevel[c][1] = 0;
+    d.m_fWaterGamma[c] = 10;
+  }
+  d.m_fConcreteGamma = 24;
+  d.m_bSilt = d.m_bWave = 0;
+  d.m_bFill[0] = d.m_bFill[1] = 0;
+  d.m_bSeismic = 0;
+  d.m_arrCombinations.resize(1);
+  CDamLoadCombination& c = d.m_arrCombinations[0];
+  c.SetDefault(0, d.m_nCode);
+  for (int& s : c.m_nSwitch) s = 0;
+  c.m_nSwitch[0] = 1;  // self weight
+  c.m_nSwitch[3] = 1;  // water
+  for (float& f : d.m_pActionFactors) f = 1.0f;
+  d.CalcLayerGeometry();
+  for (float depth : {10.0f, 25.0f, 35.0f}) {
+    const Totals t = Evaluate(d, 0, depth, 1);
+    float x0, y0, B, m1, m2;
+    d.GetSectionGeometry(depth, x0, y0, B, m1, m2);
+    float sxu, syu, tu, sxd, syd, td;
+    d.GetEdgeStresses(depth, x0, y0, B, m1, m2, -t.Fx, -t.Fy, t.M, sxu, syu, tu, sxd, syd, td);
+    d.PrepareShearGradient(depth);
+    const float water = 10 * depth;
+    EXPECT_NEAR(sxu, water, 1e-3f * water) << depth;
+    EXPECT_NEAR(sxd, water, 1e-3f * water) << depth;
+    for (float f : {0.25f, 0.5f, 0.75f}) {
+      float sx, sy, tau;
+      d.GetStressField(depth, x0, y0, B, m1, -m2, -t.Fx, -t.Fy, t.M, sxu, syu, tu, sxd, syd, td, x0 - B / 2 + f * B, sx,
+                       sy, tau);
+      EXPECT_NEAR(sx, water, 0.005f * water) << depth << " " << f;
+      EXPECT_NEAR(tau, tu + f * (td - tu), 0.005f * std::fabs(td - tu)) << depth << " " << f;
+    }
+  }
+}
