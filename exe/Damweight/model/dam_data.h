@@ -398,6 +398,15 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // The calculation sketch: outline, dimensions, water levels, loads,
   // drains, silt, fills and legend, at 1000 drawing units per m.
   void DrawSketch(CBase_SGT* canvas);
+  // Its parts, given the drawing's left and right edges xl and xr, the base
+  // and crest elevations and the base width Bw (m), drawn at `scale` per m.
+  void DrawOutline(CBase_SGT* canvas, float xl, float xr, float base, float crest, float Bw, float scale);
+  void DrawDrainage(CBase_SGT* canvas, float scale);
+  void DrawSilt(CBase_SGT* canvas, float xl, float xr, float base, float crest, float Bw, float scale);
+  void DrawSoil(CBase_SGT* canvas, float xl, float xr, float base, float crest, float Bw, float scale);
+  void DrawLegend(CBase_SGT* canvas, float xl, float xr, float base, float crest, float Bw, float scale);
+  // The x of a face (0 upstream, 1 downstream) at an elevation.
+  float FaceAtElevation(int side, float elev) const;
 
   // ---- input routines of the pages
   void LookupStaticIcePressure();
