@@ -674,3 +674,40 @@ TEST(DamStresses, TriangularDamUnderFullPoolHasTheExactSolution) {
     }
   }
 }
+
+// A pressure on the stretch of the downstream face (slope 0.75) between
+// elevations 20 and 10 of a 40 m triangle: from (15, 20) to (22.5, 10), 12.5 m
+// long. Worked by hand about the reference point (0, 20): the horizontal
+// projection carries 10 m, the vertical 7.5 m; the normal pressure pushes into
+// the dam along (−0.8, −0.6); a triangle of pressure acts at a third of the
+// stretch from its high end, (20, 13.333).
+TEST(DamStresses, FacePressureResultantByHand) {
+  CDamData d;
+  d.m_fCrestElev = 40;
+  d.m_fDamHeight = 40;
+  d.m_fCrestWidth = 0;
+  d.m_arrLayers = {CDamLayer(40, 0, -0.75f)};
+  d.CalcLayerGeometry();
+  struct Case {
+    int mode;
+    float p1, p2, Fx, Fy, M;
+  } cases[] = {
+      {1, 100, 100, 1000, 0, 5000},         // horizontal force on the vertical projection
+      {1, 0, 100, 500, 0, 3333.33f},        // the same as a triangle, deepest at the bottom
+      {3, 100, 100, 0, 750, 14062.5f},      // vertical force on the horizontal projection
+      {8, 100, 100, -1000, -750, -19062.5f} // normal to the face, on its length
+  };
+  for (const Case& c : cases) {
+    float x0, y0, Fx, Fy, M;
+    ASSERT_EQ(d.GetFacePressureResultant(1, c.mode, 20, 10, c.p1, c.p2, x0, y0, Fx, Fy, M), 1) << c.mode;
+    EXPECT_FLOAT_EQ(x0, 0);
+    EXPECT_FLOAT_EQ(y0, 20);
+    EXPECT_NEAR(Fx, c.Fx, 0.01f) << c.mode;
+    EXPECT_NEAR(Fy, c.Fy, 0.01f) << c.mode;
+    EXPECT_NEAR(M, c.M, 0.1f) << c.mode;
+  }
+  // A stretch shorter than a millimetre has no resultant.
+  float x0 = 1, y0 = 1, Fx = 1, Fy = 1, M = 1;
+  EXPECT_EQ(d.GetFacePressureResultant(1, 1, 20, 19.9995f, 100, 100, x0, y0, Fx, Fy, M), 0);
+  EXPECT_EQ(x0 + y0 + Fx + Fy + M, 0);
+}
