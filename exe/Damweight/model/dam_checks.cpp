@@ -687,14 +687,17 @@ void CDamDataWaterCode::CheckToeTensionConstruction(int L) {
       const char* name;
       const char* part;
       float inc;
-    } parts[2] = {{"(3)坝趾混凝土抗拉强度检算\n", "混凝土", "施工期坝趾混凝土", SeismicFactor(kIncFt, t)},
-                  {"(4)坝趾基岩抗拉强度检算\n", "基岩", "施工期坝趾基岩", SeismicFactor(kIncFr, t)}};
+      const char* allowedFmt;
+    } parts[2] = {{"(3)坝趾混凝土抗拉强度检算\n", "混凝土", "施工期坝趾混凝土", SeismicFactor(kIncFt, t),
+                   "%s的允许应力[σ] = %.3f*%.2f= %.3fMPa\n"},
+                  {"(4)坝趾基岩抗拉强度检算\n", "基岩", "施工期坝趾基岩", SeismicFactor(kIncFr, t),
+                   "%s的允许应力[σ] = %.3f*%.2f = %.3fMPa\n"}};
     for (const auto& p : parts) {
       DamBook(*this, L, "%s", p.heading);
       const float allowed = toe * p.inc;
       if (t.seismic) {
         DamBook(*this, L + 1, "%s抗拉强度提高系数=%.2f (地震作用)\n", p.name, p.inc);
-        DamBook(*this, L + 1, "%s的允许应力[σ] = %.3f*%.2f= %.3fMPa\n", p.name, toe, p.inc, allowed);
+        DamBook(*this, L + 1, p.allowedFmt, p.name, toe, p.inc, allowed);
       } else {
         DamBook(*this, L + 1, "%s的允许应力[σ] = %.3fMPa\n", p.name, allowed);
       }
