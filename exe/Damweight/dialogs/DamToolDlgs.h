@@ -11,7 +11,7 @@
 
 // ---- load combinations -----------------------------------------------------------------
 
-class CDamCombinationDlg;
+class CDlgJBCS_HZZH_EX;
 
 // The grids of the combination dialog; all but the list show the current combination.
 class CCombinationListTable : public CDamTableWnd {
@@ -20,31 +20,31 @@ class CCombinationListTable : public CDamTableWnd {
 };
 class CCombinationNameTable : public CDamTableWnd {
  public:
-  CDamCombinationDlg* m_pDlg = nullptr;
+  CDlgJBCS_HZZH_EX* m_pDlg = nullptr;
   CString m_strName;
   int FillTable() override;
   void AfterDataChange(int hang, int lie) override;
 };
 class CCombinationCoefTable : public CDamTableWnd {
  public:
-  CDamCombinationDlg* m_pDlg = nullptr;
+  CDlgJBCS_HZZH_EX* m_pDlg = nullptr;
   int FillTable() override;
 };
 class CCombinationActionTable : public CDamTableWnd {
  public:
-  CDamCombinationDlg* m_pDlg = nullptr;
+  CDlgJBCS_HZZH_EX* m_pDlg = nullptr;
   static constexpr int kIceRow = 6;
   int FillTable() override;
   void AfterDataChange(int hang, int lie) override;
 };
 class CCombinationWaterTable : public CDamTableWnd {
  public:
-  CDamCombinationDlg* m_pDlg = nullptr;
+  CDlgJBCS_HZZH_EX* m_pDlg = nullptr;
   int FillTable() override;
   void AfterDataChange(int hang, int lie) override;
 };
 
-class CDamCombinationDlg : public CDialog {
+class CDlgJBCS_HZZH_EX : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 304, IDC_NAME_GRID = 1041, IDC_COEF_GRID = 1042, IDC_ACTION_GRID = 1043, IDC_WATER_GRID = 1044,
@@ -52,7 +52,7 @@ class CDamCombinationDlg : public CDialog {
   // The name goes into the item file's lines as GBK: bounded in bytes.
   static constexpr int kNameBytes = 99;
 
-  explicit CDamCombinationDlg(CDamItem& item, CWnd* parent = nullptr);
+  explicit CDlgJBCS_HZZH_EX(CDamItem& item, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;

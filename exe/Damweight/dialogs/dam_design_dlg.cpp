@@ -468,7 +468,7 @@ void CDamDesignDlg::OnExtraLoadHelp() { CDamHelpDlg("附加荷载参数说明", 
 void CDamDesignDlg::OnUpliftHelp() { CDamHelpDlg("扬压力参数说明", kUpliftHelp, this).DoModal(); }
 
 void CDamDesignDlg::OnLoadCombinations() {
-  CDamCombinationDlg dlg(m_item, this);
+  CDlgJBCS_HZZH_EX dlg(m_item, this);
   dlg.DoModal();
   // Names and selections may have changed under every check page.
   for (int p = kFirstCheckPage; p < kPageCount; ++p) RefreshPage(p);
@@ -500,7 +500,7 @@ LRESULT CDamDesignDlg::OnDataChanged(WPARAM wParam, LPARAM lParam) {
     RefreshPage(kSeismicPage);
   } else if (sender == &m_wind) {
     RefreshPage(kWavePage);  // the fetch grid follows the wave switch
-  } else if (dynamic_cast<CDamCombinationDlg*>(sender)) {
+  } else if (dynamic_cast<CDlgJBCS_HZZH_EX*>(sender)) {
     for (int p = kFirstCheckPage; p < kPageCount; ++p) RefreshPage(p);
   }
   return 0;

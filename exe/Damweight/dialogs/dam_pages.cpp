@@ -517,7 +517,7 @@ int CCheckSectionTable::FillTable() {
   const int n = static_cast<int>(list->size());
   IniEasyTable(n, 0, columns, titles);
   for (int j = 0; j < n; ++j) {
-    AddText(j + 1, 1, "%2d", j + 1);
+    AddText(j + 1, 1, "%2d\n", j + 1);
     AddFloat(j + 1, 2, &(*list)[static_cast<size_t>(j)], "%.3f")->SetLimit(0.0f, d->m_fDamHeight);
   }
   SetHangNum(n);

@@ -48,9 +48,9 @@ int CCombinationNameTable::FillTable() {
 void CCombinationNameTable::AfterDataChange(int hang, int lie) {
   CDamLoadCombination* c = m_pDlg ? m_pDlg->Current() : nullptr;
   if (!c || hang != 1 || lie != 2) return;
-  if (enc::Utf8ToGbk(m_strName.GetString()).size() > static_cast<size_t>(CDamCombinationDlg::kNameBytes)) {
+  if (enc::Utf8ToGbk(m_strName.GetString()).size() > static_cast<size_t>(CDlgJBCS_HZZH_EX::kNameBytes)) {
     CString msg;
-    msg.Format("组合名称最多 %d 个字节(一个汉字占两个字节)。", CDamCombinationDlg::kNameBytes);
+    msg.Format("组合名称最多 %d 个字节(一个汉字占两个字节)。", CDlgJBCS_HZZH_EX::kNameBytes);
     AfxMessageBox(msg, MB_OK | MB_ICONEXCLAMATION);
     m_strName = c->m_szName.c_str();
     UpdateTable();
@@ -161,17 +161,17 @@ void CCombinationWaterTable::AfterDataChange(int hang, int lie) {
   m_pDlg->m_actions.UpdateTable();
 }
 
-BEGIN_MESSAGE_MAP(CDamCombinationDlg, CDialog)
-ON_BN_CLICKED(CDamCombinationDlg::IDC_ADD, OnAddCombination)
-ON_BN_CLICKED(CDamCombinationDlg::IDC_DELETE, OnDeleteCombination)
-ON_BN_CLICKED(CDamCombinationDlg::IDC_CLOSE, OnClose)
+BEGIN_MESSAGE_MAP(CDlgJBCS_HZZH_EX, CDialog)
+ON_BN_CLICKED(CDlgJBCS_HZZH_EX::IDC_ADD, OnAddCombination)
+ON_BN_CLICKED(CDlgJBCS_HZZH_EX::IDC_DELETE, OnDeleteCombination)
+ON_BN_CLICKED(CDlgJBCS_HZZH_EX::IDC_CLOSE, OnClose)
 ON_MESSAGE(dam_tables::kRefresh, OnDataChanged)
 ON_MESSAGE(WM_TABLE_CURROW, OnRowSelected)
 END_MESSAGE_MAP()
 
-CDamCombinationDlg::CDamCombinationDlg(CDamItem& item, CWnd* parent) : CDialog(IDD, parent), m_item(item) {}
+CDlgJBCS_HZZH_EX::CDlgJBCS_HZZH_EX(CDamItem& item, CWnd* parent) : CDialog(IDD, parent), m_item(item) {}
 
-void CDamCombinationDlg::BuildLayout(CDialogLayout& l) {
+void CDlgJBCS_HZZH_EX::BuildLayout(CDialogLayout& l) {
   l.caption = "荷载组合";
   l.absolute = true;
   l.size = CSize(560, 420);
@@ -188,12 +188,12 @@ void CDamCombinationDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_CLOSE, "确定", CRect(384, 370, 552, 398));
 }
 
-BOOL CDamCombinationDlg::OnCommand(WPARAM wp, LPARAM lp) {
+BOOL CDlgJBCS_HZZH_EX::OnCommand(WPARAM wp, LPARAM lp) {
   if (CDamTableWnd::AnswerFillRequest({&m_list, &m_coef, &m_name, &m_actions, &m_water}, wp, lp)) return TRUE;
   return CDialog::OnCommand(wp, lp);
 }
 
-BOOL CDamCombinationDlg::OnInitDialog() {
+BOOL CDlgJBCS_HZZH_EX::OnInitDialog() {
   CDialog::OnInitDialog();
   m_nCurrent = 0;
   CDamTableWnd* grids[] = {&m_list, &m_coef, &m_name, &m_actions, &m_water};
@@ -212,35 +212,35 @@ BOOL CDamCombinationDlg::OnInitDialog() {
   return TRUE;
 }
 
-CDamLoadCombination* CDamCombinationDlg::Current() {
+CDamLoadCombination* CDlgJBCS_HZZH_EX::Current() {
   std::vector<CDamLoadCombination>& list = m_item.Current().m_arrCombinations;
   if (m_nCurrent < 0 || m_nCurrent >= static_cast<int>(list.size())) return nullptr;
   return &list[static_cast<size_t>(m_nCurrent)];
 }
 
-void CDamCombinationDlg::ReloadDetails() {
+void CDlgJBCS_HZZH_EX::ReloadDetails() {
   for (CDamTableWnd* t : {static_cast<CDamTableWnd*>(&m_name), static_cast<CDamTableWnd*>(&m_coef),
                        static_cast<CDamTableWnd*>(&m_actions), static_cast<CDamTableWnd*>(&m_water)})
     if (t->m_hWnd) t->UpdateTable();
 }
 
-void CDamCombinationDlg::SelectCombination(int index) {
+void CDlgJBCS_HZZH_EX::SelectCombination(int index) {
   m_nCurrent = index;
   ReloadDetails();
 }
 
-LRESULT CDamCombinationDlg::OnDataChanged(WPARAM wParam, LPARAM) {
+LRESULT CDlgJBCS_HZZH_EX::OnDataChanged(WPARAM wParam, LPARAM) {
   if (m_pParentWnd) m_pParentWnd->SendMessage(dam_tables::kRefresh, wParam, reinterpret_cast<LPARAM>(this));
   return 0;
 }
 
-LRESULT CDamCombinationDlg::OnRowSelected(WPARAM wParam, LPARAM lParam) {
+LRESULT CDlgJBCS_HZZH_EX::OnRowSelected(WPARAM wParam, LPARAM lParam) {
   if (reinterpret_cast<CWnd*>(lParam) != &m_list) return 0;
   SelectCombination(static_cast<int>(wParam & 0xFFFF) - 1);
   return 0;
 }
 
-void CDamCombinationDlg::OnAddCombination() {
+void CDlgJBCS_HZZH_EX::OnAddCombination() {
   std::vector<CDamLoadCombination>& list = m_item.Current().m_arrCombinations;
   list.push_back(CDamLoadCombination());
   if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(TRUE);
@@ -251,7 +251,7 @@ void CDamCombinationDlg::OnAddCombination() {
   OnDataChanged(dam_tables::Where(n, 1), 0);
 }
 
-void CDamCombinationDlg::OnDeleteCombination() {
+void CDlgJBCS_HZZH_EX::OnDeleteCombination() {
   std::vector<CDamLoadCombination>& list = m_item.Current().m_arrCombinations;
   if (list.size() <= 1)
     if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(FALSE);

@@ -78,7 +78,7 @@ int CDamData::CheckObjectsEntered(int indent, int kind) {
                           : static_cast<int>(m_arrCheckSections[kind].size());
   if (n <= 0)
     DamBook(*this, indent, " %s%s\n", m_strMarks[0].c_str(),
-            kind == 4 ? "用户没有输入深层抗滑的滑动面!不能进行计算!" : "用户没有输入需要检算的截面!不能进行计算!");
+            kind == 4 ? "用户没有输入深层抗滑的滑动面!不能进行计算!\n" : "用户没有输入需要检算的截面!不能进行计算!\n");
   DamBook(*this, indent, "\n");
   return n;
 }
@@ -237,7 +237,7 @@ void CDamData::CheckDeepSlidingSurfaces(int L) {
   if (CheckCombinationsSelected(L, 4) <= 0) return;
   if (CheckObjectsEntered(L, 4) <= 0) return;
   for (size_t i = 0; i < m_arrDeepSlides.size(); ++i) {
-    DamBook(*this, L, "深层抗滑检算--%s破裂面%d\n", m_strMarks[2].c_str(), static_cast<int>(i) + 1);
+    DamBook(*this, L, "深层抗滑检算--%s破裂面%d\n\n", m_strMarks[2].c_str(), static_cast<int>(i) + 1);
     JianSuan_ShenCeng_Pinwall1(L, static_cast<int>(i));
   }
 }
@@ -687,14 +687,17 @@ void CDamDataWaterCode::CheckToeTensionConstruction(int L) {
       const char* name;
       const char* part;
       float inc;
-    } parts[2] = {{"(3)坝趾混凝土抗拉强度检算\n", "混凝土", "施工期坝趾混凝土", SeismicFactor(kIncFt, t)},
-                  {"(4)坝趾基岩抗拉强度检算\n", "基岩", "施工期坝趾基岩", SeismicFactor(kIncFr, t)}};
+      const char* allowedFmt;
+    } parts[2] = {{"(3)坝趾混凝土抗拉强度检算\n", "混凝土", "施工期坝趾混凝土", SeismicFactor(kIncFt, t),
+                   "%s的允许应力[σ] = %.3f*%.2f= %.3fMPa\n"},
+                  {"(4)坝趾基岩抗拉强度检算\n", "基岩", "施工期坝趾基岩", SeismicFactor(kIncFr, t),
+                   "%s的允许应力[σ] = %.3f*%.2f = %.3fMPa\n"}};
     for (const auto& p : parts) {
       DamBook(*this, L, "%s", p.heading);
       const float allowed = toe * p.inc;
       if (t.seismic) {
         DamBook(*this, L + 1, "%s抗拉强度提高系数=%.2f (地震作用)\n", p.name, p.inc);
-        DamBook(*this, L + 1, "%s的允许应力[σ] = %.3f*%.2f= %.3fMPa\n", p.name, toe, p.inc, allowed);
+        DamBook(*this, L + 1, p.allowedFmt, p.name, toe, p.inc, allowed);
       } else {
         DamBook(*this, L + 1, "%s的允许应力[σ] = %.3fMPa\n", p.name, allowed);
       }
@@ -705,11 +708,15 @@ void CDamDataWaterCode::CheckToeTensionConstruction(int L) {
 }
 
 namespace {
-// The principal stress at the downstream face, compression positive.
+// The principal stress at the downstream face, compression positive. The
+// face takes the pressure normal to it (a fill on a sloping face presses less
+// than its horizontal intensity) and the water inside the dam at that end, as
+// the edge stresses of the section take them.
 float DownstreamPrincipal(CDamData& d, const CDamData::CheckTotals& t, float depth, float& Pf, float& Pu) {
-  float pu = 0;
-  d.LookupFacePressures(d.m_fCrestElev - depth, pu, Pf);
-  Pu = d.m_bUpliftOn ? d.UpliftPressureAt(depth, t.x0 + t.B / 2) : 0.0f;
+  float pu = 0, tu = 0, td = 0, uu = 0;
+  Pf = Pu = 0;
+  d.SumFacePressures(depth, pu, Pf, tu, td);
+  if (d.m_bUpliftOn) d.GetEndWaterPressures(depth, uu, Pu);
   const float m2 = t.m2;
   return ((t.W / t.B - t.M * (t.B / 2) / t.J) * (1 + m2 * m2) - m2 * m2 * (Pf - Pu)) / 1000;
 }
@@ -849,7 +856,9 @@ void CDamDataWaterCode::JianSuan_BaTi_JiYan_Pinwall(int L) {
     const float f1 = m_fRockFriction, c1 = m_fRockCohesion;
     const float kf1 = SeismicFactor(kIncRockF, t), kc1 = SeismicFactor(kIncRockC, t);
     const float R1 = f1 * kf1 * t.W + c1 * 1000 * kc1 * t.B;
-    const float K1 = SafetyFactor(R1, t.H);
+    // Unlike the other factors, the base's shear-friction factor divides an
+    // idle thrust by its floor instead of standing at 9999.
+    const float K1 = R1 / std::max(std::fabs(t.H), 0.00001f);
     DamBook(*this, L + 1, "滑动力 = %.3fkN\n", t.H);
     ThrustDirection(*this, L, t.H);
     DamBook(*this, L + 1, "坝体混凝土与坝基接触面抗剪断摩擦系数 = %.2f\n", f1);

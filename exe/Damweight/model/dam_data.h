@@ -398,6 +398,15 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // The calculation sketch: outline, dimensions, water levels, loads,
   // drains, silt, fills and legend, at 1000 drawing units per m.
   void DrawSketch(CBase_SGT* canvas);
+  // Its parts, given the drawing's left and right edges xl and xr, the base
+  // and crest elevations and the base width Bw (m), drawn at `scale` per m.
+  void DrawOutline(CBase_SGT* canvas, float xl, float xr, float base, float crest, float Bw, float scale);
+  void DrawDrainage(CBase_SGT* canvas, float scale);
+  void DrawSilt(CBase_SGT* canvas, float xl, float xr, float base, float crest, float Bw, float scale);
+  void DrawSoil(CBase_SGT* canvas, float xl, float xr, float base, float crest, float Bw, float scale);
+  void DrawLegend(CBase_SGT* canvas, float xl, float xr, float base, float crest, float Bw, float scale);
+  // The x of a face (0 upstream, 1 downstream) at an elevation.
+  float FaceAtElevation(int side, float elev) const;
 
   // ---- input routines of the pages
   void LookupStaticIcePressure();
@@ -490,13 +499,21 @@ class CDamData : public CJsBaseData, public CDamDataFields {
                      float& FyR, float& MR);
 
   // ---- stresses
-  void LookupFacePressures(float elev, float& pUp, float& pDown) const;
   // The face loads of the section at depth fH, each with its row's factor
   // (kPa): the pressures normal to the upstream and downstream faces, pu and
   // pd, and the tractions along them, tu and td, positive down the face. Silt,
   // fill and seismic earth pressure lean on a sloping face, so they give a
   // traction as well; water and waves press normal to it. 0 outside the dam.
   int SumFacePressures(float fH, float& pu, float& pd, float& tu, float& td) const;
+  // The face loads of one action each, with the arguments and result of the
+  // sum; an action the combination leaves out gives nothing.
+  int GetHydrostaticFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const;
+  int GetSiltFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const;
+  int GetWaveFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const;
+  int GetEarthFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const;
+  int GetSeismicWaterFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const;
+  int GetSeismicEarthFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const;
+  int NoFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const;
   // The water pressure inside the dam at the upstream and downstream ends of
   // the section at depth fH (kPa), from the plain heads of the water-level
   // state in force; below an impermeable fill's top, that of the top.

@@ -128,19 +128,23 @@ void CDamData::DrawHatch(CBase_SGT* canvas, float x1, float y1, float x2, float 
   }
 }
 
-void CDamData::DrawSketch(CBase_SGT* canvas) {
+namespace {
+// The size of the sketch's marks and dimension settings, from the base width.
+float MarkSize(float Bw) { return std::clamp(0.02f * Bw, 2.0f, 10.0f); }
+}  // namespace
+
+float CDamData::FaceAtElevation(int side, float elev) const {
+  int layer;
+  float xu, yu, xd, yd;
+  GetSectionEnds(m_fCrestElev - elev, layer, xu, yu, xd, yd);
+  return side == 0 ? xu : xd;
+}
+
+void CDamData::DrawOutline(CBase_SGT* canvas, float xl, float /*xr*/, float base, float crest, float Bw, float s) {
   if (!canvas || m_arrLayers.empty()) return;
-  const float s = 1000;
-  CalcLayerGeometry();
   const CDamLayer& top = m_arrLayers.front();
   const CDamLayer& low = m_arrLayers.back();
-  const float Bw = std::fabs(low.m_fXDownBottom - low.m_fXUpBottom);
-  const float xl = low.m_fXUpBottom - 0.3f * Bw, xr = low.m_fXDownBottom + 0.3f * Bw;
-  const float base = low.m_fYDownBottom, crest = top.m_fYUpTop;
-  const float d = std::clamp(0.02f * Bw, 2.0f, 10.0f);
-  canvas->Push_ENV();
-
-  // outline, dimensions and the crest and base marks
+  const float d = MarkSize(Bw);
   canvas->SetCurColor("7");
   Segment(canvas, top.m_fXUpTop * s, top.m_fYUpTop * s, top.m_fXDownTop * s, top.m_fYDownTop * s);
   for (const CDamLayer& l : m_arrLayers) {
@@ -167,15 +171,12 @@ void CDamData::DrawSketch(CBase_SGT* canvas) {
   DrawElevationMark(canvas, (xl + 0.02f * Bw) * s, crest * s, d * s, crest, 1);
   Segment(canvas, xl * s, base * s, low.m_fXUpBottom * s, low.m_fYUpBottom * s);
   DrawElevationMark(canvas, (xl + 0.02f * Bw) * s, base * s, d * s, base, 1);
+}
 
-  DrawWaterLevels(canvas, xl, xr, base, Bw, s);
-  const float p = std::min(0.3f * Bw, 20.0f);
-  canvas->SetCurColor("1");
-  for (const CDamEquipment& e : m_arrEquipment) e.Draw(canvas, p, s, 0, crest);
-  canvas->SetCurColor("1");
-  for (const CDamExtraLoad& e : m_arrExtraLoads) e.Draw(canvas, p, s, 0, crest);
-
-  // drains
+void CDamData::DrawDrainage(CBase_SGT* canvas, float s) {
+  if (!canvas || m_arrLayers.empty()) return;
+  const CDamLayer& low = m_arrLayers.back();
+  const float crest = m_arrLayers.front().m_fYUpTop, base = low.m_fYDownBottom;
   canvas->SetCurColor("3");
   const float cw = m_fCrestWidth;
   if (m_bDrainPipe) {
@@ -192,39 +193,40 @@ void CDamData::DrawSketch(CBase_SGT* canvas) {
       Segment(canvas, (x1 + dm / 2) * s, (base + dm) * s, (x2 - dm / 2) * s, (base + dm) * s);
     }
   }
+}
 
-  // silt
-  auto faceAt = [&](int side, float elev) {
-    int layer;
-    float xu, yu, xd, yd;
-    GetSectionEnds(m_fCrestElev - elev, layer, xu, yu, xd, yd);
-    return side == 0 ? xu : xd;
-  };
-  if (m_bSilt) {
-    canvas->SetCurColor("2");
-    for (float y : {m_fSiltTopElev, m_fSiltTopElev - m_fSiltThickness})
-      Segment(canvas, faceAt(0, y) * s, y * s, xl * s, y * s);
-    DrawElevationMark(canvas, xl * s, m_fSiltTopElev * s, d * s, m_fSiltTopElev, 1);
-  }
+void CDamData::DrawSilt(CBase_SGT* canvas, float xl, float /*xr*/, float /*base*/, float /*crest*/, float Bw,
+                        float s) {
+  if (!canvas || !m_bSilt) return;
+  canvas->SetCurColor("2");
+  for (float y : {m_fSiltTopElev, m_fSiltTopElev - m_fSiltThickness})
+    Segment(canvas, FaceAtElevation(0, y) * s, y * s, xl * s, y * s);
+  DrawElevationMark(canvas, xl * s, m_fSiltTopElev * s, MarkSize(Bw) * s, m_fSiltTopElev, 1);
+}
 
-  // fills
+void CDamData::DrawSoil(CBase_SGT* canvas, float xl, float xr, float /*base*/, float /*crest*/, float Bw, float s) {
+  if (!canvas) return;
   canvas->SetCurColor("0");
   for (int side = 0; side < 2; ++side) {
     if (!m_bFill[side]) continue;
     const float topY = m_fFillTopElev[side], bottomY = topY - m_fFillThickness[side];
-    const float edge = side == 0 ? xl : xr, face = faceAt(side, topY);
+    const float edge = side == 0 ? xl : xr, face = FaceAtElevation(side, topY);
     Segment(canvas, face * s, topY * s, edge * s, topY * s);
     if (side == 0)
       DrawHatch(canvas, xl, topY, face, topY, s, 0.03f * Bw, 0.03f * Bw);
     else
       DrawHatch(canvas, face + 0.03f * Bw, topY, xr, topY, s, 0.03f * Bw, 0.03f * Bw);
-    Segment(canvas, faceAt(side, bottomY) * s, bottomY * s, edge * s, bottomY * s);
-    DrawElevationMark(canvas, (side == 0 ? xl + 0.02f * Bw : xr - 0.02f * Bw) * s, topY * s, d * s, topY,
+    Segment(canvas, FaceAtElevation(side, bottomY) * s, bottomY * s, edge * s, bottomY * s);
+    DrawElevationMark(canvas, (side == 0 ? xl + 0.02f * Bw : xr - 0.02f * Bw) * s, topY * s, MarkSize(Bw) * s, topY,
                       side == 0 ? 1 : 0);
   }
+}
 
-  // legend
-  const float H = m_fDamHeight;
+// The frame is drawn in the colour the fills leave set.
+void CDamData::DrawLegend(CBase_SGT* canvas, float /*xl*/, float /*xr*/, float /*base*/, float crest, float Bw,
+                          float s) {
+  if (!canvas) return;
+  const float H = m_fDamHeight, cw = m_fCrestWidth;
   const float left = 0.3f * Bw + cw, topL = crest + H / 2, height = H / 2, r = H / 10, th = 0.8f * r;
   struct Entry {
     int row, col;
@@ -252,5 +254,27 @@ void CDamData::DrawSketch(CBase_SGT* canvas) {
     Segment(canvas, (ex + 0.05f * f) * s, (ey + r / 2) * s, (ex + 0.3f * f) * s, (ey + r / 2) * s);
     canvas->Draw_Text((ex + 0.4f * f) * s, ey * s, th * s, 0, e.label);
   }
+}
+
+void CDamData::DrawSketch(CBase_SGT* canvas) {
+  if (!canvas || m_arrLayers.empty()) return;
+  const float s = 1000;
+  CalcLayerGeometry();
+  const CDamLayer& low = m_arrLayers.back();
+  const float Bw = std::fabs(low.m_fXDownBottom - low.m_fXUpBottom);
+  const float xl = low.m_fXUpBottom - 0.3f * Bw, xr = low.m_fXDownBottom + 0.3f * Bw;
+  const float base = low.m_fYDownBottom, crest = m_arrLayers.front().m_fYUpTop;
+  canvas->Push_ENV();
+  DrawOutline(canvas, xl, xr, base, crest, Bw, s);
+  DrawWaterLevels(canvas, xl, xr, base, Bw, s);
+  const float p = std::min(0.3f * Bw, 20.0f);
+  canvas->SetCurColor("1");
+  for (const CDamEquipment& e : m_arrEquipment) e.Draw(canvas, p, s, 0, crest);
+  canvas->SetCurColor("1");
+  for (const CDamExtraLoad& e : m_arrExtraLoads) e.Draw(canvas, p, s, 0, crest);
+  DrawDrainage(canvas, s);
+  DrawSilt(canvas, xl, xr, base, crest, Bw, s);
+  DrawSoil(canvas, xl, xr, base, crest, Bw, s);
+  DrawLegend(canvas, xl, xr, base, crest, Bw, s);
   canvas->Pop_ENV();
 }

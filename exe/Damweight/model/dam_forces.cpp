@@ -226,7 +226,7 @@ void CDamData::CombineActions(int combination, float fH) {
     if (sw[7] == 1) m_fWindSpeed = m_fWindSpeed50;
     if (sw[7] == 2) m_fWindSpeed = m_fWindSpeedMean;
   }
-  if (sw[8]) {
+  if (sw[8] && m_nIceKind >= 0 && m_nIceKind <= 2) {
     if (m_nIceKind == 2)
       add(12, 14);
     else
@@ -289,7 +289,7 @@ int CDamData::CheckCombinationsSelected(int indent, int kind) {
   if (!m_pReport || kind < 0 || kind > 8) return 0;
   const int n = CountSelectedCombinations(kind);
   if (n == 0)
-    DamBook(*this, indent, " %s%s\n", m_strMarks[0].c_str(), "用户没有选择需要计算的荷载组合!不能进行计算!");
+    DamBook(*this, indent, " %s%s\n", m_strMarks[0].c_str(), "用户没有选择需要计算的荷载组合!不能进行计算!\n");
   return n;
 }
 
@@ -373,16 +373,6 @@ int CDamData::GetZuoYongLiEx(int applyFactors, float fH, float& x0, float& y0, f
 
 // ---- stresses --------------------------------------------------------------------------
 
-namespace {
-float Lookup(int n, const float* y, const float* p, float elev) {
-  if (n < 2) return 0;
-  const float hi = std::max(y[0], y[n - 1]), lo = std::min(y[0], y[n - 1]);
-  if (elev > hi + 0.0001f || elev < lo - 0.0001f) return 0;
-  float v = 0;
-  GetPolylineXAtY(n, y, p, elev, v);
-  return v;
-}
-}  // namespace
 
 namespace {
 // The factor the current table gives an action; 1 when it has no row.
@@ -392,38 +382,6 @@ float RowFactor(const CDamData& d, DamActionFunc f) {
   return 1.0f;
 }
 }  // namespace
-
-// Every horizontal pressure of the combination on either face at an
-// elevation, with the factor of its row, as the section totals take them.
-void CDamData::LookupFacePressures(float elev, float& pUp, float& pDown) const {
-  pUp = pDown = 0;
-  if (m_bHydrostaticOn) {
-    const float f = RowFactor(*this, &CDamData::HydrostaticActionUp);
-    pUp += f * Lookup(2, m_HydroFigY[0], m_HydroFigP[0], elev);
-    pDown += f * Lookup(2, m_HydroFigY[1], m_HydroFigP[1], elev);
-  }
-  if (m_bSiltOn) pUp += RowFactor(*this, &CDamData::SiltAction) * Lookup(3, m_SiltFigY[0], m_SiltFigPx[0], elev);
-  if (m_bWaveOn) pUp += RowFactor(*this, &CDamData::GetLangYL) * Lookup(4, m_WaveFigY, m_WaveFigP, elev);
-  if (m_bEarthOn && m_bFill[0])
-    pUp += RowFactor(*this, &CDamData::EarthActionUp) * Lookup(3, m_EarthFigY[0], m_EarthFigPx[0], elev);
-  if (m_bFill[1]) {
-    if (m_bEarthOn)
-      pDown += RowFactor(*this, &CDamData::EarthActionDown) * Lookup(3, m_EarthFigY[1], m_EarthFigPx[1], elev);
-    else if (m_bSeismicEarthOn && m_nDownSeismicEarth == 1)
-      pDown += RowFactor(*this, &CDamData::SeismicEarthActionDown) * Lookup(3, m_EarthFigY[1], m_EarthFigPx[1], elev);
-  }
-  if (m_bHydrodynamicOn)
-    pUp += RowFactor(*this, &CDamData::HydrodynamicActionUp) * Lookup(11, m_HydroDynFigY, m_HydroDynFigP, elev);
-  if (m_bSeismicEarthOn && m_bFill[0]) {
-    float Ce, psi1, theta;
-    if (SeismicEarthCoefficient(Ce, psi1, theta)) {
-      // the pressure leans by the face angle and the wall friction
-      const float c = static_cast<float>(std::cos(psi1 + m_fFillDelta[0] * kPi / 180.0));
-      pUp += RowFactor(*this, &CDamData::SeismicEarthActionUp) * c *
-             Lookup(3, m_SeismicEarthFigY[0], m_SeismicEarthFigPx[0], elev);
-    }
-  }
-}
 
 float CDamData::UpliftPressureAt(float fH, float X, bool factored) const {
   if (!m_bUpliftOn || !CheckSectionHeight(fH)) return 0;
@@ -458,51 +416,137 @@ void SplitOnFace(float s, float ph, float fv, float& p, float& t) {
 }
 }  // namespace
 
-int CDamData::SumFacePressures(float fH, float& pu, float& pd, float& tu, float& td) const {
-  pu = pd = tu = td = 0;
+namespace {
+// The slopes of the two faces at a section, taken positive where the face
+// leans away from the dam: the upstream face leaning upstream, the
+// downstream face leaning downstream.
+bool FaceSlopes(const CDamData& d, float fH, float& su, float& sd) {
   float x0, y0, B, m1, m2;
-  if (!GetSectionGeometry(fH, x0, y0, B, m1, m2)) return 0;
+  su = sd = 0;
+  if (!d.GetSectionGeometry(fH, x0, y0, B, m1, m2)) return false;
+  su = m1;
+  sd = -m2;
+  return true;
+}
+
+void ZeroFace(float& pu, float& pd, float& tu, float& td) { pu = pd = tu = td = 0; }
+}  // namespace
+
+int CDamData::NoFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const {
+  ZeroFace(pu, pd, tu, td);
+  return CheckSectionHeight(fH);
+}
+
+// A section at or above the water surface gets nothing: the figures are
+// open at their tops.
+int CDamData::GetHydrostaticFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const {
+  ZeroFace(pu, pd, tu, td);
+  if (!m_bHydrostaticOn) return 1;
   const float elev = m_fCrestElev - fH;
-  const float su = m1, sd = -m2;
-  auto normal = [&](float& p, DamActionFunc row, int n, const float* y, const float* v) {
-    p += RowFactor(*this, row) * FigureAt(n, y, v, elev);
-  };
-  auto split = [&](int side, DamActionFunc row, float ph, float fv) {
-    float p, t;
-    SplitOnFace(side == 0 ? su : sd, ph, fv, p, t);
+  pu = RowFactor(*this, &CDamData::HydrostaticActionUp) * FigureAt(2, m_HydroFigY[0], m_HydroFigP[0], elev);
+  pd = RowFactor(*this, &CDamData::HydrostaticActionDown) * FigureAt(2, m_HydroFigY[1], m_HydroFigP[1], elev);
+  return 1;
+}
+
+int CDamData::GetSiltFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const {
+  ZeroFace(pu, pd, tu, td);
+  if (!CheckSectionHeight(fH)) return 0;
+  if (!m_bSiltOn) return 1;
+  float su, sd;
+  FaceSlopes(*this, fH, su, sd);
+  const float elev = m_fCrestElev - fH, f = RowFactor(*this, &CDamData::SiltAction);
+  SplitOnFace(su, FigureAt(3, m_SiltFigY[0], m_SiltFigPx[0], elev),
+              FigureAt(3, m_SiltFigY[0], m_SiltFigPy[0], elev) * su, pu, tu);
+  pu *= f;
+  tu *= f;
+  return 1;
+}
+
+int CDamData::GetWaveFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const {
+  ZeroFace(pu, pd, tu, td);
+  if (!CheckSectionHeight(fH)) return 0;
+  if (!m_bWaveOn) return 1;
+  pu = RowFactor(*this, &CDamData::GetLangYL) * FigureAt(4, m_WaveFigY, m_WaveFigP, m_fCrestElev - fH);
+  return 1;
+}
+
+// The downstream fill's seismic pressure is its static one (its row takes
+// the static routine); with earth pressure acting that pressure is already
+// here, so it is added once.
+int CDamData::GetEarthFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const {
+  ZeroFace(pu, pd, tu, td);
+  if (!CheckSectionHeight(fH)) return 0;
+  float su, sd;
+  FaceSlopes(*this, fH, su, sd);
+  const float elev = m_fCrestElev - fH;
+  auto soil = [&](int side, DamActionFunc row, float& p, float& t) {
+    const float s = side == 0 ? su : sd;
+    SplitOnFace(s, FigureAt(3, m_EarthFigY[side], m_EarthFigPx[side], elev),
+                FigureAt(3, m_EarthFigY[side], m_EarthFigPy[side], elev) * s, p, t);
     const float f = RowFactor(*this, row);
-    (side == 0 ? pu : pd) += f * p;
-    (side == 0 ? tu : td) += f * t;
+    p *= f;
+    t *= f;
   };
-  // A soil figure: horizontal intensity and vertical intensity on the horizontal projection.
-  auto soil = [&](int side, DamActionFunc row, int n, const float* y, const float* px, const float* py) {
-    split(side, row, FigureAt(n, y, px, elev), FigureAt(n, y, py, elev) * (side == 0 ? su : sd));
-  };
-  if (m_bHydrostaticOn) {
-    normal(pu, &CDamData::HydrostaticActionUp, 2, m_HydroFigY[0], m_HydroFigP[0]);
-    normal(pd, &CDamData::HydrostaticActionDown, 2, m_HydroFigY[1], m_HydroFigP[1]);
-  }
-  if (m_bSiltOn) soil(0, &CDamData::SiltAction, 3, m_SiltFigY[0], m_SiltFigPx[0], m_SiltFigPy[0]);
-  if (m_bWaveOn) normal(pu, &CDamData::GetLangYL, 4, m_WaveFigY, m_WaveFigP);
-  if (m_bEarthOn && m_bFill[0])
-    soil(0, &CDamData::EarthActionUp, 3, m_EarthFigY[0], m_EarthFigPx[0], m_EarthFigPy[0]);
+  if (m_bEarthOn && m_bFill[0]) soil(0, &CDamData::EarthActionUp, pu, tu);
   if (m_bFill[1]) {
     if (m_bEarthOn)
-      soil(1, &CDamData::EarthActionDown, 3, m_EarthFigY[1], m_EarthFigPx[1], m_EarthFigPy[1]);
+      soil(1, &CDamData::EarthActionDown, pd, td);
     else if (m_bSeismicEarthOn && m_nDownSeismicEarth == 1)
-      soil(1, &CDamData::SeismicEarthActionDown, 3, m_EarthFigY[1], m_EarthFigPx[1], m_EarthFigPy[1]);
+      soil(1, &CDamData::SeismicEarthActionDown, pd, td);
   }
-  if (m_bHydrodynamicOn) normal(pu, &CDamData::HydrodynamicActionUp, 11, m_HydroDynFigY, m_HydroDynFigP);
-  if (m_bSeismicEarthOn && m_bFill[0]) {
-    float Ce, psi1, theta;
-    if (SeismicEarthCoefficient(Ce, psi1, theta)) {
-      // The dynamic pressure leans by the face angle and the wall friction,
-      // as its action takes it.
-      const double a = psi1 + m_fFillDelta[0] * kPi / 180.0;
-      const float pe = FigureAt(3, m_SeismicEarthFigY[0], m_SeismicEarthFigPx[0], elev);
-      split(0, &CDamData::SeismicEarthActionUp, static_cast<float>(pe * std::cos(a)),
-            static_cast<float>(pe * std::sin(a)));
-    }
+  return 1;
+}
+
+int CDamData::GetSeismicWaterFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const {
+  ZeroFace(pu, pd, tu, td);
+  if (!CheckSectionHeight(fH)) return 0;
+  if (!m_bHydrodynamicOn) return 1;
+  pu = RowFactor(*this, &CDamData::HydrodynamicActionUp) *
+       FigureAt(11, m_HydroDynFigY, m_HydroDynFigP, m_fCrestElev - fH);
+  return 1;
+}
+
+// The dynamic pressure of the upstream fill leans by the face angle and the
+// wall friction, as its action takes it.
+int CDamData::GetSeismicEarthFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const {
+  ZeroFace(pu, pd, tu, td);
+  if (!CheckSectionHeight(fH)) return 0;
+  if (!m_bSeismicEarthOn || !m_bFill[0]) return 1;
+  float Ce, psi1, theta;
+  if (!SeismicEarthCoefficient(Ce, psi1, theta)) return 1;
+  float su, sd;
+  FaceSlopes(*this, fH, su, sd);
+  const double a = psi1 + m_fFillDelta[0] * kPi / 180.0;
+  const float pe = FigureAt(3, m_SeismicEarthFigY[0], m_SeismicEarthFigPx[0], m_fCrestElev - fH);
+  SplitOnFace(su, static_cast<float>(pe * std::cos(a)), static_cast<float>(pe * std::sin(a)), pu, tu);
+  const float f = RowFactor(*this, &CDamData::SeismicEarthActionUp);
+  pu *= f;
+  tu *= f;
+  return 1;
+}
+
+int CDamData::SumFacePressures(float fH, float& pu, float& pd, float& tu, float& td) const {
+  ZeroFace(pu, pd, tu, td);
+  float x0, y0, B, m1, m2;
+  if (!GetSectionGeometry(fH, x0, y0, B, m1, m2)) return 0;
+  using FaceFunc = int (CDamData::*)(float, float&, float&, float&, float&) const;
+  // One slot per action, in the order of the action kinds; the weights, the
+  // uplift, the ice and the inertia put nothing on the faces (the uplift
+  // enters through the water at the section's ends).
+  static const FaceFunc slots[12] = {
+      &CDamData::NoFacePressure,       &CDamData::NoFacePressure,
+      &CDamData::NoFacePressure,       &CDamData::GetHydrostaticFacePressure,
+      &CDamData::NoFacePressure,       &CDamData::GetSiltFacePressure,
+      &CDamData::GetWaveFacePressure,  &CDamData::NoFacePressure,
+      &CDamData::GetEarthFacePressure, &CDamData::NoFacePressure,
+      &CDamData::GetSeismicWaterFacePressure, &CDamData::GetSeismicEarthFacePressure};
+  for (FaceFunc f : slots) {
+    float a, b, c, e;
+    (this->*f)(fH, a, b, c, e);
+    pu += a;
+    pd += b;
+    tu += c;
+    td += e;
   }
   return 1;
 }

@@ -278,6 +278,21 @@ TEST_F(Damweight, NewItemIsDesignedCalculatedAndStoredAsATemplate) {
   EXPECT_TRUE(QueryListWindow()->IsWindowVisible());
   EXPECT_EQ(static_cast<CListBox*>(QueryListWindow()->GetDlgItem(CQueryListDlg::IDC_LIST))->GetCount(), 7);
   QueryListWindow()->ShowWindow(SW_HIDE);
+  // A new calculation shows the book and the sketch, and the result list says so.
+  docs[0]->FillItemCombo(FALSE);
+  CComboBox* content = docs[0]->ContentCombo();
+  ASSERT_NE(content, nullptr);
+  ASSERT_GT(content->GetCount(), 2);
+  content->SetCurSel(2);
+  edit = [&](CDamDesignDlg& d) {
+    d.ClickButton(CDamDesignDlg::IDC_CALC);
+    result = d.IsEnded() ? d.GetModalResult() : -1;
+  };
+  result = -1;
+  static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+  Pump();
+  EXPECT_EQ(result, static_cast<int>(IDOK));
+  EXPECT_EQ(content->GetCurSel(), 0);
 
   // Stored as a template from the dialog's menu; the next item starts from it.
   auto oldBoxes = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {

@@ -322,7 +322,7 @@ TEST_F(DamPages, NoticesReachThePagesThatDependOnTheChange) {
     before = reloads();
     {
       Nested answer("", [](CDialog& c) {
-        c.ClickButton(CDamCombinationDlg::IDC_ADD);
+        c.ClickButton(CDlgJBCS_HZZH_EX::IDC_ADD);
         return static_cast<int>(IDOK);
       });
       d.ClickButton(D::IDC_COMBINATIONS);
@@ -435,17 +435,17 @@ TEST_F(DamPages, CombinationDialogKeepsIceAtTheWinterPool) {
   item.m_ElectricData.m_nIceKind = 1;
   Run([&](CDamDesignDlg& d) {
     Nested answer("", [&](CDialog& c) {
-      auto* dlg = dynamic_cast<CDamCombinationDlg*>(&c);
+      auto* dlg = dynamic_cast<CDlgJBCS_HZZH_EX*>(&c);
       EXPECT_NE(dlg, nullptr);
       if (!dlg) return static_cast<int>(IDCANCEL);
-      EXPECT_FALSE(dlg->GetDlgItem(CDamCombinationDlg::IDC_DELETE)->IsWindowEnabled());
+      EXPECT_FALSE(dlg->GetDlgItem(CDlgJBCS_HZZH_EX::IDC_DELETE)->IsWindowEnabled());
       EXPECT_EQ(dlg->m_list.GetHangNum(), 0);
       EXPECT_EQ(S(dlg->m_name.Text(1, 1)), "组合名称");
       EXPECT_EQ(dlg->m_name.GetCell(1, 2), nullptr) << "labels only without a combination";
-      dlg->ClickButton(CDamCombinationDlg::IDC_ADD);
+      dlg->ClickButton(CDlgJBCS_HZZH_EX::IDC_ADD);
       CDamLoadCombination& comb = item.Current().m_arrCombinations.at(0);
       EXPECT_EQ(S(dlg->m_name.Text(1, 2)), "荷载组合");
-      EXPECT_TRUE(dlg->GetDlgItem(CDamCombinationDlg::IDC_DELETE)->IsWindowEnabled());
+      EXPECT_TRUE(dlg->GetDlgItem(CDlgJBCS_HZZH_EX::IDC_DELETE)->IsWindowEnabled());
       dlg->m_actions.DealChangeData(5, 2, "50年一遇");
       dlg->m_actions.DealChangeData(6, 2, "计算");
       EXPECT_EQ(comb.m_nSwitch[4], 3) << "ice forms at the winter pool";
@@ -469,10 +469,10 @@ TEST_F(DamPages, CombinationDialogKeepsIceAtTheWinterPool) {
       EXPECT_EQ(comb.m_szName, "荷载组合") << "100 bytes do not fit";
       dlg->m_name.DealChangeData(1, 2, "检修工况");
       EXPECT_EQ(comb.m_szName, "检修工况");
-      dlg->ClickButton(CDamCombinationDlg::IDC_ADD);
+      dlg->ClickButton(CDlgJBCS_HZZH_EX::IDC_ADD);
       dlg->m_list.SetCurRow(1);
       EXPECT_EQ(S(dlg->m_name.Text(1, 2)), "检修工况") << "the row chosen shows in the details";
-      dlg->ClickButton(CDamCombinationDlg::IDC_DELETE);
+      dlg->ClickButton(CDlgJBCS_HZZH_EX::IDC_DELETE);
       EXPECT_EQ(item.Current().m_arrCombinations.size(), 1u);
       EXPECT_EQ(S(dlg->m_name.Text(1, 2)), "荷载组合") << "the details leave the removed record";
       return static_cast<int>(IDOK);
@@ -485,13 +485,13 @@ TEST_F(DamPages, CombinationDialogKeepsIceAtTheWinterPool) {
   item.m_nCode = 1;
   Run([&](CDamDesignDlg& d) {
     Nested answer("", [&](CDialog& c) {
-      auto* dlg = dynamic_cast<CDamCombinationDlg*>(&c);
+      auto* dlg = dynamic_cast<CDlgJBCS_HZZH_EX*>(&c);
       if (!dlg) return static_cast<int>(IDCANCEL);
       EXPECT_EQ(dlg->m_name.GetHangNum(), 1);
       EXPECT_EQ(dlg->m_coef.GetHangNum(), 3);
       EXPECT_EQ(S(dlg->m_coef.Text(3, 3)), "坝下砼抗拉");
       CString label;
-      dlg->GetDlgItemText(CDamCombinationDlg::IDC_COEF_LABEL, label);
+      dlg->GetDlgItemText(CDlgJBCS_HZZH_EX::IDC_COEF_LABEL, label);
       EXPECT_EQ(S(label), "安全系数和抗拉强度");
       return static_cast<int>(IDOK);
     });

@@ -149,6 +149,8 @@ TEST(DamLimitStates, DeepWedgesOfADoubleSurface) {
   d.m_arrDeepSlides[0].m_fAngle[0] = 10;
   d.m_arrDeepSlides[0].m_fAngle[1] = 20;
   const std::string first = RunChecksInto(d, book);
+  // the surface's heading stands on its own, an empty line below it
+  EXPECT_NE(first.find("深层抗滑检算--\x01" "05破裂面1\n\n荷载组合1:"), std::string::npos);
   const CDamData::CheckRecord* r = Find(d, 4, "深层");
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->value, 8800, 1);
@@ -190,6 +192,59 @@ TEST(DamAllowableStresses, TriangularDamAgainstHandValues) {
   EXPECT_NE(text.find("抗剪断安全系数K' = 5.550\n"), std::string::npos);
   EXPECT_NE(text.find("K' > 3.000，\x01" "02坝基面抗剪断强度满足要求\n"), std::string::npos);
   EXPECT_NE(text.find("混凝土的允许应力[σ] = R`a~/K = 20.100/4.00 = 5.025MPa\n"), std::string::npos);
+}
+
+// A dry downstream fill 10 m high (18 kN/m³, K0 0.5) on the face of slope
+// 0.75: at the base σv = 180 and σh = 90 kPa, and the face carries the
+// normal pressure (180·0.75² + 90)/(1 + 0.75²) = 122.4 kPa, not the
+// horizontal 90; with no uplift there is no water at the toe.
+TEST(DamAllowableStresses, DownstreamPrincipalTakesTheFaceNormalPressure) {
+  auto d = Triangle<CDamDataWaterCode>();
+  d.m_bFill[1] = 1;
+  d.m_fFillTopElev[1] = 10;
+  d.m_fFillThickness[1] = 10;
+  d.m_fFillGamma[1] = 18;
+  d.m_nFillPermeable[1] = 1;
+  d.m_fEarthPressureCoef[1] = 0.5f;
+  d.m_fEarthPressureCorr[1] = 1;
+  d.m_arrCombinations[0].m_nSwitch[9] = 1;  // earth pressure
+  d.m_arrCheckSections[1] = {40};
+  d.m_arrCheckSections[7] = {40};
+  suite_test::RecordingRtf book;
+  const std::string text = RunChecksInto(d, book);
+  const CDamData::CheckRecord* c = Find(d, 1, "截面混凝土");
+  const CDamData::CheckRecord* t = Find(d, 7, "下游端");
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(t, nullptr);
+  EXPECT_NE(text.find("*(122.400 - 0.000)= "), std::string::npos);
+  EXPECT_EQ(text.find("*(90.000 - 0.000)= "), std::string::npos);
+  // The tension check takes the same face: at unit factors its principal
+  // tension is the compression check's stress with the sign turned.
+  EXPECT_NEAR(c->value + t->value, 0.0, 1e-4);
+  EXPECT_NE(text.find("*(122.400 - 0.000)= "), text.rfind("*(122.400 - 0.000)= "));
+}
+
+// No thrust on the base (an empty pool): the shear-friction factor divides
+// the resistance 1.0·14400 + 1.0·1000·30 = 44400 kN by the floor 0.00001,
+// while the friction-only and lift-joint factors stand at 9999.
+TEST(DamSafetyFactors, IdleThrustOnTheBaseAndTheJoint) {
+  auto d = Triangle<CDamDataWaterCode>();
+  d.m_fRockFriction = 1.0f;
+  d.m_fRockCohesion = 1.0f;
+  d.m_arrCombinations[0].m_nSwitch[3] = 0;
+  d.m_arrCheckSections[3] = {20};
+  suite_test::RecordingRtf book;
+  RunChecksInto(d, book);
+  const CDamData::CheckRecord* shear = Find(d, 2, "坝基面抗剪断");
+  const CDamData::CheckRecord* friction = Find(d, 2, "坝基面抗剪");
+  const CDamData::CheckRecord* joint = Find(d, 3, "混凝土层面");
+  ASSERT_NE(shear, nullptr);
+  ASSERT_NE(friction, nullptr);
+  ASSERT_NE(joint, nullptr);
+  EXPECT_NEAR(shear->value, 4.44e9, 4.44e9 * 1e-5);
+  EXPECT_EQ(shear->ok, 1);
+  EXPECT_FLOAT_EQ(friction->value, 9999.0f);
+  EXPECT_FLOAT_EQ(joint->value, 9999.0f);
 }
 
 // ---- verdicts at their limits -----------------------------------------------------------
@@ -453,6 +508,18 @@ TEST(DamCheckLoops, SectionsBeyondTheBaseAndNumbering) {
   EXPECT_EQ(d.m_bEquipmentUnfavourable, 0);  // the last checks leave the favourable factor chosen
 }
 
+// A check with combinations but nothing to check on says so, with its empty
+// line, and closes with one more.
+TEST(DamCheckLoops, NoSectionOrSurfaceEntered) {
+  auto d = Triangle<CDamData>();
+  for (auto& list : d.m_arrCheckSections) list.clear();
+  d.m_arrDeepSlides.clear();
+  suite_test::RecordingRtf book;
+  const std::string text = RunChecksInto(d, book);
+  EXPECT_EQ(Occurrences(text, " \x01" "02用户没有输入需要检算的截面!不能进行计算!\n\n\n"), 4);
+  EXPECT_EQ(Occurrences(text, " \x01" "02用户没有输入深层抗滑的滑动面!不能进行计算!\n\n\n"), 1);
+}
+
 TEST(DamCheckLoops, NothingSelectedGivesTheNoticesAndTheChapters) {
   for (int code = 0; code < 2; ++code) {
     SCOPED_TRACE(code);
@@ -466,6 +533,8 @@ TEST(DamCheckLoops, NothingSelectedGivesTheNoticesAndTheChapters) {
     // toe, sections, base sliding, joints, deep, heel, upstream, downstream,
     // stresses inside, and the construction toe of the water edition
     EXPECT_EQ(Occurrences(text, "用户没有选择需要计算的荷载组合!不能进行计算!"), code == 1 ? 10 : 9);
+    // every notice ends with an empty line
+    EXPECT_EQ(Occurrences(text, "用户没有选择需要计算的荷载组合!不能进行计算!\n\n"), code == 1 ? 10 : 9);
     EXPECT_NE(text.find(code == 1 ? "[坝的应力计算]\n" : "[坝体强度和稳定承载力极限状态计算]\n"), std::string::npos);
     EXPECT_EQ(d.RunChecks(0), 0);  // no book, nothing written
   }

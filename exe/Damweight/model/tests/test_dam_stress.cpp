@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 
 #include "dam_data.h"
@@ -67,6 +68,29 @@ TEST(DamActionTable, RowsOfTheDefaultCombinations) {
   d.CombineActions(4, 70);
   EXPECT_FLOAT_EQ(d.m_fWindSpeed, 50);
   EXPECT_EQ(d.m_nWaterCase, 2);
+}
+
+// The ice switch adds the static ice row for ice kinds 0 and 1, the dynamic
+// one for kind 2, and nothing for a kind no ice has.
+TEST(DamActionTable, IceRowByTheIceKind) {
+  CDamData d;
+  d.m_arrCombinations.resize(1);
+  for (int& s : d.m_arrCombinations[0].m_nSwitch) s = 0;
+  d.m_arrCombinations[0].m_nSwitch[8] = 1;
+  struct Case {
+    int kind, rows;
+    const char* name;
+    int on;
+  } cases[] = {{0, 3, "静冰压力", 1}, {1, 3, "静冰压力", 1}, {2, 3, "动冰压力", 1}, {3, 2, "", 0}, {-1, 2, "", 0}};
+  for (const Case& c : cases) {
+    d.m_nIceKind = c.kind;
+    d.CombineActions(0, 40);
+    EXPECT_EQ(d.m_nActions, c.rows) << c.kind;
+    EXPECT_EQ(d.m_bIceOn, c.on) << c.kind;
+    if (c.on) {
+      EXPECT_EQ(d.m_pActions[0].m_strName, PadActionName(c.name)) << c.kind;
+    }
+  }
 }
 
 // One test says whether a section is the base, for the table's rows and for
@@ -567,4 +591,123 @@ TEST(DamStresses, EndWaterPressuresFromThePlainHeads) {
   float uu, ud;
   CDamData d;
   EXPECT_EQ(d.GetEndWaterPressures(-1, uu, ud), 0);
+}
+
+// Each action puts its own load on the faces: at elevation 53 of the default
+// dam the pool (level 100) presses 470 kPa and nothing else is water; a
+// section at the pool's surface gets no water load; a section below the base
+// is refused by every action but the water, which has no test of its own.
+TEST(DamStresses, FacePressuresOfOneActionEach) {
+  CDamData d;
+  d.CalcLayerGeometry();
+  Evaluate(d, 0, 67, 1);
+  using FaceFunc = int (CDamData::*)(float, float&, float&, float&, float&) const;
+  const FaceFunc parts[] = {&CDamData::GetHydrostaticFacePressure, &CDamData::GetSiltFacePressure,
+                            &CDamData::GetWaveFacePressure,        &CDamData::GetEarthFacePressure,
+                            &CDamData::GetSeismicWaterFacePressure, &CDamData::GetSeismicEarthFacePressure};
+  float pu, pd, tu, td;
+  ASSERT_EQ(d.GetHydrostaticFacePressure(67, pu, pd, tu, td), 1);
+  EXPECT_REL(pu, 10.0f * (100 - 53));
+  EXPECT_FLOAT_EQ(tu, 0);
+  float su = 0, sd = 0, stu = 0, std_ = 0;
+  for (FaceFunc f : parts) {
+    ASSERT_EQ((d.*f)(67, pu, pd, tu, td), 1);
+    su += pu, sd += pd, stu += tu, std_ += td;
+  }
+  float Pu, Pd, Tu, Td;
+  ASSERT_EQ(d.SumFacePressures(67, Pu, Pd, Tu, Td), 1);
+  EXPECT_REL(Pu, su);
+  EXPECT_REL(Pd, sd);
+  EXPECT_REL(Tu, stu);
+  EXPECT_FLOAT_EQ(Td, std_);
+  ASSERT_EQ(d.GetHydrostaticFacePressure(d.m_fCrestElev - 100, pu, pd, tu, td), 1);
+  EXPECT_FLOAT_EQ(pu, 0);
+  const float below = d.m_fDamHeight + 0.002f;
+  for (size_t i = 1; i < std::size(parts); ++i) EXPECT_EQ((d.*parts[i])(below, pu, pd, tu, td), 0) << i;
+  EXPECT_EQ(d.GetHydrostaticFacePressure(below, pu, pd, tu, td), 1);
+  EXPECT_EQ(d.SumFacePressures(below, pu, pd, tu, td), 0);
+}
+
+// The triangular dam with a vertical water face and the pool at its crest has
+// the exact elastic solution of linear stresses: on every horizontal section
+// σx is the water pressure γw·h at every point and τ runs linearly between
+// its face values. The stresses inside the section must give it back.
+TEST(DamStresses, TriangularDamUnderFullPoolHasTheExactSolution) {
+  CDamData d;
+  d.m_fCrestElev = 40;
+  d.m_fDamHeight = 40;
+  d.m_fCrestWidth = 0;
+  d.m_arrLayers = {CDamLayer(40, 0, -0.75f)};
+  for (int c = 0; c < 4; ++c) {
+    d.m_fWaterLevel[c][0] = 40;
+    d.m_fWaterLevel[c][1] = 0;
+    d.m_fWaterGamma[c] = 10;
+  }
+  d.m_fConcreteGamma = 24;
+  d.m_bSilt = d.m_bWave = 0;
+  d.m_bFill[0] = d.m_bFill[1] = 0;
+  d.m_bSeismic = 0;
+  d.m_arrCombinations.resize(1);
+  CDamLoadCombination& c = d.m_arrCombinations[0];
+  c.SetDefault(0, d.m_nCode);
+  for (int& s : c.m_nSwitch) s = 0;
+  c.m_nSwitch[0] = 1;  // self weight
+  c.m_nSwitch[3] = 1;  // water
+  for (float& f : d.m_pActionFactors) f = 1.0f;
+  d.CalcLayerGeometry();
+  for (float depth : {10.0f, 25.0f, 35.0f}) {
+    const Totals t = Evaluate(d, 0, depth, 1);
+    float x0, y0, B, m1, m2;
+    d.GetSectionGeometry(depth, x0, y0, B, m1, m2);
+    float sxu, syu, tu, sxd, syd, td;
+    d.GetEdgeStresses(depth, x0, y0, B, m1, m2, -t.Fx, -t.Fy, t.M, sxu, syu, tu, sxd, syd, td);
+    d.PrepareShearGradient(depth);
+    const float water = 10 * depth;
+    EXPECT_NEAR(sxu, water, 1e-3f * water) << depth;
+    EXPECT_NEAR(sxd, water, 1e-3f * water) << depth;
+    for (float f : {0.25f, 0.5f, 0.75f}) {
+      float sx, sy, tau;
+      d.GetStressField(depth, x0, y0, B, m1, -m2, -t.Fx, -t.Fy, t.M, sxu, syu, tu, sxd, syd, td, x0 - B / 2 + f * B, sx,
+                       sy, tau);
+      EXPECT_NEAR(sx, water, 0.005f * water) << depth << " " << f;
+      EXPECT_NEAR(tau, tu + f * (td - tu), 0.005f * std::fabs(td - tu)) << depth << " " << f;
+    }
+  }
+}
+
+// A pressure on the stretch of the downstream face (slope 0.75) between
+// elevations 20 and 10 of a 40 m triangle: from (15, 20) to (22.5, 10), 12.5 m
+// long. Worked by hand about the reference point (0, 20): the horizontal
+// projection carries 10 m, the vertical 7.5 m; the normal pressure pushes into
+// the dam along (−0.8, −0.6); a triangle of pressure acts at a third of the
+// stretch from its high end, (20, 13.333).
+TEST(DamStresses, FacePressureResultantByHand) {
+  CDamData d;
+  d.m_fCrestElev = 40;
+  d.m_fDamHeight = 40;
+  d.m_fCrestWidth = 0;
+  d.m_arrLayers = {CDamLayer(40, 0, -0.75f)};
+  d.CalcLayerGeometry();
+  struct Case {
+    int mode;
+    float p1, p2, Fx, Fy, M;
+  } cases[] = {
+      {1, 100, 100, 1000, 0, 5000},         // horizontal force on the vertical projection
+      {1, 0, 100, 500, 0, 3333.33f},        // the same as a triangle, deepest at the bottom
+      {3, 100, 100, 0, 750, 14062.5f},      // vertical force on the horizontal projection
+      {8, 100, 100, -1000, -750, -19062.5f} // normal to the face, on its length
+  };
+  for (const Case& c : cases) {
+    float x0, y0, Fx, Fy, M;
+    ASSERT_EQ(d.GetFacePressureResultant(1, c.mode, 20, 10, c.p1, c.p2, x0, y0, Fx, Fy, M), 1) << c.mode;
+    EXPECT_FLOAT_EQ(x0, 0);
+    EXPECT_FLOAT_EQ(y0, 20);
+    EXPECT_NEAR(Fx, c.Fx, 0.01f) << c.mode;
+    EXPECT_NEAR(Fy, c.Fy, 0.01f) << c.mode;
+    EXPECT_NEAR(M, c.M, 0.1f) << c.mode;
+  }
+  // A stretch shorter than a millimetre has no resultant.
+  float x0 = 1, y0 = 1, Fx = 1, Fy = 1, M = 1;
+  EXPECT_EQ(d.GetFacePressureResultant(1, 1, 20, 19.9995f, 100, 100, x0, y0, Fx, Fy, M), 0);
+  EXPECT_EQ(x0 + y0 + Fx + Fy + M, 0);
 }
