@@ -70,6 +70,7 @@ int DrawGuoSketch(CBeamGuoItem& item, CBase_SGT& c) {
   const float l = item.span.halfLength, a = b.arrowHeadSize;
   c.Push_ENV();
   c.SetCurColor("7");
+  c.SetCurStyle("HZ");
   c.Draw_Text(-tH * 2 * 0.71f * 1.6f, -tO - 7 * tH, 1.6f * tH, 0, "计算简图");
   float reach = 0;
   for (const auto& ld : item.span.loads) {

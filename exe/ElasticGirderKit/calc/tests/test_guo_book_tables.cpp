@@ -234,4 +234,23 @@ TEST(GuoSketch, FullLoadsOnlyWhenTheyDoNotCancelAndACoupleAtItsPlace) {
   EXPECT_EQ(banded.Texts("10.0"), 1);
 }
 
+// Every text of the sketch, the numbers and letters too, is in the drawing's
+// own style, as the other drawings of the program are.
+TEST(GuoSketch, EveryTextIsInTheDrawingsStyle) {
+  CBeamGuoItem item;
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = 0, l->P1 = 100, l->X1 = 1;
+  item.span.loads.push_back(std::move(l));
+  Canvas c;
+  DrawGuoSketch(item, c);
+  int texts = 0;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) {
+      const auto* t = static_cast<const DxfText*>(e);
+      ++texts;
+      EXPECT_EQ(std::string(t->m_strStyle.GetString()), "HZ") << t->m_strText.GetString();
+    }
+  EXPECT_GE(texts, 6);  // title, E0 and its subscript, the axes, the force
+}
+
 }  // namespace
