@@ -430,8 +430,9 @@ struct Diagrams {
     if (n < 1) return;
     float v = 0, least = 0;
     for (size_t i = 0; i < n; ++i) v = std::max(v, std::fabs(P[i]));
+    // The least compression (P holds compression positive) is labelled too.
     least = v;
-    for (size_t i = 0; i < n; ++i) least = std::min(least, -P[i]);
+    for (size_t i = 0; i < n; ++i) least = std::min(least, P[i]);
     // The model's sign: compression negative, drawn downward.
     const float k = d * 2 * Scale(v);
     std::vector<float> xs{0}, ys{0};

@@ -217,6 +217,42 @@ TEST(InteractDiagrams, LabelsOfTheGreatestSettlementAndTheShearStep) {
   EXPECT_GE(canvas.Texts(w), 1);
 }
 
+// Two forces near the ends of a beam pressed down everywhere: the reaction
+// is least between them, and that node is labelled at its own place beside
+// the greatest one and the two ends.
+TEST(InteractDiagrams, TheLeastCompressionIsLabelledWhereItStands) {
+  CBeamInteractItem item;
+  item.leftSupport = item.rightSupport = 0;
+  item.base.reinforce = 0;
+  AddLoad(item.spans[0], 0, 500, 0, 1, 0, 1);
+  AddLoad(item.spans[0], 0, 500, 0, 9, 0, 1);
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const std::vector<float>& P = r.nodeReaction;
+  const size_t n = std::min(r.nodeX.size(), P.size());
+  ASSERT_GT(n, 4u);
+  size_t least = 1;
+  for (size_t i = 1; i + 2 < n; ++i)
+    if (P[i] < P[least]) least = i;
+  for (size_t i = 0; i < n; ++i) ASSERT_GT(P[i], 0.01f) << "the fixture is pressed down everywhere";
+  ASSERT_LT(P[least], P[0] - 0.01f);
+  ASSERT_LT(P[least], P[n - 1] - 0.01f);
+  ASSERT_NEAR(r.nodeX[least], 5, 1.0);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", P[least]);
+  Canvas canvas;
+  r.DrawDiagrams(item, canvas);
+  bool atItsNode = false;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) {
+      const auto* t = static_cast<const DxfText*>(e);
+      if (std::string(t->m_strText.GetString()) != text) continue;
+      const float w = canvas.GetTextWidth(text, t->m_fHeight, 0.75f);
+      if (std::fabs(t->m_fX + w / 2 - 1000 * r.nodeX[least]) < 1) atItsNode = true;
+    }
+  EXPECT_TRUE(atItsNode) << text << " at x " << r.nodeX[least];
+}
+
 TEST(InteractDrawings, ACalculationWritesBothDrawingsOnlyIntoAWorkFolder) {
   suite_test::TempDir dir("egk_idraw");
   const CString saved = G_strWorkPath;
