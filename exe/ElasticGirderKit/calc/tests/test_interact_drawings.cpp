@@ -253,6 +253,35 @@ TEST(InteractDiagrams, TheLeastCompressionIsLabelledWhereItStands) {
   EXPECT_TRUE(atItsNode) << text << " at x " << r.nodeX[least];
 }
 
+// A force the section cannot carry in shear: the reinforcement diagram
+// marks only over-reinforced bar areas "###"; the stirrup area of a failed
+// section keeps its number, in red.
+TEST(InteractDiagrams, AFailedShearSectionKeepsItsStirrupArea) {
+  CBeamInteractItem item = ForceAtMidSpan(1);
+  item.spans[0].loads[0]->P1 = 20000;
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const CBeamSpanResult& s = r.spans[0];
+  ASSERT_EQ(s.designed, 1);
+  int failed = -1, hashes = 0;
+  for (int p = 0; p < 3; ++p) {
+    if (s.sectionFail[p] && failed < 0) failed = p;
+    hashes += (s.topShort[p] ? 1 : 0) + (s.bottomShort[p] ? 1 : 0);
+  }
+  ASSERT_GE(failed, 0) << "the fixture fails the shear check";
+  char stirrups[32];
+  std::snprintf(stirrups, sizeof stirrups, "%.1f", s.stirrupAs[failed]);
+  Canvas canvas;
+  r.DrawDiagrams(item, canvas);
+  EXPECT_EQ(canvas.Texts("###"), hashes);
+  bool red = false;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && std::string(static_cast<const DxfText*>(e)->m_strText.GetString()) == stirrups &&
+        e->m_nColor == 1)
+      red = true;
+  EXPECT_TRUE(red) << stirrups;
+}
+
 TEST(InteractDrawings, ACalculationWritesBothDrawingsOnlyIntoAWorkFolder) {
   suite_test::TempDir dir("egk_idraw");
   const CString saved = G_strWorkPath;
