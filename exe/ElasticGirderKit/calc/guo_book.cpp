@@ -52,7 +52,8 @@ void Band(CBase_SGT& c, float x, float base, float length, float h1, float h2, f
   const int n = spacing > 0 ? static_cast<int>(std::floor(length / spacing)) + 1 : 1;
   for (int i = 0; i <= n; ++i) {
     const float f = static_cast<float>(i) / static_cast<float>(n);
-    Arrow(c, x + f * length, base, h1 + (h2 - h1) * f, a);
+    // A load of no length has no ramp: its arrows stand at the mean.
+    Arrow(c, x + f * length, base, length < 0.000001f ? (h1 + h2) / 2 : h1 + (h2 - h1) * f, a);
   }
   c.Draw_Line(x, base + h1, x + length, base + h2);
 }
