@@ -21,10 +21,12 @@ CString Format(const char* fmt, double v) {
   return CString(buf);
 }
 
+// Every drawing of the method writes its texts, numbers included, in its own style.
 void NewDrawing(CBase_SGT& c) {
   c.New_MemDxf();
   c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   c.Write_Tables();
+  c.SetCurStyle("HZ");
 }
 
 void Arrow(CBase_SGT& c, float x, float y, float length, float a) {
