@@ -430,8 +430,9 @@ struct Diagrams {
     if (n < 1) return;
     float v = 0, least = 0;
     for (size_t i = 0; i < n; ++i) v = std::max(v, std::fabs(P[i]));
+    // The least compression (P holds compression positive) is labelled too.
     least = v;
-    for (size_t i = 0; i < n; ++i) least = std::min(least, -P[i]);
+    for (size_t i = 0; i < n; ++i) least = std::min(least, P[i]);
     // The model's sign: compression negative, drawn downward.
     const float k = d * 2 * Scale(v);
     std::vector<float> xs{0}, ys{0};
@@ -516,13 +517,15 @@ struct Diagrams {
                                     c.GetTextWidth(Fmt("%.2f", s.bottomAs[p]), t, 0.75f),
                                     c.GetTextWidth(Fmt("%.2f", s.stirrupAs[p]), t, 0.75f)});
           const float x0 = p == 0 ? x + 1.6f * t : p == 1 ? x + L / 2 - w / 2 : x + L - w;
-          auto cell = [&](float y, float area, int flag) {
+          // An over-reinforced area has no meaningful number; the stirrups of
+          // a section too small for its shear keep theirs, marked in red.
+          auto cell = [&](float y, float area, int flag, bool hidden) {
             c.SetCurColor(flag ? 1 : 3);
-            c.Draw_Text(x0, y, t, 0, flag ? CString("###") : Fmt("%.1f", area));
+            c.Draw_Text(x0, y, t, 0, flag && hidden ? CString("###") : Fmt("%.1f", area));
           };
-          cell(t, s.topAs[p], s.topShort[p]);
-          cell(-2 * t, s.bottomAs[p], s.bottomShort[p]);
-          cell(-4 * t, s.stirrupAs[p], s.sectionFail[p]);
+          cell(t, s.topAs[p], s.topShort[p], true);
+          cell(-2 * t, s.bottomAs[p], s.bottomShort[p], true);
+          cell(-4 * t, s.stirrupAs[p], s.sectionFail[p], false);
         }
       }
       x += L;

@@ -115,7 +115,9 @@ int DivideWinklerSpan(const CBeamSpan& span, float& step, std::vector<float>& po
   return 1;
 }
 
-CBeamWinklerItem::CBeamWinklerItem() : spans(1), supports(2, 0) {}
+// The sketch sizes travel in the file, so a new item saved before it is ever
+// drawn stores those of its own beam.
+CBeamWinklerItem::CBeamWinklerItem() : spans(1), supports(2, 0) { UpdateDrawingParams(); }
 
 CBeamWinklerItem& CBeamWinklerItem::operator=(const CBeamWinklerItem& other) {
   if (this == &other) return *this;

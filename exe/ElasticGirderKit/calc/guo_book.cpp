@@ -21,10 +21,12 @@ CString Format(const char* fmt, double v) {
   return CString(buf);
 }
 
+// Every drawing of the method writes its texts, numbers included, in its own style.
 void NewDrawing(CBase_SGT& c) {
   c.New_MemDxf();
   c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   c.Write_Tables();
+  c.SetCurStyle("HZ");
 }
 
 void Arrow(CBase_SGT& c, float x, float y, float length, float a) {
@@ -52,7 +54,8 @@ void Band(CBase_SGT& c, float x, float base, float length, float h1, float h2, f
   const int n = spacing > 0 ? static_cast<int>(std::floor(length / spacing)) + 1 : 1;
   for (int i = 0; i <= n; ++i) {
     const float f = static_cast<float>(i) / static_cast<float>(n);
-    Arrow(c, x + f * length, base, h1 + (h2 - h1) * f, a);
+    // A load of no length has no ramp: its arrows stand at the mean.
+    Arrow(c, x + f * length, base, length < 0.000001f ? (h1 + h2) / 2 : h1 + (h2 - h1) * f, a);
   }
   c.Draw_Line(x, base + h1, x + length, base + h2);
 }
@@ -70,6 +73,7 @@ int DrawGuoSketch(CBeamGuoItem& item, CBase_SGT& c) {
   const float l = item.span.halfLength, a = b.arrowHeadSize;
   c.Push_ENV();
   c.SetCurColor("7");
+  c.SetCurStyle("HZ");
   c.Draw_Text(-tH * 2 * 0.71f * 1.6f, -tO - 7 * tH, 1.6f * tH, 0, "计算简图");
   float reach = 0;
   for (const auto& ld : item.span.loads) {
@@ -304,17 +308,34 @@ int DrawGuoDiagram(const CBeamGuoItem& item, const CGuoTableCalc& calc, float x0
   const float s = scale / (D / 3), th = D / 25;
   float px = x0 - D, py = y0;
   const size_t n = item.sections.size();
+  // Positive values hang below the base line, so a label under its point
+  // keeps clear of the curve where the value is the larger one.
+  auto label = [&](float x, float v, bool under) {
+    c.Draw_Text(x, y0 - v / s + (under ? -1.1f : 0.1f) * 1.2f * th, th, 0, Format("%.2f", v));
+  };
+  const float reach = 4.5f * item.characteristicLength;
+  float r1 = 0, r2 = 0;  // right values of the two sections before
+  bool jump1 = false, drew1 = true;  // the section before: a jump; its step labelled its left or r2
   for (size_t i = 0; i < n; ++i) {
     const GuoSectionValue v = calc.Combined(std::min(combination, 1), i);
     const float left = diagram == 0 ? v.p : diagram == 1 ? v.QL : v.ML;
     const float right = diagram == 0 ? v.p : diagram == 1 ? v.QR : v.MR;
-    const float x = x0 + 1000 * item.sections[i];
+    const float xi = item.sections[i], x = x0 + 1000 * xi;
     c.Draw_Line(px, py, x, y0 - left / s);
     c.Draw_Line(x, y0 - left / s, x, y0 - right / s);
     px = x, py = y0 - right / s;
     const bool jump = std::fabs(left - right) > 0.0001f;
-    if (i == 0 || jump) c.Draw_Text(x, y0 - left / s + 0.12f * th, th, 0, Format("%.2f", left));
-    if (i + 1 == n || jump) c.Draw_Text(x, y0 - right / s - 1.32f * th, th, 0, Format("%.2f", right));
+    bool drew = false;
+    // The turning points between jumps carry their value; a zero counts
+    // only within the reach of the tables.
+    if (i >= 1 && !jump && !jump1 && !drew1 && (r1 - r2) * (right - r1) < 0.0001f &&
+        (r1 != 0 || (std::fabs(xi) <= reach && std::fabs(xi) + item.span.halfLength <= reach))) {
+      label(x0 + 1000 * item.sections[i - 1], r1, left > 0.0001f);
+      drew = true;
+    }
+    if (i == 0 || jump) label(x, left, jump && left - right > 0.0001f), drew = true;
+    if (i + 1 == n || jump) label(x, right, jump && right - left > 0.0001f);
+    r2 = r1, r1 = right, jump1 = jump, drew1 = drew;
   }
   c.Draw_Line(px, py, x0 + D, y0);
   static const char* const kTitles[3] = {"反力 p (kN)", "剪力 Q (kN)", "弯矩 M (kN.m)"};

@@ -438,17 +438,23 @@ int soil_date_file::read_set(int k, soil_date_xy& out) {
 }
 
 int soil_date_file::read_set_up(int k, soil_date_xy& out, float z) {
+  // Only a set this file handed out before is given up; a cut that finds no
+  // layer then leaves a destination of the caller's own as it was.
+  const bool handedOut = m_nLoaded >= 0;
   soil_date_xy work;
   if (!read_set(k, work)) return 0;
-  if (m_nLoaded >= 0) out.SetLayers(0);
+  if (handedOut) out.SetLayers(0);
   work.get_soil_date_up(out, z);
   return 1;
 }
 
 int soil_date_file::read_set_down(int k, soil_date_xy& out, float z) {
+  // Only a set this file handed out before is given up; a cut that finds no
+  // layer then leaves a destination of the caller's own as it was.
+  const bool handedOut = m_nLoaded >= 0;
   soil_date_xy work;
   if (!read_set(k, work)) return 0;
-  if (m_nLoaded >= 0) out.SetLayers(0);
+  if (handedOut) out.SetLayers(0);
   work.get_soil_date_down(out, z);
   return 1;
 }

@@ -262,6 +262,15 @@ TEST(SoilSetFiles, ASetFileFindsItsSetsAndRefusesOffsetsOutsideIt) {
   EXPECT_EQ(file.release(s), 1);
   EXPECT_EQ(file.loaded(), -1);
   ResetMessages();
+  // Before the file has handed out a set, a cut below the column leaves the
+  // caller's own set as it was.
+  soilset::soil_date_file fresh(path.c_str());
+  soil_date_xy own = Column({2, 2, 2});
+  ASSERT_EQ(fresh.read_set_up(0, own, -50), 1);
+  EXPECT_TRUE(LogHas("Error in get_soil_date_up"));
+  EXPECT_EQ(own.Layer_num, 3);
+  EXPECT_FLOAT_EQ(own.Get_Total_Thick(), 6);
+  ResetMessages();
 }
 
 }  // namespace

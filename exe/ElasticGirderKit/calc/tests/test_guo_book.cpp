@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "calc/guo_item.h"
 #include "drawkit3d/globals.h"
@@ -101,6 +102,49 @@ TEST(GuoBookNoFolder, WritesNothing) {
   item.SetFileName("beam");
   EXPECT_EQ(item.Calculate(), 0);
   G_strWorkPath = saved;
+}
+
+// The text styles of a drawing file's TEXT entities, in file order.
+std::vector<std::string> TextStyles(const std::string& dxf) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < dxf.size()) {
+    size_t end = dxf.find('\n', at);
+    if (end == std::string::npos) end = dxf.size();
+    std::string l = dxf.substr(at, end - at);
+    while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
+    while (!l.empty() && l.front() == ' ') l.erase(l.begin());
+    lines.push_back(l);
+    at = end + 1;
+  }
+  std::vector<std::string> styles;
+  bool inText = false;
+  for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+    if (lines[i] == "0") inText = lines[i + 1] == "TEXT";
+    else if (inText && lines[i] == "7") styles.push_back(lines[i + 1]);
+  }
+  return styles;
+}
+
+// The diagram drawings write their labels in the drawing's own style, as
+// their titles are.
+TEST(GuoDrawingStyle, DiagramLabelsAreInTheDrawingsStyle) {
+  suite_test::TempDir dir("egk_style");
+  ASSERT_TRUE(dir.Ok());
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  CBeamGuoItem item;
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = 0, l->P1 = 100, l->X1 = 1;
+  item.span.loads.push_back(std::move(l));
+  item.SetFileName("beam");
+  ASSERT_EQ(item.Calculate(), 0);
+  G_strWorkPath = saved;
+  for (const char* drawing : {"beam_SJ.DXF", "beam_BZ.DXF"}) {
+    const std::vector<std::string> styles = TextStyles(suite_test::ReadFile(dir.File(drawing)));
+    EXPECT_GT(styles.size(), 6u) << drawing;
+    for (const std::string& st : styles) EXPECT_EQ(st, "HZ") << drawing;
+  }
 }
 
 }  // namespace

@@ -234,4 +234,57 @@ TEST(GuoSketch, FullLoadsOnlyWhenTheyDoNotCancelAndACoupleAtItsPlace) {
   EXPECT_EQ(banded.Texts("10.0"), 1);
 }
 
+// Every text of the sketch, the numbers and letters too, is in the drawing's
+// own style, as the other drawings of the program are.
+TEST(GuoSketch, EveryTextIsInTheDrawingsStyle) {
+  CBeamGuoItem item;
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = 0, l->P1 = 100, l->X1 = 1;
+  item.span.loads.push_back(std::move(l));
+  Canvas c;
+  DrawGuoSketch(item, c);
+  int texts = 0;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) {
+      const auto* t = static_cast<const DxfText*>(e);
+      ++texts;
+      EXPECT_EQ(std::string(t->m_strStyle.GetString()), "HZ") << t->m_strText.GetString();
+    }
+  EXPECT_GE(texts, 6);  // title, E0 and its subscript, the axes, the force
+}
+
+// A distributed load of no length stands as arrows of the mean intensity at
+// its point, not as a ramp drawn into one line.
+TEST(GuoSketch, ALoadOfNoLengthStandsAtItsMeanIntensity) {
+  CBeamGuoItem item;
+  item.base.selfWeight = 0;
+  item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = 6, l->P1 = 10, l->P2 = 30, l->X1 = 1, l->X2 = 0;
+  item.span.loads.push_back(std::move(l));
+  Canvas c;
+  DrawGuoSketch(item, c);
+  const float x = item.base.drawScale * 1, perLoad = item.base.loadBandHeight / item.base.maxDistributedLoad;
+  const float mean = (10 + 30) / 2.0f * perLoad;
+  ASSERT_GT(mean, 1);
+  float base = 1e30f;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) {
+      const auto* d = static_cast<const DxfLine*>(e);
+      if (std::fabs(d->m_fX1 - x) < 1e-3f && std::fabs(d->m_fX2 - x) < 1e-3f) base = std::min({base, d->m_fY1, d->m_fY2});
+    }
+  int shafts = 0, ramp = 0;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) {
+      const auto* d = static_cast<const DxfLine*>(e);
+      if (std::fabs(d->m_fX1 - x) > 1e-3f || std::fabs(d->m_fX2 - x) > 1e-3f) continue;
+      const float lo = std::min(d->m_fY1, d->m_fY2), len = std::fabs(d->m_fY2 - d->m_fY1);
+      if (std::fabs(lo - base) > 1e-2f) continue;
+      if (std::fabs(len - mean) < 1e-2f) ++shafts;
+      if (std::fabs(len - 10 * perLoad) < 1e-2f || std::fabs(len - 30 * perLoad) < 1e-2f) ++ramp;
+    }
+  EXPECT_EQ(shafts, 2);
+  EXPECT_EQ(ramp, 0);
+}
+
 }  // namespace

@@ -146,4 +146,59 @@ TEST(GuoDiagrams, EdgeLoadsWithinReachAndNoDistributedLoads) {
   EXPECT_NE(Find(all, p0), nullptr) << p0;
 }
 
+// The combined diagrams of a force at the midpoint: the moment is labelled
+// at both ends and at its peak, which hangs under the point as the value is
+// positive, and nowhere else; at the shear's jump the larger side's label
+// hangs under its point and the smaller's stands above.
+TEST(GuoDiagrams, CombinedDiagramsLabelTurningPointsAndHangTheLargerSideOfAJump) {
+  CBeamGuoItem item = Beam();
+  item.span.segmentCount = 20;
+  AddLoad(item, 0, 100, 0);
+  CGuoTableCalc calc(&item);
+  ASSERT_EQ(calc.Calculate(item.adoptedT), 1);
+  const size_t mid = 10;
+  ASSERT_NEAR(item.sections[mid], 0, 1e-6);
+  const float D = 5000, th = D / 25;
+  float scale = 0;
+  // The moment's peak under a live force of 100 at the design factor 1.4.
+  const GuoSectionValue peak = calc.Combined(0, mid);
+  ASSERT_GT(peak.MR, 0);
+  EXPECT_NEAR(peak.MR, 1.4f * item.values[3][mid].MR, 1e-3);
+  {
+    CBase_SGT c;
+    c.New_MemDxf();
+    ASSERT_EQ(DrawGuoDiagram(item, calc, 0, 0, 0, 2, c), 1);
+    item.DiagramScale(&scale, 2, &item.maxima[0]);
+    const float s = scale / (D / 3);
+    std::vector<Text> labels;
+    for (const Text& t : Texts(c))
+      if (t.text != "弯矩 M (kN.m)") labels.push_back(t);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", peak.MR);
+    std::string all;
+    for (const Text& t : labels) all += t.text + " ";
+    ASSERT_EQ(labels.size(), 3u) << all;
+    const Text* t = Find(labels, text);
+    ASSERT_NE(t, nullptr) << text << " in " << all;
+    EXPECT_NEAR(t->x, 0, 1e-3);
+    EXPECT_NEAR(t->y, -peak.MR / s - 1.1f * 1.2f * th, 1e-2);
+  }
+  CBase_SGT c;
+  c.New_MemDxf();
+  ASSERT_EQ(DrawGuoDiagram(item, calc, 0, 0, 0, 1, c), 1);
+  item.DiagramScale(&scale, 1, &item.maxima[0]);
+  const float s = scale / (D / 3);
+  ASSERT_GT(peak.QL - peak.QR, 100);
+  char left[32], right[32];
+  std::snprintf(left, sizeof left, "%.2f", peak.QL);
+  std::snprintf(right, sizeof right, "%.2f", peak.QR);
+  const std::vector<Text> all = Texts(c);
+  const Text* l = Find(all, left);
+  const Text* r = Find(all, right);
+  ASSERT_NE(l, nullptr);
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(l->y, -peak.QL / s - 1.1f * 1.2f * th, 1e-2);
+  EXPECT_NEAR(r->y, -peak.QR / s + 0.1f * 1.2f * th, 1e-2);
+}
+
 }  // namespace

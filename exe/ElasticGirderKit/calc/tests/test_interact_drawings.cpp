@@ -217,6 +217,71 @@ TEST(InteractDiagrams, LabelsOfTheGreatestSettlementAndTheShearStep) {
   EXPECT_GE(canvas.Texts(w), 1);
 }
 
+// Two forces near the ends of a beam pressed down everywhere: the reaction
+// is least between them, and that node is labelled at its own place beside
+// the greatest one and the two ends.
+TEST(InteractDiagrams, TheLeastCompressionIsLabelledWhereItStands) {
+  CBeamInteractItem item;
+  item.leftSupport = item.rightSupport = 0;
+  item.base.reinforce = 0;
+  AddLoad(item.spans[0], 0, 500, 0, 1, 0, 1);
+  AddLoad(item.spans[0], 0, 500, 0, 9, 0, 1);
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const std::vector<float>& P = r.nodeReaction;
+  const size_t n = std::min(r.nodeX.size(), P.size());
+  ASSERT_GT(n, 4u);
+  size_t least = 1;
+  for (size_t i = 1; i + 2 < n; ++i)
+    if (P[i] < P[least]) least = i;
+  for (size_t i = 0; i < n; ++i) ASSERT_GT(P[i], 0.01f) << "the fixture is pressed down everywhere";
+  ASSERT_LT(P[least], P[0] - 0.01f);
+  ASSERT_LT(P[least], P[n - 1] - 0.01f);
+  ASSERT_NEAR(r.nodeX[least], 5, 1.0);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", P[least]);
+  Canvas canvas;
+  r.DrawDiagrams(item, canvas);
+  bool atItsNode = false;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) {
+      const auto* t = static_cast<const DxfText*>(e);
+      if (std::string(t->m_strText.GetString()) != text) continue;
+      const float w = canvas.GetTextWidth(text, t->m_fHeight, 0.75f);
+      if (std::fabs(t->m_fX + w / 2 - 1000 * r.nodeX[least]) < 1) atItsNode = true;
+    }
+  EXPECT_TRUE(atItsNode) << text << " at x " << r.nodeX[least];
+}
+
+// A force the section cannot carry in shear: the reinforcement diagram
+// marks only over-reinforced bar areas "###"; the stirrup area of a failed
+// section keeps its number, in red.
+TEST(InteractDiagrams, AFailedShearSectionKeepsItsStirrupArea) {
+  CBeamInteractItem item = ForceAtMidSpan(1);
+  item.spans[0].loads[0]->P1 = 20000;
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const CBeamSpanResult& s = r.spans[0];
+  ASSERT_EQ(s.designed, 1);
+  int failed = -1, hashes = 0;
+  for (int p = 0; p < 3; ++p) {
+    if (s.sectionFail[p] && failed < 0) failed = p;
+    hashes += (s.topShort[p] ? 1 : 0) + (s.bottomShort[p] ? 1 : 0);
+  }
+  ASSERT_GE(failed, 0) << "the fixture fails the shear check";
+  char stirrups[32];
+  std::snprintf(stirrups, sizeof stirrups, "%.1f", s.stirrupAs[failed]);
+  Canvas canvas;
+  r.DrawDiagrams(item, canvas);
+  EXPECT_EQ(canvas.Texts("###"), hashes);
+  bool red = false;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && std::string(static_cast<const DxfText*>(e)->m_strText.GetString()) == stirrups &&
+        e->m_nColor == 1)
+      red = true;
+  EXPECT_TRUE(red) << stirrups;
+}
+
 TEST(InteractDrawings, ACalculationWritesBothDrawingsOnlyIntoAWorkFolder) {
   suite_test::TempDir dir("egk_idraw");
   const CString saved = G_strWorkPath;

@@ -78,6 +78,11 @@ TEST(WinklerFile, NewItemKeepsItsOneFreeSpan) {
   EXPECT_FLOAT_EQ(back.spans[0].inertia, 427.083f);
   EXPECT_FLOAT_EQ(back.spans[0].bedCoefficient, 1500);
   EXPECT_TRUE(back.spans[0].loads.empty());
+  // The sketch sizes stored are those of its own 10 m beam at 1000 units a
+  // metre: bands of 10000 / 5, arrows every 10000 / 50, supports 10000 / 100.
+  EXPECT_FLOAT_EQ(back.base.bandHeight, 2000);
+  EXPECT_FLOAT_EQ(back.base.loadArrowSpacing, 200);
+  EXPECT_FLOAT_EQ(back.base.supportSymbolSize, 100);
 }
 
 TEST(WinklerFile, OtherSuffixesAreRefused) {
