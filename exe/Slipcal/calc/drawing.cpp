@@ -460,12 +460,23 @@ void StripsOnLine(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHu
   c->Pop_ENV();
 }
 
+// Complex layers under anchor design leave the lengths to the design: the
+// sketch shows where each anchor starts and which way it runs, not what an
+// entered length would hold past the surface.
+bool MarksAnchorsOnly(const CSlipcalData& d) {
+  return d.m_nMuBiao == 2 && dynamic_cast<const CSlipcalData_FuZa*>(&d) != nullptr;
+}
+
 }  // namespace
 
 int DrawYuanHu(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
   if (!d || !c) return 0;
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
   if (!e) return DrawJinDai(d, c, dx, dy);
+  auto strips = [&](float xc, float yc, float r) {
+    if (MarksAnchorsOnly(*d)) DrawAnchorMarks(*d, c, dx, dy);
+    else e->Draw_JinDai(c, dx, dy, xc, yc, r);
+  };
   c->Push_ENV();
   c->SetCurColor("6");
   switch (d->m_nYuanHuMuBiao) {
@@ -474,7 +485,7 @@ int DrawYuanHu(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
       c->Draw_Rect_LB((d->m_fSouXMax - d->m_fSouXMin) * 1000.0f, (d->m_fSouYMax - d->m_fSouYMin) * 1000.0f,
                       d->m_fSouXMin * 1000.0f + dx, d->m_fSouYMin * 1000.0f + dy);
       c->SetCurColor("6");
-      e->Draw_JinDai(c, dx, dy, kDummyX, kDummyY, kDummyR);
+      strips(kDummyX, kDummyY, kDummyR);
       break;
     case 5:
       // Until the third point is picked there is no circle to show.
@@ -482,15 +493,15 @@ int DrawYuanHu(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
       [[fallthrough]];
     case 2:
       e->Draw_Result(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJing, 1);
-      e->Draw_JinDai(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJing);
+      strips(d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJing);
       break;
     case 3:
       e->Draw_Result(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJingMin, 0);
       e->Draw_Result(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJingMax, 0);
-      e->Draw_JinDai(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, std::max(d->m_fBanJingMin, d->m_fBanJingMax));
+      strips(d->m_fYuanXinX, d->m_fYuanXinY, std::max(d->m_fBanJingMin, d->m_fBanJingMax));
       break;
     default:  // automatic search, entry and exit ranges
-      e->Draw_JinDai(c, dx, dy, kDummyX, kDummyY, kDummyR);
+      strips(kDummyX, kDummyY, kDummyR);
       break;
   }
   c->Pop_ENV();
@@ -508,17 +519,21 @@ int DrawZhiXian(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
     DrawSlices(c, dx, dy, e->BuildSlices(line->xs, line->ys));
     return true;
   };
+  auto strips = [&](const CHuaMian& line) {
+    if (MarksAnchorsOnly(*d)) DrawAnchorMarks(*d, c, dx, dy);
+    else StripsOnLine(*e, c, dx, dy, line);
+  };
   c->Push_ENV();
   c->SetCurColor("6");
   CHuaMian line;
   if (d->m_nZhiXianMuBiao == 1) {
     plane(d->m_fJiaoMax, &line);
-    if (plane(d->m_fJiaoMin, &line)) StripsOnLine(*e, c, dx, dy, line);
+    if (plane(d->m_fJiaoMin, &line)) strips(line);
   } else if (d->m_nZhiXianMuBiao == 2) {
-    if (plane(d->m_fPoLieJiao, &line)) StripsOnLine(*e, c, dx, dy, line);
+    if (plane(d->m_fPoLieJiao, &line)) strips(line);
   } else {
     line.xs = {kDummyX, kDummyX}, line.ys = {kDummyY, kDummyY};
-    StripsOnLine(*e, c, dx, dy, line);
+    strips(line);
   }
   c->Pop_ENV();
   return 1;
