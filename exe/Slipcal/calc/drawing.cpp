@@ -541,9 +541,22 @@ int DrawZhiXian(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
 
 int DrawZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy) {
   if (!d || !c) return 0;
-  // A searched surface is the calculation's, not the item's: nothing to show yet.
-  if (d->m_nHuaMian != 2 || d->m_nZheXianMuBiao != 0) return 1;
-  if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d)) DrawPolylineResult(*e, c, dx, dy, CHuaMian::Given(*d));
+  if (d->m_nHuaMian != 2 || (d->m_nZheXianMuBiao != 0 && d->m_nZheXianMuBiao != 1)) return 1;
+  if (d->m_nMuBiao == 2) {
+    DrawAnchorMarks(*d, c, dx, dy);
+    return 1;
+  }
+  // A search shows the surface entered with the item too: it is where the user
+  // expects the search to look, and what a local search starts from.
+  const CHuaMian h = CHuaMian::Given(*d);
+  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
+  if (!e || h.xs.size() < 2) return 1;
+  const std::vector<Slice> slices = e->BuildSlices(h.xs, h.ys);
+  c->Push_ENV();
+  c->SetCurColor("2");
+  DrawSlices(c, dx, dy, slices);
+  DrawBarsBeyondSlices(*d, c, dx, dy, h, slices);
+  c->Pop_ENV();
   return 1;
 }
 

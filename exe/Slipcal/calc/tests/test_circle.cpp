@@ -724,10 +724,16 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   ASSERT_GE(given.xs.size(), 2u);
   CBase_SGT overlay, searched;
   DrawZheXian_FuZa(&f, &overlay, 0, 0);
-  EXPECT_EQ(lines(overlay), 4 * static_cast<int>(MakeEngine(&f)->BuildSlices(given.xs, given.ys).size()) + 2);
-  f.m_nZheXianMuBiao = 1;  // the searched surface is the calculation's, not the item's
+  // The sketch shows the slices alone: the moment centre belongs to the result.
+  EXPECT_EQ(lines(overlay), 4 * static_cast<int>(MakeEngine(&f)->BuildSlices(given.xs, given.ys).size()));
+  EXPECT_EQ(overlay.GetEntityCount(), lines(overlay));
+  f.m_nZheXianMuBiao = 1;  // a search's sketch shows the entered surface the same way
   DrawZheXian_FuZa(&f, &searched, 0, 0);
-  EXPECT_EQ(lines(searched), 0);
+  EXPECT_EQ(lines(searched), lines(overlay));
+  f.m_nHuaMianXianShu = 0;  // nothing entered: nothing to show
+  CBase_SGT empty;
+  DrawZheXian_FuZa(&f, &empty, 0, 0);
+  EXPECT_EQ(empty.GetEntityCount(), 0);
 }
 
 // Complex layers under anchor design leave the lengths to the design: every
@@ -745,7 +751,8 @@ TEST(ResultDrawing, ComplexAnchorDesignSketchShowsDirectionMarks) {
     int huaMian, muBiao;  // shape and its target
     bool surface;         // a surface is drawn besides the marks
   };
-  const Case cases[] = {{0, 0, false}, {0, 2, true}, {1, 0, false}, {1, 1, true}, {1, 2, true}};
+  const Case cases[] = {{0, 0, false}, {0, 2, true}, {1, 0, false}, {1, 1, true}, {1, 2, true}, {2, 0, false},
+                        {2, 1, false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "shape " << k.huaMian << " target " << k.muBiao);
     f.m_nHuaMian = k.huaMian;
