@@ -442,8 +442,7 @@ struct CHuaMian {
   std::vector<float> xs, ys;
   // messages 0 (the searches): a failed iteration says nothing.
   LEResult Solve(CTiaoFenFaBase& engine, int method, int messages = 1) const;
-  // The moment centre: the circle through the ends and the middle point, else a
-  // point above the surface.
+  // The moment centre of every moment equation and of the surface's label.
   void MomentCentre(float* cx, float* cy) const;
   // The item's given surface: its start point and the running sums of its segments.
   static CHuaMian Given(const CSlipcalData& d);

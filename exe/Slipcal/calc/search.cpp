@@ -101,19 +101,14 @@ CHuaMian CHuaMian::Given(const CSlipcalData& d) {
 }
 
 void CHuaMian::MomentCentre(float* cx, float* cy) const {
-  const size_t m = xs.size() / 2;
-  *cx = 0.5f * (xs.front() + xs.back()), *cy = std::max(ys.front(), ys.back()) + std::fabs(xs.back() - xs.front());
-  const double ax = xs.front(), ay = ys.front(), bx = xs[m], by = ys[m], qx = xs.back(), qy = ys.back();
-  const double dd = 2 * (ax * (by - qy) + bx * (qy - ay) + qx * (ay - by));
-  if (std::fabs(dd) > 1e-6 && xs.size() > 2) {
-    const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, q2 = qx * qx + qy * qy;
-    const double ux = (a2 * (by - qy) + b2 * (qy - ay) + q2 * (ay - by)) / dd;
-    const double uy = (a2 * (qx - bx) + b2 * (ax - qx) + q2 * (bx - ax)) / dd;
-    if (uy > std::max(ay, qy)) {
-      *cx = static_cast<float>(ux);
-      *cy = static_cast<float>(uy);
-    }
-  }
+  // The apex over the chord that sees it under 60 degrees, on the mass's side:
+  // it stays above the surface whatever shape the polyline takes between its ends.
+  const float x0 = xs.front(), y0 = ys.front();
+  const float d = std::hypot(xs.back() - x0, ys.back() - y0), a = std::atan2(ys.back() - y0, xs.back() - x0);
+  const float beta = 1.5707964f - 60.0f * 0.017453292f / 2.0f;
+  const float r = 0.5f * d / std::cos(beta);
+  *cx = x0 + r * std::cos(a + beta);
+  *cy = y0 + r * std::sin(a + beta);
 }
 
 LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const {

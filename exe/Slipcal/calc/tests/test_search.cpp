@@ -297,6 +297,28 @@ TEST(PolylineSearch, FirstStepIsATenthOfASegmentShorterThanTheStepSoFar) {
   }
 }
 
+// The moment centre is the apex of the equilateral triangle over the chord, on
+// the mass's side of it, whatever the polyline does between its ends.
+TEST(PolylineSearch, MomentCentreIsTheApexOverTheChord) {
+  const struct {
+    std::vector<float> xs, ys;
+    float cx, cy;
+  } rows[] = {{{0, 5, 10}, {0, -3, 0}, 5.0f, 8.660254f},      // a dip between level ends
+              {{0, 10}, {0, 0}, 5.0f, 8.660254f},             // one segment
+              {{0, 4, 6}, {0, -5, 10}, -5.660254f, 10.196152f}};  // chord rising at 59 degrees
+  for (const auto& row : rows) {
+    CHuaMian h;
+    h.xs = row.xs, h.ys = row.ys;
+    float cx, cy;
+    h.MomentCentre(&cx, &cy);
+    const float d = std::hypot(row.xs.back(), row.ys.back());
+    EXPECT_NEAR(std::hypot(cx, cy), d, 1e-3f);
+    EXPECT_NEAR(std::hypot(cx - row.xs.back(), cy - row.ys.back()), d, 1e-3f);
+    EXPECT_NEAR(cx, row.cx, 1e-3f);
+    EXPECT_NEAR(cy, row.cy, 1e-3f);
+  }
+}
+
 // A given surface searched locally: the moves lower its factor from the
 // circle through the toe towards the critical one, and every surface they keep
 // stays within the search's limits with the same vertices; no pass asked for is
