@@ -95,6 +95,10 @@ CHuaMian CHuaMian::Given(const CSlipcalData& d) {
   h.xs.push_back(x), h.ys.push_back(y);
   for (int i = 0; i < std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments); ++i) {
     x += d.m_HuaMianXian[i].m_fDx, y += d.m_HuaMianXian[i].m_fDy;
+    // Slices stand on a surface that advances: a step without width carries no
+    // slice, so the surface runs straight to the next point, which stays where
+    // it was entered.
+    if (d.m_HuaMianXian[i].m_fDx < 0.00001f) continue;
     h.xs.push_back(x), h.ys.push_back(y);
   }
   return h;

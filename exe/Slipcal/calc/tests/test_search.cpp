@@ -297,6 +297,18 @@ TEST(PolylineSearch, FirstStepIsATenthOfASegmentShorterThanTheStepSoFar) {
   }
 }
 
+// The item's surface keeps only segments that advance: a vertical step (or one
+// going back) adds no point, and the points after it stay where they were entered.
+TEST(PolylineSearch, GivenSurfaceSkipsSegmentsWithoutWidth) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 4;
+  const float seg[4][2] = {{5, -2}, {0, -3}, {5, 5}, {-1, 4}};
+  for (int i = 0; i < 4; ++i) d.m_HuaMianXian[i].m_fDx = seg[i][0], d.m_HuaMianXian[i].m_fDy = seg[i][1];
+  const CHuaMian h = CHuaMian::Given(d);
+  EXPECT_EQ(h.xs, (std::vector<float>{0, 5, 10}));
+  EXPECT_EQ(h.ys, (std::vector<float>{0, -2, 0}));
+}
+
 // The moment centre is the apex of the equilateral triangle over the chord, on
 // the mass's side of it, whatever the polyline does between its ends.
 TEST(PolylineSearch, MomentCentreIsTheApexOverTheChord) {
