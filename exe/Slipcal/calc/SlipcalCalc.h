@@ -585,9 +585,9 @@ class CHuaMianSouSuo_SuiJi {
   int m_nCurrent = 0, m_nBest = 0, m_nSelected = -1;
   int m_bShowAll = 1, m_bShowAllK = 1;  // the drawing: every surface, every factor
   // The surfaces of the list at the scale (drawing units per metre) plus the
-  // offset: all of them (colour 8) when m_bShowAll, else only the marked ones;
-  // the current (colour 5), the best (1) and the selected (3) drawn over them;
-  // factors "%.3f" at the label points, all or only the marked ones'.
+  // offset, coloured by their factor's band between m_fMinK and m_fMaxK: all of
+  // them when m_bShowAll, else only the current, the best and the selected,
+  // which stand out; factors "%.3f" at the label points, all or the marked ones'.
   void Draw(CBase_SGT* c, float dx, float dy, float scale) const;
   float m_fMaxK = 0.00001f, m_fMinK = 100000.0f;
   long m_nTrials = 0, m_nSolved = 0;

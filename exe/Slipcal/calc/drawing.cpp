@@ -439,6 +439,8 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     const auto least = std::min_element(out.searched.begin(), out.searched.end(),
                                         [](const HuaMianJiLu& a, const HuaMianJiLu& b) { return a.K < b.K; });
     shown.m_nCurrent = shown.m_nBest = shown.m_nSelected = static_cast<int>(least - out.searched.begin());
+    shown.m_fMinK = least->K;
+    for (const HuaMianJiLu& r : out.searched) shown.m_fMaxK = std::max(shown.m_fMaxK, r.K);
     shown.Draw(c, 0, 0, 1000.0f);
   }
   DrawPolylineResult(*e, c, 0, 0, out.polyline, out.F);
@@ -654,36 +656,53 @@ void DrawSearchCandidates(CTiaoFenFaBase& e, CBase_SGT* c, YuanHuJiLu* last, Yua
 }
 
 void CHuaMianSouSuo_SuiJi::Draw(CBase_SGT* c, float dx, float dy, float scale) const {
-  if (!c) return;
+  if (!c || m_List.empty()) return;
   const int n = static_cast<int>(m_List.size());
   const float H = m_pData ? m_pData->GetMaxSurfaceY() : 10.0f;
+  // A few surfaces far above the rest would squeeze every other colour into one band.
+  const float maxK = std::min(m_fMaxK, 30.0f), range = std::max(maxK - m_fMinK, 1e-7f);
   auto marked = [&](int i) { return i == m_nCurrent || i == m_nBest || i == m_nSelected; };
-  auto line = [&](const HuaMianJiLu& r) {
+  auto P = [&](float x, float y, float* px, float* py) { *px = dx + scale * x, *py = dy + scale * y; };
+  auto line = [&](float x1, float y1, float x2, float y2) {
+    float a, b, e, f;
+    P(x1, y1, &a, &b), P(x2, y2, &e, &f);
+    c->Draw_Line(a, b, e, f);
+  };
+  auto polyline = [&](const HuaMianJiLu& r) {
     for (size_t j = 0; j + 1 < r.surface.xs.size(); ++j)
-      c->Draw_Line(r.surface.xs[j] * scale + dx, r.surface.ys[j] * scale + dy, r.surface.xs[j + 1] * scale + dx,
-                   r.surface.ys[j + 1] * scale + dy);
+      line(r.surface.xs[j], r.surface.ys[j], r.surface.xs[j + 1], r.surface.ys[j + 1]);
+  };
+  // The label stands in the box the dialog's pick tests (150 H by 50 H from the label point).
+  auto factor = [&](const HuaMianJiLu& r, float height) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", r.K);
+    float x, y;
+    P(r.labelX, r.labelY, &x, &y);
+    c->Draw_Text(x, y, height, 0, text);
   };
   c->Push_ENV();
-  char text[32];
   for (int i = 0; i < n; ++i) {
     const HuaMianJiLu& r = m_List[size_t(i)];
-    if (m_bShowAll && !marked(i)) {
-      c->SetCurColor(8);
-      line(r);
-    }
-    if (m_bShowAllK || marked(i)) {
-      // The label stands in the box the dialog's pick tests (150 H by 50 H from the label point).
-      std::snprintf(text, sizeof text, "%.3f", r.K);
-      c->SetCurColor(i == m_nBest ? 1 : 7);
-      c->Draw_Text(r.labelX * scale + dx, r.labelY * scale + dy, 40.0f * H, 0, text);
-    }
+    const int band = std::clamp(static_cast<int>((r.K - m_fMinK) * 19.0f / range + 0.1f), 1, 20);
+    int colour = 10 * band;
+    float height = 0.05f * H * scale;
+    if (i == m_nCurrent) colour = 0, height = 0.15f * H * scale;
+    if (i == m_nBest) colour = 1, height = 0.15f * H * scale;
+    if (i == m_nSelected) colour = 0, height = 0.15f * H * scale;
+    c->SetCurColor(colour);
+    if (marked(i) || m_bShowAll) polyline(r);
+    if (marked(i) && !r.surface.xs.empty()) line(r.surface.xs.front(), r.surface.ys.front(), r.labelX, r.labelY);
+    if (marked(i) || m_bShowAllK) factor(r, height);
   }
-  // The marked surfaces over the others: the current, the best, the selected last.
-  const int order[3][2] = {{m_nCurrent, 5}, {m_nBest, 1}, {m_nSelected, 3}};
-  for (const auto& o : order) {
-    if (o[0] < 0 || o[0] >= n) continue;
-    c->SetCurColor(o[1]);
-    line(m_List[size_t(o[0])]);
+  if (m_nSelected >= 0 && m_nSelected < n) {
+    const HuaMianJiLu& r = m_List[size_t(m_nSelected)];
+    c->SetCurColor(0);
+    polyline(r);
+    if (!r.surface.xs.empty()) {
+      line(r.surface.xs.front(), r.surface.ys.front(), r.labelX, r.labelY);
+      line(r.surface.xs.back(), r.surface.ys.back(), r.labelX, r.labelY);
+    }
+    factor(r, 0.15f * H * scale);
   }
   c->Pop_ENV();
 }

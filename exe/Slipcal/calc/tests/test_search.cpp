@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <vector>
 #include <string>
 
 #include "calc_fixture.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
 
 using namespace slipcal;
@@ -295,6 +297,52 @@ TEST(PolylineSearch, FirstStepIsATenthOfASegmentShorterThanTheStepSoFar) {
     h.xs = row.xs, h.ys = row.ys;
     EXPECT_FLOAT_EQ(h.GetSearchStep(), row.step);
   }
+}
+
+// The search's drawing: every surface in the colour of its factor's band (the
+// largest factor taken at 30 at most), the current and the selected in colour 0
+// and the best in colour 1 with their lines to the label point and larger
+// factors; the selected drawn once more over the rest with both end lines.
+TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  CHuaMianSouSuo_SuiJi s(e, 0);
+  for (float K : {1.0f, 16.0f, 40.0f}) {
+    HuaMianJiLu r;
+    r.surface.xs = {0, 10, 20}, r.surface.ys = {0, -2, 10};
+    r.K = K, r.labelX = 5, r.labelY = 20;
+    s.m_List.push_back(r);
+  }
+  s.m_fMinK = 1, s.m_fMaxK = 40, s.m_nBest = 0, s.m_nCurrent = 2, s.m_nSelected = -1;
+  s.m_bShowAll = 1, s.m_bShowAllK = 0;
+  auto tally = [](const CBase_SGT& c) {
+    std::map<std::pair<int, int>, int> n;  // (type, colour) -> count
+    std::vector<float> heights;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+      ++n[{x->m_nType, x->m_nColor}];
+      if (x->m_nType == DXF_TEXT) heights.push_back(static_cast<const DxfText*>(x)->m_fHeight);
+    }
+    return std::make_pair(n, heights);
+  };
+  CBase_SGT c;
+  s.Draw(&c, 0, 0, 1000);
+  auto [n, heights] = tally(c);
+  EXPECT_EQ((n[{DXF_LINE, 90}]), 2);  // K 16: band 9 of (16 - 1) 19 / (30 - 1)
+  EXPECT_EQ((n[{DXF_LINE, 1}]), 3);   // the best with its label line
+  EXPECT_EQ((n[{DXF_LINE, 0}]), 3);   // the current
+  EXPECT_EQ((n[{DXF_TEXT, 1}]) + (n[{DXF_TEXT, 0}]), 2);  // only the marked ones' factors
+  EXPECT_EQ(heights, (std::vector<float>{1500, 1500}));    // 0.15 H at the scale
+  s.m_nSelected = 1, s.m_bShowAll = 0, s.m_bShowAllK = 1;
+  CBase_SGT sel;
+  s.Draw(&sel, 0, 0, 1000);
+  auto [m, h2] = tally(sel);
+  EXPECT_EQ((m[{DXF_LINE, 0}]), 3 + 3 + 4);  // current, selected, the selected again with both end lines
+  EXPECT_EQ((m[{DXF_LINE, 90}]), 0);
+  EXPECT_EQ((m[{DXF_TEXT, 0}]), 3);
+  CBase_SGT none;
+  CHuaMianSouSuo_SuiJi empty(e, 0);
+  empty.Draw(&none, 0, 0, 1000);
+  EXPECT_EQ(none.GetEntityCount(), 0);
 }
 
 // The item's surface keeps only segments that advance: a vertical step (or one
