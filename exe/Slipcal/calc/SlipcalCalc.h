@@ -170,9 +170,10 @@ class CTiaoFenFaBase {
   // components along the surface; the normal components' share goes to m_fJinDaiFaXiang.
   float Cal_JinDaiLi(float xc, float yc, float r);
   // Where strip i leaves the circle's mass (P) and the end it is anchored
-  // towards beyond it (O); 0 when it does not cross the circle. The strips'
-  // ends must be worked out (CalcJinDaiDuanDian).
-  int JinDaiCrossing(int i, float xc, float yc, float r, float* px, float* py, float* ox, float* oy) const;
+  // towards beyond it (O), as {px, py, ox, oy}: on the lower arc, else on the
+  // circle's vertical sides above its centre (both may be crossed); the count,
+  // 0 when it crosses neither. The strips' ends must be worked out (CalcJinDaiDuanDian).
+  int JinDaiCrossings(int i, float xc, float yc, float r, float p[2][4]) const;
   // Reinforcement crossing one straight base from (x1, y1) to (x2, y2): the
   // tangential forces Pt and the normal ones Pn (times each strip's normal factor).
   // prepare 0: the strips' ends are already worked out for this run.

@@ -190,10 +190,10 @@ void CTiaoFenFaBase::Draw_JinDai(CBase_SGT* c, float dx, float dy, float xc, flo
   for (int i = 0; i < n; ++i) {
     c->SetCurColor(d.m_nMuBiao == 2 ? "0" : "7");
     c->Draw_Line(X(d.m_fJinDaiTouX[i]), Y(d.m_fJinDaiTouY[i]), X(d.m_fJinDaiWeiX[i]), Y(d.m_fJinDaiWeiY[i]));
-    float px, py, ox, oy;
-    if (!JinDaiCrossing(i, xc, yc, r, &px, &py, &ox, &oy)) continue;
+    float p[2][4];
+    const int crossings = JinDaiCrossings(i, xc, yc, r, p);
     c->SetCurColor("2");
-    c->Draw_Line(X(px), Y(py), X(ox), Y(oy));
+    for (int k = 0; k < crossings; ++k) c->Draw_Line(X(p[k][0]), Y(p[k][1]), X(p[k][2]), Y(p[k][3]));
   }
   c->Pop_ENV();
 }
