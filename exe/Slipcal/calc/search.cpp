@@ -611,6 +611,62 @@ bool CutsGroundElsewhere(const CSlipcalData& d, float x1, float x2, float xc, fl
 }
 }  // namespace
 
+namespace {
+// Candidate exit or entry points from x0 to x1: left of the toe every step in x
+// at the ground's height there, on the slope every step along each segment
+// (the spacing starting again at each vertex, on the segment holding x0 at x0),
+// the last segment running on 1000 m, a segment turning back ending the walk;
+// x1 itself is always the last point.
+std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x0, float x1, float step, int side) {
+  std::vector<std::pair<float, float>> pts;
+  if (step <= 0.0f || x1 < x0) return pts;
+  const float y0 = d.Get_XsY(x0, side), y1 = d.Get_XsY(x1, side);
+  auto take = [&](float x, float y) {
+    if (!pts.empty() && std::fabs(pts.back().first - x) < 0.00001f && std::fabs(pts.back().second - y) < 0.00001f)
+      return;
+    pts.emplace_back(x, y);
+  };
+  for (long i = 0; i < 1000000; ++i) {
+    const float x = x0 + step * static_cast<float>(i);
+    if (x > 0.0f || x > x1) break;
+    take(x, y0);
+  }
+  if (x1 < 0.0f) {
+    take(x1, y1);
+    return pts;
+  }
+  const int n = std::clamp(d.m_nPoXianShu, 0, CSlipcalData::kMaxSegments);
+  float ax = 0.0f, ay = 0.0f;
+  for (int k = 0; k < n; ++k) {
+    float dx = d.m_PoXian[k].m_fDx, dy = d.m_PoXian[k].m_fDy;
+    const float len0 = std::hypot(dx, dy);
+    if (len0 < 1e-6f) continue;
+    if (k == n - 1) dx += 1000.0f * dx / len0, dy += 1000.0f * dy / len0;
+    const float bx = ax + dx, by = ay + dy, len = std::hypot(dx, dy);
+    const float angle = std::atan2(dy, dx);
+    if (std::fabs(angle) > 1.5707964f + 1e-6f) break;  // turning back towards -x
+    if (bx >= x0 - 0.00001f) {
+      // Where the walk starts on this segment: its start, or x0 on it.
+      float t0 = 0.0f;
+      if (ax < x0 && dx > 1e-6f) t0 = (x0 - ax) / dx * len;
+      for (long i = 0;; ++i) {
+        const float t = t0 + step * static_cast<float>(i);
+        if (t > len + 0.00001f) break;
+        const float x = ax + dx * t / len, y = ay + dy * t / len;
+        if (x > x1 + 0.00001f) {
+          take(x1, y1);
+          return pts;
+        }
+        take(x, y);
+      }
+    }
+    ax = bx, ay = by;
+  }
+  take(x1, y1);
+  return pts;
+}
+}  // namespace
+
 CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exit1, float exitStep, float entry0,
                                   float entry1, float entryStep, float centreStep, const std::atomic<bool>* stop,
                                   const ProgressHook& progress) {
@@ -623,10 +679,9 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
   }
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  const std::vector<float> exits = Range(exit0, exit1, exitStep), entries = Range(entry0, entry1, entryStep);
-  for (float xa : exits)
-    for (float xb : entries) {
-      const float ya = d.Get_XsY(xa, 1), yb = d.Get_XsY(xb, 0);
+  const auto exits = GroundPoints(d, exit0, exit1, exitStep, 1), entries = GroundPoints(d, entry0, entry1, entryStep, 0);
+  for (const auto& [xa, ya] : exits)
+    for (const auto& [xb, yb] : entries) {
       if (engine.m_bSearchLog) tell_error1(0, "圆弧入口点(%.3f,%.3f),出口点(%.3f,%.3f)", xb, yb, xa, ya);
       // The circles through both points, their centres walked out along the chord's
       // perpendicular bisector until the arc grows too shallow.

@@ -726,8 +726,9 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
   shown.refreshes = 0;
   const CircleSearchResult ends = SearchChuRuKou(e, -2, 1, 1.0f, 20, 28, 2.0f, 0.5f, nullptr, nullptr);
   ASSERT_EQ(ends.status, SearchStatus::Found);
-  EXPECT_EQ(e.m_vecHouXuan1.size(), 4u * 5u) << "one record per exit and entry pair";
-  EXPECT_EQ(shown.refreshes, 20);
+  // Exits -2, -1, 0, 1 m up the face (x = 0.894) and the range's end 1; entries 20 to 28 by 2.
+  EXPECT_EQ(e.m_vecHouXuan1.size(), 5u * 5u) << "one record per exit and entry pair";
+  EXPECT_EQ(shown.refreshes, 25);
   EXPECT_FLOAT_EQ(e.m_vecHouXuan1.back().k, ends.best.k);
 
   // Held still (an anchor design's own searches), the display is left alone.
@@ -735,7 +736,42 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
   shown.refreshes = 0;
   SearchChuRuKou(e, -2, 1, 1.0f, 20, 28, 2.0f, 0.5f, nullptr, nullptr);
   EXPECT_EQ(shown.refreshes, 0);
-  EXPECT_EQ(e.m_vecHouXuan1.size(), 20u);
+  EXPECT_EQ(e.m_vecHouXuan1.size(), 25u);
+}
+
+// The exit and entry points of that search: left of the toe every step in x,
+// on the face every step along it from the toe or from the range's start, the
+// spacing starting again at a vertex, and the range's end always the last.
+TEST(CircleSearch, ExitAndEntryPointsAreSpacedAlongTheGround) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // face 22.36 m long up to (20, 10)
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 2.0f;
+  e.m_bSearchLog = 1;
+  const float c = 2 / std::sqrt(5.0f);  // x per metre along the face
+  const struct {
+    float x0, x1, step;
+    std::vector<float> xs;
+  } rows[] = {
+      {-2, 1, 1, {-2, -1, 0, c, 1}},
+      {4, 6, 1, {4, 4 + c, 4 + 2 * c, 6}},
+      {18, 22, 2, {18, 18 + 2 * c, 20, 22}},  // the crest's walk starts at its vertex
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "exits " << row.x0 << " to " << row.x1);
+    ClearMessageLog();
+    SearchChuRuKou(e, row.x0, row.x1, row.step, 40, 40, 1, 5.0f, nullptr, nullptr);
+    std::vector<float> xs;
+    for (const JsMessage& m : MessageLog()) {
+      float ex, ey, ax, ay;
+      if (std::sscanf(m.text.GetString(), "圆弧入口点(%f,%f),出口点(%f,%f)", &ex, &ey, &ax, &ay) == 4) {
+        xs.push_back(ax);
+        EXPECT_NEAR(ay, d.Get_XsY(ax, 1), 0.002f);
+      }
+    }
+    ASSERT_EQ(xs.size(), row.xs.size());
+    for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], row.xs[i], 0.002f) << i;
+  }
 }
 
 // The display's drawing of the circles: the least valid factor marked (colour
