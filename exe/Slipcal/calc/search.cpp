@@ -492,7 +492,8 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   engine.m_bSearch = 1;
   engine.ClearObjects();
   RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, {}, 0};
-  const float xR = RadiusReach(xmin, xmax, ymax);
+  // A range the user gave reaches over the whole rising ground.
+  const float xR = std::max(xmax, ymax);
   int fx, fy;
   if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) return Finish(res, engine, 1);
   if (res.best.k < kNoResult && (!ask || ask(step, res.best)) && rs.Refine(&res.best, xR) < 0)

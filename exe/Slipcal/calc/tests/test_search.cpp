@@ -739,6 +739,21 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
   EXPECT_EQ(e.m_vecHouXuan1.size(), 25u);
 }
 
+// A given range of centres tries each centre's radii from the distance to the
+// far end of the rising ground, however long a flat crest makes it; the moving
+// rectangles keep their own bound.
+TEST(CircleSearch, GivenRangeReachesOverTheWholeRisingGround) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // crest to x = 120
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 2.0f;
+  e.m_bShowDetail = 1;
+  SearchYuanHu_QuYu(e, 5, 25, 5, 25, 1, 5.0f, nullptr, nullptr, 0, 0,
+                    [](float, const YuanHuJiLu&) { return false; });
+  ASSERT_FALSE(e.m_vecHouXuan2.empty());
+  EXPECT_NEAR(e.m_vecHouXuan2.front().r, std::hypot(120.0f - 5, 25.0f), 1e-3f);
+}
+
 // The exit and entry points of that search: left of the toe every step in x,
 // on the face every step along it from the toe or from the range's start, the
 // spacing starting again at a vertex, and the range's end always the last.
