@@ -894,7 +894,13 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
     return res;
   }
   hmin = std::max(hmin, 0.0f);
-  const std::vector<float> hs = Range(hmin, std::max(hmax, hmin), hstep), as = Range(amin, amax, astep);
+  // The heights divide their range evenly, as many as the step allows: both
+  // ends are always tried, a range shorter than the step is its lower end alone.
+  const float span = std::max(hmax, hmin) - hmin;
+  const int nh = std::min(999, static_cast<int>(span / hstep + 1e-4f));
+  std::vector<float> hs(1, hmin);
+  for (int i = 1; i <= nh; ++i) hs.push_back(hmin + span * static_cast<float>(i) / static_cast<float>(nh));
+  const std::vector<float> as = Range(amin, amax, astep);
   long tried = 0;
   const long total = static_cast<long>(hs.size() * as.size());
   // The curve runs over the angles through one point, else over the heights (each its least factor).

@@ -169,6 +169,30 @@ TEST(PlaneSurface, SearchRangesIncludeTheirEnds) {
   }
 }
 
+// The heights of a plane search divide their range evenly, as many as the
+// step allows: 0 to 10 by 3 are four heights a third of the range apart.
+TEST(PlaneSurface, SearchHeightsDivideTheirRangeEvenly) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 2.0f;
+  const struct {
+    float hmax, hstep;
+    std::vector<float> heights;
+  } rows[] = {{10, 3, {0, 10.0f / 3, 20.0f / 3, 10}}, {2, 3, {0}}, {9, 3, {0, 3, 6, 9}}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "0 to " << row.hmax << " by " << row.hstep);
+    long total = 0;
+    const PlaneResult res =
+        SearchPlane(e, row.hmax, row.hstep, 20, 40, 10, 1, nullptr, [&](long, long t, float) { total = t; });
+    EXPECT_EQ(total, static_cast<long>(row.heights.size() * 3));
+    if (row.heights.size() > 1) {
+      // Each height's least factor, the crest's planes (into the air) none.
+      ASSERT_GE(res.curveX.size(), row.heights.size() - 1);
+      for (size_t i = 0; i < res.curveX.size(); ++i) EXPECT_NEAR(res.curveX[i], row.heights[i], 1e-4f);
+    }
+  }
+}
+
 // Culmann's critical height H = 4 c sin b cos phi / (gamma (1 - cos(b - phi))):
 // a face of that height stands at a factor of 1 on its most dangerous plane,
 // which bisects the face and the friction angle.
