@@ -219,9 +219,11 @@ void CTiaoFenFaBase::WriteJinDaiTable(FILE* fp) const {
   }
 }
 
-int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare) {
+int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare,
+                                      float* PnFriction) {
   CSlipcalData& d = *m_pData;
   *Pt = *Pn = 0.0f;
+  if (PnFriction) *PnFriction = 0.0f;
   const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
   if (n == 0) return 0;
   if (prepare) d.CalcJinDaiDuanDian();
@@ -242,6 +244,11 @@ int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, fl
     JinDaiRow* row = static_cast<size_t>(i) < m_vecJinDai.size() ? &m_vecJinDai[i] : nullptr;
     *Pt += StripForce(i, px, py, ox, oy, std::atan2(by, bx), &T2, row);
     *Pn += d.m_JinDai[i].m_fFaXiangXiShu * T2;
+    if (PnFriction) {
+      float c = 0, fai = 0;
+      GetCFai(px, py, &c, &fai);
+      *PnFriction += d.m_JinDai[i].m_fFaXiangXiShu * T2 * std::tan(fai / 57.2957763671875f);
+    }
   }
   return 1;
 }

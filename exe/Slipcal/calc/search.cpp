@@ -863,16 +863,14 @@ float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {
       fprintf(fp, "%6.3f %6.3f %6.3f %6.3f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n", q.x1, q.x2, q.c,
               q.fai * 57.2957763671875f, q.Ws, water, q.Q, eighth, Px, q.Vy, s, r, q.Fv);
   }
-  float Pt = 0.0f, Pn = 0.0f;
+  float Pt = 0.0f, Pn = 0.0f, PnFriction = 0.0f;
   engine.m_vecJinDai.assign(std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai), JinDaiRow());
-  engine.Cal_JinDaiLi_Line(x1, y1, x2, y2, &Pt, &Pn);
+  engine.Cal_JinDaiLi_Line(x1, y1, x2, y2, &Pt, &Pn, 1, &PnFriction);
   if (fp && d.m_nMuBiao != 2) engine.WriteJinDaiTable(fp);
-  float c = 0.0f, fai = 0.0f;
-  engine.GetCFai(0.5f * (x1 + x2), 0.5f * (y1 + y2), &c, &fai);
   engine.m_fTuXiaHuaLi = engine.m_fZongXiaHuaLi = static_cast<float>(T);
   engine.m_fTuKangLi = static_cast<float>(R);
   engine.m_fJinDaiQieXiang = Pt;
-  engine.m_fJinDaiFaXiang = Pn * std::tan(fai / 57.2957763671875f);
+  engine.m_fJinDaiFaXiang = PnFriction;
   engine.m_fZongKangLi = engine.m_fJinDaiFaXiang + engine.m_fTuKangLi + engine.m_fJinDaiQieXiang;
   if (T < 0.00001) return kNoSliding;
   const float D = d.m_fAnQuanXiShuChuShu > 0.00001f ? d.m_fAnQuanXiShuChuShu : 0.0001f;

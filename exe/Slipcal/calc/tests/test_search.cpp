@@ -529,6 +529,19 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
   EXPECT_NEAR(e.m_fJinDaiQieXiang, Pt, 0.05);
   EXPECT_NEAR(e.m_fJinDaiFaXiang, Pn, 0.05);
   EXPECT_NEAR(e.m_fZongKangLi, e.m_fTuKangLi + Pt + Pn, 0.05);
+
+  // The share across the plane takes the friction of the soil the bar crosses
+  // (at y = 2.5, the lowest 4 m), not that of the plane's middle (y = 5).
+  d.m_nShangCengShu = 2;
+  d.m_ShangCeng[0].m_fHouDu = 4;
+  d.m_ShangCeng[1] = d.m_ShangCeng[0];
+  d.m_ShangCeng[1].m_fHouDu = 200;
+  d.m_ShangCeng[1].m_fFai = d.m_ShangCeng[1].m_fFai_Shui = 35;
+  d.Prepare();
+  CTiaoFenFa_DengHou layered(&d);
+  layered.m_fTuTiaoKuan = 0.5f;
+  PlaneFactor(layered, 0, 18, 1);
+  EXPECT_NEAR(layered.m_fJinDaiFaXiang, Pn, 0.05);
 }
 
 // The dike and dam codes take a plane by the calculation period: under steady
