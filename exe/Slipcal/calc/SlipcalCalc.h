@@ -170,13 +170,16 @@ class CTiaoFenFaBase {
   // components along the surface; the normal components' share goes to m_fJinDaiFaXiang.
   float Cal_JinDaiLi(float xc, float yc, float r);
   // Where strip i leaves the circle's mass (P) and the end it is anchored
-  // towards beyond it (O); 0 when it does not cross the circle. The strips'
-  // ends must be worked out (CalcJinDaiDuanDian).
-  int JinDaiCrossing(int i, float xc, float yc, float r, float* px, float* py, float* ox, float* oy) const;
+  // towards beyond it (O), as {px, py, ox, oy}: on the lower arc, else on the
+  // circle's vertical sides above its centre (both may be crossed); the count,
+  // 0 when it crosses neither. The strips' ends must be worked out (CalcJinDaiDuanDian).
+  int JinDaiCrossings(int i, float xc, float yc, float r, float p[2][4]) const;
   // Reinforcement crossing one straight base from (x1, y1) to (x2, y2): the
-  // tangential forces Pt and the normal ones Pn (times each strip's normal factor).
-  // prepare 0: the strips' ends are already worked out for this run.
-  int Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare = 1);
+  // tangential forces Pt and the normal ones Pn (times each strip's normal factor);
+  // PnFriction, when given, the friction the normal ones mobilise, each at the
+  // soil of its own crossing. prepare 0: the strips' ends are already worked out.
+  int Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare = 1,
+                        float* PnFriction = nullptr);
   // Force of strip i crossing at (px, py), anchored towards (ox, oy), split along
   // the surface of direction `tangent` (returned) and normal to it (*normal).
   // With a row, the strip's forces and anchorage go there too.
@@ -442,8 +445,7 @@ struct CHuaMian {
   std::vector<float> xs, ys;
   // messages 0 (the searches): a failed iteration says nothing.
   LEResult Solve(CTiaoFenFaBase& engine, int method, int messages = 1) const;
-  // The moment centre: the circle through the ends and the middle point, else a
-  // point above the surface.
+  // The moment centre of every moment equation and of the surface's label.
   void MomentCentre(float* cx, float* cy) const;
   // The item's given surface: its start point and the running sums of its segments.
   static CHuaMian Given(const CSlipcalData& d);
@@ -586,9 +588,9 @@ class CHuaMianSouSuo_SuiJi {
   int m_nCurrent = 0, m_nBest = 0, m_nSelected = -1;
   int m_bShowAll = 1, m_bShowAllK = 1;  // the drawing: every surface, every factor
   // The surfaces of the list at the scale (drawing units per metre) plus the
-  // offset: all of them (colour 8) when m_bShowAll, else only the marked ones;
-  // the current (colour 5), the best (1) and the selected (3) drawn over them;
-  // factors "%.3f" at the label points, all or only the marked ones'.
+  // offset, coloured by their factor's band between m_fMinK and m_fMaxK: all of
+  // them when m_bShowAll, else only the current, the best and the selected,
+  // which stand out; factors "%.3f" at the label points, all or the marked ones'.
   void Draw(CBase_SGT* c, float dx, float dy, float scale) const;
   float m_fMaxK = 0.00001f, m_fMinK = 100000.0f;
   long m_nTrials = 0, m_nSolved = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/geometry.h"
 #include "mfc/encoding.h"
 
 namespace slipcal {
@@ -104,8 +105,7 @@ std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data) {
   return nullptr;
 }
 
-int CTiaoFenFaBase::JinDaiCrossing(int i, float xc, float yc, float r, float* px, float* py, float* ox,
-                                   float* oy) const {
+int CTiaoFenFaBase::JinDaiCrossings(int i, float xc, float yc, float r, float p[2][4]) const {
   const CSlipcalData& d = *m_pData;
   const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];
   // Crossings with the lower half of the circle, by the line parameter from the head.
@@ -113,20 +113,34 @@ int CTiaoFenFaBase::JinDaiCrossing(int i, float xc, float yc, float r, float* px
   const float A = dx * dx + dy * dy, B = 2 * (dx * (hx - xc) + dy * (hy - yc));
   const float C = (hx - xc) * (hx - xc) + (hy - yc) * (hy - yc) - r * r;
   const float disc = B * B - 4 * A * C;
-  if (A <= kTol || disc < 0.0f) return 0;
+  if (A <= kTol) return 0;
   std::vector<float> ts;
-  for (float t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
-    if (t >= 0.0f && t <= 1.0f && hy + t * dy < yc) ts.push_back(t);
-  if (ts.empty()) return 0;
+  if (disc >= 0.0f)
+    for (float t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
+      if (t >= 0.0f && t <= 1.0f && hy + t * dy < yc) ts.push_back(t);
   if (ts.size() == 2) {
     // Anchored beyond the crossing farther from the head.
-    *px = hx + ts[1] * dx, *py = hy + ts[1] * dy, *ox = ex, *oy = ey;
-  } else {
-    *px = hx + ts[0] * dx, *py = hy + ts[0] * dy;
-    const bool endFarther = std::hypot(ex - xc, ey - yc) >= std::hypot(hx - xc, hy - yc);
-    *ox = endFarther ? ex : hx, *oy = endFarther ? ey : hy;
+    p[0][0] = hx + ts[1] * dx, p[0][1] = hy + ts[1] * dy, p[0][2] = ex, p[0][3] = ey;
+    return 1;
   }
-  return 1;
+  if (ts.size() == 1) {
+    p[0][0] = hx + ts[0] * dx, p[0][1] = hy + ts[0] * dy;
+    const bool endFarther = std::hypot(ex - xc, ey - yc) >= std::hypot(hx - xc, hy - yc);
+    p[0][2] = endFarther ? ex : hx, p[0][3] = endFarther ? ey : hy;
+    return 1;
+  }
+  // Above its centre a circle's mass ends in vertical sides; a strip through
+  // one is held beyond it, on the side away from the mass.
+  int n = 0;
+  for (int side : {-1, 1}) {
+    const float xf = xc + side * r;
+    float px, py;
+    if (!JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, xf, yc, xf, yc + 1000.0f, px, py, 0.00001f)) continue;
+    const bool toEnd = side < 0 ? hx >= xf : !(hx > xf);
+    p[n][0] = px, p[n][1] = py, p[n][2] = toEnd ? ex : hx, p[n][3] = toEnd ? ey : hy;
+    ++n;
+  }
+  return n;
 }
 
 float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
@@ -140,16 +154,19 @@ float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
   for (int i = 0; i < n; ++i) {
     CWDMaoGan& s = d.m_JinDai[i];
     s.m_fKangBaLi = s.m_fKangLaLiJiSuan = 0.0f;
-    float px, py, ox, oy;
-    if (!JinDaiCrossing(i, xc, yc, r, &px, &py, &ox, &oy)) continue;
-    // The tangent of the circle at the crossing, pointing into the slope.
-    float T2 = 0.0f;
-    const float T1 =
-        StripForce(i, px, py, ox, oy, std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f, &T2, &m_vecJinDai[i]);
-    sum += T1;
-    float c = 0, fai = 0;
-    GetCFai(px, py, &c, &fai);
-    m_fJinDaiFaXiang += s.m_fFaXiangXiShu * T2 * std::tan(fai / 57.2957763671875f);
+    float p[2][4];
+    const int crossings = JinDaiCrossings(i, xc, yc, r, p);
+    for (int k = 0; k < crossings; ++k) {
+      const float px = p[k][0], py = p[k][1], ox = p[k][2], oy = p[k][3];
+      // The tangent of the circle at the crossing, pointing into the slope.
+      float T2 = 0.0f;
+      const float T1 =
+          StripForce(i, px, py, ox, oy, std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f, &T2, &m_vecJinDai[i]);
+      sum += T1;
+      float c = 0, fai = 0;
+      GetCFai(px, py, &c, &fai);
+      m_fJinDaiFaXiang += s.m_fFaXiangXiShu * T2 * std::tan(fai / 57.2957763671875f);
+    }
   }
   return sum;
 }
@@ -170,7 +187,9 @@ float CTiaoFenFaBase::StripForce(int i, float px, float py, float ox, float oy, 
   const float F = d.GetJinDaiLi(i, px, py, ox, oy);
   *normal = 0.0f;
   float T1 = F, beta = 0.0f;
-  if (d.m_nJinDaiLeiXing != 0) {  // a geotextile follows the surface
+  // A geotextile told to pull along the surface gives its whole force there;
+  // any other strip pulls along itself and is split against the surface.
+  if (d.m_nJinDaiLeiXing != 0 || d.m_bJinDaiFangXiang != 0) {
     // Angle between the strip (towards its anchorage) and the slip surface.
     beta = tangent - std::atan2(oy - py, ox - px);
     while (beta > 3.14159265f) beta -= 2 * 3.14159265f;
@@ -200,9 +219,11 @@ void CTiaoFenFaBase::WriteJinDaiTable(FILE* fp) const {
   }
 }
 
-int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare) {
+int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare,
+                                      float* PnFriction) {
   CSlipcalData& d = *m_pData;
   *Pt = *Pn = 0.0f;
+  if (PnFriction) *PnFriction = 0.0f;
   const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
   if (n == 0) return 0;
   if (prepare) d.CalcJinDaiDuanDian();
@@ -223,6 +244,11 @@ int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, fl
     JinDaiRow* row = static_cast<size_t>(i) < m_vecJinDai.size() ? &m_vecJinDai[i] : nullptr;
     *Pt += StripForce(i, px, py, ox, oy, std::atan2(by, bx), &T2, row);
     *Pn += d.m_JinDai[i].m_fFaXiangXiShu * T2;
+    if (PnFriction) {
+      float c = 0, fai = 0;
+      GetCFai(px, py, &c, &fai);
+      *PnFriction += d.m_JinDai[i].m_fFaXiangXiShu * T2 * std::tan(fai / 57.2957763671875f);
+    }
   }
   return 1;
 }

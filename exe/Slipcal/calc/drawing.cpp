@@ -190,10 +190,10 @@ void CTiaoFenFaBase::Draw_JinDai(CBase_SGT* c, float dx, float dy, float xc, flo
   for (int i = 0; i < n; ++i) {
     c->SetCurColor(d.m_nMuBiao == 2 ? "0" : "7");
     c->Draw_Line(X(d.m_fJinDaiTouX[i]), Y(d.m_fJinDaiTouY[i]), X(d.m_fJinDaiWeiX[i]), Y(d.m_fJinDaiWeiY[i]));
-    float px, py, ox, oy;
-    if (!JinDaiCrossing(i, xc, yc, r, &px, &py, &ox, &oy)) continue;
+    float p[2][4];
+    const int crossings = JinDaiCrossings(i, xc, yc, r, p);
     c->SetCurColor("2");
-    c->Draw_Line(X(px), Y(py), X(ox), Y(oy));
+    for (int k = 0; k < crossings; ++k) c->Draw_Line(X(p[k][0]), Y(p[k][1]), X(p[k][2]), Y(p[k][3]));
   }
   c->Pop_ENV();
 }
@@ -439,6 +439,8 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     const auto least = std::min_element(out.searched.begin(), out.searched.end(),
                                         [](const HuaMianJiLu& a, const HuaMianJiLu& b) { return a.K < b.K; });
     shown.m_nCurrent = shown.m_nBest = shown.m_nSelected = static_cast<int>(least - out.searched.begin());
+    shown.m_fMinK = least->K;
+    for (const HuaMianJiLu& r : out.searched) shown.m_fMaxK = std::max(shown.m_fMaxK, r.K);
     shown.Draw(c, 0, 0, 1000.0f);
   }
   DrawPolylineResult(*e, c, 0, 0, out.polyline, out.F);
@@ -460,12 +462,23 @@ void StripsOnLine(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHu
   c->Pop_ENV();
 }
 
+// Complex layers under anchor design leave the lengths to the design: the
+// sketch shows where each anchor starts and which way it runs, not what an
+// entered length would hold past the surface.
+bool MarksAnchorsOnly(const CSlipcalData& d) {
+  return d.m_nMuBiao == 2 && dynamic_cast<const CSlipcalData_FuZa*>(&d) != nullptr;
+}
+
 }  // namespace
 
 int DrawYuanHu(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
   if (!d || !c) return 0;
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
   if (!e) return DrawJinDai(d, c, dx, dy);
+  auto strips = [&](float xc, float yc, float r) {
+    if (MarksAnchorsOnly(*d)) DrawAnchorMarks(*d, c, dx, dy);
+    else e->Draw_JinDai(c, dx, dy, xc, yc, r);
+  };
   c->Push_ENV();
   c->SetCurColor("6");
   switch (d->m_nYuanHuMuBiao) {
@@ -474,7 +487,7 @@ int DrawYuanHu(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
       c->Draw_Rect_LB((d->m_fSouXMax - d->m_fSouXMin) * 1000.0f, (d->m_fSouYMax - d->m_fSouYMin) * 1000.0f,
                       d->m_fSouXMin * 1000.0f + dx, d->m_fSouYMin * 1000.0f + dy);
       c->SetCurColor("6");
-      e->Draw_JinDai(c, dx, dy, kDummyX, kDummyY, kDummyR);
+      strips(kDummyX, kDummyY, kDummyR);
       break;
     case 5:
       // Until the third point is picked there is no circle to show.
@@ -482,15 +495,15 @@ int DrawYuanHu(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
       [[fallthrough]];
     case 2:
       e->Draw_Result(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJing, 1);
-      e->Draw_JinDai(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJing);
+      strips(d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJing);
       break;
     case 3:
       e->Draw_Result(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJingMin, 0);
       e->Draw_Result(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, d->m_fBanJingMax, 0);
-      e->Draw_JinDai(c, dx, dy, d->m_fYuanXinX, d->m_fYuanXinY, std::max(d->m_fBanJingMin, d->m_fBanJingMax));
+      strips(d->m_fYuanXinX, d->m_fYuanXinY, std::max(d->m_fBanJingMin, d->m_fBanJingMax));
       break;
     default:  // automatic search, entry and exit ranges
-      e->Draw_JinDai(c, dx, dy, kDummyX, kDummyY, kDummyR);
+      strips(kDummyX, kDummyY, kDummyR);
       break;
   }
   c->Pop_ENV();
@@ -508,17 +521,21 @@ int DrawZhiXian(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
     DrawSlices(c, dx, dy, e->BuildSlices(line->xs, line->ys));
     return true;
   };
+  auto strips = [&](const CHuaMian& line) {
+    if (MarksAnchorsOnly(*d)) DrawAnchorMarks(*d, c, dx, dy);
+    else StripsOnLine(*e, c, dx, dy, line);
+  };
   c->Push_ENV();
   c->SetCurColor("6");
   CHuaMian line;
   if (d->m_nZhiXianMuBiao == 1) {
     plane(d->m_fJiaoMax, &line);
-    if (plane(d->m_fJiaoMin, &line)) StripsOnLine(*e, c, dx, dy, line);
+    if (plane(d->m_fJiaoMin, &line)) strips(line);
   } else if (d->m_nZhiXianMuBiao == 2) {
-    if (plane(d->m_fPoLieJiao, &line)) StripsOnLine(*e, c, dx, dy, line);
+    if (plane(d->m_fPoLieJiao, &line)) strips(line);
   } else {
     line.xs = {kDummyX, kDummyX}, line.ys = {kDummyY, kDummyY};
-    StripsOnLine(*e, c, dx, dy, line);
+    strips(line);
   }
   c->Pop_ENV();
   return 1;
@@ -526,9 +543,22 @@ int DrawZhiXian(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
 
 int DrawZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy) {
   if (!d || !c) return 0;
-  // A searched surface is the calculation's, not the item's: nothing to show yet.
-  if (d->m_nHuaMian != 2 || d->m_nZheXianMuBiao != 0) return 1;
-  if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d)) DrawPolylineResult(*e, c, dx, dy, CHuaMian::Given(*d));
+  if (d->m_nHuaMian != 2 || (d->m_nZheXianMuBiao != 0 && d->m_nZheXianMuBiao != 1)) return 1;
+  if (d->m_nMuBiao == 2) {
+    DrawAnchorMarks(*d, c, dx, dy);
+    return 1;
+  }
+  // A search shows the surface entered with the item too: it is where the user
+  // expects the search to look, and what a local search starts from.
+  const CHuaMian h = CHuaMian::Given(*d);
+  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
+  if (!e || h.xs.size() < 2) return 1;
+  const std::vector<Slice> slices = e->BuildSlices(h.xs, h.ys);
+  c->Push_ENV();
+  c->SetCurColor("2");
+  DrawSlices(c, dx, dy, slices);
+  DrawBarsBeyondSlices(*d, c, dx, dy, h, slices);
+  c->Pop_ENV();
   return 1;
 }
 
@@ -626,36 +656,53 @@ void DrawSearchCandidates(CTiaoFenFaBase& e, CBase_SGT* c, YuanHuJiLu* last, Yua
 }
 
 void CHuaMianSouSuo_SuiJi::Draw(CBase_SGT* c, float dx, float dy, float scale) const {
-  if (!c) return;
+  if (!c || m_List.empty()) return;
   const int n = static_cast<int>(m_List.size());
   const float H = m_pData ? m_pData->GetMaxSurfaceY() : 10.0f;
+  // A few surfaces far above the rest would squeeze every other colour into one band.
+  const float maxK = std::min(m_fMaxK, 30.0f), range = std::max(maxK - m_fMinK, 1e-7f);
   auto marked = [&](int i) { return i == m_nCurrent || i == m_nBest || i == m_nSelected; };
-  auto line = [&](const HuaMianJiLu& r) {
+  auto P = [&](float x, float y, float* px, float* py) { *px = dx + scale * x, *py = dy + scale * y; };
+  auto line = [&](float x1, float y1, float x2, float y2) {
+    float a, b, e, f;
+    P(x1, y1, &a, &b), P(x2, y2, &e, &f);
+    c->Draw_Line(a, b, e, f);
+  };
+  auto polyline = [&](const HuaMianJiLu& r) {
     for (size_t j = 0; j + 1 < r.surface.xs.size(); ++j)
-      c->Draw_Line(r.surface.xs[j] * scale + dx, r.surface.ys[j] * scale + dy, r.surface.xs[j + 1] * scale + dx,
-                   r.surface.ys[j + 1] * scale + dy);
+      line(r.surface.xs[j], r.surface.ys[j], r.surface.xs[j + 1], r.surface.ys[j + 1]);
+  };
+  // The label stands in the box the dialog's pick tests (150 H by 50 H from the label point).
+  auto factor = [&](const HuaMianJiLu& r, float height) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", r.K);
+    float x, y;
+    P(r.labelX, r.labelY, &x, &y);
+    c->Draw_Text(x, y, height, 0, text);
   };
   c->Push_ENV();
-  char text[32];
   for (int i = 0; i < n; ++i) {
     const HuaMianJiLu& r = m_List[size_t(i)];
-    if (m_bShowAll && !marked(i)) {
-      c->SetCurColor(8);
-      line(r);
-    }
-    if (m_bShowAllK || marked(i)) {
-      // The label stands in the box the dialog's pick tests (150 H by 50 H from the label point).
-      std::snprintf(text, sizeof text, "%.3f", r.K);
-      c->SetCurColor(i == m_nBest ? 1 : 7);
-      c->Draw_Text(r.labelX * scale + dx, r.labelY * scale + dy, 40.0f * H, 0, text);
-    }
+    const int band = std::clamp(static_cast<int>((r.K - m_fMinK) * 19.0f / range + 0.1f), 1, 20);
+    int colour = 10 * band;
+    float height = 0.05f * H * scale;
+    if (i == m_nCurrent) colour = 0, height = 0.15f * H * scale;
+    if (i == m_nBest) colour = 1, height = 0.15f * H * scale;
+    if (i == m_nSelected) colour = 0, height = 0.15f * H * scale;
+    c->SetCurColor(colour);
+    if (marked(i) || m_bShowAll) polyline(r);
+    if (marked(i) && !r.surface.xs.empty()) line(r.surface.xs.front(), r.surface.ys.front(), r.labelX, r.labelY);
+    if (marked(i) || m_bShowAllK) factor(r, height);
   }
-  // The marked surfaces over the others: the current, the best, the selected last.
-  const int order[3][2] = {{m_nCurrent, 5}, {m_nBest, 1}, {m_nSelected, 3}};
-  for (const auto& o : order) {
-    if (o[0] < 0 || o[0] >= n) continue;
-    c->SetCurColor(o[1]);
-    line(m_List[size_t(o[0])]);
+  if (m_nSelected >= 0 && m_nSelected < n) {
+    const HuaMianJiLu& r = m_List[size_t(m_nSelected)];
+    c->SetCurColor(0);
+    polyline(r);
+    if (!r.surface.xs.empty()) {
+      line(r.surface.xs.front(), r.surface.ys.front(), r.labelX, r.labelY);
+      line(r.surface.xs.back(), r.surface.ys.back(), r.labelX, r.labelY);
+    }
+    factor(r, 0.15f * H * scale);
   }
   c->Pop_ENV();
 }

@@ -533,7 +533,8 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
     CircleBlock(fp, d, o);
   } else if (d.m_nHuaMian == 1) {
     const bool fuza = dynamic_cast<CSlipcalData_FuZa*>(&d) != nullptr;
-    if (fuza) fputs("   最不利破裂面:\n", fp);
+    // An anchor design names the plane it designed, not the most dangerous one.
+    if (fuza) fputs(d.m_nMuBiao == 2 ? "   破裂面:\n" : "   最不利破裂面:\n", fp);
     else fputs(d.m_nZhiXianMuBiao == 2 ? "破裂面:\n" : "最不利破裂面:\n", fp);
     const char* pad = fuza ? "   " : "";
     fprintf(fp, "%s定位高度: %.3f(m)\n", pad, o.planeHeight);

@@ -95,25 +95,24 @@ CHuaMian CHuaMian::Given(const CSlipcalData& d) {
   h.xs.push_back(x), h.ys.push_back(y);
   for (int i = 0; i < std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments); ++i) {
     x += d.m_HuaMianXian[i].m_fDx, y += d.m_HuaMianXian[i].m_fDy;
+    // Slices stand on a surface that advances: a step without width carries no
+    // slice, so the surface runs straight to the next point, which stays where
+    // it was entered.
+    if (d.m_HuaMianXian[i].m_fDx < 0.00001f) continue;
     h.xs.push_back(x), h.ys.push_back(y);
   }
   return h;
 }
 
 void CHuaMian::MomentCentre(float* cx, float* cy) const {
-  const size_t m = xs.size() / 2;
-  *cx = 0.5f * (xs.front() + xs.back()), *cy = std::max(ys.front(), ys.back()) + std::fabs(xs.back() - xs.front());
-  const double ax = xs.front(), ay = ys.front(), bx = xs[m], by = ys[m], qx = xs.back(), qy = ys.back();
-  const double dd = 2 * (ax * (by - qy) + bx * (qy - ay) + qx * (ay - by));
-  if (std::fabs(dd) > 1e-6 && xs.size() > 2) {
-    const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, q2 = qx * qx + qy * qy;
-    const double ux = (a2 * (by - qy) + b2 * (qy - ay) + q2 * (ay - by)) / dd;
-    const double uy = (a2 * (qx - bx) + b2 * (ax - qx) + q2 * (bx - ax)) / dd;
-    if (uy > std::max(ay, qy)) {
-      *cx = static_cast<float>(ux);
-      *cy = static_cast<float>(uy);
-    }
-  }
+  // The apex over the chord that sees it under 60 degrees, on the mass's side:
+  // it stays above the surface whatever shape the polyline takes between its ends.
+  const float x0 = xs.front(), y0 = ys.front();
+  const float d = std::hypot(xs.back() - x0, ys.back() - y0), a = std::atan2(ys.back() - y0, xs.back() - x0);
+  const float beta = 1.5707964f - 60.0f * 0.017453292f / 2.0f;
+  const float r = 0.5f * d / std::cos(beta);
+  *cx = x0 + r * std::cos(a + beta);
+  *cy = y0 + r * std::sin(a + beta);
 }
 
 LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const {
@@ -493,7 +492,8 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
   engine.m_bSearch = 1;
   engine.ClearObjects();
   RectangleSearch rs{engine, stop, progress, res, step, rstep, rmax > 0.0f ? rmin : 0.0f, rmax, {}, {}, 0};
-  const float xR = RadiusReach(xmin, xmax, ymax);
+  // A range the user gave reaches over the whole rising ground.
+  const float xR = std::max(xmax, ymax);
   int fx, fy;
   if (rs.Rectangle(x1, y1, x2, y2, xR, step, &res.best, &fx, &fy) < 0) return Finish(res, engine, 1);
   if (res.best.k < kNoResult && (!ask || ask(step, res.best)) && rs.Refine(&res.best, xR) < 0)
@@ -612,6 +612,62 @@ bool CutsGroundElsewhere(const CSlipcalData& d, float x1, float x2, float xc, fl
 }
 }  // namespace
 
+namespace {
+// Candidate exit or entry points from x0 to x1: left of the toe every step in x
+// at the ground's height there, on the slope every step along each segment
+// (the spacing starting again at each vertex, on the segment holding x0 at x0),
+// the last segment running on 1000 m, a segment turning back ending the walk;
+// x1 itself is always the last point.
+std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x0, float x1, float step, int side) {
+  std::vector<std::pair<float, float>> pts;
+  if (step <= 0.0f || x1 < x0) return pts;
+  const float y0 = d.Get_XsY(x0, side), y1 = d.Get_XsY(x1, side);
+  auto take = [&](float x, float y) {
+    if (!pts.empty() && std::fabs(pts.back().first - x) < 0.00001f && std::fabs(pts.back().second - y) < 0.00001f)
+      return;
+    pts.emplace_back(x, y);
+  };
+  for (long i = 0; i < 1000000; ++i) {
+    const float x = x0 + step * static_cast<float>(i);
+    if (x > 0.0f || x > x1) break;
+    take(x, y0);
+  }
+  if (x1 < 0.0f) {
+    take(x1, y1);
+    return pts;
+  }
+  const int n = std::clamp(d.m_nPoXianShu, 0, CSlipcalData::kMaxSegments);
+  float ax = 0.0f, ay = 0.0f;
+  for (int k = 0; k < n; ++k) {
+    float dx = d.m_PoXian[k].m_fDx, dy = d.m_PoXian[k].m_fDy;
+    const float len0 = std::hypot(dx, dy);
+    if (len0 < 1e-6f) continue;
+    if (k == n - 1) dx += 1000.0f * dx / len0, dy += 1000.0f * dy / len0;
+    const float bx = ax + dx, by = ay + dy, len = std::hypot(dx, dy);
+    const float angle = std::atan2(dy, dx);
+    if (std::fabs(angle) > 1.5707964f + 1e-6f) break;  // turning back towards -x
+    if (bx >= x0 - 0.00001f) {
+      // Where the walk starts on this segment: its start, or x0 on it.
+      float t0 = 0.0f;
+      if (ax < x0 && dx > 1e-6f) t0 = (x0 - ax) / dx * len;
+      for (long i = 0;; ++i) {
+        const float t = t0 + step * static_cast<float>(i);
+        if (t > len + 0.00001f) break;
+        const float x = ax + dx * t / len, y = ay + dy * t / len;
+        if (x > x1 + 0.00001f) {
+          take(x1, y1);
+          return pts;
+        }
+        take(x, y);
+      }
+    }
+    ax = bx, ay = by;
+  }
+  take(x1, y1);
+  return pts;
+}
+}  // namespace
+
 CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exit1, float exitStep, float entry0,
                                   float entry1, float entryStep, float centreStep, const std::atomic<bool>* stop,
                                   const ProgressHook& progress) {
@@ -624,10 +680,9 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
   }
   engine.m_bSearch = 1;
   engine.ClearObjects();
-  const std::vector<float> exits = Range(exit0, exit1, exitStep), entries = Range(entry0, entry1, entryStep);
-  for (float xa : exits)
-    for (float xb : entries) {
-      const float ya = d.Get_XsY(xa, 1), yb = d.Get_XsY(xb, 0);
+  const auto exits = GroundPoints(d, exit0, exit1, exitStep, 1), entries = GroundPoints(d, entry0, entry1, entryStep, 0);
+  for (const auto& [xa, ya] : exits)
+    for (const auto& [xb, yb] : entries) {
       if (engine.m_bSearchLog) tell_error1(0, "圆弧入口点(%.3f,%.3f),出口点(%.3f,%.3f)", xb, yb, xa, ya);
       // The circles through both points, their centres walked out along the chord's
       // perpendicular bisector until the arc grows too shallow.
@@ -808,16 +863,14 @@ float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {
       fprintf(fp, "%6.3f %6.3f %6.3f %6.3f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n", q.x1, q.x2, q.c,
               q.fai * 57.2957763671875f, q.Ws, water, q.Q, eighth, Px, q.Vy, s, r, q.Fv);
   }
-  float Pt = 0.0f, Pn = 0.0f;
+  float Pt = 0.0f, Pn = 0.0f, PnFriction = 0.0f;
   engine.m_vecJinDai.assign(std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai), JinDaiRow());
-  engine.Cal_JinDaiLi_Line(x1, y1, x2, y2, &Pt, &Pn);
+  engine.Cal_JinDaiLi_Line(x1, y1, x2, y2, &Pt, &Pn, 1, &PnFriction);
   if (fp && d.m_nMuBiao != 2) engine.WriteJinDaiTable(fp);
-  float c = 0.0f, fai = 0.0f;
-  engine.GetCFai(0.5f * (x1 + x2), 0.5f * (y1 + y2), &c, &fai);
   engine.m_fTuXiaHuaLi = engine.m_fZongXiaHuaLi = static_cast<float>(T);
   engine.m_fTuKangLi = static_cast<float>(R);
   engine.m_fJinDaiQieXiang = Pt;
-  engine.m_fJinDaiFaXiang = Pn * std::tan(fai / 57.2957763671875f);
+  engine.m_fJinDaiFaXiang = PnFriction;
   engine.m_fZongKangLi = engine.m_fJinDaiFaXiang + engine.m_fTuKangLi + engine.m_fJinDaiQieXiang;
   if (T < 0.00001) return kNoSliding;
   const float D = d.m_fAnQuanXiShuChuShu > 0.00001f ? d.m_fAnQuanXiShuChuShu : 0.0001f;
@@ -839,7 +892,13 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hs
     return res;
   }
   hmin = std::max(hmin, 0.0f);
-  const std::vector<float> hs = Range(hmin, std::max(hmax, hmin), hstep), as = Range(amin, amax, astep);
+  // The heights divide their range evenly, as many as the step allows: both
+  // ends are always tried, a range shorter than the step is its lower end alone.
+  const float span = std::max(hmax, hmin) - hmin;
+  const int nh = std::min(999, static_cast<int>(span / hstep + 1e-4f));
+  std::vector<float> hs(1, hmin);
+  for (int i = 1; i <= nh; ++i) hs.push_back(hmin + span * static_cast<float>(i) / static_cast<float>(nh));
+  const std::vector<float> as = Range(amin, amax, astep);
   long tried = 0;
   const long total = static_cast<long>(hs.size() * as.size());
   // The curve runs over the angles through one point, else over the heights (each its least factor).

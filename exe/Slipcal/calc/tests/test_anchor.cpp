@@ -55,6 +55,31 @@ TEST(Reinforcement, BarAddsItsForceAlongTheTangentToTheResistance) {
   EXPECT_NEAR(e.Get_K(5, 25, r), k0, 1e-4f);
 }
 
+// A circle whose mass ends in a vertical side above its centre: a strip that
+// misses the arc but passes through that side is held beyond it, is drawn
+// there and comes into the table; one through neither takes nothing.
+TEST(Reinforcement, StripThroughTheCircleSideAboveItsCentreHolds) {
+  CSlipcalData_DengHou d = Anchored(20.0f);  // the material's force decides
+  d.m_nJinDaiLeiXing = 0, d.m_bJinDaiFangXiang = 0;  // geotextile along the surface: its whole force
+  CWDMaoGan& a = d.m_JinDai[0];
+  a.m_fGaoDu = 8, a.m_fZongChang = 5, a.m_fQingJiao = 15, a.m_fMaoGuChang = 6;
+  CTiaoFenFa_DengHou e(&d);
+  // Centre (5, 5), radius 12: the side x = 17 stands from y = 5 up to the face at 8.5;
+  // the strip from (16, 8) stays above y = 6.7, clear of the lower arc.
+  const float T = e.Cal_JinDaiLi(5, 5, 12);
+  EXPECT_NEAR(T, 20.0f, 1e-3f);
+  CBase_SGT c;
+  e.Draw_JinDai(&c, 0, 0, 5, 5, 12);
+  int beyond = 0;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+    const auto* l = static_cast<const DxfLine*>(x);
+    if (x->m_nType == DXF_LINE && l->m_nColor == 2 && std::fabs(l->m_fX1 - 17000) < 1) ++beyond;
+  }
+  EXPECT_EQ(beyond, 1);
+  // Out of reach of the side as well: nothing.
+  EXPECT_EQ(e.Cal_JinDaiLi(5, 5, 8), 0.0f);
+}
+
 // A bar crossing a straight base: its force splits along the base (held
 // against the slide) and across it (times the normal factor, pressing the base).
 // On the residual thrust of that base both come off what the block passes on.
@@ -85,11 +110,17 @@ TEST(Reinforcement, BarOnAStraightBaseSplitsAlongAndAcrossIt) {
   EXPECT_NEAR(without - with, 50.0 * std::cos(beta) + 0.5 * 50.0 * std::sin(beta) * std::tan(20.0 * 3.14159265358979 / 180),
               0.05);
 
-  // A geotextile follows the surface: all its force along it.
-  d.m_nJinDaiLeiXing = 0;
+  // A geotextile pulling along the surface gives all its force along it; one
+  // set to pull along itself is split like a bar.
+  d.m_nJinDaiLeiXing = 0, d.m_bJinDaiFangXiang = 0;
   e.Cal_JinDaiLi_Line(0, 0, 30, 10, &Pt, &Pn);
   EXPECT_GT(Pt, 0.0f);
   EXPECT_EQ(Pn, 0.0f);
+  const float whole = Pt;
+  d.m_bJinDaiFangXiang = 1;
+  e.Cal_JinDaiLi_Line(0, 0, 30, 10, &Pt, &Pn);
+  EXPECT_NEAR(Pt, whole * std::cos(beta), 0.01f * whole);
+  EXPECT_NEAR(Pn, 0.5f * whole * std::sin(beta), 0.01f * whole);
 }
 
 TEST(AnchorDesign, LengthensToTheTargetOrSaysItCannot) {

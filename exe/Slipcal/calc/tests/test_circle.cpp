@@ -724,10 +724,59 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   ASSERT_GE(given.xs.size(), 2u);
   CBase_SGT overlay, searched;
   DrawZheXian_FuZa(&f, &overlay, 0, 0);
-  EXPECT_EQ(lines(overlay), 4 * static_cast<int>(MakeEngine(&f)->BuildSlices(given.xs, given.ys).size()) + 2);
-  f.m_nZheXianMuBiao = 1;  // the searched surface is the calculation's, not the item's
+  // The sketch shows the slices alone: the moment centre belongs to the result.
+  EXPECT_EQ(lines(overlay), 4 * static_cast<int>(MakeEngine(&f)->BuildSlices(given.xs, given.ys).size()));
+  EXPECT_EQ(overlay.GetEntityCount(), lines(overlay));
+  f.m_nZheXianMuBiao = 1;  // a search's sketch shows the entered surface the same way
   DrawZheXian_FuZa(&f, &searched, 0, 0);
-  EXPECT_EQ(lines(searched), 0);
+  EXPECT_EQ(lines(searched), lines(overlay));
+  f.m_nHuaMianXianShu = 0;  // nothing entered: nothing to show
+  CBase_SGT empty;
+  DrawZheXian_FuZa(&f, &empty, 0, 0);
+  EXPECT_EQ(empty.GetEntityCount(), 0);
+}
+
+// Complex layers under anchor design leave the lengths to the design: every
+// overlay shows each anchor as its 4 m direction mark at its head, never the
+// entered length nor its part past a surface, and keeps its surfaces.
+TEST(ResultDrawing, ComplexAnchorDesignSketchShowsDirectionMarks) {
+  CSlipcalData_FuZa f;
+  f.m_nMuBiao = 2, f.m_nJinDaiShu = 1;
+  f.m_JinDai[0].m_fGaoDu = 3, f.m_JinDai[0].m_fZongChang = 12, f.m_JinDai[0].m_fQingJiao = 15;
+  f.m_fPoLieDianGao = 1, f.m_fPoLieJiao = 20, f.m_fJiaoMin = 15, f.m_fJiaoMax = 30;
+  const float hx = f.Get_YsX(3, 1) * 1000, hy = 3000;
+  CHuaMian plane;
+  ASSERT_EQ(PlaneLine(f, 1, 20, &plane), 1);
+  struct Case {
+    int huaMian, muBiao;  // shape and its target
+    bool surface;         // a surface is drawn besides the marks
+  };
+  const Case cases[] = {{0, 0, false}, {0, 2, true}, {1, 0, false}, {1, 1, true}, {1, 2, true}, {2, 0, false},
+                        {2, 1, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "shape " << k.huaMian << " target " << k.muBiao);
+    f.m_nHuaMian = k.huaMian;
+    f.m_nYuanHuMuBiao = f.m_nZhiXianMuBiao = f.m_nZheXianMuBiao = k.muBiao;
+    f.m_fYuanXinX = plane.xs[0], f.m_fYuanXinY = 30, f.m_fBanJing = 30;
+    CBase_SGT c;
+    DrawFuJia_FuZa(&f, &c, 0, 0);
+    int marks = 0, fromHead = 0, others = 0;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+      if (x->m_nType != DXF_LINE) {
+        ++others;
+        continue;
+      }
+      const auto* l = static_cast<const DxfLine*>(x);
+      const bool head = std::fabs(l->m_fX1 - hx) < 1 && std::fabs(l->m_fY1 - hy) < 1;
+      const float len = std::hypot(l->m_fX2 - l->m_fX1, l->m_fY2 - l->m_fY1);
+      fromHead += head;
+      if (head && std::fabs(len - 4000) < 1 && l->m_nColor == 0 && l->m_fY2 < l->m_fY1) ++marks;
+      else if (!head) ++others;
+    }
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(fromHead, 1);  // the entered 12 m is not drawn
+    EXPECT_EQ(others > 0, k.surface);
+  }
 }
 
 // Complex layers draw a given centre's factor-radius curve apart and insert it

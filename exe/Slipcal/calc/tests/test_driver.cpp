@@ -743,6 +743,25 @@ TEST(Driver, AnchorDesignIsNotAnnouncedAsASuccess) {
   }
 }
 
+// The plane block's heading: complex layers name every plane "最不利破裂面"
+// except the plane of an anchor design, which the book calls "破裂面".
+TEST(Book, ComplexLayersPlaneHeadingByTarget) {
+  for (const int target : {0, 2}) {
+    SCOPED_TRACE(target);
+    CSlipcalData_FuZa d;
+    d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 1, d.m_fPoLieJiao = 20;
+    d.m_nMuBiao = target, d.m_fKo = 0.5f;  // reached without lengthening anything
+    d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+    d.m_JinDai[0].m_fGaoDu = 3, d.m_JinDai[0].m_fZongChang = 12, d.m_JinDai[0].m_fQingJiao = 15;
+    CalcOutcome out;
+    int code = 0;
+    const std::string text = RunItem(d, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    const char* heading = target == 2 ? "   破裂面:\n   定位高度: 1.000(m)\n" : "   最不利破裂面:\n   定位高度: 1.000(m)\n";
+    EXPECT_NE(text.find(heading), std::string::npos) << text;
+  }
+}
+
 // The polyline search runs in the program's window: its most dangerous surface
 // is the result and the book's; going back abandons the run. A given surface
 // with local moves hands the window that surface, solved.

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <vector>
 #include <string>
 
 #include "calc_fixture.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
 
 using namespace slipcal;
@@ -167,6 +169,30 @@ TEST(PlaneSurface, SearchRangesIncludeTheirEnds) {
   }
 }
 
+// The heights of a plane search divide their range evenly, as many as the
+// step allows: 0 to 10 by 3 are four heights a third of the range apart.
+TEST(PlaneSurface, SearchHeightsDivideTheirRangeEvenly) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 2.0f;
+  const struct {
+    float hmax, hstep;
+    std::vector<float> heights;
+  } rows[] = {{10, 3, {0, 10.0f / 3, 20.0f / 3, 10}}, {2, 3, {0}}, {9, 3, {0, 3, 6, 9}}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "0 to " << row.hmax << " by " << row.hstep);
+    long total = 0;
+    const PlaneResult res =
+        SearchPlane(e, row.hmax, row.hstep, 20, 40, 10, 1, nullptr, [&](long, long t, float) { total = t; });
+    EXPECT_EQ(total, static_cast<long>(row.heights.size() * 3));
+    if (row.heights.size() > 1) {
+      // Each height's least factor, the crest's planes (into the air) none.
+      ASSERT_GE(res.curveX.size(), row.heights.size() - 1);
+      for (size_t i = 0; i < res.curveX.size(); ++i) EXPECT_NEAR(res.curveX[i], row.heights[i], 1e-4f);
+    }
+  }
+}
+
 // Culmann's critical height H = 4 c sin b cos phi / (gamma (1 - cos(b - phi))):
 // a face of that height stands at a factor of 1 on its most dangerous plane,
 // which bisects the face and the friction angle.
@@ -297,6 +323,86 @@ TEST(PolylineSearch, FirstStepIsATenthOfASegmentShorterThanTheStepSoFar) {
   }
 }
 
+// The search's drawing: every surface in the colour of its factor's band (the
+// largest factor taken at 30 at most), the current and the selected in colour 0
+// and the best in colour 1 with their lines to the label point and larger
+// factors; the selected drawn once more over the rest with both end lines.
+TEST(PolylineSearch, SearchDrawingColoursTheSurfacesByTheirBands) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  CHuaMianSouSuo_SuiJi s(e, 0);
+  for (float K : {1.0f, 16.0f, 40.0f}) {
+    HuaMianJiLu r;
+    r.surface.xs = {0, 10, 20}, r.surface.ys = {0, -2, 10};
+    r.K = K, r.labelX = 5, r.labelY = 20;
+    s.m_List.push_back(r);
+  }
+  s.m_fMinK = 1, s.m_fMaxK = 40, s.m_nBest = 0, s.m_nCurrent = 2, s.m_nSelected = -1;
+  s.m_bShowAll = 1, s.m_bShowAllK = 0;
+  auto tally = [](const CBase_SGT& c) {
+    std::map<std::pair<int, int>, int> n;  // (type, colour) -> count
+    std::vector<float> heights;
+    for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+      ++n[{x->m_nType, x->m_nColor}];
+      if (x->m_nType == DXF_TEXT) heights.push_back(static_cast<const DxfText*>(x)->m_fHeight);
+    }
+    return std::make_pair(n, heights);
+  };
+  CBase_SGT c;
+  s.Draw(&c, 0, 0, 1000);
+  auto [n, heights] = tally(c);
+  EXPECT_EQ((n[{DXF_LINE, 90}]), 2);  // K 16: band 9 of (16 - 1) 19 / (30 - 1)
+  EXPECT_EQ((n[{DXF_LINE, 1}]), 3);   // the best with its label line
+  EXPECT_EQ((n[{DXF_LINE, 0}]), 3);   // the current
+  EXPECT_EQ((n[{DXF_TEXT, 1}]) + (n[{DXF_TEXT, 0}]), 2);  // only the marked ones' factors
+  EXPECT_EQ(heights, (std::vector<float>{1500, 1500}));    // 0.15 H at the scale
+  s.m_nSelected = 1, s.m_bShowAll = 0, s.m_bShowAllK = 1;
+  CBase_SGT sel;
+  s.Draw(&sel, 0, 0, 1000);
+  auto [m, h2] = tally(sel);
+  EXPECT_EQ((m[{DXF_LINE, 0}]), 3 + 3 + 4);  // current, selected, the selected again with both end lines
+  EXPECT_EQ((m[{DXF_LINE, 90}]), 0);
+  EXPECT_EQ((m[{DXF_TEXT, 0}]), 3);
+  CBase_SGT none;
+  CHuaMianSouSuo_SuiJi empty(e, 0);
+  empty.Draw(&none, 0, 0, 1000);
+  EXPECT_EQ(none.GetEntityCount(), 0);
+}
+
+// The item's surface keeps only segments that advance: a vertical step (or one
+// going back) adds no point, and the points after it stay where they were entered.
+TEST(PolylineSearch, GivenSurfaceSkipsSegmentsWithoutWidth) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0, d.m_nHuaMianXianShu = 4;
+  const float seg[4][2] = {{5, -2}, {0, -3}, {5, 5}, {-1, 4}};
+  for (int i = 0; i < 4; ++i) d.m_HuaMianXian[i].m_fDx = seg[i][0], d.m_HuaMianXian[i].m_fDy = seg[i][1];
+  const CHuaMian h = CHuaMian::Given(d);
+  EXPECT_EQ(h.xs, (std::vector<float>{0, 5, 10}));
+  EXPECT_EQ(h.ys, (std::vector<float>{0, -2, 0}));
+}
+
+// The moment centre is the apex of the equilateral triangle over the chord, on
+// the mass's side of it, whatever the polyline does between its ends.
+TEST(PolylineSearch, MomentCentreIsTheApexOverTheChord) {
+  const struct {
+    std::vector<float> xs, ys;
+    float cx, cy;
+  } rows[] = {{{0, 5, 10}, {0, -3, 0}, 5.0f, 8.660254f},      // a dip between level ends
+              {{0, 10}, {0, 0}, 5.0f, 8.660254f},             // one segment
+              {{0, 4, 6}, {0, -5, 10}, -5.660254f, 10.196152f}};  // chord rising at 59 degrees
+  for (const auto& row : rows) {
+    CHuaMian h;
+    h.xs = row.xs, h.ys = row.ys;
+    float cx, cy;
+    h.MomentCentre(&cx, &cy);
+    const float d = std::hypot(row.xs.back(), row.ys.back());
+    EXPECT_NEAR(std::hypot(cx, cy), d, 1e-3f);
+    EXPECT_NEAR(std::hypot(cx - row.xs.back(), cy - row.ys.back()), d, 1e-3f);
+    EXPECT_NEAR(cx, row.cx, 1e-3f);
+    EXPECT_NEAR(cy, row.cy, 1e-3f);
+  }
+}
+
 // A given surface searched locally: the moves lower its factor from the
 // circle through the toe towards the critical one, and every surface they keep
 // stays within the search's limits with the same vertices; no pass asked for is
@@ -423,6 +529,19 @@ TEST(PlaneSurface, WedgeSumsAndAReinforcingBar) {
   EXPECT_NEAR(e.m_fJinDaiQieXiang, Pt, 0.05);
   EXPECT_NEAR(e.m_fJinDaiFaXiang, Pn, 0.05);
   EXPECT_NEAR(e.m_fZongKangLi, e.m_fTuKangLi + Pt + Pn, 0.05);
+
+  // The share across the plane takes the friction of the soil the bar crosses
+  // (at y = 2.5, the lowest 4 m), not that of the plane's middle (y = 5).
+  d.m_nShangCengShu = 2;
+  d.m_ShangCeng[0].m_fHouDu = 4;
+  d.m_ShangCeng[1] = d.m_ShangCeng[0];
+  d.m_ShangCeng[1].m_fHouDu = 200;
+  d.m_ShangCeng[1].m_fFai = d.m_ShangCeng[1].m_fFai_Shui = 35;
+  d.Prepare();
+  CTiaoFenFa_DengHou layered(&d);
+  layered.m_fTuTiaoKuan = 0.5f;
+  PlaneFactor(layered, 0, 18, 1);
+  EXPECT_NEAR(layered.m_fJinDaiFaXiang, Pn, 0.05);
 }
 
 // The dike and dam codes take a plane by the calculation period: under steady
@@ -644,8 +763,9 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
   shown.refreshes = 0;
   const CircleSearchResult ends = SearchChuRuKou(e, -2, 1, 1.0f, 20, 28, 2.0f, 0.5f, nullptr, nullptr);
   ASSERT_EQ(ends.status, SearchStatus::Found);
-  EXPECT_EQ(e.m_vecHouXuan1.size(), 4u * 5u) << "one record per exit and entry pair";
-  EXPECT_EQ(shown.refreshes, 20);
+  // Exits -2, -1, 0, 1 m up the face (x = 0.894) and the range's end 1; entries 20 to 28 by 2.
+  EXPECT_EQ(e.m_vecHouXuan1.size(), 5u * 5u) << "one record per exit and entry pair";
+  EXPECT_EQ(shown.refreshes, 25);
   EXPECT_FLOAT_EQ(e.m_vecHouXuan1.back().k, ends.best.k);
 
   // Held still (an anchor design's own searches), the display is left alone.
@@ -653,7 +773,57 @@ TEST(SearchDisplay, SearchesRecordTheirCirclesAndRefreshAfterEach) {
   shown.refreshes = 0;
   SearchChuRuKou(e, -2, 1, 1.0f, 20, 28, 2.0f, 0.5f, nullptr, nullptr);
   EXPECT_EQ(shown.refreshes, 0);
-  EXPECT_EQ(e.m_vecHouXuan1.size(), 20u);
+  EXPECT_EQ(e.m_vecHouXuan1.size(), 25u);
+}
+
+// A given range of centres tries each centre's radii from the distance to the
+// far end of the rising ground, however long a flat crest makes it; the moving
+// rectangles keep their own bound.
+TEST(CircleSearch, GivenRangeReachesOverTheWholeRisingGround) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // crest to x = 120
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 2.0f;
+  e.m_bShowDetail = 1;
+  SearchYuanHu_QuYu(e, 5, 25, 5, 25, 1, 5.0f, nullptr, nullptr, 0, 0,
+                    [](float, const YuanHuJiLu&) { return false; });
+  ASSERT_FALSE(e.m_vecHouXuan2.empty());
+  EXPECT_NEAR(e.m_vecHouXuan2.front().r, std::hypot(120.0f - 5, 25.0f), 1e-3f);
+}
+
+// The exit and entry points of that search: left of the toe every step in x,
+// on the face every step along it from the toe or from the range's start, the
+// spacing starting again at a vertex, and the range's end always the last.
+TEST(CircleSearch, ExitAndEntryPointsAreSpacedAlongTheGround) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);  // face 22.36 m long up to (20, 10)
+  CTiaoFenFa_DengHou e(&d);
+  e.m_nMethod = 0;
+  e.m_fTuTiaoKuan = 2.0f;
+  e.m_bSearchLog = 1;
+  const float c = 2 / std::sqrt(5.0f);  // x per metre along the face
+  const struct {
+    float x0, x1, step;
+    std::vector<float> xs;
+  } rows[] = {
+      {-2, 1, 1, {-2, -1, 0, c, 1}},
+      {4, 6, 1, {4, 4 + c, 4 + 2 * c, 6}},
+      {18, 22, 2, {18, 18 + 2 * c, 20, 22}},  // the crest's walk starts at its vertex
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "exits " << row.x0 << " to " << row.x1);
+    ClearMessageLog();
+    SearchChuRuKou(e, row.x0, row.x1, row.step, 40, 40, 1, 5.0f, nullptr, nullptr);
+    std::vector<float> xs;
+    for (const JsMessage& m : MessageLog()) {
+      float ex, ey, ax, ay;
+      if (std::sscanf(m.text.GetString(), "圆弧入口点(%f,%f),出口点(%f,%f)", &ex, &ey, &ax, &ay) == 4) {
+        xs.push_back(ax);
+        EXPECT_NEAR(ay, d.Get_XsY(ax, 1), 0.002f);
+      }
+    }
+    ASSERT_EQ(xs.size(), row.xs.size());
+    for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], row.xs[i], 0.002f) << i;
+  }
 }
 
 // The display's drawing of the circles: the least valid factor marked (colour
