@@ -196,7 +196,7 @@ int CDTQ_JiSuan_LeiZhu::NeiLi_JiSuan_LZ(CDTQ_Base* m, const LeiZhuCanShu& c, FIL
     const float k = std::cos(a.m_fJiao * kPi / 180) * c.s * (gl ? whole * a.m_fFenXiang[z] : 1);
     if (!segment(-a.m_fY1, -a.m_fY2, -a.m_fQ1 * k, -a.m_fQ2 * k)) return 0;
   }
-  if (!BOX_JS_LXL(&B, m_fZhiZuoFanLi, f, nullptr)) {
+  if (!BOX_JS_LXL(&B, m_fZhiZuoFanLi, f, m_pSGT)) {
     // The beam refused: no reaction of it may become a tie force.
     std::fill(std::begin(m_fZhiZuoFanLi), std::end(m_fZhiZuoFanLi), 0.0f);
     m_strError = "立柱连续梁计算失败，无法计算拉杆(锚杆)受力。";

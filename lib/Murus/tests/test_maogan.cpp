@@ -358,3 +358,20 @@ TEST(ColumnTieForces, TheCoulombBookShowsTheFirstPlaneBeforeTheSecond) {
     }
   }
 }
+
+#include "drawkit3d/base_sgt.h"
+
+TEST(ColumnTieForces, TheColumnDiagramsGoOnTheCanvasWhenOneIsGiven) {
+  wall_test::WorkFolder work;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  const int before = canvas.GetEntityCount();
+  CDTQ_JiSuan_MaoGan j;
+  j.m_pSGT = &canvas;
+  ASSERT_EQ(j.JiSuan(Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1) << j.m_strError.GetString();
+  EXPECT_GT(canvas.GetEntityCount(), before + 10);
+  // Without a canvas the same wall still gives its tie forces.
+  CDTQ_JiSuan_MaoGan bare;
+  ASSERT_EQ(bare.JiSuan(Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1);
+  EXPECT_FLOAT_EQ(bare.m_fT_GK[0][0], j.m_fT_GK[0][0]);
+}
