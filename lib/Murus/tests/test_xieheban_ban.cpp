@@ -3,6 +3,7 @@
 // part that names the combination of the largest moment.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -102,4 +103,25 @@ TEST(ReliefShelfDesign, ASupportOutOnTheShelfShortensTheSpanAndThinsTheSection) 
   ASSERT_EQ(t.ok, 1);
   EXPECT_FLOAT_EQ(t.As, 1000001.0f);
   EXPECT_NE(t.book.find("单筋不够! 应加大截面尺或提高混凝土强度等级。"), std::string::npos);
+}
+
+TEST(ReliefShelfDesign, TheBookGivesWhereTheSecondPlaneMeetsTheGround) {
+  wall_test::WorkFolder work;
+  // Coulomb on level dry fill, vertical upper back 3 m high, 1 m top width, 2 m shelf: the second
+  // plane rises from the shelf end at 30° from the vertical (φ 30°) and reaches the ground
+  // 2 − 3·tan 30° = 0.268 m behind the top back corner.
+  CDTQ_XieHeBan w = Shelf(0);
+  w.m_nTuYaLiFangFa = 0, w.m_fQiangBei_Delta = 15, w.m_fTianTu_Fai = 30, w.m_fTianTu_C = 0;
+  w.m_fH = 10, w.m_fH_Shang = 3, w.m_fB_Ding = 1, w.m_fBeiPo_Shang = 0, w.m_fBeiPo_Xia = -0.2f;
+  w.m_fMianPo = 0.1f, w.m_fJiDiPoLv = 0, w.m_bTaiJie = 0, w.m_fB3 = w.m_fH3 = 0;
+  const ShelfRun r = Calculate(w);
+  ASSERT_EQ(r.ok, 1);
+  const size_t at = r.book.find("第二破裂面与坡线的交点(以墙右上点为基准点)x1=");
+  ASSERT_NE(at, std::string::npos);
+  float x1 = 0, y1 = 1;
+  ASSERT_EQ(std::sscanf(r.book.c_str() + r.book.find("x1=", at), "x1=%f, y1=%f", &x1, &y1), 2);
+  EXPECT_NEAR(x1, 2 - 3 * std::tan(3.14159265f / 6), 0.01f);
+  EXPECT_NEAR(y1, 0, 1e-3f);
+  // The crossing of the ground comes before that of the support vertical.
+  EXPECT_LT(at, r.book.find("第二破裂面与悬臂计算点垂线的交点"));
 }

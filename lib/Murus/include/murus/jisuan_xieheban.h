@@ -40,6 +40,9 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // pressure the upper wall puts on the shelf: vertical force F (kN), its lever d from the support
   // (m) and moment M2 (kN-m). 1 when the plane meets the vertical.
   int Get_V_Second(CDTQ_XieHeBan* m, float& x2, float& y2, float& F, float& d, float& M2);
+  // Where the second rupture plane from the shelf end meets the ground line (from the top back
+  // corner; 0, 0 when it does not). Returns 1.
+  int Get_Po_Second(CDTQ_XieHeBan* m, float& x1, float& y1);
   // Weight of the fill resting on the outer part of length l of the shelf (bounded by the second
   // plane with mode 1, else by the vertical through the shelf end) and its centroid.
   float Get_TuZhong(CDTQ_XieHeBan* m, float l, int mode, float& cx, float& cy);
