@@ -166,7 +166,9 @@ int CDTQ_JiSuan_XieHeBan::Cal_XieHeBan(CDTQ_XieHeBan* m, int) {
     pj.Set_Data(2, idx, m->m_nZongJin, 1.0f, Hm / 1000, M, 0, m->m_fAs, 1.0f);
     pj.JiSuan_Wan();
     As = pj.m_fAsWan;
+    // The shelf holds one bar grade for both its bars and its shear; it is checked as a slab.
     pj.Set_Data(2, idx, m->m_nZongJin, 1.0f, Hm / 1000, 0, V, m->m_fAs, 1.0f);
+    pj.m_bBan = 1;
     pj.JiSuan_Jian();
   } else {
     const float b = 1000, h0 = Hm - m->m_fAs, fc = kFc[idx], ft = kFt[idx];

@@ -125,3 +125,17 @@ TEST(ReliefShelfDesign, TheBookGivesWhereTheSecondPlaneMeetsTheGround) {
   // The crossing of the ground comes before that of the support vertical.
   EXPECT_LT(at, r.book.find("第二破裂面与悬臂计算点垂线的交点"));
 }
+
+TEST(ReliefShelfDesign, UnderTheHighwayCodeTheShelfShearIsASlabs) {
+  wall_test::WorkFolder work;
+  // A slab needs no stirrups while its concrete carries 1.25 times the beam's share; the general
+  // size and concrete checks are not written under this code.
+  CDTQ_XieHeBan w = Shelf(0);
+  w.m_nBiaoZhun = BZ_GONGLU;
+  const ShelfRun r = Calculate(w);
+  ASSERT_EQ(r.ok, 1);
+  const size_t at = r.book.find("[配筋结果]");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(r.book.find("1.25×0.0005×ftd×b×h0", at), std::string::npos) << r.book.substr(at, 1500);
+  EXPECT_EQ(r.book.find("[截面抗剪验算]"), std::string::npos);
+}
