@@ -139,3 +139,39 @@ TEST(ReliefShelfDesign, UnderTheHighwayCodeTheShelfShearIsASlabs) {
   EXPECT_NE(r.book.find("1.25×0.0005×ftd×b×h0", at), std::string::npos) << r.book.substr(at, 1500);
   EXPECT_EQ(r.book.find("[截面抗剪验算]"), std::string::npos);
 }
+
+TEST(ReliefShelfDesign, TheRankineBookGivesTheWallsHeightAndTheWholeRelievedThrust) {
+  wall_test::WorkFolder work;
+  // A 5 m shelf puts the 45° + φ/2 line from its end (4.3 + 5.2·tan 60° = 13.3 m deep) below the
+  // 10 m wall: the engine works on a deeper copy, but the heading names the wall's own 10 m on a
+  // level base under level ground. The whole relieved diagram down to the heel is the sum of the
+  // upper wall and the four lower parts, so its thrust and height are the wall's totals.
+  CDTQ_XieHeBan w = Shelf(0);
+  w.m_fJiDiPoLv = 0, w.m_fXieHeBanChang = 5, w.m_fTianTu_Fai = 30, w.m_fTianTu_C = 0;
+  w.m_fH = 10, w.m_fH_Shang = 4, w.m_fBan_h1 = 0.3f, w.m_fB3 = w.m_fH3 = 0, w.m_bTaiJie = 0;
+  const std::string path = std::string(G_strWorkPath.GetString()) + "xhb.txt";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  f = std::fopen(path.c_str(), "rb");
+  std::string gbk;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) gbk.append(buf, n);
+  std::fclose(f);
+  const std::string book = enc::GbkToUtf8(gbk);
+  EXPECT_NE(book.find("[土压力计算] 计算高度为 10.000(m)处的朗肯主动土压力"), std::string::npos);
+  const size_t at = book.find("    按假想墙背计算得到：\n        Ea=");
+  ASSERT_NE(at, std::string::npos);
+  float Ea = 0, Ex = 0, Ey = 0, Zy = 0;
+  ASSERT_EQ(std::sscanf(book.c_str() + book.find("Ea=", at), "Ea=%f(kN) Ex=%f(kN) Ey=%f(kN) 作用点高度 Zy=%f(m)", &Ea,
+                        &Ex, &Ey, &Zy),
+            4);
+  EXPECT_NEAR(Ea, j.m_fEa, 2e-3f * j.m_fEa);
+  EXPECT_NEAR(Ex, j.m_fEx, 2e-3f * j.m_fEa);
+  EXPECT_NEAR(Zy, j.m_fZy, 0.01f);
+  // The results table of this method has no heading of its own.
+  EXPECT_EQ(book.find("[土压力计算结果]"), std::string::npos);
+  EXPECT_NE(book.find("    上墙土压力        "), std::string::npos);
+}
