@@ -90,6 +90,28 @@ int CDTQ_JiSuan_XieHeBan::Get_Po_Second(CDTQ_XieHeBan* m, float& x1, float& y1) 
   return 1;
 }
 
+int CDTQ_JiSuan_XieHeBan::Get_Po_HeZai(CDTQ_XieHeBan* m, float xe, float& F, float& M) {
+  F = M = 0;
+  const float a = -static_cast<float>(m->m_nZhiDian) / 1000;
+  const float xs = m->m_fBeiPo_Shang * m->m_fH_Shang - m->m_fBan_l1 + m->m_fBan_l2 + a;
+  if (xs > xe) return 1;
+  float x0 = m->m_bPoQiQiangBei ? m->Get_X0Po(m->m_fPoQiShenDu) : -m->m_fPoQiShiJuLi;
+  const int n = std::clamp(m->m_nPoXianNum, 0, static_cast<int>(CDTQ_Base::kMaxPoXian));
+  for (int i = 0; i < n; ++i) {
+    const CPoMianXianDuan& s = m->m_PoXian[i];
+    for (int k = 0; k < std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++k) {
+      const CHuanSuanTuZhu& t = s.m_TuZhu[k];
+      const float c = x0 + t.m_fJuLi, lo = Get_HeZai(xs, xe, c, c + t.m_fB0), so = Get_HeZai_Start(xs, xe, c, c + t.m_fB0);
+      if (std::fabs(lo) > 0.0001f) {
+        const float f = lo * t.m_fH0 * m->m_fTianTu_Gama;
+        F += f, M += f * (lo / 2 + so - xs);
+      }
+    }
+    x0 += s.m_fDx;
+  }
+  return 1;
+}
+
 int CDTQ_JiSuan_XieHeBan::Get_V_Second(CDTQ_XieHeBan* m, float& x2, float& y2, float& F, float& d, float& M2) {
   const float H1 = m->m_fH_Shang, a = -static_cast<float>(m->m_nZhiDian) / 1000;
   // The support point, in outline coordinates: the foot of the shelf's underside shifted by a.

@@ -175,3 +175,35 @@ TEST(ReliefShelfDesign, TheRankineBookGivesTheWallsHeightAndTheWholeRelievedThru
   EXPECT_EQ(book.find("[土压力计算结果]"), std::string::npos);
   EXPECT_NE(book.find("    上墙土压力        "), std::string::npos);
 }
+
+TEST(ReliefShelfDesign, SoilColumnsOverTheCantileverFromItsSupport) {
+  // The support lies k1·H1 − l1 + l2 = −0.2 m from the top back corner. Level ground from that
+  // corner in two 3 m segments; a column 1.5 m high over [0.5, 1.5] on the first, one 2 m high over
+  // [3.2, 3.7] on the second (0.2 m from its start).
+  CDTQ_XieHeBan w = Shelf(0);
+  w.m_fBeiPo_Shang = 0, w.m_fTianTu_Gama = 18, w.m_bPoQiQiangBei = 0, w.m_fPoQiShiJuLi = 0;
+  w.m_nPoXianNum = 2;
+  for (CPoMianXianDuan& s : w.m_PoXian) s.m_fDx = 3, s.m_fDy = 0, s.m_nTuZhuNum = 0;
+  w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_fJuLi = 0.5f, w.m_PoXian[0].m_TuZhu[0].m_fB0 = 1;
+  w.m_PoXian[0].m_TuZhu[0].m_fH0 = 1.5f;
+  w.m_PoXian[1].m_nTuZhuNum = 1, w.m_PoXian[1].m_TuZhu[0].m_fJuLi = 0.2f, w.m_PoXian[1].m_TuZhu[0].m_fB0 = 0.5f;
+  w.m_PoXian[1].m_TuZhu[0].m_fH0 = 2;
+  struct Case {
+    float xe, F, M;
+  } cases[] = {
+      // Half of the first column: 0.5·1.5·18 = 13.5 kN at 0.75 + 0.2 m.
+      {1.0f, 13.5f, 13.5f * 0.95f},
+      // Both columns whole: 27 kN at 1.2 m and 18 kN at 3.65 m.
+      {4.0f, 45.0f, 27 * 1.2f + 18 * 3.65f},
+      // Short of the first column, and a support beyond the end: nothing.
+      {0.3f, 0, 0},
+      {-0.5f, 0, 0},
+  };
+  CDTQ_JiSuan_XieHeBan j;
+  for (const Case& c : cases) {
+    float F = -1, M = -1;
+    EXPECT_EQ(j.Get_Po_HeZai(&w, c.xe, F, M), 1);
+    EXPECT_NEAR(F, c.F, 1e-3f) << c.xe;
+    EXPECT_NEAR(M, c.M, 1e-3f) << c.xe;
+  }
+}

@@ -43,6 +43,9 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // Where the second rupture plane from the shelf end meets the ground line (from the top back
   // corner; 0, 0 when it does not). Returns 1.
   int Get_Po_Second(CDTQ_XieHeBan* m, float& x1, float& y1);
+  // Weight F of the ground line's soil columns over the cantilever from its support point to xe
+  // (from the top back corner) and its moment M about the support point. Returns 1.
+  int Get_Po_HeZai(CDTQ_XieHeBan* m, float xe, float& F, float& M);
   // Weight of the fill resting on the outer part of length l of the shelf (bounded by the second
   // plane with mode 1, else by the vertical through the shelf end) and its centroid.
   float Get_TuZhong(CDTQ_XieHeBan* m, float l, int mode, float& cx, float& cy);
