@@ -232,7 +232,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_XieHeBan(CDTQ_XieHeBan* m, int) {
       if (single) fprintf_stored(f, "    计算配筋面积：As = %.0f (mm-2)\n\n", As);
       else {
         fprintf_stored(f, "    计算配筋面积：");
-        VarnothScript_Text(f, "     单筋不够! 应加大截面尺或提高混凝土强度等级。\n", 255, 1.0f, 1);
+        VarnothScript_Text(f, "     单筋不够! 应加大截面尺或提高混凝土强度等级。\n\n", 255, 1.0f, 1);
       }
     }
   }

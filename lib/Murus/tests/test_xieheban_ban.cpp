@@ -103,6 +103,8 @@ TEST(ReliefShelfDesign, ASupportOutOnTheShelfShortensTheSpanAndThinsTheSection) 
   ASSERT_EQ(t.ok, 1);
   EXPECT_FLOAT_EQ(t.As, 1000001.0f);
   EXPECT_NE(t.book.find("单筋不够! 应加大截面尺或提高混凝土强度等级。"), std::string::npos);
+  // The red block keeps the blank line that closes the reinforcement paragraph.
+  EXPECT_NE(t.book.find("单筋不够! 应加大截面尺或提高混凝土强度等级。\n\n%%%VarnothScript]%%%"), std::string::npos);
 }
 
 TEST(ReliefShelfDesign, TheBookGivesWhereTheSecondPlaneMeetsTheGround) {
