@@ -42,16 +42,18 @@ int CDTQ_JiSuan_LeiZhu::Cal_TuYaLi_LZ(int code, CDTQ_Base* m, const LeiZhuCanShu
     const float alfa = std::atan(-c.n);
     if (!Cal_TuYaLi(m, H, alfa, xh, Ea, Ex, Ey, Zy)) return 0;
     if (f) {
+      // The first plane is always shown, so the reader sees what the second plane replaced.
+      const char* kEa = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
+      fprintf_stored(f, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
+      fprintf_stored(f, kEa, m_fEa_1, m_fEx_1, m_fEy_1, m_fZy_1);
       if (m_bDiErPoLieMian) {
         fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
         fprintf_stored(f, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_TuYaLi2.m_fAlfa2 * 180 / kPi,
                        m_TuYaLi2.m_fSita2 * 180 / kPi);
-      } else {
-        fprintf_stored(f, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
-        if (alfa > 0.034906585f)
-          fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+        fprintf_stored(f, kEa, Ea, Ex, Ey, Zy);
+      } else if (alfa > 0.034906585f) {
+        fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
       }
-      fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, Ex, Ey, Zy);
     }
     // The diagram of the plane that gave the thrust.
     const TYL_FENBU& d = (m_bDiErPoLieMian ? m_TuYaLi2 : m_TuYaLi).m_TYL_FenBu;
@@ -194,7 +196,7 @@ int CDTQ_JiSuan_LeiZhu::NeiLi_JiSuan_LZ(CDTQ_Base* m, const LeiZhuCanShu& c, FIL
     const float k = std::cos(a.m_fJiao * kPi / 180) * c.s * (gl ? whole * a.m_fFenXiang[z] : 1);
     if (!segment(-a.m_fY1, -a.m_fY2, -a.m_fQ1 * k, -a.m_fQ2 * k)) return 0;
   }
-  if (!BOX_JS_LXL(&B, m_fZhiZuoFanLi, f, nullptr)) {
+  if (!BOX_JS_LXL(&B, m_fZhiZuoFanLi, f, m_pSGT)) {
     // The beam refused: no reaction of it may become a tie force.
     std::fill(std::begin(m_fZhiZuoFanLi), std::end(m_fZhiZuoFanLi), 0.0f);
     m_strError = "立柱连续梁计算失败，无法计算拉杆(锚杆)受力。";

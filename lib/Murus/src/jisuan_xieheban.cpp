@@ -202,6 +202,17 @@ int CDTQ_JiSuan_XieHeBan::GetKeyPt(CDTQ_XieHeBan* m, float k[5]) {
 int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
   m_bSecondPoLie = m_bShiXiao = 0;
   const float H = m->m_fH, H1 = m->m_fH_Shang;
+  // The heading names the height of the wall itself, up to where its imaginary back through the
+  // shelf end meets the ground; the deeper copy below only gives the engine room for the relief.
+  float ht = 0;
+  {
+    float xm[40], ym[40];
+    if (std::clamp(m->GetQiangJiaoDian(xm, ym), 0, 40) < 11) return 0;
+    m_TuYaLi_LangKen.m_fJXQB_X = xm[3];
+    ht = -ym[9] + m_TuYaLi_LangKen.Get_JXQB_y(m);
+  }
+  if (f)
+    fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", ht, m->m_nTuYaLiFangFa == 1 ? "朗肯主动" : "静止");
   // Layered fill is taken as one soil averaged down to the lowest corner, its at-rest
   // coefficient with it.
   auto c = std::make_unique<CDTQ_XieHeBan>(*m);
@@ -230,9 +241,6 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
   const float x3 = x[3], hc = std::fabs(y[9]);
   m_TuYaLi_LangKen.Ini_Result();
   m_TuYaLi_LangKen.m_fJXQB_X = x3;
-  const float ht = hc + m_TuYaLi_LangKen.Get_JXQB_y(c.get());
-  if (f)
-    fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", ht, m->m_nTuYaLiFangFa == 1 ? "朗肯主动" : "静止");
   Reset_h0_bDiZheng(code, c.get(), H1, x3 - m->m_fB_Ding, y[3], m->Get_H_Qiang(), 0);
   float Ea, Ex, Ey, Zy;
   if (!Cal_TuYaLi(c.get(), hc, 0, x3, Ea, Ex, Ey, Zy)) return 0;
@@ -291,6 +299,18 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
     return 0;
   }
   const float cps = std::cos(psi), sps = std::sin(psi), dlast = fb.z[n - 1];
+  if (f) {
+    // The whole relieved diagram first, its point of action above the diagram's bottom.
+    float E = 0, EZ = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+      const float t = fb.z[i + 1] - fb.z[i], lo = dlast - fb.z[i + 1];
+      E += (fb.b[i] + fb.a[i + 1]) / 2 * t;
+      EZ += t * fb.b[i] * (lo + t / 2) + (fb.a[i + 1] - fb.b[i]) * t / 2 * (lo + t / 3);
+    }
+    const float Z = std::fabs(E) > 1e-6f ? EZ / E : 0;
+    fprintf_stored(f, "    按假想墙背计算得到：\n");
+    fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", E, cps * E, sps * E, Z);
+  }
   auto part = [&](float da, float db, TuYa& t) {
     t = TuYa();
     float E, Z, q1;
@@ -313,7 +333,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
     m_fEa_S = m_fEx_S = m_fEy_S = m_fTuYa_Shang = 0;
     for (TuYa& t : m_TuYa_Xia) t.Ea = t.Ex = t.Ey = 0;
   }
-  Sum_TuYa(H, H1, 0, f);
+  Sum_TuYa(H, H1, 0, f, false);
   return 1;
 }
 
@@ -489,9 +509,9 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f) {
   return 1;
 }
 
-void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f) {
+void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f, bool heading) {
   if (f) {
-    fprintf_stored(f, "\n[土压力计算结果]\n");
+    if (heading) fprintf_stored(f, "\n[土压力计算结果]\n");
     fprintf_stored(f, "\t位置              Ea(kN)      Ex(kN)    Ey(kN)       Zy(m)      Zx(m)\n");
     fprintf_stored(f, "    上墙土压力        %10.3f %10.3f %10.3f %10.3f %10.3f\n", m_fEa_S, m_fEx_S, m_fEy_S,
                    H - H1 + m_fZy_S, m_fXEy_Shang - m_fX10);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan_hengzhong.h"
@@ -74,6 +75,43 @@ float CDTQ_JiSuan_XieHeBan::Get_TuZhong(CDTQ_XieHeBan* m, float l, int mode, flo
   return m_bZH_TianTu ? W : 0;
 }
 
+int CDTQ_JiSuan_XieHeBan::Get_Po_Second(CDTQ_XieHeBan* m, float& x1, float& y1) {
+  x1 = y1 = 0;
+  const MurusLine g = Murus_GroundLine(m, m->m_fB_Ding);
+  const float ex = m_fX3 - 1000 * std::sin(m_fSita2_S), ey = m_fY3 + 1000 * std::cos(m_fSita2_S);
+  for (size_t i = 0; i + 1 < g.size(); ++i) {
+    float x, y;
+    if (JH_GetInterPoint_LineSection(m_fX3, m_fY3, ex, ey, g[i].first, g[i].second, g[i + 1].first, g[i + 1].second, x,
+                                     y, 0.00001f)) {
+      x1 = x - m->m_fB_Ding, y1 = y;
+      break;
+    }
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_XieHeBan::Get_Po_HeZai(CDTQ_XieHeBan* m, float xe, float& F, float& M) {
+  F = M = 0;
+  const float a = -static_cast<float>(m->m_nZhiDian) / 1000;
+  const float xs = m->m_fBeiPo_Shang * m->m_fH_Shang - m->m_fBan_l1 + m->m_fBan_l2 + a;
+  if (xs > xe) return 1;
+  float x0 = m->m_bPoQiQiangBei ? m->Get_X0Po(m->m_fPoQiShenDu) : -m->m_fPoQiShiJuLi;
+  const int n = std::clamp(m->m_nPoXianNum, 0, static_cast<int>(CDTQ_Base::kMaxPoXian));
+  for (int i = 0; i < n; ++i) {
+    const CPoMianXianDuan& s = m->m_PoXian[i];
+    for (int k = 0; k < std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++k) {
+      const CHuanSuanTuZhu& t = s.m_TuZhu[k];
+      const float c = x0 + t.m_fJuLi, lo = Get_HeZai(xs, xe, c, c + t.m_fB0), so = Get_HeZai_Start(xs, xe, c, c + t.m_fB0);
+      if (std::fabs(lo) > 0.0001f) {
+        const float f = lo * t.m_fH0 * m->m_fTianTu_Gama;
+        F += f, M += f * (lo / 2 + so - xs);
+      }
+    }
+    x0 += s.m_fDx;
+  }
+  return 1;
+}
+
 int CDTQ_JiSuan_XieHeBan::Get_V_Second(CDTQ_XieHeBan* m, float& x2, float& y2, float& F, float& d, float& M2) {
   const float H1 = m->m_fH_Shang, a = -static_cast<float>(m->m_nZhiDian) / 1000;
   // The support point, in outline coordinates: the foot of the shelf's underside shifted by a.
@@ -106,9 +144,13 @@ int CDTQ_JiSuan_XieHeBan::Cal_XieHeBan(CDTQ_XieHeBan* m, int) {
   FILE* f = m_pBook;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float L = m->m_fXieHeBanChang, h1 = m->m_fBan_h1, h2 = m->m_fBan_h2, l1 = m->m_fBan_l1, l2 = m->m_fBan_l2;
-  float x2, y2, F, d, M2;
+  float x1, y1, x2, y2, F, d, M2;
+  Get_Po_Second(m, x1, y1);
   Get_V_Second(m, x2, y2, F, d, M2);
-  if (f) fprintf_stored(f, "\t第二破裂面与悬臂计算点垂线的交点(以墙右上点为基准点)x2=%.3f, y2=%.3f\n", x2, y2);
+  if (f) {
+    fprintf_stored(f, "\t第二破裂面与坡线的交点(以墙右上点为基准点)x1=%.3f, y1=%.3f\n", x1, y1);
+    fprintf_stored(f, "\t第二破裂面与悬臂计算点垂线的交点(以墙右上点为基准点)x2=%.3f, y2=%.3f\n", x2, y2);
+  }
   // The cantilever from its support point to the shelf end.
   const float a = -static_cast<float>(m->m_nZhiDian) / 1000;
   float l = L + l1 - l2 - a, dw = l / 2;
@@ -146,7 +188,9 @@ int CDTQ_JiSuan_XieHeBan::Cal_XieHeBan(CDTQ_XieHeBan* m, int) {
     pj.Set_Data(2, idx, m->m_nZongJin, 1.0f, Hm / 1000, M, 0, m->m_fAs, 1.0f);
     pj.JiSuan_Wan();
     As = pj.m_fAsWan;
+    // The shelf holds one bar grade for both its bars and its shear; it is checked as a slab.
     pj.Set_Data(2, idx, m->m_nZongJin, 1.0f, Hm / 1000, 0, V, m->m_fAs, 1.0f);
+    pj.m_bBan = 1;
     pj.JiSuan_Jian();
   } else {
     const float b = 1000, h0 = Hm - m->m_fAs, fc = kFc[idx], ft = kFt[idx];
@@ -188,7 +232,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_XieHeBan(CDTQ_XieHeBan* m, int) {
       if (single) fprintf_stored(f, "    计算配筋面积：As = %.0f (mm-2)\n\n", As);
       else {
         fprintf_stored(f, "    计算配筋面积：");
-        VarnothScript_Text(f, "     单筋不够! 应加大截面尺或提高混凝土强度等级。\n", 255, 1.0f, 1);
+        VarnothScript_Text(f, "     单筋不够! 应加大截面尺或提高混凝土强度等级。\n\n", 255, 1.0f, 1);
       }
     }
   }

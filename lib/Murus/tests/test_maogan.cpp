@@ -305,3 +305,73 @@ TEST(ColumnTieForces, AddedForcesPushOnTheColumnAtTheirDepths) {
   ASSERT_EQ(b.JiSuan(v), 1);
   EXPECT_NEAR(b.m_fT_GK[0][0], a.m_fT_GK[0][0], 1e-3);
 }
+
+TEST(ColumnTieForces, TheCoulombBookShowsTheFirstPlaneBeforeTheSecond) {
+  // The first plane's angle and thrust come first whatever the second-plane search finds, and
+  // the thrust the column carries is the last thrust line of the case.
+  // A vertical back on level dry fill: Coulomb Ka at φ 30, δ 15 is
+  // cos²φ / (cos δ · (1 + √(sin(φ+δ)·sin φ / cos δ))²) = 0.30142, so Ea = ½·18·6²·Ka = 97.66 kN.
+  struct Case {
+    float batter;
+    bool searched, second;
+  };
+  for (const Case c : {Case{0.0f, false, false}, Case{-0.1f, true, false}}) {
+    wall_test::WorkFolder work;
+    const std::string path = work.File("mdb.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    CDTQ_MaoDingBan w = Model<CDTQ_MaoDingBan>(6, {1, 4}, 1);
+    w.m_nTuYaLiFangFa = 0, w.m_fQiangBei_Delta = 15, w.m_fBeiPo = c.batter;
+    CDTQ_JiSuan_MaoDingBan j;
+    ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
+    std::fclose(f);
+    std::string text;
+    {
+      FILE* r = std::fopen(path.c_str(), "rb");
+      ASSERT_NE(r, nullptr);
+      char buf[4096];
+      for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
+      std::fclose(r);
+    }
+    text = enc::GbkToUtf8(text);
+    const size_t angle = text.find("第1破裂角："), first = text.find("Ea=", angle),
+                 search = text.find("因为俯斜墙背"), found = text.find("第二破裂面存在");
+    ASSERT_NE(angle, std::string::npos) << c.batter;
+    ASSERT_NE(first, std::string::npos) << c.batter;
+    EXPECT_EQ(search != std::string::npos, c.searched) << c.batter;
+    if (c.searched) {
+      EXPECT_GT(search, first) << c.batter;
+    }
+    EXPECT_EQ(found != std::string::npos, c.second) << c.batter;
+    const size_t last = text.find("Ea=", found == std::string::npos ? first : found);
+    ASSERT_NE(last, std::string::npos) << c.batter;
+    float Ea = 0;
+    ASSERT_EQ(std::sscanf(text.c_str() + last, "Ea=%f", &Ea), 1);
+    EXPECT_NEAR(Ea, j.m_fEa, 0.001f + 1e-4f * j.m_fEa) << c.batter;
+    float Ea1 = 0;
+    ASSERT_EQ(std::sscanf(text.c_str() + first, "Ea=%f", &Ea1), 1);
+    if (c.batter == 0.0f) {
+      EXPECT_NEAR(Ea1, 97.66f, 0.02f);
+    }
+    if (c.second) {
+      EXPECT_NE(Ea1, Ea) << "the first plane's own thrust";
+    }
+  }
+}
+
+#include "drawkit3d/base_sgt.h"
+
+TEST(ColumnTieForces, TheColumnDiagramsGoOnTheCanvasWhenOneIsGiven) {
+  wall_test::WorkFolder work;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  const int before = canvas.GetEntityCount();
+  CDTQ_JiSuan_MaoGan j;
+  j.m_pSGT = &canvas;
+  ASSERT_EQ(j.JiSuan(Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1) << j.m_strError.GetString();
+  EXPECT_GT(canvas.GetEntityCount(), before + 10);
+  // Without a canvas the same wall still gives its tie forces.
+  CDTQ_JiSuan_MaoGan bare;
+  ASSERT_EQ(bare.JiSuan(Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1);
+  EXPECT_FLOAT_EQ(bare.m_fT_GK[0][0], j.m_fT_GK[0][0]);
+}

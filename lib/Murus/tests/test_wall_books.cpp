@@ -826,7 +826,8 @@ TEST(WallBooks, TheBalanceWeightWallBaseSectionTakesAndDrawsTheThrustAboveTheWal
 // hand: ½·18·(1/3)·3² = 27 kN), drawn in the case's second row under "墙底面以上的土压力".
 TEST(WallBooks, TheReliefShelfWallBaseSectionTakesAndDrawsTheThrustAboveTheWallBase) {
   auto table = [](const std::string& text, size_t from) {
-    const size_t a = text.find("[土压力计算结果]", from), b = text.find(" 注：", a);
+    // The Rankine table has no heading of its own: it starts at its column heads.
+    const size_t a = text.find("\t位置              Ea(kN)", from), b = text.find(" 注：", a);
     return a == std::string::npos || b == std::string::npos ? std::string() : text.substr(a, b - a);
   };
   std::string level;

@@ -3,6 +3,7 @@
 // part that names the combination of the largest moment.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -102,4 +103,109 @@ TEST(ReliefShelfDesign, ASupportOutOnTheShelfShortensTheSpanAndThinsTheSection) 
   ASSERT_EQ(t.ok, 1);
   EXPECT_FLOAT_EQ(t.As, 1000001.0f);
   EXPECT_NE(t.book.find("单筋不够! 应加大截面尺或提高混凝土强度等级。"), std::string::npos);
+  // The red block keeps the blank line that closes the reinforcement paragraph.
+  EXPECT_NE(t.book.find("单筋不够! 应加大截面尺或提高混凝土强度等级。\n\n%%%VarnothScript]%%%"), std::string::npos);
+}
+
+TEST(ReliefShelfDesign, TheBookGivesWhereTheSecondPlaneMeetsTheGround) {
+  wall_test::WorkFolder work;
+  // Coulomb on level dry fill, vertical upper back 3 m high, 1 m top width, 2 m shelf: the second
+  // plane rises from the shelf end at 30° from the vertical (φ 30°) and reaches the ground
+  // 2 − 3·tan 30° = 0.268 m behind the top back corner.
+  CDTQ_XieHeBan w = Shelf(0);
+  w.m_nTuYaLiFangFa = 0, w.m_fQiangBei_Delta = 15, w.m_fTianTu_Fai = 30, w.m_fTianTu_C = 0;
+  w.m_fH = 10, w.m_fH_Shang = 3, w.m_fB_Ding = 1, w.m_fBeiPo_Shang = 0, w.m_fBeiPo_Xia = -0.2f;
+  w.m_fMianPo = 0.1f, w.m_fJiDiPoLv = 0, w.m_bTaiJie = 0, w.m_fB3 = w.m_fH3 = 0;
+  const ShelfRun r = Calculate(w);
+  ASSERT_EQ(r.ok, 1);
+  const size_t at = r.book.find("第二破裂面与坡线的交点(以墙右上点为基准点)x1=");
+  ASSERT_NE(at, std::string::npos);
+  float x1 = 0, y1 = 1;
+  ASSERT_EQ(std::sscanf(r.book.c_str() + r.book.find("x1=", at), "x1=%f, y1=%f", &x1, &y1), 2);
+  EXPECT_NEAR(x1, 2 - 3 * std::tan(3.14159265f / 6), 0.01f);
+  EXPECT_NEAR(y1, 0, 1e-3f);
+  // The crossing of the ground comes before that of the support vertical.
+  EXPECT_LT(at, r.book.find("第二破裂面与悬臂计算点垂线的交点"));
+}
+
+TEST(ReliefShelfDesign, UnderTheHighwayCodeTheShelfShearIsASlabs) {
+  wall_test::WorkFolder work;
+  // A slab needs no stirrups while its concrete carries 1.25 times the beam's share; the general
+  // size and concrete checks are not written under this code.
+  CDTQ_XieHeBan w = Shelf(0);
+  w.m_nBiaoZhun = BZ_GONGLU;
+  const ShelfRun r = Calculate(w);
+  ASSERT_EQ(r.ok, 1);
+  const size_t at = r.book.find("[配筋结果]");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(r.book.find("1.25×0.0005×ftd×b×h0", at), std::string::npos) << r.book.substr(at, 1500);
+  EXPECT_EQ(r.book.find("[截面抗剪验算]"), std::string::npos);
+}
+
+TEST(ReliefShelfDesign, TheRankineBookGivesTheWallsHeightAndTheWholeRelievedThrust) {
+  wall_test::WorkFolder work;
+  // A 5 m shelf puts the 45° + φ/2 line from its end (4.3 + 5.2·tan 60° = 13.3 m deep) below the
+  // 10 m wall: the engine works on a deeper copy, but the heading names the wall's own 10 m on a
+  // level base under level ground. The whole relieved diagram down to the heel is the sum of the
+  // upper wall and the four lower parts, so its thrust and height are the wall's totals.
+  CDTQ_XieHeBan w = Shelf(0);
+  w.m_fJiDiPoLv = 0, w.m_fXieHeBanChang = 5, w.m_fTianTu_Fai = 30, w.m_fTianTu_C = 0;
+  w.m_fH = 10, w.m_fH_Shang = 4, w.m_fBan_h1 = 0.3f, w.m_fB3 = w.m_fH3 = 0, w.m_bTaiJie = 0;
+  const std::string path = std::string(G_strWorkPath.GetString()) + "xhb.txt";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  f = std::fopen(path.c_str(), "rb");
+  std::string gbk;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) gbk.append(buf, n);
+  std::fclose(f);
+  const std::string book = enc::GbkToUtf8(gbk);
+  EXPECT_NE(book.find("[土压力计算] 计算高度为 10.000(m)处的朗肯主动土压力"), std::string::npos);
+  const size_t at = book.find("    按假想墙背计算得到：\n        Ea=");
+  ASSERT_NE(at, std::string::npos);
+  float Ea = 0, Ex = 0, Ey = 0, Zy = 0;
+  ASSERT_EQ(std::sscanf(book.c_str() + book.find("Ea=", at), "Ea=%f(kN) Ex=%f(kN) Ey=%f(kN) 作用点高度 Zy=%f(m)", &Ea,
+                        &Ex, &Ey, &Zy),
+            4);
+  EXPECT_NEAR(Ea, j.m_fEa, 2e-3f * j.m_fEa);
+  EXPECT_NEAR(Ex, j.m_fEx, 2e-3f * j.m_fEa);
+  EXPECT_NEAR(Zy, j.m_fZy, 0.01f);
+  // The results table of this method has no heading of its own.
+  EXPECT_EQ(book.find("[土压力计算结果]"), std::string::npos);
+  EXPECT_NE(book.find("    上墙土压力        "), std::string::npos);
+}
+
+TEST(ReliefShelfDesign, SoilColumnsOverTheCantileverFromItsSupport) {
+  // The support lies k1·H1 − l1 + l2 = −0.2 m from the top back corner. Level ground from that
+  // corner in two 3 m segments; a column 1.5 m high over [0.5, 1.5] on the first, one 2 m high over
+  // [3.2, 3.7] on the second (0.2 m from its start).
+  CDTQ_XieHeBan w = Shelf(0);
+  w.m_fBeiPo_Shang = 0, w.m_fTianTu_Gama = 18, w.m_bPoQiQiangBei = 0, w.m_fPoQiShiJuLi = 0;
+  w.m_nPoXianNum = 2;
+  for (CPoMianXianDuan& s : w.m_PoXian) s.m_fDx = 3, s.m_fDy = 0, s.m_nTuZhuNum = 0;
+  w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_fJuLi = 0.5f, w.m_PoXian[0].m_TuZhu[0].m_fB0 = 1;
+  w.m_PoXian[0].m_TuZhu[0].m_fH0 = 1.5f;
+  w.m_PoXian[1].m_nTuZhuNum = 1, w.m_PoXian[1].m_TuZhu[0].m_fJuLi = 0.2f, w.m_PoXian[1].m_TuZhu[0].m_fB0 = 0.5f;
+  w.m_PoXian[1].m_TuZhu[0].m_fH0 = 2;
+  struct Case {
+    float xe, F, M;
+  } cases[] = {
+      // Half of the first column: 0.5·1.5·18 = 13.5 kN at 0.75 + 0.2 m.
+      {1.0f, 13.5f, 13.5f * 0.95f},
+      // Both columns whole: 27 kN at 1.2 m and 18 kN at 3.65 m.
+      {4.0f, 45.0f, 27 * 1.2f + 18 * 3.65f},
+      // Short of the first column, and a support beyond the end: nothing.
+      {0.3f, 0, 0},
+      {-0.5f, 0, 0},
+  };
+  CDTQ_JiSuan_XieHeBan j;
+  for (const Case& c : cases) {
+    float F = -1, M = -1;
+    EXPECT_EQ(j.Get_Po_HeZai(&w, c.xe, F, M), 1);
+    EXPECT_NEAR(F, c.F, 1e-3f) << c.xe;
+    EXPECT_NEAR(M, c.M, 1e-3f) << c.xe;
+  }
 }

@@ -115,6 +115,8 @@ class CDTQ_JiSuan {
   // Rupture results of the upper wall in the case: first plane, and the second plane when
   // m_bDiErPoLieMian (the lower wall's search starts from them).
   float m_fSita1 = 0, m_fR1 = 0, m_fSita2 = 0, m_fR2 = 0;
+  // The first plane's thrust of the last Coulomb Cal_TuYaLi, kept when the second plane replaced it.
+  float m_fEa_1 = 0, m_fEx_1 = 0, m_fEy_1 = 0, m_fZy_1 = 0;
   // ---- soil columns between the real and the imaginary wall back
   static float Form_ZuHe_ZhongXin(float W1, float x1, float y1, float W2, float x2, float y2, float& x, float& y);
   float Get_TuZhu_G_InQB(CDTQ_Base* m, float xEnd, float angle, float& xc, float& yc, float xStart, int nSeg);

@@ -40,6 +40,12 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // pressure the upper wall puts on the shelf: vertical force F (kN), its lever d from the support
   // (m) and moment M2 (kN-m). 1 when the plane meets the vertical.
   int Get_V_Second(CDTQ_XieHeBan* m, float& x2, float& y2, float& F, float& d, float& M2);
+  // Where the second rupture plane from the shelf end meets the ground line (from the top back
+  // corner; 0, 0 when it does not). Returns 1.
+  int Get_Po_Second(CDTQ_XieHeBan* m, float& x1, float& y1);
+  // Weight F of the ground line's soil columns over the cantilever from its support point to xe
+  // (from the top back corner) and its moment M about the support point. Returns 1.
+  int Get_Po_HeZai(CDTQ_XieHeBan* m, float xe, float& F, float& M);
   // Weight of the fill resting on the outer part of length l of the shelf (bounded by the second
   // plane with mode 1, else by the vertical through the shelf end) and its centroid.
   float Get_TuZhong(CDTQ_XieHeBan* m, float l, int mode, float& cx, float& cy);
@@ -139,5 +145,5 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // the ground or, with second, to the second rupture plane; below the back water at its buoyant weight.
   float FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int second, float& cx, float& cy);
   // The thrust table of the book and the sums with their levers about the toe.
-  void Sum_TuYa(float H, float H1, int rect, FILE* f);  // every combination passed sliding, overturning and the base
+  void Sum_TuYa(float H, float H1, int rect, FILE* f, bool heading = true);  // every combination passed sliding, overturning and the base
 };
