@@ -561,8 +561,11 @@ int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
   }
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
   const float R = std::max(0.0f, mu * (m_fW + m_fEy + m_fW_Tu - ShuiPy())), T = m_fEx + m_fEs - ShuiPx();
-  const float ER = mu * (1.1f * (m_fW + m_fW_Tu) + m_fFX_TuYaLi * m_fEy);
-  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs;
+  // The design form weighs the water by its own factors: uplift on the base by the uplift factor.
+  const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const float ER = mu * (1.1f * (m_fW + m_fW_Tu) + m_fFX_TuYaLi * m_fEy) -
+                   mu * (gw * (m_ShuiMian.Py + m_ShuiBei.Py) + gu * m_ShuiDi.Py);
+  const float ET = m_fFX_TuYaLi * m_fEx - gw * (m_ShuiBei.Px + m_ShuiMian.Px) + m_fFX_DiZhen * m_fEs;
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;
@@ -604,11 +607,15 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
   }
   const float zs = m_fYs + m->m_fH;  // height of the seismic force above the toe
   float Mr = Zw * m_fW + B * m_fEy + m_fX_Tu * m_fW_Tu, Mo = m_fEx * m_fZy + m_fEs * zs;
-  // Each water component on the side its moment turns the body (toe at (0, -H)).
-  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi})
-    for (const float v : {w->Px * (w->Yp + m->m_fH), -w->Py * w->Xp}) (v > 0 ? Mr : Mo) += std::fabs(v);
   const float ER = 0.8f * (Zw * m_fW + m_fX_Tu * m_fW_Tu) + m_fFX_TuYaLi * B * m_fEy;
-  const float ET = m_fFX_TuYaLi * m_fEx * m_fZy + m_fFX_DiZhen * m_fEs * zs;
+  float ET = m_fFX_TuYaLi * m_fEx * m_fZy + m_fFX_DiZhen * m_fEs * zs;
+  // Each water component on the side its moment turns the body (toe at (0, -H)); in the design form
+  // the uplift's vertical part takes the uplift factor, every horizontal part the water factor.
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
+    const float vx = w->Px * (w->Yp + m->m_fH), vy = -w->Py * w->Xp;
+    for (const float v : {vx, vy}) (v > 0 ? Mr : Mo) += std::fabs(v);
+    ET -= m_fFX_ShuiYaLi * vx + (w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi) * vy;
+  }
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / NotTiny(Mo);
   int ok = K0 > m_fK0;

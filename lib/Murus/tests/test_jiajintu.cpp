@@ -296,3 +296,33 @@ TEST(ReinforcedEarthHighway, EachStageTakesTheVehicleColumnByItsOwnRule) {
     EXPECT_FLOAT_EQ(t.m_fB0, 7) << c.stage;
   }
 }
+
+// Under the highway rules the stability equations weigh the water by its own factors. The body
+// of the wall above in 4 m of back water (face water at the base): the back takes
+// Pxb = −½·10·4² = −80 kN at 4/3 m above the toe, the 2 m overhang of the long strips at 6 m
+// depth is lifted by 1.8 m of water, Pyb = 36 kN at x = 5, and the base by Pyu = ½·40·4 = 80 kN
+// at x = 8/3.
+TEST(ReinforcedEarthHighway, TheStabilityEquationsWeighTheWaterByItsFactors) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = Model(BZ_GONGLU);
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -4.2f, w.m_fShuiWei_Wai = -8.2f, w.m_fFuLiXiShu = 1;
+  w.m_nZuHeNum = 1;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+  const double gQ = 1.4, gu = 1.1, gw = 1.2;
+  z.m_fFenXiang[4] = static_cast<float>(gQ), z.m_fFenXiang[6] = static_cast<float>(gu);
+  z.m_fFenXiang[7] = static_cast<float>(gw);
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  EXPECT_NEAR(j.m_ShuiBei.Py, 36, 0.05);
+  EXPECT_NEAR(j.m_ShuiDi.Xp, 8.0 / 3, 1e-3);
+  const double W = 20 * 44.8, xw = (36 * 3 + 8.8 * 2) / 44.8, Ex = j.m_fEx, Zy = j.m_fZy, mu = w.m_fJiDiMoCa;
+  ASSERT_GT(Ex, 0);
+  // Sliding: the back water drives, the water under the overhang and under the base lifts.
+  const double slide = mu * 1.1 * W - mu * (gw * 36 + gu * 80) - (gQ * Ex + gw * 80);
+  EXPECT_NEAR(j.m_fHuaYiFC[0], slide, 0.05);
+  // Overturning about the toe.
+  const double turn = 0.8 * W * xw - (gQ * Ex * Zy + gw * 80 * 4 / 3.0 + gw * 36 * 5 + gu * 80 * 8 / 3.0);
+  EXPECT_NEAR(j.m_fQingFuFC[0], turn, 0.2);
+}
