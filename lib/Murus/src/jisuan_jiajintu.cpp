@@ -804,6 +804,11 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
   if (!Check_GongKuangShu(m_nGK)) return 0;
   CWallBook own;
   if (!book && (book = own.Open(base.get(), "加筋土"))) Out_YuanShiTiaoJian(book, *base, false);
+  // A designed width starts from nothing, so that the strips end as wide as their tension needs and
+  // not as wide as the width entered before the design.
+  if (base->m_nJiSuanMuBiao == 1)
+    for (int i = 0; i < std::min(base->GetJinDaiNum(), static_cast<int>(CDTQ_JiaJinTu::kMaxJinDai)); ++i)
+      base->m_fJinDaiKuanDu[i] = 0;
   m_pBook = book;
   auto m = std::make_unique<CDTQ_JiaJinTu>(*base);
   int all = 1;

@@ -134,6 +134,24 @@ TEST(ReinforcedEarthStrips, DesignedWidthIsWholeUnitsAndNeverShrinks) {
   EXPECT_NEAR(w.m_fJinDaiKuanDu[4], 0.057f, 1e-6);
 }
 
+// The design ends with the width the tension needs, not with the wider width entered before it.
+TEST(ReinforcedEarthStrips, TheDesignedWallHasTheWidthsItsStripsNeed) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = Model();
+  w.m_nJiSuanMuBiao = 1;
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // Layer 5 (z = 2 m, 6 m strip): breq = 0.050348 m, three 19 mm units.
+  const HandStrip s(2, 6);
+  const double breq = s.T / (0.001 * 50000);
+  EXPECT_NEAR(breq, 0.050348, 1e-5);
+  EXPECT_NEAR(j.m_fKuanDu_SheJi[4], 0.057, 1e-6);
+  for (int i = 0; i < w.GetJinDaiNum(); ++i) {
+    EXPECT_GT(j.m_fKuanDu_SheJi[i], 0) << i;
+    EXPECT_LT(j.m_fKuanDu_SheJi[i], 0.2) << i;  // every layer needs less than the 0.2 m entered
+  }
+}
+
 TEST(ReinforcedEarthAllowables, TableByStandardAndCase) {
   struct {
     int standard, seismic, flag2, flag3;
