@@ -476,6 +476,21 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
     if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -m_fYs);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
+  // The soil alone, for the reader to tell it from the surcharges' columns.
+  m_fW_Tu0 = m_fX_Tu0 = m_fY_Tu0 = 0;
+  auto bare = std::make_unique<CDTQ_JiaJinTu>(*m);
+  for (int i = 0; i < CDTQ_Base::kMaxPoXian; ++i) bare->m_PoXian[i].m_nTuZhuNum = 0;
+  if (Get_AreaCenter_2LineSection_And_PoMianXian(bare.get(), 0, m_fB, 0, -1.5707964f, 0, A, Aw, xc, yc, xw, yw) &&
+      A > 0.001f) {
+    m_fW_Tu0 = (A - Aw) * m->m_fTianTu_Gama + Aw * m->m_fTianTu_GamaF, m_fX_Tu0 = xc, m_fY_Tu0 = yc;
+  }
+  if (f) {
+    if (m_fW_Tu0 > 0)
+      fprintf_stored(f, "    墙顶上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu0,
+                     m_fX_Tu0, m_fY_Tu0);
+    else fprintf_stored(f, "    墙顶上的土重(不包括超载) = 0(kN))\n");
+  }
+  if (!m_bZH_TianTu) m_fW_Tu0 = m_fX_Tu0 = m_fY_Tu0 = 0;
   return 1;
 }
 

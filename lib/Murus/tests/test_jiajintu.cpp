@@ -215,8 +215,29 @@ TEST(ReinforcedEarthExternal, WeakStripsFailAndTheBookSaysSo) {
   }
   text = enc::GbkToUtf8(text);
   for (const char* s : {"(一) 应力分析法", "筋带抗拔验算不满足", "(一) 滑动稳定性验算", "(二) 倾覆稳定性验算",
-                        "(三) 地基应力及偏心距验算", "墙顶上的土重(包括超载) = 0(kN)"})
+                        "(三) 地基应力及偏心距验算", "墙顶上的土重(包括超载) = 0(kN)",
+                        "墙顶上的土重(不包括超载) = 0(kN))"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
+}
+
+// Fill rising 2 m over the first 2 m behind the facing, then level, with a 0.5 m column over the
+// next 2 m: over the 6 m body the soil is ½·2·2 + 4·2 = 10 m², the column adds 2·0.5 = 1 m².
+TEST(ReinforcedEarthExternal, TheSoilOnTheBodyWithAndWithoutItsSurcharge) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = Model();
+  w.m_nPoXianNum = 2, w.m_PoXian[0].m_fDx = 2, w.m_PoXian[0].m_fDy = 2, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_PoXian[1].m_fDx = 20, w.m_PoXian[1].m_fDy = 0, w.m_PoXian[1].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = w.m_PoXian[1].m_TuZhu[0];
+  t.m_nGongLu = 12, t.m_nLeiXing = 0, t.m_fJuLi = 0, t.m_fB0 = 2, t.m_fH0 = 0.5f;
+  CDTQ_JiSuan_JiaJinTu j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const double g = w.m_fTianTu_Gama;
+  EXPECT_NEAR(j.m_fW_Tu0, 10 * g, 1e-2);
+  EXPECT_NEAR(j.m_fX_Tu0, (2 * 4 / 3.0 + 8 * 4) / 10, 1e-3);
+  EXPECT_NEAR(j.m_fW_Tu, 11 * g, 1e-2);
+  EXPECT_NE(book.find("墙顶上的土重(不包括超载) = 190.000(kN)"), std::string::npos) << book;
 }
 
 TEST(ReinforcedEarthExternal, RoutesNotCarriedAreRefused) {
