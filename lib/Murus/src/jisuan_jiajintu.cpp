@@ -219,14 +219,21 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu2(CDTQ_JiaJinTu* m, int i, float& b, f
   // The stable part lies behind the first rupture plane of the Coulomb wedge on the facing.
   Le = std::max(L - std::tan(m_TuYaLi.m_fSita1) * (H - z), 1e-5f);
   float ss = SelfStress(m, z, -murus::ShuiWei_Nei(*m));
-  // The fill above the top over the stable part, spread over its length.
-  constexpr int kSteps = 40;
-  float A = 0;
-  for (int k = 0; k < kSteps; ++k) {
-    const float xa = L - Le + Le * k / kSteps, xb = L - Le + Le * (k + 1) / kSteps;
-    A += (ColumnStress(m, GroundAbove(m, xa)) + ColumnStress(m, GroundAbove(m, xb))) / 2 * (xb - xa);
+  // The fill above the top over the stable part, spread over its length. The railway rules count
+  // the surcharges' columns standing on it as fill; the others leave the loads to the wedge.
+  std::unique_ptr<CDTQ_JiaJinTu> bare;
+  if (m->m_nBiaoZhun != BZ_TIELU) {
+    bare = std::make_unique<CDTQ_JiaJinTu>(*m);
+    for (int k = 0; k < CDTQ_Base::kMaxPoXian; ++k) bare->m_PoXian[k].m_nTuZhuNum = 0;
   }
-  sv = ss + A / Le;
+  auto above = [&](float x) {
+    float A, Aw, xc, yc, xw, yw;
+    if (!Get_AreaCenter_2LineSection_And_PoMianXian(bare ? bare.get() : m, 0, x, 0, -1.5707964f, 0, A, Aw, xc, yc, xw,
+                                                    yw))
+      return 0.0f;
+    return (A - Aw) * m->m_fTianTu_Gama + Aw * m->m_fTianTu_GamaF;
+  };
+  sv = ss + (above(L) - above(L - Le)) / Le;
   // The pressure on the facing at the strip's depth: the mean of the values just above and below,
   // both at the base.
   const TYL_FENBU& d = m_TuYaLi.m_TYL_FenBu;
