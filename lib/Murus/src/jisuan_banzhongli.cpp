@@ -78,12 +78,18 @@ int CDTQ_JiSuan_BanZhongLi::Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FI
     if (m_bDiErPoLieMian) m_fSita2 = m_TuYaLi2.m_fAlfa2;
     if (f) {
       fprintf_stored(f, "    按实际墙背计算得到:\n        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
+      // The thrust on the real back comes first; a second plane then gives the one the wall takes.
       if (m_bDiErPoLieMian) {
+        const float Ex1 = m_TuYaLi.m_fEx1, Ey1 = m_TuYaLi.m_fEy1, Ea1 = std::hypot(Ex1, Ey1);
+        const float Zy1 = m_TuYaLi.Get_FenBuLi(m, hc, 0, m_fAlfa, Ea1, m_fAlfa, m_TuYaLi.m_fSita1);
+        fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea1, Ex1, Ey1, Zy1);
         fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
         fprintf_stored(f, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_TuYaLi2.m_fAlfa2 * 180 / kPi,
                        m_TuYaLi2.m_fSita2 * 180 / kPi);
-      } else if (m_fAlfa > 0.034906585f) {
-        fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+      } else {
+        fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, Zy);
+        if (m_fAlfa > 0.034906585f)
+          fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
       }
     }
   } else {
@@ -91,7 +97,8 @@ int CDTQ_JiSuan_BanZhongLi::Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FI
     if (!CDTQ_JiSuan::Cal_TuYaLi(m, hc, 0, x2, m_fEa, m_fEx, m_fEy, Zy)) return 0;
     if (f) fprintf_stored(f, "    按假想墙背计算得到：\n");
   }
-  if (f) fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, Zy);
+  if (f && (m->m_nTuYaLiFangFa != 0 || m_bDiErPoLieMian))
+    fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, Zy);
   if (!m_bZH_TuYaLi) m_fEa = m_fEx = m_fEy = 0;
   m_fZy_Heel = Zy;
   return 1;

@@ -419,3 +419,38 @@ TEST(SemiGravityStatics, AddedForcesEnterEveryCheckByHand) {
   EXPECT_NEAR(j.m_fJM_Zn[1], Zn1, 2e-3);
   EXPECT_NEAR(j.m_fJM_Tao[1], a.m_fJM_Tao[1] + P / Bs, 1e-2);
 }
+
+// A back leaning over its fill states the thrust on the real back before it looks for a second
+// failure plane; when one exists, the thrust the wall takes follows in a line of its own.
+TEST(SemiGravityBook, TheThrustOnTheRealBackComesBeforeTheSecondPlane) {
+  struct {
+    float nb, delta;
+    bool second;
+  } cases[] = {{0.2f, 17.5f, false}, {0.7f, 35, true}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_BanZhongLi w = Model();
+    w.m_fBeiPo = c.nb, w.m_fQiangBei_Delta = c.delta, w.m_fB_Ding = 1.5f;
+    CDTQ_JiSuan_BanZhongLi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    const size_t first = book.find("        第1破裂角：");
+    ASSERT_EQ(book.find("第二破裂面存在：") != std::string::npos, c.second) << book.substr(first, 400);
+    ASSERT_NE(first, std::string::npos);
+    const size_t ea = book.find("        Ea=", first), look = book.find("    因为俯斜墙背", first);
+    ASSERT_NE(look, std::string::npos) << c.nb;
+    EXPECT_LT(ea, look) << c.nb;
+    const size_t plane = book.find("        第2破裂角=", first), next = book.find("        Ea=", look);
+    if (c.second) {
+      ASSERT_NE(plane, std::string::npos);
+      ASSERT_NE(next, std::string::npos);
+      EXPECT_LT(plane, next);
+      // The real back's thrust and the second plane's are two different lines.
+      const std::string a = book.substr(ea, book.find('\n', ea) - ea), b = book.substr(next, book.find('\n', next) - next);
+      EXPECT_NE(a, b);
+    } else {
+      EXPECT_EQ(plane, std::string::npos);
+    }
+  }
+}
