@@ -321,6 +321,27 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   const float Ws = m_bZH_QiangZhong ? A * c->m_fGama_HNT : 0;
   const float x3 = x[3], Bs = x[2] - x3, dz = hTu - h, nb = c->m_fBeiPo;
   const float Zy = m_fZy_Heel, Zw = xw - x3, Zx = Bs - nb * Zy;
+  // The part of the wall above the section shakes with the fill it carries.
+  float Es = 0, xs = 0, ys = 0;
+  if (m_bDiZhen && c->IsDiZhen()) {
+    Es = Murus_DiZhenLi(c, A * c->m_fGama_HNT, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, h, xs, ys);
+    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
+    if (!m_bZH_DiZhen) Es = 0;
+  }
+  // Water on both faces of the part above the section.
+  const ShuiLi f0 = m_ShuiMian, b0 = m_ShuiBei, u0 = m_ShuiDi, t0 = m_ShuiDing;
+  const bool wet = c->IsJinShui();
+  if (wet) {
+    Get_Force_Shui(c);
+    if (f) {
+      fprintf_stored(f, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
+      fprintf_stored(f, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
+      fprintf_stored(f, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", m_ShuiMian.Px, m_ShuiMian.Py, m_ShuiMian.Xp,
+                     m_ShuiMian.Yp);
+      fprintf_stored(f, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", m_ShuiBei.Px, m_ShuiBei.Py, m_ShuiBei.Xp,
+                     m_ShuiBei.Yp);
+    }
+  }
   if (f) {
     fprintf_stored(f, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, Ws);
     fprintf_stored(f, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
@@ -344,19 +365,9 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
          gT * m_fW_TuXie * (m_fX_TuXie - x3);
     Nd = gG * Ws + gQ * m_fEy + gT * (m_fW_DingTu + m_fW_TuXie);
   }
-  // The part of the wall above the section shakes with the fill it carries.
-  float Es = 0, xs = 0, ys = 0;
-  if (m_bDiZhen && c->IsDiZhen()) {
-    Es = Murus_DiZhenLi(c, A * c->m_fGama_HNT, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, h, xs, ys);
-    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
-    if (!m_bZH_DiZhen) Es = 0;
-  }
   M -= (h + ys) * Es, Md -= m_fFX_DiZhen * Es * (h + ys);
-  // Water on both faces of the part above the section.
   float wx = 0;
-  if (c->IsJinShui()) {
-    const ShuiLi f0 = m_ShuiMian, b0 = m_ShuiBei, u0 = m_ShuiDi, t0 = m_ShuiDing;
-    Get_Force_Shui(c);
+  if (wet) {
     // Water standing on the top weighs on the part above the section as the water on its faces does.
     if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = m_ShuiDing = ShuiLi();
     for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDing}) {

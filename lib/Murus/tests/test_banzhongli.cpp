@@ -454,3 +454,33 @@ TEST(SemiGravityBook, TheThrustOnTheRealBackComesBeforeTheSecondPlane) {
     }
   }
 }
+
+// The section above the toe plate (5.9 m down) states first the seismic force on the part above
+// it, then the water on its two faces: 0.9 m of face water, ½·10·0.9² = 4.05 kN, pressing down on
+// the 1:0.25 face by 0.25·4.05, and 3.9 m of back water, ½·10·3.9² = 76.05 kN toward the face and
+// 0.2·76.05 down on the back; then its own weight and levers.
+TEST(SemiGravityBook, TheSectionStatesItsSeismicForceAndWaterBeforeItsWeight) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model(1);
+  w.m_nHuanJing = 3, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -5, w.m_fFuLiXiShu = 0.7f;
+  CDTQ_JiSuan_BanZhongLi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  const size_t seismic = book.find("第 2 种情况");
+  ASSERT_NE(seismic, std::string::npos);
+  const size_t section = book.find("(五) 悬挑墙趾以上截面强度验算", seismic);
+  ASSERT_NE(section, std::string::npos);
+  const char* order[] = {"    验算截面以上地震力=", "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)",
+                         "      墙面坡侧:         4.05      -1.01", "      墙背坡侧:       -76.05     -15.21",
+                         "    验算截面以上，墙身截面积 =", "[容许应力法]:"};
+  size_t at = section;
+  for (const char* s : order) {
+    const size_t next = book.find(s, at);
+    ASSERT_NE(next, std::string::npos) << s << "\n" << book.substr(section, 900);
+    at = next;
+  }
+}
