@@ -193,6 +193,24 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
       fprintf_stored(f, "    整个墙踵上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu, m_fX_Tu,
                      m_fY_Tu);
   }
+  // The surcharge columns standing over that soil, up to the plane the thrust acts on; surcharges
+  // taken by the elastic method reach the heel plate through the thrust instead.
+  const bool found = px.size() > 3;
+  const float x0 = rankine ? o.x[4] - b : (found ? px[3] - b : 0.0f);
+  float gx = 0, gy = 0;
+  const float G = m->IsChaoZaiTanXingFa() && m->HaveChaoZai()
+                      ? 0.0f
+                      : Get_TuZhu_G_InQB(m, x0, m_TuYaLi_LangKen.Get_Beita_TianLiao(m, 0), gx, gy, 0, found ? 1 : 0);
+  if (G > 0) {
+    gx += b;
+    if (f)
+      fprintf_stored(f,
+                     rankine ? "    整个墙踵上墙背与假想墙背之间超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
+                             : "    整个墙踵上墙背与第二破裂面之间超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
+                     G, gx, gy);
+    m_fX_Tu = (G * gx + m_fW_Tu * m_fX_Tu) / (G + m_fW_Tu), m_fY_Tu = (G * gy + m_fW_Tu * m_fY_Tu) / (G + m_fW_Tu);
+    m_fW_Tu += G;
+  }
   // Soil on the toe plate below the ground in front.
   m_fW_Tu2 = m_fZ_Tu2 = 0;
   const float D = m->m_fMaiShen, DL = m->m_fDL;

@@ -177,6 +177,24 @@ TEST(CounterfortStatics, ElasticSurchargeJoinsTheFillsWedge) {
   EXPECT_NE(text.find("按弹性法计算超载产生的作用在墙踵板上的竖向土压力合力为"), std::string::npos);
 }
 
+// A 1 m column of fill (18 kN/m²) over 1 … 2 m behind the face plate stands on the heel, inside
+// the vertical through the heel end: it weighs 18 kN at x = 0.4 + 1.5 and joins the heel soil.
+TEST(CounterfortStatics, TheSurchargeOverTheHeelWeighsOnIt) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_nGongLu = 12, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 1.0f;
+  CDTQ_JiSuan_FuBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const Hand h;
+  EXPECT_NEAR(j.m_fW_Tu, h.Wtu + 18, 1e-2);
+  EXPECT_NEAR(j.m_fX_Tu, (h.Wtu * 1.65 + 18 * 1.9) / (h.Wtu + 18), 1e-3);
+  EXPECT_NE(book.find("    整个墙踵上墙背与假想墙背之间超载换算土柱重 = 18.000(kN) 重心坐标(1.900,"), std::string::npos)
+      << book.substr(0, 3000);
+}
+
 TEST(CounterfortBook, EveryMemberHasItsSection) {
   wall_test::WorkFolder work;
   const std::string path = work.File("fb.txt");
