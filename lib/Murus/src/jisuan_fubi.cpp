@@ -114,12 +114,21 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
     if (!CDTQ_JiSuan::Cal_TuYaLi(e, hc, alfa, x4, m_fEa, m_fEx, m_fEy, Zy)) return 0;
     if (m_bDiErPoLieMian) m_fSita2 = m_TuYaLi2.m_fAlfa2;
     if (f) {
+      const char* kEa = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
       fprintf_stored(f, "    按假想墙背计算得到:\n        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
-      if (m_bDiErPoLieMian)
-        fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n        第2破裂角=%.3f(度)\n",
-                       m_fSita2 * 180 / kPi);
-      else if (alfa > 0.034906585f)
-        fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+      // The thrust on the imaginary back comes first; a second plane then gives the one the wall takes.
+      if (m_bDiErPoLieMian) {
+        const float Ex1 = m_TuYaLi.m_fEx1, Ey1 = m_TuYaLi.m_fEy1, Ea1 = std::hypot(Ex1, Ey1);
+        fprintf_stored(f, kEa, Ea1, Ex1, Ey1, m_TuYaLi.Get_FenBuLi(e, hc, 0, alfa, Ea1, alfa, m_TuYaLi.m_fSita1));
+        fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
+        fprintf_stored(f, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_fSita2 * 180 / kPi,
+                       m_TuYaLi2.m_fSita2 * 180 / kPi);
+        fprintf_stored(f, kEa, m_fEa, m_fEx, m_fEy, Zy);
+      } else {
+        fprintf_stored(f, kEa, m_fEa, m_fEx, m_fEy, Zy);
+        if (alfa > 0.034906585f)
+          fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+      }
     }
     const float t = m_bDiErPoLieMian ? std::tan(m_fSita2) : (x4 - b) / NotTiny(m_fDelta + m->m_fH);
     m_fZx = m_fB - t * Zy;
@@ -132,8 +141,6 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
         Merge_TYL(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, angle, mode);
         d.m_nNum = n;
       }
-      if (f)
-        fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, Zy);
       const float Ex2 = m_fEx + Ph, Ey2 = m_fEy + Pv;
       if (Ex2 > 0.00001f) Zy = (m_fEx * Zy + (hc - zPh) * Ph) / Ex2;
       if (Ey2 > 0.00001f) m_fZx = (m_fEy * m_fZx + (b + xPv - o.x[5]) * Pv) / Ey2;
@@ -145,7 +152,7 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
     m_fZx = m_fB;
     if (f) fprintf_stored(f, "    按假想墙背计算得到：\n");
   }
-  if (f && !elastic)
+  if (f && m->m_nTuYaLiFangFa != 0)
     fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, Zy);
   if (!m_bZH_TuYaLi) m_fEa = m_fEx = m_fEy = 0;
   m_fZy_Heel = Zy;

@@ -290,3 +290,37 @@ TEST(CounterfortStatics, AnAddedForcePushesTheWallAndBendsTheCounterfortsBelowIt
   EXPECT_EQ(c.JiSuan(spread), 0);
   EXPECT_EQ(std::string(c.m_strError.GetString()), "扶壁式挡土墙：分布附加力的计算尚未提供。");
 }
+
+// The thrust on the imaginary back (heel end to the top of the face plate) is stated before the
+// search for a second plane; a long heel leans that back by more than 45° − φ/2 = 30°
+// (atan(6/8.5) = 35°), and the second plane's thrust follows in a line of its own.
+TEST(CounterfortBook, TheThrustOnTheImaginaryBackComesBeforeTheSecondPlane) {
+  struct {
+    float heel;
+    bool second;
+  } cases[] = {{2.5f, false}, {6.0f, true}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_FuBi w = Model();
+    w.m_nTuYaLiFangFa = 0, w.m_fDL1 = c.heel;
+    CDTQ_JiSuan_FuBi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    const size_t first = book.find("        第1破裂角：");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_EQ(book.find("第二破裂面存在：") != std::string::npos, c.second) << book.substr(first, 400);
+    const size_t ea = book.find("        Ea=", first), look = book.find("    因为俯斜墙背", first);
+    ASSERT_NE(look, std::string::npos);
+    EXPECT_LT(ea, look) << c.heel;
+    if (c.second) {
+      const size_t plane = book.find("        第2破裂角=", look), next = book.find("        Ea=", look);
+      ASSERT_NE(plane, std::string::npos);
+      EXPECT_NE(book.find("(度) 第1破裂角=", plane), std::string::npos);
+      ASSERT_NE(next, std::string::npos);
+      EXPECT_LT(plane, next);
+      const std::string a = book.substr(ea, book.find('\n', ea) - ea), b = book.substr(next, book.find('\n', next) - next);
+      EXPECT_NE(a, b);
+    }
+  }
+}
