@@ -190,10 +190,11 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   }
   float cx, cy;
   const float A = Ty < o.y[2] ? 0 : PolyArea(static_cast<int>(px.size()), px.data(), py.data(), cx, cy);
-  m_fW_Tu = A * m->m_fTianTu_Gama, m_fX_Tu = cx, m_fY_Tu = cy;
+  // Layered fill weighs by its layers' mean down to the base.
+  const float g = Murus_MeanGama(m, -o.y[4], false), gf = Murus_MeanGama(m, -o.y[4], true);
+  m_fW_Tu = A * g, m_fX_Tu = cx, m_fY_Tu = cy;
   // The soil below the back water weighs its buoyant weight.
-  if (A > 0 && m->IsJinShui())
-    m_fW_Tu = Murus_SoilWeight(px, py, m->m_fTianTu_Gama, m->m_fTianTu_GamaF, murus::ShuiWei_Nei(*m), m_fX_Tu, m_fY_Tu);
+  if (A > 0 && m->IsJinShui()) m_fW_Tu = Murus_SoilWeight(px, py, g, gf, murus::ShuiWei_Nei(*m), m_fX_Tu, m_fY_Tu);
   if (f) {
     if (Ty < o.y[2]) fprintf_stored(f, "    整个墙踵上的土重(不包括超载) = %.3f(kN)\n", 0.0);
     else if (m_fW_Tu > 0.001f)

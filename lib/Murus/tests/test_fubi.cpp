@@ -195,6 +195,23 @@ TEST(CounterfortStatics, TheSurchargeOverTheHeelWeighsOnIt) {
       << book.substr(0, 3000);
 }
 
+// Layered fill, 4 m of 16 kN/m³ over 20 kN/m³: the heel soil (2.5 × 8 m) weighs by the layers'
+// mean down to the base, (4·16 + 4.5·20)/8.5.
+TEST(CounterfortStatics, LayeredFillOnTheHeelWeighsByItsLayers) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_bFenCengTianTu = 1, w.m_nTuCengNum = 2, w.m_fTianTu_Gama = 16, w.m_fTianTu_GamaF = 8;  // the top layer is the fill's
+  w.m_TuCeng[0].m_fHou = 4, w.m_TuCeng[0].m_fGama = 16, w.m_TuCeng[0].m_fGamaF = 8;
+  w.m_TuCeng[1].m_fHou = 10, w.m_TuCeng[1].m_fGama = 20, w.m_TuCeng[1].m_fGamaF = 10;
+  for (int i = 0; i < 2; ++i) w.m_TuCeng[i].m_fFai = 30, w.m_TuCeng[i].m_fC = 0;
+  CDTQ_JiSuan_FuBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_fW_Tu, 2.5 * 8 * (4 * 16 + 4.5 * 20) / 8.5, 1e-2);
+  EXPECT_NE(book.find("整个墙踵上的土重(不包括超载) = 362.353(kN)"), std::string::npos);
+}
+
 TEST(CounterfortBook, EveryMemberHasItsSection) {
   wall_test::WorkFolder work;
   const std::string path = work.File("fb.txt");
