@@ -37,6 +37,39 @@ float PolyArea(int n, const float* x, const float* y, float& cx, float& cy) {
   if (a > 1e-8f) centroid_poli(n, xs, ys, cx, cy);
   return a;
 }
+
+// A 1 m strip of a plate through the section checks one step at a time, so that the book gives
+// each value before the library's lines that check it.
+struct Strip {
+  DTQ_PJ pj;
+  int kind, c, zong, fu;
+  float as;
+  Strip(FILE* f, const CDTQ_FuBi& m, int concrete, int longitudinal, int web)
+      : kind(std::clamp(m.m_nBiaoZhun, 0, 4)), c(concrete), zong(longitudinal), fu(web), as(m.m_fAs) {
+    pj.m_fp = f, pj.m_fD = m.m_fLieFengZhiJing, pj.m_fWLimit = m.m_bLieFeng ? m.m_fLieFengXianZhi : -1;
+  }
+  // The bars the design moment needs.
+  float Bend(float h, float Md, float alfa) {
+    pj.Set_Data(kind, c, zong, 1.0f, h, Md, 0, as, 1.0f);
+    pj.m_fAlfa = alfa;
+    pj.JiSuan_Wan();
+    return pj.m_fAsWan;
+  }
+  // The shear verdict and the web bars.
+  int Shear(float h, float Vd, float& Av) {
+    pj.Set_Data(kind, c, fu, 1.0f, h, 0, Vd, as, 1.0f);
+    const int ok = pj.JiSuan_Jian();
+    Av = pj.m_fAv;
+    return ok;
+  }
+  // The crack width under the standard moment; the bars raised until it meets the limit.
+  float Crack(float h, float Ms, float& As) {
+    pj.Set_Data(kind, c, zong, 1.0f, h, Ms, 0, as, 1.0f);
+    pj.JiSuan_LieFeng();
+    As = std::max(As, pj.m_fAsXie);
+    return pj.m_fW;
+  }
+};
 }  // namespace
 
 int CDTQ_JiSuan_FuBi::Get_Force_Shui(CDTQ_FuBi* m) {
@@ -333,28 +366,6 @@ int CDTQ_JiSuan_FuBi::Cal_JiDiYingLi_QiangZhong(CDTQ_FuBi* m, float M, float N, 
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi::Check_Ban(CDTQ_FuBi* m, float h, float Md, float Vd, float Ms, float alfa, float& As, float& Av,
-                                float& w, bool shear) {
-  DTQ_PJ pj;
-  pj.m_fp = m_pBook, pj.m_fD = m->m_fLieFengZhiJing, pj.m_fWLimit = m->m_bLieFeng ? m->m_fLieFengXianZhi : -1;
-  const int kind = std::clamp(m->m_nBiaoZhun, 0, 4), c = m_nHunNingTu_DengJi;
-  pj.Set_Data(kind, c, m_nZongJin_DengJi, 1.0f, h, Md, 0, m->m_fAs, 1.0f);
-  pj.m_fAlfa = alfa;
-  pj.JiSuan_Wan();
-  As = pj.m_fAsWan;
-  int ok = 1;
-  if (shear) {
-    pj.Set_Data(kind, c, m_nFuJin_DengJi, 1.0f, h, 0, Vd, m->m_fAs, 1.0f);
-    ok = pj.JiSuan_Jian();
-    Av = pj.m_fAv;
-  }
-  pj.Set_Data(kind, c, m_nZongJin_DengJi, 1.0f, h, Ms, 0, m->m_fAs, 1.0f);
-  pj.JiSuan_LieFeng();
-  w = pj.m_fW;
-  As = std::max(As, pj.m_fAsXie);
-  return ok;
-}
-
 int CDTQ_JiSuan_FuBi::QiangZhi_YanSuan(CDTQ_FuBi* m) {
   FILE* f = m_pBook;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
@@ -385,15 +396,19 @@ int CDTQ_JiSuan_FuBi::QiangZhi_YanSuan(CDTQ_FuBi* m) {
   const float Mroot = g0 * moment(srd, std_, wd, gG2, gSoil);
   m_fM_QiangZhi_SheJi = Mroot;
   if (f) fprintf_stored(f, "      截面弯矩:       M  = %.3f(kN-m)\n", Mroot);
+  Strip s(f, *m, m_nHunNingTu_DengJi, m_nZongJin_DengJi, m_nFuJin_DengJi);
+  // The bars follow the inclined base: its slope ratio is the inclination the library takes.
+  float As = s.Bend(Hr, Mroot, m->m_fJiDiPoLv), Av = 0;
   float V = (std_ + srd) / 2 * DL;
   if (m_bZH_QiangZhong) V -= (DH0 + Hr) / 2 * DL * gc * gG2;
   if (m_bZH_TianTu) V -= (he + hr) / 2 * DL * gs * gSoil;
   const float Vd = g0 * std::fabs(V);
   if (f) fprintf_stored(f, "      截面剪力:       Q   = %.3f(kN)\n", Vd);
+  const int ok = s.Shear(Hr, Vd, Av);
   const float MsRoot = moment(sr, st, w, 1, 1);
   m_fM_QiangZhi_BiaoZhun = MsRoot;
-  float As, Av = 0, cw;
-  const int ok = Check_Ban(m, Hr, Mroot, Vd, MsRoot, m->m_fJiDiPoLv, As, Av, cw, true);
+  if (f) fprintf_stored(f, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", MsRoot);
+  const float cw = s.Crack(Hr, MsRoot, As);
   m_fM_QiangZhi[k] = Mroot, m_fQ_QiangZhi[k] = Vd, m_fLieFeng_QiangZhi[k] = cw, m_fAs_QiangZhi[k] = As,
   m_fAv_QiangZhi[k] = Av;
   return m_bManZu_QiangZhi = ok;
@@ -437,15 +452,22 @@ int CDTQ_JiSuan_FuBi::QiangZhong_YanSuan(CDTQ_FuBi* m) {
     fprintf_stored(f, "      踵板边缘的法向应力标准值  = %.3f(kPa)\n", ss);
   }
   m_fSigma_QiangZhong[k] = sd;
-  float As, Av, w;
+  Strip s(f, *m, m_nHunNingTu_DengJi, m_nZongJin_DengJi, m_nFuJin_DengJi);
+  float Av = 0;
   const float Mz = g0 * sd * L0 * L0 / 12, Vd = g0 * std::fabs(sd * L0 / 2), Mk = g0 * sd * L0 * L0 / 20;
   if (f) fprintf_stored(f, "      支座弯矩:       M  = %.3f(kN-m/m)\n", Mz);
-  const int ok = Check_Ban(m, Hh, Mz, Vd, ss * L0 * L0 / 12, 0, As, Av, w, true);
-  m_fM_QiangZhong_ZhiZuo[k] = Mz, m_fAs_QiangZhong_ZhiZuo[k] = As, m_fQ_QiangZhong[k] = Vd, m_fAv_QiangZhong[k] = Av;
-  m_fLieFeng_QiangZhong_ZhiZuo[k] = w;
+  float As = s.Bend(Hh, Mz, 0);
+  if (f) fprintf_stored(f, "      支座弯矩:       M(标准值)  = %.3f(kN-m/m)\n", ss * L0 * L0 / 12);
+  m_fLieFeng_QiangZhong_ZhiZuo[k] = s.Crack(Hh, ss * L0 * L0 / 12, As);
+  m_fM_QiangZhong_ZhiZuo[k] = Mz, m_fAs_QiangZhong_ZhiZuo[k] = As;
+  if (f) fprintf_stored(f, "      踵板与肋结合处剪力:       Q   = %.3f(kN/m)\n", Vd);
+  const int ok = s.Shear(Hh, Vd, Av);
+  m_fQ_QiangZhong[k] = Vd, m_fAv_QiangZhong[k] = Av;
   if (f) fprintf_stored(f, "      跨中弯矩:       M  = %.3f(kN-m/m)\n", Mk);
-  Check_Ban(m, Hh, Mk, 0, ss * L0 * L0 / 20, 0, As, Av, w, false);
-  m_fM_QiangZhong_KuaZhong[k] = Mk, m_fAs_QiangZhong_KuaZhong[k] = As, m_fLieFeng_QiangZhong_KuaZhong[k] = w;
+  As = s.Bend(Hh, Mk, 0);
+  if (f) fprintf_stored(f, "      跨中弯矩:       M(标准值)  = %.3f(kN-m/m)\n", ss * L0 * L0 / 20);
+  m_fLieFeng_QiangZhong_KuaZhong[k] = s.Crack(Hh, ss * L0 * L0 / 20, As);
+  m_fM_QiangZhong_KuaZhong[k] = Mk, m_fAs_QiangZhong_KuaZhong[k] = As;
   return m_bManZu_QiangZhong = ok;
 }
 
@@ -469,24 +491,28 @@ int CDTQ_JiSuan_FuBi::MianBan_YanSuan(CDTQ_FuBi* m) {
     fprintf_stored(f, "    [水平向强度验算]\n      净跨长为%.3f(m)\n", L0);
   }
   m_fSigma_MianBan[k] = sd, m_fQ1_MianBan[k] = q1d;
-  float As, Av, w;
+  Strip s(f, *m, m_nHunNingTu_DengJi, m_nZongJin_DengJi, m_nFuJin_DengJi);
+  float Av = 0;
+  // Each moment: its design value and bars, then its standard value and the crack check.
+  auto moment = [&](const char* name, float Md, float Ms, float& As) {
+    if (f) fprintf_stored(f, "      %s:       M  = %.3f(kN-m/m)\n", name, Md);
+    As = s.Bend(b, Md, 0);
+    if (f) fprintf_stored(f, "      %s:       M(标准值)  = %.3f(kN-m/m)\n", name, Ms);
+    return s.Crack(b, Ms, As);
+  };
   const float Mz = g0 * sd * L0 * L0 / 12, Vd = g0 * std::fabs(sd * L0 / 2);
-  if (f) fprintf_stored(f, "      支座弯矩:       M  = %.3f(kN-m/m)\n", Mz);
-  const int ok = Check_Ban(m, b, Mz, Vd, ss * L0 * L0 / 12, 0, As, Av, w, true);
-  m_fM_MianBan_ZhiZuo[k] = Mz, m_fAs_MianBan_ZhiZuo[k] = As, m_fQ_MianBan[k] = Vd;
-  m_fAv_MianBan[k] = Av, m_fLieFeng_MianBan_ZhiZuo[k] = w;
+  m_fLieFeng_MianBan_ZhiZuo[k] = moment("支座弯矩", Mz, ss * L0 * L0 / 12, m_fAs_MianBan_ZhiZuo[k]);
+  m_fM_MianBan_ZhiZuo[k] = Mz;
+  if (f) fprintf_stored(f, "      支座处剪力:           Q   = %.3f(kN/m)\n", Vd);
+  const int ok = s.Shear(b, Vd, Av);
+  m_fQ_MianBan[k] = Vd, m_fAv_MianBan[k] = Av;
   const float Mk = g0 * sd * L0 * L0 / 20;
-  if (f) fprintf_stored(f, "      跨中弯矩:       M  = %.3f(kN-m/m)\n", Mk);
-  Check_Ban(m, b, Mk, 0, ss * L0 * L0 / 20, 0, As, Av, w, false);
-  m_fM_MianBan_KuaZhong[k] = Mk, m_fAs_MianBan_KuaZhong[k] = As, m_fLieFeng_MianBan_KuaZhong[k] = w;
+  m_fLieFeng_MianBan_KuaZhong[k] = moment("跨中弯矩", Mk, ss * L0 * L0 / 20, m_fAs_MianBan_KuaZhong[k]);
+  m_fM_MianBan_KuaZhong[k] = Mk;
   if (f) fprintf_stored(f, "    [竖向强度验算]\n");
   const float Mp = g0 * q1d * 0.03f * H1 * L0 / 4, Mn = g0 * q1d * 0.03f * H1 * L0;
-  if (f) fprintf_stored(f, "      最大正弯矩:       M  = %.3f(kN-m/m)\n", Mp);
-  Check_Ban(m, b, Mp, 0, q1s * 0.03f * H1 * L0 / 4, 0, As, Av, w, false);
-  m_fAs_MianBan_Zheng[k] = As, m_fLieFeng_MianBan_Zheng[k] = w;
-  if (f) fprintf_stored(f, "      最大负弯矩:       M  = %.3f(kN-m/m)\n", Mn);
-  Check_Ban(m, b, Mn, 0, q1s * 0.03f * H1 * L0, 0, As, Av, w, false);
-  m_fAs_MianBan_Fu[k] = As, m_fLieFeng_MianBan_Fu[k] = w;
+  m_fLieFeng_MianBan_Zheng[k] = moment("最大正弯矩", Mp, q1s * 0.03f * H1 * L0 / 4, m_fAs_MianBan_Zheng[k]);
+  m_fLieFeng_MianBan_Fu[k] = moment("最大负弯矩", Mn, q1s * 0.03f * H1 * L0, m_fAs_MianBan_Fu[k]);
   m_fM_MianBan_Zheng[k] = Mp, m_fM_MianBan_Fu[k] = Mn;
   return m_bManZu_MianBan = ok;
 }

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -339,5 +341,57 @@ TEST(CounterfortBook, TheThrustOnTheImaginaryBackComesBeforeTheSecondPlane) {
       const std::string a = book.substr(ea, book.find('\n', ea) - ea), b = book.substr(next, book.find('\n', next) - next);
       EXPECT_NE(a, b);
     }
+  }
+}
+
+namespace {
+// The number after `label` at or after `from` in the book; the position past it in `at`.
+double ValueAfter(const std::string& book, const std::string& label, size_t from, size_t& at) {
+  at = book.find(label, from);
+  if (at == std::string::npos) return std::nan("");
+  at += label.size();
+  return std::atof(book.c_str() + at);
+}
+}  // namespace
+
+// Each plate states a moment's design value before its bars, its standard value before the crack
+// check, and its shear before the shear check, in the order they are checked. The standard support
+// and span moments of a plate strip between counterforts are σ·L0²/12 and σ·L0²/20.
+TEST(CounterfortBook, EachPlateStatesItsStandardMomentsAndShears) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  CDTQ_JiSuan_FuBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  struct Plate {
+    const char* heading;
+    std::vector<std::string> order;
+  } plates[] = {
+      {"(四) 墙趾板强度计算",
+       {"      截面弯矩:       M  = ", "      截面剪力:       Q   = ", "      截面弯矩:       M(标准值)  = "}},
+      {"(五) 墙踵板强度计算",
+       {"      支座弯矩:       M  = ", "      支座弯矩:       M(标准值)  = ", "      踵板与肋结合处剪力:       Q   = ",
+        "      跨中弯矩:       M  = ", "      跨中弯矩:       M(标准值)  = "}},
+      {"(六) 墙面板强度计算",
+       {"      支座弯矩:       M  = ", "      支座弯矩:       M(标准值)  = ", "      支座处剪力:           Q   = ",
+        "      跨中弯矩:       M  = ", "      跨中弯矩:       M(标准值)  = ", "    [竖向强度验算]",
+        "      最大正弯矩:       M  = ", "      最大正弯矩:       M(标准值)  = ", "      最大负弯矩:       M  = ",
+        "      最大负弯矩:       M(标准值)  = "}}};
+  for (const Plate& p : plates) {
+    size_t at = book.find(p.heading);
+    ASSERT_NE(at, std::string::npos) << p.heading;
+    for (const std::string& s : p.order) {
+      const size_t next = book.find(s, at);
+      ASSERT_NE(next, std::string::npos) << p.heading << " " << s;
+      at = next + s.size();
+    }
+  }
+  for (const char* heading : {"(五) 墙踵板强度计算", "(六) 墙面板强度计算"}) {
+    size_t at = 0;
+    const double support = ValueAfter(book, "      支座弯矩:       M(标准值)  = ", book.find(heading), at);
+    const double span = ValueAfter(book, "      跨中弯矩:       M(标准值)  = ", at, at);
+    ASSERT_GT(span, 0) << heading;
+    EXPECT_NEAR(support / span, 20.0 / 12, 1e-3) << heading;
   }
 }
