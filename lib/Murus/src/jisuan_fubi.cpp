@@ -594,6 +594,9 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     return 0;
   }
   if (!Check_ShuRu(*base)) return 0;
+  // The members' concrete and bars come from the tables of the standard's edition, whatever an
+  // earlier calculation of the session left set.
+  G_guifan = base->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   // A slab carries its own key and steps or a pile cap stand on rock or piles: a key under the
   // wall's base has nothing to bear on, as for the masonry walls.
   const int jc = base->m_nJiChuLeiXing;

@@ -11,6 +11,7 @@
 
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
+#include "drawkit3d/globals.h"
 #include "murus/jisuan_fubi.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
@@ -394,4 +395,29 @@ TEST(CounterfortBook, EachPlateStatesItsStandardMomentsAndShears) {
     ASSERT_GT(span, 0) << heading;
     EXPECT_NEAR(support / span, 20.0 / 12, 1e-3) << heading;
   }
+}
+
+// The members take the concrete and bar tables of the wall's own standard: an edition another
+// calculation left set in the session changes nothing.
+TEST(CounterfortMembers, TheStandardChoosesTheEditionOfTheMaterialTables) {
+  struct {
+    int standard, edition;
+  } cases[] = {{BZ_TONGYONG, 2010}, {BZ_GONGLU, 2004}};
+  const int saved = G_guifan;
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_FuBi w = Model();
+    w.m_nBiaoZhun = c.standard;
+    float As[2] = {}, wc[2] = {};
+    for (int run = 0; run < 2; ++run) {
+      G_guifan = run == 0 ? c.edition : (c.edition == 2010 ? 2004 : 2010);
+      CDTQ_JiSuan_FuBi j;
+      ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+      EXPECT_EQ(G_guifan, c.edition) << c.standard;
+      As[run] = j.m_fAs_QiangZhong_ZhiZuo[0], wc[run] = j.m_fLieFeng_QiangZhong_ZhiZuo[0];
+    }
+    EXPECT_FLOAT_EQ(As[0], As[1]) << c.standard;
+    EXPECT_FLOAT_EQ(wc[0], wc[1]) << c.standard;
+  }
+  G_guifan = saved;
 }
