@@ -641,7 +641,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     const int ns = std::min(m->GetSection(depth), kMaxJM);
     if (book) fprintf_stored(book, "\n(七) 肋板截面强度验算\n");
     for (int i = 0; i < ns; ++i) {
-      if (book) fprintf_stored(book, "    [距离墙顶 %.3f(m)处]\n", depth[i]);
+      if (book) fprintf_stored(book, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
       okM = JieMian_YanSuan(m.get(), depth[i], i) && okM;
     }
     m_bGouJian_GK[k] = okM;

@@ -233,7 +233,7 @@ TEST(CounterfortBook, EveryMemberHasItsSection) {
   }
   text = enc::GbkToUtf8(text);
   for (const char* s : {"(一) 滑动稳定性验算", "滑移验算不满足", "(四) 墙趾板强度计算", "(五) 墙踵板强度计算",
-                        "(六) 墙面板强度计算", "(七) 肋板截面强度验算", "整个墙踵上的土重"})
+                        "(六) 墙面板强度计算", "(七) 肋板截面强度验算\n  [距离墙顶 ", "整个墙踵上的土重"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
 }
 
