@@ -793,7 +793,7 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(CDTQ_JiaJinTu* m, FILE* fp) {
   fprintf_stored(fp, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
   Out_Result_Worst_KangLa(m, fp);
   Murus_WenDingZuHe d;
-  d.n = m_nGK, d.names = m_strGK, d.heading = false;
+  d.n = m_nGK, d.names = m_strGK, d.heading = false, d.keyHidesEquations = false;
   d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
   d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
   d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;

@@ -58,7 +58,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
     ok = 0;
     CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
-  if (m->m_nBiaoZhun == BZ_GONGLU) {
+  // A wall on a shear key is held by the key's own check: the equations are for walls without one.
+  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
     if (f) fprintf_stored(f, "    滑动稳定方程验算：");
     if (ER - ET > 1e-5f) {
       CheckLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", ER - ET);
@@ -127,7 +128,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float E
   int ok = K0 > m_fK0;
   if (ok) CheckLine(f, true, "    倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
   else CheckLine(f, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", K0, m_fK0);
-  if (m->m_nBiaoZhun == BZ_GONGLU) {
+  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
     if (f) fprintf_stored(f, "    倾覆稳定方程验算：");
     if (ER - ET > 1e-5f) {
       CheckLine(f, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", ER - ET);
@@ -343,7 +344,7 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
       if (value(i) > value(w)) w = i;
     return w;
   };
-  const bool gl = m->m_nBiaoZhun == BZ_GONGLU && d.HuaYiFC && d.QingFuFC;
+  const bool gl = m->m_nBiaoZhun == BZ_GONGLU && d.HuaYiFC && d.QingFuFC && !(d.keyHidesEquations && m->m_bTuSun);
   if (d.heading) fprintf_stored(fp, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
   const int c = least([&](int i) { return d.Kc[i] - d.KcReq[i]; });
   fprintf_stored(fp, "(一) 滑移验算\n\n    安全系数最不利为：组合%d(%s)\n", c + 1, d.names[c].GetString());

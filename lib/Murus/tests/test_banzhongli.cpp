@@ -484,3 +484,28 @@ TEST(SemiGravityBook, TheSectionStatesItsSeismicForceAndWaterBeforeItsWeight) {
     at = next;
   }
 }
+
+// Under the highway rules the stability equations hold for a wall without a shear key; a wall on
+// a given key is checked by its factors alone, in each combination and among the worst results.
+TEST(SemiGravityBook, AShearKeyTakesTheStabilityEquationsOutOfTheHighwayBook) {
+  for (const int key : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_BanZhongLi w = Model();
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
+    w.m_ZuHe[0].m_fFenXiang[4] = 1.4f, w.m_ZuHe[0].m_fZuHeXiShu = 1;
+    w.m_bTuSun = key, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.5f, w.m_fTuSun_BT = 0.6f, w.m_fTuSun_HT = 0.5f;
+    w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+    CDTQ_JiSuan_BanZhongLi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    for (const char* s : {"    滑动稳定方程验算：", "    倾覆稳定方程验算：", "    滑动稳定方程验算最不利为：",
+                          "    倾覆稳定方程验算最不利为："})
+      EXPECT_EQ(book.find(s) != std::string::npos, key == 0) << key << " " << s;
+    if (key) {
+      EXPECT_EQ(j.m_bHuaYi_GK[0], j.m_fKc_GK[0] > j.m_fKc_Req[0] ? 1 : 0);
+      EXPECT_EQ(j.m_bQingFu_GK[0], j.m_fK0_GK[0] > j.m_fK0_Req[0] ? 1 : 0);
+    }
+  }
+}

@@ -86,6 +86,9 @@ struct Murus_WenDingZuHe {
   const float *pHuanTian = nullptr, *paHuanTian = nullptr;
   const int* bPianXin = nullptr;
   bool heading = true;  // the "各组合最不利结果" heading first
+  // The highway equations are shown only for a wall without a shear key (a body without a key
+  // shows them always).
+  bool keyHidesEquations = true;
 };
 // "各组合最不利结果" with the governing combination of sliding, overturning and the base (the
 // sliding and the governing key alone while the key is sized); 0 without a book.
