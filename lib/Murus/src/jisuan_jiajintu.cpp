@@ -790,7 +790,8 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_KangLa(CDTQ_JiaJinTu* m, FILE* fp) {
 
 int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(CDTQ_JiaJinTu* m, FILE* fp) {
   if (!fp || m_nGK <= 0) return 0;
-  fprintf_stored(fp, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
+  const std::string rule(49, '=');
+  fprintf_stored(fp, "\n%s\n    各组合最不利结果\n%s\n\n", rule.c_str(), rule.c_str());
   Out_Result_Worst_KangLa(m, fp);
   Murus_WenDingZuHe d;
   d.n = m_nGK, d.names = m_strGK, d.heading = false, d.keyHidesEquations = false;

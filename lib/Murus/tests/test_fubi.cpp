@@ -421,3 +421,25 @@ TEST(CounterfortMembers, TheStandardChoosesTheEditionOfTheMaterialTables) {
   }
   G_guifan = saved;
 }
+
+// The counterfort's worst sliding lines under the highway rules: the resistance line and the
+// equation header end their lines.
+TEST(CounterfortBook, TheWorstSlidingLinesEndTheirLines) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
+  w.m_ZuHe[0].m_fZuHeXiShu = 1;
+  CDTQ_JiSuan_FuBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const size_t worst = book.find("    各组合最不利结果\n");
+  ASSERT_NE(worst, std::string::npos);
+  char line[160];
+  std::snprintf(line, sizeof line, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fR[0], j.m_fT[0]);
+  EXPECT_NE(book.find(line, worst), std::string::npos) << book.substr(worst, 600);
+  const std::string name = j.m_strGK[0].GetString();
+  EXPECT_NE(book.find("\n    滑动稳定方程验算最不利为：组合1(" + name + ")\n", worst), std::string::npos)
+      << book.substr(worst, 600);
+}

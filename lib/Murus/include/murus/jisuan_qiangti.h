@@ -89,6 +89,8 @@ struct Murus_WenDingZuHe {
   // The highway equations are shown only for a wall without a shear key (a body without a key
   // shows them always).
   bool keyHidesEquations = true;
+  bool steppedNoSliding = false;  // a stepped foundation on rock: the sliding section says so and stops
+  bool lineEnds = false;          // the counterfort's forms: the resistance line and equation header end their lines
 };
 // "各组合最不利结果" with the governing combination of sliding, overturning and the base (the
 // sliding and the governing key alone while the key is sized); 0 without a book.
