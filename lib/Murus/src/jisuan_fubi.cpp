@@ -699,18 +699,33 @@ int CDTQ_JiSuan_FuBi::Fill_PJRes(CDTQ_FuBi* m) {
   r.m_fZhi[0] = 1, r.m_fZhi[1] = m->m_fDH + dh[0], r.m_fZhi[2] = pos ? At : 0, r.m_fZhi[3] = pos ? 0 : At;
   const float Hh = m->m_fDH + dh[1];
   r.m_fZhongJian[0] = 1, r.m_fZhongJian[1] = Hh, r.m_fZhongJian[2] = Largest(m_fAv_QiangZhong, n);
-  r.m_fZhongWan[0] = 1, r.m_fZhongWan[1] = Hh, r.m_fZhongWan[2] = Largest(m_fAs_QiangZhong_KuaZhong, n);
-  r.m_fZhongWan[3] = Largest(m_fAs_QiangZhong_ZhiZuo, n);
+  // The first area is the face the governing moment pulls: a negative one swaps the two.
+  auto governing = [n](const float* v) {
+    int w = 0;
+    for (int k = 1; k < n; ++k)
+      if (v[k] > v[w]) w = k;
+    return w;
+  };
+  const float Ak = Largest(m_fAs_QiangZhong_KuaZhong, n), Az = Largest(m_fAs_QiangZhong_ZhiZuo, n);
+  const bool spanPos = n == 0 || m_fM_QiangZhong_KuaZhong[governing(m_fAs_QiangZhong_KuaZhong)] >= 0;
+  r.m_fZhongWan[0] = 1, r.m_fZhongWan[1] = Hh, r.m_fZhongWan[2] = spanPos ? Ak : Az, r.m_fZhongWan[3] = spanPos ? Az : Ak;
+  const float Mk = Largest(m_fAs_MianBan_KuaZhong, n), Mz = Largest(m_fAs_MianBan_ZhiZuo, n);
   r.m_fMianBanShuiPing[0] = 1, r.m_fMianBanShuiPing[1] = m->m_fB;
-  r.m_fMianBanShuiPing[2] = Largest(m_fAs_MianBan_ZhiZuo, n), r.m_fMianBanShuiPing[3] = Largest(m_fAs_MianBan_KuaZhong, n);
+  r.m_fMianBanShuiPing[2] = Mk >= 0 ? Mz : Mk, r.m_fMianBanShuiPing[3] = Mk >= 0 ? Mk : Mz;
+  const float Vp = Largest(m_fAs_MianBan_Zheng, n), Vn = Largest(m_fAs_MianBan_Fu, n);
   r.m_fMianBanShuZhi[0] = 1, r.m_fMianBanShuZhi[1] = m->m_fB;
-  r.m_fMianBanShuZhi[2] = Largest(m_fAs_MianBan_Fu, n), r.m_fMianBanShuZhi[3] = Largest(m_fAs_MianBan_Zheng, n);
+  r.m_fMianBanShuZhi[2] = Vp > 0 ? Vn : Vp, r.m_fMianBanShuZhi[3] = Vp > 0 ? Vp : Vn;
   r.m_nLeiBanNum = std::min(m_nLeiNum, static_cast<int>(CDTQ_PJRes_Base::kMaxSections));
   for (int i = 0; i < r.m_nLeiBanNum; ++i) {
     float As = 0, Av = 0;
-    for (int k = 0; k < n; ++k) As = std::max(As, m_fAs_LeiBan[k][i]), Av = std::max(Av, m_fAv_LeiBan[k][i]);
+    int g = 0;
+    for (int k = 0; k < n; ++k) {
+      if (m_fAs_LeiBan[k][i] > m_fAs_LeiBan[g][i]) g = k;
+      As = std::max(As, m_fAs_LeiBan[k][i]), Av = std::max(Av, m_fAv_LeiBan[k][i]);
+    }
+    const bool pos = n == 0 || m_fM_LeiBan[g][i] >= 0;
     r.m_fLei_B[i] = m->m_fFuLeiHou, r.m_fLei_H[i] = m_fLei_H[i], r.m_fLei_BT[i] = m_fLei_BT[i];
-    r.m_fLei_HT[i] = m->m_fB, r.m_fLei_As1[i] = As, r.m_fLei_As2[i] = 0, r.m_fLei_Av[i] = Av;
+    r.m_fLei_HT[i] = m->m_fB, r.m_fLei_As1[i] = pos ? As : 0, r.m_fLei_As2[i] = pos ? 0 : As, r.m_fLei_Av[i] = Av;
   }
   return 1;
 }

@@ -443,3 +443,28 @@ TEST(CounterfortBook, TheWorstSlidingLinesEndTheirLines) {
   EXPECT_NE(book.find("\n    滑动稳定方程验算最不利为：组合1(" + name + ")\n", worst), std::string::npos)
       << book.substr(worst, 600);
 }
+
+// The ".RES" record puts the area of the face a governing moment pulls first: a negative heel span
+// moment or rib moment swaps the two areas, and a face plate without positive vertical bars
+// carries that 0 first.
+TEST(CounterfortMembers, TheRecordPutsTheBarsOfTheFaceTheMomentPulls) {
+  CDTQ_FuBi w = Model();
+  CDTQ_JiSuan_FuBi j;
+  j.m_nGK = 2, j.m_nLeiNum = 1;
+  const float spanM[2] = {-3, -8}, spanAs[2] = {200, 400}, supportAs[2] = {700, 600};
+  const float ribM[2] = {50, -90}, ribAs[2] = {300, 900};
+  for (int k = 0; k < 2; ++k) {
+    j.m_fM_QiangZhong_KuaZhong[k] = spanM[k], j.m_fAs_QiangZhong_KuaZhong[k] = spanAs[k];
+    j.m_fAs_QiangZhong_ZhiZuo[k] = supportAs[k];
+    j.m_fAs_MianBan_Zheng[k] = 0, j.m_fAs_MianBan_Fu[k] = 500;
+    j.m_fM_LeiBan[k][0] = ribM[k], j.m_fAs_LeiBan[k][0] = ribAs[k];
+  }
+  ASSERT_EQ(j.Fill_PJRes(&w), 1);
+  const CDTQ_PJRes_FuBi& r = j.m_PJRes;
+  EXPECT_FLOAT_EQ(r.m_fZhongWan[2], 700);  // the span's moment (−8) is negative: the support's area first
+  EXPECT_FLOAT_EQ(r.m_fZhongWan[3], 400);
+  EXPECT_FLOAT_EQ(r.m_fMianBanShuZhi[2], 0);
+  EXPECT_FLOAT_EQ(r.m_fMianBanShuZhi[3], 500);
+  EXPECT_FLOAT_EQ(r.m_fLei_As1[0], 0);  // the rib's governing combination bends it the other way
+  EXPECT_FLOAT_EQ(r.m_fLei_As2[0], 900);
+}
