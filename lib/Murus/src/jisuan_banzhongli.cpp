@@ -577,6 +577,7 @@ int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JieMian(CDTQ_BanZhongLi* m, FILE* f
   d.ya = m_fZuHe_RY_Ya, d.la = m_fZuHe_RY_La, d.jian = m_fZuHe_RY_Jian, d.rE = m_fZuHe_PianXin_JM;
   d.e = m_fZuHe_JM_e, d.sYa = m_fZuHe_JM_Ya, d.sLa = m_fZuHe_JM_La, d.tau = m_fZuHe_JM_Jian;
   if (m->m_nBiaoZhun == BZ_GONGLU) d.S = m_fZuHe_JM_S, d.R = m_fZuHe_JM_R, d.RPsi = m_fZuHe_JM_RPsi;
+  d.shearHead = "\n    剪应力验算最不利为：组合%d(%s)\n";
   // The section above the cantilevered toe is the only one the wall checks.
   return Murus_Out_Worst_JieMian(*this, fp, d, {{1, "(五) 悬挑墙趾以上截面强度验算\n", false}});
 }

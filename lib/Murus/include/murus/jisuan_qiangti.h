@@ -109,6 +109,9 @@ struct Murus_JieMianZuHe {
   const float (*xie)[kJM] = nullptr;
   // The limit-state method: γ0·Nd, strength and stability resistances (kN); null where not applied.
   const float (*S)[kJM] = nullptr, (*R)[kJM] = nullptr, (*RPsi)[kJM] = nullptr;
+  // The shear block's header: the shelf walls write it with a plain colon, the semi-gravity wall with
+  // the full-width one.
+  const char* shearHead = "\n    剪应力验算最不利为: 组合%d(%s)\n";
 };
 // One section of the closing part: its index, title and whether it has an oblique-shear check.
 struct Murus_JieMianTitle {
