@@ -78,12 +78,18 @@ int CDTQ_JiSuan_BanZhongLi::Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FI
     if (m_bDiErPoLieMian) m_fSita2 = m_TuYaLi2.m_fAlfa2;
     if (f) {
       fprintf_stored(f, "    按实际墙背计算得到:\n        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
+      // The thrust on the real back comes first; a second plane then gives the one the wall takes.
       if (m_bDiErPoLieMian) {
+        const float Ex1 = m_TuYaLi.m_fEx1, Ey1 = m_TuYaLi.m_fEy1, Ea1 = std::hypot(Ex1, Ey1);
+        const float Zy1 = m_TuYaLi.Get_FenBuLi(m, hc, 0, m_fAlfa, Ea1, m_fAlfa, m_TuYaLi.m_fSita1);
+        fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea1, Ex1, Ey1, Zy1);
         fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
         fprintf_stored(f, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_TuYaLi2.m_fAlfa2 * 180 / kPi,
                        m_TuYaLi2.m_fSita2 * 180 / kPi);
-      } else if (m_fAlfa > 0.034906585f) {
-        fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+      } else {
+        fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, Zy);
+        if (m_fAlfa > 0.034906585f)
+          fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
       }
     }
   } else {
@@ -91,7 +97,8 @@ int CDTQ_JiSuan_BanZhongLi::Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FI
     if (!CDTQ_JiSuan::Cal_TuYaLi(m, hc, 0, x2, m_fEa, m_fEx, m_fEy, Zy)) return 0;
     if (f) fprintf_stored(f, "    按假想墙背计算得到：\n");
   }
-  if (f) fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, Zy);
+  if (f && (m->m_nTuYaLiFangFa != 0 || m_bDiErPoLieMian))
+    fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, Zy);
   if (!m_bZH_TuYaLi) m_fEa = m_fEx = m_fEy = 0;
   m_fZy_Heel = Zy;
   return 1;
@@ -314,6 +321,27 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   const float Ws = m_bZH_QiangZhong ? A * c->m_fGama_HNT : 0;
   const float x3 = x[3], Bs = x[2] - x3, dz = hTu - h, nb = c->m_fBeiPo;
   const float Zy = m_fZy_Heel, Zw = xw - x3, Zx = Bs - nb * Zy;
+  // The part of the wall above the section shakes with the fill it carries.
+  float Es = 0, xs = 0, ys = 0;
+  if (m_bDiZhen && c->IsDiZhen()) {
+    Es = Murus_DiZhenLi(c, A * c->m_fGama_HNT, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, h, xs, ys);
+    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
+    if (!m_bZH_DiZhen) Es = 0;
+  }
+  // Water on both faces of the part above the section.
+  const ShuiLi f0 = m_ShuiMian, b0 = m_ShuiBei, u0 = m_ShuiDi, t0 = m_ShuiDing;
+  const bool wet = c->IsJinShui();
+  if (wet) {
+    Get_Force_Shui(c);
+    if (f) {
+      fprintf_stored(f, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
+      fprintf_stored(f, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
+      fprintf_stored(f, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", m_ShuiMian.Px, m_ShuiMian.Py, m_ShuiMian.Xp,
+                     m_ShuiMian.Yp);
+      fprintf_stored(f, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", m_ShuiBei.Px, m_ShuiBei.Py, m_ShuiBei.Xp,
+                     m_ShuiBei.Yp);
+    }
+  }
   if (f) {
     fprintf_stored(f, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, Ws);
     fprintf_stored(f, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
@@ -337,19 +365,9 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
          gT * m_fW_TuXie * (m_fX_TuXie - x3);
     Nd = gG * Ws + gQ * m_fEy + gT * (m_fW_DingTu + m_fW_TuXie);
   }
-  // The part of the wall above the section shakes with the fill it carries.
-  float Es = 0, xs = 0, ys = 0;
-  if (m_bDiZhen && c->IsDiZhen()) {
-    Es = Murus_DiZhenLi(c, A * c->m_fGama_HNT, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, h, xs, ys);
-    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
-    if (!m_bZH_DiZhen) Es = 0;
-  }
   M -= (h + ys) * Es, Md -= m_fFX_DiZhen * Es * (h + ys);
-  // Water on both faces of the part above the section.
   float wx = 0;
-  if (c->IsJinShui()) {
-    const ShuiLi f0 = m_ShuiMian, b0 = m_ShuiBei, u0 = m_ShuiDi, t0 = m_ShuiDing;
-    Get_Force_Shui(c);
+  if (wet) {
     // Water standing on the top weighs on the part above the section as the water on its faces does.
     if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = m_ShuiDing = ShuiLi();
     for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDing}) {
@@ -559,6 +577,7 @@ int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JieMian(CDTQ_BanZhongLi* m, FILE* f
   d.ya = m_fZuHe_RY_Ya, d.la = m_fZuHe_RY_La, d.jian = m_fZuHe_RY_Jian, d.rE = m_fZuHe_PianXin_JM;
   d.e = m_fZuHe_JM_e, d.sYa = m_fZuHe_JM_Ya, d.sLa = m_fZuHe_JM_La, d.tau = m_fZuHe_JM_Jian;
   if (m->m_nBiaoZhun == BZ_GONGLU) d.S = m_fZuHe_JM_S, d.R = m_fZuHe_JM_R, d.RPsi = m_fZuHe_JM_RPsi;
+  d.shearHead = "\n    剪应力验算最不利为：组合%d(%s)\n";
   // The section above the cantilevered toe is the only one the wall checks.
   return Murus_Out_Worst_JieMian(*this, fp, d, {{1, "(五) 悬挑墙趾以上截面强度验算\n", false}});
 }

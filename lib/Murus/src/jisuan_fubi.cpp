@@ -37,6 +37,39 @@ float PolyArea(int n, const float* x, const float* y, float& cx, float& cy) {
   if (a > 1e-8f) centroid_poli(n, xs, ys, cx, cy);
   return a;
 }
+
+// A 1 m strip of a plate through the section checks one step at a time, so that the book gives
+// each value before the library's lines that check it.
+struct Strip {
+  DTQ_PJ pj;
+  int kind, c, zong, fu;
+  float as;
+  Strip(FILE* f, const CDTQ_FuBi& m, int concrete, int longitudinal, int web)
+      : kind(std::clamp(m.m_nBiaoZhun, 0, 4)), c(concrete), zong(longitudinal), fu(web), as(m.m_fAs) {
+    pj.m_fp = f, pj.m_fD = m.m_fLieFengZhiJing, pj.m_fWLimit = m.m_bLieFeng ? m.m_fLieFengXianZhi : -1;
+  }
+  // The bars the design moment needs.
+  float Bend(float h, float Md, float alfa) {
+    pj.Set_Data(kind, c, zong, 1.0f, h, Md, 0, as, 1.0f);
+    pj.m_fAlfa = alfa;
+    pj.JiSuan_Wan();
+    return pj.m_fAsWan;
+  }
+  // The shear verdict and the web bars.
+  int Shear(float h, float Vd, float& Av) {
+    pj.Set_Data(kind, c, fu, 1.0f, h, 0, Vd, as, 1.0f);
+    const int ok = pj.JiSuan_Jian();
+    Av = pj.m_fAv;
+    return ok;
+  }
+  // The crack width under the standard moment; the bars raised until it meets the limit.
+  float Crack(float h, float Ms, float& As) {
+    pj.Set_Data(kind, c, zong, 1.0f, h, Ms, 0, as, 1.0f);
+    pj.JiSuan_LieFeng();
+    As = std::max(As, pj.m_fAsXie);
+    return pj.m_fW;
+  }
+};
 }  // namespace
 
 int CDTQ_JiSuan_FuBi::Get_Force_Shui(CDTQ_FuBi* m) {
@@ -114,12 +147,21 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
     if (!CDTQ_JiSuan::Cal_TuYaLi(e, hc, alfa, x4, m_fEa, m_fEx, m_fEy, Zy)) return 0;
     if (m_bDiErPoLieMian) m_fSita2 = m_TuYaLi2.m_fAlfa2;
     if (f) {
+      const char* kEa = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
       fprintf_stored(f, "    按假想墙背计算得到:\n        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
-      if (m_bDiErPoLieMian)
-        fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n        第2破裂角=%.3f(度)\n",
-                       m_fSita2 * 180 / kPi);
-      else if (alfa > 0.034906585f)
-        fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+      // The thrust on the imaginary back comes first; a second plane then gives the one the wall takes.
+      if (m_bDiErPoLieMian) {
+        const float Ex1 = m_TuYaLi.m_fEx1, Ey1 = m_TuYaLi.m_fEy1, Ea1 = std::hypot(Ex1, Ey1);
+        fprintf_stored(f, kEa, Ea1, Ex1, Ey1, m_TuYaLi.Get_FenBuLi(e, hc, 0, alfa, Ea1, alfa, m_TuYaLi.m_fSita1));
+        fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
+        fprintf_stored(f, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_fSita2 * 180 / kPi,
+                       m_TuYaLi2.m_fSita2 * 180 / kPi);
+        fprintf_stored(f, kEa, m_fEa, m_fEx, m_fEy, Zy);
+      } else {
+        fprintf_stored(f, kEa, m_fEa, m_fEx, m_fEy, Zy);
+        if (alfa > 0.034906585f)
+          fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+      }
     }
     const float t = m_bDiErPoLieMian ? std::tan(m_fSita2) : (x4 - b) / NotTiny(m_fDelta + m->m_fH);
     m_fZx = m_fB - t * Zy;
@@ -132,8 +174,6 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
         Merge_TYL(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, angle, mode);
         d.m_nNum = n;
       }
-      if (f)
-        fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, Zy);
       const float Ex2 = m_fEx + Ph, Ey2 = m_fEy + Pv;
       if (Ex2 > 0.00001f) Zy = (m_fEx * Zy + (hc - zPh) * Ph) / Ex2;
       if (Ey2 > 0.00001f) m_fZx = (m_fEy * m_fZx + (b + xPv - o.x[5]) * Pv) / Ey2;
@@ -145,7 +185,7 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
     m_fZx = m_fB;
     if (f) fprintf_stored(f, "    按假想墙背计算得到：\n");
   }
-  if (f && !elastic)
+  if (f && m->m_nTuYaLiFangFa != 0)
     fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, Zy);
   if (!m_bZH_TuYaLi) m_fEa = m_fEx = m_fEy = 0;
   m_fZy_Heel = Zy;
@@ -183,15 +223,34 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   }
   float cx, cy;
   const float A = Ty < o.y[2] ? 0 : PolyArea(static_cast<int>(px.size()), px.data(), py.data(), cx, cy);
-  m_fW_Tu = A * m->m_fTianTu_Gama, m_fX_Tu = cx, m_fY_Tu = cy;
+  // Layered fill weighs by its layers' mean down to the base.
+  const float g = Murus_MeanGama(m, -o.y[4], false), gf = Murus_MeanGama(m, -o.y[4], true);
+  m_fW_Tu = A * g, m_fX_Tu = cx, m_fY_Tu = cy;
   // The soil below the back water weighs its buoyant weight.
-  if (A > 0 && m->IsJinShui())
-    m_fW_Tu = Murus_SoilWeight(px, py, m->m_fTianTu_Gama, m->m_fTianTu_GamaF, murus::ShuiWei_Nei(*m), m_fX_Tu, m_fY_Tu);
+  if (A > 0 && m->IsJinShui()) m_fW_Tu = Murus_SoilWeight(px, py, g, gf, murus::ShuiWei_Nei(*m), m_fX_Tu, m_fY_Tu);
   if (f) {
     if (Ty < o.y[2]) fprintf_stored(f, "    整个墙踵上的土重(不包括超载) = %.3f(kN)\n", 0.0);
     else if (m_fW_Tu > 0.001f)
       fprintf_stored(f, "    整个墙踵上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu, m_fX_Tu,
                      m_fY_Tu);
+  }
+  // The surcharge columns standing over that soil, up to the plane the thrust acts on; surcharges
+  // taken by the elastic method reach the heel plate through the thrust instead.
+  const bool found = px.size() > 3;
+  const float x0 = rankine ? o.x[4] - b : (found ? px[3] - b : 0.0f);
+  float gx = 0, gy = 0;
+  const float G = m->IsChaoZaiTanXingFa() && m->HaveChaoZai()
+                      ? 0.0f
+                      : Get_TuZhu_G_InQB(m, x0, m_TuYaLi_LangKen.Get_Beita_TianLiao(m, 0), gx, gy, 0, found ? 1 : 0);
+  if (G > 0) {
+    gx += b;
+    if (f)
+      fprintf_stored(f,
+                     rankine ? "    整个墙踵上墙背与假想墙背之间超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
+                             : "    整个墙踵上墙背与第二破裂面之间超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
+                     G, gx, gy);
+    m_fX_Tu = (G * gx + m_fW_Tu * m_fX_Tu) / (G + m_fW_Tu), m_fY_Tu = (G * gy + m_fW_Tu * m_fY_Tu) / (G + m_fW_Tu);
+    m_fW_Tu += G;
   }
   // Soil on the toe plate below the ground in front.
   m_fW_Tu2 = m_fZ_Tu2 = 0;
@@ -307,28 +366,6 @@ int CDTQ_JiSuan_FuBi::Cal_JiDiYingLi_QiangZhong(CDTQ_FuBi* m, float M, float N, 
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi::Check_Ban(CDTQ_FuBi* m, float h, float Md, float Vd, float Ms, float alfa, float& As, float& Av,
-                                float& w, bool shear) {
-  DTQ_PJ pj;
-  pj.m_fp = m_pBook, pj.m_fD = m->m_fLieFengZhiJing, pj.m_fWLimit = m->m_bLieFeng ? m->m_fLieFengXianZhi : -1;
-  const int kind = std::clamp(m->m_nBiaoZhun, 0, 4), c = m_nHunNingTu_DengJi;
-  pj.Set_Data(kind, c, m_nZongJin_DengJi, 1.0f, h, Md, 0, m->m_fAs, 1.0f);
-  pj.m_fAlfa = alfa;
-  pj.JiSuan_Wan();
-  As = pj.m_fAsWan;
-  int ok = 1;
-  if (shear) {
-    pj.Set_Data(kind, c, m_nFuJin_DengJi, 1.0f, h, 0, Vd, m->m_fAs, 1.0f);
-    ok = pj.JiSuan_Jian();
-    Av = pj.m_fAv;
-  }
-  pj.Set_Data(kind, c, m_nZongJin_DengJi, 1.0f, h, Ms, 0, m->m_fAs, 1.0f);
-  pj.JiSuan_LieFeng();
-  w = pj.m_fW;
-  As = std::max(As, pj.m_fAsXie);
-  return ok;
-}
-
 int CDTQ_JiSuan_FuBi::QiangZhi_YanSuan(CDTQ_FuBi* m) {
   FILE* f = m_pBook;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
@@ -359,15 +396,19 @@ int CDTQ_JiSuan_FuBi::QiangZhi_YanSuan(CDTQ_FuBi* m) {
   const float Mroot = g0 * moment(srd, std_, wd, gG2, gSoil);
   m_fM_QiangZhi_SheJi = Mroot;
   if (f) fprintf_stored(f, "      截面弯矩:       M  = %.3f(kN-m)\n", Mroot);
+  Strip s(f, *m, m_nHunNingTu_DengJi, m_nZongJin_DengJi, m_nFuJin_DengJi);
+  // The bars follow the inclined base: its slope ratio is the inclination the library takes.
+  float As = s.Bend(Hr, Mroot, m->m_fJiDiPoLv), Av = 0;
   float V = (std_ + srd) / 2 * DL;
   if (m_bZH_QiangZhong) V -= (DH0 + Hr) / 2 * DL * gc * gG2;
   if (m_bZH_TianTu) V -= (he + hr) / 2 * DL * gs * gSoil;
   const float Vd = g0 * std::fabs(V);
   if (f) fprintf_stored(f, "      截面剪力:       Q   = %.3f(kN)\n", Vd);
+  const int ok = s.Shear(Hr, Vd, Av);
   const float MsRoot = moment(sr, st, w, 1, 1);
   m_fM_QiangZhi_BiaoZhun = MsRoot;
-  float As, Av = 0, cw;
-  const int ok = Check_Ban(m, Hr, Mroot, Vd, MsRoot, m->m_fJiDiPoLv, As, Av, cw, true);
+  if (f) fprintf_stored(f, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", MsRoot);
+  const float cw = s.Crack(Hr, MsRoot, As);
   m_fM_QiangZhi[k] = Mroot, m_fQ_QiangZhi[k] = Vd, m_fLieFeng_QiangZhi[k] = cw, m_fAs_QiangZhi[k] = As,
   m_fAv_QiangZhi[k] = Av;
   return m_bManZu_QiangZhi = ok;
@@ -411,15 +452,22 @@ int CDTQ_JiSuan_FuBi::QiangZhong_YanSuan(CDTQ_FuBi* m) {
     fprintf_stored(f, "      踵板边缘的法向应力标准值  = %.3f(kPa)\n", ss);
   }
   m_fSigma_QiangZhong[k] = sd;
-  float As, Av, w;
+  Strip s(f, *m, m_nHunNingTu_DengJi, m_nZongJin_DengJi, m_nFuJin_DengJi);
+  float Av = 0;
   const float Mz = g0 * sd * L0 * L0 / 12, Vd = g0 * std::fabs(sd * L0 / 2), Mk = g0 * sd * L0 * L0 / 20;
   if (f) fprintf_stored(f, "      支座弯矩:       M  = %.3f(kN-m/m)\n", Mz);
-  const int ok = Check_Ban(m, Hh, Mz, Vd, ss * L0 * L0 / 12, 0, As, Av, w, true);
-  m_fM_QiangZhong_ZhiZuo[k] = Mz, m_fAs_QiangZhong_ZhiZuo[k] = As, m_fQ_QiangZhong[k] = Vd, m_fAv_QiangZhong[k] = Av;
-  m_fLieFeng_QiangZhong_ZhiZuo[k] = w;
+  float As = s.Bend(Hh, Mz, 0);
+  if (f) fprintf_stored(f, "      支座弯矩:       M(标准值)  = %.3f(kN-m/m)\n", ss * L0 * L0 / 12);
+  m_fLieFeng_QiangZhong_ZhiZuo[k] = s.Crack(Hh, ss * L0 * L0 / 12, As);
+  m_fM_QiangZhong_ZhiZuo[k] = Mz, m_fAs_QiangZhong_ZhiZuo[k] = As;
+  if (f) fprintf_stored(f, "      踵板与肋结合处剪力:       Q   = %.3f(kN/m)\n", Vd);
+  const int ok = s.Shear(Hh, Vd, Av);
+  m_fQ_QiangZhong[k] = Vd, m_fAv_QiangZhong[k] = Av;
   if (f) fprintf_stored(f, "      跨中弯矩:       M  = %.3f(kN-m/m)\n", Mk);
-  Check_Ban(m, Hh, Mk, 0, ss * L0 * L0 / 20, 0, As, Av, w, false);
-  m_fM_QiangZhong_KuaZhong[k] = Mk, m_fAs_QiangZhong_KuaZhong[k] = As, m_fLieFeng_QiangZhong_KuaZhong[k] = w;
+  As = s.Bend(Hh, Mk, 0);
+  if (f) fprintf_stored(f, "      跨中弯矩:       M(标准值)  = %.3f(kN-m/m)\n", ss * L0 * L0 / 20);
+  m_fLieFeng_QiangZhong_KuaZhong[k] = s.Crack(Hh, ss * L0 * L0 / 20, As);
+  m_fM_QiangZhong_KuaZhong[k] = Mk, m_fAs_QiangZhong_KuaZhong[k] = As;
   return m_bManZu_QiangZhong = ok;
 }
 
@@ -443,24 +491,28 @@ int CDTQ_JiSuan_FuBi::MianBan_YanSuan(CDTQ_FuBi* m) {
     fprintf_stored(f, "    [水平向强度验算]\n      净跨长为%.3f(m)\n", L0);
   }
   m_fSigma_MianBan[k] = sd, m_fQ1_MianBan[k] = q1d;
-  float As, Av, w;
+  Strip s(f, *m, m_nHunNingTu_DengJi, m_nZongJin_DengJi, m_nFuJin_DengJi);
+  float Av = 0;
+  // Each moment: its design value and bars, then its standard value and the crack check.
+  auto moment = [&](const char* name, float Md, float Ms, float& As) {
+    if (f) fprintf_stored(f, "      %s:       M  = %.3f(kN-m/m)\n", name, Md);
+    As = s.Bend(b, Md, 0);
+    if (f) fprintf_stored(f, "      %s:       M(标准值)  = %.3f(kN-m/m)\n", name, Ms);
+    return s.Crack(b, Ms, As);
+  };
   const float Mz = g0 * sd * L0 * L0 / 12, Vd = g0 * std::fabs(sd * L0 / 2);
-  if (f) fprintf_stored(f, "      支座弯矩:       M  = %.3f(kN-m/m)\n", Mz);
-  const int ok = Check_Ban(m, b, Mz, Vd, ss * L0 * L0 / 12, 0, As, Av, w, true);
-  m_fM_MianBan_ZhiZuo[k] = Mz, m_fAs_MianBan_ZhiZuo[k] = As, m_fQ_MianBan[k] = Vd;
-  m_fAv_MianBan[k] = Av, m_fLieFeng_MianBan_ZhiZuo[k] = w;
+  m_fLieFeng_MianBan_ZhiZuo[k] = moment("支座弯矩", Mz, ss * L0 * L0 / 12, m_fAs_MianBan_ZhiZuo[k]);
+  m_fM_MianBan_ZhiZuo[k] = Mz;
+  if (f) fprintf_stored(f, "      支座处剪力:           Q   = %.3f(kN/m)\n", Vd);
+  const int ok = s.Shear(b, Vd, Av);
+  m_fQ_MianBan[k] = Vd, m_fAv_MianBan[k] = Av;
   const float Mk = g0 * sd * L0 * L0 / 20;
-  if (f) fprintf_stored(f, "      跨中弯矩:       M  = %.3f(kN-m/m)\n", Mk);
-  Check_Ban(m, b, Mk, 0, ss * L0 * L0 / 20, 0, As, Av, w, false);
-  m_fM_MianBan_KuaZhong[k] = Mk, m_fAs_MianBan_KuaZhong[k] = As, m_fLieFeng_MianBan_KuaZhong[k] = w;
+  m_fLieFeng_MianBan_KuaZhong[k] = moment("跨中弯矩", Mk, ss * L0 * L0 / 20, m_fAs_MianBan_KuaZhong[k]);
+  m_fM_MianBan_KuaZhong[k] = Mk;
   if (f) fprintf_stored(f, "    [竖向强度验算]\n");
   const float Mp = g0 * q1d * 0.03f * H1 * L0 / 4, Mn = g0 * q1d * 0.03f * H1 * L0;
-  if (f) fprintf_stored(f, "      最大正弯矩:       M  = %.3f(kN-m/m)\n", Mp);
-  Check_Ban(m, b, Mp, 0, q1s * 0.03f * H1 * L0 / 4, 0, As, Av, w, false);
-  m_fAs_MianBan_Zheng[k] = As, m_fLieFeng_MianBan_Zheng[k] = w;
-  if (f) fprintf_stored(f, "      最大负弯矩:       M  = %.3f(kN-m/m)\n", Mn);
-  Check_Ban(m, b, Mn, 0, q1s * 0.03f * H1 * L0, 0, As, Av, w, false);
-  m_fAs_MianBan_Fu[k] = As, m_fLieFeng_MianBan_Fu[k] = w;
+  m_fLieFeng_MianBan_Zheng[k] = moment("最大正弯矩", Mp, q1s * 0.03f * H1 * L0 / 4, m_fAs_MianBan_Zheng[k]);
+  m_fLieFeng_MianBan_Fu[k] = moment("最大负弯矩", Mn, q1s * 0.03f * H1 * L0, m_fAs_MianBan_Fu[k]);
   m_fM_MianBan_Zheng[k] = Mp, m_fM_MianBan_Fu[k] = Mn;
   return m_bManZu_MianBan = ok;
 }
@@ -542,6 +594,9 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     return 0;
   }
   if (!Check_ShuRu(*base)) return 0;
+  // The members' concrete and bars come from the tables of the standard's edition, whatever an
+  // earlier calculation of the session left set.
+  G_guifan = base->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   // A slab carries its own key and steps or a pile cap stand on rock or piles: a key under the
   // wall's base has nothing to bear on, as for the masonry walls.
   const int jc = base->m_nJiChuLeiXing;
@@ -586,7 +641,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     const int ns = std::min(m->GetSection(depth), kMaxJM);
     if (book) fprintf_stored(book, "\n(七) 肋板截面强度验算\n");
     for (int i = 0; i < ns; ++i) {
-      if (book) fprintf_stored(book, "    [距离墙顶 %.3f(m)处]\n", depth[i]);
+      if (book) fprintf_stored(book, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
       okM = JieMian_YanSuan(m.get(), depth[i], i) && okM;
     }
     m_bGouJian_GK[k] = okM;
@@ -644,18 +699,33 @@ int CDTQ_JiSuan_FuBi::Fill_PJRes(CDTQ_FuBi* m) {
   r.m_fZhi[0] = 1, r.m_fZhi[1] = m->m_fDH + dh[0], r.m_fZhi[2] = pos ? At : 0, r.m_fZhi[3] = pos ? 0 : At;
   const float Hh = m->m_fDH + dh[1];
   r.m_fZhongJian[0] = 1, r.m_fZhongJian[1] = Hh, r.m_fZhongJian[2] = Largest(m_fAv_QiangZhong, n);
-  r.m_fZhongWan[0] = 1, r.m_fZhongWan[1] = Hh, r.m_fZhongWan[2] = Largest(m_fAs_QiangZhong_KuaZhong, n);
-  r.m_fZhongWan[3] = Largest(m_fAs_QiangZhong_ZhiZuo, n);
+  // The first area is the face the governing moment pulls: a negative one swaps the two.
+  auto governing = [n](const float* v) {
+    int w = 0;
+    for (int k = 1; k < n; ++k)
+      if (v[k] > v[w]) w = k;
+    return w;
+  };
+  const float Ak = Largest(m_fAs_QiangZhong_KuaZhong, n), Az = Largest(m_fAs_QiangZhong_ZhiZuo, n);
+  const bool spanPos = n == 0 || m_fM_QiangZhong_KuaZhong[governing(m_fAs_QiangZhong_KuaZhong)] >= 0;
+  r.m_fZhongWan[0] = 1, r.m_fZhongWan[1] = Hh, r.m_fZhongWan[2] = spanPos ? Ak : Az, r.m_fZhongWan[3] = spanPos ? Az : Ak;
+  const float Mk = Largest(m_fAs_MianBan_KuaZhong, n), Mz = Largest(m_fAs_MianBan_ZhiZuo, n);
   r.m_fMianBanShuiPing[0] = 1, r.m_fMianBanShuiPing[1] = m->m_fB;
-  r.m_fMianBanShuiPing[2] = Largest(m_fAs_MianBan_ZhiZuo, n), r.m_fMianBanShuiPing[3] = Largest(m_fAs_MianBan_KuaZhong, n);
+  r.m_fMianBanShuiPing[2] = Mk >= 0 ? Mz : Mk, r.m_fMianBanShuiPing[3] = Mk >= 0 ? Mk : Mz;
+  const float Vp = Largest(m_fAs_MianBan_Zheng, n), Vn = Largest(m_fAs_MianBan_Fu, n);
   r.m_fMianBanShuZhi[0] = 1, r.m_fMianBanShuZhi[1] = m->m_fB;
-  r.m_fMianBanShuZhi[2] = Largest(m_fAs_MianBan_Fu, n), r.m_fMianBanShuZhi[3] = Largest(m_fAs_MianBan_Zheng, n);
+  r.m_fMianBanShuZhi[2] = Vp > 0 ? Vn : Vp, r.m_fMianBanShuZhi[3] = Vp > 0 ? Vp : Vn;
   r.m_nLeiBanNum = std::min(m_nLeiNum, static_cast<int>(CDTQ_PJRes_Base::kMaxSections));
   for (int i = 0; i < r.m_nLeiBanNum; ++i) {
     float As = 0, Av = 0;
-    for (int k = 0; k < n; ++k) As = std::max(As, m_fAs_LeiBan[k][i]), Av = std::max(Av, m_fAv_LeiBan[k][i]);
+    int g = 0;
+    for (int k = 0; k < n; ++k) {
+      if (m_fAs_LeiBan[k][i] > m_fAs_LeiBan[g][i]) g = k;
+      As = std::max(As, m_fAs_LeiBan[k][i]), Av = std::max(Av, m_fAv_LeiBan[k][i]);
+    }
+    const bool pos = n == 0 || m_fM_LeiBan[g][i] >= 0;
     r.m_fLei_B[i] = m->m_fFuLeiHou, r.m_fLei_H[i] = m_fLei_H[i], r.m_fLei_BT[i] = m_fLei_BT[i];
-    r.m_fLei_HT[i] = m->m_fB, r.m_fLei_As1[i] = As, r.m_fLei_As2[i] = 0, r.m_fLei_Av[i] = Av;
+    r.m_fLei_HT[i] = m->m_fB, r.m_fLei_As1[i] = pos ? As : 0, r.m_fLei_As2[i] = pos ? 0 : As, r.m_fLei_Av[i] = Av;
   }
   return 1;
 }

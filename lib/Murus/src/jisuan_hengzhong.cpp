@@ -855,6 +855,7 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
   if (m->m_nJiChuLeiXing == 3) d.pHuanTian = m_fYingLi_HuanTian, d.paHuanTian = m_fRongXu_HuanTian;
   // The soil plane under an inclined base, where it was checked.
   if (!m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 1e-5f) d.T2 = m_fT2, d.R2 = m_fR2, d.Kc2 = m_fKc2_GK;
+  d.steppedNoSliding = m->m_nJiChuLeiXing == 2;
   if (!Murus_Out_Worst_WenDing(*this, m, fp, d)) return 0;
   // Sizing the key, the wall was checked for sliding alone.
   if (KeyOnly(*m)) return 1;

@@ -219,14 +219,21 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu2(CDTQ_JiaJinTu* m, int i, float& b, f
   // The stable part lies behind the first rupture plane of the Coulomb wedge on the facing.
   Le = std::max(L - std::tan(m_TuYaLi.m_fSita1) * (H - z), 1e-5f);
   float ss = SelfStress(m, z, -murus::ShuiWei_Nei(*m));
-  // The fill above the top over the stable part, spread over its length.
-  constexpr int kSteps = 40;
-  float A = 0;
-  for (int k = 0; k < kSteps; ++k) {
-    const float xa = L - Le + Le * k / kSteps, xb = L - Le + Le * (k + 1) / kSteps;
-    A += (ColumnStress(m, GroundAbove(m, xa)) + ColumnStress(m, GroundAbove(m, xb))) / 2 * (xb - xa);
+  // The fill above the top over the stable part, spread over its length. The railway rules count
+  // the surcharges' columns standing on it as fill; the others leave the loads to the wedge.
+  std::unique_ptr<CDTQ_JiaJinTu> bare;
+  if (m->m_nBiaoZhun != BZ_TIELU) {
+    bare = std::make_unique<CDTQ_JiaJinTu>(*m);
+    for (int k = 0; k < CDTQ_Base::kMaxPoXian; ++k) bare->m_PoXian[k].m_nTuZhuNum = 0;
   }
-  sv = ss + A / Le;
+  auto above = [&](float x) {
+    float A, Aw, xc, yc, xw, yw;
+    if (!Get_AreaCenter_2LineSection_And_PoMianXian(bare ? bare.get() : m, 0, x, 0, -1.5707964f, 0, A, Aw, xc, yc, xw,
+                                                    yw))
+      return 0.0f;
+    return (A - Aw) * m->m_fTianTu_Gama + Aw * m->m_fTianTu_GamaF;
+  };
+  sv = ss + (above(L) - above(L - Le)) / Le;
   // The pressure on the facing at the strip's depth: the mean of the values just above and below,
   // both at the base.
   const TYL_FENBU& d = m_TuYaLi.m_TYL_FenBu;
@@ -476,6 +483,21 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
     if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -m_fYs);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
+  // The soil alone, for the reader to tell it from the surcharges' columns.
+  m_fW_Tu0 = m_fX_Tu0 = m_fY_Tu0 = 0;
+  auto bare = std::make_unique<CDTQ_JiaJinTu>(*m);
+  for (int i = 0; i < CDTQ_Base::kMaxPoXian; ++i) bare->m_PoXian[i].m_nTuZhuNum = 0;
+  if (Get_AreaCenter_2LineSection_And_PoMianXian(bare.get(), 0, m_fB, 0, -1.5707964f, 0, A, Aw, xc, yc, xw, yw) &&
+      A > 0.001f) {
+    m_fW_Tu0 = (A - Aw) * m->m_fTianTu_Gama + Aw * m->m_fTianTu_GamaF, m_fX_Tu0 = xc, m_fY_Tu0 = yc;
+  }
+  if (f) {
+    if (m_fW_Tu0 > 0)
+      fprintf_stored(f, "    墙顶上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu0,
+                     m_fX_Tu0, m_fY_Tu0);
+    else fprintf_stored(f, "    墙顶上的土重(不包括超载) = 0(kN))\n");
+  }
+  if (!m_bZH_TianTu) m_fW_Tu0 = m_fX_Tu0 = m_fY_Tu0 = 0;
   return 1;
 }
 
@@ -561,8 +583,11 @@ int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
   }
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
   const float R = std::max(0.0f, mu * (m_fW + m_fEy + m_fW_Tu - ShuiPy())), T = m_fEx + m_fEs - ShuiPx();
-  const float ER = mu * (1.1f * (m_fW + m_fW_Tu) + m_fFX_TuYaLi * m_fEy);
-  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs;
+  // The design form weighs the water by its own factors: uplift on the base by the uplift factor.
+  const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const float ER = mu * (1.1f * (m_fW + m_fW_Tu) + m_fFX_TuYaLi * m_fEy) -
+                   mu * (gw * (m_ShuiMian.Py + m_ShuiBei.Py) + gu * m_ShuiDi.Py);
+  const float ET = m_fFX_TuYaLi * m_fEx - gw * (m_ShuiBei.Px + m_ShuiMian.Px) + m_fFX_DiZhen * m_fEs;
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;
@@ -604,11 +629,15 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
   }
   const float zs = m_fYs + m->m_fH;  // height of the seismic force above the toe
   float Mr = Zw * m_fW + B * m_fEy + m_fX_Tu * m_fW_Tu, Mo = m_fEx * m_fZy + m_fEs * zs;
-  // Each water component on the side its moment turns the body (toe at (0, -H)).
-  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi})
-    for (const float v : {w->Px * (w->Yp + m->m_fH), -w->Py * w->Xp}) (v > 0 ? Mr : Mo) += std::fabs(v);
   const float ER = 0.8f * (Zw * m_fW + m_fX_Tu * m_fW_Tu) + m_fFX_TuYaLi * B * m_fEy;
-  const float ET = m_fFX_TuYaLi * m_fEx * m_fZy + m_fFX_DiZhen * m_fEs * zs;
+  float ET = m_fFX_TuYaLi * m_fEx * m_fZy + m_fFX_DiZhen * m_fEs * zs;
+  // Each water component on the side its moment turns the body (toe at (0, -H)); in the design form
+  // the uplift's vertical part takes the uplift factor, every horizontal part the water factor.
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
+    const float vx = w->Px * (w->Yp + m->m_fH), vy = -w->Py * w->Xp;
+    for (const float v : {vx, vy}) (v > 0 ? Mr : Mo) += std::fabs(v);
+    ET -= m_fFX_ShuiYaLi * vx + (w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi) * vy;
+  }
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / NotTiny(Mo);
   int ok = K0 > m_fK0;
@@ -761,10 +790,11 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_KangLa(CDTQ_JiaJinTu* m, FILE* fp) {
 
 int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(CDTQ_JiaJinTu* m, FILE* fp) {
   if (!fp || m_nGK <= 0) return 0;
-  fprintf_stored(fp, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
+  const std::string rule(49, '=');
+  fprintf_stored(fp, "\n%s\n    各组合最不利结果\n%s\n\n", rule.c_str(), rule.c_str());
   Out_Result_Worst_KangLa(m, fp);
   Murus_WenDingZuHe d;
-  d.n = m_nGK, d.names = m_strGK, d.heading = false;
+  d.n = m_nGK, d.names = m_strGK, d.heading = false, d.keyHidesEquations = false;
   d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
   d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
   d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
@@ -797,6 +827,11 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
   if (!Check_GongKuangShu(m_nGK)) return 0;
   CWallBook own;
   if (!book && (book = own.Open(base.get(), "加筋土"))) Out_YuanShiTiaoJian(book, *base, false);
+  // A designed width starts from nothing, so that the strips end as wide as their tension needs and
+  // not as wide as the width entered before the design.
+  if (base->m_nJiSuanMuBiao == 1)
+    for (int i = 0; i < std::min(base->GetJinDaiNum(), static_cast<int>(CDTQ_JiaJinTu::kMaxJinDai)); ++i)
+      base->m_fJinDaiKuanDu[i] = 0;
   m_pBook = book;
   auto m = std::make_unique<CDTQ_JiaJinTu>(*base);
   int all = 1;

@@ -58,7 +58,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
     ok = 0;
     CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
-  if (m->m_nBiaoZhun == BZ_GONGLU) {
+  // A wall on a shear key is held by the key's own check: the equations are for walls without one.
+  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
     if (f) fprintf_stored(f, "    滑动稳定方程验算：");
     if (ER - ET > 1e-5f) {
       CheckLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", ER - ET);
@@ -127,7 +128,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float E
   int ok = K0 > m_fK0;
   if (ok) CheckLine(f, true, "    倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
   else CheckLine(f, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", K0, m_fK0);
-  if (m->m_nBiaoZhun == BZ_GONGLU) {
+  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
     if (f) fprintf_stored(f, "    倾覆稳定方程验算：");
     if (ER - ET > 1e-5f) {
       CheckLine(f, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", ER - ET);
@@ -322,6 +323,8 @@ int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp) {
   d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
   if (m->m_nJiChuLeiXing == 3) d.pHuanTian = m_fYingLi_HuanTian, d.paHuanTian = m_fRongXu_HuanTian;
   if (m_bTuCeng_HuaYi) d.T2 = m_fT2, d.R2 = m_fR2, d.Kc2 = m_fKc2_GK;
+  d.steppedNoSliding = m->m_nType == DTQ_XIEHEBAN && m->m_nJiChuLeiXing == 2;
+  d.lineEnds = m->m_nType == DTQ_FUBI;
   return Murus_Out_Worst_WenDing(*this, m, fp, d);
 }
 
@@ -343,28 +346,40 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
       if (value(i) > value(w)) w = i;
     return w;
   };
-  const bool gl = m->m_nBiaoZhun == BZ_GONGLU && d.HuaYiFC && d.QingFuFC;
-  if (d.heading) fprintf_stored(fp, "%s\n    各组合最不利结果\n", std::string(49, '=').c_str());
-  const int c = least([&](int i) { return d.Kc[i] - d.KcReq[i]; });
-  fprintf_stored(fp, "(一) 滑移验算\n\n    安全系数最不利为：组合%d(%s)\n", c + 1, d.names[c].GetString());
-  fprintf_stored(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", d.R[c], d.T[c]);
-  if (d.Kc[c] <= d.KcReq[c]) j.CheckLine(fp, false, "    滑移验算不满足: Kc = %.3f <= %.3f", d.Kc[c], d.KcReq[c]);
-  else if (d.T[c] < 0) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
-  else j.CheckLine(fp, true, "    滑移验算满足: Kc =  %.3f > %.3f", d.Kc[c], d.KcReq[c]);
-  if (gl) {
-    const int b = least([&](int i) { return d.HuaYiFC[i]; });
-    fprintf_stored(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", b + 1, d.names[b].GetString());
-    if (d.HuaYiFC[b] > 0.00001f) j.CheckLine(fp, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", d.HuaYiFC[b]);
-    else j.CheckLine(fp, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", d.HuaYiFC[b]);
+  const bool gl = m->m_nBiaoZhun == BZ_GONGLU && d.HuaYiFC && d.QingFuFC && !(d.keyHidesEquations && m->m_bTuSun);
+  if (d.heading) {
+    const std::string rule(49, '=');
+    fprintf_stored(fp, "\n%s\n    各组合最不利结果\n%s\n\n", rule.c_str(), rule.c_str());
   }
-  if (d.T2 && d.R2 && d.Kc2) {
-    const int c2 = least([&](int i) { return d.Kc2[i] - d.KcReq[i]; });
-    fprintf_stored(fp, "\n    安全系数最不利为：组合%d(%s)\n", c2 + 1, d.names[c2].GetString());
-    fprintf_stored(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", d.R2[c2], d.T2[c2]);
-    if (d.Kc2[c2] <= d.KcReq[c2])
-      j.CheckLine(fp, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", d.Kc2[c2], d.KcReq[c2]);
-    else if (d.T2[c2] < 0) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
-    else j.CheckLine(fp, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", d.Kc2[c2], d.KcReq[c2]);
+  const int c = least([&](int i) { return d.Kc[i] - d.KcReq[i]; });
+  fprintf_stored(fp, "(一) 滑移验算\n");
+  // Steps cut into rock do not slide: their sliding section is this line alone.
+  if (d.steppedNoSliding) fprintf_stored(fp, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
+  if (!d.steppedNoSliding) {
+    fprintf_stored(fp, "\n    安全系数最不利为：组合%d(%s)\n", c + 1, d.names[c].GetString());
+    fprintf_stored(
+        fp, d.lineEnds ? "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n" : "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。",
+        d.R[c], d.T[c]);
+    if (d.Kc[c] <= d.KcReq[c]) j.CheckLine(fp, false, "    滑移验算不满足: Kc = %.3f <= %.3f", d.Kc[c], d.KcReq[c]);
+    else if (d.T[c] < 0) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+    else j.CheckLine(fp, true, "    滑移验算满足: Kc =  %.3f > %.3f", d.Kc[c], d.KcReq[c]);
+    if (gl) {
+      const int b = least([&](int i) { return d.HuaYiFC[i]; });
+      fprintf_stored(
+          fp, d.lineEnds ? "\n    滑动稳定方程验算最不利为：组合%d(%s)\n" : "    滑动稳定方程验算最不利为：组合%d(%s)",
+          b + 1, d.names[b].GetString());
+      if (d.HuaYiFC[b] > 0.00001f) j.CheckLine(fp, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", d.HuaYiFC[b]);
+      else j.CheckLine(fp, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", d.HuaYiFC[b]);
+    }
+    if (d.T2 && d.R2 && d.Kc2) {
+      const int c2 = least([&](int i) { return d.Kc2[i] - d.KcReq[i]; });
+      fprintf_stored(fp, "\n    安全系数最不利为：组合%d(%s)\n", c2 + 1, d.names[c2].GetString());
+      fprintf_stored(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", d.R2[c2], d.T2[c2]);
+      if (d.Kc2[c2] <= d.KcReq[c2])
+        j.CheckLine(fp, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", d.Kc2[c2], d.KcReq[c2]);
+      else if (d.T2[c2] < 0) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+      else j.CheckLine(fp, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", d.Kc2[c2], d.KcReq[c2]);
+    }
   }
   if (m->m_bTuSun && m->m_nTuSunSheJi) {
     // Sizing the key, the wall was checked for sliding alone.
@@ -372,7 +387,7 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
     return 1;
   }
   const int o = least([&](int i) { return d.K0[i] - d.K0Req[i]; });
-  fprintf_stored(fp, "\n(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", o + 1, d.names[o].GetString());
+  fprintf_stored(fp, "(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", o + 1, d.names[o].GetString());
   fprintf_stored(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", d.Mr[o], d.Mo[o]);
   if (d.K0[o] > d.K0Req[o]) j.CheckLine(fp, true, "    倾覆验算满足: K0 = %.3f > %.3f", d.K0[o], d.K0Req[o]);
   else j.CheckLine(fp, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", d.K0[o], d.K0Req[o]);

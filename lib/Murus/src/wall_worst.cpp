@@ -49,7 +49,7 @@ int Murus_Out_Worst_JieMian(CDTQ_JiSuan& j, FILE* fp, const Murus_JieMianZuHe& d
          "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)", d.sYa, d.ya},
         {"\n    拉应力验算最不利为：组合%d(%s)\n", "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)",
          "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)", d.sLa, d.la},
-        {"\n    剪应力验算最不利为: 组合%d(%s)\n", "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)",
+        {d.shearHead, "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)",
          "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", d.tau, d.jian},
         {"    斜截面剪应力检算最不利为: 组合%d(%s)\n", "      斜剪应力验算不满足: 计算值= %.3f > %.3f(kPa)",
          "      斜剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", t.oblique ? d.xie : nullptr, d.jian},

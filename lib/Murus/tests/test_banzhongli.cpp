@@ -197,7 +197,8 @@ TEST(SemiGravityBook, EveryCheckHasItsSection) {
   for (const char* s : {"第 1 种情况:  一般情况", "按实际墙背计算得到", "(一) 滑动稳定性验算", "(二) 倾覆稳定性验算",
                         "(三) 地基应力及偏心距验算", "墙趾处地基承载力验算满足", "(四) 墙趾板强度计算",
                         "钢筋面积", "(五) 悬挑墙趾以上截面强度验算\n", "  [强度验算]\n", "[容许应力法]", "各组合最不利结果",
-                        "    安全系数最不利为：组合1(一般情况)", "墙踵处地基承载力验算最不利为"})
+                        "    安全系数最不利为：组合1(一般情况)", "墙踵处地基承载力验算最不利为",
+                        "\n    剪应力验算最不利为：组合1(一般情况)\n"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
 }
 
@@ -418,4 +419,94 @@ TEST(SemiGravityStatics, AddedForcesEnterEveryCheckByHand) {
   const double Zn1 = (a.m_fJM_Zn[1] * N0 + V * (0.3 - edge) - P * (h - 1)) / (N0 + V);
   EXPECT_NEAR(j.m_fJM_Zn[1], Zn1, 2e-3);
   EXPECT_NEAR(j.m_fJM_Tao[1], a.m_fJM_Tao[1] + P / Bs, 1e-2);
+}
+
+// A back leaning over its fill states the thrust on the real back before it looks for a second
+// failure plane; when one exists, the thrust the wall takes follows in a line of its own.
+TEST(SemiGravityBook, TheThrustOnTheRealBackComesBeforeTheSecondPlane) {
+  struct {
+    float nb, delta;
+    bool second;
+  } cases[] = {{0.2f, 17.5f, false}, {0.7f, 35, true}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_BanZhongLi w = Model();
+    w.m_fBeiPo = c.nb, w.m_fQiangBei_Delta = c.delta, w.m_fB_Ding = 1.5f;
+    CDTQ_JiSuan_BanZhongLi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    const size_t first = book.find("        第1破裂角：");
+    ASSERT_EQ(book.find("第二破裂面存在：") != std::string::npos, c.second) << book.substr(first, 400);
+    ASSERT_NE(first, std::string::npos);
+    const size_t ea = book.find("        Ea=", first), look = book.find("    因为俯斜墙背", first);
+    ASSERT_NE(look, std::string::npos) << c.nb;
+    EXPECT_LT(ea, look) << c.nb;
+    const size_t plane = book.find("        第2破裂角=", first), next = book.find("        Ea=", look);
+    if (c.second) {
+      ASSERT_NE(plane, std::string::npos);
+      ASSERT_NE(next, std::string::npos);
+      EXPECT_LT(plane, next);
+      // The real back's thrust and the second plane's are two different lines.
+      const std::string a = book.substr(ea, book.find('\n', ea) - ea), b = book.substr(next, book.find('\n', next) - next);
+      EXPECT_NE(a, b);
+    } else {
+      EXPECT_EQ(plane, std::string::npos);
+    }
+  }
+}
+
+// The section above the toe plate (5.9 m down) states first the seismic force on the part above
+// it, then the water on its two faces: 0.9 m of face water, ½·10·0.9² = 4.05 kN, pressing down on
+// the 1:0.25 face by 0.25·4.05, and 3.9 m of back water, ½·10·3.9² = 76.05 kN toward the face and
+// 0.2·76.05 down on the back; then its own weight and levers.
+TEST(SemiGravityBook, TheSectionStatesItsSeismicForceAndWaterBeforeItsWeight) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model(1);
+  w.m_nHuanJing = 3, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -5, w.m_fFuLiXiShu = 0.7f;
+  CDTQ_JiSuan_BanZhongLi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  const size_t seismic = book.find("第 2 种情况");
+  ASSERT_NE(seismic, std::string::npos);
+  const size_t section = book.find("(五) 悬挑墙趾以上截面强度验算", seismic);
+  ASSERT_NE(section, std::string::npos);
+  const char* order[] = {"    验算截面以上地震力=", "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)",
+                         "      墙面坡侧:         4.05      -1.01", "      墙背坡侧:       -76.05     -15.21",
+                         "    验算截面以上，墙身截面积 =", "[容许应力法]:"};
+  size_t at = section;
+  for (const char* s : order) {
+    const size_t next = book.find(s, at);
+    ASSERT_NE(next, std::string::npos) << s << "\n" << book.substr(section, 900);
+    at = next;
+  }
+}
+
+// Under the highway rules the stability equations hold for a wall without a shear key; a wall on
+// a given key is checked by its factors alone, in each combination and among the worst results.
+TEST(SemiGravityBook, AShearKeyTakesTheStabilityEquationsOutOfTheHighwayBook) {
+  for (const int key : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_BanZhongLi w = Model();
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
+    w.m_ZuHe[0].m_fFenXiang[4] = 1.4f, w.m_ZuHe[0].m_fZuHeXiShu = 1;
+    w.m_bTuSun = key, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.5f, w.m_fTuSun_BT = 0.6f, w.m_fTuSun_HT = 0.5f;
+    w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+    CDTQ_JiSuan_BanZhongLi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    for (const char* s : {"    滑动稳定方程验算：", "    倾覆稳定方程验算：", "    滑动稳定方程验算最不利为：",
+                          "    倾覆稳定方程验算最不利为："})
+      EXPECT_EQ(book.find(s) != std::string::npos, key == 0) << key << " " << s;
+    if (key) {
+      EXPECT_EQ(j.m_bHuaYi_GK[0], j.m_fKc_GK[0] > j.m_fKc_Req[0] ? 1 : 0);
+      EXPECT_EQ(j.m_bQingFu_GK[0], j.m_fK0_GK[0] > j.m_fK0_Req[0] ? 1 : 0);
+    }
+  }
 }

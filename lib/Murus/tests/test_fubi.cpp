@@ -5,10 +5,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
+#include "drawkit3d/globals.h"
 #include "murus/jisuan_fubi.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
@@ -177,6 +180,41 @@ TEST(CounterfortStatics, ElasticSurchargeJoinsTheFillsWedge) {
   EXPECT_NE(text.find("按弹性法计算超载产生的作用在墙踵板上的竖向土压力合力为"), std::string::npos);
 }
 
+// A 1 m column of fill (18 kN/m²) over 1 … 2 m behind the face plate stands on the heel, inside
+// the vertical through the heel end: it weighs 18 kN at x = 0.4 + 1.5 and joins the heel soil.
+TEST(CounterfortStatics, TheSurchargeOverTheHeelWeighsOnIt) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_nGongLu = 12, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 1.0f;
+  CDTQ_JiSuan_FuBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const Hand h;
+  EXPECT_NEAR(j.m_fW_Tu, h.Wtu + 18, 1e-2);
+  EXPECT_NEAR(j.m_fX_Tu, (h.Wtu * 1.65 + 18 * 1.9) / (h.Wtu + 18), 1e-3);
+  EXPECT_NE(book.find("    整个墙踵上墙背与假想墙背之间超载换算土柱重 = 18.000(kN) 重心坐标(1.900,"), std::string::npos)
+      << book.substr(0, 3000);
+}
+
+// Layered fill, 4 m of 16 kN/m³ over 20 kN/m³: the heel soil (2.5 × 8 m) weighs by the layers'
+// mean down to the base, (4·16 + 4.5·20)/8.5.
+TEST(CounterfortStatics, LayeredFillOnTheHeelWeighsByItsLayers) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_bFenCengTianTu = 1, w.m_nTuCengNum = 2, w.m_fTianTu_Gama = 16, w.m_fTianTu_GamaF = 8;  // the top layer is the fill's
+  w.m_TuCeng[0].m_fHou = 4, w.m_TuCeng[0].m_fGama = 16, w.m_TuCeng[0].m_fGamaF = 8;
+  w.m_TuCeng[1].m_fHou = 10, w.m_TuCeng[1].m_fGama = 20, w.m_TuCeng[1].m_fGamaF = 10;
+  for (int i = 0; i < 2; ++i) w.m_TuCeng[i].m_fFai = 30, w.m_TuCeng[i].m_fC = 0;
+  CDTQ_JiSuan_FuBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_fW_Tu, 2.5 * 8 * (4 * 16 + 4.5 * 20) / 8.5, 1e-2);
+  EXPECT_NE(book.find("整个墙踵上的土重(不包括超载) = 362.353(kN)"), std::string::npos);
+}
+
 TEST(CounterfortBook, EveryMemberHasItsSection) {
   wall_test::WorkFolder work;
   const std::string path = work.File("fb.txt");
@@ -195,7 +233,7 @@ TEST(CounterfortBook, EveryMemberHasItsSection) {
   }
   text = enc::GbkToUtf8(text);
   for (const char* s : {"(一) 滑动稳定性验算", "滑移验算不满足", "(四) 墙趾板强度计算", "(五) 墙踵板强度计算",
-                        "(六) 墙面板强度计算", "(七) 肋板截面强度验算", "整个墙踵上的土重"})
+                        "(六) 墙面板强度计算", "(七) 肋板截面强度验算\n  [距离墙顶 ", "整个墙踵上的土重"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
 }
 
@@ -271,4 +309,162 @@ TEST(CounterfortStatics, AnAddedForcePushesTheWallAndBendsTheCounterfortsBelowIt
   CDTQ_JiSuan_FuBi c;
   EXPECT_EQ(c.JiSuan(spread), 0);
   EXPECT_EQ(std::string(c.m_strError.GetString()), "扶壁式挡土墙：分布附加力的计算尚未提供。");
+}
+
+// The thrust on the imaginary back (heel end to the top of the face plate) is stated before the
+// search for a second plane; a long heel leans that back by more than 45° − φ/2 = 30°
+// (atan(6/8.5) = 35°), and the second plane's thrust follows in a line of its own.
+TEST(CounterfortBook, TheThrustOnTheImaginaryBackComesBeforeTheSecondPlane) {
+  struct {
+    float heel;
+    bool second;
+  } cases[] = {{2.5f, false}, {6.0f, true}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_FuBi w = Model();
+    w.m_nTuYaLiFangFa = 0, w.m_fDL1 = c.heel;
+    CDTQ_JiSuan_FuBi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    const size_t first = book.find("        第1破裂角：");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_EQ(book.find("第二破裂面存在：") != std::string::npos, c.second) << book.substr(first, 400);
+    const size_t ea = book.find("        Ea=", first), look = book.find("    因为俯斜墙背", first);
+    ASSERT_NE(look, std::string::npos);
+    EXPECT_LT(ea, look) << c.heel;
+    if (c.second) {
+      const size_t plane = book.find("        第2破裂角=", look), next = book.find("        Ea=", look);
+      ASSERT_NE(plane, std::string::npos);
+      EXPECT_NE(book.find("(度) 第1破裂角=", plane), std::string::npos);
+      ASSERT_NE(next, std::string::npos);
+      EXPECT_LT(plane, next);
+      const std::string a = book.substr(ea, book.find('\n', ea) - ea), b = book.substr(next, book.find('\n', next) - next);
+      EXPECT_NE(a, b);
+    }
+  }
+}
+
+namespace {
+// The number after `label` at or after `from` in the book; the position past it in `at`.
+double ValueAfter(const std::string& book, const std::string& label, size_t from, size_t& at) {
+  at = book.find(label, from);
+  if (at == std::string::npos) return std::nan("");
+  at += label.size();
+  return std::atof(book.c_str() + at);
+}
+}  // namespace
+
+// Each plate states a moment's design value before its bars, its standard value before the crack
+// check, and its shear before the shear check, in the order they are checked. The standard support
+// and span moments of a plate strip between counterforts are σ·L0²/12 and σ·L0²/20.
+TEST(CounterfortBook, EachPlateStatesItsStandardMomentsAndShears) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  CDTQ_JiSuan_FuBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  struct Plate {
+    const char* heading;
+    std::vector<std::string> order;
+  } plates[] = {
+      {"(四) 墙趾板强度计算",
+       {"      截面弯矩:       M  = ", "      截面剪力:       Q   = ", "      截面弯矩:       M(标准值)  = "}},
+      {"(五) 墙踵板强度计算",
+       {"      支座弯矩:       M  = ", "      支座弯矩:       M(标准值)  = ", "      踵板与肋结合处剪力:       Q   = ",
+        "      跨中弯矩:       M  = ", "      跨中弯矩:       M(标准值)  = "}},
+      {"(六) 墙面板强度计算",
+       {"      支座弯矩:       M  = ", "      支座弯矩:       M(标准值)  = ", "      支座处剪力:           Q   = ",
+        "      跨中弯矩:       M  = ", "      跨中弯矩:       M(标准值)  = ", "    [竖向强度验算]",
+        "      最大正弯矩:       M  = ", "      最大正弯矩:       M(标准值)  = ", "      最大负弯矩:       M  = ",
+        "      最大负弯矩:       M(标准值)  = "}}};
+  for (const Plate& p : plates) {
+    size_t at = book.find(p.heading);
+    ASSERT_NE(at, std::string::npos) << p.heading;
+    for (const std::string& s : p.order) {
+      const size_t next = book.find(s, at);
+      ASSERT_NE(next, std::string::npos) << p.heading << " " << s;
+      at = next + s.size();
+    }
+  }
+  for (const char* heading : {"(五) 墙踵板强度计算", "(六) 墙面板强度计算"}) {
+    size_t at = 0;
+    const double support = ValueAfter(book, "      支座弯矩:       M(标准值)  = ", book.find(heading), at);
+    const double span = ValueAfter(book, "      跨中弯矩:       M(标准值)  = ", at, at);
+    ASSERT_GT(span, 0) << heading;
+    EXPECT_NEAR(support / span, 20.0 / 12, 1e-3) << heading;
+  }
+}
+
+// The members take the concrete and bar tables of the wall's own standard: an edition another
+// calculation left set in the session changes nothing.
+TEST(CounterfortMembers, TheStandardChoosesTheEditionOfTheMaterialTables) {
+  struct {
+    int standard, edition;
+  } cases[] = {{BZ_TONGYONG, 2010}, {BZ_GONGLU, 2004}};
+  const int saved = G_guifan;
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_FuBi w = Model();
+    w.m_nBiaoZhun = c.standard;
+    float As[2] = {}, wc[2] = {};
+    for (int run = 0; run < 2; ++run) {
+      G_guifan = run == 0 ? c.edition : (c.edition == 2010 ? 2004 : 2010);
+      CDTQ_JiSuan_FuBi j;
+      ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+      EXPECT_EQ(G_guifan, c.edition) << c.standard;
+      As[run] = j.m_fAs_QiangZhong_ZhiZuo[0], wc[run] = j.m_fLieFeng_QiangZhong_ZhiZuo[0];
+    }
+    EXPECT_FLOAT_EQ(As[0], As[1]) << c.standard;
+    EXPECT_FLOAT_EQ(wc[0], wc[1]) << c.standard;
+  }
+  G_guifan = saved;
+}
+
+// The counterfort's worst sliding lines under the highway rules: the resistance line and the
+// equation header end their lines.
+TEST(CounterfortBook, TheWorstSlidingLinesEndTheirLines) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
+  w.m_ZuHe[0].m_fZuHeXiShu = 1;
+  CDTQ_JiSuan_FuBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const size_t worst = book.find("    各组合最不利结果\n");
+  ASSERT_NE(worst, std::string::npos);
+  char line[160];
+  std::snprintf(line, sizeof line, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fR[0], j.m_fT[0]);
+  EXPECT_NE(book.find(line, worst), std::string::npos) << book.substr(worst, 600);
+  const std::string name = j.m_strGK[0].GetString();
+  EXPECT_NE(book.find("\n    滑动稳定方程验算最不利为：组合1(" + name + ")\n", worst), std::string::npos)
+      << book.substr(worst, 600);
+}
+
+// The ".RES" record puts the area of the face a governing moment pulls first: a negative heel span
+// moment or rib moment swaps the two areas, and a face plate without positive vertical bars
+// carries that 0 first.
+TEST(CounterfortMembers, TheRecordPutsTheBarsOfTheFaceTheMomentPulls) {
+  CDTQ_FuBi w = Model();
+  CDTQ_JiSuan_FuBi j;
+  j.m_nGK = 2, j.m_nLeiNum = 1;
+  const float spanM[2] = {-3, -8}, spanAs[2] = {200, 400}, supportAs[2] = {700, 600};
+  const float ribM[2] = {50, -90}, ribAs[2] = {300, 900};
+  for (int k = 0; k < 2; ++k) {
+    j.m_fM_QiangZhong_KuaZhong[k] = spanM[k], j.m_fAs_QiangZhong_KuaZhong[k] = spanAs[k];
+    j.m_fAs_QiangZhong_ZhiZuo[k] = supportAs[k];
+    j.m_fAs_MianBan_Zheng[k] = 0, j.m_fAs_MianBan_Fu[k] = 500;
+    j.m_fM_LeiBan[k][0] = ribM[k], j.m_fAs_LeiBan[k][0] = ribAs[k];
+  }
+  ASSERT_EQ(j.Fill_PJRes(&w), 1);
+  const CDTQ_PJRes_FuBi& r = j.m_PJRes;
+  EXPECT_FLOAT_EQ(r.m_fZhongWan[2], 700);  // the span's moment (−8) is negative: the support's area first
+  EXPECT_FLOAT_EQ(r.m_fZhongWan[3], 400);
+  EXPECT_FLOAT_EQ(r.m_fMianBanShuZhi[2], 0);
+  EXPECT_FLOAT_EQ(r.m_fMianBanShuZhi[3], 500);
+  EXPECT_FLOAT_EQ(r.m_fLei_As1[0], 0);  // the rib's governing combination bends it the other way
+  EXPECT_FLOAT_EQ(r.m_fLei_As2[0], 900);
 }

@@ -873,3 +873,24 @@ TEST(BalanceWeightSections, TheSeismicForceDrivesTheObliquePlaneOfTheUpperWall) 
   }
   EXPECT_GT(drive[1], drive[0] + 1);  // the seismic combination's foot carries its own seismic force
 }
+
+// Among the worst results a wall on rock steps says that it is not checked for sliding and goes
+// on with overturning; the section opens between two rules of 49 equals signs.
+TEST(BalanceWeightBook, TheWorstResultsOfAWallOnRockStepsSkipSliding) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_nJiChuLeiXing = 2;
+  CDTQJc_TaiJie& t = w.m_JcTaiJie;
+  t.m_nJieShu = 2, t.m_fH[0] = t.m_fH[1] = 0.5f, t.m_fB[0] = 0.3f, t.m_fJiXiongPoDu = 0;
+  t.m_fJinBian = 0.2f, t.m_fZhongBian = 0.1f, t.m_nMaoGanNum = 0, t.m_fGama = 24;
+  CDTQ_JiSuan_HengZhong j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const std::string rule(49, '=');
+  const size_t worst = book.find("\n" + rule + "\n    各组合最不利结果\n" + rule + "\n\n(一) 滑移验算\n");
+  ASSERT_NE(worst, std::string::npos) << book.substr(book.rfind("各组合最不利结果") - 60, 400);
+  const size_t skip = book.find("(一) 滑移验算\n    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n(二) 倾覆验算\n", worst);
+  EXPECT_NE(skip, std::string::npos) << book.substr(worst, 400);
+}

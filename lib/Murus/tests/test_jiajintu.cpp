@@ -134,6 +134,24 @@ TEST(ReinforcedEarthStrips, DesignedWidthIsWholeUnitsAndNeverShrinks) {
   EXPECT_NEAR(w.m_fJinDaiKuanDu[4], 0.057f, 1e-6);
 }
 
+// The design ends with the width the tension needs, not with the wider width entered before it.
+TEST(ReinforcedEarthStrips, TheDesignedWallHasTheWidthsItsStripsNeed) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = Model();
+  w.m_nJiSuanMuBiao = 1;
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // Layer 5 (z = 2 m, 6 m strip): breq = 0.050348 m, three 19 mm units.
+  const HandStrip s(2, 6);
+  const double breq = s.T / (0.001 * 50000);
+  EXPECT_NEAR(breq, 0.050348, 1e-5);
+  EXPECT_NEAR(j.m_fKuanDu_SheJi[4], 0.057, 1e-6);
+  for (int i = 0; i < w.GetJinDaiNum(); ++i) {
+    EXPECT_GT(j.m_fKuanDu_SheJi[i], 0) << i;
+    EXPECT_LT(j.m_fKuanDu_SheJi[i], 0.2) << i;  // every layer needs less than the 0.2 m entered
+  }
+}
+
 TEST(ReinforcedEarthAllowables, TableByStandardAndCase) {
   struct {
     int standard, seismic, flag2, flag3;
@@ -197,8 +215,29 @@ TEST(ReinforcedEarthExternal, WeakStripsFailAndTheBookSaysSo) {
   }
   text = enc::GbkToUtf8(text);
   for (const char* s : {"(一) 应力分析法", "筋带抗拔验算不满足", "(一) 滑动稳定性验算", "(二) 倾覆稳定性验算",
-                        "(三) 地基应力及偏心距验算", "墙顶上的土重(包括超载) = 0(kN)"})
+                        "(三) 地基应力及偏心距验算", "墙顶上的土重(包括超载) = 0(kN)",
+                        "墙顶上的土重(不包括超载) = 0(kN))"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
+}
+
+// Fill rising 2 m over the first 2 m behind the facing, then level, with a 0.5 m column over the
+// next 2 m: over the 6 m body the soil is ½·2·2 + 4·2 = 10 m², the column adds 2·0.5 = 1 m².
+TEST(ReinforcedEarthExternal, TheSoilOnTheBodyWithAndWithoutItsSurcharge) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = Model();
+  w.m_nPoXianNum = 2, w.m_PoXian[0].m_fDx = 2, w.m_PoXian[0].m_fDy = 2, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_PoXian[1].m_fDx = 20, w.m_PoXian[1].m_fDy = 0, w.m_PoXian[1].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = w.m_PoXian[1].m_TuZhu[0];
+  t.m_nGongLu = 12, t.m_nLeiXing = 0, t.m_fJuLi = 0, t.m_fB0 = 2, t.m_fH0 = 0.5f;
+  CDTQ_JiSuan_JiaJinTu j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const double g = w.m_fTianTu_Gama;
+  EXPECT_NEAR(j.m_fW_Tu0, 10 * g, 1e-2);
+  EXPECT_NEAR(j.m_fX_Tu0, (2 * 4 / 3.0 + 8 * 4) / 10, 1e-3);
+  EXPECT_NEAR(j.m_fW_Tu, 11 * g, 1e-2);
+  EXPECT_NE(book.find("墙顶上的土重(不包括超载) = 190.000(kN)"), std::string::npos) << book;
 }
 
 TEST(ReinforcedEarthExternal, RoutesNotCarriedAreRefused) {
@@ -295,4 +334,34 @@ TEST(ReinforcedEarthHighway, EachStageTakesTheVehicleColumnByItsOwnRule) {
     EXPECT_NEAR(t.m_fH0, c.h0, 1e-3) << c.stage;  // the wedge search finds its plane to about 0.02°
     EXPECT_FLOAT_EQ(t.m_fB0, 7) << c.stage;
   }
+}
+
+// Under the highway rules the stability equations weigh the water by its own factors. The body
+// of the wall above in 4 m of back water (face water at the base): the back takes
+// Pxb = −½·10·4² = −80 kN at 4/3 m above the toe, the 2 m overhang of the long strips at 6 m
+// depth is lifted by 1.8 m of water, Pyb = 36 kN at x = 5, and the base by Pyu = ½·40·4 = 80 kN
+// at x = 8/3.
+TEST(ReinforcedEarthHighway, TheStabilityEquationsWeighTheWaterByItsFactors) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = Model(BZ_GONGLU);
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -4.2f, w.m_fShuiWei_Wai = -8.2f, w.m_fFuLiXiShu = 1;
+  w.m_nZuHeNum = 1;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+  const double gQ = 1.4, gu = 1.1, gw = 1.2;
+  z.m_fFenXiang[4] = static_cast<float>(gQ), z.m_fFenXiang[6] = static_cast<float>(gu);
+  z.m_fFenXiang[7] = static_cast<float>(gw);
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  EXPECT_NEAR(j.m_ShuiBei.Py, 36, 0.05);
+  EXPECT_NEAR(j.m_ShuiDi.Xp, 8.0 / 3, 1e-3);
+  const double W = 20 * 44.8, xw = (36 * 3 + 8.8 * 2) / 44.8, Ex = j.m_fEx, Zy = j.m_fZy, mu = w.m_fJiDiMoCa;
+  ASSERT_GT(Ex, 0);
+  // Sliding: the back water drives, the water under the overhang and under the base lifts.
+  const double slide = mu * 1.1 * W - mu * (gw * 36 + gu * 80) - (gQ * Ex + gw * 80);
+  EXPECT_NEAR(j.m_fHuaYiFC[0], slide, 0.05);
+  // Overturning about the toe.
+  const double turn = 0.8 * W * xw - (gQ * Ex * Zy + gw * 80 * 4 / 3.0 + gw * 36 * 5 + gu * 80 * 8 / 3.0);
+  EXPECT_NEAR(j.m_fQingFuFC[0], turn, 0.2);
 }

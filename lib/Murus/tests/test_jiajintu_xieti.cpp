@@ -72,3 +72,35 @@ TEST(ReinforcedEarthWedge, StripsHoldTheCoulombPressureOnTheFacingBehindItsRuptu
   }
   EXPECT_NEAR(slope, 1 / std::tan(rho), 5e-3);
 }
+
+// The railway rules count a surcharge's column over the stable part of a strip as fill pressing
+// it; the others leave the loads to the wedge. Fill rises 2 m over the first 2 m, then lies level;
+// a 0.5 m column over x = 3 … 4 lies inside the stable part of the strip at 4.4 m depth (6 m long).
+TEST(ReinforcedEarthWedge, OnlyTheRailwayRulesPressTheStripsWithTheSurcharge) {
+  struct {
+    int standard;
+    double column;  // part of the column's weight the strip carries
+  } cases[] = {{BZ_TIELU, 1.0}, {BZ_TONGYONG, 0.0}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_JiaJinTu bare = Wedge();
+    bare.m_nBiaoZhun = c.standard;
+    bare.m_nPoXianNum = 2, bare.m_PoXian[0].m_fDx = 2, bare.m_PoXian[0].m_fDy = 2;
+    bare.m_PoXian[1].m_fDx = 20, bare.m_PoXian[1].m_fDy = 0, bare.m_PoXian[1].m_nTuZhuNum = 0;
+    CDTQ_JiaJinTu loaded = bare;
+    loaded.m_PoXian[1].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& t = loaded.m_PoXian[1].m_TuZhu[0];
+    t.m_nGongLu = 12, t.m_nLeiXing = 0, t.m_fJuLi = 1, t.m_fB0 = 1, t.m_fH0 = 0.5f;
+    CDTQ_JiSuan_JiaJinTu j;
+    CDTQ_JiaJinTu p = bare;
+    p.m_fTianTu_Gama = p.m_fGama_JiaJin, p.m_fTianTu_Fai = p.m_fFai_JiaJin, p.m_nTuYaLiFangFa = 0;
+    ASSERT_EQ(j.Cal_TuYaLi_JJT(0, 0, &p, nullptr), 1);
+    float b, L, Le, sv0, sv, sh, T, Tc, Tp, R1, R2;
+    ASSERT_EQ(j.Get_JinDaiCanShu2(&bare, 10, b, L, Le, sv0, sh, T, Tc, Tp, R1, R2), 1);
+    ASSERT_EQ(j.Get_JinDaiCanShu2(&loaded, 10, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);
+    ASSERT_FLOAT_EQ(L, 6);
+    ASSERT_LT(L - Le, 3) << c.standard;
+    EXPECT_GT(sv0, bare.m_fGama_JiaJin * 4.4) << c.standard;  // the fill above the top presses too
+    EXPECT_NEAR(sv - sv0, c.column * 0.5 * 1 * bare.m_fTianTu_Gama / Le, 1e-3) << c.standard;
+  }
+}

@@ -133,7 +133,7 @@ TEST(WorstResults, SemiGravityToePlateAndSectionAreThoseOfTheirGoverningCombinat
   const size_t sec = text.find("(五) 悬挑墙趾以上截面强度验算\n[容许应力法]", closing);
   ASSERT_NE(sec, std::string::npos);
   char line[200];
-  std::snprintf(line, sizeof line, "剪应力验算最不利为: 组合%d", s + 1);
+  std::snprintf(line, sizeof line, "剪应力验算最不利为：组合%d", s + 1);
   EXPECT_NE(text.find(line, sec), std::string::npos);
 }
 

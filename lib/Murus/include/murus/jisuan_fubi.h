@@ -73,8 +73,4 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   // The record into the work folder as the item's ".RES"; 0 when it could not be written.
   int Save_PJRes(CDTQ_FuBi* m);
 
- private:
-  // One rectangular 1 m strip through bending, shear and crack checks; the shear verdict.
-  int Check_Ban(CDTQ_FuBi* m, float h, float Md, float Vd, float Ms, float alfa, float& As, float& Av, float& w,
-                bool shear);
 };

@@ -86,6 +86,11 @@ struct Murus_WenDingZuHe {
   const float *pHuanTian = nullptr, *paHuanTian = nullptr;
   const int* bPianXin = nullptr;
   bool heading = true;  // the "各组合最不利结果" heading first
+  // The highway equations are shown only for a wall without a shear key (a body without a key
+  // shows them always).
+  bool keyHidesEquations = true;
+  bool steppedNoSliding = false;  // a stepped foundation on rock: the sliding section says so and stops
+  bool lineEnds = false;          // the counterfort's forms: the resistance line and equation header end their lines
 };
 // "各组合最不利结果" with the governing combination of sliding, overturning and the base (the
 // sliding and the governing key alone while the key is sized); 0 without a book.
@@ -104,6 +109,9 @@ struct Murus_JieMianZuHe {
   const float (*xie)[kJM] = nullptr;
   // The limit-state method: γ0·Nd, strength and stability resistances (kN); null where not applied.
   const float (*S)[kJM] = nullptr, (*R)[kJM] = nullptr, (*RPsi)[kJM] = nullptr;
+  // The shear block's header: the shelf walls write it with a plain colon, the semi-gravity wall with
+  // the full-width one.
+  const char* shearHead = "\n    剪应力验算最不利为: 组合%d(%s)\n";
 };
 // One section of the closing part: its index, title and whether it has an oblique-shear check.
 struct Murus_JieMianTitle {
