@@ -17,6 +17,7 @@
 #include "drawkit3d/textfile.h"
 #include "murus/slope_sections.h"
 #include "murus/tuyali.h"
+#include "murus/wall_output.h"
 #include "murus/walls.h"
 #include "wall_calc.h"
 
@@ -912,6 +913,16 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     m_bDiErPoLieMian = keptPlane;
   }
   if (stop && !m_bJieMian_OK) return 0;
+  if (!stop && m_pZhongLi->m_bZTWD) {
+    // The slip circle goes below the case's earth-pressure drawing. A stable circle does not
+    // make a failed section pass: both must hold for the case.
+    *A = *m_pZhongLi;
+    const std::string stem = A->m_strBaseName.GetString();
+    if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
+      A->m_strResultDxf[k + 1] = (stem + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
+    const int heading = m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6;
+    m_bJieMian_OK = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix) && m_bJieMian_OK;
+  }
   return 1;
 }
 
@@ -1157,6 +1168,8 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst(FILE* fp) {
   Line(fp, "      截面上压应力: %.3f(kPa)\n", m_fSigma1_GK[c3][0]);
   Line(fp, "\n    截面上偏心距验算最不利为：组合%d(%s)\n", c4 + 1, m_strGK[c4].GetString());
   Line(fp, "      e1= %.3f(m)\n", std::fabs(m_fE_JieMian_GK[c4][0]));
+  if (m_pZhongLi && m_pZhongLi->m_bZTWD)
+    Murus_Out_Worst_ZTWD(*this, fp, m_nGK, m_strGK, m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6);
   return 1;
 }
 

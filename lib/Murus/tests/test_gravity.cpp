@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "murus/jisuan_zhongli.h"
 #include "murus/walls.h"
@@ -1083,5 +1084,56 @@ TEST(GravityWall, BasePressureLinesInTheirOrder) {
     const size_t next = book.find(t, at);
     ASSERT_NE(next, std::string::npos) << t << "\n" << book.substr(from, 1200);
     at = next;
+  }
+}
+
+// The overall stability of each case: its section numbered after the wall's own sections, the
+// slip circle's drawing set below the case's earth-pressure drawing, the governing case at the end,
+// and a failed circle fails the case.
+TEST(GravityWall, OverallStabilityOfEveryCase) {
+  struct Case {
+    bool toeSteps;
+    float required;
+    const char* numeral;
+  } cases[] = {{false, 1.0f, "六"}, {true, 1.0f, "七"}, {false, 1000.0f, "六"}};
+  auto extent = [](const std::string& path) {
+    CBase_SGT d;
+    CFRect r{};
+    EXPECT_EQ(d.Read_FileDxf_To_Mem(path.c_str()), 1) << path;
+    d.GetFRect(r);
+    return r;
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f;
+    if (c.toeSteps) w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
+    w.SetFileName("plain");
+    CDTQ_JiSuan_ZhongLi plain;
+    ASSERT_EQ(plain.JiSuan(&w), 1);
+    EXPECT_EQ(ReadBook(work.File("plain_ZL.TXT")).find("整体稳定"), std::string::npos);
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = c.required;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_GE(j.m_nGK, 1);
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    const std::string head = std::string("(") + c.numeral + ") 整体稳定验算";
+    EXPECT_EQ(Count(book, head), j.m_nGK + 1) << c.numeral;
+    EXPECT_NE(book.find(head + "\n\n    整体稳定验算最不利为：组合"), std::string::npos);
+    const bool fails = c.required > 100;
+    EXPECT_EQ(Count(book, "整体稳定验算不满足") > 0, fails);
+    for (int k = 0; k < j.m_nGK; ++k) {
+      EXPECT_GT(j.m_fWD_K_ZuHe[k], 0.0f);
+      EXPECT_EQ(j.m_bOK_GK[k] != 0, !fails) << k;
+      const std::string n = std::to_string(k + 1);
+      const CFRect with = extent(work.File("wall1_ZL_TYL" + n + ".DXF"));
+      const CFRect circle = extent(work.File("wall1_ZL_ZTWD" + n + ".DXF"));
+      const CFRect without = extent(work.File("plain_ZL_TYL" + n + ".DXF"));
+      // Set at x 10000, 3000 below the case drawing, at 0.8 of its size.
+      EXPECT_NEAR(with.top, std::min(without.top, without.top - circle.bottom - 3000 + 0.8f * circle.top), 1.0f);
+      EXPECT_NEAR(with.right, std::max(without.right, 10000 + 0.8f * circle.right), 1.0f);
+    }
   }
 }
