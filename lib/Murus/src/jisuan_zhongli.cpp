@@ -764,6 +764,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   const int k = m_nCurGK;
   Line(m_pFile, "      作用于验算截面的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   Line(m_pFile, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
+  Write_B_e(1, m_pFile, nullptr, B, e);
   const float s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B);
   const float hi = std::max(s1, s2), lo = std::min(s1, s2);
   const bool eok = std::fabs(e) <= m_fPianXin_JieMian * B;
@@ -817,12 +818,22 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   Line(m_pFile, "      \t重要性系数γ0 = %.3f\n", g0);
   Line(m_pFile, "      \t验算截面上的轴向力组合设计值Nd = %.3f(kN)\n", Nd);
   Line(m_pFile, "      \t轴心力偏心影响系数αk = %.3f\n", ak);
+  Line(m_pFile, "      \t挡墙构件的计算截面每沿米面积A = %.3f(m2)\n", B);
+  if (m->m_bSheJiZhi) {
+    Line(m_pFile, "      \t材料抗压强度设计值fcd = %.3f(kPa)\n", m->m_fSheJi_Ya * 1000);
+  } else {
+    Line(m_pFile, "      \t材料抗压极限强度Ra = %.3f(kPa)\n", m->m_fJiXian_Ya * 1000);
+    Line(m_pFile, "      \t圬工构件或材料的抗力分项系数γf = %.3f\n", m->m_fKangLiXiShu);
+  }
+  Line(m_pFile, "      \t偏心受压构件在弯曲平面内的纵向弯曲系数Ψk = %.3f\n", psik);
   if (ak < 0.00001f) CheckLine(m_pFile, false, "      \t不合理：轴心力偏心影响系数αk<0，所得结果将没有意义!\n");
   const float C1 = m->m_bSheJiZhi ? ak * B * m->m_fSheJi_Ya * 1000 : ak * B * m->m_fJiXian_Ya * 1000 / m->m_fKangLiXiShu;
   const float C2 = C1 * psik;
   const bool qok = Ng <= C1, wok = Ng <= C2;
+  Line(m_pFile, "\n      \t计算强度时:\n");
   CheckLine(m_pFile, qok,
             qok ? "      \t强度验算满足: 计算值= %.3f <= %.3f(kN)\n" : "       \t强度验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C1);
+  Line(m_pFile, "      \t计算稳定时:\n");
   CheckLine(m_pFile, wok,
             wok ? "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)\n" : "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C2);
   m_fNd_GK[k][sl] = Ng, m_fQiangDu_GK[k][sl] = C1, m_fWenDing_GK[k][sl] = C2;

@@ -1137,3 +1137,50 @@ TEST(GravityWall, OverallStabilityOfEveryCase) {
     }
   }
 }
+
+// The wall-base section in the book: the width with its eccentricity after Zn, and under the
+// highway rules the limit-state data in their order, the material by the strength switch.
+TEST(GravityWall, SectionLinesInTheirOrder) {
+  struct Case {
+    int designValue;
+    std::vector<const char*> inOrder;
+    const char* absent;
+  } cases[] = {
+      {0,
+       {"      相对于验算截面外边缘，合力作用力臂 Zn = ", "      截面宽度   B  = 2.500 (m) 偏心距 e1 = ",
+        "      截面上偏心距验算", "[极限状态法]: \n", "      \t轴心力偏心影响系数αk = ",
+        "      \t挡墙构件的计算截面每沿米面积A = 2.500(m2)\n", "      \t材料抗压极限强度Ra = 1600.000(kPa)\n",
+        "      \t圬工构件或材料的抗力分项系数γf = 2.310\n", "      \t偏心受压构件在弯曲平面内的纵向弯曲系数Ψk = ",
+        "\n      \t计算强度时:\n", "强度验算满足", "      \t计算稳定时:\n", "稳定验算满足"},
+       "fcd"},
+      {1,
+       {"      \t挡墙构件的计算截面每沿米面积A = 2.500(m2)\n", "      \t材料抗压强度设计值fcd = 900.000(kPa)\n",
+        "      \t偏心受压构件在弯曲平面内的纵向弯曲系数Ψk = "},
+       "Ra = "},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f;
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+    z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[0] = 1.2f, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
+    w.m_fZhongYaoXing = 1.1f, w.m_bSheJiZhi = c.designValue, w.m_fJiXian_Ya = 1.6f, w.m_fKangLiXiShu = 2.31f;
+    w.m_fSheJi_Ya = 0.9f, w.m_fAlphaS = 0.002f;
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    const size_t from = book.find("(五) 墙底截面强度验算"), to = book.find("各组合最不利结果");
+    ASSERT_LT(from, to);
+    const std::string part = book.substr(from, to - from);
+    size_t at = 0;
+    for (const char* t : c.inOrder) {
+      const size_t next = part.find(t, at);
+      ASSERT_NE(next, std::string::npos) << t << "\n" << part;
+      at = next;
+    }
+    EXPECT_EQ(part.find(c.absent), std::string::npos) << part;
+  }
+}
