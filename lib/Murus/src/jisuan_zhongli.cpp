@@ -222,8 +222,6 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   // the design factors of a combination enter only the limit-state check.
   m_fW_Qiang = W * m_bZH_QiangZhong, m_fXc_Qiang = Xc;
   Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, W);
-  Line(fp, "    土压力: Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa_C, m_fEx_C, m_fEy_C,
-       m_fZy_C);
 
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   if (m->IsJinShui()) {
@@ -840,6 +838,33 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   return allowable && qok && wok;
 }
 
+void CDTQ_JiSuan_ZhongLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy) {
+  if (!fp) return;
+  static const char* const kName[3] = {"库仑主动", "朗肯主动", "静止"};
+  const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
+  const char* ea = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
+  // The imaginary back reaches up to where it meets the fill surface.
+  const float shown = method == 0 ? H : H + m_TuYaLi_LangKen.Get_JXQB_y(m);
+  Line(fp, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
+  if (method != 0) {
+    Line(fp, "    按假想墙背计算得到：\n");
+    Line(fp, ea, m_TuYaLi_LangKen.m_fEa, m_TuYaLi_LangKen.m_fEx, m_TuYaLi_LangKen.m_fEy, Zy);
+    return;
+  }
+  const CMurusTuYaLi_DCT &e1 = m_TuYaLi, &e2 = m_TuYaLi2;
+  Line(fp, "    按实际墙背计算得到:\n");
+  Line(fp, "        第1破裂角： %.3f(度)\n", e1.m_fSita1 * 180 / 3.1415927f);
+  Line(fp, ea, e1.m_fEa1, e1.m_fEx1, e1.m_fEy1, m_fZy1);
+  if (!(std::atan(m->m_fBeiPo) > 0.034906585f)) return;
+  if (!m_bDiErPoLieMian) {
+    Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+    return;
+  }
+  Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
+  Line(fp, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", e2.m_fAlfa2 * 180 / 3.1415927f, e2.m_fSita2 * 180 / 3.1415927f);
+  Line(fp, ea, e2.m_fEa2, e2.m_fEx2, e2.m_fEy2, Zy);
+}
+
 int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   m_bHuaDong_OK = m_bQingFu_OK = m_bDiJi_OK = m_bJiChu_OK = m_bJieMian_OK = 1;
   auto B = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
@@ -854,6 +879,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY - tf, H, 0);
   m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
+  Out_TuYaLi(m_pFile, B.get(), H, Zy);
   const float f = static_cast<float>(m_bZH_TuYaLi);
   m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy - tf;
   m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
@@ -897,6 +923,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     const float kept[5] = {m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C, m_fSita2};
     const int keptPlane = m_bDiErPoLieMian;
     if (!Cal_TuYaLi(B.get(), Hw, alfa0, B->m_fZhongX, sEa, sEx, sEy, sZy)) return 0;
+    Out_TuYaLi(m_pFile, B.get(), Hw, sZy);
     m_fEa_C = sEa * f, m_fEx_C = sEx * f, m_fEy_C = sEy * f, m_fZy_C = sZy;
     m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
     *A = *m_pZhongLi;
@@ -915,6 +942,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     const float kept[5] = {m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C, m_fSita2};
     const int keptPlane = m_bDiErPoLieMian;
     if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
+    Out_TuYaLi(m_pFile, B.get(), Hs, sZy);
     m_fEa_C = sEa * f, m_fEx_C = sEx * f, m_fEy_C = sEy * f, m_fZy_C = sZy;
     m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
     Line(m_pFile, "  [强度验算]\n");

@@ -1184,3 +1184,54 @@ TEST(GravityWall, SectionLinesInTheirOrder) {
     EXPECT_EQ(part.find(c.absent), std::string::npos) << part;
   }
 }
+
+// The earth pressure of the whole wall in the book: the height and method, the actual back's
+// rupture angle and thrust, and for a back leaning over the fill whether a second plane forms.
+TEST(GravityWall, EarthPressureLinesOfTheCase) {
+  struct Case {
+    int method;
+    float backSlope, delta;
+    std::vector<const char*> inOrder;
+    std::vector<const char*> absent;
+  } cases[] = {
+      {1, 0, 0,
+       {"  [土压力计算] 计算高度为 4.000(m)处的朗肯主动土压力\n", "    按假想墙背计算得到：\n",
+        "        Ea=48.000(kN) Ex=48.000(kN) Ey=0.000(kN) 作用点高度 Zy=1.333(m)\n", "    墙身截面积 = "},
+       {"按实际墙背", "俯斜墙背"}},
+      {0, 0, 0,
+       {"  [土压力计算] 计算高度为 4.000(m)处的库仑主动土压力\n", "    按实际墙背计算得到:\n", "        第1破裂角： ",
+        "        Ea=", "    墙身截面积 = "},
+       {"按假想墙背", "俯斜墙背"}},
+      {0, 0.25f, 0,
+       {"    按实际墙背计算得到:\n", "        第1破裂角： ",
+        "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n", "    墙身截面积 = "},
+       {"第2破裂角"}},
+      {0, 0.7f, 30,
+       {"    按实际墙背计算得到:\n", "        Ea=",
+        "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n", "        第2破裂角=",
+        "        Ea=", "    墙身截面积 = ", "    墙背与第二破裂面之间土楔重"},
+       {"第二破裂面不存在"}},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_nTuYaLiFangFa = c.method, w.m_fBeiPo = c.backSlope, w.m_fB_Ding = 2.5f, w.m_fQiangBei_Delta = c.delta;
+    w.m_PoXian[0].m_fDx = 40;
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    const size_t from = book.find("第 1 种情况:"), to = book.find("(一) 滑动稳定性验算");
+    ASSERT_LT(from, to);
+    const std::string part = book.substr(from, to - from);
+    size_t at = 0;
+    for (const char* t : c.inOrder) {
+      const size_t next = part.find(t, at);
+      ASSERT_NE(next, std::string::npos) << t << "\n" << part;
+      at = next + 1;
+    }
+    for (const char* t : c.absent) EXPECT_EQ(part.find(t), std::string::npos) << t << "\n" << part;
+    EXPECT_EQ(part.find("    土压力: Ea="), std::string::npos);
+  }
+}
+

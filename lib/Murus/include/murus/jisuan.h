@@ -222,6 +222,7 @@ class CDTQ_JiSuan {
   // Lower wall of a shelf wall: Js_TuYaLi3, then Get_FenBuLi_XiaQiang for its diagram.
   CMurusTuYaLi_DCT m_TuYaLi_XiaQiang;
   int m_bDiErPoLieMian = 0;  // the thrust of the last case acts on a second rupture plane
+  float m_fZy1 = 0;          // height of the last Coulomb thrust on the actual back, second plane or not
   CMurusTuYaLi_LangKen m_TuYaLi_LangKen;
 
   // ---- current case

@@ -20,6 +20,8 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   virtual int Get_W_and_M(CDTQ_ZhongLi* m, float& W, float& M);
   using CDTQ_JiSuan::Get_W_and_M;
   virtual int YanSuan(int c, int stop);
+  // The earth pressure of the calculation height H as the book shows it (Zy above its bottom).
+  void Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy);
   // 1 when every case ran (whatever the checks found), 0 at an input error;
   // the caller's model and the process-wide edition are left as they were.
   virtual int JiSuan(CDTQ_ZhongLi* m);
