@@ -290,7 +290,8 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   m_fE_DiZhen = m_fV_DiZhen = m_fX_DiZhen = m_fY_DiZhen = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(m, -1, m_fE_DiZhen, m_fV_DiZhen, m_fX_DiZhen, m_fY_DiZhen);
-    Line(fp, m->m_nJiChuLeiXing == 1 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
+    const int t = m->m_nJiChuLeiXing;
+    Line(fp, t == 1 || t == 2 || t == 4 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
                                      : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
          m_fE_DiZhen, -m_fY_DiZhen);
     if (!m_bZH_DiZhen) m_fE_DiZhen = m_fV_DiZhen = 0;

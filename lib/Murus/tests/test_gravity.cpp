@@ -1235,3 +1235,21 @@ TEST(GravityWall, EarthPressureLinesOfTheCase) {
   }
 }
 
+// A wall on a slab, steps or a pile cap shakes with its foundation, and the book says so.
+TEST(GravityWall, SeismicLineNamesTheFoundationItIncludes) {
+  for (const int type : {0, 1, 2, 3, 4}) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f;
+    w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_nJiChuLeiXing = type;
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << type << j.m_strError.GetString();
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    const bool whole = type == 1 || type == 2 || type == 4;
+    EXPECT_EQ(Count(book, "    全墙(包括基础)地震力=") > 0, whole) << type;
+    EXPECT_EQ(Count(book, "    全墙地震力=") > 0, !whole) << type;
+  }
+}
