@@ -969,6 +969,10 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
 int CDTQ_JiSuan_ZhongLi::Ini_JieMian() {
   CDTQ_ZhongLi* m = m_pZhongLi;
   m->m_fB_Ding = 0.5f, m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
+  if (m->m_nJiChuLeiXing == 1) {
+    CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.3f, s.m_fGenBuGao = 0.35f, s.m_fDuanTouGao = 0.3f, s.m_fSunTouKuan = 0.1f, s.m_fSunTouGao = 0.1f;
+  }
   if (m->m_nJiChuLeiXing == 2) {
     m_bJieKuan_OK = 1, m->m_JcTaiJie.m_nJieShu = 0;
     return Cal_TaiJieChiCun();
@@ -1061,8 +1065,21 @@ int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_QingFu() {
 int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_DiJi() {
   CDTQ_ZhongLi* m = m_pZhongLi;
   const int t = m->m_nJiChuLeiXing;
-  if (!((t == 0 || t == 3) && GrowToe(m, m_fBuChang * 0.01f))) m->m_fB_Ding += m_fBuChang * 0.01f;
+  // A slab spreads the load by a longer cantilever in front of the toe.
+  if (t == 1) m->m_JcHNTDiBan.m_fXuanTiaoChang += m_fBuChang * 0.01f;
+  else if (!((t == 0 || t == 3) && GrowToe(m, m_fBuChang * 0.01f))) m->m_fB_Ding += m_fBuChang * 0.01f;
   return t == 2 ? Cal_TaiJieChiCun() : 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_JiChu() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  if (m->m_nJiChuLeiXing != 1) return 1;
+  CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
+  const float step = m_fBuChang * 0.01f;
+  if (!m_bJiChuSun_OK) s.m_fSunTouKuan += step, s.m_fSunTouGao = s.m_fSunTouKuan;
+  // Shear and principal tension both grow with the slab's depth: a deeper slab answers either.
+  if (!m_bJiChuJian_OK || !m_bJiChuLa_OK) s.m_fGenBuGao += step, s.m_fDuanTouGao += step;
+  return 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_JieMian() {
@@ -1089,6 +1106,7 @@ int CDTQ_JiSuan_ZhongLi::Reset_ChiCun() {
   if (!m_bHuaDong_OK) ok = Reset_ChiCun_HuaYi() && ok;
   if (!m_bQingFu_OK) ok = Reset_ChiCun_QingFu() && ok;
   if (!m_bDiJi_OK) ok = Reset_ChiCun_DiJi() && ok;
+  if (!m_bJiChu_OK) ok = Reset_ChiCun_JiChu() && ok;
   if (!m_bJieMian_OK) ok = Reset_ChiCun_JieMian() && ok;
   // A case whose checks could not run at all still needs a larger section.
   if (m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK) ok = Reset_ChiCun_HuaYi() && ok;
@@ -1292,6 +1310,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
     p->m_fB_Ding = own->m_fB_Ding, p->m_fB1 = own->m_fB1, p->m_fH1 = own->m_fH1;
     p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;
     if (p->m_nJiChuLeiXing == 2) p->m_JcTaiJie = own->m_JcTaiJie;
+    if (p->m_nJiChuLeiXing == 1) p->m_JcHNTDiBan = own->m_JcHNTDiBan;
   }
   m_pZhongLi = p;
   return all;

@@ -1253,3 +1253,26 @@ TEST(GravityWall, SeismicLineNamesTheFoundationItIncludes) {
     EXPECT_EQ(Count(book, "    全墙地震力=") > 0, !whole) << type;
   }
 }
+
+// Sizing a wall on a concrete slab starts from the small slab and deepens it where its junction
+// fails in shear or principal tension, lengthens its cantilever where the base pressure fails,
+// and hands the slab it checked back with the wall.
+TEST(GravityWall, SizingOnASlabDeepensItUntilItsJunctionHolds) {
+  CDTQ_ZhongLi w = Block();
+  w.m_nJiChuLeiXing = 1, w.m_nJiSuanMuBiao = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fGama = 23, s.m_fFy = 300, s.m_fAs = 50, s.m_fJianYingLi = 0.1f, s.m_fZhuLaYingLi = 0.1f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const CDTQJc_HNTDiBan& r = w.m_JcHNTDiBan;
+  EXPECT_GT(r.m_fGenBuGao, 0.35f + 0.005f);
+  EXPECT_NEAR(r.m_fDuanTouGao - 0.3f, r.m_fGenBuGao - 0.35f, 1e-4);
+  EXPECT_GE(r.m_fXuanTiaoChang, 0.3f - 1e-4f);
+  // The sized wall passes every case when checked as it stands.
+  w.m_nJiSuanMuBiao = 0;
+  CDTQ_JiSuan_ZhongLi again;
+  again.m_strBook = "";
+  ASSERT_EQ(again.JiSuan(&w), 1);
+  for (int k = 0; k < again.m_nGK; ++k) EXPECT_TRUE(again.m_bOK_GK[k]) << k;
+}

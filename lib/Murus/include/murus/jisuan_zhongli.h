@@ -55,6 +55,7 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int Reset_ChiCun_HuaYi();
   int Reset_ChiCun_QingFu();
   int Reset_ChiCun_DiJi();
+  int Reset_ChiCun_JiChu();
   int Reset_ChiCun_JieMian();
   // Sizes the stepped foundation under the wall as it now stands: total height by the spread
   // angle m_fSita_TaiJie, one to three steps, the lowest at least 1.5 m and 1.25·Zn after a
