@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -404,6 +405,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   }
   T -= Ng;
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T, R);
+  m_fT_GK[m_nCurGK] = T, m_fR_GK[m_nCurGK] = R;
   // No driving force along the base: the wall cannot slide, whatever R is.
   const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
   m_fKc_GK[m_nCurGK] = Kc;
@@ -528,6 +530,7 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   const AddedForces added = GetAddedForces(*m, m_nCurGK, xr, yr);
   Ms += wr + added.Mr, Mo += wo + (m_fY_DiZhen - yr) * m_fE_DiZhen + added.Mo;
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", Mo, Ms);
+  m_fMs_GK[m_nCurGK] = Ms, m_fMo_GK[m_nCurGK] = Mo;
   const float K0 = Ms / Safe(Mo);
   m_fK0_GK[m_nCurGK] = K0;
   bool ok = K0 > m_fK0;
@@ -797,6 +800,9 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
             tau, m_fJian * m_fTiGao_Jian);
   const int sl = std::clamp(slot, 0, 1);
   m_fSigma1_GK[k][sl] = hi, m_fSigma2_GK[k][sl] = lo, m_fTau_GK[k][sl] = tau, m_fE_JieMian_GK[k][sl] = e;
+  m_fB_JieMian_GK[k][sl] = B;
+  m_fKXS_GK[k][0] = m_fTiGao_Ya, m_fKXS_GK[k][1] = m_fTiGao_La, m_fKXS_GK[k][2] = m_fTiGao_Jian;
+  m_fKXS_GK[k][3] = m_fPianXin_JieMian;
   const bool allowable = eok && yok && lok && jok;
   if (m->m_nBiaoZhun != BZ_GONGLU) return allowable;
   // Highway: the section must also carry the design axial force (strength and buckling).
@@ -1186,48 +1192,173 @@ int CDTQ_JiSuan_ZhongLi::ZiDongSheJi(CDTQ_ZhongLi* m) {
   return 1;
 }
 
+namespace {
+// The case whose value is the least (or the largest), the earliest among equal ones; case 0
+// unless one beats the starting value.
+template <class F>
+int Worst(int n, float start, bool largest, F value) {
+  int c = 0;
+  float best = start;
+  for (int i = 0; i < n; ++i) {
+    const float v = value(i);
+    if (largest ? v > best : v < best) best = v, c = i;
+  }
+  return c;
+}
+}  // namespace
+
 int CDTQ_JiSuan_ZhongLi::Out_Result_Worst(FILE* fp) {
-  if (!fp) return 0;
+  if (!fp || !m_pZhongLi) return 0;
   const CString eq('=', 49);
   Line(fp, "\n%s\n    各组合最不利结果\n%s\n\n", eq.GetString(), eq.GetString());
-  // Among equal margins the earliest case is named.
-  int c1 = 0, c2 = 0, c3 = 0, c4 = 0;
-  for (int i = 1; i < m_nGK; ++i) {
-    if (m_fKc_GK[i] - m_fKc_Req[i] < m_fKc_GK[c1] - m_fKc_Req[c1]) c1 = i;
-    if (m_fK0_GK[i] - m_fK0_Req[i] < m_fK0_GK[c2] - m_fK0_Req[c2]) c2 = i;
-    if (m_fSigma1_GK[i][0] > m_fSigma1_GK[c3][0]) c3 = i;
-    if (std::fabs(m_fE_JieMian_GK[i][0]) > std::fabs(m_fE_JieMian_GK[c4][0])) c4 = i;
-  }
-  Line(fp, "(一) 滑移验算\n");
-  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
-  const bool h = m_fKc_Req[c1] < m_fKc_GK[c1];
-  CheckLine(fp, h, h ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", m_fKc_GK[c1],
-            m_fKc_Req[c1]);
-  // The foundation soil's level plane under an inclined base, where it was checked.
-  int c5 = -1;
-  for (int i = 0; i < m_nGK; ++i)
-    if (m_fT2_GK[i] != 0 && (c5 < 0 || m_fKc2_GK[i] - m_fKc_Req[i] < m_fKc2_GK[c5] - m_fKc_Req[c5])) c5 = i;
-  if (c5 >= 0) {
-    Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c5 + 1, m_strGK[c5].GetString());
-    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fR2_GK[c5], m_fT2_GK[c5]);
-    const bool h2 = m_fKc2_GK[c5] > m_fKc_Req[c5];
-    CheckLine(fp, h2,
-              h2 ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n" : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
-              m_fKc2_GK[c5], m_fKc_Req[c5]);
-  }
-  Line(fp, "(二) 倾覆验算\n");
-  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c2 + 1, m_strGK[c2].GetString());
-  const bool q = m_fK0_Req[c2] < m_fK0_GK[c2];
-  CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", m_fK0_GK[c2],
-            m_fK0_Req[c2]);
+  Out_Result_Worst_HuaYi(fp);
+  Out_Result_Worst_QingFu(fp);
   Out_Result_Worst_DiJi_A(m_pZhongLi, fp, 1);
-  Line(fp, "(五) 墙底截面强度验算\n");
-  Line(fp, "\n    压应力验算最不利为：组合%d(%s)\n", c3 + 1, m_strGK[c3].GetString());
-  Line(fp, "      截面上压应力: %.3f(kPa)\n", m_fSigma1_GK[c3][0]);
-  Line(fp, "\n    截面上偏心距验算最不利为：组合%d(%s)\n", c4 + 1, m_strGK[c4].GetString());
-  Line(fp, "      e1= %.3f(m)\n", std::fabs(m_fE_JieMian_GK[c4][0]));
-  if (m_pZhongLi && m_pZhongLi->m_bZTWD)
-    Murus_Out_Worst_ZTWD(*this, fp, m_nGK, m_strGK, m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6);
+  Out_Result_Worst_JiChu(fp);
+  Out_Result_Worst_JieMian(fp);
+  if (m_pZhongLi->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m_nGK, m_strGK, m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6);
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_HuaYi(FILE* fp) {
+  const CDTQ_ZhongLi* m = m_pZhongLi;
+  const int n = m_nGK, t = m->m_nJiChuLeiXing;
+  const int c1 = Worst(n, 1.0e8f, false, [&](int i) { return m_fKc_GK[i] - m_fKc_Req[i]; });
+  const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return m_fHuaYi_FC_GK[i]; });
+  const int c3 = Worst(n, 1.0e8f, false, [&](int i) { return m_fKc2_GK[i] - m_fKc_Req[i]; });
+  Line(fp, "(一) 滑移验算\n");
+  if (t == 2) {
+    Line(fp, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
+    return 1;
+  }
+  auto verdict = [&](float K, float req, float T, const char* pass, const char* fail) {
+    if (req < K && T >= 0) CheckLine(fp, true, pass, K, req);
+    else if (req < K) CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    else CheckLine(fp, false, fail, K, req);
+  };
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
+  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR_GK[c1], m_fT_GK[c1]);
+  verdict(m_fKc_GK[c1], m_fKc_Req[c1], m_fT_GK[c1], "    滑移验算满足: Kc =  %.3f > %.3f\n",
+          "    滑移验算不满足: Kc = %.3f <= %.3f\n");
+  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+    Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", c2 + 1, m_strGK[c2].GetString());
+    const float v = m_fHuaYi_FC_GK[c2];
+    CheckLine(fp, v > 0.00001f,
+              v > 0.00001f ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n", v);
+  }
+  if ((t == 0 || t == 3 || t == 1) && !m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
+    Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c3 + 1, m_strGK[c3].GetString());
+    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fR2_GK[c3], m_fT2_GK[c3]);
+    verdict(m_fKc2_GK[c3], m_fKc_Req[c3], m_fT2_GK[c3], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
+            "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_QingFu(FILE* fp) {
+  const CDTQ_ZhongLi* m = m_pZhongLi;
+  const int n = m_nGK;
+  const int c1 = Worst(n, 1.0e5f, false, [&](int i) { return m_fK0_GK[i] - m_fK0_Req[i]; });
+  const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return m_fQingFu_FC_GK[i]; });
+  Line(fp, "(二) 倾覆验算\n");
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
+  Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMs_GK[c1], m_fMo_GK[c1]);
+  const bool q = m_fK0_Req[c1] < m_fK0_GK[c1];
+  CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", m_fK0_GK[c1],
+            m_fK0_Req[c1]);
+  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+    Line(fp, "   倾覆稳定方程验算最不利为：组合%d(%s)", c2 + 1, m_strGK[c2].GetString());
+    const float v = m_fQingFu_FC_GK[c2];
+    CheckLine(fp, v > 0.00001f,
+              v > 0.00001f ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",
+              v);
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JiChu(FILE* fp) {
+  const CDTQ_ZhongLi* m = m_pZhongLi;
+  const int n = m_nGK;
+  const int c1 = Worst(n, -1.0e5f, true, [&](int i) { return m_fQ_JiChu_GK[i]; });
+  const int c2 = Worst(n, -1.0e5f, true, [&](int i) { return m_fM_JiChu_GK[i]; });
+  Line(fp, "(四) 基础验算\n");
+  if (m->m_nJiChuLeiXing != 1) {
+    Line(fp, "不做强度计算。\n\n");
+    return 1;
+  }
+  const CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
+  const float h = s.m_fGenBuGao, d = h - s.m_fAs / 1000, Q = m_fQ_JiChu_GK[c1];
+  const float Va = h * (s.m_fJianYingLi * 1000) * m_fKXS_GK[c1][2];
+  const float Vt = d * 0.87f * (s.m_fZhuLaYingLi * 1000) * m_fKXS_GK[c1][1];
+  Line(fp, "\n    剪、拉应力验算最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
+  if (Q > Va) CheckLine(fp, false, "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)\n", Q, Va);
+  else CheckLine(fp, true, "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)\n", Q, Va);
+  if (Q > Vt) CheckLine(fp, false, "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)\n", Q, Vt);
+  else CheckLine(fp, true, "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f(kN)\n", Q, Vt);
+  Line(fp, "    钢筋面积最不利为：组合%d(%s)\n", c2 + 1, m_strGK[c2].GetString());
+  Line(fp, "      钢筋面积:   As = %.2f(mm2/m)\n\n", m_fM_JiChu_GK[c2] / (d * 0.87f * (s.m_fFy * 1000)) * 1000000);
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(FILE* fp) {
+  const CDTQ_ZhongLi* m = m_pZhongLi;
+  const int n = m_nGK;
+  for (int sl = 0; sl < 2; ++sl) {
+    if (sl == 1 && !(m->Get_TaiJieNum() > 0)) break;
+    auto kxs = [&](int i, int q) { return m_fKXS_GK[i][q]; };
+    auto tension = [&](int i) { return m_fSigma2_GK[i][sl] <= 0 ? -m_fSigma2_GK[i][sl] : 0.0f; };
+    float x[6];
+    int c[6];
+    const std::function<float(int)> excess[6] = {
+        [&](int i) { return std::fabs(m_fE_JieMian_GK[i][sl]) - kxs(i, 3) * m_fB_JieMian_GK[i][sl]; },
+        [&](int i) { return m_fSigma1_GK[i][sl] - kxs(i, 0) * m_fYa; },
+        [&](int i) { return tension(i) - kxs(i, 1) * m_fLa; },
+        [&](int i) { return m_fTau_GK[i][sl] - kxs(i, 2) * m_fJian; },
+        [&](int i) { return m_fNd_GK[i][sl] - m_fQiangDu_GK[i][sl]; },
+        [&](int i) { return m_fNd_GK[i][sl] - m_fWenDing_GK[i][sl]; },
+    };
+    for (int q = 0; q < 6; ++q) c[q] = Worst(n, -1.0e5f, true, excess[q]), x[q] = excess[q](c[q]);
+    Line(fp, sl == 0 ? "(五) 墙底截面强度验算\n" : "(六) 台顶截面强度验算\n");
+    Line(fp, "[容许应力法]: \n");
+    const int ce = c[0];
+    const float ks = kxs(ce, 3), Be = m_fB_JieMian_GK[ce][sl], e = ks * Be + x[0];
+    Line(fp, "\n    截面上偏心距验算最不利为：组合%d(%s)\n", ce + 1, m_strGK[ce].GetString());
+    CheckLine(fp, e <= ks * Be,
+              e <= ks * Be ? "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)\n"
+                           : "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)\n",
+              e, ks, Be, ks * Be);
+    struct Item {
+      const char* head;
+      const char* fail;
+      const char* pass;
+      float allowed;
+      int q;
+    } items[3] = {
+        {"\n    压应力验算最不利为：组合%d(%s)\n", "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+         "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[1], 0) * m_fYa, 1},
+        {"\n    拉应力验算最不利为：组合%d(%s)\n", "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+         "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[2], 1) * m_fLa, 2},
+        {"\n    剪应力验算最不利为：组合%d(%s)\n", "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+         "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[3], 2) * m_fJian, 3},
+    };
+    for (const Item& it : items) {
+      const int ci = c[it.q];
+      Line(fp, it.head, ci + 1, m_strGK[ci].GetString());
+      CheckLine(fp, !(x[it.q] > 0), x[it.q] > 0 ? it.fail : it.pass, x[it.q] + it.allowed, it.allowed);
+    }
+    if (m->m_nBiaoZhun == BZ_GONGLU) {
+      Line(fp, "[极限状态法]: \n");
+      const int cq = c[4], cw = c[5];
+      Line(fp, "\n    强度验算最不利为：组合%d(%s)\n", cq + 1, m_strGK[cq].GetString());
+      CheckLine(fp, !(x[4] > 0),
+                x[4] > 0 ? "       强度验算不满足: 计算值= %.3f > %.3f(kN)\n" : "      强度验算满足: 计算值= %.3f <= %.3f(kN)\n",
+                m_fNd_GK[cq][sl], m_fQiangDu_GK[cq][sl]);
+      Line(fp, "\n    稳定验算最不利为：组合%d(%s)\n", cw + 1, m_strGK[cw].GetString());
+      CheckLine(fp, !(x[5] > 0),
+                x[5] > 0 ? "      稳定验算不满足: 计算值= %.3f > %.3f(kN)\n" : "      稳定验算满足: 计算值= %.3f <= %.3f(kN)\n",
+                m_fNd_GK[cw][sl], m_fWenDing_GK[cw][sl]);
+    }
+  }
   return 1;
 }
 

@@ -1276,3 +1276,64 @@ TEST(GravityWall, SizingOnASlabDeepensItUntilItsJunctionHolds) {
   ASSERT_EQ(again.JiSuan(&w), 1);
   for (int k = 0; k < again.m_nGK; ++k) EXPECT_TRUE(again.m_bOK_GK[k]) << k;
 }
+
+// The closing part names, for every check, the worst case with its forces and its verdict: the
+// sliding and overturning forces, the slab's junction, and each section by each allowable stress,
+// with the limit-state checks under the highway rules and the step-top section where there is one.
+TEST(GravityWall, WorstResultsOfEveryCheck) {
+  struct Case {
+    int standard, foundation;
+    bool toeSteps;
+    std::vector<const char*> inOrder;
+    std::vector<const char*> absent;
+  } cases[] = {
+      {BZ_TONGYONG, 0, false,
+       {"(一) 滑移验算\n\n    安全系数最不利为：组合1(", "    抗滑力 = 110.000(kN),滑移力 = 48.000(kN)。",
+        "(二) 倾覆验算\n\n    安全系数最不利为：组合1(", "    抗倾覆力矩 = 275.000(kN-M),倾覆力矩 = 64.000(kN-m)。",
+        "(四) 基础验算\n不做强度计算。\n\n", "(五) 墙底截面强度验算\n[容许应力法]: \n\n    截面上偏心距验算最不利为：组合1(",
+        "截面上偏心距验算满足: e1= 0.291 <= 0.300*2.500 = 0.750(m)", "\n    压应力验算最不利为：组合1(",
+        "\n    拉应力验算最不利为：组合1(", "\n    剪应力验算最不利为：组合1("},
+       {"[极限状态法]", "(六) 台顶截面强度验算", "滑动稳定方程", "地基土层水平向"}},
+      {BZ_TONGYONG, 1, false,
+       {"(四) 基础验算\n\n    剪、拉应力验算最不利为：组合1(", "剪应力验算满足: Q = ", "主拉应力验算满足:   Q = ",
+        "    钢筋面积最不利为：组合1(", "      钢筋面积:   As = "},
+       {"不做强度计算"}},
+      {BZ_GONGLU, 0, true,
+       {"    滑动稳定方程验算最不利为：组合1(", "   倾覆稳定方程验算最不利为：组合1(", "(五) 墙底截面强度验算\n",
+        "[极限状态法]: \n\n    强度验算最不利为：组合1(", "\n    稳定验算最不利为：组合1(", "(六) 台顶截面强度验算\n[容许应力法]: \n",
+        "[极限状态法]: \n"},
+       {}},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_nBiaoZhun = c.standard, w.m_nJiChuLeiXing = c.foundation;
+    if (c.foundation == 1) {
+      CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+      s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fFy = 300, s.m_fAs = 50;
+      s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+    }
+    if (c.toeSteps) w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
+    if (c.standard == BZ_GONGLU) {
+      w.m_nZuHeNum = 1;
+      CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+      for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+      z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fZuHeXiShu = 1;
+      w.m_fZhongYaoXing = 1.0f, w.m_bSheJiZhi = 0, w.m_fJiXian_Ya = 1.6f, w.m_fKangLiXiShu = 2.31f;
+    }
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    const size_t from = book.find("    各组合最不利结果");
+    ASSERT_NE(from, std::string::npos);
+    const std::string part = book.substr(from);
+    size_t at = 0;
+    for (const char* t : c.inOrder) {
+      const size_t next = part.find(t, at);
+      ASSERT_NE(next, std::string::npos) << t << "\n" << part;
+      at = next + 1;
+    }
+    for (const char* t : c.absent) EXPECT_EQ(part.find(t), std::string::npos) << t << "\n" << part;
+  }
+}

@@ -68,6 +68,10 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
 
   // ---- worst case of every check over the cases
   int Out_Result_Worst(FILE* fp);
+  int Out_Result_Worst_HuaYi(FILE* fp);
+  int Out_Result_Worst_QingFu(FILE* fp);
+  int Out_Result_Worst_JiChu(FILE* fp);
+  int Out_Result_Worst_JieMian(FILE* fp);
 
   // Height of the thrust above the toe (the engines measure it from the heel).
   float Zy_QiangZhi() const { return m_fZy_C - (m_fY6 - m_fY4); }
@@ -142,4 +146,8 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int m_bOK_GK[kMaxGK] = {};
   float m_fNd_GK[kMaxGK][2] = {}, m_fQiangDu_GK[kMaxGK][2] = {}, m_fWenDing_GK[kMaxGK][2] = {};  // highway
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
+  // Sliding and overturning forces and moments of each case, the allowable factors of its sections
+  // (compression, tension, shear, eccentricity) and the width of each section.
+  float m_fT_GK[kMaxGK] = {}, m_fR_GK[kMaxGK] = {}, m_fMs_GK[kMaxGK] = {}, m_fMo_GK[kMaxGK] = {};
+  float m_fKXS_GK[kMaxGK][4] = {}, m_fB_JieMian_GK[kMaxGK][2] = {};
 };
