@@ -916,11 +916,13 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   m_bDiJi_OK = DiJi_YanSuan(A.get());
   if (stop && !m_bDiJi_OK) return 0;
   *A = *m_pZhongLi;
-  Line(m_pFile, "(四) 基础强度验算\n");
-  m_bJiChu_OK = JiChu_YanSuan(A.get());
+  if (m_bJiChuSection) {
+    Line(m_pFile, "(四) 基础强度验算\n");
+    m_bJiChu_OK = JiChu_YanSuan(A.get());
+  }
   if (stop && !m_bJiChu_OK) return 0;
   *A = *m_pZhongLi;
-  Line(m_pFile, "(五) 墙底截面强度验算\n");
+  Line(m_pFile, m_bJiChuSection ? "(五) 墙底截面强度验算\n" : "(四) 墙底截面强度验算\n");
   if (tf > 0) {
     // The wall's own section takes the thrust on the wall alone.
     *B = *m_pZhongLi;
@@ -942,7 +944,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   }
   if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bJieMian_OK)) {
     // Above the toe steps the section carries only the thrust over its own height.
-    Line(m_pFile, "(六) 台顶截面强度验算\n");
+    Line(m_pFile, m_bJiChuSection ? "(六) 台顶截面强度验算\n" : "(五) 台顶截面强度验算\n");
     *B = *m_pZhongLi;
     const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
     float sEa, sEx, sEy, sZy;
@@ -966,7 +968,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     const std::string stem = A->m_strBaseName.GetString();
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] = (stem + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
-    const int heading = m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6;
+    const int heading = (m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6) - (m_bJiChuSection ? 0 : 1);
     m_bJieMian_OK = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix) && m_bJieMian_OK;
   }
   return 1;
@@ -1214,9 +1216,10 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst(FILE* fp) {
   Out_Result_Worst_HuaYi(fp);
   Out_Result_Worst_QingFu(fp);
   Out_Result_Worst_DiJi_A(m_pZhongLi, fp, 1);
-  Out_Result_Worst_JiChu(fp);
+  if (m_bJiChuSection) Out_Result_Worst_JiChu(fp);
   Out_Result_Worst_JieMian(fp);
-  if (m_pZhongLi->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m_nGK, m_strGK, m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6);
+  if (m_pZhongLi->m_bZTWD)
+    Murus_Out_Worst_ZTWD(*this, fp, m_nGK, m_strGK, (m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6) - (m_bJiChuSection ? 0 : 1));
   return 1;
 }
 
@@ -1318,7 +1321,9 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(FILE* fp) {
         [&](int i) { return m_fNd_GK[i][sl] - m_fWenDing_GK[i][sl]; },
     };
     for (int q = 0; q < 6; ++q) c[q] = Worst(n, -1.0e5f, true, excess[q]), x[q] = excess[q](c[q]);
-    Line(fp, sl == 0 ? "(五) 墙底截面强度验算\n" : "(六) 台顶截面强度验算\n");
+    static const char* const kHead[2][2] = {{"(四) 墙底截面强度验算\n", "(五) 台顶截面强度验算\n"},
+                                            {"(五) 墙底截面强度验算\n", "(六) 台顶截面强度验算\n"}};
+    Line(fp, kHead[m_bJiChuSection ? 1 : 0][sl]);
     Line(fp, "[容许应力法]: \n");
     const int ce = c[0];
     const float ks = kxs(ce, 3), Be = m_fB_JieMian_GK[ce][sl], e = ks * Be + x[0];

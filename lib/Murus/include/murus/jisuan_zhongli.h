@@ -85,6 +85,8 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // The kind of wall in the book's heading and messages, and the stem suffix of its files.
   const char* m_szKind = "重力式挡土墙";
   const char* m_szSuffix = "_ZL";
+  // The wall stands on a foundation of its own check; without one the later sections move up a number.
+  bool m_bJiChuSection = true;
   // The model whose input the book echoes when it is not the wall checked (the prestressed-anchor
   // wall checks its gravity counterpart); null: the wall itself. Not owned.
   CDTQ_YuYingLi* m_pEcho = nullptr;
