@@ -13,6 +13,7 @@
 #include "drawkit3d/numerics.h"
 #include "murus/tuyali.h"
 #include "murus/walls.h"
+#include "murus/wall_output.h"
 #include "rebarc/BeamGX.h"
 #include "rebarc/PileGlue.h"
 #include "murmsh/HpzPj.h"
@@ -466,7 +467,18 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int) {
                    m_strGK[m_nCurGK].GetString(), "全墙的土压力", forces);
   PeiJin_JiSuan(B.get());
   Ban_JiSuan(B.get());
-  m_bOK_GK[m_nCurGK] = m_nPeiJin_OK && m_nBan_OK;
+  int stable = 1;
+  if (m_pZhuangBan->m_bZTWD) {
+    // The slip circle goes below the case's drawing; the piles and plates must hold as well.
+    Line(m_pFile, "\n");
+    auto A = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
+    const int k = m_nCurGK;
+    if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
+      A->m_strResultDxf[k + 1] =
+          (std::string(A->m_strBaseName.GetString()) + "_ZB_JG" + std::to_string(k + 1) + ".DXF").c_str();
+    stable = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, 4, "_ZB");
+  }
+  m_bOK_GK[m_nCurGK] = m_nPeiJin_OK && m_nBan_OK && stable;
   return 1;
 }
 

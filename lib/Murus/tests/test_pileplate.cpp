@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "murmsh/Hpz.h"
@@ -431,5 +432,44 @@ TEST(PilePlateWall, AShearKeyDesignRunKeepsItsOwnBookAndDrawing) {
     const std::string text = enc::GbkToUtf8(ss.str());
     EXPECT_NE(text.find("桩板式挡土墙验算[执行标准：通用]"), std::string::npos);
     EXPECT_NE(text.find("内力计算"), std::string::npos);
+  }
+}
+
+// Overall stability of each combination: section four after the piles and the plates, the slip
+// circle set below the combination's drawing, and a failed circle fails the combination.
+TEST(PilePlateWall, OverallStabilityOfEveryCombination) {
+  for (const float required : {1.0f, 1000.0f}) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhuangBan w = Wall();
+    w.SetFileName("plain");
+    CDTQ_JiSuan_ZhuangBan plain;
+    plain.JiSuan(&w);
+    ASSERT_EQ(plain.m_nGK, 1);
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = required;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = 22;  // under the pile tips
+    w.SetFileName("zb");
+    CDTQ_JiSuan_ZhuangBan j;
+    j.JiSuan(&w);
+    ASSERT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
+    std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    const size_t plates = book.find("(三) "), stability = book.find("(四) 整体稳定验算");
+    ASSERT_NE(stability, std::string::npos) << book;
+    EXPECT_LT(plates, stability);
+    const bool fails = required > 100;
+    EXPECT_EQ(book.find("整体稳定验算不满足") != std::string::npos, fails) << book.substr(stability, 1500);
+    if (fails) {
+      EXPECT_FALSE(j.m_bOK_GK[0]);
+    }
+    EXPECT_GT(j.m_fWD_K_ZuHe[0], 0.0f);
+    CBase_SGT with, circle, without;
+    ASSERT_EQ(with.Read_FileDxf_To_Mem(work.File("zb_ZB_JG1.DXF").c_str()), 1);
+    ASSERT_EQ(circle.Read_FileDxf_To_Mem(work.File("zb_ZB_ZTWD1.DXF").c_str()), 1);
+    ASSERT_EQ(without.Read_FileDxf_To_Mem(work.File("plain_ZB_JG1.DXF").c_str()), 1);
+    CFRect rw{}, rc{}, ro{};
+    with.GetFRect(rw), circle.GetFRect(rc), without.GetFRect(ro);
+    EXPECT_NEAR(rw.top, std::min(ro.top, ro.top - rc.bottom - 3000 + 0.8f * rc.top), 1.0f);
   }
 }
