@@ -391,14 +391,21 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
     const bool back = m_fM[i] > -0.0001f;
     m_fAsFace[i] = back ? beam.m_fAs1 : beam.m_fAs, m_fAsBack[i] = back ? beam.m_fAs : beam.m_fAs1;
     const bool bent = !beam.if_CJCX();
-    if (!bent) beam.Out_CJCX(m_pFile);
     beam.Sheer();
     m_fAsv[i] = beam.m_fAv * m->m_fGuJinJianJu;
     const bool sheared = !beam.if_CJCX();
-    if (!sheared) beam.Out_CJCX(m_pFile);
     ok = ok && bent && sheared;
     Line(m_pFile, "     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
          m_fAsBack[i], m_fAsv[i]);
+    // The point's messages follow its row: the bending ones from the bending design again, then the shear ones.
+    if (!bent || !sheared) {
+      beam.set_value(std::fabs(m_fM[i]) * 1e6f, std::fabs(m_fV[i]) * 1e3f, 0, m->m_fZhuangKuan * 1000,
+                     m->m_fZhuangGao * 1000, 1, 1.2f, 0);
+      beam.Bent_SJ();
+      if (beam.if_CJCX()) beam.Out_CJCX(m_pFile);
+      beam.Sheer();
+      if (beam.if_CJCX()) beam.Out_CJCX(m_pFile);
+    }
   }
   m_nPeiJin_OK = ok;
   return ok;

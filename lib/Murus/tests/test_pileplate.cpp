@@ -1,9 +1,11 @@
 // The pile-plate wall's pile against statics and against the pile model run directly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -472,4 +474,39 @@ TEST(PilePlateWall, OverallStabilityOfEveryCombination) {
     with.GetFRect(rw), circle.GetFRect(rc), without.GetFRect(ro);
     EXPECT_NEAR(rw.top, std::min(ro.top, ro.top - rc.bottom - 3000 + 0.8f * rc.top), 1.0f);
   }
+}
+
+// A rectangular pile too small for its moment: each point's design messages follow that point's row.
+TEST(PilePlateWall, PileDesignMessagesFollowTheirPointsRow) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  w.m_nJieMianXingZhuang = 1, w.m_fZhuangKuan = 0.4f, w.m_fZhuangGao = 0.4f;
+  CDTQ_JiSuan_ZhuangBan j;
+  j.m_strBook = "zb.txt";
+  j.JiSuan(&w);
+  std::ifstream in(work.File("zb.txt"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string t = enc::GbkToUtf8(ss.str());
+  const size_t from = t.find("(二) 桩身配筋计算"), to = t.find("(三) 挡土板内力配筋计算");
+  ASSERT_LT(from, to);
+  // The reinforcement ratio a message names is that of the row above it (the larger side's bars
+  // over the 400 × 400 mm section).
+  std::istringstream lines(t.substr(from, to - from));
+  double bars = -1;
+  int messages = 0;
+  for (std::string line; std::getline(lines, line);) {
+    int n;
+    double z, face, back, stirrups;
+    if (std::sscanf(line.c_str(), "%d %lf %lf %lf %lf", &n, &z, &face, &back, &stirrups) == 5) {
+      bars = std::max(face, back);
+      continue;
+    }
+    const size_t at = line.find("配筋率Us=");
+    if (at == std::string::npos) continue;
+    ++messages;
+    ASSERT_GE(bars, 0) << line;
+    EXPECT_NEAR(std::atof(line.c_str() + at + std::string("配筋率Us=").size()), bars / 1600, 0.01) << line;
+  }
+  EXPECT_GT(messages, 0);
 }
