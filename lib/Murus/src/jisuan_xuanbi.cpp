@@ -16,6 +16,7 @@
 #include "murus/materials.h"
 #include "murus/slope_sections.h"
 #include "murus/tuyali.h"
+#include "murus/wall_output.h"
 #include "murus/walls.h"
 #include "rebarc/WallCheck.h"
 #include "wall_calc.h"
@@ -832,6 +833,15 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
     m_nJieMian = JieMian_YanSuan(A, depth[i], i) && m_nJieMian;
   }
+  if (!stop && m_pXuanBi->m_bZTWD) {
+    // The slip circle goes below the case's earth-pressure drawing; a stable circle does not make a
+    // failed stem pass.
+    auto S = std::make_unique<CDTQ_XuanBi>(*m_pXuanBi);
+    if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(S->m_strBaseName))
+      S->m_strResultDxf[k + 1] =
+          (std::string(S->m_strBaseName.GetString()) + "_XB_TYL" + std::to_string(k + 1) + ".DXF").c_str();
+    m_nJieMian = Murus_ZTWD_YanSuan(*this, S.get(), m_pFile, k, 7, "_XB") && m_nJieMian;
+  }
   return 1;
 }
 
@@ -949,6 +959,7 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
     r.m_fLiQiang_B[s] = 1.0f, r.m_fLiQiang_H[s] = hs;
     PutArea(m_fAs_Sec[ka][s], m_fM_Sec[ka][s], false, r.m_fLiQiang_As1[s], r.m_fLiQiang_As2[s]);
   }
+  if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m_nGK, m_strGK, 7);
   // The record goes whole under a temporary name first, so a failed write leaves the old one.
   const std::string stem = m->m_strBaseName.GetString();
   if (stem.empty() || stem.find_first_of("/\\:") != std::string::npos || stem.find("..") != std::string::npos) return 1;

@@ -1,11 +1,13 @@
 // The cantilever wall's calculation against statics worked out here by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_xuanbi.h"
@@ -459,5 +461,43 @@ TEST(CantileverWall, BookEchoesTheInputThenTheSixPartialFactors) {
       EXPECT_LT(note, t.find("第 1 种情况"));
       EXPECT_NE(t.find("地震力      = 1.000\n", note), std::string::npos);
     }
+  }
+}
+
+// Overall stability of each combination: section seven after the stem, the slip circle set below
+// the combination's earth-pressure drawing, the governing combination closing the summary, and a
+// failed circle fails the combination.
+TEST(CantileverWall, OverallStabilityOfEveryCombination) {
+  for (const float required : {1.0f, 1000.0f}) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(1);
+    w.SetFileName("plain");
+    CDTQ_JiSuan_XuanBi plain;
+    ASSERT_EQ(plain.JiSuan(&w), 1);
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = required;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    w.SetFileName("xb1");
+    CDTQ_JiSuan_XuanBi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    const size_t stem = book.find("(六) 立墙截面强度验算"), own = book.find("(七) 整体稳定验算");
+    ASSERT_NE(own, std::string::npos);
+    EXPECT_LT(stem, own);
+    EXPECT_NE(book.find("(七) 整体稳定验算\n\n    整体稳定验算最不利为：组合1(", book.find("各组合最不利结果")),
+              std::string::npos);
+    const bool fails = required > 100;
+    EXPECT_EQ(book.find("整体稳定验算不满足") != std::string::npos, fails) << book.substr(own, 800);
+    EXPECT_EQ(j.m_bOK_GK[0] == 0, fails);
+    EXPECT_GT(j.m_fWD_K_ZuHe[0], 0.0f);
+    CBase_SGT with, circle, without;
+    ASSERT_EQ(with.Read_FileDxf_To_Mem(work.File("xb1_XB_TYL1.DXF").c_str()), 1);
+    ASSERT_EQ(circle.Read_FileDxf_To_Mem(work.File("xb1_XB_ZTWD1.DXF").c_str()), 1);
+    ASSERT_EQ(without.Read_FileDxf_To_Mem(work.File("plain_XB_TYL1.DXF").c_str()), 1);
+    CFRect rw{}, rc{}, ro{};
+    with.GetFRect(rw), circle.GetFRect(rc), without.GetFRect(ro);
+    EXPECT_NEAR(rw.top, std::min(ro.top, ro.top - rc.bottom - 3000 + 0.8f * rc.top), 1.0f);
   }
 }
