@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -509,4 +510,41 @@ TEST(PilePlateWall, PileDesignMessagesFollowTheirPointsRow) {
     EXPECT_NEAR(std::atof(line.c_str() + at + std::string("配筋率Us=").size()), bars / 1600, 0.01) << line;
   }
   EXPECT_GT(messages, 0);
+}
+
+// The soil-reaction diagram carries the lateral capacity on either side of each point, in colour 1,
+// beside the reaction itself; the general rules check the capacity.
+TEST(PilePlateWall, SoilReactionDiagramShowsTheLateralCapacity) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  w.SetFileName("zb");
+  CDTQ_JiSuan_ZhuangBan j;
+  j.JiSuan(&w);
+  ASSERT_EQ(j.m_nGK, 1);
+  ASSERT_EQ(j.m_fRb.size(), j.m_fZ.size());
+  std::ifstream in(work.File("zb_ZB_JG1.DXF"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  // Polylines by colour and the x of their first vertex.
+  std::istringstream dxf(ss.str());
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(dxf, l);) {
+    while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
+    lines.push_back(l.substr(l.find_first_not_of(' ') == std::string::npos ? 0 : l.find_first_not_of(' ')));
+  }
+  int capacity = 0, reaction = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] != "POLYLINE") continue;
+    std::string colour;
+    size_t k = i + 1;
+    for (; k + 1 < lines.size() && lines[k] != "VERTEX" && lines[k] != "SEQEND"; ++k)
+      if (lines[k] == "62") colour = lines[k + 1];
+    for (; k + 1 < lines.size() && lines[k] != "10"; ++k) {
+    }
+    if (k + 1 >= lines.size() || std::atof(lines[k + 1].c_str()) < 15000) continue;
+    if (colour == "1") ++capacity;
+    else ++reaction;
+  }
+  EXPECT_EQ(capacity, 2);
+  EXPECT_GE(reaction, 1);
 }
