@@ -515,6 +515,7 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
                         : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
               Kc2, m_fKc);
     m_fKc2_GK[k] = Kc2;
+    m_fT2_GK[k] = m_fT2, m_fR2_GK[k] = m_fR2;
   }
   return m_nHuaYi && m_nHuaYi2;
 }
@@ -890,15 +891,44 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
   const int e = Largest(n, [&](int i) { return m_fKc_Req[i] - m_fKc_GK[i]; });
   Line(fp, "(一) 滑移验算\n\n    安全系数最不利为：组合%d(%s)\n", e + 1, m_strGK[e].GetString());
   Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR_GK[e], m_fT_GK[e]);
-  const bool h = m_fKc_GK[e] > m_fKc_Req[e];
-  CheckLine(fp, h, h ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", m_fKc_GK[e],
-            m_fKc_Req[e]);
+  // A wall pushed toward its fill has no sliding factor to show.
+  auto sliding = [&](float K, float req, float T, const char* pass, const char* fail) {
+    if (!(K > req)) CheckLine(fp, false, fail, K, req);
+    else if (T >= 0) CheckLine(fp, true, pass, K, req);
+    else CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+  };
+  sliding(m_fKc_GK[e], m_fKc_Req[e], m_fT_GK[e], "    滑移验算满足: Kc =  %.3f > %.3f\n",
+          "    滑移验算不满足: Kc = %.3f <= %.3f\n");
+  const bool equations = m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun;
+  auto least = [&](auto value) { return Largest(n, [&](int i) { return -value(i); }); };
+  if (equations) {
+    const int c = least([&](int i) { return m_fHuaYi_FC_GK[i]; });
+    const float E = m_fHuaYi_FC_GK[c];
+    Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", c + 1, m_strGK[c].GetString());
+    CheckLine(fp, E > 0.00001f,
+              E > 0.00001f ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n", E);
+  }
+  if (!m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
+    const int c = least([&](int i) { return m_fKc2_GK[i] - m_fKc_Req[i]; });
+    Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c + 1, m_strGK[c].GetString());
+    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fR2_GK[c], m_fT2_GK[c]);
+    sliding(m_fKc2_GK[c], m_fKc_Req[c], m_fT2_GK[c], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
+            "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
+  }
   const int b = Largest(n, [&](int i) { return m_fK0_Req[i] - m_fK0_GK[i]; });
   Line(fp, "(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", b + 1, m_strGK[b].GetString());
   Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMy_GK[b], m_fM0_GK[b]);
   const bool q = m_fK0_GK[b] > m_fK0_Req[b];
   CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", m_fK0_GK[b],
             m_fK0_Req[b]);
+  if (equations) {
+    const int c = least([&](int i) { return m_fQingFu_FC_GK[i]; });
+    const float E = m_fQingFu_FC_GK[c];
+    Line(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", c + 1, m_strGK[c].GetString());
+    CheckLine(fp, E > 0.00001f,
+              E > 0.00001f ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",
+              E);
+  }
   Out_Result_Worst_DiJi_A(m, fp, 0);
 
   CDTQ_PJRes_XuanBi& r = m_PJRes;

@@ -501,3 +501,44 @@ TEST(CantileverWall, OverallStabilityOfEveryCombination) {
     EXPECT_NEAR(rw.top, std::min(ro.top, ro.top - rc.bottom - 3000 + 0.8f * rc.top), 1.0f);
   }
 }
+
+// The summary's sliding and overturning parts: the highway stability equations of their worst
+// combinations, the foundation soil's sliding under an inclined base, and neither for a general
+// wall on a level base.
+TEST(CantileverWall, SummaryHasTheEquationsAndTheFoundationSoilsSliding) {
+  struct Case {
+    int standard;
+    float baseSlope;
+    bool equations, soil;
+  } cases[] = {{BZ_GONGLU, 0.1f, true, true}, {BZ_TONGYONG, 0, false, false}, {BZ_TONGYONG, 0.1f, false, true}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = c.standard, w.m_fJiDiPoLv = c.baseSlope;
+    if (c.standard == BZ_GONGLU) {
+      w.m_nZuHeNum = 1;
+      CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+      for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+      z.m_bCanYu[0] = z.m_bCanYu[1] = z.m_bCanYu[4] = 1, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
+    }
+    w.SetFileName("xb1");
+    CDTQ_JiSuan_XuanBi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    const size_t from = book.find("    各组合最不利结果"), to = book.find("(三) 地基", from);
+    ASSERT_LT(from, to);
+    const std::string part = book.substr(from, to - from);
+    const size_t turn = part.find("(二) 倾覆验算");
+    EXPECT_EQ(part.find("    滑动稳定方程验算最不利为：组合1(") < turn, c.equations) << part;
+    EXPECT_EQ(part.find("    倾覆稳定方程验算最不利为：组合1(") != std::string::npos, c.equations) << part;
+    EXPECT_EQ(part.find("地基土层水平向: 滑移验算") < turn, c.soil) << part;
+    if (c.soil) {
+      char expect[120];
+      std::snprintf(expect, sizeof expect, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fR2_GK[0], j.m_fT2_GK[0]);
+      EXPECT_NE(part.find(expect), std::string::npos) << expect << part;
+    }
+  }
+}
