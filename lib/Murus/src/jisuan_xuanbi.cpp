@@ -192,16 +192,27 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
   m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   if (!CDTQ_JiSuan::Cal_TuYaLi(e.get(), Hc, alfa, x[5], Ea, Ex, Ey, Zy)) return 0;
   m_fTheta2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  const char* eaLine = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
   if (method == 0) {
-    Line(m_pFile, m_bDiErPoLieMian ? "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n"
-                                   : "    按假想墙背计算得到:\n");
+    // The one-plane solution first; a back leaning over the fill then asks for a second plane.
+    Line(m_pFile, "    按假想墙背计算得到:\n");
+    Line(m_pFile, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / 3.1415927f);
+    Line(m_pFile, eaLine, m_TuYaLi.m_fEa1, m_TuYaLi.m_fEx1, m_TuYaLi.m_fEy1, m_fZy1);
+    if (m_bDiErPoLieMian) {
+      Line(m_pFile, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
+      Line(m_pFile, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_TuYaLi2.m_fAlfa2 * 180 / 3.1415927f,
+           m_TuYaLi2.m_fSita2 * 180 / 3.1415927f);
+      Line(m_pFile, eaLine, Ea, Ex, Ey, Zy);
+    } else if (alfa > 0.034906585f) {
+      Line(m_pFile, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+    }
     const float t = m_bDiErPoLieMian ? std::tan(m_fTheta2) : (x[5] - b) / Safe(Hc);
     m_fZx_C = (x[5] - x[6]) - t * Zy;
   } else {
     Line(m_pFile, "    按假想墙背计算得到：\n");
+    Line(m_pFile, eaLine, Ea, Ex, Ey, Zy);
     m_fZx_C = x[5] - x[6];
   }
-  Line(m_pFile, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, Ex, Ey, Zy);
   if (elastic) {
     // The elastic pressures join the wedge's diagrams and its resultant.
     const float angle = m_bDiErPoLieMian ? m_TuYaLi2.m_fLiJiao2[0] : m_TuYaLi.m_fLiJiao1[0];

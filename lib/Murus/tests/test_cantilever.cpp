@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -541,4 +542,40 @@ TEST(CantileverWall, SummaryHasTheEquationsAndTheFoundationSoilsSliding) {
       EXPECT_NE(part.find(expect), std::string::npos) << expect << part;
     }
   }
+}
+
+// Coulomb on the imaginary back in the book: the one-plane solution with its rupture angle and
+// thrust, then the verdict on a second rupture plane with that solution's angles and thrust.
+TEST(CantileverWall, CoulombLinesOfTheCombination) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(0);
+  w.SetFileName("xb1");
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  const size_t from = book.find("第 1 种情况:"), to = book.find("(一) 滑动稳定性验算", from);
+  ASSERT_LT(from, to);
+  const std::string part = book.substr(from, to - from);
+  std::vector<std::string> inOrder = {"  [土压力计算] 计算高度为 ", "    按假想墙背计算得到:\n", "        第1破裂角： ",
+                                      "        Ea="};
+  if (j.m_bDiErPoLieMian) {
+    for (const char* t : {"    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n", "        第2破裂角=",
+                          "        Ea="})
+      inOrder.push_back(t);
+  } else {
+    inOrder.push_back("    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+  }
+  size_t at = 0;
+  for (const std::string& t : inOrder) {
+    const size_t next = part.find(t, at);
+    ASSERT_NE(next, std::string::npos) << t << "\n" << part;
+    at = next + 1;
+  }
+  char first[160];
+  std::snprintf(first, sizeof first, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", j.m_TuYaLi.m_fEa1,
+                j.m_TuYaLi.m_fEx1, j.m_TuYaLi.m_fEy1, j.m_fZy1);
+  EXPECT_NE(part.find(first), std::string::npos) << first << part;
 }
