@@ -579,3 +579,22 @@ TEST(CantileverWall, CoulombLinesOfTheCombination) {
                 j.m_TuYaLi.m_fEx1, j.m_TuYaLi.m_fEy1, j.m_fZy1);
   EXPECT_NE(part.find(first), std::string::npos) << first << part;
 }
+
+// The base pressures are followed by their ratio while the whole base is pressed.
+TEST(CantileverWall, BasePressuresWithTheirRatio) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.SetFileName("xb1");
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  const double toe = j.m_fYingLi_QiangZhi[0], heel = j.m_fYingLi_QiangZhong[0];
+  ASSERT_GT(std::min(toe, heel), 1e-5);
+  char line[200];
+  std::snprintf(line, sizeof line, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", toe,
+                heel, std::max(toe, heel), std::min(toe, heel), std::max(toe, heel) / std::min(toe, heel));
+  EXPECT_NE(book.find(line), std::string::npos) << line;
+}
