@@ -85,6 +85,20 @@ struct BasePressure {
   }
 };
 
+// The base pressures a slab is designed for, as the book shows them: the forces about the toe,
+// the width with its eccentricity, Zn and the pressures at the two ends of the base.
+void OutSlabPressure(CDTQ_JiSuan& j, FILE* fp, const char* kind, float N, float M, float B) {
+  if (!fp) return;
+  const float Zn = M / N, e = B / 2 - Zn;
+  Line(fp, "%s", kind);
+  Line(fp, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  j.Write_B_e(0, fp, nullptr, B, e);
+  Line(fp, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) j.CheckLine(fp, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  float st, sh, sx, b1, b2;
+  if (j.Get_JiDi_sigma123(N, M, B, 0, st, sh, sx, b1, b2)) Line(fp, "    基础底压应力: 趾点=%.3f  踵点=%.3f(kPa)\n", st, sh);
+}
+
 BasePressure MakePressure(float N, float M, float B) {
   BasePressure p;
   const float Zn = M / N, e = B / 2 - Zn;
@@ -712,6 +726,8 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
   const float fG = m_fFX_QiangZhong2;  // the toe's own weight counters the pressure: favourable
   const float fS = m->m_nBiaoZhun == BZ_GONGLU ? m_fFX_TianTu : fG, kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
   const float sw = static_cast<float>(m_bZH_QiangZhong), so = static_cast<float>(m_bZH_TianTu);
+  OutSlabPressure(*this, m_pFile, "标准值: \n", Nk, Mk0, m_fB);
+  OutSlabPressure(*this, m_pFile, "设计值: \n", Nd, Md0, m_fB);
   const BasePressure pd = MakePressure(Nd, Md0, m_fB), pk = MakePressure(Nk, Mk0, m_fB);
   // The section at distance c from the toe end: the pressure under the toe up to it against the
   // weight of the slab and of the soil on it (the slab from the toe end to DL, the haunch beyond).
@@ -769,6 +785,8 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   const float kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
   const float sw = static_cast<float>(m_bZH_QiangZhong), so = static_cast<float>(m_bZH_TianTu);
   const float ea = static_cast<float>(m_bZH_TuYaLi);
+  OutSlabPressure(*this, m_pFile, "标准值: \n", Nk, Mk0, B);
+  OutSlabPressure(*this, m_pFile, "设计值: \n", Nd, Md0, B);
   const BasePressure pd = MakePressure(Nd, Md0, B), pk = MakePressure(Nk, Mk0, B);
   // The section at distance c from the heel end (DL1: the slab's root, DL1 + YB2: the stem's back).
   auto section = [&](const BasePressure& p, float c, float g1, float g2, float gE, float& Q) {

@@ -598,3 +598,29 @@ TEST(CantileverWall, BasePressuresWithTheirRatio) {
                 heel, std::max(toe, heel), std::min(toe, heel), std::max(toe, heel) / std::min(toe, heel));
   EXPECT_NE(book.find(line), std::string::npos) << line;
 }
+
+// Each slab states the base pressures it is designed for, by characteristic and by design values,
+// before its sections.
+TEST(CantileverWall, SlabsStateTheirBasePressures) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.SetFileName("xb1");
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  for (const char* slab : {"(四) 墙趾板强度计算\n", "(五) 墙踵板强度计算\n"}) {
+    size_t at = book.find(slab);
+    ASSERT_NE(at, std::string::npos) << slab;
+    for (const char* kind : {"标准值: \n", "设计值: \n"})
+      for (const char* t : {kind, "    作用于基础底的总竖向力 = ", "    基础底面宽度   B  = ",
+                            "    基础底面合力作用点距离趾点的距离 Zn = ", "    基础底压应力: 趾点="}) {
+        const size_t next = book.find(t, at);
+        ASSERT_NE(next, std::string::npos) << slab << t;
+        at = next + 1;
+      }
+    EXPECT_LT(at, book.find(std::string(slab) == "(四) 墙趾板强度计算\n" ? "    [趾板根部]" : "    [踵板根部]", book.find(slab)));
+  }
+}
