@@ -402,9 +402,12 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
       const float Gn = Get_TuZhu_G_InQB(m, p3.x - b, m_TuYaLi_LangKen.Get_Beita_TianLiao(m, 0), nx, ny, 0, hasR ? 1 : 0);
       const float Gh = Gz - Gn;
       if (Gh > 0.00001f) {
-        const float xh = (Gz * cx - Gn * (nx + b)) / Gh, G = m_fWSoilHeel + Gh;
+        const float xh = (Gz * cx - Gn * (nx + b)) / Gh, yh = (Gz * cy - Gn * ny) / Gh, G = m_fWSoilHeel + Gh;
         m_fXSoilHeel = (m_fWSoilHeel * m_fXSoilHeel + Gh * xh) / G, m_fWSoilHeel = G;
-        Line(fp, "    墙踵悬挑板上的超载换算土柱重 = %.3f(kN) 重心X坐标 %.3f(相对于墙面坡上角点)\n", Gh, xh);
+        Line(fp,
+             method == 0 ? "    墙踵悬挑板上墙背与第二破裂面之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
+                         : "    墙踵悬挑板上墙背与假想墙背之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
+             Gh, xh, yh);
       }
     }
   }

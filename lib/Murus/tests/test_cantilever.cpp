@@ -624,3 +624,36 @@ TEST(CantileverWall, SlabsStateTheirBasePressures) {
     EXPECT_LT(at, book.find(std::string(slab) == "(四) 墙趾板强度计算\n" ? "    [趾板根部]" : "    [踵板根部]", book.find(slab)));
   }
 }
+
+// The surcharge over the heel beyond the back haunch in the book: named by the back it stands
+// behind, with both coordinates of its centroid.
+TEST(CantileverWall, SurchargeOverTheHeelLineNamesItsBack) {
+  for (const int method : {1, 0}) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(method);
+    w.m_nJiaYe = 2, w.m_fYB2 = w.m_fYH2 = 0.3f;
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+    w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 0.5f, t.m_fJuLi = 0, t.m_fB0 = 30;
+    w.SetFileName("xb1");
+    CDTQ_JiSuan_XuanBi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    const std::string lead = method == 0 ? "    墙踵悬挑板上墙背与第二破裂面之间的超载换算土柱重 = "
+                                         : "    墙踵悬挑板上墙背与假想墙背之间的超载换算土柱重 = ";
+    const size_t at = book.find(lead);
+    EXPECT_EQ(book.find("墙踵悬挑板上的超载换算土柱重"), std::string::npos);
+    if (method == 0 && at == std::string::npos) continue;  // no column reaches past the haunch under Coulomb
+    ASSERT_NE(at, std::string::npos) << method;
+    float G = 0, x = 0, y = 1;
+    ASSERT_EQ(std::sscanf(book.c_str() + at + lead.size(), "%f(kN) 重心坐标(%f,%f)", &G, &x, &y), 3)
+        << book.substr(at, 200);
+    if (method == 1) {
+      EXPECT_NEAR(G, 18 * 0.5 * 2.5, 0.02);
+      EXPECT_NEAR(x, 2.24 + 1.25, 0.01);
+    }
+    EXPECT_LT(std::fabs(y), 10.0f);
+  }
+}
