@@ -872,6 +872,15 @@ void CDTQ_JiSuan_ZhongLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Z
   Line(fp, ea, e2.m_fEa2, e2.m_fEx2, e2.m_fEy2, Zy);
 }
 
+void CDTQ_JiSuan_ZhongLi::DrawRow(CDTQ_ZhongLi* m, int row, const char* title, float H) {
+  // A further row of the case's earth-pressure drawing, under the whole wall's row.
+  const int k = m_nCurGK;
+  if (k + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return;
+  m->m_strResultDxf[k + 1] =
+      (std::string(m->m_strBaseName.GetString()) + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
+  Murus_Draw_TuYaLi(*this, m, k + 1, nullptr, m_strGK[k], title, row, H);
+}
+
 int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   m_bHuaDong_OK = m_bQingFu_OK = m_bDiJi_OK = m_bJiChu_OK = m_bJieMian_OK = 1;
   auto B = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
@@ -933,6 +942,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     const int keptPlane = m_bDiErPoLieMian;
     if (!Cal_TuYaLi(B.get(), Hw, alfa0, B->m_fZhongX, sEa, sEx, sEy, sZy)) return 0;
     Out_TuYaLi(m_pFile, B.get(), Hw, sZy);
+    if (!stop) DrawRow(B.get(), 1, "墙底面以上的土压力", Hw);
     m_fEa_C = sEa * f, m_fEx_C = sEx * f, m_fEy_C = sEy * f, m_fZy_C = sZy;
     m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
     *A = *m_pZhongLi;
@@ -952,6 +962,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     const int keptPlane = m_bDiErPoLieMian;
     if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
     Out_TuYaLi(m_pFile, B.get(), Hs, sZy);
+    if (!stop) DrawRow(B.get(), tf > 0 ? 2 : 1, "扩展台阶以上的土压力", Hs);
     m_fEa_C = sEa * f, m_fEx_C = sEx * f, m_fEy_C = sEy * f, m_fZy_C = sZy;
     m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
     Line(m_pFile, "  [强度验算]\n");

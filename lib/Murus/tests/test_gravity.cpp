@@ -1337,3 +1337,38 @@ TEST(GravityWall, WorstResultsOfEveryCheck) {
     for (const char* t : c.absent) EXPECT_EQ(part.find(t), std::string::npos) << t << "\n" << part;
   }
 }
+
+// The case drawing adds a row for each part of the wall that carries the thrust of its own height:
+// the wall body above a slab whose base takes the thrust, and the wall above the toe steps.
+TEST(GravityWall, CaseDrawingHasARowForEachSection) {
+  struct Case {
+    bool toeSteps, slabBase;
+    std::vector<const char*> has, hasNot;
+  } cases[] = {
+      {false, false, {"全墙的土压力"}, {"墙底面以上的土压力", "扩展台阶以上的土压力"}},
+      {true, false, {"全墙的土压力", "扩展台阶以上的土压力"}, {"墙底面以上的土压力"}},
+      {true, true, {"全墙的土压力", "墙底面以上的土压力", "扩展台阶以上的土压力"}, {}},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f;
+    if (c.toeSteps) w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
+    if (c.slabBase) {
+      w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1;
+      CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+      s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fFy = 300, s.m_fAs = 50;
+      s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+    }
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    std::ifstream in(work.File("wall1_ZL_TYL1.DXF"), std::ios::binary);
+    ASSERT_TRUE(in.good());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string dxf = enc::GbkToUtf8(ss.str());
+    for (const char* t : c.has) EXPECT_NE(dxf.find(t), std::string::npos) << t;
+    for (const char* t : c.hasNot) EXPECT_EQ(dxf.find(t), std::string::npos) << t;
+  }
+}

@@ -22,6 +22,7 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   virtual int YanSuan(int c, int stop);
   // The earth pressure of the calculation height H as the book shows it (Zy above its bottom).
   void Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy);
+  void DrawRow(CDTQ_ZhongLi* m, int row, const char* title, float H);
   // 1 when every case ran (whatever the checks found), 0 at an input error;
   // the caller's model and the process-wide edition are left as they were.
   virtual int JiSuan(CDTQ_ZhongLi* m);
