@@ -749,7 +749,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   Line(m_pFile, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   Line(m_pFile, "    相对于验算截面外边缘，Ey的力臂 Zx = %.3f (m)\n", Zx);
   Line(m_pFile, "    相对于验算截面外边缘，Ex的力臂 Zy = %.3f (m)\n", Zy);
-  Line(m_pFile, "\n[容许应力法]: \n");
+  Line(m_pFile, m_bJiChuSection ? "\n[容许应力法]: \n" : "\n[容许应力法]:\n");
   Line(m_pFile, "    法向应力检算:\n");
   // With the thrust on a plane in the soil, the section takes the part of it the
   // back itself carries, Ex·n, and only the soil above the top.

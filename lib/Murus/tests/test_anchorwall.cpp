@@ -127,7 +127,8 @@ TEST(AnchorWall, SectionsAreNumberedWithoutAFoundationCheck) {
       ASSERT_NE(next, std::string::npos) << t << "\n" << book.substr(at);
       at = next + 1;
     }
-    for (const char* t : {"基础强度验算", "(四) 基础验算", "(六) 墙底截面", "(七) 整体稳定验算"})
+    EXPECT_NE(book.find("\n[容许应力法]:\n    法向应力检算:\n"), std::string::npos);
+    for (const char* t : {"基础强度验算", "(四) 基础验算", "(六) 墙底截面", "(七) 整体稳定验算", "\n[容许应力法]: \n    法向"})
       EXPECT_EQ(book.find(t), std::string::npos) << t;
     EXPECT_TRUE(std::ifstream(work.File("yyl1_YYL_ZTWD1.DXF")).good());
   }
