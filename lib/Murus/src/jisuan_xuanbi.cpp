@@ -16,6 +16,7 @@
 #include "murus/materials.h"
 #include "murus/slope_sections.h"
 #include "murus/tuyali.h"
+#include "murus/wall_output.h"
 #include "murus/walls.h"
 #include "rebarc/WallCheck.h"
 #include "wall_calc.h"
@@ -83,6 +84,20 @@ struct BasePressure {
     return p0 + (p1 - p0) * (s - s0) / (s1 - s0);
   }
 };
+
+// The base pressures a slab is designed for, as the book shows them: the forces about the toe,
+// the width with its eccentricity, Zn and the pressures at the two ends of the base.
+void OutSlabPressure(CDTQ_JiSuan& j, FILE* fp, const char* kind, float N, float M, float B) {
+  if (!fp) return;
+  const float Zn = M / N, e = B / 2 - Zn;
+  Line(fp, "%s", kind);
+  Line(fp, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  j.Write_B_e(0, fp, nullptr, B, e);
+  Line(fp, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) j.CheckLine(fp, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  float st, sh, sx, b1, b2;
+  if (j.Get_JiDi_sigma123(N, M, B, 0, st, sh, sx, b1, b2)) Line(fp, "    基础底压应力: 趾点=%.3f  踵点=%.3f(kPa)\n", st, sh);
+}
 
 BasePressure MakePressure(float N, float M, float B) {
   BasePressure p;
@@ -191,16 +206,27 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
   m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   if (!CDTQ_JiSuan::Cal_TuYaLi(e.get(), Hc, alfa, x[5], Ea, Ex, Ey, Zy)) return 0;
   m_fTheta2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  const char* eaLine = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
   if (method == 0) {
-    Line(m_pFile, m_bDiErPoLieMian ? "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n"
-                                   : "    按假想墙背计算得到:\n");
+    // The one-plane solution first; a back leaning over the fill then asks for a second plane.
+    Line(m_pFile, "    按假想墙背计算得到:\n");
+    Line(m_pFile, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / 3.1415927f);
+    Line(m_pFile, eaLine, m_TuYaLi.m_fEa1, m_TuYaLi.m_fEx1, m_TuYaLi.m_fEy1, m_fZy1);
+    if (m_bDiErPoLieMian) {
+      Line(m_pFile, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
+      Line(m_pFile, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_TuYaLi2.m_fAlfa2 * 180 / 3.1415927f,
+           m_TuYaLi2.m_fSita2 * 180 / 3.1415927f);
+      Line(m_pFile, eaLine, Ea, Ex, Ey, Zy);
+    } else if (alfa > 0.034906585f) {
+      Line(m_pFile, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+    }
     const float t = m_bDiErPoLieMian ? std::tan(m_fTheta2) : (x[5] - b) / Safe(Hc);
     m_fZx_C = (x[5] - x[6]) - t * Zy;
   } else {
     Line(m_pFile, "    按假想墙背计算得到：\n");
+    Line(m_pFile, eaLine, Ea, Ex, Ey, Zy);
     m_fZx_C = x[5] - x[6];
   }
-  Line(m_pFile, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, Ex, Ey, Zy);
   if (elastic) {
     // The elastic pressures join the wedge's diagrams and its resultant.
     const float angle = m_bDiErPoLieMian ? m_TuYaLi2.m_fLiJiao2[0] : m_TuYaLi.m_fLiJiao1[0];
@@ -376,9 +402,12 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
       const float Gn = Get_TuZhu_G_InQB(m, p3.x - b, m_TuYaLi_LangKen.Get_Beita_TianLiao(m, 0), nx, ny, 0, hasR ? 1 : 0);
       const float Gh = Gz - Gn;
       if (Gh > 0.00001f) {
-        const float xh = (Gz * cx - Gn * (nx + b)) / Gh, G = m_fWSoilHeel + Gh;
+        const float xh = (Gz * cx - Gn * (nx + b)) / Gh, yh = (Gz * cy - Gn * ny) / Gh, G = m_fWSoilHeel + Gh;
         m_fXSoilHeel = (m_fWSoilHeel * m_fXSoilHeel + Gh * xh) / G, m_fWSoilHeel = G;
-        Line(fp, "    墙踵悬挑板上的超载换算土柱重 = %.3f(kN) 重心X坐标 %.3f(相对于墙面坡上角点)\n", Gh, xh);
+        Line(fp,
+             method == 0 ? "    墙踵悬挑板上墙背与第二破裂面之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
+                         : "    墙踵悬挑板上墙背与假想墙背之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
+             Gh, xh, yh);
       }
     }
   }
@@ -514,6 +543,7 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
                         : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
               Kc2, m_fKc);
     m_fKc2_GK[k] = Kc2;
+    m_fT2_GK[k] = m_fT2, m_fR2_GK[k] = m_fR2;
   }
   return m_nHuaYi && m_nHuaYi2;
 }
@@ -596,6 +626,8 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
   if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
   Line(m_pFile, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
+  if (const float lo = std::min(sT, sH), hi = std::max(sT, sH); lo > 1.0e-5f)
+    Line(m_pFile, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi, lo, hi / lo);
   const int k = m_nCurGK;
   m_fB_JiDi = B, m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
   m_fYingLi_PingJun[k] = N / B, m_fYingLi_Max[k] = std::max(sT, sH);
@@ -697,6 +729,8 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
   const float fG = m_fFX_QiangZhong2;  // the toe's own weight counters the pressure: favourable
   const float fS = m->m_nBiaoZhun == BZ_GONGLU ? m_fFX_TianTu : fG, kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
   const float sw = static_cast<float>(m_bZH_QiangZhong), so = static_cast<float>(m_bZH_TianTu);
+  OutSlabPressure(*this, m_pFile, "标准值: \n", Nk, Mk0, m_fB);
+  OutSlabPressure(*this, m_pFile, "设计值: \n", Nd, Md0, m_fB);
   const BasePressure pd = MakePressure(Nd, Md0, m_fB), pk = MakePressure(Nk, Mk0, m_fB);
   // The section at distance c from the toe end: the pressure under the toe up to it against the
   // weight of the slab and of the soil on it (the slab from the toe end to DL, the haunch beyond).
@@ -754,6 +788,8 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   const float kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
   const float sw = static_cast<float>(m_bZH_QiangZhong), so = static_cast<float>(m_bZH_TianTu);
   const float ea = static_cast<float>(m_bZH_TuYaLi);
+  OutSlabPressure(*this, m_pFile, "标准值: \n", Nk, Mk0, B);
+  OutSlabPressure(*this, m_pFile, "设计值: \n", Nd, Md0, B);
   const BasePressure pd = MakePressure(Nd, Md0, B), pk = MakePressure(Nk, Mk0, B);
   // The section at distance c from the heel end (DL1: the slab's root, DL1 + YB2: the stem's back).
   auto section = [&](const BasePressure& p, float c, float g1, float g2, float gE, float& Q) {
@@ -832,6 +868,15 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
     m_nJieMian = JieMian_YanSuan(A, depth[i], i) && m_nJieMian;
   }
+  if (!stop && m_pXuanBi->m_bZTWD) {
+    // The slip circle goes below the case's earth-pressure drawing; a stable circle does not make a
+    // failed stem pass.
+    auto S = std::make_unique<CDTQ_XuanBi>(*m_pXuanBi);
+    if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(S->m_strBaseName))
+      S->m_strResultDxf[k + 1] =
+          (std::string(S->m_strBaseName.GetString()) + "_XB_TYL" + std::to_string(k + 1) + ".DXF").c_str();
+    m_nJieMian = Murus_ZTWD_YanSuan(*this, S.get(), m_pFile, k, 7, "_XB") && m_nJieMian;
+  }
   return 1;
 }
 
@@ -880,15 +925,44 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
   const int e = Largest(n, [&](int i) { return m_fKc_Req[i] - m_fKc_GK[i]; });
   Line(fp, "(一) 滑移验算\n\n    安全系数最不利为：组合%d(%s)\n", e + 1, m_strGK[e].GetString());
   Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR_GK[e], m_fT_GK[e]);
-  const bool h = m_fKc_GK[e] > m_fKc_Req[e];
-  CheckLine(fp, h, h ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", m_fKc_GK[e],
-            m_fKc_Req[e]);
+  // A wall pushed toward its fill has no sliding factor to show.
+  auto sliding = [&](float K, float req, float T, const char* pass, const char* fail) {
+    if (!(K > req)) CheckLine(fp, false, fail, K, req);
+    else if (T >= 0) CheckLine(fp, true, pass, K, req);
+    else CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+  };
+  sliding(m_fKc_GK[e], m_fKc_Req[e], m_fT_GK[e], "    滑移验算满足: Kc =  %.3f > %.3f\n",
+          "    滑移验算不满足: Kc = %.3f <= %.3f\n");
+  const bool equations = m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun;
+  auto least = [&](auto value) { return Largest(n, [&](int i) { return -value(i); }); };
+  if (equations) {
+    const int c = least([&](int i) { return m_fHuaYi_FC_GK[i]; });
+    const float E = m_fHuaYi_FC_GK[c];
+    Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", c + 1, m_strGK[c].GetString());
+    CheckLine(fp, E > 0.00001f,
+              E > 0.00001f ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n", E);
+  }
+  if (!m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
+    const int c = least([&](int i) { return m_fKc2_GK[i] - m_fKc_Req[i]; });
+    Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c + 1, m_strGK[c].GetString());
+    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fR2_GK[c], m_fT2_GK[c]);
+    sliding(m_fKc2_GK[c], m_fKc_Req[c], m_fT2_GK[c], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
+            "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
+  }
   const int b = Largest(n, [&](int i) { return m_fK0_Req[i] - m_fK0_GK[i]; });
   Line(fp, "(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", b + 1, m_strGK[b].GetString());
   Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMy_GK[b], m_fM0_GK[b]);
   const bool q = m_fK0_GK[b] > m_fK0_Req[b];
   CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", m_fK0_GK[b],
             m_fK0_Req[b]);
+  if (equations) {
+    const int c = least([&](int i) { return m_fQingFu_FC_GK[i]; });
+    const float E = m_fQingFu_FC_GK[c];
+    Line(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", c + 1, m_strGK[c].GetString());
+    CheckLine(fp, E > 0.00001f,
+              E > 0.00001f ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",
+              E);
+  }
   Out_Result_Worst_DiJi_A(m, fp, 0);
 
   CDTQ_PJRes_XuanBi& r = m_PJRes;
@@ -949,6 +1023,7 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
     r.m_fLiQiang_B[s] = 1.0f, r.m_fLiQiang_H[s] = hs;
     PutArea(m_fAs_Sec[ka][s], m_fM_Sec[ka][s], false, r.m_fLiQiang_As1[s], r.m_fLiQiang_As2[s]);
   }
+  if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m_nGK, m_strGK, 7);
   // The record goes whole under a temporary name first, so a failed write leaves the old one.
   const std::string stem = m->m_strBaseName.GetString();
   if (stem.empty() || stem.find_first_of("/\\:") != std::string::npos || stem.find("..") != std::string::npos) return 1;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "drawkit3d/textfile.h"
 #include "murus/slope_sections.h"
 #include "murus/tuyali.h"
+#include "murus/wall_output.h"
 #include "murus/walls.h"
 #include "wall_calc.h"
 
@@ -221,8 +223,6 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   // the design factors of a combination enter only the limit-state check.
   m_fW_Qiang = W * m_bZH_QiangZhong, m_fXc_Qiang = Xc;
   Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, W);
-  Line(fp, "    土压力: Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa_C, m_fEx_C, m_fEy_C,
-       m_fZy_C);
 
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   if (m->IsJinShui()) {
@@ -291,7 +291,8 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   m_fE_DiZhen = m_fV_DiZhen = m_fX_DiZhen = m_fY_DiZhen = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(m, -1, m_fE_DiZhen, m_fV_DiZhen, m_fX_DiZhen, m_fY_DiZhen);
-    Line(fp, m->m_nJiChuLeiXing == 1 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
+    const int t = m->m_nJiChuLeiXing;
+    Line(fp, t == 1 || t == 2 || t == 4 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
                                      : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
          m_fE_DiZhen, -m_fY_DiZhen);
     if (!m_bZH_DiZhen) m_fE_DiZhen = m_fV_DiZhen = 0;
@@ -404,6 +405,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   }
   T -= Ng;
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T, R);
+  m_fT_GK[m_nCurGK] = T, m_fR_GK[m_nCurGK] = R;
   // No driving force along the base: the wall cannot slide, whatever R is.
   const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
   m_fKc_GK[m_nCurGK] = Kc;
@@ -528,6 +530,7 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   const AddedForces added = GetAddedForces(*m, m_nCurGK, xr, yr);
   Ms += wr + added.Mr, Mo += wo + (m_fY_DiZhen - yr) * m_fE_DiZhen + added.Mo;
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", Mo, Ms);
+  m_fMs_GK[m_nCurGK] = Ms, m_fMo_GK[m_nCurGK] = Mo;
   const float K0 = Ms / Safe(Mo);
   m_fK0_GK[m_nCurGK] = K0;
   bool ok = K0 > m_fK0;
@@ -746,7 +749,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   Line(m_pFile, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   Line(m_pFile, "    相对于验算截面外边缘，Ey的力臂 Zx = %.3f (m)\n", Zx);
   Line(m_pFile, "    相对于验算截面外边缘，Ex的力臂 Zy = %.3f (m)\n", Zy);
-  Line(m_pFile, "\n[容许应力法]: \n");
+  Line(m_pFile, m_bJiChuSection ? "\n[容许应力法]: \n" : "\n[容许应力法]:\n");
   Line(m_pFile, "    法向应力检算:\n");
   // With the thrust on a plane in the soil, the section takes the part of it the
   // back itself carries, Ex·n, and only the soil above the top.
@@ -763,6 +766,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   const int k = m_nCurGK;
   Line(m_pFile, "      作用于验算截面的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   Line(m_pFile, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
+  Write_B_e(1, m_pFile, nullptr, B, e);
   const float s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B);
   const float hi = std::max(s1, s2), lo = std::min(s1, s2);
   const bool eok = std::fabs(e) <= m_fPianXin_JieMian * B;
@@ -796,6 +800,9 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
             tau, m_fJian * m_fTiGao_Jian);
   const int sl = std::clamp(slot, 0, 1);
   m_fSigma1_GK[k][sl] = hi, m_fSigma2_GK[k][sl] = lo, m_fTau_GK[k][sl] = tau, m_fE_JieMian_GK[k][sl] = e;
+  m_fB_JieMian_GK[k][sl] = B;
+  m_fKXS_GK[k][0] = m_fTiGao_Ya, m_fKXS_GK[k][1] = m_fTiGao_La, m_fKXS_GK[k][2] = m_fTiGao_Jian;
+  m_fKXS_GK[k][3] = m_fPianXin_JieMian;
   const bool allowable = eok && yok && lok && jok;
   if (m->m_nBiaoZhun != BZ_GONGLU) return allowable;
   // Highway: the section must also carry the design axial force (strength and buckling).
@@ -816,16 +823,62 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   Line(m_pFile, "      \t重要性系数γ0 = %.3f\n", g0);
   Line(m_pFile, "      \t验算截面上的轴向力组合设计值Nd = %.3f(kN)\n", Nd);
   Line(m_pFile, "      \t轴心力偏心影响系数αk = %.3f\n", ak);
+  Line(m_pFile, "      \t挡墙构件的计算截面每沿米面积A = %.3f(m2)\n", B);
+  if (m->m_bSheJiZhi) {
+    Line(m_pFile, "      \t材料抗压强度设计值fcd = %.3f(kPa)\n", m->m_fSheJi_Ya * 1000);
+  } else {
+    Line(m_pFile, "      \t材料抗压极限强度Ra = %.3f(kPa)\n", m->m_fJiXian_Ya * 1000);
+    Line(m_pFile, "      \t圬工构件或材料的抗力分项系数γf = %.3f\n", m->m_fKangLiXiShu);
+  }
+  Line(m_pFile, "      \t偏心受压构件在弯曲平面内的纵向弯曲系数Ψk = %.3f\n", psik);
   if (ak < 0.00001f) CheckLine(m_pFile, false, "      \t不合理：轴心力偏心影响系数αk<0，所得结果将没有意义!\n");
   const float C1 = m->m_bSheJiZhi ? ak * B * m->m_fSheJi_Ya * 1000 : ak * B * m->m_fJiXian_Ya * 1000 / m->m_fKangLiXiShu;
   const float C2 = C1 * psik;
   const bool qok = Ng <= C1, wok = Ng <= C2;
+  Line(m_pFile, "\n      \t计算强度时:\n");
   CheckLine(m_pFile, qok,
             qok ? "      \t强度验算满足: 计算值= %.3f <= %.3f(kN)\n" : "       \t强度验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C1);
+  Line(m_pFile, "      \t计算稳定时:\n");
   CheckLine(m_pFile, wok,
             wok ? "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)\n" : "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C2);
   m_fNd_GK[k][sl] = Ng, m_fQiangDu_GK[k][sl] = C1, m_fWenDing_GK[k][sl] = C2;
   return allowable && qok && wok;
+}
+
+void CDTQ_JiSuan_ZhongLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy) {
+  if (!fp) return;
+  static const char* const kName[3] = {"库仑主动", "朗肯主动", "静止"};
+  const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
+  const char* ea = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
+  // The imaginary back reaches up to where it meets the fill surface.
+  const float shown = method == 0 ? H : H + m_TuYaLi_LangKen.Get_JXQB_y(m);
+  Line(fp, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
+  if (method != 0) {
+    Line(fp, "    按假想墙背计算得到：\n");
+    Line(fp, ea, m_TuYaLi_LangKen.m_fEa, m_TuYaLi_LangKen.m_fEx, m_TuYaLi_LangKen.m_fEy, Zy);
+    return;
+  }
+  const CMurusTuYaLi_DCT &e1 = m_TuYaLi, &e2 = m_TuYaLi2;
+  Line(fp, "    按实际墙背计算得到:\n");
+  Line(fp, "        第1破裂角： %.3f(度)\n", e1.m_fSita1 * 180 / 3.1415927f);
+  Line(fp, ea, e1.m_fEa1, e1.m_fEx1, e1.m_fEy1, m_fZy_1);
+  if (!(std::atan(m->m_fBeiPo) > 0.034906585f)) return;
+  if (!m_bDiErPoLieMian) {
+    Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+    return;
+  }
+  Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
+  Line(fp, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", e2.m_fAlfa2 * 180 / 3.1415927f, e2.m_fSita2 * 180 / 3.1415927f);
+  Line(fp, ea, e2.m_fEa2, e2.m_fEx2, e2.m_fEy2, Zy);
+}
+
+void CDTQ_JiSuan_ZhongLi::DrawRow(CDTQ_ZhongLi* m, int row, const char* title, float H) {
+  // A further row of the case's earth-pressure drawing, under the whole wall's row.
+  const int k = m_nCurGK;
+  if (k + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return;
+  m->m_strResultDxf[k + 1] =
+      (std::string(m->m_strBaseName.GetString()) + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
+  Murus_Draw_TuYaLi(*this, m, k + 1, nullptr, m_strGK[k], title, row, H);
 }
 
 int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
@@ -842,6 +895,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY - tf, H, 0);
   m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
+  Out_TuYaLi(m_pFile, B.get(), H, Zy);
   const float f = static_cast<float>(m_bZH_TuYaLi);
   m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy - tf;
   m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
@@ -871,11 +925,13 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   m_bDiJi_OK = DiJi_YanSuan(A.get());
   if (stop && !m_bDiJi_OK) return 0;
   *A = *m_pZhongLi;
-  Line(m_pFile, "(四) 基础强度验算\n");
-  m_bJiChu_OK = JiChu_YanSuan(A.get());
+  if (m_bJiChuSection) {
+    Line(m_pFile, "(四) 基础强度验算\n");
+    m_bJiChu_OK = JiChu_YanSuan(A.get());
+  }
   if (stop && !m_bJiChu_OK) return 0;
   *A = *m_pZhongLi;
-  Line(m_pFile, "(五) 墙底截面强度验算\n");
+  Line(m_pFile, m_bJiChuSection ? "(五) 墙底截面强度验算\n" : "(四) 墙底截面强度验算\n");
   if (tf > 0) {
     // The wall's own section takes the thrust on the wall alone.
     *B = *m_pZhongLi;
@@ -885,6 +941,8 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     const float kept[5] = {m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C, m_fSita2};
     const int keptPlane = m_bDiErPoLieMian;
     if (!Cal_TuYaLi(B.get(), Hw, alfa0, B->m_fZhongX, sEa, sEx, sEy, sZy)) return 0;
+    Out_TuYaLi(m_pFile, B.get(), Hw, sZy);
+    if (!stop) DrawRow(B.get(), 1, "墙底面以上的土压力", Hw);
     m_fEa_C = sEa * f, m_fEx_C = sEx * f, m_fEy_C = sEy * f, m_fZy_C = sZy;
     m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
     *A = *m_pZhongLi;
@@ -896,13 +954,15 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   }
   if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bJieMian_OK)) {
     // Above the toe steps the section carries only the thrust over its own height.
-    Line(m_pFile, "(六) 台顶截面强度验算\n");
+    Line(m_pFile, m_bJiChuSection ? "(六) 台顶截面强度验算\n" : "(五) 台顶截面强度验算\n");
     *B = *m_pZhongLi;
     const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
     float sEa, sEx, sEy, sZy;
     const float kept[5] = {m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C, m_fSita2};
     const int keptPlane = m_bDiErPoLieMian;
     if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
+    Out_TuYaLi(m_pFile, B.get(), Hs, sZy);
+    if (!stop) DrawRow(B.get(), tf > 0 ? 2 : 1, "扩展台阶以上的土压力", Hs);
     m_fEa_C = sEa * f, m_fEx_C = sEx * f, m_fEy_C = sEy * f, m_fZy_C = sZy;
     m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
     Line(m_pFile, "  [强度验算]\n");
@@ -912,12 +972,26 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     m_bDiErPoLieMian = keptPlane;
   }
   if (stop && !m_bJieMian_OK) return 0;
+  if (!stop && m_pZhongLi->m_bZTWD) {
+    // The slip circle goes below the case's earth-pressure drawing. A stable circle does not
+    // make a failed section pass: both must hold for the case.
+    *A = *m_pZhongLi;
+    const std::string stem = A->m_strBaseName.GetString();
+    if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
+      A->m_strResultDxf[k + 1] = (stem + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
+    const int heading = (m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6) - (m_bJiChuSection ? 0 : 1);
+    m_bJieMian_OK = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix) && m_bJieMian_OK;
+  }
   return 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::Ini_JieMian() {
   CDTQ_ZhongLi* m = m_pZhongLi;
   m->m_fB_Ding = 0.5f, m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
+  if (m->m_nJiChuLeiXing == 1) {
+    CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.3f, s.m_fGenBuGao = 0.35f, s.m_fDuanTouGao = 0.3f, s.m_fSunTouKuan = 0.1f, s.m_fSunTouGao = 0.1f;
+  }
   if (m->m_nJiChuLeiXing == 2) {
     m_bJieKuan_OK = 1, m->m_JcTaiJie.m_nJieShu = 0;
     return Cal_TaiJieChiCun();
@@ -1010,8 +1084,21 @@ int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_QingFu() {
 int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_DiJi() {
   CDTQ_ZhongLi* m = m_pZhongLi;
   const int t = m->m_nJiChuLeiXing;
-  if (!((t == 0 || t == 3) && GrowToe(m, m_fBuChang * 0.01f))) m->m_fB_Ding += m_fBuChang * 0.01f;
+  // A slab spreads the load by a longer cantilever in front of the toe.
+  if (t == 1) m->m_JcHNTDiBan.m_fXuanTiaoChang += m_fBuChang * 0.01f;
+  else if (!((t == 0 || t == 3) && GrowToe(m, m_fBuChang * 0.01f))) m->m_fB_Ding += m_fBuChang * 0.01f;
   return t == 2 ? Cal_TaiJieChiCun() : 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_JiChu() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  if (m->m_nJiChuLeiXing != 1) return 1;
+  CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
+  const float step = m_fBuChang * 0.01f;
+  if (!m_bJiChuSun_OK) s.m_fSunTouKuan += step, s.m_fSunTouGao = s.m_fSunTouKuan;
+  // Shear and principal tension both grow with the slab's depth: a deeper slab answers either.
+  if (!m_bJiChuJian_OK || !m_bJiChuLa_OK) s.m_fGenBuGao += step, s.m_fDuanTouGao += step;
+  return 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_JieMian() {
@@ -1038,6 +1125,7 @@ int CDTQ_JiSuan_ZhongLi::Reset_ChiCun() {
   if (!m_bHuaDong_OK) ok = Reset_ChiCun_HuaYi() && ok;
   if (!m_bQingFu_OK) ok = Reset_ChiCun_QingFu() && ok;
   if (!m_bDiJi_OK) ok = Reset_ChiCun_DiJi() && ok;
+  if (!m_bJiChu_OK) ok = Reset_ChiCun_JiChu() && ok;
   if (!m_bJieMian_OK) ok = Reset_ChiCun_JieMian() && ok;
   // A case whose checks could not run at all still needs a larger section.
   if (m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK) ok = Reset_ChiCun_HuaYi() && ok;
@@ -1117,46 +1205,176 @@ int CDTQ_JiSuan_ZhongLi::ZiDongSheJi(CDTQ_ZhongLi* m) {
   return 1;
 }
 
+namespace {
+// The case whose value is the least (or the largest), the earliest among equal ones; case 0
+// unless one beats the starting value.
+template <class F>
+int Worst(int n, float start, bool largest, F value) {
+  int c = 0;
+  float best = start;
+  for (int i = 0; i < n; ++i) {
+    const float v = value(i);
+    if (largest ? v > best : v < best) best = v, c = i;
+  }
+  return c;
+}
+}  // namespace
+
 int CDTQ_JiSuan_ZhongLi::Out_Result_Worst(FILE* fp) {
-  if (!fp) return 0;
+  if (!fp || !m_pZhongLi) return 0;
   const CString eq('=', 49);
   Line(fp, "\n%s\n    各组合最不利结果\n%s\n\n", eq.GetString(), eq.GetString());
-  // Among equal margins the earliest case is named.
-  int c1 = 0, c2 = 0, c3 = 0, c4 = 0;
-  for (int i = 1; i < m_nGK; ++i) {
-    if (m_fKc_GK[i] - m_fKc_Req[i] < m_fKc_GK[c1] - m_fKc_Req[c1]) c1 = i;
-    if (m_fK0_GK[i] - m_fK0_Req[i] < m_fK0_GK[c2] - m_fK0_Req[c2]) c2 = i;
-    if (m_fSigma1_GK[i][0] > m_fSigma1_GK[c3][0]) c3 = i;
-    if (std::fabs(m_fE_JieMian_GK[i][0]) > std::fabs(m_fE_JieMian_GK[c4][0])) c4 = i;
-  }
-  Line(fp, "(一) 滑移验算\n");
-  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
-  const bool h = m_fKc_Req[c1] < m_fKc_GK[c1];
-  CheckLine(fp, h, h ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", m_fKc_GK[c1],
-            m_fKc_Req[c1]);
-  // The foundation soil's level plane under an inclined base, where it was checked.
-  int c5 = -1;
-  for (int i = 0; i < m_nGK; ++i)
-    if (m_fT2_GK[i] != 0 && (c5 < 0 || m_fKc2_GK[i] - m_fKc_Req[i] < m_fKc2_GK[c5] - m_fKc_Req[c5])) c5 = i;
-  if (c5 >= 0) {
-    Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c5 + 1, m_strGK[c5].GetString());
-    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fR2_GK[c5], m_fT2_GK[c5]);
-    const bool h2 = m_fKc2_GK[c5] > m_fKc_Req[c5];
-    CheckLine(fp, h2,
-              h2 ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n" : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
-              m_fKc2_GK[c5], m_fKc_Req[c5]);
-  }
-  Line(fp, "(二) 倾覆验算\n");
-  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c2 + 1, m_strGK[c2].GetString());
-  const bool q = m_fK0_Req[c2] < m_fK0_GK[c2];
-  CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", m_fK0_GK[c2],
-            m_fK0_Req[c2]);
+  Out_Result_Worst_HuaYi(fp);
+  Out_Result_Worst_QingFu(fp);
   Out_Result_Worst_DiJi_A(m_pZhongLi, fp, 1);
-  Line(fp, "(五) 墙底截面强度验算\n");
-  Line(fp, "\n    压应力验算最不利为：组合%d(%s)\n", c3 + 1, m_strGK[c3].GetString());
-  Line(fp, "      截面上压应力: %.3f(kPa)\n", m_fSigma1_GK[c3][0]);
-  Line(fp, "\n    截面上偏心距验算最不利为：组合%d(%s)\n", c4 + 1, m_strGK[c4].GetString());
-  Line(fp, "      e1= %.3f(m)\n", std::fabs(m_fE_JieMian_GK[c4][0]));
+  if (m_bJiChuSection) Out_Result_Worst_JiChu(fp);
+  Out_Result_Worst_JieMian(fp);
+  if (m_pZhongLi->m_bZTWD)
+    Murus_Out_Worst_ZTWD(*this, fp, m_nGK, m_strGK, (m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6) - (m_bJiChuSection ? 0 : 1));
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_HuaYi(FILE* fp) {
+  const CDTQ_ZhongLi* m = m_pZhongLi;
+  const int n = m_nGK, t = m->m_nJiChuLeiXing;
+  const int c1 = Worst(n, 1.0e8f, false, [&](int i) { return m_fKc_GK[i] - m_fKc_Req[i]; });
+  const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return m_fHuaYi_FC_GK[i]; });
+  const int c3 = Worst(n, 1.0e8f, false, [&](int i) { return m_fKc2_GK[i] - m_fKc_Req[i]; });
+  Line(fp, "(一) 滑移验算\n");
+  if (t == 2) {
+    Line(fp, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
+    return 1;
+  }
+  auto verdict = [&](float K, float req, float T, const char* pass, const char* fail) {
+    if (req < K && T >= 0) CheckLine(fp, true, pass, K, req);
+    else if (req < K) CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    else CheckLine(fp, false, fail, K, req);
+  };
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
+  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR_GK[c1], m_fT_GK[c1]);
+  verdict(m_fKc_GK[c1], m_fKc_Req[c1], m_fT_GK[c1], "    滑移验算满足: Kc =  %.3f > %.3f\n",
+          "    滑移验算不满足: Kc = %.3f <= %.3f\n");
+  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+    Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", c2 + 1, m_strGK[c2].GetString());
+    const float v = m_fHuaYi_FC_GK[c2];
+    CheckLine(fp, v > 0.00001f,
+              v > 0.00001f ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n", v);
+  }
+  if ((t == 0 || t == 3 || t == 1) && !m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
+    Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c3 + 1, m_strGK[c3].GetString());
+    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fR2_GK[c3], m_fT2_GK[c3]);
+    verdict(m_fKc2_GK[c3], m_fKc_Req[c3], m_fT2_GK[c3], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
+            "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_QingFu(FILE* fp) {
+  const CDTQ_ZhongLi* m = m_pZhongLi;
+  const int n = m_nGK;
+  const int c1 = Worst(n, 1.0e5f, false, [&](int i) { return m_fK0_GK[i] - m_fK0_Req[i]; });
+  const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return m_fQingFu_FC_GK[i]; });
+  Line(fp, "(二) 倾覆验算\n");
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
+  Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMs_GK[c1], m_fMo_GK[c1]);
+  const bool q = m_fK0_Req[c1] < m_fK0_GK[c1];
+  CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", m_fK0_GK[c1],
+            m_fK0_Req[c1]);
+  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+    Line(fp, "   倾覆稳定方程验算最不利为：组合%d(%s)", c2 + 1, m_strGK[c2].GetString());
+    const float v = m_fQingFu_FC_GK[c2];
+    CheckLine(fp, v > 0.00001f,
+              v > 0.00001f ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",
+              v);
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JiChu(FILE* fp) {
+  const CDTQ_ZhongLi* m = m_pZhongLi;
+  const int n = m_nGK;
+  const int c1 = Worst(n, -1.0e5f, true, [&](int i) { return m_fQ_JiChu_GK[i]; });
+  const int c2 = Worst(n, -1.0e5f, true, [&](int i) { return m_fM_JiChu_GK[i]; });
+  Line(fp, "(四) 基础验算\n");
+  if (m->m_nJiChuLeiXing != 1) {
+    Line(fp, "不做强度计算。\n\n");
+    return 1;
+  }
+  const CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
+  const float h = s.m_fGenBuGao, d = h - s.m_fAs / 1000, Q = m_fQ_JiChu_GK[c1];
+  const float Va = h * (s.m_fJianYingLi * 1000) * m_fKXS_GK[c1][2];
+  const float Vt = d * 0.87f * (s.m_fZhuLaYingLi * 1000) * m_fKXS_GK[c1][1];
+  Line(fp, "\n    剪、拉应力验算最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
+  if (Q > Va) CheckLine(fp, false, "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)\n", Q, Va);
+  else CheckLine(fp, true, "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)\n", Q, Va);
+  if (Q > Vt) CheckLine(fp, false, "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)\n", Q, Vt);
+  else CheckLine(fp, true, "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f(kN)\n", Q, Vt);
+  Line(fp, "    钢筋面积最不利为：组合%d(%s)\n", c2 + 1, m_strGK[c2].GetString());
+  Line(fp, "      钢筋面积:   As = %.2f(mm2/m)\n\n", m_fM_JiChu_GK[c2] / (d * 0.87f * (s.m_fFy * 1000)) * 1000000);
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(FILE* fp) {
+  const CDTQ_ZhongLi* m = m_pZhongLi;
+  const int n = m_nGK;
+  for (int sl = 0; sl < 2; ++sl) {
+    if (sl == 1 && !(m->Get_TaiJieNum() > 0)) break;
+    auto kxs = [&](int i, int q) { return m_fKXS_GK[i][q]; };
+    auto tension = [&](int i) { return m_fSigma2_GK[i][sl] <= 0 ? -m_fSigma2_GK[i][sl] : 0.0f; };
+    float x[6];
+    int c[6];
+    const std::function<float(int)> excess[6] = {
+        [&](int i) { return std::fabs(m_fE_JieMian_GK[i][sl]) - kxs(i, 3) * m_fB_JieMian_GK[i][sl]; },
+        [&](int i) { return m_fSigma1_GK[i][sl] - kxs(i, 0) * m_fYa; },
+        [&](int i) { return tension(i) - kxs(i, 1) * m_fLa; },
+        [&](int i) { return m_fTau_GK[i][sl] - kxs(i, 2) * m_fJian; },
+        [&](int i) { return m_fNd_GK[i][sl] - m_fQiangDu_GK[i][sl]; },
+        [&](int i) { return m_fNd_GK[i][sl] - m_fWenDing_GK[i][sl]; },
+    };
+    for (int q = 0; q < 6; ++q) c[q] = Worst(n, -1.0e5f, true, excess[q]), x[q] = excess[q](c[q]);
+    static const char* const kHead[2][2] = {{"(四) 墙底截面强度验算\n", "(五) 台顶截面强度验算\n"},
+                                            {"(五) 墙底截面强度验算\n", "(六) 台顶截面强度验算\n"}};
+    Line(fp, kHead[m_bJiChuSection ? 1 : 0][sl]);
+    Line(fp, "[容许应力法]: \n");
+    const int ce = c[0];
+    const float ks = kxs(ce, 3), Be = m_fB_JieMian_GK[ce][sl], e = ks * Be + x[0];
+    Line(fp, "\n    截面上偏心距验算最不利为：组合%d(%s)\n", ce + 1, m_strGK[ce].GetString());
+    CheckLine(fp, e <= ks * Be,
+              e <= ks * Be ? "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)\n"
+                           : "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)\n",
+              e, ks, Be, ks * Be);
+    struct Item {
+      const char* head;
+      const char* fail;
+      const char* pass;
+      float allowed;
+      int q;
+    } items[3] = {
+        {"\n    压应力验算最不利为：组合%d(%s)\n", "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+         "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[1], 0) * m_fYa, 1},
+        {"\n    拉应力验算最不利为：组合%d(%s)\n", "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+         "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[2], 1) * m_fLa, 2},
+        {"\n    剪应力验算最不利为：组合%d(%s)\n", "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+         "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[3], 2) * m_fJian, 3},
+    };
+    for (const Item& it : items) {
+      const int ci = c[it.q];
+      Line(fp, it.head, ci + 1, m_strGK[ci].GetString());
+      CheckLine(fp, !(x[it.q] > 0), x[it.q] > 0 ? it.fail : it.pass, x[it.q] + it.allowed, it.allowed);
+    }
+    if (m->m_nBiaoZhun == BZ_GONGLU) {
+      Line(fp, "[极限状态法]: \n");
+      const int cq = c[4], cw = c[5];
+      Line(fp, "\n    强度验算最不利为：组合%d(%s)\n", cq + 1, m_strGK[cq].GetString());
+      CheckLine(fp, !(x[4] > 0),
+                x[4] > 0 ? "       强度验算不满足: 计算值= %.3f > %.3f(kN)\n" : "      强度验算满足: 计算值= %.3f <= %.3f(kN)\n",
+                m_fNd_GK[cq][sl], m_fQiangDu_GK[cq][sl]);
+      Line(fp, "\n    稳定验算最不利为：组合%d(%s)\n", cw + 1, m_strGK[cw].GetString());
+      CheckLine(fp, !(x[5] > 0),
+                x[5] > 0 ? "      稳定验算不满足: 计算值= %.3f > %.3f(kN)\n" : "      稳定验算满足: 计算值= %.3f <= %.3f(kN)\n",
+                m_fNd_GK[cw][sl], m_fWenDing_GK[cw][sl]);
+    }
+  }
   return 1;
 }
 
@@ -1239,6 +1457,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
     p->m_fB_Ding = own->m_fB_Ding, p->m_fB1 = own->m_fB1, p->m_fH1 = own->m_fH1;
     p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;
     if (p->m_nJiChuLeiXing == 2) p->m_JcTaiJie = own->m_JcTaiJie;
+    if (p->m_nJiChuLeiXing == 1) p->m_JcHNTDiBan = own->m_JcHNTDiBan;
   }
   m_pZhongLi = p;
   return all;

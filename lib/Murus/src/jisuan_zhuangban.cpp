@@ -11,8 +11,10 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
+#include "murus/jp_maogan_tu.h"
 #include "murus/tuyali.h"
 #include "murus/walls.h"
+#include "murus/wall_output.h"
 #include "rebarc/BeamGX.h"
 #include "rebarc/PileGlue.h"
 #include "murmsh/HpzPj.h"
@@ -159,6 +161,7 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   m_HPZ.Form_point_reactmax(0, 1);
   m_HPZ.Form_point_reactmax(0, 0);
   m_fZ.clear(), m_fM.clear(), m_fV.clear(), m_fU.clear(), m_fP.clear(), m_fR.clear();
+  m_fMa.clear(), m_fMb.clear(), m_fVa.clear(), m_fVb.clear(), m_fRb.clear();
   float Mmax = 0, Vmax = 0;
   for (int i = 0; i < m_HPZ.node_num; ++i) {
     const HPZ_NODE& nd = m_HPZ.node[i];
@@ -171,6 +174,8 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
     const float P = nd.depth <= m_HPZ.pit_depth - 0.01f ? 0.0f : -nd.react[0];
     m_fZ.push_back(nd.depth), m_fM.push_back(M), m_fV.push_back(V), m_fU.push_back(-nd.disp[0]), m_fP.push_back(P);
     m_fR.push_back(nd.limit_above);
+    m_fMa.push_back(nd.m_above[0]), m_fMb.push_back(nd.m_below[0]), m_fVa.push_back(nd.q_above[0]);
+    m_fVb.push_back(nd.q_below[0]), m_fRb.push_back(nd.limit_below);
     if (std::fabs(M) > std::fabs(Mmax)) Mmax = M;
     if (std::fabs(V) > std::fabs(Vmax)) Vmax = V;
   }
@@ -390,14 +395,21 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
     const bool back = m_fM[i] > -0.0001f;
     m_fAsFace[i] = back ? beam.m_fAs1 : beam.m_fAs, m_fAsBack[i] = back ? beam.m_fAs : beam.m_fAs1;
     const bool bent = !beam.if_CJCX();
-    if (!bent) beam.Out_CJCX(m_pFile);
     beam.Sheer();
     m_fAsv[i] = beam.m_fAv * m->m_fGuJinJianJu;
     const bool sheared = !beam.if_CJCX();
-    if (!sheared) beam.Out_CJCX(m_pFile);
     ok = ok && bent && sheared;
     Line(m_pFile, "     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
          m_fAsBack[i], m_fAsv[i]);
+    // The point's messages follow its row: the bending ones from the bending design again, then the shear ones.
+    if (!bent || !sheared) {
+      beam.set_value(std::fabs(m_fM[i]) * 1e6f, std::fabs(m_fV[i]) * 1e3f, 0, m->m_fZhuangKuan * 1000,
+                     m->m_fZhuangGao * 1000, 1, 1.2f, 0);
+      beam.Bent_SJ();
+      if (beam.if_CJCX()) beam.Out_CJCX(m_pFile);
+      beam.Sheer();
+      if (beam.if_CJCX()) beam.Out_CJCX(m_pFile);
+    }
   }
   m_nPeiJin_OK = ok;
   return ok;
@@ -447,13 +459,20 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int) {
   // Row 1: the pile's moment, shear, displacement and soil reaction over its length.
   auto forces = [&](CBase_SGT& c) {
     const int n = std::min(static_cast<int>(m_fZ.size()), 1000);
-    std::vector<float> M(n), V(n), P(n);
-    for (int i = 0; i < n; ++i) M[i] = -m_fM[i], V[i] = -m_fV[i], P[i] = m_fP[i];
+    // Both ends of every element, so that a jump at a point shows; the soil reaction with the
+    // lateral capacity of the soil on either side of each point.
+    std::vector<float> Ma(n), Mb(n), Va(n), Vb(n), P1(n), P2(n), Ra(n), Rb(n), h(n);
+    for (int i = 0; i < n; ++i) {
+      Ma[i] = -m_fMa[i], Mb[i] = -m_fMb[i], Va[i] = -m_fVa[i], Vb[i] = -m_fVb[i];
+      P2[i] = m_fP[i], P1[i] = std::fabs(m_fZ[i] - m_HPZ.pit_depth) < 0.01f ? 0.0f : m_fP[i];
+      Ra[i] = -m_fR[i], Rb[i] = -m_fRb[i], h[i] = -m_fZ[i];
+    }
     const float y = -8000;
-    Draw_NeiLi_QuXian(&c, 0, y, n, m_fZ.data(), M.data(), M.data(), "弯矩(kN-m)");
-    Draw_NeiLi_QuXian(&c, 5000, y, n, m_fZ.data(), V.data(), V.data(), "剪力(kN)");
+    Draw_NeiLi_QuXian(&c, 0, y, n, m_fZ.data(), Ma.data(), Mb.data(), "弯矩(kN-m)");
+    Draw_NeiLi_QuXian(&c, 5000, y, n, m_fZ.data(), Va.data(), Vb.data(), "剪力(kN)");
     Draw_NeiLi_QuXian(&c, 10000, y, n, m_fZ.data(), m_fU.data(), m_fU.data(), "位移(mm)");
-    Draw_NeiLi_QuXian(&c, 15000, y, n, m_fZ.data(), P.data(), P.data(), "土反力(kPa)");
+    CJP_MaoGanResultTu::Draw_NeiLi_QuXian2(&c, 15000, y, n, h.data(), P1.data(), P2.data(), Ra.data(), Rb.data(),
+                                           "土反力(kPa)");
     const char* title = "内力计算结果";
     c.Push_ENV();
     c.SetCurStyle("HZ");
@@ -466,7 +485,18 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int) {
                    m_strGK[m_nCurGK].GetString(), "全墙的土压力", forces);
   PeiJin_JiSuan(B.get());
   Ban_JiSuan(B.get());
-  m_bOK_GK[m_nCurGK] = m_nPeiJin_OK && m_nBan_OK;
+  int stable = 1;
+  if (m_pZhuangBan->m_bZTWD) {
+    // The slip circle goes below the case's drawing; the piles and plates must hold as well.
+    Line(m_pFile, "\n");
+    auto A = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
+    const int k = m_nCurGK;
+    if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
+      A->m_strResultDxf[k + 1] =
+          (std::string(A->m_strBaseName.GetString()) + "_ZB_JG" + std::to_string(k + 1) + ".DXF").c_str();
+    stable = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, 4, "_ZB");
+  }
+  m_bOK_GK[m_nCurGK] = m_nPeiJin_OK && m_nBan_OK && stable;
   return 1;
 }
 

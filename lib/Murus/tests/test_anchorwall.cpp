@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "mfc/encoding.h"
 #include "murus/jisuan_yuyingli.h"
@@ -91,4 +92,44 @@ TEST(AnchorWall, SizedWallPassesEveryCaseWhenRecalculated) {
   again.m_strBook = "";
   ASSERT_EQ(again.JiSuan(&w), 1);
   for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << i;
+}
+
+// The anchored wall has no foundation of its own: its book goes from the base pressure straight
+// to the wall-base section, numbered four, the step top five, and the overall stability after them.
+TEST(AnchorWall, SectionsAreNumberedWithoutAFoundationCheck) {
+  struct Case {
+    bool toeSteps;
+    std::vector<const char*> inOrder;
+  } cases[] = {
+      {false,
+       {"(三) 地基应力及偏心距验算\n", "(四) 墙底截面强度验算\n", "(五) 整体稳定验算", "    各组合最不利结果",
+        "(三) 地基验算", "(四) 墙底截面强度验算\n[容许应力法]", "(五) 整体稳定验算"}},
+      {true,
+       {"(四) 墙底截面强度验算\n", "(五) 台顶截面强度验算\n", "(六) 整体稳定验算", "    各组合最不利结果",
+        "(四) 墙底截面强度验算\n[容许应力法]", "(五) 台顶截面强度验算\n[容许应力法]", "(六) 整体稳定验算"}},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_bTaiJie = c.toeSteps, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.0f;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    w.SetFileName("yyl1");
+    CDTQ_JiSuan_YuYingLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    std::ifstream in(work.File("yyl1_YYL.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    size_t at = 0;
+    for (const char* t : c.inOrder) {
+      const size_t next = book.find(t, at);
+      ASSERT_NE(next, std::string::npos) << t << "\n" << book.substr(at);
+      at = next + 1;
+    }
+    EXPECT_NE(book.find("\n[容许应力法]:\n    法向应力检算:\n"), std::string::npos);
+    for (const char* t : {"基础强度验算", "(四) 基础验算", "(六) 墙底截面", "(七) 整体稳定验算", "\n[容许应力法]: \n    法向"})
+      EXPECT_EQ(book.find(t), std::string::npos) << t;
+    EXPECT_TRUE(std::ifstream(work.File("yyl1_YYL_ZTWD1.DXF")).good());
+  }
 }

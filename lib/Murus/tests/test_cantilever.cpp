@@ -1,11 +1,14 @@
 // The cantilever wall's calculation against statics worked out here by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_xuanbi.h"
@@ -459,5 +462,198 @@ TEST(CantileverWall, BookEchoesTheInputThenTheSixPartialFactors) {
       EXPECT_LT(note, t.find("第 1 种情况"));
       EXPECT_NE(t.find("地震力      = 1.000\n", note), std::string::npos);
     }
+  }
+}
+
+// Overall stability of each combination: section seven after the stem, the slip circle set below
+// the combination's earth-pressure drawing, the governing combination closing the summary, and a
+// failed circle fails the combination.
+TEST(CantileverWall, OverallStabilityOfEveryCombination) {
+  for (const float required : {1.0f, 1000.0f}) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(1);
+    w.SetFileName("plain");
+    CDTQ_JiSuan_XuanBi plain;
+    ASSERT_EQ(plain.JiSuan(&w), 1);
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = required;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    w.SetFileName("xb1");
+    CDTQ_JiSuan_XuanBi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    const size_t stem = book.find("(六) 立墙截面强度验算"), own = book.find("(七) 整体稳定验算");
+    ASSERT_NE(own, std::string::npos);
+    EXPECT_LT(stem, own);
+    EXPECT_NE(book.find("(七) 整体稳定验算\n\n    整体稳定验算最不利为：组合1(", book.find("各组合最不利结果")),
+              std::string::npos);
+    const bool fails = required > 100;
+    EXPECT_EQ(book.find("整体稳定验算不满足") != std::string::npos, fails) << book.substr(own, 800);
+    EXPECT_EQ(j.m_bOK_GK[0] == 0, fails);
+    EXPECT_GT(j.m_fWD_K_ZuHe[0], 0.0f);
+    CBase_SGT with, circle, without;
+    ASSERT_EQ(with.Read_FileDxf_To_Mem(work.File("xb1_XB_TYL1.DXF").c_str()), 1);
+    ASSERT_EQ(circle.Read_FileDxf_To_Mem(work.File("xb1_XB_ZTWD1.DXF").c_str()), 1);
+    ASSERT_EQ(without.Read_FileDxf_To_Mem(work.File("plain_XB_TYL1.DXF").c_str()), 1);
+    CFRect rw{}, rc{}, ro{};
+    with.GetFRect(rw), circle.GetFRect(rc), without.GetFRect(ro);
+    EXPECT_NEAR(rw.top, std::min(ro.top, ro.top - rc.bottom - 3000 + 0.8f * rc.top), 1.0f);
+  }
+}
+
+// The summary's sliding and overturning parts: the highway stability equations of their worst
+// combinations, the foundation soil's sliding under an inclined base, and neither for a general
+// wall on a level base.
+TEST(CantileverWall, SummaryHasTheEquationsAndTheFoundationSoilsSliding) {
+  struct Case {
+    int standard;
+    float baseSlope;
+    bool equations, soil;
+  } cases[] = {{BZ_GONGLU, 0.1f, true, true}, {BZ_TONGYONG, 0, false, false}, {BZ_TONGYONG, 0.1f, false, true}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = c.standard, w.m_fJiDiPoLv = c.baseSlope;
+    if (c.standard == BZ_GONGLU) {
+      w.m_nZuHeNum = 1;
+      CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+      for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+      z.m_bCanYu[0] = z.m_bCanYu[1] = z.m_bCanYu[4] = 1, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
+    }
+    w.SetFileName("xb1");
+    CDTQ_JiSuan_XuanBi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    const size_t from = book.find("    各组合最不利结果"), to = book.find("(三) 地基", from);
+    ASSERT_LT(from, to);
+    const std::string part = book.substr(from, to - from);
+    const size_t turn = part.find("(二) 倾覆验算");
+    EXPECT_EQ(part.find("    滑动稳定方程验算最不利为：组合1(") < turn, c.equations) << part;
+    EXPECT_EQ(part.find("    倾覆稳定方程验算最不利为：组合1(") != std::string::npos, c.equations) << part;
+    EXPECT_EQ(part.find("地基土层水平向: 滑移验算") < turn, c.soil) << part;
+    if (c.soil) {
+      char expect[120];
+      std::snprintf(expect, sizeof expect, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fR2_GK[0], j.m_fT2_GK[0]);
+      EXPECT_NE(part.find(expect), std::string::npos) << expect << part;
+    }
+  }
+}
+
+// Coulomb on the imaginary back in the book: the one-plane solution with its rupture angle and
+// thrust, then the verdict on a second rupture plane with that solution's angles and thrust.
+TEST(CantileverWall, CoulombLinesOfTheCombination) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(0);
+  w.SetFileName("xb1");
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  const size_t from = book.find("第 1 种情况:"), to = book.find("(一) 滑动稳定性验算", from);
+  ASSERT_LT(from, to);
+  const std::string part = book.substr(from, to - from);
+  std::vector<std::string> inOrder = {"  [土压力计算] 计算高度为 ", "    按假想墙背计算得到:\n", "        第1破裂角： ",
+                                      "        Ea="};
+  if (j.m_bDiErPoLieMian) {
+    for (const char* t : {"    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n", "        第2破裂角=",
+                          "        Ea="})
+      inOrder.push_back(t);
+  } else {
+    inOrder.push_back("    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+  }
+  size_t at = 0;
+  for (const std::string& t : inOrder) {
+    const size_t next = part.find(t, at);
+    ASSERT_NE(next, std::string::npos) << t << "\n" << part;
+    at = next + 1;
+  }
+  char first[160];
+  std::snprintf(first, sizeof first, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", j.m_TuYaLi.m_fEa1,
+                j.m_TuYaLi.m_fEx1, j.m_TuYaLi.m_fEy1, j.m_fZy1);
+  EXPECT_NE(part.find(first), std::string::npos) << first << part;
+}
+
+// The base pressures are followed by their ratio while the whole base is pressed.
+TEST(CantileverWall, BasePressuresWithTheirRatio) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.SetFileName("xb1");
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  const double toe = j.m_fYingLi_QiangZhi[0], heel = j.m_fYingLi_QiangZhong[0];
+  ASSERT_GT(std::min(toe, heel), 1e-5);
+  char line[200];
+  std::snprintf(line, sizeof line, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", toe,
+                heel, std::max(toe, heel), std::min(toe, heel), std::max(toe, heel) / std::min(toe, heel));
+  EXPECT_NE(book.find(line), std::string::npos) << line;
+}
+
+// Each slab states the base pressures it is designed for, by characteristic and by design values,
+// before its sections.
+TEST(CantileverWall, SlabsStateTheirBasePressures) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.SetFileName("xb1");
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  for (const char* slab : {"(四) 墙趾板强度计算\n", "(五) 墙踵板强度计算\n"}) {
+    size_t at = book.find(slab);
+    ASSERT_NE(at, std::string::npos) << slab;
+    for (const char* kind : {"标准值: \n", "设计值: \n"})
+      for (const char* t : {kind, "    作用于基础底的总竖向力 = ", "    基础底面宽度   B  = ",
+                            "    基础底面合力作用点距离趾点的距离 Zn = ", "    基础底压应力: 趾点="}) {
+        const size_t next = book.find(t, at);
+        ASSERT_NE(next, std::string::npos) << slab << t;
+        at = next + 1;
+      }
+    EXPECT_LT(at, book.find(std::string(slab) == "(四) 墙趾板强度计算\n" ? "    [趾板根部]" : "    [踵板根部]", book.find(slab)));
+  }
+}
+
+// The surcharge over the heel beyond the back haunch in the book: named by the back it stands
+// behind, with both coordinates of its centroid.
+TEST(CantileverWall, SurchargeOverTheHeelLineNamesItsBack) {
+  for (const int method : {1, 0}) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(method);
+    w.m_nJiaYe = 2, w.m_fYB2 = w.m_fYH2 = 0.3f;
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+    w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 0.5f, t.m_fJuLi = 0, t.m_fB0 = 30;
+    w.SetFileName("xb1");
+    CDTQ_JiSuan_XuanBi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    const std::string lead = method == 0 ? "    墙踵悬挑板上墙背与第二破裂面之间的超载换算土柱重 = "
+                                         : "    墙踵悬挑板上墙背与假想墙背之间的超载换算土柱重 = ";
+    const size_t at = book.find(lead);
+    EXPECT_EQ(book.find("墙踵悬挑板上的超载换算土柱重"), std::string::npos);
+    if (method == 0 && at == std::string::npos) continue;  // no column reaches past the haunch under Coulomb
+    ASSERT_NE(at, std::string::npos) << method;
+    float G = 0, x = 0, y = 1;
+    ASSERT_EQ(std::sscanf(book.c_str() + at + lead.size(), "%f(kN) 重心坐标(%f,%f)", &G, &x, &y), 3)
+        << book.substr(at, 200);
+    if (method == 1) {
+      EXPECT_NEAR(G, 18 * 0.5 * 2.5, 0.02);
+      EXPECT_NEAR(x, 2.24 + 1.25, 0.01);
+    }
+    EXPECT_LT(std::fabs(y), 10.0f);
   }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "murus/jisuan_zhongli.h"
 #include "murus/walls.h"
@@ -1083,5 +1084,291 @@ TEST(GravityWall, BasePressureLinesInTheirOrder) {
     const size_t next = book.find(t, at);
     ASSERT_NE(next, std::string::npos) << t << "\n" << book.substr(from, 1200);
     at = next;
+  }
+}
+
+// The overall stability of each case: its section numbered after the wall's own sections, the
+// slip circle's drawing set below the case's earth-pressure drawing, the governing case at the end,
+// and a failed circle fails the case.
+TEST(GravityWall, OverallStabilityOfEveryCase) {
+  struct Case {
+    bool toeSteps;
+    float required;
+    const char* numeral;
+  } cases[] = {{false, 1.0f, "六"}, {true, 1.0f, "七"}, {false, 1000.0f, "六"}};
+  auto extent = [](const std::string& path) {
+    CBase_SGT d;
+    CFRect r{};
+    EXPECT_EQ(d.Read_FileDxf_To_Mem(path.c_str()), 1) << path;
+    d.GetFRect(r);
+    return r;
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f;
+    if (c.toeSteps) w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
+    w.SetFileName("plain");
+    CDTQ_JiSuan_ZhongLi plain;
+    ASSERT_EQ(plain.JiSuan(&w), 1);
+    EXPECT_EQ(ReadBook(work.File("plain_ZL.TXT")).find("整体稳定"), std::string::npos);
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = c.required;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_GE(j.m_nGK, 1);
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    const std::string head = std::string("(") + c.numeral + ") 整体稳定验算";
+    EXPECT_EQ(Count(book, head), j.m_nGK + 1) << c.numeral;
+    EXPECT_NE(book.find(head + "\n\n    整体稳定验算最不利为：组合"), std::string::npos);
+    const bool fails = c.required > 100;
+    EXPECT_EQ(Count(book, "整体稳定验算不满足") > 0, fails);
+    for (int k = 0; k < j.m_nGK; ++k) {
+      EXPECT_GT(j.m_fWD_K_ZuHe[k], 0.0f);
+      EXPECT_EQ(j.m_bOK_GK[k] != 0, !fails) << k;
+      const std::string n = std::to_string(k + 1);
+      const CFRect with = extent(work.File("wall1_ZL_TYL" + n + ".DXF"));
+      const CFRect circle = extent(work.File("wall1_ZL_ZTWD" + n + ".DXF"));
+      const CFRect without = extent(work.File("plain_ZL_TYL" + n + ".DXF"));
+      // Set at x 10000, 3000 below the case drawing, at 0.8 of its size.
+      EXPECT_NEAR(with.top, std::min(without.top, without.top - circle.bottom - 3000 + 0.8f * circle.top), 1.0f);
+      EXPECT_NEAR(with.right, std::max(without.right, 10000 + 0.8f * circle.right), 1.0f);
+    }
+  }
+}
+
+// The wall-base section in the book: the width with its eccentricity after Zn, and under the
+// highway rules the limit-state data in their order, the material by the strength switch.
+TEST(GravityWall, SectionLinesInTheirOrder) {
+  struct Case {
+    int designValue;
+    std::vector<const char*> inOrder;
+    const char* absent;
+  } cases[] = {
+      {0,
+       {"      相对于验算截面外边缘，合力作用力臂 Zn = ", "      截面宽度   B  = 2.500 (m) 偏心距 e1 = ",
+        "      截面上偏心距验算", "[极限状态法]: \n", "      \t轴心力偏心影响系数αk = ",
+        "      \t挡墙构件的计算截面每沿米面积A = 2.500(m2)\n", "      \t材料抗压极限强度Ra = 1600.000(kPa)\n",
+        "      \t圬工构件或材料的抗力分项系数γf = 2.310\n", "      \t偏心受压构件在弯曲平面内的纵向弯曲系数Ψk = ",
+        "\n      \t计算强度时:\n", "强度验算满足", "      \t计算稳定时:\n", "稳定验算满足"},
+       "fcd"},
+      {1,
+       {"      \t挡墙构件的计算截面每沿米面积A = 2.500(m2)\n", "      \t材料抗压强度设计值fcd = 900.000(kPa)\n",
+        "      \t偏心受压构件在弯曲平面内的纵向弯曲系数Ψk = "},
+       "Ra = "},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f;
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+    z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[0] = 1.2f, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
+    w.m_fZhongYaoXing = 1.1f, w.m_bSheJiZhi = c.designValue, w.m_fJiXian_Ya = 1.6f, w.m_fKangLiXiShu = 2.31f;
+    w.m_fSheJi_Ya = 0.9f, w.m_fAlphaS = 0.002f;
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    const size_t from = book.find("(五) 墙底截面强度验算"), to = book.find("各组合最不利结果");
+    ASSERT_LT(from, to);
+    const std::string part = book.substr(from, to - from);
+    size_t at = 0;
+    for (const char* t : c.inOrder) {
+      const size_t next = part.find(t, at);
+      ASSERT_NE(next, std::string::npos) << t << "\n" << part;
+      at = next;
+    }
+    EXPECT_EQ(part.find(c.absent), std::string::npos) << part;
+  }
+}
+
+// The earth pressure of the whole wall in the book: the height and method, the actual back's
+// rupture angle and thrust, and for a back leaning over the fill whether a second plane forms.
+TEST(GravityWall, EarthPressureLinesOfTheCase) {
+  struct Case {
+    int method;
+    float backSlope, delta;
+    std::vector<const char*> inOrder;
+    std::vector<const char*> absent;
+  } cases[] = {
+      {1, 0, 0,
+       {"  [土压力计算] 计算高度为 4.000(m)处的朗肯主动土压力\n", "    按假想墙背计算得到：\n",
+        "        Ea=48.000(kN) Ex=48.000(kN) Ey=0.000(kN) 作用点高度 Zy=1.333(m)\n", "    墙身截面积 = "},
+       {"按实际墙背", "俯斜墙背"}},
+      {0, 0, 0,
+       {"  [土压力计算] 计算高度为 4.000(m)处的库仑主动土压力\n", "    按实际墙背计算得到:\n", "        第1破裂角： ",
+        "        Ea=", "    墙身截面积 = "},
+       {"按假想墙背", "俯斜墙背"}},
+      {0, 0.25f, 0,
+       {"    按实际墙背计算得到:\n", "        第1破裂角： ",
+        "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n", "    墙身截面积 = "},
+       {"第2破裂角"}},
+      {0, 0.7f, 30,
+       {"    按实际墙背计算得到:\n", "        Ea=",
+        "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n", "        第2破裂角=",
+        "        Ea=", "    墙身截面积 = ", "    墙背与第二破裂面之间土楔重"},
+       {"第二破裂面不存在"}},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_nTuYaLiFangFa = c.method, w.m_fBeiPo = c.backSlope, w.m_fB_Ding = 2.5f, w.m_fQiangBei_Delta = c.delta;
+    w.m_PoXian[0].m_fDx = 40;
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    const size_t from = book.find("第 1 种情况:"), to = book.find("(一) 滑动稳定性验算");
+    ASSERT_LT(from, to);
+    const std::string part = book.substr(from, to - from);
+    size_t at = 0;
+    for (const char* t : c.inOrder) {
+      const size_t next = part.find(t, at);
+      ASSERT_NE(next, std::string::npos) << t << "\n" << part;
+      at = next + 1;
+    }
+    for (const char* t : c.absent) EXPECT_EQ(part.find(t), std::string::npos) << t << "\n" << part;
+    EXPECT_EQ(part.find("    土压力: Ea="), std::string::npos);
+  }
+}
+
+// A wall on a slab, steps or a pile cap shakes with its foundation, and the book says so.
+TEST(GravityWall, SeismicLineNamesTheFoundationItIncludes) {
+  for (const int type : {0, 1, 2, 3, 4}) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f;
+    w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_nJiChuLeiXing = type;
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << type << j.m_strError.GetString();
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    const bool whole = type == 1 || type == 2 || type == 4;
+    EXPECT_EQ(Count(book, "    全墙(包括基础)地震力=") > 0, whole) << type;
+    EXPECT_EQ(Count(book, "    全墙地震力=") > 0, !whole) << type;
+  }
+}
+
+// Sizing a wall on a concrete slab starts from the small slab and deepens it where its junction
+// fails in shear or principal tension, lengthens its cantilever where the base pressure fails,
+// and hands the slab it checked back with the wall.
+TEST(GravityWall, SizingOnASlabDeepensItUntilItsJunctionHolds) {
+  CDTQ_ZhongLi w = Block();
+  w.m_nJiChuLeiXing = 1, w.m_nJiSuanMuBiao = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fGama = 23, s.m_fFy = 300, s.m_fAs = 50, s.m_fJianYingLi = 0.1f, s.m_fZhuLaYingLi = 0.1f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const CDTQJc_HNTDiBan& r = w.m_JcHNTDiBan;
+  EXPECT_GT(r.m_fGenBuGao, 0.35f + 0.005f);
+  EXPECT_NEAR(r.m_fDuanTouGao - 0.3f, r.m_fGenBuGao - 0.35f, 1e-4);
+  EXPECT_GE(r.m_fXuanTiaoChang, 0.3f - 1e-4f);
+  // The sized wall passes every case when checked as it stands.
+  w.m_nJiSuanMuBiao = 0;
+  CDTQ_JiSuan_ZhongLi again;
+  again.m_strBook = "";
+  ASSERT_EQ(again.JiSuan(&w), 1);
+  for (int k = 0; k < again.m_nGK; ++k) EXPECT_TRUE(again.m_bOK_GK[k]) << k;
+}
+
+// The closing part names, for every check, the worst case with its forces and its verdict: the
+// sliding and overturning forces, the slab's junction, and each section by each allowable stress,
+// with the limit-state checks under the highway rules and the step-top section where there is one.
+TEST(GravityWall, WorstResultsOfEveryCheck) {
+  struct Case {
+    int standard, foundation;
+    bool toeSteps;
+    std::vector<const char*> inOrder;
+    std::vector<const char*> absent;
+  } cases[] = {
+      {BZ_TONGYONG, 0, false,
+       {"(一) 滑移验算\n\n    安全系数最不利为：组合1(", "    抗滑力 = 110.000(kN),滑移力 = 48.000(kN)。",
+        "(二) 倾覆验算\n\n    安全系数最不利为：组合1(", "    抗倾覆力矩 = 275.000(kN-M),倾覆力矩 = 64.000(kN-m)。",
+        "(四) 基础验算\n不做强度计算。\n\n", "(五) 墙底截面强度验算\n[容许应力法]: \n\n    截面上偏心距验算最不利为：组合1(",
+        "截面上偏心距验算满足: e1= 0.291 <= 0.300*2.500 = 0.750(m)", "\n    压应力验算最不利为：组合1(",
+        "\n    拉应力验算最不利为：组合1(", "\n    剪应力验算最不利为：组合1("},
+       {"[极限状态法]", "(六) 台顶截面强度验算", "滑动稳定方程", "地基土层水平向"}},
+      {BZ_TONGYONG, 1, false,
+       {"(四) 基础验算\n\n    剪、拉应力验算最不利为：组合1(", "剪应力验算满足: Q = ", "主拉应力验算满足:   Q = ",
+        "    钢筋面积最不利为：组合1(", "      钢筋面积:   As = "},
+       {"不做强度计算"}},
+      {BZ_GONGLU, 0, true,
+       {"    滑动稳定方程验算最不利为：组合1(", "   倾覆稳定方程验算最不利为：组合1(", "(五) 墙底截面强度验算\n",
+        "[极限状态法]: \n\n    强度验算最不利为：组合1(", "\n    稳定验算最不利为：组合1(", "(六) 台顶截面强度验算\n[容许应力法]: \n",
+        "[极限状态法]: \n"},
+       {}},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_nBiaoZhun = c.standard, w.m_nJiChuLeiXing = c.foundation;
+    if (c.foundation == 1) {
+      CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+      s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fFy = 300, s.m_fAs = 50;
+      s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+    }
+    if (c.toeSteps) w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
+    if (c.standard == BZ_GONGLU) {
+      w.m_nZuHeNum = 1;
+      CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+      for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+      z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fZuHeXiShu = 1;
+      w.m_fZhongYaoXing = 1.0f, w.m_bSheJiZhi = 0, w.m_fJiXian_Ya = 1.6f, w.m_fKangLiXiShu = 2.31f;
+    }
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    const size_t from = book.find("    各组合最不利结果");
+    ASSERT_NE(from, std::string::npos);
+    const std::string part = book.substr(from);
+    size_t at = 0;
+    for (const char* t : c.inOrder) {
+      const size_t next = part.find(t, at);
+      ASSERT_NE(next, std::string::npos) << t << "\n" << part;
+      at = next + 1;
+    }
+    for (const char* t : c.absent) EXPECT_EQ(part.find(t), std::string::npos) << t << "\n" << part;
+  }
+}
+
+// The case drawing adds a row for each part of the wall that carries the thrust of its own height:
+// the wall body above a slab whose base takes the thrust, and the wall above the toe steps.
+TEST(GravityWall, CaseDrawingHasARowForEachSection) {
+  struct Case {
+    bool toeSteps, slabBase;
+    std::vector<const char*> has, hasNot;
+  } cases[] = {
+      {false, false, {"全墙的土压力"}, {"墙底面以上的土压力", "扩展台阶以上的土压力"}},
+      {true, false, {"全墙的土压力", "扩展台阶以上的土压力"}, {"墙底面以上的土压力"}},
+      {true, true, {"全墙的土压力", "墙底面以上的土压力", "扩展台阶以上的土压力"}, {}},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f;
+    if (c.toeSteps) w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
+    if (c.slabBase) {
+      w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1;
+      CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+      s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fFy = 300, s.m_fAs = 50;
+      s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+    }
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    std::ifstream in(work.File("wall1_ZL_TYL1.DXF"), std::ios::binary);
+    ASSERT_TRUE(in.good());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string dxf = enc::GbkToUtf8(ss.str());
+    for (const char* t : c.has) EXPECT_NE(dxf.find(t), std::string::npos) << t;
+    for (const char* t : c.hasNot) EXPECT_EQ(dxf.find(t), std::string::npos) << t;
   }
 }

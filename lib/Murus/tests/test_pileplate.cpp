@@ -1,13 +1,17 @@
 // The pile-plate wall's pile against statics and against the pile model run directly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "murmsh/Hpz.h"
@@ -432,4 +436,115 @@ TEST(PilePlateWall, AShearKeyDesignRunKeepsItsOwnBookAndDrawing) {
     EXPECT_NE(text.find("桩板式挡土墙验算[执行标准：通用]"), std::string::npos);
     EXPECT_NE(text.find("内力计算"), std::string::npos);
   }
+}
+
+// Overall stability of each combination: section four after the piles and the plates, the slip
+// circle set below the combination's drawing, and a failed circle fails the combination.
+TEST(PilePlateWall, OverallStabilityOfEveryCombination) {
+  for (const float required : {1.0f, 1000.0f}) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhuangBan w = Wall();
+    w.SetFileName("plain");
+    CDTQ_JiSuan_ZhuangBan plain;
+    plain.JiSuan(&w);
+    ASSERT_EQ(plain.m_nGK, 1);
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = required;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = 22;  // under the pile tips
+    w.SetFileName("zb");
+    CDTQ_JiSuan_ZhuangBan j;
+    j.JiSuan(&w);
+    ASSERT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
+    std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    const size_t plates = book.find("(三) "), stability = book.find("(四) 整体稳定验算");
+    ASSERT_NE(stability, std::string::npos) << book;
+    EXPECT_LT(plates, stability);
+    const bool fails = required > 100;
+    EXPECT_EQ(book.find("整体稳定验算不满足") != std::string::npos, fails) << book.substr(stability, 1500);
+    if (fails) {
+      EXPECT_FALSE(j.m_bOK_GK[0]);
+    }
+    EXPECT_GT(j.m_fWD_K_ZuHe[0], 0.0f);
+    CBase_SGT with, circle, without;
+    ASSERT_EQ(with.Read_FileDxf_To_Mem(work.File("zb_ZB_JG1.DXF").c_str()), 1);
+    ASSERT_EQ(circle.Read_FileDxf_To_Mem(work.File("zb_ZB_ZTWD1.DXF").c_str()), 1);
+    ASSERT_EQ(without.Read_FileDxf_To_Mem(work.File("plain_ZB_JG1.DXF").c_str()), 1);
+    CFRect rw{}, rc{}, ro{};
+    with.GetFRect(rw), circle.GetFRect(rc), without.GetFRect(ro);
+    EXPECT_NEAR(rw.top, std::min(ro.top, ro.top - rc.bottom - 3000 + 0.8f * rc.top), 1.0f);
+  }
+}
+
+// A rectangular pile too small for its moment: each point's design messages follow that point's row.
+TEST(PilePlateWall, PileDesignMessagesFollowTheirPointsRow) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  w.m_nJieMianXingZhuang = 1, w.m_fZhuangKuan = 0.4f, w.m_fZhuangGao = 0.4f;
+  CDTQ_JiSuan_ZhuangBan j;
+  j.m_strBook = "zb.txt";
+  j.JiSuan(&w);
+  std::ifstream in(work.File("zb.txt"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string t = enc::GbkToUtf8(ss.str());
+  const size_t from = t.find("(二) 桩身配筋计算"), to = t.find("(三) 挡土板内力配筋计算");
+  ASSERT_LT(from, to);
+  // The reinforcement ratio a message names is that of the row above it (the larger side's bars
+  // over the 400 × 400 mm section).
+  std::istringstream lines(t.substr(from, to - from));
+  double bars = -1;
+  int messages = 0;
+  for (std::string line; std::getline(lines, line);) {
+    int n;
+    double z, face, back, stirrups;
+    if (std::sscanf(line.c_str(), "%d %lf %lf %lf %lf", &n, &z, &face, &back, &stirrups) == 5) {
+      bars = std::max(face, back);
+      continue;
+    }
+    const size_t at = line.find("配筋率Us=");
+    if (at == std::string::npos) continue;
+    ++messages;
+    ASSERT_GE(bars, 0) << line;
+    EXPECT_NEAR(std::atof(line.c_str() + at + std::string("配筋率Us=").size()), bars / 1600, 0.01) << line;
+  }
+  EXPECT_GT(messages, 0);
+}
+
+// The soil-reaction diagram carries the lateral capacity on either side of each point, in colour 1,
+// beside the reaction itself; the general rules check the capacity.
+TEST(PilePlateWall, SoilReactionDiagramShowsTheLateralCapacity) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  w.SetFileName("zb");
+  CDTQ_JiSuan_ZhuangBan j;
+  j.JiSuan(&w);
+  ASSERT_EQ(j.m_nGK, 1);
+  ASSERT_EQ(j.m_fRb.size(), j.m_fZ.size());
+  std::ifstream in(work.File("zb_ZB_JG1.DXF"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  // Polylines by colour and the x of their first vertex.
+  std::istringstream dxf(ss.str());
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(dxf, l);) {
+    while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
+    lines.push_back(l.substr(l.find_first_not_of(' ') == std::string::npos ? 0 : l.find_first_not_of(' ')));
+  }
+  int capacity = 0, reaction = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] != "POLYLINE") continue;
+    std::string colour;
+    size_t k = i + 1;
+    for (; k + 1 < lines.size() && lines[k] != "VERTEX" && lines[k] != "SEQEND"; ++k)
+      if (lines[k] == "62") colour = lines[k + 1];
+    for (; k + 1 < lines.size() && lines[k] != "10"; ++k) {
+    }
+    if (k + 1 >= lines.size() || std::atof(lines[k + 1].c_str()) < 15000) continue;
+    if (colour == "1") ++capacity;
+    else ++reaction;
+  }
+  EXPECT_EQ(capacity, 2);
+  EXPECT_GE(reaction, 1);
 }

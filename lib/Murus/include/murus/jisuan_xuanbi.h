@@ -82,6 +82,7 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   float m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {}, m_fWSoil_GK[kMaxGK] = {};
   float m_fHuaYi_FC_GK[kMaxGK] = {}, m_fQingFu_FC_GK[kMaxGK] = {};
   float m_fT_GK[kMaxGK] = {}, m_fR_GK[kMaxGK] = {}, m_fM0_GK[kMaxGK] = {}, m_fMy_GK[kMaxGK] = {};
+  float m_fT2_GK[kMaxGK] = {}, m_fR2_GK[kMaxGK] = {};  // along the level plane in the foundation soil
 
   // Stem sections by case and slot: design moment and shear, service moment, bars, stirrups, crack width.
   int m_nSec = 0;

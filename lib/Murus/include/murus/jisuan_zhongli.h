@@ -20,6 +20,9 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   virtual int Get_W_and_M(CDTQ_ZhongLi* m, float& W, float& M);
   using CDTQ_JiSuan::Get_W_and_M;
   virtual int YanSuan(int c, int stop);
+  // The earth pressure of the calculation height H as the book shows it (Zy above its bottom).
+  void Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy);
+  void DrawRow(CDTQ_ZhongLi* m, int row, const char* title, float H);
   // 1 when every case ran (whatever the checks found), 0 at an input error;
   // the caller's model and the process-wide edition are left as they were.
   virtual int JiSuan(CDTQ_ZhongLi* m);
@@ -53,6 +56,7 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int Reset_ChiCun_HuaYi();
   int Reset_ChiCun_QingFu();
   int Reset_ChiCun_DiJi();
+  int Reset_ChiCun_JiChu();
   int Reset_ChiCun_JieMian();
   // Sizes the stepped foundation under the wall as it now stands: total height by the spread
   // angle m_fSita_TaiJie, one to three steps, the lowest at least 1.5 m and 1.25·Zn after a
@@ -65,6 +69,10 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
 
   // ---- worst case of every check over the cases
   int Out_Result_Worst(FILE* fp);
+  int Out_Result_Worst_HuaYi(FILE* fp);
+  int Out_Result_Worst_QingFu(FILE* fp);
+  int Out_Result_Worst_JiChu(FILE* fp);
+  int Out_Result_Worst_JieMian(FILE* fp);
 
   // Height of the thrust above the toe (the engines measure it from the heel).
   float Zy_QiangZhi() const { return m_fZy_C - (m_fY6 - m_fY4); }
@@ -78,6 +86,8 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // The kind of wall in the book's heading and messages, and the stem suffix of its files.
   const char* m_szKind = "重力式挡土墙";
   const char* m_szSuffix = "_ZL";
+  // The wall stands on a foundation of its own check; without one the later sections move up a number.
+  bool m_bJiChuSection = true;
   // The model whose input the book echoes when it is not the wall checked (the prestressed-anchor
   // wall checks its gravity counterpart); null: the wall itself. Not owned.
   CDTQ_YuYingLi* m_pEcho = nullptr;
@@ -139,4 +149,8 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int m_bOK_GK[kMaxGK] = {};
   float m_fNd_GK[kMaxGK][2] = {}, m_fQiangDu_GK[kMaxGK][2] = {}, m_fWenDing_GK[kMaxGK][2] = {};  // highway
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
+  // Sliding and overturning forces and moments of each case, the allowable factors of its sections
+  // (compression, tension, shear, eccentricity) and the width of each section.
+  float m_fT_GK[kMaxGK] = {}, m_fR_GK[kMaxGK] = {}, m_fMs_GK[kMaxGK] = {}, m_fMo_GK[kMaxGK] = {};
+  float m_fKXS_GK[kMaxGK][4] = {}, m_fB_JieMian_GK[kMaxGK][2] = {};
 };

@@ -50,6 +50,9 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   // excavation) and the soil's reaction in front (kPa, positive pushing back).
   std::vector<float> m_fZ, m_fM, m_fV, m_fU, m_fP;
   std::vector<float> m_fR;  // lateral bearing capacity of the soil just above each point (kPa)
+  // Each point's moment and shear from the element above and from the element below, and the
+  // capacity just below it, for the force diagrams.
+  std::vector<float> m_fMa, m_fMb, m_fVa, m_fVb, m_fRb;
   // Whether every point's reaction stays within its capacity, and the verdicts of the
   // one-third point and of the pile bottom (soil) or of the rock (-1: not checked).
   int m_nCZL_All = -1, m_nCZL_Third = -1, m_nCZL_Bottom = -1;
