@@ -576,7 +576,7 @@ TEST(CantileverWall, CoulombLinesOfTheCombination) {
   }
   char first[160];
   std::snprintf(first, sizeof first, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", j.m_TuYaLi.m_fEa1,
-                j.m_TuYaLi.m_fEx1, j.m_TuYaLi.m_fEy1, j.m_fZy1);
+                j.m_TuYaLi.m_fEx1, j.m_TuYaLi.m_fEy1, j.m_fZy_1);
   EXPECT_NE(part.find(first), std::string::npos) << first << part;
 }
 
