@@ -458,7 +458,9 @@ static int OutFall(FILE* fp, const CPorflowData_GongShi& d, CBase_SGT& c) {
     out.Point(d.m_fTuDi_B - d.m_fXiaYou_m * d.m_fXiaYou_H, d.m_fXiaYou_H, false);
   }
   const float width = d.m_fTuDi_h * m1 + d.m_fTuDi_b + d.m_fTuDi_h * d.m_fXiaYou_m;
-  c.Draw_Text(0.3f * width * s, -S / 80.0f, S / 60.0f, 0.0f,
+  // The offset below the base is in metres, like the sketch: in drawing units
+  // it would sit on the base line at the default scale.
+  c.Draw_Text(0.3f * width * s, -S / 80.0f * s, S / 60.0f, 0.0f,
               "图中浸润线从上到下分别对应水位降落开始到结束时间(均分五段).");
   return 1;
 }
@@ -663,8 +665,10 @@ static void DrawJianTu(CPorflowData_GongShi& d, CBase_SGT& c) {
                 Fmt("1:%.1f", m2).c_str());
     c.Draw_Text(B / 2.0f * s, h / 4.0f * s, S / 80.0f, 0.0f, Fmt("k = %.4f", d.m_fTuDi_k).c_str());
     if (target == 2) {
-      c.Draw_Text(B / 2.0f * s, -S / 230.0f, S / 80.0f, 0.0f, Fmt("n = %.3f", d.m_fTuDi_n).c_str());
-      c.Draw_Text(B / 2.0f * s, -S / 120.0f, S / 80.0f, 0.0f, Fmt("Sw = %.3f", d.m_fTuDi_Sw).c_str());
+      // Metres below the base, as the fall note: drawing units would put both
+      // labels over the base line and over each other.
+      c.Draw_Text(B / 2.0f * s, -S / 230.0f * s, S / 80.0f, 0.0f, Fmt("n = %.3f", d.m_fTuDi_n).c_str());
+      c.Draw_Text(B / 2.0f * s, -S / 120.0f * s, S / 80.0f, 0.0f, Fmt("Sw = %.3f", d.m_fTuDi_Sw).c_str());
     }
   }
 }

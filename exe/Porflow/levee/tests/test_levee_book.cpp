@@ -2,6 +2,7 @@
 // case writes, in order, and how the files of a calculation appear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "levee/LeveeItem.h"
 #include "mfc/encoding.h"
 #include "suite/dxf_audit.h"
+#include "suite/dxf_texts.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -169,6 +171,33 @@ TEST_F(LeveeBook, ACalculationReplacesItsFilesOnlyWhenItFinishes) {
   CPorflowData_GongShi e;
   EXPECT_EQ(e.Calculate("", "&GJQ_0002"), 0);
   EXPECT_EQ(e.Calculate(nullptr, "&GJQ_0002"), 0);
+}
+
+// The labels under the levee base of the unsteady sketches sit at offsets in
+// metres below the base, so they stay clear of the base line and of each
+// other at any drawing scale.
+TEST_F(LeveeBook, UnsteadyLabelsUnderTheBaseStayClearOfItAndOfEachOther) {
+  struct Case {
+    int target;
+    std::vector<std::string> labels;
+  };
+  const std::vector<Case> cases = {{2, {"n = 0.300", "Sw = 0.400"}},
+                                   {3, {"图中浸润线从上到下分别对应水位降落开始到结束时间(均分五段)."}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    CPorflowData_GongShi d;
+    d.m_nJiSuanMuBiao = c.target;
+    ASSERT_EQ(d.Calculate(dir.Folder().c_str(), "&GJQ_0003"), 1);
+    const suite_test::DrawingTexts drawn = suite_test::ReadDrawingTexts(dir.File("&GJQ_0003_GJQ_JG.DXF"));
+    ASSERT_TRUE(drawn.read);
+    EXPECT_EQ(suite_test::OverlappingTexts(drawn.texts), std::vector<std::string>{});
+    for (const std::string& label : c.labels) {
+      const auto t = std::find_if(drawn.texts.begin(), drawn.texts.end(),
+                                  [&](const DxfText& x) { return label == x.m_strText.GetString(); });
+      ASSERT_NE(t, drawn.texts.end()) << label;
+      EXPECT_LT(t->GetBox().bottom, 0.0f) << label << " crosses the base line";
+    }
+  }
 }
 
 }  // namespace
