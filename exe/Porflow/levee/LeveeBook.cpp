@@ -604,12 +604,22 @@ static void DrawJianTu(CPorflowData_GongShi& d, CBase_SGT& c) {
       std::snprintf(text, sizeof text, "T = %.3f   k = %.4f", t, d.m_fRuoTouShui_k);
       c.Draw_Text(B / 2.0f * s, -t * s + S / 200.0f, S / 80.0f, 0.0f, text);
       const float L1 = d.m_fRuoTouShui_L1;
+      // The head tables measure X and X' from a point on the base; a short
+      // arrow under its letter shows which way each runs.
+      auto axis = [&](float from, int right, const char* label) {
+        const float y = -S / 40.0f, len = 0.05f * B * s, end = from * s + (right == 1 ? len : -len);
+        c.Draw_Line(from * s, y, end, y);
+        DrawArrowH(c, end, y, S / 100.0f, right);
+        c.Draw_Text(end - S / 200.0f, y - S / 60.0f, S / 100.0f, 0.0f, label);
+      };
       if (layers == 0) {
         L(-L1, 0, -L1, -t);
         L(-L1, -t, 1.3f * B, -t);
         c.Draw_Text(0, -S / 60.0f, S / 100.0f, 0.0f, "B");
         c.Draw_Text(B * s, -S / 60.0f, S / 100.0f, 0.0f, "C");
         c.Draw_Text(1.2f * B * s, -S / 60.0f, S / 100.0f, 0.0f, "D");
+        axis(B, 0, "x'");
+        axis(B, 1, "x");
       } else if (layers == 1) {
         const float L2 = d.m_fRuoTouShui_L2;
         L(-L1, 0, -L1, -t);
@@ -618,6 +628,8 @@ static void DrawJianTu(CPorflowData_GongShi& d, CBase_SGT& c) {
         c.Draw_Text(B * s, -S / 60.0f, S / 100.0f, 0.0f, "A");
         c.Draw_Text(1.1f * B * s, -S / 60.0f, S / 100.0f, 0.0f, "B");
         c.Draw_Text(1.2f * B * s, -S / 60.0f, S / 100.0f, 0.0f, "C");
+        axis(B, 1, "x");
+        axis(1.2f * B, 0, "x'");
       } else {
         L(xmin, -t, xmax, -t);
       }

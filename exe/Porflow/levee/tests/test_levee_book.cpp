@@ -200,4 +200,28 @@ TEST_F(LeveeBook, UnsteadyLabelsUnderTheBaseStayClearOfItAndOfEachOther) {
   }
 }
 
+// The two-layer head tables measure from points on the base; the sketch shows
+// each axis under its letter, without covering the letters or layer labels.
+TEST_F(LeveeBook, TwoLayerSketchesShowTheAxesOfTheirHeadTables) {
+  struct Case {
+    int layers;
+    std::vector<std::string> labels;
+  };
+  const std::vector<Case> cases = {{0, {"B", "C", "D", "x'", "x"}}, {1, {"A", "B", "C", "x", "x'"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layers);
+    CPorflowData_GongShi d;
+    d.m_nJiSuanMuBiao = 1;
+    d.m_nShuangCengType = c.layers;
+    ASSERT_EQ(d.Calculate(dir.Folder().c_str(), "&GJQ_0004"), 1);
+    const suite_test::DrawingTexts drawn = suite_test::ReadDrawingTexts(dir.File("&GJQ_0004_GJQ_JT.DXF"));
+    ASSERT_TRUE(drawn.read);
+    std::vector<std::string> under;
+    for (const DxfText& t : drawn.texts)
+      if (t.GetBox().bottom < 0.0f && t.m_strText.GetLength() <= 2) under.push_back(t.m_strText.GetString());
+    EXPECT_EQ(under, c.labels);
+    EXPECT_EQ(suite_test::OverlappingTexts(drawn.texts), std::vector<std::string>{});
+  }
+}
+
 }  // namespace
