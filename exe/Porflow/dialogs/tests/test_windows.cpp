@@ -15,6 +15,7 @@
 #include "dialogs/PorflowDialogs.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
+#include "suite/book_text.h"
 #include "suite/box_recorder.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
@@ -771,6 +772,22 @@ TEST(LeveeWindow, ReturnKeepsTheDescriptionAndEnterDoesNot) {
     ClickButton(d, CPorflowGongShiDlg::IDC_RETURN);
   });
   EXPECT_EQ(std::string(item.m_strName.GetString()), "新名");
+}
+
+// The description typed in the window is what the calculation book names as
+// its calculation item, not the title the item carried before.
+TEST(LeveeWindow, TheBookNamesTheDescriptionTypedBeforeCalculating) {
+  TempDir work("porflow_levee_title");
+  CPorflowData_GongShi item;
+  item.m_strName = item.m_strTitle = "旧名";
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    d.SetDlgItemText(CPorflowGongShiDlg::IDC_NAME, "二号堤");
+    ClickButton(d, CPorflowGongShiDlg::IDC_CALC);
+  });
+  const std::string book = suite_test::RtfBookText(ReadFile(work.File("&JQ_0002_GJQ.RTF")));
+  EXPECT_NE(book.find("计算项目: 二号堤"), std::string::npos) << book.substr(0, 300);
+  EXPECT_EQ(book.find("旧名"), std::string::npos);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "二号堤");
 }
 
 // The face curve's paste button says where its data come from; the point curve has no such button.
