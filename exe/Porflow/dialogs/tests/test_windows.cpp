@@ -818,6 +818,35 @@ TEST(PorflowDialogs, ThePasteButtonTellsWhatItPastes) {
   EXPECT_FALSE(pointHasPaste);
 }
 
+// A known-head face has one value per entry; only a known-flux face draws the
+// curve of its end-node values beside that of its start-node values.
+TEST(PorflowDialogs, AFaceCurveDrawsItsSecondValuesOnlyForAKnownFlux) {
+  struct Probe : CMianQuXianDlg {
+    using CMianQuXianDlg::CMianQuXianDlg;
+    using CMianQuXianDlg::DrawCurve;
+  };
+  for (int kind : {0, 1}) {
+    SCOPED_TRACE(kind);
+    CPorflowData_YXY item;
+    CYXYMianBianJie face = item.m_Face[0];
+    face.m_nKind = kind;
+    face.m_nCurve = 3;
+    const float times[] = {0, 2, 5}, first[] = {1.5f, 1.0f, 0.0f}, second[] = {4, 3, 2};
+    for (int j = 0; j < 3; ++j) face.m_fTime[j] = times[j], face.m_fValue1[j] = first[j], face.m_fValue2[j] = second[j];
+    Probe dlg(face);
+    CBase_SGT drawing;
+    StartDialogCanvas(drawing);
+    dlg.DrawCurve(drawing);
+    int first3 = 0, second2 = 0;
+    for (const DxfEntity* e = drawing.m_pHead; e; e = e->m_pNext) {
+      first3 += e->m_nColor == 3;
+      second2 += e->m_nColor == 2;
+    }
+    EXPECT_GT(first3, 0);
+    EXPECT_EQ(second2 > 0, kind == 1);
+  }
+}
+
 // The small dialogs the windows open, each at its default size: no control cut
 // off, and a screenshot of each beside the tests.
 TEST(PorflowDialogs, EachSmallDialogShowsItsControlsWhole) {
