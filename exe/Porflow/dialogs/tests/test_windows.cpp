@@ -282,6 +282,34 @@ TEST(FemWindow, TheToolMeshesTheCurrentZoneAndStepsThroughItsTriangles) {
   EXPECT_EQ(steps, 2);
 }
 
+// The tool draws each triangle of a run as a 3-D face whose fourth corner
+// repeats the third, so a reader of the drawing finds one face a triangle.
+TEST(TriToolWindow, EachTriangleOfARunIsOneFace) {
+  CTriangleModel model;
+  model.m_nAlgorithm = 1;
+  int triangles = -1, faces = 0, otherInColour7 = 0;
+  bool triangular = true;
+  TempDir work("porflow_tri_faces");
+  WithWindow<CTriToolDlg>(work.Folder(), [&] { CTriToolDlg(model).DoModal(); }, [&](CTriToolDlg& tool) {
+      ClickButton(tool, CTriToolDlg::IDC_CALC);
+      triangles = static_cast<int>(tool.m_tool.m_triangles.size());
+      for (const DxfEntity* e = tool.m_pDrawing->m_pHead; e; e = e->m_pNext) {
+        if (e->m_nType == DXF_3DFACE) {
+          const auto* f = static_cast<const DxfSolid*>(e);
+          ++faces;
+          triangular = triangular && e->m_nColor == 7 && f->m_fX[3] == f->m_fX[2] && f->m_fY[3] == f->m_fY[2] &&
+                       !(f->m_fX[0] == f->m_fX[1] && f->m_fY[0] == f->m_fY[1]);
+        } else if (e->m_nColor == 7) {
+          ++otherInColour7;
+        }
+      }
+  });
+  ASSERT_GT(triangles, 0);
+  EXPECT_EQ(faces, triangles);
+  EXPECT_TRUE(triangular);
+  EXPECT_EQ(otherInColour7, 0);
+}
+
 // Picks in the sketch: a zone's corners node by node, closed on its first
 // node; a point item's node; a face's slope segment; an extra node snapped.
 TEST(FemWindow, PicksInTheSketchFillTheRowTheirCellButtonNamed) {
