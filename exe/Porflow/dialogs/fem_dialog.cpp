@@ -786,15 +786,17 @@ void CQuXianDlgBase::RedrawCurve() {
 
 namespace {
 
-// The frame and the curves of n entries; a face over both value columns.
-void DrawCurves(CBase_SGT& dxf, int n, const float* t, const float* v1, const float* v2, const char* yTitle) {
+// The frame and the curves of n entries. `span` widens the value range over a
+// second column (a face's, whatever its kind); `v2` draws that column too.
+void DrawCurves(CBase_SGT& dxf, int n, const float* t, const float* v1, const float* span, const float* v2,
+                const char* yTitle) {
   n = std::clamp(n, 0, kPorflowMaxCurve);
   if (n < 1) return;
   float x0 = t[0], x1 = t[0], y0 = v1[0], y1 = v1[0];
   for (int j = 0; j < n; ++j) {
     x0 = std::min(x0, t[j]), x1 = std::max(x1, t[j]);
     y0 = std::min(y0, v1[j]), y1 = std::max(y1, v1[j]);
-    if (v2) y0 = std::min(y0, v2[j]), y1 = std::max(y1, v2[j]);
+    if (span) y0 = std::min(y0, span[j]), y1 = std::max(y1, span[j]);
   }
   const float widen = (y1 - y0) / 10;
   y0 -= widen, y1 += widen;
@@ -816,7 +818,7 @@ CDianQuXianDlg::CDianQuXianDlg(CYXYDianBianJie& record, CWnd* parent)
 }
 
 void CDianQuXianDlg::DrawCurve(CBase_SGT& dxf) {
-  DrawCurves(dxf, m_record.m_nCurve, m_record.m_fTime, m_record.m_fValues, nullptr,
+  DrawCurves(dxf, m_record.m_nCurve, m_record.m_fTime, m_record.m_fValues, nullptr, nullptr,
              m_record.m_nKind == 0 ? "水头(m)" : "流量(m3/天)");
 }
 
@@ -827,7 +829,9 @@ CMianQuXianDlg::CMianQuXianDlg(CYXYMianBianJie& record, CWnd* parent)
 }
 
 void CMianQuXianDlg::DrawCurve(CBase_SGT& dxf) {
+  // A known head has no second value to draw; its range still spans the column.
   DrawCurves(dxf, m_record.m_nCurve, m_record.m_fTime, m_record.m_fValue1, m_record.m_fValue2,
+             m_record.m_nKind == 1 ? m_record.m_fValue2 : nullptr,
              m_record.m_nKind == 0 ? "水位升降量(m)" : "流量(m3/天)");
 }
 

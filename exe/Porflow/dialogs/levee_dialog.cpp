@@ -194,6 +194,8 @@ void CPorflowGongShiDlg::ShowPicture() {
 void CPorflowGongShiDlg::TakeControls() {
   UpdateData(TRUE);
   m_item.m_strName = m_strShuoMing;
+  // The book heads itself with the title: the description is that title too.
+  m_item.m_strTitle = m_strShuoMing;
 }
 
 void CPorflowGongShiDlg::KeepResultNames() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "dialogs/PorflowDialogs.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 
@@ -82,14 +83,18 @@ void CTriToolDlg::DrawTriangles(const CTriMesher& mesher, int first, int last) {
     }
   }
   dxf.SetCurColor("7");
+  // One 3-D face a triangle, its fourth corner repeating the third: a reader
+  // of the drawing counts the mesh's triangles as faces.
   for (int t = std::max(first, 0); t <= last && t < static_cast<int>(mesher.m_triangles.size()); ++t) {
-    float xs[4], ys[4];
-    for (int k = 0; k < 3; ++k) {
-      const auto& p = mesher.m_points[mesher.m_triangles[t][k]];
-      xs[k] = p[0] * 1000, ys[k] = p[1] * 1000;
+    auto* f = new DxfSolid(DXF_3DFACE);
+    f->m_nColor = dxf.m_nCurColor;
+    f->m_strLayer = dxf.m_strCurLayer;
+    f->m_strLType = dxf.m_strCurLType;
+    for (int k = 0; k < 4; ++k) {
+      const auto& p = mesher.m_points[mesher.m_triangles[t][std::min(k, 2)]];
+      f->m_fX[k] = p[0] * 1000, f->m_fY[k] = p[1] * 1000;
     }
-    xs[3] = xs[2], ys[3] = ys[2];
-    dxf.Draw_Pline(4, xs, ys, 0.0f, 1);
+    dxf.AppendEntity(f);
   }
 }
 

@@ -458,7 +458,9 @@ static int OutFall(FILE* fp, const CPorflowData_GongShi& d, CBase_SGT& c) {
     out.Point(d.m_fTuDi_B - d.m_fXiaYou_m * d.m_fXiaYou_H, d.m_fXiaYou_H, false);
   }
   const float width = d.m_fTuDi_h * m1 + d.m_fTuDi_b + d.m_fTuDi_h * d.m_fXiaYou_m;
-  c.Draw_Text(0.3f * width * s, -S / 80.0f, S / 60.0f, 0.0f,
+  // The offset below the base is in metres, like the sketch: in drawing units
+  // it would sit on the base line at the default scale.
+  c.Draw_Text(0.3f * width * s, -S / 80.0f * s, S / 60.0f, 0.0f,
               "图中浸润线从上到下分别对应水位降落开始到结束时间(均分五段).");
   return 1;
 }
@@ -602,12 +604,22 @@ static void DrawJianTu(CPorflowData_GongShi& d, CBase_SGT& c) {
       std::snprintf(text, sizeof text, "T = %.3f   k = %.4f", t, d.m_fRuoTouShui_k);
       c.Draw_Text(B / 2.0f * s, -t * s + S / 200.0f, S / 80.0f, 0.0f, text);
       const float L1 = d.m_fRuoTouShui_L1;
+      // The head tables measure X and X' from a point on the base; a short
+      // arrow under its letter shows which way each runs.
+      auto axis = [&](float from, int right, const char* label) {
+        const float y = -S / 40.0f, len = 0.05f * B * s, end = from * s + (right == 1 ? len : -len);
+        c.Draw_Line(from * s, y, end, y);
+        DrawArrowH(c, end, y, S / 100.0f, right);
+        c.Draw_Text(end - S / 200.0f, y - S / 60.0f, S / 100.0f, 0.0f, label);
+      };
       if (layers == 0) {
         L(-L1, 0, -L1, -t);
         L(-L1, -t, 1.3f * B, -t);
         c.Draw_Text(0, -S / 60.0f, S / 100.0f, 0.0f, "B");
         c.Draw_Text(B * s, -S / 60.0f, S / 100.0f, 0.0f, "C");
         c.Draw_Text(1.2f * B * s, -S / 60.0f, S / 100.0f, 0.0f, "D");
+        axis(B, 0, "x'");
+        axis(B, 1, "x");
       } else if (layers == 1) {
         const float L2 = d.m_fRuoTouShui_L2;
         L(-L1, 0, -L1, -t);
@@ -616,6 +628,8 @@ static void DrawJianTu(CPorflowData_GongShi& d, CBase_SGT& c) {
         c.Draw_Text(B * s, -S / 60.0f, S / 100.0f, 0.0f, "A");
         c.Draw_Text(1.1f * B * s, -S / 60.0f, S / 100.0f, 0.0f, "B");
         c.Draw_Text(1.2f * B * s, -S / 60.0f, S / 100.0f, 0.0f, "C");
+        axis(B, 1, "x");
+        axis(1.2f * B, 0, "x'");
       } else {
         L(xmin, -t, xmax, -t);
       }
@@ -663,8 +677,10 @@ static void DrawJianTu(CPorflowData_GongShi& d, CBase_SGT& c) {
                 Fmt("1:%.1f", m2).c_str());
     c.Draw_Text(B / 2.0f * s, h / 4.0f * s, S / 80.0f, 0.0f, Fmt("k = %.4f", d.m_fTuDi_k).c_str());
     if (target == 2) {
-      c.Draw_Text(B / 2.0f * s, -S / 230.0f, S / 80.0f, 0.0f, Fmt("n = %.3f", d.m_fTuDi_n).c_str());
-      c.Draw_Text(B / 2.0f * s, -S / 120.0f, S / 80.0f, 0.0f, Fmt("Sw = %.3f", d.m_fTuDi_Sw).c_str());
+      // Metres below the base, as the fall note: drawing units would put both
+      // labels over the base line and over each other.
+      c.Draw_Text(B / 2.0f * s, -S / 230.0f * s, S / 80.0f, 0.0f, Fmt("n = %.3f", d.m_fTuDi_n).c_str());
+      c.Draw_Text(B / 2.0f * s, -S / 120.0f * s, S / 80.0f, 0.0f, Fmt("Sw = %.3f", d.m_fTuDi_Sw).c_str());
     }
   }
 }

@@ -149,8 +149,10 @@ int CPorflowData_GongShi::Calc_E6(Fall& out) const {
     tell_error(10, "水位降落不稳定渗流计算中给水度和水位下降速度必须大于零！");
     return 0;
   }
-  if (Hmin <= 0.0f || Hmin >= H1) {
-    tell_error(10, "水位降落不稳定渗流计算中下降到的最低水位必须大于零并低于上游水位！");
+  // The water may fall to the base itself; below it or not falling at all
+  // there is no drawdown to follow.
+  if (Hmin < 0.0f || Hmin >= H1) {
+    tell_error(10, "水位降落不稳定渗流计算中下降到的最低水位不能低于堤底并须低于上游水位！");
     return 0;
   }
   out.r = m_fTuDi_k / (m_fTuDi_u * V);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 
 #include "mfc/msgbox.h"
 #include "tables/PorflowTables.h"
@@ -40,8 +41,15 @@ int IndexOf(const std::vector<CString>& list, const CString& text) {
   return -1;
 }
 
-// A value typed as text: what a text that does not start with a number gives.
-float Typed(const CString& text) { return static_cast<float>(std::atof(text.GetString())); }
+// A value typed as text. A text that does not start with a number is no value
+// at all: taken as 0 it would pass every cell that accepts 0 and overwrite a
+// level or a width with it, so it fails every range instead.
+float Typed(const CString& text) {
+  const char* begin = text.GetString();
+  char* end = nullptr;
+  const double v = std::strtod(begin, &end);
+  return end == begin ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(v);
+}
 
 // The values a cell takes: from lo to hi, each end in or out of the range; no
 // top when topless.

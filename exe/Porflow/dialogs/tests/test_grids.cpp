@@ -494,6 +494,9 @@ TEST(LeveeGrids, TypedValuesOutsideTheirRangeAreRefusedWithTheRangeSaid) {
       {"lowest level at H1", 3, 0, 0, true, 3, "18", "2.000", "[0, 18)"},
       {"lowest level zero", 3, 0, 0, true, 3, "0", "0.000", nullptr},
       {"letters", 0, 0, 0, false, 5, "abc", "20.000", "(0, ∞)"},
+      {"letters where zero is taken", 0, 0, 0, false, 10, "abc", "18.000", "[0, 20]"},
+      {"letters for the lowest level", 3, 0, 0, true, 3, "abc", "2.000", "[0, 18)"},
+      {"letters for B0", 0, 1, 0, true, 1, "x1", "1.000", "[0, 4]"},
       {"pad level", 0, 0, 1, false, 11, "1", "---", nullptr},
   };
   for (const Case& c : cases) {

@@ -15,6 +15,7 @@
 #include "dialogs/PorflowDialogs.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
+#include "suite/book_text.h"
 #include "suite/box_recorder.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
@@ -279,6 +280,34 @@ TEST(FemWindow, TheToolMeshesTheCurrentZoneAndStepsThroughItsTriangles) {
   EXPECT_GT(triangles, 10);
   EXPECT_NE(summary.find(" : " + std::to_string(triangles)), std::string::npos) << summary;
   EXPECT_EQ(steps, 2);
+}
+
+// The tool draws each triangle of a run as a 3-D face whose fourth corner
+// repeats the third, so a reader of the drawing finds one face a triangle.
+TEST(TriToolWindow, EachTriangleOfARunIsOneFace) {
+  CTriangleModel model;
+  model.m_nAlgorithm = 1;
+  int triangles = -1, faces = 0, otherInColour7 = 0;
+  bool triangular = true;
+  TempDir work("porflow_tri_faces");
+  WithWindow<CTriToolDlg>(work.Folder(), [&] { CTriToolDlg(model).DoModal(); }, [&](CTriToolDlg& tool) {
+      ClickButton(tool, CTriToolDlg::IDC_CALC);
+      triangles = static_cast<int>(tool.m_tool.m_triangles.size());
+      for (const DxfEntity* e = tool.m_pDrawing->m_pHead; e; e = e->m_pNext) {
+        if (e->m_nType == DXF_3DFACE) {
+          const auto* f = static_cast<const DxfSolid*>(e);
+          ++faces;
+          triangular = triangular && e->m_nColor == 7 && f->m_fX[3] == f->m_fX[2] && f->m_fY[3] == f->m_fY[2] &&
+                       !(f->m_fX[0] == f->m_fX[1] && f->m_fY[0] == f->m_fY[1]);
+        } else if (e->m_nColor == 7) {
+          ++otherInColour7;
+        }
+      }
+  });
+  ASSERT_GT(triangles, 0);
+  EXPECT_EQ(faces, triangles);
+  EXPECT_TRUE(triangular);
+  EXPECT_EQ(otherInColour7, 0);
 }
 
 // Picks in the sketch: a zone's corners node by node, closed on its first
@@ -773,6 +802,22 @@ TEST(LeveeWindow, ReturnKeepsTheDescriptionAndEnterDoesNot) {
   EXPECT_EQ(std::string(item.m_strName.GetString()), "新名");
 }
 
+// The description typed in the window is what the calculation book names as
+// its calculation item, not the title the item carried before.
+TEST(LeveeWindow, TheBookNamesTheDescriptionTypedBeforeCalculating) {
+  TempDir work("porflow_levee_title");
+  CPorflowData_GongShi item;
+  item.m_strName = item.m_strTitle = "旧名";
+  WithLeveeWindow(item, work.Folder(), [&](CPorflowGongShiDlg& d) {
+    d.SetDlgItemText(CPorflowGongShiDlg::IDC_NAME, "二号堤");
+    ClickButton(d, CPorflowGongShiDlg::IDC_CALC);
+  });
+  const std::string book = suite_test::RtfBookText(ReadFile(work.File("&JQ_0002_GJQ.RTF")));
+  EXPECT_NE(book.find("计算项目: 二号堤"), std::string::npos) << book.substr(0, 300);
+  EXPECT_EQ(book.find("旧名"), std::string::npos);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "二号堤");
+}
+
 // The face curve's paste button says where its data come from; the point curve has no such button.
 TEST(PorflowDialogs, ThePasteButtonTellsWhatItPastes) {
   CPorflowData_YXY item;
@@ -799,6 +844,35 @@ TEST(PorflowDialogs, ThePasteButtonTellsWhatItPastes) {
   }
   EXPECT_EQ(tip, "点击此按钮<粘贴Xls>可从Excel粘贴数据。");
   EXPECT_FALSE(pointHasPaste);
+}
+
+// A known-head face has one value per entry; only a known-flux face draws the
+// curve of its end-node values beside that of its start-node values.
+TEST(PorflowDialogs, AFaceCurveDrawsItsSecondValuesOnlyForAKnownFlux) {
+  struct Probe : CMianQuXianDlg {
+    using CMianQuXianDlg::CMianQuXianDlg;
+    using CMianQuXianDlg::DrawCurve;
+  };
+  for (int kind : {0, 1}) {
+    SCOPED_TRACE(kind);
+    CPorflowData_YXY item;
+    CYXYMianBianJie face = item.m_Face[0];
+    face.m_nKind = kind;
+    face.m_nCurve = 3;
+    const float times[] = {0, 2, 5}, first[] = {1.5f, 1.0f, 0.0f}, second[] = {4, 3, 2};
+    for (int j = 0; j < 3; ++j) face.m_fTime[j] = times[j], face.m_fValue1[j] = first[j], face.m_fValue2[j] = second[j];
+    Probe dlg(face);
+    CBase_SGT drawing;
+    StartDialogCanvas(drawing);
+    dlg.DrawCurve(drawing);
+    int first3 = 0, second2 = 0;
+    for (const DxfEntity* e = drawing.m_pHead; e; e = e->m_pNext) {
+      first3 += e->m_nColor == 3;
+      second2 += e->m_nColor == 2;
+    }
+    EXPECT_GT(first3, 0);
+    EXPECT_EQ(second2 > 0, kind == 1);
+  }
 }
 
 // The small dialogs the windows open, each at its default size: no control cut

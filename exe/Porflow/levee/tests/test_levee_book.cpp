@@ -2,6 +2,7 @@
 // case writes, in order, and how the files of a calculation appear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "levee/LeveeItem.h"
 #include "mfc/encoding.h"
 #include "suite/dxf_audit.h"
+#include "suite/dxf_texts.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -169,6 +171,57 @@ TEST_F(LeveeBook, ACalculationReplacesItsFilesOnlyWhenItFinishes) {
   CPorflowData_GongShi e;
   EXPECT_EQ(e.Calculate("", "&GJQ_0002"), 0);
   EXPECT_EQ(e.Calculate(nullptr, "&GJQ_0002"), 0);
+}
+
+// The labels under the levee base of the unsteady sketches sit at offsets in
+// metres below the base, so they stay clear of the base line and of each
+// other at any drawing scale.
+TEST_F(LeveeBook, UnsteadyLabelsUnderTheBaseStayClearOfItAndOfEachOther) {
+  struct Case {
+    int target;
+    std::vector<std::string> labels;
+  };
+  const std::vector<Case> cases = {{2, {"n = 0.300", "Sw = 0.400"}},
+                                   {3, {"图中浸润线从上到下分别对应水位降落开始到结束时间(均分五段)."}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    CPorflowData_GongShi d;
+    d.m_nJiSuanMuBiao = c.target;
+    ASSERT_EQ(d.Calculate(dir.Folder().c_str(), "&GJQ_0003"), 1);
+    const suite_test::DrawingTexts drawn = suite_test::ReadDrawingTexts(dir.File("&GJQ_0003_GJQ_JG.DXF"));
+    ASSERT_TRUE(drawn.read);
+    EXPECT_EQ(suite_test::OverlappingTexts(drawn.texts), std::vector<std::string>{});
+    for (const std::string& label : c.labels) {
+      const auto t = std::find_if(drawn.texts.begin(), drawn.texts.end(),
+                                  [&](const DxfText& x) { return label == x.m_strText.GetString(); });
+      ASSERT_NE(t, drawn.texts.end()) << label;
+      EXPECT_LT(t->GetBox().bottom, 0.0f) << label << " crosses the base line";
+    }
+  }
+}
+
+// The two-layer head tables measure from points on the base; the sketch shows
+// each axis under its letter, without covering the letters or layer labels.
+TEST_F(LeveeBook, TwoLayerSketchesShowTheAxesOfTheirHeadTables) {
+  struct Case {
+    int layers;
+    std::vector<std::string> labels;
+  };
+  const std::vector<Case> cases = {{0, {"B", "C", "D", "x'", "x"}}, {1, {"A", "B", "C", "x", "x'"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layers);
+    CPorflowData_GongShi d;
+    d.m_nJiSuanMuBiao = 1;
+    d.m_nShuangCengType = c.layers;
+    ASSERT_EQ(d.Calculate(dir.Folder().c_str(), "&GJQ_0004"), 1);
+    const suite_test::DrawingTexts drawn = suite_test::ReadDrawingTexts(dir.File("&GJQ_0004_GJQ_JT.DXF"));
+    ASSERT_TRUE(drawn.read);
+    std::vector<std::string> under;
+    for (const DxfText& t : drawn.texts)
+      if (t.GetBox().bottom < 0.0f && t.m_strText.GetLength() <= 2) under.push_back(t.m_strText.GetString());
+    EXPECT_EQ(under, c.labels);
+    EXPECT_EQ(suite_test::OverlappingTexts(drawn.texts), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

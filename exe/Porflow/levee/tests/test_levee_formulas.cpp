@@ -203,6 +203,30 @@ TEST(LeveeUnsteady, FallingWaterLines) {
   EXPECT_FALSE(f.lines);
 }
 
+// Water falling to the levee base is a real state: the exit heights still
+// solve their equation between the base and the line's top. Only a level below
+// the base or not below the upstream level is refused.
+TEST(LeveeUnsteady, FallingToTheBaseStillGivesFiveLines) {
+  CPorflowData_GongShi d;
+  d.m_nJiSuanMuBiao = 3;
+  d.m_fShangYou_Hmin = 0.0f;
+  CPorflowData_GongShi::Fall f;
+  ASSERT_EQ(d.Calc_E6(f), 1);
+  EXPECT_NEAR(f.Td, 6.0f, 1e-5f);
+  ASSERT_TRUE(f.lines);
+  for (int i = 0; i < 5; ++i) {
+    const LeveeFallLine& l = f.line[i];
+    EXPECT_GT(l.he, 0.0f) << i;
+    EXPECT_LT(l.he, l.top) << i;
+    EXPECT_NEAR(d.Fun_He(l.he, l.top), 0.0, 1e-3) << i;
+  }
+  for (float Hmin : {-0.5f, 18.0f, 20.0f}) {
+    SCOPED_TRACE(Hmin);
+    d.m_fShangYou_Hmin = Hmin;
+    EXPECT_EQ(d.Calc_E6(f), 0);
+  }
+}
+
 // ---- what the calculation refuses ------------------------------------------
 
 struct Refusal {
