@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <filesystem>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/msgbox.h"
@@ -573,6 +575,26 @@ TEST(CompositeData, CurtainAndPilesMustReachBelowThePit) {
   }
   w.m_nMethod = 1;
   EXPECT_NE(w.ValidateData(), 0) << "a classic method is not a composite one";
+}
+
+// A pile wider than the curtain it stands in is warned of and still calculated.
+TEST(CompositeData, APileWiderThanTheCurtainIsWarnedOfOnly) {
+  CFuHeTDQData w = OneLayer(18, 10, 20, 10);
+  w.m_bJSWM = 1, w.m_fJSWMB = 0.3f;
+  w.m_bWXZ = 1;
+  struct Case {
+    float d;
+    int curtain;
+    bool warned;
+  } cases[] = {{300, 1, false}, {310, 1, true}, {310, 0, false}};
+  for (const Case& c : cases) {
+    w.m_fWXZD = c.d, w.m_bJSWM = c.curtain;
+    ClearMessageLog();
+    EXPECT_EQ(w.ValidateData(), 0) << c.d;
+    bool warned = false;
+    for (const JsMessage& m : MessageLog()) warned = warned || (m.level == 1 && std::strstr(m.text.GetString(), "微型桩直径") != nullptr);
+    EXPECT_EQ(warned, c.warned) << c.d << " curtain " << c.curtain;
+  }
 }
 
 namespace {
