@@ -102,6 +102,7 @@ void CItemWizardDlg::OnMode(UINT id) {
 
 BEGIN_MESSAGE_MAP(CGangGuanMianJiDlg, CDialog)
 ON_BN_CLICKED(CGangGuanMianJiDlg::IDC_RECALC, OnRecalc)
+ON_MESSAGE(0x1601, OnTableChanged)
 END_MESSAGE_MAP()
 
 CGangGuanMianJiDlg::CGangGuanMianJiDlg(CFuHeTDQData* data, CFuHeTDQResult* result, CWnd* parent)
@@ -124,6 +125,11 @@ BOOL CGangGuanMianJiDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateEasyTable(this, &m_table, IDC_TABLE, 5);
   return TRUE;
+}
+
+LRESULT CGangGuanMianJiDlg::OnTableChanged(WPARAM, LPARAM) {
+  m_table.UpdateTable();
+  return 0;
 }
 
 void CGangGuanMianJiDlg::OnRecalc() {

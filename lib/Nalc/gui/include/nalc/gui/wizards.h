@@ -78,6 +78,8 @@ class CGangGuanMianJiDlg : public CDialog {
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnRecalc();
+  // An edited bar changes the provided area and its shortfall mark: the table is rebuilt.
+  LRESULT OnTableChanged(WPARAM, LPARAM);
   CTabGangGuanMianJi m_table;
 
  private:
