@@ -186,8 +186,8 @@ int CFuHeTDQ_JiSuan::YanSuan() {
   }
   if (w.m_bZhengTiYanSuan) {
     report("整体稳定验算...", 0);
-    if (detail) m_pWizard->StabilitySteps(w, false);
-    for (int k = 1; k <= w.GetNumGongKuang(0); ++k) {
+    const int n = detail ? std::min(m_pWizard->StabilitySteps(w, false), w.GetNumGongKuang(0)) : w.GetNumGongKuang(0);
+    for (int k = 1; k <= n; ++k) {
       FuHeStability s = FuHeNeiBuYanSuan(w, k);
       if (!s.ok) return 0;
       m_pResult->m_GK[k - 1].stab = std::move(s);

@@ -701,6 +701,35 @@ TEST(CompositeProcess, OverallProgressOfTheAutomaticRuns) {
   EXPECT_EQ(check.overall, (std::vector<int>{33, 66})) << "the external flag counts but never runs";
 }
 
+// A detailed check left at an earlier work condition reports the stability of the conditions
+// walked and no further; an automatic check reports every one.
+TEST(CompositeProcess, ADetailedCheckLeftEarlyReportsTheConditionsWalked) {
+  struct LeaveAfterFirst : FuHeWizard {
+    int StabilitySteps(CFuHeTDQData&, bool) override { return 1; }
+  };
+  CFuHeTDQData w = Wall();
+  ASSERT_GE(w.GetNumGongKuang(0), 2);
+  w.m_bSheJi = 0, w.m_bDetailYanSuan = 1, w.m_bKangLaYanSuan = 0, w.m_bAreaCal = 0;
+  struct Case {
+    int detail;
+    int done;
+  } cases[] = {{1, 1}, {0, w.GetNumGongKuang(0)}};
+  for (const Case& c : cases) {
+    w.m_bDetailYanSuan = c.detail;
+    CFuHeTDQResult r;
+    LeaveAfterFirst wizard;
+    CFuHeTDQ_JiSuan run(&w, nullptr, &r, &wizard);
+    ASSERT_EQ(run.JiSuan(), 1);
+    int done = 0;
+    for (const CFuHeGKRes& g : r.m_GK) done += g.stabDone ? 1 : 0;
+    EXPECT_EQ(done, c.done) << "detail " << c.detail;
+    EXPECT_TRUE(r.m_GK[0].stabDone);
+    RecordingRtf book;
+    r.Out_Rtf_ZTWD_New(&book, 0, 4, 2, "");
+    EXPECT_EQ(book.Has("4.2.2 工况2"), c.done >= 2) << "detail " << c.detail;
+  }
+}
+
 TEST(CompositeProcess, RefusalsLeaveTheWall) {
   CFuHeTDQData w = Wall();
   const CFuHeTDQData before = w;

@@ -256,10 +256,11 @@ void CFuHeWizardDlgs::LocalSteps(CFuHeTDQData& w, bool design) {
   d.DoModal();
 }
 
-void CFuHeWizardDlgs::StabilitySteps(CFuHeTDQData& w, bool design) {
+int CFuHeWizardDlgs::StabilitySteps(CFuHeTDQData& w, bool design) {
   CNeiBuWDStepDlg d(design, &w, m_pParent);
   d.m_bFuHe = 1;
   d.DoModal();
+  return d.m_nGK;
 }
 
 bool CFuHeWizardDlgs::Design(CFuHeTDQData& w) {
