@@ -107,6 +107,8 @@ int CFuHeTDQData::ValidateData() {
   if (m_nMethod != 0) return refuse("错误：复合土钉墙的计算方法必须是《复合土钉墙基坑支护技术规范》！\n");
   if (m_fLengthStep <= 0) return refuse("错误：土钉长度增加步长必须大于0！\n");
   if (const int r = CBaseData::ValidateData(); r != 0) return r;
+  // Piles set in the curtain should fit inside it; a wider pile is the engineer's call, so it only warns.
+  if (m_bWXZ && m_bJSWM && m_fWXZD / 1000.0f > m_fJSWMB) tell_error(1, "提示：微型桩直径大于截水帷幕厚度，微型桩直径宜小于截水帷幕厚度！");
   if (m_bWXZ && (m_fWXZSpace <= 0 || m_fWXZD <= 0)) return refuse("错误：微型桩的直径和间距必须大于0！\n");
   for (int i = 0; i < m_nPoXianNum; ++i)
     if (m_PoXian[i].m_fDx < 0 || m_PoXian[i].m_fDy < 0) return refuse("错误：放坡数据中，水平、竖向投影均不能小于0！\n");

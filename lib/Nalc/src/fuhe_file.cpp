@@ -54,6 +54,9 @@ int CFuHeTDQData::LoadComposite(FILE* fp) {
   if (!Record(fp, "%d,%d,%d,%f,%f,%f,%d,%f,%f,%f,%f,%d,%f,%d", 14, &m_nZhiHuXingShi, &m_nAnQuanDengJi, &m_bJSWM, &m_fJSWMLength,
               &m_fJSWMB, &m_fJSWMTau, &m_bWXZ, &m_fWXZLength, &m_fWXZD, &m_fWXZSpace, &m_fWXZTau, &zero, &m_fWXZArea, &unit))
     return 0;
+  // Older files held the pile's shear strength in kPa and may have no section area.
+  if (unit == 0) m_fWXZTau *= 0.001f;
+  if (m_fWXZArea < 0.00001f) m_fWXZArea = m_fWXZD * m_fWXZD * 0.25f * kPi;
   for (int i = 0; i < m_nNailerNum; ++i) {
     CGangGuan& g = m_GangGuan[i];
     if (!Record(fp, "%d,%f,%f,%d", 4, &g.m_nGrade, &g.m_fD, &g.m_fT, &g.m_nFlag)) return 0;

@@ -186,8 +186,8 @@ int CFuHeTDQ_JiSuan::YanSuan() {
   }
   if (w.m_bZhengTiYanSuan) {
     report("整体稳定验算...", 0);
-    if (detail) m_pWizard->StabilitySteps(w, false);
-    for (int k = 1; k <= w.GetNumGongKuang(0); ++k) {
+    const int n = detail ? std::min(m_pWizard->StabilitySteps(w, false), w.GetNumGongKuang(0)) : w.GetNumGongKuang(0);
+    for (int k = 1; k <= n; ++k) {
       FuHeStability s = FuHeNeiBuYanSuan(w, k);
       if (!s.ok) return 0;
       m_pResult->m_GK[k - 1].stab = std::move(s);
@@ -291,7 +291,7 @@ int CFuHeTDQResult::Out_Rtf_CZL_GC(CRTF* r, int design, const CString& prefix) c
       const int i = x.row.nail;
       const CGangGuan& gg = m_pData->m_GangGuan[i];
       r->InsertText("%s  %d)土钉%d\n", P.GetString(), j, i + 1);
-      r->InsertText("%s  土钉长度：%.3f(m)\n", P.GetString(), design ? x.L : m_pData->m_Nailer[i].m_fLength);
+      r->InsertText("%s  土钉长度：%.3f(m)\n", P.GetString(), design ? m_pData->m_Nailer[i].m_fCalLength : m_pData->m_Nailer[i].m_fLength);
       r->InsertText("%s  土钉直径：%.0f(mm)\n", P.GetString(), gg.IsPipe() ? gg.m_fD : static_cast<float>(m_pData->m_Nailer[i].m_nHoleDia));
       r->InsertText("%s  ", P.GetString());
       r->InsertFormula("T`jk=1/(cos(greek(a)`j))*greek(z)*p*S`xj*S`yj");

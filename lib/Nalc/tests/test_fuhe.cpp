@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <filesystem>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/msgbox.h"
@@ -575,6 +577,26 @@ TEST(CompositeData, CurtainAndPilesMustReachBelowThePit) {
   EXPECT_NE(w.ValidateData(), 0) << "a classic method is not a composite one";
 }
 
+// A pile wider than the curtain it stands in is warned of and still calculated.
+TEST(CompositeData, APileWiderThanTheCurtainIsWarnedOfOnly) {
+  CFuHeTDQData w = OneLayer(18, 10, 20, 10);
+  w.m_bJSWM = 1, w.m_fJSWMB = 0.3f;
+  w.m_bWXZ = 1;
+  struct Case {
+    float d;
+    int curtain;
+    bool warned;
+  } cases[] = {{300, 1, false}, {310, 1, true}, {310, 0, false}};
+  for (const Case& c : cases) {
+    w.m_fWXZD = c.d, w.m_bJSWM = c.curtain;
+    ClearMessageLog();
+    EXPECT_EQ(w.ValidateData(), 0) << c.d;
+    bool warned = false;
+    for (const JsMessage& m : MessageLog()) warned = warned || (m.level == 1 && std::strstr(m.text.GetString(), "微型桩直径") != nullptr);
+    EXPECT_EQ(warned, c.warned) << c.d << " curtain " << c.curtain;
+  }
+}
+
 namespace {
 struct CancelWizard : FuHeWizard {
   bool Design(CFuHeTDQData&) override { return false; }
@@ -677,6 +699,35 @@ TEST(CompositeProcess, OverallProgressOfTheAutomaticRuns) {
   CFuHeTDQ_JiSuan chk(&w, nullptr, &r, &check);
   ASSERT_EQ(chk.JiSuan(), 1);
   EXPECT_EQ(check.overall, (std::vector<int>{33, 66})) << "the external flag counts but never runs";
+}
+
+// A detailed check left at an earlier work condition reports the stability of the conditions
+// walked and no further; an automatic check reports every one.
+TEST(CompositeProcess, ADetailedCheckLeftEarlyReportsTheConditionsWalked) {
+  struct LeaveAfterFirst : FuHeWizard {
+    int StabilitySteps(CFuHeTDQData&, bool) override { return 1; }
+  };
+  CFuHeTDQData w = Wall();
+  ASSERT_GE(w.GetNumGongKuang(0), 2);
+  w.m_bSheJi = 0, w.m_bDetailYanSuan = 1, w.m_bKangLaYanSuan = 0, w.m_bAreaCal = 0;
+  struct Case {
+    int detail;
+    int done;
+  } cases[] = {{1, 1}, {0, w.GetNumGongKuang(0)}};
+  for (const Case& c : cases) {
+    w.m_bDetailYanSuan = c.detail;
+    CFuHeTDQResult r;
+    LeaveAfterFirst wizard;
+    CFuHeTDQ_JiSuan run(&w, nullptr, &r, &wizard);
+    ASSERT_EQ(run.JiSuan(), 1);
+    int done = 0;
+    for (const CFuHeGKRes& g : r.m_GK) done += g.stabDone ? 1 : 0;
+    EXPECT_EQ(done, c.done) << "detail " << c.detail;
+    EXPECT_TRUE(r.m_GK[0].stabDone);
+    RecordingRtf book;
+    r.Out_Rtf_ZTWD_New(&book, 0, 4, 2, "");
+    EXPECT_EQ(book.Has("4.2.2 工况2"), c.done >= 2) << "detail " << c.detail;
+  }
 }
 
 TEST(CompositeProcess, RefusalsLeaveTheWall) {

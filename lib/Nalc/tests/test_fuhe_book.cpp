@@ -106,6 +106,36 @@ TEST(CompositeStabilityBook, TheStageFormHeadsEachStageAndListsTheDesignedLength
   EXPECT_EQ(t.r.Out_Rtf_ZTWD_New(nullptr, 1, 4, 2, " "), 0);
 }
 
+// Each stage's process gives the nail as the wall has it at the end: its design length after
+// a design (not the length that stage alone needed), its own length after a check.
+TEST(CompositeLocalBook, TheProcessGivesTheNailsFinalLength) {
+  CFuHeTDQData w;
+  w.m_nNailerNum = 1;
+  w.m_Nailer[0].m_fLength = 6.0f, w.m_Nailer[0].m_fCalLength = 7.5f, w.m_Nailer[0].m_nHoleDia = 110;
+  CFuHeTDQResult r;
+  r.m_pData = &w;
+  r.m_nGK = 1;
+  r.m_GK.resize(1);
+  r.m_GK[0].nails = 1;
+  FuHeRowResult row;
+  row.row.nail = 0, row.L = 3.25f, row.Nk = 10;
+  r.m_GK[0].rows.push_back(row);
+  struct Case {
+    int design;
+    const char* length;
+  } cases[] = {{1, "土钉长度：7.500(m)\n"}, {0, "土钉长度：6.000(m)\n"}};
+  for (const Case& c : cases) {
+    RecordingRtf b;
+    ASSERT_EQ(r.Out_Rtf_CZL_GC(&b, c.design, ""), 1);
+    EXPECT_TRUE(b.Has(c.length)) << "design " << c.design << "\n" << b.text;
+    EXPECT_TRUE(b.Has("土钉直径：110(mm)\n"));
+  }
+  w.m_GangGuan[0] = {0, 48.0f, 3.5f, 1};
+  RecordingRtf p;
+  r.Out_Rtf_CZL_GC(&p, 1, "");
+  EXPECT_TRUE(p.Has("土钉直径：48(mm)\n")) << "a pipe's outer diameter";
+}
+
 TEST(CompositeDesign, AStabilityTargetOtherThanTheAutomaticSearchIsNotedBeforeTheDesign) {
   for (int target : {0, 2}) {
     CFuHeTDQData w = CompositeWall();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -109,4 +111,47 @@ TEST(CompositeFile, TheClassicCopyHoldsTheWallWithoutTheCompositeRecords) {
   EXPECT_EQ(bytes(path), bytes(again));
   CFuHeTDQData b = UnusualComposite();
   EXPECT_EQ(b.LoadData(const_cast<char*>(path.c_str())), 0) << "no composite records";
+}
+
+// Older files keep the micro-pile's shear strength in kPa (unit flag 0) and may carry no
+// section area; reading them gives MPa and the area of the pile's diameter.
+TEST(CompositeFile, OlderPileRecordsAreBroughtToTheCurrentUnits) {
+  struct Case {
+    const char* what;
+    float tau, area;
+    int unit;
+    float tauRead, areaRead;
+  };
+  const Case cases[] = {
+      {"kPa of an older file", 1000.0f, 17671.46f, 0, 1.0f, 17671.46f},
+      {"no area: the diameter's", 1.5f, 0.0f, 1, 1.5f, 150.0f * 150.0f * 3.1415927f / 4.0f},
+      {"both", 1500.0f, 0.0f, 0, 1.5f, 17671.46f},
+  };
+  for (const Case& c : cases) {
+    CFuHeTDQData a = UnusualComposite();
+    a.m_fWXZTau = c.tau, a.m_fWXZArea = c.area;
+    const std::string path = TempPath("older_pile.TD");
+    ASSERT_EQ(a.SaveData(const_cast<char*>(path.c_str())), 1);
+    std::string text;
+    {
+      std::ifstream in(path, std::ios::binary);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      text = ss.str();
+    }
+    char tail[64];
+    std::snprintf(tail, sizeof tail, ", %f,1\n", c.area);
+    const size_t at = text.find(tail);
+    ASSERT_NE(at, std::string::npos) << c.what;
+    text[at + std::strlen(tail) - 2] = static_cast<char>('0' + c.unit);
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << text;
+    }
+    CFuHeTDQData b;
+    ASSERT_EQ(b.LoadData(const_cast<char*>(path.c_str())), 1) << c.what;
+    EXPECT_NEAR(b.m_fWXZTau, c.tauRead, 1e-4f) << c.what;
+    EXPECT_NEAR(b.m_fWXZArea, c.areaRead, 0.01f) << c.what;
+    EXPECT_EQ(b.m_fWXZD, 150.0f) << c.what;
+  }
 }

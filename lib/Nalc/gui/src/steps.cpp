@@ -97,15 +97,15 @@ int CTabChengZaiLi::ReSetCellData() {
   } else {
     const char* const kTitle[] = {who, "拉力标准值(kN)", "长度(m)", "抗拔力标准值(kN)", "抗拉力设计值(kN)", "满足系数: 抗拔", "满足系数: 抗拉"};
     IniEasyTable(0, 0, kCheckCols, kTitle);
-    if (!m_bDesign) Notify(*this);
+    // A check's nails and every anchor keep their own length, which the engineer may retype.
+    Notify(*this);
     for (size_t i = 0; i < rows.size() && m_pData; ++i) {
       const FuHeRowResult& r = *rows[i];
       const int h = static_cast<int>(i) + 1;
       AddText(h, 1, "%d", (m_bAnchors ? r.row.anchor : r.row.nail) + 1);
       Shown(*this, m_shown, h, 2, r.Nk);
       float* len = m_bAnchors ? &m_pData->m_MaoGan[r.row.anchor].m_fLength : &m_pData->m_Nailer[r.row.nail].m_fLength;
-      if (m_bDesign) Shown(*this, m_shown, h, 3, r.L);
-      else AddFloat(h, 3, len)->SetLimit(0.001f, 99.999f);
+      AddFloat(h, 3, len)->SetLimit(0.001f, 99.999f);
       Shown(*this, m_shown, h, 4, r.R);
       Shown(*this, m_shown, h, 5, r.T);
       Shown(*this, m_shown, h, 6, r.KR);

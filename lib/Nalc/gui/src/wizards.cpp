@@ -102,6 +102,7 @@ void CItemWizardDlg::OnMode(UINT id) {
 
 BEGIN_MESSAGE_MAP(CGangGuanMianJiDlg, CDialog)
 ON_BN_CLICKED(CGangGuanMianJiDlg::IDC_RECALC, OnRecalc)
+ON_MESSAGE(0x1601, OnTableChanged)
 END_MESSAGE_MAP()
 
 CGangGuanMianJiDlg::CGangGuanMianJiDlg(CFuHeTDQData* data, CFuHeTDQResult* result, CWnd* parent)
@@ -124,6 +125,11 @@ BOOL CGangGuanMianJiDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateEasyTable(this, &m_table, IDC_TABLE, 5);
   return TRUE;
+}
+
+LRESULT CGangGuanMianJiDlg::OnTableChanged(WPARAM, LPARAM) {
+  m_table.UpdateTable();
+  return 0;
 }
 
 void CGangGuanMianJiDlg::OnRecalc() {
@@ -250,10 +256,11 @@ void CFuHeWizardDlgs::LocalSteps(CFuHeTDQData& w, bool design) {
   d.DoModal();
 }
 
-void CFuHeWizardDlgs::StabilitySteps(CFuHeTDQData& w, bool design) {
+int CFuHeWizardDlgs::StabilitySteps(CFuHeTDQData& w, bool design) {
   CNeiBuWDStepDlg d(design, &w, m_pParent);
   d.m_bFuHe = 1;
   d.DoModal();
+  return d.m_nGK;
 }
 
 bool CFuHeWizardDlgs::Design(CFuHeTDQData& w) {

@@ -278,6 +278,34 @@ TEST(CompositeSteps, TheLargestBearingLengthIsTheOneTheDesignKeeps) {
   EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fLength, 4.0f) << "stepping leaves the wall's lengths alone";
 }
 
+// The anchors of the bearing-capacity steps are not designed: their length is the engineer's
+// to retype in the design steps as in the check steps.
+TEST(CompositeSteps, AnAnchorsLengthIsRetypedInBothBearingSteps) {
+  for (bool design : {true, false}) {
+    CFuHeTDQData w = Composite();
+    w.m_nMaoGanNum = 1, w.m_bMaoGanKangLa = 1;
+    CMaoGan& a = w.m_MaoGan[0];
+    a.m_fSpaceV = 4, a.m_fAngle = 15, a.m_fLength = 14, a.m_fMaoGuLength = 8;
+    w.UpdateInvariants();
+    CChengZaiLiStepDlg dlg(design, &w);
+    int rows = 0;
+    bool editable = false;
+    std::string shown;
+    Drive<CChengZaiLiStepDlg>(dlg, [&](CChengZaiLiStepDlg& d) {
+      for (int c = 2; c <= w.GetNumGongKuang(1); ++c) d.ClickButton(CStepDlg::IDC_NEXTGK);
+      rows = d.m_anchors.GetHangNum();
+      editable = d.m_anchors.CanEdit(1, 3);
+      d.m_anchors.DealChangeData(1, 3, "9.5");
+      shown = Text(d.m_anchors, 1, 3);
+      d.EndDialog(IDOK);
+    });
+    ASSERT_EQ(rows, 1) << "design " << design;
+    EXPECT_TRUE(editable) << "design " << design;
+    EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fLength, 9.5f) << "design " << design;
+    EXPECT_NE(shown.find("9.5"), std::string::npos) << shown;
+  }
+}
+
 TEST(CompositeSteps, TheOverallCheckShowsBothFactorsUnderItsOwnCaption) {
   CFuHeTDQData w = Composite();
   CNeiBuWDYanSuanDlg dlg(&w);

@@ -154,6 +154,34 @@ TEST(CompositeWizard, ADetailedDesignShowsTheSteel) {
   EXPECT_FALSE(r.m_Area[0].bar.IsEmpty());
 }
 
+// Typing a bar too small for the nail into the area dialog marks its provided area at once.
+TEST(CompositeWizard, AnEditedBarInTheAreaDialogShowsItsShortfall) {
+  CFuHeTDQData w;
+  w.m_bSheJi = 1;
+  w.m_nNailerNum = 2;
+  w.m_nNailerGrade = 3;
+  for (int i = 0; i < 2; ++i) w.m_Nailer[i].m_fRes1 = 60, w.m_Nailer[i].m_fRes8 = 90;
+  CFuHeTDQResult r;
+  r.m_Area = JiSuanNailerPeiJin(w);
+  CGangGuanMianJiDlg dlg(&w, &r);
+  COLORREF before = 0, after = 0, other = 0;
+  SetModalHook([&](CDialog& d) {
+    before = dlg.m_table.GetHangLieTextColor(1, 8);
+    dlg.m_table.DealChangeData(1, 7, "1E12");
+    after = dlg.m_table.GetHangLieTextColor(1, 8);
+    other = dlg.m_table.GetHangLieTextColor(2, 8);
+    d.EndDialog(IDOK);
+    return static_cast<int>(IDOK);
+  });
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  ASSERT_EQ(w.m_Nailer[0].m_GangJin.GetDiameter(), 12) << "the typed bar is taken";
+  EXPECT_LT(w.m_Nailer[0].m_fAs, w.m_Nailer[0].m_fRes5) << "and it is short of the nail's need";
+  EXPECT_EQ(before, other) << "the chosen bars are not marked";
+  EXPECT_EQ(after, static_cast<COLORREF>(255)) << "the short bar's provided area is red";
+  EXPECT_NEAR(r.m_Area[0].Aprov, 113.1, 0.1);
+}
+
 TEST(ClassicWizard, CodeWithoutLocalPullOutAndDrawingsAlone) {
   CTDQData w;
   w.m_nMethod = 2;

@@ -66,7 +66,9 @@ class FuHeWizard {
   // A detailed run walks the engineer through the work conditions of a step before
   // the step is run in full; a check may change the lengths on the way.
   virtual void LocalSteps(CFuHeTDQData&, bool /*design*/) {}
-  virtual void StabilitySteps(CFuHeTDQData&, bool /*design*/) {}
+  // Returns the last work condition the engineer reached; a check reports the stability of
+  // those conditions only (the engineer may leave before the last).
+  virtual int StabilitySteps(CFuHeTDQData& w, bool /*design*/) { return w.GetNumGongKuang(0); }
 };
 
 class CFuHeTDQ_JiSuan {

@@ -78,6 +78,8 @@ class CGangGuanMianJiDlg : public CDialog {
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnRecalc();
+  // An edited bar changes the provided area and its shortfall mark: the table is rebuilt.
+  LRESULT OnTableChanged(WPARAM, LPARAM);
   CTabGangGuanMianJi m_table;
 
  private:
@@ -111,7 +113,7 @@ class CFuHeWizardDlgs : public FuHeWizard {
   void Progress(const char* step, int stepBar, int overall) override;
   void SelectBars(CFuHeTDQData& w, CFuHeTDQResult* r) override;
   void LocalSteps(CFuHeTDQData& w, bool design) override;
-  void StabilitySteps(CFuHeTDQData& w, bool design) override;
+  int StabilitySteps(CFuHeTDQData& w, bool design) override;
   CJinDuDlg* ProgressWindow() const { return m_pJinDu; }
 
  private:
