@@ -8,6 +8,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "items/ComplexDamData.h"
+#include "items/WideningData.h"
 
 namespace {
 
@@ -218,10 +219,14 @@ int CComplexDamData::DrawRegion(float ox, float oy, CBase_SGT* canvas, const CCo
   if (!canvas || !item || index < 0 || index >= kMaxDamRegions) return 0;
   float xs[kMaxRegionNodes], ys[kMaxRegionNodes];
   const int n = item->RegionPolygon(index, xs, ys);
-  // The regions of a widening item's new embankment are drawn greyed.
+  // While a widening item shows its new embankment, the old regions step back:
+  // their numbers always, their edges too unless the old embankment is worked
+  // on alone.
   const bool grey = item->IsWidening() && item->m_nOutlineMode != 0;
+  const auto* widening = grey ? dynamic_cast<const CWideningData*>(item) : nullptr;
+  const bool greyEdges = widening && !widening->m_bOldOnly;
   canvas->Push_ENV();
-  canvas->SetCurColor("3");
+  canvas->SetCurColor(greyEdges ? "8" : "3");
   for (int k = 0; k < n; ++k) {
     const int j = (k + 1) % n;
     canvas->Draw_Line(ox + xs[k] * 1000, oy + ys[k] * 1000, ox + xs[j] * 1000, oy + ys[j] * 1000, 1.0f);

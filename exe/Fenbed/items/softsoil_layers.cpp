@@ -4,6 +4,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "items/SoftSoilData.h"
+#include "items/WideningData.h"
 
 namespace {
 
@@ -148,6 +149,12 @@ int CSoftSoilData::PrepareLayers() {
   const int n = m_nGroundLayerCount > kMaxSoilLayers ? kMaxSoilLayers : m_nGroundLayerCount;
   for (int i = 0; i < n; ++i) m_aGroundLayers[i].ComputeRepresentative(m_nStabMethod);
   if (m_bShallow) m_ShallowLayer.ComputeRepresentative(m_nStabMethod);
+  // The new embankment's treated layer stands in the widened parts' columns
+  // and takes its strength by the method of the item under calculation.
+  if (auto* widening = IsWidening() ? dynamic_cast<CWideningData*>(this) : nullptr) {
+    CSoftSoilData& e = widening->m_NewEmbankment;
+    if (e.m_bShallow) e.m_ShallowLayer.ComputeRepresentative(m_nStabMethod);
+  }
   m_nStabMethod = method;
   return 1;
 }

@@ -131,7 +131,7 @@ int CSlipCircleCalc::SliceResistance(float ym, float alpha, float l, float c, fl
   const float cl = c * l;
   const float R0 = cl + W * ca * tp;  // the total-stress value every switch falls back to
   static const char* kRowA =
-      "%5d %6.2f %6.2f %8.2f %6.2f %8.2f %6.2f %6.2f %8.2f %6.2f %6.2f %9.2f %9.2f %9.2f\n";
+      "%5d %6.2f %6.2f %8.2f %6.2f %8.2f %6.2f %6.2f %6.2f %6.2f %6.2f %9.2f %9.2f %9.2f\n";
   static const char* kRowB = "%5d %6.2f %6.2f %8.2f %6.2f %8.2f %6.2f %6.2f %9.2f %9.2f\n";
   auto rowA = [&](const char* note) {
     WriteSliceNote(2, 0, note);

@@ -15,6 +15,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/parallel.h"
+#include "items/SimpleDamData.h"
 #include "items/WideningData.h"
 #include "stability/SlipCircle.h"
 
@@ -176,9 +177,15 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
   return state == kSlipSearchFound ? 1 : 0;
 }
 
-int DrawStabilitySketch(CSoftSoilData* item, CBase_SGT* canvas, float dx, float dy, int) {
+int DrawStabilitySketch(CSoftSoilData* item, CBase_SGT* canvas, float dx, float dy, int sketchArg) {
   if (!item || !canvas) return 1;
-  item->DrawSketch(canvas);
+  // The dam dialogs ask for the water lines even where the item works without
+  // water, so that the engineer sees where the levels he enters lie.
+  if (auto* dam = dynamic_cast<CSimpleDamData*>(item)) {
+    dam->DrawSketch(canvas, sketchArg);
+  } else {
+    item->DrawSketch(canvas);
+  }
   if (!(item->IsWidening() && item->m_nOutlineMode == 0)) DrawSlipSearchRange(item, canvas, dx, dy);
   return 1;
 }

@@ -43,6 +43,25 @@ std::string FirstLine(const std::string& bytes) { return bytes.substr(0, bytes.f
 
 // ---- item file ----------------------------------------------------------------------
 
+// The new embankment's shallow-treatment layer is prepared with the item's
+// layers: its strength is that of its samples by the item's method, not what
+// an earlier method left in it.
+TEST(WideningLayers, NewEmbankmentTreatedLayerIsPreparedByTheItemsMethod) {
+  for (int shallow : {0, 1}) {
+    SCOPED_TRACE(shallow);
+    CWideningData d;
+    d.m_nStabMethod = 0;  // vane strength into c
+    CFenbedTuCeng& layer = d.m_NewEmbankment.m_ShallowLayer;
+    d.m_NewEmbankment.m_bShallow = shallow;
+    layer.m_aSamples[0].m_fTao = 12.5f;
+    layer.m_aSamples[0].m_fC = 30.0f;
+    layer.m_Sample.m_fC = 99.0f;  // left by another method
+    ASSERT_EQ(d.PrepareLayers(), 1);
+    EXPECT_FLOAT_EQ(layer.m_Sample.m_fC, shallow ? 12.5f : 99.0f);
+    EXPECT_EQ(d.m_nStabMethod, 0);
+  }
+}
+
 TEST(WideningFile, DefaultItemRoundTripsByteForByte) {
   suite_test::TempDir dir("widening_file");
   auto item = std::make_unique<CWideningData>();

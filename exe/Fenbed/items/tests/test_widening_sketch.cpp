@@ -256,6 +256,31 @@ TEST(WideningSketch, PolygonTypesNumberTheNewPointsAndRegionsUnlessBuiltAlone) {
   }
 }
 
+// The old embankment's regions step back while the new one is shown: the
+// edges turn grey unless the old embankment is worked on alone, the region
+// numbers are grey in both cases.
+TEST(WideningSketch, OldRegionEdgesGreyWhileTheNewEmbankmentIsShown) {
+  struct Case {
+    int mode, oldOnly, edgeColour;
+  };
+  for (const Case& k : {Case{0, 0, 3}, Case{1, 0, 8}, Case{1, 1, 3}, Case{2, 0, 8}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << k.mode << " old only " << k.oldOnly);
+    CWideningData d;
+    d.m_nEmbankmentType = 3;
+    d.m_nOutlineMode = k.mode;
+    d.m_bOldOnly = k.oldOnly;
+    d.CacheSurfaceNodes();
+    std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());
+    ASSERT_EQ(d.DrawRegion(0, 0, canvas.get(), &d, 0), 1);
+    // The edges come first, then the leader of the region number.
+    const std::vector<Seg> lines = Lines(*canvas);
+    const size_t edges = static_cast<size_t>(d.m_aRegions[0].NodeCount());
+    ASSERT_EQ(lines.size(), edges + 1);
+    for (size_t i = 0; i < edges; ++i) EXPECT_EQ(lines[i].colour, k.edgeColour) << i;
+    EXPECT_EQ(lines.back().colour, k.mode != 0 ? 8 : 2);
+  }
+}
+
 TEST(WideningSketch, NewGeogridsLieInTheWidenedParts) {
   struct Case {
     int extent;

@@ -563,6 +563,25 @@ TEST(SliceRows, SwitchOverToTotalStress) {
   EXPECT_NEAR(s.R, R0, 1e-3 * R0);
   EXPECT_EQ(Count(text, "转为总应力法\n"), 1);
 
+  // The switched row stands in the total-stress table's columns: read back and
+  // written again in the book's layout it is the same line, with the base
+  // angle, its sine and cosine of the hand slice.
+  const size_t at = text.find("转为总应力法\n") + std::string("转为总应力法\n").size();
+  const std::string row = text.substr(at, text.find('\n', at) - at + 1);
+  double v[14] = {};
+  ASSERT_EQ(std::sscanf(row.c_str(), "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &v[0], &v[1], &v[2],
+                        &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12], &v[13]),
+            14);
+  char again[256];
+  std::snprintf(again, sizeof again,
+                "%5d %6.2f %6.2f %8.2f %6.2f %8.2f %6.2f %6.2f %6.2f %6.2f %6.2f %9.2f %9.2f %9.2f\n",
+                static_cast<int>(v[0]), v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12],
+                v[13]);
+  EXPECT_EQ(row, again);
+  EXPECT_NEAR(v[6], h.alpha * 180 / kPi, 0.006);
+  EXPECT_NEAR(v[7], std::sin(h.alpha), 0.006);
+  EXPECT_NEAR(v[8], std::cos(h.alpha), 0.006);
+
   // Without a report the same force and no row.
   Calc q(d);
   const SliceRun t = RunSlice(q.calc);

@@ -576,6 +576,24 @@ TEST(SlipRun, SketchShowsTheSearchRangeOfEachTarget) {
   }
 }
 
+// The dam dialogs draw the sketch with the water lines also for a dam that
+// works without water; the subgrade dialog's argument 0 leaves them out.
+TEST(SlipRun, SketchArgumentDrawsTheWaterLinesOfADam) {
+  CSimpleDamData d;
+  d.m_bWorkingWater = 0;
+  d.m_nStabTarget = 2;
+  CBase_SGT dry, wet, own;
+  dry.New_MemDxf();
+  wet.New_MemDxf();
+  own.New_MemDxf();
+  EXPECT_EQ(DrawStabilitySketch(&d, &dry, 0, 0, 0), 1);
+  EXPECT_EQ(DrawStabilitySketch(&d, &wet, 0, 0, 1), 1);
+  d.DrawSketch(&own, 1);
+  DrawSlipSearchRange(&d, &own, 0, 0);
+  EXPECT_GT(wet.GetEntityCount(), dry.GetEntityCount());
+  EXPECT_EQ(wet.GetEntityCount(), own.GetEntityCount());
+}
+
 TEST(SlipRun, DamWithWorkingWaterAddsTheOutsideWater) {
   CSimpleDamData d;
   d.m_bWorkingWater = 1;
