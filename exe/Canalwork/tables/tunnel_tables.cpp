@@ -56,6 +56,9 @@ int CTunnelPressureTable::ReSetCellData() {
   int row = 0;
   Rebuild(Choice(row, "计算目标", &d->m_nPressureGoal, 2, kPressureGoals));
   Tip(Both(Choice(row, "隧洞水流的出流状态", &d->m_nOutflow, 2, kOutflows)), "自由出流时，可计算出口有闸门或无闸门。");
+  // A submerged outlet has no gate to open: one left ticked from free outflow
+  // would contract the submerged jet in the calculation.
+  if (d->m_nOutflow == 1) d->m_bGate = 0;
   if (d->m_nOutflow == 0) {
     CETCell* gate = CheckWithButton(*this, ++row, "计算时是否考虑闸门", &d->m_bGate, 10);
     if (d->m_bGate == 1) gate->SetTiShi("点击右侧按钮交互参数。");

@@ -604,6 +604,34 @@ TEST_F(CanalworkWindow, TunnelGridsHintTheirInputs) {
   EXPECT_EQ(hintOf(check, "出口断面的佛汝德数平方").rfind("根据《水力计算手册》，其值为：", 0), 0u);
 }
 
+// A submerged outlet has no gate to consider: the grid drops it, so that no
+// gate left ticked from free outflow contracts the submerged jet.
+TEST_F(CanalworkWindow, TunnelSubmergedOutflowDropsTheGate) {
+  CHydroTunnelData d;
+  CTunnelPressureTable pressure;
+  pressure.m_pData = &d;
+  auto rows = [&] {
+    pressure.ReSetCellData();
+    std::vector<std::string> out;
+    for (int r = 1; r <= pressure.GetHangNum(); ++r)
+      if (const CETCell* c = pressure.GetCell(r, 1)) out.push_back(S(c->GetText()));
+    return out;
+  };
+  auto has = [](const std::vector<std::string>& v, const char* s) { return std::find(v.begin(), v.end(), s) != v.end(); };
+  d.m_bGate = 1, d.m_bOpeningCurve = 1, d.m_nOutflow = 1;
+  const std::vector<std::string> submerged = rows();
+  EXPECT_EQ(d.m_bGate, 0);
+  EXPECT_FALSE(has(submerged, "计算时是否考虑闸门"));
+  EXPECT_FALSE(has(submerged, "闸门开度流量关系曲线"));
+  EXPECT_FALSE(has(submerged, "修正系数"));
+  EXPECT_TRUE(has(submerged, "下游水位(m)"));
+  d.m_nOutflow = 0;
+  const std::vector<std::string> free = rows();
+  EXPECT_TRUE(has(free, "计算时是否考虑闸门"));
+  EXPECT_TRUE(has(free, "修正系数")) << "the gate comes back unticked";
+  EXPECT_FALSE(has(free, "下游水位(m)"));
+}
+
 TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
   CHydroTunnelData& d = G_TunnelItem();
   Run(kTunnelKind, [&](CCanalCalcDlg& w) {
