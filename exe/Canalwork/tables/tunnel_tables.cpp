@@ -239,6 +239,9 @@ int CTunnelSegmentTable::ReSetCellData() {
     c = AddFloat(r, 12, &s.m_fSigmaI, "%.3f");
     c->SetLimit(0, 1000);
     set(c, d->m_bCheckCavitation == 1);
+    if (d->m_bCheckCavitation == 1)
+      c->SetTiShi("当水流流经的边壁几何形状一定时，就有一个空化的临\n界初始发生点，这时的水流空化数即初生空化数。应通\n"
+                  "过在减压箱或高速循环水洞中进行的模型试验来测定。\n");
   }
   SetHangNum(n);
   return 1;

@@ -647,6 +647,8 @@ TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
     EXPECT_FLOAT_EQ(d.m_Segments[2].m_fA, 0.0f);
     EXPECT_EQ(t->GetCell(3, 3)->GetState(), ETCELL_STATE_DISABLE);
     EXPECT_EQ(t->GetCell(3, 11)->GetState(), ETCELL_STATE_NORMAL);
+    EXPECT_EQ(S(t->GetCell(2, 12)->GetTiShi()).rfind("当水流流经的边壁几何形状一定时，就有一个空化的临\n界初始发生点", 0), 0u)
+        << "the incipient cavitation number says how it is found";
     // The cavitation numbers wait while their check is off.
     d.m_Segments[1].m_fSigmaI = 0.5f;
     Find<CTunnelPressureTable>(w)->DealChangeData(Find<CTunnelPressureTable>(w)->GetHangNum(), 2, "否");
