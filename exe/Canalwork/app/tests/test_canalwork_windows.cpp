@@ -889,6 +889,27 @@ TEST_F(CanalworkWindow, SiphonControlVelocityFollowsTheGrain) {
   EXPECT_GT(d.m_fVnp, 0.0f);
 }
 
+// Fine grains fall by the water's viscosity: its row offers the viscosity table.
+TEST_F(CanalworkWindow, SiphonSedimentViscosityButtonOpensTheTable) {
+  G_SiphonItem().m_nTarget = 1;
+  std::vector<std::string> opened;
+  Run(
+      kSiphonKind, [&](CCanalCalcDlg& w) { w.SendMessage(canal_tables::kCellButton, 0, 10); },
+      [&](CDialog& dlg) {
+        opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
+        for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+          if (auto* g = dynamic_cast<CSiphonSedimentTable*>(CWnd::FromHandle(q))) {
+            g->DealChangeData(1, 2, "0.05");
+            EXPECT_EQ(S(g->Text(2, 1)), "动力粘滞系数μ(g*s/cm2)*1e-5");
+            EXPECT_TRUE(g->IsButton(2, 2));
+            EXPECT_EQ(g->GetButtonID(2, 2), 10);
+            dlg.SendMessage(canal_tables::kCellButton, 2 * 65536 + 2, 10);
+          }
+        return static_cast<int>(IDOK);
+      });
+  EXPECT_EQ(opened, (std::vector<std::string>{"控制流速计算", "水的动力粘滞系数和运动粘滞系数"}));
+}
+
 // The default siphon calculates into a book whose head the window writes; a
 // The structure page's coefficient buttons open their dialogs; the trash
 // rack's settings reach the part of the segment pressed, with the coefficient
