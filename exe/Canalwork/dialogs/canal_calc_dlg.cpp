@@ -187,6 +187,14 @@ void CCanalCalcDlg::OnCalculate() {
   if (r != 1) return;
   ShowReport();
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
+  // The item's panes come back on its first result, the one just shown, not on
+  // whichever entry the list stood at before.
+  if (CMainFrame* frame = GetMainFrame())
+    if (CMDIChildWnd* child = frame->MDIGetActive())
+      if (auto* doc = dynamic_cast<CBbDoc*>(child->GetActiveDocument())) {
+        doc->m_nContentPos = 0;
+        if (CComboBox* content = doc->ContentCombo()) content->SetCurSel(0);
+      }
   EndDialog(IDOK);
 }
 

@@ -171,22 +171,11 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     UpdatePictures();
   }
   // The picture of the section the options call for, with the names its grids use.
-  static int SectionPicture(const COpenChannelData& d) {
-    static const int kByKind[] = {3007, 3012, 3008, 3010, 3011, 3009};
-    auto byKind = [](int k) { return k >= 0 && k < 6 ? kByKind[k] : 3009; };
-    if (IsSlopeBySlopeCase(d)) return 3029;
-    if (d.m_nWaterKind == 1) return 3009;
-    if (d.m_nFlowKind == 1 && d.m_nProfileKind == 1) return byKind(d.m_nStartKind);
-    if (d.m_nTarget == 5) return 3009;
-    return byKind(d.m_nSectionKind);
-  }
+  static int SectionPicture(const COpenChannelData& d) { return d.GetTaskPictureId(); }
   // The Chezy formula in force: Manning wherever the options fix it, else by zone and formula.
   static int FormulaPicture(const COpenChannelData& d) {
     if (d.m_nWaterKind == 1 || (d.m_nFlowKind == 0 && d.m_nTarget == 5)) return 3017;
-    if (d.m_nFlowRegion == 0) return 3015;
-    if (d.m_nFlowRegion == 1) return 3014;
-    static const int kByFormula[] = {3017, 3013, 213, 3016};
-    return d.m_nChezyFormula >= 0 && d.m_nChezyFormula < 4 ? kByFormula[d.m_nChezyFormula] : 3017;
+    return d.GetChezyFormulaPictureId();
   }
   void UpdatePictures() {
     m_nSectionPicture = SectionPicture(m_d);

@@ -54,6 +54,10 @@ class CGridDlg : public CDialog {
     m_table.UpdateTable();
     return 0;
   }
+  LRESULT OnCellButton(WPARAM, LPARAM code) {
+    if (m_onButton) m_onButton(static_cast<int>(code));
+    return 0;
+  }
   void DrawPicture() {
     if (!m_drawPicture) return;
     std::unique_ptr<DXF> next = m_drawPicture();
@@ -67,12 +71,14 @@ class CGridDlg : public CDialog {
   int m_nPictureHeight = 0;
   std::function<std::unique_ptr<DXF>()> m_drawPicture;
   std::function<void()> m_onRebuild;
+  std::function<void(int)> m_onButton;
   std::unique_ptr<DXF> m_picture;
   CDxfWnd m_view;
 };
 
 BEGIN_MESSAGE_MAP(CGridDlg, CDialog)
 ON_MESSAGE(canal_tables::kRebuild, OnRebuild)
+ON_MESSAGE(canal_tables::kCellButton, OnCellButton)
 END_MESSAGE_MAP()
 
 }  // namespace
@@ -190,6 +196,9 @@ int RunSiphonSedimentDialog(CDaoHongXiHydroData& data) {
   dlg.m_nPictureHeight = 130;
   dlg.m_drawPicture = [&data] { return SedimentFormulas(data); };
   dlg.m_onRebuild = [&data] { data.JiSuanVk(); };
+  dlg.m_onButton = [](int code) {
+    if (code == 10) RunWaterViscosityDialog();
+  };
   return static_cast<int>(dlg.DoModal());
 }
 

@@ -38,7 +38,7 @@ class CEnergyDissipatorData : public CJsBaseData {
   // 1 written; -1 refused input or the floor-load dialog cancelled; 0 when no
   // book could be written (no work folder, a file that cannot be written).
   int Calculate();
-  int WriteBasinReport(FILE* fp);
+  int WriteBasinReport(FILE*& fp);
   // The sketch of the kind and front on the caller's canvas, written as the
   // item's drawing (with a work folder): 1, or -1 without a canvas or when
   // the file cannot be written.
@@ -87,7 +87,7 @@ class CEnergyDissipatorData : public CJsBaseData {
   int DesignNeedStep(FILE* fp, int& counter, Groups& g, int& design, bool lineEnd);
   // The floor thickness (after the slab dialog) and the apron that end every
   // basin design: -1 when the dialog is cancelled.
-  int FloorAndApron(FILE* fp, int& counter, const Groups& g);
+  int FloorAndApron(FILE*& fp, int& counter, const Groups& g);
   int RunBasinCheck(FILE* fp, int& counter, Groups& g);
 
   // ---- floor and apron ----
@@ -130,7 +130,7 @@ class CEnergyDissipatorData : public CJsBaseData {
   // 1, or the need step's 0/-1 (design).
   int RunSillDesign(FILE* fp, int& counter, Groups& g);
   int RunSillCheck(FILE* fp, int& counter, Groups& g);
-  int WriteSillReport(FILE* fp);
+  int WriteSillReport(FILE*& fp);
 
   // ---- combined basin ----
   // The sill height that marks a group whose sill would stand above the
@@ -148,7 +148,7 @@ class CEnergyDissipatorData : public CJsBaseData {
   int CheckCombinedBasinLength(FILE* fp, int& counter, Groups& g);
   int RunCombinedDesign(FILE* fp, int& counter, Groups& g);
   int RunCombinedCheck(FILE* fp, int& counter, Groups& g);
-  int WriteCombinedReport(FILE* fp);
+  int WriteCombinedReport(FILE*& fp);
 
   // ---- continuous ski-jump bucket ----
   int SurfaceVelocity(float s, float& v1) const;

@@ -260,7 +260,7 @@ int CEnergyDissipatorData::RunCombinedCheck(FILE* fp, int& counter, Groups& g) {
   return 1;
 }
 
-int CEnergyDissipatorData::WriteCombinedReport(FILE* fp) {
+int CEnergyDissipatorData::WriteCombinedReport(FILE*& fp) {
   int counter = 1;
   Groups g;
   if (m_nGoal == 1) return RunCombinedCheck(fp, counter, g);

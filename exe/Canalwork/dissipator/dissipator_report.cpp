@@ -113,13 +113,16 @@ int CEnergyDissipatorData::Calculate() {
                      : m_nKind == 1 ? WriteSillReport(fp)
                      : m_nKind == 2 ? WriteCombinedReport(fp)
                                     : WriteSkiJumpReport(fp);
-  const bool written = std::fclose(fp) == 0;
-  --JS_OpenFileNum;
+  bool written = true;
+  if (fp) {  // the floor step closes the book for its dialog and may fail to reopen it
+    written = std::fclose(fp) == 0;
+    --JS_OpenFileNum;
+  }
   if (result == -1) return -1;
-  return written ? 1 : 0;
+  return written && result == 1 ? 1 : 0;
 }
 
-int CEnergyDissipatorData::WriteBasinReport(FILE* fp) {
+int CEnergyDissipatorData::WriteBasinReport(FILE*& fp) {
   int counter = 1;
   Groups g;
   if (m_nGoal == 1) return RunBasinCheck(fp, counter, g);
@@ -127,10 +130,18 @@ int CEnergyDissipatorData::WriteBasinReport(FILE* fp) {
   return FloorAndApron(fp, counter, g);
 }
 
-int CEnergyDissipatorData::FloorAndApron(FILE* fp, int& counter, const Groups& g) {
+int CEnergyDissipatorData::FloorAndApron(FILE*& fp, int& counter, const Groups& g) {
   if (m_bFloor == 1) {
     CalcSlabLoads(g);
+    // The user weighs the loads against the book so far, and a cancel keeps
+    // it as it stands: it must be whole on disk before the dialog opens.
+    const bool written = std::fclose(fp) == 0;
+    --JS_OpenFileNum;
+    fp = nullptr;
+    if (!written) return 0;
     if (AskSlabLoads() == -1) return -1;
+    fp = open_file(G_strWorkPath + GetRtfFileName(0), "at");
+    if (!fp) return 0;
     CalcSlabThickness(fp, counter);
   }
   CalcApron(fp, counter, g);

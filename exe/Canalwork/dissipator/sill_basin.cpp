@@ -281,7 +281,7 @@ int CEnergyDissipatorData::RunSillCheck(FILE* fp, int& counter, Groups& g) {
   return 1;
 }
 
-int CEnergyDissipatorData::WriteSillReport(FILE* fp) {
+int CEnergyDissipatorData::WriteSillReport(FILE*& fp) {
   m_fD = 0;
   int counter = 1;
   Groups g;

@@ -342,7 +342,11 @@ int CSiphonSedimentTable::ReSetCellData() {
   Tip(Limited(row, "沉降泥沙颗粒的直径d(mm)", &d->m_fd, 0.000001f, 100), "沉降泥沙粒径的大小决定了计算泥沙沉降速度的公式。");
   // Each grain class has its own fall-velocity formula and asks for what it uses.
   const int grain = d->Get_W0id();
-  if (grain == 1) Tip(Limited(row, "动力粘滞系数μ(g*s/cm2)*1e-5", &d->m_fMu, 0.001f, 10, "%.5f"), "点击右边按钮，可参考该值。注意单位的换算。");
+  if (grain == 1) {
+    CETCell* c = Limited(row, "动力粘滞系数μ(g*s/cm2)*1e-5", &d->m_fMu, 0.001f, 10, "%.5f");
+    c->SetButton(1, 10);
+    Tip(c, "点击右边按钮，可参考该值。注意单位的换算。");
+  }
   Tip(Limited(row, "泥沙颗粒么重γs(g/cm3)", &d->m_fGammaS, d->m_fGammaW, 100), "一般为2.65g/cm3。");
   Limited(row, "水的么重γw(g/cm3)", &d->m_fGammaW, 0.001f, 100);
   if (grain == 2) Limited(row, "温度(℃)", &d->m_fT, -50, 100);

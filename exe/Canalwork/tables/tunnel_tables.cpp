@@ -56,6 +56,9 @@ int CTunnelPressureTable::ReSetCellData() {
   int row = 0;
   Rebuild(Choice(row, "计算目标", &d->m_nPressureGoal, 2, kPressureGoals));
   Tip(Both(Choice(row, "隧洞水流的出流状态", &d->m_nOutflow, 2, kOutflows)), "自由出流时，可计算出口有闸门或无闸门。");
+  // A submerged outlet has no gate to open: one left ticked from free outflow
+  // would contract the submerged jet in the calculation.
+  if (d->m_nOutflow == 1) d->m_bGate = 0;
   if (d->m_nOutflow == 0) {
     CETCell* gate = CheckWithButton(*this, ++row, "计算时是否考虑闸门", &d->m_bGate, 10);
     if (d->m_bGate == 1) gate->SetTiShi("点击右侧按钮交互参数。");
@@ -236,6 +239,9 @@ int CTunnelSegmentTable::ReSetCellData() {
     c = AddFloat(r, 12, &s.m_fSigmaI, "%.3f");
     c->SetLimit(0, 1000);
     set(c, d->m_bCheckCavitation == 1);
+    if (d->m_bCheckCavitation == 1)
+      c->SetTiShi("当水流流经的边壁几何形状一定时，就有一个空化的临\n界初始发生点，这时的水流空化数即初生空化数。应通\n"
+                  "过在减压箱或高速循环水洞中进行的模型试验来测定。\n");
   }
   SetHangNum(n);
   return 1;

@@ -427,6 +427,37 @@ TEST_F(Canalwork, EveryKindCalculatesFromItsWindowInTheProgram) {
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+// A calculation that closes its window shows the item's first result, whichever
+// entry of the content list was chosen before.
+TEST_F(Canalwork, ACalculationShowsTheFirstResultOfItsItem) {
+  TempDir work("canalwork_first_entry"), cfg("canalwork_first_entry_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  int chosen = -1, shown = -1;
+  auto each = [&](CBbDoc& doc) {
+    if (doc.m_nItemType != kTunnelKind) return;
+    GetMainFrame()->MDIActivate(doc.GetFrames().front());  // the engineer works in the tunnel's frame
+    suite_test::ModalScope hook([&](CDialog& d) {
+      auto* w = dynamic_cast<CCanalCalcDlg*>(&d);
+      if (!w) return static_cast<int>(IDOK);
+      w->ClickButton(CCanalCalcDlg::IDC_CALC);
+      if (!w->IsEnded()) w->ClickButton(IDCANCEL);
+      return w->GetModalResult();
+    });
+    suite_test::CalculateEveryItem(doc);
+    CComboBox* content = doc.ContentCombo();
+    ASSERT_NE(content, nullptr);
+    ASSERT_GE(content->GetCount(), 2) << "the sketch and the head lines";
+    content->SetCurSel(1);
+    doc.m_nContentPos = 1;
+    chosen = content->GetCurSel();
+    suite_test::CalculateEveryItem(doc);
+    shown = content->GetCurSel();
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(shown, 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -604,6 +604,34 @@ TEST_F(CanalworkWindow, TunnelGridsHintTheirInputs) {
   EXPECT_EQ(hintOf(check, "出口断面的佛汝德数平方").rfind("根据《水力计算手册》，其值为：", 0), 0u);
 }
 
+// A submerged outlet has no gate to consider: the grid drops it, so that no
+// gate left ticked from free outflow contracts the submerged jet.
+TEST_F(CanalworkWindow, TunnelSubmergedOutflowDropsTheGate) {
+  CHydroTunnelData d;
+  CTunnelPressureTable pressure;
+  pressure.m_pData = &d;
+  auto rows = [&] {
+    pressure.ReSetCellData();
+    std::vector<std::string> out;
+    for (int r = 1; r <= pressure.GetHangNum(); ++r)
+      if (const CETCell* c = pressure.GetCell(r, 1)) out.push_back(S(c->GetText()));
+    return out;
+  };
+  auto has = [](const std::vector<std::string>& v, const char* s) { return std::find(v.begin(), v.end(), s) != v.end(); };
+  d.m_bGate = 1, d.m_bOpeningCurve = 1, d.m_nOutflow = 1;
+  const std::vector<std::string> submerged = rows();
+  EXPECT_EQ(d.m_bGate, 0);
+  EXPECT_FALSE(has(submerged, "计算时是否考虑闸门"));
+  EXPECT_FALSE(has(submerged, "闸门开度流量关系曲线"));
+  EXPECT_FALSE(has(submerged, "修正系数"));
+  EXPECT_TRUE(has(submerged, "下游水位(m)"));
+  d.m_nOutflow = 0;
+  const std::vector<std::string> free = rows();
+  EXPECT_TRUE(has(free, "计算时是否考虑闸门"));
+  EXPECT_TRUE(has(free, "修正系数")) << "the gate comes back unticked";
+  EXPECT_FALSE(has(free, "下游水位(m)"));
+}
+
 TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
   CHydroTunnelData& d = G_TunnelItem();
   Run(kTunnelKind, [&](CCanalCalcDlg& w) {
@@ -619,6 +647,8 @@ TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
     EXPECT_FLOAT_EQ(d.m_Segments[2].m_fA, 0.0f);
     EXPECT_EQ(t->GetCell(3, 3)->GetState(), ETCELL_STATE_DISABLE);
     EXPECT_EQ(t->GetCell(3, 11)->GetState(), ETCELL_STATE_NORMAL);
+    EXPECT_EQ(S(t->GetCell(2, 12)->GetTiShi()).rfind("当水流流经的边壁几何形状一定时，就有一个空化的临\n界初始发生点", 0), 0u)
+        << "the incipient cavitation number says how it is found";
     // The cavitation numbers wait while their check is off.
     d.m_Segments[1].m_fSigmaI = 0.5f;
     Find<CTunnelPressureTable>(w)->DealChangeData(Find<CTunnelPressureTable>(w)->GetHangNum(), 2, "否");
@@ -857,6 +887,27 @@ TEST_F(CanalworkWindow, SiphonControlVelocityFollowsTheGrain) {
   EXPECT_TRUE(Has(rows, "动力粘滞系数μ(g*s/cm2)*1e-5"));
   EXPECT_FALSE(Has(rows, "温度(℃)"));
   EXPECT_GT(d.m_fVnp, 0.0f);
+}
+
+// Fine grains fall by the water's viscosity: its row offers the viscosity table.
+TEST_F(CanalworkWindow, SiphonSedimentViscosityButtonOpensTheTable) {
+  G_SiphonItem().m_nTarget = 1;
+  std::vector<std::string> opened;
+  Run(
+      kSiphonKind, [&](CCanalCalcDlg& w) { w.SendMessage(canal_tables::kCellButton, 0, 10); },
+      [&](CDialog& dlg) {
+        opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
+        for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+          if (auto* g = dynamic_cast<CSiphonSedimentTable*>(CWnd::FromHandle(q))) {
+            g->DealChangeData(1, 2, "0.05");
+            EXPECT_EQ(S(g->Text(2, 1)), "动力粘滞系数μ(g*s/cm2)*1e-5");
+            EXPECT_TRUE(g->IsButton(2, 2));
+            EXPECT_EQ(g->GetButtonID(2, 2), 10);
+            dlg.SendMessage(canal_tables::kCellButton, 2 * 65536 + 2, 10);
+          }
+        return static_cast<int>(IDOK);
+      });
+  EXPECT_EQ(opened, (std::vector<std::string>{"控制流速计算", "水的动力粘滞系数和运动粘滞系数"}));
 }
 
 // The default siphon calculates into a book whose head the window writes; a

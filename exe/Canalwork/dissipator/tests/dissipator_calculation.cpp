@@ -100,6 +100,22 @@ TEST(DissipatorCalculation, FailuresAreToldAndWriteNoBook) {
     EXPECT_NE(book.find("3、计算池长。"), std::string::npos);
     EXPECT_EQ(book.find("计算消力池底板厚度"), std::string::npos);
   }
+  {
+    // The user adjusts the floor loads looking at the book so far: it must be
+    // on disk while the dialog is open.
+    WorkFolder work;
+    CEnergyDissipatorData d;
+    d.SetFileName("xn");
+    std::string seen;
+    auto previous = SetBasinSlabDialog([&](CEnergyDissipatorData&) {
+      seen = work.Book("xn_JT.RTF");
+      return IDOK;
+    });
+    EXPECT_EQ(d.Calculate(), 1);
+    SetBasinSlabDialog(previous);
+    EXPECT_NE(seen.find("3、计算池长。"), std::string::npos);
+    EXPECT_EQ(seen.find("计算消力池底板厚度"), std::string::npos);
+  }
 }
 
 TEST(DissipatorCalculation, CheckModeSkiJumpAndNoDissipator) {
