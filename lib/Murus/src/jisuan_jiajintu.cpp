@@ -463,12 +463,16 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
     if (!m_bZH_ShuiYaLi) a = b = ShuiLi();
     if (!m_bZH_FuLi) u = ShuiLi();
   }
-  float A, Aw, xc, yc, xw, yw;
-  m_fW_Tu = m_fX_Tu = m_fY_Tu = 0;
-  if (Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, m_fB, 0, -1.5707964f, 0, A, Aw, xc, yc, xw, yw) &&
-      A > 0.001f) {
-    m_fW_Tu = (A - Aw) * m->m_fTianTu_Gama + Aw * m->m_fTianTu_GamaF, m_fX_Tu = xc, m_fY_Tu = yc;
-  }
+  // The soil above the reinforced body on the face side of x = B, dry above
+  // the water and buoyant below it.
+  auto soilOnTop = [&](CDTQ_Base* model, float& W, float& X, float& Y) {
+    float A, Aw, xc, yc, xw, yw;
+    W = X = Y = 0;
+    if (Get_AreaCenter_2LineSection_And_PoMianXian(model, 0, m_fB, 0, -1.5707964f, 0, A, Aw, xc, yc, xw, yw) &&
+        A > 0.001f)
+      W = (A - Aw) * m->m_fTianTu_Gama + Aw * m->m_fTianTu_GamaF, X = xc, Y = yc;
+  };
+  soilOnTop(m, m_fW_Tu, m_fX_Tu, m_fY_Tu);
   if (f) {
     if (m_fW_Tu > 0)
       fprintf_stored(f, "    墙顶上的土重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu,
@@ -484,13 +488,9 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
   // The soil alone, for the reader to tell it from the surcharges' columns.
-  m_fW_Tu0 = m_fX_Tu0 = m_fY_Tu0 = 0;
   auto bare = std::make_unique<CDTQ_JiaJinTu>(*m);
   for (int i = 0; i < CDTQ_Base::kMaxPoXian; ++i) bare->m_PoXian[i].m_nTuZhuNum = 0;
-  if (Get_AreaCenter_2LineSection_And_PoMianXian(bare.get(), 0, m_fB, 0, -1.5707964f, 0, A, Aw, xc, yc, xw, yw) &&
-      A > 0.001f) {
-    m_fW_Tu0 = (A - Aw) * m->m_fTianTu_Gama + Aw * m->m_fTianTu_GamaF, m_fX_Tu0 = xc, m_fY_Tu0 = yc;
-  }
+  soilOnTop(bare.get(), m_fW_Tu0, m_fX_Tu0, m_fY_Tu0);
   if (f) {
     if (m_fW_Tu0 > 0)
       fprintf_stored(f, "    墙顶上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu0,
