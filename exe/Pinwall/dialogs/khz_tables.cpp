@@ -64,7 +64,8 @@ bool CKhzTable::BeginForm() {
   m_codes.clear();
   if (!m_pData) return false;
   m_form = {0, m_nCaptionWidth, m_nCaptionWidth + m_nValueWidth, -1};
-  IniEasyTable(0, 0, m_form.data(), nullptr);
+  static const char* const kHeadings[] = {"参数名称", "参数值"};
+  IniEasyTable(0, 0, m_form.data(), m_bHeadings ? ETTitles(kHeadings) : ETTitles(nullptr));
   return true;
 }
 
@@ -121,6 +122,7 @@ bool MasonryWall(const CDTQ_Base& m) { return m.m_nType == KHZ_ZHONGLI || m.m_nT
 }  // namespace
 
 int CPoXianCanShuTableWnd::ReSetCellData() {
+  m_bHeadings = true;
   m_nCaptionWidth = 190, m_nValueWidth = 100;
   if (!BeginForm()) return 1;
   CDTQ_Base& m = *m_pData;
@@ -187,6 +189,7 @@ void CPoXianTableWnd::AfterDataChange(int hang, int) {
 // ---- thrust ----------------------------------------------------------------------------------
 
 int CTuiLiTableWnd::ReSetCellData() {
+  m_bHeadings = true;
   m_nCaptionWidth = 190, m_nValueWidth = 100;
   if (!BeginForm()) return 1;
   if (auto* w = dynamic_cast<CKHZ_QiTiWall*>(m_pData)) {
@@ -316,6 +319,7 @@ void UpdateSeismicSet(CDTQ_Base& m) {
 }
 
 int CDiZhenCanShuTableWnd::ReSetCellData() {
+  m_bHeadings = true;
   m_nCaptionWidth = 190, m_nValueWidth = 100;
   if (!BeginForm()) return 1;
   CDTQ_Base& m = *m_pData;
@@ -481,6 +485,7 @@ void CKhzTable::ClampCounts(int hang, int* layers, int* plates) {
 }
 
 int CZhuangShenTableWnd::ReSetCellData() {
+  m_bHeadings = true;
   if (!m_pPile) m_pPile = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
   m_nCaptionWidth = 190, m_nValueWidth = 100;
   if (!m_pPile || !BeginForm()) return 1;
@@ -590,6 +595,7 @@ int CMaoGanTableWnd::ReSetCellData() {
 // ---- the masonry walls -----------------------------------------------------------------------
 
 int CQiangShenTableWnd::ReSetCellData() {
+  m_bHeadings = true;
   if (!m_pGravity) m_pGravity = dynamic_cast<CKHZ_ZhongLi*>(m_pData);
   if (!m_pAnchored) m_pAnchored = dynamic_cast<CKHZ_YuYingLi*>(m_pData);
   CKHZ_QiTiWall* w = m_pGravity ? static_cast<CKHZ_QiTiWall*>(m_pGravity) : m_pAnchored;
@@ -645,6 +651,7 @@ int CQiangShenTableWnd::ReSetCellData() {
 // ---- the pile-plate wall ---------------------------------------------------------------------
 
 int CZhuangBanZhuangShenTableWnd::ReSetCellData() {
+  m_bHeadings = true;
   if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
   if (!m_pPlate || !BeginForm()) return 1;
   CKHZ_ZhuangBan& p = *m_pPlate;

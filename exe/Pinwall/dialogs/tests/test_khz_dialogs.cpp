@@ -343,6 +343,33 @@ TEST_F(KhzDialog, PileGridsEditThePileInPlace) {
 }
 
 // Slope and thrust values are brought into their ranges rather than refused.
+// The two-column forms of values are headed "参数名称" / "参数值"; the pile's
+// thrust form and the layer list keep their own columns.
+TEST_F(KhzDialog, ParameterFormsCarryTheirHeadings) {
+  CKHZ_PinwallZhuang pile;
+  pile.m_nLieDu = 2;
+  Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& p = static_cast<CDlgZhuangJiSuan&>(d);
+        const struct {
+          CEasyTableWnd* grid;
+          const char* first;
+        } grids[] = {{&p.m_tabZhuangShen, "参数名称"}, {&p.m_tabPoXianCanShu, "参数名称"},
+                     {&p.m_tabDiZhen, "参数名称"}, {&p.m_tabTuiLi, ""}};
+        for (const auto& g : grids) EXPECT_EQ(S(g.grid->GetTitle(1)), g.first);
+        EXPECT_EQ(S(p.m_tabZhuangShen.GetTitle(2)), "参数值");
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+  CKHZ_ZhongLi wall;
+  Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& w = static_cast<CDlgZhongLiJiSuan&>(d);
+        EXPECT_EQ(S(w.m_tabQiangShen.GetTitle(1)), "参数名称");
+        EXPECT_EQ(S(w.m_tabTuiLi.GetTitle(2)), "参数值");
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+}
+
 TEST_F(KhzDialog, SlopeAndThrustGridsBringValuesIntoRange) {
   CKHZ_ZhuangBan plate;
   plate.m_nHuanJing = 1;  // submerged: the water levels take input
