@@ -40,9 +40,13 @@ CETCell* Disabled(CETCell* c) {
   return c;
 }
 
-const char* const kBondNote =
-    "注意：\n     即土体与锚杆的粘结强度，用于计算锚杆锚固长度；\n     点击右边按钮可查看取值范围表8.2.3，\n"
-    "     参见《建筑边坡工程技术规范》GB50330-2013。";
+// The reference the button opens is the table of the code edition the anchors are designed by.
+const char* BondNote(int edition2013) {
+  return edition2013 ? "注意：\n     即土体与锚杆的粘结强度，用于计算锚杆锚固长度；\n     点击右边按钮可查看取值范围表8.2.3，\n"
+                       "     参见《建筑边坡工程技术规范》GB50330-2013。"
+                     : "注意：\n     即土体与锚杆的粘结强度，用于计算锚杆锚固长度；\n     点击右边按钮可查看取值范围表7.2.3，\n"
+                       "     参见《建筑边坡工程技术规范》GB50330-2002。";
+}
 
 }  // namespace
 
@@ -255,7 +259,7 @@ int CWuLiCanShuTableWnd::ReSetCellData() {
                               std::pair{"横坡角以下填土的土摩阻力(kPa)", &pile->m_fMoZuLi_Xia}}) {
       CETCell* c = Float(caption, v, 0, 1e6f, "%.2f");
       c->SetButton(1, kBondButton);
-      c->SetTiShi(kBondNote);
+      c->SetTiShi(BondNote(pile->m_nJianPo2013));
     }
   }
   Float(pile ? "桩后填土容重(kN/m3)" : "墙后填土容重(kN/m3)", &m.m_fTianTu_Gama, 1, 100);

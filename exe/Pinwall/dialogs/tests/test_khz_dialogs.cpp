@@ -486,6 +486,20 @@ TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
         EXPECT_EQ(sheetTabs, 0) << "other buttons open nothing";
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
+  // The note names the table of the code edition the anchors follow.
+  for (const auto& [edition, table] : {std::pair{1, "表8.2.3，\n     参见《建筑边坡工程技术规范》GB50330-2013。"},
+                                       std::pair{0, "表7.2.3，\n     参见《建筑边坡工程技术规范》GB50330-2002。"}}) {
+    pile.m_nJianPo2013 = edition;
+    Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+        [&](CDlgKhzJiSuan& d) {
+          auto& p = static_cast<CDlgZhuangJiSuan&>(d);
+          for (const char* caption : {"横坡角以上填土的土摩阻力(kPa)", "横坡角以下填土的土摩阻力(kPa)"}) {
+            const std::string tip = S(p.m_tabWuLi.GetCell(p.m_tabWuLi.RowOf(caption), 2)->GetTiShi());
+            EXPECT_NE(tip.find(table), std::string::npos) << edition << " " << tip;
+          }
+          d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+        });
+  }
 }
 
 // The intensity chosen on the physical page maps the seismic set by the intensity itself, for every item type.
