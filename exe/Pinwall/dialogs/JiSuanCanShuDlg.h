@@ -41,6 +41,7 @@ class CDlgJiSuanCanShu : public CDialog {
   CEnTabCtrl m_tab;
   COptionTableWnd m_tabAnQuan, m_tabHeZai;
   int PageCount() const { return int(m_shown.size()); }
+  CPinwallPage* Page(int p) const { return m_pages[size_t(p)].get(); }
 
  private:
   CKHZ_Option& m_option;

@@ -16,6 +16,8 @@ class CPinwallPage : public CDialog {
   CPinwallPage(UINT id, const CRect& area) : CDialog(id), m_area(area) {}
   // A grid over `rect`, given in the dialog's coordinates like the page itself.
   void Host(CEasyTableWnd* table, UINT id, const CRect& rect) { m_grids.push_back({table, id, rect}); }
+  // A line of text on the page over `rect`, in the dialog's coordinates.
+  void Note(UINT id, const char* text, const CRect& rect) { m_notes.push_back({id, text, rect}); }
   BOOL CreateOver(CWnd* dialog);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
@@ -34,6 +36,12 @@ class CPinwallPage : public CDialog {
   };
   const std::vector<Grid>& Grids() const { return m_grids; }
   CRect Local(const CRect& r) const { return CRect(r.left - m_area.left, r.top - m_area.top, r.right - m_area.left, r.bottom - m_area.top); }
+  struct Line {
+    UINT id;
+    const char* text;
+    CRect rect;
+  };
   CRect m_area;
   std::vector<Grid> m_grids;
+  std::vector<Line> m_notes;
 };

@@ -115,8 +115,8 @@ int CHuaPoCanShuTableWnd::ReSetCellData() {
 }
 
 void CHuaPoCanShuTableWnd::AfterDataChange(int hang, int) {
-  // The target changes which strength columns of the slip-surface grid take input.
-  Notify(hang == kTarget || hang == kBackWhat);
+  // The target, the factor and the edge change which strength cells of the slip-surface grid take input.
+  Notify(hang == kTarget || hang == kBackWhat || hang == kSegment);
 }
 
 // ---- polyline header -------------------------------------------------------------------------
@@ -141,7 +141,15 @@ int CLineHeaderTableWnd::ReSetCellData() {
   return 1;
 }
 
-void CLineHeaderTableWnd::AfterDataChange(int hang, int) { Notify(hang == 1); }
+void CLineHeaderTableWnd::AfterDataChange(int hang, int) {
+  // The water cannot start above the ground: a lowered ground line takes the water's start down with it.
+  bool others = hang == 1;
+  if (m_line == pinwall_tables::kGround && hang == 2 && m_pData && m_pData->m_fShuiMianY0 > m_pData->m_fPoMianY0) {
+    m_pData->m_fShuiMianY0 = m_pData->m_fPoMianY0;
+    others = true;
+  }
+  Notify(others);
+}
 
 // ---- polyline segments -----------------------------------------------------------------------
 
@@ -162,12 +170,15 @@ int CLineSegmentTableWnd::ReSetCellData() {
   const int n = std::clamp(*l.count, 0, pilex::kHuaPoMaxSegments);
   m_length.assign(size_t(n), 0.0f);
   m_angle.assign(size_t(n), 0.0f);
-  // The back-analysed quantity is the calculation's output, not an input.
+  // The back-analysed quantity is the calculation's output, not an input: on the
+  // edge it is found for, or on every edge when it is found for them all (edge 0).
   const bool backC = m.m_nMuBiao == 2 && m.m_nFanSuanC == 1, backFai = m.m_nMuBiao == 2 && m.m_nFanSuanC == 0;
   for (int i = 0; i < n; ++i) {
+    const bool backHere = m.m_nBianHao == 0 || m.m_nBianHao == i + 1;
     CHuaMianXianDuan& s = l.segments[i];
     AddText(i + 1, kNo, "%d", i + 1);
-    Limited(AddFloat(i + 1, kDx, &s.m_fDx), 0, 10000);
+    // A segment with no width has no slice to weigh; the water line may step straight up.
+    Limited(AddFloat(i + 1, kDx, &s.m_fDx), m_line == pinwall_tables::kWater ? 0.0f : 0.001f, 10000);
     Limited(AddFloat(i + 1, kDy, &s.m_fDy), -10000, 10000);
     m_length[size_t(i)] = float(std::hypot(double(s.m_fDx), double(s.m_fDy)));
     m_angle[size_t(i)] = float(std::atan2(double(s.m_fDy), double(s.m_fDx)) / kDegree);
@@ -176,8 +187,10 @@ int CLineSegmentTableWnd::ReSetCellData() {
     if (m_line == pinwall_tables::kSlip) {
       CETCell* c = Limited(AddFloat(i + 1, kExtra1, &s.m_fNianJuLi), 0, 10000);
       CETCell* f = Limited(AddFloat(i + 1, kExtra2, &s.m_fMoCaJiao), 0, 89);
-      if (backC) Fixed(c);
-      if (backFai) Fixed(f);
+      if (backC && backHere) c->SetState(ETCELL_STATE_DISABLE);
+      else c->SetTiShi("输入该滑面段的粘聚力");
+      if (backFai && backHere) f->SetState(ETCELL_STATE_DISABLE);
+      else f->SetTiShi("输入该滑面段的摩擦角");
     } else if (m_line == pinwall_tables::kGround) {
       Limited(AddInt(i + 1, kExtra1, &s.m_nFuJiaLiNum), 0, float(pilex::kHuaPoMaxLoads));
     }

@@ -5,13 +5,16 @@
 namespace {
 const CRect kPageArea(8, 40, 392, 452);
 const CRect kGridRect(12, 64, 388, 448);
+// The load factors' page says under its tab what they act on.
+const CRect kNoteRect(12, 44, 388, 62);
 const int kFormWide[] = {0, 250, 370, -1};
+const char* const kTitles[] = {"参数名称", "参数值"};
 }  // namespace
 
 int COptionTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pOption) return 1;
-  IniEasyTable(0, 0, kFormWide, nullptr);
+  IniEasyTable(0, 0, kFormWide, kTitles);
   for (size_t i = 0; i < m_rows.size(); ++i) {
     const int row = int(i) + 1;
     AddText(row, 1, "%s", m_rows[i]);
@@ -56,6 +59,7 @@ BOOL CDlgJiSuanCanShu::OnInitDialog() {
     grids[p]->m_pOption = &m_option;
     m_pages[p] = std::make_unique<CPinwallPage>(223 + UINT(p), kPageArea);
     m_pages[p]->Host(grids[p], IDC_GRID, kGridRect);
+    if (p == 1) m_pages[p]->Note(IDC_NOTE, "本表中系数只对钢砼内力配筋结果有影响", kNoteRect);
     m_pages[p]->CreateOver(this);
     m_tab.InsertItem(int(m_shown.size()), names[p]);
     m_shown.push_back(p);

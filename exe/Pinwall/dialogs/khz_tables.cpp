@@ -40,9 +40,13 @@ CETCell* Disabled(CETCell* c) {
   return c;
 }
 
-const char* const kBondNote =
-    "注意：\n     即土体与锚杆的粘结强度，用于计算锚杆锚固长度；\n     点击右边按钮可查看取值范围表8.2.3，\n"
-    "     参见《建筑边坡工程技术规范》GB50330-2013。";
+// The reference the button opens is the table of the code edition the anchors are designed by.
+const char* BondNote(int edition2013) {
+  return edition2013 ? "注意：\n     即土体与锚杆的粘结强度，用于计算锚杆锚固长度；\n     点击右边按钮可查看取值范围表8.2.3，\n"
+                       "     参见《建筑边坡工程技术规范》GB50330-2013。"
+                     : "注意：\n     即土体与锚杆的粘结强度，用于计算锚杆锚固长度；\n     点击右边按钮可查看取值范围表7.2.3，\n"
+                       "     参见《建筑边坡工程技术规范》GB50330-2002。";
+}
 
 }  // namespace
 
@@ -64,7 +68,8 @@ bool CKhzTable::BeginForm() {
   m_codes.clear();
   if (!m_pData) return false;
   m_form = {0, m_nCaptionWidth, m_nCaptionWidth + m_nValueWidth, -1};
-  IniEasyTable(0, 0, m_form.data(), nullptr);
+  static const char* const kHeadings[] = {"参数名称", "参数值"};
+  IniEasyTable(0, 0, m_form.data(), m_bHeadings ? ETTitles(kHeadings) : ETTitles(nullptr));
   return true;
 }
 
@@ -121,6 +126,7 @@ bool MasonryWall(const CDTQ_Base& m) { return m.m_nType == KHZ_ZHONGLI || m.m_nT
 }  // namespace
 
 int CPoXianCanShuTableWnd::ReSetCellData() {
+  m_bHeadings = true;
   m_nCaptionWidth = 190, m_nValueWidth = 100;
   if (!BeginForm()) return 1;
   CDTQ_Base& m = *m_pData;
@@ -187,6 +193,7 @@ void CPoXianTableWnd::AfterDataChange(int hang, int) {
 // ---- thrust ----------------------------------------------------------------------------------
 
 int CTuiLiTableWnd::ReSetCellData() {
+  m_bHeadings = true;
   m_nCaptionWidth = 190, m_nValueWidth = 100;
   if (!BeginForm()) return 1;
   if (auto* w = dynamic_cast<CKHZ_QiTiWall*>(m_pData)) {
@@ -252,7 +259,7 @@ int CWuLiCanShuTableWnd::ReSetCellData() {
                               std::pair{"横坡角以下填土的土摩阻力(kPa)", &pile->m_fMoZuLi_Xia}}) {
       CETCell* c = Float(caption, v, 0, 1e6f, "%.2f");
       c->SetButton(1, kBondButton);
-      c->SetTiShi(kBondNote);
+      c->SetTiShi(BondNote(pile->m_nJianPo2013));
     }
   }
   Float(pile ? "桩后填土容重(kN/m3)" : "墙后填土容重(kN/m3)", &m.m_fTianTu_Gama, 1, 100);
@@ -316,6 +323,7 @@ void UpdateSeismicSet(CDTQ_Base& m) {
 }
 
 int CDiZhenCanShuTableWnd::ReSetCellData() {
+  m_bHeadings = true;
   m_nCaptionWidth = 190, m_nValueWidth = 100;
   if (!BeginForm()) return 1;
   CDTQ_Base& m = *m_pData;
@@ -324,16 +332,48 @@ int CDiZhenCanShuTableWnd::ReSetCellData() {
   const int I = std::clamp(d.m_nD, 0, 4);
   AddText(++m_nRow, 1, "地震烈度");
   m_codes.push_back(-1);
+  // The set is kept by the intensity itself (the water-conservancy list's shift is already in it).
   AddText(m_nRow, 2, "%d", I + 6);
-  Float("水上地震角(度)", &d.m_fJiaoShang[I], 0, 180)->SetTiShi("基本烈度7、8、9度，水上地震角1.5、3.0、6.0度。");
-  Float("水下地震角(度)", &d.m_fJiaoXia[I], 0, 180)->SetTiShi("基本烈度7、8、9度，水下地震角2.5、5.0、10.0度。");
+  // Building slopes take the angles of their own code, by intensity and acceleration.
+  const bool slope = m.m_nBiaoZhun == BZ_JIANZHU;
+  const char kSlopeAngles[] =
+      "    地震角ρ (GB 50330-2013 表6.2.11)：\n"
+      "    7度(0.10g)：水上1.5°，水下2.5°\n"
+      "    7度(0.15g)：水上2.3°，水下3.8°\n"
+      "    8度(0.20g)：水上3.0°，水下5.0°\n"
+      "    8度(0.30g)：水上4.5°，水下7.5°\n"
+      "    9度(0.40g)：水上6.0°，水下10.0°";
+  Float("水上地震角(度)", &d.m_fJiaoShang[I], 0, 180)
+      ->SetTiShi(slope ? kSlopeAngles : "基本烈度7、8、9度，水上地震角1.5、3.0、6.0度。");
+  Float("水下地震角(度)", &d.m_fJiaoXia[I], 0, 180)
+      ->SetTiShi(slope ? kSlopeAngles : "基本烈度7、8、9度，水下地震角2.5、5.0、10.0度。");
   const bool highway = m.m_nBiaoZhun == BZ_GONGLU;
-  if (highway) Float("水平向Ah(g)", &d.m_fJSD, 0, 1e6f);
+  const char kHighwayNote[] = "注: 公路行业可以参考上表取值, 其他行业请参照相关规定取值\n";
+  if (highway)
+    Float("水平向Ah(g)", &d.m_fJSD, 0, 1e6f)
+        ->SetTiShi(CString("水平向设计基本地震动峰值加速度Ah、竖向Av (JTG B02-2013 表3.3.2)：\n"
+                           "    6度：Ah ≥0.05g，Av 0\n"
+                           "    7度：Ah 0.10g、0.15g，Av 0\n"
+                           "    8度：Ah 0.20g、0.30g，Av 0.10g、0.17g\n"
+                           "    9度：Ah ≥0.4g，Av 0.25g\n") +
+                   kHighwayNote);
   else Float("水平地震系数Kh", &d.m_fKh[std::min(I, 3)], 0, 1e6f)->SetTiShi("基本烈度7、8、9度，Kh为0.1(0.15)、0.2(0.3)、0.4。");
-  Float("重要性修正系数Ci", highway ? &d.m_fZhongYao_GL[std::clamp(m.m_nGongLuDengJi, 0, 8)] : &d.m_fZhongYao, 0, 1e6f);
+  CETCell* ci =
+      Float("重要性修正系数Ci", highway ? &d.m_fZhongYao_GL[std::clamp(m.m_nGongLuDengJi, 0, 8)] : &d.m_fZhongYao, 0, 1e6f);
+  if (highway)
+    ci->SetTiShi(CString("重要性修正系数Ci (JTG B02-2013 表3.2.2)：\n"
+                         "    高速公路、一级公路：重点工程1.7，一般工程1.3\n"
+                         "    二级公路：重点工程1.3，一般工程1.0\n"
+                         "    三级公路：重点工程1.0，一般工程0.8\n"
+                         "    四级公路：0.8\n") +
+                 kHighwayNote);
   CETCell* cz = Float("综合影响系数Cz", m.m_nBiaoZhun == BZ_TIELU ? &d.m_fCz_TL[std::clamp(m.m_nDiJiTuLeiXing, 0, 2)] : &d.m_fCz,
                       0, 1e6f);
   if (m.m_nBiaoZhun == BZ_TIELU) cz->SetTiShi("土质地基 0.25，岩石地基 0.25，坚硬岩石地基 0.20。");
+  else
+    cz->SetTiShi("1. 公路工程抗震规范（JTG B02-2013）7.2.3：\n"
+                 "    重力式挡土墙取0.25，轻型挡土墙取0.3；\n"
+                 "2. 其他行业按相应规范取值，一般取0.25。");
   if (!highway && d.m_nFenBu == 1) {
     Float("倒梯形分布图上部系数a", &d.m_fFenBuA, 0, 1e6f)->SetSelectList("2.0,2.5,3.0,4.0,5.0");
     Float("倒梯形分布图下部系数b", &d.m_fFenBuB, 0, 1e6f)->SetSelectList("1.0,2.0,3.0");
@@ -481,6 +521,7 @@ void CKhzTable::ClampCounts(int hang, int* layers, int* plates) {
 }
 
 int CZhuangShenTableWnd::ReSetCellData() {
+  m_bHeadings = true;
   if (!m_pPile) m_pPile = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
   m_nCaptionWidth = 190, m_nValueWidth = 100;
   if (!m_pPile || !BeginForm()) return 1;
@@ -568,8 +609,19 @@ int CMaoGanTableWnd::ReSetCellData() {
   if (!m_pPile) m_pPile = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
   if (!m_pPile) return 1;
   static const int kCols[] = {0, 40, 100, 170, 230, 300, 370, 440, 510, -1};
-  static const char* const kTitles[] = {"锚杆号", "锚杆类型", "竖向间距(m)", "入射角(度)", "锚固体直径(mm)",
-                                        "水平预加力(kN)", "水平刚度(MN/m)", "筋浆强度fb(kPa)"};
+  static const char* const kTitles[] = {"锚杆号", "锚杆类型", "竖向间距\n(m)", "入射角\n(°)", "锚固体\n直径(mm)",
+                                        "水平预加\n力(kN)", "水平刚度\n(MN/m)", "筋浆强度\nfb(kPa)"};
+  const char kFbLine[] = "    钢筋与砂浆间的粘结强度设计值\n";
+  // The 2013 edition of the slope code tabulates fb by grout grade and bar kind.
+  const CString fbHint = m_pPile->m_nJianPo2013 == 1
+                             ? CString(kFbLine) +
+                                   "参见《建筑边坡工程技术规范》GB50330-2013 表8.2.4 (MPa)：\n"
+                                   "    水泥砂浆或水泥结石体强度等级 M25 / M30 / M35\n"
+                                   "    普通钢筋：2.10 / 2.40 / 2.70\n"
+                                   "    预应力螺纹钢筋、钢绞线、高强钢丝：2.75 / 2.95 / 3.40\n"
+                                   "注：两根钢筋点焊成束时乘以0.85，三根时乘以0.70；成束钢筋不宜超过三根，\n"
+                                   "    钢筋截面总面积不应超过锚孔面积的20%。"
+                             : CString(kFbLine);
   IniEasyTable(0, 0, kCols, kTitles);
   const int n = std::clamp(m_pPile->m_nMaoGanNum, 0, CKHZ_PinwallZhuang::kMaxMaoGan);
   for (int i = 0; i < n; ++i) {
@@ -581,7 +633,8 @@ int CMaoGanTableWnd::ReSetCellData() {
     Limited(AddInt(i + 1, kDiameter, &a.m_nMaoGuZhiJing), 10, 5000);
     Limited(AddFloat(i + 1, kPreForce, &a.m_fYuJiaLi, "%.2f"), 0, 1e6f);
     Limited(AddFloat(i + 1, kStiffness, &a.m_fShuiPingGangDu), 0, 1e6f);
-    Limited(AddFloat(i + 1, kFb, &a.m_fFb, "%.2f"), 0, 1e6f);
+    // An anchor without bond would need an endless bonded length.
+    Limited(AddFloat(i + 1, kFb, &a.m_fFb, "%.2f"), 0.1f, 1e6f)->SetTiShi(fbHint);
   }
   SetHangNum(n);
   return 1;
@@ -590,6 +643,7 @@ int CMaoGanTableWnd::ReSetCellData() {
 // ---- the masonry walls -----------------------------------------------------------------------
 
 int CQiangShenTableWnd::ReSetCellData() {
+  m_bHeadings = true;
   if (!m_pGravity) m_pGravity = dynamic_cast<CKHZ_ZhongLi*>(m_pData);
   if (!m_pAnchored) m_pAnchored = dynamic_cast<CKHZ_YuYingLi*>(m_pData);
   CKHZ_QiTiWall* w = m_pGravity ? static_cast<CKHZ_QiTiWall*>(m_pGravity) : m_pAnchored;
@@ -645,6 +699,7 @@ int CQiangShenTableWnd::ReSetCellData() {
 // ---- the pile-plate wall ---------------------------------------------------------------------
 
 int CZhuangBanZhuangShenTableWnd::ReSetCellData() {
+  m_bHeadings = true;
   if (!m_pPlate) m_pPlate = dynamic_cast<CKHZ_ZhuangBan*>(m_pData);
   if (!m_pPlate || !BeginForm()) return 1;
   CKHZ_ZhuangBan& p = *m_pPlate;

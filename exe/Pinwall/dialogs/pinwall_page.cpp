@@ -17,6 +17,7 @@ void CPinwallPage::BuildLayout(CDialogLayout& l) {
   l.absolute = true;
   l.size = CSize(m_area.Width(), m_area.Height());
   for (const Grid& g : m_grids) l.Place(CtlKind::Frame, g.id, "", Local(g.rect));
+  for (const Line& n : m_notes) l.Place(CtlKind::Static, n.id, n.text, Local(n.rect));
 }
 
 BOOL CPinwallPage::OnInitDialog() {

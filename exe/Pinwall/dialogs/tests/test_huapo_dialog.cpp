@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QImage>
 #include <QWidget>
 #include <cmath>
@@ -138,7 +139,7 @@ TEST_F(HuaPoDialog, GridsEditTheLandslideInPlace) {
     // The target opens the search rows and closes the strength of the back-analysed quantity.
     d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kTarget, 2, "已知安全系数计算C,Φ");
     EXPECT_EQ(slide.m_nMuBiao, 2);
-    EXPECT_EQ(d.m_tabHuaMian.GetCell(1, CLineSegmentTableWnd::kExtra2)->GetState(), int(ETCELL_STATE_READONLY));
+    EXPECT_EQ(d.m_tabHuaMian.GetCell(1, CLineSegmentTableWnd::kExtra2)->GetState(), int(ETCELL_STATE_DISABLE));
     EXPECT_EQ(d.m_tabHuaMian.GetCell(1, CLineSegmentTableWnd::kExtra1)->GetState(), int(ETCELL_STATE_NORMAL));
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
@@ -198,6 +199,74 @@ TEST_F(HuaPoDialog, ParameterRowsFollowTheGoalTheSwitchesAndTheIntensity) {
   slide.m_nMuBiao = 3;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
     EXPECT_EQ(S(d.m_tabCanShu.Text(G::kSafety, 2)), "---");
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
+}
+
+// The back-analysed strength is closed on the edge it is found for, or on every
+// edge for edge 0; the other edges keep theirs as input. The edge row rebuilds
+// the slip grid at once.
+TEST_F(HuaPoDialog, BackAnalysisClosesTheStrengthOfItsEdgeOnly) {
+  using G = CHuaPoCanShuTableWnd;
+  using L = CLineSegmentTableWnd;
+  CHuaPo slide;
+  slide.m_nHuaMianNum = 4;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    d.m_tabCanShu.DealChangeData(G::kTarget, 2, "已知安全系数计算C,Φ");
+    const struct {
+      const char* factor;
+      const char* edge;
+      int closedCol, openCol;
+      std::vector<int> closedRows;
+    } cases[] = {{"改变C", "0", L::kExtra1, L::kExtra2, {1, 2, 3, 4}},
+                 {"改变C", "3", L::kExtra1, L::kExtra2, {3}},
+                 {"改变Φ", "2", L::kExtra2, L::kExtra1, {2}}};
+    for (const auto& c : cases) {
+      d.m_tabCanShu.DealChangeData(G::kBackWhat, 2, c.factor);
+      d.m_tabCanShu.DealChangeData(G::kSegment, 2, c.edge);
+      for (int r = 1; r <= 4; ++r) {
+        const bool closed = std::find(c.closedRows.begin(), c.closedRows.end(), r) != c.closedRows.end();
+        const CETCell* shut = d.m_tabHuaMian.GetCell(r, c.closedCol);
+        ASSERT_NE(shut, nullptr);
+        EXPECT_EQ(shut->GetState(), closed ? int(ETCELL_STATE_DISABLE) : int(ETCELL_STATE_NORMAL))
+            << c.factor << " edge " << c.edge << " row " << r;
+        EXPECT_EQ(d.m_tabHuaMian.GetCell(r, c.openCol)->GetState(), int(ETCELL_STATE_NORMAL));
+      }
+    }
+    EXPECT_EQ(S(d.m_tabHuaMian.GetCell(1, L::kExtra1)->GetTiShi()), "输入该滑面段的粘聚力");
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
+}
+
+// The ground line cannot start below the water: lowering it takes the water's
+// start down with it, raising it leaves the water where it was. A slip or ground
+// segment without width is refused; the water line may step straight up.
+TEST_F(HuaPoDialog, GroundLineBoundsTheWaterAndSegmentsHaveWidth) {
+  CHuaPo slide;
+  slide.m_fPoMianY0 = 6.0f;
+  slide.m_fShuiMianY0 = 2.0f;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    d.m_tab.UserSelect(CDlgHuaPoJiSuan::kGround);
+    d.m_tabPoXianCanShu.DealChangeData(2, 2, "8");
+    EXPECT_FLOAT_EQ(slide.m_fShuiMianY0, 2.0f);
+    d.m_tabPoXianCanShu.DealChangeData(2, 2, "1.5");
+    EXPECT_FLOAT_EQ(slide.m_fPoMianY0, 1.5f);
+    EXPECT_FLOAT_EQ(slide.m_fShuiMianY0, 1.5f);
+    EXPECT_EQ(S(d.m_tabShuiMianCanShu.Text(2, 2)), S(d.m_tabPoXianCanShu.Text(2, 2))) << "the water header shows it";
+    const struct {
+      CLineSegmentTableWnd* grid;
+      CHuaMianXianDuan* first;
+      bool zeroTaken;
+    } lines[] = {{&d.m_tabHuaMian, &slide.m_HuaMian[0], false},
+                 {&d.m_tabPoXian, &slide.m_PoMian[0], false},
+                 {&d.m_tabShuiMian, &slide.m_ShuiMian[0], true}};
+    for (const auto& l : lines) {
+      const float was = l.first->m_fDx;
+      boxes.clear();
+      l.grid->DealChangeData(1, CLineSegmentTableWnd::kDx, "0");
+      EXPECT_FLOAT_EQ(l.first->m_fDx, l.zeroTaken ? 0.0f : was);
+      EXPECT_EQ(boxes.empty(), l.zeroTaken);
+    }
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
 }

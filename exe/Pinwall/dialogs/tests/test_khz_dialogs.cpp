@@ -326,6 +326,14 @@ TEST_F(KhzDialog, PileGridsEditThePileInPlace) {
         EXPECT_EQ(p.m_tabMaoGan.GetCell(6, CMaoGanTableWnd::kSpacing), nullptr);
         p.m_tabMaoGan.DealChangeData(2, CMaoGanTableWnd::kKind, "锚索");
         EXPECT_EQ(pile.m_MaoGan[1].m_nLeiXing, 1);
+        EXPECT_EQ(S(p.m_tabMaoGan.GetTitle(CMaoGanTableWnd::kFb)), "筋浆强度\nfb(kPa)");
+        // An anchor without bond would need an endless bonded length: refused.
+        const float fb = pile.m_MaoGan[0].m_fFb;
+        boxes.clear();
+        p.m_tabMaoGan.DealChangeData(1, CMaoGanTableWnd::kFb, "0");
+        EXPECT_FLOAT_EQ(pile.m_MaoGan[0].m_fFb, fb);
+        EXPECT_FALSE(boxes.empty());
+        EXPECT_EQ(S(p.m_tabMaoGan.GetCell(1, CMaoGanTableWnd::kFb)->GetTiShi()).rfind("    钢筋与砂浆间的粘结强度设计值\n参见", 0), 0u);
         // The trapezoid ratio takes input only for the trapezoid.
         CZhuangTuiLiTableWnd& thrust = p.m_tabTuiLi;
         const int q = thrust.RowOf("梯形荷载q1/q2(0-2.0)");
@@ -343,6 +351,33 @@ TEST_F(KhzDialog, PileGridsEditThePileInPlace) {
 }
 
 // Slope and thrust values are brought into their ranges rather than refused.
+// The two-column forms of values are headed "参数名称" / "参数值"; the pile's
+// thrust form and the layer list keep their own columns.
+TEST_F(KhzDialog, ParameterFormsCarryTheirHeadings) {
+  CKHZ_PinwallZhuang pile;
+  pile.m_nLieDu = 2;
+  Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& p = static_cast<CDlgZhuangJiSuan&>(d);
+        const struct {
+          CEasyTableWnd* grid;
+          const char* first;
+        } grids[] = {{&p.m_tabZhuangShen, "参数名称"}, {&p.m_tabPoXianCanShu, "参数名称"},
+                     {&p.m_tabDiZhen, "参数名称"}, {&p.m_tabTuiLi, ""}};
+        for (const auto& g : grids) EXPECT_EQ(S(g.grid->GetTitle(1)), g.first);
+        EXPECT_EQ(S(p.m_tabZhuangShen.GetTitle(2)), "参数值");
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+  CKHZ_ZhongLi wall;
+  Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& w = static_cast<CDlgZhongLiJiSuan&>(d);
+        EXPECT_EQ(S(w.m_tabQiangShen.GetTitle(1)), "参数名称");
+        EXPECT_EQ(S(w.m_tabTuiLi.GetTitle(2)), "参数值");
+        d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+      });
+}
+
 TEST_F(KhzDialog, SlopeAndThrustGridsBringValuesIntoRange) {
   CKHZ_ZhuangBan plate;
   plate.m_nHuanJing = 1;  // submerged: the water levels take input
@@ -451,6 +486,20 @@ TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
         EXPECT_EQ(sheetTabs, 0) << "other buttons open nothing";
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
+  // The note names the table of the code edition the anchors follow.
+  for (const auto& [edition, table] : {std::pair{1, "表8.2.3，\n     参见《建筑边坡工程技术规范》GB50330-2013。"},
+                                       std::pair{0, "表7.2.3，\n     参见《建筑边坡工程技术规范》GB50330-2002。"}}) {
+    pile.m_nJianPo2013 = edition;
+    Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+        [&](CDlgKhzJiSuan& d) {
+          auto& p = static_cast<CDlgZhuangJiSuan&>(d);
+          for (const char* caption : {"横坡角以上填土的土摩阻力(kPa)", "横坡角以下填土的土摩阻力(kPa)"}) {
+            const std::string tip = S(p.m_tabWuLi.GetCell(p.m_tabWuLi.RowOf(caption), 2)->GetTiShi());
+            EXPECT_NE(tip.find(table), std::string::npos) << edition << " " << tip;
+          }
+          d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+        });
+  }
 }
 
 // The intensity chosen on the physical page maps the seismic set by the intensity itself, for every item type.
@@ -562,6 +611,34 @@ TEST_F(KhzDialog, SeismicPageHintsByStandardAndTheFigureGoesIntoTheItem) {
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
   EXPECT_EQ(wall.m_DiZhen.m_nFenBu, 1);
+}
+
+// The seismic form's row 1 names the intensity in degrees under every standard
+// (the water-conservancy list starts at 7); its hints follow the standard's code.
+TEST_F(KhzDialog, SeismicFormNamesTheIntensityAndHintsByStandard) {
+  const struct {
+    int standard;
+    const char* degrees;
+    const char* angleHintStart;
+    const char* ciHintStart;
+  } cases[] = {{0, "7", "基本烈度7、8、9度", ""},
+               {3, "8", "基本烈度7、8、9度", ""},
+               {4, "7", "    地震角ρ (GB 50330-2013 表6.2.11)", ""},
+               {2, "7", "基本烈度7、8、9度", "重要性修正系数Ci (JTG B02-2013 表3.2.2)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.standard);
+    CKHZ_ZhongLi wall;
+    wall.m_nHuanJing = 2, wall.m_nLieDu = 2, wall.m_nBiaoZhun = c.standard;
+    Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
+        [&](CDlgKhzJiSuan& d) {
+          CEasyTableWnd& t = d.m_tabDiZhen;
+          EXPECT_EQ(S(d.m_tabDiZhen.Text(1, 2)), c.degrees);
+          EXPECT_EQ(S(t.GetCell(2, 2)->GetTiShi()).rfind(c.angleHintStart, 0), 0u) << S(t.GetCell(2, 2)->GetTiShi());
+          EXPECT_EQ(S(t.GetCell(5, 2)->GetTiShi()).rfind(c.ciHintStart, 0), 0u);
+          EXPECT_EQ(S(t.GetCell(5, 2)->GetTiShi()).empty(), *c.ciHintStart == 0);
+          d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+        });
+  }
 }
 
 // Esc puts back the item the dialog opened with, whatever the grids and radios changed.

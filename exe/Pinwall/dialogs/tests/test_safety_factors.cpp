@@ -55,10 +55,18 @@ TEST_F(SafetyFactors, PagesFollowTheProjectsItemTypes) {
       EXPECT_EQ(S(d.m_tabAnQuan.Text(1, 1)), "滑动稳定安全系数");
       EXPECT_EQ(S(d.m_tabAnQuan.Text(1, 2)), "1.300");
       EXPECT_EQ(S(d.m_tabAnQuan.Text(10, 1)), "抗震时材料强度放大系数(抗剪)");
+      for (COptionTableWnd* g : {&d.m_tabAnQuan, &d.m_tabHeZai}) {
+        if (g == &d.m_tabHeZai && !load) continue;
+        EXPECT_EQ(S(g->GetTitle(1)), "参数名称");
+        EXPECT_EQ(S(g->GetTitle(2)), "参数值");
+      }
       if (load) {
         EXPECT_EQ(S(d.m_tab.GetItemText(1)), "荷载系数");
         EXPECT_EQ(S(d.m_tabHeZai.Text(4, 1)), "地震力分项(安全)系数");
         EXPECT_EQ(S(d.m_tabHeZai.Text(1, 2)), "1.200");
+        CString note;
+        d.Page(1)->GetDlgItemText(CDlgJiSuanCanShu::IDC_NOTE, note);
+        EXPECT_EQ(S(note), "本表中系数只对钢砼内力配筋结果有影响");
         d.m_tab.UserSelect(1);
         EXPECT_TRUE(d.m_tabAnQuan.m_hWnd->isHidden());
         EXPECT_FALSE(d.m_tabHeZai.m_hWnd->isHidden());
