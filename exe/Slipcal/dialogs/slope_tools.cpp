@@ -361,6 +361,9 @@ LRESULT CSlopeCalcDlg::OnPreviewMouse(WPARAM event, LPARAM) {
     DrawPickedPoints(0, false);
     return 0;
   }
+  // The parameter grid shows the confirmed circle, and a later change of the
+  // circle target starts from it.
+  m_data.m_fYuanXinX = cx, m_data.m_fYuanXinY = cy, m_data.m_fBanJing = r;
   m_data.m_nSanDianZhuangTai[2] = 3;
   EndPicking();
   RefreshAll();
