@@ -201,6 +201,8 @@ BOOL CSlopeCalcDlg::OnInitDialog() {
   if (CWnd* stop = GetDlgItem(IDC_STOP)) stop->EnableWindow(FALSE);
   if (CWnd* pick = GetDlgItem(IDC_PICK_POINTS); pick && pick->m_hWnd)
     pick->m_hWnd->setToolTip(QString::fromUtf8("在图形上依次捕捉三个点，确定出滑弧形状。"));
+  if (CWnd* calculator = GetDlgItem(IDC_LOAD_CALCULATOR); calculator && calculator->m_hWnd)
+    calculator->m_hWnd->setToolTip(QString::fromUtf8("铁路公路行业荷载自动计算"));
   if (auto* copy = static_cast<CButton*>(GetDlgItem(IDC_ROW_COPY))) copy->SetCheck(g_bJinDaiZiDongXiangDeng ? 1 : 0);
   if (auto* rows = dynamic_cast<CTabJinDai*>(Grid(4, 1))) rows->m_bZiDongXiangDeng = g_bJinDaiZiDongXiangDeng;
   RebuildPreview();

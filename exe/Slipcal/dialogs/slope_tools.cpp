@@ -141,6 +141,9 @@ int ApplyDxfModel(CRegionBuilder& b, int start, int segments, CSlipcalData_FuZa&
       data.m_PoXian[i].m_fDy = c.y - a.y;
     }
   }
+  // Every point numbered 1 upwards is a node the regions refer to, also when no
+  // slope run was found and the old slope stays: counting them against the old
+  // slope's points would cut off nodes the regions still use.
   data.m_nJieDianShu = nodes;
   for (int i = 0; i < b.m_aPoints.GetSize(); ++i)
     if (const int k = b.m_aPoints[i].mark; k >= 1) {
@@ -361,6 +364,9 @@ LRESULT CSlopeCalcDlg::OnPreviewMouse(WPARAM event, LPARAM) {
     DrawPickedPoints(0, false);
     return 0;
   }
+  // The parameter grid shows the confirmed circle, and a later change of the
+  // circle target starts from it.
+  m_data.m_fYuanXinX = cx, m_data.m_fYuanXinY = cy, m_data.m_fBanJing = r;
   m_data.m_nSanDianZhuangTai[2] = 3;
   EndPicking();
   RefreshAll();

@@ -92,7 +92,6 @@ int CTabDiZhen::ReSetCellData() {
       AddText(++row, 1, "├ 地震作用重要性修正系数");
       c = AddFloat(row, 2, &d.m_fDZZhongYao, "%.3f");
       c->SetLimit(0.01f, 10000.0f);
-      c->SetSelectList("1.0,1.1");
       c->SetTiShi("JTG B02-2013 表3.2.2：高速公路、一级公路 1.7/1.3，二级公路 1.3/1.0，三级公路 1.0/0.8，四级公路 0.8\n"
                   "注: 公路行业可以参考上表取值, 其他行业请参照相关规定取值");
       AddText(++row, 1, "├水平向地震系数");

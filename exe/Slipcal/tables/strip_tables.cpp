@@ -1,6 +1,7 @@
 // The reinforcement grids.
 #include <algorithm>
 
+#include "drawkit3d/globals.h"
 #include "slopemodel/SlipcalData.h"
 #include "slopemodel/SlipcalOptionLists.h"
 #include "tables/SlopeStripTables.h"
@@ -15,6 +16,54 @@ const char* const kNormalTip = "   通过此参数可调节筋带在滑弧法向
 // The bar grades offered: the names of the grade table the design takes its strength from.
 const char* const kGrades[] = {"HPB235", "HRB335", "HRB400", "RRB400"};
 const char* const kGradeValues[] = {"1", "2", "3", "4"};
+
+// The bar grades offered, and the strengths the design takes for them, are those of the
+// 2002 concrete code whatever edition is in force, so the bar tip shows that table.
+const char* BarStrengthTip() {
+  return "参照《混凝土结构设计规范》GB 50010-2002 P20\n"
+         "┌──────────────────────────┬────────┐\n"
+         "│ 种类                                             │ fy(N/mm2)      │\n"
+         "├──────────────────────────┼────────┤\n"
+         "│ HPB 235 (Q235)                                   │ 210            │\n"
+         "│ HRB 335 (20MnSi)                                 │ 300            │\n"
+         "│ HRB 400 (20MnSiV、20MnSiNb、20MnTi)              │ 360            │\n"
+         "│ RRB 400 (K20MnSi)                                │ 360            │\n"
+         "└──────────────────────────┴────────┘";
+}
+
+// The strand strength is typed in, so its table follows the edition in force.
+const char* StrandStrengthTip() {
+  if (G_guifan == 2010)
+    return "参照《混凝土结构设计规范》GB 50010-2010 表4.2.3-2\n"
+           "┌────────┬────────┐\n"
+           "│ 种类           │ fpy(N/mm2)     │\n"
+           "├────────┼────────┤\n"
+           "│ 钢绞线         │ 1110           │\n"
+           "│                │ 1220           │\n"
+           "│                │ 1320           │\n"
+           "│                │ 1390           │\n"
+           "└────────┴────────┘";
+  return "参照《混凝土结构设计规范》GB 50010-2002 表4.2.3-2\n"
+         "┌────────┬────────┐\n"
+         "│ 种类           │ fpy(N/mm2)     │\n"
+         "├────────┼────────┤\n"
+         "│ 钢绞线 1×3     │ 1320           │\n"
+         "│                │ 1220           │\n"
+         "│                │ 1110           │\n"
+         "│ 钢绞线 1×7     │ 1320           │\n"
+         "│                │ 1220           │\n"
+         "└────────┴────────┘";
+}
+
+// Which pull-out table applies depends on the code: the building-slope tables, or the
+// dam-slope minimums for the others; both forms show the same one.
+const char* PullOutTip(const CSlipcalData& d) {
+  return d.UseKangBaAnQuanXiShu()
+             ? "GB 50330-2013 表8.2.3-1 锚杆锚固体抗拔安全系数：一级 2.0/2.6，二级 1.8/2.4，三级 1.6/2.2（临时/永久）；\n"
+               "第8.2.5条：地震工况下永久性锚杆的抗拔安全系数可乘以0.8"
+             : "SL 386-2007 表E.0.3 锚固体最小抗拔安全系数：1级 1.8/2.2，2、3级 1.6/2.0，4、5级 1.4/1.8（临时/永久）；\n"
+               "临时性指使用年限不超过2年";
+}
 
 bool UsesXi(const CSlipcalData& d) { return !d.m_nGuiFanBan[5] && (d.m_nGuiFan == 0 || d.m_nGuiFan == 5 || d.m_nGuiFan == 8); }
 
@@ -56,9 +105,7 @@ int CTabJinDaiCanShu::ReSetCellData_YanSuan() {
     Real(*this, 5, 2, &d.m_fXi1, 0.01f, 1000.0f, kXi1Tip);
   } else {
     AddText(5, 1, "锚固体抗拔安全系数K");
-    Real(*this, 5, 2, &d.m_fKBa, 0.01f, 1000.0f,
-         d.UseKangBaAnQuanXiShu() ? "GB 50330-2013 表8.2.3-1：一级 2.0/2.6，二级 1.8/2.4，三级 1.6/2.2（临时/永久）"
-                                  : "SL 386-2007 表E.0.3：1级 1.8/2.2，2、3级 1.6/2.0，4、5级 1.4/1.8（临时/永久）");
+    Real(*this, 5, 2, &d.m_fKBa, 0.01f, 1000.0f, PullOutTip(d));
   }
   m_nCountRow = 2;
   m_nFactorRow = 4;
@@ -88,10 +135,10 @@ int CTabJinDaiCanShu::ReSetCellData_SheJi() {
     AddText(3, 1, "锚杆钢筋等级");
     CETCell* g = AddInt(3, 2, &d.m_nGangJinDengJi, 4, kGrades, nullptr, kGradeValues);
     g->AddReact(5, kMsgTableUpdate, 0);
-    g->SetTiShi("参照《混凝土结构设计规范》GB 50010-2002 P20\nHPB235 210，HRB335 300，HRB400 360，RRB400 360 (N/mm2)");
+    g->SetTiShi(BarStrengthTip());
   } else {
     AddText(3, 1, "锚索钢筋强度(MPa)");
-    Real(*this, 3, 2, &d.m_fMaoSuoQiangDu, 0.01f, 1e10f, "预应力钢绞线强度设计值fpy：1×3 1320、1220、1110；1×7 1320、1220 (N/mm2)");
+    Real(*this, 3, 2, &d.m_fMaoSuoQiangDu, 0.01f, 1e10f, StrandStrengthTip());
   }
   const bool xi = UsesXi(d);
   if (xi) {
@@ -101,9 +148,11 @@ int CTabJinDaiCanShu::ReSetCellData_SheJi() {
     Real(*this, 5, 2, &d.m_fXi2, 0.01f, 1000.0f, kXi2Tip);
   } else {
     AddText(4, 1, "锚固体抗拔安全系数K");
-    Real(*this, 4, 2, &d.m_fKBa, 0.01f, 1000.0f, "GB 50330-2013 表8.2.3-1 锚固体抗拔安全系数");
+    Real(*this, 4, 2, &d.m_fKBa, 0.01f, 1000.0f, PullOutTip(d));
     AddText(5, 1, "锚杆抗拉安全系数K`b~");
-    Real(*this, 5, 2, &d.m_fKb, 0.01f, 1000.0f, "GB 50330-2013 表8.2.2：一级 1.8/2.2，二级 1.6/2.0，三级 1.4/1.8（临时/永久）");
+    Real(*this, 5, 2, &d.m_fKb, 0.01f, 1000.0f,
+         "GB 50330-2013 表8.2.2 锚筋抗拉安全系数：一级 1.8/2.2，二级 1.6/2.0，三级 1.4/1.8（临时/永久）；\n"
+         "第8.2.5条：地震工况下永久性锚杆的抗拉安全系数可乘以0.8");
   }
   AddText(6, 1, "筋带力调整系数");
   Real(*this, 6, 2, &d.m_fJinDaiLiTiaoZheng, 0.0f, 1000000.0f, kFactorTip);

@@ -38,7 +38,9 @@ int CTabShuiCanShu::FillOptions() {
   AddText(2, 1, "水作用考虑方法");
   if (water && d.m_nGuiFan != 4) {
     c = AddInt(2, 2, &d.m_bZongYingLi, 2, G_strYingLiFa);
-    c->SetTiShi("总应力法用总应力强度指标，有效应力法用有效应力强度指标，两者由不同的试验得到。");
+    c->SetTiShi("总应力法用总应力强度指标，有效应力法用有效应力强度指标，两者由不同的试验得到。\n"
+                "总应力法：土条浸水部分的抗滑力和下滑力均按饱和重度计算；\n"
+                "有效应力法：抗滑力计入孔隙水压力的作用，下滑力与总应力法相同。");
     if (d.IsDiFang98() || Code(d, {5, 8}) || (d.IsBaPoGuiFan() && d.m_nGongQi == 0)) c->SetState(2);
   } else {
     AddText(2, 2, "---");
@@ -81,7 +83,8 @@ int CTabShuiCanShu::FillOptions() {
 
   AddText(6, 1, "坝坡低水位(m)");
   if (water && !Code(d, {0, 5, 8})) {
-    AddFloat(6, 2, &d.m_fPoWaiShuiWei, "%.3f")->SetTiShi("输入上下游水位中较低的一个，否则结果可能不正确。");
+    AddFloat(6, 2, &d.m_fPoWaiShuiWei, "%.3f")->SetTiShi("输入上下游水位中较低的一个，否则结果可能不正确。\n"
+                 "圆弧滑动按替代重度法计算时，浸润线与此水位之间的土条取饱和重度，此水位以下取浮重度。");
   } else {
     AddText(6, 2, "---");
   }

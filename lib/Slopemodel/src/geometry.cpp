@@ -272,6 +272,10 @@ int CSlipcalData::MirrorSlope(CSlipcalData* out, float ax, float ay) const {
   }
   MirrorLine(m_ShuiXian, out->m_ShuiXian, std::clamp(m_nShuiXianShu, 0, kMaxSegments), m_fShuiXianX0, m_fShuiXianY0,
              ax, ay, out->m_fShuiXianX0, out->m_fShuiXianY0);
+  // The line before drawdown belongs to the same slope: left as it was it would
+  // stand on the other side of the mirrored section.
+  MirrorLine(m_ShuiXianQian, out->m_ShuiXianQian, std::clamp(m_nShuiXianQianShu, 0, kMaxSegments), m_fShuiXianQianX0,
+             m_fShuiXianQianY0, ax, ay, out->m_fShuiXianQianX0, out->m_fShuiXianQianY0);
   MirrorLine(m_HuaMianXian, out->m_HuaMianXian, std::clamp(m_nHuaMianXianShu, 0, kMaxSegments), m_fHuaMianX0,
              m_fHuaMianY0, ax, ay, out->m_fHuaMianX0, out->m_fHuaMianY0);
   return 1;

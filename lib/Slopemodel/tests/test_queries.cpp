@@ -769,6 +769,28 @@ TEST(ComplexLayers, MirroringTwiceGivesTheOriginal) {
   EXPECT_EQ(slipcal_test::FirstDifference(slipcal_test::SaveToString(twice, dir, "a.wd3"), original), "");
 }
 
+TEST(ComplexLayers, MirrorMovesTheWaterLineBeforeDrawdownWithTheCurrentOne) {
+  CSlipcalData_FuZa d;
+  d.m_bKaoLvShui = 1;
+  d.m_nShuiXianShu = 3;
+  d.m_fShuiXianX0 = 3.0f, d.m_fShuiXianY0 = 2.0f;
+  const float seg[3][2] = {{4, 0}, {6, 3}, {8, 1}};
+  for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = seg[i][0], d.m_ShuiXian[i].m_fDy = seg[i][1];
+  // Before drawdown the same line: the mirror must put both in the same place.
+  d.m_nShuiXianQianShu = d.m_nShuiXianShu;
+  d.m_fShuiXianQianX0 = d.m_fShuiXianX0, d.m_fShuiXianQianY0 = d.m_fShuiXianY0;
+  for (int i = 0; i < 3; ++i) d.m_ShuiXianQian[i] = d.m_ShuiXian[i];
+  CSlipcalData_FuZa m;
+  ASSERT_EQ(d.Assign(&m), 1);
+  ASSERT_NE(m.m_fShuiXianX0, d.m_fShuiXianX0);
+  EXPECT_FLOAT_EQ(m.m_fShuiXianQianX0, m.m_fShuiXianX0);
+  EXPECT_FLOAT_EQ(m.m_fShuiXianQianY0, m.m_fShuiXianY0);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(m.m_ShuiXianQian[i].m_fDx, m.m_ShuiXian[i].m_fDx) << i;
+    EXPECT_FLOAT_EQ(m.m_ShuiXianQian[i].m_fDy, m.m_ShuiXian[i].m_fDy) << i;
+  }
+}
+
 // A slope of a 10 m flat toe, a 10 m rise over 10 m and a crest; `split`
 // cuts the toe in two without changing the ground.
 void ToeRiseCrest(CSlipcalData& d, bool split = false) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <filesystem>
+#include <string>
 
 #include "dialogs/LoadCalculator.h"
 #include "dialogs/SlopeCalcDlg.h"
@@ -151,6 +152,7 @@ TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
   d.m_PoXian[0].m_nChaoZaiShu = 0;
   d.m_PoXian[1].m_nChaoZaiShu = 2;
   bool shown = false, hiddenElsewhere = false;
+  std::string tip;
   SetModalHook([&](CDialog& dlg) {
     if (auto* calc = dynamic_cast<CLoadCalculatorDlg*>(&dlg)) {
       calc->ClickButton(IDOK);
@@ -160,6 +162,7 @@ TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
     if (!w) return static_cast<int>(IDCANCEL);
     QWidget* button = w->GetDlgItem(CSlopeCalcDlg::IDC_LOAD_CALCULATOR)->m_hWnd;
     hiddenElsewhere = button->isHidden();
+    tip = button->toolTip().toStdString();
     w->ShowTab(1);
     shown = !button->isHidden();
     w->Grid(1, 2)->MoveEdit(2, 2);
@@ -172,6 +175,7 @@ TEST_F(LoadCalculator, SlopePageOpensItOnTheCurrentSurcharge) {
   SetModalHook(nullptr);
   EXPECT_TRUE(shown);
   EXPECT_TRUE(hiddenElsewhere) << "the calculator belongs to the slope page";
+  EXPECT_EQ(tip, "铁路公路行业荷载自动计算");
   EXPECT_FLOAT_EQ(d.m_PoXian[1].m_ChaoZai[1].m_fQ1, 57.5f) << "row 2 is the second surcharge of segment 2";
   EXPECT_FLOAT_EQ(d.m_PoXian[1].m_ChaoZai[0].m_fQ1, CWDChaoZai().m_fQ1);
 }

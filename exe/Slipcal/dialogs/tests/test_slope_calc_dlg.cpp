@@ -413,6 +413,10 @@ TEST_F(SlopeCalcWindow, ThreePointsClickedOnThePreviewGiveTheSlipCircle) {
   EXPECT_NEAR(cx, 5, 0.05f);
   EXPECT_NEAR(cy, 25, 0.05f);
   EXPECT_NEAR(r, 25.495f, 0.05f);
+  // The confirmed circle is the one the parameter grid shows.
+  EXPECT_NEAR(d.m_fYuanXinX, cx, 1e-4f);
+  EXPECT_NEAR(d.m_fYuanXinY, cy, 1e-4f);
+  EXPECT_NEAR(d.m_fBanJing, r, 1e-4f);
 }
 
 // The water page: its field button follows the options and shows the item's

@@ -4,12 +4,18 @@
 #include <QApplication>
 #include <string>
 
+#include "drawkit3d/globals.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "tables/SlopeStripTables.h"
 
 namespace {
 
 std::string Text(CEasyTableWnd& t, int hang, int lie) { return std::string(t.GetHangLieString(hang, lie)); }
+std::string Tip(CEasyTableWnd& t, int hang, int lie) {
+  const CETCell* c = t.GetCell(hang, lie);
+  return c ? std::string(c->GetTiShi()) : std::string();
+}
+bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 class StripTables : public ::testing::Test {
  protected:
@@ -88,6 +94,42 @@ TEST_F(StripTables, AnchorDesignFormTurnsGeotextileIntoBarsAndSpreadsTheFactor) 
   tc.DealChangeData(4, 2, "0.7");
   EXPECT_FLOAT_EQ(c.m_JinDai[1].m_fLiTiaoZheng, 0.7f);
   EXPECT_EQ(Text(tc, 3, 2), "---");  // a force direction only for geotextile
+}
+
+TEST_F(StripTables, PullOutTipFollowsTheCodeInBothFormsAndStrandTipFollowsTheEdition) {
+  struct Case {
+    int code, purpose, row;
+    const char* table;
+  };
+  // The general method with the current building-slope edition takes the building-slope
+  // table; a dam code takes the dam-slope minimums, in the checking and the design form alike.
+  const Case cases[] = {{0, 0, 5, "GB 50330-2013"}, {3, 0, 5, "SL 386-2007"}, {0, 2, 4, "GB 50330-2013"}, {3, 2, 4, "SL 386-2007"}};
+  for (const Case& k : cases) {
+    CSlipcalData_DengHou d;
+    d.m_nGuiFan = k.code;
+    d.m_nMuBiao = k.purpose;
+    CTabJinDaiCanShu t;
+    t.m_pData = &d;
+    t.ReSetCellData();
+    ASSERT_EQ(Text(t, k.row, 1), "锚固体抗拔安全系数K") << k.code << "/" << k.purpose;
+    EXPECT_TRUE(Has(Tip(t, k.row, 2), k.table)) << k.code << "/" << k.purpose << ": " << Tip(t, k.row, 2);
+  }
+
+  const int saved = G_guifan;
+  CSlipcalData_DengHou d;
+  d.m_nMuBiao = 2;
+  d.m_nJinDaiLeiXing = 2;
+  CTabJinDaiCanShu t;
+  t.m_pData = &d;
+  G_guifan = 2010;
+  t.ReSetCellData();
+  const std::string now = Tip(t, 3, 2);
+  G_guifan = 2002;
+  t.ReSetCellData();
+  const std::string old = Tip(t, 3, 2);
+  G_guifan = saved;
+  EXPECT_TRUE(Has(now, "GB 50010-2010") && Has(now, "1390")) << now;
+  EXPECT_TRUE(Has(old, "GB 50010-2002") && Has(old, "1×7") && !Has(old, "1390")) << old;
 }
 
 }  // namespace
