@@ -19,13 +19,13 @@ void AddSegmentRow(CEasyTableWnd& grid, int row, CHuaMianXianDuan& s) {
   grid.AddText(row, 5, "%.3f", double(get_line_angle(0.0f, 0.0f, s.m_fDx, s.m_fDy) * kRadToDeg));
 }
 
-int AddSegmentLoads(CEasyTableWnd& grid, CHuaMianXianDuan* segments, int count) {
+int AddSegmentLoads(CEasyTableWnd& grid, CHuaMianXianDuan* segments, int count, bool horizontalSpan) {
   static const char* const kLeiXing[] = {"集中力", "分布力"};
   int row = 0;
   for (int i = 0; i < count; ++i) {
     CHuaMianXianDuan& s = segments[i];
     const int loads = std::clamp(s.m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
-    const float length = get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy);
+    const float length = horizontalSpan ? s.m_fDx : get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy);
     for (int j = 0; j < loads; ++j) {
       CFuJiaLi& f = s.m_FuJiaLi[j];
       const bool spread = f.m_nLeiXing == 1;
