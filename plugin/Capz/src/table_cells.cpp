@@ -29,6 +29,10 @@ int AddSegmentLoads(CEasyTableWnd& grid, CHuaMianXianDuan* segments, int count, 
     for (int j = 0; j < loads; ++j) {
       CFuJiaLi& f = s.m_FuJiaLi[j];
       const bool spread = f.m_nLeiXing == 1;
+      // Along the slope the typed width may pass the segment's plan end; the
+      // model keeps it within the plan, so a later rebuild narrows it again.
+      const float room = std::max(0.0f, s.m_fDx - f.m_fDingWei);
+      if (!horizontalSpan && spread && f.m_fChangDu > room) f.m_fChangDu = room;
       grid.AddText(++row, 1, "%d-%d", i + 1, j + 1);
       grid.AddInt(row, 2, &f.m_nLeiXing, 2, kLeiXing)->AddReact(4);
       grid.AddFloat(row, 3, &f.m_fQ1, "%.3f");

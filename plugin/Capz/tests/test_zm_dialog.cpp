@@ -400,6 +400,9 @@ TEST_F(ZmDialog, SlopeLoadsHaveARowEachAndEndOnTheirSegment) {
     EXPECT_FLOAT_EQ(model->m_PoXian[0].m_FuJiaLi[0].m_fChangDu, 4.0f);
     t.DealChangeData(1, 3, "80");
     EXPECT_FLOAT_EQ(model->m_PoXian[0].m_FuJiaLi[0].m_fQ1, 80.0f);
+    // The model keeps the load within the 3 m plan: the next rebuild narrows it.
+    t.ReSetCellData();
+    EXPECT_FLOAT_EQ(model->m_PoXian[0].m_FuJiaLi[0].m_fChangDu, 2.0f);
   });
 }
 
