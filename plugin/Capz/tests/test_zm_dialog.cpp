@@ -14,6 +14,7 @@
 
 #include "capz/ZmDlg.h"
 #include "capz/exports.h"
+#include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "suite/test_support.h"
 
@@ -737,6 +738,29 @@ TEST_F(ZmDialog, TheAnchorBlockPageEditsTheBlockAndHidesItsNumber) {
     EXPECT_FLOAT_EQ(model->m_MaoDun.m_fS, 60);
   });
   EXPECT_EQ(boxes.size(), 1u);
+}
+
+// The block's diameter cells offer the diameters of the block's own bar grade,
+// whichever grade that is.
+TEST(ZmBlock, TheBlocksDiametersFollowItsBarGrade) {
+  auto m = std::make_unique<CCapdesignData>();
+  CZmMaoGanTableWnd block;
+  block.m_pData = m.get();
+  block.m_nType = 2;
+  int checked = 0;
+  for (int grade = 1; grade <= GF_GetGradeCount(G_guifan, 1); ++grade) {
+    CArray<int, int> list;
+    if (GF_GetGangJinDimList(G_guifan, grade, list, 0) == 0) continue;
+    m->m_MaoDun.m_nGangJinDj = grade;
+    block.ReSetCellData();
+    for (int col : {8, 10}) {
+      const std::vector<CString>& offered = block.GetCell(1, col)->GetSelectList();
+      ASSERT_EQ(int(offered.size()), list.GetSize()) << "grade " << grade << ", column " << col;
+      for (int i = 0; i < list.GetSize(); ++i) EXPECT_EQ(std::atoi(offered[size_t(i)].GetString()), list[i]);
+    }
+    if (list[list.GetSize() - 1] > 25) ++checked;  // beyond a fixed list that stops at 25
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(ZmDialog, TheBearingButtonTakesTheCapacityUnderTheWall) {
