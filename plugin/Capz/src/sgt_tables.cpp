@@ -218,6 +218,7 @@ int CSgtZhuangKangJianTableWnd::ReSetCellData() {
   static const int kEdges[] = {0, 100, 290, 380, -1};
   static const char* const kTitles[] = {"", "选筋类型", "实配钢筋", "实配[计算]\n面积(mm^2~)", nullptr};
   IniEasyTable(5, 0, kEdges, kTitles);
+  SetTitleHeight(28);
   AddReact(5, capz::kSketchUpdate, 0, 0);
   CZM_SGT_Zhuang& z = *m_pData;
   float stirrups = 0;
@@ -253,6 +254,7 @@ int CSgtZhuGangJinTableWnd::ReSetCellData() {
   static const char* const kTitles[] = {"", "编号", "级别\n(mm)", "直径\n(mm)", "长度\n(mm)", "到桩顶距离\n(mm)",
                                         nullptr};
   IniEasyTable(3, 0, kEdges, kTitles);
+  SetTitleHeight(35);
   int row = 0;
   for (COneSteel& s : m_pData->m_arrSteel) {
     AddText(++row, 1, "N%d", s.m_nNo);
@@ -534,6 +536,7 @@ int CSgtZhuangXuanJinTableWnd::ReSetCellData() {
   static const int kEdges[] = {0, 80, 160, 240, 350, -1};
   static const char* const kTitles[] = {"", "选筋类型", "级别", "实配钢筋", "实配[计算]面积\n(mm^2~)", nullptr};
   IniEasyTable(5, 0, kEdges, kTitles);
+  SetTitleHeight(28);
   AddReact(5, capz::kSketchUpdate, 0, 0);
   CZM_SGT_Zhuang& z = *m_pData;
   CGangJin main;
