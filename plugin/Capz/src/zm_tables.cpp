@@ -394,7 +394,8 @@ int CZmGongKuangTableWnd::ReSetCellData() {
     AddReact(5, capz::kSketchUpdate, 0, 0);
     AddReact(5, capz::kTableUpdate, 0, 0);
     AddText(1, 1, "工况数");
-    CETCell* c = Hinted(AddInt(1, 2, &m.m_nGongKuangNum), "工况数：0~20交互为0时，不考虑工况。");
+    CETCell* c = Hinted(Limited(AddInt(1, 2, &m.m_nGongKuangNum), 0, float(pilex::kZmMaxStages)),
+                        "工况数：0~20交互为0时，不考虑工况。");
     c->SetSelectList("0,1,2,3,4,5,6,7,8,9,10");
     c->SetState(ETCELL_STATE_READONLY);
     return 1;
