@@ -763,6 +763,30 @@ TEST(ZmBlock, TheBlocksDiametersFollowItsBarGrade) {
   EXPECT_GT(checked, 0);
 }
 
+// A wall of concrete put on a base slab starts again from the first masonry kind
+// under the standards that number concrete among their kinds; masonry stays.
+TEST_F(ZmDialog, ABaseSlabUnderAConcreteWallResetsItsKind) {
+  const struct {
+    int standard, kind, after;
+  } cases[] = {{2, 8, 0}, {2, 1, 1}, {1, 5, 0}, {1, 2, 2}};
+  for (const auto& c : cases) {
+    model = std::make_unique<CCapdesignData>();
+    model->m_nBiaoZhun = c.standard;
+    model->m_nZhiHuType = 0;
+    model->m_Qiang.m_nJiChu = 0;
+    model->m_Qiang.m_nQiTiLeiXing = c.kind;
+    Run([&](CZmDlg& d) {
+      CZmTable& grid = c.standard == 2 ? static_cast<CZmTable&>(d.m_tabQiangBan) : d.m_tabQiangCaiLiao;
+      const int row = c.standard == 2 ? 1 : grid.FindRow("基础类型");
+      const int col = c.standard == 2 ? 4 : 2;
+      ASSERT_GT(row, 0);
+      grid.DealChangeData(row, col, c.standard == 2 ? "钢筋砼底板" : "钢筋混凝土底板");
+    });
+    EXPECT_EQ(model->m_Qiang.m_nJiChu, 1) << "standard " << c.standard << ", kind " << c.kind;
+    EXPECT_EQ(model->m_Qiang.m_nQiTiLeiXing, c.after) << "standard " << c.standard << ", kind " << c.kind;
+  }
+}
+
 TEST_F(ZmDialog, TheBearingButtonTakesTheCapacityUnderTheWall) {
   model->m_Qiang.m_fChengZai = 1;
   Run([&](CZmDlg& d) {
