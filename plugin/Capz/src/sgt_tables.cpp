@@ -536,7 +536,7 @@ int CSgtZhuangXuanJinTableWnd::ReSetCellData() {
   static const int kEdges[] = {0, 80, 160, 240, 350, -1};
   static const char* const kTitles[] = {"", "选筋类型", "级别", "实配钢筋", "实配[计算]面积\n(mm^2~)", nullptr};
   IniEasyTable(5, 0, kEdges, kTitles);
-  SetTitleHeight(28);
+  SetTitleHeight(30);
   AddReact(5, capz::kSketchUpdate, 0, 0);
   CZM_SGT_Zhuang& z = *m_pData;
   CGangJin main;
