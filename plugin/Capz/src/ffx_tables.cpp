@@ -239,7 +239,7 @@ int CFfxPoXianHeZaiTableWnd::ReSetCellData() {
   IniEasyTable(0, 0, kEdges, kTitles);
   SetTitleHeight(35);
   Reacts(*this);
-  SetHangNum(capz::AddSegmentLoads(*this, S().m_Po, Segments(S().m_nPoNum)));
+  SetHangNum(capz::AddSegmentLoads(*this, S().m_Po, Segments(S().m_nPoNum), true));
   return 1;
 }
 

@@ -45,17 +45,6 @@ namespace {
 
 constexpr COLORREF kShort = RGB(255, 0, 0);
 
-// The diameters of a grade under the edition in force, as a drop-down list.
-CETCell* Diameters(CEasyTableWnd& t, int row, int col, int* dia, int grade) {
-  CArray<int, int> list;
-  GF_GetGangJinDimList(G_guifan, grade, list, 0);
-  CString text, part;
-  for (int i = 0; i < list.GetSize(); ++i) part.Format(i ? ",%d" : "%d", list[i]), text += part;
-  CETCell* c = t.AddInt(row, col, dia);
-  if (c && !text.IsEmpty()) c->SetSelectList(text.GetString());
-  return c;
-}
-
 CETCell* Grade(CEasyTableWnd& t, int row, int col, int* grade) {
   CETCell* c = CGuiFanEasyTableWnd::Add_ZongJin_JiBie(t, row, col, grade);
   if (c) c->AddReact(4);
@@ -80,7 +69,7 @@ void GradeAndDiameter(CEasyTableWnd& t, int c, CSteelData& d) {
   t.AddText(2, c, "%s", "├钢筋级别");
   Grade(t, 2, c + 1, &d.m_nGrade);
   t.AddText(3, c, "%s", "├钢筋直径");
-  Diameters(t, 3, c + 1, &d.m_nDia, d.m_nGrade);
+  capz::Diameters(t, 3, c + 1, &d.m_nDia, d.m_nGrade);
 }
 
 }  // namespace
@@ -229,6 +218,7 @@ int CSgtZhuangKangJianTableWnd::ReSetCellData() {
   static const int kEdges[] = {0, 100, 290, 380, -1};
   static const char* const kTitles[] = {"", "选筋类型", "实配钢筋", "实配[计算]\n面积(mm^2~)", nullptr};
   IniEasyTable(5, 0, kEdges, kTitles);
+  SetTitleHeight(28);
   AddReact(5, capz::kSketchUpdate, 0, 0);
   CZM_SGT_Zhuang& z = *m_pData;
   float stirrups = 0;
@@ -264,12 +254,13 @@ int CSgtZhuGangJinTableWnd::ReSetCellData() {
   static const char* const kTitles[] = {"", "编号", "级别\n(mm)", "直径\n(mm)", "长度\n(mm)", "到桩顶距离\n(mm)",
                                         nullptr};
   IniEasyTable(3, 0, kEdges, kTitles);
+  SetTitleHeight(35);
   int row = 0;
   for (COneSteel& s : m_pData->m_arrSteel) {
     AddText(++row, 1, "N%d", s.m_nNo);
     CETCell* g = CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, row, 2, &s.m_nGrade);
     if (g) g->AddReact(5, capz::kTableUpdate, 0, 0), g->AddReact(4);
-    Diameters(*this, row, 3, &s.m_nDia, s.m_nGrade);
+    capz::Diameters(*this, row, 3, &s.m_nDia, s.m_nGrade);
     AddInt(row, 4, &s.m_nExtra1);
     AddInt(row, 5, &s.m_nExtra2);
   }
@@ -495,7 +486,7 @@ int CSgtMaoDunTableWnd::ReSetCellData() {
     row(8, "锚墩网片钢筋L2向间距(mm)");
     AddCString(8, 2, &m.m_strJianjuL2);
     row(9, "锚墩架立筋直径(mm)");
-    Diameters(*this, 9, 2, &m.m_nJiaLiJinZhiJing, 1);
+    capz::Diameters(*this, 9, 2, &m.m_nJiaLiJinZhiJing, 1);
     row(10, "锚索富余长度(m)");
     Limited(AddFloat(10, 2, &m.m_fFuYuChang, "%.1f"), 0, 100000);
     SetHangNum(10);
@@ -545,6 +536,7 @@ int CSgtZhuangXuanJinTableWnd::ReSetCellData() {
   static const int kEdges[] = {0, 80, 160, 240, 350, -1};
   static const char* const kTitles[] = {"", "选筋类型", "级别", "实配钢筋", "实配[计算]面积\n(mm^2~)", nullptr};
   IniEasyTable(5, 0, kEdges, kTitles);
+  SetTitleHeight(30);
   AddReact(5, capz::kSketchUpdate, 0, 0);
   CZM_SGT_Zhuang& z = *m_pData;
   CGangJin main;
@@ -583,11 +575,11 @@ int CSgtZhuangGangJinTableWnd::ReSetCellData() {
   AddText(1, 1, "纵筋等级");
   Grade(*this, 1, 2, &z.m_sdBei.m_nGrade);
   AddText(2, 1, "  └直径");
-  Diameters(*this, 2, 2, &z.m_sdBei.m_nDia, z.m_sdBei.m_nGrade);
+  capz::Diameters(*this, 2, 2, &z.m_sdBei.m_nDia, z.m_sdBei.m_nGrade);
   AddText(1, 3, "箍筋等级");
   Grade(*this, 1, 4, &z.m_sdGuJin.m_nGrade);
   AddText(2, 3, "  ├直径");
-  Diameters(*this, 2, 4, &z.m_sdGuJin.m_nDia, z.m_sdGuJin.m_nGrade);
+  capz::Diameters(*this, 2, 4, &z.m_sdGuJin.m_nDia, z.m_sdGuJin.m_nGrade);
   AddText(3, 3, "  └最大间距");
   AddInt(3, 4, &z.m_sdGuJin.m_nMaxDis);
   SetHangNum(3);

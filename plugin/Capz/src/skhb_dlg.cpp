@@ -203,6 +203,8 @@ void CSkhbDlg::BuildLayout(CDialogLayout& l) {
 BOOL CSkhbDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
+  m_figureWnd.m_crBackground = RGB(255, 255, 255);
+  CreateDxfWnd(this, &m_figureWnd, IDC_FIGURE, SW_SHOW);
   RedrawSketch();
   static const UINT kIds[kPages] = {32523, 32525, 32524};
   static const char* const kTitles[kPages] = {"计算参数", "荷载", "配筋信息"};
@@ -245,6 +247,11 @@ void CSkhbDlg::RedrawSketch() {
   m_dxfWnd.SetDxf(sketch.get());
   m_pSketch = std::move(sketch);
   if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+  m_figure.Clear();
+  m_figure.LoadData(
+      paths::FindNoCase(paths::FindNoCase(G_strExePath.GetString(), "WMF").GetString(), "ZM_SKHB.wmf").GetString());
+  m_figureWnd.SetMetaFile(&m_figure);
+  if (m_figureWnd.m_hWnd) m_figureWnd.All();
 }
 
 CString CSkhbDlg::FileName(const CCapdesignData& m, const char* suffix) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "codebook/material.h"
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/globals.h"
 #include "pilex/huapo.h"
 
 namespace capz {
@@ -19,16 +21,20 @@ void AddSegmentRow(CEasyTableWnd& grid, int row, CHuaMianXianDuan& s) {
   grid.AddText(row, 5, "%.3f", double(get_line_angle(0.0f, 0.0f, s.m_fDx, s.m_fDy) * kRadToDeg));
 }
 
-int AddSegmentLoads(CEasyTableWnd& grid, CHuaMianXianDuan* segments, int count) {
+int AddSegmentLoads(CEasyTableWnd& grid, CHuaMianXianDuan* segments, int count, bool horizontalSpan) {
   static const char* const kLeiXing[] = {"集中力", "分布力"};
   int row = 0;
   for (int i = 0; i < count; ++i) {
     CHuaMianXianDuan& s = segments[i];
     const int loads = std::clamp(s.m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
-    const float length = get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy);
+    const float length = horizontalSpan ? s.m_fDx : get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy);
     for (int j = 0; j < loads; ++j) {
       CFuJiaLi& f = s.m_FuJiaLi[j];
       const bool spread = f.m_nLeiXing == 1;
+      // Along the slope the typed width may pass the segment's plan end; the
+      // model keeps it within the plan, so a later rebuild narrows it again.
+      const float room = std::max(0.0f, s.m_fDx - f.m_fDingWei);
+      if (!horizontalSpan && spread && f.m_fChangDu > room) f.m_fChangDu = room;
       grid.AddText(++row, 1, "%d-%d", i + 1, j + 1);
       grid.AddInt(row, 2, &f.m_nLeiXing, 2, kLeiXing)->AddReact(4);
       grid.AddFloat(row, 3, &f.m_fQ1, "%.3f");
@@ -44,6 +50,16 @@ int AddSegmentLoads(CEasyTableWnd& grid, CHuaMianXianDuan* segments, int count) 
     }
   }
   return row;
+}
+
+CETCell* Diameters(CEasyTableWnd& grid, int row, int col, int* dia, int grade) {
+  CArray<int, int> list;
+  GF_GetGangJinDimList(G_guifan, grade, list, 0);
+  CString text, part;
+  for (int i = 0; i < list.GetSize(); ++i) part.Format(i ? ",%d" : "%d", list[i]), text += part;
+  CETCell* c = grid.AddInt(row, col, dia);
+  if (c && !text.IsEmpty()) c->SetSelectList(text.GetString());
+  return c;
 }
 
 }  // namespace capz

@@ -30,7 +30,12 @@ namespace capz {
 // shown only, its length and inclination.
 void AddSegmentRow(CEasyTableWnd& grid, int row, CHuaMianXianDuan& s);
 // One row per load of each segment ("segment-load"); the loads end on their
-// segment. The number of rows.
-int AddSegmentLoads(CEasyTableWnd& grid, CHuaMianXianDuan* segments, int count);
+// segment, the typed width bound along it (a wider stored width is narrowed to
+// the plan) or, with `horizontalSpan`, over its horizontal projection (the
+// back-analysis places its loads in plan). The number of rows.
+int AddSegmentLoads(CEasyTableWnd& grid, CHuaMianXianDuan* segments, int count, bool horizontalSpan = false);
+
+// A diameter cell offering the diameters of a bar grade under the edition in force.
+CETCell* Diameters(CEasyTableWnd& grid, int row, int col, int* dia, int grade);
 
 }  // namespace capz

@@ -24,6 +24,8 @@ const CRect kZhuangRect(4, 104, 300, 600);
 const CRect kTuiLiRect(4, 4, 364, 400);
 // The anchor page's changes, known by this tag.
 constexpr LPARAM kAnchorPageTag = 0x5a4d;
+// The plates-or-wall page's changes, known by this tag.
+constexpr LPARAM kPlateWallPageTag = 0x5a42;
 const char kZmFilter[] = "桩锚支护结构分析系统(*.zm)|*.zm||";
 
 CRect RectOf(const QWidget& w) {
@@ -195,7 +197,8 @@ BOOL CZmDlg::OnInitDialog() {
     std::vector<int> forward;
     if (page == kJiBen) forward = {capz::kAreaTypeChanged, capz::kSupportTypeChanged, capz::kRoadFormChanged};
     if (page == kMaoSuo) forward = {capz::kAnchorsChanged};
-    m_pages[page] = std::make_unique<CZmPage>(kPageIds[page], kPageArea, forward, page == kMaoSuo ? kAnchorPageTag : 0);
+    const LPARAM tag = page == kMaoSuo ? kAnchorPageTag : page == kBanQiang ? kPlateWallPageTag : 0;
+    m_pages[page] = std::make_unique<CZmPage>(kPageIds[page], kPageArea, forward, tag);
     m_tab.InsertItem(page, PageTitle(page, *m_pData));
   }
   m_pages[kJiBen]->AddCommand(IDC_CALC_MODEL, "桩内力计算模型", CRect(308, 560, 440, 590), [this] { OnCalcModel(); });
@@ -345,6 +348,14 @@ void CZmDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
 }
 
 LRESULT CZmDlg::OnTableUpdate(WPARAM code, LPARAM sender) {
+  if (sender == kPlateWallPageTag) {
+    // Concrete is no masonry of a wall on a base slab: such a wall starts again
+    // from the first kind, and the design values follow what the page now holds.
+    CZM_Qiang& q = m_pData->m_Qiang;
+    const int concrete = m_pData->m_nBiaoZhun == 1 ? 5 : m_pData->m_nBiaoZhun == 2 ? 8 : -1;
+    if (q.m_nJiChu == 1 && concrete >= 0 && q.m_nQiTiLeiXing == concrete) q.m_nQiTiLeiXing = 0;
+    m_pData->Set_ShuZhi(0);
+  }
   if (sender == kAnchorPageTag) {
     // The work conditions follow the anchor rows.
     m_pData->Form_GongKuang();

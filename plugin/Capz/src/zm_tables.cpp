@@ -394,7 +394,8 @@ int CZmGongKuangTableWnd::ReSetCellData() {
     AddReact(5, capz::kSketchUpdate, 0, 0);
     AddReact(5, capz::kTableUpdate, 0, 0);
     AddText(1, 1, "工况数");
-    CETCell* c = Hinted(AddInt(1, 2, &m.m_nGongKuangNum), "工况数：0~20交互为0时，不考虑工况。");
+    CETCell* c = Hinted(Limited(AddInt(1, 2, &m.m_nGongKuangNum), 0, float(pilex::kZmMaxStages)),
+                        "工况数：0~20交互为0时，不考虑工况。");
     c->SetSelectList("0,1,2,3,4,5,6,7,8,9,10");
     c->SetState(ETCELL_STATE_READONLY);
     return 1;
@@ -430,16 +431,16 @@ int CZmMaoGanTableWnd::FillBlock() {
   static const int kEdges[] = {0, 0, 50, 100, 150, 200, 250, 300, 350, 400, 450, -1};
   static const char* const kTitles[] = {"锚墩号", "A\n(mm)", "B\n(mm)", "a\n(mm)", "b\n(mm)",
                                         "d\n(mm)", "n1\n(根)", "d1\n(mm)", "n2\n(根)", "d2\n(mm)"};
-  static const char kDiameters[] = "6,8,10,12,14,16,18,20,22,25";
   IniEasyTable(1, 0, kEdges, kTitles);
   SetTitleHeight(35);
   AddText(1, 1, " %d ", 1);
   int col = 1;
   for (float* v : {&d.m_fA, &d.m_fB, &d.m_fa, &d.m_fb, &d.m_fd}) Limited(AddFloat(1, ++col, v, "%.0f"), 1, kLengthMax);
   Limited(AddInt(1, 7, &d.m_nN1), 1, kLengthMax);
-  Limited(AddInt(1, 8, &d.m_nD1), 1, kLengthMax)->SetSelectList(kDiameters);
+  // The diameters offered follow the block's bar grade (its cell refreshes the page).
+  capz::Diameters(*this, 1, 8, &d.m_nD1, d.m_nGangJinDj);
   Limited(AddInt(1, 9, &d.m_nN2), 1, kLengthMax);
-  Limited(AddInt(1, 10, &d.m_nD2), 1, kLengthMax)->SetSelectList(kDiameters);
+  Limited(capz::Diameters(*this, 1, 10, &d.m_nD2, d.m_nGangJinDj), 1, kLengthMax);
   SetHangNum(1);
   return 1;
 }

@@ -320,6 +320,9 @@ int CZmQiangCaiLiaoTableWnd::FillHighway() {
     value("弯拉强度设计值(MPa)", &q.m_fQiangDu[1]);
     value("直剪强度设计值(MPa)", &q.m_fQiangDu[2]);
   }
+  // The bearing row keeps its place below the strengths of masonry: a row is left
+  // free under the three strengths, except for small-stone concrete with rubble.
+  if (!concrete) right = kind == 6 ? 4 : 5;
   Hinted(value("修后地基承载力(kPa)", &q.m_fChengZai), kBearingHint)->SetButton(1, kBearingButton);
   if (InWater(m)) Hinted(value("地基浮力系数", &q.m_fFuLiXiShu), kBuoyancyHint);
   if (inclined && !base) {

@@ -318,6 +318,26 @@ TEST(FfxGrids, ALoadEndingAtItsSegmentsEndHasNoWidthLeft) {
   EXPECT_EQ(g.GetHangNum(), 0);
 }
 
+// The width ends at the segment's end in plan, not along the slope: on a 3-4-5
+// segment a load at 1 m has 2 m left, not 4 m.
+TEST(FfxGrids, ALoadsWidthIsBoundByTheSegmentsHorizontalProjection) {
+  suite_test::BoxRecorder boxes;
+  auto m = std::make_unique<CCapdesignData>();
+  CFFXData::Surface& s = m->m_FFXData.m_S1;
+  s.m_nPoNum = 1;
+  s.m_Po[0].m_fDx = 3, s.m_Po[0].m_fDy = 4;
+  s.m_Po[0].m_nFuJiaLiNum = 1;
+  CFuJiaLi& f = s.m_Po[0].m_FuJiaLi[0];
+  f.m_nLeiXing = 1, f.m_fDingWei = 1, f.m_fChangDu = 0;
+  CFfxPoXianHeZaiTableWnd g;
+  g.m_pData = &m->m_FFXData;
+  g.ReSetCellData();
+  g.DealChangeData(1, 6, "3.5");
+  EXPECT_FLOAT_EQ(f.m_fChangDu, 0);
+  g.DealChangeData(1, 6, "2");
+  EXPECT_FLOAT_EQ(f.m_fChangDu, 2);
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN()

@@ -23,6 +23,7 @@
 #include "pilex/capdesign_jisuan.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
+#include "suite/wmf_fixture.h"
 
 namespace {
 
@@ -248,26 +249,13 @@ TEST_F(SgtPages, ASquarePileHasFourGridsAndTheBarListARoundOneTwo) {
   }
 }
 
-// A placeable metafile of 100 × 50 units holding only its end record.
-void WriteFigure(const std::string& path) {
-  std::vector<uint16_t> w = {0xCDD7, 0x9AC6, 0, 0, 0, 100, 50, 1440, 0, 0};
-  uint16_t sum = 0;
-  for (uint16_t v : w) sum ^= v;
-  w.push_back(sum);
-  for (uint16_t v : {1, 9, 0x300, 12, 0, 0, 3, 0, 0, 3, 0, 0}) w.push_back(v);
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fwrite(w.data(), sizeof(uint16_t), w.size(), f);
-  std::fclose(f);
-}
-
 TEST_F(SgtPages, TheCablePageShowsTheStructureFigureOfTheProgramFolder) {
   const CString exe = G_strExePath;
   G_strExePath = work.Folder().c_str();
   for (bool present : {false, true}) {
     if (present) {
       mkdir(work.File("WMF").c_str(), 0700);
-      WriteFigure(work.File("WMF/maosuo.WMF"));  // found whatever the letters' case
+      suite_test::WriteSmallWmf(work.File("WMF/maosuo.WMF"));  // found whatever the letters' case
     }
     Run([&](CSgtDlg& d) {
       EXPECT_EQ(d.m_figure.IsEmpty(), !present);

@@ -2,6 +2,7 @@
 // shape and the lining shape them, and "计算" writing the book and drawings
 // under the item's name and showing them in the result window.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTextDocument>
@@ -16,6 +17,7 @@
 #include "suite/dxf_audit.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
+#include "suite/wmf_fixture.h"
 
 namespace {
 
@@ -148,6 +150,23 @@ TEST_F(Collar, CalculatingWritesTheItemsCollarFilesAndShowsThem) {
   // The calculation stores the required areas in the model.
   EXPECT_GT(model->m_SuoKouHuBi.m_fAs[0], 1.0f);
   EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(Collar, TheDimensionFigureComesFromTheProgramFolder) {
+  const CString exe = G_strExePath;
+  G_strExePath = work.Folder().c_str();
+  for (bool present : {false, true}) {
+    if (present) {
+      mkdir(work.File("WMF").c_str(), 0700);
+      suite_test::WriteSmallWmf(work.File("WMF/zm_skhb.WMF"));  // found whatever the letters' case
+    }
+    Run([&](CSkhbDlg& d) {
+      EXPECT_EQ(d.m_figure.IsEmpty(), !present);
+      EXPECT_NE(d.m_figureWnd.m_hWnd, nullptr);
+      EXPECT_EQ(d.m_figureWnd.m_pMetaFile, &d.m_figure);
+    });
+  }
+  G_strExePath = exe;
 }
 
 TEST_F(Collar, TwoItemsInOneFolderKeepTheirOwnCollarFiles) {

@@ -153,6 +153,22 @@ TEST(HighwayMaterial, MortarZeroStoresSevenAndAKindChangeDropsCementMortar) {
   EXPECT_EQ(S(g.material.Text(3, 3)), "轴拉强度设计值(MPa)");
 }
 
+// Where the bearing row sits on the right: after the two concrete strengths, one
+// row lower for small-stone concrete with rubble, two rows lower for the others.
+TEST(HighwayMaterial, TheBearingRowSitsBelowTheStrengthsByKind) {
+  const struct {
+    int kind, row;
+  } cases[] = {{8, 4}, {6, 5}, {0, 6}, {5, 6}, {7, 6}, {9, 6}};
+  for (const auto& c : cases) {
+    Grids g;
+    g.m->m_nBiaoZhun = 2;
+    g.m->m_Qiang.m_nQiTiLeiXing = c.kind;
+    g.Build();
+    EXPECT_EQ(S(g.material.Text(c.row, 3)), "修后地基承载力(kPa)") << "kind " << c.kind;
+    EXPECT_EQ(g.material.GetCell(c.row, 4)->GetButton(), 1) << "kind " << c.kind;
+  }
+}
+
 struct HighwayCase {
   int standard, area;
   float inclination;

@@ -14,6 +14,7 @@
 
 #include "capz/ZmDlg.h"
 #include "capz/exports.h"
+#include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "suite/test_support.h"
 
@@ -400,6 +401,9 @@ TEST_F(ZmDialog, SlopeLoadsHaveARowEachAndEndOnTheirSegment) {
     EXPECT_FLOAT_EQ(model->m_PoXian[0].m_FuJiaLi[0].m_fChangDu, 4.0f);
     t.DealChangeData(1, 3, "80");
     EXPECT_FLOAT_EQ(model->m_PoXian[0].m_FuJiaLi[0].m_fQ1, 80.0f);
+    // The model keeps the load within the 3 m plan: the next rebuild narrows it.
+    t.ReSetCellData();
+    EXPECT_FLOAT_EQ(model->m_PoXian[0].m_FuJiaLi[0].m_fChangDu, 2.0f);
   });
 }
 
@@ -734,6 +738,53 @@ TEST_F(ZmDialog, TheAnchorBlockPageEditsTheBlockAndHidesItsNumber) {
     EXPECT_FLOAT_EQ(model->m_MaoDun.m_fS, 60);
   });
   EXPECT_EQ(boxes.size(), 1u);
+}
+
+// The block's diameter cells offer the diameters of the block's own bar grade,
+// whichever grade that is.
+TEST(ZmBlock, TheBlocksDiametersFollowItsBarGrade) {
+  auto m = std::make_unique<CCapdesignData>();
+  CZmMaoGanTableWnd block;
+  block.m_pData = m.get();
+  block.m_nType = 2;
+  int checked = 0;
+  for (int grade = 1; grade <= GF_GetGradeCount(G_guifan, 1); ++grade) {
+    CArray<int, int> list;
+    if (GF_GetGangJinDimList(G_guifan, grade, list, 0) == 0) continue;
+    m->m_MaoDun.m_nGangJinDj = grade;
+    block.ReSetCellData();
+    for (int col : {8, 10}) {
+      const std::vector<CString>& offered = block.GetCell(1, col)->GetSelectList();
+      ASSERT_EQ(int(offered.size()), list.GetSize()) << "grade " << grade << ", column " << col;
+      for (int i = 0; i < list.GetSize(); ++i) EXPECT_EQ(std::atoi(offered[size_t(i)].GetString()), list[i]);
+    }
+    if (list[list.GetSize() - 1] > 25) ++checked;  // beyond a fixed list that stops at 25
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// A wall of concrete put on a base slab starts again from the first masonry kind
+// under the standards that number concrete among their kinds; masonry stays.
+TEST_F(ZmDialog, ABaseSlabUnderAConcreteWallResetsItsKind) {
+  const struct {
+    int standard, kind, after;
+  } cases[] = {{2, 8, 0}, {2, 1, 1}, {1, 5, 0}, {1, 2, 2}};
+  for (const auto& c : cases) {
+    model = std::make_unique<CCapdesignData>();
+    model->m_nBiaoZhun = c.standard;
+    model->m_nZhiHuType = 0;
+    model->m_Qiang.m_nJiChu = 0;
+    model->m_Qiang.m_nQiTiLeiXing = c.kind;
+    Run([&](CZmDlg& d) {
+      CZmTable& grid = c.standard == 2 ? static_cast<CZmTable&>(d.m_tabQiangBan) : d.m_tabQiangCaiLiao;
+      const int row = c.standard == 2 ? 1 : grid.FindRow("基础类型");
+      const int col = c.standard == 2 ? 4 : 2;
+      ASSERT_GT(row, 0);
+      grid.DealChangeData(row, col, c.standard == 2 ? "钢筋砼底板" : "钢筋混凝土底板");
+    });
+    EXPECT_EQ(model->m_Qiang.m_nJiChu, 1) << "standard " << c.standard << ", kind " << c.kind;
+    EXPECT_EQ(model->m_Qiang.m_nQiTiLeiXing, c.after) << "standard " << c.standard << ", kind " << c.kind;
+  }
 }
 
 TEST_F(ZmDialog, TheBearingButtonTakesTheCapacityUnderTheWall) {

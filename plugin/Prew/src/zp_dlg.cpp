@@ -190,11 +190,12 @@ CZpMaterialPage::~CZpMaterialPage() {
 void CZpMaterialPage::ButtonPressed(int code) {
   if (code != prew::kWeldLegendButton) return;
   // The button opens the legend and closes it again.
-  if (m_pLegend) {
-    if (m_pLegend->m_hWnd) m_pLegend->DestroyWindow();
+  if (m_pLegend && m_pLegend->m_hWnd) {
+    m_pLegend->DestroyWindow();
     m_pLegend.reset();
     return;
   }
+  m_pLegend.reset();
   auto legend = std::make_unique<CZpWeldLegendDlg>();
   if (!legend->Create(CZpWeldLegendDlg::IDD, this)) {
     AfxMessageBox("Error creating Dialog");

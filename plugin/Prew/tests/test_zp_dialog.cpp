@@ -337,10 +337,17 @@ TEST_F(ZpDialog, MaterialAndSafetyRowsFollowTheWallKindAndTheWeldButtonToggles) 
       EXPECT_TRUE(p.LegendOpen());
       p.SendMessage(WM_TABLE_BUTTON, 0, prew::kWeldLegendButton);
       EXPECT_FALSE(p.LegendOpen());
+      // Closed by its own close box, the next press opens it again.
+      p.SendMessage(WM_TABLE_BUTTON, 0, prew::kWeldLegendButton);
+      ASSERT_TRUE(p.LegendOpen());
+      p.Legend()->OnCancel();
+      EXPECT_FALSE(p.LegendOpen());
+      p.SendMessage(WM_TABLE_BUTTON, 0, prew::kWeldLegendButton);
+      EXPECT_TRUE(p.LegendOpen());
     });
   }
-  // No legend figure in the program folder: told once.
-  ASSERT_EQ(boxes.texts.size(), 1u);
+  // No legend figure in the program folder: told at each opening.
+  ASSERT_EQ(boxes.texts.size(), 3u);
   EXPECT_EQ(boxes.texts[0], "在" + program.Folder() + "wmf下找不到HanFengTuLi.wmf文件");
 }
 

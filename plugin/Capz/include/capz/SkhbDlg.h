@@ -76,6 +76,9 @@ class CSkhbDlg : public CDialog {
   CSkhbChiCunTableWnd m_tabSize;
   CSkhbHeZaiTableWnd m_tabLoads;
   CSkhbPeiJinTableWnd m_tabBars;
+  // The dimension figure beside the sketch, from the program folder.
+  CVrMetaFile m_figure;
+  CDxfWnd m_figureWnd;
 
  private:
   CEnTabCtrl m_tab;

@@ -109,6 +109,8 @@ class CZpWeldLegendDlg : public CDialog {
   CZpWeldLegendDlg() : CDialog(IDD) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
+  // Closed by the engineer, the legend goes, so the button opens it again at once.
+  void OnCancel() override { DestroyWindow(); }
 
  private:
   CDxfWnd m_figure;
@@ -120,7 +122,8 @@ class CZpMaterialPage : public CZpPage {
   enum { IDD = 834 };
   explicit CZpMaterialPage(const CRect& area) : CZpPage(IDD, area) {}
   ~CZpMaterialPage() override;
-  bool LegendOpen() const { return m_pLegend != nullptr; }
+  bool LegendOpen() const { return m_pLegend && m_pLegend->m_hWnd; }
+  CZpWeldLegendDlg* Legend() const { return m_pLegend.get(); }
   CZpFoundationTable m_tabFoundation;
   CZpMaterialTable m_tabMaterial;
   CZpSafetyTable m_tabSafety;
