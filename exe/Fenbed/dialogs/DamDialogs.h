@@ -209,6 +209,8 @@ class CDamDesignDlg : public CDialog {
   virtual CSettlementCalc* NewCalculation() const = 0;
   virtual int RunCalculation(CSettlementCalc* calc, FILE* fp) = 0;
   virtual void BeforeSketch() {}
+  // Whether the live sketch draws the working water lines.
+  virtual int SketchWithWater() const { return 1; }
   virtual void OnSecondTabChanging() {}
   virtual void BuildMenu();
   void AddMenuItems(const std::vector<std::pair<const char*, UINT>>& items);

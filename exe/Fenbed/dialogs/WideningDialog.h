@@ -14,7 +14,8 @@
 //   index beyond the rebuilt tab falls back to 0.
 // - The stop flag of the stability search is cleared by 计算 and set by 返回
 //   and Cancel as in the other design dialogs: the widening search honours it.
-// - Read and save use one file type, "软土地基堤坝数据文件(*.ZQXP)".
+// - Read offers "软土地基堤坝数据文件(*.ZQXP)", save "斜坡地基堤坝数据文件(*.ZQXP)":
+//   the same file, named for the sloping ground a widening may stand on.
 #pragma once
 
 #include "dialogs/DamDialogs.h"
@@ -74,6 +75,9 @@ class CWideningDlg : public CDamDesignDlg {
   CSettlementCalc* NewCalculation() const override;
   int RunCalculation(CSettlementCalc* calc, FILE* fp) override;
   void BeforeSketch() override;
+  // The road types have no water levels to enter, so none are drawn, as in the
+  // sketch the calculation writes.
+  int SketchWithWater() const override;
   void BuildMenu() override;
 };
 

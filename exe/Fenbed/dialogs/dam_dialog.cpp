@@ -227,7 +227,7 @@ void CDamDesignDlg::CreateSketchWindow() {
 }
 
 void CDamDesignDlg::RedrawSketch() {
-  design_dialog::RedrawItemSketch(m_SketchWnd, m_pSketch, Item(), 1, [this] { BeforeSketch(); });
+  design_dialog::RedrawItemSketch(m_SketchWnd, m_pSketch, Item(), SketchWithWater(), [this] { BeforeSketch(); });
 }
 
 // ---- messages of the tabs and pages ----------------------------------------------------------

@@ -86,6 +86,8 @@ void CWideningDlg::BeforeSketch() {
   m_pData->CacheSurfaceNodes();
 }
 
+int CWideningDlg::SketchWithWater() const { return m_pData && m_pData->m_nEmbankmentType > 1 ? 1 : 0; }
+
 // The dam menu, without its mirror entry.
 void CWideningDlg::BuildMenu() { AddMenuItems(design_dialog::DamMenu<CWideningDlg>(false, {})); }
 

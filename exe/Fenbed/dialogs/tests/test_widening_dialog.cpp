@@ -174,6 +174,31 @@ TEST_F(WideningDialogTest, ReadAndSaveOfferTheirOwnFileTypes) {
   EXPECT_NE(offered[1].first.find("斜坡地基堤坝数据文件(*.ZQXP)"), std::string::npos) << offered[1].first;
 }
 
+// The live sketch draws the working water lines for the dam types only, as the
+// calculation's sketch does: a road widening has no levels to enter.
+TEST_F(WideningDialogTest, LiveSketchDrawsWaterLinesForDamTypesOnly) {
+  const auto sketchCount = [](CWideningData& item, int withWater) {
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    item.FitSlopesToHeight();
+    item.CacheSurfaceNodes();
+    DrawStabilitySketch(&item, &canvas, 0, 0, withWater);
+    return canvas.GetEntityCount();
+  };
+  for (int type : {0, 1, 2, 3}) {
+    CWideningData item;
+    item.SetResultFiles("&ZQ_0005");
+    item.m_nEmbankmentType = type;
+    const int withWater = type > 1 ? 1 : 0;
+    RunDialog(item, [&](CWideningDlg& dlg) {
+      ASSERT_NE(dlg.m_pSketch, nullptr);
+      const int live = dlg.m_pSketch->GetEntityCount();
+      ASSERT_NE(sketchCount(item, 1), sketchCount(item, 0)) << "type " << type << ": the water lines draw nothing";
+      EXPECT_EQ(live, sketchCount(item, withWater)) << "type " << type;
+    });
+  }
+}
+
 TEST_F(WideningDialogTest, CalculatesWritesBookAndDrawingsAndShowsThem) {
   CWideningData item;
   item.m_strName = "拓宽1";
