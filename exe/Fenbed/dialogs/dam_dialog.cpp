@@ -245,6 +245,8 @@ void CDamDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
 void CDamDesignDlg::OnTabChange2(NMHDR*, LRESULT* result) {
   OnSecondTabChanging();
   ShowSelectedPage(m_Tab2, m_List2);
+  RedrawSketch();
+  m_PictureButton.Invalidate();
   if (result) *result = 0;
 }
 

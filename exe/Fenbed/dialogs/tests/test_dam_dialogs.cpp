@@ -290,6 +290,21 @@ TEST_F(DamDialogTest, TreatmentTabsFollowTheBoxesAndEveryRefreshRedrawsTheWaterL
   });
 }
 
+// A page of the second tab control is shown over a sketch of the item as it is
+// now, as a page of the first one is.
+TEST_F(DamDialogTest, SecondTabChangeRedrawsTheSketch) {
+  CSimpleDamData item;
+  RunDialog<CSimpleDamDlg>(item, [&](CSimpleDamDlg& dlg) {
+    CFRect before;
+    ASSERT_NE(dlg.m_SketchWnd.GetDrawExtent(before), 0);
+    item.m_fTopWidth += 100.0f;  // changed behind the pages' backs
+    dlg.m_Tab2.UserSelect(1);
+    CFRect after;
+    ASSERT_NE(dlg.m_SketchWnd.GetDrawExtent(after), 0);
+    EXPECT_GT(after.Width(), before.Width() + 50.0) << "the sketch still shows the old crest";
+  });
+}
+
 TEST_F(DamDialogTest, ComplexDamImportsTheDxfAndPicksNodesAndRegionsOnTheSketch) {
   CComplexDamData item;
   const std::string dxf = std::string(SUITE_TEST_DATA) + "dam_geometry.dxf";
