@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "drawkit3d/rtf.h"
+#include "items/WideningData.h"
 #include "stability/FoundationBearing.h"
 #include "tables/WideningParts.h"
 
@@ -107,6 +108,12 @@ BOOL CRigidPileCapacityDlg::OnInitDialog() {
   if (m_pItem && m_pItem->IsWidening() && WideningActiveIndex(m_pItem) == 1 &&
       (WideningForm(m_pItem) != 1 || !m_bCementSoil))
     if (CSoftSoilData* fresh = WideningNewEmbankment(m_pItem)) m_pActive = fresh;
+  if (m_pActive != m_pItem) {
+    // The new embankment's piles stand in the section's ground: its layers and
+    // locating points, as edited since the new embankment last took them.
+    CWideningData::CopyGroundProfile(m_pActive, m_pItem);
+    m_pActive->m_nOutlineMode = WideningActiveIndex(m_pItem);
+  }
   ComputeRange();
   const int shown = HasPointRange() && m_nPointCount > 1 ? std::min(m_nPointCount, 5) : 1;
   const UINT radios[] = {IDC_POINT1, IDC_POINT2, IDC_POINT3, IDC_POINT4, IDC_POINT5};
@@ -233,6 +240,11 @@ int CRigidPileCapacityDlg::CalculateRigid(CRTF* book) {
 int CRigidPileCapacityDlg::CalculateCementSoil(CRTF* book) {
   ComputeRange();
   m_fRestoreSize = m_fPileSize;
+  if (m_pActive != m_pItem) {
+    // What the dialog's grids changed in the new embankment's ground is the section's too.
+    m_pActive->m_nGroundLayerCount = m_pItem->m_nGroundLayerCount;
+    CWideningData::CopyGroundProfile(m_pItem, m_pActive);
+  }
   CCementSoilPileBearing bearing;
   bearing.m_pItem = m_pActive;
   WriteDimensions(m_fPileSize, m_fWallThick);

@@ -2,11 +2,13 @@
 // capacity it computes and what acceptance writes into the zone.
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "dialogs/DesignPages.h"
 #include "dialogs/PileCapacityDlg.h"
+#include "items/WideningData.h"
 #include "stability/FoundationBearing.h"
 #include "test_pages_host.h"
 
@@ -243,4 +245,58 @@ TEST(RigidPileCapacityDlg, WideningZonesBelongToTheActiveEmbankment) {
     EXPECT_EQ(active, c.fresh ? static_cast<CSoftSoilData*>(&w.fresh) : &w.item)
         << "form " << c.form << " cement-soil " << c.cementSoil;
   }
+}
+
+// The new embankment's cement-soil zone stands in the section's ground: its
+// locating points and layers are the widening item's, not what the new
+// embankment held from before.
+TEST(RigidPileCapacityDlg, NewEmbankmentPilesUseTheSectionsGround) {
+  Widening w;
+  WideningScope hooks(w);
+  w.active = 1;
+  w.form = 0;
+  w.item.m_bCementSoil = w.fresh.m_bCementSoil = 1;
+  w.item.m_bRigidPiles = w.fresh.m_bRigidPiles = 0;
+  for (CSoftSoilData* d : {static_cast<CSoftSoilData*>(&w.item), static_cast<CSoftSoilData*>(&w.fresh)}) {
+    d->m_nGroundLayerCount = 1;
+    LayerSideResistance(d->m_aGroundLayers[0]) = 15.0f;
+  }
+  w.fresh.m_fCementStartX = 10.0f;
+  w.fresh.m_aCementZones[0].m_fWidth = 20.0f;  // the zone spans x = 10 ~ 30
+  w.item.m_nBoreholeCount = 2;
+  w.item.m_fBoreholeX[0] = 20.0f;
+  w.item.m_fBoreholeX[1] = 60.0f;
+  for (int k = 0; k < kMaxBoreholes; ++k) {
+    w.item.m_aGroundLayers[0].m_fBoreThick[k] = 40.0f;
+    w.fresh.m_aGroundLayers[0].m_fBoreThick[k] = 3.0f;
+  }
+  // The new embankment's stale ground: one point far left of the zone.
+  w.fresh.m_nBoreholeCount = 1;
+  w.fresh.m_fBoreholeX[0] = -50.0f;
+  w.fresh.m_aCementZones[0].m_fRa = 1.0f;
+
+  auto expected = std::make_unique<CComplexDamData>(w.fresh);
+  CWideningData::CopyGroundProfile(expected.get(), &w.item);
+  CCementSoilPileBearing b;
+  b.m_pItem = expected.get();
+  const float capacity = b.PileCapacity(0, 0, 1, nullptr);
+  ASSERT_GT(capacity, 1.0f);
+
+  BoxScript boxes;
+  boxes.last = IDYES;
+  CRigidPileCapacityDlg dlg(&w.item, 0);
+  dlg.m_bCementSoil = 1;
+  int first = 0, count = 0;
+  HookScope hook([&](CDialog& d) -> int {
+    auto& p = dynamic_cast<CRigidPileCapacityDlg&>(d);
+    first = p.m_nFirstPoint;
+    count = p.m_nPointCount;
+    p.ClickButton(IDCANCEL);
+    return IDCANCEL;
+  });
+  dlg.DoModal();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(count, 1) << "the section's first locating point lies in the zone";
+  EXPECT_FLOAT_EQ(w.fresh.m_aCementZones[0].m_fRa, capacity);
+  EXPECT_FLOAT_EQ(w.item.m_aGroundLayers[0].m_fBoreThick[0], 40.0f) << "the section keeps its ground";
 }
