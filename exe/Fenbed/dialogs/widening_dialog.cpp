@@ -88,8 +88,20 @@ void CWideningDlg::BeforeSketch() {
 
 int CWideningDlg::SketchWithWater() const { return m_pData && m_pData->m_nEmbankmentType > 1 ? 1 : 0; }
 
-// The dam menu, without its mirror entry.
-void CWideningDlg::BuildMenu() { AddMenuItems(design_dialog::DamMenu<CWideningDlg>(false, {})); }
+// The subgrade dialogs' menu, entry for entry: a widening has no mirror and no plots.
+void CWideningDlg::BuildMenu() {
+  AddMenuItems({{"读入数据文件", IDC_READ},
+                {"数据存盘到文件", IDC_SAVE},
+                {"查看计算图形结果", IDC_VIEW_DRAWING},
+                {"查看计算报表结果", IDC_VIEW_REPORT},
+                {"计算", IDC_CALC},
+                {nullptr, 0},
+                {"将此例题加入模板库", ID_ADD_TEMPLATE},
+                {nullptr, 0},
+                {"读入CORIX岩土数据", ID_SURVEY_IMPORT},
+                {nullptr, 0},
+                {"返回", IDC_RETURN}});
+}
 
 BOOL CWideningDlg::OnInitDialog() {
   CDialog::OnInitDialog();

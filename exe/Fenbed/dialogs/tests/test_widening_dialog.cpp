@@ -1,6 +1,8 @@
 // The widening design dialog: the two tabs and the texts that follow the
 // embankment being edited, and a calculation through the dialog that leaves
 // its book and drawings in the work folder.
+#include <QMenu>
+#include <QMenuBar>
 #include <QTextDocument>
 #include <filesystem>
 #include <fstream>
@@ -147,6 +149,25 @@ TEST_F(WideningDialogTest, TabsAndTextsFollowTheEditedEmbankment) {
     item.m_nEmbankmentType = 0;
     dlg.SendMessage(WM_ITEMDATA_CHANGED, 1312, 0);
     EXPECT_EQ(dlg.m_List2.m_pPages[1], &dlg.m_FillPage);
+  });
+}
+
+// The widening dialog's menu is the subgrade dialogs' one, separators included.
+TEST_F(WideningDialogTest, MenuListsTheSubgradeCommands) {
+  CWideningData item;
+  item.SetResultFiles("&ZQ_0005");
+  RunDialog(item, [&](CWideningDlg& dlg) {
+    QMenuBar* bar = dlg.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->actions()[0]->text().toStdString(), "辅助功能");
+    QMenu* popup = bar->actions()[0]->menu();
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> entries;
+    for (QAction* a : popup->actions()) entries.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    EXPECT_EQ(entries, (std::vector<std::string>{"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果",
+                                                 "计算", "-", "将此例题加入模板库", "-", "读入CORIX岩土数据", "-",
+                                                 "返回"}));
   });
 }
 
