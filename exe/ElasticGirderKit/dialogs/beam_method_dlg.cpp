@@ -503,6 +503,7 @@ void CFlexibilityDlg::BuildLayout(CDialogLayout& l) {
 
 BOOL CFlexibilityDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  m_table.SetItem(&m_item);
   CreateEasyTable(this, &m_table, IDC_GRID, 5);
   return TRUE;
 }

@@ -39,9 +39,11 @@ class CGuoBasicTable : public CBeamGrid {
   int ReSetCellData() override;
 };
 
-// The flexibility dialog's one value t.
+// The beam values t is computed from, shown only, and the value t being edited.
 class CFlexibilityTable : public CBeamGrid {
  public:
+  void SetItem(CBeamGuoItem* item) { m_pItem = item; }
+  CBeamGuoItem* m_pItem = nullptr;
   float m_fT = 0;
   int ReSetCellData() override;
 };

@@ -24,22 +24,32 @@ CETCell* State(CETCell* c, int state) {
   return c;
 }
 const char* const kCodeHints[2] = {"执行水工砼规范SL191-2008", "执行砼规范GB50010-2010"};
+constexpr int kSafetyFactorPicture = 2022;
+const char* const kBedCoefficientHint =
+    "1. 地基的基床系数K，又称为“垫层系数”或“沉陷系数”；\n2. 基床系数可根据实验或经验数据取值，对地基厚度为H、\n"
+    "   地基压缩模量为Es的薄压缩层，基床系数K=Es/H。\n";
 const char* const kNoYes[2] = {"否", "是"};
 const char* const kSectionNames[6] = {"矩形", "工字形", "倒T形", "方空形", "圆形", "圆环形"};
 
 // The importance factor of the code in force: gamma0 of the national code, K of the hydraulic one.
-void AddImportance(CEasyTableWnd& g, int row, CBeamBaseData& b, int lie = 1) {
+// The interaction grid words its two hints slightly otherwise (`interact`).
+CETCell* AddImportance(CEasyTableWnd& g, int row, CBeamBaseData& b, int lie = 1, bool interact = false) {
+  CETCell* c = nullptr;
   if (b.codeKind == 1) {
     g.AddText(row, lie, "结构重要性系数γ0");
-    CETCell* c = Limited(g.AddFloat(row, lie + 1, &b.importanceFactor, "%.2f"), 0, 1000);
-    Hint(c, "结构重要性系数γ0：");
+    c = Limited(g.AddFloat(row, lie + 1, &b.importanceFactor, "%.2f"), 0, 1000);
+    Hint(c, interact ? "结构重要性系数γ0:" : "结构重要性系数γ0：");
     c->SetSelectList("0.9,1.0,1.1");
   } else {
     g.AddText(row, lie, "承载力安全系数K");
-    CETCell* c = Limited(g.AddFloat(row, lie + 1, &b.importanceFactor, "%.2f"), 0, 1000);
-    Hint(c, "承载力安全系数K取值，参考《水工混凝土结构设计规范》(SL 191-2008) p.12页：\n");
+    c = Limited(g.AddFloat(row, lie + 1, &b.importanceFactor, "%.2f"), 0, 1000);
+    Hint(c, interact ? "承载力安全系数K取值，参考《水工混凝土结构设计规范》（SL 191-2008）p.12页：\n"
+                     : "承载力安全系数K取值，参考《水工混凝土结构设计规范》(SL 191-2008) p.12页：\n");
     c->SetSelectList("1.00,1.15,1.20,1.35");
+    // The factor depends on the building grade and the load combination: the table shows both.
+    c->SetTiShi_BMP(kSafetyFactorPicture);
   }
+  return c;
 }
 
 // A span load's positions brought onto a span of length L (interaction kinds).
@@ -98,13 +108,16 @@ int CGuoBasicTable::ReSetCellData() {
   Hint(code, kCodeHints[b.codeKind == 1 ? 1 : 0]);
   State(code, b.reinforce ? 1 : 0);
   code->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
-  AddImportance(*this, 2, b, 3);
+  State(AddImportance(*this, 2, b, 3), b.reinforce ? 1 : 0);
   AddText(3, 3, "计算分段数(全梁)");
   Hint(Limited(AddInt(3, 4, &s.segmentCount), kGuoMinSegments, kGuoMaxSegments),
-       "注意：\n    1.计算时划分的分段数量，该参数影响结果图的精度。\n    2.一般先取20~40之间的一个数计算,查看计算结果的合理性，\n      结果不满意可考虑增加分段数。");
+       "注意：\n    1.计算时划分的分段数量，该参数影响结果图的精度。\n    2.一般先取20~40之间的一个数计算,查看计算结果的合理性，\n      结果不满意可考虑增加该值重新计算。");
   AddText(4, 3, "局载计算单元长(m)");
   Hint(Limited(AddFloat(4, 4, &s.unitLength, "%.3f"), 0.001f, std::max(s.halfLength, 0.001f)),
-       "注意：\n    1.此参数是指每个集中力代表分布荷载长度；\n    2.分布荷载简化成若干个集中力，查“郭氏表”\n      计算地基反力及梁的弯矩、剪力。");
+       "注意：\n    1.此参数是指每个集中力代表分布荷载长度；\n    2.分布荷载简化成若干个集中力，查“郭氏表”\n"
+       "      计算地基反力及梁的弯矩、剪力；\n    3.简化原则：大小等效、作用位置等效；\n"
+       "    4.分布荷载包括梁上局部分布荷载及分布边荷载；\n    5.一般可取半跨梁的1/10计算，但不应超过半跨梁\n"
+       "      的 1/5，查看计算结果的合理性，结果不满意可\n      考虑减小该值重新计算；\n    6.建议取值不小于0.01.\n");
   AddText(5, 3, "简图间距放大系数");
   Limited(AddFloat(5, 4, &b.spacingFactor, "%.1f"), 0.01f, 1e6f);
   AddText(6, 3, "交互柔度参数t");
@@ -119,10 +132,23 @@ int CGuoBasicTable::ReSetCellData() {
 
 int CFlexibilityTable::ReSetCellData() {
   ClearEasyTable();
-  static const int kBorders[] = {0, 120, 230, -1};
+  static const int kBorders[] = {0, 130, 250, -1};
   IniEasyTable(0, 0, kBorders, nullptr);
-  AddText(1, 1, "柔度t");
-  Limited(AddFloat(1, 2, &m_fT, "%.3f"), 0, 1e6f);
+  int row = 0;
+  if (m_pItem) {
+    CBeamGuoSpan& s = m_pItem->span;
+    auto shown = [&](const char* label, float* v, const char* fmt, float low) {
+      AddText(++row, 1, "%s", label);
+      State(Limited(AddFloat(row, 2, v, fmt), low, 1e6f), 2);
+    };
+    shown("梁半跨长l(m)", &s.halfLength, "%.3f", 0.001f);
+    shown("梁高h(m)", &s.height, "%.3f", 0.001f);
+    shown("梁弹性模量E(10^4~MPa)", &s.beamModulus, "%.1f", 0.001f);
+    shown("地基压缩模量E0(MPa)", &s.foundationModulus, "%.1f", 0);
+  }
+  AddText(++row, 1, "梁的柔度参数t");
+  Limited(AddFloat(row, 2, &m_fT, "%.3f"), 0, 1e6f);
+  SetHangNum(row);
   return 1;
 }
 
@@ -176,18 +202,20 @@ int CGuoLoadTable::ReSetCellData() {
     CETCell* p2 = AddFloat(row, 5, &load.P2, "%.2f");
     if (k >= 4) Hint(p2, kP2[k - 4]);
     else State(p2, 0);
+    static const char* const kX1[] = {
+        "集中力作用点到梁中点\n的距离(m)；\n作用点在梁右侧为正，\n在梁左侧为负。",
+        "集中力偶作用点到梁中\n点的距离(m)；\n作用点在梁右侧为正，\n在梁左侧为负。",
+        "左端边荷载作用点\n到梁左端的距离(m)。",
+        "右端边荷载作用点\n到梁右端的距离(m)。",
+        "左端分布边荷载的\n右端作用点到梁\n左端的距离(m)。",
+        "右端分布边荷载的\n左端作用点到梁\n右端的距离(m)。",
+        "梁上分布荷载的左端作用\n点到梁中点的距离(m)；\n作用点在梁右侧为正，\n在梁左侧为负。"};
     CETCell* x1 = AddFloat(row, 6, &load.X1, "%.3f");
-    if (k <= 1) {
-      Limited(x1, -l, l);
-      Hint(x1, k == 0 ? "集中力作用点到梁中点\n的距离(m)；\n作用点在梁右侧为正，\n在梁左侧为负。"
-                      : "集中力偶作用点到梁中\n点的距离(m)；\n作用点在梁右侧为正，\n在梁左侧为负。");
-    } else if (k == 6) {
-      Limited(x1, -l, l);
-      Hint(x1, "分布荷载左端到梁中点\n的距离(m)；\n在梁右侧为正，\n在梁左侧为负。");
-    } else {
-      Limited(x1, 0, 100 * l);
-      Hint(x1, k == 2 || k == 4 ? "左端边荷载作用点\n到梁左端的距离(m)。" : "右端边荷载作用点\n到梁右端的距离(m)。");
-    }
+    const bool onBeam = k <= 1 || k == 6;
+    Limited(x1, onBeam ? -l : 0, onBeam ? l : 100 * l);
+    Hint(x1, kX1[k]);
+    // The length a load on the beam may have depends on where it starts.
+    x1->AddReact(ETCELL_REACT_RESETCELL);
     CETCell* x2 = AddFloat(row, 7, &load.X2, "%.3f");
     if (k >= 4) {
       Hint(x2, "分布荷载的作用长度(m)。");
@@ -272,7 +300,7 @@ int CReinforceTable::ReSetCellData() {
   AddText(++row, 1, "配筋调整系数");
   CETCell* a = Limited(AddFloat(row, 2, &r.adjustFactor, "%.2f"), 0.1f, 1000);
   a->SetSelectList("0.5, 0.6, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.0, 2.5");
-  Hint(a, "计算所得配筋面积乘以此系数。");
+  Hint(a, "配筋调整系数：\n选筋面积=计算配筋面积*调整系数。");
   if (m_nMode == 2 && !on) {
     AddText(++row, 1, " ");
     State(AddText(row, 2, "---"), 2);
@@ -699,15 +727,14 @@ int CInteractParamTable::ReSetCellData() {
     Limited(AddFloat(row, 2, &b.beamUnitWeight, "%.2f"), 0, 1e6f);
     AddText(++row, 1, "最小单元长度(m)");
     Hint(Limited(AddFloat(row, 2, &b.minElementLength, "%.3f"), 0.001f, 1e6f),
-         "注：\n  1.如果跨长/单元最小长度>100，\n    则单元最小长度 = 跨长/100！\n  2.如果跨长/单元最小长度<5，\n    则单元最小长度 = 跨长/5！");
+         "注：\n  1.如果跨长/单元最小长度>100，\n    则单元最小长度 = 跨长/100！\n  2.如果跨长/单元最小长度<5，\n    则单元最小长度 = 跨长/5！\n  3.建议最好整等分梁跨\n");
     AddText(++row, 1, "简图间距放大系数");
     Limited(AddFloat(row, 2, &b.spacingFactor, "%.1f"), 0.01f, 1e6f);
   } else {
     SetTableState(concrete ? 1 : 0);
     AddText(++row, 1, "是否配筋");
     State(AddCheck(row, 2, &b.reinforce), concrete ? 1 : 0)->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
-    AddImportance(*this, ++row, b);
-    State(GetCell(row, 2), b.reinforce ? 1 : 0);
+    State(AddImportance(*this, ++row, b, 1, true), b.reinforce ? 1 : 0);
   }
   SetHangNum(row);
   return 1;

@@ -187,7 +187,7 @@ TEST(GuoWindow, FlexibilityDialogComputesTAndOnlyApplyStoresIt) {
           auto* flex = dynamic_cast<CFlexibilityDlg*>(&f);
           if (!flex) return static_cast<int>(IDCANCEL);
           Press(f, CFlexibilityDlg::IDC_COMPUTE);
-          shown = flex->m_table.Text(1, 2).GetString();
+          shown = flex->m_table.Text(5, 2).GetString();
           Press(f, c.button);
           return f.GetModalResult();
         });
