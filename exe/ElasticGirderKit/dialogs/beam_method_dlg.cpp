@@ -674,6 +674,7 @@ void CInteractMethodDlg::CreatePages() {
   };
   basic.onCellButton = [this](int row, int, int code) {
     if (code == kSectionButton) OnSection(row);
+    else if (code == kDepthButton) OnCompressionDepth();
   };
   basic.onCurrentRow = [this](int row, CWnd* grid) {
     if (grid == &m_spans && row >= 1 && row <= static_cast<int>(m_item.spans.size())) m_item.currentSpan = row - 1;

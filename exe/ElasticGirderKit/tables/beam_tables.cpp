@@ -337,8 +337,7 @@ int CWinklerSpanTable::ReSetCellData() {
       Hint(AddFloat(row, 6, &s.area, "%.3f"),
            "截面默认为矩形，当截面底宽与高度发生变化时，\n系统自动按A=B*H计算截面面积；如果不是矩形截面，\n则直接输入截面面积。该值影响自重的计算");
       AddFloat(row, 7, &s.unitWeight, "%.2f")->AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
-      Hint(AddFloat(row, 8, &s.bedCoefficient, "%.1f"),
-           "1. 地基的基床系数K，又称为“垫层系数”或“沉陷系数”；\n2. 基床系数可根据实验或经验数据取值，对地基厚度为H、\n   地基压缩模量为Es的薄压缩层，基床系数K=Es/H。\n")
+      Hint(AddFloat(row, 8, &s.bedCoefficient, "%.1f"), kBedCoefficientHint)
           ->AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
       AddFloat(row, 9, &s.poisson, "%.2f");
       AddFloat(row, 10, &s.modulus, "%.1f");
@@ -514,8 +513,8 @@ int CBeamSupportTable::ReSetCellData() {
   if (!m_pItem) return 0;
   CBeamInteractItem& it = *m_pItem;
   static const int kTwo[] = {0, 60, 120, -1};
-  static const int kModel[] = {0, 60, 150, -1};
-  static const int kLayers[] = {0, 60, 100, 190, 240, -1};
+  static const int kModel[] = {0, 60, 140, -1};
+  static const int kLayers[] = {0, 60, 100, 185, 256, -1};
   AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
   switch (m_nMode) {
     case 1:
@@ -531,14 +530,28 @@ int CBeamSupportTable::ReSetCellData() {
     case 3:
       IniEasyTable(0, 0, kModel, nullptr);
       AddText(1, 1, "地基模型");
-      AddInt(1, 2, &it.model, 4, kInteractModelNames)->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
+      // The half-plane model is not offered for new input.
+      Hint(AddInt(1, 2, &it.model, 3, kInteractModelNames),
+           "注：\n   1. 文克尔地基模型假定地基任一点所受的压力p和该点\n      的地基变形s成正比，而p不影响该点以外的变形；\n"
+           "      适用于抗剪强度较低且压缩层较薄的地基。\n   2. 弹性半空间是指地基为弹性半空间的空间问题；\n"
+           "      工程例子有条形基础或狭长筏基、箱形基础。\n   3. 分层总和法即为有限压缩层法，其计算深度H按分层\n"
+           "      总和法的规定确定,这种模型能反映基底以下各土层\n      的特性变化，能得到比较满意的结果。")
+          ->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
       break;
     case 4: {
       IniEasyTable(0, 0, kLayers, nullptr);
+      // Layers and a compression depth mean something only to the layer-wise summation.
+      const int state = it.model == 2 ? 1 : 0;
       AddText(1, 1, "土层数");
-      Limited(AddInt(1, 2, &it.base.layerCount), 1, kBeamMaxLayers)->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
+      CETCell* count = Limited(AddInt(1, 2, &it.base.layerCount), 1, kBeamMaxLayers);
+      count->SetSelectList("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
+      Hint(count, "注意：\n    最多输入50层     ");
+      State(count, state)->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
       AddText(1, 3, "压缩层深度(m)");
-      Limited(AddFloat(1, 4, &it.base.compressionDepth, "%.3f"), 0.001f, 1e6f);
+      CETCell* depth = Limited(AddFloat(1, 4, &it.base.compressionDepth, "%.3f"), 0.01f, 1e8f);
+      depth->SetButton(1, kDepthButton);
+      Hint(depth, "点击右边按扭，\n可自动计算该值。");
+      State(depth, state)->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
       break;
     }
     default: {
@@ -579,33 +592,33 @@ int CSoilLayerTable::ReSetCellData() {
   ClearEasyTable();
   if (!m_pItem) return 0;
   CBeamInteractBaseData& b = m_pItem->base;
-  AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
-  if (m_pItem->model != 2) {
-    static const int kBorders[] = {0, 170, 260, -1};
-    IniEasyTable(0, 0, kBorders, nullptr);
-    if (m_pItem->model == 0) {
-      AddText(1, 1, "基床系数K(kN/m^3~)");
-      Limited(AddFloat(1, 2, &b.bedCoefficient, "%.1f"), 0.001f, 1e10f);
-      SetHangNum(1);
-    } else {
-      AddText(1, 1, "地基变形模量E`0~(MPa)");
-      Limited(AddFloat(1, 2, &b.foundationModulus, "%.2f"), 0.001f, 1e6f);
-      AddText(2, 1, "地基泊松比μ`0~");
-      Limited(AddFloat(2, 2, &b.foundationPoisson, "%.2f"), 0, 0.499f);
-      SetHangNum(2);
-    }
+  static const int kBorders[] = {0, 60, 140, 240, 325, -1};
+  const int model = m_pItem->model;
+  if (model != 2) {
+    static const char* const kTitles[] = {"层号", "基床系数K\n(kN/m^3~)", "地基变形模量\nE0(MPa)", "地基泊松比\nu0"};
+    IniEasyTable(0, 0, kBorders, kTitles);
+    SetTitleHeight(40);
+    AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
+    AddText(1, 1, "  %d", 1);
+    CETCell* k = Limited(AddFloat(1, 2, &b.bedCoefficient, "%.1f"), 0.1f, 1e6f);
+    Hint(k, kBedCoefficientHint);
+    State(k, model == 0 ? 1 : 0)->AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
+    State(Limited(AddFloat(1, 3, &b.foundationModulus, "%.1f"), 0.1f, 1e6f), model == 0 ? 0 : 1);
+    // A ratio of a half or more is no solid's: the half-space formulas turn it into a negative stiffness.
+    State(Limited(AddFloat(1, 4, &b.foundationPoisson, "%.2f"), 0.01f, 0.499f), model == 0 ? 0 : 1);
+    SetHangNum(1);
     return 1;
   }
-  static const int kBorders[] = {0, 50, 130, 220, 320, -1};
-  static const char* const kTitles[] = {"层号", "土类", "层厚(m)", "压缩模量Es(MPa)"};
+  static const char* const kTitles[] = {"层号", "土类名称", "土层厚\n(m)", "地基压缩模量\nEs(MPa)"};
   IniEasyTable(0, 0, kBorders, kTitles);
-  SetTitleHeight(25);
+  SetTitleHeight(40);
+  AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
   const int n = std::clamp(b.layerCount, 1, kBeamMaxLayers);
   for (int i = 0; i < n; ++i) {
     AddText(i + 1, 1, "  %d", i + 1);
     AddInt(i + 1, 2, &b.layerSoilKind[i], 17, kSoilKindNames);
     Limited(AddFloat(i + 1, 3, &b.layerThickness[i], "%.3f"), 0.001f, 1e6f);
-    Limited(AddFloat(i + 1, 4, &b.layerEs[i], "%.2f"), 0.00001f, 1e6f);
+    Limited(AddFloat(i + 1, 4, &b.layerEs[i], "%.1f"), 0.1f, 1e6f);
   }
   SetHangNum(n);
   return 1;

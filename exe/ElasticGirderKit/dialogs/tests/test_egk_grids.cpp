@@ -138,4 +138,51 @@ TEST(ReinforcementGrids, TheHintsSayWhatTheFactorsDo) {
   EXPECT_EQ(Hint(code, 2, 2), "结构重要性系数γ0:");
 }
 
+TEST(FoundationGrids, LayersAndDepthAreEditableOnlyForTheLayerWiseSummation) {
+  for (int model = 0; model < 3; ++model) {
+    CBeamInteractItem item;
+    item.model = model;
+    CBeamSupportTable g;
+    g.SetItemAndMode(&item, 4);
+    g.ReSetCellData();
+    const int editable = model == 2 ? 1 : 0;
+    EXPECT_EQ(State(g, 1, 2), editable) << model;
+    EXPECT_EQ(State(g, 1, 4), editable) << model;
+    EXPECT_EQ(g.GetCell(1, 4)->GetButtonCode(), egk_gui::kDepthButton);
+    EXPECT_EQ(g.GetCell(1, 2)->GetSelectList().size(), 20u);
+  }
+  CBeamInteractItem item;
+  CBeamSupportTable m;
+  m.SetItemAndMode(&item, 3);
+  m.ReSetCellData();
+  EXPECT_EQ(m.GetCell(1, 2)->GetEntryCount(), 3) << "the half-plane model is not offered";
+}
+
+TEST(FoundationGrids, TheFoundationRowShowsAllThreeValuesWithOnlyTheModelsOwnEditable) {
+  struct Case {
+    int model;
+    int bed, modulus, poisson;
+  } cases[] = {{0, 1, 0, 0}, {1, 0, 1, 1}};
+  for (const Case& c : cases) {
+    CBeamInteractItem item;
+    item.model = c.model;
+    CSoilLayerTable g;
+    g.m_pItem = &item;
+    g.ReSetCellData();
+    ASSERT_EQ(g.GetHangNum(), 1);
+    EXPECT_EQ(State(g, 1, 2), c.bed) << c.model;
+    EXPECT_EQ(State(g, 1, 3), c.modulus) << c.model;
+    EXPECT_EQ(State(g, 1, 4), c.poisson) << c.model;
+    EXPECT_NE(Hint(g, 1, 2).find("基床系数K=Es/H"), std::string::npos);
+  }
+  CBeamInteractItem layered;
+  layered.model = 2, layered.base.layerCount = 3;
+  CSoilLayerTable g;
+  g.m_pItem = &layered;
+  g.ReSetCellData();
+  EXPECT_EQ(g.GetHangNum(), 3);
+  EXPECT_EQ(g.GetCell(3, 2)->GetEntryCount(), 17);
+  EXPECT_FLOAT_EQ(g.GetCell(3, 4)->GetLow(), 0.1f);
+}
+
 }  // namespace
