@@ -319,7 +319,7 @@ int CWinklerSpanTable::ReSetCellData() {
   static const int kBorders[] = {0, 42, 102, 177, 240, 303, 366, 429, 504, 567, 642, 700, -1};
   static const char* const kTitles[] = {"编号",         "跨长\n(m)",          "惯性矩\n(10^-4~m^4~)", "截面底宽\n(m)",
                                         "截面高度\n(m)", "截面面积\n(m^2~)",    "材料容重\n(kN/m^3~)",  "基床系数\n(kN/m^3~)",
-                                        "泊松比",       "梁弹性模量\n(MPa)", "支撑类型"};
+                                        "泊松比",       "梁弹性模量\n(MPa)", "支撑"};
   IniEasyTable(0, 0, kBorders, kTitles);
   SetTitleHeight(40);
   const int n = static_cast<int>(it.spans.size());
