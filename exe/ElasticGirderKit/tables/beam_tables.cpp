@@ -53,11 +53,16 @@ CETCell* AddImportance(CEasyTableWnd& g, int row, CBeamBaseData& b, int lie = 1,
 }
 
 // A span load's positions brought onto a span of length L (interaction kinds).
-void KeepOnSpan(CBeamLoad& l, float L) {
+// A span made shorter moves a local load back so that it keeps its length;
+// a load being edited keeps its start and gives up length (`keepLength` false).
+void KeepOnSpan(CBeamLoad& l, float L, bool keepLength = false) {
   const float limit = l.kind == 4 ? L / 2 : L;
   if (l.X1 > limit) l.X1 = limit;
   if (l.X1 < 0) l.X1 = 0;
-  if (l.kind == 5 && l.X1 + l.X2 > L) l.X2 = std::max(L - l.X1, 0.0f);
+  if (l.kind == 5 && l.X1 + l.X2 > L) {
+    if (keepLength) l.X1 = std::max(L - l.X2, 0.0f);
+    if (l.X1 + l.X2 > L) l.X2 = std::max(L - l.X1, 0.0f);
+  }
 }
 }  // namespace
 
@@ -485,7 +490,7 @@ int CBeamSpanTable::ReSetCellData() {
   for (int i = 0; i < n; ++i) {
     CBeamSpanEx& s = it.spans[static_cast<size_t>(i)];
     const int row = i + 1;
-    for (auto& l : s.loads) KeepOnSpan(*l, s.length);
+    for (auto& l : s.loads) KeepOnSpan(*l, s.length, true);
     AddText(row, 1, "  %d", row);
     CETCell* len = Limited(AddFloat(row, 2, &s.length, "%.3f"), 0.01f, 1000);
     len->AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);

@@ -186,3 +186,45 @@ TEST(FoundationGrids, TheFoundationRowShowsAllThreeValuesWithOnlyTheModelsOwnEdi
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InteractionGrids, AShortenedSpanMovesItsLoadsBackWhileTheLoadGridShortensTheLoad) {
+  struct Case {
+    int kind;
+    float X1, X2;
+    float spanX1, spanX2;  // after the span grid
+    float loadX1, loadX2;  // after the load grid
+  } cases[] = {
+      {4, 4, 0, 3, 0, 3, 0},  // a trapezoid's ramps end at mid-span
+      {5, 5, 3, 3, 3, 5, 1},
+      {5, 2, 9, 0, 6, 2, 4},  // longer than the span: it starts at the left end and ends at the right
+      {0, 7, 0, 6, 0, 6, 0},
+  };
+  for (const Case& c : cases) {
+    for (int grid = 0; grid < 2; ++grid) {
+      CBeamInteractItem item;
+      item.spans.resize(1);
+      item.spans[0].length = 6;
+      item.spans[0].loads.clear();
+      auto l = std::make_unique<CBeamLoad>();
+      l->kind = c.kind, l->P1 = 10, l->X1 = c.X1, l->X2 = c.X2;
+      item.spans[0].loads.push_back(std::move(l));
+      if (grid == 0) {
+        CBeamSpanTable g;
+        g.m_pItem = &item;
+        g.ReSetCellData();
+      } else {
+        item.currentLoadGroup = 2;
+        CBeamLoadTableEx g;
+        g.SetItemAndMode(&item, 3);
+        g.ReSetCellData();
+      }
+      const CBeamLoad& after = *item.spans[0].loads[0];
+      EXPECT_FLOAT_EQ(after.X1, grid == 0 ? c.spanX1 : c.loadX1) << c.kind << " " << c.X1 << " grid " << grid;
+      EXPECT_FLOAT_EQ(after.X2, grid == 0 ? c.spanX2 : c.loadX2) << c.kind << " " << c.X1 << " grid " << grid;
+    }
+  }
+}
+
+}  // namespace
