@@ -595,10 +595,12 @@ void CWinklerMethodDlg::PreviewClick(float x) {
 
 void CWinklerMethodDlg::OnAddSpan() {
   if (m_item.spans.size() >= static_cast<size_t>(kWinklerMaxSpans)) return;
-  CBeamSpan s = m_item.spans.empty() ? CBeamSpan() : m_item.spans.back();
-  s.loads.clear();
-  m_item.spans.push_back(s);
+  // The beam grows by a span like its last one, loads included, and keeps
+  // its end support at the new end; the old end becomes an inner node.
   m_item.supports.resize(m_item.spans.size() + 1, 0);
+  const int endSupport = m_item.supports.back();
+  m_item.spans.push_back(m_item.spans.empty() ? CBeamSpan() : CBeamSpan(m_item.spans.back()));
+  m_item.supports.push_back(endSupport);
   DrawPreview();
   RefreshPages();
 }

@@ -385,10 +385,11 @@ void CWinklerSpanTable::DealChangeData(int hang, int lie, CString str) {
 
 int CWinklerSpanTable::DealMenuCmdAdd() {
   if (!m_pItem || m_pItem->spans.size() >= static_cast<size_t>(kWinklerMaxSpans)) return 0;
-  CBeamSpan s = m_pItem->spans.empty() ? CBeamSpan() : m_pItem->spans.back();
-  s.loads.clear();
-  m_pItem->spans.push_back(s);
+  // As the page's "+": a copy of the last span, loads included, the end support kept at the end.
   m_pItem->supports.resize(m_pItem->spans.size() + 1, 0);
+  const int endSupport = m_pItem->supports.back();
+  m_pItem->spans.push_back(m_pItem->spans.empty() ? CBeamSpan() : CBeamSpan(m_pItem->spans.back()));
+  m_pItem->supports.push_back(endSupport);
   NotifyBoth();
   return 1;
 }

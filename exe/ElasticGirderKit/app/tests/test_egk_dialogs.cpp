@@ -272,6 +272,39 @@ TEST(WinklerWindow, TwoSpansShowThreeRowsTheLastWithDashes) {
   EXPECT_EQ(support, "自由");
 }
 
+// "+" appends a copy of the last span with its loads and repeats the end
+// support at the new end; with one span "-" is off.
+TEST(WinklerWindow, PlusCopiesTheLastSpanWithItsLoadsAndKeepsTheEndSupportAtTheEnd) {
+  struct Case {
+    std::vector<int> supports, grown;
+  } cases[] = {{{2, 0}, {2, 0, 0}}, {{0, 2}, {0, 2, 2}}};
+  for (const Case& c : cases) {
+    TempDir work("egk_winkler_add_span");
+    CBeamWinklerItem item;
+    item.spans.resize(1);
+    item.spans[0].length = 6;
+    item.spans[0].loads.clear();
+    item.spans[0].loads.push_back(Load(1, 20, 1, 30, 4));
+    item.supports = c.supports;
+    item.currentSpan = 0;
+    bool deleteEnabled = true;
+    WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
+                                  [&](CWinklerMethodDlg& d) {
+                                    deleteEnabled = d.m_pages[0]->GetDlgItem(CWinklerMethodDlg::IDC_DELETE_SPAN)
+                                                        ->IsWindowEnabled();
+                                    Press(*d.m_pages[0], CWinklerMethodDlg::IDC_ADD_SPAN);
+                                  });
+    EXPECT_FALSE(deleteEnabled) << "one span";
+    ASSERT_EQ(item.spans.size(), 2u);
+    EXPECT_EQ(item.supports, c.grown);
+    EXPECT_FLOAT_EQ(item.spans[1].length, 6);
+    ASSERT_EQ(item.spans[1].loads.size(), 1u);
+    EXPECT_FLOAT_EQ(item.spans[1].loads[0]->P2, 30);
+    EXPECT_FLOAT_EQ(item.spans[1].loads[0]->X2, 4);
+    EXPECT_EQ(item.spans[0].loads.size(), 1u);
+  }
+}
+
 // Inside span 2 it becomes current; left of the beam, right of it or on the
 // boundary between the spans nothing changes.
 TEST(WinklerWindow, AClickInsideASpanMakesItCurrentAndNowhereElse) {
