@@ -776,10 +776,9 @@ void CInteractMethodDlg::PreviewClick(float x) {
 
 void CInteractMethodDlg::OnAddSpan() {
   if (m_item.spans.size() >= static_cast<size_t>(kInteractMaxSpans)) return;
-  CBeamSpanEx s = m_item.spans.empty() ? CBeamSpanEx() : m_item.spans.back();
-  s.ClearLoads();
-  s.section.CalcProperties();
-  m_item.spans.push_back(s);
+  // A copy of the last span with its section, supports and loads (the copy
+  // recomputes the section's properties).
+  m_item.spans.push_back(m_item.spans.empty() ? CBeamSpanEx() : CBeamSpanEx(m_item.spans.back()));
   DrawPreview();
   RefreshPages();
 }

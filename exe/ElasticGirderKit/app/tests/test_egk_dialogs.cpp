@@ -527,6 +527,29 @@ TEST(InteractWindow, PlusAddsAForceOfTheChosenListAndThePictureShowsTheRowClicke
 }
 
 // The section button of span 1: OK copies the edited section in, Cancel leaves it.
+// "+" on the basic page appends a copy of the last span: length, section,
+// right support and loads.
+TEST(InteractWindow, PlusCopiesTheLastSpanWithItsSectionSupportAndLoads) {
+  TempDir work("egk_interact_add_span");
+  CBeamInteractItem item;
+  item.spans.resize(1);
+  CBeamSpanEx& last = item.spans[0];
+  last.length = 7, last.rightSupport = 1, last.section.m_nType = 2;
+  last.ClearLoads();
+  last.loads.push_back(Load(5, 15, 1, 25, 3));
+  WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+                                 [&](CInteractMethodDlg& d) { Press(*d.m_pages[0], CInteractMethodDlg::IDC_ADD_SPAN); });
+  ASSERT_EQ(item.spans.size(), 2u);
+  const CBeamSpanEx& added = item.spans[1];
+  EXPECT_FLOAT_EQ(added.length, 7);
+  EXPECT_EQ(added.rightSupport, 1);
+  EXPECT_EQ(added.section.m_nType, 2);
+  ASSERT_EQ(added.loads.size(), 1u);
+  EXPECT_EQ(added.loads[0]->kind, 5);
+  EXPECT_FLOAT_EQ(added.loads[0]->X2, 3);
+  EXPECT_EQ(item.spans[0].loads.size(), 1u);
+}
+
 TEST(InteractWindow, SectionDialogOkCopiesTheSectionAndCancelLeavesIt) {
   struct Case {
     UINT button;
