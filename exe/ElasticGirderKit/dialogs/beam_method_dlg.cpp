@@ -550,6 +550,7 @@ void CWinklerMethodDlg::CreatePages() {
       m_item.currentSpan = row - 1;
       m_loads.UpdateTable();
       UpdateButtons();
+      DrawPreview();  // the sketch marks the current span
     }
   };
   CBeamPage& other = NewPage(271, "其它信息");
@@ -679,7 +680,9 @@ void CInteractMethodDlg::CreatePages() {
     else if (code == kDepthButton) OnCompressionDepth();
   };
   basic.onCurrentRow = [this](int row, CWnd* grid) {
-    if (grid == &m_spans && row >= 1 && row <= static_cast<int>(m_item.spans.size())) m_item.currentSpan = row - 1;
+    if (grid != &m_spans || row < 1 || row > static_cast<int>(m_item.spans.size())) return;
+    m_item.currentSpan = row - 1;
+    DrawPreview();  // the sketch marks the current span
   };
   basic.onDoubleClick = [this](UINT flags, CPoint p) { OnToggleMode(flags, p); };
 

@@ -305,6 +305,38 @@ TEST(WinklerWindow, PlusCopiesTheLastSpanWithItsLoadsAndKeepsTheEndSupportAtTheE
   }
 }
 
+// A click on the second row of the span grid makes span 2 current and the
+// sketch, which marks the current span, is drawn again.
+// (The same for the interaction method's span grid.)
+template <class D>
+bool SecondRowRedraws(D& d) {
+  const CBase_SGT* before = d.m_pPreview.get();
+  suite_test::ShowForInput(d.m_spans.m_hWnd->window());
+  const CPoint mid = d.m_spans.GetHangLieRect(2, 1).CenterPoint();
+  suite_test::ClickThroughWindow(d.m_spans.m_hWnd, QPoint(mid.x, mid.y));
+  return d.m_pPreview.get() != before;
+}
+
+TEST(WinklerWindow, ChoosingASpanInItsGridRedrawsTheSketch) {
+  TempDir work("egk_winkler_grid_row");
+  CBeamWinklerItem item = TwoSpans();
+  bool redrawn = false;
+  WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
+                                [&](CWinklerMethodDlg& d) { redrawn = SecondRowRedraws(d); });
+  EXPECT_EQ(item.currentSpan, 1);
+  EXPECT_TRUE(redrawn);
+
+  TempDir work2("egk_interact_grid_row");
+  CBeamInteractItem interact;
+  interact.spans.resize(2);
+  interact.currentSpan = 0;
+  redrawn = false;
+  WithWindow<CInteractMethodDlg>(work2.Folder(), [&] { return RunInteractDialog(interact, "&EGKIT_0003", nullptr); },
+                                 [&](CInteractMethodDlg& d) { redrawn = SecondRowRedraws(d); });
+  EXPECT_EQ(interact.currentSpan, 1);
+  EXPECT_TRUE(redrawn) << "interaction";
+}
+
 // Inside span 2 it becomes current; left of the beam, right of it or on the
 // boundary between the spans nothing changes.
 TEST(WinklerWindow, AClickInsideASpanMakesItCurrentAndNowhereElse) {
