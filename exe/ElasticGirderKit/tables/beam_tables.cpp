@@ -536,8 +536,9 @@ int CBeamSupportTable::ReSetCellData() {
     case 3:
       IniEasyTable(0, 0, kModel, nullptr);
       AddText(1, 1, "地基模型");
-      // The half-plane model is not offered for new input.
-      Hint(AddInt(1, 2, &it.model, 3, kInteractModelNames),
+      // The half-plane model is not offered for new input; an item read with
+      // it still shows it, rather than a model it does not have.
+      Hint(AddInt(1, 2, &it.model, it.model == 3 ? 4 : 3, kInteractModelNames),
            "注：\n   1. 文克尔地基模型假定地基任一点所受的压力p和该点\n      的地基变形s成正比，而p不影响该点以外的变形；\n"
            "      适用于抗剪强度较低且压缩层较薄的地基。\n   2. 弹性半空间是指地基为弹性半空间的空间问题；\n"
            "      工程例子有条形基础或狭长筏基、箱形基础。\n   3. 分层总和法即为有限压缩层法，其计算深度H按分层\n"

@@ -156,6 +156,9 @@ TEST(FoundationGrids, LayersAndDepthAreEditableOnlyForTheLayerWiseSummation) {
   m.SetItemAndMode(&item, 3);
   m.ReSetCellData();
   EXPECT_EQ(m.GetCell(1, 2)->GetEntryCount(), 3) << "the half-plane model is not offered";
+  item.model = 3;
+  m.ReSetCellData();
+  EXPECT_EQ(std::string(m.Text(1, 2).GetString()), kInteractModelNames[3]) << "an item read with it shows it";
 }
 
 TEST(FoundationGrids, TheFoundationRowShowsAllThreeValuesWithOnlyTheModelsOwnEditable) {
