@@ -503,6 +503,7 @@ void CFlexibilityDlg::BuildLayout(CDialogLayout& l) {
 
 BOOL CFlexibilityDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  m_table.SetItem(&m_item);
   CreateEasyTable(this, &m_table, IDC_GRID, 5);
   return TRUE;
 }
@@ -549,6 +550,7 @@ void CWinklerMethodDlg::CreatePages() {
       m_item.currentSpan = row - 1;
       m_loads.UpdateTable();
       UpdateButtons();
+      DrawPreview();  // the sketch marks the current span
     }
   };
   CBeamPage& other = NewPage(271, "其它信息");
@@ -594,10 +596,12 @@ void CWinklerMethodDlg::PreviewClick(float x) {
 
 void CWinklerMethodDlg::OnAddSpan() {
   if (m_item.spans.size() >= static_cast<size_t>(kWinklerMaxSpans)) return;
-  CBeamSpan s = m_item.spans.empty() ? CBeamSpan() : m_item.spans.back();
-  s.loads.clear();
-  m_item.spans.push_back(s);
+  // The beam grows by a span like its last one, loads included, and keeps
+  // its end support at the new end; the old end becomes an inner node.
   m_item.supports.resize(m_item.spans.size() + 1, 0);
+  const int endSupport = m_item.supports.back();
+  m_item.spans.push_back(m_item.spans.empty() ? CBeamSpan() : CBeamSpan(m_item.spans.back()));
+  m_item.supports.push_back(endSupport);
   DrawPreview();
   RefreshPages();
 }
@@ -673,9 +677,12 @@ void CInteractMethodDlg::CreatePages() {
   };
   basic.onCellButton = [this](int row, int, int code) {
     if (code == kSectionButton) OnSection(row);
+    else if (code == kDepthButton) OnCompressionDepth();
   };
   basic.onCurrentRow = [this](int row, CWnd* grid) {
-    if (grid == &m_spans && row >= 1 && row <= static_cast<int>(m_item.spans.size())) m_item.currentSpan = row - 1;
+    if (grid != &m_spans || row < 1 || row > static_cast<int>(m_item.spans.size())) return;
+    m_item.currentSpan = row - 1;
+    DrawPreview();  // the sketch marks the current span
   };
   basic.onDoubleClick = [this](UINT flags, CPoint p) { OnToggleMode(flags, p); };
 
@@ -772,10 +779,9 @@ void CInteractMethodDlg::PreviewClick(float x) {
 
 void CInteractMethodDlg::OnAddSpan() {
   if (m_item.spans.size() >= static_cast<size_t>(kInteractMaxSpans)) return;
-  CBeamSpanEx s = m_item.spans.empty() ? CBeamSpanEx() : m_item.spans.back();
-  s.ClearLoads();
-  s.section.CalcProperties();
-  m_item.spans.push_back(s);
+  // A copy of the last span with its section, supports and loads (the copy
+  // recomputes the section's properties).
+  m_item.spans.push_back(m_item.spans.empty() ? CBeamSpanEx() : CBeamSpanEx(m_item.spans.back()));
   DrawPreview();
   RefreshPages();
 }

@@ -16,6 +16,8 @@ constexpr UINT kCurrentRow = 0x1611;
 constexpr UINT kCellButton = 0x1617;
 // The button code of a span's section cell.
 constexpr int kSectionButton = 206;
+// The button code of the compression depth's cell.
+constexpr int kDepthButton = 1012;
 // G_guifan of a beam record's code kind.
 int EditionOf(int codeKind);
 }  // namespace egk_gui
@@ -39,9 +41,11 @@ class CGuoBasicTable : public CBeamGrid {
   int ReSetCellData() override;
 };
 
-// The flexibility dialog's one value t.
+// The beam values t is computed from, shown only, and the value t being edited.
 class CFlexibilityTable : public CBeamGrid {
  public:
+  void SetItem(CBeamGuoItem* item) { m_pItem = item; }
+  CBeamGuoItem* m_pItem = nullptr;
   float m_fT = 0;
   int ReSetCellData() override;
 };

@@ -24,30 +24,45 @@ CETCell* State(CETCell* c, int state) {
   return c;
 }
 const char* const kCodeHints[2] = {"执行水工砼规范SL191-2008", "执行砼规范GB50010-2010"};
+constexpr int kSafetyFactorPicture = 2022;
+const char* const kBedCoefficientHint =
+    "1. 地基的基床系数K，又称为“垫层系数”或“沉陷系数”；\n2. 基床系数可根据实验或经验数据取值，对地基厚度为H、\n"
+    "   地基压缩模量为Es的薄压缩层，基床系数K=Es/H。\n";
 const char* const kNoYes[2] = {"否", "是"};
 const char* const kSectionNames[6] = {"矩形", "工字形", "倒T形", "方空形", "圆形", "圆环形"};
 
 // The importance factor of the code in force: gamma0 of the national code, K of the hydraulic one.
-void AddImportance(CEasyTableWnd& g, int row, CBeamBaseData& b, int lie = 1) {
+// The interaction grid words its two hints slightly otherwise (`interact`).
+CETCell* AddImportance(CEasyTableWnd& g, int row, CBeamBaseData& b, int lie = 1, bool interact = false) {
+  CETCell* c = nullptr;
   if (b.codeKind == 1) {
     g.AddText(row, lie, "结构重要性系数γ0");
-    CETCell* c = Limited(g.AddFloat(row, lie + 1, &b.importanceFactor, "%.2f"), 0, 1000);
-    Hint(c, "结构重要性系数γ0：");
+    c = Limited(g.AddFloat(row, lie + 1, &b.importanceFactor, "%.2f"), 0, 1000);
+    Hint(c, interact ? "结构重要性系数γ0:" : "结构重要性系数γ0：");
     c->SetSelectList("0.9,1.0,1.1");
   } else {
     g.AddText(row, lie, "承载力安全系数K");
-    CETCell* c = Limited(g.AddFloat(row, lie + 1, &b.importanceFactor, "%.2f"), 0, 1000);
-    Hint(c, "承载力安全系数K取值，参考《水工混凝土结构设计规范》(SL 191-2008) p.12页：\n");
+    c = Limited(g.AddFloat(row, lie + 1, &b.importanceFactor, "%.2f"), 0, 1000);
+    Hint(c, interact ? "承载力安全系数K取值，参考《水工混凝土结构设计规范》（SL 191-2008）p.12页：\n"
+                     : "承载力安全系数K取值，参考《水工混凝土结构设计规范》(SL 191-2008) p.12页：\n");
     c->SetSelectList("1.00,1.15,1.20,1.35");
+    // The factor depends on the building grade and the load combination: the table shows both.
+    c->SetTiShi_BMP(kSafetyFactorPicture);
   }
+  return c;
 }
 
 // A span load's positions brought onto a span of length L (interaction kinds).
-void KeepOnSpan(CBeamLoad& l, float L) {
+// A span made shorter moves a local load back so that it keeps its length;
+// a load being edited keeps its start and gives up length (`keepLength` false).
+void KeepOnSpan(CBeamLoad& l, float L, bool keepLength = false) {
   const float limit = l.kind == 4 ? L / 2 : L;
   if (l.X1 > limit) l.X1 = limit;
   if (l.X1 < 0) l.X1 = 0;
-  if (l.kind == 5 && l.X1 + l.X2 > L) l.X2 = std::max(L - l.X1, 0.0f);
+  if (l.kind == 5 && l.X1 + l.X2 > L) {
+    if (keepLength) l.X1 = std::max(L - l.X2, 0.0f);
+    if (l.X1 + l.X2 > L) l.X2 = std::max(L - l.X1, 0.0f);
+  }
 }
 }  // namespace
 
@@ -98,13 +113,16 @@ int CGuoBasicTable::ReSetCellData() {
   Hint(code, kCodeHints[b.codeKind == 1 ? 1 : 0]);
   State(code, b.reinforce ? 1 : 0);
   code->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
-  AddImportance(*this, 2, b, 3);
+  State(AddImportance(*this, 2, b, 3), b.reinforce ? 1 : 0);
   AddText(3, 3, "计算分段数(全梁)");
   Hint(Limited(AddInt(3, 4, &s.segmentCount), kGuoMinSegments, kGuoMaxSegments),
-       "注意：\n    1.计算时划分的分段数量，该参数影响结果图的精度。\n    2.一般先取20~40之间的一个数计算,查看计算结果的合理性，\n      结果不满意可考虑增加分段数。");
+       "注意：\n    1.计算时划分的分段数量，该参数影响结果图的精度。\n    2.一般先取20~40之间的一个数计算,查看计算结果的合理性，\n      结果不满意可考虑增加该值重新计算。");
   AddText(4, 3, "局载计算单元长(m)");
   Hint(Limited(AddFloat(4, 4, &s.unitLength, "%.3f"), 0.001f, std::max(s.halfLength, 0.001f)),
-       "注意：\n    1.此参数是指每个集中力代表分布荷载长度；\n    2.分布荷载简化成若干个集中力，查“郭氏表”\n      计算地基反力及梁的弯矩、剪力。");
+       "注意：\n    1.此参数是指每个集中力代表分布荷载长度；\n    2.分布荷载简化成若干个集中力，查“郭氏表”\n"
+       "      计算地基反力及梁的弯矩、剪力；\n    3.简化原则：大小等效、作用位置等效；\n"
+       "    4.分布荷载包括梁上局部分布荷载及分布边荷载；\n    5.一般可取半跨梁的1/10计算，但不应超过半跨梁\n"
+       "      的 1/5，查看计算结果的合理性，结果不满意可\n      考虑减小该值重新计算；\n    6.建议取值不小于0.01.\n");
   AddText(5, 3, "简图间距放大系数");
   Limited(AddFloat(5, 4, &b.spacingFactor, "%.1f"), 0.01f, 1e6f);
   AddText(6, 3, "交互柔度参数t");
@@ -119,10 +137,23 @@ int CGuoBasicTable::ReSetCellData() {
 
 int CFlexibilityTable::ReSetCellData() {
   ClearEasyTable();
-  static const int kBorders[] = {0, 120, 230, -1};
+  static const int kBorders[] = {0, 130, 250, -1};
   IniEasyTable(0, 0, kBorders, nullptr);
-  AddText(1, 1, "柔度t");
-  Limited(AddFloat(1, 2, &m_fT, "%.3f"), 0, 1e6f);
+  int row = 0;
+  if (m_pItem) {
+    CBeamGuoSpan& s = m_pItem->span;
+    auto shown = [&](const char* label, float* v, const char* fmt, float low) {
+      AddText(++row, 1, "%s", label);
+      State(Limited(AddFloat(row, 2, v, fmt), low, 1e6f), 2);
+    };
+    shown("梁半跨长l(m)", &s.halfLength, "%.3f", 0.001f);
+    shown("梁高h(m)", &s.height, "%.3f", 0.001f);
+    shown("梁弹性模量E(10^4~MPa)", &s.beamModulus, "%.1f", 0.001f);
+    shown("地基压缩模量E0(MPa)", &s.foundationModulus, "%.1f", 0);
+  }
+  AddText(++row, 1, "梁的柔度参数t");
+  Limited(AddFloat(row, 2, &m_fT, "%.3f"), 0, 1e6f);
+  SetHangNum(row);
   return 1;
 }
 
@@ -176,18 +207,20 @@ int CGuoLoadTable::ReSetCellData() {
     CETCell* p2 = AddFloat(row, 5, &load.P2, "%.2f");
     if (k >= 4) Hint(p2, kP2[k - 4]);
     else State(p2, 0);
+    static const char* const kX1[] = {
+        "集中力作用点到梁中点\n的距离(m)；\n作用点在梁右侧为正，\n在梁左侧为负。",
+        "集中力偶作用点到梁中\n点的距离(m)；\n作用点在梁右侧为正，\n在梁左侧为负。",
+        "左端边荷载作用点\n到梁左端的距离(m)。",
+        "右端边荷载作用点\n到梁右端的距离(m)。",
+        "左端分布边荷载的\n右端作用点到梁\n左端的距离(m)。",
+        "右端分布边荷载的\n左端作用点到梁\n右端的距离(m)。",
+        "梁上分布荷载的左端作用\n点到梁中点的距离(m)；\n作用点在梁右侧为正，\n在梁左侧为负。"};
     CETCell* x1 = AddFloat(row, 6, &load.X1, "%.3f");
-    if (k <= 1) {
-      Limited(x1, -l, l);
-      Hint(x1, k == 0 ? "集中力作用点到梁中点\n的距离(m)；\n作用点在梁右侧为正，\n在梁左侧为负。"
-                      : "集中力偶作用点到梁中\n点的距离(m)；\n作用点在梁右侧为正，\n在梁左侧为负。");
-    } else if (k == 6) {
-      Limited(x1, -l, l);
-      Hint(x1, "分布荷载左端到梁中点\n的距离(m)；\n在梁右侧为正，\n在梁左侧为负。");
-    } else {
-      Limited(x1, 0, 100 * l);
-      Hint(x1, k == 2 || k == 4 ? "左端边荷载作用点\n到梁左端的距离(m)。" : "右端边荷载作用点\n到梁右端的距离(m)。");
-    }
+    const bool onBeam = k <= 1 || k == 6;
+    Limited(x1, onBeam ? -l : 0, onBeam ? l : 100 * l);
+    Hint(x1, kX1[k]);
+    // The length a load on the beam may have depends on where it starts.
+    x1->AddReact(ETCELL_REACT_RESETCELL);
     CETCell* x2 = AddFloat(row, 7, &load.X2, "%.3f");
     if (k >= 4) {
       Hint(x2, "分布荷载的作用长度(m)。");
@@ -272,7 +305,7 @@ int CReinforceTable::ReSetCellData() {
   AddText(++row, 1, "配筋调整系数");
   CETCell* a = Limited(AddFloat(row, 2, &r.adjustFactor, "%.2f"), 0.1f, 1000);
   a->SetSelectList("0.5, 0.6, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.0, 2.5");
-  Hint(a, "计算所得配筋面积乘以此系数。");
+  Hint(a, "配筋调整系数：\n选筋面积=计算配筋面积*调整系数。");
   if (m_nMode == 2 && !on) {
     AddText(++row, 1, " ");
     State(AddText(row, 2, "---"), 2);
@@ -291,7 +324,7 @@ int CWinklerSpanTable::ReSetCellData() {
   static const int kBorders[] = {0, 42, 102, 177, 240, 303, 366, 429, 504, 567, 642, 700, -1};
   static const char* const kTitles[] = {"编号",         "跨长\n(m)",          "惯性矩\n(10^-4~m^4~)", "截面底宽\n(m)",
                                         "截面高度\n(m)", "截面面积\n(m^2~)",    "材料容重\n(kN/m^3~)",  "基床系数\n(kN/m^3~)",
-                                        "泊松比",       "梁弹性模量\n(MPa)", "支撑类型"};
+                                        "泊松比",       "梁弹性模量\n(MPa)", "支撑"};
   IniEasyTable(0, 0, kBorders, kTitles);
   SetTitleHeight(40);
   const int n = static_cast<int>(it.spans.size());
@@ -309,8 +342,7 @@ int CWinklerSpanTable::ReSetCellData() {
       Hint(AddFloat(row, 6, &s.area, "%.3f"),
            "截面默认为矩形，当截面底宽与高度发生变化时，\n系统自动按A=B*H计算截面面积；如果不是矩形截面，\n则直接输入截面面积。该值影响自重的计算");
       AddFloat(row, 7, &s.unitWeight, "%.2f")->AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
-      Hint(AddFloat(row, 8, &s.bedCoefficient, "%.1f"),
-           "1. 地基的基床系数K，又称为“垫层系数”或“沉陷系数”；\n2. 基床系数可根据实验或经验数据取值，对地基厚度为H、\n   地基压缩模量为Es的薄压缩层，基床系数K=Es/H。\n")
+      Hint(AddFloat(row, 8, &s.bedCoefficient, "%.1f"), kBedCoefficientHint)
           ->AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
       AddFloat(row, 9, &s.poisson, "%.2f");
       AddFloat(row, 10, &s.modulus, "%.1f");
@@ -353,10 +385,11 @@ void CWinklerSpanTable::DealChangeData(int hang, int lie, CString str) {
 
 int CWinklerSpanTable::DealMenuCmdAdd() {
   if (!m_pItem || m_pItem->spans.size() >= static_cast<size_t>(kWinklerMaxSpans)) return 0;
-  CBeamSpan s = m_pItem->spans.empty() ? CBeamSpan() : m_pItem->spans.back();
-  s.loads.clear();
-  m_pItem->spans.push_back(s);
+  // As the page's "+": a copy of the last span, loads included, the end support kept at the end.
   m_pItem->supports.resize(m_pItem->spans.size() + 1, 0);
+  const int endSupport = m_pItem->supports.back();
+  m_pItem->spans.push_back(m_pItem->spans.empty() ? CBeamSpan() : CBeamSpan(m_pItem->spans.back()));
+  m_pItem->supports.push_back(endSupport);
   NotifyBoth();
   return 1;
 }
@@ -458,7 +491,7 @@ int CBeamSpanTable::ReSetCellData() {
   for (int i = 0; i < n; ++i) {
     CBeamSpanEx& s = it.spans[static_cast<size_t>(i)];
     const int row = i + 1;
-    for (auto& l : s.loads) KeepOnSpan(*l, s.length);
+    for (auto& l : s.loads) KeepOnSpan(*l, s.length, true);
     AddText(row, 1, "  %d", row);
     CETCell* len = Limited(AddFloat(row, 2, &s.length, "%.3f"), 0.01f, 1000);
     len->AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
@@ -486,8 +519,8 @@ int CBeamSupportTable::ReSetCellData() {
   if (!m_pItem) return 0;
   CBeamInteractItem& it = *m_pItem;
   static const int kTwo[] = {0, 60, 120, -1};
-  static const int kModel[] = {0, 60, 150, -1};
-  static const int kLayers[] = {0, 60, 100, 190, 240, -1};
+  static const int kModel[] = {0, 60, 140, -1};
+  static const int kLayers[] = {0, 60, 100, 185, 256, -1};
   AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
   switch (m_nMode) {
     case 1:
@@ -503,14 +536,29 @@ int CBeamSupportTable::ReSetCellData() {
     case 3:
       IniEasyTable(0, 0, kModel, nullptr);
       AddText(1, 1, "地基模型");
-      AddInt(1, 2, &it.model, 4, kInteractModelNames)->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
+      // The half-plane model is not offered for new input; an item read with
+      // it still shows it, rather than a model it does not have.
+      Hint(AddInt(1, 2, &it.model, it.model == 3 ? 4 : 3, kInteractModelNames),
+           "注：\n   1. 文克尔地基模型假定地基任一点所受的压力p和该点\n      的地基变形s成正比，而p不影响该点以外的变形；\n"
+           "      适用于抗剪强度较低且压缩层较薄的地基。\n   2. 弹性半空间是指地基为弹性半空间的空间问题；\n"
+           "      工程例子有条形基础或狭长筏基、箱形基础。\n   3. 分层总和法即为有限压缩层法，其计算深度H按分层\n"
+           "      总和法的规定确定,这种模型能反映基底以下各土层\n      的特性变化，能得到比较满意的结果。")
+          ->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
       break;
     case 4: {
       IniEasyTable(0, 0, kLayers, nullptr);
+      // Layers and a compression depth mean something only to the layer-wise summation.
+      const int state = it.model == 2 ? 1 : 0;
       AddText(1, 1, "土层数");
-      Limited(AddInt(1, 2, &it.base.layerCount), 1, kBeamMaxLayers)->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
+      CETCell* count = Limited(AddInt(1, 2, &it.base.layerCount), 1, kBeamMaxLayers);
+      count->SetSelectList("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
+      Hint(count, "注意：\n    最多输入50层     ");
+      State(count, state)->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
       AddText(1, 3, "压缩层深度(m)");
-      Limited(AddFloat(1, 4, &it.base.compressionDepth, "%.3f"), 0.001f, 1e6f);
+      CETCell* depth = Limited(AddFloat(1, 4, &it.base.compressionDepth, "%.3f"), 0.01f, 1e8f);
+      depth->SetButton(1, kDepthButton);
+      Hint(depth, "点击右边按扭，\n可自动计算该值。");
+      State(depth, state)->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
       break;
     }
     default: {
@@ -551,33 +599,33 @@ int CSoilLayerTable::ReSetCellData() {
   ClearEasyTable();
   if (!m_pItem) return 0;
   CBeamInteractBaseData& b = m_pItem->base;
-  AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
-  if (m_pItem->model != 2) {
-    static const int kBorders[] = {0, 170, 260, -1};
-    IniEasyTable(0, 0, kBorders, nullptr);
-    if (m_pItem->model == 0) {
-      AddText(1, 1, "基床系数K(kN/m^3~)");
-      Limited(AddFloat(1, 2, &b.bedCoefficient, "%.1f"), 0.001f, 1e10f);
-      SetHangNum(1);
-    } else {
-      AddText(1, 1, "地基变形模量E`0~(MPa)");
-      Limited(AddFloat(1, 2, &b.foundationModulus, "%.2f"), 0.001f, 1e6f);
-      AddText(2, 1, "地基泊松比μ`0~");
-      Limited(AddFloat(2, 2, &b.foundationPoisson, "%.2f"), 0, 0.499f);
-      SetHangNum(2);
-    }
+  static const int kBorders[] = {0, 60, 140, 240, 325, -1};
+  const int model = m_pItem->model;
+  if (model != 2) {
+    static const char* const kTitles[] = {"层号", "基床系数K\n(kN/m^3~)", "地基变形模量\nE0(MPa)", "地基泊松比\nu0"};
+    IniEasyTable(0, 0, kBorders, kTitles);
+    SetTitleHeight(40);
+    AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
+    AddText(1, 1, "  %d", 1);
+    CETCell* k = Limited(AddFloat(1, 2, &b.bedCoefficient, "%.1f"), 0.1f, 1e6f);
+    Hint(k, kBedCoefficientHint);
+    State(k, model == 0 ? 1 : 0)->AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
+    State(Limited(AddFloat(1, 3, &b.foundationModulus, "%.1f"), 0.1f, 1e6f), model == 0 ? 0 : 1);
+    // A ratio of a half or more is no solid's: the half-space formulas turn it into a negative stiffness.
+    State(Limited(AddFloat(1, 4, &b.foundationPoisson, "%.2f"), 0.01f, 0.499f), model == 0 ? 0 : 1);
+    SetHangNum(1);
     return 1;
   }
-  static const int kBorders[] = {0, 50, 130, 220, 320, -1};
-  static const char* const kTitles[] = {"层号", "土类", "层厚(m)", "压缩模量Es(MPa)"};
+  static const char* const kTitles[] = {"层号", "土类名称", "土层厚\n(m)", "地基压缩模量\nEs(MPa)"};
   IniEasyTable(0, 0, kBorders, kTitles);
-  SetTitleHeight(25);
+  SetTitleHeight(40);
+  AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
   const int n = std::clamp(b.layerCount, 1, kBeamMaxLayers);
   for (int i = 0; i < n; ++i) {
     AddText(i + 1, 1, "  %d", i + 1);
     AddInt(i + 1, 2, &b.layerSoilKind[i], 17, kSoilKindNames);
     Limited(AddFloat(i + 1, 3, &b.layerThickness[i], "%.3f"), 0.001f, 1e6f);
-    Limited(AddFloat(i + 1, 4, &b.layerEs[i], "%.2f"), 0.00001f, 1e6f);
+    Limited(AddFloat(i + 1, 4, &b.layerEs[i], "%.1f"), 0.1f, 1e6f);
   }
   SetHangNum(n);
   return 1;
@@ -699,15 +747,14 @@ int CInteractParamTable::ReSetCellData() {
     Limited(AddFloat(row, 2, &b.beamUnitWeight, "%.2f"), 0, 1e6f);
     AddText(++row, 1, "最小单元长度(m)");
     Hint(Limited(AddFloat(row, 2, &b.minElementLength, "%.3f"), 0.001f, 1e6f),
-         "注：\n  1.如果跨长/单元最小长度>100，\n    则单元最小长度 = 跨长/100！\n  2.如果跨长/单元最小长度<5，\n    则单元最小长度 = 跨长/5！");
+         "注：\n  1.如果跨长/单元最小长度>100，\n    则单元最小长度 = 跨长/100！\n  2.如果跨长/单元最小长度<5，\n    则单元最小长度 = 跨长/5！\n  3.建议最好整等分梁跨\n");
     AddText(++row, 1, "简图间距放大系数");
     Limited(AddFloat(row, 2, &b.spacingFactor, "%.1f"), 0.01f, 1e6f);
   } else {
     SetTableState(concrete ? 1 : 0);
     AddText(++row, 1, "是否配筋");
     State(AddCheck(row, 2, &b.reinforce), concrete ? 1 : 0)->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
-    AddImportance(*this, ++row, b);
-    State(GetCell(row, 2), b.reinforce ? 1 : 0);
+    State(AddImportance(*this, ++row, b, 1, true), b.reinforce ? 1 : 0);
   }
   SetHangNum(row);
   return 1;

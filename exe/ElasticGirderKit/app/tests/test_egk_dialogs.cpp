@@ -187,7 +187,7 @@ TEST(GuoWindow, FlexibilityDialogComputesTAndOnlyApplyStoresIt) {
           auto* flex = dynamic_cast<CFlexibilityDlg*>(&f);
           if (!flex) return static_cast<int>(IDCANCEL);
           Press(f, CFlexibilityDlg::IDC_COMPUTE);
-          shown = flex->m_table.Text(1, 2).GetString();
+          shown = flex->m_table.Text(5, 2).GetString();
           Press(f, c.button);
           return f.GetModalResult();
         });
@@ -270,6 +270,71 @@ TEST(WinklerWindow, TwoSpansShowThreeRowsTheLastWithDashes) {
   EXPECT_EQ(rows, 3);
   EXPECT_EQ(dash, "---");
   EXPECT_EQ(support, "自由");
+}
+
+// "+" appends a copy of the last span with its loads and repeats the end
+// support at the new end; with one span "-" is off.
+TEST(WinklerWindow, PlusCopiesTheLastSpanWithItsLoadsAndKeepsTheEndSupportAtTheEnd) {
+  struct Case {
+    std::vector<int> supports, grown;
+  } cases[] = {{{2, 0}, {2, 0, 0}}, {{0, 2}, {0, 2, 2}}};
+  for (const Case& c : cases) {
+    TempDir work("egk_winkler_add_span");
+    CBeamWinklerItem item;
+    item.spans.resize(1);
+    item.spans[0].length = 6;
+    item.spans[0].loads.clear();
+    item.spans[0].loads.push_back(Load(1, 20, 1, 30, 4));
+    item.supports = c.supports;
+    item.currentSpan = 0;
+    bool deleteEnabled = true;
+    WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
+                                  [&](CWinklerMethodDlg& d) {
+                                    deleteEnabled = d.m_pages[0]->GetDlgItem(CWinklerMethodDlg::IDC_DELETE_SPAN)
+                                                        ->IsWindowEnabled();
+                                    Press(*d.m_pages[0], CWinklerMethodDlg::IDC_ADD_SPAN);
+                                  });
+    EXPECT_FALSE(deleteEnabled) << "one span";
+    ASSERT_EQ(item.spans.size(), 2u);
+    EXPECT_EQ(item.supports, c.grown);
+    EXPECT_FLOAT_EQ(item.spans[1].length, 6);
+    ASSERT_EQ(item.spans[1].loads.size(), 1u);
+    EXPECT_FLOAT_EQ(item.spans[1].loads[0]->P2, 30);
+    EXPECT_FLOAT_EQ(item.spans[1].loads[0]->X2, 4);
+    EXPECT_EQ(item.spans[0].loads.size(), 1u);
+  }
+}
+
+// A click on the second row of the span grid makes span 2 current and the
+// sketch, which marks the current span, is drawn again.
+// (The same for the interaction method's span grid.)
+template <class D>
+bool SecondRowRedraws(D& d) {
+  const CBase_SGT* before = d.m_pPreview.get();
+  suite_test::ShowForInput(d.m_spans.m_hWnd->window());
+  const CPoint mid = d.m_spans.GetHangLieRect(2, 1).CenterPoint();
+  suite_test::ClickThroughWindow(d.m_spans.m_hWnd, QPoint(mid.x, mid.y));
+  return d.m_pPreview.get() != before;
+}
+
+TEST(WinklerWindow, ChoosingASpanInItsGridRedrawsTheSketch) {
+  TempDir work("egk_winkler_grid_row");
+  CBeamWinklerItem item = TwoSpans();
+  bool redrawn = false;
+  WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
+                                [&](CWinklerMethodDlg& d) { redrawn = SecondRowRedraws(d); });
+  EXPECT_EQ(item.currentSpan, 1);
+  EXPECT_TRUE(redrawn);
+
+  TempDir work2("egk_interact_grid_row");
+  CBeamInteractItem interact;
+  interact.spans.resize(2);
+  interact.currentSpan = 0;
+  redrawn = false;
+  WithWindow<CInteractMethodDlg>(work2.Folder(), [&] { return RunInteractDialog(interact, "&EGKIT_0003", nullptr); },
+                                 [&](CInteractMethodDlg& d) { redrawn = SecondRowRedraws(d); });
+  EXPECT_EQ(interact.currentSpan, 1);
+  EXPECT_TRUE(redrawn) << "interaction";
 }
 
 // Inside span 2 it becomes current; left of the beam, right of it or on the
@@ -494,6 +559,29 @@ TEST(InteractWindow, PlusAddsAForceOfTheChosenListAndThePictureShowsTheRowClicke
 }
 
 // The section button of span 1: OK copies the edited section in, Cancel leaves it.
+// "+" on the basic page appends a copy of the last span: length, section,
+// right support and loads.
+TEST(InteractWindow, PlusCopiesTheLastSpanWithItsSectionSupportAndLoads) {
+  TempDir work("egk_interact_add_span");
+  CBeamInteractItem item;
+  item.spans.resize(1);
+  CBeamSpanEx& last = item.spans[0];
+  last.length = 7, last.rightSupport = 1, last.section.m_nType = 2;
+  last.ClearLoads();
+  last.loads.push_back(Load(5, 15, 1, 25, 3));
+  WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+                                 [&](CInteractMethodDlg& d) { Press(*d.m_pages[0], CInteractMethodDlg::IDC_ADD_SPAN); });
+  ASSERT_EQ(item.spans.size(), 2u);
+  const CBeamSpanEx& added = item.spans[1];
+  EXPECT_FLOAT_EQ(added.length, 7);
+  EXPECT_EQ(added.rightSupport, 1);
+  EXPECT_EQ(added.section.m_nType, 2);
+  ASSERT_EQ(added.loads.size(), 1u);
+  EXPECT_EQ(added.loads[0]->kind, 5);
+  EXPECT_FLOAT_EQ(added.loads[0]->X2, 3);
+  EXPECT_EQ(item.spans[0].loads.size(), 1u);
+}
+
 TEST(InteractWindow, SectionDialogOkCopiesTheSectionAndCancelLeavesIt) {
   struct Case {
     UINT button;
