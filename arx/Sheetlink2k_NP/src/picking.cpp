@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "open_object.h"
+#include "sheetlink/documents.h"
 #include "sheetlink/messages.h"
 #include "sheetlink/vracdb.h"
 
@@ -304,7 +305,7 @@ int SetViewWindow(float a, float b, float c, float d, int rect) {
     return 0;
   }
   // Ends whatever command the user is in, so the new view shows at once.
-  arx::Host::Get().Current().SendString("\x03");
+  sendCommandToAutoCAD("\x03");
   return 1;
 }
 
