@@ -220,6 +220,14 @@ int Str_IsNumString(const char* text, int base) {
   return points > 1 ? 0 : 1;
 }
 
+void DelReomvePtrArrayObject(std::vector<void*>& list) {
+  for (void*& p : list) {
+    if (p) ::operator delete(p);
+    p = nullptr;
+  }
+  list.clear();
+}
+
 int Str_MultiByteToWideChar(const char* text, std::u16string& out) {
   out.clear();
   if (!text) return 0;

@@ -292,6 +292,16 @@ TEST(HostWindow, ReleaseTableAndTheTextWindowIsSkipped) {
   EXPECT_EQ(release, 0);
 }
 
+TEST(Strings, RawElementsAreFreedAndTheListKeepsItsRoom) {
+  std::vector<void*> list = {::operator new(8), nullptr, ::operator new(16)};
+  const std::size_t room = list.capacity();
+  VrShareMfcFun::DelReomvePtrArrayObject(list);
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(list.capacity(), room);
+  VrShareMfcFun::DelReomvePtrArrayObject(list);  // an empty list stays as it is
+  EXPECT_TRUE(list.empty());
+}
+
 TEST(Strings, IsNumString) {
   struct Case {
     const char* text;

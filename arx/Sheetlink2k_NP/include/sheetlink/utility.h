@@ -105,4 +105,7 @@ inline int IsWin64() { return 0; }
 // leading sign, then digits of the base with at most one point; a lone sign
 // counts as a number. Else 0, also for an empty text.
 int Str_IsNumString(const char* text, int base);
+// Frees every element as raw memory (no destructor runs: they must come from
+// the global operator new) and empties the list, which keeps its capacity.
+void DelReomvePtrArrayObject(std::vector<void*>& list);
 }  // namespace VrShareMfcFun
