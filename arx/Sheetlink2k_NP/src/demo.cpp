@@ -382,13 +382,7 @@ void SheetlinkModule::CmdJHFunTest() {
   std::vector<arx::Point2> pts, rect;
   if (!VrShareArxFun::CArxBaseFun::PickPLineGetPt2D(pts, nullptr)) return;
   if (!VrShareArxFun::CArxBaseFun::GetPLinesRect(pts, 10, rect)) return;
-  arx::Entity pl;
-  pl.kind = arx::EntityKind::Polyline;
-  pl.layer = arx::Host::Get().Current().Db().CurrentLayer();
-  pl.verts = rect;
-  pl.bulges.assign(rect.size(), 0.0);
-  pl.color = 1;
-  arx::Host::Get().Current().Db().Append(std::move(pl));
+  VrShareArxFun::DrawData::PLine(rect, 0, 1, nullptr);
 }
 
 void SheetlinkModule::CmdPickEntPLine() {
