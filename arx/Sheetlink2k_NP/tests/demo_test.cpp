@@ -345,6 +345,12 @@ TEST_F(DemoCommands, HookAnswersTheMessagesItWatches) {
   EXPECT_TRUE(arx::Host::Get().Loop().Dispatch({0x203, 0, 0}));
   EXPECT_NE(Ed().Output().find("Msg: 203"), std::string::npos);
   EXPECT_FALSE(arx::Host::Get().Loop().Dispatch({0x200, 0, 0}));
+  // The two watched messages are shown but go on to the host.
+  for (const unsigned watched : {0x209u, 0x0u}) {
+    Ed().Reset();
+    EXPECT_FALSE(arx::Host::Get().Loop().Dispatch({watched, 0, 0})) << std::hex << watched;
+    EXPECT_NE(Ed().Output().find("...HWND:"), std::string::npos) << std::hex << watched;
+  }
 }
 
 TEST_F(DemoCommands, AddSupportPathAddsTheTypedFolderOnce) {
