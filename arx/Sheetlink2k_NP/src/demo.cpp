@@ -9,6 +9,7 @@
 #include "sheetlink/drawdata.h"
 #include "sheetlink/entity_ops.h"
 #include "sheetlink/hooks.h"
+#include "sheetlink/vracdb.h"
 #include "sheetlink/picking.h"
 #include "sheetlink/polyline.h"
 #include "sheetlink/xdata.h"
@@ -263,7 +264,7 @@ void SheetlinkModule::CmdLayerOperator() {
   const bool exists = db.FindRecord("LAYER", name) != nullptr;
   VrShareArxFun::MsgCmdInfo("\n*** 图层“%s” %s存在！ ", name, exists ? "" : "不");
   if (!exists) {
-    const bool made = db.AddRecord("LAYER", {name, {{"color", "0"}, {"ltype", "CONTINUOUS"}}});
+    const bool made = VrShareArxFun::CVrAcDb(&db).Layer(name, 0, "CONTINUOUS", nullptr, 1, 1) == 0;
     VrShareArxFun::MsgCmdInfo("\n*** 创建图层“%s” %s！ ", name, made ? "成功" : "失败");
   }
   if (arx::SymbolRecord* r = db.FindRecord("LAYER", name)) {
