@@ -9,6 +9,7 @@
 #include "sheetlink/drawdata.h"
 #include "sheetlink/entity_ops.h"
 #include "sheetlink/hooks.h"
+#include "sheetlink/vracdb.h"
 #include "sheetlink/picking.h"
 #include "sheetlink/polyline.h"
 #include "sheetlink/xdata.h"
@@ -263,7 +264,7 @@ void SheetlinkModule::CmdLayerOperator() {
   const bool exists = db.FindRecord("LAYER", name) != nullptr;
   VrShareArxFun::MsgCmdInfo("\n*** 图层“%s” %s存在！ ", name, exists ? "" : "不");
   if (!exists) {
-    const bool made = db.AddRecord("LAYER", {name, {{"color", "0"}, {"ltype", "CONTINUOUS"}}});
+    const bool made = VrShareArxFun::CVrAcDb(&db).Layer(name, 0, "CONTINUOUS", nullptr, 1, 1) == 0;
     VrShareArxFun::MsgCmdInfo("\n*** 创建图层“%s” %s！ ", name, made ? "成功" : "失败");
   }
   if (arx::SymbolRecord* r = db.FindRecord("LAYER", name)) {
@@ -288,20 +289,26 @@ int SheetlinkModule::DoHook(const arx::Message& m) {
 
 namespace {
 bool HookThunk(const arx::Message& m) { return SheetlinkModule::DoHook(m) != 0; }
+// A watch hook sees the message and always lets it go on to the host.
+bool WatchThunk(const arx::Message& m) {
+  SheetlinkModule::DoHook(m);
+  return false;
+}
 }  // namespace
 
 void SheetlinkModule::CmdHookAcad() {
   VrShareArxFun::DebugCmdMsg("...[钩子]  CmdHookAcad...");
-  // The stand-in's loop has filters only, so the two watch hooks are filters
-  // too; DoHook lets the messages it does not watch pass.
+  // The stand-in's loop has filters only: the two watch hooks are filters
+  // that never swallow what they see.
   static const struct {
     unsigned msg;
+    VrShareArxFun::HookFn fn;
     const char* trace;
-  } hooks[] = {{0x0, "\n VrAcad::eWatchWinMs WM_NULL(%x)"},
-               {0x209, "\n VrAcad::eWatchWinMs WM_MBUTTONDBLCLK(%x)"},
-               {0x203, "\n VrAcad::eFilterWinMsg WM_LBUTTONDBLCLK(%x)"}};
+  } hooks[] = {{0x0, WatchThunk, "\n VrAcad::eWatchWinMs WM_NULL(%x)"},
+               {0x209, WatchThunk, "\n VrAcad::eWatchWinMs WM_MBUTTONDBLCLK(%x)"},
+               {0x203, HookThunk, "\n VrAcad::eFilterWinMsg WM_LBUTTONDBLCLK(%x)"}};
   for (const auto& h : hooks) {
-    const VrShareArxFun::HookData data{h.msg, HookThunk};
+    const VrShareArxFun::HookData data{h.msg, h.fn};
     const int es = VrShareArxFun::HookMessage(&data, 0);
     if (es != 0) {
       VrShareArxFun::MessageError(es, 1, 0, "Error: ");
@@ -382,13 +389,7 @@ void SheetlinkModule::CmdJHFunTest() {
   std::vector<arx::Point2> pts, rect;
   if (!VrShareArxFun::CArxBaseFun::PickPLineGetPt2D(pts, nullptr)) return;
   if (!VrShareArxFun::CArxBaseFun::GetPLinesRect(pts, 10, rect)) return;
-  arx::Entity pl;
-  pl.kind = arx::EntityKind::Polyline;
-  pl.layer = arx::Host::Get().Current().Db().CurrentLayer();
-  pl.verts = rect;
-  pl.bulges.assign(rect.size(), 0.0);
-  pl.color = 1;
-  arx::Host::Get().Current().Db().Append(std::move(pl));
+  VrShareArxFun::DrawData::PLine(rect, 0, 1, nullptr);
 }
 
 void SheetlinkModule::CmdPickEntPLine() {

@@ -85,8 +85,20 @@ arx::Entity NewEntity(arx::EntityKind kind, int color) {
   arx::Entity e;
   e.kind = kind;
   e.color = color;
+  // What the host gives a new entity: the drawing's current layer and linetype.
   e.layer = Db().CurrentLayer();
+  e.linetype = Db().CurrentLinetype();
   return e;
+}
+
+// The drawn entity into the space (a block that does not exist yet is made);
+// its id, or the null id when drawing or appending failed.
+arx::ObjectId Drawn(CVrAcDraw& draw, int status, const char* space) {
+  if (status) return 0;
+  if (!CurrentSpace(space)) Db().Block(space);
+  std::vector<arx::ObjectId> ids;
+  if (draw.AddEntsToDb(space, &ids) || ids.empty()) return 0;
+  return ids.front();
 }
 
 int Appended(arx::Entity e, const char* space, arx::ObjectId* id) {
@@ -103,32 +115,24 @@ arx::ObjectId AddEntToSpace(arx::Entity e, const char* space) {
 
 arx::ObjectId Line(const arx::Point3& start, const arx::Point3& end, int color, const char* space, const char* layer,
                    const char* linetype) {
-  arx::Entity e = NewEntity(arx::EntityKind::Line, color);
-  e.p0 = start;
-  e.p1 = end;
-  ApplyNames(e, layer, linetype);
-  return AddEntToSpace(std::move(e), space);
+  CVrAcDraw draw(&Db());
+  return Drawn(draw, draw.DrawLine(start, end, color, layer, linetype), space);
 }
 
 arx::ObjectId Circle(const arx::Point3& centre, double radius, int color, const char* space, const char* layer,
                      const char* linetype, const arx::Point3& normal, double thickness) {
-  arx::Entity e = NewEntity(arx::EntityKind::Circle, color);
-  e.p0 = centre;
-  e.radius = radius;
-  e.normal = normal;
-  e.thickness = thickness;
-  ApplyNames(e, layer, linetype);
-  return AddEntToSpace(std::move(e), space);
+  CVrAcDraw draw(&Db());
+  return Drawn(draw, draw.DrawCircle(centre, radius, color, layer, linetype, normal, thickness), space);
 }
 
 arx::ObjectId Text(const arx::Point3& position, const char* text, double height, double rotation,
                    double widthFactor, const char* space, const char* style, int color, const char* layer,
                    const char* linetype, int horzMode, int vertMode) {
   CVrAcDraw draw(&Db());
-  draw.DrawTextA(position, text, height, rotation, widthFactor, style, color, layer, nullptr, horzMode, vertMode);
-  arx::Entity e = draw.GetEnts().front();
-  ApplyNames(e, nullptr, linetype);
-  return AddEntToSpace(std::move(e), space);
+  return Drawn(draw,
+               draw.DrawTextA(position, text, height, rotation, widthFactor, style, color, layer, linetype, horzMode,
+                              vertMode),
+               space);
 }
 
 arx::ObjectId PLine(const std::vector<arx::Point2>& points, int closed, int color, const char* space) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "sheetlink/documents.h"
 #include "sheetlink/module.h"
 #include "sheetlink/vracdb.h"
 
@@ -28,7 +29,7 @@ void SheetlinkModule::CmdInsertFile() {
   host.Ed().GetString(false, "\n 请输入插入文件(*.dwg;*.dxf)：", path);
   if (!FileExists(path)) {
     std::string chosen;
-    if (host.Ed().FileDialog("插入文件", s_strLastInsertFile, chosen) != arx::RTNORM) return;
+    if (GetFileNavDialog("插入文件", s_strLastInsertFile.c_str(), "dwg;dxf", nullptr, 32, &chosen)) return;
     path = chosen;
     s_strLastInsertFile = chosen;
   }

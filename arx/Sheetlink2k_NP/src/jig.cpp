@@ -42,7 +42,9 @@ AsdkBaseJig::~AsdkBaseJig() {
 
 arx::ObjectId AsdkBaseJig::Record(arx::Entity e, Kind k, int color, int fixed) {
   e.color = color;
+  // What the host gives a new entity: the drawing's current layer and linetype.
   e.layer = m_db.CurrentLayer();
+  e.linetype = m_db.CurrentLinetype();
   const arx::ObjectId id = m_db.Append(std::move(e));
   if (id) (fixed ? m_fixed : m_dragged)[k].push_back(id);
   return id;

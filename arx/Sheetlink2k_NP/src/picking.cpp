@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include "open_object.h"
+#include "sheetlink/documents.h"
 #include "sheetlink/messages.h"
 #include "sheetlink/vracdb.h"
 
@@ -192,15 +193,24 @@ int SetPLinePt2D(arx::Entity* pline, const std::vector<arx::Point2>& pts) {
   auto& v = pline->verts;
   auto& b = pline->bulges;
   b.resize(v.size(), 0.0);
+  // Widths belong to their vertex: they go and come with it, or the rest of
+  // the polyline would be drawn with its neighbours' widths.
+  std::vector<double>* widths[] = {&pline->startWidths, &pline->endWidths};
+  for (auto* w : widths)
+    if (!w->empty()) w->resize(v.size(), -1.0);
   if (pts.size() < v.size()) {
     const auto n = static_cast<std::ptrdiff_t>(v.size() - pts.size());
     v.erase(v.begin(), v.begin() + n);
     b.erase(b.begin(), b.begin() + n);
+    for (auto* w : widths)
+      if (!w->empty()) w->erase(w->begin(), w->begin() + n);
   } else if (pts.size() > v.size()) {
     const std::size_t n = pts.size() - v.size();
     const arx::Point2 first = v.empty() ? arx::Point2{} : v.front();
     v.insert(v.begin(), n, first);
     b.insert(b.begin(), n, 0.0);
+    for (auto* w : widths)
+      if (!w->empty()) w->insert(w->begin(), n, -1.0);
   }
   for (std::size_t i = 0; i < pts.size(); ++i) v[i] = pts[i];
   return 0;
@@ -295,7 +305,7 @@ int SetViewWindow(float a, float b, float c, float d, int rect) {
     return 0;
   }
   // Ends whatever command the user is in, so the new view shows at once.
-  arx::Host::Get().Current().SendString("\x03");
+  sendCommandToAutoCAD("\x03");
   return 1;
 }
 

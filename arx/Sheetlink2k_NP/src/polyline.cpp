@@ -5,6 +5,7 @@
 
 #include "sheetlink/geometry.h"
 #include "sheetlink/messages.h"
+#include "sheetlink/utility.h"
 
 namespace VrShareArxFun::CArxBaseFun {
 
@@ -231,6 +232,8 @@ void SetArrayElement(Pts& arr, arx::Point2 value, int index) {
   else
     arr.resize(i + 1, value);
 }
+
+void DeleteRemoveAll(std::vector<void*>& list) { VrShareMfcFun::DelReomvePtrArrayObject(list); }
 
 int GetLinePt2D(arx::ObjectId id, Pts& out) {
   const arx::Entity* e = arx::Host::Get().Current().Db().Open(id);

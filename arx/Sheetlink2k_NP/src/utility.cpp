@@ -205,27 +205,28 @@ void CVrTrace::operator()(const char* format, ...) const {
 namespace VrShareMfcFun {
 
 int Str_IsNumString(const char* text, int base) {
-  if (!text) return 0;
+  if (!text || !*text) return 0;
   if (base != 2 && base != 8 && base != 10 && base != 16) return 0;
-  bool point = false;
-  for (const char* p = text; *p; ++p) {
-    const char c = *p;
-    if (base == 10) {
-      if ((c == '-' || c == '+') && p == text) continue;
-      if (c == '.' && !point) {
-        point = true;
-        continue;
-      }
-      if (c < '0' || c > '9') return 0;
-    } else if (base == 16) {
-      if (!std::isxdigit(static_cast<unsigned char>(c))) return 0;
-    } else if (c < '0' || c >= '0' + base) {
-      return 0;
-    }
+  // The point and the digits of the base, upper case (lower case is raised to it).
+  const std::string allowed = std::string(".0123456789ABCDEF").substr(0, static_cast<std::size_t>(base) + 1);
+  const char* p = text;
+  if (*p == '-' || *p == '+') ++p;
+  int points = 0;
+  for (; *p; ++p) {
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+    if (allowed.find(c) == std::string::npos) return 0;
+    if (c == '.') ++points;
   }
-  return 1;
+  return points > 1 ? 0 : 1;
 }
 
+void DelReomvePtrArrayObject(std::vector<void*>& list) {
+  for (void*& p : list) {
+    if (p) ::operator delete(p);
+    p = nullptr;
+  }
+  list.clear();
+}
 
 int Str_MultiByteToWideChar(const char* text, std::u16string& out) {
   out.clear();

@@ -247,6 +247,21 @@ TEST_F(BaseJig, EntitiesOpenOnlyDuringUpdateAndAnErasedOneStopsTheDrag) {
   EXPECT_EQ(jig.DragProc_NoFlicker(), arx::EdJig::kNull);
 }
 
+TEST_F(BaseJig, NewEntitiesTakeTheDrawingsCurrentLayerAndLinetype) {
+  Db().AddRecord("LAYER", {"AXES", {}});
+  Db().AddRecord("LTYPE", {"DASHED", {}});
+  ASSERT_EQ(Db().SetCurrentLayer("AXES"), arx::ErrorStatus::eOk);
+  ASSERT_EQ(Db().SetCurrentLinetype("DASHED"), arx::ErrorStatus::eOk);
+  ProbeJig jig;
+  jig.m_bEraseOnExit = 0;
+  for (const arx::ObjectId id : {jig.Add_Line({}, {1, 0, 0}, 1, 0), jig.Add_PLine({{0, 0}, {1, 1}}, 1, 1),
+                                 jig.Add_Circle({}, 1, 1, 0), jig.Add_Text({}, 1, 1, 1)}) {
+    ASSERT_NE(Db().Open(id), nullptr);
+    EXPECT_EQ(Db().Open(id)->layer, "AXES");
+    EXPECT_EQ(Db().Open(id)->linetype, "DASHED");
+  }
+}
+
 TEST_F(BaseJig, AdoptedEntitiesGoOnlyWithTheEraseAllFlag) {
   arx::Entity e;
   const arx::ObjectId mine = Db().Append(e);
@@ -330,6 +345,12 @@ TEST_F(DemoCommands, HookAnswersTheMessagesItWatches) {
   EXPECT_TRUE(arx::Host::Get().Loop().Dispatch({0x203, 0, 0}));
   EXPECT_NE(Ed().Output().find("Msg: 203"), std::string::npos);
   EXPECT_FALSE(arx::Host::Get().Loop().Dispatch({0x200, 0, 0}));
+  // The two watched messages are shown but go on to the host.
+  for (const unsigned watched : {0x209u, 0x0u}) {
+    Ed().Reset();
+    EXPECT_FALSE(arx::Host::Get().Loop().Dispatch({watched, 0, 0})) << std::hex << watched;
+    EXPECT_NE(Ed().Output().find("...HWND:"), std::string::npos) << std::hex << watched;
+  }
 }
 
 TEST_F(DemoCommands, AddSupportPathAddsTheTypedFolderOnce) {

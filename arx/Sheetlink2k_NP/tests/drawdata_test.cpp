@@ -136,6 +136,32 @@ TEST_F(DrawDataExchange, EntitiesLandInTheNamedSpace) {
   EXPECT_NE(DrawData::Point({1, 1, 0}, 2, "*MODEL_SPACE"), 0u);
 }
 
+TEST_F(DrawDataExchange, NewEntitiesTakeTheDrawingsCurrentLinetype) {
+  Db().AddRecord("LTYPE", {"DASHED", {}});
+  ASSERT_EQ(Db().SetCurrentLinetype("DASHED"), arx::ErrorStatus::eOk);
+  struct Case {
+    const char* what;
+    arx::ObjectId id;
+    const char* linetype;
+  } cases[] = {
+      {"line without a linetype", DrawData::Line({0, 0, 0}, {1, 0, 0}, 1, nullptr, nullptr, nullptr), "DASHED"},
+      {"line in a new block", DrawData::Line({0, 0, 0}, {1, 0, 0}, 1, "FRAME", nullptr, nullptr), "DASHED"},
+      {"circle with a missing linetype", DrawData::Circle({0, 0, 0}, 1, 1, nullptr, nullptr, "NO_SUCH"), "DASHED"},
+      {"circle by layer", DrawData::Circle({0, 0, 0}, 1, 1, nullptr, nullptr, "BYLAYER"), "BYLAYER"},
+      {"text", DrawData::Text({0, 0, 0}, "A", 1, 0, 1, nullptr, "STANDARD", 1, nullptr, nullptr), "DASHED"},
+      {"point", DrawData::Point({0, 0, 0}, 1, nullptr), "DASHED"},
+      {"arc", DrawData::Arc({0, 0, 0}, 1, 0, 1, 1, nullptr), "DASHED"},
+      {"polyline", DrawData::PLine({{0, 0}, {1, 0}}, 0, 1, nullptr), "DASHED"},
+      {"ray", DrawData::Ray({0, 0, 0}, {1, 0, 0}, 1, nullptr), "DASHED"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(Db().Open(c.id), nullptr) << c.what;
+    EXPECT_EQ(Db().Open(c.id)->linetype, c.linetype) << c.what;
+  }
+  ASSERT_NE(Db().FindBlock("FRAME"), nullptr);
+  EXPECT_EQ(Db().FindBlock("FRAME")->size(), 1u);
+}
+
 TEST_F(DrawDataExchange, OneCallEntitiesCarryTheirGeometry) {
   const arx::Entity& arc = *Db().Open(DrawData::Arc({1, 2, 0}, 3, kPi / 2, kPi, 4, nullptr));
   EXPECT_NEAR(arc.a0, 90, 1e-12);

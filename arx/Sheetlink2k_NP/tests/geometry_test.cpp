@@ -63,4 +63,78 @@ TEST(Geometry, Extremes) {
   EXPECT_EQ(G::GetMin(pts, -1), -1);  // clamped to x
 }
 
+void ExpectPoint3(const arx::Point3& got, const arx::Point3& want, const char* what) {
+  EXPECT_NEAR(got.x, want.x, 1e-12) << what;
+  EXPECT_NEAR(got.y, want.y, 1e-12) << what;
+  EXPECT_NEAR(got.z, want.z, 1e-12) << what;
+}
+
+TEST(Geometry, SpaceMatrices) {
+  // Without an axis the turn is about z, both bases at the displacement's point.
+  const auto m = G::GetMatrix3d({10, 0, 0}, kPi / 2, nullptr, nullptr, 1, nullptr);
+  ExpectPoint3(m.Apply({0, 0, 5}), {20, -10, 5}, "about z through (10,0,0)");
+  const arx::Point3 xAxis{3, 0, 0}, origin{};
+  const auto x = G::GetMatrix3d({0, 0, 1}, kPi / 2, &xAxis, &origin, 2, &origin);  // scaled, turned, moved
+  ExpectPoint3(x.Apply({0, 1, 0}), {0, 0, 3}, "about a long x axis");
+  const auto k = G::GetMatrixScale(2, 3, 4, {1, 1, 1});
+  ExpectPoint3(k.Apply({1, 1, 1}), {1, 1, 1}, "fixed base");
+  ExpectPoint3(k.Apply({2, 2, 2}), {3, 4, 5}, "each axis its own factor");
+  double a[4][4];
+  G::TransMatrix(arx::Matrix3d::Translation(7, 8, 9), a);
+  const double want[4][4] = {{1, 0, 0, 7}, {0, 1, 0, 8}, {0, 0, 1, 9}, {0, 0, 0, 1}};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(a[i][j], want[i][j]) << i << "," << j;
+}
+
+TEST(Geometry, ExtentsOfPointsAndDrawing) {
+  const auto e = G::GetExtents(std::vector<Point2>{{3, -1}, {-2, 4}});
+  ASSERT_FALSE(e.empty);
+  ExpectPoint3(e.min, {-2, -1, 0}, "plane min");
+  ExpectPoint3(e.max, {3, 4, 0}, "plane max");
+  const std::vector<arx::Point3> space{{1, 2, -3}, {0, 5, 6}};
+  EXPECT_EQ(G::GetMax(space, 2), 6);
+  EXPECT_EQ(G::GetMin(space, 9), -3);  // clamped to z
+  EXPECT_TRUE(G::GetExtents(std::vector<arx::Point3>{}).empty);
+
+  arx::Host::Get().NewDocument();
+  EXPECT_TRUE(G::GetExtents(static_cast<arx::Database*>(nullptr)).empty);
+  arx::Entity line;
+  line.kind = arx::EntityKind::Line;
+  line.p0 = {-1, 2, 0};
+  line.p1 = {4, 7, 0};
+  arx::Host::Get().Current().Db().Append(line);
+  const auto d = G::GetExtents(static_cast<arx::Database*>(nullptr));
+  ASSERT_FALSE(d.empty);
+  ExpectPoint3(d.min, {-1, 2, 0}, "drawing min");
+  ExpectPoint3(d.max, {4, 7, 0}, "drawing max");
+}
+
+TEST(Geometry, TracesOnTheCommandLine) {
+  auto& ed = arx::Host::Get().Ed();
+  struct Case {
+    const char* what;
+    int (*print)();
+    const char* printed;
+    bool one;
+  } cases[] = {
+      {"plane point", [] { return G::MsgCmdInfo(Point2{1.5, -2}); }, "\n1.500000,-2.000000", false},
+      {"space point", [] { return G::MsgCmdInfo(arx::Point3{0, 1, 2}); }, "\n0.000000,1.000000,2.000000", false},
+      {"empty list", [] { return G::MsgCmdInfo(std::vector<Point2>{}); }, "", true},
+      {"two points", [] { return G::MsgCmdInfo(std::vector<Point2>{{1, 2}, {3, 4}}); },
+       "\n1.000000,2.000000\n3.000000,4.000000", true},
+      {"plane matrix", [] { return G::MsgCmdInfo(G::GetMatrixScale(2, 3, {0, 0})); },
+       "\n2.000000,0.000000,0.000000\n0.000000,3.000000,0.000000\n0.000000,0.000000,1.000000", false},
+      {"space matrix", [] { return G::MsgCmdInfo(arx::Matrix3d::Translation(1, 2, 3)); },
+       "\n1.000000,0.000000,0.000000,1.000000\n0.000000,1.000000,0.000000,2.000000"
+       "\n0.000000,0.000000,1.000000,3.000000\n0.000000,0.000000,0.000000,1.000000",
+       false},
+  };
+  for (const auto& c : cases) {
+    ed.Reset();
+    const int r = c.print();
+    EXPECT_EQ(ed.Output(), c.printed) << c.what;
+    EXPECT_EQ(r, c.one ? 1 : static_cast<int>(std::string(c.printed).size())) << c.what;
+  }
+}
+
 }  // namespace

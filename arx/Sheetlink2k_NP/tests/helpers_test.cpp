@@ -292,6 +292,16 @@ TEST(HostWindow, ReleaseTableAndTheTextWindowIsSkipped) {
   EXPECT_EQ(release, 0);
 }
 
+TEST(Strings, RawElementsAreFreedAndTheListKeepsItsRoom) {
+  std::vector<void*> list = {::operator new(8), nullptr, ::operator new(16)};
+  const std::size_t room = list.capacity();
+  VrShareMfcFun::DelReomvePtrArrayObject(list);
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(list.capacity(), room);
+  VrShareMfcFun::DelReomvePtrArrayObject(list);  // an empty list stays as it is
+  EXPECT_TRUE(list.empty());
+}
+
 TEST(Strings, IsNumString) {
   struct Case {
     const char* text;
@@ -300,6 +310,8 @@ TEST(Strings, IsNumString) {
   } cases[] = {
       {"-12.5", 10, 1}, {"1.2.3", 10, 0}, {"+", 10, 1},  {"1-2", 10, 0}, {"ff", 16, 1},
       {"fg", 16, 0},    {"102", 2, 0},    {"101", 2, 1}, {"12", 3, 0},   {nullptr, 10, 0},
+      {"", 10, 0},      {"-FF", 16, 1},   {"+7.5", 8, 1}, {"1.1", 2, 1}, {"1.f.", 16, 0},
+      {"--1", 10, 0},   {"8", 8, 0},
   };
   for (const auto& c : cases)
     EXPECT_EQ(VrShareMfcFun::Str_IsNumString(c.text, c.base), c.result) << (c.text ? c.text : "null") << " " << c.base;

@@ -159,14 +159,22 @@ TEST_F(Picking, SetPLinePt2DGivesExactlyTheseVertices) {
   for (const auto& c : cases) {
     arx::Entity* e = Db().Open(AddPLine(four));
     e->bulges = {0.5, 0.25, 0.125, 0};
+    e->startWidths = {1, 2, 3, 4};
+    e->endWidths = {5, 6, 7, 8};
     EXPECT_EQ(SetPLinePt2D(e, c.pts), 0);
     EXPECT_EQ(e->verts, c.pts);
     EXPECT_EQ(e->bulges.size(), c.pts.size());
+    EXPECT_EQ(e->startWidths.size(), c.pts.size());
+    EXPECT_EQ(e->endWidths.size(), c.pts.size());
     if (c.pts.size() == 2) {
       EXPECT_EQ(e->bulges, (std::vector<double>{0.125, 0})) << "the first vertices went";
+      EXPECT_EQ(e->startWidths, (std::vector<double>{3, 4})) << "their widths with them";
+      EXPECT_EQ(e->endWidths, (std::vector<double>{7, 8}));
     }
     if (c.pts.size() == 5) {
       EXPECT_EQ(e->bulges.front(), 0) << "the inserted vertex is straight";
+      EXPECT_EQ(e->startWidths, (std::vector<double>{-1, 1, 2, 3, 4})) << "and has the default width";
+      EXPECT_EQ(e->endWidths, (std::vector<double>{-1, 5, 6, 7, 8}));
     }
   }
   const arx::ObjectId pl = AddPLine(four);

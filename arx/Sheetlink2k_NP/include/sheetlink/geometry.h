@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "objectarx/host.h"
+#include "sheetlink/messages.h"
+#include "sheetlink/picking.h"
 
 namespace VrShareArxFun::CArxBaseFun {
 
@@ -22,8 +24,31 @@ int GetAngleQuadrant(double angle);
 arx::Matrix2d GetMatrix2d(const arx::Point2& displacement, double angle, const arx::Point2* rotationBase, double scale,
                           const arx::Point2* scalingBase);
 arx::Matrix2d GetMatrixScale(double sx, double sy, const arx::Point2& base);
+// The same in space; a null axis turns about z.
+arx::Matrix3d GetMatrix3d(const arx::Point3& displacement, double angle, const arx::Point3* axis,
+                          const arx::Point3* rotationBase, double scale, const arx::Point3* scalingBase);
+arx::Matrix3d GetMatrixScale(double sx, double sy, double sz, const arx::Point3& base);
+// Rows of the full 4x4 form, the move in the last column.
+void TransMatrix(const arx::Matrix3d& m, double out[4][4]);
+// Boxes of point sets (plane points at z 0), and of a drawing (null: the
+// current one) as it stands now.
+Extents GetExtents(const std::vector<arx::Point2>& pts);
+Extents GetExtents(const std::vector<arx::Point3>& pts);
+Extents GetExtents(arx::Database* db);
 // Coordinate 0 (x), 1 (y) or 2 (z, 0 for plane points); the index is clamped to 0…2.
 double GetMax(const std::vector<arx::Point2>& pts, int index);
 double GetMin(const std::vector<arx::Point2>& pts, int index);
+double GetMax(const std::vector<arx::Point3>& pts, int index);
+double GetMin(const std::vector<arx::Point3>& pts, int index);
+
+// Traces on the command line, one "\n" line per matrix row or point; the
+// lists give 1, the others what the printing gives.
+using VrShareArxFun::MsgCmdInfo;
+int MsgCmdInfo(const arx::Matrix3d& m);
+int MsgCmdInfo(const arx::Matrix2d& m);
+int MsgCmdInfo(const arx::Point3& p);
+int MsgCmdInfo(const arx::Point2& p);
+int MsgCmdInfo(const std::vector<arx::Point3>& pts);
+int MsgCmdInfo(const std::vector<arx::Point2>& pts);
 
 }  // namespace VrShareArxFun::CArxBaseFun

@@ -48,6 +48,8 @@ int IsPtInRect(const arx::Point2& pt, const arx::Point2& base, const double& wid
 int IsPtInExtent(const arx::Point2& pt, const arx::Point2& c0, const arx::Point2& c1);
 // A negative index counts as 0; past the end the value fills every new place.
 void SetArrayElement(Pts& arr, arx::Point2 value, int index);
+// The same freeing of raw elements as the string utilities' list form.
+void DeleteRemoveAll(std::vector<void*>& list);
 
 // A line entity's ends as plane points, and back (z 0).
 int GetLinePt2D(arx::ObjectId id, Pts& out);

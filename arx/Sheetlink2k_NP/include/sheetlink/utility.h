@@ -101,7 +101,11 @@ int FindAutoCadWindow(const std::vector<std::string>& titles);
 int GetAutoCadWnd(arx::Window*& wnd, int& release);
 // 1 when a 32-bit process runs on a 64-bit system: never on this one.
 inline int IsWin64() { return 0; }
-// 1 when every character belongs to a number of that base (2, 8, 10 or 16;
-// base 10 allows a leading sign and one point), else 0.
+// 1 when the text is a number of that base (2, 8, 10 or 16): an optional
+// leading sign, then digits of the base with at most one point; a lone sign
+// counts as a number. Else 0, also for an empty text.
 int Str_IsNumString(const char* text, int base);
+// Frees every element as raw memory (no destructor runs: they must come from
+// the global operator new) and empties the list, which keeps its capacity.
+void DelReomvePtrArrayObject(std::vector<void*>& list);
 }  // namespace VrShareMfcFun
