@@ -573,7 +573,9 @@ int CDlgMain::CheckWorkPath() {
 void CDlgMain::OnModuleButton(UINT id) {
   const ModuleEntry* m = FindModule(static_cast<int>(id));
   if (!m || !m->offered) return;
-  if (!m_launcher.IsRunning(m->cmdId) && CheckWorkPath() != 1) return;
+  // The path is settled first, even for a module already running, so every
+  // click leaves the launcher with a work path it can start the next module on.
+  if (CheckWorkPath() != 1) return;
   if (m_launcher.Launch(*m, m_state.workPath) == CModuleLauncher::Result::Failed)
     MessageBox("不能运行文件", CString(kSuiteTitle) + "  ", MB_OK);
 }

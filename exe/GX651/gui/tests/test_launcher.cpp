@@ -146,6 +146,32 @@ TEST(LauncherWindow, AModuleStartsOnceWithTheWorkPathAsOneArgumentAndAgainAfterI
   EXPECT_EQ(ReadFile(work.File("test.tmp")), "the engineer's own notes") << "no probe file touches the user's files";
 }
 
+// The work path is checked before anything else, also for a module that is
+// still running: a cancelled work-path dialog ends the click there.
+TEST(LauncherWindow, TheWorkPathIsCheckedFirstEvenWhileTheModuleRuns) {
+  ModuleFolder bin;
+  TempDir work("gx651_work");
+  Launcher l(bin.Folder(), work.Folder());
+  bin.Hold();
+  l.Click(1044);
+  ASSERT_TRUE(bin.WaitForStarts(1));
+  ASSERT_TRUE(l.launcher.IsRunning(1044));
+  l.state.workPath = "";
+  int opened = 0;
+  {
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      if (dynamic_cast<CDlgWorkPath*>(&d)) ++opened;
+      return IDCANCEL;
+    });
+    l.Click(1044);
+    suite_test::Pump(300);
+  }
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(bin.Starts(), 1);
+  bin.Release();
+  ASSERT_TRUE(WaitUntilEnded(l.launcher, 1044));
+}
+
 TEST(LauncherWindow, AnUnusablePathOpensTheWorkPathDialogAndItsOkCreatesTheFolder) {
   ModuleFolder bin;
   TempDir root("gx651_root");
