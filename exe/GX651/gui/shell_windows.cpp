@@ -593,9 +593,9 @@ void CDlgMain::OnModuleHelpMenu() {
   for (const ModuleEntry* m : order) popup.items.emplace_back(m->helpCaption, static_cast<UINT>(m->helpCmd));
   CMenu menu;
   menu.LoadMenu({popup});
-  CRect r;
-  if (CWnd* b = GetDlgItem(IDC_HELP_MODULES)) b->GetWindowRect(&r);
-  if (CMenu* sub = menu.GetSubMenu(0)) sub->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, r.left, r.bottom, this);
+  // Like the maker's menus: just under the cursor that pressed the button.
+  const QPoint at = QCursor::pos() + QPoint(0, 12);
+  if (CMenu* sub = menu.GetSubMenu(0)) sub->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x(), at.y(), this);
 }
 
 void CDlgMain::OnModuleHelp(UINT id) {
