@@ -327,8 +327,9 @@ QString QText(const char* s) { return QString::fromUtf8(s); }
 // The looks of the launcher's buttons. The skin's button pictures are not
 // supplied: a button shows its caption, flat over the skin, in the hover
 // colour while the mouse is on it.
-void Look(CImageButton& b, QColor hover, const char* tip, bool plain) {
+void Look(CImageButton& b, QColor hover, const char* tip, bool plain, bool oneLine = false) {
   b.SetTransparent(false);
+  if (oneLine) b.SetTextLayout(1, false);
   b.m_bPlain = plain ? 1 : 0;
   b.SetColor(CImageButton::kTextHover, hover, false);
   b.SetCursorShape(Qt::PointingHandCursor);
@@ -467,8 +468,8 @@ BOOL CDlgMain::OnInitDialog() {
   };
   const QColor blue(10, 120, 255);
   for (const ModuleEntry& m : Modules())
-    if (CImageButton* b = button(static_cast<UINT>(m.cmdId))) Look(*b, blue, nullptr, false);
-  if (CImageButton* b = button(IDC_WORKPATH)) Look(*b, QColor(0, 0, 255), nullptr, false);
+    if (CImageButton* b = button(static_cast<UINT>(m.cmdId))) Look(*b, blue, nullptr, false, true);
+  if (CImageButton* b = button(IDC_WORKPATH)) Look(*b, QColor(0, 0, 255), nullptr, false, true);
   if (CImageButton* b = button(IDC_CLOSE)) Look(*b, blue, "关闭", true);
   if (CImageButton* b = button(IDC_HIDE)) Look(*b, blue, "最小化", true);
   const char* const tips[] = {"问题解答", "合作联系", "辅助功能", "产品介绍"};

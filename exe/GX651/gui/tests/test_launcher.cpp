@@ -236,6 +236,26 @@ TEST(LauncherWindow, TheNotShippedModuleHasNoButtonToClick) {
   EXPECT_TRUE(l.dlg->GetDlgItem(1044)->IsWindowVisible());
 }
 
+// The module names and the work-path button read as one left-aligned line,
+// not as a block centred in the button.
+TEST(LauncherWindow, ModuleNamesStandOnOneLineFromTheLeft) {
+  ModuleFolder bin;
+  Launcher l(bin.Folder(), "");
+  for (UINT id : {1041u, 1057u}) {
+    const QImage face = l.dlg->GetDlgItem(id)->GetSafeHwnd()->grab().toImage();
+    int left = face.width(), right = -1, top = face.height(), bottom = -1;
+    for (int y = 0; y < face.height(); ++y)
+      for (int x = 0; x < face.width(); ++x)
+        if (qGray(face.pixel(x, y)) < 100) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right, 0) << id << ": the name is drawn";
+    EXPECT_LT(left, face.width() - 1 - right - 4) << id << ": more room right of the name than left of it";
+    EXPECT_LT(bottom - top, face.height() / 2 + 4) << id << ": a single line";
+  }
+}
+
 TEST(LauncherWindow, TheHelpMenuOpensTheChosenModulesHelpWithTheDesktopOpener) {
   ModuleFolder bin;
   Launcher l(bin.Folder(), "");
