@@ -283,6 +283,14 @@ BOOL CDlgAbout::OnInitDialog() {
   CString version;
   GetDlgItemText(IDC_VERSION, version);
   SetDlgItemText(IDC_VERSION, version + "6.5PB1");
+  // The program's icon, the one the launcher's corner and the tray show.
+  if (QWidget* w = GetSafeHwnd()) {
+    const CRect r = CDialogLayout::Dlu(3, 4, 20, 20);
+    auto* icon = new QLabel(w);
+    icon->setPixmap(w->style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(std::min(r.Width(), r.Height())));
+    icon->setGeometry(r.left, r.top, r.Width(), r.Height());
+    icon->show();
+  }
   m_tabs.SubclassDlgItem(IDC_TABS, this);
   auto contact = std::make_unique<CDlgContact>();
   if (contact->Create(this)) {
