@@ -61,7 +61,8 @@ void CDamExtraLoad::Draw(CBase_SGT* canvas, float p, float s, float x0, float y0
     const float q = m_fQ1 + (m_fQ2 - m_fQ1) * f;
     const float len = q / K * p;
     // the shaft runs from the base line to the top line, the head on the top
-    Arrow(canvas, bx, by, len, a, std::fabs(len) / 3, s, x0, y0);
+    // the head keeps the sign of the shaft so a negative load's head still closes on it
+    Arrow(canvas, bx, by, len, a, len / 3, s, x0, y0);
   }
 }
 

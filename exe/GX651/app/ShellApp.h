@@ -10,6 +10,7 @@
 //   launcher minimised and hiding minimises it, so the shell is never out of reach.
 #pragma once
 
+#include <QSystemTrayIcon>
 #include <memory>
 
 #include "ShellWindows.h"
@@ -17,7 +18,6 @@
 
 class QMenu;
 class QAction;
-class QSystemTrayIcon;
 
 // The class the shell locks and listens by, so that a second start finds it.
 inline constexpr const char* kShellClass = "GX30MainClass";
@@ -30,6 +30,8 @@ class CShellApp : public CWinApp {
   int ExitInstance() override;
 
   void ShowLauncher();
+  // A click on the tray icon opens its menu; a double click shows the launcher.
+  void OnTrayActivated(QSystemTrayIcon::ActivationReason reason);
   void ToggleAutoRun();
   void ReportAutostartFailure();
   // The program that the autostart entry starts.

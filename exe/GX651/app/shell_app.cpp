@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QStyle>
 #include <QSystemTrayIcon>
@@ -69,9 +70,8 @@ BOOL CShellApp::InitInstance() {
     m_tray = std::make_unique<QSystemTrayIcon>(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
     m_tray->setToolTip(QString::fromUtf8(gx651::kSuiteTitle));
     m_tray->setContextMenu(m_trayMenu.get());
-    QObject::connect(m_tray.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason r) {
-      if (r == QSystemTrayIcon::Trigger || r == QSystemTrayIcon::DoubleClick) ShowLauncher();
-    });
+    QObject::connect(m_tray.get(), &QSystemTrayIcon::activated,
+                     [this](QSystemTrayIcon::ActivationReason r) { OnTrayActivated(r); });
     m_tray->show();
   }
   m_pMainDlg->m_bTrayShown = m_tray != nullptr;
@@ -81,6 +81,15 @@ BOOL CShellApp::InitInstance() {
   if (!m_bStartedInTray) ShowLauncher();
   else if (!m_tray) m_pMainDlg->GetSafeHwnd()->showMinimized();
   return TRUE;
+}
+
+void CShellApp::OnTrayActivated(QSystemTrayIcon::ActivationReason reason) {
+  if (reason == QSystemTrayIcon::DoubleClick) {
+    ShowLauncher();
+    return;
+  }
+  // The right button brings the menu up by itself; the left one asks for it here.
+  if (reason == QSystemTrayIcon::Trigger && m_trayMenu) m_trayMenu->popup(QCursor::pos());
 }
 
 void CShellApp::ShowLauncher() {

@@ -283,6 +283,14 @@ BOOL CDlgAbout::OnInitDialog() {
   CString version;
   GetDlgItemText(IDC_VERSION, version);
   SetDlgItemText(IDC_VERSION, version + "6.5PB1");
+  // The program's icon, the one the launcher's corner and the tray show.
+  if (QWidget* w = GetSafeHwnd()) {
+    const CRect r = CDialogLayout::Dlu(3, 4, 20, 20);
+    auto* icon = new QLabel(w);
+    icon->setPixmap(w->style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(std::min(r.Width(), r.Height())));
+    icon->setGeometry(r.left, r.top, r.Width(), r.Height());
+    icon->show();
+  }
   m_tabs.SubclassDlgItem(IDC_TABS, this);
   auto contact = std::make_unique<CDlgContact>();
   if (contact->Create(this)) {
@@ -327,8 +335,9 @@ QString QText(const char* s) { return QString::fromUtf8(s); }
 // The looks of the launcher's buttons. The skin's button pictures are not
 // supplied: a button shows its caption, flat over the skin, in the hover
 // colour while the mouse is on it.
-void Look(CImageButton& b, QColor hover, const char* tip, bool plain) {
+void Look(CImageButton& b, QColor hover, const char* tip, bool plain, bool oneLine = false) {
   b.SetTransparent(false);
+  if (oneLine) b.SetTextLayout(1, false);
   b.m_bPlain = plain ? 1 : 0;
   b.SetColor(CImageButton::kTextHover, hover, false);
   b.SetCursorShape(Qt::PointingHandCursor);
@@ -467,8 +476,8 @@ BOOL CDlgMain::OnInitDialog() {
   };
   const QColor blue(10, 120, 255);
   for (const ModuleEntry& m : Modules())
-    if (CImageButton* b = button(static_cast<UINT>(m.cmdId))) Look(*b, blue, nullptr, false);
-  if (CImageButton* b = button(IDC_WORKPATH)) Look(*b, QColor(0, 0, 255), nullptr, false);
+    if (CImageButton* b = button(static_cast<UINT>(m.cmdId))) Look(*b, blue, nullptr, false, true);
+  if (CImageButton* b = button(IDC_WORKPATH)) Look(*b, QColor(0, 0, 255), nullptr, false, true);
   if (CImageButton* b = button(IDC_CLOSE)) Look(*b, blue, "关闭", true);
   if (CImageButton* b = button(IDC_HIDE)) Look(*b, blue, "最小化", true);
   const char* const tips[] = {"问题解答", "合作联系", "辅助功能", "产品介绍"};
@@ -573,7 +582,9 @@ int CDlgMain::CheckWorkPath() {
 void CDlgMain::OnModuleButton(UINT id) {
   const ModuleEntry* m = FindModule(static_cast<int>(id));
   if (!m || !m->offered) return;
-  if (!m_launcher.IsRunning(m->cmdId) && CheckWorkPath() != 1) return;
+  // The path is settled first, even for a module already running, so every
+  // click leaves the launcher with a work path it can start the next module on.
+  if (CheckWorkPath() != 1) return;
   if (m_launcher.Launch(*m, m_state.workPath) == CModuleLauncher::Result::Failed)
     MessageBox("不能运行文件", CString(kSuiteTitle) + "  ", MB_OK);
 }
@@ -591,9 +602,9 @@ void CDlgMain::OnModuleHelpMenu() {
   for (const ModuleEntry* m : order) popup.items.emplace_back(m->helpCaption, static_cast<UINT>(m->helpCmd));
   CMenu menu;
   menu.LoadMenu({popup});
-  CRect r;
-  if (CWnd* b = GetDlgItem(IDC_HELP_MODULES)) b->GetWindowRect(&r);
-  if (CMenu* sub = menu.GetSubMenu(0)) sub->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, r.left, r.bottom, this);
+  // Like the maker's menus: just under the cursor that pressed the button.
+  const QPoint at = QCursor::pos() + QPoint(0, 12);
+  if (CMenu* sub = menu.GetSubMenu(0)) sub->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x(), at.y(), this);
 }
 
 void CDlgMain::OnModuleHelp(UINT id) {

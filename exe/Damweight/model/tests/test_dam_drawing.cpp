@@ -68,6 +68,23 @@ TEST(DamSketch, LoadsAndEquipmentArrows) {
   EXPECT_NEAR(r.bottom, 0, 1);
 }
 
+// A negative intensity turns the arrows round: each head still closes on its
+// shaft at the top line instead of opening away from it.
+TEST(DamSketch, NegativeDistributedLoadKeepsItsHeadsOnTheShafts) {
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  CDamExtraLoad q;
+  q.m_nKind = 1;
+  q.m_fAngle = 90;  // straight down
+  q.m_fQ1 = q.m_fQ2 = -10;
+  q.m_fX2 = 4;
+  q.Draw(&canvas, 2, 1000, 0, 0);
+  EXPECT_EQ(canvas.GetEntityCount(), 2 + 5 * 3);
+  const CFRect r = Extent(canvas);
+  EXPECT_NEAR(r.bottom, 2000, 1);  // nothing reaches past the top line 2 m above the base
+  EXPECT_NEAR(r.top, 0, 1);
+}
+
 namespace {
 CDamData Wedge(float width) {
   CDamData d;

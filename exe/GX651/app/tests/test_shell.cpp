@@ -87,6 +87,21 @@ TEST(ShellStart, TheSessionsStartWithOneStaysOutOfTheWay) {
   app.ExitInstance();
 }
 
+TEST(ShellStart, OnlyADoubleClickOnTheTrayIconShowsTheLauncher) {
+  UserFolders user;
+  CShellApp app;
+  app.m_lpCmdLine = "1";
+  ASSERT_TRUE(app.InitInstance());
+  suite_test::Pump();
+  app.OnTrayActivated(QSystemTrayIcon::Trigger);
+  suite_test::Pump();
+  EXPECT_FALSE(LauncherShown(app)) << "a single click opens the tray menu";
+  app.OnTrayActivated(QSystemTrayIcon::DoubleClick);
+  suite_test::Pump();
+  EXPECT_TRUE(LauncherShown(app));
+  app.ExitInstance();
+}
+
 TEST(ShellStart, TheAutostartEntryFollowsTheSettingAtStartAndAtEachToggle) {
   UserFolders user;
   WriteFile(user.Profile(), "[CurWorkSeting]\nAutoRun=1\n");

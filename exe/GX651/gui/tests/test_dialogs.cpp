@@ -1,6 +1,8 @@
 // The work-path dialog and the about box, clicked through as a person does.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <string>
 
 #include "ShellWindows.h"
@@ -183,6 +185,23 @@ TEST(AboutBox, OneTabNamedBasicShowingTheContactPageAndTheVersion) {
     EXPECT_EQ(std::string(about.m_tabs.GetItemText(0).GetString()), "基本");
     EXPECT_TRUE(about.Page(0) && about.Page(0)->IsWindowVisible());
     EXPECT_TRUE(suite_test::ClippedControls(d.GetSafeHwnd()).empty());
+    ClickIn(d, IDOK);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+// The program's icon stands in the box's top-left corner, left of the name.
+TEST(AboutBox, TheProgramIconStandsLeftOfTheName) {
+  CDlgAbout dlg;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    suite_test::ShowForInput(d.GetSafeHwnd());
+    const CRect c = CDialogLayout::Dlu(3, 4, 20, 20);
+    const QRect corner(c.left, c.top, c.Width(), c.Height());
+    bool found = false;
+    for (const QLabel* l : d.GetSafeHwnd()->findChildren<QLabel*>())
+      if (!l->pixmap().isNull() && l->isVisible() && l->geometry().intersects(corner)) found = true;
+    EXPECT_TRUE(found);
     ClickIn(d, IDOK);
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   });

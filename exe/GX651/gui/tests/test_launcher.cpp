@@ -146,6 +146,32 @@ TEST(LauncherWindow, AModuleStartsOnceWithTheWorkPathAsOneArgumentAndAgainAfterI
   EXPECT_EQ(ReadFile(work.File("test.tmp")), "the engineer's own notes") << "no probe file touches the user's files";
 }
 
+// The work path is checked before anything else, also for a module that is
+// still running: a cancelled work-path dialog ends the click there.
+TEST(LauncherWindow, TheWorkPathIsCheckedFirstEvenWhileTheModuleRuns) {
+  ModuleFolder bin;
+  TempDir work("gx651_work");
+  Launcher l(bin.Folder(), work.Folder());
+  bin.Hold();
+  l.Click(1044);
+  ASSERT_TRUE(bin.WaitForStarts(1));
+  ASSERT_TRUE(l.launcher.IsRunning(1044));
+  l.state.workPath = "";
+  int opened = 0;
+  {
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      if (dynamic_cast<CDlgWorkPath*>(&d)) ++opened;
+      return IDCANCEL;
+    });
+    l.Click(1044);
+    suite_test::Pump(300);
+  }
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(bin.Starts(), 1);
+  bin.Release();
+  ASSERT_TRUE(WaitUntilEnded(l.launcher, 1044));
+}
+
 TEST(LauncherWindow, AnUnusablePathOpensTheWorkPathDialogAndItsOkCreatesTheFolder) {
   ModuleFolder bin;
   TempDir root("gx651_root");
@@ -208,6 +234,26 @@ TEST(LauncherWindow, TheNotShippedModuleHasNoButtonToClick) {
   EXPECT_FALSE(l.dlg->GetDlgItem(1056)->IsWindowVisible());
   EXPECT_FALSE(l.dlg->GetDlgItem(1056)->IsWindowEnabled());
   EXPECT_TRUE(l.dlg->GetDlgItem(1044)->IsWindowVisible());
+}
+
+// The module names and the work-path button read as one left-aligned line,
+// not as a block centred in the button.
+TEST(LauncherWindow, ModuleNamesStandOnOneLineFromTheLeft) {
+  ModuleFolder bin;
+  Launcher l(bin.Folder(), "");
+  for (UINT id : {1041u, 1057u}) {
+    const QImage face = l.dlg->GetDlgItem(id)->GetSafeHwnd()->grab().toImage();
+    int left = face.width(), right = -1, top = face.height(), bottom = -1;
+    for (int y = 0; y < face.height(); ++y)
+      for (int x = 0; x < face.width(); ++x)
+        if (qGray(face.pixel(x, y)) < 100) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right, 0) << id << ": the name is drawn";
+    EXPECT_LT(left, face.width() - 1 - right - 4) << id << ": more room right of the name than left of it";
+    EXPECT_LT(bottom - top, face.height() / 2 + 4) << id << ": a single line";
+  }
 }
 
 TEST(LauncherWindow, TheHelpMenuOpensTheChosenModulesHelpWithTheDesktopOpener) {
