@@ -513,10 +513,9 @@ std::vector<Term> NailBars(const CTDQData& w, const Model& m, double h, bool& st
       }
       continue;
     }
-    const double free = std::max(a.m_fLength - a.m_fMaoGuLength, 0.0f);
-    // The free length ties the head to the start of the bond only; the bond holds in the soil.
-    if (free > 1e-3 && BarBetween(m, {a.m_fX + 1e-4 * c, a.m_fY + 1e-4 * s}, {a.m_fX + free * c, a.m_fY + free * s}, EA, c, s, bt)) bars.push_back(bt);
-    bonded(a.m_fX, a.m_fY, c, s, free, a.m_fLength - free, EA);
+    // A prestressed anchor acts as one tie from its head to its far end: what it
+    // holds depends on where the end sits, not on how the bond spreads along it.
+    if (BarBetween(m, {a.m_fX + 1e-4 * c, a.m_fY + 1e-4 * s}, {a.m_fX + a.m_fLength * c, a.m_fY + a.m_fLength * s}, EA, c, s, bt)) bars.push_back(bt);
   }
   // Grouted pipes in the pit floor and at the slope top, bonded over their length.
   auto pipes = [&](const CHuaGuan* p, int n, const float (*yx)[2]) {

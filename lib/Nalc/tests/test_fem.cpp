@@ -296,6 +296,29 @@ TEST(WallDisplacementModel, AnAnchorHoldsTheWallBackToo) {
   EXPECT_TRUE(said);
 }
 
+// The anchor ties its head to its far end as one bar: how much of it is bonded does
+// not move the wall, only where it ends and how stiff it is.
+TEST(WallDisplacementModel, AnAnchorIsOneTieFromHeadToEnd) {
+  CTDQData w = NailedWall(4, 1.5f);
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0] = CMaoGan{};
+  w.m_MaoGan[0].m_fSpaceV = 2.5f, w.m_MaoGan[0].m_fSpaceH = 1.5f, w.m_MaoGan[0].m_fLength = 9, w.m_MaoGan[0].m_fMaoGuLength = 3;
+  w.UpdateInvariants();
+  const FeResult shortBond = WallDisplacement(w, 1);
+  w.m_MaoGan[0].m_fMaoGuLength = 8;
+  w.UpdateInvariants();
+  const FeResult longBond = WallDisplacement(w, 1);
+  w.m_MaoGan[0].m_fLength = 6;
+  w.m_MaoGan[0].m_fMaoGuLength = 3;
+  w.UpdateInvariants();
+  const FeResult shorter = WallDisplacement(w, 1);
+  ASSERT_EQ(shortBond.ok, 1);
+  ASSERT_EQ(longBond.ok, 1);
+  ASSERT_EQ(shorter.ok, 1);
+  EXPECT_NEAR(shortBond.topUx, longBond.topUx, 1e-12);
+  EXPECT_GT(std::fabs(shorter.topUx - shortBond.topUx), 1e-7);
+}
+
 TEST(WallDisplacementModel, PipesInThePitFloorHoldItDown) {
   CTDQData w = NailedWall(4, 1.5f);
   const FeResult bare = WallDisplacement(w, 1);
