@@ -594,12 +594,9 @@ void SurchargeLoads(const CTDQData& w, const Model& m, int stage, bool withPit, 
     const double y = H - std::max(L.m_fDepth, 0.0f), x0 = crest + L.m_fDistance;
     const double x1 = std::min(L.m_nType == 0 ? right : x0 + L.m_fWidth, right);
     if (y < bottom + 1e-9 || x1 <= x0) continue;
-    const int n = 10 * std::max(1, static_cast<int>((x1 - x0 + 0.005) / h));
-    const double dL = (x1 - x0) / n;
-    for (int i = 0; i < n; ++i) {
-      const FePoint q{x0 + (i + 0.5) * dL, y};
-      const double share = L.m_nType == 2 ? 1 - (i + 0.5) / n : (L.m_nType == 3 ? (i + 0.5) / n : 1.0);
-      const double P = L.m_fValue * dL * share;
+    for (const FePointLoad& pl : CondenseLineLoad(L.m_nType, x0, y, x1, y, L.m_fValue, h, 0.0)) {
+      const FePoint q{pl.x, pl.y};
+      const double P = pl.px;
       for (const Tri& t : m.t) {
         double N[3];
         if ((t.dug && !withPit) || !Barycentric(m.p, t, q, N)) continue;
@@ -689,6 +686,30 @@ void FillResult(const Model& m, bool withPit, const std::vector<double>& u, FeRe
   }
 }
 }  // namespace
+
+std::vector<FePointLoad> CondenseLineLoad(int type, double x1, double y1, double x2, double y2, double q, double h, double alpha) {
+  std::vector<FePointLoad> out;
+  if (type < 0 || type > 3) return out;
+  const double L = std::hypot(x2 - x1, y2 - y1);
+  const int n = 10 * std::max(1, static_cast<int>((L + 0.005) / h));
+  const double dL = L / n, dx = (x2 - x1) / (2 * n), dy = (y2 - y1) / (2 * n);
+  const double c = std::cos(alpha), s = std::sin(alpha);
+  for (int i = 0; i < n; ++i) {
+    double x, y, P;
+    if (type <= 1) {
+      x = x1 + (2 * i + 1) * dx, y = y1 + (2 * i + 1) * dy, P = q * dL;
+    } else {
+      // Counted from the zero end, each load sits toward the heavier side of its part
+      // and carries the part's share of the triangle.
+      const double f = 2 * i + i / (i + 0.5);
+      const double sign = type == 2 ? -1.0 : 1.0;
+      const double ox = type == 2 ? x2 : x1, oy = type == 2 ? y2 : y1;
+      x = ox + sign * f * dx, y = oy + sign * f * dy, P = q * dL * (i + 0.5) / n;
+    }
+    out.push_back({x, y, P * c, P * s});
+  }
+  return out;
+}
 
 FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
   FeStages out;

@@ -319,6 +319,44 @@ TEST(WallDisplacementModel, AnAnchorIsOneTieFromHeadToEnd) {
   EXPECT_GT(std::fabs(shorter.topUx - shortBond.topUx), 1e-7);
 }
 
+// A line load becomes point loads at fixed places: the uniform ones at the part
+// middles, the triangular ones from the zero end, the first right at that end.
+TEST(WallDisplacementModel, LineLoadsAreCutIntoPointLoads) {
+  struct Case {
+    int type;
+    size_t count;
+    int index;  // the load looked at
+    double x, P;
+  };
+  // 4 m with a 2 m mesh: 20 parts of 0.2 m.
+  const Case cases[] = {
+      {0, 20, 0, 1.1, 0.2 * 30},
+      {1, 20, 19, 1.0 + 3.9, 0.2 * 30},
+      {2, 20, 0, 5.0, 30 * 0.2 * 0.5 / 20},
+      {2, 20, 1, 5.0 - (2 + 1 / 1.5) * 0.1, 30 * 0.2 * 1.5 / 20},
+      {3, 20, 0, 1.0, 30 * 0.2 * 0.5 / 20},
+      {3, 20, 2, 1.0 + (4 + 2 / 2.5) * 0.1, 30 * 0.2 * 2.5 / 20},
+  };
+  for (const Case& c : cases) {
+    const std::vector<FePointLoad> loads = CondenseLineLoad(c.type, 1.0, 3.0, 5.0, 3.0, 30, 2.0, 0.0);
+    ASSERT_EQ(loads.size(), c.count) << "type " << c.type;
+    EXPECT_NEAR(loads[c.index].x, c.x, 1e-12) << "type " << c.type << " load " << c.index;
+    EXPECT_NEAR(loads[c.index].y, 3.0, 1e-12);
+    EXPECT_NEAR(loads[c.index].px, c.P, 1e-12) << "type " << c.type << " load " << c.index;
+    EXPECT_NEAR(loads[c.index].py, 0.0, 1e-12);
+  }
+  // A triangular load carries half the uniform total; an unknown type nothing.
+  double sum = 0;
+  for (const FePointLoad& p : CondenseLineLoad(2, 1.0, 3.0, 5.0, 3.0, 30, 2.0, 0.0)) sum += p.px;
+  EXPECT_NEAR(sum, 0.5 * 30 * 4, 1e-9);
+  EXPECT_TRUE(CondenseLineLoad(4, 1.0, 3.0, 5.0, 3.0, 30, 2.0, 0.0).empty());
+  // The direction splits each load into its two components.
+  const std::vector<FePointLoad> slanted = CondenseLineLoad(0, 0, 0, 1, 0, 10, 1.0, std::acos(0.6));
+  ASSERT_EQ(slanted.size(), 10u);
+  EXPECT_NEAR(slanted[0].px, 0.6, 1e-12);
+  EXPECT_NEAR(slanted[0].py, 0.8, 1e-12);
+}
+
 TEST(WallDisplacementModel, PipesInThePitFloorHoldItDown) {
   CTDQData w = NailedWall(4, 1.5f);
   const FeResult bare = WallDisplacement(w, 1);
