@@ -466,6 +466,89 @@ bool BarBetween(const Model& m, const FePoint& a, const FePoint& b, double EA, d
   return true;
 }
 
+// The triangles of the ground left that the segment a–b crosses or touches, in element
+// order; of two that share an edge lying on the segment only the first is kept, so a
+// bar along a mesh line counts once.
+std::vector<int> CrossedTriangles(const Model& m, const FePoint& a, const FePoint& b, double h) {
+  std::vector<int> out;
+  std::vector<std::pair<int, int>> onEdges;  // edges on the segment of the triangles kept
+  for (size_t e = 0; e < m.t.size(); ++e) {
+    const Tri& t = m.t[e];
+    if (t.dug) continue;
+    double xs[3], ys[3];
+    for (int q = 0; q < 3; ++q) xs[q] = m.p[t.n[q]].x, ys[q] = m.p[t.n[q]].y;
+    const double tol = h * 1e-5;
+    if (!Geo_BoxOverlap(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), *std::min_element(xs, xs + 3),
+                        *std::min_element(ys, ys + 3), *std::max_element(xs, xs + 3), *std::max_element(ys, ys + 3), tol) ||
+        !Geo_SegInPoly(3, xs, ys, a.x, a.y, b.x, b.y, tol))
+      continue;
+    std::vector<std::pair<int, int>> mine;
+    for (int q = 0; q < 3; ++q) {
+      const int n1 = t.n[q], n2 = t.n[(q + 1) % 3];
+      if (Geo_PtOnSeg(m.p[n1].x, m.p[n1].y, a.x, a.y, b.x, b.y, 1e-5) && Geo_PtOnSeg(m.p[n2].x, m.p[n2].y, a.x, a.y, b.x, b.y, 1e-5))
+        mine.push_back(std::minmax(n1, n2));
+    }
+    bool twin = false;
+    for (const auto& edge : mine) twin = twin || std::find(onEdges.begin(), onEdges.end(), edge) != onEdges.end();
+    if (twin) continue;
+    onEdges.insert(onEdges.end(), mine.begin(), mine.end());
+    out.push_back(static_cast<int>(e));
+  }
+  return out;
+}
+
+// The part of the segment a–b inside a triangle, its ends in the segment's direction;
+// false when it is no longer than 1e-5.
+bool PartIn(const Model& m, const Tri& t, const FePoint& a, const FePoint& b, FePoint& p0, FePoint& p1) {
+  double xs[3], ys[3];
+  for (int q = 0; q < 3; ++q) xs[q] = m.p[t.n[q]].x, ys[q] = m.p[t.n[q]].y;
+  std::vector<FePoint> pts;
+  auto add = [&](const FePoint& q) {
+    for (const FePoint& r : pts)
+      if (Geo_Dist(r.x, r.y, q.x, q.y) <= 1e-5) return;
+    pts.push_back(q);
+  };
+  if (Geo_PtInConvex(a.x, a.y, 3, xs, ys, 1e-5)) add(a);
+  if (Geo_PtInConvex(b.x, b.y, 3, xs, ys, 1e-5)) add(b);
+  for (int q = 0; q < 3; ++q) {
+    const int r = (q + 1) % 3;
+    double x, y;
+    const int meet = Geo_SegSeg(a.x, a.y, b.x, b.y, xs[q], ys[q], xs[r], ys[r], &x, &y, 1e-5);
+    if (meet == 1) add({x, y});
+    if (meet == 2) {
+      if (Geo_PtOnSeg(xs[q], ys[q], a.x, a.y, b.x, b.y, 1e-5)) add({xs[q], ys[q]});
+      if (Geo_PtOnSeg(xs[r], ys[r], a.x, a.y, b.x, b.y, 1e-5)) add({xs[r], ys[r]});
+    }
+  }
+  if (pts.size() < 2) return false;
+  // Ordered along the segment; the outermost two bound the part.
+  auto along = [&](const FePoint& q) { return (q.x - a.x) * (b.x - a.x) + (q.y - a.y) * (b.y - a.y); };
+  const auto [lo, hi] = std::minmax_element(pts.begin(), pts.end(), [&](const FePoint& u, const FePoint& v) { return along(u) < along(v); });
+  p0 = *lo, p1 = *hi;
+  return Geo_Dist(p0.x, p0.y, p1.x, p1.y) > 1e-5;
+}
+
+// A bar embedded along a–b: in each triangle it crosses, the part inside it acts with
+// EA / its length, its ends moving with the triangle's nodes.
+void EmbeddedBar(const Model& m, const FePoint& a, const FePoint& b, double EA, double h, std::vector<Term>& bars) {
+  for (int e : CrossedTriangles(m, a, b, h)) {
+    const Tri& t = m.t[e];
+    FePoint p0, p1;
+    if (!PartIn(m, t, a, b, p0, p1)) continue;
+    const double L = Geo_Dist(p0.x, p0.y, p1.x, p1.y), c = (p1.x - p0.x) / L, s = (p1.y - p0.y) / L;
+    double N0[3], N1[3];
+    Barycentric(m.p, t, p0, N0);
+    Barycentric(m.p, t, p1, N1);
+    std::vector<int> dof;
+    std::vector<double> v;
+    for (int q = 0; q < 3; ++q) {
+      dof.insert(dof.end(), {U(t.n[q]), V(t.n[q])});
+      v.insert(v.end(), {(N0[q] - N1[q]) * c, (N0[q] - N1[q]) * s});
+    }
+    bars.push_back(BarTerm(dof, v, EA / L));
+  }
+}
+
 // Whether a point lies in the ground that is left.
 bool InGround(const Model& m, const FePoint& q) {
   double N[3];
@@ -480,22 +563,17 @@ std::vector<Term> NailBars(const CTDQData& w, const Model& m, double h, bool& st
   stop = false;
   std::vector<Term> bars;
   Term bt;
-  // A bonded bar from `start` along (c, s) for `len`, in pieces of the mesh size.
-  auto bonded = [&](double x0, double y0, double c, double s, double from, double len, double EA) {
-    const int nseg = std::max(1, static_cast<int>(std::ceil(len / h)));
-    const double piece = len / nseg;
-    for (int k = 0; k < nseg; ++k) {
-      // A head on the face is nudged into the soil so that it lies in a triangle.
-      const double t0 = from + (k == 0 && from == 0 ? 1e-4 : k * piece), t1 = from + (k + 1) * piece;
-      if (BarBetween(m, {x0 + t0 * c, y0 + t0 * s}, {x0 + t1 * c, y0 + t1 * s}, EA, c, s, bt)) bars.push_back(bt);
-    }
+  // A bar from (x0, y0) along (c, s) for len; the stiffness is shared out over the
+  // wall by the spacing where one is given.
+  auto bonded = [&](double x0, double y0, double c, double s, double len, double EA, double spacing) {
+    EmbeddedBar(m, {x0, y0}, {x0 + len * c, y0 + len * s}, spacing != 0 ? EA / spacing : EA, h, bars);
   };
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     const CNailer& nl = w.m_Nailer[i];
     const double c = std::cos(DEGToRAD(nl.m_fAngle)), s = -std::sin(DEGToRAD(nl.m_fAngle));
     // Steel modulus N/mm2 → kPa, area mm2 → m2, per metre of wall.
-    const double EA = nl.m_GangJin.GetE() * 1000.0 * nl.m_GangJin.GetAs() * 1e-6 / nl.m_fSpaceH;
-    bonded(nl.m_fX, nl.m_fY, c, s, 0, nl.m_fLength, EA);
+    const double EA = nl.m_GangJin.GetE() * 1000.0 * nl.m_GangJin.GetAs() * 1e-6;
+    bonded(nl.m_fX, nl.m_fY, c, s, nl.m_fLength, EA, nl.m_fSpaceH);
   }
   for (int i = 0; i < w.m_nMaoGanNum; ++i) {
     const CMaoGan& a = w.m_MaoGan[i];
@@ -521,8 +599,8 @@ std::vector<Term> NailBars(const CTDQData& w, const Model& m, double h, bool& st
   auto pipes = [&](const CHuaGuan* p, int n, const float (*yx)[2]) {
     for (int i = 0; i < n; ++i) {
       const double c = std::cos(DEGToRAD(p[i].m_fAngle)), s = -std::sin(DEGToRAD(p[i].m_fAngle));
-      const double EA = yx[i][1] * 1000.0 * yx[i][0] * 1e-4 / std::max(p[i].m_fSpaceL, 0.001f);
-      bonded(p[i].m_fX, p[i].m_fY, c, s, 0, p[i].m_fLength, EA);
+      const double EA = yx[i][1] * 1000.0 * yx[i][0] * 1e-4;
+      bonded(p[i].m_fX, p[i].m_fY, c, s, p[i].m_fLength, EA, p[i].m_fSpaceL);
     }
   };
   pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum, w.m_fHuaGuanInYx);

@@ -296,6 +296,34 @@ TEST(WallDisplacementModel, AnAnchorHoldsTheWallBackToo) {
   EXPECT_TRUE(said);
 }
 
+// A level nail may lie along a line of the mesh, between two triangles: it holds once,
+// about as much as one a hair off that line.
+TEST(WallDisplacementModel, ANailAlongAMeshLineHoldsOnce) {
+  CTDQData w = NailedWall(1, 1.5f);
+  w.m_Nailer[0].m_fSpaceV = 3.2f;
+  // Two layers of one soil meeting at the nail, so that the mesh has a line there.
+  CTuCengData& p = w.m_TuCengData;
+  p.m_nNum = 2;
+  p.m_TuCeng[0].m_fHd = 3.2f, p.m_TuCeng[1] = p.m_TuCeng[0], p.m_TuCeng[1].m_fHd = 20;
+  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fAngle = 0;
+  w.UpdateInvariants();
+  const FeResult along = WallDisplacement(w, 1);
+  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fAngle = 0.01f;
+  w.UpdateInvariants();
+  const FeResult off = WallDisplacement(w, 1);
+  const FeResult bare = WallDisplacement(w, 0);
+  ASSERT_EQ(along.ok, 1);
+  ASSERT_EQ(off.ok, 1);
+  ASSERT_EQ(bare.ok, 1);
+  // The nail's share of the hold.
+  const double heldAlong = bare.topUx - along.topUx, heldOff = bare.topUx - off.topUx;
+  int onLine = 0;
+  for (const FePoint& q : along.nodes) onLine += std::fabs(q.y - w.m_Nailer[0].m_fY) < 1e-6 && q.x > 0.5 && q.x < 6.5;
+  ASSERT_GT(onLine, 2) << "the nail runs along a line of the mesh";
+  EXPECT_GT(std::fabs(heldOff), 1e-5);
+  EXPECT_NEAR(heldAlong, heldOff, 0.1 * std::fabs(heldOff)) << "counted twice it holds a third more";
+}
+
 // The anchor ties its head to its far end as one bar: how much of it is bonded does
 // not move the wall, only where it ends and how stiff it is.
 TEST(WallDisplacementModel, AnAnchorIsOneTieFromHeadToEnd) {
