@@ -690,6 +690,7 @@ void SurchargeLoads(const CTDQData& w, const Model& m, int stage, bool withPit, 
 // loads f (replaced by the displacements). 0 when the system is singular.
 int Solve(const Model& m, bool withPit, const std::vector<Term>& extra, const std::vector<char>& fixX,
           const std::vector<char>& fixY, const std::vector<char>& turns, std::vector<double>& f) {
+  JS_ERROR_CODE = 0;  // what follows tells the outcome of this solution alone
   const int n = kDof * static_cast<int>(m.p.size());
   std::vector<Term> soil;
   std::vector<char> used(m.p.size(), 0);
@@ -727,10 +728,7 @@ int Solve(const Model& m, bool withPit, const std::vector<Term>& extra, const st
     f[g] = 0;
   }
   tell_error(12, "方程分解与回代...");
-  if (!K.Factor()) {
-    tell_error(301, "有限元刚度矩阵奇异，计算失败！");
-    return 0;
-  }
+  if (!K.Factor()) return 0;
   K.Solve(f);
   return 1;
 }

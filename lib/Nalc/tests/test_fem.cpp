@@ -14,6 +14,7 @@
 
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
+#include "drawkit3d/globals.h"
 #include "nalc/fem.h"
 
 using namespace nalc;
@@ -50,7 +51,13 @@ TEST(BandSolver, SolvesASmallSystemAndRefusesAFloatingOne) {
   EXPECT_NEAR(b[1], 0.0, 1e-12);
   BandMatrix S(2, 1);
   S.at(0, 0) = 1, S.at(0, 1) = 1, S.at(1, 1) = 1;  // singular
+  ClearMessageLog();
+  JS_ERROR_CODE = 0;
   EXPECT_EQ(S.Factor(), 0);
+  EXPECT_EQ(JS_ERROR_CODE, 1);
+  ASSERT_FALSE(MessageLog().empty());
+  EXPECT_EQ(std::string(MessageLog().back().text.GetString()), "Error in freedom 2, U[2]=0\n 请检查输入数据，再试一次");
+  JS_ERROR_CODE = 0;
   // a wider banded system against a direct check of K x = b
   const int n = 12;
   BandMatrix T(n, 2);

@@ -27,7 +27,8 @@ class BandMatrix {
   BandMatrix(int n, int band);
   double& at(int i, int j);  // j ≥ i, j − i ≤ band
   int size() const { return n_; }
-  // 0 when a pivot is not positive (a floating or unstable model): nothing is solved.
+  // 0 when a pivot is not positive (a floating or unstable model), told with the
+  // freedom and its pivot: nothing is solved.
   int Factor();
   void Solve(std::vector<double>& b) const;
 
