@@ -67,16 +67,25 @@ int CTabWeiYiGanJian::ReSetCellData() {
   static const int kCols[] = {0, 50, 150, 250, -1};
   static const char* const kTitles[] = {"道号", "截面面积(cm2)", "弹性模量(MPa)"};
   IniEasyTable(0, 0, kCols, kTitles);
+  const char* hint = "如是组合截面，则面积\n和弹性模量为折合后数据。\n";
   for (int i = 0; i < m_pData->m_nMaoGanNum; ++i) {
-    AddText(i + 1, 1, "%d", i + 1);
-    AddFloat(i + 1, 2, &m_pData->m_fMaoGanYx[i][0], "%.2f")->SetLimit(0.001f, 1e6f);
-    AddFloat(i + 1, 3, &m_pData->m_fMaoGanYx[i][1], "%g")->SetLimit(0.001f, 1e9f);
+    AddText(i + 1, 1, "%d", i + 1)->SetTiShi(hint);
+    // A value of 0 or less is caught after the edit and replaced, not clamped.
+    AddFloat(i + 1, 2, &m_pData->m_fMaoGanYx[i][0], "%.2f")->SetLimit(-1e9f, 1e6f);
+    GetCell(i + 1, 2)->SetTiShi(hint);
+    AddFloat(i + 1, 3, &m_pData->m_fMaoGanYx[i][1], "%g")->SetLimit(-1e9f, 1e9f);
+    GetCell(i + 1, 3)->SetTiShi(hint);
   }
   SetHangNum(m_pData->m_nMaoGanNum);
   return 1;
 }
 
-void CTabWeiYiGanJian::AfterDataChange(int, int) {
+void CTabWeiYiGanJian::AfterDataChange(int hang, int) {
+  if (hang >= 1 && hang <= m_pData->m_nMaoGanNum) {
+    float* yx = m_pData->m_fMaoGanYx[hang - 1];
+    if (yx[0] <= 0) yx[0] = 1;
+    if (yx[1] <= 0) yx[1] = 200000;
+  }
   if (m_pChanged) *m_pChanged = 1;
   Notify(true);
 }
@@ -94,9 +103,10 @@ int CTabWeiYiHuaGuan::ReSetCellData() {
     for (int i = 0; i < count; ++i) {
       ++row;
       AddText(row, 1, "%s%d", label, i + 1)->SetTiShi(hint);
-      AddFloat(row, 2, &yx[i][0], "%.2f")->SetLimit(0.001f, 1e6f);
+      // A value of 0 or less is caught after the edit and replaced, not clamped.
+      AddFloat(row, 2, &yx[i][0], "%.2f")->SetLimit(-1e9f, 1e6f);
       GetCell(row, 2)->SetTiShi(hint);
-      AddFloat(row, 3, &yx[i][1], "%g")->SetLimit(0.001f, 1e9f);
+      AddFloat(row, 3, &yx[i][1], "%g")->SetLimit(-1e9f, 1e9f);
       GetCell(row, 3)->SetTiShi(hint);
     }
   };
@@ -106,7 +116,16 @@ int CTabWeiYiHuaGuan::ReSetCellData() {
   return 1;
 }
 
-void CTabWeiYiHuaGuan::AfterDataChange(int, int) {
+void CTabWeiYiHuaGuan::AfterDataChange(int hang, int) {
+  CTDQData& w = *m_pData;
+  const int in = w.m_nHuaGuanInNum;
+  float* yx = nullptr;
+  if (hang >= 1 && hang <= in) yx = w.m_fHuaGuanInYx[hang - 1];
+  else if (hang > in && hang <= in + w.m_nHuaGuanTopNum) yx = w.m_fHuaGuanTopYx[hang - in - 1];
+  if (yx) {
+    if (yx[0] <= 0) yx[0] = 10;
+    if (yx[1] <= 0) yx[1] = 200000;
+  }
   if (m_pChanged) *m_pChanged = 1;
   Notify(true);
 }

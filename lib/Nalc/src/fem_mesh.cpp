@@ -1,6 +1,8 @@
 #include <cmath>
 #include <list>
 
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "nalc/fem.h"
 
 namespace nalc {
@@ -70,7 +72,13 @@ int BandMatrix::Factor() {
       const double l = lik / rk[0];
       for (int j = i; j <= std::min(n_ - 1, k + band_); ++j) ri[j - i] -= l * rk[j - k];
     }
-    if (!(ri[0] > 1e-12)) return 0;
+    if (!(ri[0] > 1e-12)) {
+      // The engineer is told which freedom has nothing to hold it, typically a
+      // region without supports.
+      tell_error1(101, "Error in freedom %ld, U[%ld]=%g\n 请检查输入数据，再试一次", static_cast<long>(i + 1), static_cast<long>(i + 1), ri[0]);
+      JS_ERROR_CODE = 1;
+      return 0;
+    }
   }
   // Turn U_ij = D_i L_ji into L_ji.
   for (int i = 0; i < n_; ++i) {

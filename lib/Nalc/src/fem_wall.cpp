@@ -466,6 +466,89 @@ bool BarBetween(const Model& m, const FePoint& a, const FePoint& b, double EA, d
   return true;
 }
 
+// The triangles of the ground left that the segment a–b crosses or touches, in element
+// order; of two that share an edge lying on the segment only the first is kept, so a
+// bar along a mesh line counts once.
+std::vector<int> CrossedTriangles(const Model& m, const FePoint& a, const FePoint& b, double h) {
+  std::vector<int> out;
+  std::vector<std::pair<int, int>> onEdges;  // edges on the segment of the triangles kept
+  for (size_t e = 0; e < m.t.size(); ++e) {
+    const Tri& t = m.t[e];
+    if (t.dug) continue;
+    double xs[3], ys[3];
+    for (int q = 0; q < 3; ++q) xs[q] = m.p[t.n[q]].x, ys[q] = m.p[t.n[q]].y;
+    const double tol = h * 1e-5;
+    if (!Geo_BoxOverlap(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), *std::min_element(xs, xs + 3),
+                        *std::min_element(ys, ys + 3), *std::max_element(xs, xs + 3), *std::max_element(ys, ys + 3), tol) ||
+        !Geo_SegInPoly(3, xs, ys, a.x, a.y, b.x, b.y, tol))
+      continue;
+    std::vector<std::pair<int, int>> mine;
+    for (int q = 0; q < 3; ++q) {
+      const int n1 = t.n[q], n2 = t.n[(q + 1) % 3];
+      if (Geo_PtOnSeg(m.p[n1].x, m.p[n1].y, a.x, a.y, b.x, b.y, 1e-5) && Geo_PtOnSeg(m.p[n2].x, m.p[n2].y, a.x, a.y, b.x, b.y, 1e-5))
+        mine.push_back(std::minmax(n1, n2));
+    }
+    bool twin = false;
+    for (const auto& edge : mine) twin = twin || std::find(onEdges.begin(), onEdges.end(), edge) != onEdges.end();
+    if (twin) continue;
+    onEdges.insert(onEdges.end(), mine.begin(), mine.end());
+    out.push_back(static_cast<int>(e));
+  }
+  return out;
+}
+
+// The part of the segment a–b inside a triangle, its ends in the segment's direction;
+// false when it is no longer than 1e-5.
+bool PartIn(const Model& m, const Tri& t, const FePoint& a, const FePoint& b, FePoint& p0, FePoint& p1) {
+  double xs[3], ys[3];
+  for (int q = 0; q < 3; ++q) xs[q] = m.p[t.n[q]].x, ys[q] = m.p[t.n[q]].y;
+  std::vector<FePoint> pts;
+  auto add = [&](const FePoint& q) {
+    for (const FePoint& r : pts)
+      if (Geo_Dist(r.x, r.y, q.x, q.y) <= 1e-5) return;
+    pts.push_back(q);
+  };
+  if (Geo_PtInConvex(a.x, a.y, 3, xs, ys, 1e-5)) add(a);
+  if (Geo_PtInConvex(b.x, b.y, 3, xs, ys, 1e-5)) add(b);
+  for (int q = 0; q < 3; ++q) {
+    const int r = (q + 1) % 3;
+    double x, y;
+    const int meet = Geo_SegSeg(a.x, a.y, b.x, b.y, xs[q], ys[q], xs[r], ys[r], &x, &y, 1e-5);
+    if (meet == 1) add({x, y});
+    if (meet == 2) {
+      if (Geo_PtOnSeg(xs[q], ys[q], a.x, a.y, b.x, b.y, 1e-5)) add({xs[q], ys[q]});
+      if (Geo_PtOnSeg(xs[r], ys[r], a.x, a.y, b.x, b.y, 1e-5)) add({xs[r], ys[r]});
+    }
+  }
+  if (pts.size() < 2) return false;
+  // Ordered along the segment; the outermost two bound the part.
+  auto along = [&](const FePoint& q) { return (q.x - a.x) * (b.x - a.x) + (q.y - a.y) * (b.y - a.y); };
+  const auto [lo, hi] = std::minmax_element(pts.begin(), pts.end(), [&](const FePoint& u, const FePoint& v) { return along(u) < along(v); });
+  p0 = *lo, p1 = *hi;
+  return Geo_Dist(p0.x, p0.y, p1.x, p1.y) > 1e-5;
+}
+
+// A bar embedded along a–b: in each triangle it crosses, the part inside it acts with
+// EA / its length, its ends moving with the triangle's nodes.
+void EmbeddedBar(const Model& m, const FePoint& a, const FePoint& b, double EA, double h, std::vector<Term>& bars) {
+  for (int e : CrossedTriangles(m, a, b, h)) {
+    const Tri& t = m.t[e];
+    FePoint p0, p1;
+    if (!PartIn(m, t, a, b, p0, p1)) continue;
+    const double L = Geo_Dist(p0.x, p0.y, p1.x, p1.y), c = (p1.x - p0.x) / L, s = (p1.y - p0.y) / L;
+    double N0[3], N1[3];
+    Barycentric(m.p, t, p0, N0);
+    Barycentric(m.p, t, p1, N1);
+    std::vector<int> dof;
+    std::vector<double> v;
+    for (int q = 0; q < 3; ++q) {
+      dof.insert(dof.end(), {U(t.n[q]), V(t.n[q])});
+      v.insert(v.end(), {(N0[q] - N1[q]) * c, (N0[q] - N1[q]) * s});
+    }
+    bars.push_back(BarTerm(dof, v, EA / L));
+  }
+}
+
 // Whether a point lies in the ground that is left.
 bool InGround(const Model& m, const FePoint& q) {
   double N[3];
@@ -480,22 +563,17 @@ std::vector<Term> NailBars(const CTDQData& w, const Model& m, double h, bool& st
   stop = false;
   std::vector<Term> bars;
   Term bt;
-  // A bonded bar from `start` along (c, s) for `len`, in pieces of the mesh size.
-  auto bonded = [&](double x0, double y0, double c, double s, double from, double len, double EA) {
-    const int nseg = std::max(1, static_cast<int>(std::ceil(len / h)));
-    const double piece = len / nseg;
-    for (int k = 0; k < nseg; ++k) {
-      // A head on the face is nudged into the soil so that it lies in a triangle.
-      const double t0 = from + (k == 0 && from == 0 ? 1e-4 : k * piece), t1 = from + (k + 1) * piece;
-      if (BarBetween(m, {x0 + t0 * c, y0 + t0 * s}, {x0 + t1 * c, y0 + t1 * s}, EA, c, s, bt)) bars.push_back(bt);
-    }
+  // A bar from (x0, y0) along (c, s) for len; the stiffness is shared out over the
+  // wall by the spacing where one is given.
+  auto bonded = [&](double x0, double y0, double c, double s, double len, double EA, double spacing) {
+    EmbeddedBar(m, {x0, y0}, {x0 + len * c, y0 + len * s}, spacing != 0 ? EA / spacing : EA, h, bars);
   };
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     const CNailer& nl = w.m_Nailer[i];
     const double c = std::cos(DEGToRAD(nl.m_fAngle)), s = -std::sin(DEGToRAD(nl.m_fAngle));
     // Steel modulus N/mm2 → kPa, area mm2 → m2, per metre of wall.
-    const double EA = nl.m_GangJin.GetE() * 1000.0 * nl.m_GangJin.GetAs() * 1e-6 / nl.m_fSpaceH;
-    bonded(nl.m_fX, nl.m_fY, c, s, 0, nl.m_fLength, EA);
+    const double EA = nl.m_GangJin.GetE() * 1000.0 * nl.m_GangJin.GetAs() * 1e-6;
+    bonded(nl.m_fX, nl.m_fY, c, s, nl.m_fLength, EA, nl.m_fSpaceH);
   }
   for (int i = 0; i < w.m_nMaoGanNum; ++i) {
     const CMaoGan& a = w.m_MaoGan[i];
@@ -513,17 +591,16 @@ std::vector<Term> NailBars(const CTDQData& w, const Model& m, double h, bool& st
       }
       continue;
     }
-    const double free = std::max(a.m_fLength - a.m_fMaoGuLength, 0.0f);
-    // The free length ties the head to the start of the bond only; the bond holds in the soil.
-    if (free > 1e-3 && BarBetween(m, {a.m_fX + 1e-4 * c, a.m_fY + 1e-4 * s}, {a.m_fX + free * c, a.m_fY + free * s}, EA, c, s, bt)) bars.push_back(bt);
-    bonded(a.m_fX, a.m_fY, c, s, free, a.m_fLength - free, EA);
+    // A prestressed anchor acts as one tie from its head to its far end: what it
+    // holds depends on where the end sits, not on how the bond spreads along it.
+    if (BarBetween(m, {a.m_fX + 1e-4 * c, a.m_fY + 1e-4 * s}, {a.m_fX + a.m_fLength * c, a.m_fY + a.m_fLength * s}, EA, c, s, bt)) bars.push_back(bt);
   }
   // Grouted pipes in the pit floor and at the slope top, bonded over their length.
   auto pipes = [&](const CHuaGuan* p, int n, const float (*yx)[2]) {
     for (int i = 0; i < n; ++i) {
       const double c = std::cos(DEGToRAD(p[i].m_fAngle)), s = -std::sin(DEGToRAD(p[i].m_fAngle));
-      const double EA = yx[i][1] * 1000.0 * yx[i][0] * 1e-4 / std::max(p[i].m_fSpaceL, 0.001f);
-      bonded(p[i].m_fX, p[i].m_fY, c, s, 0, p[i].m_fLength, EA);
+      const double EA = yx[i][1] * 1000.0 * yx[i][0] * 1e-4;
+      bonded(p[i].m_fX, p[i].m_fY, c, s, p[i].m_fLength, EA, p[i].m_fSpaceL);
     }
   };
   pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum, w.m_fHuaGuanInYx);
@@ -595,12 +672,9 @@ void SurchargeLoads(const CTDQData& w, const Model& m, int stage, bool withPit, 
     const double y = H - std::max(L.m_fDepth, 0.0f), x0 = crest + L.m_fDistance;
     const double x1 = std::min(L.m_nType == 0 ? right : x0 + L.m_fWidth, right);
     if (y < bottom + 1e-9 || x1 <= x0) continue;
-    const int n = 10 * std::max(1, static_cast<int>((x1 - x0 + 0.005) / h));
-    const double dL = (x1 - x0) / n;
-    for (int i = 0; i < n; ++i) {
-      const FePoint q{x0 + (i + 0.5) * dL, y};
-      const double share = L.m_nType == 2 ? 1 - (i + 0.5) / n : (L.m_nType == 3 ? (i + 0.5) / n : 1.0);
-      const double P = L.m_fValue * dL * share;
+    for (const FePointLoad& pl : CondenseLineLoad(L.m_nType, x0, y, x1, y, L.m_fValue, h, 0.0)) {
+      const FePoint q{pl.x, pl.y};
+      const double P = pl.px;
       for (const Tri& t : m.t) {
         double N[3];
         if ((t.dug && !withPit) || !Barycentric(m.p, t, q, N)) continue;
@@ -616,6 +690,7 @@ void SurchargeLoads(const CTDQData& w, const Model& m, int stage, bool withPit, 
 // loads f (replaced by the displacements). 0 when the system is singular.
 int Solve(const Model& m, bool withPit, const std::vector<Term>& extra, const std::vector<char>& fixX,
           const std::vector<char>& fixY, const std::vector<char>& turns, std::vector<double>& f) {
+  JS_ERROR_CODE = 0;  // what follows tells the outcome of this solution alone
   const int n = kDof * static_cast<int>(m.p.size());
   std::vector<Term> soil;
   std::vector<char> used(m.p.size(), 0);
@@ -653,10 +728,7 @@ int Solve(const Model& m, bool withPit, const std::vector<Term>& extra, const st
     f[g] = 0;
   }
   tell_error(12, "方程分解与回代...");
-  if (!K.Factor()) {
-    tell_error(301, "有限元刚度矩阵奇异，计算失败！");
-    return 0;
-  }
+  if (!K.Factor()) return 0;
   K.Solve(f);
   return 1;
 }
@@ -690,6 +762,30 @@ void FillResult(const Model& m, bool withPit, const std::vector<double>& u, FeRe
   }
 }
 }  // namespace
+
+std::vector<FePointLoad> CondenseLineLoad(int type, double x1, double y1, double x2, double y2, double q, double h, double alpha) {
+  std::vector<FePointLoad> out;
+  if (type < 0 || type > 3) return out;
+  const double L = std::hypot(x2 - x1, y2 - y1);
+  const int n = 10 * std::max(1, static_cast<int>((L + 0.005) / h));
+  const double dL = L / n, dx = (x2 - x1) / (2 * n), dy = (y2 - y1) / (2 * n);
+  const double c = std::cos(alpha), s = std::sin(alpha);
+  for (int i = 0; i < n; ++i) {
+    double x, y, P;
+    if (type <= 1) {
+      x = x1 + (2 * i + 1) * dx, y = y1 + (2 * i + 1) * dy, P = q * dL;
+    } else {
+      // Counted from the zero end, each load sits toward the heavier side of its part
+      // and carries the part's share of the triangle.
+      const double f = 2 * i + i / (i + 0.5);
+      const double sign = type == 2 ? -1.0 : 1.0;
+      const double ox = type == 2 ? x2 : x1, oy = type == 2 ? y2 : y1;
+      x = ox + sign * f * dx, y = oy + sign * f * dy, P = q * dL * (i + 0.5) / n;
+    }
+    out.push_back({x, y, P * c, P * s});
+  }
+  return out;
+}
 
 FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
   FeStages out;

@@ -14,6 +14,7 @@
 
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
+#include "drawkit3d/globals.h"
 #include "nalc/fem.h"
 
 using namespace nalc;
@@ -50,7 +51,13 @@ TEST(BandSolver, SolvesASmallSystemAndRefusesAFloatingOne) {
   EXPECT_NEAR(b[1], 0.0, 1e-12);
   BandMatrix S(2, 1);
   S.at(0, 0) = 1, S.at(0, 1) = 1, S.at(1, 1) = 1;  // singular
+  ClearMessageLog();
+  JS_ERROR_CODE = 0;
   EXPECT_EQ(S.Factor(), 0);
+  EXPECT_EQ(JS_ERROR_CODE, 1);
+  ASSERT_FALSE(MessageLog().empty());
+  EXPECT_EQ(std::string(MessageLog().back().text.GetString()), "Error in freedom 2, U[2]=0\n 请检查输入数据，再试一次");
+  JS_ERROR_CODE = 0;
   // a wider banded system against a direct check of K x = b
   const int n = 12;
   BandMatrix T(n, 2);
@@ -294,6 +301,95 @@ TEST(WallDisplacementModel, AnAnchorHoldsTheWallBackToo) {
   bool said = false;
   for (const auto& m : MessageLog()) said = said || std::string(m.text.GetString()).find("锚杆1末端不在剖分区域内") != std::string::npos;
   EXPECT_TRUE(said);
+}
+
+// A level nail may lie along a line of the mesh, between two triangles: it holds once,
+// about as much as one a hair off that line.
+TEST(WallDisplacementModel, ANailAlongAMeshLineHoldsOnce) {
+  CTDQData w = NailedWall(1, 1.5f);
+  w.m_Nailer[0].m_fSpaceV = 3.2f;
+  // Two layers of one soil meeting at the nail, so that the mesh has a line there.
+  CTuCengData& p = w.m_TuCengData;
+  p.m_nNum = 2;
+  p.m_TuCeng[0].m_fHd = 3.2f, p.m_TuCeng[1] = p.m_TuCeng[0], p.m_TuCeng[1].m_fHd = 20;
+  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fAngle = 0;
+  w.UpdateInvariants();
+  const FeResult along = WallDisplacement(w, 1);
+  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fAngle = 0.01f;
+  w.UpdateInvariants();
+  const FeResult off = WallDisplacement(w, 1);
+  const FeResult bare = WallDisplacement(w, 0);
+  ASSERT_EQ(along.ok, 1);
+  ASSERT_EQ(off.ok, 1);
+  ASSERT_EQ(bare.ok, 1);
+  // The nail's share of the hold.
+  const double heldAlong = bare.topUx - along.topUx, heldOff = bare.topUx - off.topUx;
+  int onLine = 0;
+  for (const FePoint& q : along.nodes) onLine += std::fabs(q.y - w.m_Nailer[0].m_fY) < 1e-6 && q.x > 0.5 && q.x < 6.5;
+  ASSERT_GT(onLine, 2) << "the nail runs along a line of the mesh";
+  EXPECT_GT(std::fabs(heldOff), 1e-5);
+  EXPECT_NEAR(heldAlong, heldOff, 0.1 * std::fabs(heldOff)) << "counted twice it holds a third more";
+}
+
+// The anchor ties its head to its far end as one bar: how much of it is bonded does
+// not move the wall, only where it ends and how stiff it is.
+TEST(WallDisplacementModel, AnAnchorIsOneTieFromHeadToEnd) {
+  CTDQData w = NailedWall(4, 1.5f);
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0] = CMaoGan{};
+  w.m_MaoGan[0].m_fSpaceV = 2.5f, w.m_MaoGan[0].m_fSpaceH = 1.5f, w.m_MaoGan[0].m_fLength = 9, w.m_MaoGan[0].m_fMaoGuLength = 3;
+  w.UpdateInvariants();
+  const FeResult shortBond = WallDisplacement(w, 1);
+  w.m_MaoGan[0].m_fMaoGuLength = 8;
+  w.UpdateInvariants();
+  const FeResult longBond = WallDisplacement(w, 1);
+  w.m_MaoGan[0].m_fLength = 6;
+  w.m_MaoGan[0].m_fMaoGuLength = 3;
+  w.UpdateInvariants();
+  const FeResult shorter = WallDisplacement(w, 1);
+  ASSERT_EQ(shortBond.ok, 1);
+  ASSERT_EQ(longBond.ok, 1);
+  ASSERT_EQ(shorter.ok, 1);
+  EXPECT_NEAR(shortBond.topUx, longBond.topUx, 1e-12);
+  EXPECT_GT(std::fabs(shorter.topUx - shortBond.topUx), 1e-7);
+}
+
+// A line load becomes point loads at fixed places: the uniform ones at the part
+// middles, the triangular ones from the zero end, the first right at that end.
+TEST(WallDisplacementModel, LineLoadsAreCutIntoPointLoads) {
+  struct Case {
+    int type;
+    size_t count;
+    int index;  // the load looked at
+    double x, P;
+  };
+  // 4 m with a 2 m mesh: 20 parts of 0.2 m.
+  const Case cases[] = {
+      {0, 20, 0, 1.1, 0.2 * 30},
+      {1, 20, 19, 1.0 + 3.9, 0.2 * 30},
+      {2, 20, 0, 5.0, 30 * 0.2 * 0.5 / 20},
+      {2, 20, 1, 5.0 - (2 + 1 / 1.5) * 0.1, 30 * 0.2 * 1.5 / 20},
+      {3, 20, 0, 1.0, 30 * 0.2 * 0.5 / 20},
+      {3, 20, 2, 1.0 + (4 + 2 / 2.5) * 0.1, 30 * 0.2 * 2.5 / 20},
+  };
+  for (const Case& c : cases) {
+    const std::vector<FePointLoad> loads = CondenseLineLoad(c.type, 1.0, 3.0, 5.0, 3.0, 30, 2.0, 0.0);
+    ASSERT_EQ(loads.size(), c.count) << "type " << c.type;
+    EXPECT_NEAR(loads[c.index].x, c.x, 1e-12) << "type " << c.type << " load " << c.index;
+    EXPECT_NEAR(loads[c.index].y, 3.0, 1e-12);
+    EXPECT_NEAR(loads[c.index].px, c.P, 1e-12) << "type " << c.type << " load " << c.index;
+    EXPECT_NEAR(loads[c.index].py, 0.0, 1e-12);
+  }
+  // A triangular load carries half the uniform total; an unknown type nothing.
+  double sum = 0;
+  for (const FePointLoad& p : CondenseLineLoad(2, 1.0, 3.0, 5.0, 3.0, 30, 2.0, 0.0)) sum += p.px;
+  EXPECT_NEAR(sum, 0.5 * 30 * 4, 1e-9);
+  EXPECT_TRUE(CondenseLineLoad(4, 1.0, 3.0, 5.0, 3.0, 30, 2.0, 0.0).empty());
+  // The direction splits each load into its two components.
+  const std::vector<FePointLoad> slanted = CondenseLineLoad(0, 0, 0, 1, 0, 10, 1.0, std::acos(0.6));
+  ASSERT_EQ(slanted.size(), 10u);
+  EXPECT_NEAR(slanted[0].px, 0.6, 1e-12);
+  EXPECT_NEAR(slanted[0].py, 0.8, 1e-12);
 }
 
 TEST(WallDisplacementModel, PipesInThePitFloorHoldItDown) {

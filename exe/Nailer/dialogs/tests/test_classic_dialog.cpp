@@ -561,6 +561,11 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
     for (int r = 1; r <= 5 && fe.m_tabHuaGuan.GetHangNum() == 5; ++r) EXPECT_EQ(S(fe.m_tabHuaGuan.Text(r, 1)), labels[r - 1]);
     fe.m_tabHuaGuan.DealChangeData(4, 2, "25");
     EXPECT_FLOAT_EQ(wall.m_fHuaGuanTopYx[1][0], 25.0f);
+    // A section value of 0 or less is replaced by the default, not clamped.
+    fe.m_tabHuaGuan.DealChangeData(4, 2, "0");
+    EXPECT_FLOAT_EQ(wall.m_fHuaGuanTopYx[1][0], 10.0f);
+    fe.m_tabHuaGuan.DealChangeData(1, 3, "-5");
+    EXPECT_FLOAT_EQ(wall.m_fHuaGuanInYx[0][1], 200000.0f);
     // Of the surcharge rows only the stage takes input.
     EXPECT_FALSE(fe.m_tabChaoZai.CanEdit(2, 3));
     EXPECT_TRUE(fe.m_tabChaoZai.CanEdit(2, 8));
@@ -600,6 +605,33 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
     EXPECT_TRUE(fe.m_dxfWnd.m_Coor == zoomed) << "hiding the mesh keeps the zoom";
     fe.m_tabChaoZai.DealChangeData(2, 8, nalc::G_strLoadJieDuan[0]);
     EXPECT_EQ(fe.m_bMesh, 0) << "a stage change shows the model again";
+    fe.ClickButton(CWeiYiDlg::IDC_RETURN);
+    return fe.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+// An anchor's section value of 0 or less is replaced by its default; every cell tells
+// that a combined section is entered converted.
+TEST_F(ClassicDialog, TheAnchorSectionGridReplacesValuesItCannotTake) {
+  nalc::CTDQData wall;
+  wall.m_fDigDepth = 6;
+  wall.m_nNailerNum = 2;
+  wall.m_nMaoGanNum = 2;
+  wall.UpdateInvariants();
+  wall.SetFileName("&TDQ_0001");
+  CWeiYiDlg dlg(wall);
+  SetModalHook([&](CDialog& d) -> int {
+    auto& fe = dynamic_cast<CWeiYiDlg&>(d);
+    EXPECT_EQ(fe.m_tabGanJian.GetHangNum(), 2);
+    fe.m_tabGanJian.DealChangeData(2, 2, "12.5");
+    EXPECT_FLOAT_EQ(wall.m_fMaoGanYx[1][0], 12.5f);
+    fe.m_tabGanJian.DealChangeData(2, 2, "0");
+    EXPECT_FLOAT_EQ(wall.m_fMaoGanYx[1][0], 1.0f);
+    fe.m_tabGanJian.DealChangeData(1, 3, "-5");
+    EXPECT_FLOAT_EQ(wall.m_fMaoGanYx[0][1], 200000.0f);
+    for (int c = 1; c <= 3; ++c)
+      EXPECT_EQ(S(fe.m_tabGanJian.GetCell(1, c)->GetTiShi()), "如是组合截面，则面积\n和弹性模量为折合后数据。\n") << "column " << c;
     fe.ClickButton(CWeiYiDlg::IDC_RETURN);
     return fe.GetModalResult();
   });

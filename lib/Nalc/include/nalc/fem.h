@@ -27,7 +27,8 @@ class BandMatrix {
   BandMatrix(int n, int band);
   double& at(int i, int j);  // j ≥ i, j − i ≤ band
   int size() const { return n_; }
-  // 0 when a pivot is not positive (a floating or unstable model): nothing is solved.
+  // 0 when a pivot is not positive (a floating or unstable model), told with the
+  // freedom and its pivot: nothing is solved.
   int Factor();
   void Solve(std::vector<double>& b) const;
 
@@ -69,6 +70,15 @@ struct FeStages {
   FeResult before; // displacements under the weight, pit soil in place
   FeResult after;  // displacements caused by the excavation and the later surcharges
 };
+// One point load of a line load cut up for the mesh: where it acts and its two
+// components (kN per metre of wall).
+struct FePointLoad {
+  double x, y, px, py;
+};
+// A line load of `type` (0 and 1 uniform, 2 falling to zero at the second point, 3
+// falling to zero at the first) of intensity q from (x1, y1) to (x2, y2), cut into ten
+// parts per mesh size h, acting in the direction alpha (radians); no loads for another type.
+std::vector<FePointLoad> CondenseLineLoad(int type, double x1, double y1, double x2, double y2, double q, double h, double alpha);
 // Mesh size and model extent from the displacement parameters; `withNails` 0 leaves
 // out the reinforcement (the comparison is then the result itself).
 FeStages WallDisplacementStages(const CTDQData& w, int withNails = 1);
