@@ -695,6 +695,16 @@ std::string CLiningTransition::CheckValues(const std::vector<double>& v) const {
 }
 
 std::vector<LiningMember> CLiningTransition::Chain(bool) const {
+  if (!UseQuarterStructure()) return FullChain();
+  std::vector<LiningMember> chain = FullChain();
+  chain.resize(3);
+  LiningMember& half = chain[2];
+  half.length /= 2;
+  half.heading = "\n侧墙(从下向中间等分%d段):\n\n";
+  return chain;
+}
+
+std::vector<LiningMember> CLiningTransition::FullChain() const {
   const float b = V(1), tf = V(2), kf = V(3), h = V(4), tw = V(5), kw = V(6), tr = V(7), kr = V(8), r = V(9);
   const float ku = V(10), kl = V(11);
   const float quarter = float(kHalfPi);
@@ -723,6 +733,22 @@ std::vector<LiningMember> CLiningTransition::Chain(bool) const {
   upper.y0 = r + h;
   roof.y0 = 2 * r + h;
   return {floor, lower, wall, upper, roof};
+}
+
+int CLiningTransition::UseQuarterStructure() const {
+  // Only the floor's, the lower fillets' and the wall's rock enter the quarter,
+  // so the roof's coefficients are not compared.
+  constexpr float same = 0.00001f;
+  return Variant() == 0 && GetLoads().IsSymmetric(0, 90.0f) && std::fabs(V(2) - V(7)) <= same &&
+                 std::fabs(V(5) - V(7)) <= same
+             ? 1
+             : 0;
+}
+
+int CLiningTransition::Calculate(FILE* report) {
+  if (!report) return kRunNoStream;
+  if (UseQuarterStructure()) fprintf_stored(report, "%s", kQuarterHint);
+  return CLiningShapeRecord::Calculate(report);
 }
 
 // ---------------------------------------------------------------- type 2

@@ -7,7 +7,6 @@
 namespace lining {
 
 namespace {
-constexpr const char* kQuarterHint = "\n提示:结构和荷载双轴对称,取1/4结构计算!\n";
 constexpr float kSameTol = 0.00001f;
 
 // The symmetry-axis rows (Q, U, W) that close both ends of a closed shape.

@@ -13,6 +13,9 @@ std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes();
 
 // Section type 0 "圆形": a closed ring, computed on its left half (invert arc
 // then crown arc) or, with loads symmetric about both axes, on a quarter.
+// The book's note that a doubly symmetric section is calculated as a quarter.
+inline constexpr const char* kQuarterHint = "\n提示:结构和荷载双轴对称,取1/4结构计算!\n";
+
 class CLiningCircle : public CLiningSection {
  public:
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningCircle>(*this); }
@@ -257,7 +260,16 @@ class CLiningTransition : public CLiningShapeRecord {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningTransition>(*this); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
+  // The sketch and the seismic bands show the whole shape, even when its quarter is calculated.
+  std::vector<LiningMember> GeometryChain() const override { return FullChain(); }
+  std::vector<LiningMember> FullChain() const;
+  int Calculate(FILE* report) override;
   int Variant() const { return I(0); }
+  // A standard box of one thickness under loads symmetric about both axes is
+  // calculated as its lower left quarter, ending at the wall's mid-height.
+  int UseQuarterStructure() const;
+  // The level about which a quarter's results are mirrored onto the upper half.
+  float QuarterMirrorHeight() const { return V(4) + 2 * V(9); }
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
