@@ -198,10 +198,11 @@ int CLiningRectangle::WriteParamsReport(FILE* fp) const {
 }
 
 int CLiningRectangle::UseQuarterStructure() const {
-  // The quarter holds only when the roof behaves as the floor does: same
-  // thickness and the same rock behind it, and the same rock on both wall halves.
+  // The quarter holds only for a square of one thickness whose roof behaves
+  // as its floor does: the same rock behind both.
   return GetLoads().IsSymmetric(0, 90.0f) && std::fabs(m_fWallHeight - 2 * m_fHalfWidth) <= kSameTol &&
                  std::fabs(m_fFloorThickness - m_fRoofThickness) <= kSameTol &&
+                 std::fabs(m_fWallThickness - m_fRoofThickness) <= kSameTol &&
                  std::fabs(m_fFloorResistK - m_fRoofResistK) <= kSameTol
              ? 1
              : 0;

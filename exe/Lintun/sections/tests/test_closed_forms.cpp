@@ -234,3 +234,34 @@ TEST_F(BareItem, DoublySymmetricTransitionBoxIsCalculatedAsAQuarter) {
   box.m_values[0] = 2;  // a horizontal oval has no wall to stop at
   EXPECT_FALSE(box.UseQuarterStructure());
 }
+
+// Only a square box of one thickness is taken as a quarter: a hair off the
+// square, or a floor or wall of another thickness than the roof, is
+// calculated as the half frame with its roof.
+TEST_F(BareItem, OnlyASquareBoxOfOneThicknessIsCalculatedAsAQuarter) {
+  item.m_Loads.m_fOtherGrout = item.m_Loads.m_fCrownGrout = 100;
+  CLiningRectangle& b = Box();
+  ASSERT_TRUE(b.UseQuarterStructure());
+  const struct {
+    const char* what;
+    float CLiningRectangle::*field;
+    float value;
+  } cases[] = {{"half width 3.00002", &CLiningRectangle::m_fHalfWidth, 3.00002f},
+               {"thicker floor", &CLiningRectangle::m_fFloorThickness, 0.8f},
+               {"thicker wall", &CLiningRectangle::m_fWallThickness, 0.8f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float kept = b.*c.field;
+    b.*c.field = c.value;
+    EXPECT_FALSE(b.UseQuarterStructure());
+    BookFile half;
+    ASSERT_GE(b.Calculate(half), 0);
+    EXPECT_EQ(b.m_Chain.size(), 3u);
+    EXPECT_EQ(half.Text().find("1/4结构"), std::string::npos);
+    EXPECT_NE(half.Text().find("\n顶板(从左向中心等分10段):\n\n"), std::string::npos);
+    b.*c.field = kept;
+  }
+  ASSERT_GE(b.Calculate(book), 0);
+  EXPECT_EQ(b.m_Chain.size(), 2u);
+  EXPECT_NE(book.Text().find("\n侧墙(从下向中间等分10段):\n\n"), std::string::npos);
+}
