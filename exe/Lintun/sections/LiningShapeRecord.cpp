@@ -65,6 +65,7 @@ int CLiningShapeRecord::ReadOwn(FILE* fp) {
     if (!fgets_skip_comment(buf, kLineSize, fp) || !ParseLine(buf, line, &v[at])) return -1;
     at += line.size();
   }
+  ReorderFileValues(v);
   if (!CheckValues(v).empty()) return -1;
   m_values = v;
   return 0;
@@ -89,14 +90,16 @@ std::string CLiningShapeRecord::CheckValues(const std::vector<double>& v) const 
 }
 
 void CLiningShapeRecord::WriteOwn(FILE* fp) const {
+  std::vector<double> values = m_values;
+  ReorderFileValues(values);
   size_t at = 0;
   for (const std::string& line : m_layout) {
     for (size_t k = 0; k < line.size(); ++k, ++at) {
       if (k) fputc(',', fp);
       if (line[k] == 'd')
-        fprintf(fp, "%d", int(m_values[at]));
+        fprintf(fp, "%d", int(values[at]));
       else
-        fprintf(fp, "%f", float(m_values[at]));
+        fprintf(fp, "%f", float(values[at]));
     }
     fputc('\n', fp);
   }
@@ -428,6 +431,11 @@ float CLiningHorseshoeFlat::FloorHalf() const { return HalfWidth() - V(2) * (1 -
 
 void CLiningHorseshoeFlat::GetExtent(CFRect& r) const {
   r.SetRect(-HalfWidth(), 0, HalfWidth(), SpringHeight() + V(5) * (1 - std::cos(V(6) * kDeg)));
+}
+
+void CLiningHorseshoeFlat::ReorderFileValues(std::vector<double>& v) const {
+  // The file keeps the floor's thickness before its rock coefficient.
+  if (v.size() > 1) std::swap(v[0], v[1]);
 }
 
 std::string CLiningHorseshoeFlat::CheckValues(const std::vector<double>& v) const {

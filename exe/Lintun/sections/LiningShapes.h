@@ -143,6 +143,8 @@ class CLiningShapeRecord : public CLiningSection {
   void WriteOwn(FILE* fp) const override;
   // Range checks of the values a file brings, beyond their count.
   virtual std::string CheckValues(const std::vector<double>& v) const;
+  // Turns values between file order and field order (the same swap both ways).
+  virtual void ReorderFileValues(std::vector<double>& v) const { (void)v; }
 
  public:
   std::string CheckShape() const override { return CheckValues(m_values); }
@@ -191,6 +193,7 @@ class CLiningHorseshoeFlat : public CLiningShapeRecord {
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+  void ReorderFileValues(std::vector<double>& v) const override;
 };
 
 // Section types 10 "马蹄形(开口)" and 11 "高壁拱": side arches on two supports
