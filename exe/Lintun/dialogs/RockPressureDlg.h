@@ -44,7 +44,14 @@ class CRockEstimateResultTable : public CEasyTableWnd {
 class CRockPressureDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDD = 2010, IDC_INPUT = 2011, IDC_RESULT = 2012, IDC_CALC = 2015 };
+  enum {
+    IDD = 2010,
+    IDC_INPUT = 2011,
+    IDC_RESULT = 2012,
+    IDC_CALC = 2015,
+    IDC_INPUT_GROUP = 2017,
+    IDC_RESULT_GROUP = 2018
+  };
   CRockPressureDlg(CRockPressureEstimate& estimate, CLiningLoads& loads, const RockEstimateLayout& layout,
                    CWnd* parent = nullptr);
 

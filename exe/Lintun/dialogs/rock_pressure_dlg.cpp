@@ -287,8 +287,10 @@ void CRockPressureDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "围岩压力";
   l.absolute = true;
   l.size = CSize(880, 470);
-  l.Place(CtlKind::Frame, IDC_INPUT, "", CRect(12, 12, 436, 420));
-  l.Place(CtlKind::Frame, IDC_RESULT, "", CRect(446, 12, 868, 420));
+  l.Place(CtlKind::GroupBox, IDC_INPUT_GROUP, "计算公式及参数", CRect(6, 4, 442, 424));
+  l.Place(CtlKind::Frame, IDC_INPUT, "", CRect(14, 26, 434, 416));
+  l.Place(CtlKind::GroupBox, IDC_RESULT_GROUP, "计算结果", CRect(446, 4, 874, 424));
+  l.Place(CtlKind::Frame, IDC_RESULT, "", CRect(454, 26, 866, 416));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(548, 430, 648, 460));
   l.Place(CtlKind::Button, IDOK, "应用", CRect(658, 430, 758, 460));
   l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(768, 430, 868, 460));

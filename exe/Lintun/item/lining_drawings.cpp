@@ -389,8 +389,10 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   // A frame calculated as its lower left quarter shows its results whole: the
   // quarter at the bottom and its mirror image about the mid-height at the top.
   const auto* frame = dynamic_cast<const CLiningRectangle*>(&sec);
-  const bool quarter = r && frame && chain.size() == 2 && frame->UseQuarterStructure();
-  const double H = frame ? frame->m_fWallHeight : 0.0;
+  const auto* box = dynamic_cast<const CLiningTransition*>(&sec);
+  const bool quarter = r && ((frame && chain.size() == 2 && frame->UseQuarterStructure()) ||
+                             (box && chain.size() == 3 && box->UseQuarterStructure()));
+  const double H = frame ? frame->m_fWallHeight : box ? box->QuarterMirrorHeight() : 0.0;
   for (int piece = 0; piece < (quarter ? 4 : 2); ++piece) {
     const int side = piece % 2 ? -1 : 1, up = piece < 2 ? 1 : -1;
     if (side < 0 && !mirrored) continue;

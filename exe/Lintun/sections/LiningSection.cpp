@@ -962,6 +962,7 @@ CLiningSection::CrackResult CLiningSection::CheckSectionCrack(float t, double N,
     }
     res.w = w < 0.00001 ? 0 : w;
     res.stress = crack.m_fStress < 0.00001f ? 0 : crack.m_fStress;
+    res.overStress = crack.if_CJCX() != 0;
     if (w - r.m_fCrackLimit <= 0.00001) break;
     if (step == kMaxCrackRaises) {
       res.failed = true;
@@ -1178,7 +1179,9 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, const Lin
       char w[32];
       std::snprintf(w, sizeof w, "   %6.2f", c.w);
       Coloured(fp, w, c.w - limit > 0.00001 ? kRed : 0);
-      std::fprintf(fp, "   %8.1f\n", c.stress);
+      char stress[32];
+      std::snprintf(stress, sizeof stress, "   %8.1f\n", c.stress);
+      Coloured(fp, stress, c.overStress ? kRed : 0);
     }
     self->m_fMaxAsIn = std::max(m_fMaxAsIn, c.area);
     // The item keeps the largest area of each face that meets the crack limit.

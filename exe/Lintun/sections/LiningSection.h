@@ -198,6 +198,7 @@ class CLiningSection {
     bool raised = false;
     bool notChecked = false;  // compression with e0/h0 ≤ 0.55: no width to check
     bool failed = false;      // no area could bring the width within the limit
+    bool overStress = false;  // the bars' stress reached their strength at the kept area
   };
   static constexpr int kMaxCrackRaises = 100;
   CrackResult CheckSectionCrack(float t, double N, double M, double area, int diameter) const;

@@ -65,6 +65,7 @@ int CLiningShapeRecord::ReadOwn(FILE* fp) {
     if (!fgets_skip_comment(buf, kLineSize, fp) || !ParseLine(buf, line, &v[at])) return -1;
     at += line.size();
   }
+  ReorderFileValues(v);
   if (!CheckValues(v).empty()) return -1;
   m_values = v;
   return 0;
@@ -89,14 +90,16 @@ std::string CLiningShapeRecord::CheckValues(const std::vector<double>& v) const 
 }
 
 void CLiningShapeRecord::WriteOwn(FILE* fp) const {
+  std::vector<double> values = m_values;
+  ReorderFileValues(values);
   size_t at = 0;
   for (const std::string& line : m_layout) {
     for (size_t k = 0; k < line.size(); ++k, ++at) {
       if (k) fputc(',', fp);
       if (line[k] == 'd')
-        fprintf(fp, "%d", int(m_values[at]));
+        fprintf(fp, "%d", int(values[at]));
       else
-        fprintf(fp, "%f", float(m_values[at]));
+        fprintf(fp, "%f", float(values[at]));
     }
     fputc('\n', fp);
   }
@@ -430,6 +433,11 @@ void CLiningHorseshoeFlat::GetExtent(CFRect& r) const {
   r.SetRect(-HalfWidth(), 0, HalfWidth(), SpringHeight() + V(5) * (1 - std::cos(V(6) * kDeg)));
 }
 
+void CLiningHorseshoeFlat::ReorderFileValues(std::vector<double>& v) const {
+  // The file keeps the floor's thickness before its rock coefficient.
+  if (v.size() > 1) std::swap(v[0], v[1]);
+}
+
 std::string CLiningHorseshoeFlat::CheckValues(const std::vector<double>& v) const {
   if (!Positive(v, {1, 2, 5, 8, 9, 10}) || !NotNegative(v, {0, 4, 7})) return "截面尺寸必须大于0，弹抗系数不能小于0！";
   if (!(v[3] > 0 && v[3] <= 90) || !(v[6] > 0 && v[6] <= 90)) return "侧拱或顶拱角度超出范围(0~90度)！";
@@ -695,6 +703,16 @@ std::string CLiningTransition::CheckValues(const std::vector<double>& v) const {
 }
 
 std::vector<LiningMember> CLiningTransition::Chain(bool) const {
+  if (!UseQuarterStructure()) return FullChain();
+  std::vector<LiningMember> chain = FullChain();
+  chain.resize(3);
+  LiningMember& half = chain[2];
+  half.length /= 2;
+  half.heading = "\n侧墙(从下向中间等分%d段):\n\n";
+  return chain;
+}
+
+std::vector<LiningMember> CLiningTransition::FullChain() const {
   const float b = V(1), tf = V(2), kf = V(3), h = V(4), tw = V(5), kw = V(6), tr = V(7), kr = V(8), r = V(9);
   const float ku = V(10), kl = V(11);
   const float quarter = float(kHalfPi);
@@ -723,6 +741,22 @@ std::vector<LiningMember> CLiningTransition::Chain(bool) const {
   upper.y0 = r + h;
   roof.y0 = 2 * r + h;
   return {floor, lower, wall, upper, roof};
+}
+
+int CLiningTransition::UseQuarterStructure() const {
+  // Only the floor's, the lower fillets' and the wall's rock enter the quarter,
+  // so the roof's coefficients are not compared.
+  constexpr float same = 0.00001f;
+  return Variant() == 0 && GetLoads().IsSymmetric(0, 90.0f) && std::fabs(V(2) - V(7)) <= same &&
+                 std::fabs(V(5) - V(7)) <= same
+             ? 1
+             : 0;
+}
+
+int CLiningTransition::Calculate(FILE* report) {
+  if (!report) return kRunNoStream;
+  if (UseQuarterStructure()) fprintf_stored(report, "%s", kQuarterHint);
+  return CLiningShapeRecord::Calculate(report);
 }
 
 // ---------------------------------------------------------------- type 2

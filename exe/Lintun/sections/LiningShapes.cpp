@@ -7,7 +7,6 @@
 namespace lining {
 
 namespace {
-constexpr const char* kQuarterHint = "\n提示:结构和荷载双轴对称,取1/4结构计算!\n";
 constexpr float kSameTol = 0.00001f;
 
 // The symmetry-axis rows (Q, U, W) that close both ends of a closed shape.
@@ -199,10 +198,11 @@ int CLiningRectangle::WriteParamsReport(FILE* fp) const {
 }
 
 int CLiningRectangle::UseQuarterStructure() const {
-  // The quarter holds only when the roof behaves as the floor does: same
-  // thickness and the same rock behind it, and the same rock on both wall halves.
+  // The quarter holds only for a square of one thickness whose roof behaves
+  // as its floor does: the same rock behind both.
   return GetLoads().IsSymmetric(0, 90.0f) && std::fabs(m_fWallHeight - 2 * m_fHalfWidth) <= kSameTol &&
                  std::fabs(m_fFloorThickness - m_fRoofThickness) <= kSameTol &&
+                 std::fabs(m_fWallThickness - m_fRoofThickness) <= kSameTol &&
                  std::fabs(m_fFloorResistK - m_fRoofResistK) <= kSameTol
              ? 1
              : 0;

@@ -13,6 +13,9 @@ std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes();
 
 // Section type 0 "圆形": a closed ring, computed on its left half (invert arc
 // then crown arc) or, with loads symmetric about both axes, on a quarter.
+// The book's note that a doubly symmetric section is calculated as a quarter.
+inline constexpr const char* kQuarterHint = "\n提示:结构和荷载双轴对称,取1/4结构计算!\n";
+
 class CLiningCircle : public CLiningSection {
  public:
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningCircle>(*this); }
@@ -140,6 +143,8 @@ class CLiningShapeRecord : public CLiningSection {
   void WriteOwn(FILE* fp) const override;
   // Range checks of the values a file brings, beyond their count.
   virtual std::string CheckValues(const std::vector<double>& v) const;
+  // Turns values between file order and field order (the same swap both ways).
+  virtual void ReorderFileValues(std::vector<double>& v) const { (void)v; }
 
  public:
   std::string CheckShape() const override { return CheckValues(m_values); }
@@ -188,6 +193,7 @@ class CLiningHorseshoeFlat : public CLiningShapeRecord {
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
+  void ReorderFileValues(std::vector<double>& v) const override;
 };
 
 // Section types 10 "马蹄形(开口)" and 11 "高壁拱": side arches on two supports
@@ -257,7 +263,16 @@ class CLiningTransition : public CLiningShapeRecord {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningTransition>(*this); }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
+  // The sketch and the seismic bands show the whole shape, even when its quarter is calculated.
+  std::vector<LiningMember> GeometryChain() const override { return FullChain(); }
+  std::vector<LiningMember> FullChain() const;
+  int Calculate(FILE* report) override;
   int Variant() const { return I(0); }
+  // A standard box of one thickness under loads symmetric about both axes is
+  // calculated as its lower left quarter, ending at the wall's mid-height.
+  int UseQuarterStructure() const;
+  // The level about which a quarter's results are mirrored onto the upper half.
+  float QuarterMirrorHeight() const { return V(4) + 2 * V(9); }
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;

@@ -273,6 +273,15 @@ TEST_F(RockEstimate, TheFirmnessButtonShowsTheTable) {
       EXPECT_GT(row, 0);
       CETCell* f = in.GetCell(row, 2);
       EXPECT_TRUE(f && f->GetButton() == 1 && f->GetButtonCode() == CFirmnessTableDlg::IDC_PICTURE);
+      // Each grid stands in its titled group.
+      for (const auto& [id, title] : {std::pair{int(CRockPressureDlg::IDC_INPUT_GROUP), "计算公式及参数"},
+                                      std::pair{int(CRockPressureDlg::IDC_RESULT_GROUP), "计算结果"}}) {
+        CWnd* group = rock->GetDlgItem(id);
+        EXPECT_NE(group, nullptr) << title;
+        if (group) {
+          EXPECT_EQ(std::string(group->GetWindowText().GetString()), title);
+        }
+      }
       before = rock->m_estimate.m_fF;
       rock->m_hWnd->grab().save(QString::fromUtf8((paths::ExeFolder() + "lintun_rock_pressure.png").GetString()));
       rock->SendMessage(WM_TABLE_BUTTON, WPARAM(row) * 65536 + 2, CFirmnessTableDlg::IDC_PICTURE);

@@ -2387,6 +2387,40 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
   }
 }
 
+// A transition box calculated as its lower left quarter is drawn whole too:
+// its moment diagram stands mirrored about the box's mid-height.
+TEST(LiningItemCalculate, AQuarterCalculatedTransitionBoxIsDrawnWhole) {
+  Folder work;
+  CLiningItem item;
+  item.m_nSectionType = 12;
+  CLiningLoads& l = item.m_Loads;
+  l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 90, l.m_fSideUpper = l.m_fSideLower = 20;
+  l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
+  l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
+  ASSERT_GE(item.Calculate(work.str(), "M"), 0);
+  lining::CLiningSection& sec = *item.CurrentSection();
+  ASSERT_EQ(sec.m_Chain.size(), 3u) << "the quarter is calculated";
+  lining::ResultDrawings d;
+  lining::DrawRunFigures(item, sec, 0, d);
+  const CBase_SGT& g = d.diagram[2];
+  const CFRect axisLine = InColour(g, 7).extent;
+  const float midY = (axisLine.top + axisLine.bottom) / 2;
+  std::vector<std::pair<float, float>> pts;
+  for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
+      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) pts.push_back({v.x, v.y - midY});
+  ASSERT_FALSE(pts.empty());
+  int above = 0, unmatched = 0;
+  for (const auto& p : pts) {
+    above += p.second > 1.0f;
+    bool mirrored = false;
+    for (const auto& q : pts) mirrored = mirrored || std::hypot(q.first - p.first, q.second + p.second) < 0.01f;
+    unmatched += !mirrored;
+  }
+  EXPECT_GT(above, int(pts.size()) / 3);
+  EXPECT_EQ(unmatched, 0);
+}
+
 // A square frame with the same floor and roof is calculated as its lower left
 // quarter; its figures show it whole: the quarter mirrored left-right and about
 // the mid-height, each piece naming its corner (the floor's outer end and the

@@ -132,6 +132,28 @@ TEST_F(ItemFile, TheDefaultCommonLineIsTheStoredOne) {
   EXPECT_EQ(shallow, 3);
 }
 
+// The flat-floor horseshoe keeps its floor's thickness before the floor's rock
+// coefficient in the file, whatever the order of its fields, and reads a
+// stored line back into the right fields.
+TEST_F(ItemFile, FlatFloorHorseshoeStoresTheFloorThicknessFirst) {
+  CLiningItem a;
+  auto& flat = *static_cast<CLiningShapeRecord*>(a.GetSection(8));
+  flat.m_values[0] = 450;   // the floor's rock
+  flat.m_values[1] = 0.7;   // the floor's thickness
+  const std::string text = Save(a, path);
+  ASSERT_NE(text.find("\n0.700000,450.000000\n"), std::string::npos);
+  EXPECT_EQ(text.find("\n450.000000,0.700000\n"), std::string::npos);
+  std::string stored = text;
+  const std::string line = "\n0.700000,450.000000\n";
+  stored.replace(stored.find(line), line.size(), "\n0.800000,300.000000\n");
+  Spill(path, stored);
+  CLiningItem b;
+  ASSERT_EQ(b.LoadData(path.data()), 1) << b.LastFileError();
+  const auto& read = *static_cast<CLiningShapeRecord*>(b.GetSection(8));
+  EXPECT_FLOAT_EQ(read.V(1), 0.8f);
+  EXPECT_FLOAT_EQ(read.V(0), 300.0f);
+}
+
 // Every cut of the file, at every line, is refused and leaves the item alone.
 TEST_F(ItemFile, ACutFileIsRefusedAtEveryLineAndTheItemIsKept) {
   CLiningItem a;

@@ -243,3 +243,19 @@ TEST(LiningArchWalls, CrackCheckRaisesAreasWithinBounds) {
   // Compression of small eccentricity: e0/h0 = (10/1000)/0.535 < 0.55.
   EXPECT_TRUE(s.CheckSectionCrack(0.6f, -1000, 10, 600, 20).notChecked);
 }
+
+// Bars that reach their strength at the kept area are reported so, even when a
+// generous limit lets the width pass; bars well within it are not.
+TEST(LiningArchWalls, CrackCheckReportsOverStressedBars) {
+  CLiningItem item;
+  auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
+  s.m_nCalcKind = 1;
+  item.m_Reinforcement.m_fCrackLimit = 100;
+  const auto thin = s.CheckSectionCrack(0.6f, 0, 300, 100, 20);
+  ASSERT_FALSE(thin.failed);
+  EXPECT_FALSE(thin.raised);
+  EXPECT_TRUE(thin.overStress) << thin.stress;
+  const auto ample = s.CheckSectionCrack(0.6f, 0, 300, 4000, 20);
+  ASSERT_FALSE(ample.failed);
+  EXPECT_FALSE(ample.overStress) << ample.stress;
+}

@@ -188,3 +188,80 @@ TEST_F(BareItem, QuarterRingMirroredOntoTheCrownIsTheHalfRing) {
         EXPECT_NEAR(quarter.Node(j, i)[e], half.Node(j, i)[e], 1e-4 * size[e] + 1e-12)
             << "member " << j << " node " << i << " component " << e;
 }
+
+// A standard transition box of one thickness under loads symmetric about both
+// axes is calculated as its lower left quarter: the book says so, the wall stops
+// at mid-height and nothing above it is written; the quarter's forces are the
+// whole half's, and the roof's rock, which the quarter never meets, changes
+// nothing. Thicknesses a hair apart, or an oval, take the whole half.
+TEST_F(BareItem, DoublySymmetricTransitionBoxIsCalculatedAsAQuarter) {
+  CLiningLoads& L = item.m_Loads;
+  L.m_fTopSide = L.m_fBottomSide = 70;
+  L.m_fTopMid = L.m_fBottomMid = 90;
+  L.m_fSideUpper = L.m_fSideLower = 20;
+  auto& box = *static_cast<CLiningTransition*>(item.GetSection(12));
+  ASSERT_TRUE(box.UseQuarterStructure());
+  ASSERT_GE(box.Calculate(book), 0);
+  const std::string text = book.Text();
+  EXPECT_NE(text.find("\n提示:结构和荷载双轴对称,取1/4结构计算!\n"), std::string::npos);
+  EXPECT_NE(text.find("\n侧墙(从下向中间等分10段):\n\n"), std::string::npos);
+  EXPECT_EQ(text.find("顶板(从左向中心"), std::string::npos);
+  EXPECT_EQ(text.find("圆角(上)"), std::string::npos);
+  ASSERT_EQ(box.m_Chain.size(), 3u);
+  EXPECT_EQ(box.GeometryChain().size(), 5u) << "the sketch shows the whole box";
+  const LiningRunResult quarter = box.m_Result;
+
+  box.m_values[8] = 2000;  // the roof's rock
+  BookFile again;
+  ASSERT_GE(box.Calculate(again), 0);
+  ASSERT_EQ(box.m_Chain.size(), 3u);
+  EXPECT_EQ(box.m_Result.states, quarter.states);
+
+  box.m_values[8] = 500;
+  box.m_values[7] += 2e-5f;  // the roof a hair thicker
+  ASSERT_FALSE(box.UseQuarterStructure());
+  BookFile whole;
+  ASSERT_GE(box.Calculate(whole), 0);
+  ASSERT_EQ(box.m_Chain.size(), 5u);
+  EXPECT_EQ(whole.Text().find("1/4结构"), std::string::npos);
+  const int n = quarter.segments;
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i <= n; i += n / 2)
+      for (int e : {kN, kQ, kM})
+        EXPECT_NEAR(quarter.Node(j, i)[e], box.m_Result.Node(j, i)[e], 2e-3 * std::fabs(quarter.Node(0, 0)[kN]) + 1e-6)
+            << "member " << j << " node " << i << " component " << e;
+  box.m_values[7] -= 2e-5f;
+  box.m_values[0] = 2;  // a horizontal oval has no wall to stop at
+  EXPECT_FALSE(box.UseQuarterStructure());
+}
+
+// Only a square box of one thickness is taken as a quarter: a hair off the
+// square, or a floor or wall of another thickness than the roof, is
+// calculated as the half frame with its roof.
+TEST_F(BareItem, OnlyASquareBoxOfOneThicknessIsCalculatedAsAQuarter) {
+  item.m_Loads.m_fOtherGrout = item.m_Loads.m_fCrownGrout = 100;
+  CLiningRectangle& b = Box();
+  ASSERT_TRUE(b.UseQuarterStructure());
+  const struct {
+    const char* what;
+    float CLiningRectangle::*field;
+    float value;
+  } cases[] = {{"half width 3.00002", &CLiningRectangle::m_fHalfWidth, 3.00002f},
+               {"thicker floor", &CLiningRectangle::m_fFloorThickness, 0.8f},
+               {"thicker wall", &CLiningRectangle::m_fWallThickness, 0.8f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float kept = b.*c.field;
+    b.*c.field = c.value;
+    EXPECT_FALSE(b.UseQuarterStructure());
+    BookFile half;
+    ASSERT_GE(b.Calculate(half), 0);
+    EXPECT_EQ(b.m_Chain.size(), 3u);
+    EXPECT_EQ(half.Text().find("1/4结构"), std::string::npos);
+    EXPECT_NE(half.Text().find("\n顶板(从左向中心等分10段):\n\n"), std::string::npos);
+    b.*c.field = kept;
+  }
+  ASSERT_GE(b.Calculate(book), 0);
+  EXPECT_EQ(b.m_Chain.size(), 2u);
+  EXPECT_NE(book.Text().find("\n侧墙(从下向中间等分10段):\n\n"), std::string::npos);
+}
