@@ -282,9 +282,12 @@ int CBeamXuanJin::XuanJinOneEdge(float area, float width, int legs, int bottom, 
       dCap = c;
       break;
     }
-  if (highest > lowest) {
+  // Taken over the whole list: a mix with one bar above the row-count limit
+  // may still fit where nMin of them did not.
+  const int last = m_arrD.GetSize() - 1;
+  if (last > lowest) {
     int h = lowest + 1;
-    for (int i = highest; i > lowest; --i)
+    for (int i = last; i > lowest; --i)
       if (m_arrD[i] <= dCap) {
         h = i;
         break;

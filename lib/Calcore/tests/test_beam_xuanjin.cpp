@@ -113,6 +113,16 @@ TEST(BeamXuanJin, DefaultSectionArea) {
   }
 }
 
+// A width too narrow for three of the largest bars lowers the diameter
+// limit for the row count, but the cap on mixed schemes is taken again over
+// the whole list: one 32 mm bar beside two 25 mm bars still fits 205 mm.
+TEST(BeamXuanJin, DiameterCapReachesPastTheNarrowedLimit) {
+  CBeamXuanJin s = Search(205, {12, 14, 16, 18, 20, 22, 25, 28, 32, 36}, 20, 10);
+  ASSERT_EQ(s.XuanJinOneEdge(1700, 205, 3, 1, 9), 1);
+  ExpectSchemes(s.m_FangAn[0], {{3, 28, 0, 0}, {2, 28, 1, 25}, {1, 32, 2, 25}});
+  EXPECT_EQ(s.m_nXiaD, 25);
+}
+
 TEST(BeamXuanJin, ThreeLegsGiveOddCounts) {
   CBeamXuanJin s = Search(300, {12, 14, 16, 18, 20, 22, 25}, 20, 10);
   ASSERT_EQ(s.XuanJinOneEdge(1500, 300, 3, 1, 9), 1);
