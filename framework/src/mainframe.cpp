@@ -358,7 +358,7 @@ int CMainFrame::AddToTemplateLibrary(int type) {
     AfxMessageBox("不能保存模板 !");
     return 0;
   }
-  AfxMessageBox(CString("保存模板成功，此例题对应的模板名字为：\n     ") + row->ops->Data()->m_strName);
+  AfxMessageBox(CString("保存模板成功，此例题对应的模板名字为：") + Module().templateSavedGap + row->ops->Data()->m_strName);
   return 1;
 }
 

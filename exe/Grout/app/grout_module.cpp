@@ -76,6 +76,7 @@ CModuleSettings& GroutSettings() {
     m.templateFile = "Grout_%04d.DAT";
     m.defaultProjectName = "****地基处理计算";
     m.defaultProjectNumber = "2002-01";
+    m.templateSavedGap = "\n\n\n";
     m.typeCount = 1;
     m.types = {{"地基处理计算", 32814, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) { return RunTreatMainDialog(G_TreatItem(), Ops()->Base(), owner); };

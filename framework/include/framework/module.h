@@ -93,6 +93,8 @@ struct CModuleSettings {
   CString projectFile, backupFile, projectHeader;
   CString templateIndex, templateHeader, templateFile;  // templateFile has one "%04d"
   CString defaultProjectName, defaultProjectNumber;
+  // Between the saved-template message and the item's name.
+  CString templateSavedGap = "\n     ";
   // Said when 算 finds no item chosen.
   CString noItemMessage = "请先点“增”按钮增加一个项目，再点计算。";
   // The label over the item-type list of "工程计算内容" ("本工程计算项目选择");

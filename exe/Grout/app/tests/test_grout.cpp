@@ -204,6 +204,27 @@ TEST_F(Grout, NewItemFromTheTemplatesIsCalculatedAndItsFileKeepsIt) {
   EXPECT_EQ(G_TreatItem().m_nMethod, 3);
 }
 
+// The saved-template message sets the item's name apart by blank lines.
+TEST_F(Grout, StoredTemplateIsToldWithTheItemsName) {
+  TempDir templates("grout_store_tpl");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  G_TreatItem() = CTreatItem();
+  G_TreatItem().m_strName = "砂桩加固";
+  std::vector<std::string> told;
+  auto old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+    told.push_back(t.GetString());
+    return static_cast<int>(IDYES);
+  });
+  CMainFrame frame;
+  const int stored = frame.AddToTemplateLibrary(0);
+  SetMessageBoxHandler(old);
+  CTemplateLibrary::SetFolders("", "");
+  G_TreatItem() = CTreatItem();
+  EXPECT_EQ(stored, 1);
+  EXPECT_EQ(told, (std::vector<std::string>{"是否要将当前的数据存入模板库 ?",
+                                            "保存模板成功，此例题对应的模板名字为：\n\n\n砂桩加固"}));
+}
+
 // GROUT_WRITE_EXAMPLES=1 writes the example project into the source tree first.
 // The shipped item is calculated again and its book must come out the same.
 TEST_F(Grout, ShippedExampleProjectReadsAndRecalculates) {
