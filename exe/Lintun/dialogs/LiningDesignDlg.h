@@ -59,6 +59,8 @@ class CLiningDesignDlg : public CDialog {
   int CurrentPage() const { return m_nPage; }
   // The reason the input cannot be calculated, naming the field; "" when it can.
   std::string InputProblem() const;
+  // Only the crack pass reads the cover; it runs without seismic action.
+  bool CrackWidthsComputed() const;
   // Rebuilds every grid from the item (after a change that moves rows).
   void RefreshGrids();
   // Draws the current section's sketch afresh into the sketch pane; a shape

@@ -163,6 +163,10 @@ LRESULT CLiningDesignDlg::OnRowsChanged(WPARAM, LPARAM) {
   return 0;
 }
 
+bool CLiningDesignDlg::CrackWidthsComputed() const {
+  return !m_item.m_Seismic.m_bSeismic && m_item.m_Reinforcement.m_bCrack;
+}
+
 std::string CLiningDesignDlg::InputProblem() const {
   const lining::CLiningSection* sec = m_item.CurrentSection();
   if (!sec) return "截面类型超出范围!";
@@ -176,7 +180,9 @@ std::string CLiningDesignDlg::InputProblem() const {
            "~C" + std::to_string(high) + ")，请修改!";
   if (r.m_nBarGrade < 1 || r.m_nBarGrade > CLiningReinforcementTable::BarGradeCount(m_item.m_Code.m_nCode))
     return "配筋参数: 纵筋级别超出所选规范的范围，请修改!";
-  if (r.m_fAs < r.m_fCover)
+  // The cover counts only in the crack widths; without them its cell is not
+  // even shown, so a value kept from earlier must not stop the run.
+  if (CrackWidthsComputed() && r.m_fAs < r.m_fCover)
     return "配筋参数: 钢筋合力点至边缘距离小于保护层厚度，请修改!";
   if (m_item.m_Loads.m_fBeta < 0 || m_item.m_Loads.m_fBeta > 1) return "外水压力折减系数β应在0~1之间!";
   return {};
@@ -206,7 +212,7 @@ void CLiningDesignDlg::OnCalculate() {
   }
   // The bars' centre at the cover itself leaves no room for the bar: the engineer decides.
   const CLiningReinforcement& r = m_item.m_Reinforcement;
-  if (r.m_fAs == r.m_fCover &&
+  if (CrackWidthsComputed() && r.m_fAs == r.m_fCover &&
       AfxMessageBox("钢筋合力点至边缘距离等于保护层厚度，是否继续计算?", MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   m_item.m_strName = m_strName;

@@ -279,6 +279,32 @@ TEST_F(LiningDialog, BarsAtTheCoverAreAsked) {
   EXPECT_TRUE(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")));
 }
 
+// The cover is read only by the crack widths: without them (crack check off,
+// or seismic action on) a cover beside or beyond as neither stops nor asks.
+TEST_F(LiningDialog, TheCoverCountsOnlyWhenCrackWidthsAreComputed) {
+  const struct {
+    const char* what;
+    int crack, seismic;
+    float as;
+  } cases[] = {{"crack check off, as inside the cover", 0, 0, 40},
+               {"crack check off, as at the cover", 0, 0, 50},
+               {"seismic action on, as inside the cover", 1, 1, 40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(work.File("&LQTN_0001_HTL_JT.RTF"));
+    CLiningItem item;
+    item.m_Reinforcement.m_bCrack = c.crack;
+    item.m_Seismic.m_bSeismic = c.seismic;
+    item.m_Reinforcement.m_fAs = c.as;
+    item.m_Reinforcement.m_fCover = 50;
+    answer = IDNO;
+    boxes.clear();
+    Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+    for (const std::string& box : boxes) EXPECT_EQ(box.find("保护层"), std::string::npos) << box;
+    EXPECT_TRUE(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
