@@ -8,6 +8,7 @@
 #include "drawkit3d/globals.h"
 #include "framework/mainframe.h"
 #include "framework/calculation.h"
+#include "framework/querylist.h"
 #include "framework/views.h"
 #include "item/LiningItem.h"
 #include "item/lining_drawings.h"
@@ -53,6 +54,13 @@ ON_BN_CLICKED(CLiningDesignDlg::IDC_READ, OnReadData)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_SCALES, OnDrawingScale)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_SAVE, OnSaveData)
 ON_NOTIFY(TCN_SELCHANGE, CLiningDesignDlg::IDC_TAB, OnTabChange)
+ON_COMMAND(CLiningDesignDlg::ID_MENU_READ, OnReadData)
+ON_COMMAND(CLiningDesignDlg::ID_MENU_SAVE, OnSaveData)
+ON_COMMAND(CLiningDesignDlg::ID_MENU_VIEW_DRAWING, OnViewDrawing)
+ON_COMMAND(CLiningDesignDlg::ID_MENU_VIEW_REPORT, OnViewReport)
+ON_COMMAND(CLiningDesignDlg::ID_MENU_CALC, OnCalculate)
+ON_COMMAND(CLiningDesignDlg::ID_MENU_TEMPLATE, OnAddTemplate)
+ON_COMMAND(CLiningDesignDlg::ID_MENU_RETURN, OnReturn)
 ON_MESSAGE(lining_tables::kSketchChanged, OnSketchChanged)
 ON_MESSAGE(lining_tables::kRowsChanged, OnRowsChanged)
 END_MESSAGE_MAP()
@@ -103,6 +111,18 @@ BOOL CLiningDesignDlg::OnInitDialog() {
   m_pOpening->CopyFrom(m_item);
   m_strName = m_item.m_strName;
   CDialog::OnInitDialog();
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", ID_MENU_READ},
+                   {"数据存盘到文件", ID_MENU_SAVE},
+                   {"查看计算图形结果", ID_MENU_VIEW_DRAWING},
+                   {"查看计算报表结果", ID_MENU_VIEW_REPORT},
+                   {"计算", ID_MENU_CALC},
+                   {},
+                   {"将此例题加入模板库", ID_MENU_TEMPLATE},
+                   {},
+                   {"返回", ID_MENU_RETURN}}}});
+  SetMenu(&menu);
   for (int i = 0; i < kPages; ++i) m_Tab.InsertItem(i, kPageNames[i]);
   // Each grid takes its slot's rectangle; the pages share the slots.
   for (int page = 0; page < kPages; ++page)
@@ -281,6 +301,18 @@ void CLiningDesignDlg::OnSaveData() {
   if (!m_item.SaveData(path.data())) AfxMessageBox(("数据文件写不进 : " + path).c_str(), MB_OK | MB_ICONWARNING);
   m_item.SetFileName(m_strBase.c_str());
 }
+
+void CLiningDesignDlg::OnViewReport() {
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
+  OnOK();
+}
+
+void CLiningDesignDlg::OnViewDrawing() {
+  OnOK();
+  ShowItemDrawing(&m_item);
+}
+
+void CLiningDesignDlg::OnReturn() { OnOK(); }
 
 void CLiningDesignDlg::OnDrawingScale() {
   CDrawingScaleDlg dlg(m_item, this);
