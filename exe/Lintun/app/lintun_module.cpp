@@ -68,7 +68,7 @@ CModuleSettings& LintunSettings() {
     m.mainWndClass = "VR_QK40_Lintun_MAINWND";
     m.frameTitle = "隧道衬砌(%s)";
     m.productTitle = "Varnoth岩土工程系列软件--";
-    m.programTitle = "隧道衬砌计算";
+    m.programTitle = "隧道衬砌计算软件";
     m.version = "6.0";
     m.helpFile = "Lintun.chm";
     m.projectFile = "Lintun.PRJ";

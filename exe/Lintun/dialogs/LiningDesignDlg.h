@@ -28,6 +28,9 @@ class CLiningDesignDlg : public CDialog {
     IDD = 143, IDC_TAB = 1000, IDC_NAME = 1001, IDC_CALC = 1002, IDC_TEMPLATE = 1003, IDC_ESTIMATE = 1004, IDC_SKETCH = 1005, IDC_READ = 1006, IDC_SAVE = 1007, IDC_SCALES = 1008,
     IDC_GRID = 1010  // the grids' placeholders: IDC_GRID + 3 * page + slot
   };
+  // The entries of the menu "辅助功能".
+  enum { ID_MENU_SAVE = 3024, ID_MENU_READ = 3025, ID_MENU_VIEW_DRAWING = 3026, ID_MENU_VIEW_REPORT = 3027,
+         ID_MENU_CALC = 3028, ID_MENU_TEMPLATE = 32847, ID_MENU_RETURN = 1023 };
   static UINT GridId(int page, int slot) { return UINT(IDC_GRID + 3 * page + slot); }
   static constexpr int kPages = 4;
   CLiningDesignDlg(CLiningItem& item, const std::string& baseName, CWnd* parent = nullptr);
@@ -46,6 +49,12 @@ class CLiningDesignDlg : public CDialog {
   void OnReadData();
   // "存数据": the item as it stands into a "*.LQT" data file.
   void OnSaveData();
+  // "查看计算报表结果": the item's book into the report view, then the dialog closes.
+  void OnViewReport();
+  // "查看计算图形结果": the dialog closes and the item's result drawings are shown.
+  void OnViewDrawing();
+  // "返回": the edits stay with the item, as with "确定".
+  void OnReturn();
   // "绘 图 比 例": the drawing scales of the current section; "确定" redraws the sketch.
   void OnDrawingScale();
   // "估算围岩压力": the estimate dialog over the item's rock pressures.
@@ -59,6 +68,8 @@ class CLiningDesignDlg : public CDialog {
   int CurrentPage() const { return m_nPage; }
   // The reason the input cannot be calculated, naming the field; "" when it can.
   std::string InputProblem() const;
+  // Only the crack pass reads the cover; it runs without seismic action.
+  bool CrackWidthsComputed() const;
   // Rebuilds every grid from the item (after a change that moves rows).
   void RefreshGrids();
   // Draws the current section's sketch afresh into the sketch pane; a shape

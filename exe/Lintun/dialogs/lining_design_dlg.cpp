@@ -8,6 +8,7 @@
 #include "drawkit3d/globals.h"
 #include "framework/mainframe.h"
 #include "framework/calculation.h"
+#include "framework/querylist.h"
 #include "framework/views.h"
 #include "item/LiningItem.h"
 #include "item/lining_drawings.h"
@@ -53,6 +54,13 @@ ON_BN_CLICKED(CLiningDesignDlg::IDC_READ, OnReadData)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_SCALES, OnDrawingScale)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_SAVE, OnSaveData)
 ON_NOTIFY(TCN_SELCHANGE, CLiningDesignDlg::IDC_TAB, OnTabChange)
+ON_COMMAND(CLiningDesignDlg::ID_MENU_READ, OnReadData)
+ON_COMMAND(CLiningDesignDlg::ID_MENU_SAVE, OnSaveData)
+ON_COMMAND(CLiningDesignDlg::ID_MENU_VIEW_DRAWING, OnViewDrawing)
+ON_COMMAND(CLiningDesignDlg::ID_MENU_VIEW_REPORT, OnViewReport)
+ON_COMMAND(CLiningDesignDlg::ID_MENU_CALC, OnCalculate)
+ON_COMMAND(CLiningDesignDlg::ID_MENU_TEMPLATE, OnAddTemplate)
+ON_COMMAND(CLiningDesignDlg::ID_MENU_RETURN, OnReturn)
 ON_MESSAGE(lining_tables::kSketchChanged, OnSketchChanged)
 ON_MESSAGE(lining_tables::kRowsChanged, OnRowsChanged)
 END_MESSAGE_MAP()
@@ -103,6 +111,18 @@ BOOL CLiningDesignDlg::OnInitDialog() {
   m_pOpening->CopyFrom(m_item);
   m_strName = m_item.m_strName;
   CDialog::OnInitDialog();
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", ID_MENU_READ},
+                   {"数据存盘到文件", ID_MENU_SAVE},
+                   {"查看计算图形结果", ID_MENU_VIEW_DRAWING},
+                   {"查看计算报表结果", ID_MENU_VIEW_REPORT},
+                   {"计算", ID_MENU_CALC},
+                   {},
+                   {"将此例题加入模板库", ID_MENU_TEMPLATE},
+                   {},
+                   {"返回", ID_MENU_RETURN}}}});
+  SetMenu(&menu);
   for (int i = 0; i < kPages; ++i) m_Tab.InsertItem(i, kPageNames[i]);
   // Each grid takes its slot's rectangle; the pages share the slots.
   for (int page = 0; page < kPages; ++page)
@@ -163,6 +183,10 @@ LRESULT CLiningDesignDlg::OnRowsChanged(WPARAM, LPARAM) {
   return 0;
 }
 
+bool CLiningDesignDlg::CrackWidthsComputed() const {
+  return !m_item.m_Seismic.m_bSeismic && m_item.m_Reinforcement.m_bCrack;
+}
+
 std::string CLiningDesignDlg::InputProblem() const {
   const lining::CLiningSection* sec = m_item.CurrentSection();
   if (!sec) return "截面类型超出范围!";
@@ -176,7 +200,9 @@ std::string CLiningDesignDlg::InputProblem() const {
            "~C" + std::to_string(high) + ")，请修改!";
   if (r.m_nBarGrade < 1 || r.m_nBarGrade > CLiningReinforcementTable::BarGradeCount(m_item.m_Code.m_nCode))
     return "配筋参数: 纵筋级别超出所选规范的范围，请修改!";
-  if (r.m_fAs < r.m_fCover)
+  // The cover counts only in the crack widths; without them its cell is not
+  // even shown, so a value kept from earlier must not stop the run.
+  if (CrackWidthsComputed() && r.m_fAs < r.m_fCover)
     return "配筋参数: 钢筋合力点至边缘距离小于保护层厚度，请修改!";
   if (m_item.m_Loads.m_fBeta < 0 || m_item.m_Loads.m_fBeta > 1) return "外水压力折减系数β应在0~1之间!";
   return {};
@@ -206,7 +232,7 @@ void CLiningDesignDlg::OnCalculate() {
   }
   // The bars' centre at the cover itself leaves no room for the bar: the engineer decides.
   const CLiningReinforcement& r = m_item.m_Reinforcement;
-  if (r.m_fAs == r.m_fCover &&
+  if (CrackWidthsComputed() && r.m_fAs == r.m_fCover &&
       AfxMessageBox("钢筋合力点至边缘距离等于保护层厚度，是否继续计算?", MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
   m_item.m_strName = m_strName;
@@ -275,6 +301,18 @@ void CLiningDesignDlg::OnSaveData() {
   if (!m_item.SaveData(path.data())) AfxMessageBox(("数据文件写不进 : " + path).c_str(), MB_OK | MB_ICONWARNING);
   m_item.SetFileName(m_strBase.c_str());
 }
+
+void CLiningDesignDlg::OnViewReport() {
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
+  OnOK();
+}
+
+void CLiningDesignDlg::OnViewDrawing() {
+  OnOK();
+  ShowItemDrawing(&m_item);
+}
+
+void CLiningDesignDlg::OnReturn() { OnOK(); }
 
 void CLiningDesignDlg::OnDrawingScale() {
   CDrawingScaleDlg dlg(m_item, this);

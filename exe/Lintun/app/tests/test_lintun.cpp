@@ -98,6 +98,8 @@ TEST_F(Lintun, SettingsNameTheProgramsFiles) {
   // The shell raises a running program by this class: both must spell it alike.
   EXPECT_EQ(S(m.mainWndClass), "VR_QK40_Lintun_MAINWND");
   EXPECT_EQ(S(m.frameTitle), "隧道衬砌(%s)");
+  // The frame and the about box show the product name followed by this title.
+  EXPECT_EQ(S(m.productTitle + m.programTitle), "Varnoth岩土工程系列软件--隧道衬砌计算软件");
   EXPECT_EQ(S(m.defaultProjectName), "****衬砌计算");
   EXPECT_EQ(S(m.defaultProjectNumber), "990001");
   EXPECT_EQ(m.frameResource, 3005u);

@@ -7,7 +7,10 @@
 #include <map>
 
 #include <QApplication>
+#include <QAction>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -277,6 +280,63 @@ TEST_F(LiningDialog, BarsAtTheCoverAreAsked) {
   boxes.clear();
   Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
   EXPECT_TRUE(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")));
+}
+
+// The menu "辅助功能" carries the dialog's commands; "返回" keeps the edits
+// (the item's file is saved after the dialog whichever way it ends), and
+// the two view commands close the dialog.
+TEST_F(LiningDialog, TheMenuCarriesTheCommandsAndReturnKeepsTheEdits) {
+  CLiningItem item;
+  std::vector<std::string> entries;
+  for (UINT leave : {UINT(CLiningDesignDlg::ID_MENU_RETURN), UINT(CLiningDesignDlg::ID_MENU_VIEW_REPORT),
+                     UINT(CLiningDesignDlg::ID_MENU_VIEW_DRAWING)}) {
+    SCOPED_TRACE(leave);
+    item.m_Loads.m_fUnitWeight = 25;
+    bool ended = false;
+    Run(item, [&](CLiningDesignDlg& d) {
+      QMenuBar* bar = d.GetMenuBar();
+      ASSERT_NE(bar, nullptr);
+      ASSERT_EQ(bar->actions().size(), 1);
+      EXPECT_EQ(bar->actions()[0]->text().toStdString(), "辅助功能");
+      entries.clear();
+      for (QAction* a : bar->actions()[0]->menu()->actions()) entries.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+      item.m_Loads.m_fUnitWeight = 23;
+      QAction* entry = d.FindMenuAction(leave);
+      ASSERT_NE(entry, nullptr);
+      entry->trigger();
+      ended = d.IsEnded();
+    });
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(item.m_Loads.m_fUnitWeight, 23.0f) << "the edit stays";
+  }
+  EXPECT_EQ(entries, (std::vector<std::string>{"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果", "计算", "-",
+                                               "将此例题加入模板库", "-", "返回"}));
+}
+
+// The cover is read only by the crack widths: without them (crack check off,
+// or seismic action on) a cover beside or beyond as neither stops nor asks.
+TEST_F(LiningDialog, TheCoverCountsOnlyWhenCrackWidthsAreComputed) {
+  const struct {
+    const char* what;
+    int crack, seismic;
+    float as;
+  } cases[] = {{"crack check off, as inside the cover", 0, 0, 40},
+               {"crack check off, as at the cover", 0, 0, 50},
+               {"seismic action on, as inside the cover", 1, 1, 40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(work.File("&LQTN_0001_HTL_JT.RTF"));
+    CLiningItem item;
+    item.m_Reinforcement.m_bCrack = c.crack;
+    item.m_Seismic.m_bSeismic = c.seismic;
+    item.m_Reinforcement.m_fAs = c.as;
+    item.m_Reinforcement.m_fCover = 50;
+    answer = IDNO;
+    boxes.clear();
+    Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+    for (const std::string& box : boxes) EXPECT_EQ(box.find("保护层"), std::string::npos) << box;
+    EXPECT_TRUE(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")));
+  }
 }
 
 }  // namespace

@@ -255,6 +255,17 @@ TEST_F(LiningTables, RockRowsFollowTheSectionAndTheLoadSymmetry) {
   }
 }
 
+// The reduction factor is chosen from the groundwater seen in the tunnel: the
+// tip shows each class with what the water does there and its range.
+TEST_F(LiningTables, TheReductionTipTellsTheGroundwaterOfEachClass) {
+  CLiningItem item;
+  CLiningRockTable t;
+  Build(t, item);
+  const std::string tip = S(t.GetHangLieTiShi(RowOf(t, "外水压力折减系数βe"), 2));
+  for (const char* part : {"地下水", "洞壁干燥或潮湿", "0.00~0.20", "0.10~0.40", "0.25~0.60", "0.40~0.80", "0.65~1.00"})
+    EXPECT_NE(tip.find(part), std::string::npos) << part;
+}
+
 TEST_F(LiningTables, GroutingRowsFollowTheCrown) {
   struct Case {
     int type;
