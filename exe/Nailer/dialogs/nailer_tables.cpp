@@ -215,11 +215,14 @@ int CTabPoXian::ReSetCellData() {
   for (int i = 0; i < w.m_nPoXianNum; ++i) {
     CPoXian& p = w.m_PoXian[i];
     AddText(i + 1, 1, "%d", i + 1);
-    Limited(AddFloat(i + 1, 2, &p.m_fDx), 0, 1000);
-    Limited(AddFloat(i + 1, 3, &p.m_fDy), 0, 100);
+    CETCell* dx = Limited(AddFloat(i + 1, 2, &p.m_fDx), 0, 50);
+    if (i == 0) dx->SetTiShi("坡线号从坑底开始算起。");
+    // The last segment closes the slope: its height is what the others leave of the wall.
+    CETCell* dy = Limited(AddFloat(i + 1, 3, &p.m_fDy), 0, w.GetNailerQiangDepth());
+    if (i == w.m_nPoXianNum - 1) dy->SetState(ETCELL_STATE_READONLY);
     m_angles[size_t(i)] = float(std::atan2(double(p.m_fDy), double(p.m_fDx)) * 180.0 / 3.14159265358979);
     // A face steeper than vertical, or a flat one, has no height to give the angle.
-    Limited(AddFloat(i + 1, 4, &m_angles[size_t(i)], "%.1f"), 0.1f, 90)->SetTiShi("坡角变化时竖向投影长度不变。");
+    Limited(AddFloat(i + 1, 4, &m_angles[size_t(i)], "%.2f"), 0.1f, 90)->SetTiShi("坡角变化时竖向投影长度不变。");
   }
   SetHangNum(w.m_nPoXianNum);
   return 1;

@@ -180,6 +180,31 @@ TEST_F(ClassicDialog, TypedCellsChangeTheWallAndRedrawTheSketch) {
   });
 }
 
+// The slope stays within the wall: a segment no wider than 50 m and no higher than
+// the wall, and the last segment's height always the rest of the wall's.
+TEST_F(ClassicDialog, SlopeSegmentsStayWithinTheWall) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kSlopeCount, 2, "2");
+    ASSERT_EQ(wall.m_nPoXianNum, 2);
+    d.m_tabPoXian.DealChangeData(1, 2, "40");
+    EXPECT_FLOAT_EQ(wall.m_PoXian[0].m_fDx, 40.0f);
+    d.m_tabPoXian.DealChangeData(1, 2, "60");
+    EXPECT_FLOAT_EQ(wall.m_PoXian[0].m_fDx, 40.0f) << "wider than 50 m";
+    d.m_tabPoXian.DealChangeData(1, 3, "2");
+    EXPECT_FLOAT_EQ(wall.m_PoXian[0].m_fDy, 2.0f);
+    EXPECT_FLOAT_EQ(wall.m_PoXian[1].m_fDy, 4.0f) << "the last segment closes the slope";
+    d.m_tabPoXian.DealChangeData(1, 3, "7");
+    EXPECT_FLOAT_EQ(wall.m_PoXian[0].m_fDy, 2.0f) << "higher than the wall";
+    EXPECT_TRUE(d.m_tabPoXian.CanEdit(1, 3));
+    EXPECT_FALSE(d.m_tabPoXian.CanEdit(2, 3)) << "the last segment's height is not typed";
+    d.m_tabPoXian.DealChangeData(1, 2, "2");
+    EXPECT_EQ(S(d.m_tabPoXian.Text(1, 4)), "45.00");
+    EXPECT_EQ(S(d.m_tabPoXian.GetHangLieTiShi(1, 2)), "坡线号从坑底开始算起。");
+  });
+}
+
 TEST_F(ClassicDialog, CountEditsChangeTheRowsAndDashedCellsRefuseInput) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
