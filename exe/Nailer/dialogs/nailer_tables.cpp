@@ -96,10 +96,20 @@ int CTabJiBenCanShu::ReSetCellData() {
   CTDQData& w = *m_pData;
   IniEasyTable(0, 0, kFormWide, nullptr);
   m_strSteps = FormatSteps(w);
-  static const CString kMethods[3] = {G_strJiSuanFangFa[1], G_strJiSuanFangFa[5], G_strJiSuanFangFa[6]};
-  m_nMethodChoice = 0;
-  for (int i = 0; i < 3; ++i)
+  // A wall from an older file may hold a method no longer offered: it is shown as
+  // it is, not as the first offered one, and stays unless another is chosen.
+  w.m_nMethod = std::clamp(w.m_nMethod, 0, 6);
+  int methods = 3;
+  m_nMethodChoice = -1;
+  for (int i = 0; i < 3; ++i) {
+    m_methodTexts[i] = G_strJiSuanFangFa[nailer_tables::kOfferedMethods[i]];
     if (w.m_nMethod == nailer_tables::kOfferedMethods[i]) m_nMethodChoice = i;
+  }
+  if (m_nMethodChoice < 0) {
+    m_methodTexts[3] = G_strJiSuanFangFa[w.m_nMethod];
+    m_nMethodChoice = 3;
+    methods = 4;
+  }
   m_fPileTop = -w.m_fPileTopDepth;
   m_fPileLength = w.m_fPileBottomDepth - w.m_fPileTopDepth;
   // The stored flag is 1 for design, while the list puts "设计" first.
@@ -107,7 +117,7 @@ int CTabJiBenCanShu::ReSetCellData() {
   AddText(kTarget, 1, "计算目标");
   AddInt(kTarget, 2, &w.m_bSheJi, 2, G_strJiSuanMuBiao, nullptr, kTargetValues);
   AddText(kMethod, 1, "规程或方法");
-  AddInt(kMethod, 2, &m_nMethodChoice, 3, kMethods);
+  AddInt(kMethod, 2, &m_nMethodChoice, methods, m_methodTexts);
   AddText(kDepth, 1, "开挖深度(m)");
   Limited(AddFloat(kDepth, 2, &w.m_fDigDepth), 1, 100)->SetTiShi("基坑开挖深度取值为1-100m。");
   AddText(kSteps, 1, "开挖步骤(m)");
@@ -140,7 +150,7 @@ void CTabJiBenCanShu::AfterDataChange(int hang, int) {
   CTDQData& w = *m_pData;
   switch (hang) {
     case kMethod:
-      w.m_nMethod = nailer_tables::kOfferedMethods[std::clamp(m_nMethodChoice, 0, 2)];
+      if (m_nMethodChoice >= 0 && m_nMethodChoice < 3) w.m_nMethod = nailer_tables::kOfferedMethods[m_nMethodChoice];
       w.m_nWBFangFa = w.m_nMethod == 2 ? 1 : 0;
       break;
     case kSteps:

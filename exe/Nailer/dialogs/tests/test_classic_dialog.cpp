@@ -119,6 +119,26 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// Only three methods are offered, but a wall from an older file keeps the method it
+// holds and shows it; an index beyond the list is taken as its nearest entry.
+TEST_F(ClassicDialog, AMethodNoLongerOfferedIsShownAndKept) {
+  struct Case {
+    int stored, kept;
+  } const cases[] = {{0, 0}, {3, 3}, {9, 6}, {-2, 0}};
+  for (const Case& c : cases) {
+    nalc::CTDQData wall;
+    wall.m_nMethod = c.stored;
+    Run(wall, [&](CTDQDlg& d) {
+      EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kMethod, 2)), S(nalc::G_strJiSuanFangFa[c.kept])) << c.stored;
+      d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "7");
+      EXPECT_EQ(wall.m_nMethod, c.kept) << c.stored << ": another row's edit keeps the method";
+      EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kMethod, 2)), S(nalc::G_strJiSuanFangFa[c.kept])) << c.stored;
+      d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[6]);
+      EXPECT_EQ(wall.m_nMethod, 6) << c.stored;
+    });
+  }
+}
+
 // A wall opened and left without an edit saves to the same bytes.
 TEST_F(ClassicDialog, LeavingWithoutAnEditKeepsTheFile) {
   const std::string shipped = std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Nailer/&TDQ_0001.DAT")
