@@ -290,11 +290,9 @@ int CTabTuCeng::ReSetCellData() {
 }
 
 void CTabTuCeng::AfterDataChange(int hang, int lie) {
-  if (hang == 1) {
-    // Layers added below take the new layer's defaults.
-    for (int i = 0; i < CTuCengData::kMaxLayers; ++i)
-      if (i >= m_pData->m_TuCengData.m_nNum) m_pData->m_TuCengData.m_TuCeng[i] = CTuCeng();
-  } else if (lie == 2) {
+  // A lowered count only hides the layers below it, so raising it again brings
+  // them back as they were.
+  if (hang != 1 && lie == 2) {
     m_pData->m_TuCengData.m_TuCeng[hang - 2].SetDefaultShuiTuHeSuan();
   }
   Notify(hang == 1);

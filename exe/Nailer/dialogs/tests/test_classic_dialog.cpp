@@ -225,6 +225,22 @@ TEST_F(ClassicDialog, SlopeSegmentsStayWithinTheWall) {
   });
 }
 
+// A layer count lowered by mistake and raised again brings the layers back as they were.
+TEST_F(ClassicDialog, LoweringTheLayerCountHidesLayersWithoutClearingThem) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_tabTuCeng.DealChangeData(1, 2, "3");
+    d.m_tabTuCeng.DealChangeData(4, 3, "7.5");
+    d.m_tabTuCeng.DealChangeData(4, 7, "33");
+    ASSERT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[2].m_fHd, 7.5f);
+    d.m_tabTuCeng.DealChangeData(1, 2, "2");
+    EXPECT_EQ(d.m_tabTuCeng.GetHangNum(), 3);
+    d.m_tabTuCeng.DealChangeData(1, 2, "3");
+    EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[2].m_fHd, 7.5f);
+    EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[2].m_fFai, 33.0f);
+  });
+}
+
 TEST_F(ClassicDialog, CountEditsChangeTheRowsAndDashedCellsRefuseInput) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
