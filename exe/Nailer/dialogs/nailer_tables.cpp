@@ -268,12 +268,12 @@ int CTabTuCeng::ReSetCellData() {
     const int r = i + 2;
     AddText(r, 1, "%d", i + 1);
     AddInt(r, 2, &s.m_nType, 20, G_strTuCengType);
-    Limited(AddFloat(r, 3, &s.m_fHd), 0.01f, 1000);
-    Limited(AddFloat(r, 4, &s.m_fGama), 1, 100);
-    Limited(AddFloat(r, 5, &s.m_fGamaSat), 1, 100);
-    Limited(AddFloat(r, 6, &s.m_fC), 0, 1e4f);
-    Limited(AddFloat(r, 7, &s.m_fFai), 0, 89.9f);
-    CETCell* bond = Limited(AddFloat(r, 8, &s.m_fQsNail), 0.1f, 1e4f);
+    Limited(AddFloat(r, 3, &s.m_fHd, "%.2f"), 0.01f, 1000);
+    Limited(AddFloat(r, 4, &s.m_fGama, "%.1f"), 1, 100);
+    Limited(AddFloat(r, 5, &s.m_fGamaSat, "%.1f"), 1, 100);
+    Limited(AddFloat(r, 6, &s.m_fC, "%.1f"), 0, 1e4f);
+    Limited(AddFloat(r, 7, &s.m_fFai, "%.1f"), 0, 89.9f);
+    CETCell* bond = Limited(AddFloat(r, 8, &s.m_fQsNail, "%.1f"), 0.1f, 1e4f);
     // The codes with a table of recommended values have the page's button beside the grid.
     if (m_pData->m_nMethod >= 0 && m_pData->m_nMethod <= 3) bond->SetTiShi("可按下面的按钮，参照规范推荐值。");
     Limited(AddFloat(r, 9, &s.m_fQsMaoGan, "%.1f"), 0, 1e5f);

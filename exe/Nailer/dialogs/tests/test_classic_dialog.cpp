@@ -238,6 +238,11 @@ TEST_F(ClassicDialog, LoweringTheLayerCountHidesLayersWithoutClearingThem) {
     d.m_tabTuCeng.DealChangeData(1, 2, "3");
     EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[2].m_fHd, 7.5f);
     EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[2].m_fFai, 33.0f);
+    // Each column at its own precision: thickness to the centimetre, the strengths to a tenth.
+    wall.m_TuCengData.m_TuCeng[2].m_fGama = 18.26f, wall.m_TuCengData.m_TuCeng[2].m_fC = 12.34f;
+    d.m_tabTuCeng.DealChangeData(4, 8, "45.27");
+    const std::pair<int, const char*> shown[] = {{3, "7.50"}, {4, "18.3"}, {6, "12.3"}, {7, "33.0"}, {8, "45.3"}};
+    for (const auto& [col, text] : shown) EXPECT_EQ(S(d.m_tabTuCeng.Text(4, col)), text) << "column " << col;
   });
 }
 
