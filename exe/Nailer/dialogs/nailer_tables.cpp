@@ -397,7 +397,8 @@ int CTabMaoGan::ReSetCellData() {
     const int r = i + 2;
     AddText(r, 1, "%d", i + 1);
     Limited(AddFloat(r, 2, &a.m_fSpaceH), 0.01f, 100);
-    Limited(AddFloat(r, 3, &a.m_fSpaceV), 0.01f, 100);
+    // An anchor row lies within the pit's depth.
+    Limited(AddFloat(r, 3, &a.m_fSpaceV), 0.01f, w.m_fDigDepth);
     Limited(AddFloat(r, 4, &a.m_fAngle), 0, 89.9f);
     Limited(AddFloat(r, 5, &a.m_fLength), 0.1f, 200);
     Limited(AddInt(r, 6, &a.m_nHoleDia), 1, 2000)->SetTiShi("锚固锻的直径\n用此参数来计算锚杆的抗拔力。");

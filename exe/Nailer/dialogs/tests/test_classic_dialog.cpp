@@ -225,6 +225,20 @@ TEST_F(ClassicDialog, SlopeSegmentsStayWithinTheWall) {
   });
 }
 
+// An anchor row's vertical spacing cannot reach below the pit bottom.
+TEST_F(ClassicDialog, AnAnchorSpacingBeyondThePitDepthIsRefused) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
+    d.m_tabMaoGan.DealChangeData(1, 2, "1");
+    ASSERT_EQ(wall.m_nMaoGanNum, 1);
+    d.m_tabMaoGan.DealChangeData(2, 3, "3");
+    EXPECT_FLOAT_EQ(wall.m_MaoGan[0].m_fSpaceV, 3.0f);
+    d.m_tabMaoGan.DealChangeData(2, 3, "7");
+    EXPECT_FLOAT_EQ(wall.m_MaoGan[0].m_fSpaceV, 3.0f) << "deeper than the pit";
+  });
+}
+
 // A layer count lowered by mistake and raised again brings the layers back as they were.
 TEST_F(ClassicDialog, LoweringTheLayerCountHidesLayersWithoutClearingThem) {
   nalc::CTDQData wall;
