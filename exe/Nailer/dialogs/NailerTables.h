@@ -43,6 +43,8 @@ class CTabJiBenCanShu : public CNailerTable {
 
  private:
   CString m_strSteps;
+  // The offered methods, and a fourth: the wall's own when it is none of them.
+  CString m_methodTexts[4];
   int m_nMethodChoice = 0;
   float m_fPileTop = 0, m_fPileLength = 0;
 };

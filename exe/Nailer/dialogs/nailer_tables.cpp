@@ -96,10 +96,20 @@ int CTabJiBenCanShu::ReSetCellData() {
   CTDQData& w = *m_pData;
   IniEasyTable(0, 0, kFormWide, nullptr);
   m_strSteps = FormatSteps(w);
-  static const CString kMethods[3] = {G_strJiSuanFangFa[1], G_strJiSuanFangFa[5], G_strJiSuanFangFa[6]};
-  m_nMethodChoice = 0;
-  for (int i = 0; i < 3; ++i)
+  // A wall from an older file may hold a method no longer offered: it is shown as
+  // it is, not as the first offered one, and stays unless another is chosen.
+  w.m_nMethod = std::clamp(w.m_nMethod, 0, 6);
+  int methods = 3;
+  m_nMethodChoice = -1;
+  for (int i = 0; i < 3; ++i) {
+    m_methodTexts[i] = G_strJiSuanFangFa[nailer_tables::kOfferedMethods[i]];
     if (w.m_nMethod == nailer_tables::kOfferedMethods[i]) m_nMethodChoice = i;
+  }
+  if (m_nMethodChoice < 0) {
+    m_methodTexts[3] = G_strJiSuanFangFa[w.m_nMethod];
+    m_nMethodChoice = 3;
+    methods = 4;
+  }
   m_fPileTop = -w.m_fPileTopDepth;
   m_fPileLength = w.m_fPileBottomDepth - w.m_fPileTopDepth;
   // The stored flag is 1 for design, while the list puts "设计" first.
@@ -107,7 +117,7 @@ int CTabJiBenCanShu::ReSetCellData() {
   AddText(kTarget, 1, "计算目标");
   AddInt(kTarget, 2, &w.m_bSheJi, 2, G_strJiSuanMuBiao, nullptr, kTargetValues);
   AddText(kMethod, 1, "规程或方法");
-  AddInt(kMethod, 2, &m_nMethodChoice, 3, kMethods);
+  AddInt(kMethod, 2, &m_nMethodChoice, methods, m_methodTexts);
   AddText(kDepth, 1, "开挖深度(m)");
   Limited(AddFloat(kDepth, 2, &w.m_fDigDepth), 1, 100)->SetTiShi("基坑开挖深度取值为1-100m。");
   AddText(kSteps, 1, "开挖步骤(m)");
@@ -140,7 +150,7 @@ void CTabJiBenCanShu::AfterDataChange(int hang, int) {
   CTDQData& w = *m_pData;
   switch (hang) {
     case kMethod:
-      w.m_nMethod = nailer_tables::kOfferedMethods[std::clamp(m_nMethodChoice, 0, 2)];
+      if (m_nMethodChoice >= 0 && m_nMethodChoice < 3) w.m_nMethod = nailer_tables::kOfferedMethods[m_nMethodChoice];
       w.m_nWBFangFa = w.m_nMethod == 2 ? 1 : 0;
       break;
     case kSteps:
@@ -215,11 +225,14 @@ int CTabPoXian::ReSetCellData() {
   for (int i = 0; i < w.m_nPoXianNum; ++i) {
     CPoXian& p = w.m_PoXian[i];
     AddText(i + 1, 1, "%d", i + 1);
-    Limited(AddFloat(i + 1, 2, &p.m_fDx), 0, 1000);
-    Limited(AddFloat(i + 1, 3, &p.m_fDy), 0, 100);
+    CETCell* dx = Limited(AddFloat(i + 1, 2, &p.m_fDx), 0, 50);
+    if (i == 0) dx->SetTiShi("坡线号从坑底开始算起。");
+    // The last segment closes the slope: its height is what the others leave of the wall.
+    CETCell* dy = Limited(AddFloat(i + 1, 3, &p.m_fDy), 0, w.GetNailerQiangDepth());
+    if (i == w.m_nPoXianNum - 1) dy->SetState(ETCELL_STATE_READONLY);
     m_angles[size_t(i)] = float(std::atan2(double(p.m_fDy), double(p.m_fDx)) * 180.0 / 3.14159265358979);
     // A face steeper than vertical, or a flat one, has no height to give the angle.
-    Limited(AddFloat(i + 1, 4, &m_angles[size_t(i)], "%.1f"), 0.1f, 90)->SetTiShi("坡角变化时竖向投影长度不变。");
+    Limited(AddFloat(i + 1, 4, &m_angles[size_t(i)], "%.2f"), 0.1f, 90)->SetTiShi("坡角变化时竖向投影长度不变。");
   }
   SetHangNum(w.m_nPoXianNum);
   return 1;
@@ -255,12 +268,12 @@ int CTabTuCeng::ReSetCellData() {
     const int r = i + 2;
     AddText(r, 1, "%d", i + 1);
     AddInt(r, 2, &s.m_nType, 20, G_strTuCengType);
-    Limited(AddFloat(r, 3, &s.m_fHd), 0.01f, 1000);
-    Limited(AddFloat(r, 4, &s.m_fGama), 1, 100);
-    Limited(AddFloat(r, 5, &s.m_fGamaSat), 1, 100);
-    Limited(AddFloat(r, 6, &s.m_fC), 0, 1e4f);
-    Limited(AddFloat(r, 7, &s.m_fFai), 0, 89.9f);
-    CETCell* bond = Limited(AddFloat(r, 8, &s.m_fQsNail), 0.1f, 1e4f);
+    Limited(AddFloat(r, 3, &s.m_fHd, "%.2f"), 0.01f, 1000);
+    Limited(AddFloat(r, 4, &s.m_fGama, "%.1f"), 1, 100);
+    Limited(AddFloat(r, 5, &s.m_fGamaSat, "%.1f"), 1, 100);
+    Limited(AddFloat(r, 6, &s.m_fC, "%.1f"), 0, 1e4f);
+    Limited(AddFloat(r, 7, &s.m_fFai, "%.1f"), 0, 89.9f);
+    CETCell* bond = Limited(AddFloat(r, 8, &s.m_fQsNail, "%.1f"), 0.1f, 1e4f);
     // The codes with a table of recommended values have the page's button beside the grid.
     if (m_pData->m_nMethod >= 0 && m_pData->m_nMethod <= 3) bond->SetTiShi("可按下面的按钮，参照规范推荐值。");
     Limited(AddFloat(r, 9, &s.m_fQsMaoGan, "%.1f"), 0, 1e5f);
@@ -277,11 +290,9 @@ int CTabTuCeng::ReSetCellData() {
 }
 
 void CTabTuCeng::AfterDataChange(int hang, int lie) {
-  if (hang == 1) {
-    // Layers added below take the new layer's defaults.
-    for (int i = 0; i < CTuCengData::kMaxLayers; ++i)
-      if (i >= m_pData->m_TuCengData.m_nNum) m_pData->m_TuCengData.m_TuCeng[i] = CTuCeng();
-  } else if (lie == 2) {
+  // A lowered count only hides the layers below it, so raising it again brings
+  // them back as they were.
+  if (hang != 1 && lie == 2) {
     m_pData->m_TuCengData.m_TuCeng[hang - 2].SetDefaultShuiTuHeSuan();
   }
   Notify(hang == 1);
@@ -386,7 +397,8 @@ int CTabMaoGan::ReSetCellData() {
     const int r = i + 2;
     AddText(r, 1, "%d", i + 1);
     Limited(AddFloat(r, 2, &a.m_fSpaceH), 0.01f, 100);
-    Limited(AddFloat(r, 3, &a.m_fSpaceV), 0.01f, 100);
+    // An anchor row lies within the pit's depth.
+    Limited(AddFloat(r, 3, &a.m_fSpaceV), 0.01f, w.m_fDigDepth);
     Limited(AddFloat(r, 4, &a.m_fAngle), 0, 89.9f);
     Limited(AddFloat(r, 5, &a.m_fLength), 0.1f, 200);
     Limited(AddInt(r, 6, &a.m_nHoleDia), 1, 2000)->SetTiShi("锚固锻的直径\n用此参数来计算锚杆的抗拔力。");

@@ -119,6 +119,26 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// Only three methods are offered, but a wall from an older file keeps the method it
+// holds and shows it; an index beyond the list is taken as its nearest entry.
+TEST_F(ClassicDialog, AMethodNoLongerOfferedIsShownAndKept) {
+  struct Case {
+    int stored, kept;
+  } const cases[] = {{0, 0}, {3, 3}, {9, 6}, {-2, 0}};
+  for (const Case& c : cases) {
+    nalc::CTDQData wall;
+    wall.m_nMethod = c.stored;
+    Run(wall, [&](CTDQDlg& d) {
+      EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kMethod, 2)), S(nalc::G_strJiSuanFangFa[c.kept])) << c.stored;
+      d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "7");
+      EXPECT_EQ(wall.m_nMethod, c.kept) << c.stored << ": another row's edit keeps the method";
+      EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kMethod, 2)), S(nalc::G_strJiSuanFangFa[c.kept])) << c.stored;
+      d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[6]);
+      EXPECT_EQ(wall.m_nMethod, 6) << c.stored;
+    });
+  }
+}
+
 // A wall opened and left without an edit saves to the same bytes.
 TEST_F(ClassicDialog, LeavingWithoutAnEditKeepsTheFile) {
   const std::string shipped = std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Nailer/&TDQ_0001.DAT")
@@ -177,6 +197,66 @@ TEST_F(ClassicDialog, TypedCellsChangeTheWallAndRedrawTheSketch) {
     EXPECT_EQ(wall.m_Nailer[0].m_GangJin.GetDiameter(), 25);
     d.m_tabNailer.DealChangeData(2, 7, "nonsense");
     EXPECT_EQ(wall.m_Nailer[0].m_GangJin.GetDiameter(), 25);
+  });
+}
+
+// The slope stays within the wall: a segment no wider than 50 m and no higher than
+// the wall, and the last segment's height always the rest of the wall's.
+TEST_F(ClassicDialog, SlopeSegmentsStayWithinTheWall) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kSlopeCount, 2, "2");
+    ASSERT_EQ(wall.m_nPoXianNum, 2);
+    d.m_tabPoXian.DealChangeData(1, 2, "40");
+    EXPECT_FLOAT_EQ(wall.m_PoXian[0].m_fDx, 40.0f);
+    d.m_tabPoXian.DealChangeData(1, 2, "60");
+    EXPECT_FLOAT_EQ(wall.m_PoXian[0].m_fDx, 40.0f) << "wider than 50 m";
+    d.m_tabPoXian.DealChangeData(1, 3, "2");
+    EXPECT_FLOAT_EQ(wall.m_PoXian[0].m_fDy, 2.0f);
+    EXPECT_FLOAT_EQ(wall.m_PoXian[1].m_fDy, 4.0f) << "the last segment closes the slope";
+    d.m_tabPoXian.DealChangeData(1, 3, "7");
+    EXPECT_FLOAT_EQ(wall.m_PoXian[0].m_fDy, 2.0f) << "higher than the wall";
+    EXPECT_TRUE(d.m_tabPoXian.CanEdit(1, 3));
+    EXPECT_FALSE(d.m_tabPoXian.CanEdit(2, 3)) << "the last segment's height is not typed";
+    d.m_tabPoXian.DealChangeData(1, 2, "2");
+    EXPECT_EQ(S(d.m_tabPoXian.Text(1, 4)), "45.00");
+    EXPECT_EQ(S(d.m_tabPoXian.GetHangLieTiShi(1, 2)), "坡线号从坑底开始算起。");
+  });
+}
+
+// An anchor row's vertical spacing cannot reach below the pit bottom.
+TEST_F(ClassicDialog, AnAnchorSpacingBeyondThePitDepthIsRefused) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
+    d.m_tabMaoGan.DealChangeData(1, 2, "1");
+    ASSERT_EQ(wall.m_nMaoGanNum, 1);
+    d.m_tabMaoGan.DealChangeData(2, 3, "3");
+    EXPECT_FLOAT_EQ(wall.m_MaoGan[0].m_fSpaceV, 3.0f);
+    d.m_tabMaoGan.DealChangeData(2, 3, "7");
+    EXPECT_FLOAT_EQ(wall.m_MaoGan[0].m_fSpaceV, 3.0f) << "deeper than the pit";
+  });
+}
+
+// A layer count lowered by mistake and raised again brings the layers back as they were.
+TEST_F(ClassicDialog, LoweringTheLayerCountHidesLayersWithoutClearingThem) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    d.m_tabTuCeng.DealChangeData(1, 2, "3");
+    d.m_tabTuCeng.DealChangeData(4, 3, "7.5");
+    d.m_tabTuCeng.DealChangeData(4, 7, "33");
+    ASSERT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[2].m_fHd, 7.5f);
+    d.m_tabTuCeng.DealChangeData(1, 2, "2");
+    EXPECT_EQ(d.m_tabTuCeng.GetHangNum(), 3);
+    d.m_tabTuCeng.DealChangeData(1, 2, "3");
+    EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[2].m_fHd, 7.5f);
+    EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[2].m_fFai, 33.0f);
+    // Each column at its own precision: thickness to the centimetre, the strengths to a tenth.
+    wall.m_TuCengData.m_TuCeng[2].m_fGama = 18.26f, wall.m_TuCengData.m_TuCeng[2].m_fC = 12.34f;
+    d.m_tabTuCeng.DealChangeData(4, 8, "45.27");
+    const std::pair<int, const char*> shown[] = {{3, "7.50"}, {4, "18.3"}, {6, "12.3"}, {7, "33.0"}, {8, "45.3"}};
+    for (const auto& [col, text] : shown) EXPECT_EQ(S(d.m_tabTuCeng.Text(4, col)), text) << "column " << col;
   });
 }
 
