@@ -27,9 +27,9 @@ void CDTQ_JiSuan_QiangTi::Set_FuJiaLi(CDTQ_Base* m) {
   m_fFj_X = a.Xa, m_fFj_Y = a.Ya, m_fFj_M = a.Mr - a.Mo;
 }
 
-int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu) {
+int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten) {
   FILE* f = m_pBook;
-  if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
+  if (f && !muWritten) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float G = m_fW + m_fW_Tu + m_fW_Tu2 + m_Jc.W;
   float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx();
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
@@ -439,10 +439,12 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   float N, M;
   Get_NM(N, M);
+  // The friction heads the section whichever way the key is taken.
+  if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   if (m->m_nTuSunSheJi) {
     // The key is to be sized: the wall slides without it, and the key takes what friction cannot.
     if (f) fprintf_stored(f, "    无凸榫时滑动稳定性验算：\n");
-    const int ok = HuaYi_Common(m, mu);
+    const int ok = HuaYi_Common(m, mu, true);
     Murus_TuSun_SheJi(*this, m, f, ok, m_fKc_GK[k], N, M, m_fB, m_fEx, m_fEs, ShuiPx());
     return ok;
   }
@@ -459,7 +461,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
   if (acts < 0) return 0;
   if (!acts) {
     m->m_bTuSun = 0;
-    return HuaYi_Common(m, mu);
+    return HuaYi_Common(m, mu, true);
   }
   float T = m_fEx + m_fEs - ShuiPx();
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);

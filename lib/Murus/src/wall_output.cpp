@@ -195,8 +195,9 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
     const int nl = std::clamp(twoPlanes ? e.m_nLiShu2 : e.m_nLiShu1, 0, 10);
     Draw_LiDuoBianXing(anchored ? x0 + 8000 : x0 + 17000, wy, 3000, nl, twoPlanes ? e.m_fLi2 : e.m_fLi1,
                        twoPlanes ? e.m_fLiJiao2 : e.m_fLiJiao1, &c, 0);
-    if (auto* hz = dynamic_cast<CDTQ_JiSuan_HengZhong*>(&j); hz && row == 0 && hz->m_fEa_XQ > 0) {
-      // The lower wall one step down, by the method the engineer chose for it.
+    if (auto* hz = dynamic_cast<CDTQ_JiSuan_HengZhong*>(&j); hz && hz->m_fEa_XQ > 0) {
+      // The lower wall one step down, by the method the engineer chose for it: every row carries
+      // its own, since each section's pressure was computed with the shelf above it.
       const CMurusTuYaLi& l = j.m_TuYaLi_XiaQiang;
       auto* w = static_cast<CDTQ_HengZhong*>(m);
       const bool polygon = w->m_nXiaQiangFangFa == 0;

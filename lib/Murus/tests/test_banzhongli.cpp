@@ -510,3 +510,42 @@ TEST(SemiGravityBook, AShearKeyTakesTheStabilityEquationsOutOfTheHighwayBook) {
     }
   }
 }
+
+TEST(SemiGravityBook, TheFrictionHeadsTheSlidingSectionWithAKeyGivenOrDesigned) {
+  // The key branches used to leave the friction out (key given) or write it under the key-less
+  // heading (key designed), so the book read as if the key changed the friction.
+  struct Case {
+    const char* name;
+    int design;
+    const char* branch;
+  };
+  for (const Case c : {Case{"given", 0, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n"},
+                       Case{"designed", 1, "    无凸榫时滑动稳定性验算：\n"}}) {
+    wall_test::WorkFolder work;
+    const std::string path = work.File("key.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    CDTQ_BanZhongLi w = Model();
+    w.m_bTuSun = 1, w.m_nTuSunSheJi = c.design, w.m_fTuSun_BT1 = 1.5f, w.m_fTuSun_BT = 0.6f, w.m_fTuSun_HT = 0.5f;
+    w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+    CDTQ_JiSuan_BanZhongLi j;
+    j.JiSuan(w, f);
+    std::fclose(f);
+    std::string text;
+    {
+      FILE* r = std::fopen(path.c_str(), "rb");
+      ASSERT_NE(r, nullptr);
+      char buf[4096];
+      for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
+      std::fclose(r);
+    }
+    text = enc::GbkToUtf8(text);
+    const std::string head = "(一) 滑动稳定性验算\n    基底摩擦系数   = 0.500\n";
+    const size_t at = text.find(head);
+    ASSERT_NE(at, std::string::npos) << c.name;
+    EXPECT_EQ(text.find(c.branch, at), at + head.size()) << c.name;
+    // Written once per combination, not again under the branch.
+    const size_t next = text.find("(二) 倾覆稳定性验算", at);
+    EXPECT_EQ(text.substr(at + head.size(), next - at - head.size()).find("基底摩擦系数"), std::string::npos) << c.name;
+  }
+}

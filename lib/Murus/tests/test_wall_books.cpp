@@ -561,7 +561,7 @@ TEST(WallBooks, EachCaseDrawsTheFiguresOfItsEarthPressure) {
       {"counterfort, elastic surcharge", [&] { return fb.JiSuan(elastic); }, "fbq_FB_TYL2.DXF",
        {{"全墙的土压力(", -1200}}, 1, true, false, true},
       {"balance weight, upper and lower wall", [&] { return hz.JiSuan(coulomb(Named(CDTQ_HengZhong(), "hz"))); },
-       "hz_HZ_TYL1.DXF", {{"全墙的土压力(", -1200}, {"扩展台阶以上的土压力(", -17200}}, 3, true, false, false},
+       "hz_HZ_TYL1.DXF", {{"全墙的土压力(", -1200}, {"扩展台阶以上的土压力(", -17200}}, 4, true, false, false},
       {"relief shelf, its own diagram", [&] { return xhb.JiSuan(coulomb(Named(CDTQ_XieHeBan(), "xhb"))); },
        "xhb_XHB_TYL1.DXF", {{"全墙的土压力(", -1200}}, 0, false, false, false},
       {"reinforced earth, wedge method", [&] { return jjt.JiSuan(wedge); }, "jjtw_JJT_TYL1.DXF",
@@ -585,6 +585,17 @@ TEST(WallBooks, EachCaseDrawsTheFiguresOfItsEarthPressure) {
     if (!a.skipped) {
       EXPECT_TRUE(a.Clean()) << a.output;
     }
+  }
+  {
+    // Each balance-weight row draws its lower wall 7000 below its upper one, the second row too.
+    std::vector<float> ys;
+    for (const Text& t : TextsOf(work.File("hz_HZ_TYL1.DXF")))
+      if (t.text == "第一破裂角(度)" || t.text == "第二破裂角(度)") ys.push_back(t.y);
+    std::sort(ys.begin(), ys.end());
+    ASSERT_EQ(ys.size(), 4u);
+    EXPECT_NEAR(ys[3] - ys[2], 7000, 1e-2);
+    EXPECT_NEAR(ys[1] - ys[0], 7000, 1e-2);
+    EXPECT_NEAR(ys[3] - ys[1], 16000, 1e-2);
   }
   // The anchored walls' Coulomb title sits under their row, right of the column drawing.
   const std::vector<Text> ts = TextsOf(work.File("mg_MG_JG1.DXF"));

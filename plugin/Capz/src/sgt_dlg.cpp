@@ -109,6 +109,8 @@ ON_BN_CLICKED(CSgtDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CSgtDlg::IDC_BARS, OnBars)
 ON_BN_CLICKED(CSgtDlg::IDC_SAVE_DXF, OnSaveDxf)
 ON_BN_CLICKED(CSgtDlg::IDC_CAD, OnInsertCad)
+ON_COMMAND(CSgtDlg::ID_MENU_CAD, OnInsertCad)
+ON_COMMAND(CSgtDlg::ID_MENU_RETURN, OnReturn)
 ON_NOTIFY(TCN_SELCHANGE, CSgtDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(capz::kSketchUpdate, OnSketchUpdate)
 END_MESSAGE_MAP()
@@ -144,6 +146,11 @@ void CSgtDlg::FillPileFromModel() {
 
 BOOL CSgtDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // The sheet is made from the analysis: no entry reads or writes a data file here.
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"图形保存为DXF文件", IDC_SAVE_DXF}, {"图形插入到AutoCAD", ID_MENU_CAD}, {}, {"返回", ID_MENU_RETURN}}}});
+  SetMenu(&menu);
   FillPileFromModel();
   CreateDxfWnd(this, &m_dxfWnd, IDC_DRAWING, 1);
   m_sgt.m_MaoSuo.m_pModel = m_pData;

@@ -23,6 +23,7 @@
 #include "pilex/capdesign_jisuan.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 #include "suite/wmf_fixture.h"
 
 namespace {
@@ -376,3 +377,19 @@ TEST_F(SgtPages, AStrongerStirrupLaysOutWhatTheDefaultOneCouldNot) {
 }  // namespace
 
 SUITE_GUI_TEST_MAIN()
+
+TEST_F(SgtPages, TheMenuSavesInsertsAndReturnsButReadsNoDataFile) {
+  Run([&](CSgtDlg& d) {
+    QMenuBar* bar = d.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::string> entries;
+    for (QAction* head : bar->actions())
+      if (head->menu())
+        for (QAction* a : head->menu()->actions())
+          if (!a->isSeparator()) entries.push_back(a->text().toStdString());
+    EXPECT_EQ(entries, (std::vector<std::string>{"图形保存为DXF文件", "图形插入到AutoCAD", "返回"}));
+    suite_test::ChooseMenuEntry(d, CSgtDlg::ID_MENU_RETURN);
+    EXPECT_TRUE(d.IsEnded());
+    EXPECT_EQ(d.GetModalResult(), static_cast<int>(IDOK));
+  });
+}

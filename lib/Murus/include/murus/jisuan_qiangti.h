@@ -198,7 +198,7 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int Out_Result_Worst(CDTQ_Base* m, FILE* fp);
 
   // Sliding on a level base with friction mu (the highway stability equation besides).
-  int HuaYi_Common(CDTQ_Base* m, float mu);
+  int HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten = false);
   // Sliding on a base inclined at n (rising toward the toe), with the wedge of foundation soil
   // of weight Ws under it sliding with friction mu2; the level form when n is 0.
   int HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, float Ws);

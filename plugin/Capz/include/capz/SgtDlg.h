@@ -69,7 +69,7 @@ class CSgtDlg : public CDialog {
  public:
   enum {
     IDD = 32541, IDC_TAB = 32545, IDC_RETURN = 32546, IDC_CAD = 32551, IDC_BARS = 32549, IDC_DRAWING = 1001,
-    IDC_SAVE_DXF = 2038
+    IDC_SAVE_DXF = 2038, ID_MENU_CAD = 32571, ID_MENU_RETURN = 2032
   };
   explicit CSgtDlg(CCapdesignData* model, CWnd* parent = nullptr);
   ~CSgtDlg() override;
