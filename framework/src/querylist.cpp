@@ -81,6 +81,16 @@ int ShowItemDrawing(CJsBaseData* data) {
       return 0;
     }
     g_created = 1;
+    // First shown beside the main window's left edge, clear of the drawing's
+    // middle; after that the user's placement is kept.
+    if (CWnd* owner = AfxGetMainWnd()) {
+      CPoint at(0, 0);
+      owner->ClientToScreen(&at);
+      const CRect place = CDialogLayout::Dlu(300, 30, 86, 157);
+      CRect r;
+      g_window->GetWindowRect(&r);
+      g_window->MoveWindow(at.x + place.left, at.y + place.top, r.Width(), r.Height(), FALSE);
+    }
   }
   g_window->m_pData = data;
   g_window->FillList();

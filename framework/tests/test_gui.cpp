@@ -715,6 +715,20 @@ TEST_F(AppTest, ResultQueryWindowListsSeveralShowsOne) {
   EXPECT_EQ(ShowItemDrawing(&data), 1);
   ASSERT_NE(QueryListWindow(), nullptr);
   EXPECT_TRUE(QueryListWindow()->IsWindowVisible());
+  {
+    CPoint origin(0, 0);
+    f->ClientToScreen(&origin);
+    CRect r;
+    QueryListWindow()->GetWindowRect(&r);
+    const CRect place = CDialogLayout::Dlu(300, 30, 86, 157);
+    EXPECT_EQ(r.left, origin.x + place.left) << "first shown at its place";
+    EXPECT_EQ(r.top, origin.y + place.top);
+    QueryListWindow()->MoveWindow(r.left + 40, r.top + 25, r.Width(), r.Height(), FALSE);
+    EXPECT_EQ(ShowItemDrawing(&data), 1);
+    QueryListWindow()->GetWindowRect(&r);
+    EXPECT_EQ(r.left, origin.x + place.left + 40) << "the user's place is kept";
+    EXPECT_EQ(r.top, origin.y + place.top + 25);
+  }
   static_cast<CListBox*>(QueryListWindow()->GetDlgItem(CQueryListDlg::IDC_LIST))->UserDoubleClick(1);
   EXPECT_TRUE(QueryListWindow()->IsWindowVisible());
   // An entry with a field file shows the field's colour bands under its drawing;

@@ -9,7 +9,6 @@
 namespace {
 
 const char kBadEdition[] = "规范版本错误!";
-const char kNotAvailable[] = "该规范版本的梁截面配筋计算尚未提供!";
 
 bool IsKnownEdition(int e) { return e == 89 || e == 96 || e == 2002 || e == 2008 || e == 2010; }
 
@@ -48,14 +47,17 @@ PJ_BEAM::PJ_BEAM()
 PJ_BEAM::~PJ_BEAM() = default;
 
 int PJ_BEAM::Dispatch(bool hasObject89, bool hasObject2002) const {
-  if (!IsKnownEdition(m_nEdition)) {
+  // The edition in force is read at every call, so that a caller who set an
+  // edition outside the table is told so at once; a known edition other than
+  // the one of construction keeps designing with the object made then.
+  if (!IsKnownEdition(G_guifan) || !IsKnownEdition(m_nEdition)) {
     ReportBadEdition();
     return 0;
   }
   if ((m_nEdition == 89 && hasObject89) || (m_nEdition == 2002 && hasObject2002)) return m_nEdition;
   if (m_nEdition == 2010 && m_p2010) return 2010;
   if ((m_nEdition == 96 && m_pSG) || (m_nEdition == 2008 && m_pSG2008)) return m_nEdition;
-  AfxMessageBox(kNotAvailable, MB_OK);
+  ReportBadEdition();
   return 0;
 }
 
@@ -347,7 +349,7 @@ PJ_BEAM_I::PJ_BEAM_I()
 }
 
 PJ_BEAM_I::~PJ_BEAM_I() {
-  if (!IsKnownEdition(m_nEdition)) ReportBadEdition();
+  if (!IsKnownEdition(G_guifan)) ReportBadEdition();
 }
 
 PJ_BEAM_I_OLD* PJ_BEAM_I::FlangedObject() const {
@@ -557,7 +559,7 @@ LCHZLJS::LCHZLJS()
 }
 
 LCHZLJS::~LCHZLJS() {
-  if (!IsKnownEdition(m_nEdition)) ReportBadEdition();
+  if (!IsKnownEdition(G_guifan)) ReportBadEdition();
 }
 
 LCHZLJS_OLD* LCHZLJS::CheckObject() const {

@@ -182,7 +182,7 @@ TEST(BeamFrontEnd, AnEditionChangeAfterConstructionIsSafe) {
     ref.Bent_DJ();
     As1989 = ref.m_fAs;
   }
-  for (int later : {2002, 1234, 96}) {
+  for (int later : {2002, 96}) {
     auto* fe = [] {
       Edition ed(89);
       return new LCHZLJS;
@@ -202,6 +202,27 @@ TEST(BeamFrontEnd, AnEditionChangeAfterConstructionIsSafe) {
     delete fe;
   }
   EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST(BeamFrontEnd, AnEditionOutsideTheTableSetLaterIsReportedAtEachCall) {
+  Boxes boxes;
+  Edition ed(89);
+  auto* fe = new LCHZLJS;
+  fe->Ini(30, 2, 1, 0, 40, 35, BEAM_ORDINARY, 1, 1);
+  fe->set_value(180e6f, 0, 0, 250, 600, 250, 0, 600, 100, 1, 1.0f, 0, 2, 1.0f);
+  fe->Bent_DJ();
+  const float As = fe->m_fAs;
+  ASSERT_GT(As, 0);
+  ASSERT_TRUE(boxes.texts.empty());
+  G_guifan = 1234;
+  fe->set_value(300e6f, 0, 0, 250, 600, 250, 0, 600, 100, 1, 1.0f, 0, 2, 1.0f);
+  fe->Bent_DJ();
+  EXPECT_EQ(fe->if_CJCX(), 0);
+  EXPECT_EQ(boxes.Count(kBad), 3);
+  EXPECT_FLOAT_EQ(fe->m_fAs, As);  // nothing designed, nothing copied
+  delete fe;
+  EXPECT_EQ(boxes.Count(kBad), 5);  // the flanged and the check parts at destruction
+  G_guifan = 89;
 }
 
 TEST(BeamFrontEnd, CopiesOwnTheirDesignObjects) {

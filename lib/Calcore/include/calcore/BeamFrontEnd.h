@@ -145,12 +145,14 @@ class PJ_BEAM : public PJ_VARS {
   BeamEditionPtr<PJ_BEAM_2002> m_p2002;
   BeamEditionPtr<PJ_BEAM_SG2008> m_pSG2008;
   BeamEditionPtr<PJ_BEAM_2010> m_p2010;
-  // The edition read from G_guifan at construction; every operation follows it.
+  // The edition read from G_guifan at construction: its object does the work
+  // as long as G_guifan names an edition of the table.
   int m_nEdition;
 
-  // The edition to work in (89 or 2002) when this front end can design in
-  // it: hasObject says whether its object of that edition exists. Otherwise
-  // the user is told why and 0 is returned.
+  // The edition to work in when G_guifan names one of the table and this
+  // front end has its object of the construction edition (hasObject for 89
+  // and 2002, whose pointers each derived front end shadows). Otherwise the
+  // user is told "规范版本错误!" and 0 is returned.
   int Dispatch(bool hasObject89, bool hasObject2002) const;
   // Copies the edition base block, the switches, the stores and the
   // messages; asv is the shear-torsion stirrup word of that object.
