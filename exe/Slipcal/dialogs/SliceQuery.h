@@ -26,6 +26,7 @@ struct SliceQuerySet {
   int interslice = 0;   // polyline by Morgenstern-Price: the interslice assumption is reported
   int halfSine = 0;     // its function f(x): 1 or the half-sine over the surface
   int method = 0;       // the circle's or the polyline's method code
+  int drawdown = 0;     // the slices carry their weight before a drawdown too (Wb)
   std::vector<slipcal::Slice> slices;
   // Morgenstern-Price: the lambdas tried and both balances' factors at each.
   std::vector<float> lambdas, forceF, momentF;

@@ -45,6 +45,7 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
   if (!e) return 0;
   SliceQuerySet s;
   s.F = out.F;
+  s.drawdown = d.NeedDrawdownWaterLine();
   if (d.m_nHuaMian == 0) {
     s.mode = 1;
     s.cx = out.circle.x, s.cy = out.circle.y, s.r = out.circle.r;
@@ -120,7 +121,12 @@ std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals) {
   const double armW = std::fabs(mx - q.cx);
   const double armN = q.mode == 1 ? 0.0 : LineDistance(q.cx, q.cy, mx, my, -ty, tx);
   const double armT = q.mode == 1 ? q.r : LineDistance(q.cx, q.cy, mx, my, tx, ty);
-  line(" 土条自重: \tW = (%skN, %sm)\n", f(s.W).c_str(), f(armW).c_str());
+  if (q.drawdown) {
+    line(" 土条自重: \tW  = (%skN, %sm)\n", f(s.Wb).c_str(), f(armW).c_str());
+    line("           \tW' = (%skN, %sm)\n", f(s.W).c_str(), f(armW).c_str());
+  } else {
+    line(" 土条自重: \tW = (%skN, %sm)\n", f(s.W).c_str(), f(armW).c_str());
+  }
   line(" 土条底部: \t法向力 = (%skN, %sm), \n           \t切向力 = (%skN, %sm)\n", f(s.N).c_str(), f(armN).c_str(),
        f(s.T).c_str(), f(armT).c_str());
   line(" 土条左侧: \t法向力 = %skN, 切向力 = %skN\n", f(s.El).c_str(), f(s.Xl).c_str());
@@ -172,11 +178,20 @@ int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path) {
       " ti ——超载在滑弧切线方向上产生的水平地震力(kN)\n", " Qv ——自重产生的竖向地震力(kN)\n"};
   book.InsertText(" [土条详细表]\n");
   book.InsertText(" 表中符号意义: \n");
-  for (const char* l : legend) book.InsertText("%s", l);
+  for (const char* l : legend) {
+    // A drawdown has two weights, before and after; the legend and the table name both.
+    if (q.drawdown && l == legend[6]) {
+      book.InsertText(" W  ——库水位降落前土条重(kN)\n");
+      book.InsertText(" W' ——库水位降落后土条重(kN)\n");
+      continue;
+    }
+    book.InsertText("%s", l);
+  }
   CRtfTable table;
   table.headerRows = 1;
   table.rows.push_back({"i", "x", "l", "α", "c", "φ", "W", "N", "T", "Er", "Xr", "Px", "Py", "Sx", "Sy", "U", "Q", "J",
                         "ti", "Qv"});
+  if (q.drawdown) table.rows[0].insert(table.rows[0].begin() + 7, "W'");
   table.widths = {12, 28, 20, 28, 20, 20};
   table.widths.resize(table.rows[0].size(), 28);
   auto cell = [](const char* fmt, double v) {
@@ -193,6 +208,7 @@ int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path) {
     row.push_back(cell("%.2f", s.Alpha() * kDeg));
     row.push_back(cell("%.1f", s.c));
     row.push_back(cell("%.1f", s.fai * kDeg));
+    if (q.drawdown) row.push_back(cell("%.2f", s.Wb));
     for (double v : {double(s.W), double(s.N), double(s.T), double(s.Er), double(s.Xr), double(s.Hs), double(s.Vy),
                      double(s.Pwx), double(s.Pwy), double(s.U), double(s.Q), double(s.J), double(s.Fs), double(s.Fv)})
       row.push_back(cell("%.2f", v));

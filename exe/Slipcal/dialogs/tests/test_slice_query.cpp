@@ -14,6 +14,7 @@
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "slopemodel/SlipcalDengHou.h"
+#include "suite/book_text.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -81,6 +82,45 @@ TEST(SliceReport, TheChosenSliceWithTheDecimalsAndOnlyTheLoadsItCarries) {
   const std::string none = SliceReport(q, 7, 3);
   EXPECT_TRUE(Has(none, "土条信息"));
   EXPECT_FALSE(Has(none, "第"));
+}
+
+TEST(SliceReport, ADrawdownReportsAndTablesTheWeightBeforeAndAfter) {
+  TempDir dir{"slipcal_drawdown"};
+  SliceQuerySet q;
+  q.mode = 1, q.F = 1.2f, q.cx = 5, q.cy = 25, q.r = 25.495f;
+  q.slices = {MakeSlice(2, 4, -0.2f, -0.5f, 1)};
+  q.slices[0].Wb = 140;  // heavier with the water still standing
+  // Columns of the table's header row: the cell bounds between its row start and the next.
+  auto headerColumns = [](const std::string& rtf) {
+    const size_t a = rtf.find("\\trowd"), b = rtf.find("\\trowd", a + 1);
+    int n = 0;
+    for (size_t i = rtf.find("\\cellx", a); i < b; i = rtf.find("\\cellx", i + 1)) ++n;
+    return n;
+  };
+  struct Case {
+    int drawdown;
+    std::vector<std::string> report, legend;
+    int columns;
+  } cases[] = {
+      {0, {" 土条自重: \tW = (100.000kN, 2.000m)\n"}, {" W  ——土条重(kN)"}, 20},
+      {1,
+       {" 土条自重: \tW  = (140.000kN, 2.000m)\n           \tW' = (100.000kN, 2.000m)\n"},
+       {" W  ——库水位降落前土条重(kN)", " W' ——库水位降落后土条重(kN)"},
+       21},
+  };
+  for (const Case& c : cases) {
+    q.drawdown = c.drawdown;
+    const std::string r = SliceReport(q, 0, 3);
+    for (const std::string& want : c.report) EXPECT_TRUE(Has(r, want)) << c.drawdown << ": " << r;
+    const std::string path = dir.File("table" + std::to_string(c.drawdown) + ".rtf");
+    ASSERT_TRUE(SaveSliceTable(q, 3, path.c_str()));
+    const std::string rtf = ReadFile(path), text = suite_test::RtfBookText(rtf);
+    for (const std::string& want : c.legend) EXPECT_TRUE(Has(text, want)) << c.drawdown << ": " << want;
+    EXPECT_EQ(Has(text, "土条重(kN)") && !Has(text, "降落"), !c.drawdown);
+    EXPECT_EQ(headerColumns(rtf), c.columns) << c.drawdown;
+    // The weights in their columns: before, then after.
+    EXPECT_EQ(Has(text, "140.00100.00"), bool(c.drawdown)) << text;
+  }
 }
 
 TEST(SliceReport, PolylineByMorgensternPriceStatesItsInterSliceAssumption) {
