@@ -27,6 +27,11 @@ struct SliceQuerySet {
   int halfSine = 0;     // its function f(x): 1 or the half-sine over the surface
   int method = 0;       // the circle's or the polyline's method code
   int drawdown = 0;     // the slices carry their weight before a drawdown too (Wb)
+  // Anchor design: the factor before it, the target and the factor after, and
+  // each anchor's total and bond length as designed (m).
+  int anchorDesign = 0;
+  float kBefore = 0, kTarget = 0, kAfter = 0;
+  std::vector<std::pair<float, float>> anchors;
   std::vector<slipcal::Slice> slices;
   // Morgenstern-Price: the lambdas tried and both balances' factors at each.
   std::vector<float> lambdas, forceF, momentF;

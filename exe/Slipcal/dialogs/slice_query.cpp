@@ -40,12 +40,19 @@ std::string Heading(const char* title) { return std::string(" \x01" "02[") + tit
 }  // namespace
 
 int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuerySet* q) {
-  if (d.m_nMuBiao != 0 || out.F >= slipcal::kNoResult) return 0;
+  // A residual force has no factor to look at; a design shows the factor it reached.
+  if ((d.m_nMuBiao != 0 && d.m_nMuBiao != 2) || out.F >= slipcal::kNoResult) return 0;
   std::unique_ptr<slipcal::CTiaoFenFaBase> e = slipcal::MakeEngine(&d);
   if (!e) return 0;
   SliceQuerySet s;
   s.F = out.F;
   s.drawdown = d.NeedDrawdownWaterLine();
+  if (d.m_nMuBiao == 2) {
+    s.anchorDesign = 1;
+    s.kBefore = out.kBefore, s.kTarget = d.m_fKo, s.kAfter = out.F;
+    for (int i = 0; i < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++i)
+      s.anchors.emplace_back(d.m_JinDai[i].m_fZongChang, d.m_JinDai[i].m_fMaoGuChang);
+  }
   if (d.m_nHuaMian == 0) {
     s.mode = 1;
     s.cx = out.circle.x, s.cy = out.circle.y, s.r = out.circle.r;
@@ -93,7 +100,21 @@ std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals) {
     va_end(args);
     t += s.GetString();
   };
-  line("滑动安全系数: \t%s\n", f(q.F).c_str());
+  if (q.anchorDesign) {
+    // On a circle these lines stand one space in.
+    const char* in = q.mode == 1 ? " " : "";
+    line("\n");
+    line("%s设计前安全系数: \t%s\n", in, f(q.kBefore).c_str());
+    line("%s交 互 安全系数: \t%s\n", in, f(q.kTarget).c_str());
+    line("%s设计后安全系数: \t%s\n", in, f(q.kAfter).c_str());
+    line("\n********************锚杆设计结果***************\n");
+    line(" 锚杆总数: \t%d\n", int(q.anchors.size()));
+    for (size_t a = 0; a < q.anchors.size(); ++a)
+      line(" 锚杆%d总长(m): \t%s    锚固长度(m): \t%s\n", int(a + 1), f(q.anchors[a].first).c_str(),
+           f(q.anchors[a].second).c_str());
+  } else {
+    line("滑动安全系数: \t%s\n", f(q.F).c_str());
+  }
   if (q.mode == 0) line("\n待定常数λ: \t%s\n", f(q.lambda).c_str());
   line("\n********************滑面信息*******************\n");
   line(" 土条总数: \t%d\n", int(q.slices.size()));

@@ -123,6 +123,28 @@ TEST(SliceReport, ADrawdownReportsAndTablesTheWeightBeforeAndAfter) {
   }
 }
 
+TEST(SliceReport, AnAnchorDesignReportsTheFactorsAndTheDesignedAnchors) {
+  struct Case {
+    int mode;
+    const char* head;
+  } cases[] = {{1, "\n 设计前安全系数: \t1.050\n 交 互 安全系数: \t1.300\n 设计后安全系数: \t1.320\n"},
+               {0, "\n设计前安全系数: \t1.050\n交 互 安全系数: \t1.300\n设计后安全系数: \t1.320\n"}};
+  for (const Case& c : cases) {
+    SliceQuerySet q;
+    q.mode = c.mode, q.F = 1.32f, q.cx = 5, q.cy = 25, q.r = 25;
+    q.slices = {MakeSlice(2, 4, -0.2f, -0.5f, 1)};
+    q.anchorDesign = 1, q.kBefore = 1.05f, q.kTarget = 1.3f, q.kAfter = 1.32f;
+    q.anchors = {{9.5f, 4}, {12, 6.25f}};
+    const std::string r = SliceReport(q, 0, 3);
+    EXPECT_EQ(r.rfind(c.head, 0), 0u) << c.mode << ": " << r;
+    EXPECT_TRUE(Has(r, "\n********************锚杆设计结果***************\n 锚杆总数: \t2\n"
+                       " 锚杆1总长(m): \t9.500    锚固长度(m): \t4.000\n"
+                       " 锚杆2总长(m): \t12.000    锚固长度(m): \t6.250\n"))
+        << r;
+    EXPECT_FALSE(Has(r, "滑动安全系数")) << "a design states its factors before and after instead";
+  }
+}
+
 TEST(SliceReport, PolylineByMorgensternPriceStatesItsInterSliceAssumption) {
   SliceQuerySet q;
   q.mode = 0, q.F = 1.2f, q.lambda = 0.25f, q.cx = 5, q.cy = 12, q.interslice = 1, q.halfSine = 1;
