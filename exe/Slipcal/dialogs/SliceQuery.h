@@ -75,6 +75,7 @@ class CQuXianDlg : public CDialog {
   void BuildLayout(CDialogLayout& layout) override;
   BOOL OnInitDialog() override;
   void OnChoice();
+  void OnSize(UINT type, int cx, int cy) override;
   void OnOK() override { ShowWindow(SW_HIDE); }
   void OnCancel() override { ShowWindow(SW_HIDE); }
   const SliceQuerySet& m_set;
@@ -102,6 +103,7 @@ class CTuTiaoChaXunDlg : public CDialog {
   void OnShowSketch();
   void OnShowCentre();
   void OnCurves();
+  void OnSize(UINT type, int cx, int cy) override;
   LRESULT OnSlopeMouse(WPARAM event, LPARAM);
   // Picks the slice under the pointer of the slope pane; 1 when one was hit.
   int PickAt(float x, float y);

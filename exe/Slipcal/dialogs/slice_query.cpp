@@ -380,6 +380,36 @@ LRESULT CTuTiaoChaXunDlg::OnSlopeMouse(WPARAM event, LPARAM) {
   return 0;
 }
 
+// The slope takes three fifths of the height over the full width, the slice
+// and its report share the rest a third to two thirds; the buttons keep their
+// sizes along the bottom, right to left.
+void CTuTiaoChaXunDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  const int w = cx, h = cy, top = std::max(0, (3 * h - 96) / 5), low = std::max(0, 2 * (h - 32) / 5);
+  const int sliceW = std::max(0, (w - 2) / 3 - 1);
+  if (m_SlopeWnd.m_hWnd) m_SlopeWnd.MoveWindow(0, 0, w, top);
+  if (m_SliceWnd.m_hWnd) m_SliceWnd.MoveWindow(0, top + 2, sliceW, low);
+  if (CWnd* report = GetDlgItem(IDC_REPORT); report && report->m_hWnd)
+    report->MoveWindow(sliceW + 2, top + 2, std::max(0, 2 * (w - 2) / 3), low);
+  auto size = [this](UINT id) {
+    CRect r;
+    if (CWnd* c = GetDlgItem(id); c && c->m_hWnd) c->GetWindowRect(&r);
+    return r;
+  };
+  // Right edge at x, bottom 2 above the window's.
+  auto place = [this, h](UINT id, int x, const CRect& r) {
+    if (CWnd* c = GetDlgItem(id); c && c->m_hWnd) c->MoveWindow(x - r.Width(), h - 2 - r.Height(), r.Width(), r.Height());
+  };
+  const CRect ok = size(IDOK), back = size(IDC_BACK), curves = size(IDC_CURVES), save = size(IDC_SAVE);
+  const CRect sketch = size(IDC_SHOW_SKETCH), centre = size(IDC_SHOW_CENTRE);
+  place(IDOK, w - 2, ok);
+  place(IDC_BACK, w - ok.Width() - 6, back);
+  place(IDC_CURVES, w - 2 * ok.Width() - 10, curves);
+  place(IDC_SAVE, w - 2 * ok.Width() - curves.Width() - 14, save);
+  place(IDC_SHOW_SKETCH, 2 + sketch.Width(), sketch);
+  place(IDC_SHOW_CENTRE, 4 + sketch.Width() + centre.Width(), centre);
+}
+
 void CTuTiaoChaXunDlg::OnDecimals() {
   if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_DECIMALS))) m_nDecimals = std::clamp(combo->GetCurSel(), 0, 5);
   SetDlgItemText(IDC_REPORT, ReportText());

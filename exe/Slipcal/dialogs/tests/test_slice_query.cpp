@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QWidget>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -427,6 +428,65 @@ TEST_F(SliceQueryWindow, CurvesAreDrawnOnceIntoFilesThatGoWithTheirWindow) {
   }
   for (const std::string& f : files) EXPECT_FALSE(fs::exists(f)) << f;
   EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SliceQueryWindow, PanesAndButtonsFollowTheWindowsSize) {
+  SliceQuerySet q;
+  q.mode = 1, q.method = 1, q.cx = 1, q.cy = 10, q.r = 12;
+  for (int i = 0; i < 3; ++i) q.slices.push_back(MakeSlice(float(i), float(i + 1), -1, -1.2f, 1));
+  // A control's place in its window's client area, and its size.
+  auto at = [](CWnd* w) {
+    const QRect g = w->m_hWnd->geometry();
+    return CRect(g.x(), g.y(), g.x() + g.width(), g.y() + g.height());
+  };
+  auto client = [](CWnd& dlg) {
+    CRect r;
+    dlg.GetClientRect(&r);
+    return r;
+  };
+  {
+    CQuXianDlg curves(q);
+    ASSERT_GT(curves.MakeCurves(), 0);
+    ASSERT_TRUE(curves.Create(CQuXianDlg::IDD, nullptr));
+    curves.ShowWindow(SW_SHOW);
+    const CRect ok0 = at(curves.GetDlgItem(IDOK)), choice0 = at(curves.GetDlgItem(CQuXianDlg::IDC_CHOICE));
+    curves.m_hWnd->resize(900, 700);
+    QCoreApplication::processEvents();
+    const CRect c = client(curves);
+    EXPECT_EQ(at(&curves.m_Wnd), CRect(0, 0, c.Width(), c.Height() - 27));
+    const CRect ok = at(curves.GetDlgItem(IDOK)), choice = at(curves.GetDlgItem(CQuXianDlg::IDC_CHOICE));
+    EXPECT_EQ(ok, CRect(c.Width() - 2 - ok0.Width(), c.Height() - 2 - ok0.Height(), c.Width() - 2, c.Height() - 2));
+    EXPECT_EQ(choice, CRect(2, c.Height() - 2 - choice0.Height(), 2 + choice0.Width(), c.Height() - 2));
+    curves.DestroyWindow();
+  }
+  CTuTiaoChaXunDlg dlg(d, q);
+  ASSERT_TRUE(dlg.Create(CTuTiaoChaXunDlg::IDD, nullptr));
+  dlg.ShowWindow(SW_SHOW);
+  const int okW = at(dlg.GetDlgItem(IDOK)).Width(), curvesW = at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_CURVES)).Width();
+  const int sketchW = at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_SHOW_SKETCH)).Width();
+  dlg.m_hWnd->resize(1000, 832);
+  QCoreApplication::processEvents();
+  const CRect c = client(dlg);
+  const int w = c.Width(), h = c.Height(), top = (3 * h - 96) / 5, low = 2 * (h - 32) / 5;
+  EXPECT_EQ(at(&dlg.m_SlopeWnd), CRect(0, 0, w, top));
+  EXPECT_EQ(at(&dlg.m_SliceWnd), CRect(0, top + 2, (w - 2) / 3 - 1, top + 2 + low));
+  EXPECT_EQ(at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_REPORT)),
+            CRect((w - 2) / 3 + 1, top + 2, (w - 2) / 3 + 1 + 2 * (w - 2) / 3, top + 2 + low));
+  struct Edge {
+    UINT id;
+    int right;
+  } edges[] = {{IDOK, w - 2},
+               {CTuTiaoChaXunDlg::IDC_BACK, w - okW - 6},
+               {CTuTiaoChaXunDlg::IDC_CURVES, w - 2 * okW - 10},
+               {CTuTiaoChaXunDlg::IDC_SAVE, w - 2 * okW - curvesW - 14},
+               {CTuTiaoChaXunDlg::IDC_SHOW_SKETCH, 2 + sketchW}};
+  for (const Edge& e : edges) {
+    const CRect r = at(dlg.GetDlgItem(e.id));
+    EXPECT_EQ(r.right, e.right) << e.id;
+    EXPECT_EQ(r.bottom, h - 2) << e.id;
+  }
+  EXPECT_EQ(at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_SHOW_CENTRE)).left, 4 + sketchW);
+  dlg.DestroyWindow();
 }
 
 TEST_F(SliceQueryWindow, GeneralMethodPolylineOffersTheLambdaChartFirst) {
