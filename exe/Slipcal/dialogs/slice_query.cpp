@@ -481,12 +481,16 @@ int EditDisplaySettings(CSlipcalData& d, CWnd* parent) {
 
 void CTuTiaoChaXunDlg::OnCurves() {
   if (m_pCurves) {
-    if (!m_pCurves->IsWindowVisible()) m_pCurves->ShowWindow(SW_SHOW);
+    if (!m_pCurves->IsWindowVisible()) {
+      m_pCurves->ShowWindow(SW_SHOW);
+      m_pCurves->SetForegroundWindow();
+    }
     return;
   }
   auto curves = std::make_unique<CQuXianDlg>(m_set);
   if (!curves->MakeCurves()) return;
   curves->Create(CQuXianDlg::IDD, this);
   curves->ShowWindow(SW_SHOW);
+  curves->SetForegroundWindow();
   m_pCurves = std::move(curves);
 }
