@@ -393,6 +393,36 @@ TEST_F(PositionTool, PairToolPicksPointsOntoTheNearerPolyline) {
   EXPECT_FLOAT_EQ(imported1[2].y, 2);
 }
 
+// One line in the drawing: polyline 1 stays empty, and nothing lies below nothing.
+TEST_F(PositionTool, PairToolWithOneImportedLineFailsTheCheck) {
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Write_Tables();
+  c.Draw_Line(0, -1, 10, -0.5f);
+  const std::string dxf = work.File("one line.dxf");
+  ASSERT_TRUE(c.Write_MemDxf_To_File(dxf.c_str()));
+  size_t line1 = 99;
+  SetModalHook([&](CDialog& d) {
+    if (auto* file = dynamic_cast<CFileDialog*>(&d)) {
+      file->SetPathName(dxf.c_str());
+      return static_cast<int>(IDOK);
+    }
+    auto* dlg = dynamic_cast<CPolylinePairDlg*>(&d);
+    if (!dlg) return static_cast<int>(IDCANCEL);
+    dlg->ClickButton(CPolylinePairDlg::IDC_IMPORT);
+    line1 = dlg->m_data.line1.size();
+    dlg->ClickButton(CPolylinePairDlg::IDC_CALC);
+    dlg->ClickButton(IDOK);
+    return dlg->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(line1, 0u);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "多段线2未通过数据检查！");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
