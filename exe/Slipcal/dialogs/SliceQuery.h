@@ -26,6 +26,12 @@ struct SliceQuerySet {
   int interslice = 0;   // polyline by Morgenstern-Price: the interslice assumption is reported
   int halfSine = 0;     // its function f(x): 1 or the half-sine over the surface
   int method = 0;       // the circle's or the polyline's method code
+  int drawdown = 0;     // the slices carry their weight before a drawdown too (Wb)
+  // Anchor design: the factor before it, the target and the factor after, and
+  // each anchor's total and bond length as designed (m).
+  int anchorDesign = 0;
+  float kBefore = 0, kTarget = 0, kAfter = 0;
+  std::vector<std::pair<float, float>> anchors;
   std::vector<slipcal::Slice> slices;
   // Morgenstern-Price: the lambdas tried and both balances' factors at each.
   std::vector<float> lambdas, forceF, momentF;
@@ -69,6 +75,7 @@ class CQuXianDlg : public CDialog {
   void BuildLayout(CDialogLayout& layout) override;
   BOOL OnInitDialog() override;
   void OnChoice();
+  void OnSize(UINT type, int cx, int cy) override;
   void OnOK() override { ShowWindow(SW_HIDE); }
   void OnCancel() override { ShowWindow(SW_HIDE); }
   const SliceQuerySet& m_set;
@@ -96,6 +103,7 @@ class CTuTiaoChaXunDlg : public CDialog {
   void OnShowSketch();
   void OnShowCentre();
   void OnCurves();
+  void OnSize(UINT type, int cx, int cy) override;
   LRESULT OnSlopeMouse(WPARAM event, LPARAM);
   // Picks the slice under the pointer of the slope pane; 1 when one was hit.
   int PickAt(float x, float y);

@@ -1,6 +1,8 @@
 // The load calculator's tables and its dialog.
 #include "dialogs/LoadCalculator.h"
 
+#include <QString>
+#include <QWidget>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -161,6 +163,10 @@ void CLoadCalculatorDlg::ShowPage(int page) {
   list->ResetContent();
   for (const CLoadGrade& g : t.m_grades) list->AddString(g.name);
   list->SetCurSel(m_nGrade[m_nPage]);
+  // The engineer is told where the list comes from, to edit or extend it.
+  if (list->m_hWnd)
+    list->m_hWnd->setToolTip(QString::fromUtf8(m_nPage ? "本列表的有关数据保存于软件目录的HeZai_GongLu.Dat中，用户可以修改或添加"
+                                                       : "本列表的有关数据保存于软件目录的HeZai_TieLu.Dat中，用户可以修改或添加"));
   SetDlgItemText(IDC_CHOICE_A, m_nPage ? "单列车队" : "非渗水土");
   SetDlgItemText(IDC_CHOICE_B, m_nPage ? "双列车队" : "渗水土/岩石");
   for (UINT id : {IDC_CONCRETE, IDC_WOOD}) GetDlgItem(id)->ShowWindow(m_nPage ? SW_HIDE : SW_SHOW);

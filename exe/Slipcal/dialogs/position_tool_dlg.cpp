@@ -270,8 +270,12 @@ void CPointPolylineDlg::RebuildGrids() {
   for (CPointPolylineTable* t : {&m_Point, &m_Count, &m_Line, &m_Settings}) t->UpdateTable();
 }
 
+// The count cell refuses what cannot be typed; a file's own count, larger or
+// smaller, stays with its points.
+static int CountToKeep(int count) { return std::clamp(count, 0, CPointPolylineData::kMaxPoints); }
+
 void CPointPolylineDlg::Resize() {
-  m_data.line.resize(static_cast<size_t>(std::clamp(m_Count.m_nCount, 2, 100)));
+  m_data.line.resize(static_cast<size_t>(CountToKeep(m_Count.m_nCount)));
   RebuildGrids();
 }
 
@@ -644,8 +648,8 @@ void CPolylinePairDlg::RebuildGrids() {
 }
 
 void CPolylinePairDlg::Resize() {
-  m_data.line2.resize(static_cast<size_t>(std::clamp(m_Count2.m_nCount, 2, 100)));
-  m_data.line1.resize(static_cast<size_t>(std::clamp(m_Count1.m_nCount, 2, 100)));
+  m_data.line2.resize(static_cast<size_t>(CountToKeep(m_Count2.m_nCount)));
+  m_data.line1.resize(static_cast<size_t>(CountToKeep(m_Count1.m_nCount)));
   RebuildGrids();
 }
 

@@ -199,6 +199,23 @@ BOOL CQuXianDlg::OnInitDialog() {
   return TRUE;
 }
 
+// The chart takes what the window gives; the choice and 返回 keep their sizes in the bottom corners.
+void CQuXianDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  if (m_Wnd.m_hWnd) m_Wnd.MoveWindow(0, 0, cx, std::max(0, cy - 27));
+  CWnd* ok = GetDlgItem(IDOK);
+  CWnd* choice = GetDlgItem(IDC_CHOICE);
+  CRect r;
+  if (ok && ok->m_hWnd) {
+    ok->GetWindowRect(&r);
+    ok->MoveWindow(cx - 2 - r.Width(), cy - 2 - r.Height(), r.Width(), r.Height());
+  }
+  if (choice && choice->m_hWnd) {
+    choice->GetWindowRect(&r);
+    choice->MoveWindow(2, cy - 2 - r.Height(), r.Width(), r.Height());
+  }
+}
+
 void CQuXianDlg::OnChoice() {
   auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_CHOICE));
   const int at = combo ? combo->GetCurSel() : 0;

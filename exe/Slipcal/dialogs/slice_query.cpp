@@ -40,11 +40,19 @@ std::string Heading(const char* title) { return std::string(" \x01" "02[") + tit
 }  // namespace
 
 int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuerySet* q) {
-  if (d.m_nMuBiao != 0 || out.F >= slipcal::kNoResult) return 0;
+  // A residual force has no factor to look at; a design shows the factor it reached.
+  if ((d.m_nMuBiao != 0 && d.m_nMuBiao != 2) || out.F >= slipcal::kNoResult) return 0;
   std::unique_ptr<slipcal::CTiaoFenFaBase> e = slipcal::MakeEngine(&d);
   if (!e) return 0;
   SliceQuerySet s;
   s.F = out.F;
+  s.drawdown = d.NeedDrawdownWaterLine();
+  if (d.m_nMuBiao == 2) {
+    s.anchorDesign = 1;
+    s.kBefore = out.kBefore, s.kTarget = d.m_fKo, s.kAfter = out.F;
+    for (int i = 0; i < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++i)
+      s.anchors.emplace_back(d.m_JinDai[i].m_fZongChang, d.m_JinDai[i].m_fMaoGuChang);
+  }
   if (d.m_nHuaMian == 0) {
     s.mode = 1;
     s.cx = out.circle.x, s.cy = out.circle.y, s.r = out.circle.r;
@@ -92,7 +100,21 @@ std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals) {
     va_end(args);
     t += s.GetString();
   };
-  line("滑动安全系数: \t%s\n", f(q.F).c_str());
+  if (q.anchorDesign) {
+    // On a circle these lines stand one space in.
+    const char* in = q.mode == 1 ? " " : "";
+    line("\n");
+    line("%s设计前安全系数: \t%s\n", in, f(q.kBefore).c_str());
+    line("%s交 互 安全系数: \t%s\n", in, f(q.kTarget).c_str());
+    line("%s设计后安全系数: \t%s\n", in, f(q.kAfter).c_str());
+    line("\n********************锚杆设计结果***************\n");
+    line(" 锚杆总数: \t%d\n", int(q.anchors.size()));
+    for (size_t a = 0; a < q.anchors.size(); ++a)
+      line(" 锚杆%d总长(m): \t%s    锚固长度(m): \t%s\n", int(a + 1), f(q.anchors[a].first).c_str(),
+           f(q.anchors[a].second).c_str());
+  } else {
+    line("滑动安全系数: \t%s\n", f(q.F).c_str());
+  }
   if (q.mode == 0) line("\n待定常数λ: \t%s\n", f(q.lambda).c_str());
   line("\n********************滑面信息*******************\n");
   line(" 土条总数: \t%d\n", int(q.slices.size()));
@@ -120,7 +142,12 @@ std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals) {
   const double armW = std::fabs(mx - q.cx);
   const double armN = q.mode == 1 ? 0.0 : LineDistance(q.cx, q.cy, mx, my, -ty, tx);
   const double armT = q.mode == 1 ? q.r : LineDistance(q.cx, q.cy, mx, my, tx, ty);
-  line(" 土条自重: \tW = (%skN, %sm)\n", f(s.W).c_str(), f(armW).c_str());
+  if (q.drawdown) {
+    line(" 土条自重: \tW  = (%skN, %sm)\n", f(s.Wb).c_str(), f(armW).c_str());
+    line("           \tW' = (%skN, %sm)\n", f(s.W).c_str(), f(armW).c_str());
+  } else {
+    line(" 土条自重: \tW = (%skN, %sm)\n", f(s.W).c_str(), f(armW).c_str());
+  }
   line(" 土条底部: \t法向力 = (%skN, %sm), \n           \t切向力 = (%skN, %sm)\n", f(s.N).c_str(), f(armN).c_str(),
        f(s.T).c_str(), f(armT).c_str());
   line(" 土条左侧: \t法向力 = %skN, 切向力 = %skN\n", f(s.El).c_str(), f(s.Xl).c_str());
@@ -172,11 +199,20 @@ int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path) {
       " ti ——超载在滑弧切线方向上产生的水平地震力(kN)\n", " Qv ——自重产生的竖向地震力(kN)\n"};
   book.InsertText(" [土条详细表]\n");
   book.InsertText(" 表中符号意义: \n");
-  for (const char* l : legend) book.InsertText("%s", l);
+  for (const char* l : legend) {
+    // A drawdown has two weights, before and after; the legend and the table name both.
+    if (q.drawdown && l == legend[6]) {
+      book.InsertText(" W  ——库水位降落前土条重(kN)\n");
+      book.InsertText(" W' ——库水位降落后土条重(kN)\n");
+      continue;
+    }
+    book.InsertText("%s", l);
+  }
   CRtfTable table;
   table.headerRows = 1;
   table.rows.push_back({"i", "x", "l", "α", "c", "φ", "W", "N", "T", "Er", "Xr", "Px", "Py", "Sx", "Sy", "U", "Q", "J",
                         "ti", "Qv"});
+  if (q.drawdown) table.rows[0].insert(table.rows[0].begin() + 7, "W'");
   table.widths = {12, 28, 20, 28, 20, 20};
   table.widths.resize(table.rows[0].size(), 28);
   auto cell = [](const char* fmt, double v) {
@@ -193,6 +229,7 @@ int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path) {
     row.push_back(cell("%.2f", s.Alpha() * kDeg));
     row.push_back(cell("%.1f", s.c));
     row.push_back(cell("%.1f", s.fai * kDeg));
+    if (q.drawdown) row.push_back(cell("%.2f", s.Wb));
     for (double v : {double(s.W), double(s.N), double(s.T), double(s.Er), double(s.Xr), double(s.Hs), double(s.Vy),
                      double(s.Pwx), double(s.Pwy), double(s.U), double(s.Q), double(s.J), double(s.Fs), double(s.Fv)})
       row.push_back(cell("%.2f", v));
@@ -343,6 +380,36 @@ LRESULT CTuTiaoChaXunDlg::OnSlopeMouse(WPARAM event, LPARAM) {
   return 0;
 }
 
+// The slope takes three fifths of the height over the full width, the slice
+// and its report share the rest a third to two thirds; the buttons keep their
+// sizes along the bottom, right to left.
+void CTuTiaoChaXunDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  const int w = cx, h = cy, top = std::max(0, (3 * h - 96) / 5), low = std::max(0, 2 * (h - 32) / 5);
+  const int sliceW = std::max(0, (w - 2) / 3 - 1);
+  if (m_SlopeWnd.m_hWnd) m_SlopeWnd.MoveWindow(0, 0, w, top);
+  if (m_SliceWnd.m_hWnd) m_SliceWnd.MoveWindow(0, top + 2, sliceW, low);
+  if (CWnd* report = GetDlgItem(IDC_REPORT); report && report->m_hWnd)
+    report->MoveWindow(sliceW + 2, top + 2, std::max(0, 2 * (w - 2) / 3), low);
+  auto size = [this](UINT id) {
+    CRect r;
+    if (CWnd* c = GetDlgItem(id); c && c->m_hWnd) c->GetWindowRect(&r);
+    return r;
+  };
+  // Right edge at x, bottom 2 above the window's.
+  auto place = [this, h](UINT id, int x, const CRect& r) {
+    if (CWnd* c = GetDlgItem(id); c && c->m_hWnd) c->MoveWindow(x - r.Width(), h - 2 - r.Height(), r.Width(), r.Height());
+  };
+  const CRect ok = size(IDOK), back = size(IDC_BACK), curves = size(IDC_CURVES), save = size(IDC_SAVE);
+  const CRect sketch = size(IDC_SHOW_SKETCH), centre = size(IDC_SHOW_CENTRE);
+  place(IDOK, w - 2, ok);
+  place(IDC_BACK, w - ok.Width() - 6, back);
+  place(IDC_CURVES, w - 2 * ok.Width() - 10, curves);
+  place(IDC_SAVE, w - 2 * ok.Width() - curves.Width() - 14, save);
+  place(IDC_SHOW_SKETCH, 2 + sketch.Width(), sketch);
+  place(IDC_SHOW_CENTRE, 4 + sketch.Width() + centre.Width(), centre);
+}
+
 void CTuTiaoChaXunDlg::OnDecimals() {
   if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_DECIMALS))) m_nDecimals = std::clamp(combo->GetCurSel(), 0, 5);
   SetDlgItemText(IDC_REPORT, ReportText());
@@ -414,12 +481,16 @@ int EditDisplaySettings(CSlipcalData& d, CWnd* parent) {
 
 void CTuTiaoChaXunDlg::OnCurves() {
   if (m_pCurves) {
-    if (!m_pCurves->IsWindowVisible()) m_pCurves->ShowWindow(SW_SHOW);
+    if (!m_pCurves->IsWindowVisible()) {
+      m_pCurves->ShowWindow(SW_SHOW);
+      m_pCurves->SetForegroundWindow();
+    }
     return;
   }
   auto curves = std::make_unique<CQuXianDlg>(m_set);
   if (!curves->MakeCurves()) return;
   curves->Create(CQuXianDlg::IDD, this);
   curves->ShowWindow(SW_SHOW);
+  curves->SetForegroundWindow();
   m_pCurves = std::move(curves);
 }

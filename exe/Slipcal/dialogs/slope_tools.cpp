@@ -106,6 +106,8 @@ int ReadDxfLines(const char* path, CRegionBuilder& builder) {
       builder.AddLine(l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2);
       ++n;
     }
+  // Hand-drawn sections in metres: ends within a centimetre are meant to meet.
+  builder.m_fTolerance = 0.01f;
   builder.BuildRegions();
   return n;
 }

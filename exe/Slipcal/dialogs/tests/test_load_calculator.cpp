@@ -111,6 +111,8 @@ TEST_F(LoadCalculator, DialogWritesTheSurchargeAndKnowsItAgain) {
                           [&](CLoadCalculatorDlg& d) {
                             page = d.Page();
                             EXPECT_EQ(d.m_nGrade[0], 0);
+                            EXPECT_EQ(d.GetDlgItem(CLoadCalculatorDlg::IDC_LIST)->m_hWnd->toolTip().toStdString(),
+                                      "本列表的有关数据保存于软件目录的HeZai_TieLu.Dat中，用户可以修改或添加");
                             static_cast<CButton*>(d.GetDlgItem(CLoadCalculatorDlg::IDC_WOOD))->Click();
                             d.ClickButton(IDOK);
                           }),
@@ -136,6 +138,8 @@ TEST_F(LoadCalculator, DialogWritesTheSurchargeAndKnowsItAgain) {
   EXPECT_EQ(RunCalculator(road,
                           [&](CLoadCalculatorDlg& d) {
                             page = d.Page(), grade = d.m_nGrade[1], choice = d.m_nChoice[1];
+                            EXPECT_EQ(d.GetDlgItem(CLoadCalculatorDlg::IDC_LIST)->m_hWnd->toolTip().toStdString(),
+                                      "本列表的有关数据保存于软件目录的HeZai_GongLu.Dat中，用户可以修改或添加");
                             d.ClickButton(IDCANCEL);
                           }),
             IDCANCEL);

@@ -161,6 +161,43 @@ TEST_F(PositionTool, OpeningAFileMakesItCurrent) {
   EXPECT_EQ(ReadFile(foreign), "not a tool file\n") << "the refused file is not written at close";
 }
 
+// A file's polyline stays as read through later edits, whatever its count: the
+// count cell's limits are for typing, not for what a file holds.
+TEST_F(PositionTool, EditsKeepAFilesPolylineOfAnyCount) {
+  struct Case {
+    int count;
+    const char* told;
+  } cases[] = {{1, "数检失败！"}, {150, "点在线下(1.000)"}};
+  for (const Case& c : cases) {
+    const std::string path = work.File("many.papp");
+    std::string text = "0.000, -1.000, " + std::to_string(c.count) + ", 0.0010000, 0\n";
+    for (int i = 0; i < c.count; ++i) text += std::to_string(i) + ".000, 0.000\n";
+    WriteFile(path, text);
+    size_t after = 0;
+    boxes.clear();
+    SetModalHook([&](CDialog& d) {
+      if (auto* file = dynamic_cast<CFileDialog*>(&d)) {
+        file->SetPathName(path.c_str());
+        return static_cast<int>(IDOK);
+      }
+      auto* dlg = dynamic_cast<CPointPolylineDlg*>(&d);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      dlg->ClickButton(CPointPolylineDlg::IDC_OPEN);
+      dlg->OnInputChanged(0, 0);  // as after an edit of any cell
+      after = dlg->m_data.line.size();
+      dlg->ClickButton(CPointPolylineDlg::IDC_CALC);
+      dlg->ClickButton(IDOK);
+      return dlg->GetModalResult();
+    });
+    CPointPolylineDlg dlg;
+    dlg.DoModal();
+    SetModalHook(nullptr);
+    EXPECT_EQ(after, size_t(c.count));
+    ASSERT_FALSE(boxes.empty()) << c.count;
+    EXPECT_EQ(boxes.back(), c.told) << c.count;
+  }
+}
+
 // The pair tool: polyline 2 (stored first) against polyline 1, its messages
 // and its ".tpl" file; its configuration is held to the work folder too.
 TEST(PositionSnap, PickedPointsSnapToTheFootOrTheNearerEnd) {
@@ -354,6 +391,36 @@ TEST_F(PositionTool, PairToolPicksPointsOntoTheNearerPolyline) {
   EXPECT_FLOAT_EQ(imported2[1].y, -0.5f);
   ASSERT_EQ(imported1.size(), 3u);
   EXPECT_FLOAT_EQ(imported1[2].y, 2);
+}
+
+// One line in the drawing: polyline 1 stays empty, and nothing lies below nothing.
+TEST_F(PositionTool, PairToolWithOneImportedLineFailsTheCheck) {
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Write_Tables();
+  c.Draw_Line(0, -1, 10, -0.5f);
+  const std::string dxf = work.File("one line.dxf");
+  ASSERT_TRUE(c.Write_MemDxf_To_File(dxf.c_str()));
+  size_t line1 = 99;
+  SetModalHook([&](CDialog& d) {
+    if (auto* file = dynamic_cast<CFileDialog*>(&d)) {
+      file->SetPathName(dxf.c_str());
+      return static_cast<int>(IDOK);
+    }
+    auto* dlg = dynamic_cast<CPolylinePairDlg*>(&d);
+    if (!dlg) return static_cast<int>(IDCANCEL);
+    dlg->ClickButton(CPolylinePairDlg::IDC_IMPORT);
+    line1 = dlg->m_data.line1.size();
+    dlg->ClickButton(CPolylinePairDlg::IDC_CALC);
+    dlg->ClickButton(IDOK);
+    return dlg->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_EQ(line1, 0u);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "多段线2未通过数据检查！");
 }
 
 }  // namespace

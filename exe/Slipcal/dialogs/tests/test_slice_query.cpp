@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QWidget>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "slopemodel/SlipcalDengHou.h"
+#include "suite/book_text.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -81,6 +83,67 @@ TEST(SliceReport, TheChosenSliceWithTheDecimalsAndOnlyTheLoadsItCarries) {
   const std::string none = SliceReport(q, 7, 3);
   EXPECT_TRUE(Has(none, "土条信息"));
   EXPECT_FALSE(Has(none, "第"));
+}
+
+TEST(SliceReport, ADrawdownReportsAndTablesTheWeightBeforeAndAfter) {
+  TempDir dir{"slipcal_drawdown"};
+  SliceQuerySet q;
+  q.mode = 1, q.F = 1.2f, q.cx = 5, q.cy = 25, q.r = 25.495f;
+  q.slices = {MakeSlice(2, 4, -0.2f, -0.5f, 1)};
+  q.slices[0].Wb = 140;  // heavier with the water still standing
+  // Columns of the table's header row: the cell bounds between its row start and the next.
+  auto headerColumns = [](const std::string& rtf) {
+    const size_t a = rtf.find("\\trowd"), b = rtf.find("\\trowd", a + 1);
+    int n = 0;
+    for (size_t i = rtf.find("\\cellx", a); i < b; i = rtf.find("\\cellx", i + 1)) ++n;
+    return n;
+  };
+  struct Case {
+    int drawdown;
+    std::vector<std::string> report, legend;
+    int columns;
+  } cases[] = {
+      {0, {" 土条自重: \tW = (100.000kN, 2.000m)\n"}, {" W  ——土条重(kN)"}, 20},
+      {1,
+       {" 土条自重: \tW  = (140.000kN, 2.000m)\n           \tW' = (100.000kN, 2.000m)\n"},
+       {" W  ——库水位降落前土条重(kN)", " W' ——库水位降落后土条重(kN)"},
+       21},
+  };
+  for (const Case& c : cases) {
+    q.drawdown = c.drawdown;
+    const std::string r = SliceReport(q, 0, 3);
+    for (const std::string& want : c.report) EXPECT_TRUE(Has(r, want)) << c.drawdown << ": " << r;
+    const std::string path = dir.File("table" + std::to_string(c.drawdown) + ".rtf");
+    ASSERT_TRUE(SaveSliceTable(q, 3, path.c_str()));
+    const std::string rtf = ReadFile(path), text = suite_test::RtfBookText(rtf);
+    for (const std::string& want : c.legend) EXPECT_TRUE(Has(text, want)) << c.drawdown << ": " << want;
+    EXPECT_EQ(Has(text, "土条重(kN)") && !Has(text, "降落"), !c.drawdown);
+    EXPECT_EQ(headerColumns(rtf), c.columns) << c.drawdown;
+    // The weights in their columns: before, then after.
+    EXPECT_EQ(Has(text, "140.00100.00"), bool(c.drawdown)) << text;
+  }
+}
+
+TEST(SliceReport, AnAnchorDesignReportsTheFactorsAndTheDesignedAnchors) {
+  struct Case {
+    int mode;
+    const char* head;
+  } cases[] = {{1, "\n 设计前安全系数: \t1.050\n 交 互 安全系数: \t1.300\n 设计后安全系数: \t1.320\n"},
+               {0, "\n设计前安全系数: \t1.050\n交 互 安全系数: \t1.300\n设计后安全系数: \t1.320\n"}};
+  for (const Case& c : cases) {
+    SliceQuerySet q;
+    q.mode = c.mode, q.F = 1.32f, q.cx = 5, q.cy = 25, q.r = 25;
+    q.slices = {MakeSlice(2, 4, -0.2f, -0.5f, 1)};
+    q.anchorDesign = 1, q.kBefore = 1.05f, q.kTarget = 1.3f, q.kAfter = 1.32f;
+    q.anchors = {{9.5f, 4}, {12, 6.25f}};
+    const std::string r = SliceReport(q, 0, 3);
+    EXPECT_EQ(r.rfind(c.head, 0), 0u) << c.mode << ": " << r;
+    EXPECT_TRUE(Has(r, "\n********************锚杆设计结果***************\n 锚杆总数: \t2\n"
+                       " 锚杆1总长(m): \t9.500    锚固长度(m): \t4.000\n"
+                       " 锚杆2总长(m): \t12.000    锚固长度(m): \t6.250\n"))
+        << r;
+    EXPECT_FALSE(Has(r, "滑动安全系数")) << "a design states its factors before and after instead";
+  }
 }
 
 TEST(SliceReport, PolylineByMorgensternPriceStatesItsInterSliceAssumption) {
@@ -365,6 +428,65 @@ TEST_F(SliceQueryWindow, CurvesAreDrawnOnceIntoFilesThatGoWithTheirWindow) {
   }
   for (const std::string& f : files) EXPECT_FALSE(fs::exists(f)) << f;
   EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SliceQueryWindow, PanesAndButtonsFollowTheWindowsSize) {
+  SliceQuerySet q;
+  q.mode = 1, q.method = 1, q.cx = 1, q.cy = 10, q.r = 12;
+  for (int i = 0; i < 3; ++i) q.slices.push_back(MakeSlice(float(i), float(i + 1), -1, -1.2f, 1));
+  // A control's place in its window's client area, and its size.
+  auto at = [](CWnd* w) {
+    const QRect g = w->m_hWnd->geometry();
+    return CRect(g.x(), g.y(), g.x() + g.width(), g.y() + g.height());
+  };
+  auto client = [](CWnd& dlg) {
+    CRect r;
+    dlg.GetClientRect(&r);
+    return r;
+  };
+  {
+    CQuXianDlg curves(q);
+    ASSERT_GT(curves.MakeCurves(), 0);
+    ASSERT_TRUE(curves.Create(CQuXianDlg::IDD, nullptr));
+    curves.ShowWindow(SW_SHOW);
+    const CRect ok0 = at(curves.GetDlgItem(IDOK)), choice0 = at(curves.GetDlgItem(CQuXianDlg::IDC_CHOICE));
+    curves.m_hWnd->resize(900, 700);
+    QCoreApplication::processEvents();
+    const CRect c = client(curves);
+    EXPECT_EQ(at(&curves.m_Wnd), CRect(0, 0, c.Width(), c.Height() - 27));
+    const CRect ok = at(curves.GetDlgItem(IDOK)), choice = at(curves.GetDlgItem(CQuXianDlg::IDC_CHOICE));
+    EXPECT_EQ(ok, CRect(c.Width() - 2 - ok0.Width(), c.Height() - 2 - ok0.Height(), c.Width() - 2, c.Height() - 2));
+    EXPECT_EQ(choice, CRect(2, c.Height() - 2 - choice0.Height(), 2 + choice0.Width(), c.Height() - 2));
+    curves.DestroyWindow();
+  }
+  CTuTiaoChaXunDlg dlg(d, q);
+  ASSERT_TRUE(dlg.Create(CTuTiaoChaXunDlg::IDD, nullptr));
+  dlg.ShowWindow(SW_SHOW);
+  const int okW = at(dlg.GetDlgItem(IDOK)).Width(), curvesW = at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_CURVES)).Width();
+  const int sketchW = at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_SHOW_SKETCH)).Width();
+  dlg.m_hWnd->resize(1000, 832);
+  QCoreApplication::processEvents();
+  const CRect c = client(dlg);
+  const int w = c.Width(), h = c.Height(), top = (3 * h - 96) / 5, low = 2 * (h - 32) / 5;
+  EXPECT_EQ(at(&dlg.m_SlopeWnd), CRect(0, 0, w, top));
+  EXPECT_EQ(at(&dlg.m_SliceWnd), CRect(0, top + 2, (w - 2) / 3 - 1, top + 2 + low));
+  EXPECT_EQ(at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_REPORT)),
+            CRect((w - 2) / 3 + 1, top + 2, (w - 2) / 3 + 1 + 2 * (w - 2) / 3, top + 2 + low));
+  struct Edge {
+    UINT id;
+    int right;
+  } edges[] = {{IDOK, w - 2},
+               {CTuTiaoChaXunDlg::IDC_BACK, w - okW - 6},
+               {CTuTiaoChaXunDlg::IDC_CURVES, w - 2 * okW - 10},
+               {CTuTiaoChaXunDlg::IDC_SAVE, w - 2 * okW - curvesW - 14},
+               {CTuTiaoChaXunDlg::IDC_SHOW_SKETCH, 2 + sketchW}};
+  for (const Edge& e : edges) {
+    const CRect r = at(dlg.GetDlgItem(e.id));
+    EXPECT_EQ(r.right, e.right) << e.id;
+    EXPECT_EQ(r.bottom, h - 2) << e.id;
+  }
+  EXPECT_EQ(at(dlg.GetDlgItem(CTuTiaoChaXunDlg::IDC_SHOW_CENTRE)).left, 4 + sketchW);
+  dlg.DestroyWindow();
 }
 
 TEST_F(SliceQueryWindow, GeneralMethodPolylineOffersTheLambdaChartFirst) {

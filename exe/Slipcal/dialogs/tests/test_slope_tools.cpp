@@ -163,6 +163,30 @@ TEST_F(SlopeTools, DrawnSectionBecomesARegionModelThatCalculatesAsTheLayeredSlop
   EXPECT_EQ(g.m_nTuCengShu, CSlipcalData_FuZa().m_nTuCengShu);
 }
 
+TEST_F(SlopeTools, DrawnEndsMergeWithinACentimetre) {
+  // A 10 m square whose last side stops short of the first corner by the gap.
+  struct Case {
+    float gap;
+    int points;
+  } cases[] = {{0.005f, 4}, {0.02f, 5}};
+  for (const Case& c : cases) {
+    const std::string dxf = work.File("gap.dxf");
+    {
+      CBase_SGT d;
+      d.New_MemDxf();
+      d.Write_Tables();
+      d.Draw_Line(0, 0, 10, 0);
+      d.Draw_Line(10, 0, 10, 10);
+      d.Draw_Line(10, 10, 0, 10);
+      d.Draw_Line(0, 10, 0, c.gap);
+      ASSERT_TRUE(d.Write_MemDxf_To_File(dxf.c_str()));
+    }
+    CRegionBuilder b;
+    ASSERT_EQ(ReadDxfLines(dxf.c_str(), b), 4);
+    EXPECT_EQ(b.m_aPoints.GetSize(), c.points) << c.gap;
+  }
+}
+
 TEST_F(SlopeTools, MirrorWrittenTwiceGivesTheModelBackAndLeavesTheItem) {
   CSlipcalData_FuZa d;
   d.SetFileName("&WD_0001");
