@@ -865,7 +865,7 @@ void DrawRingDimensions(CBase_SGT& c, const CLiningCircle& ring, float s, float 
 // and the crown's thickness on the centre line, each thickness's value by its
 // first or its second arrow.
 void DrawCrownArchSizes(CBase_SGT& c, double R, double cy, double thetaDeg, double ts, double tc, bool springByFirst,
-                        bool crownByFirst, float s, float T) {
+                        bool crownByFirst, float s, float T, float crownArrows = 2) {
   auto S = [&](double v) { return float(v * s); };
   const double theta = thetaDeg * kPi / 180.0;
   char text[32];
@@ -878,7 +878,7 @@ void DrawCrownArchSizes(CBase_SGT& c, double R, double cy, double thetaDeg, doub
                      S(cy + (R - ts / 2) * uy), ts, 2 * T, T, springByFirst);
   std::snprintf(text, sizeof text, "%.1f", thetaDeg);
   c.Draw_DimJiaoDu(0, S(cy), 90, float(90 + thetaDeg), text, T / 2);
-  DrawArrowDimension(c, 0, S(cy + R + tc / 2), 0, S(cy + R - tc / 2), tc, 2 * T, T, crownByFirst);
+  DrawArrowDimension(c, 0, S(cy + R + tc / 2), 0, S(cy + R - tc / 2), tc, crownArrows * T, T, crownByFirst);
 }
 
 // The arch on walls' own sketch sizes: the half width and the wall height
@@ -1206,16 +1206,7 @@ void DrawFilletWallDimensions(CBase_SGT& c, const CLiningFilletWall& w, float s,
   c.Draw_Dim_Points(S(-b - r - off), S(r + H), S(-b - r - off), S(r), text, 0, 1);
   DrawArrowDimension(c, S(-b - r - tw / 2), S(r + H / 2), S(-b - r + tw / 2), S(r + H / 2), tw, 2 * T, T, false);
   // The crown arch: as on the arch on walls, its crown thickness by longer arrows.
-  const double theta = alpha * kPi / 180.0, phi = kPi / 2 + theta / 2, rx = R * std::cos(phi), ry = cy + R * std::sin(phi);
-  c.DrawLineArrow(0, S(cy), S(rx), S(ry));
-  std::snprintf(text, sizeof text, "%.3f", R);
-  c.Draw_Text(S(rx / 2), S((cy + ry) / 2), T, float(phi * 180.0 / kPi), text);
-  const double ux = -std::sin(theta), uy = std::cos(theta);
-  DrawArrowDimension(c, S((R + ts / 2) * ux), S(cy + (R + ts / 2) * uy), S((R - ts / 2) * ux),
-                     S(cy + (R - ts / 2) * uy), ts, 2 * T, T, false);
-  DrawArrowDimension(c, 0, S(cy + R + tc / 2), 0, S(cy + R - tc / 2), tc, 4 * T, T, false);
-  std::snprintf(text, sizeof text, "%.1f", alpha);
-  c.Draw_DimJiaoDu(0, S(cy), 90, float(90 + alpha), text, T / 2);
+  DrawCrownArchSizes(c, R, cy, alpha, ts, tc, false, false, s, T, 4);
   c.Pop_ENV();
 }
 

@@ -41,6 +41,21 @@ void SchemeIntoEdge(const CFangAn& f, int grade, CZongJinOneEdge& e) {
   }
 }
 
+// The accepted design becomes the result with its kept schemes, the first of
+// them chosen; the design's bar distances go on to the later steps.
+void CommitAccepted(CLiangJMResult& real, const CLiangJMResult& accepted, const std::vector<CLiangXuanJinRes>& kept,
+                    CLiangJMData& work) {
+  CLiangJMData* link = real.m_pData;
+  real.AssignWhole(accepted);
+  real.m_pData = link;
+  real.m_arrXuanJin.RemoveAll();
+  for (const CLiangXuanJinRes& k : kept) real.m_arrXuanJin.Add(k);
+  real.m_XuanJin = kept.front();
+  real.m_bXuanJinOK = 1;
+  work.m_fAsXia = accepted.m_fasXia;
+  work.m_fAsShang = accepted.m_fasShang;
+}
+
 }  // namespace
 
 float CLiangJMJiSuan::SafetyFactorK(int cls, int diZhen, bool reinforced) {
@@ -511,17 +526,9 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
   for (int i = s; i <= n - 2; ++i)
     for (int j = s; j <= n - i - 2; ++j)
       if (total(kept[j]) > total(kept[j + 1])) std::swap(kept[j], kept[j + 1]);
-  CLiangJMData* link = real->m_pData;
-  real->AssignWhole(accepted);
-  real->m_pData = link;
-  real->m_arrXuanJin.RemoveAll();
-  for (const CLiangXuanJinRes& k : kept) real->m_arrXuanJin.Add(k);
-  real->m_XuanJin = kept.front();
-  real->m_bXuanJinOK = 1;
+  CommitAccepted(*real, accepted, kept, work);
   m_fReqAsv = accepted.m_fAsvZong * work.m_fAsXiShu;
   m_fReqAst1 = accepted.m_fAstv * work.m_fAsXiShu;
-  work.m_fAsXia = accepted.m_fasXia;
-  work.m_fAsShang = accepted.m_fasShang;
   return 1;
 }
 
@@ -622,17 +629,9 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
     real->m_bXuanJinOK = 0;
     return 0;
   }
-  CLiangJMData* link = real->m_pData;
-  real->AssignWhole(accepted);
-  real->m_pData = link;
-  real->m_arrXuanJin.RemoveAll();
-  for (const CLiangXuanJinRes& k : kept) real->m_arrXuanJin.Add(k);
-  real->m_XuanJin = kept.front();
-  real->m_bXuanJinOK = 1;
+  CommitAccepted(*real, accepted, kept, work);
   // The stirrup search of later steps works to the accepted design.
   m_fReqAsv = accepted.m_fAsvZong * work.m_fAsXiShu;
   m_fReqAst1 = accepted.m_fAstv * work.m_fAsXiShu;
-  work.m_fAsXia = accepted.m_fasXia;
-  work.m_fAsShang = accepted.m_fasShang;
   return 1;
 }
