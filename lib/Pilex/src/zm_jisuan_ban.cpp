@@ -346,6 +346,23 @@ void ArchNormalDiagram(const PlateSheet& s, const PlateArch& a, float down, doub
   s.Value(L + 100, -down - 600, "%.3fkN", shown);
 }
 
+// The sketch heading an arched plate's sheet: its number, the arch on its two
+// supports (the right one pinned or sliding), the load and the span.
+void ArchSketch(const PlateSheet& s, const PlateArch& a, int n, float L, float top, float l, float q, bool rightPinned) {
+  CBase_SGT* c = s.c;
+  CString t;
+  t.Format("板类型号%d", n);
+  s.Text(-1000, 1500, t.GetString());
+  c->SetCurColor(2);
+  s.Text(-500, 1000, "简图");
+  c->SetCurColor(7);
+  a.Draw(s, 0);
+  s.Support(0, true, -1), s.Support(L, rightPinned, 1);
+  c->SetCurColor(3);
+  s.Load(L, top + 600, top + 200, true, q, top + 800);
+  s.Span(L, l, 50);
+}
+
 }  // namespace
 
 int CZM_JiSuan_Ban::Draw_JianTu_ZhiBan(float l, float q, int n, CBase_SGT* c, float x0, float y0) const {
@@ -406,17 +423,7 @@ int CZM_JiSuan_Ban::Draw_JianTu_HuBan1(float l, float h, float q, int n, float V
   const PlateArch a(l, h);
   const float L = l * 1000, top = h * 1000;
   const double Mmax = double(q) * l * l / 8;
-  CString t;
-  t.Format("板类型号%d", n);
-  s.Text(-1000, 1500, t.GetString());
-  c->SetCurColor(2);
-  s.Text(-500, 1000, "简图");
-  c->SetCurColor(7);
-  a.Draw(s, 0);
-  s.Support(0, true, -1), s.Support(L, false, 1);
-  c->SetCurColor(3);
-  s.Load(L, top + 600, top + 200, true, q, top + 800);
-  s.Span(L, l, 50);
+  ArchSketch(s, a, n, L, top, l, q, false);
   float bx[21], by[21], ux[21], uy[21];
   double mv[21], vv[21], nv[21];
   for (int i = 0; i <= 20; ++i) {
@@ -450,17 +457,7 @@ int CZM_JiSuan_Ban::Draw_JianTu_HuBan2(float l, float h, float q, int n, float M
   const PlateSheet s{c, x0, y0};
   const PlateArch a(l, h);
   const float L = l * 1000, top = h * 1000;
-  CString t;
-  t.Format("板类型号%d", n);
-  s.Text(-1000, 1500, t.GetString());
-  c->SetCurColor(2);
-  s.Text(-500, 1000, "简图");
-  c->SetCurColor(7);
-  a.Draw(s, 0);
-  s.Support(0, true, -1), s.Support(L, true, 1);
-  c->SetCurColor(3);
-  s.Load(L, top + 600, top + 200, true, q, top + 800);
-  s.Span(L, l, 50);
+  ArchSketch(s, a, n, L, top, l, q, true);
   float bx[21], by[21], ux[21], uy[21];
   double mv[21], vv[21], nv[21];
   for (int i = 0; i <= 20; ++i) {
