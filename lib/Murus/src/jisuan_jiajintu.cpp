@@ -729,7 +729,7 @@ int CDTQ_JiSuan_JiaJinTu::Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n) {
   JiaJinTu_ZTWD_JiSuan(m, &c, f, m_fWD_X, m_fWD_Y, m_fWD_R, m_fWD_K, m_bDiZhen, m_bZH_FuLi, n, this);
   c.Close();
   const int entry = 2 * n + 2;
-  if (Murus_IsPlainStem(m->m_strBaseName) && entry < CJsBaseData::kMaxResults &&
+  if (Murus_IsPlainStem(m->m_strBaseName) && entry < m->GetResultMax() &&
       VarnothScript_IsSafeDxfName(m->m_strResultDxf[entry].GetString()))
     c.Write_MemDxf_To_File((std::string(G_strWorkPath.GetString()) + m->m_strResultDxf[entry].GetString()).c_str());
   const int ok = m_fWD_K >= m_fWD_K_Req;

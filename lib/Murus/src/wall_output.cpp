@@ -228,7 +228,7 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
 
 int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const CString& caseName, const char* title,
                       int row, float H, CDTQ_Base* second) {
-  if (!m || entry < 1 || entry >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return 0;
+  if (!m || entry < 1 || entry >= m->GetResultMax() || !Murus_IsPlainStem(m->m_strBaseName)) return 0;
   // A key design alone draws nothing, but the report pass after a sizing draws as always.
   const int t = m->m_nType;
   const bool sizing = m->m_nJiSuanMuBiao == 1 && (t == DTQ_BANZHONGLI || t == DTQ_HENGZHONG || t == DTQ_XIEHEBAN);

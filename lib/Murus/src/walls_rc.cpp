@@ -214,6 +214,8 @@ CDTQ_Wall::ResultNames CDTQ_FuBi::Names() const {
 
 CDTQ_JiaJinTu::CDTQ_JiaJinTu() {
   m_nType = DTQ_JIAJINTU;
+  // Two sheets for each highway combination after the sketch.
+  WidenResults(2 * kMaxZuHe + 1);
   for (int i = 0; i < kMaxFenDuan; ++i) m_fFenDuanGao[i] = 6.0f, m_fFenDuanChang[i] = i == 0 ? 6.0f : 4.0f;
   for (int i = 0; i < kMaxJinDai; ++i) m_fJinDaiKuanDu[i] = 0.2f, m_fJinDaiJuDing[i] = static_cast<float>(i + 1);
 }
@@ -351,14 +353,15 @@ void CDTQ_JiaJinTu::ReadOwn(Reader& r) {
 int CDTQ_JiaJinTu::SetFileName(CString name) {
   CJsBaseData::SetFileName(name);
   m_strName = name;
+  WidenResults(2 * kMaxZuHe + 1);  // also when the item took another item's base by assignment
   ClearResults();
   const bool highway = m_nBiaoZhun == BZ_GONGLU;
-  const int cases = highway ? Clamp(m_nZuHeNum, 0, 14) : 8;
+  const int cases = highway ? Clamp(m_nZuHeNum, 0, kMaxZuHe) : 8;
   const int count = highway ? 2 * cases + 1 : 17;
   const CString rtf = name + "_JJT.RTF";
   SetResultNum(count);
   SetResult(0, "计算简图", name + "_JJT_JT.DXF", rtf);
-  for (int i = 1; i <= 8 && 2 * i < CJsBaseData::kMaxResults; ++i) {
+  for (int i = 1; i <= 8 && 2 * i < GetResultMax(); ++i) {
     SetResult(2 * i - 1, CStringFormat("第%d种情况的土压力", i), CStringFormat("%s_JJT_TYL%d.DXF", name.GetString(), i), rtf);
     SetResult(2 * i, CStringFormat("第%d种情况稳定计算", i), CStringFormat("%s_JJT_WD%d.DXF", name.GetString(), i), rtf);
   }

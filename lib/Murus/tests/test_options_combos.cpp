@@ -226,6 +226,38 @@ TEST(ResultNames, PerTypeEntriesAndHighwayTitles) {
   EXPECT_EQ(p.GetResultNum(), 1);
 }
 
+// Two entries a combination: twenty highway combinations make 41 entries, more than other
+// items list; all of them are named and come back from the item file.
+TEST(ResultNames, AReinforcedEarthWallListsBothSheetsOfEveryHighwayCombination) {
+  WorkFolder wf;
+  CDTQ_JiaJinTu j;
+  j.m_nBiaoZhun = BZ_GONGLU, j.m_nZuHeNum = CDTQ_Base::kMaxZuHe;
+  for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) j.m_ZuHe[i].m_strZuHeMing = CStringFormat("组合%d", i + 1);
+  j.SetFileName("J");
+  ASSERT_EQ(j.GetResultNum(), 41);
+  EXPECT_STREQ(j.GetResultTitle(29), "(15)组合15的土压力");
+  EXPECT_STREQ(j.GetResultTitle(39), "(20)组合20的土压力");
+  EXPECT_STREQ(j.GetDxfFileName(39), "J_JJT_TYL20.DXF");
+  EXPECT_STREQ(j.GetResultTitle(40), "(20)组合20稳定计算");
+  EXPECT_STREQ(j.GetDxfFileName(40), "J_JJT_WD20.DXF");
+  EXPECT_STREQ(j.GetRtfFileName(40), "J_JJT.RTF");
+  std::string path = wf.File("j.dat");
+  ASSERT_EQ(j.SaveData(P(path)), 1);
+  CDTQ_JiaJinTu back;
+  ASSERT_EQ(back.LoadData(P(path)), 1);
+  ASSERT_EQ(back.GetResultNum(), 41);
+  for (int i = 0; i < 41; ++i) {
+    EXPECT_EQ(back.GetResultTitle(i), j.GetResultTitle(i)) << i;
+    EXPECT_EQ(back.GetDxfFileName(i), j.GetDxfFileName(i)) << i;
+  }
+  // Other walls keep the list they always had.
+  CDTQ_ZhongLi z;
+  z.m_nBiaoZhun = BZ_GONGLU, z.m_nZuHeNum = CDTQ_Base::kMaxZuHe;
+  z.SetFileName("Z");
+  EXPECT_EQ(z.GetResultNum(), 21);
+  EXPECT_EQ(z.GetResultMax(), CJsBaseData::kMaxResults);
+}
+
 TEST(ResultNames, OldResultsDeletedOnlyByNamesOfTheItemStem) {
   WorkFolder wf;
   CDTQ_FuBi_ZP p;

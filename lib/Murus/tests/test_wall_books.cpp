@@ -720,6 +720,21 @@ TEST(WallBooks, AReinforcedEarthWallUnderHighwayVehiclesTakesTheirColumns) {
   ExpectDrawingsAudited(work.Folder());
 }
 
+// Twenty combinations fill 41 entries; the last combinations draw their sheets as the first do.
+TEST(WallBooks, AReinforcedEarthWallDrawsBothSheetsOfItsTwentiethCombination) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = OnTheHighway<CDTQ_JiaJinTu>("jjt20");
+  w.m_nZuHeNum = CDTQ_Base::kMaxZuHe;
+  for (int i = 1; i < w.m_nZuHeNum; ++i) w.m_ZuHe[i] = w.m_ZuHe[0];
+  w.SetFileName("jjt20");
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  for (int k : {14, 15, 20}) {
+    EXPECT_TRUE(Exists(work.File("jjt20_JJT_TYL" + std::to_string(k) + ".DXF"))) << k;
+    EXPECT_TRUE(Exists(work.File("jjt20_JJT_WD" + std::to_string(k) + ".DXF"))) << k;
+  }
+}
+
 // A 6 m balance-weight wall (upper wall 2.5 m, top 1.5 m, shelf 1.0 m) whose lower back leans
 // into the fill (k2 = 0.1: shelf edge (2.5, −2.5), heel (2.85, −6)), level fill γ 18, γ' 10 at
 // its top, back water 3 m down, Rankine. The fill between the lower back and the vertical through

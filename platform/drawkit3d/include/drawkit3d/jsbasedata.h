@@ -1,7 +1,8 @@
 // CJsBaseData: the base of every calculation item's data object. It holds what
 // the module framework knows of an item: its kind, title and name, the file it
 // came from, and the list of its results (up to 30 entries of caption, drawing,
-// report and field file, each a bare name in the work folder).
+// report and field file, each a bare name in the work folder; an item whose
+// load cases need more widens its own list, up to 41).
 //
 // An item file is: the identifier line (SetBiaoShi), the item's own lines, and
 // the base block written by SaveData(FILE*), which is the file's last part:
@@ -20,7 +21,10 @@
 
 class CJsBaseData {
  public:
+  // The list length every item has, and the longest list an item may widen its own to
+  // (a wall drawing two sheets for each of its 20 highway combinations after its sketch).
   static constexpr int kMaxResults = 30;
+  static constexpr int kMaxResultsWide = 41;
   static constexpr int kMaxExcerpts = 30;
 
   CJsBaseData() = default;
@@ -58,12 +62,20 @@ class CJsBaseData {
   const CString& GetFileName() const { return m_strFileName; }
 
   // Result list. Names are bare names in the work folder; an empty name is allowed.
-  // AddResult refuses a 31st entry and a name with a folder part (0, nothing changed).
+  // AddResult refuses an entry beyond the list's length (30 unless widened) and a name
+  // with a folder part (0, nothing changed).
   int AddResult(const char* caption, const char* dxf, const char* rtf, const char* chg = "");
-  // Sets entry i (0..29) without changing the count, so an entry can be kept
+  // Sets entry i (0..length-1) without changing the count, so an entry can be kept
   // beyond the count; 0 for a bad index or name.
   int SetResult(int i, const char* caption, const char* dxf, const char* rtf, const char* chg = "");
-  int SetResultNum(int n);  // clamped to 0..30
+  int SetResultNum(int n);  // clamped to 0..length
+  // Widens this item's list to n entries (kMaxResults..kMaxResultsWide); the length in force.
+  // A stored block of more entries than the list holds reads as many as it holds; files of
+  // earlier builds never hold more than 30.
+  int WidenResults(int n);
+  int GetResultMax() const {
+    return m_nResultMax < kMaxResults ? kMaxResults : m_nResultMax > kMaxResultsWide ? kMaxResultsWide : m_nResultMax;
+  }
   void ClearResults();
   int GetResultNum() const { return m_nResultNum; }
   CString GetResultTitle(int i) const;
@@ -96,10 +108,11 @@ class CJsBaseData {
   CString m_strFileName;   // path of the item file (SetFileName_)
 
   int m_nResultNum = 0;
-  CString m_strResultTitle[kMaxResults];
-  CString m_strResultDxf[kMaxResults];
-  CString m_strResultRtf[kMaxResults];
-  CString m_strResultChg[kMaxResults];
+  int m_nResultMax = kMaxResults;  // the list's length: kMaxResults unless widened
+  CString m_strResultTitle[kMaxResultsWide];
+  CString m_strResultDxf[kMaxResultsWide];
+  CString m_strResultRtf[kMaxResultsWide];
+  CString m_strResultChg[kMaxResultsWide];
 
   int m_nExcerptNum = 0;
   CString m_strExcerptBegin[kMaxExcerpts];

@@ -118,7 +118,7 @@ int CJsBaseData::CheckBiaoShi(FILE* fp, const char* tag) {
 
 int CJsBaseData::SaveData(FILE* fp) {
   if (!fp) return 0;
-  const int n = m_nResultNum < 0 ? 0 : m_nResultNum > kMaxResults ? kMaxResults : m_nResultNum;
+  const int max = GetResultMax(), n = m_nResultNum < 0 ? 0 : m_nResultNum > max ? max : m_nResultNum;
   fprintf_stored(fp, "%s%d,%d\n", kBlockKey, kBlockVersion, n);
   fprintf_stored(fp, "%s %s\n", kNameKey, stored_field(m_strName, false).c_str());
   fprintf_stored(fp, "%s %s\n", kTitleKey, stored_field(m_strTitle, false).c_str());
@@ -158,13 +158,14 @@ int CJsBaseData::LoadData(FILE* fp) {
   }
   title = after_key(line, kTitleKey);
 
-  CString captions[kMaxResults], dxf[kMaxResults], rtf[kMaxResults], chg[kMaxResults];
+  const int max = GetResultMax();
+  CString captions[kMaxResultsWide], dxf[kMaxResultsWide], rtf[kMaxResultsWide], chg[kMaxResultsWide];
   for (int i = 0; i < count; ++i) {
     if (!next_line(fp, line) || !starts_with(line, kResultKey)) {
       report_damaged();
       return 0;
     }
-    if (i >= kMaxResults) continue;  // a damaged count: the lines are consumed, the list keeps 30
+    if (i >= max) continue;  // more than the list holds: the lines are consumed, the list keeps its length
     int pos = static_cast<int>(std::strlen(kResultKey));
     captions[i] = field(line, pos);
     CString* names[3] = {&dxf[i], &rtf[i], &chg[i]};
@@ -179,8 +180,8 @@ int CJsBaseData::LoadData(FILE* fp) {
   }
   m_strName = name;
   m_strTitle = title;
-  m_nResultNum = count < kMaxResults ? count : kMaxResults;
-  for (int i = 0; i < kMaxResults; ++i) {
+  m_nResultNum = count < max ? count : max;
+  for (int i = 0; i < kMaxResultsWide; ++i) {
     m_strResultTitle[i] = captions[i];
     m_strResultDxf[i] = dxf[i];
     m_strResultRtf[i] = rtf[i];
@@ -196,14 +197,14 @@ int CJsBaseData::SetFileName_(const char* path) {
 
 int CJsBaseData::AddResult(const char* caption, const char* dxf, const char* rtf, const char* chg) {
   if (m_nResultNum < 0) m_nResultNum = 0;
-  if (m_nResultNum >= kMaxResults) return 0;
+  if (m_nResultNum >= GetResultMax()) return 0;
   if (!SetResult(m_nResultNum, caption, dxf, rtf, chg)) return 0;
   ++m_nResultNum;
   return 1;
 }
 
 int CJsBaseData::SetResult(int i, const char* caption, const char* dxf, const char* rtf, const char* chg) {
-  if (i < 0 || i >= kMaxResults) return 0;
+  if (i < 0 || i >= GetResultMax()) return 0;
   if (!acceptable_name(dxf) || !acceptable_name(rtf) || !acceptable_name(chg)) return 0;
   m_strResultTitle[i] = caption ? caption : "";
   m_strResultDxf[i] = dxf ? dxf : "";
@@ -213,13 +214,19 @@ int CJsBaseData::SetResult(int i, const char* caption, const char* dxf, const ch
 }
 
 int CJsBaseData::SetResultNum(int n) {
-  m_nResultNum = n < 0 ? 0 : n > kMaxResults ? kMaxResults : n;
+  const int max = GetResultMax();
+  m_nResultNum = n < 0 ? 0 : n > max ? max : n;
   return m_nResultNum;
+}
+
+int CJsBaseData::WidenResults(int n) {
+  m_nResultMax = n < kMaxResults ? kMaxResults : n > kMaxResultsWide ? kMaxResultsWide : n;
+  return m_nResultMax;
 }
 
 void CJsBaseData::ClearResults() {
   m_nResultNum = 0;
-  for (int i = 0; i < kMaxResults; ++i) {
+  for (int i = 0; i < kMaxResultsWide; ++i) {
     m_strResultTitle[i].Empty();
     m_strResultDxf[i].Empty();
     m_strResultRtf[i].Empty();
@@ -227,10 +234,10 @@ void CJsBaseData::ClearResults() {
   }
 }
 
-CString CJsBaseData::GetResultTitle(int i) const { return i >= 0 && i < kMaxResults ? m_strResultTitle[i] : CString(); }
-CString CJsBaseData::GetDxfFileName(int i) const { return i >= 0 && i < kMaxResults ? m_strResultDxf[i] : CString(); }
-CString CJsBaseData::GetRtfFileName(int i) const { return i >= 0 && i < kMaxResults ? m_strResultRtf[i] : CString(); }
-CString CJsBaseData::GetChgFileName(int i) const { return i >= 0 && i < kMaxResults ? m_strResultChg[i] : CString(); }
+CString CJsBaseData::GetResultTitle(int i) const { return i >= 0 && i < GetResultMax() ? m_strResultTitle[i] : CString(); }
+CString CJsBaseData::GetDxfFileName(int i) const { return i >= 0 && i < GetResultMax() ? m_strResultDxf[i] : CString(); }
+CString CJsBaseData::GetRtfFileName(int i) const { return i >= 0 && i < GetResultMax() ? m_strResultRtf[i] : CString(); }
+CString CJsBaseData::GetChgFileName(int i) const { return i >= 0 && i < GetResultMax() ? m_strResultChg[i] : CString(); }
 
 CString CJsBaseData::QueryFileName(const char* baseName, int entry) {
   CString name;
@@ -239,7 +246,7 @@ CString CJsBaseData::QueryFileName(const char* baseName, int entry) {
 }
 
 int CJsBaseData::Remove_Result_Files() {
-  const int n = m_nResultNum < kMaxResults ? m_nResultNum : kMaxResults;
+  const int max = GetResultMax(), n = m_nResultNum < max ? m_nResultNum : max;
   const CString folder = paths::AsFolder(G_strWorkPath);
   for (int i = 0; i < n; ++i) {
     for (const CString* name : {&m_strResultDxf[i], &m_strResultRtf[i], &m_strResultChg[i]}) {

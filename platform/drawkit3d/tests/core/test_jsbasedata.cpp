@@ -251,6 +251,54 @@ TEST(BaseBlock, ThirtyResultsRoundTripAndTheThirtyFirstIsRefused) {
   }
 }
 
+// An item that lists more than 30 results widens its own list; the block it writes reads back
+// whole into a list as wide, and a list left at 30 takes its first 30 and passes the rest.
+TEST(BaseBlock, AWidenedListRoundTripsItsEntriesAndRefusesOneMore) {
+  CJsBaseData data;
+  EXPECT_EQ(data.WidenResults(100), CJsBaseData::kMaxResultsWide);
+  EXPECT_EQ(data.WidenResults(3), CJsBaseData::kMaxResults);
+  ASSERT_EQ(data.WidenResults(41), 41);
+  for (int i = 0; i < 41; ++i)
+    ASSERT_EQ(data.AddResult(CString(("t" + std::to_string(i)).c_str()), CString(("d" + std::to_string(i) + ".DXF").c_str()),
+                             "r.RTF"),
+              1);
+  EXPECT_EQ(data.AddResult("多余", "x.DXF", "x.RTF"), 0);
+  EXPECT_EQ(data.SetResult(41, "多余", "x.DXF", "x.RTF"), 0);
+  EXPECT_EQ(data.GetDxfFileName(40), "d40.DXF");
+  EXPECT_EQ(data.GetDxfFileName(41), "");
+  CJsBaseData copy;
+  copy = data;
+  EXPECT_EQ(copy.GetResultNum(), 41);
+
+  FILE* fp = std::tmpfile();
+  ASSERT_EQ(data.SaveData(fp), 1);
+  std::fputs("after the block\n", fp);
+  std::rewind(fp);
+  CJsBaseData wide;
+  wide.WidenResults(41);
+  ASSERT_EQ(wide.LoadData(fp), 1);
+  EXPECT_EQ(wide.GetResultNum(), 41);
+  EXPECT_EQ(wide.GetResultTitle(40), "t40");
+  std::rewind(fp);
+  CJsBaseData plain;
+  ASSERT_EQ(plain.LoadData(fp), 1);
+  EXPECT_EQ(plain.GetResultNum(), 30);
+  EXPECT_EQ(plain.GetDxfFileName(29), "d29.DXF");
+  EXPECT_EQ(plain.GetDxfFileName(30), "");
+  char rest[32];
+  ASSERT_TRUE(std::fgets(rest, sizeof rest, fp));
+  EXPECT_STREQ(rest, "after the block\n");
+  std::fclose(fp);
+  // Saved again, the list at 30 writes the 30 it holds.
+  FILE* again = std::tmpfile();
+  ASSERT_EQ(plain.SaveData(again), 1);
+  std::rewind(again);
+  char head[64];
+  ASSERT_TRUE(std::fgets(head, sizeof head, again));
+  EXPECT_STREQ(head, "##JsBaseData,1,30\n");
+  std::fclose(again);
+}
+
 TEST(BaseBlock, OversizedCountKeepsThirtyAndConsumesItsLines) {
   std::string block = "##JsBaseData,1,32\n##Name n\n##Title t\n";
   for (int i = 0; i < 32; ++i) block += "##ChaXun,t" + std::to_string(i) + ",d" + std::to_string(i) + ".DXF,r.RTF\n";
