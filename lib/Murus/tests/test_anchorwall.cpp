@@ -133,3 +133,59 @@ TEST(AnchorWall, SectionsAreNumberedWithoutAFoundationCheck) {
     EXPECT_TRUE(std::ifstream(work.File("yyl1_YYL_ZTWD1.DXF")).good());
   }
 }
+
+// The base-pressure section of the anchored wall names its natural base, tells the vertical force
+// on the base whichever width of an inclined base is taken, and judges the toe, the heel and the
+// mean pressure each on a line of its own; under the highway code the closing overturning
+// equation heads with the section's indent.
+TEST(AnchorWall, BasePressureSectionTellsTheBaseForceAndEachBearingVerdict) {
+  struct Case {
+    const char* name;
+    int standard, projected;
+    const char* width;
+  } cases[] = {
+      {"inclined width", BZ_TONGYONG, 0, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n"},
+      {"plan width", BZ_TONGYONG, 1, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n"},
+      {"highway", BZ_GONGLU, 0, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n"},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = c.standard, w.m_nJiDiKuanDu = c.projected;
+    if (c.standard == BZ_GONGLU) {
+      w.m_nZuHeNum = 1;
+      CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+      for (int i = 0; i < CDTQ_HeZaiZuHe::kItems; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+      z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[0] = 1.2f, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
+    }
+    w.SetFileName("yyl1");
+    CDTQ_JiSuan_YuYingLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << c.name << j.m_strError.GetString();
+    std::ifstream in(work.File("yyl1_YYL.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    char n[200], toe[200], heel[200], mean[200];
+    std::snprintf(n, sizeof n, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", j.m_fN_C, j.m_fM_C);
+    std::snprintf(toe, sizeof toe, "    墙趾处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)\n", j.m_fYingLi_QiangZhi[0],
+                  j.m_fRongXu_QiangZhi[0]);
+    std::snprintf(heel, sizeof heel, "    墙踵处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)\n", j.m_fYingLi_QiangZhong[0],
+                  j.m_fRongXu_QiangZhong[0]);
+    std::snprintf(mean, sizeof mean, "    地基平均承载力验算满足:  压应力=%.3f <= %.3f(kPa)\n", j.m_fYingLi_PingJun[0],
+                  j.m_fRongXu_PingJun[0]);
+    size_t at = book.find("(三) 地基应力及偏心距验算\n");
+    ASSERT_NE(at, std::string::npos) << c.name;
+    for (const char* t : {"    基础为天然地基，验算墙底偏心距及压应力\n", c.width, static_cast<const char*>(n),
+                          "    基础底面合力作用点距离基础趾点的距离 Zn = ", "    基底压应力: 趾部=",
+                          "    作用于基底的合力偏心距验算满足:   e=", static_cast<const char*>(toe),
+                          static_cast<const char*>(heel), static_cast<const char*>(mean), "(四) 墙底截面强度验算\n"}) {
+      const size_t next = book.find(t, at);
+      ASSERT_NE(next, std::string::npos) << c.name << ": " << t << "\n" << book.substr(at, 1500);
+      at = next + 1;
+    }
+    for (const char* t : {"基础类型为", "法向合力", "    地基承载力验算满足\n"}) EXPECT_EQ(book.find(t), std::string::npos) << c.name << t;
+    const bool highway = c.standard == BZ_GONGLU;
+    EXPECT_EQ(book.find("\n    倾覆稳定方程验算最不利为：组合1(") != std::string::npos, highway) << c.name;
+    EXPECT_EQ(book.find("\n    滑动稳定方程验算最不利为：组合1(") != std::string::npos, highway) << c.name;
+  }
+}
