@@ -9,7 +9,7 @@ CDTQ_JiSuan_YuYingLi::CDTQ_JiSuan_YuYingLi() {
   m_szKind = "垂直预应力锚杆式挡土墙";
   m_szSuffix = "_YYL";
   m_bJiChuSection = false;  // the wall stands on the ground its anchors hold
-  m_bAnchorBook = true;
+  m_bAnchorWall = true;
 }
 
 CDTQ_ZhongLi CDTQ_JiSuan_YuYingLi::AsGravityWall(const CDTQ_YuYingLi& m) {

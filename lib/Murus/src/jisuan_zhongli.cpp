@@ -16,6 +16,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
+#include "murus/jisuan_qiangti.h"
 #include "murus/slope_sections.h"
 #include "murus/tuyali.h"
 #include "murus/wall_output.h"
@@ -229,6 +230,8 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
     Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing);
     WaterTable(fp, m_ShuiMian, m_ShuiBei, &m_ShuiDi, m->m_nJiChuLeiXing != 0 && m->m_nJiChuLeiXing != 3 ? "整个基础" : "墙 底 面",
                m->m_nBiaoZhun == BZ_SHUILI ? &m_ShuiDing : nullptr);
+    // The anchored wall's checks take the top water with the water under the base.
+    if (m_bAnchorWall) Murus_ShuiLi_Add(m_ShuiDi, m_ShuiDing), m_ShuiDing = ShuiLi();
     if (!m_bZH_ShuiYaLi)
       for (ShuiLi* w : {&m_ShuiMian, &m_ShuiBei}) w->Px = w->Py = 0;
     if (!m_bZH_FuLi)
@@ -568,7 +571,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   static const char* kKind[4][2] = {{"天然地基", "墙底"}, {"钢筋砼底板", "底板下"}, {"", ""}, {"换填土式", "墙底"}};
   if (t == 2) Line(m_pFile, "    基础为台阶式基础，只验算基础底的偏心距\n");
   else if (t == 4) Line(m_pFile, "    基础为锚桩式基础，只验算基础底的偏心距\n");
-  else if (m_bAnchorBook) Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
+  else if (m_bAnchorWall) Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
   else Line(m_pFile, "    基础类型为%s，验算%s偏心距及压应力\n", kKind[t][0], kKind[t][1]);
   const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fX6 - dx, yr = m_fY6 - dy;
   if (t == 1 || t == 2 || t == 4) {
@@ -604,7 +607,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   M += WaterMoment({all[0], all[1], all[2], all[3]}, xr, yr) - (m_fY_DiZhen - yr) * m_fE_DiZhen + added.Mr - added.Mo;
   m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
   Line(m_pFile,
-       normal && !m_bAnchorBook ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
+       normal && !m_bAnchorWall ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
               : "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n",
        W, M);
   float sT, sH, sX, b1, b2;
@@ -634,14 +637,14 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   // The anchored cap and the steps on rock are judged by the eccentricity (and the width of the
   // lowest step) alone: no bearing of soil is asked of them.
   const bool bearing = sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] && W / B <= m_fRongXu_PingJun[k];
-  bool ok = eok && (t == 2 || t == 4 || (bearing && (!m_bAnchorBook || PressuresStandOnTheBase(sT, sH, W / B))));
+  bool ok = eok && (t == 2 || t == 4 || (bearing && (!m_bAnchorWall || PressuresStandOnTheBase(sT, sH, W / B))));
   if (t == 2) {
     const float Zn = M / W;
     const bool wok = Murus_TaiJie_KuanDu(*this, *m, m_pFile, m_fX4 - m_fX6, Zn);
     m_bJieKuan_OK = wok, m_fZn_JiDi = Zn;
     ok = ok && wok;
   }
-  if (!m_bAnchorBook) CheckLine(m_pFile, ok, ok ? "    地基承载力验算满足\n" : "    地基承载力验算不满足\n");
+  if (!m_bAnchorWall) CheckLine(m_pFile, ok, ok ? "    地基承载力验算满足\n" : "    地基承载力验算不满足\n");
   else if (m_pFile) Out_BCF_Result(m, m_pFile, sT, sH, W / B);
   m_bHuanTian_OK = 1, m_fYingLi_HuanTian[k] = 0;
   if (t == 3) {
@@ -1283,7 +1286,7 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_QingFu(FILE* fp) {
   CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", m_fK0_GK[c1],
             m_fK0_Req[c1]);
   if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
-    Line(fp, m_bAnchorBook ? "    倾覆稳定方程验算最不利为：组合%d(%s)" : "   倾覆稳定方程验算最不利为：组合%d(%s)", c2 + 1,
+    Line(fp, m_bAnchorWall ? "    倾覆稳定方程验算最不利为：组合%d(%s)" : "   倾覆稳定方程验算最不利为：组合%d(%s)", c2 + 1,
          m_strGK[c2].GetString());
     const float v = m_fQingFu_FC_GK[c2];
     CheckLine(fp, v > 0.00001f,

@@ -189,3 +189,30 @@ TEST(AnchorWall, BasePressureSectionTellsTheBaseForceAndEachBearingVerdict) {
     EXPECT_EQ(book.find("\n    滑动稳定方程验算最不利为：组合1(") != std::string::npos, highway) << c.name;
   }
 }
+
+// Water standing 1 m over the top of the wall (the fill starts at the back's top corner, so the
+// whole top width carries it) joins the water under the base: in the overturning check the
+// two turn the wall as one group, so the top water's weight offsets the uplift instead of
+// counting among the resisting moments. Without prestress the anchored wall is its gravity
+// outline, whose check counts the top water apart: both moments differ by the top water's.
+TEST(AnchorWall, WaterOnTheTopTurnsTheWallWithTheUpliftAsOneGroup) {
+  CDTQ_YuYingLi w = Wall();
+  w.m_fYuLaLi = 0;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Wai = 101, w.m_fShuiWei_Nei = 98;
+  w.m_fPoQiShiJuLi = 0;
+  CDTQ_JiSuan_YuYingLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  CDTQ_ZhongLi g = CDTQ_JiSuan_YuYingLi::AsGravityWall(w);
+  CDTQ_JiSuan_ZhongLi plain;
+  plain.m_strBook = "";
+  ASSERT_EQ(plain.JiSuan(&g), 1);
+  // 10 kN/m3 over the top width b at b/2 from the face's top corner, about the toe.
+  const double b = w.m_fB_Ding, top = 10 * 1.0 * b * (0.5 * b - j.m_fX6);
+  ASSERT_GT(j.m_ShuiDi_GK[0].Py, top / (0.5 * b - j.m_fX6));  // the uplift outweighs the top water
+  EXPECT_NEAR(plain.m_fMs_GK[0] - j.m_fMs_GK[0], top, 0.05);
+  EXPECT_NEAR(plain.m_fMo_GK[0] - j.m_fMo_GK[0], top, 0.05);
+  // Forces and the base pressure take the same sums either way.
+  EXPECT_NEAR(j.m_fKc_GK[0], plain.m_fKc_GK[0], 1e-4);
+  EXPECT_NEAR(j.m_fPianXinJu[0], plain.m_fPianXinJu[0], 1e-4);
+}

@@ -91,11 +91,11 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // The model whose input the book echoes when it is not the wall checked (the prestressed-anchor
   // wall checks its gravity counterpart); null: the wall itself. Not owned.
   CDTQ_YuYingLi* m_pEcho = nullptr;
-  // The prestressed-anchor wall's book: its base stands on natural ground and says so, the force
-  // on the base is told as the vertical force whichever width an inclined base is checked over,
-  // the toe, heel and mean pressures are judged line by line, and the closing overturning
-  // equation heads with the section's indent.
-  bool m_bAnchorBook = false;
+  // The prestressed-anchor wall: the water on its top counts with the water under its base; its
+  // book says its base stands on natural ground, tells the force on the base as the vertical
+  // force whichever width an inclined base is checked over, judges the toe, heel and mean
+  // pressures line by line, and heads the closing overturning equation with the section's indent.
+  bool m_bAnchorWall = false;
   // A vertical force per metre pressing the wall down at x (anchors held to the ground); it
   // joins the soil on the wall in every check but carries no seismic mass.
   float m_fG_MaoGan = 0, m_fX_MaoGan = 0;
