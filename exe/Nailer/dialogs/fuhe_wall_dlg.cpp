@@ -731,7 +731,9 @@ int CFuHeTDQDlg::RedrawSketch() {
   canvas->SetCurColor(7);
   m_data.Calculate_PoDianZuoBiao();
   m_data.Calculate_NailerZuoBiao();
-  DrawWall(*canvas, m_data, 0, 0, 0);
+  // The same sketch the calculation writes: sizes, layer table, loads, face layer, curtain,
+  // micro-piles and walings, so what the engineer edits is what the book will show.
+  Draw_FuHeJianTu(*canvas, m_data);
   m_dxfWnd.SetDxf(canvas.get());
   m_pCanvas = std::move(canvas);
   ++m_nSketches;

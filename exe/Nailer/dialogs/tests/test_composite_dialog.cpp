@@ -697,3 +697,25 @@ TEST(CompositeBook, TheKnownConditionsEchoTheCompositeGrids) {
   EXPECT_EQ(stab[1][0][0], "组合作用折减系数");
   EXPECT_EQ(stab[1][2], (std::vector<std::string>{"├预应力锚杆", "---"}));
 }
+
+// The dialog shows the calculation sketch of the wall, not a bare outline: the layer table
+// with each layer's kind and the nails' total length, also after an edit redraws it.
+TEST_F(CompositeDialog, TheSketchIsTheWallsCalculationSketch) {
+  nalc::CFuHeTDQData wall;
+  auto texts = [](CBase_SGT& c, const std::string& start) {
+    int n = 0;
+    for (DxfText* t = c.FindText(); t; t = c.FindText(nullptr, t))
+      if (S(t->m_strText).rfind(start, 0) == 0) ++n;
+    return n;
+  };
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    ASSERT_NE(d.m_pCanvas, nullptr);
+    EXPECT_EQ(texts(*d.m_pCanvas, "土层参数"), 1);
+    EXPECT_EQ(texts(*d.m_pCanvas, "土钉总长度为:"), 1);
+    d.m_tab.UserSelect(3);
+    d.m_tabFuHe.DealChangeData(2, 2, "有");
+    ASSERT_EQ(wall.m_bJSWM, 1);
+    EXPECT_EQ(texts(*d.m_pCanvas, "土层参数"), 1);
+    EXPECT_EQ(texts(*d.m_pCanvas, "土钉总长度为:"), 1);
+  });
+}
