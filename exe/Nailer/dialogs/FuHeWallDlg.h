@@ -213,7 +213,7 @@ class CFuHeTDQDlg : public CDialog {
   CEnTabCtrl m_tab;
   std::array<std::unique_ptr<CNailerPage>, kPages> m_pages;
   CTabJiBen_FHTD m_tabJiBen;
-  CTabJiKengChaoZai m_tabChaoZai;
+  CTabHeZai_FHTD m_tabChaoZai;
   CTabFangPo_FHTD m_tabPoXian;
   CTabTuCeng_FHTD m_tabTuCeng;
   CTabNailer_FHTD m_tabNailer;

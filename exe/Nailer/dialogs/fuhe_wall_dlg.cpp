@@ -1016,7 +1016,7 @@ int CFuHeTDQDlg::WriteInputEcho(CFuHeTDQData& d, CRTF* w) {
   // Windowless copies of the dialog's own grids, printed as its pages show them.
   CTabJiBen_FHTD jiBen;
   CTabFangPo_FHTD poXian;
-  CTabJiKengChaoZai chaoZai;
+  CTabHeZai_FHTD chaoZai;
   CTabTuCengShu_FHTD tuCengShu;
   CTabTuCeng_FHTD tuCeng;
   CTabNailer_FHTD nailer;

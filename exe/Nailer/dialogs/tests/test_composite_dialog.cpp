@@ -794,3 +794,23 @@ TEST_F(CompositeDialog, CellsOfferTheirUsualValues) {
     EXPECT_NE(S(d.m_tabTuCeng.GetCell(1, 8)->GetTiShi()).find("位于地下水位以下的土钉取低值"), std::string::npos);
   });
 }
+
+// The composite wall's surcharge sheet: its own titles, values to three places, "---"
+// where a load kind or form has no such size, and its own tips.
+TEST(CompositeGrids, TheSurchargeSheetHasItsOwnTitlesAndTips) {
+  nalc::CFuHeTDQData w;
+  w.m_nLoadNum = 3;
+  w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 12.5f;
+  w.m_Load[1].m_nType = 1, w.m_Load[1].m_nForm = 1;
+  w.m_Load[2].m_nType = 1, w.m_Load[2].m_nForm = 0;
+  CTabHeZai_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  const char* titles[] = {"序号", "荷载类型", "超载值\n(kPa)", "作用深度\n(m)", "作用宽度\n(m)", "到边坑距离\n(m)", "形式", "长度(m)"};
+  for (int c = 1; c <= 8; ++c) EXPECT_EQ(S(g.GetTitle(c)), titles[c - 1]) << c;
+  EXPECT_EQ(S(g.Text(1, 3)), "12.500");
+  for (int c = 4; c <= 8; ++c) EXPECT_EQ(S(g.Text(1, c)), "---") << c;
+  EXPECT_EQ(S(g.Text(2, 8)), "---") << "a strip has no length";
+  EXPECT_EQ(S(g.GetCell(2, 7)->GetTiShi()), "考虑基坑附近建筑的影响，分别模拟条形基础和矩形基础。");
+  EXPECT_EQ(S(g.GetCell(3, 8)->GetTiShi()), "为矩形基础的平行于基坑边得方向上的长度。");
+}
