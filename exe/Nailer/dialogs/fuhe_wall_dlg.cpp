@@ -214,7 +214,8 @@ int CTabFangPo_FHTD::ReSetCellData() {
     AddText(r, 1, "%d", r);
     CETCell* dx = AddFloat(r, 2, &p.m_fDx);
     dx->SetLimit(0, 1000000);
-    if (r == 1) dx->SetTiShi("坡线号从坑底开始算起。");
+    // The lowest line's width follows from its angle only.
+    if (r == 1) dx->SetTiShi("坡线号从坑底开始算起。"), dx->SetState(ETCELL_STATE_READONLY);
     CETCell* dy = AddFloat(r, 3, &p.m_fDy);
     dy->SetLimit(0, 1000000);
     // The last line takes what the wall height leaves it.

@@ -814,3 +814,26 @@ TEST(CompositeGrids, TheSurchargeSheetHasItsOwnTitlesAndTips) {
   EXPECT_EQ(S(g.GetCell(2, 7)->GetTiShi()), "考虑基坑附近建筑的影响，分别模拟条形基础和矩形基础。");
   EXPECT_EQ(S(g.GetCell(3, 8)->GetTiShi()), "为矩形基础的平行于基坑边得方向上的长度。");
 }
+
+// The composite slope lines: the lowest line's width is set by its angle, the last line's
+// height is what the wall leaves it, and an angle sets the width under the height.
+TEST(CompositeGrids, SlopeLinesTakeTheLowestWidthFromItsAngle) {
+  nalc::CFuHeTDQData w;
+  w.m_fDigDepth = 8;
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDy = 3, w.m_PoXian[0].m_fDx = 0;
+  w.UpdatePoXianData();
+  CTabFangPo_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  EXPECT_FALSE(g.CanEdit(1, 2));
+  EXPECT_TRUE(g.CanEdit(2, 2));
+  EXPECT_TRUE(g.CanEdit(1, 3));
+  EXPECT_FALSE(g.CanEdit(2, 3));
+  g.DealChangeData(1, 4, "45");
+  EXPECT_NEAR(w.m_PoXian[0].m_fDx, 3.0f, 1e-4f);
+  g.ReSetCellData();
+  g.DealChangeData(1, 4, "90");
+  EXPECT_NEAR(w.m_PoXian[0].m_fDx, 0.0f, 1e-6f);
+  EXPECT_NEAR(w.m_PoXian[1].m_fDy, 5.0f, 1e-4f);
+}
