@@ -108,7 +108,19 @@ class CTabNailer_FHTD : public CTabNailer {
   enum Col { kNo = 1, kMaterial, kSpaceH, kSpaceV, kAngle, kHole, kLength, kBars, kGrade, kOuter, kWall };
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  // The grid's row menu on nail rows (row 2 is the first nail): an insert repeats the
+  // nail of the row; a nail's material and pipe move with it.
+  int DealMenuCmdAdd() override;
+  int DealMenuCmdDel(int hang) override;
+  int DealMenuCmdIns(int hang) override;
+  int DealMenuCmdCopy(int hang) override;
+  int DealMenuCmdPaste(int hang) override;
   nalc::CFuHeTDQData* Wall() const { return static_cast<nalc::CFuHeTDQData*>(m_pData); }
+  nalc::CNailer m_NailerClip;
+  nalc::CGangGuan m_GangGuanClip;
+
+ private:
+  void RowsChanged();
 };
 
 // The composite wall's prestressed anchors: spacing, angle, the whole and the bonded
@@ -120,7 +132,20 @@ class CTabMaoGan_FHTD : public CFuHeTable {
   enum { kWayCaption = 3, kWay = 4 };
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  // The grid's row menu on anchor rows (row 2 is the first anchor). Adding or deleting
+  // leaves no anchors on a support form without them; an insert repeats the anchor.
+  int DealMenuCmdAdd() override;
+  int DealMenuCmdDel(int hang) override;
+  int DealMenuCmdIns(int hang) override;
+  int DealMenuCmdCopy(int hang) override;
+  int DealMenuCmdPaste(int hang) override;
+  int GetMaoGanShu() const { return Wall()->m_nMaoGanNum; }
+  void SetMaoGanShu(int n);
   std::vector<CString> m_bars;  // each anchor's bar as typed, when the strength is entered by bars
+  nalc::CMaoGan m_MaoGanClip;
+
+ private:
+  void RowsChanged();
 };
 
 // The combined-action reduction factors, a group that opens and closes.
@@ -188,7 +213,7 @@ class CFuHeTDQDlg : public CDialog {
   CEnTabCtrl m_tab;
   std::array<std::unique_ptr<CNailerPage>, kPages> m_pages;
   CTabJiBen_FHTD m_tabJiBen;
-  CTabJiKengChaoZai m_tabChaoZai;
+  CTabHeZai_FHTD m_tabChaoZai;
   CTabFangPo_FHTD m_tabPoXian;
   CTabTuCeng_FHTD m_tabTuCeng;
   CTabNailer_FHTD m_tabNailer;

@@ -188,6 +188,9 @@ void CTDQDlg::OnRenGongJiaGu() {
 
 void CTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
+  // The sketch follows the page: the internal-stability page adds a check's circles or
+  // search box, the external-stability page the nailed block.
+  m_data.m_nJianTu = page;
   ShowPage(page);
   for (int slot = 0; slot < kSlots; ++slot)
     if (CNailerTable* t = PageTable(page, slot)) t->UpdateTable();
@@ -221,7 +224,7 @@ void CTDQDlg::RedrawSketch() {
   sketch->SetCurStyle("HZ");
   m_data.Calculate_PoDianZuoBiao();
   m_data.Calculate_NailerZuoBiao();
-  DrawWall(*sketch, m_data, 0, 0, 0);
+  DrawSketch(*sketch, m_data);
   m_dxfWnd.SetDxf(sketch.get());
   m_pDxf = std::move(sketch);
   ++m_nSketches;

@@ -42,6 +42,7 @@ const int kBmpAnchorBond = 368;
 const char kSeparator[] = "\n----------------------------------------------------------------------\n";
 const char* const kNoYes[] = {"无", "有"};
 const int kForm[] = {0, 170, 318, -1};
+const char kWaterDepths[] = "1,2,3,4,5,6,7,8,9,10,12,14,16,18,20,24,28,32,50";
 
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
@@ -142,7 +143,9 @@ int CTabJiBen_FHTD::ReSetCellData() {
   w->m_nAnQuanDengJi = std::clamp(w->m_nAnQuanDengJi, 0, 2);
   AddInt(r, 2, &w->m_nAnQuanDengJi, 3, kGrades)->SetTiShi("注意:\n    建筑基坑侧壁安全等级。");
   real("支护结构重要性系数", &w->m_fGama0, 0.1f, 10, "一级基坑  1.10\n二级基坑  1.00\n三级基坑  0.90");
+  GetCell(r, 2)->SetSelectList("0.9,1.0,1.1");
   real("基坑深度(m)", &w->m_fDigDepth, 1, 50, "基坑开挖深度取值为1-50m。");
+  GetCell(r, 2)->SetSelectList("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18");
   label("开挖步骤[每步开挖深度](m)");
   m_strSteps = FormatSteps(*w);
   AddCString(r, 2, &m_strSteps)->SetTiShi("每步开挖深度，用逗号隔开。");
@@ -172,11 +175,13 @@ int CTabJiBen_FHTD::ReSetCellData() {
   label("坡线段数");
   AddInt(r, 2, &w->m_nPoXianNum)->SetLimit(1, 10);
   GetCell(r, 2)->SetTiShi("注意：\n    坡线段数");
+  GetCell(r, 2)->SetSelectList("1,2,3,4,5,6,7,8,9,10");
   w->UpdatePoXianData();
   w->m_TuCengData.SetDMBG(w->GetNailerQiangDepth());
   label("超载个数");
   AddInt(r, 2, &w->m_nLoadNum)->SetLimit(0, 10);
   GetCell(r, 2)->SetTiShi("注意：\n    超载个数。");
+  GetCell(r, 2)->SetSelectList("0,1,2,3,4,5,6,7,8,9,10");
   SetHangNum(r);
   return 1;
 }
@@ -209,7 +214,8 @@ int CTabFangPo_FHTD::ReSetCellData() {
     AddText(r, 1, "%d", r);
     CETCell* dx = AddFloat(r, 2, &p.m_fDx);
     dx->SetLimit(0, 1000000);
-    if (r == 1) dx->SetTiShi("坡线号从坑底开始算起。");
+    // The lowest line's width follows from its angle only.
+    if (r == 1) dx->SetTiShi("坡线号从坑底开始算起。"), dx->SetState(ETCELL_STATE_READONLY);
     CETCell* dy = AddFloat(r, 3, &p.m_fDy);
     dy->SetLimit(0, 1000000);
     // The last line takes what the wall height leaves it.
@@ -246,6 +252,7 @@ int CTabTuCengShu_FHTD::ReSetCellData() {
   AddText(1, 1, "土层数");
   AddInt(1, 2, &w->m_TuCengData.m_nNum)->SetLimit(1, 50);
   GetCell(1, 2)->SetTiShi("注意: \n土层数\n从地表开始向下编号。");
+  GetCell(1, 2)->SetSelectList("1,2,3,4,5,6,7,8,9,10");
   AddText(1, 3, "采用加固土");
   w->m_bJiaGu = w->m_bJiaGu ? 1 : 0;
   AddInt(1, 4, &w->m_bJiaGu, 2, kNoYesText)->SetTiShi("坑内侧是否采用人工加固土。");
@@ -253,9 +260,11 @@ int CTabTuCengShu_FHTD::ReSetCellData() {
   // The water inside the pit stands no higher than its bottom.
   AddFloat(2, 2, &w->m_fWaterDepthIn)->SetLimit(w->m_fDigDepth, 10000);
   GetCell(2, 2)->SetTiShi("注意: 基坑内侧地下水深度(m)，该深度不能高于基坑底部。");
+  GetCell(2, 2)->SetSelectList(kWaterDepths);
   AddText(2, 3, "坑外水位深度(m)");
   AddFloat(2, 4, &w->m_fWaterDepthOut)->SetLimit(0, 10000);
   GetCell(2, 4)->SetTiShi("注意: 基坑外侧地下水深度(m)。");
+  GetCell(2, 4)->SetSelectList(kWaterDepths);
   SetHangNum(2);
   return 1;
 }
@@ -276,7 +285,12 @@ int CTabTuCeng_FHTD::ReSetCellData() {
   IniEasyTable(0, 0, kCols, kTitles);
   const char* qsk = "土钉与土的粘结强度标准值qsk(kPa)(表5.1.7)：\n素填土 15～30\n淤泥质土 10～20\n"
                     "黏性土 流塑 15～25 软塑 20～35 可塑 30～50 硬塑 45～70 坚硬 55～80\n"
-                    "粉土 稍密 20～40 中密 35～70 密实 55～90\n砂土 松散 25～50 稍密 45～90 中密 60～120 密实 75～150";
+                    "粉土 稍密 20～40 中密 35～70 密实 55～90\n砂土 松散 25～50 稍密 45～90 中密 60～120 密实 75～150\n"
+                    "注：1 采用压力注浆或二次注浆时可适当提高；\n"
+                    "    2 外径48mm、倒刺间距0.25～1.0m的带倒刺钢管注浆土钉，直径可按60～100mm取用，倒刺密时取大值；\n"
+                    "    3 同一密实度的粉土，湿度大时取低值；\n"
+                    "    4 同一密实度的砂土，细砂取低值，中砂取中值，粗砂、砾砂取高值；\n"
+                    "    5 位于地下水位以下的土钉取低值。";
   CTuCengData& p = w->m_TuCengData;
   float top = 0;
   for (int i = 0; i < p.m_nNum; ++i) {
@@ -416,6 +430,7 @@ int CTabNailer_FHTD::ReSetCellData() {
   AddText(1, 1, "土钉数");
   AddInt(1, 2, &w->m_nNailerNum)->SetLimit(0, 50);
   GetCell(1, 2)->SetTiShi("土钉道数。");
+  GetCell(1, 2)->SetSelectList("0,1,2,3,4,5,6,7,8,9,10");
   m_bars.assign(size_t(w->m_nNailerNum), CString());
   for (int i = 0; i < w->m_nNailerNum; ++i) {
     CNailer& n = w->m_Nailer[i];
@@ -470,6 +485,124 @@ void CTabNailer_FHTD::AfterDataChange(int hang, int lie) {
   Notify(hang == 1);
 }
 
+void CTabNailer_FHTD::RowsChanged() {
+  Wall()->Calculate_NailerZuoBiao();
+  Notify(true);
+}
+
+int CTabNailer_FHTD::DealMenuCmdAdd() {
+  SetFocus();
+  CFuHeTDQData& w = *Wall();
+  if (w.m_nNailerNum >= 50) return 0;
+  ++w.m_nNailerNum;  // the new last nail is what its slot held
+  RowsChanged();
+  return 1;
+}
+
+int CTabNailer_FHTD::DealMenuCmdDel(int hang) {
+  SetFocus();
+  CFuHeTDQData& w = *Wall();
+  const int at = hang - 2;
+  if (w.m_nNailerNum <= 1 || at < 0 || at >= w.m_nNailerNum) return 0;
+  for (int i = at; i + 1 < w.m_nNailerNum; ++i) w.m_Nailer[i] = w.m_Nailer[i + 1], w.m_GangGuan[i] = w.m_GangGuan[i + 1];
+  --w.m_nNailerNum;
+  RowsChanged();
+  return 1;
+}
+
+int CTabNailer_FHTD::DealMenuCmdIns(int hang) {
+  SetFocus();
+  CFuHeTDQData& w = *Wall();
+  const int at = hang - 2;
+  if (w.m_nNailerNum >= 50 || at < 0 || at >= w.m_nNailerNum) return 0;
+  // The nail at the row stays, so the new row repeats it.
+  for (int i = w.m_nNailerNum; i > at; --i) w.m_Nailer[i] = w.m_Nailer[i - 1], w.m_GangGuan[i] = w.m_GangGuan[i - 1];
+  ++w.m_nNailerNum;
+  RowsChanged();
+  return 1;
+}
+
+int CTabNailer_FHTD::DealMenuCmdCopy(int hang) {
+  SetFocus();
+  const CFuHeTDQData& w = *Wall();
+  const int at = hang - 2;
+  if (at < 0 || at >= w.m_nNailerNum) return 0;
+  m_NailerClip = w.m_Nailer[at];
+  m_GangGuanClip = w.m_GangGuan[at];
+  return 1;
+}
+
+int CTabNailer_FHTD::DealMenuCmdPaste(int hang) {
+  if (!DealMenuCmdIns(hang)) {
+    Notify(true);
+    return 0;
+  }
+  CFuHeTDQData& w = *Wall();
+  w.m_Nailer[hang - 2] = m_NailerClip;
+  w.m_GangGuan[hang - 2] = m_GangGuanClip;
+  RowsChanged();
+  return 1;
+}
+
+void CTabMaoGan_FHTD::SetMaoGanShu(int n) {
+  const int form = Wall()->m_nZhiHuXingShi;
+  Wall()->m_nMaoGanNum = (form == 0 || form == 1 || form == 3 || form == 5) ? 0 : n;
+}
+
+void CTabMaoGan_FHTD::RowsChanged() {
+  Wall()->Calculate_NailerZuoBiao();
+  Notify(true);
+}
+
+int CTabMaoGan_FHTD::DealMenuCmdAdd() {
+  SetFocus();
+  if (GetMaoGanShu() >= 50) return 0;
+  SetMaoGanShu(GetMaoGanShu() + 1);
+  RowsChanged();
+  return 1;
+}
+
+int CTabMaoGan_FHTD::DealMenuCmdDel(int hang) {
+  SetFocus();
+  CFuHeTDQData& w = *Wall();
+  const int at = hang - 2;
+  if (w.m_nMaoGanNum <= 1 || at < 0 || at >= w.m_nMaoGanNum) return 0;
+  for (int i = at; i + 1 < w.m_nMaoGanNum; ++i) w.m_MaoGan[i] = w.m_MaoGan[i + 1];
+  SetMaoGanShu(w.m_nMaoGanNum - 1);
+  RowsChanged();
+  return 1;
+}
+
+int CTabMaoGan_FHTD::DealMenuCmdIns(int hang) {
+  SetFocus();
+  CFuHeTDQData& w = *Wall();
+  const int at = hang - 2;
+  if (w.m_nMaoGanNum >= 50 || at < 0 || at >= w.m_nMaoGanNum) return 0;
+  for (int i = w.m_nMaoGanNum; i > at; --i) w.m_MaoGan[i] = w.m_MaoGan[i - 1];
+  ++w.m_nMaoGanNum;
+  RowsChanged();
+  return 1;
+}
+
+int CTabMaoGan_FHTD::DealMenuCmdCopy(int hang) {
+  SetFocus();
+  const CFuHeTDQData& w = *Wall();
+  const int at = hang - 2;
+  if (at < 0 || at >= w.m_nMaoGanNum) return 0;
+  m_MaoGanClip = w.m_MaoGan[at];
+  return 1;
+}
+
+int CTabMaoGan_FHTD::DealMenuCmdPaste(int hang) {
+  if (!DealMenuCmdIns(hang)) {
+    Notify(true);
+    return 0;
+  }
+  Wall()->m_MaoGan[hang - 2] = m_MaoGanClip;
+  RowsChanged();
+  return 1;
+}
+
 int CTabMaoGan_FHTD::ReSetCellData() {
   ClearEasyTable();
   CFuHeTDQData* w = Wall();
@@ -487,6 +620,7 @@ int CTabMaoGan_FHTD::ReSetCellData() {
   AddText(1, 1, "锚杆数");
   AddInt(1, 2, &w->m_nMaoGanNum)->SetLimit(0, 50);
   GetCell(1, 2)->SetTiShi("支锚道数。");
+  GetCell(1, 2)->SetSelectList("0,1,2,3,4,5,6,7,8,9,10");
   static const char* const kWays[] = {"交互抗拉力", "交互配筋信息"};
   w->m_bMaoGanPeiJin = byBars ? 1 : 0;
   AddText(1, kWayCaption, "抗拉力交互方式");
@@ -553,6 +687,7 @@ int CTabYuanHu_FHTD::ReSetCellData() {
   AddInt(kStress, 2, &w->m_nZongYingLi, 2, G_strZongYingLiFa);
   AddText(kSlice, 1, "土条宽度(m)");
   AddFloat(kSlice, 2, &w->m_fSliceWidth)->SetLimit(0.01f, 100);
+  GetCell(kSlice, 2)->SetSelectList("0.1,0.2,0.3,0.4,0.5,0.6,0.8,1,1.2,1.5,2.0");
   GetCell(kSlice, 2)->SetTiShi("    土条宽度影响计算结果，土条太宽误差较大，一般取0.5m左右；\n首次搜索可取较宽的土条，缩小范围后再取较小值。");
   AddText(kCutDepth, 1, "基坑下稳定计算截止深度(m)");
   AddFloat(kCutDepth, 2, &w->m_fCutDepth)->SetLimit(0, 100);
@@ -731,7 +866,9 @@ int CFuHeTDQDlg::RedrawSketch() {
   canvas->SetCurColor(7);
   m_data.Calculate_PoDianZuoBiao();
   m_data.Calculate_NailerZuoBiao();
-  DrawWall(*canvas, m_data, 0, 0, 0);
+  // The same sketch the calculation writes: sizes, layer table, loads, face layer, curtain,
+  // micro-piles and walings, so what the engineer edits is what the book will show.
+  Draw_FuHeJianTu(*canvas, m_data);
   m_dxfWnd.SetDxf(canvas.get());
   m_pCanvas = std::move(canvas);
   ++m_nSketches;
@@ -880,7 +1017,7 @@ int CFuHeTDQDlg::WriteInputEcho(CFuHeTDQData& d, CRTF* w) {
   // Windowless copies of the dialog's own grids, printed as its pages show them.
   CTabJiBen_FHTD jiBen;
   CTabFangPo_FHTD poXian;
-  CTabJiKengChaoZai chaoZai;
+  CTabHeZai_FHTD chaoZai;
   CTabTuCengShu_FHTD tuCengShu;
   CTabTuCeng_FHTD tuCeng;
   CTabNailer_FHTD nailer;

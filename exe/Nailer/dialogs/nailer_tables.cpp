@@ -173,19 +173,34 @@ void CTabJiBenCanShu::AfterDataChange(int hang, int) {
 
 // ---- surcharges ---------------------------------------------------------------------------------------
 
+namespace {
+const int kClassicLoadCols[] = {0, 40, 120, 190, 260, 330, 400, 460, 530, -1};
+const char* const kClassicLoadTitles[] = {"序号", "类型", "超载值(kPa)", "作用深度(m)", "作用宽度(m)", "距坑边距离(m)", "形式", "长度(m)"};
+const int kFuHeLoadCols[] = {0, 50, 140, 230, 320, 410, 500, 560, 680, -1};
+const char* const kFuHeLoadTitles[] = {"序号", "荷载类型", "超载值\n(kPa)", "作用深度\n(m)", "作用宽度\n(m)", "到边坑距离\n(m)", "形式", "长度(m)"};
+}  // namespace
+
+const CTabJiKengChaoZai::Look CTabJiKengChaoZai::kClassicLook = {
+    kClassicLoadCols, kClassicLoadTitles, "%.1f", "考虑基坑附近建筑物的影响，分别模拟条形基础和矩形基础。",
+    "为矩形基础的平行于基坑边的方向上长度。"};
+
+CTabHeZai_FHTD::CTabHeZai_FHTD() {
+  static const Look look = {kFuHeLoadCols, kFuHeLoadTitles, "%.3f", "考虑基坑附近建筑的影响，分别模拟条形基础和矩形基础。",
+                            "为矩形基础的平行于基坑边得方向上的长度。"};
+  m_look = &look;
+}
+
 int CTabJiKengChaoZai::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
-  static const int kCols[] = {0, 40, 120, 190, 260, 330, 400, 460, 530, -1};
-  static const char* const kTitles[] = {"序号", "类型", "超载值(kPa)", "作用深度(m)", "作用宽度(m)", "距坑边距离(m)", "形式", "长度(m)"};
-  IniEasyTable(0, 0, kCols, kTitles);
+  IniEasyTable(0, 0, m_look->cols, m_look->titles);
   for (int i = 0; i < w.m_nLoadNum; ++i) {
     CLoad& q = w.m_Load[i];
     const int r = i + 1;
     AddText(r, 1, "%d", r);
     AddInt(r, 2, &q.m_nType, 4, G_strLoadType);
-    Limited(AddFloat(r, 3, &q.m_fValue, "%.1f"), 0.001f, 1e5f);
+    Limited(AddFloat(r, 3, &q.m_fValue, m_look->valueFormat), 0.001f, 1e5f);
     if (q.m_nType == 0) {
       for (int c = 4; c <= 8; ++c) NotApplicable(r, c);
       continue;
@@ -194,9 +209,9 @@ int CTabJiKengChaoZai::ReSetCellData() {
     Limited(AddFloat(r, 5, &q.m_fWidth), 0.00001f, 1e4f);
     AddFloat(r, 6, &q.m_fDistance);
     if (q.m_nType == 1) {
-      AddInt(r, 7, &q.m_nForm, 2, G_strTiaoJiJuJi)->SetTiShi("考虑基坑附近建筑物的影响，分别模拟条形基础和矩形基础。");
+      AddInt(r, 7, &q.m_nForm, 2, G_strTiaoJiJuJi)->SetTiShi(m_look->formTip);
       if (q.m_nForm == 0)
-        Limited(AddFloat(r, 8, &q.m_fLength), 0, 1e4f)->SetTiShi("为矩形基础的平行于基坑边的方向上长度。");
+        Limited(AddFloat(r, 8, &q.m_fLength), 0, 1e4f)->SetTiShi(m_look->lengthTip);
       else
         NotApplicable(r, 8);
     } else {

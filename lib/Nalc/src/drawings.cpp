@@ -693,7 +693,7 @@ void Draw_SGT_PouMianTu(CBase_SGT& d, const CTDQData& w, float sx, float sy) {
     d.SetCurColor("6");
     d.Draw_Rect_C(k * m.m_fMaoGuLength, k * m.m_nHoleDia / 1000.0f, X((m.Get_mx() + m.Get_ex()) / 2), Y((m.Get_my() + m.Get_ey()) / 2), m.m_fAngle, 0);
     char text[64];
-    std::snprintf(text, sizeof text, "锚杆 L = %d", NailLabelLength(m.m_fLength));
+    std::snprintf(text, sizeof text, "锚杆 L = %d", static_cast<int>(std::lround(m.m_fLength * 1000.0f)));
     d.SetCurColor("7");
     d.Draw_Text(X((m.m_fX + m.Get_ex()) / 2), Y((m.m_fY + m.Get_ey()) / 2) + h, h, -m.m_fAngle, text);
   }
@@ -743,9 +743,10 @@ void Draw_SGT(CBase_SGT& d, const CTDQData& w) {
   d.SetCurStyle("HZ");
   d.SetBiLiChi(1);
   if (known) d.Draw_TuKuang(0, 0, w.m_nTuFu);
-  const float H = w.GetNailerQiangDepth(), k = 1000.0f / std::max(w.m_nScale, 1);
-  Draw_SGT_LiMianTu(d, w, 0.15f * W, 0.7f * Ht - H * k);
-  Draw_SGT_PouMianTu(d, w, 0.5f * W, 0.7f * Ht - H * k);
+  // The toe of the elevation and of the section stands at 0.7 of the sheet's height,
+  // which leaves the lower part of the sheet's left half to the face detail.
+  Draw_SGT_LiMianTu(d, w, 0.15f * W, 0.7f * Ht);
+  Draw_SGT_PouMianTu(d, w, 0.5f * W, 0.7f * Ht);
   Draw_SGT_XiangTu(d, w, 0.15f * W, 0.15f * Ht);
   d.Pop_ENV();
 }

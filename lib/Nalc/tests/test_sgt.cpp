@@ -77,3 +77,28 @@ TEST(ConstructionDrawing, ViewsCarryTheirSizesMarksAndScales) {
   EXPECT_EQ(Texts(d, "1"), 2u) << "the section mark at both ends of its cut";
   EXPECT_EQ(Texts(d, "2"), 2u) << "the detail's callout on the section and its own label";
 }
+
+// The elevation and the section stand with their toes at 0.7 of the sheet's height, so
+// that their titles half a wall below stay clear of the face detail under the elevation;
+// an anchor is labelled with its own length in millimetres.
+TEST(ConstructionDrawing, ViewsStandOnTheSheetByTheirToes) {
+  CTDQData w;
+  w.m_fDigDepth = 6;
+  w.m_nNailerNum = 4;
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fSpaceV = 1.4f, w.m_Nailer[i].m_fSpaceH = 1.5f, w.m_Nailer[i].m_fLength = 5.0f;
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0].m_fSpaceV = 3.0f, w.m_MaoGan[0].m_fLength = 12.345f, w.m_MaoGan[0].m_fMaoGuLength = 5.0f;
+  w.m_nTuFu = 2, w.m_nScale = 100, w.m_nDetailScale = 10;  // A2, 594 x 420
+  w.UpdateInvariants();
+  CBase_SGT d;
+  d.New_MemDxf();
+  Draw_SGT(d, w);
+  const DxfText* elevation = d.FindText("正立面图");
+  const DxfText* section = d.FindText("剖面图1-1");
+  ASSERT_NE(elevation, nullptr);
+  ASSERT_NE(section, nullptr);
+  EXPECT_NEAR(elevation->m_fY, 0.7f * 420 - 30, 0.01f) << "half the 6 m wall below the toe at 1:100";
+  EXPECT_NEAR(section->m_fY, 0.7f * 420 - 30, 0.01f);
+  EXPECT_NEAR(section->m_fX, 0.5f * 594 + 12 * 3.5f, 0.01f);
+  EXPECT_NE(d.FindText("锚杆 L = 12345"), nullptr);
+}

@@ -119,6 +119,32 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// The dialog shows the wall's calculation sketch, and what it adds follows the page: a
+// check's given circle on the internal-stability page, the nailed block on the external one.
+TEST_F(ClassicDialog, TheSketchFollowsThePage) {
+  nalc::CTDQData wall;
+  wall.m_bSheJi = 0;
+  wall.m_nJsType = 2;
+  auto yellow = [](CBase_SGT& c) {
+    int n = 0;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) n += e->m_nColor == 2;
+    return n;
+  };
+  Run(wall, [&](CTDQDlg& d) {
+    ASSERT_NE(d.m_pDxf, nullptr);
+    EXPECT_NE(d.m_pDxf->FindText("土层参数"), nullptr);
+    EXPECT_EQ(yellow(*d.m_pDxf), 0);
+    d.m_tab.UserSelect(3);
+    EXPECT_EQ(wall.m_nJianTu, 3);
+    const int circle = yellow(*d.m_pDxf);
+    EXPECT_GT(circle, 0) << "the given circle";
+    d.m_tab.UserSelect(4);
+    EXPECT_EQ(yellow(*d.m_pDxf), 2) << "the block's base and back";
+    d.m_tab.UserSelect(5);
+    EXPECT_EQ(yellow(*d.m_pDxf), 0);
+  });
+}
+
 // Only three methods are offered, but a wall from an older file keeps the method it
 // holds and shows it; an index beyond the list is taken as its nearest entry.
 TEST_F(ClassicDialog, AMethodNoLongerOfferedIsShownAndKept) {

@@ -697,3 +697,143 @@ TEST(CompositeBook, TheKnownConditionsEchoTheCompositeGrids) {
   EXPECT_EQ(stab[1][0][0], "组合作用折减系数");
   EXPECT_EQ(stab[1][2], (std::vector<std::string>{"├预应力锚杆", "---"}));
 }
+
+// The dialog shows the calculation sketch of the wall, not a bare outline: the layer table
+// with each layer's kind and the nails' total length, also after an edit redraws it.
+TEST_F(CompositeDialog, TheSketchIsTheWallsCalculationSketch) {
+  nalc::CFuHeTDQData wall;
+  auto texts = [](CBase_SGT& c, const std::string& start) {
+    int n = 0;
+    for (DxfText* t = c.FindText(); t; t = c.FindText(nullptr, t))
+      if (S(t->m_strText).rfind(start, 0) == 0) ++n;
+    return n;
+  };
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    ASSERT_NE(d.m_pCanvas, nullptr);
+    EXPECT_EQ(texts(*d.m_pCanvas, "土层参数"), 1);
+    EXPECT_EQ(texts(*d.m_pCanvas, "土钉总长度为:"), 1);
+    d.m_tab.UserSelect(3);
+    d.m_tabFuHe.DealChangeData(2, 2, "有");
+    ASSERT_EQ(wall.m_bJSWM, 1);
+    EXPECT_EQ(texts(*d.m_pCanvas, "土层参数"), 1);
+    EXPECT_EQ(texts(*d.m_pCanvas, "土钉总长度为:"), 1);
+  });
+}
+
+// The row menus of the nail and anchor grids (row 1 holds the count, row 2 the first
+// row): an insert repeats the row's nail or anchor, a nail's material moves with it,
+// a paste inserts the copied one, one row always stays and fifty is the most; adding an
+// anchor on a support form without anchors leaves none.
+TEST_F(CompositeDialog, NailAndAnchorRowMenus) {
+  nalc::CFuHeTDQData wall;
+  wall.m_nNailerNum = 3;
+  for (int i = 0; i < 3; ++i) wall.m_Nailer[i].m_fLength = 4.0f + i;
+  wall.m_GangGuan[1].m_nFlag = 1;  // the second nail is a steel pipe
+  wall.m_nMaoGanNum = 2;
+  wall.m_MaoGan[0].m_fLength = 15, wall.m_MaoGan[1].m_fLength = 18;
+  wall.m_nZhiHuXingShi = 2;  // nails and anchors
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    CTabNailer_FHTD& nails = d.m_tabNailer;
+    ASSERT_EQ(nails.DealMenuCmdIns(2), 1);
+    ASSERT_EQ(wall.m_nNailerNum, 4);
+    EXPECT_FLOAT_EQ(wall.m_Nailer[1].m_fLength, 4.0f) << "the new row repeats the first nail";
+    EXPECT_FLOAT_EQ(wall.m_Nailer[2].m_fLength, 5.0f);
+    EXPECT_EQ(wall.m_GangGuan[2].m_nFlag, 1) << "the pipe moved with its nail";
+    EXPECT_EQ(wall.m_GangGuan[1].m_nFlag, 0);
+    ASSERT_EQ(nails.DealMenuCmdCopy(5), 1);  // the last nail, 6 m
+    EXPECT_EQ(nails.DealMenuCmdCopy(6), 0) << "no nail on that row";
+    ASSERT_EQ(nails.DealMenuCmdPaste(2), 1);
+    EXPECT_EQ(wall.m_nNailerNum, 5);
+    EXPECT_FLOAT_EQ(wall.m_Nailer[0].m_fLength, 6.0f);
+    ASSERT_EQ(nails.DealMenuCmdDel(2), 1);
+    EXPECT_EQ(wall.m_nNailerNum, 4);
+    EXPECT_FLOAT_EQ(wall.m_Nailer[0].m_fLength, 4.0f);
+    EXPECT_EQ(nails.DealMenuCmdDel(1), 0) << "the count row is no nail";
+    wall.m_nNailerNum = 50;
+    EXPECT_EQ(nails.DealMenuCmdAdd(), 0);
+    EXPECT_EQ(nails.DealMenuCmdIns(2), 0);
+    wall.m_nNailerNum = 1;
+    EXPECT_EQ(nails.DealMenuCmdDel(2), 0);
+    EXPECT_EQ(nails.DealMenuCmdAdd(), 1);
+    EXPECT_EQ(wall.m_nNailerNum, 2);
+
+    CTabMaoGan_FHTD& anchors = d.m_tabMaoGan;
+    ASSERT_EQ(anchors.DealMenuCmdIns(2), 1);
+    ASSERT_EQ(wall.m_nMaoGanNum, 3);
+    EXPECT_FLOAT_EQ(wall.m_MaoGan[1].m_fLength, 15.0f);
+    EXPECT_FLOAT_EQ(wall.m_MaoGan[2].m_fLength, 18.0f);
+    ASSERT_EQ(anchors.DealMenuCmdDel(3), 1);
+    EXPECT_EQ(wall.m_nMaoGanNum, 2);
+    EXPECT_FLOAT_EQ(wall.m_MaoGan[1].m_fLength, 18.0f);
+    EXPECT_EQ(anchors.DealMenuCmdAdd(), 1);
+    EXPECT_EQ(wall.m_nMaoGanNum, 3);
+    wall.m_nZhiHuXingShi = 1;  // a curtain without anchors
+    EXPECT_EQ(anchors.DealMenuCmdAdd(), 1);
+    EXPECT_EQ(wall.m_nMaoGanNum, 0);
+    EXPECT_EQ(anchors.DealMenuCmdDel(2), 0);
+  });
+}
+
+// The count and depth cells offer their usual values and the bond column notes when to
+// take which value.
+TEST_F(CompositeDialog, CellsOfferTheirUsualValues) {
+  nalc::CFuHeTDQData wall;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    const struct {
+      CNailerTable* grid;
+      int hang, lie;
+      size_t values;
+    } cases[] = {{&d.m_tabNailer, 1, 2, 11}, {&d.m_tabMaoGan, 1, 2, 11}, {&d.m_tabTuCengShu, 1, 2, 10},
+                 {&d.m_tabTuCengShu, 2, 2, 19}, {&d.m_tabTuCengShu, 2, 4, 19}, {&d.m_tabYuanHu, CTabYuanHu_FHTD::kSlice, 2, 11},
+                 {&d.m_tabJiBen, CTabJiBen_FHTD::kImportance, 2, 3}, {&d.m_tabJiBen, CTabJiBen_FHTD::kDepth, 2, 18}};
+    for (const auto& c : cases) {
+      CETCell* cell = c.grid->GetCell(c.hang, c.lie);
+      ASSERT_NE(cell, nullptr) << c.hang << "," << c.lie;
+      EXPECT_EQ(cell->GetSelectList().size(), c.values) << c.hang << "," << c.lie;
+    }
+    EXPECT_NE(S(d.m_tabTuCeng.GetCell(1, 8)->GetTiShi()).find("位于地下水位以下的土钉取低值"), std::string::npos);
+  });
+}
+
+// The composite wall's surcharge sheet: its own titles, values to three places, "---"
+// where a load kind or form has no such size, and its own tips.
+TEST(CompositeGrids, TheSurchargeSheetHasItsOwnTitlesAndTips) {
+  nalc::CFuHeTDQData w;
+  w.m_nLoadNum = 3;
+  w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 12.5f;
+  w.m_Load[1].m_nType = 1, w.m_Load[1].m_nForm = 1;
+  w.m_Load[2].m_nType = 1, w.m_Load[2].m_nForm = 0;
+  CTabHeZai_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  const char* titles[] = {"序号", "荷载类型", "超载值\n(kPa)", "作用深度\n(m)", "作用宽度\n(m)", "到边坑距离\n(m)", "形式", "长度(m)"};
+  for (int c = 1; c <= 8; ++c) EXPECT_EQ(S(g.GetTitle(c)), titles[c - 1]) << c;
+  EXPECT_EQ(S(g.Text(1, 3)), "12.500");
+  for (int c = 4; c <= 8; ++c) EXPECT_EQ(S(g.Text(1, c)), "---") << c;
+  EXPECT_EQ(S(g.Text(2, 8)), "---") << "a strip has no length";
+  EXPECT_EQ(S(g.GetCell(2, 7)->GetTiShi()), "考虑基坑附近建筑的影响，分别模拟条形基础和矩形基础。");
+  EXPECT_EQ(S(g.GetCell(3, 8)->GetTiShi()), "为矩形基础的平行于基坑边得方向上的长度。");
+}
+
+// The composite slope lines: the lowest line's width is set by its angle, the last line's
+// height is what the wall leaves it, and an angle sets the width under the height.
+TEST(CompositeGrids, SlopeLinesTakeTheLowestWidthFromItsAngle) {
+  nalc::CFuHeTDQData w;
+  w.m_fDigDepth = 8;
+  w.m_nPoXianNum = 2;
+  w.m_PoXian[0].m_fDy = 3, w.m_PoXian[0].m_fDx = 0;
+  w.UpdatePoXianData();
+  CTabFangPo_FHTD g;
+  g.m_pData = &w;
+  g.ReSetCellData();
+  EXPECT_FALSE(g.CanEdit(1, 2));
+  EXPECT_TRUE(g.CanEdit(2, 2));
+  EXPECT_TRUE(g.CanEdit(1, 3));
+  EXPECT_FALSE(g.CanEdit(2, 3));
+  g.DealChangeData(1, 4, "45");
+  EXPECT_NEAR(w.m_PoXian[0].m_fDx, 3.0f, 1e-4f);
+  g.ReSetCellData();
+  g.DealChangeData(1, 4, "90");
+  EXPECT_NEAR(w.m_PoXian[0].m_fDx, 0.0f, 1e-6f);
+  EXPECT_NEAR(w.m_PoXian[1].m_fDy, 5.0f, 1e-4f);
+}
