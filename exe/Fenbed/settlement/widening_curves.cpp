@@ -375,6 +375,9 @@ int CWideningSettlementBase::WriteConsolidationAtTime(FILE*) {
 
   std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());
   if (!canvas) return 0;
+  // The cut is of the embankment of the picture's part: before the new
+  // construction the old embankment stands at its fill of the time.
+  item->m_nActivePart = part;
   MakeItemAtTime_Widening(item, copy.get(), H, S);
   copy->m_nActivePart = part;
   // Under the old membrane the ground alone; during the new vacuum period the

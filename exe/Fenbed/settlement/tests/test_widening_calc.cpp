@@ -205,6 +205,21 @@ TEST_F(WideningBook, ConsolidationMapInTheNewVacuumPeriodShowsTheOldSection) {
   EXPECT_EQ(map.find("45.000"), std::string::npos);
 }
 
+// Asked for a time in the old embankment's first stage, the given-time
+// picture shows the old embankment at that stage's 16 m (crest 24.62 m,
+// bottom 52 m) and no new embankment, not the old one finished beside the
+// new one cut at 16 m (crest 49.62 m).
+TEST_F(WideningBook, ConsolidationMapBeforeTheNewConstructionShowsTheOldEmbankmentAtItsFill) {
+  CWideningData item;
+  item.m_bConsolMap = 1;
+  item.m_fConsolMapTime = 3;
+  ASSERT_FALSE(Calculate(item).empty());
+  const std::string map = suite_test::ReadFile(m_work.File(item.GetDxfFileName(1).GetString()));
+  EXPECT_NE(map.find("24.620"), std::string::npos);
+  EXPECT_NE(map.find("52.000"), std::string::npos);
+  EXPECT_EQ(map.find("49.620"), std::string::npos);
+}
+
 // A failed consolidation set-up stops the run with its message; nothing is written.
 TEST_F(WideningBook, KeyPointOverflowStopsTheRun) {
   CWideningData item;
