@@ -84,6 +84,10 @@ class CWideningSettlementBase : public CSettlementCalc {
   int UsesPileZoneLayers(CWideningData* item, const TreatmentZoneRec* zone, float depth);
   int UsesRigidPileZone(CWideningData* item, const TreatmentZoneRec* zone, float depth);
   float PileZoneSettlement(CWideningData* item, const TreatmentZoneRec* zone, float p0, float L, FILE* fp);
+  // Pipe piles carry the fill as it is placed, so the ground between them
+  // down to their tips is as far on as the share of the finished section's
+  // fill load at x that the copy's fill state has placed (0 to 1).
+  float PlacedLoadShare(CWideningData* copy, float x);
 
   // ---- sections (一) and (二) -----------------------------------------------------------
   int WriteStageSettlement(FILE* fp);

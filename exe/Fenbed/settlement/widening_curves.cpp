@@ -394,9 +394,12 @@ int CWideningSettlementBase::WriteConsolidationAtTime(FILE*) {
     ConsolidationDegreeAt(x, Tq * kWideningMonth, 0);
     CopySoilColumn(copy.get());
     CopyConsolidationProfile(copy.get());
+    const TreatmentZoneRec* zone = copy->FindZoneAt(x);
+    const bool pipe = zone && zone->m_nKind == kZoneRigidPile;
+    const float placed = pipe ? PlacedLoadShare(copy.get(), x) : 1;
     for (int j = 0; j <= nz; ++j) {
       const float z = static_cast<float>(j) * d;
-      const float U = copy->ConsolidationDegreeAtDepth(x, -z);
+      const float U = pipe && z < zone->m_fLength ? placed : copy->ConsolidationDegreeAtDepth(x, -z);
       Umin = std::min(Umin, U);
       Umax = std::max(Umax, U);
       if (U > 0.0001f) {

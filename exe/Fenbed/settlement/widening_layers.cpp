@@ -109,6 +109,9 @@ WalkResult Walk(CWideningSettlementBase& calc, CWideningData* copy, float x, flo
     if (L > kTiny) perMetre = S / L;
   }
 
+  const bool pipe = zone && zone->m_nKind == kZoneRigidPile && !noConsolidation;
+  const float placed = pipe ? calc.PlacedLoadShare(copy, x) : 1;
+
   const float step = std::max(copy->m_fSliceThick, kLeastStep);
   const float ms = copy->m_fSettleFactor;
   const float limit = copy->m_fStressRatio;
@@ -142,6 +145,7 @@ WalkResult Walk(CWideningSettlementBase& calc, CWideningData* copy, float x, flo
         if (surcharge) dps = SurchargeStress(copy, which, m, x);
       }
       float U = noConsolidation ? 1 : std::min(copy->ConsolidationDegreeAtDepth(x, -m), 1.0f);
+      if (pipe && m < zone->m_fLength) U = placed;
       float u = m - copy->m_fWaterDepth;
       if (copy->IsDam() && copy->m_fWaterDepth < 0) u = m;
       u = std::max(u, 0.0f);
@@ -311,6 +315,25 @@ float CWideningSettlementBase::PileZoneSettlement(CWideningData* item, const Tre
     fprintf_stored(fp, "            后续计算假定：各小层最终主固结沉降 = S* 小层厚/桩长\n");
   }
   return S;
+}
+
+float CWideningSettlementBase::PlacedLoadShare(CWideningData* copy, float x) {
+  CWideningData* item = Item();
+  if (!copy || !item) return 1;
+  // The load of the widened whole as it stands (both embankments' outlines).
+  auto load = [x](CWideningData* d, int part) {
+    const int p = d->m_nActivePart, o = d->m_nOutlineMode;
+    d->m_nActivePart = part;
+    d->m_nOutlineMode = 2;
+    CAdditionalStress stress;
+    const float q = stress.FillLoadNow(d, x);
+    d->m_nActivePart = p;
+    d->m_nOutlineMode = o;
+    return q;
+  };
+  const float full = load(item, 2);
+  if (full < kTiny) return 1;
+  return std::clamp(load(copy, copy->m_nActivePart) / full, 0.0f, 1.0f);
 }
 
 int CWideningSettlementBase::SettlementByLayers(CWideningData* copy, float x, float& final, float& now, float t,

@@ -219,3 +219,44 @@ TEST_F(WideningVacuumState, CompressesAboveTheOldEmbankmentsStress) {
   for (int i = 0; i < kMaxSoilLayers; ++i) m_copy->m_aEmbLayers[i].m_Sample.m_fGama *= 2;
   EXPECT_LT(Vacuum(), 0.98f * light);
 }
+
+// Pipe piles under the old embankment's crest (x = 0 to 30, 10 m long): the
+// loaded walk takes the ground between them, down to the tips, as far on as
+// the share of the finished load the cut has placed; below, the ground's own
+// consolidation (none yet on a copy without curves).
+TEST(WideningPipePiles, LoadedWalkTakesThePlacedLoadDownToTheTips) {
+  CWideningData item;
+  item.m_bDrains = item.m_bGranular = item.m_bCementSoil = 0;
+  item.m_bRigidPiles = 1;
+  item.m_fRigidStartX = 0;
+  item.m_nRigidZones = 1;
+  item.m_aRigidZones[0].m_fWidth = 30;
+  item.m_aRigidZones[0].m_fLength = 10;
+  item.m_nActivePart = 0;
+  std::unique_ptr<CWideningData> full(CWideningSettlementBase::CopyOf(&item));
+  std::unique_ptr<CWideningData> cut(CWideningSettlementBase::CopyOf(&item));
+  ASSERT_TRUE(full && cut);
+  MakeItemAtTime_Widening(&item, cut.get(), 16, 0);
+  full->m_fCompressDepth = 20;
+  CWideningSettlementCalc calc;
+  calc.m_pItem = full.get();
+  calc.m_bRecordDiagram = 1;
+  float final = 0, now = 0;
+  ASSERT_EQ(calc.SettlementByLayers(cut.get(), 20, final, now, 1e7f, nullptr, 0), 1);
+  const auto& list = calc.m_StressDiagram.m_aList;
+  ASSERT_GT(list.size(), 10u);
+  const float share = list.front()->fDegree;
+  EXPECT_GT(share, 0.3f);
+  EXPECT_LT(share, 0.9f);
+  int shaft = 0;
+  for (const auto& r : list) {
+    SCOPED_TRACE(r->fLevel);
+    if (-r->fLevel < 10) {
+      EXPECT_FLOAT_EQ(r->fDegree, share);
+      ++shaft;
+    } else {
+      EXPECT_NE(r->fDegree, share);
+    }
+  }
+  EXPECT_GE(shaft, 5);
+}
