@@ -378,7 +378,7 @@ int CWideningSettlementBase::WriteConsolidationAtTime(FILE*) {
   // The cut is of the embankment of the picture's part: before the new
   // construction the old embankment stands at its fill of the time.
   item->m_nActivePart = part;
-  MakeItemAtTime_Widening(item, copy.get(), H, S);
+  MakeItemAtHeight(item, copy.get(), H, S);
   copy->m_nActivePart = part;
   // Under the old membrane the ground alone; during the new vacuum period the
   // section as it stood, with the new embankment's vacuum zone.

@@ -304,6 +304,49 @@ TEST_F(WideningBook, ConsolidationMapUnderPipePilesFollowsThePlacedLoad) {
   EXPECT_GE(inside, 5);
 }
 
+// A compensated embankment ends raised by its final settlement; the
+// lightweight-fill checks that follow the settlement sections see the item
+// carrying it (the stack they rebuild is raised by it), and nothing without
+// compensation.
+class LightweightCheckProbe : public CWideningSettlementCalc {
+ public:
+  int CheckSliding(int, FILE*) override {
+    m_fSeen = Item() ? Item()->m_fMakeUpSettlement : -1;
+    return 1;
+  }
+  float m_fSeen = -1;
+};
+
+TEST_F(WideningBook, LightweightChecksSeeTheFinalSettlementOfACompensatedEmbankment) {
+  for (int raise : {1, 0}) {
+    SCOPED_TRACE(raise);
+    CWideningData item;
+    item.m_NewEmbankment.m_bFoamSoil = 1;
+    item.m_bRaiseForSettlement = raise;
+    item.SetResultFiles("wd");
+    const std::string path = m_work.File("wd_ZQ.txt");
+    FILE* fp = std::fopen(path.c_str(), "w");
+    ASSERT_TRUE(fp);
+    LightweightCheckProbe calc;
+    const int ok = calc.Calculate(&item, fp);
+    std::fclose(fp);
+    ASSERT_EQ(ok, 1);
+    const std::string book = enc::GbkToUtf8(suite_test::ReadFile(path));
+    const char* label = "最终地基总沉降 = ";
+    const size_t at = book.find(label);
+    ASSERT_NE(at, std::string::npos);
+    // "ψ*F/ψ = F(m)" or "F(m)": the last value of the line.
+    const std::string line = book.substr(at, book.find('\n', at) - at);
+    const float F = std::strtof(line.c_str() + line.rfind("= ") + 2, nullptr);
+    if (raise) {
+      EXPECT_GT(F, 0.1f);
+      EXPECT_NEAR(calc.m_fSeen, F, 0.0005f);
+    } else {
+      EXPECT_EQ(calc.m_fSeen, 0);
+    }
+  }
+}
+
 // A failed consolidation set-up stops the run with its message; nothing is written.
 TEST_F(WideningBook, KeyPointOverflowStopsTheRun) {
   CWideningData item;
