@@ -355,9 +355,16 @@ int CWideningSettlementBase::WriteConsolidationAtTime(FILE*) {
   if (mode > 0 && !vacuumMarker) {
     FillStateAtTime(Tq, H, S);
   } else if (mode == 0) {
-    // The old embankment's fill at Tq.
-    for (int g = 0; g < no; ++g) {
-      if (item->m_fStageTime[g][0] <= Tq) H = item->m_fStageFill[g];
+    // The old embankment's fill at Tq: rising through a stage, held between
+    // stages (stage values are the elevations reached).
+    float previous = 0;
+    for (int g = 0; g < no && item->m_fStageTime[g][0] <= Tq; ++g) {
+      const float T1 = item->m_fStageTime[g][0], T2 = item->m_fStageTime[g][1], Hg = item->m_fStageFill[g];
+      if (Tq < T2 && T2 - T1 > kSameTime) {
+        H = previous + (Tq - T1) * (Hg - previous) / (T2 - T1);
+        break;
+      }
+      H = previous = Hg;
     }
   }
   S = 0;

@@ -208,19 +208,30 @@ TEST_F(WideningBook, ConsolidationMapInTheNewVacuumPeriodShowsTheOldSection) {
   EXPECT_EQ(map.find("45.000"), std::string::npos);
 }
 
-// Asked for a time in the old embankment's first stage, the given-time
-// picture shows the old embankment at that stage's 16 m (crest 24.62 m,
-// bottom 52 m) and no new embankment, not the old one finished beside the
-// new one cut at 16 m (crest 49.62 m).
+// Asked for a time before the new construction, the given-time picture shows
+// the old embankment alone at its fill of that time (rising through a stage,
+// held between stages; 18.7 m high with a 20 m crest when finished, its
+// slopes 16 m wide), not the old one finished beside the new one cut.
 TEST_F(WideningBook, ConsolidationMapBeforeTheNewConstructionShowsTheOldEmbankmentAtItsFill) {
-  CWideningData item;
-  item.m_bConsolMap = 1;
-  item.m_fConsolMapTime = 3;
-  ASSERT_FALSE(Calculate(item).empty());
-  const std::string map = suite_test::ReadFile(m_work.File(item.GetDxfFileName(1).GetString()));
-  EXPECT_NE(map.find("24.620"), std::string::npos);
-  EXPECT_NE(map.find("52.000"), std::string::npos);
-  EXPECT_EQ(map.find("49.620"), std::string::npos);
+  struct Case {
+    float month;
+    const char* crest;  // at the fill height of the month
+  } cases[] = {
+      {3, "38.310"},  // halfway through the first stage: 8 m
+      {8, "24.620"},  // between the stages: 16 m
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.month);
+    CWideningData item;
+    item.m_bConsolMap = 1;
+    item.m_fConsolMapTime = c.month;
+    ASSERT_FALSE(Calculate(item).empty());
+    const std::string map = suite_test::ReadFile(m_work.File(item.GetDxfFileName(1).GetString()));
+    EXPECT_NE(map.find(c.crest), std::string::npos);
+    EXPECT_NE(map.find("52.000"), std::string::npos);
+    EXPECT_EQ(map.find("49.620"), std::string::npos);
+    EXPECT_EQ(map.find("45.000"), std::string::npos);
+  }
 }
 
 // The number texts of a drawing that read as a degree ("%.4f"), as
@@ -271,7 +282,7 @@ TEST_F(WideningBook, ConsolidationMapUnderPipePilesFollowsThePlacedLoad) {
   item.m_aRigidZones[0].m_fWidth = 30;
   item.m_aRigidZones[0].m_fLength = 10;
   item.m_bConsolMap = 1;
-  item.m_fConsolMapTime = 3;  // the old embankment's first stage (to 16 m of 18.7 m)
+  item.m_fConsolMapTime = 8;  // between the old embankment's stages (16 m of 18.7 m)
   item.m_fConsolMapStep = 2;
   ASSERT_FALSE(Calculate(item).empty());
   const std::vector<Degree> texts = DegreeTexts(m_work.File(item.GetDxfFileName(1).GetString()));
