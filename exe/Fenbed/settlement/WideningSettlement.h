@@ -10,11 +10,11 @@
 // key points instead of one bore hole: the key points own consecutive runs
 // of the 250 consolidation records (ConsolidationRecordIndex), so a point
 // never reads another point's curves; a key point whose blocks do not fit is
-// reported and the run stops. Every settlement figure is the point settlement
-// of the base class (WriteSettlementTable, WriteSettlementTable2) applied to
-// a copy of the item cut at a fill state; what the widening adds is which
-// embankment is loaded (the copies' m_nActivePart: 0 old, 1 new being built,
-// 2 new completed) and how the two embankments' states are combined.
+// reported and the run stops. Every settlement figure is the widening's own
+// sublayer walk (widening_layers.cpp) applied to a copy of the item cut at a
+// fill state; what the widening adds is which embankment is loaded (the
+// copies' m_nActivePart: 0 old, 1 new being built, 2 new completed) and how
+// the two embankments' states are combined.
 //
 // Where the bodies live (settlement/): widening_calc.cpp (construction, the
 // drivers, compression depth, key-point consolidation), widening_point.cpp
@@ -84,6 +84,10 @@ class CWideningSettlementBase : public CSettlementCalc {
   int UsesPileZoneLayers(CWideningData* item, const TreatmentZoneRec* zone, float depth);
   int UsesRigidPileZone(CWideningData* item, const TreatmentZoneRec* zone, float depth);
   float PileZoneSettlement(CWideningData* item, const TreatmentZoneRec* zone, float p0, float L, FILE* fp);
+  // Pipe piles carry the fill as it is placed, so the ground between them
+  // down to their tips is as far on as the share of the finished section's
+  // fill load at x that the copy's fill state has placed (0 to 1).
+  float PlacedLoadShare(CWideningData* copy, float x);
 
   // ---- sections (一) and (二) -----------------------------------------------------------
   int WriteStageSettlement(FILE* fp);

@@ -355,9 +355,16 @@ int CWideningSettlementBase::WriteConsolidationAtTime(FILE*) {
   if (mode > 0 && !vacuumMarker) {
     FillStateAtTime(Tq, H, S);
   } else if (mode == 0) {
-    // The old embankment's fill at Tq.
-    for (int g = 0; g < no; ++g) {
-      if (item->m_fStageTime[g][0] <= Tq) H = item->m_fStageFill[g];
+    // The old embankment's fill at Tq: rising through a stage, held between
+    // stages (stage values are the elevations reached).
+    float previous = 0;
+    for (int g = 0; g < no && item->m_fStageTime[g][0] <= Tq; ++g) {
+      const float T1 = item->m_fStageTime[g][0], T2 = item->m_fStageTime[g][1], Hg = item->m_fStageFill[g];
+      if (Tq < T2 && T2 - T1 > kSameTime) {
+        H = previous + (Tq - T1) * (Hg - previous) / (T2 - T1);
+        break;
+      }
+      H = previous = Hg;
     }
   }
   S = 0;
@@ -375,7 +382,10 @@ int CWideningSettlementBase::WriteConsolidationAtTime(FILE*) {
 
   std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());
   if (!canvas) return 0;
-  MakeItemAtTime_Widening(item, copy.get(), H, S);
+  // The cut is of the embankment of the picture's part: before the new
+  // construction the old embankment stands at its fill of the time.
+  item->m_nActivePart = part;
+  MakeItemAtHeight(item, copy.get(), H, S);
   copy->m_nActivePart = part;
   // Under the old membrane the ground alone; during the new vacuum period the
   // section as it stood, with the new embankment's vacuum zone.
@@ -391,9 +401,12 @@ int CWideningSettlementBase::WriteConsolidationAtTime(FILE*) {
     ConsolidationDegreeAt(x, Tq * kWideningMonth, 0);
     CopySoilColumn(copy.get());
     CopyConsolidationProfile(copy.get());
+    const TreatmentZoneRec* zone = copy->FindZoneAt(x);
+    const bool pipe = zone && zone->m_nKind == kZoneRigidPile;
+    const float placed = pipe ? PlacedLoadShare(copy.get(), x) : 1;
     for (int j = 0; j <= nz; ++j) {
       const float z = static_cast<float>(j) * d;
-      const float U = copy->ConsolidationDegreeAtDepth(x, -z);
+      const float U = pipe && z < zone->m_fLength ? placed : copy->ConsolidationDegreeAtDepth(x, -z);
       Umin = std::min(Umin, U);
       Umax = std::max(Umax, U);
       if (U > 0.0001f) {

@@ -1,11 +1,14 @@
-// The sublayer walk of the widening item: the loaded state and the
-// surcharge-preloading state of the active embankment at one abscissa.
+// The sublayer walk of the widening item: the loaded, the surcharge-preloading
+// and the vacuum-preloading state of the active embankment at one abscissa.
 //
 // It differs from the soft-soil walk in which treated ground counts as a pile
 // zone (both embankments' treatments decide, TreatmentMode), in stopping at the
 // compression depth found at the new embankment's centre, and in taking the
 // surcharge part as its share of the total stress, Δσs/(Δσ+Δσs), so that the
-// surcharge's compression is measured on the curve above the loaded state.
+// surcharge's compression is measured on the curve above the loaded state. The
+// new embankment's vacuum load acts on ground the old embankment has already
+// compressed: its part is the share Δσv/(Δσold+Δσv) of the compression up to
+// both stresses, with the item's own empirical coefficient.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -59,19 +62,43 @@ struct WalkResult {
   float final = 0, now = 0;
 };
 
-// surcharge: the surcharge state (its share of the total stress) instead of the loaded one.
+enum class State { kLoaded, kSurcharge, kVacuum };
+
+// The additional stress of the old embankment, standing at its final height
+// beside the new embankment's cut; 0 for the old embankment's own vacuum
+// state. It is read with the old embankment's outline: the new outline of a
+// copy cut before the new fill carries no load at all.
+float OldEmbankmentStress(CWideningData* copy, float z, float x) {
+  if (copy->m_nActivePart <= 0) return 0;
+  const int part = copy->m_nActivePart, outline = copy->m_nOutlineMode;
+  copy->m_nActivePart = copy->m_nOutlineMode = 0;
+  const float s = ComputeAdditionalStress(copy, z, x);
+  copy->m_nActivePart = part;
+  copy->m_nOutlineMode = outline;
+  return s;
+}
+
+// noConsolidation: every degree 1. The surcharge state is its share of the
+// total stress; the vacuum state (drain zones and membrane of the active
+// embankment) its share above the old embankment's stress, without pile zones.
 WalkResult Walk(CWideningSettlementBase& calc, CWideningData* copy, float x, float t, FILE* fp, int noConsolidation,
-                bool surcharge) {
+                State state) {
   WalkResult out;
   CWideningData* item = calc.Item() ? calc.Item() : copy;
   const int which = copy->m_nActivePart > 0 ? 1 : 0;
+  const bool surcharge = state == State::kSurcharge, vacuum = state == State::kVacuum;
+  const bool loaded = state == State::kLoaded;
   CStressDiagram& diagram = calc.m_StressDiagram;
   const bool record = calc.m_bRecordDiagram != 0;
-  if (record) diagram.Clear();
+  if (record) {
+    if (vacuum) diagram.FreeAll();
+    else diagram.Clear();
+  }
+  CAdditionalStress stress;
   calc.m_fSumPrimary = calc.m_fSumSecondary = calc.m_fSumInstant = 0;
   if (fp && !copy->UsesFullLayerReport()) fprintf_stored(fp, "    主固结与次固结沉降：\n");
 
-  const TreatmentZoneRec* zone = copy->FindZoneAt(x);
+  const TreatmentZoneRec* zone = vacuum ? nullptr : copy->FindZoneAt(x);
   const bool rigid = calc.UsesRigidPileZone(copy, zone, 0.1f) != 0;
   float perMetre = 0;
   if (rigid) {
@@ -81,6 +108,9 @@ WalkResult Walk(CWideningSettlementBase& calc, CWideningData* copy, float x, flo
     const float S = calc.PileZoneSettlement(copy, zone, p0, L, fp);
     if (L > kTiny) perMetre = S / L;
   }
+
+  const bool pipe = zone && zone->m_nKind == kZoneRigidPile && !noConsolidation;
+  const float placed = pipe ? calc.PlacedLoadShare(copy, x) : 1;
 
   const float step = std::max(copy->m_fSliceThick, kLeastStep);
   const float ms = copy->m_fSettleFactor;
@@ -104,9 +134,18 @@ WalkResult Walk(CWideningSettlementBase& calc, CWideningData* copy, float x, flo
         last = true;
       }
       const float h = zHi - zLo, m = zLo + h / 2;
-      const float dp = ComputeAdditionalStress(copy, m, x);
-      const float dps = surcharge ? SurchargeStress(copy, which, m, x) : 0;
+      // dp: the state's own additional stress; dps: the stress it adds on top
+      // (surcharge) or sits on (the old embankment under the new vacuum).
+      float dp = 0, dps = 0;
+      if (vacuum) {
+        dp = stress.VacuumLoadStressAt(copy, m, x, which);
+        dps = OldEmbankmentStress(copy, m, x);
+      } else {
+        dp = ComputeAdditionalStress(copy, m, x);
+        if (surcharge) dps = SurchargeStress(copy, which, m, x);
+      }
       float U = noConsolidation ? 1 : std::min(copy->ConsolidationDegreeAtDepth(x, -m), 1.0f);
+      if (pipe && m < zone->m_fLength) U = placed;
       float u = m - copy->m_fWaterDepth;
       if (copy->IsDam() && copy->m_fWaterDepth < 0) u = m;
       u = std::max(u, 0.0f);
@@ -115,7 +154,7 @@ WalkResult Walk(CWideningSettlementBase& calc, CWideningData* copy, float x, flo
 
       float S = 0, Es = 0, value1 = 0, value2 = 0;
       int kind = 0;
-      const bool pileLayer = !surcharge && calc.UsesPileZoneLayers(copy, zone, m);
+      const bool pileLayer = loaded && calc.UsesPileZoneLayers(copy, zone, m);
       if (pileLayer) {
         float Esc = 0;
         S = calc.CompositeModulusSettlement(copy, layer, m, p0, p1, h, Esc);
@@ -126,6 +165,7 @@ WalkResult Walk(CWideningSettlementBase& calc, CWideningData* copy, float x, flo
         float e1 = 0, e2 = 0, Es1 = 0, Es2 = 0, av = 0;
         S = LayerCompression(copy, layer, p0, p1, h, e1, e2, Es1, Es2, av);
         if (surcharge) S *= dp + dps > kLeast ? dps / (dp + dps) : 0;
+        else if (vacuum) S *= dp + dps > kLeast ? dp / (dp + dps) : 0;
         else S *= CompositeStressFactor(copy, x, zHi);
         Es = Es1;
         switch (copy->m_nSettleMethod) {
@@ -141,7 +181,7 @@ WalkResult Walk(CWideningSettlementBase& calc, CWideningData* copy, float x, flo
             break;
         }
       }
-      const bool inRigid = !surcharge && rigid && zone && m < zone->m_fLength;
+      const bool inRigid = loaded && rigid && zone && m < zone->m_fLength;
       if (inRigid) S = h * perMetre;
       calc.WriteLayerTableHeader(copy, kind, fp);
 
@@ -184,16 +224,17 @@ WalkResult Walk(CWideningSettlementBase& calc, CWideningData* copy, float x, flo
         // The ground already settled at the end of vacuum preloading does not come back.
         float Sd = C, Ud = U;
         const size_t at = diagram.m_aList.size();
-        if (!surcharge && copy->m_bVacuum && at < diagram.m_aList2.size() && diagram.m_aList2[at]->fValue5 > Sd) {
+        if (loaded && copy->m_bVacuum && at < diagram.m_aList2.size() && diagram.m_aList2[at]->fValue5 > Sd) {
           Sd = diagram.m_aList2[at]->fValue5;
           Ud = std::min(diagram.m_aList2[at]->fDegree, 1.0f);
         }
-        diagram.AddSegment(-m, p0, dp + dps, Ud, Sd, S2);
+        if (vacuum) diagram.AddSegment2(-m, p0, dp, Ud, Sd, S2);
+        else diagram.AddSegment(-m, p0, dp + dps, Ud, Sd, S2);
       }
 
       // Without a compression depth the stress ratio ends the walk.
       const bool deep = depth > kTiny ? m > depth : dp / p0 < limit / 100;
-      if (deep || (last && layer == n - 1)) WriteRatioLine(dp + dps, p0, limit, fp);
+      if (deep || (last && layer == n - 1)) WriteRatioLine(vacuum ? dp : dp + dps, p0, limit, fp);
       if (deep) {
         stopped = true;
         break;
@@ -276,13 +317,32 @@ float CWideningSettlementBase::PileZoneSettlement(CWideningData* item, const Tre
   return S;
 }
 
+float CWideningSettlementBase::PlacedLoadShare(CWideningData* copy, float x) {
+  CWideningData* item = Item();
+  if (!copy || !item) return 1;
+  // The load of the widened whole as it stands (both embankments' outlines).
+  auto load = [x](CWideningData* d, int part) {
+    const int p = d->m_nActivePart, o = d->m_nOutlineMode;
+    d->m_nActivePart = part;
+    d->m_nOutlineMode = 2;
+    CAdditionalStress stress;
+    const float q = stress.FillLoadNow(d, x);
+    d->m_nActivePart = p;
+    d->m_nOutlineMode = o;
+    return q;
+  };
+  const float full = load(item, 2);
+  if (full < kTiny) return 1;
+  return std::clamp(load(copy, copy->m_nActivePart) / full, 0.0f, 1.0f);
+}
+
 int CWideningSettlementBase::SettlementByLayers(CWideningData* copy, float x, float& final, float& now, float t,
                                                 FILE* fp, int noConsolidation) {
   final = now = 0;
   if (!copy) return 0;
   const int part = copy->m_nActivePart;
   if (noConsolidation || copy->m_nStageReport) copy->m_nActivePart = 2;
-  const WalkResult r = Walk(*this, copy, x, t, fp, noConsolidation, false);
+  const WalkResult r = Walk(*this, copy, x, t, fp, noConsolidation, State::kLoaded);
   copy->m_nActivePart = part;
   final = r.final;
   now = r.now;
@@ -297,8 +357,21 @@ int CWideningSettlementBase::SurchargeSettlementByLayers(CWideningData* copy, fl
   if (!copy->Embankment(which).m_bSurchargePreload) return 0;
   const int recording = m_bRecordDiagram;
   m_bRecordDiagram = 0;
-  const WalkResult r = Walk(*this, copy, x, t, fp, 0, true);
+  const WalkResult r = Walk(*this, copy, x, t, fp, 0, State::kSurcharge);
   m_bRecordDiagram = recording;
+  now = r.now;
+  final = r.final;
+  return 1;
+}
+
+int CWideningSettlementBase::VacuumSettlementByLayers(CWideningData* copy, float x, float& now, float& final, float t,
+                                                      FILE* fp, int flag) {
+  now = final = 0;
+  if (!copy) return 0;
+  const int which = copy->m_nActivePart > 0 ? 1 : 0;
+  if (!copy->Embankment(which).m_bVacuum) return 0;
+  // The active part stays: it names the embankment whose membrane loads.
+  const WalkResult r = Walk(*this, copy, x, t, fp, flag, State::kVacuum);
   now = r.now;
   final = r.final;
   return 1;

@@ -2,9 +2,9 @@
 // loaded and the surcharge-preloading state of the active embankment, the new
 // embankment adding what the old one caused.
 //
-// The vacuum state is the soft-soil vacuum walk (WriteSettlementTable2); the
-// loaded and surcharge states are the widening's own walk (widening_layers.cpp),
-// each on a copy of the cut item that carries the state's loads and consolidation.
+// The vacuum, loaded and surcharge states are the widening's own walk
+// (widening_layers.cpp), each on a copy of the cut item that carries the
+// state's loads and consolidation.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -20,49 +20,6 @@ int StageCountOf(const CSoftSoilData& d) { return std::clamp(d.m_nStageCount, 0,
 float FirstStageStart(const CSoftSoilData& e) { return StageCountOf(e) > 0 ? e.m_fStageTime[0][0] : 0; }
 
 int Which(const CWideningData* d) { return d->m_nActivePart > 0 ? 1 : 0; }
-
-// The copy carries the new embankment's vacuum preloading and drains as its
-// own, so the vacuum load and its degree are the new embankment's.
-void TakeNewVacuum(CWideningData* copy) {
-  const CComplexDamData& n = copy->m_NewEmbankment;
-  copy->m_bVacuum = n.m_bVacuum;
-  copy->m_Vacuum = n.m_Vacuum;
-  if (n.m_bDrains) {
-    copy->m_bDrains = n.m_bDrains;
-    copy->m_fDrainStartX = n.m_fDrainStartX;
-    copy->m_nDrainZones = n.m_nDrainZones;
-    for (int k = 0; k < kMaxTreatmentZones; ++k) copy->m_aDrainZones[k] = n.m_aDrainZones[k];
-  }
-}
-
-// The stress diagram keeps what it held while recording is off.
-class DiagramGuard {
- public:
-  DiagramGuard(CWideningSettlementBase& calc, bool keep) : m_calc(calc), m_keep(keep) {
-    if (m_keep) {
-      m_list.swap(calc.m_StressDiagram.m_aList);
-      m_list2 = CopyList(calc.m_StressDiagram.m_aList2);
-    }
-  }
-  ~DiagramGuard() {
-    if (!m_keep) return;
-    m_calc.m_StressDiagram.m_aList.swap(m_list);
-    m_calc.m_StressDiagram.m_aList2.swap(m_list2);
-  }
-  DiagramGuard(const DiagramGuard&) = delete;
-  DiagramGuard& operator=(const DiagramGuard&) = delete;
-
- private:
-  using List = std::vector<std::unique_ptr<StressDiagramRec>>;
-  static List CopyList(const List& src) {
-    List out;
-    for (const auto& r : src) out.push_back(std::make_unique<StressDiagramRec>(*r));
-    return out;
-  }
-  CWideningSettlementBase& m_calc;
-  bool m_keep;
-  List m_list, m_list2;
-};
 
 // Consolidation of the calculation item for the copy's loads.
 void Consolidate(CWideningSettlementBase& calc, CWideningData* copy, float x, float t, int loadShare,
@@ -80,26 +37,6 @@ void Consolidate(CWideningSettlementBase& calc, CWideningData* copy, float x, fl
 }
 
 }  // namespace
-
-int CWideningSettlementBase::VacuumSettlementByLayers(CWideningData* copy, float x, float& now, float& final, float t,
-                                                      FILE* fp, int flag) {
-  now = final = 0;
-  if (!copy) return 0;
-  const int which = Which(copy);
-  if (!copy->Embankment(which).m_bVacuum) return 0;
-  std::unique_ptr<CWideningData> v(CopyOf(copy));
-  if (!v) return 0;
-  v->m_nActivePart = copy->m_nActivePart;
-  if (which) TakeNewVacuum(v.get());
-  if (flag) {
-    v->m_nConsolTableCount = 2;
-    v->m_fConsolTable[0][0] = 0;
-    v->m_fConsolTable[0][1] = 1e4f;
-    for (int r = 1; r < 3; ++r) v->m_fConsolTable[r][0] = v->m_fConsolTable[r][1] = 1;
-  }
-  DiagramGuard guard(*this, !m_bRecordDiagram);
-  return WriteSettlementTable2(v.get(), x, now, final, t, fp);
-}
 
 int CWideningSettlementBase::SettlementAt(CWideningData* copy, float x, float& now, float& final, float t, FILE* fp,
                                           int vacuum) {

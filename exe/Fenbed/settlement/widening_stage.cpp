@@ -295,6 +295,9 @@ int CWideningSettlementBase::WritePostConstructionSettlement(FILE* fp) {
   float Fe = 0;
   float Se = Measure(*this, xn, te, Hd, Sc, 2, nullptr, 1, &Fe);
   Se = std::max({Se, Sv, m_fLoadEnd});
+  // A compensated embankment ends raised by its final settlement: the
+  // lightweight-fill stack rebuilt from the item carries it.
+  item->m_fMakeUpSettlement = compensate ? Fe : 0;
   const float F = std::max(Fe, Se);
   if (fp) {
     fprintf_stored(fp, "路面竣工后,基准期内的残余沉降 = %.3f(m)\n", Se - Sr);

@@ -2,10 +2,13 @@
 // its drawings, the key-point consolidation records and the stop flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -203,6 +206,156 @@ TEST_F(WideningBook, ConsolidationMapInTheNewVacuumPeriodShowsTheOldSection) {
   const std::string map = suite_test::ReadFile(m_work.File(item.GetDxfFileName(1).GetString()));
   EXPECT_NE(map.find("20.000"), std::string::npos);
   EXPECT_EQ(map.find("45.000"), std::string::npos);
+}
+
+// Asked for a time before the new construction, the given-time picture shows
+// the old embankment alone at its fill of that time (rising through a stage,
+// held between stages; 18.7 m high with a 20 m crest when finished, its
+// slopes 16 m wide), not the old one finished beside the new one cut.
+TEST_F(WideningBook, ConsolidationMapBeforeTheNewConstructionShowsTheOldEmbankmentAtItsFill) {
+  struct Case {
+    float month;
+    const char* crest;  // at the fill height of the month
+  } cases[] = {
+      {3, "38.310"},  // halfway through the first stage: 8 m
+      {8, "24.620"},  // between the stages: 16 m
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.month);
+    CWideningData item;
+    item.m_bConsolMap = 1;
+    item.m_fConsolMapTime = c.month;
+    ASSERT_FALSE(Calculate(item).empty());
+    const std::string map = suite_test::ReadFile(m_work.File(item.GetDxfFileName(1).GetString()));
+    EXPECT_NE(map.find(c.crest), std::string::npos);
+    EXPECT_NE(map.find("52.000"), std::string::npos);
+    EXPECT_EQ(map.find("49.620"), std::string::npos);
+    EXPECT_EQ(map.find("45.000"), std::string::npos);
+  }
+}
+
+// The number texts of a drawing that read as a degree ("%.4f"), as
+// (x, y, value) in the drawing's units.
+struct Degree {
+  float x, y, U;
+};
+std::vector<Degree> DegreeTexts(const std::string& path) {
+  const std::vector<std::string> lines = Lines(suite_test::ReadFile(path));
+  std::vector<Degree> out;
+  bool text = false;
+  Degree d{0, 0, -1};
+  auto keep = [&] {
+    if (text && d.U >= 0) out.push_back(d);
+    d = {0, 0, -1};
+  };
+  for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+    const int code = std::atoi(lines[i].c_str());
+    std::string value = lines[i + 1];
+    while (!value.empty() && (value.back() == '\r' || value.back() == ' ')) value.pop_back();
+    if (code == 0) {
+      keep();
+      text = value == "TEXT";
+    } else if (code == 10) {
+      d.x = std::strtof(value.c_str(), nullptr);
+    } else if (code == 20) {
+      d.y = std::strtof(value.c_str(), nullptr);
+    } else if (code == 1 && value.size() == 6 && value[1] == '.' &&
+               value.find_first_not_of("0123456789.") == std::string::npos) {
+      d.U = std::strtof(value.c_str(), nullptr);
+    }
+  }
+  keep();
+  return out;
+}
+
+// Pipe piles carry the fill as it is placed: in the given-time picture the
+// ground between them, down to the pile tips, is as far on as the share of
+// the finished section's load placed by then, one value down each column;
+// below the tips the degree comes from the consolidation of the ground. The
+// old embankment stands at its first stage's 16 m then, the new one nowhere.
+TEST_F(WideningBook, ConsolidationMapUnderPipePilesFollowsThePlacedLoad) {
+  CWideningData item;
+  item.m_bDrains = item.m_bGranular = item.m_bCementSoil = 0;
+  item.m_bRigidPiles = 1;
+  item.m_fRigidStartX = 0;
+  item.m_nRigidZones = 1;
+  item.m_aRigidZones[0].m_fWidth = 30;
+  item.m_aRigidZones[0].m_fLength = 10;
+  item.m_bConsolMap = 1;
+  item.m_fConsolMapTime = 8;  // between the old embankment's stages (16 m of 18.7 m)
+  item.m_fConsolMapStep = 2;
+  ASSERT_FALSE(Calculate(item).empty());
+  const std::vector<Degree> texts = DegreeTexts(m_work.File(item.GetDxfFileName(1).GetString()));
+  ASSERT_FALSE(texts.empty());
+  // The grid's rows lie one step (2 m) apart from the ground line down.
+  float top = texts[0].y, bottom = texts[0].y;
+  for (const Degree& d : texts) top = std::max(top, d.y), bottom = std::min(bottom, d.y);
+  const float metre = 1000;
+  ASSERT_GT(top - bottom, 10 * metre);
+  std::map<int, std::vector<Degree>> columns;
+  for (const Degree& d : texts) columns[static_cast<int>(std::lround(d.x / metre))].push_back(d);
+  int inside = 0;
+  for (const auto& [x, column] : columns) {
+    if (x <= 0 || x >= 30) continue;
+    SCOPED_TRACE(x);
+    std::vector<float> shaft, below;
+    for (const Degree& d : column) (top - d.y < 10 * metre - 1 ? shaft : below).push_back(d.U);
+    ASSERT_GE(shaft.size(), 5u);
+    for (float U : shaft) EXPECT_FLOAT_EQ(U, shaft[0]);
+    for (float U : below) EXPECT_NE(U, shaft[0]);
+    // The lower slope (to x = 14) is filled to its full height already.
+    if (x < 14) {
+      EXPECT_FLOAT_EQ(shaft[0], 1);
+    } else if (x >= 16) {
+      EXPECT_GT(shaft[0], 0.3f);
+      EXPECT_LT(shaft[0], 0.9f);
+      ++inside;
+    }
+  }
+  EXPECT_GE(inside, 5);
+}
+
+// A compensated embankment ends raised by its final settlement; the
+// lightweight-fill checks that follow the settlement sections see the item
+// carrying it (the stack they rebuild is raised by it), and nothing without
+// compensation.
+class LightweightCheckProbe : public CWideningSettlementCalc {
+ public:
+  int CheckSliding(int, FILE*) override {
+    m_fSeen = Item() ? Item()->m_fMakeUpSettlement : -1;
+    return 1;
+  }
+  float m_fSeen = -1;
+};
+
+TEST_F(WideningBook, LightweightChecksSeeTheFinalSettlementOfACompensatedEmbankment) {
+  for (int raise : {1, 0}) {
+    SCOPED_TRACE(raise);
+    CWideningData item;
+    item.m_NewEmbankment.m_bFoamSoil = 1;
+    item.m_bRaiseForSettlement = raise;
+    item.SetResultFiles("wd");
+    const std::string path = m_work.File("wd_ZQ.txt");
+    FILE* fp = std::fopen(path.c_str(), "w");
+    ASSERT_TRUE(fp);
+    LightweightCheckProbe calc;
+    const int ok = calc.Calculate(&item, fp);
+    std::fclose(fp);
+    ASSERT_EQ(ok, 1);
+    const std::string book = enc::GbkToUtf8(suite_test::ReadFile(path));
+    const char* label = "最终地基总沉降 = ";
+    const size_t at = book.find(label);
+    ASSERT_NE(at, std::string::npos);
+    // "ψ*F/ψ = F(m)" or "F(m)": the last value of the line.
+    const std::string line = book.substr(at, book.find('\n', at) - at);
+    const float F = std::strtof(line.c_str() + line.rfind("= ") + 2, nullptr);
+    if (raise) {
+      EXPECT_GT(F, 0.1f);
+      EXPECT_NEAR(calc.m_fSeen, F, 0.0005f);
+    } else {
+      EXPECT_EQ(calc.m_fSeen, 0);
+    }
+  }
 }
 
 // A failed consolidation set-up stops the run with its message; nothing is written.

@@ -148,3 +148,115 @@ TEST_F(WideningSurchargeState, ShareGrowsWithTheLoadAndTheLeftStripCounts) {
 }
 
 }  // namespace
+
+// The vacuum state of the new embankment: the widening's walk on a copy cut
+// before its fill, beside the old embankment at its full height (its right
+// slope reaches x = 60; the drains lie from 40 to 60).
+class WideningVacuumState : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_item.m_NewEmbankment.m_bVacuum = 1;
+    // The drains reach under the old embankment's slope.
+    m_item.m_NewEmbankment.m_bDrains = 1;
+    m_item.m_NewEmbankment.m_fDrainStartX = 40;
+    m_item.m_nActivePart = 1;
+    m_copy.reset(CWideningSettlementBase::CopyOf(&m_item));
+    ASSERT_TRUE(m_copy);
+    MakeItemAtTime_Widening(&m_item, m_copy.get(), 0, 0);
+    m_copy->m_nActivePart = 1;
+    m_copy->m_fCompressDepth = 0;
+    m_calc.m_pItem = m_copy.get();
+    m_calc.m_bRecordDiagram = 0;
+    const CComplexDamData& e = m_copy->m_NewEmbankment;
+    m_x = e.m_fDrainStartX + e.m_aDrainZones[0].m_fWidth / 2;
+  }
+  // The final settlement with every degree 1.
+  float Vacuum() {
+    float now = 0, final = 0;
+    EXPECT_EQ(m_calc.VacuumSettlementByLayers(m_copy.get(), m_x, now, final, 1e9f, nullptr, 1), 1);
+    return final;
+  }
+  CWideningData m_item;
+  std::unique_ptr<CWideningData> m_copy;
+  CWideningSettlementCalc m_calc;
+  float m_x = 0;
+};
+
+TEST_F(WideningVacuumState, NothingWithoutPreloading) {
+  m_copy->m_NewEmbankment.m_bVacuum = 0;
+  float now = 1, final = 1;
+  EXPECT_EQ(m_calc.VacuumSettlementByLayers(m_copy.get(), m_x, now, final, 1e9f, nullptr, 1), 0);
+  EXPECT_EQ(now, 0);
+  EXPECT_EQ(final, 0);
+}
+
+// The walk ends at the compression depth and takes the item's empirical
+// coefficient, not the vacuum's own.
+TEST_F(WideningVacuumState, EndsAtTheCompressionDepthWithTheItemsCoefficient) {
+  m_copy->m_fCompressDepth = 30;
+  const float deep = Vacuum();
+  ASSERT_GT(deep, 0);
+  m_copy->m_fCompressDepth = 3;
+  const float shallow = Vacuum();
+  EXPECT_GT(shallow, 0);
+  EXPECT_LT(shallow, 0.9f * deep);
+
+  m_copy->m_fSettleFactor = 1.0f;
+  const float one = Vacuum();
+  m_copy->m_fSettleFactor = 1.3f;
+  EXPECT_NEAR(Vacuum(), 1.3f * one, 1e-4f);
+  m_copy->m_NewEmbankment.m_Vacuum.m_fSettleFactor = 0.5f * m_copy->m_NewEmbankment.m_Vacuum.m_fSettleFactor;
+  EXPECT_NEAR(Vacuum(), 1.3f * one, 1e-4f);
+}
+
+// The ground under the old embankment is already compressed by it: the
+// vacuum load takes its share of the compression above the old embankment's
+// stress, so a heavier old embankment leaves less for the vacuum.
+TEST_F(WideningVacuumState, CompressesAboveTheOldEmbankmentsStress) {
+  m_copy->m_fCompressDepth = 20;
+  const float light = Vacuum();
+  ASSERT_GT(light, 0);
+  for (int i = 0; i < kMaxSoilLayers; ++i) m_copy->m_aEmbLayers[i].m_Sample.m_fGama *= 2;
+  EXPECT_LT(Vacuum(), 0.98f * light);
+}
+
+// Pipe piles under the old embankment's crest (x = 0 to 30, 10 m long): the
+// loaded walk takes the ground between them, down to the tips, as far on as
+// the share of the finished load the cut has placed; below, the ground's own
+// consolidation (none yet on a copy without curves).
+TEST(WideningPipePiles, LoadedWalkTakesThePlacedLoadDownToTheTips) {
+  CWideningData item;
+  item.m_bDrains = item.m_bGranular = item.m_bCementSoil = 0;
+  item.m_bRigidPiles = 1;
+  item.m_fRigidStartX = 0;
+  item.m_nRigidZones = 1;
+  item.m_aRigidZones[0].m_fWidth = 30;
+  item.m_aRigidZones[0].m_fLength = 10;
+  item.m_nActivePart = 0;
+  std::unique_ptr<CWideningData> full(CWideningSettlementBase::CopyOf(&item));
+  std::unique_ptr<CWideningData> cut(CWideningSettlementBase::CopyOf(&item));
+  ASSERT_TRUE(full && cut);
+  MakeItemAtTime_Widening(&item, cut.get(), 16, 0);
+  full->m_fCompressDepth = 20;
+  CWideningSettlementCalc calc;
+  calc.m_pItem = full.get();
+  calc.m_bRecordDiagram = 1;
+  float final = 0, now = 0;
+  ASSERT_EQ(calc.SettlementByLayers(cut.get(), 20, final, now, 1e7f, nullptr, 0), 1);
+  const auto& list = calc.m_StressDiagram.m_aList;
+  ASSERT_GT(list.size(), 10u);
+  const float share = list.front()->fDegree;
+  EXPECT_GT(share, 0.3f);
+  EXPECT_LT(share, 0.9f);
+  int shaft = 0;
+  for (const auto& r : list) {
+    SCOPED_TRACE(r->fLevel);
+    if (-r->fLevel < 10) {
+      EXPECT_FLOAT_EQ(r->fDegree, share);
+      ++shaft;
+    } else {
+      EXPECT_NE(r->fDegree, share);
+    }
+  }
+  EXPECT_GE(shaft, 5);
+}
