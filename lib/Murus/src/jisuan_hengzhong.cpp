@@ -228,9 +228,26 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   return 1;
 }
 
-int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f) {
-  const float H1 = m->m_fH_Shang;
+float CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(const CDTQ_HengZhong& m) {
+  if (m.m_bJiChuDiQiSuan != 1) return 0;
+  if (m.m_nJiChuLeiXing == 1) return m.m_JcHNTDiBan.m_fGenBuGao;
+  if (m.m_nJiChuLeiXing == 4) return m.m_JcMaoZhuang.m_fGao;
+  return 0;
+}
+
+int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f, bool whole) {
   if (!Get_JiSuanCanShu(m, m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8, m_fX2, m_fY2, m_fX3, m_fY3)) return 0;
+  // Counted from the foundation's base, the back reaches down through the slab or the cap.
+  const float t = whole ? JiChuDiQiSuan_t(*m) : 0.0f;
+  const int r = Cal_TuYaLi_HZ_h(m, f, t);
+  // Every lever adds the block's depth itself: the lower thrust's height is told above the wall's base.
+  m_fY7 += t, m_fZy_XQ -= t;
+  return r;
+}
+
+int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t) {
+  const float H1 = m->m_fH_Shang;
+  m_fY7 -= t;
   float h = -m_fY7;
   const float xb = std::max(m_fX7, m_fX3);
   const bool coulomb = m->m_nTuYaLiFangFa == 0;
@@ -899,7 +916,10 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     }
     if (!Cal_TuYaLi_HZ(m.get(), book)) return 0;
     // Design attempts draw nothing: only the report pass writes its drawings.
-    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
+    // The whole wall's diagram reaches as deep as its thrust was counted.
+    const float tf = JiChuDiQiSuan_t(*m);
+    if (!m_bSheJiZhong)
+      Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? m->Get_H_Qiang() + tf : -1);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get(), book);
     fl.huaYi &= ok;
@@ -926,14 +946,17 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     if (!okS0 && !m_strError.IsEmpty()) return 0;
     *c = *m;
     if (book) fprintf_stored(book, "(六) 墙底截面强度验算\n");
-    if (m->m_nXiaQiangFangFa == 1) {
+    // Thrust counted through the slab or the cap acts below the wall's base section as well: the
+    // section, as under the equivalent surcharge, takes the thrust on the wall alone.
+    const bool own = m->m_nXiaQiangFangFa == 1 || tf > 0;
+    if (own) {
       // The section at the wall's base carries the thrust of the wall above it on a level base,
       // without what an inclined base or a foundation adds below it.
       auto e = std::make_unique<CDTQ_HengZhong>(*m);
       e->m_fJiDiPoLv = 0;
       const float keep[] = {m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8,
                             m_fX2, m_fY2, m_fX3, m_fY3, m_fB7, m_fX7, m_fY7};
-      if (!Cal_TuYaLi_HZ(e.get(), book)) return 0;
+      if (!Cal_TuYaLi_HZ(e.get(), book, false)) return 0;
       float* back[] = {&m_fA, &m_fW, &m_fXw, &m_fYw, &m_fX6, &m_fY6, &m_fX8, &m_fY8,
                        &m_fX2, &m_fY2, &m_fX3, &m_fY3, &m_fB7, &m_fX7, &m_fY7};
       for (size_t i = 0; i < std::size(keep); ++i) *back[i] = keep[i];
@@ -952,10 +975,9 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       const float d = m->m_fH - (s->m_fH1 + s->m_fH2);
       if (book) fprintf_stored(book, "(七) 台顶截面强度验算\n");
       s->m_fH = d, s->m_fJiDiPoLv = 0, s->m_bTaiJie = 0;
-      if (!Cal_TuYaLi_HZ(s.get(), book) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
+      if (!Cal_TuYaLi_HZ(s.get(), book, false) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
       if (!m_bSheJiZhong)
-        Murus_Draw_TuYaLi(*this, s.get(), k + 1, nullptr, m_strGK[k], "扩展台阶以上的土压力",
-                          m->m_nXiaQiangFangFa == 1 ? 2 : 1, d);
+        Murus_Draw_TuYaLi(*this, s.get(), k + 1, nullptr, m_strGK[k], "扩展台阶以上的土压力", own ? 2 : 1, d);
       if (book) fprintf_stored(book, "  [强度验算]\n");
       *c = *m;
       const int okS2 = JieMian_YanSuan(c.get(), d, d, 2, book);

@@ -45,7 +45,13 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base);
   float ShuiPx() const;
   float ShuiPy() const;
-  int Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f);
+  // The combination's earth pressure. whole: on the whole wall, which, with the switch that counts
+  // earth pressure from the foundation's base, reaches down through a slab or pile cap; otherwise
+  // on the model's own height alone. The lower thrust's height is told above corner 7 either way.
+  int Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f, bool whole = true);
+  // Depth of the slab or pile cap the earth pressure of the whole wall reaches through (m); 0 when
+  // it is counted from the wall's base.
+  static float JiChuDiQiSuan_t(const CDTQ_HengZhong& m);
   // Coulomb thrust of the combination: the upper wall on the imaginary back (with the second
   // rupture plane where it forms), the lower wall by the force polygon or the equivalent
   // surcharge; h the calculation height below the wall top. 0 with m_strError when no wedge forms.
@@ -134,6 +140,8 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fZuHe_JM_S[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_R[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_RPsi[kMaxGK][kMaxJM] = {};
 
  private:
+  // Cal_TuYaLi_HZ with the back reaching t below corner 7; the lower thrust's height above its foot.
+  int Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t);
   // Water on the faces of a cut copy into N and M about the section's outer edge, the water on the
   // faces by gw and on the top by gu; the horizontal sum as it acts.
   float SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M, float gw = 1, float gu = 1);
