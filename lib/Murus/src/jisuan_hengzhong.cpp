@@ -620,7 +620,9 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
   if (t == 2) {
     // Steps on rock: the width of the lowest step instead of the bearing of soil.
     m_bChengZai_GK[k] = 1;
-    return Murus_TaiJie_KuanDu(*this, *m, f, m_fB, Zn) && m_bPianXin;
+    const int wide = Murus_TaiJie_KuanDu(*this, *m, f, m_fB, Zn);
+    if (!wide) m_bTaiJieKuanDu = 0, m_fJiDi_Zn = std::max(m_fJiDi_Zn, Zn);
+    return wide && m_bPianXin;
   }
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) {
@@ -895,6 +897,7 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
 int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFlags& fl) {
   fl = SheJiFlags();
   m_pFile = book;
+  m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0;
   int all = 1;
   auto m = std::make_unique<CDTQ_HengZhong>(*base);
   for (int k = 0; k < m_nGK; ++k) {
@@ -937,8 +940,9 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     if (!okD && !m_strError.IsEmpty()) return 0;
     fl.diJi &= okD;
     ok = ok && okD;
-    // A slab that fails is reported; no dimension of the wall can mend it.
-    ok = JiChu_YanSuan(m.get(), book) && ok;
+    const int okJ = JiChu_YanSuan(m.get(), book);
+    fl.jiChu &= okJ, fl.jian &= m_DiBan.okJian[k], fl.la &= m_DiBan.okLa[k], fl.sun &= m_DiBan.okSun[k];
+    ok = okJ && ok;
     const float y7 = m_fY7;
     auto c = std::make_unique<CDTQ_HengZhong>(*m);
     if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
@@ -994,6 +998,12 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
 
 int CDTQ_JiSuan_HengZhong::Reset_ChiCun(CDTQ_HengZhong* m, const SheJiFlags& fl) {
   return murus::ShelfReset(*this, m, &CDTQ_HengZhong::m_fTaiKuan, fl);
+}
+
+int CDTQ_JiSuan_HengZhong::Cal_TaiJieChiCun(CDTQ_HengZhong* m) {
+  float x[40], y[40];
+  if (std::clamp(m->GetQiangJiaoDian(x, y), 0, 40) < 9) return 0;
+  return Murus_TaiJieChiCun(m->m_JcTaiJie, x[6] - x[8], m->m_fHengPoJiao, m_bTaiJieKuanDu, m_fJiDi_Zn, m_strError);
 }
 
 CString CDTQ_JiSuan_HengZhong::Prefix(const CDTQ_HengZhong* m) const {

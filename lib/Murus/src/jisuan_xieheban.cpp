@@ -549,7 +549,12 @@ int CDTQ_JiSuan_XieHeBan::QingFu_YanSuan(CDTQ_XieHeBan* m) {
 }
 
 int CDTQ_JiSuan_XieHeBan::DiJi_YanSuan(CDTQ_XieHeBan* m) {
-  return DiJi_JiChuLeiXing(m, m->m_fJiDiPoLv, m_fYt - m_fY8);
+  const int ok = DiJi_JiChuLeiXing(m, m->m_fJiDiPoLv, m_fYt - m_fY8);
+  const float Zn = m_fZn[std::clamp(m_nCurGK, 0, kMaxGK - 1)];
+  // A lowest step too narrow asks the next sizing of the steps for 1.25·Zn.
+  if (m->m_nJiChuLeiXing == 2 && m_strError.IsEmpty() && !Murus_TaiJie_KuanDuOK(*m, m_fB, Zn))
+    m_bTaiJieKuanDu = 0, m_fJiDi_Zn = std::max(m_fJiDi_Zn, Zn);
+  return ok;
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, int& ok) {
@@ -624,6 +629,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
 int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlags& fl) {
   fl = SheJiFlags();
   m_pBook = book;
+  m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0;
   m_bJieMianOK = 1;
   Murus_RongXuYingLi_QiTi(*base, m_fRY_Ya, m_fRY_Jian, m_fRY_La);
   int all = 1;
@@ -659,8 +665,8 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
     const int okD = DiJi_YanSuan(m.get());
     if (!okD && !m_strError.IsEmpty()) return 0;
     fl.diJi &= okD;
-    // A slab that fails is reported; no dimension of the wall can mend it.
     const int okJ = JiChu_YanSuan(m.get(), m->m_fJiDiPoLv);
+    fl.jiChu &= okJ, fl.jian &= m_DiBan.okJian[k], fl.la &= m_DiBan.okLa[k], fl.sun &= m_DiBan.okSun[k];
     int okS = 0;
     if (!JieMian_All(m.get(), m_nCode[k], book, okS)) return 0;
     fl.jieMian &= okS;
@@ -683,6 +689,12 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
 
 int CDTQ_JiSuan_XieHeBan::Reset_ChiCun(CDTQ_XieHeBan* m, const SheJiFlags& fl) {
   return murus::ShelfReset(*this, m, &CDTQ_XieHeBan::m_fXieHeBanChang, fl);
+}
+
+int CDTQ_JiSuan_XieHeBan::Cal_TaiJieChiCun(CDTQ_XieHeBan* m) {
+  float x[40], y[40];
+  if (std::clamp(m->GetQiangJiaoDian(x, y), 0, 40) < 11) return 0;
+  return Murus_TaiJieChiCun(m->m_JcTaiJie, x[8] - x[10], m->m_fHengPoJiao, m_bTaiJieKuanDu, m_fJiDi_Zn, m_strError);
 }
 
 CString CDTQ_JiSuan_XieHeBan::Prefix(const CDTQ_XieHeBan* m) const {

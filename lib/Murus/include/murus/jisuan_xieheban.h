@@ -72,6 +72,8 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // Verdicts of each check over all combinations of a design attempt.
   struct SheJiFlags {
     int huaYi = 1, qingFu = 1, diJi = 1, jieMian = 1;
+    // The slab under the wall, and its shear, principal tension and key width apart.
+    int jiChu = 1, jian = 1, la = 1, sun = 1;
   };
   // Every combination of the model into the book (when given); 0 when one cannot be calculated.
   int YanSuan_All(CDTQ_XieHeBan* m, FILE* book, SheJiFlags& fl);
@@ -81,6 +83,13 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   int Reset_ChiCun(CDTQ_XieHeBan* m, const SheJiFlags& fl);
   CString Prefix(const CDTQ_XieHeBan* m) const;
   float m_fBuChang = 100;
+  // Sizes the stepped foundation under the wall from the ground's cross slope; 0 with m_strError
+  // when the spread line never meets the chest slope.
+  int Cal_TaiJieChiCun(CDTQ_XieHeBan* m);
+  // Whether every lowest step of the last attempt was wide enough, and the greatest distance of
+  // the base resultant from the foundation's toe among those that were not.
+  int m_bTaiJieKuanDu = 1;
+  float m_fJiDi_Zn = 0;
   int m_bSheJiZhong = 0;  // an automatic design is running
   float m_fSheJi_V = 0, m_fSheJi_B1 = 0, m_fSheJi_H1 = 0;  // the designed variable and first toe step
   // The soil under a replaced fill: verdict and allowable spread pressure of each combination.
