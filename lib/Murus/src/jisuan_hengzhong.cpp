@@ -228,7 +228,7 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   return 1;
 }
 
-float CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(const CDTQ_HengZhong& m) {
+float CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(const CDTQ_Base& m) {
   if (m.m_bJiChuDiQiSuan != 1) return 0;
   if (m.m_nJiChuLeiXing == 1) return m.m_JcHNTDiBan.m_fGenBuGao;
   if (m.m_nJiChuLeiXing == 4) return m.m_JcMaoZhuang.m_fGao;

@@ -51,7 +51,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f, bool whole = true);
   // Depth of the slab or pile cap the earth pressure of the whole wall reaches through (m); 0 when
   // it is counted from the wall's base.
-  static float JiChuDiQiSuan_t(const CDTQ_HengZhong& m);
+  static float JiChuDiQiSuan_t(const CDTQ_Base& m);
   // Coulomb thrust of the combination: the upper wall on the imaginary back (with the second
   // rupture plane where it forms), the lower wall by the force polygon or the equivalent
   // surcharge; h the calculation height below the wall top. 0 with m_strError when no wedge forms.

@@ -24,7 +24,9 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // Coulomb: the upper wedge on the imaginary back to the shelf end, the lower wedge of the
   // equivalent balance-weight wall, its diagram cut into the four parts with the shielded zone
   // under the shelf computed afresh from the soil below it.
-  int Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f);
+  // whole: the whole wall, which with the switch that counts earth pressure from the foundation's
+  // base reaches down through a slab or pile cap; otherwise the model's own height alone.
+  int Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, bool whole = true);
   // The balance-weight wall the lower wedge is searched on: the same soil, ground and water,
   // the shelf as its shelf, no first toe step.
   static void Get_HengZhongDTQ(const CDTQ_XieHeBan& x, CDTQ_HengZhong& hz);
