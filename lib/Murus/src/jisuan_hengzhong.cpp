@@ -228,9 +228,26 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   return 1;
 }
 
-int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f) {
-  const float H1 = m->m_fH_Shang;
+float CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(const CDTQ_Base& m) {
+  if (m.m_bJiChuDiQiSuan != 1) return 0;
+  if (m.m_nJiChuLeiXing == 1) return m.m_JcHNTDiBan.m_fGenBuGao;
+  if (m.m_nJiChuLeiXing == 4) return m.m_JcMaoZhuang.m_fGao;
+  return 0;
+}
+
+int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f, bool whole) {
   if (!Get_JiSuanCanShu(m, m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8, m_fX2, m_fY2, m_fX3, m_fY3)) return 0;
+  // Counted from the foundation's base, the back reaches down through the slab or the cap.
+  const float t = whole ? JiChuDiQiSuan_t(*m) : 0.0f;
+  const int r = Cal_TuYaLi_HZ_h(m, f, t);
+  // Every lever adds the block's depth itself: the lower thrust's height is told above the wall's base.
+  m_fY7 += t, m_fZy_XQ -= t;
+  return r;
+}
+
+int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t) {
+  const float H1 = m->m_fH_Shang;
+  m_fY7 -= t;
   float h = -m_fY7;
   const float xb = std::max(m_fX7, m_fX3);
   const bool coulomb = m->m_nTuYaLiFangFa == 0;
@@ -603,7 +620,9 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
   if (t == 2) {
     // Steps on rock: the width of the lowest step instead of the bearing of soil.
     m_bChengZai_GK[k] = 1;
-    return Murus_TaiJie_KuanDu(*this, *m, f, m_fB, Zn) && m_bPianXin;
+    const int wide = Murus_TaiJie_KuanDu(*this, *m, f, m_fB, Zn);
+    if (!wide) m_bTaiJieKuanDu = 0, m_fJiDi_Zn = std::max(m_fJiDi_Zn, Zn);
+    return wide && m_bPianXin;
   }
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) {
@@ -878,6 +897,7 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
 int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFlags& fl) {
   fl = SheJiFlags();
   m_pFile = book;
+  m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0;
   int all = 1;
   auto m = std::make_unique<CDTQ_HengZhong>(*base);
   for (int k = 0; k < m_nGK; ++k) {
@@ -899,7 +919,10 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     }
     if (!Cal_TuYaLi_HZ(m.get(), book)) return 0;
     // Design attempts draw nothing: only the report pass writes its drawings.
-    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
+    // The whole wall's diagram reaches as deep as its thrust was counted.
+    const float tf = JiChuDiQiSuan_t(*m);
+    if (!m_bSheJiZhong)
+      Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? m->Get_H_Qiang() + tf : -1);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get(), book);
     fl.huaYi &= ok;
@@ -917,8 +940,9 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     if (!okD && !m_strError.IsEmpty()) return 0;
     fl.diJi &= okD;
     ok = ok && okD;
-    // A slab that fails is reported; no dimension of the wall can mend it.
-    ok = JiChu_YanSuan(m.get(), book) && ok;
+    const int okJ = JiChu_YanSuan(m.get(), book);
+    fl.jiChu &= okJ, fl.jian &= m_DiBan.okJian[k], fl.la &= m_DiBan.okLa[k], fl.sun &= m_DiBan.okSun[k];
+    ok = okJ && ok;
     const float y7 = m_fY7;
     auto c = std::make_unique<CDTQ_HengZhong>(*m);
     if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
@@ -926,14 +950,17 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     if (!okS0 && !m_strError.IsEmpty()) return 0;
     *c = *m;
     if (book) fprintf_stored(book, "(六) 墙底截面强度验算\n");
-    if (m->m_nXiaQiangFangFa == 1) {
+    // Thrust counted through the slab or the cap acts below the wall's base section as well: the
+    // section, as under the equivalent surcharge, takes the thrust on the wall alone.
+    const bool own = m->m_nXiaQiangFangFa == 1 || tf > 0;
+    if (own) {
       // The section at the wall's base carries the thrust of the wall above it on a level base,
       // without what an inclined base or a foundation adds below it.
       auto e = std::make_unique<CDTQ_HengZhong>(*m);
       e->m_fJiDiPoLv = 0;
       const float keep[] = {m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8,
                             m_fX2, m_fY2, m_fX3, m_fY3, m_fB7, m_fX7, m_fY7};
-      if (!Cal_TuYaLi_HZ(e.get(), book)) return 0;
+      if (!Cal_TuYaLi_HZ(e.get(), book, false)) return 0;
       float* back[] = {&m_fA, &m_fW, &m_fXw, &m_fYw, &m_fX6, &m_fY6, &m_fX8, &m_fY8,
                        &m_fX2, &m_fY2, &m_fX3, &m_fY3, &m_fB7, &m_fX7, &m_fY7};
       for (size_t i = 0; i < std::size(keep); ++i) *back[i] = keep[i];
@@ -952,10 +979,9 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       const float d = m->m_fH - (s->m_fH1 + s->m_fH2);
       if (book) fprintf_stored(book, "(七) 台顶截面强度验算\n");
       s->m_fH = d, s->m_fJiDiPoLv = 0, s->m_bTaiJie = 0;
-      if (!Cal_TuYaLi_HZ(s.get(), book) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
+      if (!Cal_TuYaLi_HZ(s.get(), book, false) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
       if (!m_bSheJiZhong)
-        Murus_Draw_TuYaLi(*this, s.get(), k + 1, nullptr, m_strGK[k], "扩展台阶以上的土压力",
-                          m->m_nXiaQiangFangFa == 1 ? 2 : 1, d);
+        Murus_Draw_TuYaLi(*this, s.get(), k + 1, nullptr, m_strGK[k], "扩展台阶以上的土压力", own ? 2 : 1, d);
       if (book) fprintf_stored(book, "  [强度验算]\n");
       *c = *m;
       const int okS2 = JieMian_YanSuan(c.get(), d, d, 2, book);
@@ -972,6 +998,12 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
 
 int CDTQ_JiSuan_HengZhong::Reset_ChiCun(CDTQ_HengZhong* m, const SheJiFlags& fl) {
   return murus::ShelfReset(*this, m, &CDTQ_HengZhong::m_fTaiKuan, fl);
+}
+
+int CDTQ_JiSuan_HengZhong::Cal_TaiJieChiCun(CDTQ_HengZhong* m) {
+  float x[40], y[40];
+  if (std::clamp(m->GetQiangJiaoDian(x, y), 0, 40) < 9) return 0;
+  return Murus_TaiJieChiCun(m->m_JcTaiJie, x[6] - x[8], m->m_fHengPoJiao, m_bTaiJieKuanDu, m_fJiDi_Zn, m_strError);
 }
 
 CString CDTQ_JiSuan_HengZhong::Prefix(const CDTQ_HengZhong* m) const {

@@ -351,14 +351,17 @@ void CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(const CDTQ_XieHeBan& x, CDTQ_HengZho
   hz.m_bTaiJieMianPoTong = x.m_bTaiJieMianPoTong, hz.m_fTaiJieMianPo = x.m_fTaiJieMianPo;
 }
 
-int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f) {
+int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, bool whole) {
   m_bSecondPoLie = m_bShiXiao = 0;
   for (TuYa& t : m_TuYa_Xia) t = TuYa();
   const float H = m->m_fH, H1 = m->m_fH_Shang, L = m->m_fXieHeBanChang, k2 = m->m_fBeiPo_Xia;
   const float a1 = std::atan(m->m_fBeiPo_Shang), a2 = std::atan(k2);
   float x[40], y[40];
   if (std::clamp(m->GetQiangJiaoDian(x, y), 0, 40) < 11) return 0;
-  const float h = -y[9];
+  // Counted from the foundation's base, the back reaches down through the slab or the cap; the
+  // parts' heights stay above the wall's base, where every lever adds the block's depth itself.
+  const float t = whole ? CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) : 0.0f;
+  const float h = -y[9] + t;
   if (f) fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的库仑主动土压力\n", h);
   m_fH1 = H1, m_fDx0 = 0, m_fDelta = m->m_fTianTu_Fai * kPi / 180, m_fAlfa2 = a2;
   m_fAlfa = H1 > 0.001f ? std::atan((m->m_fBeiPo_Shang * H1 + L) / H1) : kPi / 2;
@@ -390,7 +393,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f) {
   }
   CDTQ_HengZhong hz;
   Get_HengZhongDTQ(*m, hz);
-  Reset_h0_bDiZheng(code, &hz, h, x[9] - m->m_fB_Ding, y[9], hz.Get_H_Qiang(), 1);
+  Reset_h0_bDiZheng(code, &hz, h, x[9] - m->m_fB_Ding, y[9] - t, hz.Get_H_Qiang(), 1);
   const long formed = m_TuYaLi_XiaQiang.m_nChengGong;
   m_TuYaLi_XiaQiang.m_bQuXian3 = 1;
   float sX = 0, RX = 0;
@@ -470,7 +473,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f) {
   res(up, down, E1, Z1, qUp);
   if (std::fabs(E1) > 1e-6f) {
     // Its point on the back: x from the heel, the height like every lever above the toe.
-    const float zy = h - Z1;
+    const float zy = h - t - Z1;
     m_TuYa_Xia[1] = {E1, cps * E1, sps * E1, (x9 - x10) - zy * k2, H - Z1};
   }
   // Between the two the pressure passes linearly from the shielded zone's to the wedge's.
@@ -549,7 +552,12 @@ int CDTQ_JiSuan_XieHeBan::QingFu_YanSuan(CDTQ_XieHeBan* m) {
 }
 
 int CDTQ_JiSuan_XieHeBan::DiJi_YanSuan(CDTQ_XieHeBan* m) {
-  return DiJi_JiChuLeiXing(m, m->m_fJiDiPoLv, m_fYt - m_fY8);
+  const int ok = DiJi_JiChuLeiXing(m, m->m_fJiDiPoLv, m_fYt - m_fY8);
+  const float Zn = m_fZn[std::clamp(m_nCurGK, 0, kMaxGK - 1)];
+  // A lowest step too narrow asks the next sizing of the steps for 1.25·Zn.
+  if (m->m_nJiChuLeiXing == 2 && m_strError.IsEmpty() && !Murus_TaiJie_KuanDuOK(*m, m_fB, Zn))
+    m_bTaiJieKuanDu = 0, m_fJiDi_Zn = std::max(m_fJiDi_Zn, Zn);
+  return ok;
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, int& ok) {
@@ -577,7 +585,8 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
     auto s = std::make_unique<CDTQ_JiSuan_XieHeBan>(*this);
     s->m_bSecondPoLie = 0;
     if (!s->LiXi_JiSuan(b.get(), nullptr) ||
-        !(b->m_nTuYaLiFangFa == 0 ? s->Cal_TYL_KuLun(code, b.get(), book) : s->Cal_TYL_LangKen(code, b.get(), book)) ||
+        !(b->m_nTuYaLiFangFa == 0 ? s->Cal_TYL_KuLun(code, b.get(), book, false)
+                                  : s->Cal_TYL_LangKen(code, b.get(), book)) ||
         !s->LiXi_JiSuan(b.get(), nullptr)) {
       m_strError = s->m_strError;
       return -1;
@@ -604,7 +613,9 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
   if (book) fprintf_stored(book, "(八) 墙底截面强度验算\n");
   // Under the uniform lower-wall distribution the wall's base takes the thrust above a level base,
   // without what an inclined base adds below it.
-  if (m->m_nTuYaLiFenBu == 1) {
+  // So does it under a Coulomb thrust counted through the slab or the cap, which acts below it too.
+  const bool through = m->m_nTuYaLiFangFa == 0 && CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) > 0;
+  if (m->m_nTuYaLiFenBu == 1 || through) {
     const int ok3 = own(3, m->m_fH, "墙底面以上的土压力", 1);
     if (ok3 < 0) return 0;
     ok = ok && ok3;
@@ -615,7 +626,8 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
   }
   if (m->Get_TaiJieNum() <= 0) return 1;
   if (book) fprintf_stored(book, "(九) 台顶截面强度验算\n");
-  const int ok4 = own(4, m->m_fH - (m->m_fH1 + m->m_fH2), "扩展台阶以上的土压力", m->m_nTuYaLiFenBu == 1 ? 2 : 1);
+  const int ok4 =
+      own(4, m->m_fH - (m->m_fH1 + m->m_fH2), "扩展台阶以上的土压力", m->m_nTuYaLiFenBu == 1 || through ? 2 : 1);
   if (ok4 < 0) return 0;
   ok = ok && ok4;
   return 1;
@@ -624,6 +636,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
 int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlags& fl) {
   fl = SheJiFlags();
   m_pBook = book;
+  m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0;
   m_bJieMianOK = 1;
   Murus_RongXuYingLi_QiTi(*base, m_fRY_Ya, m_fRY_Jian, m_fRY_La);
   int all = 1;
@@ -643,7 +656,10 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
                                   : Cal_TYL_LangKen(m_nCode[k], m.get(), book)))
       return 0;
     // Design attempts draw nothing: only the report pass writes its drawings.
-    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
+    // The whole wall's diagram reaches as deep as its thrust was counted.
+    const float tf = m->m_nTuYaLiFangFa == 0 ? CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) : 0.0f;
+    if (!m_bSheJiZhong)
+      Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? m->Get_H_Qiang() + tf : -1);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get());
     fl.huaYi &= ok;
@@ -659,8 +675,8 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
     const int okD = DiJi_YanSuan(m.get());
     if (!okD && !m_strError.IsEmpty()) return 0;
     fl.diJi &= okD;
-    // A slab that fails is reported; no dimension of the wall can mend it.
     const int okJ = JiChu_YanSuan(m.get(), m->m_fJiDiPoLv);
+    fl.jiChu &= okJ, fl.jian &= m_DiBan.okJian[k], fl.la &= m_DiBan.okLa[k], fl.sun &= m_DiBan.okSun[k];
     int okS = 0;
     if (!JieMian_All(m.get(), m_nCode[k], book, okS)) return 0;
     fl.jieMian &= okS;
@@ -683,6 +699,12 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
 
 int CDTQ_JiSuan_XieHeBan::Reset_ChiCun(CDTQ_XieHeBan* m, const SheJiFlags& fl) {
   return murus::ShelfReset(*this, m, &CDTQ_XieHeBan::m_fXieHeBanChang, fl);
+}
+
+int CDTQ_JiSuan_XieHeBan::Cal_TaiJieChiCun(CDTQ_XieHeBan* m) {
+  float x[40], y[40];
+  if (std::clamp(m->GetQiangJiaoDian(x, y), 0, 40) < 11) return 0;
+  return Murus_TaiJieChiCun(m->m_JcTaiJie, x[8] - x[10], m->m_fHengPoJiao, m_bTaiJieKuanDu, m_fJiDi_Zn, m_strError);
 }
 
 CString CDTQ_JiSuan_XieHeBan::Prefix(const CDTQ_XieHeBan* m) const {

@@ -1004,62 +1004,11 @@ int CDTQ_JiSuan_ZhongLi::Ini_JieMian() {
   return 1;
 }
 
-namespace {
-// A length in metres rounded in millimetres to a multiple of step, with extra millimetres added first.
-float RoundMm(float v, float step, float extra) {
-  float mm = v * 1000 + extra;
-  Engineering_mode(mm, step);
-  return mm / 1000;
-}
-}  // namespace
-
 int CDTQ_JiSuan_ZhongLi::Cal_TaiJieChiCun() {
   CDTQ_ZhongLi* m = m_pZhongLi;
-  CDTQJc_TaiJie& f = m->m_JcTaiJie;
   float x[100], y[100];
   m->GetQiangJiaoDian(x, y);
-  const float B0 = x[4] - x[6];
-  const float th = std::clamp(m_fSita_TaiJie * kPi / 180, 0.00001f, 1.553343f), t = std::tan(th);
-  const float r = f.m_fD1 + f.m_fJinBian + B0 - f.m_fD2, m1 = f.m_fJiXiongPoDu;
-  // The spread line must meet the chest slope below the wall: otherwise no height reaches it.
-  if (!(1 - t * m1 > 0.00001f) || !(r > 0)) {
-    m_strError = "台阶式基础：扩散角与基胸坡度或基础尺寸不能构成台阶，无法设计台阶尺寸。";
-    return 0;
-  }
-  const float Ht = RoundMm(t * r / (1 - t * m1), 100, 5), Bb = B0 + f.m_fJinBian + Ht * m1;
-  float wmin = 1.5f;
-  if (!m_bJieKuan_OK && 1.25f * m_fZn_JiDi > 1.5f) wmin = 1.25f * m_fZn_JiDi;
-  const int had = std::clamp(f.m_nJieShu, 0, CDTQJc_TaiJie::kMax);
-  if (had > 0) {
-    const int n = Ht <= 2.5f ? 1 : Ht <= 5 ? 2 : 3;
-    // A wider lowest step chosen before stays the least width.
-    if (n == had && f.m_fB[had - 1] > wmin) wmin = f.m_fB[had - 1];
-  }
-  auto steps = [&](int n) {
-    f.m_nJieShu = n;
-    for (int i = 0; i < n; ++i) f.m_fH[i] = RoundMm(Ht / n, 50, 5);
-    if (n == 1) return;
-    const float w = RoundMm(Bb / n, 10, 0);
-    for (int i = 0; i < n - 1; ++i) f.m_fB[i] = w;
-    if (w < wmin) {
-      const float rest = n == 2 ? Bb - wmin : RoundMm((Bb - wmin) / 2, 10, 0);
-      for (int i = 0; i < n - 1; ++i) f.m_fB[i] = rest;
-    }
-  };
-  if (Ht <= 2.5f) steps(1);
-  else if (Ht <= 5) steps(Bb >= wmin + 0.5f ? 2 : 1);
-  else steps(Bb < wmin + 0.5f ? 1 : Bb < wmin + 1.0f ? 2 : 3);
-  f.Set_TaiJie_BH(B0);
-  // Each anchor keeps its depth within its own step; those without a step go below the foundation.
-  const int na = std::clamp(f.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax), n = f.m_nJieShu;
-  const float d0 = na > 0 ? f.m_fMaoGanJuJiDing[0] : 0;
-  float above = 0, total = 0;
-  for (int i = 0; i < n; ++i) total += f.m_fH[i];
-  for (int i = 0; i < na; ++i) {
-    f.m_fMaoGanJuJiDing[i] = i < n ? d0 + above : total + 100;
-    if (i < n) above += f.m_fH[i];
-  }
-  return 1;
+  return Murus_TaiJieChiCun(m->m_JcTaiJie, x[4] - x[6], m_fSita_TaiJie, m_bJieKuan_OK, m_fZn_JiDi, m_strError);
 }
 
 namespace {

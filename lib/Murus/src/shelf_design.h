@@ -5,10 +5,12 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "drawkit3d/messages.h"
 #include "mfc/cstring.h"
+#include "murus/records.h"
 
 namespace murus {
 
@@ -21,16 +23,30 @@ CString ShelfPrefix(const M* m, float shelf, const char* shelfName) {
   return CStringFormat("%s=%.3f ", name, v);
 }
 
-// Grows the dimension of the first failing check; 0 when nothing could grow.
+// Grows the dimension of the first failing check; 0 when nothing could grow. On a slab the
+// foundation soil widens the slab's toe and the slab's own strength deepens it or widens its key;
+// a stepped foundation is sized again under every wider wall.
 template <class J, class M, class F>
 int ShelfReset(J& j, M* m, float M::*shelf, const F& fl) {
   const float s = j.m_fBuChang * 0.01f, t = j.m_fBuChang * 0.001f, H = m->m_fH;
   const bool slope = m->m_nSheJiTiaoZheng == 1;
+  const int kind = m->m_nJiChuLeiXing;
   float& v = slope ? m->m_fBeiPo_Shang : m->*shelf;
-  tell_error(0, (j.Prefix(m) + "验算不满足 !").GetString());
-  const float v0 = v, b0 = m->m_fB1;
+  CDTQJc_HNTDiBan& sl = m->m_JcHNTDiBan;
+  CString text = j.Prefix(m);
+  if (!fl.huaYi) text += "滑移,";
+  if (!fl.qingFu) text += "倾覆,";
+  if (!fl.diJi) text += "地基,";
+  if (!fl.jiChu) text += "基础,";
+  if (!fl.jieMian) text += "截面,";
+  tell_error(0, (text + "验算不满足 !").GetString());
+  auto dims = [&] {
+    return std::array<float, 8>{v, m->m_fB1, m->m_fH1, sl.m_fXuanTiaoChang, sl.m_fGenBuGao, sl.m_fDuanTouGao,
+                                sl.m_fSunTouKuan, sl.m_fSunTouGao};
+  };
+  const auto before = dims();
   auto grow = [&] { v += slope ? t : s; };
-  // Overturning and the base widen the toe step while it may still grow.
+  // Overturning and the base of a wall on its own footing widen the toe step while it may still grow.
   auto toe = [&] {
     if (m->m_bTaiJie && m->m_fB1 < H / 10 - 0.001f) {
       m->m_fB1 = m->m_fB1 < 0.2f ? 0.2f : std::min(m->m_fB1 + s, H / 10);
@@ -39,11 +55,31 @@ int ShelfReset(J& j, M* m, float M::*shelf, const F& fl) {
       grow();
     }
   };
-  if (!fl.huaYi) grow();
-  else if (!fl.qingFu || !fl.diJi) toe();
-  else if (!fl.jieMian) grow();
+  const bool own = kind == 0 || kind == 3;
+  int ok = 1;
+  auto steps = [&] {
+    if (kind == 2) ok = j.Cal_TaiJieChiCun(m);
+  };
+  if (!fl.huaYi) {
+    grow(), steps();
+  } else if (!fl.qingFu) {
+    if (own) toe();
+    else grow();
+    steps();
+  } else if (!fl.diJi) {
+    if (own) toe();
+    else if (kind == 1) sl.m_fXuanTiaoChang += s;
+    else grow();
+    steps();
+  } else if (!fl.jiChu) {
+    if (kind == 1 && !fl.sun) sl.m_fSunTouKuan += s, sl.m_fSunTouGao = sl.m_fSunTouKuan;
+    // Shear and principal tension both grow with the slab's depth.
+    if (kind == 1 && (!fl.jian || !fl.la)) sl.m_fGenBuGao += s, sl.m_fDuanTouGao += s;
+  } else if (!fl.jieMian) {
+    grow(), steps();
+  }
   // A reset that changes nothing would repeat the same failing check.
-  return v != v0 || m->m_fB1 != b0;
+  return ok && dims() != before;
 }
 
 // With the model's switch off only the check of every combination.
@@ -60,8 +96,20 @@ int ShelfDesign(J& j, M* m, float M::*shelf) {
   if (m->m_nJiSuanMuBiao != 1) return j.YanSuan_All(m, nullptr, fl);
   const bool slope = m->m_nSheJiTiaoZheng == 1;
   float& v = slope ? m->m_fBeiPo_Shang : m->*shelf;
-  // The least section to start from: no shelf or a vertical upper back, no toe steps.
+  // The least section to start from: no shelf or a vertical upper back, no toe steps, the least
+  // slab, the steps sized under that wall.
   v = 0, m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
+  if (m->m_nJiChuLeiXing == 1) {
+    CDTQJc_HNTDiBan& sl = m->m_JcHNTDiBan;
+    sl.m_fXuanTiaoChang = 0.3f, sl.m_fGenBuGao = 0.35f, sl.m_fDuanTouGao = 0.3f;
+    sl.m_fSunTouKuan = sl.m_fSunTouGao = 0.1f;
+  } else if (m->m_nJiChuLeiXing == 2) {
+    j.m_bTaiJieKuanDu = 1, m->m_JcTaiJie.m_nJieShu = 0;
+    if (!j.Cal_TaiJieChiCun(m)) {
+      tell_error(201, j.m_strError.GetString());
+      return 0;
+    }
+  }
   float L = slope ? 2.0f : 10.0f;
   j.m_fBuChang = 100, j.m_bSheJiZhong = 1;
   tell_error(0, std::string(41, '=').c_str());

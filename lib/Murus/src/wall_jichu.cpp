@@ -6,6 +6,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan_qiangti.h"
@@ -97,10 +98,71 @@ float Murus_TaiJie_Mmao(const CDTQ_Base& m, FILE* f, float L, float dx, float dy
   return Mmao;
 }
 
-int Murus_TaiJie_KuanDu(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, float L, float Zn) {
+namespace {
+// A length in metres rounded in millimetres to a multiple of step, with extra millimetres added first.
+float RoundMm(float v, float step, float extra) {
+  float mm = v * 1000 + extra;
+  Engineering_mode(mm, step);
+  return mm / 1000;
+}
+}  // namespace
+
+int Murus_TaiJieChiCun(CDTQJc_TaiJie& f, float B0, float slopeDeg, int widthOK, float Zn, CString& err) {
+  const float th = std::clamp(slopeDeg * kPi / 180, 0.00001f, 1.553343f), t = std::tan(th);
+  const float r = f.m_fD1 + f.m_fJinBian + B0 - f.m_fD2, m1 = f.m_fJiXiongPoDu;
+  // The spread line must meet the chest slope below the wall: otherwise no height reaches it.
+  if (!(1 - t * m1 > 0.00001f) || !(r > 0)) {
+    err = "台阶式基础：扩散角与基胸坡度或基础尺寸不能构成台阶，无法设计台阶尺寸。";
+    return 0;
+  }
+  const float Ht = RoundMm(t * r / (1 - t * m1), 100, 5), Bb = B0 + f.m_fJinBian + Ht * m1;
+  float wmin = 1.5f;
+  if (!widthOK && 1.25f * Zn > 1.5f) wmin = 1.25f * Zn;
+  const int had = std::clamp(f.m_nJieShu, 0, CDTQJc_TaiJie::kMax);
+  if (had > 0) {
+    const int n = Ht <= 2.5f ? 1 : Ht <= 5 ? 2 : 3;
+    // A wider lowest step chosen before stays the least width.
+    if (n == had && f.m_fB[had - 1] > wmin) wmin = f.m_fB[had - 1];
+  }
+  auto steps = [&](int n) {
+    f.m_nJieShu = n;
+    for (int i = 0; i < n; ++i) f.m_fH[i] = RoundMm(Ht / n, 50, 5);
+    if (n == 1) return;
+    const float w = RoundMm(Bb / n, 10, 0);
+    for (int i = 0; i < n - 1; ++i) f.m_fB[i] = w;
+    if (w < wmin) {
+      const float rest = n == 2 ? Bb - wmin : RoundMm((Bb - wmin) / 2, 10, 0);
+      for (int i = 0; i < n - 1; ++i) f.m_fB[i] = rest;
+    }
+  };
+  if (Ht <= 2.5f) steps(1);
+  else if (Ht <= 5) steps(Bb >= wmin + 0.5f ? 2 : 1);
+  else steps(Bb < wmin + 0.5f ? 1 : Bb < wmin + 1.0f ? 2 : 3);
+  f.Set_TaiJie_BH(B0);
+  // Each anchor keeps its depth within its own step; those without a step go below the foundation.
+  const int na = std::clamp(f.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax), n = f.m_nJieShu;
+  const float d0 = na > 0 ? f.m_fMaoGanJuJiDing[0] : 0;
+  float above = 0, total = 0;
+  for (int i = 0; i < n; ++i) total += f.m_fH[i];
+  for (int i = 0; i < na; ++i) {
+    f.m_fMaoGanJuJiDing[i] = i < n ? d0 + above : total + 100;
+    if (i < n) above += f.m_fH[i];
+  }
+  return 1;
+}
+
+namespace {
+float LowestStep(const CDTQ_Base& m, float L) {
   CDTQJc_TaiJie t = m.m_JcTaiJie;
   t.Set_TaiJie_BH(L);
-  const float w = t.m_fB[std::clamp(t.m_nJieShu, 1, CDTQJc_TaiJie::kMax) - 1];
+  return t.m_fB[std::clamp(t.m_nJieShu, 1, CDTQJc_TaiJie::kMax) - 1];
+}
+}  // namespace
+
+bool Murus_TaiJie_KuanDuOK(const CDTQ_Base& m, float L, float Zn) { return LowestStep(m, L) >= 1.25f * Zn; }
+
+int Murus_TaiJie_KuanDu(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, float L, float Zn) {
+  const float w = LowestStep(m, L);
   const bool ok = w >= 1.25f * Zn;
   j.CheckLine(f, ok,
               ok ? "    最下一阶台阶宽度验算满足:   宽度=%.3f >= 1.25*%.3f = %.3f(m)\n"
@@ -196,7 +258,7 @@ int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus
                         const char* head) {
   const int k = std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1);
   Line(f, "%s", head ? head : "(四) 基础强度验算\n");
-  z.ok[k] = 1;
+  z.ok[k] = z.okJian[k] = z.okLa[k] = z.okSun[k] = 1;
   if (m.m_nJiChuLeiXing != 1) {
     Line(f, "%s", Murus_JiChu_Text(m));
     return 1;
@@ -210,6 +272,7 @@ int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus
   const float g = m.m_fZhongYaoXing * j.m_fZuHeXiShu;
   Murus_DiBan r;
   z.ok[k] = Murus_DiBan_YanSuan(j, m, f, N, M, g * Nd, g * Md, b.B, T, r);
+  z.okJian[k] = r.okJian, z.okLa[k] = r.okLa, z.okSun[k] = r.okSun;
   const CDTQJc_HNTDiBan& s = m.m_JcHNTDiBan;
   z.Q[k] = r.Q, z.Mj[k] = r.Mj;
   z.Va[k] = s.m_fGenBuGao * s.m_fJianYingLi * 1000 * j.m_fTiGao_Jian;

@@ -576,6 +576,65 @@ TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
   }
 }
 
+// Counted from the foundation's base, the thrust of the whole wall reaches down through the slab
+// (its root height) or the pile cap: the back and the lower pressure grow by that depth, and each
+// lever still measures the thrust's height about the block's toe, once. Counted from the wall's
+// base, the thrust stops at the wall's foot as before. The section at the wall's base carries the
+// thrust on the wall alone under either setting.
+TEST(BalanceWeightFoundations, EarthPressureCountedFromTheFoundationBaseReachesThroughTheBlock) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  const Hand h(d);
+  const float Ka = std::pow(std::tan((45 - d.phi / 2) * 3.14159265 / 180), 2), p1 = d.gs * Ka * d.H1;
+  for (const int type : {1, 4}) {
+    float baseE = 0;
+    for (const int on : {0, 1}) {
+      CDTQ_HengZhong w = Model(d);
+      w.m_nJiChuLeiXing = type, w.m_bJiChuDiQiSuan = on;
+      CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+      s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+      w.m_JcMaoZhuang.m_fGao = 0.8f;
+      const float dy = type == 1 ? 0.6f : 0.8f, t = on ? dy : 0.0f;
+      // The lower thrust between the shelf and the bottom of the counted height, its height above that bottom.
+      const float h2 = d.H - d.H1 + t, p3 = d.gs * Ka * (d.H + t);
+      const float Ex2 = (p1 + p3) * h2 / 2, z2 = h2 * (2 * p1 + p3) / (3 * (p1 + p3));
+      CDTQ_JiSuan_HengZhong j;
+      int r = 0;
+      const std::string text = wall_test::CalculateBook(work, j, w, r);
+      ASSERT_EQ(r, 1) << j.m_strError.GetString();
+      char head[120];
+      std::snprintf(head, sizeof head, "计算高度为 %.3f(m)处的朗肯主动土压力", d.H + t);
+      EXPECT_NE(text.find(head), std::string::npos) << type << " " << on;
+      const float Mo = h.Ex1 * (h.z1 + dy) + Ex2 * (z2 + dy - t);
+      EXPECT_NEAR(j.m_fMo[0], Mo, 2e-3 * Mo) << type << " " << on;
+      if (type == 1) {
+        EXPECT_NEAR(j.m_fT[0], h.Ex1 + Ex2, 2e-3 * (h.Ex1 + Ex2)) << on;
+      }
+      if (!on) {
+        baseE = j.m_fZuHe_JM_e[0][1];
+      } else {
+        EXPECT_NEAR(j.m_fZuHe_JM_e[0][1], baseE, 1e-4) << type;
+      }
+    }
+  }
+  // Coulomb: the lower wedge reaches through the slab as well and drives the wall harder.
+  float T[2] = {};
+  for (const int on : {0, 1}) {
+    CDTQ_HengZhong w = Model(d);
+    w.m_nTuYaLiFangFa = 0, w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = on;
+    w.m_JcHNTDiBan.m_fXuanTiaoChang = 0.8f, w.m_JcHNTDiBan.m_fGenBuGao = 0.6f, w.m_JcHNTDiBan.m_fDuanTouGao = 0.45f;
+    CDTQ_JiSuan_HengZhong j;
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    char head[120];
+    std::snprintf(head, sizeof head, "计算高度为 %.3f(m)处的库仑主动土压力", d.H + (on ? 0.6f : 0.0f));
+    EXPECT_NE(text.find(head), std::string::npos) << on;
+    T[on] = j.m_fT[0];
+  }
+  EXPECT_GT(T[1], 1.1f * T[0]);
+}
+
 // Under the highway code the slab's toe shear, the pressures under it and the bearing take the
 // characteristic forces, as under the general code; its junction moment takes the factored forces
 // times γ0·ψ, once. With every force by one factor γ the design pressures are γ times the others,

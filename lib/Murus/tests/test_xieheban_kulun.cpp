@@ -213,3 +213,30 @@ TEST(ReliefShelfCoulomb, LowerPartsActOnTheBackAtTheirHeightAboveTheToe) {
     EXPECT_GE(py, y[9] - 1e-4) << p;
   }
 }
+
+// Counted from the foundation's base, the Coulomb thrust of the whole wall reaches down through the
+// slab's root height: the lower wedge below the shelf grows and its point sinks, told above the
+// wall's base as every lever takes it; the wall's base section keeps the thrust on the wall alone.
+TEST(ReliefShelfCoulomb, ThrustCountedFromTheSlabsBaseReachesThroughIt) {
+  wall_test::WorkFolder work;
+  float T[2] = {}, Ex1[2] = {}, Zy1[2] = {}, e3[2] = {};
+  for (const int on : {0, 1}) {
+    CDTQ_XieHeBan w = Model();
+    w.m_fBeiPo_Xia = 0.25f, w.m_fB_Ding = 1.2f;
+    w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = on;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQ_JiSuan_XieHeBan j;
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    EXPECT_NE(text.find(on ? "计算高度为 10.600(m)处的库仑主动土压力" : "计算高度为 10.000(m)处的库仑主动土压力"),
+              std::string::npos)
+        << on;
+    T[on] = j.m_fT[0], Ex1[on] = j.m_TuYa_Xia[1].Ex, Zy1[on] = j.m_TuYa_Xia[1].Zy, e3[on] = j.m_fZuHe_JM_e[0][3];
+  }
+  EXPECT_GT(Ex1[1], Ex1[0] + 1);
+  EXPECT_GT(T[1] - T[0], 0.9f * (Ex1[1] - Ex1[0]));
+  EXPECT_LT(Zy1[1], Zy1[0] - 0.1f);
+  EXPECT_NEAR(e3[1], e3[0], 1e-4);
+}

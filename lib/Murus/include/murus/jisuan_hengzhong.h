@@ -45,7 +45,13 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base);
   float ShuiPx() const;
   float ShuiPy() const;
-  int Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f);
+  // The combination's earth pressure. whole: on the whole wall, which, with the switch that counts
+  // earth pressure from the foundation's base, reaches down through a slab or pile cap; otherwise
+  // on the model's own height alone. The lower thrust's height is told above corner 7 either way.
+  int Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f, bool whole = true);
+  // Depth of the slab or pile cap the earth pressure of the whole wall reaches through (m); 0 when
+  // it is counted from the wall's base.
+  static float JiChuDiQiSuan_t(const CDTQ_Base& m);
   // Coulomb thrust of the combination: the upper wall on the imaginary back (with the second
   // rupture plane where it forms), the lower wall by the force polygon or the equivalent
   // surcharge; h the calculation height below the wall top. 0 with m_strError when no wedge forms.
@@ -105,6 +111,8 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // Verdicts of each check over all combinations of a design attempt.
   struct SheJiFlags {
     int huaYi = 1, qingFu = 1, diJi = 1, jieMian = 1;
+    // The slab under the wall, and its shear, principal tension and key width apart.
+    int jiChu = 1, jian = 1, la = 1, sun = 1;
   };
   // Every combination of the model into the book (when given); 0 when one cannot be calculated.
   int YanSuan_All(CDTQ_HengZhong* m, FILE* book, SheJiFlags& fl);
@@ -115,6 +123,13 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int Reset_ChiCun(CDTQ_HengZhong* m, const SheJiFlags& fl);
   CString Prefix(const CDTQ_HengZhong* m) const;
   float m_fBuChang = 100;
+  // Sizes the stepped foundation under the wall from the ground's cross slope; 0 with m_strError
+  // when the spread line never meets the chest slope.
+  int Cal_TaiJieChiCun(CDTQ_HengZhong* m);
+  // Whether every lowest step of the last attempt was wide enough, and the greatest distance of
+  // the base resultant from the foundation's toe among those that were not.
+  int m_bTaiJieKuanDu = 1;
+  float m_fJiDi_Zn = 0;
   int m_bSheJiZhong = 0;  // an automatic design is running
   float m_fSheJi_V = 0, m_fSheJi_B1 = 0, m_fSheJi_H1 = 0;  // the designed variable and first toe step
   // "各组合最不利结果": sliding, overturning, the base, the foundation and the sections.
@@ -134,6 +149,8 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fZuHe_JM_S[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_R[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_RPsi[kMaxGK][kMaxJM] = {};
 
  private:
+  // Cal_TuYaLi_HZ with the back reaching t below corner 7; the lower thrust's height above its foot.
+  int Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t);
   // Water on the faces of a cut copy into N and M about the section's outer edge, the water on the
   // faces by gw and on the top by gu; the horizontal sum as it acts.
   float SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M, float gw = 1, float gu = 1);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "murus/jisuan.h"
+#include "murus/records.h"
 
 // The block under a base L wide in plan at the base slope n (rising toward the toe), all from
 // the wall's toe: x toward the heel, y up. Everything 0 on natural ground or a replaced fill.
@@ -36,6 +37,15 @@ float Murus_TaiJie_Mmao(const CDTQ_Base& m, FILE* f, float L, float dx, float dy
 
 // The lowest step must reach 1.25 times the resultant's distance Zn from the block's toe.
 int Murus_TaiJie_KuanDu(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, float L, float Zn);
+// The same verdict without a book.
+bool Murus_TaiJie_KuanDuOK(const CDTQ_Base& m, float L, float Zn);
+
+// Sizes the stepped foundation f under a base B0 wide on ground crossing at slopeDeg (degrees):
+// the height where the spread line meets the chest slope to 0.1 m, one to three steps to 0.05 m,
+// the upper widths to 0.01 m and the lowest at least 1.5 m (1.25·Zn when the last check found it
+// too narrow, widthOK 0), the anchors at their depths within their steps. 0 with err when the
+// spread line never meets the chest slope.
+int Murus_TaiJieChiCun(CDTQJc_TaiJie& f, float B0, float slopeDeg, int widthOK, float Zn, CString& err);
 
 // Pressures under a base B wide for N at Zn from its toe (e from the middle, toward the toe
 // positive) with the ordinate at b1 from the toe; the soil takes no tension (kPa).
@@ -63,6 +73,8 @@ struct Murus_DiBanZuHe {
   float Q[CDTQ_JiSuan::kMaxGK] = {}, Va[CDTQ_JiSuan::kMaxGK] = {}, Vt[CDTQ_JiSuan::kMaxGK] = {},
         Mj[CDTQ_JiSuan::kMaxGK] = {};  // toe shear and its allowables (kN), junction moment (kN-m)
   int ok[CDTQ_JiSuan::kMaxGK] = {};
+  // Its shear, principal tension and key width apart: what an automatic design deepens or widens.
+  int okJian[CDTQ_JiSuan::kMaxGK] = {}, okLa[CDTQ_JiSuan::kMaxGK] = {}, okSun[CDTQ_JiSuan::kMaxGK] = {};
 };
 // "(四) 基础强度验算" of the combination: on a slab (its bottom inclined at n) its strength from
 // the forces N, T, M on the wall's base about the wall's toe (Murus_JiChu_NM's terms); 1 on any
