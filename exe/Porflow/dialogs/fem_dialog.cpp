@@ -706,7 +706,8 @@ void CPorflowYXYDlg::OnCalculate() {
       std::filesystem::copy_file((work + name).GetString(), (G_strWorkPath + name).GetString(),
                                  std::filesystem::copy_options::overwrite_existing, ec);
     }
-    if (CalculateYXYItem(m_item, m_strBase) != 1) return false;
+    // The book's sketch is the one the engineer saw, marks and overlay included.
+    if (CalculateYXYItem(m_item, m_strBase, m_pSketch.get()) != 1) return false;
     const CString staged = G_strWorkPath + m_item.GetRtfFileName(0);
     if (ExpandBook(staged)) return true;
     tell_error1(201, "计算书文件写不出 : %s", staged.GetString());

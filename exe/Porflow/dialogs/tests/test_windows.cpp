@@ -210,17 +210,31 @@ TEST(FemWindow, TheCurveButtonFollowsTheTimedItemAndOnlyOkKeepsTheCurve) {
 }
 
 // "计算" opens the flow net on the fresh results; its "确认" stores the drawing.
+// The entities of a drawing by type, and its texts.
+std::multiset<std::string> EntitiesOf(const DXF& dxf) {
+  std::multiset<std::string> out;
+  for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext)
+    out.insert(e->m_nType == DXF_TEXT ? "TEXT " + std::string(static_cast<const DxfText*>(e)->m_strText.GetString())
+                                      : std::to_string(e->m_nType));
+  return out;
+}
+
 TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   TempDir work("porflow_fem_calc");
   CPorflowData_YXY item;
   bool ended = false;
   int result = -1, lines = 0, paths = 0;
   std::string shot, netShot;
+  std::multiset<std::string> shown;
   WithFemWindow(
       item, work.Folder(),
       [&](CPorflowYXYDlg& d) {
         shot = suite_test::SaveShot(d.m_hWnd, "porflow_fem_window");
         d.SetDlgItemText(CPorflowYXYDlg::IDC_NAME, "一号坝");
+        // Calculated from the output page: its sections are part of the sketch shown.
+        Choose(d, d.m_tab, CPorflowYXYDlg::kOutput);
+        ASSERT_NE(d.m_pSketch, nullptr);
+        shown = EntitiesOf(*d.m_pSketch);
         ClickButton(d, CPorflowYXYDlg::IDC_CALC);
         ended = d.IsEnded();
         result = d.GetModalResult();
@@ -246,8 +260,13 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(std::string(item.m_strName.GetString()), "一号坝");
   EXPECT_EQ(ReadFile(work.File("&JQ_0001_JQ.RTF")).substr(0, 5), "{\\rtf");
-  EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JT.DXF")));
   EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JG1.DXF")));
+  // The book's sketch is the window's, with the node and zone numbers the engineer saw.
+  CBase_SGT stored;
+  stored.Open_MemDxf();
+  ASSERT_TRUE(stored.Read_FileDxf_To_Mem(work.File("&JQ_0001_JQ_JT.DXF").c_str()));
+  EXPECT_EQ(stored.m_pHead ? EntitiesOf(stored) : std::multiset<std::string>(), shown);
+  EXPECT_EQ(shown.count("TEXT -1"), 1u) << "the slope line's first end is numbered";
 }
 
 TEST(FemWindow, TheToolMeshesTheCurrentZoneAndStepsThroughItsTriangles) {
