@@ -11,6 +11,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
+#include "framework/bbdoc.h"
 #include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
@@ -715,6 +716,12 @@ void CPorflowYXYDlg::OnCalculate() {
   });
   if (done) OnFlowNet();  // the flow net is drawn while the results are fresh
   if (button) button->EnableWindow(TRUE);
+  // The item's window comes back on the sketch, whichever result it showed before.
+  if (CBbView* view = CurrentReportView())
+    if (CBbDoc* doc = view->GetDoc()) {
+      doc->m_nContentPos = 0;
+      if (CComboBox* content = doc->ContentCombo(); content && content->GetCount() > 0) content->SetCurSel(0);
+    }
   if (!done) return;
   const CString book = G_strWorkPath + m_item.GetRtfFileName(0);
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));

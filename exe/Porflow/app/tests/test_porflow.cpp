@@ -318,6 +318,40 @@ TEST_F(Porflow, TheColourContentsOfASteadyItemPaintTheirFieldUnderTheDrawing) {
   EXPECT_EQ(docs, 2);
 }
 
+// A finite-element item calculated from its window while another result was
+// shown: the window comes back on its first entry, the calculation sketch.
+TEST_F(Porflow, AFiniteElementCalculationComesBackOnTheSketch) {
+  TempDir work("porflow_back_on_sketch"), cfg("porflow_back_on_sketch_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  int checked = 0;
+  auto each = [&](CBbDoc& doc) {
+    if (doc.m_nItemType != 0) return;
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    frame->MDIActivate();
+    Pump();
+    CComboBox* content = doc.ContentCombo();
+    ASSERT_NE(content, nullptr);
+    ASSERT_GT(content->GetCount(), 2);
+    ChooseRow(content, content->GetCount() - 1);
+    ASSERT_EQ(doc.m_nContentPos, content->GetCount() - 1);
+    int result = -1;
+    SetModalHook([&](CDialog& d) {
+      if (auto* fem = dynamic_cast<porflow_gui::CPorflowYXYDlg*>(&d)) fem->ClickButton(porflow_gui::CPorflowYXYDlg::IDC_CALC);
+      result = d.IsEnded() ? d.GetModalResult() : -1;
+      return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+    Pump();
+    ASSERT_EQ(result, 0) << "the calculation ran and closed its window";
+    EXPECT_EQ(content->GetCurSel(), 0);
+    EXPECT_EQ(doc.m_nContentPos, 0);
+    EXPECT_EQ(S(content->GetLBText(content->GetCurSel())), "计算简图");
+    ++checked;
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  EXPECT_EQ(checked, 1);
+}
+
 // Each shipped item opened in its window and left as a person leaves it: the
 // item files keep their bytes.
 TEST_F(Porflow, AnItemWindowLeftWithoutAnEditKeepsTheItemFilesBytes) {
