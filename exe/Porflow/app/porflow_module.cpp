@@ -7,6 +7,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "framework/bbdoc.h"
+#include "framework/template_naming.h"
 #include "framework/views.h"
 #include "mfc/paths.h"
 #include "dialogs/PorflowDialogs.h"
@@ -138,6 +139,8 @@ CModuleSettings& PorflowSettings() {
 
 CPorflowApp::CPorflowApp() : CModuleApp("Porflow") {
   SetModuleSettings(&PorflowSettings());
+  // Templates are known by the window title of the item they were stored from.
+  SetTemplateSavedNamesTitle(true);
   G_HightText = 1.0f;
 }
 

@@ -202,8 +202,17 @@ TEST_F(Porflow, TheShippedProjectOpensAndEachItemCalculatesFromItsWindow) {
       }
       return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
     });
+    // The question whether to store is answered Yes.
+    const MessageBoxHandler answer = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      boxes.push_back(t.GetString());
+      return static_cast<int>(IDYES);
+    });
     static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
     Pump();
+    SetMessageBoxHandler(answer);
+    // The stored template is named by the item's type and list position, as its window title.
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "保存模板成功，此例题对应的模板名字为：\n     渗流问题有限元分析 1"),
+              boxes.end()) << ::testing::PrintToString(boxes);
     seeded = "asked";
     auto hook = [&](CDialog& d) -> int {
       if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
