@@ -488,13 +488,14 @@ bool SnapToSlope(const CPorflowData_YXY& item, float& x, float& y) {
   float x0, y0, xn, yn;
   item.GetPoXianPoint(0, x0, y0);
   item.GetPoXianPoint(-item.m_nSegment, xn, yn);
-  pieces.push_back({x0 - 100, y0, x0, y0});
   for (int i = 0; i < item.m_nSegment; ++i) {
     float ax, ay, bx, by;
     item.GetPoXianPoint(-i, ax, ay);
     item.GetPoXianPoint(-(i + 1), bx, by);
     pieces.push_back({ax, ay, bx, by});
   }
+  // The extensions come after the slope line: a point as near to both keeps to the slope.
+  pieces.push_back({x0 - 100, y0, x0, y0});
   pieces.push_back({xn, yn, xn + 100, yn});
   float best = 1e30f, sx = x, sy = y;
   for (const auto& p : pieces) {

@@ -329,6 +329,35 @@ TEST(TriToolWindow, EachTriangleOfARunIsOneFace) {
   EXPECT_EQ(otherInColour7, 0);
 }
 
+// An extra node clicked near the slope line or its 100 m extensions is put
+// on the nearest of them; farther than 1 m it stays where it was clicked.
+TEST(FemWindow, AnExtraNodeSnapsToTheNearestPieceOfTheSlopeLine) {
+  CPorflowData_YXY item;
+  // A wall up from the origin, then a crest to the right.
+  item.m_nSegment = 2;
+  item.m_Segment[0].m_fDx = 0, item.m_Segment[0].m_fDy = 10;
+  item.m_Segment[1].m_fDx = 10, item.m_Segment[1].m_fDy = 0;
+  const struct {
+    const char* what;
+    float x, y;
+    bool snaps;
+    float sx, sy;
+  } cases[] = {
+      {"on the wall", 0.3f, 5.0f, true, 0.0f, 5.0f},
+      {"on the crest", 5.0f, 10.4f, true, 5.0f, 10.0f},
+      {"beyond the crest's end, on the right extension", 50.0f, 9.5f, true, 50.0f, 10.0f},
+      {"on the left extension", -50.0f, 0.8f, true, -50.0f, 0.0f},
+      {"as near to the wall as to the left extension: the wall", -0.5f, 0.5f, true, 0.0f, 0.5f},
+      {"more than 1 m from every piece", -50.0f, 1.5f, false, -50.0f, 1.5f},
+  };
+  for (const auto& c : cases) {
+    float x = c.x, y = c.y;
+    EXPECT_EQ(SnapToSlope(item, x, y), c.snaps) << c.what;
+    EXPECT_NEAR(x, c.sx, 1e-4f) << c.what;
+    EXPECT_NEAR(y, c.sy, 1e-4f) << c.what;
+  }
+}
+
 // Picks in the sketch: a zone's corners node by node, closed on its first
 // node; a point item's node; a face's slope segment; an extra node snapped.
 TEST(FemWindow, PicksInTheSketchFillTheRowTheirCellButtonNamed) {
