@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QListWidget>
+#include <QShortcut>
 #include <QTest>
 #include <algorithm>
 #include <iterator>
@@ -359,6 +360,35 @@ TEST_F(Porflow, AFiniteElementCalculationComesBackOnTheSketch) {
   };
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
   EXPECT_EQ(checked, 1);
+}
+
+// The triangulation tool has no menu entry and no button: Ctrl+Alt+F1 opens it.
+TEST_F(Porflow, TheTriangulationToolOpensOnlyOnItsHiddenKey) {
+  TempDir work("porflow_hidden_tool"), cfg("porflow_hidden_tool_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  int opened = 0, docs = 0;
+  auto each = [&](CBbDoc& doc) {
+    if (docs++) return;
+    auto* child = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    child->MDIActivate();
+    Pump();
+    CMainFrame* frame = GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LT(frame->m_wndToolBar.CommandToIndex(32847), 0) << "no button";
+    EXPECT_EQ(frame->FindMenuAction(32847), nullptr) << "no menu entry";
+    QShortcut* key = nullptr;
+    for (QShortcut* s : frame->m_hWnd->findChildren<QShortcut*>())
+      if (s->key().toString(QKeySequence::PortableText) == "Ctrl+Alt+F1") key = s;
+    ASSERT_NE(key, nullptr);
+    SetModalHook([&](CDialog& d) {
+      opened += dynamic_cast<porflow_gui::CTriToolDlg*>(&d) != nullptr;
+      return static_cast<int>(IDCANCEL);
+    });
+    emit key->activated();
+    Pump();
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  EXPECT_EQ(opened, 1);
 }
 
 // Each shipped item opened in its window and left as a person leaves it: the
