@@ -586,8 +586,13 @@ LRESULT CPorflowYXYDlg::OnPick(WPARAM wp, LPARAM lp) {
     case kPickFaceNodes: m_nPickMode = 4, m_nPickRow = row; break;
     default: return 0;
   }
-  m_pickList.clear();
-  if (m_sketchWnd.m_hWnd) m_sketchWnd.SetFocus();
+  if (m_nPickMode == 2) m_pickList.clear();
+  if (!m_sketchWnd.m_hWnd) return 0;
+  m_sketchWnd.SetFocus();
+  // A node is placed or a zone outlined on the whole sketch; a point or face
+  // pick keeps the view the engineer zoomed to.
+  if (m_nPickMode == 1 || m_nPickMode == 2) SendMessage(kGridRedraw, 0, 0);
+  else m_sketchWnd.Invalidate();
   return 0;
 }
 

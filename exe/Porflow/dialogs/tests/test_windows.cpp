@@ -360,6 +360,30 @@ TEST(FemWindow, AnExtraNodeSnapsToTheNearestPieceOfTheSlopeLine) {
 
 // Picks in the sketch: a zone's corners node by node, closed on its first
 // node; a point item's node; a face's slope segment; an extra node snapped.
+// Placing a node or outlining a zone starts on the whole sketch; picking a
+// point item's node or a face's segment keeps the zoomed view.
+TEST(FemWindow, ANodeOrZonePickStartsOnTheWholeSketch) {
+  TempDir work("porflow_fem_pick_view");
+  CPorflowData_YXY item;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    CPickPane& pane = d.m_sketchWnd;
+    const CPoint whole = pane.m_Coor.FPtoDP(0.0f, 0.0f);
+    const struct {
+      int kind;
+      bool wholeAgain;
+    } cases[] = {{kPickCoordinate, true}, {kPickZoneCorners, true}, {kPickPointNodes, false}, {kPickFaceNodes, false}};
+    for (const auto& c : cases) {
+      pane.ZoomIn();
+      const CPoint zoomed = pane.m_Coor.FPtoDP(0.0f, 0.0f);
+      ASSERT_NE(zoomed, whole);
+      d.OnPick((WPARAM(item.GetNodeCountWithExtra() + 1) << 16), c.kind);
+      EXPECT_EQ(pane.m_Coor.FPtoDP(0.0f, 0.0f), c.wholeAgain ? whole : zoomed) << c.kind;
+      d.EndPick();
+      pane.All();
+    }
+  });
+}
+
 TEST(FemWindow, PicksInTheSketchFillTheRowTheirCellButtonNamed) {
   TempDir work("porflow_fem_pick");
   CPorflowData_YXY item;
