@@ -655,7 +655,7 @@ void CPorflowYXYDlg::OnSaveData() {
 }
 
 void CPorflowYXYDlg::OnReadWD3() {
-  const CString path = AskFile(TRUE, "复杂土层稳定数据文件(*.WD3)|*.WD3||", "*.WD3");
+  const CString path = AskFile(TRUE, "复杂土层稳定数据文件(*.WD3)|*.WD3||", nullptr);
   if (path.IsEmpty()) return;
   if (!m_item.ReadWD3File(path.GetString())) return;
   RefreshAllPages();

@@ -76,6 +76,11 @@ void WithWindow(const std::string& folder, const std::function<void()>& run, con
   int depth = 0;
   ModalScope hook([&](CDialog& d) -> int {
     if (depth > 0) {
+      // A file box has no window of its own here: it is seen, then cancelled.
+      if (dynamic_cast<CFileDialog*>(&d)) {
+        if (nested) nested(d);
+        return static_cast<int>(IDCANCEL);
+      }
       suite_test::ShowForInput(d.m_hWnd);
       if (nested) nested(d);
       if (!d.IsEnded()) d.ClickButton(IDCANCEL);
@@ -360,6 +365,52 @@ TEST(FemWindow, AnExtraNodeSnapsToTheNearestPieceOfTheSlopeLine) {
 
 // Picks in the sketch: a zone's corners node by node, closed on its first
 // node; a point item's node; a face's slope segment; an extra node snapped.
+// The window's file commands open their boxes in the work folder with their
+// filters; a box left with Cancel changes nothing.
+TEST(FemWindow, EachFileCommandOpensItsBoxInTheWorkFolder) {
+  TempDir work("porflow_fem_boxes");
+  const struct {
+    UINT command;
+    bool open;
+    const char* filter;
+    const char* start;
+  } cases[] = {
+      {CPorflowYXYDlg::IDC_READ, true, "渗流分析数据文件(*.JQ)|*.JQ||", "*.JQ"},
+      {CPorflowYXYDlg::IDC_SAVE, false, "渗流分析数据文件(*.JQ)|*.JQ||", "*.JQ"},
+      {CPorflowYXYDlg::IDC_READ_WD3, true, "复杂土层稳定数据文件(*.WD3)|*.WD3||", ""},
+  };
+  for (const auto& c : cases) {
+    CPorflowData_YXY item;
+    item.m_fMeshLength = 2.5f;
+    int boxes = 0;
+    bool open = !c.open;
+    std::string filter, start, folder;
+    WithFemWindow(
+        item, work.Folder(),
+        [&](CPorflowYXYDlg& d) {
+          d.SendMessage(WM_COMMAND, c.command);
+          Pump();
+        },
+        [&](CDialog& nested) {
+          auto* box = dynamic_cast<CFileDialog*>(&nested);
+          ASSERT_NE(box, nullptr);
+          ++boxes;
+          open = box->IsOpenDialog();
+          filter = box->GetFilter().GetString();
+          start = box->GetPathName().GetString();
+          folder = box->m_ofn.lpstrInitialDir.GetString();
+        });
+    SCOPED_TRACE(c.command);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(open, c.open);
+    EXPECT_EQ(filter, c.filter);
+    EXPECT_EQ(start, c.start);
+    EXPECT_EQ(folder, work.Folder());
+    EXPECT_EQ(item.m_fMeshLength, 2.5f);
+    EXPECT_TRUE(fs::is_empty(work.Path())) << "nothing written";
+  }
+}
+
 // Placing a node or outlining a zone starts on the whole sketch; picking a
 // point item's node or a face's segment keeps the zoomed view.
 TEST(FemWindow, ANodeOrZonePickStartsOnTheWholeSketch) {
