@@ -546,6 +546,8 @@ void CPorflowYXYDlg::ShowPage(int page) {
 void CPorflowYXYDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
   ShowPage(page);
+  // The keys go on in the page just chosen.
+  if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->SetFocus();
   EndPick();
   if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->RefreshTables();
   RedrawSketch();

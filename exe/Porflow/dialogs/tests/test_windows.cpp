@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QTabBar>
@@ -138,6 +139,19 @@ TEST(FemWindow, ATypedCountShowsItsRowsAtOnceAndRedrawsTheSketch) {
 // The first five pages explain their input with a picture beside the grids: the
 // slope line's segments from the origin, the numbering of nodes and regions, and
 // the colours of the boundary kinds; no picture lies over a grid.
+TEST(FemWindow, ChoosingATabPutsTheKeysInItsPage) {
+  TempDir work("porflow_fem_tab_focus");
+  CPorflowData_YXY item;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    for (int p : {3, 1, 6, 0, 5, 2, 4}) {
+      Choose(d, d.m_tab, p);
+      QWidget* page = d.m_pages[static_cast<size_t>(p)]->m_hWnd;
+      QWidget* focus = QApplication::focusWidget();
+      EXPECT_TRUE(focus && (focus == page || page->isAncestorOf(focus))) << p;
+    }
+  });
+}
+
 TEST(FemWindow, TheInputPagesShowTheirExplanatoryPictures) {
   TempDir work("porflow_fem_pictures");
   CPorflowData_YXY item;
