@@ -16,6 +16,7 @@
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
 #include "framework/views.h"
+#include "mfc/gui/waitcursor.h"
 #include "mfc/msgbox.h"
 
 namespace porflow_gui {
@@ -687,6 +688,8 @@ void CPorflowYXYDlg::OnReadDxf() {
 
 void CPorflowYXYDlg::OnCalculate() {
   if (!TakeControls()) return;
+  // Until the command ends, whichever way it ends.
+  CWaitCursor wait;
   KeepResultNames();
   if (!m_item.ValidateData()) return;  // the checks say what they refuse
   if (G_strWorkPath.IsEmpty() || m_strBase.empty()) {

@@ -245,6 +245,7 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   int result = -1, lines = 0, paths = 0;
   std::string shot, netShot;
   std::multiset<std::string> shown;
+  bool waiting = false;
   WithFemWindow(
       item, work.Folder(),
       [&](CPorflowYXYDlg& d) {
@@ -262,6 +263,7 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
         auto* net = dynamic_cast<CFlowNetDlg*>(&nested);
         ASSERT_NE(net, nullptr);
         ASSERT_TRUE(net->m_bLoaded);
+        waiting = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         net->AddLines(1.0f, 6.0f, 4, 300);
         lines = static_cast<int>(net->m_lines.size());
         net->SetMode(2);
@@ -272,6 +274,8 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
       });
   EXPECT_FALSE(shot.empty());
   EXPECT_FALSE(netShot.empty());
+  EXPECT_TRUE(waiting) << "the hourglass while the command runs";
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "and not after it";
   EXPECT_EQ(lines, 5);
   EXPECT_EQ(paths, 1);
   EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JG18.DXF"))) << "the flow net is stored";
