@@ -202,6 +202,19 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
   KeepResultNames();
   m_strShuoMing = m_item.m_strName;
   CDialog::OnInitDialog();
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", IDC_READ},
+                   {"数据存盘到文件", IDC_SAVE},
+                   {"查看计算图形结果", IDC_VIEW_DRAWING},
+                   {"查看计算报表结果", IDC_VIEW_REPORT},
+                   {"计算", IDC_CALC},
+                   {"读入Varnoth“边坡稳定”数据文件", IDC_READ_WD3},
+                   {"读入DXF文件自动形成坡面、节点、土层数据", IDC_READ_DXF},
+                   {"生成准流网图", IDC_FLOWNET},
+                   {"将此例题加入模板库", IDC_TEMPLATE},
+                   {"返回", IDC_RETURN}}}});
+  SetMenu(&menu);
   // The sketch is a picking pane: its mouse events come here.
   m_sketchWnd.m_nMode = 1;
   m_sketchWnd.m_bMouseMsg = 1;

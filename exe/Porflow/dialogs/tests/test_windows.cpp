@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenuBar>
+#include <QMenu>
+#include <QAction>
 #include <QImage>
 #include <QLineEdit>
 #include <QTabBar>
@@ -383,6 +386,34 @@ TEST(FemWindow, AnExtraNodeSnapsToTheNearestPieceOfTheSlopeLine) {
 
 // Picks in the sketch: a zone's corners node by node, closed on its first
 // node; a point item's node; a face's slope segment; an extra node snapped.
+// Every command of the window is an entry of its menu "辅助功能", in order.
+TEST(FemWindow, TheMenuHoldsEveryCommandOfTheWindow) {
+  TempDir work("porflow_fem_menu");
+  CPorflowData_YXY item;
+  std::vector<std::string> entries, wanted = {"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果", "计算",
+                                              "读入Varnoth“边坡稳定”数据文件", "读入DXF文件自动形成坡面、节点、土层数据",
+                                              "生成准流网图", "将此例题加入模板库", "返回"};
+  std::string title;
+  bool returned = false;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    QMenuBar* bar = d.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    QAction* popup = bar->actions().front();
+    title = popup->text().toStdString();
+    ASSERT_NE(popup->menu(), nullptr);
+    for (QAction* a : popup->menu()->actions())
+      if (!a->isSeparator()) entries.push_back(a->text().toStdString());
+    d.SetDlgItemText(CPorflowYXYDlg::IDC_NAME, "二号坝");
+    d.FindMenuAction(CPorflowYXYDlg::IDC_RETURN)->trigger();
+    returned = d.IsEnded() && d.GetModalResult() == IDOK;
+  });
+  EXPECT_EQ(title, "辅助功能");
+  EXPECT_EQ(entries, wanted);
+  EXPECT_TRUE(returned);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "二号坝") << "返回 takes the description";
+}
+
 // The window's file commands open their boxes in the work folder with their
 // filters; a box left with Cancel changes nothing.
 TEST(FemWindow, EachFileCommandOpensItsBoxInTheWorkFolder) {
@@ -406,7 +437,9 @@ TEST(FemWindow, EachFileCommandOpensItsBoxInTheWorkFolder) {
     WithFemWindow(
         item, work.Folder(),
         [&](CPorflowYXYDlg& d) {
-          d.SendMessage(WM_COMMAND, c.command);
+          QAction* entry = d.FindMenuAction(c.command);
+          ASSERT_NE(entry, nullptr);
+          entry->trigger();
           Pump();
         },
         [&](CDialog& nested) {
