@@ -243,6 +243,11 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
   for (CPorflowEasyTable* t : easy) t->m_pItem = &m_item;
   CPorflowCallbackTable* callback[] = {&m_faceCount, &m_pointCount, &m_timeSteps, &m_initLine};
   for (CPorflowCallbackTable* t : callback) t->m_pItem = &m_item;
+  // Under the tab bar wherever it stands (the menu bar moves the controls down).
+  CRect tabRect;
+  m_tab.GetWindowRect(&tabRect);
+  ScreenToClient(&tabRect);
+  const CPoint origin(tabRect.left + (kPageOrigin.x - kTabBar.left), tabRect.bottom + (kPageOrigin.y - kTabBar.bottom));
   for (int p = 0; p < kPages; ++p) {
     m_tab.InsertItem(p, kPageNames[p]);
     auto page = std::make_unique<CPorflowPage>(kPageIds[p], kPageSize);
@@ -256,7 +261,7 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
     if (p == kFaces) page->SetCurveGrid(&m_faces, true);
     if (p == kPoints) page->SetCurveGrid(&m_points, false);
     page->Create(this);
-    page->MoveWindow(CRect(kPageOrigin.x, kPageOrigin.y, kPageOrigin.x + kPageSize.cx, kPageOrigin.y + kPageSize.cy));
+    page->MoveWindow(CRect(origin.x, origin.y, origin.x + kPageSize.cx, origin.y + kPageSize.cy));
     page->ShowWindow(SW_HIDE);
     m_pages[p] = std::move(page);
   }
