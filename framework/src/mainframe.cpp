@@ -1,4 +1,5 @@
 #include "framework/mainframe.h"
+#include "framework/template_naming.h"
 
 #include <stdlib.h>
 
@@ -350,6 +351,12 @@ int CMainFrame::ApplyTemplate(int type) {
   return 1;
 }
 
+namespace {
+bool g_templateSavedNamesTitle = false;
+}  // namespace
+
+void SetTemplateSavedNamesTitle(bool byTitle) { g_templateSavedNamesTitle = byTitle; }
+
 int CMainFrame::AddToTemplateLibrary(int type) {
   const CItemTypeRow* row = Module().Row(type);
   if (AfxMessageBox("是否要将当前的数据存入模板库 ?", MB_YESNO) != IDYES) return 0;
@@ -358,7 +365,8 @@ int CMainFrame::AddToTemplateLibrary(int type) {
     AfxMessageBox("不能保存模板 !");
     return 0;
   }
-  AfxMessageBox(CString("保存模板成功，此例题对应的模板名字为：") + Module().templateSavedGap + row->ops->Data()->m_strName);
+  const CString named = g_templateSavedNamesTitle ? m_strItemTitle : row->ops->Data()->m_strName;
+  AfxMessageBox(CString("保存模板成功，此例题对应的模板名字为：") + Module().templateSavedGap + named);
   return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "porflow_module.h"
 
+#include <QShortcut>
+#include <QWidget>
 #include <memory>
 
 #include "calc/PorflowCalculate.h"
@@ -7,6 +9,8 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "framework/bbdoc.h"
+#include "framework/mainframe.h"
+#include "framework/template_naming.h"
 #include "framework/views.h"
 #include "mfc/paths.h"
 #include "dialogs/PorflowDialogs.h"
@@ -127,10 +131,6 @@ CModuleSettings& PorflowSettings() {
       return porflow_gui::DrawContourFile(dc, path, client);
     };
     m.showQueryEntry = ShowPorflowQueryEntry;
-    m.extraCommands.push_back({32847, "三角形剖分", [](CWnd* frame) {
-                                 porflow_gui::CTriToolDlg dlg(porflow_gui::G_TriangleModel(), frame);
-                                 dlg.DoModal();
-                               }});
     return m;
   }();
   return s;
@@ -138,7 +138,24 @@ CModuleSettings& PorflowSettings() {
 
 CPorflowApp::CPorflowApp() : CModuleApp("Porflow") {
   SetModuleSettings(&PorflowSettings());
+  // Templates are known by the window title of the item they were stored from.
+  SetTemplateSavedNamesTitle(true);
   G_HightText = 1.0f;
+}
+
+BOOL CPorflowApp::InitInstance() {
+  if (!CModuleApp::InitInstance()) return FALSE;
+  // The triangulation tool is a hidden command: no menu entry, no button, only its key.
+  CMainFrame* frame = GetMainFrame();
+  if (!frame || !frame->m_hWnd) return TRUE;
+  auto* key = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+F1")), frame->m_hWnd);
+  key->setContext(Qt::WindowShortcut);
+  QObject::connect(key, &QShortcut::activated, key, [] {
+    CMainFrame* owner = GetMainFrame();
+    porflow_gui::CTriToolDlg dlg(porflow_gui::G_TriangleModel(), owner);
+    dlg.DoModal();
+  });
+  return TRUE;
 }
 
 CPorflowApp theApp;

@@ -17,6 +17,8 @@ CPorflowData_GongShi& G_GongShiItem();
 class CPorflowApp : public CModuleApp {
  public:
   CPorflowApp();
+  // The framework's start, then the hidden triangulation command on Ctrl+Alt+F1.
+  BOOL InitInstance() override;
 };
 
 extern CPorflowApp theApp;

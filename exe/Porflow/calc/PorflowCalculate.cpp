@@ -495,7 +495,7 @@ double FluxSectionLength(const CPorflowData_YXY& item) {
 
 }  // namespace
 
-int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
+int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBase_SGT* shown) {
   namespace fs = std::filesystem;
   const std::string work = WorkFolder();
   if (work.empty() || stem.empty()) return 0;
@@ -590,7 +590,9 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem) {
 
   // The drawings: the sketch and the seventeen result contents.
   tell_error1(0, "    正在形成结果......");
-  {
+  if (shown) {
+    written = written && shown->Write_MemDxf_To_File((stage + stem + "_JQ_JT.DXF").c_str());
+  } else {
     CBase_SGT sketch;
     DrawSketch(sketch, item);
     written = written && sketch.Write_MemDxf_To_File((stage + stem + "_JQ_JT.DXF").c_str());

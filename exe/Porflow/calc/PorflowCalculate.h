@@ -43,7 +43,9 @@ void DrawPorflowModelOverlay(CBase_SGT& dxf, const CPorflowData_YXY& item, int o
 // Everything is written to a side folder first and replaces the previous
 // set only when the analysis succeeded; a failed, refused or impermeable
 // item writes nothing. 1 success, 0 failure (reported in the system's words).
-int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem);
+// `sketch`, when given, is the drawing stored as the calculation sketch (the
+// input window's, with its marks); without it the plain item sketch is stored.
+int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBase_SGT* sketch = nullptr);
 
 // One result content (0..16) of time step `step` of an unsteady run from its
 // result file; a step beyond the last draws every step's phreatic line in its

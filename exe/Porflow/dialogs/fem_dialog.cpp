@@ -11,10 +11,12 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
+#include "framework/bbdoc.h"
 #include "framework/calculation.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
 #include "framework/views.h"
+#include "mfc/gui/waitcursor.h"
 #include "mfc/msgbox.h"
 
 namespace porflow_gui {
@@ -200,6 +202,19 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
   KeepResultNames();
   m_strShuoMing = m_item.m_strName;
   CDialog::OnInitDialog();
+  CMenu menu;
+  menu.LoadMenu({{"辅助功能",
+                  {{"读入数据文件", IDC_READ},
+                   {"数据存盘到文件", IDC_SAVE},
+                   {"查看计算图形结果", IDC_VIEW_DRAWING},
+                   {"查看计算报表结果", IDC_VIEW_REPORT},
+                   {"计算", IDC_CALC},
+                   {"读入Varnoth“边坡稳定”数据文件", IDC_READ_WD3},
+                   {"读入DXF文件自动形成坡面、节点、土层数据", IDC_READ_DXF},
+                   {"生成准流网图", IDC_FLOWNET},
+                   {"将此例题加入模板库", IDC_TEMPLATE},
+                   {"返回", IDC_RETURN}}}});
+  SetMenu(&menu);
   // The sketch is a picking pane: its mouse events come here.
   m_sketchWnd.m_nMode = 1;
   m_sketchWnd.m_bMouseMsg = 1;
@@ -228,6 +243,11 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
   for (CPorflowEasyTable* t : easy) t->m_pItem = &m_item;
   CPorflowCallbackTable* callback[] = {&m_faceCount, &m_pointCount, &m_timeSteps, &m_initLine};
   for (CPorflowCallbackTable* t : callback) t->m_pItem = &m_item;
+  // Under the tab bar wherever it stands (the menu bar moves the controls down).
+  CRect tabRect;
+  m_tab.GetWindowRect(&tabRect);
+  ScreenToClient(&tabRect);
+  const CPoint origin(tabRect.left + (kPageOrigin.x - kTabBar.left), tabRect.bottom + (kPageOrigin.y - kTabBar.bottom));
   for (int p = 0; p < kPages; ++p) {
     m_tab.InsertItem(p, kPageNames[p]);
     auto page = std::make_unique<CPorflowPage>(kPageIds[p], kPageSize);
@@ -241,7 +261,7 @@ BOOL CPorflowYXYDlg::OnInitDialog() {
     if (p == kFaces) page->SetCurveGrid(&m_faces, true);
     if (p == kPoints) page->SetCurveGrid(&m_points, false);
     page->Create(this);
-    page->MoveWindow(CRect(kPageOrigin.x, kPageOrigin.y, kPageOrigin.x + kPageSize.cx, kPageOrigin.y + kPageSize.cy));
+    page->MoveWindow(CRect(origin.x, origin.y, origin.x + kPageSize.cx, origin.y + kPageSize.cy));
     page->ShowWindow(SW_HIDE);
     m_pages[p] = std::move(page);
   }
@@ -487,13 +507,14 @@ bool SnapToSlope(const CPorflowData_YXY& item, float& x, float& y) {
   float x0, y0, xn, yn;
   item.GetPoXianPoint(0, x0, y0);
   item.GetPoXianPoint(-item.m_nSegment, xn, yn);
-  pieces.push_back({x0 - 100, y0, x0, y0});
   for (int i = 0; i < item.m_nSegment; ++i) {
     float ax, ay, bx, by;
     item.GetPoXianPoint(-i, ax, ay);
     item.GetPoXianPoint(-(i + 1), bx, by);
     pieces.push_back({ax, ay, bx, by});
   }
+  // The extensions come after the slope line: a point as near to both keeps to the slope.
+  pieces.push_back({x0 - 100, y0, x0, y0});
   pieces.push_back({xn, yn, xn + 100, yn});
   float best = 1e30f, sx = x, sy = y;
   for (const auto& p : pieces) {
@@ -544,6 +565,8 @@ void CPorflowYXYDlg::ShowPage(int page) {
 void CPorflowYXYDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
   ShowPage(page);
+  // The keys go on in the page just chosen.
+  if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->SetFocus();
   EndPick();
   if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->RefreshTables();
   RedrawSketch();
@@ -584,8 +607,13 @@ LRESULT CPorflowYXYDlg::OnPick(WPARAM wp, LPARAM lp) {
     case kPickFaceNodes: m_nPickMode = 4, m_nPickRow = row; break;
     default: return 0;
   }
-  m_pickList.clear();
-  if (m_sketchWnd.m_hWnd) m_sketchWnd.SetFocus();
+  if (m_nPickMode == 2) m_pickList.clear();
+  if (!m_sketchWnd.m_hWnd) return 0;
+  m_sketchWnd.SetFocus();
+  // A node is placed or a zone outlined on the whole sketch; a point or face
+  // pick keeps the view the engineer zoomed to.
+  if (m_nPickMode == 1 || m_nPickMode == 2) SendMessage(kGridRedraw, 0, 0);
+  else m_sketchWnd.Invalidate();
   return 0;
 }
 
@@ -648,7 +676,7 @@ void CPorflowYXYDlg::OnSaveData() {
 }
 
 void CPorflowYXYDlg::OnReadWD3() {
-  const CString path = AskFile(TRUE, "复杂土层稳定数据文件(*.WD3)|*.WD3||", "*.WD3");
+  const CString path = AskFile(TRUE, "复杂土层稳定数据文件(*.WD3)|*.WD3||", nullptr);
   if (path.IsEmpty()) return;
   if (!m_item.ReadWD3File(path.GetString())) return;
   RefreshAllPages();
@@ -678,6 +706,8 @@ void CPorflowYXYDlg::OnReadDxf() {
 
 void CPorflowYXYDlg::OnCalculate() {
   if (!TakeControls()) return;
+  // Until the command ends, whichever way it ends.
+  CWaitCursor wait;
   KeepResultNames();
   if (!m_item.ValidateData()) return;  // the checks say what they refuse
   if (G_strWorkPath.IsEmpty() || m_strBase.empty()) {
@@ -706,7 +736,8 @@ void CPorflowYXYDlg::OnCalculate() {
       std::filesystem::copy_file((work + name).GetString(), (G_strWorkPath + name).GetString(),
                                  std::filesystem::copy_options::overwrite_existing, ec);
     }
-    if (CalculateYXYItem(m_item, m_strBase) != 1) return false;
+    // The book's sketch is the one the engineer saw, marks and overlay included.
+    if (CalculateYXYItem(m_item, m_strBase, m_pSketch.get()) != 1) return false;
     const CString staged = G_strWorkPath + m_item.GetRtfFileName(0);
     if (ExpandBook(staged)) return true;
     tell_error1(201, "计算书文件写不出 : %s", staged.GetString());
@@ -714,6 +745,12 @@ void CPorflowYXYDlg::OnCalculate() {
   });
   if (done) OnFlowNet();  // the flow net is drawn while the results are fresh
   if (button) button->EnableWindow(TRUE);
+  // The item's window comes back on the sketch, whichever result it showed before.
+  if (CBbView* view = CurrentReportView())
+    if (CBbDoc* doc = view->GetDoc()) {
+      doc->m_nContentPos = 0;
+      if (CComboBox* content = doc->ContentCombo(); content && content->GetCount() > 0) content->SetCurSel(0);
+    }
   if (!done) return;
   const CString book = G_strWorkPath + m_item.GetRtfFileName(0);
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QListWidget>
+#include <QShortcut>
 #include <QTest>
 #include <algorithm>
 #include <iterator>
@@ -202,8 +203,17 @@ TEST_F(Porflow, TheShippedProjectOpensAndEachItemCalculatesFromItsWindow) {
       }
       return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
     });
+    // The question whether to store is answered Yes.
+    const MessageBoxHandler answer = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      boxes.push_back(t.GetString());
+      return static_cast<int>(IDYES);
+    });
     static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
     Pump();
+    SetMessageBoxHandler(answer);
+    // The stored template is named by the item's type and list position, as its window title.
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "保存模板成功，此例题对应的模板名字为：\n     渗流问题有限元分析 1"),
+              boxes.end()) << ::testing::PrintToString(boxes);
     seeded = "asked";
     auto hook = [&](CDialog& d) -> int {
       if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
@@ -316,6 +326,69 @@ TEST_F(Porflow, TheColourContentsOfASteadyItemPaintTheirFieldUnderTheDrawing) {
   };
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
   EXPECT_EQ(docs, 2);
+}
+
+// A finite-element item calculated from its window while another result was
+// shown: the window comes back on its first entry, the calculation sketch.
+TEST_F(Porflow, AFiniteElementCalculationComesBackOnTheSketch) {
+  TempDir work("porflow_back_on_sketch"), cfg("porflow_back_on_sketch_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  int checked = 0;
+  auto each = [&](CBbDoc& doc) {
+    if (doc.m_nItemType != 0) return;
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    frame->MDIActivate();
+    Pump();
+    CComboBox* content = doc.ContentCombo();
+    ASSERT_NE(content, nullptr);
+    ASSERT_GT(content->GetCount(), 2);
+    ChooseRow(content, content->GetCount() - 1);
+    ASSERT_EQ(doc.m_nContentPos, content->GetCount() - 1);
+    int result = -1;
+    SetModalHook([&](CDialog& d) {
+      if (auto* fem = dynamic_cast<porflow_gui::CPorflowYXYDlg*>(&d)) fem->ClickButton(porflow_gui::CPorflowYXYDlg::IDC_CALC);
+      result = d.IsEnded() ? d.GetModalResult() : -1;
+      return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+    });
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+    Pump();
+    ASSERT_EQ(result, 0) << "the calculation ran and closed its window";
+    EXPECT_EQ(content->GetCurSel(), 0);
+    EXPECT_EQ(doc.m_nContentPos, 0);
+    EXPECT_EQ(S(content->GetLBText(content->GetCurSel())), "计算简图");
+    ++checked;
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  EXPECT_EQ(checked, 1);
+}
+
+// The triangulation tool has no menu entry and no button: Ctrl+Alt+F1 opens it.
+TEST_F(Porflow, TheTriangulationToolOpensOnlyOnItsHiddenKey) {
+  TempDir work("porflow_hidden_tool"), cfg("porflow_hidden_tool_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  int opened = 0, docs = 0;
+  auto each = [&](CBbDoc& doc) {
+    if (docs++) return;
+    auto* child = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    child->MDIActivate();
+    Pump();
+    CMainFrame* frame = GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LT(frame->m_wndToolBar.CommandToIndex(32847), 0) << "no button";
+    EXPECT_EQ(frame->FindMenuAction(32847), nullptr) << "no menu entry";
+    QShortcut* key = nullptr;
+    for (QShortcut* s : frame->m_hWnd->findChildren<QShortcut*>())
+      if (s->key().toString(QKeySequence::PortableText) == "Ctrl+Alt+F1") key = s;
+    ASSERT_NE(key, nullptr);
+    SetModalHook([&](CDialog& d) {
+      opened += dynamic_cast<porflow_gui::CTriToolDlg*>(&d) != nullptr;
+      return static_cast<int>(IDCANCEL);
+    });
+    emit key->activated();
+    Pump();
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  EXPECT_EQ(opened, 1);
 }
 
 // Each shipped item opened in its window and left as a person leaves it: the

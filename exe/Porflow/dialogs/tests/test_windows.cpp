@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMenuBar>
+#include <QMenu>
+#include <QAction>
 #include <QImage>
 #include <QLineEdit>
 #include <QTabBar>
@@ -76,6 +80,11 @@ void WithWindow(const std::string& folder, const std::function<void()>& run, con
   int depth = 0;
   ModalScope hook([&](CDialog& d) -> int {
     if (depth > 0) {
+      // A file box has no window of its own here: it is seen, then cancelled.
+      if (dynamic_cast<CFileDialog*>(&d)) {
+        if (nested) nested(d);
+        return static_cast<int>(IDCANCEL);
+      }
       suite_test::ShowForInput(d.m_hWnd);
       if (nested) nested(d);
       if (!d.IsEnded()) d.ClickButton(IDCANCEL);
@@ -133,6 +142,19 @@ TEST(FemWindow, ATypedCountShowsItsRowsAtOnceAndRedrawsTheSketch) {
 // The first five pages explain their input with a picture beside the grids: the
 // slope line's segments from the origin, the numbering of nodes and regions, and
 // the colours of the boundary kinds; no picture lies over a grid.
+TEST(FemWindow, ChoosingATabPutsTheKeysInItsPage) {
+  TempDir work("porflow_fem_tab_focus");
+  CPorflowData_YXY item;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    for (int p : {3, 1, 6, 0, 5, 2, 4}) {
+      Choose(d, d.m_tab, p);
+      QWidget* page = d.m_pages[static_cast<size_t>(p)]->m_hWnd;
+      QWidget* focus = QApplication::focusWidget();
+      EXPECT_TRUE(focus && (focus == page || page->isAncestorOf(focus))) << p;
+    }
+  });
+}
+
 TEST(FemWindow, TheInputPagesShowTheirExplanatoryPictures) {
   TempDir work("porflow_fem_pictures");
   CPorflowData_YXY item;
@@ -210,17 +232,32 @@ TEST(FemWindow, TheCurveButtonFollowsTheTimedItemAndOnlyOkKeepsTheCurve) {
 }
 
 // "计算" opens the flow net on the fresh results; its "确认" stores the drawing.
+// The entities of a drawing by type, and its texts.
+std::multiset<std::string> EntitiesOf(const DXF& dxf) {
+  std::multiset<std::string> out;
+  for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext)
+    out.insert(e->m_nType == DXF_TEXT ? "TEXT " + std::string(static_cast<const DxfText*>(e)->m_strText.GetString())
+                                      : std::to_string(e->m_nType));
+  return out;
+}
+
 TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   TempDir work("porflow_fem_calc");
   CPorflowData_YXY item;
   bool ended = false;
   int result = -1, lines = 0, paths = 0;
   std::string shot, netShot;
+  std::multiset<std::string> shown;
+  bool waiting = false;
   WithFemWindow(
       item, work.Folder(),
       [&](CPorflowYXYDlg& d) {
         shot = suite_test::SaveShot(d.m_hWnd, "porflow_fem_window");
         d.SetDlgItemText(CPorflowYXYDlg::IDC_NAME, "一号坝");
+        // Calculated from the output page: its sections are part of the sketch shown.
+        Choose(d, d.m_tab, CPorflowYXYDlg::kOutput);
+        ASSERT_NE(d.m_pSketch, nullptr);
+        shown = EntitiesOf(*d.m_pSketch);
         ClickButton(d, CPorflowYXYDlg::IDC_CALC);
         ended = d.IsEnded();
         result = d.GetModalResult();
@@ -229,6 +266,7 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
         auto* net = dynamic_cast<CFlowNetDlg*>(&nested);
         ASSERT_NE(net, nullptr);
         ASSERT_TRUE(net->m_bLoaded);
+        waiting = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         net->AddLines(1.0f, 6.0f, 4, 300);
         lines = static_cast<int>(net->m_lines.size());
         net->SetMode(2);
@@ -239,6 +277,8 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
       });
   EXPECT_FALSE(shot.empty());
   EXPECT_FALSE(netShot.empty());
+  EXPECT_TRUE(waiting) << "the hourglass while the command runs";
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "and not after it";
   EXPECT_EQ(lines, 5);
   EXPECT_EQ(paths, 1);
   EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JG18.DXF"))) << "the flow net is stored";
@@ -246,8 +286,13 @@ TEST(FemWindow, CalculateWritesTheResultsDrawsTheFlowNetAndClosesWithZero) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(std::string(item.m_strName.GetString()), "一号坝");
   EXPECT_EQ(ReadFile(work.File("&JQ_0001_JQ.RTF")).substr(0, 5), "{\\rtf");
-  EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JT.DXF")));
   EXPECT_TRUE(fs::exists(work.File("&JQ_0001_JQ_JG1.DXF")));
+  // The book's sketch is the window's, with the node and zone numbers the engineer saw.
+  CBase_SGT stored;
+  stored.Open_MemDxf();
+  ASSERT_TRUE(stored.Read_FileDxf_To_Mem(work.File("&JQ_0001_JQ_JT.DXF").c_str()));
+  EXPECT_EQ(stored.m_pHead ? EntitiesOf(stored) : std::multiset<std::string>(), shown);
+  EXPECT_EQ(shown.count("TEXT -1"), 1u) << "the slope line's first end is numbered";
 }
 
 TEST(FemWindow, TheToolMeshesTheCurrentZoneAndStepsThroughItsTriangles) {
@@ -310,8 +355,137 @@ TEST(TriToolWindow, EachTriangleOfARunIsOneFace) {
   EXPECT_EQ(otherInColour7, 0);
 }
 
+// An extra node clicked near the slope line or its 100 m extensions is put
+// on the nearest of them; farther than 1 m it stays where it was clicked.
+TEST(FemWindow, AnExtraNodeSnapsToTheNearestPieceOfTheSlopeLine) {
+  CPorflowData_YXY item;
+  // A wall up from the origin, then a crest to the right.
+  item.m_nSegment = 2;
+  item.m_Segment[0].m_fDx = 0, item.m_Segment[0].m_fDy = 10;
+  item.m_Segment[1].m_fDx = 10, item.m_Segment[1].m_fDy = 0;
+  const struct {
+    const char* what;
+    float x, y;
+    bool snaps;
+    float sx, sy;
+  } cases[] = {
+      {"on the wall", 0.3f, 5.0f, true, 0.0f, 5.0f},
+      {"on the crest", 5.0f, 10.4f, true, 5.0f, 10.0f},
+      {"beyond the crest's end, on the right extension", 50.0f, 9.5f, true, 50.0f, 10.0f},
+      {"on the left extension", -50.0f, 0.8f, true, -50.0f, 0.0f},
+      {"as near to the wall as to the left extension: the wall", -0.5f, 0.5f, true, 0.0f, 0.5f},
+      {"more than 1 m from every piece", -50.0f, 1.5f, false, -50.0f, 1.5f},
+  };
+  for (const auto& c : cases) {
+    float x = c.x, y = c.y;
+    EXPECT_EQ(SnapToSlope(item, x, y), c.snaps) << c.what;
+    EXPECT_NEAR(x, c.sx, 1e-4f) << c.what;
+    EXPECT_NEAR(y, c.sy, 1e-4f) << c.what;
+  }
+}
+
 // Picks in the sketch: a zone's corners node by node, closed on its first
 // node; a point item's node; a face's slope segment; an extra node snapped.
+// Every command of the window is an entry of its menu "辅助功能", in order.
+TEST(FemWindow, TheMenuHoldsEveryCommandOfTheWindow) {
+  TempDir work("porflow_fem_menu");
+  CPorflowData_YXY item;
+  std::vector<std::string> entries, wanted = {"读入数据文件", "数据存盘到文件", "查看计算图形结果", "查看计算报表结果", "计算",
+                                              "读入Varnoth“边坡稳定”数据文件", "读入DXF文件自动形成坡面、节点、土层数据",
+                                              "生成准流网图", "将此例题加入模板库", "返回"};
+  std::string title;
+  bool returned = false;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    QMenuBar* bar = d.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    QAction* popup = bar->actions().front();
+    title = popup->text().toStdString();
+    ASSERT_NE(popup->menu(), nullptr);
+    for (QAction* a : popup->menu()->actions())
+      if (!a->isSeparator()) entries.push_back(a->text().toStdString());
+    d.SetDlgItemText(CPorflowYXYDlg::IDC_NAME, "二号坝");
+    d.FindMenuAction(CPorflowYXYDlg::IDC_RETURN)->trigger();
+    returned = d.IsEnded() && d.GetModalResult() == IDOK;
+  });
+  EXPECT_EQ(title, "辅助功能");
+  EXPECT_EQ(entries, wanted);
+  EXPECT_TRUE(returned);
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "二号坝") << "返回 takes the description";
+}
+
+// The window's file commands open their boxes in the work folder with their
+// filters; a box left with Cancel changes nothing.
+TEST(FemWindow, EachFileCommandOpensItsBoxInTheWorkFolder) {
+  TempDir work("porflow_fem_boxes");
+  const struct {
+    UINT command;
+    bool open;
+    const char* filter;
+    const char* start;
+  } cases[] = {
+      {CPorflowYXYDlg::IDC_READ, true, "渗流分析数据文件(*.JQ)|*.JQ||", "*.JQ"},
+      {CPorflowYXYDlg::IDC_SAVE, false, "渗流分析数据文件(*.JQ)|*.JQ||", "*.JQ"},
+      {CPorflowYXYDlg::IDC_READ_WD3, true, "复杂土层稳定数据文件(*.WD3)|*.WD3||", ""},
+  };
+  for (const auto& c : cases) {
+    CPorflowData_YXY item;
+    item.m_fMeshLength = 2.5f;
+    int boxes = 0;
+    bool open = !c.open;
+    std::string filter, start, folder;
+    WithFemWindow(
+        item, work.Folder(),
+        [&](CPorflowYXYDlg& d) {
+          QAction* entry = d.FindMenuAction(c.command);
+          ASSERT_NE(entry, nullptr);
+          entry->trigger();
+          Pump();
+        },
+        [&](CDialog& nested) {
+          auto* box = dynamic_cast<CFileDialog*>(&nested);
+          ASSERT_NE(box, nullptr);
+          ++boxes;
+          open = box->IsOpenDialog();
+          filter = box->GetFilter().GetString();
+          start = box->GetPathName().GetString();
+          folder = box->m_ofn.lpstrInitialDir.GetString();
+        });
+    SCOPED_TRACE(c.command);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(open, c.open);
+    EXPECT_EQ(filter, c.filter);
+    EXPECT_EQ(start, c.start);
+    EXPECT_EQ(folder, work.Folder());
+    EXPECT_EQ(item.m_fMeshLength, 2.5f);
+    EXPECT_TRUE(fs::is_empty(work.Path())) << "nothing written";
+  }
+}
+
+// Placing a node or outlining a zone starts on the whole sketch; picking a
+// point item's node or a face's segment keeps the zoomed view.
+TEST(FemWindow, ANodeOrZonePickStartsOnTheWholeSketch) {
+  TempDir work("porflow_fem_pick_view");
+  CPorflowData_YXY item;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    CPickPane& pane = d.m_sketchWnd;
+    const CPoint whole = pane.m_Coor.FPtoDP(0.0f, 0.0f);
+    const struct {
+      int kind;
+      bool wholeAgain;
+    } cases[] = {{kPickCoordinate, true}, {kPickZoneCorners, true}, {kPickPointNodes, false}, {kPickFaceNodes, false}};
+    for (const auto& c : cases) {
+      pane.ZoomIn();
+      const CPoint zoomed = pane.m_Coor.FPtoDP(0.0f, 0.0f);
+      ASSERT_NE(zoomed, whole);
+      d.OnPick((WPARAM(item.GetNodeCountWithExtra() + 1) << 16), c.kind);
+      EXPECT_EQ(pane.m_Coor.FPtoDP(0.0f, 0.0f), c.wholeAgain ? whole : zoomed) << c.kind;
+      d.EndPick();
+      pane.All();
+    }
+  });
+}
+
 TEST(FemWindow, PicksInTheSketchFillTheRowTheirCellButtonNamed) {
   TempDir work("porflow_fem_pick");
   CPorflowData_YXY item;
