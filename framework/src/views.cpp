@@ -464,8 +464,11 @@ void CBbView::OnFilePrintPreview() {
   QPrinter printer;
   QPrintPreviewDialog dlg(&printer, m_hWnd);
   QTextDocument* report = doc->Report();
-  QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, [report](QPrinter* p) { PrintDocument(*report, *p); });
+  // The preview shows where the page margins lie.
+  QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested,
+                   [report](QPrinter* p) { PrintDocument(*report, *p, 25.4, true); });
   dlg.exec();
+  if (CMainFrame* f = GetMainFrame()) f->ShowMainToolBar();
 }
 
 void CGotoLineDlg::BuildLayout(CDialogLayout& l) {
