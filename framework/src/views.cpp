@@ -16,6 +16,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/gui/rtf_document.h"
 #include "framework/bbdoc.h"
@@ -202,10 +203,13 @@ void CCxView::OnSaveDxf() {
   CFileDialog dlg(FALSE, "DXF", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "AutoCAD交换文件(*.DXF)|*.DXF||",
                   this);
   if (dlg.DoModal() != IDOK) return;
+  // A name typed without an extension is still a drawing file others can open.
+  CString path = dlg.GetPathName();
+  ConfirmFileExt(path, "dxf");
   CBbDoc* doc = GetDoc();
   if (!doc || !doc->m_pDrawing) return;
-  if (!doc->m_pDrawing->Write_MemDxf_To_File(dlg.GetPathName()))
-    AfxMessageBox(CString("文件不能写入 : ") + dlg.GetPathName(), MB_OK | MB_ICONWARNING);
+  if (!doc->m_pDrawing->Write_MemDxf_To_File(path))
+    AfxMessageBox(CString("文件不能写入 : ") + path, MB_OK | MB_ICONWARNING);
 }
 
 void CCxView::OnCharHeight() {
@@ -460,8 +464,11 @@ void CBbView::OnFilePrintPreview() {
   QPrinter printer;
   QPrintPreviewDialog dlg(&printer, m_hWnd);
   QTextDocument* report = doc->Report();
-  QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, [report](QPrinter* p) { PrintDocument(*report, *p); });
+  // The preview shows where the page margins lie.
+  QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested,
+                   [report](QPrinter* p) { PrintDocument(*report, *p, 25.4, true); });
   dlg.exec();
+  if (CMainFrame* f = GetMainFrame()) f->ShowMainToolBar();
 }
 
 void CGotoLineDlg::BuildLayout(CDialogLayout& l) {

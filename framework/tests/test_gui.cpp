@@ -1,4 +1,6 @@
 // The framework's windows: start-up, the item road through the main frame, the report and drawing views.
+#include <filesystem>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -698,6 +700,36 @@ TEST_F(AppTest, DrawingViewShowsAFileAndPreviewsQueryMarks) {
   EXPECT_EQ(draw->CopyDrawingToClipboard(), 1);
   draw->ClearDrawing();
   EXPECT_EQ(draw->CopyDrawingToClipboard(), 0);
+}
+
+// The shown drawing is saved under the name chosen, with the drawing
+// extension added when the name has none; without a drawing nothing is written.
+TEST_F(AppTest, DrawingViewSavesTheShownDrawingAsADxfFile) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CCxView* draw = CurrentDrawView();
+  ASSERT_NE(draw, nullptr);
+  draw->ShowDxfFile((std::string(SUITE_TEST_DATA) + "sketch.dxf").c_str());
+  auto saveAs = [&](const std::string& path) {
+    DialogAnswers()[0] = [path](CDialog& d) {
+      static_cast<CFileDialog&>(d).SetPathName(path.c_str());
+      return static_cast<int>(IDOK);
+    };
+    draw->SendMessage(WM_COMMAND, ID_DXF_SAVE);
+    DialogAnswers().erase(0);
+  };
+  const std::string dir = work.Folder();
+  saveAs(dir + "bare");
+  EXPECT_FALSE(std::filesystem::exists(dir + "bare"));
+  ASSERT_TRUE(std::filesystem::exists(dir + "bare.dxf"));
+  EXPECT_NE(ReadFile(dir + "bare.dxf").find("EOF"), std::string::npos);
+  saveAs(dir + "named.DXF");
+  EXPECT_TRUE(std::filesystem::exists(dir + "named.DXF"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "named.DXF.dxf"));
+  draw->ClearDrawing();
+  saveAs(dir + "empty");
+  EXPECT_FALSE(std::filesystem::exists(dir + "empty.dxf"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "empty"));
 }
 
 TEST_F(AppTest, ResultQueryWindowListsSeveralShowsOne) {

@@ -9,13 +9,20 @@
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
+#include "drawkit3d/textfile.h"
 #include "mfc/collections.h"
 
 namespace calcore_lists {
 
-// Standard spacings (mm) from which stirrup and slab bar spacings are taken.
-inline constexpr int kSpacings[] = {50,  60,  70,  75,  80,  90,  100, 110, 120, 125, 130, 140, 150, 160, 170, 175,
-                                    180, 190, 200, 210, 220, 230, 240, 250, 260, 270, 280, 290, 300, 350, 400};
+// Each value of a comma-separated list of integers within [lo, hi], into the
+// ascending list out without repeats.
+inline void AddListedWithin(const CString& text, int lo, int hi, CArray<int, int>& out) {
+  sscanf_next_begin();
+  int v = 0;
+  while (sscanf_next(text.GetString(), "%d", &v) == 1)
+    if (v >= lo && v <= hi) AddOneX2Array(out, v, 0, 0.00001f);
+}
 
 // How a design reports a detailing minimum above every diameter of the code.
 enum class TooSmall { Plain, Stop };
@@ -31,6 +38,7 @@ int BuildDiameterList(int grade, int dc, int& lo, int& hi, bool frameData, bool 
   CArray<int, int> avail;
   if (GF_GetGangJinDimList(G_guifan, grade, avail, 1) <= 0 || avail.GetSize() == 0) return 0;
   const int dmin = avail[0], dmax = avail[avail.GetSize() - 1];
+  const CString offered = VrJGFunEx::Str_FormatList(avail.GetSize(), avail.GetData(), "%d", ',');
   if (dc > dmax) {
     if (!stirrups && tooSmall == TooSmall::Stop) {
       // The design cannot go on at all: the line stands out in red.
@@ -56,8 +64,7 @@ int BuildDiameterList(int grade, int dc, int& lo, int& hi, bool frameData, bool 
     if (!frameData && D > hi) tell_error1(0, stirrups ? "按构造要求,箍筋最小直径取%d" : "按构造要求,纵筋最小直径取%d", D);
     data.ResetData();
   }
-  for (int i = 0; i < avail.GetSize(); ++i)
-    if (avail[i] >= lo && avail[i] <= hi) out.Add(avail[i]);
+  AddListedWithin(offered, lo, hi, out);
   return 1;
 }
 
@@ -73,8 +80,7 @@ void BuildSpacingList(int sc, int& sMin, int& sMax, bool frameData, bool stirrup
       tell_error1(0, stirrups ? "按构造要求,箍筋最大间距取%d" : "按构造要求,纵筋最大间距取%d", sc);
     data.ResetData();
   }
-  for (int s : kSpacings)
-    if (s >= sMin && s <= sMax) out.Add(s);
+  AddListedWithin(CGuiFanString().m_strGJJianJu, sMin, sMax, out);
 }
 
 }  // namespace calcore_lists

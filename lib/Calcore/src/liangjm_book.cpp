@@ -45,12 +45,14 @@ CString CLiangJMJiSuan::PromptText() const {
     const CZongJinOneEdge& e = sagging ? r.m_XuanJin.m_ZongJinXia : r.m_XuanJin.m_ZongJinShang;
     const float required = sagging ? r.m_fAsXiaZong : r.m_fAsShangZong;
     const char* name = sagging ? "下部纵筋" : "上部纵筋";
+    // A strip's bars are shown per metre run, as the selection reports them.
+    const CString bars = r.m_XuanJin.m_vsZongJin.GetValue(sagging ? "XuanJin.RTF.XiaZJ" : "XuanJin.RTF.ShangZJ");
     if (e.m_fAs < required)
-      line.Format("\n(%d)%s:" MARK "%s < As=%.0fmm^2~/m " MARK "配筋不足~", k++, name, e.m_szPJ.GetString(), required);
+      line.Format("\n(%d)%s:" MARK "%s < As=%.0fmm^2~/m " MARK "配筋不足~", k++, name, bars.GetString(), required);
     else if (chao)
       line.Format("\n(%d)%s:" MARK "超筋!", k++, name);
     else
-      line.Format("\n(%d)%s:%s > As=%.0fmm^2~/m %s", k++, name, e.m_szPJ.GetString(), required,
+      line.Format("\n(%d)%s:%s > As=%.0fmm^2~/m %s", k++, name, bars.GetString(), required,
                   (sagging ? bottom : top).GetString());
     out += line;
     return out;

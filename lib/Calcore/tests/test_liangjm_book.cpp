@@ -54,6 +54,27 @@ TEST(LiangJMSummary, EqualAreasSuffice) {
   EXPECT_TRUE(Has(s.calc.PromptText(), "配筋不足"));
 }
 
+// A slab strip's summary names its bars as the selection reports them per
+// metre run, on the tension edge only, for either sign of the moment.
+TEST(LiangJMSummary, SlabStripShowsTheSelectionsPerMetreText) {
+  for (float M : {20.0f, -20.0f}) {
+    Edition ed(89);
+    Section s;
+    s.d.m_nGouJian = 1;
+    s.d.m_fB = 1000, s.d.m_fH = 150, s.d.m_fM = M;
+    ASSERT_EQ(s.calc.JiSuan(), 1) << M;
+    ASSERT_EQ(s.res.m_bXuanJinOK, 1) << M;
+    const bool sagging = M > 0;
+    const CString bars =
+        s.res.m_XuanJin.m_vsZongJin.GetValue(sagging ? "XuanJin.RTF.XiaZJ" : "XuanJin.RTF.ShangZJ");
+    ASSERT_TRUE(Has(bars, "/m")) << M;
+    const CString text = s.calc.PromptText();
+    const std::string expected = std::string(sagging ? "(2)下部纵筋:" : "(2)上部纵筋:") + bars.GetString() + " > As=";
+    EXPECT_TRUE(Has(text, expected.c_str())) << M << ": " << text.GetString();
+    EXPECT_FALSE(Has(text, sagging ? "上部纵筋" : "下部纵筋")) << M;
+  }
+}
+
 TEST(LiangJMSummary, FailedSelectionIsReported) {
   Edition ed(2010);
   Section s;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,35 @@ TEST(LiangJMResultFile, InputAndResultFilesAreNotTakenForEachOther) {
   EXPECT_FLOAT_EQ(asInput.m_fB, 777);
   EXPECT_EQ(asResult.LoadData(dir.File("res.dat").c_str()), 1);
   EXPECT_EQ(asInput.LoadData(dir.File("in.dat").data()), 1);
+}
+
+// Callers that hold a result through the result documents' table reach the
+// result's own file operations; the table's extended save writes nothing.
+TEST(LiangJMResultFile, TheResultTableReachesTheResultsOwnFile) {
+  Edition ed(2010);
+  Designed s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  suite_test::TempDir dir;
+  std::string path = dir.File("table.dat"), ex = dir.File("table_ex.dat");
+  CJsResultBase& saved = s.res;
+  ASSERT_EQ(saved.SaveData(path.data()), 1);
+  EXPECT_EQ(suite_test::ReadFile(path).rfind(CLiangJMResult::kFileTag, 0), 0u);
+  EXPECT_EQ(saved.SaveData_Ex(ex.data()), 0);
+  EXPECT_FALSE(std::filesystem::exists(ex));
+  EXPECT_EQ(saved.bModified(), s.res.bModified());
+
+  CLiangJMData d(s.d);
+  CLiangJMResult back;
+  back.m_pData = &d;
+  CJsResultBase& loaded = back;
+  ASSERT_EQ(loaded.LoadData(path.data()), 1);
+  EXPECT_NEAR(back.m_fAsXiaZong, s.res.m_fAsXiaZong, 0.0005f);
+  EXPECT_STREQ(back.m_XuanJin.m_ZongJinXia.m_szPJ.GetString(), s.res.m_XuanJin.m_ZongJinXia.m_szPJ.GetString());
+  std::string input = dir.File("in.dat");
+  ASSERT_EQ(d.SaveData(input.data()), 1);
+  EXPECT_EQ(loaded.LoadData(input.data()), 0);
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
 }
 
 // A fresh result, and every design, starts from the report variables the

@@ -1,6 +1,7 @@
 // The rectangular slab's result file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -66,6 +67,25 @@ TEST(SlabResultFile, RoundTrip) {
   EXPECT_FLOAT_EQ(data.m_JsModel.m_fAsFreeEdgeTop[2][0], a.data.m_JsModel.m_fAsFreeEdgeTop[2][0]);
   EXPECT_EQ(b.m_pData, &data);
   EXPECT_TRUE(MessageLog().empty());
+}
+
+// Through the result documents' table: the slab result's own file, an
+// extended save that writes nothing, and never a modified selection.
+TEST(SlabResultFile, TheResultTableReachesTheResultsOwnFile) {
+  TempDir dir;
+  Calculated a;
+  std::string path = dir.File("table.res"), ex = dir.File("table_ex.res");
+  CJsResultBase& saved = a.result;
+  ASSERT_EQ(saved.SaveData(path.data()), 1);
+  EXPECT_EQ(saved.SaveData_Ex(ex.data()), 0);
+  EXPECT_FALSE(std::filesystem::exists(ex));
+  EXPECT_EQ(saved.bModified(), 0);
+  CJuXingBanData data(a.data);
+  CJuXingBanResult b;
+  b.m_pData = &data;
+  CJsResultBase& loaded = b;
+  ASSERT_EQ(loaded.LoadData(path.data()), 1);
+  EXPECT_EQ(std::string(b.m_strBarX), "d10@150");
 }
 
 // A reader without its slab, or given the result of another slab, refuses

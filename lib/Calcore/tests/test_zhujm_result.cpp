@@ -1,6 +1,7 @@
 // The column section result, its bar schemes and its result file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "calcore/ZhuJMJiSuan.h"
@@ -89,6 +90,24 @@ TEST_F(ZhuJMResultFile, WriteReadWriteIsIdenticalWithTwoSchemes) {
   EXPECT_EQ(back.m_XuanJinRes.m_YYJShang.m_nBHGJ, 8);
   EXPECT_EQ(std::string(back.m_vsWan["Zhu.Wan.RTF.LaYaType"].GetString()), "大偏心受压");
   EXPECT_EQ(std::string(back.m_XuanJinRes.m_vsGuJin["Zhu.XuanJin.RTF.Avy"].GetString()), "d8@101");
+}
+
+// Through the result documents' table: the column result's own file, and an
+// extended save that writes nothing.
+TEST_F(ZhuJMResultFile, TheResultTableReachesTheResultsOwnFile) {
+  std::string a = dir.File("table.res"), ex = dir.File("table_ex.res");
+  CZhuJMResult r = Designed();
+  CJsResultBase& saved = r;
+  ASSERT_EQ(saved.SaveData(a.data()), 1);
+  EXPECT_EQ(suite_test::ReadFile(a).rfind(CZhuJMResult::kFileTag, 0), 0u);
+  EXPECT_EQ(saved.SaveData_Ex(ex.data()), 0);
+  EXPECT_FALSE(std::filesystem::exists(ex));
+  EXPECT_EQ(saved.bModified(), r.bModified());
+  CZhuJMResult back;
+  CJsResultBase& loaded = back;
+  ASSERT_EQ(loaded.LoadData(a.data()), 1);
+  EXPECT_EQ(back.m_nDrawMode, 2);
+  ASSERT_EQ(back.m_arFangAn.GetSize(), 2);
 }
 
 TEST_F(ZhuJMResultFile, FreshResultRoundTrips) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "codebook/codebook.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
 
 namespace {
 
@@ -292,3 +295,23 @@ TEST(Materials, GradeSignsAndNames) {
 }
 
 }  // namespace
+
+// Stirrup and slab spacings are taken from this text: ascending, whole
+// millimetres, readable value by value, under every edition.
+TEST(Materials, StandardStirrupSpacingText) {
+  for (int edition : {89, 96, 2002, 2008, 2010}) {
+    Edition ed(edition);
+    const CString text = CGuiFanString().m_strGJJianJu;
+    std::vector<int> values;
+    int pos = 0;
+    while (pos < text.GetLength()) {
+      const CString unit = read_one_unit_from_string(text.GetString(), pos);
+      values.push_back(atoi(unit.GetString()));
+    }
+    ASSERT_GE(values.size(), 10u) << edition;
+    EXPECT_EQ(values.front(), 50) << edition;
+    EXPECT_EQ(values.back(), 400) << edition;
+    for (size_t i = 1; i < values.size(); ++i) EXPECT_LT(values[i - 1], values[i]) << edition << " at " << i;
+    for (int common : {100, 150, 200, 250, 300}) EXPECT_NE(std::find(values.begin(), values.end(), common), values.end());
+  }
+}

@@ -7,18 +7,20 @@
 
 #include <cstdio>
 
+#include "drawkit3d/jsresultbase.h"
+
 class CBase_SGT;
 class CJuXingBanData;
 
-class CJuXingBanResult {
+class CJuXingBanResult : public CJsResultBase {
  public:
   static constexpr int kBarText = 50;
 
-  int bModified() { return 0; }
+  int bModified() override { return 0; }
   // Clears the moments, required areas and main bar texts before a load case; 1.
   int ResetRes();
-  int LoadData(char* path);
-  int SaveData(char* path);
+  int LoadData(char* path) override;
+  int SaveData(char* path) override;
   // The stream forms. Reading refuses (0, nothing changed) a result without
   // its slab data or one whose spans or supports are not those of the data.
   int LoadData(FILE* fp);

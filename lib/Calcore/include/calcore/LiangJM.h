@@ -18,6 +18,7 @@
 #include "mfc/cstring.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/jsbasedata.h"
+#include "drawkit3d/jsresultbase.h"
 #include "drawkit3d/varstore.h"
 
 class CRTF;
@@ -381,7 +382,7 @@ struct CLiangJMResultValues {
 };
 
 // Required areas (mm2, per metre mm2/m) and the report stores of one design.
-class CLiangJMResult : public CLiangJMResultValues {
+class CLiangJMResult : public CJsResultBase, public CLiangJMResultValues {
  public:
   // Not the input's identifier: neither loader may take the other's file.
   static constexpr const char* kFileTag = "LiangJM20R";
@@ -439,7 +440,7 @@ class CLiangJMResult : public CLiangJMResultValues {
   int Draw_JianTu_PJ_JieMian(float x, float y, char labels[6][100], CPenSGT* pen);
 
   // 1 when there are candidates and the chosen bars are not the first of them.
-  int bModified();
+  int bModified() override;
   // The report variables of the bending and shear-torsion stores, each
   // registered with its placeholder value, so that a book reading a variable
   // the design did not give finds it; the stores hold nothing else after. 1.
@@ -453,6 +454,9 @@ class CLiangJMResult : public CLiangJMResultValues {
   int LoadData(const char* path);
   int SaveData(FILE* fp) const;
   int LoadData(FILE* fp);
+  // The same through the result documents' operation table.
+  int SaveData(char* path) override { return SaveData(static_cast<const char*>(path)); }
+  int LoadData(char* path) override { return LoadData(static_cast<const char*>(path)); }
 
 };
 

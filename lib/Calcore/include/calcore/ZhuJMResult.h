@@ -7,6 +7,7 @@
 
 #include "calcore/LiangJM.h"
 #include "calcore/ZhuJM.h"
+#include "drawkit3d/jsresultbase.h"
 #include "drawkit3d/varstore.h"
 #include "mfc/collections.h"
 
@@ -92,7 +93,7 @@ class CZhuXuanJinRes {
   CVarStore m_vsGuJin;
 };
 
-class CZhuJMResult {
+class CZhuJMResult : public CJsResultBase {
  public:
   // Not the input's identifier: neither loader may take the other's file.
   static constexpr const char* kFileTag = "ZhuJM20R";
@@ -157,7 +158,7 @@ class CZhuJMResult {
   int Draw_JianTu_PJ_JieMian_YX(float x, float y, char labels[][kLabelLen], CPenSGT* pen, int barSketch) const;
 
   // 1 when the chosen scheme differs from the first candidate.
-  int bModified();
+  int bModified() override;
 
   // Files by path are written whole under a temporary name. A file that is
   // foreign, damaged or cut is refused (0, reported) and changes nothing.
@@ -165,6 +166,9 @@ class CZhuJMResult {
   int SaveData(const char* path) const;
   int LoadData(FILE* fp);
   int SaveData(FILE* fp) const;
+  // The same through the result documents' operation table.
+  int LoadData(char* path) override { return LoadData(static_cast<const char*>(path)); }
+  int SaveData(char* path) override { return SaveData(static_cast<const char*>(path)); }
 
   float m_fDrawZongJinD = 20, m_fDrawGuJinW = 10, m_fDrawGuJinOffset = 10, m_fDrawPaiJu = 50,
         m_fDrawReserve = 20;

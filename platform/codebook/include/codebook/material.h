@@ -90,6 +90,16 @@ const char* GF_GetGangJinSign(int edition, int barGrade, int mode);
 // Each warning is one line, highlighted as " \x01" "06...~".
 CString check_date_guifan(int concrete, int grade1, const char* word1, int grade2, const char* word2);
 
+// The code-dependent texts of the edition in force when the set is made
+// (G_guifan); callers construct one where they need a text.
+class CGuiFanString {
+ public:
+  CGuiFanString();
+  // The standard stirrup spacings (mm), ascending and joined by commas; slab
+  // strips take their bar spacings from the same list.
+  CString m_strGJJianJu;
+};
+
 // Display name of a concrete grade ("C30"); "" for a grade that is not positive.
 CString GetGradeFromString_HNT(int grade);
 // Display name of a bar grade code under G_guifan ("HRB400"); "" when unknown.

@@ -209,7 +209,19 @@ int SaveReportRtf(const QTextDocument& doc, const CString& path) { return WriteW
 
 int SaveReportText(const QTextDocument& doc, const CString& path) { return WriteWhole(path, DocumentToText(doc)); }
 
-int PrintDocument(const QTextDocument& doc, QPrinter& printer, double marginMm) {
+void DrawMarginGuides(QPainter& painter, QSizeF body, const QColor& colour) {
+  constexpr double kLength = 10000;
+  painter.save();
+  painter.setPen(QPen(colour, 0, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawLine(QPointF(0, 0), QPointF(0, kLength));
+  painter.drawLine(QPointF(0, 0), QPointF(kLength, 0));
+  painter.drawLine(QPointF(body.width(), 0), QPointF(body.width(), kLength));
+  painter.drawLine(QPointF(0, body.height()), QPointF(kLength, body.height()));
+  painter.restore();
+}
+
+int PrintDocument(const QTextDocument& doc, QPrinter& printer, double marginMm, bool marginGuides) {
   if (!(marginMm >= 0)) marginMm = 25.4;
   printer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
   std::unique_ptr<QTextDocument> copy(doc.clone());
@@ -237,6 +249,7 @@ int PrintDocument(const QTextDocument& doc, QPrinter& printer, double marginMm) 
     p.translate(0, -i * page.height());
     copy->drawContents(&p, QRectF(0, i * page.height(), page.width(), page.height()));
     p.restore();
+    if (marginGuides) DrawMarginGuides(p, page, Qt::black);
   }
   p.end();
   return pages;

@@ -1,5 +1,6 @@
 // The report view's book: reading, script blocks, saving and printing.
 #include <QFile>
+#include <QPainter>
 #include <QPrinter>
 #include <QTextCursor>
 #include <cstdlib>
@@ -179,6 +180,38 @@ TEST_F(ReportBookTest, DrawingPicturesHaveTheirSize) {
   ReportExpandStats st;
   EXPECT_EQ(ExpandReportScripts(&doc, m_dir.c_str(), &st), 1);
   EXPECT_EQ(CountImages(doc), 1);
+}
+
+// The preview's margin guides: dotted lines on the four edges of the text
+// area, reaching past the page; nothing inside the text area.
+TEST(ReportMarginGuides, DottedLinesOnTheFourEdges) {
+  QImage page(300, 400, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter p(&page);
+  p.translate(40, 50);  // the text area starts inside the margins
+  DrawMarginGuides(p, QSizeF(200, 250), Qt::black);
+  p.end();
+  auto inked = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+  auto count = [&](bool vertical, int at, int from, int to) {
+    int n = 0;
+    for (int i = from; i < to; ++i) n += vertical ? inked(at, i) : inked(i, at);
+    return n;
+  };
+  struct Edge {
+    const char* name;
+    bool vertical;
+    int at, from, to;
+  } edges[] = {{"left", true, 40, 50, 400},
+               {"top", false, 50, 40, 300},
+               {"right", true, 240, 50, 400},
+               {"bottom", false, 300, 40, 300}};
+  for (const Edge& e : edges) {
+    const int n = count(e.vertical, e.at, e.from, e.to);
+    EXPECT_GT(n, (e.to - e.from) / 5) << e.name;
+    EXPECT_LT(n, e.to - e.from - 5) << e.name << ": dotted, not solid";
+  }
+  EXPECT_EQ(count(false, 200, 45, 235), 0) << "the text area stays clear";
+  EXPECT_EQ(count(true, 20, 0, 400), 0) << "nothing in the left margin";
 }
 
 TEST_F(ReportBookTest, PrintsToPdfWithMargins) {

@@ -131,6 +131,9 @@ int JH_IsPointOnLine(float x, float y, float x1, float y1, float x2, float y2, f
 // not empty) a correction is reported through tell_error at level 101.
 // 1 when v was already in range, 0 when it was corrected. flag is not used.
 int CorrectIndex(int& v, int low, int high, int flag, const char* message);
+// The first n values, each written with fmt (an integer conversion such as
+// "%d"), joined by sep: "6,8,10". Empty for n <= 0 or no values.
+CString Str_FormatList(int n, const int* values, const char* fmt, char sep);
 
 // A matrix of single-precision floats, rows of equal length.
 class CFMatrix {

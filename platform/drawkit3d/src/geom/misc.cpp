@@ -28,6 +28,17 @@ int CorrectIndex(int& v, int low, int high, int, const char* message) {
   return 0;
 }
 
+CString Str_FormatList(int n, const int* values, const char* fmt, char sep) {
+  CString text, one;
+  if (!values || !fmt) return text;
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) text += sep;
+    one.Format(fmt, values[i]);
+    text += one;
+  }
+  return text;
+}
+
 namespace {
 
 enum { kFree = 0, kSimple = 1, kFixed = 2 };

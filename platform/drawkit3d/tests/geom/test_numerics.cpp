@@ -206,6 +206,17 @@ TEST(VrJGFunEx, LineOrdinateIndexAndMatrix) {
   EXPECT_EQ(m.GetRowData(2, row, 0, -1), 0);
 }
 
+// The list text is read back value by value by the bar-list builders.
+TEST(VrJGFunEx, FormatListJoinsWithTheSeparator) {
+  const int dims[] = {6, 8, 10, 12};
+  EXPECT_STREQ(VrJGFunEx::Str_FormatList(4, dims, "%d", ',').GetString(), "6,8,10,12");
+  EXPECT_STREQ(VrJGFunEx::Str_FormatList(2, dims, "%03d", ';').GetString(), "006;008");
+  EXPECT_STREQ(VrJGFunEx::Str_FormatList(1, dims, "%d", ',').GetString(), "6");
+  EXPECT_TRUE(VrJGFunEx::Str_FormatList(0, dims, "%d", ',').IsEmpty());
+  EXPECT_TRUE(VrJGFunEx::Str_FormatList(-1, dims, "%d", ',').IsEmpty());
+  EXPECT_TRUE(VrJGFunEx::Str_FormatList(3, nullptr, "%d", ',').IsEmpty());
+}
+
 TEST(VrJGFunEx, OneSpanStripMomentsAgainstClosedForms) {
   const float L = 4, q = 10;  // qL^2 = 160
   const struct {

@@ -30,6 +30,7 @@
 #include "mfc/cstring.h"
 
 class QPrinter;
+class QPainter;
 
 // Reads a report file: RTF when its first five bytes are "{\rtf" (whatever
 // the extension), else plain text (GBK or UTF-8) in the report font. 0 when
@@ -69,4 +70,11 @@ int SaveReportText(const QTextDocument& doc, const CString& path);
 // 25.4 mm by default; they become the printer's page margins). Returns the
 // number of pages printed, 0 when the printer cannot be started. The document
 // itself is not changed (a copy is laid out for the page).
-int PrintDocument(const QTextDocument& doc, QPrinter& printer, double marginMm = 25.4);
+// With marginGuides (print preview) each page shows its margins as dotted
+// lines in the text colour (DrawMarginGuides).
+int PrintDocument(const QTextDocument& doc, QPrinter& printer, double marginMm = 25.4, bool marginGuides = false);
+
+// The four margins of a page whose text area is body (painter coordinates,
+// origin at the text area's top left) as dotted lines 10000 device units long
+// from the text area's top and left edges: at its left, top, right and bottom.
+void DrawMarginGuides(QPainter& painter, QSizeF body, const QColor& colour);
