@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -69,45 +70,48 @@ struct TuCengColumn {
   std::vector<CWDTuCeng> lo;
 };
 
-// Columns already built, keyed by x: a column is given back for any x within
-// the key tolerance. Bounded, so a long search cannot grow it without end.
+// Columns already built, kept sorted by their x: a column is given back for
+// any x nearer than the key tolerance to its own. Bounded: a full cache drops
+// its two ends. A tolerance of 0 switches it off. An entry's index is its
+// place in the order of the keys.
 class CTuCengColumnCache {
  public:
-  static constexpr size_t kMaxColumns = 20000;
-  CTuCengColumnCache() = default;
-  // A copy finds its entries afresh: the last one found belongs to the original's index.
-  CTuCengColumnCache(const CTuCengColumnCache& o)
-      : m_fTol(o.m_fTol), m_columns(o.m_columns), m_index(o.m_index) {}
-  CTuCengColumnCache& operator=(const CTuCengColumnCache& o) {
-    m_fTol = o.m_fTol;
-    m_columns = o.m_columns;
-    m_index = o.m_index;
-    m_bLast = false;
-    m_nGeneration = NextGeneration();
-    return *this;
-  }
+  static constexpr size_t kCapacity = 5000;
+  CTuCengColumnCache();
+  ~CTuCengColumnCache();
+  CTuCengColumnCache(const CTuCengColumnCache& o);
+  CTuCengColumnCache& operator=(const CTuCengColumnCache& o);
   void SetTolerance(float tol) { m_fTol = tol; }
-  void Clear() {
-    m_columns.clear();
-    m_index.clear();
-    m_bLast = false;
-    m_nGeneration = NextGeneration();
-  }
+  float Tolerance() const { return m_fTol; }
+  void Clear();
   // Changes whenever an index may stand for another column than before.
   unsigned Generation() const { return m_nGeneration; }
-  int Find(float x) const;  // index of the stored column, or -1
-  void Add(float x, const CSlipcalData_FuZa& data);
-  void Use(int key, CSlipcalData_FuZa& data) const;
-  size_t Size() const { return m_columns.size(); }
+  // The index of a stored column whose x is nearer than the tolerance to x,
+  // found by halving the keys; -1 when none is.
+  int Find(float x) const;
+  // 1 when the data's current column is stored under x.
+  int Add(float x, const CSlipcalData_FuZa& data);
+  // Entry `key` answers a lookup: counted, and its column copied into the
+  // data unless the data holds it already.
+  int Use(int key, CSlipcalData_FuZa& data, bool copy = true);
+  size_t Size() const;
+  int StoreCount() const { return m_nStoreCount; }
+  int HitCount() const { return m_nHitCount; }
+  float KeyAt(int key) const;
 
  private:
-  float m_fTol = 0.01f;
-  std::vector<TuCengColumn> m_columns;
-  std::map<float, int> m_index;  // x of each stored column
-  // The entry the last lookup found: a slice's right edge and the next one's
-  // left edge mostly find the same, which its neighbours then show.
-  mutable std::map<float, int>::const_iterator m_last;
-  mutable bool m_bLast = false;
+  struct Entry {
+    float key = 0.0f;
+    int uses = 1;
+    TuCengColumn column;
+  };
+  // The entries by key in a tree that knows each one's place, so that a full
+  // cache's insertions and removals cost no more than its lookups.
+  struct Tree;
+  float m_fTol = 0.1f;
+  int m_nStoreCount = 0;
+  int m_nHitCount = 0;
+  std::unique_ptr<Tree> m_tree;
   static unsigned NextGeneration() {
     static unsigned generations = 0;
     return ++generations;
