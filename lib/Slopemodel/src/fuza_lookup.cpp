@@ -401,53 +401,50 @@ int CSlipcalData_FuZa::FindNearestTuCeng(float x, float y) const {
 
 CTuCengPointCache g_TuCengPointCache;
 
-size_t CTuCengPointCache::SlotOf(long long key) const {
-  size_t at = static_cast<size_t>((static_cast<unsigned long long>(key) * 0x9E3779B97F4A7C15ULL) >> 45) & (kSlots - 1);
-  while (m_slots[at].head >= 0 && m_slots[at].key != key) at = (at + 1) & (kSlots - 1);
-  return at;
-}
-
 int CTuCengPointCache::Find(float x, float y) const {
-  if (m_slots.empty() || m_nCount == 0) return -1;
-  const long long i = static_cast<long long>(std::floor(x / m_fTol)), j = static_cast<long long>(std::floor(y / m_fTol));
-  for (long long a = i - 1; a <= i + 1; ++a)
-    for (long long b = j - 1; b <= j + 1; ++b) {
-      if (!MayHold(Key(a, b))) continue;
-      const Slot& s = m_slots[SlotOf(Key(a, b))];
-      for (int k = s.head; k >= 0; k = m_points[size_t(k)].next) {
-        const Entry& e = m_points[size_t(k)];
-        if (std::fabs(e.x - x) <= m_fTol && std::fabs(e.y - y) <= m_fTol) return e.index;
-      }
-    }
+  if (!m_bIndexed) return -1;
+  if (x < m_fMinX - kTol || x > m_fMaxX + kTol || y < m_fMinY - kTol || y > m_fMaxY + kTol) return -1;
+  auto from = std::lower_bound(m_index.begin(), m_index.end(), x - m_fTol,
+                               [](const Entry& e, float v) { return e.x < v; });
+  const double t2 = double(m_fTol) * m_fTol;
+  for (auto it = from; it != m_index.end() && it->x <= x + m_fTol; ++it) {
+    const double dx = double(it->x) - x, dy = double(it->y) - y;
+    if (dx * dx + dy * dy < t2) return it->index;
+  }
   return -1;
 }
 
-void CTuCengPointCache::Add(float x, float y, int index) {
-  if (!std::isfinite(x) || !std::isfinite(y)) return;
-  if (m_nCount >= kMaxPoints) Clear();
-  if (m_slots.empty()) m_slots.assign(kSlots, Slot{0, -1, -1});
-  if (m_occupied.empty()) m_occupied.assign(kCellBits / 64, 0);
-  const long long i = static_cast<long long>(std::floor(x / m_fTol)), j = static_cast<long long>(std::floor(y / m_fTol));
-  const size_t bit = static_cast<size_t>(static_cast<unsigned long long>(Key(i, j)) & (kCellBits - 1));
-  m_occupied[bit >> 6] |= 1ULL << (bit & 63);
-  Slot& s = m_slots[SlotOf(Key(i, j))];
-  const int k = static_cast<int>(m_points.size());
-  m_points.push_back({x, y, index, -1});
-  if (s.head < 0) {
-    s.key = Key(i, j);
-    s.head = k;
-  } else {
-    m_points[size_t(s.tail)].next = k;
+int CTuCengPointCache::Add(float x, float y, int index) {
+  ++m_nStoreCount;
+  if (m_points.size() == kCapacity) {
+    // The newest and the oldest go, from the index too.
+    const unsigned gone[2] = {m_points.back().serial, m_points.front().serial};
+    m_points.pop_back();
+    m_points.erase(m_points.begin());
+    std::erase_if(m_index, [&](const Entry& e) { return e.serial == gone[0] || e.serial == gone[1]; });
   }
-  s.tail = k;
-  ++m_nCount;
+  m_points.push_back({x, y, index, m_nSerial++});
+  m_fMinX = std::min(m_fMinX, x);
+  m_fMinY = std::min(m_fMinY, y);
+  m_fMaxX = std::max(m_fMaxX, x);
+  m_fMaxY = std::max(m_fMaxY, y);
+  return 1;
+}
+
+int CTuCengPointCache::Rebuild() {
+  m_index = m_points;
+  std::stable_sort(m_index.begin(), m_index.end(), [](const Entry& a, const Entry& b) { return a.x < b.x; });
+  m_bIndexed = true;
+  return static_cast<int>(m_index.size());
 }
 
 void CTuCengPointCache::Clear() {
-  if (m_nCount) std::fill(m_slots.begin(), m_slots.end(), Slot{0, -1, -1});
-  if (m_nCount) std::fill(m_occupied.begin(), m_occupied.end(), 0ULL);
+  m_bIndexed = false;
+  m_index.clear();
   m_points.clear();
-  m_nCount = 0;
+  m_nStoreCount = 0;
+  m_fMinX = m_fMinY = 1e-20f;
+  m_fMaxX = m_fMaxY = -1e-20f;
 }
 
 void CTuCengPointCache::Use(unsigned stamp) {
@@ -457,8 +454,7 @@ void CTuCengPointCache::Use(unsigned stamp) {
 }
 
 int CSlipcalData_FuZa::RegionAt(float x, float y) const {
-  const bool cached = m_bPrepared && m_nPointCacheStamp != 0 && std::isfinite(x) && std::isfinite(y) &&
-                      std::fabs(x) < 1e6f && std::fabs(y) < 1e6f;
+  const bool cached = m_bPrepared && m_nPointCacheStamp != 0 && std::isfinite(x) && std::isfinite(y);
   if (cached) {
     g_TuCengPointCache.Use(m_nPointCacheStamp);
     const int hit = g_TuCengPointCache.Find(x, y);

@@ -772,6 +772,40 @@ TEST(ComplexLayers, ColumnCacheOffAtZeroToleranceAndFullDropsItsEnds) {
   d.FreeCalcStorage();
 }
 
+// A stored point answers only once the index is rebuilt over it, and only
+// nearer than its tolerance of 0.00001; a full cache drops its newest and
+// its oldest point to take the next.
+TEST(ComplexLayers, PointCacheFindsOnlyIndexedPointsNearerThanItsTolerance) {
+  CTuCengPointCache cache;
+  EXPECT_EQ(cache.Find(1.0f, 1.0f), -1);
+  EXPECT_EQ(cache.Add(1.0f, 1.0f, 3), 1);
+  EXPECT_EQ(cache.Find(1.0f, 1.0f), -1);  // no index yet
+  EXPECT_EQ(cache.Rebuild(), 1);
+  EXPECT_EQ(cache.Find(1.0f, 1.0f), 3);
+  EXPECT_EQ(cache.Find(1.000005f, 1.0f), 3);
+  EXPECT_EQ(cache.Find(1.00002f, 1.0f), -1);
+  EXPECT_EQ(cache.Find(1.000008f, 1.000008f), -1);  // within the box, not the distance
+  EXPECT_EQ(cache.Add(2.0f, 2.0f, 4), 1);
+  EXPECT_EQ(cache.Find(2.0f, 2.0f), -1);  // stored after the rebuild
+  EXPECT_EQ(cache.Rebuild(), 2);
+  EXPECT_EQ(cache.Find(2.0f, 2.0f), 4);
+  EXPECT_EQ(cache.Find(5.0f, 5.0f), -1);  // beyond the extent
+  cache.Clear();
+  EXPECT_FALSE(cache.HasIndex());
+  EXPECT_EQ(cache.Size(), 0u);
+  EXPECT_EQ(cache.Find(1.0f, 1.0f), -1);
+
+  for (int i = 0; i < 5000; ++i) cache.Add(float(i), 0.0f, i % 7);
+  cache.Add(-3.0f, -3.0f, 5);
+  EXPECT_EQ(cache.Size(), 4999u);
+  EXPECT_EQ(cache.StoreCount(), 5001);
+  cache.Rebuild();
+  EXPECT_EQ(cache.Find(0.0f, 0.0f), -1);     // the oldest
+  EXPECT_EQ(cache.Find(4999.0f, 0.0f), -1);  // the newest before it
+  EXPECT_EQ(cache.Find(4998.0f, 0.0f), 4998 % 7);
+  EXPECT_EQ(cache.Find(-3.0f, -3.0f), 5);
+}
+
 TEST(ComplexLayers, GapInNoRegionIsCutIntoThinPartsOfTheNearestRegions) {
   CSlipcalData_FuZa d;
   d.m_nJieDianShu = 8;
