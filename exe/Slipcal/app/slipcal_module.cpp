@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/globals.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalFuZa.h"
@@ -85,6 +86,15 @@ CModuleSettings& SlipcalSettings() {
       std::string path = file ? file : "";
       return slipcal::DrawSlipcalItemResult(type - 1, path.data(), &canvas, x * 0.001f, y * 0.001f, value);
     };
+    // An item's pore-pressure field goes with it into the template library and
+    // from there, or from the item edited before, into a new item.
+    SetCompanionFiles([](int type, const char* baseName) -> CString {
+      if (baseName) return *baseName ? G_strWorkPath + baseName + "_SLC.DAT" : CString();
+      const CModuleSettings& s = SlipcalSettings();
+      if (type < 0 || type >= static_cast<int>(s.types.size()) || !s.types[type].ops) return CString();
+      auto* d = dynamic_cast<CSlipcalData*>(s.types[type].ops->Data());
+      return d ? d->PorePressureFieldPath() : CString();
+    });
     m.typeCount = 3;
     m.calcItemsLabel = "本工程稳定计算项目选择";
     m.selectItemsText = "选择计算项目";

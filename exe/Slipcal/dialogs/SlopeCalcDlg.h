@@ -24,6 +24,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
+#include "framework/companion.h"
 #include "mfc/gui/afxgui.h"
 #include "tables/SlopeCountTables.h"
 
@@ -183,9 +184,6 @@ class CSlopeCalcDlg : public CDialog {
 
 // Runs the window of the kind on the item (its result names already set).
 int RunSlopeCalcDialog(CSlipcalData& data, int kind, CWnd* owner);
-
-// Copies a file whole to a temporary name beside the target, then renames it; false when it cannot.
-bool CopyFileWhole(const CString& from, const CString& to);
 
 // The window's kind of a data object (0 uniform, 1 inclined, 2 complex layers).
 int SlopeKindOf(const CSlipcalData& data);
