@@ -1,16 +1,20 @@
 #include "framework/itemfile.h"
+#include "framework/companion.h"
 
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/encoding.h"
+#include "mfc/file.h"
 #include "mfc/paths.h"
 
 namespace {
@@ -150,4 +154,30 @@ int RemoveItemResults(const char* baseName) {
     if (paths::FileExists(path) && unlink(path) == 0) ++removed;
   }
   return removed;
+}
+
+bool CopyFileWhole(const CString& from, const CString& to) {
+  FILE* in = std::fopen(from, "rb");
+  if (!in) return false;
+  CSaveFile out;
+  FILE* fp = out.Open(to, "wb");
+  bool ok = fp != nullptr;
+  char buf[65536];
+  size_t n = 0;
+  while (ok && (n = std::fread(buf, 1, sizeof buf, in)) > 0) ok = std::fwrite(buf, 1, n, fp) == n;
+  std::fclose(in);
+  return ok && out.Commit();
+}
+
+namespace {
+CompanionFileFn& CompanionFiles() {
+  static CompanionFileFn fn;
+  return fn;
+}
+}  // namespace
+
+void SetCompanionFiles(CompanionFileFn fn) { CompanionFiles() = std::move(fn); }
+
+CString CompanionFileOf(int type, const char* baseName) {
+  return CompanionFiles() ? CompanionFiles()(type, baseName) : CString();
 }

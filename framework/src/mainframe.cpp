@@ -15,6 +15,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "framework/bbdoc.h"
+#include "framework/companion.h"
 #include "framework/itemfile.h"
 #include "framework/moduleapp.h"
 #include "framework/querylist.h"
@@ -338,11 +339,17 @@ int CMainFrame::ApplyTemplate(int type) {
   if (dlg.DoModal() != IDOK) return 0;
   int p = dlg.m_nChosen;
   if (row && row->ops && row->ops->Data()) {
+    // The new item's companion comes with the data it starts from (a failed copy is no error).
+    const CString companion = CompanionFileOf(type, m_strItemBase);
     if (p == 0) {
       row->ops->ResetToDefault();
-    } else if (p >= 2) {
+    } else if (p == 1) {
+      const CString previous = CompanionFileOf(type, nullptr);
+      if (!companion.IsEmpty() && !previous.IsEmpty() && previous != companion) CopyFileWhole(previous, companion);
+    } else {
       int number = g_templates.Number(type, p - 2);
       CString file = CTemplateLibrary::TemplatePath(number);
+      if (!companion.IsEmpty()) CopyFileWhole(file + ".SLC", companion);
       row->ops->BeforeDispatch();
       if (paths::FileExists(file)) row->ops->LoadFile(file);
     }
@@ -360,8 +367,13 @@ void SetTemplateSavedNamesTitle(bool byTitle) { g_templateSavedNamesTitle = byTi
 int CMainFrame::AddToTemplateLibrary(int type) {
   const CItemTypeRow* row = Module().Row(type);
   if (AfxMessageBox("是否要将当前的数据存入模板库 ?", MB_YESNO) != IDYES) return 0;
+  const CString companion = CompanionFileOf(type, nullptr);
   if (!row || !row->ops || !row->ops->Data() ||
-      !g_templates.StoreExample(type, [&](const CString& file) { return row->ops->SaveFile(file) != 0; })) {
+      !g_templates.StoreExample(type, [&](const CString& file) {
+        // The example's companion goes with it; an item without one leaves none (a failed copy is no error).
+        if (!companion.IsEmpty()) CopyFileWhole(companion, file + ".SLC");
+        return row->ops->SaveFile(file) != 0;
+      })) {
     AfxMessageBox("不能保存模板 !");
     return 0;
   }

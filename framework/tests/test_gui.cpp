@@ -14,6 +14,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/msgwnd.h"
 #include "drawkit3d/messages.h"
+#include "framework/companion.h"
 #include "fw_test.h"
 
 namespace {
@@ -370,6 +371,42 @@ TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
   EXPECT_EQ(boxes.back(), "不能保存模板 !");
   EXPECT_EQ(suite_test::ReadFile(index), "not an index");
   EXPECT_FALSE(paths::FileExists((user + "Testmod_0003.DAT").c_str()));
+}
+
+// A program's companion file of an item goes with its data: into the template
+// stored from it, and from there or from the item edited before into a new item.
+TEST_F(AppTest, TemplatesCarryTheItemsCompanionFile) {
+  SetCompanionFiles([&](int, const char* base) -> CString {
+    return G_strWorkPath + (base ? base : "previous") + "_C.DAT";
+  });
+  UseDesignDialog(0);
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = Docs().at(0);
+  suite_test::WriteFile(work.File("previous_C.DAT"), "field of the item");
+  ASSERT_EQ(f->AddToTemplateLibrary(0), 1);
+  const std::string user = prog.Folder() + "user/";
+  EXPECT_EQ(suite_test::ReadFile(user + "Testmod_0001.DAT.SLC"), "field of the item");
+  // An item without one leaves none.
+  unlink(work.File("previous_C.DAT").c_str());
+  ASSERT_EQ(f->AddToTemplateLibrary(0), 1);
+  EXPECT_FALSE(paths::FileExists((user + "Testmod_0002.DAT.SLC").c_str()));
+
+  auto addFrom = [&](int position) {
+    DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter([position](CDialog& d) {
+      static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->UserSelect(position);
+    });
+    ClickBar(doc, ID_ITEM_ADD);
+    return std::string(f->m_strItemBase.GetString());
+  };
+  std::string base = addFrom(2);  // the first template
+  EXPECT_EQ(suite_test::ReadFile(work.File(base + "_C.DAT")), "field of the item");
+  suite_test::WriteFile(work.File("previous_C.DAT"), "edited before");
+  base = addFrom(1);  // the item edited before
+  EXPECT_EQ(suite_test::ReadFile(work.File(base + "_C.DAT")), "edited before");
+  base = addFrom(0);  // the program's default: nothing to carry
+  EXPECT_FALSE(paths::FileExists(work.File(base + "_C.DAT").c_str()));
+  SetCompanionFiles(nullptr);
 }
 
 // The help items act: the message window shows the calculation messages, and a

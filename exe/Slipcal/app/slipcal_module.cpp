@@ -4,6 +4,8 @@
 #include <string>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/globals.h"
+#include "mfc/paths.h"
 #include "dialogs/SlopeCalcDlg.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalFuZa.h"
@@ -80,11 +82,26 @@ CModuleSettings& SlipcalSettings() {
     m.templateFile = "Slipcal_%04d.DAT";
     m.defaultProjectName = "****工程稳定计算";
     m.defaultProjectNumber = "990001";
-    // Hovering over a factor label draws its slip circle from the stored item.
+    // Hovering over a factor label draws its slip circle (centre in metres,
+    // radius) from the stored item: the file kept beside the drawing when the
+    // calculation left one, else the item's own file.
     m.drawItemQuery = [](CBase_SGT& canvas, int type, const char* file, float x, float y, float value) {
       std::string path = file ? file : "";
-      return slipcal::DrawSlipcalItemResult(type - 1, path.data(), &canvas, x * 0.001f, y * 0.001f, value);
+      if (!path.empty() && !paths::FileExists(path.c_str())) {
+        const size_t cut = path.rfind('_');
+        if (cut != std::string::npos && path.find('/', cut) == std::string::npos) path = path.substr(0, cut) + ".DAT";
+      }
+      return slipcal::DrawSlipcalItemResult(type, path.data(), &canvas, x, y, value);
     };
+    // An item's pore-pressure field goes with it into the template library and
+    // from there, or from the item edited before, into a new item.
+    SetCompanionFiles([](int type, const char* baseName) -> CString {
+      if (baseName) return *baseName ? G_strWorkPath + baseName + "_SLC.DAT" : CString();
+      const CModuleSettings& s = SlipcalSettings();
+      if (type < 0 || type >= static_cast<int>(s.types.size()) || !s.types[type].ops) return CString();
+      auto* d = dynamic_cast<CSlipcalData*>(s.types[type].ops->Data());
+      return d ? d->PorePressureFieldPath() : CString();
+    });
     m.typeCount = 3;
     m.calcItemsLabel = "本工程稳定计算项目选择";
     m.selectItemsText = "选择计算项目";

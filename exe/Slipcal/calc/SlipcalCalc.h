@@ -122,6 +122,10 @@ class CTiaoFenFaBase {
   // The same on a base carrying the normal stress sigma (kPa), which the
   // stress-dependent strength models of the soil read; the stress is cleared after.
   void StrengthAt(float x, float y, float sigma, float* c, float* fai);
+  // A slip surface's evaluation begins, and its first (ordinary) pass is over:
+  // the kinds that remember per-surface answers start and index them here.
+  virtual void BeginSurface() {}
+  virtual void EndFirstPass() {}
   // Extra slice-division abscissae of the circle (layer boundaries).
   virtual void AddFenJieDian(float /*xc*/, float /*yc*/, float /*r*/) {}
   // Division abscissae of one straight base: water crossings, and the layer
@@ -321,6 +325,14 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
   }
   void AddFenJieDian(float xc, float yc, float r) override;
   void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) override;
+  // The complex layers' base points are resolved to regions once a surface:
+  // the later passes ask the same points, which the first pass stored.
+  void BeginSurface() override {
+    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) g_TuCengPointCache.Clear();
+  }
+  void EndFirstPass() override {
+    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) g_TuCengPointCache.Rebuild();
+  }
   ThreadCopy CopyForThread() const override {
     ThreadCopy t;
     if (WorksAlone()) return t;

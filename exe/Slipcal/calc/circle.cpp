@@ -916,6 +916,7 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
       e.m_passTermState = PassTermState::Off;
     }
   } held(*this);
+  BeginSurface();
   // The circle's slices take the storage of the last circle's.
   m_vecTuTiao.clear();
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;
@@ -931,6 +932,7 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   const float K0 = Cal_K(xc, yc, r);
   m_nMethod = method;
   if (method == 0 || K0 >= kNoResult) return K0;
+  EndFirstPass();
   if (method == 1) {
     m_fK = K0;
     float K = K0;

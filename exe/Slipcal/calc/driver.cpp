@@ -1,6 +1,7 @@
 // The calculation of an item as its options ask: circle, plane or polyline
 // factor (given or searched), residual thrust, anchor design.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "calc/SlipcalCalc.h"
@@ -624,6 +625,17 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
   struct Uninstall {
     ~Uninstall() { UsePorePressureField(nullptr); }
   } uninstall;
+  auto* fuza = dynamic_cast<CSlipcalData_FuZa*>(d);
+  if (fuza) {
+    // Columns of an earlier run (another item, other soil) are never reused;
+    // only the circle searches reuse a near column, within the tolerance the
+    // engineer accepted (0 keeps the cache off).
+    const bool circleSearch = (d->m_nMuBiao == 0 || d->m_nMuBiao == 2) && d->m_nHuaMian == 0 &&
+                              (d->m_nYuanHuMuBiao == 0 || d->m_nYuanHuMuBiao == 1 || d->m_nYuanHuMuBiao == 4);
+    g_TuCengColumnCache.Clear();
+    g_TuCengColumnCache.SetTolerance(circleSearch ? fuza->m_fTuTiaoWuCha : 0.0f);
+  }
+  const auto start = std::chrono::steady_clock::now();
   d->m_bPrepared = 0;
   d->Prepare();
   BookHead(fp, *d);
@@ -652,6 +664,12 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     code = Polyline(*e, *d, stop, progress, out);
   }
   out->code = code;
+  if (fuza && code != 101) {
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    tell_error1(0, "计算用时 %d (ms)", static_cast<int>(ms));
+    tell_error1(0, "缓存状态 Set:%d Get:%d", g_TuCengColumnCache.StoreCount(), g_TuCengColumnCache.HitCount());
+  }
   if (code == 1) out->edgeNote = SearchEdgeNote(*d, *out);
   Report(fp, *d, *out);
   if (!out->edgeNote.empty()) tell_error(101, out->edgeNote.c_str());

@@ -24,6 +24,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
+#include "framework/companion.h"
 #include "mfc/gui/afxgui.h"
 #include "tables/SlopeCountTables.h"
 
@@ -114,6 +115,9 @@ class CSlopeCalcDlg : public CDialog {
   // on the preview, started from the soil page's cell buttons.
   LRESULT OnTableButton(WPARAM cell, LPARAM code);
   int EditMode() const { return m_nEditMode; }
+  // Whether the box of what lies under the pointer follows it: switched by a
+  // double click on the preview, on while a mode runs, off after an edit.
+  bool HoverShown() const { return m_bHoverShown; }
   const std::vector<int>& PickChain() const { return m_pickChain; }
   // The point the preview's pointer stands for, in metres.
   void PointerInMetres(float* x, float* y) const;
@@ -170,6 +174,7 @@ class CSlopeCalcDlg : public CDialog {
   int m_nEditMode = 0;         // 0 none, 1 place an additional node, 2 pick a region's nodes
   int m_nEditTarget = 0;       // the node or region (from 1)
   std::vector<int> m_pickChain;
+  bool m_bHoverShown = false;
   void OnModelEditMouse(int event);
   void EndEditMode();
   // The preview with the points picked, the pointer as the next one when tentative.
@@ -179,9 +184,6 @@ class CSlopeCalcDlg : public CDialog {
 
 // Runs the window of the kind on the item (its result names already set).
 int RunSlopeCalcDialog(CSlipcalData& data, int kind, CWnd* owner);
-
-// Copies a file whole to a temporary name beside the target, then renames it; false when it cannot.
-bool CopyFileWhole(const CString& from, const CString& to);
 
 // The window's kind of a data object (0 uniform, 1 inclined, 2 complex layers).
 int SlopeKindOf(const CSlipcalData& data);

@@ -94,7 +94,9 @@ extern int g_bJinDaiZiDongXiangDeng;
 CString SlopeObjectInfo(CSlipcalData_FuZa& data, float x, float y);
 // The input box of the object under (x, y): a region's weight and strength (under
 // water when the point is), a slope segment's projections, a strip's values. 1 when confirmed.
-int EditSlopeObjectAt(CSlipcalData_FuZa& data, float x, float y);
+// opened, when given, tells whether a box was shown at all (none over an empty
+// spot or the slope line's level extensions).
+int EditSlopeObjectAt(CSlipcalData_FuZa& data, float x, float y, bool* opened = nullptr);
 
 // Reads the LINE entities of a drawing into the builder and builds its regions; the number of lines.
 int ReadDxfLines(const char* path, CRegionBuilder& builder);

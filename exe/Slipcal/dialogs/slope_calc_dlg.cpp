@@ -48,19 +48,6 @@ const CRect kSlotRects[CSlopeCalcDlg::kPages][CSlopeCalcDlg::kSlots] = {
 
 }  // namespace
 
-bool CopyFileWhole(const CString& from, const CString& to) {
-  FILE* in = std::fopen(from, "rb");
-  if (!in) return false;
-  CSaveFile out;
-  FILE* fp = out.Open(to, "wb");
-  bool ok = fp != nullptr;
-  char buf[65536];
-  size_t n = 0;
-  while (ok && (n = std::fread(buf, 1, sizeof buf, in)) > 0) ok = std::fwrite(buf, 1, n, fp) == n;
-  std::fclose(in);
-  return ok && out.Commit();
-}
-
 void DrawSlopeSketch(CSlipcalData& d, CBase_SGT* c) { slipcal::Draw_JianTu(&d, c, 0, 0); }
 
 int SlopeKindOf(const CSlipcalData& data) {

@@ -187,11 +187,6 @@ void CSlopeCalcDlg::OnCalculate() {
                         "定性分析出最不利圆心的大体位置后，再将此参数设为0, 并采用\n" + "“指定圆心范围方法”得出精确结果。\n",
                     MB_OK);
   }
-  if (fuza) {
-    // Columns of an earlier run (another item, other soil) are never reused.
-    g_TuCengColumnCache.Clear();
-    g_TuCengColumnCache.SetTolerance(circleSearch ? fuza->m_fTuTiaoWuCha : 0.0f);
-  }
   WaitCursor wait;
   if (fuza && !fuza->ValidateData()) return;
 

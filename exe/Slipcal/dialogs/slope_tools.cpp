@@ -494,6 +494,7 @@ LRESULT CSlopeCalcDlg::OnTableButton(WPARAM cell, LPARAM code) {
   } else {
     return 0;
   }
+  m_bHoverShown = true;
   m_PreviewWnd.m_bMouseMsg = 1;
   m_PreviewWnd.SetFocus();
   return 1;
@@ -503,6 +504,8 @@ void CSlopeCalcDlg::EndEditMode() {
   if (!m_nEditMode) return;
   m_nEditMode = 0;
   m_pickChain.clear();
+  m_bHoverShown = false;
+  m_PreviewWnd.ShowInfo(CString(), m_PreviewWnd.m_ptMouse);
 }
 
 namespace {
@@ -653,7 +656,8 @@ CString SlopeObjectInfo(CSlipcalData_FuZa& d, float x, float y) {
   return text;
 }
 
-int EditSlopeObjectAt(CSlipcalData_FuZa& d, float x, float y) {
+int EditSlopeObjectAt(CSlipcalData_FuZa& d, float x, float y, bool* opened) {
+  if (opened) *opened = false;
   int i = -1;
   const int kind = SlopeObjectAt(d, x, y, &i);
   CEasyInput box(100, 100);
@@ -705,6 +709,7 @@ int EditSlopeObjectAt(CSlipcalData_FuZa& d, float x, float y) {
   } else {
     return 0;
   }
+  if (opened) *opened = true;
   const int ok = box.DoInput(title, 1, 1, 0);
   if (ok) d.m_bPrepared = 0;
   return ok;
@@ -725,16 +730,31 @@ void CSlopePreviewWnd::OnDraw(CDC* dc) {
 void CSlopeCalcDlg::OnModelEditMouse(int event) {
   auto* d = dynamic_cast<CSlipcalData_FuZa*>(&m_data);
   if (!d) return;
+  if (event == DXFWND_LBUTTONUP) return;
+  if (event == DXFWND_LBUTTONDBLCLK) {
+    m_bHoverShown = !m_bHoverShown;
+    if (m_PreviewWnd.m_hWnd) m_PreviewWnd.Invalidate();
+    event = DXFWND_MOUSEMOVE;
+  }
   if (!m_nEditMode) {
-    // Without a mode the preview tells what lies under the pointer; a click edits it.
+    // Without a mode the preview tells what lies under the pointer while the
+    // box is shown; a click then edits it (a stray click changes nothing).
     float x = 0, y = 0;
     PointerInMetres(&x, &y);
     if (event == DXFWND_MOUSEMOVE) {
       const CString info = SlopeObjectInfo(*d, x, y);
       SetStatus(info);
-      m_PreviewWnd.ShowInfo(info, m_PreviewWnd.m_ptMouse);
+      m_PreviewWnd.ShowInfo(m_bHoverShown ? info : CString(), m_PreviewWnd.m_ptMouse);
     }
-    if (event == DXFWND_LBUTTONDOWN && EditSlopeObjectAt(*d, x, y)) RefreshAll();
+    if (event == DXFWND_LBUTTONDOWN && m_bHoverShown) {
+      bool opened = false;
+      EditSlopeObjectAt(*d, x, y, &opened);
+      if (opened) {
+        m_bHoverShown = false;
+        m_PreviewWnd.ShowInfo(CString(), m_PreviewWnd.m_ptMouse);
+        RefreshAll();
+      }
+    }
     return;
   }
   float x = 0, y = 0;
@@ -778,6 +798,13 @@ void CSlopeCalcDlg::OnModelEditMouse(int event) {
       const float dist = std::hypot(nx - x, ny - y);
       if (dist < best) best = dist, nearest = k;
     }
+  }
+  if (event == DXFWND_MOUSEMOVE) {
+    CString info;
+    if (m_nEditMode == 1) info.Format("指定%d号附加点位置\n(%.3f, %.3f)\n", m_nEditTarget, x, y);
+    else info = "请选取围成土层的点\n";
+    m_PreviewWnd.ShowInfo(m_bHoverShown ? info : CString(), m_PreviewWnd.m_ptMouse);
+    return;
   }
   if (event == DXFWND_LBUTTONDOWN) {
     if (m_nEditMode == 1) {

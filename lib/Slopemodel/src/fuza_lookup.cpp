@@ -2,6 +2,10 @@
 // input checks and the soil column at an abscissa.
 #include <algorithm>
 #include <cmath>
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
+#include <iterator>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -44,40 +48,125 @@ bool SegmentMeetsBox(double x1, double y1, double x2, double y2, double left, do
 
 // ---- column cache -------------------------------------------------------------
 
+// Keys in order; equal keys (only a direct store can give them) stand in the
+// order their ties give.
+struct CTuCengColumnCache::Tree {
+  using Key = std::pair<float, double>;
+  __gnu_pbds::tree<Key, std::shared_ptr<Entry>, std::less<Key>, __gnu_pbds::rb_tree_tag,
+                   __gnu_pbds::tree_order_statistics_node_update>
+      map;
+  double nextTie = 0.0;
+};
+
+CTuCengColumnCache::CTuCengColumnCache() : m_tree(std::make_unique<Tree>()) {}
+CTuCengColumnCache::~CTuCengColumnCache() = default;
+CTuCengColumnCache::CTuCengColumnCache(const CTuCengColumnCache& o) : m_tree(std::make_unique<Tree>()) { *this = o; }
+
+CTuCengColumnCache& CTuCengColumnCache::operator=(const CTuCengColumnCache& o) {
+  if (this == &o) return *this;
+  m_fTol = o.m_fTol;
+  m_nStoreCount = o.m_nStoreCount;
+  m_nHitCount = o.m_nHitCount;
+  m_tree->map.clear();
+  for (const auto& [key, e] : o.m_tree->map) m_tree->map.insert({key, std::make_shared<Entry>(*e)});
+  m_tree->nextTie = o.m_tree->nextTie;
+  m_nGeneration = NextGeneration();
+  return *this;
+}
+
+void CTuCengColumnCache::Clear() {
+  m_tree->map.clear();
+  m_nStoreCount = m_nHitCount = 0;
+  m_nGeneration = NextGeneration();
+}
+
+size_t CTuCengColumnCache::Size() const { return m_tree->map.size(); }
+
+float CTuCengColumnCache::KeyAt(int key) const { return m_tree->map.find_by_order(size_t(key))->first.first; }
+
 int CTuCengColumnCache::Find(float x) const {
-  const float from = x - m_fTol;
-  // The last entry found is the first at or after from when the one before it is not.
-  std::map<float, int>::const_iterator it;
-  if (m_bLast && !(m_last->first < from) && (m_last == m_index.begin() || std::prev(m_last)->first < from)) {
-    it = m_last;
-  } else {
-    it = m_index.lower_bound(from);
-    if (it == m_index.end()) return -1;
-    m_last = it;
-    m_bLast = true;
+  const auto& map = m_tree->map;
+  const int n = static_cast<int>(map.size());
+  if (n == 0) return -1;
+  auto matches = [&](float k) { return std::fabs(k - x) < m_fTol; };
+  // The keys that match lie side by side: the first and the last of them.
+  auto it = map.lower_bound({x, -std::numeric_limits<double>::infinity()});
+  auto first = map.end(), last = map.end();
+  if (it != map.end() && matches(it->first.first)) first = last = it;
+  for (auto j = it; j != map.begin();) {
+    --j;
+    if (!matches(j->first.first)) break;
+    first = j;
+    if (last == map.end()) last = j;
   }
-  if (std::fabs(it->first - x) > m_fTol) return -1;
-  return it->second;
+  if (first == map.end()) return -1;
+  for (auto j = last; ++j != map.end() && matches(j->first.first);) last = j;
+  const int a = static_cast<int>(map.order_of_key(first->first));
+  const int b = a + static_cast<int>(std::distance(first, last));
+  // Halving the places as the lookup does: a place below the matching ones
+  // holds a key under x, one above them a key over x; the first matching
+  // place met answers.
+  int lo = 0, hi = n - 1;
+  if (hi != 1) {
+    do {
+      const int mid = (lo + hi) / 2;
+      if (mid >= a && mid <= b) return mid;
+      if (mid > b) hi = mid;
+      else lo = mid;
+      if (lo == hi) return -1;
+    } while (hi - lo != 1);
+  }
+  if (lo >= a && lo <= b) return lo;
+  if (hi >= a && hi <= b) return hi;
+  return -1;
 }
 
-void CTuCengColumnCache::Add(float x, const CSlipcalData_FuZa& d) {
-  if (m_columns.size() >= kMaxColumns || m_index.count(x)) return;
-  TuCengColumn c;
-  c.nUp = d.m_nShangCengShu;
-  c.up.assign(d.m_ShangCeng, d.m_ShangCeng + std::clamp(d.m_nShangCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
-  c.nLo = d.m_nXiaCengShu;
-  c.lo.assign(d.m_XiaCeng, d.m_XiaCeng + std::clamp(d.m_nXiaCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
-  m_index.emplace(x, static_cast<int>(m_columns.size()));
-  m_columns.push_back(std::move(c));
+int CTuCengColumnCache::Add(float x, const CSlipcalData_FuZa& d) {
+  if (m_fTol == 0.0f) return 0;
+  ++m_nStoreCount;
+  m_nGeneration = NextGeneration();
+  auto& map = m_tree->map;
+  if (map.size() == kCapacity) {
+    map.erase(std::prev(map.end()));
+    map.erase(map.begin());
+  }
+  auto e = std::make_shared<Entry>();
+  e->key = x;
+  e->column.nUp = d.m_nShangCengShu;
+  e->column.up.assign(d.m_ShangCeng, d.m_ShangCeng + std::clamp(d.m_nShangCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
+  e->column.nLo = d.m_nXiaCengShu;
+  e->column.lo.assign(d.m_XiaCeng, d.m_XiaCeng + std::clamp(d.m_nXiaCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
+  const double tie = m_tree->nextTie++;
+  if (map.empty() || x > std::prev(map.end())->first.first || x < map.begin()->first.first) {
+    map.insert({{x, tie}, e});
+    return 1;
+  }
+  if (map.size() == 1) return 0;  // x equals the one key: no place between two keys
+  // Halving the places puts x after every key not above it, but before the
+  // last key when it equals that one.
+  const auto back = std::prev(map.end());
+  if (x == back->first.first) {
+    const double before = back == map.begin() ? back->first.second - 1.0 : std::prev(back)->first.second;
+    const double lastTie = back->first.second;
+    map.insert({{x, std::prev(back)->first.first == x ? 0.5 * (before + lastTie) : lastTie - 0.5}, e});
+    return 1;
+  }
+  map.insert({{x, tie}, e});
+  return 1;
 }
 
-void CTuCengColumnCache::Use(int key, CSlipcalData_FuZa& d) const {
-  if (key < 0 || key >= static_cast<int>(m_columns.size())) return;
-  const TuCengColumn& c = m_columns[key];
+int CTuCengColumnCache::Use(int key, CSlipcalData_FuZa& d, bool copy) {
+  if (key < 0 || key >= static_cast<int>(m_tree->map.size())) return 0;
+  Entry& e = *m_tree->map.find_by_order(size_t(key))->second;
+  ++m_nHitCount;
+  ++e.uses;
+  if (!copy) return 1;
+  const TuCengColumn& c = e.column;
   d.m_nShangCengShu = c.nUp;
   std::copy(c.up.begin(), c.up.end(), d.m_ShangCeng);
   d.m_nXiaCengShu = c.nLo;
   std::copy(c.lo.begin(), c.lo.end(), d.m_XiaCeng);
+  return 1;
 }
 
 // ---- vertices and regions --------------------------------------------------------
@@ -312,53 +401,50 @@ int CSlipcalData_FuZa::FindNearestTuCeng(float x, float y) const {
 
 CTuCengPointCache g_TuCengPointCache;
 
-size_t CTuCengPointCache::SlotOf(long long key) const {
-  size_t at = static_cast<size_t>((static_cast<unsigned long long>(key) * 0x9E3779B97F4A7C15ULL) >> 45) & (kSlots - 1);
-  while (m_slots[at].head >= 0 && m_slots[at].key != key) at = (at + 1) & (kSlots - 1);
-  return at;
-}
-
 int CTuCengPointCache::Find(float x, float y) const {
-  if (m_slots.empty() || m_nCount == 0) return -1;
-  const long long i = static_cast<long long>(std::floor(x / m_fTol)), j = static_cast<long long>(std::floor(y / m_fTol));
-  for (long long a = i - 1; a <= i + 1; ++a)
-    for (long long b = j - 1; b <= j + 1; ++b) {
-      if (!MayHold(Key(a, b))) continue;
-      const Slot& s = m_slots[SlotOf(Key(a, b))];
-      for (int k = s.head; k >= 0; k = m_points[size_t(k)].next) {
-        const Entry& e = m_points[size_t(k)];
-        if (std::fabs(e.x - x) <= m_fTol && std::fabs(e.y - y) <= m_fTol) return e.index;
-      }
-    }
+  if (!m_bIndexed) return -1;
+  if (x < m_fMinX - kTol || x > m_fMaxX + kTol || y < m_fMinY - kTol || y > m_fMaxY + kTol) return -1;
+  auto from = std::lower_bound(m_index.begin(), m_index.end(), x - m_fTol,
+                               [](const Entry& e, float v) { return e.x < v; });
+  const double t2 = double(m_fTol) * m_fTol;
+  for (auto it = from; it != m_index.end() && it->x <= x + m_fTol; ++it) {
+    const double dx = double(it->x) - x, dy = double(it->y) - y;
+    if (dx * dx + dy * dy < t2) return it->index;
+  }
   return -1;
 }
 
-void CTuCengPointCache::Add(float x, float y, int index) {
-  if (!std::isfinite(x) || !std::isfinite(y)) return;
-  if (m_nCount >= kMaxPoints) Clear();
-  if (m_slots.empty()) m_slots.assign(kSlots, Slot{0, -1, -1});
-  if (m_occupied.empty()) m_occupied.assign(kCellBits / 64, 0);
-  const long long i = static_cast<long long>(std::floor(x / m_fTol)), j = static_cast<long long>(std::floor(y / m_fTol));
-  const size_t bit = static_cast<size_t>(static_cast<unsigned long long>(Key(i, j)) & (kCellBits - 1));
-  m_occupied[bit >> 6] |= 1ULL << (bit & 63);
-  Slot& s = m_slots[SlotOf(Key(i, j))];
-  const int k = static_cast<int>(m_points.size());
-  m_points.push_back({x, y, index, -1});
-  if (s.head < 0) {
-    s.key = Key(i, j);
-    s.head = k;
-  } else {
-    m_points[size_t(s.tail)].next = k;
+int CTuCengPointCache::Add(float x, float y, int index) {
+  ++m_nStoreCount;
+  if (m_points.size() == kCapacity) {
+    // The newest and the oldest go, from the index too.
+    const unsigned gone[2] = {m_points.back().serial, m_points.front().serial};
+    m_points.pop_back();
+    m_points.erase(m_points.begin());
+    std::erase_if(m_index, [&](const Entry& e) { return e.serial == gone[0] || e.serial == gone[1]; });
   }
-  s.tail = k;
-  ++m_nCount;
+  m_points.push_back({x, y, index, m_nSerial++});
+  m_fMinX = std::min(m_fMinX, x);
+  m_fMinY = std::min(m_fMinY, y);
+  m_fMaxX = std::max(m_fMaxX, x);
+  m_fMaxY = std::max(m_fMaxY, y);
+  return 1;
+}
+
+int CTuCengPointCache::Rebuild() {
+  m_index = m_points;
+  std::stable_sort(m_index.begin(), m_index.end(), [](const Entry& a, const Entry& b) { return a.x < b.x; });
+  m_bIndexed = true;
+  return static_cast<int>(m_index.size());
 }
 
 void CTuCengPointCache::Clear() {
-  if (m_nCount) std::fill(m_slots.begin(), m_slots.end(), Slot{0, -1, -1});
-  if (m_nCount) std::fill(m_occupied.begin(), m_occupied.end(), 0ULL);
+  m_bIndexed = false;
+  m_index.clear();
   m_points.clear();
-  m_nCount = 0;
+  m_nStoreCount = 0;
+  m_fMinX = m_fMinY = 1e-20f;
+  m_fMaxX = m_fMaxY = -1e-20f;
 }
 
 void CTuCengPointCache::Use(unsigned stamp) {
@@ -368,8 +454,7 @@ void CTuCengPointCache::Use(unsigned stamp) {
 }
 
 int CSlipcalData_FuZa::RegionAt(float x, float y) const {
-  const bool cached = m_bPrepared && m_nPointCacheStamp != 0 && std::isfinite(x) && std::isfinite(y) &&
-                      std::fabs(x) < 1e6f && std::fabs(y) < 1e6f;
+  const bool cached = m_bPrepared && m_nPointCacheStamp != 0 && std::isfinite(x) && std::isfinite(y);
   if (cached) {
     g_TuCengPointCache.Use(m_nPointCacheStamp);
     const int hit = g_TuCengPointCache.Find(x, y);
@@ -546,8 +631,8 @@ int CSlipcalData_FuZa::SetTuZhu(float x) {
   const int hit = g_TuCengColumnCache.Find(x);
   if (hit >= 0) {
     // The tables already hold this entry when the last column came from it.
-    if (hit == m_nColumnFromCache && m_nColumnGeneration == g_TuCengColumnCache.Generation()) return 1;
-    g_TuCengColumnCache.Use(hit, *this);
+    const bool held = hit == m_nColumnFromCache && m_nColumnGeneration == g_TuCengColumnCache.Generation();
+    g_TuCengColumnCache.Use(hit, *this, !held);
     m_nColumnFromCache = hit;
     m_nColumnGeneration = g_TuCengColumnCache.Generation();
     return 1;

@@ -567,28 +567,47 @@ TEST(ComplexLayers, VertexLookupAndInputChecks) {
   EXPECT_STREQ(MessageLog().back().text, "第1个地层节点号不正确 !");
 }
 
-// A lookup finds the first column at or after x less the tolerance when that
-// one lies within it, whatever was asked before; a column taken twice running
-// from one entry is the entry's, also when the cache was emptied and refilled
-// in between.
+// A column answers for an x nearer than the key tolerance (strictly). Of two
+// columns that both would, the lookup halves the keys and answers with the
+// first one it meets; a column taken twice running from one entry is the
+// entry's, also when the cache was emptied and refilled in between.
 TEST(ComplexLayers, ColumnCacheAnswersAsItsKeysStandInAnyOrder) {
   CSlipcalData_FuZa d;
   d.Prepare();
-  CTuCengColumnCache cache;
-  cache.SetTolerance(0.3f);
-  const float keys[] = {0.0f, 0.5f, 2.0f};
-  for (float k : keys) cache.Add(k, d);
-  auto first = [&](float x) {
-    for (int i = 0; i < 3; ++i)
-      if (!(keys[i] < x - 0.3f)) return std::fabs(keys[i] - x) > 0.3f ? -1 : i;
-    return -1;
+  struct Case {
+    const char* name;
+    float tol;
+    std::vector<float> keys;
+    float x;
+    int found;  // the place of the answering key, -1 none
+  } cases[] = {
+      {"within the tolerance", 0.1f, {10.05f}, 10.0f, 0},
+      {"a tenth off is not within a tenth", 0.1f, {10.1f}, 10.0f, -1},
+      {"exactly the tolerance off", 0.5f, {10.0f}, 10.5f, -1},
+      {"two near: the halving meets the middle key first", 0.3f, {0.0f, 0.5f, 2.0f}, 0.25f, 1},
+      {"two near of two keys: the lower", 0.3f, {0.0f, 0.5f}, 0.25f, 0},
+      {"two near among five: the first met", 0.3f, {-9.0f, -8.0f, -7.0f, 0.0f, 0.5f}, 0.25f, 3},
+      {"beyond every key", 0.3f, {0.0f, 0.5f, 2.0f}, 3.0f, -1},
+      {"between two keys, near neither", 0.3f, {0.0f, 0.5f, 2.0f}, 1.0f, -1},
+      {"before every key", 0.3f, {0.0f, 0.5f, 2.0f}, -0.31f, -1},
   };
-  const float asks[] = {0.4f, 0.25f, 0.26f, 1.0f, 2.2f, -0.31f, 0.79f, 3.0f, 0.25f, 0.79f, 2.2f, -1.0f, 0.4f};
-  for (int pass = 0; pass < 2; ++pass)
-    for (int i = 0; i < 13; ++i) {
-      const float x = asks[pass == 0 ? i : 12 - i];
-      EXPECT_EQ(cache.Find(x), first(x)) << x;
-    }
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CTuCengColumnCache cache;
+    cache.SetTolerance(k.tol);
+    // Stored in reverse: the cache keeps them by key.
+    for (auto it = k.keys.rbegin(); it != k.keys.rend(); ++it) EXPECT_EQ(cache.Add(*it, d), 1);
+    for (size_t i = 0; i < k.keys.size(); ++i) EXPECT_EQ(cache.KeyAt(int(i)), k.keys[i]);
+    EXPECT_EQ(cache.Find(k.x), k.found);
+  }
+  CTuCengColumnCache empty;
+  EXPECT_EQ(empty.Find(0.0f), -1);
+  // A key equal to a single one finds no place between two keys.
+  CTuCengColumnCache one;
+  one.SetTolerance(0.1f);
+  EXPECT_EQ(one.Add(1.0f, d), 1);
+  EXPECT_EQ(one.Add(1.0f, d), 0);
+  EXPECT_EQ(one.Size(), 1u);
 
   // Two abscissas whose columns differ.
   auto column = [](const CSlipcalData_FuZa& c) {
@@ -709,6 +728,82 @@ TEST(ComplexLayers, CachedColumnEqualsAFreshBuild) {
   EXPECT_EQ(g_TuCengColumnCache.Size(), 6u);  // the second asks were answered from the cache
   g_TuCengColumnCache.Clear();
   d.FreeCalcStorage();
+}
+
+// The tolerance 0 switches the column cache off; a full one drops the
+// columns of its smallest and largest keys to take the next; the counters
+// are those the calculation reports.
+TEST(ComplexLayers, ColumnCacheOffAtZeroToleranceAndFullDropsItsEnds) {
+  CSlipcalData_FuZa d;
+  d.Prepare();
+  CTuCengColumnCache cache;
+  EXPECT_FLOAT_EQ(cache.Tolerance(), 0.1f);
+  cache.SetTolerance(0.0f);
+  EXPECT_EQ(cache.Add(1.0f, d), 0);
+  EXPECT_EQ(cache.Size(), 0u);
+  EXPECT_EQ(cache.Find(1.0f), -1);
+  EXPECT_EQ(cache.StoreCount(), 0);
+
+  cache.SetTolerance(0.1f);
+  for (int i = 0; i < 5000; ++i) ASSERT_EQ(cache.Add(float(i), d), 1);
+  EXPECT_EQ(cache.Find(0.0f), 0);
+  EXPECT_EQ(cache.Find(4999.0f), 4999);
+  EXPECT_EQ(cache.Add(2500.5f, d), 1);
+  EXPECT_EQ(cache.Size(), 4999u);
+  EXPECT_EQ(cache.Find(0.0f), -1);
+  EXPECT_EQ(cache.Find(4999.0f), -1);
+  EXPECT_EQ(cache.KeyAt(0), 1.0f);
+  EXPECT_EQ(cache.KeyAt(4998), 4998.0f);
+  EXPECT_EQ(cache.KeyAt(cache.Find(2500.5f)), 2500.5f);
+  EXPECT_EQ(cache.StoreCount(), 5001);
+
+  // The data's column routine: built and stored, then taken from the cache.
+  g_TuCengColumnCache.Clear();
+  g_TuCengColumnCache.SetTolerance(0.1f);
+  d.SetTuZhu(8.0f);
+  d.SetTuZhu(8.05f);
+  d.SetTuZhu(8.02f);
+  d.SetTuZhu(9.0f);
+  EXPECT_EQ(g_TuCengColumnCache.StoreCount(), 2);
+  EXPECT_EQ(g_TuCengColumnCache.HitCount(), 2);
+  g_TuCengColumnCache.Clear();
+  EXPECT_EQ(g_TuCengColumnCache.StoreCount(), 0);
+  EXPECT_EQ(g_TuCengColumnCache.HitCount(), 0);
+  d.FreeCalcStorage();
+}
+
+// A stored point answers only once the index is rebuilt over it, and only
+// nearer than its tolerance of 0.00001; a full cache drops its newest and
+// its oldest point to take the next.
+TEST(ComplexLayers, PointCacheFindsOnlyIndexedPointsNearerThanItsTolerance) {
+  CTuCengPointCache cache;
+  EXPECT_EQ(cache.Find(1.0f, 1.0f), -1);
+  EXPECT_EQ(cache.Add(1.0f, 1.0f, 3), 1);
+  EXPECT_EQ(cache.Find(1.0f, 1.0f), -1);  // no index yet
+  EXPECT_EQ(cache.Rebuild(), 1);
+  EXPECT_EQ(cache.Find(1.0f, 1.0f), 3);
+  EXPECT_EQ(cache.Find(1.000005f, 1.0f), 3);
+  EXPECT_EQ(cache.Find(1.00002f, 1.0f), -1);
+  EXPECT_EQ(cache.Find(1.000008f, 1.000008f), -1);  // within the box, not the distance
+  EXPECT_EQ(cache.Add(2.0f, 2.0f, 4), 1);
+  EXPECT_EQ(cache.Find(2.0f, 2.0f), -1);  // stored after the rebuild
+  EXPECT_EQ(cache.Rebuild(), 2);
+  EXPECT_EQ(cache.Find(2.0f, 2.0f), 4);
+  EXPECT_EQ(cache.Find(5.0f, 5.0f), -1);  // beyond the extent
+  cache.Clear();
+  EXPECT_FALSE(cache.HasIndex());
+  EXPECT_EQ(cache.Size(), 0u);
+  EXPECT_EQ(cache.Find(1.0f, 1.0f), -1);
+
+  for (int i = 0; i < 5000; ++i) cache.Add(float(i), 0.0f, i % 7);
+  cache.Add(-3.0f, -3.0f, 5);
+  EXPECT_EQ(cache.Size(), 4999u);
+  EXPECT_EQ(cache.StoreCount(), 5001);
+  cache.Rebuild();
+  EXPECT_EQ(cache.Find(0.0f, 0.0f), -1);     // the oldest
+  EXPECT_EQ(cache.Find(4999.0f, 0.0f), -1);  // the newest before it
+  EXPECT_EQ(cache.Find(4998.0f, 0.0f), 4998 % 7);
+  EXPECT_EQ(cache.Find(-3.0f, -3.0f), 5);
 }
 
 TEST(ComplexLayers, GapInNoRegionIsCutIntoThinPartsOfTheNearestRegions) {

@@ -197,6 +197,21 @@ TEST_F(Slipcal, SettingsNameTheProgramsFilesAndItsThreeKinds) {
   EXPECT_EQ(S(SlipcalQingXie().GetRtfFileName(0)), "&WD_0003_WD_QX.RTF");
 }
 
+// A factor label's hover draws the slip circle (centre in metres) from the
+// selected item's own file, read by the item's kind.
+TEST_F(Slipcal, FactorLabelHoverDrawsTheCircleFromTheItemsFile) {
+  TempDir work("slipcal_hover");
+  fs::copy_file(Examples() + "&WD_0003.DAT", work.File("&WD_0003.DAT"));
+  const CModuleSettings& m = SlipcalSettings();
+  ASSERT_TRUE(m.drawItemQuery);
+  const std::string beside = work.File(S(CJsBaseData::QueryFileName("&WD_0003", 1)));
+  CBase_SGT complex, uniform;
+  EXPECT_EQ(m.drawItemQuery(complex, 2, beside.c_str(), 5.0f, 25.0f, 25.495f), 1);
+  EXPECT_GT(complex.GetEntityCount(), 0) << "the complex-layer item's circle";
+  EXPECT_EQ(m.drawItemQuery(uniform, 0, beside.c_str(), 5.0f, 25.0f, 25.495f), 1);
+  EXPECT_EQ(uniform.GetEntityCount(), 0) << "a uniform-layer reader does not take a complex-layer file";
+}
+
 TEST_F(Slipcal, SecondStartWithTheLockHeldEndsAtOnce) {
   const suite_test::SecondStart r = suite_test::RunSecondStart("Slipcal", "VR_QK40_SLIPCAL_MAINWND", "Slipcal.PRJ");
   ASSERT_TRUE(r.started) << "the program is built and its lock taken";

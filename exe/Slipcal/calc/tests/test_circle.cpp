@@ -1131,6 +1131,34 @@ CSlipcalData_FuZa ColumnUnderTheArc(int code) {
 }
 }  // namespace
 
+// The complex layers resolve a surface's base points afresh: what an earlier
+// surface stored is gone when the next begins, and the points of an iterated
+// factor's first pass answer its later passes.
+TEST(ComplexLayers, EachSurfaceResolvesItsOwnBasePoints) {
+  const float xc = 5, yc = 25, r = std::sqrt(650.0f);
+  CSlipcalData_FuZa d = ColumnUnderTheArc(0);
+  d.m_TuCeng[1].m_fC = d.m_TuCeng[1].m_fC_Shui = 100;
+  d.Prepare();
+  CTiaoFenFa_FuZa e(&d);
+  e.m_fTuTiaoKuan = 0.5f;
+  e.m_nMethod = 1;
+  const float bishop = e.Get_K(xc, yc, r);
+  ASSERT_LT(bishop, kNoResult);
+  EXPECT_TRUE(g_TuCengPointCache.HasIndex());
+  ASSERT_GT(g_TuCengPointCache.Size(), 0u);
+  const Slice& s = e.m_vecTuTiao.front();
+  const float bx = 0.5f * (s.x1 + s.x2), by = 0.5f * (s.y1 + s.y2);
+  // A stale answer (the strong column's region) planted where the next
+  // surface asks: never taken.
+  g_TuCengPointCache.Add(bx, by, 1);
+  g_TuCengPointCache.Rebuild();
+  EXPECT_FLOAT_EQ(e.Get_K(xc, yc, r), bishop);
+  e.m_nMethod = 0;
+  e.Get_K(xc, yc, r);
+  EXPECT_FALSE(g_TuCengPointCache.HasIndex());  // the ordinary method has one pass
+  d.FreeCalcStorage();
+}
+
 // A region's strength model changes the circle's factor by exactly what its law
 // gives the one slice standing in it: the slice's resistance l (c + sigma tan
 // phi) becomes l times the model's strength at the slice's base stress

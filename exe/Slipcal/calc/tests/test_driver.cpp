@@ -217,6 +217,60 @@ TEST(Driver, EveryLayerKindCalculatesItsDefaultItem) {
   }
 }
 
+// A complex-layer run tells its time and its column cache's counts (stored,
+// reused) unless it was stopped; the cache starts empty each run and only the
+// circle searches use it. The other kinds tell neither.
+TEST(Driver, ComplexLayersTellTheirTimeAndColumnCache) {
+  auto told = [](const char* head) {
+    std::vector<std::string> lines;
+    for (const JsMessage& m : MessageLog())
+      if (m.level == 0 && std::string(m.text.GetString()).rfind(head, 0) == 0) lines.push_back(m.text.GetString());
+    return lines;
+  };
+  auto counts = [&] {
+    const std::vector<std::string> lines = told("缓存状态");
+    int set = -1, get = -1;
+    if (lines.size() == 1) std::sscanf(lines[0].c_str(), "缓存状态 Set:%d Get:%d", &set, &get);
+    return std::pair{set, get};
+  };
+  CSlipcalData_FuZa d;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nGuiFan = 0;
+  d.m_fTuTiaoWuCha = 0.05f;
+  CalcOutcome out;
+  int code = 0;
+  d.m_nYuanHuMuBiao = 2;  // a given circle: the cache stays off
+  ClearMessageLog();
+  RunItem(d, &out, &code);
+  ASSERT_EQ(code, 1) << out.message;
+  const std::vector<std::string> time = told("计算用时");
+  ASSERT_EQ(time.size(), 1u);
+  int ms = -1;
+  EXPECT_EQ(std::sscanf(time[0].c_str(), "计算用时 %d (ms)", &ms), 1) << time[0];
+  EXPECT_GE(ms, 0);
+  EXPECT_EQ(counts(), (std::pair{0, 0}));
+  d.m_nYuanHuMuBiao = 1;  // a search: near columns are reused
+  ClearMessageLog();
+  RunItem(d, &out, &code);
+  ASSERT_EQ(code, 1) << out.message;
+  const auto [set, get] = counts();
+  EXPECT_GT(set, 0);
+  EXPECT_GT(get, 0);
+  EXPECT_EQ(set, g_TuCengColumnCache.StoreCount());
+  ClearMessageLog();
+  std::atomic<bool> stop{true};
+  RunItem(d, &out, &code, &stop);
+  EXPECT_EQ(code, 101);
+  EXPECT_TRUE(told("计算用时").empty());
+  EXPECT_TRUE(told("缓存状态").empty());
+  CSlipcalData_DengHou u;
+  u.m_nMuBiao = 0, u.m_nHuaMian = 0, u.m_nYuanHuMuBiao = 2, u.m_nGuiFan = 0;
+  ClearMessageLog();
+  RunItem(u, &out, &code);
+  ASSERT_EQ(code, 1);
+  EXPECT_TRUE(told("计算用时").empty());
+  EXPECT_TRUE(told("缓存状态").empty());
+}
+
 // An iteration cut short is said in the book, with the factor that chose the surface.
 TEST(Driver, NonConvergenceIsStatedInTheBook) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);

@@ -560,6 +560,70 @@ TEST_F(SlopeTools, NodesAndRegionsArePlacedOnThePreview) {
   EXPECT_EQ(region, (std::vector<int>{0, -1, -2, 2})) << "the same node twice in a row counts once";
 }
 
+// Without a mode the preview's box and its click edits wait for a double
+// click; an edit hides the box again. A mode shows its own text.
+TEST_F(SlopeTools, PreviewEditsOnlyWhileItsBoxIsShown) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[1].m_fDx = 20, d.m_PoXian[1].m_fDy = 0;
+  d.m_nJieDianShu = 2;
+  d.m_JieDian[0].m_fX = -10, d.m_JieDian[0].m_fY = -10;
+  d.m_JieDian[1].m_fX = 40, d.m_JieDian[1].m_fY = -10;
+  d.m_nTuCengShu = 1;
+  d.m_bPoMianXiFu = 0;
+  d.m_bKaoLvShui = 0;
+  int boxes = 0;
+  std::vector<std::string> shown;
+  std::vector<bool> hover;
+  SetModalHook([&](CDialog& dlg) {
+    if (auto* box = dynamic_cast<CEasyInputDlg*>(&dlg)) {
+      ++boxes;
+      box->ClickButton(IDCANCEL);
+      return box->GetModalResult();
+    }
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->ShowTab(2);
+    w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);
+    auto at = [&](float x, float y, int event) {
+      const CDtCoor& c = w->m_PreviewWnd.m_Coor;
+      w->m_PreviewWnd.m_ptMouse = CPoint(int(std::lround((x * 1000 - c.m_fOriginX) * c.m_fScale)),
+                                         int(std::lround((c.m_fOriginY - y * 1000) * c.m_fScale)));
+      w->SendMessage(WM_DXFWND_MOUSE, event, 0);
+      w->m_PreviewWnd.m_Coor = CDtCoor(-20000.0f, 20000.0f, 1.0f);
+      shown.push_back(S(w->m_PreviewWnd.m_strInfo));
+      hover.push_back(w->HoverShown());
+    };
+    at(10, 5.1f, DXFWND_MOUSEMOVE);     // 0: on the face, box hidden
+    at(10, 5.1f, DXFWND_LBUTTONDOWN);   // 1: no edit
+    at(10, 5.1f, DXFWND_LBUTTONDBLCLK); // 2: the box shows
+    at(10, 5.1f, DXFWND_LBUTTONDOWN);   // 3: the edit box opens, then the box hides
+    at(10, 5.1f, DXFWND_MOUSEMOVE);     // 4
+    w->SendMessage(WM_TABLE_BUTTON, (4u << 16) | 3u, kPickPointButton);
+    at(12, 3, DXFWND_MOUSEMOVE);        // 5: the mode's own text
+    at(0, 0, DXFWND_RBUTTONDOWN);       // 6: the mode ends, the box with it
+    w->SendMessage(WM_TABLE_BUTTON, (1u << 16) | 3u, kPickRegionButton);
+    at(12, 3, DXFWND_MOUSEMOVE);        // 7
+    at(0, 0, DXFWND_RBUTTONDOWN);
+    w->ClickButton(CSlopeCalcDlg::IDC_RETURN);
+    return w->GetModalResult();
+  });
+  RunSlopeCalcDialog(d, CSlopeCalcDlg::kFuZa, nullptr);
+  SetModalHook(nullptr);
+  ASSERT_EQ(shown.size(), 9u);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(shown[0], "");
+  EXPECT_FALSE(hover[1]);
+  EXPECT_TRUE(hover[2]);
+  EXPECT_EQ(shown[2], "坡面标高：5.000m");
+  EXPECT_FALSE(hover[3]);
+  EXPECT_EQ(shown[4], "");
+  EXPECT_EQ(shown[5], "指定1号附加点位置\n(12.000, 3.000)\n");
+  EXPECT_FALSE(hover[6]);
+  EXPECT_EQ(shown[6], "");
+  EXPECT_EQ(shown[7], "请选取围成土层的点\n");
+}
+
 // What the complex-layer preview tells under the pointer, in the order strip,
 // water line, slope line, region.
 TEST_F(SlopeTools, PreviewTellsWhatLiesUnderThePointer) {

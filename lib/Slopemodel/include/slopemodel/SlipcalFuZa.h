@@ -4,58 +4,51 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "slopemodel/SlipcalData.h"
 #include "slopemodel/SoilColumn.h"
 
-// Points already resolved to a region during one calculation: the slice
-// engines ask about the same points again and again. A point within the
-// tolerance of a stored one takes its region. Entries belong to one prepared
-// state of one data (its stamp); another state finds nothing.
+// Points already resolved to a region during one slip surface: the passes of
+// an iterated factor ask about the same base points again. A point is found
+// only once the index has been rebuilt over it (after the surface's first
+// pass), and only within the tolerance of a stored one. Entries belong to one
+// prepared state of one data (its stamp); another state finds nothing.
 class CTuCengPointCache {
  public:
-  static constexpr size_t kMaxPoints = 200000;  // a full cache starts over rather than grow
-  explicit CTuCengPointCache(float tolerance = 0.0001f) : m_fTol(tolerance) {}
-  // The index stored for a point within the tolerance of (x, y), or -1.
+  static constexpr size_t kCapacity = 5000;
+  explicit CTuCengPointCache(float tolerance = 0.00001f) : m_fTol(tolerance) {}
+  // The index stored with a point nearer than the tolerance to (x, y), or -1;
+  // -1 too while no index is built.
   int Find(float x, float y) const;
-  void Add(float x, float y, int index);
+  // Stores the point; the index learns it at the next rebuild.
+  int Add(float x, float y, int index);
+  // The index over every stored point; their number.
+  int Rebuild();
   void Clear();
+  bool HasIndex() const { return m_bIndexed; }
   // Empties the cache when it holds another state's points.
   void Use(unsigned stamp);
-  size_t Size() const { return m_nCount; }
+  size_t Size() const { return m_points.size(); }
+  int StoreCount() const { return m_nStoreCount; }
 
  private:
-  // The points in one pool, each cell's in the order they came, chained from
-  // the cell's slot of an open-addressed table: a lookup walks no nodes of
-  // its own and a point added allocates nothing once the pool is grown.
   struct Entry {
     float x, y;
     int index;
-    int next;  // the cell's next point, or -1
+    unsigned serial;  // what the index knows the point by
   };
-  struct Slot {
-    long long key;
-    int head, tail;  // head -1: an empty slot
-  };
-  static constexpr size_t kSlots = size_t(1) << 19;  // over twice kMaxPoints
-  long long Key(long long i, long long j) const { return i * 2000003LL + j; }
-  // One bit a cell key (keys folded onto the bits): a clear bit is a cell
-  // without points, so most of a lookup's nine cells need no probing.
-  static constexpr size_t kCellBits = size_t(1) << 24;
-  bool MayHold(long long key) const {
-    const size_t b = static_cast<size_t>(static_cast<unsigned long long>(key) & (kCellBits - 1));
-    return (m_occupied[b >> 6] >> (b & 63)) & 1;
-  }
-  std::vector<unsigned long long> m_occupied;
-  // The slot of a key: its own, or the empty one where it would go.
-  size_t SlotOf(long long key) const;
   float m_fTol;
   unsigned m_nStamp = 0;
-  size_t m_nCount = 0;
-  std::vector<Slot> m_slots;
-  std::vector<Entry> m_points;
+  int m_nStoreCount = 0;
+  unsigned m_nSerial = 0;
+  bool m_bIndexed = false;
+  // Starts not quite empty: every extent holds the origin.
+  float m_fMinX = 1e-20f, m_fMinY = 1e-20f, m_fMaxX = -1e-20f, m_fMaxY = -1e-20f;
+  std::vector<Entry> m_points;  // in the order stored
+  std::vector<Entry> m_index;   // the indexed points, by x
 };
 extern CTuCengPointCache g_TuCengPointCache;
 
@@ -69,45 +62,48 @@ struct TuCengColumn {
   std::vector<CWDTuCeng> lo;
 };
 
-// Columns already built, keyed by x: a column is given back for any x within
-// the key tolerance. Bounded, so a long search cannot grow it without end.
+// Columns already built, kept sorted by their x: a column is given back for
+// any x nearer than the key tolerance to its own. Bounded: a full cache drops
+// its two ends. A tolerance of 0 switches it off. An entry's index is its
+// place in the order of the keys.
 class CTuCengColumnCache {
  public:
-  static constexpr size_t kMaxColumns = 20000;
-  CTuCengColumnCache() = default;
-  // A copy finds its entries afresh: the last one found belongs to the original's index.
-  CTuCengColumnCache(const CTuCengColumnCache& o)
-      : m_fTol(o.m_fTol), m_columns(o.m_columns), m_index(o.m_index) {}
-  CTuCengColumnCache& operator=(const CTuCengColumnCache& o) {
-    m_fTol = o.m_fTol;
-    m_columns = o.m_columns;
-    m_index = o.m_index;
-    m_bLast = false;
-    m_nGeneration = NextGeneration();
-    return *this;
-  }
+  static constexpr size_t kCapacity = 5000;
+  CTuCengColumnCache();
+  ~CTuCengColumnCache();
+  CTuCengColumnCache(const CTuCengColumnCache& o);
+  CTuCengColumnCache& operator=(const CTuCengColumnCache& o);
   void SetTolerance(float tol) { m_fTol = tol; }
-  void Clear() {
-    m_columns.clear();
-    m_index.clear();
-    m_bLast = false;
-    m_nGeneration = NextGeneration();
-  }
+  float Tolerance() const { return m_fTol; }
+  void Clear();
   // Changes whenever an index may stand for another column than before.
   unsigned Generation() const { return m_nGeneration; }
-  int Find(float x) const;  // index of the stored column, or -1
-  void Add(float x, const CSlipcalData_FuZa& data);
-  void Use(int key, CSlipcalData_FuZa& data) const;
-  size_t Size() const { return m_columns.size(); }
+  // The index of a stored column whose x is nearer than the tolerance to x,
+  // found by halving the keys; -1 when none is.
+  int Find(float x) const;
+  // 1 when the data's current column is stored under x.
+  int Add(float x, const CSlipcalData_FuZa& data);
+  // Entry `key` answers a lookup: counted, and its column copied into the
+  // data unless the data holds it already.
+  int Use(int key, CSlipcalData_FuZa& data, bool copy = true);
+  size_t Size() const;
+  int StoreCount() const { return m_nStoreCount; }
+  int HitCount() const { return m_nHitCount; }
+  float KeyAt(int key) const;
 
  private:
-  float m_fTol = 0.01f;
-  std::vector<TuCengColumn> m_columns;
-  std::map<float, int> m_index;  // x of each stored column
-  // The entry the last lookup found: a slice's right edge and the next one's
-  // left edge mostly find the same, which its neighbours then show.
-  mutable std::map<float, int>::const_iterator m_last;
-  mutable bool m_bLast = false;
+  struct Entry {
+    float key = 0.0f;
+    int uses = 1;
+    TuCengColumn column;
+  };
+  // The entries by key in a tree that knows each one's place, so that a full
+  // cache's insertions and removals cost no more than its lookups.
+  struct Tree;
+  float m_fTol = 0.1f;
+  int m_nStoreCount = 0;
+  int m_nHitCount = 0;
+  std::unique_ptr<Tree> m_tree;
   static unsigned NextGeneration() {
     static unsigned generations = 0;
     return ++generations;
