@@ -232,7 +232,7 @@ class CSoftSoilData : public CJsBaseData {
   // layer that holds its bottom.
   struct GroundColumnFacts {
     int layers = 0;
-    float thick[kMaxSoilLayers] = {};
+    float thick[kMaxSoilLayers];  // the first `layers` are set
     bool hasTreatedDepth = false;
     float treatedDepth = 0;
   };

@@ -470,6 +470,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
         calc.m_KeptWaterDepth = KeptWaterDepth();
         calc.m_nColumnsByZone = -1;
         for (KeptZoneSpan& k : calc.m_aZoneSpans) k = KeptZoneSpan();
+        for (KeptItemType& k : calc.m_aKeptTypes) k = KeptItemType();
         calc.KeepOutline();
         calc.m_LastHeight = LastHeight();
         calc.KeepSurfaceSteps();
@@ -512,6 +513,15 @@ class CSlipCircleCalc : public CSlipCircleBase {
     CSoftSoilData::ZoneSpan span;
   };
   KeptZoneSpan m_aZoneSpans[2];
+  // What the column fills ask of an item's type (a type comparison compares
+  // names), kept while the columns are kept: plain, a soft-soil item
+  // itself; fillByBerm, its fill column varies only with the berm split.
+  struct KeptItemType {
+    const CSoftSoilData* item = nullptr;
+    int plain = 0, fillByBerm = 0;
+  };
+  KeptItemType m_aKeptTypes[2];
+  KeptItemType ItemType(const CSoftSoilData& item);
   // The ground's weight down to the water (dry and saturated) is asked at
   // both corners of nearly every slice below it, for the same depth while
   // the water is level: kept while the columns are kept, for the lower

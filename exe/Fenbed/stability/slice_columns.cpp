@@ -80,6 +80,15 @@ bool FillVariesOnlyWithBerm(const CSoftSoilData& item) {
 
 }  // namespace
 
+CSlipCircleCalc::KeptItemType CSlipCircleCalc::ItemType(const CSoftSoilData& item) {
+  if (m_bColumnMemo)
+    for (const KeptItemType& k : m_aKeptTypes)
+      if (k.item == &item) return k;
+  const KeptItemType k{&item, typeid(item) == typeid(CSoftSoilData) ? 1 : 0, FillVariesOnlyWithBerm(item) ? 1 : 0};
+  if (m_bColumnMemo) m_aKeptTypes[m_aKeptTypes[0].item ? 1 : 0] = k;
+  return k;
+}
+
 int CSlipCircleCalc::ColumnsByZone() {
   if (m_nColumnsByZone >= 0) return m_nColumnsByZone;
   // Known once both columns have been filled in this scope (the lower
@@ -124,7 +133,7 @@ int CSlipCircleCalc::RefreshColumns(float x, float y) {
 
 int CSlipCircleCalc::FillUpperColumn(float x, float) {
   ColumnKey key;
-  if (m_bColumnMemo && m_pItem && FillVariesOnlyWithBerm(*m_pItem)) {
+  if (m_bColumnMemo && m_pItem && ItemType(*m_pItem).fillByBerm) {
     key.valid = 1;
     key.split = m_pItem->BermSplitAt(x, key.h1, key.hb);
     if (key == m_UpperKey) return 1;
@@ -158,7 +167,7 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
     if (src->m_bDrains) at = src->m_fDrainStartX + src->m_aDrainZones[0].m_fWidth / 2;
   }
   ColumnKey key;
-  if (m_bColumnMemo && typeid(*src) == typeid(CSoftSoilData)) {
+  if (m_bColumnMemo && ItemType(*src).plain) {
     key.valid = 1;
     key.zone = ZoneUnder(src, at, 0);
     if (key == m_LowerKey) {
@@ -184,7 +193,7 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
 }
 
 const TreatmentZoneRec* CSlipCircleCalc::ZoneUnder(CSoftSoilData* item, float x, int flag) {
-  if (!m_bColumnMemo || typeid(*item) != typeid(CSoftSoilData)) return item->FindZoneAt(x, flag);
+  if (!m_bColumnMemo || !ItemType(*item).plain) return item->FindZoneAt(x, flag);
   for (KeptZoneSpan& k : m_aZoneSpans)
     if (k.item == item) return k.span.At(x);
   KeptZoneSpan& k = m_aZoneSpans[m_aZoneSpans[0].item ? 1 : 0];
