@@ -41,6 +41,7 @@
 #include "mfc/collections.h"
 
 class CBase_SGT;
+class CSimpleDamData;
 class CWideningData;
 struct TreatmentZoneRec;
 
@@ -471,6 +472,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
         calc.m_nColumnsByZone = -1;
         for (KeptZoneSpan& k : calc.m_aZoneSpans) k = KeptZoneSpan();
         for (KeptItemType& k : calc.m_aKeptTypes) k = KeptItemType();
+        calc.m_pDamAsked = nullptr;
         calc.KeepOutline();
         calc.m_LastHeight = LastHeight();
         calc.KeepSurfaceSteps();
@@ -522,6 +524,11 @@ class CSlipCircleCalc : public CSlipCircleBase {
   };
   KeptItemType m_aKeptTypes[2];
   KeptItemType ItemType(const CSoftSoilData& item);
+  // The item as a dam with working water (null for any other item), asked of
+  // nearly every slice: kept while the columns are kept.
+  CSimpleDamData* DamItem(CSoftSoilData* item);
+  const CSoftSoilData* m_pDamAsked = nullptr;
+  CSimpleDamData* m_pDamItem = nullptr;
   // The ground's weight down to the water (dry and saturated) is asked at
   // both corners of nearly every slice below it, for the same depth while
   // the water is level: kept while the columns are kept, for the lower
