@@ -523,7 +523,13 @@ class CSlipCircleCalc : public CSlipCircleBase {
     int plain = 0, fillByBerm = 0;
   };
   KeptItemType m_aKeptTypes[2];
-  KeptItemType ItemType(const CSoftSoilData& item);
+  KeptItemType ItemType(const CSoftSoilData& item) {
+    if (m_bColumnMemo)
+      for (const KeptItemType& k : m_aKeptTypes)
+        if (k.item == &item) return k;
+    return AskItemType(item);
+  }
+  KeptItemType AskItemType(const CSoftSoilData& item);
   // The item as a dam with working water (null for any other item), asked of
   // nearly every slice: kept while the columns are kept.
   CSimpleDamData* DamItem(CSoftSoilData* item);

@@ -78,10 +78,7 @@ bool FillVariesOnlyWithBerm(const CSoftSoilData& item) {
 
 }  // namespace
 
-CSlipCircleCalc::KeptItemType CSlipCircleCalc::ItemType(const CSoftSoilData& item) {
-  if (m_bColumnMemo)
-    for (const KeptItemType& k : m_aKeptTypes)
-      if (k.item == &item) return k;
+CSlipCircleCalc::KeptItemType CSlipCircleCalc::AskItemType(const CSoftSoilData& item) {
   const KeptItemType k{&item, typeid(item) == typeid(CSoftSoilData) ? 1 : 0, FillVariesOnlyWithBerm(item) ? 1 : 0};
   if (m_bColumnMemo) m_aKeptTypes[m_aKeptTypes[0].item ? 1 : 0] = k;
   return k;
