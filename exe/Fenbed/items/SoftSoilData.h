@@ -232,7 +232,7 @@ class CSoftSoilData : public CJsBaseData {
   // layer that holds its bottom.
   struct GroundColumnFacts {
     int layers = 0;
-    float thick[kMaxSoilLayers] = {};
+    float thick[kMaxSoilLayers];  // the first `layers` are set
     bool hasTreatedDepth = false;
     float treatedDepth = 0;
   };
@@ -394,10 +394,17 @@ class CSoftSoilData : public CJsBaseData {
   float ConsolidationDegreeAtDepth(float x, float y);
   // ConsolidationDegreeAtDepth(x, y) as it stands right after
   // VacuumConsolidationDegree(t, at, 0), with only the profile points it
-  // reads worked out (the rest of rows 1 and 2 keep what they held). 0, with
-  // nothing done, where the full profile must be formed instead. noteChecked
-  // 1: the caller has found ProfileMayLeaveNote(t) 0 for the item as it is.
+  // reads worked out (the rest of rows 1 and 2 keep what they held). 0 where
+  // the full profile must be formed instead (U not set). noteChecked 1: the
+  // caller has found ProfileMayLeaveNote(t) 0 for the item as it is.
   int DegreeAtDepthOfProfile(float t, float at, float x, float y, float& U, int noteChecked = 0);
+  // The depths of the profile at abscissa at, and rows 1 and 2 of the points
+  // that the reading at depth z takes, as VacuumConsolidationDegree(t, at, 0)
+  // leaves them. 0 where they cannot stand for the full profile.
+  virtual int FormProfilePointsRead(float t, float at, float z);
+  // The profile points that the reading at depth z takes: the one at an end
+  // or the two around it (lo, hi); 0 when the reading takes none.
+  int ProfilePointsRead(float z, int& lo, int& hi);
   // Works out rows 1 and 2 of profile point i at x and time t, as
   // VacuumConsolidationDegree does for each point.
   void FormProfilePoint(float t, float x, int i, int keepVacuumMax);

@@ -239,6 +239,12 @@ class CWideningData : public CComplexDamData {
   float ConsolidationDegreeByLoadingRate(float x, float t, int point, int verticalOnly) override;
   int UsesDrainConsolidation() override;
   float VacuumConsolidationDegree(float t, float x, int keepVacuumMax) override;
+  // Only where forming the points told nothing (a note is told once for
+  // every point of a full profile, so the full one is formed then).
+  int FormProfilePointsRead(float t, float at, float z) override;
+  // Rows 1 and 2 of profile point i at x and time t; leaves m_nActivePart
+  // and m_nOutlineMode as it found them.
+  void FormVacuumProfilePoint(float t, float x, int i, int keepVacuumMax);
   float CombinedConsolidationDegree(float x, float t, int point, int verticalOnly) override;
   // The applied share (0..1) of the total load at x, t (s) by the two stage passes.
   float StageLoadRatio(float x, float t);

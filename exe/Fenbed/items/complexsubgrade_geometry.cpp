@@ -181,7 +181,7 @@ int CComplexSubgradeData::ComposeGroundColumnAt(float x, CSoilColumn* column, Gr
                                                 int withShallow) {
   // The layer thicknesses are interpolated between the boreholes.
   const int n = std::clamp(m_nGroundLayerCount, 0, kMaxSoilLayers);
-  float thick[kMaxSoilLayers] = {};
+  float thick[kMaxSoilLayers];  // the first n are set
   float above = 0;  // bottom elevation of the layer above (the ground surface first)
   for (int k = 0; k < n; ++k) {
     float xs[7], ys[7];

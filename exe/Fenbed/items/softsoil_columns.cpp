@@ -20,10 +20,11 @@ constexpr float kTopLayer = 1000.0f;   // thickness of the fill column's last la
 constexpr float kSame = 0.00001f;
 constexpr float kWaterWeight = 10.0f;
 
-// A ground-column record from a ground or treated layer's representative sample.
-SoilLayerRec GroundRecord(const CFenbedTuCeng& layer, int index, float thick) {
+// A ground-column record from a ground or treated layer's representative
+// sample, into a cleared record (written in place: a column is built for
+// nearly every slice edge of a slip circle).
+void SetGroundRecord(SoilLayerRec& r, const CFenbedTuCeng& layer, int index, float thick) {
   const CFenbedTuCengSample& s = layer.m_Sample;
-  SoilLayerRec r;
   r.nLayer = index;
   r.fThick = thick;
   r.bNotDrain = layer.m_bDrainLayer ? 0 : 1;
@@ -37,6 +38,11 @@ SoilLayerRec GroundRecord(const CFenbedTuCeng& layer, int index, float thick) {
   r.nItemLayer = index;
   r.fmm = s.m_fmm;
   r.fFa_CZL = s.m_fFa_CZL;
+}
+
+SoilLayerRec GroundRecord(const CFenbedTuCeng& layer, int index, float thick) {
+  SoilLayerRec r;
+  SetGroundRecord(r, layer, index, thick);
   return r;
 }
 
@@ -78,7 +84,7 @@ int CSoftSoilData::ComposeLayeredGroundColumn(float x, CSoilColumn* column, cons
   column->Prepare_Memery(n);
   facts.layers = 0;
   for (int i = 0; i < n && i < column->m_nCount; i++) {
-    (*column)[i] = GroundRecord(m_aGroundLayers[i], i, thick[i]);
+    SetGroundRecord((*column)[i], m_aGroundLayers[i], i, thick[i]);  // cleared by Prepare_Memery
     facts.thick[i] = thick[i];
     facts.layers = i + 1;
   }

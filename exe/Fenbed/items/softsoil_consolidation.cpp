@@ -290,35 +290,42 @@ float CSoftSoilData::VacuumConsolidationDegree(float t, float x, int keepVacuumM
 }
 
 int CSoftSoilData::DegreeAtDepthOfProfile(float t, float at, float x, float y, float& U, int noteChecked) {
-  // The widening item forms its profile its own way; a profile point that
-  // would leave a note must be formed with all the others, so that the notes
-  // stay as many as a full profile leaves.
-  if (IsWidening() || (!noteChecked && ProfileMayLeaveNote(t))) return 0;
+  // A profile point that would leave a note must be formed with all the
+  // others, so that the notes stay as many as a full profile leaves.
+  if (!noteChecked && ProfileMayLeaveNote(t)) return 0;
+  if (!FormProfilePointsRead(t, at, -y)) return 0;
+  U = ConsolidationDegreeAtDepth(x, y);
+  return 1;
+}
+
+int CSoftSoilData::ProfilePointsRead(float z, int& lo, int& hi) {
+  // The tests are the reader's own, so that even a depth that is not a
+  // number reads a formed point.
+  const float* depth = m_fConsolTable[0];
+  const int n = std::clamp(m_nConsolTableCount, 0, kConsolTableSize);
+  if (z < 0 || IsInDrainageLayer(z) || n == 0 || z > depth[n - 1]) return 0;
+  if (n == 1 || z <= depth[0]) {
+    lo = hi = 0;
+  } else if (z >= depth[n - 1]) {
+    lo = hi = n - 1;
+  } else {
+    int i = 0;
+    while (i + 1 < n && !(z <= depth[i + 1])) ++i;
+    lo = i;
+    hi = std::min(i + 1, n - 1);
+  }
+  return 1;
+}
+
+int CSoftSoilData::FormProfilePointsRead(float t, float at, float z) {
   std::optional<ConsolProfileMemo> memo;
   if (!ConsolProfileMemo::For(*this)) memo.emplace(*this);
   ProfileDepths(*this, at);
-  // The interpolation of the profile reads the point at an end or the two
-  // around the depth; only those are worked out. The tests are the reader's
-  // own, so that even a depth that is not a number reads a formed point.
-  const float z = -y;
-  const float* depth = m_fConsolTable[0];
-  const int n = std::clamp(m_nConsolTableCount, 0, kConsolTableSize);
-  if (!(z < 0) && !IsInDrainageLayer(z) && n > 0 && !(z > depth[n - 1])) {
-    int lo = 0, hi = 0;
-    if (n == 1 || z <= depth[0]) {
-      lo = hi = 0;
-    } else if (z >= depth[n - 1]) {
-      lo = hi = n - 1;
-    } else {
-      int i = 0;
-      while (i + 1 < n && !(z <= depth[i + 1])) ++i;
-      lo = i;
-      hi = std::min(i + 1, n - 1);
-    }
+  int lo = 0, hi = 0;
+  if (ProfilePointsRead(z, lo, hi)) {
     FormProfilePoint(t, at, lo, 0);
     if (hi != lo) FormProfilePoint(t, at, hi, 0);
   }
-  U = ConsolidationDegreeAtDepth(x, y);
   return 1;
 }
 

@@ -161,7 +161,9 @@ TreatmentZoneRec* CSoftSoilData::FindZoneAt(float x, int) {
     m_KeptZones.formed = 1;
     return m_KeptZones.span.At(x);
   }
-  TreatmentZoneRec* asked[kMaxPileZoneList] = {};
+  // Not cleared where the kept list stands for it: the slices of a circle
+  // ask for the zone at every edge.
+  TreatmentZoneRec* asked[kMaxPileZoneList];
   TreatmentZoneRec** zones = asked;
   int count = 0;
   float start = 0;
@@ -172,6 +174,7 @@ TreatmentZoneRec* CSoftSoilData::FindZoneAt(float x, int) {
     count = m_KeptZones.count;
     start = m_KeptZones.start;
   } else {
+    std::fill(std::begin(asked), std::end(asked), nullptr);
     GetPileZones(zones, count, start);
   }
   if (count == 0) return nullptr;

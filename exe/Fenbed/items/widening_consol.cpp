@@ -12,6 +12,7 @@
 #include <cmath>
 #include <vector>
 
+#include "drawkit3d/message_capture.h"
 #include "drawkit3d/numerics.h"
 #include "items/WideningData.h"
 #include "settlement/Consolidation.h"
@@ -314,84 +315,97 @@ float CWideningData::CombinedConsolidationDegree(float x, float t, int point, in
 }
 
 float CWideningData::VacuumConsolidationDegree(float t, float x, int keepVacuumMax) {
-  const int selector = m_nActivePart;
-  const int outline = m_nOutlineMode;
   const int n = ProfileDepths(*this, x);
   for (int i = 0; i < n; ++i) m_fConsolTable[1][i] = m_fConsolTable[2][i] = 0;
+  for (int i = 0; i < n; ++i) FormVacuumProfilePoint(t, x, i, keepVacuumMax);
+  return 1;
+}
+
+int CWideningData::FormProfilePointsRead(float t, float at, float z) {
+  CMessageCapture capture;
+  ProfileDepths(*this, at);
+  int lo = 0, hi = 0;
+  if (ProfilePointsRead(z, lo, hi)) {
+    FormVacuumProfilePoint(t, at, lo, 0);
+    if (hi != lo) FormVacuumProfilePoint(t, at, hi, 0);
+  }
+  return capture.Take().empty() ? 1 : 0;
+}
+
+void CWideningData::FormVacuumProfilePoint(float t, float x, int i, int keepVacuumMax) {
+  const int selector = m_nActivePart;
+  const int outline = m_nOutlineMode;
   float start = 0, end = 0;
   NewVacuumPeriod(*this, start, end);
   const int oldVacuum = m_bVacuum, newVacuum = m_NewEmbankment.m_bVacuum;
+  // The profile is asked for one fill state; the geometry must still see it.
+  auto restore = [&] {
+    m_nActivePart = selector;
+    m_nOutlineMode = outline;
+  };
 
   // Vacuum phase.
-  std::vector<float> vacUv(static_cast<size_t>(n), 0.0f), vacUt(static_cast<size_t>(n), 0.0f);
+  float vacUv = 0, vacUt = 0;
   const bool oldPhase = selector == 0 && oldVacuum && t < 1;
   const bool newPhase = selector > 0 && newVacuum && t >= start && t < end + 1;
   if (oldPhase || newPhase) {
     const float tt = oldPhase ? std::min(t, -1.0f) : std::min(t, end - 1);
-    for (int i = 0; i < n; ++i) {
-      float uv = 0, ut = 0;
-      if (m_bConsolSwitch) {
-        uv = CombinedConsolidationDegree(x, tt, i, 1);
-        ut = CombinedConsolidationDegree(x, tt, i, 0);
-      } else if (oldPhase) {
-        uv = VacuumVerticalDegree(i, x, tt);
-        ut = Combined(uv, VacuumRadialDegree(i, x, tt));
-      } else {
-        float t2 = tt;
-        uv = WithNewVacuum(*this, t2, [&] { return VacuumVerticalDegree(i, x, t2); });
-        float t3 = tt;
-        ut = Combined(uv, WithNewVacuum(*this, t3, [&] { return VacuumRadialDegree(i, x, t3); }));
-      }
-      m_fConsolTable[1][i] = vacUv[i] = uv;
-      m_fConsolTable[2][i] = vacUt[i] = ut;
+    float uv = 0, ut = 0;
+    if (m_bConsolSwitch) {
+      uv = CombinedConsolidationDegree(x, tt, i, 1);
+      ut = CombinedConsolidationDegree(x, tt, i, 0);
+    } else if (oldPhase) {
+      uv = VacuumVerticalDegree(i, x, tt);
+      ut = Combined(uv, VacuumRadialDegree(i, x, tt));
+    } else {
+      float t2 = tt;
+      uv = WithNewVacuum(*this, t2, [&] { return VacuumVerticalDegree(i, x, t2); });
+      float t3 = tt;
+      ut = Combined(uv, WithNewVacuum(*this, t3, [&] { return VacuumRadialDegree(i, x, t3); }));
     }
+    m_fConsolTable[1][i] = vacUv = uv;
+    m_fConsolTable[2][i] = vacUt = ut;
     if (!(m_bConsolSwitch && selector > 0)) {
-      m_nActivePart = selector;
-      m_nOutlineMode = outline;
-      return 1;
+      restore();
+      return;
     }
   }
 
   // Loading phase.
-  for (int i = 0; i < n; ++i) {
-    m_bVacuum = 0;
-    m_NewEmbankment.m_bVacuum = 0;
-    float uv = ConsolidationDegree(x, t, i, 1);
-    float ut = ConsolidationDegree(x, t, i, 0);
-    m_nActivePart = selector;
-    if (newVacuum && selector > 0) {
-      if (t > end) {
-        const float f = end - 1;
-        float uv2 = ConsolidationDegree(x, f, i, 1), ut2 = ConsolidationDegree(x, f, i, 0);
-        m_nActivePart = selector;
-        m_NewEmbankment.m_bVacuum = 1;
-        uv2 += CombinedConsolidationDegree(x, f, i, 1);
-        ut2 += CombinedConsolidationDegree(x, f, i, 0);
-        if (keepVacuumMax) {
-          uv = std::max(uv, uv2);
-          ut = std::max(ut, ut2);
-        }
-      } else {
-        uv += vacUv[i];
-        ut += vacUt[i];
-      }
-    }
-    m_NewEmbankment.m_bVacuum = newVacuum;
-    if (oldVacuum) {
-      m_bVacuum = 1;
-      if (keepVacuumMax) {
-        uv = std::max(uv, CombinedConsolidationDegree(x, -1, i, 1));
-        ut = std::max(ut, CombinedConsolidationDegree(x, -1, i, 0));
-      }
-    }
-    m_bVacuum = oldVacuum;
-    m_fConsolTable[1][i] = std::min(uv, 1.0f);
-    m_fConsolTable[2][i] = std::min(ut, 1.0f);
-  }
-  // The profile is asked for one fill state; the geometry must still see it.
+  m_bVacuum = 0;
+  m_NewEmbankment.m_bVacuum = 0;
+  float uv = ConsolidationDegree(x, t, i, 1);
+  float ut = ConsolidationDegree(x, t, i, 0);
   m_nActivePart = selector;
-  m_nOutlineMode = outline;
-  return 1;
+  if (newVacuum && selector > 0) {
+    if (t > end) {
+      const float f = end - 1;
+      float uv2 = ConsolidationDegree(x, f, i, 1), ut2 = ConsolidationDegree(x, f, i, 0);
+      m_nActivePart = selector;
+      m_NewEmbankment.m_bVacuum = 1;
+      uv2 += CombinedConsolidationDegree(x, f, i, 1);
+      ut2 += CombinedConsolidationDegree(x, f, i, 0);
+      if (keepVacuumMax) {
+        uv = std::max(uv, uv2);
+        ut = std::max(ut, ut2);
+      }
+    } else {
+      uv += vacUv;
+      ut += vacUt;
+    }
+  }
+  m_NewEmbankment.m_bVacuum = newVacuum;
+  if (oldVacuum) {
+    m_bVacuum = 1;
+    if (keepVacuumMax) {
+      uv = std::max(uv, CombinedConsolidationDegree(x, -1, i, 1));
+      ut = std::max(ut, CombinedConsolidationDegree(x, -1, i, 0));
+    }
+  }
+  m_bVacuum = oldVacuum;
+  m_fConsolTable[1][i] = std::min(uv, 1.0f);
+  m_fConsolTable[2][i] = std::min(ut, 1.0f);
+  restore();
 }
 
 float CWideningData::TakagiStageTerm(int point, float x, float T1, float T2, float t) {

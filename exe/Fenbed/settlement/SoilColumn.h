@@ -92,7 +92,13 @@ class CSoilColumn {
   // Most columns have a few layers and are built and dropped per slice edge:
   // they keep their records here instead of on the heap.
   static constexpr int kInlineLayers = 12;
-  SoilLayerRec m_aInline[kInlineLayers];
+  // Left unset until Prepare_Memery clears the records it hands out: the
+  // slip circles build a column for nearly every slice edge, and clearing
+  // all of them on every construction cost more than the build.
+  union InlineRecords {
+    InlineRecords() {}
+    SoilLayerRec rec[kInlineLayers];
+  } m_inline;
   void ReleaseRecords();
   // Index and boundary of the layer that a cut at z starts from.
   int CutLayer(float z, bool bottomFirst, float* bound) const;

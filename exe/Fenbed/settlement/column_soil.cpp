@@ -21,7 +21,7 @@ CSoilColumn G_CalcSoilColumn;
 CSoilColumn::~CSoilColumn() { ReleaseRecords(); }
 
 void CSoilColumn::ReleaseRecords() {
-  if (m_pLayers != m_aInline) delete[] m_pLayers;
+  if (m_pLayers != m_inline.rec) delete[] m_pLayers;
   m_pLayers = nullptr;
 }
 
@@ -29,8 +29,8 @@ int CSoilColumn::Prepare_Memery(int n) {
   ReleaseRecords();
   if (n <= 0) n = 1;
   if (n <= kInlineLayers) {
-    for (int i = 0; i < n; i++) m_aInline[i] = SoilLayerRec();
-    m_pLayers = m_aInline;
+    for (int i = 0; i < n; i++) m_inline.rec[i] = SoilLayerRec();
+    m_pLayers = m_inline.rec;
   } else {
     m_pLayers = new (std::nothrow) SoilLayerRec[n];
   }

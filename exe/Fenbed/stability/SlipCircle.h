@@ -41,6 +41,7 @@
 #include "mfc/collections.h"
 
 class CBase_SGT;
+class CSimpleDamData;
 class CWideningData;
 struct TreatmentZoneRec;
 
@@ -470,6 +471,8 @@ class CSlipCircleCalc : public CSlipCircleBase {
         calc.m_KeptWaterDepth = KeptWaterDepth();
         calc.m_nColumnsByZone = -1;
         for (KeptZoneSpan& k : calc.m_aZoneSpans) k = KeptZoneSpan();
+        for (KeptItemType& k : calc.m_aKeptTypes) k = KeptItemType();
+        calc.m_pDamAsked = nullptr;
         calc.KeepOutline();
         calc.m_LastHeight = LastHeight();
         calc.KeepSurfaceSteps();
@@ -512,6 +515,26 @@ class CSlipCircleCalc : public CSlipCircleBase {
     CSoftSoilData::ZoneSpan span;
   };
   KeptZoneSpan m_aZoneSpans[2];
+  // What the column fills ask of an item's type (a type comparison compares
+  // names), kept while the columns are kept: plain, a soft-soil item
+  // itself; fillByBerm, its fill column varies only with the berm split.
+  struct KeptItemType {
+    const CSoftSoilData* item = nullptr;
+    int plain = 0, fillByBerm = 0;
+  };
+  KeptItemType m_aKeptTypes[2];
+  KeptItemType ItemType(const CSoftSoilData& item) {
+    if (m_bColumnMemo)
+      for (const KeptItemType& k : m_aKeptTypes)
+        if (k.item == &item) return k;
+    return AskItemType(item);
+  }
+  KeptItemType AskItemType(const CSoftSoilData& item);
+  // The item as a dam with working water (null for any other item), asked of
+  // nearly every slice: kept while the columns are kept.
+  CSimpleDamData* DamItem(CSoftSoilData* item);
+  const CSoftSoilData* m_pDamAsked = nullptr;
+  CSimpleDamData* m_pDamItem = nullptr;
   // The ground's weight down to the water (dry and saturated) is asked at
   // both corners of nearly every slice below it, for the same depth while
   // the water is level: kept while the columns are kept, for the lower

@@ -30,14 +30,12 @@ struct DamWater {
   float left = 0, right = 0;
 };
 
-DamWater WorkingWater(CSoftSoilData* item) {
+DamWater WorkingWater(const CSimpleDamData* dam) {
   DamWater w;
-  if (item && item->IsDam()) {
-    if (auto* dam = dynamic_cast<CSimpleDamData*>(item)) {
-      w.filled = dam->m_bWorkingWater ? 1 : 0;
-      w.left = dam->m_fLeftWaterLevel;
-      w.right = dam->m_fRightWaterLevel;
-    }
+  if (dam) {
+    w.filled = dam->m_bWorkingWater ? 1 : 0;
+    w.left = dam->m_fLeftWaterLevel;
+    w.right = dam->m_fRightWaterLevel;
   }
   return w;
 }
@@ -79,6 +77,19 @@ bool FillVariesOnlyWithBerm(const CSoftSoilData& item) {
 }
 
 }  // namespace
+
+CSlipCircleCalc::KeptItemType CSlipCircleCalc::AskItemType(const CSoftSoilData& item) {
+  const KeptItemType k{&item, typeid(item) == typeid(CSoftSoilData) ? 1 : 0, FillVariesOnlyWithBerm(item) ? 1 : 0};
+  if (m_bColumnMemo) m_aKeptTypes[m_aKeptTypes[0].item ? 1 : 0] = k;
+  return k;
+}
+
+CSimpleDamData* CSlipCircleCalc::DamItem(CSoftSoilData* item) {
+  if (m_bColumnMemo && m_pDamAsked && m_pDamAsked == item) return m_pDamItem;
+  CSimpleDamData* dam = item && item->IsDam() ? dynamic_cast<CSimpleDamData*>(item) : nullptr;
+  if (m_bColumnMemo) m_pDamAsked = item, m_pDamItem = dam;
+  return dam;
+}
 
 int CSlipCircleCalc::ColumnsByZone() {
   if (m_nColumnsByZone >= 0) return m_nColumnsByZone;
@@ -124,7 +135,7 @@ int CSlipCircleCalc::RefreshColumns(float x, float y) {
 
 int CSlipCircleCalc::FillUpperColumn(float x, float) {
   ColumnKey key;
-  if (m_bColumnMemo && m_pItem && FillVariesOnlyWithBerm(*m_pItem)) {
+  if (m_bColumnMemo && m_pItem && ItemType(*m_pItem).fillByBerm) {
     key.valid = 1;
     key.split = m_pItem->BermSplitAt(x, key.h1, key.hb);
     if (key == m_UpperKey) return 1;
@@ -158,7 +169,7 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
     if (src->m_bDrains) at = src->m_fDrainStartX + src->m_aDrainZones[0].m_fWidth / 2;
   }
   ColumnKey key;
-  if (m_bColumnMemo && typeid(*src) == typeid(CSoftSoilData)) {
+  if (m_bColumnMemo && ItemType(*src).plain) {
     key.valid = 1;
     key.zone = ZoneUnder(src, at, 0);
     if (key == m_LowerKey) {
@@ -184,7 +195,7 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
 }
 
 const TreatmentZoneRec* CSlipCircleCalc::ZoneUnder(CSoftSoilData* item, float x, int flag) {
-  if (!m_bColumnMemo || typeid(*item) != typeid(CSoftSoilData)) return item->FindZoneAt(x, flag);
+  if (!m_bColumnMemo || !ItemType(*item).plain) return item->FindZoneAt(x, flag);
   for (KeptZoneSpan& k : m_aZoneSpans)
     if (k.item == item) return k.span.At(x);
   KeptZoneSpan& k = m_aZoneSpans[m_aZoneSpans[0].item ? 1 : 0];
@@ -473,7 +484,7 @@ int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, floa
   m_nSeisIndex = -1;
   if (!m_pItem) return 1;
   CSoftSoilData* item = m_pItem;
-  const DamWater dam = WorkingWater(item);
+  const DamWater dam = WorkingWater(DamItem(item));
   const bool isDam = item->IsDam();
 
   auto corner = [&](float t, float& x, float& y) {
@@ -687,7 +698,7 @@ float CSlipCircleCalc::FillPressureAbove(float x, float y) {
   const float hs = ItemOutlineHeightAt(x, 0);
   const float hw = m_pItem->WaterLevel(x);
   auto I = [this](float h, int t) { return h > 0 ? ColumnIntegral(0, h, t) : 0.0f; };
-  if (m_pItem->IsDam() && WorkingWater(m_pItem).filled) {
+  if (m_pItem->IsDam() && WorkingWater(DamItem(m_pItem)).filled) {
     if (y - hw >= kEps) return I(hs, 0) - I(y, 0);
     if (hw - hs > kEps) return I(hs, 1) - I(y, 1) - kWater * (hs - y);
     return I(hs, 0) - I(hw, 0) + I(hw, 1) - I(y, 1) - kWater * (hw - y);

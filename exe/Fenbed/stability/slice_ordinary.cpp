@@ -184,7 +184,7 @@ void CSlipCircleCalc::PreambleFactsNow(float xc, float yc, float r, float xa, fl
   if (item->IsSimpleDam() || item->IsComplexDam()) {
     int filled = 0;
     float low = 0;
-    if (auto* dam = dynamic_cast<CSimpleDamData*>(item)) {
+    if (const CSimpleDamData* dam = DamItem(item)) {
       filled = dam->m_bWorkingWater ? 1 : 0;
       low = std::min(dam->m_fLeftWaterLevel, dam->m_fRightWaterLevel);
     }

@@ -5,7 +5,9 @@
 // Also the row writer the slice routines share: each row is its format and its
 // values, so a format and its value list cannot drift apart unnoticed.
 #include "drawkit3d/textfile.h"
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -18,6 +20,25 @@ constexpr float kEps = 0.00001f;
 constexpr float kDeg = 180.0f / 3.1415927f;
 
 float Bounded(float v) { return std::fabs(v) < kEps ? kEps : v; }
+
+// tan(p), kept for the last few angles: a slice's friction angle is one of
+// its few layers' angles, asked of nearly every slice of every circle.
+float TanOf(float p) {
+  struct Kept {
+    std::uint32_t bits = 0;
+    float tan = 0;
+    bool valid = false;
+  };
+  thread_local Kept kept[4];
+  thread_local int next = 0;
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(p);
+  for (const Kept& k : kept)
+    if (k.valid && k.bits == bits) return k.tan;
+  const float t = std::tan(p);
+  kept[next] = {bits, t, true};
+  next = (next + 1) % 4;
+  return t;
+}
 
 }  // namespace
 
@@ -115,7 +136,7 @@ void CSlipCircleCalc::SliceTrig::Form(float a, float p) {
   valid = 1;
   alpha = a;
   phi = p;
-  sa = std::sin(a), ca = std::cos(a), tp = std::tan(p);
+  sa = std::sin(a), ca = std::cos(a), tp = TanOf(p);
 }
 
 int CSlipCircleCalc::SliceResistance(float ym, float alpha, float l, float c, float W, float phi, float U, float mc,
@@ -195,7 +216,7 @@ int CSlipCircleCalc::SliceResistance(float ym, float alpha, float l, float c, fl
     case 3: {
       float Ri = R0, G = 0;
       if (!fill) {
-        const float tg = std::tan(phig);
+        const float tg = TanOf(phig);
         switch (item->m_nStrengthFormula) {
           case 0: G = U * Wl * ca * tg; break;
           case 1: G = U * Wl * tg; break;

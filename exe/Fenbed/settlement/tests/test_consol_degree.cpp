@@ -9,6 +9,7 @@
 
 #include "../../items/tests/plain_item.h"
 #include "drawkit3d/messages.h"
+#include "items/WideningData.h"
 #include "settlement/Consolidation.h"
 #include "settlement/SoilColumn.h"
 
@@ -465,6 +466,86 @@ TEST_F(Consol, DegreeReadByPointsIsTheWholeProfiles) {
     }
   }
   d.SetCalcContext(0, nullptr, 0, nullptr);
+  for (ConsolidationBlockRecord& r : recs) r.Clear();
+}
+
+// The widening item's profile points read around a slice base are the
+// whole profile's, in every phase of both embankments' vacuum preloading,
+// with the selectors left as found; a point that would tell a note is not
+// told: the whole profile is asked for instead.
+TEST(WideningConsol, DegreeReadByPointsIsTheWholeProfiles) {
+  static ConsolidationBlockRecord recs[kMaxConsolidationLayers];
+  FillRecords(recs, 24);
+  struct Case {
+    int method, vacuum, consolSwitch, part;
+  };
+  int vacuumRead = 0;
+  for (const Case c : {Case{0, 0, 0, 1}, Case{1, 0, 0, 1}, Case{1, 1, 0, 0}, Case{1, 2, 0, 1}, Case{1, 3, 1, 1},
+                       Case{0, 3, 0, 1}, Case{0, 3, 1, 0}}) {
+    CWideningData d;
+    Ground(d, {{4, 0, 3}, {1, 1}, {6, 0, 2}});
+    Drains(d, 8);
+    d.m_fDrainStartX = -50;
+    d.m_aDrainZones[0].m_fWidth = 100;
+    d.m_nConsolMethod = c.method;
+    d.m_nLoadIncrement = 0;
+    d.m_nKeyPoints = 2;
+    d.m_fKeyX[0] = 0;
+    d.m_fKeyX[1] = 10;
+    d.m_nStageCount = 1;
+    d.m_fStageTime[0][0] = 0;
+    d.m_fStageTime[0][1] = 2;
+    d.m_fSurchargeInterval = 3;
+    d.m_NewEmbankment.m_nStageCount = 1;
+    d.m_NewEmbankment.m_fStageTime[0][0] = 10;
+    d.m_NewEmbankment.m_fStageTime[0][1] = 12;
+    d.m_NewEmbankment.m_fSurchargeInterval = 1;
+    for (int p = 0; p < 2; ++p) {
+      d.m_fFinalArea[p] = 100 + 10 * p;
+      d.m_fOldStageArea[0][p] = 40;
+      d.m_fOldStageArea[1][p] = 50 + 5 * p;
+      d.m_fNewStageArea[0][p] = 90;
+      d.m_fNewStageArea[1][p] = 100 + 10 * p;
+      d.m_fOldVacuumArea[p] = 30;
+      d.m_fNewVacuumArea[p] = 35 + p;
+    }
+    d.m_bVacuum = c.vacuum & 1;
+    d.m_NewEmbankment.m_bVacuum = (c.vacuum & 2) ? 1 : 0;
+    d.m_bConsolSwitch = c.consolSwitch;
+    d.SetCalcContext(1, d.m_fKeyX, d.CountConsolidationBlocks(5), c.method == 0 ? recs : nullptr);
+    // Before the start (old vacuum), the new vacuum's period, the new stage, after both.
+    for (const float months : {-2.0f, 5.0f, 8.5f, 11.0f, 20.0f}) {
+      const float t = months * kConsolMonth;
+      for (const float x : {2.0f, 7.5f}) {
+        for (const float z : {-1.0f, 0.0f, 1.3f, 4.0f, 4.5f, 7.25f, 11.0f, 12.0f}) {
+          d.m_nActivePart = d.m_nOutlineMode = c.part;
+          d.VacuumConsolidationDegree(t, x, 0);
+          const float whole = d.ConsolidationDegreeAtDepth(x, -z);
+          if (whole > 0 && (months < 0 || (c.vacuum & 2 && months < 9))) ++vacuumRead;
+          for (int row = 1; row < 3; ++row)
+            for (float& v : d.m_fConsolTable[row]) v = 7;  // no degree: a point read unformed shows
+          float U = -1;
+          ClearMessageLog();
+          ASSERT_EQ(d.DegreeAtDepthOfProfile(t, x, x, -z, U, 1), 1);
+          EXPECT_EQ(U, whole) << c.method << c.vacuum << c.consolSwitch << " t " << months << " x " << x << " z " << z;
+          EXPECT_EQ(d.m_nActivePart, c.part);
+          EXPECT_EQ(d.m_nOutlineMode, c.part);
+          EXPECT_TRUE(MessageLog().empty());
+        }
+      }
+    }
+    if (c.method == 0) {
+      // Past the records' months: the points would tell a note.
+      ClearMessageLog();
+      float U = -1;
+      EXPECT_EQ(d.DegreeAtDepthOfProfile(30 * kConsolMonth, 5, 5, -3, U, 1), 0);
+      EXPECT_EQ(U, -1);
+      EXPECT_TRUE(MessageLog().empty());
+    }
+    d.SetCalcContext(0, nullptr, 0, nullptr);
+    G_CalcSoilColumn.free();
+  }
+  EXPECT_GT(vacuumRead, 0) << "some profile read a vacuum degree";
   for (ConsolidationBlockRecord& r : recs) r.Clear();
 }
 
