@@ -33,7 +33,7 @@ void Prepare(DXF& d) {
 }
 }  // namespace
 
-void DrawGround(DXF& d, const CTDQData& w, int k, float dx, float dy) {
+void DrawGround(DXF& d, const CTDQData& w, int k, float dx, float dy, bool water) {
   const float s = 1000.0f, h = w.GetNailerQiangDepth();
   const float yb = k > 0 ? h - std::min(w.GetGongKuangDigDepth(k), h) : h - w.m_fDigDepth;
   const float xb = w.Get_YsX(std::max(yb, 0.0f), 1), crest = w.Get_YsX(h, 0), right = crest + std::max(h, 5.0f);
@@ -61,7 +61,7 @@ void DrawGround(DXF& d, const CTDQData& w, int k, float dx, float dy) {
     L(8, yl >= yb ? w.Get_YsX(yl, 1) : left, yl, right, yl);
   }
   const float yw = h - w.m_fWaterDepthOut;
-  if (yw > bottom && yw < h) L(5, yw >= yb ? w.Get_YsX(yw, 1) : left, yw, right, yw);
+  if (water && yw > bottom && yw < h) L(5, yw >= yb ? w.Get_YsX(yw, 1) : left, yw, right, yw);
 }
 
 void DrawWall(DXF& d, const CTDQData& w, int k, float dx, float dy) {
@@ -112,11 +112,14 @@ void WaterMark(CBase_SGT& d, float x, float y, float c, float depth, float S) {
 }
 
 // The surcharges: a band with arrows each, the ones on the surface stacked above the ground.
+// A buried band is hatched with plain strokes and one arrow at its far end; a buried
+// triangular band has its arrows drawn stroke by stroke, their heads open.
 void Loads(CBase_SGT& d, const CTDQData& w, float xr, const SketchSizes& z) {
   const float h = w.GetNailerQiangDepth() * 1000.0f, x0 = w.Get_YsX(w.GetNailerQiangDepth(), 0) * 1000.0f, u = z.u;
   float y0 = h;
   d.Push_ENV();
-  d.SetCurColor("3");
+  d.SetCurStyle("HZ");
+  d.m_fArrowLen = 0.4f * z.T, d.m_fArrowWidth = 0.2f * z.T;
   for (int i = 0; i < w.m_nLoadNum && i < 10; ++i) {
     const CLoad& q = w.m_Load[i];
     char t[16];
@@ -132,10 +135,17 @@ void Loads(CBase_SGT& d, const CTDQData& w, float xr, const SketchSizes& z) {
     };
     d.Draw_Line(a, base, b, base, 0);
     d.Draw_Line(a, top(a), b, top(b), 0);
-    d.Draw_Text(buried ? a - u / 2 : x0 - u / 2, base + 0.3f * u, z.S / 80, 0, t);
-    for (float x = a; x < b - u; x += u)
-      if (top(x) - base > 1) d.DrawLineArrow(x, top(x), x, base);
-    if (top(b) - base > 1) d.DrawLineArrow(b, top(b), b, base);
+    if (buried) d.Draw_Text(a - u / 2, y0 - 1000.0f * q.m_fDepth - u / 2, z.S / 80, 0, t);
+    else d.Draw_Text(x0 - u / 2, base + 0.3f * u, z.S / 80, 0, t);
+    auto arrow = [&](float x, bool last) {
+      if (top(x) - base <= 1) return;  // the thin end of a triangle carries no arrow
+      if (!buried || (q.m_nType == 1 && last)) return d.DrawLineArrow(x, top(x), x, base);
+      d.Draw_Line(x, top(x), x, base, 0);
+      if (q.m_nType == 1) return;
+      d.Draw_Line(x, base, x - u / 10, base + u / 5, 0), d.Draw_Line(x, base, x + u / 10, base + u / 5, 0);
+    };
+    for (float x = a; x < b - u; x += u) arrow(x, false);
+    arrow(b, true);
     if (!buried) y0 += u;
   }
   d.Pop_ENV();
@@ -153,7 +163,7 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
   d.Push_ENV();
   d.SetCurLayer("WALL");
   d.SetCurStyle("HZ");
-  DrawGround(d, w, 0, 0, 0);
+  DrawGround(d, w, 0, 0, 0, false);
   d.SetCurColor("7");
   if (w.m_bWithPile) d.Draw_Pline(0, -k * w.m_fPileBottomDepth, 0, 0, 10, 10);
   if (w.m_bJiaGu) {
@@ -171,13 +181,19 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
     if (w.m_nPoXianNum > 1 && std::fabs(p.m_fDy) > 0.001f) Dim(d, -0.3f * H * k, k * y, -0.3f * H * k, k * (y + p.m_fDy), p.m_fDy, T);
     x += p.m_fDx, y += p.m_fDy;
   }
-  // Water on both sides with its depth.
+  // Water on both sides with its depth, from the pit's left edge and from the dimension
+  // column to the face; a level twice the pit depth down or deeper is not drawn.
   d.SetCurColor("5");
-  if (w.m_fWaterDepthIn < 2 * H) {
+  if (w.m_fWaterDepthIn < 2 * dig) {
     const float yw = H - w.m_fWaterDepthIn;
+    d.Draw_Line(-k * dig / 2, k * yw, k * w.Get_YsX(yw, 0), k * yw, 0);
     WaterMark(d, -0.375f * H * k, k * yw, z.S / 100, w.m_fWaterDepthIn, z.S);
   }
-  if (w.m_fWaterDepthOut < 2 * H) WaterMark(d, 0.75f * xDim * k, k * (H - w.m_fWaterDepthOut), z.S / 100, w.m_fWaterDepthOut, z.S);
+  if (w.m_fWaterDepthOut < 2 * dig) {
+    const float yw = H - w.m_fWaterDepthOut, x0 = yw >= 0 && yw <= dig ? w.Get_YsX(yw, 1) : 0;
+    d.Draw_Line(k * xDim, k * yw, k * x0, k * yw, 0);
+    WaterMark(d, 0.75f * xDim * k, k * yw, z.S / 100, w.m_fWaterDepthOut, z.S);
+  }
   // The layer table beside the section and each layer's thickness.
   d.SetCurColor("7");
   const float xt = xText - (xDim - xText) / 3;
@@ -199,6 +215,7 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
     yl = bottom;
     if (yl <= -2 * dig) break;
   }
+  d.SetCurColor("3");
   Loads(d, w, k * xr, z);
   // The reinforcement with the nails' lengths.
   float total = 0;

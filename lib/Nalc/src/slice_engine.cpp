@@ -149,7 +149,8 @@ std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, f
   const CTuCengData& p = m_w.m_TuCengData;
   auto arc = [&](float x) { return y0 - std::sqrt(std::max(R * R - (x - x0) * (x - x0), 0.0f)); };
   // Breakpoints: the circle's ends, the profile's corners, where the arc meets the
-  // ground and the layer boundaries.
+  // ground, and where the lower half of the circle crosses the layer boundaries, the water
+  // levels and the block's outline (there the soil or its weight changes).
   std::vector<float> bx = {x0 - R, x0 + R, m_fToeX};
   float xs = 0;
   for (int i = 0; i < m_w.m_nPoXianNum; ++i) bx.push_back(xs += m_w.m_PoXian[i].m_fDx);
@@ -166,16 +167,39 @@ std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, f
     }
   };
   addRoots([&](float x) { return Ground(x) - arc(x); });
+  auto level = [&](float y, auto keep) {
+    if (y < y0 - R || y > y0) return;
+    const float dx = std::sqrt(std::max(R * R - (y0 - y) * (y0 - y), 0.0f));
+    for (float x : {x0 + dx, x0 - dx})
+      if (keep(x)) bx.push_back(x);
+  };
+  // Where a level meets the slope's sloping segments.
+  auto face = [&](float y) {
+    float fx = 0, fy = 0;
+    for (int i = 0; i < m_w.m_nPoXianNum; ++i) {
+      const CPoXian& s = m_w.m_PoXian[i];
+      if (std::fabs(s.m_fDy) > 0.00001f && (y - fy) * (y - fy - s.m_fDy) <= 0) bx.push_back(fx + s.m_fDx * (y - fy) / s.m_fDy);
+      fx += s.m_fDx, fy += s.m_fDy;
+    }
+  };
   float yl = Hw(m_w);
   for (int j = 0; j < p.m_nNum; ++j) {
     yl -= p.m_TuCeng[j].m_fHd;
-    addRoots([&](float x) { return arc(x) - yl; });
+    // The left crossing counts below the pit floor or behind the face, not in the open pit.
+    level(yl, [&](float x) { return x > x0 || yl <= m_fToeY || m_w.Get_YsX(yl, 0) < x; });
+    face(yl);
+  }
+  if (m_w.m_fWaterDepthOut >= 0 && m_w.m_fWaterDepthIn >= 0) {
+    const float yo = p.m_fDXSBG_Out, yi = p.m_fDXSBG_In;
+    bx.push_back(m_w.Get_YsX(yo, 0));
+    level(yo, [](float x) { return x >= 0; });
+    level(yi, [](float x) { return x <= 0; });
   }
   if (HasBlock()) {
-    // The block's outline: its back edge and its bottom, where the soil changes.
-    bx.push_back(m_fToeX - m_w.m_fJiaGuWidth);
-    const float bottom = Hw(m_w) - m_w.m_fDigDepth - m_w.m_JiaGuTu.m_fHd;
-    addRoots([&](float x) { return arc(x) - bottom; });
+    // The block's outline: its back edge, its top and its bottom.
+    const float back = m_fToeX - m_w.m_fJiaGuWidth, top = Hw(m_w) - m_w.m_fDigDepth;
+    bx.push_back(back);
+    for (float y : {top, top - m_w.m_JiaGuTu.m_fHd}) level(y, [&](float x) { return x > back && x < m_fToeX; });
   }
   std::sort(bx.begin(), bx.end());
   // Circles that do not hold the toe slide over the pit floor, not under it.
@@ -189,7 +213,9 @@ std::vector<CTiaoFenFa::Slice> CTiaoFenFa::Slices(float x0, float y0, float R, f
     if (xr - xl < 0.001f) continue;
     const float xm = (xl + xr) / 2;
     if (Ground(xm) <= arc(xm)) continue;
-    if (toeOut && xm < m_fToeX) continue;
+    // In front of the toe only where the circle dips well under it.
+    if (toeOut && xl < m_fToeX && (xr < m_fToeX - 0.00001f || (std::fabs(xr - m_fToeX) <= 0.00001f && arc(m_fToeX) > m_fToeY - 0.1f)))
+      continue;
     const int n = static_cast<int>((xr - xl) / m_fB) + 1;
     const float w = (xr - xl) / n;
     for (int j = 0; j < n; ++j) {

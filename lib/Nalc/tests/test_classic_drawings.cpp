@@ -295,6 +295,71 @@ TEST(ClassicDrawings, SketchAdditionsAndTheSlicePicture) {
   EXPECT_GE(Lines(slices, 8) - Lines(plain, 8), static_cast<int>(edges.size()));
 }
 
+// The sketch's water levels run from the pit's left edge and from the dimension column to
+// the face. A buried band is hatched with strokes and carries one arrow at its far end, a
+// buried triangle has open heads, and the solid heads are sized by the text height.
+TEST(ClassicDrawings, SketchWaterLevelsAndBuriedSurcharges) {
+  CTDQData w = AnchoredWall();
+  w.m_fWaterDepthIn = 9, w.m_fWaterDepthOut = 3;
+  w.m_nLoadNum = 3;
+  for (int i = 0; i < 3; ++i) w.m_Load[i] = CLoad{};
+  w.m_Load[0].m_nType = 0;
+  w.m_Load[1].m_nType = 1, w.m_Load[1].m_fDistance = 1, w.m_Load[1].m_fWidth = 3, w.m_Load[1].m_fDepth = 2;
+  w.m_Load[2].m_nType = 2, w.m_Load[2].m_fDistance = 1, w.m_Load[2].m_fWidth = 3, w.m_Load[2].m_fDepth = 4;
+  w.UpdateInvariants();
+  CBase_SGT d;
+  d.New_MemDxf();
+  DrawSketch(d, w);
+  auto near = [](float a, float b) { return std::fabs(a - b) < 1; };
+  auto line = [&](float x1, float y1, float x2, float y2) {
+    int n = 0;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE && e->m_nColor == 5) {
+        const auto* l = static_cast<DxfLine*>(e);
+        n += (near(l->m_fX1, x1) && near(l->m_fY1, y1) && near(l->m_fX2, x2) && near(l->m_fY2, y2)) ||
+             (near(l->m_fX1, x2) && near(l->m_fY1, y2) && near(l->m_fX2, x1) && near(l->m_fY2, y1));
+      }
+    return n;
+  };
+  // 8 m pit: the dimension column stands at 1.3 × 8 m, the pit's left edge at −4 m.
+  EXPECT_EQ(line(-4000, -1000, 0, -1000), 1) << "the pit's water level";
+  EXPECT_EQ(line(10400, 5000, 0, 5000), 1) << "the water behind the wall, once";
+
+  // S = 12 000, so u = 300 and T = 360: heads 144 long and 72 wide.
+  std::vector<const DxfSolid*> heads;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_SOLID && e->m_nColor == 3) heads.push_back(static_cast<const DxfSolid*>(e));
+  int onBand = 0, buried = 0, triangle = 0;
+  for (const DxfSolid* h : heads) {
+    onBand += near(h->m_fY[0], 8000);
+    buried += near(h->m_fY[0], 6000);
+    triangle += near(h->m_fY[0], 4000);
+    EXPECT_NEAR(h->m_fY[1] - h->m_fY[0], 144, 1);
+    EXPECT_NEAR(std::fabs(h->m_fX[1] - h->m_fX[2]), 72, 1);
+  }
+  EXPECT_GT(onBand, 20);
+  EXPECT_EQ(buried, 1) << "one arrow at the buried band's far end";
+  EXPECT_EQ(triangle, 0) << "a buried triangle's heads are open strokes";
+  int open = 0;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == 3) {
+      const auto* l = static_cast<DxfLine*>(e);
+      open += near(l->m_fY1, 4000) && near(l->m_fY2, 4060) && near(std::fabs(l->m_fX2 - l->m_fX1), 30);
+    }
+  EXPECT_EQ(open, 18) << "two strokes at each of nine positions; the thin end carries none";
+  // The buried numbers stand below the stacking level (8.3 m after the uniform band) by
+  // their depth and half a band.
+  for (const auto& [text, y] : {std::pair{"2", 6150.0f}, std::pair{"3", 4150.0f}}) {
+    bool found = false;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == text) {
+        const auto* t = static_cast<DxfText*>(e);
+        found |= near(t->m_fX, 850) && near(t->m_fY, y);
+      }
+    EXPECT_TRUE(found) << text;
+  }
+}
+
 // The step dialogs' picture of a stage draws the rupture line the calculation uses: under
 // the two-leg rule the lower leg from the toe to the knee at 0.3 d across and 0.25 d up,
 // and the upper leg standing from the knee to the top.

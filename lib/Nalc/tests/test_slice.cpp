@@ -389,3 +389,36 @@ TEST(SliceEngine, TheCentreGridSpansItsRectangleAndItsRadiiReachBeyondTheToe) {
   EXPECT_FLOAT_EQ(x0, -2);
   EXPECT_FLOAT_EQ(y0, 6);
 }
+
+// The slices break where the lower arc crosses the water levels (the outside one behind
+// the face, the pit's in front of it) and the block's outline within its extent, not at
+// the block's bottom level behind the face; a circle that dips well under the toe keeps
+// its slices under the pit floor.
+TEST(SliceEngine, SliceBoundariesAtTheWaterLevelsTheBlocksOutlineAndUnderTheToe) {
+  CTDQData wet = Cut(5, 0, 18, 10, 20);
+  wet.m_fWaterDepthOut = 2, wet.m_fWaterDepthIn = 5.5f;
+  wet.UpdateInvariants();
+  const CTDQData block = WithBlock(200, 18, 18);
+  const CTDQData dry = Cut(5, 0, 18, 10, 20);
+  struct Case {
+    const char* what;
+    const CTDQData& w;
+    float x0, y0, R, x;
+    bool edge;
+  } cases[] = {
+      {"the outside water behind the face", wet, kX0, kY0, kR, kX0 + std::sqrt(81.0f - 25.0f), true},
+      {"the pit's water in front of the face", wet, kX0, kY0, kR, kX0 - std::sqrt(81.0f - 72.25f), true},
+      {"the block's bottom under it", block, kX0, kY0, 11, kX0 - std::sqrt(121.0f - 100.0f), true},
+      {"the block's bottom level behind the face", block, kX0, kY0, 11, kX0 + std::sqrt(121.0f - 100.0f), false},
+  };
+  for (const Case& c : cases) {
+    CTiaoFenFa_Nailer e(c.w, c.w.GetNumGongKuang(0));
+    const std::vector<float> x = e.SliceEdges(c.x0, c.y0, c.R);
+    const bool found = std::any_of(x.begin(), x.end(), [&](float v) { return std::fabs(v - c.x) < 2e-3f; });
+    EXPECT_EQ(found, c.edge) << c.what;
+  }
+  // Centre level with the floor, the toe 0.05 inside the circle where the arc runs a metre under it.
+  CTiaoFenFa_Nailer e(dry, dry.GetNumGongKuang(0));
+  const std::vector<float> x = e.SliceEdges(-9.95f, 0, 10);
+  EXPECT_GT(std::count_if(x.begin(), x.end(), [](float v) { return v < -1; }), 50);
+}

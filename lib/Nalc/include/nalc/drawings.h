@@ -13,7 +13,8 @@ namespace nalc {
 // anchors (6) and, for a composite wall, its curtain (152) and micro-piles (212).
 void DrawWall(DXF& dxf, const CTDQData& w, int k, float dx, float dy);
 // The same without the reinforcement: the stage's ground, pit level, layers and water.
-void DrawGround(DXF& dxf, const CTDQData& w, int k, float dx, float dy);
+// Without `water` the outside water line is left to the caller.
+void DrawGround(DXF& dxf, const CTDQData& w, int k, float dx, float dy, bool water = true);
 // The calculation sketch: the section with its hatched ground, the sizes of the pit, its
 // steps and layers, the water, the layer table, the surcharges and the reinforcement
 // with the nails' lengths and their total.
