@@ -110,6 +110,7 @@ CModuleSettings& CragwedgeSettings() {
     m.templateFile = "KZ_%04d.DAT";
     m.defaultProjectName = "****岩质边坡稳定分析";
     m.defaultProjectNumber = "2000-01";
+    m.templateSavedGap = "\n\n\n";
     m.frameResource = 112;
     m.docString = 270;
     m.typeCount = 4;
