@@ -96,6 +96,9 @@ TEST_F(Cragwedge, SettingsNameTheProgramAndItsFourItemTypes) {
   EXPECT_EQ(m.frameResource, 112u);
   EXPECT_EQ(m.docString, 270u);
   EXPECT_EQ(S(m.version), "6.0");
+  // A book's picture blocks are expanded, and as the program has no pictures they say so.
+  ASSERT_TRUE(m.bitmapResource);
+  EXPECT_TRUE(m.bitmapResource(2019).isNull());
 }
 
 TEST_F(Cragwedge, SecondStartWithTheLockHeldEndsAtOnce) {
