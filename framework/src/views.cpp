@@ -1,5 +1,8 @@
 #include "framework/views.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,8 +20,10 @@
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
+#include "drawkit3d/varscript.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/gui/rtf_document.h"
+#include "framework/bbcntritem.h"
 #include "framework/bbdoc.h"
 #include "framework/mainframe.h"
 #include "framework/module.h"
@@ -356,6 +361,51 @@ int CBbView::SaveReportFile(const char* path) {
   return 1;
 }
 
+namespace {
+
+// The "InsertBmp=" blocks the shared expansion leaves as text, for a program
+// that has pictures of its own. The picture also takes the place of the one
+// character in front of the block (the line break a book writes before it),
+// so it stands on its label's line.
+int ExpandBitmapBlocks(CBbDoc& doc) {
+  const auto& picture = Module().bitmapResource;
+  if (!picture) return 0;
+  QTextDocument* text = doc.Report();
+  const QString begin = QString::fromLatin1(kVarnothScriptBegin), end = QString::fromLatin1(kVarnothScriptEnd);
+  const QString key = QStringLiteral("InsertBmp=");
+  int replaced = 0;
+  for (int pos = 0;;) {
+    QTextCursor b = text->find(begin, pos);
+    if (b.isNull()) break;
+    QTextCursor e = text->find(end, b.selectionEnd());
+    if (e.isNull()) break;
+    QTextCursor inner(text);
+    inner.setPosition(b.selectionEnd());
+    inner.setPosition(e.selectionStart(), QTextCursor::KeepAnchor);
+    const QString body = inner.selectedText();
+    pos = e.selectionEnd();
+    const int at = body.indexOf(key);
+    if (at < 0) continue;
+    const QImage image = picture(std::atoi(body.mid(at + key.size()).toLatin1().constData()));
+    QTextCursor block(text);
+    block.setPosition(std::max(0, b.selectionStart() - 1));
+    block.setPosition(e.selectionEnd(), QTextCursor::KeepAnchor);
+    block.removeSelectedText();
+    CBbCntrItem* item = image.isNull() ? nullptr : doc.CreateClientItem(image);
+    if (item) {
+      QGuiApplication::clipboard()->setImage(image);
+      item->InsertAt(block);
+    } else {
+      block.insertText(QStringLiteral("Failed in insert the bitmap!"));
+    }
+    pos = block.position();
+    ++replaced;
+  }
+  return replaced;
+}
+
+}  // namespace
+
 int CBbView::ExpandScriptBlocks() {
   CBbDoc* doc = GetDoc();
   if (!doc) return 0;
@@ -367,6 +417,7 @@ int CBbView::ExpandScriptBlocks() {
       v->CopyDrawingToClipboard();
     }
   });
+  n += ExpandBitmapBlocks(*doc);
   if (m_edit) m_edit->moveCursor(QTextCursor::Start);
   return n;
 }

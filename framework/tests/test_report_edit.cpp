@@ -168,6 +168,32 @@ TEST_F(ReportEdit, PastedPictureIsAnObjectThatTheSavedReportKeeps) {
   EXPECT_EQ(Pictures(*p.doc->Report()).size(), 2u);
 }
 
+// A program's own pictures: an "InsertBmp=" block becomes the picture of its
+// number on its label's line (the line break before the block goes with it),
+// a number without a picture the program's failure text, and a program
+// without pictures leaves the blocks as they are.
+TEST_F(ReportEdit, ProgramPicturesTakeThePlaceOfTheirBlocks) {
+  const char* book =
+      "    承载力计算公式：\n%%%[VarnothScript%%%InsertBmp=2019%%%VarnothScript]%%%\n注：\n"
+      "%%%[VarnothScript%%%InsertBmp=7%%%VarnothScript]%%%\n末行";
+  {
+    ReportPane p;
+    p.SetText(book);
+    EXPECT_EQ(p.view->ExpandScriptBlocks(), 0);
+    EXPECT_EQ(p.Text(), book);
+  }
+  TestSettings().bitmapResource = [](int number) { return number == 2019 ? Swatch(8, 6, Qt::red) : QImage(); };
+  ReportPane p;
+  p.SetText(book);
+  QGuiApplication::clipboard()->clear();
+  EXPECT_EQ(p.view->ExpandScriptBlocks(), 2);
+  TestSettings().bitmapResource = nullptr;
+  EXPECT_EQ(p.Text(), "    承载力计算公式：\uFFFC\n注：Failed in insert the bitmap!\n末行");
+  ASSERT_EQ(Pictures(*p.doc->Report()).size(), 1u);
+  EXPECT_EQ(Pictures(*p.doc->Report())[0], QSizeF(8, 6));
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(8, 6)) << "the picture went by the clipboard";
+}
+
 TEST_F(ReportEdit, InsertedLinkedAndResizedPictures) {
   TempDir dir("report_edit_obj");
   const std::string file = dir.File("photo.png");

@@ -110,6 +110,9 @@ CModuleSettings& CragwedgeSettings() {
     m.templateFile = "KZ_%04d.DAT";
     m.defaultProjectName = "****岩质边坡稳定分析";
     m.defaultProjectNumber = "2000-01";
+    m.templateSavedGap = "\n\n\n";
+    // A book may name pictures, but the program has none to give.
+    m.bitmapResource = [](int) { return QImage(); };
     m.frameResource = 112;
     m.docString = 270;
     m.typeCount = 4;

@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "dialogs/LiningDesignDlg.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/report_book.h"
+#include "item/lining_drawings.h"
 #include "mfc/msgbox.h"
 #include "item/LiningItem.h"
 
@@ -81,6 +84,14 @@ CModuleSettings& LintunSettings() {
     m.defaultProjectNumber = "990001";
     m.frameResource = 3005;
     m.docString = 3006;
+    // The program's one picture, the faces of the inner and outer bars, is drawn.
+    m.bitmapResource = [](int number) {
+      if (number != 2019) return QImage();
+      CBase_SGT faces;
+      lining::PrepareDrawing(faces);
+      lining::DrawBarFacesPicture(faces);
+      return ReportDxfPicture(faces);
+    };
     // The item type dispatches through 32845, so the grid-hint toggle moves up one.
     m.cmdTableTips = 32846;
     m.typeCount = 1;

@@ -11,6 +11,7 @@
 //   names inside that folder or the work folder, joined by plain concatenation.
 #pragma once
 
+#include <QImage>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -95,6 +96,10 @@ struct CModuleSettings {
   CString defaultProjectName, defaultProjectNumber;
   // Between the saved-template message and the item's name.
   CString templateSavedGap = "\n     ";
+  // The program's own pictures, which a calculation book names by number in an
+  // "InsertBmp=" block; a null image is a picture that cannot be loaded.
+  // Without it such blocks stay as text.
+  std::function<QImage(int)> bitmapResource;
   // Said when 算 finds no item chosen.
   CString noItemMessage = "请先点“增”按钮增加一个项目，再点计算。";
   // The label over the item-type list of "工程计算内容" ("本工程计算项目选择");

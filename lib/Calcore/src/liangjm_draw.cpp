@@ -31,6 +31,27 @@ void DotRow(CPenSGT* pen, float x0, float y, const std::vector<float>& p) {
   pen->Draw_DotSteel(x0 + p[0], y, 0, static_cast<int>(gaps.size()), gaps.empty() ? nullptr : gaps.data());
 }
 
+// The break-line sizes one drawing gives the pen (drawing units), put back
+// when it is done so that later drawings on the pen keep their own.
+class BreakSizes {
+ public:
+  BreakSizes(CPenSGT* pen, float swing, float run)
+      : m_pPen(pen), m_fSwing(pen->m_fBreakSwing), m_fRun(pen->m_fBreakRun) {
+    pen->m_fBreakSwing = swing;
+    pen->m_fBreakRun = run;
+  }
+  ~BreakSizes() {
+    m_pPen->m_fBreakSwing = m_fSwing;
+    m_pPen->m_fBreakRun = m_fRun;
+  }
+  BreakSizes(const BreakSizes&) = delete;
+  BreakSizes& operator=(const BreakSizes&) = delete;
+
+ private:
+  CPenSGT* m_pPen;
+  float m_fSwing, m_fRun;
+};
+
 int g_nOutlineKind = 4;  // the sketches draw the same outlines solid
 
 void PLine(CPenSGT* pen, std::initializer_list<std::pair<float, float>> pts, int closed) {
@@ -192,6 +213,8 @@ int CLiangJMResult::Draw_JieMian_JX(float X, float Y, CPenSGT* pen, float) {
   } else {
     const float L = pen->GetAbsLength(3.0f);
     const float xs = X - b / 2 - L;
+    // The slab stub is only L wide: its break lines must swing within it.
+    const BreakSizes breaks(pen, L / 3, pen->m_fBreakRun);
     if (m_nBanPos == 0) {
       PLine(pen, {{X - b / 2 - L, Y + h - t}, {X - b / 2, Y + h - t}, {X - b / 2, Y}, {X + b / 2, Y}, {X + b / 2, Y + h - t},
                   {X + b / 2 + L, Y + h - t}},
@@ -316,8 +339,11 @@ int CLiangJMResult::Draw_JieMian_DX_BOARD(float X, float Y, CPenSGT* pen, float 
   const float b = in.m_fB, h = in.m_fH, d = m_fDrawA, u5 = 5 * scale;
   pen->Draw_Line(4, X - b / 2, Y, X + b / 2, Y, true);
   pen->Draw_Line(4, X - b / 2, Y + h, X + b / 2, Y + h, true);
-  pen->Draw_BreakLine(X - b / 2, Y, X - b / 2, Y + h);
-  pen->Draw_BreakLine(X + b / 2, Y, X + b / 2, Y + h);
+  {
+    const BreakSizes breaks(pen, 20, 30);
+    pen->Draw_BreakLine(X - b / 2, Y, X - b / 2, Y + h);
+    pen->Draw_BreakLine(X + b / 2, Y, X + b / 2, Y + h);
+  }
   const bool bottom = in.m_fM > -0.0001f;
   CGangJin bars(2, 0, in.m_nZJJiBie, 0);
   const CString& text = (bottom ? m_XuanJin.m_ZongJinXia : m_XuanJin.m_ZongJinShang).m_szPaiPJ[0];
@@ -358,6 +384,7 @@ int CLiangJMResult::Draw_JieMian_Error(float X, float Y, CPenSGT* pen, float, CS
       if (in.m_nGouJian == 1) {
         pen->Draw_Line(4, X - b / 2, Y, X + b / 2, Y, true);
         pen->Draw_Line(4, X - b / 2, Y + h, X + b / 2, Y + h, true);
+        const BreakSizes breaks(pen, 20, 50);
         pen->Draw_BreakLine(X - b / 2, Y, X - b / 2, Y + h);
         pen->Draw_BreakLine(X + b / 2, Y, X + b / 2, Y + h);
       } else {

@@ -3,6 +3,8 @@
 // outline of a section without valid bars, and a clean DXF file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -254,6 +256,76 @@ TEST(LiangJMDrawing, RectangleUnderASlab) {
   EXPECT_EQ(closedOutlines(plain) - closedOutlines(slab), 1);
   EXPECT_TRUE(HasText(slab, "100"));
   EXPECT_EQ(slab.dots, plain.dots);
+}
+
+// Break lines are sized by the drawing that makes them: the slab beside a
+// rectangle swings a third of its 3 mm stub, the slab strip 20 by 30 and the
+// bare slab strip 20 by 50; the pen keeps its own sizes afterwards.
+TEST(LiangJMDrawing, BreakLinesTakeTheDrawingsSizes) {
+  Edition ed(2010);
+  struct Zigzag {
+    float swing, run;
+  };
+  // The break lines are the polylines of one zigzag with both ends on one vertical.
+  auto zigzags = [](const DXF& dxf) {
+    std::vector<Zigzag> out;
+    for (DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_POLYLINE) continue;
+      const auto& v = static_cast<DxfPolyline*>(e)->m_aVertex;
+      if (v.size() != 6 || v.front().x != v.back().x) continue;
+      float swing = 0;
+      for (const DxfVertex& p : v) swing = std::max(swing, std::fabs(p.x - v.front().x));
+      out.push_back({swing, std::fabs(v[4].y - v[1].y)});
+    }
+    return out;
+  };
+  auto pen = [](CountingPen& p) {
+    p.SetCurBiLi(20);
+    p.m_fBreakSwing = 7;
+    p.m_fBreakRun = 9;
+  };
+  auto kept = [](const CountingPen& p) {
+    EXPECT_FLOAT_EQ(p.m_fBreakSwing, 7);
+    EXPECT_FLOAT_EQ(p.m_fBreakRun, 9);
+  };
+  {
+    Section s;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    ASSERT_EQ(s.res.m_XuanJin.ResetGangJinPos(1), CString(""));
+    s.res.m_nBanPos = 0;
+    s.res.m_fBanHou = 100;
+    CountingPen slab;
+    pen(slab);
+    ASSERT_EQ(s.res.Draw_JieMian(0, 0, &slab, 20), 1);
+    const auto z = zigzags(slab);
+    ASSERT_EQ(z.size(), 2u);
+    for (const Zigzag& k : z) {
+      EXPECT_NEAR(k.swing, slab.GetAbsLength(3.0f) / 3, 1e-3);
+      EXPECT_NEAR(k.run, 9, 1e-3) << "the run is the pen's";
+    }
+    kept(slab);
+  }
+  Section strip;
+  Shape(strip, 5);
+  ASSERT_EQ(strip.calc.JiSuan(), 1);
+  CountingPen drawn;
+  pen(drawn);
+  ASSERT_EQ(strip.res.Draw_JieMian(0, 0, &drawn, 20), 1);
+  ASSERT_EQ(zigzags(drawn).size(), 2u);
+  for (const Zigzag& k : zigzags(drawn)) {
+    EXPECT_NEAR(k.swing, 20, 1e-3);
+    EXPECT_NEAR(k.run, 30, 1e-3);
+  }
+  kept(drawn);
+  CountingPen bare;
+  pen(bare);
+  ASSERT_EQ(strip.res.Draw_JieMian_Error(0, 0, &bare, 20, ""), 1);
+  ASSERT_EQ(zigzags(bare).size(), 2u);
+  for (const Zigzag& k : zigzags(bare)) {
+    EXPECT_NEAR(k.swing, 20, 1e-3);
+    EXPECT_NEAR(k.run, 50, 1e-3);
+  }
+  kept(bare);
 }
 
 // Without valid bars the section is drawn bare and the drawing succeeds; an

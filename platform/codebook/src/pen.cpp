@@ -468,11 +468,14 @@ void CPenJT::Draw_BreakLine(float x1, float y1, float x2, float y2, const char* 
   CallStyle st(*this, layer, color);
   const float ux = (x2 - x1) / L, uy = (y2 - y1) / L, nx = -uy, ny = ux;
   const float s = std::min(GetAbsLength(m_fBreakSize > 0 ? m_fBreakSize : 3.0f), L / 3);
-  std::vector<float> xs{x1}, ys{y1};
   const int zig = m_nBreakMode == 1 ? 2 : 1;
+  // A run longer than its share of the line would fold the zigzags over each other.
+  const float swing = m_fBreakSwing > 0 ? m_fBreakSwing : s;
+  const float run = m_fBreakRun > 0 ? std::min(m_fBreakRun, L / static_cast<float>(zig + 1)) : s;
+  std::vector<float> xs{x1}, ys{y1};
   for (int k = 0; k < zig; ++k) {
     const float t = L * static_cast<float>(k + 1) / static_cast<float>(zig + 1);
-    const float pts[4][2] = {{t - s / 2, 0}, {t - s / 4, s}, {t + s / 4, -s}, {t + s / 2, 0}};
+    const float pts[4][2] = {{t - run / 2, 0}, {t - run / 4, swing}, {t + run / 4, -swing}, {t + run / 2, 0}};
     for (const auto& p : pts) {
       xs.push_back(x1 + ux * p[0] + nx * p[1]);
       ys.push_back(y1 + uy * p[0] + ny * p[1]);

@@ -2,6 +2,7 @@
 // dimensions measure, hatches fill and a sheet of everything audits clean.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -54,6 +55,43 @@ TEST(PenScale, PaperSizesFollowTheScaleAndCoordinatesStayStructureMillimetres) {
   EXPECT_FLOAT_EQ(static_cast<DxfLine*>(lines[0])->m_fX1, 1000);
   EXPECT_FLOAT_EQ(static_cast<DxfLine*>(lines[0])->m_fY1, -500);
   EXPECT_FLOAT_EQ(static_cast<DxfLine*>(lines[1])->m_fX1, 0);
+}
+
+// A break line's zigzag: by default sized on paper and kept within a third
+// of the line; a drawing may give its swing and run in drawing units, the run
+// never longer than its share of the line.
+TEST(PenBreakLine, TheZigzagTakesTheSizesTheDrawingGives) {
+  struct Case {
+    float size, swing, run;
+    int mode;
+    float wantSwing, wantRun;
+  } cases[] = {
+      {0, 0, 0, 0, 60, 60},        // 3 mm of paper at 1:20
+      {10, 0, 0, 0, 100, 100},     // 10 mm would pass a third of the line
+      {0, 20, 0, 0, 20, 60},       // the swing alone
+      {0, 20, 50, 0, 20, 50},      // both in drawing units, whatever the scale
+      {0, 20, 500, 0, 20, 150},    // one zigzag: at most half the line
+      {0, 20, 500, 1, 20, 100},    // two: at most a third each
+  };
+  for (const Case& c : cases) {
+    CPenSGT pen;
+    pen.SetCurBiLi(20);
+    pen.m_fBreakSize = c.size;
+    pen.m_fBreakSwing = c.swing;
+    pen.m_fBreakRun = c.run;
+    pen.m_nBreakMode = c.mode;
+    pen.Draw_BreakLine(0, 0, 0, 300);
+    auto lines = Entities(pen, DXF_POLYLINE);
+    ASSERT_EQ(lines.size(), 1u);
+    const auto& v = static_cast<DxfPolyline*>(lines[0])->m_aVertex;
+    ASSERT_EQ(v.size(), 2u + 4u * static_cast<size_t>(c.mode + 1));
+    EXPECT_FLOAT_EQ(v.front().y, 0);
+    EXPECT_FLOAT_EQ(v.back().y, 300);
+    float swing = 0;
+    for (const DxfVertex& p : v) swing = std::max(swing, std::fabs(p.x));
+    EXPECT_NEAR(swing, c.wantSwing, 1e-3) << c.size << " " << c.swing << " " << c.run;
+    EXPECT_NEAR(v[4].y - v[1].y, c.wantRun, 1e-3) << c.size << " " << c.swing << " " << c.run;
+  }
 }
 
 TEST(PenState, NestedStatesRestoreInOrderAndAnUnmatchedPopChangesNothing) {

@@ -96,6 +96,9 @@ TEST_F(Cragwedge, SettingsNameTheProgramAndItsFourItemTypes) {
   EXPECT_EQ(m.frameResource, 112u);
   EXPECT_EQ(m.docString, 270u);
   EXPECT_EQ(S(m.version), "6.0");
+  // A book's picture blocks are expanded, and as the program has no pictures they say so.
+  ASSERT_TRUE(m.bitmapResource);
+  EXPECT_TRUE(m.bitmapResource(2019).isNull());
 }
 
 TEST_F(Cragwedge, SecondStartWithTheLockHeldEndsAtOnce) {
@@ -467,7 +470,7 @@ TEST_F(Cragwedge, StoreTemplateInTheWedgeDialogKeepsTheItemAsAWedgeTemplate) {
   else unsetenv("XDG_DATA_HOME");
   ASSERT_TRUE(stored);
   EXPECT_EQ(std::count(told.begin(), told.end(), "是否要将当前的数据存入模板库 ?"), 1);
-  EXPECT_EQ(std::count(told.begin(), told.end(), "保存模板成功，此例题对应的模板名字为：\n     东坡楔体"), 1) << told.back();
+  EXPECT_EQ(std::count(told.begin(), told.end(), "保存模板成功，此例题对应的模板名字为：\n\n\n东坡楔体"), 1) << told.back();
   EXPECT_EQ(tpl.rfind(data.Folder(), 0), 0u) << "in the user's folder";
   CRockWedgeItem read;
   std::string path = tpl;

@@ -95,6 +95,10 @@ TEST_F(Lintun, SettingsNameTheProgramsFiles) {
   EXPECT_EQ(S(m.templateHeader), "Varnoth Lintun MoBan v1.0");
   EXPECT_EQ(S(m.templateFile), "Lintun_%04d.DAT");
   EXPECT_EQ(S(m.helpFile), "Lintun.chm");
+  // A book's picture blocks: the bar faces are the one picture the program has.
+  ASSERT_TRUE(m.bitmapResource);
+  EXPECT_FALSE(m.bitmapResource(2019).isNull());
+  EXPECT_TRUE(m.bitmapResource(2018).isNull());
   // The shell raises a running program by this class: both must spell it alike.
   EXPECT_EQ(S(m.mainWndClass), "VR_QK40_Lintun_MAINWND");
   EXPECT_EQ(S(m.frameTitle), "隧道衬砌(%s)");

@@ -220,6 +220,10 @@ class CPenJT : public CBase_SGT {
   int m_nBinderMode = 0;       // stirrup form: 0 with its hook, 1 plain
   float m_fBreakSize = 0;      // break-line zigzag size, paper mm (0 = 3)
   int m_nBreakMode = 0;        // 0 one zigzag, 1 two
+  // A drawing that sizes its break lines in drawing units: how far the
+  // zigzag swings off the line and how long it runs along it (0 = by
+  // m_fBreakSize).
+  float m_fBreakSwing = 0, m_fBreakRun = 0;
   CString m_strJTLayer = "JT";
   // Paper defaults of the bar sizes (mm).
   static constexpr float kDotPaper = 1.0f, kLinePaper = 0.5f, kBinderPaper = 0.3f;
