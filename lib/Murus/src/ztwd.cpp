@@ -27,8 +27,9 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   m_WallX.assign(x, x + n), m_WallY.assign(y, y + n);
   float ymin = y[0], xmin = x[0], xmax = x[0];
   for (int i = 0; i < n; ++i) ymin = std::min(ymin, y[i]), xmin = std::min(xmin, x[i]), xmax = std::max(xmax, x[i]);
-  // The ground in front lies at the embedment above the lowest point of the base.
-  const float front = m.m_fZhiY + std::max(m.m_fMaiShen, 0.0f);
+  // The toe is buried only when the wall's burial switch holds; the stored depth alone is no soil.
+  const float burial = m.m_bMaiShen && m.m_fMaiShen > 0.00001f ? m.m_fMaiShen : 0.0f;
+  const float front = m.m_fZhiY + burial;
   m_fDiJiY = ymin;
   m_bDiJiXian = 1;
   m_fDiJi_ToeX = m.m_fZhiX, m_fDiJi_ToeY = m.m_fZhiY, m_fDiJi_HeelX = m.m_fZhongX, m_fDiJi_HeelY = m.m_fZhongY;
@@ -41,9 +42,30 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   m_GroundX.clear(), m_GroundY.clear();
   const float far = std::max(30.0f, 4 * (0 - ymin));
   m_GroundX.push_back(xmin - far), m_GroundY.push_back(front);
-  m_GroundX.push_back(m.m_fZhiX), m_GroundY.push_back(front);
+  {
+    // In front the ground follows the wall's own line over its toe, steps and toe slab up the face to
+    // the top: a straight line from the toe to the top would hold soil where there is air. Where the
+    // burial lies above that line's start (a buried gravity wall) the ground runs level at the burial
+    // to the face.
+    std::vector<float> px(240), py(240);
+    const int np = std::clamp(m.Get_PoXian_ZTWD(px.data(), py.data()), 0, 240);
+    int top = -1;
+    for (int i = 0; i < np && top < 0; ++i)
+      if (std::fabs(px[i]) < 0.00001f && std::fabs(py[i]) < 0.00001f) top = i;
+    bool level = true;
+    for (int i = 1; i <= top; ++i) {
+      if (py[i] < front - 0.00001f) continue;
+      if (level && py[i - 1] < front - 0.00001f && py[i] - py[i - 1] > 1e-6f) {
+        const float xe = px[i - 1] + (px[i] - px[i - 1]) * (front - py[i - 1]) / (py[i] - py[i - 1]);
+        m_GroundX.push_back(std::max(xe, m.m_fZhiX)), m_GroundY.push_back(front);
+      }
+      level = false;
+      if (py[i] > front + 0.00001f || px[i] > m_GroundX.back() + 0.00001f) m_GroundX.push_back(px[i]), m_GroundY.push_back(py[i]);
+    }
+    if (top < 1) m_GroundX.push_back(m.m_fZhiX), m_GroundY.push_back(front);
+  }
   // Up the face to the top, across the top, then the slope line behind.
-  m_GroundX.push_back(0), m_GroundY.push_back(0);
+  if (m_GroundX.back() < -0.00001f || m_GroundY.back() < -0.00001f) m_GroundX.push_back(0), m_GroundY.push_back(0);
   float sx = x[1] - m.m_fPoQiShiJuLi, sy = 0;
   if (sx > x[1]) sx = x[1];
   m_GroundX.push_back(std::max(sx, 0.0f)), m_GroundY.push_back(sy);

@@ -1282,3 +1282,32 @@ TEST(SlipCircle, BishopThatRunsAwayFromASafeOrdinaryFactorRestartsFromIt) {
 }
 
 }  // namespace
+TEST(SlipFoundationLine, GroundInFrontFollowsTheToeAndTheBurialSwitch) {
+  // Default walls: the cantilever's toe slab runs from (-2.3, -8.5) up to (-0.8, -8) before the
+  // stem, with 1.5 m burial stored; the gravity wall's toe step tops out at -6 from x = -1.8 to -1.5.
+  struct Case {
+    bool cantilever, buried;
+    float burial, x, ground;
+  } cases[] = {
+      {true, false, 1.5f, -3.3f, -8.5f},      // the stored depth alone buries nothing
+      {true, false, 1.5f, -1.55f, -8.05f},    // over the toe slab there is no soil
+      {true, true, 1.5f, -3.3f, -7},          // buried: level at the burial ...
+      {true, true, 1.5f, -0.75f, -7},         // ... up to the stem at -0.7
+      {false, false, 1, -1.6f, -6},           // the step of a gravity wall
+      {false, true, 1, -1.4f, -5.5f},         // a buried gravity wall: level up to the face
+  };
+  for (const Case& k : cases) {
+    CDTQ_XuanBi xb;
+    CDTQ_ZhongLi zl;
+    CDTQ_Base& w = k.cantilever ? static_cast<CDTQ_Base&>(xb) : static_cast<CDTQ_Base&>(zl);
+    w.m_bMaiShen = k.buried, w.m_fMaiShen = k.burial;
+    CDTQ_ZTWD z;
+    ASSERT_EQ(z.SetWall(w), 1);
+    EXPECT_NEAR(z.GroundY(k.x), k.ground, 2e-3) << k.cantilever << k.buried << " x " << k.x;
+  }
+  // Under the open face of the cantilever a column holds the toe slab only.
+  CDTQ_XuanBi w;
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  EXPECT_NEAR(z.ColumnWeight(-1.55f, -8.5f), w.Get_QiangTi_Gama(0) * 0.45f, 0.05f);
+}
