@@ -66,9 +66,17 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   }
   // Up the face to the top, across the top, then the slope line behind.
   if (m_GroundX.back() < -0.00001f || m_GroundY.back() < -0.00001f) m_GroundX.push_back(0), m_GroundY.push_back(0);
-  float sx = x[1] - m.m_fPoQiShiJuLi, sy = 0;
-  if (sx > x[1]) sx = x[1];
-  m_GroundX.push_back(std::max(sx, 0.0f)), m_GroundY.push_back(sy);
+  // The slope starts on the top short of the back, or on the back below the top, where the fill
+  // surface lies lower than the wall top.
+  float sx = x[1], sy = 0;
+  if (m.m_bPoQiQiangBei && m.m_fPoQiShenDu > 0.0001f) {
+    m_GroundX.push_back(sx), m_GroundY.push_back(sy);
+    sx += m.Get_X0Po(m.m_fPoQiShenDu), sy = -m.m_fPoQiShenDu;
+  } else if (!m.m_bPoQiQiangBei && m.m_fPoQiShiJuLi > 0.0001f) {
+    sx = std::max(sx - m.m_fPoQiShiJuLi, 0.001f);
+  }
+  const float slopeX = sx;
+  m_GroundX.push_back(sx), m_GroundY.push_back(sy);
   for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
     const float dx = m.m_PoXian[i].m_fDx, dy = m.m_PoXian[i].m_fDy;
     if (dx < 0) continue;  // the slip body is taken as a function of x
@@ -79,7 +87,7 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   // Soil columns of the slope segments as vertical loads over their horizontal extent.
   m_HeZai.clear();
   {
-    float xs = std::max(x[1] - m.m_fPoQiShiJuLi, 0.0f);
+    float xs = slopeX;
     for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
       const CPoMianXianDuan& seg = m.m_PoXian[i];
       const float L = std::hypot(seg.m_fDx, seg.m_fDy), c = L > 0 ? seg.m_fDx / L : 1;
