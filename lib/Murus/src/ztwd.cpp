@@ -83,7 +83,12 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
     sx += dx, sy += dy;
     m_GroundX.push_back(sx), m_GroundY.push_back(sy);
   }
-  m_GroundX.push_back(std::max(sx, xmax) + far), m_GroundY.push_back(sy);
+  // The last segment runs on at its own gradient, as the fill behind is taken for the earth pressure.
+  float runOn = 0;
+  if (const int np = std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); np > 0 && m.m_PoXian[np - 1].m_fDx > 0.00001f)
+    runOn = m.m_PoXian[np - 1].m_fDy / m.m_PoXian[np - 1].m_fDx;
+  const float endX = std::max(sx, xmax) + far;
+  m_GroundX.push_back(endX), m_GroundY.push_back(sy + runOn * (endX - sx));
   // Soil columns of the slope segments as vertical loads over their horizontal extent.
   m_HeZai.clear();
   {
@@ -1036,7 +1041,7 @@ int CDTQ_ZTWD::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, floa
   if (count == 0) return 0;
   c.SetCurColor(8);
   c.Draw_Line(X(first - 2), Y(m_GroundY[0]), X(m_GroundX[1]), Y(m_GroundY[0]));
-  c.Draw_Line(X(m_GroundX[n - 2]), Y(m_GroundY[n - 2]), X(last + 2), Y(m_GroundY[n - 2]));
+  c.Draw_Line(X(m_GroundX[n - 2]), Y(m_GroundY[n - 2]), X(last + 2), Y(GroundY(last + 2)));
   return count;
 }
 

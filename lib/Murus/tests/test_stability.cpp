@@ -1312,24 +1312,27 @@ TEST(SlipFoundationLine, GroundInFrontFollowsTheToeAndTheBurialSwitch) {
   EXPECT_NEAR(z.ColumnWeight(-1.55f, -8.5f), w.Get_QiangTi_Gama(0) * 0.45f, 0.05f);
 }
 
-TEST(SlipFoundationLine, GroundBehindStartsWhereTheSlopeLineStarts) {
+TEST(SlipFoundationLine, GroundBehindStartsWhereTheSlopeLineStartsAndRunsOnAtItsEnd) {
   // On the top short of the back, on the back below the top, and the back switch without a depth.
   struct Case {
     int onBack;
     float depth, distance;
-  } cases[] = {{0, 0, 0.3f}, {1, 1.2f, 0.3f}, {1, 0, 0.3f}, {0, 0, 0}};
+    float lastRise;
+  } cases[] = {{0, 0, 0.3f, 0}, {1, 1.2f, 0.3f, 0}, {1, 0, 0.3f, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}};
   for (const Case& k : cases) {
     CDTQ_ZhongLi w;
     w.m_bPoQiQiangBei = k.onBack, w.m_fPoQiShenDu = k.depth, w.m_fPoQiShiJuLi = k.distance;
-    w.m_nPoXianNum = 2, w.m_PoXian[0].m_fDx = 3, w.m_PoXian[0].m_fDy = 2, w.m_PoXian[1].m_fDx = 4, w.m_PoXian[1].m_fDy = 0;
+    w.m_nPoXianNum = 2, w.m_PoXian[0].m_fDx = 3, w.m_PoXian[0].m_fDy = 2, w.m_PoXian[1].m_fDx = 4, w.m_PoXian[1].m_fDy = k.lastRise;
     CDTQ_ZTWD z;
     ASSERT_EQ(z.SetWall(w), 1);
     float gx[200], gy[200];
     const int n = w.Get_PoXian_ZTWD(gx, gy);
     for (int i = 0; i + 1 < n; ++i) {
       if (gx[i] < 0 || gx[i] > 5) continue;
-      // Halfway along each segment of the wall's own line behind the top.
-      const float xm = (gx[i] + gx[i + 1]) / 2, ym = (gy[i] + gy[i + 1]) / 2;
+      // Halfway along each segment of the wall's own line behind the top, and on the last one's
+      // run-on 20 m past its end.
+      const float xm = gx[i + 1] > 100 ? gx[i] + 20 : (gx[i] + gx[i + 1]) / 2;
+      const float ym = gy[i] + (gy[i + 1] - gy[i]) * (xm - gx[i]) / (gx[i + 1] - gx[i]);
       if (gx[i + 1] - gx[i] > 1e-4f) {
         EXPECT_NEAR(z.GroundY(xm), ym, 1e-3) << k.onBack << " " << k.depth << " x " << xm;
       }
