@@ -593,6 +593,14 @@ void CDTQ_ZTWD::FenTiaoDian(float xc, float yc, float R) {
   }
   // The water levels and the phreatic line between their crossings with the wall.
   if (m_bShuiWei) {
+    // The phreatic line bends where it meets the faces and where it dips below the base, so a slice
+    // never spans a bend.
+    b.push_back(m_fShuiX_Qian), b.push_back(m_fShuiX_Hou);
+    float px, py;
+    if (m_bDiJiXian && JH_GetInterPoint_LineSection_New(m_fShuiX_Qian, m_fShuiWei_Qian, m_fShuiX_Hou, m_fShuiWei_Hou,
+                                                        m_fDiJi_ToeX, m_fDiJi_ToeY, m_fDiJi_HeelX, m_fDiJi_HeelY, px,
+                                                        py, 0.00001f))
+      b.push_back(px);
     cross(-1000, m_fShuiWei_Qian, m_fShuiX_Qian, m_fShuiWei_Qian);
     cross(m_fShuiX_Hou, m_fShuiWei_Hou, m_fShuiX_Hou + 1000, m_fShuiWei_Hou);
     cross(m_fShuiX_Qian, m_fShuiWei_Qian, m_fShuiX_Hou, m_fShuiWei_Hou);

@@ -1339,3 +1339,30 @@ TEST(SlipFoundationLine, GroundBehindStartsWhereTheSlopeLineStartsAndRunsOnAtIts
     }
   }
 }
+
+struct BreakPoints : CDTQ_ZTWD {
+  using CDTQ_ZTWD::FenTiaoDian;
+  using CDTQ_ZTWD::m_FenTiaoDian;
+};
+
+TEST(SlipWater, SlicesBreakWhereThePhreaticLineBends) {
+  // A battered face from (-0.4, -4) to the top, the back down at x = 1, the base at -4 to x = 2.3.
+  struct Case {
+    float front, back, bend;
+  } cases[] = {
+      {-2, -1, -0.2f},    // the front level meets the face
+      {-5, -1, -0.05f},   // from the toe below the base up to the back: it leaves the base
+  };
+  for (const Case& k : cases) {
+    BreakPoints z;
+    z.m_WallX = {0, 1, 1, 2, 2, 2.3f, 2.3f, -0.4f};
+    z.m_WallY = {0, 0, -3, -3, -2.5f, -2.5f, -4, -4};
+    z.m_fToeX = -0.4f, z.m_fToeY = -4, z.m_fHeelY = -4;
+    z.m_bDiJiXian = 1, z.m_fDiJi_ToeX = -0.4f, z.m_fDiJi_ToeY = -4, z.m_fDiJi_HeelX = 2.3f, z.m_fDiJi_HeelY = -4;
+    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = k.front, z.m_fShuiWei_Hou = k.back;
+    z.m_fShuiX_Qian = z.Get_ShuiWeiQiangJiaoDian(k.front, 0), z.m_fShuiX_Hou = z.Get_ShuiWeiQiangJiaoDian(k.back, 1);
+    z.FenTiaoDian(0.5f, 3, 12);
+    const std::vector<float>& b = z.m_FenTiaoDian;
+    EXPECT_TRUE(std::any_of(b.begin(), b.end(), [&](float x) { return std::fabs(x - k.bend) < 1e-4f; })) << k.front;
+  }
+}

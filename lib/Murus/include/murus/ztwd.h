@@ -236,12 +236,13 @@ class CDTQ_ZTWD {
   // The simplified Bishop iteration over the slices in m_arrTuTiao from the ordinary factor K0.
   float BishopIteration(float K0);
 
- private:
-  int Slice(float xc, float yc, float R);
   // Abscissae no slice may straddle for the circle: wall corners and edges, the foundation line,
   // layer boundaries and water lines where the circle meets them (into m_FenTiaoDian, ascending).
   void FenTiaoDian(float xc, float yc, float R);
   std::vector<float> m_FenTiaoDian;
+
+ private:
+  int Slice(float xc, float yc, float R);
   // One slice [u, u + b] of base angles a1..a2 into the records and the sums.
   void SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm, float ym);
   float Pass() const;
