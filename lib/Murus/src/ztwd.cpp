@@ -150,6 +150,7 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
                           m.m_nType == DTQ_FUBI_ZP;
   m_bMaiShen = m.m_bMaiShen && m.m_fMaiShen > 0 &&
                ((m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType <= 6) || (m.m_nBiaoZhun < BZ_JIANZHU && cantilever));
+  m_bToeLine = m.m_bMaiShen && (m.m_nBiaoZhun == BZ_JIANZHU || cantilever);
   m_fMaiX = m_bMaiShen ? std::max(Get_ShuiWeiQiangJiaoDian(m.m_fZhiY + m.m_fMaiShen, 0), m.m_fZhiX) : 0;
   m_fWall_Gama = m.Get_QiangTi_Gama(0);
   m_fWall_C = m.m_fQiangTi_C;
@@ -573,7 +574,7 @@ void CDTQ_ZTWD::FenTiaoDian(float xc, float yc, float R) {
   }
   // The foundation line in front of the toe (where the toe is buried) and behind the heel.
   if (m_bDiJiXian) {
-    if (m_bMaiShen) cross(m_fDiJi_ToeX - 1000, m_fDiJi_ToeY, m_fDiJi_ToeX, m_fDiJi_ToeY);
+    if (m_bToeLine) cross(m_fDiJi_ToeX - 1000, m_fDiJi_ToeY, m_fDiJi_ToeX, m_fDiJi_ToeY);
     cross(m_fDiJi_HeelX, m_fDiJi_HeelY, m_fDiJi_HeelX + 1000, m_fDiJi_HeelY + 1000 * m_fDiJi_Tan);
   }
   // Layer boundaries of the fill down to the base level and of the foundation below it.

@@ -1366,3 +1366,27 @@ TEST(SlipWater, SlicesBreakWhereThePhreaticLineBends) {
     EXPECT_TRUE(std::any_of(b.begin(), b.end(), [&](float x) { return std::fabs(x - k.bend) < 1e-4f; })) << k.front;
   }
 }
+
+TEST(SlipFoundationLine, ToeLineBreaksTheSlicesWhereTheBurialIsSwitchedOn) {
+  // Building slopes of every type and cantilever-type walls; a gravity wall of another standard not.
+  struct Case {
+    int standard, type, buried;
+    bool breaks;
+  } cases[] = {
+      {BZ_JIANZHU, 13, 1, true}, {BZ_JIANZHU, 1, 1, true}, {BZ_JIANZHU, 13, 0, false},
+      {0, DTQ_XUANBI, 1, true},  {0, 1, 1, false},
+  };
+  for (const Case& k : cases) {
+    SlopeWall wall;
+    CDTQ_XuanBi xb;
+    CDTQ_Base& w = k.type == DTQ_XUANBI ? static_cast<CDTQ_Base&>(xb) : static_cast<CDTQ_Base&>(wall);
+    w.m_nBiaoZhun = k.standard, w.m_nType = k.type, w.m_bMaiShen = k.buried, w.m_fMaiShen = 0.5f;
+    BreakPoints z;
+    ASSERT_EQ(z.SetWall(w), 1);
+    // The lower arc meets the toe level 4 m in front of the toe.
+    z.FenTiaoDian(w.m_fZhiX, w.m_fZhiY + 3, 5);
+    const std::vector<float>& b = z.m_FenTiaoDian;
+    const bool found = std::any_of(b.begin(), b.end(), [&](float x) { return std::fabs(x - (w.m_fZhiX - 4)) < 1e-3f; });
+    EXPECT_EQ(found, k.breaks) << k.standard << " type " << k.type << " burial " << k.buried;
+  }
+}

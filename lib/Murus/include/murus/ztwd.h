@@ -141,6 +141,9 @@ class CDTQ_ZTWD {
   // foundation layer (the burial of the toe of a cantilever-type wall).
   int m_bMaiShen = 0;
   float m_fMaiX = 0;
+  // Slices break where the circle meets the foundation level in front of a toe whose burial is
+  // switched on (building slopes and cantilever-type walls).
+  int m_bToeLine = 0;
   // Height of the foundation line at x.
   float Get_DiJiXian_Y(float x) const;
   // y put on the foundation line (lowered to the ground where the line is above it); 1 when the
