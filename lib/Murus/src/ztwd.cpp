@@ -27,8 +27,9 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   m_WallX.assign(x, x + n), m_WallY.assign(y, y + n);
   float ymin = y[0], xmin = x[0], xmax = x[0];
   for (int i = 0; i < n; ++i) ymin = std::min(ymin, y[i]), xmin = std::min(xmin, x[i]), xmax = std::max(xmax, x[i]);
-  // The ground in front lies at the embedment above the lowest point of the base.
-  const float front = m.m_fZhiY + std::max(m.m_fMaiShen, 0.0f);
+  // The toe is buried only when the wall's burial switch holds; the stored depth alone is no soil.
+  const float burial = m.m_bMaiShen && m.m_fMaiShen > 0.00001f ? m.m_fMaiShen : 0.0f;
+  const float front = m.m_fZhiY + burial;
   m_fDiJiY = ymin;
   m_bDiJiXian = 1;
   m_fDiJi_ToeX = m.m_fZhiX, m_fDiJi_ToeY = m.m_fZhiY, m_fDiJi_HeelX = m.m_fZhongX, m_fDiJi_HeelY = m.m_fZhongY;
@@ -41,23 +42,57 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   m_GroundX.clear(), m_GroundY.clear();
   const float far = std::max(30.0f, 4 * (0 - ymin));
   m_GroundX.push_back(xmin - far), m_GroundY.push_back(front);
-  m_GroundX.push_back(m.m_fZhiX), m_GroundY.push_back(front);
+  {
+    // In front the ground follows the wall's own line over its toe, steps and toe slab up the face to
+    // the top: a straight line from the toe to the top would hold soil where there is air. Where the
+    // burial lies above that line's start (a buried gravity wall) the ground runs level at the burial
+    // to the face.
+    std::vector<float> px(240), py(240);
+    const int np = std::clamp(m.Get_PoXian_ZTWD(px.data(), py.data()), 0, 240);
+    int top = -1;
+    for (int i = 0; i < np && top < 0; ++i)
+      if (std::fabs(px[i]) < 0.00001f && std::fabs(py[i]) < 0.00001f) top = i;
+    bool level = true;
+    for (int i = 1; i <= top; ++i) {
+      if (py[i] < front - 0.00001f) continue;
+      if (level && py[i - 1] < front - 0.00001f && py[i] - py[i - 1] > 1e-6f) {
+        const float xe = px[i - 1] + (px[i] - px[i - 1]) * (front - py[i - 1]) / (py[i] - py[i - 1]);
+        m_GroundX.push_back(std::max(xe, m.m_fZhiX)), m_GroundY.push_back(front);
+      }
+      level = false;
+      if (py[i] > front + 0.00001f || px[i] > m_GroundX.back() + 0.00001f) m_GroundX.push_back(px[i]), m_GroundY.push_back(py[i]);
+    }
+    if (top < 1) m_GroundX.push_back(m.m_fZhiX), m_GroundY.push_back(front);
+  }
   // Up the face to the top, across the top, then the slope line behind.
-  m_GroundX.push_back(0), m_GroundY.push_back(0);
-  float sx = x[1] - m.m_fPoQiShiJuLi, sy = 0;
-  if (sx > x[1]) sx = x[1];
-  m_GroundX.push_back(std::max(sx, 0.0f)), m_GroundY.push_back(sy);
+  if (m_GroundX.back() < -0.00001f || m_GroundY.back() < -0.00001f) m_GroundX.push_back(0), m_GroundY.push_back(0);
+  // The slope starts on the top short of the back, or on the back below the top, where the fill
+  // surface lies lower than the wall top.
+  float sx = x[1], sy = 0;
+  if (m.m_bPoQiQiangBei && m.m_fPoQiShenDu > 0.0001f) {
+    m_GroundX.push_back(sx), m_GroundY.push_back(sy);
+    sx += m.Get_X0Po(m.m_fPoQiShenDu), sy = -m.m_fPoQiShenDu;
+  } else if (!m.m_bPoQiQiangBei && m.m_fPoQiShiJuLi > 0.0001f) {
+    sx = std::max(sx - m.m_fPoQiShiJuLi, 0.001f);
+  }
+  const float slopeX = sx;
+  m_GroundX.push_back(sx), m_GroundY.push_back(sy);
   for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
     const float dx = m.m_PoXian[i].m_fDx, dy = m.m_PoXian[i].m_fDy;
     if (dx < 0) continue;  // the slip body is taken as a function of x
     sx += dx, sy += dy;
     m_GroundX.push_back(sx), m_GroundY.push_back(sy);
   }
-  m_GroundX.push_back(std::max(sx, xmax) + far), m_GroundY.push_back(sy);
+  // The last segment runs on at its own gradient, as the fill behind is taken for the earth pressure.
+  float runOn = 0;
+  if (const int np = std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); np > 0 && m.m_PoXian[np - 1].m_fDx > 0.00001f)
+    runOn = m.m_PoXian[np - 1].m_fDy / m.m_PoXian[np - 1].m_fDx;
+  const float endX = std::max(sx, xmax) + far;
+  m_GroundX.push_back(endX), m_GroundY.push_back(sy + runOn * (endX - sx));
   // Soil columns of the slope segments as vertical loads over their horizontal extent.
   m_HeZai.clear();
   {
-    float xs = std::max(x[1] - m.m_fPoQiShiJuLi, 0.0f);
+    float xs = slopeX;
     for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
       const CPoMianXianDuan& seg = m.m_PoXian[i];
       const float L = std::hypot(seg.m_fDx, seg.m_fDy), c = L > 0 ? seg.m_fDx / L : 1;
@@ -115,6 +150,7 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
                           m.m_nType == DTQ_FUBI_ZP;
   m_bMaiShen = m.m_bMaiShen && m.m_fMaiShen > 0 &&
                ((m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType <= 6) || (m.m_nBiaoZhun < BZ_JIANZHU && cantilever));
+  m_bToeLine = m.m_bMaiShen && (m.m_nBiaoZhun == BZ_JIANZHU || cantilever);
   m_fMaiX = m_bMaiShen ? std::max(Get_ShuiWeiQiangJiaoDian(m.m_fZhiY + m.m_fMaiShen, 0), m.m_fZhiX) : 0;
   m_fWall_Gama = m.Get_QiangTi_Gama(0);
   m_fWall_C = m.m_fQiangTi_C;
@@ -538,7 +574,7 @@ void CDTQ_ZTWD::FenTiaoDian(float xc, float yc, float R) {
   }
   // The foundation line in front of the toe (where the toe is buried) and behind the heel.
   if (m_bDiJiXian) {
-    if (m_bMaiShen) cross(m_fDiJi_ToeX - 1000, m_fDiJi_ToeY, m_fDiJi_ToeX, m_fDiJi_ToeY);
+    if (m_bToeLine) cross(m_fDiJi_ToeX - 1000, m_fDiJi_ToeY, m_fDiJi_ToeX, m_fDiJi_ToeY);
     cross(m_fDiJi_HeelX, m_fDiJi_HeelY, m_fDiJi_HeelX + 1000, m_fDiJi_HeelY + 1000 * m_fDiJi_Tan);
   }
   // Layer boundaries of the fill down to the base level and of the foundation below it.
@@ -558,6 +594,14 @@ void CDTQ_ZTWD::FenTiaoDian(float xc, float yc, float R) {
   }
   // The water levels and the phreatic line between their crossings with the wall.
   if (m_bShuiWei) {
+    // The phreatic line bends where it meets the faces and where it dips below the base, so a slice
+    // never spans a bend.
+    b.push_back(m_fShuiX_Qian), b.push_back(m_fShuiX_Hou);
+    float px, py;
+    if (m_bDiJiXian && JH_GetInterPoint_LineSection_New(m_fShuiX_Qian, m_fShuiWei_Qian, m_fShuiX_Hou, m_fShuiWei_Hou,
+                                                        m_fDiJi_ToeX, m_fDiJi_ToeY, m_fDiJi_HeelX, m_fDiJi_HeelY, px,
+                                                        py, 0.00001f))
+      b.push_back(px);
     cross(-1000, m_fShuiWei_Qian, m_fShuiX_Qian, m_fShuiWei_Qian);
     cross(m_fShuiX_Hou, m_fShuiWei_Hou, m_fShuiX_Hou + 1000, m_fShuiWei_Hou);
     cross(m_fShuiX_Qian, m_fShuiWei_Qian, m_fShuiX_Hou, m_fShuiWei_Hou);
@@ -1006,7 +1050,7 @@ int CDTQ_ZTWD::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, floa
   if (count == 0) return 0;
   c.SetCurColor(8);
   c.Draw_Line(X(first - 2), Y(m_GroundY[0]), X(m_GroundX[1]), Y(m_GroundY[0]));
-  c.Draw_Line(X(m_GroundX[n - 2]), Y(m_GroundY[n - 2]), X(last + 2), Y(m_GroundY[n - 2]));
+  c.Draw_Line(X(m_GroundX[n - 2]), Y(m_GroundY[n - 2]), X(last + 2), Y(GroundY(last + 2)));
   return count;
 }
 

@@ -1282,3 +1282,111 @@ TEST(SlipCircle, BishopThatRunsAwayFromASafeOrdinaryFactorRestartsFromIt) {
 }
 
 }  // namespace
+TEST(SlipFoundationLine, GroundInFrontFollowsTheToeAndTheBurialSwitch) {
+  // Default walls: the cantilever's toe slab runs from (-2.3, -8.5) up to (-0.8, -8) before the
+  // stem, with 1.5 m burial stored; the gravity wall's toe step tops out at -6 from x = -1.8 to -1.5.
+  struct Case {
+    bool cantilever, buried;
+    float burial, x, ground;
+  } cases[] = {
+      {true, false, 1.5f, -3.3f, -8.5f},      // the stored depth alone buries nothing
+      {true, false, 1.5f, -1.55f, -8.05f},    // over the toe slab there is no soil
+      {true, true, 1.5f, -3.3f, -7},          // buried: level at the burial ...
+      {true, true, 1.5f, -0.75f, -7},         // ... up to the stem at -0.7
+      {false, false, 1, -1.6f, -6},           // the step of a gravity wall
+      {false, true, 1, -1.4f, -5.5f},         // a buried gravity wall: level up to the face
+  };
+  for (const Case& k : cases) {
+    CDTQ_XuanBi xb;
+    CDTQ_ZhongLi zl;
+    CDTQ_Base& w = k.cantilever ? static_cast<CDTQ_Base&>(xb) : static_cast<CDTQ_Base&>(zl);
+    w.m_bMaiShen = k.buried, w.m_fMaiShen = k.burial;
+    CDTQ_ZTWD z;
+    ASSERT_EQ(z.SetWall(w), 1);
+    EXPECT_NEAR(z.GroundY(k.x), k.ground, 2e-3) << k.cantilever << k.buried << " x " << k.x;
+  }
+  // Under the open face of the cantilever a column holds the toe slab only.
+  CDTQ_XuanBi w;
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  EXPECT_NEAR(z.ColumnWeight(-1.55f, -8.5f), w.Get_QiangTi_Gama(0) * 0.45f, 0.05f);
+}
+
+TEST(SlipFoundationLine, GroundBehindStartsWhereTheSlopeLineStartsAndRunsOnAtItsEnd) {
+  // On the top short of the back, on the back below the top, and the back switch without a depth.
+  struct Case {
+    int onBack;
+    float depth, distance;
+    float lastRise;
+  } cases[] = {{0, 0, 0.3f, 0}, {1, 1.2f, 0.3f, 0}, {1, 0, 0.3f, 0}, {0, 0, 0, 0}, {0, 0, 0, 1}};
+  for (const Case& k : cases) {
+    CDTQ_ZhongLi w;
+    w.m_bPoQiQiangBei = k.onBack, w.m_fPoQiShenDu = k.depth, w.m_fPoQiShiJuLi = k.distance;
+    w.m_nPoXianNum = 2, w.m_PoXian[0].m_fDx = 3, w.m_PoXian[0].m_fDy = 2, w.m_PoXian[1].m_fDx = 4, w.m_PoXian[1].m_fDy = k.lastRise;
+    CDTQ_ZTWD z;
+    ASSERT_EQ(z.SetWall(w), 1);
+    float gx[200], gy[200];
+    const int n = w.Get_PoXian_ZTWD(gx, gy);
+    for (int i = 0; i + 1 < n; ++i) {
+      if (gx[i] < 0 || gx[i] > 5) continue;
+      // Halfway along each segment of the wall's own line behind the top, and on the last one's
+      // run-on 20 m past its end.
+      const float xm = gx[i + 1] > 100 ? gx[i] + 20 : (gx[i] + gx[i + 1]) / 2;
+      const float ym = gy[i] + (gy[i + 1] - gy[i]) * (xm - gx[i]) / (gx[i + 1] - gx[i]);
+      if (gx[i + 1] - gx[i] > 1e-4f) {
+        EXPECT_NEAR(z.GroundY(xm), ym, 1e-3) << k.onBack << " " << k.depth << " x " << xm;
+      }
+    }
+  }
+}
+
+struct BreakPoints : CDTQ_ZTWD {
+  using CDTQ_ZTWD::FenTiaoDian;
+  using CDTQ_ZTWD::m_FenTiaoDian;
+};
+
+TEST(SlipWater, SlicesBreakWhereThePhreaticLineBends) {
+  // A battered face from (-0.4, -4) to the top, the back down at x = 1, the base at -4 to x = 2.3.
+  struct Case {
+    float front, back, bend;
+  } cases[] = {
+      {-2, -1, -0.2f},    // the front level meets the face
+      {-5, -1, -0.05f},   // from the toe below the base up to the back: it leaves the base
+  };
+  for (const Case& k : cases) {
+    BreakPoints z;
+    z.m_WallX = {0, 1, 1, 2, 2, 2.3f, 2.3f, -0.4f};
+    z.m_WallY = {0, 0, -3, -3, -2.5f, -2.5f, -4, -4};
+    z.m_fToeX = -0.4f, z.m_fToeY = -4, z.m_fHeelY = -4;
+    z.m_bDiJiXian = 1, z.m_fDiJi_ToeX = -0.4f, z.m_fDiJi_ToeY = -4, z.m_fDiJi_HeelX = 2.3f, z.m_fDiJi_HeelY = -4;
+    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = k.front, z.m_fShuiWei_Hou = k.back;
+    z.m_fShuiX_Qian = z.Get_ShuiWeiQiangJiaoDian(k.front, 0), z.m_fShuiX_Hou = z.Get_ShuiWeiQiangJiaoDian(k.back, 1);
+    z.FenTiaoDian(0.5f, 3, 12);
+    const std::vector<float>& b = z.m_FenTiaoDian;
+    EXPECT_TRUE(std::any_of(b.begin(), b.end(), [&](float x) { return std::fabs(x - k.bend) < 1e-4f; })) << k.front;
+  }
+}
+
+TEST(SlipFoundationLine, ToeLineBreaksTheSlicesWhereTheBurialIsSwitchedOn) {
+  // Building slopes of every type and cantilever-type walls; a gravity wall of another standard not.
+  struct Case {
+    int standard, type, buried;
+    bool breaks;
+  } cases[] = {
+      {BZ_JIANZHU, 13, 1, true}, {BZ_JIANZHU, 1, 1, true}, {BZ_JIANZHU, 13, 0, false},
+      {0, DTQ_XUANBI, 1, true},  {0, 1, 1, false},
+  };
+  for (const Case& k : cases) {
+    SlopeWall wall;
+    CDTQ_XuanBi xb;
+    CDTQ_Base& w = k.type == DTQ_XUANBI ? static_cast<CDTQ_Base&>(xb) : static_cast<CDTQ_Base&>(wall);
+    w.m_nBiaoZhun = k.standard, w.m_nType = k.type, w.m_bMaiShen = k.buried, w.m_fMaiShen = 0.5f;
+    BreakPoints z;
+    ASSERT_EQ(z.SetWall(w), 1);
+    // The lower arc meets the toe level 4 m in front of the toe.
+    z.FenTiaoDian(w.m_fZhiX, w.m_fZhiY + 3, 5);
+    const std::vector<float>& b = z.m_FenTiaoDian;
+    const bool found = std::any_of(b.begin(), b.end(), [&](float x) { return std::fabs(x - (w.m_fZhiX - 4)) < 1e-3f; });
+    EXPECT_EQ(found, k.breaks) << k.standard << " type " << k.type << " burial " << k.buried;
+  }
+}

@@ -141,6 +141,9 @@ class CDTQ_ZTWD {
   // foundation layer (the burial of the toe of a cantilever-type wall).
   int m_bMaiShen = 0;
   float m_fMaiX = 0;
+  // Slices break where the circle meets the foundation level in front of a toe whose burial is
+  // switched on (building slopes and cantilever-type walls).
+  int m_bToeLine = 0;
   // Height of the foundation line at x.
   float Get_DiJiXian_Y(float x) const;
   // y put on the foundation line (lowered to the ground where the line is above it); 1 when the
@@ -236,12 +239,13 @@ class CDTQ_ZTWD {
   // The simplified Bishop iteration over the slices in m_arrTuTiao from the ordinary factor K0.
   float BishopIteration(float K0);
 
- private:
-  int Slice(float xc, float yc, float R);
   // Abscissae no slice may straddle for the circle: wall corners and edges, the foundation line,
   // layer boundaries and water lines where the circle meets them (into m_FenTiaoDian, ascending).
   void FenTiaoDian(float xc, float yc, float R);
   std::vector<float> m_FenTiaoDian;
+
+ private:
+  int Slice(float xc, float yc, float R);
   // One slice [u, u + b] of base angles a1..a2 into the records and the sums.
   void SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm, float ym);
   float Pass() const;
