@@ -94,7 +94,7 @@ TEST(GravityWall, BookNamesTheShearTheFrictionAndTheNormalForceOfAnInclinedBase)
        "      截面剪应力 τ = max(0, T - f·N)/B = 10.400(kPa)\n", "    作用于基础底的总竖向力 = "},
       // The base falls 0.5 m to the heel: the fill behind is 4.5 m high, Ex = ½·18·4.5²/3.
       {0.2f, 0.4f, "      截面剪力 T = 60.750(kN)  截面摩阻力 f·N = 0.400×220.000 = 88.000(kN)\n",
-       "      截面剪应力 τ = max(0, T - f·N)/B = 0.000(kPa)\n", "    作用于倾斜基底的法向合力 = "},
+       "      截面剪应力 τ = max(0, T - f·N)/B = 0.000(kPa)\n", "    作用于基础底的总竖向力 = "},
   };
   for (const Case& c : cases) {
     wall_test::WorkFolder work;
@@ -107,6 +107,8 @@ TEST(GravityWall, BookNamesTheShearTheFrictionAndTheNormalForceOfAnInclinedBase)
     EXPECT_NE(book.find(c.shear), std::string::npos) << book;
     EXPECT_NE(book.find(c.tau), std::string::npos) << c.f;
     EXPECT_NE(book.find(c.force), std::string::npos) << c.baseSlope;
+    // The force normal to an inclined base is still the base's total force in the book's words.
+    EXPECT_EQ(book.find("法向合力"), std::string::npos) << c.baseSlope;
     EXPECT_EQ(book.find("剪应力验算满足: 计算值= -"), std::string::npos);
   }
 }
@@ -1080,11 +1082,37 @@ TEST(GravityWall, BasePressureLinesInTheirOrder) {
   size_t at = from;
   for (const char* t : {"    作用于基础底的总竖向力 = ", "    基础底面宽度   B  = 2.500 (m) 偏心距 e = ",
                         "    基础底面合力作用点距离基础趾点的距离 Zn = ", "    基底压应力: 趾部=",
-                        "    最大应力与最小应力之比 = ", "    作用于基底的合力偏心距验算满足:   e="}) {
+                        "    最大应力与最小应力之比 = ", "    作用于基底的合力偏心距验算满足:   e=",
+                        "    墙趾处地基承载力验算满足:  压应力=", "    墙踵处地基承载力验算满足:  压应力=",
+                        "    地基平均承载力验算满足:  压应力="}) {
     const size_t next = book.find(t, at);
     ASSERT_NE(next, std::string::npos) << t << "\n" << book.substr(from, 1200);
     at = next;
   }
+  // Each bearing verdict names its pressure and the allowable it was judged against.
+  char toe[160];
+  std::snprintf(toe, sizeof toe, "    墙趾处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)\n", j.m_fYingLi_QiangZhi[0],
+                j.m_fRongXu_QiangZhi[0]);
+  EXPECT_NE(book.find(toe), std::string::npos) << book.substr(from, 1200);
+  EXPECT_EQ(book.find("    地基承载力验算满足\n"), std::string::npos);
+}
+
+// On weak ground (50 kPa) the 2.5 m block's toe (149 kPa) and mean (88 kPa) fail while its heel
+// (27 kPa) holds: each is judged on its own line.
+TEST(GravityWall, BearingVerdictOfTheToeTheHeelAndTheMeanEachByItsOwnLine) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f;
+  w.m_fChengZaiLi = 50;
+  w.SetFileName("wall1");
+  CDTQ_JiSuan_ZhongLi j;
+  j.JiSuan(&w);
+  const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+  for (const char* t : {"    墙趾处地基承载力验算不满足:  压应力=", "    墙踵处地基承载力验算满足:  压应力=",
+                        "    地基平均承载力验算不满足:  压应力="})
+    EXPECT_NE(book.find(t), std::string::npos) << t << book;
+  EXPECT_EQ(book.find("    地基承载力验算不满足\n"), std::string::npos);
+  EXPECT_EQ(j.m_bChengZai_OK, 0);
 }
 
 // The overall stability of each case: its section numbered after the wall's own sections, the
