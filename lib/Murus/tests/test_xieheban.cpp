@@ -292,3 +292,28 @@ TEST(ReliefShelf, TheBookNamesOnlyTheWeightsLeverWhenTheWallTurns) {
   EXPECT_EQ(block.find("的力臂 Zy"), std::string::npos);
   EXPECT_NE(book.find("\n\n(一) 滑动稳定性验算\n"), std::string::npos);
 }
+
+// Counted from the foundation's base, the relieved Rankine pressure reaches down through the
+// slab's root height (0.6 m): the lowest part takes the full pressure 6·d from 10 m to 10.6 m more,
+// its point sinks with it, and the wall's base section keeps the pressure on the wall alone.
+TEST(ReliefShelf, RankineCountedFromTheSlabsBaseReachesThroughIt) {
+  wall_test::WorkFolder work;
+  float Ex1[2] = {}, Zy1[2] = {}, e3[2] = {};
+  for (const int on : {0, 1}) {
+    CDTQ_XieHeBan w = Model();
+    w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = on;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQ_JiSuan_XieHeBan j;
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    EXPECT_NE(text.find(on ? "计算高度为 10.600(m)处的朗肯主动土压力" : "计算高度为 10.000(m)处的朗肯主动土压力"),
+              std::string::npos)
+        << on;
+    Ex1[on] = j.m_TuYa_Xia[1].Ex, Zy1[on] = j.m_TuYa_Xia[1].Zy, e3[on] = j.m_fZuHe_JM_e[0][3];
+  }
+  EXPECT_NEAR(Ex1[1] - Ex1[0], 3 * (10.6 * 10.6 - 100), 0.05);
+  EXPECT_LT(Zy1[1], Zy1[0] - 0.1f);
+  EXPECT_NEAR(e3[1], e3[0], 1e-4);
+}
