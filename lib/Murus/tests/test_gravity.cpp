@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "drawkit3d/base_sgt.h"
@@ -753,6 +754,13 @@ TEST(GravityWall, AnchorPileCapHoldsTheWallByItsBars) {
   std::snprintf(line, sizeof line, "锚杆增加的抗滑力 Ng=%.3f(kN)", Ng);
   EXPECT_NE(book.find(line), std::string::npos);
   EXPECT_NE(book.find("基础为锚桩式基础，只验算基础底的偏心距"), std::string::npos);
+  // The cap's area was told with the overturning; the base section goes straight to its forces.
+  const size_t base = book.find("    基础为锚桩式基础，只验算基础底的偏心距\n");
+  ASSERT_NE(base, std::string::npos);
+  EXPECT_EQ(book.compare(base + std::strlen("    基础为锚桩式基础，只验算基础底的偏心距\n"),
+                         std::strlen("    作用于基础底的总竖向力"), "    作用于基础底的总竖向力"),
+            0)
+      << book.substr(base, 400);
 }
 
 // The block on two steps cut into rock with one vertical anchor: no sliding check, the
@@ -768,8 +776,9 @@ TEST(GravityWall, StepsOnRockWithAnAnchor) {
   f.m_fShuiPingJianJu[0] = 2;
   f.m_fGangJinZhiJing = 28, f.m_fMaoKongZhiJing = 100, f.m_fFy = 300000, f.m_fC_GangJinShaJiang = 2000,
   f.m_fC_ShaJiangYanShi = 400;
+  wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
+  j.m_strBook = "steps.txt";
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   EXPECT_FLOAT_EQ(j.m_fKc_GK[0], 1e8f);  // never governing: no sliding on rock steps
   // Steps from the toe: the lowest one 2.4 m wide so that the chest slope meets the top 0.2 m in front.
@@ -793,6 +802,18 @@ TEST(GravityWall, StepsOnRockWithAnAnchor) {
   EXPECT_NEAR(j.m_fB_JiDi, B, 1e-4);
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.003);
   EXPECT_EQ(j.m_bDiJi_OK, std::fabs(e) <= 0.25 * B && 2.4 >= 1.25 * (B / 2 - e));
+  // The base section tells the steps' centroid, and the lowest step's width before the eccentricity.
+  const std::string book = ReadBook(work.File("steps.txt"));
+  char centroid[120];
+  std::snprintf(centroid, sizeof centroid, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", xj + dx);
+  size_t at = book.find("    基础为台阶式基础，只验算基础底的偏心距\n");
+  ASSERT_NE(at, std::string::npos) << book;
+  for (const char* t : {"    基础截面积 = ", static_cast<const char*>(centroid), "    作用于基础底的总竖向力 = ",
+                        "    最下一阶台阶宽度验算", "    作用于基底的合力偏心距验算"}) {
+    const size_t next = book.find(t, at);
+    ASSERT_NE(next, std::string::npos) << t << "\n" << book.substr(at, 1200);
+    at = next + 1;
+  }
 }
 
 // Forces put on the wall by the user: a push toward the face 3 m above the toe, a load
