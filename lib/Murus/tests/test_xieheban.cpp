@@ -317,3 +317,32 @@ TEST(ReliefShelf, RankineCountedFromTheSlabsBaseReachesThroughIt) {
   EXPECT_LT(Zy1[1], Zy1[0] - 0.1f);
   EXPECT_NEAR(e3[1], e3[0], 1e-4);
 }
+
+// Under a given key the book names only the base's width and the weight's lever before the
+// resultant, and a moment on the wall's top (2 kN-m toward the toe) shifts the resultant the key's
+// pressures come from by that moment.
+TEST(ReliefShelf, AGivenKeyStandsInThePressuresTheWallTopMomentShifts) {
+  wall_test::WorkFolder work;
+  float M[2] = {};
+  for (const int mt : {0, 2}) {
+    CDTQ_XieHeBan w = Model();
+    w.m_fB_Ding = 1.5f, w.m_fBeiPo_Xia = 0.1f, w.m_fQiangDingWanJu = static_cast<float>(mt);
+    w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.6f, w.m_fTuSun_HT = 0.6f;
+    w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+    CDTQ_JiSuan_XieHeBan j;
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    const size_t at = text.find("    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n    基础底面宽度   B  = ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const size_t zw = text.find("    墙身重力的力臂 Zw = ", at), n = text.find("    作用于基础底的总竖向力 = ", at);
+    ASSERT_NE(n, std::string::npos);
+    ASSERT_LT(zw, n);
+    EXPECT_EQ(text.substr(at, n - at).find("的力臂 Zx"), std::string::npos) << text.substr(at, n - at);
+    EXPECT_EQ(text.substr(at, n - at).find("的力臂 Zy"), std::string::npos);
+    const size_t m = text.find("总弯矩=", n);
+    ASSERT_NE(m, std::string::npos);
+    M[mt / 2] = std::stof(text.substr(m + std::strlen("总弯矩=")));
+  }
+  EXPECT_NEAR(M[1], M[0] - 2, 2e-3);
+}
