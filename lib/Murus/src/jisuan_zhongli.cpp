@@ -532,7 +532,8 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   WaterMoments({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, xr, yr, wr, wo);
   const AddedForces added = GetAddedForces(*m, m_nCurGK, xr, yr);
   Ms += wr + added.Mr, Mo += wo + (m_fY_DiZhen - yr) * m_fE_DiZhen + added.Mo;
-  Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", Mo, Ms);
+  // The verdict follows on the moments' line.
+  Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Ms);
   m_fMs_GK[m_nCurGK] = Ms, m_fMo_GK[m_nCurGK] = Mo;
   const float K0 = Ms / Safe(Mo);
   m_fK0_GK[m_nCurGK] = K0;

@@ -1090,6 +1090,21 @@ TEST(GravityWall, SlidingLinesInTheBook) {
 
 // The base-pressure section in the wall's own order: the forces, the width with the
 // eccentricity, Zn, the pressures with their ratio, then the eccentricity verdict.
+// The overturning moments share their line with the verdict, as the sliding forces do.
+TEST(GravityWall, OverturningMomentsShareTheirLineWithTheVerdict) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f;
+  w.SetFileName("wall1");
+  CDTQ_JiSuan_ZhongLi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+  char line[160];
+  std::snprintf(line, sizeof line, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n%%%%%%[VarnothScript", j.m_fMo_GK[0],
+                j.m_fMs_GK[0]);
+  EXPECT_NE(book.find(line), std::string::npos) << line << "\n" << book.substr(book.find("(二) 倾覆稳定性验算"), 600);
+}
+
 TEST(GravityWall, BasePressureLinesInTheirOrder) {
   wall_test::WorkFolder work;
   CDTQ_ZhongLi w = Block();
