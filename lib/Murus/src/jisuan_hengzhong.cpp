@@ -326,7 +326,19 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     // A given key under the base: the passive wedge in front of it and the friction behind it.
     float N, M, Rd, sp;
     Base_NM(m, N, M);
-    if (f) fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
+    if (f) {
+      // The key's pressures come from the resultant on the base: its levers and where it acts.
+      const float Zy = m->m_fH - m->m_fH_Shang + m_fZy_S, Zx3 = m_fB7 - m->m_fBeiPo_Xia * m_fZy_XQ;
+      fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
+      fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n", m_fX6 - m_fX8);
+      fprintf_stored(f, "    墙身重力的力臂 Zw = %.3f (m)\n", m_fXw - m_fX8);
+      fprintf_stored(f, "    上墙Ey的力臂 Zx = %.3f (m)\n", m_fXEy_Shang - m_fX8);
+      fprintf_stored(f, "    上墙Ex的力臂 Zy = %.3f (m)\n", Zy);
+      fprintf_stored(f, "    下墙Ey的力臂 Zx3 = %.3f (m)\n", Zx3);
+      fprintf_stored(f, "    下墙Ex的力臂 Zy3 = %.3f (m)\n", m_fZy_XQ);
+      fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+      fprintf_stored(f, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / (std::fabs(N) < 1e-5f ? 1e-5f : N));
+    }
     const int acts = Murus_TuSun(*this, m, f, N, M, m_fX6 - m_fX8, mu, R, Rd, sp);
     if (acts < 0) return 0;
     keyed = acts > 0, m_fTuSun_pp = sp;

@@ -449,10 +449,12 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     return ok;
   }
   const float B = m_fB;
+  // A moment on the wall's top shifts the base pressures the key stands in.
+  M -= m_fMt;
   if (f) {
     fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
     fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n    墙身重力的力臂 Zw = %.3f (m)\n", B, m_fXw - m_fXt);
-    fprintf_stored(f, "    Ey的力臂 Zx = %.3f (m)\n    Ex的力臂 Zy = %.3f (m)\n", m_fZx, m_fZy);
+    if (!m_bQingFu_ZwOnly) fprintf_stored(f, "    Ey的力臂 Zx = %.3f (m)\n    Ex的力臂 Zy = %.3f (m)\n", m_fZx, m_fZy);
     fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
     fprintf_stored(f, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / NotTiny(N));
   }

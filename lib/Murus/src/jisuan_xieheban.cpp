@@ -199,9 +199,12 @@ int CDTQ_JiSuan_XieHeBan::GetKeyPt(CDTQ_XieHeBan* m, float k[5]) {
   return 1;
 }
 
-int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
+int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, bool whole) {
   m_bSecondPoLie = m_bShiXiao = 0;
   const float H = m->m_fH, H1 = m->m_fH_Shang;
+  // Counted from the foundation's base, the imaginary back reaches down through the slab or the
+  // cap: the lowest part grows below the wall's base, its height told above that base.
+  const float t = whole ? CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) : 0.0f;
   // The heading names the height of the wall itself, up to where its imaginary back through the
   // shelf end meets the ground; the deeper copy below only gives the engine room for the relief.
   float ht = 0;
@@ -209,7 +212,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
     float xm[40], ym[40];
     if (std::clamp(m->GetQiangJiaoDian(xm, ym), 0, 40) < 11) return 0;
     m_TuYaLi_LangKen.m_fJXQB_X = xm[3];
-    ht = -ym[9] + m_TuYaLi_LangKen.Get_JXQB_y(m);
+    ht = -ym[9] + t + m_TuYaLi_LangKen.Get_JXQB_y(m);
   }
   if (f)
     fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", ht, m->m_nTuYaLiFangFa == 1 ? "朗肯主动" : "静止");
@@ -234,6 +237,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f) {
   }
   float k[5];
   if (!GetKeyPt(c.get(), k)) return 0;
+  k[4] -= t;
   // The engine sees a wall deep enough for the relieved zone, with a vertical lower back.
   c->m_fH = std::max(-k[3], -k[4]), c->m_fJiDiPoLv = 0, c->m_fBeiPo_Xia = 0;
   float x[40], y[40];
@@ -542,6 +546,7 @@ void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f, bool h
 
 int CDTQ_JiSuan_XieHeBan::HuaYi_YanSuan(CDTQ_XieHeBan* m) {
   if (m_pBook) fprintf_stored(m_pBook, "\n(一) 滑动稳定性验算\n");
+  m_bQingFu_ZwOnly = 1;
   return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, Murus_JiDi_MoCa2(*m), m->m_fJiDiPoLv, m_fYt - m_fY8);
 }
 
@@ -586,7 +591,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
     s->m_bSecondPoLie = 0;
     if (!s->LiXi_JiSuan(b.get(), nullptr) ||
         !(b->m_nTuYaLiFangFa == 0 ? s->Cal_TYL_KuLun(code, b.get(), book, false)
-                                  : s->Cal_TYL_LangKen(code, b.get(), book)) ||
+                                  : s->Cal_TYL_LangKen(code, b.get(), book, false)) ||
         !s->LiXi_JiSuan(b.get(), nullptr)) {
       m_strError = s->m_strError;
       return -1;
@@ -613,8 +618,8 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
   if (book) fprintf_stored(book, "(八) 墙底截面强度验算\n");
   // Under the uniform lower-wall distribution the wall's base takes the thrust above a level base,
   // without what an inclined base adds below it.
-  // So does it under a Coulomb thrust counted through the slab or the cap, which acts below it too.
-  const bool through = m->m_nTuYaLiFangFa == 0 && CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) > 0;
+  // So does it under a thrust counted through the slab or the cap, which acts below it too.
+  const bool through = CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) > 0;
   if (m->m_nTuYaLiFenBu == 1 || through) {
     const int ok3 = own(3, m->m_fH, "墙底面以上的土压力", 1);
     if (ok3 < 0) return 0;
@@ -657,7 +662,7 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
       return 0;
     // Design attempts draw nothing: only the report pass writes its drawings.
     // The whole wall's diagram reaches as deep as its thrust was counted.
-    const float tf = m->m_nTuYaLiFangFa == 0 ? CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) : 0.0f;
+    const float tf = CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m);
     if (!m_bSheJiZhong)
       Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? m->Get_H_Qiang() + tf : -1);
     if (!LiXi_JiSuan(m.get(), book)) return 0;

@@ -471,7 +471,11 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     float N, M;
     baseNM(N, M);
     Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", m_fB);
+    Line(m_pFile, "    墙身重力的力臂 Zw = %.3f (m)\n", m_fXg - m_fXToe);
+    Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", m_fZx_C);
+    Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", m_fZy_C);
     Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / N);
     bool acts = false;
     if (KeyOnBase(*this, m_pFile, *m, N, M, m_fB, f, m->m_fDiJi_Fai, Rk, acts) && acts) {
       keyActs = true;
@@ -491,7 +495,11 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
     const float Nv = N0 - SY + a.Y, H = m_fEx_C - SX + Fe + a.X;
     const float Wn = Nv * c, Wt = Nv * s, En = m_fEy_C * c + H * s, Et = H * c - m_fEy_C * s;
-    Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+    const bool railOrRoad = m->m_nBiaoZhun == BZ_TIELU || m->m_nBiaoZhun == BZ_GONGLU;
+    Line(m_pFile,
+         railOrRoad ? "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n"
+                    : "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n",
+         Wn, En, Wt, Et);
     // A passive force in front, split normal to and along the base.
     const float Epn = a.Epy * c + a.Epx * s, Ept = a.Epx * c - a.Epy * s;
     if (std::fabs(Epn) > 0.00001f || std::fabs(Ept) > 0.00001f)
@@ -504,12 +512,15 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     EqR = (EqN * c + EqEy * c + EqH * s) * f, EqT = (EqH * c - EqEy * s) - EqN * s;
     if (c > 0.00001f) EqR /= c, EqT /= c;
   }
-  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T, R);
+  // The verdict follows on the forces' line.
+  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
-  if (T < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
   m_nHuaYi = Kc > m_fKc;
-  CheckLine(m_pFile, m_nHuaYi, m_nHuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n",
-            Kc, m_fKc);
+  // A force pushing the wall back into the fill has no factor: the note alone stands for the verdict.
+  if (T < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+  else
+    CheckLine(m_pFile, m_nHuaYi, m_nHuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n",
+              Kc, m_fKc);
   m_nHuaYi = m_nHuaYi && keyOk;  // a key that breaks holds nothing
   if (keyDesign) {
     float N, M;
@@ -538,10 +549,12 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
     const float Kc2 = m_fT2 < 0 ? 1e8f : m_fR2 / std::max(m_fT2, 1e-5f);
     m_nHuaYi2 = Kc2 > m_fKc;
-    CheckLine(m_pFile, m_nHuaYi2,
-              m_nHuaYi2 ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
-                        : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
-              Kc2, m_fKc);
+    if (m_fT2 < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    else
+      CheckLine(m_pFile, m_nHuaYi2,
+                m_nHuaYi2 ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
+                          : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
+                Kc2, m_fKc);
     m_fKc2_GK[k] = Kc2;
     m_fT2_GK[k] = m_fT2, m_fR2_GK[k] = m_fR2;
   }
@@ -571,7 +584,7 @@ int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
   EqO -= (wf.Yp - y6) * gW * wf.Px + (wb.Yp - y6) * gW * wb.Px + (wu.Yp - y6) * gW * wu.Px;
   EqO += (m_fYFh - y6) * m_fFX_DiZhen * m_fFh + a.Mod;
   EqS += a.Mrd;
-  Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", M0, My);
+  Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", M0, My);
   const float K0 = My / Safe(M0);
   m_nQingFu = K0 > m_fK0;
   CheckLine(m_pFile, m_nQingFu, m_nQingFu ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n",
@@ -599,7 +612,6 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   float B = std::hypot(m_fXHeel - x6, m_fYHeel - y6);
   const AddedForces a = GetAddedForces(*m, m_nCurGK, x6, y6);
   // With a key the base carries the vertical forces as a level base does.
-  const bool normal = std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun && m->m_nJiDiKuanDu == 0;
   if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
     if (m->m_nJiDiKuanDu == 0) {
       Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
@@ -615,10 +627,7 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
     N += a.Ya - SY;
   }
   M += WaterMoment({&wf, &wb, &wu}, x6, y6) - (m_fYFh - y6) * m_fFh + a.Mr - a.Mo;
-  Line(m_pFile,
-       normal ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
-              : "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n",
-       N, M);
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return 0;
   const float Zn = M / N, e = B / 2 - Zn;

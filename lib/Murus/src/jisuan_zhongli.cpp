@@ -532,7 +532,8 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   WaterMoments({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, xr, yr, wr, wo);
   const AddedForces added = GetAddedForces(*m, m_nCurGK, xr, yr);
   Ms += wr + added.Mr, Mo += wo + (m_fY_DiZhen - yr) * m_fE_DiZhen + added.Mo;
-  Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", Mo, Ms);
+  // The verdict follows on the moments' line.
+  Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Ms);
   m_fMs_GK[m_nCurGK] = Ms, m_fMo_GK[m_nCurGK] = Mo;
   const float K0 = Ms / Safe(Mo);
   m_fK0_GK[m_nCurGK] = K0;
@@ -574,8 +575,9 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   else if (m_bAnchorWall) Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
   else Line(m_pFile, "    基础类型为%s，验算%s偏心距及压应力\n", kKind[t][0], kKind[t][1]);
   const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fX6 - dx, yr = m_fY6 - dy;
+  if (t == 1 || t == 2) Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+  if (t == 2) Line(m_pFile, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + m_fXj - m_fX6);
   if (t == 1 || t == 2 || t == 4) {
-    Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
     // About the slab corner: the toe moment plus the vertical forces' shift by dx and the thrust's by dy.
     M += dx * W - dy * m_fEx_C + (dx + m_fXj - m_fX6) * m_fWj;
     W += m_fWj;
@@ -586,7 +588,6 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   const AddedForces added = GetAddedForces(*m, m_nCurGK, xr, yr);
   const float slab = t == 1 ? m->m_JcHNTDiBan.m_fXuanTiaoChang : (t == 2 || t == 4) ? dx : 0.0f;
   float B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + slab;
-  bool normal = false;
   if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
     if (m->m_nJiDiKuanDu != 0) {
       // The horizontal projection of the whole base, the slab's cantilever included.
@@ -596,7 +597,6 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
       // Pressures over the inclined base width, from the forces normal to it.
       Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
       const float a0 = std::atan(m->m_fJiDiPoLv);
-      normal = true;
       const float V = m_fW_Qiang + m_fG_DingTu + m_fWj - SY + added.Ya;
       const float H = m_fEx_C + m_fE_DiZhen - SX + added.Xa;
       W = (V + m_fEy_C) * std::cos(a0) + H * std::sin(a0);
@@ -606,10 +606,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   }
   M += WaterMoment({all[0], all[1], all[2], all[3]}, xr, yr) - (m_fY_DiZhen - yr) * m_fE_DiZhen + added.Mr - added.Mo;
   m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
-  Line(m_pFile,
-       normal && !m_bAnchorWall ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
-              : "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n",
-       W, M);
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", W, M);
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) return 0;
   const int k = m_nCurGK;
@@ -628,6 +625,13 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   const float R = t == 3 ? m->m_JcHuanTianTu.m_fChengZaiLi : m->m_fChengZaiLi;
   m_fRongXu_QiangZhi[k] = R * m_fTiGao_QiangZhi, m_fRongXu_QiangZhong[k] = R * m_fTiGao_QiangZhong,
   m_fRongXu_PingJun[k] = R * m_fTiGao_PingJun;
+  // The lowest step's width is told before the eccentricity, as the steps have no pressures to tell.
+  bool wok = true;
+  if (t == 2) {
+    const float Zn = M / W;
+    wok = Murus_TaiJie_KuanDu(*this, *m, m_pFile, m_fX4 - m_fX6, Zn);
+    m_bJieKuan_OK = wok, m_fZn_JiDi = Zn;
+  }
   const bool eok = std::fabs(e) <= m_fPianXin_JiDi * B;
   CheckLine(m_pFile, eok,
             eok ? "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)\n"
@@ -637,15 +641,8 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   // The anchored cap and the steps on rock are judged by the eccentricity (and the width of the
   // lowest step) alone: no bearing of soil is asked of them.
   const bool bearing = sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] && W / B <= m_fRongXu_PingJun[k];
-  bool ok = eok && (t == 2 || t == 4 || (bearing && (!m_bAnchorWall || PressuresStandOnTheBase(sT, sH, W / B))));
-  if (t == 2) {
-    const float Zn = M / W;
-    const bool wok = Murus_TaiJie_KuanDu(*this, *m, m_pFile, m_fX4 - m_fX6, Zn);
-    m_bJieKuan_OK = wok, m_fZn_JiDi = Zn;
-    ok = ok && wok;
-  }
-  if (!m_bAnchorWall) CheckLine(m_pFile, ok, ok ? "    地基承载力验算满足\n" : "    地基承载力验算不满足\n");
-  else if (m_pFile) Out_BCF_Result(m, m_pFile, sT, sH, W / B);
+  bool ok = eok && wok && (t == 2 || t == 4 || (bearing && PressuresStandOnTheBase(sT, sH, W / B)));
+  if (m_pFile && t != 2 && t != 4) Out_BCF_Result(m, m_pFile, sT, sH, W / B);
   m_bHuanTian_OK = 1, m_fYingLi_HuanTian[k] = 0;
   if (t == 3) {
     // The base load spreads through the fill onto the natural ground below it.

@@ -657,3 +657,71 @@ TEST(CantileverWall, SurchargeOverTheHeelLineNamesItsBack) {
     EXPECT_LT(std::fabs(y), 10.0f);
   }
 }
+
+namespace {
+std::string CantileverBook(const wall_test::WorkFolder& work, CDTQ_XuanBi w, CDTQ_JiSuan_XuanBi& j) {
+  w.SetFileName("xb1");
+  j.JiSuan(&w);
+  std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return enc::GbkToUtf8(ss.str());
+}
+}  // namespace
+
+// The sliding and overturning forces share their line with the verdict; an inclined base under
+// the general standard splits its forces with two blanks before Wt and its base section names the
+// base's total force; a given key states the levers and the resultant it is loaded by.
+TEST(CantileverWall, StabilityLinesOfTheCombination) {
+  struct Case {
+    const char* name;
+    float slope;
+    int key;
+    std::vector<const char*> lines;
+  } cases[] = {
+      {"inclined", 0.1f, 0, {"    Wn = ", "(kN)  Wt = ", "    滑移力= ", "(kN)\n%%%[VarnothScript%%%", "    倾覆力矩= ",
+                             "(kN-m)\n%%%[VarnothScript%%%", "    作用于基础底的总竖向力 = "}},
+      {"key", 0, 1, {"    基础底面宽度   B  = ", "    墙身重力的力臂 Zw = ", "    Ey的力臂 Zx = ", "    Ex的力臂 Zy = ",
+                     "    作用于基础底的总竖向力 = ", "    基础底面合力作用点距离墙趾点的距离 Zn = ", "    基础底压应力: 墙趾="}},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fJiDiPoLv = c.slope;
+    w.m_bTuSun = c.key, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+    CDTQ_JiSuan_XuanBi j;
+    const std::string book = CantileverBook(work, w, j);
+    size_t at = book.find("(一) 滑动稳定性验算");
+    ASSERT_NE(at, std::string::npos) << c.name << book;
+    for (const char* t : c.lines) {
+      const size_t next = book.find(t, at);
+      ASSERT_NE(next, std::string::npos) << c.name << ": " << t << "\n" << book.substr(at, 1500);
+      at = next + 1;
+    }
+    EXPECT_EQ(book.find("法向合力"), std::string::npos) << c.name;
+  }
+}
+
+// A push of 500 kN towards the fill turns the sliding force negative, on the base and on the
+// foundation soil's level below an inclined base: the note alone stands for each verdict.
+TEST(CantileverWall, NegativeSlidingForceHasTheNoteAlone) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.m_fJiDiPoLv = 0.1f;
+  w.m_nWaiLiNum = 1;
+  w.m_WaiLi[0].m_fP = 500, w.m_WaiLi[0].m_fJiao = 0, w.m_WaiLi[0].m_fX = 0.4f, w.m_WaiLi[0].m_fY = -1;
+  CDTQ_JiSuan_XuanBi j;
+  const std::string book = CantileverBook(work, w, j);
+  ASSERT_NE(book.find("(一) 滑动稳定性验算"), std::string::npos) << book;
+  ASSERT_LT(j.m_fT_GK[0], 0);
+  ASSERT_LT(j.m_fT2_GK[0], 0);
+  size_t n = 0;
+  for (size_t at = book.find("滑移力为负值，不计算抗滑移稳定安全系数！"); at != std::string::npos;
+       at = book.find("滑移力为负值，不计算抗滑移稳定安全系数！", at + 1))
+    ++n;
+  EXPECT_GE(n, 2u);
+  EXPECT_EQ(book.find("Kc =  100000000.000"), std::string::npos);
+  EXPECT_EQ(book.find("Kc2 =  100000000.000"), std::string::npos);
+  EXPECT_EQ(j.m_fKc_GK[0], 1e8f);
+}

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "drawkit3d/base_sgt.h"
@@ -94,7 +95,7 @@ TEST(GravityWall, BookNamesTheShearTheFrictionAndTheNormalForceOfAnInclinedBase)
        "      截面剪应力 τ = max(0, T - f·N)/B = 10.400(kPa)\n", "    作用于基础底的总竖向力 = "},
       // The base falls 0.5 m to the heel: the fill behind is 4.5 m high, Ex = ½·18·4.5²/3.
       {0.2f, 0.4f, "      截面剪力 T = 60.750(kN)  截面摩阻力 f·N = 0.400×220.000 = 88.000(kN)\n",
-       "      截面剪应力 τ = max(0, T - f·N)/B = 0.000(kPa)\n", "    作用于倾斜基底的法向合力 = "},
+       "      截面剪应力 τ = max(0, T - f·N)/B = 0.000(kPa)\n", "    作用于基础底的总竖向力 = "},
   };
   for (const Case& c : cases) {
     wall_test::WorkFolder work;
@@ -107,6 +108,8 @@ TEST(GravityWall, BookNamesTheShearTheFrictionAndTheNormalForceOfAnInclinedBase)
     EXPECT_NE(book.find(c.shear), std::string::npos) << book;
     EXPECT_NE(book.find(c.tau), std::string::npos) << c.f;
     EXPECT_NE(book.find(c.force), std::string::npos) << c.baseSlope;
+    // The force normal to an inclined base is still the base's total force in the book's words.
+    EXPECT_EQ(book.find("法向合力"), std::string::npos) << c.baseSlope;
     EXPECT_EQ(book.find("剪应力验算满足: 计算值= -"), std::string::npos);
   }
 }
@@ -751,6 +754,13 @@ TEST(GravityWall, AnchorPileCapHoldsTheWallByItsBars) {
   std::snprintf(line, sizeof line, "锚杆增加的抗滑力 Ng=%.3f(kN)", Ng);
   EXPECT_NE(book.find(line), std::string::npos);
   EXPECT_NE(book.find("基础为锚桩式基础，只验算基础底的偏心距"), std::string::npos);
+  // The cap's area was told with the overturning; the base section goes straight to its forces.
+  const size_t base = book.find("    基础为锚桩式基础，只验算基础底的偏心距\n");
+  ASSERT_NE(base, std::string::npos);
+  EXPECT_EQ(book.compare(base + std::strlen("    基础为锚桩式基础，只验算基础底的偏心距\n"),
+                         std::strlen("    作用于基础底的总竖向力"), "    作用于基础底的总竖向力"),
+            0)
+      << book.substr(base, 400);
 }
 
 // The block on two steps cut into rock with one vertical anchor: no sliding check, the
@@ -766,8 +776,9 @@ TEST(GravityWall, StepsOnRockWithAnAnchor) {
   f.m_fShuiPingJianJu[0] = 2;
   f.m_fGangJinZhiJing = 28, f.m_fMaoKongZhiJing = 100, f.m_fFy = 300000, f.m_fC_GangJinShaJiang = 2000,
   f.m_fC_ShaJiangYanShi = 400;
+  wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
-  j.m_strBook = "";
+  j.m_strBook = "steps.txt";
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   EXPECT_FLOAT_EQ(j.m_fKc_GK[0], 1e8f);  // never governing: no sliding on rock steps
   // Steps from the toe: the lowest one 2.4 m wide so that the chest slope meets the top 0.2 m in front.
@@ -791,6 +802,18 @@ TEST(GravityWall, StepsOnRockWithAnAnchor) {
   EXPECT_NEAR(j.m_fB_JiDi, B, 1e-4);
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.003);
   EXPECT_EQ(j.m_bDiJi_OK, std::fabs(e) <= 0.25 * B && 2.4 >= 1.25 * (B / 2 - e));
+  // The base section tells the steps' centroid, and the lowest step's width before the eccentricity.
+  const std::string book = ReadBook(work.File("steps.txt"));
+  char centroid[120];
+  std::snprintf(centroid, sizeof centroid, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", xj + dx);
+  size_t at = book.find("    基础为台阶式基础，只验算基础底的偏心距\n");
+  ASSERT_NE(at, std::string::npos) << book;
+  for (const char* t : {"    基础截面积 = ", static_cast<const char*>(centroid), "    作用于基础底的总竖向力 = ",
+                        "    最下一阶台阶宽度验算", "    作用于基底的合力偏心距验算"}) {
+    const size_t next = book.find(t, at);
+    ASSERT_NE(next, std::string::npos) << t << "\n" << book.substr(at, 1200);
+    at = next + 1;
+  }
 }
 
 // Forces put on the wall by the user: a push toward the face 3 m above the toe, a load
@@ -1067,6 +1090,21 @@ TEST(GravityWall, SlidingLinesInTheBook) {
 
 // The base-pressure section in the wall's own order: the forces, the width with the
 // eccentricity, Zn, the pressures with their ratio, then the eccentricity verdict.
+// The overturning moments share their line with the verdict, as the sliding forces do.
+TEST(GravityWall, OverturningMomentsShareTheirLineWithTheVerdict) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f;
+  w.SetFileName("wall1");
+  CDTQ_JiSuan_ZhongLi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+  char line[160];
+  std::snprintf(line, sizeof line, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n%%%%%%[VarnothScript", j.m_fMo_GK[0],
+                j.m_fMs_GK[0]);
+  EXPECT_NE(book.find(line), std::string::npos) << line << "\n" << book.substr(book.find("(二) 倾覆稳定性验算"), 600);
+}
+
 TEST(GravityWall, BasePressureLinesInTheirOrder) {
   wall_test::WorkFolder work;
   CDTQ_ZhongLi w = Block();
@@ -1080,11 +1118,37 @@ TEST(GravityWall, BasePressureLinesInTheirOrder) {
   size_t at = from;
   for (const char* t : {"    作用于基础底的总竖向力 = ", "    基础底面宽度   B  = 2.500 (m) 偏心距 e = ",
                         "    基础底面合力作用点距离基础趾点的距离 Zn = ", "    基底压应力: 趾部=",
-                        "    最大应力与最小应力之比 = ", "    作用于基底的合力偏心距验算满足:   e="}) {
+                        "    最大应力与最小应力之比 = ", "    作用于基底的合力偏心距验算满足:   e=",
+                        "    墙趾处地基承载力验算满足:  压应力=", "    墙踵处地基承载力验算满足:  压应力=",
+                        "    地基平均承载力验算满足:  压应力="}) {
     const size_t next = book.find(t, at);
     ASSERT_NE(next, std::string::npos) << t << "\n" << book.substr(from, 1200);
     at = next;
   }
+  // Each bearing verdict names its pressure and the allowable it was judged against.
+  char toe[160];
+  std::snprintf(toe, sizeof toe, "    墙趾处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)\n", j.m_fYingLi_QiangZhi[0],
+                j.m_fRongXu_QiangZhi[0]);
+  EXPECT_NE(book.find(toe), std::string::npos) << book.substr(from, 1200);
+  EXPECT_EQ(book.find("    地基承载力验算满足\n"), std::string::npos);
+}
+
+// On weak ground (50 kPa) the 2.5 m block's toe (149 kPa) and mean (88 kPa) fail while its heel
+// (27 kPa) holds: each is judged on its own line.
+TEST(GravityWall, BearingVerdictOfTheToeTheHeelAndTheMeanEachByItsOwnLine) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f;
+  w.m_fChengZaiLi = 50;
+  w.SetFileName("wall1");
+  CDTQ_JiSuan_ZhongLi j;
+  j.JiSuan(&w);
+  const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+  for (const char* t : {"    墙趾处地基承载力验算不满足:  压应力=", "    墙踵处地基承载力验算满足:  压应力=",
+                        "    地基平均承载力验算不满足:  压应力="})
+    EXPECT_NE(book.find(t), std::string::npos) << t << book;
+  EXPECT_EQ(book.find("    地基承载力验算不满足\n"), std::string::npos);
+  EXPECT_EQ(j.m_bChengZai_OK, 0);
 }
 
 // The overall stability of each case: its section numbered after the wall's own sections, the

@@ -953,3 +953,32 @@ TEST(BalanceWeightBook, TheWorstResultsOfAWallOnRockStepsSkipSliding) {
   const size_t skip = book.find("(一) 滑移验算\n    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n(二) 倾覆验算\n", worst);
   EXPECT_NE(skip, std::string::npos) << book.substr(worst, 400);
 }
+
+// The given key is loaded by the resultant on the base: the book states its levers, the total
+// force and moment and where the resultant acts before the pressures at the key.
+TEST(BalanceWeightStatics, AGivenShearKeyTellsTheResultantItIsLoadedBy) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Model(Wall{8, 3.2f, 1.2f, 2.4f, -0.1f, 22, 19, 35, 0.4f});
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 0.5f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_HengZhong j;
+  int r = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  // Dry fill, no added forces: N is the wall, the fill on the shelf and both thrusts' Ey.
+  const float N = j.m_fW + j.m_fW_Tu + j.m_fEy_S + j.m_fEy_XQ;
+  char b[120], zw[120], n[160];
+  std::snprintf(b, sizeof b, "    基础底面宽度   B  = %.3f (m)\n", j.m_fX6 - j.m_fX8);
+  std::snprintf(zw, sizeof zw, "    墙身重力的力臂 Zw = %.3f (m)\n", j.m_fXw - j.m_fX8);
+  std::snprintf(n, sizeof n, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=", N);
+  size_t at = book.find("    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
+  ASSERT_NE(at, std::string::npos) << book;
+  for (const char* t : {static_cast<const char*>(b), static_cast<const char*>(zw), "    上墙Ey的力臂 Zx = ",
+                        "    上墙Ex的力臂 Zy = ", "    下墙Ey的力臂 Zx3 = ", "    下墙Ex的力臂 Zy3 = ",
+                        static_cast<const char*>(n), "    基础底面合力作用点距离墙趾点的距离 Zn = ",
+                        "    基础底压应力: 墙趾="}) {
+    const size_t next = book.find(t, at);
+    ASSERT_NE(next, std::string::npos) << t << "\n" << book.substr(at, 1200);
+    at = next + 1;
+  }
+}

@@ -292,3 +292,57 @@ TEST(ReliefShelf, TheBookNamesOnlyTheWeightsLeverWhenTheWallTurns) {
   EXPECT_EQ(block.find("的力臂 Zy"), std::string::npos);
   EXPECT_NE(book.find("\n\n(一) 滑动稳定性验算\n"), std::string::npos);
 }
+
+// Counted from the foundation's base, the relieved Rankine pressure reaches down through the
+// slab's root height (0.6 m): the lowest part takes the full pressure 6·d from 10 m to 10.6 m more,
+// its point sinks with it, and the wall's base section keeps the pressure on the wall alone.
+TEST(ReliefShelf, RankineCountedFromTheSlabsBaseReachesThroughIt) {
+  wall_test::WorkFolder work;
+  float Ex1[2] = {}, Zy1[2] = {}, e3[2] = {};
+  for (const int on : {0, 1}) {
+    CDTQ_XieHeBan w = Model();
+    w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = on;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQ_JiSuan_XieHeBan j;
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    EXPECT_NE(text.find(on ? "计算高度为 10.600(m)处的朗肯主动土压力" : "计算高度为 10.000(m)处的朗肯主动土压力"),
+              std::string::npos)
+        << on;
+    Ex1[on] = j.m_TuYa_Xia[1].Ex, Zy1[on] = j.m_TuYa_Xia[1].Zy, e3[on] = j.m_fZuHe_JM_e[0][3];
+  }
+  EXPECT_NEAR(Ex1[1] - Ex1[0], 3 * (10.6 * 10.6 - 100), 0.05);
+  EXPECT_LT(Zy1[1], Zy1[0] - 0.1f);
+  EXPECT_NEAR(e3[1], e3[0], 1e-4);
+}
+
+// Under a given key the book names only the base's width and the weight's lever before the
+// resultant, and a moment on the wall's top (2 kN-m toward the toe) shifts the resultant the key's
+// pressures come from by that moment.
+TEST(ReliefShelf, AGivenKeyStandsInThePressuresTheWallTopMomentShifts) {
+  wall_test::WorkFolder work;
+  float M[2] = {};
+  for (const int mt : {0, 2}) {
+    CDTQ_XieHeBan w = Model();
+    w.m_fB_Ding = 1.5f, w.m_fBeiPo_Xia = 0.1f, w.m_fQiangDingWanJu = static_cast<float>(mt);
+    w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.6f, w.m_fTuSun_HT = 0.6f;
+    w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+    CDTQ_JiSuan_XieHeBan j;
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    const size_t at = text.find("    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n    基础底面宽度   B  = ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const size_t zw = text.find("    墙身重力的力臂 Zw = ", at), n = text.find("    作用于基础底的总竖向力 = ", at);
+    ASSERT_NE(n, std::string::npos);
+    ASSERT_LT(zw, n);
+    EXPECT_EQ(text.substr(at, n - at).find("的力臂 Zx"), std::string::npos) << text.substr(at, n - at);
+    EXPECT_EQ(text.substr(at, n - at).find("的力臂 Zy"), std::string::npos);
+    const size_t m = text.find("总弯矩=", n);
+    ASSERT_NE(m, std::string::npos);
+    M[mt / 2] = std::stof(text.substr(m + std::strlen("总弯矩=")));
+  }
+  EXPECT_NEAR(M[1], M[0] - 2, 2e-3);
+}

@@ -167,7 +167,8 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   float m_fZy = 0;  // height of Ex above the toe level
   float m_fZx = 0;  // lever of Ey about the toe
   float m_fMt = 0;  // moment at the wall top, positive turning the wall toward the toe
-  // A wall whose thrust has several parts below a shelf names only the weight's lever when it turns.
+  // A wall whose thrust has several parts below a shelf names only the weight's lever when it turns
+  // and when a given key holds it.
   int m_bQingFu_ZwOnly = 0;
   float m_fEs = 0, m_fZs = 0;  // seismic force of the combination and its height above the toe level
   FILE* m_pBook = nullptr;

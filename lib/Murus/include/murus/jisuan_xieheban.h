@@ -20,7 +20,7 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   int Get_JiSuanCanShu(CDTQ_XieHeBan* m);
   int LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f);
   // Rankine or at-rest pressure on the vertical through the shelf end, relieved below the shelf.
-  int Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f);
+  int Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, bool whole = true);
   // Coulomb: the upper wedge on the imaginary back to the shelf end, the lower wedge of the
   // equivalent balance-weight wall, its diagram cut into the four parts with the shielded zone
   // under the shelf computed afresh from the soil below it.
