@@ -254,11 +254,11 @@ void SymmetricDesign(PJ_COLUMN_2002& c, const ISection& s, float l0_, float M_, 
                         fc * ((bfc - b) * hfc * (hfc / 2 - as) + b * h * (h / 2 - as) + (bf - b) * hf * (h - as - hf / 2))) /
                        (L * s.fy);
       A_s = std::max(Ax, Ar);
-      xi = xLast / h0;
       done = 1;
-    } else {
-      xi = xiStop;
     }
+    // The result line shows the last depth that did not carry the load; the report sentence the
+    // depth where the search stopped.
+    xi = xiStop;
     IBF("greek(s)`s=(greek(x)-greek(b)`1)/(greek(x)`b-greek(b)`1)*f`y");
     if (done && seis) {
       IBF("N=(greek(a)`1*f`c*b*h`0*greek(x)+greek(a)`1*f`c*brace([,],(mark(b,f,')-b)*mark(h,f,')+(b`f-b)*(greek(x)*h`0+h`1-h))+mark(f,y,')*mark(A,s,')-greek(s)`s*A`s)/greek(g)`RE");
@@ -268,7 +268,7 @@ void SymmetricDesign(PJ_COLUMN_2002& c, const ISection& s, float l0_, float M_, 
       IBF("N*e=greek(a)`1*f`c*brace([,],b*mark(h,0,2)*greek(x)*(1-greek(x)/2)+((mark(b,f,')-b)*mark(h,f,')*(h`0-mark(h,f,')/2)+(b`f-b)*(greek(x)*h`0+h`1-h)*(h`1-a`s-(greek(x)*h`0+h`1-h)/2)))+mark(f,y,')*mark(A,s,')*(h`0-mark(a,s,'))");
     }
     if (done) {
-      IBT("　  上述方程经过迭代计算可得: ξ=%.4f, A`s~=A`s~'=%.0fmm^2~", xi, A_s);
+      IBT("　  上述方程经过迭代计算可得: ξ=%.4f, A`s~=A`s~'=%.0fmm^2~", xLast / h0, A_s);
     } else {
       tell_error(0, "工字形对称配筋小偏心受压异常(方程无解) !");
       IBT("　  \x01" "06工字形对称配筋小偏心受压异常（方程无解）!");

@@ -447,6 +447,42 @@ TEST_F(Col2002I, EqualBarsSmallEccentricityCarriesTheLoad) {
   EXPECT_GT(n, 5);
 }
 
+// An accepted search in the far flange: the book's result line shows the last depth that did not
+// carry the load, the report sentence the depth where the search stopped, 0.1 mm deeper.
+TEST_F(Col2002I, EqualBarsFarFlangeSearchReportsTheStoppingDepth) {
+  int found = 0, differs = 0;
+  for (const Section& sec : {kThick, kWeb}) {
+    for (float Nk = -3000; Nk >= -12000; Nk -= 250) {
+      for (float Mk = 0; Mk <= 600; Mk += 25) {
+        G_vsNewJss.ClearEx();
+        G_vsNewJss.NewJSS(1);
+        PJ_COLUMN_I_2002 o = Make<PJ_COLUMN_I_2002>(sec, Mk * kNm, Nk * kN);
+        float As = 0;
+        o.ClearFailure();
+        o.Dan_PianLaYa(o.b, o.h, o.l0, o.Mx, o.N, &As);
+        const std::vector<std::string> lines = BookLines();
+        const std::string head = "　  上述方程经过迭代计算可得: ξ=";
+        const int at = LineFrom(lines, head);
+        if (at < 0) continue;
+        ++found;
+        const float h0 = o.h - o.as;
+        const float shown = std::stof(lines[static_cast<size_t>(at)].substr(head.size()));
+        // Depths run in steps of 0.1 mm: the shown ξ (four places) gives the step exactly.
+        const int j = static_cast<int>(std::lround(shown * h0 * 10)) + 1;
+        const float xk = (static_cast<float>(j) / 10.0f) / h0;
+        char want[200];
+        std::snprintf(want, sizeof want, "小偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f > ξ`b~=%.3f。", xk * h0, xk, o.xib);
+        char last[200];
+        std::snprintf(last, sizeof last, "小偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f > ξ`b~=%.3f。", shown * h0, shown, o.xib);
+        if (std::string(want) != last) ++differs;
+        EXPECT_EQ(Var(o, "Zhu.Wan.RTF.LaYaType"), want) << sec.h << " " << Nk << " " << Mk;
+      }
+    }
+  }
+  EXPECT_GT(found, 5);
+  EXPECT_GT(differs, 0) << "no case tells the two depths apart";
+}
+
 TEST_F(Col2002I, EqualBarsTensionAndTheRectangle) {
   {
     // N = 0 and M = 0: small eccentric tension of a 1 N force.

@@ -189,7 +189,13 @@ int CJP_LiZhuJiSuan_JD::Cal_TuYaLi_ZD(float, float zCal, CJPDTQ_Base* model) {
     m_fZD_Z[i] = e.m_fKeyY[i], m_fZD_Shang[i] = e.m_fP_Shang[i], m_fZD_Xia[i] = e.m_fP_Xia[i];
   if (c->m_nYaLiFenBu == 4 && !c->IsSelErJieZhiPo() && m_nZD > 1) {
     // Upper triangle over a rectangle of the same resultant; water levels inside stay points.
-    const float Hc = std::fabs(m_fZD_Z[0] - m_fZD_Z[m_nZD - 1]);
+    const float H0 = std::fabs(m_fZD_Z[0] - m_fZD_Z[m_nZD - 1]);
+    // Rock sliding out on a structural plane pushes only above the plane's start: the shape ends
+    // there and the column below it carries no rock pressure.
+    const float plane = m_pMaoGan->m_QiangBeiJGM.m_fQiDian;
+    const bool wedge = m_pMaoGan->m_nBianPoType == JP_YANZHI && m_pMaoGan->m_nYanShiYaLiMethod == JP_YS_ZHUDONG &&
+                       m_pMaoGan->m_bQiangBeiJGM && plane > kTol && plane < H0 - kTol;
+    const float Hc = wedge ? plane : H0;
     const float r = c->m_nBianPoType == JP_YANZHI ? 0.2f : 0.25f;
     const float e0 = Ea / std::max(Hc * (1 - 0.5f * r), kTol), zt = Hc * r;
     std::vector<float> levels;
@@ -210,6 +216,7 @@ int CJP_LiZhuJiSuan_JD::Cal_TuYaLi_ZD(float, float zCal, CJPDTQ_Base* model) {
     for (float d : levels)
       if (d > zt + kTol && d < Hc - kTol) add(d, e0, e0);
     add(Hc, e0, 0);
+    if (wedge) add(H0, 0, 0);
     m_nZD = n;
   }
   const float k = m_pMaoGan->m_fZengDaXiShu * m_pMaoGan->m_fTiaoZhengXiShu;

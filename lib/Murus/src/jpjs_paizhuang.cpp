@@ -206,9 +206,11 @@ int CJP_LiZhuJiSuan_TX::JiSuan(int s) {
   c.GetMtrlPara(E, fc, g);
   b.E = 1000.0 * E, b.A = A, b.I = Ix;
   if (!LiZhu_JiSuan(b)) return 0;
+  // The soil reaction keeps the sign of the displacement (the subgrade law p = k·y in the beam's
+  // axis): a column moving towards the pit shows a negative reaction, as its displacement does.
   b.soil.assign(n, 0);
   if (soil)
-    for (size_t i = 0; i < n; ++i) b.soil[i] = -b.coef[i] * b.u[i] * 1000.0;
+    for (size_t i = 0; i < n; ++i) b.soil[i] = b.coef[i] * b.u[i] * 1000.0;
   // Design values: the same beam under the combination's partial factors of each load.
   CJP_LiZhuLiang& d = m_Design[s];
   d = b;

@@ -184,6 +184,49 @@ TEST(FixedAnchorColumn, TrapezoidsAndOrdinates) {
   EXPECT_EQ(c.m_bLingDian, 0);
 }
 
+// The triangle-over-rectangle shape keeps the resultant; on rock with an outward-dipping plane
+// it ends where the plane meets the wall, and the column below carries nothing.
+TEST(FixedAnchorColumn, TriangleOverRectangleEndsAtAnOutwardDippingPlane) {
+  auto m = Sand(0);
+  m->m_nYaLiFenBu = 4;
+  m->m_nBianPoType = JP_YANZHI, m->m_nYanShiYaLiMethod = JP_YS_ZHUDONG;
+  m->m_QiangBeiJGM.m_fQiDian = 3;
+  auto area = [](const CJP_LiZhuJiSuan_JD& c) {
+    double F = 0;
+    for (int i = 0; i + 1 < c.m_nZD; ++i)
+      F += (c.m_fZD_Xia[i] + c.m_fZD_Shang[i + 1]) / 2 * (c.m_fZD_Z[i + 1] - c.m_fZD_Z[i]);
+    return F;
+  };
+  struct Case {
+    int plane;
+    float start, Hc;
+  };
+  // Without the plane, or with it at or below the calculation depth, the shape spans that depth.
+  const Case cases[] = {{0, 3, 5}, {1, 3, 3}, {1, 5, 5}};
+  auto c0 = Column(m.get(), 1);
+  ASSERT_EQ(c0->Cal_TuYaLi_ZD(0, 5, m.get()), 1);
+  const double Ea = area(*c0);
+  ASSERT_GT(Ea, 1);
+  for (const Case& k : cases) {
+    m->m_bQiangBeiJGM = k.plane, m->m_QiangBeiJGM.m_fQiDian = k.start;
+    auto c = Column(m.get(), 1);
+    ASSERT_EQ(c->Cal_TuYaLi_ZD(0, 5, m.get()), 1);
+    const bool wedge = k.Hc < 5;
+    ASSERT_EQ(c->m_nZD, wedge ? 4 : 3) << k.start;
+    const float e = static_cast<float>(Ea / (k.Hc * (1 - 0.5 * 0.2)));
+    EXPECT_NEAR(c->m_fZD_Z[1], 0.2f * k.Hc, 1e-4) << k.start;
+    EXPECT_NEAR(c->m_fZD_Shang[1], e, 1e-3 * e) << k.start;
+    EXPECT_NEAR(c->m_fZD_Z[2], k.Hc, 1e-4) << k.start;
+    EXPECT_NEAR(c->m_fZD_Shang[2], e, 1e-3 * e) << k.start;
+    EXPECT_EQ(c->m_fZD_Xia[2], 0) << k.start;
+    if (wedge) {
+      EXPECT_NEAR(c->m_fZD_Z[3], 5, 1e-4);
+      EXPECT_EQ(c->m_fZD_Shang[3], 0);
+    }
+    EXPECT_NEAR(area(*c), Ea, 1e-3 * Ea) << k.start;
+  }
+}
+
 TEST(FixedAnchorColumn, StagesCarryTheirAnchorForcesMomentsAndShears) {
   auto m = Sand(1);
   ASSERT_EQ(m->m_nGongKuangNum, 3);  // dig to 1.5, install, dig to 5

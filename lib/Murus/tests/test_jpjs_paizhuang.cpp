@@ -257,7 +257,11 @@ TEST(PileRowWall, TheGroundBelowTheEmbedmentPointActsAsSprings) {
       EXPECT_EQ(b.support[i], Z::Spring) << b.z[i];
       EXPECT_NEAR(b.k[i], coef * (above + below) * b0 / 2 * 1000, 1e-3 * b.k[i]) << b.z[i];
     }
-    EXPECT_NEAR(b.soil[i], -coef * b.u[i] * 1000, 1e-6 + 1e-6 * std::fabs(b.soil[i])) << b.z[i];
+    // The reaction follows the displacement's sign: where the column moves towards the pit it is negative.
+    EXPECT_NEAR(b.soil[i], coef * b.u[i] * 1000, 1e-6 + 1e-6 * std::fabs(b.soil[i])) << b.z[i];
+    if (d < 1e-6) {
+      EXPECT_LT(b.soil[i], 0) << "the column at the embedment point moves towards the pit";
+    }
     ++checked;
   }
   EXPECT_GT(checked, 10);
