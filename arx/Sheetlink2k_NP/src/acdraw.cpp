@@ -178,7 +178,8 @@ int CVrAcDraw::PopDrawState() {
 int CVrAcDraw::AddEntsToDb(const char* space, std::vector<arx::ObjectId>* ids) {
   if (ids) ids->clear();
   const bool current = !space || strcasecmp(space, "*Model_Space") == 0;
-  if (!current && !m_db->FindRecord("BLOCK_RECORD", space)) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
+  // A named space that does not exist yet is made, as every append to a
+  // space opens its record with creation.
   for (arx::Entity& e : m_ents) {
     const arx::ObjectId id = current ? m_db->Append(std::move(e)) : m_db->AppendToBlock(space, std::move(e));
     if (ids) ids->push_back(id);

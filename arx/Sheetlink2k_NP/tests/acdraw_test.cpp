@@ -44,7 +44,7 @@ TEST_F(AcDraw, TextTakesTheStylesSizeForNoHeight) {
 }
 
 // Nothing reaches the drawing before AddEntsToDb, which hands every entity
-// over once; a space that does not exist keeps them.
+// over once; a named space that does not exist is made to take them.
 TEST_F(AcDraw, EntitiesGoToTheDrawingTogetherAndOnce) {
   Db().AddRecord("LAYER", {"AXES", {}});
   CVrAcDraw draw;
@@ -54,7 +54,6 @@ TEST_F(AcDraw, EntitiesGoToTheDrawingTogetherAndOnce) {
   const std::vector<double> bulges = {0.5};
   draw.DrawPolyLine({{0, 0}, {1, 1}}, &bulges, 1, 1, nullptr);
   EXPECT_TRUE(Db().SpaceIds().empty());
-  EXPECT_EQ(draw.AddEntsToDb("NOSUCHBLOCK", nullptr), static_cast<int>(arx::ErrorStatus::eKeyNotFound));
   EXPECT_EQ(draw.GetEnts().size(), 3u);
   CVrAcDraw moved = std::move(draw);
   std::vector<arx::ObjectId> ids;
@@ -73,6 +72,15 @@ TEST_F(AcDraw, EntitiesGoToTheDrawingTogetherAndOnce) {
   intoBlock.DrawLine({0, 0, 0}, {1, 1, 0}, 1, nullptr);
   EXPECT_EQ(intoBlock.AddEntsToDb("MARK", nullptr), 0);
   EXPECT_EQ(Db().FindBlock("MARK")->size(), 1u);
+  CVrAcDraw intoNewBlock;
+  intoNewBlock.DrawLine({0, 0, 0}, {2, 2, 0}, 1, nullptr);
+  intoNewBlock.DrawCircle({0, 0, 0}, 1, 1, nullptr);
+  ASSERT_EQ(Db().FindBlock("NEWMARK"), nullptr);
+  EXPECT_EQ(intoNewBlock.AddEntsToDb("NEWMARK", &ids), 0);
+  ASSERT_NE(Db().FindBlock("NEWMARK"), nullptr);
+  EXPECT_EQ(*Db().FindBlock("NEWMARK"), ids);
+  EXPECT_EQ(ids.size(), 2u);
+  EXPECT_TRUE(intoNewBlock.GetEnts().empty());
 }
 
 // Each way of drawing a text passes its alignment on and aligns the text at
