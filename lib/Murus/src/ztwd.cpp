@@ -1060,6 +1060,16 @@ int CDTQ_ZTWD::Set_XiShuYanSe() {
   return static_cast<int>(m_XiShu.size());
 }
 
+int CDTQ_ZTWD::Draw_XiShu(CBase_SGT& c) const {
+  char text[32];
+  for (const XiShu& t : m_XiShu) {
+    c.SetCurColor(t.colour);
+    std::snprintf(text, sizeof text, "%.3f", t.K);
+    c.Draw_Text(1000 * t.x, 1000 * t.y, 0.2f * m_fYuanXinBuChang * 1000, 0, text);
+  }
+  return static_cast<int>(m_XiShu.size());
+}
+
 int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const {
   c.New_MemDxf();
   c.Add_Default_LineType();
@@ -1081,12 +1091,7 @@ int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const 
   // The least factor of every centre tried, in the colour of its place in the range found.
   if (!m_XiShu.empty()) {
     c.SetCurLayer("FACTOR");
-    char text[32];
-    for (const XiShu& t : m_XiShu) {
-      c.SetCurColor(t.colour);
-      std::snprintf(text, sizeof text, "%.3f", t.K);
-      c.Draw_Text(1000 * t.x, 1000 * t.y, 0.2f * m_fYuanXinBuChang * 1000, 0, text);
-    }
+    Draw_XiShu(c);
     c.SetCurLayer("CIRCLE");
   }
   // The slip surface where it lies under the ground, with a radius to it.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "mfc/encoding.h"
 #include "mfc/msgbox.h"
 #include "murus/jisuan.h"
+#include "murus/prefab.h"
 #include "murus/sketch.h"
 #include "murus/slipcal.h"
 #include "wall_test_util.h"
@@ -804,6 +806,71 @@ std::string ReadGbkStrictly(const std::string& path) {
   const std::string raw = suite_test::ReadFile(path);
   EXPECT_TRUE(enc::IsValidGbk(raw));
   return enc::GbkToUtf8(raw);
+}
+
+// The case's drawing is the wall as the engineer drew it (its own sketch, the prefabricated walls
+// their full-scale elevation), the axes at the origin and the circle, in the book's text style.
+TEST(StabilityCase, TheDrawingShowsTheWallsOwnSketchTheAxesAndTheCircle) {
+  wall_test::WorkFolder wf;
+  struct Row {
+    const char* what;
+    std::function<std::unique_ptr<CDTQ_Base>()> wall;
+    std::function<void(CDTQ_Base&, CBase_SGT&)> sketch;
+  };
+  auto stable = [](CDTQ_Base& w) {
+    w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
+    w.m_fZTWD_CanShu1 = 0.5f;
+    w.m_fDiJi_C = 10, w.m_fDiJi_Fai = 25, w.m_fTianTu_Fai = 30;
+    w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = -1, w.m_fYuanXinY = 5, w.m_fBanJing = w.Get_H_Qiang() + 6;
+  };
+  const Row rows[] = {
+      {"gravity wall",
+       [&] {
+         auto w = std::make_unique<CDTQ_ZhongLi>();
+         stable(*w);
+         return std::unique_ptr<CDTQ_Base>(std::move(w));
+       },
+       [](CDTQ_Base& w, CBase_SGT& c) { Draw_Sketch_DTQ(&w, &c); }},
+      {"prefabricated cantilever wall",
+       [&] {
+         auto w = std::make_unique<CDTQ_XuanBi_ZP>();
+         stable(*w);
+         return std::unique_ptr<CDTQ_Base>(std::move(w));
+       },
+       [](CDTQ_Base& w, CBase_SGT& c) { static_cast<CDTQ_XuanBi_ZP&>(w).Draw_JianTu(&c, 0, 0, 1002.0f); }},
+  };
+  for (const Row& row : rows) {
+    std::unique_ptr<CDTQ_Base> w = row.wall();
+    CDTQ_JiSuan j;
+    ASSERT_EQ(j.ZhengTi_Slipcal_YanSuan(w.get(), 0, 1, "ztwd1.dxf"), j.m_bWD_OK) << row.what;
+    CBase_SGT d;
+    ASSERT_EQ(d.Read_FileDxf_To_Mem(wf.File("ztwd1.dxf").c_str()), 1) << row.what;
+    EXPECT_NE(d.FindStyle("HZ"), nullptr) << row.what;
+    std::vector<std::string> drawn;
+    int arcs = 0, ground = 0;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_TEXT) drawn.push_back(static_cast<DxfText*>(e)->m_strText.GetString());
+      if (e->m_nType == DXF_ARC && std::fabs(static_cast<DxfArc*>(e)->m_fR - 1000 * w->m_fBanJing) < 1) ++arcs;
+      if (std::string(e->m_strLayer.GetString()) == "GROUND" || std::string(e->m_strLayer.GetString()) == "WALL") ++ground;
+    }
+    EXPECT_GT(arcs, 0) << row.what;
+    EXPECT_EQ(ground, 0) << row.what << ": no outline of the engine's own";
+    // Every text of the axes and of the wall's sketch is on the drawing.
+    CBase_SGT e;
+    e.New_MemDxf();
+    Draw_Axis(w.get(), &e);
+    row.sketch(*w, e);
+    int texts = 0;
+    for (DxfEntity* x = e.m_pHead; x; x = x->m_pNext) {
+      if (x->m_nType != DXF_TEXT) continue;
+      ++texts;
+      const std::string t = static_cast<DxfText*>(x)->m_strText.GetString();
+      const auto at = std::find(drawn.begin(), drawn.end(), t);
+      EXPECT_NE(at, drawn.end()) << row.what << ": " << t;
+      if (at != drawn.end()) drawn.erase(at);
+    }
+    EXPECT_GT(texts, 2) << row.what;
+  }
 }
 
 TEST(StabilityCase, GivenCircleIsValuedDrawnJudgedAndKeptPerCase) {

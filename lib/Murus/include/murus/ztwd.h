@@ -72,6 +72,8 @@ class CDTQ_ZTWD {
   int m_bXiShuText = 0;
   std::vector<XiShu> m_XiShu;
   int Set_XiShuYanSe();
+  // Those factors as texts at their centres, in millimetres; the count written.
+  int Draw_XiShu(CBase_SGT& c) const;
 
   // The ground, the wall and the circle as a drawing, in millimetres.
   // With curve set, the factor over the radius of the last radius search goes below it.
