@@ -126,6 +126,7 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
     else
       Draw_QiangTi(m, c);
     z.Draw_HuaDongMian(*c, 0, 0, xc, yc, R);
+    z.Draw_JinDai(*c, 0, 0, xc, yc, R);
     if (target == 3) z.Draw_QuXian(*c);
   }
   // The circle found and its sums, valued once more on a fresh engine, to the text file and to the

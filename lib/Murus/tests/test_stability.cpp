@@ -1156,20 +1156,42 @@ TEST(SlipReinforcement, PartsBeyondTheCircleHoldTheBodyBack) {
     CDTQ_ZTWD::JinDai line;
     int along;      // 0 along the arc, 1 along the line
     double force;
+    int parts;      // drawn beyond the circle
   };
   const Row rows[] = {
-      {"cut once in the bonded part", {2, -1, 20, -1, 1}, 0, 10},
-      {"the same along the line: the tangent component", {2, -1, 20, -1, 1}, 1, 10 * 7.0 / 11},
+      {"cut once in the bonded part", {2, -1, 20, -1, 1}, 0, 10, 1},
+      {"the same along the line: the tangent component", {2, -1, 20, -1, 1}, 1, 10 * 7.0 / 11, 1},
       {"cut in the free length: the whole bonded part from its start", {7, -1, 20, -1, 3}, 1,
-       10 * 7 / std::hypot(10.0, 7.0)},
-      {"inside the body", {0, -2, 3, -2, 0}, 0, 0},
-      {"cut twice: a part at each end", {-20, 0, 20, 0, 0}, 0, 20},
+       10 * 7 / std::hypot(10.0, 7.0), 1},
+      {"inside the body", {0, -2, 3, -2, 0}, 0, 0, 0},
+      {"cut twice: a part at each end", {-20, 0, 20, 0, 0}, 0, 20, 2},
   };
   for (const Row& r : rows) {
     CDTQ_ZTWD z = Slope();
     z.m_nJinDaiZuoYong = r.along;
     z.m_JinDai = {r.line};
     EXPECT_NEAR(z.Cal_JinDaiLi(xc, yc, R), r.force, 1e-3) << r.what;
+    // Drawn: the whole line, and over it each part from its crossing to its outer end.
+    CBase_SGT c;
+    c.New_MemDxf();
+    EXPECT_EQ(z.Draw_JinDai(c, 0, 500, xc, yc, R), r.parts) << r.what;
+    int whole = 0, parts = 0;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      const auto* l = static_cast<DxfLine*>(e);
+      ASSERT_EQ(e->m_nType, DXF_LINE);
+      EXPECT_NEAR(l->m_fY1, 500 + 1000 * r.line.y1, 1e-2) << r.what;
+      if (e->m_nColor == 2) {
+        ++parts;
+        // Beyond the circle, ending at an end of the bonded part.
+        EXPECT_GE(std::hypot(l->m_fX1 / 1000 - xc, (l->m_fY1 - 500) / 1000 - yc), R - 1e-3) << r.what;
+        EXPECT_TRUE(std::fabs(l->m_fX2 - 1000 * r.line.x2) < 1e-2 || std::fabs(l->m_fX2 - 1000 * r.line.x1) < 1e-2)
+            << r.what;
+      } else {
+        ++whole;
+      }
+    }
+    EXPECT_EQ(whole, 1) << r.what;
+    EXPECT_EQ(parts, r.parts) << r.what;
     // The factor takes it as resistance.
     CDTQ_ZTWD bare = Slope();
     const float K0 = bare.Cal_AnQuanXiShu(xc, yc, R), K = z.Cal_AnQuanXiShu(xc, yc, R);
