@@ -11,6 +11,7 @@
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
 #include "murus/jpdtq.h"
+#include "murus/prefab.h"
 #include "murus/sketch.h"
 #include "murus/walls.h"
 #include "murus/ztwd.h"
@@ -90,6 +91,7 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
   };
   CDTQ_ZTWD z;
   if (!build(z)) return 0;
+  if (c) Draw_Axis(m, c);
   if (!z.Check_ShuiWeiXian()) return 0;
   z.m_bXiShuText = c != nullptr;
   switch (target) {
@@ -115,8 +117,17 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
       return 1;
   }
   if (c) {
+    // The wall is drawn by its own sketch, so the circle sits on the picture the engineer knows
+    // from the input; the prefabricated walls draw their elevation at full scale.
     z.Set_XiShuYanSe();
-    z.Draw(*c, xc, yc, R, target == 3);
+    z.Draw_XiShu(*c);
+    if (auto* zp = dynamic_cast<CDTQ_XuanBi_ZP*>(m); zp && (m->m_nType == DTQ_XUANBI_ZP || m->m_nType == DTQ_FUBI_ZP))
+      zp->Draw_JianTu(c, 0, 0, 1002.0f);
+    else
+      Draw_QiangTi(m, c);
+    z.Draw_HuaDongMian(*c, 0, 0, xc, yc, R);
+    z.Draw_JinDai(*c, 0, 0, xc, yc, R);
+    if (target == 3) z.Draw_QuXian(*c);
   }
   // The circle found and its sums, valued once more on a fresh engine, to the text file and to the
   // book alike.
@@ -145,6 +156,9 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_YanSuan(CDTQ_Base* m, int, int section, const C
   Out("(%s) 整体稳定验算\n", Get_ChineseNum(section).c_str());
   m_bWD_OK = 0;
   CBase_SGT c;
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
   const int r = ZhengTi_Slipcal_JiSuan(m, &c, fp, m_fWD_X, m_fWD_Y, m_fWD_R, m_fWD_K, m_bDiZhen, m_bZH_FuLi, m_nCurGK);
   // A drawing name is bare: the drawing stays in the work folder.
   if (VarnothScript_IsSafeDxfName(dxfName.GetString())) {
@@ -152,6 +166,7 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_YanSuan(CDTQ_Base* m, int, int section, const C
     path += dxfName;
     c.Write_MemDxf_To_File(path.GetString());
   }
+  c.Close();
   if (r < 1) {
     if (fp) fprintf_stored(fp, "墙前水位与墙体的交点在墙后水位与墙体的交点的右侧，\n即出现浸润线回头，不能计算整体稳定。\n");
     if (m_pRTF) m_pRTF->InsertText("墙前水位与墙体的交点在墙后水位与墙体的交点的右侧，\n\x01" "06即出现浸润线回头，不能计算整体稳定。\n");

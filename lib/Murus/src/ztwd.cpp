@@ -3,6 +3,7 @@
 #include "murus/ztwd.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstdio>
 
@@ -772,8 +773,8 @@ float CDTQ_ZTWD::Get_JinDai_KangLi(int i, float xc, float yc, float, float xs, f
   return std::max(0.0f, F * std::cos(tr - 1.5f * kPi - tl));
 }
 
-float CDTQ_ZTWD::Cal_JinDaiLi(float xc, float yc, float R) {
-  float sum = 0;
+void CDTQ_ZTWD::ForEachJinDaiPart(float xc, float yc, float R,
+                                  const std::function<void(int, float, float, float, float)>& part) const {
   for (size_t i = 0; i < m_JinDai.size(); ++i) {
     const JinDai& j = m_JinDai[i];
     const float L = std::hypot(j.x2 - j.x1, j.y2 - j.y1);
@@ -790,9 +791,7 @@ float CDTQ_ZTWD::Cal_JinDaiLi(float xc, float yc, float R) {
       return c.first < j.x1 ? std::pair<float, float>{j.x1, j.y1} : c;
     };
     const int ii = static_cast<int>(i);
-    auto add = [&](std::pair<float, float> c, float ex, float ey) {
-      sum += Get_JinDai_KangLi(ii, xc, yc, R, c.first, c.second, ex, ey);
-    };
+    auto add = [&](std::pair<float, float> c, float ex, float ey) { part(ii, c.first, c.second, ex, ey); };
     if (cross.empty()) {
       // A line that leaves the body through one of its vertical sides.
       for (const int side : {-1, 1}) {
@@ -817,7 +816,32 @@ float CDTQ_ZTWD::Cal_JinDaiLi(float xc, float yc, float R) {
       add(bonded(nearE), j.x2, j.y2);
     }
   }
+}
+
+float CDTQ_ZTWD::Cal_JinDaiLi(float xc, float yc, float R) {
+  float sum = 0;
+  ForEachJinDaiPart(xc, yc, R, [&](int i, float xs, float ys, float xe, float ye) {
+    sum += Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye);
+  });
   return sum;
+}
+
+int CDTQ_ZTWD::Draw_JinDai(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) const {
+  auto X = [&](float x) { return x0 + 1000 * x; };
+  auto Y = [&](float y) { return y0 + 1000 * y; };
+  c.Push_ENV();
+  c.SetCurColor(7);
+  for (const JinDai& j : m_JinDai)
+    if (std::hypot(j.x2 - j.x1, j.y2 - j.y1) >= 0.00001f) c.Draw_Line(X(j.x1), Y(j.y1), X(j.x2), Y(j.y2));
+  // The parts that hold the body back, over the whole lines.
+  c.SetCurColor(2);
+  int n = 0;
+  ForEachJinDaiPart(xc, yc, R, [&](int, float xs, float ys, float xe, float ye) {
+    c.Draw_Line(X(xs), Y(ys), X(xe), Y(ye));
+    ++n;
+  });
+  c.Pop_ENV();
+  return n;
 }
 
 float CDTQ_ZTWD::HeelX() const {
@@ -952,7 +976,7 @@ float CDTQ_ZTWD::SouSuo_ZiDong(float& xc, float& yc, float& R) {
   return best;
 }
 
-int CDTQ_ZTWD::Draw_QuXian(CBase_SGT& c) const {
+int CDTQ_ZTWD::Draw_QuXian(CBase_SGT& c, float y0) const {
   const int n = std::clamp(m_nQuXianNum, 0, 1000);
   if (n < 1) return 0;
   // The pairs fill the last n slots from the largest radius down, so the run reads ascending.
@@ -963,7 +987,7 @@ int CDTQ_ZTWD::Draw_QuXian(CBase_SGT& c) const {
   const float pad = 0.1f * (kmax - kmin);
   c.Push_ENV();
   c.SetCurColor(7);
-  c.Draw_Curve(0, -20000.0f, n, r, k, r[0], r[n - 1], kmin - pad, kmax + pad, 8000.0f, 5000.0f, 10, 10, "半径",
+  c.Draw_Curve(0, y0, n, r, k, r[0], r[n - 1], kmin - pad, kmax + pad, 8000.0f, 5000.0f, 10, 10, "半径",
                "安全系数", 1, 1, 0);
   c.Pop_ENV();
   return 1;
@@ -1060,6 +1084,16 @@ int CDTQ_ZTWD::Set_XiShuYanSe() {
   return static_cast<int>(m_XiShu.size());
 }
 
+int CDTQ_ZTWD::Draw_XiShu(CBase_SGT& c, float x0, float y0) const {
+  char text[32];
+  for (const XiShu& t : m_XiShu) {
+    c.SetCurColor(t.colour);
+    std::snprintf(text, sizeof text, "%.3f", t.K);
+    c.Draw_Text(1000 * t.x, 1000 * t.y, 0.2f * m_fYuanXinBuChang * 1000, 0, text);
+  }
+  return static_cast<int>(m_XiShu.size());
+}
+
 int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const {
   c.New_MemDxf();
   c.Add_Default_LineType();
@@ -1081,12 +1115,7 @@ int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const 
   // The least factor of every centre tried, in the colour of its place in the range found.
   if (!m_XiShu.empty()) {
     c.SetCurLayer("FACTOR");
-    char text[32];
-    for (const XiShu& t : m_XiShu) {
-      c.SetCurColor(t.colour);
-      std::snprintf(text, sizeof text, "%.3f", t.K);
-      c.Draw_Text(1000 * t.x, 1000 * t.y, 0.2f * m_fYuanXinBuChang * 1000, 0, text);
-    }
+    Draw_XiShu(c);
     c.SetCurLayer("CIRCLE");
   }
   // The slip surface where it lies under the ground, with a radius to it.

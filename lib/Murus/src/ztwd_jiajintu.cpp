@@ -7,8 +7,10 @@
 #include <cmath>
 #include <memory>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/textfile.h"
 #include "murus/jisuan_jiajintu.h"
+#include "murus/sketch.h"
 #include "murus/walls.h"
 
 CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
@@ -135,8 +137,18 @@ int JiaJinTu_ZTWD_JiSuan(CDTQ_JiaJinTu* m, CBase_SGT* sgt, FILE* fp, float& xc, 
   }
   yc = y + H;
   if (sgt) {
+    // Drawn from the toe, as the circle is reported; the wall's sketch has its origin at the top.
+    const float up = 1000 * H;
     z.Set_XiShuYanSe();
-    z.Draw(*sgt, xc, y, R, m->m_nNeiBuMuBiao == 3);
+    z.Draw_XiShu(*sgt, 0, up);
+    CBase_SGT sketch;
+    sketch.New_MemDxf();
+    Draw_HoldfastQiang(m, &sketch);
+    sgt->InsertDxf(&sketch, 0, up, 0, 1, 1);
+    sketch.Close();
+    z.Draw_HuaDongMian(*sgt, 0, up, xc, y, R);
+    z.Draw_JinDai(*sgt, 0, up, xc, y, R);
+    if (m->m_nNeiBuMuBiao == 3) z.Draw_QuXian(*sgt, -8000.0f);
   }
   if (fp) {
     if (m->m_nNeiBuMuBiao != 2) fprintf_stored(fp, "   最不利滑动面:\n");

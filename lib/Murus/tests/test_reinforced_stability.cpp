@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "murus/jisuan_jiajintu.h"
+#include "murus/sketch.h"
 #include "murus/walls.h"
 #include "murus/ztwd_jiajintu.h"
 #include "suite/test_support.h"
@@ -127,6 +130,59 @@ TEST(ReinforcedStability, CheckByTheWallsOwnTargetWritesTheCircleFromTheToe) {
     EXPECT_NE(text.find(line), std::string::npos);
     EXPECT_EQ(text.find("\xd7\xee\xb2\xbb\xc0\xfb") != std::string::npos, target != 2);  // 最不利 in GBK
   }
+}
+
+// The check's drawing is measured from the toe like the circle it reports: the wall's sketch
+// (whose origin is the top) goes up by the wall height, the circle and the strips' parts beyond it
+// come where the text puts them.
+TEST(ReinforcedStability, TheDrawingPutsTheWallsSketchUnderTheReportedCircle) {
+  CDTQ_JiaJinTu m = Wall();
+  m.m_nNeiBuMuBiao = 2;
+  m.m_fNeiBu_X0 = -2, m.m_fNeiBu_Y0 = 10, m.m_fNeiBu_R = 10;
+  CBase_SGT c;
+  c.New_MemDxf();
+  float xc, yc, R, K;
+  ASSERT_EQ(JiaJinTu_ZTWD_JiSuan(&m, &c, nullptr, xc, yc, R, K, 0, 0, 0, nullptr), 1);
+  CBase_SGT sketch;
+  sketch.New_MemDxf();
+  Draw_HoldfastQiang(&m, &sketch);
+  const float up = 1000 * m.m_fH;
+  int texts = 0, found = 0, arcs = 0, parts = 0, engine = 0;
+  for (DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const auto* t = static_cast<DxfText*>(e);
+    ++texts;
+    for (DxfEntity* d = c.m_pHead; d; d = d->m_pNext)
+      if (d->m_nType == DXF_TEXT) {
+        const auto* u = static_cast<DxfText*>(d);
+        if (u->m_strText == t->m_strText && std::fabs(u->m_fX - t->m_fX) < 1 && std::fabs(u->m_fY - (t->m_fY + up)) < 1) {
+          ++found;
+          break;
+        }
+      }
+  }
+  for (DxfEntity* d = c.m_pHead; d; d = d->m_pNext) {
+    if (d->m_nType == DXF_ARC) {
+      const auto* a = static_cast<DxfArc*>(d);
+      EXPECT_NEAR(a->m_fCX, 1000 * xc, 1);
+      EXPECT_NEAR(a->m_fCY, 1000 * yc, 1);
+      EXPECT_NEAR(a->m_fR, 1000 * R, 1);
+      ++arcs;
+    }
+    // A strip's part beyond the circle runs along its layer to the strip's end at 6 m or 4 m.
+    if (d->m_nType == DXF_LINE && d->m_nColor == 2) {
+      const auto* l = static_cast<DxfLine*>(d);
+      if (std::fabs(l->m_fY1 - l->m_fY2) < 1 && (std::fabs(l->m_fX2 - 6000) < 1 || std::fabs(l->m_fX2 - 4000) < 1) &&
+          l->m_fX1 > 0 && l->m_fY1 > 0 && l->m_fY1 < up)
+        ++parts;
+    }
+    if (std::string(d->m_strLayer.GetString()) == "GROUND" || std::string(d->m_strLayer.GetString()) == "WALL") ++engine;
+  }
+  EXPECT_GT(texts, 2);
+  EXPECT_EQ(found, texts);
+  EXPECT_GT(arcs, 0);
+  EXPECT_GT(parts, 3);
+  EXPECT_EQ(engine, 0) << "no outline of the engine's own";
 }
 
 }  // namespace

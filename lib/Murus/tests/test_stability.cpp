@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "mfc/encoding.h"
 #include "mfc/msgbox.h"
 #include "murus/jisuan.h"
+#include "murus/prefab.h"
 #include "murus/sketch.h"
 #include "murus/slipcal.h"
 #include "wall_test_util.h"
@@ -806,6 +808,71 @@ std::string ReadGbkStrictly(const std::string& path) {
   return enc::GbkToUtf8(raw);
 }
 
+// The case's drawing is the wall as the engineer drew it (its own sketch, the prefabricated walls
+// their full-scale elevation), the axes at the origin and the circle, in the book's text style.
+TEST(StabilityCase, TheDrawingShowsTheWallsOwnSketchTheAxesAndTheCircle) {
+  wall_test::WorkFolder wf;
+  struct Row {
+    const char* what;
+    std::function<std::unique_ptr<CDTQ_Base>()> wall;
+    std::function<void(CDTQ_Base&, CBase_SGT&)> sketch;
+  };
+  auto stable = [](CDTQ_Base& w) {
+    w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
+    w.m_fZTWD_CanShu1 = 0.5f;
+    w.m_fDiJi_C = 10, w.m_fDiJi_Fai = 25, w.m_fTianTu_Fai = 30;
+    w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = -1, w.m_fYuanXinY = 5, w.m_fBanJing = w.Get_H_Qiang() + 6;
+  };
+  const Row rows[] = {
+      {"gravity wall",
+       [&] {
+         auto w = std::make_unique<CDTQ_ZhongLi>();
+         stable(*w);
+         return std::unique_ptr<CDTQ_Base>(std::move(w));
+       },
+       [](CDTQ_Base& w, CBase_SGT& c) { Draw_Sketch_DTQ(&w, &c); }},
+      {"prefabricated cantilever wall",
+       [&] {
+         auto w = std::make_unique<CDTQ_XuanBi_ZP>();
+         stable(*w);
+         return std::unique_ptr<CDTQ_Base>(std::move(w));
+       },
+       [](CDTQ_Base& w, CBase_SGT& c) { static_cast<CDTQ_XuanBi_ZP&>(w).Draw_JianTu(&c, 0, 0, 1002.0f); }},
+  };
+  for (const Row& row : rows) {
+    std::unique_ptr<CDTQ_Base> w = row.wall();
+    CDTQ_JiSuan j;
+    ASSERT_EQ(j.ZhengTi_Slipcal_YanSuan(w.get(), 0, 1, "ztwd1.dxf"), j.m_bWD_OK) << row.what;
+    CBase_SGT d;
+    ASSERT_EQ(d.Read_FileDxf_To_Mem(wf.File("ztwd1.dxf").c_str()), 1) << row.what;
+    EXPECT_NE(d.FindStyle("HZ"), nullptr) << row.what;
+    std::vector<std::string> drawn;
+    int arcs = 0, ground = 0;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_TEXT) drawn.push_back(static_cast<DxfText*>(e)->m_strText.GetString());
+      if (e->m_nType == DXF_ARC && std::fabs(static_cast<DxfArc*>(e)->m_fR - 1000 * w->m_fBanJing) < 1) ++arcs;
+      if (std::string(e->m_strLayer.GetString()) == "GROUND" || std::string(e->m_strLayer.GetString()) == "WALL") ++ground;
+    }
+    EXPECT_GT(arcs, 0) << row.what;
+    EXPECT_EQ(ground, 0) << row.what << ": no outline of the engine's own";
+    // Every text of the axes and of the wall's sketch is on the drawing.
+    CBase_SGT e;
+    e.New_MemDxf();
+    Draw_Axis(w.get(), &e);
+    row.sketch(*w, e);
+    int texts = 0;
+    for (DxfEntity* x = e.m_pHead; x; x = x->m_pNext) {
+      if (x->m_nType != DXF_TEXT) continue;
+      ++texts;
+      const std::string t = static_cast<DxfText*>(x)->m_strText.GetString();
+      const auto at = std::find(drawn.begin(), drawn.end(), t);
+      EXPECT_NE(at, drawn.end()) << row.what << ": " << t;
+      if (at != drawn.end()) drawn.erase(at);
+    }
+    EXPECT_GT(texts, 2) << row.what;
+  }
+}
+
 TEST(StabilityCase, GivenCircleIsValuedDrawnJudgedAndKeptPerCase) {
   wall_test::WorkFolder wf;
   CDTQ_ZhongLi w;
@@ -1089,20 +1156,42 @@ TEST(SlipReinforcement, PartsBeyondTheCircleHoldTheBodyBack) {
     CDTQ_ZTWD::JinDai line;
     int along;      // 0 along the arc, 1 along the line
     double force;
+    int parts;      // drawn beyond the circle
   };
   const Row rows[] = {
-      {"cut once in the bonded part", {2, -1, 20, -1, 1}, 0, 10},
-      {"the same along the line: the tangent component", {2, -1, 20, -1, 1}, 1, 10 * 7.0 / 11},
+      {"cut once in the bonded part", {2, -1, 20, -1, 1}, 0, 10, 1},
+      {"the same along the line: the tangent component", {2, -1, 20, -1, 1}, 1, 10 * 7.0 / 11, 1},
       {"cut in the free length: the whole bonded part from its start", {7, -1, 20, -1, 3}, 1,
-       10 * 7 / std::hypot(10.0, 7.0)},
-      {"inside the body", {0, -2, 3, -2, 0}, 0, 0},
-      {"cut twice: a part at each end", {-20, 0, 20, 0, 0}, 0, 20},
+       10 * 7 / std::hypot(10.0, 7.0), 1},
+      {"inside the body", {0, -2, 3, -2, 0}, 0, 0, 0},
+      {"cut twice: a part at each end", {-20, 0, 20, 0, 0}, 0, 20, 2},
   };
   for (const Row& r : rows) {
     CDTQ_ZTWD z = Slope();
     z.m_nJinDaiZuoYong = r.along;
     z.m_JinDai = {r.line};
     EXPECT_NEAR(z.Cal_JinDaiLi(xc, yc, R), r.force, 1e-3) << r.what;
+    // Drawn: the whole line, and over it each part from its crossing to its outer end.
+    CBase_SGT c;
+    c.New_MemDxf();
+    EXPECT_EQ(z.Draw_JinDai(c, 0, 500, xc, yc, R), r.parts) << r.what;
+    int whole = 0, parts = 0;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      const auto* l = static_cast<DxfLine*>(e);
+      ASSERT_EQ(e->m_nType, DXF_LINE);
+      EXPECT_NEAR(l->m_fY1, 500 + 1000 * r.line.y1, 1e-2) << r.what;
+      if (e->m_nColor == 2) {
+        ++parts;
+        // Beyond the circle, ending at an end of the bonded part.
+        EXPECT_GE(std::hypot(l->m_fX1 / 1000 - xc, (l->m_fY1 - 500) / 1000 - yc), R - 1e-3) << r.what;
+        EXPECT_TRUE(std::fabs(l->m_fX2 - 1000 * r.line.x2) < 1e-2 || std::fabs(l->m_fX2 - 1000 * r.line.x1) < 1e-2)
+            << r.what;
+      } else {
+        ++whole;
+      }
+    }
+    EXPECT_EQ(whole, 1) << r.what;
+    EXPECT_EQ(parts, r.parts) << r.what;
     // The factor takes it as resistance.
     CDTQ_ZTWD bare = Slope();
     const float K0 = bare.Cal_AnQuanXiShu(xc, yc, R), K = z.Cal_AnQuanXiShu(xc, yc, R);

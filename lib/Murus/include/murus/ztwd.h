@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "murus/slipcal.h"
@@ -72,6 +73,8 @@ class CDTQ_ZTWD {
   int m_bXiShuText = 0;
   std::vector<XiShu> m_XiShu;
   int Set_XiShuYanSe();
+  // Those factors as texts at their centres, in millimetres shifted by (x0, y0); the count written.
+  int Draw_XiShu(CBase_SGT& c, float x0 = 0, float y0 = 0) const;
 
   // The ground, the wall and the circle as a drawing, in millimetres.
   // With curve set, the factor over the radius of the last radius search goes below it.
@@ -84,8 +87,9 @@ class CDTQ_ZTWD {
   // drawing units): its arcs, a radius to the first, the right vertical side and the ground lines
   // beyond the ends; the arc count.
   int Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) const;
-  // The factor over the radius of the last radius search, drawn on the canvas; 0 without pairs.
-  int Draw_QuXian(CBase_SGT& c) const;
+  // The factor over the radius of the last radius search, drawn on the canvas below y0; 0 without
+  // pairs.
+  int Draw_QuXian(CBase_SGT& c, float y0 = -20000.0f) const;
 
   // Ground: x ascending; soil regions; the wall body (closed polygon).
   std::vector<float> m_GroundX, m_GroundY;
@@ -210,6 +214,12 @@ class CDTQ_ZTWD {
   float m_fJinDaiLi = 0;           // resistance of the reinforcement of the last circle
   // Total resisting force of the lines beyond the slip surface of a circle.
   virtual float Cal_JinDaiLi(float xc, float yc, float R);
+  // The lines in millimetres shifted by (x0, y0), and over them in another colour their parts
+  // beyond the circle; the count of those parts.
+  int Draw_JinDai(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) const;
+  // Each part of a line beyond the circle: the line, the crossing and the outer end.
+  void ForEachJinDaiPart(float xc, float yc, float R,
+                         const std::function<void(int, float, float, float, float)>& part) const;
   // Design force of line i whose part beyond the circle runs from (xs, ys) to (xe, ye).
   virtual float Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye);
   // The part of that force that the circle counts.
