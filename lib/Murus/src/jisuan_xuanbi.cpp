@@ -292,7 +292,13 @@ int CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, flo
   Xc = (m_fWSoil * m_fXSoil + W2 * x2 + W * xw) / G;
   Yc = (m_fWSoil * m_fYSoil + W2 * y2 + W * yw) / G;
   const float H = m->m_fH;
-  Fh = SeismicFactor(*c, H, H, Yc) * G;
+  float t[4];
+  Fh = SeismicFactor(*c, H, H, Yc, t) * G;
+  if (m->m_nDiZhenKaiGuan)
+    tell_error1(1,
+                "Gi = W+Wjc+Wtu+m_Wtu_Tmp = %.3f+%.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+                "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
+                W, W2, m_fWSoil, m_Wtu_Tmp, G, H + Yc, t[0], t[1], t[2], t[3], G, m->m_fDiZhenTiaoZheng, Fh);
   return 1;
 }
 
@@ -432,7 +438,10 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
   m_fFh = m_fFv = m_fXFh = m_fYFh = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(m, -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
-    Line(fp, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fFh, -m_fYFh);
+    Line(fp,
+         m->m_nJiChuLeiXing == 0 || m->m_nJiChuLeiXing == 3 ? "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
+                                                              : "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
+         m_fFh, -m_fYFh);
     if (!m_bZH_DiZhen) m_fFh = m_fFv = 0;
   }
   return 1;

@@ -10,6 +10,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_xuanbi.h"
 #include "murus/walls.h"
@@ -724,4 +725,44 @@ TEST(CantileverWall, NegativeSlidingForceHasTheNoteAlone) {
   EXPECT_EQ(book.find("Kc =  100000000.000"), std::string::npos);
   EXPECT_EQ(book.find("Kc2 =  100000000.000"), std::string::npos);
   EXPECT_EQ(j.m_fKc_GK[0], 1e8f);
+}
+
+// With the seismic trace switch every seismic force tells its terms in the message window:
+// Gi is the sum of its four parts and the force the product of the coefficients with Gi.
+TEST(CantileverWall, SeismicTraceTellsItsTerms) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  auto traces = [&w] {
+    ClearMessageLog();
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    EXPECT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    std::vector<std::string> lines;
+    for (const JsMessage& l : MessageLog())
+      if (l.level == 1 && std::string(l.text.GetString()).rfind("Gi = W+Wjc+Wtu+m_Wtu_Tmp = ", 0) == 0)
+        lines.push_back(l.text.GetString());
+    return lines;
+  };
+  EXPECT_TRUE(traces().empty());
+  w.m_nDiZhenKaiGuan = 1;
+  const std::vector<std::string> lines = traces();
+  ASSERT_FALSE(lines.empty());
+  const double W0 = 25 * (0.4 + 2.0) / 2 * 8;  // at least the stem's weight
+  bool whole = false;
+  for (const std::string& l : lines) {
+    float W, Wj, Wt, Wp, G, hi, Ci, Cz, Kn, psi, G2, adj, E;
+    ASSERT_EQ(std::sscanf(l.c_str(),
+                          "Gi = W+Wjc+Wtu+m_Wtu_Tmp = %f+%f+%f+%f = %f, hi = %f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+                          "%f×%f×%f×%f×%f×%f = %f",
+                          &W, &Wj, &Wt, &Wp, &G, &hi, &Ci, &Cz, &Kn, &psi, &G2, &adj, &E),
+              13)
+        << l;
+    EXPECT_NEAR(G, W + Wj + Wt + Wp, 0.002 + 1e-4 * G) << l;
+    EXPECT_FLOAT_EQ(G2, G) << l;
+    EXPECT_NEAR(E, Ci * Cz * Kn * psi * G * adj, 0.002 + 1e-3 * E) << l;
+    EXPECT_GT(Kn, 0) << l;
+    whole = whole || (W > W0 && Wt > 0);
+  }
+  EXPECT_TRUE(whole);  // the whole wall's force carries the soil over the heel
 }
