@@ -338,8 +338,10 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
   bool hasR = false;
   float rx, ry;
   if (method == 0) {
-    const float dx = m_bDiErPoLieMian ? -std::sin(m_fTheta2) : x[1] - x[5];
-    const float dy = m_bDiErPoLieMian ? std::cos(m_fTheta2) : y[1] - y[5];
+    // Without a second plane the soil is closed by the line from the heel end up to where the
+    // fill meets the back, so that the region has no gap when the slope starts below the top.
+    const float dx = m_bDiErPoLieMian ? -std::sin(m_fTheta2) : P1.x - x[5];
+    const float dy = m_bDiErPoLieMian ? std::cos(m_fTheta2) : P1.y - y[5];
     if (!CrossSegment(x[5], y[5], dx, dy, p3, p4, Pi)) Pi = p4;
     if (m_bDiErPoLieMian && GetJiaoDian_LineSection_PoMianXian(m, Pi.x - b, Pi.y, -m_fTheta2, rx, ry))
       R = {rx + b, ry}, hasR = true;

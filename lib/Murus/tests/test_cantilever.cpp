@@ -727,6 +727,26 @@ TEST(CantileverWall, NegativeSlidingForceHasTheNoteAlone) {
   EXPECT_EQ(j.m_fKc_GK[0], 1e8f);
 }
 
+// A fill that meets the back 2 m below the top: the soil over the heel is closed by the line
+// from the heel end up to that point, not by the line to the wall's top.
+TEST(CantileverWall, SoilOverTheHeelClosedAtWhereTheFillMeetsTheBack) {
+  CDTQ_XuanBi w = Wall(0);
+  w.m_bPoQiQiangBei = 1, w.m_fPoQiShenDu = 2;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_FALSE(j.m_bDiErPoLieMian);
+  float x[20], y[20];
+  w.GetQiangJiaoDian(x, y);
+  const double p1x = w.m_fB_Ding + w.Get_X0Po(2), p1y = -2;
+  ASSERT_NEAR(y[3], y[4], 1e-5);  // a level heel top
+  const double pix = x[5] + (p1x - x[5]) * (y[3] - y[5]) / (p1y - y[5]);
+  const double px[4] = {p1x, x[2], x[3], pix}, py[4] = {p1y, y[2], y[3], y[3]};
+  double a2 = 0;
+  for (int i = 0; i < 4; ++i) a2 += px[i] * py[(i + 1) % 4] - px[(i + 1) % 4] * py[i];
+  EXPECT_NEAR(j.m_fWSoil, 18 * std::fabs(a2) / 2, 0.01);
+}
+
 // With the seismic trace switch every seismic force tells its terms in the message window:
 // Gi is the sum of its four parts and the force the product of the coefficients with Gi.
 TEST(CantileverWall, SeismicTraceTellsItsTerms) {
