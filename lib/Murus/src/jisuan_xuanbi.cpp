@@ -121,9 +121,16 @@ void PressureOnSlab(const BasePressure& p, float sa, float sb, float sRoot, floa
   M = CDTQ_JiSuan::TiXingWanJu(pa, a, pb, b, 0);
 }
 
-// One slab section through the section design: bending, shear and the crack width.
+// One slab section through the section design: bending, shear and the crack width. With
+// lines, each force stands in the book before the design it governs (the base slabs' way).
 int DesignSlab(FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear, float h, float Md, float Qd,
-               float Mk, float alfa, float& As, float& Av, float& w) {
+               float Mk, float alfa, float& As, float& Av, float& w, bool lines = false) {
+  auto tell = [&](int i) {
+    if (!lines) return;
+    if (i == 0) Line(fp, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
+    if (i == 1) Line(fp, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
+    if (i == 2) Line(fp, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
+  };
   DTQ_PJ pj;
   pj.m_fp = fp;
   pj.m_fD = m.m_fLieFengZhiJing;
@@ -131,10 +138,13 @@ int DesignSlab(FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear,
   const int kind = m.m_nBiaoZhun;
   pj.Set_Data(kind, concrete, bar, 1.0f, h, Md, 0, m.m_fAs, 1.0f);
   pj.m_fAlfa = alfa;
+  tell(0);
   const int wan = pj.JiSuan_Wan();
   pj.Set_Data(kind, concrete, shear, 1.0f, h, 0, Qd, m.m_fAs, 1.0f);
+  tell(1);
   const int jian = pj.JiSuan_Jian();
   pj.Set_Data(kind, concrete, bar, 1.0f, h, Mk, 0, m.m_fAs, 1.0f);
+  tell(2);
   const int lie = pj.JiSuan_LieFeng();
   As = std::max(pj.m_fAsWan, pj.m_fAsXie), Av = pj.m_fAv, w = pj.m_fW;
   // The section holds only when each design stands.
@@ -776,12 +786,9 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
     Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", h);
     float Q, Qk;
     const float Md = kf * section(pd, c, fG, fS, Q), Mk = section(pk, c, 1, 1, Qk), Qd = kf * std::fabs(Q);
-    Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
-    Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
-    Line(m_pFile, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
     m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
     ok = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan(m->m_fJiDiPoLv),
-                    m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot]) &&
+                    m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot], true) &&
          ok;
   }
   m_nQiangZhi = ok;
@@ -836,12 +843,9 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     // The heel is pressed down by its load: tension on top.
     const float Md = -kf * section(pd, c, fG, fS, m_fFX_TuYaLi, Q), Mk = -section(pk, c, 1, 1, 1, Qk);
     const float Qd = kf * std::fabs(Q);
-    Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
-    Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
-    Line(m_pFile, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
     m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
     ok = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan((hr - hhe) / DL1),
-                    m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot]) &&
+                    m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot], true) &&
          ok;
   }
   m_nQiangZhong = ok;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -624,6 +625,42 @@ TEST(CantileverWall, SlabsStateTheirBasePressures) {
       }
     EXPECT_LT(at, book.find(std::string(slab) == "(四) 墙趾板强度计算\n" ? "    [趾板根部]" : "    [踵板根部]", book.find(slab)));
   }
+}
+
+// Each slab section's force stands before the design it governs: the moment before the bending
+// lines, the shear before the shear lines, the characteristic moment before the crack lines.
+TEST(CantileverWall, SlabForceLinesLeadTheirDesigns) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nJiaYe = 3, w.m_fYB1 = w.m_fYH1 = w.m_fYB2 = w.m_fYH2 = 0.3f;
+  w.SetFileName("xb1");
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  const size_t end = book.find("(六) 立墙截面强度验算");
+  size_t at = book.find("(四) 墙趾板强度计算\n");
+  ASSERT_NE(at, std::string::npos);
+  int sections = 0;
+  for (;;) {
+    const size_t head = book.find("      截面高度:       H'  = ", at);
+    if (head == std::string::npos || head > end) break;
+    ++sections;
+    const char* force[3] = {"      截面弯矩:       M  = ", "      截面剪力:       Q   = ", "      截面弯矩:       M(标准值)  = "};
+    size_t from = book.find('\n', head) + 1;
+    for (int i = 0; i < 3; ++i) {
+      const size_t f = book.find(force[i], from);
+      ASSERT_NE(f, std::string::npos) << i;
+      if (i > 0) {
+        EXPECT_GT(f, from) << "no design lines before " << force[i];
+      }
+      from = book.find('\n', f) + 1;
+    }
+    at = from;
+  }
+  EXPECT_EQ(sections, 4 * j.m_nGK);  // both slabs with both haunches, every combination
 }
 
 // The surcharge over the heel beyond the back haunch in the book: named by the back it stands
