@@ -996,7 +996,8 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
   r.m_fPJ_As = m->m_fAs, r.m_fPJ_FenDuan = m->m_fFenDuanChang;
   static const char* kSlab[2][3] = {{"(四) 墙趾板强度计算\n", "    [趾板根部]\n", "    墙趾板悬挑长度过小，程序不进行墙趾板强度计算!\n"},
                                     {"(五) 墙踵板强度计算\n", "    [踵板根部]\n", "    墙踵板长度过小，程序不进行墙踵板强度计算!\n"}};
-  auto block = [&](float H, auto As, auto Av, auto W, auto M, auto Q) {
+  // A slab's block ends with a blank line, a stem section's does not.
+  auto block = [&](float H, auto As, auto Av, auto W, auto M, auto Q, bool slab) {
     const int ka = Largest(n, As), kv = Largest(n, Av), kw = Largest(n, W);
     Line(fp, "      截面高度:       H'  = %.3f(m)\n", H);
     Line(fp, "      抗弯配筋面积最大值结果：组合%d(%s)\n", ka + 1, m_strGK[ka].GetString());
@@ -1009,7 +1010,7 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
       Line(fp, "      裂缝已控制在允许宽度%.3f以内,以上配\n    筋面积为满足控制裂缝控制条件后的面积。\n", m->m_fLieFengXianZhi);
     } else {
       Line(fp, "      裂缝计算最不利结果：组合%d(%s)\n", kw + 1, m_strGK[kw].GetString());
-      Line(fp, "      裂缝宽度: w = %.3f(mm)\n", W(kw));
+      Line(fp, slab ? "      裂缝宽度: w = %.3f(mm)\n\n" : "      裂缝宽度: w = %.3f(mm)\n", W(kw));
     }
     return ka;
   };
@@ -1028,7 +1029,7 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
       const int ka = block(
           m_fH_Ban[slot], [&](int i) { return m_fAs_Ban[i][slot]; }, [&](int i) { return m_fAv_Ban[i][slot]; },
           [&](int i) { return m_fW_Ban[i][slot]; }, [&](int i) { return m_fM_Ban[i][slot]; },
-          [&](int i) { return m_fQ_Ban[i][slot]; });
+          [&](int i) { return m_fQ_Ban[i][slot]; }, true);
       float* f = s == 0 ? (part == 0 ? r.m_fZhi : r.m_fZhiYe) : (part == 0 ? r.m_fZhong : r.m_fZhongYe);
       f[0] = 1.0f, f[1] = m_fH_Ban[slot];
       // The heel's moments are positive with tension on its top face.
@@ -1043,7 +1044,8 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
     const float hs = m->Get_B(m_fSecDepth[s], xb, xf);
     const int ka = block(
         hs, [&](int i) { return m_fAs_Sec[i][s]; }, [&](int i) { return m_fAv_Sec[i][s]; },
-        [&](int i) { return m_fW_Sec[i][s]; }, [&](int i) { return m_fM_Sec[i][s]; }, [&](int i) { return m_fQ_Sec[i][s]; });
+        [&](int i) { return m_fW_Sec[i][s]; }, [&](int i) { return m_fM_Sec[i][s]; }, [&](int i) { return m_fQ_Sec[i][s]; },
+        false);
     r.m_fLiQiang_B[s] = 1.0f, r.m_fLiQiang_H[s] = hs;
     PutArea(m_fAs_Sec[ka][s], m_fM_Sec[ka][s], false, r.m_fLiQiang_As1[s], r.m_fLiQiang_As2[s]);
   }

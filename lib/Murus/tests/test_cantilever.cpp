@@ -191,6 +191,14 @@ TEST(CantileverWall, BookHoldsEveryCheckOfEveryCase) {
     EXPECT_EQ(count(cases, part), 2u) << part;
   for (const char* part : {"(一) 滑移验算", "(二) 倾覆验算", "(四) 墙趾板强度计算", "(五) 墙踵板强度计算", "(六) 立墙截面强度验算"})
     EXPECT_EQ(count(summary, part), 1u) << part;
+  // A slab's worst block ends with a blank line, a stem section's does not.
+  ASSERT_FALSE(w.m_bLieFeng);
+  for (const char* part : {"(四) 墙趾板强度计算", "(五) 墙踵板强度计算", "(六) 立墙截面强度验算"}) {
+    const size_t crack = summary.find("      裂缝宽度: w = ", summary.find(part));
+    ASSERT_NE(crack, std::string::npos) << part;
+    const size_t eol = summary.find('\n', crack);
+    EXPECT_EQ(summary.compare(eol, 2, "\n\n") == 0, std::string(part) != "(六) 立墙截面强度验算") << part;
+  }
   // The governing bars of every section go to the item's record for the drawings.
   FILE* fp = std::fopen(work.File("xb1.RES").c_str(), "rt");
   ASSERT_NE(fp, nullptr);
