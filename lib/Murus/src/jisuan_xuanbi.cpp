@@ -348,8 +348,8 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
   bool hasR = false;
   float rx, ry;
   if (method == 0) {
-    // Without a second plane the soil is closed by the line from the heel end up to where the
-    // fill meets the back, so that the region has no gap when the slope starts below the top.
+    // Without a second plane the soil is bounded by the straight line from the heel end up to
+    // where the fill meets the back (below the top when the slope starts lower down).
     const float dx = m_bDiErPoLieMian ? -std::sin(m_fTheta2) : P1.x - x[5];
     const float dy = m_bDiErPoLieMian ? std::cos(m_fTheta2) : P1.y - y[5];
     if (!CrossSegment(x[5], y[5], dx, dy, p3, p4, Pi)) Pi = p4;
