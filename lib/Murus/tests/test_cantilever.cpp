@@ -831,3 +831,29 @@ TEST(CantileverWall, SeismicTraceTellsItsTerms) {
   }
   EXPECT_TRUE(whole);  // the whole wall's force carries the soil over the heel
 }
+
+// The whole wall's seismic line names a foundation it includes (the types other than 0 and 3).
+TEST(CantileverWall, SeismicLineNamesTheFoundationItIncludes) {
+  const struct {
+    int type;
+    const char* line;
+  } cases[] = {{0, "    全墙地震力="}, {3, "    全墙地震力="}, {1, "    全墙(包括基础)地震力="}, {2, "    全墙(包括基础)地震力="}};
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nHuanJing = 2, w.m_nLieDu = 3, w.m_nJiChuLeiXing = c.type;
+    w.m_DiZhen.SetD(3);
+    CDTQ_JiSuan_XuanBi j;
+    j.m_bDiZhen = 1;
+    FILE* fp = std::tmpfile();
+    ASSERT_NE(fp, nullptr);
+    EXPECT_EQ(j.LiXi_JiSuan(&w, fp), 1);
+    std::string raw;
+    std::rewind(fp);
+    for (int ch; (ch = std::fgetc(fp)) != EOF;) raw.push_back(static_cast<char>(ch));
+    std::fclose(fp);
+    const std::string book = enc::GbkToUtf8(raw);
+    EXPECT_GT(j.m_fFh, 0) << c.type;
+    EXPECT_NE(book.find(c.line), std::string::npos) << c.type << book;
+    EXPECT_EQ(book.find("地震力="), book.rfind("地震力=")) << "one seismic line";
+  }
+}
