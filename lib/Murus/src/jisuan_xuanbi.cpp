@@ -121,9 +121,16 @@ void PressureOnSlab(const BasePressure& p, float sa, float sb, float sRoot, floa
   M = CDTQ_JiSuan::TiXingWanJu(pa, a, pb, b, 0);
 }
 
-// One slab section through the section design: bending, shear and the crack width.
+// One slab section through the section design: bending, shear and the crack width. With
+// lines, each force stands in the book before the design it governs (the base slabs' way).
 int DesignSlab(FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear, float h, float Md, float Qd,
-               float Mk, float alfa, float& As, float& Av, float& w) {
+               float Mk, float alfa, float& As, float& Av, float& w, bool lines = false) {
+  auto tell = [&](int i) {
+    if (!lines) return;
+    if (i == 0) Line(fp, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
+    if (i == 1) Line(fp, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
+    if (i == 2) Line(fp, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
+  };
   DTQ_PJ pj;
   pj.m_fp = fp;
   pj.m_fD = m.m_fLieFengZhiJing;
@@ -131,10 +138,13 @@ int DesignSlab(FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear,
   const int kind = m.m_nBiaoZhun;
   pj.Set_Data(kind, concrete, bar, 1.0f, h, Md, 0, m.m_fAs, 1.0f);
   pj.m_fAlfa = alfa;
+  tell(0);
   const int wan = pj.JiSuan_Wan();
   pj.Set_Data(kind, concrete, shear, 1.0f, h, 0, Qd, m.m_fAs, 1.0f);
+  tell(1);
   const int jian = pj.JiSuan_Jian();
   pj.Set_Data(kind, concrete, bar, 1.0f, h, Mk, 0, m.m_fAs, 1.0f);
+  tell(2);
   const int lie = pj.JiSuan_LieFeng();
   As = std::max(pj.m_fAsWan, pj.m_fAsXie), Av = pj.m_fAv, w = pj.m_fW;
   // The section holds only when each design stands.
@@ -292,7 +302,13 @@ int CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, flo
   Xc = (m_fWSoil * m_fXSoil + W2 * x2 + W * xw) / G;
   Yc = (m_fWSoil * m_fYSoil + W2 * y2 + W * yw) / G;
   const float H = m->m_fH;
-  Fh = SeismicFactor(*c, H, H, Yc) * G;
+  float t[4];
+  Fh = SeismicFactor(*c, H, H, Yc, t) * G;
+  if (m->m_nDiZhenKaiGuan)
+    tell_error1(1,
+                "Gi = W+Wjc+Wtu+m_Wtu_Tmp = %.3f+%.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+                "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
+                W, W2, m_fWSoil, m_Wtu_Tmp, G, H + Yc, t[0], t[1], t[2], t[3], G, m->m_fDiZhenTiaoZheng, Fh);
   return 1;
 }
 
@@ -332,8 +348,10 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
   bool hasR = false;
   float rx, ry;
   if (method == 0) {
-    const float dx = m_bDiErPoLieMian ? -std::sin(m_fTheta2) : x[1] - x[5];
-    const float dy = m_bDiErPoLieMian ? std::cos(m_fTheta2) : y[1] - y[5];
+    // Without a second plane the soil is bounded by the straight line from the heel end up to
+    // where the fill meets the back (below the top when the slope starts lower down).
+    const float dx = m_bDiErPoLieMian ? -std::sin(m_fTheta2) : P1.x - x[5];
+    const float dy = m_bDiErPoLieMian ? std::cos(m_fTheta2) : P1.y - y[5];
     if (!CrossSegment(x[5], y[5], dx, dy, p3, p4, Pi)) Pi = p4;
     if (m_bDiErPoLieMian && GetJiaoDian_LineSection_PoMianXian(m, Pi.x - b, Pi.y, -m_fTheta2, rx, ry))
       R = {rx + b, ry}, hasR = true;
@@ -432,7 +450,10 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
   m_fFh = m_fFv = m_fXFh = m_fYFh = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(m, -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
-    Line(fp, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fFh, -m_fYFh);
+    Line(fp,
+         m->m_nJiChuLeiXing == 0 || m->m_nJiChuLeiXing == 3 ? "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
+                                                              : "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
+         m_fFh, -m_fYFh);
     if (!m_bZH_DiZhen) m_fFh = m_fFv = 0;
   }
   return 1;
@@ -765,12 +786,9 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
     Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", h);
     float Q, Qk;
     const float Md = kf * section(pd, c, fG, fS, Q), Mk = section(pk, c, 1, 1, Qk), Qd = kf * std::fabs(Q);
-    Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
-    Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
-    Line(m_pFile, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
     m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
     ok = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan(m->m_fJiDiPoLv),
-                    m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot]) &&
+                    m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot], true) &&
          ok;
   }
   m_nQiangZhi = ok;
@@ -825,12 +843,9 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     // The heel is pressed down by its load: tension on top.
     const float Md = -kf * section(pd, c, fG, fS, m_fFX_TuYaLi, Q), Mk = -section(pk, c, 1, 1, 1, Qk);
     const float Qd = kf * std::fabs(Q);
-    Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
-    Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
-    Line(m_pFile, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
     m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
     ok = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan((hr - hhe) / DL1),
-                    m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot]) &&
+                    m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot], true) &&
          ok;
   }
   m_nQiangZhong = ok;
@@ -981,7 +996,8 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
   r.m_fPJ_As = m->m_fAs, r.m_fPJ_FenDuan = m->m_fFenDuanChang;
   static const char* kSlab[2][3] = {{"(四) 墙趾板强度计算\n", "    [趾板根部]\n", "    墙趾板悬挑长度过小，程序不进行墙趾板强度计算!\n"},
                                     {"(五) 墙踵板强度计算\n", "    [踵板根部]\n", "    墙踵板长度过小，程序不进行墙踵板强度计算!\n"}};
-  auto block = [&](float H, auto As, auto Av, auto W, auto M, auto Q) {
+  // A slab's block ends with a blank line, a stem section's does not.
+  auto block = [&](float H, auto As, auto Av, auto W, auto M, auto Q, bool slab) {
     const int ka = Largest(n, As), kv = Largest(n, Av), kw = Largest(n, W);
     Line(fp, "      截面高度:       H'  = %.3f(m)\n", H);
     Line(fp, "      抗弯配筋面积最大值结果：组合%d(%s)\n", ka + 1, m_strGK[ka].GetString());
@@ -994,7 +1010,7 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
       Line(fp, "      裂缝已控制在允许宽度%.3f以内,以上配\n    筋面积为满足控制裂缝控制条件后的面积。\n", m->m_fLieFengXianZhi);
     } else {
       Line(fp, "      裂缝计算最不利结果：组合%d(%s)\n", kw + 1, m_strGK[kw].GetString());
-      Line(fp, "      裂缝宽度: w = %.3f(mm)\n", W(kw));
+      Line(fp, slab ? "      裂缝宽度: w = %.3f(mm)\n\n" : "      裂缝宽度: w = %.3f(mm)\n", W(kw));
     }
     return ka;
   };
@@ -1013,7 +1029,7 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
       const int ka = block(
           m_fH_Ban[slot], [&](int i) { return m_fAs_Ban[i][slot]; }, [&](int i) { return m_fAv_Ban[i][slot]; },
           [&](int i) { return m_fW_Ban[i][slot]; }, [&](int i) { return m_fM_Ban[i][slot]; },
-          [&](int i) { return m_fQ_Ban[i][slot]; });
+          [&](int i) { return m_fQ_Ban[i][slot]; }, true);
       float* f = s == 0 ? (part == 0 ? r.m_fZhi : r.m_fZhiYe) : (part == 0 ? r.m_fZhong : r.m_fZhongYe);
       f[0] = 1.0f, f[1] = m_fH_Ban[slot];
       // The heel's moments are positive with tension on its top face.
@@ -1028,7 +1044,8 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
     const float hs = m->Get_B(m_fSecDepth[s], xb, xf);
     const int ka = block(
         hs, [&](int i) { return m_fAs_Sec[i][s]; }, [&](int i) { return m_fAv_Sec[i][s]; },
-        [&](int i) { return m_fW_Sec[i][s]; }, [&](int i) { return m_fM_Sec[i][s]; }, [&](int i) { return m_fQ_Sec[i][s]; });
+        [&](int i) { return m_fW_Sec[i][s]; }, [&](int i) { return m_fM_Sec[i][s]; }, [&](int i) { return m_fQ_Sec[i][s]; },
+        false);
     r.m_fLiQiang_B[s] = 1.0f, r.m_fLiQiang_H[s] = hs;
     PutArea(m_fAs_Sec[ka][s], m_fM_Sec[ka][s], false, r.m_fLiQiang_As1[s], r.m_fLiQiang_As2[s]);
   }

@@ -121,7 +121,8 @@ inline void WaterTable(FILE* fp, const ShuiLi& f, const ShuiLi& b, const ShuiLi*
 
 // Horizontal seismic force per unit weight of a wall part whose centroid lies at
 // yc (below the top) of a wall Hw high standing Ht above its foundation base.
-inline float SeismicFactor(const CDTQ_Base& m, float Hw, float Ht, float yc) {
+// terms, when given, receives Ci, Cz, Kn and Ψi for a trace of the force.
+inline float SeismicFactor(const CDTQ_Base& m, float Hw, float Ht, float yc, float* terms = nullptr) {
   const CDiZhenPara& d = m.m_DiZhen;
   const float Ci = m.m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m.m_nGongLuDengJi) : d.m_fZhongYao;
   const float Cz = m.m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m.m_nDiJiTuLeiXing) : d.m_fCz;
@@ -134,6 +135,7 @@ inline float SeismicFactor(const CDTQ_Base& m, float Hw, float Ht, float yc) {
   } else {
     psi = d.Get_FenBuXiShu(Ht + yc, Ht, 0, -1);
   }
+  if (terms) terms[0] = Ci, terms[1] = Cz, terms[2] = Kh, terms[3] = psi;
   return Ci * Cz * Kh * psi * m.m_fDiZhenTiaoZheng;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_xuanbi.h"
 #include "murus/walls.h"
@@ -189,6 +191,14 @@ TEST(CantileverWall, BookHoldsEveryCheckOfEveryCase) {
     EXPECT_EQ(count(cases, part), 2u) << part;
   for (const char* part : {"(一) 滑移验算", "(二) 倾覆验算", "(四) 墙趾板强度计算", "(五) 墙踵板强度计算", "(六) 立墙截面强度验算"})
     EXPECT_EQ(count(summary, part), 1u) << part;
+  // A slab's worst block ends with a blank line, a stem section's does not.
+  ASSERT_FALSE(w.m_bLieFeng);
+  for (const char* part : {"(四) 墙趾板强度计算", "(五) 墙踵板强度计算", "(六) 立墙截面强度验算"}) {
+    const size_t crack = summary.find("      裂缝宽度: w = ", summary.find(part));
+    ASSERT_NE(crack, std::string::npos) << part;
+    const size_t eol = summary.find('\n', crack);
+    EXPECT_EQ(summary.compare(eol, 2, "\n\n") == 0, std::string(part) != "(六) 立墙截面强度验算") << part;
+  }
   // The governing bars of every section go to the item's record for the drawings.
   FILE* fp = std::fopen(work.File("xb1.RES").c_str(), "rt");
   ASSERT_NE(fp, nullptr);
@@ -625,6 +635,42 @@ TEST(CantileverWall, SlabsStateTheirBasePressures) {
   }
 }
 
+// Each slab section's force stands before the design it governs: the moment before the bending
+// lines, the shear before the shear lines, the characteristic moment before the crack lines.
+TEST(CantileverWall, SlabForceLinesLeadTheirDesigns) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nJiaYe = 3, w.m_fYB1 = w.m_fYH1 = w.m_fYB2 = w.m_fYH2 = 0.3f;
+  w.SetFileName("xb1");
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  const size_t end = book.find("(六) 立墙截面强度验算");
+  size_t at = book.find("(四) 墙趾板强度计算\n");
+  ASSERT_NE(at, std::string::npos);
+  int sections = 0;
+  for (;;) {
+    const size_t head = book.find("      截面高度:       H'  = ", at);
+    if (head == std::string::npos || head > end) break;
+    ++sections;
+    const char* force[3] = {"      截面弯矩:       M  = ", "      截面剪力:       Q   = ", "      截面弯矩:       M(标准值)  = "};
+    size_t from = book.find('\n', head) + 1;
+    for (int i = 0; i < 3; ++i) {
+      const size_t f = book.find(force[i], from);
+      ASSERT_NE(f, std::string::npos) << i;
+      if (i > 0) {
+        EXPECT_GT(f, from) << "no design lines before " << force[i];
+      }
+      from = book.find('\n', f) + 1;
+    }
+    at = from;
+  }
+  EXPECT_EQ(sections, 4 * j.m_nGK);  // both slabs with both haunches, every combination
+}
+
 // The surcharge over the heel beyond the back haunch in the book: named by the back it stands
 // behind, with both coordinates of its centroid.
 TEST(CantileverWall, SurchargeOverTheHeelLineNamesItsBack) {
@@ -724,4 +770,90 @@ TEST(CantileverWall, NegativeSlidingForceHasTheNoteAlone) {
   EXPECT_EQ(book.find("Kc =  100000000.000"), std::string::npos);
   EXPECT_EQ(book.find("Kc2 =  100000000.000"), std::string::npos);
   EXPECT_EQ(j.m_fKc_GK[0], 1e8f);
+}
+
+// A fill that meets the back 2 m below the top: the soil over the heel is closed by the line
+// from the heel end up to that point, not by the line to the wall's top.
+TEST(CantileverWall, SoilOverTheHeelClosedAtWhereTheFillMeetsTheBack) {
+  CDTQ_XuanBi w = Wall(0);
+  w.m_bPoQiQiangBei = 1, w.m_fPoQiShenDu = 2;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_FALSE(j.m_bDiErPoLieMian);
+  float x[20], y[20];
+  w.GetQiangJiaoDian(x, y);
+  const double p1x = w.m_fB_Ding + w.Get_X0Po(2), p1y = -2;
+  ASSERT_NEAR(y[3], y[4], 1e-5);  // a level heel top
+  const double pix = x[5] + (p1x - x[5]) * (y[3] - y[5]) / (p1y - y[5]);
+  const double px[4] = {p1x, x[2], x[3], pix}, py[4] = {p1y, y[2], y[3], y[3]};
+  double a2 = 0;
+  for (int i = 0; i < 4; ++i) a2 += px[i] * py[(i + 1) % 4] - px[(i + 1) % 4] * py[i];
+  EXPECT_NEAR(j.m_fWSoil, 18 * std::fabs(a2) / 2, 0.01);
+}
+
+// With the seismic trace switch every seismic force tells its terms in the message window:
+// Gi is the sum of its four parts and the force the product of the coefficients with Gi.
+TEST(CantileverWall, SeismicTraceTellsItsTerms) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  auto traces = [&w] {
+    ClearMessageLog();
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    EXPECT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    std::vector<std::string> lines;
+    for (const JsMessage& l : MessageLog())
+      if (l.level == 1 && std::string(l.text.GetString()).rfind("Gi = W+Wjc+Wtu+m_Wtu_Tmp = ", 0) == 0)
+        lines.push_back(l.text.GetString());
+    return lines;
+  };
+  EXPECT_TRUE(traces().empty());
+  w.m_nDiZhenKaiGuan = 1;
+  const std::vector<std::string> lines = traces();
+  ASSERT_FALSE(lines.empty());
+  const double W0 = 25 * (0.4 + 2.0) / 2 * 8;  // at least the stem's weight
+  bool whole = false;
+  for (const std::string& l : lines) {
+    float W, Wj, Wt, Wp, G, hi, Ci, Cz, Kn, psi, G2, adj, E;
+    ASSERT_EQ(std::sscanf(l.c_str(),
+                          "Gi = W+Wjc+Wtu+m_Wtu_Tmp = %f+%f+%f+%f = %f, hi = %f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+                          "%f×%f×%f×%f×%f×%f = %f",
+                          &W, &Wj, &Wt, &Wp, &G, &hi, &Ci, &Cz, &Kn, &psi, &G2, &adj, &E),
+              13)
+        << l;
+    EXPECT_NEAR(G, W + Wj + Wt + Wp, 0.002 + 1e-4 * G) << l;
+    EXPECT_FLOAT_EQ(G2, G) << l;
+    EXPECT_NEAR(E, Ci * Cz * Kn * psi * G * adj, 0.002 + 1e-3 * E) << l;
+    EXPECT_GT(Kn, 0) << l;
+    whole = whole || (W > W0 && Wt > 0);
+  }
+  EXPECT_TRUE(whole);  // the whole wall's force carries the soil over the heel
+}
+
+// The whole wall's seismic line names a foundation it includes (the types other than 0 and 3).
+TEST(CantileverWall, SeismicLineNamesTheFoundationItIncludes) {
+  const struct {
+    int type;
+    const char* line;
+  } cases[] = {{0, "    全墙地震力="}, {3, "    全墙地震力="}, {1, "    全墙(包括基础)地震力="}, {2, "    全墙(包括基础)地震力="}};
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nHuanJing = 2, w.m_nLieDu = 3, w.m_nJiChuLeiXing = c.type;
+    w.m_DiZhen.SetD(3);
+    CDTQ_JiSuan_XuanBi j;
+    j.m_bDiZhen = 1;
+    FILE* fp = std::tmpfile();
+    ASSERT_NE(fp, nullptr);
+    EXPECT_EQ(j.LiXi_JiSuan(&w, fp), 1);
+    std::string raw;
+    std::rewind(fp);
+    for (int ch; (ch = std::fgetc(fp)) != EOF;) raw.push_back(static_cast<char>(ch));
+    std::fclose(fp);
+    const std::string book = enc::GbkToUtf8(raw);
+    EXPECT_GT(j.m_fFh, 0) << c.type;
+    EXPECT_NE(book.find(c.line), std::string::npos) << c.type << book;
+    EXPECT_EQ(book.find("地震力="), book.rfind("地震力=")) << "one seismic line";
+  }
 }
