@@ -518,12 +518,14 @@ void Print(const VrShareArxFun::CVrAcXData& x, const Values& v) {
   if (x.IsExistTag(v.textTag)) VrShareArxFun::MsgCmdInfo("\n\t%d  String      ==\t%s", v.textTag, v.s.c_str());
 }
 
-void StoreAndReload(VrShareArxFun::CVrAcXData& x, arx::ObjectId id) {
-  Box("将扩展数据链表加入到实体对象中< fun: SetXData(AcDbObjectId id) >");
+// The first round titles each call; the rounds after a change or a removal
+// title only the store, with what was done to the list.
+void StoreAndReload(VrShareArxFun::CVrAcXData& x, arx::ObjectId id, const char* storeTitle, bool titleEachCall) {
+  Box(storeTitle);
   x.SetXData(id);
-  Box("清空扩展数据操作类对象的数据链表< fun: Clear(void) >");
+  if (titleEachCall) Box("清空扩展数据操作类对象的数据链表< fun: Clear(void) >");
   x.Clear();
-  Box("取出实体对象中的扩展数据链表< fun: GetXData(AcDbObjectId id) >");
+  if (titleEachCall) Box("取出实体对象中的扩展数据链表< fun: GetXData(AcDbObjectId id) >");
   x.GetXData(id);
 }
 
@@ -559,7 +561,7 @@ void SheetlinkModule::CmdAcXData() {
   if (!AskText("\n请输入扩展数据应用程序名: ", app)) return;
   x.SetAppName(app.c_str());
 
-  StoreAndReload(x, id);
+  StoreAndReload(x, id, "将扩展数据链表加入到实体对象中< fun: SetXData(AcDbObjectId id) >", true);
   Box("取出数据链表中的数据< fun: GetXXX(long tag, XXX value) >");
   ReadBack(x, v);
   Box("打印扩展数据");
@@ -569,7 +571,7 @@ void SheetlinkModule::CmdAcXData() {
   double d = 0;
   if (!AskReal("\n请输入要修改的double型数据的值:", d)) return;
   x.SetReal(v.realTag, d);
-  StoreAndReload(x, id);
+  StoreAndReload(x, id, "将修改后的扩展数据链表加入到实体对象中< fun: SetXData(AcDbObjectId id) >", false);
   ReadBack(x, v);
   Box("打印修改数据后的扩展数据");
   Print(x, v);
@@ -580,7 +582,7 @@ void SheetlinkModule::CmdAcXData() {
   if (!x.Remove(tag)) {
     Box("您要删除的数据不存在");
   } else {
-    StoreAndReload(x, id);
+    StoreAndReload(x, id, "将删除数据后的扩展数据链表加入到实体对象中< fun: SetXData(AcDbObjectId id) >", false);
     Box("取出数据链表中的数据< fun: GetXXX(int tag, XXX value) >");
     ReadBack(x, v);
     Box("打印删除数据后扩展数据");

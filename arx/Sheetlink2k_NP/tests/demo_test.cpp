@@ -453,6 +453,30 @@ TEST_F(DemoCommands, AcXDataStoresChangesRemovesAndReadsBack) {
       << "after the removal tag 1 is gone";
   EXPECT_NE(out.find("\n\t16  Direction3d ==\t(2000.000000, 3000.000000, 4000.000000)"), std::string::npos);
   EXPECT_NE(out.find("\n\t8  Long        ==\t397891951"), std::string::npos);
+  // Each step is announced before it runs; the rounds after a change and a
+  // removal announce only their store.
+  const std::vector<std::string> steps = {
+      "初始化一个扩展数据操作类对象，用于扩展数据操作",
+      "请选择一个操作实体，用于扩展数据操作",
+      "加入数据到数据链表< fun: SetXXX(long tag, XXX value) >",
+      "设置扩展数据链表的应用程序名< fun: SetAppName(TCHAR appName) >",
+      "将扩展数据链表加入到实体对象中< fun: SetXData(AcDbObjectId id) >",
+      "清空扩展数据操作类对象的数据链表< fun: Clear(void) >",
+      "取出实体对象中的扩展数据链表< fun: GetXData(AcDbObjectId id) >",
+      "取出数据链表中的数据< fun: GetXXX(long tag, XXX value) >",
+      "打印扩展数据",
+      "修改数据链表中的double型数据< fun: SetReal(long tag, double value) >",
+      "将修改后的扩展数据链表加入到实体对象中< fun: SetXData(AcDbObjectId id) >",
+      "打印修改数据后的扩展数据",
+      "删除数据链表中数据< fun: Remove(long tag) >",
+      "将删除数据后的扩展数据链表加入到实体对象中< fun: SetXData(AcDbObjectId id) >",
+      "取出数据链表中的数据< fun: GetXXX(int tag, XXX value) >",
+      "打印删除数据后扩展数据",
+      "测试所有数据操作接口(SetXXX 和 GetXXX)",
+      "向扩展数据操作类对象的数据链表中加入所有类型数据",
+      "取出数据链表中的所有类型数据< fun: GetXXX(long tag, XXX value) >",
+      "打印所有扩展数据"};
+  EXPECT_EQ(Ed().Boxes(), steps);
   // 2-D values go in through the 2-D setters and print as x and y.
   EXPECT_NE(out.find("\n\t9  Point2d     ==\t(100.000000, 200.000000)\n\t10  Point3d"), std::string::npos) << out;
   EXPECT_NE(out.find("\n\t15  Direction2d ==\t(700.000000, 800.000000)\n"), std::string::npos) << out;
