@@ -1,6 +1,7 @@
 #include "sheetlink/preview.h"
 
 #include "sheetlink/coords.h"
+#include "sheetlink/documents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -454,7 +455,7 @@ bool CVrAcDbPreviewCtrl::OnCommand(unsigned id) {
     case kFileSaveAs: {
       std::string name;
       // The host's binary format cannot be written here; the copy is DXF.
-      if (arx::Host::Get().Ed().FileDialog("图形另存为", "", name) != arx::RTNORM || !m_pDb) return true;
+      if (GetFileNavDialog("图形另存为", "", "dwg", nullptr, 3, &name) != 0 || !m_pDb) return true;
       const bool ok = m_pDb->DxfOut(name) == arx::ErrorStatus::eOk;
       arx::Host::Get().Ed().MessageBox(ok ? "另存文件成功" : "另存文件失败", 0);
       return true;
