@@ -322,8 +322,10 @@ void CMainFrame::OnClose() {
     CWinApp* app = AfxGetApp();
     if (app) {
       app->SaveAllModified();
+      const bool tipFirst = Module().tableTipKeyFirst;
+      if (tipFirst) app->WriteProfileInt("CurWorkSeting", "DispTableTip", G_Disp_TableTip);
       app->WriteProfileString("CurWorkSeting", "CurWorkPath", G_strWorkPath);
-      app->WriteProfileInt("CurWorkSeting", "DispTableTip", G_Disp_TableTip);
+      if (!tipFirst) app->WriteProfileInt("CurWorkSeting", "DispTableTip", G_Disp_TableTip);
     }
     SaveProjectIfOpen();
   }

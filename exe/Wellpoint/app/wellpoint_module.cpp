@@ -70,6 +70,7 @@ CModuleSettings& WellpointSettings() {
     m.defaultProjectName = "****工程降水计算";
     m.defaultProjectNumber = "990001";
     m.cmdTableTips = 32846;
+    m.tableTipKeyFirst = true;
     m.typeCount = 1;
     m.types = {{"降水计算", 32814, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) {

@@ -94,6 +94,9 @@ struct CModuleSettings {
   CString projectFile, backupFile, projectHeader;
   CString templateIndex, templateHeader, templateFile;  // templateFile has one "%04d"
   CString defaultProjectName, defaultProjectNumber;
+  // Closing writes "DispTableTip" before "CurWorkPath"; a new profile file keeps
+  // its keys in the order they were first written.
+  bool tableTipKeyFirst = false;
   // Between the saved-template message and the item's name.
   CString templateSavedGap = "\n     ";
   // The program's own pictures, which a calculation book names by number in an

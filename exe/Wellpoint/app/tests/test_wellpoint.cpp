@@ -402,6 +402,10 @@ TEST(WellpointProgram, AnItemLeftWithEscKeepsItsFileAndACutOneIsRefused) {
   EXPECT_FALSE(shot.empty()) << "the main window's screenshot";
   for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
   EXPECT_TRUE(boxes.empty()) << boxes.front();
+  // The close wrote the program's new profile, the table-tip key first.
+  const std::string profile = ReadFile(cfg.File("program.ini"));
+  ASSERT_NE(profile.find("CurWorkPath=" + work.Folder()), std::string::npos) << profile;
+  EXPECT_LT(profile.find("DispTableTip="), profile.find("CurWorkPath=")) << profile;
 
   const std::string file = work.File("&WLQ_0001.DAT");
   suite_test::WriteFile(file, ReadFile(file).substr(0, ReadFile(file).size() / 2));
