@@ -71,6 +71,7 @@ CModuleSettings& WellpointSettings() {
     m.defaultProjectNumber = "990001";
     m.cmdTableTips = 32846;
     m.tableTipKeyFirst = true;
+    m.oneTypeChoiceUnmodified = true;
     m.typeCount = 1;
     m.types = {{"降水计算", 32814, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) {

@@ -97,6 +97,9 @@ struct CModuleSettings {
   // Closing writes "DispTableTip" before "CurWorkPath"; a new profile file keeps
   // its keys in the order they were first written.
   bool tableTipKeyFirst = false;
+  // A program of one item type marks only that type chosen when its project
+  // opens, and that choice alone leaves the project unchanged (not written back).
+  bool oneTypeChoiceUnmodified = false;
   // Between the saved-template message and the item's name.
   CString templateSavedGap = "\n     ";
   // The program's own pictures, which a calculation book names by number in an

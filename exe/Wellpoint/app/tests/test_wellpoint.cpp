@@ -419,6 +419,33 @@ TEST(WellpointProgram, AnItemLeftWithEscKeepsItsFileAndACutOneIsRefused) {
   EXPECT_NE(boxes[0].find("不完整"), std::string::npos) << boxes[0];
 }
 
+// Opening a project shows the one item type without changing the project: a
+// folder without a project gets none, and a stored project stays as it was
+// although it chose other types.
+TEST(WellpointProgram, OpeningAProjectChoosesTheOneTypeAndLeavesTheProjectFile) {
+  TempDir empty("wellpoint_noprj"), work("wellpoint_prj"), cfg("wellpoint_prj_cfg");
+  std::vector<std::string> boxes;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, empty.Path(), cfg.Folder(), [](CBbDoc&) {}, boxes));
+  EXPECT_FALSE(fs::exists(empty.File("Wellpoint.PRJ")));
+
+  g_project.Reset();
+  g_project.SetSelected(7, 1);
+  const std::string stored = g_project.Serialize();
+  g_project.Reset();
+  suite_test::WriteFile(work.File("Wellpoint.PRJ"), stored);
+  int seen = 0;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), [&](CBbDoc& doc) {
+    ++seen;
+    EXPECT_EQ(doc.m_nItemType, 0);
+    EXPECT_EQ(g_project.IsSelected(0), 1);
+    EXPECT_EQ(g_project.IsSelected(7), 0);
+    EXPECT_EQ(g_project.m_bModified, 0);
+  }, boxes));
+  EXPECT_EQ(seen, 1);
+  EXPECT_TRUE(ReadFile(work.File("Wellpoint.PRJ")) == stored) << "the project file is not written again";
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
 // WELLPOINT_WRITE_EXAMPLES=1 writes the example project into the source tree first.
 // The shipped item is calculated again and its book must come out the same.
 TEST(WellpointExample, ShippedExampleProjectReadsAndRecalculates) {
