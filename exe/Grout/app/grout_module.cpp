@@ -77,6 +77,7 @@ CModuleSettings& GroutSettings() {
     m.defaultProjectName = "****地基处理计算";
     m.defaultProjectNumber = "2002-01";
     m.templateSavedGap = "\n\n\n";
+    m.curBlockPastesShownDrawing = true;
     m.typeCount = 1;
     m.types = {{"地基处理计算", 32814, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) { return RunTreatMainDialog(G_TreatItem(), Ops()->Base(), owner); };

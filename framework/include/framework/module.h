@@ -100,6 +100,9 @@ struct CModuleSettings {
   // A program of one item type marks only that type chosen when its project
   // opens, and that choice alone leaves the project unchanged (not written back).
   bool oneTypeChoiceUnmodified = false;
+  // A book's drawing block whose name begins with "*Cur*" pastes the drawing
+  // the drawing view already shows; otherwise such a name is a file's.
+  bool curBlockPastesShownDrawing = false;
   // Between the saved-template message and the item's name.
   CString templateSavedGap = "\n     ";
   // The program's own pictures, which a calculation book names by number in an

@@ -56,6 +56,7 @@ TEST_F(Grout, SettingsNameTheProgramAndItsItemType) {
   EXPECT_EQ(S(m.mainWndClass), "VR_QK40_GroutMAINWND");
   EXPECT_EQ(S(m.defaultProjectName), "****地基处理计算");
   EXPECT_EQ(S(m.defaultProjectNumber), "2002-01");
+  EXPECT_TRUE(m.curBlockPastesShownDrawing) << "a book's \"*Cur*\" drawing is the one on show";
 }
 
 TEST_F(Grout, SecondStartWithTheLockHeldEndsAtOnce) {
