@@ -90,6 +90,8 @@ struct CModuleSettings {
   CString productTitle;       // put before the main frame's title and the about box's title
   CString programTitle;       // the about box's program title
   CString version;            // the about box's version text
+  // The about box's title and version lines, by control number.
+  UINT aboutTitleId = 1152, aboutVersionId = 1153;
   CString helpFile;           // in the program folder
   CString projectFile, backupFile, projectHeader;
   CString templateIndex, templateHeader, templateFile;  // templateFile has one "%04d"

@@ -61,6 +61,20 @@ class Cragwedge : public ::testing::Test {
   std::vector<std::string>& boxes = recorder.texts;
 };
 
+TEST_F(Cragwedge, AboutBoxNamesTheProductAndTheVersionInItsOwnLines) {
+  CString title, version;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    d.GetDlgItemText(1161, title);
+    d.GetDlgItemText(1162, version);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.OnAppAbout();
+  EXPECT_EQ(std::string(title.GetString()), std::string((CragwedgeSettings().productTitle + CragwedgeSettings().programTitle).GetString()));
+  EXPECT_FALSE(title.IsEmpty());
+  EXPECT_EQ(std::string(version.GetString()), "版本:6.0");
+}
+
 TEST_F(Cragwedge, SettingsNameTheProgramAndItsFourItemTypes) {
   const CModuleSettings& m = CragwedgeSettings();
   struct Row {
