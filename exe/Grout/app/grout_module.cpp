@@ -67,6 +67,8 @@ CModuleSettings& GroutSettings() {
     m.productTitle = "Varnoth地基处理计算软件--";
     m.programTitle = "地基处理设计软件";
     m.version = "6.5";
+    m.aboutTitleId = 1184;
+    m.aboutVersionId = 1185;
     m.helpFile = "Grout.chm";
     m.projectFile = "Grout.PRJ";
     m.backupFile = "Grout.BAK";

@@ -60,6 +60,8 @@ CModuleSettings& WellpointSettings() {
     m.productTitle = "Varnoth";
     m.programTitle = "降水沉降分析软件";
     m.version = "6.0";
+    m.aboutTitleId = 1125;
+    m.aboutVersionId = 1126;
     m.helpFile = "Wellpoint.chm";
     m.projectFile = "Wellpoint.PRJ";
     m.backupFile = "Wellpoint.BAK";

@@ -59,6 +59,19 @@ TEST_F(Grout, SettingsNameTheProgramAndItsItemType) {
   EXPECT_TRUE(m.curBlockPastesShownDrawing) << "a book's \"*Cur*\" drawing is the one on show";
 }
 
+TEST_F(Grout, AboutBoxNamesTheProgramAndTheVersionInItsOwnLines) {
+  CString title, version;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    d.GetDlgItemText(1184, title);
+    d.GetDlgItemText(1185, version);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.OnAppAbout();
+  EXPECT_NE(S(title).find("地基处理设计软件"), std::string::npos) << S(title);
+  EXPECT_EQ(S(version), "版本:6.5");
+}
+
 TEST_F(Grout, SecondStartWithTheLockHeldEndsAtOnce) {
   const suite_test::SecondStart r = suite_test::RunSecondStart("Grout", "VR_QK40_GroutMAINWND", "Grout.PRJ");
   ASSERT_TRUE(r.started) << "the program is built and its lock taken";

@@ -77,6 +77,19 @@ TEST(WellpointProgram, SettingsNameTheProgramItsOneItemTypeAndAllowTwoRuns) {
 }
 
 // Two engineers' designs side by side: a second start does not end.
+TEST(WellpointProgram, AboutBoxNamesTheProgramAndTheVersionInItsOwnLines) {
+  CString title, version;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    d.GetDlgItemText(1125, title);
+    d.GetDlgItemText(1126, version);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.OnAppAbout();
+  EXPECT_EQ(std::string(title.GetString()), "Varnoth降水沉降分析软件");
+  EXPECT_EQ(std::string(version.GetString()), "版本:6.0");
+}
+
 TEST(WellpointProgram, TwoProgramsRunAtOnce) {
   const CString exe = paths::ExeFolder() + "../bin/Wellpoint";
   if (!paths::FileExists(exe)) GTEST_SKIP() << "the program is not built";
