@@ -70,8 +70,9 @@ TEST_F(Cragwedge, AboutBoxNamesTheProductAndTheVersionInItsOwnLines) {
     return d.GetModalResult();
   });
   theApp.OnAppAbout();
-  EXPECT_EQ(std::string(title.GetString()), std::string((CragwedgeSettings().productTitle + CragwedgeSettings().programTitle).GetString()));
+  const CModuleSettings& m = CragwedgeSettings();
   EXPECT_FALSE(title.IsEmpty());
+  EXPECT_EQ(std::string(title.GetString()), std::string((m.productTitle + m.programTitle).GetString()));
   EXPECT_EQ(std::string(version.GetString()), "版本:6.0");
 }
 
