@@ -221,7 +221,13 @@ void CMainFrame::OnSelectCalcItems() {
   int types = std::min<int>(m.typeCount, static_cast<int>(m.types.size()));
   if (types == 1) {
     // A program of one item type has nothing to choose: its type is shown.
-    g_project.SetSelected(0, 1);
+    if (m.oneTypeChoiceUnmodified) {
+      const int modified = g_project.m_bModified;
+      for (int i = 0; i < CProjectData::kTypes; ++i) g_project.SetSelected(i, i == 0);
+      g_project.m_bModified = modified;
+    } else {
+      g_project.SetSelected(0, 1);
+    }
   } else {
     CCalcItemsDlg dlg(this);
     for (int i = 0; i < 50; ++i) dlg.m_flags[i] = g_project.IsSelected(i);
@@ -322,8 +328,10 @@ void CMainFrame::OnClose() {
     CWinApp* app = AfxGetApp();
     if (app) {
       app->SaveAllModified();
+      const bool tipFirst = Module().tableTipKeyFirst;
+      if (tipFirst) app->WriteProfileInt("CurWorkSeting", "DispTableTip", G_Disp_TableTip);
       app->WriteProfileString("CurWorkSeting", "CurWorkPath", G_strWorkPath);
-      app->WriteProfileInt("CurWorkSeting", "DispTableTip", G_Disp_TableTip);
+      if (!tipFirst) app->WriteProfileInt("CurWorkSeting", "DispTableTip", G_Disp_TableTip);
     }
     SaveProjectIfOpen();
   }

@@ -144,15 +144,15 @@ void CModuleApp::OnAppAbout() {
 
 void CAboutDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "版本信息";
-  l.At(0, 0).Static("", 1152);
-  l.NextRow().Static("版本:", 1153);
+  l.At(0, 0).Static("", Module().aboutTitleId);
+  l.NextRow().Static("版本:", Module().aboutVersionId);
   l.NextRow().Button(IDOK, "确定");
 }
 
 BOOL CAboutDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   const CModuleSettings& m = Module();
-  SetDlgItemText(1152, m.productTitle + m.programTitle);
-  SetDlgItemText(1153, CString("版本:") + m.version);
+  SetDlgItemText(m.aboutTitleId, m.productTitle + m.programTitle);
+  SetDlgItemText(m.aboutVersionId, CString("版本:") + m.version);
   return TRUE;
 }

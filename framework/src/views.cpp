@@ -410,13 +410,21 @@ int CBbView::ExpandScriptBlocks() {
   CBbDoc* doc = GetDoc();
   if (!doc) return 0;
   ReportExpandStats stats;
+  ShownDrawingHook shown;
+  if (Module().curBlockPastesShownDrawing)
+    shown = []() -> const DXF* {
+      CCxView* v = CurrentDrawView();
+      if (!v || !v->GetDoc()) return nullptr;
+      v->CopyDrawingToClipboard();
+      return v->GetDoc()->m_pDrawing;
+    };
   int n = ExpandReportScripts(doc->Report(), G_strWorkPath, &stats, [](const CString& path, const DXF&) {
     // The drawing view shows each picture's drawing, the clipboard holds the last one.
     if (CCxView* v = CurrentDrawView()) {
       v->ShowDxfFile(path);
       v->CopyDrawingToClipboard();
     }
-  });
+  }, shown);
   n += ExpandBitmapBlocks(*doc);
   if (m_edit) m_edit->moveCursor(QTextCursor::Start);
   return n;

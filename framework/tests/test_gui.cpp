@@ -1,10 +1,12 @@
 // The framework's windows: start-up, the item road through the main frame, the report and drawing views.
+#include <cmath>
 #include <filesystem>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTextBlock>
+#include <QTextFormat>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
@@ -13,6 +15,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/msgwnd.h"
+#include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
 #include "framework/companion.h"
 #include "fw_test.h"
@@ -676,6 +679,47 @@ TEST_F(AppTest, ReportViewExpandsPicturesAndStyledTextAndSaves) {
   view->GotoLine(3);
   EXPECT_EQ(view->CaretLine(), 3);
   EXPECT_EQ(f->m_wndStatusBar.GetPaneText(1), "Line: 3");
+}
+
+// A program whose books name the drawing on show pastes it as it is: the view
+// keeps it, and no file of that name is looked for.
+TEST_F(AppTest, ReportBlockForTheShownDrawingPastesItWhereTheProgramAsks) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbView* view = CurrentReportView();
+  CCxView* draw = CurrentDrawView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(draw, nullptr);
+  WriteFile(work.File("a.dxf"), Data("sketch.dxf"));
+  WriteFile(work.File("report.txt"), "before\n%%%[VarnothScript%%%InsertDxf=*Cur*%%%VarnothScript]%%%\nafter\n");
+  const QTextDocument& doc = *view->GetDoc()->Report();
+  for (bool keeps : {true, false}) {
+    TestSettings().curBlockPastesShownDrawing = keeps;
+    draw->ShowDxfFile(work.File("a.dxf").c_str());
+    const CBase_SGT* shown = draw->GetDoc()->m_pDrawing;
+    ASSERT_NE(shown, nullptr);
+    QSizeF size;
+    ASSERT_FALSE(ReportDxfPicture(*shown, &size).isNull());
+    ASSERT_EQ(view->OpenReportFile(work.File("report.txt").c_str()), 1);
+    EXPECT_EQ(view->ExpandScriptBlocks(), 1);
+    ASSERT_EQ(Pictures(doc), 1);
+    QTextImageFormat picture;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat()) picture = it.fragment().charFormat().toImageFormat();
+    if (keeps) {
+      EXPECT_EQ(draw->GetDoc()->m_pDrawing, shown) << "the shown drawing stays";
+      EXPECT_NEAR(picture.width(), size.width(), 0.5);
+      EXPECT_NEAR(picture.height(), size.height(), 0.5);
+      EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+    } else {
+      // Elsewhere the name is a file of the work folder; there is none, so the
+      // block becomes the 80 by 40 mm stand-in picture.
+      EXPECT_NEAR(picture.height(), 40 * 96.0 / 25.4, 0.5);
+      EXPECT_GT(std::abs(picture.height() - size.height()), 0.5);
+    }
+  }
+  TestSettings().curBlockPastesShownDrawing = false;
 }
 
 TEST_F(AppTest, DrawingViewShowsAFileAndPreviewsQueryMarks) {

@@ -101,6 +101,8 @@ CModuleSettings& CragwedgeSettings() {
     m.productTitle = "Varnoth岩质边坡计算软件--";
     m.programTitle = "岩质边坡稳定分析软件";
     m.version = "6.0";
+    m.aboutTitleId = 1161;
+    m.aboutVersionId = 1162;
     m.helpFile = "Cragwedge.chm";
     m.projectFile = "Cragwedge.PRJ";
     m.backupFile = "Cragwedge.BAK";

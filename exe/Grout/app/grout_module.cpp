@@ -67,6 +67,8 @@ CModuleSettings& GroutSettings() {
     m.productTitle = "Varnoth地基处理计算软件--";
     m.programTitle = "地基处理设计软件";
     m.version = "6.5";
+    m.aboutTitleId = 1184;
+    m.aboutVersionId = 1185;
     m.helpFile = "Grout.chm";
     m.projectFile = "Grout.PRJ";
     m.backupFile = "Grout.BAK";
@@ -77,6 +79,7 @@ CModuleSettings& GroutSettings() {
     m.defaultProjectName = "****地基处理计算";
     m.defaultProjectNumber = "2002-01";
     m.templateSavedGap = "\n\n\n";
+    m.curBlockPastesShownDrawing = true;
     m.typeCount = 1;
     m.types = {{"地基处理计算", 32814, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) { return RunTreatMainDialog(G_TreatItem(), Ops()->Base(), owner); };

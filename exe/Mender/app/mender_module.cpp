@@ -73,6 +73,8 @@ CModuleSettings& MenderSettings() {
     m.productTitle = "Varnoth";
     m.programTitle = "边坡滑坍抢修设计软件";
     m.version = "6.0";
+    m.aboutTitleId = 1113;
+    m.aboutVersionId = 1114;
     m.helpFile = "Mender.chm";
     m.projectFile = "Mender.PRJ";
     m.backupFile = "Mender.BAK";

@@ -60,6 +60,8 @@ CModuleSettings& WellpointSettings() {
     m.productTitle = "Varnoth";
     m.programTitle = "降水沉降分析软件";
     m.version = "6.0";
+    m.aboutTitleId = 1125;
+    m.aboutVersionId = 1126;
     m.helpFile = "Wellpoint.chm";
     m.projectFile = "Wellpoint.PRJ";
     m.backupFile = "Wellpoint.BAK";
@@ -70,6 +72,8 @@ CModuleSettings& WellpointSettings() {
     m.defaultProjectName = "****工程降水计算";
     m.defaultProjectNumber = "990001";
     m.cmdTableTips = 32846;
+    m.tableTipKeyFirst = true;
+    m.oneTypeChoiceUnmodified = true;
     m.typeCount = 1;
     m.types = {{"降水计算", 32814, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) {

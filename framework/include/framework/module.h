@@ -90,10 +90,21 @@ struct CModuleSettings {
   CString productTitle;       // put before the main frame's title and the about box's title
   CString programTitle;       // the about box's program title
   CString version;            // the about box's version text
+  // The about box's title and version lines, by control number.
+  UINT aboutTitleId = 1152, aboutVersionId = 1153;
   CString helpFile;           // in the program folder
   CString projectFile, backupFile, projectHeader;
   CString templateIndex, templateHeader, templateFile;  // templateFile has one "%04d"
   CString defaultProjectName, defaultProjectNumber;
+  // Closing writes "DispTableTip" before "CurWorkPath"; a new profile file keeps
+  // its keys in the order they were first written.
+  bool tableTipKeyFirst = false;
+  // A program of one item type marks only that type chosen when its project
+  // opens, and that choice alone leaves the project unchanged (not written back).
+  bool oneTypeChoiceUnmodified = false;
+  // A book's drawing block whose name begins with "*Cur*" pastes the drawing
+  // the drawing view already shows; otherwise such a name is a file's.
+  bool curBlockPastesShownDrawing = false;
   // Between the saved-template message and the item's name.
   CString templateSavedGap = "\n     ";
   // The program's own pictures, which a calculation book names by number in an

@@ -61,6 +61,21 @@ class Cragwedge : public ::testing::Test {
   std::vector<std::string>& boxes = recorder.texts;
 };
 
+TEST_F(Cragwedge, AboutBoxNamesTheProductAndTheVersionInItsOwnLines) {
+  CString title, version;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    d.GetDlgItemText(1161, title);
+    d.GetDlgItemText(1162, version);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.OnAppAbout();
+  const CModuleSettings& m = CragwedgeSettings();
+  EXPECT_FALSE(title.IsEmpty());
+  EXPECT_EQ(std::string(title.GetString()), std::string((m.productTitle + m.programTitle).GetString()));
+  EXPECT_EQ(std::string(version.GetString()), "版本:6.0");
+}
+
 TEST_F(Cragwedge, SettingsNameTheProgramAndItsFourItemTypes) {
   const CModuleSettings& m = CragwedgeSettings();
   struct Row {

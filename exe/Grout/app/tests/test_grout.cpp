@@ -56,6 +56,20 @@ TEST_F(Grout, SettingsNameTheProgramAndItsItemType) {
   EXPECT_EQ(S(m.mainWndClass), "VR_QK40_GroutMAINWND");
   EXPECT_EQ(S(m.defaultProjectName), "****地基处理计算");
   EXPECT_EQ(S(m.defaultProjectNumber), "2002-01");
+  EXPECT_TRUE(m.curBlockPastesShownDrawing) << "a book's \"*Cur*\" drawing is the one on show";
+}
+
+TEST_F(Grout, AboutBoxNamesTheProgramAndTheVersionInItsOwnLines) {
+  CString title, version;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    d.GetDlgItemText(1184, title);
+    d.GetDlgItemText(1185, version);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.OnAppAbout();
+  EXPECT_NE(S(title).find("地基处理设计软件"), std::string::npos) << S(title);
+  EXPECT_EQ(S(version), "版本:6.5");
 }
 
 TEST_F(Grout, SecondStartWithTheLockHeldEndsAtOnce) {

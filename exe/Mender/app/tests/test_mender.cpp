@@ -62,6 +62,22 @@ TEST_F(Mender, SettingsNameTheProgramAndItsItemType) {
   EXPECT_EQ(m.cmdTableTips, 32847u);
 }
 
+TEST_F(Mender, AboutBoxNamesTheSuiteAndTheVersionInItsOwnLines) {
+  UINT id = 0;
+  CString title, version;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    id = d.GetTemplateId();
+    d.GetDlgItemText(1113, title);
+    d.GetDlgItemText(1114, version);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.OnAppAbout();
+  EXPECT_EQ(id, 100u);
+  EXPECT_EQ(S(title), "Varnoth边坡滑坍抢修设计软件");
+  EXPECT_EQ(S(version), "版本:6.0");
+}
+
 TEST_F(Mender, SecondStartWithTheLockHeldEndsAtOnce) {
   const suite_test::SecondStart r = suite_test::RunSecondStart("Mender", "VR_QK40_MENDER_MAINWND", "Mender.PRJ");
   ASSERT_TRUE(r.started) << "the program is built and its lock taken";

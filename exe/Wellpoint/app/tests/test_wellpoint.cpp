@@ -77,6 +77,19 @@ TEST(WellpointProgram, SettingsNameTheProgramItsOneItemTypeAndAllowTwoRuns) {
 }
 
 // Two engineers' designs side by side: a second start does not end.
+TEST(WellpointProgram, AboutBoxNamesTheProgramAndTheVersionInItsOwnLines) {
+  CString title, version;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    d.GetDlgItemText(1125, title);
+    d.GetDlgItemText(1126, version);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.OnAppAbout();
+  EXPECT_EQ(std::string(title.GetString()), "Varnoth降水沉降分析软件");
+  EXPECT_EQ(std::string(version.GetString()), "版本:6.0");
+}
+
 TEST(WellpointProgram, TwoProgramsRunAtOnce) {
   const CString exe = paths::ExeFolder() + "../bin/Wellpoint";
   if (!paths::FileExists(exe)) GTEST_SKIP() << "the program is not built";
@@ -402,6 +415,10 @@ TEST(WellpointProgram, AnItemLeftWithEscKeepsItsFileAndACutOneIsRefused) {
   EXPECT_FALSE(shot.empty()) << "the main window's screenshot";
   for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
   EXPECT_TRUE(boxes.empty()) << boxes.front();
+  // The close wrote the program's new profile, the table-tip key first.
+  const std::string profile = ReadFile(cfg.File("program.ini"));
+  ASSERT_NE(profile.find("CurWorkPath=" + work.Folder()), std::string::npos) << profile;
+  EXPECT_LT(profile.find("DispTableTip="), profile.find("CurWorkPath=")) << profile;
 
   const std::string file = work.File("&WLQ_0001.DAT");
   suite_test::WriteFile(file, ReadFile(file).substr(0, ReadFile(file).size() / 2));
@@ -413,6 +430,33 @@ TEST(WellpointProgram, AnItemLeftWithEscKeepsItsFileAndACutOneIsRefused) {
   EXPECT_EQ(left, 0);
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes[0].find("不完整"), std::string::npos) << boxes[0];
+}
+
+// Opening a project shows the one item type without changing the project: a
+// folder without a project gets none, and a stored project stays as it was
+// although it chose other types.
+TEST(WellpointProgram, OpeningAProjectChoosesTheOneTypeAndLeavesTheProjectFile) {
+  TempDir empty("wellpoint_noprj"), work("wellpoint_prj"), cfg("wellpoint_prj_cfg");
+  std::vector<std::string> boxes;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, empty.Path(), cfg.Folder(), [](CBbDoc&) {}, boxes));
+  EXPECT_FALSE(fs::exists(empty.File("Wellpoint.PRJ")));
+
+  g_project.Reset();
+  g_project.SetSelected(7, 1);
+  const std::string stored = g_project.Serialize();
+  g_project.Reset();
+  suite_test::WriteFile(work.File("Wellpoint.PRJ"), stored);
+  int seen = 0;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), [&](CBbDoc& doc) {
+    ++seen;
+    EXPECT_EQ(doc.m_nItemType, 0);
+    EXPECT_EQ(g_project.IsSelected(0), 1);
+    EXPECT_EQ(g_project.IsSelected(7), 0);
+    EXPECT_EQ(g_project.m_bModified, 0);
+  }, boxes));
+  EXPECT_EQ(seen, 1);
+  EXPECT_TRUE(ReadFile(work.File("Wellpoint.PRJ")) == stored) << "the project file is not written again";
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 // WELLPOINT_WRITE_EXAMPLES=1 writes the example project into the source tree first.

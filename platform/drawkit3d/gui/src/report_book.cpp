@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,7 +117,7 @@ QImage ReportDxfPicture(const DXF& dxf, QSizeF* size) {
 }
 
 int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExpandStats* stats,
-                        const ReportDrawingHook& onDrawing) {
+                        const ReportDrawingHook& onDrawing, const ShownDrawingHook& shownDrawing) {
   if (!doc) return 0;
   ReportExpandStats local;
   ReportExpandStats& st = stats ? *stats : local;
@@ -166,16 +167,21 @@ int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExp
       at = c.charFormat();
     }
     if (run->kind == ReportScriptRun::kDxf) {
-      CString path = paths::FindNoCase(folder, run->text);
+      const bool onShow = shownDrawing && std::strncmp(run->text.GetString(), "*Cur*", 5) == 0;
+      CString path = onShow ? CString() : paths::FindNoCase(folder, run->text);
       DXF dxf;
       QSizeF size;
       QImage img;
-      if (dxf.Read_FileDxf_To_Mem(path)) img = ReportDxfPicture(dxf, &size);
+      if (onShow) {
+        if (const DXF* shown = shownDrawing()) img = ReportDxfPicture(*shown, &size);
+      } else if (dxf.Read_FileDxf_To_Mem(path)) {
+        img = ReportDxfPicture(dxf, &size);
+      }
       if (img.isNull()) {
         size = QSizeF(80 * kPixelsPerMm, 40 * kPixelsPerMm);
         img = Placeholder(size, QString::fromUtf8(run->text.GetString()));
       }
-      if (onDrawing) onDrawing(path, dxf);
+      if (onDrawing && !onShow) onDrawing(path, dxf);
       block.removeSelectedText();
       InsertPicture(block, img, size);
       pos = block.position();

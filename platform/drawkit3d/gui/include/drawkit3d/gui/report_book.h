@@ -50,10 +50,16 @@ struct ReportExpandStats {
 // empty drawing. The drawing is only valid during the call.
 using ReportDrawingHook = std::function<void(const CString& path, const DXF& dxf)>;
 
+// The drawing already on show, for drawing blocks whose name begins with
+// "*Cur*"; null when none is shown.
+using ShownDrawingHook = std::function<const DXF*()>;
+
 // Replaces the report-script blocks of the document. Returns the number of
-// blocks replaced.
+// blocks replaced. With shownDrawing, a block named "*Cur*..." takes the shown
+// drawing (onDrawing is not called for it); without, the name is a file's.
 int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExpandStats* stats = nullptr,
-                        const ReportDrawingHook& onDrawing = ReportDrawingHook());
+                        const ReportDrawingHook& onDrawing = ReportDrawingHook(),
+                        const ShownDrawingHook& shownDrawing = ShownDrawingHook());
 
 // A drawing as a report picture: white background, the extents widened by a
 // twentieth on every side; size is the display size in pixels (96 per inch,
