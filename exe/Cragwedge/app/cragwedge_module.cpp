@@ -115,6 +115,8 @@ CModuleSettings& CragwedgeSettings() {
     m.templateSavedGap = "\n\n\n";
     // A book may name pictures, but the program has none to give.
     m.bitmapResource = [](int) { return QImage(); };
+    // A book's "*Cur*" drawing block is the drawing already on show.
+    m.curBlockPastesShownDrawing = true;
     m.frameResource = 112;
     m.docString = 270;
     m.typeCount = 4;

@@ -114,6 +114,7 @@ TEST_F(Cragwedge, SettingsNameTheProgramAndItsFourItemTypes) {
   // A book's picture blocks are expanded, and as the program has no pictures they say so.
   ASSERT_TRUE(m.bitmapResource);
   EXPECT_TRUE(m.bitmapResource(2019).isNull());
+  EXPECT_TRUE(m.curBlockPastesShownDrawing) << "a book's \"*Cur*\" drawing is the one on show";
 }
 
 TEST_F(Cragwedge, SecondStartWithTheLockHeldEndsAtOnce) {
