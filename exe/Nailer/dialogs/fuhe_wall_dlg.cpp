@@ -27,6 +27,17 @@ using namespace nalc;
 
 namespace {
 
+// Rows of the grids stand in parallel arrays (a nail and its pipe): an
+// inserted row repeats the row at its place, a deleted one is closed over.
+template <class... Rows>
+void OpenRowAt(int count, int at, Rows*... rows) {
+  for (int i = count; i > at; --i) ((rows[i] = rows[i - 1]), ...);
+}
+template <class... Rows>
+void CloseRowAt(int count, int at, Rows*... rows) {
+  for (int i = at; i + 1 < count; ++i) ((rows[i] = rows[i + 1]), ...);
+}
+
 const char kExt[] = "FHTD";
 const char* const kPageNames[CFuHeTDQDlg::kPages] = {"基本信息", "土层信息", "土钉和锚杆", "整体稳定"};
 // The pages' resources and the area of the dialog they cover.
@@ -349,7 +360,7 @@ int CTabTuCeng_FHTD::DealMenuCmdAdd() {
 int CTabTuCeng_FHTD::DealMenuCmdDel(int hang) {
   CTuCengData& p = Wall()->m_TuCengData;
   if (p.m_nNum <= 1 || hang < 1 || hang > p.m_nNum) return 0;
-  for (int i = hang - 1; i + 1 < p.m_nNum; ++i) p.m_TuCeng[i] = p.m_TuCeng[i + 1];
+  CloseRowAt(p.m_nNum, hang - 1, p.m_TuCeng);
   --p.m_nNum;
   Changed();
   return 1;
@@ -359,7 +370,7 @@ int CTabTuCeng_FHTD::DealMenuCmdIns(int hang) {
   CTuCengData& p = Wall()->m_TuCengData;
   if (p.m_nNum >= CTuCengData::kMaxLayers || hang < 1 || hang > p.m_nNum) return 0;
   // The layer at the row stays, so the new row is a copy of it.
-  for (int i = p.m_nNum; i >= hang; --i) p.m_TuCeng[i] = p.m_TuCeng[i - 1];
+  OpenRowAt(p.m_nNum, hang - 1, p.m_TuCeng);
   ++p.m_nNum;
   Changed();
   return 1;
@@ -504,7 +515,7 @@ int CTabNailer_FHTD::DealMenuCmdDel(int hang) {
   CFuHeTDQData& w = *Wall();
   const int at = hang - 2;
   if (w.m_nNailerNum <= 1 || at < 0 || at >= w.m_nNailerNum) return 0;
-  for (int i = at; i + 1 < w.m_nNailerNum; ++i) w.m_Nailer[i] = w.m_Nailer[i + 1], w.m_GangGuan[i] = w.m_GangGuan[i + 1];
+  CloseRowAt(w.m_nNailerNum, at, w.m_Nailer, w.m_GangGuan);
   --w.m_nNailerNum;
   RowsChanged();
   return 1;
@@ -516,7 +527,7 @@ int CTabNailer_FHTD::DealMenuCmdIns(int hang) {
   const int at = hang - 2;
   if (w.m_nNailerNum >= 50 || at < 0 || at >= w.m_nNailerNum) return 0;
   // The nail at the row stays, so the new row repeats it.
-  for (int i = w.m_nNailerNum; i > at; --i) w.m_Nailer[i] = w.m_Nailer[i - 1], w.m_GangGuan[i] = w.m_GangGuan[i - 1];
+  OpenRowAt(w.m_nNailerNum, at, w.m_Nailer, w.m_GangGuan);
   ++w.m_nNailerNum;
   RowsChanged();
   return 1;
@@ -567,7 +578,7 @@ int CTabMaoGan_FHTD::DealMenuCmdDel(int hang) {
   CFuHeTDQData& w = *Wall();
   const int at = hang - 2;
   if (w.m_nMaoGanNum <= 1 || at < 0 || at >= w.m_nMaoGanNum) return 0;
-  for (int i = at; i + 1 < w.m_nMaoGanNum; ++i) w.m_MaoGan[i] = w.m_MaoGan[i + 1];
+  CloseRowAt(w.m_nMaoGanNum, at, w.m_MaoGan);
   SetMaoGanShu(w.m_nMaoGanNum - 1);
   RowsChanged();
   return 1;
@@ -578,7 +589,7 @@ int CTabMaoGan_FHTD::DealMenuCmdIns(int hang) {
   CFuHeTDQData& w = *Wall();
   const int at = hang - 2;
   if (w.m_nMaoGanNum >= 50 || at < 0 || at >= w.m_nMaoGanNum) return 0;
-  for (int i = w.m_nMaoGanNum; i > at; --i) w.m_MaoGan[i] = w.m_MaoGan[i - 1];
+  OpenRowAt(w.m_nMaoGanNum, at, w.m_MaoGan);
   ++w.m_nMaoGanNum;
   RowsChanged();
   return 1;
