@@ -363,33 +363,14 @@ int CBbView::SaveReportFile(const char* path) {
 
 namespace {
 
-// The "InsertBmp=" blocks the shared expansion leaves as text, for a program
-// that has pictures of its own. The picture also takes the place of the one
-// character in front of the block (the line break a book writes before it),
-// so it stands on its label's line.
-int ExpandBitmapBlocks(CBbDoc& doc) {
+// A program that has pictures of its own puts them in place of a book's
+// "InsertBmp=" blocks, the last one also on the clipboard; one it cannot give
+// leaves a note in its place.
+ReportBitmapHook BitmapBlocks(CBbDoc& doc) {
   const auto& picture = Module().bitmapResource;
-  if (!picture) return 0;
-  QTextDocument* text = doc.Report();
-  const QString begin = QString::fromLatin1(kVarnothScriptBegin), end = QString::fromLatin1(kVarnothScriptEnd);
-  const QString key = QStringLiteral("InsertBmp=");
-  int replaced = 0;
-  for (int pos = 0;;) {
-    QTextCursor b = text->find(begin, pos);
-    if (b.isNull()) break;
-    QTextCursor e = text->find(end, b.selectionEnd());
-    if (e.isNull()) break;
-    QTextCursor inner(text);
-    inner.setPosition(b.selectionEnd());
-    inner.setPosition(e.selectionStart(), QTextCursor::KeepAnchor);
-    const QString body = inner.selectedText();
-    pos = e.selectionEnd();
-    const int at = body.indexOf(key);
-    if (at < 0) continue;
-    const QImage image = picture(std::atoi(body.mid(at + key.size()).toLatin1().constData()));
-    QTextCursor block(text);
-    block.setPosition(std::max(0, b.selectionStart() - 1));
-    block.setPosition(e.selectionEnd(), QTextCursor::KeepAnchor);
+  if (!picture) return {};
+  return [&doc, &picture](QTextCursor& block, int number) {
+    const QImage image = picture(number);
     block.removeSelectedText();
     CBbCntrItem* item = image.isNull() ? nullptr : doc.CreateClientItem(image);
     if (item) {
@@ -398,10 +379,7 @@ int ExpandBitmapBlocks(CBbDoc& doc) {
     } else {
       block.insertText(QStringLiteral("Failed in insert the bitmap!"));
     }
-    pos = block.position();
-    ++replaced;
-  }
-  return replaced;
+  };
 }
 
 }  // namespace
@@ -424,8 +402,7 @@ int CBbView::ExpandScriptBlocks() {
       v->ShowDxfFile(path);
       v->CopyDrawingToClipboard();
     }
-  }, shown);
-  n += ExpandBitmapBlocks(*doc);
+  }, shown, BitmapBlocks(*doc));
   if (m_edit) m_edit->moveCursor(QTextCursor::Start);
   return n;
 }

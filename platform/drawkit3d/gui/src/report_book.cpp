@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QVariant>
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -117,7 +118,8 @@ QImage ReportDxfPicture(const DXF& dxf, QSizeF* size) {
 }
 
 int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExpandStats* stats,
-                        const ReportDrawingHook& onDrawing, const ShownDrawingHook& shownDrawing) {
+                        const ReportDrawingHook& onDrawing, const ShownDrawingHook& shownDrawing,
+                        const ReportBitmapHook& onBitmap) {
   if (!doc) return 0;
   ReportExpandStats local;
   ReportExpandStats& st = stats ? *stats : local;
@@ -152,6 +154,15 @@ int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExp
     for (const ReportScriptRun& r : runs)
       if (r.kind != ReportScriptRun::kText) run = &r;
     if (!run || run->kind == ReportScriptRun::kUnknown) {
+      static const QString bitmap = QStringLiteral("InsertBmp=");
+      if (const int at = inner.indexOf(bitmap); onBitmap && at >= 0) {
+        block.setPosition(std::max(0, b.selectionStart() - 1));
+        block.setPosition(e.selectionEnd(), QTextCursor::KeepAnchor);
+        onBitmap(block, std::atoi(inner.mid(at + bitmap.size()).toLatin1().constData()));
+        pos = block.position();
+        ++replaced;
+        continue;
+      }
       ++st.skipped;
       if (inner.startsWith(QLatin1String("InsertDxf="))) {
         ++st.refused;

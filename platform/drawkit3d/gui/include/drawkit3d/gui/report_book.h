@@ -54,12 +54,19 @@ using ReportDrawingHook = std::function<void(const CString& path, const DXF& dxf
 // "*Cur*"; null when none is shown.
 using ShownDrawingHook = std::function<const DXF*()>;
 
+// A program's own picture for an "InsertBmp=" block: the cursor selects the
+// block and the one character before it (the line break a book writes in
+// front), which the hook replaces by the picture numbered, or by its note.
+using ReportBitmapHook = std::function<void(QTextCursor& block, int number)>;
+
 // Replaces the report-script blocks of the document. Returns the number of
 // blocks replaced. With shownDrawing, a block named "*Cur*..." takes the shown
 // drawing (onDrawing is not called for it); without, the name is a file's.
+// Without onBitmap a picture block stays as text.
 int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExpandStats* stats = nullptr,
                         const ReportDrawingHook& onDrawing = ReportDrawingHook(),
-                        const ShownDrawingHook& shownDrawing = ShownDrawingHook());
+                        const ShownDrawingHook& shownDrawing = ShownDrawingHook(),
+                        const ReportBitmapHook& onBitmap = ReportBitmapHook());
 
 // A drawing as a report picture: white background, the extents widened by a
 // twentieth on every side; size is the display size in pixels (96 per inch,
