@@ -538,7 +538,10 @@ int CLiangSGT::Draw_ZJBianHao(CPenSGT* pen, float x, float y, float markDx, floa
           // Marked at the free end's soffit.
           const float free = right ? m_fXuanTiaoHYou : m_fXuanTiaoHZuo;
           level = y - free + (r + 1) * rowPitch;
-          f = right ? static_cast<float>(r) : -static_cast<float>(r), gy = -2.5f;
+          // Both free ends step their rows' marks outwards along the beam by
+          // the same factors; under a cantilever the leader drops below the
+          // sloped soffit, so it never crosses the bars.
+          f = static_cast<float>(r), gy = -2.5f;
         }
         const float dy = markDy * gy + drop;
         if (m == 1 || (std::fabs(leg(grp[0]) - leg(grp[1])) < 1 && std::fabs(at(grp[0]) - at(grp[1])) < 1)) {

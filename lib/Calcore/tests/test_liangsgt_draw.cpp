@@ -30,6 +30,7 @@ class RecordingPen : public CPenSGT {
     float x, y;
     int mark;
     std::string text;
+    float dx, dy;  // from the bar to the leader's knee
   };
   void Draw_PLineSteel(float d, int n, const float* xs, const float* ys, const float* bulges, int e1, int e2, int r3,
                        int r4) override {
@@ -39,7 +40,7 @@ class RecordingPen : public CPenSGT {
   void Draw_LeaderSteelDim(float x, float y, float p1, float p2, float p3, float angle, const char* text,
                            const char* key, int mark, int flag, const char* text2, const char* layer,
                            const char* color) override {
-    leaders.push_back({x, y, mark, text ? text : ""});
+    leaders.push_back({x, y, mark, text ? text : "", p1, p2});
     CPenSGT::Draw_LeaderSteelDim(x, y, p1, p2, p3, angle, text, key, mark, flag, text2, layer, color);
   }
   void Draw_DrawingName(float x, float y, const char* text, bool underline, char style, const char* layer,
@@ -733,6 +734,42 @@ TEST(LiangSGTDrawing, DimensionChains) {
       EXPECT_GE(count(Ln - 2 * z), 2);
       EXPECT_EQ(CountText(pen, "d8@100"), 4 + sections);  // the sections show the densified stirrups
       EXPECT_EQ(CountText(pen, "d8@200"), 2);
+    }
+  }
+}
+
+// Under a cantilever the bottom rows are marked at the free end's soffit with
+// their row's factor 0, 1 or 2 along the beam and the leader dropped below the
+// soffit, at a left free end as at a right one.
+TEST(LiangSGTDrawing, CantileverBottomMarksAtTheFreeEnd) {
+  liangsgt_test::Edition2002 edition;
+  for (const bool left : {true, false}) {
+    SCOPED_TRACE(left ? "left cantilever" : "right cantilever");
+    CLiangSGT s = Beam(2);
+    const int span = left ? 0 : 1;
+    SetEdge(s.m_Kua[span].m_XiaJin, {"4E25", "2E22", "2E18"});
+    if (left)
+      s.m_bXuanTiaoZuo = 1, s.m_fXuanTiaoHZuo = 250;
+    else
+      s.m_bXuanTiaoYou = 1, s.m_fXuanTiaoHYou = 250;
+    Build(s);
+    s.GetKuaL0();
+    RecordingPen pen;
+    pen.SetCurBiLi(40);
+    ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
+    float unit = 0;  // the drawing's row step along the beam, read off row 2
+    for (int r = 1; r < 3; ++r) {
+      const int mark = s.m_Kua[span].m_XiaJin.m_Pai[r].m_nBH1;
+      ASSERT_GT(mark, 0) << "row " << r + 1;
+      // The free end's leader is the outermost one of the row's mark.
+      const RecordingPen::Leader* outer = nullptr;
+      for (const RecordingPen::Leader& l : pen.leaders)
+        if (l.mark == mark && (!outer || (left ? l.x < outer->x : l.x > outer->x))) outer = &l;
+      ASSERT_NE(outer, nullptr) << "row " << r + 1;
+      EXPECT_LT(outer->dy, 0) << "row " << r + 1 << " drops below the soffit";
+      if (r == 1) unit = outer->dx;
+      EXPECT_GT(unit, 0);
+      EXPECT_NEAR(outer->dx, unit * static_cast<float>(r), 1e-3f) << "row " << r + 1;
     }
   }
 }
