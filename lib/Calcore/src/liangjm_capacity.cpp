@@ -179,10 +179,19 @@ int CLiangJMJiSuan::JiSuan_XuanJin() {
   // new bars, and a detailing area is known by its kind.
   int r = 0;
   const bool slab = work.m_nGouJian == 1;
-  if ((slab ? SetBoardZJList() != 0 : (SetZJList() != 0 && SetGJList() != 0)) && CheckDataForXuanJin()) {
-    r = slab ? BoardJMFangAn(*m_pResult) : XuanZongJin(*m_pResult);
+  if (slab) {
+    SetBoardZJList();
+  } else {
+    SetZJList();
+    SetGJList();
+  }
+  if (!CheckXuanJinData()) {
+    m_pData = caller;
+    return 0;
+  }
+  if (CheckDataForXuanJin()) {
+    r = BeamJMFangAn(*m_pResult);
     m_pResult->m_bXuanJinOK = r;
-    if (r == 1 && !slab) m_pResult->m_XuanJin = m_pResult->m_arrXuanJin[0];
   }
   CLiangXuanJinRes& chosen = m_pResult->m_XuanJin;
   if (r == 1 || r == -100) {

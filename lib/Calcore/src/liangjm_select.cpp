@@ -168,6 +168,37 @@ int CLiangJMJiSuan::XuanYiYuanJin(CLiangXuanJinRes& xj) {
   return 1;
 }
 
+int CLiangJMJiSuan::CheckXuanJinData() const {
+  const bool slab = m_pData->m_nGouJian == 1;
+  int r = 1;
+  if (m_arrZJD.GetSize() == 0) {
+    tell_error(0, "纵筋直径范围错误");
+    r = 0;
+  }
+  if (!slab && m_arrGJD.GetSize() == 0) {
+    tell_error(0, "箍筋直径范围错误");
+    r = 0;
+  }
+  if (m_arrGJS.GetSize() == 0) {
+    tell_error(0, slab ? "纵筋间距范围错误" : "箍筋间距范围错误");
+    return 0;
+  }
+  return r;
+}
+
+int CLiangJMJiSuan::BeamJMFangAn(CLiangJMResult& res) {
+  if (m_pData->m_nGouJian == 1) return BoardJMFangAn(res);
+  res.m_arrXuanJin.RemoveAll();
+  if (!CheckXuanJinData()) return 0;
+  const int r = XuanZongJin(res);
+  if (r == 1) {
+    res.m_XuanJin = res.m_arrXuanJin[0];
+    res.m_XuanJin.m_pData = m_pData;
+    return 1;
+  }
+  return r == -100 ? -100 : 0;
+}
+
 int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   CLiangJMData& d = *m_pData;
   CBeamXuanJin search;
@@ -302,7 +333,7 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
   CLiangJMData& d = *m_pData;
   SetBoardZJList();
   d.m_nGJWorkS = d.m_nGJMaxS;
-  if (m_arrZJD.GetSize() == 0 || d.m_nGJMaxS <= 0) return 0;
+  if (!CheckXuanJinData() || d.m_nGJMaxS <= 0) return 0;
   const bool sagging = d.m_fM > -0.0001f;
   const float A = (sagging ? res.m_fAsXiaZong : res.m_fAsShangZong) * d.m_fAsXiShu;
   const int dStar = static_cast<int>(std::sqrt(A / (1000.0f / d.m_nGJMaxS) * 4 / kPi));
@@ -401,8 +432,15 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   m_pResult->m_fAsYao = 0;
   int r = 0;
   const bool slab = work.m_nGouJian == 1;
-  const bool lists = slab ? SetBoardZJList() != 0 : (SetZJList() != 0 && SetGJList() != 0);
-  if (lists && CheckDataBase() && CheckDataForXuanJin()) {
+  // A list the ranges leave empty does not stop the areas: the selection
+  // tells it and fails.
+  if (slab) {
+    SetBoardZJList();
+  } else {
+    SetZJList();
+    SetGJList();
+  }
+  if (CheckDataBase() && CheckDataForXuanJin()) {
     r = work.m_bRealAs ? BeamJMPeiJinReal_as(work) : BeamJMPeiJinVirtual_as(work);
     if (r == 1 && m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
       m_pResult->m_bMianJiOK = -10;
@@ -464,7 +502,7 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
     const int design = BeamJMJiSuan(working);
     working.m_bMianJiOK = design;
     if (design == 0) return 0;
-    working.m_bXuanJinOK = work.m_nGouJian == 1 ? BoardJMFangAn(working) : XuanZongJin(working);
+    working.m_bXuanJinOK = BeamJMFangAn(working);
     return working.m_bXuanJinOK;
   };
   int sel = run();
@@ -557,7 +595,7 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
     r = BeamJMJiSuan(working);
     working.m_bMianJiOK = r;
     if (r == 0) break;
-    const int sel = slab ? BoardJMFangAn(working) : XuanZongJin(working);
+    const int sel = BeamJMFangAn(working);
     working.m_bXuanJinOK = sel;
     if (sel != 1) {
       work.m_bCheckPeiJin = 0;

@@ -535,6 +535,46 @@ TEST(LiangJMDriver, JiSuanReturnsTheCalculationsResult) {
   EXPECT_EQ(run.res.m_bXuanJinOK, 0);
 }
 
+// A bar range that holds no standard diameter leaves the candidate list
+// empty: the areas are still designed, the selection tells which list is
+// empty and fails; a slab strip tells its own spacing list.
+TEST(LiangJMDriver, EmptyCandidateListsStopTheSelectionNotTheAreas) {
+  Edition ed(2010);
+  struct Case {
+    const char* name;
+    int gouJian, zj, gj;
+    const char* notice;
+  } cases[] = {
+      {"beam, no longitudinal diameter of 21", 2, 21, 8, "纵筋直径范围错误"},
+      {"beam, no stirrup diameter of 7", 2, 20, 7, "箍筋直径范围错误"},
+      {"slab strip, no bar diameter of 11", 1, 11, 8, "纵筋直径范围错误"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangJMData d;
+    d.m_nGouJian = c.gouJian;
+    d.m_fM = 120, d.m_fMk = 80, d.m_fV = 90;
+    if (c.gouJian == 1) {
+      d.m_fB = 1000, d.m_fH = 150, d.m_fM = 15, d.m_fMk = 10, d.m_fV = 0;
+      d.m_fCXia = d.m_fCShang = 15, d.m_fAsXia = d.m_fAsShang = 20;
+    }
+    d.m_nZJMinD = d.m_nZJPreD = d.m_nZJMaxD = c.zj;
+    d.m_nGJMinD = d.m_nGJPreD = d.m_nGJMaxD = c.gj;
+    Section run(d);
+    ClearMessageLog();
+    EXPECT_EQ(run.calc.JiSuan(), 0);
+    EXPECT_GT(run.res.m_fAsXiaZong, 0);
+    EXPECT_EQ(run.res.m_bXuanJinOK, 0);
+    EXPECT_TRUE(LogHas(c.notice));
+    EXPECT_TRUE(run.res.m_XuanJin.m_ZongJinXia.m_szPaiPJ[0].IsEmpty());
+
+    // Bars alone for the areas found: the same list stops them at once.
+    ClearMessageLog();
+    EXPECT_EQ(run.calc.JiSuan_XuanJin(), 0);
+    EXPECT_TRUE(LogHas(c.notice));
+  }
+}
+
 // The driver designs one moment pair with legs that may grow for its own
 // run; the caller's document keeps its settings.
 TEST(LiangJMDriver, CallersSettingsStayAsTheyWere) {

@@ -615,6 +615,12 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // Longitudinal bars of both edges paired with stirrups, side and flange
   // bars into res's list of choices: 1, 0 none, -100 the bars cannot be placed.
   int XuanZongJin(CLiangJMResult& res);
+  // The beam's scheme search on lists that allow one; a slab strip goes to
+  // its own search.
+  int BeamJMFangAn(CLiangJMResult& res);
+  // Whether the candidate lists leave anything to choose from (each empty
+  // list is told).
+  int CheckXuanJinData() const;
   // The chosen bars against the code's constructional rules; every broken
   // rule is a notice, also collected into `notices` when given. 1 when all hold.
   int CheckGouZao(CString* notices = nullptr);
