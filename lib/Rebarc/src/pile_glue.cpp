@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include "drawkit3d/globals.h"
 #include "rebarc/PileGlue.h"
 
@@ -13,7 +15,12 @@ void Prepare(Obj* obj, IniFn ini) {
   if (!obj) return;
   obj->m_bAnZhuJian = 0;
   ini(*obj);
-  obj->m_fRouVXiShu = kStirrupFactor;
+  // The 2010 objects read their own factor; the inherited 2002 one would be
+  // ignored and leave the pile's stirrups counted as densified.
+  if constexpr (std::is_base_of_v<PJ_COLUMN_2010, Obj>)
+    obj->m_fRouVXiShu2010 = kStirrupFactor;
+  else
+    obj->m_fRouVXiShu = kStirrupFactor;
 }
 
 }  // namespace

@@ -131,7 +131,9 @@ TEST(PileGlue, EditionPicksTheObject) {
     PJ_COLUMN_2002& used = run.uses2010 ? static_cast<PJ_COLUMN_2002&>(p2010) : p2002;
     PJ_COLUMN_2002& idle = run.uses2010 ? static_cast<PJ_COLUMN_2002&>(p2002) : p2010;
     EXPECT_EQ(used.m_bAnZhuJian, 0) << run.edition;
-    EXPECT_FLOAT_EQ(used.m_fRouVXiShu, 0.5f) << run.edition;
+    // The pile's stirrups are not densified: half the 0.4 % least
+    // volumetric ratio, whichever edition's object designs it.
+    EXPECT_FLOAT_EQ(used.rho_v_min, 0.002f) << run.edition;
     EXPECT_EQ(used.iConGrade, 30);
     EXPECT_FLOAT_EQ(used.as, 45);
     EXPECT_FLOAT_EQ(used.b, 400);
@@ -168,17 +170,25 @@ TEST(PileGlue, TensionIsPositiveAndNeedsMoreBarsThanCompression) {
 }
 
 TEST(PileGlue, UnevenBarsAndMissingObjects) {
-  Edition ed(2002);
   CPile_ShuJu pile = PileData();
   pile.m_bUniform = 0;
-  PJ_PILE_FDC_2002 f2002;
-  Ini_HPZ_PJ_New(&pile, nullptr, nullptr, &f2002, nullptr, 0);
-  EXPECT_FLOAT_EQ(f2002.m_fLaJinJiaoBi, 0.25f);
-  EXPECT_FLOAT_EQ(f2002.m_fYaLaJinBi, 0.5f);
-  EXPECT_FLOAT_EQ(f2002.m_fRouVXiShu, 0.5f);
   CString msg;
-  Cal_HPZ_PJ_New(&pile, nullptr, nullptr, &f2002, nullptr, 300e6f, 0, 150e3f, msg, 0);
-  EXPECT_GT(f2002.As_x, 0);
+  for (const int edition : {2002, 2010}) {
+    Edition ed(edition);
+    PJ_PILE_FDC_2002 f2002;
+    PJ_PILE_FDC_2010 f2010;
+    Ini_HPZ_PJ_New(&pile, nullptr, nullptr, &f2002, &f2010, 0);
+    const float arc = edition == 2010 ? f2010.m_fLaJinJiaoBi : f2002.m_fLaJinJiaoBi;
+    const float ratio = edition == 2010 ? f2010.m_fYaLaJinBi : f2002.m_fYaLaJinBi;
+    EXPECT_FLOAT_EQ(arc, 0.25f) << edition;
+    EXPECT_FLOAT_EQ(ratio, 0.5f) << edition;
+    Cal_HPZ_PJ_New(&pile, nullptr, nullptr, &f2002, &f2010, 300e6f, 0, 150e3f, msg, 0);
+    const PJ_COLUMN_2002& used = edition == 2010 ? static_cast<const PJ_COLUMN_2002&>(f2010)
+                                                 : static_cast<const PJ_COLUMN_2002&>(f2002);
+    EXPECT_GT(used.As_x, 0) << edition;
+    EXPECT_FLOAT_EQ(used.rho_v_min, 0.002f) << edition << ": stirrups not densified";
+  }
+  Edition ed(2002);
   // The object the edition asks for is absent, or no pile: nothing happens.
   Ini_HPZ_PJ_New(&pile, nullptr, nullptr, nullptr, nullptr, 0);
   Cal_HPZ_PJ_New(&pile, nullptr, nullptr, nullptr, nullptr, 300e6f, 0, 150e3f, msg, 0);
