@@ -166,8 +166,11 @@ int CWideningData::BuildFillColumnAt(float x, CSoilColumn* column) {
   if (!column) return 0;
   DivideLayers(x);
   const int n = std::max(m_nDivAbove, 0);
-  dam_division::FillColumnFromDivisions(*this, n, column, [&](SoilLayerRec& rec, int i) {
-    if (m_bOldOnly && UsesFoamSoilLayer(i, x)) rec.fGama = 0;
+  // Beside the old base the old-only column stands in the new lightweight
+  // fill, which must not load the old embankment's share of the section; the
+  // old fill itself keeps its weight whatever its material.
+  dam_division::FillColumnFromDivisions(*this, n, column, [&](SoilLayerRec& rec, int) {
+    if (m_bOldOnly && IsFoamedFillAt(-1, x)) rec.fGama = 0;
   });
   if (n == 0) {
     // No fill at x: one weightless layer keeps the column usable.

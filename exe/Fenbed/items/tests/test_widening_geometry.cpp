@@ -212,6 +212,40 @@ TEST(WideningColumns, FillColumnTakesOldThenNewFill) {
   EXPECT_EQ(w->m_nDivAbove, 1);
 }
 
+// The old-only column weighs the old embankment's load: only the new cast
+// foamed fill beside the old base goes weightless, never the old fill.
+TEST(WideningColumns, OldOnlyColumnDropsTheNewFoamedFillBesideTheOldBase) {
+  struct Case {
+    const char* what;
+    int type;        // embankment type
+    bool oldFoam, newFoam;
+    float x;
+    bool weightless;
+  };
+  const Case cases[] = {
+      {"old foamed fill on the old crest", 0, true, false, 26, false},
+      {"new foamed fill over the old crest", 0, false, true, 26, false},
+      {"new foamed fill right of the old toe", 3, false, true, 60, true},
+      {"new ordinary fill right of the old toe", 3, true, false, 60, false},
+  };
+  for (const Case& c : cases) {
+    auto w = std::make_unique<CWideningData>();
+    w->m_nEmbankmentType = c.type;
+    w->m_nActivePart = 1;
+    w->m_bOldOnly = 1;
+    w->m_bFoamSoil = c.oldFoam ? 1 : 0;
+    w->m_NewEmbankment.m_bFoamSoil = c.newFoam ? 1 : 0;
+    w->CacheSurfaceNodes();
+    CSoilColumn column;
+    const int n = w->BuildFillColumnAt(c.x, &column);
+    ASSERT_GT(n, 0) << c.what;
+    for (int i = 0; i < n; ++i) {
+      if (c.weightless) EXPECT_FLOAT_EQ(column[i].fGama, 0.0f) << c.what << " layer " << i;
+      else EXPECT_GT(column[i].fGama, 10.0f) << c.what << " layer " << i;
+    }
+  }
+}
+
 TEST(WideningColumns, GroundColumnFollowsTheGroundLine) {
   auto w = Built();
   SetGround(*w, {{10, 2}, {100, 0}});
