@@ -84,6 +84,10 @@ inline SoilPropertyRec DivisionProperties(const DamRegionRec* region, const Divi
   return p;
 }
 
+// Layers a list of divisions may hold: one short of its room, the bound the
+// walk of horizontal fill layers keeps as well.
+inline constexpr int kMaxListLayers = kMaxDamDivisions - 1;
+
 // Merges divisions first..last-1 into list entries, a new entry where the region changes.
 template <class Record>
 int MergeDivisions(const Record& record, const std::vector<Division>& divs, int first, int last,
@@ -94,7 +98,7 @@ int MergeDivisions(const Record& record, const std::vector<Division>& divs, int 
       list[n - 1].m_fThick += divs[k].height;
       continue;
     }
-    if (n == kMaxDamDivisions) {
+    if (n == kMaxListLayers) {
       tell_error(0, overflow);
       break;
     }

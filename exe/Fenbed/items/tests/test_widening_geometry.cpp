@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "drawkit3d/messages.h"
 #include "items/WideningData.h"
+#include "items/dam_division.h"
 #include "settlement/SoilColumn.h"
 
 namespace {
@@ -244,6 +246,29 @@ TEST(WideningColumns, OldOnlyColumnDropsTheNewFoamedFillBesideTheOldBase) {
       else EXPECT_GT(column[i].fGama, 10.0f) << c.what << " layer " << i;
     }
   }
+}
+
+// A vertical through a stack of thin regions: the layer list above the ground
+// ends at 199 layers with its message, once.
+TEST(WideningColumns, RegionDivisionEndsTheUpperListAt199Layers) {
+  CWideningData w;
+  constexpr int kStrips = 250;  // 0.1 m each, from the ground at 0 up to 25
+  auto polygon = [](int r, float* xs, float* ys) {
+    const float y0 = 0.1f * r, y1 = 0.1f * (r + 1);
+    const float px[4] = {0, 10, 10, 0}, py[4] = {y0, y0, y1, y1};
+    std::copy(px, px + 4, xs);
+    std::copy(py, py + 4, ys);
+    return 4;
+  };
+  const DamRegionRec region;
+  auto record = [&](int) -> const DamRegionRec& { return region; };
+  ClearMessageLog();
+  dam_division::DivideOnVertical(w, kStrips, polygon, record, 5.0f, 25.0f, 0.0f, "上部地层数不能超过200!");
+  EXPECT_EQ(w.m_nDivAbove, 199);
+  const auto log = MessageLog();
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const JsMessage& m) { return m.text == "上部地层数不能超过200!"; }), 1);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const JsMessage& m) { return m.text == "地层数不能超过400!"; }), 0);
+  ClearMessageLog();
 }
 
 TEST(WideningColumns, GroundColumnFollowsTheGroundLine) {
