@@ -12,7 +12,6 @@
 
 #include "drawkit3d/messages.h"
 #include "items/WideningData.h"
-#include "items/dam_division.h"
 #include "settlement/SoilColumn.h"
 
 namespace {
@@ -248,26 +247,41 @@ TEST(WideningColumns, OldOnlyColumnDropsTheNewFoamedFillBesideTheOldBase) {
   }
 }
 
-// A vertical through a stack of thin regions: the layer list above the ground
-// ends at 199 layers with its message, once.
-TEST(WideningColumns, RegionDivisionEndsTheUpperListAt199Layers) {
-  CWideningData w;
-  constexpr int kStrips = 250;  // 0.1 m each, from the ground at 0 up to 25
-  auto polygon = [](int r, float* xs, float* ys) {
-    const float y0 = 0.1f * r, y1 = 0.1f * (r + 1);
-    const float px[4] = {0, 10, 10, 0}, py[4] = {y0, y0, y1, y1};
-    std::copy(px, px + 4, xs);
-    std::copy(py, py + 4, ys);
-    return 4;
+// A vertical through a stack of 200 thin regions, the lower hundred the old
+// embankment's, the upper hundred the new one's: the layer list above the
+// ground ends at 199 layers with its message, once.
+TEST(WideningColumns, RegionColumnEndsItsListAt199Layers) {
+  auto w = std::make_unique<CWideningData>();
+  w->m_nEmbankmentType = 3;
+  w->m_nActivePart = 1;
+  w->CacheSurfaceNodes();
+  // Triangles between points zigzagging across x = 26, 0.08 m up each time:
+  // triangle k (points k, k+1, k+2) holds the vertical between two crossings.
+  auto point = [](int k, float& x, float& y) {
+    x = k % 2 ? 31.0f : 21.0f;
+    y = 0.08f * k;
   };
-  const DamRegionRec region;
-  auto record = [&](int) -> const DamRegionRec& { return region; };
+  auto stack = [&](CComplexDamData& e, int firstPoint, int nodeBase) {
+    e.m_nNodeCount = 102;
+    for (int i = 0; i < 102; ++i) point(firstPoint + i, e.m_aNodes[i].m_fX, e.m_aNodes[i].m_fY);
+    e.m_nRegionCount = 100;
+    for (int r = 0; r < 100; ++r) {
+      DamRegionRec& reg = e.m_aRegions[r];
+      reg.m_nNodes = 3;
+      for (int k = 0; k < 3; ++k) reg.m_aNodes[k] = nodeBase + r + k + 1;
+    }
+  };
+  stack(*w, 0, 0);
+  stack(w->m_NewEmbankment, 100, 102);  // the new embankment's nodes follow the old ones
   ClearMessageLog();
-  dam_division::DivideOnVertical(w, kStrips, polygon, record, 5.0f, 25.0f, 0.0f, "上部地层数不能超过200!");
-  EXPECT_EQ(w.m_nDivAbove, 199);
+  w->DivideLayers(26);
+  EXPECT_EQ(w->m_nDivAbove, 199);
   const auto log = MessageLog();
-  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const JsMessage& m) { return m.text == "上部地层数不能超过200!"; }), 1);
-  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const JsMessage& m) { return m.text == "地层数不能超过400!"; }), 0);
+  auto count = [&](const char* text) {
+    return std::count_if(log.begin(), log.end(), [&](const JsMessage& m) { return m.text == text; });
+  };
+  EXPECT_EQ(count("上部地层数不能超过200!"), 1);
+  EXPECT_EQ(count("地层数不能超过400!"), 0);
   ClearMessageLog();
 }
 
