@@ -84,17 +84,18 @@ inline SoilPropertyRec DivisionProperties(const DamRegionRec* region, const Divi
   return p;
 }
 
-// Merges divisions first..last-1 into list entries, a new entry where the region changes.
+// Merges divisions first..last-1 into at most `limit` list entries, a new
+// entry where the region changes.
 template <class Record>
 int MergeDivisions(const Record& record, const std::vector<Division>& divs, int first, int last,
-                   SoilPropertyRec* list, const char* overflow) {
+                   SoilPropertyRec* list, const char* overflow, int limit) {
   int n = 0;
   for (int k = first; k < last; ++k) {
     if (n > 0 && k > first && divs[k].region == divs[k - 1].region) {
       list[n - 1].m_fThick += divs[k].height;
       continue;
     }
-    if (n == kMaxDamDivisions) {
+    if (n == limit) {
       tell_error(0, overflow);
       break;
     }
@@ -105,10 +106,12 @@ int MergeDivisions(const Record& record, const std::vector<Division>& divs, int 
 
 // Fills item's m_aDivAbove (from base up to yTop) and m_aDivBelow (from the
 // lowest level up to base) for the vertical x. aboveOverflow is the message
-// when the divisions above do not fit.
+// when the divisions above do not fit; each list holds at most listLimit
+// entries (the dam its whole room, the widened section one less, as its
+// fill-layer walk does).
 template <class Polygon, class Record>
 void DivideOnVertical(CComplexDamData& item, int count, const Polygon& polygon, const Record& record, float x,
-                      float yTop, float base, const char* aboveOverflow) {
+                      float yTop, float base, const char* aboveOverflow, int listLimit = kMaxDamDivisions) {
   // Levels where region edges cross the vertical, with the top, the base and 0.
   std::vector<float> levels;
   float xs[kMaxRegionNodes], ys[kMaxRegionNodes];
@@ -179,12 +182,13 @@ void DivideOnVertical(CComplexDamData& item, int count, const Polygon& polygon, 
   // The divisions above the base, merged by region; those below it.
   const int n = static_cast<int>(divs.size());
   if (z + 1 < n) {
-    item.m_nDivAbove = MergeDivisions(record, divs, z + 1, n, item.m_aDivAbove, aboveOverflow);
+    item.m_nDivAbove = MergeDivisions(record, divs, z + 1, n, item.m_aDivAbove, aboveOverflow, listLimit);
   } else {
     item.m_aDivAbove[0] = SoilPropertyRec();
     item.m_nDivAbove = 1;
   }
-  item.m_nDivBelow = MergeDivisions(record, divs, 0, std::clamp(z + 1, 0, n), item.m_aDivBelow, "下部地层数不能超过200!");
+  item.m_nDivBelow =
+      MergeDivisions(record, divs, 0, std::clamp(z + 1, 0, n), item.m_aDivBelow, "下部地层数不能超过200!", listLimit);
 }
 
 // Column of the first n divisions above the base, top at 0, no water, the

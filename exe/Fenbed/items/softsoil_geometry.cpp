@@ -133,7 +133,9 @@ int CSoftSoilData::OutlineCrossingsAt(float y, float& xl, float& xr, int, CBase_
 // With a berm the slopes are the main slope lines carried down to the ground,
 // so the crossings ignore the berm itself.
 int CSoftSoilData::GetSlopeIntersections(float y, float& xl, float& xr, int side) {
-  if (!m_bBerm) return OutlineCrossingsAt(y, xl, xr, side);
+  // The berm form is the simple section's; a widened section's slopes are
+  // its outlines, which no berm changes.
+  if (!m_bBerm || IsWidening()) return OutlineCrossingsAt(y, xl, xr, side);
   const float H = m_fEmbHeight, B = m_fTopWidth, m = m_fSlope, F = BermOffset();
   float cx = 0, cy = 0;
   int found = 0;

@@ -16,6 +16,9 @@ namespace {
 constexpr float kEps = 0.00001f;
 constexpr float kLeast = 0.001f;
 constexpr float kWater = 10.0f;
+// Layers a fill column of the widened section holds: one short of the room of
+// the division lists, for horizontal layers and regions alike.
+constexpr int kMaxColumnLayers = kMaxDamDivisions - 1;
 
 int Clamp(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
 
@@ -88,13 +91,12 @@ int CWideningData::BuildLayerColumn(float x) {
   m_nOutlineMode = 0;
   const float tOld = OutlineHeightAt(x, 0);
   int count = 0;
-  const int maxCount = kMaxDamDivisions - 1;
   // Each embankment's layers stack from elevation 0: the running sum of their
   // thicknesses is a layer's top. Walk one embankment's layers from `bottom`
   // up to the surface t, skipping those that end below `from`.
   auto walk = [&](CSoftSoilData& e, float from, float t, float bottom) {
     float top = 0;
-    for (int i = 0; i < Clamp(e.m_nEmbLayerCount, 0, kMaxSoilLayers) && count < maxCount; ++i) {
+    for (int i = 0; i < Clamp(e.m_nEmbLayerCount, 0, kMaxSoilLayers) && count < kMaxColumnLayers; ++i) {
       top += e.m_aEmbLayers[i].m_fThick;
       if (top < from) continue;
       if (top > t) {
@@ -158,7 +160,7 @@ int CWideningData::BuildRegionColumn(float x) {
   m_nOutlineMode = saved;
   const float g = GroundElevationAt(x, 1);
   dam_division::DivideOnVertical(*this, static_cast<int>(recs.size()), polygon, record, x, yTop, g,
-                                 "上部地层数不能超过200!");
+                                 "上部地层数不能超过200!", kMaxColumnLayers);
   return 1;
 }
 
@@ -166,8 +168,11 @@ int CWideningData::BuildFillColumnAt(float x, CSoilColumn* column) {
   if (!column) return 0;
   DivideLayers(x);
   const int n = std::max(m_nDivAbove, 0);
-  dam_division::FillColumnFromDivisions(*this, n, column, [&](SoilLayerRec& rec, int i) {
-    if (m_bOldOnly && UsesFoamSoilLayer(i, x)) rec.fGama = 0;
+  // Beside the old base the old-only column stands in the new lightweight
+  // fill, which must not load the old embankment's share of the section; the
+  // old fill itself keeps its weight whatever its material.
+  dam_division::FillColumnFromDivisions(*this, n, column, [&](SoilLayerRec& rec, int) {
+    if (m_bOldOnly && IsFoamedFillAt(-1, x)) rec.fGama = 0;
   });
   if (n == 0) {
     // No fill at x: one weightless layer keeps the column usable.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "drawkit3d/messages.h"
 #include "items/WideningData.h"
 #include "settlement/SoilColumn.h"
 
@@ -210,6 +211,78 @@ TEST(WideningColumns, FillColumnTakesOldThenNewFill) {
   w->m_aEmbLayers[1].m_fThick = 0.7f;
   w->DivideLayers(26);
   EXPECT_EQ(w->m_nDivAbove, 1);
+}
+
+// The old-only column weighs the old embankment's load: only the new cast
+// foamed fill beside the old base goes weightless, never the old fill.
+TEST(WideningColumns, OldOnlyColumnDropsTheNewFoamedFillBesideTheOldBase) {
+  struct Case {
+    const char* what;
+    int type;        // embankment type
+    bool oldFoam, newFoam;
+    float x;
+    bool weightless;
+  };
+  const Case cases[] = {
+      {"old foamed fill on the old crest", 0, true, false, 26, false},
+      {"new foamed fill over the old crest", 0, false, true, 26, false},
+      {"new foamed fill right of the old toe", 3, false, true, 60, true},
+      {"new ordinary fill right of the old toe", 3, true, false, 60, false},
+  };
+  for (const Case& c : cases) {
+    auto w = std::make_unique<CWideningData>();
+    w->m_nEmbankmentType = c.type;
+    w->m_nActivePart = 1;
+    w->m_bOldOnly = 1;
+    w->m_bFoamSoil = c.oldFoam ? 1 : 0;
+    w->m_NewEmbankment.m_bFoamSoil = c.newFoam ? 1 : 0;
+    w->CacheSurfaceNodes();
+    CSoilColumn column;
+    const int n = w->BuildFillColumnAt(c.x, &column);
+    ASSERT_GT(n, 0) << c.what;
+    for (int i = 0; i < n; ++i) {
+      if (c.weightless) EXPECT_FLOAT_EQ(column[i].fGama, 0.0f) << c.what << " layer " << i;
+      else EXPECT_GT(column[i].fGama, 10.0f) << c.what << " layer " << i;
+    }
+  }
+}
+
+// A vertical through a stack of 200 thin regions, the lower hundred the old
+// embankment's, the upper hundred the new one's: the layer list above the
+// ground ends at 199 layers with its message, once.
+TEST(WideningColumns, RegionColumnEndsItsListAt199Layers) {
+  auto w = std::make_unique<CWideningData>();
+  w->m_nEmbankmentType = 3;
+  w->m_nActivePart = 1;
+  w->CacheSurfaceNodes();
+  // Triangles between points zigzagging across x = 26, 0.08 m up each time:
+  // triangle k (points k, k+1, k+2) holds the vertical between two crossings.
+  auto point = [](int k, float& x, float& y) {
+    x = k % 2 ? 31.0f : 21.0f;
+    y = 0.08f * k;
+  };
+  auto stack = [&](CComplexDamData& e, int firstPoint, int nodeBase) {
+    e.m_nNodeCount = 102;
+    for (int i = 0; i < 102; ++i) point(firstPoint + i, e.m_aNodes[i].m_fX, e.m_aNodes[i].m_fY);
+    e.m_nRegionCount = 100;
+    for (int r = 0; r < 100; ++r) {
+      DamRegionRec& reg = e.m_aRegions[r];
+      reg.m_nNodes = 3;
+      for (int k = 0; k < 3; ++k) reg.m_aNodes[k] = nodeBase + r + k + 1;
+    }
+  };
+  stack(*w, 0, 0);
+  stack(w->m_NewEmbankment, 100, 102);  // the new embankment's nodes follow the old ones
+  ClearMessageLog();
+  w->DivideLayers(26);
+  EXPECT_EQ(w->m_nDivAbove, 199);
+  const auto log = MessageLog();
+  auto count = [&](const char* text) {
+    return std::count_if(log.begin(), log.end(), [&](const JsMessage& m) { return m.text == text; });
+  };
+  EXPECT_EQ(count("上部地层数不能超过200!"), 1);
+  EXPECT_EQ(count("地层数不能超过400!"), 0);
+  ClearMessageLog();
 }
 
 TEST(WideningColumns, GroundColumnFollowsTheGroundLine) {

@@ -171,38 +171,43 @@ TEST(WideningSketch, GroundLineStraightForSubgradeTypesAndFollowedForDams) {
 }
 
 TEST(WideningSketch, LoadStripsSplitBetweenTheWidenedSides) {
-  // The new embankment widens the old one on the right only.
-  CWideningData d;
-  d.m_nRoadKind = 1;
-  d.m_NewEmbankment.m_bEps = 1;
-  d.CacheSurfaceNodes();
-  const int n = d.BuildEpsStack();
-  ASSERT_GT(n, 0);
-  ASSERT_EQ(d.m_aLoads2.GetSize(), n);
-  EXPECT_EQ(d.m_aPavementRight.GetSize(), n);
-  EXPECT_EQ(d.m_aPavementLeft.GetSize(), n);
-  const float Hn = d.m_NewEmbankment.m_fEmbHeight;
-  for (int i = 0; i < n; ++i) {
-    const LoadStripRec& a = d.m_aLoads[i];
-    const LoadStripRec& b = d.m_aLoads2[i];
-    EXPECT_GE(a.width, 0) << i;
-    EXPECT_GE(b.width, 0) << i;
-    if (a.y >= Hn) {
-      EXPECT_EQ(b.width, 0) << "a record on the new crest has no left strip";
-    } else {
-      // Both toes coincide on the left, so the left strip has nothing to cover.
-      EXPECT_LT(b.width, 0.5f) << i;
-      // The right strip starts on the old slope and stays inside the new embankment.
-      float l0 = 0, r0 = 0, l1 = 0, r1 = 0;
-      ASSERT_TRUE(d.OutlineCrossingsAt(a.y, l0, r0, 0));
-      ASSERT_TRUE(d.OutlineCrossingsAt(a.y, l1, r1, 1));
-      EXPECT_NEAR(a.x, r0, 0.001f) << i;
-      EXPECT_LE(a.x + a.width, r1 + 0.001f) << i;
+  // The new embankment widens the old one on the right only. A berm of the
+  // old embankment changes nothing of the widened outlines the strips follow.
+  for (int berm : {0, 1}) {
+    SCOPED_TRACE(berm ? "with a berm" : "without a berm");
+    CWideningData d;
+    d.m_nRoadKind = 1;
+    d.m_NewEmbankment.m_bEps = 1;
+    d.m_bBerm = berm;
+    d.CacheSurfaceNodes();
+    const int n = d.BuildEpsStack();
+    ASSERT_GT(n, 0);
+    ASSERT_EQ(d.m_aLoads2.GetSize(), n);
+    EXPECT_EQ(d.m_aPavementRight.GetSize(), n);
+    EXPECT_EQ(d.m_aPavementLeft.GetSize(), n);
+    const float Hn = d.m_NewEmbankment.m_fEmbHeight;
+    for (int i = 0; i < n; ++i) {
+      const LoadStripRec& a = d.m_aLoads[i];
+      const LoadStripRec& b = d.m_aLoads2[i];
+      EXPECT_GE(a.width, 0) << i;
+      EXPECT_GE(b.width, 0) << i;
+      if (a.y >= Hn) {
+        EXPECT_EQ(b.width, 0) << "a record on the new crest has no left strip";
+      } else {
+        // Both toes coincide on the left, so the left strip has nothing to cover.
+        EXPECT_LT(b.width, 0.5f) << i;
+        // The right strip starts on the old slope and stays inside the new embankment.
+        float l0 = 0, r0 = 0, l1 = 0, r1 = 0;
+        ASSERT_TRUE(d.OutlineCrossingsAt(a.y, l0, r0, 0));
+        ASSERT_TRUE(d.OutlineCrossingsAt(a.y, l1, r1, 1));
+        EXPECT_NEAR(a.x, r0, 0.001f) << i;
+        EXPECT_LE(a.x + a.width, r1 + 0.001f) << i;
+      }
     }
+    EXPECT_TRUE(d.IsEpsRoad());
+    d.m_nRoadKind = 0;
+    EXPECT_FALSE(d.IsEpsRoad());
   }
-  EXPECT_TRUE(d.IsEpsRoad());
-  d.m_nRoadKind = 0;
-  EXPECT_FALSE(d.IsEpsRoad());
 }
 
 TEST(WideningSketch, HatchStaysOutOfTheOldBaseAndTopRowPointsDown) {
