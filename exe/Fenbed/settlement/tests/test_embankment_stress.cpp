@@ -238,3 +238,61 @@ TEST(WideningStress, NewEmbankmentVacuumLoadIsItsOwn) {
   for (int p = 0; p < w->m_nKeyPoints; ++p) largest = std::max(largest, w->m_fNewVacuumArea[p]);
   EXPECT_GT(largest, 1.0f);
 }
+
+// The fill load of a widening item follows the stress selector alone: the old
+// embankment while only it counts, both while the new fill counts, whichever
+// embankment's outline is current. The default item's new embankment covers
+// the old one and reaches on to x = 77; the old one ends at x = 52.
+TEST(WideningStress, LoadReadsBothOutlinesByTheStressSelector) {
+  auto w = std::make_unique<CWideningData>();
+  w->CacheSurfaceNodes();
+  CAdditionalStress stress;
+  w->m_nActivePart = w->m_nOutlineMode = 0;
+  const float oldOnly = stress.EmbankmentLoadAt(w.get(), 50);
+  w->m_nActivePart = w->m_nOutlineMode = 1;
+  const float both = stress.EmbankmentLoadAt(w.get(), 50);
+  ASSERT_GT(both, oldOnly + 100);
+  for (int part = 0; part < 3; ++part)
+    for (int mode = 0; mode < 3; ++mode) {
+      w->m_nActivePart = part;
+      w->m_nOutlineMode = mode;
+      EXPECT_NEAR(stress.EmbankmentLoadAt(w.get(), 50), part > 0 ? both : oldOnly, 1e-3f * both)
+          << "selector " << part << ", current embankment " << mode;
+      EXPECT_EQ(w->m_nOutlineMode, mode) << "the current embankment is left as it was";
+    }
+  // Left out of the fill, the new embankment adds no load either.
+  w->m_nActivePart = 2;
+  w->m_bOldOnly = 1;
+  EXPECT_NEAR(stress.EmbankmentLoadAt(w.get(), 50), oldOnly, 1e-3f * both);
+}
+
+// The surcharges on a widening section are none while only the old embankment
+// counts, the item's own while the new fill is built, and the new embankment's
+// (from its own shoulder) once it is completed.
+TEST(WideningStress, SurchargesBelongToTheEmbankmentTheSelectorNames) {
+  auto w = std::make_unique<CWideningData>();
+  w->CacheSurfaceNodes();
+  w->m_nSurchargeCount = 1;
+  w->m_aSurcharges[0] = SurchargeRec{2, 4, 30, 30, 1, 1};  // old shoulder 16: 18 .. 22
+  CComplexDamData& n = w->m_NewEmbankment;
+  n.m_nSurchargeCount = 1;
+  n.m_aSurcharges[0] = SurchargeRec{30, 4, 50, 50, 1, 1};  // new shoulder 16: 46 .. 50
+  ASSERT_NEAR(w->SlopeWidth() + w->m_fLeftOffset, 16, 1e-3);
+  ASSERT_NEAR(n.SlopeWidth() + w->m_fNewStartX, 16, 1e-3);
+  struct Case {
+    int part;
+    float x, added;
+  } cases[] = {{0, 20, 0}, {0, 48, 0}, {1, 20, 30}, {1, 48, 0}, {2, 20, 0}, {2, 48, 50}};
+  CAdditionalStress stress;
+  for (const Case& c : cases) {
+    w->m_nActivePart = w->m_nOutlineMode = c.part;
+    const float fill = stress.EmbankmentLoadAt(w.get(), c.x);
+    EXPECT_NEAR(stress.SurfaceLoadAt(w.get(), c.x) - fill, c.added, 1e-3) << "selector " << c.part << " at " << c.x;
+  }
+  // At depth the completed new embankment's strip is the one that acts.
+  w->m_nActivePart = w->m_nOutlineMode = 2;
+  const float with = stress.EmbankmentAdditionalStress(w.get(), 5, 48);
+  n.m_nSurchargeCount = 0;
+  EXPECT_NEAR(with - stress.EmbankmentAdditionalStress(w.get(), 5, 48),
+              CAdditionalStress::UniformStripStress(50, 4, 5, 2), 1e-2);
+}
