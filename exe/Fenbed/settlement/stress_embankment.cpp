@@ -258,6 +258,8 @@ float CAdditionalStress::ZonedAdditionalStress(CSoftSoilData* item, float z, flo
   float xs = 0;
   if (partOption == 0) item->CSoftSoilData::GetPileZones(zones, count, xs);
   else item->GetPileZones(zones, count, xs);
+  const CWideningData* w = AsWidening(item);
+  const int secondCap = w ? w->m_NewEmbankment.m_bRigidCap : 0;
   float T = 0;
   for (int k = 0; k < count; k++) T += zones[k]->m_fWidth;
   const float xFirst = m_aBreakpoints.front(), xLast = m_aBreakpoints.back();
@@ -270,7 +272,9 @@ float CAdditionalStress::ZonedAdditionalStress(CSoftSoilData* item, float z, flo
     for (int k = 0; k < count; k++) {
       const TreatmentZoneRec* zone = zones[k];
       const float b = a + zone->m_fWidth;
-      const bool spread = zone->m_nKind == kZoneRigidPile && zone->m_nReserved == 0 && item->m_bRigidCap == 1;
+      // A widening item's zones of the new embankment spread by its own cap switch.
+      const int cap = zone->m_nReserved == 0 ? item->m_bRigidCap : zone->m_nReserved == 1 ? secondCap : 0;
+      const bool spread = zone->m_nKind == kZoneRigidPile && cap == 1;
       sigma += spread ? SpreadZoneStress(item, zone, a, b, z, x) : LoadStressBetween(item, a, b, z, x);
       a = b;
     }
@@ -287,8 +291,15 @@ float CAdditionalStress::ComputeAdditionalStress(CSoftSoilData* item, float z, f
       item = copy.get();
     }
   }
-  if (!item->m_bRigidPiles || item->m_bRigidCap != 1) return EmbankmentAdditionalStress(item, z, x);
-  return ZonedAdditionalStress(item, z, x, 0);
+  // The piles of a widening item's new embankment count as its own.
+  int rigid = item->m_bRigidPiles, cap = item->m_bRigidCap;
+  const CWideningData* w = AsWidening(item);
+  if (w) {
+    rigid |= w->m_NewEmbankment.m_bRigidPiles;
+    cap |= w->m_NewEmbankment.m_bRigidCap;
+  }
+  if (!rigid || cap != 1) return EmbankmentAdditionalStress(item, z, x);
+  return ZonedAdditionalStress(item, z, x, w ? w->m_nActivePart : 0);
 }
 
 float CAdditionalStress::VacuumLoadStressAt(CSoftSoilData* item, float z, float x, int part) {

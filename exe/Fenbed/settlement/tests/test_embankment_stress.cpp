@@ -296,3 +296,32 @@ TEST(WideningStress, SurchargesBelongToTheEmbankmentTheSelectorNames) {
   EXPECT_NEAR(with - stress.EmbankmentAdditionalStress(w.get(), 5, 48),
               CAdditionalStress::UniformStripStress(50, 4, 5, 2), 1e-2);
 }
+
+// Capped rigid piles under a widening item's new embankment carry the load to
+// their tips as the same piles under the old embankment do.
+TEST(WideningStress, NewEmbankmentCappedPilesSpreadTheLoad) {
+  auto piled = [](bool underNew) {
+    auto w = std::make_unique<CWideningData>();
+    w->CacheSurfaceNodes();
+    w->m_nActivePart = w->m_nOutlineMode = 2;
+    CSoftSoilData& e = underNew ? static_cast<CSoftSoilData&>(w->m_NewEmbankment) : *w;
+    e.m_bRigidPiles = 1;
+    e.m_bRigidCap = 1;
+    e.m_nRigidZones = 1;
+    e.m_fRigidStartX = 40;
+    e.m_aRigidZones[0].m_fWidth = 20;
+    e.m_aRigidZones[0].m_fLength = 12;
+    return w;
+  };
+  auto underOld = piled(false), underNew = piled(true);
+  CAdditionalStress stress;
+  for (float z : {4.0f, 11.0f, 16.0f}) {
+    const float expected = stress.ComputeAdditionalStress(underOld.get(), z, 50);
+    EXPECT_NEAR(stress.ComputeAdditionalStress(underNew.get(), z, 50), expected, 1e-3f * std::fabs(expected) + 1e-3f)
+        << "depth " << z;
+  }
+  // Above the tips the spread block differs from the plain strip load.
+  EXPECT_GT(std::fabs(stress.ComputeAdditionalStress(underNew.get(), 11, 50) -
+                      stress.EmbankmentAdditionalStress(underNew.get(), 11, 50)),
+            1.0f);
+}
