@@ -29,8 +29,15 @@ CWideningData* AsWidening(CSoftSoilData* item) {
   return item->IsWidening() ? dynamic_cast<CWideningData*>(item) : nullptr;
 }
 
-// The surface the fill load reaches at x. A widening item is read on its old
-// outline and, while the stress takes the new fill in, on the new one too,
+// A widening section's outline is in elevations over sloping ground; its fill
+// column starts at the ground, so the loads take the height above it.
+float AboveGround(CSoftSoilData* item, float x, float h) {
+  CWideningData* w = AsWidening(item);
+  return w ? std::max(h - w->GroundElevationAt(x, 1), 0.0f) : h;
+}
+
+// The height of the fill the load reaches at x. A widening item is read on its
+// old outline and, while the stress takes the new fill in, on the new one too,
 // whichever embankment happens to be current: a copy cut for one embankment
 // shows the other only in part, and the load must not depend on the cut.
 float LoadHeightAt(CSoftSoilData* item, float x) {
@@ -44,7 +51,7 @@ float LoadHeightAt(CSoftSoilData* item, float x) {
     h = std::max(h, w->OutlineHeightAt(x, std::fabs(x - w->m_fNewStartX) < kSame ? 1 : 0));
   }
   w->m_nOutlineMode = current;
-  return h;
+  return AboveGround(item, x, h);
 }
 
 // Whose surcharges load the section, measured from which toe: a widening item
@@ -332,7 +339,9 @@ int CAdditionalStress::IntegrateEmbankmentLoad(CSoftSoilData* item, float* loadA
     const float a = m_aBreakpoints[i] + kSame, b = m_aBreakpoints[i + 1] - kSame;
     const float dx = m_aBreakpoints[i + 1] - m_aBreakpoints[i];
     load += (EmbankmentLoadAt(item, a) + EmbankmentLoadAt(item, b)) / 2 * dx;
-    area += (item->OutlineHeightAt(a, 0) + item->OutlineHeightAt(b, 0)) / 2 * dx;
+    const float ha = AboveGround(item, a, item->OutlineHeightAt(a, 0));
+    const float hb = AboveGround(item, b, item->OutlineHeightAt(b, 0));
+    area += (ha + hb) / 2 * dx;
   }
   *loadArea = load;
   *heightArea = area;

@@ -325,3 +325,33 @@ TEST(WideningStress, NewEmbankmentCappedPilesSpreadTheLoad) {
                       stress.EmbankmentAdditionalStress(underNew.get(), 11, 50)),
             1.0f);
 }
+
+// A widening section's outline is in elevations: on ground raised by 3 m the
+// same crest stands on 3 m less fill, and the load is that much lighter.
+TEST(WideningStress, FillOnRaisedGroundLoadsByItsOwnHeight) {
+  auto section = [](float rise) {
+    auto w = std::make_unique<CWideningData>();
+    w->m_nGroundSegs = 2;
+    w->m_GroundLine[0].dx = 10;
+    w->m_GroundLine[0].dy = -rise;  // stored negated
+    w->m_GroundLine[1].dx = 1000;
+    w->m_GroundLine[1].dy = 0;
+    w->m_fLeftOffset = w->m_fNewStartX = 10;
+    w->FitSlopesToHeight();
+    w->CacheSurfaceNodes();
+    return w;
+  };
+  auto flat = section(0), raised = section(3);
+  ASSERT_FLOAT_EQ(raised->GroundElevationAt(36, 1), 3);
+  const float gama = flat->m_aEmbLayers[0].m_Sample.m_fGama;  // the bottom layer, 18 m thick
+  CAdditionalStress stress;
+  const float q0 = stress.EmbankmentLoadAt(flat.get(), 36), q3 = stress.EmbankmentLoadAt(raised.get(), 36);
+  EXPECT_NEAR(q0 - q3, 3 * gama, 0.01f);
+  // The height area is taken above the ground too, so the average unit weight
+  // of a fill of one material stays that material's.
+  for (auto& w : {flat.get(), raised.get()})
+    for (int i = 0; i < w->m_nEmbLayerCount; ++i) w->m_aEmbLayers[i].m_Sample.m_fGama = gama;
+  float load = 0, area = 0;
+  stress.IntegrateEmbankmentLoad(raised.get(), &load, &area);
+  EXPECT_NEAR(load / area, gama, 0.01f);
+}
