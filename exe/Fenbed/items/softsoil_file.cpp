@@ -398,25 +398,27 @@ int CSoftSoilData::ReadSections(FILE* fp) {
     marker = 0;
     vsscanf(line, "%f,%f,%d,%f,%f,%f,%f,%d", &m_fConsolOutX, &m_fConsolOutDepth, &m_bConsolMap, &m_fConsolMapTime,
             &m_fConsolMapStep, &m_fConsolMapWidth, &m_fConsolMapDepth, &marker);
+    // Each line of the chain says whether the next one follows; any other
+    // marker ends the chain, whatever value it has.
     if (marker == 1) {
       NEXT_LINE(fp, line);
       marker = 0;
       vsscanf(line, "%f,%f,%d,%d,%d,%d", &m_fSurchargeInterval, &m_fStabReserved1, &m_bStabAtSurcharge,
               &m_bToTotalStress, &m_bToPhi0, &marker);
-    }
-    if (marker == 2) {
-      NEXT_LINE(fp, line);
-      marker = 0;
-      vsscanf(line, "%f,%f,%f,%f,%f,%d", &m_fQuakeAh[0], &m_fQuakeAh[1], &m_fQuakeAh[2], &m_fQuakeAh[3],
-              &m_fQuakeAh[4], &marker);
       if (marker == 2) {
         NEXT_LINE(fp, line);
         marker = 0;
-        vsscanf(line, "%d,%f,%f,%d,%d", &m_nDepthFactorMode, &m_fDepthFactorEnd, &m_fDepthFactorTop,
-                &m_nStrengthFormula, &marker);
-        if (marker == 1) {
+        vsscanf(line, "%f,%f,%f,%f,%f,%d", &m_fQuakeAh[0], &m_fQuakeAh[1], &m_fQuakeAh[2], &m_fQuakeAh[3],
+                &m_fQuakeAh[4], &marker);
+        if (marker == 2) {
           NEXT_LINE(fp, line);
-          vsscanf(line, "%d,%f,%d,%d", &m_nPostRefStart, &m_fPostReserved, &m_nPostReserved, &m_bLastStageRaise);
+          marker = 0;
+          vsscanf(line, "%d,%f,%f,%d,%d", &m_nDepthFactorMode, &m_fDepthFactorEnd, &m_fDepthFactorTop,
+                  &m_nStrengthFormula, &marker);
+          if (marker == 1) {
+            NEXT_LINE(fp, line);
+            vsscanf(line, "%d,%f,%d,%d", &m_nPostRefStart, &m_fPostReserved, &m_nPostReserved, &m_bLastStageRaise);
+          }
         }
       }
     }

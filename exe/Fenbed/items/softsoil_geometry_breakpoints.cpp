@@ -120,16 +120,19 @@ int CSoftSoilData::CollectSliceBreakpoints(std::vector<float>& list, float xc, f
       if (!addLevel(h)) break;
     }
 
+  // The slope crossings go in whether or not the level meets the slopes: a
+  // level above the fill (a cushion thicker than an early stage's fill)
+  // leaves the toes there, where the slices must be cut anyway.
   float xl = 0, xr = 0;
   h = 0;
   for (int i = 0; i + 1 < m_nEmbLayerCount; i++) {
     h += m_aEmbLayers[i].m_fThick;
-    if (GetSlopeIntersections(h, xl, xr)) {
-      InsertSortedUnique(list, xl);
-      InsertSortedUnique(list, xr);
-    }
+    GetSlopeIntersections(h, xl, xr);
+    InsertSortedUnique(list, xl);
+    InsertSortedUnique(list, xr);
   }
-  if (m_bCushion && GetSlopeIntersections(m_fCushionThick, xl, xr)) {
+  if (m_bCushion) {
+    GetSlopeIntersections(m_fCushionThick, xl, xr);
     InsertSortedUnique(list, xl);
     InsertSortedUnique(list, xr);
   }

@@ -25,6 +25,50 @@ constexpr float kWaterWeight = 10.0f;
 // Left toe of the embankment that the loads are measured from.
 float LeftToe(CSoftSoilData* item) { return item->IsWidening() ? item->m_fLeftOffset : 0.0f; }
 
+CWideningData* AsWidening(CSoftSoilData* item) {
+  return item->IsWidening() ? dynamic_cast<CWideningData*>(item) : nullptr;
+}
+
+// A widening section's outline is in elevations over sloping ground; its fill
+// column starts at the ground, so the loads take the height above it.
+float AboveGround(CSoftSoilData* item, float x, float h) {
+  CWideningData* w = AsWidening(item);
+  return w ? std::max(h - w->GroundElevationAt(x, 1), 0.0f) : h;
+}
+
+// The height of the fill the load reaches at x. A widening item is read on its
+// old outline and, while the stress takes the new fill in, on the new one too,
+// whichever embankment happens to be current: a copy cut for one embankment
+// shows the other only in part, and the load must not depend on the cut.
+float LoadHeightAt(CSoftSoilData* item, float x) {
+  CWideningData* w = AsWidening(item);
+  if (!w) return item->OutlineHeightAt(x, std::fabs(x - LeftToe(item)) < kSame ? 1 : 0);
+  const int current = w->m_nOutlineMode;
+  w->m_nOutlineMode = 0;
+  float h = w->OutlineHeightAt(x, 0);
+  if (w->m_nActivePart > 0 && !w->m_bOldOnly) {
+    w->m_nOutlineMode = 1;
+    h = std::max(h, w->OutlineHeightAt(x, std::fabs(x - w->m_fNewStartX) < kSame ? 1 : 0));
+  }
+  w->m_nOutlineMode = current;
+  return AboveGround(item, x, h);
+}
+
+// Whose surcharges load the section, measured from which toe: a widening item
+// takes none while only its old embankment counts, its own while the new fill
+// is being built and the new embankment's once that is completed.
+CSoftSoilData* SurchargeOwner(CSoftSoilData* item, float& x0) {
+  x0 = LeftToe(item);
+  CWideningData* w = AsWidening(item);
+  if (!w) return item;
+  if (w->m_nActivePart == 0) return nullptr;
+  if (w->m_nActivePart == 2) {
+    x0 = w->m_fNewStartX;
+    return &w->m_NewEmbankment;
+  }
+  return item;
+}
+
 int SurchargeCount(const CSoftSoilData* item) { return std::clamp(item->m_nSurchargeCount, 0, kMaxSurcharges); }
 
 // The fill load added between two fill heights (kPa), from the item's
@@ -90,8 +134,7 @@ float CAdditionalStress::EmbankmentLoadAt(CSoftSoilData* item, float x) {
 }
 
 float CAdditionalStress::FillLoadNow(CSoftSoilData* item, float x) {
-  const int step = std::fabs(x - LeftToe(item)) < kSame ? 1 : 0;
-  const float h = item->OutlineHeightAt(x, step);
+  const float h = LoadHeightAt(item, x);
   CSoilColumn fill;
   item->BuildFillColumnAt(x, &fill);
   float q = fill.get_soil_grav(-h, 1);
@@ -105,9 +148,12 @@ float CAdditionalStress::FillLoadNow(CSoftSoilData* item, float x) {
 
 float CAdditionalStress::SurfaceLoadAt(CSoftSoilData* item, float x) {
   float q = EmbankmentLoadAt(item, x);
-  const float shoulder = item->SlopeWidth() + LeftToe(item);
-  for (int i = 0; i < SurchargeCount(item); i++) {
-    const SurchargeRec& s = item->m_aSurcharges[i];
+  float x0 = 0;
+  CSoftSoilData* owner = SurchargeOwner(item, x0);
+  if (!owner) return q;
+  const float shoulder = owner->SlopeWidth() + x0;
+  for (int i = 0; i < SurchargeCount(owner); i++) {
+    const SurchargeRec& s = owner->m_aSurcharges[i];
     if (!s.m_bSettlement || s.m_fWidth < kSame) continue;
     const float e1 = shoulder + s.m_fOffset, e2 = e1 + s.m_fWidth;
     if (x - e1 > kEdge && x - e2 < -kEdge) q += s.m_fValue;
@@ -126,12 +172,15 @@ float CAdditionalStress::EmbankmentAdditionalStress(CSoftSoilData* item, float z
     sigma += TrapezoidStripStress(q1, q2, b - a, z, x - a);
   }
 
-  const float x0 = LeftToe(item);
-  const int n = SurchargeCount(item);
+  float x0 = 0;
+  CSoftSoilData* owner = SurchargeOwner(item, x0);
+  if (const CWideningData* w = AsWidening(item); w && w->m_nActivePart != 1 && w->m_nActivePart != 2) owner = nullptr;
+  if (!owner) return sigma;
+  const int n = SurchargeCount(owner);
   if (!item->m_nSurchargeStress) {
-    const float s = item->SlopeWidth() + x0;
+    const float s = owner->SlopeWidth() + x0;
     for (int i = 0; i < n; i++) {
-      const SurchargeRec& r = item->m_aSurcharges[i];
+      const SurchargeRec& r = owner->m_aSurcharges[i];
       if (r.m_bSettlement && r.m_fWidth >= 0)
         sigma += TrapezoidStripStress(r.m_fValue, r.m_fValue, r.m_fWidth, z, x - (s + r.m_fOffset));
     }
@@ -141,16 +190,18 @@ float CAdditionalStress::EmbankmentAdditionalStress(CSoftSoilData* item, float z
   // Surcharges spread through the fill (virtual triangle-rhombus method): the
   // fill triangle above the crest corners is taken out of the surcharge and
   // the rest is spread over the whole base.
+  // The surcharges and the crest they stand on are the owner's; the fill and
+  // the base they spread over are the item's.
   float F = 0;
   for (int i = 0; i < n; i++) {
-    const SurchargeRec& r = item->m_aSurcharges[i];
+    const SurchargeRec& r = owner->m_aSurcharges[i];
     if (r.m_bSettlement && r.m_fWidth >= 0) F += r.m_fWidth * r.m_fValue;
   }
-  const float Ho = item->m_fEmbHeight;
+  const float Ho = owner->m_fEmbHeight;
   float gama = LoadIncrementBetweenHeights(item, 0, Ho);
   if (Ho > 0.000001f) gama /= Ho;
-  const float b = item->m_fTopWidth / 2;
-  const float m = std::max(item->m_fSlope, 0.00001f);
+  const float b = owner->m_fTopWidth / 2;
+  const float m = std::max(owner->m_fSlope, 0.00001f);
   float Fr = F - gama * b * b / m;
   if (Fr < 0) {
     Fr = F;
@@ -214,6 +265,8 @@ float CAdditionalStress::ZonedAdditionalStress(CSoftSoilData* item, float z, flo
   float xs = 0;
   if (partOption == 0) item->CSoftSoilData::GetPileZones(zones, count, xs);
   else item->GetPileZones(zones, count, xs);
+  const CWideningData* w = AsWidening(item);
+  const int secondCap = w ? w->m_NewEmbankment.m_bRigidCap : 0;
   float T = 0;
   for (int k = 0; k < count; k++) T += zones[k]->m_fWidth;
   const float xFirst = m_aBreakpoints.front(), xLast = m_aBreakpoints.back();
@@ -226,7 +279,9 @@ float CAdditionalStress::ZonedAdditionalStress(CSoftSoilData* item, float z, flo
     for (int k = 0; k < count; k++) {
       const TreatmentZoneRec* zone = zones[k];
       const float b = a + zone->m_fWidth;
-      const bool spread = zone->m_nKind == kZoneRigidPile && zone->m_nReserved == 0 && item->m_bRigidCap == 1;
+      // A widening item's zones of the new embankment spread by its own cap switch.
+      const int cap = zone->m_nReserved == 0 ? item->m_bRigidCap : zone->m_nReserved == 1 ? secondCap : 0;
+      const bool spread = zone->m_nKind == kZoneRigidPile && cap == 1;
       sigma += spread ? SpreadZoneStress(item, zone, a, b, z, x) : LoadStressBetween(item, a, b, z, x);
       a = b;
     }
@@ -243,8 +298,15 @@ float CAdditionalStress::ComputeAdditionalStress(CSoftSoilData* item, float z, f
       item = copy.get();
     }
   }
-  if (!item->m_bRigidPiles || item->m_bRigidCap != 1) return EmbankmentAdditionalStress(item, z, x);
-  return ZonedAdditionalStress(item, z, x, 0);
+  // The piles of a widening item's new embankment count as its own.
+  int rigid = item->m_bRigidPiles, cap = item->m_bRigidCap;
+  const CWideningData* w = AsWidening(item);
+  if (w) {
+    rigid |= w->m_NewEmbankment.m_bRigidPiles;
+    cap |= w->m_NewEmbankment.m_bRigidCap;
+  }
+  if (!rigid || cap != 1) return EmbankmentAdditionalStress(item, z, x);
+  return ZonedAdditionalStress(item, z, x, w ? w->m_nActivePart : 0);
 }
 
 float CAdditionalStress::VacuumLoadStressAt(CSoftSoilData* item, float z, float x, int part) {
@@ -277,7 +339,9 @@ int CAdditionalStress::IntegrateEmbankmentLoad(CSoftSoilData* item, float* loadA
     const float a = m_aBreakpoints[i] + kSame, b = m_aBreakpoints[i + 1] - kSame;
     const float dx = m_aBreakpoints[i + 1] - m_aBreakpoints[i];
     load += (EmbankmentLoadAt(item, a) + EmbankmentLoadAt(item, b)) / 2 * dx;
-    area += (item->OutlineHeightAt(a, 0) + item->OutlineHeightAt(b, 0)) / 2 * dx;
+    const float ha = AboveGround(item, a, item->OutlineHeightAt(a, 0));
+    const float hb = AboveGround(item, b, item->OutlineHeightAt(b, 0));
+    area += (ha + hb) / 2 * dx;
   }
   *loadArea = load;
   *heightArea = area;

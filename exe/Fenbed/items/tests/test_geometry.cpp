@@ -164,4 +164,31 @@ TEST(SectionGeometry, SliceBreakpointsOfACircle) {
   for (size_t i = 0; i < list.size(); i++) EXPECT_NEAR(list[i], expected[i], 2e-3) << i;
 }
 
+// A level above the fill meets no slope; the toes stand for its crossings.
+TEST(SectionGeometry, SliceBreakpointsOfLevelsAboveTheFill) {
+  struct Case {
+    const char* what;
+    int cushion;
+    int layers;
+  } cases[] = {{"cushion thicker than the fill", 1, 1}, {"layer boundary above the fill", 0, 2}};
+  for (const Case& c : cases) {
+    CSoftSoilData d;
+    MakePlain(d);
+    d.m_nGroundLayerCount = 1;
+    d.m_nBoreholeCount = 1;
+    d.m_aGroundLayers[0].m_fBoreThick[0] = 3;
+    d.m_aGroundLayers[0].m_fThick = 3;
+    d.m_bCushion = c.cushion;
+    d.m_fCushionThick = 19.7f;
+    d.m_nEmbLayerCount = c.layers;
+    d.m_aEmbLayers[0].m_fThick = 20;
+    std::vector<float> list;
+    ASSERT_EQ(d.CollectSliceBreakpoints(list, 40, 25, 30), 1) << c.what;
+    ASSERT_FALSE(list.empty()) << c.what;
+    EXPECT_NEAR(list.front(), 0, 1e-4) << c.what;
+    EXPECT_NEAR(list.back(), 80.6f, 1e-3) << c.what;
+    EXPECT_EQ(list.size(), 9u) << c.what;  // the seven of the plain circle and the two toes
+  }
+}
+
 }  // namespace

@@ -318,6 +318,40 @@ TEST(SoftSoilFile, ThirdLayoutWithShortZoneLinesAndAStack) {
   EXPECT_FLOAT_EQ(s.m_fFactor[1], 0.95f);
 }
 
+// Line 36 of an older writer may end the chain with a marker other than 1:
+// the lines after it are then the lightweight-fill sections, not quake values.
+TEST(SoftSoilFile, MarkerChainEndsAtTheFirstLineWithoutItsMarker) {
+  TempDir dir("softsoil");
+  CSoftSoilData d;
+  d.m_fConsolOutX = 12.345f;
+  d.m_bEps = 1;
+  d.m_fEpsStrength = 111.0f;
+  d.m_bFoamSoil = 1;
+  d.m_fMsY = 0.02f;
+  std::string bytes = Saved(d, dir, "m.zq");
+  const size_t line36 = bytes.find("\n12.345000,");
+  ASSERT_NE(line36, std::string::npos);
+  size_t end = bytes.find('\n', line36 + 1);
+  ASSERT_EQ(bytes.substr(end - 2, 2), ",1");
+  bytes[end - 1] = '2';
+  size_t cut = end;
+  for (int k = 0; k < 4; ++k) cut = bytes.find('\n', cut + 1);  // lines 37 to 40
+  bytes.erase(end, cut - end);
+  WriteFile(dir.File("m.zq"), bytes);
+
+  CSoftSoilData r;
+  r.m_fQuakeAh[0] = 0.75f;
+  r.m_nPostRefStart = 3;
+  ASSERT_EQ(r.LoadFile(dir.File("m.zq").c_str()), 1);
+  EXPECT_FLOAT_EQ(r.m_fConsolOutX, 12.345f);
+  EXPECT_FLOAT_EQ(r.m_fQuakeAh[0], 0.75f);
+  EXPECT_EQ(r.m_nPostRefStart, 3);
+  EXPECT_EQ(r.m_bEps, 1);
+  EXPECT_FLOAT_EQ(r.m_fEpsStrength, 111.0f);
+  EXPECT_EQ(r.m_bFoamSoil, 1);
+  EXPECT_FLOAT_EQ(r.m_fMsY, 0.02f);
+}
+
 // ---- damaged and foreign files -----------------------------------------------------
 
 struct BadFile {

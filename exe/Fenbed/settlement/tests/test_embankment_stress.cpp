@@ -238,3 +238,120 @@ TEST(WideningStress, NewEmbankmentVacuumLoadIsItsOwn) {
   for (int p = 0; p < w->m_nKeyPoints; ++p) largest = std::max(largest, w->m_fNewVacuumArea[p]);
   EXPECT_GT(largest, 1.0f);
 }
+
+// The fill load of a widening item follows the stress selector alone: the old
+// embankment while only it counts, both while the new fill counts, whichever
+// embankment's outline is current. The default item's new embankment covers
+// the old one and reaches on to x = 77; the old one ends at x = 52.
+TEST(WideningStress, LoadReadsBothOutlinesByTheStressSelector) {
+  auto w = std::make_unique<CWideningData>();
+  w->CacheSurfaceNodes();
+  CAdditionalStress stress;
+  w->m_nActivePart = w->m_nOutlineMode = 0;
+  const float oldOnly = stress.EmbankmentLoadAt(w.get(), 50);
+  w->m_nActivePart = w->m_nOutlineMode = 1;
+  const float both = stress.EmbankmentLoadAt(w.get(), 50);
+  ASSERT_GT(both, oldOnly + 100);
+  for (int part = 0; part < 3; ++part)
+    for (int mode = 0; mode < 3; ++mode) {
+      w->m_nActivePart = part;
+      w->m_nOutlineMode = mode;
+      EXPECT_NEAR(stress.EmbankmentLoadAt(w.get(), 50), part > 0 ? both : oldOnly, 1e-3f * both)
+          << "selector " << part << ", current embankment " << mode;
+      EXPECT_EQ(w->m_nOutlineMode, mode) << "the current embankment is left as it was";
+    }
+  // Left out of the fill, the new embankment adds no load either.
+  w->m_nActivePart = 2;
+  w->m_bOldOnly = 1;
+  EXPECT_NEAR(stress.EmbankmentLoadAt(w.get(), 50), oldOnly, 1e-3f * both);
+}
+
+// The surcharges on a widening section are none while only the old embankment
+// counts, the item's own while the new fill is built, and the new embankment's
+// (from its own shoulder) once it is completed.
+TEST(WideningStress, SurchargesBelongToTheEmbankmentTheSelectorNames) {
+  auto w = std::make_unique<CWideningData>();
+  w->CacheSurfaceNodes();
+  w->m_nSurchargeCount = 1;
+  w->m_aSurcharges[0] = SurchargeRec{2, 4, 30, 30, 1, 1};  // old shoulder 16: 18 .. 22
+  CComplexDamData& n = w->m_NewEmbankment;
+  n.m_nSurchargeCount = 1;
+  n.m_aSurcharges[0] = SurchargeRec{30, 4, 50, 50, 1, 1};  // new shoulder 16: 46 .. 50
+  ASSERT_NEAR(w->SlopeWidth() + w->m_fLeftOffset, 16, 1e-3);
+  ASSERT_NEAR(n.SlopeWidth() + w->m_fNewStartX, 16, 1e-3);
+  struct Case {
+    int part;
+    float x, added;
+  } cases[] = {{0, 20, 0}, {0, 48, 0}, {1, 20, 30}, {1, 48, 0}, {2, 20, 0}, {2, 48, 50}};
+  CAdditionalStress stress;
+  for (const Case& c : cases) {
+    w->m_nActivePart = w->m_nOutlineMode = c.part;
+    const float fill = stress.EmbankmentLoadAt(w.get(), c.x);
+    EXPECT_NEAR(stress.SurfaceLoadAt(w.get(), c.x) - fill, c.added, 1e-3) << "selector " << c.part << " at " << c.x;
+  }
+  // At depth the completed new embankment's strip is the one that acts.
+  w->m_nActivePart = w->m_nOutlineMode = 2;
+  const float with = stress.EmbankmentAdditionalStress(w.get(), 5, 48);
+  n.m_nSurchargeCount = 0;
+  EXPECT_NEAR(with - stress.EmbankmentAdditionalStress(w.get(), 5, 48),
+              CAdditionalStress::UniformStripStress(50, 4, 5, 2), 1e-2);
+}
+
+// Capped rigid piles under a widening item's new embankment carry the load to
+// their tips as the same piles under the old embankment do.
+TEST(WideningStress, NewEmbankmentCappedPilesSpreadTheLoad) {
+  auto piled = [](bool underNew) {
+    auto w = std::make_unique<CWideningData>();
+    w->CacheSurfaceNodes();
+    w->m_nActivePart = w->m_nOutlineMode = 2;
+    CSoftSoilData& e = underNew ? static_cast<CSoftSoilData&>(w->m_NewEmbankment) : *w;
+    e.m_bRigidPiles = 1;
+    e.m_bRigidCap = 1;
+    e.m_nRigidZones = 1;
+    e.m_fRigidStartX = 40;
+    e.m_aRigidZones[0].m_fWidth = 20;
+    e.m_aRigidZones[0].m_fLength = 12;
+    return w;
+  };
+  auto underOld = piled(false), underNew = piled(true);
+  CAdditionalStress stress;
+  for (float z : {4.0f, 11.0f, 16.0f}) {
+    const float expected = stress.ComputeAdditionalStress(underOld.get(), z, 50);
+    EXPECT_NEAR(stress.ComputeAdditionalStress(underNew.get(), z, 50), expected, 1e-3f * std::fabs(expected) + 1e-3f)
+        << "depth " << z;
+  }
+  // Above the tips the spread block differs from the plain strip load.
+  EXPECT_GT(std::fabs(stress.ComputeAdditionalStress(underNew.get(), 11, 50) -
+                      stress.EmbankmentAdditionalStress(underNew.get(), 11, 50)),
+            1.0f);
+}
+
+// A widening section's outline is in elevations: on ground raised by 3 m the
+// same crest stands on 3 m less fill, and the load is that much lighter.
+TEST(WideningStress, FillOnRaisedGroundLoadsByItsOwnHeight) {
+  auto section = [](float rise) {
+    auto w = std::make_unique<CWideningData>();
+    w->m_nGroundSegs = 2;
+    w->m_GroundLine[0].dx = 10;
+    w->m_GroundLine[0].dy = -rise;  // stored negated
+    w->m_GroundLine[1].dx = 1000;
+    w->m_GroundLine[1].dy = 0;
+    w->m_fLeftOffset = w->m_fNewStartX = 10;
+    w->FitSlopesToHeight();
+    w->CacheSurfaceNodes();
+    return w;
+  };
+  auto flat = section(0), raised = section(3);
+  ASSERT_FLOAT_EQ(raised->GroundElevationAt(36, 1), 3);
+  const float gama = flat->m_aEmbLayers[0].m_Sample.m_fGama;  // the bottom layer, 18 m thick
+  CAdditionalStress stress;
+  const float q0 = stress.EmbankmentLoadAt(flat.get(), 36), q3 = stress.EmbankmentLoadAt(raised.get(), 36);
+  EXPECT_NEAR(q0 - q3, 3 * gama, 0.01f);
+  // The height area is taken above the ground too, so the average unit weight
+  // of a fill of one material stays that material's.
+  for (auto& w : {flat.get(), raised.get()})
+    for (int i = 0; i < w->m_nEmbLayerCount; ++i) w->m_aEmbLayers[i].m_Sample.m_fGama = gama;
+  float load = 0, area = 0;
+  stress.IntegrateEmbankmentLoad(raised.get(), &load, &area);
+  EXPECT_NEAR(load / area, gama, 0.01f);
+}

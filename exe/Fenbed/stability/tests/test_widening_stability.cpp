@@ -138,6 +138,8 @@ TEST(WideningSideLoads, SurchargeOverlapOfTheNewCrest) {
 TEST(WideningSideLoads, FoamedBlockWeighsAsTheNewFill) {
   CWideningData d;
   d.CacheSurfaceNodes();
+  // As the stability section leaves the item: the new fill counts in the loads.
+  d.m_nActivePart = 1;
   d.m_nOutlineMode = 2;
   float W = -1, P = -1;
   d.LightweightFillLoads(W, P, 1, 0);
