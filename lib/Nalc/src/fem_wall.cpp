@@ -802,6 +802,14 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
     tell_error(131, "错误：加固土宽度超过计算坑底宽度，请调整计算宽度");
     return out;
   }
+  // An anchor reaching past the model's far side or bottom would be solved without
+  // its far end, which is what holds: the engineer widens or deepens the model instead.
+  const float farX = w.GetPoWidth() + w.Get_Right_Limit(), bottomY = w.GetNailerQiangDepth() - w.Get_Depth_Limit();
+  for (int i = 0; i < w.m_nMaoGanNum; ++i)
+    if (w.m_MaoGan[i].Get_ex() > farX || w.m_MaoGan[i].Get_ey() < bottomY) {
+      tell_error1(132, "错误：锚杆%d末端不在剖分区域内,\n请调整计算宽度(深度)", i + 1);
+      return out;
+    }
   const double H = w.GetNailerQiangDepth();
   const double h = w.m_fYx[7] > 0 ? w.m_fYx[7] : 3.0;
   if (h < H / 200.0) {

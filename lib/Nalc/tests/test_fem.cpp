@@ -292,15 +292,58 @@ TEST(WallDisplacementModel, AnAnchorHoldsTheWallBackToo) {
   ASSERT_EQ(both.ok, 1);
   EXPECT_LT(std::fabs(both.topUx), std::fabs(nails.topUx));
   for (const auto& m : MessageLog()) EXPECT_EQ(std::string(m.text.GetString()).find("不在剖分区域内"), std::string::npos);
-  // An anchor whose end lies beyond the model is named and left out whole.
-  w.m_MaoGan[0].m_fLength = 14;
-  ClearMessageLog();
-  const FeResult beyond = WallDisplacement(w, 1);
-  ASSERT_EQ(beyond.ok, 1);
-  EXPECT_NEAR(beyond.topUx, nails.topUx, 1e-9);
-  bool said = false;
-  for (const auto& m : MessageLog()) said = said || std::string(m.text.GetString()).find("锚杆1末端不在剖分区域内") != std::string::npos;
-  EXPECT_TRUE(said);
+}
+
+// An anchor whose far end lies beyond the model's far side or below its bottom stops
+// the calculation before any mesh, naming the first such anchor; one just inside is
+// calculated.
+TEST(WallDisplacementModel, AnAnchorReachingBeyondTheModelIsRefused) {
+  // The model reaches 10.4 m behind the toe (0.8 m of slope and 9.6 m behind the
+  // crest) and 8 m below it.
+  constexpr float kFarX = 10.4f, kBottomY = -8.0f;
+  struct Case {
+    const char* what;
+    float angle[2];
+    float past[2];  // how far each far end lies beyond the side (level) or the bottom (steep)
+    int named;      // 0: calculated
+  } cases[] = {
+      {"both a centimetre short of the side", {15, 15}, {-0.01f, -0.01f}, 0},
+      {"the second a centimetre beyond the side", {15, 15}, {-0.5f, 0.01f}, 2},
+      {"both beyond: the first is named", {15, 15}, {0.5f, 0.01f}, 1},
+      {"the first a centimetre below the bottom", {60, 15}, {0.01f, -0.5f}, 1},
+      {"the first a centimetre above the bottom", {60, 15}, {-0.01f, -0.5f}, 0},
+  };
+  for (const Case& c : cases) {
+    CTDQData w = NailedWall(2, 1.5f);
+    w.m_fYx[CYXYData::kDepthRatio] = 2;
+    w.m_nMaoGanNum = 2;
+    for (int i = 0; i < 2; ++i) {
+      w.m_MaoGan[i] = CMaoGan{};
+      w.m_MaoGan[i].m_fSpaceV = 2.0f, w.m_MaoGan[i].m_fSpaceH = 1.5f, w.m_MaoGan[i].m_fAngle = c.angle[i];
+    }
+    w.UpdateInvariants();
+    for (int i = 0; i < 2; ++i) {
+      CMaoGan& a = w.m_MaoGan[i];
+      const double t = DEGToRAD(a.m_fAngle);
+      a.m_fLength = static_cast<float>(a.m_fAngle > 45 ? (a.m_fY - kBottomY + c.past[i]) / std::sin(t) : (kFarX + c.past[i] - a.m_fX) / std::cos(t));
+      a.m_fMaoGuLength = std::min(a.m_fLength - 1.0f, 4.0f);
+    }
+    w.UpdateInvariants();
+    ClearMessageLog();
+    const FeStages s = WallDisplacementStages(w, 1);
+    std::vector<std::string> refused;
+    for (const auto& m : MessageLog())
+      if (m.level == 132) refused.push_back(m.text.GetString());
+    if (!c.named) {
+      EXPECT_EQ(s.ok, 1) << c.what;
+      EXPECT_TRUE(refused.empty()) << c.what;
+      continue;
+    }
+    EXPECT_EQ(s.ok, 0) << c.what;
+    EXPECT_EQ(s.before.ok, 0) << c.what << ": refused before the first step";
+    ASSERT_EQ(refused.size(), 1u) << c.what;
+    EXPECT_EQ(refused[0], "错误：锚杆" + std::to_string(c.named) + "末端不在剖分区域内,\n请调整计算宽度(深度)") << c.what;
+  }
 }
 
 // A level nail may lie along a line of the mesh, between two triangles: it holds once,
