@@ -683,8 +683,9 @@ TEST(CompositeProcess, DesignLengthIsTheLongerOfPullOutAndStability) {
 TEST(CompositeProcess, OverallProgressOfTheAutomaticRuns) {
   struct Recorder : FuHeWizard {
     std::vector<int> overall;
-    void Progress(const char*, int bar, int all) override {
-      if (bar == 100) overall.push_back(all);
+    // The values the overall bar takes, in order.
+    void Progress(const char*, int, int all) override {
+      if (all > 0 && (overall.empty() || overall.back() != all)) overall.push_back(all);
     }
   };
   CFuHeTDQData w = Wall();
@@ -699,6 +700,27 @@ TEST(CompositeProcess, OverallProgressOfTheAutomaticRuns) {
   CFuHeTDQ_JiSuan chk(&w, nullptr, &r, &check);
   ASSERT_EQ(chk.JiSuan(), 1);
   EXPECT_EQ(check.overall, (std::vector<int>{33, 66})) << "the external flag counts but never runs";
+}
+
+// The stability design moves its step bar after each work condition by the share of
+// the excavation steps done before it.
+TEST(CompositeProcess, TheStabilityDesignStepBarFollowsTheWorkConditions) {
+  struct Recorder : FuHeWizard {
+    std::vector<int> bars;
+    void Progress(const char* step, int bar, int) override {
+      if (std::string(step) == "整体稳定设计...") bars.push_back(bar);
+    }
+  };
+  CFuHeTDQData w = Wall();
+  w.m_bSheJi = 1, w.m_bDetailSheJi = 0;
+  ASSERT_EQ(w.m_nStepNum, 4);
+  ASSERT_EQ(w.GetNumGongKuang(0), 5);
+  CFuHeTDQResult r;
+  Recorder design;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r, &design);
+  ASSERT_EQ(run.JiSuan(), 1);
+  // At the start, after each of the five conditions, at the end.
+  EXPECT_EQ(design.bars, (std::vector<int>{0, 0, 25, 50, 75, 100, 100}));
 }
 
 // A detailed check left at an earlier work condition reports the stability of the conditions
