@@ -765,6 +765,27 @@ TEST_F(ClassicDialog, TheReinforcedSoilRowFollowsItsBox) {
   });
 }
 
+// The reinforced-soil row's colours: its first column is a value, painted as the
+// others while the row takes input; a selected row marks the label and open cells.
+TEST_F(ClassicDialog, TheReinforcedSoilRowIsPaintedByWhatItTakes) {
+  const COLORREF label = RGB(245, 245, 238), readOnly = RGB(240, 240, 240), open = RGB(255, 255, 255), chosen = RGB(160, 220, 230);
+  struct Case {
+    int on, selected;
+    COLORREF first, other;
+  } cases[] = {{0, 0, label, readOnly}, {1, 0, open, open}, {1, 1, chosen, chosen}, {0, 1, chosen, readOnly}};
+  for (const Case& c : cases) {
+    nalc::CTDQData wall;
+    wall.m_bJiaGu = c.on;
+    Run(wall, [&](CTDQDlg& d) {
+      d.m_tab.UserSelect(1);
+      d.m_tabJiaGu.ReSetCellData();
+      d.m_tabJiaGu.SetMutiSelection(1, c.selected);
+      EXPECT_EQ(d.m_tabJiaGu.GetHangLieBkColor(1, 1), c.first) << "on " << c.on << ", selected " << c.selected;
+      for (int col : {2, 8}) EXPECT_EQ(d.m_tabJiaGu.GetHangLieBkColor(1, col), c.other) << "column " << col << ", on " << c.on << ", selected " << c.selected;
+    });
+  }
+}
+
 // The layer rows carry the anchors' bond, the water mode where the code reads it
 // layer by layer, and the elastic values the displacement model uses.
 // The classic grids' cells tell what they hold: the tip of each, as the code and the
