@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include "drawkit3d/dxf.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "drawkit3d/globals.h"
@@ -344,6 +346,74 @@ TEST(WallDisplacementModel, AnAnchorReachingBeyondTheModelIsRefused) {
     ASSERT_EQ(refused.size(), 1u) << c.what;
     EXPECT_EQ(refused[0], "错误：锚杆" + std::to_string(c.named) + "末端不在剖分区域内,\n请调整计算宽度(深度)") << c.what;
   }
+}
+
+// The regions the model is meshed in, as the displacement page shows them before a
+// calculation: a 10 m pit in a 4 m layer over a 20 m one, the model 12 m to each side
+// and 10 m below the toe.
+TEST(WallDisplacementModel, TheRegionsAndTheirDrawingShowTheHeldBoundary) {
+  CTDQData w;
+  w.m_fDigDepth = 10;
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 10;
+  w.m_nLoadNum = 0, w.m_nNailerNum = 0, w.m_nMaoGanNum = 0;
+  w.m_fYx[CYXYData::kDepthRatio] = 2;
+  CTuCengData& p = w.m_TuCengData;
+  p.m_nNum = 2;
+  p.m_TuCeng[0].m_fHd = 4, p.m_TuCeng[1] = p.m_TuCeng[0], p.m_TuCeng[1].m_fHd = 20;
+  w.UpdateInvariants();
+  const std::vector<FeRegion> regions = WallModelRegions(w);
+  int pit = 0, ground = 0;
+  auto marked = [&](double x, double y) {
+    for (const FeRegion& r : regions)
+      for (size_t k = 0; k < r.outline.size(); ++k)
+        if (std::hypot(r.outline[k].x - x, r.outline[k].y - y) < 1e-6) return static_cast<int>(r.onBoundary[k]);
+    return -1;  // not a vertex
+  };
+  for (const FeRegion& r : regions) {
+    (r.pit ? pit : ground) += 1;
+    double area = 0;
+    for (size_t k = 0; k < r.outline.size(); ++k) {
+      const FePoint &a = r.outline[k], &b = r.outline[(k + 1) % r.outline.size()];
+      area += a.x * b.y - b.x * a.y;
+    }
+    EXPECT_GT(area, 0) << "counterclockwise";
+  }
+  EXPECT_EQ(pit, 2) << "the pit soil in its two layers";
+  EXPECT_EQ(ground, 2) << "the ground left in its two layers";
+  EXPECT_EQ(marked(-12, -10), 1);
+  EXPECT_EQ(marked(12, -10), 1);
+  EXPECT_EQ(marked(12, 6), 1) << "a layer's end on the far side";
+  EXPECT_EQ(marked(0, 0), 0) << "the toe";
+  EXPECT_EQ(marked(0, 6), 0) << "a layer's end on the face";
+
+  auto lines = [&](bool before) {
+    DXF d;
+    d.New_MemDxf();
+    DrawModelRegions(d, w, before);
+    std::vector<DxfLine> out;  // copies: the drawing goes with `d`
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE) out.push_back(*static_cast<const DxfLine*>(e));
+    return out;
+  };
+  const std::vector<DxfLine> before = lines(true);
+  int dug = 0, held = 0;
+  bool leftClosing = false;
+  for (const DxfLine& l : before) {
+    dug += l.m_nColor == 8;
+    if (l.m_nColor == 5) {
+      ++held;
+      const bool onSide = (std::fabs(l.m_fX1 - l.m_fX2) < 1e-3f && (std::fabs(std::fabs(l.m_fX1) - 12000) < 1e-2f));
+      const bool onBottom = std::fabs(l.m_fY1 + 10000) < 1e-2f && std::fabs(l.m_fY2 + 10000) < 1e-2f;
+      EXPECT_TRUE(onSide || onBottom) << l.m_fX1 << "," << l.m_fY1 << " - " << l.m_fX2 << "," << l.m_fY2;
+    }
+    // The lowest band closes up the left side in its own colour.
+    if (l.m_nColor == 2 && std::fabs(l.m_fX1 + 12000) < 1e-2f && std::fabs(l.m_fX2 + 12000) < 1e-2f) leftClosing = true;
+  }
+  EXPECT_GT(dug, 0) << "before the excavation the pit soil is drawn";
+  EXPECT_GT(held, 2);
+  EXPECT_TRUE(leftClosing);
+  for (const DxfLine& l : lines(false)) EXPECT_NE(l.m_nColor, 8) << "after it, none";
 }
 
 // A level nail may lie along a line of the mesh, between two triangles: it holds once,

@@ -14,6 +14,7 @@
 
 #include "dialogs/ClassicWallDlg.h"
 #include "dialogs/WeiYiDlg.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
@@ -620,7 +621,14 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
     d.m_tabNailer.DealChangeData(1, 2, "5");
     const std::string file = work.File("&TDQ_0001_WY_JG.DXF");
+    // The page shows the model's regions (colour 2) over the wall until there is a result.
+    auto regionLines = [](const CWeiYiDlg& fe) {
+      int n = 0;
+      for (const DxfEntity* e = fe.m_pDxf ? fe.m_pDxf->m_pHead : nullptr; e; e = e->m_pNext) n += e->m_nType == DXF_LINE && e->m_nColor == 2;
+      return n;
+    };
     act = [&](CWeiYiDlg& fe) {
+      EXPECT_GT(regionLines(fe), 0) << "on opening";
       // A mesh finer than the model allows is refused, and nothing is written.
       fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kMesh, 2, "0.01");
       fe.ClickButton(CWeiYiDlg::IDC_CALC);
@@ -634,8 +642,10 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
       ASSERT_TRUE(std::filesystem::exists(file));
       fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kScale, 2, "50");
       EXPECT_EQ(fe.m_bMesh, 1) << "a display-scale edit keeps the result";
+      EXPECT_EQ(regionLines(fe), 0) << "the result drawing";
       fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kDepthRatio, 2, "2.5");
       EXPECT_EQ(fe.m_bMesh, 0) << "a model edit shows the model again";
+      EXPECT_GT(regionLines(fe), 0) << "after a model edit";
     };
     boxes.clear();
     d.ClickButton(CTDQDlg::IDC_FEM);
