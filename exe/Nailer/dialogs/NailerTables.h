@@ -159,6 +159,9 @@ class CTabRenGongJiaGu : public CNailerTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  // Its first column is a value, not a row label: it is painted as one while it takes
+  // input, and a selected row marks its label and its open cells.
+  COLORREF GetHangLieBkColor(int hang, int lie) override;
 };
 
 // The shotcrete face: thickness, concrete, the two bar meshes, the face's load

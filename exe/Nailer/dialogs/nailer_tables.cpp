@@ -610,6 +610,15 @@ int CTabRenGongJiaGu::ReSetCellData() {
 
 void CTabRenGongJiaGu::AfterDataChange(int, int) { Notify(true); }
 
+COLORREF CTabRenGongJiaGu::GetHangLieBkColor(int hang, int lie) {
+  const bool open = CanEdit(hang, lie) != 0;
+  if ((lie == 1 || open) && IfMutiSelection(hang)) return RGB(160, 220, 230);
+  // The cell's own colour while it takes input; otherwise the label colour in the
+  // first column and the read-only colour elsewhere.
+  if (open) return CEasyTableWnd::GetHangLieBkColor(hang, lie);
+  return CTableWnd::GetHangLieBkColor(hang, lie);
+}
+
 // ---- slip-surface search options ------------------------------------------------------------------------
 
 int CTabQiTaCanShu::ReSetCellData() {

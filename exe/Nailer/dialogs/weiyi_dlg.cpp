@@ -223,6 +223,9 @@ void CWeiYiDlg::ShowDrawing(bool fit) {
     m_data.Calculate_PoDianZuoBiao();
     m_data.Calculate_NailerZuoBiao();
     DrawWall(*dxf, m_data, 0, 0, 0);
+    // Until there is a result the page shows the regions the model will be meshed in,
+    // with the pit soil while the first step is under way.
+    DrawModelRegions(*dxf, m_data, m_bBeforeDig != 0);
   }
   m_dxfWnd.SetDxf(dxf.get());
   m_pDxf = std::move(dxf);

@@ -234,26 +234,32 @@ std::vector<Region> SplitBySoil(const CTDQData& w, const std::vector<Region>& re
 
 // The model's two regions (the soil the pit removes, and the ground that stays)
 // meshed by the polygon mesher; nodes shared along the slope line and the pit floor.
-int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
+// The model's extent and its regions before they are cut by the soils.
+struct Frame {
+  double H = 0, pitY = 0, Lp = 0, D = 0, L1 = 0, XR = 0;
+  bool pile = false;
+  std::vector<FePoint> slope;  // the slope line from the toe to the crest
+};
+
+// The model's regions (the soil the pit removes, and the ground that stays), cut
+// where the soil changes; false when the pile does not reach below the pit floor.
+bool ModelRegions(const CTDQData& w, Frame& f, std::vector<Region>& regions) {
   const double H = w.GetNailerQiangDepth();
   const bool pile = w.m_bWithPile != 0;
   // Over a pile row the pit goes on below the toe along the pile, which is longer still.
   const double pitY = pile ? std::min(0.0, H - w.m_fDigDepth) : 0.0;
   const double Lp = pile ? std::max(0.0f, w.m_fPileBottomDepth - w.m_fPileTopDepth) : 0.0;
-  if (pile && -Lp >= pitY - 1e-3) {
-    tell_error(200, "桩底应在基坑底以下！");
-    return 0;
-  }
+  if (pile && -Lp >= pitY - 1e-3) return false;
   const double D = std::max({Below(w), Lp + 1.0, -pitY + 1.0}), L1 = w.Get_Left_Limit();
   const double XC = w.Get_YsX(static_cast<float>(H), 0), XR = XC + w.Get_Right_Limit();
-  m.pitY = pitY;
-  std::vector<FePoint> slope{{0, 0}};  // the slope line from the toe to the crest
+  std::vector<FePoint> slope{{0, 0}};
   double x = 0, y = 0;
   for (int i = 0; i < w.m_nPoXianNum; ++i) {
     x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
     if (std::hypot(x - slope.back().x, y - slope.back().y) > 1e-6) slope.push_back({x, y});
   }
-  std::vector<Region> regions;
+  f = Frame{H, pitY, Lp, D, L1, XR, pile, slope};
+  regions.clear();
   std::vector<FePoint> dug{{-L1, pitY}};
   if (pitY < 0) dug.push_back({0, pitY});
   dug.insert(dug.end(), slope.begin(), slope.end());
@@ -274,6 +280,20 @@ int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
     regions.push_back({rest, false});
   }
   regions = SplitBySoil(w, regions, pitY, D, H);
+  return true;
+}
+
+int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
+  Frame f;
+  std::vector<Region> regions;
+  if (!ModelRegions(w, f, regions)) {
+    tell_error(200, "桩底应在基坑底以下！");
+    return 0;
+  }
+  const double H = f.H, pitY = f.pitY, Lp = f.Lp, D = f.D, L1 = f.L1, XR = f.XR;
+  const bool pile = f.pile;
+  const std::vector<FePoint>& slope = f.slope;
+  m.pitY = pitY;
   struct Raw {
     FePoint p[3];
     bool dug;
@@ -802,6 +822,14 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
     tell_error(131, "错误：加固土宽度超过计算坑底宽度，请调整计算宽度");
     return out;
   }
+  // An anchor reaching past the model's far side or bottom would be solved without
+  // its far end, which is what holds: the engineer widens or deepens the model instead.
+  const float farX = w.GetPoWidth() + w.Get_Right_Limit(), bottomY = w.GetNailerQiangDepth() - w.Get_Depth_Limit();
+  for (int i = 0; i < w.m_nMaoGanNum; ++i)
+    if (w.m_MaoGan[i].Get_ex() > farX || w.m_MaoGan[i].Get_ey() < bottomY) {
+      tell_error1(132, "错误：锚杆%d末端不在剖分区域内,\n请调整计算宽度(深度)", i + 1);
+      return out;
+    }
   const double H = w.GetNailerQiangDepth();
   const double h = w.m_fYx[7] > 0 ? w.m_fYx[7] : 3.0;
   if (h < H / 200.0) {
@@ -902,6 +930,44 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
 }
 
 FeResult WallDisplacement(const CTDQData& w, int withNails) { return WallDisplacementStages(w, withNails).after; }
+
+std::vector<FeRegion> WallModelRegions(const CTDQData& w) {
+  Frame f;
+  std::vector<Region> regions;
+  std::vector<FeRegion> out;
+  if (!ModelRegions(w, f, regions)) return out;
+  for (const auto& [outline, pit] : regions) {
+    FeRegion r{outline, std::vector<char>(outline.size(), 0), pit};
+    for (size_t k = 0; k < outline.size(); ++k) {
+      const FePoint& q = outline[k];
+      r.onBoundary[k] = std::fabs(q.x + f.L1) < 1e-6 || std::fabs(q.x - f.XR) < 1e-6 || std::fabs(q.y + f.D) < 1e-6;
+    }
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+void DrawModelRegions(DXF& d, const CTDQData& w, bool beforeDig) {
+  auto line = [&](int colour, const FePoint& a, const FePoint& b) {
+    auto* l = new DxfLine;
+    l->m_strLayer = "WALL";
+    l->m_nColor = colour;
+    l->m_fX1 = static_cast<float>(1000.0 * a.x), l->m_fY1 = static_cast<float>(1000.0 * a.y);
+    l->m_fX2 = static_cast<float>(1000.0 * b.x), l->m_fY2 = static_cast<float>(1000.0 * b.y);
+    d.AppendEntity(l);
+  };
+  for (const FeRegion& r : WallModelRegions(w)) {
+    if (r.pit && !beforeDig) continue;
+    const size_t n = r.outline.size();
+    for (size_t k = 0; k < n; ++k) {
+      const size_t j = (k + 1) % n;
+      // An edge along the model's boundary shows where the ground is held; the
+      // closing edge keeps the region's colour, so each outline reads as one path.
+      const bool held = j != 0 && r.onBoundary[k] && r.onBoundary[j];
+      line(r.pit ? 8 : (held ? 5 : 2), r.outline[k], r.outline[j]);
+    }
+  }
+}
 
 int DrawDisplacement(const FeResult& r, const char* path, int compare, int mesh, double dispScale) {
   if (!r.ok || r.faceNodes.empty()) return 0;

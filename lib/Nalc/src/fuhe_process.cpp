@@ -133,6 +133,8 @@ int CFuHeTDQ_JiSuan::SheJi() {
       for (size_t i = 0; i < s.forces.size(); ++i) stabMax[i] = std::max(stabMax[i], s.forces[i]);
       m_pResult->m_GK[k - 1].stab = std::move(s);
       m_pResult->m_GK[k - 1].stabDone = true;
+      // The step bar trails by one condition, so it reaches 100 only when the step is done.
+      if (m_pWizard) m_pWizard->Progress("整体稳定设计...", (k - 1) * 100 / std::max(w.m_nStepNum, 1), total ? done * 100 / total : 0);
     }
     DrawStages(w, *m_pResult);
     tell_error(-9999, " ");

@@ -74,11 +74,13 @@ class FuHeEngine : public CTiaoFenFa {
       T = std::min(T, m.GetTy(0, w.m_bMaoGanPeiJin ? 0 : 1));
       parts[1] += m_eta[1] * T / m.m_fSpaceH;
     }
-    // Pipes, like the anchors, hold with their whole force along the slip surface.
+    // Pipes, like the anchors, hold with their whole force along the slip surface and
+    // count with them, but whole: the code's reduction factors are for the anchors, the
+    // curtain and the micro-piles, and a pipe's own efficiency factor already reduces it.
     auto pipes = [&](const CHuaGuan* g, int count) {
       for (int i = 0; i < count; ++i) {
         float ax, ay;
-        parts[1] += m_eta[1] * PipeBeyond(*this, g[i], cx, cy, r, ax, ay);
+        parts[1] += PipeBeyond(*this, g[i], cx, cy, r, ax, ay);
       }
     };
     if (FloorPipesIn()) pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum);

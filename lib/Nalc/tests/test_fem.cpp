@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include "drawkit3d/dxf.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "drawkit3d/globals.h"
@@ -292,15 +294,126 @@ TEST(WallDisplacementModel, AnAnchorHoldsTheWallBackToo) {
   ASSERT_EQ(both.ok, 1);
   EXPECT_LT(std::fabs(both.topUx), std::fabs(nails.topUx));
   for (const auto& m : MessageLog()) EXPECT_EQ(std::string(m.text.GetString()).find("不在剖分区域内"), std::string::npos);
-  // An anchor whose end lies beyond the model is named and left out whole.
-  w.m_MaoGan[0].m_fLength = 14;
-  ClearMessageLog();
-  const FeResult beyond = WallDisplacement(w, 1);
-  ASSERT_EQ(beyond.ok, 1);
-  EXPECT_NEAR(beyond.topUx, nails.topUx, 1e-9);
-  bool said = false;
-  for (const auto& m : MessageLog()) said = said || std::string(m.text.GetString()).find("锚杆1末端不在剖分区域内") != std::string::npos;
-  EXPECT_TRUE(said);
+}
+
+// An anchor whose far end lies beyond the model's far side or below its bottom stops
+// the calculation before any mesh, naming the first such anchor; one just inside is
+// calculated.
+TEST(WallDisplacementModel, AnAnchorReachingBeyondTheModelIsRefused) {
+  // The model reaches 10.4 m behind the toe (0.8 m of slope and 9.6 m behind the
+  // crest) and 8 m below it.
+  constexpr float kFarX = 10.4f, kBottomY = -8.0f;
+  struct Case {
+    const char* what;
+    float angle[2];
+    float past[2];  // how far each far end lies beyond the side (level) or the bottom (steep)
+    int named;      // 0: calculated
+  } cases[] = {
+      {"both a centimetre short of the side", {15, 15}, {-0.01f, -0.01f}, 0},
+      {"the second a centimetre beyond the side", {15, 15}, {-0.5f, 0.01f}, 2},
+      {"both beyond: the first is named", {15, 15}, {0.5f, 0.01f}, 1},
+      {"the first a centimetre below the bottom", {60, 15}, {0.01f, -0.5f}, 1},
+      {"the first a centimetre above the bottom", {60, 15}, {-0.01f, -0.5f}, 0},
+  };
+  for (const Case& c : cases) {
+    CTDQData w = NailedWall(2, 1.5f);
+    w.m_fYx[CYXYData::kDepthRatio] = 2;
+    w.m_nMaoGanNum = 2;
+    for (int i = 0; i < 2; ++i) {
+      w.m_MaoGan[i] = CMaoGan{};
+      w.m_MaoGan[i].m_fSpaceV = 2.0f, w.m_MaoGan[i].m_fSpaceH = 1.5f, w.m_MaoGan[i].m_fAngle = c.angle[i];
+    }
+    w.UpdateInvariants();
+    for (int i = 0; i < 2; ++i) {
+      CMaoGan& a = w.m_MaoGan[i];
+      const double t = DEGToRAD(a.m_fAngle);
+      a.m_fLength = static_cast<float>(a.m_fAngle > 45 ? (a.m_fY - kBottomY + c.past[i]) / std::sin(t) : (kFarX + c.past[i] - a.m_fX) / std::cos(t));
+      a.m_fMaoGuLength = std::min(a.m_fLength - 1.0f, 4.0f);
+    }
+    w.UpdateInvariants();
+    ClearMessageLog();
+    const FeStages s = WallDisplacementStages(w, 1);
+    std::vector<std::string> refused;
+    for (const auto& m : MessageLog())
+      if (m.level == 132) refused.push_back(m.text.GetString());
+    if (!c.named) {
+      EXPECT_EQ(s.ok, 1) << c.what;
+      EXPECT_TRUE(refused.empty()) << c.what;
+      continue;
+    }
+    EXPECT_EQ(s.ok, 0) << c.what;
+    EXPECT_EQ(s.before.ok, 0) << c.what << ": refused before the first step";
+    ASSERT_EQ(refused.size(), 1u) << c.what;
+    EXPECT_EQ(refused[0], "错误：锚杆" + std::to_string(c.named) + "末端不在剖分区域内,\n请调整计算宽度(深度)") << c.what;
+  }
+}
+
+// The regions the model is meshed in, as the displacement page shows them before a
+// calculation: a 10 m pit in a 4 m layer over a 20 m one, the model 12 m to each side
+// and 10 m below the toe.
+TEST(WallDisplacementModel, TheRegionsAndTheirDrawingShowTheHeldBoundary) {
+  CTDQData w;
+  w.m_fDigDepth = 10;
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 10;
+  w.m_nLoadNum = 0, w.m_nNailerNum = 0, w.m_nMaoGanNum = 0;
+  w.m_fYx[CYXYData::kDepthRatio] = 2;
+  CTuCengData& p = w.m_TuCengData;
+  p.m_nNum = 2;
+  p.m_TuCeng[0].m_fHd = 4, p.m_TuCeng[1] = p.m_TuCeng[0], p.m_TuCeng[1].m_fHd = 20;
+  w.UpdateInvariants();
+  const std::vector<FeRegion> regions = WallModelRegions(w);
+  int pit = 0, ground = 0;
+  auto marked = [&](double x, double y) {
+    for (const FeRegion& r : regions)
+      for (size_t k = 0; k < r.outline.size(); ++k)
+        if (std::hypot(r.outline[k].x - x, r.outline[k].y - y) < 1e-6) return static_cast<int>(r.onBoundary[k]);
+    return -1;  // not a vertex
+  };
+  for (const FeRegion& r : regions) {
+    (r.pit ? pit : ground) += 1;
+    double area = 0;
+    for (size_t k = 0; k < r.outline.size(); ++k) {
+      const FePoint &a = r.outline[k], &b = r.outline[(k + 1) % r.outline.size()];
+      area += a.x * b.y - b.x * a.y;
+    }
+    EXPECT_GT(area, 0) << "counterclockwise";
+  }
+  EXPECT_EQ(pit, 2) << "the pit soil in its two layers";
+  EXPECT_EQ(ground, 2) << "the ground left in its two layers";
+  EXPECT_EQ(marked(-12, -10), 1);
+  EXPECT_EQ(marked(12, -10), 1);
+  EXPECT_EQ(marked(12, 6), 1) << "a layer's end on the far side";
+  EXPECT_EQ(marked(0, 0), 0) << "the toe";
+  EXPECT_EQ(marked(0, 6), 0) << "a layer's end on the face";
+
+  auto lines = [&](bool before) {
+    DXF d;
+    d.New_MemDxf();
+    DrawModelRegions(d, w, before);
+    std::vector<DxfLine> out;  // copies: the drawing goes with `d`
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE) out.push_back(*static_cast<const DxfLine*>(e));
+    return out;
+  };
+  const std::vector<DxfLine> before = lines(true);
+  int dug = 0, held = 0;
+  bool leftClosing = false;
+  for (const DxfLine& l : before) {
+    dug += l.m_nColor == 8;
+    if (l.m_nColor == 5) {
+      ++held;
+      const bool onSide = (std::fabs(l.m_fX1 - l.m_fX2) < 1e-3f && (std::fabs(std::fabs(l.m_fX1) - 12000) < 1e-2f));
+      const bool onBottom = std::fabs(l.m_fY1 + 10000) < 1e-2f && std::fabs(l.m_fY2 + 10000) < 1e-2f;
+      EXPECT_TRUE(onSide || onBottom) << l.m_fX1 << "," << l.m_fY1 << " - " << l.m_fX2 << "," << l.m_fY2;
+    }
+    // The lowest band closes up the left side in its own colour.
+    if (l.m_nColor == 2 && std::fabs(l.m_fX1 + 12000) < 1e-2f && std::fabs(l.m_fX2 + 12000) < 1e-2f) leftClosing = true;
+  }
+  EXPECT_GT(dug, 0) << "before the excavation the pit soil is drawn";
+  EXPECT_GT(held, 2);
+  EXPECT_TRUE(leftClosing);
+  for (const DxfLine& l : lines(false)) EXPECT_NE(l.m_nColor, 8) << "after it, none";
 }
 
 // A level nail may lie along a line of the mesh, between two triangles: it holds once,

@@ -317,6 +317,31 @@ TEST(CompositeStability, CircleFactorMatchesAnIndependentBishop) {
   EXPECT_NEAR(s.K1, s.K2, 1e-5);
 }
 
+// A grouted pipe crossing the circle holds with its whole bond, whatever the anchors'
+// reduction factor, in the first factor and in the second alike.
+TEST(CompositeStability, PipesHoldWithoutTheAnchorsReductionFactor) {
+  CFuHeTDQData w = OneLayer(18, 12, 20, 6);
+  w.m_nYuanHuFa = 1;
+  w.m_nNailerNum = 0, w.m_nMaoGanNum = 0, w.m_nHuaGuanInNum = 0;
+  w.m_nHuaGuanTopNum = 1;
+  w.m_HuaGuanTop[0] = CHuaGuan{};
+  w.m_HuaGuanTop[0].m_fLength = 8;  // from the crest 1 m behind the face down to y = -2
+  w.m_nStepNum = 1, w.m_fStep[0] = 6;
+  w.UpdateInvariants();
+  const int k = w.GetNumGongKuang(0);
+  const float cx = 2, cy = 9, r = std::sqrt(85.0f);
+  // It leaves the circle 9.165 m below the centre; the 60 kPa bond of the rest, per metre.
+  const double t = 6 - (9 - std::sqrt(84.0)), pipe = M_PI * 0.1 * 60 * (8 - t);
+  const float withHalf[4] = {1, 0.5f, 0.3f, 0.1f}, withQuarter[4] = {1, 0.25f, 0.3f, 0.1f}, none[4] = {0, 0, 0, 0};
+  for (const float* eta : {withHalf, withQuarter}) {
+    const FuHeCircle f = FuHeCircleFactor(w, k, cx, cy, r, eta, true);
+    ASSERT_EQ(f.ok, 1);
+    EXPECT_NEAR(f.anchor, pipe, 1e-3 * pipe) << "anchor factor " << eta[1];
+    EXPECT_NEAR(f.K, IndependentBishop(18, 12, 20, 6, cx, cy, r, pipe), 0.005 * f.K) << "anchor factor " << eta[1];
+  }
+  EXPECT_NEAR(FuHeCircleFactor(w, k, cx, cy, r, none, true).anchor, pipe, 1e-3 * pipe) << "no factor touches a pipe";
+}
+
 TEST(CompositeStability, DesignReachesBothTargetsInEveryStage) {
   // Searching again after every lengthening, and keeping the bare stage's circle.
   for (int fixedCircle : {0, 1}) {
@@ -683,8 +708,9 @@ TEST(CompositeProcess, DesignLengthIsTheLongerOfPullOutAndStability) {
 TEST(CompositeProcess, OverallProgressOfTheAutomaticRuns) {
   struct Recorder : FuHeWizard {
     std::vector<int> overall;
-    void Progress(const char*, int bar, int all) override {
-      if (bar == 100) overall.push_back(all);
+    // The values the overall bar takes, in order.
+    void Progress(const char*, int, int all) override {
+      if (all > 0 && (overall.empty() || overall.back() != all)) overall.push_back(all);
     }
   };
   CFuHeTDQData w = Wall();
@@ -699,6 +725,27 @@ TEST(CompositeProcess, OverallProgressOfTheAutomaticRuns) {
   CFuHeTDQ_JiSuan chk(&w, nullptr, &r, &check);
   ASSERT_EQ(chk.JiSuan(), 1);
   EXPECT_EQ(check.overall, (std::vector<int>{33, 66})) << "the external flag counts but never runs";
+}
+
+// The stability design moves its step bar after each work condition by the share of
+// the excavation steps done before it.
+TEST(CompositeProcess, TheStabilityDesignStepBarFollowsTheWorkConditions) {
+  struct Recorder : FuHeWizard {
+    std::vector<int> bars;
+    void Progress(const char* step, int bar, int) override {
+      if (std::string(step) == "整体稳定设计...") bars.push_back(bar);
+    }
+  };
+  CFuHeTDQData w = Wall();
+  w.m_bSheJi = 1, w.m_bDetailSheJi = 0;
+  ASSERT_EQ(w.m_nStepNum, 4);
+  ASSERT_EQ(w.GetNumGongKuang(0), 5);
+  CFuHeTDQResult r;
+  Recorder design;
+  CFuHeTDQ_JiSuan run(&w, nullptr, &r, &design);
+  ASSERT_EQ(run.JiSuan(), 1);
+  // At the start, after each of the five conditions, at the end.
+  EXPECT_EQ(design.bars, (std::vector<int>{0, 0, 25, 50, 75, 100, 100}));
 }
 
 // A detailed check left at an earlier work condition reports the stability of the conditions

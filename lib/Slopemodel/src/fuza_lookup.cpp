@@ -642,6 +642,11 @@ int CSlipcalData_FuZa::SetTuZhu(float x) {
   return 1;
 }
 
+float CSlipcalData_FuZa::GetTuZhuNianJuLi(float x, float y) {
+  SetTuZhu(x);
+  return Column().GetTuZhuNianJuLi(*this, x, y);
+}
+
 void CSlipcalData_FuZa::AddSortedValue(std::vector<float>& list, float v) {
   for (float e : list)
     if (std::fabs(e - v) < 0.01f) return;

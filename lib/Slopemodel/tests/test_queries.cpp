@@ -431,6 +431,23 @@ TEST(ComplexLayers, StripCrossingsCloserThanACentimetreMakeOnePiece) {
   d.FreeCalcStorage();
 }
 
+// The column cohesion at a point sums the cohesion of every region above it
+// up to the ground, across the origin level too.
+TEST(ComplexLayers, ColumnCohesionSumsTheRegionsAboveThePoint) {
+  CSlipcalData_FuZa d = TwoBondRegions();
+  d.m_TuCeng[0].m_fC = 10, d.m_TuCeng[1].m_fC = 20;
+  d.m_bKaoLvShui = 0;
+  struct Case {
+    float x, y, sum;
+  } cases[] = {
+      {20, 7, 10 * 3},            // in the upper region under the crest
+      {20, 0, 10 * 5 + 20 * 5},   // at the origin level
+      {20, -5, 10 * 5 + 20 * 10}, // below it
+      {3, 1, 20 * 2},             // under the face, in the lower region only
+  };
+  for (const Case& c : cases) EXPECT_NEAR(d.GetTuZhuNianJuLi(c.x, c.y), c.sum, 1e-3f) << c.x << ", " << c.y;
+}
+
 // The given polyline surface's own strengths count only when that very
 // surface is calculated for its factor; elsewhere the soil's apply.
 TEST(ComplexLayers, GivenSurfaceStrengthsWhereItsSegmentHasThem) {

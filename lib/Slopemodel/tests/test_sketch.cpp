@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
@@ -125,6 +126,13 @@ TEST(SlopeSketch, DefaultProfileHatchAndLabelSizes) {
   DrawPoMian(&d, &c, 0, 0);
   // Two segments with a stroke every 300 units: 42 on the 12.806 m face, 33 on the crest.
   EXPECT_EQ(CountLines(c, 7), 2 + 42 + 33);
+  // A long crest keeps the spacing too.
+  for (const auto& [crest, strokes] : {std::pair{60.5f, 201}, std::pair{90.0f, 299}}) {
+    d.m_PoXian[1].m_fDx = crest;
+    CBase_SGT l;
+    DrawPoMian(&d, &l, 0, 0);
+    EXPECT_EQ(CountLines(l, 7), 2 + 42 + strokes) << crest << " m of crest";
+  }
 
   CSlipcalData_FuZa f;
   f.m_fBiaoZhuBiLi = 2.0f;

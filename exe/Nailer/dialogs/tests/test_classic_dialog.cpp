@@ -14,6 +14,7 @@
 
 #include "dialogs/ClassicWallDlg.h"
 #include "dialogs/WeiYiDlg.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
@@ -620,7 +621,14 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
     d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
     d.m_tabNailer.DealChangeData(1, 2, "5");
     const std::string file = work.File("&TDQ_0001_WY_JG.DXF");
+    // The page shows the model's regions (colour 2) over the wall until there is a result.
+    auto regionLines = [](const CWeiYiDlg& fe) {
+      int n = 0;
+      for (const DxfEntity* e = fe.m_pDxf ? fe.m_pDxf->m_pHead : nullptr; e; e = e->m_pNext) n += e->m_nType == DXF_LINE && e->m_nColor == 2;
+      return n;
+    };
     act = [&](CWeiYiDlg& fe) {
+      EXPECT_GT(regionLines(fe), 0) << "on opening";
       // A mesh finer than the model allows is refused, and nothing is written.
       fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kMesh, 2, "0.01");
       fe.ClickButton(CWeiYiDlg::IDC_CALC);
@@ -634,8 +642,10 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
       ASSERT_TRUE(std::filesystem::exists(file));
       fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kScale, 2, "50");
       EXPECT_EQ(fe.m_bMesh, 1) << "a display-scale edit keeps the result";
+      EXPECT_EQ(regionLines(fe), 0) << "the result drawing";
       fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kDepthRatio, 2, "2.5");
       EXPECT_EQ(fe.m_bMesh, 0) << "a model edit shows the model again";
+      EXPECT_GT(regionLines(fe), 0) << "after a model edit";
     };
     boxes.clear();
     d.ClickButton(CTDQDlg::IDC_FEM);
@@ -763,6 +773,27 @@ TEST_F(ClassicDialog, TheReinforcedSoilRowFollowsItsBox) {
     EXPECT_EQ(wall.m_bJiaGu, 0);
     EXPECT_EQ(S(d.m_tabJiaGu.Text(1, 1)), "---");
   });
+}
+
+// The reinforced-soil row's colours: its first column is a value, painted as the
+// others while the row takes input; a selected row marks the label and open cells.
+TEST_F(ClassicDialog, TheReinforcedSoilRowIsPaintedByWhatItTakes) {
+  const COLORREF label = RGB(245, 245, 238), readOnly = RGB(240, 240, 240), open = RGB(255, 255, 255), chosen = RGB(160, 220, 230);
+  struct Case {
+    int on, selected;
+    COLORREF first, other;
+  } cases[] = {{0, 0, label, readOnly}, {1, 0, open, open}, {1, 1, chosen, chosen}, {0, 1, chosen, readOnly}};
+  for (const Case& c : cases) {
+    nalc::CTDQData wall;
+    wall.m_bJiaGu = c.on;
+    Run(wall, [&](CTDQDlg& d) {
+      d.m_tab.UserSelect(1);
+      d.m_tabJiaGu.ReSetCellData();
+      d.m_tabJiaGu.SetMutiSelection(1, c.selected);
+      EXPECT_EQ(d.m_tabJiaGu.GetHangLieBkColor(1, 1), c.first) << "on " << c.on << ", selected " << c.selected;
+      for (int col : {2, 8}) EXPECT_EQ(d.m_tabJiaGu.GetHangLieBkColor(1, col), c.other) << "column " << col << ", on " << c.on << ", selected " << c.selected;
+    });
+  }
 }
 
 // The layer rows carry the anchors' bond, the water mode where the code reads it

@@ -141,6 +141,9 @@ int CTabNeiBu_K::ReSetCellData() {
       const float vf[] = {r.K, k2, r.x0, r.y0, r.R};
       Shown(*this, m_shown, a, col, fuhe ? vf[col - 2] : v[col - 2]);
     }
+    // The check's factor column explains only its first row.
+    if (!m_bDesign && !fuhe && a != 1)
+      if (CETCell* c = GetCell(a, 2)) c->SetTiShi("无定义");
   }
   SetHangNum(rows);
   return 1;

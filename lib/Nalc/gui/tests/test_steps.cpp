@@ -164,6 +164,9 @@ TEST(StabilitySteps, ACheckShowsOnlyTheConditionsReachedAndRechecksARetypedLengt
   EXPECT_EQ(row3, "---") << "a condition not reached yet";
   EXPECT_NE(rowN, "---");
   EXPECT_EQ(dlg.m_tabK.GetHangNum(), n) << "every condition has its row";
+  EXPECT_EQ(std::string(dlg.m_tabK.GetHangLieTiShi(1, 2).GetString()), "");
+  for (int row : {2, n}) EXPECT_EQ(std::string(dlg.m_tabK.GetHangLieTiShi(row, 2).GetString()), "无定义") << "row " << row;
+  EXPECT_EQ(std::string(dlg.m_tabK.GetHangLieTiShi(2, 3).GetString()), "");
   EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fLength, 9.0f);
   EXPECT_NE(tBefore, tAfter) << "the circle is searched again with the longer nail";
   const NeiBuResult again = NeiBuSlipcalYanSuan(w, 2);

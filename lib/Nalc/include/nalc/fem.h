@@ -10,6 +10,8 @@
 
 #include "nalc/wall.h"
 
+class DXF;
+
 namespace nalc {
 
 struct FePoint {
@@ -89,6 +91,20 @@ FeResult WallDisplacement(const CTDQData& w, int withNails = 1);
 // reinforced one's 3); 1 written. The movements are drawn `dispScale` times their size
 // (1 as they are); 0 draws the largest as a tenth of the wall.
 int DrawDisplacement(const FeResult& r, const char* path, int compare = 0, int mesh = 1, double dispScale = 0);
+
+// The regions the model is meshed in: outlines running counterclockwise, each vertex
+// marked when it lies on the model's held boundary (its left or right side or its
+// bottom), `pit` for the soil the excavation removes. None when the model cannot be
+// built (a pile that does not reach below the pit floor).
+struct FeRegion {
+  std::vector<FePoint> outline;
+  std::vector<char> onBoundary;
+  bool pit = false;
+};
+std::vector<FeRegion> WallModelRegions(const CTDQData& w);
+// The regions in drawing units (mm): the ground that stays in colour 2 with its edges
+// along the held boundary in colour 5, and before the excavation the pit soil in colour 8.
+void DrawModelRegions(DXF& d, const CTDQData& w, bool beforeDig);
 // The model as text (a header line, the counts, one line per node and per element)
 // or as little-endian binary without header; 0 when the file cannot be written.
 int SaveFemModel(const FeResult& r, const char* path);

@@ -199,6 +199,8 @@ class CSlipcalData_FuZa : public CSlipcalData {
   static void AddSortedValue(std::vector<float>& list, float v);
   int GetTuTiaoZhong(float x1, float y1, float x2, float y2, float* weight, float* px, float* py) override;
   int SetTuZhu(float x);
+  // Cohesion summed over the column at x from y up to the ground.
+  float GetTuZhuNianJuLi(float x, float y);
   slipcal::SoilColumn Column() const;
 
   int LoadOwnBlock(FILE* fp);

@@ -10,8 +10,9 @@ class CSlipcalData_QingXie;
 class CSlipcalData_FuZa;
 
 // Strokes of one hatch or arrow row at most: a segment of any length costs a
-// bounded drawing.
-inline constexpr int kMaxStrokesPerSegment = 200;
+// bounded drawing, while every segment a slope can have (up to 3 km) keeps a
+// stroke every 300 units.
+inline constexpr int kMaxStrokesPerSegment = 10000;
 
 int DrawPoMian(CSlipcalData* d, CBase_SGT* c, float dx, float dy);
 int DrawShuiWeiFuHao(CBase_SGT* c, float x, float y, float level, float height);
