@@ -135,12 +135,10 @@ TEST(ClassicDrawings, LocalGridAndStagePicturesOfACheck) {
   char label[80];
   std::snprintf(label, sizeof label, "k = %.3f L = 6000 R = %.1fkN", r.pullFactor, r.pullRes);
   EXPECT_GE(nalc_test::TextsFrom(local, label).size(), 1u) << label;
-  // The anchor, set once the pit passes it, with its bond beyond each stage's rupture line.
-  int anchors = 0;
-  for (int c = 1; c <= N; ++c) anchors += w.GetGongKuangMaoGan(c);
-  std::snprintf(label, sizeof label, "L = 8000 R = %.1fkN", GetMaoGanChengZaiLi(w, 1, 8, 1));
-  EXPECT_EQ(nalc_test::TextsFrom(local, "L = 8000 R = ").size(), static_cast<size_t>(anchors));
-  EXPECT_GE(nalc_test::TextsFrom(local, label).size(), 1u) << label << " at the last stage";
+  // The classic wall leaves its anchors out of the local pull-out, so its pictures too.
+  EXPECT_TRUE(nalc_test::TextsFrom(local, "k = 0.000").empty());
+  for (const std::string& text : nalc_test::TextsFrom(local, "k = "))
+    EXPECT_EQ(text.find("L = 8000"), std::string::npos) << text;
 
   CBase_SGT stab;
   ASSERT_EQ(stab.Read_FileDxf_To_Mem((dir + "CD_TD_WD.DXF").c_str()), 1);
@@ -161,6 +159,52 @@ TEST(ClassicDrawings, LocalGridAndStagePicturesOfACheck) {
   ASSERT_EQ(sketch.Read_FileDxf_To_Mem((dir + "CD_TD_JT.DXF").c_str()), 1);
   EXPECT_EQ(nalc_test::TextsFrom(sketch, "土钉总长度为:24.000(m)").size(), 1u);
   EXPECT_EQ(nalc_test::TextsFrom(sketch, "L = 6000").size(), 4u);
+}
+
+// Anchors that take part in the local pull-out appear in its pictures stage by stage,
+// labelled like a checked nail from their own row: factor, bond length and bond resistance.
+TEST(ClassicDrawings, AnchorsInTheLocalPullOutPictureOnlyWhenTheyTakePart) {
+  suite_test::TempDir tmp("nalc_classic_anchor_rows");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  CTDQData w = AnchoredWall();
+  w.m_bSheJi = 0;
+  const int N = w.GetNumGongKuang(1);
+  ASSERT_EQ(w.GetGongKuangMaoGan(1), 0) << "the first stage stops above the anchor";
+  ASSERT_EQ(w.GetGongKuangMaoGan(N), 1);
+  EXPECT_TRUE(JuBuKangLaMaoGan(w, N).empty());
+
+  w.m_bMaoGanKangLa = 1;
+  const std::vector<StageNail> row = JuBuKangLaMaoGan(w, N);
+  ASSERT_EQ(row.size(), 1u);
+  EXPECT_NEAR(row[0].pullRes, GetMaoGanChengZaiLi(w, 1, w.GetGongKuangDigDepth(N), 1), 1e-3);
+  ASSERT_GT(row[0].factored, 1.0f) << "the band of its spacing about the head carries earth pressure";
+  EXPECT_NEAR(row[0].pullFactor, row[0].pullRes / row[0].factored, 1e-4);
+
+  for (int on : {0, 1}) {
+    w.m_bMaoGanKangLa = on;
+    for (int design : {0, 1}) {
+      w.m_bSheJi = design;
+      const std::string path = dir + "A" + std::to_string(on) + std::to_string(design) + ".DXF";
+      ASSERT_EQ(DrawLocalResult(w, path.c_str()), 1);
+      CBase_SGT d;
+      ASSERT_EQ(d.Read_FileDxf_To_Mem(path.c_str()), 1);
+      size_t labels = 0;
+      for (int c = 1; c <= N; ++c) {
+        for (const StageNail& r : JuBuKangLaMaoGan(w, c)) {
+          char label[80];
+          std::snprintf(label, sizeof label, "k = %.3f L = 8000 R = %.1fkN", r.pullFactor, r.pullRes);
+          EXPECT_GE(nalc_test::TextsFrom(d, label).size(), 1u) << label;
+          ++labels;
+        }
+      }
+      EXPECT_EQ(labels, on ? static_cast<size_t>(N - 1) : 0u) << "the anchor at every stage after the first";
+      size_t drawn = 0;
+      for (const std::string& text : nalc_test::TextsFrom(d, ""))
+        drawn += text.find("L = 8000") != std::string::npos;
+      EXPECT_EQ(drawn, labels) << "flag " << on << ", design " << design;
+    }
+  }
 }
 
 namespace {
