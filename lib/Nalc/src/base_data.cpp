@@ -119,7 +119,9 @@ float CBaseData::Get_XsY(float x, int upper) const {
       for (int j = i + 1; j < m_nPoXianNum && std::fabs(m_PoXian[j].m_fDx) < kTol; ++j) ye += m_PoXian[j].m_fDy;
       return ye;
     }
-    if (x >= x0 - kTol && x <= x1 + kTol && s.m_fDx > kTol) return y0 + s.m_fDy * std::clamp((x - x0) / s.m_fDx, 0.0f, 1.0f);
+    // At the foot of a vertical step the step itself answers, by the side asked for.
+    const bool stepNext = i + 1 < m_nPoXianNum && std::fabs(m_PoXian[i + 1].m_fDx) < kTol && std::fabs(x - x1) < kTol;
+    if (!stepNext && x >= x0 - kTol && x <= x1 + kTol && s.m_fDx > kTol) return y0 + s.m_fDy * std::clamp((x - x0) / s.m_fDx, 0.0f, 1.0f);
     x0 = x1;
     y0 = y1;
   }
