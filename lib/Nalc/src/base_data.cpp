@@ -148,8 +148,10 @@ int CBaseData::GetPoXianID(float y, int next) const {
       // At a joint or a bench level: the segment above with `next`, else below.
       const bool atTop = std::fabs(y - y1) <= kTol;
       if (next) return (atTop && i + 1 < m_nPoXianNum) ? i + 1 : i;
-      if (!atTop && i > 0) return i - 1;
-      return i;
+      // Below a bench's level lies the segment under the bench, not the bench.
+      int j = atTop ? i : std::max(i - 1, 0);
+      while (j > 0 && std::fabs(m_PoXian[j].m_fDy) <= kTol) --j;
+      return j;
     }
   }
   tell_error(301, "查询坡线id时出错！");
