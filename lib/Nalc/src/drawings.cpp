@@ -181,12 +181,13 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
     if (w.m_nPoXianNum > 1 && std::fabs(p.m_fDy) > 0.001f) Dim(d, -0.3f * H * k, k * y, -0.3f * H * k, k * (y + p.m_fDy), p.m_fDy, T);
     x += p.m_fDx, y += p.m_fDy;
   }
-  // Water on both sides with its depth, from the pit's left edge and from the dimension
-  // column to the face; a level twice the pit depth down or deeper is not drawn.
+  // Water on both sides with its depth, from the pit's left edge (where its ground line
+  // starts) and from the dimension column to the face; a level twice the pit depth down
+  // or deeper is not drawn.
   d.SetCurColor("5");
   if (w.m_fWaterDepthIn < 2 * dig) {
     const float yw = H - w.m_fWaterDepthIn;
-    d.Draw_Line(-k * dig / 2, k * yw, k * w.Get_YsX(yw, 0), k * yw, 0);
+    d.Draw_Line(-k * H / 2, k * yw, k * w.Get_YsX(yw, 0), k * yw, 0);
     WaterMark(d, -0.375f * H * k, k * yw, z.S / 100, w.m_fWaterDepthIn, z.S);
   }
   if (w.m_fWaterDepthOut < 2 * dig) {

@@ -368,6 +368,22 @@ TEST(ClassicDrawings, SketchWaterLevelsAndBuriedSurcharges) {
   // 8 m pit: the dimension column stands at 1.3 × 8 m, the pit's left edge at −4 m.
   EXPECT_EQ(line(-4000, -1000, 0, -1000), 1) << "the pit's water level";
   EXPECT_EQ(line(10400, 5000, 0, 5000), 1) << "the water behind the wall, once";
+  {
+    // Nailed above a pile row topped at 6 m: the pit's level starts half the wall's height out.
+    CTDQData p = w;
+    p.m_bWithPile = 1, p.m_fPileTopDepth = 6, p.m_fPileBottomDepth = 12;
+    p.UpdateInvariants();
+    CBase_SGT piled;
+    piled.New_MemDxf();
+    DrawSketch(piled, p);
+    int n = 0;
+    for (DxfEntity* e = piled.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE && e->m_nColor == 5) {
+        const auto* l = static_cast<DxfLine*>(e);
+        n += near(std::min(l->m_fX1, l->m_fX2), -3000) && near(l->m_fY1, -3000) && near(l->m_fY2, -3000);
+      }
+    EXPECT_EQ(n, 1);
+  }
 
   // S = 12 000, so u = 300 and T = 360: heads 144 long and 72 wide.
   std::vector<const DxfSolid*> heads;
