@@ -244,6 +244,8 @@ BOOL CZmDlg::OnInitDialog() {
   m_pages[kBanQiang]->OnCellButtons([this](int row, int col, int code) {
     if (code != CZmQiangCaiLiaoTableWnd::kBearingButton) return;
     m_pData->m_Qiang.m_fChengZai = m_pData->Get_ChengZai_Qiang();
+    // The cell being typed in ends before the value it held is replaced.
+    m_dxfWnd.SetFocus();
     m_tabQiangCaiLiao.MoveEdit(row, col);
     m_tabQiangCaiLiao.UpdateTable();
   });

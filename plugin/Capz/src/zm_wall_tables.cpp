@@ -54,7 +54,7 @@ int CZmQiangBanTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CCapdesignData& m = *m_pData;
-  IniEasyTable(2, 0, kEdges, nullptr);
+  IniEasyTable(m.m_nZhiHuType == 1 ? 2 : 1, 0, kEdges, nullptr);
   AddReact(5, capz::kSketchUpdate, 0, 0);
   AddReact(5, capz::kTableUpdate, 0, 0);
   int row = 0;
