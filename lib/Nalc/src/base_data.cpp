@@ -119,7 +119,9 @@ float CBaseData::Get_XsY(float x, int upper) const {
       for (int j = i + 1; j < m_nPoXianNum && std::fabs(m_PoXian[j].m_fDx) < kTol; ++j) ye += m_PoXian[j].m_fDy;
       return ye;
     }
-    if (x >= x0 - kTol && x <= x1 + kTol && s.m_fDx > kTol) return y0 + s.m_fDy * std::clamp((x - x0) / s.m_fDx, 0.0f, 1.0f);
+    // At the foot of a vertical step the step itself answers, by the side asked for.
+    const bool stepNext = i + 1 < m_nPoXianNum && std::fabs(m_PoXian[i + 1].m_fDx) < kTol && std::fabs(x - x1) < kTol;
+    if (!stepNext && x >= x0 - kTol && x <= x1 + kTol && s.m_fDx > kTol) return y0 + s.m_fDy * std::clamp((x - x0) / s.m_fDx, 0.0f, 1.0f);
     x0 = x1;
     y0 = y1;
   }
@@ -146,8 +148,10 @@ int CBaseData::GetPoXianID(float y, int next) const {
       // At a joint or a bench level: the segment above with `next`, else below.
       const bool atTop = std::fabs(y - y1) <= kTol;
       if (next) return (atTop && i + 1 < m_nPoXianNum) ? i + 1 : i;
-      if (!atTop && i > 0) return i - 1;
-      return i;
+      // Below a bench's level lies the segment under the bench, not the bench.
+      int j = atTop ? i : std::max(i - 1, 0);
+      while (j > 0 && std::fabs(m_PoXian[j].m_fDy) <= kTol) --j;
+      return j;
     }
   }
   tell_error(301, "查询坡线id时出错！");

@@ -464,6 +464,27 @@ std::vector<StageNail> JuBuKangLaYanSuan(const CTDQData& src, int c) {
   return out;
 }
 
+std::vector<StageNail> JuBuKangLaMaoGan(const CTDQData& src, int c) {
+  std::vector<StageNail> out;
+  if (c < 1 || !src.m_bMaoGanKangLa) return out;
+  CTDQData w = src;
+  w.UpdateInvariants();
+  const float h = H(w), d = w.GetGongKuangDigDepth(c), level = std::max(h - std::min(d, h), 0.0f);
+  for (int i = 0; i < w.GetGongKuangMaoGan(c) && i < 50; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    StageNail r;
+    r.length = m.m_fLength;
+    const float top = std::min(m.m_fY + m.m_fSpaceV / 2, h), bottom = std::max(m.m_fY - m.m_fSpaceV / 2, level);
+    if (top > bottom) r.tension = Get_TYRange(w, c, 0.1f, m.m_fSpaceH, top, bottom) / std::cos(DEGToRAD(m.m_fAngle));
+    r.factored = r.tension * PullTarget(w, c);
+    r.pullRes = GetMaoGanChengZaiLi(w, i + 1, d, 1);
+    r.tensRes = m.GetTy(1, w.m_bMaoGanPeiJin ? 0 : 1);
+    if (r.factored >= 0.01f) r.pullFactor = r.pullRes / r.factored, r.tensFactor = r.tensRes / r.factored;
+    out.push_back(r);
+  }
+  return out;
+}
+
 CircleResult BishopCircle(const CTDQData& src, float cx, float cy, float r, bool withNails) {
   CircleResult out;
   CTDQData w = src;

@@ -181,12 +181,13 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
     if (w.m_nPoXianNum > 1 && std::fabs(p.m_fDy) > 0.001f) Dim(d, -0.3f * H * k, k * y, -0.3f * H * k, k * (y + p.m_fDy), p.m_fDy, T);
     x += p.m_fDx, y += p.m_fDy;
   }
-  // Water on both sides with its depth, from the pit's left edge and from the dimension
-  // column to the face; a level twice the pit depth down or deeper is not drawn.
+  // Water on both sides with its depth, from the pit's left edge (where its ground line
+  // starts) and from the dimension column to the face; a level twice the pit depth down
+  // or deeper is not drawn.
   d.SetCurColor("5");
   if (w.m_fWaterDepthIn < 2 * dig) {
     const float yw = H - w.m_fWaterDepthIn;
-    d.Draw_Line(-k * dig / 2, k * yw, k * w.Get_YsX(yw, 0), k * yw, 0);
+    d.Draw_Line(-k * H / 2, k * yw, k * w.Get_YsX(yw, 0), k * yw, 0);
     WaterMark(d, -0.375f * H * k, k * yw, z.S / 100, w.m_fWaterDepthIn, z.S);
   }
   if (w.m_fWaterDepthOut < 2 * dig) {
@@ -454,13 +455,16 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) 
     else std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.pullFactor, static_cast<int>(len * 1000), r.pullRes);
     Label(d, ox + k * n.m_fX + 2 * S / 100, oy + k * n.m_fY + S / 100, th, -n.m_fAngle, t);
   }
-  // The anchors set by then, with their bond beyond the rupture line.
-  for (int i = 0; i < w.GetGongKuangMaoGan(c) && i < 50; ++i) {
+  // The anchors set by then, only where they take part in the local pull-out: a
+  // picture of rows the calculation left out would claim a check that was not made.
+  const std::vector<StageNail> anchors = JuBuKangLaMaoGan(w, c);
+  for (size_t i = 0; i < anchors.size(); ++i) {
     const CMaoGan& m = w.m_MaoGan[i];
+    const StageNail& r = anchors[i];
     L(6, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
     d.SetCurColor(6);
     d.Draw_Pline(ox + k * m.Get_mx(), oy + k * m.Get_my(), ox + k * m.Get_ex(), oy + k * m.Get_ey(), m.m_nHoleDia, m.m_nHoleDia);
-    std::snprintf(t, sizeof t, "L = %d R = %.1fkN", NailLabelLength(m.m_fMaoGuLength), GetMaoGanChengZaiLi(w, i + 1, e, 1));
+    std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.pullFactor, NailLabelLength(m.m_fMaoGuLength), r.pullRes);
     Label(d, ox + k * m.m_fX + 2 * S / 100, oy + k * m.m_fY + S / 100, th, -m.m_fAngle, t);
   }
   d.Pop_ENV();

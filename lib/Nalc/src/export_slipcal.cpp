@@ -145,6 +145,15 @@ int ToSlipcalDengHou(const CTDQData& src, CSlipcalData_DengHou* s) {
 // lines that this wall cannot fill, and the slope program reads it as its own.
 int Write_Slipcal(const CTDQData& w, const char* path) {
   CSlipcalData_DengHou s;
+  // The wall hands over no slip line of its own; the file carries this program's
+  // starting one, which differs from the slope program's in its last two segments.
+  s.m_nHuaMianXianShu = 5;
+  s.m_fHuaMianX0 = s.m_fHuaMianY0 = 0;
+  const float dx[5] = {3, 4, 4, 3, 6}, dy[5] = {0.5f, 1, 3, 0, 3.5f};
+  for (int i = 0; i < 5; ++i) {
+    s.m_HuaMianXian[i] = CWDHuaMianXianDuan{};
+    s.m_HuaMianXian[i].m_fDx = dx[i], s.m_HuaMianXian[i].m_fDy = dy[i];
+  }
   s.SetFileName(w.m_strBaseName);
   s.m_strName = w.m_strName;
   if (!ToSlipcalDengHou(w, &s)) return 0;

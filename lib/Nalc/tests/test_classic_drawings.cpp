@@ -135,12 +135,10 @@ TEST(ClassicDrawings, LocalGridAndStagePicturesOfACheck) {
   char label[80];
   std::snprintf(label, sizeof label, "k = %.3f L = 6000 R = %.1fkN", r.pullFactor, r.pullRes);
   EXPECT_GE(nalc_test::TextsFrom(local, label).size(), 1u) << label;
-  // The anchor, set once the pit passes it, with its bond beyond each stage's rupture line.
-  int anchors = 0;
-  for (int c = 1; c <= N; ++c) anchors += w.GetGongKuangMaoGan(c);
-  std::snprintf(label, sizeof label, "L = 8000 R = %.1fkN", GetMaoGanChengZaiLi(w, 1, 8, 1));
-  EXPECT_EQ(nalc_test::TextsFrom(local, "L = 8000 R = ").size(), static_cast<size_t>(anchors));
-  EXPECT_GE(nalc_test::TextsFrom(local, label).size(), 1u) << label << " at the last stage";
+  // The classic wall leaves its anchors out of the local pull-out, so its pictures too.
+  EXPECT_TRUE(nalc_test::TextsFrom(local, "k = 0.000").empty());
+  for (const std::string& text : nalc_test::TextsFrom(local, "k = "))
+    EXPECT_EQ(text.find("L = 8000"), std::string::npos) << text;
 
   CBase_SGT stab;
   ASSERT_EQ(stab.Read_FileDxf_To_Mem((dir + "CD_TD_WD.DXF").c_str()), 1);
@@ -161,6 +159,52 @@ TEST(ClassicDrawings, LocalGridAndStagePicturesOfACheck) {
   ASSERT_EQ(sketch.Read_FileDxf_To_Mem((dir + "CD_TD_JT.DXF").c_str()), 1);
   EXPECT_EQ(nalc_test::TextsFrom(sketch, "土钉总长度为:24.000(m)").size(), 1u);
   EXPECT_EQ(nalc_test::TextsFrom(sketch, "L = 6000").size(), 4u);
+}
+
+// Anchors that take part in the local pull-out appear in its pictures stage by stage,
+// labelled like a checked nail from their own row: factor, bond length and bond resistance.
+TEST(ClassicDrawings, AnchorsInTheLocalPullOutPictureOnlyWhenTheyTakePart) {
+  suite_test::TempDir tmp("nalc_classic_anchor_rows");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  CTDQData w = AnchoredWall();
+  w.m_bSheJi = 0;
+  const int N = w.GetNumGongKuang(1);
+  ASSERT_EQ(w.GetGongKuangMaoGan(1), 0) << "the first stage stops above the anchor";
+  ASSERT_EQ(w.GetGongKuangMaoGan(N), 1);
+  EXPECT_TRUE(JuBuKangLaMaoGan(w, N).empty());
+
+  w.m_bMaoGanKangLa = 1;
+  const std::vector<StageNail> row = JuBuKangLaMaoGan(w, N);
+  ASSERT_EQ(row.size(), 1u);
+  EXPECT_NEAR(row[0].pullRes, GetMaoGanChengZaiLi(w, 1, w.GetGongKuangDigDepth(N), 1), 1e-3);
+  ASSERT_GT(row[0].factored, 1.0f) << "the band of its spacing about the head carries earth pressure";
+  EXPECT_NEAR(row[0].pullFactor, row[0].pullRes / row[0].factored, 1e-4);
+
+  for (int on : {0, 1}) {
+    w.m_bMaoGanKangLa = on;
+    for (int design : {0, 1}) {
+      w.m_bSheJi = design;
+      const std::string path = dir + "A" + std::to_string(on) + std::to_string(design) + ".DXF";
+      ASSERT_EQ(DrawLocalResult(w, path.c_str()), 1);
+      CBase_SGT d;
+      ASSERT_EQ(d.Read_FileDxf_To_Mem(path.c_str()), 1);
+      size_t labels = 0;
+      for (int c = 1; c <= N; ++c) {
+        for (const StageNail& r : JuBuKangLaMaoGan(w, c)) {
+          char label[80];
+          std::snprintf(label, sizeof label, "k = %.3f L = 8000 R = %.1fkN", r.pullFactor, r.pullRes);
+          EXPECT_GE(nalc_test::TextsFrom(d, label).size(), 1u) << label;
+          ++labels;
+        }
+      }
+      EXPECT_EQ(labels, on ? static_cast<size_t>(N - 1) : 0u) << "the anchor at every stage after the first";
+      size_t drawn = 0;
+      for (const std::string& text : nalc_test::TextsFrom(d, ""))
+        drawn += text.find("L = 8000") != std::string::npos;
+      EXPECT_EQ(drawn, labels) << "flag " << on << ", design " << design;
+    }
+  }
 }
 
 namespace {
@@ -324,6 +368,22 @@ TEST(ClassicDrawings, SketchWaterLevelsAndBuriedSurcharges) {
   // 8 m pit: the dimension column stands at 1.3 × 8 m, the pit's left edge at −4 m.
   EXPECT_EQ(line(-4000, -1000, 0, -1000), 1) << "the pit's water level";
   EXPECT_EQ(line(10400, 5000, 0, 5000), 1) << "the water behind the wall, once";
+  {
+    // Nailed above a pile row topped at 6 m: the pit's level starts half the wall's height out.
+    CTDQData p = w;
+    p.m_bWithPile = 1, p.m_fPileTopDepth = 6, p.m_fPileBottomDepth = 12;
+    p.UpdateInvariants();
+    CBase_SGT piled;
+    piled.New_MemDxf();
+    DrawSketch(piled, p);
+    int n = 0;
+    for (DxfEntity* e = piled.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE && e->m_nColor == 5) {
+        const auto* l = static_cast<DxfLine*>(e);
+        n += near(std::min(l->m_fX1, l->m_fX2), -3000) && near(l->m_fY1, -3000) && near(l->m_fY2, -3000);
+      }
+    EXPECT_EQ(n, 1);
+  }
 
   // S = 12 000, so u = 300 and T = 360: heads 144 long and 72 wide.
   std::vector<const DxfSolid*> heads;

@@ -65,6 +65,20 @@ TEST(SlopeExport, ReadsBackWithTheSameLayersSplitAtTheToe) {
   EXPECT_EQ(s.m_PoXian[1].m_ChaoZai[1].m_fQ2, 0.0f);
   EXPECT_EQ(s.m_nJinDaiShu, w.m_nNailerNum) << "no pipes, no anchors: the nails only";
   EXPECT_NEAR(s.m_JinDai[0].m_fGaoDu, 9.0, 1e-4);
+  // The given slip line the wall does not fill is this program's own starting line.
+  ASSERT_EQ(s.m_nHuaMianXianShu, 5);
+  EXPECT_EQ(s.m_fHuaMianX0, 0.0f);
+  EXPECT_EQ(s.m_fHuaMianY0, 0.0f);
+  const float dx[5] = {3, 4, 4, 3, 6}, dy[5] = {0.5f, 1, 3, 0, 3.5f};
+  for (int i = 0; i < 5; ++i) {
+    const CWDHuaMianXianDuan& g = s.m_HuaMianXian[i];
+    EXPECT_EQ(g.m_fDx, dx[i]) << i;
+    EXPECT_EQ(g.m_fDy, dy[i]) << i;
+    EXPECT_EQ(g.m_fShiGao, 0.0f) << i;
+    EXPECT_EQ(g.m_bQiangDu, 1) << i;
+    EXPECT_EQ(g.m_fC, 10.0f) << i;
+    EXPECT_EQ(g.m_fFai, 30.0f) << i;
+  }
 }
 
 TEST(SlopeExport, ABoundaryAtTheToeSplitsNoLayer) {

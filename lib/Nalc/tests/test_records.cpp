@@ -157,6 +157,28 @@ TEST(WallGeometry, SlopeLineAtABench) {
   EXPECT_NEAR(w.Get_XsY(2, 1), 5, 1e-5);
   EXPECT_NEAR(w.Get_XsY(-1, 1), 0, 1e-5);
   EXPECT_NEAR(w.Get_XsY(10, 1), 10, 1e-5);
+  // The segment at a height: at a joint or at the bench's level the one above with
+  // `next`, else the one below, never the bench itself.
+  const struct { float y; int next, id; } ids[] = {{2.5f, 0, 0}, {5, 1, 2}, {5, 0, 0}, {10, 1, 2}, {10, 0, 2}, {0, 0, 0}};
+  for (const auto& c : ids) EXPECT_EQ(w.GetPoXianID(c.y, c.next), c.id) << c.y << " " << c.next;
+  CTDQData top = w;
+  top.m_nPoXianNum = 2;
+  top.m_PoXian[0] = {1, 10, 0, 0};
+  top.m_PoXian[1] = {2, 0, 0, 0};
+  top.UpdateInvariants();
+  ASSERT_NEAR(top.m_PoXian[1].m_fDy, 0, 1e-5) << "a bench on top";
+  EXPECT_EQ(top.GetPoXianID(10, 1), 1);
+  EXPECT_EQ(top.GetPoXianID(10, 0), 0);
+
+  // Vertical steps: at a step's foot the ground is its top seen from the soil side and
+  // the bench seen from the pit, wherever the step stands.
+  w.m_PoXian[0] = {0, 5, 0, 0};
+  w.m_PoXian[1] = {2, 0, 0, 0};
+  w.m_PoXian[2] = {0, 5, 0, 0};
+  w.UpdateInvariants();
+  const struct { float x; int upper; float y; } cases[] = {
+      {0, 1, 5}, {0, 0, 0}, {1, 1, 5}, {2, 1, 10}, {2, 0, 5}, {2.5f, 1, 10}, {-0.5f, 1, 0}};
+  for (const auto& c : cases) EXPECT_NEAR(w.Get_XsY(c.x, c.upper), c.y, 1e-5) << c.x << " " << c.upper;
 }
 
 TEST(WallGeometry, AddOneItemKeepsTheListSortedAndUnique) {

@@ -13,6 +13,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "pilex/huapo.h"
+#include "pilex/khz_jisuan.h"
 
 namespace pilex {
 
@@ -264,8 +265,6 @@ float ZeroThrustFactor(CHuaPo* m, bool& converged) {
   return K;
 }
 
-namespace {
-// The segments of a surface as the book lists them; `only` > 0 lists that segment alone.
 void OutHuaMian(FILE* fp, const CHuaPo& m, const char* header, int only) {
   if (!fp) return;
   std::fprintf(fp, "    滑动面线段数: %d, 起始点标高 %.3f(m)\n", m.m_nHuaMianNum, m.m_fHuaMianY0);
@@ -289,31 +288,40 @@ void DrawSearchSketch(CHuaPo* m) {
   c->Write_MemDxf_To_File(path.GetString());
   c->Close();
 }
-}  // namespace
+
+FILE* OpenLandslideBook(CHuaPo& m) {
+  const CString rtf = m.GetRtfFileName(0);
+  return rtf.IsEmpty() ? nullptr : open_file((G_strWorkPath + rtf).GetString(), "wt");
+}
+
+void CloseLandslideBook(FILE* fp) {
+  if (!fp) return;
+  std::fclose(fp);
+  --JS_OpenFileNum;
+}
+
+void OutLandslideHead(FILE* fp, CHuaPo& m, bool sketch) {
+  if (!fp) return;
+  std::fprintf(fp, "滑坡剩余下滑力计算\n");
+  std::fprintf(fp, "计算项目： %s\n", m.m_strName.GetString());
+  std::fprintf(fp, "%s\n", std::string(69, '=').c_str());
+  std::fprintf(fp, "原始条件:\n");
+  if (sketch) Script(fp, ("InsertDxf=" + m.GetDxfFileName(0)).GetString());
+  m.Out_TiaoJian(fp);
+  std::fprintf(fp, "\n--------------------------------------------------------------\n");
+}
 }  // namespace pilex
 
 int TuiLiJiSuan(CHuaPo* m) { return TuiLiJiSuan(m, nullptr); }
 
 int TuiLiJiSuan(CHuaPo* m, const std::atomic<bool>* stop) {
   using namespace pilex;
-  FILE* fp = nullptr;
-  const CString rtf = m->GetRtfFileName(0);
-  if (!rtf.IsEmpty()) fp = open_file((G_strWorkPath + rtf).GetString(), "wt");
+  FILE* fp = OpenLandslideBook(*m);
   auto close = [&](int result) {
-    if (fp) {
-      std::fclose(fp);
-      --JS_OpenFileNum;
-    }
+    CloseLandslideBook(fp);
     return result;
   };
-  if (fp) {
-    std::fprintf(fp, "滑坡剩余下滑力计算\n");
-    std::fprintf(fp, "计算项目： %s\n", m->m_strName.GetString());
-    std::fprintf(fp, "%s\n", std::string(69, '=').c_str());
-    std::fprintf(fp, "原始条件:\n");
-    m->Out_TiaoJian(fp);
-    std::fprintf(fp, "\n--------------------------------------------------------------\n");
-  }
+  OutLandslideHead(fp, *m, false);
   const CString why = m->CheckData();
   if (!why.IsEmpty()) {
     tell_error(201, why.GetString());

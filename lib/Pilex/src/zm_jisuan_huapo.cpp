@@ -470,6 +470,63 @@ float CZM_JiSuan_HuaPo::ZeroThrustK(CZM_HuaPo* h, bool& converged) {
   return pilex::ZeroThrustFactor(trial.get(), converged);
 }
 
+int CZM_JiSuan_HuaPo::TuiLiJiSuan(CZM_HuaPo* h) {
+  if (!h) return 0;
+  FILE* fp = pilex::OpenLandslideBook(*h);
+  auto close = [&](int result) {
+    pilex::CloseLandslideBook(fp);
+    return result;
+  };
+  pilex::OutLandslideHead(fp, *h, true);
+  switch (h->m_nMuBiao) {
+    case 0:
+      Cal_XiaHuaLi(h, fp);
+      break;
+    case 1: {
+      CZM_HuaPo found(*h);
+      if (!SouSuo(&found)) {
+        if (fp) std::fprintf(fp, "计算失败!\n");
+        return close(0);
+      }
+      pilex::DrawSearchSketch(&found);
+      if (fp) std::fprintf(fp, "    最不利的滑面数据：\n");
+      pilex::OutHuaMian(fp, found, "     段号   投影Dx(m) 投影Dy(m)  粘聚力(kPa) 摩擦角(度)\n", 0);
+      Cal_XiaHuaLi(&found, fp);
+      break;
+    }
+    case 2: {
+      CZM_HuaPo found(*h);
+      if (!SouSuo_CFai(&found)) {
+        if (fp) std::fprintf(fp, "计算失败!\n");
+        return close(0);
+      }
+      if (fp) std::fprintf(fp, "    反算结果：\n");
+      pilex::OutHuaMian(fp, found, "     段号   投影Dx(m)  投影Dy(m)  粘聚力(kPa) 内摩擦角(度)\n",
+                        h->m_nBianHao < 1 ? 0 : h->m_nBianHao);
+      if (fp) std::fprintf(fp, "    最不利的滑面数据：\n");
+      Cal_XiaHuaLi(&found, fp);
+      break;
+    }
+    case 3: {
+      const float K0 = h->m_fAnQuanXiShu;
+      bool converged = false;
+      const float K = ZeroThrustK(h, converged);
+      if (!converged) {
+        tell_error(0, "注意：未达到收敛精度 !");
+        if (fp) std::fprintf(fp, "\n注意：未达到收敛精度 !\n");
+      }
+      if (fp) std::fprintf(fp, "\n滑坡推力为0时的安全系数为：K = %.5f\n\n", K);
+      h->m_fAnQuanXiShu = K;
+      Cal_XiaHuaLi(h, fp);
+      h->m_fAnQuanXiShu = K0;
+      break;
+    }
+    default:
+      break;
+  }
+  return close(1);
+}
+
 // ---------------------------------------------------------------- drawing
 
 namespace {

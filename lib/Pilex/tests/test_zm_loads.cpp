@@ -4,11 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 
+#include "drawkit3d/globals.h"
+#include "drawkit3d/varscript.h"
+#include "mfc/encoding.h"
 #include "pilex/capdesign.h"
 #include "pilex/zm_jisuan_huapo.h"
 #include "pilex/zm_tyl.h"
+#include "suite/test_support.h"
 
 namespace {
 
@@ -364,3 +371,50 @@ TEST(PileAnchorEngine, LevelWaterLineIsTheLevelTableAndARisingOneSubmergesMore) 
 }
 
 }  // namespace
+
+namespace {
+std::string BookText(const std::string& path) {
+  return enc::StoredToUtf8(suite_test::ReadFile(path));
+}
+}  // namespace
+
+// The pile-anchor landslide's own book: its sketch follows the input heading, the blocks
+// are its own, a back calculation that finds no value fails, and the zero-thrust factor
+// leaves the landslide its own factor.
+TEST(LandslideBook, EachTargetOfThePileAnchorLandslide) {
+  suite_test::TempDir dir("pilex_zm_book");
+  const CString keep = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  auto m = BlockItem(0, 20, 1, 0);
+  CZM_JiSuan_HuaPo t;
+  t.m_pData = m.get();
+  CZM_HuaPo h;
+  t.Get_HuaPo(&h, 0);
+  h.SetFileName("ZH");
+  const std::string path = dir.File(h.GetRtfFileName(0).GetString());
+
+  h.m_nMuBiao = 0;
+  ASSERT_EQ(t.TuiLiJiSuan(&h), 1);
+  std::string book = BookText(path);
+  const std::string sketch = std::string("原始条件:\n\n") + kVarnothScriptBegin + "InsertDxf=" + h.GetDxfFileName(0).GetString() + kVarnothScriptEnd + "\n";
+  EXPECT_EQ(book.rfind("滑坡剩余下滑力计算\n计算项目： ", 0), 0u);
+  EXPECT_NE(book.find(sketch), std::string::npos) << book.substr(0, 400);
+  EXPECT_NE(book.find("    第 1 块滑体\n"), std::string::npos);
+
+  h.m_nMuBiao = 2, h.m_nBianHao = 1, h.m_nFanSuanC = 1, h.m_fMaxC = 2;  // 5.44 kPa would be needed
+  EXPECT_EQ(t.TuiLiJiSuan(&h), 0);
+  book = BookText(path);
+  EXPECT_EQ(book.substr(book.size() - std::strlen("计算失败!\n")), "计算失败!\n");
+  EXPECT_FLOAT_EQ(h.m_HuaMian[0].m_fNianJuLi, 0) << "the landslide keeps its strength";
+
+  h.m_nMuBiao = 3;
+  bool converged = false;
+  const float K = t.ZeroThrustK(&h, converged);
+  ASSERT_TRUE(converged);
+  ASSERT_EQ(t.TuiLiJiSuan(&h), 1);
+  EXPECT_FLOAT_EQ(h.m_fAnQuanXiShu, 1);
+  char line[96];
+  std::snprintf(line, sizeof line, "\n滑坡推力为0时的安全系数为：K = %.5f\n\n    第 1 块滑体\n", K);
+  EXPECT_NE(BookText(path).find(line), std::string::npos) << line;
+  G_strWorkPath = keep;
+}

@@ -26,6 +26,8 @@ const CRect kTuiLiRect(4, 4, 364, 400);
 constexpr LPARAM kAnchorPageTag = 0x5a4d;
 // The plates-or-wall page's changes, known by this tag.
 constexpr LPARAM kPlateWallPageTag = 0x5a42;
+constexpr UINT kPlateWallGroup = 2042;
+const char* PlateWallGroupCaption(const CCapdesignData& m) { return m.m_nZhiHuType == 1 ? "桩间板配筋参数" : "桩间墙物理参数"; }
 const char kZmFilter[] = "桩锚支护结构分析系统(*.zm)|*.zm||";
 
 CRect RectOf(const QWidget& w) {
@@ -81,6 +83,7 @@ void CZmPage::BuildLayout(CDialogLayout& l) {
   l.child = true;
   l.absolute = true;
   l.size = CSize(m_area.Width(), m_area.Height());
+  for (const Caption& c : m_captions) l.Place(c.kind, c.id, c.text, c.rect);
   for (const Slot& s : m_grids) l.Place(CtlKind::Frame, s.id, "", s.rect);
   for (const Command& c : m_commands) l.Place(CtlKind::Button, c.id, c.text, c.rect);
   for (const auto& [id, rect] : m_frames) l.Place(CtlKind::Frame, id, "", rect);
@@ -220,6 +223,9 @@ BOOL CZmDlg::OnInitDialog() {
   // The water line and the water level in front of the pile sit with the soil layers.
   m_tabShuiXianShu.m_nType = m_tabShuiXian.m_nType = 2;
   m_tabShuiWei.m_nType = 3;
+  m_pages[kTuCeng]->AddCaption(IDC_STATIC, CtlKind::Static, "嵌固段以上地层", CRect(206, 66, 420, 88));
+  m_pages[kTuCeng]->AddCaption(IDC_STATIC, CtlKind::Static, "嵌固段地层", CRect(206, 260, 420, 282));
+  m_pages[kTuCeng]->AddCaption(IDC_STATIC, CtlKind::Static, "水位信息", CRect(380, 470, 560, 492));
   m_pages[kTuCeng]->Host(&m_tabHengPo, 2010, CRect(4, 4, 430, 56));
   m_pages[kTuCeng]->Host(&m_tabTuCengShu, 2011, CRect(4, 62, 200, 90));
   m_pages[kTuCeng]->Host(&m_tabTuCeng, 2012, CRect(4, 94, 620, 250));
@@ -231,12 +237,15 @@ BOOL CZmDlg::OnInitDialog() {
   // Each grid of the plates-or-wall page shows rows only for the support type in use.
   m_pages[kBanQiang]->Host(&m_tabQiangBan, 2011, CRect(4, 4, 364, 400));
   m_pages[kBanQiang]->Host(&m_tabBanLeiXing, 2014, CRect(4, 406, 364, 600));
-  m_pages[kBanQiang]->Host(&m_tabBanPeiJin, 2012, CRect(370, 4, 620, 200));
-  m_pages[kBanQiang]->Host(&m_tabQiangCaiLiao, 2013, CRect(370, 206, 620, 600));
+  m_pages[kBanQiang]->AddCaption(kPlateWallGroup, CtlKind::GroupBox, PlateWallGroupCaption(*m_pData), CRect(366, 0, 622, 604));
+  m_pages[kBanQiang]->Host(&m_tabBanPeiJin, 2012, CRect(370, 20, 618, 200));
+  m_pages[kBanQiang]->Host(&m_tabQiangCaiLiao, 2013, CRect(370, 206, 618, 600));
   // The bearing cell's button takes the capacity of the layer under the wall.
   m_pages[kBanQiang]->OnCellButtons([this](int row, int col, int code) {
     if (code != CZmQiangCaiLiaoTableWnd::kBearingButton) return;
     m_pData->m_Qiang.m_fChengZai = m_pData->Get_ChengZai_Qiang();
+    // The cell being typed in ends before the value it held is replaced.
+    m_dxfWnd.SetFocus();
     m_tabQiangCaiLiao.MoveEdit(row, col);
     m_tabQiangCaiLiao.UpdateTable();
   });
@@ -370,6 +379,7 @@ LRESULT CZmDlg::OnTableUpdate(WPARAM code, LPARAM sender) {
     m_tab.DeleteItem(kBanQiang);
     m_tab.InsertItem(kBanQiang, PageTitle(kBanQiang, *m_pData));
     m_tab.SetCurSel(selected);
+    if (CWnd* group = m_pages[kBanQiang]->GetDlgItem(kPlateWallGroup)) group->SetWindowText(PlateWallGroupCaption(*m_pData));
     for (int p : {kBanQiang, kHeZai, kXiaHuaLi, kTuCeng}) RefreshPage(p);
   } else if (code == capz::kRoadFormChanged) {
     // No construction stages on an embankment.

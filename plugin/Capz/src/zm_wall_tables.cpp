@@ -54,7 +54,7 @@ int CZmQiangBanTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CCapdesignData& m = *m_pData;
-  IniEasyTable(2, 0, kEdges, nullptr);
+  IniEasyTable(m.m_nZhiHuType == 1 ? 2 : 1, 0, kEdges, nullptr);
   AddReact(5, capz::kSketchUpdate, 0, 0);
   AddReact(5, capz::kTableUpdate, 0, 0);
   int row = 0;
@@ -78,6 +78,8 @@ int CZmQiangBanTableWnd::ReSetCellData() {
   if (m.m_nBiaoZhun > 1) return FillOtherWall();
   CZM_Qiang& q = m.m_Qiang;
   const bool slab = q.m_nJiChu == 1;
+  // A base slab lies level, whichever grid chose it.
+  if (slab) q.m_fJiDiQingXie = 0;
   Hinted(Row(*this, row, "桩墙距离(m)", &q.m_fZhuangQiangJu),
          "墙左上点到桩左上点的水平距离，墙左上点在桩左上点的左侧为负，右侧为正");
   Limited(Row(*this, row, "墙身高(m)", &q.m_fH), 0.001f, m.m_Zhuang.m_fL1 + m.m_Zhuang.m_fL2);
@@ -361,6 +363,8 @@ int CZmQiangBanTableWnd::FillOtherWall() {
   CCapdesignData& m = *m_pData;
   CZM_Qiang& q = m.m_Qiang;
   const bool slab = q.m_nJiChu == 1;
+  // Here the foundation is chosen: a base slab lies level and carries no shear key.
+  if (slab) q.m_fJiDiQingXie = 0, q.m_nTuQi = 0;
   int left = 0;
   Hinted(Row(*this, left, "桩墙距离(m)", &q.m_fZhuangQiangJu),
          "墙左上点到桩左上点的水平距离，墙左上点在桩左上点的左侧为负，右侧为正");
@@ -431,7 +435,10 @@ int CZmQiangBanTableWnd::FillOtherWall() {
 void CZmQiangBanTableWnd::AfterDataChange(int hang, int lie) {
   if (!m_pData || m_pData->m_nZhiHuType == 1 || m_pData->m_nBiaoZhun <= 1 || lie != 4) return;
   CZM_Qiang& q = m_pData->m_Qiang;
-  if (hang == 8) {
+  if (hang == 1 && q.m_nJiChu == 1) {
+    q.m_fJiDiQingXie = 0;
+    q.m_nTuQi = 0;
+  } else if (hang == 8) {
     Con_Prop c;
     if (!get_rc_property(q.m_nBanHNTDj, &c)) return;
     q.m_fBanZhuLa = c.ft;

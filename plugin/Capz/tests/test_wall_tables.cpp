@@ -225,6 +225,29 @@ TEST(OtherWalls, TheSlabsConcreteAndBarsBringTheirStresses) {
   EXPECT_TRUE(offersKey());
 }
 
+// Under the other standards the foundation is chosen beside the geometry: a slab chosen
+// there levels the base and drops the shear key as the material grid's choice does.
+TEST(OtherWalls, ChoosingTheSlabLevelsTheBaseAndDropsTheKey) {
+  Grids g;
+  g.m->m_nBiaoZhun = 2;
+  g.m->m_Qiang.m_nTuQi = 1;
+  g.m->m_Qiang.m_fJiDiQingXie = 0.2f;
+  g.Build();
+  ASSERT_EQ(S(g.geometry.Text(1, 3)), "基础类型");
+  g.geometry.DealChangeData(1, 4, "钢筋砼底板");
+  ASSERT_EQ(g.m->m_Qiang.m_nJiChu, 1);
+  EXPECT_FLOAT_EQ(g.m->m_Qiang.m_fJiDiQingXie, 0);
+  EXPECT_EQ(g.m->m_Qiang.m_nTuQi, 0);
+  // A slab stored with a slope (an older file) is levelled when the grid shows it.
+  g.m->m_Qiang.m_fJiDiQingXie = 0.2f, g.m->m_Qiang.m_nTuQi = 1;
+  g.geometry.ReSetCellData();
+  EXPECT_FLOAT_EQ(g.m->m_Qiang.m_fJiDiQingXie, 0);
+  EXPECT_EQ(g.m->m_Qiang.m_nTuQi, 0);
+  g.m->m_nBiaoZhun = 0, g.m->m_Qiang.m_fJiDiQingXie = 0.2f;
+  g.geometry.ReSetCellData();
+  EXPECT_FLOAT_EQ(g.m->m_Qiang.m_fJiDiQingXie, 0);
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN()

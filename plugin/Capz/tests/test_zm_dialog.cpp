@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -76,13 +78,26 @@ TEST_F(ZmDialog, ShowsEightTabsAndRenamesThePlateTabWithTheSupportType) {
     EXPECT_EQ(S(d.GetWindowText()), "抗滑桩综合分析");
     EXPECT_GE(d.SketchCount(), 1);
     CZmPage* plates = &d.GetPage(CZmDlg::kBanQiang);
+    // The group around the page's bars or materials is named after what stands between the piles.
+    auto group = [&] {
+      CWnd* g = plates->GetDlgItem(2042);
+      return g ? S(g->GetWindowText()) : std::string("(none)");
+    };
+    EXPECT_EQ(group(), "桩间墙物理参数");
     d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kZhiHu, 2, "桩＋板");
     EXPECT_EQ(model->m_nZhiHuType, 1);
     EXPECT_EQ(Tabs(d)[4], "桩间板");
+    EXPECT_EQ(group(), "桩间板配筋参数");
     EXPECT_EQ(d.Tabs().GetItemCount(), 8);
     EXPECT_EQ(&d.GetPage(CZmDlg::kBanQiang), plates);  // the page stays, only its caption changes
     d.m_tabKongZhi.DealChangeData(CZmKongZhiTableWnd::kZhiHu, 2, "桩＋墙");
     EXPECT_EQ(Tabs(d)[4], "桩间墙");
+    EXPECT_EQ(group(), "桩间墙物理参数");
+    // The soil page names its two layer tables and the water.
+    std::vector<std::string> texts;
+    for (QLabel* l : d.GetPage(CZmDlg::kTuCeng).m_hWnd->findChildren<QLabel*>()) texts.push_back(l->text().toStdString());
+    for (const char* t : {"嵌固段以上地层", "嵌固段地层", "水位信息"})
+      EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
   });
 }
 

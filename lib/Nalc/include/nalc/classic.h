@@ -101,6 +101,10 @@ struct StageNail {
 std::vector<StageNail> JuBuKangLaSheJi(const CTDQData& w, int c);
 // Check: the nails' given lengths.
 std::vector<StageNail> JuBuKangLaYanSuan(const CTDQData& w, int c);
+// The anchors installed by condition c, checked like nails when they take part in the
+// local pull-out: the earth pressure over the band of their vertical spacing about the
+// head, their bond beyond the rupture line and their bar. Empty when they do not.
+std::vector<StageNail> JuBuKangLaMaoGan(const CTDQData& w, int c);
 
 struct CircleResult {
   int ok = 0;

@@ -43,7 +43,6 @@ class CFuHeTDQData : public CTDQData {
   void GetWXZZuoBiao(float& x1, float& y1, float& x2, float& y2) const;
   float GetWXZ_As(int fromDiameter) const;  // m2
 
-  int m_bMaoGanKangLa = 0;
   int m_nZhiHuXingShi = 0, m_nAnQuanDengJi = 0;
   int m_bJSWM = 0;
   float m_fJSWMLength = 15.0f, m_fJSWMB = 0.65f, m_fJSWMTau = 250.0f;

@@ -180,6 +180,9 @@ class CTDQData : public CYXYData {
   // What the sketch adds (not kept in the file): 3 a check's given circles or search box,
   // 4 the nailed block of the external stability.
   int m_nJianTu = 1;
+  // Anchors take part in the local pull-out (their rows and drawings) only with this
+  // set; the classic wall never sets it and does not store it, the composite wall does.
+  int m_bMaoGanKangLa = 0;
 };
 
 // Names of the calculation methods, code 0..6.

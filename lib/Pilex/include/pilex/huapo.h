@@ -169,6 +169,17 @@ int SouSuo_HuaMian(CHuaPo* m, const std::atomic<bool>* stop);
 int FanSuan_C_Fai(CHuaPo* m);
 // The safety factor at which the thrust is zero; `converged` false after the step limit.
 float ZeroThrustFactor(CHuaPo* m, bool& converged);
+
+// Pieces of the landslide book shared by the reports that write one.
+// The book under the first result entry's report name in the work folder; null without one.
+FILE* OpenLandslideBook(CHuaPo& m);
+void CloseLandslideBook(FILE* fp);
+// The head and the input echo; `sketch` puts the calculation sketch after "原始条件:".
+void OutLandslideHead(FILE* fp, CHuaPo& m, bool sketch);
+// The segments of a surface as the book lists them; `only` > 0 lists that segment alone.
+void OutHuaMian(FILE* fp, const CHuaPo& m, const char* header, int only);
+// A searched surface's sketch replaces the drawing of the first result entry.
+void DrawSearchSketch(CHuaPo* m);
 }  // namespace pilex
 
 // The calculation sketch and the remaining-sliding-force curve (mm, model × 1000); 1.

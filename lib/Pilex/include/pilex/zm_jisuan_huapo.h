@@ -61,6 +61,9 @@ class CZM_JiSuan_HuaPo {
   // The safety factor at which the thrust vanishes; h keeps its own. converged false when the
   // iteration ran out of steps.
   float ZeroThrustK(CZM_HuaPo* h, bool& converged);
+  // The landslide-thrust book of h's calculation target (0 to 3) under its first result
+  // entry, with its calculation sketch; 0 when the back calculation fails, else 1.
+  int TuiLiJiSuan(CZM_HuaPo* h);
 
   // Thrust behind the pile into m_ResZhuangHou; remaining resistance in front
   // for a cover x thick above the fixing point into m_ResZhuangQian. 1.

@@ -39,6 +39,11 @@ class CZmPage : public CDialog {
   }
   // A placeholder the page's owner puts a window over (a drawing, a figure).
   void AddFrame(UINT id, const CRect& rect) { m_frames.push_back({id, rect}); }
+  // A caption of the page: a static text, or a group box around some of its grids
+  // (laid out beneath them, so that they keep their clicks).
+  void AddCaption(UINT id, CtlKind kind, const char* text, const CRect& rect) {
+    m_captions.push_back({id, kind, text, rect});
+  }
   // What a button inside a cell of the page's grids does (row, column, button code).
   void OnCellButtons(std::function<void(int, int, int)> action) { m_cellButton = std::move(action); }
   LRESULT OnCellButton(WPARAM wp, LPARAM lp);
@@ -67,6 +72,13 @@ class CZmPage : public CDialog {
   };
   std::vector<Command> m_commands;
   std::vector<std::pair<UINT, CRect>> m_frames;
+  struct Caption {
+    UINT id;
+    CtlKind kind;
+    CString text;
+    CRect rect;
+  };
+  std::vector<Caption> m_captions;
   std::function<void(int, int, int)> m_cellButton;
   struct Slot {
     CEasyTableWnd* table;
