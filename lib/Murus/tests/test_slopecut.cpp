@@ -251,6 +251,39 @@ TEST(SlopeCutRankine, CutSlopeAsSurchargeAndByTheGraphicalConstruction) {
   EXPECT_EQ(n, 1);
 }
 
+TEST(SlopeCutRankine, TheStripPictureIsWrittenAfreshWithTheStripsItsFaceStripCalls) {
+  CString picture = paths::TempFolder();
+  picture += "czbyfangpo.dxf";
+  struct Case {
+    const char* name;
+    int segments;  // of the cut slope: 0 level ground only, 2 without, 3 with the top platform
+    std::vector<const char*> texts;
+  } cases[] = {
+      // A local load without a cut slope takes the same route, and the book pastes its picture:
+      // the slope line and a face strip of nothing replace the last one.
+      {"no cut slope", 0, {"0.000kPa"}},
+      // The top strip follows the face strip, though it carries nothing.
+      {"no top platform", 2, {"36.000kPa", "3.000m", "0.000kPa"}},
+      {"top platform", 3, {"36.000kPa", "3.000m", "5.000m"}},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Wall();
+    if (c.segments > 0) CutSlope(m), m.m_nPoXianNum = c.segments;
+    else AddLoad(m.m_PoXian[0], 0, 10, 2, 1);
+    {
+      std::FILE* stale = std::fopen(picture.GetString(), "w");
+      ASSERT_NE(stale, nullptr);
+      std::fputs("an earlier calculation", stale);
+      std::fclose(stale);
+    }
+    Thrust(m);
+    const std::string dxf = ReadFile(picture.GetString());
+    EXPECT_EQ(dxf.find("an earlier calculation"), std::string::npos) << c.name;
+    for (const char* t : c.texts)
+      EXPECT_NE(dxf.find(std::string("\n") + t), std::string::npos) << c.name << ": " << t;
+  }
+}
+
 TEST(SlopeCutRankine, KeysOfTheCutSlopeAndTheLoads) {
   CJPDTQ_ZhongLi m = Wall();
   CutSlope(m);
