@@ -158,10 +158,17 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   m_fDiZhenXiShu = 0;
   if (m.IsDiZhen() && m.m_nLieDu != 0) {
     const CDiZhenPara& d = m.m_DiZhen;
-    const float Ci = m.m_nBiaoZhun == BZ_GONGLU ? d.m_fZhongYao_GL[std::clamp(m.m_nGongLuDengJi, 0, 9)] : d.m_fZhongYao;
-    const float Cz = m.m_nBiaoZhun == BZ_TIELU ? d.m_fCz_TL[std::clamp(m.m_nDiJiTuLeiXing, 0, 4)] : d.m_fCz;
-    const float H = m.Get_H_Qiang();
-    m_fDiZhenXiShu = Ci * Cz * d.m_fKh[std::clamp(d.m_nD, 0, 4)] * d.Get_FenBuXiShu(H / 2, H, 0, -1);
+    const float Kh = d.m_fKh[std::clamp(d.m_nD, 0, 4)];
+    if (m.m_nType == DTQ_XUANBI_ZP || m.m_nType == DTQ_FUBI_ZP) {
+      // A prefabricated wall is valued with the plain factors of its seismic record (no standard's
+      // table) and one factor over the whole height, scaled by the wall's seismic adjustment.
+      m_fDiZhenXiShu = d.m_fZhongYao * d.m_fCz * Kh * d.m_fCanShu * m.m_fDiZhenTiaoZheng;
+    } else {
+      const float Ci = m.m_nBiaoZhun == BZ_GONGLU ? d.m_fZhongYao_GL[std::clamp(m.m_nGongLuDengJi, 0, 9)] : d.m_fZhongYao;
+      const float Cz = m.m_nBiaoZhun == BZ_TIELU ? d.m_fCz_TL[std::clamp(m.m_nDiJiTuLeiXing, 0, 4)] : d.m_fCz;
+      const float H = m.Get_H_Qiang();
+      m_fDiZhenXiShu = Ci * Cz * Kh * d.Get_FenBuXiShu(H / 2, H, 0, -1);
+    }
   }
   return 1;
 }

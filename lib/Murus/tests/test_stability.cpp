@@ -196,6 +196,48 @@ TEST(SlipCircle, CirclesThroughTheWallAndWithoutDrivingAreRejected) {
   EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, 100, 1), CDTQ_ZTWD::kNoDriving);
 }
 
+TEST(SlipEarthquake, PrefabricatedWallsTakeThePlainFactorsOfTheirRecord) {
+  // The seismic driving force of one circle, relative to the same wall in the plain setting: the
+  // body and its centroid stay the same, so the ratio is that of the seismic coefficients.
+  auto quake = [](CDTQ_Base& w, const std::function<void(CDTQ_Base&)>& set) {
+    w.m_nBiaoZhun = BZ_TIELU, w.m_nDiJiTuLeiXing = 0, w.m_nHuanJing = 2, w.m_nLieDu = 2;
+    w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+    w.m_DiZhen.m_nD = 1, w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f, w.m_DiZhen.m_nFenBu = 0;
+    set(w);
+    CDTQ_ZTWD z;
+    EXPECT_EQ(z.SetWall(w), 1);
+    z.m_bDiZhen = 1;
+    z.Cal_AnQuanXiShu(1, 4, w.Get_H_Qiang() + 7);
+    return z.m_fDiZhen_XiaHuaLi;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(CDTQ_Base&)> set;
+    double prefab;      // ratio for a prefabricated wall
+    bool castChanges;   // whether a cast cantilever's force changes
+  } cases[] = {
+      {"inverted trapezoid over the height", [](CDTQ_Base& w) { w.m_DiZhen.m_nFenBu = 1; }, 1.0, true},
+      {"railway table entry", [](CDTQ_Base& w) { w.m_DiZhen.m_fCz_TL[0] = 0.5f; }, 1.0, true},
+      {"highway grade table", [](CDTQ_Base& w) { w.m_nBiaoZhun = BZ_GONGLU, w.m_nGongLuDengJi = 0; }, 1.0, true},
+      {"seismic adjustment 1.5", [](CDTQ_Base& w) { w.m_fDiZhenTiaoZheng = 1.5f; }, 1.5, false},
+      {"record's fixed factor 1.2", [](CDTQ_Base& w) { w.m_DiZhen.m_fCanShu = 1.2f; }, 1.2, false},
+  };
+  auto none = [](CDTQ_Base&) {};
+  CDTQ_XuanBi_ZP p0;
+  CDTQ_XuanBi c0;
+  const float prefab0 = quake(p0, none), cast0 = quake(c0, none);
+  ASSERT_GT(prefab0, 1.0f);
+  ASSERT_GT(cast0, 1.0f);
+  for (const Case& k : cases) {
+    CDTQ_XuanBi_ZP p;
+    EXPECT_NEAR(quake(p, k.set) / prefab0, k.prefab, 1e-4) << k.name;
+    CDTQ_XuanBi c;
+    const float ratio = quake(c, k.set) / cast0;
+    if (k.castChanges) EXPECT_GT(std::fabs(ratio - 1), 0.05) << k.name;
+    else EXPECT_NEAR(ratio, 1, 1e-4) << k.name;
+  }
+}
+
 std::string RunCommand(const std::string& cmd) {
   std::string out;
   FILE* p = popen(cmd.c_str(), "r");
