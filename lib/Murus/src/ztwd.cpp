@@ -91,17 +91,30 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   const float endX = std::max(sx, xmax) + far;
   m_GroundX.push_back(endX), m_GroundY.push_back(sy + runOn * (endX - sx));
   // Soil columns of the slope segments as vertical loads over their horizontal extent.
-  m_HeZai.clear();
+  m_HeZai.clear(), m_XianHeZai.clear();
   {
+    // A building slope's loads stand as entered (strips in kPa, line loads in kN/m); the other
+    // walls' loads are the soil columns they were converted into.
+    const bool entered = m.IsJPDTQ();
     float xs = slopeX;
     for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
       const CPoMianXianDuan& seg = m.m_PoXian[i];
       const float L = std::hypot(seg.m_fDx, seg.m_fDy), c = L > 0 ? seg.m_fDx / L : 1;
       for (int j = 0; j < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
         const CHuanSuanTuZhu& t = seg.m_TuZhu[j];
+        if (c <= 1e-6f) continue;
+        if (entered && t.m_nLeiXing == 2) {
+          if (t.m_fQ > 0) m_HeZai.push_back({xs, xs + seg.m_fDx, t.m_fQ / c});
+          continue;
+        }
+        if (entered && t.m_nLeiXing != 0) {
+          // A line load is a force: the slope it stands on does not make it heavier.
+          if (t.m_fP > 0 && t.m_fJuLi >= 0 && t.m_fJuLi <= L) m_XianHeZai.push_back({xs + t.m_fJuLi * c, t.m_fP});
+          continue;
+        }
         const float b = std::max(std::min(t.m_fB0, L - t.m_fJuLi), 0.0f);
-        if (b > 0 && c > 1e-6f && t.m_fH0 > 0)
-          m_HeZai.push_back({xs + t.m_fJuLi * c, xs + (t.m_fJuLi + b) * c, t.m_fH0 * m.m_fTianTu_Gama / c});
+        const float q = entered ? t.m_fQ : t.m_fH0 * m.m_fTianTu_Gama;
+        if (b > 0 && q > 0) m_HeZai.push_back({xs + t.m_fJuLi * c, xs + (t.m_fJuLi + b) * c, q / c});
       }
       xs += seg.m_fDx;
     }
@@ -546,6 +559,8 @@ void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1,
   const float x1 = u + 0.0001f, x2 = u + b - 0.0001f;
   float W = (ColumnWeight(x1, base(x1)) + ColumnWeight(x2, base(x2))) / 2 * b;
   for (const HeZai& h : m_HeZai) W += std::max(0.0f, std::min(h.x2, u + b) - std::max(h.x1, u)) * h.q;
+  for (const XianHeZai& h : m_XianHeZai)
+    if (h.x >= u && h.x < u + b) W += h.Q;
   m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * m_Fill.gama));
   const float c = Get_C(xm, ym - 1e-4f), fai = Get_Fai(xm, ym - 1e-4f);
   const float tf = std::tan(fai * kPi / 180);

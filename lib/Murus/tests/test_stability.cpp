@@ -1144,6 +1144,45 @@ TEST(StabilityCase, BuildingSlopeGroundIsExtendedOnlyForTheSearch) {
   EXPECT_EQ(CDTQ_JiSuan::SetPoXian_ShuiPing(&w, 1000), 0);
 }
 
+TEST(SlipLoads, ABuildingSlopesLoadsWeighAsEntered) {
+  // A rise of 2 in 4 behind the wall, level beyond; one load at a time, its column height left
+  // at a value no conversion gave, so that only the entered load can count.
+  auto weight = [](const CHuanSuanTuZhu* load, int seg) {
+    SlopeWall w;
+    DressForStability(w);
+    w.m_nPoXianNum = 2, w.m_PoXian[0].m_fDx = 4, w.m_PoXian[0].m_fDy = 2, w.m_PoXian[1].m_fDx = 30;
+    w.m_PoXian[1].m_fDy = 0;
+    w.m_PoXian[0].m_nTuZhuNum = w.m_PoXian[1].m_nTuZhuNum = 0;
+    if (load) w.m_PoXian[seg].m_TuZhu[w.m_PoXian[seg].m_nTuZhuNum++] = *load;
+    CDTQ_ZTWD z;
+    EXPECT_EQ(z.SetWall(w), 1);
+    z.m_nFangFa = 0;
+    EXPECT_LT(z.Cal_AnQuanXiShu(1, 4, w.Get_H_Qiang() + 7), CDTQ_ZTWD::kInvalid);
+    return z.m_fSumW;
+  };
+  const float bare = weight(nullptr, 0), rise = std::sqrt(20.0f);
+  struct Case {
+    const char* name;
+    int seg, kind;
+    float value, at, width, added;
+  } cases[] = {
+      {"strip on the level", 1, 0, 20, 2, 1, 20},
+      {"strip on the rise", 0, 0, 20, 1, 1, 20},
+      {"strip cut at the segment's end", 0, 0, 20, rise - 0.5f, 2, 10},
+      // A load over the whole segment ignores its place and width.
+      {"whole segment", 0, 2, 10, 3, 0.5f, 10 * rise},
+      // A line load is its force, on the rise as on the level.
+      {"line load on the rise", 0, 1, 40, 1, 0, 40},
+      {"line load on the level", 1, 1, 40, 2, 0, 40},
+  };
+  for (const Case& c : cases) {
+    CHuanSuanTuZhu t;
+    t.m_nLeiXing = c.kind, t.m_fQ = c.value, t.m_fP = c.value, t.m_fJuLi = c.at, t.m_fB0 = c.width;
+    t.m_fH0 = 5;
+    EXPECT_NEAR(weight(&t, c.seg) - bare, c.added, 0.02f) << c.name;
+  }
+}
+
 // The calculation sketch draws the given circle in its own millimetres, where its axes and the
 // anchors are.
 TEST(SlipDrawing, TheSketchDrawsTheGivenCircleAtItsOwnScale) {

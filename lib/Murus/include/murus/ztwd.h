@@ -169,6 +169,11 @@ class CDTQ_ZTWD {
     float x1, x2, q;
   };
   std::vector<HeZai> m_HeZai;
+  // Line loads on a building slope's slope line: abscissa and vertical force (kN/m).
+  struct XianHeZai {
+    float x, Q;
+  };
+  std::vector<XianHeZai> m_XianHeZai;
   float m_fGuDu_Ti1 = 0, m_fGuDu_Ti2 = 0;  // cohesion on the vertical sides of the last circle
   // Horizontal seismic coefficient of the sliding mass (0 without earthquake) and its switch.
   float m_fDiZhenXiShu = 0;
