@@ -27,6 +27,8 @@ class CDTQ_ZTWD {
   CDTQ_ZTWD() = default;
   // Ground line and wall body of a wall model (outline frame: origin at the top front corner).
   int SetWall(CDTQ_Base& m);
+  // The slope-line loads of a model whose slope line starts at x0.
+  void Form_HeZai(CDTQ_Base& m, float x0);
 
   // The factor of one circle; m_fSumT / m_fSumP hold its resisting and driving sums.
   float Cal_AnQuanXiShu(float xc, float yc, float R);
