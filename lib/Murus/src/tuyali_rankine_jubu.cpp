@@ -287,7 +287,9 @@ float CMurusTuYaLi_LangKen::GetFenBuLi_DuoPoJuBu(CDTQ_Base* m, float H) {
 }
 
 void CMurusTuYaLi_LangKen::OutDXF_CzByFangPo(CDTQ_Base* m) {
-  if (!AsJP(m) || m_CzPo.q <= 0) return;
+  // Written on every pass, with or without a cut slope, so that the book never pastes the picture
+  // of an earlier calculation.
+  if (!AsJP(m)) return;
   CBase_SGT c;
   c.New_MemDxf();
   c.Push_ENV();
@@ -312,7 +314,8 @@ void CMurusTuYaLi_LangKen::OutDXF_CzByFangPo(CDTQ_Base* m) {
   const float Lface = 1000 * m_fFangPo_H;
   for (int s = 0; s < 2; ++s) {
     const FangPoCz& z = s == 0 ? m_CzPo : m_CzDing;
-    if (s == 1 && z.q <= 0) break;
+    // The top strip's height is measured against the face strip's intensity.
+    if (s == 1 && m_CzPo.q <= 0) break;
     const float x0 = 1000 * z.d, w = 1000 * z.w, L = s == 0 ? Lface : z.q / m_CzPo.q * Lface;
     for (int i = s == 0 ? 1 : 0; i <= 4; ++i) {
       const float ax = ox + x0 + i * w / 4, h = s == 0 ? i / 4.0f * L : L;
@@ -320,9 +323,11 @@ void CMurusTuYaLi_LangKen::OutDXF_CzByFangPo(CDTQ_Base* m) {
       c.Draw_Line(ax, oy, ax + 40, oy + 200);
       c.Draw_Line(ax, oy, ax - 40, oy + 200);
     }
-    if (s == 0) c.Draw_Line(ox + x0, oy, ox + x0 + w, oy + L);
-    else c.Draw_Line(ox + x0, oy + L, ox + x0 + w, oy + L);
-    c.Draw_Line(ox + x0, oy, ox + x0 + w, oy);
+    if (s == 0 || z.q > 0) {
+      if (s == 0) c.Draw_Line(ox + x0, oy, ox + x0 + w, oy + L);
+      else c.Draw_Line(ox + x0, oy + L, ox + x0 + w, oy + L);
+      c.Draw_Line(ox + x0, oy, ox + x0 + w, oy);
+    }
     std::snprintf(text, sizeof text, "%.3fkPa", z.q);
     c.Draw_Text(ox + x0 + w / 2, oy + (s == 0 ? L : L - 600), 300, 0, text);
     std::snprintf(text, sizeof text, "%.3fm", z.w);

@@ -90,22 +90,7 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
     runOn = m.m_PoXian[np - 1].m_fDy / m.m_PoXian[np - 1].m_fDx;
   const float endX = std::max(sx, xmax) + far;
   m_GroundX.push_back(endX), m_GroundY.push_back(sy + runOn * (endX - sx));
-  // Soil columns of the slope segments as vertical loads over their horizontal extent.
-  m_HeZai.clear();
-  {
-    float xs = slopeX;
-    for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
-      const CPoMianXianDuan& seg = m.m_PoXian[i];
-      const float L = std::hypot(seg.m_fDx, seg.m_fDy), c = L > 0 ? seg.m_fDx / L : 1;
-      for (int j = 0; j < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
-        const CHuanSuanTuZhu& t = seg.m_TuZhu[j];
-        const float b = std::max(std::min(t.m_fB0, L - t.m_fJuLi), 0.0f);
-        if (b > 0 && c > 1e-6f && t.m_fH0 > 0)
-          m_HeZai.push_back({xs + t.m_fJuLi * c, xs + (t.m_fJuLi + b) * c, t.m_fH0 * m.m_fTianTu_Gama / c});
-      }
-      xs += seg.m_fDx;
-    }
-  }
+  Form_HeZai(m, slopeX);
   m_Fill = {m.m_fTianTu_Gama, m.m_fTianTu_C, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
   m_DiJi = {m.m_fDiJi_Gama, m.m_fDiJi_C, m.m_fDiJi_Fai, m.m_fDiJi_GamaF};
   // A single layer stays in m_Fill / m_DiJi, so a one-layer model values exactly as before.
@@ -158,12 +143,50 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   m_fDiZhenXiShu = 0;
   if (m.IsDiZhen() && m.m_nLieDu != 0) {
     const CDiZhenPara& d = m.m_DiZhen;
-    const float Ci = m.m_nBiaoZhun == BZ_GONGLU ? d.m_fZhongYao_GL[std::clamp(m.m_nGongLuDengJi, 0, 9)] : d.m_fZhongYao;
-    const float Cz = m.m_nBiaoZhun == BZ_TIELU ? d.m_fCz_TL[std::clamp(m.m_nDiJiTuLeiXing, 0, 4)] : d.m_fCz;
-    const float H = m.Get_H_Qiang();
-    m_fDiZhenXiShu = Ci * Cz * d.m_fKh[std::clamp(d.m_nD, 0, 4)] * d.Get_FenBuXiShu(H / 2, H, 0, -1);
+    const float Kh = d.m_fKh[std::clamp(d.m_nD, 0, 4)];
+    if (m.m_nType == DTQ_XUANBI_ZP || m.m_nType == DTQ_FUBI_ZP) {
+      // A prefabricated wall is valued with the plain factors of its seismic record (no standard's
+      // table) and one factor over the whole height, scaled by the wall's seismic adjustment.
+      m_fDiZhenXiShu = d.m_fZhongYao * d.m_fCz * Kh * d.m_fCanShu * m.m_fDiZhenTiaoZheng;
+    } else {
+      const float Ci = m.m_nBiaoZhun == BZ_GONGLU ? d.m_fZhongYao_GL[std::clamp(m.m_nGongLuDengJi, 0, 9)] : d.m_fZhongYao;
+      const float Cz = m.m_nBiaoZhun == BZ_TIELU ? d.m_fCz_TL[std::clamp(m.m_nDiJiTuLeiXing, 0, 4)] : d.m_fCz;
+      const float H = m.Get_H_Qiang();
+      m_fDiZhenXiShu = Ci * Cz * Kh * d.Get_FenBuXiShu(H / 2, H, 0, -1);
+    }
   }
   return 1;
+}
+
+// The loads of the slope segments as vertical loads over their horizontal extent, the slope line
+// starting at x0.
+void CDTQ_ZTWD::Form_HeZai(CDTQ_Base& m, float x0) {
+  m_HeZai.clear(), m_XianHeZai.clear();
+  // A building slope's loads stand as entered (strips in kPa, line loads in kN/m); the other
+  // walls' loads are the soil columns they were converted into.
+  const bool entered = m.IsJPDTQ();
+  float xs = x0;
+  for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
+    const CPoMianXianDuan& seg = m.m_PoXian[i];
+    const float L = std::hypot(seg.m_fDx, seg.m_fDy), c = L > 0 ? seg.m_fDx / L : 1;
+    for (int j = 0; j < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
+      const CHuanSuanTuZhu& t = seg.m_TuZhu[j];
+      if (c <= 1e-6f) continue;
+      if (entered && t.m_nLeiXing == 2) {
+        if (t.m_fQ > 0) m_HeZai.push_back({xs, xs + seg.m_fDx, t.m_fQ / c});
+        continue;
+      }
+      if (entered && t.m_nLeiXing != 0) {
+        // A line load is a force: the slope it stands on does not make it heavier.
+        if (t.m_fP > 0 && t.m_fJuLi >= 0 && t.m_fJuLi <= L) m_XianHeZai.push_back({xs + t.m_fJuLi * c, t.m_fP});
+        continue;
+      }
+      const float b = std::max(std::min(t.m_fB0, L - t.m_fJuLi), 0.0f);
+      const float q = entered ? t.m_fQ : t.m_fH0 * m.m_fTianTu_Gama;
+      if (b > 0 && q > 0) m_HeZai.push_back({xs + t.m_fJuLi * c, xs + (t.m_fJuLi + b) * c, q / c});
+    }
+    xs += seg.m_fDx;
+  }
 }
 
 float CDTQ_ZTWD::GroundY(float x) const {
@@ -539,6 +562,8 @@ void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1,
   const float x1 = u + 0.0001f, x2 = u + b - 0.0001f;
   float W = (ColumnWeight(x1, base(x1)) + ColumnWeight(x2, base(x2))) / 2 * b;
   for (const HeZai& h : m_HeZai) W += std::max(0.0f, std::min(h.x2, u + b) - std::max(h.x1, u)) * h.q;
+  for (const XianHeZai& h : m_XianHeZai)
+    if (h.x >= u && h.x < u + b) W += h.Q;
   m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * m_Fill.gama));
   const float c = Get_C(xm, ym - 1e-4f), fai = Get_Fai(xm, ym - 1e-4f);
   const float tf = std::tan(fai * kPi / 180);

@@ -29,6 +29,8 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
     m_GroundX.push_back(m_GroundX.back() + m.m_PoXian[i].m_fDx),
         m_GroundY.push_back(m_GroundY.back() + m.m_PoXian[i].m_fDy);
   m_GroundX.push_back(m_GroundX.back() + 1000), m_GroundY.push_back(m_GroundY.back());
+  // The loads stand on this slope line, which starts at the face.
+  Form_HeZai(m, 0);
   m_WallX.clear(), m_WallY.clear();
   m_TianTuCeng.clear(), m_DiJiCeng.clear();
   m_bDiJiXian = 0, m_bMaiShen = 0, m_bDiJiHouJia = 0, m_fDiJiY = -H;

@@ -56,6 +56,26 @@ TEST(ReinforcedStability, SoilsOfTheBodyTheBackfillAndTheFoundation) {
   EXPECT_TRUE(CDTQ_ZTWD_JiaJinTu(m).m_JinDai.empty());
 }
 
+TEST(ReinforcedStability, LoadsStandOnTheSlopeLineFromTheFace) {
+  // Level ground from the face; the circle of centre (-2, 1.8) and radius 10 meets it at
+  // x = -2 + sqrt(100 - 1.8^2) = 7.84. A 20 kPa strip 1 m from the face lies wholly inside, a
+  // strip 7.5 m out only up to that point.
+  auto added = [](float at) {
+    CDTQ_JiaJinTu m = Wall();
+    m.m_nPoXianNum = 1, m.m_PoXian[0].m_fDx = 30, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
+    CDTQ_ZTWD_JiaJinTu bare(m);
+    bare.Cal_AnQuanXiShu(-2, 1.8f, 10);
+    CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[m.m_PoXian[0].m_nTuZhuNum++];
+    t.m_nLeiXing = 0, t.m_fJuLi = at, t.m_fB0 = 1, t.m_fH0 = 20 / m.m_fTianTu_Gama;
+    CDTQ_ZTWD_JiaJinTu z(m);
+    z.Cal_AnQuanXiShu(-2, 1.8f, 10);
+    return z.m_fSumW - bare.m_fSumW;
+  };
+  const float edge = -2 + std::sqrt(100 - 1.8f * 1.8f);
+  EXPECT_NEAR(added(1), 20, 0.01f);
+  EXPECT_NEAR(added(7.5f), 20 * (edge - 7.5f), 0.05f);
+}
+
 TEST(ReinforcedStability, StripsBeyondTheCircleHoldItBack) {
   // Centre 2 m in front of the face, 10 m above the toe, radius 10: the circle leaves the strips at
   // x = -2 + sqrt(100 - (10 - (8.2 - d))^2) for a strip d below the top.

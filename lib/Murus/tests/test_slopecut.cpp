@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,26 @@ bool Said(const char* text) {
 }
 
 float Ka(float fai) { return std::pow(std::tan((45 - fai / 2) * kRad), 2); }
+
+// The strip picture goes to the temporary folder; a test that reads it keeps a folder of its own,
+// so that runs side by side do not write one file.
+class OwnTempFolder {
+ public:
+  OwnTempFolder() : m_had(std::getenv("TMPDIR") != nullptr), m_old(m_had ? std::getenv("TMPDIR") : "") {
+    setenv("TMPDIR", m_dir.Path().c_str(), 1);
+  }
+  ~OwnTempFolder() {
+    if (m_had) setenv("TMPDIR", m_old.c_str(), 1);
+    else unsetenv("TMPDIR");
+  }
+  OwnTempFolder(const OwnTempFolder&) = delete;
+  OwnTempFolder& operator=(const OwnTempFolder&) = delete;
+
+ private:
+  suite_test::TempDir m_dir{"slopecut"};
+  bool m_had;
+  std::string m_old;
+};
 
 float Thrust(CJPDTQ_ZhongLi& m) {
   CMurusTuYaLi_LangKen e;
@@ -195,6 +216,7 @@ TEST(SlopeCutRankine, CutSlopeAsSurchargeAndByTheGraphicalConstruction) {
   CutSlope(m);
   const float z1 = 2 * std::tan(30 * kRad), z2 = 5 * std::tan(60 * kRad);
   const float face = Ka(30) * 36 * (6 - z1) * (6 - z1) / (2 * (z2 - z1));
+  OwnTempFolder own;
   CString picture = paths::TempFolder();
   picture += "czbyfangpo.dxf";
   std::remove(picture.GetString());
@@ -249,6 +271,40 @@ TEST(SlopeCutRankine, CutSlopeAsSurchargeAndByTheGraphicalConstruction) {
   n = 1;
   EXPECT_EQ(e.IsJianPo2013_ZT(&plain, n), 0);
   EXPECT_EQ(n, 1);
+}
+
+TEST(SlopeCutRankine, TheStripPictureIsWrittenAfreshWithTheStripsItsFaceStripCalls) {
+  OwnTempFolder own;
+  CString picture = paths::TempFolder();
+  picture += "czbyfangpo.dxf";
+  struct Case {
+    const char* name;
+    int segments;  // of the cut slope: 0 level ground only, 2 without, 3 with the top platform
+    std::vector<const char*> texts;
+  } cases[] = {
+      // A local load without a cut slope takes the same route, and the book pastes its picture:
+      // the slope line and a face strip of nothing replace the last one.
+      {"no cut slope", 0, {"0.000kPa"}},
+      // The top strip follows the face strip, though it carries nothing.
+      {"no top platform", 2, {"36.000kPa", "3.000m", "0.000kPa"}},
+      {"top platform", 3, {"36.000kPa", "3.000m", "5.000m"}},
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Wall();
+    if (c.segments > 0) CutSlope(m), m.m_nPoXianNum = c.segments;
+    else AddLoad(m.m_PoXian[0], 0, 10, 2, 1);
+    {
+      std::FILE* stale = std::fopen(picture.GetString(), "w");
+      ASSERT_NE(stale, nullptr);
+      std::fputs("an earlier calculation", stale);
+      std::fclose(stale);
+    }
+    Thrust(m);
+    const std::string dxf = ReadFile(picture.GetString());
+    EXPECT_EQ(dxf.find("an earlier calculation"), std::string::npos) << c.name;
+    for (const char* t : c.texts)
+      EXPECT_NE(dxf.find(std::string("\n") + t), std::string::npos) << c.name << ": " << t;
+  }
 }
 
 TEST(SlopeCutRankine, KeysOfTheCutSlopeAndTheLoads) {

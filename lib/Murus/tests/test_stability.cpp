@@ -196,6 +196,48 @@ TEST(SlipCircle, CirclesThroughTheWallAndWithoutDrivingAreRejected) {
   EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, 100, 1), CDTQ_ZTWD::kNoDriving);
 }
 
+TEST(SlipEarthquake, PrefabricatedWallsTakeThePlainFactorsOfTheirRecord) {
+  // The seismic driving force of one circle, relative to the same wall in the plain setting: the
+  // body and its centroid stay the same, so the ratio is that of the seismic coefficients.
+  auto quake = [](CDTQ_Base& w, const std::function<void(CDTQ_Base&)>& set) {
+    w.m_nBiaoZhun = BZ_TIELU, w.m_nDiJiTuLeiXing = 0, w.m_nHuanJing = 2, w.m_nLieDu = 2;
+    w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
+    w.m_DiZhen.m_nD = 1, w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f, w.m_DiZhen.m_nFenBu = 0;
+    set(w);
+    CDTQ_ZTWD z;
+    EXPECT_EQ(z.SetWall(w), 1);
+    z.m_bDiZhen = 1;
+    z.Cal_AnQuanXiShu(1, 4, w.Get_H_Qiang() + 7);
+    return z.m_fDiZhen_XiaHuaLi;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(CDTQ_Base&)> set;
+    double prefab;      // ratio for a prefabricated wall
+    bool castChanges;   // whether a cast cantilever's force changes
+  } cases[] = {
+      {"inverted trapezoid over the height", [](CDTQ_Base& w) { w.m_DiZhen.m_nFenBu = 1; }, 1.0, true},
+      {"railway table entry", [](CDTQ_Base& w) { w.m_DiZhen.m_fCz_TL[0] = 0.5f; }, 1.0, true},
+      {"highway grade table", [](CDTQ_Base& w) { w.m_nBiaoZhun = BZ_GONGLU, w.m_nGongLuDengJi = 0; }, 1.0, true},
+      {"seismic adjustment 1.5", [](CDTQ_Base& w) { w.m_fDiZhenTiaoZheng = 1.5f; }, 1.5, false},
+      {"record's fixed factor 1.2", [](CDTQ_Base& w) { w.m_DiZhen.m_fCanShu = 1.2f; }, 1.2, false},
+  };
+  auto none = [](CDTQ_Base&) {};
+  CDTQ_XuanBi_ZP p0;
+  CDTQ_XuanBi c0;
+  const float prefab0 = quake(p0, none), cast0 = quake(c0, none);
+  ASSERT_GT(prefab0, 1.0f);
+  ASSERT_GT(cast0, 1.0f);
+  for (const Case& k : cases) {
+    CDTQ_XuanBi_ZP p;
+    EXPECT_NEAR(quake(p, k.set) / prefab0, k.prefab, 1e-4) << k.name;
+    CDTQ_XuanBi c;
+    const float ratio = quake(c, k.set) / cast0;
+    if (k.castChanges) EXPECT_GT(std::fabs(ratio - 1), 0.05) << k.name;
+    else EXPECT_NEAR(ratio, 1, 1e-4) << k.name;
+  }
+}
+
 std::string RunCommand(const std::string& cmd) {
   std::string out;
   FILE* p = popen(cmd.c_str(), "r");
@@ -1100,6 +1142,45 @@ TEST(StabilityCase, BuildingSlopeGroundIsExtendedOnlyForTheSearch) {
   // A full slope line takes no extension.
   w.m_nPoXianNum = CDTQ_Base::kMaxPoXian;
   EXPECT_EQ(CDTQ_JiSuan::SetPoXian_ShuiPing(&w, 1000), 0);
+}
+
+TEST(SlipLoads, ABuildingSlopesLoadsWeighAsEntered) {
+  // A rise of 2 in 4 behind the wall, level beyond; one load at a time, its column height left
+  // at a value no conversion gave, so that only the entered load can count.
+  auto weight = [](const CHuanSuanTuZhu* load, int seg) {
+    SlopeWall w;
+    DressForStability(w);
+    w.m_nPoXianNum = 2, w.m_PoXian[0].m_fDx = 4, w.m_PoXian[0].m_fDy = 2, w.m_PoXian[1].m_fDx = 30;
+    w.m_PoXian[1].m_fDy = 0;
+    w.m_PoXian[0].m_nTuZhuNum = w.m_PoXian[1].m_nTuZhuNum = 0;
+    if (load) w.m_PoXian[seg].m_TuZhu[w.m_PoXian[seg].m_nTuZhuNum++] = *load;
+    CDTQ_ZTWD z;
+    EXPECT_EQ(z.SetWall(w), 1);
+    z.m_nFangFa = 0;
+    EXPECT_LT(z.Cal_AnQuanXiShu(1, 4, w.Get_H_Qiang() + 7), CDTQ_ZTWD::kInvalid);
+    return z.m_fSumW;
+  };
+  const float bare = weight(nullptr, 0), rise = std::sqrt(20.0f);
+  struct Case {
+    const char* name;
+    int seg, kind;
+    float value, at, width, added;
+  } cases[] = {
+      {"strip on the level", 1, 0, 20, 2, 1, 20},
+      {"strip on the rise", 0, 0, 20, 1, 1, 20},
+      {"strip cut at the segment's end", 0, 0, 20, rise - 0.5f, 2, 10},
+      // A load over the whole segment ignores its place and width.
+      {"whole segment", 0, 2, 10, 3, 0.5f, 10 * rise},
+      // A line load is its force, on the rise as on the level.
+      {"line load on the rise", 0, 1, 40, 1, 0, 40},
+      {"line load on the level", 1, 1, 40, 2, 0, 40},
+  };
+  for (const Case& c : cases) {
+    CHuanSuanTuZhu t;
+    t.m_nLeiXing = c.kind, t.m_fQ = c.value, t.m_fP = c.value, t.m_fJuLi = c.at, t.m_fB0 = c.width;
+    t.m_fH0 = 5;
+    EXPECT_NEAR(weight(&t, c.seg) - bare, c.added, 0.02f) << c.name;
+  }
 }
 
 // The calculation sketch draws the given circle in its own millimetres, where its axes and the

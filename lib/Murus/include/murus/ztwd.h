@@ -27,6 +27,8 @@ class CDTQ_ZTWD {
   CDTQ_ZTWD() = default;
   // Ground line and wall body of a wall model (outline frame: origin at the top front corner).
   int SetWall(CDTQ_Base& m);
+  // The slope-line loads of a model whose slope line starts at x0.
+  void Form_HeZai(CDTQ_Base& m, float x0);
 
   // The factor of one circle; m_fSumT / m_fSumP hold its resisting and driving sums.
   float Cal_AnQuanXiShu(float xc, float yc, float R);
@@ -169,6 +171,11 @@ class CDTQ_ZTWD {
     float x1, x2, q;
   };
   std::vector<HeZai> m_HeZai;
+  // Line loads on a building slope's slope line: abscissa and vertical force (kN/m).
+  struct XianHeZai {
+    float x, Q;
+  };
+  std::vector<XianHeZai> m_XianHeZai;
   float m_fGuDu_Ti1 = 0, m_fGuDu_Ti2 = 0;  // cohesion on the vertical sides of the last circle
   // Horizontal seismic coefficient of the sliding mass (0 without earthquake) and its switch.
   float m_fDiZhenXiShu = 0;
