@@ -16,6 +16,7 @@
 
 #include "dialogs/PileKindDlg.h"
 #include "dialogs/RepairMainDlg.h"
+#include "dialogs/tests/repair_input.h"
 #include "dialogs/tests/repair_menu.h"
 #include "drawkit3d/globals.h"
 #include "mfc/encoding.h"
@@ -28,35 +29,16 @@ namespace {
 
 using suite_test::ClickThroughWindow;
 using suite_test::ShowForInput;
+using mender_test::ChoosePage;
+using mender_test::TypeIntoCell;
 
 std::string S(const CString& s) { return s.GetString(); }
-
-QPoint CellCenter(CTableWnd& g, int hang, int lie) {
-  const CRect rc = g.GetHangLieRect(hang, lie);
-  return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-}
-
-// Clicks a cell of a grid, types the text and Enter, as a person does.
-void TypeIntoCell(CTableWnd& g, int hang, int lie, const std::string& text) {
-  ShowForInput(g.m_hWnd);
-  ClickThroughWindow(g.m_hWnd, CellCenter(g, hang, lie));
-  ASSERT_TRUE(g.IsEditing()) << "no editor at " << hang << "," << lie;
-  suite_test::TypeThroughWindow(g.m_hWnd->window()->windowHandle(), text);
-}
 
 void ClickButton(CDialog& d, UINT id) {
   ShowForInput(d.m_hWnd);
   CWnd* b = d.GetDlgItem(id);
   ASSERT_NE(b, nullptr) << id;
   ClickThroughWindow(b->m_hWnd, b->m_hWnd->rect().center());
-}
-
-void ChoosePage(CRepairMainDlg& d, int page) {
-  ShowForInput(d.m_hWnd);
-  QTabBar* bar = d.m_hWnd->findChild<QTabBar*>();
-  ASSERT_NE(bar, nullptr);
-  suite_test::ChooseTab(bar, page);
-  ASSERT_EQ(d.CurrentPage(), page);
 }
 
 // Clicks a row of the library list, with Ctrl to add it to the selection.
