@@ -24,11 +24,9 @@
 //   puts the item back as it was.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
-#include <vector>
-
-#include <array>
 
 #include "dialogs/RepairPages.h"
 #include "drawkit3d/gui/dxfwnd.h"
