@@ -179,22 +179,27 @@ TEST(MenderPages, TheDialogAnswersThePagesNotices) {
   }
 }
 
-// Enter typed in any page, outside an edit, leaves the dialog open.
-TEST(MenderPages, EnterInAPageClosesNothing) {
+// Enter typed in any page, outside an edit, and Enter in the description box
+// leave the dialog and the page open.
+TEST(MenderPages, EnterClosesNothing) {
   CRepairItem item;
   std::vector<int> openAfterEnter;
   const int result = WithMainDialog(item, [&](CRepairMainDlg& d) {
-    for (int page = 0; page < CRepairMainDlg::kPages; ++page) {
-      ChoosePage(d, page);
-      CRepairPage* front = d.Pages()[size_t(page)];
-      front->SetFocus();
+    auto enter = [&](CWnd& focus, CRepairPage* front) {
+      focus.SetFocus();
       suite_test::Pump();
       QTest::keyClick(d.m_hWnd->windowHandle(), Qt::Key_Return);
       suite_test::Pump();
-      openAfterEnter.push_back(d.IsEnded() ? 0 : 1);
+      openAfterEnter.push_back(!d.IsEnded() && !front->IsEnded() && front->IsWindowVisible() ? 1 : 0);
+    };
+    for (int page = 0; page < CRepairMainDlg::kPages; ++page) {
+      ChoosePage(d, page);
+      CRepairPage* front = d.Pages()[size_t(page)];
+      enter(*front, front);
+      enter(*d.GetDlgItem(CRepairMainDlg::IDC_NAME), front);
     }
   });
-  EXPECT_EQ(openAfterEnter, std::vector<int>(CRepairMainDlg::kPages, 1));
+  EXPECT_EQ(openAfterEnter, std::vector<int>(2 * CRepairMainDlg::kPages, 1));
   EXPECT_EQ(result, IDOK) << "返回 still closes it";
 }
 
