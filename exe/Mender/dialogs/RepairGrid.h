@@ -8,10 +8,23 @@
 #include "mender/repair_tables.h"
 
 namespace repair_grid {
-// Sent to the owner after every stored edit; wParam 1 when the other tables must be shown again.
+// To the owner when an edit changed the rows or columns of a neighbouring
+// table; wParam names that neighbour, and the owner refreshes it.
 constexpr UINT kDataChanged = 0x1601;
-// Sent when only the sketch must follow (the pile kinds edited in their dialog).
+// To the owner after every stored edit (wParam and lParam 0): the item has
+// changed, so its sketch is drawn again.
 constexpr UINT kSketchChanged = 0x1610;
+
+// How a grid tells its owner about an edit.
+struct Notices {
+  // The parameter every neighbour notice carries; -1: the model's code itself.
+  // Owners that have one neighbour only are told with 0.
+  int param = -1;
+  // False in the modal pile-kind dialogs: their caller redraws when they close.
+  bool itemChanged = true;
+};
+// Tells owner about an edit whose model answered code (0: no neighbour changed).
+void Notify(CWnd* owner, const Notices& notices, int code);
 }  // namespace repair_grid
 
 class CRepairGrid : public CTableWnd {
@@ -30,6 +43,7 @@ class CRepairGrid : public CTableWnd {
   CString GetHangLieTiShi(int hang, int lie) override;
   void DealChangeData(int hang, int lie, CString str) override;
   CComboBox* GetComboPtr(int hang, int lie) override;
+  repair_grid::Notices m_notices;
 
  private:
   CRepairParamTable& m_model;
@@ -54,6 +68,7 @@ class CRepairListGrid : public CTableWnd {
   void DealChangeData(int hang, int lie, CString str) override;
   int UseCombo(int hang, int lie) override;
   CComboBox* GetComboPtr(int hang, int lie) override;
+  repair_grid::Notices m_notices;
 
  private:
   CRepairListTable& m_model;

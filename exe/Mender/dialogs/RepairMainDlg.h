@@ -2,12 +2,11 @@
 // pages holding the input tables, and the calculate command.
 //
 // Choices:
-// - The pages are the grids themselves, shown and hidden by the tab: 控制 (the
-//   control and basic tables), 滑面 (slip and water lines), 坡面 (slope line and
-//   its forces), 抗滑桩 (the piles, their embedded layers and row factors, and
-//   the button to the pile kinds), 反压码 (the berm), 刷方 (the top cut and its
-//   line). An edit that changes what another table shows ("---", locked rows,
-//   row counts) redraws every table at once, and the sketch beside the pages.
+// - Six pages, each a child dialog of its own holding its tables (see
+//   RepairPages.h): 控制, 滑面, 坡面, 抗滑桩, 反压码, 刷方. A page refreshes the
+//   tables it holds when one of them changes another's rows; every edit redraws
+//   the sketch beside the pages; the page brought to the front shows the item
+//   as it is now in all its tables.
 // - The item's auxiliary commands (reading and saving an item file, the
 //   results, the template library, the DXF import) are the dialog's menu
 //   "辅助功能", with "计算" and "返回" also as buttons; the file and result
@@ -25,13 +24,12 @@
 //   puts the item back as it was.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "dialogs/RepairGrid.h"
+#include "dialogs/RepairPages.h"
 #include "drawkit3d/gui/dxfwnd.h"
-#include "mender/repair_pile_tables.h"
 #include "mfc/gui/afxgui.h"
 
 class CBase_SGT;
@@ -42,13 +40,12 @@ class CRepairMainDlg : public CDialog {
  public:
   enum { IDD = 225, IDC_SKETCH = 1000, IDC_PICTURE = 1011, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 1023,
          IDC_READ = 1028, IDC_SAVE = 1027, IDC_SHOW_SKETCH = 1030, IDC_SHOW_REPORT = 1031, IDC_TEMPLATE = 32848,
-         IDC_IMPORT_DXF = 32849, IDC_PILE_KINDS = 1109, IDC_GRID_CONTROL = 1200, IDC_GRID_BASIC,
-         IDC_GRID_SLIP_COUNT, IDC_GRID_SLIP, IDC_GRID_WATER_COUNT, IDC_GRID_WATER, IDC_GRID_SLOPE_COUNT, IDC_GRID_SLOPE,
-         IDC_GRID_FORCE, IDC_GRID_BERM, IDC_GRID_CUT, IDC_GRID_CUT_LINE, IDC_GRID_PILE, IDC_GRID_SOIL,
-         IDC_GRID_ROW_FACTOR };
+         IDC_IMPORT_DXF = 32849 };
   static constexpr int kPages = 6;
+  static constexpr int kSlopePage = 2;
   static constexpr int kPilePage = 3;
-  static constexpr const char* kPageNames[kPages] = {"控制", "滑面", "坡面", "抗滑桩", "反压码", "刷方"};
+  // A page's notice to the dialog that the slope page must follow the item.
+  static constexpr WPARAM kRefreshSlopePage = 123;
 
   CRepairMainDlg(CRepairItem& item, const std::string& baseName, CWnd* parent = nullptr);
   ~CRepairMainDlg() override;
@@ -69,55 +66,30 @@ class CRepairMainDlg : public CDialog {
   void OnShowSketch();
   void OnShowReport();
   void OnAddTemplate();
-  // "桩身参数": the pile of a check, or the candidate kinds of the pile design.
-  void OnPileKinds();
   void UpdateSketch();
   // The picture of the page in front onto button 1011.
   void UpdatePicture();
   int CurrentPicture() const { return m_nPicture; }
+  // Every page's tables, page by page.
   void RefreshAll();
-  LRESULT OnDataChanged(WPARAM refresh, LPARAM);
+  LRESULT OnDataChanged(WPARAM param, LPARAM);
   LRESULT OnSketchChanged(WPARAM, LPARAM);
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   void ShowPage(int page);
   int CurrentPage() const { return m_nPage; }
-  // The grids of a page, and of every page.
-  std::vector<CTableWnd*> PageGrids(int page);
+  // The pages in the order of their tabs.
+  std::array<CRepairPage*, kPages> Pages();
 
   CRepairItem& m_item;
   std::string m_base;
   CEnTabCtrl m_tab;
   CString m_strTitle;
-  CRepairControlTable m_controlModel;
-  CRepairBasicTable m_basicModel;
-  CRepairGrid m_gridControl{m_controlModel};
-  CRepairGrid m_gridBasic{m_basicModel};
-  CRepairSlipCountTable m_slipCountModel;
-  CRepairSlipTable m_slipModel;
-  CRepairWaterCountTable m_waterCountModel;
-  CRepairWaterTable m_waterModel;
-  CRepairSlopeCountTable m_slopeCountModel;
-  CRepairSlopeTable m_slopeModel;
-  CRepairForceTable m_forceModel;
-  CRepairGrid m_gridSlipCount{m_slipCountModel, 130, 100};
-  CRepairListGrid m_gridSlip{m_slipModel};
-  CRepairGrid m_gridWaterCount{m_waterCountModel, 130, 100};
-  CRepairListGrid m_gridWater{m_waterModel};
-  CRepairGrid m_gridSlopeCount{m_slopeCountModel, 130, 100};
-  CRepairListGrid m_gridSlope{m_slopeModel};
-  CRepairListGrid m_gridForce{m_forceModel};
-  CRepairBermTable m_bermModel;
-  CRepairCutTable m_cutModel;
-  CRepairCutLineTable m_cutLineModel;
-  CRepairGrid m_gridBerm{m_bermModel, 190, 120};
-  CRepairGrid m_gridCut{m_cutModel, 190, 100};
-  CRepairListGrid m_gridCutLine{m_cutLineModel};
-  CRepairPileTable m_pileModel;
-  CRepairSoilLayerTable m_soilModel;
-  CRepairRowFactorTable m_rowFactorModel;
-  CRepairGrid m_gridPile{m_pileModel, 220, 110};
-  CRepairListGrid m_gridSoil{m_soilModel};
-  CRepairListGrid m_gridRowFactor{m_rowFactorModel};
+  CRepairControlPage m_controlPage;
+  CRepairSlipPage m_slipPage;
+  CRepairSlopePage m_slopePage;
+  CRepairPilePage m_pilePage;
+  CRepairBermPage m_bermPage;
+  CRepairCutPage m_cutPage;
   CDxfWnd m_sketchWnd;
   std::unique_ptr<CBase_SGT> m_pSketch;
   int m_nPage = 0;

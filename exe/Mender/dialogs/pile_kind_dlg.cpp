@@ -164,6 +164,10 @@ BOOL CRepairPileKindBase::OnInitDialog() {
   CDialog::OnInitDialog();
   m_countModel.m_pItem = &m_item;
   m_kindModel.m_pItem = &m_item;
+  // The count has the kind table as its one neighbour; the page behind this
+  // modal dialog redraws its sketch once the dialog has closed.
+  m_gridCount.m_notices = {0, false};
+  m_gridKinds.m_notices.itemChanged = false;
   if (HasCount()) CreateEasyTable(this, &m_gridCount, IDC_COUNT, 5);
   CreateEasyTable(this, &m_gridKinds, IDC_KINDS, 5);
   return TRUE;

@@ -19,6 +19,14 @@ void DropCombo(CTabCombo*& combo) {
 }
 }  // namespace
 
+// The neighbour first, so that the sketch drawn on the item notice meets
+// tables that already show the new rows.
+void repair_grid::Notify(CWnd* owner, const Notices& notices, int code) {
+  if (!owner) return;
+  if (code) owner->SendMessage(kDataChanged, static_cast<WPARAM>(notices.param >= 0 ? notices.param : code), 0);
+  if (notices.itemChanged) owner->SendMessage(kSketchChanged, 0, 0);
+}
+
 CRepairGrid::~CRepairGrid() { DropCombo(m_pCombo); }
 
 int CRepairGrid::OnCreate(LPCREATESTRUCT cs) {
@@ -59,9 +67,9 @@ CComboBox* CRepairGrid::GetComboPtr(int hang, int lie) {
 
 void CRepairGrid::DealChangeData(int hang, int lie, CString str) {
   if (!m_model.m_pItem || !m_model.CanEdit(hang, lie)) return;
-  const int refresh = m_model.DealChangeData(hang, lie, str.GetString());
+  const int neighbour = m_model.DealChangeData(hang, lie, str.GetString());
   Invalidate();
-  SendToParent(repair_grid::kDataChanged, refresh ? 1 : 0, 0);
+  repair_grid::Notify(GetParent(), m_notices, neighbour);
 }
 
 CRepairListGrid::~CRepairListGrid() { DropCombo(m_pCombo); }
@@ -120,7 +128,7 @@ CString CRepairListGrid::GetHangLieTiShi(int hang, int lie) { return m_model.Get
 
 void CRepairListGrid::DealChangeData(int hang, int lie, CString str) {
   if (!m_model.CanEdit(hang, lie)) return;
-  const int refresh = m_model.DealChangeData(hang, lie, str.GetString());
+  const int neighbour = m_model.DealChangeData(hang, lie, str.GetString());
   Invalidate();
-  SendToParent(repair_grid::kDataChanged, refresh ? 1 : 0, 0);
+  repair_grid::Notify(GetParent(), m_notices, neighbour);
 }

@@ -1,7 +1,6 @@
 #include "dialogs/RepairMainDlg.h"
 
 #include "dialogs/DxfUnitDlg.h"
-#include "dialogs/PileKindDlg.h"
 #include "dialogs/RepairPictures.h"
 
 #include <QIcon>
@@ -32,7 +31,6 @@ ON_COMMAND(CRepairMainDlg::IDC_SAVE, OnSaveFile)
 ON_COMMAND(CRepairMainDlg::IDC_SHOW_SKETCH, OnShowSketch)
 ON_COMMAND(CRepairMainDlg::IDC_SHOW_REPORT, OnShowReport)
 ON_COMMAND(CRepairMainDlg::IDC_TEMPLATE, OnAddTemplate)
-ON_BN_CLICKED(CRepairMainDlg::IDC_PILE_KINDS, OnPileKinds)
 ON_MESSAGE(repair_grid::kSketchChanged, OnSketchChanged)
 ON_MESSAGE(repair_grid::kDataChanged, OnDataChanged)
 ON_NOTIFY(TCN_SELCHANGE, CRepairMainDlg::IDC_TAB, OnSelchangeTab)
@@ -63,6 +61,15 @@ CRepairMainDlg::CRepairMainDlg(CRepairItem& item, const std::string& baseName, C
 
 CRepairMainDlg::~CRepairMainDlg() = default;
 
+namespace {
+// Under the tabs, right of the sketch.
+const CRect kPageArea(384, 48, 1100, 468);
+}  // namespace
+
+std::array<CRepairPage*, CRepairMainDlg::kPages> CRepairMainDlg::Pages() {
+  return {&m_controlPage, &m_slipPage, &m_slopePage, &m_pilePage, &m_bermPage, &m_cutPage};
+}
+
 void CRepairMainDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "边坡滑坍抢修计算";
   l.absolute = true;
@@ -73,27 +80,6 @@ void CRepairMainDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_PICTURE, "", CRect(12, 302, 372, 468));
   for (UINT id : {IDC_READ, IDC_SAVE, IDC_SHOW_SKETCH, IDC_SHOW_REPORT}) l.Place(CtlKind::Button, id, "", CRect(0, 0, 6, 6));
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(384, 12, 1100, 42));
-  // The pages share the area right of the sketch: a left and a right column.
-  const int left = 384, mid = 738, right = 746, end = 1100, top = 48, bottom = 468;
-  l.Place(CtlKind::Frame, IDC_GRID_CONTROL, "", CRect(left, top, mid, bottom));
-  l.Place(CtlKind::Frame, IDC_GRID_BASIC, "", CRect(right, top, end, bottom));
-  l.Place(CtlKind::Frame, IDC_GRID_SLIP_COUNT, "", CRect(left, top, mid, top + 26));
-  l.Place(CtlKind::Frame, IDC_GRID_SLIP, "", CRect(left, top + 34, mid, bottom));
-  l.Place(CtlKind::Frame, IDC_GRID_WATER_COUNT, "", CRect(right, top, end, top + 66));
-  l.Place(CtlKind::Frame, IDC_GRID_WATER, "", CRect(right, top + 74, end, bottom));
-  // The slope list has a column more than the force list beside it: it takes
-  // the room its headings need, so that none is cut at the frame's edge.
-  const int slopeMid = left + 404;
-  l.Place(CtlKind::Frame, IDC_GRID_SLOPE_COUNT, "", CRect(left, top, slopeMid, top + 46));
-  l.Place(CtlKind::Frame, IDC_GRID_SLOPE, "", CRect(left, top + 54, slopeMid, bottom));
-  l.Place(CtlKind::Frame, IDC_GRID_FORCE, "", CRect(slopeMid + 8, top, end, bottom));
-  l.Place(CtlKind::Frame, IDC_GRID_PILE, "", CRect(left, top, mid, top + 300));
-  l.Place(CtlKind::Button, IDC_PILE_KINDS, "桩身参数", CRect(left, top + 310, left + 110, top + 338));
-  l.Place(CtlKind::Frame, IDC_GRID_SOIL, "", CRect(right, top, end, top + 230));
-  l.Place(CtlKind::Frame, IDC_GRID_ROW_FACTOR, "", CRect(right, top + 238, right + 230, bottom));
-  l.Place(CtlKind::Frame, IDC_GRID_BERM, "", CRect(left, top, mid, bottom));
-  l.Place(CtlKind::Frame, IDC_GRID_CUT, "", CRect(left, top, mid, bottom));
-  l.Place(CtlKind::Frame, IDC_GRID_CUT_LINE, "", CRect(right, top, end, bottom));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(910, 480, 1000, 508));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(1010, 480, 1100, 508));
 }
@@ -128,72 +114,46 @@ BOOL CRepairMainDlg::OnInitDialog() {
   // A new item's description starts as the name the project's item list gives it.
   m_strTitle = m_item.m_strTitle.IsEmpty() ? m_item.m_strName : m_item.m_strTitle;
   CDialog::OnInitDialog();
-  BuildMenu();
   for (UINT id : {IDC_READ, IDC_SAVE, IDC_SHOW_SKETCH, IDC_SHOW_REPORT})
     if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
-  for (int p = 0; p < kPages; ++p) m_tab.InsertItem(p, kPageNames[p]);
-  for (CRepairParamTable* t : {static_cast<CRepairParamTable*>(&m_controlModel), static_cast<CRepairParamTable*>(&m_basicModel),
-                                static_cast<CRepairParamTable*>(&m_slipCountModel),
-                                static_cast<CRepairParamTable*>(&m_waterCountModel),
-                                static_cast<CRepairParamTable*>(&m_slopeCountModel),
-                                static_cast<CRepairParamTable*>(&m_bermModel), static_cast<CRepairParamTable*>(&m_cutModel),
-                                static_cast<CRepairParamTable*>(&m_pileModel)})
-    t->m_pItem = &m_item;
-  for (CRepairListTable* t : {static_cast<CRepairListTable*>(&m_slipModel), static_cast<CRepairListTable*>(&m_waterModel),
-                              static_cast<CRepairListTable*>(&m_slopeModel), static_cast<CRepairListTable*>(&m_forceModel),
-                              static_cast<CRepairListTable*>(&m_cutLineModel), static_cast<CRepairListTable*>(&m_soilModel),
-                              static_cast<CRepairListTable*>(&m_rowFactorModel)})
-    t->m_pItem = &m_item;
-  const std::pair<CTableWnd*, UINT> grids[] = {
-      {&m_gridControl, IDC_GRID_CONTROL},       {&m_gridBasic, IDC_GRID_BASIC},     {&m_gridSlipCount, IDC_GRID_SLIP_COUNT},
-      {&m_gridSlip, IDC_GRID_SLIP},             {&m_gridWaterCount, IDC_GRID_WATER_COUNT},
-      {&m_gridWater, IDC_GRID_WATER},           {&m_gridSlopeCount, IDC_GRID_SLOPE_COUNT},
-      {&m_gridSlope, IDC_GRID_SLOPE},           {&m_gridForce, IDC_GRID_FORCE},
-      {&m_gridBerm, IDC_GRID_BERM},             {&m_gridCut, IDC_GRID_CUT},         {&m_gridCutLine, IDC_GRID_CUT_LINE},
-      {&m_gridPile, IDC_GRID_PILE},             {&m_gridSoil, IDC_GRID_SOIL},       {&m_gridRowFactor, IDC_GRID_ROW_FACTOR}};
-  for (const auto& [grid, id] : grids) CreateEasyTable(this, grid, id, 5);
+  m_tab.SetMinTabWidth(5);
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
+  for (CRepairPage* page : Pages()) {
+    page->m_pItem = &m_item;
+    page->CreateOver(this, kPageArea);
+    m_tab.InsertItem(m_tab.GetItemCount(), page->Title());
+  }
   ShowPage(0);
   UpdateSketch();
+  // Last, so that the pages placed above move down with the rest.
+  BuildMenu();
   return TRUE;
-}
-
-std::vector<CTableWnd*> CRepairMainDlg::PageGrids(int page) {
-  switch (page) {
-    case 0: return {&m_gridControl, &m_gridBasic};
-    case 1: return {&m_gridSlipCount, &m_gridSlip, &m_gridWaterCount, &m_gridWater};
-    case 2: return {&m_gridSlopeCount, &m_gridSlope, &m_gridForce};
-    case 3: return {&m_gridPile, &m_gridSoil, &m_gridRowFactor};
-    case 4: return {&m_gridBerm};
-    case 5: return {&m_gridCut, &m_gridCutLine};
-    default: return {};
-  }
 }
 
 void CRepairMainDlg::ShowPage(int page) {
   if (page < 0 || page >= kPages) return;
   m_nPage = page;
-  for (int p = 0; p < kPages; ++p)
-    for (CTableWnd* g : PageGrids(p)) g->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
-  if (CWnd* b = GetDlgItem(IDC_PILE_KINDS)) b->ShowWindow(page == kPilePage ? SW_SHOW : SW_HIDE);
+  for (CRepairPage* p : Pages()) p->ShowWindow(SW_HIDE);
+  CRepairPage* front = Pages()[size_t(page)];
+  front->ShowWindow(SW_SHOW);
+  front->SetFocus();
   if (m_tab.m_hWnd && m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
 }
 
 void CRepairMainDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   ShowPage(m_tab.GetCurSel());
-  for (CTableWnd* g : PageGrids(m_nPage)) g->UpdateTable();
+  // The page in front shows what the other pages' edits made of the item.
+  Pages()[size_t(m_nPage)]->RefreshAll();
   UpdateSketch();
   if (result) *result = 0;
 }
 
 void CRepairMainDlg::RefreshAll() {
-  for (int p = 0; p < kPages; ++p)
-    for (CTableWnd* g : PageGrids(p)) g->UpdateTable();
+  for (CRepairPage* p : Pages()) p->RefreshAll();
 }
 
-LRESULT CRepairMainDlg::OnDataChanged(WPARAM, LPARAM) {
-  // The tables show each other's rows ("---" and locks follow the target, row counts follow the counts).
-  RefreshAll();
+LRESULT CRepairMainDlg::OnDataChanged(WPARAM param, LPARAM) {
+  if (param == kRefreshSlopePage) m_slopePage.RefreshAll();
   UpdateSketch();
   return 0;
 }
@@ -284,22 +244,6 @@ void CRepairMainDlg::OnShowReport() {
 void CRepairMainDlg::OnAddTemplate() {
   if (!TakeControls()) return;
   if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
-}
-
-void CRepairMainDlg::OnPileKinds() {
-  if (!m_item.m_nYouZhuang) {
-    AfxMessageBox("不采用桩 !", MB_OK);
-    return;
-  }
-  // The pile design chooses among candidate kinds; every other calculation uses kind 1.
-  if (mender::PileDesign(m_item)) {
-    CRepairPileKindsDlg dlg(m_item, this);
-    dlg.DoModal();
-  } else {
-    CRepairPileDlg dlg(m_item, this);
-    dlg.DoModal();
-  }
-  UpdateSketch();
 }
 
 // The Enter key closes nothing: an edit of a grid ends with it.

@@ -124,7 +124,7 @@ TEST_F(Mender, CancelPutsTheItemBackAndOkKeepsTheEdits) {
       auto* d = dynamic_cast<CRepairMainDlg*>(&dlg);
       if (!d) return static_cast<int>(IDCANCEL);
       // The safety factor row of the basic table, typed through its grid.
-      d->m_gridBasic.DealChangeData(3, 2, "1.4");
+      d->m_controlPage.m_gridBasic.DealChangeData(3, 2, "1.4");
       if (ok) {
         suite_test::ShowForInput(dlg.m_hWnd);
         QWidget* back = d->GetDlgItem(CRepairMainDlg::IDC_RETURN)->m_hWnd;
@@ -232,8 +232,8 @@ TEST_F(Mender, NewItemFromTheTemplatesIsCalculatedAndStoredAsATemplate) {
   edit = [&](CRepairMainDlg& d) {
     for (int i = 0; i < d.m_tab.GetItemCount(); ++i) tabs.push_back(S(d.m_tab.GetItemText(i)));
     sketch = d.m_sketchWnd.m_pDxf != nullptr;
-    pileX0 = S(d.m_gridPile.GetHangLieString(1, 2));
-    d.m_gridBasic.DealChangeData(3, 2, "1.2");
+    pileX0 = S(d.m_pilePage.m_gridPile.GetHangLieString(1, 2));
+    d.m_controlPage.m_gridBasic.DealChangeData(3, 2, "1.2");
     mender_test::ChooseMenu(d, CRepairMainDlg::IDC_TEMPLATE);
     d.ClickButton(CRepairMainDlg::IDC_CALC);
     result = d.IsEnded() ? d.GetModalResult() : -1;
@@ -259,7 +259,7 @@ TEST_F(Mender, NewItemFromTheTemplatesIsCalculatedAndStoredAsATemplate) {
   for (const auto& c : seeds) {
     templateChoice = c.choice;
     edit = [&](CRepairMainDlg& d) {
-      safety = S(d.m_gridBasic.GetHangLieString(3, 2));
+      safety = S(d.m_controlPage.m_gridBasic.GetHangLieString(3, 2));
       d.ClickButton(CRepairMainDlg::IDC_RETURN);
     };
     static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();

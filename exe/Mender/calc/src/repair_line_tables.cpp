@@ -307,7 +307,7 @@ int CRepairBermTable::DealChangeData(int row, int col, const char* text) {
       const int at = ComboIndex(8, text);
       if (at < 0) return 0;
       m.m_nFanYaSheJi = at;
-      return 1;  // the rows of the design ranges and the placement open or close
+      break;  // the design ranges and the placement open or close within this table alone
     }
     case 9: m.m_FanYaH.m_fMin = v; break;
     case 10: m.m_FanYaH.m_fMax = v; break;

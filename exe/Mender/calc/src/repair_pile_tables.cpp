@@ -154,7 +154,8 @@ int CRepairPileTable::DealChangeData(int row, int col, const char* text) {
       const int at = IndexOf(ComboTexts(row), text);
       if (at < 0) return 0;
       (row == 6 ? m.m_nZhuangDi : row == 7 ? m.m_nJiSuanFangFa : m.m_nTuiLiFenBu) = at;
-      return row == 6 ? 0 : 1;  // the method opens its layer column, the shape its ratio
+      // The method opens the layer table's coefficient column; the shape only this table's ratio row.
+      return row == 7 ? 1 : 0;
     }
     case 8: m.m_fA = v; break;
     case 9: m.m_fA1 = v; break;
@@ -326,7 +327,7 @@ int CRepairPileKindTable::DealChangeData(int row, int col, const char* text) {
     const int at = IndexOf(ComboTexts(row, col), text);
     if (at < 0) return 0;
     (col == 2 ? p.m_nCaiLiao : col == 3 ? p.m_nJieMian : p.m_nHunNingTu) = at;
-    return col == 12 ? 0 : 1;  // the sizes that apply change with the material and section
+    return 0;  // the sizes that apply follow within the row itself
   }
   float* reals[12] = {nullptr,          nullptr,           nullptr,          nullptr,
                       &p.m_fChiCun1,    &p.m_fChiCun2,     &p.m_fZongChang,  &p.m_fQianRu,

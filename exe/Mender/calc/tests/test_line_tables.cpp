@@ -142,7 +142,7 @@ TEST(MenderBermCutTables, RowsFollowPilesAndTheBermDesign) {
   it.m_nYouZhuang = 0, it.m_nJiSuanMuBiao = 1, it.m_nSheJiMuBiao = 1, it.m_nFanYaSheJi = 0;
   CRepairBermTable berm;
   berm.m_pItem = &it;
-  EXPECT_EQ(berm.DealChangeData(8, 2, "自动设计X0"), 1);
+  EXPECT_EQ(berm.DealChangeData(8, 2, "自动设计X0"), 0) << "no neighbour follows the berm's design";
   EXPECT_EQ(it.m_nFanYaSheJi, 1);
   EXPECT_EQ(S(berm.GetHangLieString(9, 2)), "---");
   EXPECT_EQ(S(berm.GetHangLieString(1, 2)), "---");

@@ -69,11 +69,11 @@ TEST(MenderPileTables, PileTableEditsAreLimitedAndTellWhatFollows) {
     int row;
     const char* typed;
     const char* shown;
-    int answer;  // 1: rows or method changed, 2: layer count changed
+    int answer;  // 1: rows or method changed, 2: layer count changed, 0: this table alone
   } cases[] = {
       {safety, 2, "-3", "0.000", 0},   {safety, 3, "25", "20", 1},       {safety, 3, "0", "1", 1},
       {safety, 4, "-1", "0.000", 0},   {force, 5, "1", "1", 0},          {force, 5, "30", "20", 2},
-      {force, 7, "C法", "C法", 1},     {force, 11, "梯形", "梯形", 1},   {force, 12, "-2", "0.000", 0},
+      {force, 7, "C法", "C法", 1},     {force, 11, "梯形", "梯形", 0},   {force, 12, "-2", "0.000", 0},
       {force, 1, "-4.5", "-4.500", 0},
   };
   for (const Case& c : cases) {
@@ -91,7 +91,7 @@ TEST(MenderPileTables, PileTableEditsAreLimitedAndTellWhatFollows) {
   CRepairPileTable pile;
   pile.m_pItem = &it;
   EXPECT_EQ(S(pile.GetHangLieString(13, 2)), "---");
-  EXPECT_EQ(pile.DealChangeData(11, 2, "梯形"), 1);
+  EXPECT_EQ(pile.DealChangeData(11, 2, "梯形"), 0) << "the ratio row is this table's own";
   EXPECT_EQ(pile.DealChangeData(13, 2, "2.5"), 0);
   EXPECT_FLOAT_EQ(it.m_fTiXingBi, 2.0f);
   EXPECT_EQ(S(pile.GetHangLieString(13, 2)), "2.000");
@@ -188,7 +188,7 @@ TEST(MenderPileKindTables, SizesFollowMaterialAndSection) {
   CRepairItem it;
   CRepairPileKindTable kinds;
   kinds.m_pItem = &it;
-  EXPECT_EQ(kinds.DealChangeData(1, 2, "钢轨"), 1);
+  EXPECT_EQ(kinds.DealChangeData(1, 2, "钢轨"), 0) << "the sizes follow within the row";
   EXPECT_EQ(it.m_Zhuang[0].m_nCaiLiao, 1);
   EXPECT_EQ(kinds.DealChangeData(1, 2, "铝桩"), 0) << "a text outside the list is not stored";
   EXPECT_EQ(it.m_Zhuang[0].m_nCaiLiao, 1);

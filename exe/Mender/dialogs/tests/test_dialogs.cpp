@@ -110,8 +110,8 @@ TEST(MenderDxfImport, LinesFromADrawingInMillimetresReachTheTables) {
       if (!main) return static_cast<int>(IDCANCEL);
       suite_test::ShowForInput(d.m_hWnd);
       mender_test::ChooseMenu(*main, CRepairMainDlg::IDC_IMPORT_DXF);
-      slopeRows = std::to_string(main->m_gridSlope.GetHangNum()) + " " +
-                  main->m_gridSlope.GetHangLieString(2, 2).GetString();
+      slopeRows = std::to_string(main->m_slopePage.m_gridSlope.GetHangNum()) + " " +
+                  main->m_slopePage.m_gridSlope.GetHangLieString(2, 2).GetString();
       return static_cast<int>(IDOK);
     });
     RunRepairMainDialog(item, "&MNDR_0001", nullptr);

@@ -109,10 +109,10 @@ TEST(MenderMainDialog, TheSlopeListShowsAllItsHeadings) {
     suite_test::ShowForInput(d->m_hWnd);
     suite_test::ChooseTab(d->m_hWnd->findChild<QTabBar*>(), 2);
     suite_test::Pump();
-    slopeBar = d->m_gridSlope.HasHScroll();
-    forceBar = d->m_gridForce.HasHScroll();
-    slopeNeed = d->m_gridSlope.GetNeedWidth();
-    slopeWidth = d->m_gridSlope.m_hWnd->width();
+    slopeBar = d->m_slopePage.m_gridSlope.HasHScroll();
+    forceBar = d->m_slopePage.m_gridForce.HasHScroll();
+    slopeNeed = d->m_slopePage.m_gridSlope.GetNeedWidth();
+    slopeWidth = d->m_slopePage.m_gridSlope.m_hWnd->width();
     suite_test::SaveShot(d->m_hWnd, "mender_main_dialog_slope_page");
     d->ClickButton(CRepairMainDlg::IDC_RETURN);
     return d->GetModalResult();

@@ -16,6 +16,7 @@
 
 #include "dialogs/PileKindDlg.h"
 #include "dialogs/RepairMainDlg.h"
+#include "dialogs/tests/repair_input.h"
 #include "dialogs/tests/repair_menu.h"
 #include "drawkit3d/globals.h"
 #include "mfc/encoding.h"
@@ -28,35 +29,16 @@ namespace {
 
 using suite_test::ClickThroughWindow;
 using suite_test::ShowForInput;
+using mender_test::ChoosePage;
+using mender_test::TypeIntoCell;
 
 std::string S(const CString& s) { return s.GetString(); }
-
-QPoint CellCenter(CTableWnd& g, int hang, int lie) {
-  const CRect rc = g.GetHangLieRect(hang, lie);
-  return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-}
-
-// Clicks a cell of a grid, types the text and Enter, as a person does.
-void TypeIntoCell(CTableWnd& g, int hang, int lie, const std::string& text) {
-  ShowForInput(g.m_hWnd);
-  ClickThroughWindow(g.m_hWnd, CellCenter(g, hang, lie));
-  ASSERT_TRUE(g.IsEditing()) << "no editor at " << hang << "," << lie;
-  suite_test::TypeThroughWindow(g.m_hWnd->window()->windowHandle(), text);
-}
 
 void ClickButton(CDialog& d, UINT id) {
   ShowForInput(d.m_hWnd);
   CWnd* b = d.GetDlgItem(id);
   ASSERT_NE(b, nullptr) << id;
   ClickThroughWindow(b->m_hWnd, b->m_hWnd->rect().center());
-}
-
-void ChoosePage(CRepairMainDlg& d, int page) {
-  ShowForInput(d.m_hWnd);
-  QTabBar* bar = d.m_hWnd->findChild<QTabBar*>();
-  ASSERT_NE(bar, nullptr);
-  suite_test::ChooseTab(bar, page);
-  ASSERT_EQ(d.CurrentPage(), page);
 }
 
 // Clicks a row of the library list, with Ctrl to add it to the selection.
@@ -113,10 +95,10 @@ TEST_F(MenderPileDialogs, ThePileButtonOpensTheDialogOfTheTarget) {
     suite_test::ModalScope hook([&](CDialog& d) -> int {
       if (auto* main = dynamic_cast<CRepairMainDlg*>(&d)) {
         ChoosePage(*main, CRepairMainDlg::kPilePage);
-        pileShown = main->m_gridPile.m_hWnd->isVisible() && main->GetDlgItem(CRepairMainDlg::IDC_PILE_KINDS)->m_hWnd->isVisible();
-        controlHidden = !main->m_gridControl.m_hWnd->isVisible();
-        pileCell = S(main->m_gridPile.GetHangLieString(1, 2));
-        ClickButton(d, CRepairMainDlg::IDC_PILE_KINDS);
+        pileShown = main->m_pilePage.m_gridPile.m_hWnd->isVisible() && main->m_pilePage.GetDlgItem(CRepairPilePage::IDC_PILE_KINDS)->m_hWnd->isVisible();
+        controlHidden = !main->m_controlPage.m_gridControl.m_hWnd->isVisible();
+        pileCell = S(main->m_pilePage.m_gridPile.GetHangLieString(1, 2));
+        ClickButton(main->m_pilePage, CRepairPilePage::IDC_PILE_KINDS);
         return static_cast<int>(IDOK);
       }
       opened = std::to_string(d.GetTemplateId());
@@ -145,14 +127,14 @@ TEST_F(MenderPileDialogs, TypingOnThePilePageReachesTheItemTheOtherTablesAndTheS
     if (!main) return static_cast<int>(IDCANCEL);
     ChoosePage(*main, CRepairMainDlg::kPilePage);
     sketchBefore = main->m_sketchWnd.m_pDxf;
-    TypeIntoCell(main->m_gridPile, 1, 2, "8.5");
+    TypeIntoCell(main->m_pilePage.m_gridPile, 1, 2, "8.5");
     sketchAfter = main->m_sketchWnd.m_pDxf;
-    TypeIntoCell(main->m_gridPile, 5, 2, "3");
-    soilRows = main->m_gridSoil.GetHangNum();
-    main->m_gridPile.DealChangeData(7, 2, "C法");
-    mColumn = S(main->m_gridSoil.GetHangLieString(1, 4));
-    cColumn = S(main->m_gridSoil.GetHangLieString(1, 5));
-    TypeIntoCell(main->m_gridSoil, 2, 3, "21.5");
+    TypeIntoCell(main->m_pilePage.m_gridPile, 5, 2, "3");
+    soilRows = main->m_pilePage.m_gridSoil.GetHangNum();
+    main->m_pilePage.m_gridPile.DealChangeData(7, 2, "C法");
+    mColumn = S(main->m_pilePage.m_gridSoil.GetHangLieString(1, 4));
+    cColumn = S(main->m_pilePage.m_gridSoil.GetHangLieString(1, 5));
+    TypeIntoCell(main->m_pilePage.m_gridSoil, 2, 3, "21.5");
     ClickButton(d, CRepairMainDlg::IDC_RETURN);
     return static_cast<int>(IDCANCEL);
   });
@@ -366,10 +348,10 @@ TEST_F(MenderPileDialogs, ItemFileSavedAndReadKeepsTheProjectItem) {
     if (!main) return static_cast<int>(IDCANCEL);
     pathGiven = mq;
     mender_test::ChooseMenu(*main, CRepairMainDlg::IDC_SAVE);
-    main->m_gridBasic.DealChangeData(3, 2, "1.5");
+    main->m_controlPage.m_gridBasic.DealChangeData(3, 2, "1.5");
     mender_test::ChooseMenu(*main, CRepairMainDlg::IDC_READ);
     afterRead = item.m_fAnQuanXiShu;
-    main->m_gridBasic.DealChangeData(3, 2, "1.6");
+    main->m_controlPage.m_gridBasic.DealChangeData(3, 2, "1.6");
     pathGiven = foreign;
     mender_test::ChooseMenu(*main, CRepairMainDlg::IDC_READ);
     afterForeign = item.m_fAnQuanXiShu;
@@ -440,13 +422,13 @@ TEST_F(MenderPileDialogs, EveryTargetPickedInTheDialogIsCalculated) {
       }
       auto* main = dynamic_cast<CRepairMainDlg*>(&d);
       if (!main) return static_cast<int>(IDOK);
-      main->m_gridControl.DealChangeData(1, 2, c.kind);
-      if (c.target) main->m_gridControl.DealChangeData(2, 2, c.target);
-      if (c.check) main->m_gridControl.DealChangeData(3, 2, c.check);
+      main->m_controlPage.m_gridControl.DealChangeData(1, 2, c.kind);
+      if (c.target) main->m_controlPage.m_gridControl.DealChangeData(2, 2, c.target);
+      if (c.check) main->m_controlPage.m_gridControl.DealChangeData(3, 2, c.check);
       if (main->m_item.m_nYouZhuang) {
         ChoosePage(*main, CRepairMainDlg::kPilePage);
-        TypeIntoCell(main->m_gridPile, 1, 2, "7.5");
-        if (c.target && std::string(c.target) == "自动设计抗滑桩") ClickButton(d, CRepairMainDlg::IDC_PILE_KINDS);
+        TypeIntoCell(main->m_pilePage.m_gridPile, 1, 2, "7.5");
+        if (c.target && std::string(c.target) == "自动设计抗滑桩") ClickButton(main->m_pilePage, CRepairPilePage::IDC_PILE_KINDS);
       }
       ClickButton(d, CRepairMainDlg::IDC_CALC);
       result = d.IsEnded() ? d.GetModalResult() : -1;

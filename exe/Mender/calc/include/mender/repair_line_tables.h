@@ -23,7 +23,8 @@ class CRepairListTable {
   // The texts of a cell picked from a list; empty for a typed cell.
   virtual std::vector<const char*> ComboTexts(int, int) const { return {}; }
   int UseCombo(int row, int col) const { return row >= 1 && !ComboTexts(row, col).empty(); }
-  // Stores the edited text; a non-zero code when other tables must be shown again.
+  // Stores the edited text; a non-zero code names the neighbouring table whose
+  // rows or columns the edit changed (a change within this table answers 0).
   virtual int DealChangeData(int row, int col, const char* text) = 0;
 };
 

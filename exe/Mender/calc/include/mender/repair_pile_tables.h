@@ -18,7 +18,7 @@ bool ForceCheck(const CRepairItem& m);   // check "计算抗滑桩桩身内力"
 
 // 抗滑桩: placement, rows, the embedded part and the load on the pile.
 // An edit of the rows or the method answers 1, of the layer count 2: the layer
-// and row-factor tables follow.
+// and row-factor tables follow. The thrust's shape opens a row of this table alone.
 class CRepairPileTable : public CRepairParamTable {
  public:
   int RowCount() const override { return 14; }

@@ -25,7 +25,8 @@ class CRepairParamTable {
   int UseCombo(int row, int col) const { return col == 2 && !ComboTexts(row).empty(); }
   virtual std::vector<const char*> ComboTexts(int row) const = 0;
   CString GetHangLieTiShi(int row, int col) const;
-  // Stores the edited text; 1 when the neighbouring table must be refreshed.
+  // Stores the edited text; a non-zero code names the neighbouring table whose
+  // rows or columns the edit changed (a change within this table answers 0).
   virtual int DealChangeData(int row, int col, const char* text) = 0;
 
  protected:
