@@ -195,7 +195,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_Common(CDTQ_Base* m, int behindFree) {
   return DiJi_NM(m, behindFree, m_fB, N, M);
 }
 
-int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M, bool normal) {
+int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M, int normal) {
   FILE* f = m_pBook;
   M -= m_fMt;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
@@ -207,9 +207,10 @@ int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N,
   const float Zn = M / N, e = B / 2 - Zn;
   if (f) {
     fprintf_stored(f,
-                   normal ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
-                          : "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n",
+                   normal == kNormal ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
+                                     : "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n",
                    N, M);
+    if (normal == kNormalNoted) fprintf_stored(f, "    基底倾斜时上述数据指基础底的总法向力");
     Write_B_e(0, f, nullptr, B, e);
     fprintf_stored(f, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
   }
@@ -289,16 +290,20 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
 int CDTQ_JiSuan_QiangTi::DiJi_QingXie(CDTQ_Base* m, float n, float drop) {
   float N, M;
   Get_NM(N, M);
-  float Bf = m_fB;
-  if (std::fabs(n) > 1e-5f) {
-    // The pressures act on the inclined base itself, under the force normal to it.
+  // The base bears along its own length; a key makes the wall stand on it as on a level base, and
+  // the projection switch checks its plan width under the vertical force.
+  float Bf = std::hypot(m_fB, drop);
+  const bool inclined = std::fabs(n) > 1e-5f && !m->m_bTuSun, plan = inclined && m->m_nJiDiKuanDu != 0;
+  if (plan) {
+    Bf = m_fB;
+    if (m_pBook) fprintf_stored(m_pBook, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
+  } else if (inclined) {
     const float a0 = std::atan(n);
-    Bf = std::hypot(m_fB, drop);
     N = std::cos(a0) * (m_fW + m_fW_Tu + m_fW_Tu2 - ShuiPy() + m_fFj_Y) + std::cos(a0) * m_fEy +
         std::sin(a0) * ShuiPingLi();
     if (m_pBook) fprintf_stored(m_pBook, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
   }
-  return DiJi_NM(m, 0, Bf, N, M, std::fabs(n) > 1e-5f);
+  return DiJi_NM(m, 0, Bf, N, M, inclined && !plan ? kNormalNoted : kVertical);
 }
 
 float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu, float Ht, float& xs,
@@ -619,7 +624,8 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChu(CDTQ_Base* m, float n) {
     if (t == 1 && std::fabs(n) > 1e-5f)
       fprintf_stored(f, plan ? "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n" : "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
   }
-  if (t != 2) return DiJi_NM(m, 0, plan ? m_fB + m_Jc.dx : m_Jc.B, N, M, !plan && std::fabs(n) > 1e-5f);
+  if (t != 2)
+    return DiJi_NM(m, 0, plan ? m_fB + m_Jc.dx : m_Jc.B, N, M, !plan && std::fabs(n) > 1e-5f ? kNormal : kVertical);
   const int ok = DiJi_PianXin(m, m_Jc.B, N, M);
   if (!m_strError.IsEmpty()) return 0;
   return Murus_TaiJie_KuanDu(*this, *m, f, m_fB, m_fZn[std::clamp(m_nCurGK, 0, kMaxGK - 1)]) && ok;

@@ -468,3 +468,34 @@ TEST(CounterfortMembers, TheRecordPutsTheBarsOfTheFaceTheMomentPulls) {
   EXPECT_FLOAT_EQ(r.m_fLei_As1[0], 0);  // the rib's governing combination bends it the other way
   EXPECT_FLOAT_EQ(r.m_fLei_As2[0], 900);
 }
+
+// An inclined base bears along its own length under the force normal to it; the projection switch
+// checks its plan width under the vertical force instead, and a given key makes it bear as level.
+TEST(CounterfortStatics, TheProjectionSwitchChoosesTheInclinedBasesWidthAndForce) {
+  wall_test::WorkFolder work;
+  const double a = std::atan(0.1), c = std::cos(a), s = std::sin(a);
+  struct Case {
+    int plan, key;
+  } cases[] = {{0, 0}, {1, 0}, {0, 1}};
+  for (const Case& cs : cases) {
+    CDTQ_FuBi w = Model();
+    w.m_fJiDiPoLv = 0.1f, w.m_nJiDiKuanDu = cs.plan;
+    if (cs.key) w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 3.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.6f;
+    w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+    CDTQ_JiSuan_FuBi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    const double G = j.m_fW + j.m_fW_Tu + j.m_fW_Tu2, V = G + j.m_fEy;
+    const double N = cs.plan || cs.key ? V : c * V + s * j.m_fEx;
+    const double B = cs.plan ? j.m_fB : std::hypot(j.m_fB, j.m_fDelta);
+    EXPECT_NEAR(j.m_fN[0], N, 1e-3 * N) << cs.plan << cs.key;
+    EXPECT_NEAR(2 * (j.m_fPianXinJu[0] + j.m_fZn[0]), B, 1e-3) << cs.plan << cs.key;
+    const bool inclined = !cs.key, normal = inclined && !cs.plan;
+    EXPECT_EQ(book.find("    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n") != std::string::npos, inclined && cs.plan);
+    EXPECT_EQ(book.find("    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n") != std::string::npos, normal);
+    EXPECT_EQ(book.find("\n    基底倾斜时上述数据指基础底的总法向力    基础底面宽度   B  = ") != std::string::npos, normal)
+        << cs.plan << cs.key;
+    EXPECT_EQ(book.find("作用于倾斜基底的法向合力"), std::string::npos);
+  }
+}
