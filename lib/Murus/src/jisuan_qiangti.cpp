@@ -10,6 +10,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
+#include "murus/tuyali.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -250,9 +251,13 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   const float Hd =
       m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px + ad.Xd;
   const float Wn = c * N, Wt = s * N, En = c * m_fEy + s * Hx, Et = c * Hx - s * m_fEy;
+  const bool sepEp = m->m_nBiaoZhun == BZ_TIELU || m->m_nBiaoZhun == BZ_GONGLU;
   if (f) {
     fprintf_stored(f, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
-    fprintf_stored(f, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+    fprintf_stored(f,
+                   sepEp ? "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n"
+                         : "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n",
+                   Wn, En, Wt, Et);
   }
   // A passive force in front, normal to and along the base.
   const float Epn = ad.Epx * s + ad.Epy * c, Ept = ad.Epx * c - ad.Epy * s;
@@ -264,7 +269,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   // The same verdict as a level base, with the inclined base's forces and design equation.
   const int ok = HuaYi_Result(m, T, R, Rd, Td);
   // The base may also slide with the wedge of foundation soil down to the heel level.
-  float T2 = m_fEx + m_fEs - ShuiPx(), R2 = std::max(0.0f, (G + m_fEy + Ws - ShuiPy()) * mu2);
+  // The added forces' vertical parts count before the resistance is floored.
+  float T2 = m_fEx + m_fEs - ShuiPx(), R2 = (G + m_fEy + Ws - ShuiPy()) * mu2;
   murus::calc::SlideWithAdded(ad, mu2, T2, R2);
   if (f)
     fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "    换填土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)"
@@ -669,7 +675,11 @@ int CDTQ_JiSuan_QiangTi::HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, f
     }
     Murus_JiChu_Wedge(*m, m_fB, n, dx, dy);
   }
-  return HuaYi_QingXie(m, mu, mu2, n, dx * 0.5f * dy * Murus_JiDi_Gama(*m));
+  // Under water at either corner of the base the wedge weighs with its buoyant unit weight.
+  float gs = Murus_JiDi_Gama(*m);
+  if (t != 1 && m->IsJinShui() && (m_fYt - drop < murus::ShuiWei_Nei(*m) || m_fYt < murus::ShuiWei_Wai(*m)))
+    gs = m->m_fDiJi_GamaF;
+  return HuaYi_QingXie(m, mu, mu2, n, dx * 0.5f * dy * gs);
 }
 
 int CDTQ_JiSuan_QiangTi::QingFu_JiChuLeiXing(CDTQ_Base* m) {

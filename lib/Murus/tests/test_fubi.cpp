@@ -499,3 +499,18 @@ TEST(CounterfortStatics, TheProjectionSwitchChoosesTheInclinedBasesWidthAndForce
     EXPECT_EQ(book.find("作用于倾斜基底的法向合力"), std::string::npos);
   }
 }
+
+// The soil wedge under an inclined base slides with the wall: below water at the toe it weighs
+// with its buoyant unit weight.
+TEST(CounterfortStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_fJiDiPoLv = 0.1f, w.m_fXiShu_HuaYi = 0.4f, w.m_fDiJi_Gama = 18, w.m_fDiJi_GamaF = 10;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -20, w.m_fShuiWei_Wai = -8.0f, w.m_fFuLiXiShu = 1;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double Py = j.m_ShuiMian.Py + j.m_ShuiBei.Py + j.m_ShuiDi.Py;
+  const double Ws = 0.5 * j.m_fB * j.m_fDelta * 10;
+  const double R2 = (j.m_fW + j.m_fW_Tu + j.m_fW_Tu2 + j.m_fEy + Ws - Py) * 0.4;
+  EXPECT_NEAR(j.m_fR2[0], R2, 1e-3 * R2);
+}
