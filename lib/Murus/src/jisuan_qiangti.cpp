@@ -86,6 +86,11 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
       fprintf_stored(f, "    相对于墙趾,墙身重力的力臂 Zw = %.3f (m)\n", Zw);
     } else {
       fprintf_stored(f, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+      // The counterfort wall carries soil on its heel and toe plates: their levers join the wall's.
+      if (m->m_nType == DTQ_FUBI) {
+        if (m_fW_Tu > 1e-5f) fprintf_stored(f, "    相对于墙趾点，墙踵上土重的力臂 Zw1 = %.3f (m)\n", Zt);
+        if (m_fW_Tu2 > 1e-5f) fprintf_stored(f, "    相对于墙趾点，墙趾上土重的力臂 Zw2 = %.3f (m)\n", m_fZ_Tu2);
+      }
       fprintf_stored(f, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx);
       fprintf_stored(f, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", m_fZy);
     }

@@ -514,3 +514,26 @@ TEST(CounterfortStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
   const double R2 = (j.m_fW + j.m_fW_Tu + j.m_fW_Tu2 + j.m_fEy + Ws - Py) * 0.4;
   EXPECT_NEAR(j.m_fR2[0], R2, 1e-3 * R2);
 }
+
+// Overturning names the lever of each soil weight on the wall besides the wall's own.
+TEST(CounterfortBook, OverturningNamesTheLeversOfTheSoilOnTheHeelAndTheToe) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_fMaiShen = 1.0f;
+  CDTQ_JiSuan_FuBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  ASSERT_GT(j.m_fW_Tu2, 1e-3);
+  char heel[120], toe[120];
+  std::snprintf(heel, sizeof heel, "    相对于墙趾点，墙踵上土重的力臂 Zw1 = %.3f (m)\n", j.m_fX_Tu - j.m_fXt);
+  std::snprintf(toe, sizeof toe, "    相对于墙趾点，墙趾上土重的力臂 Zw2 = %.3f (m)\n", j.m_fZ_Tu2);
+  const size_t at = book.find("(二) 倾覆稳定性验算");
+  ASSERT_NE(at, std::string::npos);
+  const size_t zw = book.find("    相对于墙趾点，墙身重力的力臂 Zw = ", at), z1 = book.find(heel, at), z2 = book.find(toe, at),
+               zx = book.find("    相对于墙趾点，Ey的力臂 Zx = ", at);
+  EXPECT_LT(zw, z1);
+  EXPECT_LT(z1, z2);
+  EXPECT_LT(z2, zx);
+  EXPECT_NE(zx, std::string::npos);
+}
