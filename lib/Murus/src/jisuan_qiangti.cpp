@@ -211,6 +211,10 @@ int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N,
     return 0;
   }
   const float Zn = M / N, e = B / 2 - Zn;
+  // The relief-shelf wall writes its base as the balance-weight wall does: the force by one name,
+  // the lever with its own spacing, the ratio toe to heel.
+  const bool shelf = m->m_nType == DTQ_XIEHEBAN;
+  if (shelf) normal = kVertical;
   if (f) {
     fprintf_stored(f,
                    normal == kNormal ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
@@ -218,7 +222,8 @@ int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N,
                    N, M);
     if (normal == kNormalNoted) fprintf_stored(f, "    基底倾斜时上述数据指基础底的总法向力");
     Write_B_e(0, f, nullptr, B, e);
-    fprintf_stored(f, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
+    fprintf_stored(f, shelf ? "    基础底面合力作用点距离基础趾点的距离 Zn =  %.3f(m)\n" : "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n",
+                   Zn);
   }
   if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
   float sT, sH;
@@ -228,7 +233,8 @@ int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N,
   if (f) {
     fprintf_stored(f, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
     const float lo = std::min(sT, sH), hi = std::max(sT, sH);
-    if (lo > 1e-5f) fprintf_stored(f, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi, lo, hi / lo);
+    if (shelf && sH > 1e-5f) fprintf_stored(f, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", sT, sH, sT / sH);
+    else if (!shelf && lo > 1e-5f) fprintf_stored(f, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi, lo, hi / lo);
   }
   const float lim = m_fPianXin_JiDi * B;
   const int okE = behindFree ? !(e > lim) : std::fabs(e) <= lim;
@@ -636,7 +642,9 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChu(CDTQ_Base* m, float n) {
       fprintf_stored(f, plan ? "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n" : "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
   }
   if (t != 2)
-    return DiJi_NM(m, 0, plan ? m_fB + m_Jc.dx : m_Jc.B, N, M, !plan && std::fabs(n) > 1e-5f ? kNormal : kVertical);
+    // On its plan the relief-shelf wall's slab is the wall's own base width, as the balance-weight wall's.
+    return DiJi_NM(m, 0, plan ? m_fB + (m->m_nType == DTQ_XIEHEBAN ? 0 : m_Jc.dx) : m_Jc.B, N, M,
+                   !plan && std::fabs(n) > 1e-5f ? kNormal : kVertical);
   const int ok = DiJi_PianXin(m, m_Jc.B, N, M);
   if (!m_strError.IsEmpty()) return 0;
   return Murus_TaiJie_KuanDu(*this, *m, f, m_fB, m_fZn[std::clamp(m_nCurGK, 0, kMaxGK - 1)]) && ok;
@@ -699,8 +707,9 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop) {
   }
   const bool fill = t == 3;
   if (m_pBook)
-    fprintf_stored(m_pBook, fill ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
-                                 : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
+    fprintf_stored(m_pBook, fill                             ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
+                            : m->m_nType == DTQ_XIEHEBAN ? "(三) 地基应力及偏心距验算\n    基础类型为天然地基，验算墙底偏心距及压应力\n"
+                                                         : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
   int ok = DiJi_QingXie(m, n, drop);
   if (fill && m_strError.IsEmpty()) {
     const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
