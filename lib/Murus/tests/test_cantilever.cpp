@@ -465,7 +465,10 @@ TEST(CantileverWall, BookEchoesTheInputThenTheSixPartialFactors) {
     // The type's own lines and the common ones.
     const size_t echo = t.find("    场地环境: ", t.find("原始条件:\n\n 墙身尺寸: \n    墙身高: 8.500(m)\n"));
     ASSERT_NE(echo, std::string::npos) << t.substr(0, 400);
-    const size_t note = t.find("注意：墙身内力配筋计算时,各种作用力采用的分项(安全)系数为:\n重力不利时  = 1.200\n");
+    // The note is written in the satisfied colour, the factors below it as plain lines.
+    const size_t note = t.find(
+        "TextStyle=   16711680     1.000注意：墙身内力配筋计算时,各种作用力采用的分项(安全)系数为:\n%%%VarnothScript]%%%\n"
+        "重力不利时  = 1.200\n");
     EXPECT_EQ(note != std::string::npos, c.note) << c.standard;
     if (c.note) {
       EXPECT_GT(note, echo);
