@@ -860,3 +860,25 @@ TEST(CantileverWall, SeismicLineNamesTheFoundationItIncludes) {
     EXPECT_EQ(book.find("地震力="), book.rfind("地震力=")) << "one seismic line";
   }
 }
+
+// Under Coulomb the case drawing of a surcharge taken by the elastic method shows its curve beside
+// the fill's; the case without the load draws the fill's alone.
+TEST(CantileverWall, TheCaseDrawingShowsTheElasticSurchargeCurve) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(0);
+  w.m_nBiaoZhun = BZ_TIELU, w.m_nChaoZaiFangFa = 1;
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 3.0f;
+  w.SetFileName("xb1");
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  for (int k : {1, 2}) {
+    std::ifstream in(work.File("xb1_XB_TYL" + std::to_string(k) + ".DXF"), std::ios::binary);
+    ASSERT_TRUE(in.good()) << k;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string dxf = enc::GbkToUtf8(ss.str());
+    EXPECT_EQ(dxf.find("填料土压力(白) 超载水平土压力(红)(kPa)") != std::string::npos, k == 2) << k;
+  }
+}
