@@ -263,7 +263,8 @@ inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float 
 // under it, then any further rows the caller draws, written whole to the work folder as
 // "<stem><pattern with the case number>"; nothing without a plain stem.
 inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* pattern, int number, const char* name,
-                            const char* title, const std::function<void(CBase_SGT&)>& more = {}) {
+                            const char* title, const std::function<void(CBase_SGT&)>& more = {},
+                            float rankineX = -1) {
   const std::string stem = m->m_strBaseName.GetString();
   // A key design alone draws nothing, but the report pass after a sizing draws as always. A wall
   // on piles has no base to slide on and no key: the switch leaves its run as it is.
@@ -288,7 +289,7 @@ inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* p
     c.Pop_ENV();
   };
   text(7000, 600, "3", caption);
-  DrawThrustFigures(j, c, m, H);
+  DrawThrustFigures(j, c, m, H, rankineX);
   text(-1200, 400, "2", title);
   c.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
   if (more) more(c);
