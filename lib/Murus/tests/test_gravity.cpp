@@ -9,6 +9,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "murus/jisuan_zhongli.h"
+#include "suite/dxf_texts.h"
 #include "murus/walls.h"
 #include "mfc/encoding.h"
 #include "wall_test_util.h"
@@ -1437,29 +1438,6 @@ TEST(GravityWall, CaseDrawingHasARowForEachSection) {
   }
 }
 
-namespace {
-// The insertion points of the drawing's texts, by their words.
-std::vector<std::pair<std::string, std::pair<double, double>>> DxfTexts(const std::string& dxf) {
-  std::vector<std::pair<std::string, std::pair<double, double>>> out;
-  std::istringstream in(dxf);
-  std::string code, value;
-  bool text = false;
-  double x = 0, y = 0;
-  while (std::getline(in, code) && std::getline(in, value)) {
-    auto trim = [](std::string s) {
-      s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
-      return s.erase(0, s.find_first_not_of(' '));
-    };
-    code = trim(code), value = trim(value);
-    if (code == "0") text = value == "TEXT";
-    else if (text && code == "10") x = std::stod(value);
-    else if (text && code == "20") y = std::stod(value);
-    else if (text && code == "1") out.push_back({value, {x, y}});
-  }
-  return out;
-}
-}  // namespace
-
 // Under Rankine the whole wall's diagram stands 12000 units across, as the lower rows' do,
 // whatever the slope of the face puts the toe at.
 TEST(GravityWall, TheRankineDiagramOfTheWholeWallStandsWhereTheRowsPutTheirs) {
@@ -1469,21 +1447,16 @@ TEST(GravityWall, TheRankineDiagramOfTheWholeWallStandsWhereTheRowsPutTheirs) {
   w.SetFileName("wall1");
   CDTQ_JiSuan_ZhongLi j;
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
-  std::ifstream in(work.File("wall1_ZL_TYL1.DXF"), std::ios::binary);
-  ASSERT_TRUE(in.good());
-  std::stringstream ss;
-  ss << in.rdbuf();
+  const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(work.File("wall1_ZL_TYL1.DXF"));
+  ASSERT_TRUE(d.read);
   char ea[40];
   std::snprintf(ea, sizeof ea, "%.3fkN", j.m_TuYaLi_LangKen.m_fEa);
   int found = 0;
   // The thrust's label stands 4·300 units beyond the vertical back's foot.
-  std::string all;
-  for (const auto& [t, p] : DxfTexts(enc::GbkToUtf8(ss.str()))) {
-    all += t + " " + std::to_string(p.first) + "\n";
-    if (t == ea) {
-      EXPECT_NEAR(p.first, 12000 + 1200, 1) << t;
+  for (const DxfText& t : d.texts)
+    if (t.m_strText == ea) {
+      EXPECT_NEAR(t.m_fX, 12000 + 1200, 1);
       ++found;
     }
-  }
-  EXPECT_EQ(found, 1) << ea << "\n" << all;
+  EXPECT_EQ(found, 1) << ea;
 }
