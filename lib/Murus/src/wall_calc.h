@@ -227,10 +227,11 @@ inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float 
   float x[40], y[40];
   const int np = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
   if (np < 2) return;
-  // The cantilever's surcharge by the elastic method has its own curve beside the wedge's under Coulomb.
+  // The surcharge of a cantilever or pile wall by the elastic method has its own curve beside the
+  // wedge's under Coulomb.
   const TYL_FENBU& q = j.m_TuYaLi.m_TYL_CZTXF[0];
-  const bool surcharge = j.m_nTuYaLiFangFa == 0 && m->m_nType == DTQ_XUANBI && m->IsChaoZaiTanXingFa() &&
-                         m->HaveChaoZai() && q.m_nNum > 0;
+  const bool surcharge = j.m_nTuYaLiFangFa == 0 && (m->m_nType == DTQ_XUANBI || m->m_nType == DTQ_ZHUANGBAN) &&
+                         m->IsChaoZaiTanXingFa() && m->HaveChaoZai() && q.m_nNum > 0;
   const int nq = surcharge ? std::min(q.m_nNum, static_cast<int>(TYL_FENBU::kMax)) : 0;
   Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, nq, surcharge ? q.m_fZ : nullptr, surcharge ? q.m_fP_Shang : nullptr,
                       surcharge ? q.m_fP_Xia : nullptr);
