@@ -426,7 +426,10 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     const float f2 = Murus_JiDi_MoCa2(*m);
     // Under a slab the wedge lies below the slab's bottom.
     if (m->m_nJiChuLeiXing == 1) Murus_JiChu_Wedge(*m, m_fB, m->m_fJiDiPoLv, dx, dy);
-    const float N2 = G + Ey, Ws = dx * dy / 2 * Murus_JiDi_Gama(*m);
+    // Under water at the heel or the toe the wedge weighs with its buoyant unit weight.
+    float gs = Murus_JiDi_Gama(*m);
+    if (m->IsJinShui() && (m_fY6 < murus::ShuiWei_Nei(*m) || m_fY8 < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
+    const float N2 = G + Ey, Ws = dx * dy / 2 * gs;
     float R2 = std::max(0.0f, (N2 + Ws) * f2), T2 = Ex;
     SlideWithAdded(ad, f2, T2, R2);
     if (f) {

@@ -1014,3 +1014,20 @@ TEST(BalanceWeightBook, ASectionStatesItsSeismicForceAndWaterBeforeItsStresses) 
   EXPECT_LT(backRow, stresses);
   EXPECT_EQ(book.find("      墙 底 面:", backRow), book.find("      墙 底 面:", stresses));
 }
+
+// Below water at the toe the foundation soil's wedge under an inclined base weighs buoyant.
+TEST(BalanceWeightStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_fJiDiPoLv = 0.2f, w.m_fDiJiMoCa2 = 0.35f, w.m_fDiJi_Gama = 19, w.m_fDiJi_GamaF = 9;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -20, w.m_fShuiWei_Wai = -5.5f, w.m_fFuLiXiShu = 1;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  float x[40], y[40];
+  w.GetQiangJiaoDian(x, y);
+  const float dx = x[6] - x[8], dy = std::fabs(y[8] - y[6]);
+  const float Py = j.m_ShuiMian.Py + j.m_ShuiBei.Py + j.m_ShuiDi.Py;
+  const float R2 = 0.35f * (j.m_fW + j.m_fW_Tu - Py + j.m_fEy_S + j.m_fEy_XQ + 9 * dx * dy / 2);
+  EXPECT_NEAR(j.m_fR2[0], R2, 1e-3 * R2);
+}
