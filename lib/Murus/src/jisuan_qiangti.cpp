@@ -690,7 +690,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, f
   }
   // Under water at either corner of the base the wedge weighs with its buoyant unit weight.
   float gs = Murus_JiDi_Gama(*m);
-  if (t != 1 && m->IsJinShui() && (m_fYt - drop < murus::ShuiWei_Nei(*m) || m_fYt < murus::ShuiWei_Wai(*m)))
+  if (m->IsJinShui() && (m_fYt - drop < murus::ShuiWei_Nei(*m) || m_fYt < murus::ShuiWei_Wai(*m)))
     gs = m->m_fDiJi_GamaF;
   return HuaYi_QingXie(m, mu, mu2, n, dx * 0.5f * dy * gs);
 }
