@@ -347,7 +347,8 @@ void CDTQ_JiSuan::Out_FenXiangXiShu(FILE* f, const CDTQ_Base& m, bool all) {
     fprintf_stored(f, "注意：内力计算时，库仑土压力分项(安全)系数 = %.3f\n", o[18]);
     return;
   }
-  fprintf_stored(f, "注意：墙身内力配筋计算时,各种作用力采用的分项(安全)系数为:\n");
+  // The note heads the factors in the satisfied colour, as a verdict line is written.
+  VarnothScript_Text(f, "注意：墙身内力配筋计算时,各种作用力采用的分项(安全)系数为:\n", 16711680ul, 1.0f, 1);
   fprintf_stored(f, "重力不利时  = %.3f\n", o[16]);
   fprintf_stored(f, "重力有利时  = %.3f\n", o[17]);
   fprintf_stored(f, "主动土压力  = %.3f\n", o[18]);

@@ -426,7 +426,10 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     const float f2 = Murus_JiDi_MoCa2(*m);
     // Under a slab the wedge lies below the slab's bottom.
     if (m->m_nJiChuLeiXing == 1) Murus_JiChu_Wedge(*m, m_fB, m->m_fJiDiPoLv, dx, dy);
-    const float N2 = G + Ey, Ws = dx * dy / 2 * Murus_JiDi_Gama(*m);
+    // Under water at the heel or the toe the wedge weighs with its buoyant unit weight.
+    float gs = Murus_JiDi_Gama(*m);
+    if (m->IsJinShui() && (m_fY6 < murus::ShuiWei_Nei(*m) || m_fY8 < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
+    const float N2 = G + Ey, Ws = dx * dy / 2 * gs;
     float R2 = std::max(0.0f, (N2 + Ws) * f2), T2 = Ex;
     SlideWithAdded(ad, f2, T2, R2);
     if (f) {
@@ -738,9 +741,10 @@ Cut CutBody(CDTQ_HengZhong* c) {
 }  // namespace
 
 float CDTQ_JiSuan_HengZhong::SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M, float gw,
-                                          float gu) {
+                                          float gu, FILE* table) {
   ShuiLi face, back, base;
   if (!Get_Force_Shui(c, face, back, base)) return 0;
+  if (table) murus::calc::WaterTable(table, face, back, nullptr, nullptr, nullptr);
   // Water standing on the top weighs on the part above the section as the water on its faces does.
   ShuiLi top;
   const float hf = murus::ShuiWei_Wai(*c), b = c->m_fB_Ding;
@@ -785,6 +789,13 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   const float B1 = b.x2 - b.x8;
   const float Ws = b.A * static_cast<CDTQ_Base*>(c)->Get_QiangTi_Gama(0) * m_bZH_QiangZhong;
   const float Ex1 = m_fEx_S, Ey = m_fTuYa_Shang, Zy1 = m_fZy_S, Zw = b.xw - b.x8, Zx = m_fX2 - k1 * Zy1 - b.x8;
+  // The upper wall shakes by itself above its foot.
+  float Es = 0, xs = 0, ys = 0;
+  if (m_bDiZhen && c->IsDiZhen()) {
+    Es = Murus_DiZhenLi(c, b.A * static_cast<CDTQ_Base*>(c)->Get_QiangTi_Gama(0), b.xw, b.yw, 0, 0, 0, H1, xs, ys);
+    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
+    if (!m_bZH_DiZhen) Es = 0;
+  }
   if (f) {
     fprintf_stored(f, "    上墙重力       Ws = %.3f (kN)\n    上墙墙背处的   Ex = %.3f (kN)\n", Ws, Ex1);
     fprintf_stored(f, "    上墙墙背处的   Ey = %.3f (kN)\n", Ey);
@@ -792,13 +803,6 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
     fprintf_stored(f, "    相对于上墙墙趾，上墙Ex的力臂 Zy = %.3f (m)\n", Zy1);
     fprintf_stored(f, "    相对于上墙墙趾，上墙Ey的力臂 Zx = %.3f (m)\n", Zx);
     fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
-  }
-  // The upper wall shakes by itself above its foot.
-  float Es = 0, xs = 0, ys = 0;
-  if (m_bDiZhen && c->IsDiZhen()) {
-    Es = Murus_DiZhenLi(c, b.A * static_cast<CDTQ_Base*>(c)->Get_QiangTi_Gama(0), b.xw, b.yw, 0, 0, 0, H1, xs, ys);
-    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
-    if (!m_bZH_DiZhen) Es = 0;
   }
   float N = Ws + Ey, M = Zx * Ey + Zw * Ws - Zy1 * Ex1 - Es * (ys + H1);
   const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gE = m_fFX_DiZhen;
@@ -842,7 +846,6 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   if (f) {
     fprintf_stored(f, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", b.A, Ws);
     fprintf_stored(f, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
-    fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
   }
   const float Zx = m_fXEy_Shang - b.x8;
   // Under Rankine both parts of the thrust act on the one vertical back.
@@ -862,8 +865,10 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   float Nd = gG * Ws + gQ * (m_fEy_S + m_fEy_XQ) + gT * m_fW_Tu;
   float Md = gG * Zw * Ws + gQ * (Zx * m_fEy_S - Zy1 * m_fEx_S + Zx3 * m_fEy_XQ - Zy3 * m_fEx_XQ) +
              gT * Ztu * m_fW_Tu - gE * Es * (ys + depth);
-  const float wx = SectionWater(c, -depth, b.x8, N, M);
+  // The seismic force and the water on the faces are stated before the stresses they cause.
+  const float wx = SectionWater(c, -depth, b.x8, N, M, 1, 1, f);
   SectionWater(c, -depth, b.x8, Nd, Md, m_fFX_ShuiYaLi, m_fFX_FuLi);
+  if (f) fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, b.x8, -depth, -depth);
   N += ad.Ya, M += ad.Mr - ad.Mo, Nd += ad.Yd, Md += ad.Mrd - ad.Mod;
   float Zn = 0, e1 = 0;

@@ -307,7 +307,7 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
   CWallBook own;
   if (!book && (book = own.Open(base.get(), kind))) {
     j.Out_YuanShiTiaoJian(book, *base, true);
-    Calc::Out_FenXiangXiShu(book, *base, false);
+    j.Out_FenXiangXiShu(book, *base, false);
   }
   j.m_pBook = book;
   auto m = std::make_unique<Model>(*base);

@@ -10,6 +10,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
+#include "murus/tuyali.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -85,6 +86,11 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
       fprintf_stored(f, "    相对于墙趾,墙身重力的力臂 Zw = %.3f (m)\n", Zw);
     } else {
       fprintf_stored(f, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+      // The counterfort wall carries soil on its heel and toe plates: their levers join the wall's.
+      if (m->m_nType == DTQ_FUBI) {
+        if (m_fW_Tu > 1e-5f) fprintf_stored(f, "    相对于墙趾点，墙踵上土重的力臂 Zw1 = %.3f (m)\n", Zt);
+        if (m_fW_Tu2 > 1e-5f) fprintf_stored(f, "    相对于墙趾点，墙趾上土重的力臂 Zw2 = %.3f (m)\n", m_fZ_Tu2);
+      }
       fprintf_stored(f, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx);
       fprintf_stored(f, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", m_fZy);
     }
@@ -195,7 +201,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_Common(CDTQ_Base* m, int behindFree) {
   return DiJi_NM(m, behindFree, m_fB, N, M);
 }
 
-int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M, bool normal) {
+int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M, int normal) {
   FILE* f = m_pBook;
   M -= m_fMt;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
@@ -205,13 +211,19 @@ int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N,
     return 0;
   }
   const float Zn = M / N, e = B / 2 - Zn;
+  // The relief-shelf wall writes its base as the balance-weight wall does: the force by one name,
+  // the lever with its own spacing, the ratio toe to heel.
+  const bool shelf = m->m_nType == DTQ_XIEHEBAN;
+  if (shelf) normal = kVertical;
   if (f) {
     fprintf_stored(f,
-                   normal ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
-                          : "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n",
+                   normal == kNormal ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
+                                     : "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n",
                    N, M);
+    if (normal == kNormalNoted) fprintf_stored(f, "    基底倾斜时上述数据指基础底的总法向力");
     Write_B_e(0, f, nullptr, B, e);
-    fprintf_stored(f, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
+    fprintf_stored(f, shelf ? "    基础底面合力作用点距离基础趾点的距离 Zn =  %.3f(m)\n" : "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n",
+                   Zn);
   }
   if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
   float sT, sH;
@@ -221,7 +233,8 @@ int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N,
   if (f) {
     fprintf_stored(f, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
     const float lo = std::min(sT, sH), hi = std::max(sT, sH);
-    if (lo > 1e-5f) fprintf_stored(f, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi, lo, hi / lo);
+    if (shelf && sH > 1e-5f) fprintf_stored(f, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", sT, sH, sT / sH);
+    else if (!shelf && lo > 1e-5f) fprintf_stored(f, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi, lo, hi / lo);
   }
   const float lim = m_fPianXin_JiDi * B;
   const int okE = behindFree ? !(e > lim) : std::fabs(e) <= lim;
@@ -249,9 +262,13 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   const float Hd =
       m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px + ad.Xd;
   const float Wn = c * N, Wt = s * N, En = c * m_fEy + s * Hx, Et = c * Hx - s * m_fEy;
+  const bool sepEp = m->m_nBiaoZhun == BZ_TIELU || m->m_nBiaoZhun == BZ_GONGLU;
   if (f) {
     fprintf_stored(f, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
-    fprintf_stored(f, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+    fprintf_stored(f,
+                   sepEp ? "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n"
+                         : "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n",
+                   Wn, En, Wt, Et);
   }
   // A passive force in front, normal to and along the base.
   const float Epn = ad.Epx * s + ad.Epy * c, Ept = ad.Epx * c - ad.Epy * s;
@@ -263,7 +280,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   // The same verdict as a level base, with the inclined base's forces and design equation.
   const int ok = HuaYi_Result(m, T, R, Rd, Td);
   // The base may also slide with the wedge of foundation soil down to the heel level.
-  float T2 = m_fEx + m_fEs - ShuiPx(), R2 = std::max(0.0f, (G + m_fEy + Ws - ShuiPy()) * mu2);
+  // The added forces' vertical parts count before the resistance is floored.
+  float T2 = m_fEx + m_fEs - ShuiPx(), R2 = (G + m_fEy + Ws - ShuiPy()) * mu2;
   murus::calc::SlideWithAdded(ad, mu2, T2, R2);
   if (f)
     fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "    换填土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)"
@@ -289,16 +307,20 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
 int CDTQ_JiSuan_QiangTi::DiJi_QingXie(CDTQ_Base* m, float n, float drop) {
   float N, M;
   Get_NM(N, M);
-  float Bf = m_fB;
-  if (std::fabs(n) > 1e-5f) {
-    // The pressures act on the inclined base itself, under the force normal to it.
+  // The base bears along its own length; a key makes the wall stand on it as on a level base, and
+  // the projection switch checks its plan width under the vertical force.
+  float Bf = std::hypot(m_fB, drop);
+  const bool inclined = std::fabs(n) > 1e-5f && !m->m_bTuSun, plan = inclined && m->m_nJiDiKuanDu != 0;
+  if (plan) {
+    Bf = m_fB;
+    if (m_pBook) fprintf_stored(m_pBook, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
+  } else if (inclined) {
     const float a0 = std::atan(n);
-    Bf = std::hypot(m_fB, drop);
     N = std::cos(a0) * (m_fW + m_fW_Tu + m_fW_Tu2 - ShuiPy() + m_fFj_Y) + std::cos(a0) * m_fEy +
         std::sin(a0) * ShuiPingLi();
     if (m_pBook) fprintf_stored(m_pBook, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
   }
-  return DiJi_NM(m, 0, Bf, N, M, std::fabs(n) > 1e-5f);
+  return DiJi_NM(m, 0, Bf, N, M, inclined && !plan ? kNormalNoted : kVertical);
 }
 
 float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu, float Ht, float& xs,
@@ -619,7 +641,10 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChu(CDTQ_Base* m, float n) {
     if (t == 1 && std::fabs(n) > 1e-5f)
       fprintf_stored(f, plan ? "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n" : "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
   }
-  if (t != 2) return DiJi_NM(m, 0, plan ? m_fB + m_Jc.dx : m_Jc.B, N, M, !plan && std::fabs(n) > 1e-5f);
+  if (t != 2)
+    // On its plan the relief-shelf wall's slab is the wall's own base width, as the balance-weight wall's.
+    return DiJi_NM(m, 0, plan ? m_fB + (m->m_nType == DTQ_XIEHEBAN ? 0 : m_Jc.dx) : m_Jc.B, N, M,
+                   !plan && std::fabs(n) > 1e-5f ? kNormal : kVertical);
   const int ok = DiJi_PianXin(m, m_Jc.B, N, M);
   if (!m_strError.IsEmpty()) return 0;
   return Murus_TaiJie_KuanDu(*this, *m, f, m_fB, m_fZn[std::clamp(m_nCurGK, 0, kMaxGK - 1)]) && ok;
@@ -663,7 +688,11 @@ int CDTQ_JiSuan_QiangTi::HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, f
     }
     Murus_JiChu_Wedge(*m, m_fB, n, dx, dy);
   }
-  return HuaYi_QingXie(m, mu, mu2, n, dx * 0.5f * dy * Murus_JiDi_Gama(*m));
+  // Under water at either corner of the base the wedge weighs with its buoyant unit weight.
+  float gs = Murus_JiDi_Gama(*m);
+  if (m->IsJinShui() && (m_fYt - drop < murus::ShuiWei_Nei(*m) || m_fYt < murus::ShuiWei_Wai(*m)))
+    gs = m->m_fDiJi_GamaF;
+  return HuaYi_QingXie(m, mu, mu2, n, dx * 0.5f * dy * gs);
 }
 
 int CDTQ_JiSuan_QiangTi::QingFu_JiChuLeiXing(CDTQ_Base* m) {
@@ -678,8 +707,9 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop) {
   }
   const bool fill = t == 3;
   if (m_pBook)
-    fprintf_stored(m_pBook, fill ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
-                                 : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
+    fprintf_stored(m_pBook, fill                             ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
+                            : m->m_nType == DTQ_XIEHEBAN ? "(三) 地基应力及偏心距验算\n    基础类型为天然地基，验算墙底偏心距及压应力\n"
+                                                         : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
   int ok = DiJi_QingXie(m, n, drop);
   if (fill && m_strError.IsEmpty()) {
     const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);

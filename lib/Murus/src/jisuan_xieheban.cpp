@@ -6,6 +6,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
@@ -453,14 +455,18 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
     return K;
   };
   float E2 = 0, M2 = 0, W = 0, z = 0, pBot = 0;
+  // The diagram takes every boundary of a zone that presses at all, a piece without pressure too.
+  std::vector<std::pair<float, float>> bounds;
   for (const Piece& p : ZonePieces(*m, top2, bottom2)) {
     const float K = Kof(p.fai * kPi / 180);
     const float pt = K * W, pb = K * (W + p.g * p.t), Ei = (pt + pb) / 2 * p.t;
     if (pt + pb > 1e-9f) M2 += (z + (2 * pb + pt) / (3 * (pb + pt)) * p.t) * Ei;
-    if (std::fabs(Ei) > 1e-6f) fb.Add(H1 + hr + z, pBot, pBot);
+    bounds.emplace_back(H1 + hr + z, pBot);
     E2 += Ei, W += p.g * p.t, z += p.t, pBot = pb;
   }
-  if (std::fabs(E2) > 1e-6f) fb.Add(H1 + hr + z, pBot, pBot);
+  bounds.emplace_back(H1 + hr + z, pBot);
+  if (std::fabs(E2) > 1e-6f)
+    for (const auto& [d, v] : bounds) fb.Add(d, v, v);
   const float Z2 = std::fabs(E2) > 1e-6f ? M2 / E2 : 0;
   float qx = std::cos(delta + a2) * pBot, qy = std::sin(delta + a2) * pBot, top3 = bottom2;
   if (std::fabs(E2) < 1e-6f) {

@@ -911,7 +911,8 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
                      m_strGK[k].GetString(),
                      m_nTuYaLiFangFa != 0 ? "全墙的土压力"
                      : m_bDiErPoLieMian   ? "全墙的土压力(出现第二破裂面)"
-                                          : "全墙的土压力(只有第一破裂面)");
+                                          : "全墙的土压力(只有第一破裂面)",
+                     {}, 12000);  // the Rankine diagram stands where the wall's lower rows put theirs
   auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bHuaDong_OK = HuaYi_YanSuan(A.get());

@@ -481,8 +481,11 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int) {
     c.Draw_Line(5000, y - 1400, 15000, y - 1400, 1.0f);
     c.Pop_ENV();
   };
+  // The pile's back is vertical: one rupture plane; under Rankine the diagram stands one pile
+  // height beyond 10000.
   WriteCaseDrawing(*this, B.get(), B->m_fZhuangChang - B->m_fQianRuShenDu, "%s_ZB_JG%d.DXF", m_nCurGK + 1,
-                   m_strGK[m_nCurGK].GetString(), "全墙的土压力", forces);
+                   m_strGK[m_nCurGK].GetString(), m_nTuYaLiFangFa == 0 ? "全墙的土压力(只有第一破裂面)" : "全墙的土压力",
+                   forces, 10000 + 1000 * B->m_fZhuangGao);
   PeiJin_JiSuan(B.get());
   Ban_JiSuan(B.get());
   int stable = 1;

@@ -227,7 +227,14 @@ inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float 
   float x[40], y[40];
   const int np = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
   if (np < 2) return;
-  Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, 0, nullptr, nullptr, nullptr);
+  // The surcharge of a cantilever or pile wall by the elastic method has its own curve beside the
+  // wedge's under Coulomb.
+  const TYL_FENBU& q = j.m_TuYaLi.m_TYL_CZTXF[0];
+  const bool surcharge = j.m_nTuYaLiFangFa == 0 && (m->m_nType == DTQ_XUANBI || m->m_nType == DTQ_ZHUANGBAN) &&
+                         m->IsChaoZaiTanXingFa() && m->HaveChaoZai() && q.m_nNum > 0;
+  const int nq = surcharge ? std::min(q.m_nNum, static_cast<int>(TYL_FENBU::kMax)) : 0;
+  Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, nq, surcharge ? q.m_fZ : nullptr, surcharge ? q.m_fP_Shang : nullptr,
+                      surcharge ? q.m_fP_Xia : nullptr);
   if (j.m_nTuYaLiFangFa != 0) {
     const CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
     const float toe = np > 6 ? x[6] : 0;
@@ -257,7 +264,8 @@ inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float 
 // under it, then any further rows the caller draws, written whole to the work folder as
 // "<stem><pattern with the case number>"; nothing without a plain stem.
 inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* pattern, int number, const char* name,
-                            const char* title, const std::function<void(CBase_SGT&)>& more = {}) {
+                            const char* title, const std::function<void(CBase_SGT&)>& more = {},
+                            float rankineX = -1) {
   const std::string stem = m->m_strBaseName.GetString();
   // A key design alone draws nothing, but the report pass after a sizing draws as always. A wall
   // on piles has no base to slide on and no key: the switch leaves its run as it is.
@@ -282,7 +290,7 @@ inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* p
     c.Pop_ENV();
   };
   text(7000, 600, "3", caption);
-  DrawThrustFigures(j, c, m, H);
+  DrawThrustFigures(j, c, m, H, rankineX);
   text(-1200, 400, "2", title);
   c.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
   if (more) more(c);

@@ -465,7 +465,10 @@ TEST(CantileverWall, BookEchoesTheInputThenTheSixPartialFactors) {
     // The type's own lines and the common ones.
     const size_t echo = t.find("    场地环境: ", t.find("原始条件:\n\n 墙身尺寸: \n    墙身高: 8.500(m)\n"));
     ASSERT_NE(echo, std::string::npos) << t.substr(0, 400);
-    const size_t note = t.find("注意：墙身内力配筋计算时,各种作用力采用的分项(安全)系数为:\n重力不利时  = 1.200\n");
+    // The note is written in the satisfied colour, the factors below it as plain lines.
+    const size_t note = t.find(
+        "TextStyle=   16711680     1.000注意：墙身内力配筋计算时,各种作用力采用的分项(安全)系数为:\n%%%VarnothScript]%%%\n"
+        "重力不利时  = 1.200\n");
     EXPECT_EQ(note != std::string::npos, c.note) << c.standard;
     if (c.note) {
       EXPECT_GT(note, echo);
@@ -855,5 +858,27 @@ TEST(CantileverWall, SeismicLineNamesTheFoundationItIncludes) {
     EXPECT_GT(j.m_fFh, 0) << c.type;
     EXPECT_NE(book.find(c.line), std::string::npos) << c.type << book;
     EXPECT_EQ(book.find("地震力="), book.rfind("地震力=")) << "one seismic line";
+  }
+}
+
+// Under Coulomb the case drawing of a surcharge taken by the elastic method shows its curve beside
+// the fill's; the case without the load draws the fill's alone.
+TEST(CantileverWall, TheCaseDrawingShowsTheElasticSurchargeCurve) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(0);
+  w.m_nBiaoZhun = BZ_TIELU, w.m_nChaoZaiFangFa = 1;
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 3.0f;
+  w.SetFileName("xb1");
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  for (int k : {1, 2}) {
+    std::ifstream in(work.File("xb1_XB_TYL" + std::to_string(k) + ".DXF"), std::ios::binary);
+    ASSERT_TRUE(in.good()) << k;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string dxf = enc::GbkToUtf8(ss.str());
+    EXPECT_EQ(dxf.find("填料土压力(白) 超载水平土压力(红)(kPa)") != std::string::npos, k == 2) << k;
   }
 }

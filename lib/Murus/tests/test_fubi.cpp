@@ -468,3 +468,72 @@ TEST(CounterfortMembers, TheRecordPutsTheBarsOfTheFaceTheMomentPulls) {
   EXPECT_FLOAT_EQ(r.m_fLei_As1[0], 0);  // the rib's governing combination bends it the other way
   EXPECT_FLOAT_EQ(r.m_fLei_As2[0], 900);
 }
+
+// An inclined base bears along its own length under the force normal to it; the projection switch
+// checks its plan width under the vertical force instead, and a given key makes it bear as level.
+TEST(CounterfortStatics, TheProjectionSwitchChoosesTheInclinedBasesWidthAndForce) {
+  wall_test::WorkFolder work;
+  const double a = std::atan(0.1), c = std::cos(a), s = std::sin(a);
+  struct Case {
+    int plan, key;
+  } cases[] = {{0, 0}, {1, 0}, {0, 1}};
+  for (const Case& cs : cases) {
+    CDTQ_FuBi w = Model();
+    w.m_fJiDiPoLv = 0.1f, w.m_nJiDiKuanDu = cs.plan;
+    if (cs.key) w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 3.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.6f;
+    w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+    CDTQ_JiSuan_FuBi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    const double G = j.m_fW + j.m_fW_Tu + j.m_fW_Tu2, V = G + j.m_fEy;
+    const double N = cs.plan || cs.key ? V : c * V + s * j.m_fEx;
+    const double B = cs.plan ? j.m_fB : std::hypot(j.m_fB, j.m_fDelta);
+    EXPECT_NEAR(j.m_fN[0], N, 1e-3 * N) << cs.plan << cs.key;
+    EXPECT_NEAR(2 * (j.m_fPianXinJu[0] + j.m_fZn[0]), B, 1e-3) << cs.plan << cs.key;
+    const bool inclined = !cs.key, normal = inclined && !cs.plan;
+    EXPECT_EQ(book.find("    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n") != std::string::npos, inclined && cs.plan);
+    EXPECT_EQ(book.find("    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n") != std::string::npos, normal);
+    EXPECT_EQ(book.find("\n    基底倾斜时上述数据指基础底的总法向力    基础底面宽度   B  = ") != std::string::npos, normal)
+        << cs.plan << cs.key;
+    EXPECT_EQ(book.find("作用于倾斜基底的法向合力"), std::string::npos);
+  }
+}
+
+// The soil wedge under an inclined base slides with the wall: below water at the toe it weighs
+// with its buoyant unit weight.
+TEST(CounterfortStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_fJiDiPoLv = 0.1f, w.m_fXiShu_HuaYi = 0.4f, w.m_fDiJi_Gama = 18, w.m_fDiJi_GamaF = 10;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -20, w.m_fShuiWei_Wai = -8.0f, w.m_fFuLiXiShu = 1;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double Py = j.m_ShuiMian.Py + j.m_ShuiBei.Py + j.m_ShuiDi.Py;
+  const double Ws = 0.5 * j.m_fB * j.m_fDelta * 10;
+  const double R2 = (j.m_fW + j.m_fW_Tu + j.m_fW_Tu2 + j.m_fEy + Ws - Py) * 0.4;
+  EXPECT_NEAR(j.m_fR2[0], R2, 1e-3 * R2);
+}
+
+// Overturning names the lever of each soil weight on the wall besides the wall's own.
+TEST(CounterfortBook, OverturningNamesTheLeversOfTheSoilOnTheHeelAndTheToe) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_fMaiShen = 1.0f;
+  CDTQ_JiSuan_FuBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  ASSERT_GT(j.m_fW_Tu2, 1e-3);
+  char heel[120], toe[120];
+  std::snprintf(heel, sizeof heel, "    相对于墙趾点，墙踵上土重的力臂 Zw1 = %.3f (m)\n", j.m_fX_Tu - j.m_fXt);
+  std::snprintf(toe, sizeof toe, "    相对于墙趾点，墙趾上土重的力臂 Zw2 = %.3f (m)\n", j.m_fZ_Tu2);
+  const size_t at = book.find("(二) 倾覆稳定性验算");
+  ASSERT_NE(at, std::string::npos);
+  const size_t zw = book.find("    相对于墙趾点，墙身重力的力臂 Zw = ", at), z1 = book.find(heel, at), z2 = book.find(toe, at),
+               zx = book.find("    相对于墙趾点，Ey的力臂 Zx = ", at);
+  EXPECT_LT(zw, z1);
+  EXPECT_LT(z1, z2);
+  EXPECT_LT(z2, zx);
+  EXPECT_NE(zx, std::string::npos);
+}

@@ -9,6 +9,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "murus/jisuan_zhongli.h"
+#include "suite/dxf_texts.h"
 #include "murus/walls.h"
 #include "mfc/encoding.h"
 #include "wall_test_util.h"
@@ -1435,4 +1436,27 @@ TEST(GravityWall, CaseDrawingHasARowForEachSection) {
     for (const char* t : c.has) EXPECT_NE(dxf.find(t), std::string::npos) << t;
     for (const char* t : c.hasNot) EXPECT_EQ(dxf.find(t), std::string::npos) << t;
   }
+}
+
+// Under Rankine the whole wall's diagram stands 12000 units across, as the lower rows' do,
+// whatever the slope of the face puts the toe at.
+TEST(GravityWall, TheRankineDiagramOfTheWholeWallStandsWhereTheRowsPutTheirs) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_fMianPo = 0.2f;  // the toe 0.8 m in front of the face's top
+  w.SetFileName("wall1");
+  CDTQ_JiSuan_ZhongLi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(work.File("wall1_ZL_TYL1.DXF"));
+  ASSERT_TRUE(d.read);
+  char ea[40];
+  std::snprintf(ea, sizeof ea, "%.3fkN", j.m_TuYaLi_LangKen.m_fEa);
+  int found = 0;
+  // The thrust's label stands 4·300 units beyond the vertical back's foot.
+  for (const DxfText& t : d.texts)
+    if (t.m_strText == ea) {
+      EXPECT_NEAR(t.m_fX, 12000 + 1200, 1);
+      ++found;
+    }
+  EXPECT_EQ(found, 1) << ea;
 }

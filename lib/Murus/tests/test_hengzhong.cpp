@@ -982,3 +982,52 @@ TEST(BalanceWeightStatics, AGivenShearKeyTellsTheResultantItIsLoadedBy) {
     at = next + 1;
   }
 }
+
+// Each section states the seismic force above it, and the base section the water on its faces,
+// before the allowable-stress checks they enter.
+TEST(BalanceWeightBook, ASectionStatesItsSeismicForceAndWaterBeforeItsStresses) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_nHuanJing = 3, w.m_nLieDu = 3, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3, w.m_fShuiWei_Wai = -4;
+  w.m_DiZhen.SetD(3);
+  CDTQ_JiSuan_HengZhong j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  // The last combination is the seismic one.
+  const size_t upper = book.find("(五) 上墙截面强度验算", book.rfind("种情况:")), base = book.find("(六) 墙底截面强度验算", upper);
+  ASSERT_NE(upper, std::string::npos);
+  ASSERT_NE(base, std::string::npos);
+  const char* const seismic = "    验算截面以上地震力=";
+  const std::string allowable = "\n[容许应力法]:\n    法向应力检算:\n";
+  EXPECT_LT(book.find(seismic, upper), book.find("    上墙重力       Ws = ", upper));
+  EXPECT_LT(book.find("    相对于上墙墙趾，上墙Ey的力臂 Zx = ", upper), book.find(allowable, upper));
+  const size_t s1 = book.find(seismic, base), table = book.find("    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n", base),
+               face = book.find("      墙面坡侧:   ", base), backRow = book.find("      墙背坡侧:   ", base),
+               stresses = book.find(allowable, base);
+  ASSERT_NE(table, std::string::npos);
+  EXPECT_LT(book.find("    相对于验算截面外边缘，墙身重力的力臂 Zw = ", base), s1);
+  EXPECT_LT(s1, table);
+  EXPECT_LT(table, face);
+  EXPECT_LT(face, backRow);
+  EXPECT_LT(backRow, stresses);
+  EXPECT_EQ(book.find("      墙 底 面:", backRow), book.find("      墙 底 面:", stresses));
+}
+
+// Below water at the toe the foundation soil's wedge under an inclined base weighs buoyant.
+TEST(BalanceWeightStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_fJiDiPoLv = 0.2f, w.m_fDiJiMoCa2 = 0.35f, w.m_fDiJi_Gama = 19, w.m_fDiJi_GamaF = 9;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -20, w.m_fShuiWei_Wai = -5.5f, w.m_fFuLiXiShu = 1;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  float x[40], y[40];
+  w.GetQiangJiaoDian(x, y);
+  const float dx = x[6] - x[8], dy = std::fabs(y[8] - y[6]);
+  const float Py = j.m_ShuiMian.Py + j.m_ShuiBei.Py + j.m_ShuiDi.Py;
+  const float R2 = 0.35f * (j.m_fW + j.m_fW_Tu - Py + j.m_fEy_S + j.m_fEy_XQ + 9 * dx * dy / 2);
+  EXPECT_NEAR(j.m_fR2[0], R2, 1e-3 * R2);
+}

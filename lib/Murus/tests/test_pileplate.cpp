@@ -18,6 +18,7 @@
 #include "murmsh/HpzPj.h"
 #include "rebarc/PileGlue.h"
 #include "murus/jisuan_zhuangban.h"
+#include "suite/dxf_texts.h"
 #include "murus/walls.h"
 #include "mfc/encoding.h"
 #include "wall_test_util.h"
@@ -547,4 +548,48 @@ TEST(PilePlateWall, SoilReactionDiagramShowsTheLateralCapacity) {
   }
   EXPECT_EQ(capacity, 2);
   EXPECT_GE(reaction, 1);
+}
+
+// The thrust row of a case: under Coulomb the caption names the one rupture plane and a surcharge
+// by the elastic method draws its own curve; under Rankine the diagram stands one pile height
+// beyond 10000 units.
+TEST(PilePlateWall, TheThrustRowFollowsTheMethod) {
+  struct Case {
+    int method, elastic;
+    const char* caption;
+  } cases[] = {{0, 0, "全墙的土压力(只有第一破裂面)"}, {0, 1, "全墙的土压力(只有第一破裂面)"}, {1, 0, "全墙的土压力"}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nTuYaLiFangFa = c.method, w.m_fZhuangGao = 1.5f, w.m_nJieMianXingZhuang = 1;
+    if (c.elastic) {
+      w.m_nBiaoZhun = BZ_TIELU, w.m_nChaoZaiFangFa = 1;
+      CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+      w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 3.0f;
+    }
+    w.SetFileName("zb");
+    CDTQ_JiSuan_ZhuangBan j;
+    j.JiSuan(&w);
+    ASSERT_GE(j.m_nGK, 1) << j.m_strError.GetString();
+    const int last = j.m_nGK;
+    const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(work.File("zb_ZB_JG" + std::to_string(last) + ".DXF"));
+    ASSERT_TRUE(d.read) << c.method << c.elastic;
+    bool caption = false, curve = false;
+    int label = 0;
+    char ea[40];
+    std::snprintf(ea, sizeof ea, "%.3fkN", j.m_TuYaLi_LangKen.m_fEa);
+    for (const DxfText& t : d.texts) {
+      caption = caption || t.m_strText == c.caption;
+      curve = curve || t.m_strText == "填料土压力(白) 超载水平土压力(红)(kPa)";
+      if (c.method == 1 && t.m_strText == ea) {
+        EXPECT_NEAR(t.m_fX, 10000 + 1500 + 1200, 1);  // the back is vertical: the label 4·300 beyond it
+        ++label;
+      }
+    }
+    EXPECT_TRUE(caption) << c.method << c.elastic;
+    EXPECT_EQ(curve, c.elastic == 1) << c.method << c.elastic;
+    if (c.method == 1) {
+      EXPECT_EQ(label, 1) << ea;
+    }
+  }
 }

@@ -343,7 +343,8 @@ std::string RtfPlain(const std::string& r) {
 
 TEST(WallBooks, ReinforcedConcreteWallsNoteThePartialFactorsAfterTheEcho) {
   wall_test::WorkFolder work;
-  const std::string six = "注意：墙身内力配筋计算时,各种作用力采用的分项(安全)系数为:\n重力不利时  = 1.200\n"
+  // The note heads the six in a line of its own colour.
+  const std::string six = "注意：墙身内力配筋计算时,各种作用力采用的分项(安全)系数为:\n\n重力不利时  = 1.200\n"
                           "重力有利时  = 1.000\n主动土压力  = 1.200\n静水压力    = 1.200\n扬压力      = 1.200\n"
                           "地震力      = 1.000\n";
   const std::string one = "注意：内力计算时，库仑土压力分项(安全)系数 = 1.200\n";

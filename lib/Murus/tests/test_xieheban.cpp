@@ -346,3 +346,51 @@ TEST(ReliefShelf, AGivenKeyStandsInThePressuresTheWallTopMomentShifts) {
   }
   EXPECT_NEAR(M[1], M[0] - 2, 2e-3);
 }
+
+// The base of an inclined relief-shelf wall bears along its own length under the force normal to
+// it, or with the projection switch on its plan width under the vertical force; the book writes
+// either as the vertical force, the lever with two blanks and the pressure ratio toe to heel.
+TEST(ReliefShelf, TheProjectionSwitchChoosesTheInclinedBasesWidthAndForce) {
+  wall_test::WorkFolder work;
+  const double a = std::atan(0.1), c = std::cos(a), s = std::sin(a);
+  for (const int plan : {0, 1}) {
+    CDTQ_XieHeBan w = Model();
+    w.m_fJiDiPoLv = 0.1f, w.m_nJiDiKuanDu = plan;
+    // A wide wall under the fill of a long shelf: the resultant lies behind the middle.
+    w.m_fB_Ding = 3, w.m_fXieHeBanChang = 4, w.m_fBeiPo_Xia = 0.1f, w.m_fTianTu_Fai = 40;
+    CDTQ_JiSuan_XieHeBan j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    const double V = j.m_fW + j.m_fW_Tu + j.m_fW_Tu2 + j.m_fEy, drop = j.m_fYt - j.m_fY8;
+    const double N = plan ? V : c * V + s * j.m_fEx, B = plan ? j.m_fB : std::hypot(j.m_fB, drop);
+    EXPECT_NEAR(j.m_fN[0], N, 1e-3 * N) << plan;
+    EXPECT_NEAR(2 * (j.m_fPianXinJu[0] + j.m_fZn[0]), B, 1e-3) << plan;
+    const size_t at = book.find("(三) 地基应力及偏心距验算\n    基础类型为天然地基，验算墙底偏心距及压应力\n");
+    ASSERT_NE(at, std::string::npos) << plan;
+    EXPECT_NE(book.find(plan ? "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n" : "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n", at),
+              std::string::npos);
+    char line[160];
+    std::snprintf(line, sizeof line, "    作用于基础底的总竖向力 = %.3f(kN) ", j.m_fN[0]);
+    EXPECT_NE(book.find(line, at), std::string::npos) << plan;
+    std::snprintf(line, sizeof line, "    基础底面合力作用点距离基础趾点的距离 Zn =  %.3f(m)\n", j.m_fZn[0]);
+    EXPECT_NE(book.find(line, at), std::string::npos) << plan;
+    const double st = j.m_fYingLi_QiangZhi[0], sh = j.m_fYingLi_QiangZhong[0];
+    ASSERT_GT(sh, st + 1) << plan;
+    std::snprintf(line, sizeof line, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", st, sh, st / sh);
+    EXPECT_NE(book.find(line, at), std::string::npos) << plan;
+  }
+}
+
+// On its plan an inclined slab's resultant is judged on the wall's own base width: the slab's toe
+// overhang is where the moment is taken from, not part of the width.
+TEST(ReliefShelf, OnItsPlanAnInclinedSlabTakesTheWallsBaseWidth) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  w.m_fBeiPo_Xia = 0.25f, w.m_fB_Ding = 1.2f, w.m_fJiDiPoLv = 0.1f, w.m_nJiDiKuanDu = 1, w.m_nJiChuLeiXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(2 * (j.m_fPianXinJu[0] + j.m_fZn[0]), j.m_fB, 1e-3);
+}

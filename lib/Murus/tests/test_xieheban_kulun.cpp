@@ -240,3 +240,19 @@ TEST(ReliefShelfCoulomb, ThrustCountedFromTheSlabsBaseReachesThroughIt) {
   EXPECT_LT(Zy1[1], Zy1[0] - 0.1f);
   EXPECT_NEAR(e3[1], e3[0], 1e-4);
 }
+
+// The diagram of the shielded zone starts from nothing at its top even when its first piece, cut
+// off by the back water just below the shelf's root, presses next to nothing.
+TEST(ReliefShelfCoulomb, TheShieldedZonesDiagramKeepsEveryPieceBoundary) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3.5001f, w.m_fShuiWei_Wai = -10, w.m_fFuLiXiShu = 1;
+  w.m_fTianTu_GamaF = 10;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_GT(j.m_TuYa_Xia[2].Ea, 1);
+  bool top = false;
+  for (size_t i = 0; i < j.m_fFB_Z.size(); ++i)
+    top = top || (std::fabs(j.m_fFB_Z[i] - 3.5f) < 1e-4f && j.m_fFB_A[i] == 0 && j.m_fFB_B[i] == 0);
+  EXPECT_TRUE(top);
+}

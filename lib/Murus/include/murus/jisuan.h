@@ -272,7 +272,7 @@ class CDTQ_JiSuan {
   // The partial factors of the option file that the internal-force design of a reinforced-concrete
   // wall uses, after its input echo: all six (cantilever, counterfort) or the earth pressure's
   // alone (anchored, anchor-plate and pile-plate walls). The highway code has its own.
-  static void Out_FenXiangXiShu(FILE* f, const CDTQ_Base& m, bool all);
+  void Out_FenXiangXiShu(FILE* f, const CDTQ_Base& m, bool all);
   // The input echo after "原始条件:": the calculation sketch (when it has been drawn into the work
   // folder), every input group of the wall type M and, with guifan, the codes the reinforcement
   // follows.

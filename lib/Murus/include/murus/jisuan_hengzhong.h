@@ -153,7 +153,9 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t);
   // Water on the faces of a cut copy into N and M about the section's outer edge, the water on the
   // faces by gw and on the top by gu; the horizontal sum as it acts.
-  float SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M, float gw = 1, float gu = 1);
+  // table: where the rows on the faces are written before they are summed.
+  float SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M, float gw = 1, float gu = 1,
+                     FILE* table = nullptr);
   // The base on anchor piles: its eccentricity about the cap's toe alone.
   int DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f);
   // The base of a slab or of steps: the resultant about the block's toe.
