@@ -141,8 +141,11 @@ class CTiaoFenFaBase {
   // The slices between the mass's ends xa and xb found for the circle, into
   // out's storage.
   void BuildArcSlices(float xc, float yc, float r, float xa, float xb, std::vector<Slice>& out);
-  // Slices of a polyline slip surface (points left to right).
-  std::vector<Slice> BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys);
+  // Slices of a surface of straight pieces (points left to right). Each break
+  // interval is cut into equal slices no wider than m_fTuTiaoKuan, or with
+  // fixedWidth into slices of exactly that width from its left end and one
+  // narrower at its right (the polyline slip surface's rule).
+  std::vector<Slice> BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys, bool fixedWidth = false);
 
   // One evaluation for the current method and trial factor m_fK.
   float Cal_K(float xc, float yc, float r);
@@ -459,6 +462,8 @@ struct CHuaMian {
   LEResult Solve(CTiaoFenFaBase& engine, int method, int messages = 1) const;
   // The moment centre of every moment equation and of the surface's label.
   void MomentCentre(float* cx, float* cy) const;
+  // The surface's slices as the engine of its data cuts them.
+  std::vector<Slice> Slices(CTiaoFenFaBase& engine) const { return engine.BuildSlices(xs, ys, true); }
   // The item's given surface: its start point and the running sums of its segments.
   static CHuaMian Given(const CSlipcalData& d);
   // First step of the local moves: a tenth of the shortest segment (0.1 when tiny).

@@ -51,7 +51,7 @@ float LowerArcY(float xc, float yc, float r, float x) {
 
 // Cuts [xa, xb] at the given breaks into slices no wider than w. The breaks
 // are the caller's scratch (sorted here, the ends added); out is refilled.
-void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vector<float>& out) {
+void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vector<float>& out, bool fixedWidth = false) {
   breaks.push_back(xa);
   breaks.push_back(xb);
   std::sort(breaks.begin(), breaks.end());
@@ -60,7 +60,9 @@ void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vec
     if (x < xa - kTol || x > xb + kTol) continue;
     x = std::clamp(x, xa, xb);
     if (!out.empty() && x - out.back() < 0.001f) continue;
-    if (!out.empty()) {
+    if (!out.empty() && fixedWidth) {
+      for (float right = out.back() + w; right < x; right += w) out.push_back(right);
+    } else if (!out.empty()) {
       const float from = out.back();
       const int n = std::max(1, static_cast<int>(std::ceil((x - from) / w - 0.0001f)));
       for (int i = 1; i < n; ++i) out.push_back(from + (x - from) * i / n);
@@ -391,7 +393,8 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, float xa, float
   }
 }
 
-std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys) {
+std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys,
+                                               bool fixedWidth) {
   std::vector<Slice> out;
   if (xs.size() < 2 || xs.size() != ys.size()) return out;
   m_arrFenJieX.assign(xs.begin(), xs.end());
@@ -400,7 +403,7 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, con
   for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
   for (size_t i = 0; i + 1 < xs.size(); ++i) AddFenJieDian_Line(m_arrFenJieX, xs[i], ys[i], xs[i + 1], ys[i + 1]);
   std::vector<float>& cuts = m_arrCuts;
-  CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f), cuts);
+  CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f), cuts, fixedWidth);
   out.reserve(cuts.size());
   auto baseY = [&](float x) {
     size_t k = 1;

@@ -158,7 +158,7 @@ void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, con
   auto Y = [&](float y) { return y * 1000.0f + dy; };
   c->Push_ENV();
   c->SetCurColor("2");
-  const std::vector<Slice> slices = e.BuildSlices(h.xs, h.ys);
+  const std::vector<Slice> slices = h.Slices(e);
   DrawSlices(c, dx, dy, slices);
   // The moment centre with its radii to both ends; its label is the factor once there is one.
   float cx, cy;
@@ -553,7 +553,7 @@ int DrawZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy) {
   const CHuaMian h = CHuaMian::Given(*d);
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
   if (!e || h.xs.size() < 2) return 1;
-  const std::vector<Slice> slices = e->BuildSlices(h.xs, h.ys);
+  const std::vector<Slice> slices = h.Slices(*e);
   c->Push_ENV();
   c->SetCurColor("2");
   DrawSlices(c, dx, dy, slices);

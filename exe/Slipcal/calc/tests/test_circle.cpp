@@ -687,7 +687,7 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   const CHuaMian h = CHuaMian::Given(d);
   ASSERT_EQ(h.xs.size(), 3u);
   EXPECT_FLOAT_EQ(h.xs[2], 24.0f);
-  const size_t slices = e.BuildSlices(h.xs, h.ys).size();
+  const size_t slices = h.Slices(e).size();
   ASSERT_GE(slices, 12u);
   auto lines = [](const CBase_SGT& c) {
     int n = 0;
@@ -725,7 +725,7 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   CBase_SGT overlay, searched;
   DrawZheXian_FuZa(&f, &overlay, 0, 0);
   // The sketch shows the slices alone: the moment centre belongs to the result.
-  EXPECT_EQ(lines(overlay), 4 * static_cast<int>(MakeEngine(&f)->BuildSlices(given.xs, given.ys).size()));
+  EXPECT_EQ(lines(overlay), 4 * static_cast<int>(given.Slices(*MakeEngine(&f)).size()));
   EXPECT_EQ(overlay.GetEntityCount(), lines(overlay));
   f.m_nZheXianMuBiao = 1;  // a search's sketch shows the entered surface the same way
   DrawZheXian_FuZa(&f, &searched, 0, 0);

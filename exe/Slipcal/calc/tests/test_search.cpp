@@ -381,6 +381,28 @@ TEST(PolylineSearch, GivenSurfaceSkipsSegmentsWithoutWidth) {
   EXPECT_EQ(h.ys, (std::vector<float>{0, -2, 0}));
 }
 
+// A polyline's slices keep the slice width from the left end of each break
+// interval, the last one of the interval narrower; a circle's intervals are
+// divided evenly.
+TEST(PolylineSearch, SlicesKeepTheirWidthAndEndNarrowerAtEachBreak) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 3.0f;
+  CHuaMian h;
+  // Breaks at 0, 10, the lower layer's top (y = 0) at x = 34/3, the crest at 20, and 24.
+  h.xs = {0, 10, 24}, h.ys = {0, -2, 10};
+  std::vector<float> widths;
+  for (const Slice& s : h.Slices(e)) widths.push_back(s.x2 - s.x1);
+  const std::vector<float> expected = {3, 3, 3, 1, 7.0f / 3, 3, 3, 5.0f / 3, 3, 1};
+  ASSERT_EQ(widths.size(), expected.size());
+  for (size_t i = 0; i < widths.size(); ++i) EXPECT_NEAR(widths[i], expected[i], 1e-4f) << i;
+  // A plane's strips are still the interval divided evenly.
+  std::vector<float> strips;
+  for (const Slice& s : e.BuildSlices({0, 10}, {0, -2})) strips.push_back(s.x2 - s.x1);
+  ASSERT_EQ(strips.size(), 4u);
+  EXPECT_NEAR(strips[0], 2.5f, 1e-4f);
+}
+
 // The moment centre is the apex of the equilateral triangle over the chord, on
 // the mass's side of it, whatever the polyline does between its ends.
 TEST(PolylineSearch, MomentCentreIsTheApexOverTheChord) {
