@@ -43,6 +43,7 @@ struct Slice {
   float Pwy = 0;                          // its weight, part of W; U holds only the water below the ground
   float Ms = 0;                           // moment of the surcharges on vertical faces
   float J = 0, thJ = 0;                   // seepage force, acting down its direction thJ
+  float Jr = 0;                           // reinforcement's pull along the base, resisting (polylines)
   float Ws = 0, Vy = 0, Fv = 0;           // soil weight, vertical extra and vertical seismic parts of W
   float c = 0, fai = 0;                   // kPa, radians
   // The dike and dam rules: pore pressure at the base middle (kPa), the outside
@@ -142,10 +143,13 @@ class CTiaoFenFaBase {
   // out's storage.
   void BuildArcSlices(float xc, float yc, float r, float xa, float xb, std::vector<Slice>& out);
   // Slices of a surface of straight pieces (points left to right). Each break
-  // interval is cut into equal slices no wider than m_fTuTiaoKuan, or with
-  // fixedWidth into slices of exactly that width from its left end and one
-  // narrower at its right (the polyline slip surface's rule).
-  std::vector<Slice> BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys, bool fixedWidth = false);
+  // interval is cut into equal slices no wider than m_fTuTiaoKuan; a polyline
+  // slip surface instead has slices of exactly that width from the interval's
+  // left end and one narrower at its right, and each slice carries the pull of
+  // the reinforcement crossing its base (Jr).
+  std::vector<Slice> BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys, bool polyline = false);
+  // The reinforcement crossing each slice's base: the part of its force along the base.
+  void AssignBarForces(std::vector<Slice>& slices, float lastX);
 
   // One evaluation for the current method and trial factor m_fK.
   float Cal_K(float xc, float yc, float r);

@@ -394,7 +394,7 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, float xa, float
 }
 
 std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys,
-                                               bool fixedWidth) {
+                                               bool polyline) {
   std::vector<Slice> out;
   if (xs.size() < 2 || xs.size() != ys.size()) return out;
   m_arrFenJieX.assign(xs.begin(), xs.end());
@@ -403,7 +403,7 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, con
   for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
   for (size_t i = 0; i + 1 < xs.size(); ++i) AddFenJieDian_Line(m_arrFenJieX, xs[i], ys[i], xs[i + 1], ys[i + 1]);
   std::vector<float>& cuts = m_arrCuts;
-  CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f), cuts, fixedWidth);
+  CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f), cuts, polyline);
   out.reserve(cuts.size());
   auto baseY = [&](float x) {
     size_t k = 1;
@@ -420,7 +420,31 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, con
     FillSlice(*this, s, AngleSlot(out.size()));
     out.push_back(s);
   }
+  if (polyline) AssignBarForces(out, xs.back());
   return out;
+}
+
+void CTiaoFenFaBase::AssignBarForces(std::vector<Slice>& slices, float lastX) {
+  CSlipcalData& d = *m_pData;
+  const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  if (n == 0) return;
+  d.CalcJinDaiDuanDian();
+  for (int i = 0; i < n; ++i) {
+    const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];
+    // A bar whose head lies beyond the surface's upper end is held on the head's side.
+    const float ox = hx > lastX ? hx : ex, oy = hx > lastX ? hy : ey;
+    for (Slice& s : slices) {
+      const float a = s.Alpha(), l = s.Length();
+      if (l <= kTol) continue;
+      // The base from just past its left corner, so that a bar ending on a
+      // corner is found once.
+      const float bx = s.x1 + 0.0001f * (s.x2 - s.x1) / l, by = s.y1 + 0.0001f * (s.y2 - s.y1) / l;
+      float px = 0, py = 0;
+      if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, bx, by, s.x2, s.y2, px, py, kTol) != 1) continue;
+      float normal = 0;
+      s.Jr += StripForce(i, px, py, ox, oy, a, &normal, nullptr);
+    }
+  }
 }
 
 CTiaoFenFaBase::SliceAngles& CTiaoFenFaBase::AngleSlot(size_t i) {
