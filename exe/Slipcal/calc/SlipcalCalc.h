@@ -53,7 +53,8 @@ struct Slice {
   float u = 0, hw = 0, Ew = 0;
   float Wb = 0, Ub = 0, Qb = 0, Hsb = 0;
   float Wsb = 0, Vyb = 0;  // soil weight and vertical extra force before a drawdown
-  float yQ = 0;            // height at which the horizontal seismic force acts
+  float yQ = 0;            // height of the slice's centroid
+  float yQa = 0;           // where the horizontal seismic force acts: the centroid or the base middle, as the data says
   float Ur = 0;  // the base water force as the model gives it (U is 0 under total stress)
   // Slice forces at the factor found, for the slice query (Cal_TiaoJianLi): base
   // normal and mobilised shear, interslice normal forces and shear on both sides.

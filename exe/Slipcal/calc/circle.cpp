@@ -312,6 +312,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   s.yt2 = d.Get_XsY(s.x2, 0);
   s.yHs = 0.5f * (s.yt1 + s.yt2);
   s.yQ = rec.v[10];
+  s.yQa = d.m_bDZZhiXin ? s.yQ : 0.5f * (s.y1 + s.y2);
   const float a = s.Alpha();
   g = {s.x1, s.y1, s.x2, s.y2, 0.0f, a, std::sin(a), std::cos(a), s.Width(), s.Length(), 0.0f};
   // The base's normal stress from the vertical load: none on a degenerate base
@@ -483,9 +484,9 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   for (const Slice& s : m_vecTuTiao) {
     const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTuTiao.data()), s);
     const float a = g.a, b = g.b, l = g.l, t = g.t, sa = g.sa, ca = g.ca;
-    const float yb = 0.5f * (s.y1 + s.y2);
-    // The seismic force acts at the base; its moment about the centre gives the sliding term.
-    const float Ft = s.Q * (yc - yb) / r, Fn = s.Q * sa;
+    // The seismic force's moment about the centre, from where the data has it
+    // act (the centroid or the base), gives the sliding term.
+    const float Ft = s.Q * (yc - s.yQa) / r, Fn = s.Q * sa;
     // Horizontal loads enter by their moment about the centre: a circle's sums are
     // moment sums, and projecting that moment again would break the balance that
     // makes a drowned slope equal to its buoyant one.

@@ -63,7 +63,7 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
     const double En = E + S * ca - N * sa - Qx;
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     const double fx = S * ca - N * sa, fy = S * sa + N * ca;
-    m.moment += (xm - mx) * (-Wv) + (ym - my) * (q.Q + q.J * std::cos(q.thJ)) - (q.yHs - my) * q.Hs -
+    m.moment += (xm - mx) * (-Wv) + (q.yQa - my) * q.Q + (ym - my) * q.J * std::cos(q.thJ) - (q.yHs - my) * q.Hs -
                 (q.yPw - my) * q.Pwx - q.Ms + (xm - mx) * fy - (ym - my) * fx;
     const double Xr = given ? (*given)[k] : lambda * fr * En;
     if (forces) {
@@ -195,7 +195,7 @@ void StartFactors(const std::vector<Slice>& s, double mx, double my, double* Ff,
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     // Moments taken positive in the sense the mass turns as it slides (towards -x).
     Rm += S0 * ((xm - mx) * sa - (ym - my) * ca);
-    Dm -= (xm - mx) * (-Wv) + (ym - my) * (q.Q + q.J * std::cos(q.thJ)) - (q.yHs - my) * q.Hs -
+    Dm -= (xm - mx) * (-Wv) + (q.yQa - my) * q.Q + (ym - my) * q.J * std::cos(q.thJ) - (q.yHs - my) * q.Hs -
           (q.yPw - my) * q.Pwx - q.Ms + N0 * ((xm - mx) * ca + (ym - my) * sa);
   }
   *Ff = Df < 1e-5 ? 10000.0 : std::max(Rf, 0.0) / Df;

@@ -166,6 +166,42 @@ INSTANTIATE_TEST_SUITE_P(Methods, SliceWidths,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The three layer kinds give one answer for one homogeneous soil.
+// The seismic force acts where the data puts it: at the base middle, or at
+// the centroid, whose shorter lever about the centre drives a circle less; a
+// polyline's moment balance takes the same lever, its force balance none.
+TEST(CircleFactor, SeismicForceActsWhereTheDataPutsIt) {
+  const float r = std::sqrt(650.0f);
+  auto circle = [&](int centroid, double* slide, double* lighter) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nLieDu = 2, d.m_bDZZhiXin = centroid;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    const float K = e.Get_K(5, 25, r);
+    *slide = e.m_fZongXiaHuaLi;
+    *lighter = 0;
+    for (const Slice& q : e.m_vecTuTiao) *lighter += q.Q * (q.yQ - 0.5 * (q.y1 + q.y2)) / r;
+    return K;
+  };
+  double slideBase = 0, slideCentroid = 0, lighter = 0, unused = 0;
+  const float atBase = circle(0, &slideBase, &unused), atCentroid = circle(1, &slideCentroid, &lighter);
+  ASSERT_GT(lighter, 1.0);
+  EXPECT_NEAR(slideBase - slideCentroid, lighter, 0.002 * lighter);
+  EXPECT_GT(atCentroid, atBase + 0.005f);
+
+  float byMoment[2] = {0, 0}, byForce[2] = {0, 0};
+  for (int centroid : {0, 1}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nLieDu = 2, d.m_bDZZhiXin = centroid;
+    CTiaoFenFa_DengHou e(&d);
+    CHuaMian h;
+    ASSERT_EQ(CHuaMian::FromArc(d, 5, 25, r, 40, &h), 1);
+    byMoment[centroid] = h.Solve(e, 2).F;
+    byForce[centroid] = h.Solve(e, 1).F;
+  }
+  EXPECT_GT(byMoment[1], byMoment[0] + 0.005f);
+  EXPECT_FLOAT_EQ(byForce[1], byForce[0]);
+}
+
 TEST(CircleFactor, EveryLayerKindGivesTheSameFactorForOneSoil) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
