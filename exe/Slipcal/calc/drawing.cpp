@@ -237,7 +237,8 @@ void DrawSliceForces(CBase_SGT* c, const Slice& s, float x0, float y0, float sca
     DrawForceArrow(c, X(x1), Y(y1), X(x2), Y(y2), angle, value, t);
   };
   arrow(5, xm, yc, xm, yc - a, 270, s.W);
-  if (s.Q > 0.00001f) arrow(1, xm, yc, xm - std::min(a, b), yc, 0, s.Q);
+  // The seismic force at the height it acts at (the centroid or the base).
+  if (s.Q > 0.00001f) arrow(1, xm, s.yQa, xm - std::min(a, b), s.yQa, 0, s.Q);
   // The base normal points into the mass: (-sin, cos); N ends a third of a outside the base.
   const float nx = -sa, ny = ca, bx = xm, by = bottom;
   const float ex = bx - nx * a / 3, ey = by - ny * a / 3, sx = ex - nx * 2 * a / 3, sy = ey - ny * 2 * a / 3;

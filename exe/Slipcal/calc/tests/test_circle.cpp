@@ -951,11 +951,13 @@ TEST(ResultDrawing, SlipArcBetweenItsGroundCrossings) {
 // A slice of the slice query with its forces: each force labelled with its
 // value (the weight's label turned down, the base forces' along the base),
 // no arrows for interslice forces that are nil, the outside water pushing out
-// of the slope at half length; outline only: the four sides.
+// of the slope at half length, the seismic force at the height it acts at;
+// outline only: the four sides.
 TEST(ResultDrawing, SliceWithItsLabelledForces) {
   Slice s;
   s.x1 = 2, s.y1 = 0, s.x2 = 4, s.y2 = 1, s.yt1 = 6, s.yt2 = 7;
   s.W = 100, s.N = 80, s.T = 30, s.U = 20, s.J = 5, s.Q = 3, s.El = 10, s.Xl = 2, s.Pwx = -4, s.Pwy = 6;
+  s.yQa = 2.5f;  // below the height centre 3.5
   CBase_SGT c;
   DrawSliceForces(&c, s, 0, 0, 1000, 7, 0);
   std::vector<std::pair<std::string, float>> labels;
@@ -974,7 +976,7 @@ TEST(ResultDrawing, SliceWithItsLabelledForces) {
     EXPECT_NEAR(labels[i].second, want[i].second, 0.01f) << i;
   }
   // The weight: down from the height centre (3.5) by a third of the middle height 6.5 - 0.5.
-  bool weight = false, water = false;
+  bool weight = false, water = false, seismic = false;
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
     if (x->m_nType != DXF_LINE) continue;
     const auto* l = static_cast<const DxfLine*>(x);
@@ -982,9 +984,12 @@ TEST(ResultDrawing, SliceWithItsLabelledForces) {
                         std::fabs(l->m_fY2 - 1500) < 1 && l->m_nColor == 5);
     water = water || (l->m_nColor == 138 && std::fabs(l->m_fY1 - l->m_fY2) < 1 &&
                       std::fabs(std::fabs(l->m_fX2 - l->m_fX1) - 1000) < 1);
+    seismic = seismic || (l->m_nColor == 1 && std::fabs(l->m_fX1 - 3000) < 1 && std::fabs(l->m_fY1 - 2500) < 1 &&
+                          std::fabs(l->m_fY2 - 2500) < 1 && l->m_fX2 < l->m_fX1);
   }
   EXPECT_TRUE(weight);
   EXPECT_TRUE(water);
+  EXPECT_TRUE(seismic);
   CBase_SGT outline;
   DrawSliceForces(&outline, s, 0, 0, 1000, 7, 1);
   int n = 0;
