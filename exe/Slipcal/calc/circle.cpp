@@ -271,8 +271,12 @@ int CTiaoFenFaBase::IsShallowChord(float r, float x1, float y1, float x2, float 
 // Fills a slice's loads and strength. The base angle's functions that the
 // base stress needs are the ones every pass of the circle reads again: they are
 // left in g for the passes.
-static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& g) {
+static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& g, bool polyline = false) {
   CSlipcalData& d = *e.m_pData;
+  // A polyline under the dike and dam codes keeps its pore water outside the
+  // construction period whichever the stress method; in that period it is the
+  // soil's share of the weight (below).
+  const bool damPolyline = polyline && e.DamRules();
   CWDTuTiaoLi rec;
   d.GetPorePressure(s.x1, s.y1, s.x2, s.y2, &rec);
   // The vertical load holds the outside water on the ground; that water's weight
@@ -290,7 +294,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   s.Fs = rec.v[13];
   s.Ms = rec.v[15];
   s.Ur = s.U;
-  if (d.m_bZongYingLi) {
+  if (d.m_bZongYingLi && !(damPolyline && d.m_nGongQi != 1)) {
     // Total stress: the strength already holds the pore water; the base takes
     // the whole weight, the outside water's included.
     s.U = 0.0f;
@@ -328,6 +332,12 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   s.fai = fai / 57.2957763671875f;
   g.fai = s.fai;
   g.t = std::tan(s.fai);
+  if (damPolyline && d.m_nGongQi == 1 && !d.m_bZongYingLi) {
+    const float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
+    // As U is held (the pore pressure times the slice's width): the soil's
+    // pore-pressure ratio times its weight, where the water line stands over the base middle.
+    s.U = d.Get_ShuiWeiXian_Y(xm, 1) - ym < 0.00001f ? 0.0f : d.GetTuCengXiShu(xm, ym) * s.Ws;
+  }
 }
 
 void CTiaoFenFaBase::StrengthAt(float x, float y, float sigma, float* c, float* fai) {
@@ -418,7 +428,7 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, con
     s.x2 = cuts[i + 1];
     s.y1 = baseY(s.x1 + 0.0001f);
     s.y2 = baseY(s.x2 - 0.0001f);
-    FillSlice(*this, s, AngleSlot(out.size()));
+    FillSlice(*this, s, AngleSlot(out.size()), polyline);
     out.push_back(s);
   }
   if (polyline) AssignBarForces(out, xs.back());
