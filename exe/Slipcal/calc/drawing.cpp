@@ -254,16 +254,12 @@ void DrawSliceForces(CBase_SGT* c, const Slice& s, float x0, float y0, float sca
     arrow(208, bx + ca * (l / 4 + o), by + sa * (l / 4 + o), bx - ca * (l / 4 - o), by - sa * (l / 4 - o), deg, s.J);
   }
   const float ymL = 0.5f * (s.yt1 + s.y1), ymR = 0.5f * (s.yt2 + s.y2);
-  if (std::fabs(s.El) > 0.00001f || std::fabs(s.Xl) > 0.00001f) {
-    const float px = s.x1 - a / 3;
-    arrow(5, px - a, ymL, px, ymL, 0, s.El);
-    arrow(5, px, ymL - a, px, ymL, 90, s.Xl);
-  }
-  if (std::fabs(s.Er) > 0.00001f || std::fabs(s.Xr) > 0.00001f) {
-    const float px = s.x2 + a / 3;
-    arrow(5, px + a, ymR, px, ymR, 180, s.Er);
-    arrow(5, px, ymR + a, px, ymR, 270, s.Xr);
-  }
+  // Each side force on its own: a side with shear and no normal force shows the shear alone.
+  const float pl = s.x1 - a / 3, pr = s.x2 + a / 3;
+  if (std::fabs(s.El) > 0.00001f) arrow(5, pl - a, ymL, pl, ymL, 0, s.El);
+  if (std::fabs(s.Xl) > 0.00001f) arrow(5, pl, ymL - a, pl, ymL, 90, s.Xl);
+  if (std::fabs(s.Er) > 0.00001f) arrow(5, pr + a, ymR, pr, ymR, 180, s.Er);
+  if (std::fabs(s.Xr) > 0.00001f) arrow(5, pr, ymR + a, pr, ymR, 270, s.Xr);
   // A surcharge on the top: its horizontal part towards +x, its vertical part down.
   const float Px = s.Hs, Py = -s.Vy, P = std::hypot(Px, Py);
   if (P > 0.00001f)

@@ -957,6 +957,7 @@ TEST(ResultDrawing, SliceWithItsLabelledForces) {
   Slice s;
   s.x1 = 2, s.y1 = 0, s.x2 = 4, s.y2 = 1, s.yt1 = 6, s.yt2 = 7;
   s.W = 100, s.N = 80, s.T = 30, s.U = 20, s.J = 5, s.Q = 3, s.El = 10, s.Xl = 2, s.Pwx = -4, s.Pwy = 6;
+  s.Xr = -1.5f;  // shear on the right side without a normal force there
   s.yQa = 2.5f;  // below the height centre 3.5
   CBase_SGT c;
   DrawSliceForces(&c, s, 0, 0, 1000, 7, 0);
@@ -969,7 +970,7 @@ TEST(ResultDrawing, SliceWithItsLabelledForces) {
   const float alpha = std::atan2(1.0f, 2.0f) * 57.29578f;
   const std::vector<std::pair<std::string, float>> want = {
       {"100.000", 270}, {"3.000", 0},  {"80.000", 0},  {"20.000", 0}, {"30.000", alpha},
-      {"5.000", alpha}, {"10.000", 0}, {"2.000", 90},  {"-4.000", 0}, {"6.000", 0}};
+      {"5.000", alpha}, {"10.000", 0}, {"2.000", 90},  {"-1.500", 270}, {"-4.000", 0}, {"6.000", 0}};
   ASSERT_EQ(labels.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(labels[i].first, want[i].first) << i;
