@@ -235,7 +235,8 @@ void CTextScaleDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "文字显示比例";
   l.At(0, 0).Static("文字显示比例").Edit(IDC_RATIO);
   l.NextRow();
-  l.OkCancel();
+  // One button; the close box cancels.
+  l.Button(IDOK, "确认");
 }
 
 void CTextScaleDlg::DoDataExchange(CDataExchange* dx) {

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/gui/msgwnd.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
@@ -811,6 +812,45 @@ TEST_F(AppTest, DrawingViewSavesTheShownDrawingAsADxfFile) {
   saveAs(dir + "empty");
   EXPECT_FALSE(std::filesystem::exists(dir + "empty.dxf"));
   EXPECT_FALSE(std::filesystem::exists(dir + "empty"));
+}
+
+// "设置字符高度": the dialog shows the text scale in force and its one button
+// "确认" stores what was typed; a scale outside 0.0001..100000 is refused and
+// the scale stays.
+TEST_F(AppTest, DrawingViewSetsTheTextScaleWithinItsRange) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CCxView* draw = CurrentDrawView();
+  ASSERT_NE(draw, nullptr);
+  const float saved = G_RatioText;
+  G_RatioText = 1.5f;
+  struct Case {
+    const char* typed;
+    float after;
+  };
+  for (const Case& c : {Case{"2.5", 2.5f}, Case{"0", 2.5f}, Case{"200000", 2.5f}, Case{"0.0001", 0.0001f}}) {
+    std::string button, shown;
+    int cancel = 0;
+    DialogAnswers()[CTextScaleDlg::IDD] = [&](CDialog& d) {
+      CString t;
+      if (CWnd* ok = d.GetDlgItem(IDOK)) ok->GetWindowText(t);
+      button = t.GetString();
+      cancel = d.GetDlgItem(IDCANCEL) != nullptr;
+      d.GetDlgItemText(CTextScaleDlg::IDC_RATIO, t);
+      shown = t.GetString();
+      d.SetDlgItemText(CTextScaleDlg::IDC_RATIO, c.typed);
+      d.ClickButton(IDOK);
+      return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+    };
+    const float before = G_RatioText;
+    draw->SendMessage(WM_COMMAND, ID_CHAR_HEIGHT);
+    DialogAnswers().erase(CTextScaleDlg::IDD);
+    EXPECT_EQ(button, "确认") << c.typed;
+    EXPECT_EQ(cancel, 0) << c.typed;
+    EXPECT_FLOAT_EQ(std::stof(shown), before) << c.typed;
+    EXPECT_FLOAT_EQ(G_RatioText, c.after) << c.typed;
+  }
+  G_RatioText = saved;
 }
 
 TEST_F(AppTest, ResultQueryWindowListsSeveralShowsOne) {

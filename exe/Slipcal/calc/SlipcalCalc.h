@@ -43,6 +43,7 @@ struct Slice {
   float Pwy = 0;                          // its weight, part of W; U holds only the water below the ground
   float Ms = 0;                           // moment of the surcharges on vertical faces
   float J = 0, thJ = 0;                   // seepage force, acting down its direction thJ
+  float Jr = 0;                           // reinforcement's pull along the base, resisting (polylines)
   float Ws = 0, Vy = 0, Fv = 0;           // soil weight, vertical extra and vertical seismic parts of W
   float c = 0, fai = 0;                   // kPa, radians
   // The dike and dam rules: pore pressure at the base middle (kPa), the outside
@@ -52,7 +53,8 @@ struct Slice {
   float u = 0, hw = 0, Ew = 0;
   float Wb = 0, Ub = 0, Qb = 0, Hsb = 0;
   float Wsb = 0, Vyb = 0;  // soil weight and vertical extra force before a drawdown
-  float yQ = 0;            // height at which the horizontal seismic force acts
+  float yQ = 0;            // height of the slice's centroid
+  float yQa = 0;           // where the horizontal seismic force acts: the centroid or the base middle, as the data says
   float Ur = 0;  // the base water force as the model gives it (U is 0 under total stress)
   // Slice forces at the factor found, for the slice query (Cal_TiaoJianLi): base
   // normal and mobilised shear, interslice normal forces and shear on both sides.
@@ -141,8 +143,14 @@ class CTiaoFenFaBase {
   // The slices between the mass's ends xa and xb found for the circle, into
   // out's storage.
   void BuildArcSlices(float xc, float yc, float r, float xa, float xb, std::vector<Slice>& out);
-  // Slices of a polyline slip surface (points left to right).
-  std::vector<Slice> BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys);
+  // Slices of a surface of straight pieces (points left to right). Each break
+  // interval is cut into equal slices no wider than m_fTuTiaoKuan; a polyline
+  // slip surface instead has slices of exactly that width from the interval's
+  // left end and one narrower at its right, and each slice carries the pull of
+  // the reinforcement crossing its base (Jr).
+  std::vector<Slice> BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys, bool polyline = false);
+  // The reinforcement crossing each slice's base: the part of its force along the base.
+  void AssignBarForces(std::vector<Slice>& slices, float lastX);
 
   // One evaluation for the current method and trial factor m_fK.
   float Cal_K(float xc, float yc, float r);
@@ -459,6 +467,8 @@ struct CHuaMian {
   LEResult Solve(CTiaoFenFaBase& engine, int method, int messages = 1) const;
   // The moment centre of every moment equation and of the surface's label.
   void MomentCentre(float* cx, float* cy) const;
+  // The surface's slices as the engine of its data cuts them.
+  std::vector<Slice> Slices(CTiaoFenFaBase& engine) const { return engine.BuildSlices(xs, ys, true); }
   // The item's given surface: its start point and the running sums of its segments.
   static CHuaMian Given(const CSlipcalData& d);
   // First step of the local moves: a tenth of the shortest segment (0.1 when tiny).

@@ -51,7 +51,7 @@ float LowerArcY(float xc, float yc, float r, float x) {
 
 // Cuts [xa, xb] at the given breaks into slices no wider than w. The breaks
 // are the caller's scratch (sorted here, the ends added); out is refilled.
-void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vector<float>& out) {
+void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vector<float>& out, bool fixedWidth = false) {
   breaks.push_back(xa);
   breaks.push_back(xb);
   std::sort(breaks.begin(), breaks.end());
@@ -60,7 +60,9 @@ void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vec
     if (x < xa - kTol || x > xb + kTol) continue;
     x = std::clamp(x, xa, xb);
     if (!out.empty() && x - out.back() < 0.001f) continue;
-    if (!out.empty()) {
+    if (!out.empty() && fixedWidth) {
+      for (float right = out.back() + w; right < x; right += w) out.push_back(right);
+    } else if (!out.empty()) {
       const float from = out.back();
       const int n = std::max(1, static_cast<int>(std::ceil((x - from) / w - 0.0001f)));
       for (int i = 1; i < n; ++i) out.push_back(from + (x - from) * i / n);
@@ -269,8 +271,12 @@ int CTiaoFenFaBase::IsShallowChord(float r, float x1, float y1, float x2, float 
 // Fills a slice's loads and strength. The base angle's functions that the
 // base stress needs are the ones every pass of the circle reads again: they are
 // left in g for the passes.
-static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& g) {
+static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& g, bool polyline = false) {
   CSlipcalData& d = *e.m_pData;
+  // A polyline under the dike and dam codes keeps its pore water outside the
+  // construction period whichever the stress method; in that period it is the
+  // soil's share of the weight (below).
+  const bool damPolyline = polyline && e.DamRules();
   CWDTuTiaoLi rec;
   d.GetPorePressure(s.x1, s.y1, s.x2, s.y2, &rec);
   // The vertical load holds the outside water on the ground; that water's weight
@@ -288,7 +294,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   s.Fs = rec.v[13];
   s.Ms = rec.v[15];
   s.Ur = s.U;
-  if (d.m_bZongYingLi) {
+  if (d.m_bZongYingLi && !(damPolyline && d.m_nGongQi != 1)) {
     // Total stress: the strength already holds the pore water; the base takes
     // the whole weight, the outside water's included.
     s.U = 0.0f;
@@ -310,6 +316,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   s.yt2 = d.Get_XsY(s.x2, 0);
   s.yHs = 0.5f * (s.yt1 + s.yt2);
   s.yQ = rec.v[10];
+  s.yQa = d.m_bDZZhiXin ? s.yQ : 0.5f * (s.y1 + s.y2);
   const float a = s.Alpha();
   g = {s.x1, s.y1, s.x2, s.y2, 0.0f, a, std::sin(a), std::cos(a), s.Width(), s.Length(), 0.0f};
   // The base's normal stress from the vertical load: none on a degenerate base
@@ -325,6 +332,12 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   s.fai = fai / 57.2957763671875f;
   g.fai = s.fai;
   g.t = std::tan(s.fai);
+  if (damPolyline && d.m_nGongQi == 1 && !d.m_bZongYingLi) {
+    const float xm = 0.5f * (s.x1 + s.x2), ym = 0.5f * (s.y1 + s.y2);
+    // As U is held (the pore pressure times the slice's width): the soil's
+    // pore-pressure ratio times its weight, where the water line stands over the base middle.
+    s.U = d.Get_ShuiWeiXian_Y(xm, 1) - ym < 0.00001f ? 0.0f : d.GetTuCengXiShu(xm, ym) * s.Ws;
+  }
 }
 
 void CTiaoFenFaBase::StrengthAt(float x, float y, float sigma, float* c, float* fai) {
@@ -391,7 +404,8 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, float xa, float
   }
 }
 
-std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys) {
+std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, const std::vector<float>& ys,
+                                               bool polyline) {
   std::vector<Slice> out;
   if (xs.size() < 2 || xs.size() != ys.size()) return out;
   m_arrFenJieX.assign(xs.begin(), xs.end());
@@ -400,7 +414,7 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, con
   for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
   for (size_t i = 0; i + 1 < xs.size(); ++i) AddFenJieDian_Line(m_arrFenJieX, xs[i], ys[i], xs[i + 1], ys[i + 1]);
   std::vector<float>& cuts = m_arrCuts;
-  CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f), cuts);
+  CutPoints(m_arrFenJieX, xs.front(), xs.back(), std::max(m_fTuTiaoKuan, 0.001f), cuts, polyline);
   out.reserve(cuts.size());
   auto baseY = [&](float x) {
     size_t k = 1;
@@ -414,10 +428,34 @@ std::vector<Slice> CTiaoFenFaBase::BuildSlices(const std::vector<float>& xs, con
     s.x2 = cuts[i + 1];
     s.y1 = baseY(s.x1 + 0.0001f);
     s.y2 = baseY(s.x2 - 0.0001f);
-    FillSlice(*this, s, AngleSlot(out.size()));
+    FillSlice(*this, s, AngleSlot(out.size()), polyline);
     out.push_back(s);
   }
+  if (polyline) AssignBarForces(out, xs.back());
   return out;
+}
+
+void CTiaoFenFaBase::AssignBarForces(std::vector<Slice>& slices, float lastX) {
+  CSlipcalData& d = *m_pData;
+  const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  if (n == 0) return;
+  d.CalcJinDaiDuanDian();
+  for (int i = 0; i < n; ++i) {
+    const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];
+    // A bar whose head lies beyond the surface's upper end is held on the head's side.
+    const float ox = hx > lastX ? hx : ex, oy = hx > lastX ? hy : ey;
+    for (Slice& s : slices) {
+      const float a = s.Alpha(), l = s.Length();
+      if (l <= kTol) continue;
+      // The base from just past its left corner, so that a bar ending on a
+      // corner is found once.
+      const float bx = s.x1 + 0.0001f * (s.x2 - s.x1) / l, by = s.y1 + 0.0001f * (s.y2 - s.y1) / l;
+      float px = 0, py = 0;
+      if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, bx, by, s.x2, s.y2, px, py, kTol) != 1) continue;
+      float normal = 0;
+      s.Jr += StripForce(i, px, py, ox, oy, a, &normal, nullptr);
+    }
+  }
 }
 
 CTiaoFenFaBase::SliceAngles& CTiaoFenFaBase::AngleSlot(size_t i) {
@@ -456,9 +494,9 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
   for (const Slice& s : m_vecTuTiao) {
     const SliceAngles& g = AnglesOf(static_cast<size_t>(&s - m_vecTuTiao.data()), s);
     const float a = g.a, b = g.b, l = g.l, t = g.t, sa = g.sa, ca = g.ca;
-    const float yb = 0.5f * (s.y1 + s.y2);
-    // The seismic force acts at the base; its moment about the centre gives the sliding term.
-    const float Ft = s.Q * (yc - yb) / r, Fn = s.Q * sa;
+    // The seismic force's moment about the centre, from where the data has it
+    // act (the centroid or the base), gives the sliding term.
+    const float Ft = s.Q * (yc - s.yQa) / r, Fn = s.Q * sa;
     // Horizontal loads enter by their moment about the centre: a circle's sums are
     // moment sums, and projecting that moment again would break the balance that
     // makes a drowned slope equal to its buoyant one.

@@ -158,7 +158,7 @@ void DrawPolylineResult(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, con
   auto Y = [&](float y) { return y * 1000.0f + dy; };
   c->Push_ENV();
   c->SetCurColor("2");
-  const std::vector<Slice> slices = e.BuildSlices(h.xs, h.ys);
+  const std::vector<Slice> slices = h.Slices(e);
   DrawSlices(c, dx, dy, slices);
   // The moment centre with its radii to both ends; its label is the factor once there is one.
   float cx, cy;
@@ -237,7 +237,8 @@ void DrawSliceForces(CBase_SGT* c, const Slice& s, float x0, float y0, float sca
     DrawForceArrow(c, X(x1), Y(y1), X(x2), Y(y2), angle, value, t);
   };
   arrow(5, xm, yc, xm, yc - a, 270, s.W);
-  if (s.Q > 0.00001f) arrow(1, xm, yc, xm - std::min(a, b), yc, 0, s.Q);
+  // The seismic force at the height it acts at (the centroid or the base).
+  if (s.Q > 0.00001f) arrow(1, xm, s.yQa, xm - std::min(a, b), s.yQa, 0, s.Q);
   // The base normal points into the mass: (-sin, cos); N ends a third of a outside the base.
   const float nx = -sa, ny = ca, bx = xm, by = bottom;
   const float ex = bx - nx * a / 3, ey = by - ny * a / 3, sx = ex - nx * 2 * a / 3, sy = ey - ny * 2 * a / 3;
@@ -253,16 +254,12 @@ void DrawSliceForces(CBase_SGT* c, const Slice& s, float x0, float y0, float sca
     arrow(208, bx + ca * (l / 4 + o), by + sa * (l / 4 + o), bx - ca * (l / 4 - o), by - sa * (l / 4 - o), deg, s.J);
   }
   const float ymL = 0.5f * (s.yt1 + s.y1), ymR = 0.5f * (s.yt2 + s.y2);
-  if (std::fabs(s.El) > 0.00001f || std::fabs(s.Xl) > 0.00001f) {
-    const float px = s.x1 - a / 3;
-    arrow(5, px - a, ymL, px, ymL, 0, s.El);
-    arrow(5, px, ymL - a, px, ymL, 90, s.Xl);
-  }
-  if (std::fabs(s.Er) > 0.00001f || std::fabs(s.Xr) > 0.00001f) {
-    const float px = s.x2 + a / 3;
-    arrow(5, px + a, ymR, px, ymR, 180, s.Er);
-    arrow(5, px, ymR + a, px, ymR, 270, s.Xr);
-  }
+  // Each side force on its own: a side with shear and no normal force shows the shear alone.
+  const float pl = s.x1 - a / 3, pr = s.x2 + a / 3;
+  if (std::fabs(s.El) > 0.00001f) arrow(5, pl - a, ymL, pl, ymL, 0, s.El);
+  if (std::fabs(s.Xl) > 0.00001f) arrow(5, pl, ymL - a, pl, ymL, 90, s.Xl);
+  if (std::fabs(s.Er) > 0.00001f) arrow(5, pr + a, ymR, pr, ymR, 180, s.Er);
+  if (std::fabs(s.Xr) > 0.00001f) arrow(5, pr, ymR + a, pr, ymR, 270, s.Xr);
   // A surcharge on the top: its horizontal part towards +x, its vertical part down.
   const float Px = s.Hs, Py = -s.Vy, P = std::hypot(Px, Py);
   if (P > 0.00001f)
@@ -553,7 +550,7 @@ int DrawZheXian_FuZa(CSlipcalData_FuZa* d, CBase_SGT* c, float dx, float dy) {
   const CHuaMian h = CHuaMian::Given(*d);
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
   if (!e || h.xs.size() < 2) return 1;
-  const std::vector<Slice> slices = e->BuildSlices(h.xs, h.ys);
+  const std::vector<Slice> slices = h.Slices(*e);
   c->Push_ENV();
   c->SetCurColor("2");
   DrawSlices(c, dx, dy, slices);

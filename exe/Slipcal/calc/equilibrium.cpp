@@ -37,7 +37,7 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
     // The base pore force along the base: the pore water below the ground and the
     // outside water standing on it, both given per unit width of the slice.
     const double b = std::max(static_cast<double>(q.Width()), 1e-9);
-    const double A = (q.c * l - (q.U + q.Pwy) * l / b * t) / F, B = t / F;
+    const double A = (q.c * l + q.Jr - (q.U + q.Pwy) * l / b * t) / F, B = t / F;
     const double fr = f(q.x2);
     const double ca = std::cos(a), sa = std::sin(a);
     // External loads: vertical (down) and the net push towards -x.
@@ -63,7 +63,7 @@ March Run(const std::vector<Slice>& s, double F, double lambda, int halfSine, do
     const double En = E + S * ca - N * sa - Qx;
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     const double fx = S * ca - N * sa, fy = S * sa + N * ca;
-    m.moment += (xm - mx) * (-Wv) + (ym - my) * (q.Q + q.J * std::cos(q.thJ)) - (q.yHs - my) * q.Hs -
+    m.moment += (xm - mx) * (-Wv) + (q.yQa - my) * q.Q + (ym - my) * q.J * std::cos(q.thJ) - (q.yHs - my) * q.Hs -
                 (q.yPw - my) * q.Pwx - q.Ms + (xm - mx) * fy - (ym - my) * fx;
     const double Xr = given ? (*given)[k] : lambda * fr * En;
     if (forces) {
@@ -188,14 +188,14 @@ void StartFactors(const std::vector<Slice>& s, double mx, double my, double* Ff,
     const double Wv = q.W + q.J * std::sin(q.thJ), Qx = q.Q - q.Hs - q.Pwx + q.J * std::cos(q.thJ);
     double m = ca + sa * t;
     if (std::fabs(m) < 1e-5) m = 1e-5;
-    const double N0 = (Wv - (q.c * l - Ub * t) * sa) / m;
-    const double S0 = q.c * l + std::max(N0 - Ub, 0.0) * t;
+    const double N0 = (Wv - (q.c * l + q.Jr - Ub * t) * sa) / m;
+    const double S0 = q.c * l + q.Jr + std::max(N0 - Ub, 0.0) * t;
     Rf += S0 * ca;
     Df += N0 * sa + Qx;
     const double xm = 0.5 * (q.x1 + q.x2), ym = 0.5 * (q.y1 + q.y2);
     // Moments taken positive in the sense the mass turns as it slides (towards -x).
     Rm += S0 * ((xm - mx) * sa - (ym - my) * ca);
-    Dm -= (xm - mx) * (-Wv) + (ym - my) * (q.Q + q.J * std::cos(q.thJ)) - (q.yHs - my) * q.Hs -
+    Dm -= (xm - mx) * (-Wv) + (q.yQa - my) * q.Q + (ym - my) * q.J * std::cos(q.thJ) - (q.yHs - my) * q.Hs -
           (q.yPw - my) * q.Pwx - q.Ms + N0 * ((xm - mx) * ca + (ym - my) * sa);
   }
   *Ff = Df < 1e-5 ? 10000.0 : std::max(Rf, 0.0) / Df;

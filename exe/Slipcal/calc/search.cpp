@@ -117,7 +117,7 @@ void CHuaMian::MomentCentre(float* cx, float* cy) const {
 
 LEResult CHuaMian::Solve(CTiaoFenFaBase& engine, int method, int messages) const {
   LEResult r;
-  const std::vector<Slice> s = engine.BuildSlices(xs, ys);
+  const std::vector<Slice> s = Slices(engine);
   if (s.empty()) {
     r.message = "滑动面上没有土条";
     return r;

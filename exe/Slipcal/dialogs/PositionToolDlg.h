@@ -63,6 +63,10 @@ class CPositionPane : public CDxfWnd {
   CPoint m_ptCross, m_ptMark;           // red: the pointer or its snap; white: the point
   CString m_strLabel;                   // the coordinates at the pointer
   CPoint m_ptLabel;
+  // Green crosses at these world points while m_bMarkers is set; they stay
+  // over every repaint, pick or not.
+  slope_position::PointList m_aMarkers;
+  int m_bMarkers = 0;
 };
 
 // Where a picked point snaps to the polyline: the foot of the perpendicular on
@@ -70,6 +74,10 @@ class CPositionPane : public CDxfWnd {
 // outside it; 0 when the polyline is farther than tol.
 int SnapToPolyline(const slope_position::PointList& line, const slope_position::CFPoint& p, float tol,
                    slope_position::CFPoint* snapped);
+// The pair tool's snap: onto the nearer of the two polylines (the second on
+// equal distances), as SnapToPolyline; none unless both have a segment.
+int SnapToNearerPolyline(const slope_position::PointList& line2, const slope_position::PointList& line1,
+                         const slope_position::CFPoint& p, float tol, slope_position::CFPoint* snapped);
 // The world point under a pane's pointer.
 slope_position::CFPoint PaneWorldPoint(const CDxfWnd& pane);
 // The polylines of a drawing: the points of its first `most` line or polyline
@@ -157,7 +165,7 @@ class CPolylinePairDlg : public CDialog {
   enum {
     IDD = 167, IDC_PATH = 1188, IDC_CALC = 3, IDC_NEW = 8, IDC_OPEN = 6, IDC_SAVE = 5, IDC_SAVE_AS = 7,
     IDC_COUNT2 = 1191, IDC_LINE2 = 1190, IDC_COUNT1 = 1192, IDC_LINE1 = 1189, IDC_SETTINGS = 1185, IDC_DRAWING = 1128,
-    IDC_IMPORT = 4
+    IDC_IMPORT = 4, IDC_TESTPOINTS = 1186
   };
   explicit CPolylinePairDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& l) override;
@@ -174,6 +182,8 @@ class CPolylinePairDlg : public CDialog {
   void OnImportDxf();
   // Picks point `index` of polyline 2 (line 2) or 1 (line 1) in the drawing.
   void StartPick(int line, int index);
+  // Button 1186: the points the check tests (polyline 2 against 1), shown or hidden in turn.
+  void OnTestPoints();
   LRESULT OnPaneMouse(WPARAM event, LPARAM);
   LRESULT OnCellButton(WPARAM cell, LPARAM code);
   void RebuildPreview(bool zoom);

@@ -138,25 +138,29 @@ int CPolylinePairData::Save(const char* path) const {
 
 namespace {
 // The rows both tools' grids are made of.
-void CountRow(CEasyTableWnd& t, int& count, const slope_position::PointList& line) {
+// background: the cells' colour, or -1 for the table's own.
+void CountRow(CEasyTableWnd& t, int& count, const slope_position::PointList& line, long background = -1) {
   static int pos[] = {0, 70, 140, -1};
   t.IniEasyTable(1, 0, pos, nullptr);
   count = static_cast<int>(line.size());
-  t.AddText(1, 1, "段数");
-  t.AddInt(1, 2, &count)->SetLimit(2, 100);
+  CETCell* cells[] = {t.AddText(1, 1, "段数"), t.AddInt(1, 2, &count)};
+  cells[1]->SetLimit(2, 100);
+  if (background >= 0)
+    for (CETCell* c : cells) c->SetBkColor(static_cast<COLORREF>(background));
 }
 
-// pickCode: the code of a button on each point's x cell that picks the point in the drawing (0: none).
-void PointRows(CEasyTableWnd& t, slope_position::PointList& line, int pickCode = 0) {
+// pickCode: the code of a button on each point's y cell that picks the point in the drawing (0: none).
+void PointRows(CEasyTableWnd& t, slope_position::PointList& line, int pickCode = 0, long background = -1) {
   static int pos[] = {0, 70, 140, 210, -1};
   static const char* const titles[] = {"编号", "X坐标", "Y坐标"};
   const int n = static_cast<int>(line.size());
   t.IniEasyTable(n, 1, pos, titles);
   for (int i = 0; i < n; ++i) {
-    t.AddText(i + 1, 1, "%d", i + 1);
-    CETCell* x = t.AddFloat(i + 1, 2, &line[i].x, "%.3f");
-    if (pickCode) x->SetButton(1, pickCode);
-    t.AddFloat(i + 1, 3, &line[i].y, "%.3f");
+    CETCell* cells[] = {t.AddText(i + 1, 1, "%d", i + 1), t.AddFloat(i + 1, 2, &line[i].x, "%.3f"),
+                        t.AddFloat(i + 1, 3, &line[i].y, "%.3f")};
+    if (pickCode) cells[2]->SetButton(1, pickCode);
+    if (background >= 0)
+      for (CETCell* c : cells) c->SetBkColor(static_cast<COLORREF>(background));
   }
 }
 
@@ -412,12 +416,12 @@ void CPositionPane::ClearMarks() {
 void CPositionPane::OnDraw(CDC* dc) {
   CDxfWnd::OnDraw(dc);
   auto cross = [dc](CPoint at, COLORREF colour) {
-    CPen pen(PS_SOLID, 1, colour);
+    CPen pen(PS_SOLID, 2, colour);
     CPen* old = dc->SelectObject(&pen);
-    dc->MoveTo(at.x - 5, at.y);
-    dc->LineTo(at.x + 6, at.y);
-    dc->MoveTo(at.x, at.y - 5);
-    dc->LineTo(at.x, at.y + 6);
+    dc->MoveTo(at.x - 3, at.y - 3);
+    dc->LineTo(at.x + 3, at.y + 3);
+    dc->MoveTo(at.x + 3, at.y - 3);
+    dc->LineTo(at.x - 3, at.y + 3);
     dc->SelectObject(old);
   };
   if (m_aBand.size() >= 2) {
@@ -428,6 +432,8 @@ void CPositionPane::OnDraw(CDC* dc) {
   }
   if (m_bCross) cross(m_ptCross, 0x0000FF);
   if (m_bMark) cross(m_ptMark, 0xFFFFFF);
+  if (m_bMarkers)
+    for (const slope_position::CFPoint& p : m_aMarkers) cross(m_Coor.FPtoDP(p.x, p.y), 0x00FF00);
   DrawNoteBox(dc, m_strLabel, m_ptLabel, Client());
 }
 
@@ -448,6 +454,16 @@ int SnapToPolyline(const slope_position::PointList& line, const slope_position::
     *snapped = da < db ? a : b;
   }
   return 1;
+}
+
+int SnapToNearerPolyline(const slope_position::PointList& line2, const slope_position::PointList& line1,
+                         const slope_position::CFPoint& p, float tol, slope_position::CFPoint* snapped) {
+  int i2 = 0, i1 = 0;
+  const float d2 = slope_position::PointToPolylineDistance(p, line2, &i2);
+  const float d1 = slope_position::PointToPolylineDistance(p, line1, &i1);
+  const int n2 = static_cast<int>(line2.size()), n1 = static_cast<int>(line1.size());
+  if ((d2 > tol && d1 > tol) || i2 < 1 || i2 > n2 - 1 || i1 < 1 || i1 > n1 - 1) return 0;
+  return SnapToPolyline(d2 > d1 ? line1 : line2, p, tol, snapped);
 }
 
 std::vector<slope_position::PointList> PolylinesOf(const DXF& drawing, size_t most) {
@@ -497,8 +513,10 @@ void CPointPolylineDlg::OnCancel() { m_data.Save(m_strPath.c_str()); }
 int CPolylinePairTable::ReSetCellData() {
   if (!m_pData) return 0;
   CPolylinePairData& d = *m_pData;
-  if (m_nKind == kCount2) CountRow(*this, m_nCount, d.line2);
-  else if (m_nKind == kLine2) PointRows(*this, d.line2, kPickLine2);
+  // The line under test stands out in cyan.
+  constexpr long kCyan = 0xFFFF00;
+  if (m_nKind == kCount2) CountRow(*this, m_nCount, d.line2, kCyan);
+  else if (m_nKind == kLine2) PointRows(*this, d.line2, kPickLine2, kCyan);
   else if (m_nKind == kCount1) CountRow(*this, m_nCount, d.line1);
   else if (m_nKind == kLine1) PointRows(*this, d.line1, kPickLine1);
   else SettingsRow(*this, d.snap, d.tolerance);
@@ -515,6 +533,7 @@ ON_BN_CLICKED(CPolylinePairDlg::IDC_NEW, OnNew)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_OPEN, OnOpen)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_SAVE, OnSave)
 ON_BN_CLICKED(CPolylinePairDlg::IDC_SAVE_AS, OnSaveAs)
+ON_BN_CLICKED(CPolylinePairDlg::IDC_TESTPOINTS, OnTestPoints)
 ON_MESSAGE(kMsgTableUpdate, OnInputChanged)
 END_MESSAGE_MAP()
 
@@ -536,6 +555,7 @@ void CPolylinePairDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_SAVE, "保存", CRect(468, 144, 558, 172));
   l.Place(CtlKind::Button, IDC_SAVE_AS, "另存为", CRect(564, 144, 654, 172));
   l.Place(CtlKind::Button, IDC_IMPORT, "导入DXF", CRect(468, 178, 558, 206));
+  l.Place(CtlKind::Button, IDC_TESTPOINTS, "", CRect(12, 436, 28, 452));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(840, 430, 940, 460));
   l.Place(CtlKind::Button, IDOK, "关闭", CRect(948, 430, 1048, 460));
 }
@@ -613,9 +633,18 @@ LRESULT CPolylinePairDlg::OnCellButton(WPARAM cell, LPARAM code) {
 LRESULT CPolylinePairDlg::OnPaneMouse(WPARAM event, LPARAM) {
   if (!m_bPicking) return 0;
   slope_position::PointList& target = m_nPickLine == 2 ? m_data.line2 : m_data.line1;
+  const float tol = 10 / m_Pane.m_Coor.m_fScale;
+  slope_position::CFPoint at = PaneWorldPoint(m_Pane), snapped;
+  const int snaps = m_data.snap && SnapToNearerPolyline(m_data.line2, m_data.line1, at, tol, &snapped);
   if (event == DXFWND_MOUSEMOVE) {
-    const slope_position::CFPoint at = PaneWorldPoint(m_Pane);
+    // The place a click would take: the snap's cross and coordinates; the
+    // rubber band keeps to the pointer.
     m_Pane.ClearMarks();
+    if (snaps) {
+      at = snapped;
+      m_Pane.m_bCross = 1;
+      m_Pane.m_ptCross = m_Pane.m_Coor.FPtoDP(at.x, at.y);
+    }
     m_Pane.ShowBand(target, m_nPickIndex);
     m_Pane.m_strLabel.Format("%.3f, %.3f", at.x, at.y);
     m_Pane.m_ptLabel = m_Pane.m_ptMouse;
@@ -624,23 +653,21 @@ LRESULT CPolylinePairDlg::OnPaneMouse(WPARAM event, LPARAM) {
   }
   if (event != DXFWND_LBUTTONDOWN && event != DXFWND_RBUTTONDOWN) return 0;
   m_Pane.ClearMarks();
-  if (event == DXFWND_LBUTTONDOWN && m_nPickIndex >= 0 && m_nPickIndex < static_cast<int>(target.size())) {
-    slope_position::CFPoint at = PaneWorldPoint(m_Pane), on2, on1;
-    const float tol = 10 / m_Pane.m_Coor.m_fScale;
-    if (m_data.snap) {
-      const float d2 = slope_position::PointToPolylineDistance(at, m_data.line2);
-      const float d1 = slope_position::PointToPolylineDistance(at, m_data.line1);
-      const int s2 = SnapToPolyline(m_data.line2, at, tol, &on2), s1 = SnapToPolyline(m_data.line1, at, tol, &on1);
-      if (s1 && (d2 > d1 || !s2)) at = on1;
-      else if (s2) at = on2;
-    }
-    target[size_t(m_nPickIndex)] = at;
-  }
+  if (event == DXFWND_LBUTTONDOWN && m_nPickIndex >= 0 && m_nPickIndex < static_cast<int>(target.size()))
+    target[size_t(m_nPickIndex)] = snaps ? snapped : at;
   m_bPicking = 0;
   m_Pane.m_bMouseMsg = 0;
   RebuildGrids();
   RebuildPreview(false);
   return 0;
+}
+
+void CPolylinePairDlg::OnTestPoints() {
+  slope_position::PointList points;
+  slope_position::PolylineTestPoints(m_data.line2, m_data.line1, points, m_data.tolerance);
+  m_Pane.m_aMarkers = points;
+  m_Pane.m_bMarkers = !m_Pane.m_bMarkers;
+  if (m_Pane.m_hWnd) m_Pane.Invalidate();
 }
 
 void CPolylinePairDlg::RebuildGrids() {

@@ -167,13 +167,14 @@ void CSlopeCalcDlg::OnCalculate() {
     AfxMessageBox((why + "\n请调整参数后重新计算!").c_str(), MB_OK | MB_ICONWARNING);
     return;
   }
-  // The field the pore pressures will come from is shown for the engineer to confirm.
+  // The field the pore pressures will come from is shown for the engineer to
+  // confirm; without it the run cannot start, and that is told before anything
+  // else is asked.
   if (ShowsPoreFieldButton()) {
     CChang field;
-    if (field.LoadData(m_data.PorePressureFieldPath())) {
-      CPoreFieldDlg confirm(m_data, field, 1, this);
-      if (confirm.DoModal() != IDOK) return;
-    }
+    if (!m_data.LoadPorePressureField(field)) return;
+    CPoreFieldDlg confirm(m_data, field, 1, this);
+    if (confirm.DoModal() != IDOK) return;
   }
   // A complex-layer search asks how near soil columns may be to be reused.
   const bool circleSearch = (m_data.m_nMuBiao == 0 || m_data.m_nMuBiao == 2) && m_data.m_nHuaMian == 0 &&

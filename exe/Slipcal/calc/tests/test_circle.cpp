@@ -166,6 +166,42 @@ INSTANTIATE_TEST_SUITE_P(Methods, SliceWidths,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The three layer kinds give one answer for one homogeneous soil.
+// The seismic force acts where the data puts it: at the base middle, or at
+// the centroid, whose shorter lever about the centre drives a circle less; a
+// polyline's moment balance takes the same lever, its force balance none.
+TEST(CircleFactor, SeismicForceActsWhereTheDataPutsIt) {
+  const float r = std::sqrt(650.0f);
+  auto circle = [&](int centroid, double* slide, double* lighter) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nLieDu = 2, d.m_bDZZhiXin = centroid;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    const float K = e.Get_K(5, 25, r);
+    *slide = e.m_fZongXiaHuaLi;
+    *lighter = 0;
+    for (const Slice& q : e.m_vecTuTiao) *lighter += q.Q * (q.yQ - 0.5 * (q.y1 + q.y2)) / r;
+    return K;
+  };
+  double slideBase = 0, slideCentroid = 0, lighter = 0, unused = 0;
+  const float atBase = circle(0, &slideBase, &unused), atCentroid = circle(1, &slideCentroid, &lighter);
+  ASSERT_GT(lighter, 1.0);
+  EXPECT_NEAR(slideBase - slideCentroid, lighter, 0.002 * lighter);
+  EXPECT_GT(atCentroid, atBase + 0.005f);
+
+  float byMoment[2] = {0, 0}, byForce[2] = {0, 0};
+  for (int centroid : {0, 1}) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nLieDu = 2, d.m_bDZZhiXin = centroid;
+    CTiaoFenFa_DengHou e(&d);
+    CHuaMian h;
+    ASSERT_EQ(CHuaMian::FromArc(d, 5, 25, r, 40, &h), 1);
+    byMoment[centroid] = h.Solve(e, 2).F;
+    byForce[centroid] = h.Solve(e, 1).F;
+  }
+  EXPECT_GT(byMoment[1], byMoment[0] + 0.005f);
+  EXPECT_FLOAT_EQ(byForce[1], byForce[0]);
+}
+
 TEST(CircleFactor, EveryLayerKindGivesTheSameFactorForOneSoil) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   CTiaoFenFa_DengHou e(&d);
@@ -687,7 +723,7 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   const CHuaMian h = CHuaMian::Given(d);
   ASSERT_EQ(h.xs.size(), 3u);
   EXPECT_FLOAT_EQ(h.xs[2], 24.0f);
-  const size_t slices = e.BuildSlices(h.xs, h.ys).size();
+  const size_t slices = h.Slices(e).size();
   ASSERT_GE(slices, 12u);
   auto lines = [](const CBase_SGT& c) {
     int n = 0;
@@ -725,7 +761,7 @@ TEST(ResultDrawing, PolylineSlicesCentreAndBar) {
   CBase_SGT overlay, searched;
   DrawZheXian_FuZa(&f, &overlay, 0, 0);
   // The sketch shows the slices alone: the moment centre belongs to the result.
-  EXPECT_EQ(lines(overlay), 4 * static_cast<int>(MakeEngine(&f)->BuildSlices(given.xs, given.ys).size()));
+  EXPECT_EQ(lines(overlay), 4 * static_cast<int>(given.Slices(*MakeEngine(&f)).size()));
   EXPECT_EQ(overlay.GetEntityCount(), lines(overlay));
   f.m_nZheXianMuBiao = 1;  // a search's sketch shows the entered surface the same way
   DrawZheXian_FuZa(&f, &searched, 0, 0);
@@ -915,11 +951,14 @@ TEST(ResultDrawing, SlipArcBetweenItsGroundCrossings) {
 // A slice of the slice query with its forces: each force labelled with its
 // value (the weight's label turned down, the base forces' along the base),
 // no arrows for interslice forces that are nil, the outside water pushing out
-// of the slope at half length; outline only: the four sides.
+// of the slope at half length, the seismic force at the height it acts at;
+// outline only: the four sides.
 TEST(ResultDrawing, SliceWithItsLabelledForces) {
   Slice s;
   s.x1 = 2, s.y1 = 0, s.x2 = 4, s.y2 = 1, s.yt1 = 6, s.yt2 = 7;
   s.W = 100, s.N = 80, s.T = 30, s.U = 20, s.J = 5, s.Q = 3, s.El = 10, s.Xl = 2, s.Pwx = -4, s.Pwy = 6;
+  s.Xr = -1.5f;  // shear on the right side without a normal force there
+  s.yQa = 2.5f;  // below the height centre 3.5
   CBase_SGT c;
   DrawSliceForces(&c, s, 0, 0, 1000, 7, 0);
   std::vector<std::pair<std::string, float>> labels;
@@ -931,14 +970,14 @@ TEST(ResultDrawing, SliceWithItsLabelledForces) {
   const float alpha = std::atan2(1.0f, 2.0f) * 57.29578f;
   const std::vector<std::pair<std::string, float>> want = {
       {"100.000", 270}, {"3.000", 0},  {"80.000", 0},  {"20.000", 0}, {"30.000", alpha},
-      {"5.000", alpha}, {"10.000", 0}, {"2.000", 90},  {"-4.000", 0}, {"6.000", 0}};
+      {"5.000", alpha}, {"10.000", 0}, {"2.000", 90},  {"-1.500", 270}, {"-4.000", 0}, {"6.000", 0}};
   ASSERT_EQ(labels.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(labels[i].first, want[i].first) << i;
     EXPECT_NEAR(labels[i].second, want[i].second, 0.01f) << i;
   }
   // The weight: down from the height centre (3.5) by a third of the middle height 6.5 - 0.5.
-  bool weight = false, water = false;
+  bool weight = false, water = false, seismic = false;
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
     if (x->m_nType != DXF_LINE) continue;
     const auto* l = static_cast<const DxfLine*>(x);
@@ -946,9 +985,12 @@ TEST(ResultDrawing, SliceWithItsLabelledForces) {
                         std::fabs(l->m_fY2 - 1500) < 1 && l->m_nColor == 5);
     water = water || (l->m_nColor == 138 && std::fabs(l->m_fY1 - l->m_fY2) < 1 &&
                       std::fabs(std::fabs(l->m_fX2 - l->m_fX1) - 1000) < 1);
+    seismic = seismic || (l->m_nColor == 1 && std::fabs(l->m_fX1 - 3000) < 1 && std::fabs(l->m_fY1 - 2500) < 1 &&
+                          std::fabs(l->m_fY2 - 2500) < 1 && l->m_fX2 < l->m_fX1);
   }
   EXPECT_TRUE(weight);
   EXPECT_TRUE(water);
+  EXPECT_TRUE(seismic);
   CBase_SGT outline;
   DrawSliceForces(&outline, s, 0, 0, 1000, 7, 1);
   int n = 0;

@@ -381,6 +381,61 @@ TEST(PolylineSearch, GivenSurfaceSkipsSegmentsWithoutWidth) {
   EXPECT_EQ(h.ys, (std::vector<float>{0, -2, 0}));
 }
 
+// A polyline's slices keep the slice width from the left end of each break
+// interval, the last one of the interval narrower; a circle's intervals are
+// divided evenly.
+TEST(PolylineSearch, SlicesKeepTheirWidthAndEndNarrowerAtEachBreak) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 3.0f;
+  CHuaMian h;
+  // Breaks at 0, 10, the lower layer's top (y = 0) at x = 34/3, the crest at 20, and 24.
+  h.xs = {0, 10, 24}, h.ys = {0, -2, 10};
+  std::vector<float> widths;
+  for (const Slice& s : h.Slices(e)) widths.push_back(s.x2 - s.x1);
+  const std::vector<float> expected = {3, 3, 3, 1, 7.0f / 3, 3, 3, 5.0f / 3, 3, 1};
+  ASSERT_EQ(widths.size(), expected.size());
+  for (size_t i = 0; i < widths.size(); ++i) EXPECT_NEAR(widths[i], expected[i], 1e-4f) << i;
+  // A plane's strips are still the interval divided evenly.
+  std::vector<float> strips;
+  for (const Slice& s : e.BuildSlices({0, 10}, {0, -2})) strips.push_back(s.x2 - s.x1);
+  ASSERT_EQ(strips.size(), 4u);
+  EXPECT_NEAR(strips[0], 2.5f, 1e-4f);
+}
+
+// A bar crossing a polyline's base pulls along it in every method: the slice
+// it crosses takes the part of its force along the base, which on a polyline
+// close to a circle is the pull the circle's calculation finds.
+TEST(PolylineSearch, ReinforcementCrossingTheBaseResistsInEveryMethod) {
+  auto slope = [](int bars) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nJinDaiShu = bars, d.m_nJinDaiLeiXing = 1;
+    CWDMaoGan& a = d.m_JinDai[0];
+    a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 20, a.m_fQingJiao = 15;
+    a.m_fKangLaLi = 300, a.m_fMaoGuChang = 10, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+    a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+    return d;
+  };
+  const float r = std::sqrt(650.0f);
+  CSlipcalData_DengHou bare = slope(0), barred = slope(1);
+  CTiaoFenFa_DengHou eb(&bare), e(&barred);
+  CHuaMian h;
+  ASSERT_EQ(CHuaMian::FromArc(barred, 5, 25, r, 60, &h), 1);
+  int pulled = 0;
+  double pull = 0;
+  for (const Slice& s : h.Slices(e)) pulled += s.Jr > 0, pull += s.Jr;
+  EXPECT_EQ(pulled, 1) << "one slice's base is crossed";
+  e.m_nMethod = 1;
+  e.Get_K(5, 25, r);
+  ASSERT_GT(e.m_fJinDaiQieXiang, 50.0f);
+  EXPECT_NEAR(pull, e.m_fJinDaiQieXiang, 0.02 * e.m_fJinDaiQieXiang);
+  for (int m = 0; m < 4; ++m) {
+    const float without = h.Solve(eb, m).F, with = h.Solve(e, m).F;
+    ASSERT_LT(without, kNoResult) << m;
+    EXPECT_GT(with, without + 0.1f) << "method " << m;
+  }
+}
+
 // The moment centre is the apex of the equilateral triangle over the chord, on
 // the mass's side of it, whatever the polyline does between its ends.
 TEST(PolylineSearch, MomentCentreIsTheApexOverTheChord) {

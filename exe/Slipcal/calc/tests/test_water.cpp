@@ -190,6 +190,50 @@ TEST(DamRules, ConstructionPorePressureIsAShareOfTheWeight) {
   EXPECT_NEAR(et.Get_K(5, 25, 27), tot.bishop, 0.005 * tot.bishop);
 }
 
+// A polyline under the dam rules: in the construction period its base water
+// is the soil's pore-pressure ratio of the weight by effective stress and none
+// by total stress; outside that period it keeps the water of the phreatic line
+// by either method, where a general code drops it under total stress.
+TEST(DamRules, PolylineBaseWaterByPeriodAndStressMethod) {
+  struct Case {
+    const char* name;
+    int code, period, total;
+    double share;  // U / W of the soil, or -1: the phreatic line's water
+  };
+  const Case cases[] = {{"construction, effective", 2, 1, 0, 0.3},
+                        {"construction, total", 2, 1, 1, 0.0},
+                        {"steady, total", 2, 0, 1, -1},
+                        {"general code, total", 0, 0, 1, 0.0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) l->m_fKongYaXiShu = 0.3f;
+    Flood(d, 5.0f);
+    d.m_bWaiCeJingShuiYa = 0, d.m_bBuKaoLvShenTouLi = 1;
+    d.m_nGuiFan = k.code, d.m_nGongQi = k.period, d.m_bZongYingLi = k.total;
+    CTiaoFenFa_DengHou e(&d);
+    CHuaMian h;
+    ASSERT_EQ(CHuaMian::FromArc(d, 5, 25, std::sqrt(650.0f), 20, &h), 1);
+    int wet = 0, dry = 0;
+    for (const Slice& s : h.Slices(e)) {
+      const double ym = 0.5 * (s.y1 + s.y2);
+      if (ym > 5.0) {
+        ++dry;
+        EXPECT_FLOAT_EQ(s.U, 0.0f) << "above the water line at x " << s.x1;
+        continue;
+      }
+      ++wet;
+      const double want = k.share >= 0 ? k.share * s.Ws : s.Ur;
+      EXPECT_NEAR(s.U, want, 1e-3 * (1 + want)) << s.x1;
+      if (k.share < 0) {
+        EXPECT_GT(s.U, 0.0f);
+      }
+    }
+    EXPECT_GT(wet, 5);
+    EXPECT_GT(dry, 5);
+  }
+}
+
 // Steady seepage under the dam rules with the phreatic line and the outside
 // level both 1 m below the toe: the weight is buoyant below the level and no
 // pore pressure exceeds it. Bishop's base takes W - 10 (-1 - y) b.

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -421,6 +422,102 @@ TEST_F(PositionTool, PairToolWithOneImportedLineFailsTheCheck) {
   EXPECT_EQ(line1, 0u);
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back(), "多段线2未通过数据检查！");
+}
+
+// The grids mark the line under test in cyan and pick a point from its y cell;
+// button 1186 shows the points the check tests and hides them again; the
+// pointer's cross and coordinates show where a click would snap, and there is
+// no snap while either polyline has no segment.
+TEST_F(PositionTool, PairToolShowsItsTestPointsAndWhereAClickSnaps) {
+  struct Cell {
+    const char* grid;
+    CETCell* cell;
+    bool cyan;
+    int button;
+  };
+  std::vector<std::string> cellFaults;
+  std::vector<slope_position::CFPoint> markers;
+  bool greenAtMarker = false, hiddenAgain = false, crossOnLine1 = false, plainAfterImport = false;
+  std::string label;
+  slope_position::CFPoint placed;
+  CBase_SGT one;
+  one.New_MemDxf();
+  one.Write_Tables();
+  one.Draw_Line(0, -1, 10, -0.5f);
+  const std::string dxf = work.File("one line.dxf");
+  ASSERT_TRUE(one.Write_MemDxf_To_File(dxf.c_str()));
+  SetModalHook([&](CDialog& dlg) {
+    if (auto* file = dynamic_cast<CFileDialog*>(&dlg)) {
+      file->SetPathName(dxf.c_str());
+      return static_cast<int>(IDOK);
+    }
+    auto* d = dynamic_cast<CPolylinePairDlg*>(&dlg);
+    if (!d) return static_cast<int>(IDCANCEL);
+    const Cell cells[] = {{"count 2", d->m_Count2.GetCell(1, 2), true, 0},
+                          {"line 2 x", d->m_Line2.GetCell(1, 2), true, 0},
+                          {"line 2 y", d->m_Line2.GetCell(2, 3), true, kPickLine2},
+                          {"count 1", d->m_Count1.GetCell(1, 2), false, 0},
+                          {"line 1 y", d->m_Line1.GetCell(1, 3), false, kPickLine1}};
+    for (const Cell& c : cells) {
+      if (!c.cell) {
+        cellFaults.push_back(std::string(c.grid) + ": no cell");
+        continue;
+      }
+      const bool cyan = c.cell->HasBkColor() && c.cell->GetBkColor() == 0xFFFF00;
+      if (cyan != c.cyan) cellFaults.push_back(std::string(c.grid) + ": colour");
+      if (c.cell->GetButtonCode() != c.button) cellFaults.push_back(std::string(c.grid) + ": button");
+    }
+    // Polyline 2 crosses polyline 1 (0, 0)-(10, 1) at x = 5.
+    d->m_data.line2 = {{0, -1, 0}, {10, 2, 0}};
+    d->m_Pane.m_Coor = CDtCoor(-1, 5, 10);  // 1 pixel = 0.1 m
+    d->ClickButton(CPolylinePairDlg::IDC_TESTPOINTS);
+    if (d->m_Pane.m_bMarkers) markers = d->m_Pane.m_aMarkers;
+    {
+      QImage image(200, 150, QImage::Format_RGB32);
+      image.fill(Qt::black);
+      CDC dc(&image);
+      d->m_Pane.OnDraw(&dc);
+      const CPoint at = d->m_Pane.m_Coor.FPtoDP(2.5f, -0.25f);
+      greenAtMarker = image.pixelColor(at.x + 2, at.y + 2) == QColor(0, 255, 0);
+    }
+    d->ClickButton(CPolylinePairDlg::IDC_TESTPOINTS);
+    hiddenAgain = !d->m_Pane.m_bMarkers;
+    d->m_Pane.m_Coor = CDtCoor(-1, 5, 10);  // painting fitted the view to the image
+    d->m_data.snap = 1;
+    d->SendMessage(WM_TABLE_BUTTON, 1 * 65536 + 3, kPickLine1);
+    d->m_Pane.m_ptMouse = d->m_Pane.m_Coor.FPtoDP(8, 0.9f);  // 0.1 m from polyline 1, 0.48 m from 2
+    d->SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
+    crossOnLine1 = d->m_Pane.m_bCross &&
+                   std::abs(d->m_Pane.m_ptCross.y - d->m_Pane.m_Coor.FPtoDP(8, 0.8f).y) <= 2;
+    label = S(d->m_Pane.m_strLabel);
+    d->SendMessage(WM_DXFWND_MOUSE, DXFWND_RBUTTONDOWN, 0);
+    // One imported line leaves polyline 1 without a segment: a click is taken as made.
+    d->ClickButton(CPolylinePairDlg::IDC_IMPORT);
+    d->SendMessage(WM_TABLE_BUTTON, 1 * 65536 + 3, kPickLine2);
+    d->m_Pane.m_ptMouse = d->m_Pane.m_Coor.FPtoDP(5, -0.6f);
+    d->SendMessage(WM_DXFWND_MOUSE, DXFWND_MOUSEMOVE, 0);
+    plainAfterImport = !d->m_Pane.m_bCross;
+    d->SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0);
+    placed = d->m_data.line2[0];
+    d->ClickButton(IDOK);
+    return d->GetModalResult();
+  });
+  CPolylinePairDlg dlg;
+  dlg.DoModal();
+  SetModalHook(nullptr);
+  EXPECT_TRUE(cellFaults.empty()) << cellFaults.front();
+  ASSERT_EQ(markers.size(), 4u) << "the two ends and the middles of the two pieces";
+  EXPECT_FLOAT_EQ(markers[2].x, 2.5f);
+  EXPECT_FLOAT_EQ(markers[3].x, 7.5f);
+  EXPECT_TRUE(greenAtMarker);
+  EXPECT_TRUE(hiddenAgain);
+  EXPECT_TRUE(crossOnLine1) << "the cross stands on polyline 1";
+  float lx = 0, ly = 0;
+  ASSERT_EQ(std::sscanf(label.c_str(), "%f, %f", &lx, &ly), 2) << label;
+  EXPECT_NEAR(ly, lx / 10, 1e-3f) << "the coordinates of the snap on polyline 1: " << label;
+  EXPECT_TRUE(plainAfterImport);
+  EXPECT_NEAR(placed.x, 5, 0.1f);
+  EXPECT_NEAR(placed.y, -0.6f, 0.1f) << "taken as clicked, not snapped onto polyline 2";
 }
 
 }  // namespace

@@ -304,26 +304,29 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
 
 // One complex-layer item after another in the same session: the second is
 // calculated with its own soil, not with columns left from the first.
+// A complex-layer slope 20 x 10 on one soil of cohesion c, the circle (5, 25) given.
+CSlipcalData_FuZa ComplexItem(float c) {
+  CSlipcalData_FuZa d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
+  d.m_bKaoLvShui = 0, d.m_nLieDu = 0, d.m_nJinDaiShu = 0;
+  const float nodes[3][2] = {{-60, 0}, {-60, -60}, {150, -60}};
+  d.m_nJieDianShu = 3;
+  for (int i = 0; i < 3; ++i) d.m_JieDian[i].m_nBianHao = i + 1, d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
+  d.m_nTuCengShu = 1;
+  const int v[] = {0, 1, 2, 3, -2, -1};
+  CFZTuCeng& r = d.m_TuCeng[0];
+  r.m_nDingDianShu = 6;
+  std::copy(std::begin(v), std::end(v), r.m_nDingDian);
+  r.m_fZhongDu = r.m_fBaoHeZhongDu = 20, r.m_fC = r.m_fC_Shui = c, r.m_fFai = r.m_fFai_Shui = 20;
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+  d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+  return d;
+}
+
 TEST_F(SlopeCalcWindow, EachComplexItemIsCalculatedWithItsOwnSoil) {
-  auto item = [](float c) {
-    CSlipcalData_FuZa d;
-    d.m_nPoXianShu = 2;
-    d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
-    d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
-    d.m_bKaoLvShui = 0, d.m_nLieDu = 0, d.m_nJinDaiShu = 0;
-    const float nodes[3][2] = {{-60, 0}, {-60, -60}, {150, -60}};
-    d.m_nJieDianShu = 3;
-    for (int i = 0; i < 3; ++i) d.m_JieDian[i].m_nBianHao = i + 1, d.m_JieDian[i].m_fX = nodes[i][0], d.m_JieDian[i].m_fY = nodes[i][1];
-    d.m_nTuCengShu = 1;
-    const int v[] = {0, 1, 2, 3, -2, -1};
-    CFZTuCeng& r = d.m_TuCeng[0];
-    r.m_nDingDianShu = 6;
-    std::copy(std::begin(v), std::end(v), r.m_nDingDian);
-    r.m_fZhongDu = r.m_fBaoHeZhongDu = 20, r.m_fC = r.m_fC_Shui = c, r.m_fFai = r.m_fFai_Shui = 20;
-    d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
-    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
-    return d;
-  };
+  const auto item = ComplexItem;
   // Each alone, fresh.
   g_TuCengColumnCache.Clear();
   CSlipcalData_FuZa weak = item(10), strong = item(20);
@@ -344,6 +347,34 @@ TEST_F(SlopeCalcWindow, EachComplexItemIsCalculatedWithItsOwnSoil) {
   ASSERT_EQ(code, 1);
   ASSERT_EQ(slipcal::JiSuan(&second, nullptr, nullptr, nullptr, &again), 1);
   EXPECT_NEAR(again.F, b.F, 1e-4f) << "the second item kept the first item's soil columns";
+}
+
+// A search that takes its pore pressures from a field the item does not have
+// is told so at once: neither the field nor the column tolerance is asked for.
+TEST_F(SlopeCalcWindow, SearchWithoutItsPorePressureFieldIsToldBeforeAnyQuestion) {
+  CSlipcalData_FuZa d = ComplexItem(10);
+  d.SetFileName("&WD_0001");
+  d.m_nYuanHuMuBiao = 0;  // a grid search: the column tolerance would be asked
+  d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bShenTouKongXiShuiYa = 1;
+  ASSERT_TRUE(d.NeedPorePressureField());
+  std::vector<int> asked;
+  int code = -1;
+  SetModalHook([&](CDialog& dlg) {
+    auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+    if (!w) {
+      asked.push_back(static_cast<int>(dlg.GetTemplateId()));
+      return static_cast<int>(IDCANCEL);
+    }
+    w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w->LastCalcResult();
+    return static_cast<int>(IDCANCEL);
+  });
+  RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+  SetModalHook(nullptr);
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(asked.empty()) << "dialog " << asked.front() << " was asked for";
+  EXPECT_TRUE(Told("找不到孔隙水压力场文件: " + work.File("&WD_0001_SLC.DAT")));
+  EXPECT_FALSE(fs::exists(work.File(S(d.GetRtfFileName(0)))));
 }
 
 // The three points of a slip arc clicked on the preview: collinear points make
