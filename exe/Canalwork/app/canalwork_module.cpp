@@ -7,6 +7,7 @@
 #include "channel/OpenChannel.h"
 #include "dialogs/CanalCalcDlg.h"
 #include "dissipator/EnergyDissipator.h"
+#include "drawkit3d/gui/dtview.h"
 #include "mfc/msgbox.h"
 #include "services/HydroServices.h"
 #include "tunnel/HydroTunnel.h"
@@ -132,6 +133,11 @@ CModuleSettings& CanalworkSettings() {
     // 32845 dispatches the channel kind here, so the table-tips switch moves.
     m.cmdTableTips = 32847;
     m.typeCount = kCanalworkKinds;
+    // Each project command stands apart from the next, and the zoom out apart
+    // from the other view commands.
+    m.toolbarButtons = {ID_APP_EXIT, ID_SEPARATOR,   m.cmdOpenProject, ID_SEPARATOR, m.cmdSelectItems,
+                        ID_SEPARATOR, ID_SHOW_ZOOMOUT, ID_SEPARATOR,   ID_SHOW_ZOOMIN, ID_SHOW_MOVE,
+                        ID_SHOW_ALL,  ID_SHOW_AGAIN,   ID_SHOW_RECT,   ID_SHOW_PRE};
     KindOps& ops = Ops();
     ops.siphon->designDialog = RunSiphonWindow;
     ops.channel->designDialog = RunChannelWindow;

@@ -118,6 +118,10 @@ struct CModuleSettings {
   CString calcItemsLabel;
   // Text and tip of the item-selection button of the toolbar.
   CString selectItemsText = "计算内容";
+  // The main toolbar's buttons in order (ID_SEPARATOR a gap) for a program
+  // whose bar is laid out otherwise than the framework's; empty: the
+  // framework's bar.
+  std::vector<UINT> toolbarButtons;
   UINT frameResource = 113, docString = 114;
   UINT cmdOpenProject = 32818, cmdSelectItems = 32826, cmdSaveData = 32843, cmdCalcInfo = 32831,
        cmdTableTips = 32845;

@@ -222,6 +222,22 @@ TEST_F(Canalwork, AWorkPathWithoutItsSeparatorHoldsTheProject) {
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+// The main toolbar keeps exit, opening the project and choosing its items
+// apart, and the zoom out apart from the other view commands.
+TEST_F(Canalwork, TheToolbarSetsItsGroupsApart) {
+  TempDir work("canalwork_toolbar"), cfg("canalwork_toolbar_cfg");
+  std::vector<UINT> ids;
+  auto each = [&](CBbDoc&) {
+    if (!ids.empty()) return;
+    if (CMainFrame* frame = GetMainFrame())
+      for (int i = 0; i < frame->m_wndToolBar.GetCount(); ++i) ids.push_back(frame->m_wndToolBar.GetItemID(i));
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Folder(), cfg.Folder(), each, boxes));
+  const std::vector<UINT> expected = {57665, 0,     32818, 0,     32826, 0,     57013,
+                                      0,     57014, 57016, 57015, 57018, 57017, 57019};
+  EXPECT_EQ(ids, expected);
+}
+
 // The shipped project opened and every item calculated from its list: a
 // damaged item file is told and neither read into the item nor written over;
 // every other item opens its kind's window (left with Esc) and, left without an
