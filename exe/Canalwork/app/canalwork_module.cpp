@@ -132,6 +132,7 @@ CModuleSettings& CanalworkSettings() {
     m.docString = 3006;
     // 32845 dispatches the channel kind here, so the table-tips switch moves.
     m.cmdTableTips = 32847;
+    m.tableTipKeyFirst = true;
     m.typeCount = kCanalworkKinds;
     // Each project command stands apart from the next, and the zoom out apart
     // from the other view commands.

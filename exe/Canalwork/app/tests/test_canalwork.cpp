@@ -223,8 +223,9 @@ TEST_F(Canalwork, AWorkPathWithoutItsSeparatorHoldsTheProject) {
 }
 
 // The main toolbar keeps exit, opening the project and choosing its items
-// apart, and the zoom out apart from the other view commands.
-TEST_F(Canalwork, TheToolbarSetsItsGroupsApart) {
+// apart, and the zoom out apart from the other view commands; closing writes a
+// new profile with the table-tip switch before the work path.
+TEST_F(Canalwork, TheFrameSetsItsToolbarGroupsApartAndClosesWithTheTipSwitchFirst) {
   TempDir work("canalwork_toolbar"), cfg("canalwork_toolbar_cfg");
   std::vector<UINT> ids;
   auto each = [&](CBbDoc&) {
@@ -236,6 +237,9 @@ TEST_F(Canalwork, TheToolbarSetsItsGroupsApart) {
   const std::vector<UINT> expected = {57665, 0,     32818, 0,     32826, 0,     57013,
                                       0,     57014, 57016, 57015, 57018, 57017, 57019};
   EXPECT_EQ(ids, expected);
+  const std::string profile = ReadFile(cfg.File("program.ini"));
+  ASSERT_NE(profile.find("CurWorkPath="), std::string::npos) << profile;
+  EXPECT_LT(profile.find("DispTableTip="), profile.find("CurWorkPath=")) << profile;
 }
 
 // The shipped project opened and every item calculated from its list: a
