@@ -146,7 +146,7 @@ void CAboutDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "版本信息";
   l.At(0, 0).Static("", Module().aboutTitleId);
   l.NextRow().Static("版本:", Module().aboutVersionId);
-  l.NextRow().Button(IDOK, "确定");
+  l.NextRow().Button(IDOK, Module().aboutOkText.GetString());
 }
 
 BOOL CAboutDlg::OnInitDialog() {

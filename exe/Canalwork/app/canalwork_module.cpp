@@ -115,6 +115,9 @@ CModuleSettings& CanalworkSettings() {
     m.productTitle = "Varnoth工程水力学计算软件--";
     m.programTitle = "工程水力学计算软件";
     m.version = "6.0";
+    m.aboutTitleId = 2066;
+    m.aboutVersionId = 2067;
+    m.aboutOkText = "确认";
     m.helpFile = "Canalwork.chm";
     m.projectFile = "Canalwork.PRJ";
     m.backupFile = "Canalwork.BAK";

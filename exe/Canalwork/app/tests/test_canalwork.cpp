@@ -127,6 +127,23 @@ TEST_F(Canalwork, ProjectFileTemplatesAndIndustryKeepTheirBounds) {
   EXPECT_EQ(S(CanalworkSettings().standards.back()), "水利行业");
 }
 
+TEST_F(Canalwork, AboutBoxNamesTheProgramItsVersionAndItsButton) {
+  CString caption, title, version, button;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    d.GetWindowText(caption);
+    d.GetDlgItemText(2066, title);
+    d.GetDlgItemText(2067, version);
+    d.GetDlgItemText(IDOK, button);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.OnAppAbout();
+  EXPECT_EQ(S(caption), "版本信息");
+  EXPECT_EQ(S(title), "Varnoth工程水力学计算软件--工程水力学计算软件");
+  EXPECT_EQ(S(version), "版本:6.0");
+  EXPECT_EQ(S(button), "确认");
+}
+
 TEST_F(Canalwork, SecondStartWithTheLockHeldEndsAtOnce) {
   const suite_test::SecondStart r =
       suite_test::RunSecondStart("Canalwork", "VR_QK40_Canalwork_MAINWND", "Canalwork.PRJ");
