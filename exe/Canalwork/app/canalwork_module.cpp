@@ -136,6 +136,7 @@ CModuleSettings& CanalworkSettings() {
     // 32845 dispatches the channel kind here, so the table-tips switch moves.
     m.cmdTableTips = 32847;
     m.tableTipKeyFirst = true;
+    m.selectItemsInControlMenu = true;
     m.typeCount = kCanalworkKinds;
     // Each project command stands apart from the next, and the zoom out apart
     // from the other view commands.

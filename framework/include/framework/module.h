@@ -92,6 +92,9 @@ struct CModuleSettings {
   CString version;            // the about box's version text
   // The about box's title and version lines, by control number.
   UINT aboutTitleId = 1152, aboutVersionId = 1153;
+  // The documents' "控制(&C)" menu offers choosing the project's items
+  // right after opening the project.
+  bool selectItemsInControlMenu = false;
   // The about box's one button.
   CString aboutOkText = "确定";
   CString helpFile;           // in the program folder

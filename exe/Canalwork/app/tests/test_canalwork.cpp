@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -240,20 +243,31 @@ TEST_F(Canalwork, AWorkPathWithoutItsSeparatorHoldsTheProject) {
 }
 
 // The main toolbar keeps exit, opening the project and choosing its items
-// apart, and the zoom out apart from the other view commands; closing writes a
-// new profile with the table-tip switch before the work path.
+// apart, and the zoom out apart from the other view commands; the documents'
+// control menu chooses the items right after opening the project; closing
+// writes a new profile with the table-tip switch before the work path.
 TEST_F(Canalwork, TheFrameSetsItsToolbarGroupsApartAndClosesWithTheTipSwitchFirst) {
   TempDir work("canalwork_toolbar"), cfg("canalwork_toolbar_cfg");
   std::vector<UINT> ids;
+  std::vector<std::string> control;
   auto each = [&](CBbDoc&) {
     if (!ids.empty()) return;
-    if (CMainFrame* frame = GetMainFrame())
-      for (int i = 0; i < frame->m_wndToolBar.GetCount(); ++i) ids.push_back(frame->m_wndToolBar.GetItemID(i));
+    CMainFrame* frame = GetMainFrame();
+    if (!frame) return;
+    for (int i = 0; i < frame->m_wndToolBar.GetCount(); ++i) ids.push_back(frame->m_wndToolBar.GetItemID(i));
+    if (auto* mw = qobject_cast<QMainWindow*>(frame->m_hWnd); mw && !mw->menuBar()->actions().isEmpty())
+      if (QMenu* menu = mw->menuBar()->actions().front()->menu())
+        for (QAction* a : menu->actions()) control.push_back(a->text().toStdString());
   };
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Folder(), cfg.Folder(), each, boxes));
   const std::vector<UINT> expected = {57665, 0,     32818, 0,     32826, 0,     57013,
                                       0,     57014, 57016, 57015, 57018, 57017, 57019};
   EXPECT_EQ(ids, expected);
+  ASSERT_GE(control.size(), 4u);
+  EXPECT_EQ(control[0], "打开工程");
+  EXPECT_EQ(control[1], "选择计算项目");
+  EXPECT_EQ(control[2], "保存数据");
+  EXPECT_TRUE(control[3].empty()) << control[3];
   const std::string profile = ReadFile(cfg.File("program.ini"));
   ASSERT_NE(profile.find("CurWorkPath="), std::string::npos) << profile;
   EXPECT_LT(profile.find("DispTableTip="), profile.find("CurWorkPath=")) << profile;
