@@ -148,7 +148,7 @@ void CModuleApp::OnAppAbout() {
 void CAboutDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "版本信息";
   l.At(0, 0).Static("", Module().aboutTitleId);
-  l.NextRow().Static("版本:", Module().aboutVersionId);
+  l.NextRow().Static(Module().aboutVersionPrefix.GetString(), Module().aboutVersionId);
   l.NextRow().Button(IDOK, Module().aboutOkText.GetString());
 }
 
@@ -156,6 +156,6 @@ BOOL CAboutDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   const CModuleSettings& m = Module();
   SetDlgItemText(m.aboutTitleId, m.productTitle + m.programTitle);
-  SetDlgItemText(m.aboutVersionId, CString("版本:") + m.version);
+  SetDlgItemText(m.aboutVersionId, m.aboutVersionPrefix + m.version);
   return TRUE;
 }

@@ -95,6 +95,8 @@ struct CModuleSettings {
   // The documents' "控制(&C)" menu offers choosing the project's items
   // right after opening the project.
   bool selectItemsInControlMenu = false;
+  // What the about box's version line says before the version.
+  CString aboutVersionPrefix = "版本:";
   // The about box's one button.
   CString aboutOkText = "确定";
   CString helpFile;           // in the program folder
