@@ -127,9 +127,11 @@ BOOL CModuleApp::InitInstance() {
   frame->UpdateWindow();
 
   if (m_bCmdLinePath) {
-    CString title;
-    title.Format(m.frameTitle, (const char*)G_strWorkPath);
-    frame->SetWindowText(title);
+    if (m.titleOnCommandLineStart) {
+      CString title;
+      title.Format(m.frameTitle, (const char*)G_strWorkPath);
+      frame->SetWindowText(title);
+    }
     g_project.Load();
     frame->m_bProjectOpen = 1;
     frame->SendMessage(WM_COMMAND, m.cmdSelectItems);

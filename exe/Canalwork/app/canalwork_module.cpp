@@ -137,6 +137,7 @@ CModuleSettings& CanalworkSettings() {
     m.cmdTableTips = 32847;
     m.tableTipKeyFirst = true;
     m.selectItemsInControlMenu = true;
+    m.titleOnCommandLineStart = false;
     m.typeCount = kCanalworkKinds;
     // Each project command stands apart from the next, and the zoom out apart
     // from the other view commands.

@@ -92,6 +92,9 @@ struct CModuleSettings {
   CString version;            // the about box's version text
   // The about box's title and version lines, by control number.
   UINT aboutTitleId = 1152, aboutVersionId = 1153;
+  // A start on a work path from the command line names the folder in the
+  // frame's title, as opening a project does.
+  bool titleOnCommandLineStart = true;
   // The documents' "控制(&C)" menu offers choosing the project's items
   // right after opening the project.
   bool selectItemsInControlMenu = false;

@@ -244,16 +244,19 @@ TEST_F(Canalwork, AWorkPathWithoutItsSeparatorHoldsTheProject) {
 
 // The main toolbar keeps exit, opening the project and choosing its items
 // apart, and the zoom out apart from the other view commands; the documents'
-// control menu chooses the items right after opening the project; closing
-// writes a new profile with the table-tip switch before the work path.
+// control menu chooses the items right after opening the project; a start on
+// a folder leaves the frame's title; closing writes a new profile with the
+// table-tip switch before the work path.
 TEST_F(Canalwork, TheFrameSetsItsToolbarGroupsApartAndClosesWithTheTipSwitchFirst) {
   TempDir work("canalwork_toolbar"), cfg("canalwork_toolbar_cfg");
   std::vector<UINT> ids;
   std::vector<std::string> control;
+  std::string title;
   auto each = [&](CBbDoc&) {
     if (!ids.empty()) return;
     CMainFrame* frame = GetMainFrame();
     if (!frame) return;
+    title = frame->m_hWnd->windowTitle().toStdString();
     for (int i = 0; i < frame->m_wndToolBar.GetCount(); ++i) ids.push_back(frame->m_wndToolBar.GetItemID(i));
     if (auto* mw = qobject_cast<QMainWindow*>(frame->m_hWnd); mw && !mw->menuBar()->actions().isEmpty())
       if (QMenu* menu = mw->menuBar()->actions().front()->menu())
@@ -263,6 +266,9 @@ TEST_F(Canalwork, TheFrameSetsItsToolbarGroupsApartAndClosesWithTheTipSwitchFirs
   const std::vector<UINT> expected = {57665, 0,     32818, 0,     32826, 0,     57013,
                                       0,     57014, 57016, 57015, 57018, 57017, 57019};
   EXPECT_EQ(ids, expected);
+  // Started on its folder, the frame keeps its own title.
+  EXPECT_NE(title.find("工程水力学计算软件"), std::string::npos) << title;
+  EXPECT_EQ(title.find("工程水力学计算("), std::string::npos) << title;
   ASSERT_GE(control.size(), 4u);
   EXPECT_EQ(control[0], "打开工程");
   EXPECT_EQ(control[1], "选择计算项目");
