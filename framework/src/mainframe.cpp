@@ -113,6 +113,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   std::vector<UINT> buttons = {ID_APP_EXIT, ID_SEPARATOR, m.cmdOpenProject, m.cmdSelectItems, ID_SEPARATOR,
                                ID_SHOW_ZOOMOUT, ID_SHOW_ZOOMIN, ID_SHOW_MOVE, ID_SHOW_ALL, ID_SHOW_AGAIN,
                                ID_SHOW_RECT, ID_SHOW_PRE};
+  if (!m.toolbarButtons.empty()) buttons = m.toolbarButtons;
   if (!m.extraCommands.empty()) buttons.push_back(ID_SEPARATOR);
   for (const auto& c : m.extraCommands) buttons.push_back(c.id);
   if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), ID_VIEW_TOOLBAR) ||

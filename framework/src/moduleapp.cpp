@@ -34,10 +34,13 @@ CMenuTable ItemDocumentMenu() {
   CMenuItem project("工程操作[&E]", {{"增加项目", ID_ITEM_ADD}, {"删除当前项目", ID_ITEM_DELETE},
                                      {"当前项目计算", ID_ITEM_CALC}});
   for (const auto& c : m.extraCommands) project.items.push_back(CMenuItem(c.menuText, c.id));
+  CMenuItem control("控制(&C)", {{"打开工程", m.cmdOpenProject}, {"保存数据", m.cmdSaveData}, {},
+                                 {"打印(&P)...\tCtrl+P", ID_FILE_PRINT}, {"打印预览(&V)", ID_FILE_PRINT_PREVIEW},
+                                 {"打印设置(&R)...", ID_FILE_PRINT_SETUP}, {}, {"退出(&X)", ID_APP_EXIT}});
+  if (m.selectItemsInControlMenu)
+    control.items.insert(control.items.begin() + 1, CMenuItem("选择计算项目", m.cmdSelectItems));
   return {
-      {"控制(&C)",
-       {{"打开工程", m.cmdOpenProject}, {"保存数据", m.cmdSaveData}, {}, {"打印(&P)...\tCtrl+P", ID_FILE_PRINT}, {"打印预览(&V)", ID_FILE_PRINT_PREVIEW},
-        {"打印设置(&R)...", ID_FILE_PRINT_SETUP}, {}, {"退出(&X)", ID_APP_EXIT}}},
+      control,
       project,
       {"图形查询[&G]",
        {{"设置字符高度", ID_CHAR_HEIGHT}, {"读入DXF文件", ID_DXF_READ}, {"显示简图存为DXF文件", ID_DXF_SAVE},
@@ -124,9 +127,11 @@ BOOL CModuleApp::InitInstance() {
   frame->UpdateWindow();
 
   if (m_bCmdLinePath) {
-    CString title;
-    title.Format(m.frameTitle, (const char*)G_strWorkPath);
-    frame->SetWindowText(title);
+    if (m.titleOnCommandLineStart) {
+      CString title;
+      title.Format(m.frameTitle, (const char*)G_strWorkPath);
+      frame->SetWindowText(title);
+    }
     g_project.Load();
     frame->m_bProjectOpen = 1;
     frame->SendMessage(WM_COMMAND, m.cmdSelectItems);
@@ -145,14 +150,14 @@ void CModuleApp::OnAppAbout() {
 void CAboutDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "版本信息";
   l.At(0, 0).Static("", Module().aboutTitleId);
-  l.NextRow().Static("版本:", Module().aboutVersionId);
-  l.NextRow().Button(IDOK, "确定");
+  l.NextRow().Static(Module().aboutVersionPrefix.GetString(), Module().aboutVersionId);
+  l.NextRow().Button(IDOK, Module().aboutOkText.GetString());
 }
 
 BOOL CAboutDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   const CModuleSettings& m = Module();
   SetDlgItemText(m.aboutTitleId, m.productTitle + m.programTitle);
-  SetDlgItemText(m.aboutVersionId, CString("版本:") + m.version);
+  SetDlgItemText(m.aboutVersionId, m.aboutVersionPrefix + m.version);
   return TRUE;
 }

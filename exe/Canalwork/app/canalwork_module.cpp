@@ -7,6 +7,7 @@
 #include "channel/OpenChannel.h"
 #include "dialogs/CanalCalcDlg.h"
 #include "dissipator/EnergyDissipator.h"
+#include "drawkit3d/gui/dtview.h"
 #include "mfc/msgbox.h"
 #include "services/HydroServices.h"
 #include "tunnel/HydroTunnel.h"
@@ -114,6 +115,9 @@ CModuleSettings& CanalworkSettings() {
     m.productTitle = "Varnoth工程水力学计算软件--";
     m.programTitle = "工程水力学计算软件";
     m.version = "6.0";
+    m.aboutTitleId = 2066;
+    m.aboutVersionId = 2067;
+    m.aboutOkText = "确认";
     m.helpFile = "Canalwork.chm";
     m.projectFile = "Canalwork.PRJ";
     m.backupFile = "Canalwork.BAK";
@@ -131,7 +135,15 @@ CModuleSettings& CanalworkSettings() {
     m.docString = 3006;
     // 32845 dispatches the channel kind here, so the table-tips switch moves.
     m.cmdTableTips = 32847;
+    m.tableTipKeyFirst = true;
+    m.selectItemsInControlMenu = true;
+    m.titleOnCommandLineStart = false;
     m.typeCount = kCanalworkKinds;
+    // Each project command stands apart from the next, and the zoom out apart
+    // from the other view commands.
+    m.toolbarButtons = {ID_APP_EXIT, ID_SEPARATOR,   m.cmdOpenProject, ID_SEPARATOR, m.cmdSelectItems,
+                        ID_SEPARATOR, ID_SHOW_ZOOMOUT, ID_SEPARATOR,   ID_SHOW_ZOOMIN, ID_SHOW_MOVE,
+                        ID_SHOW_ALL,  ID_SHOW_AGAIN,   ID_SHOW_RECT,   ID_SHOW_PRE};
     KindOps& ops = Ops();
     ops.siphon->designDialog = RunSiphonWindow;
     ops.channel->designDialog = RunChannelWindow;

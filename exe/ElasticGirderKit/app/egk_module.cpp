@@ -120,6 +120,10 @@ CModuleSettings& ElasticGirderKitSettings() {
     m.productTitle = "Varnoth岩土";
     m.programTitle = "弹性地基梁分析软件";
     m.version = "6.0";
+    m.aboutTitleId = 2032;
+    m.aboutVersionId = 2033;
+    m.aboutVersionPrefix = "版本 :";
+    m.selectItemsInControlMenu = true;
     m.helpFile = "ElasticGirderKit.chm";
     m.projectFile = "ElasticGirderKit.PRJ";
     m.backupFile = "ElasticGirderKit.BAK";

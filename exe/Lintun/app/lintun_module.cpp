@@ -5,6 +5,7 @@
 
 #include "dialogs/LiningDesignDlg.h"
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dtview.h"
 #include "drawkit3d/gui/report_book.h"
 #include "item/lining_drawings.h"
 #include "mfc/msgbox.h"
@@ -95,6 +96,10 @@ CModuleSettings& LintunSettings() {
     // The item type dispatches through 32845, so the grid-hint toggle moves up one.
     m.cmdTableTips = 32846;
     m.typeCount = 1;
+    // One item type: its choice needs no button, but stays in the documents' menu.
+    m.toolbarButtons = {ID_APP_EXIT,    ID_SEPARATOR, m.cmdOpenProject, ID_SEPARATOR,  ID_SHOW_ZOOMOUT, ID_SHOW_ZOOMIN,
+                        ID_SHOW_MOVE,   ID_SHOW_ALL,  ID_SHOW_AGAIN,    ID_SHOW_RECT,  ID_SHOW_PRE};
+    m.selectItemsInControlMenu = true;
     m.types = {{"Varnoth隧道衬砌计算软件", 32845, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) {
       return RunLiningDesignDialog(LintunItem(), LintunItemBase(), owner);

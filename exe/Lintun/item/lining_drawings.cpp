@@ -203,7 +203,7 @@ namespace {
 // member's face that ends it is drawn as a line. False when the face is not
 // such an arc.
 bool DrawFaceArc(CBase_SGT& c, const CLiningSection& sec, const LiningMember& m, int n, int side, double a, float s,
-                 const std::vector<float>& fx, const std::vector<float>& fy) {
+                 const std::vector<float>& fx, const std::vector<float>& fy, bool acrossTheAxis = false) {
   if (!m.IsCurved() || std::fabs(double(m.t1) - m.t0) >= 0.01 || fx.size() < 3) return false;
   double x, y, nx, ny;
   sec.MemberPoint(m, n, n / 2.0, x, y, nx, ny);
@@ -217,6 +217,15 @@ bool DrawFaceArc(CBase_SGT& c, const CLiningSection& sec, const LiningMember& m,
   auto angle = [&](size_t i) { return std::atan2(fy[i] - cy, fx[i] - cx) * kDeg; };
   const double a0 = angle(0), a1 = angle(last), mid = angle(last / 2);
   auto ccw = [](double from, double to) { return std::fmod(to - from + 720.0, 360.0); };
+  if (acrossTheAxis && !step) {
+    // The face starts on the axis under its centre: with its mirror image it
+    // is one arc, symmetric about the axis, from its far end round to the
+    // mirrored one.
+    auto positive = [](double deg) { return deg < 0 ? deg + 360.0 : deg; };
+    const double from = std::min(a1, 2 * a0 - a1), to = std::max(a1, 2 * a0 - a1);
+    c.Draw_Arc(float(cx), float(cy), float(rho), float(positive(from)), float(positive(to)));
+    return true;
+  }
   if (ccw(a0, mid) <= ccw(a0, a1)) c.Draw_Arc(float(cx), float(cy), float(rho), float(a0), float(a1));
   else c.Draw_Arc(float(cx), float(cy), float(rho), float(a1), float(a0));
   if (step) c.Draw_Line(fx[last], fy[last], fx.back(), fy.back());
@@ -428,13 +437,19 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
         // The sketch shows the lining's faces half a thickness either side
         // of its axis, meeting their neighbours' at the corners.
         c.SetCurColor(faceColour);
-        for (const auto& line : faces[size_t(j)]) {
+        // The invert of the arch on walls with an invert is one arc across
+        // the axis on each face, drawn with the left half.
+        const bool wholeInvert = type == 5 && mirrored && j == 0 && m.kind == MemberKind::Invert;
+        const size_t faceCount = wholeInvert && side < 0 ? 0 : faces[size_t(j)].size();
+        for (size_t f = 0; f < faceCount; ++f) {
+          const auto& line = faces[size_t(j)][f];
           std::vector<float> fx, fy;
           for (const auto& p : line) {
             fx.push_back(float(side * (p[0] - a) * s));
             fy.push_back(float(p[1] * s));
           }
-          if (!DrawFaceArc(c, sec, m, n, side, a, s, fx, fy)) c.Draw_Lines(int(fx.size()), fx.data(), fy.data());
+          if (!DrawFaceArc(c, sec, m, n, side, a, s, fx, fy, wholeInvert))
+            c.Draw_Lines(int(fx.size()), fx.data(), fy.data());
         }
       }
       if (!dx.empty()) {
@@ -2236,7 +2251,7 @@ void DrawOutlineFigure(const CLiningItem& item, const CLiningSection& sec, CBase
   c.Push_ENV();
   c.SetCurStyle("HZ");
   c.SetBiLiChi(10);
-  DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7");
+  DrawChain(c, sec, chain, n, nullptr, 0, s, T, "7", item.m_nSectionType);
   c.SetCurColor("7");
   const std::vector<ValueAnchor> anchors = ShapeValueAnchors(item.m_nSectionType, sec, chain, n, T, mirrored);
   for (const ValueAnchor& v : anchors)
@@ -2306,7 +2321,7 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
   CFRect ext;
   sec->GetExtent(ext);
   const float s = DrawScale(*sec), T = kTextHeight;
-  DrawChain(c, *sec, sec->GeometryChain(), m_nSegments, nullptr, 0, s, T);
+  DrawChain(c, *sec, sec->GeometryChain(), m_nSegments, nullptr, 0, s, T, "7", m_nSectionType);
   DrawSupports(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
   // Rock pressures at the shape's own load scale (hundredths of a metre per
   // kN/m), the same scale its grouting arrows take, so the figures compare.

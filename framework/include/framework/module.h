@@ -92,6 +92,16 @@ struct CModuleSettings {
   CString version;            // the about box's version text
   // The about box's title and version lines, by control number.
   UINT aboutTitleId = 1152, aboutVersionId = 1153;
+  // A start on a work path from the command line names the folder in the
+  // frame's title, as opening a project does.
+  bool titleOnCommandLineStart = true;
+  // The documents' "控制(&C)" menu offers choosing the project's items
+  // right after opening the project.
+  bool selectItemsInControlMenu = false;
+  // What the about box's version line says before the version.
+  CString aboutVersionPrefix = "版本:";
+  // The about box's one button.
+  CString aboutOkText = "确定";
   CString helpFile;           // in the program folder
   CString projectFile, backupFile, projectHeader;
   CString templateIndex, templateHeader, templateFile;  // templateFile has one "%04d"
@@ -118,6 +128,10 @@ struct CModuleSettings {
   CString calcItemsLabel;
   // Text and tip of the item-selection button of the toolbar.
   CString selectItemsText = "计算内容";
+  // The main toolbar's buttons in order (ID_SEPARATOR a gap) for a program
+  // whose bar is laid out otherwise than the framework's; empty: the
+  // framework's bar.
+  std::vector<UINT> toolbarButtons;
   UINT frameResource = 113, docString = 114;
   UINT cmdOpenProject = 32818, cmdSelectItems = 32826, cmdSaveData = 32843, cmdCalcInfo = 32831,
        cmdTableTips = 32845;

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -127,6 +130,23 @@ TEST_F(Canalwork, ProjectFileTemplatesAndIndustryKeepTheirBounds) {
   EXPECT_EQ(S(CanalworkSettings().standards.back()), "水利行业");
 }
 
+TEST_F(Canalwork, AboutBoxNamesTheProgramItsVersionAndItsButton) {
+  CString caption, title, version, button;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    d.GetWindowText(caption);
+    d.GetDlgItemText(2066, title);
+    d.GetDlgItemText(2067, version);
+    d.GetDlgItemText(IDOK, button);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.OnAppAbout();
+  EXPECT_EQ(S(caption), "版本信息");
+  EXPECT_EQ(S(title), "Varnoth工程水力学计算软件--工程水力学计算软件");
+  EXPECT_EQ(S(version), "版本:6.0");
+  EXPECT_EQ(S(button), "确认");
+}
+
 TEST_F(Canalwork, SecondStartWithTheLockHeldEndsAtOnce) {
   const suite_test::SecondStart r =
       suite_test::RunSecondStart("Canalwork", "VR_QK40_Canalwork_MAINWND", "Canalwork.PRJ");
@@ -220,6 +240,43 @@ TEST_F(Canalwork, AWorkPathWithoutItsSeparatorHoldsTheProject) {
   EXPECT_EQ(kinds, (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_FALSE(shot.empty());
   EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+// The main toolbar keeps exit, opening the project and choosing its items
+// apart, and the zoom out apart from the other view commands; the documents'
+// control menu chooses the items right after opening the project; a start on
+// a folder leaves the frame's title; closing writes a new profile with the
+// table-tip switch before the work path.
+TEST_F(Canalwork, TheFrameSetsItsToolbarGroupsApartAndClosesWithTheTipSwitchFirst) {
+  TempDir work("canalwork_toolbar"), cfg("canalwork_toolbar_cfg");
+  std::vector<UINT> ids;
+  std::vector<std::string> control;
+  std::string title;
+  auto each = [&](CBbDoc&) {
+    if (!ids.empty()) return;
+    CMainFrame* frame = GetMainFrame();
+    if (!frame) return;
+    title = frame->m_hWnd->windowTitle().toStdString();
+    for (int i = 0; i < frame->m_wndToolBar.GetCount(); ++i) ids.push_back(frame->m_wndToolBar.GetItemID(i));
+    if (auto* mw = qobject_cast<QMainWindow*>(frame->m_hWnd); mw && !mw->menuBar()->actions().isEmpty())
+      if (QMenu* menu = mw->menuBar()->actions().front()->menu())
+        for (QAction* a : menu->actions()) control.push_back(a->text().toStdString());
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Folder(), cfg.Folder(), each, boxes));
+  const std::vector<UINT> expected = {57665, 0,     32818, 0,     32826, 0,     57013,
+                                      0,     57014, 57016, 57015, 57018, 57017, 57019};
+  EXPECT_EQ(ids, expected);
+  // Started on its folder, the frame keeps its own title.
+  EXPECT_NE(title.find("工程水力学计算软件"), std::string::npos) << title;
+  EXPECT_EQ(title.find("工程水力学计算("), std::string::npos) << title;
+  ASSERT_GE(control.size(), 4u);
+  EXPECT_EQ(control[0], "打开工程");
+  EXPECT_EQ(control[1], "选择计算项目");
+  EXPECT_EQ(control[2], "保存数据");
+  EXPECT_TRUE(control[3].empty()) << control[3];
+  const std::string profile = ReadFile(cfg.File("program.ini"));
+  ASSERT_NE(profile.find("CurWorkPath="), std::string::npos) << profile;
+  EXPECT_LT(profile.find("DispTableTip="), profile.find("CurWorkPath=")) << profile;
 }
 
 // The shipped project opened and every item calculated from its list: a

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -384,12 +387,16 @@ TEST(ElasticGirderKitProgram, TheMainWindowOnTheExampleProjectShowsItsThreeMetho
   std::vector<std::string> boxes;
   std::string title, shot;
   std::vector<int> types;
+  std::vector<std::string> control;
   ASSERT_TRUE(suite_test::RunProgramOn(
       theApp, work.Path(), cfg.Folder(),
       [&](CBbDoc& doc) {
         types.push_back(doc.m_nItemType);
         if (types.size() > 1) return;
         QWidget* frame = GetMainFrame()->m_hWnd;
+        if (auto* mw = qobject_cast<QMainWindow*>(frame); mw && !mw->menuBar()->actions().isEmpty())
+          if (QMenu* menu = mw->menuBar()->actions().front()->menu())
+            for (QAction* a : menu->actions()) control.push_back(a->text().toStdString());
         frame->resize(1280, 800);
         suite_test::Pump();
         title = frame->windowTitle().toStdString();
@@ -400,8 +407,26 @@ TEST(ElasticGirderKitProgram, TheMainWindowOnTheExampleProjectShowsItsThreeMetho
   EXPECT_EQ(title.rfind("Varnoth岩土", 0), 0u) << title;
   EXPECT_NE(title.find("弹性地基梁("), std::string::npos) << title;
   EXPECT_EQ(types.size(), 3u);
+  // The documents' control menu chooses the items right after opening the project.
+  ASSERT_GE(control.size(), 3u);
+  EXPECT_EQ(control[0], "打开工程");
+  EXPECT_EQ(control[1], "选择计算项目");
+  EXPECT_EQ(control[2], "保存数据");
   EXPECT_FALSE(shot.empty());
   for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
+TEST(ElasticGirderKitProgram, AboutBoxNamesTheProgramAndItsVersionInItsOwnLines) {
+  CString title, version;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    d.GetDlgItemText(2032, title);
+    d.GetDlgItemText(2033, version);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  theApp.OnAppAbout();
+  EXPECT_EQ(std::string(title.GetString()), "Varnoth岩土弹性地基梁分析软件");
+  EXPECT_EQ(std::string(version.GetString()), "版本 :6.0");
 }
 
 // EGK_WRITE_EXAMPLES=1 writes the example project into the source tree first.

@@ -11,6 +11,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTextDocument>
 #include <QWidget>
 #include <filesystem>
@@ -83,6 +86,30 @@ TEST_F(Lintun, AnItemLeftWithEscKeepsItsFile) {
     EXPECT_NE(seen[0].find("项目文件读不出 : " + cut), std::string::npos) << seen[0];
   }
   for (const std::string& b : said) ADD_FAILURE() << b;
+}
+
+// The toolbar holds exit and opening the project, each set apart, then the
+// view commands; choosing the project's items is in the documents' control
+// menu right after opening the project.
+TEST_F(Lintun, TheToolbarAndTheControlMenuHoldTheProjectCommands) {
+  TempDir work("lintun_toolbar"), cfg("lintun_toolbar_cfg");
+  std::vector<UINT> ids;
+  std::vector<std::string> control;
+  auto each = [&](CBbDoc&) {
+    CMainFrame* frame = GetMainFrame();
+    if (!frame || !ids.empty()) return;
+    for (int i = 0; i < frame->m_wndToolBar.GetCount(); ++i) ids.push_back(frame->m_wndToolBar.GetItemID(i));
+    if (auto* mw = qobject_cast<QMainWindow*>(frame->m_hWnd); mw && !mw->menuBar()->actions().isEmpty())
+      if (QMenu* menu = mw->menuBar()->actions().front()->menu())
+        for (QAction* a : menu->actions()) control.push_back(a->text().toStdString());
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Folder(), cfg.Folder(), each, boxes));
+  const std::vector<UINT> expected = {57665, 0, 32818, 0, 57013, 57014, 57016, 57015, 57018, 57017, 57019};
+  EXPECT_EQ(ids, expected);
+  ASSERT_GE(control.size(), 3u);
+  EXPECT_EQ(control[0], "打开工程");
+  EXPECT_EQ(control[1], "选择计算项目");
+  EXPECT_EQ(control[2], "保存数据");
 }
 
 TEST_F(Lintun, SettingsNameTheProgramsFiles) {

@@ -1913,6 +1913,39 @@ TEST(LiningSketch, AnArchOfOneThicknessIsDrawnWithTrueArcs) {
   }
 }
 
+// The invert of the arch on walls with an invert has each face as one arc
+// about its centre, from where it meets one wall's face to where it meets the
+// other's, symmetric about the lowest point.
+TEST(LiningSketch, TheInvertFacesAreEachOneArcFromWallToWall) {
+  CLiningItem item;
+  item.m_nSectionType = 5;
+  auto& w = dynamic_cast<CLiningInvertWall&>(*item.CurrentSection());
+  CFRect ext;
+  w.GetExtent(ext);
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height());
+  const float Ri = w.InvertRadius(), ti = w.V(2), b = w.V(0), tw = w.V(5);
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Write_Tables();
+  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  std::vector<const DxfArc*> faces;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nColor == 7 && e->m_nType == DXF_ARC) {
+      const auto* a = static_cast<const DxfArc*>(e);
+      if (std::fabs(a->m_fR / s - Ri) < 0.5f * ti + 0.01f) faces.push_back(a);
+    }
+  ASSERT_EQ(faces.size(), 2u);
+  for (const DxfArc* a : faces) {
+    const float rho = a->m_fR / s, face = rho > Ri ? 1.0f : -1.0f;
+    EXPECT_NEAR(rho, Ri + face * ti / 2, 1e-4f);
+    // The wall face x = −b ∓ tw/2 meets the circle at the start angle.
+    const float xf = -b - face * tw / 2;
+    const float e0 = float(360.0 - std::acos(xf / rho) * 180.0 / 3.14159265);
+    EXPECT_NEAR(std::fmod(a->m_fA1 + 360.0f, 360.0f), e0, 0.05f);
+    EXPECT_NEAR(std::fmod(a->m_fA2 + 360.0f, 360.0f), 540.0f - e0, 0.05f);
+  }
+}
+
 // An open section stands on its supports in the sketch: a hinge is drawn with
 // its pin, a fixed foot with a hatched line, an elastic one on springs, at
 // both feet; a closed section has none.
