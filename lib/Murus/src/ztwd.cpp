@@ -493,13 +493,7 @@ float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
       w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - y, 0);
     br.clear();
   } else if (!(nw > 2 && body && right)) {
-    // Clear of the wall body every piece between the breaks and the phreatic level is one soil.
-    if (level > y && level < g) br.insert(std::upper_bound(br.begin(), br.end(), level), level);
-    for (size_t p = 0; p + 1 < br.size(); ++p) {
-      const float yk = (br[p] + br[p + 1]) / 2;
-      const Soil& s = SoilAt(x, yk);
-      w += (yk < level ? s.Saturated() : s.gama) * (br[p + 1] - br[p]);
-    }
+    w = PieceWeight(x, y, g, level);
     br.clear();
   }
   for (size_t p = 0; p + 1 < br.size(); ++p) {
@@ -515,6 +509,20 @@ float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
   // it off the base's friction instead).
   const float wet = std::min(level, g) - y;
   if (wet > 0 && !m_bJianZhuBianPo) w -= 10 * wet;
+  return w;
+}
+
+float CDTQ_ZTWD::PieceWeight(float x, float y, float g, float level) const {
+  if (g <= y) return 0;
+  // Every piece between the soil breaks and the water level is one soil.
+  std::vector<float> br = SoilBreaks(x, y, g);
+  if (level > y && level < g) br.insert(std::upper_bound(br.begin(), br.end(), level), level);
+  float w = 0;
+  for (size_t p = 0; p + 1 < br.size(); ++p) {
+    const float yk = (br[p] + br[p + 1]) / 2;
+    const Soil& s = SoilAt(x, yk);
+    w += (yk < level ? s.Saturated() : s.gama) * (br[p + 1] - br[p]);
+  }
   return w;
 }
 
@@ -555,16 +563,25 @@ float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) const {
   return c;
 }
 
+float CDTQ_ZTWD::SliceLoads(float u, float b) const {
+  float W = 0;
+  for (const HeZai& h : m_HeZai) W += std::max(0.0f, std::min(h.x2, u + b) - std::max(h.x1, u)) * h.q;
+  for (const XianHeZai& h : m_XianHeZai)
+    if (h.x >= u && h.x < u + b) W += h.Q;
+  return W;
+}
+
+void CDTQ_ZTWD::AddToSums(float W, float b, float xm, float ym) {
+  m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * m_Fill.gama));
+}
+
 void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
                         float ym) {
   auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
   // Edge columns just inside the slice, averaged over its width.
   const float x1 = u + 0.0001f, x2 = u + b - 0.0001f;
-  float W = (ColumnWeight(x1, base(x1)) + ColumnWeight(x2, base(x2))) / 2 * b;
-  for (const HeZai& h : m_HeZai) W += std::max(0.0f, std::min(h.x2, u + b) - std::max(h.x1, u)) * h.q;
-  for (const XianHeZai& h : m_XianHeZai)
-    if (h.x >= u && h.x < u + b) W += h.Q;
-  m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * m_Fill.gama));
+  const float W = (ColumnWeight(x1, base(x1)) + ColumnWeight(x2, base(x2))) / 2 * b + SliceLoads(u, b);
+  AddToSums(W, b, xm, ym);
   const float c = Get_C(xm, ym - 1e-4f), fai = Get_Fai(xm, ym - 1e-4f);
   const float tf = std::tan(fai * kPi / 180);
   if (m_bJianZhuBianPo) {

@@ -36,6 +36,7 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
   m_bDiJiXian = 0, m_bMaiShen = 0, m_bDiJiHouJia = 0, m_fDiJiY = -H;
   m_bTuZhuJiFen = 0;
   m_fToeX = 0, m_fShuiX_Qian = m_fShuiX_Hou = 0;
+  m_bJinShui = m.IsJinShui() ? 1 : 0;
   // Circles of the reinforced body: the one through the toe is always tried, a factor of 1000 is
   // already no circle, and the grids reach the end of the outline.
   m_fToeYPt = -H, m_bToeStep = 1, m_fKValid = 1000, m_bBoxFar = 1;
@@ -78,6 +79,37 @@ std::vector<float> CDTQ_ZTWD_JiaJinTu::SoilBreaks(float, float y, float g) const
   for (float d : m_DuanDi) add(-d);
   std::sort(v.begin(), v.end());
   return v;
+}
+
+float CDTQ_ZTWD_JiaJinTu::ShuiWei(float x) const {
+  if (!m_bJinShui) return -100000;
+  return x > 0 ? m_fShuiWei_Hou : m_fShuiWei_Qian;
+}
+
+float CDTQ_ZTWD_JiaJinTu::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) const {
+  if (!m_bJinShui || !m_bShuiWei) return 0;
+  const float x1 = xc + R * std::cos(t1), y1 = yc + R * std::sin(t1);
+  const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
+  const float xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
+  float level = ShuiWei(xm);
+  if (xm < 0) level = std::min(level, -m_fH);  // the open water in front presses on its ground only
+  return level > ym ? 10 * (level - ym) * (x2 - x1) : 0;
+}
+
+void CDTQ_ZTWD_JiaJinTu::FenTiaoDian(float, float, float) { m_FenTiaoDian.clear(); }
+
+void CDTQ_ZTWD_JiaJinTu::SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa,
+                                 float xm, float ym) {
+  // The column stands over the middle of the base's chord.
+  auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
+  const float x0 = u + b / 2, y0 = (base(u) + base(u + b)) / 2;
+  const float W = PieceWeight(x0, y0, GroundY(x0), ShuiWei(x0)) * b + SliceLoads(u, b);
+  AddToSums(W, b, x0, y0);
+  const float c = Get_C(xm, ym - 1e-4f), fai = Get_Fai(xm, ym - 1e-4f) * 3.1415927f / 180;
+  // The whole weight drives; the pore water only eases the friction.
+  const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
+  m_arrTuTiao.push_back({c * R * (a2 - a1), c * b, std::max(0.0f, W - U) * std::tan(fai), W * std::sin(alfa), alfa,
+                         fai});
 }
 
 float CDTQ_ZTWD_JiaJinTu::Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) {

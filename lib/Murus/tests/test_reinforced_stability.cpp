@@ -76,6 +76,52 @@ TEST(ReinforcedStability, LoadsStandOnTheSlopeLineFromTheFace) {
   EXPECT_NEAR(added(7.5f), 20 * (edge - 7.5f), 0.05f);
 }
 
+// A 4 m wall, its body 6 m deep, level ground behind the top; the circle of centre (-1, 0) (from
+// the top) and radius 5 makes two slices of 4 m: in front of the face over [-4, 0] and behind it
+// over [0, 4]. Their bases run from (-4, -4) to (0, -√24) and on to (4, 0), angles at the mean of
+// the edge angles asin(-0.6), asin(0.2) and asin(0.2), asin(1):
+//   front: α = -0.22107, arc 4.2243 m, base chord midpoint (-2, -2 - √6), √6 - 2 under the toe;
+//   back:  α = 0.88608, arc 6.8472 m, base chord midpoint (2, -√6).
+// Water stands 1 m above the toe in front and 2 m below the top behind. Each slice weighs the
+// one column over the middle of its base, saturated below the water (foundation 10 + 10, body
+// 11 + 10):
+//   front W = 4·20·(√6 - 2) = 35.959, back W = 4·(20·2 + 21·(√6 - 2)) = 197.757;
+// the pore water there comes off the friction only; in front the water stands no higher than the
+// ground there:
+//   front U = back U = 10·(√6 - 2)·4 = 17.980.
+// T = Σ c·arc + tan φ·(W - U)·cos α (foundation c 8, φ 25°; body c 5, φ 30°), P = Σ W·sin α.
+// A combination without buoyancy keeps the wet weights but takes no pore water off; a wall without
+// water weighs its natural unit weights (foundation 19).
+TEST(ReinforcedStability, ASliceWeighsTheColumnAtItsBaseMiddleAndItsPoreWaterEasesOnlyItsFriction) {
+  struct Case {
+    const char* name;
+    int water, buoyancy;
+    double T, P;
+  } cases[] = {
+      {"water, buoyancy", 1, 1, 141.856, 145.297},
+      {"water, no buoyancy", 1, 0, 156.601, 145.297},
+      {"dry", 0, 1, 155.126, 144.299},
+  };
+  for (const Case& c : cases) {
+    CDTQ_JiaJinTu m;
+    m.m_fH = 4;
+    m.m_nFenDuanNum = 1, m.m_fFenDuanGao[0] = 4, m.m_fFenDuanChang[0] = 6;
+    m.m_nPoXianNum = 0;
+    m.m_fGama_JiaJin = 20, m.m_fGama_JiaJin_Fu = 11, m.m_fC_QiangTi = 5, m.m_fFai_JiaJin = 30;
+    m.m_fDiJi_Gama = 19, m.m_fGama_DiJi_Fu = 10, m.m_fC_DiJi = 8, m.m_fDiJi_Fai = 25;
+    m.m_nNeiBu_BaoLiu = 2;  // strips ignored
+    m.m_fTuTiaoKuanDu = 4, m.m_nFanXiangTuTiao = 0;
+    m.m_nHuanJing = c.water;
+    m.m_fQiangDingBiaoGao = 100, m.m_fShuiWei_Wai = 97, m.m_fShuiWei_Nei = 98;
+    CDTQ_ZTWD_JiaJinTu z(m);
+    if (!c.buoyancy) z.m_bShuiWei = 0;
+    const float K = z.Cal_AnQuanXiShu(-1, 0, 5);
+    EXPECT_NEAR(z.m_fTu_KangLi, c.T, 0.01) << c.name;
+    EXPECT_NEAR(z.m_fTu_XiaHuaLi, c.P, 0.01) << c.name;
+    EXPECT_NEAR(K, c.T / c.P, 1e-4) << c.name;
+  }
+}
+
 TEST(ReinforcedStability, StripsBeyondTheCircleHoldItBack) {
   // Centre 2 m in front of the face, 10 m above the toe, radius 10: the circle leaves the strips at
   // x = -2 + sqrt(100 - (10 - (8.2 - d))^2) for a strip d below the top.

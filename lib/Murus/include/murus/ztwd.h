@@ -205,7 +205,7 @@ class CDTQ_ZTWD {
   int m_bJianZhuBianPo = 0;
   // Water force on the base of the slice between the angles t1 and t2 of the circle: the level runs
   // from the front one at the toe to the back one at the heel; 0 but on a wet building slope.
-  float Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) const;
+  virtual float Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) const;
   // Weight of the water between the front level and the phreatic line over one slice, the part
   // of the pore water that the buoyant weight leaves out (seepage towards the front).
   float Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2) const;
@@ -258,13 +258,22 @@ class CDTQ_ZTWD {
 
   // Abscissae no slice may straddle for the circle: wall corners and edges, the foundation line,
   // layer boundaries and water lines where the circle meets them (into m_FenTiaoDian, ascending).
-  void FenTiaoDian(float xc, float yc, float R);
+  virtual void FenTiaoDian(float xc, float yc, float R);
   std::vector<float> m_FenTiaoDian;
+  // One slice [u, u + b] of base angles a1..a2 (base midpoint xm, ym) into the records and the sums.
+  virtual void SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
+                       float ym);
+  // The slope-line loads that stand on [u, u + b].
+  float SliceLoads(float u, float b) const;
+  // The slice's weight W into the sums of the mass, its centroid half its equivalent fill height
+  // above the base midpoint.
+  void AddToSums(float W, float b, float xm, float ym);
+  // Weight of the column from y up to the ground g at x, piece by piece of one soil, saturated
+  // below level (the total weight: no pore water taken off).
+  float PieceWeight(float x, float y, float g, float level) const;
 
  private:
   int Slice(float xc, float yc, float R);
-  // One slice [u, u + b] of base angles a1..a2 into the records and the sums.
-  void SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm, float ym);
   float Pass() const;
   bool CutsWall(float xc, float yc, float R) const;
   // The columns are formed again only for another x (the water split depends on x alone).

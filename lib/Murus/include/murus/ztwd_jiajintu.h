@@ -20,13 +20,29 @@ class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD {
   // Strip layer i cut by the circle, its part beyond it from (xs, ys) to (xe, ye): the lesser of
   // its pull-out and its material resistance, per metre of wall.
   float Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) override;
+  // The pore water on the base of a slice: the water at its base midpoint, in front of the face
+  // no higher than the ground there.
+  float Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) const override;
 
   CDTQ_JiaJinTu* m_pJJT;
   CDTQ_JiSuan_JiaJinTu* m_pJiSuan = nullptr;  // supplies the strip parameters; null: a temporary one
   int m_nCurGK = 0;
   float m_fH = 0;
+  // The wall stands in water: the soil below it weighs saturated, whether or not the combination
+  // takes the pore water (m_bShuiWei) off the slices' friction.
+  int m_bJinShui = 0;
+
+ protected:
+  // A slice weighs the column over its base midpoint, with its total weight below the water.
+  void SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
+               float ym) override;
+  // The slices of an interval are all of one width: with one column per slice neither a soil
+  // boundary nor the water needs a slice edge.
+  void FenTiaoDian(float xc, float yc, float R) override;
 
  private:
+  // Water level at x from the top: behind the face the back one, else the front one.
+  float ShuiWei(float x) const;
   Soil m_JiaJin, m_HouTu, m_JiChu;
   // Bottom depth and strip length of each strip-length interval, the last reaching the wall height.
   std::vector<float> m_DuanDi, m_DuanChang;
