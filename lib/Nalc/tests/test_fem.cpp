@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <sstream>
@@ -810,4 +811,72 @@ TEST(WallDisplacementModel, TheDisplayScaleChangesTheDrawing) {
   EXPECT_NE(one.find(label), std::string::npos) << label;
   for (const char* t : {"计算简图", "位移 (不考虑加固作用)", "位移 (考虑加固作用)", "位移向上向右为正,毫米", "[水平, 竖向]"})
     EXPECT_NE(one.find(enc::Utf8ToGbk(t)), std::string::npos) << t;
+}
+
+// The nodes are numbered from the far end of the model's longer extent: a model
+// strictly wider than high by descending x, a tall or square one by descending y,
+// nodes level within 0.01 by the other coordinate, descending.
+TEST(WallDisplacementModel, NodesAreNumberedFromTheFarEndOfTheLongerExtent) {
+  struct Case {
+    const char* name;
+    float depthRatio, leftRatio, rightRatio, dx;
+    bool wide;
+  };
+  const Case cases[] = {
+      {"wider than high", 2.0f, 1.2f, 1.2f, 0.8f, true},   // 20 m by 16 m
+      {"higher than wide", 3.0f, 1.2f, 1.2f, 0.8f, false},  // 20 m by 24 m
+      {"square", 2.0f, 1.0f, 1.0f, 0.0f, false},            // 16 m by 16 m
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CTDQData w = NailedWall(0, 1.5f);
+    w.m_PoXian[0].m_fDx = c.dx;
+    w.m_fYx[CYXYData::kDepthRatio] = c.depthRatio, w.m_fYx[CYXYData::kLeftRatio] = c.leftRatio, w.m_fYx[CYXYData::kRightRatio] = c.rightRatio;
+    w.m_fYx[CYXYData::kMeshSize] = 1.6f;
+    w.UpdateInvariants();
+    const FeStages s = WallDisplacementStages(w, 0);
+    ASSERT_EQ(s.ok, 1);
+    const std::vector<FePoint>& n = s.before.nodes;
+    ASSERT_GT(n.size(), 10u);
+    auto major = [&](const FePoint& p) { return c.wide ? p.x : p.y; };
+    auto minor = [&](const FePoint& p) { return c.wide ? p.y : p.x; };
+    double hiMajor = -1e9, loMajor = 1e9;
+    for (const FePoint& p : n) hiMajor = std::max(hiMajor, major(p)), loMajor = std::min(loMajor, major(p));
+    EXPECT_NEAR(major(n.front()), hiMajor, 1e-9) << "the first node lies at the far end";
+    EXPECT_NEAR(major(n.back()), loMajor, 1e-9) << "the last at the near end";
+    for (size_t k = 0; k + 1 < n.size(); ++k) {
+      EXPECT_LT(major(n[k + 1]), major(n[k]) + 0.01) << "node " << k + 2 << " after node " << k + 1;
+      if (std::fabs(major(n[k + 1]) - major(n[k])) < 1e-9) {
+        EXPECT_LT(minor(n[k + 1]), minor(n[k])) << "level nodes " << k + 1 << ", " << k + 2;
+      }
+    }
+  }
+}
+
+// Smoothing moves only the points the division made inside the regions; with the
+// switch off the model has the same nodes on its outlines and the same counts, and
+// its inner nodes stay where the division put them.
+TEST(WallDisplacementModel, TheMeshIsSmoothedOnlyWhenTheOptimisationIsOn) {
+  const CTDQData w = NailedWall(4, 1.5f);
+  const FeStages on = WallDisplacementStages(w, 1), off = WallDisplacementStages(w, 1, 0);
+  ASSERT_EQ(on.ok, 1);
+  ASSERT_EQ(off.ok, 1);
+  ASSERT_EQ(on.before.nodes.size(), off.before.nodes.size());
+  ASSERT_EQ(on.before.elements.size(), off.before.elements.size());
+  auto outline = [](const FeResult& r) {
+    std::map<std::pair<int, int>, int> edges;
+    for (const FeElement& e : r.elements)
+      for (int k = 0; k < 3; ++k) ++edges[std::minmax(e.n[k], e.n[(k + 1) % 3])];
+    std::set<std::pair<long, long>> at;
+    for (const auto& [edge, count] : edges)
+      if (count == 1)
+        for (int k : {edge.first, edge.second}) at.insert({std::lround(r.nodes[k].x * 1e6), std::lround(r.nodes[k].y * 1e6)});
+    return at;
+  };
+  EXPECT_EQ(outline(on.before), outline(off.before));
+  std::set<std::pair<long, long>> placesOn, placesOff;
+  for (const FePoint& p : on.before.nodes) placesOn.insert({std::lround(p.x * 1e6), std::lround(p.y * 1e6)});
+  for (const FePoint& p : off.before.nodes) placesOff.insert({std::lround(p.x * 1e6), std::lround(p.y * 1e6)});
+  EXPECT_NE(placesOn, placesOff) << "smoothing moved inner nodes";
+  EXPECT_NE(on.after.topUx, off.after.topUx);
 }

@@ -727,6 +727,41 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
+// "网格简单优化" starts on and decides whether the next run smooths its meshes.
+TEST_F(ClassicDialog, TheMeshOptimisationBoxDecidesTheNextRunsMesh) {
+  nalc::CTDQData wall;
+  wall.m_fDigDepth = 6;
+  wall.m_nNailerNum = 3;
+  wall.m_fYx[nalc::CYXYData::kMeshSize] = 1.0f;
+  wall.UpdateInvariants();
+  wall.SetFileName("&TDQ_0001");
+  const nalc::FeResult smoothed = nalc::WallDisplacementStages(wall, 1, 1).after, divided = nalc::WallDisplacementStages(wall, 1, 0).after;
+  ASSERT_EQ(smoothed.ok, 1);
+  ASSERT_EQ(divided.ok, 1);
+  auto samePlaces = [](const nalc::FeResult& a, const nalc::FeResult& b) {
+    if (a.nodes.size() != b.nodes.size()) return false;
+    for (size_t k = 0; k < a.nodes.size(); ++k)
+      if (a.nodes[k].x != b.nodes[k].x || a.nodes[k].y != b.nodes[k].y) return false;
+    return true;
+  };
+  ASSERT_FALSE(samePlaces(smoothed, divided)) << "the fixture's mesh has inner points to move";
+  CWeiYiDlg dlg(wall);
+  SetModalHook([&](CDialog& d) -> int {
+    auto& fe = dynamic_cast<CWeiYiDlg&>(d);
+    EXPECT_EQ(fe.IsDlgButtonChecked(CWeiYiDlg::IDC_OPTIMIZE), static_cast<UINT>(BST_CHECKED));
+    fe.ClickButton(CWeiYiDlg::IDC_CALC);
+    EXPECT_TRUE(samePlaces(fe.m_result, smoothed)) << "smoothed while the box is checked";
+    fe.ClickButton(CWeiYiDlg::IDC_OPTIMIZE);
+    EXPECT_EQ(fe.IsDlgButtonChecked(CWeiYiDlg::IDC_OPTIMIZE), static_cast<UINT>(BST_UNCHECKED));
+    EXPECT_TRUE(samePlaces(fe.m_result, smoothed)) << "the result shown stays that of its run";
+    fe.ClickButton(CWeiYiDlg::IDC_CALC);
+    EXPECT_TRUE(samePlaces(fe.m_result, divided)) << "as divided once the box is cleared";
+    fe.ClickButton(CWeiYiDlg::IDC_RETURN);
+    return fe.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
 // An anchor's section value of 0 or less is replaced by its default; every cell tells
 // that a combined section is entered converted.
 TEST_F(ClassicDialog, TheAnchorSectionGridReplacesValuesItCannotTake) {

@@ -82,8 +82,10 @@ struct FePointLoad {
 // parts per mesh size h, acting in the direction alpha (radians); no loads for another type.
 std::vector<FePointLoad> CondenseLineLoad(int type, double x1, double y1, double x2, double y2, double q, double h, double alpha);
 // Mesh size and model extent from the displacement parameters; `withNails` 0 leaves
-// out the reinforcement (the comparison is then the result itself).
-FeStages WallDisplacementStages(const CTDQData& w, int withNails = 1);
+// out the reinforcement (the comparison is then the result itself); `optimize` 0
+// keeps every mesh as the division made it, without smoothing its interior points.
+// The nodes are numbered along the model's longer extent from its far end.
+FeStages WallDisplacementStages(const CTDQData& w, int withNails = 1, int optimize = 1);
 // The excavation stage alone.
 FeResult WallDisplacement(const CTDQData& w, int withNails = 1);
 // The mesh (unless `mesh` is 0), the deformed mesh and face and the displacement
