@@ -764,48 +764,63 @@ int Solve(const Model& m, bool withPit, const std::vector<Term>& extra, const st
     for (int k : t.n) used[k] = 1;
     soil.push_back(SoilTerm(m, t));
   }
-  int band = 0;
-  auto widen = [&](const Term& e) {
-    const auto [lo, hi] = std::minmax_element(e.dof.begin(), e.dof.end());
-    band = std::max(band, *hi - *lo);
+  // Equations for the free freedoms only, node by node in the node order and u, v,
+  // rotation within a node; a held freedom, or one of a node no triangle in use
+  // reaches, has none. The rotation is free only where a beam joins the node and
+  // its u is not held.
+  std::vector<int> eq(n, 0);
+  int neq = 0;
+  for (int g = 0; g < n; ++g) {
+    const int node = g / kDof, kind = g % kDof;
+    const bool held = !used[node] || (kind == 0 && fixX[node]) || (kind == 1 && fixY[node]) || (kind == 2 && (!turns[node] || fixX[node]));
+    if (!held) eq[g] = ++neq;
+  }
+  // Each column as tall as the lowest equation an element couples to it. Bars and
+  // beams shape the profile too: a term outside it would be lost, and an anchor
+  // tying its head to its far end would hold less than it does.
+  std::vector<int> heights(neq, 1);
+  auto profile = [&](const Term& e) {
+    int low = neq + 1;
+    for (int d : e.dof)
+      if (eq[d]) low = std::min(low, eq[d]);
+    for (int d : e.dof)
+      if (eq[d]) heights[eq[d] - 1] = std::max(heights[eq[d] - 1], eq[d] - low + 1);
   };
-  for (const Term& e : soil) widen(e);
-  for (const Term& e : extra) widen(e);
-  tell_error1(0, "     刚度矩阵尺寸 = %ld", static_cast<long>(n) * (std::max(band, kDof) + 1));
-  tell_error1(0, "     自由度数 = %ld", static_cast<long>(n));
+  for (const Term& e : soil) profile(e);
+  for (const Term& e : extra) profile(e);
+  SkylineMatrix K(heights);
+  tell_error1(0, "     刚度矩阵尺寸 = %ld", K.storage());
+  tell_error1(0, "     自由度数 = %ld", static_cast<long>(neq));
   tell_error(11, "形成总体刚度矩阵...");
-  BandMatrix K(n, std::max(band, kDof));
   auto add = [&](const Term& e) {
     for (size_t i = 0; i < e.dof.size(); ++i)
-      for (size_t j = 0; j < e.dof.size(); ++j)
-        if (e.dof[j] >= e.dof[i]) K.at(e.dof[i], e.dof[j]) += e.k[i * e.dof.size() + j];
+      for (size_t j = 0; j < e.dof.size(); ++j) {
+        const int r = eq[e.dof[i]], c = eq[e.dof[j]];
+        if (r > 0 && c > 0 && r <= c) K.at(r, c) += e.k[i * e.dof.size() + j];
+      }
   };
   for (const Term& e : soil) add(e);
   for (const Term& e : extra) add(e);
-  const int bw = std::max(band, kDof);
-  for (int g = 0; g < n; ++g) {
-    const int node = g / kDof, kind = g % kDof;
-    const bool fixed = !used[node] || (kind == 0 && fixX[node]) || (kind == 1 && fixY[node]) || (kind == 2 && !turns[node]);
-    if (!fixed) continue;
-    for (int j = g; j < std::min(n, g + 1 + bw); ++j) K.at(g, j) = 0;
-    for (int i = std::max(0, g - bw); i < g; ++i) K.at(i, g) = 0;
-    K.at(g, g) = 1;
-    f[g] = 0;
-  }
+  std::vector<double> b(neq, 0.0);
+  for (int g = 0; g < n; ++g)
+    if (eq[g]) b[eq[g] - 1] = f[g];
   tell_error(12, "方程分解与回代...");
   if (!K.Factor()) return 0;
-  K.Solve(f);
+  K.Solve(b);
+  for (int g = 0; g < n; ++g) f[g] = eq[g] ? b[eq[g] - 1] : 0.0;
   return 1;
 }
 
-void FillResult(const Model& m, bool withPit, const std::vector<double>& u, FeResult& r) {
+// `gamma`: each triangle's unit weight as its load takes it (water level included).
+void FillResult(const Model& m, bool withPit, const std::vector<double>& u, const std::vector<double>& gamma, FeResult& r) {
   r.nodes = m.p;
   r.elements.clear();
   r.triangles.clear();
-  for (const Tri& t : m.t) {
+  for (size_t i = 0; i < m.t.size(); ++i) {
+    const Tri& t = m.t[i];
     FeElement e;
     for (int k = 0; k < 3; ++k) e.n[k] = t.n[k];
-    e.E = t.soil.E / 1000.0, e.nu = t.soil.nu, e.gamma = t.soil.gamma, e.pit = t.dug ? 1 : 0;
+    e.E = t.soil.E / 1000.0, e.nu = t.soil.nu, e.gamma = gamma[i], e.pit = t.dug ? 1 : 0;
     r.elements.push_back(e);
     if (withPit || !t.dug) r.triangles.insert(r.triangles.end(), t.n.begin(), t.n.end());
   }
@@ -914,10 +929,11 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails, int optimize
 
   // Before the excavation: the whole ground under its weight and the surcharges already
   // there, held sideways at the three outer boundaries and upright at the bottom.
-  std::vector<double> u1(n, 0.0);
+  std::vector<double> u1(n, 0.0), gamma;
   for (const Tri& t : m.t) {
     double B[3][6];
-    const double W = BMatrix(m.p, t, B) * UnitWeight(w, m, t, soilOf(t));
+    gamma.push_back(UnitWeight(w, m, t, soilOf(t)));
+    const double W = BMatrix(m.p, t, B) * gamma.back();
     for (int k : t.n) u1[V(k)] -= W / 3;
   }
   SurchargeLoads(w, m, 0, true, h, u1);
@@ -926,7 +942,7 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails, int optimize
   for (const FePoint& p : m.p) bottom = std::min(bottom, p.y);
   for (size_t k = 0; k < m.p.size(); ++k) fixY1[k] = std::fabs(m.p[k].y - bottom) < 1e-6;
   if (!Solve(m, true, {}, m.fixX, fixY1, noTurn, u1)) return out;
-  FillResult(m, true, u1, out.before);
+  FillResult(m, true, u1, gamma, out.before);
   out.before.fixX = m.fixX, out.before.fixY = fixY1;
   out.before.ux0 = out.before.ux, out.before.uy0 = out.before.uy;
   out.before.ok = 1;
@@ -952,7 +968,7 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails, int optimize
   std::vector<double> u0 = fexc;
   if (!Solve(m, false, {}, m.fixX, fixY2, noTurn, u0)) return out;
   FeResult& r = out.after;
-  FillResult(m, false, u0, r);
+  FillResult(m, false, u0, gamma, r);
   r.ux0 = r.ux, r.uy0 = r.uy, r.faceUx0 = r.faceUx, r.topUx0 = r.topUx;
   if (withNails) {
     bool stop = false;
@@ -966,7 +982,7 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails, int optimize
     for (int k : m.pileNodes) turns[k] = 1;
     std::vector<double> u = fexc;
     if (!Solve(m, false, extra, m.fixX, fixY2, turns, u)) return out;
-    FillResult(m, false, u, r);
+    FillResult(m, false, u, gamma, r);
   }
   r.fixX = m.fixX, r.fixY = fixY2;
   r.ok = 1;

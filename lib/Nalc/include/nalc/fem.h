@@ -22,21 +22,27 @@ struct FePoint {
 // time from a work list; 0 for fewer than 3 points or a polygon that has no ear.
 int EarCut(const std::vector<FePoint>& polygon, std::vector<int>& triangles);
 
-// Symmetric banded matrix factorised in place (LDLᵀ); rows hold the diagonal and
-// the `band` entries to its right.
-class BandMatrix {
+// Symmetric matrix in skyline storage, factorised in place as LDLᵀ without
+// pivoting. Equations count from 1; column c holds the rows from FirstRow(c) down to
+// its diagonal, so only the profile an element reaches is stored.
+class SkylineMatrix {
  public:
-  BandMatrix(int n, int band);
-  double& at(int i, int j);  // j ≥ i, j − i ≤ band
+  // `heights[c − 1]`: the entries column c holds, its diagonal included (at least 1).
+  explicit SkylineMatrix(const std::vector<int>& heights);
   int size() const { return n_; }
-  // 0 when a pivot is not positive (a floating or unstable model), told with the
-  // freedom and its pivot: nothing is solved.
+  long storage() const { return static_cast<long>(m_[n_]); }
+  int FirstRow(int c) const { return first_[c]; }
+  double& at(int r, int c) { return a_[m_[c] - (c - r)]; }  // FirstRow(c) ≤ r ≤ c
+  // 0 when a pivot is not above 1e-12 (a floating or unstable model), told with
+  // the freedom and its pivot: nothing is solved.
   int Factor();
+  // b[k] for equation k + 1, replaced by the solution.
   void Solve(std::vector<double>& b) const;
 
  private:
-  int n_, band_;
-  std::vector<double> a_;
+  int n_;
+  std::vector<int> m_, first_;  // one-based place of each diagonal; first stored row
+  std::vector<double> a_, d_;   // one-based: the profile, then the pivots
 };
 
 struct FeElement {
