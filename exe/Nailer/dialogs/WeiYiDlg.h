@@ -11,7 +11,8 @@
 // - "网格简单优化" smooths the meshes of the next run (on when the dialog opens);
 //   the result on screen stays that of the run that made it.
 // - Changing only the display scale keeps the result on screen and redraws it
-//   at the new scale; any other change shows the model again.
+//   at the new scale; any other change shows the model again. The wall data
+//   carries the changed mark, which a run clears.
 #pragma once
 
 #include <memory>
@@ -28,7 +29,6 @@ class CTabWeiYiCanShu : public CNailerTable {
   enum Row { kDepthRatio = 1, kBottomRatio, kTopRatio, kMesh, kPileArea, kPileInertia, kPileGrade, kScale };
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  int m_bChanged = 0;  // a model parameter changed since the last run
 
  private:
   int m_nGrade = 1;  // the pile's concrete grade as a list position
@@ -39,7 +39,6 @@ class CTabWeiYiGanJian : public CNailerTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  int* m_pChanged = nullptr;  // the model's changed mark, set by an edit
 };
 
 // Section area and modulus of each grouted pipe: those in the pit floor ("内"), then
@@ -48,7 +47,6 @@ class CTabWeiYiHuaGuan : public CNailerTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  int* m_pChanged = nullptr;  // the model's changed mark, set by an edit
 };
 
 // The wall's surcharges as the surcharge grid shows them; only the stage at which
@@ -57,7 +55,6 @@ class CTabWeiYiChaoZai : public CNailerTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  int* m_pChanged = nullptr;  // the model's changed mark, set by an edit
 };
 
 class CWeiYiDlg : public CDialog {

@@ -57,7 +57,7 @@ int CTabWeiYiCanShu::ReSetCellData() {
 
 void CTabWeiYiCanShu::AfterDataChange(int hang, int) {
   if (hang == kPileGrade) m_pData->m_fYx[CYXYData::kPileGrade] = static_cast<float>(m_nGrade);
-  m_bChanged = hang == kScale ? 0 : 1;
+  m_pData->m_bChanged = hang == kScale ? 0 : 1;
   Notify(true);
 }
 
@@ -86,7 +86,7 @@ void CTabWeiYiGanJian::AfterDataChange(int hang, int) {
     if (yx[0] <= 0) yx[0] = 1;
     if (yx[1] <= 0) yx[1] = 200000;
   }
-  if (m_pChanged) *m_pChanged = 1;
+  m_pData->m_bChanged = 1;
   Notify(true);
 }
 
@@ -126,7 +126,7 @@ void CTabWeiYiHuaGuan::AfterDataChange(int hang, int) {
     if (yx[0] <= 0) yx[0] = 10;
     if (yx[1] <= 0) yx[1] = 200000;
   }
-  if (m_pChanged) *m_pChanged = 1;
+  m_pData->m_bChanged = 1;
   Notify(true);
 }
 
@@ -163,7 +163,7 @@ int CTabWeiYiChaoZai::ReSetCellData() {
 
 void CTabWeiYiChaoZai::AfterDataChange(int, int) {
   // The stage of a surcharge changes the model's loads: a shown result no longer holds.
-  if (m_pChanged) *m_pChanged = 1;
+  m_pData->m_bChanged = 1;
   Notify(true);
 }
 
@@ -203,7 +203,6 @@ BOOL CWeiYiDlg::OnInitDialog() {
   CheckDlgButton(IDC_OPTIMIZE, m_bOptimize ? BST_CHECKED : BST_UNCHECKED);
   m_tab.InsertItem(0, "基本");
   m_tabCanShu.m_pData = m_tabGanJian.m_pData = m_tabHuaGuan.m_pData = m_tabChaoZai.m_pData = &m_data;
-  m_tabGanJian.m_pChanged = m_tabHuaGuan.m_pChanged = m_tabChaoZai.m_pChanged = &m_tabCanShu.m_bChanged;
   CreateEasyTable(this, &m_tabCanShu, IDC_PARAMS, 5);
   CreateEasyTable(this, &m_tabGanJian, IDC_ANCHORS, 5);
   CreateEasyTable(this, &m_tabHuaGuan, IDC_PIPES, 5);
@@ -270,7 +269,7 @@ void CWeiYiDlg::OnCalc() {
   if (m_stages.ok) {
     m_result = m_stages.after;
     m_bMesh = 1;
-    m_tabCanShu.m_bChanged = 0;
+    m_data.m_bChanged = 0;
     tell_error(13, "全部计算完成");
     tell_error(14, "=======================");
     ShowDrawing();
@@ -301,7 +300,7 @@ LRESULT CWeiYiDlg::OnTableUpdate(WPARAM, LPARAM) {
 }
 
 LRESULT CWeiYiDlg::OnSketchUpdate(WPARAM, LPARAM) {
-  if (m_tabCanShu.m_bChanged) m_bMesh = 0;
+  if (m_data.m_bChanged) m_bMesh = 0;
   ShowDrawing();
   return 0;
 }

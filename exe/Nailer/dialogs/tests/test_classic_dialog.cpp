@@ -640,11 +640,14 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
       EXPECT_EQ(fe.m_bMesh, 1);
       EXPECT_LT(fe.m_result.topUx, 0) << "the top moves toward the pit";
       ASSERT_TRUE(std::filesystem::exists(file));
+      EXPECT_EQ(wall.m_bChanged, 0) << "a run clears the wall's changed mark";
       fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kScale, 2, "50");
       EXPECT_EQ(fe.m_bMesh, 1) << "a display-scale edit keeps the result";
+      EXPECT_EQ(wall.m_bChanged, 0);
       EXPECT_EQ(regionLines(fe), 0) << "the result drawing";
       fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kDepthRatio, 2, "2.5");
       EXPECT_EQ(fe.m_bMesh, 0) << "a model edit shows the model again";
+      EXPECT_EQ(wall.m_bChanged, 1) << "and marks the wall";
       EXPECT_GT(regionLines(fe), 0) << "after a model edit";
     };
     boxes.clear();
@@ -719,8 +722,10 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
     fe.ClickButton(CWeiYiDlg::IDC_HIDEMESH);
     EXPECT_LT(ReadFile(file).size(), compared.size()) << "the undeformed mesh is left out";
     EXPECT_TRUE(fe.m_dxfWnd.m_Coor == zoomed) << "hiding the mesh keeps the zoom";
+    EXPECT_EQ(wall.m_bChanged, 0);
     fe.m_tabChaoZai.DealChangeData(2, 8, nalc::G_strLoadJieDuan[0]);
     EXPECT_EQ(fe.m_bMesh, 0) << "a stage change shows the model again";
+    EXPECT_EQ(wall.m_bChanged, 1);
     fe.ClickButton(CWeiYiDlg::IDC_RETURN);
     return fe.GetModalResult();
   });
