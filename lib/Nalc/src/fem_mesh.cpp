@@ -6,6 +6,7 @@
 #include "drawkit3d/messages.h"
 #include "murmsh/Hpz.h"
 #include "nalc/fem.h"
+#include "nalc/geo.h"
 
 namespace nalc {
 namespace {
@@ -128,15 +129,14 @@ struct Poly {
   const std::vector<int>& idx;
   int n() const { return static_cast<int>(idx.size()); }
   const FePoint& at(int pos) const { return pts[idx[pos]]; }
-  // The segment P–Q meets no edge, the edges at positions a and b skipped.
+  // The segment P–Q meets no edge, the edges at positions a and b skipped. The test
+  // is the plane kernel's, in doubles: the band of 1e-5 lies along P–Q, whatever
+  // the size of the model's coordinates.
   bool Free(const FePoint& P, const FePoint& Q, int a, int b) const {
     for (int i = 0; i < n(); ++i) {
       const int j = (i + 1) % n();
       if (i == a || j == a || i == b || j == b) continue;
-      float x, y;
-      if (JH_GetInterPoint_LineSection_LineSection(float(P.x), float(P.y), float(Q.x), float(Q.y), float(at(i).x), float(at(i).y), float(at(j).x),
-                                                   float(at(j).y), x, y, 1e-5f))
-        return false;
+      if (Geo_SegMeet(P.x, P.y, Q.x, Q.y, at(i).x, at(i).y, at(j).x, at(j).y, 1e-5)) return false;
     }
     return true;
   }

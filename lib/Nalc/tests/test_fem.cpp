@@ -939,3 +939,28 @@ TEST(WallDisplacementModel, TheModelFileGivesEachTriangleItsUnitWeightAtTheWater
   EXPECT_GT(across, 0);
   fs::remove_all(dir);
 }
+
+// A diagonal is free only when no other edge reaches into the 1e-5 band laid along it
+// (its ends stretched by as much) and crosses its line there: a corner 0.9e-5 beyond
+// the diagonal's end and 0.9e-5 beside it, 1.3e-5 away, whose edge leaves it at 30°
+// back over the diagonal's line, blocks it; the sharpest corner is then not cut off
+// as an ear.
+TEST(MeshGenerator, ADiagonalPassingACornerWithinTheBandIsNotFree) {
+  // C, B, A make the ear at the sharpest corner B; V, the corner near A, begins the
+  // edge to W.
+  auto outline = [](double e) {
+    return std::vector<FePoint>{{-1, 0}, {-0.5, -3}, {0, 0}, {2, 0}, {2, 2}, {e + 0.866, e + 0.5}, {e, e}, {-1, 0.5}};
+  };
+  auto corners = [](const CNewTri::Tri& t) { return std::set<int>{t.a, t.b, t.c}; };
+  CNewTri m;
+  PlaceBoundary(m, outline(0.9e-5), 100);
+  ASSERT_EQ(m.m_Bound.size(), 8u);
+  m.Form_Mesh();
+  ASSERT_FALSE(m.m_Tris.empty());
+  for (const CNewTri::Tri& t : m.m_Tris) EXPECT_NE(corners(t), (std::set<int>{0, 1, 2})) << "the ear C, B, A is cut across the band";
+  // 1.1e-5 beside the diagonal's line the corner is out of the band: the ear is free.
+  PlaceBoundary(m, outline(1.1e-5), 100);
+  m.Form_Mesh();
+  ASSERT_FALSE(m.m_Tris.empty());
+  EXPECT_EQ(corners(m.m_Tris.front()), (std::set<int>{0, 1, 2}));
+}
