@@ -228,6 +228,12 @@ void CWeiYiDlg::ShowDrawing(bool fit) {
     // Until there is a result the page shows the regions the model will be meshed in,
     // with the pit soil while the first step is under way.
     DrawModelRegions(*dxf, m_data, m_bBeforeDig != 0);
+    // The loads and the water reach across the model, to its sides.
+    const float right = m_data.GetPoWidth() + m_data.Get_Right_Limit();
+    dxf->SetCurColor("3");
+    DrawLoadsTo(*dxf, m_data, right);
+    dxf->SetCurColor("5");
+    DrawGroundWater(*dxf, m_data, -m_data.Get_Left_Limit(), right);
   }
   m_dxfWnd.SetDxf(dxf.get());
   m_pDxf = std::move(dxf);

@@ -732,6 +732,41 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
+// Until there is a result the model view carries the surcharges (colour 3) and both
+// water levels (colour 5) across the model: the uniform load and the water behind the
+// face reach its far side, the water in the pit its near side.
+TEST_F(ClassicDialog, TheModelViewCarriesTheLoadsAndTheWaterToTheModelsSides) {
+  nalc::CTDQData wall;
+  wall.m_fDigDepth = 6;
+  wall.m_nNailerNum = 3;
+  wall.m_nLoadNum = 1;
+  wall.m_Load[0].m_nType = 0, wall.m_Load[0].m_fValue = 20;
+  wall.m_fWaterDepthIn = 7, wall.m_fWaterDepthOut = 2;
+  wall.UpdateInvariants();
+  wall.SetFileName("&TDQ_0001");
+  const float right = 1000.0f * (wall.GetPoWidth() + wall.Get_Right_Limit()), left = -1000.0f * wall.Get_Left_Limit();
+  CWeiYiDlg dlg(wall);
+  SetModalHook([&](CDialog& d) -> int {
+    auto& fe = dynamic_cast<CWeiYiDlg&>(d);
+    EXPECT_EQ(fe.m_bMesh, 0);
+    float loadRight = -1e9f, outside = -1e9f, inside = 1e9f;
+    for (const DxfEntity* e = fe.m_pDxf ? fe.m_pDxf->m_pHead : nullptr; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (l->m_nColor == 3) loadRight = std::max({loadRight, l->m_fX1, l->m_fX2});
+      if (l->m_nColor != 5 || std::fabs(l->m_fY1 - l->m_fY2) > 1e-3f) continue;
+      if (std::fabs(l->m_fY1 - 4000.0f) < 1e-2f) outside = std::max({outside, l->m_fX1, l->m_fX2});
+      if (std::fabs(l->m_fY1 + 1000.0f) < 1e-2f) inside = std::min({inside, l->m_fX1, l->m_fX2});
+    }
+    EXPECT_NEAR(loadRight, right, 1.0f) << "the uniform surcharge to the far side";
+    EXPECT_NEAR(outside, right, 1.0f) << "the water behind the face";
+    EXPECT_NEAR(inside, left, 1.0f) << "the water in front of it";
+    fe.ClickButton(CWeiYiDlg::IDC_RETURN);
+    return fe.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
 // "网格简单优化" starts on and decides whether the next run smooths its meshes.
 TEST_F(ClassicDialog, TheMeshOptimisationBoxDecidesTheNextRunsMesh) {
   nalc::CTDQData wall;
