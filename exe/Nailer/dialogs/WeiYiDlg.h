@@ -8,8 +8,11 @@
 //   refused or failed first step leaves the previous result drawing.
 // - "与无土钉对照" and "不显示原图" only change the drawing: the run already holds
 //   the wall without its reinforcement.
+// - "网格简单优化" smooths the meshes of the next run (on when the dialog opens);
+//   the result on screen stays that of the run that made it.
 // - Changing only the display scale keeps the result on screen and redraws it
-//   at the new scale; any other change shows the model again.
+//   at the new scale; any other change shows the model again. The wall data
+//   carries the changed mark, which a run clears.
 #pragma once
 
 #include <memory>
@@ -26,7 +29,6 @@ class CTabWeiYiCanShu : public CNailerTable {
   enum Row { kDepthRatio = 1, kBottomRatio, kTopRatio, kMesh, kPileArea, kPileInertia, kPileGrade, kScale };
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  int m_bChanged = 0;  // a model parameter changed since the last run
 
  private:
   int m_nGrade = 1;  // the pile's concrete grade as a list position
@@ -37,7 +39,6 @@ class CTabWeiYiGanJian : public CNailerTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  int* m_pChanged = nullptr;  // the model's changed mark, set by an edit
 };
 
 // Section area and modulus of each grouted pipe: those in the pit floor ("内"), then
@@ -46,7 +47,6 @@ class CTabWeiYiHuaGuan : public CNailerTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  int* m_pChanged = nullptr;  // the model's changed mark, set by an edit
 };
 
 // The wall's surcharges as the surcharge grid shows them; only the stage at which
@@ -55,14 +55,13 @@ class CTabWeiYiChaoZai : public CNailerTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  int* m_pChanged = nullptr;  // the model's changed mark, set by an edit
 };
 
 class CWeiYiDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 337, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_CALC = 1213, IDC_RETURN = 1023, IDC_COMPARE = 1224,
-         IDC_HIDEMESH = 1225, IDC_PARAMS = 1018, IDC_ANCHORS = 1104, IDC_PIPES = 1105, IDC_LOADS = 1226 };
+         IDC_HIDEMESH = 1225, IDC_OPTIMIZE = 1219, IDC_PARAMS = 1018, IDC_ANCHORS = 1104, IDC_PIPES = 1105, IDC_LOADS = 1226 };
   explicit CWeiYiDlg(nalc::CTDQData& data, CWnd* parent = nullptr) : CDialog(IDD, parent), m_data(data) {}
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_TAB, m_tab); }
@@ -70,6 +69,7 @@ class CWeiYiDlg : public CDialog {
   void OnCalc();
   void OnCompareNoNails();
   void OnHideUndeformed();
+  void OnOptimize() { m_bOptimize = !m_bOptimize; }
   void OnReturn() { EndDialog(IDOK); }
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
@@ -89,6 +89,7 @@ class CWeiYiDlg : public CDialog {
   int m_bCompare = 0;     // the drawing also shows the wall without its reinforcement
   int m_bShowMesh = 1;    // the drawing shows the undeformed mesh
   int m_bBeforeDig = 0;   // the result shown is the first step's
+  int m_bOptimize = 1;    // the next run smooths its meshes
   nalc::FeStages m_stages;
   nalc::FeResult m_result;  // the result shown
 };

@@ -57,7 +57,7 @@ int CTabWeiYiCanShu::ReSetCellData() {
 
 void CTabWeiYiCanShu::AfterDataChange(int hang, int) {
   if (hang == kPileGrade) m_pData->m_fYx[CYXYData::kPileGrade] = static_cast<float>(m_nGrade);
-  m_bChanged = hang == kScale ? 0 : 1;
+  m_pData->m_bChanged = hang == kScale ? 0 : 1;
   Notify(true);
 }
 
@@ -86,7 +86,7 @@ void CTabWeiYiGanJian::AfterDataChange(int hang, int) {
     if (yx[0] <= 0) yx[0] = 1;
     if (yx[1] <= 0) yx[1] = 200000;
   }
-  if (m_pChanged) *m_pChanged = 1;
+  m_pData->m_bChanged = 1;
   Notify(true);
 }
 
@@ -126,7 +126,7 @@ void CTabWeiYiHuaGuan::AfterDataChange(int hang, int) {
     if (yx[0] <= 0) yx[0] = 10;
     if (yx[1] <= 0) yx[1] = 200000;
   }
-  if (m_pChanged) *m_pChanged = 1;
+  m_pData->m_bChanged = 1;
   Notify(true);
 }
 
@@ -163,7 +163,7 @@ int CTabWeiYiChaoZai::ReSetCellData() {
 
 void CTabWeiYiChaoZai::AfterDataChange(int, int) {
   // The stage of a surcharge changes the model's loads: a shown result no longer holds.
-  if (m_pChanged) *m_pChanged = 1;
+  m_pData->m_bChanged = 1;
   Notify(true);
 }
 
@@ -172,6 +172,7 @@ ON_BN_CLICKED(CWeiYiDlg::IDC_CALC, OnCalc)
 ON_BN_CLICKED(CWeiYiDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CWeiYiDlg::IDC_COMPARE, OnCompareNoNails)
 ON_BN_CLICKED(CWeiYiDlg::IDC_HIDEMESH, OnHideUndeformed)
+ON_BN_CLICKED(CWeiYiDlg::IDC_OPTIMIZE, OnOptimize)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
 END_MESSAGE_MAP()
@@ -191,6 +192,7 @@ void CWeiYiDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_LOADS, "", CRect(488, 438, 888, 560));
   l.Place(CtlKind::Check, IDC_COMPARE, "与无土钉对照", CRect(12, 576, 160, 600));
   l.Place(CtlKind::Check, IDC_HIDEMESH, "不显示原图", CRect(170, 576, 300, 600));
+  l.Place(CtlKind::Check, IDC_OPTIMIZE, "网格简单优化", CRect(310, 576, 450, 600));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(698, 574, 788, 602));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(798, 574, 888, 602));
 }
@@ -198,9 +200,9 @@ void CWeiYiDlg::BuildLayout(CDialogLayout& l) {
 BOOL CWeiYiDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
+  CheckDlgButton(IDC_OPTIMIZE, m_bOptimize ? BST_CHECKED : BST_UNCHECKED);
   m_tab.InsertItem(0, "基本");
   m_tabCanShu.m_pData = m_tabGanJian.m_pData = m_tabHuaGuan.m_pData = m_tabChaoZai.m_pData = &m_data;
-  m_tabGanJian.m_pChanged = m_tabHuaGuan.m_pChanged = m_tabChaoZai.m_pChanged = &m_tabCanShu.m_bChanged;
   CreateEasyTable(this, &m_tabCanShu, IDC_PARAMS, 5);
   CreateEasyTable(this, &m_tabGanJian, IDC_ANCHORS, 5);
   CreateEasyTable(this, &m_tabHuaGuan, IDC_PIPES, 5);
@@ -226,6 +228,12 @@ void CWeiYiDlg::ShowDrawing(bool fit) {
     // Until there is a result the page shows the regions the model will be meshed in,
     // with the pit soil while the first step is under way.
     DrawModelRegions(*dxf, m_data, m_bBeforeDig != 0);
+    // The loads and the water reach across the model, to its sides.
+    const float right = m_data.GetPoWidth() + m_data.Get_Right_Limit();
+    dxf->SetCurColor("3");
+    DrawLoadsTo(*dxf, m_data, right);
+    dxf->SetCurColor("5");
+    DrawGroundWater(*dxf, m_data, -m_data.Get_Left_Limit(), right);
   }
   m_dxfWnd.SetDxf(dxf.get());
   m_pDxf = std::move(dxf);
@@ -247,7 +255,7 @@ void CWeiYiDlg::OnCalc() {
   m_bMesh = 0;
   ShowDrawing();
   QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  FeStages s = WallDisplacementStages(m_data, 1);
+  FeStages s = WallDisplacementStages(m_data, 1, m_bOptimize);
   QApplication::restoreOverrideCursor();
   if (!s.before.ok) {
     tell_error(303, "计算出错,请检查输入数据！");
@@ -267,7 +275,7 @@ void CWeiYiDlg::OnCalc() {
   if (m_stages.ok) {
     m_result = m_stages.after;
     m_bMesh = 1;
-    m_tabCanShu.m_bChanged = 0;
+    m_data.m_bChanged = 0;
     tell_error(13, "全部计算完成");
     tell_error(14, "=======================");
     ShowDrawing();
@@ -298,7 +306,7 @@ LRESULT CWeiYiDlg::OnTableUpdate(WPARAM, LPARAM) {
 }
 
 LRESULT CWeiYiDlg::OnSketchUpdate(WPARAM, LPARAM) {
-  if (m_tabCanShu.m_bChanged) m_bMesh = 0;
+  if (m_data.m_bChanged) m_bMesh = 0;
   ShowDrawing();
   return 0;
 }

@@ -156,6 +156,23 @@ namespace {
 void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th);
 }  // namespace
 
+void DrawLoadsTo(CBase_SGT& d, const CTDQData& w, float xRight) { Loads(d, w, 1000.0f * xRight, SketchSizes(w)); }
+
+void DrawGroundWater(CBase_SGT& d, const CTDQData& w, float xLeft, float xRight) {
+  const SketchSizes z(w);
+  const float k = 1000.0f, H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth;
+  if (w.m_fWaterDepthIn < 2 * dig) {
+    const float yw = H - w.m_fWaterDepthIn;
+    d.Draw_Line(k * xLeft, k * yw, k * w.Get_YsX(yw, 0), k * yw, 0);
+    WaterMark(d, 0.75f * k * xLeft, k * yw, z.S / 100, w.m_fWaterDepthIn, z.S);
+  }
+  if (w.m_fWaterDepthOut < 2 * dig) {
+    const float yw = H - w.m_fWaterDepthOut, x0 = yw >= 0 && yw <= dig ? w.Get_YsX(yw, 1) : 0;
+    d.Draw_Line(k * x0, k * yw, k * xRight, k * yw, 0);
+    WaterMark(d, 0.75f * k * xRight, k * yw, z.S / 100, w.m_fWaterDepthOut, z.S);
+  }
+}
+
 void DrawSketch(CBase_SGT& d, const CTDQData& w) {
   const SketchSizes z(w);
   const float k = 1000.0f, H = w.GetNailerQiangDepth(), dig = w.m_fDigDepth, T = z.T;

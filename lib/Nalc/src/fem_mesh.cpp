@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <cmath>
 #include <list>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "murmsh/Hpz.h"
 #include "nalc/fem.h"
+#include "nalc/geo.h"
 
 namespace nalc {
 namespace {
@@ -56,48 +59,42 @@ int EarCut(const std::vector<FePoint>& poly, std::vector<int>& tris) {
   return tris.empty() ? 0 : 1;
 }
 
-BandMatrix::BandMatrix(int n, int band) : n_(n), band_(band), a_(static_cast<size_t>(n) * (band + 1), 0.0) {}
+SkylineMatrix::SkylineMatrix(const std::vector<int>& heights)
+    : n_(static_cast<int>(heights.size())), m_(heights.size() + 1, 0), first_(heights.size() + 1, 0), d_(heights.size() + 1, 0.0) {
+  for (int c = 1; c <= n_; ++c) {
+    const int h = std::clamp(heights[c - 1], 1, c);
+    m_[c] = m_[c - 1] + h;
+    first_[c] = c - h + 1;
+  }
+  a_.assign(static_cast<size_t>(m_[n_]) + 1, 0.0);
+}
 
-double& BandMatrix::at(int i, int j) { return a_[static_cast<size_t>(i) * (band_ + 1) + (j - i)]; }
-
-int BandMatrix::Factor() {
-  // LDLᵀ in band storage: row i holds D_i and L_ji (j > i) as the upper entries.
-  for (int i = 0; i < n_; ++i) {
-    double* ri = &a_[static_cast<size_t>(i) * (band_ + 1)];
-    const int k0 = std::max(0, i - band_);
-    for (int k = k0; k < i; ++k) {
-      const double* rk = &a_[static_cast<size_t>(k) * (band_ + 1)];
-      const double lik = rk[i - k];  // still U_ki = D_k L_ik at this point
-      if (lik == 0) continue;
-      const double l = lik / rk[0];
-      for (int j = i; j <= std::min(n_ - 1, k + band_); ++j) ri[j - i] -= l * rk[j - k];
+int SkylineMatrix::Factor() {
+  // Column by column: each entry loses the products of the rows both columns hold
+  // above it, so only the profile is touched; the last one is the pivot.
+  for (int q = 1; q <= n_; ++q) {
+    for (int p = first_[q]; p <= q; ++p) {
+      double sum = 0;
+      for (int k = std::max(first_[p], first_[q]); k <= p - 1; ++k) sum += at(k, p) * at(k, q) / d_[k];
+      at(p, q) -= sum;
     }
-    if (!(ri[0] > 1e-12)) {
+    d_[q] = at(q, q);
+    if (!(d_[q] > 1e-12)) {
       // The engineer is told which freedom has nothing to hold it, typically a
       // region without supports.
-      tell_error1(101, "Error in freedom %ld, U[%ld]=%g\n 请检查输入数据，再试一次", static_cast<long>(i + 1), static_cast<long>(i + 1), ri[0]);
+      tell_error1(101, "Error in freedom %ld, U[%ld]=%g\n 请检查输入数据，再试一次", static_cast<long>(q), static_cast<long>(q), d_[q]);
       JS_ERROR_CODE = 1;
       return 0;
     }
   }
-  // Turn U_ij = D_i L_ji into L_ji.
-  for (int i = 0; i < n_; ++i) {
-    double* ri = &a_[static_cast<size_t>(i) * (band_ + 1)];
-    for (int d = 1; d <= band_ && i + d < n_; ++d) ri[d] /= ri[0];
-  }
   return 1;
 }
 
-void BandMatrix::Solve(std::vector<double>& b) const {
-  for (int i = 0; i < n_; ++i) {
-    const double* ri = &a_[static_cast<size_t>(i) * (band_ + 1)];
-    for (int d = 1; d <= band_ && i + d < n_; ++d) b[i + d] -= ri[d] * b[i];
-  }
-  for (int i = 0; i < n_; ++i) b[i] /= a_[static_cast<size_t>(i) * (band_ + 1)];
-  for (int i = n_ - 1; i >= 0; --i) {
-    const double* ri = &a_[static_cast<size_t>(i) * (band_ + 1)];
-    for (int d = 1; d <= band_ && i + d < n_; ++d) b[i] -= ri[d] * b[i + d];
-  }
+void SkylineMatrix::Solve(std::vector<double>& b) const {
+  std::vector<double> x(static_cast<size_t>(n_) + 1, 0.0);
+  std::copy(b.begin(), b.begin() + n_, x.begin() + 1);
+  skyline_solve(a_.data(), n_ + 1, 0, n_, m_.data(), first_.data(), d_.data(), 1, x.data());
+  std::copy(x.begin() + 1, x.end(), b.begin());
 }
 
 }  // namespace nalc
@@ -132,15 +129,14 @@ struct Poly {
   const std::vector<int>& idx;
   int n() const { return static_cast<int>(idx.size()); }
   const FePoint& at(int pos) const { return pts[idx[pos]]; }
-  // The segment P–Q meets no edge, the edges at positions a and b skipped.
+  // The segment P–Q meets no edge, the edges at positions a and b skipped. The test
+  // is the plane kernel's, in doubles: the band of 1e-5 lies along P–Q, whatever
+  // the size of the model's coordinates.
   bool Free(const FePoint& P, const FePoint& Q, int a, int b) const {
     for (int i = 0; i < n(); ++i) {
       const int j = (i + 1) % n();
       if (i == a || j == a || i == b || j == b) continue;
-      float x, y;
-      if (JH_GetInterPoint_LineSection_LineSection(float(P.x), float(P.y), float(Q.x), float(Q.y), float(at(i).x), float(at(i).y), float(at(j).x),
-                                                   float(at(j).y), x, y, 1e-5f))
-        return false;
+      if (Geo_SegMeet(P.x, P.y, Q.x, Q.y, at(i).x, at(i).y, at(j).x, at(j).y, 1e-5)) return false;
     }
     return true;
   }

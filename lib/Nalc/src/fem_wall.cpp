@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/globals.h"
@@ -283,22 +284,35 @@ bool ModelRegions(const CTDQData& w, Frame& f, std::vector<Region>& regions) {
   return true;
 }
 
-int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
+// Top-down merge sort of positions that takes the right one first only when
+// `after(left, right)` holds: nodes the tie tolerance calls level keep their order,
+// which a sort needing a strict ordering would not promise.
+template <class After>
+void MergeSortPositions(std::vector<int>& v, int first, int last, After after, std::vector<int>& tmp) {
+  if (first >= last) return;
+  const int mid = (first + last) / 2;
+  MergeSortPositions(v, first, mid, after, tmp);
+  MergeSortPositions(v, mid + 1, last, after, tmp);
+  tmp.clear();
+  int i = first, j = mid + 1;
+  while (i <= mid && j <= last) tmp.push_back(after(v[i], v[j]) ? v[j++] : v[i++]);
+  while (i <= mid) tmp.push_back(v[i++]);
+  while (j <= last) tmp.push_back(v[j++]);
+  std::copy(tmp.begin(), tmp.end(), v.begin() + first);
+}
+
+int BuildMeshDivided(const CTDQData& w, double h, int optimize, Model& m) {
   Frame f;
   std::vector<Region> regions;
   if (!ModelRegions(w, f, regions)) {
     tell_error(200, "桩底应在基坑底以下！");
     return 0;
   }
-  const double H = f.H, pitY = f.pitY, Lp = f.Lp, D = f.D, L1 = f.L1, XR = f.XR;
+  const double pitY = f.pitY, Lp = f.Lp, D = f.D, L1 = f.L1, XR = f.XR;
   const bool pile = f.pile;
   const std::vector<FePoint>& slope = f.slope;
   m.pitY = pitY;
-  struct Raw {
-    FePoint p[3];
-    bool dug;
-  };
-  std::vector<Raw> raw;
+  std::vector<CNewTri> meshes;
   int outside = 0, inside = 0;
   for (const auto& [boundary, pit] : regions) {
     if (pit) tell_error1(1, "    正在剖分基坑内第 %d 个区域 ... ", ++inside);
@@ -309,35 +323,67 @@ int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
       tell_error(307, "剖分出错(请更换剖分尺寸)!");
       return 0;
     }
-    for (int i = 0; i < 3; ++i) mesh.Smooth_Mesh();
-    for (const CNewTri::Tri& t : mesh.m_Tris) raw.push_back({{mesh.m_Points[t.a], mesh.m_Points[t.b], mesh.m_Points[t.c]}, pit});
+    if (optimize)
+      for (int i = 0; i < 3; ++i) mesh.Smooth_Mesh();
+    meshes.push_back(std::move(mesh));
   }
   tell_error(2, "    链接各区域，重新为结点和单元编号...");
-  // One node per place, numbered along the longer extent to keep the band narrow.
-  const bool alongX = (L1 + XR) >= (D + H);
-  std::vector<FePoint> pts;
-  for (const Raw& r : raw) pts.insert(pts.end(), r.p, r.p + 3);
-  auto key = [&](const FePoint& a) { return alongX ? std::make_pair(a.x, a.y) : std::make_pair(a.y, a.x); };
-  std::sort(pts.begin(), pts.end(), [&](const FePoint& a, const FePoint& b) { return key(a) < key(b); });
+  // Every mesh point becomes a node, region after region; a point within 0.0001 of
+  // a node made before (a corner shared by neighbouring regions) is that node. The
+  // search looks only at the neighbouring cells of a grid of that size.
+  constexpr double kSame = 0.0001;
   std::vector<FePoint> nodes;
-  for (const FePoint& q : pts) {
-    bool seen = false;
-    for (auto it = nodes.rbegin(); it != nodes.rend() && (alongX ? q.x - it->x : q.y - it->y) < 1e-6; ++it)
-      if (std::hypot(q.x - it->x, q.y - it->y) < 1e-6) seen = true;
-    if (!seen) nodes.push_back(q);
+  std::unordered_map<long long, std::vector<int>> cells;
+  auto cellOf = [&](double x, double y, int dx, int dy) {
+    return (static_cast<long long>(std::floor(x / kSame)) + dx) * 4000000007LL + static_cast<long long>(std::floor(y / kSame)) + dy;
+  };
+  auto nodeAt = [&](const FePoint& q) {
+    int found = -1;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        const auto it = cells.find(cellOf(q.x, q.y, dx, dy));
+        if (it == cells.end()) continue;
+        for (int k : it->second)
+          if (std::fabs(q.x - nodes[k].x) < kSame && std::fabs(q.y - nodes[k].y) < kSame && (found < 0 || k < found)) found = k;
+      }
+    if (found >= 0) return found;
+    nodes.push_back(q);
+    cells[cellOf(q.x, q.y, 0, 0)].push_back(static_cast<int>(nodes.size()) - 1);
+    return static_cast<int>(nodes.size()) - 1;
+  };
+  struct Raw {
+    int n[3];
+    bool dug;
+  };
+  std::vector<Raw> raw;
+  for (size_t r = 0; r < meshes.size(); ++r) {
+    std::vector<int> at;
+    for (const FePoint& q : meshes[r].m_Points) at.push_back(nodeAt(q));
+    for (const CNewTri::Tri& t : meshes[r].m_Tris) raw.push_back({{at[t.a], at[t.b], at[t.c]}, regions[r].second});
   }
   if (nodes.size() > 60000) {
     tell_error(200, "有限元网格过密，请增大网格尺寸！");
     return 0;
   }
-  auto find = [&](const FePoint& q) {
-    auto lo = std::lower_bound(nodes.begin(), nodes.end(), q, [&](const FePoint& a, const FePoint& b) {
-      return (alongX ? a.x : a.y) < (alongX ? b.x : b.y) - 1e-6;
-    });
-    for (auto it = lo; it != nodes.end(); ++it)
-      if (std::hypot(q.x - it->x, q.y - it->y) < 1e-6) return static_cast<int>(it - nodes.begin());
-    return -1;
-  };
+  // Numbered along the longer extent, from its far end, to keep the profile narrow:
+  // a model strictly wider than high by descending x, any other by descending y;
+  // nodes within 0.01 of each other in that coordinate by the other one, descending.
+  double xmin = 1.0e10, xmax = -1.0e10, ymin = 1.0e10, ymax = -1.0e10;
+  for (const FePoint& q : nodes) xmin = std::min(xmin, q.x), xmax = std::max(xmax, q.x), ymin = std::min(ymin, q.y), ymax = std::max(ymax, q.y);
+  const bool wide = xmax - xmin > ymax - ymin;
+  std::vector<int> order(nodes.size()), tmp;
+  for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+  MergeSortPositions(order, 0, static_cast<int>(order.size()) - 1, [&](int l, int r) {
+    const FePoint &a = nodes[l], &b = nodes[r];
+    if (wide) return std::fabs(a.x - b.x) < 0.01 ? a.y < b.y : a.x < b.x;
+    return std::fabs(a.y - b.y) < 0.01 ? a.x < b.x : a.y < b.y;
+  }, tmp);
+  std::vector<int> number(nodes.size());
+  std::vector<FePoint> sorted;
+  for (size_t k = 0; k < order.size(); ++k) number[order[k]] = static_cast<int>(k), sorted.push_back(nodes[order[k]]);
+  nodes = std::move(sorted);
+  for (Raw& r : raw)
+    for (int& k : r.n) k = number[k];
   m.p = nodes;
   m.fixX.assign(nodes.size(), 0);
   m.fixY.assign(nodes.size(), 0);
@@ -350,15 +396,14 @@ int BuildMeshDivided(const CTDQData& w, double h, Model& m) {
   std::vector<char> outer(nodes.size(), 0);
   int outerTris = 0;
   for (const Raw& r : raw) {
-    const int a = find(r.p[0]), b = find(r.p[1]), c = find(r.p[2]);
-    if (a < 0 || b < 0 || c < 0) return 0;
+    const int a = r.n[0], b = r.n[1], c = r.n[2];
     // Corners merged into one node leave a triangle of no area, which has no stiffness.
     if (a == b || b == c || a == c) {
       tell_error(2, "  发现假三角形——去除");
       continue;
     }
     if (!r.dug) outer[a] = outer[b] = outer[c] = 1, ++outerTris;
-    const double xc = (r.p[0].x + r.p[1].x + r.p[2].x) / 3, yc = (r.p[0].y + r.p[1].y + r.p[2].y) / 3;
+    const double xc = (nodes[a].x + nodes[b].x + nodes[c].x) / 3, yc = (nodes[a].y + nodes[b].y + nodes[c].y) / 3;
     m.t.push_back({{a, b, c}, MaterialOf(SoilAt(w, pitY, xc, yc, r.dug)), r.dug});
     band = std::max(band, 2 * (std::max({a, b, c}) - std::min({a, b, c})) + 1);
   }
@@ -719,48 +764,63 @@ int Solve(const Model& m, bool withPit, const std::vector<Term>& extra, const st
     for (int k : t.n) used[k] = 1;
     soil.push_back(SoilTerm(m, t));
   }
-  int band = 0;
-  auto widen = [&](const Term& e) {
-    const auto [lo, hi] = std::minmax_element(e.dof.begin(), e.dof.end());
-    band = std::max(band, *hi - *lo);
+  // Equations for the free freedoms only, node by node in the node order and u, v,
+  // rotation within a node; a held freedom, or one of a node no triangle in use
+  // reaches, has none. The rotation is free only where a beam joins the node and
+  // its u is not held.
+  std::vector<int> eq(n, 0);
+  int neq = 0;
+  for (int g = 0; g < n; ++g) {
+    const int node = g / kDof, kind = g % kDof;
+    const bool held = !used[node] || (kind == 0 && fixX[node]) || (kind == 1 && fixY[node]) || (kind == 2 && (!turns[node] || fixX[node]));
+    if (!held) eq[g] = ++neq;
+  }
+  // Each column as tall as the lowest equation an element couples to it. Bars and
+  // beams shape the profile too: a term outside it would be lost, and an anchor
+  // tying its head to its far end would hold less than it does.
+  std::vector<int> heights(neq, 1);
+  auto profile = [&](const Term& e) {
+    int low = neq + 1;
+    for (int d : e.dof)
+      if (eq[d]) low = std::min(low, eq[d]);
+    for (int d : e.dof)
+      if (eq[d]) heights[eq[d] - 1] = std::max(heights[eq[d] - 1], eq[d] - low + 1);
   };
-  for (const Term& e : soil) widen(e);
-  for (const Term& e : extra) widen(e);
-  tell_error1(0, "     刚度矩阵尺寸 = %ld", static_cast<long>(n) * (std::max(band, kDof) + 1));
-  tell_error1(0, "     自由度数 = %ld", static_cast<long>(n));
+  for (const Term& e : soil) profile(e);
+  for (const Term& e : extra) profile(e);
+  SkylineMatrix K(heights);
+  tell_error1(0, "     刚度矩阵尺寸 = %ld", K.storage());
+  tell_error1(0, "     自由度数 = %ld", static_cast<long>(neq));
   tell_error(11, "形成总体刚度矩阵...");
-  BandMatrix K(n, std::max(band, kDof));
   auto add = [&](const Term& e) {
     for (size_t i = 0; i < e.dof.size(); ++i)
-      for (size_t j = 0; j < e.dof.size(); ++j)
-        if (e.dof[j] >= e.dof[i]) K.at(e.dof[i], e.dof[j]) += e.k[i * e.dof.size() + j];
+      for (size_t j = 0; j < e.dof.size(); ++j) {
+        const int r = eq[e.dof[i]], c = eq[e.dof[j]];
+        if (r > 0 && c > 0 && r <= c) K.at(r, c) += e.k[i * e.dof.size() + j];
+      }
   };
   for (const Term& e : soil) add(e);
   for (const Term& e : extra) add(e);
-  const int bw = std::max(band, kDof);
-  for (int g = 0; g < n; ++g) {
-    const int node = g / kDof, kind = g % kDof;
-    const bool fixed = !used[node] || (kind == 0 && fixX[node]) || (kind == 1 && fixY[node]) || (kind == 2 && !turns[node]);
-    if (!fixed) continue;
-    for (int j = g; j < std::min(n, g + 1 + bw); ++j) K.at(g, j) = 0;
-    for (int i = std::max(0, g - bw); i < g; ++i) K.at(i, g) = 0;
-    K.at(g, g) = 1;
-    f[g] = 0;
-  }
+  std::vector<double> b(neq, 0.0);
+  for (int g = 0; g < n; ++g)
+    if (eq[g]) b[eq[g] - 1] = f[g];
   tell_error(12, "方程分解与回代...");
   if (!K.Factor()) return 0;
-  K.Solve(f);
+  K.Solve(b);
+  for (int g = 0; g < n; ++g) f[g] = eq[g] ? b[eq[g] - 1] : 0.0;
   return 1;
 }
 
-void FillResult(const Model& m, bool withPit, const std::vector<double>& u, FeResult& r) {
+// `gamma`: each triangle's unit weight as its load takes it (water level included).
+void FillResult(const Model& m, bool withPit, const std::vector<double>& u, const std::vector<double>& gamma, FeResult& r) {
   r.nodes = m.p;
   r.elements.clear();
   r.triangles.clear();
-  for (const Tri& t : m.t) {
+  for (size_t i = 0; i < m.t.size(); ++i) {
+    const Tri& t = m.t[i];
     FeElement e;
     for (int k = 0; k < 3; ++k) e.n[k] = t.n[k];
-    e.E = t.soil.E / 1000.0, e.nu = t.soil.nu, e.gamma = t.soil.gamma, e.pit = t.dug ? 1 : 0;
+    e.E = t.soil.E / 1000.0, e.nu = t.soil.nu, e.gamma = gamma[i], e.pit = t.dug ? 1 : 0;
     r.elements.push_back(e);
     if (withPit || !t.dug) r.triangles.insert(r.triangles.end(), t.n.begin(), t.n.end());
   }
@@ -807,7 +867,7 @@ std::vector<FePointLoad> CondenseLineLoad(int type, double x1, double y1, double
   return out;
 }
 
-FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
+FeStages WallDisplacementStages(const CTDQData& src, int withNails, int optimize) {
   FeStages out;
   CTDQData w = src;
   if (w.ValidateData() != 0) return out;
@@ -856,7 +916,7 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
   if (!valid) return out;
   Model m;
   // The polygon mesher first; the face-following grid when it cannot divide the regions.
-  if (!BuildMeshDivided(w, h, m)) {
+  if (!BuildMeshDivided(w, h, optimize, m)) {
     m = Model{};
     if (!BuildMesh(w, h, m)) return out;
   }
@@ -869,10 +929,11 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
 
   // Before the excavation: the whole ground under its weight and the surcharges already
   // there, held sideways at the three outer boundaries and upright at the bottom.
-  std::vector<double> u1(n, 0.0);
+  std::vector<double> u1(n, 0.0), gamma;
   for (const Tri& t : m.t) {
     double B[3][6];
-    const double W = BMatrix(m.p, t, B) * UnitWeight(w, m, t, soilOf(t));
+    gamma.push_back(UnitWeight(w, m, t, soilOf(t)));
+    const double W = BMatrix(m.p, t, B) * gamma.back();
     for (int k : t.n) u1[V(k)] -= W / 3;
   }
   SurchargeLoads(w, m, 0, true, h, u1);
@@ -881,7 +942,7 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
   for (const FePoint& p : m.p) bottom = std::min(bottom, p.y);
   for (size_t k = 0; k < m.p.size(); ++k) fixY1[k] = std::fabs(m.p[k].y - bottom) < 1e-6;
   if (!Solve(m, true, {}, m.fixX, fixY1, noTurn, u1)) return out;
-  FillResult(m, true, u1, out.before);
+  FillResult(m, true, u1, gamma, out.before);
   out.before.fixX = m.fixX, out.before.fixY = fixY1;
   out.before.ux0 = out.before.ux, out.before.uy0 = out.before.uy;
   out.before.ok = 1;
@@ -907,7 +968,7 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
   std::vector<double> u0 = fexc;
   if (!Solve(m, false, {}, m.fixX, fixY2, noTurn, u0)) return out;
   FeResult& r = out.after;
-  FillResult(m, false, u0, r);
+  FillResult(m, false, u0, gamma, r);
   r.ux0 = r.ux, r.uy0 = r.uy, r.faceUx0 = r.faceUx, r.topUx0 = r.topUx;
   if (withNails) {
     bool stop = false;
@@ -921,7 +982,7 @@ FeStages WallDisplacementStages(const CTDQData& src, int withNails) {
     for (int k : m.pileNodes) turns[k] = 1;
     std::vector<double> u = fexc;
     if (!Solve(m, false, extra, m.fixX, fixY2, turns, u)) return out;
-    FillResult(m, false, u, r);
+    FillResult(m, false, u, gamma, r);
   }
   r.fixX = m.fixX, r.fixY = fixY2;
   r.ok = 1;

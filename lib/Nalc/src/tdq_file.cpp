@@ -50,11 +50,17 @@ bool ScanIfThere(FILE* fp, const char* fmt, A*... targets) {
 
 const char* MethodName(int method) { return (method >= 0 && method < 7) ? G_strJiSuanFangFa[method].GetString() : ""; }
 
-CYXYData::CYXYData() {
+CYXYData::CYXYData() { Reset0(); }
+
+void CYXYData::Reset0() {
+  const float defaults[8] = {2.0f, 1.2f, 1.2f, 1.0f, 0.1f, 0.02f, 1, 2.0f};
+  std::copy(defaults, defaults + 8, m_fYx);
   for (int i = 0; i < 50; ++i) {
     m_fMaoGanYx[i][0] = m_fHuaGuanInYx[i][0] = m_fHuaGuanTopYx[i][0] = 10.0f;
     m_fMaoGanYx[i][1] = m_fHuaGuanInYx[i][1] = m_fHuaGuanTopYx[i][1] = 200000.0f;
   }
+  std::fill(m_nLoadYx, m_nLoadYx + 10, 0);
+  m_bChanged = 1;
 }
 
 int CYXYData::SaveYxyBlock(FILE* fp) const {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <sstream>
@@ -43,43 +45,47 @@ TEST(EarCutting, CutsSimplePolygonsAndRefusesDegenerateOnes) {
   EXPECT_NEAR(area, 3.0, 1e-12);
 }
 
-TEST(BandSolver, SolvesASmallSystemAndRefusesAFloatingOne) {
-  BandMatrix K(2, 1);
-  K.at(0, 0) = 4, K.at(0, 1) = 2, K.at(1, 1) = 3;
+TEST(SkylineSolver, SolvesASmallSystemAndRefusesAFloatingOne) {
+  SkylineMatrix K({1, 2});
+  K.at(1, 1) = 4, K.at(1, 2) = 2, K.at(2, 2) = 3;
   ASSERT_EQ(K.Factor(), 1);
   std::vector<double> b{2, 1};
   K.Solve(b);
   EXPECT_NEAR(b[0], 0.5, 1e-12);
   EXPECT_NEAR(b[1], 0.0, 1e-12);
-  BandMatrix S(2, 1);
-  S.at(0, 0) = 1, S.at(0, 1) = 1, S.at(1, 1) = 1;  // singular
+  SkylineMatrix S({1, 2});
+  S.at(1, 1) = 1, S.at(1, 2) = 1, S.at(2, 2) = 1;  // singular
   ClearMessageLog();
   JS_ERROR_CODE = 0;
   EXPECT_EQ(S.Factor(), 0);
   EXPECT_EQ(JS_ERROR_CODE, 1);
   ASSERT_FALSE(MessageLog().empty());
+  EXPECT_EQ(MessageLog().back().level, 101);
   EXPECT_EQ(std::string(MessageLog().back().text.GetString()), "Error in freedom 2, U[2]=0\n 请检查输入数据，再试一次");
   JS_ERROR_CODE = 0;
-  // a wider banded system against a direct check of K x = b
+  // A ragged profile: a band of two, the last column reaching up to the first
+  // (a tie from one end to the other), the fourth holding its diagonal alone.
   const int n = 12;
-  BandMatrix T(n, 2);
-  for (int i = 0; i < n; ++i) {
-    T.at(i, i) = 6;
-    if (i + 1 < n) T.at(i, i + 1) = -2;
-    if (i + 2 < n) T.at(i, i + 2) = 1;
-  }
-  std::vector<double> x(n, 1.0);
+  std::vector<int> heights(n);
+  for (int c = 1; c <= n; ++c) heights[c - 1] = std::min(c, 3);
+  heights[3] = 1, heights[n - 1] = n;
+  SkylineMatrix T(heights);
+  EXPECT_EQ(T.storage(), 1 + 2 + 3 + 1 + 3 * 7 + 12);
+  EXPECT_EQ(T.FirstRow(4), 4);
+  EXPECT_EQ(T.FirstRow(n), 1);
+  std::vector<std::vector<double>> full(n, std::vector<double>(n, 0.0));
+  for (int c = 1; c <= n; ++c)
+    for (int r = T.FirstRow(c); r <= c; ++r) {
+      const double v = r == c ? 8.0 : (c - r == 1 ? -2.0 : (c - r == 2 ? 1.0 : 0.5));
+      T.at(r, c) = v, full[r - 1][c - 1] = full[c - 1][r - 1] = v;
+    }
+  std::vector<double> x(n), rhs(n, 0.0);
+  for (int i = 0; i < n; ++i) x[i] = 1.0 + 0.25 * i;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) rhs[i] += full[i][j] * x[j];
   ASSERT_EQ(T.Factor(), 1);
-  std::vector<double> rhs(n);
-  for (int i = 0; i < n; ++i) {
-    rhs[i] = 6 * x[i];
-    if (i + 1 < n) rhs[i] += -2 * x[i + 1];
-    if (i > 0) rhs[i] += -2 * x[i - 1];
-    if (i + 2 < n) rhs[i] += x[i + 2];
-    if (i > 1) rhs[i] += x[i - 2];
-  }
   T.Solve(rhs);
-  for (int i = 0; i < n; ++i) EXPECT_NEAR(rhs[i], 1.0, 1e-10);
+  for (int i = 0; i < n; ++i) EXPECT_NEAR(rhs[i], x[i], 1e-10) << "equation " << i + 1;
 }
 
 namespace {
@@ -669,7 +675,8 @@ TEST(WallDisplacementModel, ABuriedSurchargeMovesTheWallTop) {
 // its size and freedoms before it assembles.
 TEST(WallDisplacementModel, TheMeshAndEachSolutionTellTheirSteps) {
   ClearMessageLog();
-  const FeResult r = WallDisplacementStages(Surcharged(0.5f, 0.8f), 1).after;
+  const FeStages s = WallDisplacementStages(Surcharged(0.5f, 0.8f), 1);
+  const FeResult& r = s.after;
   ASSERT_EQ(r.ok, 1);
   std::vector<std::string> said;
   for (const auto& m : MessageLog()) said.push_back(m.text.GetString());
@@ -682,17 +689,29 @@ TEST(WallDisplacementModel, TheMeshAndEachSolutionTellTheirSteps) {
     if (!e.pit) outer.insert(e.n, e.n + 3), ++outerTris;
   ASSERT_GT(outerTris, 0);
   ASSERT_LT(outerTris, static_cast<int>(r.elements.size())) << "the pit soil is meshed too";
-  char ground[80], whole[96], freedoms[48];
+  char ground[80], whole[96];
   std::snprintf(ground, sizeof ground, "    共%d个结点和%d个单元", static_cast<int>(outer.size()), outerTris);
   std::snprintf(whole, sizeof whole, "    加上基坑内区域共%d个结点和%d个单元", static_cast<int>(r.nodes.size()), static_cast<int>(r.elements.size()));
-  std::snprintf(freedoms, sizeof freedoms, "     自由度数 = %ld", 3L * static_cast<long>(r.nodes.size()));
+  // Only free freedoms are equations: before the dig u and v of every node not held;
+  // after it only those of the ground left, and with the nails the face's rotations.
+  long before = 0, after = 0;
+  for (size_t k = 0; k < s.before.nodes.size(); ++k) before += !s.before.fixX[k] + !s.before.fixY[k];
+  std::set<int> left(s.after.triangles.begin(), s.after.triangles.end());
+  for (int k : left) after += !s.after.fixX[k] + !s.after.fixY[k];
+  const long turns = static_cast<long>(s.after.faceNodes.size());
+  std::vector<long> counts;
+  for (const std::string& t : said)
+    if (t.rfind("     自由度数 = ", 0) == 0) counts.push_back(std::stol(t.substr(std::strlen("     自由度数 = "))));
+  EXPECT_EQ(counts, (std::vector<long>{before, after, after + turns}));
   const size_t first = at("    正在剖分第 1 个区域 ... ", 0), pit = at("    正在剖分基坑内第 1 个区域 ... ", 0);
   const size_t link = at("    链接各区域，重新为结点和单元编号...", std::max(first, pit));
   const size_t counted = at(ground, link), joined = at("    链接基坑内各区域", counted), total = at(whole, joined);
-  const size_t sorted = at("    正在节点排序 ... ", total), size = at(freedoms, sorted);
+  const size_t sorted = at("    正在节点排序 ... ", total);
+  const size_t size = static_cast<size_t>(std::find_if(said.begin() + static_cast<long>(sorted), said.end(), [](const std::string& t) {
+                                            return t.rfind("     自由度数 = ", 0) == 0;
+                                          }) - said.begin());
   EXPECT_LT(size, said.size()) << "every step in its order";
   EXPECT_LT(at("形成总体刚度矩阵...", size), said.size());
-  EXPECT_EQ(std::count(said.begin(), said.end(), std::string(freedoms)), 3) << "before, after the dig, and with the nails";
   EXPECT_EQ(std::count_if(said.begin(), said.end(), [](const std::string& t) { return t.rfind("     刚度矩阵尺寸 = ", 0) == 0; }), 3);
 }
 
@@ -810,4 +829,138 @@ TEST(WallDisplacementModel, TheDisplayScaleChangesTheDrawing) {
   EXPECT_NE(one.find(label), std::string::npos) << label;
   for (const char* t : {"计算简图", "位移 (不考虑加固作用)", "位移 (考虑加固作用)", "位移向上向右为正,毫米", "[水平, 竖向]"})
     EXPECT_NE(one.find(enc::Utf8ToGbk(t)), std::string::npos) << t;
+}
+
+// The nodes are numbered from the far end of the model's longer extent: a model
+// strictly wider than high by descending x, a tall or square one by descending y,
+// nodes level within 0.01 by the other coordinate, descending.
+TEST(WallDisplacementModel, NodesAreNumberedFromTheFarEndOfTheLongerExtent) {
+  struct Case {
+    const char* name;
+    float depthRatio, leftRatio, rightRatio, dx;
+    bool wide;
+  };
+  const Case cases[] = {
+      {"wider than high", 2.0f, 1.2f, 1.2f, 0.8f, true},   // 20 m by 16 m
+      {"higher than wide", 3.0f, 1.2f, 1.2f, 0.8f, false},  // 20 m by 24 m
+      {"square", 2.0f, 1.0f, 1.0f, 0.0f, false},            // 16 m by 16 m
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CTDQData w = NailedWall(0, 1.5f);
+    w.m_PoXian[0].m_fDx = c.dx;
+    w.m_fYx[CYXYData::kDepthRatio] = c.depthRatio, w.m_fYx[CYXYData::kLeftRatio] = c.leftRatio, w.m_fYx[CYXYData::kRightRatio] = c.rightRatio;
+    w.m_fYx[CYXYData::kMeshSize] = 1.6f;
+    w.UpdateInvariants();
+    const FeStages s = WallDisplacementStages(w, 0);
+    ASSERT_EQ(s.ok, 1);
+    const std::vector<FePoint>& n = s.before.nodes;
+    ASSERT_GT(n.size(), 10u);
+    auto major = [&](const FePoint& p) { return c.wide ? p.x : p.y; };
+    auto minor = [&](const FePoint& p) { return c.wide ? p.y : p.x; };
+    double hiMajor = -1e9, loMajor = 1e9;
+    for (const FePoint& p : n) hiMajor = std::max(hiMajor, major(p)), loMajor = std::min(loMajor, major(p));
+    EXPECT_NEAR(major(n.front()), hiMajor, 1e-9) << "the first node lies at the far end";
+    EXPECT_NEAR(major(n.back()), loMajor, 1e-9) << "the last at the near end";
+    for (size_t k = 0; k + 1 < n.size(); ++k) {
+      EXPECT_LT(major(n[k + 1]), major(n[k]) + 0.01) << "node " << k + 2 << " after node " << k + 1;
+      if (std::fabs(major(n[k + 1]) - major(n[k])) < 1e-9) {
+        EXPECT_LT(minor(n[k + 1]), minor(n[k])) << "level nodes " << k + 1 << ", " << k + 2;
+      }
+    }
+  }
+}
+
+// Smoothing moves only the points the division made inside the regions; with the
+// switch off the model has the same nodes on its outlines and the same counts, and
+// its inner nodes stay where the division put them.
+TEST(WallDisplacementModel, TheMeshIsSmoothedOnlyWhenTheOptimisationIsOn) {
+  const CTDQData w = NailedWall(4, 1.5f);
+  const FeStages on = WallDisplacementStages(w, 1), off = WallDisplacementStages(w, 1, 0);
+  ASSERT_EQ(on.ok, 1);
+  ASSERT_EQ(off.ok, 1);
+  ASSERT_EQ(on.before.nodes.size(), off.before.nodes.size());
+  ASSERT_EQ(on.before.elements.size(), off.before.elements.size());
+  auto outline = [](const FeResult& r) {
+    std::map<std::pair<int, int>, int> edges;
+    for (const FeElement& e : r.elements)
+      for (int k = 0; k < 3; ++k) ++edges[std::minmax(e.n[k], e.n[(k + 1) % 3])];
+    std::set<std::pair<long, long>> at;
+    for (const auto& [edge, count] : edges)
+      if (count == 1)
+        for (int k : {edge.first, edge.second}) at.insert({std::lround(r.nodes[k].x * 1e6), std::lround(r.nodes[k].y * 1e6)});
+    return at;
+  };
+  EXPECT_EQ(outline(on.before), outline(off.before));
+  std::set<std::pair<long, long>> placesOn, placesOff;
+  for (const FePoint& p : on.before.nodes) placesOn.insert({std::lround(p.x * 1e6), std::lround(p.y * 1e6)});
+  for (const FePoint& p : off.before.nodes) placesOff.insert({std::lround(p.x * 1e6), std::lround(p.y * 1e6)});
+  EXPECT_NE(placesOn, placesOff) << "smoothing moved inner nodes";
+  EXPECT_NE(on.after.topUx, off.after.topUx);
+}
+
+// The model file's unit weight is the one each triangle's weight is taken with: buoyant
+// below the water level, natural above it, area-weighted across it; the pit's level for
+// a triangle wholly in front of the face, the ground's for any other.
+TEST(WallDisplacementModel, TheModelFileGivesEachTriangleItsUnitWeightAtTheWater) {
+  CTDQData w = NailedWall(4, 1.5f);
+  CTuCeng& t = w.m_TuCengData.m_TuCeng[0];
+  t.m_fGama = 18, t.m_fGamaSat = 20;
+  w.m_fWaterDepthIn = 8, w.m_fWaterDepthOut = 3;  // levels at the pit floor and 5 m up
+  w.UpdateInvariants();
+  const FeResult r = WallDisplacement(w, 1);
+  ASSERT_EQ(r.ok, 1);
+  const fs::path dir = fs::temp_directory_path() / ("nalc_fem_gamma_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const std::string text = (dir / "model.txt").string();
+  ASSERT_EQ(SaveFemModel(r, text.c_str()), 1);
+  FeResult back;
+  ASSERT_EQ(LoadFemModel(text.c_str(), back), 1);
+  ASSERT_EQ(back.elements.size(), r.elements.size());
+  int below = 0, above = 0, across = 0;
+  for (size_t e = 0; e < back.elements.size(); ++e) {
+    double lo = 1e9, hi = -1e9;
+    bool front = true;
+    for (int k : r.elements[e].n) lo = std::min(lo, r.nodes[k].y), hi = std::max(hi, r.nodes[k].y), front = front && r.nodes[k].x <= 1e-9;
+    const double level = front ? 0.0 : 5.0, g = back.elements[e].gamma;
+    if (hi <= level + 1e-9) {
+      EXPECT_NEAR(g, 10.0, 1e-5) << "element " << e + 1 << " under water";
+      ++below;
+    } else if (lo >= level - 1e-9) {
+      EXPECT_NEAR(g, 18.0, 1e-5) << "element " << e + 1 << " above it";
+      ++above;
+    } else {
+      EXPECT_TRUE(g > 10.0 && g < 18.0) << "element " << e + 1 << " across it: " << g;
+      ++across;
+    }
+  }
+  EXPECT_GT(below, 0);
+  EXPECT_GT(above, 0);
+  EXPECT_GT(across, 0);
+  fs::remove_all(dir);
+}
+
+// A diagonal is free only when no other edge reaches into the 1e-5 band laid along it
+// (its ends stretched by as much) and crosses its line there: a corner 0.9e-5 beyond
+// the diagonal's end and 0.9e-5 beside it, 1.3e-5 away, whose edge leaves it at 30°
+// back over the diagonal's line, blocks it; the sharpest corner is then not cut off
+// as an ear.
+TEST(MeshGenerator, ADiagonalPassingACornerWithinTheBandIsNotFree) {
+  // C, B, A make the ear at the sharpest corner B; V, the corner near A, begins the
+  // edge to W.
+  auto outline = [](double e) {
+    return std::vector<FePoint>{{-1, 0}, {-0.5, -3}, {0, 0}, {2, 0}, {2, 2}, {e + 0.866, e + 0.5}, {e, e}, {-1, 0.5}};
+  };
+  auto corners = [](const CNewTri::Tri& t) { return std::set<int>{t.a, t.b, t.c}; };
+  CNewTri m;
+  PlaceBoundary(m, outline(0.9e-5), 100);
+  ASSERT_EQ(m.m_Bound.size(), 8u);
+  m.Form_Mesh();
+  ASSERT_FALSE(m.m_Tris.empty());
+  for (const CNewTri::Tri& t : m.m_Tris) EXPECT_NE(corners(t), (std::set<int>{0, 1, 2})) << "the ear C, B, A is cut across the band";
+  // 1.1e-5 beside the diagonal's line the corner is out of the band: the ear is free.
+  PlaceBoundary(m, outline(1.1e-5), 100);
+  m.Form_Mesh();
+  ASSERT_FALSE(m.m_Tris.empty());
+  EXPECT_EQ(corners(m.m_Tris.front()), (std::set<int>{0, 1, 2}));
 }

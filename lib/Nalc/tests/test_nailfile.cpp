@@ -435,3 +435,37 @@ TEST(NailFile, DisplacementParametersOutOfRangeAreCorrected) {
   EXPECT_EQ(b.m_fMaoGanYx[0][1], 200000.0f);
   EXPECT_EQ(b.m_nLoadYx[0], 0);
 }
+
+// The displacement parameters return to their defaults on Reset0, the changed mark
+// with them; the mark is not saved, so a file read leaves it as it was, and a copy
+// carries it.
+TEST(NailFile, DisplacementParametersResetAndTheChangedMarkIsNotSaved) {
+  CTDQData w;
+  EXPECT_EQ(w.m_bChanged, 1) << "a new wall has never been calculated";
+  w.m_nMaoGanNum = 1, w.m_nLoadNum = 1;
+  w.m_fYx[CYXYData::kMeshSize] = 0.5f, w.m_fYx[CYXYData::kDepthRatio] = 3;
+  w.m_fMaoGanYx[0][0] = 4, w.m_fHuaGuanTopYx[7][1] = 5, w.m_nLoadYx[0] = 1;
+  w.m_bChanged = 0;
+  const std::string path = TempPath("mark.TD");
+  ASSERT_EQ(w.SaveData(const_cast<char*>(path.c_str())), 1);
+  const std::string unmarked = ReadAll(path);
+  w.m_bChanged = 1;
+  ASSERT_EQ(w.SaveData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_EQ(ReadAll(path), unmarked) << "the mark leaves no trace in the file";
+  w.m_bChanged = 0;
+  CTDQData back;
+  back.m_bChanged = 1;
+  ASSERT_EQ(back.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_EQ(back.m_bChanged, 1);
+  EXPECT_EQ(back.m_fYx[CYXYData::kMeshSize], 0.5f);
+  const CTDQData copy = w;
+  EXPECT_EQ(copy.m_bChanged, 0);
+  w.Reset0();
+  const CTDQData fresh;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(w.m_fYx[i], fresh.m_fYx[i]) << "displacement parameter " << i;
+  EXPECT_EQ(w.m_fMaoGanYx[0][0], 10.0f);
+  EXPECT_EQ(w.m_fHuaGuanTopYx[7][1], 200000.0f);
+  EXPECT_EQ(w.m_nLoadYx[0], 0);
+  EXPECT_EQ(w.m_bChanged, 1);
+  EXPECT_EQ(w.m_nMaoGanNum, 1) << "the wall's own records stay";
+}

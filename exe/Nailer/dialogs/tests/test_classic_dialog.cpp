@@ -640,11 +640,14 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
       EXPECT_EQ(fe.m_bMesh, 1);
       EXPECT_LT(fe.m_result.topUx, 0) << "the top moves toward the pit";
       ASSERT_TRUE(std::filesystem::exists(file));
+      EXPECT_EQ(wall.m_bChanged, 0) << "a run clears the wall's changed mark";
       fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kScale, 2, "50");
       EXPECT_EQ(fe.m_bMesh, 1) << "a display-scale edit keeps the result";
+      EXPECT_EQ(wall.m_bChanged, 0);
       EXPECT_EQ(regionLines(fe), 0) << "the result drawing";
       fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kDepthRatio, 2, "2.5");
       EXPECT_EQ(fe.m_bMesh, 0) << "a model edit shows the model again";
+      EXPECT_EQ(wall.m_bChanged, 1) << "and marks the wall";
       EXPECT_GT(regionLines(fe), 0) << "after a model edit";
     };
     boxes.clear();
@@ -719,8 +722,80 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
     fe.ClickButton(CWeiYiDlg::IDC_HIDEMESH);
     EXPECT_LT(ReadFile(file).size(), compared.size()) << "the undeformed mesh is left out";
     EXPECT_TRUE(fe.m_dxfWnd.m_Coor == zoomed) << "hiding the mesh keeps the zoom";
+    EXPECT_EQ(wall.m_bChanged, 0);
     fe.m_tabChaoZai.DealChangeData(2, 8, nalc::G_strLoadJieDuan[0]);
     EXPECT_EQ(fe.m_bMesh, 0) << "a stage change shows the model again";
+    EXPECT_EQ(wall.m_bChanged, 1);
+    fe.ClickButton(CWeiYiDlg::IDC_RETURN);
+    return fe.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+// Until there is a result the model view carries the surcharges (colour 3) and both
+// water levels (colour 5) across the model: the uniform load and the water behind the
+// face reach its far side, the water in the pit its near side.
+TEST_F(ClassicDialog, TheModelViewCarriesTheLoadsAndTheWaterToTheModelsSides) {
+  nalc::CTDQData wall;
+  wall.m_fDigDepth = 6;
+  wall.m_nNailerNum = 3;
+  wall.m_nLoadNum = 1;
+  wall.m_Load[0].m_nType = 0, wall.m_Load[0].m_fValue = 20;
+  wall.m_fWaterDepthIn = 7, wall.m_fWaterDepthOut = 2;
+  wall.UpdateInvariants();
+  wall.SetFileName("&TDQ_0001");
+  const float right = 1000.0f * (wall.GetPoWidth() + wall.Get_Right_Limit()), left = -1000.0f * wall.Get_Left_Limit();
+  CWeiYiDlg dlg(wall);
+  SetModalHook([&](CDialog& d) -> int {
+    auto& fe = dynamic_cast<CWeiYiDlg&>(d);
+    EXPECT_EQ(fe.m_bMesh, 0);
+    float loadRight = -1e9f, outside = -1e9f, inside = 1e9f;
+    for (const DxfEntity* e = fe.m_pDxf ? fe.m_pDxf->m_pHead : nullptr; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (l->m_nColor == 3) loadRight = std::max({loadRight, l->m_fX1, l->m_fX2});
+      if (l->m_nColor != 5 || std::fabs(l->m_fY1 - l->m_fY2) > 1e-3f) continue;
+      if (std::fabs(l->m_fY1 - 4000.0f) < 1e-2f) outside = std::max({outside, l->m_fX1, l->m_fX2});
+      if (std::fabs(l->m_fY1 + 1000.0f) < 1e-2f) inside = std::min({inside, l->m_fX1, l->m_fX2});
+    }
+    EXPECT_NEAR(loadRight, right, 1.0f) << "the uniform surcharge to the far side";
+    EXPECT_NEAR(outside, right, 1.0f) << "the water behind the face";
+    EXPECT_NEAR(inside, left, 1.0f) << "the water in front of it";
+    fe.ClickButton(CWeiYiDlg::IDC_RETURN);
+    return fe.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+// "网格简单优化" starts on and decides whether the next run smooths its meshes.
+TEST_F(ClassicDialog, TheMeshOptimisationBoxDecidesTheNextRunsMesh) {
+  nalc::CTDQData wall;
+  wall.m_fDigDepth = 6;
+  wall.m_nNailerNum = 3;
+  wall.m_fYx[nalc::CYXYData::kMeshSize] = 1.0f;
+  wall.UpdateInvariants();
+  wall.SetFileName("&TDQ_0001");
+  const nalc::FeResult smoothed = nalc::WallDisplacementStages(wall, 1, 1).after, divided = nalc::WallDisplacementStages(wall, 1, 0).after;
+  ASSERT_EQ(smoothed.ok, 1);
+  ASSERT_EQ(divided.ok, 1);
+  auto samePlaces = [](const nalc::FeResult& a, const nalc::FeResult& b) {
+    if (a.nodes.size() != b.nodes.size()) return false;
+    for (size_t k = 0; k < a.nodes.size(); ++k)
+      if (a.nodes[k].x != b.nodes[k].x || a.nodes[k].y != b.nodes[k].y) return false;
+    return true;
+  };
+  ASSERT_FALSE(samePlaces(smoothed, divided)) << "the fixture's mesh has inner points to move";
+  CWeiYiDlg dlg(wall);
+  SetModalHook([&](CDialog& d) -> int {
+    auto& fe = dynamic_cast<CWeiYiDlg&>(d);
+    EXPECT_EQ(fe.IsDlgButtonChecked(CWeiYiDlg::IDC_OPTIMIZE), static_cast<UINT>(BST_CHECKED));
+    fe.ClickButton(CWeiYiDlg::IDC_CALC);
+    EXPECT_TRUE(samePlaces(fe.m_result, smoothed)) << "smoothed while the box is checked";
+    fe.ClickButton(CWeiYiDlg::IDC_OPTIMIZE);
+    EXPECT_EQ(fe.IsDlgButtonChecked(CWeiYiDlg::IDC_OPTIMIZE), static_cast<UINT>(BST_UNCHECKED));
+    EXPECT_TRUE(samePlaces(fe.m_result, smoothed)) << "the result shown stays that of its run";
+    fe.ClickButton(CWeiYiDlg::IDC_CALC);
+    EXPECT_TRUE(samePlaces(fe.m_result, divided)) << "as divided once the box is cleared";
     fe.ClickButton(CWeiYiDlg::IDC_RETURN);
     return fe.GetModalResult();
   });

@@ -19,6 +19,13 @@ void DrawGround(DXF& dxf, const CTDQData& w, int k, float dx, float dy, bool wat
 // steps and layers, the water, the layer table, the surcharges and the reinforcement
 // with the nails' lengths and their total.
 void DrawSketch(CBase_SGT& d, const CTDQData& w);
+// The surcharges as the sketch draws them, the uniform ones reaching xRight (m), in
+// the current colour.
+void DrawLoadsTo(CBase_SGT& d, const CTDQData& w, float xRight);
+// The water in front of the face from xLeft and behind it up to xRight (m), each level
+// with its mark and depth, in the current colour; a level twice the pit depth down or
+// deeper is left out.
+void DrawGroundWater(CBase_SGT& d, const CTDQData& w, float xLeft, float xRight);
 // The nailed block of the external stability: its base from the toe and its back.
 void Draw_WaiBuSlipcalTuShi(CBase_SGT& d, const CTDQData& w);
 // The sketch with the given circle of stage k cut into its slices, the soil layers and

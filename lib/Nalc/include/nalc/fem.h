@@ -22,21 +22,27 @@ struct FePoint {
 // time from a work list; 0 for fewer than 3 points or a polygon that has no ear.
 int EarCut(const std::vector<FePoint>& polygon, std::vector<int>& triangles);
 
-// Symmetric banded matrix factorised in place (LDLᵀ); rows hold the diagonal and
-// the `band` entries to its right.
-class BandMatrix {
+// Symmetric matrix in skyline storage, factorised in place as LDLᵀ without
+// pivoting. Equations count from 1; column c holds the rows from FirstRow(c) down to
+// its diagonal, so only the profile an element reaches is stored.
+class SkylineMatrix {
  public:
-  BandMatrix(int n, int band);
-  double& at(int i, int j);  // j ≥ i, j − i ≤ band
+  // `heights[c − 1]`: the entries column c holds, its diagonal included (at least 1).
+  explicit SkylineMatrix(const std::vector<int>& heights);
   int size() const { return n_; }
-  // 0 when a pivot is not positive (a floating or unstable model), told with the
-  // freedom and its pivot: nothing is solved.
+  long storage() const { return static_cast<long>(m_[n_]); }
+  int FirstRow(int c) const { return first_[c]; }
+  double& at(int r, int c) { return a_[m_[c] - (c - r)]; }  // FirstRow(c) ≤ r ≤ c
+  // 0 when a pivot is not above 1e-12 (a floating or unstable model), told with
+  // the freedom and its pivot: nothing is solved.
   int Factor();
+  // b[k] for equation k + 1, replaced by the solution.
   void Solve(std::vector<double>& b) const;
 
  private:
-  int n_, band_;
-  std::vector<double> a_;
+  int n_;
+  std::vector<int> m_, first_;  // one-based place of each diagonal; first stored row
+  std::vector<double> a_, d_;   // one-based: the profile, then the pivots
 };
 
 struct FeElement {
@@ -82,8 +88,10 @@ struct FePointLoad {
 // parts per mesh size h, acting in the direction alpha (radians); no loads for another type.
 std::vector<FePointLoad> CondenseLineLoad(int type, double x1, double y1, double x2, double y2, double q, double h, double alpha);
 // Mesh size and model extent from the displacement parameters; `withNails` 0 leaves
-// out the reinforcement (the comparison is then the result itself).
-FeStages WallDisplacementStages(const CTDQData& w, int withNails = 1);
+// out the reinforcement (the comparison is then the result itself); `optimize` 0
+// keeps every mesh as the division made it, without smoothing its interior points.
+// The nodes are numbered along the model's longer extent from its far end.
+FeStages WallDisplacementStages(const CTDQData& w, int withNails = 1, int optimize = 1);
 // The excavation stage alone.
 FeResult WallDisplacement(const CTDQData& w, int withNails = 1);
 // The mesh (unless `mesh` is 0), the deformed mesh and face and the displacement

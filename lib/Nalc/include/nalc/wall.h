@@ -115,6 +115,8 @@ class CBaseData : public CJsBaseData {
 class CYXYData : public CBaseData {
  public:
   CYXYData();
+  // Every displacement parameter back to its default, the changed mark set.
+  void Reset0();
   int LoadYxyBlock(FILE* fp);
   int SaveYxyBlock(FILE* fp) const;
 
@@ -131,6 +133,9 @@ class CYXYData : public CBaseData {
   // Per row of anchors and pipes: section area (cm²) and modulus (MPa).
   float m_fMaoGanYx[50][2], m_fHuaGuanInYx[50][2], m_fHuaGuanTopYx[50][2];
   int m_nLoadYx[10] = {};
+  // A parameter other than the display scale changed since the last calculation: a
+  // result shown no longer belongs to the data. Not saved; a copy carries it.
+  int m_bChanged = 1;
 };
 
 class CTDQData : public CYXYData {
