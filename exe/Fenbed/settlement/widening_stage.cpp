@@ -100,7 +100,8 @@ void StageRun(CWideningSettlementBase& calc, int which, float x, float Sv, FILE*
       for (int round = 0; round < kMaxRounds; ++round) {
         Send = std::max(Measure(calc, x, T2 * kWideningMonth, H, Siter, which, nullptr, 1, nullptr), Sstart);
         if (!compensate || std::fabs(Send - Siter) < kConverged) break;
-        Siter = Send;
+        // Unconverged, the stage keeps the fill its settlement was measured for.
+        if (round + 1 < kMaxRounds) Siter = Send;
       }
       table[g] = Siter;
     }
