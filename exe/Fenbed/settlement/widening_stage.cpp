@@ -100,7 +100,8 @@ void StageRun(CWideningSettlementBase& calc, int which, float x, float Sv, FILE*
       for (int round = 0; round < kMaxRounds; ++round) {
         Send = std::max(Measure(calc, x, T2 * kWideningMonth, H, Siter, which, nullptr, 1, nullptr), Sstart);
         if (!compensate || std::fabs(Send - Siter) < kConverged) break;
-        Siter = Send;
+        // Unconverged, the stage keeps the fill its settlement was measured for.
+        if (round + 1 < kMaxRounds) Siter = Send;
       }
       table[g] = Siter;
     }
@@ -216,12 +217,14 @@ using CanvasPtr = std::unique_ptr<CBase_SGT>;
 CanvasPtr NewDrawing() { return CanvasPtr(CreateSketchDxf()); }
 
 // The layers under x at t for the fill state (H, S) into the stress diagram
-// (no report), drawn on the drawing at x.
+// (no report), drawn on the drawing at x. asBuilt re-cuts the copy to the
+// section as it stands at H, the one the trough drawing shows beside it.
 void DrawLayerDiagram(CWideningSettlementBase& calc, CBase_SGT* drawing, float x, float t, float H, float S, int part,
-                      float scale) {
+                      float scale, bool asBuilt = false) {
   if (!drawing) return;
   std::unique_ptr<CWideningData> copy(calc.CutCopy(H, S, part));
   if (!copy) return;
+  if (asBuilt) MakeItemAtTime_Widening(calc.m_pBaseItem ? calc.m_pBaseItem : calc.Item(), copy.get(), H, S);
   copy->m_nStageReport = 0;
   calc.Item()->m_nActivePart = part;
   calc.SetCalculationPoint(x);
@@ -394,8 +397,8 @@ int CWideningSettlementBase::WritePostConstructionSettlement(FILE* fp) {
       SettlementByLayers(copy.get(), xp, fin, now, tr, fp, 0);
     }
   }
-  DrawLayerDiagram(*this, refStart.get(), xp, tr, H, Sc, 1, scale);
-  DrawLayerDiagram(*this, refEnd.get(), xp, te, Hd, Sc, 2, scale);
+  DrawLayerDiagram(*this, refStart.get(), xp, tr, H, Sc, 1, scale, true);
+  DrawLayerDiagram(*this, refEnd.get(), xp, te, Hd, Sc, 2, scale, true);
   if (residual) {
     residual->Add_Default_LineType();
     m_StressDiagram.Draw(residual.get(), xp * 1000, 0, scale * 1000);

@@ -531,3 +531,54 @@ TEST_F(WideningBook, KeyPointRecordsStayWithinTheirShare) {
 }
 
 }  // namespace
+
+// The group-1 strings of a DXF file's entities, in order, as UTF-8.
+std::vector<std::string> DrawingTexts(const std::string& path) {
+  const std::vector<std::string> lines = Lines(suite_test::ReadFile(path));
+  std::vector<std::string> texts;
+  for (size_t i = 0; i + 1 < lines.size(); i += 2)
+    if (std::atoi(lines[i].c_str()) == 1 && lines[i].find_first_not_of(" 1") == std::string::npos)
+      texts.push_back(enc::GbkToUtf8(lines[i + 1]));
+  return texts;
+}
+
+// The stress diagrams beside the pavement and reference-end troughs are of the
+// section those drawings show, the embankment as it stands at its calculation
+// height: a compensated fill loads the ground at the report point (under the
+// widened crest) in proportion to that height, not only by the part of the
+// settlement made up above the last stage level.
+TEST_F(WideningBook, CompensatedSectionDiagramsCarryTheWholeMadeUpFill) {
+  auto value = [](const std::string& book, const char* label) {
+    const size_t at = book.find(label);
+    return at == std::string::npos ? -1.0f : std::strtof(book.c_str() + at + std::strlen(label), nullptr);
+  };
+  // The additional stress of the diagram's first level: the label drawn just
+  // before the curve's title.
+  auto topStress = [&](CWideningData& item, const char* title) {
+    for (int i = 0; i < item.GetResultNum(); ++i) {
+      if (std::string(item.GetResultTitle(i).GetString()).find(title) == std::string::npos) continue;
+      const std::vector<std::string> texts = DrawingTexts(m_work.File(item.GetDxfFileName(i).GetString()));
+      for (size_t k = 1; k < texts.size(); ++k)
+        if (texts[k] == "附加应力 kPa") return std::strtof(texts[k - 1].c_str(), nullptr);
+    }
+    ADD_FAILURE() << "no stress diagram on " << title;
+    return -1.0f;
+  };
+  const char* drawings[] = {"路面竣工时盆形沉降简图", "工后基准期结束时盆形沉降简图"};
+  float plain[2] = {}, raised[2] = {}, height = 0;
+  for (int compensate : {0, 1}) {
+    CWideningData item;
+    item.m_bRaiseForSettlement = compensate;
+    const std::string book = Calculate(item);
+    ASSERT_FALSE(book.empty());
+    for (int d = 0; d < 2; ++d) (compensate ? raised : plain)[d] = topStress(item, drawings[d]);
+    if (compensate) height = value(book, "考虑沉降影响后，新路堤的实际计算高度为 = ");
+  }
+  const float design = CWideningData().m_NewEmbankment.m_fEmbHeight;
+  ASSERT_GT(height, design + 0.1f) << "the fixture makes up a settlement";
+  for (int d = 0; d < 2; ++d) {
+    SCOPED_TRACE(drawings[d]);
+    ASSERT_GT(plain[d], 100.0f);
+    EXPECT_NEAR(raised[d], plain[d] * height / design, 0.2f);
+  }
+}
