@@ -247,7 +247,8 @@ struct ChainCopy {
 // outline take plain entities, the shapes that draw their axis as polylines
 // and every result figure polylines of the given width.
 void DrawCentreLine(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n,
-                    const std::vector<ChainCopy>& copies, double h, float s, bool polylines, float width) {
+                    const std::vector<ChainCopy>& copies, double h, float s, bool polylines, float width,
+                    bool joinLines = true) {
   struct Piece {
     bool arc;
     double cx, cy, r, a0, a1;  // an arc counter-clockwise from a0° to a1°
@@ -307,6 +308,7 @@ void DrawCentreLine(CBase_SGT& c, const CLiningSection& sec, const std::vector<L
           P.a1 = Q.a1;
           P.whole = closes;
         } else {
+          if (!joinLines) continue;
           const double dx = P.x1 - P.x0, dy = P.y1 - P.y0, ex = Q.x1 - Q.x0, ey = Q.y1 - Q.y0;
           if (std::fabs(dx * ey - dy * ex) > 1e-6 * std::hypot(dx, dy) * std::hypot(ex, ey)) continue;
           const std::array<std::array<double, 2>, 2> ep = {{{P.x0, P.y0}, {P.x1, P.y1}}};
@@ -520,8 +522,11 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
     // The arches on walls with an invert and the metro section draw their
     // axis as polylines in the sketch too, of no width.
     const bool polylines = r || type == 5 || type == 7;
+    // The arches on walls, with floor and with fillets, sketch their floor's
+    // halves as two lines from the centre line.
+    const bool joinLines = polylines || (type != 3 && type != 4);
     c.SetCurColor(r ? "7" : "8");
-    DrawCentreLine(c, sec, chain, n, copies, H, s, polylines, r ? 0.2f * textHeight : 0.0f);
+    DrawCentreLine(c, sec, chain, n, copies, H, s, polylines, r ? 0.2f * textHeight : 0.0f, joinLines);
   }
   for (int piece = 0; piece < (quarter ? 4 : 2); ++piece) {
     const int side = piece % 2 ? -1 : 1, up = piece < 2 ? 1 : -1;

@@ -2735,7 +2735,9 @@ std::vector<DrawnArc> ArcsInColour(const CBase_SGT& c, int colour, float width, 
 
 // Each shape draws its centre line as its own members: every curved member an
 // arc about its centre, halves that continue one another (a crown across the
-// centre line, a ring's halves) as one, straight members as lines; the sketch
+// centre line, a ring's halves) as one, straight members as lines (a floor
+// from wall to wall, but in the sketch of the arches on walls with a floor
+// two halves from the centre line); the sketch
 // in thin entities (the arches on walls with an invert and the metro section
 // as polylines of no width), the result figures as polylines of a fifth of
 // the text height. Centres in metres from the centre line and the section's
@@ -2744,17 +2746,18 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
   const struct {
     int type;
     const char* what;
-    int lines;
+    int lines, figureLines;  // the sketch's, a result figure's
     std::vector<DrawnArc> arcs;
   } cases[] = {
-      {0, "ring", 0, {{0, 5, 5, 360}}},
-      {1, "plain arch", 0, {{0, -2.5, 5, 120}}},
-      {2, "open arch on walls", 2, {{0, 4.2679, 3.4641, 120}}},
-      {3, "arch on walls", 3, {{0, 4.2679, 3.4641, 120}}},
-      {4, "with fillets", 3, {{-3, 0.5, 0.5, 90}, {3, 0.5, 0.5, 90}, {0, 4.4793, 4.0415, 120}}},
-      {5, "with an invert", 2, {{0, 17.2763, 17.2763, 20}, {0, 4.5304, 3.4641, 120}}},
+      {0, "ring", 0, 0, {{0, 5, 5, 360}}},
+      {1, "plain arch", 0, 0, {{0, -2.5, 5, 120}}},
+      {2, "open arch on walls", 2, 2, {{0, 4.2679, 3.4641, 120}}},
+      {3, "arch on walls", 4, 3, {{0, 4.2679, 3.4641, 120}}},
+      {4, "with fillets", 4, 3, {{-3, 0.5, 0.5, 90}, {3, 0.5, 0.5, 90}, {0, 4.4793, 4.0415, 120}}},
+      {5, "with an invert", 2, 2, {{0, 17.2763, 17.2763, 20}, {0, 4.5304, 3.4641, 120}}},
       {6,
        "three-centre arch on walls",
+       2,
        2,
        {{0, 3, 3, 20},
         {1.3448, 10.6269, 10.7445, 13.852},
@@ -2765,21 +2768,23 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
       {7,
        "metro",
        2,
+       2,
        {{0, 12.4, 12.4, 18},
         {-1.8915, 0.4573, 0.3085, 81},
         {1.8915, 0.4573, 0.3085, 81},
         {-0.9657, 2.1073, 1.2343, 45},
         {0.9657, 2.1073, 1.2343, 45},
         {0, 1.1416, 2.6, 90}}},
-      {8, "flat-floor horseshoe", 1, {{2.6193, 3, 6, 30}, {-2.6193, 3, 6, 30}, {0, 2.0941, 3.5, 150}}},
+      {8, "flat-floor horseshoe", 1, 1, {{2.6193, 3, 6, 30}, {-2.6193, 3, 6, 30}, {0, 2.0941, 3.5, 150}}},
       {9,
        "horseshoe",
        0,
+       0,
        {{0, 9, 9, 30}, {5.4649, 4.8067, 9, 30}, {-5.4649, 4.8067, 9, 30}, {0, 2.7657, 4.0820, 120}}},
-      {10, "open horseshoe", 0, {{12.4019, 3.8823, 15, 15}, {-12.4019, 3.8823, 15, 15}, {0, 2.3823, 3, 120}}},
-      {11, "high-wall arch", 0, {{1, 0, 5, 60}, {-1, 0, 5, 60}, {0, 1.7321, 3, 60}}},
-      {12, "transition", 4, {{-3, 3, 3, 90}, {3, 3, 3, 90}, {-3, 9, 3, 90}, {3, 9, 3, 90}}},
-      {13, "frame", 4, {}},
+      {10, "open horseshoe", 0, 0, {{12.4019, 3.8823, 15, 15}, {-12.4019, 3.8823, 15, 15}, {0, 2.3823, 3, 120}}},
+      {11, "high-wall arch", 0, 0, {{1, 0, 5, 60}, {-1, 0, 5, 60}, {0, 1.7321, 3, 60}}},
+      {12, "transition", 4, 4, {{-3, 3, 3, 90}, {3, 3, 3, 90}, {-3, 9, 3, 90}, {3, 9, 3, 90}}},
+      {13, "frame", 4, 4, {}},
   };
   auto order = [](std::vector<DrawnArc> v) {
     // By radius, then from left to right and from the bottom up, to a drawing unit.
@@ -2822,7 +2827,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     lining::DrawRunFigures(item, *item.CurrentSection(), 0, d);
     int figureLines = 0;
     const std::vector<DrawnArc> figure = order(ArcsInColour(d.diagram[2], 7, 0.2f * 40, figureLines));
-    EXPECT_EQ(figureLines, c.lines);
+    EXPECT_EQ(figureLines, c.figureLines);
     ASSERT_EQ(figure.size(), drawn.size());
     for (size_t i = 0; i < figure.size(); ++i) {
       EXPECT_NEAR(figure[i].cx - figure[0].cx, drawn[i].cx - drawn[0].cx, 0.05) << i;
