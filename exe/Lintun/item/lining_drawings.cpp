@@ -1271,6 +1271,22 @@ void DrawCrownGroutingArc(CBase_SGT& c, const CLiningLoads& L, double face, doub
 
 // The other parts' grout round an invert about (0, cy): its value under the
 // line at the centre line. Nothing below 0.001 kPa.
+// The ring grouts its crown about its centre over the grouting angle and the
+// rest under its lower half, each line one arc with its arrows every 18°.
+void DrawRingGrouting(CBase_SGT& c, const CLiningCircle& ring, const CLiningLoads& L, float s, float T) {
+  const double R = ring.m_fRadius, face = R + ring.m_fThickness / 2, g = ring.m_fLoadScale / 100.0;
+  c.Push_ENV();
+  c.SetCurColor("3");
+  DrawCrownGroutingArc(c, L, face, R, 90, g, s, T);
+  const double p = L.m_fOtherGrout;
+  if (p >= 0.001)
+    DrawGroutArc(c, 0, R, face, p * g, 180, 360, s, [&](double r) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.1f", p);
+      c.Draw_Text(-2 * T, float((R - r) * s) + 1.5f * T, T, 0, text);
+    });
+  c.Pop_ENV();
+}
 void DrawInvertGrouting(CBase_SGT& c, double cy, double face, double q, double g, double from, double to, float s,
                         float T) {
   if (q < 0.001) return;
@@ -2476,6 +2492,7 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     else if (const auto* flat = dynamic_cast<const CLiningHorseshoeFlat*>(sec))
       DrawHorseshoeFlatGrouting(c, *flat, L, s, T);
     else if (open) DrawOpenArchWallGrouting(c, *open, L, s, T);
+    else if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingGrouting(c, *ring, L, s, T);
     else DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
     if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingDimensions(c, *ring, s, T);
     else if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec))

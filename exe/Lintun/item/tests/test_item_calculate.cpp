@@ -559,6 +559,48 @@ TEST(LiningSketch, SideArchGroutingOfTheOpenHorseshoe) {
   EXPECT_TRUE(Has(InColour(canvas, 3).texts, "100.0"));
 }
 
+// The ring's grout lines are arcs about its centre: the crown's over its
+// angle either side of the top, 1 m (100 kPa at scale 1) outside the outer
+// face, its value 2 heights left and 1.5 below the line's top; the other
+// grouting's under the lower half, 0.5 m out, its value 1.5 heights above the
+// line's bottom.
+TEST(LiningSketch, TheRingGroutsWithArcsAboutItsCentre) {
+  CLiningItem item;
+  item.m_nSectionType = 0;
+  item.m_Loads.m_fGroutAngle = 30;
+  CBase_SGT canvas;
+  ASSERT_TRUE(GroutedSketch(item, 100, 30, 50, canvas));
+  const auto& ring = dynamic_cast<const CLiningCircle&>(*item.CurrentSection());
+  const float R = ring.m_fRadius, face = R + ring.m_fThickness / 2, s = 1000.0f / (2 * R), T = 40;
+  const struct {
+    const char* what;
+    float radius, from, to;
+    const char* text;
+    float textY;
+  } cases[] = {{"crown", face + 1, 60, 120, "100.0", (R + face + 1) * s - 1.5f * T},
+               {"other", face + 0.5f, 180, 360, "50.0", (R - face - 0.5f) * s + 1.5f * T}};
+  std::vector<const DxfArc*> arcs;
+  std::map<std::string, const DxfText*> texts;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor != 3) continue;
+    if (e->m_nType == DXF_ARC) arcs.push_back(static_cast<const DxfArc*>(e));
+    if (e->m_nType == DXF_TEXT) texts[static_cast<const DxfText*>(e)->m_strText.str()] = static_cast<const DxfText*>(e);
+  }
+  ASSERT_EQ(arcs.size(), 2u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto it = std::find_if(arcs.begin(), arcs.end(), [&](const DxfArc* a) { return std::fabs(a->m_fR - c.radius * s) < 0.05f; });
+    ASSERT_NE(it, arcs.end());
+    EXPECT_NEAR((*it)->m_fCX, 0, 0.05f);
+    EXPECT_NEAR((*it)->m_fCY, R * s, 0.05f);
+    EXPECT_NEAR(std::fmod((*it)->m_fA1 + 360.0f, 360.0f), std::fmod(c.from, 360.0f), 0.01f);
+    EXPECT_NEAR(std::fmod((*it)->m_fA2 + 360.0f, 360.0f), std::fmod(c.to, 360.0f), 0.01f);
+    ASSERT_TRUE(texts.count(c.text));
+    EXPECT_NEAR(texts[c.text]->m_fX, -2 * T, 0.05f);
+    EXPECT_NEAR(texts[c.text]->m_fY, c.textY, 0.05f);
+  }
+}
+
 // The sketch dimensions every member on its left half: radius and central
 // angle of an arc, length of a straight member, the thickness across it; and
 // the half width and the heights below, along and above the walls. (The ring
