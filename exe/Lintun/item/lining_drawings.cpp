@@ -2206,8 +2206,9 @@ void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n
   std::vector<std::pair<float, float>> onAxisTold;
   c.Push_ENV();
   c.SetCurColor("7");
-  DrawCentreLine(c, sec, chain, n, mirrored ? std::vector<ChainCopy>{{1, false}, {-1, false}} : std::vector<ChainCopy>{{1, false}},
-                 0, s, true, 0.2f * T);
+  const std::vector<ChainCopy> halves =
+      mirrored ? std::vector<ChainCopy>{{1, false}, {-1, false}} : std::vector<ChainCopy>{{1, false}};
+  DrawCentreLine(c, sec, chain, n, halves, 0, s, true, 0.2f * T);
   char text[32];
   for (int side : {1, -1}) {
     if (side < 0 && !mirrored) break;

@@ -589,7 +589,8 @@ TEST(LiningSketch, TheRingGroutsWithArcsAboutItsCentre) {
   ASSERT_EQ(arcs.size(), 2u);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto it = std::find_if(arcs.begin(), arcs.end(), [&](const DxfArc* a) { return std::fabs(a->m_fR - c.radius * s) < 0.05f; });
+    const auto it = std::find_if(arcs.begin(), arcs.end(),
+                                 [&](const DxfArc* a) { return std::fabs(a->m_fR - c.radius * s) < 0.05f; });
     ASSERT_NE(it, arcs.end());
     EXPECT_NEAR((*it)->m_fCX, 0, 0.05f);
     EXPECT_NEAR((*it)->m_fCY, R * s, 0.05f);
