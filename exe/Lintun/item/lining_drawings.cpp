@@ -232,6 +232,119 @@ bool DrawFaceArc(CBase_SGT& c, const CLiningSection& sec, const LiningMember& m,
   return true;
 }
 
+// One copy of a chain on the drawing: the half it stands on (1 as
+// calculated, −1 mirrored about the centre line) and whether it is turned
+// upside down about the mid-height h (a quarter's upper half).
+struct ChainCopy {
+  int side = 1;
+  bool upsideDown = false;
+};
+
+// The centre line of a chain as the shape draws it: each curved member an arc
+// about its own centre, each straight one a line, drawn once where halves or
+// neighbours continue one another (a crown across the centre line, a floor
+// from wall to wall, the halves of a ring one circle). The sketch and the
+// outline take plain entities, the shapes that draw their axis as polylines
+// and every result figure polylines of the given width.
+void DrawCentreLine(CBase_SGT& c, const CLiningSection& sec, const std::vector<LiningMember>& chain, int n,
+                    const std::vector<ChainCopy>& copies, double h, float s, bool polylines, float width,
+                    bool joinLines = true) {
+  struct Piece {
+    bool arc;
+    double cx, cy, r, a0, a1;  // an arc counter-clockwise from a0° to a1°
+    double x0, y0, x1, y1;     // a line
+    bool whole = false;        // a full circle
+  };
+  constexpr double kDeg = 180.0 / kPi;
+  auto ccw = [](double from, double to) { return std::fmod(to - from + 720.0, 360.0); };
+  const double a = sec.GetHalfWidth(1);
+  std::vector<Piece> pieces;
+  for (const ChainCopy& copy : copies)
+    for (const LiningMember& m : chain) {
+      std::array<std::array<double, 2>, 3> p;
+      for (int k = 0; k < 3; ++k) {
+        double x, y, nx, ny;
+        sec.MemberPoint(m, n, n * k / 2.0, x, y, nx, ny);
+        p[size_t(k)] = {copy.side * (x - a) * s, (copy.upsideDown ? h - y : y) * s};
+      }
+      Piece q{};
+      q.arc = m.IsCurved();
+      q.x0 = p[0][0], q.y0 = p[0][1], q.x1 = p[2][0], q.y1 = p[2][1];
+      if (q.arc) {
+        // The centre through the member's ends and middle.
+        const double ax = p[0][0], ay = p[0][1], bx = p[1][0], by = p[1][1], cx = p[2][0], cy = p[2][1];
+        const double d = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by));
+        if (std::fabs(d) < 1e-12) {
+          q.arc = false;
+        } else {
+          const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+          q.cx = (a2 * (by - cy) + b2 * (cy - ay) + c2 * (ay - by)) / d;
+          q.cy = (a2 * (cx - bx) + b2 * (ax - cx) + c2 * (bx - ax)) / d;
+          q.r = std::hypot(ax - q.cx, ay - q.cy);
+          auto angle = [&](const std::array<double, 2>& t) { return std::atan2(t[1] - q.cy, t[0] - q.cx) * kDeg; };
+          const double e0 = angle(p[0]), mid = angle(p[1]), e1 = angle(p[2]);
+          if (ccw(e0, mid) <= ccw(e0, e1)) q.a0 = e0, q.a1 = e1;
+          else q.a0 = e1, q.a1 = e0;
+        }
+      }
+      pieces.push_back(q);
+    }
+  // Join pieces that continue one another: arcs of one circle meeting end to
+  // start, lines along one line meeting at an end.
+  const double tol = 1e-3 * std::max(1.0, double(s));
+  auto near = [&](double x0, double y0, double x1, double y1) { return std::hypot(x1 - x0, y1 - y0) < tol; };
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < pieces.size() && !joined; ++i)
+      for (size_t k = 0; k < pieces.size() && !joined; ++k) {
+        if (i == k) continue;
+        Piece &P = pieces[i], &Q = pieces[k];
+        if (P.arc != Q.arc || P.whole || Q.whole) continue;
+        if (P.arc) {
+          if (!near(P.cx, P.cy, Q.cx, Q.cy) || std::fabs(P.r - Q.r) > tol) continue;
+          const double meet = 0.01;  // degrees
+          if (std::min(ccw(P.a1, Q.a0), ccw(Q.a0, P.a1)) > meet) continue;
+          const bool closes = std::min(ccw(Q.a1, P.a0), ccw(P.a0, Q.a1)) <= meet;
+          P.a1 = Q.a1;
+          P.whole = closes;
+        } else {
+          if (!joinLines) continue;
+          const double dx = P.x1 - P.x0, dy = P.y1 - P.y0, ex = Q.x1 - Q.x0, ey = Q.y1 - Q.y0;
+          if (std::fabs(dx * ey - dy * ex) > 1e-6 * std::hypot(dx, dy) * std::hypot(ex, ey)) continue;
+          const std::array<std::array<double, 2>, 2> ep = {{{P.x0, P.y0}, {P.x1, P.y1}}};
+          const std::array<std::array<double, 2>, 2> eq = {{{Q.x0, Q.y0}, {Q.x1, Q.y1}}};
+          bool met = false;
+          for (size_t u = 0; u < 2 && !met; ++u)
+            for (size_t v = 0; v < 2 && !met; ++v)
+              if (near(ep[u][0], ep[u][1], eq[v][0], eq[v][1])) {
+                P.x0 = ep[1 - u][0], P.y0 = ep[1 - u][1], P.x1 = eq[1 - v][0], P.y1 = eq[1 - v][1];
+                met = true;
+              }
+          if (!met) continue;
+        }
+        pieces.erase(pieces.begin() + std::ptrdiff_t(k));
+        joined = true;
+      }
+  }
+  for (const Piece& q : pieces) {
+    if (q.arc && q.whole) {
+      if (polylines) {
+        c.Draw_PArc(float(q.cx), float(q.cy), float(q.r), 0, 180, width, width);
+        c.Draw_PArc(float(q.cx), float(q.cy), float(q.r), 180, 360, width, width);
+      } else {
+        c.Draw_Circle(float(q.cx), float(q.cy), float(q.r));
+      }
+    } else if (q.arc) {
+      if (polylines) c.Draw_PArc(float(q.cx), float(q.cy), float(q.r), float(q.a0), float(q.a1), width, width);
+      else c.Draw_Arc(float(q.cx), float(q.cy), float(q.r), float(q.a0), float(q.a1));
+    } else if (polylines) {
+      c.Draw_Pline(float(q.x0), float(q.y0), float(q.x1), float(q.y1), width, width);
+    } else {
+      c.Draw_Line(float(q.x0), float(q.y0), float(q.x1), float(q.y1));
+    }
+  }
+}
+
 // Where a displacement label of the deformed shape stands beside its
 // displaced point p (text height T).
 enum class Beside {
@@ -402,6 +515,19 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
   const bool quarter = r && ((frame && chain.size() == 2 && frame->UseQuarterStructure()) ||
                              (box && chain.size() == 3 && box->UseQuarterStructure()));
   const double H = frame ? frame->m_fWallHeight : box ? box->QuarterMirrorHeight() : 0.0;
+  {
+    std::vector<ChainCopy> copies;
+    for (int piece = 0; piece < (quarter ? 4 : 2); ++piece)
+      if (piece % 2 == 0 || mirrored) copies.push_back({piece % 2 ? -1 : 1, piece >= 2});
+    // The arches on walls with an invert and the metro section draw their
+    // axis as polylines in the sketch too, of no width.
+    const bool polylines = r || type == 5 || type == 7;
+    // The arches on walls, with floor and with fillets, sketch their floor's
+    // halves as two lines from the centre line.
+    const bool joinLines = polylines || (type != 3 && type != 4);
+    c.SetCurColor(r ? "7" : "8");
+    DrawCentreLine(c, sec, chain, n, copies, H, s, polylines, r ? 0.2f * textHeight : 0.0f, joinLines);
+  }
   for (int piece = 0; piece < (quarter ? 4 : 2); ++piece) {
     const int side = piece % 2 ? -1 : 1, up = piece < 2 ? 1 : -1;
     if (side < 0 && !mirrored) continue;
@@ -431,8 +557,6 @@ void DrawChain(CBase_SGT& c, const CLiningSection& sec, const std::vector<Lining
           dy.push_back(Y(y + ny * w + ty * u));
         }
       }
-      c.SetCurColor(r ? "7" : "8");
-      c.Draw_Lines(int(ax.size()), ax.data(), ay.data());
       if (!r) {
         // The sketch shows the lining's faces half a thickness either side
         // of its axis, meeting their neighbours' at the corners.
@@ -1147,6 +1271,22 @@ void DrawCrownGroutingArc(CBase_SGT& c, const CLiningLoads& L, double face, doub
 
 // The other parts' grout round an invert about (0, cy): its value under the
 // line at the centre line. Nothing below 0.001 kPa.
+// The ring grouts its crown about its centre over the grouting angle and the
+// rest under its lower half, each line one arc with its arrows every 18°.
+void DrawRingGrouting(CBase_SGT& c, const CLiningCircle& ring, const CLiningLoads& L, float s, float T) {
+  const double R = ring.m_fRadius, face = R + ring.m_fThickness / 2, g = ring.m_fLoadScale / 100.0;
+  c.Push_ENV();
+  c.SetCurColor("3");
+  DrawCrownGroutingArc(c, L, face, R, 90, g, s, T);
+  const double p = L.m_fOtherGrout;
+  if (p >= 0.001)
+    DrawGroutArc(c, 0, R, face, p * g, 180, 360, s, [&](double r) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.1f", p);
+      c.Draw_Text(-2 * T, float((R - r) * s) + 1.5f * T, T, 0, text);
+    });
+  c.Pop_ENV();
+}
 void DrawInvertGrouting(CBase_SGT& c, double cy, double face, double q, double g, double from, double to, float s,
                         float T) {
   if (q < 0.001) return;
@@ -2065,6 +2205,10 @@ void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n
   const bool mirrored = sec.IsSymmetric();
   std::vector<std::pair<float, float>> onAxisTold;
   c.Push_ENV();
+  c.SetCurColor("7");
+  const std::vector<ChainCopy> halves =
+      mirrored ? std::vector<ChainCopy>{{1, false}, {-1, false}} : std::vector<ChainCopy>{{1, false}};
+  DrawCentreLine(c, sec, chain, n, halves, 0, s, true, 0.2f * T);
   char text[32];
   for (int side : {1, -1}) {
     if (side < 0 && !mirrored) break;
@@ -2081,8 +2225,6 @@ void DrawSeismicDiagram(CBase_SGT& c, const CLiningSection& sec, int type, int n
         bx.push_back(float(side * (x + nx * v.back() * g) * s));
         by.push_back(float((y + ny * v.back() * g) * s));
       }
-      c.SetCurColor("7");
-      c.Draw_Lines(int(ax.size()), ax.data(), ay.data());
       // The band closes on the axis at each end away from the centre line.
       auto onAxis = [&](size_t i) { return std::fabs(ax[i]) < 1e-3f; };
       std::vector<float> px, py;
@@ -2351,6 +2493,7 @@ int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
     else if (const auto* flat = dynamic_cast<const CLiningHorseshoeFlat*>(sec))
       DrawHorseshoeFlatGrouting(c, *flat, L, s, T);
     else if (open) DrawOpenArchWallGrouting(c, *open, L, s, T);
+    else if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingGrouting(c, *ring, L, s, T);
     else DrawGrouting(c, *sec, sec->GeometryChain(), m_nSegments, s, T, sec->IsSymmetric());
     if (const auto* ring = dynamic_cast<const CLiningCircle*>(sec)) DrawRingDimensions(c, *ring, s, T);
     else if (const auto* archWall = dynamic_cast<const CLiningArchWall*>(sec))

@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
@@ -556,6 +557,49 @@ TEST(LiningSketch, SideArchGroutingOfTheOpenHorseshoe) {
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) arrows += e->m_nColor == 3 && e->m_nType == DXF_SOLID;
   EXPECT_EQ(arrows, 22);
   EXPECT_TRUE(Has(InColour(canvas, 3).texts, "100.0"));
+}
+
+// The ring's grout lines are arcs about its centre: the crown's over its
+// angle either side of the top, 1 m (100 kPa at scale 1) outside the outer
+// face, its value 2 heights left and 1.5 below the line's top; the other
+// grouting's under the lower half, 0.5 m out, its value 1.5 heights above the
+// line's bottom.
+TEST(LiningSketch, TheRingGroutsWithArcsAboutItsCentre) {
+  CLiningItem item;
+  item.m_nSectionType = 0;
+  item.m_Loads.m_fGroutAngle = 30;
+  CBase_SGT canvas;
+  ASSERT_TRUE(GroutedSketch(item, 100, 30, 50, canvas));
+  const auto& ring = dynamic_cast<const CLiningCircle&>(*item.CurrentSection());
+  const float R = ring.m_fRadius, face = R + ring.m_fThickness / 2, s = 1000.0f / (2 * R), T = 40;
+  const struct {
+    const char* what;
+    float radius, from, to;
+    const char* text;
+    float textY;
+  } cases[] = {{"crown", face + 1, 60, 120, "100.0", (R + face + 1) * s - 1.5f * T},
+               {"other", face + 0.5f, 180, 360, "50.0", (R - face - 0.5f) * s + 1.5f * T}};
+  std::vector<const DxfArc*> arcs;
+  std::map<std::string, const DxfText*> texts;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor != 3) continue;
+    if (e->m_nType == DXF_ARC) arcs.push_back(static_cast<const DxfArc*>(e));
+    if (e->m_nType == DXF_TEXT) texts[static_cast<const DxfText*>(e)->m_strText.str()] = static_cast<const DxfText*>(e);
+  }
+  ASSERT_EQ(arcs.size(), 2u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto it = std::find_if(arcs.begin(), arcs.end(),
+                                 [&](const DxfArc* a) { return std::fabs(a->m_fR - c.radius * s) < 0.05f; });
+    ASSERT_NE(it, arcs.end());
+    EXPECT_NEAR((*it)->m_fCX, 0, 0.05f);
+    EXPECT_NEAR((*it)->m_fCY, R * s, 0.05f);
+    EXPECT_NEAR(std::fmod((*it)->m_fA1 + 360.0f, 360.0f), std::fmod(c.from, 360.0f), 0.01f);
+    EXPECT_NEAR(std::fmod((*it)->m_fA2 + 360.0f, 360.0f), std::fmod(c.to, 360.0f), 0.01f);
+    ASSERT_TRUE(texts.count(c.text));
+    EXPECT_NEAR(texts[c.text]->m_fX, -2 * T, 0.05f);
+    EXPECT_NEAR(texts[c.text]->m_fY, c.textY, 0.05f);
+  }
 }
 
 // The sketch dimensions every member on its left half: radius and central
@@ -2670,5 +2714,169 @@ TEST(LiningItemCalculate, HorseshoeSideArchValuesStandBesideTheirOrdinates) {
     };
     EXPECT_EQ(count(-1), 4) << "both side arches' ends";
     EXPECT_EQ(count(1), 2) << "both crown springings";
+  }
+}
+
+namespace {
+
+// An arc of a centre line as drawn: centre and radius in drawing units, its
+// sweep in degrees (360 a whole circle).
+struct DrawnArc {
+  double cx, cy, r, sweep;
+};
+
+// The arcs of a colour: arc and circle entities, and the bulged spans of
+// polylines (of the given width), each span on its own; consecutive spans of
+// one polyline about one centre count as one arc.
+std::vector<DrawnArc> ArcsInColour(const CBase_SGT& c, int colour, float width, int& lines) {
+  std::vector<DrawnArc> arcs;
+  lines = 0;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nColor != colour) continue;
+    if (e->m_nType == DXF_LINE) ++lines;
+    if (e->m_nType == DXF_ARC) {
+      const auto* a = static_cast<const DxfArc*>(e);
+      arcs.push_back({a->m_fCX, a->m_fCY, a->m_fR, std::fmod(a->m_fA2 - a->m_fA1 + 720.0, 360.0)});
+    }
+    if (e->m_nType == DXF_CIRCLE) {
+      const auto* a = static_cast<const DxfCircle*>(e);
+      arcs.push_back({a->m_fCX, a->m_fCY, a->m_fR, 360});
+    }
+    if (e->m_nType != DXF_POLYLINE) continue;
+    const auto& v = static_cast<const DxfPolyline*>(e)->m_aVertex;
+    if (v.empty() || std::fabs(v[0].startWidth - width) > 1e-3f) continue;
+    bool any = false;
+    for (size_t i = 0; i + 1 < v.size(); ++i) {
+      if (v[i].bulge == 0) continue;
+      any = true;
+      const double dx = v[i + 1].x - v[i].x, dy = v[i + 1].y - v[i].y, chord = std::hypot(dx, dy);
+      const double theta = 4 * std::atan(v[i].bulge), r = chord / (2 * std::sin(theta / 2));
+      // The centre lies off the chord's middle, left of it for a positive bulge.
+      const double off = r * std::cos(theta / 2);
+      const double cx = (v[i].x + v[i + 1].x) / 2 - off * dy / chord, cy = (v[i].y + v[i + 1].y) / 2 + off * dx / chord;
+      const double sweep = theta * 180 / kPi;
+      if (i > 0 && v[i - 1].bulge != 0 && std::hypot(arcs.back().cx - cx, arcs.back().cy - cy) < 0.01)
+        arcs.back().sweep += sweep;
+      else
+        arcs.push_back({cx, cy, std::fabs(r), sweep});
+    }
+    if (!any) ++lines;
+  }
+  // A whole circle drawn as two half arcs is one circle.
+  for (size_t i = 0; i < arcs.size(); ++i)
+    for (size_t k = i + 1; k < arcs.size(); ++k)
+      if (std::hypot(arcs[i].cx - arcs[k].cx, arcs[i].cy - arcs[k].cy) < 0.01 &&
+          std::fabs(arcs[i].r - arcs[k].r) < 0.01 && std::fabs(arcs[i].sweep + arcs[k].sweep - 360) < 0.01) {
+        arcs[i].sweep = 360;
+        arcs.erase(arcs.begin() + std::ptrdiff_t(k));
+        break;
+      }
+  return arcs;
+}
+
+}  // namespace
+
+// Each shape draws its centre line as its own members: every curved member an
+// arc about its centre, halves that continue one another (a crown across the
+// centre line, a ring's halves) as one, straight members as lines (a floor
+// from wall to wall, but in the sketch of the arches on walls with a floor
+// two halves from the centre line); the sketch
+// in thin entities (the arches on walls with an invert and the metro section
+// as polylines of no width), the result figures as polylines of a fifth of
+// the text height. Centres in metres from the centre line and the section's
+// base, sweeps in degrees.
+TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
+  const struct {
+    int type;
+    const char* what;
+    int lines, figureLines;  // the sketch's, a result figure's
+    std::vector<DrawnArc> arcs;
+  } cases[] = {
+      {0, "ring", 0, 0, {{0, 5, 5, 360}}},
+      {1, "plain arch", 0, 0, {{0, -2.5, 5, 120}}},
+      {2, "open arch on walls", 2, 2, {{0, 4.2679, 3.4641, 120}}},
+      {3, "arch on walls", 4, 3, {{0, 4.2679, 3.4641, 120}}},
+      {4, "with fillets", 4, 3, {{-3, 0.5, 0.5, 90}, {3, 0.5, 0.5, 90}, {0, 4.4793, 4.0415, 120}}},
+      {5, "with an invert", 2, 2, {{0, 17.2763, 17.2763, 20}, {0, 4.5304, 3.4641, 120}}},
+      {6,
+       "three-centre arch on walls",
+       2,
+       2,
+       {{0, 3, 3, 20},
+        {1.3448, 10.6269, 10.7445, 13.852},
+        {-1.3448, 10.6269, 10.7445, 13.852},
+        {2.7990, 0.4519, 8.5981, 12.412},
+        {-2.7990, 0.4519, 8.5981, 12.412},
+        {0, 5.3, 3, 60}}},
+      {7,
+       "metro",
+       2,
+       2,
+       {{0, 12.4, 12.4, 18},
+        {-1.8915, 0.4573, 0.3085, 81},
+        {1.8915, 0.4573, 0.3085, 81},
+        {-0.9657, 2.1073, 1.2343, 45},
+        {0.9657, 2.1073, 1.2343, 45},
+        {0, 1.1416, 2.6, 90}}},
+      {8, "flat-floor horseshoe", 1, 1, {{2.6193, 3, 6, 30}, {-2.6193, 3, 6, 30}, {0, 2.0941, 3.5, 150}}},
+      {9,
+       "horseshoe",
+       0,
+       0,
+       {{0, 9, 9, 30}, {5.4649, 4.8067, 9, 30}, {-5.4649, 4.8067, 9, 30}, {0, 2.7657, 4.0820, 120}}},
+      {10, "open horseshoe", 0, 0, {{12.4019, 3.8823, 15, 15}, {-12.4019, 3.8823, 15, 15}, {0, 2.3823, 3, 120}}},
+      {11, "high-wall arch", 0, 0, {{1, 0, 5, 60}, {-1, 0, 5, 60}, {0, 1.7321, 3, 60}}},
+      {12, "transition", 4, 4, {{-3, 3, 3, 90}, {3, 3, 3, 90}, {-3, 9, 3, 90}, {3, 9, 3, 90}}},
+      {13, "frame", 4, 4, {}},
+  };
+  auto order = [](std::vector<DrawnArc> v) {
+    // By radius, then from left to right and from the bottom up, to a drawing unit.
+    auto key = [](const DrawnArc& a) {
+      return std::make_tuple(std::lround(a.r), std::lround(a.cx), std::lround(a.cy));
+    };
+    std::sort(v.begin(), v.end(), [&](const DrawnArc& a, const DrawnArc& b) { return key(a) < key(b); });
+    return v;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Folder work;
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    lining::CLiningSection& sec = *item.CurrentSection();
+    CFRect ext;
+    sec.GetExtent(ext);
+    const double s = 1000.0 / std::max(ext.Width(), ext.Height());
+    CBase_SGT sketch;
+    sketch.New_MemDxf();
+    sketch.Write_Tables();
+    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    int lines = 0;
+    const std::vector<DrawnArc> drawn = order(ArcsInColour(sketch, 8, 0, lines));
+    EXPECT_EQ(lines, c.lines);
+    std::vector<DrawnArc> want = c.arcs;
+    for (DrawnArc& a : want) a.cx *= s, a.cy *= s, a.r *= s;
+    want = order(want);
+    ASSERT_EQ(drawn.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_NEAR(drawn[i].cx, want[i].cx, 1e-3 * s) << i;
+      EXPECT_NEAR(drawn[i].cy, want[i].cy, 1e-3 * s) << i;
+      EXPECT_NEAR(drawn[i].r, want[i].r, 1e-3 * s) << i;
+      EXPECT_NEAR(drawn[i].sweep, want[i].sweep, 0.01) << i;
+    }
+    // A result figure carries the same centre line, moved where the drawing
+    // places the figure.
+    ASSERT_GE(item.Calculate(work.str(), "C"), 0);
+    lining::ResultDrawings d;
+    lining::DrawRunFigures(item, *item.CurrentSection(), 0, d);
+    int figureLines = 0;
+    const std::vector<DrawnArc> figure = order(ArcsInColour(d.diagram[2], 7, 0.2f * 40, figureLines));
+    EXPECT_EQ(figureLines, c.figureLines);
+    ASSERT_EQ(figure.size(), drawn.size());
+    for (size_t i = 0; i < figure.size(); ++i) {
+      EXPECT_NEAR(figure[i].cx - figure[0].cx, drawn[i].cx - drawn[0].cx, 0.05) << i;
+      EXPECT_NEAR(figure[i].cy - figure[0].cy, drawn[i].cy - drawn[0].cy, 0.05) << i;
+      EXPECT_NEAR(figure[i].r, drawn[i].r, 0.05) << i;
+      EXPECT_NEAR(figure[i].sweep, drawn[i].sweep, 0.01) << i;
+    }
   }
 }
