@@ -675,7 +675,8 @@ struct ResidualResult {
   int ok = 0;
   std::string message;
 };
-// Thrust along the given slip surface (straight segments), top block first.
+// Thrust along the given slip surface (straight and circular segments), top
+// block first.
 // model 0: K enlarges the driving weight (KT); 1: strength divided by K (R/K).
 // With a book, every block and strip writes its lines there.
 ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book = nullptr);

@@ -5,13 +5,187 @@
 #include <cstdio>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 
 namespace slipcal {
 
 namespace {
 constexpr float kDeg = 57.2957763671875f;
+constexpr float kPi = 3.14159265f;
+
+// What the book states of one strip or slice of a block.
+struct StripLines {
+  float x1, x2, Pin, thIn, c, fai, W, Px, Py, Pt, J;
+  int totalPressure;
+  float water, Eh, Ev, L, S, N, F, cL, E, alpha;
+};
+
+void WriteStripLines(FILE* book, const StripLines& s) {
+  fprintf(book, "        本块始点X = %.3f 末点X = %.3f\n", s.x1, s.x2);
+  fprintf(book, "        上块传递推力   = %.3f(kN)   推力角度   = %.3f(度)\n", s.Pin, s.thIn * kDeg);
+  fprintf(book, "        本块滑面粘聚力 = %.3f(kPa)  滑面摩擦角 = %.3f(度)\n", s.c, s.fai);
+  fprintf(book, "        本块总重(包括水)     = %.3f(kN)\n", s.W);
+  fprintf(book, "        本块总附加力   Px= %.3f(kN)   Py = %.3f(kN)\n", s.Px, s.Py);
+  fprintf(book, "        本块筋带在滑面切向力   Pt= %.3f(kN)\n", s.Pt);
+  fprintf(book, "        本块渗透水压力     = %.3f(kN)\n", s.J);
+  if (s.totalPressure)
+    fprintf(book, "        本块总水压力       = %.3f(kN)\n", s.water);
+  else
+    fprintf(book, "        本块水浮力         = %.3f(kN)\n", s.water);
+  fprintf(book, "        本块水平地震力     = %.3f(kN)\n", s.Eh);
+  fprintf(book, "        本块竖向地震力     = %.3f(kN)\n", s.Ev);
+  fprintf(book, "        有效的滑动面长度   = %.3f(m)\n", s.L);
+  fprintf(book, "        下滑力 = %.3f(kN)\n", s.S);
+  fprintf(book, "        滑床反力   R= %.3f(kN) 滑面抗滑力 = %.3f(kN) 粘聚力抗滑力 =%.3f(kN)\n", s.N, s.F, s.cL);
+  fprintf(book, "        本块剩余下滑力 = %.3f(kN)\n", s.E);
+  fprintf(book, "        本块下滑力角度   = %.3f(度)\n", s.alpha * kDeg);
+  fputs("_____________________________________________\n", book);
 }
+
+// The part of [x1, x2] over which the lower arc runs below the ground line
+// from (x1, y1) to (x2, y2); 0 when it is shorter than 0.001. The ground less
+// the arc is concave there, so that part is one interval.
+int ArcUnderGround(float xc, float yc, float r, float x1, float y1, float x2, float y2, float* xa, float* xb) {
+  if (x1 > xc + r + 0.001f || x2 > xc + r + 0.001f || x1 < xc - r - 0.001f || x2 < xc - r - 0.001f) return 0;
+  auto depth = [&](float x) {
+    const float g = x2 - x1 > 0.00001f ? y1 + (y2 - y1) * (x - x1) / (x2 - x1) : y1;
+    return g - (yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0f)));
+  };
+  std::vector<float> xs{x1, x2};
+  // Where the ground line meets the circle: y = y1 + s (x - x1).
+  const double s = x2 - x1 > 0.00001f ? (double(y2) - y1) / (double(x2) - x1) : 0.0;
+  const double k = y1 - s * x1 - yc;
+  const double A = 1 + s * s, B = 2 * (s * k - xc), C = double(xc) * xc + k * k - double(r) * r;
+  const double disc = B * B - 4 * A * C;
+  if (disc > 0.0)
+    for (double x : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
+      if (x > x1 && x < x2) xs.push_back(static_cast<float>(x));
+  std::sort(xs.begin(), xs.end());
+  for (size_t i = 0; i + 1 < xs.size(); ++i) {
+    if (depth(0.5f * (xs[i] + xs[i + 1])) <= 0.0f) continue;
+    *xa = std::max(xs[i], xc - r);
+    *xb = std::min(xs[i + 1], xc + r);
+    return *xb - *xa >= 0.001f;
+  }
+  return 0;
+}
+
+// Angles of a slice's base ends on the arc, from the lowest point; the ends
+// of the half circle where the ratio leaves it by rounding.
+void ArcEndAngles(float xl, float xr, float xc, float r, float* a1, float* a2) {
+  const float q1 = (xl - xc) / r, q2 = (xr - xc) / r;
+  *a1 = q1 < -0.99999f ? -kPi / 2 : std::asin(std::min(q1, 1.0f));
+  *a2 = q2 > 0.99999f ? kPi / 2 : std::asin(std::max(q2, -1.0f));
+}
+
+// Reinforcement crossing the arc between the two directions from the centre
+// (radians, [0, 2 pi)): the forces along and across the circle, as the circle's
+// own reinforcement sum splits them.
+void ArcStripForces(CTiaoFenFaBase& e, float xc, float yc, float r, float aMin, float aMax, float* Pt, float* Pn) {
+  *Pt = *Pn = 0.0f;
+  const int n = std::clamp(e.m_pData->m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  for (int i = 0; i < n; ++i) {
+    float p[2][4];
+    const int crossings = e.JinDaiCrossings(i, xc, yc, r, p);
+    for (int k = 0; k < crossings; ++k) {
+      const float px = p[k][0], py = p[k][1];
+      const float a = get_line_angle(xc, yc, px, py);
+      // A crossing on the boundary of two slices belongs to the one on its left.
+      const bool inside = std::fabs(a - aMax) < 0.00001f || (a > aMin && a < aMax && std::fabs(a - aMin) >= 0.00001f);
+      if (!inside) continue;
+      float T2 = 0.0f;
+      *Pt += e.StripForce(i, px, py, p[k][2], p[k][3], std::atan2(py - yc, px - xc) - 1.5f * kPi, &T2);
+      *Pn += T2;
+    }
+  }
+}
+
+// One circular block: the arc from ax to bx in pieces where it runs under the
+// ground between two breaks (ground points, layer and water crossings), each
+// piece in equal slices no wider than the engine's slice width, the thrust
+// passed from the right to the left. *P and *thetaP carry the thrust in and out.
+void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const float* gx, int ng, float xc, float yc,
+                    float r, float ax, float bx, float K, int model, float* P, float* thetaP, BlockThrust* blk,
+                    FILE* book) {
+  CSlipcalData& d = *engine.m_pData;
+  engine.m_arrFenJieX.assign(gx, gx + ng);
+  engine.AddFenJieDian(xc, yc, r);
+  std::vector<float> breaks = engine.m_arrFenJieX;
+  breaks.push_back(ax);
+  breaks.push_back(bx);
+  std::sort(breaks.begin(), breaks.end());
+  breaks.erase(std::unique(breaks.begin(), breaks.end(), [](float a, float b) { return b - a < 0.00001f; }),
+               breaks.end());
+  const float width = std::max(engine.m_fTuTiaoKuan, 0.01f);
+  const float m = model == 1 ? 1.0f : K;
+  auto drive = [&](float v) { return v > 0.0f ? m * v : v; };
+  const int buoyant = d.IsBianPo2002OrPaiTu(), totalPressure = d.IsJianZhuBianPo2013();
+  int first = 1;
+  for (size_t j = breaks.size() - 1; j >= 1; --j) {
+    const float xj = breaks[j - 1], xk = breaks[j];
+    if (xj > bx + 0.001f || xk > bx + 0.001f || xj < ax - 0.001f || xk < ax - 0.001f) continue;
+    float xa = 0, xb = 0;
+    if (!ArcUnderGround(xc, yc, r, xj, d.Get_XsY(xj, 1), xk, d.Get_XsY(xk, 0), &xa, &xb)) continue;
+    const int ns = std::max(1, static_cast<int>(std::ceil((xb - xa) / width - 0.0001f)));
+    const float w = (xb - xa) / ns;
+    for (int i = ns - 1; i >= 0; --i) {
+      const float xl = xa + w * i, xr = i == ns - 1 ? xb : xa + w * (i + 1), xm = 0.5f * (xl + xr);
+      float a1 = 0, a2 = 0;
+      ArcEndAngles(xl, xr, xc, r, &a1, &a2);
+      const float alpha = std::asin(std::clamp((xm - xc) / r, -1.0f, 1.0f));
+      const float l = r * (a2 - a1), ym = yc - r * std::cos(alpha);
+      CWDTuTiaoLi rec;
+      d.GetPorePressure(xc + r * std::sin(a1), yc - r * std::cos(a1), xc + r * std::sin(a2), yc - r * std::cos(a2),
+                        &rec);
+      const float W = rec.v[0], Q = rec.v[2], thJ = rec.v[4], Py = rec.v[6];
+      const float U = d.m_bZongYingLi ? 0.0f : rec.v[1];
+      const float Qv = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
+      const float Sv = rec.v[6];
+      // Only a horizontal load pointing out of the slope is taken; one pointing in
+      // is left out, on the safe side.
+      const float Px = rec.v[5] < 0.0f ? -rec.v[5] : 0.0f;
+      const float ca = std::cos(alpha), sa = std::sin(alpha);
+      float c = hs.m_fC, fai = hs.m_fFai;
+      if (!hs.m_bQiangDu) {
+        float sigma = l > 0.00001f ? ca * (W + Py + Qv) / l : 0.0f;
+        if (sigma < 0.00001f) sigma = 0.0f;
+        engine.StrengthAt(xm, ym, sigma, &c, &fai);
+      }
+      float Pt = 0, Pn = 0;
+      ArcStripForces(engine, xc, yc, r, a1 + 1.5f * kPi, a2 + 1.5f * kPi, &Pt, &Pn);
+      if (*P < 0.0f) *P = 0.0f;  // a block does not pull on the one above
+      const float J = rec.v[3];
+      const float B = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
+      const float beta = alpha - *thetaP;
+      float N = totalPressure ? ca * (W + Qv + Sv) - B : (W + Qv + Sv - B) * ca;
+      // The horizontal seismic force unloads the base by its normal part, as
+      // on a straight block.
+      N += -sa * Px - sa * Q - std::sin(beta) * *P;
+      if (buoyant) N += std::sin(thJ - alpha) * J;
+      if (Pn > 0.0f) N += Pn;
+      const float F = std::max(std::tan(fai / kDeg) * N, 0.0f);
+      const float S = (J > 0.0f ? m : 1.0f) * (buoyant ? J * std::cos(thJ - alpha) : J) + drive(Q) + drive(ca * Px) +
+                      drive(sa * (buoyant ? W - U : W)) + drive(sa * Py) + drive(sa * Qv) - std::max(Pt, 0.0f) + std::cos(beta) * *P;
+      const float resist = model == 1 ? (c * l + F) / K : c * l + F;
+      const float E = S - resist;
+      if (first) {
+        const float t = std::tan(fai / kDeg);
+        blk->psi = std::cos(beta) + std::sin(beta) * (model == 1 ? t / K : t);
+        first = 0;
+      }
+      blk->W += W + Py;
+      blk->c = c;
+      blk->fai = fai;
+      if (book)
+        WriteStripLines(book, {xl, xr, *P, *thetaP, c, fai, W, Px, Py, Pt, J, totalPressure, B, Q, Qv, l, S, N, F, c * l, E, alpha});
+      *P = E;
+      *thetaP = alpha;
+    }
+  }
+  blk->E = *P;
+}
+}  // namespace
 
 ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book) {
   ResidualResult res;
@@ -53,45 +227,32 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
       xc = 0.5f * (ax + bx) - (by - ay) / c * (r - h);
       yc = 0.5f * (ay + by) + (bx - ax) / c * (r - h);
     }
-    std::vector<float> cuts{ax};
-    std::vector<float> breaks(gx, gx + ng);
-    // Water and layer crossings of the base split the strips, so that each
-    // strip's pore force and strength follow one law.
-    if (arc) {
-      engine.m_arrFenJieX.clear();
-      engine.AddFenJieDian(xc, yc, r);
-      breaks.insert(breaks.end(), engine.m_arrFenJieX.begin(), engine.m_arrFenJieX.end());
-      // An arc is cut into slices no wider than the engine's slice width.
-      const int m = std::max(1, static_cast<int>(std::ceil((bx - ax) / std::max(engine.m_fTuTiaoKuan, 0.01f) - 1e-4f)));
-      for (int i = 1; i < m; ++i) breaks.push_back(ax + (bx - ax) * i / m);
-    } else {
-      engine.AddFenJieDian_Line(breaks, ax, ay, bx, by);
-    }
-    std::sort(breaks.begin(), breaks.end());
-    for (float x : breaks)
-      if (x > cuts.back() + 0.001f && x < bx - 0.001f) cuts.push_back(x);
-    cuts.push_back(bx);
-    auto baseY = [&](float x) {
-      if (!arc) return ay + (by - ay) * (x - ax) / (bx - ax);
-      return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0f));
-    };
     BlockThrust blk{ax, ay, bx, by, 0, 0, 0, chord * kDeg, 0, 0};
     if (book) {
       const char* stars = "*********************************************\n";
       fprintf(book, "%s*    第 %d 块滑体(%s滑动面)\n%s", stars, n - seg, arc ? "圆弧" : "直线", stars);
     }
+    if (arc) {
+      ArcBlockThrust(engine, hs, gx, ng, xc, yc, r, ax, bx, K, model, &P, &thetaP, &blk, book);
+      res.blocks.push_back(blk);
+      continue;
+    }
+    std::vector<float> cuts{ax};
+    std::vector<float> breaks(gx, gx + ng);
+    // Water and layer crossings of the base split the strips, so that each
+    // strip's pore force and strength follow one law.
+    engine.AddFenJieDian_Line(breaks, ax, ay, bx, by);
+    std::sort(breaks.begin(), breaks.end());
+    for (float x : breaks)
+      if (x > cuts.back() + 0.001f && x < bx - 0.001f) cuts.push_back(x);
+    cuts.push_back(bx);
+    auto baseY = [&](float x) { return ay + (by - ay) * (x - ax) / (bx - ax); };
     float psiFirst = 0.0f;
     // Strips from the upper end down.
     for (size_t k = cuts.size() - 1; k >= 1; --k) {
       const float x1 = cuts[k - 1], x2 = cuts[k];
       const float y1 = baseY(x1), y2 = baseY(x2);
-      // On an arc: the inclination at the slice's middle and the arc length.
-      float alpha = chord, L = std::hypot(x2 - x1, y2 - y1);
-      if (arc) {
-        auto angle = [&](float x) { return std::asin(std::clamp((x - xc) / r, -1.0f, 1.0f)); };
-        alpha = angle(0.5f * (x1 + x2));
-        L = r * (angle(x2) - angle(x1));
-      }
+      const float alpha = chord, L = std::hypot(x2 - x1, y2 - y1);
       CWDTuTiaoLi rec;
       d.GetPorePressure(x1, y1, x2, y2, &rec);
       const float W = rec.v[0], Eh = rec.v[2], J = rec.v[3], thJ = rec.v[4], Px = rec.v[5], Py = rec.v[6];
@@ -127,27 +288,9 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
       blk.W += W + Py;
       blk.c = c;
       blk.fai = fai;
-      if (book) {
-        fprintf(book, "        本块始点X = %.3f 末点X = %.3f\n", x1, x2);
-        fprintf(book, "        上块传递推力   = %.3f(kN)   推力角度   = %.3f(度)\n", P, thetaP * kDeg);
-        fprintf(book, "        本块滑面粘聚力 = %.3f(kPa)  滑面摩擦角 = %.3f(度)\n", c, fai);
-        fprintf(book, "        本块总重(包括水)     = %.3f(kN)\n", W);
-        fprintf(book, "        本块总附加力   Px= %.3f(kN)   Py = %.3f(kN)\n", PxOut, Py);
-        fprintf(book, "        本块筋带在滑面切向力   Pt= %.3f(kN)\n", Pt);
-        fprintf(book, "        本块渗透水压力     = %.3f(kN)\n", J);
-        if (totalPressure)
-          fprintf(book, "        本块总水压力       = %.3f(kN)\n", Ub);
-        else
-          fprintf(book, "        本块水浮力         = %.3f(kN)\n", U);
-        fprintf(book, "        本块水平地震力     = %.3f(kN)\n", Eh);
-        fprintf(book, "        本块竖向地震力     = %.3f(kN)\n", Ev);
-        fprintf(book, "        有效的滑动面长度   = %.3f(m)\n", L);
-        fprintf(book, "        下滑力 = %.3f(kN)\n", R + E);
-        fprintf(book, "        滑床反力   R= %.3f(kN) 滑面抗滑力 = %.3f(kN) 粘聚力抗滑力 =%.3f(kN)\n", N, Ffr, c * L);
-        fprintf(book, "        本块剩余下滑力 = %.3f(kN)\n", E);
-        fprintf(book, "        本块下滑力角度   = %.3f(度)\n", alpha * kDeg);
-        fputs("_____________________________________________\n", book);
-      }
+      if (book)
+        WriteStripLines(book, {x1, x2, P, thetaP, c, fai, W, PxOut, Py, Pt, J, totalPressure, totalPressure ? Ub : U, Eh,
+                               Ev, L, R + E, N, Ffr, c * L, E, alpha});
       P = E;
       thetaP = alpha;
     }

@@ -402,3 +402,197 @@ TEST(ResidualThrust, CircularBlockPassesTheThrustDownItsArc) {
   ResidualThrust(e, 1.0f, 0, fp);
   EXPECT_NE(ReadAll(fp).find("*    第 1 块滑体(圆弧滑动面)\n"), std::string::npos);
 }
+
+namespace {
+// One circular segment of the given slip surface from (0, 0) to (x2, y2) with
+// its sagitta, its own strength, under the slope of Homogeneous(20, 10, ...).
+struct ArcSlide {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  double xc = 0, yc = 0, r = 0;
+  ArcSlide(double x2, double y2, double sagitta, float c, float fai) {
+    d.m_nHuaMianXianShu = 1;
+    d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+    CWDHuaMianXianDuan& s = d.m_HuaMianXian[0];
+    s.m_fDx = static_cast<float>(x2), s.m_fDy = static_cast<float>(y2), s.m_fShiGao = static_cast<float>(sagitta);
+    s.m_bQiangDu = 1, s.m_fC = c, s.m_fFai = fai;
+    const double chord = std::hypot(x2, y2);
+    r = (chord * chord / 4 + sagitta * sagitta) / (2 * sagitta);
+    xc = x2 / 2 - y2 / chord * (r - sagitta);
+    yc = y2 / 2 + x2 / chord * (r - sagitta);
+  }
+  double ArcY(double x) const { return yc - std::sqrt(r * r - (x - xc) * (x - xc)); }
+};
+double Ground(double x) { return x <= 0 ? 0.0 : x >= 20 ? 10.0 : x / 2; }
+
+// The loads of one slice of an arc, as a hand reads them off the slope.
+struct HandSlice {
+  double x1, x2, W, Px = 0, Py = 0, U = 0, J = 0, thJ = 0;
+  double Pwy = 0;  // the part of Py that is outside water standing on the ground
+};
+// The dry weight of the slice between the ground and its chord on the arc.
+HandSlice DrySlice(const ArcSlide& f, double x1, double x2) {
+  return {x1, x2, 20 * (x2 - x1) * (Ground(x1) - f.ArcY(x1) + Ground(x2) - f.ArcY(x2)) / 2};
+}
+struct HandRules {
+  double K = 1;
+  int model = 0;
+  int code5 = 0, totalPressure = 0;
+};
+// The transfer down an arc's slices (right to left): a negative thrust
+// survives only into a slice of the same inclination within 0.001 (c and phi
+// are the segment's); a horizontal load into the slope (Px > 0) holds back;
+// under code 5 the seepage force acts at its own direction. Each slice's
+// residual thrust goes into `each` when given.
+double HandArc(const ArcSlide& f, double c, double fai, const std::vector<HandSlice>& slices, const HandRules& h,
+               std::vector<double>* each = nullptr) {
+  const double m = h.model == 1 ? 1 : h.K, t = std::tan(fai * kRad);
+  auto drive = [&](double v) { return v > 0 ? m * v : v; };
+  double P = 0, th = 0, last = 0;
+  bool first = true;
+  for (const HandSlice& s : slices) {
+    const double a1 = std::asin((s.x1 - f.xc) / f.r), a2 = std::asin((s.x2 - f.xc) / f.r);
+    const double a = std::asin(((s.x1 + s.x2) / 2 - f.xc) / f.r), l = f.r * (a2 - a1);
+    if ((first || std::fabs(a - last) >= 0.001) && P < 0) P = 0;
+    first = false, last = a;
+    const double b = a - th, Px = -s.Px;
+    const double B = h.totalPressure ? s.U / std::cos(a) : s.U;
+    const double Sv = s.Py - s.Pwy;
+    double N = h.totalPressure ? std::cos(a) * (s.W + Sv) - B : (s.W + Sv - B) * std::cos(a);
+    N += -std::sin(a) * Px - std::sin(b) * P;
+    if (h.code5) N += std::sin(s.thJ - a) * s.J;
+    const double F = std::max(t * N, 0.0);
+    const double S = (s.J > 0 ? m : 1) * (h.code5 ? s.J * std::cos(s.thJ - a) : s.J) + drive(std::cos(a) * Px) +
+                     drive(std::sin(a) * s.W) + drive(std::sin(a) * s.Py) + std::cos(b) * P;
+    P = S - (h.model == 1 ? (c * l + F) / h.K : c * l + F);
+    th = a;
+    if (each) each->push_back(P);
+  }
+  return P;
+}
+
+// The slice groups of a book: every number of each group in order.
+std::vector<std::vector<double>> BookSlices(const std::string& text) {
+  std::vector<std::vector<double>> out;
+  const std::regex number("-?[0-9]+\\.[0-9]+");
+  size_t at = 0;
+  while ((at = text.find("        本块始点X", at)) != std::string::npos) {
+    const size_t end = text.find("_____", at);
+    const std::string group = text.substr(at, end - at);
+    std::vector<double> v;
+    for (auto it = std::sregex_iterator(group.begin(), group.end(), number); it != std::sregex_iterator(); ++it)
+      v.push_back(std::stod(it->str()));
+    out.push_back(v);
+    at = end;
+  }
+  return out;
+}
+std::string BookOf(CTiaoFenFaBase& e, float K, int model, ResidualResult* r = nullptr) {
+  FILE* fp = std::tmpfile();
+  const ResidualResult got = ResidualThrust(e, K, model, fp);
+  if (r) *r = got;
+  return ReadAll(fp);
+}
+}  // namespace
+
+// An arc from the toe (0, 0) to the crest (26, 10), sagitta 2, slices of 3 m:
+// the ground point at x 20 parts it in two pieces, each in slices of equal
+// width (2 of 3 m right of it, 7 of 20/7 m left of it), not one division of
+// the whole arc cut again at the point.
+TEST(ResidualArc, SmallArcAgreesWithTheHandTransferOfItsPieces) {
+  std::vector<double> ends{26, 23, 20};
+  for (int i = 6; i >= 0; --i) ends.push_back(20.0 * i / 7);
+  struct Case {
+    float q;
+    int model;
+    float K;
+  } cases[] = {{0, 0, 1.0f}, {0, 0, 1.2f}, {0, 1, 1.2f}};
+  for (const Case& k : cases) {
+    ArcSlide f(26, 10, 2, 2, 10);
+    if (k.q > 0) {
+      CWDChaoZai& q = f.d.m_PoXian[1].m_ChaoZai[0];
+      f.d.m_PoXian[1].m_nChaoZaiShu = 1;
+      q.m_fJuLi = 1, q.m_fKuanDu = 2, q.m_fQ1 = q.m_fQ2 = k.q, q.m_fJiaoDu = 0;
+      f.d.m_bPrepared = 0;
+      f.d.Prepare();
+    }
+    CTiaoFenFa_DengHou e(&f.d);
+    e.m_fTuTiaoKuan = 3.0f;
+    ResidualResult r;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(e, k.K, k.model, &r));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(book.size(), ends.size() - 1) << k.q;
+    std::vector<HandSlice> slices;
+    for (size_t i = 0; i + 1 < ends.size(); ++i) {
+      EXPECT_NEAR(book[i][0], ends[i + 1], 0.001) << i;
+      EXPECT_NEAR(book[i][1], ends[i], 0.001) << i;
+      slices.push_back(DrySlice(f, ends[i + 1], ends[i]));
+    }
+    slices[0].Px = 0, slices[1].Px = 2 * k.q;  // the slice 20..23 carries the surcharge
+    const double want = HandArc(f, 2, 10, slices, {k.K, k.model});
+    ASSERT_GT(want, 20.0);
+    EXPECT_NEAR(r.E, want, 0.001 * std::fabs(want) + 0.05) << k.q << " " << k.model << " " << k.K;
+    if (k.q > 0) {
+      slices[1].Px = 0;
+      EXPECT_LT(r.E, HandArc(f, 2, 10, slices, {k.K, k.model}) - 20.0) << k.q;
+    }
+  }
+}
+
+// A bar from the face 5 m up, 15 m long at 15 degrees down, crosses the arc
+// of the small slide once: the slice over the crossing takes the bar's force
+// along the circle there, as the circle's own reinforcement sum splits it
+// (not along the slice's chord), and no other slice takes any.
+TEST(ResidualArc, BarCrossingTheArcHoldsTheSliceOverItsCrossing) {
+  ArcSlide f(26, 10, 2, 2, 10);
+  f.d.m_nJinDaiShu = 1, f.d.m_nJinDaiLeiXing = 1;
+  f.d.m_JinDai[0].m_fGaoDu = 5, f.d.m_JinDai[0].m_fZongChang = 15, f.d.m_JinDai[0].m_fQingJiao = 15;
+  f.d.m_bPrepared = 0;
+  f.d.Prepare();
+  CTiaoFenFa_DengHou e(&f.d);
+  e.m_fTuTiaoKuan = 3.0f;
+  float p[2][4];
+  f.d.CalcJinDaiDuanDian();
+  ASSERT_EQ(e.JinDaiCrossings(0, f.xc, f.yc, f.r, p), 1);
+  const double xp = p[0][0];
+  const double along = e.Cal_JinDaiLi(f.xc, f.yc, f.r);
+  ASSERT_GT(along, 10.0);
+  int holding = 0;
+  for (const std::vector<double>& b : BookSlices(BookOf(e, 1.0f, 0))) {
+    if (b[0] <= xp && xp < b[1]) {
+      ++holding;
+      EXPECT_NEAR(b[9], along, 0.002) << xp;
+    } else {
+      EXPECT_EQ(b[9], 0.0) << b[0];
+    }
+  }
+  EXPECT_EQ(holding, 1);
+}
+
+// A soil of combined strength (c 10 kPa, phi 10 degrees, or c 0 and phi 30,
+// whichever holds less at the base's normal stress) under design code 3: each
+// slice's strength follows the stress its weight puts on its base, cos a W / l,
+// so the shallow slices at the ends take the frictional law and the deep
+// middle the cohesive one.
+TEST(ResidualArc, StrengthFollowsTheStressOnEachSliceBase) {
+  ArcSlide f(26, 10, 2, 0, 0);
+  f.d.m_HuaMianXian[0].m_bQiangDu = 0;
+  f.d.m_nGuiFan = 3;
+  for (CWDTuCeng* l : {&f.d.m_ShangCeng[0], &f.d.m_XiaCeng[0]}) {
+    l->m_fC = 10, l->m_fFai = 10, l->m_nZuHeQiangDu = 1, l->m_fC1 = 0, l->m_fFai1 = 30;
+  }
+  f.d.m_bPrepared = 0;
+  f.d.Prepare();
+  ASSERT_TRUE(f.d.UseZuHeQiangDu());
+  CTiaoFenFa_DengHou e(&f.d);
+  e.m_fTuTiaoKuan = 3.0f;
+  int cohesive = 0, frictional = 0;
+  for (const std::vector<double>& b : BookSlices(BookOf(e, 1.0f, 0))) {
+    const double sigma = std::cos(b[20] * kRad) * b[6] / b[14];
+    const bool cohesiveLaw = 10 + sigma * std::tan(10 * kRad) < sigma * std::tan(30 * kRad);
+    EXPECT_EQ(b[4], cohesiveLaw ? 10.0 : 0.0) << b[0] << " sigma " << sigma;
+    EXPECT_EQ(b[5], cohesiveLaw ? 10.0 : 30.0) << b[0];
+    (cohesiveLaw ? cohesive : frictional)++;
+  }
+  EXPECT_GT(cohesive, 0);
+  EXPECT_GT(frictional, 0);
+}
