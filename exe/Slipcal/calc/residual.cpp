@@ -121,7 +121,11 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
   const float m = model == 1 ? 1.0f : K;
   auto drive = [&](float v) { return v > 0.0f ? m * v : v; };
   const int buoyant = d.IsBianPo2002OrPaiTu(), totalPressure = d.IsJianZhuBianPo2013();
+  // A negative thrust is passed on only between slices of one strength and
+  // one inclination: there it is a pull within one body; anywhere else the
+  // blocks part. The first slice of an arc has no such neighbour.
   int first = 1;
+  float lastC = 0, lastFai = 0, lastAlpha = 0;
   for (size_t j = breaks.size() - 1; j >= 1; --j) {
     const float xj = breaks[j - 1], xk = breaks[j];
     if (xj > bx + 0.001f || xk > bx + 0.001f || xj < ax - 0.001f || xk < ax - 0.001f) continue;
@@ -154,8 +158,11 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
       }
       float Pt = 0, Pn = 0;
       ArcStripForces(engine, xc, yc, r, a1 + 1.5f * kPi, a2 + 1.5f * kPi, &Pt, &Pn);
-      if (*P < 0.0f) *P = 0.0f;  // a block does not pull on the one above
-      const float J = rec.v[3];
+      const bool same = !first && std::fabs(c - lastC) < 0.001f && std::fabs(fai - lastFai) < 0.001f &&
+                        std::fabs(alpha - lastAlpha) < 0.001f;
+      lastC = c, lastFai = fai, lastAlpha = alpha;
+      if (!same && *P < 0.0f) *P = 0.0f;
+      const float J = std::max(rec.v[3], 0.0f);
       const float B = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
       const float beta = alpha - *thetaP;
       float N = totalPressure ? ca * (W + Qv + Sv) - B : (W + Qv + Sv - B) * ca;

@@ -538,6 +538,59 @@ TEST(ResidualArc, SmallArcAgreesWithTheHandTransferOfItsPieces) {
   }
 }
 
+// A cohesive sliver under the face (0, 0)-(20, 10) leaves a negative thrust at
+// every slice. On a flat arc (sagitta 0.005, radius 12 500 m) neighbouring
+// slices differ in inclination by less than 0.001 and the pull passes along
+// the whole arc; on a rounder one (sagitta 0.5) each slice starts from 0.
+TEST(ResidualArc, NegativeThrustPassesOnlyBetweenSlicesOfOneInclination) {
+  struct Case {
+    double sagitta;
+    int carries;
+  } cases[] = {{0.005, 1}, {0.5, 0}};
+  for (const Case& k : cases) {
+    ArcSlide f(20, 10, k.sagitta, 10, 20);
+    CTiaoFenFa_DengHou e(&f.d);
+    e.m_fTuTiaoKuan = 1.0f;
+    ResidualResult r;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.0f, 0, &r));
+    ASSERT_EQ(book.size(), 20u);
+    std::vector<HandSlice> slices;
+    for (int i = 19; i >= 0; --i) slices.push_back(DrySlice(f, i, i + 1));
+    const double want = HandArc(f, 10, 20, slices, {});
+    EXPECT_NEAR(r.E, want, 0.001 * std::fabs(want) + 0.05) << k.sagitta;
+    // The last slice's own share is about its cohesion over 1.118 m; carried,
+    // the whole arc's cohesion stands behind the result.
+    if (k.carries) {
+      EXPECT_LT(r.E, -200.0);
+      EXPECT_LT(book.back()[2], -190.0);  // the thrust the last slice takes in
+    } else {
+      EXPECT_GT(r.E, -15.0);
+      EXPECT_EQ(book.back()[2], 0.0);
+    }
+  }
+  // A negative thrust from a straight block above reaches the arc as 0, even
+  // where the arc starts at the block's own inclination.
+  ArcSlide f(20, 10, 0.005, 10, 20);
+  f.d.m_nHuaMianXianShu = 2;
+  f.d.m_PoXian[1].m_fDy = 5, f.d.m_PoXian[1].m_fDx = 8;  // the face goes on up to (28, 15)
+  CWDHuaMianXianDuan& top = f.d.m_HuaMianXian[1];
+  top = f.d.m_HuaMianXian[0];
+  top.m_fDx = 8, top.m_fShiGao = 0;
+  top.m_fDy = static_cast<float>(8 * std::tan(std::asin((19.5 - f.xc) / f.r)));
+  f.d.m_bPrepared = 0;
+  f.d.Prepare();
+  CTiaoFenFa_DengHou e(&f.d);
+  e.m_fTuTiaoKuan = 1.0f;
+  const std::string text = BookOf(e, 1.0f, 0);
+  const size_t arc = text.find("*    第 2 块滑体(圆弧滑动面)");
+  ASSERT_NE(arc, std::string::npos) << text;
+  const std::vector<std::vector<double>> above = BookSlices(text.substr(0, arc)), below = BookSlices(text.substr(arc));
+  ASSERT_FALSE(above.empty());
+  ASSERT_FALSE(below.empty());
+  EXPECT_LT(above.back()[19], 0.0) << text;  // the straight block's residual thrust
+  EXPECT_EQ(below.front()[2], 0.0);
+}
+
 // A bar from the face 5 m up, 15 m long at 15 degrees down, crosses the arc
 // of the small slide once: the slice over the crossing takes the bar's force
 // along the circle there, as the circle's own reinforcement sum splits it
