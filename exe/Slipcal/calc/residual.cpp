@@ -145,10 +145,12 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
       const float W = rec.v[0], Q = rec.v[2], thJ = rec.v[4], Py = rec.v[6];
       const float U = d.m_bZongYingLi ? 0.0f : rec.v[1];
       const float Qv = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
-      const float Sv = rec.v[6];
-      // Only a horizontal load pointing out of the slope is taken; one pointing in
-      // is left out, on the safe side.
-      const float Px = rec.v[5] < 0.0f ? -rec.v[5] : 0.0f;
+      // The surcharge presses the base; the outside water standing on the
+      // ground reaches it as pore pressure instead.
+      const float Sv = rec.v[6] - rec.v[12];
+      // A load pointing into the slope holds the mass back as much as one
+      // pointing out drives it (0 - v keeps an unloaded slice's 0 unsigned).
+      const float Px = 0.0f - rec.v[5];
       const float ca = std::cos(alpha), sa = std::sin(alpha);
       float c = hs.m_fC, fai = hs.m_fFai;
       if (!hs.m_bQiangDu) {

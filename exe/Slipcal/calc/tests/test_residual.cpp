@@ -497,7 +497,9 @@ std::string BookOf(CTiaoFenFaBase& e, float K, int model, ResidualResult* r = nu
 // An arc from the toe (0, 0) to the crest (26, 10), sagitta 2, slices of 3 m:
 // the ground point at x 20 parts it in two pieces, each in slices of equal
 // width (2 of 3 m right of it, 7 of 20/7 m left of it), not one division of
-// the whole arc cut again at the point.
+// the whole arc cut again at the point. A horizontal surcharge of 30 kPa over
+// x 21..23 on the crest pushes into the slope and holds the mass back by as
+// much as it would drive it pointing out.
 TEST(ResidualArc, SmallArcAgreesWithTheHandTransferOfItsPieces) {
   std::vector<double> ends{26, 23, 20};
   for (int i = 6; i >= 0; --i) ends.push_back(20.0 * i / 7);
@@ -505,7 +507,7 @@ TEST(ResidualArc, SmallArcAgreesWithTheHandTransferOfItsPieces) {
     float q;
     int model;
     float K;
-  } cases[] = {{0, 0, 1.0f}, {0, 0, 1.2f}, {0, 1, 1.2f}};
+  } cases[] = {{0, 0, 1.0f}, {0, 0, 1.2f}, {0, 1, 1.2f}, {30, 0, 1.2f}, {30, 1, 1.2f}};
   for (const Case& k : cases) {
     ArcSlide f(26, 10, 2, 2, 10);
     if (k.q > 0) {
@@ -648,4 +650,37 @@ TEST(ResidualArc, StrengthFollowsTheStressOnEachSliceBase) {
   }
   EXPECT_GT(cohesive, 0);
   EXPECT_GT(frictional, 0);
+}
+
+// Outside water standing on the face up to the level 3: it pushes the slices
+// under it into the slope and its weight drives with theirs, but it reaches
+// the base as pore pressure, so only a surcharge would press the base.
+TEST(ResidualArc, OutsideWaterReachesTheBaseAsPorePressureOnly) {
+  ArcSlide f(26, 10, 2, 2, 10);
+  CSlipcalData_DengHou& d = f.d;
+  d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1;
+  d.m_nShuiXianShu = 3;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 3;
+  const float w[3][2] = {{100, 0}, {25, 0}, {300, 0}};
+  for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
+  d.m_bPrepared = 0;
+  d.Prepare();
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 3.0f;
+  ResidualResult r;
+  const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.2f, 0, &r));
+  std::vector<HandSlice> slices;
+  double standing = 0;
+  for (const std::vector<double>& b : book) {
+    const double d1 = std::max(3 - Ground(b[0]), 0.0), d2 = std::max(3 - Ground(b[1]), 0.0);
+    const double Pwy = 10 * (b[1] - b[0]) * (d1 + d2) / 2;
+    slices.push_back({b[0], b[1], b[6], -b[7], b[8], b[11], 0, 0, Pwy});
+    EXPECT_NEAR(b[8], Pwy, 0.002) << b[0];  // no surcharge: all of Py is the water's
+    standing += Pwy;
+  }
+  ASSERT_GT(standing, 50.0);
+  std::vector<double> each;
+  const double want = HandArc(f, 2, 10, slices, {1.2, 0}, &each);
+  for (size_t i = 0; i < book.size(); ++i) EXPECT_NEAR(book[i][19], each[i], 0.02) << " slice " << i;
+  EXPECT_NEAR(r.E, want, 0.05);
 }
