@@ -120,7 +120,7 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
   const float width = std::max(engine.m_fTuTiaoKuan, 0.01f);
   const float m = model == 1 ? 1.0f : K;
   auto drive = [&](float v) { return v > 0.0f ? m * v : v; };
-  const int buoyant = d.IsBianPo2002OrPaiTu(), totalPressure = d.IsJianZhuBianPo2013();
+  const int code5 = d.m_nGuiFan == 5, totalPressure = d.IsJianZhuBianPo2013();
   // A negative thrust is passed on only between slices of one strength and
   // one inclination: there it is a pull within one body; anywhere else the
   // blocks part. The first slice of an arc has no such neighbour.
@@ -171,11 +171,13 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
       // The horizontal seismic force unloads the base by its normal part, as
       // on a straight block.
       N += -sa * Px - sa * Q - std::sin(beta) * *P;
-      if (buoyant) N += std::sin(thJ - alpha) * J;
+      // Design code 5 turns the seepage force to its own direction; elsewhere
+      // it drives along the base.
+      if (code5) N += std::sin(thJ - alpha) * J;
       if (Pn > 0.0f) N += Pn;
       const float F = std::max(std::tan(fai / kDeg) * N, 0.0f);
-      const float S = (J > 0.0f ? m : 1.0f) * (buoyant ? J * std::cos(thJ - alpha) : J) + drive(Q) + drive(ca * Px) +
-                      drive(sa * (buoyant ? W - U : W)) + drive(sa * Py) + drive(sa * Qv) - std::max(Pt, 0.0f) + std::cos(beta) * *P;
+      const float S = (J > 0.0f ? m : 1.0f) * (code5 ? J * std::cos(thJ - alpha) : J) + drive(Q) + drive(ca * Px) +
+                      drive(sa * W) + drive(sa * Py) + drive(sa * Qv) - std::max(Pt, 0.0f) + std::cos(beta) * *P;
       const float resist = model == 1 ? (c * l + F) / K : c * l + F;
       const float E = S - resist;
       if (first) {
@@ -187,7 +189,7 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
       blk->c = c;
       blk->fai = fai;
       if (book)
-        WriteStripLines(book, {xl, xr, *P, *thetaP, c, fai, W, Px, Py, Pt, J, totalPressure, B, Q, Qv, l, S, N, F, c * l, E, alpha});
+        WriteStripLines(book, {xl, xr, *P, *thetaP, c, fai, W, Px, Py, Pt, J, 0, B, Q, Qv, l, S, N, F, c * l, E, alpha});
       *P = E;
       *thetaP = alpha;
     }

@@ -593,6 +593,51 @@ TEST(ResidualArc, NegativeThrustPassesOnlyBetweenSlicesOfOneInclination) {
   EXPECT_EQ(below.front()[2], 0.0);
 }
 
+// The arc of the small slide under a phreatic line rising from the toe at
+// 0.38 to (25, 9.5). Every slice is worked again by hand from the loads its
+// book lines give: the weight drives whole under every code (the pore force
+// comes off the base only), and only design code 5, in both its editions,
+// turns the seepage force to its own direction; its 2013 edition takes the
+// water on the base as the total pressure U / cos a, which the book states
+// as the buoyancy.
+TEST(ResidualArc, SeepageActsAtItsOwnDirectionUnderCodeFive) {
+  struct Case {
+    int code, edition2013, code5, total;
+  } cases[] = {{0, 0, 0, 0}, {5, 0, 1, 0}, {5, 1, 1, 1}, {8, 0, 0, 0}};
+  const double thJ = std::atan(0.38);
+  for (const Case& k : cases) {
+    ArcSlide f(26, 10, 2, 2, 10);
+    CSlipcalData_DengHou& d = f.d;
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 0;
+    d.m_nShuiXianShu = 3;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 0;
+    const float w[3][2] = {{100, 0}, {25, 9.5f}, {300, 0}};
+    for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
+    d.m_nGuiFan = k.code, d.m_nGuiFanBan[5] = k.edition2013;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 3.0f;
+    ResidualResult r;
+    const std::string text = BookOf(e, 1.2f, 0, &r);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(text.find("本块总水压力"), std::string::npos) << k.code;
+    const std::vector<std::vector<double>> book = BookSlices(text);
+    std::vector<HandSlice> slices;
+    double seepage = 0;
+    for (const std::vector<double>& b : book) {
+      const double a = b[20] * kRad;
+      slices.push_back({b[0], b[1], b[6], -b[7], b[8], k.total ? b[11] * std::cos(a) : b[11], b[10], thJ});
+      seepage += b[10];
+    }
+    ASSERT_GT(seepage, 20.0) << k.code;
+    std::vector<double> each;
+    const double want = HandArc(f, 2, 10, slices, {1.2, 0, k.code5, k.total}, &each);
+    for (size_t i = 0; i < book.size(); ++i) EXPECT_NEAR(book[i][19], each[i], 0.02) << k.code << " slice " << i;
+    EXPECT_NEAR(r.E, want, 0.05) << k.code;
+  }
+}
+
 // A bar from the face 5 m up, 15 m long at 15 degrees down, crosses the arc
 // of the small slide once: the slice over the crossing takes the bar's force
 // along the circle there, as the circle's own reinforcement sum splits it
