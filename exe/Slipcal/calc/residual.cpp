@@ -107,7 +107,7 @@ void ArcStripForces(CTiaoFenFaBase& e, float xc, float yc, float r, float aMin, 
 // passed from the right to the left. *P and *thetaP carry the thrust in and out.
 void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const float* gx, int ng, float xc, float yc,
                     float r, float ax, float bx, float K, int model, float* P, float* thetaP, BlockThrust* blk,
-                    FILE* book) {
+                    FILE* book, CBase_SGT* canvas) {
   CSlipcalData& d = *engine.m_pData;
   engine.m_arrFenJieX.assign(gx, gx + ng);
   engine.AddFenJieDian(xc, yc, r);
@@ -131,6 +131,9 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
     if (xj > bx + 0.001f || xk > bx + 0.001f || xj < ax - 0.001f || xk < ax - 0.001f) continue;
     float xa = 0, xb = 0;
     if (!ArcUnderGround(xc, yc, r, xj, d.Get_XsY(xj, 1), xk, d.Get_XsY(xk, 0), &xa, &xb)) continue;
+    if (canvas)
+      canvas->Draw_Line(xa * 1000.0f, (yc - std::sqrt(std::max(r * r - (xa - xc) * (xa - xc), 0.0f))) * 1000.0f,
+                        xa * 1000.0f, d.Get_XsY(xa, 1) * 1000.0f);
     const int ns = std::max(1, static_cast<int>(std::ceil((xb - xa) / width - 0.0001f)));
     const float w = (xb - xa) / ns;
     for (int i = ns - 1; i >= 0; --i) {
@@ -198,7 +201,7 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
 }
 }  // namespace
 
-ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book) {
+ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book, CBase_SGT* canvas) {
   ResidualResult res;
   CSlipcalData& d = *engine.m_pData;
   const int n = std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments);
@@ -244,7 +247,7 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
       fprintf(book, "%s*    第 %d 块滑体(%s滑动面)\n%s", stars, n - seg, arc ? "圆弧" : "直线", stars);
     }
     if (arc) {
-      ArcBlockThrust(engine, hs, gx, ng, xc, yc, r, ax, bx, K, model, &P, &thetaP, &blk, book);
+      ArcBlockThrust(engine, hs, gx, ng, xc, yc, r, ax, bx, K, model, &P, &thetaP, &blk, book, canvas);
       res.blocks.push_back(blk);
       continue;
     }
@@ -264,6 +267,7 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
       const float x1 = cuts[k - 1], x2 = cuts[k];
       const float y1 = baseY(x1), y2 = baseY(x2);
       const float alpha = chord, L = std::hypot(x2 - x1, y2 - y1);
+      if (canvas) canvas->Draw_Line(x1 * 1000.0f, y1 * 1000.0f, x1 * 1000.0f, d.Get_XsY(x1, 1) * 1000.0f);
       CWDTuTiaoLi rec;
       d.GetPorePressure(x1, y1, x2, y2, &rec);
       const float W = rec.v[0], Eh = rec.v[2], J = rec.v[3], thJ = rec.v[4], Px = rec.v[5], Py = rec.v[6];

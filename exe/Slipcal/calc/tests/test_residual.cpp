@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc_fixture.h"
+#include "drawkit3d/dxf_entity.h"
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
@@ -728,4 +729,59 @@ TEST(ResidualArc, OutsideWaterReachesTheBaseAsPorePressureOnly) {
   const double want = HandArc(f, 2, 10, slices, {1.2, 0}, &each);
   for (size_t i = 0; i < book.size(); ++i) EXPECT_NEAR(book[i][19], each[i], 0.02) << " slice " << i;
   EXPECT_NEAR(r.E, want, 0.05);
+}
+
+namespace {
+// The canvas's lines as {x1, y1, x2, y2} in metres.
+std::vector<std::array<double, 4>> LinesOf(const CBase_SGT& c) {
+  std::vector<std::array<double, 4>> v;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+    if (x->m_nType == DXF_LINE) {
+      const DxfLine* l = static_cast<const DxfLine*>(x);
+      v.push_back({l->m_fX1 / 1000.0, l->m_fY1 / 1000.0, l->m_fX2 / 1000.0, l->m_fY2 / 1000.0});
+    }
+  return v;
+}
+bool HasLine(const std::vector<std::array<double, 4>>& lines, const std::array<double, 4>& want) {
+  for (const auto& l : lines) {
+    bool same = true;
+    for (int i = 0; i < 4; ++i) same = same && std::fabs(l[i] - want[i]) < 0.002;
+    if (same) return true;
+  }
+  return false;
+}
+}  // namespace
+
+// Drawn, each straight strip and each piece of an arc shows its left side from
+// the surface up to the ground (an arc's slices are not drawn one by one), and
+// the result drawing of a residual item shows them over its sketch.
+TEST(ResidualThrust, StripsAndArcPiecesDrawTheirLeftSides) {
+  ThreeBlocks straight;
+  CTiaoFenFa_DengHou es(&straight.d);
+  CBase_SGT blocks;
+  ResidualThrust(es, 1.0f, 0, nullptr, &blocks);
+  const auto strips = LinesOf(blocks);
+  EXPECT_EQ(strips.size(), 3u);
+  for (const std::array<double, 4>& l : {std::array<double, 4>{20, 4, 20, 8}, {10, 1, 10, 5}, {0, 0, 0, 0}})
+    EXPECT_TRUE(HasLine(strips, l)) << l[0];
+
+  ArcSlide f(26, 10, 2, 2, 10);
+  f.d.m_nMuBiao = 1, f.d.m_nShengYuMuBiao = 0, f.d.m_fShengYuK = 1.0f, f.d.m_nAnQuanFangFa = 0;
+  f.d.m_fHuTuTiaoKuan = 3.0f;
+  CTiaoFenFa_DengHou ea(&f.d);
+  ea.m_fTuTiaoKuan = 3.0f;
+  CBase_SGT arc;
+  ResidualThrust(ea, 1.0f, 0, nullptr, &arc);
+  const std::array<double, 4> inner{20, f.ArcY(20), 20, 10};
+  EXPECT_EQ(LinesOf(arc).size(), 2u);
+  EXPECT_TRUE(HasLine(LinesOf(arc), inner));
+  EXPECT_TRUE(HasLine(LinesOf(arc), {0, 0, 0, 0}));
+
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&f.d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  CBase_SGT sketch, result;
+  Draw_JianTu(&f.d, &sketch, 0, 0);
+  DrawCalcResult(f.d, out, &result);
+  EXPECT_FALSE(HasLine(LinesOf(sketch), inner));
+  EXPECT_TRUE(HasLine(LinesOf(result), inner));
 }
