@@ -285,7 +285,10 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
       if (P < 0.0f) P = 0.0f;  // a block does not pull on the one above
       const int buoyant = d.IsBianPo2002OrPaiTu(), totalPressure = d.IsJianZhuBianPo2013();
       const float Ub = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
-      float N = totalPressure ? (Ev + W + Py) * ca - Ub : (Ev + W + Py - U) * ca;
+      // Outside water standing on the ground presses the base through its pore
+      // pressure; only the surcharge adds to the normal force.
+      const float Q = Py - rec.v[12];
+      float N = totalPressure ? (Ev + W + Q) * ca - Ub : (Ev + W + Q - U) * ca;
       // The horizontal seismic force pushes out of the slope: its normal part
       // unloads the base as that of any other horizontal load does.
       N += -PxOut * sa - Eh * sa - P * std::sin(alpha - thetaP) + std::max(Pn, 0.0f);
