@@ -53,14 +53,11 @@ int ArcUnderGround(float xc, float yc, float r, float x1, float y1, float x2, fl
     return g - (yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0f)));
   };
   std::vector<float> xs{x1, x2};
-  // Where the ground line meets the circle: y = y1 + s (x - x1).
-  const double s = x2 - x1 > 0.00001f ? (double(y2) - y1) / (double(x2) - x1) : 0.0;
-  const double k = y1 - s * x1 - yc;
-  const double A = 1 + s * s, B = 2 * (s * k - xc), C = double(xc) * xc + k * k - double(r) * r;
-  const double disc = B * B - 4 * A * C;
-  if (disc > 0.0)
-    for (double x : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
-      if (x > x1 && x < x2) xs.push_back(static_cast<float>(x));
+  float p[2][2];
+  const int n = JH_GetInterPoint_Circle_LineSection(xc, yc, r, x1, y1, x2, y2, p[0][0], p[0][1], p[1][0], p[1][1],
+                                                    0.00001f);
+  for (int i = 0; i < n; ++i)
+    if (p[i][0] > x1 && p[i][0] < x2) xs.push_back(p[i][0]);
   std::sort(xs.begin(), xs.end());
   for (size_t i = 0; i + 1 < xs.size(); ++i) {
     if (depth(0.5f * (xs[i] + xs[i + 1])) <= 0.0f) continue;
