@@ -68,6 +68,32 @@ int ArcUnderGround(float xc, float yc, float r, float x1, float y1, float x2, fl
   return 0;
 }
 
+// The part of the ground from (x1, y1) to (x2, y2) that stands above the
+// straight block line A-B, within the block; 0 when none of 0.001 or more.
+int LineUnderGround(float ax, float ay, float bx, float by, float x1, float y1, float x2, float y2, float* xs,
+                    float* xe) {
+  auto above = [&](float x, float y) { return (bx - ax) * (y - ay) - (by - ay) * (x - ax) > 0.0f; };
+  const bool pAbove = above(x1, y1), qAbove = above(x2, y2);
+  float px, py;
+  if (JH_GetInterPoint_LineSection(ax, ay, bx, by, x1, y1, x2, y2, px, py, 0.001f)) {
+    if (std::fabs(px - x1) < 0.001f) {
+      if (!qAbove) return 0;
+      *xs = px, *xe = x2;
+    } else if (std::fabs(px - x2) < 0.001f) {
+      if (!pAbove) return 0;
+      *xs = x1, *xe = px;
+    } else {
+      *xs = pAbove ? x1 : px, *xe = pAbove ? px : x2;
+    }
+  } else {
+    if (!pAbove) return 0;
+    *xs = x1, *xe = x2;
+  }
+  if (*xs > bx || *xe < ax) return 0;
+  *xs = std::max(*xs, ax), *xe = std::min(*xe, bx);
+  return *xe - *xs >= 0.001f;
+}
+
 // Angles of a slice's base ends on the arc, from the lowest point; the ends
 // of the half circle where the ratio leaves it by rounding.
 void ArcEndAngles(float xl, float xr, float xc, float r, float* a1, float* a2) {
@@ -259,9 +285,14 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
     cuts.push_back(bx);
     auto baseY = [&](float x) { return ay + (by - ay) * (x - ax) / (bx - ax); };
     float psiFirst = 0.0f;
-    // Strips from the upper end down.
+    int firstStrip = 1;
+    // Strips from the upper end down, each where the ground stands above the
+    // block line: a base out in the air holds nothing back.
     for (size_t k = cuts.size() - 1; k >= 1; --k) {
-      const float x1 = cuts[k - 1], x2 = cuts[k];
+      float x1 = 0, x2 = 0;
+      if (!LineUnderGround(ax, ay, bx, by, cuts[k - 1], d.Get_XsY(cuts[k - 1], 1), cuts[k], d.Get_XsY(cuts[k], 0),
+                           &x1, &x2))
+        continue;
       const float y1 = baseY(x1), y2 = baseY(x2);
       const float alpha = chord, L = std::hypot(x2 - x1, y2 - y1);
       if (canvas) canvas->Draw_Line(x1 * 1000.0f, y1 * 1000.0f, x1 * 1000.0f, d.Get_XsY(x1, 1) * 1000.0f);
@@ -299,7 +330,7 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
       const float R = model == 1 ? (c * L + Ffr) / K : c * L + Ffr;
       const float E = T - R - std::max(Pt, 0.0f);
       const float psi = std::cos(thetaP - alpha) - std::sin(thetaP - alpha) * (model == 1 ? t / K : t);
-      if (k == cuts.size() - 1) psiFirst = psi;
+      if (firstStrip) psiFirst = psi, firstStrip = 0;
       blk.W += W + Py;
       blk.c = c;
       blk.fai = fai;

@@ -824,3 +824,23 @@ TEST(ResidualThrust, OutsideWaterOnAStraightBlockPressesItsBaseAsPorePressureOnl
   ASSERT_GT(standing, 50.0);
   EXPECT_NEAR(r.E, P, 0.05);
 }
+
+// A straight block from the toe to (30, 11) rises out of the ground at
+// x 24, where it meets the ground 8 + 0.2 (x - 20): its top strip ends
+// there, the stretch out in the air gives no strip and no cohesion.
+TEST(ResidualThrust, StripsEndWhereTheBlockLineLeavesTheGround) {
+  ThreeBlocks f;
+  f.d.m_nHuaMianXianShu = 1;
+  CWDHuaMianXianDuan& s = f.d.m_HuaMianXian[0];
+  s.m_fDx = 30, s.m_fDy = 11, s.m_fC = 8, s.m_fFai = 25;
+  CTiaoFenFa_DengHou e(&f.d);
+  const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.0f, 0));
+  const double k = 11.0 / 30.0;
+  const double ends[][2] = {{20, 24}, {10, 20}, {0, 10}};
+  ASSERT_EQ(book.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(book[i][0], ends[i][0], 0.001) << i;
+    EXPECT_NEAR(book[i][1], ends[i][1], 0.001) << i;
+    EXPECT_NEAR(book[i][14], (ends[i][1] - ends[i][0]) * std::hypot(1.0, k), 0.002) << i;
+  }
+}
