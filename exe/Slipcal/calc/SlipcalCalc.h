@@ -685,10 +685,14 @@ struct ResidualResult {
   int ok = 0;
   std::string message;
 };
-// Thrust along the given slip surface (straight segments), top block first.
+// Thrust along the given slip surface (straight and circular segments), top
+// block first.
 // model 0: K enlarges the driving weight (KT); 1: strength divided by K (R/K).
-// With a book, every block and strip writes its lines there.
-ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book = nullptr);
+// With a book, every block and strip writes its lines there; with a canvas
+// (1000 drawing units per metre), each straight strip and each piece of an arc
+// draws its left side from the surface up to the ground.
+ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book = nullptr,
+                              CBase_SGT* canvas = nullptr);
 // The factor at which the residual thrust vanishes (bounded bisection).
 float ResidualSafetyFactor(CTiaoFenFaBase& engine, int model, int* converged);
 // The residual thrust of a data object on an engine of its own kind, at its

@@ -405,6 +405,18 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
     ColourSearchLabels(c, out.labelMinK, out.labelMaxK);
   }
   Draw_JianTu(&d, c, 0, 0);
+  if (d.m_nMuBiao == 1) {
+    // The given surface's strips as the thrust was last passed down them: on
+    // the surface a search or back-analysis kept, at the factor that was found.
+    const int factor = d.m_nShengYuMuBiao == 3;
+    if (factor && out.F >= kNoResult) return;
+    CSlipcalData& on = out.residualData ? *out.residualData : d;
+    std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&on);
+    if (!e) return;
+    e->m_fTuTiaoKuan = std::max(on.m_fHuTuTiaoKuan, 0.01f);
+    ResidualThrust(*e, factor ? out.F : on.m_fShengYuK, on.m_nAnQuanFangFa, nullptr, c);
+    return;
+  }
   if (out.F >= kNoResult) return;
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
   if (!e) return;

@@ -5,15 +5,226 @@
 #include <cstdio>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 
 namespace slipcal {
 
 namespace {
 constexpr float kDeg = 57.2957763671875f;
+constexpr float kPi = 3.14159265f;
+
+// What the book states of one strip or slice of a block.
+struct StripLines {
+  float x1, x2, Pin, thIn, c, fai, W, Px, Py, Pt, J;
+  int totalPressure;
+  float water, Eh, Ev, L, S, N, F, cL, E, alpha;
+};
+
+void WriteStripLines(FILE* book, const StripLines& s) {
+  fprintf(book, "        本块始点X = %.3f 末点X = %.3f\n", s.x1, s.x2);
+  fprintf(book, "        上块传递推力   = %.3f(kN)   推力角度   = %.3f(度)\n", s.Pin, s.thIn * kDeg);
+  fprintf(book, "        本块滑面粘聚力 = %.3f(kPa)  滑面摩擦角 = %.3f(度)\n", s.c, s.fai);
+  fprintf(book, "        本块总重(包括水)     = %.3f(kN)\n", s.W);
+  fprintf(book, "        本块总附加力   Px= %.3f(kN)   Py = %.3f(kN)\n", s.Px, s.Py);
+  fprintf(book, "        本块筋带在滑面切向力   Pt= %.3f(kN)\n", s.Pt);
+  fprintf(book, "        本块渗透水压力     = %.3f(kN)\n", s.J);
+  if (s.totalPressure)
+    fprintf(book, "        本块总水压力       = %.3f(kN)\n", s.water);
+  else
+    fprintf(book, "        本块水浮力         = %.3f(kN)\n", s.water);
+  fprintf(book, "        本块水平地震力     = %.3f(kN)\n", s.Eh);
+  fprintf(book, "        本块竖向地震力     = %.3f(kN)\n", s.Ev);
+  fprintf(book, "        有效的滑动面长度   = %.3f(m)\n", s.L);
+  fprintf(book, "        下滑力 = %.3f(kN)\n", s.S);
+  fprintf(book, "        滑床反力   R= %.3f(kN) 滑面抗滑力 = %.3f(kN) 粘聚力抗滑力 =%.3f(kN)\n", s.N, s.F, s.cL);
+  fprintf(book, "        本块剩余下滑力 = %.3f(kN)\n", s.E);
+  fprintf(book, "        本块下滑力角度   = %.3f(度)\n", s.alpha * kDeg);
+  fputs("_____________________________________________\n", book);
 }
 
-ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book) {
+// The part of [x1, x2] over which the lower arc runs below the ground line
+// from (x1, y1) to (x2, y2); 0 when it is shorter than 0.001. The ground less
+// the arc is concave there, so that part is one interval.
+int ArcUnderGround(float xc, float yc, float r, float x1, float y1, float x2, float y2, float* xa, float* xb) {
+  if (x1 > xc + r + 0.001f || x2 > xc + r + 0.001f || x1 < xc - r - 0.001f || x2 < xc - r - 0.001f) return 0;
+  auto depth = [&](float x) {
+    const float g = x2 - x1 > 0.00001f ? y1 + (y2 - y1) * (x - x1) / (x2 - x1) : y1;
+    return g - (yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0f)));
+  };
+  std::vector<float> xs{x1, x2};
+  float p[2][2];
+  const int n = JH_GetInterPoint_Circle_LineSection(xc, yc, r, x1, y1, x2, y2, p[0][0], p[0][1], p[1][0], p[1][1],
+                                                    0.00001f);
+  for (int i = 0; i < n; ++i)
+    if (p[i][0] > x1 && p[i][0] < x2) xs.push_back(p[i][0]);
+  std::sort(xs.begin(), xs.end());
+  for (size_t i = 0; i + 1 < xs.size(); ++i) {
+    if (depth(0.5f * (xs[i] + xs[i + 1])) <= 0.0f) continue;
+    *xa = std::max(xs[i], xc - r);
+    *xb = std::min(xs[i + 1], xc + r);
+    return *xb - *xa >= 0.001f;
+  }
+  return 0;
+}
+
+// The part of the ground from (x1, y1) to (x2, y2) that stands above the
+// straight block line A-B, within the block; 0 when none of 0.001 or more.
+int LineUnderGround(float ax, float ay, float bx, float by, float x1, float y1, float x2, float y2, float* xs,
+                    float* xe) {
+  auto above = [&](float x, float y) { return (bx - ax) * (y - ay) - (by - ay) * (x - ax) > 0.0f; };
+  const bool pAbove = above(x1, y1), qAbove = above(x2, y2);
+  float px, py;
+  if (JH_GetInterPoint_LineSection(ax, ay, bx, by, x1, y1, x2, y2, px, py, 0.001f)) {
+    if (std::fabs(px - x1) < 0.001f) {
+      if (!qAbove) return 0;
+      *xs = px, *xe = x2;
+    } else if (std::fabs(px - x2) < 0.001f) {
+      if (!pAbove) return 0;
+      *xs = x1, *xe = px;
+    } else {
+      *xs = pAbove ? x1 : px, *xe = pAbove ? px : x2;
+    }
+  } else {
+    if (!pAbove) return 0;
+    *xs = x1, *xe = x2;
+  }
+  if (*xs > bx || *xe < ax) return 0;
+  *xs = std::max(*xs, ax), *xe = std::min(*xe, bx);
+  return *xe - *xs >= 0.001f;
+}
+
+// Angles of a slice's base ends on the arc, from the lowest point; the ends
+// of the half circle where the ratio leaves it by rounding.
+void ArcEndAngles(float xl, float xr, float xc, float r, float* a1, float* a2) {
+  const float q1 = (xl - xc) / r, q2 = (xr - xc) / r;
+  *a1 = q1 < -0.99999f ? -kPi / 2 : std::asin(std::min(q1, 1.0f));
+  *a2 = q2 > 0.99999f ? kPi / 2 : std::asin(std::max(q2, -1.0f));
+}
+
+// Reinforcement crossing the arc between the two directions from the centre
+// (radians, [0, 2 pi)): the forces along and across the circle, as the circle's
+// own reinforcement sum splits them.
+void ArcStripForces(CTiaoFenFaBase& e, float xc, float yc, float r, float aMin, float aMax, float* Pt, float* Pn) {
+  *Pt = *Pn = 0.0f;
+  const int n = std::clamp(e.m_pData->m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  for (int i = 0; i < n; ++i) {
+    float p[2][4];
+    const int crossings = e.JinDaiCrossings(i, xc, yc, r, p);
+    for (int k = 0; k < crossings; ++k) {
+      const float px = p[k][0], py = p[k][1];
+      const float a = get_line_angle(xc, yc, px, py);
+      // A crossing on the boundary of two slices belongs to the one on its left.
+      const bool inside = std::fabs(a - aMax) < 0.00001f || (a > aMin && a < aMax && std::fabs(a - aMin) >= 0.00001f);
+      if (!inside) continue;
+      float T2 = 0.0f;
+      *Pt += e.StripForce(i, px, py, p[k][2], p[k][3], std::atan2(py - yc, px - xc) - 1.5f * kPi, &T2);
+      *Pn += T2;
+    }
+  }
+}
+
+// One circular block: the arc from ax to bx in pieces where it runs under the
+// ground between two breaks (ground points, layer and water crossings), each
+// piece in equal slices no wider than the engine's slice width, the thrust
+// passed from the right to the left. *P and *thetaP carry the thrust in and out.
+void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const float* gx, int ng, float xc, float yc,
+                    float r, float ax, float bx, float K, int model, float* P, float* thetaP, BlockThrust* blk,
+                    FILE* book, CBase_SGT* canvas) {
+  CSlipcalData& d = *engine.m_pData;
+  engine.m_arrFenJieX.assign(gx, gx + ng);
+  engine.AddFenJieDian(xc, yc, r);
+  std::vector<float> breaks = engine.m_arrFenJieX;
+  breaks.push_back(ax);
+  breaks.push_back(bx);
+  std::sort(breaks.begin(), breaks.end());
+  breaks.erase(std::unique(breaks.begin(), breaks.end(), [](float a, float b) { return b - a < 0.00001f; }),
+               breaks.end());
+  const float width = std::max(engine.m_fTuTiaoKuan, 0.01f);
+  const float m = model == 1 ? 1.0f : K;
+  auto drive = [&](float v) { return v > 0.0f ? m * v : v; };
+  const int code5 = d.m_nGuiFan == 5, totalPressure = d.IsJianZhuBianPo2013();
+  // A negative thrust is passed on only between slices of one strength and
+  // one inclination: there it is a pull within one body; anywhere else the
+  // blocks part. The first slice of an arc has no such neighbour.
+  int first = 1;
+  float lastC = 0, lastFai = 0, lastAlpha = 0;
+  for (size_t j = breaks.size() - 1; j >= 1; --j) {
+    const float xj = breaks[j - 1], xk = breaks[j];
+    if (xj > bx + 0.001f || xk > bx + 0.001f || xj < ax - 0.001f || xk < ax - 0.001f) continue;
+    float xa = 0, xb = 0;
+    if (!ArcUnderGround(xc, yc, r, xj, d.Get_XsY(xj, 1), xk, d.Get_XsY(xk, 0), &xa, &xb)) continue;
+    if (canvas)
+      canvas->Draw_Line(xa * 1000.0f, (yc - std::sqrt(std::max(r * r - (xa - xc) * (xa - xc), 0.0f))) * 1000.0f,
+                        xa * 1000.0f, d.Get_XsY(xa, 1) * 1000.0f);
+    const int ns = std::max(1, static_cast<int>(std::ceil((xb - xa) / width - 0.0001f)));
+    const float w = (xb - xa) / ns;
+    for (int i = ns - 1; i >= 0; --i) {
+      const float xl = xa + w * i, xr = i == ns - 1 ? xb : xa + w * (i + 1), xm = 0.5f * (xl + xr);
+      float a1 = 0, a2 = 0;
+      ArcEndAngles(xl, xr, xc, r, &a1, &a2);
+      const float alpha = std::asin(std::clamp((xm - xc) / r, -1.0f, 1.0f));
+      const float l = r * (a2 - a1), ym = yc - r * std::cos(alpha);
+      CWDTuTiaoLi rec;
+      d.GetPorePressure(xc + r * std::sin(a1), yc - r * std::cos(a1), xc + r * std::sin(a2), yc - r * std::cos(a2),
+                        &rec);
+      const float W = rec.v[0], Q = rec.v[2], thJ = rec.v[4], Py = rec.v[6];
+      const float U = d.m_bZongYingLi ? 0.0f : rec.v[1];
+      const float Qv = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
+      // The surcharge presses the base; the outside water standing on the
+      // ground reaches it as pore pressure instead.
+      const float Sv = rec.v[6] - rec.v[12];
+      // A load pointing into the slope holds the mass back as much as one
+      // pointing out drives it (0 - v keeps an unloaded slice's 0 unsigned).
+      const float Px = 0.0f - rec.v[5];
+      const float ca = std::cos(alpha), sa = std::sin(alpha);
+      float c = hs.m_fC, fai = hs.m_fFai;
+      if (!hs.m_bQiangDu) {
+        float sigma = l > 0.00001f ? ca * (W + Py + Qv) / l : 0.0f;
+        if (sigma < 0.00001f) sigma = 0.0f;
+        engine.StrengthAt(xm, ym, sigma, &c, &fai);
+      }
+      float Pt = 0, Pn = 0;
+      ArcStripForces(engine, xc, yc, r, a1 + 1.5f * kPi, a2 + 1.5f * kPi, &Pt, &Pn);
+      const bool same = !first && std::fabs(c - lastC) < 0.001f && std::fabs(fai - lastFai) < 0.001f &&
+                        std::fabs(alpha - lastAlpha) < 0.001f;
+      lastC = c, lastFai = fai, lastAlpha = alpha;
+      if (!same && *P < 0.0f) *P = 0.0f;
+      const float J = std::max(rec.v[3], 0.0f);
+      const float B = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
+      const float beta = alpha - *thetaP;
+      float N = totalPressure ? ca * (W + Qv + Sv) - B : (W + Qv + Sv - B) * ca;
+      // The horizontal seismic force unloads the base by its normal part, as
+      // on a straight block.
+      N += -sa * Px - sa * Q - std::sin(beta) * *P;
+      // Design code 5 turns the seepage force to its own direction; elsewhere
+      // it drives along the base.
+      if (code5) N += std::sin(thJ - alpha) * J;
+      if (Pn > 0.0f) N += Pn;
+      const float F = std::max(std::tan(fai / kDeg) * N, 0.0f);
+      const float S = (J > 0.0f ? m : 1.0f) * (code5 ? J * std::cos(thJ - alpha) : J) + drive(Q) + drive(ca * Px) +
+                      drive(sa * W) + drive(sa * Py) + drive(sa * Qv) - std::max(Pt, 0.0f) + std::cos(beta) * *P;
+      const float resist = model == 1 ? (c * l + F) / K : c * l + F;
+      const float E = S - resist;
+      if (first) {
+        const float t = std::tan(fai / kDeg);
+        blk->psi = std::cos(beta) + std::sin(beta) * (model == 1 ? t / K : t);
+        first = 0;
+      }
+      blk->W += W + Py;
+      blk->c = c;
+      blk->fai = fai;
+      if (book)
+        WriteStripLines(book, {xl, xr, *P, *thetaP, c, fai, W, Px, Py, Pt, J, 0, B, Q, Qv, l, S, N, F, c * l, E, alpha});
+      *P = E;
+      *thetaP = alpha;
+    }
+  }
+  blk->E = *P;
+}
+}  // namespace
+
+ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* book, CBase_SGT* canvas) {
   ResidualResult res;
   CSlipcalData& d = *engine.m_pData;
   const int n = std::clamp(d.m_nHuaMianXianShu, 0, CSlipcalData::kMaxSegments);
@@ -53,45 +264,38 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
       xc = 0.5f * (ax + bx) - (by - ay) / c * (r - h);
       yc = 0.5f * (ay + by) + (bx - ax) / c * (r - h);
     }
-    std::vector<float> cuts{ax};
-    std::vector<float> breaks(gx, gx + ng);
-    // Water and layer crossings of the base split the strips, so that each
-    // strip's pore force and strength follow one law.
-    if (arc) {
-      engine.m_arrFenJieX.clear();
-      engine.AddFenJieDian(xc, yc, r);
-      breaks.insert(breaks.end(), engine.m_arrFenJieX.begin(), engine.m_arrFenJieX.end());
-      // An arc is cut into slices no wider than the engine's slice width.
-      const int m = std::max(1, static_cast<int>(std::ceil((bx - ax) / std::max(engine.m_fTuTiaoKuan, 0.01f) - 1e-4f)));
-      for (int i = 1; i < m; ++i) breaks.push_back(ax + (bx - ax) * i / m);
-    } else {
-      engine.AddFenJieDian_Line(breaks, ax, ay, bx, by);
-    }
-    std::sort(breaks.begin(), breaks.end());
-    for (float x : breaks)
-      if (x > cuts.back() + 0.001f && x < bx - 0.001f) cuts.push_back(x);
-    cuts.push_back(bx);
-    auto baseY = [&](float x) {
-      if (!arc) return ay + (by - ay) * (x - ax) / (bx - ax);
-      return yc - std::sqrt(std::max(r * r - (x - xc) * (x - xc), 0.0f));
-    };
     BlockThrust blk{ax, ay, bx, by, 0, 0, 0, chord * kDeg, 0, 0};
     if (book) {
       const char* stars = "*********************************************\n";
       fprintf(book, "%s*    第 %d 块滑体(%s滑动面)\n%s", stars, n - seg, arc ? "圆弧" : "直线", stars);
     }
+    if (arc) {
+      ArcBlockThrust(engine, hs, gx, ng, xc, yc, r, ax, bx, K, model, &P, &thetaP, &blk, book, canvas);
+      res.blocks.push_back(blk);
+      continue;
+    }
+    std::vector<float> cuts{ax};
+    std::vector<float> breaks(gx, gx + ng);
+    // Water and layer crossings of the base split the strips, so that each
+    // strip's pore force and strength follow one law.
+    engine.AddFenJieDian_Line(breaks, ax, ay, bx, by);
+    std::sort(breaks.begin(), breaks.end());
+    for (float x : breaks)
+      if (x > cuts.back() + 0.001f && x < bx - 0.001f) cuts.push_back(x);
+    cuts.push_back(bx);
+    auto baseY = [&](float x) { return ay + (by - ay) * (x - ax) / (bx - ax); };
     float psiFirst = 0.0f;
-    // Strips from the upper end down.
+    int firstStrip = 1;
+    // Strips from the upper end down, each where the ground stands above the
+    // block line: a base out in the air holds nothing back.
     for (size_t k = cuts.size() - 1; k >= 1; --k) {
-      const float x1 = cuts[k - 1], x2 = cuts[k];
+      float x1 = 0, x2 = 0;
+      if (!LineUnderGround(ax, ay, bx, by, cuts[k - 1], d.Get_XsY(cuts[k - 1], 1), cuts[k], d.Get_XsY(cuts[k], 0),
+                           &x1, &x2))
+        continue;
       const float y1 = baseY(x1), y2 = baseY(x2);
-      // On an arc: the inclination at the slice's middle and the arc length.
-      float alpha = chord, L = std::hypot(x2 - x1, y2 - y1);
-      if (arc) {
-        auto angle = [&](float x) { return std::asin(std::clamp((x - xc) / r, -1.0f, 1.0f)); };
-        alpha = angle(0.5f * (x1 + x2));
-        L = r * (angle(x2) - angle(x1));
-      }
+      const float alpha = chord, L = std::hypot(x2 - x1, y2 - y1);
+      if (canvas) canvas->Draw_Line(x1 * 1000.0f, y1 * 1000.0f, x1 * 1000.0f, d.Get_XsY(x1, 1) * 1000.0f);
       CWDTuTiaoLi rec;
       d.GetPorePressure(x1, y1, x2, y2, &rec);
       const float W = rec.v[0], Eh = rec.v[2], J = rec.v[3], thJ = rec.v[4], Px = rec.v[5], Py = rec.v[6];
@@ -109,7 +313,10 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
       if (P < 0.0f) P = 0.0f;  // a block does not pull on the one above
       const int buoyant = d.IsBianPo2002OrPaiTu(), totalPressure = d.IsJianZhuBianPo2013();
       const float Ub = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
-      float N = totalPressure ? (Ev + W + Py) * ca - Ub : (Ev + W + Py - U) * ca;
+      // Outside water standing on the ground presses the base through its pore
+      // pressure; only the surcharge adds to the normal force.
+      const float Q = Py - rec.v[12];
+      float N = totalPressure ? (Ev + W + Q) * ca - Ub : (Ev + W + Q - U) * ca;
       // The horizontal seismic force pushes out of the slope: its normal part
       // unloads the base as that of any other horizontal load does.
       N += -PxOut * sa - Eh * sa - P * std::sin(alpha - thetaP) + std::max(Pn, 0.0f);
@@ -123,31 +330,13 @@ ResidualResult ResidualThrust(CTiaoFenFaBase& engine, float K, int model, FILE* 
       const float R = model == 1 ? (c * L + Ffr) / K : c * L + Ffr;
       const float E = T - R - std::max(Pt, 0.0f);
       const float psi = std::cos(thetaP - alpha) - std::sin(thetaP - alpha) * (model == 1 ? t / K : t);
-      if (k == cuts.size() - 1) psiFirst = psi;
+      if (firstStrip) psiFirst = psi, firstStrip = 0;
       blk.W += W + Py;
       blk.c = c;
       blk.fai = fai;
-      if (book) {
-        fprintf(book, "        本块始点X = %.3f 末点X = %.3f\n", x1, x2);
-        fprintf(book, "        上块传递推力   = %.3f(kN)   推力角度   = %.3f(度)\n", P, thetaP * kDeg);
-        fprintf(book, "        本块滑面粘聚力 = %.3f(kPa)  滑面摩擦角 = %.3f(度)\n", c, fai);
-        fprintf(book, "        本块总重(包括水)     = %.3f(kN)\n", W);
-        fprintf(book, "        本块总附加力   Px= %.3f(kN)   Py = %.3f(kN)\n", PxOut, Py);
-        fprintf(book, "        本块筋带在滑面切向力   Pt= %.3f(kN)\n", Pt);
-        fprintf(book, "        本块渗透水压力     = %.3f(kN)\n", J);
-        if (totalPressure)
-          fprintf(book, "        本块总水压力       = %.3f(kN)\n", Ub);
-        else
-          fprintf(book, "        本块水浮力         = %.3f(kN)\n", U);
-        fprintf(book, "        本块水平地震力     = %.3f(kN)\n", Eh);
-        fprintf(book, "        本块竖向地震力     = %.3f(kN)\n", Ev);
-        fprintf(book, "        有效的滑动面长度   = %.3f(m)\n", L);
-        fprintf(book, "        下滑力 = %.3f(kN)\n", R + E);
-        fprintf(book, "        滑床反力   R= %.3f(kN) 滑面抗滑力 = %.3f(kN) 粘聚力抗滑力 =%.3f(kN)\n", N, Ffr, c * L);
-        fprintf(book, "        本块剩余下滑力 = %.3f(kN)\n", E);
-        fprintf(book, "        本块下滑力角度   = %.3f(度)\n", alpha * kDeg);
-        fputs("_____________________________________________\n", book);
-      }
+      if (book)
+        WriteStripLines(book, {x1, x2, P, thetaP, c, fai, W, PxOut, Py, Pt, J, totalPressure, totalPressure ? Ub : U, Eh,
+                               Ev, L, R + E, N, Ffr, c * L, E, alpha});
       P = E;
       thetaP = alpha;
     }

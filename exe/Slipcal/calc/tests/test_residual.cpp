@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc_fixture.h"
+#include "drawkit3d/dxf_entity.h"
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
@@ -401,4 +402,445 @@ TEST(ResidualThrust, CircularBlockPassesTheThrustDownItsArc) {
   FILE* fp = std::tmpfile();
   ResidualThrust(e, 1.0f, 0, fp);
   EXPECT_NE(ReadAll(fp).find("*    第 1 块滑体(圆弧滑动面)\n"), std::string::npos);
+}
+
+namespace {
+// One circular segment of the given slip surface from (0, 0) to (x2, y2) with
+// its sagitta, its own strength, under the slope of Homogeneous(20, 10, ...).
+struct ArcSlide {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  double xc = 0, yc = 0, r = 0;
+  ArcSlide(double x2, double y2, double sagitta, float c, float fai) {
+    d.m_nHuaMianXianShu = 1;
+    d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+    CWDHuaMianXianDuan& s = d.m_HuaMianXian[0];
+    s.m_fDx = static_cast<float>(x2), s.m_fDy = static_cast<float>(y2), s.m_fShiGao = static_cast<float>(sagitta);
+    s.m_bQiangDu = 1, s.m_fC = c, s.m_fFai = fai;
+    const double chord = std::hypot(x2, y2);
+    r = (chord * chord / 4 + sagitta * sagitta) / (2 * sagitta);
+    xc = x2 / 2 - y2 / chord * (r - sagitta);
+    yc = y2 / 2 + x2 / chord * (r - sagitta);
+  }
+  double ArcY(double x) const { return yc - std::sqrt(r * r - (x - xc) * (x - xc)); }
+};
+double Ground(double x) { return x <= 0 ? 0.0 : x >= 20 ? 10.0 : x / 2; }
+
+// The loads of one slice of an arc, as a hand reads them off the slope.
+struct HandSlice {
+  double x1, x2, W, Px = 0, Py = 0, U = 0, J = 0, thJ = 0;
+  double Pwy = 0;  // the part of Py that is outside water standing on the ground
+};
+// The dry weight of the slice between the ground and its chord on the arc.
+HandSlice DrySlice(const ArcSlide& f, double x1, double x2) {
+  return {x1, x2, 20 * (x2 - x1) * (Ground(x1) - f.ArcY(x1) + Ground(x2) - f.ArcY(x2)) / 2};
+}
+struct HandRules {
+  double K = 1;
+  int model = 0;
+  int code5 = 0, totalPressure = 0;
+};
+// The transfer down an arc's slices (right to left): a negative thrust
+// survives only into a slice of the same inclination within 0.001 (c and phi
+// are the segment's); a horizontal load into the slope (Px > 0) holds back;
+// under code 5 the seepage force acts at its own direction. Each slice's
+// residual thrust goes into `each` when given.
+double HandArc(const ArcSlide& f, double c, double fai, const std::vector<HandSlice>& slices, const HandRules& h,
+               std::vector<double>* each = nullptr) {
+  const double m = h.model == 1 ? 1 : h.K, t = std::tan(fai * kRad);
+  auto drive = [&](double v) { return v > 0 ? m * v : v; };
+  double P = 0, th = 0, last = 0;
+  bool first = true;
+  for (const HandSlice& s : slices) {
+    const double a1 = std::asin((s.x1 - f.xc) / f.r), a2 = std::asin((s.x2 - f.xc) / f.r);
+    const double a = std::asin(((s.x1 + s.x2) / 2 - f.xc) / f.r), l = f.r * (a2 - a1);
+    if ((first || std::fabs(a - last) >= 0.001) && P < 0) P = 0;
+    first = false, last = a;
+    const double b = a - th, Px = -s.Px;
+    const double B = h.totalPressure ? s.U / std::cos(a) : s.U;
+    const double Sv = s.Py - s.Pwy;
+    double N = h.totalPressure ? std::cos(a) * (s.W + Sv) - B : (s.W + Sv - B) * std::cos(a);
+    N += -std::sin(a) * Px - std::sin(b) * P;
+    if (h.code5) N += std::sin(s.thJ - a) * s.J;
+    const double F = std::max(t * N, 0.0);
+    const double S = (s.J > 0 ? m : 1) * (h.code5 ? s.J * std::cos(s.thJ - a) : s.J) + drive(std::cos(a) * Px) +
+                     drive(std::sin(a) * s.W) + drive(std::sin(a) * s.Py) + std::cos(b) * P;
+    P = S - (h.model == 1 ? (c * l + F) / h.K : c * l + F);
+    th = a;
+    if (each) each->push_back(P);
+  }
+  return P;
+}
+
+// The slice groups of a book: every number of each group in order.
+std::vector<std::vector<double>> BookSlices(const std::string& text) {
+  std::vector<std::vector<double>> out;
+  const std::regex number("-?[0-9]+\\.[0-9]+");
+  size_t at = 0;
+  while ((at = text.find("        本块始点X", at)) != std::string::npos) {
+    const size_t end = text.find("_____", at);
+    const std::string group = text.substr(at, end - at);
+    std::vector<double> v;
+    for (auto it = std::sregex_iterator(group.begin(), group.end(), number); it != std::sregex_iterator(); ++it)
+      v.push_back(std::stod(it->str()));
+    out.push_back(v);
+    at = end;
+  }
+  return out;
+}
+std::string BookOf(CTiaoFenFaBase& e, float K, int model, ResidualResult* r = nullptr) {
+  FILE* fp = std::tmpfile();
+  const ResidualResult got = ResidualThrust(e, K, model, fp);
+  if (r) *r = got;
+  return ReadAll(fp);
+}
+}  // namespace
+
+// An arc from the toe (0, 0) to the crest (26, 10), sagitta 2, slices of 3 m:
+// the ground point at x 20 parts it in two pieces, each in slices of equal
+// width (2 of 3 m right of it, 7 of 20/7 m left of it), not one division of
+// the whole arc cut again at the point. A horizontal surcharge of 30 kPa over
+// x 21..23 on the crest pushes into the slope and holds the mass back by as
+// much as it would drive it pointing out.
+TEST(ResidualArc, SmallArcAgreesWithTheHandTransferOfItsPieces) {
+  std::vector<double> ends{26, 23, 20};
+  for (int i = 6; i >= 0; --i) ends.push_back(20.0 * i / 7);
+  struct Case {
+    float q;
+    int model;
+    float K;
+  } cases[] = {{0, 0, 1.0f}, {0, 0, 1.2f}, {0, 1, 1.2f}, {30, 0, 1.2f}, {30, 1, 1.2f}};
+  for (const Case& k : cases) {
+    ArcSlide f(26, 10, 2, 2, 10);
+    if (k.q > 0) {
+      CWDChaoZai& q = f.d.m_PoXian[1].m_ChaoZai[0];
+      f.d.m_PoXian[1].m_nChaoZaiShu = 1;
+      q.m_fJuLi = 1, q.m_fKuanDu = 2, q.m_fQ1 = q.m_fQ2 = k.q, q.m_fJiaoDu = 0;
+      f.d.m_bPrepared = 0;
+      f.d.Prepare();
+    }
+    CTiaoFenFa_DengHou e(&f.d);
+    e.m_fTuTiaoKuan = 3.0f;
+    ResidualResult r;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(e, k.K, k.model, &r));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(book.size(), ends.size() - 1) << k.q;
+    std::vector<HandSlice> slices;
+    for (size_t i = 0; i + 1 < ends.size(); ++i) {
+      EXPECT_NEAR(book[i][0], ends[i + 1], 0.001) << i;
+      EXPECT_NEAR(book[i][1], ends[i], 0.001) << i;
+      slices.push_back(DrySlice(f, ends[i + 1], ends[i]));
+    }
+    slices[0].Px = 0, slices[1].Px = 2 * k.q;  // the slice 20..23 carries the surcharge
+    const double want = HandArc(f, 2, 10, slices, {k.K, k.model});
+    ASSERT_GT(want, 20.0);
+    EXPECT_NEAR(r.E, want, 0.001 * std::fabs(want) + 0.05) << k.q << " " << k.model << " " << k.K;
+    if (k.q > 0) {
+      slices[1].Px = 0;
+      EXPECT_LT(r.E, HandArc(f, 2, 10, slices, {k.K, k.model}) - 20.0) << k.q;
+    }
+  }
+}
+
+// A cohesive sliver under the face (0, 0)-(20, 10) leaves a negative thrust at
+// every slice. On a flat arc (sagitta 0.005, radius 12 500 m) neighbouring
+// slices differ in inclination by less than 0.001 and the pull passes along
+// the whole arc; on a rounder one (sagitta 0.5) each slice starts from 0.
+TEST(ResidualArc, NegativeThrustPassesOnlyBetweenSlicesOfOneInclination) {
+  struct Case {
+    double sagitta;
+    int carries;
+  } cases[] = {{0.005, 1}, {0.5, 0}};
+  for (const Case& k : cases) {
+    ArcSlide f(20, 10, k.sagitta, 10, 20);
+    CTiaoFenFa_DengHou e(&f.d);
+    e.m_fTuTiaoKuan = 1.0f;
+    ResidualResult r;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.0f, 0, &r));
+    ASSERT_EQ(book.size(), 20u);
+    std::vector<HandSlice> slices;
+    for (int i = 19; i >= 0; --i) slices.push_back(DrySlice(f, i, i + 1));
+    const double want = HandArc(f, 10, 20, slices, {});
+    EXPECT_NEAR(r.E, want, 0.001 * std::fabs(want) + 0.05) << k.sagitta;
+    // The last slice's own share is about its cohesion over 1.118 m; carried,
+    // the whole arc's cohesion stands behind the result.
+    if (k.carries) {
+      EXPECT_LT(r.E, -200.0);
+      EXPECT_LT(book.back()[2], -190.0);  // the thrust the last slice takes in
+    } else {
+      EXPECT_GT(r.E, -15.0);
+      EXPECT_EQ(book.back()[2], 0.0);
+    }
+  }
+  // A negative thrust from a straight block above reaches the arc as 0, even
+  // where the arc starts at the block's own inclination.
+  ArcSlide f(20, 10, 0.005, 10, 20);
+  f.d.m_nHuaMianXianShu = 2;
+  f.d.m_PoXian[1].m_fDy = 5, f.d.m_PoXian[1].m_fDx = 8;  // the face goes on up to (28, 15)
+  CWDHuaMianXianDuan& top = f.d.m_HuaMianXian[1];
+  top = f.d.m_HuaMianXian[0];
+  top.m_fDx = 8, top.m_fShiGao = 0;
+  top.m_fDy = static_cast<float>(8 * std::tan(std::asin((19.5 - f.xc) / f.r)));
+  f.d.m_bPrepared = 0;
+  f.d.Prepare();
+  CTiaoFenFa_DengHou e(&f.d);
+  e.m_fTuTiaoKuan = 1.0f;
+  const std::string text = BookOf(e, 1.0f, 0);
+  const size_t arc = text.find("*    第 2 块滑体(圆弧滑动面)");
+  ASSERT_NE(arc, std::string::npos) << text;
+  const std::vector<std::vector<double>> above = BookSlices(text.substr(0, arc)), below = BookSlices(text.substr(arc));
+  ASSERT_FALSE(above.empty());
+  ASSERT_FALSE(below.empty());
+  EXPECT_LT(above.back()[19], 0.0) << text;  // the straight block's residual thrust
+  EXPECT_EQ(below.front()[2], 0.0);
+}
+
+// The arc of the small slide under a phreatic line rising from the toe at
+// 0.38 to (25, 9.5). Every slice is worked again by hand from the loads its
+// book lines give: the weight drives whole under every code (the pore force
+// comes off the base only), and only design code 5, in both its editions,
+// turns the seepage force to its own direction; its 2013 edition takes the
+// water on the base as the total pressure U / cos a, which the book states
+// as the buoyancy.
+TEST(ResidualArc, SeepageActsAtItsOwnDirectionUnderCodeFive) {
+  struct Case {
+    int code, edition2013, code5, total;
+  } cases[] = {{0, 0, 0, 0}, {5, 0, 1, 0}, {5, 1, 1, 1}, {8, 0, 0, 0}};
+  const double thJ = std::atan(0.38);
+  for (const Case& k : cases) {
+    ArcSlide f(26, 10, 2, 2, 10);
+    CSlipcalData_DengHou& d = f.d;
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 0;
+    d.m_nShuiXianShu = 3;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 0;
+    const float w[3][2] = {{100, 0}, {25, 9.5f}, {300, 0}};
+    for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
+    d.m_nGuiFan = k.code, d.m_nGuiFanBan[5] = k.edition2013;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 3.0f;
+    ResidualResult r;
+    const std::string text = BookOf(e, 1.2f, 0, &r);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(text.find("本块总水压力"), std::string::npos) << k.code;
+    const std::vector<std::vector<double>> book = BookSlices(text);
+    std::vector<HandSlice> slices;
+    double seepage = 0;
+    for (const std::vector<double>& b : book) {
+      const double a = b[20] * kRad;
+      slices.push_back({b[0], b[1], b[6], -b[7], b[8], k.total ? b[11] * std::cos(a) : b[11], b[10], thJ});
+      seepage += b[10];
+    }
+    ASSERT_GT(seepage, 20.0) << k.code;
+    std::vector<double> each;
+    const double want = HandArc(f, 2, 10, slices, {1.2, 0, k.code5, k.total}, &each);
+    for (size_t i = 0; i < book.size(); ++i) EXPECT_NEAR(book[i][19], each[i], 0.02) << k.code << " slice " << i;
+    EXPECT_NEAR(r.E, want, 0.05) << k.code;
+  }
+}
+
+// A bar from the face 5 m up, 15 m long at 15 degrees down, crosses the arc
+// of the small slide once: the slice over the crossing takes the bar's force
+// along the circle there, as the circle's own reinforcement sum splits it
+// (not along the slice's chord), and no other slice takes any.
+TEST(ResidualArc, BarCrossingTheArcHoldsTheSliceOverItsCrossing) {
+  ArcSlide f(26, 10, 2, 2, 10);
+  f.d.m_nJinDaiShu = 1, f.d.m_nJinDaiLeiXing = 1;
+  f.d.m_JinDai[0].m_fGaoDu = 5, f.d.m_JinDai[0].m_fZongChang = 15, f.d.m_JinDai[0].m_fQingJiao = 15;
+  f.d.m_bPrepared = 0;
+  f.d.Prepare();
+  CTiaoFenFa_DengHou e(&f.d);
+  e.m_fTuTiaoKuan = 3.0f;
+  float p[2][4];
+  f.d.CalcJinDaiDuanDian();
+  ASSERT_EQ(e.JinDaiCrossings(0, f.xc, f.yc, f.r, p), 1);
+  const double xp = p[0][0];
+  const double along = e.Cal_JinDaiLi(f.xc, f.yc, f.r);
+  ASSERT_GT(along, 10.0);
+  int holding = 0;
+  for (const std::vector<double>& b : BookSlices(BookOf(e, 1.0f, 0))) {
+    if (b[0] <= xp && xp < b[1]) {
+      ++holding;
+      EXPECT_NEAR(b[9], along, 0.002) << xp;
+    } else {
+      EXPECT_EQ(b[9], 0.0) << b[0];
+    }
+  }
+  EXPECT_EQ(holding, 1);
+}
+
+// A soil of combined strength (c 10 kPa, phi 10 degrees, or c 0 and phi 30,
+// whichever holds less at the base's normal stress) under design code 3: each
+// slice's strength follows the stress its weight puts on its base, cos a W / l,
+// so the shallow slices at the ends take the frictional law and the deep
+// middle the cohesive one.
+TEST(ResidualArc, StrengthFollowsTheStressOnEachSliceBase) {
+  ArcSlide f(26, 10, 2, 0, 0);
+  f.d.m_HuaMianXian[0].m_bQiangDu = 0;
+  f.d.m_nGuiFan = 3;
+  for (CWDTuCeng* l : {&f.d.m_ShangCeng[0], &f.d.m_XiaCeng[0]}) {
+    l->m_fC = 10, l->m_fFai = 10, l->m_nZuHeQiangDu = 1, l->m_fC1 = 0, l->m_fFai1 = 30;
+  }
+  f.d.m_bPrepared = 0;
+  f.d.Prepare();
+  ASSERT_TRUE(f.d.UseZuHeQiangDu());
+  CTiaoFenFa_DengHou e(&f.d);
+  e.m_fTuTiaoKuan = 3.0f;
+  int cohesive = 0, frictional = 0;
+  for (const std::vector<double>& b : BookSlices(BookOf(e, 1.0f, 0))) {
+    const double sigma = std::cos(b[20] * kRad) * b[6] / b[14];
+    const bool cohesiveLaw = 10 + sigma * std::tan(10 * kRad) < sigma * std::tan(30 * kRad);
+    EXPECT_EQ(b[4], cohesiveLaw ? 10.0 : 0.0) << b[0] << " sigma " << sigma;
+    EXPECT_EQ(b[5], cohesiveLaw ? 10.0 : 30.0) << b[0];
+    (cohesiveLaw ? cohesive : frictional)++;
+  }
+  EXPECT_GT(cohesive, 0);
+  EXPECT_GT(frictional, 0);
+}
+
+// Outside water standing on the face up to the level 3: it pushes the slices
+// under it into the slope and its weight drives with theirs, but it reaches
+// the base as pore pressure, so only a surcharge would press the base.
+TEST(ResidualArc, OutsideWaterReachesTheBaseAsPorePressureOnly) {
+  ArcSlide f(26, 10, 2, 2, 10);
+  CSlipcalData_DengHou& d = f.d;
+  d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1;
+  d.m_nShuiXianShu = 3;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 3;
+  const float w[3][2] = {{100, 0}, {25, 0}, {300, 0}};
+  for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
+  d.m_bPrepared = 0;
+  d.Prepare();
+  CTiaoFenFa_DengHou e(&d);
+  e.m_fTuTiaoKuan = 3.0f;
+  ResidualResult r;
+  const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.2f, 0, &r));
+  std::vector<HandSlice> slices;
+  double standing = 0;
+  for (const std::vector<double>& b : book) {
+    const double d1 = std::max(3 - Ground(b[0]), 0.0), d2 = std::max(3 - Ground(b[1]), 0.0);
+    const double Pwy = 10 * (b[1] - b[0]) * (d1 + d2) / 2;
+    slices.push_back({b[0], b[1], b[6], -b[7], b[8], b[11], 0, 0, Pwy});
+    EXPECT_NEAR(b[8], Pwy, 0.002) << b[0];  // no surcharge: all of Py is the water's
+    standing += Pwy;
+  }
+  ASSERT_GT(standing, 50.0);
+  std::vector<double> each;
+  const double want = HandArc(f, 2, 10, slices, {1.2, 0}, &each);
+  for (size_t i = 0; i < book.size(); ++i) EXPECT_NEAR(book[i][19], each[i], 0.02) << " slice " << i;
+  EXPECT_NEAR(r.E, want, 0.05);
+}
+
+namespace {
+// The canvas's lines as {x1, y1, x2, y2} in metres.
+std::vector<std::array<double, 4>> LinesOf(const CBase_SGT& c) {
+  std::vector<std::array<double, 4>> v;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+    if (x->m_nType == DXF_LINE) {
+      const DxfLine* l = static_cast<const DxfLine*>(x);
+      v.push_back({l->m_fX1 / 1000.0, l->m_fY1 / 1000.0, l->m_fX2 / 1000.0, l->m_fY2 / 1000.0});
+    }
+  return v;
+}
+bool HasLine(const std::vector<std::array<double, 4>>& lines, const std::array<double, 4>& want) {
+  for (const auto& l : lines) {
+    bool same = true;
+    for (int i = 0; i < 4; ++i) same = same && std::fabs(l[i] - want[i]) < 0.002;
+    if (same) return true;
+  }
+  return false;
+}
+}  // namespace
+
+// Drawn, each straight strip and each piece of an arc shows its left side from
+// the surface up to the ground (an arc's slices are not drawn one by one), and
+// the result drawing of a residual item shows them over its sketch.
+TEST(ResidualThrust, StripsAndArcPiecesDrawTheirLeftSides) {
+  ThreeBlocks straight;
+  CTiaoFenFa_DengHou es(&straight.d);
+  CBase_SGT blocks;
+  ResidualThrust(es, 1.0f, 0, nullptr, &blocks);
+  const auto strips = LinesOf(blocks);
+  EXPECT_EQ(strips.size(), 3u);
+  for (const std::array<double, 4>& l : {std::array<double, 4>{20, 4, 20, 8}, {10, 1, 10, 5}, {0, 0, 0, 0}})
+    EXPECT_TRUE(HasLine(strips, l)) << l[0];
+
+  ArcSlide f(26, 10, 2, 2, 10);
+  f.d.m_nMuBiao = 1, f.d.m_nShengYuMuBiao = 0, f.d.m_fShengYuK = 1.0f, f.d.m_nAnQuanFangFa = 0;
+  f.d.m_fHuTuTiaoKuan = 3.0f;
+  CTiaoFenFa_DengHou ea(&f.d);
+  ea.m_fTuTiaoKuan = 3.0f;
+  CBase_SGT arc;
+  ResidualThrust(ea, 1.0f, 0, nullptr, &arc);
+  const std::array<double, 4> inner{20, f.ArcY(20), 20, 10};
+  EXPECT_EQ(LinesOf(arc).size(), 2u);
+  EXPECT_TRUE(HasLine(LinesOf(arc), inner));
+  EXPECT_TRUE(HasLine(LinesOf(arc), {0, 0, 0, 0}));
+
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&f.d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  CBase_SGT sketch, result;
+  Draw_JianTu(&f.d, &sketch, 0, 0);
+  DrawCalcResult(f.d, out, &result);
+  EXPECT_FALSE(HasLine(LinesOf(sketch), inner));
+  EXPECT_TRUE(HasLine(LinesOf(result), inner));
+}
+
+// The same outside water on a straight block from the toe to (26, 10), worked
+// by hand strip by strip from the book's loads: the water's push into the
+// slope is left out, its weight drives, and the base carries it as pore
+// pressure only.
+TEST(ResidualThrust, OutsideWaterOnAStraightBlockPressesItsBaseAsPorePressureOnly) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 2, 10);
+  d.m_nHuaMianXianShu = 1;
+  d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+  CWDHuaMianXianDuan& s = d.m_HuaMianXian[0];
+  s.m_fDx = 26, s.m_fDy = 10, s.m_fShiGao = 0, s.m_bQiangDu = 1, s.m_fC = 2, s.m_fFai = 10;
+  d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1;
+  d.m_nShuiXianShu = 3;
+  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 3;
+  const float w[3][2] = {{100, 0}, {25, 0}, {300, 0}};
+  for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
+  d.m_bPrepared = 0;
+  d.Prepare();
+  CTiaoFenFa_DengHou e(&d);
+  ResidualResult r;
+  const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.2f, 0, &r));
+  ASSERT_GE(book.size(), 3u);
+  const double a = std::atan2(10.0, 26.0), t = std::tan(10 * kRad), K = 1.2;
+  double P = 0, th = 0, standing = 0;
+  for (const std::vector<double>& b : book) {
+    const double d1 = std::max(3 - Ground(b[0]), 0.0), d2 = std::max(3 - Ground(b[1]), 0.0);
+    const double Pwy = 10 * (b[1] - b[0]) * (d1 + d2) / 2, W = b[6], Py = b[8], U = b[11], L = b[14];
+    EXPECT_EQ(b[7], 0.0) << b[0];  // the push into the slope
+    standing += Pwy;
+    P = std::max(P, 0.0);
+    const double N = (W + Py - Pwy - U) * std::cos(a) - P * std::sin(a - th);
+    const double T = K * W * std::sin(a) + K * Py * std::sin(a) + P * std::cos(a - th);
+    P = T - 2 * L - std::max(N * t, 0.0);
+    th = a;
+    EXPECT_NEAR(b[19], P, 0.02) << b[0];
+  }
+  ASSERT_GT(standing, 50.0);
+  EXPECT_NEAR(r.E, P, 0.05);
+}
+
+// A straight block from the toe to (30, 11) rises out of the ground at
+// x 24, where it meets the ground 8 + 0.2 (x - 20): its top strip ends
+// there, the stretch out in the air gives no strip and no cohesion.
+TEST(ResidualThrust, StripsEndWhereTheBlockLineLeavesTheGround) {
+  ThreeBlocks f;
+  f.d.m_nHuaMianXianShu = 1;
+  CWDHuaMianXianDuan& s = f.d.m_HuaMianXian[0];
+  s.m_fDx = 30, s.m_fDy = 11, s.m_fC = 8, s.m_fFai = 25;
+  CTiaoFenFa_DengHou e(&f.d);
+  const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.0f, 0));
+  const double k = 11.0 / 30.0;
+  const double ends[][2] = {{20, 24}, {10, 20}, {0, 10}};
+  ASSERT_EQ(book.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(book[i][0], ends[i][0], 0.001) << i;
+    EXPECT_NEAR(book[i][1], ends[i][1], 0.001) << i;
+    EXPECT_NEAR(book[i][14], (ends[i][1] - ends[i][0]) * std::hypot(1.0, k), 0.002) << i;
+  }
 }
