@@ -133,41 +133,73 @@ void CJMView::OnDraw(CDC* dc) {
   CDtView::OnDraw(dc);
 }
 
+namespace {
+// The points a component offers to catching under the flags.
+void CatchPointsOf(const CGouJian& g, unsigned flags, std::vector<CJMView::Point>& out) {
+  const bool own = flags & CJMView::kCatchNodes, middle = flags & CJMView::kCatchLines;
+  switch (g.get_Gjlx()) {
+    case kJMNode:
+      if (own) out.push_back({static_cast<const CJMJieDian&>(g).m_fX, static_cast<const CJMJieDian&>(g).m_fY});
+      break;
+    case kJMLine: {
+      const auto& l = static_cast<const CJMLianXian&>(g);
+      if (middle && l.m_pNode1 && l.m_pNode2)
+        out.push_back({(l.m_pNode1->m_fX + l.m_pNode2->m_fX) / 2, (l.m_pNode1->m_fY + l.m_pNode2->m_fY) / 2});
+      break;
+    }
+    case kJMAnchor: {
+      // An anchor's free end is no node of the section, yet one draws from it.
+      const auto& a = static_cast<const CJMMaoGan&>(g);
+      if (own) out.push_back({a.m_fX1, a.m_fY1}), out.push_back({a.m_fX2, a.m_fY2});
+      if (middle) out.push_back({(a.m_fX1 + a.m_fX2) / 2, (a.m_fY1 + a.m_fY2) / 2});
+      break;
+    }
+    default: break;  // chains and regions are made of nodes, which offer themselves
+  }
+}
+}  // namespace
+
+int CJMView::GetCatchPointAll(unsigned flags, Point& point) const {
+  double d = 1e10;
+  const CJMLunKuo* outline = m_pModel->GetOutline();
+  if (m_pModel->m_bPointEntry && outline) return outline->SnapToEdge(point[0], point[1], d, true);
+  const float x = point[0], y = point[1];
+  Point at = point;
+  int caught = 0;
+  auto offer = [&](float cx, float cy) {
+    if (const double dist = std::hypot(cx - x, cy - y); dist < d) d = dist, at = {cx, cy}, caught = 1;
+  };
+  std::vector<Point> candidates;
+  for (const auto& item : m_pModel->GetContainer().Items()) CatchPointsOf(*item, flags, candidates);
+  for (const Point& p : candidates) offer(p[0], p[1]);
+  if (flags & kCatchGrid) {
+    // The drawing plane drops z, so the grid's z spacings only repeat these points.
+    const CBeiJing& grid = m_pModel->m_BeiJing;
+    auto lines = [](float origin, const std::vector<float>& steps) {
+      std::vector<float> at{origin};
+      for (float s : steps) at.push_back(at.back() + s * 1000);
+      return at;
+    };
+    const std::vector<float> ys = lines(grid.m_fY0, grid.GetJianJu(1));
+    for (float gx : lines(grid.m_fX0, grid.GetJianJu(0)))
+      for (float gy : ys) offer(gx, gy);
+  }
+  for (const Point& p : m_aPicked) offer(p[0], p[1]);
+  point = at;
+  if (outline) return outline->SnapToEdge(point[0], point[1], d, false);
+  return caught;
+}
+
 CJMView::Point CJMView::PickAt(CPoint device) const {
   float x = 0, y = 0;
   m_Coor.DPtoFP(device, x, y);
-  // A load lies on the ground: while its points are entered only the outline's
-  // edges catch, wherever the click falls.
-  const CJMLunKuo* outline = m_pModel->GetOutline();
-  if (m_nTool == kLoadTool && m_pModel->m_bPointEntry && outline) {
-    double d = 1e10;
-    if (outline->SnapToEdge(x, y, d, true)) return {x, y};
-  }
-  const double reach = m_Coor.DPtoFP(kCatchPixels);
-  double best = reach;
   Point caught = {x, y};
-  for (CGouJian* g : m_pModel->CollectKind(kJMNode)) {
-    auto* n = static_cast<CJMJieDian*>(g);
-    const double dist = std::hypot(n->m_fX - x, n->m_fY - y);
-    if (dist < best) best = dist, caught = {n->m_fX, n->m_fY};
-  }
-  for (const Point& p : m_aPicked) {
-    const double dist = std::hypot(p[0] - x, p[1] - y);
-    if (dist < best) best = dist, caught = p;
-  }
-  // The background grid's points catch too, so a section can be drawn to whole metres.
-  const CBeiJing& grid = m_pModel->m_BeiJing;
-  auto nearestLine = [](const std::vector<float>& steps, float origin, float v) {
-    float at = origin, bestAt = origin;
-    for (float s : steps) {
-      at += s * 1000;
-      if (std::fabs(at - v) < std::fabs(bestAt - v)) bestAt = at;
-    }
-    return bestAt;
-  };
-  const float gx = nearestLine(grid.GetJianJu(0), grid.m_fX0, x), gy = nearestLine(grid.GetJianJu(1), grid.m_fY0, y);
-  if (const double dist = std::hypot(gx - x, gy - y); dist < best) best = dist, caught = {gx, gy};
-  return caught;
+  GetCatchPointAll(m_nCatchFlags, caught);
+  // The catch looks however far; a click takes what it caught only from under
+  // the pointer, except a load's points, which belong on the ground wherever clicked.
+  const bool forced = m_pModel->m_bPointEntry && m_pModel->GetOutline();
+  if (forced || std::hypot(caught[0] - x, caught[1] - y) <= m_Coor.DPtoFP(kCatchPixels)) return caught;
+  return {x, y};
 }
 
 CGouJian* CJMView::ComponentAt(CPoint device, unsigned filter) const {
@@ -513,6 +545,9 @@ BOOL CJMView::IsCommandEnabled(UINT id) const {
     case ID_JM_RULER:
     case ID_JM_LEGEND:
     case ID_JM_MOVING_COORDINATES:
+    case ID_JM_CATCH_GRID:
+    case ID_JM_CATCH_NODES:
+    case ID_JM_CATCH_LINES:
     case ID_JM_BACKGROUND: return TRUE;
     default: return FALSE;
   }
@@ -524,6 +559,9 @@ void CJMView::OnUpdateEditorCommand(CCmdUI* ui) {
   if (ui->m_nID == ID_JM_LEGEND) ui->SetCheck(m_pModel->m_Setting.bLegend);
   if (ui->m_nID == ID_JM_BACKGROUND) ui->SetCheck(m_pModel->m_BeiJing.m_bShow);
   if (ui->m_nID == ID_JM_MOVING_COORDINATES) ui->SetCheck(m_bMovingCoordinates);
+  if (ui->m_nID == ID_JM_CATCH_GRID) ui->SetCheck((m_nCatchFlags & kCatchGrid) != 0);
+  if (ui->m_nID == ID_JM_CATCH_NODES) ui->SetCheck((m_nCatchFlags & kCatchNodes) != 0);
+  if (ui->m_nID == ID_JM_CATCH_LINES) ui->SetCheck((m_nCatchFlags & kCatchLines) != 0);
 }
 
 void CJMView::OnEditorCommand(UINT id) {
@@ -586,6 +624,9 @@ void CJMView::OnEditorCommand(UINT id) {
     case ID_JM_RULER: d.m_Setting.bRuler = !d.m_Setting.bRuler; break;
     case ID_JM_LEGEND: d.m_Setting.bLegend = !d.m_Setting.bLegend; break;
     case ID_JM_BACKGROUND: d.m_BeiJing.m_bShow = !d.m_BeiJing.m_bShow; break;
+    case ID_JM_CATCH_GRID: m_nCatchFlags ^= kCatchGrid; break;
+    case ID_JM_CATCH_NODES: m_nCatchFlags ^= kCatchNodes; break;
+    case ID_JM_CATCH_LINES: m_nCatchFlags ^= kCatchLines; break;
     case ID_JM_MOVING_COORDINATES:
       m_bMovingCoordinates = !m_bMovingCoordinates;
       if (!m_bMovingCoordinates && m_tip.m_hWnd) m_tip.ShowWindow(SW_HIDE);
@@ -675,6 +716,7 @@ CJMMainFrame::CJMMainFrame(CJMData* model, const CString& workPath) : m_pModel(m
       {"加筋", {{"添加锚杆", ID_JM_ADD_ANCHOR}, {"删除锚杆", ID_JM_DELETE_ANCHOR}}},
       {"材料", {{"岩土材料定义...", ID_JM_MATERIALS}, {"筋带材料定义...", ID_JM_REINFORCEMENTS}}},
       {"设置", {{"显示标尺", ID_JM_RULER}, {"显示土层示例", ID_JM_LEGEND}, {"显示背景点", ID_JM_BACKGROUND},
+                {"捕捉背景点", ID_JM_CATCH_GRID}, {"捕捉节点", ID_JM_CATCH_NODES}, {"捕捉连线", ID_JM_CATCH_LINES},
                 {"显示移动坐标", ID_JM_MOVING_COORDINATES}}},
       {"分析", {{"导出稳定数据", ID_JM_EXPORT}, {"返回稳定分析界面", ID_JM_RETURN}}},
       {"帮助", {{"关于 Cuttingmend...", ID_APP_ABOUT}}},

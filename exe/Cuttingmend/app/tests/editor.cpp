@@ -537,6 +537,58 @@ TEST(Editor, LoadPointsAreCaughtOnTheOutline) {
   EXPECT_EQ(Count(e.model, kJMNode), nodes + 2);
 }
 
+// A click a few pixels off a candidate is taken onto it only when its catch
+// switch is on; with nothing switched on near the pointer, the outline's edge
+// under it catches. The measure tool's first point shows where a click landed.
+TEST(Editor, ClicksAreCaughtOnWhatTheCatchSwitchesOffer) {
+  Editor e;
+  // Off the grid's whole metres, so that no candidate is a grid point as well.
+  CJMEdit(e.model).CreateOutline({{0, 0}, {20500, 0}, {20500, 10300}, {0, 10300}, {0, 0}});
+  CJMEdit(e.model).AddAnchor({5000, 5000}, {12400, 7300});  // its upper end stands free inside the block
+  e.view->OnShowAll();
+  constexpr float kClicked = 1e9f;  // the coordinate stays where the click fell
+  constexpr unsigned kNodes = CJMView::kCatchNodes, kLines = CJMView::kCatchLines, kGrid = CJMView::kCatchGrid;
+  const struct Case {
+    const char* what;
+    unsigned flags;
+    float x, y;      // metres, the candidate
+    int dx, dy;      // pixels off it
+    float wx, wy;    // metres, where the click is to land
+  } cases[] = {
+      {"a corner node", kNodes, 20.5f, 10.3f, -3, 2, 20.5f, 10.3f},
+      {"an anchor's free end", kNodes, 12.4f, 7.3f, 2, -3, 12.4f, 7.3f},
+      {"a grid point, grid off", kNodes, 3, 3, 3, 2, kClicked, kClicked},
+      {"a grid point, grid on", kNodes | kGrid, 3, 3, 3, 2, 3, 3},
+      {"a line's middle", kLines, 10.25f, 0, 2, -3, 10.25f, 0},
+      {"an anchor's middle", kLines, 8.7f, 6.15f, -2, 3, 8.7f, 6.15f},
+      {"the bottom edge, nothing offered", 0, 7.3f, 0, 0, -3, kClicked, 0},
+  };
+  for (const Case& k : cases) {
+    e.view->m_nCatchFlags = k.flags;
+    e.Command(ID_JM_MEASURE);
+    CPoint at = e.view->m_Coor.FPtoDP(k.x * 1000, k.y * 1000);
+    at.x += k.dx, at.y += k.dy;
+    suite_test::ClickThroughWindow(e.view->m_hWnd, QPoint(at.x, at.y));
+    ASSERT_EQ(e.view->m_aPicked.size(), 1u) << k.what;
+    float cx = 0, cy = 0;
+    e.view->m_Coor.DPtoFP(at, cx, cy);
+    EXPECT_NEAR(e.view->m_aPicked[0][0], k.wx == kClicked ? cx : k.wx * 1000, 0.01) << k.what;
+    EXPECT_NEAR(e.view->m_aPicked[0][1], k.wy == kClicked ? cy : k.wy * 1000, 0.01) << k.what;
+    e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  }
+  // The switches are the settings menu's, checked while on.
+  e.view->m_nCatchFlags = kNodes | kGrid;
+  for (auto [id, bit] : {std::pair{ID_JM_CATCH_GRID, kGrid}, {ID_JM_CATCH_NODES, kNodes}, {ID_JM_CATCH_LINES, kLines}}) {
+    const bool was = e.view->m_nCatchFlags & bit;
+    e.Command(id);
+    EXPECT_NE(bool(e.view->m_nCatchFlags & bit), was) << id;
+    CCmdUI ui;
+    ui.m_nID = id;
+    e.view->OnUpdateEditorCommand(&ui);
+    EXPECT_EQ(ui.m_check, was ? 0 : 1) << id;
+  }
+}
+
 TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
   Editor e;
   BoxRecorder boxes;
