@@ -118,6 +118,13 @@ class CJMView : public CDtView {
   int StatusOf(const CGouJian& g) const;
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnShowCoordinate(float x, float y, const CString& text) override;
+  // The mark at the pointer while the offset switch is on: an X while a load's
+  // points are entered, a hollow square otherwise; drawn exclusive-or over the drawing.
+  void DrawCursor(CDC* dc) const;
+  // Before a load is entered the offset switch turns over (it was off, the mark appears).
+  void PrepareLoadEntry();
+  // The system pointer gives way to the mark while the mark is shown.
+  void SwitchCursor();
   // The tip's second text for the pointer at world (x, y) mm: the distances
   // from the point entered last while a line is drawn, else empty.
   CString TipDistances(float x, float y) const;
@@ -130,6 +137,10 @@ class CJMView : public CDtView {
   bool m_bVectorStage = false;  // the move tool, its nodes chosen, waits for the vector
   int m_nMaterial = 0;          // what the region-picking tool assigns
   int m_bMovingCoordinates = 0;
+  // The drawing tool's offset switch. The view takes no typed offsets, so the
+  // located point is the pointer's and the offset stays nought.
+  int m_bOffset = 0;
+  bool m_bPointerIn = false;  // the pointer has been over the view: the mark has a place
   unsigned m_nCatchFlags = kCatchNodes | kCatchGrid;  // the 捕捉 switches of the settings menu
   CString m_strMeasure;       // the last measured distance
   CString m_strLocation;      // the pointer's place, " (x, y) m"

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -131,6 +132,37 @@ void CJMView::OnDraw(CDC* dc) {
     dc->SelectObject(old);
   }
   CDtView::OnDraw(dc);
+  DrawCursor(dc);
+}
+
+void CJMView::DrawCursor(CDC* dc) const {
+  if (!m_bOffset || !m_bPointerIn) return;
+  const CPoint c = m_Coor.FPtoDP(m_fCurX, m_fCurY);
+  const int oldRop = dc->SetROP2(R2_XORPEN);
+  CPen pen(PS_SOLID, 2, RGB(0, 255, 255));
+  CPen* old = dc->SelectObject(&pen);
+  if (m_pModel->m_bPointEntry) {
+    dc->MoveTo(c.x - 8, c.y + 8);
+    dc->LineTo(c.x + 8, c.y - 8);
+    dc->MoveTo(c.x - 8, c.y - 8);
+    dc->LineTo(c.x + 8, c.y + 8);
+  } else {
+    // One figure, so that its corners are not drawn twice and cancelled.
+    const CPoint square[5] = {{c.x - 6, c.y - 6}, {c.x + 6, c.y - 6}, {c.x + 6, c.y + 6}, {c.x - 6, c.y + 6}, {c.x - 6, c.y - 6}};
+    dc->Polyline(square, 5);
+  }
+  dc->SelectObject(old);
+  dc->SetROP2(oldRop);
+}
+
+void CJMView::PrepareLoadEntry() {
+  m_bOffset = !m_bOffset;
+  OnShowCoordinate(m_fCurX, m_fCurY, m_strCoord);
+  SwitchCursor();
+}
+
+void CJMView::SwitchCursor() {
+  if (m_hWnd) m_hWnd->setCursor(m_bOffset ? Qt::BlankCursor : Qt::ArrowCursor);
 }
 
 namespace {
@@ -325,6 +357,8 @@ void CJMView::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
 
 void CJMView::OnMouseMove(UINT flags, CPoint point) {
   CDtView::OnMouseMove(flags, point);
+  m_bPointerIn = true;
+  if (m_bOffset && m_hWnd) CDtView::Invalidate(FALSE);
   if (!m_bMovingCoordinates) return;
   if (!m_tip.m_hWnd) m_tip.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 100, 20), this, 1);
   CString first;
@@ -578,13 +612,21 @@ void CJMView::OnEditorCommand(UINT id) {
     case ID_JM_MERGE: tool(kMergeTool); break;
     case ID_JM_MOVE_NODES: tool(kMoveNodeTool); break;
     case ID_JM_ADD_PHREATIC: tool(kPhreaticTool); break;
-    case ID_JM_ADD_LOAD:
+    case ID_JM_ADD_LOAD: {
+      // A tool half way through its points keeps the switch as it is.
+      const bool stepping = m_nTool != kNoTool && !m_aPicked.empty();
       tool(kLoadTool);
+      if (!stepping) PrepareLoadEntry();
       d.m_bPointEntry = 1;
       break;
+    }
     case ID_JM_DELETE_LOAD: StartTool(kDeleteLoadTool, nullptr); break;
     case ID_JM_ADD_ANCHOR: tool(kAnchorTool); break;
-    case ID_JM_DELETE_ANCHOR: StartTool(kDeleteAnchorTool, nullptr); break;
+    case ID_JM_DELETE_ANCHOR:
+      m_bOffset = 0;
+      SwitchCursor();
+      StartTool(kDeleteAnchorTool, nullptr);
+      break;
     case ID_JM_MEASURE: StartTool(kMeasureTool, nullptr); break;
     case ID_JM_DELETE_OUTLINE:
       Cancel();

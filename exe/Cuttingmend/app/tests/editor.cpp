@@ -589,6 +589,61 @@ TEST(Editor, ClicksAreCaughtOnWhatTheCatchSwitchesOffer) {
   }
 }
 
+// The mark at the pointer, drawn exclusive-or in cyan: the view photographed
+// with the pointer moved onto a point through the window, against the view with
+// the pointer far from it. Starting a load shows an X; Esc turns it into a
+// square; starting to delete anchors puts it away.
+TEST(Editor, CursorMarkIsAnXWhileALoadIsEnteredAndASquareOtherwise) {
+  Editor e;
+  DrawBlock(e.model);
+  CJMEdit(e.model).AddAnchor({5000, 5000}, {12000, 7000});
+  e.view->OnShowAll();
+  QWidget* top = e.view->m_hWnd->window();
+  const CPoint c = e.view->m_Coor.FPtoDP(15300, 2700), far = e.view->m_Coor.FPtoDP(3000, 8000);
+  auto shotAt = [&](CPoint p) {
+    QTest::mouseMove(top->windowHandle(), e.view->m_hWnd->mapTo(top, QPoint(p.x, p.y)));
+    Pump();
+    return e.view->m_hWnd->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  QImage image, plain;
+  auto shoot = [&] {
+    plain = shotAt(far);
+    image = shotAt(c);
+  };
+  // Exclusive-or with cyan keeps red and turns green and blue over.
+  auto marked = [&](int dx, int dy) {
+    return image.pixel(c.x + dx, c.y + dy) == (plain.pixel(c.x + dx, c.y + dy) ^ 0x00FFFFu);
+  };
+  auto unchanged = [&](int dx, int dy) { return image.pixel(c.x + dx, c.y + dy) == plain.pixel(c.x + dx, c.y + dy); };
+  // A side of the square, two pixels wide about 6 pixels off the centre.
+  auto side = [&](int ax, int ay) { return marked(6 * ax, 6 * ay) || marked(5 * ax, 5 * ay) || marked(7 * ax, 7 * ay); };
+  auto nothing = [&] {
+    for (int dy = -10; dy <= 10; ++dy)
+      for (int dx = -10; dx <= 10; ++dx)
+        if (!unchanged(dx, dy)) return false;
+    return true;
+  };
+  shoot();
+  EXPECT_TRUE(nothing()) << "no mark before a load is started";
+
+  e.Command(ID_JM_ADD_LOAD);
+  shoot();
+  for (auto [dx, dy] : {std::pair{4, 4}, {-4, -4}, {4, -4}, {-4, 4}}) EXPECT_TRUE(marked(dx, dy)) << dx << "," << dy;
+  EXPECT_FALSE(side(1, 0));
+  EXPECT_TRUE(unchanged(0, 6));
+
+  QTest::keyClick(top->windowHandle(), Qt::Key_Escape);
+  Pump();
+  EXPECT_EQ(e.model.m_bPointEntry, 0);
+  shoot();
+  EXPECT_TRUE(side(1, 0) && side(-1, 0) && side(0, 1) && side(0, -1));
+  EXPECT_TRUE(unchanged(4, 4)) << "hollow";
+
+  e.Command(ID_JM_DELETE_ANCHOR);
+  shoot();
+  EXPECT_TRUE(nothing());
+}
+
 TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
   Editor e;
   BoxRecorder boxes;
