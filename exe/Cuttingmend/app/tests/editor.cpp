@@ -70,19 +70,27 @@ struct Editor {
 
 }  // namespace
 
-TEST(Editor, WorkPathIsTheWholeArgument) {
+// The work folder is the first argument, blanks and all; the profile is read
+// only when there is no argument at all.
+TEST(Editor, WorkPathIsTheFirstArgument) {
   CJMApp app;
-  const auto profile = std::filesystem::temp_directory_path() / "cuttingmend_profile_test.ini";
+  const auto profile = std::filesystem::temp_directory_path() / ("cuttingmend_profile_test_" + std::to_string(getpid()) + ".ini");
   app.SetProfilePath(profile.string().c_str());
-  struct Case {
-    const char* line;
-    const char* path;
-  } cases[] = {{"/home/an engineer/slope work/", "/home/an engineer/slope work/"},
-               {"/tmp/work", "/tmp/work/"},
-               {"\"/tmp/a b/\"", "/tmp/a b/"}};
-  for (const Case& k : cases) EXPECT_STREQ(app.WorkPathFrom(k.line), k.path) << k.line;
   app.WriteProfileString("CurWorkSeting", "CurWorkPath", "/srv/projects/k 12/");
-  EXPECT_STREQ(app.WorkPathFrom(""), "/srv/projects/k 12/");
+  const struct Case {
+    std::vector<CString> arguments;
+    const char* path;
+  } cases[] = {
+      {{"/home/an engineer/slope work/"}, "/home/an engineer/slope work/"},
+      {{"/tmp/first/", "/tmp/second/"}, "/tmp/first/"},
+      {{"/tmp/work"}, "/tmp/work/"},  // folders are held ending in '/'
+      {{" /tmp/padded/ "}, "/tmp/padded/"},
+      {{"   "}, ""},  // an argument of blanks names no folder, and the profile is not asked
+      {{}, "/srv/projects/k 12/"},
+  };
+  for (const Case& k : cases) EXPECT_STREQ(app.WorkPathFrom(k.arguments), k.path) << k.path;
+  app.WriteProfileString("CurWorkSeting", "CurWorkPath", "");
+  EXPECT_STREQ(app.WorkPathFrom({}), "");
   std::filesystem::remove(profile);
 }
 
