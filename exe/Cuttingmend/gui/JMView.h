@@ -49,8 +49,10 @@ class CDlgJinDai;
 // being drawn how far the pointer is from the last point.
 class CJMTipWnd : public CWnd {
  public:
+  // A window of its own above every other, hidden until the pointer first moves with it on.
+  BOOL CreateTip();
   void SetTexts(const CString& first, const CString& second);
-  // Shows the tip with its top-left corner at the view's client point.
+  // Shows the tip with its top-left corner at the screen point.
   void ShowAt(CPoint at);
   void OnPaint() override;
   // A press on the tip puts it away.

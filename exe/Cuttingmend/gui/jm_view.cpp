@@ -1,4 +1,6 @@
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -360,11 +362,13 @@ void CJMView::OnMouseMove(UINT flags, CPoint point) {
   m_bPointerIn = true;
   if (m_bOffset && m_hWnd) CDtView::Invalidate(FALSE);
   if (!m_bMovingCoordinates) return;
-  if (!m_tip.m_hWnd) m_tip.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 100, 20), this, 1);
+  if (!m_tip.CreateTip()) return;
   CString first;
   first.Format("%.3f, %.3f", m_fCurX * 0.001, m_fCurY * 0.001);
   m_tip.SetTexts(first, TipDistances(m_fCurX, m_fCurY));
-  m_tip.ShowAt(CPoint(point.x + 16, point.y + 16));
+  CPoint screen = point;
+  ClientToScreen(&screen);
+  m_tip.ShowAt(CPoint(screen.x + 16, screen.y + 16));
 }
 
 CString CJMView::TipDistances(float x, float y) const {
@@ -382,6 +386,19 @@ CString CJMView::TipDistances(float x, float y) const {
 }
 
 // ---- coordinate tip ----------------------------------------------------------------
+
+// Like a tooltip: over every window, never taking the focus from the view,
+// and out of the task bar.
+BOOL CJMTipWnd::CreateTip() {
+  if (m_hWnd) return TRUE;
+  if (!Create(nullptr, nullptr, 0, CRect(0, 0, m_nWidth, m_nHeight), nullptr, 0)) return FALSE;
+  m_hWnd->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  m_hWnd->setAttribute(Qt::WA_ShowWithoutActivating);
+  m_hWnd->setFocusPolicy(Qt::NoFocus);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    m_hWnd->move(screen->geometry().center() - QPoint(m_nWidth / 2, m_nHeight / 2));
+  return TRUE;
+}
 
 void CJMTipWnd::SetTexts(const CString& first, const CString& second) {
   m_strFirst = first;
@@ -418,6 +435,7 @@ void CJMTipWnd::ShowAt(CPoint at) {
 
 void CJMTipWnd::OnPaint() {
   CPaintDC dc(this);
+  // The tip's background picture is not among this program's resources; a pale tint stands in for it.
   dc.FillSolidRect(CRect(0, 0, m_nWidth, m_nHeight), 0xE1FFFF);
   CFont font;
   font.CreateFont(15, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");

@@ -740,23 +740,51 @@ TEST(Editor, NewOpensAnotherViewOfTheSameModel) {
   EXPECT_TRUE(boxes.texts.empty());
 }
 
+// The tip is a window of its own above every other, 16 pixels right of and
+// below the pointer on the screen; the pointer moves through the window.
 TEST(Editor, CoordinateTipFollowsThePointerWhileSwitchedOn) {
   Editor e;
-  const CPoint at = e.view->m_Coor.FPtoDP(4000, 6000);
-  e.view->OnMouseMove(0, at);
+  QWidget* top = e.view->m_hWnd->window();
+  auto moveTo = [&](float x, float y) {
+    const CPoint at = e.view->m_Coor.FPtoDP(x, y);
+    QTest::mouseMove(top->windowHandle(), e.view->m_hWnd->mapTo(top, QPoint(at.x, at.y)));
+    Pump();
+    return e.view->m_hWnd->mapToGlobal(QPoint(at.x, at.y));
+  };
+  moveTo(3000, 5000);
   EXPECT_FALSE(e.view->m_tip.m_hWnd && e.view->m_tip.IsWindowVisible()) << "off at the start";
   e.Command(ID_JM_MOVING_COORDINATES);
-  e.view->OnMouseMove(0, at);
+  const QPoint screen = moveTo(4000, 6000);
   ASSERT_TRUE(e.view->m_tip.IsWindowVisible());
-  EXPECT_NE(std::string(e.view->m_tip.m_strFirst).find(','), std::string::npos);
+  QWidget* tip = e.view->m_tip.m_hWnd;
+  EXPECT_TRUE(tip->isWindow());
+  EXPECT_TRUE(tip->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(tip->geometry().topLeft(), screen + QPoint(16, 16));
+  EXPECT_EQ(tip->size(), QSize(e.view->m_tip.m_nWidth, e.view->m_tip.m_nHeight));
+  CString place;
+  place.Format("%.3f, %.3f", e.view->m_fCurX * 0.001, e.view->m_fCurY * 0.001);
+  EXPECT_STREQ(e.view->m_tip.m_strFirst, place);
+  EXPECT_NEAR(e.view->m_fCurX, 4000, e.view->m_Coor.DPtoFP(1));
   EXPECT_TRUE(e.view->m_tip.m_strSecond.IsEmpty()) << "nothing being drawn";
+  EXPECT_TRUE(top->isActiveWindow() || !tip->isActiveWindow()) << "the tip takes no focus";
 
   // The distances from the point entered last, by the kind of drawing.
   e.Command(ID_JM_MEASURE);
   e.Click(1, 2);
   EXPECT_STREQ(e.view->TipDistances(4000, 6000), "Δx  =  3.000\nΔy  =  4.000\nd    =  5.000");
-  e.view->OnMouseMove(0, at);
+  moveTo(7000, 2000);
   EXPECT_GT(e.view->m_tip.m_nHeight, 60) << "three more lines";
+  // Grey rules: under the first line, along the bottom and up the right edge; the second text grey.
+  const QImage painted = tip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int w = painted.width(), h = painted.height();
+  const QRgb rule = qRgb(160, 160, 160);
+  EXPECT_EQ(painted.pixel(w / 2, 21), rule);
+  EXPECT_EQ(painted.pixel(w / 2, h - 1), rule);
+  EXPECT_EQ(painted.pixel(w - 1, h / 2), rule);
+  int darkest = 255;
+  for (int y = 25; y < h - 4; ++y)
+    for (int x = 4; x < w - 5; ++x) darkest = std::min(darkest, qGray(painted.pixel(x, y)));
+  EXPECT_NEAR(darkest, 90, 6) << "the distances in dark grey";
   e.view->OnKeyDown(VK_ESCAPE, 1, 0);
   e.Command(ID_JM_CREATE_OUTLINE);
   e.Click(0, 0);
@@ -767,6 +795,10 @@ TEST(Editor, CoordinateTipFollowsThePointerWhileSwitchedOn) {
 
   e.Command(ID_JM_MOVING_COORDINATES);
   EXPECT_FALSE(e.view->m_tip.IsWindowVisible()) << "switching it off puts the tip away";
+  const CString last = e.view->m_tip.m_strFirst;
+  moveTo(5000, 5000);
+  EXPECT_FALSE(e.view->m_tip.IsWindowVisible()) << "moves while off bring it back no more";
+  EXPECT_STREQ(e.view->m_tip.m_strFirst, last) << "nor change it";
 }
 
 TEST(Editor, AboutBoxNamesTheProgramAndItsVersion) {
