@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gui/JMView.h"
 #include "mfc/gui/app.h"
@@ -21,9 +22,10 @@ class CJMApp : public CWinApp {
  public:
   CJMApp() : CWinApp("Cuttingmend") {}
   BOOL InitInstance() override;
-  // The work folder: the whole command line (the slope program passes one
-  // argument, which may hold blanks), else the profile's entry; ends with '/'.
-  CString WorkPathFrom(const CString& commandLine);
+  // The work folder: the first argument of the command line, else (no
+  // argument at all) the profile's entry; held ending in '/' like every folder.
+  // The slope program passes the folder as one argument, so its blanks stay in it.
+  CString WorkPathFrom(const std::vector<CString>& arguments);
   // A run prepared elsewhere (a section drawn by a batch or a test) names its
   // script in CUTTINGMEND_SCRIPT; it is played once the window is up.
   void PlayScriptFromEnvironment();

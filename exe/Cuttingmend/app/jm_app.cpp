@@ -1,6 +1,7 @@
 #include "JMApp.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTimer>
 #include <cstdlib>
 #include <fstream>
@@ -8,19 +9,22 @@
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
 
-CString CJMApp::WorkPathFrom(const CString& commandLine) {
-  CString path = commandLine;
+CString CJMApp::WorkPathFrom(const std::vector<CString>& arguments) {
+  CString path;
+  if (arguments.empty()) path = GetProfileString("CurWorkSeting", "CurWorkPath", "");
+  else path = arguments.front();
   path.Trim();
-  if (path.GetLength() >= 2 && path[0] == '"' && path[path.GetLength() - 1] == '"')
-    path = path.Mid(1, path.GetLength() - 2);
-  if (path.IsEmpty()) path = GetProfileString("CurWorkSeting", "CurWorkPath", "");
   if (!path.IsEmpty() && path[path.GetLength() - 1] != '/') path += "/";
   return path;
 }
 
 BOOL CJMApp::InitInstance() {
   m_pModel = std::make_unique<CJMData>();
-  G_strWorkPath = WorkPathFrom(m_lpCmdLine);
+  // The arguments as they came: the joined command line would cut a folder at its blanks.
+  std::vector<CString> arguments;
+  const QStringList given = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < given.size(); ++i) arguments.emplace_back(given[i].toUtf8().constData());
+  G_strWorkPath = WorkPathFrom(arguments);
   G_HightText = 300;
   m_pFrame = new CJMMainFrame(m_pModel.get(), G_strWorkPath);
   if (!m_pFrame->LoadFrame(128)) return FALSE;

@@ -25,9 +25,12 @@ enum : UINT {
   ID_JM_ADD_LOAD = 32782,
   ID_JM_DELETE_LOAD = 32783,
   ID_JM_EXPORT = 32785,
+  ID_JM_CATCH_GRID = 32796,
   ID_JM_BACKGROUND = 32797,
   ID_JM_RULER = 32798,
   ID_JM_LEGEND = 32799,
+  ID_JM_CATCH_NODES = 32800,
+  ID_JM_CATCH_LINES = 32801,
   ID_JM_MOVING_COORDINATES = 32813,
   ID_JM_MEASURE = 32822,
   ID_JM_ADD_ANCHOR = 32823,
@@ -46,8 +49,10 @@ class CDlgJinDai;
 // being drawn how far the pointer is from the last point.
 class CJMTipWnd : public CWnd {
  public:
+  // A window of its own above every other, hidden until the pointer first moves with it on.
+  BOOL CreateTip();
   void SetTexts(const CString& first, const CString& second);
-  // Shows the tip with its top-left corner at the view's client point.
+  // Shows the tip with its top-left corner at the screen point.
   void ShowAt(CPoint at);
   void OnPaint() override;
   // A press on the tip puts it away.
@@ -96,9 +101,15 @@ class CJMView : public CDtView {
   void OnFileSave();
   void OnUpdateEditorCommand(CCmdUI* ui);
   BOOL IsCommandEnabled(UINT id) const;
-  // The world point a click at the device point picks: a node or an outline
-  // edge within a few pixels catches it; while a load is entered every click
-  // goes onto the outline.
+  // What a point may be caught on: the components' own points (nodes and
+  // anchor ends), the middles of lines and anchors, the background grid.
+  enum : unsigned { kCatchNodes = 1, kCatchLines = 2, kCatchGrid = 8 };
+  // Moves the world point onto the nearest candidate of the flags, however far,
+  // and then onto an outline edge nearer than that candidate; while a load is
+  // entered only the outline's edges catch. 1 when the point was caught.
+  int GetCatchPointAll(unsigned flags, Point& point) const;
+  // The world point a click at the device point picks: the caught point when it
+  // lies within a few pixels, and while a load is entered always the outline's.
   Point PickAt(CPoint device) const;
   // The component of the kinds in the filter (bit k-1 for kind k) under the device point, or null.
   CGouJian* ComponentAt(CPoint device, unsigned filter) const;
@@ -109,6 +120,13 @@ class CJMView : public CDtView {
   int StatusOf(const CGouJian& g) const;
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnShowCoordinate(float x, float y, const CString& text) override;
+  // The mark at the pointer while the offset switch is on: an X while a load's
+  // points are entered, a hollow square otherwise; drawn exclusive-or over the drawing.
+  void DrawCursor(CDC* dc) const;
+  // Before a load is entered the offset switch turns over (it was off, the mark appears).
+  void PrepareLoadEntry();
+  // The system pointer gives way to the mark while the mark is shown.
+  void SwitchCursor();
   // The tip's second text for the pointer at world (x, y) mm: the distances
   // from the point entered last while a line is drawn, else empty.
   CString TipDistances(float x, float y) const;
@@ -121,6 +139,11 @@ class CJMView : public CDtView {
   bool m_bVectorStage = false;  // the move tool, its nodes chosen, waits for the vector
   int m_nMaterial = 0;          // what the region-picking tool assigns
   int m_bMovingCoordinates = 0;
+  // The drawing tool's offset switch. The view takes no typed offsets, so the
+  // located point is the pointer's and the offset stays nought.
+  int m_bOffset = 0;
+  bool m_bPointerIn = false;  // the pointer has been over the view: the mark has a place
+  unsigned m_nCatchFlags = kCatchNodes | kCatchGrid;  // the 捕捉 switches of the settings menu
   CString m_strMeasure;       // the last measured distance
   CString m_strLocation;      // the pointer's place, " (x, y) m"
   std::function<void()> m_onReturn;  // closes the editor after the hand-back

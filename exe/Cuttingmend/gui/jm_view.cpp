@@ -1,4 +1,7 @@
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -131,43 +134,106 @@ void CJMView::OnDraw(CDC* dc) {
     dc->SelectObject(old);
   }
   CDtView::OnDraw(dc);
+  DrawCursor(dc);
+}
+
+void CJMView::DrawCursor(CDC* dc) const {
+  if (!m_bOffset || !m_bPointerIn) return;
+  const CPoint c = m_Coor.FPtoDP(m_fCurX, m_fCurY);
+  const int oldRop = dc->SetROP2(R2_XORPEN);
+  CPen pen(PS_SOLID, 2, RGB(0, 255, 255));
+  CPen* old = dc->SelectObject(&pen);
+  if (m_pModel->m_bPointEntry) {
+    dc->MoveTo(c.x - 8, c.y + 8);
+    dc->LineTo(c.x + 8, c.y - 8);
+    dc->MoveTo(c.x - 8, c.y - 8);
+    dc->LineTo(c.x + 8, c.y + 8);
+  } else {
+    // One figure, so that its corners are not drawn twice and cancelled.
+    const CPoint square[5] = {{c.x - 6, c.y - 6}, {c.x + 6, c.y - 6}, {c.x + 6, c.y + 6}, {c.x - 6, c.y + 6}, {c.x - 6, c.y - 6}};
+    dc->Polyline(square, 5);
+  }
+  dc->SelectObject(old);
+  dc->SetROP2(oldRop);
+}
+
+void CJMView::PrepareLoadEntry() {
+  m_bOffset = !m_bOffset;
+  OnShowCoordinate(m_fCurX, m_fCurY, m_strCoord);
+  SwitchCursor();
+}
+
+void CJMView::SwitchCursor() {
+  if (m_hWnd) m_hWnd->setCursor(m_bOffset ? Qt::BlankCursor : Qt::ArrowCursor);
+}
+
+namespace {
+// The points a component offers to catching under the flags.
+void CatchPointsOf(const CGouJian& g, unsigned flags, std::vector<CJMView::Point>& out) {
+  const bool own = flags & CJMView::kCatchNodes, middle = flags & CJMView::kCatchLines;
+  switch (g.get_Gjlx()) {
+    case kJMNode:
+      if (own) out.push_back({static_cast<const CJMJieDian&>(g).m_fX, static_cast<const CJMJieDian&>(g).m_fY});
+      break;
+    case kJMLine: {
+      const auto& l = static_cast<const CJMLianXian&>(g);
+      if (middle && l.m_pNode1 && l.m_pNode2)
+        out.push_back({(l.m_pNode1->m_fX + l.m_pNode2->m_fX) / 2, (l.m_pNode1->m_fY + l.m_pNode2->m_fY) / 2});
+      break;
+    }
+    case kJMAnchor: {
+      // An anchor's free end is no node of the section, yet one draws from it.
+      const auto& a = static_cast<const CJMMaoGan&>(g);
+      if (own) out.push_back({a.m_fX1, a.m_fY1}), out.push_back({a.m_fX2, a.m_fY2});
+      if (middle) out.push_back({(a.m_fX1 + a.m_fX2) / 2, (a.m_fY1 + a.m_fY2) / 2});
+      break;
+    }
+    default: break;  // chains and regions are made of nodes, which offer themselves
+  }
+}
+}  // namespace
+
+int CJMView::GetCatchPointAll(unsigned flags, Point& point) const {
+  double d = 1e10;
+  const CJMLunKuo* outline = m_pModel->GetOutline();
+  if (m_pModel->m_bPointEntry && outline) return outline->SnapToEdge(point[0], point[1], d, true);
+  const float x = point[0], y = point[1];
+  Point at = point;
+  int caught = 0;
+  auto offer = [&](float cx, float cy) {
+    if (const double dist = std::hypot(cx - x, cy - y); dist < d) d = dist, at = {cx, cy}, caught = 1;
+  };
+  std::vector<Point> candidates;
+  for (const auto& item : m_pModel->GetContainer().Items()) CatchPointsOf(*item, flags, candidates);
+  for (const Point& p : candidates) offer(p[0], p[1]);
+  if (flags & kCatchGrid) {
+    // The drawing plane drops z, so the grid's z spacings only repeat these points.
+    const CBeiJing& grid = m_pModel->m_BeiJing;
+    auto lines = [](float origin, const std::vector<float>& steps) {
+      std::vector<float> at{origin};
+      for (float s : steps) at.push_back(at.back() + s * 1000);
+      return at;
+    };
+    const std::vector<float> ys = lines(grid.m_fY0, grid.GetJianJu(1));
+    for (float gx : lines(grid.m_fX0, grid.GetJianJu(0)))
+      for (float gy : ys) offer(gx, gy);
+  }
+  for (const Point& p : m_aPicked) offer(p[0], p[1]);
+  point = at;
+  if (outline) return outline->SnapToEdge(point[0], point[1], d, false);
+  return caught;
 }
 
 CJMView::Point CJMView::PickAt(CPoint device) const {
   float x = 0, y = 0;
   m_Coor.DPtoFP(device, x, y);
-  // A load lies on the ground: while its points are entered only the outline's
-  // edges catch, wherever the click falls.
-  const CJMLunKuo* outline = m_pModel->GetOutline();
-  if (m_nTool == kLoadTool && m_pModel->m_bPointEntry && outline) {
-    double d = 1e10;
-    if (outline->SnapToEdge(x, y, d, true)) return {x, y};
-  }
-  const double reach = m_Coor.DPtoFP(kCatchPixels);
-  double best = reach;
   Point caught = {x, y};
-  for (CGouJian* g : m_pModel->CollectKind(kJMNode)) {
-    auto* n = static_cast<CJMJieDian*>(g);
-    const double dist = std::hypot(n->m_fX - x, n->m_fY - y);
-    if (dist < best) best = dist, caught = {n->m_fX, n->m_fY};
-  }
-  for (const Point& p : m_aPicked) {
-    const double dist = std::hypot(p[0] - x, p[1] - y);
-    if (dist < best) best = dist, caught = p;
-  }
-  // The background grid's points catch too, so a section can be drawn to whole metres.
-  const CBeiJing& grid = m_pModel->m_BeiJing;
-  auto nearestLine = [](const std::vector<float>& steps, float origin, float v) {
-    float at = origin, bestAt = origin;
-    for (float s : steps) {
-      at += s * 1000;
-      if (std::fabs(at - v) < std::fabs(bestAt - v)) bestAt = at;
-    }
-    return bestAt;
-  };
-  const float gx = nearestLine(grid.GetJianJu(0), grid.m_fX0, x), gy = nearestLine(grid.GetJianJu(1), grid.m_fY0, y);
-  if (const double dist = std::hypot(gx - x, gy - y); dist < best) best = dist, caught = {gx, gy};
-  return caught;
+  GetCatchPointAll(m_nCatchFlags, caught);
+  // The catch looks however far; a click takes what it caught only from under
+  // the pointer, except a load's points, which belong on the ground wherever clicked.
+  const bool forced = m_pModel->m_bPointEntry && m_pModel->GetOutline();
+  if (forced || std::hypot(caught[0] - x, caught[1] - y) <= m_Coor.DPtoFP(kCatchPixels)) return caught;
+  return {x, y};
 }
 
 CGouJian* CJMView::ComponentAt(CPoint device, unsigned filter) const {
@@ -293,12 +359,16 @@ void CJMView::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
 
 void CJMView::OnMouseMove(UINT flags, CPoint point) {
   CDtView::OnMouseMove(flags, point);
+  m_bPointerIn = true;
+  if (m_bOffset && m_hWnd) CDtView::Invalidate(FALSE);
   if (!m_bMovingCoordinates) return;
-  if (!m_tip.m_hWnd) m_tip.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 100, 20), this, 1);
+  if (!m_tip.CreateTip()) return;
   CString first;
   first.Format("%.3f, %.3f", m_fCurX * 0.001, m_fCurY * 0.001);
   m_tip.SetTexts(first, TipDistances(m_fCurX, m_fCurY));
-  m_tip.ShowAt(CPoint(point.x + 16, point.y + 16));
+  CPoint screen = point;
+  ClientToScreen(&screen);
+  m_tip.ShowAt(CPoint(screen.x + 16, screen.y + 16));
 }
 
 CString CJMView::TipDistances(float x, float y) const {
@@ -316,6 +386,19 @@ CString CJMView::TipDistances(float x, float y) const {
 }
 
 // ---- coordinate tip ----------------------------------------------------------------
+
+// Like a tooltip: over every window, never taking the focus from the view,
+// and out of the task bar.
+BOOL CJMTipWnd::CreateTip() {
+  if (m_hWnd) return TRUE;
+  if (!Create(nullptr, nullptr, 0, CRect(0, 0, m_nWidth, m_nHeight), nullptr, 0)) return FALSE;
+  m_hWnd->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  m_hWnd->setAttribute(Qt::WA_ShowWithoutActivating);
+  m_hWnd->setFocusPolicy(Qt::NoFocus);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    m_hWnd->move(screen->geometry().center() - QPoint(m_nWidth / 2, m_nHeight / 2));
+  return TRUE;
+}
 
 void CJMTipWnd::SetTexts(const CString& first, const CString& second) {
   m_strFirst = first;
@@ -352,6 +435,7 @@ void CJMTipWnd::ShowAt(CPoint at) {
 
 void CJMTipWnd::OnPaint() {
   CPaintDC dc(this);
+  // The tip's background picture is not among this program's resources; a pale tint stands in for it.
   dc.FillSolidRect(CRect(0, 0, m_nWidth, m_nHeight), 0xE1FFFF);
   CFont font;
   font.CreateFont(15, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
@@ -513,6 +597,9 @@ BOOL CJMView::IsCommandEnabled(UINT id) const {
     case ID_JM_RULER:
     case ID_JM_LEGEND:
     case ID_JM_MOVING_COORDINATES:
+    case ID_JM_CATCH_GRID:
+    case ID_JM_CATCH_NODES:
+    case ID_JM_CATCH_LINES:
     case ID_JM_BACKGROUND: return TRUE;
     default: return FALSE;
   }
@@ -524,6 +611,9 @@ void CJMView::OnUpdateEditorCommand(CCmdUI* ui) {
   if (ui->m_nID == ID_JM_LEGEND) ui->SetCheck(m_pModel->m_Setting.bLegend);
   if (ui->m_nID == ID_JM_BACKGROUND) ui->SetCheck(m_pModel->m_BeiJing.m_bShow);
   if (ui->m_nID == ID_JM_MOVING_COORDINATES) ui->SetCheck(m_bMovingCoordinates);
+  if (ui->m_nID == ID_JM_CATCH_GRID) ui->SetCheck((m_nCatchFlags & kCatchGrid) != 0);
+  if (ui->m_nID == ID_JM_CATCH_NODES) ui->SetCheck((m_nCatchFlags & kCatchNodes) != 0);
+  if (ui->m_nID == ID_JM_CATCH_LINES) ui->SetCheck((m_nCatchFlags & kCatchLines) != 0);
 }
 
 void CJMView::OnEditorCommand(UINT id) {
@@ -540,13 +630,21 @@ void CJMView::OnEditorCommand(UINT id) {
     case ID_JM_MERGE: tool(kMergeTool); break;
     case ID_JM_MOVE_NODES: tool(kMoveNodeTool); break;
     case ID_JM_ADD_PHREATIC: tool(kPhreaticTool); break;
-    case ID_JM_ADD_LOAD:
+    case ID_JM_ADD_LOAD: {
+      // A tool half way through its points keeps the switch as it is.
+      const bool stepping = m_nTool != kNoTool && !m_aPicked.empty();
       tool(kLoadTool);
+      if (!stepping) PrepareLoadEntry();
       d.m_bPointEntry = 1;
       break;
+    }
     case ID_JM_DELETE_LOAD: StartTool(kDeleteLoadTool, nullptr); break;
     case ID_JM_ADD_ANCHOR: tool(kAnchorTool); break;
-    case ID_JM_DELETE_ANCHOR: StartTool(kDeleteAnchorTool, nullptr); break;
+    case ID_JM_DELETE_ANCHOR:
+      m_bOffset = 0;
+      SwitchCursor();
+      StartTool(kDeleteAnchorTool, nullptr);
+      break;
     case ID_JM_MEASURE: StartTool(kMeasureTool, nullptr); break;
     case ID_JM_DELETE_OUTLINE:
       Cancel();
@@ -586,6 +684,9 @@ void CJMView::OnEditorCommand(UINT id) {
     case ID_JM_RULER: d.m_Setting.bRuler = !d.m_Setting.bRuler; break;
     case ID_JM_LEGEND: d.m_Setting.bLegend = !d.m_Setting.bLegend; break;
     case ID_JM_BACKGROUND: d.m_BeiJing.m_bShow = !d.m_BeiJing.m_bShow; break;
+    case ID_JM_CATCH_GRID: m_nCatchFlags ^= kCatchGrid; break;
+    case ID_JM_CATCH_NODES: m_nCatchFlags ^= kCatchNodes; break;
+    case ID_JM_CATCH_LINES: m_nCatchFlags ^= kCatchLines; break;
     case ID_JM_MOVING_COORDINATES:
       m_bMovingCoordinates = !m_bMovingCoordinates;
       if (!m_bMovingCoordinates && m_tip.m_hWnd) m_tip.ShowWindow(SW_HIDE);
@@ -675,6 +776,7 @@ CJMMainFrame::CJMMainFrame(CJMData* model, const CString& workPath) : m_pModel(m
       {"加筋", {{"添加锚杆", ID_JM_ADD_ANCHOR}, {"删除锚杆", ID_JM_DELETE_ANCHOR}}},
       {"材料", {{"岩土材料定义...", ID_JM_MATERIALS}, {"筋带材料定义...", ID_JM_REINFORCEMENTS}}},
       {"设置", {{"显示标尺", ID_JM_RULER}, {"显示土层示例", ID_JM_LEGEND}, {"显示背景点", ID_JM_BACKGROUND},
+                {"捕捉背景点", ID_JM_CATCH_GRID}, {"捕捉节点", ID_JM_CATCH_NODES}, {"捕捉连线", ID_JM_CATCH_LINES},
                 {"显示移动坐标", ID_JM_MOVING_COORDINATES}}},
       {"分析", {{"导出稳定数据", ID_JM_EXPORT}, {"返回稳定分析界面", ID_JM_RETURN}}},
       {"帮助", {{"关于 Cuttingmend...", ID_APP_ABOUT}}},

@@ -70,19 +70,27 @@ struct Editor {
 
 }  // namespace
 
-TEST(Editor, WorkPathIsTheWholeArgument) {
+// The work folder is the first argument, blanks and all; the profile is read
+// only when there is no argument at all.
+TEST(Editor, WorkPathIsTheFirstArgument) {
   CJMApp app;
-  const auto profile = std::filesystem::temp_directory_path() / "cuttingmend_profile_test.ini";
+  const auto profile = std::filesystem::temp_directory_path() / ("cuttingmend_profile_test_" + std::to_string(getpid()) + ".ini");
   app.SetProfilePath(profile.string().c_str());
-  struct Case {
-    const char* line;
-    const char* path;
-  } cases[] = {{"/home/an engineer/slope work/", "/home/an engineer/slope work/"},
-               {"/tmp/work", "/tmp/work/"},
-               {"\"/tmp/a b/\"", "/tmp/a b/"}};
-  for (const Case& k : cases) EXPECT_STREQ(app.WorkPathFrom(k.line), k.path) << k.line;
   app.WriteProfileString("CurWorkSeting", "CurWorkPath", "/srv/projects/k 12/");
-  EXPECT_STREQ(app.WorkPathFrom(""), "/srv/projects/k 12/");
+  const struct Case {
+    std::vector<CString> arguments;
+    const char* path;
+  } cases[] = {
+      {{"/home/an engineer/slope work/"}, "/home/an engineer/slope work/"},
+      {{"/tmp/first/", "/tmp/second/"}, "/tmp/first/"},
+      {{"/tmp/work"}, "/tmp/work/"},  // folders are held ending in '/'
+      {{" /tmp/padded/ "}, "/tmp/padded/"},
+      {{"   "}, ""},  // an argument of blanks names no folder, and the profile is not asked
+      {{}, "/srv/projects/k 12/"},
+  };
+  for (const Case& k : cases) EXPECT_STREQ(app.WorkPathFrom(k.arguments), k.path) << k.path;
+  app.WriteProfileString("CurWorkSeting", "CurWorkPath", "");
+  EXPECT_STREQ(app.WorkPathFrom({}), "");
   std::filesystem::remove(profile);
 }
 
@@ -537,6 +545,113 @@ TEST(Editor, LoadPointsAreCaughtOnTheOutline) {
   EXPECT_EQ(Count(e.model, kJMNode), nodes + 2);
 }
 
+// A click a few pixels off a candidate is taken onto it only when its catch
+// switch is on; with nothing switched on near the pointer, the outline's edge
+// under it catches. The measure tool's first point shows where a click landed.
+TEST(Editor, ClicksAreCaughtOnWhatTheCatchSwitchesOffer) {
+  Editor e;
+  // Off the grid's whole metres, so that no candidate is a grid point as well.
+  CJMEdit(e.model).CreateOutline({{0, 0}, {20500, 0}, {20500, 10300}, {0, 10300}, {0, 0}});
+  CJMEdit(e.model).AddAnchor({5000, 5000}, {12400, 7300});  // its upper end stands free inside the block
+  e.view->OnShowAll();
+  constexpr float kClicked = 1e9f;  // the coordinate stays where the click fell
+  constexpr unsigned kNodes = CJMView::kCatchNodes, kLines = CJMView::kCatchLines, kGrid = CJMView::kCatchGrid;
+  const struct Case {
+    const char* what;
+    unsigned flags;
+    float x, y;      // metres, the candidate
+    int dx, dy;      // pixels off it
+    float wx, wy;    // metres, where the click is to land
+  } cases[] = {
+      {"a corner node", kNodes, 20.5f, 10.3f, -3, 2, 20.5f, 10.3f},
+      {"an anchor's free end", kNodes, 12.4f, 7.3f, 2, -3, 12.4f, 7.3f},
+      {"a grid point, grid off", kNodes, 3, 3, 3, 2, kClicked, kClicked},
+      {"a grid point, grid on", kNodes | kGrid, 3, 3, 3, 2, 3, 3},
+      {"a line's middle", kLines, 10.25f, 0, 2, -3, 10.25f, 0},
+      {"an anchor's middle", kLines, 8.7f, 6.15f, -2, 3, 8.7f, 6.15f},
+      {"the bottom edge, nothing offered", 0, 7.3f, 0, 0, -3, kClicked, 0},
+  };
+  for (const Case& k : cases) {
+    e.view->m_nCatchFlags = k.flags;
+    e.Command(ID_JM_MEASURE);
+    CPoint at = e.view->m_Coor.FPtoDP(k.x * 1000, k.y * 1000);
+    at.x += k.dx, at.y += k.dy;
+    suite_test::ClickThroughWindow(e.view->m_hWnd, QPoint(at.x, at.y));
+    ASSERT_EQ(e.view->m_aPicked.size(), 1u) << k.what;
+    float cx = 0, cy = 0;
+    e.view->m_Coor.DPtoFP(at, cx, cy);
+    EXPECT_NEAR(e.view->m_aPicked[0][0], k.wx == kClicked ? cx : k.wx * 1000, 0.01) << k.what;
+    EXPECT_NEAR(e.view->m_aPicked[0][1], k.wy == kClicked ? cy : k.wy * 1000, 0.01) << k.what;
+    e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  }
+  // The switches are the settings menu's, checked while on.
+  e.view->m_nCatchFlags = kNodes | kGrid;
+  for (auto [id, bit] : {std::pair{ID_JM_CATCH_GRID, kGrid}, {ID_JM_CATCH_NODES, kNodes}, {ID_JM_CATCH_LINES, kLines}}) {
+    const bool was = e.view->m_nCatchFlags & bit;
+    e.Command(id);
+    EXPECT_NE(bool(e.view->m_nCatchFlags & bit), was) << id;
+    CCmdUI ui;
+    ui.m_nID = id;
+    e.view->OnUpdateEditorCommand(&ui);
+    EXPECT_EQ(ui.m_check, was ? 0 : 1) << id;
+  }
+}
+
+// The mark at the pointer, drawn exclusive-or in cyan: the view photographed
+// with the pointer moved onto a point through the window, against the view with
+// the pointer far from it. Starting a load shows an X; Esc turns it into a
+// square; starting to delete anchors puts it away.
+TEST(Editor, CursorMarkIsAnXWhileALoadIsEnteredAndASquareOtherwise) {
+  Editor e;
+  DrawBlock(e.model);
+  CJMEdit(e.model).AddAnchor({5000, 5000}, {12000, 7000});
+  e.view->OnShowAll();
+  QWidget* top = e.view->m_hWnd->window();
+  const CPoint c = e.view->m_Coor.FPtoDP(15300, 2700), far = e.view->m_Coor.FPtoDP(3000, 8000);
+  auto shotAt = [&](CPoint p) {
+    QTest::mouseMove(top->windowHandle(), e.view->m_hWnd->mapTo(top, QPoint(p.x, p.y)));
+    Pump();
+    return e.view->m_hWnd->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  QImage image, plain;
+  auto shoot = [&] {
+    plain = shotAt(far);
+    image = shotAt(c);
+  };
+  // Exclusive-or with cyan keeps red and turns green and blue over.
+  auto marked = [&](int dx, int dy) {
+    return image.pixel(c.x + dx, c.y + dy) == (plain.pixel(c.x + dx, c.y + dy) ^ 0x00FFFFu);
+  };
+  auto unchanged = [&](int dx, int dy) { return image.pixel(c.x + dx, c.y + dy) == plain.pixel(c.x + dx, c.y + dy); };
+  // A side of the square, two pixels wide about 6 pixels off the centre.
+  auto side = [&](int ax, int ay) { return marked(6 * ax, 6 * ay) || marked(5 * ax, 5 * ay) || marked(7 * ax, 7 * ay); };
+  auto nothing = [&] {
+    for (int dy = -10; dy <= 10; ++dy)
+      for (int dx = -10; dx <= 10; ++dx)
+        if (!unchanged(dx, dy)) return false;
+    return true;
+  };
+  shoot();
+  EXPECT_TRUE(nothing()) << "no mark before a load is started";
+
+  e.Command(ID_JM_ADD_LOAD);
+  shoot();
+  for (auto [dx, dy] : {std::pair{4, 4}, {-4, -4}, {4, -4}, {-4, 4}}) EXPECT_TRUE(marked(dx, dy)) << dx << "," << dy;
+  EXPECT_FALSE(side(1, 0));
+  EXPECT_TRUE(unchanged(0, 6));
+
+  QTest::keyClick(top->windowHandle(), Qt::Key_Escape);
+  Pump();
+  EXPECT_EQ(e.model.m_bPointEntry, 0);
+  shoot();
+  EXPECT_TRUE(side(1, 0) && side(-1, 0) && side(0, 1) && side(0, -1));
+  EXPECT_TRUE(unchanged(4, 4)) << "hollow";
+
+  e.Command(ID_JM_DELETE_ANCHOR);
+  shoot();
+  EXPECT_TRUE(nothing());
+}
+
 TEST(Editor, MaterialRowChosenInItsDialogIsGivenToThePickedRegions) {
   Editor e;
   BoxRecorder boxes;
@@ -625,23 +740,51 @@ TEST(Editor, NewOpensAnotherViewOfTheSameModel) {
   EXPECT_TRUE(boxes.texts.empty());
 }
 
+// The tip is a window of its own above every other, 16 pixels right of and
+// below the pointer on the screen; the pointer moves through the window.
 TEST(Editor, CoordinateTipFollowsThePointerWhileSwitchedOn) {
   Editor e;
-  const CPoint at = e.view->m_Coor.FPtoDP(4000, 6000);
-  e.view->OnMouseMove(0, at);
+  QWidget* top = e.view->m_hWnd->window();
+  auto moveTo = [&](float x, float y) {
+    const CPoint at = e.view->m_Coor.FPtoDP(x, y);
+    QTest::mouseMove(top->windowHandle(), e.view->m_hWnd->mapTo(top, QPoint(at.x, at.y)));
+    Pump();
+    return e.view->m_hWnd->mapToGlobal(QPoint(at.x, at.y));
+  };
+  moveTo(3000, 5000);
   EXPECT_FALSE(e.view->m_tip.m_hWnd && e.view->m_tip.IsWindowVisible()) << "off at the start";
   e.Command(ID_JM_MOVING_COORDINATES);
-  e.view->OnMouseMove(0, at);
+  const QPoint screen = moveTo(4000, 6000);
   ASSERT_TRUE(e.view->m_tip.IsWindowVisible());
-  EXPECT_NE(std::string(e.view->m_tip.m_strFirst).find(','), std::string::npos);
+  QWidget* tip = e.view->m_tip.m_hWnd;
+  EXPECT_TRUE(tip->isWindow());
+  EXPECT_TRUE(tip->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(tip->geometry().topLeft(), screen + QPoint(16, 16));
+  EXPECT_EQ(tip->size(), QSize(e.view->m_tip.m_nWidth, e.view->m_tip.m_nHeight));
+  CString place;
+  place.Format("%.3f, %.3f", e.view->m_fCurX * 0.001, e.view->m_fCurY * 0.001);
+  EXPECT_STREQ(e.view->m_tip.m_strFirst, place);
+  EXPECT_NEAR(e.view->m_fCurX, 4000, e.view->m_Coor.DPtoFP(1));
   EXPECT_TRUE(e.view->m_tip.m_strSecond.IsEmpty()) << "nothing being drawn";
+  EXPECT_TRUE(top->isActiveWindow() || !tip->isActiveWindow()) << "the tip takes no focus";
 
   // The distances from the point entered last, by the kind of drawing.
   e.Command(ID_JM_MEASURE);
   e.Click(1, 2);
   EXPECT_STREQ(e.view->TipDistances(4000, 6000), "Δx  =  3.000\nΔy  =  4.000\nd    =  5.000");
-  e.view->OnMouseMove(0, at);
+  moveTo(7000, 2000);
   EXPECT_GT(e.view->m_tip.m_nHeight, 60) << "three more lines";
+  // Grey rules: under the first line, along the bottom and up the right edge; the second text grey.
+  const QImage painted = tip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int w = painted.width(), h = painted.height();
+  const QRgb rule = qRgb(160, 160, 160);
+  EXPECT_EQ(painted.pixel(w / 2, 21), rule);
+  EXPECT_EQ(painted.pixel(w / 2, h - 1), rule);
+  EXPECT_EQ(painted.pixel(w - 1, h / 2), rule);
+  int darkest = 255;
+  for (int y = 25; y < h - 4; ++y)
+    for (int x = 4; x < w - 5; ++x) darkest = std::min(darkest, qGray(painted.pixel(x, y)));
+  EXPECT_NEAR(darkest, 90, 6) << "the distances in dark grey";
   e.view->OnKeyDown(VK_ESCAPE, 1, 0);
   e.Command(ID_JM_CREATE_OUTLINE);
   e.Click(0, 0);
@@ -652,6 +795,10 @@ TEST(Editor, CoordinateTipFollowsThePointerWhileSwitchedOn) {
 
   e.Command(ID_JM_MOVING_COORDINATES);
   EXPECT_FALSE(e.view->m_tip.IsWindowVisible()) << "switching it off puts the tip away";
+  const CString last = e.view->m_tip.m_strFirst;
+  moveTo(5000, 5000);
+  EXPECT_FALSE(e.view->m_tip.IsWindowVisible()) << "moves while off bring it back no more";
+  EXPECT_STREQ(e.view->m_tip.m_strFirst, last) << "nor change it";
 }
 
 TEST(Editor, AboutBoxNamesTheProgramAndItsVersion) {

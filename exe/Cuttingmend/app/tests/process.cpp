@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QStringList>
 #include <filesystem>
 #include <fstream>
 
@@ -34,8 +35,8 @@ class EditorProcess : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root); }
 
-  // The program with the work path as its one argument and the script in its environment.
-  Outcome Start(const std::string& script) {
+  // The program with the work path as its argument (and any more after it) and the script in its environment.
+  Outcome Start(const std::string& script, const QStringList& more = {}) {
     const fs::path file = root / "session.txt";
     std::ofstream(file, std::ios::binary) << script;
     QProcess p;
@@ -45,7 +46,7 @@ class EditorProcess : public ::testing::Test {
     env.insert("XDG_CONFIG_HOME", QString::fromStdString((root / "config").string()));
     p.setProcessEnvironment(env);
     p.setProgram(CUTTINGMEND_PROGRAM);
-    p.setArguments({QString::fromStdString(work.string() + "/")});
+    p.setArguments(QStringList{QString::fromStdString(work.string() + "/")} + more);
     p.start();
     Outcome r;
     r.finished = p.waitForFinished(30000);
@@ -117,6 +118,17 @@ TEST_F(EditorProcess, EndedWithoutASectionToHandBackLeavesNoModel) {
     EXPECT_FALSE(fs::exists(W("toslipcal.wd3"))) << c.how;
     EXPECT_TRUE(r.out.empty()) << c.how << ": " << r.out;
   }
+}
+
+// A second argument is no part of the work folder: the hand-back goes into the first.
+TEST_F(EditorProcess, TheFirstArgumentIsTheWorkFolder) {
+  const fs::path other = root / "other work";
+  fs::create_directories(other);
+  Outcome r = Start(std::string(kBlock) + "command 32829\n", {QString::fromStdString(other.string() + "/")});
+  ASSERT_TRUE(r.finished) << r.out;
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_TRUE(fs::exists(W("toslipcal.wd3"))) << r.out;
+  EXPECT_FALSE(fs::exists(other / "toslipcal.wd3"));
 }
 
 int main(int argc, char** argv) {
