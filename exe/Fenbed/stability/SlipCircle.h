@@ -28,6 +28,7 @@
 
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -473,6 +474,8 @@ class CSlipCircleCalc : public CSlipCircleBase {
         for (KeptZoneSpan& k : calc.m_aZoneSpans) k = KeptZoneSpan();
         for (KeptItemType& k : calc.m_aKeptTypes) k = KeptItemType();
         calc.m_pDamAsked = nullptr;
+        for (KeptLevel& k : calc.m_aKeptLevels) k = KeptLevel();
+        calc.m_bWaterKept = calc.m_pItem && calc.m_pItem->IsDam() && !calc.m_pItem->IsWidening() ? 1 : 0;
         calc.KeepOutline();
         calc.m_LastHeight = LastHeight();
         calc.KeepSurfaceSteps();
@@ -484,7 +487,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
     }
     ~ColumnMemoScope() {
       if (m_outer) return;
-      m_calc.m_bColumnMemo = m_calc.m_bOutlineKept = 0;
+      m_calc.m_bColumnMemo = m_calc.m_bOutlineKept = m_calc.m_bWaterKept = 0;
       m_calc.ForgetSurfaceSteps();
       m_calc.KeepDamWater(0);
       m_calc.KeepItemLayout(0);
@@ -577,12 +580,59 @@ class CSlipCircleCalc : public CSlipCircleBase {
   struct LastEdge {
     int valid = 0;
     float in[4] = {};
-    float out[2] = {};
+    float out[4] = {};
     bool For(float a, float b, float c, float d) const {
       return valid && SameBits(in[0], a) && SameBits(in[1], b) && SameBits(in[2], c) && SameBits(in[3], d);
     }
   };
   LastEdge m_LastEdgeAngle, m_LastCorner;
+  // sin and cos of the angles of the slice being worked out (its two edges
+  // and its middle, from the centre): an edge's angle is also the angle of
+  // its corner on the circle, and the base midpoint's angle is mostly the
+  // middle's. Asked of any other angle, they are worked out as ever.
+  struct AngleTrig {
+    std::uint32_t bits = 0;
+    int valid = 0;
+    float s = 0, c = 0;
+  };
+  enum { kLeftEdge = 0, kRightEdge = 1, kSliceMiddle = 2 };
+  AngleTrig m_aSliceAngles[3];
+  void FormAngle(int slot, float a, float& s, float& c) {
+    s = std::sin(a), c = std::cos(a);
+    m_aSliceAngles[slot] = AngleTrig{std::bit_cast<std::uint32_t>(a), 1, s, c};
+  }
+  void SinCosOf(float a, float& s, float& c) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(a);
+    for (const AngleTrig& k : m_aSliceAngles)
+      if (k.bits == bits && k.valid) {
+        s = k.s, c = k.c;
+        return;
+      }
+    s = std::sin(a), c = std::cos(a);
+  }
+  // The water level of the stage item at x. A dam builds its phreatic line
+  // for every level it is asked, at both edges, both corners and the base of
+  // every slice; while its water levels are kept (the columns are kept) the
+  // line does not change, and the last few levels are kept with it.
+  float ItemWaterLevel(float x) {
+    if (!m_bWaterKept) return m_pItem->WaterLevel(x);
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+    for (const KeptLevel& k : m_aKeptLevels)
+      if (k.valid && k.bits == bits) return k.h;
+    const float h = m_pItem->WaterLevel(x);
+    m_aKeptLevels[m_nNextLevel] = KeptLevel{bits, 1, h};
+    m_nNextLevel = (m_nNextLevel + 1) % kKeptLevels;
+    return h;
+  }
+  struct KeptLevel {
+    std::uint32_t bits = 0;
+    int valid = 0;
+    float h = 0;
+  };
+  static constexpr int kKeptLevels = 4;
+  KeptLevel m_aKeptLevels[kKeptLevels];
+  int m_nNextLevel = 0;
+  int m_bWaterKept = 0;
 
   // ---- the slices of one circle ----------------------------------------------------
   // The iterated methods evaluate one circle many times over, and only their
@@ -694,6 +744,9 @@ class CSlipCircleCalc : public CSlipCircleBase {
   int KeptOrdinarySlice(float xc, float yc, float r, float xa, float xb, float b, float& T, float& R);
   PreambleMemoChannel m_aPreambleMemo[2];
   const TreatmentZoneRec* m_pDispatchZone = nullptr;
+  // Where nothing is kept, the preamble's facts are worked out here, slice
+  // after slice.
+  PreambleFacts m_ScratchFacts;
 
   // ---- the Bishop passes over the start's slices ------------------------------------
   // The first Bishop pass and the closing one cut the same slices as the

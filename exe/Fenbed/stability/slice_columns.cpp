@@ -383,7 +383,7 @@ int CSlipCircleCalc::BaseStrengthNow(float x, float y, float& c, float& phi, flo
   RefreshColumns(x, y);
   c = phi = mc = Cg = phig = U = 0;
   if (!m_pItem) return 1;
-  const float hw = m_pItem->WaterLevel(x);
+  const float hw = ItemWaterLevel(x);
   if (y > 0) {
     if (m_nUpRows <= 0) return 1;
     const SoilPropertyRec& row = m_aUpRows[ColumnRowAt(0, y)];
@@ -493,8 +493,10 @@ int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, floa
       x = last.out[0], y = last.out[1];
       return;
     }
-    x = xc + R * std::cos(t), y = yc + R * std::sin(t);
-    last = LastEdge{1, {t, xc, yc, R}, {x, y}};
+    float s = 0, c = 0;
+    SinCosOf(t, s, c);
+    x = xc + R * c, y = yc + R * s;
+    last = LastEdge{1, {t, xc, yc, R}, {x, y, 0, 0}};
   };
   float xA = 0, yA = 0, xB = 0, yB = 0;
   corner(t1, xA, yA);
@@ -519,7 +521,7 @@ int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, floa
   for (int e = 0; e < 2; e++) {
     const float xe = e == 0 ? xA : xB, ye = e == 0 ? yA : yB, he = e == 0 ? hA : hB;
     RefreshColumns(e == 0 ? xA + 0.0001f : xB - 0.0001f, ye);
-    const float hw = item->WaterLevel(xe);
+    const float hw = ItemWaterLevel(xe);
     if (ye >= 0) {
       if (isDam && dam.filled) {
         if (ye - hw < kEps) {
@@ -614,7 +616,7 @@ int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, floa
   if (!isDam) {
     if (ym < 0 && item->m_fWaterDepth < -ym) Uw = (-ym - item->m_fWaterDepth) * (xB - xA) * kWater;
   } else {
-    float hw = item->WaterLevel(xm);
+    float hw = ItemWaterLevel(xm);
     const bool step = hw - hB2 > kEps && std::fabs(hB - hB2) > kEps;
     if (hw - hm > kEps || step) {
       bool force = false;
@@ -640,7 +642,7 @@ int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, floa
         WaterForceOnSegment(xA, xB, hA, hB, hw, Fx, Fy, xP, yP, head);
         if (std::fabs(hB - hB2) > kEps) {
           float Fx2 = 0, Fy2 = 0, xP2 = 0, yP2 = 0;
-          WaterForceOnSegment(xB, xB, hB, hB2, item->WaterLevel(xB), Fx2, Fy2, xP2, yP2, -1);
+          WaterForceOnSegment(xB, xB, hB, hB2, ItemWaterLevel(xB), Fx2, Fy2, xP2, yP2, -1);
           const float Fx1 = Fx, Fy1 = Fy;
           Fx = Fx1 + Fx2;
           Fy = Fy1 + Fy2;
@@ -696,7 +698,7 @@ float CSlipCircleCalc::FillPressureAbove(float x, float y) {
   RefreshColumns(x, y);
   if (!m_pItem) return 0;
   const float hs = ItemOutlineHeightAt(x, 0);
-  const float hw = m_pItem->WaterLevel(x);
+  const float hw = ItemWaterLevel(x);
   auto I = [this](float h, int t) { return h > 0 ? ColumnIntegral(0, h, t) : 0.0f; };
   if (m_pItem->IsDam() && WorkingWater(DamItem(m_pItem)).filled) {
     if (y - hw >= kEps) return I(hs, 0) - I(y, 0);
@@ -716,7 +718,7 @@ float CSlipCircleCalc::ColumnPressureBetween(float x, float top, float bottom) {
   if (!zone || zone->m_nKind != kZoneGranular) return 0;
   const float gc = static_cast<const GranularZoneRec*>(zone)->m_fGamma;
   float v = (top - bottom) * gc;
-  const float hw = m_pItem->WaterLevel(x);
+  const float hw = ItemWaterLevel(x);
   if (bottom - hw < kEps) v -= top - hw < kEps ? kWater * (top - bottom) : kWater * (hw - bottom);
   return v;
 }

@@ -767,7 +767,9 @@ int CSlipCircleCalc::SliceData(float xc, float yc, float R, float a1, float a2, 
   if (direct) SliceWeightsNow(xc, yc, R, a1, a2, Wo, Wl, Uw, Ww, Q, A);
   else SliceWeights(xc, yc, R, a1, a2, Wo, Wl, Uw, Ww, Q, A);
   const float am = (a1 + a2) / 2;
-  const float x = xc + R * std::cos(am), y = yc + R * std::sin(am);
+  float s = 0, co = 0;
+  SinCosOf(am, s, co);
+  const float x = xc + R * co, y = yc + R * s;
   if (SurfaceHeightAt(x, 1) < y) return 0;
   m_bReadDegree = m_bSliceMemo ? int(m_afPassKey[0]) : SliceReadsDegree();
   if (direct) BaseStrengthNow(x, y, c, phi, mc, Cg, phig, U);
