@@ -301,6 +301,17 @@ class CSlipCircleCalc : public CSlipCircleBase {
   float ColumnIntegral(int lower, float z, int property);
   // Row of the chosen column containing z (0 when z <= 0; the last beyond it).
   int RowIndexAt(int lower, float z);
+  // The integrals of the four properties to the top of every row of a column,
+  // summed row by row as the integral does: every slice asks for several at
+  // each of its corners, and the columns change far less often. Formed when
+  // the column is filled.
+  struct ColumnSums {
+    int n = 0;
+    float top[kMaxColumnRows + 1] = {};     // the row tops, the last row reaching 10000 further
+    float sum[4][kMaxColumnRows + 1] = {};  // integral of property p from 0 to top[k]
+  };
+  ColumnSums m_aColumnSums[2];
+  void FormColumnSums(int lower);
   int ColumnRowAt(int lower, float z) { return RowIndexAt(lower, z); }
   // The twelve slice values; 0 (strength values 0) when the base midpoint lies
   // above the surface line.
@@ -474,10 +485,8 @@ class CSlipCircleCalc : public CSlipCircleBase {
         for (KeptZoneSpan& k : calc.m_aZoneSpans) k = KeptZoneSpan();
         for (KeptItemType& k : calc.m_aKeptTypes) k = KeptItemType();
         calc.m_pDamAsked = nullptr;
-        for (KeptLevel& k : calc.m_aKeptLevels) k = KeptLevel();
-        calc.m_bWaterKept = calc.m_pItem && calc.m_pItem->IsDam() && !calc.m_pItem->IsWidening() ? 1 : 0;
         calc.KeepOutline();
-        calc.m_LastHeight = LastHeight();
+        for (LastHeight& k : calc.m_aLastHeights) k = LastHeight();
         calc.KeepSurfaceSteps();
         calc.KeepDamWater(1);
         calc.KeepItemLayout(1);
@@ -487,7 +496,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
     }
     ~ColumnMemoScope() {
       if (m_outer) return;
-      m_calc.m_bColumnMemo = m_calc.m_bOutlineKept = m_calc.m_bWaterKept = 0;
+      m_calc.m_bColumnMemo = m_calc.m_bOutlineKept = 0;
       m_calc.ForgetSurfaceSteps();
       m_calc.KeepDamWater(0);
       m_calc.KeepItemLayout(0);
@@ -557,22 +566,37 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // Nor do the layer lines of an item with boreholes and the treatment zones,
   // which every column and the circle's breakpoints are built on.
   void KeepItemLayout(int keep);
-  // A slice's right edge is the next slice's left edge, so the last height
-  // asked of the kept profile is often asked again at once.
+  // A slice's right edge is the next slice's left edge, and its corners lie
+  // just beside its edges, so the last few heights asked of the kept profile
+  // are often asked again, and at both sides of the same abscissa: the two
+  // sides differ only on a vertical step, so off the steps one lookup
+  // answers both.
   float ItemOutlineHeightAt(float x, int side) {
     if (!m_bOutlineKept) return m_pItem->OutlineHeightAt(x, side);
-    if (m_LastHeight.valid && m_LastHeight.side == side && SameBits(m_LastHeight.x, x)) return m_LastHeight.h;
-    const float h = m_KeptOutline.HeightAt(x, side);
-    m_LastHeight = {1, side, x, h};
-    return h;
+    for (const LastHeight& k : m_aLastHeights)
+      if (k.valid && SameBits(k.x, x)) return side == 1 ? k.h1 : k.h0;
+    const float h0 = m_KeptOutline.HeightAt(x, 0);
+    const float h1 = NearOutlineStep(x) ? m_KeptOutline.HeightAt(x, 1) : h0;
+    m_aLastHeights[m_nNextHeight] = LastHeight{1, x, h0, h1};
+    m_nNextHeight = (m_nNextHeight + 1) % kLastHeights;
+    return side == 1 ? h1 : h0;
+  }
+  // Whether x lies near enough to a vertical step of the kept profile for the
+  // side to matter there (far more widely than the profile's own closeness).
+  bool NearOutlineStep(float x) const {
+    for (int k = 0; k < m_KeptOutline.steps; k++)
+      if (std::fabs(x - m_KeptOutline.px[m_KeptOutline.stepFirst[k]]) < 0.001f) return true;
+    return false;
   }
   int m_bOutlineKept = 0;
   OutlineProfile m_KeptOutline;
   struct LastHeight {
-    int valid = 0, side = 0;
-    float x = 0, h = 0;
+    int valid = 0;
+    float x = 0, h0 = 0, h1 = 0;
   };
-  LastHeight m_LastHeight;
+  static constexpr int kLastHeights = 4;
+  LastHeight m_aLastHeights[kLastHeights];
+  int m_nNextHeight = 0;
   static bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
   // The last slice edge worked out (its angle and base height, or its corner
   // on the circle), for the next slice that starts there. A pure function of
@@ -610,29 +634,6 @@ class CSlipCircleCalc : public CSlipCircleBase {
       }
     s = std::sin(a), c = std::cos(a);
   }
-  // The water level of the stage item at x. A dam builds its phreatic line
-  // for every level it is asked, at both edges, both corners and the base of
-  // every slice; while its water levels are kept (the columns are kept) the
-  // line does not change, and the last few levels are kept with it.
-  float ItemWaterLevel(float x) {
-    if (!m_bWaterKept) return m_pItem->WaterLevel(x);
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
-    for (const KeptLevel& k : m_aKeptLevels)
-      if (k.valid && k.bits == bits) return k.h;
-    const float h = m_pItem->WaterLevel(x);
-    m_aKeptLevels[m_nNextLevel] = KeptLevel{bits, 1, h};
-    m_nNextLevel = (m_nNextLevel + 1) % kKeptLevels;
-    return h;
-  }
-  struct KeptLevel {
-    std::uint32_t bits = 0;
-    int valid = 0;
-    float h = 0;
-  };
-  static constexpr int kKeptLevels = 4;
-  KeptLevel m_aKeptLevels[kKeptLevels];
-  int m_nNextLevel = 0;
-  int m_bWaterKept = 0;
 
   // ---- the slices of one circle ----------------------------------------------------
   // The iterated methods evaluate one circle many times over, and only their

@@ -142,12 +142,16 @@ int CSlipCircleCalc::FillUpperColumn(float x, float) {
   }
   m_UpperKey = key;
   m_nUpRows = 0;
-  if (!m_pItem) return 1;
+  if (!m_pItem) {
+    FormColumnSums(0);
+    return 1;
+  }
   CSoilColumn column;
   m_pItem->BuildFillColumnAt(x, &column);
   const int n = std::min(std::max(column.m_nCount, 0), kMaxColumnRows);
   for (int i = 0; i < n; i++) CopyUpperRow(column[i], m_aUpRows[i]);
   m_nUpRows = n;
+  FormColumnSums(0);
   column.Free();
   return 1;
 }
@@ -157,6 +161,7 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
   if (!src) {
     m_nLowerFills++;
     m_nDownRows = 0;
+    FormColumnSums(1);
     m_LowerKey = ColumnKey();
     return 1;
   }
@@ -190,6 +195,7 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
   // layer's own top, which lies above the treatment's bottom.
   if ((src->m_nStabMethod == 0 || src->m_nStabMethod == 1) && n >= 2 && column[0].nLayer < 0)
     m_aDownRows[1].m_fC += m_aDownRows[1].m_fValue[3] * src->m_fTreatedDepth;
+  FormColumnSums(1);
   column.Free();
   return 1;
 }
@@ -358,6 +364,10 @@ CSlipCircleCalc::SliceMemoEntry* CSlipCircleCalc::KeptSlice(int kind, std::initi
 
 int CSlipCircleCalc::BaseStrength(float x, float y, float& c, float& phi, float& mc, float& Cg, float& phig,
                                   float& U) {
+  if (!m_bSliceMemo) {
+    m_pSliceRecord = nullptr;
+    return BaseStrengthNow(x, y, c, phi, mc, Cg, phig, U);
+  }
   // The strength depends on the method only through the vane-strength growth
   // of methods 0 and 1.
   const float vane = m_bSliceMemo ? m_afPassKey[2] : 0.0f;  // a key part only
@@ -383,7 +393,7 @@ int CSlipCircleCalc::BaseStrengthNow(float x, float y, float& c, float& phi, flo
   RefreshColumns(x, y);
   c = phi = mc = Cg = phig = U = 0;
   if (!m_pItem) return 1;
-  const float hw = ItemWaterLevel(x);
+  const float hw = m_pItem->WaterLevel(x);
   if (y > 0) {
     if (m_nUpRows <= 0) return 1;
     const SoilPropertyRec& row = m_aUpRows[ColumnRowAt(0, y)];
@@ -420,6 +430,10 @@ int CSlipCircleCalc::BaseStrengthNow(float x, float y, float& c, float& phi, flo
 
 int CSlipCircleCalc::SliceWeights(float xc, float yc, float R, float t1, float t2, float& Wo, float& Wl,
                                   float& Uw, float& Ww, float& Q, float& A) {
+  if (!m_bSliceMemo) {
+    m_pSliceRecord = nullptr;
+    return SliceWeightsNow(xc, yc, R, t1, t2, Wo, Wl, Uw, Ww, Q, A);
+  }
   // The weights do not depend on the method, but the lower column's vane
   // strength (which they leave behind) does.
   const float vane = m_bSliceMemo ? m_afPassKey[2] : 0.0f;  // a key part only
@@ -521,7 +535,7 @@ int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, floa
   for (int e = 0; e < 2; e++) {
     const float xe = e == 0 ? xA : xB, ye = e == 0 ? yA : yB, he = e == 0 ? hA : hB;
     RefreshColumns(e == 0 ? xA + 0.0001f : xB - 0.0001f, ye);
-    const float hw = ItemWaterLevel(xe);
+    const float hw = item->WaterLevel(xe);
     if (ye >= 0) {
       if (isDam && dam.filled) {
         if (ye - hw < kEps) {
@@ -616,7 +630,7 @@ int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, floa
   if (!isDam) {
     if (ym < 0 && item->m_fWaterDepth < -ym) Uw = (-ym - item->m_fWaterDepth) * (xB - xA) * kWater;
   } else {
-    float hw = ItemWaterLevel(xm);
+    float hw = item->WaterLevel(xm);
     const bool step = hw - hB2 > kEps && std::fabs(hB - hB2) > kEps;
     if (hw - hm > kEps || step) {
       bool force = false;
@@ -642,7 +656,7 @@ int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, floa
         WaterForceOnSegment(xA, xB, hA, hB, hw, Fx, Fy, xP, yP, head);
         if (std::fabs(hB - hB2) > kEps) {
           float Fx2 = 0, Fy2 = 0, xP2 = 0, yP2 = 0;
-          WaterForceOnSegment(xB, xB, hB, hB2, ItemWaterLevel(xB), Fx2, Fy2, xP2, yP2, -1);
+          WaterForceOnSegment(xB, xB, hB, hB2, item->WaterLevel(xB), Fx2, Fy2, xP2, yP2, -1);
           const float Fx1 = Fx, Fy1 = Fy;
           Fx = Fx1 + Fx2;
           Fy = Fy1 + Fy2;
@@ -698,7 +712,7 @@ float CSlipCircleCalc::FillPressureAbove(float x, float y) {
   RefreshColumns(x, y);
   if (!m_pItem) return 0;
   const float hs = ItemOutlineHeightAt(x, 0);
-  const float hw = ItemWaterLevel(x);
+  const float hw = m_pItem->WaterLevel(x);
   auto I = [this](float h, int t) { return h > 0 ? ColumnIntegral(0, h, t) : 0.0f; };
   if (m_pItem->IsDam() && WorkingWater(DamItem(m_pItem)).filled) {
     if (y - hw >= kEps) return I(hs, 0) - I(y, 0);
@@ -718,7 +732,7 @@ float CSlipCircleCalc::ColumnPressureBetween(float x, float top, float bottom) {
   if (!zone || zone->m_nKind != kZoneGranular) return 0;
   const float gc = static_cast<const GranularZoneRec*>(zone)->m_fGamma;
   float v = (top - bottom) * gc;
-  const float hw = ItemWaterLevel(x);
+  const float hw = m_pItem->WaterLevel(x);
   if (bottom - hw < kEps) v -= top - hw < kEps ? kWater * (top - bottom) : kWater * (hw - bottom);
   return v;
 }

@@ -210,7 +210,7 @@ void CSlipCircleCalc::PreambleFactsNow(float xc, float yc, float r, float xa, fl
       const float x = e == 0 ? xa : xb;
       const float ys = ItemOutlineHeightAt(x, e == 0 ? 1 : 0);
       const float yb = e == 0 ? v.yba : v.ybb;
-      float w1 = ItemWaterLevel(x);
+      float w1 = item->WaterLevel(x);
       float w2 = filled ? low : w1;
       if (w1 - ys > kEps) w1 = ys;
       if (w2 - ys > kEps) w2 = ys;
@@ -246,7 +246,7 @@ void CSlipCircleCalc::PreambleFactsNow(float xc, float yc, float r, float xa, fl
     v.Wo -= H1g;
     v.Wl -= H1f;
   } else {
-    float Uw = ((ItemWaterLevel(xa) - v.yba) + (ItemWaterLevel(xb) - v.ybb)) * kWater * half;
+    float Uw = ((item->WaterLevel(xa) - v.yba) + (item->WaterLevel(xb) - v.ybb)) * kWater * half;
     if (Uw < kEps) Uw = 0;
     f.Uw = Uw;
     v.W = v.Wo + v.Wl - Uw;

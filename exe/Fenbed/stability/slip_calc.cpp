@@ -722,8 +722,34 @@ float RowProperty(const SoilPropertyRec& r, int property) {
 
 }  // namespace
 
+void CSlipCircleCalc::FormColumnSums(int lower) {
+  const SoilPropertyRec* rows = lower ? m_aDownRows : m_aUpRows;
+  const int n = std::clamp(lower ? m_nDownRows : m_nUpRows, 0, kMaxColumnRows);
+  ColumnSums& cs = m_aColumnSums[lower ? 1 : 0];
+  cs.n = n;
+  cs.top[0] = 0;
+  for (int p = 0; p < 4; p++) cs.sum[p][0] = 0;
+  for (int k = 0; k < n; k++) {
+    const float thick = k == n - 1 ? 10000.0f : rows[k].m_fThick;
+    for (int p = 0; p < 4; p++) cs.sum[p][k + 1] = cs.sum[p][k] + RowProperty(rows[k], p) * thick;
+    cs.top[k + 1] = cs.top[k] + thick;
+  }
+}
+
 float CSlipCircleCalc::ColumnIntegral(int lower, float z, int property) {
   if (z <= 0) return 0;
+  if (property >= 0 && property < 4) {
+    // The loop below, with the sums of the whole rows read off the kept ones.
+    const ColumnSums& cs = m_aColumnSums[lower ? 1 : 0];
+    const SoilPropertyRec* rows = lower ? m_aDownRows : m_aUpRows;
+    const float* sum = cs.sum[property];
+    for (int k = 0; k < cs.n; k++) {
+      const float start = cs.top[k];
+      if (std::fabs(z - start) < kEps) return sum[k];
+      if (z < cs.top[k + 1]) return sum[k] + RowProperty(rows[k], property) * (z - start);
+    }
+    return sum[cs.n];
+  }
   const SoilPropertyRec* rows = lower ? m_aDownRows : m_aUpRows;
   const int n = std::clamp(lower ? m_nDownRows : m_nUpRows, 0, kMaxColumnRows);
   float sum = 0, start = 0;
