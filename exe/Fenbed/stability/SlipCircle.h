@@ -204,6 +204,15 @@ class CSlipCircleBase {
   void KeepSurfaceSteps();
   void ForgetSurfaceSteps() { m_nKeptSurfSteps = -1; }
   int m_nKeptSurfSteps = -1;  // -1: not kept
+  // Whether the surface line at x (the upper side of a step) lies below y.
+  // While the surface is kept, a level well below its lowest point (and below
+  // the 0 the lookup gives off the line) needs no lookup: an interpolated
+  // height never falls more than a rounding below the lower end.
+  bool SurfaceBelow(float x, float y) {
+    if (m_nKeptSurfSteps >= 0 && y < m_fKeptSurfFloor) return false;
+    return SurfaceHeightAt(x, 1) < y;
+  }
+  float m_fKeptSurfFloor = 0;
   int m_aKeptSurfStepFirst[kMaxSurfPts], m_aKeptSurfStepLast[kMaxSurfPts];
   int m_nReinf;
   float m_afReinfX1[kMaxReinf], m_afReinfY1[kMaxReinf], m_afReinfX2[kMaxReinf], m_afReinfY2[kMaxReinf];
@@ -481,6 +490,7 @@ class CSlipCircleCalc : public CSlipCircleBase {
         calc.m_UpperKey = calc.m_LowerKey = ColumnKey();
         calc.m_pColumnSpan = nullptr;
         calc.m_KeptWaterDepth = KeptWaterDepth();
+        calc.m_KeptCornerTerms = KeptCornerTerms();
         calc.m_nColumnsByZone = -1;
         for (KeptZoneSpan& k : calc.m_aZoneSpans) k = KeptZoneSpan();
         for (KeptItemType& k : calc.m_aKeptTypes) k = KeptItemType();
@@ -557,6 +567,21 @@ class CSlipCircleCalc : public CSlipCircleBase {
   };
   KeptWaterDepth m_KeptWaterDepth;
   int m_nLowerFills = 0;
+  int m_nUpperFills = 0;  // as m_nLowerFills, for the upper column
+  // The pressure terms of the last slice corner (see SliceWeightsNow), with
+  // what they were worked out from; kept while the columns are kept.
+  struct KeptCornerTerms {
+    int valid = 0;
+    float at[3] = {};  // the corner and the surface height above it
+    int upperFills = 0, lowerFills = 0, damFilled = 0;
+    float q = 0, p = 0, m = 0;
+    int hasP = 0, hasM = 0;
+    bool For(float x, float y, float h, int up, int low, int filled) const {
+      return valid && SameBits(at[0], x) && SameBits(at[1], y) && SameBits(at[2], h) && upperFills == up &&
+             lowerFills == low && damFilled == filled;
+    }
+  };
+  KeptCornerTerms m_KeptCornerTerms;
   void LowerIntegralsTo(float depth, float& dry, float& wet);
   // A simple subgrade's outline does not change while a circle is worked on,
   // so its height lookups share one profile then.

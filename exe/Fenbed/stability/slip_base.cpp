@@ -135,6 +135,13 @@ int CSlipCircleBase::FindSurfaceSteps(int* first, int* last) const {
 
 void CSlipCircleBase::KeepSurfaceSteps() {
   m_nKeptSurfSteps = FindSurfaceSteps(m_aKeptSurfStepFirst, m_aKeptSurfStepLast);
+  const int n = std::clamp(m_nSurfPts, 0, kMaxSurfPts);
+  float low = 0, size = 0;
+  for (int i = 0; i < n; i++) {
+    low = std::min(low, m_afSurfY[i]);
+    size = std::max(size, std::fabs(m_afSurfY[i]));
+  }
+  m_fKeptSurfFloor = low - 0.01f - 0.00001f * size;
 }
 
 float CSlipCircleBase::SurfaceHeightAt(float x, int side) {

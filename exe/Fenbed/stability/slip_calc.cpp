@@ -796,7 +796,7 @@ int CSlipCircleCalc::SliceData(float xc, float yc, float R, float a1, float a2, 
   float s = 0, co = 0;
   SinCosOf(am, s, co);
   const float x = xc + R * co, y = yc + R * s;
-  if (SurfaceHeightAt(x, 1) < y) return 0;
+  if (SurfaceBelow(x, y)) return 0;
   m_bReadDegree = m_bSliceMemo ? int(m_afPassKey[0]) : SliceReadsDegree();
   if (direct) BaseStrengthNow(x, y, c, phi, mc, Cg, phig, U);
   else BaseStrength(x, y, c, phi, mc, Cg, phig, U);
