@@ -130,6 +130,9 @@ class CSlipCircleBase {
   // The abscissa interval of the surface segment that bounds the sliding mass; 0 when none.
   int ClipSegmentToCircle(float xc, float yc, float R, float x1, float y1, float x2, float y2, float& xa,
                           float& xb);
+  // Whether the segment's abscissas reach beyond the circle's, where the
+  // clipping cuts nothing whatever the heights.
+  static bool SegmentBeyondCircle(float xc, float R, float x1, float x2);
   // Sum of the layers' forces for the circle (m_afReinfForce per layer), or
   // with draw set and a canvas the drawing of the layers (result 0).
   float ReinforcementResistance(float xc, float yc, float R, int draw, float dx, float dy);

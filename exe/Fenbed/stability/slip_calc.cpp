@@ -285,7 +285,10 @@ int CSlipCircleCalc::ClippedSegment(int i, float xc, float yc, float R, float& x
     return k.result;
   }
   const float xp = m_aBreakX[i], xq = m_aBreakX[i + 1];
-  const int result = ClipSegmentToCircle(xc, yc, R, xp, SurfaceHeightAt(xp, 1), xq, SurfaceHeightAt(xq, 0), xa, xb);
+  // Most of the surface lies beyond a circle: its heights are not needed there.
+  const int result = SegmentBeyondCircle(xc, R, xp, xq)
+                         ? 0
+                         : ClipSegmentToCircle(xc, yc, R, xp, SurfaceHeightAt(xp, 1), xq, SurfaceHeightAt(xq, 0), xa, xb);
   if (keep) m_aKeptClips[i] = KeptClip{1, result, xa, xb};
   return result;
 }
