@@ -28,6 +28,7 @@
 
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -129,6 +130,9 @@ class CSlipCircleBase {
   // The abscissa interval of the surface segment that bounds the sliding mass; 0 when none.
   int ClipSegmentToCircle(float xc, float yc, float R, float x1, float y1, float x2, float y2, float& xa,
                           float& xb);
+  // Whether the segment's abscissas reach beyond the circle's, where the
+  // clipping cuts nothing whatever the heights.
+  static bool SegmentBeyondCircle(float xc, float R, float x1, float x2);
   // Sum of the layers' forces for the circle (m_afReinfForce per layer), or
   // with draw set and a canvas the drawing of the layers (result 0).
   float ReinforcementResistance(float xc, float yc, float R, int draw, float dx, float dy);
@@ -203,6 +207,15 @@ class CSlipCircleBase {
   void KeepSurfaceSteps();
   void ForgetSurfaceSteps() { m_nKeptSurfSteps = -1; }
   int m_nKeptSurfSteps = -1;  // -1: not kept
+  // Whether the surface line at x (the upper side of a step) lies below y.
+  // While the surface is kept, a level well below its lowest point (and below
+  // the 0 the lookup gives off the line) needs no lookup: an interpolated
+  // height never falls more than a rounding below the lower end.
+  bool SurfaceBelow(float x, float y) {
+    if (m_nKeptSurfSteps >= 0 && y < m_fKeptSurfFloor) return false;
+    return SurfaceHeightAt(x, 1) < y;
+  }
+  float m_fKeptSurfFloor = 0;
   int m_aKeptSurfStepFirst[kMaxSurfPts], m_aKeptSurfStepLast[kMaxSurfPts];
   int m_nReinf;
   float m_afReinfX1[kMaxReinf], m_afReinfY1[kMaxReinf], m_afReinfX2[kMaxReinf], m_afReinfY2[kMaxReinf];
@@ -300,6 +313,17 @@ class CSlipCircleCalc : public CSlipCircleBase {
   float ColumnIntegral(int lower, float z, int property);
   // Row of the chosen column containing z (0 when z <= 0; the last beyond it).
   int RowIndexAt(int lower, float z);
+  // The integrals of the four properties to the top of every row of a column,
+  // summed row by row as the integral does: every slice asks for several at
+  // each of its corners, and the columns change far less often. Formed when
+  // the column is filled.
+  struct ColumnSums {
+    int n = 0;
+    float top[kMaxColumnRows + 1] = {};     // the row tops, the last row reaching 10000 further
+    float sum[4][kMaxColumnRows + 1] = {};  // integral of property p from 0 to top[k]
+  };
+  ColumnSums m_aColumnSums[2];
+  void FormColumnSums(int lower);
   int ColumnRowAt(int lower, float z) { return RowIndexAt(lower, z); }
   // The twelve slice values; 0 (strength values 0) when the base midpoint lies
   // above the surface line.
@@ -469,12 +493,13 @@ class CSlipCircleCalc : public CSlipCircleBase {
         calc.m_UpperKey = calc.m_LowerKey = ColumnKey();
         calc.m_pColumnSpan = nullptr;
         calc.m_KeptWaterDepth = KeptWaterDepth();
+        calc.m_KeptCornerTerms = KeptCornerTerms();
         calc.m_nColumnsByZone = -1;
         for (KeptZoneSpan& k : calc.m_aZoneSpans) k = KeptZoneSpan();
         for (KeptItemType& k : calc.m_aKeptTypes) k = KeptItemType();
         calc.m_pDamAsked = nullptr;
         calc.KeepOutline();
-        calc.m_LastHeight = LastHeight();
+        for (LastHeight& k : calc.m_aLastHeights) k = LastHeight();
         calc.KeepSurfaceSteps();
         calc.KeepDamWater(1);
         calc.KeepItemLayout(1);
@@ -545,6 +570,21 @@ class CSlipCircleCalc : public CSlipCircleBase {
   };
   KeptWaterDepth m_KeptWaterDepth;
   int m_nLowerFills = 0;
+  int m_nUpperFills = 0;  // as m_nLowerFills, for the upper column
+  // The pressure terms of the last slice corner (see SliceWeightsNow), with
+  // what they were worked out from; kept while the columns are kept.
+  struct KeptCornerTerms {
+    int valid = 0;
+    float at[3] = {};  // the corner and the surface height above it
+    int upperFills = 0, lowerFills = 0, damFilled = 0;
+    float q = 0, p = 0, m = 0;
+    int hasP = 0, hasM = 0;
+    bool For(float x, float y, float h, int up, int low, int filled) const {
+      return valid && SameBits(at[0], x) && SameBits(at[1], y) && SameBits(at[2], h) && upperFills == up &&
+             lowerFills == low && damFilled == filled;
+    }
+  };
+  KeptCornerTerms m_KeptCornerTerms;
   void LowerIntegralsTo(float depth, float& dry, float& wet);
   // A simple subgrade's outline does not change while a circle is worked on,
   // so its height lookups share one profile then.
@@ -554,22 +594,37 @@ class CSlipCircleCalc : public CSlipCircleBase {
   // Nor do the layer lines of an item with boreholes and the treatment zones,
   // which every column and the circle's breakpoints are built on.
   void KeepItemLayout(int keep);
-  // A slice's right edge is the next slice's left edge, so the last height
-  // asked of the kept profile is often asked again at once.
+  // A slice's right edge is the next slice's left edge, and its corners lie
+  // just beside its edges, so the last few heights asked of the kept profile
+  // are often asked again, and at both sides of the same abscissa: the two
+  // sides differ only on a vertical step, so off the steps one lookup
+  // answers both.
   float ItemOutlineHeightAt(float x, int side) {
     if (!m_bOutlineKept) return m_pItem->OutlineHeightAt(x, side);
-    if (m_LastHeight.valid && m_LastHeight.side == side && SameBits(m_LastHeight.x, x)) return m_LastHeight.h;
-    const float h = m_KeptOutline.HeightAt(x, side);
-    m_LastHeight = {1, side, x, h};
-    return h;
+    for (const LastHeight& k : m_aLastHeights)
+      if (k.valid && SameBits(k.x, x)) return side == 1 ? k.h1 : k.h0;
+    const float h0 = m_KeptOutline.HeightAt(x, 0);
+    const float h1 = NearOutlineStep(x) ? m_KeptOutline.HeightAt(x, 1) : h0;
+    m_aLastHeights[m_nNextHeight] = LastHeight{1, x, h0, h1};
+    m_nNextHeight = (m_nNextHeight + 1) % kLastHeights;
+    return side == 1 ? h1 : h0;
+  }
+  // Whether x lies near enough to a vertical step of the kept profile for the
+  // side to matter there (far more widely than the profile's own closeness).
+  bool NearOutlineStep(float x) const {
+    for (int k = 0; k < m_KeptOutline.steps; k++)
+      if (std::fabs(x - m_KeptOutline.px[m_KeptOutline.stepFirst[k]]) < 0.001f) return true;
+    return false;
   }
   int m_bOutlineKept = 0;
   OutlineProfile m_KeptOutline;
   struct LastHeight {
-    int valid = 0, side = 0;
-    float x = 0, h = 0;
+    int valid = 0;
+    float x = 0, h0 = 0, h1 = 0;
   };
-  LastHeight m_LastHeight;
+  static constexpr int kLastHeights = 4;
+  LastHeight m_aLastHeights[kLastHeights];
+  int m_nNextHeight = 0;
   static bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
   // The last slice edge worked out (its angle and base height, or its corner
   // on the circle), for the next slice that starts there. A pure function of
@@ -577,12 +632,36 @@ class CSlipCircleCalc : public CSlipCircleBase {
   struct LastEdge {
     int valid = 0;
     float in[4] = {};
-    float out[2] = {};
+    float out[4] = {};
     bool For(float a, float b, float c, float d) const {
       return valid && SameBits(in[0], a) && SameBits(in[1], b) && SameBits(in[2], c) && SameBits(in[3], d);
     }
   };
   LastEdge m_LastEdgeAngle, m_LastCorner;
+  // sin and cos of the angles of the slice being worked out (its two edges
+  // and its middle, from the centre): an edge's angle is also the angle of
+  // its corner on the circle, and the base midpoint's angle is mostly the
+  // middle's. Asked of any other angle, they are worked out as ever.
+  struct AngleTrig {
+    std::uint32_t bits = 0;
+    int valid = 0;
+    float s = 0, c = 0;
+  };
+  enum { kLeftEdge = 0, kRightEdge = 1, kSliceMiddle = 2 };
+  AngleTrig m_aSliceAngles[3];
+  void FormAngle(int slot, float a, float& s, float& c) {
+    s = std::sin(a), c = std::cos(a);
+    m_aSliceAngles[slot] = AngleTrig{std::bit_cast<std::uint32_t>(a), 1, s, c};
+  }
+  void SinCosOf(float a, float& s, float& c) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(a);
+    for (const AngleTrig& k : m_aSliceAngles)
+      if (k.bits == bits && k.valid) {
+        s = k.s, c = k.c;
+        return;
+      }
+    s = std::sin(a), c = std::cos(a);
+  }
 
   // ---- the slices of one circle ----------------------------------------------------
   // The iterated methods evaluate one circle many times over, and only their
@@ -694,6 +773,9 @@ class CSlipCircleCalc : public CSlipCircleBase {
   int KeptOrdinarySlice(float xc, float yc, float r, float xa, float xb, float b, float& T, float& R);
   PreambleMemoChannel m_aPreambleMemo[2];
   const TreatmentZoneRec* m_pDispatchZone = nullptr;
+  // Where nothing is kept, the preamble's facts are worked out here, slice
+  // after slice.
+  PreambleFacts m_ScratchFacts;
 
   // ---- the Bishop passes over the start's slices ------------------------------------
   // The first Bishop pass and the closing one cut the same slices as the

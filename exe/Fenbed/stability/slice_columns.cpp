@@ -141,13 +141,18 @@ int CSlipCircleCalc::FillUpperColumn(float x, float) {
     if (key == m_UpperKey) return 1;
   }
   m_UpperKey = key;
+  m_nUpperFills++;
   m_nUpRows = 0;
-  if (!m_pItem) return 1;
+  if (!m_pItem) {
+    FormColumnSums(0);
+    return 1;
+  }
   CSoilColumn column;
   m_pItem->BuildFillColumnAt(x, &column);
   const int n = std::min(std::max(column.m_nCount, 0), kMaxColumnRows);
   for (int i = 0; i < n; i++) CopyUpperRow(column[i], m_aUpRows[i]);
   m_nUpRows = n;
+  FormColumnSums(0);
   column.Free();
   return 1;
 }
@@ -157,6 +162,7 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
   if (!src) {
     m_nLowerFills++;
     m_nDownRows = 0;
+    FormColumnSums(1);
     m_LowerKey = ColumnKey();
     return 1;
   }
@@ -190,6 +196,7 @@ int CSlipCircleCalc::FillLowerColumn(float x, float) {
   // layer's own top, which lies above the treatment's bottom.
   if ((src->m_nStabMethod == 0 || src->m_nStabMethod == 1) && n >= 2 && column[0].nLayer < 0)
     m_aDownRows[1].m_fC += m_aDownRows[1].m_fValue[3] * src->m_fTreatedDepth;
+  FormColumnSums(1);
   column.Free();
   return 1;
 }
@@ -358,6 +365,10 @@ CSlipCircleCalc::SliceMemoEntry* CSlipCircleCalc::KeptSlice(int kind, std::initi
 
 int CSlipCircleCalc::BaseStrength(float x, float y, float& c, float& phi, float& mc, float& Cg, float& phig,
                                   float& U) {
+  if (!m_bSliceMemo) {
+    m_pSliceRecord = nullptr;
+    return BaseStrengthNow(x, y, c, phi, mc, Cg, phig, U);
+  }
   // The strength depends on the method only through the vane-strength growth
   // of methods 0 and 1.
   const float vane = m_bSliceMemo ? m_afPassKey[2] : 0.0f;  // a key part only
@@ -420,6 +431,10 @@ int CSlipCircleCalc::BaseStrengthNow(float x, float y, float& c, float& phi, flo
 
 int CSlipCircleCalc::SliceWeights(float xc, float yc, float R, float t1, float t2, float& Wo, float& Wl,
                                   float& Uw, float& Ww, float& Q, float& A) {
+  if (!m_bSliceMemo) {
+    m_pSliceRecord = nullptr;
+    return SliceWeightsNow(xc, yc, R, t1, t2, Wo, Wl, Uw, Ww, Q, A);
+  }
   // The weights do not depend on the method, but the lower column's vane
   // strength (which they leave behind) does.
   const float vane = m_bSliceMemo ? m_afPassKey[2] : 0.0f;  // a key part only
@@ -493,8 +508,10 @@ int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, floa
       x = last.out[0], y = last.out[1];
       return;
     }
-    x = xc + R * std::cos(t), y = yc + R * std::sin(t);
-    last = LastEdge{1, {t, xc, yc, R}, {x, y}};
+    float s = 0, c = 0;
+    SinCosOf(t, s, c);
+    x = xc + R * c, y = yc + R * s;
+    last = LastEdge{1, {t, xc, yc, R}, {x, y, 0, 0}};
   };
   float xA = 0, yA = 0, xB = 0, yB = 0;
   corner(t1, xA, yA);
@@ -515,52 +532,70 @@ int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, floa
   auto I = [this](float h, int t) { return h > 0 ? ColumnIntegral(0, h, t) : 0.0f; };
   auto D = [this](float d, int t) { return d > 0 ? ColumnIntegral(1, d, t) : 0.0f; };
 
+  // What a corner adds to the fill (q) and ground (p) pressures: a pure
+  // function of its place and of the columns there, so the left corner that
+  // is the last slice's right one with the same columns takes its terms.
+  const bool keepCorner = m_bColumnMemo && !widening;
   float q = 0, p = 0;
   for (int e = 0; e < 2; e++) {
     const float xe = e == 0 ? xA : xB, ye = e == 0 ? yA : yB, he = e == 0 ? hA : hB;
     RefreshColumns(e == 0 ? xA + 0.0001f : xB - 0.0001f, ye);
+    KeptCornerTerms& kept = m_KeptCornerTerms;
+    if (keepCorner && kept.For(xe, ye, he, m_nUpperFills, m_nLowerFills, dam.filled)) {
+      q += kept.q;
+      if (kept.hasP) p += kept.p;
+      if (kept.hasM) p -= kept.m;
+      continue;
+    }
+    float tq = 0, tp = 0, tm = 0;
     const float hw = item->WaterLevel(xe);
     if (ye >= 0) {
       if (isDam && dam.filled) {
         if (ye - hw < kEps) {
-          if (hw - he <= kEps) q += I(he, 0) - I(hw, 0) + I(hw, 1) - I(ye, 1);
-          else q += I(he, 1) - I(ye, 1);
+          if (hw - he <= kEps) tq = I(he, 0) - I(hw, 0) + I(hw, 1) - I(ye, 1);
+          else tq = I(he, 1) - I(ye, 1);
         } else {
-          q += I(he, 0) - I(ye, 0);
+          tq = I(he, 0) - I(ye, 0);
         }
       } else {
         if (hw - he < kEps) {
-          if (hw - ye > kEps) q += I(he, 0) - I(hw, 0) + I(hw, 1) - I(ye, 1);
-          else q += I(he, 0) - I(ye, 0);
+          if (hw - ye > kEps) tq = I(he, 0) - I(hw, 0) + I(hw, 1) - I(ye, 1);
+          else tq = I(he, 0) - I(ye, 0);
         } else {
-          q += I(he, 1) - I(ye, 1);
+          tq = I(he, 1) - I(ye, 1);
         }
       }
     } else {
       if (isDam && dam.filled) {
         if (hw > -kEps) {
-          if (hw - he <= kEps) q += I(he, 0) - I(hw, 0) + I(hw, 1);
-          else q += I(he, 1);
+          if (hw - he <= kEps) tq = I(he, 0) - I(hw, 0) + I(hw, 1);
+          else tq = I(he, 1);
         } else {
-          q += I(he, 0);
+          tq = I(he, 0);
         }
-        p += D(-ye, 1);
+        tp = D(-ye, 1);
       } else if (hw - ye > -kEps && hw < kEps) {
-        q += I(he, 0);
+        tq = I(he, 0);
         float dry = 0, wet = 0;
         LowerIntegralsTo(-hw, dry, wet);
-        p += dry + D(-ye, 1) - wet;
+        tp = dry + D(-ye, 1) - wet;
       } else if (hw - ye > -kEps) {
-        if (hw - he >= kEps) q += I(he, 1);
-        else q += I(he, 0) - I(hw, 0) + I(hw, 1);
-        p += D(-ye, 1);
+        if (hw - he >= kEps) tq = I(he, 1);
+        else tq = I(he, 0) - I(hw, 0) + I(hw, 1);
+        tp = D(-ye, 1);
       } else {
-        q += I(he, 0);
-        p += D(-ye, 0);
+        tq = I(he, 0);
+        tp = D(-ye, 0);
       }
       // An excavated surface: the ground above it is gone.
-      if (he < 0) p -= D(-he, 0);
+      if (he < 0) tm = D(-he, 0);
     }
+    const int hasP = ye >= 0 ? 0 : 1, hasM = ye < 0 && he < 0 ? 1 : 0;
+    q += tq;
+    if (hasP) p += tp;
+    if (hasM) p -= tm;
+    if (keepCorner)
+      kept = KeptCornerTerms{1, {xe, ye, he}, m_nUpperFills, m_nLowerFills, dam.filled, tq, tp, tm, hasP, hasM};
   }
   Wo = (xB - xA) * p / 2;
   Wl = (xB - xA) * q / 2;

@@ -8,6 +8,7 @@
 // working level (methods 3 and 4), on other items those of the groundwater
 // (methods 3 to 6).
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -83,8 +84,13 @@ int CSlipCircleCalc::SlicePreamble(float xc, float yc, float r, float xa, float 
       f = &*now;
     }
   } else if (!f) {
-    PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, now.emplace());
-    f = &*now;
+    // Every fact the method reads is worked out anew; only the trigonometry
+    // is not, and it must not pass for this slice's.
+    PreambleFacts& scratch = m_ScratchFacts;
+    scratch.trig.valid = 0;
+    scratch.Uw = scratch.H2g = scratch.H2f = 0;
+    PreambleFactsNow(xc, yc, r, xa, xb, arcAngles, scratch);
+    f = &scratch;
   }
   v = f->v;
   m_KeptTrig = f->trig;
@@ -144,25 +150,36 @@ void CSlipCircleCalc::PreambleFactsNow(float xc, float yc, float r, float xa, fl
   SliceValues& v = f.v;
   if (arcAngles) {
     ArcAngleAt(xa, xb, xc, r, v.ta, v.tb);
-    v.yba = yc + r * std::sin(v.ta + kThreeHalfPi);
-    v.ybb = yc + r * std::sin(v.tb + kThreeHalfPi);
+    float s = 0, c = 0;
+    FormAngle(kLeftEdge, v.ta + kThreeHalfPi, s, c);
+    v.yba = yc + r * s;
+    FormAngle(kRightEdge, v.tb + kThreeHalfPi, s, c);
+    v.ybb = yc + r * s;
   } else {
-    auto edge = [&](float x, float& t, float& yb) {
+    // The corner on the circle at an edge takes the cosine too.
+    auto edge = [&](int slot, float x, float& t, float& yb) {
       LastEdge& last = m_LastEdgeAngle;
       if (last.For(x, xc, yc, r)) {
         t = last.out[0], yb = last.out[1];
+        m_aSliceAngles[slot] = AngleTrig{std::bit_cast<std::uint32_t>(t + kThreeHalfPi), 1, last.out[2], last.out[3]};
         return;
       }
       t = EdgeAngle(x, xc, r);
-      yb = yc + r * std::sin(t + kThreeHalfPi);
-      last = LastEdge{1, {x, xc, yc, r}, {t, yb}};
+      float s = 0, c = 0;
+      FormAngle(slot, t + kThreeHalfPi, s, c);
+      yb = yc + r * s;
+      last = LastEdge{1, {x, xc, yc, r}, {t, yb, s, c}};
     };
-    edge(xa, v.ta, v.yba);
-    edge(xb, v.tb, v.ybb);
+    edge(kLeftEdge, xa, v.ta, v.yba);
+    edge(kRightEdge, xb, v.tb, v.ybb);
   }
   const float tm = (v.ta + v.tb) / 2;
-  v.ym = yc + r * std::sin(tm + kThreeHalfPi);
-  v.xm = xc + r * std::cos(tm + kThreeHalfPi);
+  {
+    float s = 0, c = 0;
+    FormAngle(kSliceMiddle, tm + kThreeHalfPi, s, c);
+    v.ym = yc + r * s;
+    v.xm = xc + r * c;
+  }
   v.l = r * (v.tb - v.ta);
   v.alpha = m_nSlideDir == 1 ? -tm : tm;
 

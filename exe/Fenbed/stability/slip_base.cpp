@@ -135,6 +135,13 @@ int CSlipCircleBase::FindSurfaceSteps(int* first, int* last) const {
 
 void CSlipCircleBase::KeepSurfaceSteps() {
   m_nKeptSurfSteps = FindSurfaceSteps(m_aKeptSurfStepFirst, m_aKeptSurfStepLast);
+  const int n = std::clamp(m_nSurfPts, 0, kMaxSurfPts);
+  float low = 0, size = 0;
+  for (int i = 0; i < n; i++) {
+    low = std::min(low, m_afSurfY[i]);
+    size = std::max(size, std::fabs(m_afSurfY[i]));
+  }
+  m_fKeptSurfFloor = low - 0.01f - 0.00001f * size;
 }
 
 float CSlipCircleBase::SurfaceHeightAt(float x, int side) {
@@ -198,10 +205,14 @@ int CSlipCircleBase::RebuildBreakpoints(float xc, float yc, float R) {
   return m_aBreakX.GetSize();
 }
 
+bool CSlipCircleBase::SegmentBeyondCircle(float xc, float R, float x1, float x2) {
+  const float left = xc - R - 0.001f, right = xc + R + 0.001f;
+  return x1 < left || x1 > right || x2 < left || x2 > right;
+}
+
 int CSlipCircleBase::ClipSegmentToCircle(float xc, float yc, float R, float x1, float y1, float x2, float y2,
                                          float& xa, float& xb) {
-  const float left = xc - R - 0.001f, right = xc + R + 0.001f;
-  if (x1 < left || x1 > right || x2 < left || x2 > right) return 0;
+  if (SegmentBeyondCircle(xc, R, x1, x2)) return 0;
   float p1x = 0, p1y = 0, p2x = 0, p2y = 0;
   const int n = JH_GetInterPoint_LineSection_Arc(x1, y1, x2, y2, xc, yc, R, kPi, kTwoPi, p1x, p1y, p2x, p2y, kEps);
   const float d1 = get_dist(x1, y1, xc, yc), d2 = get_dist(x2, y2, xc, yc);

@@ -285,7 +285,10 @@ int CSlipCircleCalc::ClippedSegment(int i, float xc, float yc, float R, float& x
     return k.result;
   }
   const float xp = m_aBreakX[i], xq = m_aBreakX[i + 1];
-  const int result = ClipSegmentToCircle(xc, yc, R, xp, SurfaceHeightAt(xp, 1), xq, SurfaceHeightAt(xq, 0), xa, xb);
+  // Most of the surface lies beyond a circle: its heights are not needed there.
+  const int result = SegmentBeyondCircle(xc, R, xp, xq)
+                         ? 0
+                         : ClipSegmentToCircle(xc, yc, R, xp, SurfaceHeightAt(xp, 1), xq, SurfaceHeightAt(xq, 0), xa, xb);
   if (keep) m_aKeptClips[i] = KeptClip{1, result, xa, xb};
   return result;
 }
@@ -722,8 +725,34 @@ float RowProperty(const SoilPropertyRec& r, int property) {
 
 }  // namespace
 
+void CSlipCircleCalc::FormColumnSums(int lower) {
+  const SoilPropertyRec* rows = lower ? m_aDownRows : m_aUpRows;
+  const int n = std::clamp(lower ? m_nDownRows : m_nUpRows, 0, kMaxColumnRows);
+  ColumnSums& cs = m_aColumnSums[lower ? 1 : 0];
+  cs.n = n;
+  cs.top[0] = 0;
+  for (int p = 0; p < 4; p++) cs.sum[p][0] = 0;
+  for (int k = 0; k < n; k++) {
+    const float thick = k == n - 1 ? 10000.0f : rows[k].m_fThick;
+    for (int p = 0; p < 4; p++) cs.sum[p][k + 1] = cs.sum[p][k] + RowProperty(rows[k], p) * thick;
+    cs.top[k + 1] = cs.top[k] + thick;
+  }
+}
+
 float CSlipCircleCalc::ColumnIntegral(int lower, float z, int property) {
   if (z <= 0) return 0;
+  if (property >= 0 && property < 4) {
+    // The loop below, with the sums of the whole rows read off the kept ones.
+    const ColumnSums& cs = m_aColumnSums[lower ? 1 : 0];
+    const SoilPropertyRec* rows = lower ? m_aDownRows : m_aUpRows;
+    const float* sum = cs.sum[property];
+    for (int k = 0; k < cs.n; k++) {
+      const float start = cs.top[k];
+      if (std::fabs(z - start) < kEps) return sum[k];
+      if (z < cs.top[k + 1]) return sum[k] + RowProperty(rows[k], property) * (z - start);
+    }
+    return sum[cs.n];
+  }
   const SoilPropertyRec* rows = lower ? m_aDownRows : m_aUpRows;
   const int n = std::clamp(lower ? m_nDownRows : m_nUpRows, 0, kMaxColumnRows);
   float sum = 0, start = 0;
@@ -767,8 +796,10 @@ int CSlipCircleCalc::SliceData(float xc, float yc, float R, float a1, float a2, 
   if (direct) SliceWeightsNow(xc, yc, R, a1, a2, Wo, Wl, Uw, Ww, Q, A);
   else SliceWeights(xc, yc, R, a1, a2, Wo, Wl, Uw, Ww, Q, A);
   const float am = (a1 + a2) / 2;
-  const float x = xc + R * std::cos(am), y = yc + R * std::sin(am);
-  if (SurfaceHeightAt(x, 1) < y) return 0;
+  float s = 0, co = 0;
+  SinCosOf(am, s, co);
+  const float x = xc + R * co, y = yc + R * s;
+  if (SurfaceBelow(x, y)) return 0;
   m_bReadDegree = m_bSliceMemo ? int(m_afPassKey[0]) : SliceReadsDegree();
   if (direct) BaseStrengthNow(x, y, c, phi, mc, Cg, phig, U);
   else BaseStrength(x, y, c, phi, mc, Cg, phig, U);

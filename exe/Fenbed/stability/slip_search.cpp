@@ -221,10 +221,22 @@ float CSlipCircleBase::SearchOneRectangle(float X1, float Y1, float X2, float Y2
     }
     std::vector<CentreRadii> results(centres.size());
     std::vector<char> done(centres.size(), 0);
+    // The threads take the centres with the most circles first (a centre's
+    // radii reach from its farthest circle down), so that none is left with
+    // a long centre when the others have finished: the results still go by
+    // the grid's order.
+    std::vector<int> order(centres.size());
+    std::vector<float> reach(centres.size());
+    for (size_t k = 0; k < centres.size(); k++) {
+      order[k] = static_cast<int>(k);
+      reach[k] = get_dist(centres[k].x, centres[k].y, xEdge, 0.0f);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return reach[a] > reach[b]; });
     m_bSearchStopSeen.store(false);
     ParallelParts(
         static_cast<int>(centres.size()), threads,
-        [&](int k, int w) {
+        [&](int n, int w) {
+          const int k = order[static_cast<size_t>(n)];
           CSlipCircleBase* calc = w == 0 ? this : SearchWorker(w);
           CMessageCapture capture;
           results[k] = calc->SearchCentreRadii(centres[k].x, centres[k].y, xEdge);

@@ -428,6 +428,26 @@ TEST(SliceData, VaneStrengthGrowsFromTheLayerTopUnderAShallowTreatment) {
   EXPECT_NEAR(cc, 40, 1e-4);
 }
 
+// While a circle is worked on, the outline heights are kept and one lookup
+// answers both sides of an abscissa off the vertical steps. On a step the
+// sides differ: an embankment with vertical faces has one at each toe.
+TEST(SliceData, KeptOutlineHeightsTakeTheSideAtAVerticalFace) {
+  CSoftSoilData d;
+  MakeItem(d, 2);
+  d.m_fSlope = 0;
+  const float B = d.m_fTopWidth;
+  ASSERT_NE(d.OutlineHeightAt(0, 0), d.OutlineHeightAt(0, 1));
+  ASSERT_NE(d.OutlineHeightAt(B, 0), d.OutlineHeightAt(B, 1));
+  Calc c(d);
+  for (const float x : {0.0f, B, 0.0004f, B - 0.0004f, B / 2, -3.0f, B + 5})
+    for (const int first : {0, 1}) {
+      CSlipCircleCalc::ColumnMemoScope kept(c.calc);
+      SCOPED_TRACE("x " + std::to_string(x) + ", side " + std::to_string(first) + " first");
+      EXPECT_EQ(c.calc.ItemOutlineHeightAt(x, first), d.OutlineHeightAt(x, first));
+      EXPECT_EQ(c.calc.ItemOutlineHeightAt(x, 1 - first), d.OutlineHeightAt(x, 1 - first));
+    }
+}
+
 TEST(SliceData, WaterForceOnASurfaceSegment) {
   struct Case {
     const char* name;
