@@ -578,10 +578,13 @@ void CDTQ_ZTWD::AddToSums(float W, float b, float xm, float ym) {
 void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
                         float ym) {
   auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
+  // The weight acts over the middle of the slice's base chord, not of its arc: the arc's middle
+  // lies lower by the arc's sag, and the seismic lever of the mass's centroid with it.
+  const float x0 = u + b / 2, y0 = (base(u) + base(u + b)) / 2;
   // Edge columns just inside the slice, averaged over its width.
   const float x1 = u + 0.0001f, x2 = u + b - 0.0001f;
   const float W = (ColumnWeight(x1, base(x1)) + ColumnWeight(x2, base(x2))) / 2 * b + SliceLoads(u, b);
-  AddToSums(W, b, xm, ym);
+  AddToSums(W, b, x0, y0);
   const float c = Get_C(xm, ym - 1e-4f), fai = Get_Fai(xm, ym - 1e-4f);
   const float tf = std::tan(fai * kPi / 180);
   if (m_bJianZhuBianPo) {
