@@ -229,6 +229,21 @@ TEST(SlipCircle, CirclesThroughTheWallAndWithoutDrivingAreRejected) {
   EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, 100, 1), CDTQ_ZTWD::kNoDriving);
 }
 
+TEST(SlipCircle, ASliceHoldingNoSoilStillShearsItsBase) {
+  // The lowest point of the circle lands on the ground to the last bit, but the ground dips under
+  // it by the rounding of 1.8 and 8.2: a sliver a few millimetres long whose arc middle lies on the
+  // ground. No soil stands above its chord, so nothing drives, but its base still shears.
+  CDTQ_ZTWD z = Level(18, 10, 30);
+  z.m_GroundY = {-8.2f, -8.2f};
+  z.m_fDiJiY = -100;
+  const float yc = 1.8f, R = 10, g = -8.2f;
+  EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, yc, R), CDTQ_ZTWD::kNoDriving);
+  const double d = double(yc) - double(g), L = 2 * std::sqrt(double(R) * R - d * d);
+  ASSERT_GT(L, 0.001);
+  EXPECT_FLOAT_EQ(z.m_fSumW, 0);
+  EXPECT_NEAR(z.m_fTu_KangLi, 10 * L, 0.01 * 10 * L);
+}
+
 TEST(SlipEarthquake, PrefabricatedWallsTakeThePlainFactorsOfTheirRecord) {
   // The seismic driving force of one circle, relative to the same wall in the plain setting: the
   // body and its centroid stay the same, so the ratio is that of the seismic coefficients.
