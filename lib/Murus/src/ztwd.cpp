@@ -578,10 +578,19 @@ void CDTQ_ZTWD::AddToSums(float W, float b, float xm, float ym) {
 void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
                         float ym) {
   auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
-  // Edge columns just inside the slice, averaged over its width.
+  // The weight stands on the chord of the slice's base, not on its arc: the chord's middle decides
+  // whether the slice holds soil at all and carries the mass's share of the centroid, which the
+  // seismic lever is taken from (the arc's middle lies lower by the arc's sag and lengthens it).
+  const float x0 = u + b / 2, y0 = (base(u) + base(u + b)) / 2;
   const float x1 = u + 0.0001f, x2 = u + b - 0.0001f;
-  const float W = (ColumnWeight(x1, base(x1)) + ColumnWeight(x2, base(x2))) / 2 * b + SliceLoads(u, b);
-  AddToSums(W, b, xm, ym);
+  float W = 0;
+  if (GroundY(x0) > y0) {
+    // Edge columns just inside the slice, averaged over its width; an edge whose ground lies
+    // below the chord's middle holds nothing.
+    auto column = [&](float x) { return GroundY(x) < y0 ? 0.0f : ColumnWeight(x, base(x)); };
+    W = (column(x1) + column(x2)) / 2 * b + SliceLoads(u, b);
+    AddToSums(W, b, x0, y0);
+  }
   const float c = Get_C(xm, ym - 1e-4f), fai = Get_Fai(xm, ym - 1e-4f);
   const float tf = std::tan(fai * kPi / 180);
   if (m_bJianZhuBianPo) {
@@ -667,7 +676,6 @@ int CDTQ_ZTWD::Slice(float xc, float yc, float R) {
       const float a1 = std::asin(std::clamp((u - xc) / R, -1.0f, 1.0f));
       const float a2 = std::asin(std::clamp((u + b - xc) / R, -1.0f, 1.0f));
       const float alfa = (a1 + a2) / 2, xm = xc + R * std::sin(alfa), ym = yc - R * std::cos(alfa);
-      if (GroundY(xm) <= ym) continue;
       SliceOf(xc, yc, R, u, b, a1, a2, alfa, xm, ym);
     }
   };

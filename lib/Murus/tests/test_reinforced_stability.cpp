@@ -176,7 +176,9 @@ TEST(ReinforcedStability, CheckByTheWallsOwnTargetWritesTheCircleFromTheToe) {
     CDTQ_ZTWD_JiaJinTu z(m);
     if (target == 2) {
       EXPECT_FLOAT_EQ(R, 10);
-      EXPECT_NEAR(K, z.Cal_AnQuanXiShu(-2, 1.8f, 10), 1e-5);
+      // The centre as the driver works it out: this circle touches the ground in front at its
+      // lowest point, so a centre a float's step away decides whether a sliver of arc dips under it.
+      EXPECT_NEAR(K, z.Cal_AnQuanXiShu(-2, 10 - 8.2f, 10), 1e-5);
     } else {
       EXPECT_GE(R, 5);
       EXPECT_LE(R, 15);

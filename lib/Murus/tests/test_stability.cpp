@@ -167,6 +167,39 @@ TEST(SlipCircle, FrictionlessSoilGivesTheExactMomentRatio) {
               0.01 * Ke);
 }
 
+TEST(SlipEarthquake, EachSlicesWeightActsHalfItsMeanHeightUnderLevelGround) {
+  // Level ground at y = 0 over a circle of centre (0, 4) and radius 10: the arc leaves the ground
+  // at x = ±√84 and lies 6 m deep under the centre, √79 − 4 m deep at x = ±√84/2. A slice weighs
+  // its mean edge height h over its width, and its weight acts at the middle of its base chord
+  // lifted by h/2: half its mean height under the ground. The seismic force of 0.1 times the weight
+  // drives by its lever about the centre over the radius.
+  const double xe = std::sqrt(84.0), hq = std::sqrt(79.0) - 4, g = 18;
+  struct Case {
+    const char* name;
+    float width;               // greatest slice width
+    std::vector<double> mean;  // each slice's mean edge height, left to right
+  } cases[] = {
+      {"two slices", 9.2f, {3, 3}},
+      {"four slices", 4.6f, {hq / 2, (hq + 6) / 2, (hq + 6) / 2, hq / 2}},
+  };
+  for (const Case& k : cases) {
+    CDTQ_ZTWD z = Level(static_cast<float>(g), 10, 0);
+    z.m_fDiJiY = -100;
+    z.m_fTuTiaoKuan = k.width;
+    z.m_fDiZhenXiShu = 0.1f;
+    z.Cal_AnQuanXiShu(0, 4, 10);
+    const double b = 2 * xe / k.mean.size();
+    double W = 0, Wy = 0;
+    for (double h : k.mean) W += g * h * b, Wy += g * h * b * (-h / 2);
+    const double yg = Wy / W;
+    EXPECT_NEAR(z.m_fSumW, W, 1e-3 * W) << k.name;
+    EXPECT_NEAR(z.m_fSumWY / z.m_fSumW, yg, 1e-3) << k.name;
+    EXPECT_NEAR(z.m_fSumWX / z.m_fSumW, 0, 1e-3) << k.name;
+    const double P = 0.1 * W * (4 - yg) / 10;
+    EXPECT_NEAR(z.m_fDiZhen_XiaHuaLi, P, 1e-3 * P) << k.name;
+  }
+}
+
 TEST(SlipCircle, VerticalSidesAndSurchargesJoinTheSums) {
   // A circle whose ends lie below the ground closes the body by two vertical sides carrying cohesion.
   CDTQ_ZTWD z = Level(18, 15, 0);
@@ -194,6 +227,21 @@ TEST(SlipCircle, CirclesThroughTheWallAndWithoutDrivingAreRejected) {
   ASSERT_EQ(z.SetWall(w), 1);
   EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0.5f, -3, 2), CDTQ_ZTWD::kThroughWall);
   EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, 100, 1), CDTQ_ZTWD::kNoDriving);
+}
+
+TEST(SlipCircle, ASliceHoldingNoSoilStillShearsItsBase) {
+  // The lowest point of the circle lands on the ground to the last bit, but the ground dips under
+  // it by the rounding of 1.8 and 8.2: a sliver a few millimetres long whose arc middle lies on the
+  // ground. No soil stands above its chord, so nothing drives, but its base still shears.
+  CDTQ_ZTWD z = Level(18, 10, 30);
+  z.m_GroundY = {-8.2f, -8.2f};
+  z.m_fDiJiY = -100;
+  const float yc = 1.8f, R = 10, g = -8.2f;
+  EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, yc, R), CDTQ_ZTWD::kNoDriving);
+  const double d = double(yc) - double(g), L = 2 * std::sqrt(double(R) * R - d * d);
+  ASSERT_GT(L, 0.001);
+  EXPECT_FLOAT_EQ(z.m_fSumW, 0);
+  EXPECT_NEAR(z.m_fTu_KangLi, 10 * L, 0.01 * 10 * L);
 }
 
 TEST(SlipEarthquake, PrefabricatedWallsTakeThePlainFactorsOfTheirRecord) {

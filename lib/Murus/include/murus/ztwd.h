@@ -260,7 +260,8 @@ class CDTQ_ZTWD {
   // layer boundaries and water lines where the circle meets them (into m_FenTiaoDian, ascending).
   virtual void FenTiaoDian(float xc, float yc, float R);
   std::vector<float> m_FenTiaoDian;
-  // One slice [u, u + b] of base angles a1..a2 (base midpoint xm, ym) into the records and the sums.
+  // One slice [u, u + b] of base angles a1..a2 into the records and the sums; its base's soil is
+  // read at the arc's middle (xm, ym).
   virtual void SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
                        float ym);
   // The slope-line loads that stand on [u, u + b].
