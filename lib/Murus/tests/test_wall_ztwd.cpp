@@ -167,6 +167,20 @@ TEST(WallStability, EachCombinationHasItsSectionItsDrawingAndAVerdictThatFollows
   }
 }
 
+TEST(WallStability, SizingTheKeyChecksNoCircleAndReportsNone) {
+  wall_test::WorkFolder work;
+  for (const Case& c : Cases()) {
+    if (!c.worst) continue;
+    float K[20] = {};
+    int n = 0, allOK = 0, r = 0;
+    const std::string text = Book(work, c, 1.0f, K, n, allOK, r, true);
+    ASSERT_EQ(r, 1) << c.stem << text;
+    ASSERT_GT(n, 0) << c.stem;
+    // No combination valued a circle, so there is no factor to call the worst.
+    EXPECT_EQ(text.find("整体稳定验算"), std::string::npos) << c.stem << "\n" << text;
+  }
+}
+
 TEST(WallStability, TheClosingPartWalksTheModelsCombinationsAgainstItsFactor) {
   wall_test::WorkFolder work;
   CDTQ_ZhongLi w;
