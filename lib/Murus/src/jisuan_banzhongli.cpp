@@ -620,7 +620,8 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
     Out_Result_Worst_JiChu(base.get(), book);
     Out_Result_Worst_JieMian(base.get(), book);
   }
-  if (base->m_bZTWD) Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, 7);
+  // Sizing the key values no circle: there is no factor to call the worst.
+  if (base->m_bZTWD && !KeyOnly(*base)) Murus_Out_Worst_ZTWD(*this, book, base.get(), 7);
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";
     return 0;

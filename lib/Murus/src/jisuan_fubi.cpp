@@ -657,7 +657,8 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     Out_Result_Worst_MianBan(base.get(), book);
     Out_Result_Worst_JieMian(base.get(), book);
   }
-  if (base->m_bZTWD) Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, 6);
+  // Sizing the key values no circle: there is no factor to call the worst.
+  if (base->m_bZTWD && !KeyOnly(*base)) Murus_Out_Worst_ZTWD(*this, book, base.get(), 6);
   m_pBook = nullptr;
   // Sizing the key designs no member: the bars of an earlier calculation stay.
   const bool members = !KeyOnly(*base);

@@ -907,7 +907,7 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
                              {2, "(七) 台顶截面强度验算\n", false}});
   else
     Murus_Out_Worst_JieMian(*this, fp, s, {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 墙底截面强度验算\n", false}});
-  if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m_nGK, m_strGK, m->Get_TaiJieNum() > 0 ? 7 : 6);
+  if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m, m->Get_TaiJieNum() > 0 ? 7 : 6);
   return 1;
 }
 

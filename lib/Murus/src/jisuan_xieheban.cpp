@@ -757,7 +757,8 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     Out_Result_Worst_JieMian(base.get(), book);
     Out_Result_Worst_XieHeBan(book, base->Get_TaiJieNum() > 0 ? 10 : 9);
   }
-  if (base->m_bZTWD) Murus_Out_Worst_ZTWD(*this, book, m_nGK, m_strGK, (base->Get_TaiJieNum() > 0 ? 10 : 9) + 1);
+  // Sizing the key values no circle: there is no factor to call the worst.
+  if (base->m_bZTWD && !KeyOnly(*base)) Murus_Out_Worst_ZTWD(*this, book, base.get(), (base->Get_TaiJieNum() > 0 ? 10 : 9) + 1);
   m_pBook = nullptr;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";

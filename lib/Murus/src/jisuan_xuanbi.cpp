@@ -1049,7 +1049,7 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
     r.m_fLiQiang_B[s] = 1.0f, r.m_fLiQiang_H[s] = hs;
     PutArea(m_fAs_Sec[ka][s], m_fM_Sec[ka][s], false, r.m_fLiQiang_As1[s], r.m_fLiQiang_As2[s]);
   }
-  if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m_nGK, m_strGK, 7);
+  if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m, 7);
   // The record goes whole under a temporary name first, so a failed write leaves the old one.
   const std::string stem = m->m_strBaseName.GetString();
   if (stem.empty() || stem.find_first_of("/\\:") != std::string::npos || stem.find("..") != std::string::npos) return 1;

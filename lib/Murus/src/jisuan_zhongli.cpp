@@ -1182,7 +1182,7 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst(FILE* fp) {
   if (m_bJiChuSection) Out_Result_Worst_JiChu(fp);
   Out_Result_Worst_JieMian(fp);
   if (m_pZhongLi->m_bZTWD)
-    Murus_Out_Worst_ZTWD(*this, fp, m_nGK, m_strGK, (m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6) - (m_bJiChuSection ? 0 : 1));
+    Murus_Out_Worst_ZTWD(*this, fp, m_pZhongLi, (m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6) - (m_bJiChuSection ? 0 : 1));
   return 1;
 }
 

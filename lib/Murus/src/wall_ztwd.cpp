@@ -40,8 +40,10 @@ int Murus_ZTWD_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, int k, int sect
   return ok;
 }
 
-int Murus_Out_Worst_ZTWD(CDTQ_JiSuan& j, FILE* fp, int n, const CString* names, int section) {
-  if (!fp) return 0;
-  j.Out_Result_Worst_Slipcal(fp, section, n, names, j.m_fWD_K_Req);
-  return j.m_fWD_K >= j.m_fWD_K_Req ? 1 : 2;
+int Murus_Out_Worst_ZTWD(CDTQ_JiSuan& j, FILE* fp, CDTQ_Base* m, int section) {
+  if (!fp || !m) return 0;
+  // The model holds the combinations as they were calculated (the case set-up writes the cases of
+  // the other standards into it) and the factor the item asks for, whatever the last case left.
+  j.Out_Result_Worst_Slipcal(m, section, fp);
+  return j.m_fWD_K >= m->m_fZTWD_AnQuan ? 1 : 2;
 }

@@ -21,6 +21,7 @@
 #include "murus/jisuan_jiajintu.h"
 #include "murus/jisuan_maogan.h"
 #include "murus/jisuan_xieheban.h"
+#include "murus/wall_output.h"
 #include "murus/walls.h"
 #include "murus/ztwd.h"
 #include "wall_test_util.h"
@@ -62,7 +63,8 @@ struct Case {
   const char* tag;
   const char* section;  // numeral of the stability section of a combination
   const char* worst;    // and of the closing part (null: the type has none)
-  std::function<int(float required, FILE* book, float* K, int& n, int& allOK)> run;
+  // keySizing: the item asks for its shear key to be sized.
+  std::function<int(float required, FILE* book, float* K, int& n, int& allOK, bool keySizing)> run;
 };
 
 template <class J, class W>
@@ -78,9 +80,10 @@ int Run(W w, FILE* book, float* K, int& n, int& allOK, int (J::*)(const W&, FILE
 }
 
 template <class J, class W>
-std::function<int(float, FILE*, float*, int&, int&)> Runner(const char* stem) {
-  return [stem](float required, FILE* book, float* K, int& n, int& allOK) {
+std::function<int(float, FILE*, float*, int&, int&, bool)> Runner(const char* stem) {
+  return [stem](float required, FILE* book, float* K, int& n, int& allOK, bool keySizing) {
     W w = Stable(W(), stem, required);
+    if (keySizing) w.m_bTuSun = 1, w.m_nTuSunSheJi = 1;
     if constexpr (std::is_same_v<W, CDTQ_MaoDingBan>) w.m_fTianTu_Fai = 35;
     return Run<J, W>(w, book, K, n, allOK, &J::JiSuan);
   };
@@ -101,11 +104,11 @@ const std::vector<Case>& Cases() {
 
 // The book of a run as UTF-8 text.
 std::string Book(const wall_test::WorkFolder& work, const Case& c, float required, float* K, int& n, int& allOK,
-                 int& result) {
+                 int& result, bool keySizing = false) {
   const std::string path = work.File(std::string(c.stem) + ".txt");
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return {};
-  result = c.run(required, f, K, n, allOK);
+  result = c.run(required, f, K, n, allOK, keySizing);
   std::fclose(f);
   return enc::GbkToUtf8(ReadAll(path));
 }
@@ -162,6 +165,55 @@ TEST(WallStability, EachCombinationHasItsSectionItsDrawingAndAVerdictThatFollows
       EXPECT_EQ(all2, 0) << c.stem;
     }
   }
+}
+
+TEST(WallStability, SizingTheKeyChecksNoCircleAndReportsNone) {
+  wall_test::WorkFolder work;
+  for (const Case& c : Cases()) {
+    if (!c.worst) continue;
+    float K[20] = {};
+    int n = 0, allOK = 0, r = 0;
+    const std::string text = Book(work, c, 1.0f, K, n, allOK, r, true);
+    ASSERT_EQ(r, 1) << c.stem << text;
+    ASSERT_GT(n, 0) << c.stem;
+    // No combination valued a circle, so there is no factor to call the worst.
+    EXPECT_EQ(text.find("整体稳定验算"), std::string::npos) << c.stem << "\n" << text;
+  }
+}
+
+TEST(WallStability, TheClosingPartWalksTheModelsCombinationsAgainstItsFactor) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w;
+  w.m_nZuHeNum = 2, w.m_fZTWD_AnQuan = 1.3f;
+  w.m_ZuHe[0].m_strZuHeMing = "一般情况", w.m_ZuHe[1].m_strZuHeMing = "地震情况";
+  struct Row {
+    float K[3];
+    float left;  // required factor the last combination left in the calculation
+    const char* worst;
+    const char* verdict;
+    int result;
+  };
+  // A third factor beyond the model's combinations is left from an earlier item.
+  const Row rows[] = {
+      {{1.4f, 1.28f, 0.5f}, 1.25f, "组合2(地震情况)", "      整体稳定验算不满足:  最小安全系数=1.280 < 1.300\n", 2},
+      {{1.3f, 1.3f, 0.5f}, 1.5f, "组合1(一般情况)", "      整体稳定验算满足:  最小安全系数=1.300 >= 1.300\n", 1},
+  };
+  for (const Row& row : rows) {
+    CDTQ_JiSuan j;
+    std::copy(row.K, row.K + 3, j.m_fWD_K_ZuHe);
+    j.m_fWD_K_Req = row.left;
+    const std::string path = work.File("worst.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Murus_Out_Worst_ZTWD(j, f, &w, 5), row.result) << row.worst;
+    std::fclose(f);
+    const std::string text = enc::GbkToUtf8(ReadAll(path));
+    EXPECT_NE(text.find(std::string("(五) 整体稳定验算\n\n    整体稳定验算最不利为：") + row.worst + "\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(row.verdict), std::string::npos) << text;
+  }
+  CDTQ_JiSuan j;
+  EXPECT_EQ(Murus_Out_Worst_ZTWD(j, nullptr, &w, 5), 0);
 }
 
 TEST(WallStability, TheCircleIsDrawnBelowTheEarthPressureOfItsCombination) {

@@ -82,6 +82,24 @@ TEST(NailRecords, WaterAndEarthDefaultFollowsTheSoilKind) {
   }
 }
 
+TEST(NailRecords, SupportInfoOrdersByItsValueAlone) {
+  const CZhiMaoInfo fresh;
+  EXPECT_EQ(fresh.m_fValue, 1.0f);
+  EXPECT_EQ(fresh.m_nIndex, 0);
+  EXPECT_EQ(fresh.m_nKind, 1);
+  // The integers travel with their value; equal values are neither before the other.
+  std::vector<CZhiMaoInfo> v = {{2.5f, 0, 1}, {0.5f, 1, 0}, {1.5f, 2, 1}, {0.5f, 3, 1}};
+  std::stable_sort(v.begin(), v.end());
+  std::vector<int> order;
+  for (const CZhiMaoInfo& r : v) order.push_back(r.m_nIndex);
+  EXPECT_EQ(order, (std::vector<int>{1, 3, 2, 0}));
+  EXPECT_FALSE(v[0] < v[1]);
+  EXPECT_FALSE(v[1] < v[0]);
+  EXPECT_EQ(v[1].m_nKind, 1);
+  EXPECT_TRUE(CZhiMaoInfo({0.9f, 7, 7}) < fresh);
+  EXPECT_FALSE(fresh < CZhiMaoInfo({1.0f, 9, 9}));
+}
+
 TEST(SoilProfile, LayerAtABoundaryDependsOnTheSide) {
   CTuCengData p(10);
   p.m_nNum = 2;

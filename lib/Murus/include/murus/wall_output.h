@@ -56,6 +56,6 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
 // the combination's earth-pressure drawing (result entry k + 1). 1 when the least factor reaches
 // the model's required factor; the factor goes to the base's per-combination record.
 int Murus_ZTWD_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, int k, int section, const char* tag);
-// The governing combination of the overall stability of n combinations as section "(n) 整体稳定验算";
-// 1 satisfied, 2 not, 0 without a book.
-int Murus_Out_Worst_ZTWD(CDTQ_JiSuan& j, FILE* fp, int n, const CString* names, int section);
+// The governing combination of the overall stability over the model's combinations as section
+// "(n) 整体稳定验算"; 1 satisfied, 2 not, 0 without a book.
+int Murus_Out_Worst_ZTWD(CDTQ_JiSuan& j, FILE* fp, CDTQ_Base* m, int section);

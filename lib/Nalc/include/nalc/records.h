@@ -131,6 +131,15 @@ struct CTuCeng {
   bool operator==(const CTuCeng&) const = default;
 };
 
+// A value with the two integers that say what it belongs to, ordered by the value alone, so that
+// a sorted list puts the least first and records of equal value stay interchangeable.
+struct CZhiMaoInfo {
+  float m_fValue = 1.0f;
+  int m_nIndex = 0, m_nKind = 1;
+  bool operator<(const CZhiMaoInfo& o) const { return m_fValue < o.m_fValue; }
+  bool operator==(const CZhiMaoInfo&) const = default;
+};
+
 // Names of the soil kinds, index 0..19.
 const char* SoilKindName(int kind);
 
