@@ -346,6 +346,22 @@ void CTiaoFenFaBase::StrengthAt(float x, float y, float sigma, float* c, float* 
   m_pData->m_fSigma = 0.0f;
 }
 
+namespace {
+// The angle of a point of the lower arc from the downward vertical through the centre.
+double ArcEndAngle(float xc, float r, float x) {
+  const double sine = (static_cast<double>(x) - xc) / r;
+  return sine >= 1.0 ? M_PI / 2 : sine <= -1.0 ? -M_PI / 2 : std::asin(sine);
+}
+}  // namespace
+
+float ArcBaseLength(float xc, float r, float x1, float x2) {
+  return static_cast<float>(r * (ArcEndAngle(xc, r, x2) - ArcEndAngle(xc, r, x1)));
+}
+
+float ArcBaseAngle(float xc, float r, float x1, float x2) {
+  return static_cast<float>(0.5 * (ArcEndAngle(xc, r, x1) + ArcEndAngle(xc, r, x2)));
+}
+
 int ArcMassEnds(const CSlipcalData& d, float xc, float yc, float r, float* xa, float* ya, float* xb, float* yb) {
   if (!d.GetArcEntryExit(xc, yc, r, xa, ya, xb, yb)) return 0;
   // The ground met on the upper half of the circle: the slip surface has turned
@@ -473,7 +489,10 @@ const CTiaoFenFaBase::SliceAngles& CTiaoFenFaBase::AnglesOf(size_t i, const Slic
 }
 
 float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
-  if (m_vecTuTiao.empty()) m_vecTuTiao = BuildSlices(xc, yc, r);
+  if (m_vecTuTiao.empty()) {
+    m_vecTuTiao = BuildSlices(xc, yc, r);
+    m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
+  }
   m_nTuTiaoNum = static_cast<int>(m_vecTuTiao.size());
   const float K = std::max(m_fK, kTol);
   double resist = 0, slide = 0;
@@ -590,7 +609,9 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
   float E = 0.0f;
   for (size_t i = 0; i < m_vecTuTiao.size(); ++i) {
     Slice& s = m_vecTuTiao[i];
-    const float a = s.Alpha(), l = s.Length(), t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
+    float a, l;
+    SliceBase(i, &a, &l);
+    const float t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
     const float Ul = (s.U + s.Pwy) * l / std::max(s.Width(), kTol);  // pore force along the base
     const float Qx = s.Q - s.Hs - s.Pwx + s.J * std::cos(s.thJ);
     s.El = E, s.Xl = s.Xr = 0.0f;
@@ -803,11 +824,25 @@ float CTiaoFenFaBase::JanbuShearDifference(size_t k) const {
   return m_pJanbuE[k + 1] - m_pJanbuE[k];
 }
 
+void CTiaoFenFaBase::SliceBase(size_t i, float* a, float* l) const {
+  const Slice& s = m_vecTuTiao[i];
+  if (m_fArcR > 0.0f) {
+    *a = ArcBaseAngle(m_fArcXc, m_fArcR, s.x1, s.x2);
+    *l = ArcBaseLength(m_fArcXc, m_fArcR, s.x1, s.x2);
+  } else {
+    *a = s.Alpha();
+    *l = s.Length();
+  }
+}
+
 float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
   if (m_vecTuTiao.empty()) return 0.0f;
-  const Slice& s = m_vecTuTiao[std::min(i, m_vecTuTiao.size() - 1)];
+  i = std::min(i, m_vecTuTiao.size() - 1);
+  const Slice& s = m_vecTuTiao[i];
   K = std::max(K, kTol);
-  const float a = s.Alpha(), l = s.Length(), t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
+  float a, l;
+  SliceBase(i, &a, &l);
+  const float t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
   const float Ul = (s.U + s.Pwy) * l / std::max(s.Width(), kTol);  // pore force along the base
   // A drawdown leaves the soil as heavy as it stood under the higher water.
   const float W = m_pData->NeedDrawdownWaterLine() ? s.Wb : s.W;
@@ -824,6 +859,26 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
     N = (Wv + X - sa * (s.c * l - Ul * t) / K) / m;
   }
   return std::max(N, Ul);  // a base never pulls
+}
+
+float CTiaoFenFaBase::ChordNormal(size_t i, float K) const {
+  if (m_vecTuTiao.empty()) return 0.0f;
+  const Slice& s = m_vecTuTiao[std::min(i, m_vecTuTiao.size() - 1)];
+  K = std::max(K, kTol);
+  const float a = s.Alpha(), l = s.Length(), t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
+  const float Ul = (s.U + s.Pwy) * l / std::max(s.Width(), kTol);  // pore force along the base
+  const float W = m_pData->NeedDrawdownWaterLine() ? s.Wb : s.W;
+  const float Wv = W + s.J * std::sin(s.thJ);
+  float N;
+  if (m_nMethod == 0) {
+    N = Wv * ca;
+  } else {
+    float m = ca + sa * t / K;
+    if (std::fabs(m) < kTol) m = kTol;
+    const float X = m_nMethod == 2 && i + 1 < m_pJanbuE.size() ? m_pJanbuE[i + 1] - m_pJanbuE[i] : 0.0f;
+    N = (Wv + X - sa * (s.c * l - Ul * t) / K) / m;
+  }
+  return std::max(N, Ul);
 }
 
 int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E) {
@@ -869,7 +924,7 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
       if (lever < kTol) lever = 0.0f;
       const float F = s.Q;
       if (m_nJanbuStage == 0 && rule == 1) {
-        const float N = Get_TiaoN(i, K, E[j - 1]), Ul = Uv * l / b;
+        const float N = ChordNormal(i, K), Ul = Uv * l / b;
         E[j] = E[j - 1] + (s.c * b + (N - Ul) * ca * t) / K - N * sa;
       } else if (m_nJanbuStage == 0) {
         // The horizontal balance with the shear difference of the slice's
@@ -958,6 +1013,7 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   // The circle's slices take the storage of the last circle's.
   m_vecTuTiao.clear();
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;
+  m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
   if (ends) BuildArcSlices(xc, yc, r, xa, xb, m_vecTuTiao);
   m_pJanbuE.clear();
   m_pJanbuX.clear();

@@ -81,12 +81,7 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
 float SliceBaseLength(const SliceQuerySet& q, size_t i) {
   const Slice& s = q.slices.at(i);
   if (q.mode != 1 || q.r <= 0) return s.Length();
-  // Along the arc; a corner beyond the circle's side counts as the right angle.
-  auto angle = [&](float x) {
-    const double sine = (x - q.cx) / q.r;
-    return sine > 1 ? M_PI / 2 : sine < -1 ? -M_PI / 2 : std::asin(sine);
-  };
-  return float(q.r * (angle(s.x2) - angle(s.x1)));
+  return slipcal::ArcBaseLength(q.cx, q.r, s.x1, s.x2);
 }
 
 std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals) {

@@ -675,6 +675,44 @@ TEST(SliceForces, MobilisedShearBalancesTheSlidingSum) {
   }
 }
 
+// Wide slices on a small circle, where the arc and its chord differ: the slice
+// query's forces take each base along the arc. On the circle (5, 25) of radius
+// sqrt(650) the slice from x 0 to 10 has a base of 2 R asin(5 / R) = 10.066 m
+// (its chord 10.000) and stands level, so its normal force is its weight.
+TEST(SliceForces, WideSlicesTakeTheirBasesAlongTheArc) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  const float r = std::sqrt(650.0f), tanPhi = std::tan(20.0f / 57.2957795f);
+  for (int method : {0, 1, 2}) {
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 10.0f;
+    e.m_nMethod = method;
+    const float K = e.Get_K(5, 25, r);
+    ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+    ASSERT_EQ(e.m_vecTuTiao.size(), 3u);
+    const Slice& level = e.m_vecTuTiao.front();
+    ASSERT_FLOAT_EQ(level.x2, 10.0f);
+    EXPECT_NEAR(level.T * K - level.N * tanPhi, 10.0 * 10.066, 0.01) << method;
+    if (method < 2) {
+      EXPECT_NEAR(level.N, level.W, 1e-3 * level.W) << method;
+    }
+    for (size_t i = 0; i < e.m_vecTuTiao.size(); ++i) {
+      const Slice& s = e.m_vecTuTiao[i];
+      const double t1 = std::asin((s.x1 - 5.0) / r), t2 = std::asin(std::min((s.x2 - 5.0) / r, 1.0));
+      const double arc = r * (t2 - t1), a = 0.5 * (t1 + t2);
+      // The end slice's shear also holds the column on a closing side; none here.
+      EXPECT_NEAR(s.T * K - s.N * tanPhi, 10.0 * arc, 1e-4 * 10.0 * arc) << method << " slice " << i;
+      if (method == 0) {
+        EXPECT_NEAR(s.N, s.W * std::cos(a), 1e-4 * s.W) << i;
+      }
+      if (method == 1) {
+        EXPECT_NEAR(s.N * std::cos(a) + s.T * std::sin(a), s.W, 1e-4 * s.W) << i;
+        // Each slice's horizontal balance carries the side force to the next.
+        EXPECT_NEAR(s.Er - s.El, s.T * std::cos(a) - s.N * std::sin(a), 1e-3 * s.W) << i;
+      }
+    }
+  }
+}
+
 // The result drawing of a circle: its pieces under the ground as arcs, with
 // labels the slice sides, the centre, the radius and its line; a circle that
 // never reaches the ground draws only its labels. The sketches reach it
