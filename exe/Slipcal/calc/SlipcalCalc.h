@@ -172,9 +172,12 @@ class CTiaoFenFaBase {
   // vanish at the last boundary. Returns the slice count.
   int Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E);
   // Base normal force of slice i (clamped to the slices) at the factor K by the
-  // current method, on the base as SliceBase gives it, the side shear of the
-  // Janbu iteration in its vertical balance; never less than the pore force on
-  // the base.
+  // current method, on the base as SliceBase gives it: the weight with the
+  // vertical surcharge (the outside water's weight reaches the base as pore
+  // force) and the vertical seismic force where the data takes it; Bishop and
+  // Janbu balance it vertically with the side shear of the Janbu iteration and
+  // the base's mobilised shear, the reinforcement's pull along the base
+  // included. Never less than the pore force on the base.
   float Get_TiaoN(size_t i, float K, float eLeft) const;
   // Base inclination and length of slice i: along the arc of the circle its
   // slices stand on, along the chord for straight bases.
@@ -218,9 +221,10 @@ class CTiaoFenFaBase {
   int DamTableSplit() const;
   void DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R);
   // Completes the slices of the last circle with their forces at the factor K
-  // for the current method, on the bases as SliceBase gives them: base normal N
-  // (Get_TiaoN), mobilised shear T, and the interslice forces (ordinary none;
-  // Bishop E from each slice's horizontal balance; Janbu the iteration's).
+  // for the current method: base normal N (Get_TiaoN), mobilised shear T of
+  // the soil, and the interslice forces (ordinary none; Bishop E from each
+  // slice's horizontal balance; Janbu the iteration's); the reinforcement's
+  // pull becomes its mobilised part Jr / K.
   int Cal_TiaoJianLi(float K);
   // The circle over the calculation sketch, drawing units 1000 per metre plus the
   // offset: its pieces under the ground with (labels 1) their slice sides, centre

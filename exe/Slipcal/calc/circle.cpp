@@ -612,18 +612,18 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
     float a, l;
     SliceBase(i, &a, &l);
     const float t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
-    const float Ul = (s.U + s.Pwy) * l / std::max(s.Width(), kTol);  // pore force along the base
-    const float Qx = s.Q - s.Hs - s.Pwx + s.J * std::cos(s.thJ);
+    const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
     s.El = E, s.Xl = s.Xr = 0.0f;
     if (m_nMethod == 2 && m_pJanbuE.size() == m_vecTuTiao.size() + 1) {
       s.Xl = m_pJanbuE[i], s.Xr = m_pJanbuE[i + 1];
       s.El = m_pJanbuX[i], s.Er = m_pJanbuX[i + 1];
     }
     s.N = Get_TiaoN(i, K, E);
-    s.T = (s.c * l + (s.N - Ul) * t) / K;
+    s.T = (s.c * l + (s.N - U) * t) / K;
     if (m_nMethod == 0) s.Er = 0.0f;
-    else if (m_nMethod == 1) s.Er = E + s.T * ca - s.N * sa - Qx;
+    else if (m_nMethod == 1) s.Er = E + s.T * ca - s.N * sa + s.Pwx - s.Q + s.Hs;
     E = s.Er;
+    s.Jr /= K;
   }
   // The columns on a closing side hold the mass with the end slices.
   if (!m_vecTuTiao.empty()) {
@@ -842,23 +842,30 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
   K = std::max(K, kTol);
   float a, l;
   SliceBase(i, &a, &l);
-  const float t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
-  const float Ul = (s.U + s.Pwy) * l / std::max(s.Width(), kTol);  // pore force along the base
+  const float t = std::tan(s.fai), sa = std::sin(a);
+  float ca = std::cos(a);
+  if (std::fabs(ca) < kTol) ca = ca < 0.0f ? -kTol : kTol;
+  const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
   // A drawdown leaves the soil as heavy as it stood under the higher water.
-  const float W = m_pData->NeedDrawdownWaterLine() ? s.Wb : s.W;
-  const float Wv = W + s.J * std::sin(s.thJ);
+  const int before = m_pData->NeedDrawdownWaterLine();
+  float P = (before ? s.Vyb : s.Vy) - s.Pwy;
+  if (m_pData->m_bShuXiangDiZhen) P += s.Fv;
+  const float W = (before ? s.Wsb : s.Ws) + P;
   float N;
   if (m_nMethod == 0) {
-    N = Wv * ca;
+    N = W * ca;
   } else {
     float m = ca + sa * t / K;
     if (std::fabs(m) < kTol) m = kTol;
     // The slice's vertical balance with the shear its sides carry: N cos a +
-    // T sin a = W + Xr - Xl, with T = (c l + (N - U) tan phi) / K.
+    // (T + Jr / K) sin a = W + Xr - Xl, with T = (c l + (N - U) tan phi) / K.
+    // Dividing the base's cohesion by m and cos a as well, as a closed form
+    // of Bishop's divisor might suggest, would leave the slice out of balance
+    // with the T stored beside it.
     const float X = m_nMethod == 2 && i + 1 < m_pJanbuE.size() ? m_pJanbuE[i + 1] - m_pJanbuE[i] : 0.0f;
-    N = (Wv + X - sa * (s.c * l - Ul * t) / K) / m;
+    N = (W + X - sa * (s.c * l + s.Jr - U * t) / K) / m;
   }
-  return std::max(N, Ul);  // a base never pulls
+  return std::max(N, U);  // a base never pulls
 }
 
 float CTiaoFenFaBase::ChordNormal(size_t i, float K) const {

@@ -713,6 +713,52 @@ TEST(SliceForces, WideSlicesTakeTheirBasesAlongTheArc) {
   }
 }
 
+// The loads a slice's base normal takes, on one level slice of weight 100: the
+// vertical surcharge without the outside water standing on the ground (its
+// weight reaches the base as pore force), the vertical seismic force only where
+// the data takes it, and no seepage force. The reinforcement's pull along the
+// base holds the slice with the soil's shear and is left as its mobilised part.
+TEST(SliceForces, BaseNormalTakesTheVerticalLoadsAndTheReinforcement) {
+  struct Case {
+    const char* what;
+    float Vy, Pwy, Fv, J, Jr;
+    int vertical;
+    float N;
+  } cases[] = {
+      {"weight alone", 0, 0, 0, 0, 0, 0, 100},
+      {"surcharge less the outside water on it", 20, 8, 0, 0, 0, 0, 112},
+      {"vertical seismic force not taken", 0, 0, 5, 0, 0, 0, 100},
+      {"vertical seismic force taken", 0, 0, 5, 0, 0, 1, 105},
+      {"seepage force", 0, 0, 0, 30, 0, 0, 100},
+      {"reinforcement", 0, 0, 0, 0, 12, 0, 100},
+  };
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  for (const Case& c : cases) {
+    d.m_bShuXiangDiZhen = c.vertical;
+    for (int method : {0, 1}) {
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = method;
+      Slice s;
+      // Rising at 30 degrees into the slope, 2 m wide; the engine's circle is none.
+      s.x1 = 0, s.y1 = 0, s.x2 = 2, s.y2 = 2 * std::tan(30 / 57.2957795f);
+      s.Ws = 100, s.Vy = c.Vy, s.Pwy = c.Pwy, s.Fv = c.Fv, s.J = c.J, s.thJ = 0.5f, s.Jr = c.Jr;
+      s.W = s.Ws + s.Vy + s.Fv, s.Wsb = s.Ws, s.Vyb = s.Vy, s.Wb = s.W;
+      s.c = 10, s.fai = 20 / 57.2957795f;
+      e.m_vecTuTiao = {s};
+      const float K = 1.25f, ca = std::cos(30 / 57.2957795f), sa = 0.5f;
+      ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+      const Slice& r = e.m_vecTuTiao[0];
+      EXPECT_NEAR(r.Jr, c.Jr / K, 1e-4) << c.what;
+      if (method == 0) {
+        EXPECT_NEAR(r.N, c.N * ca, 1e-3) << c.what;
+      } else {
+        EXPECT_NEAR(r.N * ca + (r.T + r.Jr) * sa, c.N, 1e-3) << c.what;
+      }
+      EXPECT_NEAR(r.T * K, 10 * s.Length() + r.N * std::tan(s.fai), 1e-3) << c.what << " " << method;
+    }
+  }
+}
+
 // The result drawing of a circle: its pieces under the ground as arcs, with
 // labels the slice sides, the centre, the radius and its line; a circle that
 // never reaches the ground draws only its labels. The sketches reach it
