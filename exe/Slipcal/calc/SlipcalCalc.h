@@ -113,6 +113,12 @@ class CSearchDisplay {
 // that end then lying at the centre's height.
 int ArcMassEnds(const CSlipcalData& d, float xc, float yc, float r, float* xa, float* ya, float* xb, float* yb);
 
+// A slice base on the circle (xc, r) between x1 and x2, measured along the arc:
+// its length and its mean inclination. A corner beyond the circle's side is
+// taken at the side (a right angle from the bottom).
+float ArcBaseLength(float xc, float r, float x1, float x2);
+float ArcBaseAngle(float xc, float r, float x1, float x2);
+
 // The circular slice engine. The kinds differ only in their soil queries.
 class CTiaoFenFaBase {
  public:
@@ -166,9 +172,16 @@ class CTiaoFenFaBase {
   // vanish at the last boundary. Returns the slice count.
   int Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E);
   // Base normal force of slice i (clamped to the slices) at the factor K by the
-  // current method, the side shear of the Janbu iteration in its vertical
-  // balance; never less than the pore force on the base.
+  // current method, on the base as SliceBase gives it: the weight with the
+  // vertical surcharge (the outside water's weight reaches the base as pore
+  // force) and the vertical seismic force where the data takes it; Bishop and
+  // Janbu balance it vertically with the side shear of the Janbu iteration and
+  // the base's mobilised shear, the reinforcement's pull along the base
+  // included. Never less than the pore force on the base.
   float Get_TiaoN(size_t i, float K, float eLeft) const;
+  // Base inclination and length of slice i: along the arc of the circle its
+  // slices stand on, along the chord for straight bases.
+  void SliceBase(size_t i, float* a, float* l) const;
   // The Janbu iteration of one circle from the ordinary factor K0.
   float JanbuIteration(float xc, float yc, float r, float K0);
   // H on the right side of slice k less H on its left (0 outside the Janbu method).
@@ -208,9 +221,10 @@ class CTiaoFenFaBase {
   int DamTableSplit() const;
   void DamRow(const Slice& s, float xc, float yc, float r, float K, float T, float R);
   // Completes the slices of the last circle with their forces at the factor K
-  // for the current method: base normal N from the slice's vertical balance
-  // (ordinary: W cos a), mobilised shear T, and the interslice forces (ordinary
-  // none; Bishop E from each slice's horizontal balance; Janbu the iteration's).
+  // for the current method: base normal N (Get_TiaoN), mobilised shear T of
+  // the soil, and the interslice forces (ordinary none; Bishop E from each
+  // slice's horizontal balance; Janbu the iteration's); the reinforcement's
+  // pull becomes its mobilised part Jr / K.
   int Cal_TiaoJianLi(float K);
   // The circle over the calculation sketch, drawing units 1000 per metre plus the
   // offset: its pieces under the ground with (labels 1) their slice sides, centre
@@ -263,6 +277,7 @@ class CTiaoFenFaBase {
   std::vector<float> m_arrFenJieX;
   std::vector<float> m_arrCuts;  // the last slice division, kept for its storage
   std::vector<Slice> m_vecTuTiao;  // slices of the last circle
+  float m_fArcXc = 0, m_fArcYc = 0, m_fArcR = 0;  // that circle (radius 0: straight bases)
   // A slice's base angle and its functions, kept between the passes of one
   // circle's factor while its base and friction angle stay as they were.
   struct SliceAngles {
@@ -271,6 +286,10 @@ class CTiaoFenFaBase {
   };
   std::vector<SliceAngles> m_sliceAngles;
   const SliceAngles& AnglesOf(size_t i, const Slice& s);
+  // The base normal the Janbu rule "from each slice's base normal force" takes:
+  // the vertical balance on the chord with the seepage force's vertical part,
+  // as the factor's own passes see the slice.
+  float ChordNormal(size_t i, float K) const;
   SliceAngles& AngleSlot(size_t i);
   // The simplified Bishop passes of one circle change only the trial factor:
   // its ordinary pass leaves each slice's sliding force, its Bishop numerator

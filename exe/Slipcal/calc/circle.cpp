@@ -346,6 +346,22 @@ void CTiaoFenFaBase::StrengthAt(float x, float y, float sigma, float* c, float* 
   m_pData->m_fSigma = 0.0f;
 }
 
+namespace {
+// The angle of a point of the lower arc from the downward vertical through the centre.
+double ArcEndAngle(float xc, float r, float x) {
+  const double sine = (static_cast<double>(x) - xc) / r;
+  return sine >= 1.0 ? M_PI / 2 : sine <= -1.0 ? -M_PI / 2 : std::asin(sine);
+}
+}  // namespace
+
+float ArcBaseLength(float xc, float r, float x1, float x2) {
+  return static_cast<float>(r * (ArcEndAngle(xc, r, x2) - ArcEndAngle(xc, r, x1)));
+}
+
+float ArcBaseAngle(float xc, float r, float x1, float x2) {
+  return static_cast<float>(0.5 * (ArcEndAngle(xc, r, x1) + ArcEndAngle(xc, r, x2)));
+}
+
 int ArcMassEnds(const CSlipcalData& d, float xc, float yc, float r, float* xa, float* ya, float* xb, float* yb) {
   if (!d.GetArcEntryExit(xc, yc, r, xa, ya, xb, yb)) return 0;
   // The ground met on the upper half of the circle: the slip surface has turned
@@ -473,7 +489,10 @@ const CTiaoFenFaBase::SliceAngles& CTiaoFenFaBase::AnglesOf(size_t i, const Slic
 }
 
 float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
-  if (m_vecTuTiao.empty()) m_vecTuTiao = BuildSlices(xc, yc, r);
+  if (m_vecTuTiao.empty()) {
+    m_vecTuTiao = BuildSlices(xc, yc, r);
+    m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
+  }
   m_nTuTiaoNum = static_cast<int>(m_vecTuTiao.size());
   const float K = std::max(m_fK, kTol);
   double resist = 0, slide = 0;
@@ -590,19 +609,21 @@ int CTiaoFenFaBase::Cal_TiaoJianLi(float K) {
   float E = 0.0f;
   for (size_t i = 0; i < m_vecTuTiao.size(); ++i) {
     Slice& s = m_vecTuTiao[i];
-    const float a = s.Alpha(), l = s.Length(), t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
-    const float Ul = (s.U + s.Pwy) * l / std::max(s.Width(), kTol);  // pore force along the base
-    const float Qx = s.Q - s.Hs - s.Pwx + s.J * std::cos(s.thJ);
+    float a, l;
+    SliceBase(i, &a, &l);
+    const float t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
+    const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
     s.El = E, s.Xl = s.Xr = 0.0f;
     if (m_nMethod == 2 && m_pJanbuE.size() == m_vecTuTiao.size() + 1) {
       s.Xl = m_pJanbuE[i], s.Xr = m_pJanbuE[i + 1];
       s.El = m_pJanbuX[i], s.Er = m_pJanbuX[i + 1];
     }
     s.N = Get_TiaoN(i, K, E);
-    s.T = (s.c * l + (s.N - Ul) * t) / K;
+    s.T = (s.c * l + (s.N - U) * t) / K;
     if (m_nMethod == 0) s.Er = 0.0f;
-    else if (m_nMethod == 1) s.Er = E + s.T * ca - s.N * sa - Qx;
+    else if (m_nMethod == 1) s.Er = E + s.T * ca - s.N * sa + s.Pwx - s.Q + s.Hs;
     E = s.Er;
+    s.Jr /= K;
   }
   // The columns on a closing side hold the mass with the end slices.
   if (!m_vecTuTiao.empty()) {
@@ -803,13 +824,56 @@ float CTiaoFenFaBase::JanbuShearDifference(size_t k) const {
   return m_pJanbuE[k + 1] - m_pJanbuE[k];
 }
 
+void CTiaoFenFaBase::SliceBase(size_t i, float* a, float* l) const {
+  const Slice& s = m_vecTuTiao[i];
+  if (m_fArcR > 0.0f) {
+    *a = ArcBaseAngle(m_fArcXc, m_fArcR, s.x1, s.x2);
+    *l = ArcBaseLength(m_fArcXc, m_fArcR, s.x1, s.x2);
+  } else {
+    *a = s.Alpha();
+    *l = s.Length();
+  }
+}
+
 float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
+  if (m_vecTuTiao.empty()) return 0.0f;
+  i = std::min(i, m_vecTuTiao.size() - 1);
+  const Slice& s = m_vecTuTiao[i];
+  K = std::max(K, kTol);
+  float a, l;
+  SliceBase(i, &a, &l);
+  const float t = std::tan(s.fai), sa = std::sin(a);
+  float ca = std::cos(a);
+  if (std::fabs(ca) < kTol) ca = ca < 0.0f ? -kTol : kTol;
+  const float U = s.U * l / std::max(s.Width(), kTol);  // pore force along the base
+  // A drawdown leaves the soil as heavy as it stood under the higher water.
+  const int before = m_pData->NeedDrawdownWaterLine();
+  float P = (before ? s.Vyb : s.Vy) - s.Pwy;
+  if (m_pData->m_bShuXiangDiZhen) P += s.Fv;
+  const float W = (before ? s.Wsb : s.Ws) + P;
+  float N;
+  if (m_nMethod == 0) {
+    N = W * ca;
+  } else {
+    float m = ca + sa * t / K;
+    if (std::fabs(m) < kTol) m = kTol;
+    // The slice's vertical balance with the shear its sides carry: N cos a +
+    // (T + Jr / K) sin a = W + Xr - Xl, with T = (c l + (N - U) tan phi) / K.
+    // Dividing the base's cohesion by m and cos a as well, as a closed form
+    // of Bishop's divisor might suggest, would leave the slice out of balance
+    // with the T stored beside it.
+    const float X = m_nMethod == 2 && i + 1 < m_pJanbuE.size() ? m_pJanbuE[i + 1] - m_pJanbuE[i] : 0.0f;
+    N = (W + X - sa * (s.c * l + s.Jr - U * t) / K) / m;
+  }
+  return std::max(N, U);  // a base never pulls
+}
+
+float CTiaoFenFaBase::ChordNormal(size_t i, float K) const {
   if (m_vecTuTiao.empty()) return 0.0f;
   const Slice& s = m_vecTuTiao[std::min(i, m_vecTuTiao.size() - 1)];
   K = std::max(K, kTol);
   const float a = s.Alpha(), l = s.Length(), t = std::tan(s.fai), ca = std::cos(a), sa = std::sin(a);
   const float Ul = (s.U + s.Pwy) * l / std::max(s.Width(), kTol);  // pore force along the base
-  // A drawdown leaves the soil as heavy as it stood under the higher water.
   const float W = m_pData->NeedDrawdownWaterLine() ? s.Wb : s.W;
   const float Wv = W + s.J * std::sin(s.thJ);
   float N;
@@ -818,12 +882,10 @@ float CTiaoFenFaBase::Get_TiaoN(size_t i, float K, float /*eLeft*/) const {
   } else {
     float m = ca + sa * t / K;
     if (std::fabs(m) < kTol) m = kTol;
-    // The slice's vertical balance with the shear its sides carry: N cos a +
-    // T sin a = W + Xr - Xl, with T = (c l + (N - U) tan phi) / K.
     const float X = m_nMethod == 2 && i + 1 < m_pJanbuE.size() ? m_pJanbuE[i + 1] - m_pJanbuE[i] : 0.0f;
     N = (Wv + X - sa * (s.c * l - Ul * t) / K) / m;
   }
-  return std::max(N, Ul);  // a base never pulls
+  return std::max(N, Ul);
 }
 
 int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>& H, std::vector<float>& E) {
@@ -869,7 +931,7 @@ int CTiaoFenFaBase::Cal_Janbu_E(float xc, float yc, float r, std::vector<float>&
       if (lever < kTol) lever = 0.0f;
       const float F = s.Q;
       if (m_nJanbuStage == 0 && rule == 1) {
-        const float N = Get_TiaoN(i, K, E[j - 1]), Ul = Uv * l / b;
+        const float N = ChordNormal(i, K), Ul = Uv * l / b;
         E[j] = E[j - 1] + (s.c * b + (N - Ul) * ca * t) / K - N * sa;
       } else if (m_nJanbuStage == 0) {
         // The horizontal balance with the shear difference of the slice's
@@ -958,6 +1020,7 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   // The circle's slices take the storage of the last circle's.
   m_vecTuTiao.clear();
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;
+  m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
   if (ends) BuildArcSlices(xc, yc, r, xa, xb, m_vecTuTiao);
   m_pJanbuE.clear();
   m_pJanbuX.clear();

@@ -81,12 +81,7 @@ int BuildSliceQuery(CSlipcalData& d, const slipcal::CalcOutcome& out, SliceQuery
 float SliceBaseLength(const SliceQuerySet& q, size_t i) {
   const Slice& s = q.slices.at(i);
   if (q.mode != 1 || q.r <= 0) return s.Length();
-  // Along the arc; a corner beyond the circle's side counts as the right angle.
-  auto angle = [&](float x) {
-    const double sine = (x - q.cx) / q.r;
-    return sine > 1 ? M_PI / 2 : sine < -1 ? -M_PI / 2 : std::asin(sine);
-  };
-  return float(q.r * (angle(s.x2) - angle(s.x1)));
+  return slipcal::ArcBaseLength(q.cx, q.r, s.x1, s.x2);
 }
 
 std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals) {
@@ -169,7 +164,7 @@ std::string SliceReport(const SliceQuerySet& q, size_t i, int decimals) {
   if (std::fabs(s.Pwy) > 0.00001)
     line(" 竖向静水压力: \t大小 = %skN, \n           \t力臂 = %sm\n", f(s.Pwy).c_str(), f(armW).c_str());
   if (s.U > 0.00001) line(" 孔隙水压力: \t大小 = %skN\n", f(s.U).c_str());
-  if (s.J > 0.00001) line(" 筋 带 力: \t大小 = %skN\n", f(s.J).c_str());
+  if (s.Jr > 0.00001) line(" 筋 带 力: \t大小 = %skN\n", f(s.Jr).c_str());
   if (q.mode == 0 && q.interslice) {
     t += Heading("条间力假设");
     const double fl = InterFunction(q, s.x1), fr = InterFunction(q, s.x2);
@@ -231,7 +226,7 @@ int SaveSliceTable(const SliceQuerySet& q, int decimals, const char* path) {
     row.push_back(cell("%.1f", s.fai * kDeg));
     if (q.drawdown) row.push_back(cell("%.2f", s.Wb));
     for (double v : {double(s.W), double(s.N), double(s.T), double(s.Er), double(s.Xr), double(s.Hs), double(s.Vy),
-                     double(s.Pwx), double(s.Pwy), double(s.U), double(s.Q), double(s.J), double(s.Fs), double(s.Fv)})
+                     double(s.Pwx), double(s.Pwy), double(s.U), double(s.Q), double(s.Jr), double(s.Fs), double(s.Fv)})
       row.push_back(cell("%.2f", v));
     table.rows.push_back(row);
   }

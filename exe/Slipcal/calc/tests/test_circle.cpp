@@ -675,6 +675,90 @@ TEST(SliceForces, MobilisedShearBalancesTheSlidingSum) {
   }
 }
 
+// Wide slices on a small circle, where the arc and its chord differ: the slice
+// query's forces take each base along the arc. On the circle (5, 25) of radius
+// sqrt(650) the slice from x 0 to 10 has a base of 2 R asin(5 / R) = 10.066 m
+// (its chord 10.000) and stands level, so its normal force is its weight.
+TEST(SliceForces, WideSlicesTakeTheirBasesAlongTheArc) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  const float r = std::sqrt(650.0f), tanPhi = std::tan(20.0f / 57.2957795f);
+  for (int method : {0, 1, 2}) {
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 10.0f;
+    e.m_nMethod = method;
+    const float K = e.Get_K(5, 25, r);
+    ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+    ASSERT_EQ(e.m_vecTuTiao.size(), 3u);
+    const Slice& level = e.m_vecTuTiao.front();
+    ASSERT_FLOAT_EQ(level.x2, 10.0f);
+    EXPECT_NEAR(level.T * K - level.N * tanPhi, 10.0 * 10.066, 0.01) << method;
+    if (method < 2) {
+      EXPECT_NEAR(level.N, level.W, 1e-3 * level.W) << method;
+    }
+    for (size_t i = 0; i < e.m_vecTuTiao.size(); ++i) {
+      const Slice& s = e.m_vecTuTiao[i];
+      const double t1 = std::asin((s.x1 - 5.0) / r), t2 = std::asin(std::min((s.x2 - 5.0) / r, 1.0));
+      const double arc = r * (t2 - t1), a = 0.5 * (t1 + t2);
+      // The end slice's shear also holds the column on a closing side; none here.
+      EXPECT_NEAR(s.T * K - s.N * tanPhi, 10.0 * arc, 1e-4 * 10.0 * arc) << method << " slice " << i;
+      if (method == 0) {
+        EXPECT_NEAR(s.N, s.W * std::cos(a), 1e-4 * s.W) << i;
+      }
+      if (method == 1) {
+        EXPECT_NEAR(s.N * std::cos(a) + s.T * std::sin(a), s.W, 1e-4 * s.W) << i;
+        // Each slice's horizontal balance carries the side force to the next.
+        EXPECT_NEAR(s.Er - s.El, s.T * std::cos(a) - s.N * std::sin(a), 1e-3 * s.W) << i;
+      }
+    }
+  }
+}
+
+// The loads a slice's base normal takes, on one level slice of weight 100: the
+// vertical surcharge without the outside water standing on the ground (its
+// weight reaches the base as pore force), the vertical seismic force only where
+// the data takes it, and no seepage force. The reinforcement's pull along the
+// base holds the slice with the soil's shear and is left as its mobilised part.
+TEST(SliceForces, BaseNormalTakesTheVerticalLoadsAndTheReinforcement) {
+  struct Case {
+    const char* what;
+    float Vy, Pwy, Fv, J, Jr;
+    int vertical;
+    float N;
+  } cases[] = {
+      {"weight alone", 0, 0, 0, 0, 0, 0, 100},
+      {"surcharge less the outside water on it", 20, 8, 0, 0, 0, 0, 112},
+      {"vertical seismic force not taken", 0, 0, 5, 0, 0, 0, 100},
+      {"vertical seismic force taken", 0, 0, 5, 0, 0, 1, 105},
+      {"seepage force", 0, 0, 0, 30, 0, 0, 100},
+      {"reinforcement", 0, 0, 0, 0, 12, 0, 100},
+  };
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  for (const Case& c : cases) {
+    d.m_bShuXiangDiZhen = c.vertical;
+    for (int method : {0, 1}) {
+      CTiaoFenFa_DengHou e(&d);
+      e.m_nMethod = method;
+      Slice s;
+      // Rising at 30 degrees into the slope, 2 m wide; the engine's circle is none.
+      s.x1 = 0, s.y1 = 0, s.x2 = 2, s.y2 = 2 * std::tan(30 / 57.2957795f);
+      s.Ws = 100, s.Vy = c.Vy, s.Pwy = c.Pwy, s.Fv = c.Fv, s.J = c.J, s.thJ = 0.5f, s.Jr = c.Jr;
+      s.W = s.Ws + s.Vy + s.Fv, s.Wsb = s.Ws, s.Vyb = s.Vy, s.Wb = s.W;
+      s.c = 10, s.fai = 20 / 57.2957795f;
+      e.m_vecTuTiao = {s};
+      const float K = 1.25f, ca = std::cos(30 / 57.2957795f), sa = 0.5f;
+      ASSERT_TRUE(e.Cal_TiaoJianLi(K));
+      const Slice& r = e.m_vecTuTiao[0];
+      EXPECT_NEAR(r.Jr, c.Jr / K, 1e-4) << c.what;
+      if (method == 0) {
+        EXPECT_NEAR(r.N, c.N * ca, 1e-3) << c.what;
+      } else {
+        EXPECT_NEAR(r.N * ca + (r.T + r.Jr) * sa, c.N, 1e-3) << c.what;
+      }
+      EXPECT_NEAR(r.T * K, 10 * s.Length() + r.N * std::tan(s.fai), 1e-3) << c.what << " " << method;
+    }
+  }
+}
+
 // The result drawing of a circle: its pieces under the ground as arcs, with
 // labels the slice sides, the centre, the radius and its line; a circle that
 // never reaches the ground draws only its labels. The sketches reach it

@@ -75,7 +75,9 @@ TEST(SliceReport, TheChosenSliceWithTheDecimalsAndOnlyTheLoadsItCarries) {
   EXPECT_TRUE(Has(r0, "R = 25\n"));
 
   q.slices[0].U = 12, q.slices[0].Q = 3, q.slices[0].Hs = 4;
+  q.slices[0].J = 9, q.slices[0].Jr = 6;  // seepage, and the reinforcement's mobilised pull
   const std::string loaded = SliceReport(q, 0, 1);
+  EXPECT_TRUE(Has(loaded, " 筋 带 力: \t大小 = 6.0kN\n")) << loaded;
   EXPECT_TRUE(Has(loaded, " 孔隙水压力: \t大小 = 12.0kN\n"));
   EXPECT_TRUE(Has(loaded, " 水平地震力: \t大小 = 3.0kN"));
   EXPECT_TRUE(Has(loaded, " 顶部超载水平分力: \t大小 = 4.0kN"));
