@@ -60,7 +60,9 @@ void SaveSelection(FILE* fp, const CLiangXuanJinRes& x) {
     fprintf(fp, "%d,%s,%s,%d,%d\n", 0, T(f->m_szGJ), T(f->m_szZJ), f->m_nBHZJ, f->m_nBHGJ);
 }
 
-bool LoadEdge(Reader& rd, CZongJinOneEdge& e, float cover, bool haveCover) {
+// `texts` joins the rows into the edge text as the selection itself does, so
+// that a candidate read back reads as the one written.
+bool LoadEdge(Reader& rd, CZongJinOneEdge& e, const CLiangXuanJinRes& texts, float cover, bool haveCover) {
   if (!rd.Next(4)) return false;
   int rows = 0;
   if (!rd.Text(0, e.m_szPaiPJ[0]) || !rd.Text(1, e.m_szPaiPJ[1]) || !rd.Text(2, e.m_szPaiPJ[2]) ||
@@ -75,17 +77,20 @@ bool LoadEdge(Reader& rd, CZongJinOneEdge& e, float cover, bool haveCover) {
         !ToInt(rd.f[3], e.m_Pai[r].m_nBH2))
       return false;
     e.m_fAs += TextArea(e.m_szPaiPJ[r]);
-    if (!e.m_szPJ.IsEmpty()) e.m_szPJ += "/";
-    e.m_szPJ += e.m_szPaiPJ[r];
   }
+  e.m_szPJ = texts.GetOneEdgeszPJ(rows > 0 ? e.m_szPaiPJ[0] : CString(), rows > 1 ? e.m_szPaiPJ[1] : CString(),
+                                  rows > 2 ? e.m_szPaiPJ[2] : CString());
   if (haveCover) e.m_fas = cover + (rows >= 3 ? 60 : rows == 2 ? 35 : 10);
   return true;
 }
 
-bool LoadSelection(Reader& rd, CLiangXuanJinRes& x, const CLiangJMData* data) {
+bool LoadSelection(Reader& rd, CLiangXuanJinRes& x, CLiangJMData* data) {
   if (!x.m_vsZongJin.LoadData(rd.fp) || !x.m_vsGuJin.LoadData(rd.fp)) return false;
-  if (!LoadEdge(rd, x.m_ZongJinShang, data ? data->m_fCShang : 0, data != nullptr)) return false;
-  if (!LoadEdge(rd, x.m_ZongJinXia, data ? data->m_fCXia : 0, data != nullptr)) return false;
+  CLiangJMData defaults;
+  CLiangXuanJinRes texts;
+  texts.m_pData = data ? data : &defaults;
+  if (!LoadEdge(rd, x.m_ZongJinShang, texts, data ? data->m_fCShang : 0, data != nullptr)) return false;
+  if (!LoadEdge(rd, x.m_ZongJinXia, texts, data ? data->m_fCXia : 0, data != nullptr)) return false;
   CYaoJin& y = x.m_YaoJin;
   if (!rd.Next(7) || !rd.Text(0, y.m_szPJ) || !ToInt(rd.f[1], y.m_nYaoD) || !ToInt(rd.f[2], y.m_nNum) ||
       !ToInt(rd.f[3], y.m_nJianJu) || !ToInt(rd.f[4], y.m_nJiBie) || !ToInt(rd.f[5], y.m_nBH) ||
