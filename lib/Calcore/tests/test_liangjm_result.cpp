@@ -142,6 +142,39 @@ TEST(LiangJMResultFile, BarMarksComeBack) {
   G_vsNewJss.Disable();
 }
 
+// A row's pitch and further integers and a flange record's first integer
+// are stored with the bars, so a candidate read back holds them as written.
+TEST(LiangJMResultFile, ValuesKeptWithTheBarsComeBack) {
+  Edition ed(2010);
+  Designed s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+  CLiangXuanJinRes& x = s.res.m_arrXuanJin[0];
+  ASSERT_GE(x.m_ZongJinXia.m_nPaiShu, 1);
+  CZongJinPai& row = x.m_ZongJinXia.m_Pai[0];
+  row.m_fValue = 47.5f;
+  row.m_nValue1 = 7;
+  row.m_nValue2 = 9;
+  x.m_YiYuanJinShang.m_nKind = 2;
+  x.m_YiYuanJinInput.m_nKind = 5;
+  suite_test::TempDir dir;
+  const std::string path = dir.File("kept.dat");
+  ASSERT_EQ(s.res.SaveData(path.c_str()), 1);
+  CLiangJMData d(s.d);
+  CLiangJMResult back;
+  back.m_pData = &d;
+  ASSERT_EQ(back.LoadData(path.c_str()), 1);
+  const CLiangXuanJinRes& b = back.m_arrXuanJin[0];
+  EXPECT_FLOAT_EQ(b.m_ZongJinXia.m_Pai[0].m_fValue, 47.5f);
+  EXPECT_EQ(b.m_ZongJinXia.m_Pai[0].m_nValue1, 7);
+  EXPECT_EQ(b.m_ZongJinXia.m_Pai[0].m_nValue2, 9);
+  EXPECT_EQ(b.m_YiYuanJinShang.m_nKind, 2);
+  EXPECT_EQ(b.m_YiYuanJinXia.m_nKind, 0);
+  EXPECT_EQ(b.m_YiYuanJinInput.m_nKind, 5);
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
+}
+
 // The edge text of every candidate names the bars of all its rows, equal
 // diameters added together, fresh and read back alike: the sketch and the book
 // show it for the chosen candidate. A doubly reinforced 250 x 500 beam gets
