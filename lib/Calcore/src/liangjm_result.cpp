@@ -42,8 +42,9 @@ void SaveEdge(FILE* fp, const CZongJinOneEdge& e) {
     CString g1, g2;
     SplitRow(e.m_szPaiPJ[r], g1, g2);
     // The marks travel with the bars: a drawing of a result read back numbers them as before.
-    fprintf(fp, "%d,%f,%d,%d,%s,%s,%d,%d\n", e.m_nNum[r], 0.0, e.m_Pai[r].m_nBH1, e.m_Pai[r].m_nBH2, T(g1), T(g2), 0,
-            0);
+    const CZongJinPai& p = e.m_Pai[r];
+    fprintf(fp, "%d,%f,%d,%d,%s,%s,%d,%d\n", e.m_nNum[r], static_cast<double>(p.m_fValue), p.m_nBH1, p.m_nBH2, T(g1),
+            T(g2), p.m_nValue1, p.m_nValue2);
   }
 }
 
@@ -57,10 +58,12 @@ void SaveSelection(FILE* fp, const CLiangXuanJinRes& x) {
           y.m_nLaJinBH);
   fprintf(fp, "%d,%s,%d\n", x.m_GuJin.m_nZhiShu, T(x.m_GuJin.m_szPJ), x.m_GuJin.m_nBH);
   for (const CYiYuanJin* f : {&x.m_YiYuanJinShang, &x.m_YiYuanJinXia, &x.m_YiYuanJinInput})
-    fprintf(fp, "%d,%s,%s,%d,%d\n", 0, T(f->m_szGJ), T(f->m_szZJ), f->m_nBHZJ, f->m_nBHGJ);
+    fprintf(fp, "%d,%s,%s,%d,%d\n", f->m_nKind, T(f->m_szGJ), T(f->m_szZJ), f->m_nBHZJ, f->m_nBHGJ);
 }
 
-bool LoadEdge(Reader& rd, CZongJinOneEdge& e, float cover, bool haveCover) {
+// `texts` joins the rows into the edge text as the selection itself does, so
+// that a candidate read back reads as the one written.
+bool LoadEdge(Reader& rd, CZongJinOneEdge& e, const CLiangXuanJinRes& texts, float cover, bool haveCover) {
   if (!rd.Next(4)) return false;
   int rows = 0;
   if (!rd.Text(0, e.m_szPaiPJ[0]) || !rd.Text(1, e.m_szPaiPJ[1]) || !rd.Text(2, e.m_szPaiPJ[2]) ||
@@ -71,21 +74,25 @@ bool LoadEdge(Reader& rd, CZongJinOneEdge& e, float cover, bool haveCover) {
   e.m_szPJ.Empty();
   for (int r = 0; r < 3; ++r) e.m_nNum[r] = 0;
   for (int r = 0; r < rows; ++r) {
-    if (!rd.Next(8) || !ToInt(rd.f[0], e.m_nNum[r]) || !ToInt(rd.f[2], e.m_Pai[r].m_nBH1) ||
-        !ToInt(rd.f[3], e.m_Pai[r].m_nBH2))
+    CZongJinPai& p = e.m_Pai[r];
+    if (!rd.Next(8) || !ToInt(rd.f[0], e.m_nNum[r]) || !ToFloat(rd.f[1], p.m_fValue) || !ToInt(rd.f[2], p.m_nBH1) ||
+        !ToInt(rd.f[3], p.m_nBH2) || !ToInt(rd.f[6], p.m_nValue1) || !ToInt(rd.f[7], p.m_nValue2))
       return false;
     e.m_fAs += TextArea(e.m_szPaiPJ[r]);
-    if (!e.m_szPJ.IsEmpty()) e.m_szPJ += "/";
-    e.m_szPJ += e.m_szPaiPJ[r];
   }
+  e.m_szPJ = texts.GetOneEdgeszPJ(rows > 0 ? e.m_szPaiPJ[0] : CString(), rows > 1 ? e.m_szPaiPJ[1] : CString(),
+                                  rows > 2 ? e.m_szPaiPJ[2] : CString());
   if (haveCover) e.m_fas = cover + (rows >= 3 ? 60 : rows == 2 ? 35 : 10);
   return true;
 }
 
-bool LoadSelection(Reader& rd, CLiangXuanJinRes& x, const CLiangJMData* data) {
+bool LoadSelection(Reader& rd, CLiangXuanJinRes& x, CLiangJMData* data) {
   if (!x.m_vsZongJin.LoadData(rd.fp) || !x.m_vsGuJin.LoadData(rd.fp)) return false;
-  if (!LoadEdge(rd, x.m_ZongJinShang, data ? data->m_fCShang : 0, data != nullptr)) return false;
-  if (!LoadEdge(rd, x.m_ZongJinXia, data ? data->m_fCXia : 0, data != nullptr)) return false;
+  CLiangJMData defaults;
+  CLiangXuanJinRes texts;
+  texts.m_pData = data ? data : &defaults;
+  if (!LoadEdge(rd, x.m_ZongJinShang, texts, data ? data->m_fCShang : 0, data != nullptr)) return false;
+  if (!LoadEdge(rd, x.m_ZongJinXia, texts, data ? data->m_fCXia : 0, data != nullptr)) return false;
   CYaoJin& y = x.m_YaoJin;
   if (!rd.Next(7) || !rd.Text(0, y.m_szPJ) || !ToInt(rd.f[1], y.m_nYaoD) || !ToInt(rd.f[2], y.m_nNum) ||
       !ToInt(rd.f[3], y.m_nJianJu) || !ToInt(rd.f[4], y.m_nJiBie) || !ToInt(rd.f[5], y.m_nBH) ||
@@ -103,8 +110,8 @@ bool LoadSelection(Reader& rd, CLiangXuanJinRes& x, const CLiangJMData* data) {
     g.m_nJianJu = parsed.m_nSpacing;
   }
   for (CYiYuanJin* f : {&x.m_YiYuanJinShang, &x.m_YiYuanJinXia, &x.m_YiYuanJinInput}) {
-    if (!rd.Next(5) || !rd.Text(1, f->m_szGJ) || !rd.Text(2, f->m_szZJ) || !ToInt(rd.f[3], f->m_nBHZJ) ||
-        !ToInt(rd.f[4], f->m_nBHGJ))
+    if (!rd.Next(5) || !ToInt(rd.f[0], f->m_nKind) || !rd.Text(1, f->m_szGJ) || !rd.Text(2, f->m_szZJ) ||
+        !ToInt(rd.f[3], f->m_nBHZJ) || !ToInt(rd.f[4], f->m_nBHGJ))
       return false;
     f->m_fAs = TextArea(f->m_szZJ);
     f->m_nNum = 0;

@@ -24,21 +24,20 @@ CString RowText(int grade, const CZongJin& row) {
   return g.ToString(0);
 }
 
-void SchemeIntoEdge(const CFangAn& f, int grade, CZongJinOneEdge& e) {
+// `texts` gives the edge text the way an edited selection gets it, so that a
+// candidate reads as it will once chosen.
+void SchemeIntoEdge(const CFangAn& f, const CLiangXuanJinRes& texts, CZongJinOneEdge& e) {
+  const int grade = texts.m_pData->m_nZJJiBie;
   const CZongJin* rows[3] = {&f.m_Pai1, &f.m_Pai23[0], &f.m_Pai23[1]};
   e.m_nPaiShu = f.m_nPaiShu;
   e.m_fAs = 0;
-  e.m_szPJ.Empty();
   for (int r = 0; r < 3; ++r) {
     const bool present = r < f.m_nPaiShu;
     e.m_nNum[r] = present ? rows[r]->m_nNum1 + rows[r]->m_nNum2 : 0;
     e.m_szPaiPJ[r] = present ? RowText(grade, *rows[r]) : CString();
-    if (present) {
-      e.m_fAs += rows[r]->m_fAs;
-      if (!e.m_szPJ.IsEmpty()) e.m_szPJ += "/";
-      e.m_szPJ += e.m_szPaiPJ[r];
-    }
+    if (present) e.m_fAs += rows[r]->m_fAs;
   }
+  e.m_szPJ = texts.GetOneEdgeszPJ(e.m_szPaiPJ[0], e.m_szPaiPJ[1], e.m_szPaiPJ[2]);
 }
 
 // The accepted design becomes the result with its kept schemes, the first of
@@ -292,9 +291,11 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   if (nMin < 1) return 0;
   res.m_arrXuanJin.RemoveAll();
   CLiangXuanJinRes work;
+  CLiangXuanJinRes texts;
+  texts.m_pData = &d;
   auto tryPair = [&](int i, int j) {
-    SchemeIntoEdge(B[i], d.m_nZJJiBie, work.m_ZongJinXia);
-    SchemeIntoEdge(T[j], d.m_nZJJiBie, work.m_ZongJinShang);
+    SchemeIntoEdge(B[i], texts, work.m_ZongJinXia);
+    SchemeIntoEdge(T[j], texts, work.m_ZongJinShang);
     const auto as = [](float c, int rows) { return c + (rows >= 3 ? 60 : rows == 2 ? 35 : 10); };
     work.m_ZongJinXia.m_fas = as(d.m_fCXia, work.m_ZongJinXia.m_nPaiShu);
     work.m_ZongJinShang.m_fas = as(d.m_fCShang, work.m_ZongJinShang.m_nPaiShu);

@@ -17,6 +17,22 @@ int ReadCounted(const CString& text, CGangJin& g) {
 }  // namespace
 
 int ZongJinEdgeReset(CZongJinOneEdge& edge, int bCombine) {
+  if (!bCombine && edge.m_szPaiPJ[0].IsEmpty()) {
+    // Rows lie outwards from the face: without a first row the edge has no
+    // bars, whatever the inner row texts still say, and no marks to draw.
+    for (int r = 0; r < 3; ++r) {
+      CZongJinPai& p = edge.m_Pai[r];
+      p.m_szPJ1.Empty(), p.m_szPJ2.Empty();
+      p.m_nBH1 = p.m_nBH2 = 0;
+      p.m_nNum = 0;
+      p.m_fValue = 0;
+      edge.m_nNum[r] = 0;
+    }
+    edge.m_nPaiShu = 0;
+    edge.m_fAs = 0;
+    edge.m_szPJ.Empty();
+    return 1;
+  }
   int ok = 1;
   int grade = 0;
   float total = 0;

@@ -9,6 +9,7 @@
 
 #include "calcore/LiangJM.h"
 #include "calcore/VarStoreEx.h"
+#include "codebook/gangjin.h"
 #include "drawkit3d/globals.h"
 #include "suite/test_support.h"
 #include "liangjm_fixture.h"
@@ -137,6 +138,98 @@ TEST(LiangJMResultFile, BarMarksComeBack) {
   EXPECT_EQ(b.m_YaoJin.m_nLaJinBH, a.m_YaoJin.m_nLaJinBH);
   EXPECT_EQ(b.m_YiYuanJinShang.m_nBHZJ, a.m_YiYuanJinShang.m_nBHZJ);
   EXPECT_EQ(b.m_YiYuanJinShang.m_nBHGJ, a.m_YiYuanJinShang.m_nBHGJ);
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
+}
+
+// A row's pitch and further integers and a flange record's first integer
+// are stored with the bars, so a candidate read back holds them as written.
+TEST(LiangJMResultFile, ValuesKeptWithTheBarsComeBack) {
+  Edition ed(2010);
+  Designed s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+  CLiangXuanJinRes& x = s.res.m_arrXuanJin[0];
+  ASSERT_GE(x.m_ZongJinXia.m_nPaiShu, 1);
+  CZongJinPai& row = x.m_ZongJinXia.m_Pai[0];
+  row.m_fValue = 47.5f;
+  row.m_nValue1 = 7;
+  row.m_nValue2 = 9;
+  x.m_YiYuanJinShang.m_nKind = 2;
+  x.m_YiYuanJinInput.m_nKind = 5;
+  suite_test::TempDir dir;
+  const std::string path = dir.File("kept.dat");
+  ASSERT_EQ(s.res.SaveData(path.c_str()), 1);
+  CLiangJMData d(s.d);
+  CLiangJMResult back;
+  back.m_pData = &d;
+  ASSERT_EQ(back.LoadData(path.c_str()), 1);
+  const CLiangXuanJinRes& b = back.m_arrXuanJin[0];
+  EXPECT_FLOAT_EQ(b.m_ZongJinXia.m_Pai[0].m_fValue, 47.5f);
+  EXPECT_EQ(b.m_ZongJinXia.m_Pai[0].m_nValue1, 7);
+  EXPECT_EQ(b.m_ZongJinXia.m_Pai[0].m_nValue2, 9);
+  EXPECT_EQ(b.m_YiYuanJinShang.m_nKind, 2);
+  EXPECT_EQ(b.m_YiYuanJinXia.m_nKind, 0);
+  EXPECT_EQ(b.m_YiYuanJinInput.m_nKind, 5);
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
+}
+
+// The edge text of every candidate names the bars of all its rows, equal
+// diameters added together, fresh and read back alike: the sketch and the book
+// show it for the chosen candidate. A doubly reinforced 250 x 500 beam gets
+// candidates of two and of three rows.
+TEST(LiangJMResultFile, EdgeTextOfEveryCandidateNamesAllItsRows) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_fM = 390;
+  s.d.m_fMk = 273;
+  s.d.m_bLieFeng = 0;
+  s.d.m_bDanJin = 0;
+  s.d.m_nZJMaxD = 22;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  auto check = [](const CLiangXuanJinRes& x) -> int {
+    int multiRow = 0;
+    for (const CZongJinOneEdge* e : {&x.m_ZongJinXia, &x.m_ZongJinShang}) {
+      if (e->m_nPaiShu == 0) continue;
+      multiRow += e->m_nPaiShu > 1;
+      SCOPED_TRACE(e->m_szPJ.GetString());
+      CGangJin g;
+      EXPECT_EQ(g.FromString(e->m_szPJ), 1);
+      EXPECT_EQ(g.m_nCount1 + g.m_nCount2, e->m_nNum[0] + e->m_nNum[1] + e->m_nNum[2]);
+      EXPECT_NE(g.m_nDiameter1, g.m_nDiameter2);
+      int rows = 0, bars = 0;
+      for (const CString& t : e->m_szPaiPJ) {
+        CGangJin r;
+        if (r.FromString(t) != 1) continue;
+        ++rows;
+        bars += r.m_nCount1 + r.m_nCount2;
+      }
+      EXPECT_EQ(rows, e->m_nPaiShu);
+      EXPECT_EQ(bars, g.m_nCount1 + g.m_nCount2);
+    }
+    return multiRow;
+  };
+  int multiRow = 0;
+  for (int i = 0; i < s.res.m_arrXuanJin.GetSize(); ++i) {
+    SCOPED_TRACE(i);
+    multiRow += check(s.res.m_arrXuanJin[i]);
+  }
+  ASSERT_GT(multiRow, 0);
+
+  suite_test::TempDir dir;
+  const std::string path = dir.File("rows.dat");
+  ASSERT_EQ(s.res.SaveData(path.c_str()), 1);
+  CLiangJMData d(s.d);
+  CLiangJMResult back;
+  back.m_pData = &d;
+  ASSERT_EQ(back.LoadData(path.c_str()), 1);
+  ASSERT_EQ(back.m_arrXuanJin.GetSize(), s.res.m_arrXuanJin.GetSize());
+  for (int i = 0; i < back.m_arrXuanJin.GetSize(); ++i) {
+    EXPECT_STREQ(back.m_arrXuanJin[i].m_ZongJinXia.m_szPJ.GetString(), s.res.m_arrXuanJin[i].m_ZongJinXia.m_szPJ.GetString());
+    EXPECT_STREQ(back.m_arrXuanJin[i].m_ZongJinShang.m_szPJ.GetString(),
+                 s.res.m_arrXuanJin[i].m_ZongJinShang.m_szPJ.GetString());
+  }
   G_vsNewJss.ClearEx();
   G_vsNewJss.Disable();
 }

@@ -244,3 +244,63 @@ TEST(LiangSGTModel, WriterRefusesTextsTheFileCannotGiveBack) {
 }
 
 }  // namespace
+
+// An edge of bars rebuilt from its texts: numbers, areas and the edge text
+// follow the row texts (split) or the group texts (combine).
+TEST(LiangSGTBarRecords, EdgeFollowsItsTexts) {
+  constexpr float kBar20 = 3.1415927f * 400 / 4;
+  // Without a first row there are no bars: inner row texts left behind by
+  // an edit count for nothing and the marks go with the groups.
+  CZongJinOneEdge e;
+  e.m_szPaiPJ[1] = "2E20";
+  e.m_Pai[0].m_szPJ1 = "4E20";
+  e.m_Pai[0].m_nBH1 = 3;
+  e.m_Pai[1].m_nBH1 = 4;
+  EXPECT_EQ(ZongJinEdgeReset(e, 0), 1);
+  EXPECT_EQ(e.m_nPaiShu, 0);
+  EXPECT_FLOAT_EQ(e.m_fAs, 0);
+  for (int r = 0; r < 3; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(e.m_nNum[r], 0);
+    EXPECT_TRUE(e.m_Pai[r].m_szPJ1.IsEmpty());
+    EXPECT_EQ(e.m_Pai[r].m_nBH1, 0);
+  }
+  EXPECT_TRUE(e.m_szPJ.IsEmpty());
+
+  // Row texts into groups: a one-group row adds nothing for its second group.
+  CZongJinOneEdge s;
+  s.m_szPaiPJ[0] = "3E20+2E18";
+  s.m_szPaiPJ[1] = "2E20";
+  ASSERT_EQ(ZongJinEdgeReset(s, 0), 1);
+  EXPECT_EQ(s.m_nPaiShu, 2);
+  EXPECT_STREQ(s.m_Pai[0].m_szPJ1.GetString(), "3E20");
+  EXPECT_STREQ(s.m_Pai[0].m_szPJ2.GetString(), "2E18");
+  EXPECT_STREQ(s.m_Pai[1].m_szPJ1.GetString(), "2E20");
+  EXPECT_TRUE(s.m_Pai[1].m_szPJ2.IsEmpty());
+  EXPECT_EQ(s.m_nNum[0], 5);
+  EXPECT_EQ(s.m_nNum[1], 2);
+  EXPECT_NEAR(s.m_fAs, 5 * kBar20 + 2 * 3.1415927f * 324 / 4, 0.01f);
+  EXPECT_STREQ(s.m_szPJ.GetString(), "5E20+2E18");
+
+  // Edited groups into row texts: the row text, counts and area follow.
+  s.m_Pai[1].m_szPJ1 = "4E20";
+  ASSERT_EQ(ZongJinEdgeReset(s, 1), 1);
+  EXPECT_STREQ(s.m_szPaiPJ[1].GetString(), "4E20");
+  EXPECT_EQ(s.m_nNum[1], 4);
+  EXPECT_STREQ(s.m_szPJ.GetString(), "7E20+2E18");
+}
+
+TEST(LiangSGTBarRecords, StirrupsFollowTheirText) {
+  CGuJin g;
+  g.m_szPJ = "d8@200";
+  g.m_nZhiShu = 2;
+  ASSERT_EQ(GuJinReset(g), 1);
+  EXPECT_EQ(g.m_nGuD, 8);
+  EXPECT_EQ(g.m_nJianJu, 200);
+  EXPECT_NEAR(g.Asv_s(), 2 * 3.1415927f * 64 / 4 * 1000 / 200, 0.01f);
+  // A text that names no stirrups leaves the record as it was.
+  g.m_szPJ = "4E20";
+  EXPECT_EQ(GuJinReset(g), 0);
+  EXPECT_EQ(g.m_nGuD, 8);
+  EXPECT_EQ(g.m_nJianJu, 200);
+}
