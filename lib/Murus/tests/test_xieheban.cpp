@@ -248,6 +248,39 @@ TEST(ReliefShelf, OnASlabOrStepsTheWallTurnsAboutTheBlocksToe) {
   }
 }
 
+// With the same level on both sides the water on a foundation block is its buoyancy plus the
+// head over the block's top (the steps reach 0.1 m behind the heel): the water round the block's
+// outline, not on the wall's base that stands on it.
+TEST(ReliefShelf, WaterLiftsTheWholeBlockUnderTheWall) {
+  wall_test::WorkFolder work;
+  struct Case {
+    const char* name;
+    int kind;
+  };
+  const Case cases[] = {{"no block", 0}, {"slab", 1}, {"two steps", 2}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CDTQ_XieHeBan w = Model();
+    w.m_fBeiPo_Xia = 0.25f, w.m_fB_Ding = 1.2f;
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -2;
+    w.m_fFuLiXiShu = 1, w.m_fTianTu_GamaF = 10;
+    w.m_nJiChuLeiXing = k.kind;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQJc_TaiJie& t = w.m_JcTaiJie;
+    t.m_nJieShu = 2, t.m_fH[0] = t.m_fH[1] = 0.5f, t.m_fB[0] = 0.3f, t.m_fJiXiongPoDu = 0;
+    t.m_fJinBian = 0.2f, t.m_fZhongBian = 0.1f, t.m_nMaoGanNum = 0, t.m_fGama = 24;
+    CDTQ_JiSuan_XieHeBan j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    const float L = j.m_fB, top = k.kind == 2 ? L + 0.1f : L;
+    // The block's section from its rectangles and the slab's trapezoid.
+    const float A = k.kind == 1 ? L * 0.6f + 0.8f * (0.6f + 0.45f) / 2 : k.kind == 2 ? 0.5f * (L + 0.3f) + 0.5f * L : 0;
+    // The wall's base lies 8 m below both levels.
+    EXPECT_NEAR(j.m_ShuiDi.Py, 10 * (A + 8 * top), 0.02f * 10 * A + 0.05f);
+    EXPECT_NEAR(j.m_ShuiDi.Px, 0, 0.05f);
+  }
+}
+
 // A load of 50 kN down on the top 0.3 m from the face and a push of 10 kN toward the face 1 m
 // below the top join sliding, overturning and the base about the toe (against the same wall
 // without them) and the upper-wall section above which both act.
