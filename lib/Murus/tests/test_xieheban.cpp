@@ -427,3 +427,29 @@ TEST(ReliefShelf, OnItsPlanAnInclinedSlabTakesTheWallsBaseWidth) {
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   EXPECT_NEAR(2 * (j.m_fPianXinJu[0] + j.m_fZn[0]), j.m_fB, 1e-3);
 }
+
+// On an inclined base the foundation soil's friction line is set off by a tab, and the passive
+// force's parts along and across the base are told where the railway rules count them apart.
+TEST(ReliefShelf, AnInclinedBaseTellsTheFoundationSoilsFrictionOnATabbedLine) {
+  wall_test::WorkFolder work;
+  struct Case {
+    int standard;
+    bool passiveParts;
+  };
+  for (const Case k : {Case{BZ_TONGYONG, false}, Case{BZ_TIELU, true}}) {
+    SCOPED_TRACE(k.standard);
+    CDTQ_XieHeBan w = Model();
+    w.m_nBiaoZhun = k.standard, w.m_fJiDiPoLv = 0.1f, w.m_fDiJiMoCa2 = 0.4f;
+    w.m_nWaiLiNum = 1;
+    w.m_WaiLi[0].m_fP = 30, w.m_WaiLi[0].m_fJiao = 0, w.m_WaiLi[0].m_fX = -1, w.m_WaiLi[0].m_fY = -9.5f;
+    w.m_WaiLi[0].m_bBeiDong = 1;
+    CDTQ_JiSuan_XieHeBan j;
+    int r = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    ASSERT_NE(book.find("    采用倾斜基底增强抗滑动稳定性"), std::string::npos);
+    EXPECT_EQ(book.find("    Epn = ") != std::string::npos, k.passiveParts);
+    EXPECT_NE(book.find("\n\t  地基土摩擦系数 = 0.400\n    地基土层水平向: 滑移力= "), std::string::npos);
+    EXPECT_EQ(book.find("\n    地基土摩擦系数 = "), std::string::npos);
+  }
+}
