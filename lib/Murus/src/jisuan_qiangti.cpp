@@ -283,10 +283,12 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   // The added forces' vertical parts count before the resistance is floored.
   float T2 = m_fEx + m_fEs - ShuiPx(), R2 = (G + m_fEy + Ws - ShuiPy()) * mu2;
   murus::calc::SlideWithAdded(ad, mu2, T2, R2);
-  if (f)
-    fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "    换填土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)"
-                                              : "    地基土摩擦系数 = %.3f\n    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)",
-                   mu2, T2, R2);
+  if (f) {
+    // The relief-shelf wall's book follows the balance-weight wall's, which sets this line off by a tab.
+    const char* indent = m->m_nType == DTQ_XIEHEBAN ? "\t  " : "    ";
+    fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "%s换填土摩擦系数 = %.3f\n" : "%s地基土摩擦系数 = %.3f\n", indent, mu2);
+    fprintf_stored(f, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T2, R2);
+  }
   float Kc2 = R2 / NotTiny(T2);
   int ok2 = 1;
   if (Kc2 < 0) {

@@ -15,6 +15,7 @@
 #include "murus/dtq_base.h"
 #include "murus/jisuan_hengzhong.h"
 #include "murus/tuyali.h"
+#include "murus/wall_jichu.h"
 #include "murus/wall_output.h"
 #include "shelf_design.h"
 #include "murus/wall_soil.h"
@@ -165,8 +166,19 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
     const float b = m->m_fB_Ding;
     FaceWaterOnBack(m, x, y, m_ShuiBei);
     Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
-    float bx[2] = {x[8], x[10]}, by[2] = {y[8], y[10]};
-    Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
+    // On a slab, steps or a pile cap the water lifts the whole block, round its outline from the
+    // heel end to the toe end, not the wall's base that stands on it.
+    float jx[kMurus_JiChu_MaxJiaoDian + 1], jy[kMurus_JiChu_MaxJiaoDian + 1];
+    if (const int c = Murus_JiChu_JiaoDian(*m, m_fB, m->m_fJiDiPoLv, jx, jy); c >= 4) {
+      for (int i = 0; i < c; ++i) jx[i] += x[10], jy[i] += y[10];
+      jx[c] = jx[0], jy[c] = jy[0];
+      ShuiLi& u = m_ShuiDi;
+      Get_PxPyXpYp_JiChu(c, jx + 1, jy + 1, 2, hf, hb, m->m_fFuLiXiShu, u.Px, u.Py, u.Xp, u.Yp);
+      if (std::fabs(u.Px) < 1e-5f && std::fabs(u.Py) < 1e-5f) u.Xp = u.Yp = 0;
+    } else {
+      float bx[2] = {x[8], x[10]}, by[2] = {y[8], y[10]};
+      Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
+    }
     Murus_ShuiDing(*this, hf, b, b / 2, 0, 0, 0);
     Out_Shui(f, m);
   }

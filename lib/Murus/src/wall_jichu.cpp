@@ -17,30 +17,36 @@ using murus::calc::Line;
 using murus::calc::Safe;
 
 namespace {
-constexpr int kMaxOutline = 2 * CDTQJc_TaiJie::kMax + 4;
+constexpr int kMaxOutline = kMurus_JiChu_MaxJiaoDian;
 }  // namespace
+
+int Murus_JiChu_JiaoDian(const CDTQ_Base& m, float L, float n, float* xs, float* ys) {
+  switch (m.m_nJiChuLeiXing) {
+    case 1: return std::clamp(m.m_JcHNTDiBan.GetJiaoDian(L, xs, ys, n), 0, kMaxOutline);
+    case 2: {
+      // The lowest step's width follows from the base width: work on a copy of the record.
+      CDTQJc_TaiJie t = m.m_JcTaiJie;
+      return std::clamp(t.GetJiaoDian(L, xs, ys), 0, kMaxOutline);
+    }
+    case 4: return std::clamp(m.m_JcMaoZhuang.GetJiaoDian(L, xs, ys), 0, kMaxOutline);
+    default: return 0;
+  }
+}
 
 int Murus_JiChu_Ti(const CDTQ_Base& m, float L, float n, Murus_JiChuTi& r) {
   r = Murus_JiChuTi();
   float xs[kMaxOutline], ys[kMaxOutline];
-  int k = 0, corner = 3;
+  const int k = Murus_JiChu_JiaoDian(m, L, n, xs, ys);
+  int corner = 3;
   float gama = 0;
   switch (m.m_nJiChuLeiXing) {
-    case 1:
-      k = std::clamp(m.m_JcHNTDiBan.GetJiaoDian(L, xs, ys, n), 0, kMaxOutline), gama = m.m_JcHNTDiBan.m_fGama;
-      break;
-    case 2: {
-      // The lowest step's width follows from the base width: work on a copy of the record.
-      CDTQJc_TaiJie t = m.m_JcTaiJie;
-      k = std::clamp(t.GetJiaoDian(L, xs, ys), 0, kMaxOutline), gama = t.m_fGama;
+    case 1: gama = m.m_JcHNTDiBan.m_fGama; break;
+    case 2:
+      gama = m.m_JcTaiJie.m_fGama;
       corner = k - 2;  // the foot of the chest slope
       break;
-    }
-    case 4:
-      k = std::clamp(m.m_JcMaoZhuang.GetJiaoDian(L, xs, ys), 0, kMaxOutline), gama = m.m_JcMaoZhuang.m_fGama;
-      break;
-    default:
-      return 0;
+    case 4: gama = m.m_JcMaoZhuang.m_fGama; break;
+    default: return 0;
   }
   if (k < 4) return 0;
   r.A = std::fabs(area_poli(k, xs, ys));

@@ -149,9 +149,10 @@ void FillAndPilesAgainstTheGround(const char* name) {
 }
 
 // Water behind, in front and under the base: on a slab the wall's own forces, water among them,
-// move to the slab's toe (bt in front, hr below) and the slab's weight is added.
+// move to the slab's toe (bt in front, hr below) and the slab's weight is added. A wall whose
+// water lifts the whole slab (waterOnTheWallsBase false) has its own test of that water.
 template <class W, class J>
-void WaterAndKeyOnASlab(const char* name) {
+void WaterAndKeyOnASlab(const char* name, bool waterOnTheWallsBase = true) {
   SCOPED_TRACE(name);
   wall_test::WorkFolder work;
   const auto Wet = [] {
@@ -166,19 +167,21 @@ void WaterAndKeyOnASlab(const char* name) {
     s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
     return w;
   };
-  J a, j;
-  ASSERT_EQ(a.JiSuan(Wet()), 1) << a.m_strError.GetString();
-  ASSERT_EQ(j.JiSuan(OnSlab(Wet())), 1) << j.m_strError.GetString();
-  ASSERT_GT(a.m_ShuiDi.Py, 10);  // the base is lifted
-  const double L = a.m_fB, N0 = a.m_fN[0], T0 = a.m_fT[0], bt = 0.8, hr = 0.6, he = 0.45;
-  const double aR = L * hr, aO = bt * (hr + he) / 2, xO = -bt * (hr + 2 * he) / (3 * (hr + he));
-  const double Wj = 25 * (aR + aO), xj = (aR * L / 2 + aO * xO) / (aR + aO);
-  EXPECT_NEAR(j.m_fT[0], T0, 1e-3 * T0);
-  EXPECT_NEAR(j.m_fR[0], a.m_fR[0] + 0.5 * Wj, 2e-3 * a.m_fR[0]);
-  const double dM = bt * N0 - hr * T0 + (bt + xj) * Wj;
-  EXPECT_NEAR(j.m_fMr[0] - j.m_fMo[0], a.m_fMr[0] - a.m_fMo[0] + dM, 2e-3 * j.m_fMr[0]);
-  EXPECT_NEAR(j.m_fN[0], N0 + Wj, 1e-3 * N0);
-  EXPECT_NEAR(j.m_fZn[0] * j.m_fN[0], a.m_fZn[0] * N0 + dM, 2e-3 * j.m_fMr[0]);
+  if (waterOnTheWallsBase) {
+    J a, j;
+    ASSERT_EQ(a.JiSuan(Wet()), 1) << a.m_strError.GetString();
+    ASSERT_EQ(j.JiSuan(OnSlab(Wet())), 1) << j.m_strError.GetString();
+    ASSERT_GT(a.m_ShuiDi.Py, 10);  // the base is lifted
+    const double L = a.m_fB, N0 = a.m_fN[0], T0 = a.m_fT[0], bt = 0.8, hr = 0.6, he = 0.45;
+    const double aR = L * hr, aO = bt * (hr + he) / 2, xO = -bt * (hr + 2 * he) / (3 * (hr + he));
+    const double Wj = 25 * (aR + aO), xj = (aR * L / 2 + aO * xO) / (aR + aO);
+    EXPECT_NEAR(j.m_fT[0], T0, 1e-3 * T0);
+    EXPECT_NEAR(j.m_fR[0], a.m_fR[0] + 0.5 * Wj, 2e-3 * a.m_fR[0]);
+    const double dM = bt * N0 - hr * T0 + (bt + xj) * Wj;
+    EXPECT_NEAR(j.m_fMr[0] - j.m_fMo[0], a.m_fMr[0] - a.m_fMo[0] + dM, 2e-3 * j.m_fMr[0]);
+    EXPECT_NEAR(j.m_fN[0], N0 + Wj, 1e-3 * N0);
+    EXPECT_NEAR(j.m_fZn[0] * j.m_fN[0], a.m_fZn[0] * N0 + dM, 2e-3 * j.m_fMr[0]);
+  }
   // A key under the wall's base has nothing to bear on over a slab with a key of its own: the
   // wall slides as without it.
   W keyed = OnSlab(Plain<W>());
@@ -277,7 +280,7 @@ TEST(WallFoundations, WaterAndAKeyOnASlab) {
   WaterAndKeyOnASlab<CDTQ_BanZhongLi, CDTQ_JiSuan_BanZhongLi>("semi-gravity");
   WaterAndKeyOnASlab<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
   WaterAndKeyOnASlab<CDTQ_JiaJinTu, CDTQ_JiSuan_JiaJinTu>("reinforced earth");
-  WaterAndKeyOnASlab<CDTQ_XieHeBan, CDTQ_JiSuan_XieHeBan>("relief shelf");
+  WaterAndKeyOnASlab<CDTQ_XieHeBan, CDTQ_JiSuan_XieHeBan>("relief shelf", false);
   WaterAndKeyOnASlab<CDTQ_HengZhong, CDTQ_JiSuan_HengZhong>("balance weight");
 }
 

@@ -248,6 +248,39 @@ TEST(ReliefShelf, OnASlabOrStepsTheWallTurnsAboutTheBlocksToe) {
   }
 }
 
+// With the same level on both sides the water on a foundation block is its buoyancy plus the
+// head over the block's top (the steps reach 0.1 m behind the heel): the water round the block's
+// outline, not on the wall's base that stands on it.
+TEST(ReliefShelf, WaterLiftsTheWholeBlockUnderTheWall) {
+  wall_test::WorkFolder work;
+  struct Case {
+    const char* name;
+    int kind;
+  };
+  const Case cases[] = {{"no block", 0}, {"slab", 1}, {"two steps", 2}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CDTQ_XieHeBan w = Model();
+    w.m_fBeiPo_Xia = 0.25f, w.m_fB_Ding = 1.2f;
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -2;
+    w.m_fFuLiXiShu = 1, w.m_fTianTu_GamaF = 10;
+    w.m_nJiChuLeiXing = k.kind;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQJc_TaiJie& t = w.m_JcTaiJie;
+    t.m_nJieShu = 2, t.m_fH[0] = t.m_fH[1] = 0.5f, t.m_fB[0] = 0.3f, t.m_fJiXiongPoDu = 0;
+    t.m_fJinBian = 0.2f, t.m_fZhongBian = 0.1f, t.m_nMaoGanNum = 0, t.m_fGama = 24;
+    CDTQ_JiSuan_XieHeBan j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    const float L = j.m_fB, top = k.kind == 2 ? L + 0.1f : L;
+    // The block's section from its rectangles and the slab's trapezoid.
+    const float A = k.kind == 1 ? L * 0.6f + 0.8f * (0.6f + 0.45f) / 2 : k.kind == 2 ? 0.5f * (L + 0.3f) + 0.5f * L : 0;
+    // The wall's base lies 8 m below both levels.
+    EXPECT_NEAR(j.m_ShuiDi.Py, 10 * (A + 8 * top), 0.02f * 10 * A + 0.05f);
+    EXPECT_NEAR(j.m_ShuiDi.Px, 0, 0.05f);
+  }
+}
+
 // A load of 50 kN down on the top 0.3 m from the face and a push of 10 kN toward the face 1 m
 // below the top join sliding, overturning and the base about the toe (against the same wall
 // without them) and the upper-wall section above which both act.
@@ -393,4 +426,30 @@ TEST(ReliefShelf, OnItsPlanAnInclinedSlabTakesTheWallsBaseWidth) {
   CDTQ_JiSuan_XieHeBan j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   EXPECT_NEAR(2 * (j.m_fPianXinJu[0] + j.m_fZn[0]), j.m_fB, 1e-3);
+}
+
+// On an inclined base the foundation soil's friction line is set off by a tab, and the passive
+// force's parts along and across the base are told where the railway rules count them apart.
+TEST(ReliefShelf, AnInclinedBaseTellsTheFoundationSoilsFrictionOnATabbedLine) {
+  wall_test::WorkFolder work;
+  struct Case {
+    int standard;
+    bool passiveParts;
+  };
+  for (const Case k : {Case{BZ_TONGYONG, false}, Case{BZ_TIELU, true}}) {
+    SCOPED_TRACE(k.standard);
+    CDTQ_XieHeBan w = Model();
+    w.m_nBiaoZhun = k.standard, w.m_fJiDiPoLv = 0.1f, w.m_fDiJiMoCa2 = 0.4f;
+    w.m_nWaiLiNum = 1;
+    w.m_WaiLi[0].m_fP = 30, w.m_WaiLi[0].m_fJiao = 0, w.m_WaiLi[0].m_fX = -1, w.m_WaiLi[0].m_fY = -9.5f;
+    w.m_WaiLi[0].m_bBeiDong = 1;
+    CDTQ_JiSuan_XieHeBan j;
+    int r = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    ASSERT_NE(book.find("    采用倾斜基底增强抗滑动稳定性"), std::string::npos);
+    EXPECT_EQ(book.find("    Epn = ") != std::string::npos, k.passiveParts);
+    EXPECT_NE(book.find("\n\t  地基土摩擦系数 = 0.400\n    地基土层水平向: 滑移力= "), std::string::npos);
+    EXPECT_EQ(book.find("\n    地基土摩擦系数 = "), std::string::npos);
+  }
 }

@@ -19,6 +19,12 @@ struct Murus_JiChuTi {
 };
 int Murus_JiChu_Ti(const CDTQ_Base& m, float L, float n, Murus_JiChuTi& r);
 
+// The block's outline under a base L wide at the slope n, from the wall's toe (point 0) to the
+// heel (point 1) and round its bottom back toward the toe; 0 points on natural ground or a
+// replaced fill.
+constexpr int kMurus_JiChu_MaxJiaoDian = 2 * CDTQJc_TaiJie::kMax + 4;
+int Murus_JiChu_JiaoDian(const CDTQ_Base& m, float L, float n, float* xs, float* ys);
+
 // The system's message when the block's anchors or piles are spaced at nothing (they would hold
 // without bound); null when the foundation can be calculated.
 const char* Murus_JiChu_BuHeLi(const CDTQ_Base& m);
