@@ -12,10 +12,11 @@ using namespace liangsgt;
 
 namespace {
 
+// The designation is what the engineer sees: a record whose numbers were
+// never brought up to it still holds its starting diameter.
 int StirrupD(const CGuJin& g) {
-  if (g.m_nGuD > 0) return g.m_nGuD;
   CGuJin t = g;
-  return GuJinReset(t) ? t.m_nGuD : 0;
+  return GuJinReset(t) ? t.m_nGuD : g.m_nGuD;
 }
 
 int StirrupS(const CGuJin& g) {

@@ -183,8 +183,8 @@ struct CDianGanJin {
 struct CGuJin {
   int m_nZhiShu = 2;       // legs
   CString m_szPJ;          // designation, e.g. "d8@200"
-  int m_nGuD = 0;          // diameter, mm
-  int m_nJianJu = 0;       // spacing, mm
+  int m_nGuD = 6;          // diameter, mm
+  int m_nJianJu = 200;     // spacing, mm
   int m_nBH = 0;           // mark on the drawings (column schemes)
   float m_fRou = 0;        // stirrup ratio Asv/(b·s) (derived)
   int m_nNeiZhi1 = 0;      // row-1 bars the inner legs of four-leg stirrups hold
@@ -197,10 +197,10 @@ struct CGuJin {
 // Side bars on the two web faces.
 struct CYaoJin {
   CString m_szPJ;      // designation of both faces, e.g. "4D12"
-  int m_nJiBie = 1;    // grade
-  int m_nJianJu = 0;   // vertical spacing, mm
+  int m_nJiBie = 0;    // grade
+  int m_nJianJu = 250; // vertical spacing, mm
   int m_nNum = 0;      // bars per face
-  int m_nYaoD = 0;     // diameter, mm
+  int m_nYaoD = 8;     // diameter, mm
   float m_fAs = 0;     // area of one face, mm2 (derived)
   float m_fRou = 0;    // ratio of one face to b·hw (derived)
   int m_nBH = 0;       // marks of the side bars and their tie bars on the drawings
@@ -223,7 +223,7 @@ struct CZongJinPai {
 // The longitudinal bars of one edge of a bar selection.
 struct CZongJinOneEdge {
   float m_fAs = 0;       // bar area, mm2
-  float m_fas = 0;       // distance of the bars' centroid from the face, mm
+  float m_fas = 35;      // distance of the bars' centroid from the face, mm
   int m_nPaiShu = 0;     // rows
   int m_nNum[3] = {0, 0, 0};  // bars of each row
   CString m_szPaiPJ[3];  // designation of each row
