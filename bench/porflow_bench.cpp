@@ -1,24 +1,30 @@
 // The steady free-surface solution of a seepage item (a dam 80 m long and
 // 16 m high, water 12 m and 2 m, a seepage face above the tailwater) on meshes
 // of about 5k, 20k and 80k nodes, built before the timing: by the program's
-// own route (the sparse solver where the build has it, from 10k nodes), by
-// the skyline alone,
-// and CHOLMOD doing the same number of factorisations and solutions of the
-// final system. At the end the ratios of the wall and the processor times to
-// CHOLMOD's are printed.
+// own route (the sparse solver where the build has it, from 3k nodes), by the
+// skyline alone, and by a plain CHOLMOD loop over the same number of
+// iterations on the final system. The plain loop does per iteration what any
+// solution of the free surface has to: it forms the system from the element
+// matrices, converts it to compressed columns, factorises it (the analysis
+// kept from the first) and solves it; its factorisations and solutions alone
+// are timed beside it. Its solution must agree with the program's heads, or
+// the benchmark fails. Each case runs several times; at the end the medians'
+// ratios of the wall and the processor times to the plain loop's are printed.
 //
 // The wall time is what a person waits for; CHOLMOD's BLAS may work on
 // several cores, so on a busy machine read the processor times beside it (or
 // run as OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 to compare one thread each).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/PorflowFem.h"
 #include "calc/tests/porflow_fixtures.h"
@@ -46,23 +52,35 @@ std::unique_ptr<CPorflowData_YXY> Dam(float mesh) {
   return d;
 }
 
-const char* const kModes[] = {"program", "cholmod", "skyline"};
-// Wall and processor seconds by size and mode.
-std::map<int, double> g_wall[3], g_cpu[3];
+const char* const kModes[] = {"program", "cholmod", "skyline", "factor+solve"};
+// Wall and processor seconds of every run by mode and size; mode 3 is the
+// plain loop's factorisations and solutions alone.
+std::map<int, std::vector<double>> g_wall[4], g_cpu[4];
 std::map<int, int> g_nodes;
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t h = v.size() / 2;
+  return v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
+}
 
 struct Report {
   ~Report() {
     if (g_wall[1].empty()) return;
     for (int table = 0; table < 2; ++table) {
-      std::printf("\nSteady free surface against CHOLMOD, %s times (ratio = time / CHOLMOD time):\n",
+      const auto& times = table == 0 ? g_wall : g_cpu;
+      std::printf("\nSteady free surface against the plain CHOLMOD loop, median %s times"
+                  " (ratio = time / plain loop's time):\n",
                   table == 0 ? "wall" : "processor");
-      for (const auto& [size, ref] : (table == 0 ? g_wall : g_cpu)[1]) {
-        std::printf("  %6d nodes:", g_nodes[size]);
-        for (int mode : {0, 2}) {
-          const auto& t = (table == 0 ? g_wall : g_cpu)[mode];
-          if (auto it = t.find(size); it != t.end())
-            std::printf("  %s %.3f s (x%.2f)", kModes[mode], it->second, ref > 0 ? it->second / ref : 0.0);
+      for (const auto& [size, runs] : times[1]) {
+        const double ref = Median(runs);
+        std::printf("  %6d nodes (%zu runs):", g_nodes[size], runs.size());
+        for (int mode : {0, 2, 3}) {
+          const auto it = times[mode].find(size);
+          if (it == times[mode].end()) continue;
+          const double t = Median(it->second);
+          std::printf("  %s %.3f s (x%.2f)", kModes[mode], t, ref > 0 ? t / ref : 0.0);
         }
         std::printf("  cholmod %.3f s\n", ref);
       }
@@ -99,40 +117,55 @@ void BM_PorflowSteady(benchmark::State& state) {
     if (!fem.Calculate_Steady()) state.SkipWithError("not solved");
     if (mode != 1) {
       state.SetIterationTime(t0.Wall());
-      g_wall[mode][size] = t0.Wall();
-      g_cpu[mode][size] = t0.Processor();
+      g_wall[mode][size].push_back(t0.Wall());
+      g_cpu[mode][size].push_back(t0.Processor());
     } else {
 #ifdef BENCH_HAVE_CHOLMOD
-      // The same number of factorisations and solutions of the final system.
-      std::vector<int> r, c;
-      std::vector<double> v;
-      fem.SystemTriplets(r, c, v);
       const int N = static_cast<int>(fem.m_aNode.size()), solves = fem.m_nIterations;
-      const Stopwatch t1;
+      std::vector<int> r, c;
+      std::vector<double> v, b;
       cholmod_common cc;
       cholmod_start(&cc);
-      cholmod_triplet* T = cholmod_allocate_triplet(N, N, v.size(), 1, CHOLMOD_REAL, &cc);
-      for (size_t k = 0; k < v.size(); ++k) {
-        static_cast<int*>(T->i)[k] = r[k];
-        static_cast<int*>(T->j)[k] = c[k];
-        static_cast<double*>(T->x)[k] = v[k];
-      }
-      T->nnz = v.size();
-      cholmod_sparse* A = cholmod_triplet_to_sparse(T, T->nnz, &cc);
-      cholmod_dense* B = cholmod_ones(N, 1, CHOLMOD_REAL, &cc);
-      cholmod_factor* L = cholmod_analyze(A, &cc);
+      cholmod_factor* L = nullptr;
+      cholmod_dense* X = nullptr;
+      double solverWall = 0, solverCpu = 0;
+      const Stopwatch t1;
       for (int k = 0; k < solves; ++k) {
+        fem.SystemTriplets(r, c, v, &b);
+        cholmod_triplet* T = cholmod_allocate_triplet(N, N, v.size(), 1, CHOLMOD_REAL, &cc);
+        std::copy(r.begin(), r.end(), static_cast<int*>(T->i));
+        std::copy(c.begin(), c.end(), static_cast<int*>(T->j));
+        std::copy(v.begin(), v.end(), static_cast<double*>(T->x));
+        T->nnz = v.size();
+        cholmod_sparse* A = cholmod_triplet_to_sparse(T, T->nnz, &cc);
+        cholmod_free_triplet(&T, &cc);
+        cholmod_dense* B = cholmod_allocate_dense(N, 1, N, CHOLMOD_REAL, &cc);
+        std::copy(b.begin(), b.end(), static_cast<double*>(B->x));
+        const Stopwatch t2;
+        if (!L) L = cholmod_analyze(A, &cc);
         cholmod_factorize(A, L, &cc);
-        cholmod_dense* X = cholmod_solve(CHOLMOD_A, L, B, &cc);
         cholmod_free_dense(&X, &cc);
+        X = cholmod_solve(CHOLMOD_A, L, B, &cc);
+        solverWall += t2.Wall(), solverCpu += t2.Processor();
+        cholmod_free_dense(&B, &cc), cholmod_free_sparse(&A, &cc);
       }
       const double t = t1.Wall(), cpu = t1.Processor();
-      cholmod_free_dense(&B, &cc), cholmod_free_factor(&L, &cc);
-      cholmod_free_sparse(&A, &cc), cholmod_free_triplet(&T, &cc);
+      // The two routes solved the same system: the same heads.
+      double worst = X ? 0 : INFINITY, scale = 1;
+      for (int i = 0; X && i < N; ++i) {
+        worst = std::max(worst, std::fabs(static_cast<double*>(X->x)[i] - fem.m_dH[i]));
+        scale = std::max(scale, std::fabs(fem.m_dH[i]));
+      }
+      cholmod_free_dense(&X, &cc), cholmod_free_factor(&L, &cc);
       cholmod_finish(&cc);
+      if (!(worst <= 1e-7 * scale)) {
+        const std::string text = "CHOLMOD's heads differ from the program's by " + std::to_string(worst) + " m";
+        state.SkipWithError(text.c_str());
+      }
+      state.counters["max_dh"] = worst;
       state.SetIterationTime(t);
-      g_wall[1][size] = t;
-      g_cpu[1][size] = cpu;
+      g_wall[1][size].push_back(t), g_cpu[1][size].push_back(cpu);
+      g_wall[3][size].push_back(solverWall), g_cpu[3][size].push_back(solverCpu);
 #else
       state.SkipWithError("built without CHOLMOD");
 #endif
@@ -149,4 +182,5 @@ BENCHMARK(BM_PorflowSteady)
     ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
     ->UseManualTime()
     ->Iterations(1)
+    ->Repetitions(5)
     ->Unit(benchmark::kMillisecond);

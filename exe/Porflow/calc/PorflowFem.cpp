@@ -310,6 +310,7 @@ void CPorflowFem::Free_Mem() {
   m_aEle.clear();
   m_dH.clear();
   m_dP.clear();
+  m_dPFormed.clear();
 }
 
 int CPorflowFem::Add_a_Point(float x, float y, int itemPoint, int itemId) {
@@ -617,7 +618,8 @@ int CPorflowFem::Iterate(bool step, float t0, float t1) {
   const int n = static_cast<int>(m_aNode.size());
   Store& s = *m_pStore;
   const double dt = static_cast<double>(t1) - static_cast<double>(t0);
-  std::vector<double> pPrev(n);
+  std::vector<double>& pPrev = m_dPFormed;
+  pPrev.assign(n, 0.0);
   std::vector<double> histChg, histNv;
   std::vector<char> fixed;
   std::vector<double> fixedValue(n, 0.0);
@@ -768,28 +770,41 @@ int CPorflowFem::Iterate(bool step, float t0, float t1) {
   return converged;
 }
 
-void CPorflowFem::SystemTriplets(std::vector<int>& rows, std::vector<int>& cols, std::vector<double>& vals) const {
+void CPorflowFem::SystemTriplets(std::vector<int>& rows, std::vector<int>& cols, std::vector<double>& vals,
+                                 std::vector<double>* rhs) const {
   rows.clear(), cols.clear(), vals.clear();
+  const size_t n = m_aNode.size();
+  const std::vector<double>& p = m_dPFormed.size() == n ? m_dPFormed : m_dP;
   auto known = [&](int i) { return m_aNode[i].m_nKind == kBoundHead || m_aNode[i].m_nFixed; };
+  auto head = [&](int i) { return m_aNode[i].m_nFixed ? double(m_aNode[i].m_fy) : double(m_aNode[i].m_fValue); };
+  if (rhs) {
+    rhs->assign(n, 0.0);
+    for (size_t i = 0; i < n; ++i)
+      if (m_aNode[i].m_nKind == kBoundFlux) (*rhs)[i] = m_aNode[i].m_fValue;
+  }
   for (const CPorflowElement& e : m_aEle) {
     double x[3], y[3], ke[9], mean = 0;
     int eq[3];
     for (int k = 0; k < 3; ++k) {
       eq[k] = e.m_nNode[k] - 1;
       x[k] = m_aNode[eq[k]].m_fx, y[k] = m_aNode[eq[k]].m_fy;
-      mean += m_dP.empty() ? 0.1 : m_dP[eq[k]];
+      mean += p.empty() ? 0.1 : p[eq[k]];
     }
     double kx, ky, angle;
     e.GetConductivity(mean / 3.0, kx, ky, angle);
     TriElementConductivity(ke, x, y, kx, ky, angle);
     for (int a = 0; a < 3; ++a)
       for (int b = 0; b < 3; ++b) {
+        if (rhs && !known(eq[a]) && known(eq[b])) (*rhs)[eq[a]] -= ke[a * 3 + b] * head(eq[b]);
         if (eq[a] > eq[b] || known(eq[a]) || known(eq[b])) continue;
         rows.push_back(eq[a]), cols.push_back(eq[b]), vals.push_back(ke[a * 3 + b]);
       }
   }
-  for (size_t i = 0; i < m_aNode.size(); ++i)
-    if (known(static_cast<int>(i))) rows.push_back(static_cast<int>(i)), cols.push_back(static_cast<int>(i)), vals.push_back(1.0);
+  for (size_t i = 0; i < n; ++i)
+    if (known(static_cast<int>(i))) {
+      rows.push_back(static_cast<int>(i)), cols.push_back(static_cast<int>(i)), vals.push_back(1.0);
+      if (rhs) (*rhs)[i] = head(static_cast<int>(i));
+    }
 }
 
 int CPorflowFem::Adjust_SeepPoint() {

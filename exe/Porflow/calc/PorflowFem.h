@@ -163,10 +163,11 @@ class CPorflowFem {
   // reach back to the element's lowest equation.
   static std::vector<int> ColumnHeights(const std::vector<CPorflowElement>& ele, int n);
 
-  // The upper triangle (0-based row <= column) of the steady system at the
-  // current pressure heads, known heads eliminated, for comparisons with
-  // other solvers.
-  void SystemTriplets(std::vector<int>& rows, std::vector<int>& cols, std::vector<double>& vals) const;
+  // The upper triangle (0-based row <= column) of the last steady system
+  // solved (the current pressure heads before any), known heads eliminated,
+  // and where asked its right-hand side, for comparisons with other solvers.
+  void SystemTriplets(std::vector<int>& rows, std::vector<int>& cols, std::vector<double>& vals,
+                      std::vector<double>* rhs = nullptr) const;
 
   // Writers of the work folder's files; 1 when written.
   int WriteResultFile(const std::string& path) const;
@@ -198,7 +199,7 @@ class CPorflowFem {
   int m_nIterations = 0;     // solves of the last analysis
   // Meshes of at least this many nodes go to the sparse solver where the
   // build has it; below it the skyline is as fast or faster.
-  int m_nSparseMinNodes = 10000;
+  int m_nSparseMinNodes = 3000;
   // The skyline solves the systems even where the sparse solver is built in
   // (the two are compared in the tests and the benchmark).
   bool m_bSkylineOnly = false;
@@ -207,6 +208,7 @@ class CPorflowFem {
   double m_dLastChange = 0;  // |CHG| of the last iteration, percent
   std::vector<double> m_dH, m_dP;
   std::vector<double> m_dPStep;  // pressure heads at the start of the time step
+  std::vector<double> m_dPFormed;  // pressure heads the last system was formed with
 
  private:
   int GetCurID() { return ++m_nCurId; }

@@ -39,6 +39,10 @@ struct CSparseCholesky::Impl {
   cholmod_common c;
   cholmod_sparse* A = nullptr;
   cholmod_factor* F = nullptr;
+  // Kept from one solution to the next: an iteration on one mesh solves many
+  // times, and fresh buffers each time cost as much as a small solve.
+  cholmod_dense *sol = nullptr, *ywork = nullptr, *ework = nullptr;
+  std::vector<double> diag;
   Impl() {
     cholmod_start(&c);
     c.print = 0;
@@ -49,6 +53,7 @@ struct CSparseCholesky::Impl {
     cholmod_finish(&c);
   }
   void Drop() {
+    cholmod_free_dense(&sol, &c), cholmod_free_dense(&ywork, &c), cholmod_free_dense(&ework, &c);
     if (F) cholmod_free_factor(&F, &c);
     if (A) cholmod_free_sparse(&A, &c);
   }
@@ -115,7 +120,8 @@ int CSparseCholesky::Factorize(double tolerance, double relTolerance) {
   const int* Ap = m.P();
   const int* Ai = m.I();
   const double* Ax = m.X();
-  std::vector<double> diag(N, 0.0);
+  std::vector<double>& diag = m.diag;
+  diag.assign(N, 0.0);
   for (int j = 0; j < N; ++j)
     if (Ap[j + 1] > Ap[j] && Ai[Ap[j + 1] - 1] == j) diag[j] = Ax[Ap[j + 1] - 1];
   if (!m.F) m.F = cholmod_analyze(m.A, &m.c);
@@ -169,15 +175,18 @@ int CSparseCholesky::Solve(double* rhs, int cases) {
   Impl& m = *m_pImpl;
   if (!m.F || !rhs || cases < 1) return 0;
   const int N = m_nSize;
-  cholmod_dense* B = cholmod_allocate_dense(N, cases, N, CHOLMOD_REAL, &m.c);
-  if (!B) return 0;
-  std::copy(rhs, rhs + static_cast<size_t>(N) * cases, static_cast<double*>(B->x));
-  cholmod_dense* X = cholmod_solve(CHOLMOD_A, m.F, B, &m.c);
-  const int ok = X != nullptr;
-  if (ok) std::copy(static_cast<double*>(X->x), static_cast<double*>(X->x) + static_cast<size_t>(N) * cases, rhs);
-  cholmod_free_dense(&X, &m.c);
-  cholmod_free_dense(&B, &m.c);
-  return ok;
+  // The right-hand sides are read where they are.
+  cholmod_dense B{};
+  B.nrow = B.d = static_cast<size_t>(N);
+  B.ncol = static_cast<size_t>(cases);
+  B.nzmax = B.nrow * B.ncol;
+  B.x = rhs;
+  B.xtype = CHOLMOD_REAL;
+  B.dtype = CHOLMOD_DOUBLE;
+  if (!cholmod_solve2(CHOLMOD_A, m.F, &B, nullptr, &m.sol, nullptr, &m.ywork, &m.ework, &m.c) || !m.sol) return 0;
+  const auto* x = static_cast<const double*>(m.sol->x);
+  std::copy(x, x + B.nzmax, rhs);
+  return 1;
 }
 
 #endif

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "calc/PorflowFem.h"
 #include "drawkit3d/globals.h"
@@ -257,4 +258,30 @@ TEST(SteadySolvers, TheSkylineAloneStillSolvesAndFindsAFloatingMesh) {
   EXPECT_EQ(alone.Calculate_Steady(), 0);
   EXPECT_TRUE(LogHas("方程组奇异"));
   JS_ERROR_CODE = 0;
+}
+
+// The system handed out for comparisons is the one the last iteration solved:
+// solved afresh with its right-hand side it gives back the program's heads,
+// whichever solver took the iterations.
+TEST(SteadySolvers, TheLastSystemWithItsRightHandSideGivesBackTheHeads) {
+  if (!CSparseCholesky::Available()) GTEST_SKIP() << "built without the sparse solver";
+  auto d = Dam(0.5f);
+  for (const bool skylineOnly : {false, true}) {
+    CPorflowFem fem;
+    fem.m_nSparseMinNodes = 1;
+    fem.m_bSkylineOnly = skylineOnly;
+    fem.Form_Model(d.get());
+    ASSERT_EQ(fem.Calculate_Steady(), 1);
+    ASSERT_GT(fem.m_nIterations, 1);
+    std::vector<int> rows, cols;
+    std::vector<double> vals, rhs;
+    fem.SystemTriplets(rows, cols, vals, &rhs);
+    const int n = static_cast<int>(fem.m_aNode.size());
+    CSparseCholesky solver;
+    ASSERT_EQ(solver.SetTriplets(n, rows, cols, vals), 1);
+    ASSERT_EQ(solver.Factorize(1e-7, 0.0), 1);
+    ASSERT_EQ(solver.Solve(rhs.data(), 1), 1);
+    for (int i = 0; i < n; ++i)
+      ASSERT_NEAR(rhs[i], fem.m_dH[i], 1e-7) << "node " << i + 1 << (skylineOnly ? ", skyline" : ", sparse");
+  }
 }
