@@ -11,6 +11,7 @@
 #include "framework/project.h"
 #include "framework/splitterframe.h"
 #include "framework/views.h"
+#include "framex/splash.h"
 #include "mfc/paths.h"
 
 BEGIN_MESSAGE_MAP(CModuleApp, CWinApp)
@@ -81,11 +82,22 @@ BOOL CModuleApp::InitInstance() {
   G_HightText = 1.0f;
   AfxEnableControlContainer();
 
-  // One instance per module: a running main frame holds the lock of its class,
-  // and a second start brings that window to the front instead of opening another.
+  // One instance per module: a running main frame holds the lock of its class.
+  // A second start never opens another; the program decides whether the
+  // running window is brought to the front or left as it is.
   if (m.singleInstance && AfxIsInstanceRunning(m.mainWndClass)) {
-    AfxActivateRunningInstance(m.mainWndClass);
+    if (m.secondStart == CModuleSettings::SecondStart::BringForward) AfxActivateRunningInstance(m.mainWndClass);
     return FALSE;
+  }
+
+  // Only a start that goes on shows the statement; a second start ended above.
+  delete m_pSplash;
+  m_pSplash = nullptr;
+  if (!m.splash.text.IsEmpty()) {
+    m_pSplash = new CVrSplashWnd(GetSystemMetrics(SM_CXSCREEN) / 2 - m.splash.width / 2,
+                                 GetSystemMetrics(SM_CYSCREEN) / 6, m.splash.width, m.splash.height, 0,
+                                 m.splash.text, m.splash.displayMs);
+    m_pSplash->Create();
   }
 
   Enable3dControls();
@@ -140,6 +152,13 @@ BOOL CModuleApp::InitInstance() {
     frame->SendMessage(WM_COMMAND, m.cmdOpenProject);
   }
   return TRUE;
+}
+
+int CModuleApp::ExitInstance() {
+  // The window may still stand when the program ends within its time.
+  delete m_pSplash;
+  m_pSplash = nullptr;
+  return CWinApp::ExitInstance();
 }
 
 void CModuleApp::OnAppAbout() {

@@ -19,6 +19,7 @@
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
 #include "framework/companion.h"
+#include "framex/splash.h"
 #include "fw_test.h"
 
 namespace {
@@ -156,6 +157,77 @@ TEST_F(AppTest, StartWithWorkPathReadsTheProjectAndAsksForItemTypes) {
   Pump();
   EXPECT_EQ(GetPrivateProfileString("CurWorkSeting", "CurWorkPath", "", (cfg.Folder() + "Testmod.ini").c_str()),
             CString(work.Folder().c_str()));
+}
+
+// While the program runs, a second start ends without a window or a dialog;
+// the running window comes forward only for a program that asks for it.
+TEST_F(AppTest, ASecondStartEndsAndBringsTheRunningWindowForwardOnlyWhenAskedTo) {
+  struct Case {
+    CModuleSettings::SecondStart mode;
+    bool forward;
+  };
+  struct Restore {
+    ~Restore() { TestSettings().secondStart = CModuleSettings::SecondStart::BringForward; }
+  } restore;
+  for (const Case c : {Case{CModuleSettings::SecondStart::BringForward, true},
+                       Case{CModuleSettings::SecondStart::EndSilently, false}}) {
+    SCOPED_TRACE(c.forward ? "brought forward" : "ends silently");
+    TestSettings().secondStart = c.mode;
+    CMainFrame* f = StartWithTypes({0});
+    ASSERT_NE(f, nullptr);
+    f->m_hWnd->showMinimized();
+    Pump();
+    ASSERT_TRUE(f->m_hWnd->isMinimized());
+    theApp.m_lpCmdLine = work.Path().c_str();
+    DialogsSeen().clear();
+    EXPECT_FALSE(theApp.InitInstance());
+    EXPECT_EQ(theApp.m_pMainWnd, f);
+    EXPECT_TRUE(DialogsSeen().empty());
+    // The running window answers from its event loop.
+    Pump(300);
+    EXPECT_EQ(!f->m_hWnd->isMinimized(), c.forward);
+    EXPECT_EQ(Docs().size(), 1u) << "the running program's documents stay as they were";
+    for (CDocTemplate* t : theApp.GetDocTemplates()) t->CloseAllDocuments(FALSE);
+    f->DestroyWindow();
+    theApp.m_pMainWnd = nullptr;
+    Pump();
+    AfxReleaseInstance(TestSettings().mainWndClass);
+  }
+}
+
+// A program with a statement shows it from the start, centred across the screen a
+// sixth of the way down, and it goes by itself after its time; a program without
+// one shows none.
+TEST_F(AppTest, TheStartUpStatementStandsForItsTimeAndGoes) {
+  struct Restore {
+    ~Restore() { TestSettings().splash = {}; }
+  } restore;
+  CMainFrame* f = Start("");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(theApp.m_pSplash, nullptr);
+  f->DestroyWindow();
+  theApp.m_pMainWnd = nullptr;
+  Pump();
+  AfxReleaseInstance(TestSettings().mainWndClass);
+
+  TestSettings().splash.text = "本模块由测试组开发";
+  TestSettings().splash.displayMs = 400;
+  f = Start("");
+  ASSERT_NE(f, nullptr);
+  CVrSplashWnd* splash = theApp.m_pSplash;
+  ASSERT_NE(splash, nullptr);
+  ASSERT_FALSE(splash->IsClosed());
+  EXPECT_TRUE(splash->m_hWnd->isVisible());
+  EXPECT_EQ(splash->GetText(), "本模块由测试组开发");
+  EXPECT_EQ(splash->m_hWnd->geometry(),
+            QRect(GetSystemMetrics(SM_CXSCREEN) / 2 - 225, GetSystemMetrics(SM_CYSCREEN) / 6, 450, 80));
+  EXPECT_EQ(splash->GetDisplayTime(), 400u);
+  EXPECT_TRUE(f->m_hWnd->isVisible()) << "the main frame opens beside it";
+  QElapsedTimer t;
+  t.start();
+  while (!splash->IsClosed() && t.elapsed() < 5000) Pump(20);
+  EXPECT_TRUE(splash->IsClosed()) << "gone after its time";
+  EXPECT_EQ(theApp.m_pMainWnd, f) << "the program runs on";
 }
 
 TEST_F(AppTest, TheProgramsStepRunsAfterAConfirmedItemSelectionOnly) {

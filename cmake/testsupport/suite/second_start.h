@@ -3,6 +3,9 @@
 // For the app tests of programs that link the mfc layer's windows.
 #pragma once
 
+#include <QApplication>
+#include <QWidget>
+
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -22,11 +25,16 @@ struct SecondStart {
   bool exited = false;   // the second start ended by itself
   long elapsedMs = 0;
   bool wroteProject = false;
+  // The window that stood for the running program was brought out of its icon.
+  bool broughtForward = false;
 };
 
 // Starts `program` (in the build's bin folder) on a fresh work folder while the lock of
 // `windowClass` is held; `projectFile` is the file a start that went on would write.
-inline SecondStart RunSecondStart(const char* program, const char* windowClass, const char* projectFile) {
+// With `running`, that window (minimised) answers the second start as a running
+// program's main window does, so whether it was asked to come forward shows.
+inline SecondStart RunSecondStart(const char* program, const char* windowClass, const char* projectFile,
+                                  QWidget* running = nullptr) {
   SecondStart r;
   const CString exe = paths::ExeFolder() + "../bin/" + program;
   if (!paths::FileExists(exe)) return r;
@@ -36,6 +44,12 @@ inline SecondStart RunSecondStart(const char* program, const char* windowClass, 
   setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
   if (!AfxAcquireInstance(windowClass)) return r;
   r.started = true;
+  if (running) {
+    running->show();
+    running->showMinimized();
+    QApplication::processEvents();
+    AfxListenForActivation(windowClass, running);
+  }
   TempDir work("second_start_work");
   const auto start = std::chrono::steady_clock::now();
   auto elapsed = [&] {
@@ -49,8 +63,13 @@ inline SecondStart RunSecondStart(const char* program, const char* windowClass, 
     _exit(127);
   }
   int status = -1;
-  while (waitpid(pid, &status, WNOHANG) == 0 && elapsed() < 10000) usleep(20000);
+  while (waitpid(pid, &status, WNOHANG) == 0 && elapsed() < 10000) {
+    if (running) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    usleep(20000);
+  }
+  if (running) QApplication::processEvents(QEventLoop::AllEvents, 20);
   if (elapsed() >= 10000) kill(pid, SIGKILL), waitpid(pid, &status, 0);
+  r.broughtForward = running && !running->isMinimized();
   AfxReleaseInstance(windowClass);
   r.elapsedMs = elapsed();
   // 127: the program could not be started at all.

@@ -86,6 +86,20 @@ struct CModuleSettings {
   CString itemPrefix;         // "ZQ": item files "&ZQ_%04d.DAT"
   CString mainWndClass;       // single-instance lock and window class
   bool singleInstance = true;  // false: a second start runs beside the first (its own window, same class)
+  // What a second start does while the program runs (with singleInstance):
+  // ask the running main window to come to the front, or end at once, the
+  // running window left as it is.
+  enum class SecondStart { BringForward, EndSilently };
+  SecondStart secondStart = SecondStart::BringForward;
+  // The statement window shown from start-up, before the main frame, until its
+  // time is up (or a click); none without a text. It stands centred across the
+  // screen, a sixth of the screen height from the top.
+  struct Splash {
+    CString text;
+    int width = 450, height = 80;
+    UINT displayMs = 3000;
+  };
+  Splash splash;
   CString frameTitle;         // one "%s" for the work path
   CString productTitle;       // put before the main frame's title and the about box's title
   CString programTitle;       // the about box's program title

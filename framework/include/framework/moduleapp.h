@@ -5,17 +5,22 @@
 
 #include "mfc/gui/afxgui.h"
 
+class CVrSplashWnd;
+
 class CModuleApp : public CWinApp {
   DECLARE_MESSAGE_MAP()
  public:
   explicit CModuleApp(const char* appName = nullptr) : CWinApp(appName) {}
   BOOL InitInstance() override;
-  int ExitInstance() override { return CWinApp::ExitInstance(); }
+  int ExitInstance() override;
   void OnAppAbout();
 
   // 1 when the work path came from the command line (during InitInstance).
   int m_bCmdLinePath = 0;
   CMultiDocTemplate* m_pDocTemplate = nullptr;
+  // The start-up statement window of the last start; its window closes by
+  // itself, the object stays until the next start or the end of the run.
+  CVrSplashWnd* m_pSplash = nullptr;
 };
 
 class CAboutDlg : public CDialog {

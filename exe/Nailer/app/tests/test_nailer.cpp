@@ -1,7 +1,8 @@
-// Nailer as a module program: its settings, a second start, the main frame on
-// a work folder with both wall kinds, a classic item added, edited and
-// calculated in its dialog with the book loaded into the report pane, the item
-// kept whole through its file, and the shipped example project.
+// Nailer as a module program: its settings, a second start, the start-up
+// statement, the main frame on a work folder with both wall kinds, a classic
+// item added, edited and calculated in its dialog with the book loaded into the
+// report pane, the item kept whole through its file, and the shipped example
+// project.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +21,7 @@
 #include "dialogs/ClassicWallDlg.h"
 #include "dialogs/FuHeWallDlg.h"
 #include "drawkit3d/globals.h"
+#include "framex/splash.h"
 #include "mfc/paths.h"
 #include "suite/gui_test.h"
 #include "suite/program_items.h"
@@ -82,11 +84,51 @@ TEST_F(Nailer, SettingsNameTheProgramAndBothWallKinds) {
   EXPECT_EQ(S(m.mainWndClass), "VR_QK40_Nailer_MAINWND");
 }
 
-TEST_F(Nailer, SecondStartWithTheLockHeldEndsAtOnce) {
-  const suite_test::SecondStart r = suite_test::RunSecondStart("Nailer", "VR_QK40_Nailer_MAINWND", "Nailer.PRJ");
+// A second start ends silently: no window, nothing written, and the running
+// program's window is left as it is (still an icon).
+TEST_F(Nailer, SecondStartWithTheLockHeldEndsSilently) {
+  QWidget running;
+  const suite_test::SecondStart r =
+      suite_test::RunSecondStart("Nailer", "VR_QK40_Nailer_MAINWND", "Nailer.PRJ", &running);
   ASSERT_TRUE(r.started) << "the program is built and its lock taken";
   EXPECT_TRUE(r.exited) << "it did not wait for a dialog (" << r.elapsedMs << " ms)";
   EXPECT_FALSE(r.wroteProject) << "nothing written";
+  EXPECT_FALSE(r.broughtForward) << "the running window was not asked to come forward";
+  EXPECT_TRUE(running.isMinimized());
+}
+
+// The statement of the composite wall's makers stands from the start, already
+// over the first dialog, in its place for its three seconds, then goes.
+TEST_F(Nailer, TheStartUpStatementStandsOverTheFirstDialogAndGoes) {
+  TempDir cfg("nailer_splash_cfg");
+  theApp.SetProfilePath((cfg.Folder() + "Nailer.ini").c_str());
+  bool shownAtFirstDialog = false;
+  SetModalHook([&](CDialog&) {
+    shownAtFirstDialog = theApp.m_pSplash && !theApp.m_pSplash->IsClosed() && theApp.m_pSplash->m_hWnd->isVisible();
+    return static_cast<int>(IDCANCEL);
+  });
+  theApp.m_lpCmdLine = "";
+  ASSERT_TRUE(theApp.InitInstance());
+  QElapsedTimer t;
+  t.start();
+  CVrSplashWnd* splash = theApp.m_pSplash;
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(shownAtFirstDialog);
+  EXPECT_EQ(S(splash->GetText()), "复合土钉墙设计模块由Varnoth岩土工程软件研发组开发");
+  EXPECT_EQ(splash->m_hWnd->geometry(),
+            QRect(GetSystemMetrics(SM_CXSCREEN) / 2 - 225, GetSystemMetrics(SM_CYSCREEN) / 6, 450, 80));
+  EXPECT_EQ(splash->GetDisplayTime(), 3000u);
+  while (!splash->IsClosed() && t.elapsed() < 8000) Pump(50);
+  EXPECT_TRUE(splash->IsClosed()) << "gone after its time";
+  ASSERT_NE(GetMainFrame(), nullptr);
+  EXPECT_TRUE(GetMainFrame()->m_hWnd->isVisible()) << "the program runs on";
+
+  SetModalHook(nullptr);
+  SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  GetMainFrame()->SendMessage(WM_CLOSE);
+  Pump();
+  theApp.m_pMainWnd = nullptr;
+  AfxReleaseInstance("VR_QK40_Nailer_MAINWND");
 }
 
 // The result names follow the item being handled, and the item keeps its name.
