@@ -841,6 +841,11 @@ std::string SearchEdgeNote(const CSlipcalData& d, const CalcOutcome& o);
 // (shown 0: a given circle, kept out of sight) and closed when it ends.
 using CircleProgressOpener = std::function<std::unique_ptr<CSearchDisplay>(CTiaoFenFaBase& engine, int shown)>;
 extern CircleProgressOpener g_OpenCircleProgress;
+// The search a circle target runs, for tests that must choose the circles an
+// anchor design meets; none runs the target's own search.
+using CircleTargetSearch =
+    std::function<CircleSearchResult(CTiaoFenFaBase& engine, const std::atomic<bool>* stop, const ProgressHook& progress)>;
+extern CircleTargetSearch g_CircleTargetSearch;
 // The polyline search window: searches on the engine by the method (local moves
 // from start when one is given, else random surfaces first, then the moves the
 // item asks for) and gives the result; 0 when the user went back to the input.

@@ -15,6 +15,7 @@ namespace slipcal {
 
 RefineQuestion g_AskReduceStep;
 CircleProgressOpener g_OpenCircleProgress;
+CircleTargetSearch g_CircleTargetSearch;
 PolylineSearchWindow g_PolylineSearchWindow;
 
 bool AskReduceStep(float step, const YuanHuJiLu& best) {
@@ -62,6 +63,7 @@ CircleSearch RangeOf(const CSlipcalData& d) {
 // The search of a circle target: exit and entry points for target 4, else a grid.
 CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
                                   const ProgressHook& progress) {
+  if (g_CircleTargetSearch) return g_CircleTargetSearch(e, stop, progress);
   if (d.m_nYuanHuMuBiao == 0)
     return SearchYuanHu_JuXing(e, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress, g_AskReduceStep);
   if (d.m_nYuanHuMuBiao == 1)
@@ -108,6 +110,50 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
   FactorsOfCircle(e, out);
   return out->status == SearchStatus::Stopped ? 101 : 1;
 }
+
+namespace {
+// Searches again with the anchors designed so far; the circle it finds is kept
+// unless it found none. 0 when stopped.
+int SearchAgain(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
+                CalcOutcome* out) {
+  const CircleSearchResult again = SearchOfTarget(e, d, stop, progress);
+  if (again.status == SearchStatus::Stopped) {
+    out->status = again.status;
+    out->message = again.message;
+    return 0;
+  }
+  if (again.best.k < kNoResult) {
+    out->circle = again.best;
+    out->labels = again.labels, out->labelMinK = again.best.k, out->labelMaxK = again.maxK;
+  }
+  out->F = out->circle.k;
+  return 1;
+}
+
+// The design after a search whose circle fell short (the designer already
+// detached, its lengths in the data). 1 the target is reached; 0 the design
+// failed; 11 the circle found after a redesign still falls short; 101 stopped.
+int DesignOnSearchResult(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, const std::atomic<bool>* stop,
+                         const ProgressHook& progress, CalcOutcome* out) {
+  const bool failedDuringSearch = e.m_nMaoGanSheJiJieGuo != 0;
+  if (!SearchAgain(e, d, stop, progress, out)) return 101;
+  if (out->F >= d.m_fKo) return 1;
+  if (failedDuringSearch) return 0;
+  // Every circle the first search tried reaches the target now, yet the search
+  // found one it never tried: that one is designed as well, then searched again.
+  sj.SetCircle(out->circle.x, out->circle.y, out->circle.r);
+  const int failed = sj.Design(out->F);
+  // The designer leaves the anchors at their heads; the data takes back the
+  // lengths it now holds, the failed circle's included.
+  sj.End();
+  if (failed) {
+    out->F = out->circle.k = e.Cal_AQXS(out->circle.x, out->circle.y, out->circle.r);
+    return 0;
+  }
+  if (!SearchAgain(e, d, stop, progress, out)) return 101;
+  return out->F >= d.m_fKo ? 1 : 11;
+}
+}  // namespace
 
 // Anchor design on a circle: a given circle is designed at once; a search
 // designs every circle that falls short while it runs, and is then run again
@@ -162,23 +208,16 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   if (first.status == SearchStatus::Stopped) return 101;
   out->F = first.best.k;
   if (first.best.k < d.m_fKo) {
-    // The search again with the designed anchors only confirms the design:
+    // The searches again with the designed anchors only confirm the design:
     // the display keeps the first search as it stood and collects no details.
     const int shown = e.m_bShuaXin, detail = e.m_bShowDetail;
     e.m_bShuaXin = 0, e.m_bShowDetail = 0;
-    const CircleSearchResult again = SearchOfTarget(e, d, stop, progress);
+    const int result = DesignOnSearchResult(e, d, *sj, stop, progress, out);
     e.m_bShuaXin = shown, e.m_bShowDetail = detail;
-    if (again.status == SearchStatus::Stopped) {
-      out->status = again.status;
-      out->message = again.message;
-      return 101;
-    }
-    if (again.best.k < kNoResult) {
-      out->circle = again.best;
-      out->labels = again.labels, out->labelMinK = again.best.k, out->labelMaxK = again.maxK;
-    }
-    out->F = out->circle.k;
-    out->anchorFailed = out->F < d.m_fKo;
+    if (result == 101) return 101;
+    // Only a design the designer gave up on lists its failed circles; a
+    // redesign that still falls short says so by its factor alone.
+    out->anchorFailed = result == 0;
   }
   return 1;
 }
@@ -408,14 +447,14 @@ void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
     fprintf(fp, "      设计前安全系数  = %.3f\n", o.kBefore);
     fprintf(fp, "      交 互 安全系数  = %.3f\n", d.m_fKo);
     char line[128];
-    if (o.anchorFailed) {
+    if (o.F < d.m_fKo) {
       // A design that falls short stands out in the book.
       std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f, 锚杆设计失败!\n", o.F);
       VarnothScript_Text(fp, line, 255, 1.0f);
-      if (o.designer) o.designer->WriteFailedSurfaces(fp);
     } else {
       fprintf(fp, "      设计后安全系数  = %.3f\n", o.F);
     }
+    if (o.anchorFailed && o.designer) o.designer->WriteFailedSurfaces(fp);
   } else {
     fprintf(fp, "      滑动安全系数    = %.3f\n", o.F);
   }

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
@@ -357,4 +360,77 @@ TEST(AnchorDesigner, AnchorsComeInOneAtATimeAndAMissedOneKeepsItsStart) {
   EXPECT_FLOAT_EQ(p.m_JinDai[0].m_fZongChang, 5.0f);
   EXPECT_FLOAT_EQ(p.m_JinDai[0].m_fMaoGuChang, 4.0f);
   EXPECT_GT(p.m_JinDai[1].m_fZongChang, 5.0f);
+}
+
+// After the search with the designed anchors falls short on a circle the first
+// search never designed, that circle is designed too and searched a third
+// time; a search that failed a design already, or a redesign that fails, ends
+// the design as failed. The searches here give chosen circles through the toe
+// (centre x, y): A (5, 25) decides the first search, B (10, 25) falls short with
+// A's anchors, C (10, 15) falls short with B's.
+TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
+  struct Centre {
+    float x, y;
+  };
+  const Centre A{5, 25}, B{10, 25}, C{10, 15};
+  struct Case {
+    const char* name;
+    float target, maxLength;
+    std::vector<std::vector<Centre>> searches;
+    size_t searched;  // how many searches ran
+    Centre kept;
+    bool reached, failed;
+    size_t failedCircles;
+  } cases[] = {
+      {"FirstDesignHolds", 2.3f, 30, {{A}, {A}}, 2, A, true, false, 0},
+      {"RedesignReachesTheTarget", 2.3f, 30, {{A}, {B}, {B}}, 3, B, true, false, 0},
+      {"ThirdSearchStillShort", 2.5f, 30, {{A}, {B}, {C}}, 3, C, false, false, 0},
+      {"RedesignFails", 2.3f, 14, {{A}, {B}, {B}}, 2, B, false, true, 1},
+      {"FailedDuringTheFirstSearch", 2.5f, 17, {{B, A}, {B}, {B}}, 2, B, false, true, 1},
+  };
+  for (const Case& c : cases) {
+    CSlipcalData_DengHou d = TwoAnchors();
+    d.m_nYuanHuMuBiao = 1, d.m_fKo = c.target, d.m_fMaoGanMaxChang = c.maxLength;
+    size_t searched = 0;
+    g_CircleTargetSearch = [&](CTiaoFenFaBase& e, const std::atomic<bool>*, const ProgressHook&) {
+      CircleSearchResult res;
+      res.status = SearchStatus::Found;
+      res.best.k = kNoResult;
+      if (searched < c.searches.size())
+        for (const Centre& o : c.searches[searched]) {
+          const float r = std::hypot(o.x, o.y), k = e.Get_K(o.x, o.y, r);
+          if (k < res.best.k) res.best = {o.x, o.y, r, k};
+        }
+      ++searched;
+      return res;
+    };
+    CalcOutcome out;
+    FILE* fp = std::tmpfile();
+    const int code = JiSuan(&d, fp, nullptr, nullptr, &out);
+    g_CircleTargetSearch = nullptr;
+    std::rewind(fp);
+    std::string book;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, fp)) book += buf;
+    std::fclose(fp);
+    ASSERT_EQ(code, 1) << c.name << ": " << out.message;
+    EXPECT_EQ(searched, c.searched) << c.name;
+    EXPECT_FLOAT_EQ(out.circle.x, c.kept.x) << c.name;
+    EXPECT_FLOAT_EQ(out.circle.y, c.kept.y) << c.name;
+    EXPECT_EQ(out.F >= c.target, c.reached) << c.name << " F " << out.F;
+    EXPECT_EQ(out.anchorFailed != 0, c.failed) << c.name;
+    ASSERT_NE(out.designer, nullptr);
+    EXPECT_EQ(out.designer->m_Failed.size(), c.failedCircles) << c.name;
+    // The factor stated is the kept circle's with the anchors the book lists.
+    CSlipcalData_DengHou check = d;
+    check.m_nMuBiao = 0, check.m_bPrepared = 0;
+    CTiaoFenFa_DengHou ec(&check);
+    EXPECT_NEAR(ec.Cal_AQXS(out.circle.x, out.circle.y, out.circle.r), out.F, 0.02f * out.F) << c.name;
+    // Falling short stands out; only a failed design lists its failed circles.
+    EXPECT_EQ(book.find("TextStyle=        255") != std::string::npos, !c.reached) << c.name;
+    EXPECT_EQ(book.find("锚杆设计失败的滑面") != std::string::npos, c.failed) << c.name;
+    char line[96];
+    std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f\n", out.F);
+    EXPECT_EQ(book.find(line) != std::string::npos, c.reached) << c.name;
+  }
 }
