@@ -167,7 +167,7 @@ TEST_F(AppTest, ASecondStartEndsAndBringsTheRunningWindowForwardOnlyWhenAskedTo)
     bool forward;
   };
   struct Restore {
-    ~Restore() { TestSettings().secondStart = CModuleSettings::SecondStart::BringForward; }
+    ~Restore() { TestSettings().secondStart = CModuleSettings().secondStart; }
   } restore;
   for (const Case c : {Case{CModuleSettings::SecondStart::BringForward, true},
                        Case{CModuleSettings::SecondStart::EndSilently, false}}) {
