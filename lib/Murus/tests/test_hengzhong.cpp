@@ -576,6 +576,49 @@ TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
   }
 }
 
+// With the same level on both sides, 2 m below the top, the water on a foundation block is its
+// buoyancy plus the 4 m head over the part of its top the wall stands on (the steps reach 0.1 m
+// behind the heel), acting at the moments' centroid: the water round the block's outline, not on
+// the wall's base. The piles' cap leans on what the block carries, so it sinks the base as well.
+TEST(BalanceWeightFoundations, WaterLiftsTheWholeBlockUnderTheWall) {
+  wall_test::WorkFolder work;
+  const float L = Hand(Wall{}).B;
+  struct Case {
+    const char* name;
+    int kind;
+    float A, xc, top;  // the block's section, its centroid from the toe, its top under the wall
+  };
+  const float aR = 0.6f * L, aO = 0.8f * (0.6f + 0.45f) / 2, xO = -0.8f * (0.6f + 2 * 0.45f) / (3 * (0.6f + 0.45f));
+  const float a1 = 0.5f * (L + 0.3f), a2 = 0.5f * L;
+  const Case cases[] = {
+      {"no block", 0, 0, 0, L},
+      {"slab", 1, aR + aO, (aR * L / 2 + aO * xO) / (aR + aO), L},
+      {"two steps", 2, a1 + a2, (a1 * (L - 0.1f) / 2 + a2 * (L - 0.4f) / 2) / (a1 + a2), L + 0.1f},
+      {"pile cap", 4, (L + 0.5f) * 0.8f, (L - 0.5f) / 2, L},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CDTQ_HengZhong w = Model(Wall{});
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -2, w.m_fFuLiXiShu = 1;
+    w.m_fTianTu_GamaF = 10;
+    w.m_nJiChuLeiXing = k.kind;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQJc_TaiJie& t = w.m_JcTaiJie;
+    t.m_nJieShu = 2, t.m_fH[0] = t.m_fH[1] = 0.5f, t.m_fB[0] = 0.3f, t.m_fJiXiongPoDu = 0;
+    t.m_fJinBian = 0.2f, t.m_fZhongBian = 0.1f, t.m_nMaoGanNum = 0, t.m_fGama = 24;
+    CDTQJc_MaoZhuang& p = w.m_JcMaoZhuang;
+    p.m_fJinBian = 0.5f, p.m_fGao = 0.8f, p.m_fGama = 25, p.m_fGangJinZhiJing = 25, p.m_nPaiShu = 2;
+    p.m_fZongXiangJianJu = 2, p.m_fJuBianYuan[0] = 0.5f, p.m_fJuBianYuan[1] = 2.0f;
+    CDTQ_JiSuan_HengZhong j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    const float V = 10 * (k.A + 4 * k.top), x = 10 * (k.A * k.xc + 4 * k.top * k.top / 2) / V;
+    EXPECT_NEAR(j.m_ShuiDi.Py, V, 2e-3f * V);
+    EXPECT_NEAR(j.m_ShuiDi.Px, 0, 0.05f);
+    EXPECT_NEAR(j.m_ShuiDi.Xp - j.m_fX8, x, 5e-3f);
+  }
+}
+
 // Counted from the foundation's base, the thrust of the whole wall reaches down through the slab
 // (its root height) or the pile cap: the back and the lower pressure grow by that depth, and each
 // lever still measures the thrust's height about the block's toe, once. Counted from the wall's
