@@ -147,8 +147,6 @@ int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiL
     Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
   }
   clean(face), clean(back), clean(base);
-  if (!m_bZH_ShuiYaLi) face = back = ShuiLi();
-  if (!m_bZH_FuLi) base = ShuiLi();
   return 1;
 }
 
@@ -170,8 +168,10 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi)) {
     const float b = m->m_fB_Ding;
     Murus_ShuiDing(*this, murus::ShuiWei_Wai(*m), b, b / 2, 0, 0, 0);
-    if (!m_bZH_FuLi) m_ShuiDing = ShuiLi();
+    // The book shows the water there is; a combination that leaves it out drops it afterwards.
     Murus_Out_ShuiLi(f, *this, m);
+    if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
+    if (!m_bZH_FuLi) m_ShuiDi = ShuiLi();
   }
 
   // Fill on the shelf: between the upper back, the shelf and the vertical
@@ -754,6 +754,7 @@ float CDTQ_JiSuan_HengZhong::SectionWater(CDTQ_HengZhong* c, float ySec, float x
                                           float gu, FILE* table) {
   ShuiLi face, back, base;
   if (!Get_Force_Shui(c, face, back, base)) return 0;
+  if (!m_bZH_ShuiYaLi) face = back = ShuiLi();
   if (table) murus::calc::WaterTable(table, face, back, nullptr, nullptr, nullptr);
   // Water standing on the top weighs on the part above the section as the water on its faces does.
   ShuiLi top;

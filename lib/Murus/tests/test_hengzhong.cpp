@@ -481,6 +481,32 @@ TEST(BalanceWeightStatics, WaterBehindDrivesTheWallAndLiftsItsBase) {
   EXPECT_NEAR(j.m_fMo[0], Mo, 0.05);
 }
 
+// A highway combination without water pressure and buoyancy still shows the water there is in
+// its book (45 kN on the back, the uplift under the base) and leaves it out of every check.
+TEST(BalanceWeightStatics, ACombinationWithoutWaterShowsItAndLeavesItOut) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Highway(Model(Wall{}), 1, 1, 1);
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3, w.m_fShuiWei_Wai = -6, w.m_fFuLiXiShu = 1;
+  w.m_fTianTu_GamaF = 10;
+  CDTQ_JiSuan_HengZhong wet, dry;
+  ASSERT_EQ(wet.JiSuan(w), 1) << wet.m_strError.GetString();
+  w.m_ZuHe[0].m_bCanYu[6] = w.m_ZuHe[0].m_bCanYu[7] = 0;
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, dry, w, r);
+  ASSERT_EQ(r, 1) << dry.m_strError.GetString();
+  char back[80], base[80];
+  std::snprintf(back, sizeof back, "      墙背坡侧:   %10.2f %10.2f", wet.m_ShuiBei.Px, wet.m_ShuiBei.Py);
+  std::snprintf(base, sizeof base, "      墙 底 面:   %10.2f %10.2f", wet.m_ShuiDi.Px, wet.m_ShuiDi.Py);
+  EXPECT_NEAR(wet.m_ShuiBei.Px, -45, 0.01);
+  EXPECT_NE(text.find(back), std::string::npos) << text.substr(0, 1500);
+  EXPECT_NE(text.find(base), std::string::npos);
+  for (const auto* row : {&dry.m_ShuiMian, &dry.m_ShuiBei, &dry.m_ShuiDi}) {
+    EXPECT_EQ(row->Px, 0);
+    EXPECT_EQ(row->Py, 0);
+  }
+  EXPECT_NEAR(dry.m_fT[0], dry.m_fEx_S + dry.m_fEx_XQ, 0.01);
+}
+
 TEST(BalanceWeightStatics, AGivenShearKeyRaisesTheSlidingResistance) {
   wall_test::WorkFolder work;
   // A broad-shelved wall whose resultant stays within its base.
