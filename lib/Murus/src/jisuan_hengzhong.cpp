@@ -19,6 +19,7 @@
 #include "wall_calc.h"
 #include "murus/wall_output.h"
 #include "murus/tuyali.h"
+#include "murus/wall_jichu.h"
 #include "murus/wall_soil.h"
 #include "murus/walls.h"
 
@@ -134,11 +135,18 @@ int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiL
   if (m->m_fPoQiShenDu < m->m_fH_Shang) Murus_Shui_PoQi(*this, *m, m->m_fB_Ding, {{x[1], y[1]}}, back);
   else Murus_Shui_PoQi(*this, *m, m->m_fB_Ding, {{x[1], y[1]}, {x[2], y[2]}, {x[3], y[3]}}, back);
   Murus_DongShui(*this, *m, face, back);
-  float bx[2] = {x[6], x[8]}, by[2] = {y[6], y[8]};
-  Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+  // On a slab, steps or a pile cap the water lifts the whole block, round its outline from the
+  // heel end to the toe end, not the wall's base that stands on it.
+  float jx[kMurus_JiChu_MaxJiaoDian + 1], jy[kMurus_JiChu_MaxJiaoDian + 1];
+  if (const int c = Murus_JiChu_JiaoDian(*m, x[6] - x[8], m->m_fJiDiPoLv, jx, jy); c >= 4) {
+    for (int i = 0; i < c; ++i) jx[i] += x[8], jy[i] += y[8];
+    jx[c] = jx[0], jy[c] = jy[0];
+    Get_PxPyXpYp_JiChu(c, jx + 1, jy + 1, 2, hf, hb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+  } else {
+    float bx[2] = {x[6], x[8]}, by[2] = {y[6], y[8]};
+    Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+  }
   clean(face), clean(back), clean(base);
-  if (!m_bZH_ShuiYaLi) face = back = ShuiLi();
-  if (!m_bZH_FuLi) base = ShuiLi();
   return 1;
 }
 
@@ -160,8 +168,10 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi)) {
     const float b = m->m_fB_Ding;
     Murus_ShuiDing(*this, murus::ShuiWei_Wai(*m), b, b / 2, 0, 0, 0);
-    if (!m_bZH_FuLi) m_ShuiDing = ShuiLi();
+    // The book shows the water there is; a combination that leaves it out drops it afterwards.
     Murus_Out_ShuiLi(f, *this, m);
+    if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
+    if (!m_bZH_FuLi) m_ShuiDi = ShuiLi();
   }
 
   // Fill on the shelf: between the upper back, the shelf and the vertical
@@ -744,6 +754,7 @@ float CDTQ_JiSuan_HengZhong::SectionWater(CDTQ_HengZhong* c, float ySec, float x
                                           float gu, FILE* table) {
   ShuiLi face, back, base;
   if (!Get_Force_Shui(c, face, back, base)) return 0;
+  if (!m_bZH_ShuiYaLi) face = back = ShuiLi();
   if (table) murus::calc::WaterTable(table, face, back, nullptr, nullptr, nullptr);
   // Water standing on the top weighs on the part above the section as the water on its faces does.
   ShuiLi top;

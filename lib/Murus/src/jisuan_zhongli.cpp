@@ -62,22 +62,6 @@ int CDTQ_JiSuan_ZhongLi::Set_RongXuYingLi(CDTQ_ZhongLi* m) {
 }
 
 namespace {
-constexpr int kMaxOutline = 2 * CDTQJc_TaiJie::kMax + 4;
-
-// Outline of the concrete slab, the stepped foundation or the anchor-pile cap under a base
-// of width L, from the wall toe (point 0) to the heel (point 1) and round the block's bottom
-// (at most kMaxOutline points); 0 for other kinds.
-int FoundationOutline(const CDTQ_ZhongLi& m, float L, float* xs, float* ys) {
-  if (m.m_nJiChuLeiXing == 1) return std::clamp(m.m_JcHNTDiBan.GetJiaoDian(L, xs, ys, m.m_fJiDiPoLv), 0, 20);
-  if (m.m_nJiChuLeiXing == 4) return std::clamp(m.m_JcMaoZhuang.GetJiaoDian(L, xs, ys), 0, 20);
-  if (m.m_nJiChuLeiXing == 2) {
-    // The lowest step's width follows from the base width: work on a copy of the record.
-    CDTQJc_TaiJie t = m.m_JcTaiJie;
-    return std::clamp(t.GetJiaoDian(L, xs, ys), 0, kMaxOutline);
-  }
-  return 0;
-}
-
 // Height of the foundation block under the wall.
 float FoundationHeight(const CDTQ_ZhongLi& m) {
   switch (m.m_nJiChuLeiXing) {
@@ -166,8 +150,8 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& b
 
   // Under the base from the heel to the toe, the head varying between the two levels;
   // under a slab round its outline from the heel end to its top in front of the toe.
-  float xs[kMaxOutline + 1], ys[kMaxOutline + 1];
-  if (const int c = FoundationOutline(*m, x[4] - x[6], xs, ys); c >= 4) {
+  float xs[kMurus_JiChu_MaxJiaoDian + 1], ys[kMurus_JiChu_MaxJiaoDian + 1];
+  if (const int c = Murus_JiChu_JiaoDian(*m, x[4] - x[6], m->m_fJiDiPoLv, xs, ys); c >= 4) {
     for (int i = 0; i < c; ++i) xs[i] += x[6], ys[i] += y[6];
     xs[c] = xs[0], ys[c] = ys[0];
     Get_PxPyXpYp_JiChu(c, xs + 1, ys + 1, 2, lf, lb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);

@@ -481,6 +481,32 @@ TEST(BalanceWeightStatics, WaterBehindDrivesTheWallAndLiftsItsBase) {
   EXPECT_NEAR(j.m_fMo[0], Mo, 0.05);
 }
 
+// A highway combination without water pressure and buoyancy still shows the water there is in
+// its book (45 kN on the back, the uplift under the base) and leaves it out of every check.
+TEST(BalanceWeightStatics, ACombinationWithoutWaterShowsItAndLeavesItOut) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Highway(Model(Wall{}), 1, 1, 1);
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3, w.m_fShuiWei_Wai = -6, w.m_fFuLiXiShu = 1;
+  w.m_fTianTu_GamaF = 10;
+  CDTQ_JiSuan_HengZhong wet, dry;
+  ASSERT_EQ(wet.JiSuan(w), 1) << wet.m_strError.GetString();
+  w.m_ZuHe[0].m_bCanYu[6] = w.m_ZuHe[0].m_bCanYu[7] = 0;
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, dry, w, r);
+  ASSERT_EQ(r, 1) << dry.m_strError.GetString();
+  char back[80], base[80];
+  std::snprintf(back, sizeof back, "      墙背坡侧:   %10.2f %10.2f", wet.m_ShuiBei.Px, wet.m_ShuiBei.Py);
+  std::snprintf(base, sizeof base, "      墙 底 面:   %10.2f %10.2f", wet.m_ShuiDi.Px, wet.m_ShuiDi.Py);
+  EXPECT_NEAR(wet.m_ShuiBei.Px, -45, 0.01);
+  EXPECT_NE(text.find(back), std::string::npos) << text.substr(0, 1500);
+  EXPECT_NE(text.find(base), std::string::npos);
+  for (const auto* row : {&dry.m_ShuiMian, &dry.m_ShuiBei, &dry.m_ShuiDi}) {
+    EXPECT_EQ(row->Px, 0);
+    EXPECT_EQ(row->Py, 0);
+  }
+  EXPECT_NEAR(dry.m_fT[0], dry.m_fEx_S + dry.m_fEx_XQ, 0.01);
+}
+
 TEST(BalanceWeightStatics, AGivenShearKeyRaisesTheSlidingResistance) {
   wall_test::WorkFolder work;
   // A broad-shelved wall whose resultant stays within its base.
@@ -573,6 +599,49 @@ TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
       EXPECT_NE(text.find(wide ? "最下一阶台阶宽度验算满足" : "最下一阶台阶宽度验算不满足"), std::string::npos);
       EXPECT_NE(text.find("因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性"), std::string::npos);
     }
+  }
+}
+
+// With the same level on both sides, 2 m below the top, the water on a foundation block is its
+// buoyancy plus the 4 m head over the part of its top the wall stands on (the steps reach 0.1 m
+// behind the heel), acting at the moments' centroid: the water round the block's outline, not on
+// the wall's base. The piles' cap leans on what the block carries, so it sinks the base as well.
+TEST(BalanceWeightFoundations, WaterLiftsTheWholeBlockUnderTheWall) {
+  wall_test::WorkFolder work;
+  const float L = Hand(Wall{}).B;
+  struct Case {
+    const char* name;
+    int kind;
+    float A, xc, top;  // the block's section, its centroid from the toe, its top under the wall
+  };
+  const float aR = 0.6f * L, aO = 0.8f * (0.6f + 0.45f) / 2, xO = -0.8f * (0.6f + 2 * 0.45f) / (3 * (0.6f + 0.45f));
+  const float a1 = 0.5f * (L + 0.3f), a2 = 0.5f * L;
+  const Case cases[] = {
+      {"no block", 0, 0, 0, L},
+      {"slab", 1, aR + aO, (aR * L / 2 + aO * xO) / (aR + aO), L},
+      {"two steps", 2, a1 + a2, (a1 * (L - 0.1f) / 2 + a2 * (L - 0.4f) / 2) / (a1 + a2), L + 0.1f},
+      {"pile cap", 4, (L + 0.5f) * 0.8f, (L - 0.5f) / 2, L},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CDTQ_HengZhong w = Model(Wall{});
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -2, w.m_fFuLiXiShu = 1;
+    w.m_fTianTu_GamaF = 10;
+    w.m_nJiChuLeiXing = k.kind;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQJc_TaiJie& t = w.m_JcTaiJie;
+    t.m_nJieShu = 2, t.m_fH[0] = t.m_fH[1] = 0.5f, t.m_fB[0] = 0.3f, t.m_fJiXiongPoDu = 0;
+    t.m_fJinBian = 0.2f, t.m_fZhongBian = 0.1f, t.m_nMaoGanNum = 0, t.m_fGama = 24;
+    CDTQJc_MaoZhuang& p = w.m_JcMaoZhuang;
+    p.m_fJinBian = 0.5f, p.m_fGao = 0.8f, p.m_fGama = 25, p.m_fGangJinZhiJing = 25, p.m_nPaiShu = 2;
+    p.m_fZongXiangJianJu = 2, p.m_fJuBianYuan[0] = 0.5f, p.m_fJuBianYuan[1] = 2.0f;
+    CDTQ_JiSuan_HengZhong j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    const float V = 10 * (k.A + 4 * k.top), x = 10 * (k.A * k.xc + 4 * k.top * k.top / 2) / V;
+    EXPECT_NEAR(j.m_ShuiDi.Py, V, 2e-3f * V);
+    EXPECT_NEAR(j.m_ShuiDi.Px, 0, 0.05f);
+    EXPECT_NEAR(j.m_ShuiDi.Xp - j.m_fX8, x, 5e-3f);
   }
 }
 

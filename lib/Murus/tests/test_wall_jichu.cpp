@@ -281,7 +281,7 @@ TEST(WallFoundations, WaterAndAKeyOnASlab) {
   WaterAndKeyOnASlab<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
   WaterAndKeyOnASlab<CDTQ_JiaJinTu, CDTQ_JiSuan_JiaJinTu>("reinforced earth");
   WaterAndKeyOnASlab<CDTQ_XieHeBan, CDTQ_JiSuan_XieHeBan>("relief shelf", false);
-  WaterAndKeyOnASlab<CDTQ_HengZhong, CDTQ_JiSuan_HengZhong>("balance weight");
+  WaterAndKeyOnASlab<CDTQ_HengZhong, CDTQ_JiSuan_HengZhong>("balance weight", false);
 }
 
 TEST(WallFoundations, ASlabShakesWithTheWallItCarries) {
