@@ -996,14 +996,30 @@ std::vector<CPorflowFem::Polyline> CPorflowFem::TraceLevel(const std::vector<flo
     }
     state[j] = found == 2 ? 2 : 0;
   }
-  // The triangles on each edge, lowest number first.
-  std::map<std::pair<int, int>, std::vector<int>> onEdge;
+  // The triangles on each edge, lowest number first: one sorted list of
+  // (edge, triangle) pairs, a level being traced many times over one mesh.
   auto key = [](int p, int q) { return std::make_pair(std::min(p, q), std::max(p, q)); };
+  using EdgeOf = std::pair<std::pair<int, int>, int>;
+  std::vector<EdgeOf> edges;
+  edges.reserve(static_cast<size_t>(E) * 3);
   for (int j = 0; j < E; ++j)
-    for (int k = 0; k < 3; ++k) onEdge[key(m_aEle[j].m_nNode[k], m_aEle[j].m_nNode[(k + 1) % 3])].push_back(j);
+    for (int k = 0; k < 3; ++k) edges.push_back({key(m_aEle[j].m_nNode[k], m_aEle[j].m_nNode[(k + 1) % 3]), j});
+  std::sort(edges.begin(), edges.end());
+  struct Tris {
+    const EdgeOf *b, *e;
+    const EdgeOf* begin() const { return b; }
+    const EdgeOf* end() const { return e; }
+  };
+  auto onEdge = [&](std::pair<int, int> k) {
+    auto lo = std::lower_bound(edges.begin(), edges.end(), EdgeOf{k, -1});
+    auto hi = lo;
+    while (hi != edges.end() && hi->first == k) ++hi;
+    return Tris{edges.data() + (lo - edges.begin()), edges.data() + (hi - edges.begin())};
+  };
   auto onBoundary = [&](int j, int p, int q) {
+    (void)j;
     int active = 0;
-    for (int t : onEdge[key(p, q)]) active += state[t] != 0;
+    for (const EdgeOf& t : onEdge(key(p, q))) active += state[t.second] != 0;
     return active == 1;
   };
   for (int j = 0; j < E; ++j) {
@@ -1029,7 +1045,8 @@ std::vector<CPorflowFem::Polyline> CPorflowFem::TraceLevel(const std::vector<flo
       int p = cross[j][0], q = cross[j][1];
       while (true) {
         int next = -1, side = 0;
-        for (int t : onEdge[key(p, q)]) {
+        for (const EdgeOf& te : onEdge(key(p, q))) {
+          const int t = te.second;
           if (state[t] == 0) continue;
           if (key(cross[t][0], cross[t][1]) == key(p, q)) next = t, side = 0;
           else if (key(cross[t][2], cross[t][3]) == key(p, q)) next = t, side = 1;
