@@ -558,7 +558,7 @@ int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JiChu(CDTQ_BanZhongLi* m, FILE* fp)
     if (m_fQ_GK[z] > m_fQ_GK[q]) q = z;
     if (m_fM_GK[z] > m_fM_GK[w]) w = z;
   }
-  fprintf_stored(fp, "\n(四) 墙趾板强度计算\n");
+  fprintf_stored(fp, "(四) 墙趾板强度计算\n");
   fprintf_stored(fp, "\n    剪、拉应力验算最不利为：组合%d(%s)\n", q + 1, m_strGK[q].GetString());
   const float h = m->m_fDH, h0 = h - m->m_fAs / 1000, Q = m_fQ_GK[q];
   const float Vt = h * m_fZuHe_RY_Jian[q], Vl = 0.87f * h0 * m_fZuHe_RY_La[q];

@@ -239,7 +239,7 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
            m_fY_DingTu);
     } else {
       m_fX_DingTu = (x1 + x2) / 2, m_fY_DingTu = (y1 + y2) / 2;
-      Line(fp, "    墙顶上的土重(包括超载) = 0(kN)\n");
+      Line(fp, m_bAnchorWall ? "    墙顶上的土重(包括超载) = 0(kN) \n" : "    墙顶上的土重(包括超载) = 0(kN)\n");
     }
   }
   if (!m_bZH_DingHeZai) m_fG_DingTu = m_fX_DingTu = m_fY_DingTu = 0;

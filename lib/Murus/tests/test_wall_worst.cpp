@@ -124,6 +124,10 @@ TEST(WorstResults, SemiGravityToePlateAndSectionAreThoseOfTheirGoverningCombinat
   ASSERT_EQ(std::sscanf(checked.c_str(), "%f(kN) <= %f", &Q1, &Qa), 2) << checked;
   float Q2 = 0, Vt = 0;
   const std::string worst = After(text, "(四) 墙趾板强度计算\n\n    剪、拉应力验算最不利为：组合" + std::to_string(q + 1), closing);
+  // The closing part's toe-plate heading follows the line before it directly.
+  const size_t heading = text.find("(四) 墙趾板强度计算\n\n    剪、拉应力验算最不利为", closing);
+  ASSERT_NE(heading, std::string::npos);
+  EXPECT_NE(text.substr(heading - 2, 2), "\n\n") << "a blank line before the toe-plate heading";
   const size_t at = worst.find("Q = ");
   ASSERT_NE(at, std::string::npos) << worst;
   ASSERT_EQ(std::sscanf(worst.c_str() + at, "Q = %f(kN) <= h*[t] = %f", &Q2, &Vt), 2) << worst;
