@@ -13,6 +13,19 @@
 #include "codebook/pen.h"
 #include "liangsgt_util.h"
 
+namespace {
+
+// An axis name copied between the two models' fixed fields: cut to the
+// destination and always terminated.
+void CopyAxisName(char* to, size_t size, const char* from) {
+  if (size == 0) return;
+  const size_t n = strnlen(from, size - 1);
+  std::memmove(to, from, n);
+  to[n] = 0;
+}
+
+}  // namespace
+
 using namespace liangsgt;
 
 namespace {
@@ -195,7 +208,7 @@ int CLiangSGT_GB::Data2LiangSGT(int bMerge, float fTol) {
     LiangSGT_ZhiZuo& z = m_Sgt.m_ZhiZuo[i];
     const LiangSGT_GB_ZhiZuo& g = m_ZhiZuo[i];
     z.m_nKind = g.nZhuTou;
-    std::snprintf(z.m_szZhouHao, sizeof z.m_szZhouHao, "%s", g.szZhouHao);
+    CopyAxisName(z.m_szZhouHao, sizeof z.m_szZhouHao, g.szZhouHao);
     z.m_fLeft = g.fZuoKuan, z.m_fWidth = g.fKuan, z.m_nTongMode = g.nLaTongKind, z.m_nLink = g.nShangMode;
   }
   return 1;
@@ -511,7 +524,7 @@ int CLiangSGT_GB::Jihe2LiangSGT() {
     LiangSGT_ZhiZuo& z = m_Sgt.m_ZhiZuo[i];
     const LiangSGT_GB_ZhiZuo& g = m_ZhiZuo[i];
     z.m_nKind = g.nZhuTou;
-    std::snprintf(z.m_szZhouHao, sizeof z.m_szZhouHao, "%s", g.szZhouHao);
+    CopyAxisName(z.m_szZhouHao, sizeof z.m_szZhouHao, g.szZhouHao);
     z.m_fLeft = g.fZuoKuan, z.m_fWidth = g.fKuan, z.m_nTongMode = g.nLaTongKind, z.m_nLink = g.nShangMode;
   }
   return 1;
@@ -565,7 +578,7 @@ int CLiangSGT_GB::RestoreJihe() {
     const LiangSGT_ZhiZuo& z = m_Sgt.m_ZhiZuo[i];
     LiangSGT_GB_ZhiZuo& g = m_ZhiZuo[i];
     g.nZhuTou = z.m_nKind;
-    std::snprintf(g.szZhouHao, sizeof g.szZhouHao, "%s", z.m_szZhouHao);
+    CopyAxisName(g.szZhouHao, sizeof g.szZhouHao, z.m_szZhouHao);
     g.fZuoKuan = z.m_fLeft, g.fKuan = z.m_fWidth, g.nLaTongKind = z.m_nTongMode, g.nShangMode = z.m_nLink;
   }
   return 1;
