@@ -83,10 +83,10 @@ BOOL CModuleApp::InitInstance() {
   AfxEnableControlContainer();
 
   // One instance per module: a running main frame holds the lock of its class.
-  // A second start never opens another; the program decides whether the
-  // running window is brought to the front or left as it is.
+  // A second start never opens another; it brings the running window to the
+  // front, so the engineer sees where the program already is.
   if (m.singleInstance && AfxIsInstanceRunning(m.mainWndClass)) {
-    if (m.secondStart == CModuleSettings::SecondStart::BringForward) AfxActivateRunningInstance(m.mainWndClass);
+    AfxActivateRunningInstance(m.mainWndClass);
     return FALSE;
   }
 

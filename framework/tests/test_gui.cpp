@@ -159,40 +159,28 @@ TEST_F(AppTest, StartWithWorkPathReadsTheProjectAndAsksForItemTypes) {
             CString(work.Folder().c_str()));
 }
 
-// While the program runs, a second start ends without a window or a dialog;
-// the running window comes forward only for a program that asks for it.
-TEST_F(AppTest, ASecondStartEndsAndBringsTheRunningWindowForwardOnlyWhenAskedTo) {
-  struct Case {
-    CModuleSettings::SecondStart mode;
-    bool forward;
-  };
-  struct Restore {
-    ~Restore() { TestSettings().secondStart = CModuleSettings().secondStart; }
-  } restore;
-  for (const Case c : {Case{CModuleSettings::SecondStart::BringForward, true},
-                       Case{CModuleSettings::SecondStart::EndSilently, false}}) {
-    SCOPED_TRACE(c.forward ? "brought forward" : "ends silently");
-    TestSettings().secondStart = c.mode;
-    CMainFrame* f = StartWithTypes({0});
-    ASSERT_NE(f, nullptr);
-    f->m_hWnd->showMinimized();
-    Pump();
-    ASSERT_TRUE(f->m_hWnd->isMinimized());
-    theApp.m_lpCmdLine = work.Path().c_str();
-    DialogsSeen().clear();
-    EXPECT_FALSE(theApp.InitInstance());
-    EXPECT_EQ(theApp.m_pMainWnd, f);
-    EXPECT_TRUE(DialogsSeen().empty());
-    // The running window answers from its event loop.
-    Pump(300);
-    EXPECT_EQ(!f->m_hWnd->isMinimized(), c.forward);
-    EXPECT_EQ(Docs().size(), 1u) << "the running program's documents stay as they were";
-    for (CDocTemplate* t : theApp.GetDocTemplates()) t->CloseAllDocuments(FALSE);
-    f->DestroyWindow();
-    theApp.m_pMainWnd = nullptr;
-    Pump();
-    AfxReleaseInstance(TestSettings().mainWndClass);
-  }
+// While the program runs, a second start ends without a window or a dialog
+// and brings the running window forward.
+TEST_F(AppTest, ASecondStartEndsAndBringsTheRunningWindowForward) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  f->m_hWnd->showMinimized();
+  Pump();
+  ASSERT_TRUE(f->m_hWnd->isMinimized());
+  theApp.m_lpCmdLine = work.Path().c_str();
+  DialogsSeen().clear();
+  EXPECT_FALSE(theApp.InitInstance());
+  EXPECT_EQ(theApp.m_pMainWnd, f);
+  EXPECT_TRUE(DialogsSeen().empty());
+  // The running window answers from its event loop.
+  Pump(300);
+  EXPECT_FALSE(f->m_hWnd->isMinimized());
+  EXPECT_EQ(Docs().size(), 1u) << "the running program's documents stay as they were";
+  for (CDocTemplate* t : theApp.GetDocTemplates()) t->CloseAllDocuments(FALSE);
+  f->DestroyWindow();
+  theApp.m_pMainWnd = nullptr;
+  Pump();
+  AfxReleaseInstance(TestSettings().mainWndClass);
 }
 
 // A program with a statement shows it from the start, centred across the screen a

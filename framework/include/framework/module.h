@@ -86,11 +86,6 @@ struct CModuleSettings {
   CString itemPrefix;         // "ZQ": item files "&ZQ_%04d.DAT"
   CString mainWndClass;       // single-instance lock and window class
   bool singleInstance = true;  // false: a second start runs beside the first (its own window, same class)
-  // What a second start does while the program runs (with singleInstance):
-  // end at once, the running window left where the engineer put it, or ask
-  // the running main window to come to the front.
-  enum class SecondStart { BringForward, EndSilently };
-  SecondStart secondStart = SecondStart::EndSilently;
   // The statement window shown from start-up, before the main frame, until its
   // time is up (or a click); none without a text. It stands centred across the
   // screen, a sixth of the screen height from the top.

@@ -84,17 +84,16 @@ TEST_F(Nailer, SettingsNameTheProgramAndBothWallKinds) {
   EXPECT_EQ(S(m.mainWndClass), "VR_QK40_Nailer_MAINWND");
 }
 
-// A second start ends silently: no window, nothing written, and the running
-// program's window is left as it is (still an icon).
-TEST_F(Nailer, SecondStartWithTheLockHeldEndsSilently) {
+// A second start ends: no window, nothing written, and the running program's
+// window is brought out of its icon.
+TEST_F(Nailer, SecondStartWithTheLockHeldEndsAndRaisesTheRunningWindow) {
   QWidget running;
   const suite_test::SecondStart r =
       suite_test::RunSecondStart("Nailer", "VR_QK40_Nailer_MAINWND", "Nailer.PRJ", &running);
   ASSERT_TRUE(r.started) << "the program is built and its lock taken";
   EXPECT_TRUE(r.exited) << "it did not wait for a dialog (" << r.elapsedMs << " ms)";
   EXPECT_FALSE(r.wroteProject) << "nothing written";
-  EXPECT_FALSE(r.broughtForward) << "the running window was not asked to come forward";
-  EXPECT_TRUE(running.isMinimized());
+  EXPECT_TRUE(r.broughtForward) << "the running window was asked to come forward";
 }
 
 // The statement of the composite wall's makers stands from the start, already
