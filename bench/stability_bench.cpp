@@ -60,7 +60,9 @@ BENCHMARK(BM_GridAndRadiusSearch)->DenseRange(0, 6)->Unit(benchmark::kMillisecon
 // ---- one Bishop circle beside its plain arithmetic ---------------------------------
 //
 // The circles of the Bishop search over the default item, each evaluated
-// alone, and the same slices worked by a plain loop written here: per slice
+// alone, and the same circles worked by a plain loop written here, which cuts
+// its own slices (where the surface bends, the arc ends, meets a layer
+// boundary, the water or a fill top, as the calculation cuts them) and then per slice
 // its base corners and angles, the soil column's weight over the ground and
 // the fill at both edges (dry above the water, saturated below it), the
 // surcharges standing on it, the pore water, the base strength of its layer
@@ -72,8 +74,10 @@ BENCHMARK(BM_GridAndRadiusSearch)->DenseRange(0, 6)->Unit(benchmark::kMillisecon
 // axis and keeps no lookups. It must give the calculation's factor (the
 // benchmark fails when one differs by more than 1e-4, relative to factors
 // above 1), so "ratio" (the
-// calculation's whole circle over the plain loop's) is what the calculation
-// spends on anything but that arithmetic.
+// calculation's whole circle over the plain loop's, both cutting their slices)
+// is what the calculation spends on anything but that arithmetic. "circles
+// sliced otherwise" counts the circles whose slices differ by more than 1 mm
+// (a sliver the calculation keeps where the arc leaves the surface at a vertex).
 namespace {
 
 struct PlainSlice {
@@ -129,6 +133,10 @@ struct PlainProfile {
   std::vector<PlainLoad> loads;
   float hw = 0;
   bool leftward = false, toTotalStress = false;
+  // Where the slices break: the ground layers' bottoms (levels, running on flat
+  // from x0 to x1), the fill layers' tops, and the widest slice.
+  std::vector<float> groundBottoms, fillLevels;
+  float bottomsX0 = 0, bottomsX1 = 0, sliceWidth = 1;
 };
 
 // Surface height at x: side 1 the right-hand value at a vertical step, 0 the left one.
@@ -141,6 +149,98 @@ float PlainSurface(const PlainProfile& p, float x, int side) {
     if (x <= p.sx[i] && d > 1e-5f) return p.sy[i - 1] + (p.sy[i] - p.sy[i - 1]) * (x - p.sx[i - 1]) / d;
   }
   return p.sy[n - 1];
+}
+
+void PlainBreak(std::vector<float>& list, float x) {
+  for (float v : list)
+    if (std::fabs(v - x) < 1e-5f) return;
+  list.insert(std::upper_bound(list.begin(), list.end(), x), x);
+}
+
+// The slices of a circle: the arc is cut where the surface bends, at its own
+// ends, where it meets a layer boundary or the water, where a fill layer's top
+// meets the slopes; each stretch under the surface is cut into equal slices no
+// wider than the slice width.
+void PlainSlices(const PlainProfile& p, float xc, float yc, float R, std::vector<PlainSlice>& out) {
+  out.clear();
+  std::vector<float> br(p.sx.begin(), p.sx.end());
+  std::sort(br.begin(), br.end());
+  PlainBreak(br, xc + R);
+  PlainBreak(br, xc - R);
+  // A level meets the lower half of the arc twice, where it reaches it at all.
+  const auto arcAt = [&](float h, float x0, float x1) {
+    if (h > yc || h < yc - R) return;
+    const double dz = double(yc) - h, s = std::sqrt(std::max(double(R) * R - dz * dz, 0.0));
+    for (double x : {xc - s, xc + s})
+      if (x >= x0 && x <= x1) PlainBreak(br, static_cast<float>(x));
+  };
+  for (float z : p.groundBottoms) arcAt(-z, p.bottomsX0, p.bottomsX1);
+  // A level under the outline (above the ground, or the water) where the arc
+  // would cross it; the centre itself where the arc stays above it.
+  const auto level = [&](float h) {
+    if (yc < h) return false;
+    const float d = R * R - (yc - h) * (yc - h);
+    const float s = d < 0.000001f ? 0 : std::sqrt(d);
+    for (float x : {xc + s, xc - s})
+      if (h < PlainSurface(p, x, 0)) PlainBreak(br, x);
+    return true;
+  };
+  if (level(0))
+    for (float h : p.fillLevels)
+      if (!level(h)) break;
+  for (float h : p.fillLevels) {
+    // The slopes at the level: the first rising and the last falling crossing.
+    for (size_t i = 0; i + 1 < p.sx.size(); ++i)
+      if (p.sy[i] < h && p.sy[i + 1] >= h) {
+        PlainBreak(br, p.sx[i] + (p.sx[i + 1] - p.sx[i]) * (h - p.sy[i]) / (p.sy[i + 1] - p.sy[i]));
+        break;
+      }
+    for (size_t i = p.sx.size() - 1; i > 0; --i)
+      if (p.sy[i] < h && p.sy[i - 1] >= h) {
+        PlainBreak(br, p.sx[i] + (p.sx[i - 1] - p.sx[i]) * (h - p.sy[i]) / (p.sy[i - 1] - p.sy[i]));
+        break;
+      }
+  }
+  level(p.hw);
+  // Each stretch: the part where the arc lies under the surface line.
+  for (size_t i = 0; i + 1 < br.size(); ++i) {
+    const float x1 = br[i], x2 = br[i + 1];
+    if (x1 < xc - R - 0.001f || x2 > xc + R + 0.001f) continue;
+    const float y1 = PlainSurface(p, x1, 1), y2 = PlainSurface(p, x2, 0);
+    // The line's crossings with the circle inside the stretch split it; a
+    // piece counts where the arc runs under the line at its middle.
+    const float dx = x2 - x1, dy = y2 - y1;
+    const double ex = dx, ey = dy, fx = double(x1) - xc, fy = double(y1) - yc;
+    const double a = ex * ex + ey * ey, b = 2 * (fx * ex + fy * ey), c = fx * fx + fy * fy - double(R) * R;
+    float cut[4] = {x1, 0, 0, 0};
+    int nc = 1;
+    const double disc = b * b - 4 * a * c;
+    if (a > 0 && disc > 0) {
+      const double sq = std::sqrt(disc);
+      for (double t : {(-b - sq) / (2 * a), (-b + sq) / (2 * a)})
+        if (t > 0 && t < 1) cut[nc++] = static_cast<float>(x1 + t * ex);
+    }
+    cut[nc++] = x2;
+    float xa = 0, xb = 0;
+    bool any = false;
+    for (int k = 0; k + 1 < nc; ++k) {
+      const float m = (cut[k] + cut[k + 1]) / 2, q = R * R - (m - xc) * (m - xc);
+      const float line = y1 + (dx != 0 ? dy * (m - x1) / dx : 0);
+      if (q <= 0 || !(line > yc - std::sqrt(q))) continue;
+      if (!any) xa = cut[k];
+      xb = cut[k + 1];
+      any = true;
+    }
+    if (!any) continue;
+    xa = std::clamp(xa, xc - R, xc + R);
+    xb = std::clamp(xb, xc - R, xc + R);
+    if (xa <= xc - R + 1e-5f) xa = xc - R;
+    if (xb >= xc + R - 1e-5f) xb = xc + R;
+    if (!(xa < xb)) continue;
+    const int n = std::max(1, static_cast<int>(std::ceil((xb - xa) / p.sliceWidth)));
+    const float w = (xb - xa) / n;
+    for (int k = 0; k < n; ++k) out.push_back(PlainSlice{xa + k * w, k == n - 1 ? xb : xa + k * w + w, w, k == 0});
+  }
 }
 
 // Weight of the column from 0 to z of one stack (dry or saturated; with
@@ -371,6 +471,17 @@ void BM_BishopCircle(benchmark::State& state) {
   if (profile.down.empty()) profile.down.push_back(SoilPropertyRec());
   if (profile.up.empty()) profile.up.push_back(SoilPropertyRec());
   profile.hw = item.WaterLevel(0.0f);
+  {
+    float z = 0;
+    for (int k = 0; k < std::clamp(item.m_nGroundLayerCount, 0, kMaxSoilLayers); ++k)
+      profile.groundBottoms.push_back(z += item.m_aGroundLayers[k].m_fBoreThick[0]);
+    profile.bottomsX0 = item.m_fBoreholeX[0] - 100;
+    profile.bottomsX1 = item.m_fBoreholeX[std::clamp(item.m_nBoreholeCount, 1, kMaxBoreholes) - 1] + 100;
+    float h = 0;
+    for (int k = 0; k + 1 < std::clamp(item.m_nEmbLayerCount, 0, kMaxSoilLayers); ++k)
+      profile.fillLevels.push_back(h += item.m_aEmbLayers[k].m_fThick);
+    profile.sliceWidth = item.m_fSliceWidth > 1e-5f ? item.m_fSliceWidth : 0.5f;
+  }
   profile.leftward = recorder.m_nSlideDir == 1;
   profile.toTotalStress = item.m_bToTotalStress != 0;
   {
@@ -397,14 +508,24 @@ void BM_BishopCircle(benchmark::State& state) {
   std::vector<PlainTerms> terms;
   std::vector<float> numer;
   CSlipCircleCalc calc(&item);
-  // The plain loop must find the calculation's factor on every circle (to
-  // 1e-4 of the factor where it is above 1).
+  // The plain loop must cut the calculation's slices and find its factor on
+  // every circle (to 1e-4 of the factor where it is above 1).
   double worst = 0;
+  size_t sliceMismatches = 0;
+  PlainCircle own;
   for (const PlainCircle& c : circles) {
-    const double plain = PlainBishop(profile, c, terms, numer), K = calc.CircleFactor(c.xc, c.yc, c.R);
+    own.xc = c.xc, own.yc = c.yc, own.R = c.R;
+    PlainSlices(profile, c.xc, c.yc, c.R, own.slices);
+    bool same = own.slices.size() == c.slices.size();
+    for (size_t i = 0; same && i < c.slices.size(); ++i)
+      same = std::fabs(own.slices[i].xa - c.slices[i].xa) < 1e-3f && std::fabs(own.slices[i].xb - c.slices[i].xb) < 1e-3f &&
+             own.slices[i].first == c.slices[i].first;
+    if (!same) ++sliceMismatches;
+    const double plain = PlainBishop(profile, own, terms, numer), K = calc.CircleFactor(c.xc, c.yc, c.R);
     worst = std::max(worst, std::fabs(plain - K) / std::max(1.0, std::fabs(K)));
   }
   state.counters["largest difference"] = worst;
+  state.counters["circles sliced otherwise"] = double(sliceMismatches);
   if (worst > 1e-4) {
     char text[128];
     std::snprintf(text, sizeof text, "the plain loop's factors differ from the calculation's by up to %.6f", worst);
@@ -415,7 +536,11 @@ void BM_BishopCircle(benchmark::State& state) {
     const auto t0 = Clock::now();
     for (const PlainCircle& c : circles) sink += calc.CircleFactor(c.xc, c.yc, c.R);
     const auto t1 = Clock::now();
-    for (const PlainCircle& c : circles) sink += PlainBishop(profile, c, terms, numer);
+    for (const PlainCircle& c : circles) {
+      own.xc = c.xc, own.yc = c.yc, own.R = c.R;
+      PlainSlices(profile, c.xc, c.yc, c.R, own.slices);
+      sink += PlainBishop(profile, own, terms, numer);
+    }
     const auto t2 = Clock::now();
     calcTime += std::chrono::duration<double>(t1 - t0).count();
     plainTime += std::chrono::duration<double>(t2 - t1).count();

@@ -17,11 +17,11 @@
 #include "items/WideningData.h"
 #include "settlement/SoilColumn.h"
 #include "stability/SlipCircle.h"
+#include "stability/SliceConstants.h"
 
 namespace {
 
-constexpr float kEps = 0.00001f;
-constexpr float kWater = 10.0f;
+using namespace slice_constants;
 
 // The dam's working-water state: whether it is filled to its working level,
 // and the two working levels.

@@ -15,14 +15,11 @@
 #include "items/SimpleDamData.h"
 #include "items/SoftSoilData.h"
 #include "stability/SlipCircle.h"
+#include "stability/SliceConstants.h"
 
 namespace {
 
-constexpr float kEps = 0.00001f;
-constexpr float kPi = 3.1415927f;
-constexpr float kHalfPi = 1.5707964f;
-constexpr float kThreeHalfPi = 4.712389f;
-constexpr float kWater = 10.0f;
+using namespace slice_constants;
 
 float EdgeAngle(float x, float xc, float r) {
   const float q = (x - xc) / r;

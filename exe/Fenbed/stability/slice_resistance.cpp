@@ -13,13 +13,11 @@
 
 #include "items/SoftSoilData.h"
 #include "stability/SlipCircle.h"
+#include "stability/SliceConstants.h"
 
 namespace {
 
-constexpr float kEps = 0.00001f;
-constexpr float kDeg = 180.0f / 3.1415927f;
-
-float Bounded(float v) { return std::fabs(v) < kEps ? kEps : v; }
+using namespace slice_constants;
 
 // tan(p), kept for the last few angles: a slice's friction angle is one of
 // its few layers' angles, asked of nearly every slice of every circle.

@@ -7,16 +7,14 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
 #include "stability/SlipCircle.h"
+#include "stability/SliceConstants.h"
 
 int g_bStopStability = 0;
 void (*g_pfnStabilityPoll)() = nullptr;
 
 namespace {
 
-constexpr float kEps = 0.00001f;
-constexpr float kPi = 3.1415927f;
-constexpr float kTwoPi = 6.2831855f;
-constexpr float kHalfPi = 1.5707964f;
+using namespace slice_constants;
 
 // Angle at P between the rays towards A and towards B, folded into 0..pi.
 float OpenAngle(float ax, float ay, float px, float py, float bx, float by) {

@@ -12,12 +12,12 @@
 #include "items/SimpleDamData.h"
 #include "items/WideningData.h"
 #include "stability/SlipCircle.h"
+#include "stability/SliceConstants.h"
 
 namespace {
 
-constexpr float kEps = 0.00001f;
-constexpr float kTwoPi = 6.2831855f;
-constexpr float kThreeHalfPi = 4.712389f;
+using namespace slice_constants;
+
 constexpr int kMaxPasses = 500;
 // The value of a circle that has no factor: searches pass over it.
 constexpr float kNotASlide = 10001.0f;

@@ -59,11 +59,29 @@ int JH_GetInterPoint_Line(float x1, float y1, float x2, float y2, float x3, floa
 
 namespace {
 
+// True when the boxes [ax0, ax1] x [ay0, ay1] and [bx0, bx1] x [by0, by1] (ends in
+// any order) stand more than `gap` apart on an axis: then no two of their points
+// come within `gap` of each other, and the tests below need not look further.
+bool BoxesApart(double ax0, double ax1, double ay0, double ay1, double bx0, double bx1, double by0, double by1,
+                double gap) {
+  if (ax0 > ax1) std::swap(ax0, ax1);
+  if (ay0 > ay1) std::swap(ay0, ay1);
+  if (bx0 > bx1) std::swap(bx0, bx1);
+  if (by0 > by1) std::swap(by0, by1);
+  // The rounding of the exact tests' arithmetic, well inside the margin.
+  const double scale = 1.0 + std::max({std::fabs(ax0), std::fabs(ax1), std::fabs(ay0), std::fabs(ay1),
+                                       std::fabs(bx0), std::fabs(bx1), std::fabs(by0), std::fabs(by1)});
+  gap += 1e-9 * scale;
+  return bx0 - ax1 > gap || ax0 - bx1 > gap || by0 - ay1 > gap || ay0 - by1 > gap;
+}
+
 // The common work of the segment tests: 0 none, 1 a meeting point, 2 a
 // collinear overlap longer than tol; (x, y) the point (the overlap's end nearest to point 1).
 int MeetSegments(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                  double tol, double& x, double& y) {
   tol = std::fabs(tol);
+  // Every meeting below lies within tol of both segments.
+  if (BoxesApart(x1, x2, y1, y2, x3, x4, y3, y4, 2.0 * tol)) return 0;
   const double len1 = std::hypot(x2 - x1, y2 - y1), len2 = std::hypot(x4 - x3, y4 - y3);
   // A segment shorter than tol is a point.
   if (len1 <= tol || len2 <= tol) {
@@ -156,6 +174,8 @@ int dk_geom::SegmentCircle(double x1, double y1, double x2, double y2, double xc
                            double tol, double t[2]) {
   tol = std::fabs(tol);
   R = std::fabs(R);
+  // A crossing lies on the circle and within tol of the segment (or its ends).
+  if (BoxesApart(x1, x2, y1, y2, xc - R, xc + R, yc - R, yc + R, 2.0 * tol)) return 0;
   const double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
   if (len == 0.0) {
     if (std::fabs(std::hypot(x1 - xc, y1 - yc) - R) > tol) return 0;
