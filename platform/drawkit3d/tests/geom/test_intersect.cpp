@@ -95,6 +95,30 @@ TEST(SegmentArc, SlipCircleUnderAGroundLine) {
   EXPECT_NEAR(p1x, 4.0f, 1e-5);
 }
 
+// Meetings within the tolerance from outside the other figure's box are still
+// found; those beyond it are not.
+TEST(SegmentArc, MeetingsJustOutsideTheBoxWithinTheTolerance) {
+  const float tol = 0.01f;
+  struct Case {
+    const char* name;
+    float x1, y1, x2, y2;
+    int hits;
+  } const cases[] = {
+      {"tangent below, half a tolerance out", -10, -2.005f, 10, -2.005f, 1},
+      {"a tolerance and a half below", -10, -2.015f, 10, -2.015f, 0},
+      {"ending half a tolerance before the leftmost point", -8, 3, -5.005f, 3, 1},
+      {"ending three tolerances before it", -8, 3, -5.03f, 3, 0},
+  };
+  for (const Case& c : cases) {
+    float p1x, p1y, p2x, p2y;
+    EXPECT_EQ(JH_GetInterPoint_Circle_LineSection(0, 3, 5, c.x1, c.y1, c.x2, c.y2, p1x, p1y, p2x, p2y, tol), c.hits)
+        << c.name;
+  }
+  float x = 0, y = 0;
+  EXPECT_EQ(JH_GetInterPoint_LineSection(0, 0, 4, 0, 4.005f, -1, 4.005f, 1, x, y, tol), 1);  // half a tol beyond the end
+  EXPECT_EQ(JH_GetInterPoint_LineSection(0, 0, 4, 0, 4.03f, -1, 4.03f, 1, x, y, tol), 0);
+}
+
 TEST(CircleCircle, TwoTangentNoneAndArcRanges) {
   float p1x, p1y, p2x, p2y;
   ASSERT_EQ(JH_GetInterPoint_Circle_Circle(0, 0, 5, 6, 0, 5, p1x, p1y, p2x, p2y, 1e-5f), 2);
