@@ -30,8 +30,9 @@ bool WholeItemFile(const std::string& path) {
 template <class Wall>
 class CWallOps : public CItemTypeOps {
  public:
-  explicit CWallOps(Wall* wall) : m_wall(wall) {}
+  CWallOps(Wall* wall, Wall* second) : m_wall(wall), m_second(second) {}
   CJsBaseData* Data() override { return m_wall; }
+  CJsBaseData* SecondData() override { return m_second; }
   int LoadFile(const char* path) override {
     std::string p = path ? path : "";
     const bool whole = WholeItemFile(p);
@@ -58,6 +59,7 @@ class CWallOps : public CItemTypeOps {
 
  private:
   Wall* m_wall;
+  Wall* m_second;
   std::string m_base;
 };
 
@@ -73,11 +75,11 @@ nalc::CTDQData* Classic() {
 }
 
 std::shared_ptr<CWallOps<nalc::CFuHeTDQData>>& FuHeOps() {
-  static auto ops = std::make_shared<CWallOps<nalc::CFuHeTDQData>>(&FuHe()[0]);
+  static auto ops = std::make_shared<CWallOps<nalc::CFuHeTDQData>>(&FuHe()[0], &FuHe()[1]);
   return ops;
 }
 std::shared_ptr<CWallOps<nalc::CTDQData>>& ClassicOps() {
-  static auto ops = std::make_shared<CWallOps<nalc::CTDQData>>(&Classic()[0]);
+  static auto ops = std::make_shared<CWallOps<nalc::CTDQData>>(&Classic()[0], &Classic()[1]);
   return ops;
 }
 

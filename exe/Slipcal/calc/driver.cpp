@@ -116,7 +116,12 @@ namespace {
 // unless it found none. 0 when stopped.
 int SearchAgain(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
                 CalcOutcome* out) {
+  // As a plain factor calculation: an anchor then carries no more than the
+  // tensile force designed for it, however much its anchorage could hold.
+  const int target = d.m_nMuBiao;
+  d.m_nMuBiao = 0;
   const CircleSearchResult again = SearchOfTarget(e, d, stop, progress);
+  d.m_nMuBiao = target;
   if (again.status == SearchStatus::Stopped) {
     out->status = again.status;
     out->message = again.message;
@@ -146,10 +151,7 @@ int DesignOnSearchResult(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, c
   // The designer leaves the anchors at their heads; the data takes back the
   // lengths it now holds, the failed circle's included.
   sj.End();
-  if (failed) {
-    out->F = out->circle.k = e.Cal_AQXS(out->circle.x, out->circle.y, out->circle.r);
-    return 0;
-  }
+  if (failed) return 0;
   if (!SearchAgain(e, d, stop, progress, out)) return 101;
   return out->F >= d.m_fKo ? 1 : 11;
 }
@@ -219,6 +221,9 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
     // redesign that still falls short says so by its factor alone.
     out->anchorFailed = result == 0;
   }
+  // The factor after design is the kept circle's under the design target,
+  // with the force each anchor's anchorage develops.
+  out->F = e.Get_K(out->circle.x, out->circle.y, out->circle.r);
   return 1;
 }
 

@@ -30,6 +30,10 @@ class CItemTypeOps {
   // The type's one data object for the whole run; null when the program has no
   // data class for the type yet.
   virtual CJsBaseData* Data() = 0;
+  // A second data object of the type that a program hands over with the first
+  // (a pair kept from start to exit); null when it has none. The framework
+  // loads, saves and edits only the first and leaves this one to the program.
+  virtual CJsBaseData* SecondData() { return nullptr; }
   // The item file readers and writers of the data class (1 on success).
   virtual int LoadFile(const char* path) = 0;
   virtual int SaveFile(const char* path) = 0;

@@ -78,6 +78,9 @@ TEST_F(Nailer, SettingsNameTheProgramAndBothWallKinds) {
   EXPECT_EQ(m.types[1].code, 1);
   EXPECT_EQ(m.types[0].ops->Data(), &G_FuHeTDQData()[0]);
   EXPECT_EQ(m.types[1].ops->Data(), &G_TDQData()[0]);
+  // Each kind hands its pair over: the second wall goes with the first.
+  EXPECT_EQ(m.types[0].ops->SecondData(), &G_FuHeTDQData()[1]);
+  EXPECT_EQ(m.types[1].ops->SecondData(), &G_TDQData()[1]);
   EXPECT_EQ(S(m.ItemFileName(1)), "&TDQ_0001.DAT");
   EXPECT_EQ(S(m.helpFile), "Nailer.chm");
   EXPECT_EQ(S(m.version), "7.0");

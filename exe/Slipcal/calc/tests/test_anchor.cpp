@@ -282,6 +282,60 @@ TEST(AnchorDesigner, SearchDesignsEveryShortCircleAndSearchesAgain) {
   }
 }
 
+// An anchor whose designed circles never needed it keeps its starting length
+// and the tensile force it was given. The search with the designed anchors is a
+// plain factor calculation, where that force caps what the anchor carries: the
+// circle it keeps is the most dangerous one so. The factor after design is that
+// circle's under the design, where each anchor carries what its anchorage holds.
+TEST(AnchorDesigner, SearchWithTheDesignedAnchorsCapsThemByTheirTensileForce) {
+  auto slope = [](int target) {
+    CSlipcalData_DengHou d = TwoAnchors();
+    d.m_nMuBiao = target;
+    d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = 20.0f;
+    d.m_nYuanHuMuBiao = 3, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJingMin = 12, d.m_fBanJingMax = 35;
+    d.m_fBanJingBuChang = 1.0f, d.m_fZiYouChaoChu = 0.0f;
+    return d;
+  };
+  CSlipcalData_DengHou bare = slope(0);
+  bare.m_nJinDaiShu = 0;
+  CalcOutcome plain;
+  ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << plain.message;
+  CSlipcalData_DengHou d = slope(2);
+  d.m_fKo = plain.F + 0.3f;
+  CalcOutcome out;
+  FILE* fp = std::tmpfile();
+  ASSERT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+  std::rewind(fp);
+  std::string book;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, fp)) book += buf;
+  std::fclose(fp);
+  // The upper anchor kept the starting length of a circle it was never grown on:
+  // no evaluation met its force.
+  ASSERT_FLOAT_EQ(d.m_JinDai[1].m_fKangLaLi, 20.0f);
+  ASSERT_GT(d.m_JinDai[1].m_fZongChang, 0.0f);
+
+  auto factor = [&](int target, float r) {
+    CSlipcalData_DengHou c = d;
+    c.m_nMuBiao = target, c.m_bPrepared = 0;
+    CTiaoFenFa_DengHou e(&c);
+    return e.Cal_AQXS(5, 25, r);
+  };
+  ASSERT_GT(factor(2, 27), factor(0, 27) + 0.1f);  // the cap binds on the circles near the toe
+  const float capped = factor(0, out.circle.r), held = factor(2, out.circle.r);
+  EXPECT_NEAR(out.circle.k, capped, 1e-4f);
+  // The radii the search tries from the largest down to the one through the toe.
+  std::vector<float> radii = {std::sqrt(650.0f)};
+  for (float r = 35; r > radii[0]; r -= 1.0f) radii.push_back(r);
+  for (float r : radii) EXPECT_GE(factor(0, r), capped - 1e-4f) << r;
+  EXPECT_GE(capped, d.m_fKo);
+  EXPECT_NEAR(out.F, held, 1e-4f);
+  EXPECT_FALSE(out.anchorFailed);
+  char line[96];
+  std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f\n", held);
+  EXPECT_NE(book.find(line), std::string::npos) << book;
+}
+
 // A plane, given or searched: the anchors crossing it grow the same way, their
 // free length measured to the plane; a searched design holds for every plane
 // of the search.
