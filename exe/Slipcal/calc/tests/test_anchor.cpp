@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -487,4 +488,32 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f\n", out.F);
     EXPECT_EQ(book.find(line) != std::string::npos, c.reached) << c.name;
   }
+}
+
+// A searched design on one core and on eight threads: the same circles, anchor
+// lengths and forces, so the same book.
+TEST(AnchorDesigner, OneCoreAndEightThreadsWriteTheSameBook) {
+  auto run = [](const char* threads, float tensile) {
+    setenv("SEARCH_THREADS", threads, 1);
+    CSlipcalData_DengHou d = TwoAnchors();
+    d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = tensile;
+    d.m_nYuanHuMuBiao = 0;
+    d.m_fKo = 1.6f;
+    CalcOutcome out;
+    FILE* fp = std::tmpfile();
+    JiSuan(&d, fp, nullptr, nullptr, &out);
+    std::rewind(fp);
+    std::string book;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, fp)) book += buf;
+    std::fclose(fp);
+    return book;
+  };
+  // Tensile forces that cap the anchors after the design, and one that does not.
+  for (float t : {20.0f, 60.0f, 300.0f}) {
+    const std::string one = run("1", t), many = run("8", t);
+    EXPECT_GT(one.size(), 1000u);
+    EXPECT_EQ(one, many) << t;
+  }
+  unsetenv("SEARCH_THREADS");
 }
