@@ -643,6 +643,50 @@ TEST_F(FemNailer, AnAnchorEndOutsideTheMeshIsToldByItsNumber) {
   JS_ERROR_CODE = 0;
 }
 
+// The diagonal term of one freedom of the node at (x, y), by the run's own numbering.
+double Diagonal(CFemNailer& f, double x, double y, int freedom) {
+  const long c = f.m_pId[freedom][f.Get_Node(x, y)->number - 1];
+  return c > 0 ? Stored(f, c, c) : 0.0;
+}
+
+TEST_F(FemNailer, APileUnderTheWallIsABeamDownItsLine) {
+  // The toe on the pit floor, the pile 4 m below it to the model bottom.
+  wall.m_bWithPile = 1, wall.m_fPileTopDepth = 4, wall.m_fPileBottomDepth = 8;
+  wall.m_fYx[CYXYData::kPileArea] = 0.1f, wall.m_fYx[CYXYData::kPileInertia] = 0.02f;
+  BuildCut(fem, 0);
+  ASSERT_TRUE(fem.Get_Node(0, -2)->type[CNodeType::kPile]);
+  fem.m_bNoReinforce = 1;
+  Form();
+  fem.Form_stiff_matrix();
+  const double soilV = Diagonal(fem, 0, -2, 1);
+  EXPECT_EQ(Diagonal(fem, 0, -2, 2), 0);  // no rotation without the reinforcement
+  fem.m_bNoReinforce = 0;
+  Form();
+  fem.Form_stiff_matrix();
+  const double E = 2.55e7, L = 2;
+  // Two beams of 2 m meet there: axial with a hundredth of the section area, bending with I.
+  EXPECT_NEAR(Diagonal(fem, 0, -2, 1) - soilV, 2 * E * (0.1 / 100) / L, 1e-2);
+  EXPECT_NEAR(Diagonal(fem, 0, -2, 2), 2 * 4 * E * 0.02f / L, 1e-3);
+  // The bottom end holds u, so it does not turn.
+  EXPECT_EQ(fem.m_pId[2][fem.Get_Node(0, -4)->number - 1], -1);
+}
+
+TEST_F(FemNailer, TheDiagnosticsListTheNumberingAndShowTheMatrix) {
+  BuildCut(fem, 0);
+  ClearMessageLog();
+  ASSERT_EQ(fem.test(), 1);
+  EXPECT_TRUE(Logged("     刚度矩阵尺寸 = "));
+  EXPECT_FALSE(fem.m_pK.empty());
+  ClearMessageLog();
+  fem.output_id();
+  const std::vector<JsMessage> log = MessageLog();
+  ASSERT_EQ(log.size(), 3 * fem.m_arrNode.size() + 1);
+  EXPECT_EQ(std::string(log[0].text.GetString()), "   0,   0," + std::string(fem.m_pId[0][0] > 0 ? "   1" : "  -1"));
+  EXPECT_EQ(log[0].level, 1);
+  EXPECT_EQ(std::string(log.back().text.GetString()), std::string(33, '-'));
+  EXPECT_EQ(log.back().level, 0);
+}
+
 // ---- the staged solution ------------------------------------------------------------
 
 TEST_F(FemNailer, ThePitSoilLeavesItsWeightOnTheExcavationBoundary) {
@@ -748,6 +792,21 @@ TEST_F(FemNailer, TheResultDrawingShowsBothSolutionsWhenAsked) {
   ASSERT_FALSE(one.labels.empty());
   EXPECT_LT(one.labels.size(), both.labels.size());
   for (const std::string& l : one.labels) EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+}
+
+TEST_F(FemNailer, LabelsShowWhatMovesUnlessBothFreedomsAreHeld) {
+  // Three nodes by hand: the bottom corner (both held), a face node moved 0.1 mm
+  // (prints as zero but is labelled), an inner node (never labelled).
+  fem.m_bBeforeDig = 0, fem.m_bShowMesh = 0;
+  for (auto [x, y] : {std::pair{-4.0, -4.0}, {0.0, 2.0}, {2.0, 1.0}}) fem.Add_a_Point(x, y);
+  for (int i = 0; i < 3; ++i) fem.m_arrNode[i]->number = i + 1;
+  CJsElement* e = new CJsElement;
+  e->node[0] = 1, e->node[1] = 2, e->node[2] = 3;
+  fem.m_arrEle.push_back(e);
+  fem.m_pId[0] = {-1, 1, 3}, fem.m_pId[1] = {-1, 2, 4}, fem.m_pId[2] = {-1, -1, -1};
+  fem.m_pR = {-1e-4, 0, 0.02, -0.01};
+  const Drawn d = Draw(fem);
+  EXPECT_EQ(d.labels, (std::vector<std::string>{"[0,0]"}));
 }
 
 TEST_F(FemNailer, TheModelFilesHoldTheirLines) {
