@@ -717,6 +717,34 @@ TEST_F(FemNailer, ThePitSoilLeavesItsWeightOnTheExcavationBoundary) {
   EXPECT_GT(fem.m_pId[2][NodeAt(fem, 0, 2)->number - 1], 0);
 }
 
+TEST_F(FemNailer, NailsHoldTheFaceBack) {
+  // The crest's movement into the pit with the facing alone, then with three nails.
+  auto crest = [&](int nails) {
+    wall.m_nNailerNum = nails;
+    for (int i = 0; i < nails; ++i) {
+      CNailer& n = wall.m_Nailer[i];
+      n.m_fX = 0, n.m_fY = 3.5f - i, n.m_fAngle = 10, n.m_fLength = 3.5f, n.m_fSpaceH = 1;
+    }
+    CFemNailer f;
+    f.m_pData = &wall;
+    BuildCut(f, 1);
+    f.Calculate();
+    BuildCut(f, 0);
+    f.Calculate();
+    EXPECT_EQ(JS_ERROR_CODE, 0);
+    const int top = f.Get_Node(0, 4)->number - 1;
+    EXPECT_DOUBLE_EQ(f.Get_Node(0, 4)->u, f.m_pR[f.m_pId[0][top] - 1]);
+    return std::pair{f.m_pU0[f.m_pIdSave[0][top] - 1], f.Get_Node(0, 4)->u};
+  };
+  const auto [bare, faced] = crest(0);
+  const auto [bare3, nailed] = crest(3);
+  EXPECT_DOUBLE_EQ(bare, bare3);  // the comparison solution knows nothing of nails
+  EXPECT_LT(bare, 0);
+  EXPECT_LT(faced, 0);
+  EXPECT_LT(nailed, 0);
+  EXPECT_LT(std::fabs(nailed), 0.9 * std::fabs(faced));
+}
+
 TEST_F(FemNailer, ASecondStageWithoutAFirstHasNoExcavationLoad) {
   BuildCut(fem, 0);
   ASSERT_EQ(fem.Calculate(), 1);
