@@ -773,6 +773,14 @@ TEST_F(FemNailer, AFloatingRegionStopsAtItsFirstUnheldFreedom) {
   EXPECT_EQ(fem.Calculate0(), 1);
   EXPECT_EQ(fem.m_nStiffSize, 0);
   EXPECT_TRUE(Logged("     刚度矩阵尺寸 = 0"));
+  // A node no element holds (left by a dropped triangle): its pivot is told, not divided by.
+  fem.Add_a_Point(2, 1);
+  fem.Sort_NodeEle();
+  ClearMessageLog();
+  EXPECT_EQ(fem.Calculate0(), 0);
+  EXPECT_EQ(fem.m_nStiffSize, 2);
+  EXPECT_TRUE(Logged("Error in freedom 1, U[1]=0"));
+  JS_ERROR_CODE = 0;
 }
 
 // ---- drawing and files --------------------------------------------------------------
