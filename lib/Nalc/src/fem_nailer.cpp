@@ -1034,8 +1034,9 @@ int CFemNailer::CalculateF_JK() {
 
 int CFemNailer::Calculate() {
   m_bNoReinforce = 1;
-  Calculate0();
-  CopyDisplacements(*this);
+  // A case that failed leaves loads, not displacements, in the vector: the nodes
+  // keep what they had.
+  if (Calculate0()) CopyDisplacements(*this);
   CalculateF_JK();
   try {
     m_pU0 = m_pR;
@@ -1049,8 +1050,7 @@ int CFemNailer::Calculate() {
   }
   if (m_bBeforeDig) return 1;
   m_bNoReinforce = 0;
-  Calculate0();
-  CopyDisplacements(*this);
+  if (Calculate0()) CopyDisplacements(*this);
   return 1;
 }
 

@@ -761,6 +761,12 @@ TEST_F(FemNailer, AFloatingRegionStopsAtItsFirstUnheldFreedom) {
   EXPECT_EQ(JS_ERROR_CODE, 1);
   // Each square has three rigid movements; the first shows at its fifth freedom.
   EXPECT_TRUE(Logged("Error in freedom 5, U[5]="));
+  // Under their weight the failed case leaves the nodes where they were.
+  fem.m_bBeforeDig = 1;
+  EXPECT_EQ(fem.Calculate(), 1);
+  EXPECT_NE(JS_ERROR_CODE, 0);
+  for (const CJsNode* n : fem.m_arrNode) EXPECT_EQ(n->v, 0);
+  fem.m_bBeforeDig = 0;
   JS_ERROR_CODE = 0;
   // One triangle on the bottom corner, every freedom held: nothing to solve.
   fem.Free_Mem();
