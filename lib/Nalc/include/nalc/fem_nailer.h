@@ -99,6 +99,11 @@ struct CPointLoad {
   double Px = 0, Py = 0;  // P·cos α, P·sin α
 };
 
+// Built twice per calculation on one object: first with the pit soil in place
+// (m_bBeforeDig set: mesh every region, link, sort, Calculate), then without it
+// (clear m_bBeforeDig: link the same meshes again, sort, Calculate). The first stage
+// leaves the forces of the pit soil in m_arrBoundNode for the second, so the object
+// is not emptied (Free_Mem) between them.
 class CFemNailer {
  public:
   CFemNailer();
@@ -137,7 +142,7 @@ class CFemNailer {
   long m_nBlockEq[2] = {0, 0};
   int m_nBlock = 0;
   long m_nStiffSize = 0;
-  std::vector<double> m_pK;   // skyline, m_nStiffSize (one-based positions less one)
+  std::vector<double> m_pK;   // skyline, m_nStiffSize: position p of the profile at [p − 1]
   std::vector<double> m_pD;   // pivots, m_nFreedom + 1
   std::vector<double> m_pR;   // loads, then the displacements of equation k + 1 at k
   std::vector<double> m_pU0;  // displacements without reinforcement
@@ -194,7 +199,7 @@ class CFemNailer {
   int SaveDataBIN(const char* path);
   int LoadData(const char* path);
 
-  // Mesh size, display scale and the model's extent from the wall data.
+  // The target element size of the wall's displacement parameters (2 m without a wall).
   double MeshSize() const;
 };
 
