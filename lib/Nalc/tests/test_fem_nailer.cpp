@@ -745,6 +745,78 @@ TEST_F(FemNailer, NailsHoldTheFaceBack) {
   EXPECT_LT(std::fabs(nailed), 0.9 * std::fabs(faced));
 }
 
+void AddPolygon(std::vector<CPolyVertex>& pts, std::vector<int>& counts, std::vector<int>& layers,
+                std::initializer_list<std::pair<double, double>> corners, int layer) {
+  for (auto [x, y] : corners) {
+    CPolyVertex v;
+    v.x = x, v.y = y;
+    pts.push_back(v);
+  }
+  counts.push_back(static_cast<int>(corners.size())), layers.push_back(layer);
+}
+
+TEST_F(FemNailer, ASlopedCutWithEveryKindOfSupportSolvesBothStages) {
+  // Face from the toe to (2, 4); two layers split at y = 1; water 2 m below the ground
+  // behind the wall; nails, an anchor, a pipe of each list, and surcharges of both stages.
+  wall.m_PoXian[0].m_fDx = 2;
+  wall.m_TuCengData.m_nNum = 2;
+  wall.m_TuCengData.m_TuCeng[0].m_fHd = 3;
+  wall.m_TuCengData.m_TuCeng[1] = wall.m_TuCengData.m_TuCeng[0];
+  wall.m_TuCengData.m_TuCeng[1].m_fE = 25, wall.m_TuCengData.m_TuCeng[1].m_fHd = 20;
+  wall.m_fWaterDepthOut = 2;
+  wall.m_nNailerNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CNailer& n = wall.m_Nailer[i];
+    n.m_fX = 0.5f + i, n.m_fY = 1 + 2.0f * i, n.m_fAngle = 15, n.m_fLength = 3, n.m_fSpaceH = 1.5f;
+  }
+  wall.m_nMaoGanNum = 1;
+  wall.m_MaoGan[0].m_fX = 0.75f, wall.m_MaoGan[0].m_fY = 1.5f, wall.m_MaoGan[0].m_fAngle = 20, wall.m_MaoGan[0].m_fLength = 4;
+  wall.m_fMaoGanYx[0][0] = 10, wall.m_fMaoGanYx[0][1] = 200000;
+  wall.m_nHuaGuanInNum = 1, wall.m_nHuaGuanTopNum = 1;
+  wall.m_HuaGuanIn[0].m_fX = -1, wall.m_HuaGuanIn[0].m_fY = 0, wall.m_HuaGuanIn[0].m_fAngle = 90, wall.m_HuaGuanIn[0].m_fLength = 2;
+  wall.m_HuaGuanTop[0].m_fX = 3, wall.m_HuaGuanTop[0].m_fY = 4, wall.m_HuaGuanTop[0].m_fAngle = 90, wall.m_HuaGuanTop[0].m_fLength = 3;
+  for (int i = 0; i < 1; ++i) wall.m_fHuaGuanInYx[i][0] = wall.m_fHuaGuanTopYx[i][0] = 10, wall.m_fHuaGuanInYx[i][1] = wall.m_fHuaGuanTopYx[i][1] = 200000;
+  wall.m_nLoadNum = 2;
+  wall.m_Load[0].m_nType = 0, wall.m_Load[0].m_fValue = 10, wall.m_nLoadYx[0] = 1;
+  wall.m_Load[1].m_nType = 2, wall.m_Load[1].m_fValue = 20, wall.m_Load[1].m_fDistance = 1, wall.m_Load[1].m_fWidth = 2;
+  wall.m_nLoadYx[1] = 0;
+  auto build = [&](int beforeDig) {
+    fem.m_arrPolyPoint.clear(), fem.m_arrPolyCount.clear(), fem.m_arrPolyLayer.clear();
+    fem.m_bBeforeDig = beforeDig;
+    if (beforeDig) {
+      AddPolygon(fem.m_arrPolyPoint, fem.m_arrPolyCount, fem.m_arrPolyLayer, {{0.5, 1}, {6, 1}, {6, 4}, {2, 4}}, 0);
+      AddPolygon(fem.m_arrPolyPoint, fem.m_arrPolyCount, fem.m_arrPolyLayer, {{0, -4}, {6, -4}, {6, 1}, {0.5, 1}, {0, 0}}, 1);
+      AddPolygon(fem.m_arrPolyPoint, fem.m_arrPolyCount, fem.m_arrPolyLayer, {{-4, -4}, {0, -4}, {0, 0}, {-4, 0}}, 1);
+      fem.m_arrPolyPointJK.clear(), fem.m_arrPolyCountJK.clear(), fem.m_arrPolyLayerJK.clear();
+      AddPolygon(fem.m_arrPolyPointJK, fem.m_arrPolyCountJK, fem.m_arrPolyLayerJK, {{-4, 0}, {0, 0}, {0.5, 1}, {-4, 1}}, 1);
+      AddPolygon(fem.m_arrPolyPointJK, fem.m_arrPolyCountJK, fem.m_arrPolyLayerJK, {{-4, 1}, {0.5, 1}, {2, 4}, {-4, 4}}, 0);
+      fem.m_arrTri.assign(3, CNewTri{});
+      fem.m_arrTriJK.assign(2, CNewTri{});
+      for (int r = 0; r < 3; ++r) {
+        fem.Form_NewTri(&fem.m_arrTri[r], r);
+        ASSERT_EQ(fem.Triangulate(&fem.m_arrTri[r]), 1);
+      }
+      for (int r = 0; r < 2; ++r) {
+        fem.Form_NewTriJK(&fem.m_arrTriJK[r], r);
+        ASSERT_EQ(fem.Triangulate(&fem.m_arrTriJK[r]), 1);
+      }
+    }
+    fem.Link_NodeEle();
+    fem.Sort_NodeEle();
+  };
+  build(1);
+  ASSERT_EQ(fem.Calculate(), 1);
+  ASSERT_EQ(JS_ERROR_CODE, 0);
+  build(0);
+  ASSERT_EQ(fem.Calculate(), 1);
+  ASSERT_EQ(JS_ERROR_CODE, 0);
+  for (const CJsNode* n : fem.m_arrNode) ASSERT_TRUE(std::isfinite(n->u) && std::isfinite(n->v) && std::isfinite(n->rot));
+  EXPECT_LT(fem.Get_Node(2, 4)->u, 0);
+  EXPECT_GT(fem.Get_Node(-2, 0)->v, 0);
+  EXPECT_TRUE(fem.Get_Node(2, 4)->type[CNodeType::kFace]);
+  EXPECT_TRUE(fem.Get_Node(0.5, 1)->type[CNodeType::kFace]);
+}
+
 TEST_F(FemNailer, ASecondStageWithoutAFirstHasNoExcavationLoad) {
   BuildCut(fem, 0);
   ASSERT_EQ(fem.Calculate(), 1);
