@@ -685,6 +685,10 @@ TEST_F(FemNailer, TheDiagnosticsListTheNumberingAndShowTheMatrix) {
   EXPECT_EQ(log[0].level, 1);
   EXPECT_EQ(std::string(log.back().text.GetString()), std::string(33, '-'));
   EXPECT_EQ(log.back().level, 0);
+  ClearMessageLog();
+  fem.output_m();
+  EXPECT_EQ(MessageLog().size(), fem.m_pM.size() + 1);
+  fem.Graph_m();  // drawn, shown and let go
 }
 
 // ---- the staged solution ------------------------------------------------------------
