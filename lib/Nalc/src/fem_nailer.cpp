@@ -139,7 +139,7 @@ void TriangleMatrix(const double* x, const double* y, double E, double nu, doubl
     }
 }
 
-// Tᵀ·K·T for a 4 × 4 bar matrix on two points and the m × 4 interpolation T (row-major 4 × m).
+// Tᵀ·K·T for a 4 × 4 bar matrix on two points and their 4 × m interpolation T (row-major).
 void Interpolate(const double K4[16], const double* T, int m, double* out) {
   std::vector<double> KT(4 * static_cast<size_t>(m), 0.0);
   for (int i = 0; i < 4; ++i)
