@@ -611,6 +611,32 @@ TEST_F(FemNailer, AnAnchorTiesItsTwoEndsHoweverFarApartTheyAreNumbered) {
   EXPECT_NEAR(nearSum, -k, 1e-6 * k);
 }
 
+TEST_F(FemNailer, TwoNailsInOneTriangleEachAddTheirOwnPart) {
+  TwoFloatingSquares(fem, wall);
+  auto nail = [&](int i, float x, float y, float angle, float length) {
+    CNailer& n = wall.m_Nailer[i];
+    n.m_fX = x, n.m_fY = y, n.m_fAngle = angle, n.m_fLength = length, n.m_fSpaceH = 1;
+  };
+  nail(0, 1.1f, 1.3f, 0, 0.8f);     // across both triangles of the near square
+  nail(1, 1.7f, 1.9f, 90, 0.8f);    // down through them
+  auto matrix = [&](int first, int count) {
+    std::vector<CNailer> keep(wall.m_Nailer, wall.m_Nailer + 2);
+    for (int i = 0; i < count; ++i) wall.m_Nailer[i] = keep[first + i];
+    wall.m_nNailerNum = count;
+    Form();
+    fem.Form_stiff_matrix();
+    for (int i = 0; i < 2; ++i) wall.m_Nailer[i] = keep[i];
+    return fem.m_pK;
+  };
+  const std::vector<double> none = matrix(0, 0), one = matrix(0, 1), other = matrix(1, 1), both = matrix(0, 2);
+  double largest = 0;
+  for (size_t k = 0; k < both.size(); ++k) {
+    EXPECT_NEAR(both[k] - none[k], (one[k] - none[k]) + (other[k] - none[k]), 1e-6 * std::fabs(both[k])) << k;
+    largest = std::max(largest, std::fabs(other[k] - none[k]));
+  }
+  EXPECT_GT(largest, 1000.0);
+}
+
 TEST_F(FemNailer, AnAnchorEndOutsideTheMeshIsToldByItsNumber) {
   TwoFloatingSquares(fem, wall);
   wall.m_nMaoGanNum = 2;
