@@ -1,0 +1,352 @@
+// The displacement model driver: the soil polygons of every zone, its checks, the
+// drawings of the model and the two-step run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "nalc/weiyi_jisuan.h"
+
+using namespace nalc;
+
+namespace {
+
+// A vertical 10 m face in layers of the given thicknesses; the model 2 H deep and
+// 1.2 H to each side; no nails, anchors or surcharges.
+CTDQData Wall(std::vector<float> layers, float H = 10) {
+  CTDQData w;
+  w.m_fDigDepth = H;
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = H;
+  w.m_nLoadNum = 0, w.m_nNailerNum = 0, w.m_nMaoGanNum = 0;
+  w.m_fYx[CYXYData::kDepthRatio] = 2;
+  CTuCengData& p = w.m_TuCengData;
+  p.m_nNum = static_cast<int>(layers.size());
+  for (size_t i = 0; i < layers.size(); ++i) {
+    p.m_TuCeng[i] = p.m_TuCeng[0];
+    p.m_TuCeng[i].m_fHd = layers[i];
+  }
+  w.UpdateInvariants();
+  w.Calculate_PoDianZuoBiao();
+  return w;
+}
+
+struct Vtx {
+  double x, y;
+  bool mark;
+};
+using Poly = std::vector<Vtx>;
+
+std::vector<Poly> Polygons(const std::vector<CPolyVertex>& pts, const std::vector<int>& counts) {
+  std::vector<Poly> out;
+  size_t k = 0;
+  for (int c : counts) {
+    Poly p;
+    for (int i = 0; i < c; ++i, ++k) p.push_back({pts[k].x, pts[k].y, pts[k].type[CNodeType::kFixX] != 0});
+    out.push_back(p);
+  }
+  EXPECT_EQ(k, pts.size()) << "the counts cover every vertex";
+  return out;
+}
+
+double Area(const Poly& p) {
+  double a = 0;
+  for (size_t k = 0; k < p.size(); ++k) {
+    const Vtx &u = p[k], &v = p[(k + 1) % p.size()];
+    a += u.x * v.y - v.x * u.y;
+  }
+  return a / 2;
+}
+
+bool Has(const Poly& p, double x, double y) {
+  for (const Vtx& v : p)
+    if (std::fabs(v.x - x) < 1e-4 && std::fabs(v.y - y) < 1e-4) return true;
+  return false;
+}
+
+int Count(const std::vector<Poly>& ps, double x, double y) {
+  int n = 0;
+  for (const Poly& p : ps)
+    for (const Vtx& v : p) n += std::fabs(v.x - x) < 1e-4 && std::fabs(v.y - y) < 1e-4;
+  return n;
+}
+
+double MinY(const Poly& p) {
+  double y = 1e30;
+  for (const Vtx& v : p) y = std::min(y, v.y);
+  return y;
+}
+double MaxY(const Poly& p) {
+  double y = -1e30;
+  for (const Vtx& v : p) y = std::max(y, v.y);
+  return y;
+}
+
+struct Driver {
+  CTDQData w;
+  CWeiYiJiSuan d;
+  explicit Driver(const CTDQData& data, bool beforeDig = true) : w(data) {
+    d.m_pData = &w;
+    d.m_pFem->m_pData = &w;
+    d.m_pFem->m_bBeforeDig = beforeDig ? 1 : 0;
+  }
+  std::vector<Poly> Main() const { return Polygons(d.m_pFem->m_arrPolyPoint, d.m_pFem->m_arrPolyCount); }
+  std::vector<Poly> Pit() const { return Polygons(d.m_pFem->m_arrPolyPointJK, d.m_pFem->m_arrPolyCountJK); }
+};
+
+}  // namespace
+
+// Two layers of 4 m and 20 m, a 10 m pit, the model 20 m deep: two polygons behind the
+// wall, one in front of it, and before the excavation two in the pit.
+TEST(DisplacementPolygons, ATwoLayerWallGivesThreeMainAndTwoPitPolygons) {
+  Driver r(Wall({4, 20}));
+  EXPECT_EQ(r.d.FormPoly(), 3);
+  const std::vector<Poly> main = r.Main(), pit = r.Pit();
+  ASSERT_EQ(main.size(), 3u);
+  EXPECT_EQ(r.d.m_pFem->m_arrPolyLayer, (std::vector<int>{0, 1, 1}));
+  EXPECT_DOUBLE_EQ(main[0][0].x, 0);
+  EXPECT_DOUBLE_EQ(main[0][0].y, 10) << "the first polygon starts at the crest";
+  EXPECT_DOUBLE_EQ(MinY(main[0]), 6);
+  EXPECT_TRUE(Has(main[1], 0, 0)) << "the toe";
+  EXPECT_DOUBLE_EQ(MinY(main[1]), -10) << "down to the model's bottom";
+  EXPECT_TRUE(Has(main[2], -12, 0));
+  EXPECT_TRUE(Has(main[2], -12, -10));
+  EXPECT_TRUE(Has(main[2], 0, -10));
+  EXPECT_DOUBLE_EQ(MaxY(main[2]), 0);
+  ASSERT_EQ(pit.size(), 2u);
+  EXPECT_DOUBLE_EQ(MaxY(pit[0]) - MinY(pit[0]), 4);
+  EXPECT_DOUBLE_EQ(MinY(pit[1]), 0) << "the pit soil between 4 m and 10 m deep";
+  EXPECT_DOUBLE_EQ(MaxY(pit[1]), 6);
+  for (const auto* set : {&main, &pit})
+    for (const Poly& p : *set) EXPECT_GT(Area(p), 1e-6) << "every polygon counterclockwise";
+  // The held boundary: the model's sides and bottom, not the face or the toe.
+  for (const Poly& p : main)
+    for (const Vtx& v : p) {
+      const bool side = std::fabs(v.x + 12) < 1e-6 || std::fabs(v.x - 12) < 1e-6 || std::fabs(v.y + 10) < 1e-6;
+      EXPECT_EQ(v.mark, side) << v.x << "," << v.y;
+    }
+  // After the excavation only the main set is built.
+  Driver after(Wall({4, 20}), false);
+  EXPECT_EQ(after.d.FormPoly(), 3);
+  EXPECT_TRUE(after.d.m_pFem->m_arrPolyCountJK.empty());
+}
+
+// A layer boundary exactly at the pit bottom or the block's bottom, or a pile tip on a
+// boundary, must not leave a polygon without height nor a vertex of its own.
+TEST(DisplacementPolygons, BoundariesOnThePitOrBlockBottomGiveNoFlatPolygon) {
+  struct Case {
+    const char* what;
+    std::vector<float> layers;
+    bool improved;
+    int mainPolygons;
+  };
+  const Case cases[] = {
+      {"a boundary at the pit bottom", {10, 20}, false, 3},
+      {"a boundary at the block's bottom", {4, 8, 20}, true, 7},
+      {"both", {10, 2, 20}, true, 7},
+  };
+  for (const Case& c : cases) {
+    CTDQData w = Wall(c.layers);
+    w.m_bJiaGu = c.improved;
+    w.m_fJiaGuWidth = 3, w.m_JiaGuTu.m_fHd = 2;
+    Driver r(w);
+    EXPECT_EQ(r.d.FormPoly(), c.mainPolygons) << c.what;
+    for (const auto& set : {r.Main(), r.Pit()})
+      for (const Poly& p : set) {
+        EXPECT_GT(MaxY(p) - MinY(p), 0.5) << c.what;
+        EXPECT_GT(Area(p), 1e-6) << c.what;
+      }
+  }
+}
+
+TEST(DisplacementPolygons, APileTipOnABoundaryOrBelowTheModelAddsNoVertex) {
+  // Over a pile row the wall stands on the piles' top 8 m down a 10 m pit; the ground
+  // is 8 m above the toe, the pit bottom at -2, the model's bottom at -12.
+  struct Case {
+    const char* what;
+    float pileBottom;
+    int tipVertices;  // how often (0, -L) is a vertex
+  };
+  const Case cases[] = {
+      {"tip inside the second layer", 15, 2},
+      {"tip on the layer boundary", 12.0005f, 0},
+      {"tip below the model", 25, 0},
+  };
+  for (const Case& c : cases) {
+    CTDQData w = Wall({12, 20});
+    w.m_bWithPile = 1, w.m_fPileTopDepth = 8, w.m_fPileBottomDepth = c.pileBottom;
+    w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDy = 8;
+    w.Calculate_PoDianZuoBiao();
+    Driver r(w);
+    r.d.FormPoly();
+    const std::vector<Poly> main = r.Main();
+    const float L = c.pileBottom - 8;
+    EXPECT_EQ(Count(main, 0, -L), c.tipVertices) << c.what << ": behind and in front of the pile";
+    EXPECT_EQ(Count(main, 0, -2), 2) << c.what << ": the pit bottom on the pile line, shared";
+    EXPECT_EQ(Count(r.Pit(), 0, -2), 1) << c.what;
+    for (const Poly& p : main) EXPECT_GT(Area(p), 1e-6) << c.what;
+  }
+}
+
+TEST(DisplacementPolygons, TheImprovedBlockIsItsOwnZoneSharingItsCorners) {
+  CTDQData w = Wall({4, 20});
+  w.m_bJiaGu = 1, w.m_fJiaGuWidth = 3, w.m_JiaGuTu.m_fHd = 2;
+  Driver r(w);
+  EXPECT_EQ(r.d.FormPoly(), 5) << "two behind, one in front, the block, one under it";
+  const std::vector<Poly> main = r.Main();
+  EXPECT_EQ(r.d.m_pFem->m_arrPolyLayer, (std::vector<int>{0, 1, 1, -1, 1}));
+  EXPECT_TRUE(Has(main[1], 0, -2)) << "the block's bottom on the face line";
+  EXPECT_TRUE(Has(main[2], -3, -2)) << "and on the front ground's side";
+  EXPECT_TRUE(Has(main[3], -3, 0) && Has(main[3], 0, -2));
+  EXPECT_TRUE(Has(r.Pit()[1], -3, 0)) << "the pit soil shares the block's top corner";
+}
+
+TEST(DisplacementLayers, TheLastLayerReachesTheModelBottom) {
+  Driver r(Wall({4, 6}));  // 10 m of layers, the model 20 m deep
+  EXPECT_FLOAT_EQ(r.d.TC_Thick(r.w, 0), 4);
+  EXPECT_FLOAT_EQ(r.d.TC_Thick(r.w, 1), 16);
+  EXPECT_FLOAT_EQ(r.d.TC_Top(r.w, 1), 6);
+  EXPECT_FLOAT_EQ(r.d.TC_Bottom(r.w, 1), -10);
+  EXPECT_FLOAT_EQ(r.d.GetYsX(r.w, -1), -12) << "below the toe without piles: the model's left side";
+  Driver deep(Wall({4, 30}));
+  EXPECT_FLOAT_EQ(deep.d.TC_Thick(deep.w, 1), 30) << "a profile deeper than the model stays as it is";
+}
+
+// The checks run in order and the first failure alone is told.
+TEST(DisplacementChecks, TheBlockAndTheAnchorsMustFitInTheModel) {
+  struct Case {
+    const char* what;
+    int improvedSwitch;
+    float blockThickness, blockWidth;
+    std::vector<float> anchorExcess;  // far end beyond the right side (m), per anchor
+    int level;                        // 0: passes
+    std::string text;
+  };
+  const std::string anchor = "末端不在剖分区域内,\n请调整计算宽度(深度)";
+  const Case cases[] = {
+      {"fits", 1, 2, 3, {-1}, 0, ""},
+      {"block too thick, switch off", 0, 10, 3, {}, 131, "错误：加固土厚度超过计算深度，请调整计算深度"},
+      {"block too thick and too wide: thickness first", 1, 10, 12, {}, 131, "错误：加固土厚度超过计算深度，请调整计算深度"},
+      {"block as wide as the model", 1, 2, 12, {}, 131, "错误：加固土宽度超过计算坑底宽度，请调整计算宽度"},
+      {"second anchor 1 cm out", 1, 2, 3, {-1, 0.01f, 0.5f}, 132, "错误：锚杆2" + anchor},
+  };
+  for (const Case& c : cases) {
+    CTDQData w = Wall({4, 20});
+    w.m_bJiaGu = c.improvedSwitch, w.m_JiaGuTu.m_fHd = c.blockThickness, w.m_fJiaGuWidth = c.blockWidth;
+    w.m_nMaoGanNum = static_cast<int>(c.anchorExcess.size());
+    w.Calculate_NailerZuoBiao();
+    for (int i = 0; i < w.m_nMaoGanNum; ++i) {
+      CMaoGan& a = w.m_MaoGan[i];
+      a.m_fAngle = 0;
+      w.Calculate_NailerZuoBiao();
+      a.m_fLength = 12 + c.anchorExcess[i] - a.m_fX;  // right side at W + 12 = 12
+    }
+    Driver r(w);
+    ClearMessageLog();
+    EXPECT_EQ(r.d.validata(), c.level == 0 ? 1 : 0) << c.what;
+    std::vector<JsMessage> told;
+    for (const JsMessage& m : MessageLog())
+      if (m.level == 131 || m.level == 132) told.push_back(m);
+    if (c.level == 0) {
+      EXPECT_TRUE(told.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(told.size(), 1u) << c.what;
+    EXPECT_EQ(told[0].level, c.level) << c.what;
+    EXPECT_EQ(std::string(told[0].text.GetString()), c.text) << c.what;
+    // A refused model is not built.
+    EXPECT_EQ(r.d.Calculate(), 0) << c.what;
+    EXPECT_TRUE(r.d.m_pFem->m_arrPolyCount.empty()) << c.what;
+    EXPECT_EQ(r.d.m_bResult + r.d.m_bMeshed, 0) << c.what;
+  }
+}
+
+namespace {
+struct Seg {
+  float x1, y1, x2, y2;
+  int colour;
+};
+std::vector<Seg> Lines(const CBase_SGT& d) {
+  std::vector<Seg> out;
+  for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      out.push_back({l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2, l->m_nColor});
+    }
+  return out;
+}
+bool Near(float a, float b) { return std::fabs(a - b) < 0.5f; }
+}  // namespace
+
+// The polygons in drawing units: the ground that stays in colour 2 with its held
+// boundary in 5; before the excavation the pit soil in 8.
+TEST(DisplacementDrawings, ThePolygonsShowTheHeldBoundaryAndThePitSoil) {
+  for (bool before : {true, false}) {
+    Driver r(Wall({4, 20}), before);
+    r.d.FormPoly();
+    CBase_SGT d;
+    d.New_MemDxf();
+    r.d.Draw_Poly(d);
+    int pit = 0, held = 0;
+    for (const Seg& s : Lines(d)) {
+      pit += s.colour == 8;
+      if (s.colour != 5) continue;
+      ++held;
+      const bool side = Near(s.x1, s.x2) && (Near(s.x1, -12000) || Near(s.x1, 12000));
+      const bool bottom = Near(s.y1, -10000) && Near(s.y2, -10000);
+      EXPECT_TRUE(side || bottom) << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2;
+    }
+    EXPECT_GE(held, 6) << before;
+    if (before) EXPECT_EQ(pit, 8) << "before the excavation the two pit polygons are drawn";
+    else EXPECT_EQ(pit, 0);
+    EXPECT_EQ(d.GetEnvDepth(), 0) << "the pen is given back";
+  }
+}
+
+// A polygon all of whose corners are held: its closing edge still reads as the end of
+// the outline, in the polygon's colour.
+TEST(DisplacementDrawings, TheClosingEdgeKeepsThePolygonColour) {
+  Driver r(Wall({4, 20}), false);
+  CFemNailer& m = *r.d.m_pFem;
+  const double sq[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (const auto& c : sq) {
+    CPolyVertex v;
+    v.x = c[0], v.y = c[1];
+    v.type[CNodeType::kFixX] = 1;
+    m.m_arrPolyPoint.push_back(v);
+  }
+  m.m_arrPolyCount = {4};
+  m.m_arrPolyLayer = {0};
+  CBase_SGT d;
+  d.New_MemDxf();
+  r.d.Draw_Poly(d);
+  std::vector<int> colours;
+  for (const Seg& s : Lines(d))
+    if ((s.colour == 2 || s.colour == 5) && std::fabs(s.x1) <= 1000.5f && std::fabs(s.y1) <= 1000.5f &&
+        std::fabs(s.x2) <= 1000.5f && std::fabs(s.y2) <= 1000.5f && (s.x1 >= -0.5f && s.x2 >= -0.5f))
+      colours.push_back(s.colour);
+  EXPECT_EQ(colours, (std::vector<int>{5, 5, 5, 2}));
+}
+
+TEST(DisplacementDrawings, TheSketchOutlinesTheModelAndItsLayers) {
+  Driver r(Wall({4, 20}));
+  CBase_SGT d;
+  d.New_MemDxf();
+  r.d.Draw_JianTu(d);
+  const std::vector<Seg> lines = Lines(d);
+  auto has = [&](float x1, float y1, float x2, float y2) {
+    for (const Seg& s : lines)
+      if (Near(s.x1, x1) && Near(s.y1, y1) && Near(s.x2, x2) && Near(s.y2, y2)) return true;
+    return false;
+  };
+  EXPECT_TRUE(has(0, 0, -12000, 0)) << "the pit bottom to the model's left side";
+  EXPECT_TRUE(has(-12000, -10000, 12000, -10000)) << "the model's bottom";
+  EXPECT_TRUE(has(12000, 10000, 0, 10000)) << "back along the ground to the crest";
+  EXPECT_TRUE(has(0, 6000, 12000, 6000)) << "the first layer's bottom from the face";
+  EXPECT_EQ(d.GetEnvDepth(), 0) << "the pen is given back";
+}
