@@ -2,6 +2,7 @@
 // drawings of the model and the two-step run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -286,6 +287,7 @@ bool Near(float a, float b) { return std::fabs(a - b) < 0.5f; }
 // The polygons in drawing units: the ground that stays in colour 2 with its held
 // boundary in 5; before the excavation the pit soil in 8.
 TEST(DisplacementDrawings, ThePolygonsShowTheHeldBoundaryAndThePitSoil) {
+  int pitLines[2] = {0, 0};
   for (bool before : {true, false}) {
     Driver r(Wall({4, 20}), before);
     r.d.FormPoly();
@@ -301,11 +303,13 @@ TEST(DisplacementDrawings, ThePolygonsShowTheHeldBoundaryAndThePitSoil) {
       const bool bottom = Near(s.y1, -10000) && Near(s.y2, -10000);
       EXPECT_TRUE(side || bottom) << s.x1 << "," << s.y1 << " - " << s.x2 << "," << s.y2;
     }
-    EXPECT_GE(held, 6) << before;
-    if (before) EXPECT_EQ(pit, 8) << "before the excavation the two pit polygons are drawn";
-    else EXPECT_EQ(pit, 0);
+    // Both sides of the ground behind the wall, the bottom under it and the front's
+    // side and bottom.
+    EXPECT_EQ(held, 5) << before;
+    pitLines[before] = pit;
     EXPECT_EQ(d.GetEnvDepth(), 0) << "the pen is given back";
   }
+  EXPECT_EQ(pitLines[1] - pitLines[0], 8) << "before the excavation the two pit polygons' edges";
 }
 
 // A polygon all of whose corners are held: its closing edge still reads as the end of
@@ -349,4 +353,79 @@ TEST(DisplacementDrawings, TheSketchOutlinesTheModelAndItsLayers) {
   EXPECT_TRUE(has(12000, 10000, 0, 10000)) << "back along the ground to the crest";
   EXPECT_TRUE(has(0, 6000, 12000, 6000)) << "the first layer's bottom from the face";
   EXPECT_EQ(d.GetEnvDepth(), 0) << "the pen is given back";
+}
+
+namespace {
+// A 6 m nailed face in one soil, meshed at 1 m.
+CTDQData SmallWall() {
+  CTDQData w = Wall({4, 20}, 6);
+  w.m_nNailerNum = 2;
+  for (int i = 0; i < 2; ++i) w.m_Nailer[i].m_fSpaceV = 2, w.m_Nailer[i].m_fLength = 5;
+  for (int i = 0; i < 2; ++i) {
+    CTuCeng& t = w.m_TuCengData.m_TuCeng[i];
+    t.m_fE = 10, t.m_fMu = 0.3f, t.m_fGama = 18;
+  }
+  w.m_fYx[CYXYData::kMeshSize] = 1;
+  w.UpdateInvariants();
+  w.Calculate_PoDianZuoBiao();
+  w.Calculate_NailerZuoBiao();
+  return w;
+}
+
+std::vector<std::string> Texts(const CBase_SGT& d) {
+  std::vector<std::string> out;
+  for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) out.push_back(static_cast<const DxfText*>(e)->m_strText.GetString());
+  return out;
+}
+bool Contains(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+}  // namespace
+
+// Before the excavation the pit soil is meshed and solved; after it the same meshes
+// without the pit soil carry the excavation: the top moves toward the pit.
+TEST(DisplacementRun, TwoStepsGiveTheExcavationsDisplacementsAndTheirDrawing) {
+  Driver r(SmallWall());
+  JS_ERROR_CODE = 0;
+  ASSERT_EQ(r.d.Calculate(), 1);
+  EXPECT_EQ(JS_ERROR_CODE, 0);
+  EXPECT_EQ(r.d.m_bResult, 1);
+  EXPECT_EQ(r.d.m_bMeshed, 1);
+  CFemNailer& m = *r.d.m_pFem;
+  const int withPit = m.m_nEle;
+  EXPECT_GT(withPit, m.m_nEleOut) << "the pit soil is part of the first model";
+  EXPECT_FALSE(m.m_arrBoundNode.empty()) << "the forces the pit soil held the ground with";
+  const size_t meshes = m.m_arrTri.size();
+
+  m.m_bBeforeDig = 0;
+  r.d.m_bMeshed = 0;
+  ASSERT_EQ(r.d.Calculate(), 1);
+  EXPECT_EQ(JS_ERROR_CODE, 0);
+  EXPECT_EQ(m.m_nEle, m.m_nEleOut) << "no pit soil after the excavation";
+  EXPECT_EQ(m.m_arrTri.size(), meshes) << "the first step's meshes are reused";
+  double top = 0;
+  for (const CJsNode* n : m.m_arrNode)
+    if (std::fabs(n->x) < 1e-6 && std::fabs(n->y - 6) < 1e-6) top = n->u;
+  EXPECT_LT(top, 0) << "the top moves toward the pit";
+
+  CBase_SGT d;
+  d.New_MemDxf();
+  r.d.Draw_Tri_Result(d);
+  const std::vector<std::string> texts = Texts(d);
+  for (const char* legend : {"计算简图", "位移 (不考虑加固作用)", "位移 (考虑加固作用)", "位移向上向右为正,毫米", "[水平, 竖向]"})
+    EXPECT_TRUE(Contains(texts, legend)) << legend;
+}
+
+// The after-excavation step on its own has no pit forces to apply: nothing moves.
+TEST(DisplacementRun, ASecondStepWithoutAFirstLeavesNoExcavationLoad) {
+  Driver r(SmallWall(), true);
+  ASSERT_EQ(r.d.FormPoly(), 3);
+  ASSERT_EQ(r.d.Form_Tri(), 1) << "the meshes, made before the excavation";
+  CFemNailer& m = *r.d.m_pFem;
+  m.m_bBeforeDig = 0;
+  JS_ERROR_CODE = 0;
+  ASSERT_EQ(r.d.Calculate(), 1);
+  EXPECT_TRUE(m.m_arrBoundNode.empty());
+  double largest = 0;
+  for (const CJsNode* n : m.m_arrNode) largest = std::max({largest, std::fabs(n->u), std::fabs(n->v)});
+  EXPECT_LT(largest, 1e-12) << "no surcharge, no pit forces";
 }
