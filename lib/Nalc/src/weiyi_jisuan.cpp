@@ -399,6 +399,8 @@ int CWeiYiJiSuan::test() {
 int CWeiYiJiSuan::Draw_TuCengXian(CBase_SGT& d) {
   const CTDQData& w = *m_pData;
   const Frame f = FrameOf(w);
+  d.Push_ENV();
+  d.SetCurStyle("HZ");
   d.SetCurColor("7");
   float depth = 0;
   for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {
@@ -413,6 +415,7 @@ int CWeiYiJiSuan::Draw_TuCengXian(CBase_SGT& d) {
     }
     d.Draw_Line(x0 * kScale, y * kScale, (f.W + f.right) * kScale, y * kScale, 1);
   }
+  d.Pop_ENV();
   return 1;
 }
 

@@ -170,16 +170,20 @@ TEST(DisplacementPolygons, APileTipOnABoundaryOrBelowTheModelAddsNoVertex) {
   // is 8 m above the toe, the pit bottom at -2, the model's bottom at -12.
   struct Case {
     const char* what;
+    std::vector<float> layers;
     float pileBottom;
     int tipVertices;  // how often (0, -L) is a vertex
   };
   const Case cases[] = {
-      {"tip inside the second layer", 15, 2},
-      {"tip on the layer boundary", 12.0005f, 0},
-      {"tip below the model", 25, 0},
+      {"tip inside the second layer", {12, 20}, 15, 2},
+      {"tip on the layer boundary", {12, 20}, 12.0005f, 0},
+      {"tip below the model", {12, 20}, 25, 0},
+      // The layer that begins on the pile between the toe and the pit bottom still
+      // meets the pit soil and the ground in front at the pit bottom.
+      {"a layer boundary on the exposed pile", {9, 20}, 15, 2},
   };
   for (const Case& c : cases) {
-    CTDQData w = Wall({12, 20});
+    CTDQData w = Wall(c.layers);
     w.m_bWithPile = 1, w.m_fPileTopDepth = 8, w.m_fPileBottomDepth = c.pileBottom;
     w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDy = 8;
     w.Calculate_PoDianZuoBiao();
@@ -192,6 +196,31 @@ TEST(DisplacementPolygons, APileTipOnABoundaryOrBelowTheModelAddsNoVertex) {
     EXPECT_EQ(Count(r.Pit(), 0, -2), 1) << c.what;
     for (const Poly& p : main) EXPECT_GT(Area(p), 1e-6) << c.what;
   }
+}
+
+// The block's bottom and a pile tip above it in one layer: the outline goes down the
+// pile line through both in turn, and the ground under the block does not reach up to
+// a tip that lies beside the block.
+TEST(DisplacementPolygons, TheBlockBottomAndAPileTipInOneLayerRunDownThePileInOrder) {
+  CTDQData w = Wall({4, 30});
+  w.m_bWithPile = 1, w.m_fPileTopDepth = 8, w.m_fPileBottomDepth = 11;  // tip at y = -3
+  w.m_PoXian[0].m_fDy = 8;
+  w.m_bJiaGu = 1, w.m_fJiaGuWidth = 3, w.m_JiaGuTu.m_fHd = 3;  // block from -2 down to -5
+  w.Calculate_PoDianZuoBiao();
+  Driver r(w);
+  r.d.FormPoly();
+  const std::vector<Poly> main = r.Main();
+  EXPECT_EQ(Count(main, 0, -3), 2) << "behind the pile and in the block, not under it";
+  const Poly& behind = main[1];
+  int tip = -1, block = -1;
+  for (size_t k = 0; k < behind.size(); ++k) {
+    if (Has(Poly{behind[k]}, 0, -3)) tip = static_cast<int>(k);
+    if (Has(Poly{behind[k]}, 0, -5)) block = static_cast<int>(k);
+  }
+  ASSERT_GE(tip, 0);
+  ASSERT_GE(block, 0);
+  EXPECT_LT(tip, block) << "down the pile line: the tip first, then the block's bottom";
+  for (const Poly& p : main) EXPECT_GT(Area(p), 1e-6);
 }
 
 TEST(DisplacementPolygons, TheImprovedBlockIsItsOwnZoneSharingItsCorners) {
