@@ -719,6 +719,12 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
     EXPECT_EQ(fe.m_calc.m_bMeshed, 1);
     EXPECT_EQ(fe.m_calc.m_pFem->m_bBeforeDig, 0);
     EXPECT_EQ(fe.m_calc.m_bResult, 1);
+    // The drawing (and its file) is the second step's: its legend stands at the wall's
+    // height, where the first step's stood a pit depth higher.
+    float legendY = 0;
+    for (const DxfEntity* e = fe.m_pDxf ? fe.m_pDxf->m_pHead : nullptr; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && S(static_cast<const DxfText*>(e)->m_strText) == "计算简图") legendY = static_cast<const DxfText*>(e)->m_fY;
+    EXPECT_NEAR(legendY, 6000.0f, 0.5f);
     EXPECT_LT(CrestShift(*fe.m_calc.m_pFem), 0);
     // The displacements without the reinforcement are drawn in colour 5 beside the
     // legend's own line of that colour.
