@@ -168,6 +168,7 @@ struct StagedRun {
     w.m_nNailerNum = 3;
     for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fSpaceV = 1.5f, w.m_Nailer[i].m_fSpaceH = 1.5f, w.m_Nailer[i].m_fLength = 5;
     w.m_fYx[CYXYData::kMeshSize] = 1;
+    w.m_fYx[CYXYData::kRightRatio] = 2;  // room for an anchor's far end
     if (edit) edit(w);
     w.UpdateInvariants();
     d.m_pData = d.m_pFem->m_pData = &w;
@@ -218,6 +219,12 @@ TEST(WallDisplacementModel, TheCrestMovesTowardThePitAsTheReinforcementAndLoadsS
        },
        -1},
       {"longer nails hold more", [](CTDQData& w) { for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fLength = 8; }, 1},
+      {"an anchor holds more",
+       [](CTDQData& w) {
+         w.m_nMaoGanNum = 1, w.m_MaoGan[0] = CMaoGan{}, w.m_MaoGan[0].m_fSpaceV = 2, w.m_MaoGan[0].m_fLength = 8;
+         w.m_MaoGan[0].m_fMaoGuLength = 4;
+       },
+       1},
   };
   for (const Case& c : cases) {
     const StagedRun r(c.edit);

@@ -458,3 +458,41 @@ TEST(DisplacementRun, ASecondStepWithoutAFirstLeavesNoExcavationLoad) {
   for (const CJsNode* n : m.m_arrNode) largest = std::max({largest, std::fabs(n->u), std::fabs(n->v)});
   EXPECT_LT(largest, 1e-12) << "no surcharge, no pit forces";
 }
+
+// The mesh drawing: every node numbered, every element a face; the element numbers
+// and their circles only until there is a result, the improved soil's in colour 1.
+TEST(DisplacementDrawings, TheMeshIsNumberedUntilThereIsAResult) {
+  CTDQData w = SmallWall();
+  w.m_bJiaGu = 1, w.m_fJiaGuWidth = 2, w.m_JiaGuTu.m_fHd = 1;
+  w.m_bWithPile = 1, w.m_fPileTopDepth = 6, w.m_fPileBottomDepth = 9;
+  Driver r(w);
+  r.d.FormPoly();
+  ASSERT_EQ(r.d.Form_Tri(), 1);
+  const CFemNailer& m = *r.d.m_pFem;
+  int improved = 0;
+  for (const CJsElement* e : m.m_arrEle) improved += e->layer < 0;
+  ASSERT_GT(improved, 0);
+  for (int result : {0, 1}) {
+    r.d.m_bResult = static_cast<unsigned char>(result);
+    CBase_SGT d;
+    d.New_MemDxf();
+    r.d.Draw_Tri(d);
+    int faces = 0, texts = 0, circles = 0, redCircles = 0, pile = 0;
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+      faces += e->m_nType == DXF_3DFACE;
+      texts += e->m_nType == DXF_TEXT;
+      if (e->m_nType == DXF_CIRCLE) ++circles, redCircles += e->m_nColor == 1;
+      pile += e->m_nType == DXF_POLYLINE && e->m_nColor == 4;
+    }
+    EXPECT_EQ(faces, m.m_nEle) << result;
+    EXPECT_EQ(pile, 1) << "the pile";
+    if (result) {
+      EXPECT_EQ(circles, 0);
+      EXPECT_EQ(texts, m.m_nNode) << "node numbers alone";
+    } else {
+      EXPECT_EQ(circles, m.m_nEle);
+      EXPECT_EQ(redCircles, improved) << "the improved soil's elements";
+      EXPECT_EQ(texts, m.m_nNode + m.m_nEle);
+    }
+  }
+}
