@@ -10,6 +10,7 @@
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
 #include "mfc/file.h"
 #include "nalc/geo.h"
 
@@ -46,6 +47,10 @@ inline double At(const double* K, const long* M, long r, long c) { return K[M[c]
 
 int SkylineFactor(double* K, long /*n*/, const long* range, const long* M, const long* firstRow, double* D) {
   for (long p = range[0] + 1; p <= range[1]; ++p) {
+    // A free body leaves round-off of the diagonal's size times the precision where
+    // its pivot should be nothing, far above any fixed bound in kPa: the bound
+    // follows the diagonal as well.
+    const double limit = std::max(1e-12, 1e-10 * std::fabs(At(K, M, p, p)));
     for (long q = p; q <= range[1]; ++q) {
       if (p < firstRow[q]) continue;
       double s = At(K, M, p, q);
@@ -53,7 +58,7 @@ int SkylineFactor(double* K, long /*n*/, const long* range, const long* M, const
       At(K, M, p, q) = s;
       if (q == p) {
         D[p] = s;
-        if (std::fabs(s) < 1e-12) {
+        if (std::fabs(s) < limit) {
           tell_error1(101, "Error in freedom %ld, U[%ld]=%g\n 请检查输入数据，再试一次", p, p, s);
           JS_ERROR_CODE = 1;
           return 0;
@@ -1128,7 +1133,8 @@ int CFemNailer::Form_Dxf(CBase_SGT* canvas) {
       if (eq(um, 0.0, 1e-15) && eq(vm, 0.0, 1e-15)) continue;
       char text[80];
       std::snprintf(text, sizeof text, "[%.0f,%.0f]", um, vm);
-      canvas->Draw_Text(static_cast<float>(px[k] + 0.1 * a), static_cast<float>(py[k] - dy), static_cast<float>(2 * a), 0, text);
+      canvas->Draw_Text(static_cast<float>(px[k] + 0.1 * a), static_cast<float>(py[k] - dy), static_cast<float>(2 * a), 0,
+                        PrintedNumbers(text).c_str());
     }
     canvas->SetCurColor("7");
   };
