@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -494,5 +495,80 @@ TEST(DisplacementDrawings, TheMeshIsNumberedUntilThereIsAResult) {
       EXPECT_EQ(redCircles, improved) << "the improved soil's elements";
       EXPECT_EQ(texts, m.m_nNode + m.m_nEle);
     }
+  }
+}
+
+// Before the excavation the model fills the whole rectangle from the model's left side
+// to its right, from its bottom to the ground: the meshes of neighbouring polygons meet
+// node to node when every edge that only one triangle has lies on that rectangle.
+TEST(DisplacementMesh, NeighbouringPolygonsMeetNodeToNode) {
+  struct Case {
+    const char* what;
+    std::vector<float> layers;
+    bool improved, pile;
+    float pileBottom;
+    bool sloped;
+  };
+  const Case cases[] = {
+      {"two layers", {4, 20}, false, false, 0, false},
+      {"a boundary at the pit bottom", {6, 20}, false, false, 0, false},
+      {"an improved block", {4, 20}, true, false, 0, false},
+      {"a pile row", {3, 20}, false, true, 9, false},
+      {"a pile row over a boundary on the exposed pile", {5.5f, 20}, false, true, 9.5f, false},
+      {"a pile row and a block", {4, 20}, true, true, 9, false},
+      {"a sloped face in two segments", {2.5f, 20}, false, false, 0, true},
+  };
+  for (const Case& c : cases) {
+    CTDQData w = SmallWall();
+    w.m_fYx[CYXYData::kMeshSize] = 1.2f;
+    w.m_TuCengData.m_nNum = static_cast<int>(c.layers.size());
+    for (size_t i = 0; i < c.layers.size(); ++i) {
+      w.m_TuCengData.m_TuCeng[i] = w.m_TuCengData.m_TuCeng[0];
+      w.m_TuCengData.m_TuCeng[i].m_fHd = c.layers[i];
+    }
+    w.m_bJiaGu = c.improved, w.m_fJiaGuWidth = 2, w.m_JiaGuTu.m_fHd = 1.5f;
+    if (c.pile) {
+      // The wall stands on the pile row 5 m down the 6 m pit.
+      w.m_bWithPile = 1, w.m_fPileTopDepth = 5, w.m_fPileBottomDepth = c.pileBottom;
+      w.m_PoXian[0].m_fDy = 5;
+    }
+    if (c.sloped) {
+      w.m_nPoXianNum = 2;
+      w.m_PoXian[0].m_fDx = 1, w.m_PoXian[0].m_fDy = 3;
+      w.m_PoXian[1].m_fDx = 0.5f, w.m_PoXian[1].m_fDy = 3;
+    }
+    w.Calculate_PoDianZuoBiao();
+    Driver r(w);
+    r.d.FormPoly();
+    ASSERT_EQ(r.d.Form_Tri(), 1) << c.what;
+    const CFemNailer& m = *r.d.m_pFem;
+    const double Hw = w.GetNailerQiangDepth(), left = -w.Get_Left_Limit(), bottom = Hw - w.Get_Depth_Limit();
+    double right = w.Get_Right_Limit();
+    for (int k = 0; k < w.m_nPoXianNum; ++k) right += w.m_PoXian[k].m_fDx;
+    std::map<std::pair<int, int>, int> edges;
+    double area = 0;
+    for (const CJsElement* e : m.m_arrEle) {
+      for (int k = 0; k < 3; ++k) {
+        const int a = e->node[k], b = e->node[(k + 1) % 3];
+        ++edges[{std::min(a, b), std::max(a, b)}];
+      }
+      const CJsNode &p = *m.m_arrNode[e->node[0] - 1], &q = *m.m_arrNode[e->node[1] - 1], &s = *m.m_arrNode[e->node[2] - 1];
+      area += 0.5 * ((q.x - p.x) * (s.y - p.y) - (s.x - p.x) * (q.y - p.y));
+    }
+    EXPECT_NEAR(area, (right - left) * (Hw - bottom), 1e-3) << c.what << ": the rectangle is covered once";
+    auto onRect = [&](const CJsNode& n) {
+      return std::fabs(n.x - left) < 1e-6 || std::fabs(n.x - right) < 1e-6 || std::fabs(n.y - bottom) < 1e-6 ||
+             std::fabs(n.y - Hw) < 1e-6;
+    };
+    int loose = 0;
+    for (const auto& [ab, uses] : edges) {
+      const CJsNode &a = *m.m_arrNode[ab.first - 1], &b = *m.m_arrNode[ab.second - 1];
+      const bool sameSide = onRect(a) && onRect(b) &&
+                            ((std::fabs(a.x - b.x) < 1e-6 && (std::fabs(a.x - left) < 1e-6 || std::fabs(a.x - right) < 1e-6)) ||
+                             (std::fabs(a.y - b.y) < 1e-6 && (std::fabs(a.y - bottom) < 1e-6 || std::fabs(a.y - Hw) < 1e-6)));
+      if (uses == 1 && !sameSide) ++loose;
+      EXPECT_LE(uses, 2) << c.what;
+    }
+    EXPECT_EQ(loose, 0) << c.what << ": an edge inside the model that only one triangle has";
   }
 }

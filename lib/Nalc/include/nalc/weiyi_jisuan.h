@@ -12,6 +12,8 @@
 // calculation needs a before-dig one on the same data first.
 #pragma once
 
+#include <vector>
+
 #include "nalc/fem_nailer.h"
 #include "nalc/wall.h"
 
