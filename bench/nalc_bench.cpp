@@ -5,6 +5,7 @@
 #include "nalc/fem.h"
 #include "nalc/fuhe_calc.h"
 #include "nalc/slice.h"
+#include "nalc/weiyi_jisuan.h"
 
 namespace {
 nalc::CFuHeTDQData Wall() {
@@ -54,7 +55,17 @@ BENCHMARK(BM_MeshRectangle)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 void BM_WallDisplacement(benchmark::State& st) {
   nalc::CTDQData w = Wall();  // the classic wall of the same ground
   w.m_nMethod = 1;
-  for (auto _ : st) benchmark::DoNotOptimize(nalc::WallDisplacement(w, 1).topUx);
+  // Both steps as the displacement dialog runs them: before the excavation, then after it.
+  for (auto _ : st) {
+    nalc::CWeiYiJiSuan calc;
+    calc.m_pData = calc.m_pFem->m_pData = &w;
+    calc.m_pFem->m_bBeforeDig = 1;
+    int ok = calc.Calculate();
+    calc.m_pFem->m_bBeforeDig = 0;
+    ok = ok && calc.Calculate();
+    benchmark::DoNotOptimize(ok);
+    st.counters["elements"] = static_cast<double>(calc.m_pFem->m_nEle);
+  }
 }
 BENCHMARK(BM_WallDisplacement)->Unit(benchmark::kMillisecond);
 }  // namespace

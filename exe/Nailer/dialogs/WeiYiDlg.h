@@ -12,7 +12,7 @@
 //   the result on screen stays that of the run that made it.
 // - Changing only the display scale keeps the result on screen and redraws it
 //   at the new scale; any other change shows the model again. The wall data
-//   carries the changed mark, which a run clears.
+//   carries the changed mark, which a complete run clears.
 #pragma once
 
 #include <memory>
@@ -21,7 +21,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
-#include "nalc/fem.h"
+#include "nalc/weiyi_jisuan.h"
 
 // Region, mesh size, the pile's section and the display scale of the displaced mesh.
 class CTabWeiYiCanShu : public CNailerTable {
@@ -62,14 +62,14 @@ class CWeiYiDlg : public CDialog {
  public:
   enum { IDD = 337, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_CALC = 1213, IDC_RETURN = 1023, IDC_COMPARE = 1224,
          IDC_HIDEMESH = 1225, IDC_OPTIMIZE = 1219, IDC_PARAMS = 1018, IDC_ANCHORS = 1104, IDC_PIPES = 1105, IDC_LOADS = 1226 };
-  explicit CWeiYiDlg(nalc::CTDQData& data, CWnd* parent = nullptr) : CDialog(IDD, parent), m_data(data) {}
+  explicit CWeiYiDlg(nalc::CTDQData& data, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_TAB, m_tab); }
   BOOL OnInitDialog() override;
   void OnCalc();
   void OnCompareNoNails();
   void OnHideUndeformed();
-  void OnOptimize() { m_bOptimize = !m_bOptimize; }
+  void OnOptimize();
   void OnReturn() { EndDialog(IDOK); }
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
@@ -78,6 +78,9 @@ class CWeiYiDlg : public CDialog {
   void ShowDrawing(bool fit = true);
 
   nalc::CTDQData& m_data;
+  // The model, its mesh and result live as long as the dialog; its marks say what the
+  // drawing shows: the model (no mesh), the mesh, or the displaced mesh.
+  nalc::CWeiYiJiSuan m_calc;
   CEnTabCtrl m_tab;
   CTabWeiYiCanShu m_tabCanShu;
   CTabWeiYiGanJian m_tabGanJian;
@@ -85,11 +88,7 @@ class CWeiYiDlg : public CDialog {
   CTabWeiYiChaoZai m_tabChaoZai;
   std::unique_ptr<CBase_SGT> m_pDxf;
   CDxfWnd m_dxfWnd;
-  int m_bMesh = 0;        // the drawing shows a result
-  int m_bCompare = 0;     // the drawing also shows the wall without its reinforcement
-  int m_bShowMesh = 1;    // the drawing shows the undeformed mesh
-  int m_bBeforeDig = 0;   // the result shown is the first step's
-  int m_bOptimize = 1;    // the next run smooths its meshes
-  nalc::FeStages m_stages;
-  nalc::FeResult m_result;  // the result shown
+
+ private:
+  void BuildDrawing();
 };

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <algorithm>
 
+#include "drawkit3d/dxf.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "nalc/drawings.h"
@@ -197,10 +198,17 @@ void CWeiYiDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(798, 574, 888, 602));
 }
 
+CWeiYiDlg::CWeiYiDlg(CTDQData& data, CWnd* parent) : CDialog(IDD, parent), m_data(data) {
+  m_calc.m_pData = &m_data;
+  m_calc.m_pFem->m_pData = &m_data;
+  m_calc.m_bMeshed = 0;
+  m_calc.m_bResult = 0;
+}
+
 BOOL CWeiYiDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
-  CheckDlgButton(IDC_OPTIMIZE, m_bOptimize ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(IDC_OPTIMIZE, m_calc.m_pFem->m_bOptimize ? BST_CHECKED : BST_UNCHECKED);
   m_tab.InsertItem(0, "基本");
   m_tabCanShu.m_pData = m_tabGanJian.m_pData = m_tabHuaGuan.m_pData = m_tabChaoZai.m_pData = &m_data;
   CreateEasyTable(this, &m_tabCanShu, IDC_PARAMS, 5);
@@ -211,32 +219,30 @@ BOOL CWeiYiDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CWeiYiDlg::ShowDrawing(bool fit) {
+void CWeiYiDlg::BuildDrawing() {
   auto dxf = std::make_unique<CBase_SGT>();
-  const CString file = G_strWorkPath + m_data.GetDxfFileName(4);
-  if (m_bMesh && DrawDisplacement(m_result, file, m_bCompare, m_bShowMesh, m_data.m_fYx[CYXYData::kDispScale]) && dxf->Read_FileDxf_To_Mem(file)) {
-    // The result drawing, as written to the item's result file.
+  dxf->New_MemDxf();
+  dxf->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  dxf->Write_Tables();
+  m_data.Calculate_PoDianZuoBiao();
+  m_data.Calculate_NailerZuoBiao();
+  if (!m_calc.m_bMeshed) {
+    m_calc.FormPoly();
+    m_calc.Draw_Poly(*dxf);
+  } else if (m_calc.m_bResult) {
+    m_calc.Draw_Tri_Result(*dxf);
+    CString file;
+    file.Format("%s%s", G_strWorkPath.GetString(), m_data.GetDxfFileName(4).GetString());
+    dxf->Write_MemDxf_To_File(file);
   } else {
-    dxf = std::make_unique<CBase_SGT>();
-    dxf->New_MemDxf();
-    dxf->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-    dxf->Write_Tables();
-    dxf->SetCurStyle("HZ");
-    m_data.Calculate_PoDianZuoBiao();
-    m_data.Calculate_NailerZuoBiao();
-    DrawWall(*dxf, m_data, 0, 0, 0);
-    // Until there is a result the page shows the regions the model will be meshed in,
-    // with the pit soil while the first step is under way.
-    DrawModelRegions(*dxf, m_data, m_bBeforeDig != 0);
-    // The loads and the water reach across the model, to its sides.
-    const float right = m_data.GetPoWidth() + m_data.Get_Right_Limit();
-    dxf->SetCurColor("3");
-    DrawLoadsTo(*dxf, m_data, right);
-    dxf->SetCurColor("5");
-    DrawGroundWater(*dxf, m_data, -m_data.Get_Left_Limit(), right);
+    m_calc.Draw_Tri(*dxf);
   }
   m_dxfWnd.SetDxf(dxf.get());
   m_pDxf = std::move(dxf);
+}
+
+void CWeiYiDlg::ShowDrawing(bool fit) {
+  BuildDrawing();
   if (!m_dxfWnd.m_hWnd) return;
   if (fit) m_dxfWnd.All();
   else {
@@ -247,55 +253,63 @@ void CWeiYiDlg::ShowDrawing(bool fit) {
 
 void CWeiYiDlg::OnCalc() {
   CWnd* calc = GetDlgItem(IDC_CALC);
+  auto done = [&] {
+    if (calc) calc->EnableWindow(TRUE);
+    QApplication::restoreOverrideCursor();
+  };
   if (calc) calc->EnableWindow(FALSE);
+  QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   tell_error(11, "------------------------");
   tell_error(12, "开始计算：");
-  // First step: the ground before the excavation.
-  m_bBeforeDig = 1;
-  m_bMesh = 0;
+  // First step: the ground before the excavation, the pit soil in place.
+  CFemNailer& fem = *m_calc.m_pFem;
+  fem.m_bBeforeDig = 1;
+  m_calc.m_bMeshed = 0;
   ShowDrawing();
-  QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  FeStages s = WallDisplacementStages(m_data, 1, m_bOptimize);
-  QApplication::restoreOverrideCursor();
-  if (!s.before.ok) {
+  if (!m_calc.Calculate()) {
     tell_error(303, "计算出错,请检查输入数据！");
-    m_bBeforeDig = 0;
-    if (calc) calc->EnableWindow(TRUE);
+    done();
     return;
   }
-  m_stages = std::move(s);
-  m_result = m_stages.before;
-  m_bMesh = 1;
+  if (JS_ERROR_CODE) {
+    tell_error(13, "计算中断");
+    done();
+    return;
+  }
   tell_error(13, "第一步计算完成");
   ShowDrawing();
   // Second step: the ground left after the excavation, with and without its reinforcement.
-  m_bBeforeDig = 0;
-  m_bMesh = 0;
+  fem.m_bBeforeDig = 0;
+  m_calc.m_bMeshed = 0;
   ShowDrawing();
-  if (m_stages.ok) {
-    m_result = m_stages.after;
-    m_bMesh = 1;
-    m_data.m_bChanged = 0;
-    tell_error(13, "全部计算完成");
+  if (m_calc.Calculate()) {
+    if (JS_ERROR_CODE) {
+      tell_error(13, "计算中断");
+    } else {
+      m_data.m_bChanged = 0;
+      tell_error(13, "全部计算完成");
+    }
     tell_error(14, "=======================");
     ShowDrawing();
     tell_error(-9999, "");
   } else {
     tell_error(303, "计算出错,请检查输入数据！");
   }
-  if (calc) calc->EnableWindow(TRUE);
+  done();
 }
 
 void CWeiYiDlg::OnCompareNoNails() {
-  m_bCompare = !m_bCompare;
+  m_calc.m_pFem->m_bShowCompare = !m_calc.m_pFem->m_bShowCompare;
   // The switches compare the same spot: the view stays where it was zoomed.
   ShowDrawing(false);
 }
 
 void CWeiYiDlg::OnHideUndeformed() {
-  m_bShowMesh = !m_bShowMesh;
+  m_calc.m_pFem->m_bShowMesh = !m_calc.m_pFem->m_bShowMesh;
   ShowDrawing(false);
 }
+
+void CWeiYiDlg::OnOptimize() { m_calc.m_pFem->m_bOptimize = !m_calc.m_pFem->m_bOptimize; }
 
 LRESULT CWeiYiDlg::OnTableUpdate(WPARAM, LPARAM) {
   m_tabCanShu.UpdateTable();
@@ -306,7 +320,7 @@ LRESULT CWeiYiDlg::OnTableUpdate(WPARAM, LPARAM) {
 }
 
 LRESULT CWeiYiDlg::OnSketchUpdate(WPARAM, LPARAM) {
-  if (m_data.m_bChanged) m_bMesh = 0;
+  if (m_data.m_bChanged) m_calc.m_bMeshed = 0;
   ShowDrawing();
   return 0;
 }

@@ -1,109 +1,11 @@
 #include <algorithm>
 #include <cmath>
-#include <list>
-
-#include "drawkit3d/globals.h"
-#include "drawkit3d/messages.h"
-#include "murmsh/Hpz.h"
-#include "nalc/fem.h"
-#include "nalc/geo.h"
-
-namespace nalc {
-namespace {
-double Cross(const FePoint& a, const FePoint& b, const FePoint& c) {
-  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
-bool Inside(const FePoint& p, const FePoint& a, const FePoint& b, const FePoint& c) {
-  return Cross(a, b, p) > 1e-12 && Cross(b, c, p) > 1e-12 && Cross(c, a, p) > 1e-12;
-}
-}  // namespace
-
-int EarCut(const std::vector<FePoint>& poly, std::vector<int>& tris) {
-  tris.clear();
-  const int n = static_cast<int>(poly.size());
-  if (n < 3) return 0;
-  double area = 0;
-  for (int i = 0; i < n; ++i) area += poly[i].x * poly[(i + 1) % n].y - poly[(i + 1) % n].x * poly[i].y;
-  if (std::fabs(area) < 1e-12) return 0;
-  // The work list holds the corners still uncut, counter-clockwise.
-  std::list<int> work;
-  for (int i = 0; i < n; ++i) work.push_back(area > 0 ? i : n - 1 - i);
-  auto next = [&](std::list<int>::iterator it) { return ++it == work.end() ? work.begin() : it; };
-  auto prev = [&](std::list<int>::iterator it) { return it == work.begin() ? std::prev(work.end()) : --it; };
-  auto it = work.begin();
-  int sinceCut = 0;
-  while (work.size() > 3) {
-    if (sinceCut > static_cast<int>(work.size())) {  // no ear left: self-crossing boundary
-      tris.clear();
-      return 0;
-    }
-    const auto ip = prev(it), in = next(it);
-    const FePoint &a = poly[*ip], &b = poly[*it], &c = poly[*in];
-    bool ear = Cross(a, b, c) > 1e-12;
-    for (auto k = work.begin(); ear && k != work.end(); ++k)
-      if (k != ip && k != it && k != in && Inside(poly[*k], a, b, c)) ear = false;
-    if (ear) {
-      tris.insert(tris.end(), {*ip, *it, *in});
-      it = work.erase(it);
-      if (it == work.end()) it = work.begin();
-      sinceCut = 0;
-    } else {
-      it = in;
-      ++sinceCut;
-    }
-  }
-  auto a = work.begin();
-  const int i0 = *a++, i1 = *a++, i2 = *a;
-  if (Cross(poly[i0], poly[i1], poly[i2]) > 1e-12) tris.insert(tris.end(), {i0, i1, i2});
-  return tris.empty() ? 0 : 1;
-}
-
-SkylineMatrix::SkylineMatrix(const std::vector<int>& heights)
-    : n_(static_cast<int>(heights.size())), m_(heights.size() + 1, 0), first_(heights.size() + 1, 0), d_(heights.size() + 1, 0.0) {
-  for (int c = 1; c <= n_; ++c) {
-    const int h = std::clamp(heights[c - 1], 1, c);
-    m_[c] = m_[c - 1] + h;
-    first_[c] = c - h + 1;
-  }
-  a_.assign(static_cast<size_t>(m_[n_]) + 1, 0.0);
-}
-
-int SkylineMatrix::Factor() {
-  // Column by column: each entry loses the products of the rows both columns hold
-  // above it, so only the profile is touched; the last one is the pivot.
-  for (int q = 1; q <= n_; ++q) {
-    for (int p = first_[q]; p <= q; ++p) {
-      double sum = 0;
-      for (int k = std::max(first_[p], first_[q]); k <= p - 1; ++k) sum += at(k, p) * at(k, q) / d_[k];
-      at(p, q) -= sum;
-    }
-    d_[q] = at(q, q);
-    if (!(d_[q] > 1e-12)) {
-      // The engineer is told which freedom has nothing to hold it, typically a
-      // region without supports.
-      tell_error1(101, "Error in freedom %ld, U[%ld]=%g\n 请检查输入数据，再试一次", static_cast<long>(q), static_cast<long>(q), d_[q]);
-      JS_ERROR_CODE = 1;
-      return 0;
-    }
-  }
-  return 1;
-}
-
-void SkylineMatrix::Solve(std::vector<double>& b) const {
-  std::vector<double> x(static_cast<size_t>(n_) + 1, 0.0);
-  std::copy(b.begin(), b.begin() + n_, x.begin() + 1);
-  skyline_solve(a_.data(), n_ + 1, 0, n_, m_.data(), first_.data(), d_.data(), 1, x.data());
-  std::copy(x.begin() + 1, x.end(), b.begin());
-}
-
-}  // namespace nalc
-
-#include <algorithm>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
+#include "nalc/fem.h"
+#include "nalc/geo.h"
 
 namespace nalc {
 namespace {

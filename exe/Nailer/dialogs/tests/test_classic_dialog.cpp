@@ -599,6 +599,26 @@ TEST_F(ClassicDialog, PipeDialogEditsThePipesInsideAndOutside) {
   EXPECT_FLOAT_EQ(wall.m_HuaGuanIn[0].m_fLength, 7.5f);
 }
 
+namespace {
+// How far the crest (the top of the face) moved horizontally in the model's last solution.
+double CrestShift(const nalc::CFemNailer& m) {
+  const nalc::CJsNode* crest = nullptr;
+  for (const nalc::CJsNode* n : m.m_arrNode)
+    if (!crest || n->y > crest->y + 1e-6 || (std::fabs(n->y - crest->y) <= 1e-6 && n->x < crest->x)) crest = n;
+  return crest ? crest->u : 0;
+}
+std::vector<std::pair<double, double>> NodePlaces(const nalc::CFemNailer& m) {
+  std::vector<std::pair<double, double>> out;
+  for (const nalc::CJsNode* n : m.m_arrNode) out.emplace_back(n->x, n->y);
+  return out;
+}
+int LinesOfColour(const CBase_SGT* d, int colour) {
+  int n = 0;
+  for (const DxfEntity* e = d ? d->m_pHead : nullptr; e; e = e->m_pNext) n += e->m_nType == DXF_LINE && e->m_nColor == colour;
+  return n;
+}
+}  // namespace
+
 // The displacement dialog opens only on a wall that passes its check; its run
 // writes the item's displacement drawing; only a model change hides the result.
 TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing) {
@@ -622,31 +642,27 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
     d.m_tabNailer.DealChangeData(1, 2, "5");
     const std::string file = work.File("&TDQ_0001_WY_JG.DXF");
     // The page shows the model's regions (colour 2) over the wall until there is a result.
-    auto regionLines = [](const CWeiYiDlg& fe) {
-      int n = 0;
-      for (const DxfEntity* e = fe.m_pDxf ? fe.m_pDxf->m_pHead : nullptr; e; e = e->m_pNext) n += e->m_nType == DXF_LINE && e->m_nColor == 2;
-      return n;
-    };
+    auto regionLines = [](const CWeiYiDlg& fe) { return LinesOfColour(fe.m_pDxf.get(), 2); };
     act = [&](CWeiYiDlg& fe) {
       EXPECT_GT(regionLines(fe), 0) << "on opening";
       // A mesh finer than the model allows is refused, and nothing is written.
       fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kMesh, 2, "0.01");
       fe.ClickButton(CWeiYiDlg::IDC_CALC);
-      EXPECT_EQ(fe.m_bMesh, 0);
+      EXPECT_EQ(fe.m_calc.m_bMeshed, 0);
       EXPECT_FALSE(std::filesystem::exists(file));
       EXPECT_EQ(MessageLog().back().level, 303);
       fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kMesh, 2, "1");
       fe.ClickButton(CWeiYiDlg::IDC_CALC);
-      EXPECT_EQ(fe.m_bMesh, 1);
-      EXPECT_LT(fe.m_result.topUx, 0) << "the top moves toward the pit";
+      EXPECT_EQ(fe.m_calc.m_bMeshed, 1);
+      EXPECT_LT(CrestShift(*fe.m_calc.m_pFem), 0) << "the top moves toward the pit";
       ASSERT_TRUE(std::filesystem::exists(file));
       EXPECT_EQ(wall.m_bChanged, 0) << "a run clears the wall's changed mark";
       fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kScale, 2, "50");
-      EXPECT_EQ(fe.m_bMesh, 1) << "a display-scale edit keeps the result";
+      EXPECT_EQ(fe.m_calc.m_bMeshed, 1) << "a display-scale edit keeps the result";
       EXPECT_EQ(wall.m_bChanged, 0);
       EXPECT_EQ(regionLines(fe), 0) << "the result drawing";
       fe.m_tabCanShu.DealChangeData(CTabWeiYiCanShu::kDepthRatio, 2, "2.5");
-      EXPECT_EQ(fe.m_bMesh, 0) << "a model edit shows the model again";
+      EXPECT_EQ(fe.m_calc.m_bMeshed, 0) << "a model edit shows the model again";
       EXPECT_EQ(wall.m_bChanged, 1) << "and marks the wall";
       EXPECT_GT(regionLines(fe), 0) << "after a model edit";
     };
@@ -700,31 +716,35 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
     EXPECT_NE(first, said.end());
     EXPECT_NE(all, said.end());
     EXPECT_LT(first, all);
-    EXPECT_EQ(fe.m_bMesh, 1);
-    EXPECT_EQ(fe.m_bBeforeDig, 0);
-    EXPECT_EQ(fe.m_stages.before.ok, 1);
-    EXPECT_LT(fe.m_result.topUx, 0);
-    // Lines on the layer of the unreinforced face (the layer table names it once).
-    auto unreinforced = [](const std::string& dxf) {
-      int n = 0;
-      for (size_t at = dxf.find("\nFACE0\n"); at != std::string::npos; at = dxf.find("\nFACE0\n", at + 1)) ++n;
-      return n - 1;
-    };
-    EXPECT_EQ(unreinforced(ReadFile(file)), 0);
+    EXPECT_EQ(fe.m_calc.m_bMeshed, 1);
+    EXPECT_EQ(fe.m_calc.m_pFem->m_bBeforeDig, 0);
+    EXPECT_EQ(fe.m_calc.m_bResult, 1);
+    // The drawing (and its file) is the second step's: its legend stands at the wall's
+    // height, where the first step's stood a pit depth higher.
+    float legendY = 0;
+    for (const DxfEntity* e = fe.m_pDxf ? fe.m_pDxf->m_pHead : nullptr; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && S(static_cast<const DxfText*>(e)->m_strText) == "计算简图") legendY = static_cast<const DxfText*>(e)->m_fY;
+    EXPECT_NEAR(legendY, 6000.0f, 0.5f);
+    EXPECT_LT(CrestShift(*fe.m_calc.m_pFem), 0);
+    // The displacements without the reinforcement are drawn in colour 5 beside the
+    // legend's own line of that colour.
+    EXPECT_EQ(LinesOfColour(fe.m_pDxf.get(), 5), 1);
     // The engineer zooms in on the face; the switches redraw the same spot.
     fe.m_dxfWnd.ZoomIn();
     const CDtCoor zoomed = fe.m_dxfWnd.m_Coor;
+    const std::string plain = ReadFile(file);
     fe.ClickButton(CWeiYiDlg::IDC_COMPARE);
-    EXPECT_EQ(fe.m_bMesh, 1) << "the comparison comes from the same run";
+    EXPECT_EQ(fe.m_calc.m_bMeshed, 1) << "the comparison comes from the same run";
     EXPECT_TRUE(fe.m_dxfWnd.m_Coor == zoomed) << "the comparison keeps the zoom";
+    EXPECT_GT(LinesOfColour(fe.m_pDxf.get(), 5), 3);
     const std::string compared = ReadFile(file);
-    EXPECT_GT(unreinforced(compared), 2);
+    EXPECT_GT(compared.size(), plain.size()) << "the result file holds the comparison too";
     fe.ClickButton(CWeiYiDlg::IDC_HIDEMESH);
     EXPECT_LT(ReadFile(file).size(), compared.size()) << "the undeformed mesh is left out";
     EXPECT_TRUE(fe.m_dxfWnd.m_Coor == zoomed) << "hiding the mesh keeps the zoom";
     EXPECT_EQ(wall.m_bChanged, 0);
     fe.m_tabChaoZai.DealChangeData(2, 8, nalc::G_strLoadJieDuan[0]);
-    EXPECT_EQ(fe.m_bMesh, 0) << "a stage change shows the model again";
+    EXPECT_EQ(fe.m_calc.m_bMeshed, 0) << "a stage change shows the model again";
     EXPECT_EQ(wall.m_bChanged, 1);
     fe.ClickButton(CWeiYiDlg::IDC_RETURN);
     return fe.GetModalResult();
@@ -748,7 +768,7 @@ TEST_F(ClassicDialog, TheModelViewCarriesTheLoadsAndTheWaterToTheModelsSides) {
   CWeiYiDlg dlg(wall);
   SetModalHook([&](CDialog& d) -> int {
     auto& fe = dynamic_cast<CWeiYiDlg&>(d);
-    EXPECT_EQ(fe.m_bMesh, 0);
+    EXPECT_EQ(fe.m_calc.m_bMeshed, 0);
     float loadRight = -1e9f, outside = -1e9f, inside = 1e9f;
     for (const DxfEntity* e = fe.m_pDxf ? fe.m_pDxf->m_pHead : nullptr; e; e = e->m_pNext) {
       if (e->m_nType != DXF_LINE) continue;
@@ -775,27 +795,30 @@ TEST_F(ClassicDialog, TheMeshOptimisationBoxDecidesTheNextRunsMesh) {
   wall.m_fYx[nalc::CYXYData::kMeshSize] = 1.0f;
   wall.UpdateInvariants();
   wall.SetFileName("&TDQ_0001");
-  const nalc::FeResult smoothed = nalc::WallDisplacementStages(wall, 1, 1).after, divided = nalc::WallDisplacementStages(wall, 1, 0).after;
-  ASSERT_EQ(smoothed.ok, 1);
-  ASSERT_EQ(divided.ok, 1);
-  auto samePlaces = [](const nalc::FeResult& a, const nalc::FeResult& b) {
-    if (a.nodes.size() != b.nodes.size()) return false;
-    for (size_t k = 0; k < a.nodes.size(); ++k)
-      if (a.nodes[k].x != b.nodes[k].x || a.nodes[k].y != b.nodes[k].y) return false;
-    return true;
+  // The same two steps outside the dialog, with and without smoothing.
+  auto run = [&](int optimize) {
+    nalc::CWeiYiJiSuan calc;
+    calc.m_pData = calc.m_pFem->m_pData = &wall;
+    calc.m_pFem->m_bOptimize = optimize;
+    calc.m_pFem->m_bBeforeDig = 1;
+    EXPECT_EQ(calc.Calculate(), 1);
+    calc.m_pFem->m_bBeforeDig = 0;
+    EXPECT_EQ(calc.Calculate(), 1);
+    return NodePlaces(*calc.m_pFem);
   };
-  ASSERT_FALSE(samePlaces(smoothed, divided)) << "the fixture's mesh has inner points to move";
+  const auto smoothed = run(1), divided = run(0);
+  ASSERT_NE(smoothed, divided) << "the fixture's mesh has inner points to move";
   CWeiYiDlg dlg(wall);
   SetModalHook([&](CDialog& d) -> int {
     auto& fe = dynamic_cast<CWeiYiDlg&>(d);
     EXPECT_EQ(fe.IsDlgButtonChecked(CWeiYiDlg::IDC_OPTIMIZE), static_cast<UINT>(BST_CHECKED));
     fe.ClickButton(CWeiYiDlg::IDC_CALC);
-    EXPECT_TRUE(samePlaces(fe.m_result, smoothed)) << "smoothed while the box is checked";
+    EXPECT_EQ(NodePlaces(*fe.m_calc.m_pFem), smoothed) << "smoothed while the box is checked";
     fe.ClickButton(CWeiYiDlg::IDC_OPTIMIZE);
     EXPECT_EQ(fe.IsDlgButtonChecked(CWeiYiDlg::IDC_OPTIMIZE), static_cast<UINT>(BST_UNCHECKED));
-    EXPECT_TRUE(samePlaces(fe.m_result, smoothed)) << "the result shown stays that of its run";
+    EXPECT_EQ(NodePlaces(*fe.m_calc.m_pFem), smoothed) << "the result shown stays that of its run";
     fe.ClickButton(CWeiYiDlg::IDC_CALC);
-    EXPECT_TRUE(samePlaces(fe.m_result, divided)) << "as divided once the box is cleared";
+    EXPECT_EQ(NodePlaces(*fe.m_calc.m_pFem), divided) << "as divided once the box is cleared";
     fe.ClickButton(CWeiYiDlg::IDC_RETURN);
     return fe.GetModalResult();
   });
