@@ -60,15 +60,16 @@ CircleSearch RangeOf(const CSlipcalData& d) {
   return p;
 }
 
-// The search of a circle target: exit and entry points for target 4, else a grid.
+// The search of a circle target: exit and entry points for target 4, else a
+// grid, whose refinement around its best circle ask decides.
 CircleSearchResult SearchOfTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
-                                  const ProgressHook& progress) {
+                                  const ProgressHook& progress, const RefineQuestion& ask) {
   if (g_CircleTargetSearch) return g_CircleTargetSearch(e, stop, progress);
   if (d.m_nYuanHuMuBiao == 0)
-    return SearchYuanHu_JuXing(e, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress, g_AskReduceStep);
+    return SearchYuanHu_JuXing(e, d.m_fYuanXinBuChang, d.m_fBanJingBuChang, stop, progress, ask);
   if (d.m_nYuanHuMuBiao == 1)
     return SearchYuanHu_QuYu(e, d.m_fSouXMin, d.m_fSouYMin, d.m_fSouXMax, d.m_fSouYMax, d.m_fYuanXinBuChang,
-                             d.m_fBanJingBuChang, stop, progress, 0, 0, g_AskReduceStep);
+                             d.m_fBanJingBuChang, stop, progress, 0, 0, ask);
   if (d.m_nYuanHuMuBiao == 3)
     return SearchBanJing_GeiDingYuanXin(e, d.m_fYuanXinX, d.m_fYuanXinY, d.m_fBanJingMin, d.m_fBanJingMax,
                                         d.m_fBanJingBuChang, stop);
@@ -89,7 +90,7 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
     out->circle = {x, y, r, e.Get_K(x, y, r)};
     out->status = out->circle.k < kNoResult ? SearchStatus::Found : SearchStatus::NoValidSurface;
   } else {
-    const CircleSearchResult res = SearchOfTarget(e, d, stop, progress);
+    const CircleSearchResult res = SearchOfTarget(e, d, stop, progress, g_AskReduceStep);
     out->status = res.status;
     out->circle = res.best;
     out->message = res.message;
@@ -112,48 +113,114 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
 }
 
 namespace {
-// Searches again with the anchors designed so far; the circle it finds is kept
-// unless it found none. 0 when stopped.
-int SearchAgain(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
-                CalcOutcome* out) {
-  // As a plain factor calculation: an anchor then carries no more than the
-  // tensile force designed for it, however much its anchorage could hold.
-  const int target = d.m_nMuBiao;
-  d.m_nMuBiao = 0;
-  const CircleSearchResult again = SearchOfTarget(e, d, stop, progress);
-  d.m_nMuBiao = target;
-  if (again.status == SearchStatus::Stopped) {
-    out->status = again.status;
-    out->message = again.message;
+// The searches of an anchor design never refine by themselves: the design asks
+// once, after its first search, and refines where it stands then.
+const RefineQuestion kNoRefinement = [](float, const YuanHuJiLu&) { return false; };
+
+// Keeps the circle a search found (none found: the one kept before). 0 when stopped.
+int Keep(const CircleSearchResult& found, CalcOutcome* out) {
+  if (found.status == SearchStatus::Stopped) {
+    out->status = found.status;
+    out->message = found.message;
     return 0;
   }
-  if (again.best.k < kNoResult) {
-    out->circle = again.best;
-    out->labels = again.labels, out->labelMinK = again.best.k, out->labelMaxK = again.maxK;
+  if (found.best.k < kNoResult) {
+    out->circle = found.best;
+    out->labels = found.labels, out->labelMinK = found.best.k, out->labelMaxK = found.maxK;
   }
   out->F = out->circle.k;
   return 1;
 }
 
-// The design after a search whose circle fell short (the designer already
-// detached, its lengths in the data). 1 the target is reached; 0 the design
-// failed; 11 the circle found after a redesign still falls short; 101 stopped.
-int DesignOnSearchResult(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, const std::atomic<bool>* stop,
-                         const ProgressHook& progress, CalcOutcome* out) {
-  const bool failedDuringSearch = e.m_nMaoGanSheJiJieGuo != 0;
-  if (!SearchAgain(e, d, stop, progress, out)) return 101;
-  if (out->F >= d.m_fKo) return 1;
-  if (failedDuringSearch) return 0;
-  // Every circle the first search tried reaches the target now, yet the search
-  // found one it never tried: that one is designed as well, then searched again.
+// The finer grids around the kept circle. 0 when stopped.
+int ReduceStep(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
+               CalcOutcome* out) {
+  return Keep(ReduceStepSearch(e, out->circle, d.m_nYuanHuMuBiao == 0, d.m_fYuanXinBuChang, d.m_fBanJingBuChang,
+                               stop, progress),
+              out);
+}
+
+// Searches again with the anchors designed so far (the designer detached, its
+// lengths in the data): the whole search, or refined only the finer grids
+// around the kept circle. 0 when stopped.
+int SearchAgain(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, const ProgressHook& progress,
+                CalcOutcome* out, int refined = 0) {
+  // As a plain factor calculation: an anchor then carries no more than the
+  // tensile force designed for it, however much its anchorage could hold.
+  const int target = d.m_nMuBiao;
+  d.m_nMuBiao = 0;
+  int kept;
+  if (refined) {
+    // The centres met so far hold the factors of the anchors before this design.
+    e.ClearObjects();
+    kept = ReduceStep(e, d, stop, progress, out);
+  } else {
+    kept = Keep(SearchOfTarget(e, d, stop, progress, kNoRefinement), out);
+  }
+  d.m_nMuBiao = target;
+  return kept;
+}
+
+// Designs the kept circle and searches again with the anchors so designed.
+// 0 the design failed; 1 the circle found reaches the target; 11 it still
+// falls short; 101 stopped.
+int DesignKeptCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, int refined,
+                     const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out) {
   sj.SetCircle(out->circle.x, out->circle.y, out->circle.r);
   const int failed = sj.Design(out->F);
   // The designer leaves the anchors at their heads; the data takes back the
   // lengths it now holds, the failed circle's included.
   sj.End();
   if (failed) return 0;
-  if (!SearchAgain(e, d, stop, progress, out)) return 101;
+  if (!SearchAgain(e, d, stop, progress, out, refined)) return 101;
   return out->F >= d.m_fKo ? 1 : 11;
+}
+
+// The one question of a searched design, whether to refine around the circle
+// its first search found (asked only by a program that lets the user decide;
+// unasked, the design stands on its searches). Yes: the finer grids run with
+// the designer still attached, so that the circles they meet are designed
+// too, and their factor is the one before design; then again with the anchors
+// so designed. Results as DesignKeptCircle's; the designer is detached on
+// every path.
+int RefineDesign(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, const std::atomic<bool>* stop,
+                 const ProgressHook& progress, CalcOutcome* out) {
+  if (!g_AskReduceStep || !g_AskReduceStep(d.m_fYuanXinBuChang, out->circle)) {
+    sj.End();
+    return 1;
+  }
+  const int kept = ReduceStep(e, d, stop, progress, out);
+  sj.End();
+  if (!kept) return 101;
+  out->kBefore = out->circle.k;
+  if (!SearchAgain(e, d, stop, progress, out, 1)) return 101;
+  if (e.m_nMaoGanSheJiJieGuo) return out->F >= d.m_fKo ? 1 : 0;
+  return out->F < d.m_fKo ? DesignKeptCircle(e, d, sj, 1, stop, progress, out) : 1;
+}
+
+// The design after a search whose circle fell short (the designer still
+// attached). 1 the target is reached; 0 a design failed; 11 the circle found
+// after a redesign still falls short; 101 stopped.
+int DesignOnSearchResult(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, const std::atomic<bool>* stop,
+                         const ProgressHook& progress, CalcOutcome* out) {
+  if (e.m_nMaoGanSheJiJieGuo != 0) {
+    // The designer gave up on a circle during the search: what it designed is searched once more, no more.
+    sj.End();
+    if (!SearchAgain(e, d, stop, progress, out)) return 101;
+    return out->F >= d.m_fKo ? 1 : 0;
+  }
+  int result = 1;
+  if (d.m_nYuanHuMuBiao == 0 || d.m_nYuanHuMuBiao == 1) {
+    result = RefineDesign(e, d, sj, stop, progress, out);
+    if (result == 101) return 101;
+  } else {
+    sj.End();
+  }
+  if (!SearchAgain(e, d, stop, progress, out)) return 101;
+  if (out->F >= d.m_fKo) return result;
+  // Every circle the searches tried reaches the target now, yet the search
+  // found one it never tried: that one is designed as well, then searched again.
+  return DesignKeptCircle(e, d, sj, 0, stop, progress, out);
 }
 }  // namespace
 
@@ -196,20 +263,22 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
     out->anchorFailed = out->F < d.m_fKo;
     return 1;
   }
-  const CircleSearchResult first = SearchOfTarget(e, d, stop, progress);
+  const CircleSearchResult first = SearchOfTarget(e, d, stop, progress, kNoRefinement);
   out->status = first.status;
   out->circle = first.best;
   out->message = first.message;
   out->kBefore = first.best.k;
   out->labels = first.labels, out->labelMinK = first.best.k, out->labelMaxK = first.maxK;
-  sj->End();
   if (first.status == SearchStatus::InputRefused || first.best.k >= kNoResult) {
+    sj->End();
     if (out->message.empty()) out->message = "没有找到有效的滑动面";
     return first.status == SearchStatus::Stopped ? 101 : 0;
   }
-  if (first.status == SearchStatus::Stopped) return 101;
   out->F = first.best.k;
-  if (first.best.k < d.m_fKo) {
+  if (first.status == SearchStatus::Stopped || first.best.k >= d.m_fKo) {
+    sj->End();
+    if (first.status == SearchStatus::Stopped) return 101;
+  } else {
     // The searches again with the designed anchors only confirm the design:
     // the display keeps the first search as it stood and collects no details.
     const int shown = e.m_bShuaXin, detail = e.m_bShowDetail;

@@ -541,6 +541,27 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
   return Finish(res, engine, 0);
 }
 
+CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& around, int automatic, float step,
+                                    float rstep, const std::atomic<bool>* stop, const ProgressHook& progress) {
+  CircleSearchResult res;
+  if (step <= 0.0f || rstep <= 0.0f) {
+    res.status = SearchStatus::InputRefused;
+    res.message = "搜索步长必须大于0，范围的下限不能大于上限";
+    return res;
+  }
+  float xmin, xmax, ymin, ymax;
+  if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
+  // The circles reach as far as those of the search that found the circle.
+  const float xR = automatic ? RadiusReach(xmin, xmax, ymax) : std::max(xmax, ymax);
+  engine.m_bSearch = 1;
+  RectangleSearch rs{engine, stop, progress, res, step, rstep, 0.0f, 0.0f, engine.m_vecHouXuan1, {}, 0};
+  // The circle's factor comes back from its centre on the grid: from the
+  // memory when nothing changed since, anew on an engine cleared after a design.
+  res.best = {around.x, around.y, around.r, kNoSliding};
+  if (rs.Refine(&res.best, xR) < 0) return Finish(res, engine, 1);
+  return Finish(res, engine, 0);
+}
+
 CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc, float yc, float rmin, float rmax,
                                                 float rstep, const std::atomic<bool>* stop) {
   CircleSearchResult res;
