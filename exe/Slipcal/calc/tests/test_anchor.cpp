@@ -9,6 +9,7 @@
 
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
+#include "mfc/msgbox.h"
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
@@ -516,4 +517,149 @@ TEST(AnchorDesigner, OneCoreAndEightThreadsWriteTheSameBook) {
     EXPECT_EQ(one, many) << t;
   }
   unsetenv("SEARCH_THREADS");
+}
+
+namespace {
+std::string Contents(FILE* fp) {
+  std::rewind(fp);
+  std::string text;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  std::fclose(fp);
+  return text;
+}
+}  // namespace
+
+// A searched design asks whether to refine once, after its first search, and
+// only when that search fell short without a design failing in it; the centre
+// searches (0 and 1) ask, a given centre's radii never do. Answered no, the
+// design goes on as unasked and writes the same book.
+TEST(AnchorDesigner, RefinementIsAskedOnceAfterAFirstSearchThatFallsShort) {
+  struct Case {
+    const char* name;
+    int circleTarget;
+    float aboveBare;  // the target factor above the bare slope's least
+    float maxLength;
+    size_t asked;
+    bool failed;
+  } cases[] = {
+      {"RangeFallsShort", 1, 0.1f, 30, 1, false},
+      {"AutomaticFallsShort", 0, 0.1f, 30, 1, false},
+      {"FirstSearchReachesTheTarget", 1, -0.05f, 30, 0, false},
+      {"DesignFailedDuringTheSearch", 1, 0.5f, 8, 0, true},
+      {"GivenCentreFallsShort", 3, 0.1f, 30, 0, false},
+  };
+  for (const Case& c : cases) {
+    auto slope = [&] {
+      CSlipcalData_DengHou d = TwoAnchors();
+      d.m_nYuanHuMuBiao = c.circleTarget, d.m_fMaoGanMaxChang = c.maxLength;
+      d.m_fSouXMin = 2, d.m_fSouXMax = 6, d.m_fSouYMin = 20, d.m_fSouYMax = 24;
+      d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJingMin = 22, d.m_fBanJingMax = 28;
+      d.m_fYuanXinBuChang = 2.0f, d.m_fBanJingBuChang = 1.0f;
+      return d;
+    };
+    CSlipcalData_DengHou bare = slope();
+    bare.m_nJinDaiShu = 0, bare.m_nMuBiao = 0;
+    CalcOutcome plain;
+    ASSERT_EQ(JiSuan(&bare, nullptr, nullptr, nullptr, &plain), 1) << c.name << ": " << plain.message;
+
+    std::vector<float> steps;
+    g_AskReduceStep = [&](float step, const YuanHuJiLu&) {
+      steps.push_back(step);
+      return false;
+    };
+    CSlipcalData_DengHou d = slope();
+    d.m_fKo = plain.F + c.aboveBare;
+    CalcOutcome no;
+    FILE* fp = std::tmpfile();
+    const int code = JiSuan(&d, fp, nullptr, nullptr, &no);
+    g_AskReduceStep = nullptr;
+    const std::string answeredNo = Contents(fp);
+    ASSERT_EQ(code, 1) << c.name << ": " << no.message;
+    EXPECT_EQ(steps.size(), c.asked) << c.name;
+    for (float step : steps) EXPECT_FLOAT_EQ(step, 2.0f) << c.name;
+    EXPECT_EQ(no.anchorFailed != 0, c.failed) << c.name;
+
+    CSlipcalData_DengHou u = slope();
+    u.m_fKo = d.m_fKo;
+    CalcOutcome unasked;
+    fp = std::tmpfile();
+    ASSERT_EQ(JiSuan(&u, fp, nullptr, nullptr, &unasked), 1) << c.name;
+    EXPECT_TRUE(Contents(fp) == answeredNo) << c.name;  // the books differ
+  }
+}
+
+// Answered yes, the finer grids run around the circle the first search found:
+// first with the designer attached, whose factor is the one before design,
+// then with the anchors designed, and their circle is kept when the search
+// again finds none. The second grids evaluate their circles with the designed
+// anchors, not the factors the first grids remembered from before the design.
+// A design the first grids failed on ends the design as failed.
+TEST(AnchorDesigner, RefinementAnsweredYesSearchesAroundTheFirstCircle) {
+  const float rA = std::sqrt(650.0f);
+  auto slope = [] {
+    CSlipcalData_DengHou d = TwoAnchors();
+    d.m_nYuanHuMuBiao = 1, d.m_fYuanXinBuChang = 1.0f, d.m_fBanJingBuChang = 1.0f;
+    return d;
+  };
+  // The finer grids on the slope without its anchors, as the designer attached sees it.
+  CSlipcalData_DengHou bare = slope();
+  bare.m_nJinDaiShu = 0, bare.m_nMuBiao = 0;
+  CTiaoFenFa_DengHou eb(&bare);
+  eb.m_nMethod = 1;
+  const float kA = eb.Get_K(5, 25, rA);
+  const CircleSearchResult around = ReduceStepSearch(eb, {5, 25, rA, kA}, 0, 1.0f, 1.0f, nullptr, nullptr);
+  ASSERT_EQ(around.status, SearchStatus::Found);
+  ASSERT_LT(around.best.k, kA - 1e-3f);  // the grids find a lower circle than the first one
+
+  struct Case {
+    const char* name;
+    float maxLength;
+    bool failed;
+  } cases[] = {{"Designed", 30, false}, {"FailedInTheFinerGrids", 8, true}};
+  for (const Case& c : cases) {
+    CSlipcalData_DengHou d = slope();
+    d.m_fKo = kA + 0.1f, d.m_fMaoGanMaxChang = c.maxLength;
+    size_t searched = 0;
+    g_CircleTargetSearch = [&](CTiaoFenFaBase& e, const std::atomic<bool>*, const ProgressHook&) {
+      CircleSearchResult res;
+      res.status = SearchStatus::Found;
+      // The first search finds the circle without designing it; later ones find none.
+      if (searched++ == 0) res.best = {5, 25, rA, e.Cal_AQXS(5, 25, rA)};
+      return res;
+    };
+    std::vector<std::string> asked;
+    MessageBoxHandler old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      asked.push_back(t.GetString());
+      return IDYES;
+    });
+    g_AskReduceStep = AskReduceStep;
+    CalcOutcome out;
+    const int code = JiSuan(&d, nullptr, nullptr, nullptr, &out);
+    g_AskReduceStep = nullptr;
+    g_CircleTargetSearch = nullptr;
+    SetMessageBoxHandler(old);
+    ASSERT_EQ(code, 1) << c.name << ": " << out.message;
+    ASSERT_EQ(asked.size(), 1u) << c.name;
+    char circle[160];
+    std::snprintf(circle, sizeof circle,
+                  "圆心搜索步长取1.000时，搜到最不利滑弧参数如下:\n\n圆心：(%.5f,%.5f)\n半径：%.5f\n安全系数：%.5f", 5.0f,
+                  25.0f, rA, kA);
+    EXPECT_NE(asked[0].find(circle), std::string::npos) << asked[0];
+    EXPECT_EQ(searched, 2u) << c.name;  // the first search and the one again with the designed anchors
+    EXPECT_NEAR(out.kBefore, around.best.k, 1e-4f) << c.name;
+    // The kept circle lies within the grids around the first one.
+    EXPECT_LE(std::fabs(out.circle.x - 5), 2.4f) << c.name;
+    EXPECT_LE(std::fabs(out.circle.y - 25), 2.4f) << c.name;
+    // Its factor is that of the designed anchors, as a plain factor calculation.
+    CSlipcalData_DengHou check = d;
+    check.m_nMuBiao = 0, check.m_bPrepared = 0;
+    CTiaoFenFa_DengHou ec(&check);
+    ec.m_nMethod = 1;
+    EXPECT_NEAR(ec.Get_K(out.circle.x, out.circle.y, out.circle.r), out.circle.k, 1e-4f) << c.name;
+    EXPECT_GT(out.circle.k, out.kBefore + 0.05f) << c.name;
+    EXPECT_EQ(out.anchorFailed != 0, c.failed) << c.name;
+    ASSERT_NE(out.designer, nullptr);
+    EXPECT_EQ(out.designer->m_Failed.empty(), !c.failed) << c.name;
+  }
 }
