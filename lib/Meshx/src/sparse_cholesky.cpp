@@ -5,6 +5,7 @@
 
 #ifdef MESHX_HAVE_CHOLMOD
 #include <cholmod.h>
+#include <dlfcn.h>
 #endif
 
 bool CSparseCholesky::Available() {
@@ -34,6 +35,37 @@ int CSparseCholesky::Factorize(double, double) {
 int CSparseCholesky::Solve(double*, int) { return 0; }
 
 #else
+
+namespace {
+
+// The dense blocks of these plane meshes are small: BLAS threads cut them into
+// pieces shorter than a thread's hand-over, and on a busy machine every wait
+// for a descheduled thread lands on the wall time (a 20k-node seepage item
+// took 2.4 s where one thread takes 0.3 s). One thread factorises and solves;
+// the process's own setting comes back afterwards. The BLAS is asked by name,
+// so a build with another BLAS runs as before.
+class OneBlasThread {
+ public:
+  OneBlasThread() {
+    static const auto get = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "openblas_get_num_threads"));
+    static const auto set = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"));
+    if (!get || !set) return;
+    m_set = set;
+    m_before = get();
+    if (m_before > 1) m_set(1);
+  }
+  ~OneBlasThread() {
+    if (m_before > 1) m_set(m_before);
+  }
+  OneBlasThread(const OneBlasThread&) = delete;
+  OneBlasThread& operator=(const OneBlasThread&) = delete;
+
+ private:
+  void (*m_set)(int) = nullptr;
+  int m_before = 0;
+};
+
+}  // namespace
 
 struct CSparseCholesky::Impl {
   cholmod_common c;
@@ -124,6 +156,7 @@ int CSparseCholesky::Factorize(double tolerance, double relTolerance) {
   diag.assign(N, 0.0);
   for (int j = 0; j < N; ++j)
     if (Ap[j + 1] > Ap[j] && Ai[Ap[j + 1] - 1] == j) diag[j] = Ax[Ap[j + 1] - 1];
+  const OneBlasThread oneThread;
   if (!m.F) m.F = cholmod_analyze(m.A, &m.c);
   if (!m.F || !cholmod_factorize(m.A, m.F, &m.c)) {
     // The analysis is formed afresh next time.
@@ -183,6 +216,7 @@ int CSparseCholesky::Solve(double* rhs, int cases) {
   B.x = rhs;
   B.xtype = CHOLMOD_REAL;
   B.dtype = CHOLMOD_DOUBLE;
+  const OneBlasThread oneThread;
   if (!cholmod_solve2(CHOLMOD_A, m.F, &B, nullptr, &m.sol, nullptr, &m.ywork, &m.ework, &m.c) || !m.sol) return 0;
   const auto* x = static_cast<const double*>(m.sol->x);
   std::copy(x, x + B.nzmax, rhs);
