@@ -3,8 +3,9 @@
 // the engine's sparse path, the path the engine chooses by itself, and CHOLMOD
 // on the same matrices. Every one is timed from the same built model: checks,
 // numbering, assembly, ordering and analysis, factorisation and solution.
-// CHOLMOD solves first, with the model's own loads; every engine route must
-// then give its node displacements, or the benchmark fails. Each case runs as
+// CHOLMOD solves last, with the model's own loads (its idle BLAS threads
+// would otherwise load the engine's processor times); every engine route must
+// have given its node displacements, or CHOLMOD's case fails. Each case runs as
 // many times as --benchmark_repetitions asks; at the end the ratios of the
 // medians of the wall and the processor times to CHOLMOD's are printed.
 //
@@ -145,8 +146,8 @@ struct Stopwatch {
 
 // Seconds of every run by case ("plane/0/chosen").
 std::map<std::string, std::vector<double>> g_seconds, g_cpu;
-// CHOLMOD's displacements by mesh ("plane/0"), per node and freedom.
-std::map<std::string, std::vector<double>> g_reference;
+// The engine's displacements by case, per node and freedom.
+std::map<std::string, std::vector<double>> g_solution;
 
 double Median(std::vector<double> v) {
   if (v.empty()) return 0;
@@ -192,7 +193,7 @@ std::vector<double> NodeDisplacements(const CFemModel& fem, Solution&& at) {
 }
 
 // The largest difference from CHOLMOD's displacements over the largest of
-// them; infinite without a reference of the same size.
+// them; infinite for another count.
 double Disagreement(const std::vector<double>& u, const std::vector<double>& ref) {
   if (u.size() != ref.size() || ref.empty()) return INFINITY;
   double worst = 0, scale = 0;
@@ -267,8 +268,25 @@ void BM_MeshxSolve(benchmark::State& state) {
     if (mode == 3) {
 #ifdef BENCH_HAVE_CHOLMOD
       state.PauseTiming();
-      SolveWithCholmod(*fem, last, lastCpu, g_reference[mesh]);
-      if (g_reference[mesh].empty()) state.SkipWithError("CHOLMOD did not solve");
+      std::vector<double> u;
+      SolveWithCholmod(*fem, last, lastCpu, u);
+      // Every engine route timed before solved this system: the same displacements.
+      std::string differ;
+      double worst = u.empty() ? INFINITY : 0;
+      for (const char* route : {"chosen", "skyline", "outofcore", "sparse"}) {
+        const auto it = g_solution.find(mesh + "/" + route);
+        if (it == g_solution.end()) continue;
+        const double off = Disagreement(it->second, u);
+        worst = std::max(worst, off);
+        if (!(off <= 1e-7)) differ += std::string(differ.empty() ? "" : ", ") + route + " by " + std::to_string(off);
+      }
+      state.counters["max_du"] = worst;
+      if (u.empty()) {
+        state.SkipWithError("CHOLMOD did not solve");
+      } else if (!differ.empty()) {
+        const std::string text = "the displacements differ from CHOLMOD's (of the largest): " + differ;
+        state.SkipWithError(text.c_str());
+      }
       state.SetIterationTime(last);
       g_seconds[key].push_back(last), g_cpu[key].push_back(lastCpu);
       state.ResumeTiming();
@@ -287,20 +305,8 @@ void BM_MeshxSolve(benchmark::State& state) {
     last = t0.Wall(), lastCpu = t0.Processor();
     state.SetIterationTime(last);
     g_seconds[key].push_back(last), g_cpu[key].push_back(lastCpu);
-#ifdef BENCH_HAVE_CHOLMOD
-    // Every route solved CHOLMOD's system (where a filter left CHOLMOD's
-    // case in): the same displacements.
-    if (const auto ref = g_reference.find(mesh); ref != g_reference.end()) {
-      const CFemModel& solved = *fem;
-      const double off =
-          Disagreement(NodeDisplacements(solved, [&solved](int e) { return solved.GetSolution(1, e); }), ref->second);
-      state.counters["max_du"] = off;
-      if (!(off <= 1e-7)) {
-        const std::string text = "the displacements differ from CHOLMOD's by " + std::to_string(off) + " of the largest";
-        state.SkipWithError(text.c_str());
-      }
-    }
-#endif
+    const CFemModel& solved = *fem;
+    g_solution[key] = NodeDisplacements(solved, [&solved](int e) { return solved.GetSolution(1, e); });
     state.counters["equations"] = fem->m_nEquation;
     state.counters["blocks"] = fem->m_nBlock;
     state.counters["profile"] = fem->m_aDiag.empty() ? 0 : fem->m_aDiag.back();
@@ -311,7 +317,7 @@ void BM_MeshxSolve(benchmark::State& state) {
 void Sizes(benchmark::internal::Benchmark* b) {
   for (int nf : {2, 3})
     for (int size : {0, 1, 2})
-      for (int mode : {3, 4, 0, 1, 2}) b->Args({nf, size, mode});
+      for (int mode : {4, 0, 1, 2, 3}) b->Args({nf, size, mode});
 }
 
 }  // namespace
