@@ -9,10 +9,11 @@
 // many times as --benchmark_repetitions asks; at the end the ratios of the
 // medians of the wall and the processor times to CHOLMOD's are printed.
 //
-// CHOLMOD's OpenMP threads spin while they wait; on a machine busy with other
-// work that spinning, not the factorisation, decides its times. There run it
-// as OMP_WAIT_POLICY=PASSIVE OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 and
-// read the processor times, which then compare the work of one thread each.
+// The engine factorises on one thread. The plain CHOLMOD case takes the BLAS
+// and OpenMP threads the process is given; they spin while they wait, and on
+// a machine busy with other work that spinning, not the factorisation,
+// decides its times. There run it as OPENBLAS_NUM_THREADS=1 OMP_THREAD_LIMIT=1
+// and read the processor times beside the wall times: one thread against one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

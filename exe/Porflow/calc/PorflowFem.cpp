@@ -244,20 +244,25 @@ struct CPorflowFem::Store {
   }
   // Known heads (value per node, fixed flags) leave the system for the right-hand side.
   std::vector<int> touched;
+  std::vector<char> touchedFor;  // the fixed flags the places were gathered for
   void FixSparse(const std::vector<char>& fixed, const std::vector<double>& value, double* rhs) {
     const int* p = sparse->ColumnStarts();
     const int* r = sparse->RowIndices();
     double* v = sparse->Values();
     // The places in a known head's column or row, worked in the order of the
-    // places as a walk over every column would meet them.
-    touched.clear();
-    for (int j = 0; j < n; ++j) {
-      if (!fixed[j]) continue;
-      for (int t = p[j]; t < p[j + 1]; ++t) touched.push_back(t);
-      for (int q = rowStart[j]; q < rowStart[j + 1]; ++q) touched.push_back(rowPlaces[q]);
+    // places as a walk over every column would meet them. The known heads
+    // change only when a seepage point is fixed: most iterations reuse them.
+    if (touchedFor != fixed) {
+      touched.clear();
+      for (int j = 0; j < n; ++j) {
+        if (!fixed[j]) continue;
+        for (int t = p[j]; t < p[j + 1]; ++t) touched.push_back(t);
+        for (int q = rowStart[j]; q < rowStart[j + 1]; ++q) touched.push_back(rowPlaces[q]);
+      }
+      std::sort(touched.begin(), touched.end());
+      touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+      touchedFor = fixed;
     }
-    std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     for (const int t : touched) {
       const int i = r[t], j = columnOf[t];
       if (i == j) {
