@@ -2,15 +2,21 @@
 // equations: the skyline in memory, the skyline out of core (block files),
 // the engine's sparse path, the path the engine chooses by itself, and CHOLMOD
 // on the same matrices. Every one is timed from the same built model: checks,
-// numbering, assembly, ordering and analysis, factorisation and solution. At
-// the end the ratios of the times to CHOLMOD's are printed.
+// numbering, assembly, ordering and analysis, factorisation and solution.
+// CHOLMOD solves last, with the model's own loads (its idle BLAS threads
+// would otherwise load the engine's processor times); every engine route must
+// have given its node displacements, or CHOLMOD's case fails. Each case runs as
+// many times as --benchmark_repetitions asks; at the end the ratios of the
+// medians of the wall and the processor times to CHOLMOD's are printed.
 //
-// CHOLMOD's OpenMP threads spin while they wait; on a machine busy with other
-// work that spinning, not the factorisation, decides its times. There run it
-// as OMP_WAIT_POLICY=PASSIVE OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 and
-// read the processor times, which then compare the work of one thread each.
+// The engine factorises on one thread. The plain CHOLMOD case takes the BLAS
+// and OpenMP threads the process is given; they spin while they wait, and on
+// a machine busy with other work that spinning, not the factorisation,
+// decides its times. There run it as OPENBLAS_NUM_THREADS=1 OMP_THREAD_LIMIT=1
+// and read the processor times beside the wall times: one thread against one.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "meshx/fem_analysis.h"
 
@@ -138,37 +145,73 @@ struct Stopwatch {
   double Processor() const { return Cpu() - cpu; }
 };
 
-std::map<std::string, double> g_seconds, g_cpu;
+// Seconds of every run by case ("plane/0/chosen").
+std::map<std::string, std::vector<double>> g_seconds, g_cpu;
+// The engine's displacements by case, per node and freedom.
+std::map<std::string, std::vector<double>> g_solution;
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t h = v.size() / 2;
+  return v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
+}
 
 struct Report {
   ~Report() {
     if (g_seconds.empty()) return;
     for (auto* table : {&g_seconds, &g_cpu}) {
-      std::printf("\n%s against CHOLMOD (ratio = time / CHOLMOD time):\n",
-                  table == &g_seconds ? "Wall times" : "Processor times");
+      std::printf("\nMedian %s times against CHOLMOD (ratio = time / CHOLMOD time):\n",
+                  table == &g_seconds ? "wall" : "processor");
       for (const char* mesh : {"plane", "plate"})
         for (int s = 0; s < 3; ++s) {
           const std::string key = std::string(mesh) + "/" + std::to_string(s);
           auto ref = table->find(key + "/cholmod");
           if (ref == table->end()) continue;
-          std::printf("  %s size %d:", mesh, s);
+          const double r = Median(ref->second);
+          std::printf("  %s size %d (%zu runs):", mesh, s, ref->second.size());
           for (const char* mode : {"chosen", "skyline", "outofcore", "sparse"}) {
             auto t = table->find(key + "/" + mode);
-            if (t != table->end()) std::printf("  %s %.3f s (x%.2f)", mode, t->second, t->second / ref->second);
+            if (t == table->end()) continue;
+            const double m = Median(t->second);
+            std::printf("  %s %.3f s (x%.2f)", mode, m, r > 0 ? m / r : 0.0);
           }
-          std::printf("  cholmod %.3f s\n", ref->second);
+          std::printf("  cholmod %.3f s\n", r);
         }
     }
   }
 } g_report;
 
+// The displacements per node and freedom (0 where restrained) of a solution
+// indexed by equation: the routes number their equations differently.
+template <class Solution>
+std::vector<double> NodeDisplacements(const CFemModel& fem, Solution&& at) {
+  std::vector<double> u;
+  u.reserve(fem.m_aNode.size() * fem.m_nFreedom);
+  for (const CFemNode* node : fem.m_aNode)
+    for (int p = 0; p < fem.m_nFreedom; ++p) u.push_back(node->m_nEquation[p] > 0 ? at(node->m_nEquation[p]) : 0.0);
+  return u;
+}
+
+// The largest difference from CHOLMOD's displacements over the largest of
+// them; infinite for another count.
+double Disagreement(const std::vector<double>& u, const std::vector<double>& ref) {
+  if (u.size() != ref.size() || ref.empty()) return INFINITY;
+  double worst = 0, scale = 0;
+  for (size_t i = 0; i < u.size(); ++i) {
+    worst = std::max(worst, std::fabs(u[i] - ref[i]));
+    scale = std::max(scale, std::fabs(ref[i]));
+  }
+  return scale > 0 ? worst / scale : worst;
+}
+
 const char* kModes[] = {"skyline", "outofcore", "sparse", "cholmod", "chosen"};
 
 #ifdef BENCH_HAVE_CHOLMOD
-// CHOLMOD on the model's matrix from the same starting point as the engine:
-// the model's checks and numbering, assembly from the elements, ordering and
-// analysis, factorisation and solution.
-Stopwatch SolveWithCholmod(CFemModel& fem, double& wall, double& cpu) {
+// CHOLMOD on the model's matrix and loads from the same starting point as the
+// engine: the model's checks and numbering, assembly from the elements,
+// ordering and analysis, factorisation and solution. The displacements go to u.
+Stopwatch SolveWithCholmod(CFemModel& fem, double& wall, double& cpu, std::vector<double>& u) {
   fem.m_nSparseMin = 1;
   const Stopwatch t0;
   fem.CheckData();
@@ -192,11 +235,18 @@ Stopwatch SolveWithCholmod(CFemModel& fem, double& wall, double& cpu) {
         }
   }
   cholmod_sparse* A = cholmod_triplet_to_sparse(T, T->nnz, &c);
-  cholmod_dense* B = cholmod_ones(N, 1, CHOLMOD_REAL, &c);
+  // The one load of the model: the far corner's node load in its freedoms.
+  cholmod_dense* B = cholmod_zeros(N, 1, CHOLMOD_REAL, &c);
+  const CFemNode* corner = fem.m_aNode.back();
+  for (CFemNodeLoad* load : corner->m_aLoad)
+    for (int p = 0; p < nf; ++p)
+      if (corner->m_nEquation[p] > 0) static_cast<double*>(B->x)[corner->m_nEquation[p] - 1] += load->m_dLoad[p];
   cholmod_factor* L = cholmod_analyze(A, &c);
   cholmod_factorize(A, L, &c);
   cholmod_dense* X = cholmod_solve(CHOLMOD_A, L, B, &c);
   wall = t0.Wall(), cpu = t0.Processor();
+  const double* x = X ? static_cast<const double*>(X->x) : nullptr;
+  u = x ? NodeDisplacements(fem, [x](int e) { return x[e - 1]; }) : std::vector<double>{};
   cholmod_free_dense(&X, &c), cholmod_free_dense(&B, &c), cholmod_free_factor(&L, &c);
   cholmod_free_sparse(&A, &c), cholmod_free_triplet(&T, &c);
   cholmod_finish(&c);
@@ -209,6 +259,8 @@ Stopwatch SolveWithCholmod(CFemModel& fem, double& wall, double& cpu) {
 void BM_MeshxSolve(benchmark::State& state) {
   const int nf = static_cast<int>(state.range(0)), size = static_cast<int>(state.range(1));
   const int mode = static_cast<int>(state.range(2));
+  const std::string mesh = std::string(nf == 2 ? "plane" : "plate") + "/" + std::to_string(size);
+  const std::string key = mesh + "/" + kModes[mode];
   double last = 0, lastCpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -217,8 +269,27 @@ void BM_MeshxSolve(benchmark::State& state) {
     if (mode == 3) {
 #ifdef BENCH_HAVE_CHOLMOD
       state.PauseTiming();
-      SolveWithCholmod(*fem, last, lastCpu);
+      std::vector<double> u;
+      SolveWithCholmod(*fem, last, lastCpu, u);
+      // Every engine route timed before solved this system: the same displacements.
+      std::string differ;
+      double worst = u.empty() ? INFINITY : 0;
+      for (const char* route : {"chosen", "skyline", "outofcore", "sparse"}) {
+        const auto it = g_solution.find(mesh + "/" + route);
+        if (it == g_solution.end()) continue;
+        const double off = Disagreement(it->second, u);
+        worst = std::max(worst, off);
+        if (!(off <= 1e-7)) differ += std::string(differ.empty() ? "" : ", ") + route + " by " + std::to_string(off);
+      }
+      state.counters["max_du"] = worst;
+      if (u.empty()) {
+        state.SkipWithError("CHOLMOD did not solve");
+      } else if (!differ.empty()) {
+        const std::string text = "the displacements differ from CHOLMOD's (of the largest): " + differ;
+        state.SkipWithError(text.c_str());
+      }
       state.SetIterationTime(last);
+      g_seconds[key].push_back(last), g_cpu[key].push_back(lastCpu);
       state.ResumeTiming();
 #else
       state.SkipWithError("built without CHOLMOD");
@@ -234,13 +305,13 @@ void BM_MeshxSolve(benchmark::State& state) {
     if (!fem->Calculate()) state.SkipWithError("not solved");
     last = t0.Wall(), lastCpu = t0.Processor();
     state.SetIterationTime(last);
+    g_seconds[key].push_back(last), g_cpu[key].push_back(lastCpu);
+    const CFemModel& solved = *fem;
+    g_solution[key] = NodeDisplacements(solved, [&solved](int e) { return solved.GetSolution(1, e); });
     state.counters["equations"] = fem->m_nEquation;
     state.counters["blocks"] = fem->m_nBlock;
     state.counters["profile"] = fem->m_aDiag.empty() ? 0 : fem->m_aDiag.back();
   }
-  const std::string key = std::string(nf == 2 ? "plane" : "plate") + "/" + std::to_string(size) + "/" + kModes[mode];
-  g_seconds[key] = last;
-  g_cpu[key] = lastCpu;
   state.counters["cpu_s"] = lastCpu;
 }
 

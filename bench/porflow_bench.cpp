@@ -11,9 +11,11 @@
 // the benchmark fails. Each case runs several times; at the end the medians'
 // ratios of the wall and the processor times to the plain loop's are printed.
 //
-// The wall time is what a person waits for; CHOLMOD's BLAS may work on
-// several cores, so on a busy machine read the processor times beside it (or
-// run as OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 to compare one thread each).
+// The wall time is what a person waits for. The program factorises on one
+// thread; the plain loop takes the BLAS and OpenMP threads the process is
+// given, which on a busy machine spin and wait far longer than they work:
+// there read the processor times beside the wall times, or run as
+// OPENBLAS_NUM_THREADS=1 OMP_THREAD_LIMIT=1 to compare one thread with one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -141,24 +141,19 @@ struct CPorflowFem::Store {
     fun.m_dTolerance = 1e-7;
     if (useSparse && n > 0) {
       sparse = std::make_unique<CSparseCholesky>();
-      std::vector<int> rows, cols;
-      rows.reserve(ele.size() * 6), cols.reserve(ele.size() * 6);
-      for (const CPorflowElement& e : ele)
-        for (int a = 0; a < 3; ++a)
-          for (int b = 0; b < 3; ++b)
-            if (e.m_nNode[a] <= e.m_nNode[b]) rows.push_back(e.m_nNode[a] - 1), cols.push_back(e.m_nNode[b] - 1);
-      if (sparse->SetTriplets(n, rows, cols, std::vector<double>(rows.size(), 0.0))) {
-        const std::vector<int> at = Positions(rows, cols);
+      std::vector<int> starts, rows;
+      Pattern(ele, starts, rows);
+      if (sparse->SetPattern(n, starts, rows)) {
         placeStart.assign(ele.size() + 1, 0);
         places.clear();
-        places.reserve(rows.size());
-        size_t k = 0;
+        places.reserve(ele.size() * 6);
         for (size_t i = 0; i < ele.size(); ++i) {
           for (int a = 0; a < 3; ++a)
             for (int b = 0; b < 3; ++b) {
-              if (ele[i].m_nNode[a] > ele[i].m_nNode[b]) continue;
-              if (at[k] >= 0) places.push_back({at[k], a * 3 + b});
-              ++k;
+              const int r = ele[i].m_nNode[a] - 1, c = ele[i].m_nNode[b] - 1;
+              if (r > c) continue;
+              const int* at = std::lower_bound(rows.data() + starts[c], rows.data() + starts[c + 1], r);
+              places.push_back({static_cast<int>(at - rows.data()), a * 3 + b});
             }
           placeStart[i + 1] = static_cast<int>(places.size());
           // The sparse system holds the upper triangle only: the element's
@@ -174,22 +169,36 @@ struct CPorflowFem::Store {
     K.assign(static_cast<size_t>(d[n]), 0.0);
   }
 
-  // The value place of each (rows[k], cols[k]) in the sparse pattern (-1 when
-  // absent), column by column through a row-to-place table.
-  std::vector<int> Positions(const std::vector<int>& rows, const std::vector<int>& cols) const {
-    const int* cp = sparse->ColumnStarts();
-    const int* ri = sparse->RowIndices();
-    std::vector<int> start(n + 1, 0), order(rows.size()), at(rows.size(), -1), mark(n, -1);
-    for (int c : cols) ++start[c + 1];
-    for (int c = 0; c < n; ++c) start[c + 1] += start[c];
-    std::vector<int> fill(start.begin(), start.end() - 1);
-    for (size_t k = 0; k < cols.size(); ++k) order[fill[cols[k]]++] = static_cast<int>(k);
+  // The upper triangle's pattern of the mesh, column by column, rows
+  // ascending: every pair of one element's nodes and every diagonal.
+  void Pattern(const std::vector<CPorflowElement>& ele, std::vector<int>& starts, std::vector<int>& rows) const {
+    starts.assign(n + 1, 0);
+    for (int c = 0; c < n; ++c) starts[c + 1] = 1;
+    for (const CPorflowElement& e : ele)
+      for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b)
+          if (e.m_nNode[a] < e.m_nNode[b]) ++starts[e.m_nNode[b]];
+    for (int c = 0; c < n; ++c) starts[c + 1] += starts[c];
+    rows.assign(static_cast<size_t>(starts[n]), 0);
+    std::vector<int> fill(starts.begin(), starts.end() - 1);
+    for (int c = 0; c < n; ++c) rows[fill[c]++] = c;
+    for (const CPorflowElement& e : ele)
+      for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b)
+          if (e.m_nNode[a] < e.m_nNode[b]) rows[fill[e.m_nNode[b] - 1]++] = e.m_nNode[a] - 1;
+    // Sorted and without the repeats of the pairs that several elements share.
+    int kept = 0;
     for (int c = 0; c < n; ++c) {
-      for (int t = cp[c]; t < cp[c + 1]; ++t) mark[ri[t]] = t;
-      for (int q = start[c]; q < start[c + 1]; ++q) at[order[q]] = mark[rows[order[q]]];
-      for (int t = cp[c]; t < cp[c + 1]; ++t) mark[ri[t]] = -1;
+      int* b = rows.data() + starts[c];
+      int* e = rows.data() + starts[c + 1];
+      std::sort(b, e);
+      e = std::unique(b, e);
+      const int begin = kept;
+      for (int* r = b; r < e; ++r) rows[kept++] = *r;
+      starts[c] = begin;
     }
-    return at;
+    starts[n] = kept;
+    rows.resize(static_cast<size_t>(kept));
   }
 
   // Per value place its column, and per node the places in its row: a known
@@ -235,20 +244,25 @@ struct CPorflowFem::Store {
   }
   // Known heads (value per node, fixed flags) leave the system for the right-hand side.
   std::vector<int> touched;
+  std::vector<char> touchedFor;  // the fixed flags the places were gathered for
   void FixSparse(const std::vector<char>& fixed, const std::vector<double>& value, double* rhs) {
     const int* p = sparse->ColumnStarts();
     const int* r = sparse->RowIndices();
     double* v = sparse->Values();
     // The places in a known head's column or row, worked in the order of the
-    // places as a walk over every column would meet them.
-    touched.clear();
-    for (int j = 0; j < n; ++j) {
-      if (!fixed[j]) continue;
-      for (int t = p[j]; t < p[j + 1]; ++t) touched.push_back(t);
-      for (int q = rowStart[j]; q < rowStart[j + 1]; ++q) touched.push_back(rowPlaces[q]);
+    // places as a walk over every column would meet them. The known heads
+    // change only when a seepage point is fixed: most iterations reuse them.
+    if (touchedFor != fixed) {
+      touched.clear();
+      for (int j = 0; j < n; ++j) {
+        if (!fixed[j]) continue;
+        for (int t = p[j]; t < p[j + 1]; ++t) touched.push_back(t);
+        for (int q = rowStart[j]; q < rowStart[j + 1]; ++q) touched.push_back(rowPlaces[q]);
+      }
+      std::sort(touched.begin(), touched.end());
+      touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+      touchedFor = fixed;
     }
-    std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     for (const int t : touched) {
       const int i = r[t], j = columnOf[t];
       if (i == j) {

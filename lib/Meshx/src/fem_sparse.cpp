@@ -18,39 +18,77 @@ int CFemBase::Solve_Sparse() {
   if (!HaveSparseSolver()) return 0;
   tell_error(-2, "正在集成刚度矩阵....");
   const int N = m_nEquation, n = m_nFreedom, cases = std::max(m_nLoadCaseNum, 1);
-  // Upper triangle as triplets; duplicates are summed by the solver.
-  size_t nz = 0;
-  std::vector<int> eq(std::max(1, Get_Max_EleFreedomNumber()));
-  for (CFemElement* el : m_aElement) {
-    const size_t a = el->GetNumFreedom();
-    nz += a * (a + 1) / 2;
-  }
-  nz += m_aNode.size() * size_t(n) * (n + 1) / 2;
-  std::vector<int> Ti, Tj;
-  std::vector<double> Tx;
-  Ti.reserve(nz), Tj.reserve(nz), Tx.reserve(nz);
-  auto add = [&](const int* e, int a, const double* k) {
+  // The pattern of the upper triangle first, from the equation numbers alone;
+  // then every stiffness goes straight to its places, in the order the
+  // elements come: no triplet list to sort and convert.
+  const int M = std::max(1, Get_Max_EleFreedomNumber());
+  std::vector<int> eq(M);
+  std::vector<double> k(static_cast<size_t>(M) * M), L(k.size()), S(k.size());
+  auto pairs = [N](const int* e, int a, auto&& visit) {
     for (int i = 0; i < a; ++i)
       for (int j = 0; j < a; ++j) {
         const int p = e[i], q = e[j];
-        if (p <= 0 || q <= 0 || p > q) continue;
-        Ti.push_back(p - 1), Tj.push_back(q - 1), Tx.push_back(k[static_cast<size_t>(i) * a + j]);
+        if (p > 0 && p <= q && q <= N) visit(p - 1, q - 1, static_cast<size_t>(i) * a + j);
       }
   };
-  const int M = static_cast<int>(eq.size());
-  std::vector<double> k(static_cast<size_t>(M) * M), L(k.size()), S(k.size());
+  // Every pair of one element's (or one sprung node's) equations, and every diagonal.
+  auto eachSource = [&](auto&& visit) {
+    for (CFemElement* el : m_aElement) visit(eq.data(), el->Get_ijk_fr(eq.data(), n, m_nFreedomMap));
+    for (CFemNode* node : m_aNode)
+      for (int p = 0; p < n; ++p)
+        if (node->m_nYueShu[p] == FEM_YUESHU_SPRING) {
+          visit(node->m_nEquation, n);
+          break;
+        }
+  };
+  std::vector<int> starts(N + 1, 1), rows;
+  starts[0] = 0;
+  eachSource([&](const int* e, int a) { pairs(e, a, [&](int r, int c, size_t) { starts[c + 1] += r < c; }); });
+  for (int c = 0; c < N; ++c) starts[c + 1] += starts[c];
+  rows.assign(static_cast<size_t>(starts[N]), 0);
+  {
+    std::vector<int> fill(starts.begin(), starts.end() - 1);
+    for (int c = 0; c < N; ++c) rows[fill[c]++] = c;
+    eachSource([&](const int* e, int a) {
+      pairs(e, a, [&](int r, int c, size_t) {
+        if (r < c) rows[fill[c]++] = r;
+      });
+    });
+  }
+  // Each column sorted, the rows several sources share once.
+  int kept = 0;
+  for (int c = 0; c < N; ++c) {
+    int* b = rows.data() + starts[c];
+    int* e = rows.data() + starts[c + 1];
+    std::sort(b, e);
+    e = std::unique(b, e);
+    const int begin = kept;
+    for (int* r = b; r < e; ++r) rows[kept++] = *r;
+    starts[c] = begin;
+  }
+  starts[N] = kept;
+  rows.resize(static_cast<size_t>(kept));
+  CSparseCholesky solver;
+  const int formed = solver.SetPattern(N, starts, rows);
+  rows = {}, starts = {};
+  if (!formed) return tell_error(201, "形成刚度阵时出错 !"), 0;
+  const int* Ap = solver.ColumnStarts();
+  const int* Ai = solver.RowIndices();
+  double* Ax = solver.Values();
+  auto add = [&](const int* e, int a, const double* km) {
+    pairs(e, a, [&](int r, int c, size_t at) {
+      const int* place = std::lower_bound(Ai + Ap[c], Ai + Ap[c + 1], r);
+      Ax[place - Ai] += km[at];
+    });
+  };
   for (CFemElement* el : m_aElement) {
     const int a = ElementStiffness(el, eq.data(), k.data(), L.data(), S.data());
     add(eq.data(), a, k.data());
   }
   for (CFemNode* node : m_aNode) {
-    double s[36];
-    if (NodeSpring(node, s)) add(node->m_nEquation, n, s);
+    double sp[36];
+    if (NodeSpring(node, sp)) add(node->m_nEquation, n, sp);
   }
-  CSparseCholesky solver;
-  const int formed = solver.SetTriplets(N, Ti, Tj, Tx);
-  Ti = {}, Tj = {}, Tx = {};
-  if (!formed) return tell_error(201, "形成刚度阵时出错 !"), 0;
   if (!Form_Load()) return tell_error(201, "形成荷载向量时出错 !"), 0;
   // Given displacements: the row and column leave the system for the right-hand sides.
   std::vector<double> given(N + 1, 0.0);
@@ -59,9 +97,6 @@ int CFemBase::Solve_Sparse() {
     for (int p = 0; p < n; ++p)
       if (node->m_nYueShu[p] == FEM_YUESHU_GIVEN && node->m_nEquation[p] > 0)
         isGiven[node->m_nEquation[p]] = 1, given[node->m_nEquation[p]] = node->m_dYueShu[p];
-  const int* Ap = solver.ColumnStarts();
-  const int* Ai = solver.RowIndices();
-  double* Ax = solver.Values();
   for (int j = 0; j < N; ++j)
     for (int t = Ap[j]; t < Ap[j + 1]; ++t) {
       const int i = Ai[t];

@@ -5,6 +5,7 @@
 
 #ifdef MESHX_HAVE_CHOLMOD
 #include <cholmod.h>
+#include <dlfcn.h>
 #endif
 
 bool CSparseCholesky::Available() {
@@ -23,6 +24,7 @@ CSparseCholesky::~CSparseCholesky() = default;
 int CSparseCholesky::SetTriplets(int, const std::vector<int>&, const std::vector<int>&, const std::vector<double>&) {
   return 0;
 }
+int CSparseCholesky::SetPattern(int, const std::vector<int>&, const std::vector<int>&) { return 0; }
 const int* CSparseCholesky::ColumnStarts() const { return nullptr; }
 const int* CSparseCholesky::RowIndices() const { return nullptr; }
 double* CSparseCholesky::Values() { return nullptr; }
@@ -34,6 +36,47 @@ int CSparseCholesky::Factorize(double, double) {
 int CSparseCholesky::Solve(double*, int) { return 0; }
 
 #else
+
+namespace {
+
+// The dense blocks of these plane meshes are small: the threads of the BLAS
+// and of CHOLMOD's own parallel loops cut them into pieces shorter than a
+// thread's hand-over, they spin while they wait, and on a busy machine every
+// wait for a descheduled thread lands on the wall time (a 20k-node seepage
+// item took 2.4 s where one thread takes 0.3 s). One thread factorises and
+// solves; the process's own settings come back afterwards. Both runtimes are
+// asked by name, so a build with another BLAS or without OpenMP runs as before.
+class OneThread {
+ public:
+  OneThread() {
+    static const auto getBlas = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "openblas_get_num_threads"));
+    static const auto setBlas = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"));
+    static const auto getLevels = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "omp_get_max_active_levels"));
+    static const auto setLevels = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"));
+    if (getBlas && setBlas) {
+      m_setBlas = setBlas, m_blas = getBlas();
+      if (m_blas > 1) m_setBlas(1);
+    }
+    // No active parallel region: every one runs on the thread that meets it.
+    if (getLevels && setLevels) {
+      m_setLevels = setLevels, m_levels = getLevels();
+      if (m_levels > 0) m_setLevels(0);
+    }
+  }
+  ~OneThread() {
+    if (m_blas > 1) m_setBlas(m_blas);
+    if (m_levels > 0) m_setLevels(m_levels);
+  }
+  OneThread(const OneThread&) = delete;
+  OneThread& operator=(const OneThread&) = delete;
+
+ private:
+  void (*m_setBlas)(int) = nullptr;
+  void (*m_setLevels)(int) = nullptr;
+  int m_blas = 0, m_levels = 0;
+};
+
+}  // namespace
 
 struct CSparseCholesky::Impl {
   cholmod_common c;
@@ -96,6 +139,30 @@ int CSparseCholesky::SetTriplets(int n, const std::vector<int>& rows, const std:
   return 1;
 }
 
+int CSparseCholesky::SetPattern(int n, const std::vector<int>& columnStarts, const std::vector<int>& rows) {
+  Impl& m = *m_pImpl;
+  m.Drop();
+  m_nSize = 0;
+  m_nSingular = 0;
+  m_bFailed = false;
+  if (n < 1 || columnStarts.size() != static_cast<size_t>(n) + 1 || columnStarts[0] != 0 ||
+      columnStarts[n] < 0 || rows.size() != static_cast<size_t>(columnStarts[n]))
+    return 0;
+  for (int c = 0; c < n; ++c) {
+    const int b = columnStarts[c], e = columnStarts[c + 1];
+    if (e <= b || e > columnStarts[n] || rows[e - 1] != c || rows[b] < 0) return 0;
+    for (int t = b + 1; t < e; ++t)
+      if (rows[t] <= rows[t - 1]) return 0;
+  }
+  m.A = cholmod_allocate_sparse(n, n, rows.size(), 1, 1, 1, CHOLMOD_REAL, &m.c);
+  if (!m.A) return 0;
+  std::copy(columnStarts.begin(), columnStarts.end(), static_cast<int*>(m.A->p));
+  std::copy(rows.begin(), rows.end(), static_cast<int*>(m.A->i));
+  std::fill(m.X(), m.X() + rows.size(), 0.0);
+  m_nSize = n;
+  return 1;
+}
+
 const int* CSparseCholesky::ColumnStarts() const { return m_pImpl->A ? m_pImpl->P() : nullptr; }
 const int* CSparseCholesky::RowIndices() const { return m_pImpl->A ? m_pImpl->I() : nullptr; }
 double* CSparseCholesky::Values() { return m_pImpl->A ? m_pImpl->X() : nullptr; }
@@ -124,6 +191,7 @@ int CSparseCholesky::Factorize(double tolerance, double relTolerance) {
   diag.assign(N, 0.0);
   for (int j = 0; j < N; ++j)
     if (Ap[j + 1] > Ap[j] && Ai[Ap[j + 1] - 1] == j) diag[j] = Ax[Ap[j + 1] - 1];
+  const OneThread oneThread;
   if (!m.F) m.F = cholmod_analyze(m.A, &m.c);
   if (!m.F || !cholmod_factorize(m.A, m.F, &m.c)) {
     // The analysis is formed afresh next time.
@@ -183,6 +251,7 @@ int CSparseCholesky::Solve(double* rhs, int cases) {
   B.x = rhs;
   B.xtype = CHOLMOD_REAL;
   B.dtype = CHOLMOD_DOUBLE;
+  const OneThread oneThread;
   if (!cholmod_solve2(CHOLMOD_A, m.F, &B, nullptr, &m.sol, nullptr, &m.ywork, &m.ework, &m.c) || !m.sol) return 0;
   const auto* x = static_cast<const double*>(m.sol->x);
   std::copy(x, x + B.nzmax, rhs);

@@ -25,6 +25,13 @@ class CSparseCholesky {
   int SetTriplets(int n, const std::vector<int>& rows, const std::vector<int>& cols,
                   const std::vector<double>& vals);
 
+  // The pattern alone, column by column: column c holds the rows
+  // rows[columnStarts[c]] .. rows[columnStarts[c + 1] - 1], ascending and
+  // ending on its diagonal; every value 0. A caller that knows its pattern
+  // saves the sort of a triplet list. 0 when the solver is absent, the
+  // pattern is not of that form or memory fails.
+  int SetPattern(int n, const std::vector<int>& columnStarts, const std::vector<int>& rows);
+
   int Size() const { return m_nSize; }
   // Column c holds the entries ColumnStart(c) .. ColumnStart(c + 1) - 1.
   const int* ColumnStarts() const;
