@@ -54,9 +54,9 @@ CComplexDamData::CComplexDamData() {
 CComplexDamData::~CComplexDamData() = default;
 
 CSoftSoilData* CComplexDamData::MakeCalcCopy() {
-  auto* copy = new CComplexDamData();
-  *copy = *this;
-  return copy;
+  // Copied as it is built: a default item first would set up every default
+  // only for the copy to overwrite it (a calculation copies items hundreds of times).
+  return new CComplexDamData(*this);
 }
 
 int CComplexDamData::SurfaceNodeCount() {

@@ -224,9 +224,9 @@ int CComplexSubgradeData::CollectSliceBreakpoints(std::vector<float>& list, floa
 }
 
 CSoftSoilData* CComplexSubgradeData::MakeCalcCopy() {
-  auto* copy = new CComplexSubgradeData();
-  *copy = *this;
-  return copy;
+  // Copied as it is built: a default item first would set up every default
+  // only for the copy to overwrite it (a calculation copies items hundreds of times).
+  return new CComplexSubgradeData(*this);
 }
 
 int MakeItemAtHeight_ComplexSubgrade(CSoftSoilData* item, CSoftSoilData* copy, float h, float s) {

@@ -95,9 +95,9 @@ void CSimpleDamData::CopyDam(const CSimpleDamData& o) {
 }
 
 CSoftSoilData* CSimpleDamData::MakeCalcCopy() {
-  auto* copy = new CSimpleDamData();
-  *copy = *this;
-  return copy;
+  // Copied as it is built: a default item first would set up every default
+  // only for the copy to overwrite it (a calculation copies items hundreds of times).
+  return new CSimpleDamData(*this);
 }
 
 float CSimpleDamData::SlopeWidth() {

@@ -310,9 +310,9 @@ CSoftSoilData& CSoftSoilData::operator=(const CSoftSoilData& other) = default;
 CSoftSoilData::~CSoftSoilData() = default;
 
 CSoftSoilData* CSoftSoilData::MakeCalcCopy() {
-  auto* copy = new CSoftSoilData;
-  *copy = *this;
-  return copy;
+  // Copied as it is built: a default item first would set up every default
+  // only for the copy to overwrite it (a calculation copies items hundreds of times).
+  return new CSoftSoilData(*this);
 }
 
 // The total-settlement method is stored in m_bSecondary (1: the formula with

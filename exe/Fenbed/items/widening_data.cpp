@@ -153,9 +153,9 @@ CWideningData::CWideningData() {
 CWideningData::~CWideningData() = default;
 
 CSoftSoilData* CWideningData::MakeCalcCopy() {
-  auto* copy = new CWideningData();
-  *copy = *this;
-  return copy;
+  // Copied as it is built: a default item first would set up every default
+  // only for the copy to overwrite it (a calculation copies items hundreds of times).
+  return new CWideningData(*this);
 }
 
 CSoftSoilData* CWideningData::ActiveItem() {
