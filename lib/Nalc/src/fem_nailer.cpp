@@ -13,10 +13,10 @@
 #include "drawkit3d/numerics.h"
 #include "mfc/file.h"
 #include "nalc/geo.h"
+#include "stencils/geomhelp.h"
 
 namespace nalc {
 
-bool eq(double a, double b, double t) { return std::fabs(a - b) < t + t * std::min(std::fabs(a), std::fabs(b)); }
 
 long find_half_band(long n, const long* codes, long k) {
   if (JS_ERROR_CODE) return 0;

@@ -16,9 +16,6 @@ class CBase_SGT;
 
 namespace nalc {
 
-// Relative comparison: |a − b| < t + t·min(|a|, |b|).
-bool eq(double a, double b, double t);
-
 // Stable top-down merge sort of n records in place. `before(left, right)` non-zero
 // means the right one goes first, so equal keys keep their order.
 template <class T, class Less>
