@@ -88,6 +88,10 @@ class CWeiYiDlg : public CDialog {
   CTabWeiYiChaoZai m_tabChaoZai;
   std::unique_ptr<CBase_SGT> m_pDxf;
   CDxfWnd m_dxfWnd;
+  // Both steps ran through without an error: only then does the displayed result
+  // replace the item's result drawing (the first step's, or an interrupted second
+  // one, is shown but leaves the last complete result on disk).
+  bool m_bRunComplete = false;
 
  private:
   void BuildDrawing();

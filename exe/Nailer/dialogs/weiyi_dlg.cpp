@@ -231,9 +231,11 @@ void CWeiYiDlg::BuildDrawing() {
     m_calc.Draw_Poly(*dxf);
   } else if (m_calc.m_bResult) {
     m_calc.Draw_Tri_Result(*dxf);
-    CString file;
-    file.Format("%s%s", G_strWorkPath.GetString(), m_data.GetDxfFileName(4).GetString());
-    dxf->Write_MemDxf_To_File(file);
+    if (m_bRunComplete) {
+      CString file;
+      file.Format("%s%s", G_strWorkPath.GetString(), m_data.GetDxfFileName(4).GetString());
+      dxf->Write_MemDxf_To_File(file);
+    }
   } else {
     m_calc.Draw_Tri(*dxf);
   }
@@ -259,6 +261,7 @@ void CWeiYiDlg::OnCalc() {
   };
   if (calc) calc->EnableWindow(FALSE);
   QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  m_bRunComplete = false;
   tell_error(11, "------------------------");
   tell_error(12, "开始计算：");
   // First step: the ground before the excavation, the pit soil in place.
@@ -287,6 +290,7 @@ void CWeiYiDlg::OnCalc() {
       tell_error(13, "计算中断");
     } else {
       m_data.m_bChanged = 0;
+      m_bRunComplete = true;
       tell_error(13, "全部计算完成");
     }
     tell_error(14, "=======================");

@@ -4,6 +4,8 @@
 // and the exchange files. A screenshot goes beside the test program.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QApplication>
 #include <algorithm>
 #include <QImage>
@@ -746,6 +748,41 @@ TEST_F(ClassicDialog, DisplacementRunTakesTwoStepsAndItsGridsEditTheModel) {
     fe.m_tabChaoZai.DealChangeData(2, 8, nalc::G_strLoadJieDuan[0]);
     EXPECT_EQ(fe.m_calc.m_bMeshed, 0) << "a stage change shows the model again";
     EXPECT_EQ(wall.m_bChanged, 1);
+    fe.ClickButton(CWeiYiDlg::IDC_RETURN);
+    return fe.GetModalResult();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+// A run whose second step is interrupted shows what it reached but keeps the
+// item's last complete result drawing: here a facing of no thickness leaves the
+// face's rotations without stiffness, which only the second step has.
+TEST_F(ClassicDialog, AnInterruptedDisplacementRunKeepsTheLastResultDrawing) {
+  nalc::CTDQData wall;
+  wall.m_fDigDepth = 6;
+  wall.m_nNailerNum = 4;
+  wall.UpdateInvariants();
+  wall.SetFileName("&TDQ_0001");
+  wall.m_nMianCengHd = 0;
+  const std::string file = work.File("&TDQ_0001_WY_JG.DXF");
+  {
+    std::ofstream old(file, std::ios::binary);
+    old << "the last complete result";
+  }
+  CWeiYiDlg dlg(wall);
+  SetModalHook([&](CDialog& d) -> int {
+    auto& fe = dynamic_cast<CWeiYiDlg&>(d);
+    ClearMessageLog();
+    fe.ClickButton(CWeiYiDlg::IDC_CALC);
+    std::vector<std::string> said;
+    for (const JsMessage& m : MessageLog()) said.push_back(S(m.text));
+    EXPECT_NE(std::find(said.begin(), said.end(), "第一步计算完成"), said.end());
+    EXPECT_NE(std::find(said.begin(), said.end(), "计算中断"), said.end());
+    EXPECT_EQ(std::find(said.begin(), said.end(), "全部计算完成"), said.end());
+    EXPECT_EQ(ReadFile(file), "the last complete result");
+    fe.ClickButton(CWeiYiDlg::IDC_COMPARE);
+    EXPECT_EQ(ReadFile(file), "the last complete result") << "a redraw of the interrupted run writes nothing either";
+    EXPECT_EQ(wall.m_bChanged, 1) << "the wall keeps its changed mark";
     fe.ClickButton(CWeiYiDlg::IDC_RETURN);
     return fe.GetModalResult();
   });
