@@ -1,4 +1,4 @@
-// Constants the circle's slice routines share, and the one guard they take
+// Constants the stability routines share, and the one guard the slice routines take
 // against a vanishing divisor.
 #pragma once
 

@@ -10,10 +10,12 @@
 #include "items/SoftSoilData.h"
 #include "settlement/SettlementCalc.h"
 #include "stability/FoundationBearing.h"
+#include "stability/SliceConstants.h"
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
+using namespace slice_constants;
+
 constexpr float kSame = 0.00001f;
 constexpr float kLeastArea = 1e-7f;
 // A month of the load stages counts 30 days.

@@ -7,10 +7,12 @@
 #include "items/SoftSoilData.h"
 #include "items/WideningData.h"
 #include "stability/FoundationBearing.h"
+#include "stability/SliceConstants.h"
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
+using namespace slice_constants;
+
 // Partial factors below this are taken as not given.
 constexpr float kLeastFactor = 0.001f;
 

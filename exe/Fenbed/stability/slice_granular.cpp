@@ -8,14 +8,11 @@
 
 #include "items/SoftSoilData.h"
 #include "stability/SlipCircle.h"
+#include "stability/SliceConstants.h"
 
 namespace {
 
-constexpr float kEps = 0.00001f;
-constexpr float kPi = 3.1415927f;
-constexpr float kDeg = 180.0f / 3.1415927f;
-
-float Bounded(float v) { return std::fabs(v) < kEps ? kEps : v; }
+using namespace slice_constants;
 
 }  // namespace
 

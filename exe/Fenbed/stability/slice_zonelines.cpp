@@ -7,10 +7,11 @@
 
 #include "items/SoftSoilData.h"
 #include "stability/SlipCircle.h"
+#include "stability/SliceConstants.h"
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
+using namespace slice_constants;
 
 struct StressFactors {
   float eta, muc, mus;

@@ -6,18 +6,17 @@
 
 #include "drawkit3d/messages.h"
 #include "stability/SlipCircle.h"
+#include "stability/SliceConstants.h"
 
 namespace {
 
-constexpr float kEps = 0.00001f;
-constexpr float kThreeHalfPi = 4.712389f;
+using namespace slice_constants;
+
 constexpr float kDegToRad = 0.017453292f;
 constexpr int kMaxPasses = 500;
 // Golden-section weights of the relaxation, for the shear forces and the factor alike.
 constexpr float kKeep = 0.382f;
 constexpr float kTake = 0.618f;
-
-float Bounded(float v) { return std::fabs(v) < kEps ? kEps : v; }
 
 }  // namespace
 

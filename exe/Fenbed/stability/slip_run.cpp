@@ -18,10 +18,12 @@
 #include "items/SimpleDamData.h"
 #include "items/WideningData.h"
 #include "stability/SlipCircle.h"
+#include "stability/SliceConstants.h"
 
 namespace {
 
-constexpr float kEps = 0.00001f;
+using namespace slice_constants;
+
 constexpr float kNoFactor = 10000.0f;
 constexpr float kRadToDeg = 57.29578f;
 

@@ -16,10 +16,12 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/parallel.h"
 #include "stability/SlipCircle.h"
+#include "stability/SliceConstants.h"
 
 namespace {
 
-constexpr float kEps = 0.00001f;
+using namespace slice_constants;
+
 constexpr float kNoFactor = 10000.0f;
 
 }  // namespace

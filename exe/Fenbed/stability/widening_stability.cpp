@@ -17,10 +17,12 @@
 #include "settlement/StressDiagram.h"
 #include "stability/SlipCircle.h"
 #include "stability/WideningStability.h"
+#include "stability/SliceConstants.h"
 
 namespace {
 
-constexpr float kEps = 0.00001f;
+using namespace slice_constants;
+
 constexpr float kSecondsPerMonth = 2592000.0f;
 constexpr float kDegToRad = 0.017453292f;
 constexpr COLORREF kBlue = 16711680;
