@@ -379,21 +379,42 @@ int CSlipcalData_FuZa::FindTuCengAt(float x, float y, bool exhaustive) const {
 
 int CSlipcalData_FuZa::FindNearestTuCeng(float x, float y) const {
   // Every region is examined: a search box beside the point can miss the
-  // regions near the extent's edge.
+  // regions near the extent's edge. A region or an edge whose box already
+  // stands farther off than the nearest edge so far cannot come nearer: it
+  // is passed over (with a margin beyond the distances' rounding, so the
+  // answer is the one the full walk gives).
   int best = -1;
   float dmin = 9000000.0f;
+  const auto beyond = [&](float left, float right, float bottom, float top) {
+    const double dx = std::max({double(left) - x, 0.0, double(x) - right});
+    const double dy = std::max({double(bottom) - y, 0.0, double(y) - top});
+    const double reach = double(dmin) * (1.0 + 1e-6);
+    return dx * dx + dy * dy > reach * reach;
+  };
   Outline scratch;
-  for (int r = 0; r < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++r) {
+  const int last = std::clamp(m_nTuCengShu, 0, kMaxTuCeng) - 1;
+  for (int r = 0; r <= last; ++r) {
     const Outline& o = OutlineOf(r, scratch);
     const std::vector<float>&xs = o.xs, &ys = o.ys;
     const size_t n = xs.size();
+    if (&o != &scratch && n > 0 && beyond(o.left, o.right, o.bottom, o.top)) continue;
+    if (r == last && n > 0) {
+      // Its first edge passes through its first vertex: nearer than the
+      // nearest so far, the last region is the answer whatever its other edges give.
+      const double dx = double(xs[0]) - x, dy = double(ys[0]) - y;
+      if ((dx * dx + dy * dy) * (1.0 + 1e-5) < double(dmin) * dmin) return r;
+    }
     for (size_t i = 0; i < n; ++i) {
       const size_t j = (i + 1) % n;
+      if (beyond(std::min(xs[i], xs[j]), std::max(xs[i], xs[j]), std::min(ys[i], ys[j]), std::max(ys[i], ys[j])))
+        continue;
       const float d = PointSegmentDistance(x, y, xs[i], ys[i], xs[j], ys[j]);
       if (d < dmin) {
         dmin = d;
         best = r;
       }
+      // The last region's other edges can only name it again.
+      if (best == r && r == last) return best;
     }
   }
   return best;
@@ -662,15 +683,22 @@ int CSlipcalData_FuZa::BuildTuZhu(float x) {
   float ymax = -9000000.0f, ymin = 9000000.0f;
   Outline scratch;
   for (int r = 0; r < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++r) {
-    const std::vector<float>& ys = OutlineOf(r, scratch).ys;
-    for (float y : ys) {
+    const Outline& o = OutlineOf(r, scratch);
+    if (&o != &scratch) {
+      // A prepared outline knows its extent.
+      if (!o.ys.empty()) ymax = std::max(ymax, o.top), ymin = std::min(ymin, o.bottom);
+      continue;
+    }
+    for (float y : o.ys) {
       ymax = std::max(ymax, y);
       ymin = std::min(ymin, y);
     }
   }
   if (ymax <= 0.0f) ymax = 10.0f;
   if (ymin >= 0.0f) ymin = -10.0f;
-  std::vector<float> heights;
+  // Columns are built millions of times a search: their lists keep their storage.
+  thread_local std::vector<float> heights;
+  heights.clear();
   auto addSorted = [&](float v) { AddSortedValue(heights, v); };
   for (int r = 0; r < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++r) {
     const Outline& o = OutlineOf(r, scratch);
@@ -678,6 +706,13 @@ int CSlipcalData_FuZa::BuildTuZhu(float x) {
     const size_t n = xs.size();
     for (size_t i = 0; i < n; ++i) {
       const size_t j = (i + 1) % n;
+      // An edge standing clear of the vertical to either side cannot meet it
+      // (the margin is wider than the one the crossing test leaves itself).
+      const double sep = std::max(double(std::min(xs[i], xs[j])) - x, double(x) - std::max(xs[i], xs[j]));
+      const double margin = 2.0 * kTol + 1e-6 * (1.0 + std::fabs(x) + std::fabs(ymax) + std::fabs(ymin) +
+                                                 std::fabs(xs[i]) + std::fabs(xs[j]) + std::fabs(ys[i]) +
+                                                 std::fabs(ys[j]));
+      if (sep > margin) continue;
       float px, py;
       if (JH_GetInterPoint_LineSection(x, ymax, x, ymin, xs[i], ys[i], xs[j], ys[j], px, py, kTol)) addSorted(py);
     }
@@ -689,7 +724,8 @@ int CSlipcalData_FuZa::BuildTuZhu(float x) {
     float bottom, top;
     int region;
   };
-  std::vector<Entry> entries;
+  thread_local std::vector<Entry> entries;
+  entries.clear();
   float t = 0.1f;
   bool full = false;
   for (size_t i = 0; i + 1 < heights.size() && !full; ++i) {

@@ -1,0 +1,100 @@
+// The complex layers' region and column queries pass over regions and edges
+// that cannot change their answer: the answers must be those of the full walk.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "drawkit3d/geometry.h"
+#include "slopemodel/SlipcalFuZa.h"
+
+namespace {
+
+// The nearest region as the plain walk finds it: every edge of every region,
+// the first strictly nearer one winning.
+int NearestByFullWalk(const CSlipcalData_FuZa& d, float x, float y) {
+  int best = -1;
+  float dmin = 9000000.0f;
+  for (int r = 0; r < d.m_nTuCengShu; ++r) {
+    const CFZTuCeng& t = d.m_TuCeng[r];
+    const int n = t.DingDianShu();
+    std::vector<float> xs(n), ys(n);
+    for (int i = 0; i < n; ++i) d.GetPoXianPoint(t.m_nDingDian[i], &xs[i], &ys[i]);
+    for (int i = 0; i < n; ++i) {
+      const int j = (i + 1) % n;
+      const float dist = get_dist_point_segment_2d(xs[i], ys[i], xs[j], ys[j], x, y);
+      if (dist < dmin) dmin = dist, best = r;
+    }
+  }
+  return best;
+}
+
+// The points to ask: a grid over the model and beyond it, every vertex and
+// every edge's middle (where two regions stand at the same distance).
+std::vector<std::pair<float, float>> Probes(const CSlipcalData_FuZa& d) {
+  std::vector<std::pair<float, float>> p;
+  for (float x = -40.0f; x <= 80.0f; x += 0.37f)
+    for (float y = -40.0f; y <= 40.0f; y += 0.41f) p.push_back({x, y});
+  for (int r = 0; r < d.m_nTuCengShu; ++r) {
+    const CFZTuCeng& t = d.m_TuCeng[r];
+    const int n = t.DingDianShu();
+    for (int i = 0; i < n; ++i) {
+      float xa, ya, xb, yb;
+      d.GetPoXianPoint(t.m_nDingDian[i], &xa, &ya);
+      d.GetPoXianPoint(t.m_nDingDian[(i + 1) % n], &xb, &yb);
+      p.push_back({xa, ya});
+      p.push_back({0.5f * (xa + xb), 0.5f * (ya + yb)});
+      p.push_back({0.5f * (xa + xb), 0.5f * (ya + yb) + 0.5f});
+    }
+  }
+  return p;
+}
+
+TEST(RegionLookup, NearestRegionIsTheFullWalksAnswerPreparedOrNot) {
+  CSlipcalData_FuZa d;  // the default model: five regions under a two-step slope
+  ASSERT_GT(d.m_nTuCengShu, 1);
+  const auto probes = Probes(d);
+  for (bool prepared : {false, true}) {
+    SCOPED_TRACE(prepared ? "prepared" : "not prepared");
+    if (prepared) d.Prepare();
+    int wrong = 0;
+    for (const auto& [x, y] : probes)
+      if (d.FindNearestTuCeng(x, y) != NearestByFullWalk(d, x, y) && ++wrong <= 5)
+        ADD_FAILURE() << "at (" << x << ", " << y << ")";
+    EXPECT_EQ(wrong, 0);
+  }
+  d.FreeCalcStorage();
+
+  // One region: its own answer near and far, none when it has no edge.
+  CSlipcalData_FuZa one;
+  one.m_nTuCengShu = 1;
+  one.Prepare();
+  for (const auto& [x, y] : probes) ASSERT_EQ(one.FindNearestTuCeng(x, y), NearestByFullWalk(one, x, y));
+  EXPECT_EQ(one.FindNearestTuCeng(1e7f, 1e7f), -1);
+  one.FreeCalcStorage();
+}
+
+// A column built from the prepared outlines (their extents known, edges clear
+// of the vertical passed over) is the column the outlines' full walk builds.
+TEST(RegionLookup, ColumnsFromPreparedOutlinesAreThoseOfTheFullWalk) {
+  CSlipcalData_FuZa plain, prepared;
+  prepared.Prepare();
+  const auto same = [](const CWDTuCeng* a, const CWDTuCeng* b, int n) {
+    for (int i = 0; i < n; ++i)
+      if (a[i].m_fHouDu != b[i].m_fHouDu || a[i].m_fZhongDu != b[i].m_fZhongDu || a[i].m_fC != b[i].m_fC ||
+          a[i].m_fFai != b[i].m_fFai)
+        return false;
+    return true;
+  };
+  for (float x = prepared.m_rcFanWei.left + 0.01f; x < prepared.m_rcFanWei.right - 0.01f; x += 0.173f) {
+    plain.BuildTuZhu(x);
+    prepared.BuildTuZhu(x);
+    ASSERT_EQ(plain.m_nShangCengShu, prepared.m_nShangCengShu) << x;
+    ASSERT_EQ(plain.m_nXiaCengShu, prepared.m_nXiaCengShu) << x;
+    EXPECT_TRUE(same(plain.m_ShangCeng, prepared.m_ShangCeng, plain.m_nShangCengShu)) << x;
+    EXPECT_TRUE(same(plain.m_XiaCeng, prepared.m_XiaCeng, plain.m_nXiaCengShu)) << x;
+  }
+  prepared.FreeCalcStorage();
+}
+
+}  // namespace
