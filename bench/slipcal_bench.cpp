@@ -341,9 +341,10 @@ const std::string kSlipcalExamples = std::string(SUITE_SOURCE_DIR) + "examples/S
 // book and the result drawing, in a private work folder. The sketch and the
 // book's pictures, which the window draws, are left out. "s/item" is one
 // item's whole calculation in seconds of wall time (SEARCH_THREADS=1: the
-// searches on one core).
+// searches on one core). A column tolerance of 0 or more replaces the
+// complex-layer item's own.
 template <class Item>
-void RunSlipcalExample(benchmark::State& state, const char* base) {
+void RunSlipcalExample(benchmark::State& state, const char* base, float columnTolerance = -1.0f) {
   bench::BenchWork work;
   Item item;
   std::string path = kSlipcalExamples + base + ".DAT";
@@ -352,6 +353,8 @@ void RunSlipcalExample(benchmark::State& state, const char* base) {
     return;
   }
   item.SetFileName(base);
+  if constexpr (std::is_same_v<Item, CSlipcalData_FuZa>)
+    if (columnTolerance >= 0.0f) item.m_fTuTiaoWuCha = columnTolerance;
   for (auto _ : state) {
     ClearMessageLog();
     Item d = item;
@@ -404,4 +407,10 @@ static void BM_SlipcalExampleComplexLayers(benchmark::State& state) {
   RunSlipcalExample<CSlipcalData_FuZa>(state, "&WD_0003");
 }
 BENCHMARK(BM_SlipcalExampleComplexLayers)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The same item as the engineer is told to calculate it for the exact result:
+// no column reused for a near abscissa, so the centres go to the threads.
+static void BM_SlipcalExampleComplexLayersExactColumns(benchmark::State& state) {
+  RunSlipcalExample<CSlipcalData_FuZa>(state, "&WD_0003", 0.0f);
+}
+BENCHMARK(BM_SlipcalExampleComplexLayersExactColumns)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif

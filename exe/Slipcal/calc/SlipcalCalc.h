@@ -355,19 +355,23 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
   // The complex layers' base points are resolved to regions once a surface:
   // the later passes ask the same points, which the first pass stored.
   void BeginSurface() override {
-    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) g_TuCengPointCache.Clear();
+    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) m_pDataKind->PointCache().Clear();
   }
   void EndFirstPass() override {
-    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) g_TuCengPointCache.Rebuild();
+    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) m_pDataKind->PointCache().Rebuild();
   }
   ThreadCopy CopyForThread() const override {
     ThreadCopy t;
     if (WorksAlone()) return t;
-    // The complex layers keep their soil columns and point regions in caches
-    // that the whole calculation shares (a column kept for an abscissa within
-    // the tolerance stands for the later ones): their circles are worked here.
-    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) return t;
+    // A column the complex layers' cache keeps for an abscissa stands for the
+    // later ones within its tolerance, so what a circle gets depends on every
+    // circle before it: with the cache on their circles are worked here. With
+    // it off, a surface's answers are its own (the point regions are kept
+    // surface by surface), and a copy with caches of its own gives the same.
+    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>)
+      if (m_pDataKind->ColumnCache().Tolerance() != 0.0f) return t;
     auto data = std::make_unique<D>(*m_pDataKind);
+    if constexpr (std::is_same_v<D, CSlipcalData_FuZa>) data->UseOwnCaches();
     auto engine = std::make_unique<CTiaoFenFa_T>(*this);
     engine->m_pData = data.get();
     engine->m_pDataKind = data.get();

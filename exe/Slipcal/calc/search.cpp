@@ -395,6 +395,7 @@ struct RectangleSearch {
         }
       ahead.resize(fresh.size());
       done.assign(fresh.size(), 0);
+      std::atomic<long> aheadTried{0};
       ParallelParts(
           static_cast<int>(fresh.size()), threads,
           [&](int k, int w) {
@@ -402,9 +403,15 @@ struct RectangleSearch {
             CMessageCapture capture;
             ahead[k] = Centre(e, fresh[k].first, fresh[k].second, xR);
             ahead[k].notes = capture.Take();
+            aheadTried.fetch_add(ahead[k].tried, std::memory_order_relaxed);
             done[k] = 1;
           },
-          [&] { return Stopped(stop); });
+          [&] {
+            // The calling thread tells the progress between its centres: the
+            // display's events, a stop among them, are taken while the others work.
+            if (progress) progress(res.tried + aheadTried.load(std::memory_order_relaxed), 0, best->k);
+            return Stopped(stop);
+          });
     }
     for (int ix = 0; ix <= nx; ++ix)
       for (int iy = 0; iy <= ny; ++iy) {

@@ -312,7 +312,7 @@ void CSlipcalData_FuZa::FreeCalcStorage() {
   m_outlines.clear();
   m_nCellX = m_nCellY = 0;
   m_JinDaiDuan.clear();
-  if (m_nPointCacheStamp) g_TuCengPointCache.Use(0);
+  if (m_nPointCacheStamp) PointCache().Use(0);
   m_nPointCacheStamp = 0;
   CSlipcalData::FreeCalcStorage();
 }
@@ -477,13 +477,13 @@ void CTuCengPointCache::Use(unsigned stamp) {
 int CSlipcalData_FuZa::RegionAt(float x, float y) const {
   const bool cached = m_bPrepared && m_nPointCacheStamp != 0 && std::isfinite(x) && std::isfinite(y);
   if (cached) {
-    g_TuCengPointCache.Use(m_nPointCacheStamp);
-    const int hit = g_TuCengPointCache.Find(x, y);
+    PointCache().Use(m_nPointCacheStamp);
+    const int hit = PointCache().Find(x, y);
     if (hit >= 0) return hit;
   }
   int r = FindTuCengAt(x, y);
   if (r < 0) r = FindNearestTuCeng(x, y);
-  if (cached) g_TuCengPointCache.Add(x, y, r);
+  if (cached) PointCache().Add(x, y, r);
   return r;
 }
 
@@ -648,18 +648,35 @@ slipcal::SoilColumn CSlipcalData_FuZa::Column() const {
           std::clamp(m_nXiaCengShu, 0, kMaxColumn)};
 }
 
+CTuCengPointCache& CSlipcalData_FuZa::PointCache() const {
+  return m_ownCaches.point ? *m_ownCaches.point : g_TuCengPointCache;
+}
+
+CTuCengColumnCache& CSlipcalData_FuZa::ColumnCache() const {
+  return m_ownCaches.column ? *m_ownCaches.column : g_TuCengColumnCache;
+}
+
+void CSlipcalData_FuZa::UseOwnCaches() {
+  const float tolerance = ColumnCache().Tolerance();
+  m_ownCaches.point = std::make_unique<CTuCengPointCache>();
+  m_ownCaches.column = std::make_unique<CTuCengColumnCache>();
+  m_ownCaches.column->SetTolerance(tolerance);
+  m_nColumnFromCache = -1;
+}
+
 int CSlipcalData_FuZa::SetTuZhu(float x) {
-  const int hit = g_TuCengColumnCache.Find(x);
+  CTuCengColumnCache& cache = ColumnCache();
+  const int hit = cache.Find(x);
   if (hit >= 0) {
     // The tables already hold this entry when the last column came from it.
-    const bool held = hit == m_nColumnFromCache && m_nColumnGeneration == g_TuCengColumnCache.Generation();
-    g_TuCengColumnCache.Use(hit, *this, !held);
+    const bool held = hit == m_nColumnFromCache && m_nColumnGeneration == cache.Generation();
+    cache.Use(hit, *this, !held);
     m_nColumnFromCache = hit;
-    m_nColumnGeneration = g_TuCengColumnCache.Generation();
+    m_nColumnGeneration = cache.Generation();
     return 1;
   }
   BuildTuZhu(x);
-  g_TuCengColumnCache.Add(x, *this);
+  cache.Add(x, *this);
   return 1;
 }
 

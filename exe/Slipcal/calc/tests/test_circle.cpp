@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
@@ -1283,6 +1285,54 @@ TEST(ComplexLayers, EachSurfaceResolvesItsOwnBasePoints) {
   e.Get_K(xc, yc, r);
   EXPECT_FALSE(g_TuCengPointCache.HasIndex());  // the ordinary method has one pass
   d.FreeCalcStorage();
+}
+
+// With the column cache off each surface's answers are its own, so a
+// complex-layer grid search works its centres on several threads and ends as
+// on one; with columns reused within a tolerance a circle's columns depend on
+// the circles before it, and the search keeps to one thread.
+TEST(ComplexLayers, GridSearchOnSeveralThreadsEndsAsOnOne) {
+  const float kept = g_TuCengColumnCache.Tolerance();
+  const auto run = [](int threads) {
+    CSlipcalData_FuZa d = ColumnUnderTheArc(0);
+    d.m_TuCeng[1].m_fC = d.m_TuCeng[1].m_fC_Shui = 100;
+    d.Prepare();
+    CTiaoFenFa_FuZa e(&d);
+    e.m_nMethod = 1;
+    e.m_fTuTiaoKuan = 1.0f;
+    e.m_bSearchLog = 1;
+    e.m_nSearchThreads = threads;
+    g_TuCengColumnCache.Clear();
+    ClearMessageLog();
+    const CircleSearchResult res = SearchYuanHu_QuYu(e, 2, 12, 8, 18, 2, 1.0f, nullptr, nullptr, 0, 0,
+                                                     [](float, const YuanHuJiLu&) { return false; });
+    std::vector<std::string> lines;
+    for (const JsMessage& m : MessageLog()) lines.push_back(m.text.GetString());
+    const bool copies = e.CopyForThread().engine != nullptr;
+    d.FreeCalcStorage();
+    return std::make_tuple(res, lines, copies);
+  };
+  for (float tolerance : {0.0f, 0.01f}) {
+    SCOPED_TRACE(tolerance);
+    g_TuCengColumnCache.SetTolerance(tolerance);
+    const auto [one, oneLines, oneCopies] = run(1);
+    const auto [many, manyLines, copies] = run(4);
+    EXPECT_EQ(copies, tolerance == 0.0f);
+    ASSERT_EQ(one.status, SearchStatus::Found);
+    EXPECT_EQ(many.status, one.status);
+    EXPECT_EQ(many.best.x, one.best.x);
+    EXPECT_EQ(many.best.y, one.best.y);
+    EXPECT_EQ(many.best.r, one.best.r);
+    EXPECT_EQ(many.best.k, one.best.k);
+    EXPECT_EQ(many.tried, one.tried);
+    EXPECT_EQ(many.slices, one.slices);
+    ASSERT_EQ(many.labels.size(), one.labels.size());
+    for (size_t i = 0; i < one.labels.size(); ++i) EXPECT_EQ(many.labels[i].k, one.labels[i].k) << i;
+    EXPECT_GT(oneLines.size(), 10u);
+    EXPECT_EQ(manyLines, oneLines);
+  }
+  g_TuCengColumnCache.SetTolerance(kept);
+  g_TuCengColumnCache.Clear();
 }
 
 // A region's strength model changes the circle's factor by exactly what its law

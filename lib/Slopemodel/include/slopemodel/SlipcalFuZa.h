@@ -229,7 +229,23 @@ class CSlipcalData_FuZa : public CSlipcalData {
   std::vector<std::vector<CDuan>> m_JinDaiDuan;  // built by PrepareCalc
   unsigned m_nPointCacheStamp = 0;  // this prepared state in the point cache; 0 none
 
+  // The caches this data's queries go through: the process's, or those of the
+  // search thread this copy works for.
+  CTuCengPointCache& PointCache() const;
+  CTuCengColumnCache& ColumnCache() const;
+  // Caches of this object's own, the column cache with the process's
+  // tolerance and empty: a copy that works circles on another thread.
+  void UseOwnCaches();
+
  private:
+  // Caches belong to the object, not to its values: a copy has none of its own.
+  struct OwnCaches {
+    std::unique_ptr<CTuCengPointCache> point;
+    std::unique_ptr<CTuCengColumnCache> column;
+    OwnCaches() = default;
+    OwnCaches(const OwnCaches&) {}
+    OwnCaches& operator=(const OwnCaches&) { return *this; }
+  } m_ownCaches;
   void RegionPoints(const CFZTuCeng& r, std::vector<float>& xs, std::vector<float>& ys) const;
   bool Contains(int region, float x, float y, float* area) const;
   bool OnBoundary(int region, float x, float y) const;
