@@ -386,8 +386,8 @@ int CSlipcalData_FuZa::FindNearestTuCeng(float x, float y) const {
   int best = -1;
   float dmin = 9000000.0f;
   const auto beyond = [&](float left, float right, float bottom, float top) {
-    const double dx = std::max({double(left) - x, 0.0, double(x) - right});
-    const double dy = std::max({double(bottom) - y, 0.0, double(y) - top});
+    const double dx = std::max(std::max(double(left) - x, double(x) - right), 0.0);
+    const double dy = std::max(std::max(double(bottom) - y, double(y) - top), 0.0);
     const double reach = double(dmin) * (1.0 + 1e-6);
     return dx * dx + dy * dy > reach * reach;
   };
@@ -397,13 +397,13 @@ int CSlipcalData_FuZa::FindNearestTuCeng(float x, float y) const {
     const Outline& o = OutlineOf(r, scratch);
     const std::vector<float>&xs = o.xs, &ys = o.ys;
     const size_t n = xs.size();
-    if (&o != &scratch && n > 0 && beyond(o.left, o.right, o.bottom, o.top)) continue;
     if (r == last && n > 0) {
       // Its first edge passes through its first vertex: nearer than the
       // nearest so far, the last region is the answer whatever its other edges give.
       const double dx = double(xs[0]) - x, dy = double(ys[0]) - y;
       if ((dx * dx + dy * dy) * (1.0 + 1e-5) < double(dmin) * dmin) return r;
     }
+    if (&o != &scratch && n > 0 && beyond(o.left, o.right, o.bottom, o.top)) continue;
     for (size_t i = 0; i < n; ++i) {
       const size_t j = (i + 1) % n;
       if (beyond(std::min(xs[i], xs[j]), std::max(xs[i], xs[j]), std::min(ys[i], ys[j]), std::max(ys[i], ys[j])))
@@ -698,37 +698,42 @@ int CSlipcalData_FuZa::BuildTuZhu(float x) {
     if (x < m_rcFanWei.left) x = m_rcFanWei.left + 0.01f;
   }
   float ymax = -9000000.0f, ymin = 9000000.0f;
+  float extent = 0.0f;  // the largest coordinate of any outline, in size
   Outline scratch;
   for (int r = 0; r < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++r) {
     const Outline& o = OutlineOf(r, scratch);
     if (&o != &scratch) {
       // A prepared outline knows its extent.
-      if (!o.ys.empty()) ymax = std::max(ymax, o.top), ymin = std::min(ymin, o.bottom);
+      if (!o.ys.empty()) {
+        ymax = std::max(ymax, o.top), ymin = std::min(ymin, o.bottom);
+        extent = std::max({extent, std::fabs(o.left), std::fabs(o.right), std::fabs(o.bottom), std::fabs(o.top)});
+      }
       continue;
     }
     for (float y : o.ys) {
       ymax = std::max(ymax, y);
       ymin = std::min(ymin, y);
+      extent = std::max(extent, std::fabs(y));
     }
+    for (float v : o.xs) extent = std::max(extent, std::fabs(v));
   }
   if (ymax <= 0.0f) ymax = 10.0f;
   if (ymin >= 0.0f) ymin = -10.0f;
   // Columns are built millions of times a search: their lists keep their storage.
-  thread_local std::vector<float> heights;
+  std::vector<float>& heights = m_columnScratch.heights;
   heights.clear();
   auto addSorted = [&](float v) { AddSortedValue(heights, v); };
+  // An edge standing clear of the vertical to either side cannot meet it: the
+  // margin is wider than the one the crossing test leaves itself.
+  const double margin =
+      2.0 * kTol + 1e-6 * (1.0 + std::fabs(x) + std::fabs(ymax) + std::fabs(ymin) + 4.0 * double(extent));
   for (int r = 0; r < std::clamp(m_nTuCengShu, 0, kMaxTuCeng); ++r) {
     const Outline& o = OutlineOf(r, scratch);
     const std::vector<float>&xs = o.xs, &ys = o.ys;
     const size_t n = xs.size();
     for (size_t i = 0; i < n; ++i) {
       const size_t j = (i + 1) % n;
-      // An edge standing clear of the vertical to either side cannot meet it
-      // (the margin is wider than the one the crossing test leaves itself).
       const double sep = std::max(double(std::min(xs[i], xs[j])) - x, double(x) - std::max(xs[i], xs[j]));
-      const double margin = 2.0 * kTol + 1e-6 * (1.0 + std::fabs(x) + std::fabs(ymax) + std::fabs(ymin) +
-                                                 std::fabs(xs[i]) + std::fabs(xs[j]) + std::fabs(ys[i]) +
-                                                 std::fabs(ys[j]));
       if (sep > margin) continue;
       float px, py;
       if (JH_GetInterPoint_LineSection(x, ymax, x, ymin, xs[i], ys[i], xs[j], ys[j], px, py, kTol)) addSorted(py);
@@ -737,11 +742,7 @@ int CSlipcalData_FuZa::BuildTuZhu(float x) {
   addSorted(ymax);
   addSorted(ymin);
   addSorted(0.0f);
-  struct Entry {
-    float bottom, top;
-    int region;
-  };
-  thread_local std::vector<Entry> entries;
+  std::vector<ColumnPiece>& entries = m_columnScratch.pieces;
   entries.clear();
   float t = 0.1f;
   bool full = false;
@@ -776,8 +777,9 @@ int CSlipcalData_FuZa::BuildTuZhu(float x) {
       split = i;
       break;
     }
-  auto fill = [&](CWDTuCeng& layer, const Entry& e) {
-    layer = CWDTuCeng();
+  static const CWDTuCeng kFresh = CWDTuCeng();
+  auto fill = [&](CWDTuCeng& layer, const ColumnPiece& e) {
+    layer = kFresh;
     layer.m_fHouDu = e.top - e.bottom;
     if (e.region < 0) return;
     const CFZTuCeng& s = m_TuCeng[e.region];

@@ -246,6 +246,19 @@ class CSlipcalData_FuZa : public CSlipcalData {
     OwnCaches(const OwnCaches&) {}
     OwnCaches& operator=(const OwnCaches&) { return *this; }
   } m_ownCaches;
+  // The lists a column is built from, kept from one column to the next (a
+  // search builds millions); a copy starts with empty ones.
+  struct ColumnPiece {
+    float bottom, top;
+    int region;
+  };
+  struct ColumnScratch {
+    std::vector<float> heights;
+    std::vector<ColumnPiece> pieces;
+    ColumnScratch() = default;
+    ColumnScratch(const ColumnScratch&) {}
+    ColumnScratch& operator=(const ColumnScratch&) { return *this; }
+  } m_columnScratch;
   void RegionPoints(const CFZTuCeng& r, std::vector<float>& xs, std::vector<float>& ys) const;
   bool Contains(int region, float x, float y, float* area) const;
   bool OnBoundary(int region, float x, float y) const;
