@@ -336,10 +336,18 @@ int CSlipcalData_FuZa::FindTuCengAt(float x, float y, bool exhaustive) const {
   std::vector<int> boundary;
   // A point well outside a region's box is neither on its edge nor inside.
   constexpr float kMargin = 0.001f;
-  thread_local Outline scratch;
+  // Outlines not prepared are gathered into storage kept from one lookup to
+  // the next; prepared ones need none (nor the thread's storage looked up).
+  Outline unused;
+  const auto outline = [&](int r) -> const Outline& {
+    if (!m_outlines.empty()) return OutlineOf(r, unused);
+    thread_local Outline kept;
+    return OutlineOf(r, kept);
+  };
   for (int r : *candidates) {
-    const Outline& o = OutlineOf(r, scratch);
-    if (&o != &scratch && (x < o.left - kMargin || x > o.right + kMargin || y < o.bottom - kMargin || y > o.top + kMargin))
+    const Outline& o = outline(r);
+    const bool prepared = !m_outlines.empty() && &o != &unused;
+    if (prepared && (x < o.left - kMargin || x > o.right + kMargin || y < o.bottom - kMargin || y > o.top + kMargin))
       continue;
     const std::vector<float>&xs = o.xs, &ys = o.ys;
     const size_t m = xs.size();
@@ -348,7 +356,7 @@ int CSlipcalData_FuZa::FindTuCengAt(float x, float y, bool exhaustive) const {
     const int inside = in_domain_on_edge(static_cast<int>(m), xs.data(), ys.data(), x, y, kTol, &onEdge);
     if (onEdge) boundary.push_back(r);
     if (m < 3 || !inside) continue;
-    const float area = &o != &scratch ? o.area : std::fabs(area_poli(static_cast<int>(m), xs.data(), ys.data()));
+    const float area = prepared ? o.area : std::fabs(area_poli(static_cast<int>(m), xs.data(), ys.data()));
     if (area < bestArea) {
       bestArea = area;
       best = r;
@@ -796,35 +804,31 @@ int CSlipcalData_FuZa::BuildTuZhu(float x) {
     layer.m_fTao_Shui = s.m_fTao_Shui;
     layer.m_fZengZhang_Shui = s.m_fZengZhang_Shui;
   };
-  // Below the origin, from the top down; neighbours of one region merge.
-  m_nXiaCengShu = 0;
-  int lastRegion = -2;
-  for (size_t i = split; i-- > 0;) {
-    if (m_nXiaCengShu > 0 && entries[i].region == lastRegion) {
-      m_XiaCeng[m_nXiaCengShu - 1].m_fHouDu += entries[i].top - entries[i].bottom;
-      continue;
+  // Below the origin, from the top down; neighbours of one region merge (the
+  // thickness summed in the order the pieces come, then stored).
+  auto stack = [&](CWDTuCeng* layers, int* count, size_t from, size_t to, int step, const char* full) {
+    *count = 0;
+    int lastRegion = -2;
+    float thickness = 0.0f;
+    for (size_t i = from; i != to; i += step) {
+      const ColumnPiece& e = entries[i];
+      if (*count > 0 && e.region == lastRegion) {
+        thickness += e.top - e.bottom;
+        continue;
+      }
+      if (*count > 0) layers[*count - 1].m_fHouDu = thickness;
+      if (*count >= kMaxColumn - 1) {
+        tell_error(0, full);
+        return;
+      }
+      fill(layers[(*count)++], e);
+      thickness = layers[*count - 1].m_fHouDu;
+      lastRegion = e.region;
     }
-    if (m_nXiaCengShu >= kMaxColumn - 1) {
-      tell_error(0, "下部地层数不能超过200!");
-      break;
-    }
-    fill(m_XiaCeng[m_nXiaCengShu++], entries[i]);
-    lastRegion = entries[i].region;
-  }
-  m_nShangCengShu = 0;
-  lastRegion = -2;
-  for (size_t i = split; i < entries.size(); ++i) {
-    if (m_nShangCengShu > 0 && entries[i].region == lastRegion) {
-      m_ShangCeng[m_nShangCengShu - 1].m_fHouDu += entries[i].top - entries[i].bottom;
-      continue;
-    }
-    if (m_nShangCengShu >= kMaxColumn - 1) {
-      tell_error(0, "上部地层数不能超过200!");
-      break;
-    }
-    fill(m_ShangCeng[m_nShangCengShu++], entries[i]);
-    lastRegion = entries[i].region;
-  }
+    if (*count > 0) layers[*count - 1].m_fHouDu = thickness;
+  };
+  stack(m_XiaCeng, &m_nXiaCengShu, split - 1, size_t(-1), -1, "下部地层数不能超过200!");
+  stack(m_ShangCeng, &m_nShangCengShu, split, entries.size(), 1, "上部地层数不能超过200!");
   return 1;
 }
 
