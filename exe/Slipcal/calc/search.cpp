@@ -396,9 +396,17 @@ struct RectangleSearch {
       ahead.resize(fresh.size());
       done.assign(fresh.size(), 0);
       std::atomic<long> aheadTried{0};
+      // The centres with the most radii go first (a centre's radii reach from
+      // the far end of the ground down), so that no thread is left with a long
+      // one when the others have finished; they are taken in the grid's order below.
+      std::vector<int> order(fresh.size());
+      for (size_t k = 0; k < fresh.size(); ++k) order[k] = static_cast<int>(k);
+      const auto reach = [&](int k) { return std::hypot(fresh[size_t(k)].first - xR, fresh[size_t(k)].second); };
+      if (rhi <= 0.0f) std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return reach(a) > reach(b); });
       ParallelParts(
           static_cast<int>(fresh.size()), threads,
-          [&](int k, int w) {
+          [&](int n, int w) {
+            const size_t k = size_t(order[size_t(n)]);
             CTiaoFenFaBase& e = w == 0 ? engine : *workers[w - 1].engine;
             CMessageCapture capture;
             ahead[k] = Centre(e, fresh[k].first, fresh[k].second, xR);
