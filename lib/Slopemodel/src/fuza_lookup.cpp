@@ -74,13 +74,19 @@ struct CTuCengColumnCache::Runs {
   std::vector<Entry> pool;
   std::vector<int> spare;  // pool entries no key refers to
   int size = 0;
+  // Where the last search ended: the next lookup, a slice further on, mostly
+  // ends in the same run, and the entry a lookup found is mostly used next.
+  // Any change of the keys forgets the entry.
+  mutable int hintRun = 0;
+  mutable int foundPlace = -1;
+  mutable Place found{0, 0};
 
   Run& RunAt(int r) { return store[size_t(order[size_t(r)])]; }
   const Run& RunAt(int r) const { return store[size_t(order[size_t(r)])]; }
   int RunCount() const { return int(order.size()); }
   float Key(Place p) const { return RunAt(p.run).keys[p.at]; }
   int EntryAt(int place) const {
-    const Place p = Locate(place);
+    const Place p = place == foundPlace ? found : Locate(place);
     return RunAt(p.run).entries[p.at];
   }
   bool AtEnd(Place p) const { return p.at == RunAt(p.run).n; }
@@ -95,14 +101,35 @@ struct CTuCengColumnCache::Runs {
     if (++p.at == RunAt(p.run).n && p.run + 1 < RunCount()) return {p.run + 1, 0};
     return p;
   }
+  // The first of n keys that fails `below`, which holds for a leading part of
+  // them. Halved without branches: the lookups land anywhere, so a branch on
+  // each comparison would be mispredicted half the time.
+  template <class Below>
+  static int Partition(const float* keys, int n, Below below) {
+    if (n == 0) return 0;
+    const float* base = keys;
+    while (n > 1) {
+      const int half = n / 2;
+      base += below(base[half]) ? half : 0;
+      n -= half;
+    }
+    return int(base - keys) + (below(*base) ? 1 : 0);
+  }
   // The first place whose key fails `below`, which holds for a leading part
   // of the keys (they are sorted); past the last key when it holds for all.
+  // Within a run the keys that hold are counted: a fixed count of
+  // independent comparisons the compiler turns into vector code, where
+  // halving would wait on one load after another.
   template <class Below>
   Place First(Below below) const {
-    const int r = int(std::partition_point(firsts.begin(), firsts.end(), below) - firsts.begin());
+    const int h = hintRun, runs = RunCount();
+    const bool inHint = h < runs && below(firsts[size_t(h)]) && (h + 1 == runs || !below(firsts[size_t(h) + 1]));
+    const int r = inHint ? h + 1 : Partition(firsts.data(), runs, below);
     if (r == 0) return {0, 0};
+    hintRun = r - 1;
     const Run& run = RunAt(r - 1);
-    const int at = int(std::partition_point(run.keys + 1, run.keys + run.n, below) - run.keys);
+    int at = 0;
+    for (int i = 0; i < kRun; ++i) at += int(i < run.n) & int(below(run.keys[i]));
     if (at == run.n && r < RunCount()) return {r, 0};
     return {r - 1, at};
   }
@@ -138,6 +165,7 @@ struct CTuCengColumnCache::Runs {
   }
 
   void Insert(int place, float x, int entry) {
+    foundPlace = -1;
     if (order.empty()) NewRun(0, x, 0);
     Place p = place == size ? Place{RunCount() - 1, RunAt(RunCount() - 1).n} : Locate(place);
     if (RunAt(p.run).n == kRun) {
@@ -163,6 +191,7 @@ struct CTuCengColumnCache::Runs {
   }
   // The entries of the largest and the smallest key go back to the spares.
   void DropLast() {
+    foundPlace = -1;
     const int last = RunCount() - 1;
     Run& run = RunAt(last);
     spare.push_back(run.entries[--run.n]);
@@ -170,6 +199,7 @@ struct CTuCengColumnCache::Runs {
     --size;
   }
   void DropFirst() {
+    foundPlace = -1;
     Run& run = RunAt(0);
     spare.push_back(run.entries[0]);
     std::copy(run.keys + 1, run.keys + run.n, run.keys);
@@ -244,9 +274,15 @@ int CTuCengColumnCache::Find(float x) const {
   const Runs::Place first = runs.First([&](float k) { return !(k - x > -tol); });
   if (runs.AtEnd(first) || !matches(runs.Key(first))) return -1;
   const int a = runs.PlaceOf(first);
-  int b = a;
   const Runs::Place next = runs.Next(first);
-  if (!runs.AtEnd(next) && matches(runs.Key(next))) b = runs.PlaceOf(runs.First([&](float k) { return k - x < tol; })) - 1;
+  // The halving keeps the matching places between its two bounds, so it
+  // meets a lone one whatever its place.
+  if (runs.AtEnd(next) || !matches(runs.Key(next))) {
+    runs.foundPlace = a;
+    runs.found = first;
+    return a;
+  }
+  const int b = runs.PlaceOf(runs.First([&](float k) { return k - x < tol; })) - 1;
   return HalvingMeets(runs.size, a, b);
 }
 

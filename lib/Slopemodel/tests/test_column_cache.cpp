@@ -217,7 +217,14 @@ void Drive(unsigned seed, int steps, const std::vector<float>& tolerances) {
       ASSERT_EQ(found, ref.Find(x)) << "lookup " << x;
       ASSERT_EQ(cache->Generation(), before);
       if (found >= 0) {
-        ASSERT_NO_FATAL_FAILURE(use(found));
+        // Now and then a store comes between: the place then names whatever
+        // entry stands there after it.
+        if (what % 4 == 0) {
+          ASSERT_NO_FATAL_FAILURE(store(nextKey()));
+        }
+        if (size_t(found) < ref.keys.size()) {
+          ASSERT_NO_FATAL_FAILURE(use(found));
+        }
       } else if (what % 5 != 0) {
         ASSERT_NO_FATAL_FAILURE(store(x));
       }
