@@ -49,8 +49,8 @@ bool SegmentMeetsBox(double x1, double y1, double x2, double y2, double left, do
 // The keys in order, cut into runs of at most kRun: a full run is split in
 // two, an emptied one dropped, so a store moves at most one run's keys. Each
 // run knows where it starts, counted so that place 0 is the first run's start:
-// dropping the smallest key then moves no other run. A place is found by
-// halving over the runs' first keys, then within one run. Entries and runs
+// dropping the smallest key then moves no other run. A key is found by halving
+// over the runs' first keys, then counting within one run. Entries and runs
 // given up are kept for reuse, so a full cache's stores allocate nothing and
 // its columns keep the room their records had.
 struct CTuCengColumnCache::Runs {

@@ -261,10 +261,11 @@ TEST(ColumnCache, RepeatedKeysKeepEveryColumnInStoringOrder) {
     std::vector<float> first;  // stored before
     float key;
     int times;
+    int lastTag;  // of the column at the last place: the last key never moves
   } cases[] = {
-      {"the last key", {1.0f, 2.0f}, 2.0f, 200},
-      {"the first key", {1.0f, 2.0f, 3.0f}, 1.0f, 200},
-      {"a key between", {1.0f, 2.0f, 3.0f}, 2.0f, 200},
+      {"the last key", {1.0f, 2.0f}, 2.0f, 200, 2},
+      {"the first key", {1.0f, 2.0f, 3.0f}, 1.0f, 200, 3},
+      {"a key between", {1.0f, 2.0f, 3.0f}, 2.0f, 200, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -284,6 +285,9 @@ TEST(ColumnCache, RepeatedKeysKeepEveryColumnInStoringOrder) {
     }
     ASSERT_EQ(cache.Size(), c.first.size() + size_t(c.times));
     ASSERT_TRUE(SameKeys(cache, ref));
+    Poison(out);
+    cache.Use(int(cache.Size()) - 1, out);
+    EXPECT_TRUE(HoldsColumn(out, c.lastTag));
     for (size_t i = 0; i < ref.tags.size(); ++i) {
       Poison(out);
       cache.Use(int(i), out);
