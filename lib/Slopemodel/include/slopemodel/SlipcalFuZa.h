@@ -3,6 +3,7 @@
 // the seepage program's soil section, and the left-right mirror.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -103,9 +104,10 @@ class CTuCengColumnCache {
   int m_nStoreCount = 0;
   int m_nHitCount = 0;
   std::unique_ptr<Runs> m_runs;
+  // Shared by every cache, also those of search threads.
   static unsigned NextGeneration() {
-    static unsigned generations = 0;
-    return ++generations;
+    static std::atomic<unsigned> generations{0};
+    return generations.fetch_add(1, std::memory_order_relaxed) + 1;
   }
   unsigned m_nGeneration = NextGeneration();
 };
