@@ -2,8 +2,6 @@
 // input checks and the soil column at an abscissa.
 #include <algorithm>
 #include <cmath>
-#include <ext/pb_ds/assoc_container.hpp>
-#include <ext/pb_ds/tree_policy.hpp>
 #include <iterator>
 #include <limits>
 #include <set>
@@ -48,64 +46,183 @@ bool SegmentMeetsBox(double x1, double y1, double x2, double y2, double left, do
 
 // ---- column cache -------------------------------------------------------------
 
-// Keys in order; equal keys (only a direct store can give them) stand in the
-// order their ties give.
-struct CTuCengColumnCache::Tree {
-  using Key = std::pair<float, double>;
-  __gnu_pbds::tree<Key, std::shared_ptr<Entry>, std::less<Key>, __gnu_pbds::rb_tree_tag,
-                   __gnu_pbds::tree_order_statistics_node_update>
-      map;
-  double nextTie = 0.0;
+// The keys in order, cut into runs of at most kRun: a full run is split in
+// two, an emptied one dropped, so a store moves at most one run's keys. Each
+// run knows where it starts, counted so that place 0 is the first run's start:
+// dropping the smallest key then moves no other run. A key is found by halving
+// over the runs' first keys, then counting within one run. Entries and runs
+// given up are kept for reuse, so a full cache's stores allocate nothing and
+// its columns keep the room their records had.
+struct CTuCengColumnCache::Runs {
+  static constexpr int kRun = 128;
+  struct Run {
+    int n = 0;
+    float keys[kRun]{};
+    int entries[kRun]{};  // into pool
+  };
+  // A run by its rank in `order`, and the place within it; past the last
+  // key, the last run with at == its count.
+  struct Place {
+    int run, at;
+  };
+
+  std::vector<Run> store;
+  std::vector<int> order;     // store index of each run, by key
+  std::vector<float> firsts;  // first key of each run, by rank
+  std::vector<int> starts;    // where each run begins, by rank
+  std::vector<int> freeRuns;
+  std::vector<Entry> pool;
+  std::vector<int> spare;  // pool entries no key refers to
+  int size = 0;
+  // Where the last search ended: the next lookup, a slice further on, mostly
+  // ends in the same run, and the entry a lookup found is mostly used next.
+  // Any change of the keys forgets the entry.
+  mutable int hintRun = 0;
+  mutable int foundPlace = -1;
+  mutable Place found{0, 0};
+
+  Run& RunAt(int r) { return store[size_t(order[size_t(r)])]; }
+  const Run& RunAt(int r) const { return store[size_t(order[size_t(r)])]; }
+  int RunCount() const { return int(order.size()); }
+  float Key(Place p) const { return RunAt(p.run).keys[p.at]; }
+  int EntryAt(int place) const {
+    const Place p = place == foundPlace ? found : Locate(place);
+    return RunAt(p.run).entries[p.at];
+  }
+  bool AtEnd(Place p) const { return p.at == RunAt(p.run).n; }
+  int PlaceOf(Place p) const { return starts[size_t(p.run)] - starts[0] + p.at; }
+
+  Place Locate(int place) const {
+    const int abs = starts[0] + place;
+    const int r = int(std::upper_bound(starts.begin(), starts.end(), abs) - starts.begin()) - 1;
+    return {r, abs - starts[size_t(r)]};
+  }
+  Place Next(Place p) const {
+    if (++p.at == RunAt(p.run).n && p.run + 1 < RunCount()) return {p.run + 1, 0};
+    return p;
+  }
+  // The first of n keys that fails `below`, which holds for a leading part of
+  // them. Halved without branches: the lookups land anywhere, so a branch on
+  // each comparison would be mispredicted half the time.
+  template <class Below>
+  static int Partition(const float* keys, int n, Below below) {
+    if (n == 0) return 0;
+    const float* base = keys;
+    while (n > 1) {
+      const int half = n / 2;
+      base += below(base[half]) ? half : 0;
+      n -= half;
+    }
+    return int(base - keys) + (below(*base) ? 1 : 0);
+  }
+  // The first place whose key fails `below`, which holds for a leading part
+  // of the keys (they are sorted); past the last key when it holds for all.
+  // Within a run the keys that hold are counted: a fixed count of
+  // independent comparisons the compiler turns into vector code, where
+  // halving would wait on one load after another.
+  template <class Below>
+  Place First(Below below) const {
+    const int h = hintRun, runs = RunCount();
+    const bool inHint = h < runs && below(firsts[size_t(h)]) && (h + 1 == runs || !below(firsts[size_t(h) + 1]));
+    const int r = inHint ? h + 1 : Partition(firsts.data(), runs, below);
+    if (r == 0) return {0, 0};
+    hintRun = r - 1;
+    const Run& run = RunAt(r - 1);
+    int at = 0;
+    for (int i = 0; i < kRun; ++i) at += int(i < run.n) & int(below(run.keys[i]));
+    if (at == run.n && r < RunCount()) return {r, 0};
+    return {r - 1, at};
+  }
+
+  int TakeEntry() {
+    if (spare.empty()) {
+      pool.emplace_back();
+      return int(pool.size()) - 1;
+    }
+    const int e = spare.back();
+    spare.pop_back();
+    return e;
+  }
+  void NewRun(int rank, float first, int start) {
+    int id;
+    if (freeRuns.empty()) {
+      id = int(store.size());
+      store.emplace_back();
+    } else {
+      id = freeRuns.back();
+      freeRuns.pop_back();
+      store[size_t(id)].n = 0;
+    }
+    order.insert(order.begin() + rank, id);
+    firsts.insert(firsts.begin() + rank, first);
+    starts.insert(starts.begin() + rank, start);
+  }
+  void DropRun(int rank) {
+    freeRuns.push_back(order[size_t(rank)]);
+    order.erase(order.begin() + rank);
+    firsts.erase(firsts.begin() + rank);
+    starts.erase(starts.begin() + rank);
+  }
+
+  void Insert(int place, float x, int entry) {
+    foundPlace = -1;
+    if (order.empty()) NewRun(0, x, 0);
+    Place p = place == size ? Place{RunCount() - 1, RunAt(RunCount() - 1).n} : Locate(place);
+    if (RunAt(p.run).n == kRun) {
+      constexpr int half = kRun / 2;
+      NewRun(p.run + 1, RunAt(p.run).keys[half], starts[size_t(p.run)] + half);
+      Run& lo = RunAt(p.run);
+      Run& hi = RunAt(p.run + 1);
+      std::copy(lo.keys + half, lo.keys + kRun, hi.keys);
+      std::copy(lo.entries + half, lo.entries + kRun, hi.entries);
+      lo.n = half;
+      hi.n = kRun - half;
+      if (p.at > half) p = {p.run + 1, p.at - half};
+    }
+    Run& run = RunAt(p.run);
+    std::copy_backward(run.keys + p.at, run.keys + run.n, run.keys + run.n + 1);
+    std::copy_backward(run.entries + p.at, run.entries + run.n, run.entries + run.n + 1);
+    run.keys[p.at] = x;
+    run.entries[p.at] = entry;
+    ++run.n;
+    if (p.at == 0) firsts[size_t(p.run)] = x;
+    for (size_t r = size_t(p.run) + 1; r < starts.size(); ++r) ++starts[r];
+    ++size;
+  }
+  // The entries of the largest and the smallest key go back to the spares.
+  void DropLast() {
+    foundPlace = -1;
+    const int last = RunCount() - 1;
+    Run& run = RunAt(last);
+    spare.push_back(run.entries[--run.n]);
+    if (run.n == 0) DropRun(last);
+    --size;
+  }
+  void DropFirst() {
+    foundPlace = -1;
+    Run& run = RunAt(0);
+    spare.push_back(run.entries[0]);
+    std::copy(run.keys + 1, run.keys + run.n, run.keys);
+    std::copy(run.entries + 1, run.entries + run.n, run.entries);
+    --size;
+    if (--run.n > 0) {
+      firsts[0] = run.keys[0];
+      ++starts[0];
+      return;
+    }
+    DropRun(0);
+    // Counted afresh from the new first run, the starts stay small.
+    if (!starts.empty())
+      for (int s0 = starts[0]; int& s : starts) s -= s0;
+  }
 };
 
-CTuCengColumnCache::CTuCengColumnCache() : m_tree(std::make_unique<Tree>()) {}
-CTuCengColumnCache::~CTuCengColumnCache() = default;
-CTuCengColumnCache::CTuCengColumnCache(const CTuCengColumnCache& o) : m_tree(std::make_unique<Tree>()) { *this = o; }
+namespace {
 
-CTuCengColumnCache& CTuCengColumnCache::operator=(const CTuCengColumnCache& o) {
-  if (this == &o) return *this;
-  m_fTol = o.m_fTol;
-  m_nStoreCount = o.m_nStoreCount;
-  m_nHitCount = o.m_nHitCount;
-  m_tree->map.clear();
-  for (const auto& [key, e] : o.m_tree->map) m_tree->map.insert({key, std::make_shared<Entry>(*e)});
-  m_tree->nextTie = o.m_tree->nextTie;
-  m_nGeneration = NextGeneration();
-  return *this;
-}
-
-void CTuCengColumnCache::Clear() {
-  m_tree->map.clear();
-  m_nStoreCount = m_nHitCount = 0;
-  m_nGeneration = NextGeneration();
-}
-
-size_t CTuCengColumnCache::Size() const { return m_tree->map.size(); }
-
-float CTuCengColumnCache::KeyAt(int key) const { return m_tree->map.find_by_order(size_t(key))->first.first; }
-
-int CTuCengColumnCache::Find(float x) const {
-  const auto& map = m_tree->map;
-  const int n = static_cast<int>(map.size());
-  if (n == 0) return -1;
-  auto matches = [&](float k) { return std::fabs(k - x) < m_fTol; };
-  // The keys that match lie side by side: the first and the last of them.
-  auto it = map.lower_bound({x, -std::numeric_limits<double>::infinity()});
-  auto first = map.end(), last = map.end();
-  if (it != map.end() && matches(it->first.first)) first = last = it;
-  for (auto j = it; j != map.begin();) {
-    --j;
-    if (!matches(j->first.first)) break;
-    first = j;
-    if (last == map.end()) last = j;
-  }
-  if (first == map.end()) return -1;
-  for (auto j = last; ++j != map.end() && matches(j->first.first);) last = j;
-  const int a = static_cast<int>(map.order_of_key(first->first));
-  const int b = a + static_cast<int>(std::distance(first, last));
-  // Halving the places as the lookup does: a place below the matching ones
-  // holds a key under x, one above them a key over x; the first matching
-  // place met answers.
+// The place the halving lookup answers with among n places of which a to b
+// (side by side) match: a place below them holds a key under x, one above them
+// a key over x, and the first matching place met answers.
+int HalvingMeets(int n, int a, int b) {
   int lo = 0, hi = n - 1;
   if (hi != 1) {
     do {
@@ -121,43 +238,89 @@ int CTuCengColumnCache::Find(float x) const {
   return -1;
 }
 
+}  // namespace
+
+CTuCengColumnCache::CTuCengColumnCache() : m_runs(std::make_unique<Runs>()) {}
+CTuCengColumnCache::~CTuCengColumnCache() = default;
+CTuCengColumnCache::CTuCengColumnCache(const CTuCengColumnCache& o) : m_runs(std::make_unique<Runs>()) { *this = o; }
+
+CTuCengColumnCache& CTuCengColumnCache::operator=(const CTuCengColumnCache& o) {
+  if (this == &o) return *this;
+  m_fTol = o.m_fTol;
+  m_nStoreCount = o.m_nStoreCount;
+  m_nHitCount = o.m_nHitCount;
+  *m_runs = *o.m_runs;
+  m_nGeneration = NextGeneration();
+  return *this;
+}
+
+void CTuCengColumnCache::Clear() {
+  *m_runs = Runs();
+  m_nStoreCount = m_nHitCount = 0;
+  m_nGeneration = NextGeneration();
+}
+
+size_t CTuCengColumnCache::Size() const { return size_t(m_runs->size); }
+
+float CTuCengColumnCache::KeyAt(int key) const { return m_runs->Key(m_runs->Locate(key)); }
+
+int CTuCengColumnCache::Find(float x) const {
+  const Runs& runs = *m_runs;
+  if (runs.size == 0) return -1;
+  const float tol = m_fTol;
+  auto matches = [&](float k) { return std::fabs(k - x) < tol; };
+  // The keys that match lie side by side, from the first one not below x by
+  // the tolerance or more; mostly there is one.
+  const Runs::Place first = runs.First([&](float k) { return !(k - x > -tol); });
+  if (runs.AtEnd(first) || !matches(runs.Key(first))) return -1;
+  const int a = runs.PlaceOf(first);
+  const Runs::Place next = runs.Next(first);
+  // The halving keeps the matching places between its two bounds, so it
+  // meets a lone one whatever its place.
+  if (runs.AtEnd(next) || !matches(runs.Key(next))) {
+    runs.foundPlace = a;
+    runs.found = first;
+    return a;
+  }
+  const int b = runs.PlaceOf(runs.First([&](float k) { return k - x < tol; })) - 1;
+  return HalvingMeets(runs.size, a, b);
+}
+
 int CTuCengColumnCache::Add(float x, const CSlipcalData_FuZa& d) {
   if (m_fTol == 0.0f) return 0;
   ++m_nStoreCount;
   m_nGeneration = NextGeneration();
-  auto& map = m_tree->map;
-  if (map.size() == kCapacity) {
-    map.erase(std::prev(map.end()));
-    map.erase(map.begin());
+  Runs& runs = *m_runs;
+  if (size_t(runs.size) == kCapacity) {
+    runs.DropLast();
+    runs.DropFirst();
   }
-  auto e = std::make_shared<Entry>();
-  e->key = x;
-  e->column.nUp = d.m_nShangCengShu;
-  e->column.up.assign(d.m_ShangCeng, d.m_ShangCeng + std::clamp(d.m_nShangCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
-  e->column.nLo = d.m_nXiaCengShu;
-  e->column.lo.assign(d.m_XiaCeng, d.m_XiaCeng + std::clamp(d.m_nXiaCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
-  const double tie = m_tree->nextTie++;
-  if (map.empty() || x > std::prev(map.end())->first.first || x < map.begin()->first.first) {
-    map.insert({{x, tie}, e});
-    return 1;
+  int place;
+  if (runs.size == 0 || x < runs.Key({0, 0})) {
+    place = 0;
+  } else if (x > runs.Key(runs.Locate(runs.size - 1))) {
+    place = runs.size;
+  } else if (runs.size == 1) {
+    return 0;  // x equals the one key: no place between two keys
+  } else {
+    // Halving the places puts x after every key not above it, but before the
+    // last key, which it never passes.
+    place = std::min(runs.PlaceOf(runs.First([&](float k) { return !(k > x); })), runs.size - 1);
   }
-  if (map.size() == 1) return 0;  // x equals the one key: no place between two keys
-  // Halving the places puts x after every key not above it, but before the
-  // last key when it equals that one.
-  const auto back = std::prev(map.end());
-  if (x == back->first.first) {
-    const double before = back == map.begin() ? back->first.second - 1.0 : std::prev(back)->first.second;
-    const double lastTie = back->first.second;
-    map.insert({{x, std::prev(back)->first.first == x ? 0.5 * (before + lastTie) : lastTie - 0.5}, e});
-    return 1;
-  }
-  map.insert({{x, tie}, e});
+  const int e = runs.TakeEntry();
+  Entry& entry = runs.pool[size_t(e)];
+  entry.uses = 1;
+  entry.column.nUp = d.m_nShangCengShu;
+  entry.column.up.assign(d.m_ShangCeng, d.m_ShangCeng + std::clamp(d.m_nShangCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
+  entry.column.nLo = d.m_nXiaCengShu;
+  entry.column.lo.assign(d.m_XiaCeng, d.m_XiaCeng + std::clamp(d.m_nXiaCengShu, 0, CSlipcalData_FuZa::kMaxColumn));
+  runs.Insert(place, x, e);
   return 1;
 }
 
 int CTuCengColumnCache::Use(int key, CSlipcalData_FuZa& d, bool copy) {
-  if (key < 0 || key >= static_cast<int>(m_tree->map.size())) return 0;
-  Entry& e = *m_tree->map.find_by_order(size_t(key))->second;
+  if (key < 0 || key >= m_runs->size) return 0;
+  Entry& e = m_runs->pool[size_t(m_runs->EntryAt(key))];
   ++m_nHitCount;
   ++e.uses;
   if (!copy) return 1;

@@ -3,6 +3,7 @@
 // the seepage program's soil section, and the left-right mirror.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -93,20 +94,20 @@ class CTuCengColumnCache {
 
  private:
   struct Entry {
-    float key = 0.0f;
     int uses = 1;
     TuCengColumn column;
   };
-  // The entries by key in a tree that knows each one's place, so that a full
+  // The keys in short sorted runs that know where they start, so that a full
   // cache's insertions and removals cost no more than its lookups.
-  struct Tree;
+  struct Runs;
   float m_fTol = 0.1f;
   int m_nStoreCount = 0;
   int m_nHitCount = 0;
-  std::unique_ptr<Tree> m_tree;
+  std::unique_ptr<Runs> m_runs;
+  // Shared by every cache, also those of search threads.
   static unsigned NextGeneration() {
-    static unsigned generations = 0;
-    return ++generations;
+    static std::atomic<unsigned> generations{0};
+    return generations.fetch_add(1, std::memory_order_relaxed) + 1;
   }
   unsigned m_nGeneration = NextGeneration();
 };
