@@ -149,7 +149,8 @@ int CFZTuCeng::GetCFai(float* c, float* fai, float sigma, float depth, int under
   const float a = underWater ? m_fC1_Shui : m_fC1;
   const float b = underWater ? m_fFai1_Shui : m_fFai1;
   const float rad = 3.14159265f / 180.0f;
-  const float e = cc + sigma * std::tan(ff * rad);
+  // The linear strength at the stress, which only the other models compare with.
+  const auto linear = [&] { return cc + sigma * std::tan(ff * rad); };
   switch (model) {
     case 0:
       *c = cc;
@@ -157,17 +158,17 @@ int CFZTuCeng::GetCFai(float* c, float* fai, float sigma, float depth, int under
       break;
     case 1: {
       const float e1 = a + sigma * std::tan(b * rad);
-      if (e1 > e) { *c = cc; *fai = ff; }
+      if (e1 > linear()) { *c = cc; *fai = ff; }
       else { *c = a; *fai = b; }
       break;
     }
     case 2:  // logarithmic model: a friction angle A without cohesion
-      if (e < sigma * std::tan(a * rad) - 0.00001f) { *c = 0.0f; *fai = a; }
+      if (linear() < sigma * std::tan(a * rad) - 0.00001f) { *c = 0.0f; *fai = a; }
       else { *c = cc; *fai = ff; }
       break;
     case 3: {  // exponential model: a fixed strength A·A^B
       const float m = a * std::pow(a, b);
-      if (e < m - 0.00001f) { *c = m; *fai = 0.0f; }
+      if (linear() < m - 0.00001f) { *c = m; *fai = 0.0f; }
       else { *c = cc; *fai = ff; }
       break;
     }
