@@ -349,6 +349,15 @@ struct RectangleSearch {
   // The calculators of the other threads, made when the first grid needs them.
   std::vector<CTiaoFenFaBase::ThreadCopy> workers;
   int threads = 0;  // 0: not yet known
+
+  // The surfaces tried as the progress is told: the threads' centres are
+  // counted while they run, so the count taken in the grid's order after
+  // them stays at what was told until it passes it.
+  long told = 0;
+  void Tell(long tried, float bestK) {
+    told = std::max(told, tried);
+    if (progress) progress(told, 0, bestK);
+  }
   int Threads() {
     if (threads > 0) return threads;
     threads = 1;
@@ -417,7 +426,8 @@ struct RectangleSearch {
           [&] {
             // The calling thread tells the progress between its centres: the
             // display's events, a stop among them, are taken while the others work.
-            if (progress) progress(res.tried + aheadTried.load(std::memory_order_relaxed), 0, best->k);
+            const long now = res.tried + aheadTried.load(std::memory_order_relaxed);
+            if (now > told) Tell(now, best->k);
             return Stopped(stop);
           });
     }
@@ -446,7 +456,7 @@ struct RectangleSearch {
           engine.m_vecHouXuan1.push_back(c);
           engine.RefreshDisplay();
           // The rectangles move, so the surfaces still to come are not known: none are told.
-          if (progress) progress(res.tried, 0, std::min(res.best.k, c.k));
+          Tell(res.tried, std::min(res.best.k, c.k));
           if (engine.m_bSearchLog) tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", x, y, c.r, c.k);
           if (c.k < kNoResult) {
             res.labels.push_back({x, y, c.r, c.k, 0.2f * stepHere * 1000.0f});
