@@ -256,6 +256,15 @@ TEST(Driver, ComplexLayersTellTheirTimeAndColumnCache) {
   EXPECT_GT(set, 0);
   EXPECT_GT(get, 0);
   EXPECT_EQ(set, g_TuCengColumnCache.StoreCount());
+  // A tolerance of 0.00001 or less is none: every column is built anew.
+  for (float none : {0.0f, 0.00001f}) {
+    d.m_fTuTiaoWuCha = none;
+    ClearMessageLog();
+    RunItem(d, &out, &code);
+    ASSERT_EQ(code, 1) << out.message;
+    EXPECT_EQ(counts(), (std::pair{0, 0})) << none;
+  }
+  d.m_fTuTiaoWuCha = 0.05f;
   ClearMessageLog();
   std::atomic<bool> stop{true};
   RunItem(d, &out, &code, &stop);
