@@ -263,6 +263,19 @@ float RadiusReach(float xmin, float xmax, float ymax) {
   return xmax - xmin > 2 * ymax ? xmin + 2 * ymax : xmax;
 }
 
+// Calculators for the other threads of a search: as many as the engine may
+// use and can copy. The number of threads, the calling one included.
+int MakeWorkers(CTiaoFenFaBase& engine, std::vector<CTiaoFenFaBase::ThreadCopy>& workers) {
+  int threads = 1;
+  for (int w = 1; w < std::max(engine.m_nSearchThreads, 1); ++w) {
+    CTiaoFenFaBase::ThreadCopy k = engine.CopyForThread();
+    if (!k.engine) break;
+    workers.push_back(std::move(k));
+    threads = w + 1;
+  }
+  return threads;
+}
+
 // The grid search of the centres of one rectangle, each centre's radii from the
 // ground's reach down to 1 m (extended while the least factor sits at the top),
 // centres already evaluated taken from the memory. Side flags say whether the
@@ -359,14 +372,7 @@ struct RectangleSearch {
     if (progress) progress(told, 0, bestK);
   }
   int Threads() {
-    if (threads > 0) return threads;
-    threads = 1;
-    for (int w = 1; w < std::max(engine.m_nSearchThreads, 1); ++w) {
-      CTiaoFenFaBase::ThreadCopy k = engine.CopyForThread();
-      if (!k.engine) break;
-      workers.push_back(std::move(k));
-      threads = w + 1;
-    }
+    if (threads == 0) threads = MakeWorkers(engine, workers);
     return threads;
   }
 
@@ -714,6 +720,50 @@ std::vector<std::pair<float, float>> GroundPoints(const CSlipcalData& d, float x
 }
 }  // namespace
 
+namespace {
+// One exit-and-entry pair's walk: the circles through both points, their
+// centres walked out along the chord's perpendicular bisector until the arc
+// grows too shallow, each with its factor, and the lines they told.
+struct PairWalk {
+  std::vector<YuanHuJiLu> circles;
+  long tried = 0, slices = 0;
+  bool stopped = false;
+  std::vector<CMessageCapture::Line> notes;
+};
+
+PairWalk WalkPair(CTiaoFenFaBase& e, float xa, float ya, float xb, float yb, float centreStep,
+                  const std::atomic<bool>* stop) {
+  PairWalk w;
+  if (!(xb > xa)) return w;
+  const CSlipcalData& d = *e.m_pData;
+  const float mx = 0.5f * (xa + xb), my = 0.5f * (ya + yb), half = 0.5f * std::hypot(xb - xa, yb - ya);
+  const float nx = -(yb - ya) / (2 * half), ny = (xb - xa) / (2 * half);
+  for (int i = 0; i <= 1000; ++i) {
+    if (Stopped(stop)) {
+      w.stopped = true;
+      return w;
+    }
+    const float xc = mx + nx * centreStep * i, yc = my + ny * centreStep * i;
+    const float r = std::hypot(xa - xc, ya - yc);
+    if (r - centreStep * i < e.m_fMinShiGao) break;  // the sagitta
+    if (CutsGroundElsewhere(d, xa, xb, xc, yc, r)) break;
+    const float bottom = yc - r;
+    if (bottom < d.m_fHuDiXia || yc < std::min(d.Get_XsY(xc, 1), d.Get_XsY(xc, 0))) continue;
+    if (bottom > d.m_fHuDiShang) break;
+    const float k = e.Get_K(xc, yc, r);
+    ++w.tried;
+    w.slices += e.m_nTuTiaoNum;
+    if (e.m_bSearchLog) tell_error1(0, "      (%.3f,%.3f)---%.3f K=%.3f", xc, yc, r, k);
+    w.circles.push_back({xc, yc, r, k});
+    if (e.m_bShowDetail) {
+      e.m_vecHouXuan1.push_back({xc, yc, r, k});
+      e.RefreshDisplay();
+    }
+  }
+  return w;
+}
+}  // namespace
+
 CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exit1, float exitStep, float entry0,
                                   float entry1, float entryStep, float centreStep, const std::atomic<bool>* stop,
                                   const ProgressHook& progress) {
@@ -727,55 +777,95 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
   engine.m_bSearch = 1;
   engine.ClearObjects();
   const auto exits = GroundPoints(d, exit0, exit1, exitStep, 1), entries = GroundPoints(d, entry0, entry1, entryStep, 0);
-  for (const auto& [xa, ya] : exits)
-    for (const auto& [xb, yb] : entries) {
-      if (engine.m_bSearchLog) tell_error1(0, "圆弧入口点(%.3f,%.3f),出口点(%.3f,%.3f)", xb, yb, xa, ya);
-      // The circles through both points, their centres walked out along the chord's
-      // perpendicular bisector until the arc grows too shallow.
-      if (xb > xa) {
-        const float mx = 0.5f * (xa + xb), my = 0.5f * (ya + yb), half = 0.5f * std::hypot(xb - xa, yb - ya);
-        const float nx = -(yb - ya) / (2 * half), ny = (xb - xa) / (2 * half);
-        for (int i = 0; i <= 1000; ++i) {
-          if (Stopped(stop)) {
-            res.status = SearchStatus::Stopped;
-            res.message = kStoppedText;
-            engine.m_bSearch = 0;
-            return res;
-          }
-          const float xc = mx + nx * centreStep * i, yc = my + ny * centreStep * i;
-          const float r = std::hypot(xa - xc, ya - yc);
-          if (r - centreStep * i < engine.m_fMinShiGao) break;  // the sagitta
-          if (CutsGroundElsewhere(d, xa, xb, xc, yc, r)) break;
-          const float bottom = yc - r;
-          if (bottom < d.m_fHuDiXia || yc < std::min(d.Get_XsY(xc, 1), d.Get_XsY(xc, 0))) continue;
-          if (bottom > d.m_fHuDiShang) break;
-          const float k = engine.Get_K(xc, yc, r);
-          ++res.tried;
-          res.slices += engine.m_nTuTiaoNum;
-          if (engine.m_bSearchLog) tell_error1(0, "      (%.3f,%.3f)---%.3f K=%.3f", xc, yc, r, k);
-          if (k < kNoResult && k < res.best.k) res.best = {xc, yc, r, k};
-          if (k < kNoResult) res.maxK = std::max(res.maxK, k);
-          if (engine.m_bShowDetail) {
-            engine.m_vecHouXuan1.push_back({xc, yc, r, k});
-            engine.RefreshDisplay();
-          }
-        }
-      }
-      // The display follows the running best after each pair.
-      engine.m_vecHouXuan1.push_back(res.best);
-      engine.RefreshDisplay();
-      // The running best is labelled after each pair, as the search goes.
-      if (res.best.k < kNoResult) {
-        const YuanHuJiLu& b = res.best;
-        if (engine.m_bSearchLog) tell_error1(0, "最小值: (%.3f,%.3f)---%.3f K=%.3f", b.x, b.y, b.r, b.k);
-        if (res.labels.empty() || res.labels.back().x != b.x || res.labels.back().y != b.y ||
-            res.labels.back().r != b.r)
-          res.labels.push_back({b.x, b.y, b.r, b.k, 0.2f * centreStep * 1000.0f});
-      }
-      // Each pair walks its own number of centres: the surfaces so far, and no total.
-      if (progress) progress(res.tried, 0, res.best.k);
+  const size_t pairs = exits.size() * entries.size();
+  const auto pointsOf = [&](size_t p) { return std::pair{exits[p / entries.size()], entries[p % entries.size()]}; };
+  // A pair's walk taken into the search, in the pairs' order: false when the
+  // search stops there.
+  const auto take = [&](PairWalk& w) {
+    for (const YuanHuJiLu& c : w.circles) {
+      if (c.k < kNoResult && c.k < res.best.k) res.best = c;
+      if (c.k < kNoResult) res.maxK = std::max(res.maxK, c.k);
     }
+    res.tried += w.tried;
+    res.slices += w.slices;
+    if (w.stopped) return false;
+    // The display follows the running best after each pair.
+    engine.m_vecHouXuan1.push_back(res.best);
+    engine.RefreshDisplay();
+    // The running best is labelled after each pair, as the search goes.
+    if (res.best.k < kNoResult) {
+      const YuanHuJiLu& best = res.best;
+      if (engine.m_bSearchLog) tell_error1(0, "最小值: (%.3f,%.3f)---%.3f K=%.3f", best.x, best.y, best.r, best.k);
+      if (res.labels.empty() || res.labels.back().x != best.x || res.labels.back().y != best.y ||
+          res.labels.back().r != best.r)
+        res.labels.push_back({best.x, best.y, best.r, best.k, 0.2f * centreStep * 1000.0f});
+    }
+    // Each pair walks its own number of centres: the surfaces so far, and no total.
+    if (progress) progress(res.tried, 0, res.best.k);
+    return true;
+  };
+  const auto announce = [&](const std::pair<float, float>& a, const std::pair<float, float>& b) {
+    if (engine.m_bSearchLog) tell_error1(0, "圆弧入口点(%.3f,%.3f),出口点(%.3f,%.3f)", b.first, b.second, a.first, a.second);
+  };
+  bool stopped = false;
+  std::vector<CTiaoFenFaBase::ThreadCopy> workers;
+  const int threads = pairs > 1 ? MakeWorkers(engine, workers) : 1;
+  if (threads == 1) {
+    for (size_t p = 0; p < pairs && !stopped; ++p) {
+      const auto [a, b] = pointsOf(p);
+      announce(a, b);
+      PairWalk w = WalkPair(engine, a.first, a.second, b.first, b.second, centreStep, stop);
+      stopped = !take(w);
+    }
+  } else {
+    // The pairs are walked on the threads; the calling thread takes the
+    // walked ones between its own, in the pairs' order, as one thread walks
+    // them: the same lines, display and progress at the same points. A stop
+    // told there ends the search before the next pair that walks a circle.
+    std::vector<PairWalk> ahead(pairs);
+    std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[pairs]);
+    for (size_t p = 0; p < pairs; ++p) done[p].store(false, std::memory_order_relaxed);
+    size_t next = 0;
+    const auto takeWalked = [&](bool all) {
+      while (!stopped && next < pairs) {
+        if (!done[next].load(std::memory_order_acquire)) {
+          if (!all) return;
+          stopped = true;  // the threads left it when the search stopped
+          return;
+        }
+        const auto [a, b] = pointsOf(next);
+        announce(a, b);
+        PairWalk& w = ahead[next++];
+        if (b.first > a.first && Stopped(stop)) {
+          stopped = true;
+          return;
+        }
+        CMessageCapture::Replay(w.notes);
+        stopped = !take(w);
+      }
+    };
+    ParallelParts(
+        static_cast<int>(pairs), threads,
+        [&](int p, int wk) {
+          CTiaoFenFaBase& e = wk == 0 ? engine : *workers[size_t(wk) - 1].engine;
+          const auto [a, b] = pointsOf(size_t(p));
+          CMessageCapture capture;
+          ahead[size_t(p)] = WalkPair(e, a.first, a.second, b.first, b.second, centreStep, stop);
+          ahead[size_t(p)].notes = capture.Take();
+          done[size_t(p)].store(true, std::memory_order_release);
+        },
+        [&] {
+          takeWalked(false);
+          return stopped;
+        });
+    takeWalked(true);
+  }
   engine.m_bSearch = 0;
+  if (stopped) {
+    res.status = SearchStatus::Stopped;
+    res.message = kStoppedText;
+    return res;
+  }
   if (res.best.k < kNoResult) {
     res.status = SearchStatus::Found;
   } else {

@@ -679,7 +679,11 @@ TEST(CircleSearch, ExitAndEntryPointsCarryTheirCircles) {
   EXPECT_GE(x1, -2.01f);
   EXPECT_LE(x2, 28.01f);
   std::atomic<bool> stop{true};
-  EXPECT_EQ(SearchChuRuKou(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.1f, &stop, nullptr).status, SearchStatus::Stopped);
+  for (int threads : {1, 4}) {
+    e.m_nSearchThreads = threads;
+    EXPECT_EQ(SearchChuRuKou(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.1f, &stop, nullptr).status, SearchStatus::Stopped)
+        << threads;
+  }
   EXPECT_EQ(SearchChuRuKou(e, -2, 1, 0.0f, 20, 28, 0.5f, 0.1f, nullptr, nullptr).status, SearchStatus::InputRefused);
 }
 
@@ -725,16 +729,17 @@ TEST(CircleSearch, AutomaticRectanglesReachTheCriticalCircle) {
   EXPECT_EQ(SearchYuanHu_JuXing(e, 0.0f, 0.5f, nullptr, nullptr).status, SearchStatus::InputRefused);
 }
 
-// The grid searches work their centres on several threads and take them in
-// the grid's order: the same circle, counts, labels, display records and
-// search lines as on one thread.
+// The grid searches work their centres, the exit-and-entry search its pairs,
+// on several threads and take them in their order: the same circle, counts,
+// labels, display records and search lines as on one thread.
 TEST(CircleSearch, RectangleSearchesOnSeveralThreadsEndAsOnOne) {
   struct Outcome {
     CircleSearchResult res;
     std::vector<YuanHuJiLu> shown;
     std::vector<std::string> lines;
   };
-  const auto run = [](int threads, bool automatic) {
+  enum Kind { kGivenRange, kAutomatic, kExitAndEntry };
+  const auto run = [](int threads, Kind kind) {
     CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
     CTiaoFenFa_DengHou e(&d);
     e.m_nMethod = 1;
@@ -743,8 +748,9 @@ TEST(CircleSearch, RectangleSearchesOnSeveralThreadsEndAsOnOne) {
     e.m_nSearchThreads = threads;
     ClearMessageLog();
     Outcome o;
-    o.res = automatic ? SearchYuanHu_JuXing(e, 1.0f, 0.5f, nullptr, nullptr)
-                      : SearchYuanHu_QuYu(e, 0, 18, 8, 28, 1, 0.5f, nullptr, nullptr);
+    o.res = kind == kAutomatic   ? SearchYuanHu_JuXing(e, 1.0f, 0.5f, nullptr, nullptr)
+            : kind == kGivenRange ? SearchYuanHu_QuYu(e, 0, 18, 8, 28, 1, 0.5f, nullptr, nullptr)
+                                  : SearchChuRuKou(e, -2, 1, 0.5f, 20, 28, 0.5f, 0.2f, nullptr, nullptr);
     o.shown = e.m_vecHouXuan1;
     for (const JsMessage& m : MessageLog()) o.lines.push_back(m.text.GetString());
     return o;
@@ -752,9 +758,9 @@ TEST(CircleSearch, RectangleSearchesOnSeveralThreadsEndAsOnOne) {
   const auto same = [](const YuanHuJiLu& a, const YuanHuJiLu& b) {
     return a.x == b.x && a.y == b.y && a.r == b.r && a.k == b.k;
   };
-  for (bool automatic : {false, true}) {
-    SCOPED_TRACE(automatic ? "automatic rectangles" : "given range");
-    const Outcome one = run(1, automatic), many = run(4, automatic);
+  for (Kind kind : {kGivenRange, kAutomatic, kExitAndEntry}) {
+    SCOPED_TRACE(kind == kAutomatic ? "automatic rectangles" : kind == kGivenRange ? "given range" : "exit and entry");
+    const Outcome one = run(1, kind), many = run(4, kind);
     ASSERT_EQ(one.res.status, SearchStatus::Found);
     EXPECT_EQ(many.res.status, one.res.status);
     EXPECT_TRUE(same(many.res.best, one.res.best));
