@@ -362,15 +362,6 @@ struct RectangleSearch {
   // The calculators of the other threads, made when the first grid needs them.
   std::vector<CTiaoFenFaBase::ThreadCopy> workers;
   int threads = 0;  // 0: not yet known
-
-  // The surfaces tried as the progress is told: the threads' centres are
-  // counted while they run, so the count taken in the grid's order after
-  // them stays at what was told until it passes it.
-  long told = 0;
-  void Tell(long tried, float bestK) {
-    told = std::max(told, tried);
-    if (progress) progress(told, 0, bestK);
-  }
   int Threads() {
     if (threads == 0) threads = MakeWorkers(engine, workers);
     return threads;
@@ -391,55 +382,28 @@ struct RectangleSearch {
       });
     };
     // The new centres of the grid worked ahead on the threads, in the grid's
-    // order; taken below as the one-thread search takes them.
+    // order; the calling thread takes the worked ones between its own as the
+    // one-thread search takes them: the same lines, display and progress at
+    // the same points, and a stop seen where one thread would see it.
     std::vector<CentreOutcome> ahead;
-    std::vector<char> done;
+    std::unique_ptr<std::atomic<bool>[]> done;
     size_t next = 0;
-    if (Threads() > 1) {
-      std::vector<std::pair<float, float>> fresh;
-      for (int ix = 0; ix <= nx; ++ix)
-        for (int iy = 0; iy <= ny; ++iy) {
-          const float x = x1 + ix * dx, y = y1 + iy * dy;
-          if (y <= d.Get_XsY(x, 1) || y <= d.Get_XsY(x, 0) || known(x, y) != memory.end()) continue;
-          // A point that falls on one of this grid's earlier points is that point, met before.
-          if (std::any_of(fresh.begin(), fresh.end(), [&](const std::pair<float, float>& f) {
-                return std::fabs(f.first - x) < 0.0001f && std::fabs(f.second - y) < 0.0001f;
-              }))
-            continue;
-          fresh.push_back({x, y});
+    int ix = 0, iy = 0, outcome = 1;  // 1 under way, 0 done, -1 stopped
+    // Takes the grid's centres in order; with `wait` false it leaves off at a
+    // new centre the threads have not finished.
+    const auto step = [&] {
+      if (++iy > ny) iy = 0, ++ix;
+    };
+    const auto take = [&](bool wait) {
+      for (; outcome == 1; step()) {
+        if (ix > nx) {
+          outcome = 0;
+          return;
         }
-      ahead.resize(fresh.size());
-      done.assign(fresh.size(), 0);
-      std::atomic<long> aheadTried{0};
-      // The centres with the most radii go first (a centre's radii reach from
-      // the far end of the ground down), so that no thread is left with a long
-      // one when the others have finished; they are taken in the grid's order below.
-      std::vector<int> order(fresh.size());
-      for (size_t k = 0; k < fresh.size(); ++k) order[k] = static_cast<int>(k);
-      const auto reach = [&](int k) { return std::hypot(fresh[size_t(k)].first - xR, fresh[size_t(k)].second); };
-      if (rhi <= 0.0f) std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return reach(a) > reach(b); });
-      ParallelParts(
-          static_cast<int>(fresh.size()), threads,
-          [&](int n, int w) {
-            const size_t k = size_t(order[size_t(n)]);
-            CTiaoFenFaBase& e = w == 0 ? engine : *workers[w - 1].engine;
-            CMessageCapture capture;
-            ahead[k] = Centre(e, fresh[k].first, fresh[k].second, xR);
-            ahead[k].notes = capture.Take();
-            aheadTried.fetch_add(ahead[k].tried, std::memory_order_relaxed);
-            done[k] = 1;
-          },
-          [&] {
-            // The calling thread tells the progress between its centres: the
-            // display's events, a stop among them, are taken while the others work.
-            const long now = res.tried + aheadTried.load(std::memory_order_relaxed);
-            if (now > told) Tell(now, best->k);
-            return Stopped(stop);
-          });
-    }
-    for (int ix = 0; ix <= nx; ++ix)
-      for (int iy = 0; iy <= ny; ++iy) {
-        if (Stopped(stop)) return -1;
+        if (Stopped(stop)) {
+          outcome = -1;
+          return;
+        }
         const float x = x1 + ix * dx, y = y1 + iy * dy;
         if (y <= d.Get_XsY(x, 1) || y <= d.Get_XsY(x, 0)) continue;
         YuanHuJiLu c{x, y, 0, kNoSliding};
@@ -449,7 +413,10 @@ struct RectangleSearch {
         } else {
           CentreOutcome o;
           if (threads > 1) {
-            if (next >= ahead.size() || !done[next]) return -1;
+            if (next >= ahead.size() || !done[next].load(std::memory_order_acquire)) {
+              if (wait || next >= ahead.size()) outcome = -1;  // the threads left it when the search stopped
+              return;
+            }
             o = std::move(ahead[next++]);
             CMessageCapture::Replay(o.notes);
           } else {
@@ -462,7 +429,7 @@ struct RectangleSearch {
           engine.m_vecHouXuan1.push_back(c);
           engine.RefreshDisplay();
           // The rectangles move, so the surfaces still to come are not known: none are told.
-          Tell(res.tried, std::min(res.best.k, c.k));
+          if (progress) progress(res.tried, 0, std::min(res.best.k, c.k));
           if (engine.m_bSearchLog) tell_error1(0, "(%.3f,%.3f)---%.3f K=%.3f", x, y, c.r, c.k);
           if (c.k < kNoResult) {
             res.labels.push_back({x, y, c.r, c.k, 0.2f * stepHere * 1000.0f});
@@ -474,6 +441,42 @@ struct RectangleSearch {
           bi = ix, bj = iy;
         }
       }
+    };
+    if (Threads() > 1) {
+      std::vector<std::pair<float, float>> fresh;
+      for (int jx = 0; jx <= nx; ++jx)
+        for (int jy = 0; jy <= ny; ++jy) {
+          const float x = x1 + jx * dx, y = y1 + jy * dy;
+          if (y <= d.Get_XsY(x, 1) || y <= d.Get_XsY(x, 0) || known(x, y) != memory.end()) continue;
+          // A point that falls on one of this grid's earlier points is that point, met before.
+          if (std::any_of(fresh.begin(), fresh.end(), [&](const std::pair<float, float>& f) {
+                return std::fabs(f.first - x) < 0.0001f && std::fabs(f.second - y) < 0.0001f;
+              }))
+            continue;
+          fresh.push_back({x, y});
+        }
+      ahead.resize(fresh.size());
+      done.reset(new std::atomic<bool>[fresh.size()]);
+      for (size_t k = 0; k < fresh.size(); ++k) done[k].store(false, std::memory_order_relaxed);
+      // The centres are handed out in the grid's order, so that the one the
+      // calling thread takes next is mostly worked already.
+      ParallelParts(
+          static_cast<int>(fresh.size()), threads,
+          [&](int n, int w) {
+            const size_t k = size_t(n);
+            CTiaoFenFaBase& e = w == 0 ? engine : *workers[w - 1].engine;
+            CMessageCapture capture;
+            ahead[k] = Centre(e, fresh[k].first, fresh[k].second, xR);
+            ahead[k].notes = capture.Take();
+            done[k].store(true, std::memory_order_release);
+          },
+          [&] {
+            take(false);
+            return outcome == -1;
+          });
+    }
+    take(true);
+    if (outcome < 0) return -1;
     if (bi >= 0) {
       *fx = bi == 0 ? -1 : bi == nx ? 1 : 0;
       *fy = bj == 0 ? -1 : bj == ny ? 1 : 0;
