@@ -359,12 +359,9 @@ void RunSlipcalExample(benchmark::State& state, const char* base, float columnTo
     ClearMessageLog();
     Item d = item;
     if constexpr (std::is_same_v<Item, CSlipcalData_FuZa>) {
+      // The window checks the regions before it calculates; the run sets up its column cache itself.
       d.m_bPrepared = 0;
       d.Prepare();
-      const bool circleSearch = (d.m_nMuBiao == 0 || d.m_nMuBiao == 2) && d.m_nHuaMian == 0 &&
-                                (d.m_nYuanHuMuBiao == 0 || d.m_nYuanHuMuBiao == 1 || d.m_nYuanHuMuBiao == 4);
-      g_TuCengColumnCache.Clear();
-      g_TuCengColumnCache.SetTolerance(circleSearch && d.m_fTuTiaoWuCha > 0.00001f ? d.m_fTuTiaoWuCha : 0.0f);
       if (!d.ValidateData()) {
         state.SkipWithError("the example item was refused");
         break;

@@ -867,6 +867,9 @@ extern PolylineSearchWindow g_PolylineSearchWindow;
 // Runs the item's calculation as its options say; the water line is put back on
 // every path. fp (may be null) receives the result lines.
 // maxPasses bounds the iterated methods (0: their usual 500).
+// Whether the item's calculation searches circles over centres or ground
+// points: the runs whose complex layers may reuse a near soil column.
+bool SearchesCircles(const CSlipcalData& d);
 int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
            int maxPasses = 0);
 int JiSuan_DengHou(CSlipcalData_DengHou* d, FILE* fp, CalcOutcome* out);

@@ -693,6 +693,11 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
 }
 }  // namespace
 
+bool SearchesCircles(const CSlipcalData& d) {
+  return (d.m_nMuBiao == 0 || d.m_nMuBiao == 2) && d.m_nHuaMian == 0 &&
+         (d.m_nYuanHuMuBiao == 0 || d.m_nYuanHuMuBiao == 1 || d.m_nYuanHuMuBiao == 4);
+}
+
 int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
            int maxPasses) {
   *out = CalcOutcome();
@@ -743,10 +748,9 @@ int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const Progr
     // Columns of an earlier run (another item, other soil) are never reused;
     // only the circle searches reuse a near column, within the tolerance the
     // engineer accepted (one of 0.00001 or less keeps the cache off).
-    const bool circleSearch = (d->m_nMuBiao == 0 || d->m_nMuBiao == 2) && d->m_nHuaMian == 0 &&
-                              (d->m_nYuanHuMuBiao == 0 || d->m_nYuanHuMuBiao == 1 || d->m_nYuanHuMuBiao == 4);
     g_TuCengColumnCache.Clear();
-    g_TuCengColumnCache.SetTolerance(circleSearch && fuza->m_fTuTiaoWuCha > 0.00001f ? fuza->m_fTuTiaoWuCha : 0.0f);
+    g_TuCengColumnCache.SetTolerance(SearchesCircles(*d) && fuza->m_fTuTiaoWuCha > 0.00001f ? fuza->m_fTuTiaoWuCha
+                                                                                           : 0.0f);
   }
   const auto start = std::chrono::steady_clock::now();
   d->m_bPrepared = 0;

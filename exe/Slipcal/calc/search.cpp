@@ -16,6 +16,19 @@
 namespace slipcal {
 
 namespace {
+// A search whose steps are 0 or less, or whose ranges stand upside down, is
+// refused with its message before anything is evaluated.
+constexpr const char* kStepText = "搜索步长必须大于0，范围的下限不能大于上限";
+constexpr const char* kRadiusStepText = "半径搜索步长必须大于0，范围的下限不能大于上限";
+constexpr const char* kEndStepText = "出口和入口搜索步长必须大于0，范围的下限不能大于上限";
+template <class Result>
+bool Refused(bool refused, const char* message, Result& res) {
+  if (!refused) return false;
+  res.status = SearchStatus::InputRefused;
+  res.message = message;
+  return true;
+}
+
 bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 
 // Values lo, lo + step, ... up to and including hi (the last within a rounding of it).
@@ -164,11 +177,7 @@ int CHuaMian::FromArc(const CSlipcalData& d, float xc, float yc, float r, int n,
 CircleSearchResult SearchCircle(CTiaoFenFaBase& engine, const CircleSearch& p, const std::atomic<bool>* stop,
                                 const ProgressHook& progress) {
   CircleSearchResult res;
-  if (p.step <= 0.0f || p.rstep <= 0.0f || p.xmax < p.xmin || p.ymax < p.ymin) {
-    res.status = SearchStatus::InputRefused;
-    res.message = "搜索步长必须大于0，范围的下限不能大于上限";
-    return res;
-  }
+  if (Refused(p.step <= 0.0f || p.rstep <= 0.0f || p.xmax < p.xmin || p.ymax < p.ymin, kStepText, res)) return res;
   engine.m_bSearch = 1;
   const std::vector<float> xs = Range(p.xmin, p.xmax, p.step), ys = Range(p.ymin, p.ymax, p.step);
   // The centres of the grid are known beforehand: they are counted.
@@ -517,11 +526,7 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
                                      float rmin, float rmax, const RefineQuestion& ask) {
   CircleSearchResult res;
   float xmin, xmax, ymin, ymax;
-  if (step <= 0.0f || rstep <= 0.0f || x2 < x1 || y2 < y1) {
-    res.status = SearchStatus::InputRefused;
-    res.message = "搜索步长必须大于0，范围的下限不能大于上限";
-    return res;
-  }
+  if (Refused(step <= 0.0f || rstep <= 0.0f || x2 < x1 || y2 < y1, kStepText, res)) return res;
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   engine.m_bSearch = 1;
   engine.ClearObjects();
@@ -538,11 +543,7 @@ CircleSearchResult SearchYuanHu_QuYu(CTiaoFenFaBase& engine, float x1, float y1,
 CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float rstep, const std::atomic<bool>* stop,
                                        const ProgressHook& progress, const RefineQuestion& ask) {
   CircleSearchResult res;
-  if (step <= 0.0f || rstep <= 0.0f) {
-    res.status = SearchStatus::InputRefused;
-    res.message = "搜索步长必须大于0，范围的下限不能大于上限";
-    return res;
-  }
+  if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, res)) return res;
   float xmin, xmax, ymin, ymax;
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   xmax = RadiusReach(xmin, xmax, ymax);
@@ -578,11 +579,7 @@ CircleSearchResult SearchYuanHu_JuXing(CTiaoFenFaBase& engine, float step, float
 CircleSearchResult ReduceStepSearch(CTiaoFenFaBase& engine, const YuanHuJiLu& around, int automatic, float step,
                                     float rstep, const std::atomic<bool>* stop, const ProgressHook& progress) {
   CircleSearchResult res;
-  if (step <= 0.0f || rstep <= 0.0f) {
-    res.status = SearchStatus::InputRefused;
-    res.message = "搜索步长必须大于0，范围的下限不能大于上限";
-    return res;
-  }
+  if (Refused(step <= 0.0f || rstep <= 0.0f, kStepText, res)) return res;
   float xmin, xmax, ymin, ymax;
   if (!GroundRange(*engine.m_pData, &xmin, &xmax, &ymin, &ymax)) return Finish(res, engine, 0);
   // The circles reach as far as those of the search that found the circle.
@@ -600,11 +597,7 @@ CircleSearchResult SearchBanJing_GeiDingYuanXin(CTiaoFenFaBase& engine, float xc
                                                 float rstep, const std::atomic<bool>* stop) {
   CircleSearchResult res;
   const CSlipcalData& d = *engine.m_pData;
-  if (rstep <= 0.0f || rmax < rmin) {
-    res.status = SearchStatus::InputRefused;
-    res.message = "半径搜索步长必须大于0，范围的下限不能大于上限";
-    return res;
-  }
+  if (Refused(rstep <= 0.0f || rmax < rmin, kRadiusStepText, res)) return res;
   if (yc <= d.Get_XsY(xc, 1) || yc <= d.Get_XsY(xc, 0)) {
     res.message = kNoSurfaceText;
     return res;
@@ -772,11 +765,9 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
                                   const ProgressHook& progress) {
   CircleSearchResult res;
   const CSlipcalData& d = *engine.m_pData;
-  if (exitStep <= 0.0f || entryStep <= 0.0f || centreStep <= 0.0f || exit1 < exit0 || entry1 < entry0) {
-    res.status = SearchStatus::InputRefused;
-    res.message = "出口和入口搜索步长必须大于0，范围的下限不能大于上限";
+  if (Refused(exitStep <= 0.0f || entryStep <= 0.0f || centreStep <= 0.0f || exit1 < exit0 || entry1 < entry0,
+              kEndStepText, res))
     return res;
-  }
   engine.m_bSearch = 1;
   engine.ClearObjects();
   const auto exits = GroundPoints(d, exit0, exit1, exitStep, 1), entries = GroundPoints(d, entry0, entry1, entryStep, 0);
@@ -1025,11 +1016,7 @@ PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmax, float hstep, float a
 PlaneResult SearchPlane(CTiaoFenFaBase& engine, float hmin, float hmax, float hstep, float amin, float amax,
                         float astep, int method, const std::atomic<bool>* stop, const ProgressHook& progress) {
   PlaneResult res;
-  if (hstep <= 0.0f || astep <= 0.0f || amax < amin) {
-    res.status = SearchStatus::InputRefused;
-    res.message = "搜索步长必须大于0，范围的下限不能大于上限";
-    return res;
-  }
+  if (Refused(hstep <= 0.0f || astep <= 0.0f || amax < amin, kStepText, res)) return res;
   hmin = std::max(hmin, 0.0f);
   // The heights divide their range evenly, as many as the step allows: both
   // ends are always tried, a range shorter than the step is its lower end alone.

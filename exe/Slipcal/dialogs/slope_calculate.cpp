@@ -177,9 +177,7 @@ void CSlopeCalcDlg::OnCalculate() {
     if (confirm.DoModal() != IDOK) return;
   }
   // A complex-layer search asks how near soil columns may be to be reused.
-  const bool circleSearch = (m_data.m_nMuBiao == 0 || m_data.m_nMuBiao == 2) && m_data.m_nHuaMian == 0 &&
-                            (m_data.m_nYuanHuMuBiao == 0 || m_data.m_nYuanHuMuBiao == 1 || m_data.m_nYuanHuMuBiao == 4);
-  if (fuza && circleSearch) {
+  if (fuza && slipcal::SearchesCircles(m_data)) {
     CTuZhuWuChaDlg tolerance(fuza->m_fTuTiaoWuCha, this);
     if (tolerance.DoModal() != IDOK) return;
     fuza->m_fTuTiaoWuCha = tolerance.m_fTolerance;

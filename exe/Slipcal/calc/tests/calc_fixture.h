@@ -1,9 +1,22 @@
 // Slopes the calculation tests share.
 #pragma once
 
+#include <cstdio>
+#include <string>
+
 #include "calc/SlipcalCalc.h"
 
 namespace slipcal_calc_test {
+
+// What a calculation wrote to a temporary stream; the stream is closed.
+inline std::string StreamText(FILE* fp) {
+  std::string text;
+  std::rewind(fp);
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  std::fclose(fp);
+  return text;
+}
 
 // A homogeneous dry slope: toe at the origin, one face segment (dx, dy), a flat
 // crest, the same soil above and below the toe.

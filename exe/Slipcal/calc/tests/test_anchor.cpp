@@ -13,6 +13,7 @@
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::StreamText;
 
 namespace {
 // The example slope with one bar anchor: head 3 m up the face, 12 m long at 15 deg
@@ -221,11 +222,7 @@ TEST(AnchorDesigner, GivenCircleGrowsTheShortestAnchorToTheTarget) {
   less.m_bPrepared = 0;
   CTiaoFenFa_DengHou el(&less);
   EXPECT_LT(el.Cal_AQXS(5, 25, r), less.m_fKo);
-  std::rewind(fp);
-  std::string text;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, fp)) text += buf;
-  std::fclose(fp);
+  const std::string text = StreamText(fp);
   char line[160];
   std::snprintf(line, sizeof line, "      设计前安全系数  = %.3f\n      交 互 安全系数  = %.3f\n      设计后安全系数  = %.3f\n",
                 out.kBefore, d.m_fKo, out.F);
@@ -307,11 +304,7 @@ TEST(AnchorDesigner, SearchWithTheDesignedAnchorsCapsThemByTheirTensileForce) {
   CalcOutcome out;
   FILE* fp = std::tmpfile();
   ASSERT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << out.message;
-  std::rewind(fp);
-  std::string book;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, fp)) book += buf;
-  std::fclose(fp);
+  const std::string book = StreamText(fp);
   // The upper anchor kept the starting length of a circle it was never grown on:
   // no evaluation met its force.
   ASSERT_FLOAT_EQ(d.m_JinDai[1].m_fKangLaLi, 20.0f);
@@ -464,11 +457,7 @@ TEST(AnchorDesigner, CircleFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     FILE* fp = std::tmpfile();
     const int code = JiSuan(&d, fp, nullptr, nullptr, &out);
     g_CircleTargetSearch = nullptr;
-    std::rewind(fp);
-    std::string book;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, fp)) book += buf;
-    std::fclose(fp);
+    const std::string book = StreamText(fp);
     ASSERT_EQ(code, 1) << c.name << ": " << out.message;
     EXPECT_EQ(searched, c.searched) << c.name;
     EXPECT_FLOAT_EQ(out.circle.x, c.kept.x) << c.name;
@@ -503,11 +492,7 @@ TEST(AnchorDesigner, OneCoreAndEightThreadsWriteTheSameBook) {
     CalcOutcome out;
     FILE* fp = std::tmpfile();
     JiSuan(&d, fp, nullptr, nullptr, &out);
-    std::rewind(fp);
-    std::string book;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, fp)) book += buf;
-    std::fclose(fp);
+    const std::string book = StreamText(fp);
     return book;
   };
   // Tensile forces that cap the anchors after the design, and one that does not.
@@ -518,17 +503,6 @@ TEST(AnchorDesigner, OneCoreAndEightThreadsWriteTheSameBook) {
   }
   unsetenv("SEARCH_THREADS");
 }
-
-namespace {
-std::string Contents(FILE* fp) {
-  std::rewind(fp);
-  std::string text;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, fp)) text += buf;
-  std::fclose(fp);
-  return text;
-}
-}  // namespace
 
 // A searched design asks whether to refine once, after its first search, and
 // only when that search fell short without a design failing in it; the centre
@@ -574,7 +548,7 @@ TEST(AnchorDesigner, RefinementIsAskedOnceAfterAFirstSearchThatFallsShort) {
     FILE* fp = std::tmpfile();
     const int code = JiSuan(&d, fp, nullptr, nullptr, &no);
     g_AskReduceStep = nullptr;
-    const std::string answeredNo = Contents(fp);
+    const std::string answeredNo = StreamText(fp);
     ASSERT_EQ(code, 1) << c.name << ": " << no.message;
     EXPECT_EQ(steps.size(), c.asked) << c.name;
     for (float step : steps) EXPECT_FLOAT_EQ(step, 2.0f) << c.name;
@@ -585,7 +559,7 @@ TEST(AnchorDesigner, RefinementIsAskedOnceAfterAFirstSearchThatFallsShort) {
     CalcOutcome unasked;
     fp = std::tmpfile();
     ASSERT_EQ(JiSuan(&u, fp, nullptr, nullptr, &unasked), 1) << c.name;
-    EXPECT_TRUE(Contents(fp) == answeredNo) << c.name;  // the books differ
+    EXPECT_TRUE(StreamText(fp) == answeredNo) << c.name;  // the books differ
   }
 }
 

@@ -13,16 +13,13 @@
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::StreamText;
 
 namespace {
 std::string RunItem(CSlipcalData& d, CalcOutcome* out, int* code, const std::atomic<bool>* stop = nullptr) {
   FILE* fp = std::tmpfile();
   *code = JiSuan(&d, fp, stop, nullptr, out);
-  std::string text;
-  std::rewind(fp);
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, fp)) text += buf;
-  std::fclose(fp);
+  const std::string text = StreamText(fp);
   return text;
 }
 }  // namespace
@@ -288,11 +285,7 @@ TEST(Driver, NonConvergenceIsStatedInTheBook) {
   FILE* fp = std::tmpfile();
   CalcOutcome out;
   const int code = JiSuan(&d, fp, nullptr, nullptr, &out, 1);  // one pass cannot reach 1/100 from the ordinary factor
-  std::rewind(fp);
-  std::string text;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, fp)) text += buf;
-  std::fclose(fp);
+  const std::string text = StreamText(fp);
   EXPECT_EQ(code, 1);
   EXPECT_FALSE(out.converged);
   EXPECT_NE(text.find("注意：迭代1次仍未达到1/100的精度 !"), std::string::npos) << text;

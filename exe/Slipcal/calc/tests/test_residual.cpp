@@ -15,6 +15,7 @@
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
+using slipcal_calc_test::StreamText;
 
 namespace {
 constexpr double kRad = 3.14159265358979323846 / 180.0;
@@ -185,15 +186,6 @@ TEST(BackAnalysis, CohesionOfAKnownFactorIsFoundAgain) {
 }
 
 namespace {
-std::string ReadAll(FILE* fp) {
-  std::string text;
-  std::rewind(fp);
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, fp)) text += buf;
-  std::fclose(fp);
-  return text;
-}
-
 // Texts compared as they stand, with their decimals within a tolerance: the
 // strips' weights come out of single-precision sums.
 void ExpectSameText(const std::string& got, const std::string& want, double tol) {
@@ -220,7 +212,7 @@ TEST(ResidualThrust, BookLinesOfEachBlock) {
   FILE* fp = std::tmpfile();
   ASSERT_TRUE(fp);
   ASSERT_TRUE(ResidualThrust(e, 1.0f, 0, fp).ok);
-  const std::string text = ReadAll(fp);
+  const std::string text = StreamText(fp);
 
   const double a = std::atan2(6.0, 10.0), L = std::hypot(10.0, 6.0), W = 400.0;
   const double N = W * std::cos(a), F = N * std::tan(30 * kRad), T = W * std::sin(a), E = T - 5 * L - F;
@@ -260,7 +252,7 @@ TEST(ResidualThrust, BookLinesOfEachBlock) {
   CalcOutcome out;
   FILE* book = std::tmpfile();
   ASSERT_EQ(JiSuan(&f.d, book, nullptr, nullptr, &out), 1) << out.message;
-  const std::string all = ReadAll(book);
+  const std::string all = StreamText(book);
   const size_t blocks = all.find("*    第 3 块滑体(直线滑动面)"), thrust = all.find("    剩余下滑力 = ");
   ASSERT_NE(blocks, std::string::npos) << all;
   ASSERT_NE(thrust, std::string::npos) << all;
@@ -338,7 +330,7 @@ TEST(ResidualBackAnalysis, MovableSegmentKeepsTheLargestThrust) {
   CalcOutcome out;
   FILE* book = std::tmpfile();
   ASSERT_EQ(JiSuan(&item.d, book, nullptr, nullptr, &out), 1) << out.message;
-  const std::string all = ReadAll(book);
+  const std::string all = StreamText(book);
   EXPECT_EQ(item.d.m_nHuaMianXianShu, 3);
   EXPECT_NE(all.find("  最不利的滑面数据：\n    滑动面线段数: 4, 起始点坐标: (0.000,0.000)\n"), std::string::npos) << all;
   EXPECT_NE(all.find("     2       5.000"), std::string::npos);
@@ -401,7 +393,7 @@ TEST(ResidualThrust, CircularBlockPassesTheThrustDownItsArc) {
   // The book names the block by its kind.
   FILE* fp = std::tmpfile();
   ResidualThrust(e, 1.0f, 0, fp);
-  EXPECT_NE(ReadAll(fp).find("*    第 1 块滑体(圆弧滑动面)\n"), std::string::npos);
+  EXPECT_NE(StreamText(fp).find("*    第 1 块滑体(圆弧滑动面)\n"), std::string::npos);
 }
 
 namespace {
@@ -491,7 +483,7 @@ std::string BookOf(CTiaoFenFaBase& e, float K, int model, ResidualResult* r = nu
   FILE* fp = std::tmpfile();
   const ResidualResult got = ResidualThrust(e, K, model, fp);
   if (r) *r = got;
-  return ReadAll(fp);
+  return StreamText(fp);
 }
 }  // namespace
 

@@ -239,16 +239,22 @@ class CSlipcalData_FuZa : public CSlipcalData {
   void UseOwnCaches();
 
  private:
-  // Caches belong to the object, not to its values: a copy has none of its own.
+  // State that belongs to the object, not to its values: a copy, or the
+  // object a copy is assigned to, keeps (or starts with) its own.
+  template <class T>
+  struct OwnState : T {
+    OwnState() = default;
+    OwnState(const OwnState&) : T() {}
+    OwnState& operator=(const OwnState&) { return *this; }
+  };
+  // Caches of its own while it works for a search thread.
   struct OwnCaches {
     std::unique_ptr<CTuCengPointCache> point;
     std::unique_ptr<CTuCengColumnCache> column;
-    OwnCaches() = default;
-    OwnCaches(const OwnCaches&) {}
-    OwnCaches& operator=(const OwnCaches&) { return *this; }
-  } m_ownCaches;
+  };
+  OwnState<OwnCaches> m_ownCaches;
   // The lists a column is built from, kept from one column to the next (a
-  // search builds millions); a copy starts with empty ones.
+  // search builds millions).
   struct ColumnPiece {
     float bottom, top;
     int region;
@@ -256,10 +262,8 @@ class CSlipcalData_FuZa : public CSlipcalData {
   struct ColumnScratch {
     std::vector<float> heights;
     std::vector<ColumnPiece> pieces;
-    ColumnScratch() = default;
-    ColumnScratch(const ColumnScratch&) {}
-    ColumnScratch& operator=(const ColumnScratch&) { return *this; }
-  } m_columnScratch;
+  };
+  OwnState<ColumnScratch> m_columnScratch;
   void RegionPoints(const CFZTuCeng& r, std::vector<float>& xs, std::vector<float>& ys) const;
   bool Contains(int region, float x, float y, float* area) const;
   bool OnBoundary(int region, float x, float y) const;
