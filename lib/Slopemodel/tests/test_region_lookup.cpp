@@ -74,9 +74,9 @@ TEST(RegionLookup, NearestRegionIsTheFullWalksAnswerPreparedOrNot) {
   one.FreeCalcStorage();
 }
 
-// A column built from the prepared outlines (their extents known, edges clear
-// of the vertical passed over) is the column the outlines' full walk builds.
-TEST(RegionLookup, ColumnsFromPreparedOutlinesAreThoseOfTheFullWalk) {
+// A column built from the prepared outlines (their extents and boxes known) is
+// the column built from the outlines gathered anew, at vertices too.
+TEST(RegionLookup, PreparedAndGatheredOutlinesBuildTheSameColumns) {
   CSlipcalData_FuZa plain, prepared;
   prepared.Prepare();
   const auto same = [](const CWDTuCeng* a, const CWDTuCeng* b, int n) {
@@ -86,7 +86,17 @@ TEST(RegionLookup, ColumnsFromPreparedOutlinesAreThoseOfTheFullWalk) {
         return false;
     return true;
   };
-  for (float x = prepared.m_rcFanWei.left + 0.01f; x < prepared.m_rcFanWei.right - 0.01f; x += 0.173f) {
+  // A grid of abscissae, and each vertex's with the crossing test's tolerance
+  // either side, where an edge ends on the vertical or just short of it.
+  std::vector<float> xs;
+  for (float x = prepared.m_rcFanWei.left + 0.01f; x < prepared.m_rcFanWei.right - 0.01f; x += 0.173f) xs.push_back(x);
+  for (int k = 1; k <= prepared.m_nJieDianShu; ++k)
+    for (float off : {-2e-5f, -1e-5f, 0.0f, 1e-5f, 2e-5f}) {
+      float vx = 0, vy = 0;
+      prepared.GetPoXianPoint(k, &vx, &vy);
+      if (vx + off > prepared.m_rcFanWei.left && vx + off < prepared.m_rcFanWei.right) xs.push_back(vx + off);
+    }
+  for (float x : xs) {
     plain.BuildTuZhu(x);
     prepared.BuildTuZhu(x);
     ASSERT_EQ(plain.m_nShangCengShu, prepared.m_nShangCengShu) << x;
