@@ -24,6 +24,12 @@ bool RefuseValuesBeyondLimits(CWnd* dialog) {
 
 bool CalculateItemResults(const CItemCalculation& calc, const std::function<bool()>& run) {
   if (RefuseValuesBeyondLimits(calc.dialog)) return false;
+  if (calc.limits) {
+    if (const CString why = FirstImpossibleInput(calc.limits()); !why.IsEmpty()) {
+      AfxMessageBox(why, MB_OK | MB_ICONWARNING);
+      return false;
+    }
+  }
   CRefusalWatch refusal;
   bool done = false, shown = false;
   int boxes = 0;

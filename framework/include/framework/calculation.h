@@ -6,6 +6,9 @@
 //   cells before anything runs: a value that no cell would take from the
 //   keyboard (one read from a file, a wall 6.5 m below ground) is refused with
 //   its field and limits named, never calculated.
+// - Then the item's own table of what its structure can have (a drawdown
+//   within its aquifer, piles that do not overlap): the first value beyond it
+//   is refused the same way.
 // - The calculation writes into the result staging set. Only a run that comes
 //   to its end with a result replaces the item's previous book, drawings and
 //   result files; a refused or failed run leaves them byte for byte, even when
@@ -22,6 +25,7 @@
 
 #include <functional>
 
+#include "framework/inputlimits.h"
 #include "mfc/cstring.h"
 
 class CWnd;
@@ -36,6 +40,9 @@ struct CItemCalculation {
   // closed while it ran): the previous results stay and no box is put up, since
   // nothing went wrong. Empty: a run is never stopped that way.
   std::function<bool()> stoppedByPerson;
+  // The item's values against what its structure can have, checked after the
+  // grids' own limits and before anything runs; empty: the grids' limits alone.
+  std::function<CInputLimits()> limits;
 };
 
 // Runs `run` (true: the calculation came to its end with its result) on the

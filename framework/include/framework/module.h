@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "drawkit3d/jsbasedata.h"
+#include "framework/inputlimits.h"
 #include "mfc/gui/afxgui.h"
 
 class CBase_SGT;
@@ -48,6 +49,10 @@ class CItemTypeOps {
   // The design dialog, run modally on the data object; it returns the dialog's
   // result. Empty while the program's dialog for the type is not built.
   std::function<int(CJsBaseData& data, CWnd* owner)> designDialog;
+  // What the type's structure can have, for the data object as read: the
+  // frame tells the first value beyond it when the item opens (the data kept as
+  // read) and the design dialog refuses it before a calculation. Empty: none.
+  std::function<CInputLimits(const CJsBaseData& data)> inputLimits;
 };
 
 // Operations for an item class T that has LoadFile, SaveFile and SetResultFiles.

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace in_use {
 
@@ -43,6 +44,25 @@ inline const ProgramRow kPrograms[] = {
   IN_USE_ROW(Canalwork, "Canalwork", "计算", "&WQH_0002.DAT", 11, 1, "0", "长度"),
   IN_USE_ROW(Porflow, "Porflow", "计算", "&JQ_0002.DAT", 4, 0, "25", ""),
   IN_USE_ROW(Mender, "Mender", "计算", "&MNDR_0001.DAT", 3, 2, "0", "计算滑坡推力时的安全系数"),
+};
+// clang-format on
+
+// Values no structure can have, one row or more for every item type of every
+// program: in `item` of the program's example, field `field` (0-based,
+// comma-separated) of line `line` (1-based) becomes `value`; opening the item
+// tells it, and its calculation is refused in a box that names `said` (the
+// field), every file of the folder staying as it was.
+struct ImpossibleRow {
+  const char* program;
+  const char* item;
+  int line;
+  int field;
+  const char* value;
+  const char* said;
+};
+
+// clang-format off
+inline const std::vector<ImpossibleRow> kImpossible = {
 };
 // clang-format on
 
