@@ -3,7 +3,8 @@
 // project, its sketch, book and drawings in a private work folder, through the
 // windowless run of the kind's calculation window (the dissipator's basin-slab
 // dialog confirmed as it stands). "s/item" is one item's whole calculation in
-// seconds.
+// seconds of wall time, the files written into the item's result set and moved
+// over the last set as the program does.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -17,6 +18,7 @@
 #include "dialogs/CanalCalcDlg.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/messages.h"
+#include "framework/resultstaging.h"
 #include "mfc/gui/dialog.h"
 #include "tunnel/HydroTunnel.h"
 
@@ -49,8 +51,14 @@ void RunKind(benchmark::State& state, int kind, const char* base) {
   ModalHook old = SetModalHook([](CDialog&) { return static_cast<int>(IDOK); });
   for (auto _ : state) {
     ClearMessageLog();
+    // Into the item's result set, moved over the last one as the program does.
+    CResultStaging staging(base);
     if (CalculateKindItem(kind, *item) != 1) {
       state.SkipWithError("the calculation stopped");
+      break;
+    }
+    if (!staging.Commit()) {
+      state.SkipWithError("the result set was not moved in");
       break;
     }
   }
@@ -64,10 +72,10 @@ void BM_CanalworkSluice(benchmark::State& s) { RunKind<CShuiZhaVOVData>(s, 2, "&
 void BM_CanalworkTunnel(benchmark::State& s) { RunKind<CHydroTunnelData>(s, 3, "&WQH_0004"); }
 void BM_CanalworkDissipator(benchmark::State& s) { RunKind<CEnergyDissipatorData>(s, 4, "&WQH_0005"); }
 
-BENCHMARK(BM_CanalworkSiphon)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CanalworkChannel)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CanalworkSluice)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CanalworkTunnel)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CanalworkDissipator)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanalworkSiphon)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CanalworkChannel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CanalworkSluice)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CanalworkTunnel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CanalworkDissipator)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

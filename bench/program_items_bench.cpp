@@ -3,7 +3,9 @@
 // item read from the example project, its run, sketch, result drawings and
 // book in a private work folder. What only a window adds (the input echoed as
 // grids, a dialog between passes, the report pane's copy of the book) is left
-// out. "s/item" is one item's whole calculation in seconds.
+// out. "s/item" is one item's whole calculation in seconds of wall time, the
+// files written into the item's result set and moved over the last set as the
+// program does.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "complex_item.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
+#include "framework/resultstaging.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "grout/treat_item.h"
@@ -84,8 +87,14 @@ void Time(benchmark::State& state, const char* program, const char* base, const 
   }
   for (auto _ : state) {
     ClearMessageLog();
+    // Into the item's result set, moved over the last one as the program does.
+    CResultStaging staging(base);
     if (calc(*item) != 1) {
       state.SkipWithError("the calculation stopped");
+      break;
+    }
+    if (!staging.Commit()) {
+      state.SkipWithError("the result set was not moved in");
       break;
     }
   }
@@ -251,29 +260,29 @@ void BM_WellpointDewatering(benchmark::State& s) {
   });
 }
 
-BENCHMARK(BM_BankwallGravity)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BankwallShelf)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BankwallCantilever)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BankwallCounterfort)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BankwallPileRow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BankwallPlateRib)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BankwallLattice)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NailerClassic)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NailerComposite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PinwallLandslide)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PinwallPile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PinwallGravityWall)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PinwallPrestressedWall)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PinwallPilePlateWall)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PinwallPileAnchor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GirderWinkler)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GirderTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GirderInteract)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LintunLining)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CragwedgePlane)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CragwedgeComplexPlane)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CragwedgeWedge)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GroutTreatment)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WellpointDewatering)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BankwallGravity)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BankwallShelf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BankwallCantilever)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BankwallCounterfort)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BankwallPileRow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BankwallPlateRib)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BankwallLattice)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NailerClassic)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NailerComposite)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PinwallLandslide)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PinwallPile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PinwallGravityWall)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PinwallPrestressedWall)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PinwallPilePlateWall)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PinwallPileAnchor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GirderWinkler)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GirderTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GirderInteract)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LintunLining)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CragwedgePlane)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CragwedgeComplexPlane)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CragwedgeWedge)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GroutTreatment)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WellpointDewatering)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "mfc/durability.h"
 #include "mfc/encoding.h"
 
 namespace {
@@ -78,7 +79,7 @@ BOOL CFile::Close() {
   if (!m_fp) return TRUE;
   bool ok = !m_writeError;
   if (std::fflush(m_fp) != 0) ok = false;
-  if (!m_tempPath.empty() && fsync(fileno(m_fp)) != 0) ok = false;
+  if (!m_tempPath.empty() && !durability::FlushToDisk(fileno(m_fp), m_path.GetString())) ok = false;
   if (std::fclose(m_fp) != 0) ok = false;
   m_fp = nullptr;
   if (!m_tempPath.empty()) {
@@ -350,7 +351,7 @@ BOOL CSaveFile::Commit() {
   if (!m_fp) return FALSE;
   bool ok = std::ferror(m_fp) == 0;
   if (std::fflush(m_fp) != 0) ok = false;
-  if (fsync(fileno(m_fp)) != 0) ok = false;
+  if (!durability::FlushToDisk(fileno(m_fp), m_path)) ok = false;
   if (std::fclose(m_fp) != 0) ok = false;
   m_fp = nullptr;
   if (ok && std::rename(m_temp.c_str(), m_path.c_str()) != 0) ok = false;

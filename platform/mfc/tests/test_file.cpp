@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mfc/durability.h"
 #include "mfc/file.h"
 #include "mfc/paths.h"
 #include "suite/test_support.h"
@@ -186,4 +187,29 @@ TEST(Paths, FolderJoinAndCaseInsensitiveLookup) {
   for (Case c : {Case{"a.dxf", true}, Case{"../a.dxf", false}, Case{"/etc/passwd", false}, Case{"..", false},
                  Case{"sub\\a.dxf", false}, Case{"c:a.dxf", false}, Case{"", false}})
     EXPECT_EQ(paths::IsBareName(c.name), c.bare) << c.name;
+}
+
+// A result set's files wait for one flush of their folder; a file saved on its
+// own is flushed before it takes its name. An invalid descriptor shows which
+// of the two a path gets: only a real flush can fail on it.
+TEST(Durability, FilesInADeferredFolderWaitForItsOneFlush) {
+  suite_test::TempDir dir("durability");
+  const std::string set = dir.Folder() + "set/";
+  std::filesystem::create_directory(set);
+  EXPECT_FALSE(durability::FlushToDisk(-1, set + "a.rtf"));
+  {
+    durability::CDeferredFolder deferred(set);
+    EXPECT_TRUE(durability::FlushToDisk(-1, set + "a.rtf"));
+    EXPECT_FALSE(durability::FlushToDisk(-1, dir.Folder() + "item.dat")) << "outside the set";
+    EXPECT_FALSE(durability::FlushToDisk(-1, dir.Folder() + "set")) << "the folder's own name";
+    CFile f;
+    ASSERT_TRUE(f.Open((set + "b.dxf").c_str(), CFile::modeCreate | CFile::modeWrite));
+    f.Write("0\nEOF\n", 6);
+    EXPECT_TRUE(f.Close());
+    EXPECT_TRUE(deferred.Sync());
+    EXPECT_EQ(suite_test::ReadFile(set + "b.dxf"), "0\nEOF\n");
+  }
+  EXPECT_FALSE(durability::FlushToDisk(-1, set + "a.rtf")) << "the scope has ended";
+  EXPECT_TRUE(durability::FlushFolder(set));
+  EXPECT_FALSE(durability::FlushFolder(dir.Folder() + "none/"));
 }

@@ -14,6 +14,7 @@
 #include "drawkit3d/dataline.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "mfc/durability.h"
 #include "mfc/encoding.h"
 #include "mfc/file.h"
 #include "mfc/paths.h"
@@ -113,7 +114,7 @@ int atomic_close(void* cookie) {
   converting_streams().erase(s->outer);
   bool ok = !s->failed && std::ferror(s->inner) == 0;
   if (std::fflush(s->inner) != 0) ok = false;
-  if (ok && fsync(fileno(s->inner)) != 0) ok = false;
+  if (ok && !durability::FlushToDisk(fileno(s->inner), s->target)) ok = false;
   if (std::fclose(s->inner) != 0) ok = false;
   if (!s->temp.empty()) {
     if (ok && std::rename(s->temp.c_str(), s->target.c_str()) != 0) ok = false;

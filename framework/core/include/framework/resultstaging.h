@@ -15,9 +15,15 @@
 // - A staging folder found when a project is opened is what an interrupted run
 //   left: it is removed with everything in it, and so are the temporaries of
 //   files that were being written when the program stopped (".~tmp" names).
+// - The files of the set are not flushed to the disk one by one; the staging
+//   folder's file system is flushed once before the first rename, and the work
+//   folder once after the last, so a crash still leaves the old set or the new.
 #pragma once
 
+#include <memory>
+
 #include "mfc/cstring.h"
+#include "mfc/durability.h"
 
 class CResultStaging {
  public:
@@ -35,6 +41,8 @@ class CResultStaging {
  private:
   void Restore();
   CString m_work, m_staging, m_base;
+  // Its files reach the disk in one flush, at commit.
+  std::unique_ptr<durability::CDeferredFolder> m_deferred;
   bool m_active = false;
 };
 

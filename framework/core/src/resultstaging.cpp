@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawkit3d/globals.h"
+#include "mfc/durability.h"
 #include "mfc/paths.h"
 
 namespace fs = std::filesystem;
@@ -53,6 +54,7 @@ CResultStaging::CResultStaging(const char* baseName) : m_work(paths::AsFolder(G_
   const CString box = paths::FindNoCase(m_work, "GCXX.BOX");
   if (paths::FileExists(box)) fs::copy_file(box.GetString(), (m_staging + "GCXX.BOX").GetString(), ec);
   G_strWorkPath = m_staging;
+  m_deferred = std::make_unique<durability::CDeferredFolder>(m_staging.GetString());
   m_active = true;
 }
 
@@ -74,8 +76,14 @@ bool CResultStaging::Commit() {
   const std::string work = m_work.GetString(), staging = m_staging.GetString(), base = m_base.GetString();
   const std::set<std::string> made = ResultNames(staging, base);
   std::set<std::string> madeLower;
-  bool ok = true;
   std::error_code ec;
+  // The new set is on the disk before it replaces any of the old one.
+  bool ok = m_deferred->Sync();
+  m_deferred.reset();
+  if (!ok) {
+    fs::remove_all(staging, ec);
+    return false;
+  }
   for (const std::string& n : made) {
     // Over the old file of the same name, whatever its letter case.
     const std::string target = paths::FindNoCase(m_work, n.c_str()).GetString();
@@ -87,6 +95,8 @@ bool CResultStaging::Commit() {
     for (const std::string& n : ResultNames(work, base))
       if (!madeLower.count(Lower(n))) fs::remove(work + n, ec);
   fs::remove_all(staging, ec);
+  // The names moved in and taken out, in one flush of the work folder.
+  if (!durability::FlushFolder(work)) ok = false;
   return ok;
 }
 
