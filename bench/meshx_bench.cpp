@@ -12,8 +12,9 @@
 // The engine factorises on one thread. The plain CHOLMOD case takes the BLAS
 // and OpenMP threads the process is given; they spin while they wait, and on
 // a machine busy with other work that spinning, not the factorisation,
-// decides its times. There run it as OPENBLAS_NUM_THREADS=1 OMP_THREAD_LIMIT=1
-// and read the processor times beside the wall times: one thread against one.
+// decides its times. So it runs one thread against one (see one_thread.h:
+// OMP_THREAD_LIMIT=1 as well, which OMP_NUM_THREADS=1 alone does not give);
+// BENCH_ALL_THREADS=1 gives CHOLMOD the machine's threads again.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,12 +29,16 @@
 
 #include "meshx/fem_analysis.h"
 
+#include "one_thread.h"
+
 #if __has_include(<cholmod.h>)
 #include <cholmod.h>
 #define BENCH_HAVE_CHOLMOD 1
 #endif
 
 namespace {
+
+const bench::OneThreadStart kOneThread;
 
 // Bilinear plane-stress quadrilateral (2x2 Gauss) on a square of side h,
 // E = 1e4 kPa, ν = 0.3, unit thickness: 8×8 stiffness, node order

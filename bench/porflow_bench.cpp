@@ -14,8 +14,9 @@
 // The wall time is what a person waits for. The program factorises on one
 // thread; the plain loop takes the BLAS and OpenMP threads the process is
 // given, which on a busy machine spin and wait far longer than they work:
-// there read the processor times beside the wall times, or run as
-// OPENBLAS_NUM_THREADS=1 OMP_THREAD_LIMIT=1 to compare one thread with one.
+// so it runs one thread against one (see one_thread.h: OMP_THREAD_LIMIT=1 as
+// well, which OMP_NUM_THREADS=1 alone does not give); BENCH_ALL_THREADS=1
+// gives the plain loop the machine's threads again.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,12 +33,16 @@
 #include "calc/tests/porflow_fixtures.h"
 #include "drawkit3d/messages.h"
 
+#include "one_thread.h"
+
 #if __has_include(<cholmod.h>)
 #include <cholmod.h>
 #define BENCH_HAVE_CHOLMOD 1
 #endif
 
 namespace {
+
+const bench::OneThreadStart kOneThread;
 
 // Mesh lengths for about 5k, 20k and 80k nodes on the 1280 m² section (the
 // mesher keeps at least 0.1 m).
