@@ -69,7 +69,7 @@ CInputLimits InteractLimits(const CBeamInteractItem& item) {
   if (item.model == 1 || item.model == 3) {
     t.push_back(Above("地基变形模量E0(MPa)", b.foundationModulus, 0));
     t.push_back(Above("地基泊松比u0", b.foundationPoisson, 0));
-    t.push_back(AtMost("地基泊松比u0", b.foundationPoisson, 0.5));
+    t.push_back(Below("地基泊松比u0", b.foundationPoisson, 0.5));
   }
   if (item.model == 2) {
     for (int k = 0; k < std::clamp(b.layerCount, 0, kBeamMaxLayers); ++k) {

@@ -97,7 +97,8 @@ int CGuoBasicTable::ReSetCellData() {
   left(2, "梁高h(m)", &s.height, "%.3f", 0.001f);
   left(3, "梁宽(m)", &s.width, "%.3f", 0.001f);
   left(4, "梁弹性模量E(10^4~MPa)", &s.beamModulus, "%.1f", 0.001f);
-  left(5, "地基压缩模量E`0~(MPa)", &s.foundationModulus, "%.1f", 0);
+  // A ground of no stiffness has no characteristic length: the cell refuses 0.
+  left(5, "地基压缩模量E`0~(MPa)", &s.foundationModulus, "%.1f", 0.001f);
   State(left(6, "梁容重(kN/m^3~)", &s.unitWeight, "%.2f", 0), b.selfWeight ? 1 : 0);
   AddText(7, 1, "考虑自重");
   AddCheck(7, 2, &b.selfWeight)->AddReact(ETCELL_REACT_RESETCELL);

@@ -264,4 +264,19 @@ TEST(WinklerGrids, ASectionValueOfZeroOrLessIsRefusedInItsCell) {
   }
 }
 
+
+// The table method's ground cell refuses a modulus of 0: such a ground has
+// no characteristic length, and the calculation could only refuse it later.
+TEST(TableMethodGrids, TheGroundModulusCellRefusesZero) {
+  CBeamGuoItem item;
+  CGuoBasicTable g;
+  g.m_pItem = &item;
+  ASSERT_EQ(g.ReSetCellData(), 1);
+  suite_test::BoxRecorder boxes;
+  g.DealChangeData(5, 2, "0");
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("地基压缩模量"), std::string::npos) << boxes.texts[0];
+  EXPECT_EQ(item.span.foundationModulus, 20.0f);
+}
+
 }  // namespace
