@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "calc/beam_limits.h"
 #include "calc/beam_winkler.h"
 #include "dialogs/BeamMethodDlg.h"
 #include "drawkit3d/messages.h"
@@ -145,6 +146,9 @@ CModuleSettings& ElasticGirderKitSettings() {
     Ops(2)->designDialog = [](CJsBaseData&, CWnd* owner) {
       return RunInteractDialog(G_InteractItem(), Ops(2)->m_base, owner);
     };
+    Ops(0)->inputLimits = [](const CJsBaseData&) { return WinklerLimits(G_WinklerItem()); };
+    Ops(1)->inputLimits = [](const CJsBaseData&) { return GuoLimits(G_GuoItem()); };
+    Ops(2)->inputLimits = [](const CJsBaseData&) { return InteractLimits(G_InteractItem()); };
     return m;
   }();
   return s;

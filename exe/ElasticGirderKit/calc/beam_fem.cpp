@@ -135,10 +135,27 @@ int CHalfSpaceFlexibility::FillFlexibilityMatrix(int n, const double* x, const d
     const double c = std::max(length[i], kTiny), A = std::max(area[i], kTiny), b = std::max(A / c, kTiny);
     const double g = c / b, s = std::sqrt(g * g + 1);
     f[i * n + i] = b / A * 2 * r * (g * std::log((s + 1) / g) + std::log(g + s));
+    // Every other node feels the unit force spread over the row node's
+    // rectangle, not a point force: next to a wide beam's short element r/d
+    // is far too large and the matrix stops being positive (reactions of
+    // either sign under a uniform load).
     for (int j = 0; j < n; ++j)
-      if (j != i) f[i * n + j] = r / std::max(std::fabs(x[i] - x[j]), kTiny);
+      if (j != i) f[i * n + j] = RectangleSettlement(r / A, x[i] - x[j], c, b);
   }
   return 1;
+}
+
+double CHalfSpaceFlexibility::RectangleSettlement(double rq, double d, double c, double b) {
+  // Integral of 1/rho over the quarter-rectangle a x e from its corner.
+  auto corner = [](double a, double e) {
+    if (a <= 0 || e <= 0) return 0.0;
+    const double diag = std::sqrt(a * a + e * e);
+    return a * std::log((e + diag) / a) + e * std::log((a + diag) / e);
+  };
+  // Signed in the length: the rectangle from d - c/2 to d + c/2 seen from
+  // the point, both halves of the width alike.
+  auto signedCorner = [&](double a) { return a < 0 ? -corner(-a, b / 2) : corner(a, b / 2); };
+  return 2 * rq * (signedCorner(d + c / 2) - signedCorner(d - c / 2));
 }
 
 int CHalfPlaneFlexibility::FillFlexibilityMatrix(int n, const double* x, const double*, const double*,

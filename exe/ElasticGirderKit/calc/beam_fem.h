@@ -127,11 +127,12 @@ class CWinklerFlexibility : public CFoundationFlexibility {
 };
 
 // An elastic half-space of deformation modulus E0 (MPa) and Poisson ratio
-// mu0: a node's own settlement is that of the centre of its flexible
-// tributary rectangle (tributary length by the width area / length) under
-// the unit force spread over it; another node settles by Boussinesq's
-// r / d, r = (1 - mu0^2) / (pi E0'), E0' in kPa and d in m. E0 not above
-// 1e-6 or mu0 outside 1e-6 ... 1 is refused (0 after a message, f zero).
+// mu0: the unit force of node i is spread over its flexible tributary
+// rectangle (tributary length by the width area / length), and every node
+// settles as Boussinesq's r / rho integrated over that rectangle,
+// r = (1 - mu0^2) / (pi E0'), E0' in kPa and lengths in m; far off that is
+// r / d. E0 not above 1e-6 or mu0 outside 1e-6 ... 1 is refused (0 after a
+// message, f zero).
 class CHalfSpaceFlexibility : public CFoundationFlexibility {
  public:
   CHalfSpaceFlexibility(double modulusMPa, double poisson) : m_dE0(modulusMPa), m_dMu(poisson) {}
@@ -139,6 +140,10 @@ class CHalfSpaceFlexibility : public CFoundationFlexibility {
                             double* f) override;
   // r P / D for a force D away, r times the integral of q / rho for a distributed load.
   int EdgeLoadSettlement(int n, const double* x, const double* y, double* out) override;
+  // The settlement d along the beam from the centre of a c x b rectangle
+  // (c along the beam) under the pressure q, rq = r q: the corner closed
+  // form, superposed.
+  static double RectangleSettlement(double rq, double d, double c, double b);
 
  private:
   double m_dE0, m_dMu;

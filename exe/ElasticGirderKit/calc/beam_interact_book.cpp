@@ -22,11 +22,16 @@ void Conditions(const CBeamInteractItem& item, CRTF& rtf) {
     rtf.InsertText("\n");
   }
   rtf.InsertTable(SoilLayerRtfTable(item), 5, 100, 1, 1, 1);
-  // The span and edge loads are shown by the load sketch.
   rtf.InsertText("\n[荷载信息]\n\n");
   rtf.InsertTable(SelfWeightRtfTable(item), 5, 50, 0, 1, 1);
   rtf.InsertTable(FullLoadRtfTable(item.base), 5, 100, 0, 1, 1);
   rtf.InsertText("\n");
+  // The load sketch is a drawing of its own: the book names every load it calculated.
+  const CRtfTable loads = InteractLoadRtfTable(item);
+  if (loads.rows.size() > 1) {
+    rtf.InsertTable(loads, 5, 100, 1, 1, 1);
+    rtf.InsertText("\n注：P1、P2----对集中力单位为kN，对集中力偶单位为kN.m（顺时针为正），对分布荷载单位为kN/m\n");
+  }
   rtf.InsertText("\n[其他信息]\n\n");
   rtf.InsertTable(InteractParamRtfTable(item, 1), 5, 80, 0, 1, 1);
   rtf.InsertText("\n");
@@ -69,7 +74,8 @@ int WriteInteractBook(const CBeamInteractItem& item, const CBeamInteractResult& 
     const int t = item.spans[k].section.m_nType >= 0 && item.spans[k].section.m_nType < 8 ? item.spans[k].section.m_nType : 0;
     rtf.InsertText("跨号：%3d      跨长 = %.3fm       梁截面：%s\n", static_cast<int>(k + 1), item.spans[k].length,
                    G_strSectionTypeName[t]);
-    rtf.InsertText("  %10s  %10s  %10s  %10s\n", " ", "左", "中", "右");
+    // The middle column is the span's greatest, wherever along it.
+    rtf.InsertText("  %10s  %10s  %10s  %10s\n", " ", "左", "全跨", "右");
     rtf.InsertText("  %10s  %10.2f  %10.2f  %10.2f\n", "弯矩(+)：", s.positiveMoment[0], s.positiveMoment[1],
                    s.positiveMoment[2]);
     rtf.InsertText("  %10s  %10.2f  %10.2f  %10.2f\n", "弯矩(-)：", s.negativeMoment[0], s.negativeMoment[1],

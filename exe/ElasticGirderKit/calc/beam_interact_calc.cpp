@@ -209,7 +209,10 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
     };
     for (const Piece& pc : pieces)
       if (pc.b - pc.a > 1e-6f * L) load(5, pc.qa, pc.qb, pc.a, pc.b - pc.a);
-    for (const Point& pt : points) load(1, pt.P, 0, pt.M, pt.x);
+    // The item's couple turns clockwise, as its load sketch draws it and the
+    // table method takes it (the moment rises by it left to right); the
+    // model's moment load turns counter-clockwise.
+    for (const Point& pt : points) load(1, pt.P, 0, -pt.M, pt.x);
     in.m_cLineGJ.push_back(m);
     std::vector<float> nodeSpanX;
     for (int i = 0; i < cuts.GetSize(); ++i) nodeSpanX.push_back(cuts[i]);

@@ -246,11 +246,22 @@ int CBeamWinklerItem::DrawResultDrawing(CBase_SGT& c) {
     for (size_t i = 0; i < n; ++i) {
       bool label = i == 0 || i + 1 == n;
       if (!label && i > 0 && i + 1 < n) {
-        const float a = vs[i - 1], v = vs[i], b = vs[i + 1];
-        if (k < 2) label = (v > a && v >= b) || (v > b && v >= a) || (v < a && v <= b) || (v < b && v <= a);
-        else label = base.ExceedsLabelGap(2, a, v, b) != 0;
+        float a = vs[i - 1], v = vs[i], b = vs[i + 1];
+        if (k < 2) {
+          // A node is two member ends of one value: its neighbours are the
+          // points beside it, or every point of a steady curve would count as
+          // a turning point and the labels run together.
+          auto same = [&](size_t j) { return std::fabs(xs[j] - xs[i]) < 1e-3f && std::fabs(vs[j] - v) < 1e-3f; };
+          size_t before = i - 1, after = i + 1;
+          while (before > 0 && same(before)) --before;
+          while (after + 1 < n && same(after)) ++after;
+          a = vs[before], b = vs[after];
+          label = (v > a && v >= b) || (v > b && v >= a) || (v < a && v <= b) || (v < b && v <= a);
+        } else {
+          label = base.ExceedsLabelGap(2, a, v, b) != 0;
+        }
         // The second of two coinciding member ends is the same point.
-        if (label && std::fabs(xs[i] - xs[i - 1]) < 1e-3f && std::fabs(v - a) < 1e-3f) label = false;
+        if (label && std::fabs(xs[i] - xs[i - 1]) < 1e-3f && std::fabs(v - vs[i - 1]) < 1e-3f) label = false;
       }
       if (!label) continue;
       const bool up = sign * vs[i] >= 0;

@@ -62,7 +62,8 @@ int CGuoTableCalc::Calculate(float t) {
 void CGuoTableCalc::UniformLoads(float t) {
   CBeamGuoItem& it = *m_pItem;
   const float l = it.span.halfLength, L = it.characteristicLength;
-  const bool useLong = it.span.userT == 0 ? t > 50 : (t > 50 && l >= 3 * L);
+  const bool beyond = t - 50 > kEps;  // a computed 50.000004 is the table's last row
+  const bool useLong = it.span.userT == 0 ? beyond : (beyond && l >= 3 * L);
   it.base.beamType = useLong ? 1 : 0;
   float q[3] = {0, it.base.fullDeadLoad, it.base.fullLiveLoad};
   if (it.base.selfWeight == 1) it.span.SelfWeightPerMetre(&q[0]);
@@ -230,7 +231,9 @@ void CGuoTableCalc::SingleLoads(float t) {
     const size_t row = 3 + k;
     const float xP = load.X1;
     const bool nearEnd = 2 * L >= std::fabs(l - xP) || 2 * L >= std::fabs(-l - xP);
-    if (t <= 10) {
+    // The finite-beam levels reach t = 10 within the tolerance the bracket
+    // and the edge loads' clamp use: a computed 10.000001 is the level 10.
+    if (t - 10 <= kEps) {
       load.beamLengthKind = 0;
       if (load.kind == 0 || load.kind == 1) PointLoad(row, load.kind, load.P1, xP, t, 0);
       // A short beam keeps its finite-beam result for a distributed load.

@@ -23,17 +23,19 @@ const float kGuoLevels[kGuoLevelCount] = {0, 1, 2, 3, 5, 7, 10};
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 const double kUniformT[11] = {0, 1, 2, 3, 5, 7, 10, 15, 20, 30, 50};
 const double kEdgeAlpha[15] = {1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 2.0, 2.2, 2.4, 2.6, 2.8, 3.0};
 const char* const kBlockNames[3] = {"p", "Q", "M"};
 
 // Chebyshev terms of the finite beams, and the beam that stands for a long
-// one: half length 12 L (its far end lies beyond any table column).
+// one: half length 12 L (its far end lies beyond any table column). The
+// item's t = 10 (E0/E)(l/h)^3 and L = h (E/6E0)^(1/3) make t = 5/3 (l/L)^3:
+// the long beams' L is that one, so a beam's finite and long tables and its
+// L agree.
 constexpr int kFiniteTerms = 80;
 constexpr double kLongLambda = 12;
 constexpr int kLongTerms = 240;
-double LongT() { return kPi / 2 * kLongLambda * kLongLambda * kLongLambda; }
+double LongT() { return 5.0 / 3.0 * kLongLambda * kLongLambda * kLongLambda; }
 
 void Append(std::string& s, const char* fmt, double v) {
   char buf[64];

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "calc/beam_interact.h"
+#include "calc/beam_limits.h"
 #include "calc/beam_winkler.h"
 #include "calc/guo_item.h"
 #include "drawkit3d/base_sgt.h"
@@ -138,6 +139,8 @@ class CBeamMethodDlg : public CDialog {
   virtual CString RunCalculation() = 0;
   // The result entry whose drawing is shown after a calculation.
   virtual int ResultEntry() const { return 0; }
+  // What the item's structure can have (its type's limits table).
+  virtual CInputLimits ItemLimits() const = 0;
   virtual bool PreviewIsPlain() const { return false; }
 
   // The calculation and its book's pictures, staged; the reason it failed, or empty.
@@ -173,6 +176,7 @@ class CGuoMethodDlg : public CBeamMethodDlg {
   void TabChanged(int page) override;
   void PreviewClick(float) override {}
   CString RunCalculation() override;
+  CInputLimits ItemLimits() const override { return GuoLimits(m_item); }
   void OnFlexibility();
   void OnAddLoad();
   void OnDeleteLoad();
@@ -218,6 +222,7 @@ class CWinklerMethodDlg : public CBeamMethodDlg {
   void TabChanged(int page) override;
   void PreviewClick(float x) override;
   CString RunCalculation() override;
+  CInputLimits ItemLimits() const override { return WinklerLimits(m_item); }
   void OnAddSpan();
   void OnDeleteSpan();
   void OnAddLoad();
@@ -246,6 +251,7 @@ class CInteractMethodDlg : public CBeamMethodDlg {
   void TabChanged(int page) override;
   void PreviewClick(float x) override;
   CString RunCalculation() override;
+  CInputLimits ItemLimits() const override { return InteractLimits(m_item); }
   int ResultEntry() const override { return 1; }
   void OnAddSpan();
   void OnDeleteSpan();

@@ -319,6 +319,12 @@ void CBeamMethodDlg::OnCalculate() {
   // A value no cell would take (one read from a file) is refused before anything runs.
   if (RefuseValuesBeyondLimits(this)) return;
   if (!TakeControls()) return;
+  // Then what no beam can have, read from a file or left by another cell (a
+  // negative section height): the field named, nothing calculated.
+  if (const CString why = FirstImpossibleInput(ItemLimits()); !why.IsEmpty()) {
+    AfxMessageBox(why, MB_OK | MB_ICONWARNING);
+    return;
+  }
   KeepResultNames();
   const CString failure = Calculate();
   if (!failure.IsEmpty()) {

@@ -97,7 +97,8 @@ int CGuoBasicTable::ReSetCellData() {
   left(2, "梁高h(m)", &s.height, "%.3f", 0.001f);
   left(3, "梁宽(m)", &s.width, "%.3f", 0.001f);
   left(4, "梁弹性模量E(10^4~MPa)", &s.beamModulus, "%.1f", 0.001f);
-  left(5, "地基压缩模量E`0~(MPa)", &s.foundationModulus, "%.1f", 0);
+  // A ground of no stiffness has no characteristic length: the cell refuses 0.
+  left(5, "地基压缩模量E`0~(MPa)", &s.foundationModulus, "%.1f", 0.001f);
   State(left(6, "梁容重(kN/m^3~)", &s.unitWeight, "%.2f", 0), b.selfWeight ? 1 : 0);
   AddText(7, 1, "考虑自重");
   AddCheck(7, 2, &b.selfWeight)->AddReact(ETCELL_REACT_RESETCELL);
@@ -334,18 +335,19 @@ int CWinklerSpanTable::ReSetCellData() {
     if (i < n) {
       CBeamSpan& s = it.spans[static_cast<size_t>(i)];
       Limited(AddFloat(row, 2, &s.length, "%.3f"), 0.001f, 1e6f)->AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
-      Hint(AddFloat(row, 3, &s.inertia, "%.3f"),
+      // No section has a size, area or inertia of 0 or less: the cell refuses it.
+      Hint(Limited(AddFloat(row, 3, &s.inertia, "%.3f"), 0.001f, 1e6f),
            "截面默认为矩形，当截面底宽与高度发生变化时，\n系统自动按I=B*H*H*H/12计算截面惯性矩；\n如果不是矩形截面，则直接输入惯性矩。");
-      Hint(AddFloat(row, 4, &s.width, "%.3f"), "在计算单元刚度矩阵时使用,为必输参数。\n");
-      Hint(AddFloat(row, 5, &s.height, "%.3f"), "此参数的变化会引起截面惯性矩与截面面积的变化，请注意\n")
+      Hint(Limited(AddFloat(row, 4, &s.width, "%.3f"), 0.001f, 1e6f), "在计算单元刚度矩阵时使用,为必输参数。\n");
+      Hint(Limited(AddFloat(row, 5, &s.height, "%.3f"), 0.001f, 1e6f), "此参数的变化会引起截面惯性矩与截面面积的变化，请注意\n")
           ->AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
-      Hint(AddFloat(row, 6, &s.area, "%.3f"),
+      Hint(Limited(AddFloat(row, 6, &s.area, "%.3f"), 0.001f, 1e6f),
            "截面默认为矩形，当截面底宽与高度发生变化时，\n系统自动按A=B*H计算截面面积；如果不是矩形截面，\n则直接输入截面面积。该值影响自重的计算");
-      AddFloat(row, 7, &s.unitWeight, "%.2f")->AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
-      Hint(AddFloat(row, 8, &s.bedCoefficient, "%.1f"), kBedCoefficientHint)
+      Limited(AddFloat(row, 7, &s.unitWeight, "%.2f"), 0, 1e6f)->AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
+      Hint(Limited(AddFloat(row, 8, &s.bedCoefficient, "%.1f"), 0.001f, 1e9f), kBedCoefficientHint)
           ->AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
-      AddFloat(row, 9, &s.poisson, "%.2f");
-      AddFloat(row, 10, &s.modulus, "%.1f");
+      Limited(AddFloat(row, 9, &s.poisson, "%.2f"), 0, 0.5f);
+      Limited(AddFloat(row, 10, &s.modulus, "%.1f"), 0.001f, 1e9f);
     } else {
       for (int lie = 2; lie <= 10; ++lie) AddText(row, lie, "---");
     }
@@ -365,10 +367,11 @@ void CWinklerSpanTable::DealChangeData(int hang, int lie, CString str) {
     return;
   }
   CBeamSpan& s = m_pItem->spans[static_cast<size_t>(span)];
-  const float oldLength = s.length;
+  const float oldLength = s.length, oldWidth = s.width, oldHeight = s.height;
   const size_t loads = s.loads.size();
   CEasyTableWnd::DealChangeData(hang, lie, str);
-  if (lie == 4 || lie == 5) {
+  // A refused width or height leaves the section as it was (a typed inertia too).
+  if ((lie == 4 || lie == 5) && (s.width != oldWidth || s.height != oldHeight)) {
     s.UpdateSection();
     UpdateTable();
   } else if (lie == 2 && s.length != oldLength) {

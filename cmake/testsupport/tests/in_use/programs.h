@@ -63,6 +63,9 @@ struct ImpossibleRow {
 
 // clang-format off
 inline const std::vector<ImpossibleRow> kImpossible = {
+  {"ElasticGirderKit", "&EGKIT_0001.DAT", 22, 7, "-0.5", "截面高度"},
+  {"ElasticGirderKit", "&EGKIT_0002.DAT", 16, 3, "-0.5", "梁高h(m)"},
+  {"ElasticGirderKit", "&EGKIT_0003.DAT", 18, 3, "0", "基床系数K"},
 };
 // clang-format on
 

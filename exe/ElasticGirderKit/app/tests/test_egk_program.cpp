@@ -12,6 +12,7 @@
 #include <QTest>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "../egk_module.h"
 #include "dialogs/BeamMethodDlg.h"
@@ -427,6 +428,75 @@ TEST(ElasticGirderKitProgram, AboutBoxNamesTheProgramAndItsVersionInItsOwnLines)
   theApp.OnAppAbout();
   EXPECT_EQ(std::string(title.GetString()), "Varnoth岩土弹性地基梁分析软件");
   EXPECT_EQ(std::string(version.GetString()), "版本 :6.0");
+}
+
+// A value no beam can have, put into a shipped item's file: its window's 计算
+// refuses it in a box naming the field, and nothing in the folder changes.
+// (The Winkler grid once showed Ix = -427.083 for a height of -0.5 and the
+// calculation named "跨长、弹性模量或惯性矩".)
+TEST(ElasticGirderKitExample, AnImpossibleValueInAnItemFileIsRefusedNamingItsField) {
+  const struct {
+    int type;
+    const char* item;
+    int line, field;
+    const char* value;
+    const char* said;
+  } rows[] = {{0, "&EGKIT_0001.DAT", 22, 7, "-0.5", "截面高度"},
+              {1, "&EGKIT_0002.DAT", 16, 3, "-0.5", "梁高h(m)"},
+              {2, "&EGKIT_0003.DAT", 18, 3, "0", "基床系数K"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.item);
+    TempDir work("egk_impossible");
+    fs::copy(Examples(), work.Path(), fs::copy_options::recursive);
+    const std::string file = work.File(r.item);
+    std::string text = ReadFile(file), out;
+    int line = 1;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+      if (i < text.size() && text[i] != '\n') continue;
+      std::string l = text.substr(start, i - start);
+      if (line == r.line) {
+        std::vector<std::string> f;
+        size_t a = 0;
+        for (size_t b; (b = l.find(',', a)) != std::string::npos; a = b + 1) f.push_back(l.substr(a, b - a));
+        f.push_back(l.substr(a));
+        f[static_cast<size_t>(r.field)] = r.value;
+        l.clear();
+        for (size_t k = 0; k < f.size(); ++k) l += (k ? "," : "") + f[k];
+      }
+      out += l + (i < text.size() ? "\n" : "");
+      start = i + 1, ++line;
+    }
+    suite_test::WriteFile(file, out);
+    std::map<std::string, std::string> bytes;
+    for (const auto& e : fs::directory_iterator(work.Path())) bytes[e.path().filename().string()] = ReadFile(e.path().string());
+    const CString oldWork = G_strWorkPath;
+    G_strWorkPath = work.Folder().c_str();
+    ASSERT_EQ(Ops(r.type).LoadFile(file.c_str()), 1);
+    const std::string opened = FirstImpossibleInput(Ops(r.type).inputLimits(*Ops(r.type).Data())).GetString();
+    EXPECT_NE(opened.find(r.said), std::string::npos) << opened;
+    std::vector<std::string> said;
+    {
+      suite_test::BoxRecorder boxes;
+      suite_test::ModalScope hook([&](CDialog& d) -> int {
+        d.ClickButton(CBeamMethodDlg::IDC_CALC);
+        d.ClickButton(IDCANCEL);
+        return d.GetModalResult();
+      });
+      const std::string base = std::string(r.item).substr(0, std::string(r.item).size() - 4);
+      Ops(r.type).SetResultFiles(base.c_str());
+      Ops(r.type).designDialog(*Ops(r.type).Data(), nullptr);
+      said = boxes.texts;
+    }
+    G_strWorkPath = oldWork;
+    ASSERT_FALSE(said.empty());
+    EXPECT_NE(said[0].find(r.said), std::string::npos) << said[0] << " / " << said.size();
+    for (const auto& e : fs::directory_iterator(work.Path())) {
+      const std::string name = e.path().filename().string();
+      EXPECT_TRUE(bytes.count(name) && bytes[name] == ReadFile(e.path().string())) << name << " changed";
+    }
+    EXPECT_EQ(bytes.size(), static_cast<size_t>(std::distance(fs::directory_iterator(work.Path()), fs::directory_iterator())));
+  }
 }
 
 // EGK_WRITE_EXAMPLES=1 writes the example project into the source tree first.

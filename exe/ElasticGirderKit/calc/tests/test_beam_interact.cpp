@@ -205,11 +205,12 @@ TEST(InteractItem, CopyKeepsTheTargetsReinforcementAndCopiesDeeply) {
 }
 
 // Two nodes 1 m apart with c = b = 1 m under the item's defaults: each
-// model's own and mutual settlements.
+// model's own and mutual settlements (the half-space's mutual one over the
+// loaded square, 1.03805 times the point force's).
 TEST(InteractItem, EachModelGivesItsFoundation) {
   const double x[2] = {0, 1}, y[2] = {0, 0}, area[2] = {1, 1}, length[2] = {1, 1};
   const double expected[4][2] = {
-      {1 / 1500.0, 0}, {5.3866e-5, 1.5279e-5}, {-1, -1}, {0.96 * 2.7378e-4, 0.96 * 2.2133e-4}};
+      {1 / 1500.0, 0}, {5.3866e-5, 1.03805 * 1.5279e-5}, {-1, -1}, {0.96 * 2.7378e-4, 0.96 * 2.2133e-4}};
   for (int m : {0, 1, 3}) {
     CBeamInteractItem item;
     item.model = m;

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "calc/beam_interact_calc.h"
+#include "calc/guo_calc.h"
 #include "drawkit3d/messages.h"
 
 namespace {
@@ -247,3 +248,78 @@ TEST(InteractCalculation, RefusesWhatItCannotCalculate) {
 }
 
 }  // namespace
+
+// A free beam under a uniform load presses the ground everywhere, whatever
+// the element length the model takes: from 0.01 m (nodes closer than that
+// the model questions), a hundredth of the width of a 1 m wide beam, to the
+// span's fifth. Before the own
+// rectangle was integrated for every pair, 0.1 m elements under 1 kN/m
+// gave reactions of +-110 kN/m.
+TEST(InteractCalculation, UniformLoadPressesTheGroundAtEveryElementLength) {
+  for (int model : {1, 2, 3}) {
+    for (float e : {0.01f, 0.02f, 0.05f, 0.1f, 0.25f, 0.5f, 1.0f, 2.0f}) {
+      SCOPED_TRACE(testing::Message() << "model " << model << ", element " << e << " m");
+      CBeamInteractItem item;
+      item.model = model;
+      item.leftSupport = item.rightSupport = 0;
+      item.base.selfWeight = 0, item.base.fullLiveLoad = 0, item.base.fullDeadLoad = 1;
+      item.base.deadFactor = 1;
+      item.base.minElementLength = e;
+      item.spans[0].length = 5;
+      float width = 0;
+      item.spans[0].section.GetBottomWidth(&width);
+      ASSERT_GE(width, 1000) << "a beam at least as wide as the shortest element is long";
+      CBeamInteractResult r;
+      ASSERT_EQ(r.Calculate(item), 1);
+      double total = 0;
+      for (size_t k = 0; k < r.nodeX.size(); ++k) {
+        EXPECT_GT(r.nodeReaction[k], 0) << "node at " << r.nodeX[k] << " m pulls the ground";
+        if (k + 1 < r.nodeX.size())
+          total += (r.nodeReaction[k] + r.nodeReaction[k + 1]) / 2 * (r.nodeX[k + 1] - r.nodeX[k]);
+      }
+      EXPECT_NEAR(total, 5, 0.05);
+      for (const auto& pt : r.spans[0].points) EXPECT_GT(pt.p, 0) << pt.x;
+    }
+  }
+}
+
+// A couple of 100 kN.m (a dead load, factor 1) at the middle of a free 10 m
+// beam turns it clockwise, as both methods' sketches draw it: the moment
+// rises by the couple left to right, the right half presses the ground and
+// the left half lifts. The table method's beam of the same length says the
+// same; the interaction method turned it the other way.
+TEST(InteractCalculation, ACoupleTurnsTheBeamAsTheTableMethodDoes) {
+  for (int model : {0, 1, 3}) {
+    SCOPED_TRACE(model);
+    CBeamInteractItem item;
+    item.model = model;
+    item.leftSupport = item.rightSupport = 0;
+    item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0, item.base.deadFactor = 1;
+    AddLoad(item.spans[0], 1, 100, 0, 5, 0, 1);
+    CBeamInteractResult r;
+    ASSERT_EQ(r.Calculate(item), 1);
+    const auto& pts = r.spans[0].points;
+    const CBeamPointResult* mid = nullptr;
+    for (const auto& pt : pts)
+      if (std::fabs(pt.x - 5) < 1e-4) mid = &pt;
+    ASSERT_NE(mid, nullptr);
+    EXPECT_NEAR(mid->moment[1] - mid->moment[0], 100, 1);
+    EXPECT_LT(mid->moment[0], 0);
+    EXPECT_GT(pts.back().w, 0);
+    EXPECT_LT(pts.front().w, 0);
+    EXPECT_GT(pts.back().p, 0);
+  }
+  CBeamGuoItem guo;
+  guo.span.userT = 1, guo.adoptedT = 1;
+  guo.base.selfWeight = 0, guo.base.fullDeadLoad = guo.base.fullLiveLoad = 0;
+  auto couple = std::make_unique<CBeamLoad>();
+  couple->kind = 1, couple->P1 = 100, couple->X1 = 0;
+  guo.span.loads.push_back(std::move(couple));
+  ASSERT_EQ(guo.Calculate(), 0);
+  const size_t mid = guo.sections.size() / 2;
+  ASSERT_NEAR(guo.sections[mid], 0, 1e-5);
+  EXPECT_NEAR(guo.values[3][mid].MR - guo.values[3][mid].ML, 100, 0.01);
+  EXPECT_LT(guo.values[3][mid].ML, 0);
+  EXPECT_GT(guo.values[3].back().p, 0);
+  EXPECT_LT(guo.values[3].front().p, 0);
+}

@@ -49,7 +49,9 @@ class FlexibilityValues : public ::testing::TestWithParam<FlexCase> {};
 
 // Two nodes with c = b = 1 m, E0 20 MPa, mu0 0.2, L 10 m. The half-space's
 // own value is the centre of a flexible square, 1.1222 (1 - mu^2) / E'
-// (Steinbrenner: 2 ln(1 + sqrt 2) / pi = 1.1222); the other r / d. The
+// (Steinbrenner: 2 ln(1 + sqrt 2) / pi = 1.1222); the other r / rho
+// integrated over the loaded square, 1.03805 r at 1 m and 0.50509 r at 2 m
+// (r / d far off). The
 // half-plane's are 0.96 times those without the plane-strain factor
 // (2.7378e-4, 2.2133e-4 at 1 m, 1.9816e-4 at 2 m).
 TEST_P(FlexibilityValues, MatchTheElasticSolutions) {
@@ -68,8 +70,8 @@ TEST_P(FlexibilityValues, MatchTheElasticSolutions) {
 INSTANTIATE_TEST_SUITE_P(
     Models, FlexibilityValues,
     ::testing::Values(FlexCase{"Winkler", 0, 1, 1 / 1500.0, 0, 1e-12},
-                      FlexCase{"HalfSpace", 1, 1, 5.3866e-5, 1.5279e-5, 2e-4},
-                      FlexCase{"HalfSpaceTwoMetres", 1, 2, 5.3866e-5, 1.5279e-5 / 2, 2e-4},
+                      FlexCase{"HalfSpace", 1, 1, 5.3866e-5, 1.03805 * 1.5279e-5, 2e-4},
+                      FlexCase{"HalfSpaceTwoMetres", 1, 2, 5.3866e-5, 0.50509 * 1.5279e-5, 2e-4},
                       FlexCase{"HalfPlaneOneMetre", 3, 1, 0.96 * 2.7378e-4, 0.96 * 2.2133e-4, 2e-4},
                       FlexCase{"HalfPlaneTwoMetres", 3, 2, 0.96 * 2.7378e-4, 0.96 * 1.9816e-4, 2e-4}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -86,16 +88,37 @@ TEST(FlexibilityValues, WinklerEndsHaveHalfTheArea) {
   EXPECT_DOUBLE_EQ(F[5 * 11 + 6], 0);
 }
 
-// The half-space's other entries are r / d whatever the tributary area: the
-// settlement a unit force causes does not grow with the area of the node it
-// is felt at.
+// The half-space's other entries are Boussinesq's r / rho over the row
+// node's loaded rectangle: far off that is r / d whatever the tributary
+// area, and the settlement a unit force causes does not grow with the area
+// of the node it is felt at.
 TEST(FlexibilityValues, HalfSpaceOffDiagonalDoesNotScaleWithArea) {
-  Nodes nodes({0, 3}, {1, 1}, 4.1);
+  Nodes nodes({0, 30}, {1, 1}, 4.1);
   CHalfSpaceFlexibility f(20, 0.2);
   const std::vector<double> F = nodes.Fill(f);
   const double r = (1 - 0.04) / (3.1415927 * 20000);
-  EXPECT_NEAR(F[1], r / 3, 1e-9 * r);
-  EXPECT_NEAR(F[2], r / 3, 1e-9 * r);
+  EXPECT_NEAR(F[1], r / 30, 2e-3 * r / 30);
+  EXPECT_NEAR(F[2], r / 30, 2e-3 * r / 30);
+}
+
+// Near the loaded rectangle (c x b) its settlement, integrated by the corner
+// formula, against a midpoint sum of r / rho over it: inside the width of a
+// wide beam r / d is several times too large.
+TEST(FlexibilityValues, HalfSpaceNeighbourFeelsTheWholeRectangle) {
+  const double r = 1, c = 0.1, b = 1.0, q = 1 / (c * b);
+  for (double d : {0.1, 0.3, 1.0, 3.0}) {
+    double sum = 0;
+    const int nx = 400, ny = 400;
+    for (int i = 0; i < nx; ++i)
+      for (int j = 0; j < ny; ++j) {
+        const double x = d - c / 2 + (i + 0.5) * c / nx, y = -b / 2 + (j + 0.5) * b / ny;
+        sum += r * q / std::hypot(x, y) * (c / nx) * (b / ny);
+      }
+    SCOPED_TRACE(d);
+    EXPECT_NEAR(CHalfSpaceFlexibility::RectangleSettlement(r * q, d, c, b), sum, 2e-3 * sum);
+    EXPECT_NEAR(CHalfSpaceFlexibility::RectangleSettlement(r * q, -d, c, b), sum, 2e-3 * sum);
+  }
+  EXPECT_LT(CHalfSpaceFlexibility::RectangleSettlement(1, 0.1, 0.1, 1.0), 0.35 / 0.1);
 }
 
 // A node closer than half its tributary length to another (a short last

@@ -147,4 +147,34 @@ TEST(GuoDrawingStyle, DiagramLabelsAreInTheDrawingsStyle) {
   }
 }
 
+
+// Above t = 10 the forces take the long-beam tables whatever the beam's
+// length, and the book says so in both its kinds, with l/L; at t = 10 it
+// says nothing of it.
+TEST(GuoBookLongTables, TheBookSaysForcesAboveTenAreLongBeams) {
+  for (float E0 : {20.0f, 60.0f}) {
+    for (int kind : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "E0 " << E0 << ", book kind " << kind);
+      suite_test::TempDir dir("egk_book_long");
+      const CString saved = G_strWorkPath;
+      G_strWorkPath = dir.Folder().c_str();
+      CBeamGuoItem item;
+      item.base.reportKind = kind;
+      item.span.foundationModulus = E0;  // t = E0 / 2 for the default beam
+      auto l = std::make_unique<CBeamLoad>();
+      l->kind = 0, l->P1 = 500, l->X1 = 0;
+      item.span.loads.push_back(std::move(l));
+      item.SetFileName("beam");
+      ASSERT_EQ(item.Calculate(), 0);
+      const std::string book = Characters(suite_test::ReadFile(dir.File("beam_JG.RTF")));
+      G_strWorkPath = saved;
+      const bool said = book.find("集中力和集中力偶按无限长梁计算") != std::string::npos;
+      EXPECT_EQ(said, E0 > 20) << "t " << item.adoptedT;
+      if (E0 > 20) {
+        EXPECT_NE(book.find("l/L=2.62"), std::string::npos);
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -170,7 +170,7 @@ TEST(GuoCalc, EdgeLoadsFarAwayAreIgnoredAndLongOnesCut) {
 }
 
 // A long beam (t > 10): a force far from the ends by the infinite beam
-// (p(0) = 2/(3 sqrt 3) P/L), one near an end by the semi-infinite beam.
+// (p(0) = 2/(3 sqrt 3) P/L'), one near an end by the semi-infinite beam.
 TEST(GuoCalc, LongBeamTakesTheInfiniteAndSemiInfiniteTables) {
   CBeamGuoItem item;  // t computed
   item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
@@ -184,7 +184,9 @@ TEST(GuoCalc, LongBeamTakesTheInfiniteAndSemiInfiniteTables) {
   EXPECT_EQ(item.span.loads[1]->beamLengthKind, 2);
   const float L = item.characteristicLength;
   const size_t mid = Section(item, 0);
-  EXPECT_NEAR(item.values[3][mid].p, 2 / (3 * std::sqrt(3.0)) * 100 / L, 0.01 * 100 / L);
+  // The item's t = 5/3 (l/L)^3: p(0) = 2/(3 sqrt 3) P / L' with L'^3 = (3 pi/10) L^3.
+  const double shrink = std::cbrt(3 * kPi / 10);
+  EXPECT_NEAR(item.values[3][mid].p, 2 / (3 * std::sqrt(3.0)) * 100 / (L * shrink), 0.005 * 100 / L);
   EXPECT_NEAR(item.values[3][mid].QL - item.values[3][mid].QR, 100, 0.01);
   const size_t at = Section(item, 19);
   EXPECT_NEAR(item.values[4][at].QL - item.values[4][at].QR, 100, 0.01);

@@ -129,12 +129,16 @@ TEST(GuoTables, RigidRowsAreTheRigidPunch) {
   EXPECT_NEAR(t.force[0][1][0][11] - t.force[0][1][0][9], -100 + 200 / 3.14159265 * std::asin(0.1), 0.01);
 }
 
-// The infinite beam: p(0) = 2 / (3 sqrt 3) P / L = 38.49, M(0) the same
-// times P L, Q = -P/2 right of the load.
+// The infinite beam with t = 5/3 (l/L)^3, the item's t and L: its
+// pressure p^(k) = P / (1 + (k L')^3) with L'^3 = (3 pi / 10) L^3, so
+// p(0) = 2 / (3 sqrt 3) P / L' = 39.26 P / L / 100 and M(0) = 2 / (3 sqrt 3)
+// P L' = 37.74 P L / 100; Q = -P/2 right of the load. (Tables made with
+// t = pi/2 (l/L)^3 held 38.49 for both: 2 % off the item's L.)
 TEST(GuoTables, LongBeamRowsAreTheInfiniteBeam) {
   const GuoTables& t = Tables();
-  EXPECT_NEAR(t.longForce[0][0], 38.49, 0.15);
-  EXPECT_NEAR(t.longForce[2][0], 38.49, 0.15);
+  const double shrink = std::cbrt(3 * 3.14159265358979 / 10), peak = 200 / (3 * std::sqrt(3.0));
+  EXPECT_NEAR(t.longForce[0][0], peak / shrink, 0.15);
+  EXPECT_NEAR(t.longForce[2][0], peak * shrink, 0.15);
   EXPECT_NEAR(t.longForce[1][0], -50, 0.01);
   // Far from its end a long beam under a uniform load takes the load itself.
   EXPECT_NEAR(t.longUniform[0][15], 100, 2);

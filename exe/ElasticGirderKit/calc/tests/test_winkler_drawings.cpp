@@ -3,6 +3,8 @@
 // titles and labels, and the written drawing audited by ezdxf.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cmath>
 #include <string>
 
@@ -37,6 +39,18 @@ struct Canvas : CBase_SGT {
   int Texts(const std::string& text) const {
     int n = 0;
     for (const DxfText* t = Text(text); t; t = Text(text, t)) ++n;
+    return n;
+  }
+  // Texts that read as numbers, standing between the two heights.
+  int NumbersBetween(float low, float high) const {
+    int n = 0;
+    for (const DxfEntity* e = m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT) continue;
+      const auto* t = static_cast<const DxfText*>(e);
+      char* end = nullptr;
+      std::strtod(t->m_strText.GetString(), &end);
+      n += end != t->m_strText.GetString() && *end == 0 && t->m_fY > low && t->m_fY < high;
+    }
     return n;
   }
 };
@@ -106,6 +120,12 @@ TEST(WinklerResultDrawing, DiagramsWithTheirTurningPointsLabelled) {
   // and the middle (23.4 mm) are labelled, once each.
   EXPECT_EQ(c.Texts("13.8"), 2);
   EXPECT_EQ(c.Texts("23.4"), 1);
+  // Between them the curve only rises or falls: no node of it is labelled
+  // (each node is two member ends of one value, which once made every node
+  // a turning point and ran the labels together).
+  const float axis = -1.5f * item.base.bandHeight * item.base.spacingFactor;
+  const float half = 0.75f * item.base.bandHeight * item.base.spacingFactor;
+  EXPECT_EQ(c.NumbersBetween(axis - half, axis + half), 3);
   // The moment's peak, sagging, lies below the moment diagram's axis.
   const DxfText* peak = c.Text("1368.7");
   ASSERT_NE(peak, nullptr) << "moment label";

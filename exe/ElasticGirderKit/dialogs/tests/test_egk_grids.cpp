@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "suite/box_recorder.h"
 #include "tables/BeamTables.h"
 
 namespace {
@@ -228,6 +229,54 @@ TEST(InteractionGrids, AShortenedSpanMovesItsLoadsBackWhileTheLoadGridShortensTh
       EXPECT_FLOAT_EQ(after.X2, grid == 0 ? c.spanX2 : c.loadX2) << c.kind << " " << c.X1 << " grid " << grid;
     }
   }
+}
+
+// The Winkler span grid refuses a section no beam has in the cell, naming the
+// field; the height, inertia and area keep their values (a height of -0.5
+// once gave Ix = -427.083 and A = -2.050).
+TEST(WinklerGrids, ASectionValueOfZeroOrLessIsRefusedInItsCell) {
+  const struct {
+    int lie;
+    const char* typed;
+    const char* field;
+  } cases[] = {{5, "-0.5", "截面高度"}, {4, "0", "截面底宽"}, {3, "-1", "惯性矩"},   {6, "-2", "截面面积"},
+               {8, "0", "基床系数"},    {9, "0.7", "泊松比"},  {10, "-3", "梁弹性模量"}, {7, "-25", "材料容重"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    CBeamWinklerItem item;
+    const CBeamSpan before = item.spans[0];
+    CWinklerSpanTable g;
+    g.m_pItem = &item;
+    ASSERT_EQ(g.ReSetCellData(), 1);
+    suite_test::BoxRecorder boxes;
+    g.DealChangeData(1, c.lie, c.typed);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find(c.field), std::string::npos) << boxes.texts[0];
+    const CBeamSpan& s = item.spans[0];
+    EXPECT_EQ(s.height, before.height);
+    EXPECT_EQ(s.width, before.width);
+    EXPECT_EQ(s.inertia, before.inertia);
+    EXPECT_EQ(s.area, before.area);
+    EXPECT_EQ(s.bedCoefficient, before.bedCoefficient);
+    EXPECT_EQ(s.poisson, before.poisson);
+    EXPECT_EQ(s.modulus, before.modulus);
+    EXPECT_EQ(s.unitWeight, before.unitWeight);
+  }
+}
+
+
+// The table method's ground cell refuses a modulus of 0: such a ground has
+// no characteristic length, and the calculation could only refuse it later.
+TEST(TableMethodGrids, TheGroundModulusCellRefusesZero) {
+  CBeamGuoItem item;
+  CGuoBasicTable g;
+  g.m_pItem = &item;
+  ASSERT_EQ(g.ReSetCellData(), 1);
+  suite_test::BoxRecorder boxes;
+  g.DealChangeData(5, 2, "0");
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("地基压缩模量"), std::string::npos) << boxes.texts[0];
+  EXPECT_EQ(item.span.foundationModulus, 20.0f);
 }
 
 }  // namespace

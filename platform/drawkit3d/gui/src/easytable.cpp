@@ -295,20 +295,42 @@ CString CEasyTableWnd::ShownTitle(int lie) {
   if (!m_hWnd || lie < 1 || lie > GetLieNum()) return title;
   const int room = m_LieWidth[static_cast<size_t>(lie - 1)] - 6;
   if (room <= 0) return title;
+  // A title with sub- or superscripts ("(10^-4~m^4~)") is drawn without its
+  // marks: it is measured so, and never broken inside a script, whose closing
+  // mark would stand alone on the next line.
+  const bool markup = title.Find('~') >= 0 && (title.Find('^') >= 0 || title.Find('`') >= 0);
+  auto width = [&](const QString& s) {
+    QString shown = s;
+    if (markup) shown.remove('^').remove('`').remove('~');
+    return TextWidth(CString(shown.toUtf8().toStdString()));
+  };
+  // Where the script open at n began, or -1.
+  auto scriptOpenAt = [&](const QString& s, int n) {
+    int open = -1;
+    for (int i = 0; markup && i < n && i < s.size(); ++i) {
+      if (s[i] == '^' || s[i] == '`') open = i;
+      else if (s[i] == '~') open = -1;
+    }
+    return open;
+  };
   QStringList out;
   for (QString line : QString::fromUtf8(title.GetString()).split('\n')) {
-    while (!line.isEmpty() && TextWidth(CString(line.toUtf8().toStdString())) > room) {
+    while (!line.isEmpty() && width(line) > room) {
       const int unit = line.lastIndexOf('(');
       const int unitCn = line.lastIndexOf(QChar(0xFF08));
       const int at = std::max(unit, unitCn);
       int cut = 0;
-      if (at > 0 && TextWidth(CString(line.left(at).toUtf8().toStdString())) <= room) {
+      if (at > 0 && width(line.left(at)) <= room) {
         cut = at;
       } else {
         // As many characters as the column holds (a pair of UTF-16 halves stays together).
         int n = 1;
-        while (n < line.size() && TextWidth(CString(line.left(n + 1).toUtf8().toStdString())) <= room) ++n;
+        while (n < line.size() && width(line.left(n + 1)) <= room) ++n;
         if (n < line.size() && line[n].isLowSurrogate()) ++n;
+        // Before the script the cut would split, or after it when it opens the line.
+        const int open = scriptOpenAt(line, n);
+        if (open > 0) n = open;
+        else if (open == 0) n = std::max(n, static_cast<int>(line.indexOf('~')) + 1);
         cut = n;
       }
       out << line.left(cut);

@@ -643,6 +643,43 @@ TEST(TitleRow, EachColumnShowsItsOwnCaptionOrNone) {
   }
 }
 
+// A title broken onto lines in a narrow column keeps each sub- or
+// superscript whole on its line: no line shows a closing "~" of its own, and
+// the marks take no room of the column.
+TEST(GridTitles, ABrokenTitleKeepsItsScriptsWhole) {
+  PageWnd page;
+  ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+  for (int column : {30, 40, 50, 63, 75}) {
+    SCOPED_TRACE(column);
+    CEasyTableWnd t;
+    const int pos[] = {0, column, column + 60, -1};
+    static const char* const kTitles[] = {"惯性矩\n(10^-4~m^4~)", "截面面积\n(m^2~)"};
+    t.IniEasyTable(1, 0, pos, kTitles);
+    ASSERT_TRUE(t.Create(CRect(0, 0, 300, 200), &page, 1001));
+    t.IniEasyTable(1, 0, pos, kTitles);
+    const std::string shown = t.ShownTitle(1).GetString();
+    size_t start = 0;
+    int lines = 0;
+    for (size_t end; start <= shown.size(); start = end + 1, ++lines) {
+      end = shown.find('\n', start);
+      if (end == std::string::npos) end = shown.size();
+      const std::string line = shown.substr(start, end - start);
+      int open = 0;
+      for (char c : line) {
+        if (c == '^' || c == '`') ++open;
+        else if (c == '~') --open;
+        EXPECT_GE(open, 0) << "a lone ~ in \"" << line << "\"";
+      }
+      EXPECT_EQ(open, 0) << "a script left open in \"" << line << "\"";
+    }
+    if (column <= 40) {
+      EXPECT_GT(lines, 2) << shown;
+    }
+    t.DestroyWindow();
+  }
+  page.DestroyWindow();
+}
+
 TEST(EtExpression, StatesByValue) {
   EXPECT_EQ(EtEvalStateExpression("V != 2 ? N : E", 2), ETCELL_STATE_NORMAL);
   EXPECT_EQ(EtEvalStateExpression("V != 2 ? N : E", 0), ETCELL_STATE_DISABLE);
