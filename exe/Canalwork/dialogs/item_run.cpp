@@ -44,6 +44,8 @@ int RunItemCalculation(CJsBaseData& item, const std::function<int()>& task, Book
     fs::rename(book, text, ec);
     if (ec) return false;
     CRTF rtf;
+    // Units and formulas carry their powers as mark-up ("m^3~/s"): printed raised.
+    rtf.SetTextFileMarkup(true);
     const bool expanded = rtf.Open(book.c_str()) && rtf.TransInTextFile(text.c_str()) && rtf.Close();
     fs::remove(text, ec);
     return expanded && result == 1;
