@@ -27,10 +27,13 @@ CInputLimits SiphonLimits(const CDaoHongXiHydroData& d) {
   if (d.m_bLambdaComputed == 1 && d.m_nLambdaFormula == 2) t.push_back(Above("管道的粗糙系数n", d.m_fn, 0));
   const int n = std::clamp(d.m_nSegments, 0, CDaoHongXiHydroData::kMaxSegments);
   for (int i = 1; i + 1 < n; ++i)
-    if (d.m_Segments[i].m_nKind == DHX_WANGUAN)
+    if (d.m_Segments[i].m_nKind == DHX_WANGUAN) {
       // The pipe's inner side cannot turn about a point inside the pipe.
       t.push_back(Above(Numbered("第%d段%s", i + 1, "弯道轴线的转弯半径R(m)"), d.m_WanGuan[i].m_fR, d.m_fD / 2,
                         d.m_nSection == 1 ? "截面净高度的一半" : "截面内直径的一半"));
+      // A bend that turns through nothing is no bend.
+      t.push_back(Above(Numbered("第%d段%s", i + 1, "弯道的圆心角α(度)"), d.m_WanGuan[i].m_fTheta, 0));
+    }
   return t;
 }
 

@@ -72,6 +72,11 @@ CInputLimits PorflowFemLimits(const CPorflowData_YXY& d) {
     t.push_back(AtLeast(Numbered("第%d区单位储存量(0.001/m)", r + 1), z.m_fStorage, 0));
   }
   t.push_back(Above("有限元网格剖分长度(m)", d.m_fMeshLength, 0));
+  t.push_back(Above("迭代收敛判断误差(%)", d.m_fTolerance, 0));
+  if (unsteady)
+    // Time runs forward: a step of no time, or back, is no analysis.
+    for (int i = 0; i < std::clamp(d.m_nTimeSegment, 0, kPorflowMaxTimeSegments); ++i)
+      t.push_back(Above(Numbered("第%d段时间增量(天)", i + 1), d.m_Time[i].m_fStep, 0));
   return t;
 }
 

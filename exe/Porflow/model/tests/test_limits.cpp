@@ -67,6 +67,13 @@ TEST(PorflowLimits, SoilsAndLeveesHoldWhatTheyCan) {
        "第1区饱和度最小值"},
       {"negative permeability", [](CPorflowData_YXY& d) { d.m_Region[0].m_fKy = -1; }, "第1区Ky(m/d)"},
       {"no mesh length", [](CPorflowData_YXY& d) { d.m_fMeshLength = 0; }, "有限元网格剖分长度(m)"},
+      {"a time step back",
+       [](CPorflowData_YXY& d) {
+         d.m_nType = 1;
+         d.m_nTimeSegment = 2;
+         d.m_Time[1].m_fStep = -1;
+       },
+       "第2段时间增量(天) = -1.000 不合理，应大于 0.000"},
   };
   for (const Case& c : fem) {
     SCOPED_TRACE(c.name);
