@@ -93,8 +93,7 @@ CInputLimits SluiceLimits(const CShuiZhaVOVData& d) {
 
 CInputLimits TunnelLimits(const CHydroTunnelData& d) {
   CInputLimits t;
-  if (d.m_nFlowState != 0 || d.m_nPressureGoal == 0)
-    t.push_back(Above("上游水位(m)", d.m_fUpLevel, d.m_fInletFloor, "进口底板高程"));
+  // A pool at or below the inlet floor the tunnel's own check tells.
   if (d.m_nFlowState != 0) return t;
   if (d.m_bLevelCurve == 1) t.push_back(Above("最高水位(m)", d.m_fHighLevel, d.m_fLowLevel, "最低水位"));
   if (d.m_bCheckCavitation == 1) {
@@ -108,6 +107,8 @@ CInputLimits TunnelLimits(const CHydroTunnelData& d) {
     if (s.m_nKind == 3) continue;
     t.push_back(Above(Numbered("第%d段%s", i + 1, "高度(直径)(m)"), s.m_fA, 0));
     if (s.m_nShape != 0) t.push_back(Above(Numbered("第%d段%s", i + 1, "宽度(m)"), s.m_fB, 0));
+    // An arch of no central angle has no crown.
+    if (s.m_nShape == 2) t.push_back(Within(Numbered("第%d段%s", i + 1, "拱形中心角(度)"), s.m_fTheta, 0.01, 180));
     if (s.m_nKind == 4)
       t.push_back(Above(Numbered("第%d段%s", i + 1, "转弯段半径(m)"), s.m_fBendR, s.m_fA / 2, "洞高(直径)的一半"));
   }

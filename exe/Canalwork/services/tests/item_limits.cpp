@@ -92,8 +92,12 @@ TEST(ItemLimits, PipesTunnelsSluicesAndBasinsKeepTheirLevelsAndBends) {
   Expect<CShuiZhaVOVData>({"pool below the crest", [](CShuiZhaVOVData& d) { d.m_fUpLevel = 92; },
                            "上游水位(m) = 92.000 不合理，应大于 堰顶高程 93.000"},
                           SluiceLimits);
-  Expect<CHydroTunnelData>({"pool below the inlet floor", [](CHydroTunnelData& d) { d.m_fUpLevel = 270; },
-                            "上游水位(m) = 270.000 不合理，应大于 进口底板高程 277.000"},
+  Expect<CHydroTunnelData>({"an arch of no angle",
+                            [](CHydroTunnelData& d) {
+                              d.m_Segments[2].m_nShape = 2;
+                              d.m_Segments[2].m_fTheta = 0;
+                            },
+                            "第3段拱形中心角(度) = 0.000 不合理，应不小于 0.010"},
                            TunnelLimits);
   Expect<CHydroTunnelData>({"vapour above the atmosphere", [](CHydroTunnelData& d) { d.m_fHv = 10; },
                             "水的气化压力水柱(m)"},
