@@ -66,7 +66,7 @@ inline const std::vector<ImpossibleRow> kImpossible = {
   {"Canalwork", "&WQH_0001.DAT", 8, 1, "111", "下游水位高程"},
   {"Canalwork", "&WQH_0002.DAT", 4, 2, "6", "渠底水深h0"},
   {"Canalwork", "&WQH_0003.DAT", 5, 0, "92.5", "堰顶高程"},
-  {"Canalwork", "&WQH_0004.DAT", 4, 0, "270", "进口底板高程"},
+  {"Canalwork", "&WQH_0004.DAT", 12, 1, "12", "水的气化压力水柱"},
   {"Canalwork", "&WQH_0005.DAT", 3, 2, "35", "第1组下游水位"},
   {"Damweight", "&QDWT_0001.DAT", 36, 1, "5", "上游土土压力系数K"},
   {"Porflow", "&JQ_0001.DAT", 2, 1, "20", "左侧水位"},
