@@ -1,6 +1,7 @@
 #include "services/ItemLimits.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "canalworkengine/siphon.h"
 #include "canalworkengine/sluice.h"
@@ -70,7 +71,16 @@ CInputLimits ChannelLimits(const COpenChannelData& d) {
     }
     if (d.m_nTarget == 4) t.push_back(Above("宽深比(b/H)", d.m_fBH, 0));
   }
-  if (d.m_nWaterKind == 0 && d.m_nFlowKind == 1) t.push_back(AtLeast("动能修正系数α", d.m_fAlpha, 1));
+  if (d.m_nWaterKind == 0 && d.m_nFlowKind == 1) {
+    t.push_back(AtLeast("动能修正系数α", d.m_fAlpha, 1));
+    // A surface profile starts from a depth of water and runs along a reach.
+    t.push_back(Above("推算水面曲线的起始水深(m)", d.m_fStartDepth, 0));
+    if (d.m_nProfileKind == 1) {
+      const double reach = std::fabs(static_cast<double>(d.m_fLength));
+      t.push_back(Above("渠道全长L(m)", reach, 0));
+      t.push_back(AtMost("水面曲线分段长度(m)", d.m_fSegLen, reach, "渠道全长"));
+    }
+  }
   if (d.m_nWaterKind == 1 && d.m_nRegion == 0) t.push_back(Above("水面宽与水深的关系系数", d.m_fWidthCoef, 0));
   if (slopes)
     for (size_t i = 0; i < d.m_Section.m_arRoughness.size(); ++i)

@@ -58,6 +58,20 @@ TEST(ItemLimits, AChannelHoldsItsWaterWithinItsSection) {
          d.m_fAlpha = 0.9f;
        },
        "动能修正系数α"},
+      {"a profile from no depth",
+       [](COpenChannelData& d) {
+         d.m_nFlowKind = 1;
+         d.m_fStartDepth = 0;
+       },
+       "推算水面曲线的起始水深(m) = 0.000 不合理，应大于 0.000"},
+      {"pieces longer than a reach (downstream start)",
+       [](COpenChannelData& d) {
+         d.m_nFlowKind = 1;
+         d.m_nProfileKind = 1;
+         d.m_fLength = -50;
+         d.m_fSegLen = 60;
+       },
+       "水面曲线分段长度(m) = 60.000 不合理，应不大于 渠道全长 50.000"},
       {"scour limit below the silting limit",
        [](COpenChannelData& d) {
          d.m_nCheckVelocity = 0;
