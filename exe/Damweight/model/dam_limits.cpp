@@ -27,6 +27,7 @@ CInputLimits DamLimits(const CDamData& d) {
   t.push_back(Above("混凝土容重(kN/m3)", d.m_fConcreteGamma, 0));
   t.push_back(Above("混凝土抗压强度(MPa)", d.m_fConcreteCompressive, 0));
   if (d.m_bSilt) {
+    t.push_back(AtMost("淤沙上表面标高(m)", d.m_fSiltTopElev, d.m_fCrestElev, "坝顶标高"));
     t.push_back(Above("淤沙厚度(m)", d.m_fSiltThickness, 0));
     t.push_back(Above("淤沙天然容重(kN/m3)", d.m_fSiltGamma, 0));
     t.push_back(Above("淤沙浮容重(kN/m3)", d.m_fSiltGammaBuoyant, 0));
@@ -37,6 +38,7 @@ CInputLimits DamLimits(const CDamData& d) {
   }
   for (int s = 0; s < 2; ++s) {
     if (!d.m_bFill[s]) continue;
+    t.push_back(AtMost(Sided(s, "土层上表面标高(m)"), d.m_fFillTopElev[s], d.m_fCrestElev, "坝顶标高"));
     t.push_back(Above(Sided(s, "土层厚度(m)"), d.m_fFillThickness[s], 0));
     t.push_back(Above(Sided(s, "土的天然容重(kN/m3)"), d.m_fFillGamma[s], 0));
     t.push_back(Above(Sided(s, "土的浮容重(kN/m3)"), d.m_fFillGammaBuoyant[s], 0));

@@ -32,6 +32,8 @@ TEST(DamLimits, ValuesNoDamCanHaveAreRefusedByName) {
       {"silt heavier under water than dry",
        [](CDamData& d) { d.m_fSiltGammaBuoyant = d.m_fSiltGamma + 1; }, "淤沙浮容重(kN/m3) = 17.500 不合理，应小于 淤沙天然容重"},
       {"silt friction of 90 degrees", [](CDamData& d) { d.m_fSiltPhi = 90; }, "淤沙的内摩擦角(度)"},
+      {"fill over the crest", [](CDamData& d) { d.m_fFillTopElev[1] = 125; },
+       "下游土土层上表面标高(m) = 125.000 不合理，应不大于 坝顶标高 120.000"},
       {"fill buoyant above natural", [](CDamData& d) { d.m_fFillGammaBuoyant[1] = 21; }, "下游土土的浮容重(kN/m3)"},
       {"wall friction above soil friction", [](CDamData& d) { d.m_fFillDelta[0] = 12; },
        "上游土土的外摩擦角δ(度) = 12.000 不合理，应不大于 土的内摩擦角φ 10.000"},
