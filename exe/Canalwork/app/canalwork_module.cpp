@@ -6,6 +6,7 @@
 #include "canalworkengine/sluice.h"
 #include "channel/OpenChannel.h"
 #include "dialogs/CanalCalcDlg.h"
+#include "dialogs/item_run.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/gui/dtview.h"
 #include "mfc/msgbox.h"
@@ -150,6 +151,9 @@ CModuleSettings& CanalworkSettings() {
     ops.sluice->designDialog = RunSluiceWindow;
     ops.tunnel->designDialog = RunTunnelWindow;
     ops.dissipator->designDialog = RunDissipatorWindow;
+    for (CItemTypeOps* o : std::initializer_list<CItemTypeOps*>{ops.siphon.get(), ops.channel.get(), ops.sluice.get(),
+                                                                ops.tunnel.get(), ops.dissipator.get()})
+      o->inputLimits = CanalItemLimits;
     // The dissipator calculation asks for the slab loads in the program's dialog.
     SetBasinSlabDialog([](CEnergyDissipatorData& item) { return RunBasinSlabDialog(item); });
     m.types = {{"倒虹吸水力计算", 32844, kSiphonKind, ops.siphon},

@@ -523,7 +523,8 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
       m_d.SetFileName(base);
       m_d.m_strName = name;
     }
-    if (m_d.CheckInput() == -1) return -1;
+    // The input check runs inside the calculation, after the item's limits:
+    // what it refuses is then said in a box, also what it tells the log only.
     return RunItemCalculation(m_d, [this] {
       const int r = m_d.Calculate();
       if (r == -1) return -1;

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "framework/inputlimits.h"
+
 class CJsBaseData;
 class CWnd;
 
@@ -17,5 +19,8 @@ enum class BookForm { kScriptText, kRtf };
 // otherwise (not found, the book saying why; no work folder; a book that could
 // not be written), the previous results left as they were. With the dialog, the
 // values of its grids are checked against their cells' limits first.
+// What the item's kind of structure can have (none for an unknown kind).
+CInputLimits CanalItemLimits(const CJsBaseData& item);
+
 int RunItemCalculation(CJsBaseData& item, const std::function<int()>& task, BookForm form = BookForm::kScriptText,
                        CWnd* dialog = nullptr);

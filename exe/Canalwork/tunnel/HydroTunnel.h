@@ -89,6 +89,8 @@ class CHydroTunnelData : public CJsBaseData {
   int OpeningDischargeTable(FILE* fp, int step, const float* levels, int count, float mu);
   int CheckPressureMargin(FILE* fp, int step, int n, const Pressure& p);
   int CheckCavitation(FILE* fp, int step, int n, const Pressure& p);
+  // The pressure head at the crown of each segment's end section (m).
+  void CrownPressureHeads(int n, const Pressure& p, float* head) const;
   float OutletArea() const;
   float OutletHeight() const { return m_Segments.back().m_fA; }
   float GateWidth() const;

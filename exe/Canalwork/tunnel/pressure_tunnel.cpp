@@ -342,25 +342,33 @@ int CHydroTunnelData::OpeningDischargeTable(FILE* fp, int step, const float* lev
   return 1;
 }
 
+void CHydroTunnelData::CrownPressureHeads(int n, const Pressure& p, float* head) const {
+  float z = m_fInletFloor - m_fOutletFloor;
+  for (int j = 0; j < n; ++j) {
+    const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
+    if (j > 0) {
+      float d = s.m_fL * s.m_fI;
+      if (s.m_nKind == 4) {
+        const float c = 1.0f - std::cos(std::fabs(s.m_fBendAngle) * 3.1415927f / 180.0f);
+        d = s.m_fBendAngle > 0 ? c * (s.m_fBendR - s.m_fA / 2.0f) : c * (s.m_fBendR + s.m_fA / 2.0f);
+      }
+      z -= d;
+    }
+    // A transition's own height is 0: its end section is the next segment's.
+    const float crown = s.m_nKind == 3 && j + 1 < n ? m_Segments[static_cast<size_t>(j) + 1].m_fA : s.m_fA;
+    head[j] = p.P[j] - (z + crown);
+  }
+}
+
 int CHydroTunnelData::CheckPressureMargin(FILE* fp, int step, int n, const Pressure& p) {
   std::fprintf(fp, "\n%d、验算压力余幅。\n", step);
   std::fprintf(fp, "\n");
-  float z[kMaxSegments] = {};
-  z[0] = m_fInletFloor - m_fOutletFloor;
-  for (int j = 1; j < n; ++j) {
-    const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
-    float d = s.m_fL * s.m_fI;
-    if (s.m_nKind == 4) {
-      const float c = 1.0f - std::cos(std::fabs(s.m_fBendAngle) * 3.1415927f / 180.0f);
-      d = s.m_fBendAngle > 0 ? c * (s.m_fBendR - s.m_fA / 2.0f) : c * (s.m_fBendR + s.m_fA / 2.0f);
-    }
-    z[j] = z[j - 1] - d;
-  }
+  float head[kMaxSegments] = {};
+  CrownPressureHeads(n, p, head);
   for (int j = 0; j + 1 < n; ++j) {
     const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
     std::fprintf(fp, "    %s:", Name(s));
-    const float crown = s.m_nKind == 3 ? m_Segments[static_cast<size_t>(j) + 1].m_fA : s.m_fA;
-    const float margin = p.P[j] - (z[j] + crown);
+    const float margin = head[j];
     if (margin - m_fMinMargin >= m_fTol)
       std::fprintf(fp, "此段末端断面洞顶的压力余幅为：%.3f(m)。满足要求。\n", margin);
     else
@@ -373,6 +381,11 @@ int CHydroTunnelData::CheckPressureMargin(FILE* fp, int step, int n, const Press
 int CHydroTunnelData::CheckCavitation(FILE* fp, int step, int n, const Pressure& p) {
   std::fprintf(fp, "\n%d、验算是否空蚀。\n", step);
   std::fprintf(fp, "\n");
+  // The piezometric heads are taken above the outlet floor; cavitation starts
+  // where the pressure is least, at the crown of the section, so the number
+  // takes the pressure head there (the same head the margin check tells).
+  float head[kMaxSegments] = {};
+  CrownPressureHeads(n, p, head);
   for (int j = 0; j < n; ++j) {
     const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
     std::fprintf(fp, "    %s:", Name(s));
@@ -382,7 +395,7 @@ int CHydroTunnelData::CheckCavitation(FILE* fp, int step, int n, const Pressure&
       Coloured(fp, kRed, "    流速水头为0，无法计算实际空化数！请检查交互数据是否合理。");
       return 1;
     }
-    const float sigma = (p.P[j] + m_fHa - m_fHv) / p.hv[j];
+    const float sigma = (head[j] + m_fHa - m_fHv) / p.hv[j];
     if (sigma >= s.m_fSigmaI)
       std::fprintf(fp, "实际空化数为：%.3f，不可能发生空蚀。\n", sigma);
     else

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "codebook/material.h"
+#include "dam_limits.h"
 #include "dialogs/DamDesignDlg.h"
 #include "mfc/msgbox.h"
 
@@ -81,6 +82,8 @@ CModuleSettings& DamweightSettings() {
     m.typeCount = 1;
     m.types = {{"重力坝计算", 32844, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) { return RunDamDesignDialog(G_DamItem(), Ops()->Base(), owner); };
+    // The item opens on its current data set, the one that is calculated.
+    Ops()->inputLimits = [](const CJsBaseData&) { return DamLimits(G_DamItem().Current()); };
     return m;
   }();
   return s;

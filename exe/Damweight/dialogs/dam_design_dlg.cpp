@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dam_limits.h"
 #include "dialogs/DamToolDlgs.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -639,6 +640,7 @@ void CDamDesignDlg::OnCalculate() {
   CItemCalculation calc;
   calc.baseName = m_base.empty() ? name.GetString() : m_base.c_str();
   calc.dialog = this;
+  calc.limits = [&data] { return DamLimits(data); };
   if (!CalculateItemResults(calc, [&data] { return data.Calculate() != 0; })) return;  // the input stays for correcting
   // The result list now follows the combinations selected for the stress check.
   if (!m_base.empty()) m_item.SetFileName(m_base.c_str());

@@ -300,7 +300,7 @@ int CSiltTable::FillTable() {
   AddText(5, 1, "淤沙浮容重(kN/m3)");
   OnlyWhile(AddFloat(5, 2, &d->m_fSiltGammaBuoyant, "%.3f"), silt);
   AddText(6, 1, "淤沙的内摩擦角(度)");
-  OnlyWhile(AddFloat(6, 2, &d->m_fSiltPhi, "%.3f"), silt);
+  OnlyWhile(AddFloat(6, 2, &d->m_fSiltPhi, "%.3f"), silt)->SetLimit(0.0f, 90.0f);
   SetHangNum(6);
   return 1;
 }
@@ -425,8 +425,8 @@ int CEarthTable::FillTable() {
     OnlyWhile(AddFloat(7, col, &d->m_fEarthPressureCoef[s], "%.3f"), fill)
         ->SetTiShi("静止土压力系数\n按右侧按钮可以\n选择静止土压力\n系数的计算方式");
     OnlyWhile(AddFloat(8, col, &d->m_fEarthPressureCorr[s], "%.2f"), fill);
-    OnlyWhile(AddFloat(9, col, &d->m_fFillDelta[s], "%.2f"), fill);
-    OnlyWhile(AddFloat(10, col, &d->m_fFillPhi[s], "%.2f"), fill);
+    OnlyWhile(AddFloat(9, col, &d->m_fFillDelta[s], "%.2f"), fill)->SetLimit(0.0f, 90.0f);
+    OnlyWhile(AddFloat(10, col, &d->m_fFillPhi[s], "%.2f"), fill)->SetLimit(0.0f, 90.0f);
   }
   SetHangNum(10);
   return 1;
@@ -451,7 +451,9 @@ int CSeismicTable::FillTable() {
   AddText(2, 1, "设计烈度");
   OnlyWhile(AddInt(2, 2, &d->m_nIntensity, 3, kIntensities), on)->SetTiShi("不计算竖向地震惯性力影响");
   AddText(3, 1, "水平向地震设计加速度(g)");
-  OnlyWhile(AddFloat(3, 2, &d->m_fSeismicAccel, "%.2f"), on)->SetTiShi("水平向设计地震\n加速度与重力加\n速度的比值");
+  CETCell* accel = OnlyWhile(AddFloat(3, 2, &d->m_fSeismicAccel, "%.2f"), on);
+  accel->SetLimit(0.0f, 1.0f);
+  accel->SetTiShi("水平向设计地震\n加速度与重力加\n速度的比值");
   AddText(4, 1, "地震作用效应折减系数");
   OnlyWhile(AddFloat(4, 2, &d->m_fSeismicReduction, "%.2f"), on)->SetLimit(0.01f, 1e10f);
   AddText(5, 1, "分层厚度(m)");

@@ -144,15 +144,31 @@ void CDamData::DrawStressMesh(CChang* field, CBase_SGT* canvas, float scale) {
 
 void CDamData::DrawStressValues(CChang* field, CBase_SGT* canvas, float scale, float height) {
   if (!field || !canvas) return;
-  // Each value at its node; where nodes lie closer than a value is long (near the
-  // crest, at the faces) a value that would print over another is left out.
+  // Each value at its node, in MPa as the book gives it (the field holds kPa).
+  // Where nodes lie closer than a value is long (near the crest, at the
+  // faces) a value that would print over another is left out; the face points,
+  // whose stresses the book judges, are placed before the points inside.
+  const std::vector<CChangNode>& nodes = field->m_aNode;
+  std::vector<bool> face(nodes.size(), false);
+  // The nodes stand section by section, each section at one elevation.
+  for (size_t i = 0; i < nodes.size();) {
+    size_t j = i;
+    while (j + 1 < nodes.size() && nodes[j + 1].y == nodes[i].y) ++j;
+    face[i] = face[j] = true;
+    i = j + 1;
+  }
   CLabelRoom room;
   char text[32];
-  for (const CChangNode& n : field->m_aNode) {
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(n.value));
-    const float x = n.x * scale, y = n.y * scale;
-    if (room.Take(CLabelRoom::TextBox(*canvas, x, y, scale * height, text))) canvas->Draw_Text(x, y, scale * height, 0, text);
-  }
+  for (const bool faces : {true, false})
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      if (face[i] != faces) continue;
+      const CChangNode& n = nodes[i];
+      const double mpa = n.value / 1000.0;
+      std::snprintf(text, sizeof text, "%.3f", std::fabs(mpa) < 0.0005 ? 0.0 : mpa);
+      const float x = n.x * scale, y = n.y * scale;
+      if (room.Take(CLabelRoom::TextBox(*canvas, x, y, scale * height, text)))
+        canvas->Draw_Text(x, y, scale * height, 0, text);
+    }
 }
 
 int CDamData::DrawStressContours() {
@@ -196,9 +212,9 @@ int CDamData::DrawStressContours() {
     const struct {
       const char* text;
       float xt, yt;
-    } titles[3] = {{"正应力x", xu + 0.6f * Bw, yb - 0.15f * H},
-                   {"正应力y", xu + 1.8f * Bw, yb + 1.2f * H - 0.15f * H},
-                   {"剪应力x", xu + 1.8f * Bw, yb - 0.15f * H}};
+    } titles[3] = {{"正应力x(MPa)", xu + 0.6f * Bw, yb - 0.15f * H},
+                   {"正应力y(MPa)", xu + 1.8f * Bw, yb + 1.2f * H - 0.15f * H},
+                   {"剪应力x(MPa)", xu + 1.8f * Bw, yb - 0.15f * H}};
     for (const auto& t : titles)
       canvas.Draw_Text((t.xt - 0.2f * Bw) * scale, t.yt * scale, 0.05f * H * scale, 0, t.text);
     canvas.Pop_ENV();

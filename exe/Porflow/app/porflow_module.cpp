@@ -6,6 +6,7 @@
 
 #include "calc/PorflowCalculate.h"
 #include "codebook/material.h"
+#include "model/PorflowLimits.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "framework/bbdoc.h"
@@ -125,6 +126,8 @@ CModuleSettings& PorflowSettings() {
     levee->designDialog = [leveeOps](CJsBaseData&, CWnd* owner) {
       return porflow_gui::RunGongShiDialog(G_GongShiItem(), leveeOps->Base(), owner);
     };
+    fem->inputLimits = [](const CJsBaseData&) { return PorflowFemLimits(G_PorflowItem()); };
+    levee->inputLimits = [](const CJsBaseData&) { return PorflowLeveeLimits(G_GongShiItem()); };
     m.types = {{"渗流问题有限元分析", 32817, 1, fem}, {"渗流问题公式法", 32816, 2, levee}};
     m.readField = [](const char* path, CChang& field) { return ReadContourFieldFile(path ? path : "", field); };
     m.paintField = [](CDC* dc, const char* path, const CRect& client) {

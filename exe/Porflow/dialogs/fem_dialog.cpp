@@ -8,6 +8,7 @@
 
 #include "calc/PorflowCalculate.h"
 #include "dialogs/PorflowDialogs.h"
+#include "model/PorflowLimits.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
@@ -709,7 +710,6 @@ void CPorflowYXYDlg::OnCalculate() {
   // Until the command ends, whichever way it ends.
   CWaitCursor wait;
   KeepResultNames();
-  if (!m_item.ValidateData()) return;  // the checks say what they refuse
   if (G_strWorkPath.IsEmpty() || m_strBase.empty()) {
     AfxMessageBox("没有工作目录，不能计算 !", MB_OK | MB_ICONWARNING);
     return;
@@ -727,8 +727,11 @@ void CPorflowYXYDlg::OnCalculate() {
   calc.baseName = m_strBase.c_str();
   calc.dialog = this;
   calc.book = m_item.GetRtfFileName(0);
+  calc.limits = [this] { return PorflowFemLimits(m_item); };
   const CString work = G_strWorkPath;
   const bool done = CalculateItemResults(calc, [this, &work] {
+    // Its refusals go to the calculation log, which the route tells in a box.
+    if (!m_item.ValidateData()) return false;
     // A stored initial field is read beside the results being made.
     if (m_item.m_nType == 1 && m_item.m_nInitMethod == 2 && m_item.m_szInitField[0] && IsBareStem(m_item.m_szInitField)) {
       const CString name = CString(m_item.m_szInitField) + ".vrjq";

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dialogs/PorflowDialogs.h"
+#include "model/PorflowLimits.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "framework/calculation.h"
@@ -283,6 +284,7 @@ void CPorflowGongShiDlg::OnCalculate() {
   calc.baseName = m_strBase.c_str();
   calc.dialog = this;
   calc.book = m_item.GetRtfFileName(0);
+  calc.limits = [this] { return PorflowLeveeLimits(m_item); };
   const bool done = CalculateItemResults(calc, [this] {
     if (m_item.Calculate(G_strWorkPath.GetString(), m_strBase.c_str()) != 1) return false;
     const CString staged = G_strWorkPath + m_item.GetRtfFileName(0);

@@ -265,9 +265,10 @@ int CTabTuCeng_YXY::ReSetCellData() {
         "输入区域时注意：\n1. 输入节点编号，而不是节点序号。\n2. 按逆时针顺序输入节点编号。\n"
         "3. 同一区域节点编号不可重复。\n4. 一个区域至少3个节点，最多300个节点。\n5. 点击右侧按钮可从上方图中选取围域点。\n");
     if (!unsteady) continue;
-    AddFloat(i, 7, &z.m_fPorosity, "%.3f")->SetLimit(0, 1000000);
+    // Fractions of the soil's volume and of its pores.
+    AddFloat(i, 7, &z.m_fPorosity, "%.3f")->SetLimit(0, 1);
     CETCell* s = AddFloat(i, 8, &z.m_fMinSaturation, "%.3f");
-    s->SetLimit(0, 1000000);
+    s->SetLimit(0, 1);
     s->SetTiShi("也就是土层饱和度所能达到的最小值。");
     CETCell* ss = AddFloat(i, 9, &z.m_fStorage, "%.5f");
     ss->SetLimit(0, 1000000);

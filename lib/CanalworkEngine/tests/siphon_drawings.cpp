@@ -3,9 +3,11 @@
 // it, and the files written to the work folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "canalworkengine/siphon.h"
 #include "codebook/pen.h"
@@ -53,18 +55,19 @@ const DxfText* TextOf(DXF& d, const char* text) { return d.FindText(text); }
 TEST(SiphonSketch, LayoutEndsAtTheOutletBottom) {
   // The default conduit worked by hand: rounded inlet (floor 2H, mouth a),
   // a 150-degree mitre, 10 m at -30, a left bend of 30 on R 20, 10 m level,
-  // the same bend again, 10 m at +30, then the outlet's lower corner.
+  // the same bend again, 10 m at +30, the other structure's 10 m drawn as a
+  // level block (its length counts no rise), then the outlet's lower corner.
   CDaoHongXiHydroData s;
   CPenSGT pen;
   ASSERT_EQ(s.DrawDuanJT(&pen, 0, s.m_fUpBottom), 1);
   EXPECT_FLOAT_EQ(s.m_fSketchStartX, 0);
   EXPECT_FLOAT_EQ(s.m_fSketchStartY, 108);
   const float r3 = std::sqrt(3.0f);
-  EXPECT_NEAR(s.m_fSketchEndX, 5 + 2 + r3 + 5 * r3 + 10 + 10 + 10 + 5 * r3 + 0.25f, 2e-3f);
+  EXPECT_NEAR(s.m_fSketchEndX, 5 + 2 + r3 + 5 * r3 + 10 + 10 + 10 + 5 * r3 + 10 + 0.25f, 2e-3f);
   // The two bends drop and rise again by R (1 - cos 30).
   EXPECT_NEAR(s.m_fSketchEndY, 108.5f - 1 - 5 - (20 - 10 * r3) + (20 - 10 * r3) + 5 - r3 / 4, 2e-3f);
   EXPECT_NEAR(s.m_fSketchEndY, 107.067f, 1e-3f);
-  EXPECT_EQ(Count(pen).arcs, 6) << "two walls and the angle's dimension for each curved bend";
+  EXPECT_EQ(Count(pen).arcs, 7) << "two walls and the angle's dimension for each curved bend, the mitre's angle";
 
   // The book reports the elevation the layout gives and how far it is from
   // the one the heads give.
@@ -75,6 +78,63 @@ TEST(SiphonSketch, LayoutEndsAtTheOutletBottom) {
   char diff[160];
   std::snprintf(diff, sizeof diff, "相差 = %.3f(m)。", std::fabs(s.m_fOutletBottom - 107.067f));
   EXPECT_TRUE(book.Has(diff)) << book.text;
+}
+
+// The layout sheet against the book's segment table: every segment with a
+// size of its own is named on the sheet with the size the book lists (the
+// other structure's 10 m included, drawn as a level block of that length),
+// the mitre's legs are not named with the inlet's a and b, its angle is shown,
+// and every text reads from left to right.
+TEST(SiphonSketch, EverySegmentOfTheBookIsDrawnAndNamedReadably) {
+  WorkFolder work;
+  CDaoHongXiHydroData s;
+  s.SetFileName("dhx");
+  CPenSGT pen;
+  ASSERT_EQ(s.DrawJT(&pen, 0, s.m_fUpBottom), 1);
+  DXF sheet;
+  ASSERT_EQ(sheet.Read_FileDxf_To_Mem(work.File("dhx_JG.DXF").c_str()), 1);
+  std::vector<std::string> texts;
+  for (const DxfEntity* e = sheet.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const auto* t = static_cast<const DxfText*>(e);
+    texts.push_back(t->m_strText.GetString());
+    EXPECT_TRUE(t->m_fAngle > -90.01f && t->m_fAngle <= 90.01f) << t->m_strText.GetString() << " at " << t->m_fAngle;
+  }
+  auto shown = [&](const std::string& want) { return std::find(texts.begin(), texts.end(), want) != texts.end(); };
+  char buf[64];
+  int others = 0;
+  for (int i = 1; i + 1 < s.m_nSegments; ++i) {
+    SCOPED_TRACE(i + 1);
+    switch (s.m_Segments[i].m_nKind) {
+      case DHX_ZHIGUAN:
+        std::snprintf(buf, sizeof buf, "直管长L=%.3f(m)", s.m_ZhiGuan[i].m_fLength);
+        EXPECT_TRUE(shown(buf)) << buf;
+        break;
+      case DHX_ZHEGUAN:
+        std::snprintf(buf, sizeof buf, "左段L1=%.3f(m)", s.m_ZheGuan[i].m_fA);
+        EXPECT_TRUE(shown(buf)) << buf;
+        std::snprintf(buf, sizeof buf, "右段L2=%.3f(m)", s.m_ZheGuan[i].m_fB);
+        EXPECT_TRUE(shown(buf)) << buf;
+        std::snprintf(buf, sizeof buf, "折角α=%.1f度", s.m_ZheGuan[i].m_fTheta);
+        EXPECT_TRUE(shown(buf)) << buf;
+        break;
+      case DHX_WANGUAN:
+        std::snprintf(buf, sizeof buf, "圆心角a=%.1f度", s.m_WanGuan[i].m_fTheta);
+        EXPECT_TRUE(shown(buf)) << buf;
+        break;
+      case DHX_QITA:
+        std::snprintf(buf, sizeof buf, "其他结构L=%.3f(m)", s.m_Segments[i].m_fLength);
+        EXPECT_TRUE(shown(buf)) << buf;
+        EXPECT_FLOAT_EQ(s.m_Segments[i].m_fExtentX, s.m_Segments[i].m_fLength);
+        ++others;
+        break;
+      default: break;
+    }
+  }
+  EXPECT_EQ(others, 1) << "the default conduit holds one other structure";
+  // The inlet alone is measured with a and b.
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("a=", 0) == 0; }), 1);
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("b=", 0) == 0; }), 1);
 }
 
 TEST(SiphonSketch, AnOutletDrawnAboveTheInletIsRefused) {
@@ -97,7 +157,7 @@ struct DrawingCase {
   const char* what;
   const char* file;  // null: the default item
   void (*edit)(CDaoHongXiHydroData&);
-  int arcs;          // three per curved bend: its walls and its angle
+  int arcs;          // three per curved bend (its walls and its angle), one per mitre (its angle)
   int headLines;     // per line: inlet 2, mitre 3, outlet 2, every other segment 1
 };
 
@@ -146,13 +206,13 @@ TEST_P(SiphonDrawings, SketchAndHeadLinesAreWrittenClean) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SiphonDrawings,
-                         testing::Values(DrawingCase{"default conduit", nullptr, [](CDaoHongXiHydroData&) {}, 6, 15},
+                         testing::Values(DrawingCase{"default conduit", nullptr, [](CDaoHongXiHydroData&) {}, 7, 15},
                                          // The older files' last rise is cut short, so that their
                                          // outlets lie below the inlet.
                                          DrawingCase{"older inclined layout", "inclined_v10.WQA",
                                                      [](CDaoHongXiHydroData& s) { s.m_ZhiGuan[8].m_fLength = 2; }, 9, 13},
                                          DrawingCase{"older shaft layout", "shaft_v10.WQA",
-                                                     [](CDaoHongXiHydroData& s) { s.m_ZheGuan[4].m_fB = 10; }, 0, 13}));
+                                                     [](CDaoHongXiHydroData& s) { s.m_ZheGuan[4].m_fB = 10; }, 2, 13}));
 
 TEST(SiphonHeadLine, TotalHeadLineFallsByTheLossesToTheOutletLevel) {
   // The head line walks the same losses the book adds up: it reaches the

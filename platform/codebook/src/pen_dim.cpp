@@ -122,8 +122,14 @@ void CPenJT::Draw_AngularDim(int, float cx, float cy, float a1, float da, float 
   CString measured;
   measured.Format("%.0f%%%%d", static_cast<double>(std::fabs(da)));
   const float am = (lo + hi) / 2, rt = r + textOffset + GetAbsLength(kTextGapPaper);
-  Draw_Text(2, cx + rt * std::cos(am * kDeg), cy + rt * std::sin(am * kDeg), am - 90, text ? text : measured.GetString(),
-            "BC");
+  // The text runs along the arc and reads from left to right: below the
+  // centre it is turned over, its top then standing at the arc's side so that
+  // it still lies outside the arc.
+  float along = std::remainder(am - 90.0f, 360.0f);
+  const bool turned = along > 90.0f || along <= -90.0f;
+  if (turned) along = std::remainder(along + 180.0f, 360.0f);
+  Draw_Text(2, cx + rt * std::cos(am * kDeg), cy + rt * std::sin(am * kDeg), along, text ? text : measured.GetString(),
+            turned ? "TC" : "BC");
 }
 
 void CPenJT::Draw_LevelMark(float x, float y, float value, int side, const char* text) {

@@ -153,7 +153,10 @@ TEST(PenDimensions, DimensionsWriteWhatTheyMeasure) {
   const float xs[4] = {0, 1000, 1000.2f, 3500}, ys[4] = {0, 200, 0, -900};
   pen.Draw_ContinueDim(0, 4, xs, ys, 0, -1500, 0, "TC", nullptr);
   pen.Draw_AngularDim(0, 0, 0, 30, 45, 600, 0, "TC", nullptr);
-  EXPECT_EQ(Texts(pen), (std::vector<std::string>{"2750", "500", "L1", "1000", "2500", "45%%d"}));
+  // Arcs below and left of their centre: their texts are turned over, not upside down.
+  pen.Draw_AngularDim(0, 0, 0, 240, 30, 600, 0, "TC", nullptr);
+  pen.Draw_AngularDim(0, 0, 0, 150, 30, 600, 0, "TC", nullptr);
+  EXPECT_EQ(Texts(pen), (std::vector<std::string>{"2750", "500", "L1", "1000", "2500", "45%%d", "30%%d", "30%%d"}));
 
   // The vertical dimension's line runs through the given point, parallel to the points.
   auto lines = Entities(pen, DXF_LINE);
@@ -169,6 +172,14 @@ TEST(PenDimensions, DimensionsWriteWhatTheyMeasure) {
   for (DxfEntity* e : Entities(pen, DXF_TEXT)) {
     const float a = static_cast<DxfText*>(e)->m_fAngle;
     EXPECT_TRUE(a > -90.01f && a <= 90.01f) << a;
+  }
+  // A turned text still stands outside its arc.
+  for (DxfEntity* e : Entities(pen, DXF_TEXT)) {
+    auto* t = static_cast<DxfText*>(e);
+    if (std::string(t->m_strText.GetString()) != "30%%d") continue;
+    float xs[4], ys[4];
+    t->GetCorners(xs, ys);
+    for (int k = 0; k < 4; ++k) EXPECT_GE(std::hypot(xs[k], ys[k]), 600.0f) << k;
   }
 }
 

@@ -66,6 +66,14 @@ inline const std::vector<ImpossibleRow> kImpossible = {
   {"ElasticGirderKit", "&EGKIT_0001.DAT", 22, 7, "-0.5", "截面高度"},
   {"ElasticGirderKit", "&EGKIT_0002.DAT", 16, 3, "-0.5", "梁高h(m)"},
   {"ElasticGirderKit", "&EGKIT_0003.DAT", 18, 3, "0", "基床系数K"},
+  {"Canalwork", "&WQH_0001.DAT", 8, 1, "111", "下游水位高程"},
+  {"Canalwork", "&WQH_0002.DAT", 4, 2, "6", "渠底水深h0"},
+  {"Canalwork", "&WQH_0003.DAT", 5, 0, "92.5", "堰顶高程"},
+  {"Canalwork", "&WQH_0004.DAT", 12, 1, "12", "水的气化压力水柱"},
+  {"Canalwork", "&WQH_0005.DAT", 3, 2, "35", "第1组下游水位"},
+  {"Damweight", "&QDWT_0001.DAT", 36, 1, "5", "上游土土压力系数K"},
+  {"Porflow", "&JQ_0001.DAT", 2, 1, "20", "左侧水位"},
+  {"Porflow", "&JQ_0002.DAT", 4, 1, "19", "下游水位(H2)"},
 };
 // clang-format on
 

@@ -72,6 +72,11 @@ TEST_F(CanalworkCalculation, TheDefaultChannelBooksItsDischargeWithoutScriptMark
   EXPECT_EQ(book.rfind("{\\rtf", 0), 0u) << "an RTF book";
   EXPECT_NE(book.find("916.37"), std::string::npos);
   EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
+  // The viscosity's unit prints its powers raised, not as their mark-up.
+  EXPECT_NE(book.find("\\super -6}"), std::string::npos);
+  EXPECT_NE(book.find("\\super 2}"), std::string::npos);
+  EXPECT_EQ(book.find("^-6~"), std::string::npos);
+  EXPECT_EQ(book.find("^2~"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(work.File("&WQH_0001_JG.RTF.TXT")));
   for (const auto& e : std::filesystem::directory_iterator(work.Path()))
     EXPECT_EQ(e.path().filename().string().rfind(".~", 0), std::string::npos) << "staging left: " << e.path();

@@ -756,6 +756,23 @@ TEST_F(CanalworkWindow, TunnelCalculatesEveryFlowStateFromItsWindow) {
   EXPECT_NE(boxes.texts[0].find("上游水位小于等于进口底板高程"), std::string::npos) << boxes.texts[0];
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 
+  // An arch of no central angle, as a file may hold it: refused before the run
+  // in a box naming the segment's angle (the tunnel's own check told it only
+  // in the hidden calculation log).
+  boxes.texts.clear();
+  G_TunnelItem().m_fUpLevel = 340;
+  G_TunnelItem().m_nFlowState = 0;
+  G_TunnelItem().m_Segments[2].m_nShape = 2;
+  G_TunnelItem().m_Segments[2].m_fTheta = 0;
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
+  EXPECT_TRUE(open);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("第3段拱形中心角(度)"), std::string::npos) << boxes.texts[0];
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+  G_TunnelItem().m_Segments[2].m_nShape = 1;
+  G_TunnelItem().m_Segments[2].m_fTheta = 0;
+  G_TunnelItem().m_nFlowState = 1;
+
   // A flat free-flow tunnel carries no discharge: the calculation ran but
   // found nothing, so its book, shown in the report pane, says why, the window
   // stays open and no result file is written.

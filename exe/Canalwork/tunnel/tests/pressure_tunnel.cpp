@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/globals.h"
 #include "mfc/encoding.h"
@@ -134,6 +135,37 @@ TEST(PressureTunnel, TransitionsAtTheEndsAreRefusedBeforeAnyIndexOutside) {
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_NE(boxes.texts[0].find("渐变段"), std::string::npos);
   }
+}
+
+// The cavitation number is taken with the pressure head at the crown of the
+// section: the piezometric heads of the head-loss table stand above the outlet
+// floor, so at the inlet, 23.4 m above it, the number is a third of what the
+// piezometric head alone gives. Each segment's number must agree with the
+// margin at its crown the book tells before it.
+TEST(PressureTunnel, CavitationTakesThePressureHeadAtTheCrown) {
+  CHydroTunnelData t;
+  CHydroTunnelData::Pressure p;
+  const Result r = PressureBook(t, p);
+  ASSERT_EQ(r.status, 1);
+  auto numbersAfter = [&](const std::string& key) {
+    std::vector<float> v;
+    for (size_t at = r.book.find(key); at != std::string::npos; at = r.book.find(key, at + 1))
+      v.push_back(std::stof(r.book.substr(at + key.size())));
+    return v;
+  };
+  const std::vector<float> margins = numbersAfter("洞顶的压力余幅为：");
+  const std::vector<float> sigmas = numbersAfter("实际空化数为：");
+  ASSERT_EQ(margins.size(), 9u);
+  ASSERT_EQ(sigmas.size(), 10u);
+  // The inlet by hand: its crown 6 m above its floor, 23.431 m above the outlet's.
+  const float inletHead = p.P[0] - (277.0f - 253.569f) - 6.0f;
+  EXPECT_NEAR(margins[0], inletHead, 2e-3f);
+  EXPECT_NEAR(sigmas[0], (inletHead + 10.0f - 0.24f) / p.hv[0], 2e-3f);
+  EXPECT_LT(sigmas[0], (p.P[0] + 10.0f - 0.24f) / p.hv[0] / 1.5f) << "the head above the outlet floor";
+  for (size_t j = 0; j < margins.size(); ++j)
+    EXPECT_NEAR(sigmas[j], (margins[j] + 10.0f - 0.24f) / p.hv[j], 2e-3f) << j;
+  // The outlet's crown stands 5 m above its floor, the datum of its head.
+  EXPECT_NEAR(sigmas[9], (p.P[9] - 5.0f + 10.0f - 0.24f) / p.hv[9], 2e-3f);
 }
 
 }  // namespace

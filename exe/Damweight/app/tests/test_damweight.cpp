@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTextEdit>
+#include <cmath>
 #include <filesystem>
 
 #include "../damweight_module.h"
@@ -369,6 +370,16 @@ TEST_F(Damweight, ShippedExampleProjectReadsAndRecalculates) {
     ops.SetResultFiles(base);
     G_DamItem().m_strName = "重力坝默认例题";
     G_DamItem().Current().m_strName = G_DamItem().m_strName;
+    // The fills push at rest on the rigid dam: Jaky's K0 = 1 - sin(phi) for
+    // their phi of 10 degrees, as the at-rest dialog gives it (stored to the
+    // three places the file keeps).
+    for (int s = 0; s < 2; ++s) {
+      CDamData& d = G_DamItem().Current();
+      d.m_nAtRestMethod[s] = 1;
+      d.m_fEffectivePhi[s] = d.m_fFillPhi[s];
+      d.CalcAtRestEarthPressureCoef();
+      d.m_fEarthPressureCoef[s] = std::round(d.m_fAtRestCoef[s] * 1000.0f) / 1000.0f;
+    }
     ASSERT_EQ(G_DamItem().Current().Calculate(), 1);
     ops.SetResultFiles(base);
     ASSERT_EQ(ops.SaveFile((folder + DamweightSettings().ItemFileName(n).GetString()).c_str()), 1);
@@ -386,6 +397,12 @@ TEST_F(Damweight, ShippedExampleProjectReadsAndRecalculates) {
   ops.SetResultFiles(DamweightSettings().ItemBaseName(p.Number(0, 0)));
   EXPECT_EQ(S(G_DamItem().m_strName), "重力坝默认例题");
   EXPECT_EQ(G_DamItem().m_nResultNum, 7);
+  // Soil data that exists: a fill pushing at rest has its K0 from its phi.
+  for (int s = 0; s < 2; ++s) {
+    const CDamData& d = G_DamItem().Current();
+    ASSERT_EQ(d.m_nEarthPressureKind[s], 2) << "at rest";
+    EXPECT_NEAR(d.m_fEarthPressureCoef[s], 1 - std::sin(d.m_fFillPhi[s] * 3.14159265 / 180), 5e-4) << s;
+  }
   const std::string shipped = ReadFile(std::string(G_strWorkPath + G_DamItem().GetRtfFileName(0)));
   const std::string grid = ReadFile(std::string(G_strWorkPath) + DamweightSettings().ItemBaseName(p.Number(0, 0)).GetString() + "_ylyt.txt");
   ASSERT_FALSE(shipped.empty());

@@ -2,6 +2,7 @@
 // checked, the grid's triangulation, and the drawings and field data written.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -12,6 +13,7 @@
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
 #include "suite/dxf_audit.h"
+#include "suite/book_text.h"
 #include "suite/dxf_texts.h"
 #include "suite/test_support.h"
 
@@ -194,6 +196,59 @@ TEST(DamContours, NothingSelectedReadsNoOldFile) {
   EXPECT_TRUE(suite_test::ReadFile(run.dir.File("坝F_01.DXF")).empty());
 }
 
+// The contour sheet against its book: every face point's normal stress σx is
+// printed where the point is, in the book's unit (MPa) and to the book's
+// digits, and the titles say the unit; a face point is never dropped for a
+// point inside the dam beside it (at elevation 100 the downstream face stands
+// 1 m from the last point inside).
+TEST(DamContours, TheSheetShowsTheBooksFaceStressesInTheBooksUnit) {
+  WorkRun run;
+  CDamItem item;
+  CDamData& d = item.m_ElectricData;
+  for (size_t c = 0; c < d.m_arrCombinations.size(); ++c) d.m_arrCombinations[c].m_nCheck[8] = c == 0;
+  item.SetFileName("坝G");
+  ASSERT_EQ(d.Calculate(), 1);
+  const std::string book = suite_test::RtfBookText(suite_test::ReadFile(run.dir.File("坝G_JG.RTF")));
+  // The book's first table of point stresses per section: depth, x, σx, ...
+  std::vector<std::array<float, 3>> rows;  // elevation, x, σx (MPa)
+  for (size_t at = book.find("截面H"); at != std::string::npos && rows.size() < 1000;) {
+    size_t line = book.find('\n', at);
+    float depth, x, sx;
+    while (line != std::string::npos &&
+           std::sscanf(book.c_str() + line + 1, " %f %f %f", &depth, &x, &sx) == 3) {
+      rows.push_back({d.m_fCrestElev - depth, x, sx});
+      line = book.find('\n', line + 1);
+    }
+    at = book.find("截面H", at + 1);
+    if (!rows.empty() && rows.back()[0] <= d.m_fCrestElev - d.m_fDamHeight + 1e-3f) break;
+  }
+  ASSERT_GT(rows.size(), 10u);
+  const suite_test::DrawingTexts texts = suite_test::ReadDrawingTexts(run.dir.File("坝G_01.DXF"));
+  ASSERT_TRUE(texts.read);
+  for (const char* title : {"正应力x(MPa)", "正应力y(MPa)", "剪应力x(MPa)"}) {
+    bool found = false;
+    for (const DxfText& t : texts.texts) found = found || t.m_strText == title;
+    EXPECT_TRUE(found) << title;
+  }
+  int faces = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const bool first = i == 0 || rows[i - 1][0] != rows[i][0];
+    const bool last = i + 1 == rows.size() || rows[i + 1][0] != rows[i][0];
+    if (!first && !last) continue;
+    // The crest's own points carry no stress and stand under the title.
+    if (rows[i][0] >= d.m_fCrestElev - 1e-3f) continue;
+    char want[32];
+    std::snprintf(want, sizeof want, "%.3f", std::fabs(rows[i][2]) < 0.0005f ? 0.0f : rows[i][2]);
+    const DxfText* at = nullptr;
+    for (const DxfText& t : texts.texts)
+      if (std::fabs(t.m_fX - rows[i][1] * 1000) < 1 && std::fabs(t.m_fY - rows[i][0] * 1000) < 1) at = &t;
+    ASSERT_NE(at, nullptr) << "no value at the face point x " << rows[i][1] << " of elevation " << rows[i][0];
+    EXPECT_EQ(std::string(at->m_strText.GetString()), want) << "elevation " << rows[i][0] << ", x " << rows[i][1];
+    ++faces;
+  }
+  EXPECT_GT(faces, 8);
+}
+
 TEST(DamContours, ValueLabelsAreCappedAtTwoMetres) {
   CDamData::StressField s;
   s.sections = {Row(1, {0, 1}), Row(0, {0, 1})};
@@ -204,8 +259,8 @@ TEST(DamContours, ValueLabelsAreCappedAtTwoMetres) {
   CDamData d;
   d.m_fGridHeight = 20;
   CDamData::DrawStressValues(&f, &canvas, 1000, std::min(0.2f * d.m_fGridHeight, 2.0f));
-  ASSERT_NE(canvas.FindText("0.0"), nullptr);
-  EXPECT_FLOAT_EQ(canvas.FindText("0.0")->m_fHeight, 2000);
+  ASSERT_NE(canvas.FindText("0.000"), nullptr);
+  EXPECT_FLOAT_EQ(canvas.FindText("0.000")->m_fHeight, 2000);
   // Labels 2 m high on nodes 1 m apart would print over one another: the first
   // is shown, the others that would cover it are left out.
   const int values = canvas.GetEntityCount();

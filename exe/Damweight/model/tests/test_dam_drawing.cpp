@@ -188,3 +188,58 @@ TEST(DamSketch, LegendLabelsStayInsideTheirFrame) {
   }
 }
 
+// A legend label keeps off every sample line, its own and the next column's,
+// for a short and a tall dam (the columns follow the dam's height).
+TEST(DamSketch, LegendLabelsKeepOffTheSampleLines) {
+  for (float height : {20.0f, 70.0f, 150.0f}) {
+    SCOPED_TRACE(height);
+    CDamData d;
+    d.m_bSilt = 1;
+    d.m_bFill[0] = 1;
+    d.m_fDamHeight = height;
+    d.m_fCrestElev = 50 + height;
+    float left = height;
+    for (CDamLayer& l : d.m_arrLayers) left -= l.m_fThick;
+    d.m_arrLayers.back().m_fThick += left;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    d.DrawSketch(&canvas);
+    const DxfText* title = canvas.FindText("图例");
+    ASSERT_NE(title, nullptr);
+    std::vector<CFRect> labels;
+    for (const char* label : {"正常蓄水位", "设计洪水位", "校核洪水位", "冬季库水位", "淤沙", "土"}) {
+      const DxfText* t = canvas.FindText(label);
+      ASSERT_NE(t, nullptr) << label;
+      labels.push_back(t->GetBox());
+    }
+    // The frame: the closed five-point line round the title.
+    CFRect frame;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_POLYLINE) continue;
+      const auto* p = static_cast<const DxfPolyline*>(e);
+      if (p->m_aVertex.size() != 5) continue;
+      CFRect r(p->m_aVertex[0].x, p->m_aVertex[0].y, p->m_aVertex[0].x, p->m_aVertex[0].y);
+      for (const DxfVertex& v : p->m_aVertex) r.AddPoint(v.x, v.y);
+      if (r.Contains(title->m_fX, title->m_fY)) frame = r;
+    }
+    ASSERT_FALSE(frame.IsEmpty());
+    // The sample lines: level lines inside the frame at a label's mid-height.
+    int samples = 0;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (l->m_fY1 != l->m_fY2 || !frame.Contains(l->m_fX1, l->m_fY1) || !frame.Contains(l->m_fX2, l->m_fY2)) continue;
+      bool beside = false;
+      for (const CFRect& b : labels) beside = beside || (l->m_fY1 > b.top && l->m_fY1 < b.bottom);
+      if (!beside) continue;
+      ++samples;
+      for (const CFRect& b : labels) {
+        const bool crosses = l->m_fY1 > b.top && l->m_fY1 < b.bottom && std::max(l->m_fX1, l->m_fX2) > b.left &&
+                             std::min(l->m_fX1, l->m_fX2) < b.right;
+        EXPECT_FALSE(crosses) << "a sample line at y " << l->m_fY1 << " runs through a label from x " << b.left;
+      }
+    }
+    EXPECT_GE(samples, 6);
+  }
+}

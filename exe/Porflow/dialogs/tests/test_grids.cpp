@@ -252,6 +252,26 @@ TEST(SlopeGrids, ProjectionsTakeTheirLimitsAndTheNodeRowsFollowTheSegments) {
   EXPECT_EQ(slope.GetHangNum(), 0);
 }
 
+// A porosity or a least saturation is a fraction: the zone grid refuses one
+// above 1 in the cell, naming it, and keeps the value the zone had.
+TEST(ZoneGrid, PorosityAndSaturationAreFractions) {
+  for (int lie : {7, 8}) {
+    SCOPED_TRACE(lie);
+    CPorflowData_YXY item;
+    item.m_nType = 1;
+    suite_test::BoxRecorder boxes;
+    CTabTuCeng_YXY zones;
+    zones.m_pItem = &item;
+    zones.ReSetCellData();
+    const float before = lie == 7 ? item.m_Region[0].m_fPorosity : item.m_Region[0].m_fMinSaturation;
+    zones.DealChangeData(1, lie, "1.5");
+    EXPECT_FLOAT_EQ(lie == 7 ? item.m_Region[0].m_fPorosity : item.m_Region[0].m_fMinSaturation, before);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find(lie == 7 ? "孔隙" : "饱和度"), std::string::npos) << boxes.texts[0];
+    EXPECT_NE(boxes.texts[0].find("1.5"), std::string::npos) << boxes.texts[0];
+  }
+}
+
 TEST(ParameterRows, RowsFollowTheAnalysisTheInitialMethodAndTheSwitches) {
   struct Case {
     int type, method;

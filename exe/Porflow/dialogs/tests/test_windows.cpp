@@ -2,6 +2,8 @@
 // grid, the time-curve button, and "计算" with its results and its refusals.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenuBar>
@@ -738,6 +740,38 @@ TEST(FemWindow, AnImpermeableItemIsRefusedAndTheWindowStaysWithNothingWritten) {
   });
   EXPECT_TRUE(stayed);
   EXPECT_TRUE(fs::is_empty(work.Path()));
+}
+
+// A water level over the crest meets the slope line nowhere, so the face
+// boundary tied to its crossing has no node: the run is refused before it
+// starts, in a box naming the level and the crest. A refusal of the item's
+// own check (a node number the item does not define) is told in a box too,
+// not only in the hidden calculation log.
+TEST(FemWindow, ALevelOverTheCrestAndAnUndefinedNodeAreRefusedInABox) {
+  struct Case {
+    const char* name;
+    std::function<void(CPorflowData_YXY&)> change;
+    std::vector<const char*> said;
+  } cases[] = {
+      {"level over the crest", [](CPorflowData_YXY& d) { d.m_fLeftLevel = 20; }, {"左侧水位", "20.000", "坡顶高程 8.000"}},
+      {"undefined node", [](CPorflowData_YXY& d) { d.m_Face[0].m_nEnd = 99; }, {"第1个面边界节点号不正确"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir work("porflow_fem_level");
+    CPorflowData_YXY item;
+    c.change(item);
+    suite_test::BoxRecorder boxes;
+    bool stayed = false;
+    WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+      ClickButton(d, CPorflowYXYDlg::IDC_CALC);
+      stayed = !d.IsEnded();
+    });
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    for (const char* piece : c.said) EXPECT_NE(boxes.texts[0].find(piece), std::string::npos) << boxes.texts[0];
+    EXPECT_TRUE(fs::is_empty(work.Path()));
+  }
 }
 
 // An unsteady item that starts from the pore-pressure field a steady run stored as "flow".

@@ -113,6 +113,11 @@ class CRTF {
   // report-script blocks expanded (drawings from the file's own folder).
   // 0 when the file cannot be read.
   int TransInTextFile(const char* path);
+  // Whether TransInTextFile takes the inline mark-up of a line whose every
+  // superscript and subscript is closed on it ("m^2~/s"); lines with a caret
+  // that opens nothing to close ("(v1^2)") stay as they are. Off by default:
+  // the books of most programs hold carets meant literally.
+  void SetTextFileMarkup(bool on) { m_textFileMarkup = on; }
 
   // --- current style --------------------------------------------------------
   void SetCurTextStyle(int font, int size, int colour, int bold, int italic, int underline);
@@ -153,6 +158,8 @@ class CRTF {
   int ColourIndex(COLORREF c);
   std::string RunFormat(const RtfMarkupRun& r, int boldOverride, long long rgb, int size);
   void InsertLiteral(const std::string& utf8, long long rgb = -1, int size = 0);
+  // Lines of a text file, those whose mark-up is closed on them with it.
+  void InsertClosedMarkup(const std::string& utf8);
 
   CSaveFile m_file;
   bool m_open = false;
@@ -162,6 +169,7 @@ class CRTF {
   std::vector<Style> m_stack;
   std::vector<COLORREF> m_colours;
   float m_margins[4] = {25.0f, 25.0f, 20.0f, 20.0f};
+  bool m_textFileMarkup = false;
 };
 
 // Fills a report table from an input grid (rebuilt from its data first); 1 when it did.

@@ -409,6 +409,49 @@ int CRTF::InsertDXF(const char* path, float width, float height) {
   return ok ? 1 : 0;
 }
 
+namespace {
+
+// True when the line opens a superscript or subscript and closes each on it.
+bool ClosedMarkupLine(const std::string& line) {
+  int depth = 0, opened = 0;
+  for (char c : line) {
+    if (c == '^' || c == '`') {
+      ++depth;
+      ++opened;
+    } else if (c == '~' && depth > 0) {
+      --depth;
+    } else if (c == '\x01') {
+      return false;
+    }
+  }
+  return opened > 0 && depth == 0;
+}
+
+}  // namespace
+
+void CRTF::InsertClosedMarkup(const std::string& utf8) {
+  std::vector<RtfMarkupRun> runs;
+  size_t start = 0;
+  while (start <= utf8.size()) {
+    size_t nl = utf8.find('\n', start);
+    std::string line = utf8.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+    if (ClosedMarkupLine(line)) {
+      for (RtfMarkupRun& r : RtfParseMarkup(line)) runs.push_back(std::move(r));
+    } else if (!line.empty()) {
+      RtfMarkupRun r;
+      r.text = line;
+      runs.push_back(r);
+    }
+    if (nl == std::string::npos) break;
+    RtfMarkupRun p;
+    p.paragraph = true;
+    runs.push_back(p);
+    start = nl + 1;
+  }
+  EmitRuns(runs, false);
+}
+
 int CRTF::InsertBitmap(UINT resourceId, int width, int height) { return 0; }
 
 int CRTF::InsertBitmap(const char* resource, int width, int height) { return 0; }
@@ -431,6 +474,12 @@ int CRTF::TransInTextFile(const char* path) {
   for (const ReportScriptRun& run : runs) {
     switch (run.kind) {
       case ReportScriptRun::kText:
+        if (m_textFileMarkup) {
+          InsertClosedMarkup(run.text.str());
+          break;
+        }
+        InsertLiteral(run.text.str());
+        break;
       case ReportScriptRun::kUnknown:
         InsertLiteral(run.text.str());
         break;

@@ -210,6 +210,32 @@ TEST_F(BookTest, TextFileWithScriptBlocksIsTakenIn) {
   EXPECT_EQ(rtf.Close(), 1);
 }
 
+// A text book's units and formulas carry their powers as mark-up: taken in
+// with it they print raised; a caret that opens nothing to close stays as it
+// stands, and without the switch every line is taken literally.
+TEST_F(BookTest, ATextBooksClosedPowersArePrintedRaised) {
+  const std::string book = m_dir + "powers.txt";
+  std::ofstream(book, std::ios::binary) << "粘滞系数:1.011×10^-6~(m^2~/s)\n重度(kN/m^3~)\nL=(v1^2)*sinθ\n0.05~0.20\n";
+  auto body = [&](bool markup) {
+    CRTF rtf;
+    rtf.SetTextFileMarkup(markup);
+    EXPECT_EQ(rtf.Open((m_dir + "powers.rtf").c_str()), 1);
+    EXPECT_EQ(rtf.TransInTextFile(book.c_str()), 1);
+    std::string b = rtf.GetRtfText();
+    rtf.Close();
+    return b;
+  };
+  const std::string raised = body(true);
+  for (const char* power : {"\\super -6}", "\\super 2}", "\\super 3}"})
+    EXPECT_NE(raised.find(power), std::string::npos) << power;
+  for (const char* raw : {"^-6~", "^2~", "^3~"}) EXPECT_EQ(raised.find(raw), std::string::npos) << raw;
+  EXPECT_NE(raised.find("(v1^2)*sin"), std::string::npos) << "an unclosed caret is text";
+  EXPECT_NE(raised.find("0.05~0.20"), std::string::npos);
+  const std::string literal = body(false);
+  EXPECT_EQ(literal.find("\\super"), std::string::npos);
+  EXPECT_NE(literal.find("^-6~"), std::string::npos);
+}
+
 TEST_F(BookTest, DrawingsBesideTheBookWinOverTheWorkFoldersOldOnes) {
   // A run writes its new book and drawings in a folder of its own while the
   // work folder still holds the previous run's drawing of the same name.
