@@ -66,6 +66,28 @@ std::unique_ptr<CZM_JiSuan_Zhuang> RunThrustCase(CCapdesignData* m) {
   return c;
 }
 
+// The shipped pile-anchor example (the item's defaults with two anchors): its landslide thrust
+// stops at the slip surface, 10 m down a 16 m pile. An independent beam on m-method springs with
+// tension-only anchors, the same pile and the same loads gives -18.6 mm at the top, +2.2 mm at
+// the toe and anchor forces of 245.6 and 212.4 kN.
+TEST(PileOnElasticSupports, TheShippedPileAnchorExampleStandsOnItsAnchors) {
+  auto m = std::make_unique<CCapdesignData>();
+  m->m_nMaoGanNum = 2;
+  m->m_fPoXianY0 = m->m_fKaiWaShenDu = m->m_Zhuang.m_fL1;
+  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  c->m_pData = m.get();
+  c->m_nCaseNum = c->Get_GongKuang(m.get(), nullptr, c->m_strCase);
+  c->m_nGongKuang = 0;
+  ASSERT_EQ(c->JiSuan_OneZuhe(0, 0), 1) << c->m_strError.GetString();
+  const HPZ_ZM& h = *c->m_pHpz;
+  ASSERT_GT(h.node_num, 2);
+  ASSERT_NEAR(h.node[h.node_num - 1].depth, 16, 1e-3);
+  EXPECT_NEAR(h.node[0].disp[0], -18.6, 1.0);
+  EXPECT_NEAR(h.node[h.node_num - 1].disp[0], 2.2, 0.2);
+  EXPECT_NEAR(m->m_MaoGan[0].m_fNeiLi[0], 245.6, 0.02 * 245.6);
+  EXPECT_NEAR(m->m_MaoGan[1].m_fNeiLi[0], 212.4, 0.02 * 212.4);
+}
+
 TEST(PileOnElasticSupports, CantileverStaticsAtTheFixingPoint) {
   auto m = WinklerItem(50);
   auto c = RunThrustCase(m.get());
