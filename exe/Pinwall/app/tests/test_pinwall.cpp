@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "../pinwall_module.h"
 #include "dialogs/HuaPoDlg.h"
@@ -30,6 +31,7 @@
 #include "dialogs/KhzDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
+#include "framework/inputlimits.h"
 #include "mfc/paths.h"
 #include "suite/gui_test.h"
 #include "suite/program_items.h"
@@ -631,6 +633,59 @@ TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
     EXPECT_GT(headed, 0) << e.name;
   }
   for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
+// A value no structure can have, put into a shipped item's file: the item's table names the field
+// when it is read, and its calculation is refused naming it, every result file as it was.
+TEST_F(Pinwall, AValueNoStructureCanHaveIsRefusedNamingItsField) {
+  struct Row {
+    int type;
+    int line, field;  // 1-based line, 0-based comma-separated field of the item file
+    const char* value;
+    const char* said;
+  };
+  const Row rows[] = {
+      {kLandslide, 2, 1, "30", "滑体土饱和重度"},         // beside a moist 19 and a porosity of 0.35
+      {kAntiSlidePile, 2, 4, "0.5", "桩中心距"},          // piles 1 m wide
+      {kGravityWall, 2, 1, "-1", "墙顶宽"},
+      {kPrestressedWall, 3, 3, "5", "锚杆定位距离"},      // on a top 1.5 m wide
+      {kPilePlateWall, 2, 4, "0.5", "桩中心距"},
+      {kPilePlateWall, 4, 0, "0", "板厚"},
+      {kPileAnchor, 6, 2, "0.5", "桩中心距"},             // piles 1 m wide
+  };
+  for (const Row& r : rows) {
+    TempDir work("pinwall_impossible");
+    std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+    G_strWorkPath = work.Folder().c_str();
+    CProjectData p;
+    ASSERT_EQ(p.Load(), 1);
+    CItemTypeOps& ops = *PinwallSettings().types[size_t(r.type)].ops;
+    const std::string item = work.File(PinwallSettings().ItemFileName(p.Number(r.type, 0)).GetString());
+    std::string text = ReadFile(item);
+    size_t at = 0;
+    for (int l = 1; l < r.line; ++l) at = text.find('\n', at) + 1;
+    for (int f = 0; f < r.field; ++f) at = text.find(',', at) + 1;
+    const size_t end = std::min(text.find(',', at), text.find('\n', at));
+    text.replace(at, end - at, r.value);
+    suite_test::WriteFile(item, text);
+    ASSERT_EQ(ops.LoadFile(item.c_str()), 1) << r.said;
+    ops.SetResultFiles(PinwallSettings().ItemBaseName(p.Number(r.type, 0)));
+    ASSERT_TRUE(ops.inputLimits) << r.said;
+    const std::string told = S(FirstImpossibleInput(ops.inputLimits(*ops.Data())));
+    EXPECT_NE(told.find(r.said), std::string::npos) << r.said << ": " << told;
+    const auto before = suite_test::AgedItemFiles(work.Path(), PinwallSettings());
+    std::map<std::string, std::string> results;
+    for (const std::string& name : ResultFiles(*ops.Data())) results[name] = ReadFile(work.File(name));
+    ASSERT_FALSE(results.empty()) << r.said;
+    boxes.clear();
+    const std::string refused = S(CalculateExample(r.type, *ops.Data()));
+    std::string said = refused;
+    for (const std::string& b : boxes) said += "\n" + b;
+    boxes.clear();
+    EXPECT_FALSE(refused.empty()) << r.said;
+    EXPECT_NE(said.find(r.said), std::string::npos) << r.said << ": " << said;
+    for (const auto& [name, content] : results) EXPECT_EQ(ReadFile(work.File(name)), content) << r.said << ": " << name;
+  }
 }
 
 }  // namespace
