@@ -580,6 +580,15 @@ TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
       ops.ResetToDefault();
       ops.Data()->m_strName = e.name;
       if (e.type == kPileAnchor) G_Capdesign().m_nMaoGanNum = 2;  // so that its anchor design is part of it
+      if (e.type == kPilePlateWall) {
+        // A design an engineer could hand in: a thrust of 250 kN/m on 2 x 3 m piles at 6 m, 20 m
+        // long and embedded 10 m with a free toe (51 mm at the top, 0.5 % of the free length), and
+        // plates 0.3 m thick across the 6 m.
+        CKHZ_ZhuangBan& w = G_ZhuangBan();
+        w.m_fTuiLi = 250, w.m_fL = 20, w.m_fQianRu = 10;
+        w.m_fZhuangKuan = 2, w.m_fZhuangGao = 3, w.m_fJianJu = 6, w.m_nZhuangDi = 0;
+        for (int k = 0; k < w.m_nBanNum; ++k) w.m_fBanHou[k] = 0.3f;
+      }
       ops.SetResultFiles(PinwallSettings().ItemBaseName(n));
       ASSERT_EQ(S(CalculateExample(e.type, *ops.Data())), "") << e.name;
       // The anchor book's block table shows the control force the item held before the
