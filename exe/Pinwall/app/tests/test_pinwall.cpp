@@ -579,7 +579,13 @@ TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
       const int n = p.AddItem(e.type);
       ops.ResetToDefault();
       ops.Data()->m_strName = e.name;
-      if (e.type == kPileAnchor) G_Capdesign().m_nMaoGanNum = 2;  // so that its anchor design is part of it
+      if (e.type == kPileAnchor) {
+        G_Capdesign().m_nMaoGanNum = 2;  // so that its anchor design is part of it
+        // A wall between the piles that stands on its base: 10 m high, 2.5 m at the top, a face of
+        // 1:0.25 and a vertical back (5.0 m at the base).
+        CZM_Qiang& q = G_Capdesign().m_Qiang;
+        q.m_fDingKuan = 2.5f, q.m_fMianPo = 0.25f, q.m_fBeiPo = 0;
+      }
       if (e.type == kPilePlateWall) {
         // A design an engineer could hand in: a thrust of 250 kN/m on 2 x 3 m piles at 6 m, 20 m
         // long and embedded 10 m with a free toe (51 mm at the top, 0.5 % of the free length), and
