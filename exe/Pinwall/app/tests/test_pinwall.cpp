@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -597,6 +598,17 @@ TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
       }
       ops.SetResultFiles(PinwallSettings().ItemBaseName(n));
       ASSERT_EQ(S(CalculateExample(e.type, *ops.Data())), "") << e.name;
+      // The pile is calculated on the stiffness of the anchors designed for it, as the engineer
+      // gets it with "应用刚度计算值" and calculating again, until the two agree.
+      if (e.type == kAntiSlidePile) {
+        CKHZ_PinwallZhuang& pile = G_PinwallZhuang();
+        for (int round = 0; round < 6; ++round) {
+          // As the item file keeps it, to the hundredth.
+          for (int i = 0; i < pile.m_nMaoGanNum; ++i)
+            pile.m_MaoGan[i].m_fShuiPingGangDu = std::round(pile.m_MaoGan[i].m_fKt * 100) / 100;
+          ASSERT_EQ(S(CalculateExample(e.type, *ops.Data())), "") << e.name;
+        }
+      }
       // The anchor book's block table shows the control force the item held before the
       // run (the check below it uses the run's own): a second run makes them agree.
       if (e.type == kPileAnchor) {
@@ -632,6 +644,14 @@ TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
     suite_test::WriteFile(copy.File("GCXX.BOX"), ReadFile(std::string(shippedFolder + "GCXX.BOX")));
     G_strWorkPath = copy.Folder().c_str();
     ASSERT_EQ(S(CalculateExample(e.type, *ops.Data())), "") << e.name;
+    // The pile stands on the anchors designed for it: the stiffness it was calculated with is
+    // the designed anchors' own.
+    if (e.type == kAntiSlidePile) {
+      const CKHZ_PinwallZhuang& pile = G_PinwallZhuang();
+      ASSERT_GT(pile.m_nMaoGanNum, 0);
+      for (int i = 0; i < pile.m_nMaoGanNum; ++i)
+        EXPECT_NEAR(pile.m_MaoGan[i].m_fShuiPingGangDu, pile.m_MaoGan[i].m_fKt, 0.02 * pile.m_MaoGan[i].m_fKt) << i;
+    }
     for (size_t i = 0; i < names.size(); ++i)
       EXPECT_TRUE(suite_test::WithoutTimeStamps(ReadFile(copy.File(names[i]))) == suite_test::WithoutTimeStamps(shipped[i]))
           << "the shipped " << names[i] << " is stale";
