@@ -451,8 +451,8 @@ void CZM_JiSuan_Zhuang::Write_NeiLi(int s, CLiMian_ZQSNTShuJu* data, CRTF* rtf) 
   // lets it push, which an anchor cannot; the engineer is told rather than shown a bare 0.
   for (int k = 0; k < anchors; ++k)
     if (push[k] > 0.0005f)
-      Book(rtf, "    注意：第%d道锚索处桩向坡体位移，弹性支点在计算中受压 %.3f(kN)，锚索不能受压，其拉力按0计。\n", k + 1,
-           push[k]);
+      Book(rtf, "    注意：第%d道锚索处桩向坡体位移，计算中该弹性支点另受压 %.3f(kN)；锚索不能受压，上列拉力未计此压力。\n",
+           k + 1, push[k]);
   Book(rtf, "      点号    距顶距离    弯矩        剪力        位移     土反力\n");
   Book(rtf, "                (m)      (kN-m)      (kN)        (mm)     (kPa)\n");
   for (int i = 0; i < h.node_num; ++i) {
