@@ -193,6 +193,14 @@ CInputLimits PileAnchorLimits(const CCapdesignData& m) {
   }
   for (int i = 0; i < std::clamp(m.m_nMaoGanNum, 0, kZmMaxAnchors); ++i)
     t.push_back(Above(Numbered("锚杆", i, "道竖向间距(m)"), m.m_MaoGan[i].m_fShuJianJu, 0));
+  if (m.m_nZhiHuType == 1) {
+    const CZM_Ban& b = m.m_Ban;
+    for (int i = 0; i < std::clamp(b.m_nKindNum, 0, kZmMaxBanKinds); ++i) {
+      t.push_back(Above(Numbered("挡土板", i, "类板厚(mm)"), b.m_Kind[i].m_nHouDu, 0));
+      t.push_back(Above(Numbered("挡土板", i, "类板宽(m)"), b.m_Kind[i].m_fKuan, 0));
+      if (b.m_nLeiXing == 1) t.push_back(Above(Numbered("挡土板", i, "类板矢高(m)"), b.m_Kind[i].m_fShiGao, 0));
+    }
+  }
   if (m.m_nZhiHuType == 0) {
     const CZM_Qiang& q = m.m_Qiang;
     t.push_back(Above("墙身高(m)", q.m_fH, 0));
