@@ -8,6 +8,7 @@
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
 #include "mfc/paths.h"
+#include "pilex/input_limits.h"
 #include "pilex/khz_jisuan.h"
 
 namespace {
@@ -167,6 +168,13 @@ CModuleSettings& PinwallSettings() {
     ops.gravity->designDialog = [](CJsBaseData&, CWnd* o) { return RunZhongLiDialog(G_ZhongLi(), Ops().gravity->Base(), o); };
     ops.prestressed->designDialog = [](CJsBaseData&, CWnd* o) { return RunYuYingLiDialog(G_YuYingLi(), Ops().prestressed->Base(), o); };
     ops.pilePlate->designDialog = [](CJsBaseData&, CWnd* o) { return RunZhuangBanDialog(G_ZhuangBan(), Ops().pilePlate->Base(), o); };
+    // What each item's structure can have, told when the item opens and refused at its calculation.
+    ops.landslide->inputLimits = [](const CJsBaseData&) { return pilex::LandslideLimits(G_HuaPo()); };
+    ops.pile->inputLimits = [](const CJsBaseData&) { return pilex::AntiSlidePileLimits(G_PinwallZhuang()); };
+    ops.gravity->inputLimits = [](const CJsBaseData&) { return pilex::GravityWallLimits(G_ZhongLi()); };
+    ops.prestressed->inputLimits = [](const CJsBaseData&) { return pilex::PrestressedWallLimits(G_YuYingLi()); };
+    ops.pilePlate->inputLimits = [](const CJsBaseData&) { return pilex::PilePlateWallLimits(G_ZhuangBan()); };
+    ops.pileAnchor->inputLimits = [](const CJsBaseData&) { return pilex::PileAnchorLimits(G_Capdesign()); };
     return m;
   }();
   return s;

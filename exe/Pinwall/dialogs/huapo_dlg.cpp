@@ -18,6 +18,7 @@
 #include "framework/views.h"
 #include "mfc/msgbox.h"
 #include "pilex/huapo_run.h"
+#include "pilex/input_limits.h"
 
 using pinwall_dialogs::Warn;
 using pinwall_dialogs::WaitCursor;
@@ -149,6 +150,8 @@ void CDlgHuaPoJiSuan::ShowReadItem() {
 }
 
 CString CalculateLandslide(CHuaPo& m) {
+  // A value no slope can have is refused with its field named, before anything is written.
+  if (const CString why = FirstImpossibleInput(pilex::LandslideLimits(m)); !why.IsEmpty()) return why;
   const CString problem = m.CheckData();
   if (!problem.IsEmpty()) return problem;
   // The previous results stay until this run has come to its end.

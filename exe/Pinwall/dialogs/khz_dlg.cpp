@@ -15,6 +15,7 @@
 #include "framework/mainframe.h"
 #include "framework/resultstaging.h"
 #include "framework/views.h"
+#include "pilex/input_limits.h"
 #include "pilex/khz_jisuan.h"
 #include "pilex/khz_run.h"
 
@@ -423,6 +424,13 @@ CString CalculateKhzItem(CDTQ_Wall& m, const std::function<bool()>& anchors, boo
                          pile->m_fQianRu, pile->m_fL);
   const size_t before = MessageLog().size();
   if (pile && !pile->IsDataValid()) return LastLogSince(before, "请检查并调整相应参数后重新计算!");
+  // A value no structure can have is refused with its field named, before anything is written.
+  CInputLimits limits;
+  if (auto* p = dynamic_cast<CKHZ_PinwallZhuang*>(&m)) limits = pilex::AntiSlidePileLimits(*p);
+  else if (auto* g = dynamic_cast<CKHZ_ZhongLi*>(&m)) limits = pilex::GravityWallLimits(*g);
+  else if (auto* y = dynamic_cast<CKHZ_YuYingLi*>(&m)) limits = pilex::PrestressedWallLimits(*y);
+  else if (auto* b = dynamic_cast<CKHZ_ZhuangBan*>(&m)) limits = pilex::PilePlateWallLimits(*b);
+  if (const CString why = FirstImpossibleInput(limits); !why.IsEmpty()) return why;
   // The previous results stay until this run has come to its end.
   CResultStaging results(m.m_strBaseName);
   m.Remove_Result_Files();

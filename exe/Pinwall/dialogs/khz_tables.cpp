@@ -497,7 +497,8 @@ void CKhzTable::PileRows(P& p, const char* embedCaption, const char* spacingCapt
   FloatOr(square, "桩宽(m)", &p.m_fZhuangKuan, 0.01f, 100)->SetTiShi("桩沿纵向方向的长度(m)");
   FloatOr(square, "桩高(m)", &p.m_fZhuangGao, 0.01f, 100)->SetTiShi("桩沿横向方向的长度(m)");
   FloatOr(!square, "桩径(m)", &p.m_fZhuangJing, 0.01f, 100);
-  Float(spacingCaption, &p.m_fJianJu, 0.01f, 1000);
+  // Piles closer than their own width would overlap.
+  Float(spacingCaption, &p.m_fJianJu, std::max(0.01f, square ? p.m_fZhuangKuan : p.m_fZhuangJing), 1000);
   if (plates) {
     Int("挡土板的类型数(<=5)", plates, -1000, 1000)->SetTiShi("依板尺寸不同划分类型。限定为<=5");
     Marks(kRowsChanged);

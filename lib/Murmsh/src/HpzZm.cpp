@@ -202,10 +202,22 @@ void HPZ_ZM::Get_beam_load_all(double x1, double x2, double* q1, double* q2, flo
   // end the value just above, so that an element never carries the pressure
   // of the neighbouring layer across a jump.
   const float z1 = static_cast<float>(x1), z2 = static_cast<float>(x2);
-  *q1 = factor * (liner_inter_2_right(press_num, press_depth, press_above, press_below, z1) -
-                  liner_inter_2_right(front_num, front_depth, front_above, front_below, z1));
-  *q2 = factor * (liner_inter_2_left(press_num, press_depth, press_above, press_below, z2) -
-                  liner_inter_2_left(front_num, front_depth, front_above, front_below, z2));
+  *q1 = factor * (table_load(press_num, press_depth, press_above, press_below, z1, false) -
+                  table_load(front_num, front_depth, front_above, front_below, z1, false));
+  *q2 = factor * (table_load(press_num, press_depth, press_above, press_below, z2, true) -
+                  table_load(front_num, front_depth, front_above, front_below, z2, true));
+}
+
+float HPZ_ZM::table_load(int n, const float* depth, const float* above, const float* below, float z,
+                         bool fromAbove) {
+  // A load table covers only its own depths: a thrust that stops at the slip
+  // surface puts nothing on the pile below it, whatever its last row holds. An
+  // element starting at the last row, or ending at the first, lies outside.
+  constexpr float tol = 0.00001f;
+  if (n <= 0) return 0.0f;
+  if (fromAbove ? (z <= depth[0] + tol || z > depth[n - 1] + tol) : (z < depth[0] - tol || z >= depth[n - 1] - tol))
+    return 0.0f;
+  return fromAbove ? liner_inter_2_left(n, depth, above, below, z) : liner_inter_2_right(n, depth, above, below, z);
 }
 
 void HPZ_ZM::element_pressure(int, double x1, double x2, double* q1, double* q2) const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "murmsh_fixtures.h"
 
@@ -351,6 +352,97 @@ TEST(PileAnchor, SpringsIntegrateEachLayersOwnCoefficientOverTheHalfElements) {
   while (std::fabs(h.node[g].depth - z0) > 1e-4f) ++g;
   const float L = h.node[g + 1].depth - h.node[g].depth;
   EXPECT_NEAR(h.node[g].spring, w * (m * L * L / 8 + f * L / 2), 1e-3f * h.node[g].spring);
+}
+
+}  // namespace
+
+namespace {
+
+// A thrust table that stops above the toe (a slip surface at 10 m of a 16 m pile, its last row
+// still holding the pressure just above it), one that ends at the toe, one that goes on below it
+// and one that starts below the pile top: the pile takes the table's load over the depths the
+// table and the pile share, and nothing from beyond the table's last or first row.
+struct TableCase {
+  const char* what;
+  std::vector<float> depth, above, below;
+};
+
+// The load of a two-valued table between z0 and z1, segment by segment (the table is linear
+// between its rows and nothing outside them).
+double TableLoad(const TableCase& t, double z0, double z1) {
+  double sum = 0;
+  for (size_t i = 0; i + 1 < t.depth.size(); ++i) {
+    const double a = t.depth[i], b = t.depth[i + 1];
+    const double lo = std::max(a, z0), hi = std::min(b, z1);
+    if (hi <= lo || b <= a) continue;
+    auto at = [&](double z) { return t.below[i] + (t.above[i + 1] - t.below[i]) * (z - a) / (b - a); };
+    sum += (at(lo) + at(hi)) / 2 * (hi - lo);
+  }
+  return sum;
+}
+
+void PutTable(HPZ_ZM& h, const TableCase& t) {
+  h.press_num = static_cast<int>(t.depth.size());
+  std::copy(t.depth.begin(), t.depth.end(), h.press_depth);
+  std::copy(t.above.begin(), t.above.end(), h.press_above);
+  std::copy(t.below.begin(), t.below.end(), h.press_below);
+  h.front_num = 0;
+}
+
+const TableCase kTables[] = {
+    {"ends at the slip surface above the toe", {0, 6, 10}, {0, -57.9f, -127.56f}, {0, -57.9f, -127.56f}},
+    {"ends at the toe", {0, 6, 16}, {0, -57.9f, -127.56f}, {0, -57.9f, -127.56f}},
+    {"goes on below the toe", {0, 10, 20}, {-20, -80, -140}, {-20, -80, -140}},
+    {"starts below the pile top", {2, 10}, {-30, -90}, {-30, -90}},
+    {"jumps at its last row", {0, 10}, {-50, -100}, {-50, -400}},
+};
+
+TEST(PileAnchor, AThrustTableLoadsThePileOverItsOwnDepthsOnly) {
+  constexpr double kToe = 16, kStep = 0.2;
+  for (const TableCase& t : kTables) {
+    HPZ_ZM h;
+    PutTable(h, t);
+    double total = 0, below = 0, above = 0;
+    for (int e = 0; e < 80; ++e) {
+      const double z1 = e * kStep, z2 = (e + 1) * kStep;
+      double q1 = 0, q2 = 0;
+      h.Get_beam_load_all(z1, z2, &q1, &q2, 1.0f);
+      const double part = (q1 + q2) / 2 * kStep;
+      total += part;
+      if (z1 >= t.depth.back() - 1e-6) below += std::fabs(q1) + std::fabs(q2);
+      if (z2 <= t.depth.front() + 1e-6) above += std::fabs(q1) + std::fabs(q2);
+    }
+    EXPECT_NEAR(total, TableLoad(t, 0, kToe), 1e-3 * std::fabs(TableLoad(t, 0, kToe))) << t.what;
+    EXPECT_EQ(below, 0.0) << t.what << ": no element below the table's last row is loaded";
+    EXPECT_EQ(above, 0.0) << t.what << ": no element above the table's first row is loaded";
+  }
+}
+
+// The whole pile model: a table that stops at the slip surface gives the pile what the same table
+// closed with 0 below its last row gives, element for element and node for node.
+TEST(PileAnchor, APileUnderAThrustEndingAboveTheToeMovesAsUnderTheClosedTable) {
+  CPile_ShuJu p = limit_pile();
+  p.m_fDepth = 10.0f;
+  p.m_fQRCD = 6.0f;
+  const TableCase open = kTables[0];
+  TableCase closed = open;
+  closed.below.back() = 0;
+  closed.depth.push_back(16), closed.above.push_back(0), closed.below.push_back(0);
+  std::vector<float> disp[2];
+  int k = 0;
+  for (const TableCase* t : {static_cast<const TableCase*>(&open), static_cast<const TableCase*>(&closed)}) {
+    HPZ_ZM h;
+    ASSERT_EQ(h.SetData(&p), 1);
+    h.elem_len = 0.2f;
+    h.round_max = 100;
+    PutTable(h, *t);
+    ASSERT_EQ(h.calculate_ZM(0), 1) << t->what;
+    for (int n = 0; n < h.node_num; ++n) disp[k].push_back(h.node[n].disp[0]);
+    ++k;
+  }
+  ASSERT_EQ(disp[0].size(), disp[1].size());
+  ASSERT_GT(disp[0].size(), 10u);
+  for (size_t n = 0; n < disp[0].size(); ++n) EXPECT_NEAR(disp[0][n], disp[1][n], 1e-4f) << n;
 }
 
 }  // namespace

@@ -93,6 +93,12 @@ int CKHZ_JiSuan_PinwallZhuang::JiSuan(CKHZ_PinwallZhuang* m) {
   }
   CloseBook();
   if (!ok) return 0;
+  // Each case run wrote its anchors' forces; a case the item does not have keeps none, so the
+  // anchor design never shows a force left over from the defaults or from an earlier site.
+  for (int k = 0; k < 4; ++k) {
+    if (std::find(codes, codes + n, k) != codes + n) continue;
+    for (int a = 0; a < std::clamp(m->m_nMaoGanNum, 0, CKHZ_PinwallZhuang::kMaxMaoGan); ++a) m->m_MaoGan[a].m_fNeiLi[k] = 0;
+  }
   if (m->m_bMaoGanSheJi && m->m_nMaoGanNum > 0) {
     m->m_MaoGanCS.m_nFlag[4] = m->m_nJianPo2013;
     m->m_MaoGanCS.Set_XiShu();

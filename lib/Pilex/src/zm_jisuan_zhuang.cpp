@@ -412,6 +412,7 @@ void CZM_JiSuan_Zhuang::Write_NeiLi(int s, CLiMian_ZQSNTShuJu* data, CRTF* rtf) 
   // The anchors' forces are results, not report lines: they are kept with or without a book.
   const int anchors = std::clamp(m.m_nMaoGanNum, 0, CLiMian_ZQSNTShuJu::kMaxMao);
   float T[CLiMian_ZQSNTShuJu::kMaxMao] = {}, at[CLiMian_ZQSNTShuJu::kMaxMao] = {};
+  float push[CLiMian_ZQSNTShuJu::kMaxMao] = {};  // what the two-way support takes in compression
   float depth = 0;
   for (int k = 0; k < anchors; ++k) {
     depth += m.m_MaoGan[k].m_fShuJianJu;
@@ -421,6 +422,7 @@ void CZM_JiSuan_Zhuang::Write_NeiLi(int s, CLiMian_ZQSNTShuJu* data, CRTF* rtf) 
     const float stiff = m.m_MaoGan[k].m_fShuiPingGangDu, pre = m.m_MaoGan[k].m_fYuJiaLi;  // MN/m = kN/mm, kN
     if (m.m_nGongKuangNum == 0 || h.one_step == 1) {
       T[k] = std::max(0.0f, -stiff * h.node[node].disp[0]) + pre;
+      push[k] = std::max(0.0f, stiff * h.node[node].disp[0]);
     } else if (k < s) {
       // The support reaction of an acting anchor is the jump of the shear across its node: a
       // spring on the movement since it was set plus its prestress, or, where the pile would move
@@ -445,6 +447,12 @@ void CZM_JiSuan_Zhuang::Write_NeiLi(int s, CLiMian_ZQSNTShuJu* data, CRTF* rtf) 
   Book(rtf, "    最 大  位 移 = %.0f(mm)   \n", st[S::kDispMax][0][s]);
   for (int k = 0; k < anchors; ++k)
     Book(rtf, "    第%d道锚索水平拉力 = %.3f(kN)  距离桩顶%.3f(m)  \n", k + 1, T[k], at[k]);
+  // The support is an elastic spring both ways: where the pile moves towards the slope the model
+  // lets it push, which an anchor cannot; the engineer is told rather than shown a bare 0.
+  for (int k = 0; k < anchors; ++k)
+    if (push[k] > 0.0005f)
+      Book(rtf, "    注意：第%d道锚索处桩向坡体位移，计算中该弹性支点另受压 %.3f(kN)；锚索不能受压，上列拉力未计此压力。\n",
+           k + 1, push[k]);
   Book(rtf, "      点号    距顶距离    弯矩        剪力        位移     土反力\n");
   Book(rtf, "                (m)      (kN-m)      (kN)        (mm)     (kPa)\n");
   for (int i = 0; i < h.node_num; ++i) {

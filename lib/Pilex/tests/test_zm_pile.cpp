@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <cmath>
 #include <memory>
 
@@ -64,6 +68,28 @@ std::unique_ptr<CZM_JiSuan_Zhuang> RunThrustCase(CCapdesignData* m) {
   c->m_pTYL->m_pData = m;
   EXPECT_EQ(c->NeiLi_JiSuan(m), 1) << c->m_strError.GetString();
   return c;
+}
+
+// The shipped pile-anchor example (the item's defaults with two anchors): its landslide thrust
+// stops at the slip surface, 10 m down a 16 m pile. An independent beam on m-method springs with
+// tension-only anchors, the same pile and the same loads gives -18.6 mm at the top, +2.2 mm at
+// the toe and anchor forces of 245.6 and 212.4 kN.
+TEST(PileOnElasticSupports, TheShippedPileAnchorExampleStandsOnItsAnchors) {
+  auto m = std::make_unique<CCapdesignData>();
+  m->m_nMaoGanNum = 2;
+  m->m_fPoXianY0 = m->m_fKaiWaShenDu = m->m_Zhuang.m_fL1;
+  auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+  c->m_pData = m.get();
+  c->m_nCaseNum = c->Get_GongKuang(m.get(), nullptr, c->m_strCase);
+  c->m_nGongKuang = 0;
+  ASSERT_EQ(c->JiSuan_OneZuhe(0, 0), 1) << c->m_strError.GetString();
+  const HPZ_ZM& h = *c->m_pHpz;
+  ASSERT_GT(h.node_num, 2);
+  ASSERT_NEAR(h.node[h.node_num - 1].depth, 16, 1e-3);
+  EXPECT_NEAR(h.node[0].disp[0], -18.6, 1.0);
+  EXPECT_NEAR(h.node[h.node_num - 1].disp[0], 2.2, 0.2);
+  EXPECT_NEAR(m->m_MaoGan[0].m_fNeiLi[0], 245.6, 0.02 * 245.6);
+  EXPECT_NEAR(m->m_MaoGan[1].m_fNeiLi[0], 212.4, 0.02 * 212.4);
 }
 
 TEST(PileOnElasticSupports, CantileverStaticsAtTheFixingPoint) {
@@ -330,6 +356,57 @@ TEST(PileOnElasticSupports, StepFiguresShowTheFrontLoadsAndTheReactionLimits) {
   }
   EXPECT_GT(black, 0);
   EXPECT_GT(red, 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct RecordedPileBook : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[4000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+};
+
+// The anchors are elastic supports both ways: where the pile moves towards the slope at an anchor
+// the model lets the spring push, which no anchor can. Anchors at 1 and 7 m, the lower one
+// prestressed: without prestress both pull; with 1500 kN the pile is drawn back at both and the
+// book gives the upper one no tension and says what the model took in compression there.
+TEST(PileOnElasticSupports, TheBookSaysWhereAnAnchorWouldPush) {
+  struct Row {
+    float prestress;
+    bool pushes;
+  };
+  for (const Row r : {Row{0, false}, Row{1500, true}}) {
+    auto m = std::make_unique<CCapdesignData>();
+    m->m_nMaoGanNum = 2;
+    m->m_MaoGan[0].m_fShuJianJu = 1, m->m_MaoGan[1].m_fShuJianJu = 6;
+    m->m_MaoGan[1].m_fYuJiaLi = r.prestress;
+    m->m_fPoXianY0 = m->m_fKaiWaShenDu = m->m_Zhuang.m_fL1;
+    auto c = std::make_unique<CZM_JiSuan_Zhuang>();
+    c->m_pData = m.get();
+    RecordedPileBook book;
+    c->m_pRtf = &book;
+    c->m_nCaseNum = c->Get_GongKuang(m.get(), nullptr, c->m_strCase);
+    c->m_nGongKuang = 0;
+    ASSERT_EQ(c->JiSuan_OneZuhe(0, 0), 1) << c->m_strError.GetString();
+    const HPZ_NODE& upper = NodeAt(*c->m_pHpz, 1);
+    ASSERT_NEAR(upper.depth, 1, 1e-3);
+    EXPECT_EQ(upper.disp[0] > 0, r.pushes) << r.prestress << ": " << upper.disp[0];
+    char note[200];
+    std::snprintf(note, sizeof note, "注意：第1道锚索处桩向坡体位移，计算中该弹性支点另受压 %.3f(kN)",
+                  15 * upper.disp[0]);  // 15 MN/m = 15 kN/mm
+    EXPECT_EQ(book.text.find(note) != std::string::npos, r.pushes) << r.prestress << book.text.substr(0, 3000);
+    if (r.pushes) {
+      EXPECT_NE(book.text.find("第1道锚索水平拉力 = 0.000(kN)"), std::string::npos);
+    } else {
+      EXPECT_EQ(book.text.find("注意：第"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

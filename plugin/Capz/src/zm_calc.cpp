@@ -12,6 +12,7 @@
 #include "mfc/paths.h"
 #include "pilex/capdesign_jisuan.h"
 #include "pilex/capdesign_maodun.h"
+#include "pilex/input_limits.h"
 #include "zm_pictures.h"
 
 namespace {
@@ -91,6 +92,12 @@ int CZmDlg::CalculateCommand() {
   m.SetResultNum(4);
   if (!CheckWallHeight()) return 0;
   if (!UpdateData(TRUE)) return 0;
+  // A value no structure can have (piles that overlap, a layer of no thickness) is refused with its
+  // field named, before anything is written.
+  if (const CString why = FirstImpossibleInput(pilex::PileAnchorLimits(m)); !why.IsEmpty()) {
+    MessageBox(why, "提示", MB_ICONWARNING);
+    return 0;
+  }
   m.SetFileName(m.m_strBaseName);
   // The books are headed with the item's name as it stands in the dialog now.
   m.m_strName = m_strJob;

@@ -107,7 +107,8 @@ int CZmZhuangTableWnd::ReSetCellData() {
     Limited(AddFloat(row, 2, &z.m_fD, "%.3f"), 0.01f, kLengthMax);
   }
   AddText(++row, 1, "桩中心距(m)");
-  Limited(AddFloat(row, 2, &z.m_fJianJu, "%.3f"), 0.01f, kLengthMax);
+  // Piles closer than their own width would overlap.
+  Limited(AddFloat(row, 2, &z.m_fJianJu, "%.3f"), std::max(0.01f, rectangular ? z.m_fB : z.m_fD), kLengthMax);
   // Only a rectangular pile carrying plates has a flange.
   if (m.m_nZhiHuType == 1 && rectangular) {
     AddText(++row, 1, "T型翼缘");

@@ -207,12 +207,12 @@ TEST_F(SgtDialog, TheSquarePileCableAndPlateSheetsPassTheAudit) {
       EXPECT_TRUE(a.Clean()) << f << a.output;
     }
   }
-  // The 1000 x 1500 C30 pile carries more shear than its concrete: the stirrups the
-  // analysis asks for (V <= 0.7 ft b h0 + fyv Asv/s h0, 1944.6 mm2/m at the largest
-  // shear) are laid out within the widest spacing its depth allows.
+  // The 1000 x 1500 C30 pile's concrete carries its largest shear (0.7 ft b h0 = 1466 kN
+  // against 684 kN): the stirrups the analysis asks for are the least ratio of HRB335
+  // (0.24 ft / fyv b = 1144 mm2/m), laid out within the widest spacing its depth allows.
   EXPECT_EQ(boxes.texts, std::vector<std::string>{});
   EXPECT_EQ(stirrups, 1);
-  EXPECT_NEAR(shear.m_nNeed, 1944.6, 1.0);
+  EXPECT_NEAR(shear.m_nNeed, 0.24 * 1.43 / 300 * 1000 * 1000, 1.0);
   ASSERT_GT(stirrupSpacing, 0);
   EXPECT_LE(stirrupSpacing, StirrupMaxSpacing(static_cast<int>(model->m_Zhuang.m_fH * 1000)));
   EXPECT_GE(3.14159265 * shear.m_nDia * shear.m_nDia / 4 * shear.m_nLegs * 1000 / stirrupSpacing, shear.m_nNeed);

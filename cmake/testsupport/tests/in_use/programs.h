@@ -74,6 +74,13 @@ inline const std::vector<ImpossibleRow> kImpossible = {
   {"Damweight", "&QDWT_0001.DAT", 36, 1, "5", "上游土土压力系数K"},
   {"Porflow", "&JQ_0001.DAT", 2, 1, "20", "左侧水位"},
   {"Porflow", "&JQ_0002.DAT", 4, 1, "19", "下游水位(H2)"},
+  {"Pinwall", "&VAV_0001.DAT", 2, 1, "30", "滑体土饱和重度"},
+  {"Pinwall", "&VAV_0002.DAT", 2, 4, "0.5", "桩中心距"},
+  {"Pinwall", "&VAV_0003.DAT", 2, 1, "-1", "墙顶宽"},
+  {"Pinwall", "&VAV_0004.DAT", 3, 3, "5", "锚杆定位距离"},
+  {"Pinwall", "&VAV_0005.DAT", 2, 4, "0.5", "桩中心距"},
+  {"Pinwall", "&VAV_0005.DAT", 4, 0, "0", "板厚"},
+  {"Pinwall", "&VAV_0006.DAT", 6, 2, "0.5", "桩中心距"},
 };
 // clang-format on
 

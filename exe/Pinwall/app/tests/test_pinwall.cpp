@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "../pinwall_module.h"
 #include "dialogs/HuaPoDlg.h"
@@ -30,6 +32,7 @@
 #include "dialogs/KhzDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
+#include "framework/inputlimits.h"
 #include "mfc/paths.h"
 #include "suite/gui_test.h"
 #include "suite/program_items.h"
@@ -577,9 +580,35 @@ TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
       const int n = p.AddItem(e.type);
       ops.ResetToDefault();
       ops.Data()->m_strName = e.name;
-      if (e.type == kPileAnchor) G_Capdesign().m_nMaoGanNum = 2;  // so that its anchor design is part of it
+      if (e.type == kPileAnchor) {
+        G_Capdesign().m_nMaoGanNum = 2;  // so that its anchor design is part of it
+        // A wall between the piles that stands on its base: 10 m high, 2.5 m at the top, a face of
+        // 1:0.25 and a vertical back (5.0 m at the base).
+        CZM_Qiang& q = G_Capdesign().m_Qiang;
+        q.m_fDingKuan = 2.5f, q.m_fMianPo = 0.25f, q.m_fBeiPo = 0;
+      }
+      if (e.type == kPilePlateWall) {
+        // A design an engineer could hand in: a thrust of 250 kN/m on 2 x 3 m piles at 6 m, 20 m
+        // long and embedded 10 m with a free toe (51 mm at the top, 0.5 % of the free length), and
+        // plates 0.3 m thick across the 6 m.
+        CKHZ_ZhuangBan& w = G_ZhuangBan();
+        w.m_fTuiLi = 250, w.m_fL = 20, w.m_fQianRu = 10;
+        w.m_fZhuangKuan = 2, w.m_fZhuangGao = 3, w.m_fJianJu = 6, w.m_nZhuangDi = 0;
+        for (int k = 0; k < w.m_nBanNum; ++k) w.m_fBanHou[k] = 0.3f;
+      }
       ops.SetResultFiles(PinwallSettings().ItemBaseName(n));
       ASSERT_EQ(S(CalculateExample(e.type, *ops.Data())), "") << e.name;
+      // The pile is calculated on the stiffness of the anchors designed for it, as the engineer
+      // gets it with "应用刚度计算值" and calculating again, until the two agree.
+      if (e.type == kAntiSlidePile) {
+        CKHZ_PinwallZhuang& pile = G_PinwallZhuang();
+        for (int round = 0; round < 6; ++round) {
+          // As the item file keeps it, to the hundredth.
+          for (int i = 0; i < pile.m_nMaoGanNum; ++i)
+            pile.m_MaoGan[i].m_fShuiPingGangDu = std::round(pile.m_MaoGan[i].m_fKt * 100) / 100;
+          ASSERT_EQ(S(CalculateExample(e.type, *ops.Data())), "") << e.name;
+        }
+      }
       // The anchor book's block table shows the control force the item held before the
       // run (the check below it uses the run's own): a second run makes them agree.
       if (e.type == kPileAnchor) {
@@ -615,6 +644,14 @@ TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
     suite_test::WriteFile(copy.File("GCXX.BOX"), ReadFile(std::string(shippedFolder + "GCXX.BOX")));
     G_strWorkPath = copy.Folder().c_str();
     ASSERT_EQ(S(CalculateExample(e.type, *ops.Data())), "") << e.name;
+    // The pile stands on the anchors designed for it: the stiffness it was calculated with is
+    // the designed anchors' own.
+    if (e.type == kAntiSlidePile) {
+      const CKHZ_PinwallZhuang& pile = G_PinwallZhuang();
+      ASSERT_GT(pile.m_nMaoGanNum, 0);
+      for (int i = 0; i < pile.m_nMaoGanNum; ++i)
+        EXPECT_NEAR(pile.m_MaoGan[i].m_fShuiPingGangDu, pile.m_MaoGan[i].m_fKt, 0.02 * pile.m_MaoGan[i].m_fKt) << i;
+    }
     for (size_t i = 0; i < names.size(); ++i)
       EXPECT_TRUE(suite_test::WithoutTimeStamps(ReadFile(copy.File(names[i]))) == suite_test::WithoutTimeStamps(shipped[i]))
           << "the shipped " << names[i] << " is stale";
@@ -631,6 +668,59 @@ TEST_F(Pinwall, ShippedExampleProjectReadsAndRecalculates) {
     EXPECT_GT(headed, 0) << e.name;
   }
   for (const std::string& b : boxes) ADD_FAILURE() << b;
+}
+
+// A value no structure can have, put into a shipped item's file: the item's table names the field
+// when it is read, and its calculation is refused naming it, every result file as it was.
+TEST_F(Pinwall, AValueNoStructureCanHaveIsRefusedNamingItsField) {
+  struct Row {
+    int type;
+    int line, field;  // 1-based line, 0-based comma-separated field of the item file
+    const char* value;
+    const char* said;
+  };
+  const Row rows[] = {
+      {kLandslide, 2, 1, "30", "滑体土饱和重度"},         // beside a moist 19 and a porosity of 0.35
+      {kAntiSlidePile, 2, 4, "0.5", "桩中心距"},          // piles 1 m wide
+      {kGravityWall, 2, 1, "-1", "墙顶宽"},
+      {kPrestressedWall, 3, 3, "5", "锚杆定位距离"},      // on a top 1.5 m wide
+      {kPilePlateWall, 2, 4, "0.5", "桩中心距"},
+      {kPilePlateWall, 4, 0, "0", "板厚"},
+      {kPileAnchor, 6, 2, "0.5", "桩中心距"},             // piles 1 m wide
+  };
+  for (const Row& r : rows) {
+    TempDir work("pinwall_impossible");
+    std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+    G_strWorkPath = work.Folder().c_str();
+    CProjectData p;
+    ASSERT_EQ(p.Load(), 1);
+    CItemTypeOps& ops = *PinwallSettings().types[size_t(r.type)].ops;
+    const std::string item = work.File(PinwallSettings().ItemFileName(p.Number(r.type, 0)).GetString());
+    std::string text = ReadFile(item);
+    size_t at = 0;
+    for (int l = 1; l < r.line; ++l) at = text.find('\n', at) + 1;
+    for (int f = 0; f < r.field; ++f) at = text.find(',', at) + 1;
+    const size_t end = std::min(text.find(',', at), text.find('\n', at));
+    text.replace(at, end - at, r.value);
+    suite_test::WriteFile(item, text);
+    ASSERT_EQ(ops.LoadFile(item.c_str()), 1) << r.said;
+    ops.SetResultFiles(PinwallSettings().ItemBaseName(p.Number(r.type, 0)));
+    ASSERT_TRUE(ops.inputLimits) << r.said;
+    const std::string told = S(FirstImpossibleInput(ops.inputLimits(*ops.Data())));
+    EXPECT_NE(told.find(r.said), std::string::npos) << r.said << ": " << told;
+    const auto before = suite_test::AgedItemFiles(work.Path(), PinwallSettings());
+    std::map<std::string, std::string> results;
+    for (const std::string& name : ResultFiles(*ops.Data())) results[name] = ReadFile(work.File(name));
+    ASSERT_FALSE(results.empty()) << r.said;
+    boxes.clear();
+    const std::string refused = S(CalculateExample(r.type, *ops.Data()));
+    std::string said = refused;
+    for (const std::string& b : boxes) said += "\n" + b;
+    boxes.clear();
+    EXPECT_FALSE(refused.empty()) << r.said;
+    EXPECT_NE(said.find(r.said), std::string::npos) << r.said << ": " << said;
+    for (const auto& [name, content] : results) EXPECT_EQ(ReadFile(work.File(name)), content) << r.said << ": " << name;
+  }
 }
 
 }  // namespace

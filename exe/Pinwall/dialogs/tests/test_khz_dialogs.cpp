@@ -864,6 +864,23 @@ TEST_F(KhzDialog, AnEmbeddedLengthBeyondThePileIsRefusedNamingItsFields) {
   EXPECT_FALSE(paths::FileExists(work.File("&VAV_0002_VAV_JT.DXF").c_str()));
 }
 
+// Piles closer than their width would overlap: the spacing's cell refuses 0.5 m between piles
+// 1 m wide and keeps its value, naming the field.
+TEST_F(KhzDialog, APileSpacingBelowThePileWidthIsRefusedInItsCell) {
+  CKHZ_PinwallZhuang pile;
+  ASSERT_FLOAT_EQ(pile.m_fZhuangKuan, 1.0f);
+  boxes.clear();
+  Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
+      [&](CDlgKhzJiSuan& d) {
+        auto& p = static_cast<CDlgZhuangJiSuan&>(d);
+        p.m_tabZhuangShen.DealChangeData(p.m_tabZhuangShen.RowOf("桩中心距(m)"), 2, "0.5");
+        d.ClickButton(IDCANCEL);
+      });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("“桩中心距(m)”的输入值 0.5 超出允许范围"), std::string::npos) << boxes[0];
+  EXPECT_FLOAT_EQ(pile.m_fJianJu, 4.0f);
+}
+
 // The anchor dialog's commands on the pile the calculation left.
 TEST_F(KhzDialog, AnchorDialogTakesForcesLengthsAndStiffnesses) {
   CKHZ_PinwallZhuang pile;

@@ -105,10 +105,10 @@ class CHuaPo : public CJsBaseData {
 
   int m_nMuBiao = 0;  // 0 given surface, 1 search, 2 back-analysis of C or Φ, 3 factor at zero thrust
   float m_fHuaTiGama = 19.0f;
-  float m_fHuaTiGamaSat = 25.0f;
+  float m_fHuaTiGamaSat = 20.0f;
   float m_fAnQuanXiShu = 1.0f;
   int m_nDongShui = 1;
-  float m_fKongXiDu = 0.1f;
+  float m_fKongXiDu = 0.35f;
   int m_nChengYaShui = 0;
   float m_fChengYaShuiTou = 0.0f;
   int m_nLieDu = 0;  // 0 none, otherwise intensity − 5 (1..5)
