@@ -151,3 +151,23 @@ TEST(RockLimits, ImpossibleValuesAreRefusedNamingTheField) {
   EXPECT_NE(std::string(FirstImpossibleInput(WedgeLimits(heavy)).GetString()).find("岩体的容重(kN/m3)"),
             std::string::npos);
 }
+
+// The shipped items are structures that exist: their tables pass.
+TEST(RockLimits, TheShippedItemsPass) {
+  const std::string folder = std::string(SUITE_TEST_SUPPORT) + "../../examples/Cragwedge/";
+  std::string plane = folder + "&KZ_0001.DAT", complex = folder + "&KZ_0002.DAT", wedge = folder + "&KZ_0003.DAT";
+  CRockPlaneItem p;
+  ASSERT_EQ(p.LoadData(plane.data()), 1);
+  EXPECT_EQ(std::string(FirstImpossibleInput(PlaneLimits(p)).GetString()), "");
+  CRockComplexItem c;
+  ASSERT_EQ(c.LoadData(complex.data()), 1);
+  EXPECT_EQ(std::string(FirstImpossibleInput(ComplexLimits(c)).GetString()), "");
+  CRockWedgeItem w;
+  ASSERT_EQ(w.LoadData(wedge.data()), 1);
+  EXPECT_EQ(std::string(FirstImpossibleInput(WedgeLimits(w)).GetString()), "");
+  // A value read from the file is held to the table: the shipped plane at 70° on its 60° face.
+  p.m_fTheta = 70;
+  EXPECT_NE(std::string(FirstImpossibleInput(PlaneLimits(p)).GetString()).find("结构面倾角α(°) = 70.000 不合理，应不大于 坡面倾角 60.000"),
+            std::string::npos)
+      << FirstImpossibleInput(PlaneLimits(p)).GetString();
+}
