@@ -124,6 +124,7 @@ CModuleSettings& CragwedgeSettings() {
     m.typeCount = 4;
     m.calcItemsLabel = "本工程计算项目选择";
     auto projection = OpsOf(&G_ProjectionItem);
+    projection->inputLimits = [](const CJsBaseData& d) { return ProjectionLimits(static_cast<const CWedge_TYEXT&>(d)); };
     projection->designDialog = [](CJsBaseData&, CWnd*) { return RunProjectionDialog(G_ProjectionItem()); };
     auto plane = OpsOf(&G_PlaneItem);
     plane->inputLimits = [](const CJsBaseData& d) { return PlaneLimits(static_cast<const CRockPlaneItem&>(d)); };

@@ -4,6 +4,7 @@
 
 #include "complex_item.h"
 #include "plane_item.h"
+#include "stereodatakit/wedge_ty.h"
 #include "wedge_item.h"
 
 namespace {
@@ -126,5 +127,31 @@ CInputLimits WedgeLimits(const CRockWedgeItem& d) {
     out.push_back(Angle(p.phi, p.plane.fPhi));
   }
   if (d.m_bCrack) out.push_back(Within("张裂隙面倾角(°)", d.m_CrackPlane.fDip, 0, 90));
+  return out;
+}
+
+CInputLimits ProjectionLimits(const CWedge_TYEXT& d) {
+  CInputLimits out;
+  auto attitude = [&](const CString& name, float dipDir, float dip) {
+    out.push_back(Within(name + "倾向(度)", dipDir, 0, 360));
+    out.push_back(Within(name + "倾角(度)", dip, 0, 90));
+  };
+  for (size_t i = 0; i < d.m_ProjPlanes.size() && int(i) < d.m_nProjCount; ++i)
+    attitude(Row("个投影面", int(i), ""), d.m_ProjPlanes[i].fDipDir, d.m_ProjPlanes[i].fDip);
+  for (size_t i = 0; i < d.m_StatPlanes.size() && int(i) < d.m_nStatCount; ++i)
+    attitude(Row("个结构面", int(i), ""), d.m_StatPlanes[i].fDipDir, d.m_StatPlanes[i].fDip);
+  if (d.m_nKind != 7) return out;
+  // The wedge the projection analyses.
+  out.push_back(Above("边坡高度H(m)", d.m_fH, 0));
+  out.push_back(Above("岩体容重(kN/m3)", d.m_fGamma, 0));
+  if (d.m_bWater) out.push_back(Above("水容重(kN/m3)", d.m_fGammaW, 0));
+  attitude("坡顶面", d.m_Top.fDipDir, d.m_Top.fDip);
+  attitude("边坡面", d.m_Face.fDipDir, d.m_Face.fDip);
+  for (const SWedgePlane* p : {&d.m_PlaneA, &d.m_PlaneB}) {
+    const CString name = p == &d.m_PlaneA ? "平面A" : "平面B";
+    attitude(name, p->fDipDir, p->fDip);
+    out.push_back(AtLeast(name + "粘结强度(kPa)", p->fC, 0));
+    out.push_back(Angle(name + "内摩擦角(度)", p->fPhi));
+  }
   return out;
 }

@@ -7,7 +7,10 @@
 class CRockPlaneItem;
 class CRockComplexItem;
 class CRockWedgeItem;
+class CWedge_TYEXT;
 
 CInputLimits PlaneLimits(const CRockPlaneItem& item);
 CInputLimits ComplexLimits(const CRockComplexItem& item);
 CInputLimits WedgeLimits(const CRockWedgeItem& item);
+// The stereographic item: its planes' attitudes, and the wedge it analyses.
+CInputLimits ProjectionLimits(const CWedge_TYEXT& item);

@@ -13,6 +13,7 @@
 #include "plane_item.h"
 #include "rock_limits.h"
 #include "suite/test_support.h"
+#include "stereodatakit/wedge_ty.h"
 #include "wedge_item.h"
 
 namespace {
@@ -170,4 +171,29 @@ TEST(RockLimits, TheShippedItemsPass) {
   EXPECT_NE(std::string(FirstImpossibleInput(PlaneLimits(p)).GetString()).find("结构面倾角α(°) = 70.000 不合理，应不大于 坡面倾角 60.000"),
             std::string::npos)
       << FirstImpossibleInput(PlaneLimits(p)).GetString();
+}
+
+TEST(RockLimits, TheStereographicItemsPlanesAndWedge) {
+  const std::string shipped = std::string(SUITE_TEST_SUPPORT) + "../../examples/Cragwedge/&KZ_0004.DAT";
+  std::string path = shipped;
+  CWedge_TYEXT item;
+  ASSERT_EQ(item.LoadData(path.data()), 1);
+  EXPECT_EQ(std::string(FirstImpossibleInput(ProjectionLimits(item)).GetString()), "");
+  CWedge_TYEXT wedge;
+  wedge.m_nKind = 7;
+  EXPECT_EQ(std::string(FirstImpossibleInput(ProjectionLimits(wedge)).GetString()), "");
+  wedge.m_PlaneB.fPhi = 90;
+  EXPECT_NE(std::string(FirstImpossibleInput(ProjectionLimits(wedge)).GetString()).find("平面B内摩擦角(度) = 90.000"),
+            std::string::npos);
+  wedge.m_PlaneB.fPhi = 30;
+  wedge.m_fH = -20;
+  EXPECT_NE(std::string(FirstImpossibleInput(ProjectionLimits(wedge)).GetString()).find("边坡高度H(m) = -20.000"),
+            std::string::npos);
+  CWedge_TYEXT planes;
+  planes.ResizeStatPlanes(planes.m_nStatCount);
+  if (!planes.m_StatPlanes.empty()) {
+    planes.m_StatPlanes[0].fDip = 95;
+    EXPECT_NE(std::string(FirstImpossibleInput(ProjectionLimits(planes)).GetString()).find("倾角(度) = 95.000"),
+              std::string::npos);
+  }
 }
