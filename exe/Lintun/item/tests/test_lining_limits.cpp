@@ -109,7 +109,10 @@ TEST(LiningLimits, AThicknessJustInsideTheRoomPasses) {
 // A value read from a file is held to the same table: the shipped item with its
 // walls made 7 m thick on its 3 m half-width.
 TEST(LiningLimits, AShippedItemWithWallsThickerThanItsSpanIsRefused) {
-  const std::string shipped = std::string(SUITE_TEST_SUPPORT) + "../../examples/Lintun/&LQTN_0001.DAT";
+  std::string shipped = std::string(SUITE_TEST_SUPPORT) + "../../examples/Lintun/&LQTN_0001.DAT";
+  CLiningItem asShipped;
+  ASSERT_EQ(asShipped.LoadData(shipped.data()), 1) << asShipped.LastFileError();
+  EXPECT_EQ(Refusal(asShipped), "") << "the shipped lining is one that exists";
   std::ifstream in(shipped, std::ios::binary);
   ASSERT_TRUE(in.good());
   std::string text, line;
