@@ -1,5 +1,7 @@
 #include "cragwedge_module.h"
 
+#include "rock_limits.h"
+
 #include <memory>
 #include <string>
 
@@ -122,12 +124,16 @@ CModuleSettings& CragwedgeSettings() {
     m.typeCount = 4;
     m.calcItemsLabel = "本工程计算项目选择";
     auto projection = OpsOf(&G_ProjectionItem);
+    projection->inputLimits = [](const CJsBaseData& d) { return ProjectionLimits(static_cast<const CWedge_TYEXT&>(d)); };
     projection->designDialog = [](CJsBaseData&, CWnd*) { return RunProjectionDialog(G_ProjectionItem()); };
     auto plane = OpsOf(&G_PlaneItem);
+    plane->inputLimits = [](const CJsBaseData& d) { return PlaneLimits(static_cast<const CRockPlaneItem&>(d)); };
     plane->designDialog = [](CJsBaseData&, CWnd* owner) { return RunRockPlaneDialog(G_PlaneItem(), owner); };
     auto complex = OpsOf(&G_ComplexItem);
+    complex->inputLimits = [](const CJsBaseData& d) { return ComplexLimits(static_cast<const CRockComplexItem&>(d)); };
     complex->designDialog = [](CJsBaseData&, CWnd* owner) { return RunRockComplexDialog(G_ComplexItem(), owner); };
     auto wedge = OpsOf(&G_WedgeItem);
+    wedge->inputLimits = [](const CJsBaseData& d) { return WedgeLimits(static_cast<const CRockWedgeItem&>(d)); };
     wedge->designDialog = [](CJsBaseData&, CWnd* owner) { return RunRockWedgeDialog(G_WedgeItem(), owner); };
     m.types = {{"简单平面滑动稳定分析", 32814, 1, plane},
                {"复杂平面滑动稳定分析", 32853, 2, complex},

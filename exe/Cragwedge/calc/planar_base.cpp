@@ -30,6 +30,12 @@ constexpr Strand kOtherStrands[] = {{15.7f, 150.0f}, {17.8f, 191.0f}, {21.6f, 28
 constexpr float kStrandFill = 0.77f;
 
 constexpr int kBarDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+// No bar or strand an anchor is made of is thicker, nor does one hold more of them.
+constexpr float kMaxTendonDiameter = 100.0f;  // mm
+constexpr int kMaxTendonCount = 1000;
+bool TendonFits(int count, float diameter) {
+  return count >= 0 && count <= kMaxTendonCount && diameter > 0 && diameter <= kMaxTendonDiameter;
+}
 constexpr int kMaxTendons = 100;
 }  // namespace
 
@@ -58,7 +64,8 @@ CString CAnchorBar::ToString() const {
     s.Format("%d%c%.1f", nCount, 's', fDiameter);
     return s;
   }
-  return CGangJin(0, nCount, nGrade, int(fDiameter)).ToString(0);
+  // A diameter the tendon cannot have is refused where it comes in; the text never overflows on one.
+  return CGangJin(0, nCount, nGrade, int(std::clamp(fDiameter, 0.0f, kMaxTendonDiameter))).ToString(0);
 }
 
 int CAnchorBar::FromString(const char* text) {
@@ -76,7 +83,7 @@ int CAnchorBar::FromString(const char* text) {
   }
   CGangJin g;
   g.m_nGrade = nGrade;
-  if (g.FromString(text) != 1) return -1;
+  if (g.FromString(text) != 1 || !TendonFits(g.m_nCount1, float(g.m_nDiameter1))) return -1;
   nCount = g.m_nCount1;
   nGrade = g.m_nGrade;
   fDiameter = float(g.m_nDiameter1);
@@ -249,6 +256,11 @@ int CPlanarRockBase::ReadBlock(FILE* fp) {
               &r.fBondLength, &r.nDiameter, &count, &grade, &d, &type))
       return 0;
     if (anchorVersion > 0 && !line(2, "%f,%f", &r.fFy, &r.fFb)) return 0;
+    if (!TendonFits(count, d)) {
+      tell_error1(301, "错误：第%d道锚杆(索)的配筋(%d根, 直径%.1fmm)超出范围(0~%d根, 直径0~%.0fmm)，文件不能读入！", a + 1,
+                  count, d, kMaxTendonCount, kMaxTendonDiameter);
+      return 0;
+    }
     r.bar.nType = type;
     r.bar.Set(count, grade, d);
     r.bar.strText = r.bar.ToString();

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "rock_limits.h"
 #include "tables/RockTables.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_3d.h"
@@ -125,6 +126,8 @@ class CRockItemDlg : public CDialog {
  protected:
   void PlaceCommon(CDialogLayout& l, const char* caption, bool tabs);
   virtual void DrawSketch(CDXF_3D& drawing) = 0;
+  // What the item's structure can have, checked before a calculation runs.
+  virtual CInputLimits InputLimits() const = 0;
   virtual bool IsSpatial() const { return false; }
   virtual int PictureOfPage(int page) const = 0;
   // The checks before anything is written (they show their own messages), then the calculation.
@@ -158,6 +161,7 @@ class CRockPlaneDlg : public CRockItemDlg {
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   CRockPlaneItem& m_item;
+  CInputLimits InputLimits() const override { return PlaneLimits(m_item); }
   CRockPage m_basicPage{226, "基本"};
   CRockLayerPage m_layerPage;
   CRockPage m_anchorPage{361, "锚杆"};
@@ -183,6 +187,7 @@ class CRockComplexDlg : public CRockItemDlg {
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   CRockComplexItem& m_item;
+  CInputLimits InputLimits() const override { return ComplexLimits(m_item); }
   CRockPage m_basicPage{227, "基本"};
   CRockLayerPage m_layerPage;
   CRockPage m_massPage{366, "岩体结构"};
@@ -230,6 +235,7 @@ class CRockWedgeDlg : public CRockItemDlg {
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   CRockWedgeItem& m_item;
+  CInputLimits InputLimits() const override { return WedgeLimits(m_item); }
   CRockWedgeTable m_table;
   CRockWedgePlaneTable m_planes;
 

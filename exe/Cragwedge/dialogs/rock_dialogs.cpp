@@ -290,6 +290,7 @@ void CRockItemDlg::OnCalculate() {
   CItemCalculation calc;
   calc.baseName = m_data.m_strBaseName;
   calc.dialog = this;
+  calc.limits = [this] { return InputLimits(); };
   // A refused input touches no file; the route says why.
   const bool done =
       CalculateItemResults(calc, [this] { return CheckInput() == 0 && Calculate(G_strWorkPath.GetString()) == 0; });

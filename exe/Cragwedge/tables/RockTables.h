@@ -118,6 +118,7 @@ class CRockPlaneBasicTable : public CTableWnd {
 
  private:
   void DealMethodRows(int hang, const CString& str);
+  bool Take(int hang, const CString& str, double low, double high, float& target);
   void Notify(bool cells);
   std::array<CTabCombo*, 5> m_combos{};
 };

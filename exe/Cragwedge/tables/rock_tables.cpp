@@ -622,10 +622,18 @@ void CRockPlaneBasicTable::Notify(bool cells) {
   if (cells) SendToParent(kCellsChanged, 0, 0);
 }
 
+// A typed number within [low, high] goes into target; any other is refused in a
+// box naming the row's field and its range, the old value kept.
+bool CRockPlaneBasicTable::Take(int hang, const CString& str, double low, double high, float& target) {
+  double v = 0;
+  if (!EtTakeTypedNumber(str, GetHangLieString(hang, 1), low, high, v)) return false;
+  target = float(v);
+  return true;
+}
+
 void CRockPlaneBasicTable::DealChangeData(int hang, int lie, CString str) {
   if (!m_pItem || str == "---" || hang < 1 || hang > 18 || lie != 2) return;
   CRockPlaneItem& d = *m_pItem;
-  const double v = std::atof(str.GetString());
   if (hang >= 5 && hang <= 11) return DealMethodRows(hang, str);
   switch (hang) {
     case 1: {
@@ -639,33 +647,27 @@ void CRockPlaneBasicTable::DealChangeData(int hang, int lie, CString str) {
       return Notify(true);
     }
     case 3:
-      if (v > 0 && v < 5000) {
-        d.m_fSlopeHeight = float(v);
+      if (Take(hang, str, 0.001, 4999.999, d.m_fSlopeHeight)) {
         d.FixLastSegment();
         Notify(true);
       }
       return;
     case 4:
-      if (d.m_nMethod == 0 && d.m_nLeTarget == 6) {
-        if (v > d.m_fSlopeHeight) d.m_fMaxCurveHeight = float(v);
-      } else if (v > 0) {
-        d.m_fDesignK = float(v);
-      }
+      if (d.m_nMethod == 0 && d.m_nLeTarget == 6) Take(hang, str, d.m_fSlopeHeight, 1e6, d.m_fMaxCurveHeight);
+      else Take(hang, str, 0.001, 1e6, d.m_fDesignK);
       return;
     case 12: d.m_bSeismic = str == "是" ? 1 : 0; return Notify(true);
     case 13:
-    case 14:
-      if (v >= 0 && v <= 1) (hang == 13 ? d.m_fSeisAccel : d.m_fSeisFactor) = float(v);
-      return;
-    case 15:
-      if (v >= 0 && v <= 10) d.m_fSeisImportance = float(v);
-      return;
+    case 14: Take(hang, str, 0, 1, hang == 13 ? d.m_fSeisAccel : d.m_fSeisFactor); return;
+    case 15: Take(hang, str, 0, 10, d.m_fSeisImportance); return;
     case 16:
-    case 17: (hang == 16 ? d.m_fPx : d.m_fPy) = float(v); return Notify(false);
+    case 17:
+      if (Take(hang, str, -1e9, 1e9, hang == 16 ? d.m_fPx : d.m_fPy)) Notify(false);
+      return;
     case 18: {
-      const int n = std::atoi(str.GetString());
-      if (n < 1 || n > kMaxSegments) return;
-      d.m_nSegCount = n;
+      double n = 0;
+      if (!EtTakeTypedNumber(str, GetHangLieString(hang, 1), 1, kMaxSegments, n, true)) return;
+      d.m_nSegCount = int(n);
       d.FixLastSegment();
       return Notify(true);
     }
@@ -675,48 +677,37 @@ void CRockPlaneBasicTable::DealChangeData(int hang, int lie, CString str) {
 
 void CRockPlaneBasicTable::DealMethodRows(int hang, const CString& str) {
   CRockPlaneItem& d = *m_pItem;
-  const double v = std::atof(str.GetString());
   const int m = d.m_nMethod;
   if (m == 0 || m == 3) {
     switch (hang) {
       case 5:
-        if (v >= 0 && v < d.GetSegmentAngle(0)) d.m_fTheta = float(v);
-        return Notify(false);
-      case 6:
-        if (v >= 0) d.m_fC = float(v);
+        // The plane must come out on the face: no steeper than its first segment.
+        if (Take(hang, str, 0, d.GetSegmentAngle(0), d.m_fTheta)) Notify(false);
         return;
-      case 7:
-        if (v >= 0 && v < 90) d.m_fPhi = float(v);
-        return;
+      case 6: Take(hang, str, 0, 1e6, d.m_fC); return;
+      case 7: Take(hang, str, 0, 89.9, d.m_fPhi); return;
       case 8: d.m_bCrack = str == "是" ? 1 : 0; return Notify(true);
       case 10: d.m_bCrackWater = str == "是" ? 1 : 0; return Notify(true);
       case 9:
-        if (v > -d.SumSegmentWidths() && v < d.GetOutcropDistance()) d.m_fCrackDistance = float(v);
-        return Notify(false);
+        if (Take(hang, str, -d.SumSegmentWidths(), d.GetOutcropDistance(), d.m_fCrackDistance)) Notify(false);
+        return;
       case 11:
-        if (v >= 0) {
-          d.m_fCrackWaterDepth = float(v);
-          Notify(false);
-        }
+        if (Take(hang, str, 0, 1e6, d.m_fCrackWaterDepth)) Notify(false);
         return;
       default: return;
     }
   }
   if (m == 1) {
     switch (hang) {
-      case 5:
-        if (v > 0 && v < 0.999) d.m_fPoisson = float(v);
-        return;
-      case 6:
-        if (v >= 0) d.m_fGamma = float(v);
-        return;
-      case 7:
-        if (v > 0 && v < 100) d.m_fStaticFactor = float(v);
-        return;
+      case 5: Take(hang, str, 0.001, 0.999, d.m_fPoisson); return;
+      case 6: Take(hang, str, 0.001, 1e3, d.m_fGamma); return;
+      case 7: Take(hang, str, 0.001, 100, d.m_fStaticFactor); return;
       case 8: d.m_nWeightMethod = str == "斜线" ? 0 : 1; return Notify(true);
       case 9:
-        if (v > 0) (d.m_nWeightMethod == 1 ? d.m_fLineDistance : d.m_fLineAngle) = float(v);
-        return Notify(false);
+        if (d.m_nWeightMethod == 1 ? Take(hang, str, 0.001, 1e6, d.m_fLineDistance)
+                                   : Take(hang, str, 0.001, 90, d.m_fLineAngle))
+          Notify(false);
+        return;
       default: return;
     }
   }
@@ -724,26 +715,16 @@ void CRockPlaneBasicTable::DealMethodRows(int hang, const CString& str) {
   if (m != 2) return;
   switch (hang) {
     case 5:
-      if (v >= 0 && v < 90) d.m_fTheta = float(v);
-      return Notify(false);
-    case 6:
-      if (v >= 0) d.m_fC = float(v);
+      if (Take(hang, str, 0, 89.9, d.m_fTheta)) Notify(false);
       return;
-    case 7:
-      if (v >= 0 && v < 90) d.m_fPhi = float(v);
-      return;
-    case 8:
-      if (v > 0) d.m_fGamma = float(v);
-      return;
+    case 6: Take(hang, str, 0, 1e6, d.m_fC); return;
+    case 7: Take(hang, str, 0, 89.9, d.m_fPhi); return;
+    case 8: Take(hang, str, 0.001, 1e3, d.m_fGamma); return;
     case 9:
-      if (v >= 0) d.m_fQ = float(v);
-      return Notify(false);
-    case 10:
-      if (v >= 0 && v < 90) d.m_fWallDelta = float(v);
+      if (Take(hang, str, 0, 1e6, d.m_fQ)) Notify(false);
       return;
-    case 11:
-      if (v > 0 && v < 180) d.m_fWallAlpha = float(v);
-      return;
+    case 10: Take(hang, str, 0, 89.9, d.m_fWallDelta); return;
+    case 11: Take(hang, str, 0.1, 179.9, d.m_fWallAlpha); return;
     default: return;
   }
 }

@@ -179,7 +179,9 @@ class CJMMainFrame : public CFrameWnd {
   // 新建: another window on the same model (null when it cannot be made).
   CJMMainFrame* OnFileNew();
 
-  CToolBar m_wndFileBar, m_wndEditBar;
+  // The editing commands stand on a row of their own under the file and setting
+  // buttons: on one row the bars run past a 1000 px window.
+  CToolBar m_wndFileBar, m_wndEditBar, m_wndToolsBar;
   CStatusBar m_wndStatusBar;
 
  private:

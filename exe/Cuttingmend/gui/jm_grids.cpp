@@ -63,7 +63,9 @@ constexpr MaterialColumn kMaterialColumns[4] = {
 // stands in row i + 1, each value under its header.
 int CTabCaiLiao::ReSetCellData() {
   ClearEasyTable();
-  static int positions[] = {0, 32, 70, 50, 50, 60, 60, 60, -1};
+  // The unit weight takes room from the colour swatch: at 50 px its header's
+  // "(kN/m3)" breaks its ")" onto a third line in this font.
+  static int positions[] = {0, 32, 70, 42, 58, 60, 60, 60, -1};
   static bool laid = false;
   if (!laid) LieWid2LiePos(positions), laid = true;
   static const char* const titles[] = {"序号", "名称", "颜色", "重度\n(kN/m3)", "饱和重度\n(kN/m3)", "粘聚力\nC(kPa)",

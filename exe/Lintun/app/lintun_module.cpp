@@ -10,6 +10,7 @@
 #include "item/lining_drawings.h"
 #include "mfc/msgbox.h"
 #include "item/LiningItem.h"
+#include "item/LiningLimits.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ CModuleSettings& LintunSettings() {
                         ID_SHOW_MOVE,   ID_SHOW_ALL,  ID_SHOW_AGAIN,    ID_SHOW_RECT,  ID_SHOW_PRE};
     m.selectItemsInControlMenu = true;
     m.types = {{"Varnoth隧道衬砌计算软件", 32845, 1, Ops()}};
+    Ops()->inputLimits = [](const CJsBaseData& d) { return LiningLimits(static_cast<const CLiningItem&>(d)); };
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) {
       return RunLiningDesignDialog(LintunItem(), LintunItemBase(), owner);
     };

@@ -11,6 +11,7 @@
 #include "framework/querylist.h"
 #include "framework/views.h"
 #include "item/LiningItem.h"
+#include "item/LiningLimits.h"
 #include "item/lining_drawings.h"
 #include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
@@ -238,6 +239,7 @@ void CLiningDesignDlg::OnCalculate() {
   m_item.m_strName = m_strName;
   CItemCalculation calc;
   calc.baseName = m_strBase.c_str();  // the grids were checked above
+  calc.limits = [this] { return LiningLimits(m_item); };
   // A run that could not solve its section writes a book that says why.
   calc.book = m_item.GetRtfFileName(0);
   // A shape refused by the run has told its reason in the log, which may be out

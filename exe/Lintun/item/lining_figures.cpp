@@ -129,6 +129,9 @@ void CLiningLoads::DrawWaterLevelMark(CBase_SGT& c, float x, float y, float t, c
 void CLiningLoads::DrawWaterPressure(CBase_SGT& c, const CFRect& e, float o, float s, float t) const {
   c.Push_ENV();
   c.SetCurStyle("HZ");
+  // The datum's mark at the section bottom is sized by the canvas scale: at the
+  // plain scale it is a speck at the origin beside marks a dozen times larger.
+  c.SetBiLiChi(10);
   const float lo = std::min(e.top, e.bottom), height = std::fabs(e.Height());
   // A head above the section is marked at its top with the part that stands
   // above it.

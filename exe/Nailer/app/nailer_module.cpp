@@ -9,6 +9,7 @@
 #include "drawkit3d/jsbasedata.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
+#include "nalc/limits.h"
 
 namespace {
 
@@ -111,6 +112,10 @@ CModuleSettings& NailerSettings() {
     m.defaultProjectNumber = "990001";
     m.typeCount = 2;
     m.types = {{"复合土钉墙(GB50739-2011)", 32816, 0, FuHeOps()}, {"土钉墙(行业标准和专有方法)", 32817, 1, ClassicOps()}};
+    FuHeOps()->inputLimits = [](const CJsBaseData& d) {
+      return nalc::CompositeLimits(static_cast<const nalc::CFuHeTDQData&>(d));
+    };
+    ClassicOps()->inputLimits = [](const CJsBaseData& d) { return nalc::ClassicLimits(static_cast<const nalc::CTDQData&>(d)); };
     FuHeOps()->designDialog = [](CJsBaseData&, CWnd* owner) {
       return RunCompositeWallDialog(G_FuHeTDQData()[0], FuHeOps()->Base(), owner);
     };

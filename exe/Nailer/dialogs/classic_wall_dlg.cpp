@@ -18,6 +18,7 @@
 #include "framework/views.h"
 #include "mfc/msgbox.h"
 #include "nalc/drawings.h"
+#include "nalc/limits.h"
 #include "nalc/exports.h"
 #include "nalc/gui/wizards.h"
 
@@ -319,6 +320,11 @@ void CTDQDlg::OnCalculate() {
   // A value no cell would take (one read from a file) is refused before anything runs.
   if (RefuseValuesBeyondLimits(this)) return;
   if (!UpdateData(TRUE)) return;
+  // Then what the wall's structure can have (a nail below the pit bottom), its field named.
+  if (const CString why = FirstImpossibleInput(nalc::ClassicLimits(m_data)); !why.IsEmpty()) {
+    AfxMessageBox(why, MB_OK | MB_ICONWARNING);
+    return;
+  }
   m_data.m_strName = m_strShuoMing;
   CRefusalWatch refusal;
   const int ok = RunDriver();

@@ -19,6 +19,7 @@
 #include "mfc/clock.h"
 #include "mfc/msgbox.h"
 #include "nalc/drawings.h"
+#include "nalc/limits.h"
 #include "nalc/gui/tables.h"
 #include "nalc/gui/wizards.h"
 #include "nalc/options.h"
@@ -958,6 +959,11 @@ void CFuHeTDQDlg::OnOK() {
   // A value no cell would take (one read from a file) is refused before anything runs.
   if (RefuseValuesBeyondLimits(this)) return;
   if (!UpdateData(TRUE)) return;
+  // Then what the wall's structure can have (a nail below the pit bottom), its field named.
+  if (const CString why = FirstImpossibleInput(nalc::CompositeLimits(m_data)); !why.IsEmpty()) {
+    AfxMessageBox(why, MB_OK | MB_ICONWARNING);
+    return;
+  }
   m_data.m_strName = m_strName;
   m_nLastRun = 0;
   CWnd* buttons[] = {GetDlgItem(IDOK), GetDlgItem(IDCANCEL)};

@@ -345,10 +345,14 @@ int CBaseData::ValidateChaoZaiData() {
 
 int CBaseData::ValidateNailerData() {
   float top = 0;
-  for (int i = 0; i < m_nNailerNum; ++i) top += m_Nailer[i].m_fSpaceV;
-  if (top > GetNailerQiangDepth() + 0.0001f) {
-    tell_error(1, "错误：有部分土钉在开挖面以下！");
-    return -1;
+  for (int i = 0; i < m_nNailerNum; ++i) {
+    top += m_Nailer[i].m_fSpaceV;
+    if (top > GetNailerQiangDepth() + 0.0001f) {
+      // Named by its row and the fields that place it, so the engineer knows what to mend.
+      tell_error1(1, "错误：第%d道土钉在开挖面以下(竖向间距之和%.3fm大于%s%.3fm)，请修改土钉竖向间距或%s！", i + 1, top,
+                  m_bWithPile ? "桩顶深度" : "基坑深度", GetNailerQiangDepth(), m_bWithPile ? "桩顶深度" : "基坑深度");
+      return -1;
+    }
   }
   return 0;
 }

@@ -16,6 +16,11 @@
 
 namespace nalc {
 namespace {
+
+// A length in whole millimetres as labelled: rounded, since a stored 7.702 m is
+// 7701.999 in single precision and would read one millimetre short.
+int MillimetreLabel(float metres) { return static_cast<int>(std::lround(metres * 1000.0f)); }
+
 void Line(DXF& d, int colour, float x1, float y1, float x2, float y2) {
   if (std::hypot(x2 - x1, y2 - y1) < 1e-3f) return;  // nothing to see, and a zero line upsets readers
   auto* l = new DxfLine;
@@ -242,7 +247,7 @@ void DrawSketch(CBase_SGT& d, const CTDQData& w) {
     d.SetCurColor("1");
     Line(d, 1, k * n.m_fX, k * n.m_fY, k * n.Get_ex(n.m_fLength), k * n.Get_ey(n.m_fLength));
     char t[32];
-    std::snprintf(t, sizeof t, "L = %d", static_cast<int>(n.m_fLength * 1000));
+    std::snprintf(t, sizeof t, "L = %d", MillimetreLabel(n.m_fLength));
     d.SetCurColor("7");
     d.Draw_Text(k * n.m_fX + T, k * n.m_fY + T, T, -n.m_fAngle, t);
     total += n.m_fLength;
@@ -424,7 +429,7 @@ void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, floa
     const float len = c.lengths && i < c.count ? c.lengths[i] : n.m_fLength;
     L(1, n.m_fX, n.m_fY, n.Get_ex(len), n.Get_ey(len));
     char t[48];
-    std::snprintf(t, sizeof t, "L = %d", static_cast<int>(len * 1000));
+    std::snprintf(t, sizeof t, "L = %d", MillimetreLabel(len));
     Label(d, ox + k * (n.m_fX + 2 * u), oy + k * (n.m_fY + u), th, -n.m_fAngle, t);
   }
   // The anchors set above the stage's level, each with its bonded part.
@@ -468,8 +473,8 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) 
     const StageNail& r = rows[i];
     const float len = w.m_bSheJi ? r.length : n.m_fLength;
     L(1, n.m_fX, n.m_fY, n.Get_ex(len), n.Get_ey(len));
-    if (w.m_bSheJi) std::snprintf(t, sizeof t, "L = %d R = %.1fkN", static_cast<int>(len * 1000), r.design);
-    else std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.pullFactor, static_cast<int>(len * 1000), r.pullRes);
+    if (w.m_bSheJi) std::snprintf(t, sizeof t, "L = %d R = %.1fkN", MillimetreLabel(len), r.design);
+    else std::snprintf(t, sizeof t, "k = %.3f L = %d R = %.1fkN", r.pullFactor, MillimetreLabel(len), r.pullRes);
     Label(d, ox + k * n.m_fX + 2 * S / 100, oy + k * n.m_fY + S / 100, th, -n.m_fAngle, t);
   }
   // The anchors set by then, only where they take part in the local pull-out: a

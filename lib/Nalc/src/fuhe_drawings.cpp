@@ -14,6 +14,11 @@
 
 namespace nalc {
 namespace {
+
+// A length in whole millimetres as labelled: rounded, since a stored 7.702 m is
+// 7701.999 in single precision and would read one millimetre short.
+int MillimetreLabel(float metres) { return static_cast<int>(std::lround(metres * 1000.0f)); }
+
 constexpr float kS = 1000.0f;     // drawing units a metre
 constexpr float kPiDraw = 3.1415927f;
 constexpr float kLabel = 200.0f;  // label height
@@ -113,7 +118,7 @@ void LocalStage(CBase_SGT& d, const CFuHeTDQResult& r, int n, float ox, float oy
       const float R = w.m_bSheJi ? 1.4f * x.Nk : x.R;
       d.SetCurColor("1");
       ModelLine(d, ox, oy, nl.m_fX, nl.m_fY, nl.Get_ex(L), nl.Get_ey(L));
-      std::snprintf(t, sizeof t, "L = %d R = %.1fkN", static_cast<int>(L * 1000), R);
+      std::snprintf(t, sizeof t, "L = %d R = %.1fkN", MillimetreLabel(L), R);
       Label(d, ox + kS * (nl.m_fX + 2 * u), oy + kS * (nl.m_fY + u), kLabel, -nl.m_fAngle, t);
     } else if (w.m_bMaoGanKangLa) {
       const CMaoGan& m = w.m_MaoGan[x.row.anchor];
@@ -121,7 +126,7 @@ void LocalStage(CBase_SGT& d, const CFuHeTDQResult& r, int n, float ox, float oy
       ModelLine(d, ox, oy, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey());
       const float wd = m.m_nHoleDia / 1000.0f * kS;
       d.Draw_Pline(ox + kS * m.Get_mx(), oy + kS * m.Get_my(), ox + kS * m.Get_ex(), oy + kS * m.Get_ey(), wd, wd);
-      std::snprintf(t, sizeof t, "L = %d R = %.1fkN", static_cast<int>(m.m_fMaoGuLength * 1000), x.R);
+      std::snprintf(t, sizeof t, "L = %d R = %.1fkN", MillimetreLabel(m.m_fMaoGuLength), x.R);
       Label(d, ox + kS * (m.m_fX + 2 * u), oy + kS * (m.m_fY + u), kLabel, -m.m_fAngle, t);
     }
   }

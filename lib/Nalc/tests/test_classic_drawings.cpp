@@ -470,6 +470,33 @@ TEST(ClassicDrawings, TheDesignDrawingLabelsEachNailWithItsDesignTension) {
   const StageNail r = rows[0];
   ASSERT_GT(std::fabs(r.factored - r.design), 0.05f) << "the fixture's stage factor must tell the two apart";
   char label[80];
-  std::snprintf(label, sizeof label, "L = %d R = %.1fkN", static_cast<int>(r.length * 1000), r.design);
+  std::snprintf(label, sizeof label, "L = %ld R = %.1fkN", std::lround(r.length * 1000), r.design);
   EXPECT_GE(nalc_test::TextsFrom(local, label).size(), 1u) << label;
+}
+
+// The sketch's nail labels against the book: each the nail's length in whole
+// millimetres, rounded (a stored 7.702 m is 7701.999 in single precision), so
+// that they add up to the total the sheet and the book print.
+TEST(ClassicDrawings, TheSketchsNailLengthsAddUpToItsTotal) {
+  suite_test::TempDir tmp("nalc_sketch_lengths");
+  CTDQData w;
+  const float lengths[] = {7.009367f, 7.489314f, 7.701863f, 7.194078f, 6.686295f, 6.178511f, 5.670727f, 5.162943f, 6.728847f};
+  w.m_nNailerNum = 9;
+  for (int i = 0; i < 9; ++i) w.m_Nailer[i].m_fLength = lengths[i];
+  w.UpdateInvariants();
+  const std::string path = tmp.File("L_TD_JT.DXF");
+  ASSERT_EQ(Draw_JianTu(w, path.c_str()), 1);
+  CBase_SGT sketch;
+  ASSERT_EQ(sketch.Read_FileDxf_To_Mem(path.c_str()), 1);
+  long labelled = 0;
+  for (float L : lengths) {
+    char label[32];
+    std::snprintf(label, sizeof label, "L = %ld", std::lround(L * 1000));
+    EXPECT_EQ(nalc_test::TextsFrom(sketch, label).size(), 1u) << label;
+    labelled += std::lround(L * 1000);
+  }
+  EXPECT_EQ(nalc_test::TextsFrom(sketch, "L = ").size(), 9u);
+  // 7009 + 7489 + 7702 + 7194 + 6686 + 6179 + 5671 + 5163 + 6729 mm, as the total reads.
+  EXPECT_EQ(labelled, 59822);
+  EXPECT_EQ(nalc_test::TextsFrom(sketch, "土钉总长度为:59.822(m)").size(), 1u);
 }

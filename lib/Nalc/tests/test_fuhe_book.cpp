@@ -196,6 +196,31 @@ TEST(CompositeSteelBook, BarAndPipeTablesEachOnlyWithItsNails) {
   EXPECT_FALSE(c.Has("土钉号")) << "a check prints the legend only";
 }
 
+// The pull-out table prints 1.4T`jk~ while the bar is designed for the item's own
+// factors: the area section says which, so the two forces read as one design.
+TEST(CompositeSteelBook, TheDesignTensionNamesTheFactorsItTakes) {
+  for (float gf : {1.25f, 1.4f}) {
+    CFuHeTDQData w = CompositeWall();
+    w.m_bSheJi = 1;
+    w.m_fGama0 = 1.1f;
+    w.m_fLoadFactor = gf;
+    CFuHeTDQResult r;
+    CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+    ASSERT_EQ(run.JiSuan(), 1);
+    RecordingRtf book;
+    r.Out_Rtf_Area(&book, 1, " ");
+    char legend[160];
+    std::snprintf(legend, sizeof legend, "N`j~——第j层土钉的轴向拉力设计值(kN)，N`j~=γ`0~γ`F~T`jk~=1.10×%.2f×T`jk~；\n", gf);
+    EXPECT_TRUE(book.Has(legend)) << legend;
+    EXPECT_TRUE(book.Has("R`k,j~——抗拔承载力(kN)，取1.4T`jk~与整体稳定所需土钉拉力的较大值；\n"));
+    // The row's design tension is the printed factors times the nail's standard tension.
+    float N1, A1, N2, A2, fd, fk;
+    ASSERT_EQ(FuHeNailDemand(w, 0, N1, A1, N2, A2, fd, fk), 1);
+    EXPECT_NEAR(N1, 1.1f * gf * w.m_Nailer[0].m_fRes1, 1e-3f);
+    EXPECT_GE(N2 + 1e-3f, 1.4f * w.m_Nailer[0].m_fRes1);
+  }
+}
+
 TEST(CompositeLocalBook, AnchorsHaveTheirOwnTableWhenTheyCount) {
   CFuHeTDQData w = CompositeWall();
   w.m_bSheJi = 0;
@@ -295,7 +320,7 @@ TEST(CompositeDrawings, SketchLocalGridAndStagePicturesCarryTheirMarks) {
   ASSERT_TRUE(r.m_GK[0].rows.empty());
   const FuHeRowResult& first = r.m_GK[1].rows[0];
   char label[64];
-  std::snprintf(label, sizeof label, "L = %d R = %.1fkN", static_cast<int>(first.L * 1000), 1.4f * first.Nk);
+  std::snprintf(label, sizeof label, "L = %ld R = %.1fkN", std::lround(first.L * 1000), 1.4f * first.Nk);
   EXPECT_EQ(local.Texts(label).size(), 1u) << label;
 
   for (int i = 0; i < r.m_nGKStab; ++i) {

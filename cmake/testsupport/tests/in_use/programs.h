@@ -81,6 +81,13 @@ inline const std::vector<ImpossibleRow> kImpossible = {
   {"Pinwall", "&VAV_0005.DAT", 2, 4, "0.5", "桩中心距"},
   {"Pinwall", "&VAV_0005.DAT", 4, 0, "0", "板厚"},
   {"Pinwall", "&VAV_0006.DAT", 6, 2, "0.5", "桩中心距"},
+  {"Nailer", "&TDQ_0001.DAT", 2, 2, "5", "第6道土钉深度"},
+  {"Nailer", "&TDQ_0002.DAT", 2, 2, "5", "第6道土钉深度"},
+  {"Lintun", "&LQTN_0001.DAT", 57, 1, "7", "侧墙厚度"},
+  {"Cragwedge", "&KZ_0001.DAT", 21, 1, "-10", "结构面粘聚力c"},
+  {"Cragwedge", "&KZ_0001.DAT", 21, 0, "70", "结构面倾角"},
+  {"Cragwedge", "&KZ_0002.DAT", 12, 1, "-18", "容重"},
+  {"Cragwedge", "&KZ_0003.DAT", 29, 1, "-26", "容重"},
 };
 // clang-format on
 

@@ -67,6 +67,59 @@ TEST(RockPlaneBasicTable, RefusedValuesLeaveTheItem) {
   EXPECT_EQ(item.m_nMethod, 4);
 }
 
+// A value the item cannot take is refused in a box naming the row's field and
+// its range, as the grids with cells do; the old value stays.
+TEST(RockPlaneBasicTable, RefusalsNameTheFieldAndItsRange) {
+  CRockPlaneItem item;
+  item.m_fSlopeHeight = 10;
+  item.m_nSegCount = 1;
+  item.FixLastSegment();
+  const float face = item.GetSegmentAngle(0);
+  CRockPlaneBasicTable t;
+  t.m_pItem = &item;
+  struct Case {
+    int method, row;
+    const char* typed;
+    float CRockPlaneItem::*field;
+    const char* said;
+  } cases[] = {
+      {0, 6, "-10", &CRockPlaneItem::m_fC, "“结构面粘聚力c(kPa)”的输入值 -10 超出允许范围"},
+      {0, 5, "95", &CRockPlaneItem::m_fTheta, "“结构面倾角α(°)”的输入值 95 超出允许范围"},
+      {0, 7, "90", &CRockPlaneItem::m_fPhi, "“结构面摩擦角φ(°)”的输入值 90 超出允许范围"},
+      {0, 11, "-1", &CRockPlaneItem::m_fCrackWaterDepth, "“裂隙水的埋深(m)”"},
+      {1, 6, "-25", &CRockPlaneItem::m_fGamma, "“加权平均容重(kN/m3)”"},
+      {2, 6, "-10", &CRockPlaneItem::m_fC, "“结构面粘聚力c(kPa)”"},
+      {0, 6, "abc", &CRockPlaneItem::m_fC, "结构面粘聚力c(kPa)"},
+  };
+  for (const Case& c : cases) {
+    item.m_nMethod = c.method;
+    const float before = item.*c.field;
+    suite_test::BoxRecorder boxes;
+    t.DealChangeData(c.row, 2, c.typed);
+    EXPECT_FLOAT_EQ(item.*c.field, before) << c.typed;
+    ASSERT_EQ(boxes.texts.size(), 1u) << c.typed;
+    EXPECT_NE(boxes.texts[0].find(c.said), std::string::npos) << boxes.texts[0];
+  }
+  // A plane steeper than the face does not come out on it: refused, its bound the face's angle.
+  item.m_nMethod = 0;
+  {
+    suite_test::BoxRecorder boxes;
+    const CString steeper = CString(std::to_string(face + 10).c_str());
+    t.DealChangeData(5, 2, steeper);
+    EXPECT_FLOAT_EQ(item.m_fTheta, 30.0f);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("结构面倾角α(°)"), std::string::npos) << boxes.texts[0];
+  }
+  {
+    suite_test::BoxRecorder boxes;
+    t.DealChangeData(6, 2, "12.5");
+    t.DealChangeData(5, 2, CString(std::to_string(face - 1).c_str()));
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_FLOAT_EQ(item.m_fC, 12.5f);
+    EXPECT_NEAR(item.m_fTheta, face - 1, 1e-4);
+  }
+}
+
 TEST(RockGeometryTables, SegmentsLayersAndSections) {
   CRockPlaneItem item;
   item.m_fSlopeHeight = 10;

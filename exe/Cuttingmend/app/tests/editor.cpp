@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolBar>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -252,7 +253,9 @@ TEST(Editor, SectionIsDrawnEditedExportedAndHandedBack) {
   ASSERT_EQ(slope->ReadModelerFile((e.work + "toslipcal.wd3").c_str()), 1);
   EXPECT_EQ(slope->m_nPoXianShu, 1);
   EXPECT_EQ(slope->m_PoXian[0].m_nChaoZaiShu, 1);
-  EXPECT_FLOAT_EQ(slope->m_PoXian[0].m_ChaoZai[0].m_fQ2, 40);
+  // The load's end was clicked at a pixel, so it lies within a pixel of the corner
+  // and its end value within that share of the 40 kN/m typed.
+  EXPECT_NEAR(slope->m_PoXian[0].m_ChaoZai[0].m_fQ2, 40, 0.05);
   EXPECT_EQ(slope->m_nTuCengShu, 2);
   EXPECT_EQ(slope->m_TuCeng[0].m_fFai + slope->m_TuCeng[1].m_fFai, 15.0f + 14.3f) << "素填土 and 粉质粘土";
   EXPECT_EQ(slope->m_nShuiXianShu, 2);
@@ -414,6 +417,9 @@ TEST(Editor, GridDialogsFitTheirDefaultSizeAndArePhotographed) {
   };
   e.Command(ID_JM_MATERIALS);
   check(*e.view->m_pMaterialDlg, e.view->m_pMaterialDlg->m_grid, "cuttingmend_materials.png");
+  // Every column title whole on its lines: "(kN/m3)" is not broken before its ")".
+  for (const std::string& cut : suite_test::ClippedControls(e.view->m_pMaterialDlg->m_hWnd))
+    EXPECT_EQ(cut.find("title"), std::string::npos) << cut;
   // The menu never offers the reinforcement types; the dialog is made as the view would make it.
   CDlgJinDai types(&e.model);
   ASSERT_TRUE(types.Create(CDlgJinDai::IDD, e.view));
@@ -442,6 +448,33 @@ TEST(Editor, GridDialogsFitTheirDefaultSizeAndArePhotographed) {
   SetModalHook(previous);
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
+// Every toolbar button stands in sight in a 1000 px window: the editing commands
+// on a row of their own, none behind the bar's overflow arrow.
+TEST(Editor, EveryToolbarButtonIsInSightAtAThousandPixels) {
+  Editor e;
+  QWidget* top = e.frame->m_hWnd;
+  int buttons = 0;
+  for (CToolBar* bar : {&e.frame->m_wndFileBar, &e.frame->m_wndToolsBar, &e.frame->m_wndEditBar}) {
+    auto* tools = qobject_cast<QToolBar*>(bar->GetSafeHwnd());
+    ASSERT_NE(tools, nullptr);
+    for (int i = 0; i < bar->GetCount(); ++i) {
+      QAction* a = bar->GetButtonAction(bar->GetItemID(i));
+      ASSERT_NE(a, nullptr);
+      QWidget* button = tools->widgetForAction(a);
+      ASSERT_NE(button, nullptr) << a->text().toStdString();
+      EXPECT_TRUE(button->isVisible()) << a->text().toStdString() << " is behind the overflow arrow";
+      const QRect at(button->mapTo(top, QPoint(0, 0)), button->size());
+      EXPECT_TRUE(top->rect().contains(at)) << a->text().toStdString();
+      ++buttons;
+    }
+  }
+  EXPECT_EQ(buttons, 3 + 16) << "every command the bars held before";
+  EXPECT_GT(qobject_cast<QToolBar*>(e.frame->m_wndEditBar.GetSafeHwnd())->y(),
+            qobject_cast<QToolBar*>(e.frame->m_wndFileBar.GetSafeHwnd())->y())
+      << "the editing row stands under the file row";
+  EXPECT_TRUE(top->grab().save(QString::fromUtf8((paths::ExeFolder() + "cuttingmend_toolbars.png").GetString())));
 }
 
 // The material grid takes a click and the typing after it through its window,

@@ -95,7 +95,9 @@ TEST_F(EditorProcess, SectionSavedInOneRunReopensInTheNextWithItsBytes) {
   ASSERT_EQ(slope->ReadModelerFile(W("toslipcal.wd3").c_str()), 1);
   EXPECT_EQ(slope->m_nPoXianShu, 1);
   EXPECT_EQ(slope->m_PoXian[0].m_nChaoZaiShu, 1);
-  EXPECT_FLOAT_EQ(slope->m_PoXian[0].m_ChaoZai[0].m_fQ1, 20);
+  // The load's ends were clicked at pixels on the top edge: its start value is the
+  // typed 20 kN/m within the share of a pixel.
+  EXPECT_NEAR(slope->m_PoXian[0].m_ChaoZai[0].m_fQ1, 20, 0.05);
   EXPECT_EQ(slope->m_nTuCengShu, 2);
   EXPECT_EQ(slope->m_nShuiXianShu, 2);
   EXPECT_EQ(slope->m_nJinDaiShu, 1);

@@ -240,6 +240,31 @@ TEST(LiningItemCalculate, SketchShowsFacesLoadsAndWaterLevels) {
   }
 }
 
+// The datum at the section bottom is marked at the water figure's scale, ten
+// times the plain one, so it reads beside the water levels instead of standing
+// as a speck at the origin.
+TEST(LiningSketch, TheDatumMarkStandsAtTheWaterFiguresScale) {
+  Folder work;
+  CLiningItem item;
+  item.Calculate(work.str(), "K");
+  CBase_SGT sketch;
+  ASSERT_EQ(sketch.Read_FileDxf_To_Mem((work.dir / "K_HTL_JT.DXF").string().c_str()), 1);
+  const DxfText* datum = nullptr;
+  float waterHeight = 0;
+  for (const DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const auto* t = static_cast<const DxfText*>(e);
+    if (std::string(t->m_strText.GetString()) == "0.000" && e->m_nColor == 7) datum = t;
+    if (std::string(t->m_strText.GetString()) == "6.000" && e->m_nColor == 4) waterHeight = t->m_fHeight;
+  }
+  ASSERT_NE(datum, nullptr);
+  ASSERT_GT(waterHeight, 0);
+  EXPECT_FLOAT_EQ(datum->m_fHeight, 30.0f);
+  EXPECT_GT(datum->m_fHeight, 0.5f * waterHeight);
+  // Its triangle's tip stays on the section bottom at the centre line.
+  EXPECT_NEAR(datum->m_fY, 1.25f * 30.0f, 1e-3f);
+}
+
 // Each result figure is titled with its kind and the values' kind, its unit
 // below; the result list names the figures as the book does.
 TEST(LiningItemCalculate, ResultFiguresCarryTheirTitlesAndUnits) {

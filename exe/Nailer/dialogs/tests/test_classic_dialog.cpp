@@ -483,7 +483,9 @@ TEST_F(ClassicDialog, ARefusedCalculationTellsItsReason) {
   });
   EXPECT_TRUE(stillOpen);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("有部分土钉在开挖面以下"), std::string::npos) << boxes[0];
+  // The box names the first nail below the pit bottom and the field that places it.
+  EXPECT_NE(boxes[0].find("第6道土钉深度"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("基坑深度 5.000"), std::string::npos) << boxes[0];
   EXPECT_FALSE(std::filesystem::exists(work.File("&TDQ_0001_TD_JT.RTF")));
 
   nalc::CTDQData fine;

@@ -180,6 +180,24 @@ TEST_F(CompositeDialog, CalculateWritesTheSketchAndTheBookOnlyAfterACompleteRun)
   EXPECT_EQ(ReadFile(work.File("&TDQ_0002_TD_JT.RTF")).substr(0, 5), "{\\rtf");
 }
 
+// A pit shallower than the nails reach is refused before anything runs, in a box
+// that names the first nail below the pit bottom and the field that places it.
+TEST_F(CompositeDialog, APitShallowerThanItsNailsIsRefusedNamingTheNail) {
+  nalc::CFuHeTDQData wall;
+  ASSERT_EQ(wall.m_nNailerNum, 9);
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "5");
+    boxes.clear();
+    d.ClickButton(IDOK);
+  });
+  EXPECT_TRUE(stillOpen);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("第6道土钉深度"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find("基坑深度 5.000"), std::string::npos) << boxes[0];
+  EXPECT_EQ(wizard.asked, 0) << "nothing ran";
+  EXPECT_FALSE(std::filesystem::exists(work.File("&TDQ_0002_TD_JT.RTF")));
+}
+
 // A calculation writes results, never the item's inputs: the shipped wall, calculated, saves
 // to the bytes it saved to before (its external-stability switch among them).
 TEST_F(CompositeDialog, CalculatingKeepsTheInputsOfTheItem) {

@@ -26,7 +26,6 @@ struct GradeNames {
   }
 };
 const char* const kGradeCodes[] = {"1", "2", "3", "4"};
-const int kModePictures[] = {32508, 32509};
 const char* const kSteel[] = {"Q235钢", "Q345钢", "Q390钢", "Q420钢"};
 const char* const kNoYes[] = {"否", "是"};
 
@@ -60,8 +59,8 @@ int CTabSJCS_PuTong::ReSetCellData() {
   Float(*this, 4, "土钉长度增加步长(m)", &w.m_fLengthStep, 0, 10, "当内部稳定计算安全系数不满足时,\n土钉长度增加的步长。\n");
   w.m_nZengChangMode = std::clamp(w.m_nZengChangMode, 0, 1);
   AddText(5, 1, "土钉长度增加方式");
-  CETCell* mode = AddInt(5, 2, &w.m_nZengChangMode, 2, nullptr, kModePictures);
-  mode->SetPictureCaptions(G_strZengChangMoShi);
+  // The two modes by their names: the pictures that once showed them are no resource here.
+  CETCell* mode = AddInt(5, 2, &w.m_nZengChangMode, 2, G_strZengChangMoShi);
   mode->SetTiShi("当内部稳定计算安全系数不满足时,\n土钉长度增加按等长的模式或先增\n长靠坑底的长度。\n");
   Float(*this, 6, "施工期局部抗拉安全系数折减", &w.m_fKLZheJian, 0, 10,
         "设计时考虑施工期安全系数的折减;该参数\n影响局部抗拉设计中最后一种工况以前的各\n种开挖工况中土钉的计算长度。");
@@ -100,8 +99,7 @@ int CTabSJCS_FHTD::ReSetCellData() {
   AddText(6, 1, "土钉钢筋级别");
   if (lengths) {
     w.m_nZengChangMode = std::clamp(w.m_nZengChangMode, 0, 1);
-    CETCell* mode = AddInt(5, 2, &w.m_nZengChangMode, 2, nullptr, kModePictures);
-    mode->SetPictureCaptions(G_strZengChangMoShi);
+    CETCell* mode = AddInt(5, 2, &w.m_nZengChangMode, 2, G_strZengChangMoShi);
     mode->SetTiShi("当整体稳定计算安全系数不满足时,\n土钉长度增加按等长的模式或先增\n长靠坑底的长度。\n");
     AddInt(6, 2, &w.m_nNailerGrade, 4, GradeNames().texts, nullptr, kGradeCodes)->SetTiShi("土钉选筋中缺省的钢筋级别\n");
   } else {

@@ -80,6 +80,30 @@ TEST(ParameterTables, ClassicLengths) {
   EXPECT_EQ(t.GetCell(4, 2)->SetText("12"), 0) << "the step is at most 10 m";
 }
 
+// The length mode reads as its name in both tables, as the cell shows it and as
+// a picked entry changes it.
+TEST(ParameterTables, TheLengthModeShowsItsName) {
+  CTDQData classic;
+  CTabSJCS_PuTong a;
+  a.m_pData = &classic;
+  CFuHeTDQData composite;
+  composite.m_bSheJi = 1;
+  CTabSJCS_FHTD b;
+  b.m_pData = &composite;
+  for (int mode : {0, 1}) {
+    classic.m_nZengChangMode = composite.m_nZengChangMode = mode;
+    a.ReSetCellData();
+    b.ReSetCellData();
+    const char* name = mode ? "不等长" : "等长";
+    EXPECT_EQ(Text(a, 5, 1), "土钉长度增加方式");
+    EXPECT_EQ(Text(a, 5, 2), name);
+    EXPECT_EQ(Text(b, 5, 2), name);
+    EXPECT_EQ(std::string(a.GetPrintedString(5, 2).GetString()), name);
+  }
+  ASSERT_EQ(a.GetCell(5, 2)->SetText("等长"), 1);
+  EXPECT_EQ(classic.m_nZengChangMode, 0);
+}
+
 // Every design row tells what it steers; the two tables speak of the stability
 // check each wall type designs its lengths by.
 TEST(ParameterTables, DesignRowsCarryTheirHints) {

@@ -3,11 +3,14 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QWidget>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "drawkit3d/gui/easytable.h"
+#include "mfc/paths.h"
 #include "nalc/gui/steps.h"
 #include "nalc/gui/wizards.h"
 
@@ -180,6 +183,37 @@ TEST(CompositeWizard, AnEditedBarInTheAreaDialogShowsItsShortfall) {
   EXPECT_EQ(before, other) << "the chosen bars are not marked";
   EXPECT_EQ(after, static_cast<COLORREF>(255)) << "the short bar's provided area is red";
   EXPECT_NEAR(r.m_Area[0].Aprov, 113.1, 0.1);
+}
+
+// Both design wizards show the nail-length mode by its name in their parameter
+// grid; the windows as the engineer sees them go beside the test program.
+TEST(DesignWizards, TheLengthModeReadsInTheGridAndIsPhotographed) {
+  CTDQData classic;
+  classic.m_nZengChangMode = 1;
+  CFuHeTDQData composite;
+  composite.m_bSheJi = 1;
+  const char* dir = std::getenv("SUITE_SHOT_DIR");
+  const std::string shots = dir && *dir ? std::string(dir) + "/" : std::string(paths::ExeFolder().GetString());
+  auto look = [&](const char* picture) {
+    return [&, picture](CItemWizardDlg& d) {
+      QWidget* w = d.m_hWnd;
+      ASSERT_NE(w, nullptr);
+      w->show();
+      QApplication::processEvents();
+      std::string mode;
+      for (QWidget* c : w->findChildren<QWidget*>())
+        if (auto* grid = dynamic_cast<CEasyTableWnd*>(CWnd::FromHandle(c)))
+          if (std::string(grid->GetHangLieString(5, 1).GetString()) == "土钉长度增加方式")
+            mode = grid->GetHangLieString(5, 2).GetString();
+      EXPECT_FALSE(mode.empty()) << picture;
+      EXPECT_TRUE(mode == "等长" || mode == "不等长") << picture << ": " << mode;
+      EXPECT_TRUE(w->grab().save(QString::fromUtf8((shots + picture).c_str()))) << picture;
+    };
+  };
+  CNailerWizardDlgs a;
+  Open(a, true, classic, look("nailer_classic_design_wizard.png"));
+  CFuHeWizardDlgs b;
+  Open(b, true, composite, look("nailer_composite_design_wizard.png"));
 }
 
 TEST(ClassicWizard, CodeWithoutLocalPullOutAndDrawingsAlone) {

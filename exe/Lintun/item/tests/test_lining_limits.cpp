@@ -1,0 +1,134 @@
+// What a lining section can have: a thickness that leaves no room inside the
+// shape, a size below zero or a lining without stiffness or weight is refused
+// with its field named, and every shape's own default passes.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "item/LiningItem.h"
+#include "item/LiningLimits.h"
+#include "sections/LiningShapes.h"
+
+using namespace lining;
+
+namespace {
+
+std::string Refusal(const CLiningItem& item) { return FirstImpossibleInput(LiningLimits(item)).GetString(); }
+
+void SetRecord(CLiningItem& item, int type, size_t index, double value) {
+  item.m_nSectionType = type;
+  auto* rec = dynamic_cast<CLiningShapeRecord*>(item.GetSection(type));
+  ASSERT_NE(rec, nullptr);
+  ASSERT_LT(index, rec->m_values.size());
+  rec->m_values[index] = value;
+}
+
+}  // namespace
+
+TEST(LiningLimits, EveryShapeDefaultAndTheShippedValuesPass) {
+  CLiningItem item;
+  for (int type = 0; type < CLiningItem::kSectionTypes; ++type) {
+    item.m_nSectionType = type;
+    EXPECT_EQ(Refusal(item), "") << "section type " << type;
+  }
+}
+
+TEST(LiningLimits, ImpossibleSizesAreRefusedNamingTheField) {
+  struct Case {
+    const char* what;
+    std::function<void(CLiningItem&)> set;
+    const char* field;
+    const char* bound;  // the bound's words in the refusal
+  };
+  const Case cases[] = {
+      // Walls 7 m thick on a 3 m half-width close the tunnel.
+      {"arch-wall side wall 7 m on 3 m", [](CLiningItem& i) { SetRecord(i, 3, 4, 7.0); }, "侧墙厚度(m) = 7.000",
+       "两倍底板半宽 6.000"},
+      {"arch-wall wall just too thick", [](CLiningItem& i) { SetRecord(i, 3, 4, 6.0); }, "侧墙厚度(m) = 6.000",
+       "两倍底板半宽"},
+      // Crown radius 3 / sin 60° = 3.464 m: a 7 m crown fills it.
+      {"arch-wall crown thicker than its circle", [](CLiningItem& i) { SetRecord(i, 3, 8, 7.0); },
+       "顶拱拱顶厚度(m) = 7.000", "两倍顶拱半径 6.928"},
+      {"arch-wall floor width below zero", [](CLiningItem& i) { SetRecord(i, 3, 0, -3.0); }, "底板半宽(m) = -3.000",
+       "不小于 0"},
+      {"arch-wall zero floor thickness", [](CLiningItem& i) { SetRecord(i, 3, 1, 0.0); }, "底板厚度(m) = 0.000",
+       "大于 0"},
+      {"arch-wall negative rock resistance", [](CLiningItem& i) { SetRecord(i, 3, 5, -500.0); },
+       "侧墙围岩弹抗系数(MN/m3) = -500.000", "不小于 0"},
+      {"horseshoe invert thicker than its radius allows", [](CLiningItem& i) { SetRecord(i, 9, 2, 20.0); },
+       "底拱厚度(m) = 20.000", "两倍底拱半径 18.000"},
+      {"circle thicker than its diameter",
+       [](CLiningItem& i) {
+         i.m_nSectionType = 0;
+         dynamic_cast<CLiningCircle*>(i.GetSection(0))->m_fThickness = 11;
+       },
+       "衬砌厚度(m) = 11.000", "两倍半径 10.000"},
+      {"box walls meeting in the middle",
+       [](CLiningItem& i) {
+         i.m_nSectionType = 13;
+         dynamic_cast<CLiningRectangle*>(i.GetSection(13))->m_fWallThickness = 6.5f;
+       },
+       "侧墙厚度(m) = 6.500", "两倍底板半宽 6.000"},
+      {"box roof and floor filling the height",
+       [](CLiningItem& i) {
+         i.m_nSectionType = 13;
+         dynamic_cast<CLiningRectangle*>(i.GetSection(13))->m_fRoofThickness = 11.5f;
+       },
+       "顶板厚度(m) = 11.500", "两倍侧墙高度减底板厚度 11.400"},
+      {"arch crown thicker than its circle",
+       [](CLiningItem& i) {
+         i.m_nSectionType = 1;
+         dynamic_cast<CLiningArch*>(i.GetSection(1))->m_fCrownThickness = 10;
+       },
+       "拱顶厚度(m) = 10.000", "两倍拱半径"},
+      {"lining without stiffness", [](CLiningItem& i) { i.CurrentSection()->m_fE = 0; }, "衬砌的弹性模量(MPa) = 0.000",
+       "大于 0"},
+      {"lining weighing less than nothing", [](CLiningItem& i) { i.m_Loads.m_fUnitWeight = -24; },
+       "衬砌容重(kN/m3) = -24.000", "大于 0"},
+  };
+  for (const Case& c : cases) {
+    CLiningItem item;
+    c.set(item);
+    const std::string why = Refusal(item);
+    EXPECT_NE(why.find(c.field), std::string::npos) << c.what << ": " << why;
+    EXPECT_NE(why.find(c.bound), std::string::npos) << c.what << ": " << why;
+  }
+}
+
+TEST(LiningLimits, AThicknessJustInsideTheRoomPasses) {
+  CLiningItem item;
+  SetRecord(item, 3, 4, 5.99);
+  EXPECT_EQ(Refusal(item), "");
+}
+
+// A value read from a file is held to the same table: the shipped item with its
+// walls made 7 m thick on its 3 m half-width.
+TEST(LiningLimits, AShippedItemWithWallsThickerThanItsSpanIsRefused) {
+  std::string shipped = std::string(SUITE_TEST_SUPPORT) + "../../examples/Lintun/&LQTN_0001.DAT";
+  CLiningItem asShipped;
+  ASSERT_EQ(asShipped.LoadData(shipped.data()), 1) << asShipped.LastFileError();
+  EXPECT_EQ(Refusal(asShipped), "") << "the shipped lining is one that exists";
+  std::ifstream in(shipped, std::ios::binary);
+  ASSERT_TRUE(in.good());
+  std::string text, line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    // The arch-wall section's wall line: height, thickness, rock resistance.
+    if (n == 57) {
+      ASSERT_EQ(line.substr(0, 18), "6.000000,0.600000,");
+      line = "6.000000,7," + line.substr(18);
+    }
+    text += line + "\n";
+  }
+  std::string path = ::testing::TempDir() + "lintun_limits_" + std::to_string(::getpid()) + ".DAT";
+  std::ofstream(path, std::ios::binary) << text;
+  CLiningItem item;
+  ASSERT_EQ(item.LoadData(path.data()), 1) << item.LastFileError();
+  std::remove(path.c_str());
+  EXPECT_EQ(item.m_nSectionType, 3);
+  EXPECT_NE(Refusal(item).find("侧墙厚度(m) = 7.000"), std::string::npos) << Refusal(item);
+}
