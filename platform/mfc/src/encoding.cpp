@@ -59,12 +59,16 @@ std::string convert(std::string_view in, const char* to, const char* from, const
       if (badStep == 0) {  // source is UTF-8: skip one whole character
         size_t n = utf8_valid_at(std::string_view(src, srcLeft), 0);
         step = n ? n : 1;
-      } else if (srcLeft >= 2 && static_cast<unsigned char>(*src) >= 0x81) {
-        step = 2;
-        unsigned char t = static_cast<unsigned char>(src[1]);
-        if (t < 0x40) step = 1;  // a lone lead byte: keep the next byte
       } else {
+        // A pair of GBK's shape that names no character is one mark; any other
+        // broken byte is one mark of its own and the byte after it is read
+        // afresh, so an ASCII letter or a whole character never goes with it.
         step = 1;
+        const unsigned char lead = static_cast<unsigned char>(*src);
+        if (srcLeft >= 2 && lead >= 0x81 && lead <= 0xFE) {
+          const unsigned char trail = static_cast<unsigned char>(src[1]);
+          if (trail >= 0x80 && trail <= 0xFE) step = 2;
+        }
       }
       if (step > srcLeft) step = srcLeft;
       src += step;
@@ -80,6 +84,13 @@ std::string convert(std::string_view in, const char* to, const char* from, const
 std::string Utf8ToGbk(std::string_view utf8) { return convert(utf8, kGbkName, "UTF-8", "?", 0); }
 
 std::string GbkToUtf8(std::string_view gbk) { return convert(gbk, "UTF-8", kGbkName, "\xEF\xBF\xBD", 1); }
+
+std::string AsStoredInGbk(std::string_view utf8) {
+  size_t unmapped = 0;
+  std::string gbk = convert(utf8, kGbkName, "UTF-8", "?", 0, &unmapped);
+  if (unmapped == 0) return std::string(utf8);
+  return GbkToUtf8(gbk);
+}
 
 bool IsValidUtf8(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
@@ -175,7 +186,12 @@ std::string_view GbkPrefix(std::string_view s, size_t maxBytes) {
   if (s.size() <= maxBytes) return s;
   size_t i = 0;
   while (i < maxBytes) {
-    size_t n = static_cast<unsigned char>(s[i]) >= 0x81 ? 2 : 1;
+    size_t n = 1;
+    const unsigned char lead = static_cast<unsigned char>(s[i]);
+    if (lead >= 0x81 && lead <= 0xFE && i + 1 < s.size()) {
+      const unsigned char trail = static_cast<unsigned char>(s[i + 1]);
+      if (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) n = 2;
+    }
     if (i + n > maxBytes) break;
     i += n;
   }

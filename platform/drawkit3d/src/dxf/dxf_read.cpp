@@ -175,6 +175,7 @@ CString DxfParser::Text(std::string_view v) const {
       auto r = std::from_chars(s.data() + i + 3, s.data() + i + 7, cp, 16);
       // "\U+0000" would cut the text short: it stays as written.
       if (r.ec == std::errc() && r.ptr == s.data() + i + 7 && cp != 0) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;  // half a surrogate pair is no character
         char buf[4];
         int n = 0;
         if (cp < 0x80) {
@@ -194,7 +195,9 @@ CString DxfParser::Text(std::string_view v) const {
     }
     out.push_back(s[i]);
   }
-  return CString(std::move(out));
+  // The drawing is saved in GBK: held as it will read back, a text measures the
+  // same on every save, so the header's extents do not move between saves.
+  return CString(enc::AsStoredInGbk(out));
 }
 
 bool DxfParser::ReadRecord(Record& rec) {
