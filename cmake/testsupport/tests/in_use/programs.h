@@ -63,6 +63,10 @@ struct ImpossibleRow {
 
 // clang-format off
 inline const std::vector<ImpossibleRow> kImpossible = {
+  {"Mender", "&MNDR_0001.DAT", 3, 0, "-19", "滑体土重度"},
+  {"Mender", "&MNDR_0001.DAT", 3, 4, "1.5", "滑体土的孔隙度"},
+  {"Mender", "&MNDR_0001.DAT", 24, 1, "100", "第一排桩的定位坐标X"},
+  {"Mender", "&MNDR_0001.DAT", 29, 2, "-5", "反压码高度"},
 };
 // clang-format on
 
