@@ -67,6 +67,7 @@ inline const std::vector<ImpossibleRow> kImpossible = {
   {"Mender", "&MNDR_0001.DAT", 3, 4, "1.5", "滑体土的孔隙度"},
   {"Mender", "&MNDR_0001.DAT", 24, 1, "100", "第一排桩的定位坐标X"},
   {"Mender", "&MNDR_0001.DAT", 29, 2, "-5", "反压码高度"},
+  {"Grout", "&GQTX_0001.DAT", 5, 2, "180", "第1层土天然重度"},
 };
 // clang-format on
 
