@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 namespace enc {
 namespace {
@@ -85,11 +86,36 @@ std::string Utf8ToGbk(std::string_view utf8) { return convert(utf8, kGbkName, "U
 
 std::string GbkToUtf8(std::string_view gbk) { return convert(gbk, "UTF-8", kGbkName, "\xEF\xBF\xBD", 1); }
 
-std::string AsStoredInGbk(std::string_view utf8) {
+std::string Utf8ToGbkEscaped(std::string_view utf8) {
   size_t unmapped = 0;
   std::string gbk = convert(utf8, kGbkName, "UTF-8", "?", 0, &unmapped);
-  if (unmapped == 0) return std::string(utf8);
-  return GbkToUtf8(gbk);
+  if (unmapped == 0) return gbk;
+  // Character by character: the ones GBK holds as GBK, the others escaped.
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t n = std::max<size_t>(utf8_valid_at(utf8, i), 1);
+    const std::string_view ch = utf8.substr(i, n);
+    i += n;
+    if (n == 1) {
+      out += static_cast<unsigned char>(ch[0]) < 0x80 ? ch[0] : '?';
+      continue;
+    }
+    size_t bad = 0;
+    const std::string one = convert(ch, kGbkName, "UTF-8", "?", 0, &bad);
+    if (bad == 0) {
+      out += one;
+      continue;
+    }
+    const std::u32string cp = Utf8ToCodePoints(ch);
+    if (cp.size() != 1 || cp[0] > 0xFFFF) {
+      out += '?';
+      continue;
+    }
+    char esc[8];
+    std::snprintf(esc, sizeof esc, "\\U+%04X", static_cast<unsigned>(cp[0]));
+    out += esc;
+  }
+  return out;
 }
 
 bool IsValidUtf8(std::string_view s) {

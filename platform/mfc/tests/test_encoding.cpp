@@ -120,3 +120,18 @@ TEST(Encoding, BrokenBytesRoundTripWithTheirNeighbours) {
   EXPECT_EQ(enc::GbkPrefix("A\xC8" "0B", 2), "A\xC8");
   EXPECT_EQ(enc::GbkPrefix("A" + kGbkRuanTu, 2), "A");
 }
+
+// A drawing's text keeps what GBK cannot hold as its escape, never as '?'.
+TEST(Encoding, DrawingTextsEscapeWhatGbkCannotHold) {
+  struct Case {
+    std::string utf8, gbk;
+  } cases[] = {
+      {"软土", kGbkRuanTu},
+      {"kN/m\xC2\xB3", "kN/m\\U+00B3"},
+      {"A\xEF\xBF\xBD" "B", "A\\U+FFFDB"},
+      {"\xE0\xB8\x81\xE8\xBD\xAF", "\\U+0E01\xC8\xED"},
+      {"a\xF0\x9F\x98\x80z", "a?z"},
+      {"plain", "plain"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(enc::Utf8ToGbkEscaped(c.utf8), c.gbk) << c.utf8;
+}

@@ -195,9 +195,21 @@ CString DxfParser::Text(std::string_view v) const {
     }
     out.push_back(s[i]);
   }
-  // The drawing is saved in GBK: held as it will read back, a text measures the
-  // same on every save, so the header's extents do not move between saves.
-  return CString(enc::AsStoredInGbk(out));
+  // A character beyond U+FFFF is saved as '?' (the escape names four digits):
+  // held as it will read back, a text measures the same on every save, so the
+  // header's extents do not move between saves.
+  std::string held;
+  held.reserve(out.size());
+  for (size_t i = 0; i < out.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(out[i]);
+    if (c >= 0xF0 && c <= 0xF4 && i + 3 < out.size() && enc::IsValidUtf8(std::string_view(out).substr(i, 4))) {
+      held += '?';
+      i += 3;
+    } else {
+      held += out[i];
+    }
+  }
+  return CString(std::move(held));
 }
 
 bool DxfParser::ReadRecord(Record& rec) {

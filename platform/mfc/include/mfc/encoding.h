@@ -15,9 +15,11 @@ std::string Utf8ToGbk(std::string_view utf8);
 // is read on its own; a pair of GBK's shape that names no character is one U+FFFD.
 std::string GbkToUtf8(std::string_view gbk);
 
-// UTF-8 text as it reads back once stored as GBK: what GBK cannot hold (a
-// replacement character among them) is the '?' it is stored as.
-std::string AsStoredInGbk(std::string_view utf8);
+// UTF-8 -> GBK for a drawing's texts: a character GBK cannot hold (a
+// replacement character among them) is written as the drawing's escape
+// "\U+XXXX", which its readers take back as that character; one beyond
+// U+FFFF, which the escape cannot name, is '?'.
+std::string Utf8ToGbkEscaped(std::string_view utf8);
 
 // True when the bytes form well-formed UTF-8 (ASCII included).
 bool IsValidUtf8(std::string_view bytes);
