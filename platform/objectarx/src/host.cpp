@@ -641,6 +641,12 @@ ErrorStatus Database::DxfIn(const std::string& path) {
           const std::string* bulge = field(42);
           const std::string* sw = field(40);
           const std::string* ew = field(41);
+          // A vertex no drawing can hold (not a finite number) is refused, never drawn.
+          for (const auto& [code, value] : {std::pair{10, x}, {20, y}, {42, bulge}, {40, sw}, {41, ew}})
+            if (value && !std::isfinite(ToD(*value))) {
+              m_dxfInRefusal = "DXF文件中顶点的组码" + std::to_string(code) + "不是有限的数: " + *value;
+              return ErrorStatus::eBadDxfFile;
+            }
           polyline->verts.push_back({x ? ToD(*x) : 0.0, y ? ToD(*y) : 0.0});
           polyline->bulges.push_back(bulge ? ToD(*bulge) : 0.0);
           polyline->startWidths.push_back(sw ? ToD(*sw) : -1.0);
@@ -656,6 +662,10 @@ ErrorStatus Database::DxfIn(const std::string& path) {
           for (; k < end && pairs[k].code < 1000; ++k) {
             const int c = pairs[k].code;
             const double v = c == 8 || c == 1 || c == 2 || c == 6 || c == 3 ? 0.0 : ToD(pairs[k].value);
+            if (!std::isfinite(v)) {
+              m_dxfInRefusal = "DXF文件中组码" + std::to_string(c) + "不是有限的数: " + pairs[k].value;
+              return ErrorStatus::eBadDxfFile;
+            }
             const bool dim = e.kind == EntityKind::AlignedDimension;
             const bool pline = e.kind == EntityKind::Polyline;
             const bool text = e.kind == EntityKind::Text;

@@ -727,6 +727,10 @@ TEST(HostDxf, WholeNumberBeyondItsFieldIsRefusedWithTheFieldNamed) {
       {"a text's vertical mode of 3 (top)", entity("TEXT", "40\n1\n1\nA\n73\n3\n11\n1\n21\n2\n"), ""},
       {"a layer's flags of 2147483648", layer("70\n2147483648\n62\n1\n"), "标志(组码70)"},
       {"a layer's colour of 2147483647", layer("62\n2147483647\n"), "颜色号(组码62)"},
+      {"a line's end at nan", entity("LINE", "11\nnan\n21\n4\n"), "组码11不是有限的数: nan"},
+      {"a circle of radius inf", entity("CIRCLE", "40\ninf\n"), "组码40不是有限的数: inf"},
+      {"a vertex's bulge of nan", entity("POLYLINE", "66\n1\n70\n1\n0\nVERTEX\n8\n0\n10\n0\n20\n0\n42\nnan\n0\nSEQEND\n"),
+       "顶点的组码42不是有限的数"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
