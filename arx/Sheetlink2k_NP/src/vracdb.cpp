@@ -213,13 +213,7 @@ int CVrAcDb::TextStyle(const char* name, const char* font, const char* bigFont, 
 
 int CVrAcDb::RenameSymbolTableRec(const std::string& table, const char* name, const char* newName) {
   if (!name || !newName || !*newName) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
-  arx::SymbolRecord* r = m_db->FindRecord(table, name);
-  if (!r) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
-  // Two records of one name would make every lookup by name ambiguous.
-  const arx::SymbolRecord* other = m_db->FindRecord(table, newName);
-  if (other && other != r) return static_cast<int>(arx::ErrorStatus::eDuplicateKey);
-  r->name = newName;
-  return 0;
+  return static_cast<int>(m_db->RenameRecord(table, name, newName));
 }
 
 int CVrAcDb::EraseRecWithEntyName(const std::string& table, const char* name, int purge) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/dataline.h"
 #include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "mfc/msgbox.h"
@@ -46,13 +47,17 @@ int CTunnelSegment::SaveData(FILE* fp) const {
   return 1;
 }
 
+// The record's four lines, each holding all its values, with a shape and a
+// kind that name one of their lists; else 0 and the record as it was.
 int CTunnelSegment::LoadData(FILE* fp) {
   if (!fp) return 0;
-  char buf[kLine];
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d", &m_nShape, &m_nKind);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fA, &m_fB, &m_fTheta);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fL, &m_fI, &m_fBendAngle, &m_fBendR);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_fXi, &m_fSigmaI);
+  CTunnelSegment r(*this);
+  const bool whole = read_data_line(fp, "%d,%d", &r.m_nShape, &r.m_nKind) &&
+                     read_data_line(fp, "%f,%f,%f", &r.m_fA, &r.m_fB, &r.m_fTheta) &&
+                     read_data_line(fp, "%f,%f,%f,%f", &r.m_fL, &r.m_fI, &r.m_fBendAngle, &r.m_fBendR) &&
+                     read_data_line(fp, "%f,%f", &r.m_fXi, &r.m_fSigmaI);
+  if (!whole || r.m_nShape < 0 || r.m_nShape >= 3 || r.m_nKind < 0 || r.m_nKind >= 7) return 0;
+  *this = r;
   return 1;
 }
 
@@ -157,7 +162,11 @@ int CHydroTunnelData::LoadBody(FILE* fp) {
   }
   m_nSegmentCount = count;
   m_Segments.assign(static_cast<size_t>(count), CTunnelSegment());
-  for (CTunnelSegment& s : m_Segments) s.LoadData(fp);
+  for (size_t k = 0; k < m_Segments.size(); ++k)
+    if (!m_Segments[k].LoadData(fp)) {
+      AfxMessageBox(CStringFormat("文件内容错误!\n隧洞第%d段的数据不完整或不是数值。", static_cast<int>(k) + 1));
+      return 0;
+    }
   if (Next(fp, buf)) vsscanf(buf, "%d,%d,%f,%f,%f", &m_nSigmaMode, &m_nShape, &m_fA, &m_fB, &m_fTheta);
   if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fL, &m_fI, &m_fRatio, &m_fSigma);
   if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &m_fSumXi, &m_fFr2, &m_fK2s, &m_fDrawWidth, &m_fReserved71);

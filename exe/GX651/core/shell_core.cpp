@@ -133,7 +133,8 @@ ProjectInfo ReadProjectInfo(const char* folder, int keepStandard, bool* found, b
   if (present[3]) {
     char* end = nullptr;
     const long v = std::strtol(lines[3].c_str(), &end, 10);
-    if (end != lines[3].c_str()) info.standard = ClampedStandard(static_cast<int>(v));
+    // Clamped as the number it reads, before it is made an int: 4294967297 is above the list, not 1.
+    if (end != lines[3].c_str()) info.standard = ClampedStandard(static_cast<int>(std::clamp(v, -1L, long{kStandardCount})));
   }
   return info;
 }

@@ -45,6 +45,9 @@ class CModuleLauncher {
   Result Launch(const ModuleEntry& module, const char* workPath);
   // The process this shell last started for the module still runs.
   bool IsRunning(int cmdId) const;
+  // What a failed start tells: the program file it tried, and that the module
+  // is not installed when there is no such file.
+  CString FailureText(const ModuleEntry& module, const char* workPath) const;
 
  private:
   struct Started {

@@ -66,6 +66,13 @@ bool CModuleLauncher::IsRunning(int cmdId) const {
   return now != 0 && now == it->second.startTime;
 }
 
+CString CModuleLauncher::FailureText(const ModuleEntry& module, const char* workPath) const {
+  const CString program = CommandFor(module, m_exeFolder, workPath).program;
+  CString text = CString("不能运行文件 : ") + program;
+  if (!paths::FileExists(program)) text += CString("\n") + module.caption + "程序 " + module.program + " 没有安装。";
+  return text;
+}
+
 CModuleLauncher::Result CModuleLauncher::Launch(const ModuleEntry& module, const char* workPath) {
   if (IsRunning(module.cmdId))
     return AfxActivateRunningInstance(module.windowClass) ? Result::Raised : Result::StillStarting;
@@ -586,7 +593,7 @@ void CDlgMain::OnModuleButton(UINT id) {
   // click leaves the launcher with a work path it can start the next module on.
   if (CheckWorkPath() != 1) return;
   if (m_launcher.Launch(*m, m_state.workPath) == CModuleLauncher::Result::Failed)
-    MessageBox("不能运行文件", CString(kSuiteTitle) + "  ", MB_OK);
+    MessageBox(m_launcher.FailureText(*m, m_state.workPath), CString(kSuiteTitle) + "  ", MB_OK);
 }
 
 void CDlgMain::OnModuleHelpMenu() {

@@ -4,6 +4,7 @@
 
 #include "codebook/material.h"
 #include "dialogs/TreatMainDlg.h"
+#include "grout/treat_limits.h"
 #include "mfc/msgbox.h"
 
 namespace {
@@ -83,6 +84,7 @@ CModuleSettings& GroutSettings() {
     m.typeCount = 1;
     m.types = {{"地基处理计算", 32814, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) { return RunTreatMainDialog(G_TreatItem(), Ops()->Base(), owner); };
+    Ops()->inputLimits = [](const CJsBaseData& data) { return grout::TreatLimits(static_cast<const CTreatItem&>(data)); };
     return m;
   }();
   return s;

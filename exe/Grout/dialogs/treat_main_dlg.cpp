@@ -10,6 +10,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "framework/calculation.h"
+#include "grout/treat_limits.h"
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
 #include "framework/views.h"
@@ -421,6 +422,7 @@ void CTreatMainDlg::OnCalculate() {
   CItemCalculation calc;
   calc.baseName = m_base.empty() ? m_item.m_strName.GetString() : m_base.c_str();
   calc.dialog = this;
+  calc.limits = [this] { return grout::TreatLimits(m_item); };
   if (!CalculateItemResults(calc, [this] { return m_item.Calculate(G_strWorkPath) == 0; })) return;
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));

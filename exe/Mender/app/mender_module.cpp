@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dialogs/RepairMainDlg.h"
+#include "mender/repair_limits.h"
 #include "mfc/msgbox.h"
 
 namespace {
@@ -88,6 +89,9 @@ CModuleSettings& MenderSettings() {
     m.typeCount = 1;
     m.types = {{"边坡滑坍抢修设计计算", 32846, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) { return RunRepairDesign(G_RepairItem(), Ops()->Base(), owner); };
+    Ops()->inputLimits = [](const CJsBaseData& data) {
+      return mender::RepairLimits(static_cast<const CRepairItem&>(data));
+    };
     return m;
   }();
   return s;

@@ -45,6 +45,8 @@ class CPileLibraryDlg : public CDialog {
 
   // The program folder's library file.
   static std::string LibraryPath();
+  // Loads the library; a damaged file is told, naming its line, and the list kept. False then.
+  static bool LoadTold(CPileTestLibrary& library, const std::string& path);
 
  private:
   CPileTestLibrary& m_library;

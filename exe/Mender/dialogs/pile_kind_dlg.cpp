@@ -43,7 +43,15 @@ BEGIN_MESSAGE_MAP(CPileLibraryDlg, CDialog)
 ON_BN_CLICKED(CPileLibraryDlg::IDC_EDIT, OnEditLibrary)
 END_MESSAGE_MAP()
 
-std::string CPileLibraryDlg::LibraryPath() { return std::string(G_strExePath.GetString()) + "MenderPile.Dat"; }
+std::string CPileLibraryDlg::LibraryPath() { return mender::PileLibraryPath(); }
+
+bool CPileLibraryDlg::LoadTold(CPileTestLibrary& library, const std::string& path) {
+  int line = 0;
+  if (library.Load(path.c_str(), &line) >= 0) return true;
+  AfxMessageBox(("试验资料库文件 " + path + " 第" + std::to_string(line) + "行不是单桩试验资料，文件未读入 !").c_str(),
+                MB_OK | MB_ICONWARNING);
+  return false;
+}
 
 void CPileLibraryDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "单桩试验资料库列表";
@@ -147,7 +155,7 @@ void CPileLibraryDlg::WatchLibrary() {
 void CPileLibraryDlg::LibraryChanged() {
   // An editor that saves by a new file and a rename ends the watch on the old one.
   WatchLibrary();
-  m_library.Load(m_path.c_str());
+  LoadTold(m_library, m_path);
   FillList();
 }
 
@@ -181,7 +189,7 @@ LRESULT CRepairPileKindBase::OnDataChanged(WPARAM, LPARAM) {
 void CRepairPileKindBase::OnCancel() {
   CPileTestLibrary library;
   const std::string path = CPileLibraryDlg::LibraryPath();
-  library.Load(path.c_str());
+  CPileLibraryDlg::LoadTold(library, path);
   CPileLibraryDlg dlg(library, path, this);
   if (dlg.DoModal() == IDOK) {
     BeforeAdding();

@@ -20,6 +20,7 @@
 #include "framework/views.h"
 #include "mender/repair_calc.h"
 #include "mender/repair_draw.h"
+#include "mender/repair_limits.h"
 #include "mfc/msgbox.h"
 
 BEGIN_MESSAGE_MAP(CRepairMainDlg, CDialog)
@@ -262,6 +263,7 @@ void CRepairMainDlg::OnCalculate() {
   CItemCalculation calc;
   calc.baseName = m_base.empty() ? m_item.m_strBaseName.GetString() : m_base.c_str();
   calc.dialog = this;
+  calc.limits = [this] { return mender::RepairLimits(m_item); };
   const bool done = CalculateItemResults(calc, [this] {
     std::string folder = G_strWorkPath.GetString();
     if (!folder.empty() && folder.back() != '/') folder += '/';

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 namespace enc {
 namespace {
@@ -59,12 +60,16 @@ std::string convert(std::string_view in, const char* to, const char* from, const
       if (badStep == 0) {  // source is UTF-8: skip one whole character
         size_t n = utf8_valid_at(std::string_view(src, srcLeft), 0);
         step = n ? n : 1;
-      } else if (srcLeft >= 2 && static_cast<unsigned char>(*src) >= 0x81) {
-        step = 2;
-        unsigned char t = static_cast<unsigned char>(src[1]);
-        if (t < 0x40) step = 1;  // a lone lead byte: keep the next byte
       } else {
+        // A pair of GBK's shape that names no character is one mark; any other
+        // broken byte is one mark of its own and the byte after it is read
+        // afresh, so an ASCII letter or a whole character never goes with it.
         step = 1;
+        const unsigned char lead = static_cast<unsigned char>(*src);
+        if (srcLeft >= 2 && lead >= 0x81 && lead <= 0xFE) {
+          const unsigned char trail = static_cast<unsigned char>(src[1]);
+          if (trail >= 0x80 && trail <= 0xFE) step = 2;
+        }
       }
       if (step > srcLeft) step = srcLeft;
       src += step;
@@ -80,6 +85,38 @@ std::string convert(std::string_view in, const char* to, const char* from, const
 std::string Utf8ToGbk(std::string_view utf8) { return convert(utf8, kGbkName, "UTF-8", "?", 0); }
 
 std::string GbkToUtf8(std::string_view gbk) { return convert(gbk, "UTF-8", kGbkName, "\xEF\xBF\xBD", 1); }
+
+std::string Utf8ToGbkEscaped(std::string_view utf8) {
+  size_t unmapped = 0;
+  std::string gbk = convert(utf8, kGbkName, "UTF-8", "?", 0, &unmapped);
+  if (unmapped == 0) return gbk;
+  // Character by character: the ones GBK holds as GBK, the others escaped.
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t n = std::max<size_t>(utf8_valid_at(utf8, i), 1);
+    const std::string_view ch = utf8.substr(i, n);
+    i += n;
+    if (n == 1) {
+      out += static_cast<unsigned char>(ch[0]) < 0x80 ? ch[0] : '?';
+      continue;
+    }
+    size_t bad = 0;
+    const std::string one = convert(ch, kGbkName, "UTF-8", "?", 0, &bad);
+    if (bad == 0) {
+      out += one;
+      continue;
+    }
+    const std::u32string cp = Utf8ToCodePoints(ch);
+    if (cp.size() != 1 || cp[0] > 0xFFFF) {
+      out += '?';
+      continue;
+    }
+    char esc[8];
+    std::snprintf(esc, sizeof esc, "\\U+%04X", static_cast<unsigned>(cp[0]));
+    out += esc;
+  }
+  return out;
+}
 
 bool IsValidUtf8(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
@@ -175,7 +212,12 @@ std::string_view GbkPrefix(std::string_view s, size_t maxBytes) {
   if (s.size() <= maxBytes) return s;
   size_t i = 0;
   while (i < maxBytes) {
-    size_t n = static_cast<unsigned char>(s[i]) >= 0x81 ? 2 : 1;
+    size_t n = 1;
+    const unsigned char lead = static_cast<unsigned char>(s[i]);
+    if (lead >= 0x81 && lead <= 0xFE && i + 1 < s.size()) {
+      const unsigned char trail = static_cast<unsigned char>(s[i + 1]);
+      if (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) n = 2;
+    }
     if (i + n > maxBytes) break;
     i += n;
   }

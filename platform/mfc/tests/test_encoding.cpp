@@ -77,3 +77,61 @@ TEST(Encoding, WholeTextsThatAreUtf8ThroughoutAreUtf8) {
   EXPECT_EQ(enc::StoredToUtf8("\xE6\xB2\x89\xE9\x99\x8D", E::Gbk), "娌夐檷");
   EXPECT_EQ(enc::StoredToUtf8("沉降", E::Utf8), "沉降");
 }
+
+// A byte that is not GBK stands for itself alone: it becomes one replacement
+// character and whatever follows it is read afresh.
+TEST(Encoding, EachBrokenGbkByteIsOneMarkAndTheNextByteIsKept) {
+  const std::string R = "\xEF\xBF\xBD";
+  struct Case {
+    const char* what;
+    std::string gbk;
+    std::string utf8;
+  };
+  const Case cases[] = {
+      {"a valid pair", "A\xC8\xED" "B", "A软B"},
+      {"0x80 is the euro sign", "A\x80" "B", "A€B"},
+      {"a lone lead byte at the end", "A\xC8", "A" + R},
+      {"a lone 0x81 at the end", "A\x81", "A" + R},
+      {"a lone 0xFE at the end", "\xFE", R},
+      {"a lone 0xFF at the end", "AB\xFF", "AB" + R},
+      {"a lead byte before a digit", "A\xC8" "0B", "A" + R + "0B"},
+      {"a lead byte before a space", "\xC8 x", R + " x"},
+      {"0xFF before letters", "AB\xFF" "CD", "AB" + R + "CD"},
+      {"0xFF before a whole character", "\xFF\xC8\xED", R + "软"},
+      {"0xFF twice", "\xFF\xFF" "A", R + R + "A"},
+      {"a lead byte before 0xFF", "\xC8\xFF" "A", R + R + "A"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(enc::GbkToUtf8(c.gbk), c.utf8) << c.what;
+  // A pair of GBK's shape that names no character is one mark, and an ASCII
+  // byte after a lead byte is never taken into it.
+  EXPECT_EQ(enc::GbkToUtf8("\xA1\x40" "B"), R + "@B");
+  EXPECT_EQ(enc::GbkToUtf8("\xAA\xDA" "B"), R + "B");
+}
+
+// Written back, a mark becomes one '?' in its byte's place and its neighbours
+// stay as they were; a second round trip changes nothing.
+TEST(Encoding, BrokenBytesRoundTripWithTheirNeighbours) {
+  const std::string once = enc::Utf8ToGbk(enc::GbkToUtf8("AB\xFF" "CD"));
+  EXPECT_EQ(once, "AB?CD");
+  EXPECT_EQ(enc::Utf8ToGbk(enc::GbkToUtf8(once)), once);
+  EXPECT_EQ(enc::Utf8ToGbk(enc::GbkToUtf8("\xC8" "0" + kGbkRuanTu)), "?0" + kGbkRuanTu);
+  // A field cut to its length takes a broken byte as one byte, never as half a pair.
+  EXPECT_EQ(enc::GbkPrefix("AB\xFF" "CD", 3), "AB\xFF");
+  EXPECT_EQ(enc::GbkPrefix("A\xC8" "0B", 2), "A\xC8");
+  EXPECT_EQ(enc::GbkPrefix("A" + kGbkRuanTu, 2), "A");
+}
+
+// A drawing's text keeps what GBK cannot hold as its escape, never as '?'.
+TEST(Encoding, DrawingTextsEscapeWhatGbkCannotHold) {
+  struct Case {
+    std::string utf8, gbk;
+  } cases[] = {
+      {"软土", kGbkRuanTu},
+      {"kN/m\xC2\xB3", "kN/m\\U+00B3"},
+      {"A\xEF\xBF\xBD" "B", "A\\U+FFFDB"},
+      {"\xE0\xB8\x81\xE8\xBD\xAF", "\\U+0E01\xC8\xED"},
+      {"a\xF0\x9F\x98\x80z", "a?z"},
+      {"plain", "plain"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(enc::Utf8ToGbkEscaped(c.utf8), c.gbk) << c.utf8;
+}

@@ -81,7 +81,7 @@ Database::Database() {
 ObjectId Database::Append(Entity e) {
   const ObjectId id = m_next++;
   if (!FindRecord("LAYER", e.layer)) AddRecord("LAYER", {e.layer, {{"color", "7"}, {"ltype", "CONTINUOUS"}}});
-  m_entities.emplace(id, std::move(e));
+  m_entities.emplace_hint(m_entities.end(), id, std::move(e));  // ids only grow
   m_space.push_back(id);
   return id;
 }
@@ -112,25 +112,86 @@ ErrorStatus Database::Erase(ObjectId id) {
 
 std::vector<ObjectId> Database::SpaceIds() const { return m_space; }
 
-std::vector<SymbolRecord>& Database::Table(const std::string& name) { return m_tables[name]; }
+std::vector<SymbolRecord>& Database::Table(const std::string& name) {
+  m_recordIndex[name].stale = true;
+  return m_tables[name];
+}
 
 const std::vector<SymbolRecord>* Database::FindTable(const std::string& name) const {
   auto it = m_tables.find(name);
   return it == m_tables.end() ? nullptr : &it->second;
 }
 
+namespace {
+// Names compare as strcasecmp does: ASCII letters without their case.
+std::string FoldedName(const std::string& name) {
+  std::string f(name);
+  for (char& c : f)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return f;
+}
+}  // namespace
+
+// One look-up per record, however long the table: a drawing of many blocks or
+// layers reads and writes in time linear in its size.
+std::size_t Database::RecordPosition(const std::string& table, const std::string& name) const {
+  auto t = m_tables.find(table);
+  if (t == m_tables.end()) return std::string::npos;
+  const std::vector<SymbolRecord>& recs = t->second;
+  RecordIndex& index = m_recordIndex[table];
+  for (int pass = 0; pass < 2; ++pass) {
+    if (index.stale || index.indexed > recs.size()) {
+      index.at.clear();
+      index.indexed = 0;
+      index.stale = false;
+    }
+    // The first of equal names wins, as in a scan from the front.
+    for (; index.indexed < recs.size(); ++index.indexed)
+      index.at.emplace(FoldedName(recs[index.indexed].name), index.indexed);
+    auto it = index.at.find(FoldedName(name));
+    if (it == index.at.end()) return std::string::npos;
+    if (it->second < recs.size() && strcasecmp(recs[it->second].name.c_str(), name.c_str()) == 0) return it->second;
+    index.stale = true;  // a record moved or changed in place: index again
+  }
+  return std::string::npos;
+}
+
 SymbolRecord* Database::FindRecord(const std::string& table, const std::string& name) {
-  auto it = m_tables.find(table);
-  if (it == m_tables.end()) return nullptr;
-  for (auto& r : it->second)
-    if (strcasecmp(r.name.c_str(), name.c_str()) == 0) return &r;
-  return nullptr;
+  const std::size_t at = RecordPosition(table, name);
+  return at == std::string::npos ? nullptr : &m_tables[table][at];
+}
+
+const SymbolRecord* Database::FindRecord(const std::string& table, const std::string& name) const {
+  const std::size_t at = RecordPosition(table, name);
+  return at == std::string::npos ? nullptr : &m_tables.at(table)[at];
 }
 
 bool Database::AddRecord(const std::string& table, SymbolRecord r) {
   if (r.name.empty() || FindRecord(table, r.name)) return false;
   m_tables[table].push_back(std::move(r));
   return true;
+}
+
+ErrorStatus Database::RenameRecord(const std::string& table, const std::string& name, const std::string& newName) {
+  if (newName.empty()) return ErrorStatus::eInvalidInput;
+  SymbolRecord* r = FindRecord(table, name);
+  if (!r) return ErrorStatus::eKeyNotFound;
+  // Two records of one name would make every look-up by name ambiguous.
+  const SymbolRecord* other = FindRecord(table, newName);
+  if (other && other != r) return ErrorStatus::eDuplicateKey;
+  const std::string old = r->name;
+  r->name = newName;
+  m_recordIndex[table].stale = true;
+  for (auto& [id, key] : m_records)
+    if (key.first == table && key.second == old) key.second = newName;
+  if (table == "BLOCK_RECORD" && old != newName)
+    if (auto it = m_blocks.find(old); it != m_blocks.end()) {
+      std::vector<ObjectId> ids = std::move(it->second);
+      m_blocks.erase(it);
+      for (ObjectId id : ids) m_owners[id] = newName;
+      m_blocks[newName] = std::move(ids);
+    }
+  return ErrorStatus::eOk;
 }
 
 // ---------------------------------------------------------------- DXF ----
@@ -294,18 +355,34 @@ std::string Trim(std::string s) {
   return s.substr(i);
 }
 
-bool ReadPairs(std::istream& is, std::vector<Pair>& out) {
-  std::string c, v;
-  while (std::getline(is, c)) {
-    if (!std::getline(is, v)) return false;
-    c = Trim(c);
+// The file's pairs one after the other, so that a drawing is read in one pass
+// without its whole text held as pairs.
+class PairReader {
+ public:
+  explicit PairReader(std::istream& is) : m_is(is) {}
+  // False at the end of the file and at a pair that is damaged (Failed() then).
+  bool Next(Pair& out) {
+    if (m_failed || !std::getline(m_is, m_code)) return false;
+    if (!std::getline(m_is, m_value)) return Fail();
+    const std::string c = Trim(m_code);
     int code = 0;
     auto r = std::from_chars(c.data(), c.data() + c.size(), code);
-    if (r.ec != std::errc() || r.ptr != c.data() + c.size()) return false;
-    out.push_back({code, code == 1 || code == 1000 ? v.substr(0, v.find_last_not_of('\r') + 1) : Trim(v)});
+    if (r.ec != std::errc() || r.ptr != c.data() + c.size()) return Fail();
+    out.code = code;
+    out.value = code == 1 || code == 1000 ? m_value.substr(0, m_value.find_last_not_of('\r') + 1) : Trim(m_value);
+    return true;
   }
-  return true;
-}
+  bool Failed() const { return m_failed; }
+
+ private:
+  bool Fail() {
+    m_failed = true;
+    return false;
+  }
+  std::istream& m_is;
+  std::string m_code, m_value;
+  bool m_failed = false;
+};
 
 double ToD(const std::string& s) {
   double v = 0;
@@ -412,17 +489,40 @@ ErrorStatus Database::DxfOut(const std::string& path) const {
   return ErrorStatus::eOk;
 }
 
+namespace {
+// The whole-number fields of the file this host reads, with what each can hold.
+struct WholeField {
+  int code;
+  const char* name;
+  int lo, hi;
+};
+constexpr WholeField kEntityColour{62, "颜色号", -256, 256};
+constexpr WholeField kFlags{70, "标志", -32768, 32767};
+constexpr WholeField kHorizontalMode{72, "文字水平对齐方式", 0, 5};
+constexpr WholeField kVerticalMode{73, "文字垂直对齐方式", 0, 3};
+
+// The value as its field's integer; false for one beyond the field (or no
+// number), which then never reaches a conversion.
+bool WholeIn(const WholeField& f, double v, int& out) {
+  if (!std::isfinite(v) || v < f.lo || v > f.hi) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+std::string Refusal(const WholeField& f, const std::string& text) {
+  return "DXF文件中" + std::string(f.name) + "(组码" + std::to_string(f.code) + ")超出范围: " + text;
+}
+}  // namespace
+
 ErrorStatus Database::DxfIn(const std::string& path) {
+  m_dxfInRefusal.clear();
   std::ifstream f(path, std::ios::binary);
   if (!f) return ErrorStatus::eFileNotFound;
-  std::vector<Pair> pairs;
-  if (!ReadPairs(f, pairs) || pairs.empty() || pairs.back().code != 0 || pairs.back().value != "EOF")
-    return ErrorStatus::eBadDxfFile;
+  PairReader reader(f);
 
   // Read into a fresh database so that a damaged file leaves this one as it was.
   Database db;
   std::string section;
-  std::size_t i = 0;
   auto entityKind = [](const std::string& n, EntityKind& k) {
     static const std::pair<const char*, EntityKind> kinds[] = {
         {"LINE", EntityKind::Line},  {"CIRCLE", EntityKind::Circle},     {"ARC", EntityKind::Arc},
@@ -447,168 +547,261 @@ ErrorStatus Database::DxfIn(const std::string& path) {
     else
       db.Append(std::move(e));
   };
-  while (i < pairs.size()) {
-    const Pair& p = pairs[i];
-    if (p.code != 0) {
-      ++i;
-      continue;
-    }
-    if (p.value == "SECTION" && i + 1 < pairs.size() && pairs[i + 1].code == 2) {
-      section = pairs[i + 1].value;
-      i += 2;
-      continue;
-    }
-    if (p.value == "ENDSEC") {
-      section.clear();
-      ++i;
-      continue;
-    }
-    // Every object runs from its 0 pair to the next one.
-    std::size_t end = i + 1;
-    while (end < pairs.size() && pairs[end].code != 0) ++end;
-    auto field = [&](int code) -> const std::string* {
-      for (std::size_t k = i + 1; k < end; ++k)
-        if (pairs[k].code == code) return &pairs[k].value;
-      return nullptr;
-    };
-    if (section == "TABLES" && p.value != "TABLE" && p.value != "ENDTAB") {
-      if (const std::string* name = field(2)) {
-        SymbolRecord r{*name, {}};
-        for (const auto& vc : kValueCodes)
-          if (p.value == vc.table)
-            if (const std::string* v = field(vc.code)) r.values[vc.key] = *v;
-        if (p.value == "LAYER") {
-          const std::string* flags = field(70);
-          const int f = flags ? std::atoi(flags->c_str()) : 0;
-          if (f & 1) r.values["frozen"] = "1";
-          if (f & 4) r.values["locked"] = "1";
-          auto c = r.values.find("color");
-          if (c != r.values.end()) {
-            int colour = 0;
-            if (!ParseColour(c->second, colour)) return ErrorStatus::eBadDxfFile;
-            if (colour < 0) {
-              r.values["off"] = "1";
-              c->second = std::to_string(-colour);
+  // One object at a time: its 0 pair and the groups up to the next one (the
+  // groups before the first object stand alone).
+  std::vector<Pair> pairs;
+  Pair next;
+  bool more = reader.Next(next);
+  while (more) {
+    pairs.clear();
+    pairs.push_back(std::move(next));
+    while ((more = reader.Next(next)) && next.code != 0) pairs.push_back(std::move(next));
+    std::size_t i = 0;
+    while (i < pairs.size()) {
+      const Pair& p = pairs[i];
+      if (p.code != 0) {
+        ++i;
+        continue;
+      }
+      if (p.value == "SECTION" && i + 1 < pairs.size() && pairs[i + 1].code == 2) {
+        section = pairs[i + 1].value;
+        i += 2;
+        continue;
+      }
+      if (p.value == "ENDSEC") {
+        section.clear();
+        ++i;
+        continue;
+      }
+      // Every object runs from its 0 pair to the next one.
+      std::size_t end = i + 1;
+      while (end < pairs.size() && pairs[end].code != 0) ++end;
+      auto field = [&](int code) -> const std::string* {
+        for (std::size_t k = i + 1; k < end; ++k)
+          if (pairs[k].code == code) return &pairs[k].value;
+        return nullptr;
+      };
+      if (section == "TABLES" && p.value != "TABLE" && p.value != "ENDTAB") {
+        if (const std::string* name = field(2)) {
+          SymbolRecord r{*name, {}};
+          for (const auto& vc : kValueCodes)
+            if (p.value == vc.table)
+              if (const std::string* v = field(vc.code)) r.values[vc.key] = *v;
+          if (p.value == "LAYER") {
+            const std::string* flags = field(70);
+            int f = 0;
+            if (flags && !WholeIn(kFlags, ToD(*flags), f)) {
+              m_dxfInRefusal = Refusal(kFlags, *flags);
+              return ErrorStatus::eBadDxfFile;
+            }
+            if (f & 1) r.values["frozen"] = "1";
+            if (f & 4) r.values["locked"] = "1";
+            auto c = r.values.find("color");
+            if (c != r.values.end()) {
+              int colour = 0;
+              if (!ParseColour(c->second, colour)) {
+                m_dxfInRefusal = Refusal(kEntityColour, c->second);
+                return ErrorStatus::eBadDxfFile;
+              }
+              if (colour < 0) {
+                r.values["off"] = "1";
+                c->second = std::to_string(-colour);
+              }
             }
           }
+          if (SymbolRecord* old = db.FindRecord(p.value, *name))
+            *old = r;
+          else
+            db.AddRecord(p.value, r);
         }
-        if (SymbolRecord* old = db.FindRecord(p.value, *name))
-          *old = r;
-        else
-          db.AddRecord(p.value, r);
-      }
-    } else if (section == "BLOCKS" && p.value == "BLOCK") {
-      if (const std::string* name = field(2)) {
-        db.AddRecord("BLOCK_RECORD", {*name, {}});
-        block = *name;
-        inBlock = true;
-      }
-    } else if (section == "BLOCKS" && p.value == "ENDBLK") {
-      inBlock = false;
-    } else if ((section == "ENTITIES" || (section == "BLOCKS" && inBlock)) && polyline &&
-               (p.value == "VERTEX" || p.value == "SEQEND")) {
-      if (p.value == "SEQEND") {
-        // Vertices without widths of their own keep the lists empty.
-        auto unset = [](const std::vector<double>& w) {
-          return std::all_of(w.begin(), w.end(), [](double v) { return v < 0; });
-        };
-        if (unset(polyline->startWidths) && unset(polyline->endWidths)) {
-          polyline->startWidths.clear();
-          polyline->endWidths.clear();
+      } else if (section == "BLOCKS" && p.value == "BLOCK") {
+        if (const std::string* name = field(2)) {
+          db.AddRecord("BLOCK_RECORD", {*name, {}});
+          block = *name;
+          inBlock = true;
         }
-        store(std::move(*polyline));
-        polyline.reset();
-      } else {
-        const std::string* x = field(10);
-        const std::string* y = field(20);
-        const std::string* bulge = field(42);
-        const std::string* sw = field(40);
-        const std::string* ew = field(41);
-        polyline->verts.push_back({x ? ToD(*x) : 0.0, y ? ToD(*y) : 0.0});
-        polyline->bulges.push_back(bulge ? ToD(*bulge) : 0.0);
-        polyline->startWidths.push_back(sw ? ToD(*sw) : -1.0);
-        polyline->endWidths.push_back(ew ? ToD(*ew) : -1.0);
-      }
-    } else if (section == "ENTITIES" || (section == "BLOCKS" && inBlock)) {
-      // A polyline without its SEQEND is damaged.
-      if (polyline) return ErrorStatus::eBadDxfFile;
-      Entity e;
-      int dimType = 1;
-      if (entityKind(p.value, e.kind)) {
-        std::size_t k = i + 1;
-        for (; k < end && pairs[k].code < 1000; ++k) {
-          const int c = pairs[k].code;
-          const double v = c == 8 || c == 1 || c == 2 || c == 6 || c == 3 ? 0.0 : ToD(pairs[k].value);
-          const bool dim = e.kind == EntityKind::AlignedDimension;
-          if (dim && c == 70) dimType = static_cast<int>(v) & 7;
-          const bool pline = e.kind == EntityKind::Polyline;
-          switch (c) {
-            case 8: e.layer = pairs[k].value; break;
-            case 1: e.text = pairs[k].value; break;
-            case 2: e.block = pairs[k].value; break;
-            case 3:
-              if (dim) e.style = pairs[k].value;
-              break;
-            case 10: (dim ? e.p2 : e.p0).x = v; break;
-            case 20: (dim ? e.p2 : e.p0).y = v; break;
-            case 30: (dim ? e.p2 : e.p0).z = v; break;
-            case 11: e.p1.x = v; break;
-            case 21: e.p1.y = v; break;
-            case 31: e.p1.z = v; break;
-            case 13: e.p0.x = v; break;
-            case 23: e.p0.y = v; break;
-            case 33: e.p0.z = v; break;
-            case 14: e.p1.x = v; break;
-            case 24: e.p1.y = v; break;
-            case 34: e.p1.z = v; break;
-            case 39: e.thickness = v; break;
-            case 210: e.normal.x = v; break;
-            case 220: e.normal.y = v; break;
-            case 230: e.normal.z = v; break;
-            case 40: (pline ? e.constantWidth : e.radius) = v; break;
-            case 41:
-              if (!pline) (e.kind == EntityKind::BlockRef ? e.scale.x : e.widthFactor) = v;
-              break;
-            case 42: e.scale.y = v; break;
-            case 43: e.scale.z = v; break;
-            case 50: e.a0 = v; break;
-            case 6: e.linetype = pairs[k].value; break;
-            case 51: e.a1 = v; break;
-            case 60: e.visible = v == 0; break;
-            case 62: e.color = static_cast<int>(v); break;
-            case 70:
-              if (e.kind == EntityKind::Polyline) e.closed = (static_cast<int>(v) & 1) != 0;
-              break;
-            case 72:
-              if (e.kind == EntityKind::Text) e.horzMode = static_cast<int>(v);
-              break;
-            case 73:
-              if (e.kind == EntityKind::Text) e.vertMode = static_cast<int>(v);
-              break;
-            default: break;
+      } else if (section == "BLOCKS" && p.value == "ENDBLK") {
+        inBlock = false;
+      } else if ((section == "ENTITIES" || (section == "BLOCKS" && inBlock)) && polyline &&
+                 (p.value == "VERTEX" || p.value == "SEQEND")) {
+        if (p.value == "SEQEND") {
+          // Vertices without widths of their own keep the lists empty.
+          auto unset = [](const std::vector<double>& w) {
+            return std::all_of(w.begin(), w.end(), [](double v) { return v < 0; });
+          };
+          if (unset(polyline->startWidths) && unset(polyline->endWidths)) {
+            polyline->startWidths.clear();
+            polyline->endWidths.clear();
+          }
+          store(std::move(*polyline));
+          polyline.reset();
+        } else {
+          const std::string* x = field(10);
+          const std::string* y = field(20);
+          const std::string* bulge = field(42);
+          const std::string* sw = field(40);
+          const std::string* ew = field(41);
+          // A vertex no drawing can hold (not a finite number) is refused, never drawn.
+          for (const auto& [code, value] : {std::pair{10, x}, {20, y}, {42, bulge}, {40, sw}, {41, ew}})
+            if (value && !std::isfinite(ToD(*value))) {
+              m_dxfInRefusal = "DXF文件中顶点的组码" + std::to_string(code) + "不是有限的数: " + *value;
+              return ErrorStatus::eBadDxfFile;
+            }
+          polyline->verts.push_back({x ? ToD(*x) : 0.0, y ? ToD(*y) : 0.0});
+          polyline->bulges.push_back(bulge ? ToD(*bulge) : 0.0);
+          polyline->startWidths.push_back(sw ? ToD(*sw) : -1.0);
+          polyline->endWidths.push_back(ew ? ToD(*ew) : -1.0);
+        }
+      } else if (section == "ENTITIES" || (section == "BLOCKS" && inBlock)) {
+        // A polyline without its SEQEND is damaged.
+        if (polyline) return ErrorStatus::eBadDxfFile;
+        Entity e;
+        int dimType = 1;
+        if (entityKind(p.value, e.kind)) {
+          std::size_t k = i + 1;
+          for (; k < end && pairs[k].code < 1000; ++k) {
+            const int c = pairs[k].code;
+            const double v = c == 8 || c == 1 || c == 2 || c == 6 || c == 3 ? 0.0 : ToD(pairs[k].value);
+            if (!std::isfinite(v)) {
+              m_dxfInRefusal = "DXF文件中组码" + std::to_string(c) + "不是有限的数: " + pairs[k].value;
+              return ErrorStatus::eBadDxfFile;
+            }
+            const bool dim = e.kind == EntityKind::AlignedDimension;
+            const bool pline = e.kind == EntityKind::Polyline;
+            const bool text = e.kind == EntityKind::Text;
+            int whole = 0;
+            for (const WholeField* w : {&kEntityColour, &kFlags, &kHorizontalMode, &kVerticalMode})
+              if (w->code == c && (c < 72 || text) && !WholeIn(*w, v, whole)) {
+                m_dxfInRefusal = Refusal(*w, pairs[k].value);
+                return ErrorStatus::eBadDxfFile;
+              }
+            if (dim && c == 70) dimType = whole & 7;
+            switch (c) {
+              case 8:
+                e.layer = pairs[k].value;
+                break;
+              case 1:
+                e.text = pairs[k].value;
+                break;
+              case 2:
+                e.block = pairs[k].value;
+                break;
+              case 3:
+                if (dim) e.style = pairs[k].value;
+                break;
+              case 10:
+                (dim ? e.p2 : e.p0).x = v;
+                break;
+              case 20:
+                (dim ? e.p2 : e.p0).y = v;
+                break;
+              case 30:
+                (dim ? e.p2 : e.p0).z = v;
+                break;
+              case 11:
+                e.p1.x = v;
+                break;
+              case 21:
+                e.p1.y = v;
+                break;
+              case 31:
+                e.p1.z = v;
+                break;
+              case 13:
+                e.p0.x = v;
+                break;
+              case 23:
+                e.p0.y = v;
+                break;
+              case 33:
+                e.p0.z = v;
+                break;
+              case 14:
+                e.p1.x = v;
+                break;
+              case 24:
+                e.p1.y = v;
+                break;
+              case 34:
+                e.p1.z = v;
+                break;
+              case 39:
+                e.thickness = v;
+                break;
+              case 210:
+                e.normal.x = v;
+                break;
+              case 220:
+                e.normal.y = v;
+                break;
+              case 230:
+                e.normal.z = v;
+                break;
+              case 40:
+                (pline ? e.constantWidth : e.radius) = v;
+                break;
+              case 41:
+                if (!pline) (e.kind == EntityKind::BlockRef ? e.scale.x : e.widthFactor) = v;
+                break;
+              case 42:
+                e.scale.y = v;
+                break;
+              case 43:
+                e.scale.z = v;
+                break;
+              case 50:
+                e.a0 = v;
+                break;
+              case 6:
+                e.linetype = pairs[k].value;
+                break;
+              case 51:
+                e.a1 = v;
+                break;
+              case 60:
+                e.visible = v == 0;
+                break;
+              case 62:
+                e.color = whole;
+                break;
+              case 70:
+                if (pline) e.closed = (whole & 1) != 0;
+                break;
+              case 72:
+                if (text) e.horzMode = whole;
+                break;
+              case 73:
+                if (text) e.vertMode = whole;
+                break;
+              default:
+                break;
+            }
+          }
+          for (; k < end; ++k) {
+            const int c = pairs[k].code;
+            if (IsPointCode(c)) {
+              Point3 pt{ToD(pairs[k].value), 0, 0};
+              if (k + 1 < end && pairs[k + 1].code == c + 10) pt.y = ToD(pairs[++k].value);
+              if (k + 1 < end && pairs[k + 1].code == c + 20) pt.z = ToD(pairs[++k].value);
+              e.xdata.push_back({c, pt});
+            } else {
+              e.xdata.push_back(XItem(c, pairs[k].value));
+            }
+          }
+          if (e.kind == EntityKind::Polyline) {
+            polyline = std::move(e);
+          } else if (e.kind != EntityKind::AlignedDimension || dimType == 1) {
+            // Only aligned dimensions are this host's; other kinds are passed over.
+            store(std::move(e));
           }
         }
-        for (; k < end; ++k) {
-          const int c = pairs[k].code;
-          if (IsPointCode(c)) {
-            Point3 pt{ToD(pairs[k].value), 0, 0};
-            if (k + 1 < end && pairs[k + 1].code == c + 10) pt.y = ToD(pairs[++k].value);
-            if (k + 1 < end && pairs[k + 1].code == c + 20) pt.z = ToD(pairs[++k].value);
-            e.xdata.push_back({c, pt});
-          } else {
-            e.xdata.push_back(XItem(c, pairs[k].value));
-          }
-        }
-        if (e.kind == EntityKind::Polyline) {
-          polyline = std::move(e);
-        } else if (e.kind != EntityKind::AlignedDimension || dimType == 1) {
-          // Only aligned dimensions are this host's; other kinds are passed over.
-          store(std::move(e));
-        }
       }
+      i = end;
     }
-    i = end;
   }
+  // A file ends with its EOF object; one cut short or damaged anywhere is refused whole.
+  if (reader.Failed() || pairs.empty() || pairs.back().code != 0 || pairs.back().value != "EOF")
+    return ErrorStatus::eBadDxfFile;
   if (polyline) return ErrorStatus::eBadDxfFile;
   *this = std::move(db);
   return ErrorStatus::eOk;
@@ -865,28 +1058,30 @@ ErrorStatus Document::Lock(LockMode mode) {
   return ErrorStatus::eOk;
 }
 
-const std::vector<ObjectId>& Database::Block(const std::string& name) {
-  AddRecord("BLOCK_RECORD", {name, {}});
-  // Keyed by the record's own spelling: a block's name is found whatever its letter case.
-  const SymbolRecord* r = FindRecord("BLOCK_RECORD", name);
-  return m_blocks[r ? r->name : name];
+// Keyed by the record's own spelling: a block's name is found whatever its
+// letter case. The record is made when there is none.
+const std::string& Database::BlockKey(const std::string& name) {
+  if (const SymbolRecord* r = FindRecord("BLOCK_RECORD", name)) return r->name;
+  if (!AddRecord("BLOCK_RECORD", {name, {}})) return name;
+  return m_tables["BLOCK_RECORD"].back().name;
 }
 
+const std::vector<ObjectId>& Database::Block(const std::string& name) { return m_blocks[BlockKey(name)]; }
+
 const std::vector<ObjectId>* Database::FindBlock(const std::string& name) const {
-  for (const auto& [key, ids] : m_blocks)
-    if (strcasecmp(key.c_str(), name.c_str()) == 0) return &ids;
-  return nullptr;
+  auto it = m_blocks.find(name);
+  if (it == m_blocks.end())
+    if (const SymbolRecord* r = FindRecord("BLOCK_RECORD", name)) it = m_blocks.find(r->name);
+  return it == m_blocks.end() ? nullptr : &it->second;
 }
 
 ObjectId Database::AppendToBlock(const std::string& name, Entity e) {
-  Block(name);
-  const SymbolRecord* r = FindRecord("BLOCK_RECORD", name);
-  const std::string key = r ? r->name : name;
+  const std::string key = BlockKey(name);
   const ObjectId id = m_next++;
   if (!FindRecord("LAYER", e.layer)) AddRecord("LAYER", {e.layer, {{"color", "7"}, {"ltype", "CONTINUOUS"}}});
-  m_entities.emplace(id, std::move(e));
+  m_entities.emplace_hint(m_entities.end(), id, std::move(e));
   m_blocks[key].push_back(id);
-  m_owners[id] = key;
+  m_owners.emplace_hint(m_owners.end(), id, key);
   return id;
 }
 
@@ -985,6 +1180,7 @@ ErrorStatus Database::EraseRecord(const std::string& table, const std::string& n
     }
   auto& recs = m_tables[table];
   recs.erase(recs.begin() + (r - recs.data()));
+  m_recordIndex[table].stale = true;
   return ErrorStatus::eOk;
 }
 

@@ -693,3 +693,110 @@ TEST(HostDxf, TextAlignmentSurvivesSaveAndLoad) {
   t.TransformBy(Matrix3d::Translation(1, 2, 0));
   EXPECT_EQ(t.p1, (Point3{15, 3, 0}));
 }
+
+// A whole-number field holding a value it cannot hold (beyond any integer, or
+// beyond what the field means) refuses the file with the field named, and the
+// drawing is kept; the edges of each field's range still read.
+TEST(HostDxf, WholeNumberBeyondItsFieldIsRefusedWithTheFieldNamed) {
+  suite_test::TempDir dir;
+  auto entity = [](const std::string& kind, const std::string& groups) {
+    return "0\nSECTION\n2\nENTITIES\n0\n" + kind + "\n8\n0\n10\n1\n20\n2\n" + groups + "0\nENDSEC\n0\nEOF\n";
+  };
+  auto layer = [](const std::string& groups) {
+    return "0\nSECTION\n2\nTABLES\n0\nLAYER\n2\nL\n" + groups + "0\nENDSEC\n0\nEOF\n";
+  };
+  const std::string polyline = "66\n1\n70\n1e20\n0\nVERTEX\n8\n0\n10\n0\n20\n0\n0\nSEQEND\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* named;  // empty: the file reads
+  } cases[] = {
+      {"a line's colour of 1e20", entity("LINE", "11\n3\n21\n4\n62\n1e20\n"), "颜色号(组码62)超出范围: 1e20"},
+      {"a line's colour of -1e20", entity("LINE", "11\n3\n21\n4\n62\n-1e20\n"), "组码62"},
+      {"a colour of nan", entity("LINE", "11\n3\n21\n4\n62\nnan\n"), "组码62"},
+      {"a colour of 257", entity("CIRCLE", "40\n1\n62\n257\n"), "组码62"},
+      {"a colour of 256 (by layer)", entity("CIRCLE", "40\n1\n62\n256\n"), ""},
+      {"a polyline's flags of 1e20", entity("POLYLINE", polyline), "标志(组码70)超出范围: 1e20"},
+      {"a text's horizontal mode of 2147483648", entity("TEXT", "40\n1\n1\nA\n72\n2147483648\n"),
+       "文字水平对齐方式(组码72)"},
+      {"a text's horizontal mode of 6", entity("TEXT", "40\n1\n1\nA\n72\n6\n"), "组码72"},
+      {"a text's horizontal mode of 5 (fit)", entity("TEXT", "40\n1\n1\nA\n72\n5\n11\n4\n21\n2\n"), ""},
+      {"a text's vertical mode of -2147483649", entity("TEXT", "40\n1\n1\nA\n73\n-2147483649\n"),
+       "文字垂直对齐方式(组码73)"},
+      {"a text's vertical mode of 4", entity("TEXT", "40\n1\n1\nA\n73\n4\n"), "组码73"},
+      {"a text's vertical mode of 3 (top)", entity("TEXT", "40\n1\n1\nA\n73\n3\n11\n1\n21\n2\n"), ""},
+      {"a layer's flags of 2147483648", layer("70\n2147483648\n62\n1\n"), "标志(组码70)"},
+      {"a layer's colour of 2147483647", layer("62\n2147483647\n"), "颜色号(组码62)"},
+      {"a line's end at nan", entity("LINE", "11\nnan\n21\n4\n"), "组码11不是有限的数: nan"},
+      {"a circle of radius inf", entity("CIRCLE", "40\ninf\n"), "组码40不是有限的数: inf"},
+      {"a vertex's bulge of nan", entity("POLYLINE", "66\n1\n70\n1\n0\nVERTEX\n8\n0\n10\n0\n20\n0\n42\nnan\n0\nSEQEND\n"),
+       "顶点的组码42不是有限的数"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    suite_test::WriteFile(dir.File("whole.dxf"), c.bytes);
+    Database db;
+    db.Append(Line(0, 0, 1, 1));
+    const ErrorStatus s = db.DxfIn(dir.File("whole.dxf"));
+    if (*c.named == '\0') {
+      EXPECT_EQ(s, ErrorStatus::eOk);
+      EXPECT_EQ(db.DxfInRefusal(), "");
+      continue;
+    }
+    EXPECT_EQ(s, ErrorStatus::eBadDxfFile);
+    EXPECT_NE(db.DxfInRefusal().find(c.named), std::string::npos) << db.DxfInRefusal();
+    ASSERT_EQ(db.SpaceIds().size(), 1u);
+    EXPECT_EQ(db.Open(db.SpaceIds()[0])->kind, EntityKind::Line);
+  }
+}
+
+// Records are found by name however they came: added, read from a file,
+// renamed, erased, or changed in place through their table; a renamed block
+// keeps its entities.
+TEST(HostDatabase, RecordsAreFoundByNameThroughEveryChange) {
+  Database db;
+  for (int i = 0; i < 50; ++i) db.AddRecord("LAYER", {"L" + std::to_string(i), {}});
+  EXPECT_FALSE(db.AddRecord("LAYER", {"l7", {}})) << "letter case aside, the name is taken";
+  ASSERT_NE(db.FindRecord("LAYER", "l7"), nullptr);
+  EXPECT_EQ(db.FindRecord("LAYER", "l7")->name, "L7");
+  EXPECT_EQ(db.FindRecord("LAYER", "L50"), nullptr);
+
+  EXPECT_EQ(db.RenameRecord("LAYER", "L7", "WALL"), ErrorStatus::eOk);
+  EXPECT_EQ(db.FindRecord("LAYER", "L7"), nullptr);
+  ASSERT_NE(db.FindRecord("LAYER", "wall"), nullptr);
+  EXPECT_EQ(db.RenameRecord("LAYER", "WALL", "l8"), ErrorStatus::eDuplicateKey);
+  EXPECT_EQ(db.RenameRecord("LAYER", "L99", "X"), ErrorStatus::eKeyNotFound);
+  EXPECT_EQ(db.RenameRecord("LAYER", "WALL", ""), ErrorStatus::eInvalidInput);
+
+  EXPECT_EQ(db.EraseRecord("LAYER", "L3"), ErrorStatus::eOk);
+  EXPECT_EQ(db.FindRecord("LAYER", "L3"), nullptr);
+  ASSERT_NE(db.FindRecord("LAYER", "L49"), nullptr) << "records after the erased one moved up";
+  EXPECT_EQ(db.FindRecord("LAYER", "L49")->name, "L49");
+
+  std::vector<SymbolRecord>& layers = db.Table("LAYER");
+  layers[10].name = "RENAMED_IN_PLACE";
+  layers.push_back({"PUSHED", {}});
+  std::swap(layers[1], layers[2]);
+  ASSERT_NE(db.FindRecord("LAYER", "renamed_in_place"), nullptr);
+  ASSERT_NE(db.FindRecord("LAYER", "PUSHED"), nullptr);
+  EXPECT_EQ(db.FindRecord("LAYER", "L1")->name, "L1");
+  EXPECT_EQ(db.FindRecord("LAYER", "L2")->name, "L2");
+
+  db.AppendToBlock("Pile", Line(0, 0, 1, 0));
+  db.AppendToBlock("PILE", Line(1, 0, 2, 0));
+  ASSERT_NE(db.FindBlock("pile"), nullptr);
+  EXPECT_EQ(db.FindBlock("pile")->size(), 2u);
+  EXPECT_EQ(db.RenameRecord("BLOCK_RECORD", "pile", "Anchor"), ErrorStatus::eOk);
+  EXPECT_EQ(db.FindBlock("Pile"), nullptr);
+  ASSERT_NE(db.FindBlock("ANCHOR"), nullptr);
+  EXPECT_EQ(db.FindBlock("ANCHOR")->size(), 2u);
+  std::string owner;
+  ASSERT_TRUE(db.OwnerBlock(db.FindBlock("ANCHOR")->front(), &owner));
+  EXPECT_EQ(owner, "Anchor");
+
+  // A copy finds its own records.
+  Database copy = db;
+  copy.RenameRecord("LAYER", "L20", "C20");
+  EXPECT_NE(db.FindRecord("LAYER", "L20"), nullptr);
+  EXPECT_NE(copy.FindRecord("LAYER", "C20"), nullptr);
+}

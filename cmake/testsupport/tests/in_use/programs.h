@@ -88,6 +88,11 @@ inline const std::vector<ImpossibleRow> kImpossible = {
   {"Cragwedge", "&KZ_0001.DAT", 21, 0, "70", "结构面倾角"},
   {"Cragwedge", "&KZ_0002.DAT", 12, 1, "-18", "容重"},
   {"Cragwedge", "&KZ_0003.DAT", 29, 1, "-26", "容重"},
+  {"Mender", "&MNDR_0001.DAT", 3, 0, "-19", "滑体土重度"},
+  {"Mender", "&MNDR_0001.DAT", 3, 4, "1.5", "滑体土的孔隙度"},
+  {"Mender", "&MNDR_0001.DAT", 24, 1, "100", "第一排桩的定位坐标X"},
+  {"Mender", "&MNDR_0001.DAT", 29, 2, "-5", "反压码高度"},
+  {"Grout", "&GQTX_0001.DAT", 5, 2, "180", "第1层土天然重度"},
 };
 // clang-format on
 

@@ -105,6 +105,54 @@ TEST(TunnelFile, CountsOutsideTheirListsAreRefused) {
   EXPECT_EQ(Load(r, dir.File("none.WQD")), 0);
 }
 
+// A segment record keeps its four lines of numbers, its shape and its kind
+// naming one of their lists; any other record refuses the file with the
+// segment named, the item kept.
+TEST(TunnelFile, SegmentRecordOutOfItsLayoutIsRefused) {
+  suite_test::TempDir dir;
+  CHydroTunnelData t;
+  ASSERT_EQ(Save(t, dir.File("g.WQD")), 1);
+  const std::string text = suite_test::ReadFile(dir.File("g.WQD"));
+  // The first segment's record follows the segment count.
+  const size_t first = text.find("\n100,10\n") + std::strlen("\n100,10\n");
+  const size_t afterFirst = [&] {
+    size_t at = first;
+    for (int i = 0; i < 4; ++i) at = text.find('\n', at) + 1;
+    return at;
+  }();
+  struct {
+    const char* what;
+    std::string record;
+  } cases[] = {
+      {"letters for the shape", "x,0\n6,6,0\n0,0,0,0\n0.1,0.2\n"},
+      {"a line short of values", "1,0\n6,6\n0,0,0,0\n0.1,0.2\n"},
+      {"a shape beyond the list", "3,0\n6,6,0\n0,0,0,0\n0.1,0.2\n"},
+      {"a kind of 2147483647", "1,2147483647\n6,6,0\n0,0,0,0\n0.1,0.2\n"},
+      {"a kind of -1", "1,-1\n6,6,0\n0,0,0,0\n0.1,0.2\n"},
+      {"noise", "\x01\xFF\xFE garbage\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bad = text;
+    bad.replace(first, afterFirst - first, c.record);
+    suite_test::WriteFile(dir.File("bad.WQD"), bad);
+    suite_test::BoxRecorder boxes;
+    CHydroTunnelData r;
+    r.m_fQ = 55;
+    EXPECT_EQ(Load(r, dir.File("bad.WQD")), 0);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "文件内容错误!\n隧洞第1段的数据不完整或不是数值。");
+    EXPECT_FLOAT_EQ(r.m_fQ, 55);
+    EXPECT_EQ(r.m_Segments.size(), 10u);
+  }
+  // The record as written reads.
+  std::string same = text;
+  same.replace(first, afterFirst - first, text.substr(first, afterFirst - first));
+  suite_test::WriteFile(dir.File("same.WQD"), same);
+  CHydroTunnelData r;
+  EXPECT_EQ(Load(r, dir.File("same.WQD")), 1);
+}
+
 TEST(TunnelItem, ResultNamesCopiesAndTransitions) {
   CHydroTunnelData t;
   t.SetFileName("sd");

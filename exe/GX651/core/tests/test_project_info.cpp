@@ -63,6 +63,10 @@ TEST(ProjectInfoFile, ShortAndOddFilesFallBackFieldByField) {
       {"甲\n乙\n丙\n-1\n", "甲", "乙", 0},
       {"甲\n乙\n丙\nabc\n", "甲", "乙", 0},
       {"甲\r\n乙\r\n丙\r\n1\r\n", "甲", "乙", 1},
+      // Beyond an int the value is still above or below the list, never folded into it.
+      {"甲\n乙\n丙\n4294967297\n", "甲", "乙", 2},
+      {"甲\n乙\n丙\n-4294967295\n", "甲", "乙", 0},
+      {"甲\n乙\n丙\n99999999999999999999\n", "甲", "乙", 2},
   };
   for (const Case& c : cases) {
     TempDir dir("gx651_box");

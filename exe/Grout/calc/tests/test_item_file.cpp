@@ -240,3 +240,51 @@ TEST(TreatItemFile, EveryFloatReadsBackToTheFloatWritten) {
   EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
   EXPECT_GE(r.checked, 548) << "float fields read back";
 }
+
+namespace {
+// A title with a byte that is not GBK keeps every other character as the
+// engineer wrote it: the byte alone becomes a mark, saved as one '?', and a
+// second round trip writes the file again byte for byte.
+TEST_F(ItemFile, TitleWithABrokenByteKeepsItsNeighbours) {
+  struct Case {
+    const char* what;
+    std::string stored;  // the title line's text in the file
+    std::string saved;   // as it is written back
+  };
+  const Case cases[] = {
+      {"0xFF between letters", "AB\xFF" "CD", "AB?CD"},
+      {"a lead byte before a digit", "AB\xC8" "1CD", "AB?1CD"},
+      {"0xFF beside Chinese", "\xC8\xED\xFF\xCD\xC1", "\xC8\xED?\xCD\xC1"},
+      {"a lead byte at the end", "AB\xC8", "AB?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A read item's own file: the lime pile resets a factor on its first reading.
+    CTreatItem item, read;
+    Edit(item, 3);
+    const std::string path = Path("title.GQTX");
+    ASSERT_EQ(item.SaveData(const_cast<char*>(path.c_str())), 1);
+    ASSERT_EQ(read.LoadData(const_cast<char*>(path.c_str())), 1);
+    ASSERT_EQ(read.SaveData(const_cast<char*>(path.c_str())), 1);
+    std::string text = suite_test::ReadFile(path);
+    const size_t at = text.find("##Title ");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, text.find('\n', at) - at, "##Title " + c.stored);
+    suite_test::WriteFile(path, text);
+
+    CTreatItem back;
+    ASSERT_EQ(back.LoadData(const_cast<char*>(path.c_str())), 1);
+    const std::string again = Path("title_again.GQTX");
+    ASSERT_EQ(back.SaveData(const_cast<char*>(again.c_str())), 1);
+    const std::string once = suite_test::ReadFile(again);
+    std::string want = text;
+    want.replace(at, c.stored.size() + 8, "##Title " + c.saved);
+    EXPECT_EQ(FirstDifference(once, want), "");
+
+    CTreatItem third;
+    ASSERT_EQ(third.LoadData(const_cast<char*>(again.c_str())), 1);
+    ASSERT_EQ(third.SaveData(const_cast<char*>(path.c_str())), 1);
+    EXPECT_EQ(suite_test::ReadFile(path), once);
+  }
+}
+}  // namespace

@@ -297,6 +297,10 @@ TEST_F(Mender, ShippedExampleProjectReadsAndRecalculates) {
     ops.ResetToDefault();
     G_RepairItem().m_strName = "系统默认例题";
     G_RepairItem().m_strTitle = "系统默认例题";
+    // A soil that exists: with a porosity of 0.4 and grains of 2.67 t/m3, a
+    // natural weight of 19 is 79 % saturated, and saturated it weighs 20.
+    G_RepairItem().m_fGamaSat = 20.0f;
+    G_RepairItem().m_fKongXiDu = 0.4f;
     // A design, so every result the item lists (its results drawing too) is there.
     G_RepairItem().m_nJiSuanMuBiao = 1;
     G_RepairItem().m_nSheJiMuBiao = 2;

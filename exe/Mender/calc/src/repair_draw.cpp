@@ -199,8 +199,11 @@ void DrawThrustCurve(const CRepairItem& it, CBase_SGT& cv) {
   }
   float E = 0;
   for (float v : value) E = std::max(E, std::fabs(v));
-  const float Ec = std::ceil(E), h = std::fabs(ys[n - 1]) * kMm / 3;
-  const float f = E <= 1e-5f ? 10.0f : h / Ec;
+  // A slide with no thrust left still gets a scale, of 5 kN so that its grid
+  // reads 5, 4 .. -5: its eleven values would otherwise all be 0 and stand on
+  // one another.
+  const float Ec = E <= 1e-5f ? 5.0f : std::ceil(E), h = std::fabs(ys[n - 1]) * kMm / 3;
+  const float f = h / Ec;
   cv.Push_ENV();
   cv.SetCurColor(8);
   for (int g = 0; g <= 10; ++g) {
@@ -251,16 +254,17 @@ void CRepairCalc::DrawResults(const CRepairItem& item, CBase_SGT& cv) const {
     if (vhi <= vlo) vhi = vlo + 1;
     float lo, hi;
     range(h, lo, hi);
+    // Each curve in its two colours, its frame, numbers and titles once.
     for (int pass = 0; pass < 2; ++pass) {
       cv.SetCurColor(pass ? 1 : 3);
       cv.Draw_Curve(0, 0, static_cast<int>(v.size()), v.data(), h.data(), vlo, vhi, lo, hi, 8000, 5000, 10, 8,
-                    xlabel, "水平推力kN", 1, 1, 0);
+                    xlabel, "水平推力kN", pass == 0, 1, 0);
     }
     range(a, lo, hi);
     for (int pass = 0; pass < 2; ++pass) {
       cv.SetCurColor(pass ? 1 : 3);
       cv.Draw_Curve(0, -8000, static_cast<int>(v.size()), v.data(), a.data(), vlo, vhi, lo, hi, 8000, 5000, 10, 8,
-                    xlabel, cut ? "单位宽刷方体积m3" : "单位宽反压码体积m3", 1, 1, 0);
+                    xlabel, cut ? "单位宽刷方体积m3" : "单位宽反压码体积m3", pass == 0, 1, 0);
     }
     return;
   }

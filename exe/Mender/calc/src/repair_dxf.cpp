@@ -1,5 +1,7 @@
 // Slip, slope and water lines of a repair item from a DXF drawing.
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "drawkit3d/dxf.h"
@@ -25,9 +27,9 @@ int ImportRepairLines(CRepairItem& item, const char* path, float factor, CString
   for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext) {
     if (e->m_nType != DXF_POLYLINE) continue;
     int colour = e->m_nColor;
+    // The drawing's own index finds the layer: one look-up per line, however many layers.
     if (colour == DXF_BYLAYER)
-      for (const DxfLayer& l : dxf.m_aLayer)
-        if (l.name.CompareNoCase(e->m_strLayer) == 0) colour = std::abs(l.color);
+      if (const DxfLayer* l = std::as_const(dxf).FindLayer(e->m_strLayer)) colour = std::abs(l->color);
     const int k = colour == 2 ? 0 : colour == 3 ? 1 : colour == 5 ? 2 : -1;
     const auto* p = static_cast<const DxfPolyline*>(e);
     if (k < 0 || p->m_aVertex.size() < 2) continue;

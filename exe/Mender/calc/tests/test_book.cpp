@@ -1,6 +1,7 @@
 // The book and drawings of one calculation, for every target.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -266,4 +267,65 @@ TEST(MenderSketch, PileForcesEchoSpacesTheLayerTableByOneBlankLine) {
   EXPECT_EQ(r.find("\n\n\n"), std::string::npos);
 }
 
+}  // namespace
+
+namespace {
+// Texts of a drawing that stand on another of the same words at the same point.
+std::vector<std::string> TextsDrawnTwice(const std::string& path) {
+  DXF d;
+  std::vector<std::string> twice;
+  if (!d.Read_FileDxf_To_Mem(path.c_str())) return {"unreadable " + path};
+  std::vector<const DxfText*> seen;
+  for (const DxfText* t = d.FindText(); t; t = d.FindText(nullptr, const_cast<DxfText*>(t))) {
+    for (const DxfText* o : seen)
+      if (o->m_strText == t->m_strText && std::fabs(o->m_fX - t->m_fX) < 1e-3f && std::fabs(o->m_fY - t->m_fY) < 1e-3f) {
+        twice.push_back(t->m_strText.GetString());
+        break;
+      }
+    seen.push_back(t);
+  }
+  return twice;
+}
+
+// Every text of every drawing is drawn once: the design curves' frames and
+// numbers once under their two colours, and a curve of no thrust its grid
+// values apart.
+TEST(MenderBook, EveryTextOfTheDrawingsIsDrawnOnce) {
+  struct Case {
+    const char* what;
+    int calc, design, check;
+    bool noThrust;
+  } cases[] = {
+      {"a berm design", 1, 1, 0, false},
+      {"a cut design", 1, 2, 0, false},
+      {"pile forces", 0, 0, 2, false},
+      {"a thrust of nothing", 0, 0, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string folder = dir.File("");
+    CRepairItem it;
+    it.m_nJiSuanMuBiao = c.calc, it.m_nSheJiMuBiao = c.design, it.m_nYanSuanMuBiao = c.check;
+    it.AdjustFlags();
+    if (c.noThrust) it.SetAllC(500);
+    it.SetFileName("t");
+    CRepairCalc calc;
+    ASSERT_EQ(mender::RunRepairCalculation(it, folder, calc), 1);
+    for (const char* name : {"t_MNDR_JT.DXF", "t_MNDR_SYXHL.DXF", "t_MNDR_JG.DXF"}) {
+      if (!std::filesystem::exists(folder + name)) continue;
+      EXPECT_EQ(TextsDrawnTwice(folder + name), std::vector<std::string>{}) << name;
+    }
+    // The thrust axis names eleven values, each once (a curve of no thrust too).
+    DXF d;
+    ASSERT_EQ(d.Read_FileDxf_To_Mem((folder + "t_MNDR_SYXHL.DXF").c_str()), 1);
+    std::vector<std::string> axis;
+    for (const DxfText* t = d.FindText(); t; t = d.FindText(nullptr, const_cast<DxfText*>(t)))
+      if (std::fabs(t->m_fX + 2500) < 1e-3f && t->m_strText.Find("单位") < 0) axis.push_back(t->m_strText.GetString());
+    EXPECT_EQ(axis.size(), 11u);
+    std::vector<std::string> sorted = axis;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << ::testing::PrintToString(axis);
+  }
+}
 }  // namespace

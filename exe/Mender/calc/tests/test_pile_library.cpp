@@ -67,4 +67,43 @@ TEST(MenderPileLibrary, MissingFileKeepsTheList) {
   EXPECT_EQ(lib.m_Records.size(), 2u);
 }
 
+// The file keeps its layout (text and numbers between commas) or it is a
+// damaged one: the list stays as it was and the first broken line is named.
+TEST(MenderPileLibrary, LinesOutOfTheLayoutRefuseTheFile) {
+  const std::string good = Gbk("1,1,Z1,钢轨,43,8,4,soil,flat,60,55\n");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int line;  // 0: read
+  } cases[] = {
+      {"letters in a number", good + "2,2,Z2,木桩,0.3x,5,2,soil,flat,25,20\n", 2},
+      {"letters in the number of the record", "a1,1,Z1,x,43,8,4,s,f,60,55\n", 1},
+      {"a control byte", good + good + "3,3,Z3,\x01\x02,0.5,5,2,s,f,25,20\n", 3},
+      {"a number beyond a float", good + "2,2,Z2,x,1e39,5,2,s,f,25,20\n", 2},
+      {"a number beyond an int", good + "2147483648,2,Z2,x,0.3,5,2,s,f,25,20\n", 2},
+      {"not a number", good + "2,2,Z2,x,nan,5,2,s,f,25,20\n", 2},
+      {"blanks around numbers and a short record", Gbk("1, 2 ,Z1,钢轨, 43 ,8\n") + good, 0},
+      {"empty number fields keep their defaults", "1,,Z1,x,,8,4,s,f,60,55\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string path = dir.File("MenderPile.Dat");
+    WriteFile(path, c.bytes);
+    CPileTestLibrary lib;
+    lib.m_Records.resize(7);
+    int line = -1;
+    const int r = lib.Load(path.c_str(), &line);
+    if (c.line == 0) {
+      EXPECT_EQ(r, 1);
+      EXPECT_EQ(line, 0);
+      EXPECT_LE(lib.m_Records.size(), 2u);
+      continue;
+    }
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(line, c.line);
+    EXPECT_EQ(lib.m_Records.size(), 7u) << "a damaged file leaves the list";
+  }
+}
+
 }  // namespace

@@ -65,10 +65,22 @@ class MenderPileDialogs : public ::testing::Test {
     m_oldExe = G_strExePath;
     G_strExePath = m_exe.Folder().c_str();
     suite_test::WriteFile(m_exe.File("MenderPile.Dat"), kLibrary);
+    // Each test's user data folder is its own: the library copied there is the one it edits.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    m_oldData = data ? data : "";
+    m_hadData = data != nullptr;
+    setenv("XDG_DATA_HOME", m_data.Folder().c_str(), 1);
   }
-  void TearDown() override { G_strExePath = m_oldExe; }
+  void TearDown() override {
+    G_strExePath = m_oldExe;
+    if (m_hadData) setenv("XDG_DATA_HOME", m_oldData.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+  }
   suite_test::TempDir m_exe{"mender_exe"};
+  suite_test::TempDir m_data{"mender_data"};
   CString m_oldExe;
+  std::string m_oldData;
+  bool m_hadData = false;
 };
 
 // "桩身参数": nothing without piles, the one pile for a check or an earthwork
@@ -464,3 +476,50 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
+
+namespace {
+// The library the engineer edits lives in the user's data folder: copied from
+// the program folder the first time, kept as edited after that, and begun
+// there (never in the program folder) when the program ships none.
+TEST_F(MenderPileDialogs, LibraryIsKeptInTheUsersDataFolder) {
+  const std::string user = m_data.Folder() + "GeoSuite/Mender/MenderPile.Dat";
+  EXPECT_EQ(CPileLibraryDlg::LibraryPath(), user);
+  EXPECT_EQ(suite_test::ReadFile(user), kLibrary) << "copied whole the first time";
+  suite_test::WriteFile(user, "9,9,Z9,木桩,0.3,5,2,soil,flat,25,20\n");
+  EXPECT_EQ(CPileLibraryDlg::LibraryPath(), user);
+  EXPECT_EQ(suite_test::ReadFile(user), "9,9,Z9,木桩,0.3,5,2,soil,flat,25,20\n") << "the engineer's edit is kept";
+  EXPECT_EQ(suite_test::ReadFile(m_exe.File("MenderPile.Dat")), kLibrary) << "the shipped library is only read";
+
+  // A program folder without a library: the edit button begins one in the user's folder only.
+  std::filesystem::remove(user);
+  std::filesystem::remove(m_exe.File("MenderPile.Dat"));
+  ShellOpenHandler old = SetShellOpenHandler([&](const CString&) -> INT_PTR { return 42; });
+  CPileTestLibrary library;
+  CPileLibraryDlg::LoadTold(library, CPileLibraryDlg::LibraryPath());
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    ClickButton(d, CPileLibraryDlg::IDC_EDIT);
+    ClickButton(d, IDCANCEL);
+    return static_cast<int>(IDCANCEL);
+  });
+  CPileLibraryDlg dlg(library, CPileLibraryDlg::LibraryPath());
+  dlg.DoModal();
+  SetShellOpenHandler(old);
+  EXPECT_TRUE(std::filesystem::exists(user));
+  EXPECT_FALSE(std::filesystem::exists(m_exe.File("MenderPile.Dat")));
+  EXPECT_TRUE(std::filesystem::is_empty(m_exe.Folder())) << "nothing is written into the program folder";
+}
+
+// A library line that is no record of its layout is told with its line, and
+// nothing of the file is taken.
+TEST_F(MenderPileDialogs, DamagedLibraryIsToldWithItsLine) {
+  const std::string user = CPileLibraryDlg::LibraryPath();
+  suite_test::WriteFile(user, std::string(kLibrary) + "3,x3,Z3,木桩,0.3,5,2,soil,flat,25,20\n");
+  suite_test::BoxRecorder boxes;
+  CPileTestLibrary library;
+  library.m_Records.resize(1);
+  EXPECT_FALSE(CPileLibraryDlg::LoadTold(library, user));
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "试验资料库文件 " + user + " 第5行不是单桩试验资料，文件未读入 !");
+  EXPECT_EQ(library.m_Records.size(), 1u);
+}
+}  // namespace

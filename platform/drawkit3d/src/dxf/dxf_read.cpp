@@ -175,6 +175,7 @@ CString DxfParser::Text(std::string_view v) const {
       auto r = std::from_chars(s.data() + i + 3, s.data() + i + 7, cp, 16);
       // "\U+0000" would cut the text short: it stays as written.
       if (r.ec == std::errc() && r.ptr == s.data() + i + 7 && cp != 0) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;  // half a surrogate pair is no character
         char buf[4];
         int n = 0;
         if (cp < 0x80) {
@@ -194,7 +195,21 @@ CString DxfParser::Text(std::string_view v) const {
     }
     out.push_back(s[i]);
   }
-  return CString(std::move(out));
+  // A character beyond U+FFFF is saved as '?' (the escape names four digits):
+  // held as it will read back, a text measures the same on every save, so the
+  // header's extents do not move between saves.
+  std::string held;
+  held.reserve(out.size());
+  for (size_t i = 0; i < out.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(out[i]);
+    if (c >= 0xF0 && c <= 0xF4 && i + 3 < out.size() && enc::IsValidUtf8(std::string_view(out).substr(i, 4))) {
+      held += '?';
+      i += 3;
+    } else {
+      held += out[i];
+    }
+  }
+  return CString(std::move(held));
 }
 
 bool DxfParser::ReadRecord(Record& rec) {

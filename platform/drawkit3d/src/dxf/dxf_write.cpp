@@ -32,7 +32,7 @@ class GroupWriter {
     if (ascii) {
       m_buf.append(utf8);
     } else {
-      std::string gbk = enc::Utf8ToGbk(utf8);
+      std::string gbk = enc::Utf8ToGbkEscaped(utf8);
       for (char& c : gbk)
         if (c == '\n' || c == '\r') c = ' ';
       m_buf.append(gbk);

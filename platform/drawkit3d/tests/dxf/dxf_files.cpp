@@ -14,6 +14,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
 #include "mfc/paths.h"
 #include "suite/test_support.h"
 
@@ -493,3 +494,62 @@ TEST(DxfFiles, TextsOfAFileWithoutCodePageAreDecidedOnceForTheFile) {
     EXPECT_EQ(t2->m_strText, c.second);
   }
 }
+
+namespace {
+// A text with bytes the code page cannot hold keeps its neighbours, and the
+// drawing saved from it saves again byte for byte: its texts and the header's
+// extents do not move between the first save and the second. What GBK cannot
+// hold is saved as the drawing's escape and read back as it was.
+TEST(DxfFiles, TextWithBrokenBytesSavesTheSameTwice) {
+  const std::string R = "\xEF\xBF\xBD";
+  struct Case {
+    const char* what;
+    std::string text;     // as stored in the file
+    std::string held;     // as the drawing holds it
+    std::string written;  // as it is saved
+  };
+  const Case cases[] = {
+      {"0xFF between letters", "AB\xFF" "CD", "AB" + R + "CD", "AB\\U+FFFDCD"},
+      {"a lead byte before a digit", "A\xC8" "0B", "A" + R + "0B", "A\\U+FFFD0B"},
+      {"a lead byte at the end", "AB\xC8", "AB" + R, "AB\\U+FFFD"},
+      {"a broken byte beside Chinese", "\xC8\xED\xFF\xCD\xC1", "软" + R + "土", "\xC8\xED\\U+FFFD\xCD\xC1"},
+      {"half a surrogate pair escaped", "x\\U+D800y", "x" + R + "y", "x\\U+FFFDy"},
+      {"an escape GBK cannot hold", "x\\U+0E01y", "x\xE0\xB8\x81y", "x\\U+0E01y"},
+      {"a square metre", "m\\U+00B2", "m\xC2\xB2", "m\\U+00B2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The text is wide and high so that it alone decides the extents.
+    const std::string path = WriteFile("broken_text.dxf",
+                                       "  0\nSECTION\n  2\nHEADER\n  9\n$DWGCODEPAGE\n  3\nANSI_936\n  0\nENDSEC\n"
+                                       "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n10\n  1\n" +
+                                           c.text + "\n  0\nENDSEC\n  0\nEOF\n");
+    CBase_SGT first;
+    ASSERT_EQ(first.Read_FileDxf_To_Mem(path.c_str()), 1);
+    const DxfText* t = first.FindText();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->m_strText.str(), c.held);
+    const std::string once = TempDir() + "broken_once.dxf", twice = TempDir() + "broken_twice.dxf";
+    ASSERT_EQ(first.Write_MemDxf_To_File(once.c_str()), 1);
+    CBase_SGT second;
+    ASSERT_EQ(second.Read_FileDxf_To_Mem(once.c_str()), 1);
+    ASSERT_NE(second.FindText(), nullptr);
+    EXPECT_EQ(second.FindText()->m_strText.str(), c.held);
+    ASSERT_EQ(second.Write_MemDxf_To_File(twice.c_str()), 1);
+    EXPECT_EQ(ReadFile(once), ReadFile(twice));
+    EXPECT_NE(ReadFile(once).find("\n" + c.written + "\n"), std::string::npos);
+  }
+}
+
+// A character beyond U+FFFF, which the escape cannot name, is held as the '?'
+// it is saved as.
+TEST(DxfFiles, TextBeyondTheEscapeIsHeldAsItIsSaved) {
+  const std::string path = WriteFile("emoji.dxf",
+                                     "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n0\n 10\n0\n 20\n0\n 40\n10\n"
+                                     "  1\n\xE8\xBD\xAF\xF0\x9F\x98\x80x\n  0\nENDSEC\n  0\nEOF\n");
+  CBase_SGT d;
+  ASSERT_EQ(d.Read_FileDxf_To_Mem(path.c_str()), 1);
+  ASSERT_NE(d.FindText(), nullptr);
+  EXPECT_EQ(d.FindText()->m_strText.str(), "软?x");
+}
+}  // namespace

@@ -11,8 +11,15 @@ namespace enc {
 // UTF-8 -> GBK. Characters GBK cannot hold become '?'.
 std::string Utf8ToGbk(std::string_view utf8);
 
-// GBK -> UTF-8. Bytes that are not GBK become U+FFFD.
+// GBK -> UTF-8. A byte that is not GBK becomes one U+FFFD and the byte after it
+// is read on its own; a pair of GBK's shape that names no character is one U+FFFD.
 std::string GbkToUtf8(std::string_view gbk);
+
+// UTF-8 -> GBK for a drawing's texts: a character GBK cannot hold (a
+// replacement character among them) is written as the drawing's escape
+// "\U+XXXX", which its readers take back as that character; one beyond
+// U+FFFF, which the escape cannot name, is '?'.
+std::string Utf8ToGbkEscaped(std::string_view utf8);
 
 // True when the bytes form well-formed UTF-8 (ASCII included).
 bool IsValidUtf8(std::string_view bytes);

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -224,11 +225,19 @@ class Database {
   ErrorStatus Erase(ObjectId id);
   std::vector<ObjectId> SpaceIds() const;  // current space, drawing order, erased left out
 
+  // The table to change in place. Records are found by name through an index
+  // that this call lets go (it is made again at the next look-up): rename a
+  // record with RenameRecord, which keeps the index.
   std::vector<SymbolRecord>& Table(const std::string& name);
   const std::vector<SymbolRecord>* FindTable(const std::string& name) const;
   SymbolRecord* FindRecord(const std::string& table, const std::string& name);
+  const SymbolRecord* FindRecord(const std::string& table, const std::string& name) const;
   // Adds a record unless one of that name (letter case aside) exists; true when added.
   bool AddRecord(const std::string& table, SymbolRecord r);
+  // Gives a record a new name, and a block record's entities with it:
+  // eKeyNotFound when there is none, eDuplicateKey when another record has
+  // the new name, eInvalidInput for an empty one.
+  ErrorStatus RenameRecord(const std::string& table, const std::string& name, const std::string& newName);
 
   // Blocks hold entities as the current space does: each has an id that
   // Open, Erase and the rest take. A block is made (with its record) when it
@@ -352,14 +361,29 @@ class Database {
 
   // R12-style ASCII DXF with the tables above and every entity's extended data.
   ErrorStatus DxfOut(const std::string& path) const;
+  // A file with a value its field cannot hold (a colour of 1e20, a text
+  // alignment of 9) is eBadDxfFile, the drawing kept; DxfInRefusal then
+  // names the field and the value, and is empty after any other reading.
   ErrorStatus DxfIn(const std::string& path);
+  const std::string& DxfInRefusal() const { return m_dxfInRefusal; }
 
  private:
   ObjectId m_next = 1;
   std::vector<ObjectId> m_space;
   std::map<ObjectId, Entity> m_entities;
   std::map<std::string, std::vector<SymbolRecord>> m_tables;
-  std::map<std::string, std::vector<ObjectId>> m_blocks;  // by the record's name
+  // Position of each record by its letter-case-folded name, per table; made
+  // again when the table was handed out for change or has another length.
+  struct RecordIndex {
+    std::unordered_map<std::string, std::size_t> at;
+    std::size_t indexed = 0;
+    bool stale = true;
+  };
+  mutable std::map<std::string, RecordIndex> m_recordIndex;
+  std::string m_dxfInRefusal;
+  std::size_t RecordPosition(const std::string& table, const std::string& name) const;  // npos when none
+  const std::string& BlockKey(const std::string& name);
+  std::unordered_map<std::string, std::vector<ObjectId>> m_blocks;  // by the record's name
   std::map<ObjectId, std::string> m_owners;              // entities of blocks
   std::map<ObjectId, std::pair<std::string, std::string>> m_records;
   ErrorStatus m_closeFailure = ErrorStatus::eOk;

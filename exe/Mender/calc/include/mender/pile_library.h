@@ -1,6 +1,7 @@
 // The single-pile test library "MenderPile.Dat": horizontal static load tests
-// of anti-slide piles, kept as text in the program folder and edited by the
-// engineer; ticked tests become pile kinds of the repair item.
+// of anti-slide piles, shipped as text in the program folder and edited by the
+// engineer in the user's data folder; ticked tests become pile kinds of the
+// repair item.
 #pragma once
 
 #include <string>
@@ -28,10 +29,20 @@ class CPileTestRecord {
   CString SizeText() const;
 };
 
+namespace mender {
+// The library the engineer reads and edits: "MenderPile.Dat" in the user's data
+// folder, copied there from the program folder the first time it is asked for
+// (the program folder is only read). The folder is made when missing.
+std::string PileLibraryPath();
+}  // namespace mender
+
 class CPileTestLibrary {
  public:
-  // 1 when the file was read (the list replaced), 0 when it cannot be opened (the list kept).
-  int Load(const char* path);
+  // 1 when the file was read (the list replaced), 0 when it cannot be opened,
+  // -1 when a line is no record of the library's layout (text fields and
+  // numbers between commas): the file is damaged, the list kept, and
+  // damagedLine (when given) is that line's number from 1.
+  int Load(const char* path, int* damagedLine = nullptr);
   void Clear() { m_Records.clear(); }
   // The ticked records as the item takes them.
   std::vector<RepairPileEntry> Ticked() const;

@@ -1,0 +1,64 @@
+// What a repair item's structure can have: every value no slope, soil or
+// measure can have is refused with its field named, and the shipped item holds.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "mender/repair_limits.h"
+
+namespace {
+
+TEST(MenderLimits, ImpossibleValuesAreRefusedWithTheirFieldNamed) {
+  struct Case {
+    const char* what;
+    std::function<void(CRepairItem&)> edit;
+    const char* named;  // a piece of the refusal
+  };
+  const Case cases[] = {
+      {"a unit weight of -19", [](CRepairItem& m) { m.m_fGama = -19; }, "滑体土重度(kN/m3)"},
+      {"a unit weight of 0", [](CRepairItem& m) { m.m_fGama = 0; }, "滑体土重度(kN/m3)"},
+      {"a saturated weight below the natural", [](CRepairItem& m) { m.m_fGamaSat = 17; }, "滑体土饱和重度"},
+      {"a porosity of 1", [](CRepairItem& m) { m.m_fKongXiDu = 1; }, "滑体土的孔隙度"},
+      {"a porosity of 0", [](CRepairItem& m) { m.m_fKongXiDu = 0; }, "滑体土的孔隙度"},
+      {"a safety factor of 0", [](CRepairItem& m) { m.m_fAnQuanXiShu = 0; }, "计算滑坡推力时的安全系数"},
+      {"a slope length of 0", [](CRepairItem& m) { m.m_fZongXiangChangDu = 0; }, "滑坍边坡纵向长度"},
+      {"a friction angle of 90", [](CRepairItem& m) { m.m_HuaMian[2].m_fPhi = 90; }, "滑面线第3段摩擦角"},
+      {"a cohesion of -10", [](CRepairItem& m) { m.m_HuaMian[0].m_fC = -10; }, "滑面线第1段粘聚力"},
+      {"a pile at x = 100", [](CRepairItem& m) { m.m_fZhuangX0 = 100; }, "第一排桩的定位坐标X(m)"},
+      {"a pile before the slip line", [](CRepairItem& m) { m.m_fZhuangX0 = -1; }, "滑面线起点"},
+      {"a pile spacing of 0", [](CRepairItem& m) { m.m_fZhuangJianJu = 0; }, "桩的间距"},
+      {"an embedment beyond the pile", [](CRepairItem& m) { m.m_Zhuang[0].m_fQianRu = 12; }, "第1种桩嵌入深度"},
+      {"a layer 0 m thick", [](CRepairItem& m) { m.m_fTuCengHou[0] = 0; }, "嵌入段第1层土土层厚"},
+      {"a berm of -5 m", [](CRepairItem& m) { m.m_fFanYaH = -5; }, "反压码高度"},
+      {"a berm weight of 220", [](CRepairItem& m) { m.m_fFanYaGama = 220; }, "反压码容重"},
+      {"a quake factor of 0", [](CRepairItem& m) { m.m_nDiZhen = 1, m.m_fDiZhenZongHe = 0; }, "地震力计算综合影响系数"},
+      {"a pressure head of -2", [](CRepairItem& m) { m.m_nChengYaShui = 1, m.m_fChengYaShuiTou = -2; }, "承压水水头高"},
+      {"a berm design step of 0",
+       [](CRepairItem& m) {
+         m.m_nJiSuanMuBiao = 1, m.m_nSheJiMuBiao = 1, m.AdjustFlags();
+         m.m_FanYaH.m_fStep = 0;
+       },
+       "自动设计H的每步增量"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CRepairItem item;
+    c.edit(item);
+    const std::string said = FirstImpossibleInput(mender::RepairLimits(item)).GetString();
+    EXPECT_NE(said.find(c.named), std::string::npos) << said;
+  }
+}
+
+// Values the dialog does not use are not judged: no pile, no berm, no water.
+TEST(MenderLimits, ValuesOfMeasuresNotTakenAreNotJudged) {
+  CRepairItem item;
+  EXPECT_EQ(FirstImpossibleInput(mender::RepairLimits(item)), "") << "a new item holds";
+  item.m_nYouZhuang = 0, item.m_fZhuangX0 = 100, item.m_fZhuangJianJu = 0;
+  item.m_nYouFanYa = 0, item.m_fFanYaH = -5;
+  item.m_nDongShuiYaLi = 0, item.m_fKongXiDu = 0;
+  item.m_nDiZhen = 0, item.m_fDiZhenZongHe = 0;
+  EXPECT_EQ(FirstImpossibleInput(mender::RepairLimits(item)), "");
+}
+
+}  // namespace
