@@ -310,12 +310,13 @@ int CZmDlg::WriteAnchorReport() {
   rtf.InsertText("    锚墩尺寸简图：\n");
   PutPicture(rtf, m, zm_pictures::kAnchorBlock, 100);
   rtf.InsertText("\n");
-  // The block is checked for the largest anchor force of this design; its table shows that force,
-  // not the one an earlier run left.
+  // The block's service check is made for the largest design force of this design's anchors; its
+  // table shows that force, not the one an earlier run left. The tensioning force is the
+  // engineer's own and stays as typed.
   float force = 0;
   for (int i = 0; i < std::clamp(m.m_nMaoGanNum, 0, pilex::kZmMaxAnchors); ++i)
     force = std::max(force, m.m_MaoGan[i].m_fSheJiLi);
-  m.m_MaoDun.m_fT = force;
+  m.m_MaoDun.m_fTd = force;
   CZmMaoGanTableWnd block;
   PutTable(rtf, block, &m, 3, 80, 0);
   block.m_nType = 2;

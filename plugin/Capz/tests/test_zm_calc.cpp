@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -69,8 +70,16 @@ class ZmCalc : public ::testing::Test {
   bool stayedOpen = false;
 };
 
+// The text of a book as the report pane shows it.
+std::string BookText(const std::string& path) {
+  QTextDocument doc;
+  if (!LoadReportFile(path.c_str(), &doc)) return "";
+  return doc.toPlainText().toStdString();
+}
+
 TEST_F(ZmCalc, AConfirmedAnchorDesignWritesAllFourResultsAndCloses) {
-  model->m_MaoDun.m_fT = 12345.67f;  // what an earlier run left
+  model->m_MaoDun.m_fTd = 12345.67f;  // what an earlier run left
+  model->m_MaoDun.m_fT = 321.5f;      // the engineer's tensioning force
   EXPECT_EQ(Calculate(IDOK), 0);
   EXPECT_EQ(anchorDialogs, 1);
   EXPECT_FALSE(stayedOpen);
@@ -87,17 +96,17 @@ TEST_F(ZmCalc, AConfirmedAnchorDesignWritesAllFourResultsAndCloses) {
   // The anchor book carries the design and the block check after it.
   const std::string anchors = suite_test::ReadFile(work.File("ZM_MZ_MG.RTF"));
   EXPECT_GT(anchors.size(), 2000u);
-  EXPECT_GT(model->m_MaoDun.m_fT, 0);  // the block is checked for the largest used anchor force
+  // The block's service check takes the largest design force of the anchors; the tensioning force
+  // is the engineer's and is checked as typed.
+  float largest = 0;
+  for (int i = 0; i < model->m_nMaoGanNum; ++i) largest = std::max(largest, model->m_MaoGan[i].m_fSheJiLi);
+  EXPECT_GT(largest, 0);
+  EXPECT_FLOAT_EQ(model->m_MaoDun.m_fTd, largest);
+  EXPECT_FLOAT_EQ(model->m_MaoDun.m_fT, 321.5f);
   EXPECT_EQ(anchors.find("12345.67"), std::string::npos) << "the block's table shows this design's force";
-  EXPECT_NE(anchors.find(CStringFormat("%.2f", model->m_MaoDun.m_fT).GetString()), std::string::npos);
+  const std::string text = BookText(work.File("ZM_MZ_MG.RTF"));
+  EXPECT_NE(text.find(CStringFormat("使用期最大锚杆力设计值Td = %.2f(kN)", largest).GetString()), std::string::npos) << text;
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
-}
-
-// The text of a book as the report pane shows it.
-std::string BookText(const std::string& path) {
-  QTextDocument doc;
-  if (!LoadReportFile(path.c_str(), &doc)) return "";
-  return doc.toPlainText().toStdString();
 }
 
 // Each book is headed with the item's name as the dialog shows it, not with its file name.
