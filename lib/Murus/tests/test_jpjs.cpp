@@ -443,6 +443,52 @@ TEST(BuildingSlopeGravityChecks, ABaseWithoutCompressionIsReportedNotDivided) {
   EXPECT_TRUE(std::isfinite(j.m_fJM_e[0][0]));
 }
 
+// A resultant outside the base fails the bearing: in the combination's own check and in the
+// summary over the combinations, even when another combination has the worse eccentricity
+// against its own allowance.
+TEST(BuildingSlopeGravityChecks, AResultantOutsideTheBaseFailsTheBearing) {
+  struct Case {
+    const char* what;
+    float B;       // base width of the rectangle (H 6)
+    bool outside;  // Zn = (W·B/2 − 216)/W with W = 138·B
+  } cases[] = {{"wide base", 3, false}, {"narrow base tipping over its toe", 1, true}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle(c.B);
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    Prepare(j, m);
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+    CJPDTQ_ZhongLi copy = Rectangle(c.B);
+    const int ok = j.DiJi_YanSuan(&copy);
+    EXPECT_EQ(book.Has("合力作用点超出基础范围"), c.outside) << c.what << book.text;
+    if (c.outside) {
+      EXPECT_EQ(ok, 0) << c.what;
+      EXPECT_FALSE(book.Has("承载力验算满足")) << c.what << book.text;
+    } else {
+      EXPECT_TRUE(book.Has("地基平均承载力验算满足")) << c.what << book.text;
+    }
+  }
+  // Summary: combination 1 leaves the base (e 1.05 of B 2, allowance 0.5·B: excess 0.05),
+  // combination 2 stays on it with the larger excess (e 0.45 against 0.15·B: 0.15).
+  CJPDTQ_ZhongLi m = Rectangle(2);
+  m.m_nZuHeNum = 2;
+  m.m_ZuHe[0].m_fXiShuD = 0.5f, m.m_ZuHe[1].m_fXiShuD = 0.15f;
+  m.m_ZuHe[0].m_fXiShuF[3] = m.m_ZuHe[1].m_fXiShuF[3] = 1;
+  m.m_fChengZaiLi = 200;
+  CJPDTQ_JiSuan_ZL j;
+  RecordedBook book;
+  j.m_pRTF = &book;
+  j.m_pJPDTQ = &m;
+  j.m_nZuHe = 2;
+  j.m_fB_JiDi2 = 2;
+  j.m_fJD_e[0] = 1.05f, j.m_fJD_Avg[0] = j.m_fJD_Max[0] = 0;
+  j.m_fJD_e[1] = 0.45f, j.m_fJD_Avg[1] = 150, j.m_fJD_Max[1] = 230;
+  j.Out_Result_Worst_DiJi();
+  EXPECT_TRUE(book.Has("合力作用点超出基础范围")) << book.text;
+  EXPECT_FALSE(book.Has("承载力验算满足")) << book.text;
+}
+
 TEST(BuildingSlopeGravityChecks, SeismicForceOfTheWholeWallAndOfTheGravityWall) {
   CJPDTQ_ZhongLi m = Rectangle();
   m.m_nHuanJing = 2, m.m_nLieDu = 2;
