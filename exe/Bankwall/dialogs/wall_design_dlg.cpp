@@ -1,5 +1,6 @@
 // The design dialog of a building-slope wall.
 #include "dialogs/WallDesignDlg.h"
+#include "murus/wall_limits.h"
 
 #include <unistd.h>
 
@@ -443,6 +444,7 @@ void CWallDesignDlg::OnOK() {
     CItemCalculation calc;
     calc.baseName = m_pModel->m_strBaseName;
     calc.dialog = this;
+    calc.limits = [this] { return BankwallLimits(*m_pModel); };
     ok = CalculateItemResults(calc, [this] { return (s_calculate ? s_calculate(*this, nullptr) : Calculate()) == 1; });
   }
   for (CWnd* b : buttons)
