@@ -19,6 +19,7 @@
 #include "../bankwall_module.h"
 #include "dialogs/WallDesignDlg.h"
 #include "dialogs/tests/bankwall_test.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
@@ -341,6 +342,49 @@ TEST(Bankwall, ShippedExampleProjectReadsAndRecalculates) {
     EXPECT_TRUE(suite_test::WithoutTimeStamps(suite_test::ReadFile(copy.File(G_BankwallModel(i)->GetRtfFileName(0).GetString()))) ==
                 suite_test::WithoutTimeStamps(book))
         << "the shipped book of type " << i << " is stale";
+  }
+}
+
+// The shipped drawings read as their books: in the pressure sheets of the gravity wall the
+// lower figure is the wall above its toe step (6.0 m high, the resultant 2.000 m above the
+// step top, as the book's step-top check gives them), and in these sheets and the sketches
+// no text lies on another, a short span's dimension text included.
+TEST(Bankwall, ShippedDrawingsAgreeWithTheirBooksAndKeepTheirTextsApart) {
+  const std::string folder = Examples();
+  struct Sheet {
+    const char* file;
+    std::vector<std::string> lower;  // texts the lower figure (the second row) holds
+  } sheets[] = {{"&JPDTQ_0001_ZL_TYL1.DXF", {"6.000m", "2.000m", "142.680kN"}},
+                {"&JPDTQ_0001_ZL_TYL2.DXF", {"6.000m", "2.000m", "142.680kN"}},
+                {"&JPDTQ_0001_ZL_JT.DXF", {}},
+                {"&JPDTQ_0007_GG_JT.DXF", {}}};
+  for (const Sheet& sheet : sheets) {
+    CBase_SGT c;
+    ASSERT_TRUE(c.Read_FileDxf_To_Mem((folder + sheet.file).c_str())) << sheet.file;
+    std::vector<const DxfText*> texts;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) texts.push_back(static_cast<const DxfText*>(e));
+    ASSERT_FALSE(texts.empty()) << sheet.file;
+    for (const std::string& want : sheet.lower) {
+      bool found = false;
+      for (const DxfText* t : texts) found = found || (t->m_fY < -10000 + 3000 && t->m_fY > -20000 && t->m_strText.GetString() == want);
+      EXPECT_TRUE(found) << sheet.file << ": the lower figure has no '" << want << "'";
+    }
+    for (const std::string& gone : {std::string("7.247m")})
+      for (const DxfText* t : texts)
+        if (!sheet.lower.empty() && t->m_fY < -10000 + 3000 && t->m_fY > -20000)
+          EXPECT_NE(t->m_strText.GetString(), gone) << sheet.file << ": the whole wall's height in the lower figure";
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        const CFRect a = texts[i]->GetBox(), b = texts[j]->GetBox();
+        const float tol = 0.05f * std::min(texts[i]->m_fHeight, texts[j]->m_fHeight);
+        const float w = std::min(std::max(a.left, a.right), std::max(b.left, b.right)) -
+                        std::max(std::min(a.left, a.right), std::min(b.left, b.right));
+        const float h = std::min(std::max(a.top, a.bottom), std::max(b.top, b.bottom)) -
+                        std::max(std::min(a.top, a.bottom), std::min(b.top, b.bottom));
+        EXPECT_FALSE(w > tol && h > tol) << sheet.file << ": '" << texts[i]->m_strText.GetString() << "' lies on '"
+                                         << texts[j]->m_strText.GetString() << "'";
+      }
   }
 }
 
