@@ -370,10 +370,11 @@ TEST(Bankwall, ShippedDrawingsAgreeWithTheirBooksAndKeepTheirTextsApart) {
       for (const DxfText* t : texts) found = found || (t->m_fY < -10000 + 3000 && t->m_fY > -20000 && t->m_strText.GetString() == want);
       EXPECT_TRUE(found) << sheet.file << ": the lower figure has no '" << want << "'";
     }
-    for (const std::string& gone : {std::string("7.247m")})
-      for (const DxfText* t : texts)
-        if (!sheet.lower.empty() && t->m_fY < -10000 + 3000 && t->m_fY > -20000)
-          EXPECT_NE(t->m_strText.GetString(), gone) << sheet.file << ": the whole wall's height in the lower figure";
+    for (const DxfText* t : texts) {
+      if (!sheet.lower.empty() && t->m_fY < -10000 + 3000 && t->m_fY > -20000) {
+        EXPECT_NE(t->m_strText.GetString(), std::string("7.247m")) << sheet.file << ": the whole wall's height in the lower figure";
+      }
+    }
     for (size_t i = 0; i < texts.size(); ++i)
       for (size_t j = i + 1; j < texts.size(); ++j) {
         const CFRect a = texts[i]->GetBox(), b = texts[j]->GetBox();
@@ -385,6 +386,43 @@ TEST(Bankwall, ShippedDrawingsAgreeWithTheirBooksAndKeepTheirTextsApart) {
         EXPECT_FALSE(w > tol && h > tol) << sheet.file << ": '" << texts[i]->m_strText.GetString() << "' lies on '"
                                          << texts[j]->m_strText.GetString() << "'";
       }
+  }
+}
+
+// Every length a sketch prints ("%.2f" m) is the length of a dimension line drawn beside it,
+// at the sketch's 1000 units a metre, parallel to it and under its own text.
+TEST(Bankwall, SketchDimensionTextsAreTheLengthsDrawn) {
+  const std::string folder = Examples();
+  for (const char* file : {"&JPDTQ_0001_ZL_JT.DXF", "&JPDTQ_0002_HZ_JT.DXF", "&JPDTQ_0003_XB_JT.DXF", "&JPDTQ_0004_FB_JT.DXF",
+                           "&JPDTQ_0005_PZ_JT.DXF", "&JPDTQ_0006_BL_JT.DXF", "&JPDTQ_0007_GG_JT.DXF"}) {
+    CBase_SGT c;
+    ASSERT_TRUE(c.Read_FileDxf_To_Mem((folder + file).c_str())) << file;
+    std::vector<const DxfLine*> lines;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE) lines.push_back(static_cast<const DxfLine*>(e));
+    int measured = 0;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT) continue;
+      const auto* t = static_cast<const DxfText*>(e);
+      const std::string s = t->m_strText.GetString();
+      char* end = nullptr;
+      const double v = std::strtod(s.c_str(), &end);
+      if (s.empty() || *end || s.find('.') == std::string::npos || s.size() - s.find('.') != 3) continue;
+      const CFRect b = t->GetBox();
+      const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+      const double a = t->m_fAngle * 3.14159265358979 / 180, ux = std::cos(a), uy = std::sin(a);
+      bool found = false;
+      for (const DxfLine* l : lines) {
+        const double dx = l->m_fX2 - l->m_fX1, dy = l->m_fY2 - l->m_fY1, len = std::hypot(dx, dy);
+        if (len < 1 || std::fabs(len / 1000 - v) > 0.006 || std::fabs(dx * uy - dy * ux) > 0.02 * len) continue;
+        const double mx = (l->m_fX1 + l->m_fX2) / 2 - cx, my = (l->m_fY1 + l->m_fY2) / 2 - cy;
+        const double along = std::fabs(mx * ux + my * uy), across = std::fabs(-mx * uy + my * ux);
+        found = found || (along < 0.1 * len + t->m_fHeight && across < 12 * t->m_fHeight);
+      }
+      ++measured;
+      EXPECT_TRUE(found) << file << ": no dimension line of " << s << " m under its text at (" << cx << ", " << cy << ")";
+    }
+    EXPECT_GT(measured, 2) << file;
   }
 }
 
