@@ -94,6 +94,7 @@ void CBase_SGT::Draw_Dim_Points(float x1, float y1, float x2, float y2, const ch
 
 void CBase_SGT::Draw_Dim_Points(int n, const float* xs, const float* ys, int textSide, int endLines, int overall) {
   if (n < 2 || !xs || !ys) return;
+  DxfEntity* before = m_pTail;
   for (int i = 0; i + 1 < n; ++i) Draw_Dim_Points(xs[i], ys[i], xs[i + 1], ys[i + 1], "", textSide, endLines);
   if (!overall || n < 3) return;
   const double dx = xs[n - 1] - xs[0], dy = ys[n - 1] - ys[0];
@@ -104,7 +105,20 @@ void CBase_SGT::Draw_Dim_Points(int n, const float* xs, const float* ys, int tex
     nx = -nx;
     ny = -ny;
   }
-  const double off = 2.5 * m_DimStyle.fTextSize / std::fabs(m_fScale);
+  // The overall line stands beyond the spans' texts, a short span's moved out ones included,
+  // so that it crosses none of them.
+  double reach = 0;
+  const double X0 = PX(xs[0]), Y0 = PY(ys[0]);
+  const double ex = PX(xs[0] + static_cast<float>(nx)) - X0, ey = PY(ys[0] + static_cast<float>(ny)) - Y0;
+  const double el = std::hypot(ex, ey);
+  for (DxfEntity* e = before ? before->m_pNext : m_pHead; e && el > 0; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    float cxs[4], cys[4];
+    static_cast<DxfText*>(e)->GetCorners(cxs, cys);
+    for (int k = 0; k < 4; ++k) reach = std::max(reach, ((cxs[k] - X0) * ex + (cys[k] - Y0) * ey) / el);
+  }
+  const double off =
+      std::max(2.5 * m_DimStyle.fTextSize, reach + m_DimStyle.fTextGap) / std::fabs(m_fScale);
   Draw_Dim_Points(static_cast<float>(xs[0] + nx * off), static_cast<float>(ys[0] + ny * off),
                   static_cast<float>(xs[n - 1] + nx * off), static_cast<float>(ys[n - 1] + ny * off), "", textSide,
                   endLines);

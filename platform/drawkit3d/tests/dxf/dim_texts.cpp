@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,25 @@ TEST(DimensionTexts, ShortSpansKeepTheirTextsOverThemselvesAndOffTheirNeighbours
       EXPECT_NEAR(centre, (c.xs[i] + c.xs[i + 1]) / 2, 1.0f) << c.what << " span " << i << ": over its own span";
       // On the side asked for.
       EXPECT_EQ(std::min(b.top, b.bottom) > 0, c.textSide == 1) << c.what << " span " << i;
+    }
+    // The overall line (the last LINE of the chain's dimension lines, drawn after the spans)
+    // crosses no span's text.
+    if (c.xs.size() > 2) {
+      const float overallY = [&] {
+        float y = 0;
+        for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+          if (e->m_nType == DXF_LINE) {
+            const auto* l = static_cast<const DxfLine*>(e);
+            if (std::fabs(l->m_fX1 - c.xs.front()) < 1 && std::fabs(l->m_fX2 - c.xs.back()) < 1) y = l->m_fY1;
+          }
+        return y;
+      }();
+      EXPECT_NE(overallY, 0.0f) << c.what;
+      for (size_t i = 0; i + 1 < c.xs.size(); ++i) {
+        const CFRect b = texts[i]->GetBox();
+        EXPECT_FALSE(overallY > std::min(b.top, b.bottom) && overallY < std::max(b.top, b.bottom))
+            << c.what << ": the overall line crosses '" << texts[i]->m_strText.GetString() << "'";
+      }
     }
     for (size_t i = 0; i < texts.size(); ++i)
       for (size_t j = i + 1; j < texts.size(); ++j)
