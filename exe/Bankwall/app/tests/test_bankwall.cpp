@@ -345,6 +345,49 @@ TEST(Bankwall, ShippedExampleProjectReadsAndRecalculates) {
   }
 }
 
+// A value no wall can have, read from an item file, is told by the type's limits as the item
+// opens, naming its field; the shipped items themselves hold.
+TEST(Bankwall, ImpossibleValuesReadFromAFileAreNamedByTheTypesLimits) {
+  struct Row {
+    const char* item;
+    int line, field;
+    const char* value;
+    const char* said;
+  } rows[] = {{"&JPDTQ_0001.DAT", 2, 0, "-6.5", "墙身高"},   {"&JPDTQ_0002.DAT", 2, 2, "12", "上墙高"},
+              {"&JPDTQ_0003.DAT", 2, 0, "-8.5", "墙身高"},   {"&JPDTQ_0004.DAT", 3, 6, "4", "厚度"},
+              {"&JPDTQ_0005.DAT", 19, 2, "1.0", "立柱中心距"}, {"&JPDTQ_0006.DAT", 18, 0, "-8", "嵌固点以上立柱高"},
+              {"&JPDTQ_0007.DAT", 2, 4, "0.3", "间距"}};
+  TempDir work("bankwall_limits");
+  for (const Row& r : rows) {
+    const int type = r.item[10] - '1';
+    CItemTypeOps& ops = *BankwallSettings().types[type].ops;
+    ASSERT_TRUE(ops.inputLimits) << r.item;
+    ASSERT_EQ(ops.LoadFile((Examples() + r.item).c_str()), 1) << r.item;
+    EXPECT_EQ(S(FirstImpossibleInput(ops.inputLimits(*ops.Data()))), "") << r.item;
+    // The file with the one value changed.
+    std::string text = suite_test::ReadFile(Examples() + r.item), out;
+    size_t at = 0;
+    for (int line = 1; at <= text.size(); ++line) {
+      const size_t end = std::min(text.find('\n', at), text.size());
+      std::string l = text.substr(at, end - at);
+      if (line == r.line) {
+        size_t b = 0;
+        for (int f = 0; f < r.field; ++f) b = l.find(',', b) + 1;
+        const size_t e = std::min(l.find(',', b), l.size());
+        l = l.substr(0, b) + r.value + l.substr(e);
+      }
+      out += l + (end < text.size() ? "\n" : "");
+      at = end + 1;
+    }
+    const std::string path = work.File(r.item);
+    suite_test::WriteFile(path, out);
+    ASSERT_EQ(ops.LoadFile(path.c_str()), 1) << r.item;
+    const std::string said = S(FirstImpossibleInput(ops.inputLimits(*ops.Data())));
+    EXPECT_NE(said.find(r.said), std::string::npos) << r.item << ": " << said;
+  }
+  for (int i = 0; i < 7; ++i) BankwallSettings().types[i].ops->ResetToDefault();
+}
+
 // The shipped drawings read as their books: in the pressure sheets of the gravity wall the
 // lower figure is the wall above its toe step (6.0 m high, the resultant 2.000 m above the
 // step top, as the book's step-top check gives them), and in these sheets and the sketches
