@@ -2155,8 +2155,9 @@ TEST(BuildingSlopeResultDrawings, GravityRunsDrawARowPerPressureCase) {
 // called the row.
 TEST(BuildingSlopeResultDrawings, TheStepTopRowDrawsTheWallWithoutItsSteps) {
   // The 6 m wall with a 0.3 × 0.5 m toe step: its figure is 5000 high. The step-top row shows the
-  // wall as the part above the step stands, its face straight from base to top and its base
-  // 3 m (2500) wide, where the whole wall's row has the step.
+  // part above the step as it stands, the 5.5 m its pressure was worked out for: its face
+  // straight from the step top to the wall top and its 3 m section 3 × 5000 / 5.5 wide, where
+  // the whole wall's row has the step.
   WorkRun r;
   CJPDTQ_ZhongLi m = Rectangle();
   m.m_bQiangZhiTaiJie = 1, m.m_fB1 = 0.3f, m.m_fH1 = 0.5f;
@@ -2188,7 +2189,8 @@ TEST(BuildingSlopeResultDrawings, TheStepTopRowDrawsTheWallWithoutItsSteps) {
   EXPECT_EQ(fullHeight(whole), 1);
   EXPECT_GE(base(whole, 0, 2750), 1);
   EXPECT_EQ(fullHeight(step), 2);
-  EXPECT_GE(base(step, -10000, 2500), 1);
+  EXPECT_GE(base(step, -10000, 3 * 5000 / 5.5f), 1);
+  EXPECT_EQ(base(step, -10000, 2500), 0) << "the whole wall's height taken for the part above the step";
   EXPECT_EQ(base(step, -10000, 2750), 0);
 }
 
