@@ -697,6 +697,29 @@ TEST(BuildingSlopeCantilever, RunDesignsSlabsAndStemWithTheirHaunches) {
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"xb_XB_TYL1.DXF", "xb_XB_TYL2.DXF"}));
 }
 
+// A cantilever on a base too narrow to hold its resultant: the bearing fails, and neither slab is
+// designed for a base pressure of the wrong sign.
+TEST(BuildingSlopeCantilever, SlabsAreNotDesignedOnAResultantOutsideTheBase) {
+  WorkRun r;
+  CJPDTQ_XuanBi m = Cantilever();
+  m.m_fMianN = m.m_fBeiN1 = 0, m.m_fDL = 0.2f, m.m_fDL1 = 0.2f;
+  m.SetFileName("xbnarrow");
+  CJPDTQ_JiSuan_XB j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const std::string& t = r.book.text;
+  const size_t toe = t.find("(五) 墙趾板强度计算"), stem = t.find("(七) 立面板截面强度验算");
+  ASSERT_NE(toe, std::string::npos);
+  ASSERT_NE(stem, std::string::npos);
+  const std::string slabs = t.substr(toe, stem - toe);
+  EXPECT_EQ(r.book.Count("合力作用点超出基础范围，基底压力没有意义"), 2u) << slabs;
+  EXPECT_EQ(slabs.find("纵向受拉钢筋"), std::string::npos) << slabs;
+  EXPECT_FALSE(r.book.Has("承载力验算满足")) << t;
+  EXPECT_FLOAT_EQ(j.m_Zhi[0][0].As, 0);
+  EXPECT_FLOAT_EQ(j.m_Zhong[0][0].As, 0);
+}
+
 TEST(BuildingSlopeCantilever, StemMomentIsThatOfThePressureAboveTheSection) {
   CJPDTQ_XuanBi m = Cantilever();
   CJPDTQ_JiSuan_XB j;
