@@ -8,6 +8,7 @@
 #include "mfc/msgbox.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
+#include "murus/wall_limits.h"
 
 namespace {
 
@@ -120,6 +121,10 @@ CModuleSettings& BankwallSettings() {
     for (int i = 0; i < 7; ++i) {
       auto ops = std::make_shared<CWallOps>(Entries()[i].first, Entries()[i].reset);
       ops->designDialog = [i](CJsBaseData&, CWnd* owner) { return RunWallDesignDialog(i, G_BankwallModel(i), owner); };
+      ops->inputLimits = [](const CJsBaseData& data) {
+        const auto* wall = dynamic_cast<const CJPDTQ_Base*>(&data);
+        return wall ? BankwallLimits(*wall) : CInputLimits{};
+      };
       m.types.push_back({kBankwallTypes[i].name, kFirstTypeCommand + UINT(i), i, ops});
     }
     return m;

@@ -98,6 +98,9 @@ class CWallDesignDlg : public CDialog {
   int StabilityPage() const { return RockSoilPage() + 2; }
   void OnAllowableValues();
   void ShowPage(int page);
+  // Every created grid's column positions from its shown width (w/2, w).
+  void FitGridColumns();
+  void OnSize(UINT type, int cx, int cy) override;
   int DrawSketch();
   void RefreshFromModel();
   int SketchCount() const { return m_nSketches; }

@@ -1,5 +1,6 @@
 // The design dialog of a building-slope wall.
 #include "dialogs/WallDesignDlg.h"
+#include "murus/wall_limits.h"
 
 #include <unistd.h>
 
@@ -195,10 +196,6 @@ BOOL CWallDesignDlg::OnInitDialog() {
       if (CBankwallTable* t = PageTable(page, slot)) {
         t->m_pModel = m_pModel;
         CreateEasyTable(this, t, GridId(page, slot), 5);
-        // A grid laid out by its width takes its columns from the slot it was given.
-        CRect area;
-        t->GetClientRect(&area);
-        if (area.Width() > 0) t->SetLiePos(area.Width() / 2, area.Width()), t->UpdateTable();
         t->ShowWindow(SW_HIDE);
       }
   m_tab.SetCurSel(0);
@@ -218,6 +215,30 @@ void CWallDesignDlg::ShowPage(int page) {
   if (CWnd* b = GetDlgItem(IDC_SEISMIC)) b->ShowWindow(page == LoadsPage() ? SW_SHOW : SW_HIDE);
   if (page == LoadsPage()) UpdateSeismicButton();
   if (m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
+  FitGridColumns();
+}
+
+void CWallDesignDlg::FitGridColumns() {
+  // A grid laid out by its width takes its columns from the size it is shown at: measured
+  // when it is created, before the dialog is laid out, it is a pixel wide and its label
+  // column would have no room at all.
+  for (int page = 0; page < kMaxPages; ++page)
+    for (int slot = 0; slot < kSlots; ++slot) {
+      CBankwallTable* t = PageTable(page, slot);
+      if (!t || !t->m_hWnd) continue;
+      CRect area;
+      t->GetClientRect(&area);
+      const int w = area.Width();
+      if (w <= 1) continue;
+      const int first = t->m_nLiePos1, second = t->m_nLiePos2;
+      t->SetLiePos(w / 2, w);
+      if (t->m_nLiePos1 != first || t->m_nLiePos2 != second) t->UpdateTable();
+    }
+}
+
+void CWallDesignDlg::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  FitGridColumns();
 }
 
 void CWallDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
@@ -443,6 +464,7 @@ void CWallDesignDlg::OnOK() {
     CItemCalculation calc;
     calc.baseName = m_pModel->m_strBaseName;
     calc.dialog = this;
+    calc.limits = [this] { return BankwallLimits(*m_pModel); };
     ok = CalculateItemResults(calc, [this] { return (s_calculate ? s_calculate(*this, nullptr) : Calculate()) == 1; });
   }
   for (CWnd* b : buttons)

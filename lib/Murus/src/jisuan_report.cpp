@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
@@ -82,7 +83,11 @@ int PJLines(CRTF* rtf, PJ* pj, int standard, int bShear, int bBending, int bCrac
   if (!rtf || !pj) return 1;
   auto val = [](const CVarStore& v, const char* key) { return v[key]; };
   auto crack = [&] {
-    rtf->InsertText("\t%s\n", val(pj->m_vsLieFeng, "LieFeng.stress").GetString());
+    const CString stress = val(pj->m_vsLieFeng, "LieFeng.stress");
+    rtf->InsertText("\t%s\n", stress.GetString());
+    // Steel that has yielded leaves no crack width to speak of: the stress line says so, and a
+    // width printed after it would read as a result.
+    if (std::string_view(stress.GetString()).starts_with("\x01" "06")) return;
     rtf->InsertText("\t%s\n", val(pj->m_vsLieFeng, "LieFeng.w").GetString());
   };
   if (standard == BZ_TONGYONG) {

@@ -1,6 +1,7 @@
 // The anchored building-slope walls: the anchor design, the records, the
 // wall's file block, its checks and the queries of the calculation.
 #include "murus/jpdtq_maogan.h"
+#include "murus/jpdtq_gegou.h"
 
 #include <algorithm>
 #include <cmath>
@@ -755,6 +756,11 @@ void CJPDTQ_MaoGan_Base::FillDesign() {
   d.m_nZuHe = m_nNeiLiZuHe;
   d.SetData(Clamp(m_nMaoGanNum, 0, kMaxMaoGan), m_MaoGan, &m_MaoGanCS);
   m_MaoGanCS.m_bYanZhi = m_nBianPoType;
+  // A lattice stores the force normal to its leaning face; the axial force is that over
+  // cos(α − θ), θ the face's lean, as its book prints it. Any other wall stores the
+  // horizontal force of a vertical face.
+  const auto* lattice = dynamic_cast<const CJPDTQ_GeGou*>(this);
+  d.m_fQingJiao = lattice ? std::atan(lattice->m_fPoDu) : 0.0f;
   if (m_nType == 14 || m_nType == 15) {
     d.m_fH1 = m_LiZhu.m_fH1;
     d.m_fZhuHou = m_LiZhu.Depth();

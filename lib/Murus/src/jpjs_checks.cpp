@@ -400,7 +400,12 @@ int CJPDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CJPDTQ_Base* m) {
   const float Zn = M / Nn, e = B / 2 - Zn;
   Write_B_e(3, nullptr, m_pRTF, B, e);
   Out("\t基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
-  if (std::fabs(e) > B / 2) Out("\t\001" "06严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  if (std::fabs(e) > B / 2) {
+    // No pressure stands under the slab's toe to design it for.
+    Out("\t\001" "06严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+    m_fJC_As[s] = m_fJC_V[s] = m_fJC_Vu[s] = m_fJC_Vk[s] = m_fJC_Vuk[s] = 0;
+    return 0;
+  }
   float sT, sH, sR, Lb, Lf;
   if (!Get_JiDi_sigma123(Nn, M, B, t, sT, sH, sR, Lb, Lf)) return 0;
   Out("\t基础底压力(设计值)：趾部=%.3f(kPa)  踵部=%.3f(kPa)  悬臂根部=%.3f(kPa)\n", sT, sH, sR);

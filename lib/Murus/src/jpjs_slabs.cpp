@@ -154,6 +154,12 @@ int CJPDTQ_JiSuan_ZhongLi::BasePressures(CJPDTQ_Base* m, float x1, float x2, Pre
   float N, M, H, sx, lb, lf;
   Get_W_and_M(m, 0, 0, N, M, H, 1, 0);
   Get_W_and_M_FuJia(m, 0, 0, N, M, H, 1, 0);
+  // A resultant outside the base leaves no pressure under it to design a slab for: the pressure
+  // formula would give one of the wrong sign, and the slab's design would stand on nothing.
+  if (N > 0 && (M / N < 0 || M / N > m_fB)) {
+    Out("\t\001" "06严重不合理：合力作用点超出基础范围，基底压力没有意义，不进行板的强度计算!\n");
+    return 0;
+  }
   if (!Get_JiDi_sigma123(N, M, m_fB, x1, pd.toe, pd.heel, pd.at1, lb, lf)) return 0;
   Get_JiDi_sigma123(N, M, m_fB, x2, pd.toe, pd.heel, pd.at2, lb, lf);
   Get_W_and_M(m, 0, 0, N, M, H, 0, 1);

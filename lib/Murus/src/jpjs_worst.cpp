@@ -118,7 +118,13 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_DiJi() {
   if (e <= r * B) Out("\t\001" "02基底的合力偏心距验算满足：e = %.3f ≤ %.3f×%.3f = %.3f(m)\n", e, r, B, r * B);
   else Out("\t\001" "06基底的合力偏心距验算不满足：e = %.3f > %.3f×%.3f = %.3f(m)\n", e, r, B, r * B);
   Out("\n");
-  if (e > B / 2) {
+  // A combination whose resultant leaves the base fails the bearing whichever combination has
+  // the worst eccentricity against its own allowance: its pressures were never worked out.
+  int outside = std::fabs(m_fJD_e[w]) > B / 2 ? w : -1;
+  for (int i = 0; i < m_nZuHe && outside < 0; ++i)
+    if (std::fabs(m_fJD_e[i]) > B / 2) outside = i;
+  if (outside >= 0) {
+    if (outside != w) Out("\t基底合力作用点超出基础范围：%s\n", Named(m, outside).GetString());
     Out("\t\001" "06基底的合力偏心距严重不合理：合力作用点超出基础范围，所得地基应力没有意义!\n");
     Out("\n");
     return 1;

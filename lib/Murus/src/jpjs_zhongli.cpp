@@ -242,10 +242,14 @@ int CJPDTQ_JiSuan_ZhongLi::YanSuan(int comb, int) {
       if (!Pressure(comb, d, c)) return 0;
       Out("\n");
       {
-        // The part above the step top stands without its steps.
+        // The part above the step top stands without its steps, and it is what the pressure
+        // above was worked out for: a wall of the step top's height on a level section, its
+        // resultant's height measured from that section, as the book gives it.
         CJPDTQ_Base* e = refresh();
-        static_cast<CJPDTQ_ZhongLi_Base*>(e)->m_bQiangZhiTaiJie = 0;
+        auto* above = static_cast<CJPDTQ_ZhongLi_Base*>(e);
+        above->m_bQiangZhiTaiJie = 0;
         clearThree(e);
+        above->m_fH = d, above->m_fDiN2 = 0, above->m_bTuSun = 0;
         Draw_TuYaLi_Tu(e, 1, "扩展台阶以上的土压力");
       }
       JieMian_YanSuan(refresh(), d, d, 1);

@@ -347,6 +347,38 @@ TEST(LatticeWall, CopiesDesignTheirOwnAnchors) {
   EXPECT_GT(copy.m_MaoGan[0].m_fAsReq, asSource);
 }
 
+// A lattice's rows carry the force normal to its leaning face; the steel is sized for the
+// axial force, that normal force over cos(α − θ) with θ the face's lean, and not over cos α
+// as on a vertical face (which would count the anchor's angle twice where the face leans with it).
+TEST(LatticeWall, AnchorSteelIsSizedForTheAxialForceOfTheLeaningFace) {
+  struct Case {
+    float n, alpha, normal;
+  } cases[] = {{0.0f, 15.0f, 300.0f}, {0.2f, 10.0f, 466.67f}, {0.5f, 0.0f, 250.0f}, {0.5f, 35.0f, 120.0f}};
+  for (const Case& c : cases) {
+    CJPDTQ_GeGou g;
+    g.m_fPoDu = c.n;
+    g.m_MaoGan[0].m_fJiaoDu = c.alpha;
+    g.m_MaoGan[0].m_fForce[0] = c.normal;
+    g.m_nNeiLiZuHe = 0;
+    g.MaoGan_NeiLi();
+    g.MaoGanSheJi();
+    const CJP_MaoGanItem& a = g.m_MaoGan[0];
+    const float axial = a.m_fNd / std::cos((c.alpha * 3.1415927f / 180) - std::atan(c.n));
+    // The area over the axial force is the same (factor over strength) for every lean: that of
+    // an anchor at right angles to an upright face, where normal and axial force are one.
+    const float perKn = a.m_fAsReq / axial;
+    CJPDTQ_GeGou upright;
+    upright.m_fPoDu = 0;
+    upright.m_MaoGan[0].m_fJiaoDu = 0;
+    upright.m_MaoGan[0].m_fForce[0] = 100;
+    upright.m_nNeiLiZuHe = 0;
+    upright.MaoGan_NeiLi();
+    upright.MaoGanSheJi();
+    EXPECT_NEAR(perKn, upright.m_MaoGan[0].m_fAsReq / upright.m_MaoGan[0].m_fNd, 1e-4f * perKn)
+        << "n " << c.n << " alpha " << c.alpha;
+  }
+}
+
 // ---------------------------------------------------------------- load sharing
 
 // One panel of the given class and size inside a lattice, under a uniform pressure.

@@ -443,6 +443,52 @@ TEST(BuildingSlopeGravityChecks, ABaseWithoutCompressionIsReportedNotDivided) {
   EXPECT_TRUE(std::isfinite(j.m_fJM_e[0][0]));
 }
 
+// A resultant outside the base fails the bearing: in the combination's own check and in the
+// summary over the combinations, even when another combination has the worse eccentricity
+// against its own allowance.
+TEST(BuildingSlopeGravityChecks, AResultantOutsideTheBaseFailsTheBearing) {
+  struct Case {
+    const char* what;
+    float B;       // base width of the rectangle (H 6)
+    bool outside;  // Zn = (W·B/2 − 216)/W with W = 138·B
+  } cases[] = {{"wide base", 3, false}, {"narrow base tipping over its toe", 1, true}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle(c.B);
+    CJPDTQ_JiSuan_ZL j;
+    RecordedBook book;
+    j.m_pRTF = &book;
+    Prepare(j, m);
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+    CJPDTQ_ZhongLi copy = Rectangle(c.B);
+    const int ok = j.DiJi_YanSuan(&copy);
+    EXPECT_EQ(book.Has("合力作用点超出基础范围"), c.outside) << c.what << book.text;
+    if (c.outside) {
+      EXPECT_EQ(ok, 0) << c.what;
+      EXPECT_FALSE(book.Has("承载力验算满足")) << c.what << book.text;
+    } else {
+      EXPECT_TRUE(book.Has("地基平均承载力验算满足")) << c.what << book.text;
+    }
+  }
+  // Summary: combination 1 leaves the base (e 1.05 of B 2, allowance 0.5·B: excess 0.05),
+  // combination 2 stays on it with the larger excess (e 0.45 against 0.15·B: 0.15).
+  CJPDTQ_ZhongLi m = Rectangle(2);
+  m.m_nZuHeNum = 2;
+  m.m_ZuHe[0].m_fXiShuD = 0.5f, m.m_ZuHe[1].m_fXiShuD = 0.15f;
+  m.m_ZuHe[0].m_fXiShuF[3] = m.m_ZuHe[1].m_fXiShuF[3] = 1;
+  m.m_fChengZaiLi = 200;
+  CJPDTQ_JiSuan_ZL j;
+  RecordedBook book;
+  j.m_pRTF = &book;
+  j.m_pJPDTQ = &m;
+  j.m_nZuHe = 2;
+  j.m_fB_JiDi2 = 2;
+  j.m_fJD_e[0] = 1.05f, j.m_fJD_Avg[0] = j.m_fJD_Max[0] = 0;
+  j.m_fJD_e[1] = 0.45f, j.m_fJD_Avg[1] = 150, j.m_fJD_Max[1] = 230;
+  j.Out_Result_Worst_DiJi();
+  EXPECT_TRUE(book.Has("合力作用点超出基础范围")) << book.text;
+  EXPECT_FALSE(book.Has("承载力验算满足")) << book.text;
+}
+
 TEST(BuildingSlopeGravityChecks, SeismicForceOfTheWholeWallAndOfTheGravityWall) {
   CJPDTQ_ZhongLi m = Rectangle();
   m.m_nHuanJing = 2, m.m_nLieDu = 2;
@@ -649,6 +695,29 @@ TEST(BuildingSlopeCantilever, RunDesignsSlabsAndStemWithTheirHaunches) {
     for (int k = 1; k < 4; ++k) EXPECT_GT(j.m_JMXB[s][k].M, j.m_JMXB[s][k - 1].M);
   }
   EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"xb_XB_TYL1.DXF", "xb_XB_TYL2.DXF"}));
+}
+
+// A cantilever on a base too narrow to hold its resultant: the bearing fails, and neither slab is
+// designed for a base pressure of the wrong sign.
+TEST(BuildingSlopeCantilever, SlabsAreNotDesignedOnAResultantOutsideTheBase) {
+  WorkRun r;
+  CJPDTQ_XuanBi m = Cantilever();
+  m.m_fMianN = m.m_fBeiN1 = 0, m.m_fDL = 0.2f, m.m_fDL1 = 0.2f;
+  m.SetFileName("xbnarrow");
+  CJPDTQ_JiSuan_XB j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const std::string& t = r.book.text;
+  const size_t toe = t.find("(五) 墙趾板强度计算"), stem = t.find("(七) 立面板截面强度验算");
+  ASSERT_NE(toe, std::string::npos);
+  ASSERT_NE(stem, std::string::npos);
+  const std::string slabs = t.substr(toe, stem - toe);
+  EXPECT_EQ(r.book.Count("合力作用点超出基础范围，基底压力没有意义"), 2u) << slabs;
+  EXPECT_EQ(slabs.find("纵向受拉钢筋"), std::string::npos) << slabs;
+  EXPECT_FALSE(r.book.Has("承载力验算满足")) << t;
+  EXPECT_FLOAT_EQ(j.m_Zhi[0][0].As, 0);
+  EXPECT_FLOAT_EQ(j.m_Zhong[0][0].As, 0);
 }
 
 TEST(BuildingSlopeCantilever, StemMomentIsThatOfThePressureAboveTheSection) {
@@ -2109,8 +2178,9 @@ TEST(BuildingSlopeResultDrawings, GravityRunsDrawARowPerPressureCase) {
 // called the row.
 TEST(BuildingSlopeResultDrawings, TheStepTopRowDrawsTheWallWithoutItsSteps) {
   // The 6 m wall with a 0.3 × 0.5 m toe step: its figure is 5000 high. The step-top row shows the
-  // wall as the part above the step stands, its face straight from base to top and its base
-  // 3 m (2500) wide, where the whole wall's row has the step.
+  // part above the step as it stands, the 5.5 m its pressure was worked out for: its face
+  // straight from the step top to the wall top and its 3 m section 3 × 5000 / 5.5 wide, where
+  // the whole wall's row has the step.
   WorkRun r;
   CJPDTQ_ZhongLi m = Rectangle();
   m.m_bQiangZhiTaiJie = 1, m.m_fB1 = 0.3f, m.m_fH1 = 0.5f;
@@ -2142,7 +2212,8 @@ TEST(BuildingSlopeResultDrawings, TheStepTopRowDrawsTheWallWithoutItsSteps) {
   EXPECT_EQ(fullHeight(whole), 1);
   EXPECT_GE(base(whole, 0, 2750), 1);
   EXPECT_EQ(fullHeight(step), 2);
-  EXPECT_GE(base(step, -10000, 2500), 1);
+  EXPECT_GE(base(step, -10000, 3 * 5000 / 5.5f), 1);
+  EXPECT_EQ(base(step, -10000, 2500), 0) << "the whole wall's height taken for the part above the step";
   EXPECT_EQ(base(step, -10000, 2750), 0);
 }
 

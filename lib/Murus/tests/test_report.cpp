@@ -195,4 +195,33 @@ TEST(SectionDesignLines, ChosenByTheStandardAndTheSectionShape) {
   DTQ_PJ pj = Designed<DTQ_PJ>("0");
   EXPECT_EQ(j.Out_PJ_Result(static_cast<CRTF*>(nullptr), &pj, BZ_TONGYONG, 1, 1, 1, 0, 0.3f), 1);
 }
+
+// Yielded steel: the stress line says the width means nothing, and no width follows it; a
+// stress below the yield keeps its width.
+TEST(SectionDesignLines, NoCrackWidthAfterTheSteelYields) {
+  CDTQ_JiSuan j;
+  const std::string yielded = "\x01" "06钢筋应力 = 400.925(N/mm^2~) >= f`yk~ = 400.000(N/mm^2~)。钢筋发生屈服，裂缝宽度计算无意义！";
+  const std::string below = "钢筋应力 = 362.441(N/mm^2~) < f`yk~ = 400.000(N/mm^2~)。";
+  struct Case {
+    int standard;
+    bool iSection;
+    std::string stress;
+    bool width;
+  } cases[] = {{BZ_TONGYONG, false, yielded, false}, {BZ_TONGYONG, true, yielded, false},
+               {BZ_GONGLU, false, yielded, false},   {BZ_TONGYONG, false, below, true},
+               {BZ_GONGLU, true, below, true}};
+  for (const Case& c : cases) {
+    RecordedBook book;
+    auto run = [&](auto pj) {
+      pj.m_vsLieFeng.SetVar("LieFeng.stress", "", "%s", c.stress.c_str());
+      pj.m_vsLieFeng.SetVar("LieFeng.w", "", "最大裂缝宽度：ω`max~= 0.696(mm)。");
+      j.Out_PJ_Result(&book, &pj, c.standard, 0, 0, 1, 0, 0);
+    };
+    if (c.iSection) run(Designed<DTQ_PJ_I>("0"));
+    else run(Designed<DTQ_PJ>("0"));
+    std::vector<std::string> lines = {"\t" + c.stress + "\n"};
+    if (c.width) lines.push_back("\t最大裂缝宽度：ω`max~= 0.696(mm)。\n");
+    EXPECT_EQ(book.texts, lines) << "standard " << c.standard << " " << c.stress;
+  }
+}
 }  // namespace

@@ -93,6 +93,13 @@ inline const std::vector<ImpossibleRow> kImpossible = {
   {"Mender", "&MNDR_0001.DAT", 24, 1, "100", "第一排桩的定位坐标X"},
   {"Mender", "&MNDR_0001.DAT", 29, 2, "-5", "反压码高度"},
   {"Grout", "&GQTX_0001.DAT", 5, 2, "180", "第1层土天然重度"},
+  {"Bankwall", "&JPDTQ_0001.DAT", 2, 0, "-6.5", "墙身高"},
+  {"Bankwall", "&JPDTQ_0002.DAT", 2, 2, "12", "上墙高"},
+  {"Bankwall", "&JPDTQ_0003.DAT", 2, 0, "-8.5", "墙身高"},
+  {"Bankwall", "&JPDTQ_0004.DAT", 3, 6, "4", "厚度"},
+  {"Bankwall", "&JPDTQ_0005.DAT", 19, 2, "1.0", "立柱中心距"},
+  {"Bankwall", "&JPDTQ_0006.DAT", 18, 0, "-8", "嵌固点以上立柱高"},
+  {"Bankwall", "&JPDTQ_0007.DAT", 2, 4, "0.3", "间距"},
 };
 // clang-format on
 

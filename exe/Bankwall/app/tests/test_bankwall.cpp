@@ -19,6 +19,7 @@
 #include "../bankwall_module.h"
 #include "dialogs/WallDesignDlg.h"
 #include "dialogs/tests/bankwall_test.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
@@ -341,6 +342,130 @@ TEST(Bankwall, ShippedExampleProjectReadsAndRecalculates) {
     EXPECT_TRUE(suite_test::WithoutTimeStamps(suite_test::ReadFile(copy.File(G_BankwallModel(i)->GetRtfFileName(0).GetString()))) ==
                 suite_test::WithoutTimeStamps(book))
         << "the shipped book of type " << i << " is stale";
+  }
+}
+
+// A value no wall can have, read from an item file, is told by the type's limits as the item
+// opens, naming its field; the shipped items themselves hold.
+TEST(Bankwall, ImpossibleValuesReadFromAFileAreNamedByTheTypesLimits) {
+  struct Row {
+    const char* item;
+    int line, field;
+    const char* value;
+    const char* said;
+  } rows[] = {{"&JPDTQ_0001.DAT", 2, 0, "-6.5", "墙身高"},   {"&JPDTQ_0002.DAT", 2, 2, "12", "上墙高"},
+              {"&JPDTQ_0003.DAT", 2, 0, "-8.5", "墙身高"},   {"&JPDTQ_0004.DAT", 3, 6, "4", "厚度"},
+              {"&JPDTQ_0005.DAT", 19, 2, "1.0", "立柱中心距"}, {"&JPDTQ_0006.DAT", 18, 0, "-8", "嵌固点以上立柱高"},
+              {"&JPDTQ_0007.DAT", 2, 4, "0.3", "间距"}};
+  TempDir work("bankwall_limits");
+  for (const Row& r : rows) {
+    const int type = r.item[10] - '1';
+    CItemTypeOps& ops = *BankwallSettings().types[type].ops;
+    ASSERT_TRUE(ops.inputLimits) << r.item;
+    ASSERT_EQ(ops.LoadFile((Examples() + r.item).c_str()), 1) << r.item;
+    EXPECT_EQ(S(FirstImpossibleInput(ops.inputLimits(*ops.Data()))), "") << r.item;
+    // The file with the one value changed.
+    std::string text = suite_test::ReadFile(Examples() + r.item), out;
+    size_t at = 0;
+    for (int line = 1; at <= text.size(); ++line) {
+      const size_t end = std::min(text.find('\n', at), text.size());
+      std::string l = text.substr(at, end - at);
+      if (line == r.line) {
+        size_t b = 0;
+        for (int f = 0; f < r.field; ++f) b = l.find(',', b) + 1;
+        const size_t e = std::min(l.find(',', b), l.size());
+        l = l.substr(0, b) + r.value + l.substr(e);
+      }
+      out += l + (end < text.size() ? "\n" : "");
+      at = end + 1;
+    }
+    const std::string path = work.File(r.item);
+    suite_test::WriteFile(path, out);
+    ASSERT_EQ(ops.LoadFile(path.c_str()), 1) << r.item;
+    const std::string said = S(FirstImpossibleInput(ops.inputLimits(*ops.Data())));
+    EXPECT_NE(said.find(r.said), std::string::npos) << r.item << ": " << said;
+  }
+  for (int i = 0; i < 7; ++i) BankwallSettings().types[i].ops->ResetToDefault();
+}
+
+// The shipped drawings read as their books: in the pressure sheets of the gravity wall the
+// lower figure is the wall above its toe step (6.0 m high, the resultant 2.000 m above the
+// step top, as the book's step-top check gives them), and in these sheets and the sketches
+// no text lies on another, a short span's dimension text included.
+TEST(Bankwall, ShippedDrawingsAgreeWithTheirBooksAndKeepTheirTextsApart) {
+  const std::string folder = Examples();
+  struct Sheet {
+    const char* file;
+    std::vector<std::string> lower;  // texts the lower figure (the second row) holds
+  } sheets[] = {{"&JPDTQ_0001_ZL_TYL1.DXF", {"6.000m", "2.000m", "142.680kN"}},
+                {"&JPDTQ_0001_ZL_TYL2.DXF", {"6.000m", "2.000m", "142.680kN"}},
+                {"&JPDTQ_0001_ZL_JT.DXF", {}},
+                {"&JPDTQ_0007_GG_JT.DXF", {}}};
+  for (const Sheet& sheet : sheets) {
+    CBase_SGT c;
+    ASSERT_TRUE(c.Read_FileDxf_To_Mem((folder + sheet.file).c_str())) << sheet.file;
+    std::vector<const DxfText*> texts;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) texts.push_back(static_cast<const DxfText*>(e));
+    ASSERT_FALSE(texts.empty()) << sheet.file;
+    for (const std::string& want : sheet.lower) {
+      bool found = false;
+      for (const DxfText* t : texts) found = found || (t->m_fY < -10000 + 3000 && t->m_fY > -20000 && t->m_strText.GetString() == want);
+      EXPECT_TRUE(found) << sheet.file << ": the lower figure has no '" << want << "'";
+    }
+    for (const DxfText* t : texts) {
+      if (!sheet.lower.empty() && t->m_fY < -10000 + 3000 && t->m_fY > -20000) {
+        EXPECT_NE(t->m_strText.GetString(), std::string("7.247m")) << sheet.file << ": the whole wall's height in the lower figure";
+      }
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        const CFRect a = texts[i]->GetBox(), b = texts[j]->GetBox();
+        const float tol = 0.05f * std::min(texts[i]->m_fHeight, texts[j]->m_fHeight);
+        const float w = std::min(std::max(a.left, a.right), std::max(b.left, b.right)) -
+                        std::max(std::min(a.left, a.right), std::min(b.left, b.right));
+        const float h = std::min(std::max(a.top, a.bottom), std::max(b.top, b.bottom)) -
+                        std::max(std::min(a.top, a.bottom), std::min(b.top, b.bottom));
+        EXPECT_FALSE(w > tol && h > tol) << sheet.file << ": '" << texts[i]->m_strText.GetString() << "' lies on '"
+                                         << texts[j]->m_strText.GetString() << "'";
+      }
+  }
+}
+
+// Every length a sketch prints ("%.2f" m) is the length of a dimension line drawn beside it,
+// at the sketch's 1000 units a metre, parallel to it and under its own text.
+TEST(Bankwall, SketchDimensionTextsAreTheLengthsDrawn) {
+  const std::string folder = Examples();
+  for (const char* file : {"&JPDTQ_0001_ZL_JT.DXF", "&JPDTQ_0002_HZ_JT.DXF", "&JPDTQ_0003_XB_JT.DXF", "&JPDTQ_0004_FB_JT.DXF",
+                           "&JPDTQ_0005_PZ_JT.DXF", "&JPDTQ_0006_BL_JT.DXF", "&JPDTQ_0007_GG_JT.DXF"}) {
+    CBase_SGT c;
+    ASSERT_TRUE(c.Read_FileDxf_To_Mem((folder + file).c_str())) << file;
+    std::vector<const DxfLine*> lines;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE) lines.push_back(static_cast<const DxfLine*>(e));
+    int measured = 0;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT) continue;
+      const auto* t = static_cast<const DxfText*>(e);
+      const std::string s = t->m_strText.GetString();
+      char* end = nullptr;
+      const double v = std::strtod(s.c_str(), &end);
+      if (s.empty() || *end || s.find('.') == std::string::npos || s.size() - s.find('.') != 3) continue;
+      const CFRect b = t->GetBox();
+      const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+      const double a = t->m_fAngle * 3.14159265358979 / 180, ux = std::cos(a), uy = std::sin(a);
+      bool found = false;
+      for (const DxfLine* l : lines) {
+        const double dx = l->m_fX2 - l->m_fX1, dy = l->m_fY2 - l->m_fY1, len = std::hypot(dx, dy);
+        if (len < 1 || std::fabs(len / 1000 - v) > 0.006 || std::fabs(dx * uy - dy * ux) > 0.02 * len) continue;
+        const double mx = (l->m_fX1 + l->m_fX2) / 2 - cx, my = (l->m_fY1 + l->m_fY2) / 2 - cy;
+        const double along = std::fabs(mx * ux + my * uy), across = std::fabs(-mx * uy + my * ux);
+        found = found || (along < 0.1 * len + t->m_fHeight && across < 12 * t->m_fHeight);
+      }
+      ++measured;
+      EXPECT_TRUE(found) << file << ": no dimension line of " << s << " m under its text at (" << cx << ", " << cy << ")";
+    }
+    EXPECT_GT(measured, 2) << file;
   }
 }
 

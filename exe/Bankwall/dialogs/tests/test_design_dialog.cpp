@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "dialogs/AnchorDesignDlg.h"
 #include "dialogs/WallDesignDlg.h"
@@ -20,6 +21,7 @@
 #include "drawkit3d/gui/easytable.h"
 #include "bankwall_test.h"
 #include "suite/gui_test.h"
+#include "suite/window_test.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -218,14 +220,78 @@ TEST_F(DesignDialog, LoadsPageFollowsTheSiteAndTheSelectedCombination) {
 TEST_F(DesignDialog, StabilityGridColumnsFollowItsPage) {
   CJPDTQ_ZhongLi wall;
   Run(0, wall, [&](CWallDesignDlg& d) {
+    // Measured as the page is shown, laid out: not the pixel the grid had when it was made.
+    suite_test::ShowForInput(d.m_hWnd);
+    for (int page = 0; page < d.PageCount(); ++page)
+      if (S(d.m_tab.GetItemText(page)) == "整体稳定") d.m_tab.UserSelect(page);
+    suite_test::Pump();
     CRect area;
     d.m_tabStability.GetClientRect(&area);
     const int w = area.Width();
-    ASSERT_GT(w, 0);
+    ASSERT_GT(w, 1);
     EXPECT_EQ(d.m_tabStability.m_nLiePos1, std::min(w / 2, 180));
     EXPECT_EQ(d.m_tabStability.m_nLiePos2, std::max(w, 180));
     EXPECT_NE(d.m_tabStability.m_nLiePos2, 300) << "not the grid's own default";
   });
+}
+
+// Every text of every row of every page's grids shows in its column, the captions on
+// the left above all: no column that holds a text is squeezed out of sight, on a soil
+// and on a rock slope, for every wall type. The stability page of the soil slope is
+// kept as a screenshot.
+TEST_F(DesignDialog, EveryRowCaptionOfEveryPageIsShown) {
+  struct Case {
+    int index;
+    std::function<std::unique_ptr<CJPDTQ_Base>()> make;
+  };
+  auto rock = [](auto w) {
+    w->m_nBianPoType = JP_YANZHI, w->m_bZTWD = 1;
+    return std::unique_ptr<CJPDTQ_Base>(std::move(w));
+  };
+  const Case cases[] = {
+      {0, [] { return std::make_unique<CJPDTQ_ZhongLi>(); }},
+      {0, [&] { return rock(std::make_unique<CJPDTQ_ZhongLi>()); }},
+      {1, [] { return std::make_unique<CJPDTQ_HengZhong>(); }},
+      {2, [] { return std::make_unique<CJPDTQ_XuanBi>(); }},
+      {3, [&] { return rock(std::make_unique<CJPDTQ_FuBi>()); }},
+      {4, [] { return std::make_unique<CJPDTQ_PaiZhuang>(); }},
+      {5, [] { return std::make_unique<CJPDTQ_BanLei>(); }},
+      {6, [] { return std::make_unique<CJPDTQ_GeGou>(); }},
+  };
+  bool shot = false;
+  for (const Case& c : cases) {
+    std::unique_ptr<CJPDTQ_Base> wall = c.make();
+    if (wall->m_nBianPoType != JP_YANZHI) wall->m_bZTWD = 1;
+    Run(c.index, *wall, [&](CWallDesignDlg& d) {
+      suite_test::ShowForInput(d.m_hWnd);
+      for (int page = 0; page < d.PageCount(); ++page) {
+        d.m_tab.UserSelect(page);
+        suite_test::Pump();
+        for (int slot = 0; slot < CWallDesignDlg::kSlots; ++slot) {
+          CBankwallTable* t = d.PageTable(page, slot);
+          if (!t || !t->m_hWnd || !t->m_hWnd->isVisible()) continue;
+          for (int hang = 1; hang <= t->GetHangNum(); ++hang)
+            for (int lie = 1; lie <= t->GetLieNum(); ++lie) {
+              if (t->IsCheck(hang, lie) && t->GetCheckImage(hang, lie) >= 0) continue;
+              QString text = QString::fromUtf8(t->GetHangLieString(hang, lie).GetString());
+              text.remove('^').remove('~');
+              const int room = t->m_LieWidth[static_cast<size_t>(lie - 1)] - 4 - (t->IsButton(hang, lie) ? 16 : 0);
+              for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
+                EXPECT_LE(t->TextWidth(CString(line.toStdString())) * kTableTextLeastScale, room)
+                    << "type " << c.index << " rock " << (wall->m_nBianPoType == JP_YANZHI) << " page "
+                    << S(d.m_tab.GetItemText(page)) << " grid " << slot << " row " << hang << " column " << lie
+                    << " '" << line.toStdString() << "'";
+            }
+        }
+        bool stability = false;
+        for (int slot = 0; slot < CWallDesignDlg::kSlots; ++slot) stability = stability || d.PageTable(page, slot) == &d.m_tabStability;
+        if (!shot && c.index == 0 && stability && d.m_tabStability.m_hWnd->isVisible()) {
+          suite_test::SaveShot(d.m_hWnd, "bankwall_stability_page");
+          shot = true;
+        }
+      }
+    });
+  }
 }
 
 // The earthquake dialog shows the rows of the intensity and the distribution form
