@@ -63,6 +63,10 @@ struct ImpossibleRow {
 
 // clang-format off
 inline const std::vector<ImpossibleRow> kImpossible = {
+  {"Wellpoint", "&WLQ_0001.DAT", 3, 14, "20", "井水位降深sw"},
+  {"Wellpoint", "&WLQ_0001.DAT", 2, 4, "-2", "水位设计降深"},
+  {"Wellpoint", "&WLQ_0001.DAT", 4, 3, "0", "渗透系数k"},
+  {"Wellpoint", "&WLQ_0001.DAT", 7, 3, "-20", "压缩模量"},
 };
 // clang-format on
 
