@@ -781,6 +781,7 @@ TEST(InUseRules, AGoodCalculationChangesNoInputOfItsItem) {
     before[type] = suite_test::ReadFile(example.File(Module().ItemFileName(number).GetString()));
   std::vector<std::string> boxes;
   std::map<int, bool> pressed;
+  std::map<int, std::string> buttons;  // of a dialog without the calculate button
   int current = -1;
   ASSERT_TRUE(suite_test::RunProgramOn(
       App(), example.Folder(), example.Config(),
@@ -794,7 +795,10 @@ TEST(InUseRules, AGoodCalculationChangesNoInputOfItsItem) {
       boxes, nullptr, [&](CDialog& d) {
         if (current < 0) return;
         QPushButton* calc = ButtonCaptioned(d, row.calculate);
-        if (!calc) return;
+        if (!calc) {
+          for (QPushButton* b : d.m_hWnd->findChildren<QPushButton*>()) buttons[current] += "[" + b->text().toStdString() + "]";
+          return;
+        }
         suite_test::ShowForInput(d.m_hWnd);
         suite_test::ClickThroughWindow(calc, calc->rect().center());
         pressed[current] = true;
@@ -802,7 +806,8 @@ TEST(InUseRules, AGoodCalculationChangesNoInputOfItsItem) {
   for (const auto& [type, number] : first) {
     const std::string name = Module().ItemFileName(number).GetString();
     SCOPED_TRACE(name);
-    EXPECT_TRUE(pressed[type]) << "the design dialog's " << row.calculate << " was pressed; said: " << Joined(boxes);
+    EXPECT_TRUE(pressed[type]) << "the design dialog's " << row.calculate << " was pressed; its buttons: " << buttons[type]
+                               << "; said: " << Joined(boxes);
     EXPECT_TRUE(suite_test::ReadFile(example.File(name)) == before[type]) << "the calculation wrote its input";
   }
 }
@@ -887,16 +892,26 @@ std::vector<std::string> ValuesWithoutCaption(CDialog& d) {
           if (!value) continue;
           const CRect title = g->GetHangLieRect(0, lie);
           if (title.Height() > 1 && title.Width() >= 12) continue;  // the column's title stands over it
-          bool captioned = false;
+          // A check box may carry its caption itself ("√既有路堤"); a bare one shows only yes or no.
+          CString own = g->GetHangLieString(hang, lie);
+          own.Replace("√", "");
+          own.Trim();
+          bool captioned = g->IsCheck(hang, lie) && !own.IsEmpty() && own != "是" && own != "否" && own != "×";
           for (int left = 1; left < lie && !captioned; ++left) {
             CString text = g->GetHangLieString(hang, left);
             text.Trim();
             const CRect rc = g->GetHangLieRect(hang, left);
             captioned = !text.IsEmpty() && rc.Width() >= std::min(12, g->TextWidth(text));
           }
-          if (!captioned)
+          if (!captioned) {
+            // What the row shows, cell by cell, with the widths they were given.
+            std::string cells;
+            for (int c = 1; c <= g->GetLieNum(); ++c)
+              cells += " [" + std::string(g->GetHangLieString(hang, c).GetString()) + " " +
+                       std::to_string(g->GetHangLieRect(hang, c).Width()) + "px]";
             faults.push_back(page + " row " + std::to_string(hang) + " column " + std::to_string(lie) +
-                             (g->IsCheck(hang, lie) ? " (a check box)" : "") + ": no caption in sight");
+                             (g->IsCheck(hang, lie) ? " (a check box)" : "") + ": no caption in sight;" + cells);
+          }
         }
     }
   };
