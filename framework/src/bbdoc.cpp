@@ -208,6 +208,9 @@ void CBbDoc::OnDeleteItem() {
   g_project.RemoveItem(m_nItemType, pos);
   // The number is free again: the next item to take it must not find these results.
   RemoveItemResults(Module().ItemBaseName(number));
+  // Saved at once, as an addition is: another program on the folder then
+  // knows the number is free, and this one may give it again.
+  if (CMainFrame* frame = GetMainFrame()) frame->SaveProjectIfOpen();
   FillItemCombo(FALSE);
   SetTypeTitle();
 }

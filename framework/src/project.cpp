@@ -247,18 +247,15 @@ int CProjectData::ClaimNewItem(int type, CString* failed) {
   if (!Valid(type) || m_count[type] >= kItemsPerType) return 0;
   const CModuleSettings& m = Module();
   CFolderLock lock;
-  // The folder's project as it is now: another program's items count as taken,
-  // except those this program removed since it read the project.
-  CProjectData now, base;
+  // The folder's project as it is now: every item it lists is taken (another
+  // program's, or one whose deletion here is not saved yet).
+  CProjectData now;
   std::string stored;
   const bool listed = ReadWorkFile(m.projectFile, stored) && now.Parse(stored) == 1;
-  if (!m_base.empty()) base.Parse(m_base);
   struct stat project {};
   const bool projectThere = stat(paths::FindNoCase(G_strWorkPath, m.projectFile), &project) == 0;
   for (int n = 1; n <= kMaxNumber; ++n) {
-    if (ListsAnywhere(*this, n)) continue;
-    const bool removedHere = ListsAnywhere(base, n);
-    if (listed && ListsAnywhere(now, n) && !removedHere) continue;
+    if (ListsAnywhere(*this, n) || (listed && ListsAnywhere(now, n))) continue;
     const CString path = paths::FindNoCase(G_strWorkPath, m.ItemFileName(n));
     int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) {
@@ -266,8 +263,8 @@ int CProjectData::ClaimNewItem(int type, CString* failed) {
       // after it, without it) may be taken over; an empty one is another
       // program's claim, a newer one another program's item not listed yet.
       struct stat st {};
-      const bool leftover = stat(path, &st) == 0 && st.st_size > 0 &&
-                            (removedHere || (projectThere && NotLater(ModifiedAt(st), ModifiedAt(project))));
+      const bool leftover = stat(path, &st) == 0 && st.st_size > 0 && projectThere &&
+                            NotLater(ModifiedAt(st), ModifiedAt(project));
       if (!leftover) continue;
       unlink(path);
       fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -727,18 +727,19 @@ TEST_F(AppTest, AnotherProgramsItemsOnTheFolderAreNeitherTakenNorLost) {
   EXPECT_EQ(Items(doc), (std::vector<CString>{"01  第一类项目 1(&ZQ_0001.DAT)", "02  另一程序的项目(&ZQ_0002.DAT)",
                                               "03  第一类项目 2(&ZQ_0004.DAT)"}));
 
-  // This program deletes its item 1 while the other lists its item 3: both stand.
+  // This program deletes its item 1; the deletion is saved at once, so the other
+  // program may give the number to its next item, which then stands.
   doc->ItemCombo()->UserSelect(0);
   ClickBar(doc, ID_ITEM_DELETE);
+  EXPECT_EQ(Listed(project, 0), (std::vector<int>{2, 4}));
   ASSERT_EQ(other.Parse(ReadFile(project)), 1);
-  ASSERT_EQ(other.AddItem(0), 3);
-  PlainItemFile(work.File("&ZQ_0003.DAT"), "另一程序的第二个项目", 6, "&ZQ_0003");
+  ASSERT_EQ(other.AddItem(0), 1);
+  const std::string theirNext = PlainItemFile(work.File("&ZQ_0001.DAT"), "另一程序的第二个项目", 6, "&ZQ_0001");
   WriteFile(project, other.Serialize());
-  f->SendMessage(WM_COMMAND, TestSettings().cmdSaveData);
-  EXPECT_EQ(Listed(project, 0), (std::vector<int>{2, 4, 3}));
-  // The number this program freed is its own to give again; the other's are not.
   ClickBar(doc, ID_ITEM_ADD);
-  EXPECT_EQ(Listed(project, 0), (std::vector<int>{2, 4, 3, 1}));
+  EXPECT_EQ(ReadFile(work.File("&ZQ_0001.DAT")), theirNext);
+  EXPECT_EQ(ReadFile(work.File("&ZQ_0003.DAT")), "") << "their claim is still theirs";
+  EXPECT_EQ(Listed(project, 0), (std::vector<int>{2, 4, 1, 5}));
 }
 
 // An item file another program wrote while the design dialog was open is kept:

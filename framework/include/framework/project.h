@@ -53,7 +53,8 @@ class CProjectData {
   // file created there empty and exclusively, the next number tried while one
   // is taken (by an item of the project, of the folder's project file as it is
   // now, or by a file another program created and has not listed yet). The
-  // file of an item this program deleted is taken over. 0 when none could be
+  // file of a deleted item (older than the project file that no longer lists
+  // it) is taken over. 0 when none could be
   // claimed; `failed` then names the file that could not be created (empty
   // when the type is full).
   int ClaimNewItem(int type, CString* failed = nullptr);
