@@ -91,11 +91,20 @@ void CBbDoc::FillItemCombo(int selectLast) {
   for (int i = 0; i < n; ++i) {
     int number = g_project.Number(m_nItemType, i);
     CString file = m.ItemFileName(number);
-    CString name;
-    ReadItemName(file, name);
-    if (i == remembered) ReadQueryEntries(file, m_query);
+    const CString path = paths::FindNoCase(G_strWorkPath, file);
+    // A damaged file names nothing: the item is known by its file, and its
+    // panes show the results its type writes under its name (the last good run's).
+    const bool damaged = paths::FileExists(path) && !ItemFileIsWhole(path);
     CString entry;
-    entry.Format("%02d  %s(%s)", i + 1, (const char*)name, (const char*)file);
+    if (damaged) {
+      entry.Format("%02d  %s（已损坏）", i + 1, (const char*)file);
+      if (i == remembered) ResultsOfType(m.ItemBaseName(number));
+    } else {
+      CString name;
+      ReadItemName(file, name);
+      if (i == remembered) ReadQueryEntries(file, m_query);
+      entry.Format("%02d  %s(%s)", i + 1, (const char*)name, (const char*)file);
+    }
     items->AddString(entry);
   }
   items->SetCurSel(remembered < items->GetCount() ? remembered : -1);
@@ -116,6 +125,22 @@ void CBbDoc::FillItemCombo(int selectLast) {
   if (content->GetCount() > 0) {
     if (sel < 0) sel = 0;
     content->SetCurSel(std::min(sel, content->GetCount() - 1));
+  }
+}
+
+void CBbDoc::ResultsOfType(const CString& baseName) {
+  m_query.count = 0;
+  const CItemTypeRow* row = Module().Row(m_nItemType);
+  if (!row || !row->ops || !row->ops->Data()) return;
+  // Every dispatch sets the data object's result names again before it is used.
+  row->ops->SetResultFiles(baseName);
+  const CJsBaseData& data = *row->ops->Data();
+  for (int i = 0; i < data.GetResultNum() && m_query.count < CQueryEntries::kMax; ++i) {
+    const int at = m_query.count++;
+    m_query.title[at] = data.GetResultTitle(i);
+    m_query.dxf[at] = data.GetDxfFileName(i);
+    m_query.rtf[at] = data.GetRtfFileName(i);
+    m_query.chg[at] = data.GetChgFileName(i);
   }
 }
 
@@ -145,14 +170,21 @@ int CBbDoc::CalcCurrentItem(int newItem) {
 void CBbDoc::OnAddItem() {
   if (CCxView* d = DrawView()) d->ClearDrawing();
   if (CBbView* r = ReportView()) r->ClearReport();
-  int number = g_project.AddItem(m_nItemType);
-  if (!number) return;
+  // The number is claimed in the folder: another program on it cannot give it
+  // to an item of its own.
+  CString failed;
+  int number = g_project.ClaimNewItem(m_nItemType, &failed);
+  if (!number) {
+    if (!failed.IsEmpty()) AfxMessageBox(CString("项目文件不能写入 : ") + failed, MB_OK | MB_ICONWARNING);
+    return;
+  }
   FillItemCombo(TRUE);
   if (!CalcCurrentItem(TRUE)) {
     // Nothing was made for the item (no design dialog, or its file could not
     // be written): take the number back rather than list an item without a file.
     int pos = g_project.Count(m_nItemType) - 1;
     if (pos >= 0 && g_project.Number(m_nItemType, pos) == number) g_project.RemoveItem(m_nItemType, pos);
+    CProjectData::ReleaseClaim(number);
   } else if (CMainFrame* frame = GetMainFrame()) {
     // The item file is written; the project that names it follows at once, so
     // a program stopped now neither loses the item nor leaves its file unnamed.
@@ -176,6 +208,9 @@ void CBbDoc::OnDeleteItem() {
   g_project.RemoveItem(m_nItemType, pos);
   // The number is free again: the next item to take it must not find these results.
   RemoveItemResults(Module().ItemBaseName(number));
+  // Saved at once, as an addition is: another program on the folder then
+  // knows the number is free, and this one may give it again.
+  if (CMainFrame* frame = GetMainFrame()) frame->SaveProjectIfOpen();
   FillItemCombo(FALSE);
   SetTypeTitle();
 }

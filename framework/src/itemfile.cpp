@@ -43,21 +43,36 @@ bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
 
 }  // namespace
 
-int ReadItemName(const char* fileName, CString& name) {
-  name.Empty();
-  FILE* fp = OpenItem(fileName);
-  if (!fp) return 0;
-  char buf[kLineBytes + 8];
-  int found = 0;
+namespace {
+int NameLine(FILE* fp, char* buf, CString& name) {
   while (fgets_skip_comment(buf, kLineBytes + 1, fp, nullptr)) {
     if (!strstr(buf, "##Name")) continue;
     CString line = WithoutLineBreak(buf);
     // "##Name" and one separator come before the name.
     int at = line.Find("##Name");
     name = line.GetLength() > at + 7 ? line.Mid(at + 7) : CString();
-    found = 1;
-    break;
+    return 1;
   }
+  return 0;
+}
+}  // namespace
+
+int ReadStoredItemName(const char* fileName, CString& name) {
+  name.Empty();
+  FILE* fp = OpenItem(fileName);
+  if (!fp) return 0;
+  char buf[kLineBytes + 8];
+  const int found = NameLine(fp, buf, name);
+  CloseItem(fp);
+  return found;
+}
+
+int ReadItemName(const char* fileName, CString& name) {
+  name.Empty();
+  FILE* fp = OpenItem(fileName);
+  if (!fp) return 0;
+  char buf[kLineBytes + 8];
+  const int found = NameLine(fp, buf, name);
   // An item that keeps its base name there ("&WD_0001" in "&WD_0001.DAT") is
   // known to the engineer by the title it was given.
   CString stem = paths::Normalize(fileName ? fileName : "");

@@ -2,6 +2,7 @@
 #include "framework/template_naming.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,28 @@ std::optional<std::string> ItemBytes(CItemTypeOps& ops, const CString& baseName,
   ops.SetResultFiles(baseName);
   return bytes;
 }
+// What an item file was when it was read: its time and size, or that it was not there.
+struct CFileStamp {
+  bool there = false;
+  off_t size = 0;
+  struct timespec time {};
+  bool operator==(const CFileStamp& o) const {
+    return there == o.there && size == o.size && time.tv_sec == o.time.tv_sec && time.tv_nsec == o.time.tv_nsec;
+  }
+};
+
+CFileStamp StampOf(const CString& path) {
+  CFileStamp s;
+  struct stat st {};
+  if (stat(path, &st) != 0) return s;
+  s.there = true;
+  s.size = st.st_size;
+  s.time = st.st_mtim;
+  return s;
+}
+
+constexpr const char* kWrittenMeanwhile = "项目文件在读入后已被另一程序改写，本次的修改未保存，以免覆盖它 : ";
+constexpr const char* kBeyondStructure = "项目文件中有结构不可能有的数值（数据按原样读入，计算前须修改） : ";
 constexpr const char* kDamagedItem = "项目文件读不出 : ";
 constexpr const char* kCutShort = "数据文件不完整或已损坏 !";
 
@@ -291,13 +314,22 @@ int CMainFrame::DispatchItem(int type) {
   ops.BeforeDispatch();
   // One spelling on disk: an existing file whatever its letter case, else ".DAT".
   CString path = paths::FindNoCase(G_strWorkPath, m_strItemBase + ".DAT");
-  // The title names a new item; an item read from its file keeps the name it has.
+  // Another program on the folder may write the file while the dialog is open:
+  // a save then would lose its work.
+  const CFileStamp read = StampOf(path);
+  // The title names a new item; an item read from its file keeps the name it
+  // has there, whatever its reader does with the name it finds on the object.
   data.m_strName = m_strItemTitle;
   if (!m_bNewItem) {
     if (paths::FileExists(path)) {
+      if (CString stored; ReadStoredItemName(path, stored)) data.m_strName = stored;
       // Saving after a refusal would overwrite the file it refused.
       ops.SetResultFiles(m_strItemBase);
       if (!ReadItemFileOrTell(ops, path)) return 0;
+      // Kept as read (the engineer mends it in the dialog), but told before it is shown.
+      if (ops.inputLimits)
+        if (const CString why = FirstImpossibleInput(ops.inputLimits(data)); !why.IsEmpty())
+          AfxMessageBox(CString(kBeyondStructure) + path + "\n" + why, MB_OK | MB_ICONWARNING);
     } else {
       // An item whose file went missing starts from the type's defaults, not from the previous item.
       ops.ResetToDefault();
@@ -316,6 +348,12 @@ int CMainFrame::DispatchItem(int type) {
   if (stored && opened) {
     const std::optional<std::string> left = ItemBytes(ops, m_strItemBase, path);
     if (left && (*left == *opened || left == FileBytes(path.GetString()))) return 1;
+  }
+  // A new item's file was claimed by this program alone; an item read from its
+  // file is saved only over the file as it was read.
+  if (!m_bNewItem && !(StampOf(path) == read)) {
+    AfxMessageBox(CString(kWrittenMeanwhile) + path, MB_OK | MB_ICONWARNING);
+    return 0;
   }
   if (!ops.SaveFile(path)) {
     AfxMessageBox(CString("项目文件不能写入 : ") + path, MB_OK | MB_ICONWARNING);

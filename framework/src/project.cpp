@@ -1,10 +1,14 @@
 #include "framework/project.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <set>
 #include <vector>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "drawkit3d/globals.h"
@@ -44,9 +48,50 @@ bool ReadWorkFile(const char* name, std::string& bytes) {
   return true;
 }
 
+// Held while the folder's project file is read and written back, or a number
+// claimed: another program on the folder waits for it. A folder that cannot be
+// opened is not locked (its files cannot be written either).
+class CFolderLock {
+ public:
+  CFolderLock() {
+    const CString folder = G_strWorkPath.IsEmpty() ? CString(".") : G_strWorkPath;
+    m_fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd >= 0)
+      while (flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+      }
+  }
+  ~CFolderLock() {
+    if (m_fd >= 0) close(m_fd);  // closing lets the lock go
+  }
+  CFolderLock(const CFolderLock&) = delete;
+  CFolderLock& operator=(const CFolderLock&) = delete;
+
+ private:
+  int m_fd = -1;
+};
+
+bool Lists(const CProjectData& p, int type, int number) {
+  for (int i = 0; i < p.Count(type); ++i)
+    if (p.Number(type, i) == number) return true;
+  return false;
+}
+
+bool ListsAnywhere(const CProjectData& p, int number) {
+  for (int t = 0; t < CProjectData::kTypes; ++t)
+    if (Lists(p, t, number)) return true;
+  return false;
+}
+
+struct timespec ModifiedAt(const struct stat& st) { return st.st_mtim; }
+
+bool NotLater(const struct timespec& a, const struct timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec <= b.tv_nsec);
+}
+
 }  // namespace
 
 void CProjectData::Reset() {
+  m_base.clear();
   m_bModified = 0;
   std::memset(m_selected, 0, sizeof m_selected);
   std::memset(m_count, 0, sizeof m_count);
@@ -110,7 +155,34 @@ int CProjectData::Parse(const std::string& bytes) {
     }
   *this = r;
   m_bModified = 0;
+  m_base = Serialize();
   return 1;
+}
+
+void CProjectData::MergeOnto(const CProjectData& now) {
+  CProjectData base;
+  if (!m_base.empty()) base.Parse(m_base);
+  CProjectData merged;
+  std::set<int32_t> taken;
+  for (int t = 0; t < kTypes; ++t) {
+    merged.m_selected[t] = m_selected[t];
+    for (int i = 0; i < now.Count(t); ++i) {
+      const int n = now.Number(t, i);
+      // Removed here since it was read: the removal stands.
+      if (Lists(base, t, n) && !Lists(*this, t, n)) continue;
+      if (merged.m_count[t] < kItemsPerType && taken.insert(n).second) merged.m_number[t][merged.m_count[t]++] = n;
+    }
+  }
+  for (int t = 0; t < kTypes; ++t)
+    for (int i = 0; i < Count(t); ++i) {
+      const int n = Number(t, i);
+      // Added here since it was read; an item the other program removed meanwhile stays removed.
+      if (Lists(base, t, n)) continue;
+      if (merged.m_count[t] < kItemsPerType && taken.insert(n).second) merged.m_number[t][merged.m_count[t]++] = n;
+    }
+  std::memcpy(m_selected, merged.m_selected, sizeof m_selected);
+  std::memcpy(m_count, merged.m_count, sizeof m_count);
+  std::memcpy(m_number, merged.m_number, sizeof m_number);
 }
 
 int CProjectData::Load() {
@@ -131,6 +203,13 @@ int CProjectData::Load() {
 int CProjectData::Save() {
   if (!m_bModified) return 1;
   const CModuleSettings& m = Module();
+  CFolderLock lock;
+  // Another program on the folder may have saved its own items since this
+  // project was read: they are kept, with this program's changes put onto them.
+  if (std::string stored; ReadWorkFile(m.projectFile, stored)) {
+    CProjectData now;
+    if (now.Parse(stored) == 1 && now.Serialize() != m_base) MergeOnto(now);
+  }
   CopyFile_InWorkPath(m.projectFile, m.backupFile);
   // Written whole under a temporary name and renamed: a save that is cut off
   // leaves the previous project file, never a half-written one.
@@ -140,6 +219,7 @@ int CProjectData::Save() {
   std::string bytes = Serialize();
   if (fwrite(bytes.data(), 1, bytes.size(), fp) != bytes.size() || !file.Commit()) return 0;
   m_bModified = 0;
+  m_base = bytes;
   return 1;
 }
 
@@ -160,6 +240,52 @@ int CProjectData::AddItem(int type) {
   if (n == 0) return 0;
   m_number[type][m_count[type]++] = n;
   return n;
+}
+
+int CProjectData::ClaimNewItem(int type, CString* failed) {
+  if (failed) failed->Empty();
+  if (!Valid(type) || m_count[type] >= kItemsPerType) return 0;
+  const CModuleSettings& m = Module();
+  CFolderLock lock;
+  // The folder's project as it is now: every item it lists is taken (another
+  // program's, or one whose deletion here is not saved yet).
+  CProjectData now;
+  std::string stored;
+  const bool listed = ReadWorkFile(m.projectFile, stored) && now.Parse(stored) == 1;
+  struct stat project {};
+  const bool projectThere = stat(paths::FindNoCase(G_strWorkPath, m.projectFile), &project) == 0;
+  for (int n = 1; n <= kMaxNumber; ++n) {
+    if (ListsAnywhere(*this, n) || (listed && ListsAnywhere(now, n))) continue;
+    const CString path = paths::FindNoCase(G_strWorkPath, m.ItemFileName(n));
+    int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) {
+      // A file no project lists: the item of a deletion (the project written
+      // after it, without it) may be taken over; an empty one is another
+      // program's claim, a newer one another program's item not listed yet.
+      struct stat st {};
+      const bool leftover = stat(path, &st) == 0 && st.st_size > 0 && projectThere &&
+                            NotLater(ModifiedAt(st), ModifiedAt(project));
+      if (!leftover) continue;
+      unlink(path);
+      fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd < 0 && errno == EEXIST) continue;
+    }
+    if (fd < 0) {
+      if (failed) *failed = path;
+      return 0;
+    }
+    close(fd);
+    m_number[type][m_count[type]++] = n;
+    m_bModified = 1;
+    return n;
+  }
+  return 0;
+}
+
+void CProjectData::ReleaseClaim(int number) {
+  const CString path = paths::FindNoCase(G_strWorkPath, Module().ItemFileName(number));
+  struct stat st {};
+  if (stat(path, &st) == 0 && st.st_size == 0) unlink(path);
 }
 
 int CProjectData::RemoveItem(int type, int pos) {

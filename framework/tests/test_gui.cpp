@@ -59,6 +59,7 @@ class AppTest : public ::testing::Test {
     for (int t = 0; t < 3; ++t) {
       PlainOps(t)->ResetToDefault();
       PlainOps(t)->designDialog = nullptr;
+      PlainOps(t)->inputLimits = nullptr;
     }
   }
   void TearDown() override {
@@ -678,6 +679,204 @@ TEST_F(AppTest, AnItemLeftWithoutAnEditKeepsItsFile) {
   EXPECT_NE(Stamp(file), past);
   for (const auto& e : std::filesystem::directory_iterator(work.Path()))
     EXPECT_EQ(e.path().filename().string().find("~"), std::string::npos) << e.path() << " left in the work folder";
+}
+
+// An item file as another program writes it.
+std::string PlainItemFile(const std::string& path, const char* name, int value, const char* base) {
+  CPlainItem item;
+  item.m_strName = name;
+  item.m_nValue = value;
+  item.SetResultFiles(base);
+  EXPECT_TRUE(item.SaveFile(path.c_str()));
+  return ReadFile(path);
+}
+
+std::vector<int> Listed(const std::string& projectFile, int type) {
+  CProjectData p;
+  EXPECT_EQ(p.Parse(ReadFile(projectFile)), 1);
+  std::vector<int> out;
+  for (int i = 0; i < p.Count(type); ++i) out.push_back(p.Number(type, i));
+  return out;
+}
+
+// Another program on the same folder adds items while this one runs: neither
+// takes the other's number, and the project keeps both programs' items and
+// this program's deletions.
+TEST_F(AppTest, AnotherProgramsItemsOnTheFolderAreNeitherTakenNorLost) {
+  UseDesignDialog(0);
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = Docs().at(0);
+  ClickBar(doc, ID_ITEM_ADD);
+  ASSERT_EQ(g_project.Number(0, 0), 1);
+  const std::string project = work.File(TestSettings().projectFile.GetString());
+
+  // The other program listed its item 2 and has claimed 3 for one it is still editing.
+  CProjectData other;
+  ASSERT_EQ(other.Parse(ReadFile(project)), 1);
+  ASSERT_EQ(other.AddItem(0), 2);
+  const std::string theirs = PlainItemFile(work.File("&ZQ_0002.DAT"), "另一程序的项目", 5, "&ZQ_0002");
+  WriteFile(project, other.Serialize());
+  WriteFile(work.File("&ZQ_0003.DAT"), "");
+
+  ClickBar(doc, ID_ITEM_ADD);
+  EXPECT_EQ(ReadFile(work.File("&ZQ_0002.DAT")), theirs) << "their item is not written over";
+  EXPECT_EQ(ReadFile(work.File("&ZQ_0003.DAT")), "") << "nor their claim";
+  EXPECT_EQ(Listed(project, 0), (std::vector<int>{1, 2, 4}));
+  EXPECT_NE(ReadFile(work.File("&ZQ_0004.DAT")).find("\n42\n"), std::string::npos);
+  EXPECT_EQ(Items(doc), (std::vector<CString>{"01  第一类项目 1(&ZQ_0001.DAT)", "02  另一程序的项目(&ZQ_0002.DAT)",
+                                              "03  第一类项目 2(&ZQ_0004.DAT)"}));
+
+  // This program deletes its item 1; the deletion is saved at once, so the other
+  // program may give the number to its next item, which then stands.
+  doc->ItemCombo()->UserSelect(0);
+  ClickBar(doc, ID_ITEM_DELETE);
+  EXPECT_EQ(Listed(project, 0), (std::vector<int>{2, 4}));
+  ASSERT_EQ(other.Parse(ReadFile(project)), 1);
+  ASSERT_EQ(other.AddItem(0), 1);
+  const std::string theirNext = PlainItemFile(work.File("&ZQ_0001.DAT"), "另一程序的第二个项目", 6, "&ZQ_0001");
+  WriteFile(project, other.Serialize());
+  ClickBar(doc, ID_ITEM_ADD);
+  EXPECT_EQ(ReadFile(work.File("&ZQ_0001.DAT")), theirNext);
+  EXPECT_EQ(ReadFile(work.File("&ZQ_0003.DAT")), "") << "their claim is still theirs";
+  EXPECT_EQ(Listed(project, 0), (std::vector<int>{2, 4, 1, 5}));
+}
+
+// An item file another program wrote while the design dialog was open is kept:
+// the edit is refused in a box naming the file.
+TEST_F(AppTest, AnItemFileWrittenByAnotherProgramMeanwhileIsNotWrittenOver) {
+  UseDesignDialog(0);
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = Docs().at(0);
+  ClickBar(doc, ID_ITEM_ADD);
+  const std::string file = work.File("&ZQ_0001.DAT");
+  // Its time a day back, so the other program's write shows in it whatever the clock's grain.
+  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+  std::string theirs;
+  PlainOps(0)->designDialog = [&](CJsBaseData& d, CWnd*) {
+    theirs = PlainItemFile(file, "另一程序改过", 42, "&ZQ_0001");
+    static_cast<CPlainItem&>(d).m_nValue = 44;
+    return static_cast<int>(IDOK);
+  };
+  boxes.clear();
+  ClickBar(doc, ID_ITEM_CALC);
+  EXPECT_EQ(ReadFile(file), theirs);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].Find("已被另一程序改写"), -1) << boxes[0].GetString();
+  EXPECT_NE(boxes[0].Find(file.c_str()), -1) << boxes[0].GetString();
+
+  // Unchanged since it was read, the edit is saved.
+  PlainOps(0)->designDialog = [&](CJsBaseData& d, CWnd*) {
+    static_cast<CPlainItem&>(d).m_nValue = 45;
+    return static_cast<int>(IDOK);
+  };
+  boxes.clear();
+  ClickBar(doc, ID_ITEM_CALC);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_NE(ReadFile(file).find("\n45\n"), std::string::npos);
+}
+
+// A reader that keeps the name the data object had (as one that reads many
+// kinds of file does): the item still keeps the name its file gives it.
+class CNameKeepingOps : public CItemTypeOpsOf<CPlainItem> {
+ public:
+  int LoadFile(const char* path) override {
+    const CString name = Object().m_strName;
+    const int ok = CItemTypeOpsOf<CPlainItem>::LoadFile(path);
+    Object().m_strName = name;
+    return ok;
+  }
+};
+
+TEST_F(AppTest, OpeningAnItemKeepsTheNameItsFileGivesIt) {
+  auto keeping = std::make_shared<CNameKeepingOps>();
+  struct Swap {
+    std::shared_ptr<CItemTypeOps> old;
+    explicit Swap(std::shared_ptr<CItemTypeOps> ops) : old(TestSettings().types[1].ops) { TestSettings().types[1].ops = ops; }
+    ~Swap() { TestSettings().types[1].ops = old; }
+  } swap(keeping);
+  CString seen;
+  keeping->designDialog = [&](CJsBaseData& d, CWnd*) {
+    seen = d.m_strName;
+    return static_cast<int>(IDCANCEL);
+  };
+  CProjectData p;
+  G_strWorkPath = work.Folder().c_str();
+  p.SetSelected(1, 1);
+  p.AddItem(1);
+  ASSERT_EQ(p.Save(), 1);
+  const std::string file = work.File("&ZQ_0001.DAT");
+  const std::string bytes = PlainItemFile(file, "节理面赤平投影例题", 3, "&ZQ_0001");
+  CMainFrame* f = StartWithTypes({1});
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = Docs().at(0);
+  for (int run = 0; run < 2; ++run) {
+    ClickBar(doc, ID_ITEM_CALC);
+    EXPECT_EQ(seen, CString("节理面赤平投影例题"));
+    EXPECT_TRUE(ReadFile(file) == bytes) << "run " << run;
+    EXPECT_EQ(Items(doc), std::vector<CString>{"01  节理面赤平投影例题(&ZQ_0001.DAT)"});
+  }
+}
+
+// A value the item's structure cannot have, read from its file, is told once
+// when the item opens, naming the field and the file; the item is shown as read.
+TEST_F(AppTest, AValueBeyondTheStructureIsToldWhenTheItemOpens) {
+  UseDesignDialog(0);
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = Docs().at(0);
+  ClickBar(doc, ID_ITEM_ADD);
+  const std::string file = work.File("&ZQ_0001.DAT");
+  const std::string bytes = ReadFile(file);
+  int shown = 0;
+  PlainOps(0)->designDialog = [&](CJsBaseData& d, CWnd*) {
+    shown = static_cast<CPlainItem&>(d).m_nValue;
+    return static_cast<int>(IDCANCEL);
+  };
+  struct Case {
+    double low;
+    bool told;
+  };
+  for (const Case c : {Case{50, true}, Case{42, false}}) {
+    PlainOps(0)->inputLimits = [&](const CJsBaseData& d) {
+      return CInputLimits{AtLeast("桩长(m)", 1, 0), AtLeast("数值", static_cast<const CPlainItem&>(d).m_nValue, c.low)};
+    };
+    boxes.clear();
+    ClickBar(doc, ID_ITEM_CALC);
+    EXPECT_EQ(shown, 42) << "kept as read";
+    EXPECT_EQ(ReadFile(file), bytes);
+    ASSERT_EQ(boxes.size(), c.told ? 1u : 0u) << c.low;
+    if (c.told) {
+      EXPECT_NE(boxes[0].Find("数值 = 42"), -1) << boxes[0].GetString();
+      EXPECT_NE(boxes[0].Find("50"), -1) << boxes[0].GetString();
+      EXPECT_NE(boxes[0].Find(file.c_str()), -1) << boxes[0].GetString();
+    }
+  }
+}
+
+// A damaged item is listed by its file name, marked damaged, and its panes show
+// what its last good run left under its name.
+TEST_F(AppTest, ADamagedItemIsListedByItsFileNameWithItsResultsShown) {
+  UseDesignDialog(0);
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = Docs().at(0);
+  ClickBar(doc, ID_ITEM_ADD);
+  const std::string file = work.File("&ZQ_0001.DAT");
+  const std::string whole = ReadFile(file);
+  for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string("\x01\x02 garbage\n", 11)}) {
+    WriteFile(file, damaged);
+    boxes.clear();
+    ClickBar(doc, ID_ITEM_CALC);
+    Pump();
+    EXPECT_FALSE(boxes.empty()) << "refused";
+    EXPECT_EQ(ReadFile(file), damaged);
+    EXPECT_EQ(Items(doc), std::vector<CString>{"01  &ZQ_0001.DAT（已损坏）"});
+    EXPECT_EQ(doc->ContentCombo()->GetCount(), 1) << "the drawing its run wrote";
+    EXPECT_NE(doc->m_pDrawing, nullptr) << "the drawing pane shows the item's drawing";
+    EXPECT_NE(doc->ReportView()->Editor()->toPlainText().toStdString().find("计算书"), std::string::npos);
+  }
 }
 
 // Counts the pictures of a document and finds the fragment holding a text.

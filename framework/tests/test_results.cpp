@@ -3,6 +3,7 @@
 // staging folder is cleared at the next start.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -150,6 +151,45 @@ TEST_F(ResultSet, TheCalculationRouteCommitsOnlyARunThatEndsWithItsResultAndSays
     EXPECT_EQ(G_strWorkPath, CString(work.Folder().c_str()));
     EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), c.result ? "new book" : "old book");
     EXPECT_EQ(boxes.texts, c.boxes);
+  }
+}
+
+// A value the item's structure cannot have stops the route before the run: the
+// box names the field, its value and its bound, and the previous set stays.
+TEST_F(ResultSet, TheCalculationRouteRefusesAnImpossibleValueNamingItsFieldBeforeTheRun) {
+  struct Case {
+    const char* what;
+    double drawdown;
+    const char* said;  // nullptr: the run goes on
+  } const cases[] = {
+      {"within the aquifer", 5, nullptr},
+      {"below the aquifer", 20, "井水位降深sw (m) = 20.000 不合理，应小于 水头高H 12.000"},
+      {"not a number", std::nan(""), "井水位降深sw (m)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write(work.File("&ZQ_0001_ZQ.RTF"), "old book");
+    suite_test::BoxRecorder boxes;
+    CItemCalculation calc;
+    calc.baseName = "&ZQ_0001";
+    calc.limits = [&c] {
+      return CInputLimits{Above("含水层厚度H (m)", 12, 0), Below("井水位降深sw (m)", c.drawdown, 12, "水头高H")};
+    };
+    int runs = 0;
+    const bool done = CalculateItemResults(calc, [&] {
+      ++runs;
+      Write(G_strWorkPath.GetString() + std::string("&ZQ_0001_ZQ.RTF"), "new book");
+      return true;
+    });
+    EXPECT_EQ(done, c.said == nullptr);
+    EXPECT_EQ(runs, c.said ? 0 : 1);
+    EXPECT_EQ(Read(work.File("&ZQ_0001_ZQ.RTF")), c.said ? "old book" : "new book");
+    if (c.said) {
+      ASSERT_EQ(boxes.texts.size(), 1u);
+      EXPECT_NE(boxes.texts[0].find(c.said), std::string::npos) << boxes.texts[0];
+    } else {
+      EXPECT_TRUE(boxes.texts.empty());
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dialogs/DewaterDlg.h"
+#include "wellpoint/DewaterLimits.h"
 
 namespace {
 
@@ -78,6 +79,9 @@ CModuleSettings& WellpointSettings() {
     m.types = {{"降水计算", 32814, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) {
       return RunDewaterDialog(G_DewaterItem(), Ops()->m_base, owner);
+    };
+    Ops()->inputLimits = [](const CJsBaseData& d) {
+      return wellpoint::DewaterLimits(static_cast<const wellpoint::CDewaterItem&>(d));
     };
     return m;
   }();

@@ -15,6 +15,7 @@
 #include "framework/views.h"
 #include "mfc/msgbox.h"
 #include "wellpoint/DewaterCalc.h"
+#include "wellpoint/DewaterLimits.h"
 #include "wellpoint/DewaterRun.h"
 
 using namespace wellpoint;
@@ -414,6 +415,7 @@ bool CalculateDewatering(CDewaterItem& item, CWnd* dialog) {
   calc.baseName = item.m_strBaseName;
   calc.dialog = dialog;
   calc.book = item.GetRtfFileName(0);
+  calc.limits = [&item] { return DewaterLimits(item); };
   return CalculateItemResults(calc, [&item] {
     JS_ERROR_CODE = 0;
     // A check that fails ends the book after its inputs and says why in the log.

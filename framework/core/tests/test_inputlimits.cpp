@@ -35,7 +35,9 @@ TEST(InputLimits, EveryRowRefusesWhatItsBoundsExclude) {
     EXPECT_EQ(InputWithinLimit(c.row), c.holds) << c.what;
     const std::string why = FirstImpossibleInput({c.row}).GetString();
     EXPECT_EQ(why.empty(), c.holds) << c.what;
-    if (!c.holds) EXPECT_NE(why.find(c.row.field.GetString()), std::string::npos) << c.what << ": " << why;
+    if (!c.holds) {
+      EXPECT_NE(why.find(c.row.field.GetString()), std::string::npos) << c.what << ": " << why;
+    }
   }
 }
 

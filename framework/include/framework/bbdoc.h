@@ -60,7 +60,11 @@ class CBbDoc : public CDocument {
   int m_nContentPos = 0;
   std::vector<int> m_contentEntries;
 
+  // Lists the type's items (a damaged item file by its name, marked so) and the
+  // result entries of the one chosen.
   void FillItemCombo(int selectLast);
+  // m_query from the result names the item type gives an item of this base name.
+  void ResultsOfType(const CString& baseName);
   // Hands the item at the list's selection to the main frame. 1 when the
   // type's design dialog ran; 0 with no item, or when nothing was done.
   int CalcCurrentItem(int newItem);

@@ -14,6 +14,12 @@
 //   to the backup.
 // - A folder that cannot be created, and a "GCXX.BOX" that cannot be written,
 //   are told to the user.
+// - Two programs may work on one folder. A new item's number is taken by
+//   creating its item file afresh (never one that exists), so no other process
+//   can take it too; a save of the project writes what the folder's project
+//   file lists now, with this program's own additions and removals since it
+//   read it, so the other process's items are kept. Both happen under a lock
+//   on the folder, so two saves never interleave.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +49,17 @@ class CProjectData {
   // A new item of the type: its number, or 0 when the type holds 100 items or
   // all 5000 numbers are taken (then nothing changes).
   int AddItem(int type);
+  // A new item of the type whose number is claimed in the work folder: its item
+  // file created there empty and exclusively, the next number tried while one
+  // is taken (by an item of the project, of the folder's project file as it is
+  // now, or by a file another program created and has not listed yet). The
+  // file of a deleted item (older than the project file that no longer lists
+  // it) is taken over. 0 when none could be
+  // claimed; `failed` then names the file that could not be created (empty
+  // when the type is full).
+  int ClaimNewItem(int type, CString* failed = nullptr);
+  // Gives back a claimed number whose item was never written: its empty file goes.
+  static void ReleaseClaim(int number);
   // Removes the item at pos of the type's list; 1 when removed.
   int RemoveItem(int type, int pos);
   // The smallest number no item of any type has, 0 when none is free; marks the record modified.
@@ -65,6 +82,12 @@ class CProjectData {
 
  private:
   static bool Valid(int type) { return type >= 0 && type < kTypes; }
+  // The folder's project as it was last read or written here ("" when none):
+  // what this program added and removed since is told from it.
+  std::string m_base;
+  // This record's additions and removals since m_base, put onto `now` (the
+  // folder's project as it is), which this record then becomes.
+  void MergeOnto(const CProjectData& now);
 };
 
 class CProjectInfo {

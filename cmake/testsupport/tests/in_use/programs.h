@@ -34,7 +34,7 @@ inline const ProgramRow kPrograms[] = {
   IN_USE_ROW(Slipcal, "Slipcal", "计算", "&WD_0001.DAT", 35, 0, "-20", "层厚度"),
   IN_USE_ROW(Lintun, "Lintun", "计算", "&LQTN_0001.DAT", 9, 1, "-24", "容重"),
   IN_USE_ROW(Nailer, "Nailer", "计算", "&TDQ_0002.DAT", 2, 2, "80", "基坑深度"),
-  IN_USE_ROW(Pinwall, "Pinwall", "计算", "&VAV_0001.DAT", 2, 0, "-19", "超出允许范围"),
+  IN_USE_ROW(Pinwall, "Pinwall", "计算|抗滑桩验算|挡土墙验算", "&VAV_0001.DAT", 2, 0, "-19", "超出允许范围"),
   IN_USE_ROW(Bankwall, "Bankwall", "计算", "&JPDTQ_0002.DAT", 2, 0, "-6.5", "墙身高"),
   IN_USE_ROW(Damweight, "Damweight", "计算", "&QDWT_0001.DAT", 14, 0, "150", "不能高于坝面"),
   IN_USE_ROW(Cragwedge, "Cragwedge", "计算", "&KZ_0001.DAT", 16, 2, "120", "入射角"),
@@ -100,6 +100,10 @@ inline const std::vector<ImpossibleRow> kImpossible = {
   {"Bankwall", "&JPDTQ_0005.DAT", 19, 2, "1.0", "立柱中心距"},
   {"Bankwall", "&JPDTQ_0006.DAT", 18, 0, "-8", "嵌固点以上立柱高"},
   {"Bankwall", "&JPDTQ_0007.DAT", 2, 4, "0.3", "间距"},
+  {"Wellpoint", "&WLQ_0001.DAT", 3, 14, "20", "井水位降深sw"},
+  {"Wellpoint", "&WLQ_0001.DAT", 2, 4, "-2", "水位设计降深"},
+  {"Wellpoint", "&WLQ_0001.DAT", 4, 3, "0", "渗透系数k"},
+  {"Wellpoint", "&WLQ_0001.DAT", 7, 3, "-20", "压缩模量"},
 };
 // clang-format on
 
@@ -108,13 +112,17 @@ inline const std::vector<ImpossibleRow> kImpossible = {
 // here removed.
 struct KnownGap {
   const char* program;
-  const char* check;  // "letters" or "picture"
+  const char* check;  // "letters", "picture", "input" or "caption"
   const char* missing;
 };
 
 // clang-format off
-// Every program keeps every rule today; a gap is a row here, the array's size its count.
-inline constexpr std::array<KnownGap, 0> kKnownGaps{};
+// A gap is a row here, the array's size its count.
+inline constexpr std::array<KnownGap, 1> kKnownGaps{{
+  {"Bankwall", "caption", "整体稳定 page: its grid's label column is measured before the dialog is laid out and "
+                          "stands 0 px wide, so \"是否计算整体稳定\" and the values' captions are not in sight "
+                          "(a bare check box showing 否)"},
+}};
 // clang-format on
 
 inline const char* KnownGapOf(const char* program, const char* check) {

@@ -7,6 +7,13 @@
 //  - A contradictory input is refused with a box, and every result file stays
 //    as it was, byte for byte.
 //  - Letters typed into a number cell are refused with a box; the old value stays.
+//  - Two programs on one folder, each adding an item: neither takes the other's
+//    number nor drops it from the project.
+//  - A good calculation changes no input of its item: the item file's bytes stay.
+//  - A value no structure can have (the rows of kImpossible) is told when its
+//    item opens and refused at the calculation with its field named, every file
+//    of the folder staying as it was.
+//  - Every value of every page of a design dialog stands in a row with its caption in sight.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -21,10 +28,14 @@
 #include <cmath>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -130,6 +141,25 @@ std::vector<std::vector<int>> ItemsByType(const std::string& folder) {
   return out;
 }
 
+// Clicks a button of the document's item bar through the window.
+bool ClickItemBar(CBbDoc& doc, UINT id) {
+  auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+  CWnd* calc = frame->m_wndBar.GetDlgItem(id);
+  if (!calc || !calc->m_hWnd) return false;
+  // The item's window in front, as a click on it brings it.
+  if (CMainFrame* main = GetMainFrame()) main->MDIActivate(frame);
+  suite_test::ShowForInput(calc->m_hWnd);
+  QWidget* top = calc->m_hWnd->window();
+  QWidget* hit = top->childAt(calc->m_hWnd->mapTo(top, calc->m_hWnd->rect().center()));
+  if (hit != calc->m_hWnd && !calc->m_hWnd->isAncestorOf(hit)) {
+    ADD_FAILURE() << "the item bar's button " << id << " lies under " << suite_test::Describe(hit);
+    return false;
+  }
+  suite_test::ClickThroughWindow(calc->m_hWnd, calc->m_hWnd->rect().center());
+  suite_test::Pump();
+  return true;
+}
+
 // Chooses the item of this number in the document's list and clicks the item bar's "算" through the window.
 bool CalculateItem(CBbDoc& doc, int number) {
   CComboBox* items = doc.ItemCombo();
@@ -139,21 +169,7 @@ bool CalculateItem(CBbDoc& doc, int number) {
   if (!items || pos < 0 || pos >= items->GetCount()) return false;
   items->SetCurSel(pos);
   doc.OnSelChangeItem();
-  auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
-  CWnd* calc = frame->m_wndBar.GetDlgItem(ID_ITEM_CALC);
-  if (!calc || !calc->m_hWnd) return false;
-  // The item's window in front, as a click on it brings it.
-  if (CMainFrame* main = GetMainFrame()) main->MDIActivate(frame);
-  suite_test::ShowForInput(calc->m_hWnd);
-  QWidget* top = calc->m_hWnd->window();
-  QWidget* hit = top->childAt(calc->m_hWnd->mapTo(top, calc->m_hWnd->rect().center()));
-  if (hit != calc->m_hWnd && !calc->m_hWnd->isAncestorOf(hit)) {
-    ADD_FAILURE() << "the item bar's 算 lies under " << suite_test::Describe(hit);
-    return false;
-  }
-  suite_test::ClickThroughWindow(calc->m_hWnd, calc->m_hWnd->rect().center());
-  suite_test::Pump();
-  return true;
+  return ClickItemBar(doc, ID_ITEM_CALC);
 }
 
 // The dialog's enabled button of one of these captions ("a|b"), on any tab.
@@ -651,6 +667,299 @@ TEST(InUseRules, TheFirstPictureOfTheShippedBookIsDrawnInTheBookPaneWithTheLines
   if (kind != "wmetafile") GTEST_SKIP() << "the first picture of " << book << " is a " << kind << ", not a metafile";
   EXPECT_GT(strokes, 0) << "the picture has straight lines to look at";
   for (const std::string& f : faults) ADD_FAILURE() << book << ": " << f;
+}
+
+// ---- two programs on one folder -------------------------------------------------------
+
+// The other program, a process of its own: started on the folder the first one
+// names, it adds an item of the type named with its item bar's "增" and closes.
+// Run only by the check below.
+TEST(InUseRules, DISABLED_TheOtherProgramOnTheFolderAddsAnItem) {
+  const char* folder = std::getenv("IN_USE_OTHER_FOLDER");
+  const char* type = std::getenv("IN_USE_OTHER_TYPE");
+  ASSERT_TRUE(folder && type) << "started by TwoProgramsOnOneFolderKeepEachOthersItems";
+  TempDir cfg("in_use_other_cfg");
+  std::vector<std::string> boxes;
+  bool added = false;
+  ASSERT_TRUE(suite_test::RunProgramOn(App(), folder, cfg.Folder(), [&](CBbDoc& doc) {
+    if (added || doc.m_nItemType != std::atoi(type)) return;
+    added = true;
+    EXPECT_TRUE(ClickItemBar(doc, ID_ITEM_ADD));
+  }, boxes));
+  EXPECT_TRUE(added);
+}
+
+// Starts this test program again as the other program on the folder; true when it added its item and ended well.
+bool RunTheOtherProgram(const std::string& folder, int type) {
+  char self[4096];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return false;
+  self[n] = '\0';
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("IN_USE_OTHER_FOLDER", folder.c_str(), 1);
+    setenv("IN_USE_OTHER_TYPE", std::to_string(type).c_str(), 1);
+    const int out = open("/dev/null", O_WRONLY);
+    if (out >= 0) dup2(out, 1);
+    execl(self, self, "--gtest_also_run_disabled_tests",
+          "--gtest_filter=InUseRules.DISABLED_TheOtherProgramOnTheFolderAddsAnItem", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  if (pid < 0) return false;
+  int status = -1;
+  const auto start = std::chrono::steady_clock::now();
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(120)) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return false;
+    }
+    usleep(20000);
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+constexpr const char* kItemFile = "&[A-Za-z]+_[0-9]{4}\\.DAT";
+
+TEST(InUseRules, TwoProgramsOnOneFolderKeepEachOthersItems) {
+  ASSERT_NE(Row().program, nullptr) << IN_USE_PROGRAM << " has no row";
+  Example example;
+  const auto original = FilesOf(example.Folder(), kItemFile);
+  const std::vector<std::vector<int>> listedBefore = ItemsByType(example.Folder());
+  std::map<std::string, FileState> afterOther;
+  std::vector<std::string> boxes;
+  int type = -1;
+  bool otherRan = false;
+  ASSERT_TRUE(suite_test::RunProgramOn(App(), example.Folder(), example.Config(), [&](CBbDoc& doc) {
+    if (type >= 0) return;
+    type = doc.m_nItemType;
+    // This program has read the project; the other one adds its item meanwhile.
+    otherRan = RunTheOtherProgram(example.Folder(), type);
+    afterOther = FilesOf(example.Folder(), kItemFile);
+    EXPECT_TRUE(ClickItemBar(doc, ID_ITEM_ADD));
+  }, boxes));
+  ASSERT_TRUE(otherRan) << "the other program added its item and ended";
+  ASSERT_GE(type, 0);
+  std::vector<std::string> theirs, ours;
+  for (const auto& [name, state] : afterOther)
+    if (!original.count(name)) theirs.push_back(name);
+  const auto after = FilesOf(example.Folder(), kItemFile);
+  for (const auto& [name, state] : after)
+    if (!afterOther.count(name)) ours.push_back(name);
+  ASSERT_EQ(theirs.size(), 1u) << "the other program's new item file";
+  ASSERT_EQ(ours.size(), 1u) << "this program's new item file, beside theirs; said: " << Joined(boxes);
+  EXPECT_TRUE(after.at(theirs[0]) == afterOther.at(theirs[0])) << theirs[0] << " was written over";
+  for (const auto& [name, state] : original)
+    EXPECT_TRUE(after.at(name).bytes == state.bytes) << name << " was written";
+  // The project lists both new items, with those it had.
+  const std::vector<std::vector<int>> listed = ItemsByType(example.Folder());
+  auto numberOf = [](const std::string& name) {
+    int n = 0;
+    sscanf(name.c_str(), "&%*[A-Za-z]_%d", &n);
+    return n;
+  };
+  std::set<int> expected(listedBefore[static_cast<size_t>(type)].begin(), listedBefore[static_cast<size_t>(type)].end());
+  expected.insert(numberOf(theirs[0]));
+  expected.insert(numberOf(ours[0]));
+  const std::set<int> got(listed[static_cast<size_t>(type)].begin(), listed[static_cast<size_t>(type)].end());
+  for (int n : expected) EXPECT_TRUE(got.count(n)) << "item " << n << " is listed";
+}
+
+// ---- a good calculation changes no input ---------------------------------------------
+
+TEST(InUseRules, AGoodCalculationChangesNoInputOfItsItem) {
+  const ProgramRow& row = Row();
+  ASSERT_NE(row.program, nullptr) << IN_USE_PROGRAM << " has no row";
+  if (const char* gap = KnownGapOf(row.program, "input")) GTEST_SKIP() << "not kept yet: " << gap;
+  Example example;
+  const std::vector<std::vector<int>> items = ItemsByType(example.Folder());
+  std::map<int, int> first;
+  for (size_t t = 0; t < items.size(); ++t)
+    if (!items[t].empty()) first[static_cast<int>(t)] = items[t].front();
+  std::map<int, std::string> before;
+  for (const auto& [type, number] : first)
+    before[type] = suite_test::ReadFile(example.File(Module().ItemFileName(number).GetString()));
+  std::vector<std::string> boxes;
+  std::map<int, bool> pressed;
+  std::map<int, std::string> buttons;  // of a dialog without the calculate button
+  int current = -1;
+  ASSERT_TRUE(suite_test::RunProgramOn(
+      App(), example.Folder(), example.Config(),
+      [&](CBbDoc& doc) {
+        auto it = first.find(doc.m_nItemType);
+        if (it == first.end()) return;
+        current = doc.m_nItemType;
+        EXPECT_TRUE(CalculateItem(doc, it->second));
+        current = -1;
+      },
+      boxes, nullptr, [&](CDialog& d) {
+        if (current < 0) return;
+        QPushButton* calc = ButtonCaptioned(d, row.calculate);
+        if (!calc) {
+          for (QPushButton* b : d.m_hWnd->findChildren<QPushButton*>()) buttons[current] += "[" + b->text().toStdString() + "]";
+          return;
+        }
+        suite_test::ShowForInput(d.m_hWnd);
+        suite_test::ClickThroughWindow(calc, calc->rect().center());
+        pressed[current] = true;
+      }));
+  for (const auto& [type, number] : first) {
+    const std::string name = Module().ItemFileName(number).GetString();
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(pressed[type]) << "the design dialog's " << row.calculate << " was pressed; its buttons: " << buttons[type]
+                               << "; said: " << Joined(boxes);
+    EXPECT_TRUE(suite_test::ReadFile(example.File(name)) == before[type]) << "the calculation wrote its input";
+  }
+}
+
+// ---- values no structure can have -------------------------------------------------------
+
+TEST(InUseRules, AValueNoStructureCanHaveIsToldAtOpenAndRefusedWithItsFieldNamed) {
+  const ProgramRow& program = Row();
+  ASSERT_NE(program.program, nullptr) << IN_USE_PROGRAM << " has no row";
+  int rows = 0;
+  for (const in_use::ImpossibleRow& row : in_use::kImpossible) {
+    if (std::string(row.program) != IN_USE_PROGRAM) continue;
+    ++rows;
+    SCOPED_TRACE(std::string(row.item) + " line " + std::to_string(row.line) + " field " + std::to_string(row.field) +
+                 " = " + row.value);
+    Example example;
+    const std::string file = example.File(row.item);
+    const std::string original = suite_test::ReadFile(file);
+    const std::string edited = WithField(original, row.line, row.field, row.value);
+    ASSERT_NE(edited, original) << "the row names a field of the file";
+    suite_test::WriteFile(file, edited);
+    int number = 0;
+    ASSERT_EQ(sscanf(row.item, "&%*[A-Za-z]_%d", &number), 1);
+    // The project file is the person's choice of item types at opening, written at closing.
+    const std::string project = Module().projectFile.GetString(), backup = Module().backupFile.GetString();
+    auto folder = [&] {
+      auto files = FilesOf(example.Folder(), ".*");
+      files.erase(project);
+      files.erase(backup);
+      return files;
+    };
+    const auto before = folder();
+    std::vector<std::string> boxes, atOpen, refused;
+    bool calculating = false, pressed = false;
+    ASSERT_TRUE(suite_test::RunProgramOn(
+        App(), example.Folder(), example.Config(),
+        [&](CBbDoc& doc) {
+          for (int i = 0; i < g_project.Count(doc.m_nItemType); ++i)
+            if (g_project.Number(doc.m_nItemType, i) == number) {
+              const size_t first = boxes.size();
+              calculating = true;
+              EXPECT_TRUE(CalculateItem(doc, number));
+              calculating = false;
+              if (!pressed) atOpen.assign(boxes.begin() + static_cast<long>(first), boxes.end());
+            }
+        },
+        boxes, nullptr, [&](CDialog& d) {
+          if (!calculating) return;
+          atOpen = boxes;
+          QPushButton* calc = ButtonCaptioned(d, program.calculate);
+          ASSERT_NE(calc, nullptr) << "no button " << program.calculate;
+          const size_t first = boxes.size();
+          suite_test::ShowForInput(d.m_hWnd);
+          suite_test::ClickThroughWindow(calc, calc->rect().center());
+          pressed = true;
+          refused.assign(boxes.begin() + static_cast<long>(first), boxes.end());
+        }));
+    EXPECT_TRUE(Contains(atOpen, row.said)) << "told when the item opens: " << Joined(atOpen);
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(Contains(refused, row.said)) << "refused naming " << row.said << ": " << Joined(refused);
+    for (const std::string& c : Changed(before, folder())) ADD_FAILURE() << c;
+  }
+  if (rows == 0) GTEST_SKIP() << "no value of " << IN_USE_PROGRAM << " in the table yet";
+}
+
+// ---- the captions of the design dialog -------------------------------------------------
+
+// The values of the dialog's grids in sight on its pages, each with where its
+// caption fails: a check box or value cell with no caption in sight to its left
+// in its row and no column title over it.
+std::vector<std::string> ValuesWithoutCaption(CDialog& d) {
+  std::vector<std::string> faults;
+  QWidget* top = d.m_hWnd;
+  suite_test::ShowForInput(top);
+  auto look = [&](const std::string& page) {
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+      auto* g = dynamic_cast<CTableWnd*>(CWnd::FromHandle(w));
+      if (!g || !w->isVisible()) continue;
+      for (int hang = 1; hang <= g->GetHangNum(); ++hang)
+        for (int lie = 1; lie <= g->GetLieNum(); ++lie) {
+          const bool value = g->IsCheck(hang, lie) || g->UseCombo(hang, lie) || g->CanEdit(hang, lie);
+          if (!value) continue;
+          const CRect title = g->GetHangLieRect(0, lie);
+          if (title.Height() > 1 && title.Width() >= 12) continue;  // the column's title stands over it
+          // A check box may carry its caption itself ("√既有路堤"); a bare one shows only yes or no.
+          CString own = g->GetHangLieString(hang, lie);
+          own.Replace("√", "");
+          own.Trim();
+          bool captioned = g->IsCheck(hang, lie) && !own.IsEmpty() && own != "是" && own != "否" && own != "×";
+          for (int left = 1; left < lie && !captioned; ++left) {
+            CString text = g->GetHangLieString(hang, left);
+            text.Trim();
+            const CRect rc = g->GetHangLieRect(hang, left);
+            captioned = !text.IsEmpty() && rc.Width() >= std::min(12, g->TextWidth(text));
+          }
+          if (!captioned) {
+            // What the row shows, cell by cell, with the widths they were given.
+            std::string cells;
+            for (int c = 1; c <= g->GetLieNum(); ++c)
+              cells += " [" + std::string(g->GetHangLieString(hang, c).GetString()) + " " +
+                       std::to_string(g->GetHangLieRect(hang, c).Width()) + "px]";
+            faults.push_back(page + " row " + std::to_string(hang) + " column " + std::to_string(lie) +
+                             (g->IsCheck(hang, lie) ? " (a check box)" : "") + ": no caption in sight;" + cells);
+          }
+        }
+    }
+  };
+  bool tabs = false;
+  for (QTabBar* bar : top->findChildren<QTabBar*>()) {
+    if (!bar->isVisible()) continue;
+    tabs = true;
+    for (int i = 0; i < bar->count(); ++i) {
+      if (!bar->isTabEnabled(i)) continue;
+      suite_test::ChooseTab(bar, i);
+      look("page " + bar->tabText(i).toStdString());
+    }
+  }
+  if (!tabs) look("the dialog");
+  return faults;
+}
+
+TEST(InUseRules, EveryValueOfEveryPageOfTheDesignDialogHasItsCaptionInSight) {
+  ASSERT_NE(Row().program, nullptr) << IN_USE_PROGRAM << " has no row";
+  if (const char* gap = KnownGapOf(Row().program, "caption")) GTEST_SKIP() << "not kept yet: " << gap;
+  Example example;
+  const std::vector<std::vector<int>> items = ItemsByType(example.Folder());
+  std::map<int, int> first;
+  for (size_t t = 0; t < items.size(); ++t)
+    if (!items[t].empty()) first[static_cast<int>(t)] = items[t].front();
+  std::vector<std::string> boxes;
+  std::map<int, std::vector<std::string>> faults;
+  std::map<int, bool> seen;
+  int current = -1;
+  ASSERT_TRUE(suite_test::RunProgramOn(
+      App(), example.Folder(), example.Config(),
+      [&](CBbDoc& doc) {
+        auto it = first.find(doc.m_nItemType);
+        if (it == first.end()) return;
+        current = doc.m_nItemType;
+        EXPECT_TRUE(CalculateItem(doc, it->second));
+        current = -1;
+      },
+      boxes, nullptr, [&](CDialog& d) {
+        if (current < 0) return;
+        seen[current] = true;
+        faults[current] = ValuesWithoutCaption(d);
+      }));
+  for (const auto& [type, number] : first) {
+    SCOPED_TRACE(Module().types[static_cast<size_t>(type)].name.GetString());
+    EXPECT_TRUE(seen[type]) << "the design dialog opened; said: " << Joined(boxes);
+    for (const std::string& f : faults[type]) ADD_FAILURE() << f;
+  }
 }
 
 }  // namespace
