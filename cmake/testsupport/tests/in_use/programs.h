@@ -117,12 +117,8 @@ struct KnownGap {
 };
 
 // clang-format off
-// A gap is a row here, the array's size its count.
-inline constexpr std::array<KnownGap, 1> kKnownGaps{{
-  {"Bankwall", "caption", "整体稳定 page: its grid's label column is measured before the dialog is laid out and "
-                          "stands 0 px wide, so \"是否计算整体稳定\" and the values' captions are not in sight "
-                          "(a bare check box showing 否)"},
-}};
+// Every program keeps every rule today; a gap is a row here, the array's size its count.
+inline constexpr std::array<KnownGap, 0> kKnownGaps{};
 // clang-format on
 
 inline const char* KnownGapOf(const char* program, const char* check) {
