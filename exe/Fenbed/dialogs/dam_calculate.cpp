@@ -186,6 +186,7 @@ void CDamDesignDlg::OnCalculate() {
   CItemCalculation calc;
   calc.baseName = base;
   calc.dialog = this;
+  calc.limits = [item] { return SoftSoilLimits(*item); };
   calc.stoppedByPerson = [this] { return m_nCloseAfterCalc >= 0; };
   int r = 0;
   const bool done = CalculateItemResults(calc, [&] {

@@ -74,6 +74,7 @@ void CSubgradeDesignDlg::OnCalculate() {
   CItemCalculation calc;
   calc.baseName = item->m_strBaseName;
   calc.dialog = this;
+  calc.limits = [item] { return SoftSoilLimits(*item); };
   calc.stoppedByPerson = [this] { return m_nCloseAfterCalc >= 0; };
   int r = 0;
   const bool done = CalculateItemResults(calc, [&] {
@@ -133,6 +134,7 @@ void CSimpleSubgradeDlg::RunPlot(int mode) {
   CItemCalculation calc;
   calc.baseName = item->m_strBaseName;
   calc.dialog = this;
+  calc.limits = [item] { return SoftSoilLimits(*item); };
   int r = 0;
   const bool done = CalculateItemResults(calc, [&] {
     CSaveFile book;

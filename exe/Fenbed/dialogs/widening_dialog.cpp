@@ -405,6 +405,7 @@ void CWideningDlg::OnWideningCalculate() {
   CItemCalculation run;
   run.baseName = base;
   run.dialog = this;
+  run.limits = [item] { return SoftSoilLimits(*item); };
   run.stoppedByPerson = [this] { return m_nCloseAfterCalc >= 0; };
   int r = 0;
   const bool done = CalculateItemResults(run, [&] {

@@ -63,6 +63,15 @@ struct ImpossibleRow {
 
 // clang-format off
 inline const std::vector<ImpossibleRow> kImpossible = {
+  {"Fenbed", "&ZQ_0001.DAT", 37, 1, "-17", "重度"},
+  {"Fenbed", "&ZQ_0001.DAT", 30, 0, "-5", "厚度"},
+  {"Fenbed", "&ZQ_0002.DAT", 25, 1, "-17", "重度"},
+  {"Fenbed", "&ZQ_0003.DAT", 51, 1, "-17", "重度"},
+  {"Fenbed", "&ZQ_0004.DAT", 27, 1, "-17", "重度"},
+  {"Fenbed", "&ZQ_0005.DAT", 37, 1, "-17", "重度"},
+  {"Slipcal", "&WD_0001.DAT", 35, 1, "0", "重度"},
+  {"Slipcal", "&WD_0002.DAT", 35, 1, "0", "重度"},
+  {"Slipcal", "&WD_0003.DAT", 39, 1, "0", "重度"},
 };
 // clang-format on
 
