@@ -688,3 +688,34 @@ TEST(SlipRun, ABestCentreOnTheRangesEdgeIsTold) {
   }
   g_strSlipEdgeNote.clear();
 }
+
+// The critical circle is drawn in pieces under the ground line: pieces that
+// meet share their slice side, which is drawn once, and no piece twice.
+TEST(SlipRun, TheCircleIsDrawnOnceOver) {
+  CSoftSoilData d;
+  Coarse(d);
+  d.m_nStabTarget = 0;
+  d.m_nStabMethod = 2;
+  const RunResult r = RunStability(d, nullptr);
+  ASSERT_EQ(r.ok, 1);
+  CSlipCircleCalc A(&d);
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  A.m_pCanvas = &canvas;
+  A.DrawCircle(0, 0, r.xc, r.yc, r.R, 1);
+  std::vector<const DxfLine*> lines;
+  int arcs = 0;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType == DXF_ARC) ++arcs;
+    if (e->m_nType == DXF_LINE) lines.push_back(static_cast<const DxfLine*>(e));
+  }
+  ASSERT_GE(arcs, 2) << "the circle crosses more than one piece of ground";
+  for (size_t i = 0; i < lines.size(); ++i)
+    for (size_t j = i + 1; j < lines.size(); ++j) {
+      const DxfLine& a = *lines[i];
+      const DxfLine& b = *lines[j];
+      EXPECT_FALSE(std::fabs(a.m_fX1 - b.m_fX1) < 0.5f && std::fabs(a.m_fY1 - b.m_fY1) < 0.5f &&
+                   std::fabs(a.m_fX2 - b.m_fX2) < 0.5f && std::fabs(a.m_fY2 - b.m_fY2) < 0.5f)
+          << "line from (" << a.m_fX1 << ", " << a.m_fY1 << ") drawn twice";
+    }
+}
