@@ -483,12 +483,16 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (d.m_nMuBiao != 1 && d.m_nHuaMian == 1) {
     CHuaMian line;
     if (!PlaneLine(d, out.planeHeight, out.planeAngle, &line)) return;
-    c->Push_ENV();
-    c->SetCurColor("2");
-    const std::vector<Slice> strips = e->BuildSlices(line.xs, line.ys);
-    DrawSlices(c, 0, 0, strips);
-    DrawBarsBeyondSlices(d, c, 0, 0, line, strips);
-    c->Pop_ENV();
+    // A given plane is the sketch's own, drawn there with its slices and bars.
+    const bool given = d.m_nZhiXianMuBiao == 2 && out.planeHeight == d.m_fPoLieDianGao && out.planeAngle == d.m_fPoLieJiao;
+    if (!given) {
+      c->Push_ENV();
+      c->SetCurColor("2");
+      const std::vector<Slice> strips = e->BuildSlices(line.xs, line.ys);
+      DrawSlices(c, 0, 0, strips);
+      DrawBarsBeyondSlices(d, c, 0, 0, line, strips);
+      c->Pop_ENV();
+    }
     // Above the middle of the plane, clear of the ground it cuts.
     const size_t m = line.xs.size() / 2;
     FactorCaption(c, 500.0f * (line.xs[m - 1] + line.xs[m]), 500.0f * (line.ys[m - 1] + line.ys[m]) + 1000.0f, out.F);
