@@ -101,6 +101,13 @@ CModuleSettings& FenbedSettings() {
     OpsOf<CWideningData>()->designDialog = [](CJsBaseData& d, CWnd* owner) {
       return RunWideningDialog(static_cast<CWideningData&>(d), owner);
     };
+    // Every type is an embankment on soft ground: one table of what it can have.
+    auto limits = [](const CJsBaseData& d) { return SoftSoilLimits(static_cast<const CSoftSoilData&>(d)); };
+    OpsOf<CSoftSoilData>()->inputLimits = limits;
+    OpsOf<CComplexSubgradeData>()->inputLimits = limits;
+    OpsOf<CSimpleDamData>()->inputLimits = limits;
+    OpsOf<CComplexDamData>()->inputLimits = limits;
+    OpsOf<CWideningData>()->inputLimits = limits;
     return m;
   }();
   return s;

@@ -74,8 +74,10 @@ void CSubgradeDesignDlg::OnCalculate() {
   CItemCalculation calc;
   calc.baseName = item->m_strBaseName;
   calc.dialog = this;
+  calc.limits = [item] { return SoftSoilLimits(*item); };
   calc.stoppedByPerson = [this] { return m_nCloseAfterCalc >= 0; };
   int r = 0;
+  g_strSlipEdgeNote.clear();
   const bool done = CalculateItemResults(calc, [&] {
     CSaveFile book;
     CString report;
@@ -98,6 +100,8 @@ void CSubgradeDesignDlg::OnCalculate() {
     return true;
   });
   if (done) m_strLastReport = design_dialog::ShowResults(item->GetRtfFileName(0), item->GetDxfFileName(0));
+  // A best circle on the edge of its search range may not be the least: told here as in the book.
+  if (done && !g_strSlipEdgeNote.empty()) AfxMessageBox(g_strSlipEdgeNote.c_str(), MB_OK | MB_ICONWARNING);
   else design_dialog::KeepPreviousResults(*item, previousMode);
   m_nLastCalcResult = done ? 1 : (r == 1 ? 0 : r);
 
@@ -133,7 +137,9 @@ void CSimpleSubgradeDlg::RunPlot(int mode) {
   CItemCalculation calc;
   calc.baseName = item->m_strBaseName;
   calc.dialog = this;
+  calc.limits = [item] { return SoftSoilLimits(*item); };
   int r = 0;
+  g_strSlipEdgeNote.clear();
   const bool done = CalculateItemResults(calc, [&] {
     CSaveFile book;
     CString report;

@@ -27,6 +27,7 @@
 // degrees, staged loading, profile, strength gain), softsoil_sketch.cpp (sketch).
 #pragma once
 
+#include "framework/inputlimits.h"
 #include <cstdio>
 #include <vector>
 
@@ -139,6 +140,11 @@ struct LoadStripRec {
   float width = 0;    // m
   int flag = 0;       // staggered pattern of EPS block layers (1, 0, 1, ... from the lowest up)
 };
+
+// What the item's embankment, ground and treatment can have, checked before a
+// calculation and when the item opens (every item type of the program).
+class CSoftSoilData;
+CInputLimits SoftSoilLimits(const CSoftSoilData& d);
 
 class CSoftSoilData : public CJsBaseData {
  public:
@@ -360,6 +366,7 @@ class CSoftSoilData : public CJsBaseData {
   void GetLayerPropertiesAt(int i, float x, SoilPropertyRec* out, CFenbedTuCeng* layer);
   float SelfWeightStressAt(float x, float z);
   float TotalSelfWeightStressAt(float x, float z);
+  float EffectiveSelfWeightStressAt(float x, float z);
   int VerticalStressAt(float& out, float x);
 
   // ---- treatment zones -------------------------------------------------------

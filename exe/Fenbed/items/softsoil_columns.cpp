@@ -216,6 +216,15 @@ float CSoftSoilData::TotalSelfWeightStressAt(float x, float z) {
   return column.SelfWeightStressAt(-z, saturated);
 }
 
+// The effective stress without the treated layer: below the water the soil
+// weighs its buoyant weight, whatever drains, since the water carries itself.
+float CSoftSoilData::EffectiveSelfWeightStressAt(float x, float z) {
+  CSoilColumn column;
+  GroundColumnFacts facts;
+  ComposeGroundColumnAt(x, &column, facts, 0);
+  return column.SelfWeightStressAt(-z, 0);
+}
+
 float CSoftSoilData::FillLoadAtHeight(float h) {
   CSoftSoilData* copy = MakeCalcCopy();
   if (!copy) return 0;

@@ -214,12 +214,11 @@ int CFuHeDiJi::TreatedLayerRange(int* top, int* bottom) {
   return 1;
 }
 
-float CFuHeDiJi::SelfWeightStressAt(float z) {
-  const int j = m_Column.LayerIndexAt(-z - 0.000001f);
-  int flag = m_pItem && m_pItem->m_bBaseDrains ? 0 : 1;
-  if (j >= 0 && j + 1 < m_Column.m_nCount) flag = m_Column[j + 1].bNotDrain;
-  return m_Column.SelfWeightStressAt(-z, flag);
-}
+// pcz is the soil's own effective pressure: below the water table a layer
+// weighs its buoyant weight. Counting the saturated weight under every layer
+// that is no drainage layer put the pore water into the soil's pressure (97 kPa
+// at 5 m where the soil carries 57) and raised the strength gain with it.
+float CFuHeDiJi::SelfWeightStressAt(float z) { return m_Column.SelfWeightStressAt(-z, 0); }
 
 float CFuHeDiJi::SoilCapacityAt(float z, int upper) {
   const int i = Get_TuCeng_id(z, upper);
@@ -249,7 +248,8 @@ float CTreatedLayerBearing::CapacityAt(float z, int) {
 float CFuHeDiJi::CorrectedCapacityAt(float z, int upper) {
   const float fa = CapacityAt(z, upper);
   if (!(z > m_fH0)) return fa;
-  const float sigma = m_pItem->TotalSelfWeightStressAt(m_fX, z);
+  // The mean weight above z as the depth correction takes it: buoyant below the water.
+  const float sigma = m_pItem->EffectiveSelfWeightStressAt(m_fX, z);
   return fa + (z - m_fH0) * sigma / z;
 }
 

@@ -10,6 +10,7 @@
 #include "stability/SliceConstants.h"
 
 int g_bStopStability = 0;
+std::string g_strSlipEdgeNote;
 void (*g_pfnStabilityPoll)() = nullptr;
 
 namespace {

@@ -28,6 +28,11 @@ constexpr float kNoFactor = 10000.0f;
 constexpr float kRadToDeg = 57.29578f;
 
 const char* const kCancelledText = "   稳定计算已被中止，未完成滑动面搜索，不输出安全系数\n";
+// A best centre on the edge of the centres searched: a better circle may lie beyond.
+const char* const kGivenEdgeText =
+    "注意：最危险滑动面的圆心位于圆心搜索范围的边界上，更危险的滑动面可能在此范围之外，请扩大搜索范围后重新计算 !";
+const char* const kAutoEdgeText =
+    "注意：最危险滑动面的圆心位于自动搜索所能达到的范围的边界上，更危险的滑动面可能在此范围之外，请给定圆心搜索范围后重新计算 !";
 const char* const kNoCircleText = "   未找到有效的滑动圆弧（试算圆弧均无下滑力或均被排除），不输出安全系数\n";
 
 void WriteCircleLines(FILE* fp, CSoftSoilData* item, CSlipCircleCalc& D, float xc, float yc, float R, float K) {
@@ -84,6 +89,7 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
   }
 
   int state = kSlipSearchFound;
+  const char* edgeNote = nullptr;
   {
     CSlipCircleCalc A(item);
     A.m_pCanvas = canvas;
@@ -96,9 +102,11 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
     if (target == 0 || target == 1) {
       if (target == 0) {
         k = A.SearchRectangles(x, y, r);
+        if (A.m_nBestOnEdge) edgeNote = kAutoEdgeText;
       } else {
         int dirX = 0, dirY = 0;
         k = A.SearchOneRectangle(item->m_fMinX, item->m_fMinY, item->m_fMaxX, item->m_fMaxY, x, y, r, dirX, dirY);
+        if (dirX != 0 || dirY != 0) edgeNote = kGivenEdgeText;
       }
       state = A.m_nSearchState;
       A.MarkMinimumLabels();
@@ -172,6 +180,12 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
     K = D.CircleFactor(xc, yc, R);
     WriteCircleLines(report, item, D, xc, yc, R, K);
   }
+  if (state == kSlipSearchFound && edgeNote) {
+    tell_error(0, edgeNote);
+    if (report) fprintf_stored(report, "\n   %s\n", edgeNote);
+    if (g_strSlipEdgeNote.find(edgeNote) == std::string::npos)
+      g_strSlipEdgeNote += (g_strSlipEdgeNote.empty() ? "" : "\n") + std::string(edgeNote);
+  }
 
   item->m_nStabMethod = savedMethod;
   item->m_bRebuildLoads = 1;
@@ -244,6 +258,8 @@ void CSlipCircleBase::DrawCircle(float dx, float dy, float xc, float yc, float R
   }
   const int n = m_aBreakX.GetSize();
   bool first = true;
+  // Neighbouring pieces share a slice side: it is drawn once.
+  float lastRight = -1e30f;
   for (int i = 0; i + 1 < n; i++) {
     const float xp = m_aBreakX[i], xq = m_aBreakX[i + 1];
     float xa = 0, xb = 0;
@@ -257,9 +273,10 @@ void CSlipCircleBase::DrawCircle(float dx, float dy, float xc, float yc, float R
     cv->Push_ENV();
     cv->SetCurColor(label ? "2" : "3");
     if (label) {
-      cv->Draw_Line(X(xa), Y(SurfaceHeightAt(xa, 1)), X(xa), Y(ya), 1);
+      if (std::fabs(xa - lastRight) > 0.001f) cv->Draw_Line(X(xa), Y(SurfaceHeightAt(xa, 1)), X(xa), Y(ya), 1);
       cv->Draw_Line(X(xb), Y(SurfaceHeightAt(xb, 0)), X(xb), Y(yb), 1);
     }
+    lastRight = xb;
     cv->Draw_Arc(X(xc), Y(yc), 1000 * R, a1, a2, 1);
     if (first) {
       const float am = (a1 + a2) / 2 / kRadToDeg;

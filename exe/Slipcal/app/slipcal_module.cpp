@@ -119,6 +119,10 @@ CModuleSettings& SlipcalSettings() {
     OpsOf<CSlipcalData_FuZa>()->designDialog = [](CJsBaseData& d, CWnd* owner) {
       return RunKind<CSlipcalData_FuZa>(d, owner, CSlopeCalcDlg::kFuZa);
     };
+    auto limits = [](const CJsBaseData& d) { return slipcal::SlipcalLimits(static_cast<const CSlipcalData&>(d)); };
+    OpsOf<CSlipcalData_DengHou>()->inputLimits = limits;
+    OpsOf<CSlipcalData_QingXie>()->inputLimits = limits;
+    OpsOf<CSlipcalData_FuZa>()->inputLimits = limits;
     return m;
   }();
   return s;

@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/inputlimits.h"
 #include "slopemodel/SlipcalData.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalFuZa.h"
@@ -503,6 +504,9 @@ struct CHuaMian {
 // ---- input checks ------------------------------------------------------------------
 // Refuses search steps <= 0, empty ranges and a factor divisor <= 0; "" when fit.
 std::string CheckCalcInput(const CSlipcalData& d);
+// What the item's structure can have (layers, slices, a given circle against
+// the ground), checked before a run and when the item opens.
+CInputLimits SlipcalLimits(const CSlipcalData& d);
 
 // ---- searches -------------------------------------------------------------------------
 struct CircleSearch {

@@ -1,6 +1,7 @@
 // The circle engine's result drawing over the calculation sketch.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -49,7 +50,8 @@ void CTiaoFenFaBase::Draw_Result(CBase_SGT* c, float dx, float dy, float xc, flo
     c->Push_ENV();
     c->SetCurColor(labels ? "2" : "3");
     if (labels) {
-      c->Draw_Line(X(x1), Y(y1), X(x1), Y(d.Get_XsY(x1, 1)));
+      // Neighbouring pieces share a side: it is drawn once.
+      if (first || std::fabs(x1 - lastX) > 0.001f) c->Draw_Line(X(x1), Y(y1), X(x1), Y(d.Get_XsY(x1, 1)));
       c->Draw_Line(X(x2), Y(y2), X(x2), Y(d.Get_XsY(x2, 0)));
     }
     c->Draw_Arc(X(xc), Y(yc), r * 1000.0f, a1, a2);
@@ -286,7 +288,37 @@ void DrawAnchorMarks(const CSlipcalData& d, CBase_SGT* c, float dx, float dy) {
 void WriteSearchLabels(CBase_SGT* c, const std::vector<SearchLabel>& labels) {
   if (!c) return;
   char text[32];
-  for (const SearchLabel& l : labels) {
+  // Labels of a finer grid about the least stand inside the coarser ones':
+  // taken from the least factor up, a label that would overlap one already
+  // kept is left out, so the least and every label kept can be read.
+  struct Box {
+    float x0, y0, x1, y1;
+  };
+  auto boxOf = [&](const SearchLabel& l) {
+    std::snprintf(text, sizeof text, "%.3f", l.k);
+    const float w = l.height * static_cast<float>(std::strlen(text)), x = l.x * 1000.0f, y = l.y * 1000.0f;
+    return Box{x, y, x + w, y + l.height};
+  };
+  std::vector<size_t> order(labels.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return labels[a].k < labels[b].k; });
+  std::vector<Box> kept;
+  std::vector<char> shown(labels.size(), 0);
+  for (const size_t i : order) {
+    const Box b = boxOf(labels[i]);
+    bool clear = true;
+    for (const Box& o : kept)
+      if (b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) {
+        clear = false;
+        break;
+      }
+    if (!clear) continue;
+    kept.push_back(b);
+    shown[i] = 1;
+  }
+  for (size_t i = 0; i < labels.size(); ++i) {
+    if (!shown[i]) continue;
+    const SearchLabel& l = labels[i];
     std::snprintf(text, sizeof text, "%.3f", l.k);
     // The radius rides in the insertion point's z: the drawing's hover draws the circle from it.
     c->Write_Text(l.x * 1000.0f, l.y * 1000.0f, l.r, l.height, 0, text, "STANDARD", kLabelLayer, "BYLAYER",
@@ -395,6 +427,18 @@ void DrawCurveUnder(CSlipcalData& d, CBase_SGT* c, const CalcOutcome& out, const
 
 }  // namespace
 
+namespace {
+// The result drawing names the factor it shows, as its book does.
+void FactorCaption(CBase_SGT* c, float x, float y, float k) {
+  char text[48];
+  std::snprintf(text, sizeof text, "安全系数 K = %.3f", k);
+  c->Push_ENV();
+  c->SetCurColor("1");
+  c->Draw_Text(x, y, 600, 0, text);
+  c->Pop_ENV();
+}
+}  // namespace
+
 void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (!c) return;
   const int circle = d.m_nMuBiao != 1 && d.m_nHuaMian == 0;
@@ -424,20 +468,34 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (dynamic_cast<CSlipcalData_FuZa*>(&d) && d.m_nHuaMian != 2) DrawAnchorMarks(d, c, 0, 0);
   if (circle) {
     const YuanHuJiLu& k = out.circle;
-    e->Draw_Result(c, 0, 0, k.x, k.y, k.r, 1);
-    e->Draw_JinDai(c, 0, 0, k.x, k.y, k.r);
+    // A given circle is the sketch's own, drawn there with its labels and
+    // strips: drawn again it would lie twice over itself.
+    const bool given = (d.m_nYuanHuMuBiao == 2 || d.IsSanDianYuanHu()) && k.x == d.m_fYuanXinX &&
+                       k.y == d.m_fYuanXinY && k.r == d.m_fBanJing;
+    if (!given) {
+      e->Draw_Result(c, 0, 0, k.x, k.y, k.r, 1);
+      e->Draw_JinDai(c, 0, 0, k.x, k.y, k.r);
+    }
+    FactorCaption(c, k.x * 1000.0f, k.y * 1000.0f - 1600.0f, out.F);
     if (d.m_nYuanHuMuBiao == 3) DrawCurveUnder(d, c, out, "半径(m)");
     return;
   }
   if (d.m_nMuBiao != 1 && d.m_nHuaMian == 1) {
     CHuaMian line;
     if (!PlaneLine(d, out.planeHeight, out.planeAngle, &line)) return;
-    c->Push_ENV();
-    c->SetCurColor("2");
-    const std::vector<Slice> strips = e->BuildSlices(line.xs, line.ys);
-    DrawSlices(c, 0, 0, strips);
-    DrawBarsBeyondSlices(d, c, 0, 0, line, strips);
-    c->Pop_ENV();
+    // A given plane is the sketch's own, drawn there with its slices and bars.
+    const bool given = d.m_nZhiXianMuBiao == 2 && out.planeHeight == d.m_fPoLieDianGao && out.planeAngle == d.m_fPoLieJiao;
+    if (!given) {
+      c->Push_ENV();
+      c->SetCurColor("2");
+      const std::vector<Slice> strips = e->BuildSlices(line.xs, line.ys);
+      DrawSlices(c, 0, 0, strips);
+      DrawBarsBeyondSlices(d, c, 0, 0, line, strips);
+      c->Pop_ENV();
+    }
+    // Above the middle of the plane, clear of the ground it cuts.
+    const size_t m = line.xs.size() / 2;
+    FactorCaption(c, 500.0f * (line.xs[m - 1] + line.xs[m]), 500.0f * (line.ys[m - 1] + line.ys[m]) + 1000.0f, out.F);
     DrawCurveUnder(d, c, out, d.m_nZhiXianMuBiao == 1 ? "角度(度)" : "高度(m)");
     return;
   }

@@ -161,6 +161,12 @@ void CSlopeCalcDlg::OnCalculate() {
     m_data.m_bPrepared = 0;
     m_data.Prepare();
   }
+  // A value no slope can have is refused before anything is asked of the
+  // engineer, naming its field and the bound it breaks.
+  if (const CString why = FirstImpossibleInput(slipcal::SlipcalLimits(m_data)); !why.IsEmpty()) {
+    AfxMessageBox(why, MB_OK | MB_ICONWARNING);
+    return;
+  }
   // Refused input writes nothing.
   if (const std::string why = slipcal::CheckCalcInput(m_data); !why.empty()) {
     tell_error(6, why.c_str());
@@ -197,6 +203,7 @@ void CSlopeCalcDlg::OnCalculate() {
   CItemCalculation calc;
   calc.baseName = m_data.m_strBaseName;  // the grids were checked above
   calc.stoppedByPerson = [&] { return code == 101 || m_nCloseAfterCalc >= 0; };
+  calc.limits = [&] { return slipcal::SlipcalLimits(m_data); };
   const bool done = CalculateItemResults(calc, [&] {
     // The item's pore-pressure field is named like its results: it goes into the
     // set, so the run reads it there and the commit keeps it.
@@ -258,6 +265,9 @@ void CSlopeCalcDlg::OnCalculate() {
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(1));
     ShowResultEntryLater();
+    // A best surface on the edge of its search range may not be the least: the
+    // engineer is told here, not only in the book.
+    if (!out.edgeNote.empty()) AfxMessageBox(out.edgeNote.c_str(), MB_OK | MB_ICONWARNING);
   }
   if (m_nCloseAfterCalc >= 0) {
     // "返回" or Esc was pressed while the calculation ran.

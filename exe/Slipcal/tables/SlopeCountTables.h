@@ -11,9 +11,9 @@ class CSlipcalData;
 inline constexpr UINT kMsgTableUpdate = 0x1601;   // refresh every grid of the page
 inline constexpr UINT kMsgSketchUpdate = 0x1610;  // redraw the sketch
 
-// What a unit weight cell takes (kN/m3): a soil of negative weight would only end
-// the search without a surface, naming nothing; 0 stands for a weight not given.
-inline constexpr float kUnitWeightLow = 0.0f, kUnitWeightHigh = 100.0f;
+// What a unit weight cell takes (kN/m3): soil weighs something, and a weight of
+// 0 or less would only end the search without a surface, naming nothing.
+inline constexpr float kUnitWeightLow = 0.001f, kUnitWeightHigh = 100.0f;
 
 // Common part of the slope grids: the data edited.
 class CSlopeTable : public CEasyTableWnd {

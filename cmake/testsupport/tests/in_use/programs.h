@@ -104,6 +104,15 @@ inline const std::vector<ImpossibleRow> kImpossible = {
   {"Wellpoint", "&WLQ_0001.DAT", 2, 4, "-2", "水位设计降深"},
   {"Wellpoint", "&WLQ_0001.DAT", 4, 3, "0", "渗透系数k"},
   {"Wellpoint", "&WLQ_0001.DAT", 7, 3, "-20", "压缩模量"},
+  {"Fenbed", "&ZQ_0001.DAT", 37, 1, "-17", "重度"},
+  {"Fenbed", "&ZQ_0001.DAT", 30, 0, "-5", "厚度"},
+  {"Fenbed", "&ZQ_0002.DAT", 25, 1, "-17", "重度"},
+  {"Fenbed", "&ZQ_0003.DAT", 51, 1, "-17", "重度"},
+  {"Fenbed", "&ZQ_0004.DAT", 27, 1, "-17", "重度"},
+  {"Fenbed", "&ZQ_0005.DAT", 37, 1, "-17", "重度"},
+  {"Slipcal", "&WD_0001.DAT", 35, 1, "0", "重度"},
+  {"Slipcal", "&WD_0002.DAT", 35, 1, "0", "重度"},
+  {"Slipcal", "&WD_0003.DAT", 39, 1, "0", "重度"},
 };
 // clang-format on
 

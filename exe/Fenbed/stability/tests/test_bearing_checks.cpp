@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <regex>
 
 #include "items/tests/plain_item.h"
@@ -366,4 +367,31 @@ TEST(BearingReport, TreatedLayerTableHasNoReplacementRatio) {
   EXPECT_EQ(text.find("地基处理深度范围内"), std::string::npos);
   EXPECT_NE(text.find("2. 下卧土层承载力验算"), std::string::npos);
   EXPECT_FALSE(RowAfter(text, "    19.75   2.00").empty()) << text;
+}
+
+// Below the water table the soil's own pressure and the depth correction take
+// the buoyant weight: water 1 m down, 5 m of gamma 17 (saturated 19) over 10 m
+// of gamma 18 (saturated 20), h0 = 3 m. At 5 m pcz = 17 + 9 x 4 = 53 kPa (the
+// saturated weights give 93), at 15 m 53 + 10 x 10 = 153 kPa (293); faz at 5 m
+// is 150 + 2 x 53 / 5, at 15 m 150 + 12 x 153 / 15. Both drainage settings of
+// the ground's bottom give the same pressures.
+TEST(BearingReport, UnderlyingLayersTakeTheEffectiveWeightBelowTheWater) {
+  for (const int drains : {0, 1}) {
+    CSoftSoilData d;
+    MakeGround(d);
+    d.m_fWaterDepth = 1.0f;
+    d.m_bBaseDrains = drains;
+    std::unique_ptr<CFuHeDiJi> check(CreateBearingCheck(&d, &d));
+    ReportCapture book;
+    ASSERT_EQ(check->WriteBearingCapacity(book.fp()), 1);
+    const std::string text = book.Text();
+    std::vector<float> r = RowAfter(text, "    19.75   5.00");
+    ASSERT_EQ(r.size(), 6u) << text;
+    EXPECT_NEAR(r[3], 53.0f, 0.05) << "drains " << drains;
+    EXPECT_NEAR(r[5], 150.0f + 2.0f * 53.0f / 5.0f, 0.05);
+    r = RowAfter(text, "    19.75  15.00");
+    ASSERT_EQ(r.size(), 6u) << text;
+    EXPECT_NEAR(r[3], 153.0f, 0.05) << "drains " << drains;
+    EXPECT_NEAR(r[5], 150.0f + 12.0f * 153.0f / 15.0f, 0.05);
+  }
 }

@@ -655,3 +655,67 @@ TEST(SlipRun, TheStopFlagHoldsForEveryItemTypeAndEpsLoadsAreRebuiltAfterwards) {
 }
 
 }  // namespace
+
+// A best centre on the edge of the centres searched is told in the book and
+// kept for the dialog's box; one within its range, or an automatic search that
+// could follow its best centre, tells nothing.
+TEST(SlipRun, ABestCentreOnTheRangesEdgeIsTold) {
+  const char* note = "最危险滑动面的圆心位于圆心搜索范围的边界上";
+  const struct {
+    const char* name;
+    int target;
+    float x1, x2, y1, y2;
+    bool told;
+  } rows[] = {
+      {"given range about the critical centre", 1, 0, 16, 12, 26, false},
+      {"given range beside it", 1, 40, 48, 40, 48, true},
+      {"automatic search", 0, 0, 0, 0, 0, false},
+      {"automatic search, vertical fill slope", 0, -1, 0, 0, 0, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSoftSoilData d;
+    Coarse(d);
+    d.m_nStabTarget = row.target;
+    d.m_nStabMethod = 2;
+    if (row.x1 < 0) d.m_fSlope = 0;
+    else d.m_fMinX = row.x1, d.m_fMaxX = row.x2, d.m_fMinY = row.y1, d.m_fMaxY = row.y2;
+    g_strSlipEdgeNote.clear();
+    const RunResult r = RunStability(d, nullptr);
+    ASSERT_EQ(r.ok, 1);
+    EXPECT_EQ(r.report.find(note) != std::string::npos, row.told) << r.report.substr(r.report.size() > 600 ? r.report.size() - 600 : 0);
+    EXPECT_EQ(g_strSlipEdgeNote.find(note) != std::string::npos, row.told);
+  }
+  g_strSlipEdgeNote.clear();
+}
+
+// The critical circle is drawn in pieces under the ground line: pieces that
+// meet share their slice side, which is drawn once, and no piece twice.
+TEST(SlipRun, TheCircleIsDrawnOnceOver) {
+  CSoftSoilData d;
+  Coarse(d);
+  d.m_nStabTarget = 0;
+  d.m_nStabMethod = 2;
+  const RunResult r = RunStability(d, nullptr);
+  ASSERT_EQ(r.ok, 1);
+  CSlipCircleCalc A(&d);
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  A.m_pCanvas = &canvas;
+  A.DrawCircle(0, 0, r.xc, r.yc, r.R, 1);
+  std::vector<const DxfLine*> lines;
+  int arcs = 0;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType == DXF_ARC) ++arcs;
+    if (e->m_nType == DXF_LINE) lines.push_back(static_cast<const DxfLine*>(e));
+  }
+  ASSERT_GE(arcs, 2) << "the circle crosses more than one piece of ground";
+  for (size_t i = 0; i < lines.size(); ++i)
+    for (size_t j = i + 1; j < lines.size(); ++j) {
+      const DxfLine& a = *lines[i];
+      const DxfLine& b = *lines[j];
+      EXPECT_FALSE(std::fabs(a.m_fX1 - b.m_fX1) < 0.5f && std::fabs(a.m_fY1 - b.m_fY1) < 0.5f &&
+                   std::fabs(a.m_fX2 - b.m_fX2) < 0.5f && std::fabs(a.m_fY2 - b.m_fY2) < 0.5f)
+          << "line from (" << a.m_fX1 << ", " << a.m_fY1 << ") drawn twice";
+    }
+}

@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -27,6 +28,7 @@
 #include "dialogs/SlopeCalcDlg.h"
 #include "dialogs/SlopeTools.h"
 #include "drawkit3d/dxf.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "framework/project.h"
@@ -589,6 +591,60 @@ TEST_F(Slipcal, ShippedExamplesRecalculateToWhatIsShipped) {
   // The complex example searches with a soil-column tolerance, which is warned of; nothing else may be said.
   for (const std::string& b : boxes)
     if (b.rfind("特别提醒", 0) != 0) ADD_FAILURE() << b;
+}
+
+// The shipped result drawings against their books: each names the factor its
+// book gives, draws nothing twice over itself (the given circle, its centre
+// and radius texts once), and its search labels stand clear of each other
+// with the least of them the book's factor.
+TEST_F(Slipcal, ShippedResultDrawingsAgreeWithTheirBooks) {
+  const struct {
+    const char* base;
+    const char* factorLabel;
+    bool searched;
+  } rows[] = {{"&WD_0001_WD_DH", "滑动安全系数", false},
+              {"&WD_0002_WD_QX", "安全系数 =", false},
+              {"&WD_0003_WD_FZ", "滑动安全系数", true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.base);
+    const std::string folder = Examples();
+    const float k = FactorIn(BookText(folder + row.base + ".RTF"), row.factorLabel);
+    ASSERT_GT(k, 1.0f);
+    CBase_SGT drawing;
+    ASSERT_EQ(drawing.Read_FileDxf_To_Mem((folder + row.base + "_AQXS.DXF").c_str()), 1);
+    char caption[48];
+    std::snprintf(caption, sizeof caption, "安全系数 K = %.3f", k);
+    std::vector<const DxfText*> texts, labels;
+    for (DxfEntity* e = drawing.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) {
+        texts.push_back(static_cast<const DxfText*>(e));
+        if (e->m_strLayer == "XS") labels.push_back(texts.back());
+      }
+    int captions = 0;
+    for (const DxfText* t : texts) captions += std::string(t->m_strText) == caption;
+    EXPECT_EQ(captions, 1) << caption;
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t j = i + 1; j < texts.size(); ++j)
+        EXPECT_FALSE(std::string(texts[i]->m_strText) == std::string(texts[j]->m_strText) &&
+                     std::fabs(texts[i]->m_fX - texts[j]->m_fX) < 1 && std::fabs(texts[i]->m_fY - texts[j]->m_fY) < 1)
+            << "drawn twice: " << texts[i]->m_strText;
+    EXPECT_EQ(!labels.empty(), row.searched);
+    if (labels.empty()) continue;
+    float least = 1e9f;
+    for (size_t i = 0; i < labels.size(); ++i) {
+      float v = 0;
+      ASSERT_TRUE(labels[i]->GetNumber(v));
+      least = std::min(least, v);
+      const float hi = labels[i]->m_fHeight, wi = hi * std::strlen(labels[i]->m_strText);
+      for (size_t j = i + 1; j < labels.size(); ++j) {
+        const float hj = labels[j]->m_fHeight, wj = hj * std::strlen(labels[j]->m_strText);
+        EXPECT_FALSE(labels[i]->m_fX < labels[j]->m_fX + wj && labels[j]->m_fX < labels[i]->m_fX + wi &&
+                     labels[i]->m_fY < labels[j]->m_fY + hj && labels[j]->m_fY < labels[i]->m_fY + hi)
+            << labels[i]->m_strText << " over " << labels[j]->m_strText;
+      }
+    }
+    EXPECT_NEAR(least, k, 0.0005f);
+  }
 }
 
 }  // namespace

@@ -777,7 +777,8 @@ TEST(ResultDrawing, CircleOverTheSketch) {
   e.Draw_Result(&c, 0, 0, 5, 25, std::sqrt(650.0f), 1);
   // Cut where the arc rises through the layer boundary y = 0 (x = 10) and at the crest point (x = 20).
   EXPECT_EQ(count(c, DXF_ARC), 3);
-  EXPECT_GE(count(c, DXF_LINE), 6 + 1 + 2);  // two sides per piece, the radius line, the two ground ends
+  // The four sides of the three pieces (a shared side once), the radius line, the two ground ends.
+  EXPECT_EQ(count(c, DXF_LINE), 4 + 1 + 2);
   bool centre = false;
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
     if (x->m_nType == DXF_TEXT && static_cast<const DxfText*>(x)->m_strText == CString("(5.000,25.000)")) centre = true;
@@ -1173,7 +1174,28 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   CBase_SGT c;
   DrawCalcResult(d, out, &c);
   const std::vector<const DxfText*> texts = TextsOn(c, "XS");
-  ASSERT_EQ(texts.size(), out.labels.size());
+  // No two labels overlap (a label's box: its height by one height per
+  // character); a centre whose label is left out lies under a kept label of
+  // a factor no greater than its own.
+  auto overlap = [](float ax, float ay, float ah, float bx, float by, float bh) {
+    return ax < bx + 5 * bh && bx < ax + 5 * ah && ay < by + bh && by < ay + ah;
+  };
+  ASSERT_LE(texts.size(), out.labels.size());
+  ASSERT_GE(texts.size(), 25u) << "the coarse grid's labels do not overlap";
+  for (size_t i = 0; i < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j)
+      EXPECT_FALSE(overlap(texts[i]->m_fX, texts[i]->m_fY, texts[i]->m_fHeight, texts[j]->m_fX, texts[j]->m_fY,
+                           texts[j]->m_fHeight))
+          << texts[i]->m_strText << " and " << texts[j]->m_strText;
+  for (const SearchLabel& l : out.labels) {
+    bool covered = false;
+    for (const DxfText* t : texts) {
+      float k = 0;
+      t->GetNumber(k);
+      covered = covered || (overlap(l.x * 1000, l.y * 1000, l.height, t->m_fX, t->m_fY, t->m_fHeight) && k <= l.k + 0.0005f);
+    }
+    EXPECT_TRUE(covered) << l.x << " " << l.y << " " << l.k;
+  }
   const DxfText* least = nullptr;
   for (const DxfText* t : texts) {
     float k = 0;

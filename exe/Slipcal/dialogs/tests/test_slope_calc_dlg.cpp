@@ -302,6 +302,94 @@ TEST_F(SlopeCalcWindow, RefusedOrFailedRunsLeaveThePreviousResults) {
   EXPECT_EQ(entries, 0) << "no staging folder left behind";
 }
 
+// A 20 m by 10 m homogeneous slope (gamma 20, c 10, phi 20) on level ground.
+CSlipcalData_DengHou PlainSlope() {
+  CSlipcalData_DengHou d;
+  d.m_nPoXianShu = 2;
+  d.m_PoXian[0].m_fDx = 20, d.m_PoXian[0].m_fDy = 10, d.m_PoXian[0].m_nChaoZaiShu = 0;
+  d.m_PoXian[1].m_fDx = 100, d.m_PoXian[1].m_fDy = 0, d.m_PoXian[1].m_nChaoZaiShu = 0;
+  d.m_bKaoLvShui = 0, d.m_nLieDu = 0, d.m_nJinDaiShu = 0;
+  d.m_nShangCengShu = d.m_nXiaCengShu = 1;
+  for (CWDTuCeng* l : {&d.m_ShangCeng[0], &d.m_XiaCeng[0]}) {
+    l->m_fHouDu = 200, l->m_fZhongDu = l->m_fBaoHeZhongDu = 20;
+    l->m_fC = l->m_fC_Shui = 10, l->m_fFai = l->m_fFai_Shui = 20, l->m_nQiangDuLeiXing = 0;
+  }
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuFangFa = 1, d.m_fTuTiaoKuan = 0.5f;
+  d.m_fYuanXinBuChang = 1, d.m_fBanJingBuChang = 0.5f;
+  return d;
+}
+
+// Values no slope can have are refused before the run, in one box naming the
+// field and its bound, the previous results kept; a given circle must reach
+// the face (35 / sqrt(5) = 15.652 m from the centre (5, 20)).
+TEST_F(SlopeCalcWindow, ImpossibleValuesAreRefusedNamingTheField) {
+  CSlipcalData_DengHou d = PlainSlope();
+  d.SetFileName("&WD_0004");
+  d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 20, d.m_fBanJing = 20;
+  int code = -1;
+  Run(d, [&](CSlopeCalcDlg& w) {
+    w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+    code = w.LastCalcResult();
+  });
+  ASSERT_EQ(code, 1);
+  const std::string book = ReadFile(work.File("&WD_0004_WD_DH.RTF"));
+  const struct {
+    const char* name;
+    void (*set)(CSlipcalData_DengHou&);
+    const char* said;
+  } rows[] = {
+      {"unit weight 0", [](CSlipcalData_DengHou& d) { d.m_XiaCeng[0].m_fZhongDu = 0; }, "重度"},
+      {"radius short of the face", [](CSlipcalData_DengHou& d) { d.m_fBanJing = 15; }, "半径(m) = 15.000 不合理，应大于 圆心到坡面线的最短距离 15.652"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData_DengHou e = d;
+    row.set(e);
+    boxes.clear();
+    bool open = false;
+    Run(e, [&](CSlopeCalcDlg& w) {
+      w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w.LastCalcResult();
+      open = !w.IsEnded();
+      w.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(open);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(row.said), std::string::npos) << boxes[0];
+    EXPECT_EQ(boxes[0].find("没有找到有效的滑动面"), std::string::npos) << boxes[0];
+    EXPECT_TRUE(ReadFile(work.File("&WD_0004_WD_DH.RTF")) == book);
+  }
+}
+
+// A search whose best centre lies on the edge of its range says so in a box
+// after its results are shown (the book says it too, as the calculation's
+// tests show); one within its range puts up none.
+TEST_F(SlopeCalcWindow, ABestCentreOnTheRangesEdgeIsToldInABox) {
+  const struct {
+    const char* name;
+    float xmin, xmax;
+    bool told;
+  } rows[] = {{"centres around the critical one", 0, 8, false}, {"centres beside it", 10, 16, true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSlipcalData_DengHou d = PlainSlope();
+    d.SetFileName("&WD_0005");
+    d.m_nYuanHuMuBiao = 1;
+    d.m_fSouXMin = row.xmin, d.m_fSouXMax = row.xmax, d.m_fSouYMin = 18, d.m_fSouYMax = 28;
+    boxes.clear();
+    int code = -1;
+    Run(d, [&](CSlopeCalcDlg& w) {
+      w.ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w.LastCalcResult();
+    });
+    ASSERT_EQ(code, 1);
+    int said = 0;
+    for (const std::string& b : boxes) said += b.find("圆心位于圆心搜索范围的边界上") != std::string::npos;
+    EXPECT_EQ(said, row.told ? 1 : 0);
+  }
+}
+
 // One complex-layer item after another in the same session: the second is
 // calculated with its own soil, not with columns left from the first.
 // A complex-layer slope 20 x 10 on one soil of cohesion c, the circle (5, 25) given.

@@ -127,11 +127,12 @@ TEST_F(LayerTables, NegativeUnitWeightsAreRefusedNamingTheField) {
     SCOPED_TRACE(c.name);
     c.table->ReSetCellData();
     const float before = *c.stored;
-    {
+    // A weight of 0 is no soil either.
+    for (const char* typed : {"-20", "0"}) {
       suite_test::BoxRecorder boxes;
-      c.table->DealChangeData(1, c.lie, "-20");
+      c.table->DealChangeData(1, c.lie, typed);
       ASSERT_EQ(boxes.texts.size(), 1u);
-      EXPECT_NE(boxes.texts[0].find(std::string(c.title) + "」”的输入值 -20 超出允许范围 0 ~ 100，未被采用，原值保留 !"),
+      EXPECT_NE(boxes.texts[0].find(std::string(c.title) + "」”的输入值 " + typed + " 超出允许范围 0.001 ~ 100，未被采用，原值保留 !"),
                 std::string::npos)
           << boxes.texts[0];
     }

@@ -1,0 +1,86 @@
+// What an embankment on soft ground can have, row by row in the dialog's order.
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include "items/SoftSoilData.h"
+
+namespace {
+
+CString Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+CString Format(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  char text[200];
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  return text;
+}
+
+// Soil weighs something, its cohesion is no tension and its friction angle is
+// less than a right angle.
+void StrengthRows(CInputLimits& t, const CString& prefix, float c, float phi) {
+  t.push_back(AtLeast(prefix + "内聚力(kPa)", c, 0));
+  t.push_back(AtLeast(prefix + "内摩擦角(度)", phi, 0));
+  t.push_back(Below(prefix + "内摩擦角(度)", phi, 90));
+}
+
+// Piles of a zone stand apart: a spacing up to the diameter overlaps them.
+template <class Zone>
+void ZoneRows(CInputLimits& t, int on, int count, const Zone* zones, const char* kind) {
+  if (!on) return;
+  for (int i = 0; i < std::clamp(count, 0, kMaxTreatmentZones); ++i) {
+    const Zone& z = zones[i];
+    t.push_back(Above(Format("第%d区%s直径(m)", i + 1, kind), z.m_fDiameter, 0));
+    t.push_back(AtLeast(Format("第%d区%s长度(m)", i + 1, kind), z.m_fLength, 0));
+    t.push_back(Above(Format("第%d区%s间距(m)", i + 1, kind), z.m_fSpacing, z.m_fDiameter, Format("%s直径", kind)));
+  }
+}
+
+}  // namespace
+
+CInputLimits SoftSoilLimits(const CSoftSoilData& d) {
+  CInputLimits t;
+  const char* body = d.IsDam() ? "堤坝" : "路堤";
+  // The height has the item's own check, which tells it beside the stages and
+  // fill layers it must hold.
+  t.push_back(AtLeast(Format("%s设计顶宽(m)", body), d.m_fTopWidth, 0));
+  t.push_back(AtLeast(Format("%s边坡坡度(1:m)", body), d.m_fSlope, 0));
+  if (!d.IsComplexDam()) {
+    const int layers = std::clamp(d.m_nEmbLayerCount, 0, kMaxSoilLayers);
+    for (int i = 0; i < layers; ++i) {
+      const CFenbedTuCeng& l = d.m_aEmbLayers[i];
+      const CString prefix = Format("%s第%d层土的", body, i + 1);
+      // The top layer takes the rest of the height: the item's own check tells
+      // a rest the layers below leave none of.
+      if (i + 1 < layers) t.push_back(AtLeast(prefix + "层厚度(m)", l.m_fThick, 0));
+      t.push_back(Above(prefix + "重度(kN/m3)", l.m_Sample.m_fGama, 0));
+      StrengthRows(t, prefix, l.m_Sample.m_fC, l.m_Sample.m_fFai);
+    }
+  }
+  const int bores = std::clamp(d.m_nBoreholeCount, 1, kMaxBoreholes);
+  for (int i = 0; i < std::clamp(d.m_nGroundLayerCount, 0, kMaxSoilLayers); ++i) {
+    const CFenbedTuCeng& l = d.m_aGroundLayers[i];
+    const CString prefix = Format("第%d层地基土的", i + 1);
+    for (int b = 0; b < bores; ++b) t.push_back(AtLeast(Format("第%d层地基土在第%d个钻孔处的厚度(m)", i + 1, b + 1), l.m_fBoreThick[b], 0));
+    // A sample's 0 is a value not given; the layer takes the mean of the
+    // values given, and some weight must be given.
+    for (int k = 0; k < l.m_aSamples.GetSize(); ++k) {
+      const CFenbedTuCengSample& s = l.m_aSamples[k];
+      const CString of = Format("第%d层地基土第%d个取样的", i + 1, k + 1);
+      t.push_back(AtLeast(of + "重度(kN/m3)", s.m_fGama, 0));
+      t.push_back(AtLeast(of + "饱和重度(kN/m3)", s.m_fGama1, 0));
+      t.push_back(AtLeast(of + "承载力值(kPa)", s.m_fFa_CZL, 0));
+      t.push_back(AtLeast(of + "快剪C(kPa)", s.m_fC, 0));
+      t.push_back(AtLeast(of + "快剪φ(度)", s.m_fFai, 0));
+      t.push_back(Below(of + "快剪φ(度)", s.m_fFai, 90));
+    }
+    t.push_back(Above(prefix + "重度(kN/m3)", l.TongJi("m_fGama"), 0));
+    t.push_back(Above(prefix + "饱和重度(kN/m3)", l.TongJi("m_fGama1"), 0));
+  }
+  ZoneRows(t, d.m_bDrains, d.m_nDrainZones, d.m_aDrainZones, "竖向排水体");
+  ZoneRows(t, d.m_bGranular, d.m_nGranularZones, d.m_aGranularZones, "粒料桩");
+  ZoneRows(t, d.m_bCementSoil, d.m_nCementZones, d.m_aCementZones, "加固土桩");
+  ZoneRows(t, d.m_bRigidPiles, d.m_nRigidZones, d.m_aRigidZones, "刚性桩");
+  return t;
+}

@@ -1,0 +1,106 @@
+// What an embankment on soft ground can have: each value no structure can
+// have is refused naming its field and bound; the item types' defaults and
+// values at the edge of what soil can have are kept.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "items/ComplexDamData.h"
+#include "items/ComplexSubgradeData.h"
+#include "items/SimpleDamData.h"
+#include "items/SoftSoilData.h"
+#include "items/WideningData.h"
+
+namespace {
+
+std::string Refusal(const CSoftSoilData& d) { return FirstImpossibleInput(SoftSoilLimits(d)).GetString(); }
+
+TEST(SoftSoilLimits, EveryItemTypesDefaultIsKept) {
+  const std::unique_ptr<CSoftSoilData> items[] = {
+      std::make_unique<CSoftSoilData>(), std::make_unique<CComplexSubgradeData>(), std::make_unique<CSimpleDamData>(),
+      std::make_unique<CComplexDamData>(), std::make_unique<CWideningData>()};
+  for (const auto& d : items) EXPECT_EQ(Refusal(*d), "");
+}
+
+struct LimitCase {
+  const char* name;
+  std::function<void(CSoftSoilData&)> mend;
+  const char* said;  // a piece of the refusal; empty: kept
+};
+
+const LimitCase kCases[] = {
+    {"negative top width", [](CSoftSoilData& d) { d.m_fTopWidth = -2; }, "路堤设计顶宽(m)"},
+    {"fill without weight", [](CSoftSoilData& d) { d.m_aEmbLayers[0].m_Sample.m_fGama = 0; }, "路堤第1层土的重度(kN/m3)"},
+    {"fill friction angle 90", [](CSoftSoilData& d) { d.m_aEmbLayers[0].m_Sample.m_fFai = 90; }, "路堤第1层土的内摩擦角(度)"},
+    {"negative ground thickness", [](CSoftSoilData& d) { d.m_aGroundLayers[0].m_fBoreThick[0] = -3; },
+     "第1层地基土在第1个钻孔处的厚度(m)"},
+    {"negative sample weight", [](CSoftSoilData& d) { d.m_aGroundLayers[0].m_aSamples[0].m_fGama = -19; },
+     "第1层地基土第1个取样的重度(kN/m3)"},
+    {"no sample weight given",
+     [](CSoftSoilData& d) {
+       for (int k = 0; k < d.m_aGroundLayers[0].m_aSamples.GetSize(); ++k) d.m_aGroundLayers[0].m_aSamples[k].m_fGama = 0;
+     },
+     "第1层地基土的重度(kN/m3)"},
+    {"overlapping granular piles",
+     [](CSoftSoilData& d) {
+       d.m_bGranular = 1;
+       d.m_nGranularZones = 1;
+       d.m_aGranularZones[0].m_fDiameter = 0.5f;
+       d.m_aGranularZones[0].m_fSpacing = 0.4f;
+     },
+     "第1区粒料桩间距(m)"},
+    {"granular piles apart",
+     [](CSoftSoilData& d) {
+       d.m_bGranular = 1;
+       d.m_nGranularZones = 1;
+       d.m_aGranularZones[0].m_fDiameter = 0.5f;
+       d.m_aGranularZones[0].m_fSpacing = 1.5f;
+     },
+     ""},
+    {"overlapping piles of a treatment not used",
+     [](CSoftSoilData& d) {
+       d.m_bRigidPiles = 0;
+       d.m_aRigidZones[0].m_fSpacing = 0.1f;
+     },
+     ""},
+    {"vertical fill slope", [](CSoftSoilData& d) { d.m_fSlope = 0; }, ""},
+};
+
+class SoftSoilLimitCases : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(SoftSoilLimitCases, RefusesWhatNoEmbankmentCanHaveNamingTheField) {
+  CSoftSoilData d;
+  ASSERT_EQ(Refusal(d), "");
+  GetParam().mend(d);
+  const std::string why = Refusal(d);
+  if (!*GetParam().said) {
+    EXPECT_EQ(why, "");
+    return;
+  }
+  EXPECT_NE(why.find(GetParam().said), std::string::npos) << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoftSoilLimitCases, ::testing::ValuesIn(kCases), [](const auto& info) {
+  std::string n;
+  for (const char* p = info.param.name; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return n;
+});
+
+// A pile spacing is told against the diameter it must exceed; a dam is named a dam.
+TEST(SoftSoilLimits, BoundsFromOtherFieldsAreNamed) {
+  CSoftSoilData d;
+  d.m_bRigidPiles = 1;
+  d.m_nRigidZones = 1;
+  d.m_aRigidZones[0].m_fDiameter = 0.5f;
+  d.m_aRigidZones[0].m_fSpacing = 0.5f;
+  const std::string why = Refusal(d);
+  EXPECT_NE(why.find("刚性桩直径"), std::string::npos) << why;
+  CSimpleDamData dam;
+  dam.m_fTopWidth = -1;
+  EXPECT_NE(Refusal(dam).find("堤坝设计顶宽(m)"), std::string::npos) << Refusal(dam);
+}
+
+}  // namespace
