@@ -52,10 +52,6 @@ CInputLimits ChannelLimits(const COpenChannelData& d) {
       case 0:
         if (d.m_nTarget == 0 && !slopes) {
           t.push_back(AtMost("渠底水深h0(m)", d.m_fH0, d.m_fH, "渠道深度H"));
-          t.push_back(AtLeast("左戗道深度h1(m)", d.m_fH1, 0));
-          t.push_back(Below("左戗道深度h1(m)", d.m_fH1, d.m_fH0, "渠底水深h0"));
-          t.push_back(AtLeast("右戗道深度h2(m)", d.m_fH2, 0));
-          t.push_back(Below("右戗道深度h2(m)", d.m_fH2, d.m_fH0, "渠底水深h0"));
         }
         break;
       case 3:
@@ -70,6 +66,16 @@ CInputLimits ChannelLimits(const COpenChannelData& d) {
         break;
     }
     if (d.m_nTarget == 4) t.push_back(Above("宽深比(b/H)", d.m_fBH, 0));
+  }
+  // The form the task evaluates: a non-prismatic reach is of its start form.
+  const int form = d.m_nWaterKind == 0 && d.m_nFlowKind == 1 && d.m_nProfileKind == 1 ? d.m_nStartKind : d.m_nSectionKind;
+  if (form == 0) {
+    // A berm lies its depth below the channel's top, so within the channel's
+    // depth; the water may stand below it or over it.
+    t.push_back(AtLeast("左戗道深度h1(m)", d.m_fH1, 0));
+    t.push_back(AtMost("左戗道深度h1(m)", d.m_fH1, d.m_fH, "渠道深度H"));
+    t.push_back(AtLeast("右戗道深度h2(m)", d.m_fH2, 0));
+    t.push_back(AtMost("右戗道深度h2(m)", d.m_fH2, d.m_fH, "渠道深度H"));
   }
   if (d.m_nWaterKind == 0 && d.m_nFlowKind == 1) {
     t.push_back(AtLeast("动能修正系数α", d.m_fAlpha, 1));
@@ -86,7 +92,8 @@ CInputLimits ChannelLimits(const COpenChannelData& d) {
     for (size_t i = 0; i < d.m_Section.m_arRoughness.size(); ++i)
       t.push_back(Above(Numbered("第%d坡段%s", static_cast<int>(i) + 1, "糙率"), d.m_Section.m_arRoughness[i], 0));
   if (d.m_nCheckVelocity == 0 && !(d.m_nWaterKind == 0 && d.m_nFlowKind == 1)) {
-    t.push_back(Above("渠道的容许不淤流速(m/s)", d.m_fVy, 0));
+    // No silting limit (clear water) is a limit of nothing: every velocity keeps it.
+    t.push_back(AtLeast("渠道的容许不淤流速(m/s)", d.m_fVy, 0));
     t.push_back(Above("渠道的容许不冲流速(m/s)", d.m_fVc, d.m_fVy, "容许不淤流速"));
   }
   return t;
@@ -105,7 +112,8 @@ CInputLimits TunnelLimits(const CHydroTunnelData& d) {
   CInputLimits t;
   // A pool at or below the inlet floor the tunnel's own check tells.
   if (d.m_nFlowState != 0) return t;
-  if (d.m_bLevelCurve == 1) t.push_back(Above("最高水位(m)", d.m_fHighLevel, d.m_fLowLevel, "最低水位"));
+  // Equal levels give a curve of one level.
+  if (d.m_bLevelCurve == 1) t.push_back(AtLeast("最高水位(m)", d.m_fHighLevel, d.m_fLowLevel, "最低水位"));
   if (d.m_bCheckCavitation == 1) {
     t.push_back(AtLeast("水的气化压力水柱(m)", d.m_fHv, 0));
     t.push_back(Below("水的气化压力水柱(m)", d.m_fHv, d.m_fHa, "大气压压力水柱"));

@@ -144,31 +144,12 @@ void CDamData::DrawStressMesh(CChang* field, CBase_SGT* canvas, float scale) {
 
 void CDamData::DrawStressValues(CChang* field, CBase_SGT* canvas, float scale, float height) {
   if (!field || !canvas) return;
-  // Each value at its node, in MPa as the book gives it (the field holds kPa).
-  // Where nodes lie closer than a value is long (near the crest, at the
-  // faces) a value that would print over another is left out; the face points,
-  // whose stresses the book judges, are placed before the points inside.
-  const std::vector<CChangNode>& nodes = field->m_aNode;
-  std::vector<bool> face(nodes.size(), false);
-  // The nodes stand section by section, each section at one elevation.
-  for (size_t i = 0; i < nodes.size();) {
-    size_t j = i;
-    while (j + 1 < nodes.size() && nodes[j + 1].y == nodes[i].y) ++j;
-    face[i] = face[j] = true;
-    i = j + 1;
-  }
-  CLabelRoom room;
+  // Every node's shown value (kPa) at the node itself, in node order.
   char text[32];
-  for (const bool faces : {true, false})
-    for (size_t i = 0; i < nodes.size(); ++i) {
-      if (face[i] != faces) continue;
-      const CChangNode& n = nodes[i];
-      const double mpa = n.value / 1000.0;
-      std::snprintf(text, sizeof text, "%.3f", std::fabs(mpa) < 0.0005 ? 0.0 : mpa);
-      const float x = n.x * scale, y = n.y * scale;
-      if (room.Take(CLabelRoom::TextBox(*canvas, x, y, scale * height, text)))
-        canvas->Draw_Text(x, y, scale * height, 0, text);
-    }
+  for (const CChangNode& n : field->m_aNode) {
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(n.value));
+    canvas->Draw_Text(n.x * scale, n.y * scale, scale * height, 0, text);
+  }
 }
 
 int CDamData::DrawStressContours() {
@@ -193,7 +174,8 @@ int CDamData::DrawStressContours() {
         CChangNode n = field.m_aNode[i];
         n.x += 1.2f * Bw;
         if (k == 1) n.y += 1.2f * H;
-        n.value = n.v[k];
+        n.v[0] = n.v[k];  // the field data holds the shown value in slot 0
+        n.value = n.v[0];
         field.m_aNode.push_back(n);
       }
       for (size_t i = 0; i < T; ++i) {
@@ -212,9 +194,9 @@ int CDamData::DrawStressContours() {
     const struct {
       const char* text;
       float xt, yt;
-    } titles[3] = {{"正应力x(MPa)", xu + 0.6f * Bw, yb - 0.15f * H},
-                   {"正应力y(MPa)", xu + 1.8f * Bw, yb + 1.2f * H - 0.15f * H},
-                   {"剪应力x(MPa)", xu + 1.8f * Bw, yb - 0.15f * H}};
+    } titles[3] = {{"正应力x", xu + 0.6f * Bw, yb - 0.15f * H},
+                   {"正应力y", xu + 1.8f * Bw, yb + 1.2f * H - 0.15f * H},
+                   {"剪应力x", xu + 1.8f * Bw, yb - 0.15f * H}};
     for (const auto& t : titles)
       canvas.Draw_Text((t.xt - 0.2f * Bw) * scale, t.yt * scale, 0.05f * H * scale, 0, t.text);
     canvas.Pop_ENV();

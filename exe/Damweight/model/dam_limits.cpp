@@ -9,6 +9,9 @@ namespace {
 // Rankine's passive coefficient: no fill pushes harder on a wall than the
 // soil's own passive resistance.
 double PassiveCoefficient(double phiDegrees) {
+  // Without friction the coefficient is 1 exactly (tan 45 rounds below 1, which
+  // would refuse the at-rest pressure of such a fill).
+  if (phiDegrees <= 0) return 1.0;
   const double t = std::tan((45.0 + phiDegrees / 2.0) * 3.141592653589793 / 180.0);
   return t * t;
 }
@@ -33,7 +36,8 @@ CInputLimits DamLimits(const CDamData& d) {
     t.push_back(Above("淤沙浮容重(kN/m3)", d.m_fSiltGammaBuoyant, 0));
     // Under water a soil weighs its own weight less the water's.
     t.push_back(Below("淤沙浮容重(kN/m3)", d.m_fSiltGammaBuoyant, d.m_fSiltGamma, "淤沙天然容重"));
-    t.push_back(Above("淤沙的内摩擦角(度)", d.m_fSiltPhi, 0));
+    // A silt of no friction presses as a heavy fluid (Ka = 1).
+    t.push_back(AtLeast("淤沙的内摩擦角(度)", d.m_fSiltPhi, 0));
     t.push_back(Below("淤沙的内摩擦角(度)", d.m_fSiltPhi, 90));
   }
   for (int s = 0; s < 2; ++s) {

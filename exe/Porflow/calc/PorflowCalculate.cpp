@@ -244,59 +244,9 @@ void DrawNodeValues(CBase_SGT& dxf, const CPorflowFem& fem, int kind, float h) {
   dxf.Push_ENV();
   dxf.SetCurColor(2);
   char text[32];
-  // The node's number stands at the node, reading up from it: the value hangs
-  // below the node so that the two never print over each other.
-  const float height = h / 5 * kDrawScale;
   for (const CPorflowNode& n : fem.m_aNode) {
     std::snprintf(text, sizeof text, "%.2f", n.GetValue(kind));
-    dxf.Draw_Text(n.m_fx * kDrawScale, n.m_fy * kDrawScale - 1.1f * height, height, 0.0f, text);
-  }
-  dxf.Pop_ENV();
-}
-
-// The colour field of a colour-fill content, in the drawing itself (a reader
-// of the file has no screen to paint it), with the band of every colour told
-// beside it: ten equal bands between the least and the greatest value.
-void DrawColourField(CBase_SGT& dxf, const CPorflowFem& fem, int kind, const char* unit) {
-  std::vector<float> v = fem.NodeValues(kind);
-  if (v.empty() || fem.m_aEle.empty()) return;
-  // The values the field file holds (a pressure head of about zero lifted).
-  if (kind == 0)
-    for (float& x : v)
-      if (std::fabs(x) < 0.001f) x = 0.0001f;
-  CChang field;
-  for (size_t i = 0; i < fem.m_aNode.size(); ++i) {
-    CChangNode n;
-    n.x = fem.m_aNode[i].m_fx;
-    n.y = fem.m_aNode[i].m_fy;
-    n.value = i < v.size() ? v[i] : 0;
-    field.m_aNode.push_back(n);
-  }
-  for (const CPorflowElement& e : fem.m_aEle) {
-    CChangTri t;
-    for (int k = 0; k < 3; ++k) t.n[k] = e.m_nNode[k];
-    field.m_aTri.push_back(t);
-  }
-  const CFRect extent = dxf.GetFRect();
-  field.Fill(&dxf, kDrawScale);
-  double lo = 0, hi = 0;
-  field.GetMinMax(lo, hi);
-  static const int kColours[10] = {5, 4, 140, 3, 70, 2, 40, 30, 1, 6};
-  const float box = 800.0f, x0 = (extent.IsEmpty() ? 0.0f : extent.right) + 2 * box;
-  float y = extent.IsEmpty() ? 0.0f : extent.top;  // the least y
-  char text[64];
-  dxf.Push_ENV();
-  for (int b = 0; b < 10; ++b, y += 1.25f * box) {  // the greatest values on top
-    const float xs[4] = {x0, x0 + box, x0 + box, x0}, ys[4] = {y, y, y + box, y + box};
-    dxf.SetCurColor(kColours[b]);
-    dxf.Draw_Hatch(4, xs, ys, nullptr, "", "SOLID", 0, 1);
-    dxf.SetCurColor(7);
-    std::snprintf(text, sizeof text, "%.3f ~ %.3f", lo + (hi - lo) * b / 10, lo + (hi - lo) * (b + 1) / 10);
-    dxf.Draw_Text(x0 + 1.5f * box, y + 0.1f * box, 0.6f * box, 0.0f, text);
-  }
-  if (*unit) {
-    std::snprintf(text, sizeof text, "(%s)", unit);
-    dxf.Draw_Text(x0, y + 0.25f * box, 0.6f * box, 0.0f, text);
+    dxf.Draw_Text(n.m_fx * kDrawScale, n.m_fy * kDrawScale, h / 5 * kDrawScale, 0.0f, text);
   }
   dxf.Pop_ENV();
 }
@@ -405,39 +355,15 @@ struct ResultContent {
   bool arrows, section;
 };
 
-// What each content shows, as its result list names it, and the unit of its
-// values by result kind (0 pressure head ... 7 gradient).
-const char* const kContentTitles[17] = {
-    "压力水头各点计算值", "压力水头等值线",   "压力水头彩色云图",   "总水头各点计算值",   "总水头等值线",
-    "总水头彩色云图",     "流速矢量图+等水头线", "流速Vx彩色云图",   "流速Vy彩色云图",     "流速V彩色云图",
-    "X向水头梯度计算值",  "X向水头梯度彩色云图", "Y向水头梯度计算值", "Y向水头梯度彩色云图", "给定截面数值曲线",
-    "各点比降计算值",     "各点比降彩色云图"};
-const char* const kKindUnits[8] = {"m", "m", "m/d", "m/d", "m/d", "", "", ""};
-
-void DrawContentParts(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& item, const ResultContent& k,
-                      int content = -1) {
+void DrawContentParts(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& item, const ResultContent& k) {
   if (k.mesh) DrawMesh(dxf, fem, item.m_fMeshLength);
   if (k.sketch) DrawSketch(dxf, item);
-  const int kind = k.fill >= 0 ? k.fill : k.contours >= 0 ? k.contours : k.values;
-  const char* unit = kind >= 0 && kind < 8 ? kKindUnits[kind] : "";
-  if (k.fill >= 0) DrawColourField(dxf, fem, k.fill, unit);
   if (k.values >= 0) DrawNodeValues(dxf, fem, k.values, item.m_fMeshLength);
   if (k.contours >= 0) DrawContours(dxf, fem, k.contours);
   if (k.fill >= 0) DrawContours(dxf, fem, k.fill, true);
   if (k.arrows) DrawVelocityArrows(dxf, fem, item.m_fMeshLength);
   // An empty drawing still names its content.
   if (k.section && !DrawSectionCurves(dxf, fem, item)) dxf.Draw_Text(0, 0, 400, 0, "给定截面数值曲线");
-  // The sheet says what it shows and in which unit, under the section.
-  if (content >= 0 && content < 17 && !k.section) {
-    const CFRect extent = dxf.GetFRect();
-    std::string title = kContentTitles[content];
-    if (*unit) title += std::string("(") + (k.arrows ? "水头:" : "") + unit + ")";
-    dxf.Push_ENV();
-    dxf.SetCurColor(7);
-    dxf.Draw_Text(extent.IsEmpty() ? 0.0f : extent.left, (extent.IsEmpty() ? 0.0f : extent.top) - 2000.0f, 1000.0f,
-                  0.0f, title.c_str());
-    dxf.Pop_ENV();
-  }
 }
 
 void ReportPhreaticLine(FILE* book, const CPorflowFem& fem) {
@@ -702,7 +628,7 @@ int CalculateYXYItem(CPorflowData_YXY& item, const std::string& stem, const CBas
     if (k.fill >= 0)
       written = WriteContourFieldFile(*fem, k.fill, stage + stem + kPorflowFieldSuffix[k.fill] + ".cst") != 0;
     CBase_SGT dxf;
-    DrawContentParts(dxf, *fem, item, k, c);
+    DrawContentParts(dxf, *fem, item, k);
     const std::string name = stem + "_JQ_JG" + std::to_string(c + 1) + ".DXF";
     written = written && dxf.Write_MemDxf_To_File((stage + name).c_str());
   }

@@ -126,13 +126,8 @@ int CZheGuan::DrawJT(CPenSGT* pen, float& x, float& y, float scale) {
   m_fCornerDy = (my[0] + my[1]) / 2 - y;
   const float nx = (ex[0] + ex[1]) / 2, ny = (ey[0] + ey[1]) / 2;
   if (m_bDimension) {
-    // The legs are named apart from the inlet's a and b, and the bend's angle
-    // is shown between them (back along the first leg, round to the second).
-    p.Dim(x, y, x + m_fCornerDx, y + m_fCornerDy, "BC", CStringFormat("左段L1=%.3f(m)", m_fA));
-    p.Dim(x + m_fCornerDx, y + m_fCornerDy, nx, ny, "BC", CStringFormat("右段L2=%.3f(m)", m_fB));
-    if (m_fTheta > 0 && m_fTheta < 360)
-      p.Angle(x + m_fCornerDx, y + m_fCornerDy, m_fStartDirection + 180.0f, m_fTheta, 1.5f * m_fD,
-              CStringFormat("折角α=%.1f度", m_fTheta));
+    p.Dim(x, y, x + m_fCornerDx, y + m_fCornerDy, "BC", CStringFormat("a=%.3f(m)", m_fA));
+    p.Dim(x + m_fCornerDx, y + m_fCornerDy, nx, ny, "BC", CStringFormat("b=%.3f(m)", m_fB));
   }
   m_fExtentX = nx - x;
   x = nx;

@@ -228,8 +228,8 @@ TEST(PartSketchShape, DimensionsNameThePartsSizes) {
     CBaseStructureData* part;
     std::vector<std::string> texts;
   } cases[] = {{&pipe, {"直管长L=12.500(m)"}},
-               // The mitre's legs are not the inlet's a and b; its angle is shown.
-               {&mitre, {"左段L1=2.000(m)", "右段L2=3.000(m)", "折角α=120.0度"}},
+               // The mitre's legs, with no angle of their own drawn.
+               {&mitre, {"a=2.000(m)", "b=3.000(m)"}},
                {&bend, {"圆心角a=45.0度"}},
                {&inlet, {"a=2.000(m)", "b=0.500(m)"}}};
   for (auto& c : cases) {

@@ -1,8 +1,6 @@
 // The inverted siphon's two drawings: the layout sketch the book shows and the
 // head-line drawing, the layout again with the total head and piezometric
 // lines the calculation found.
-#include <algorithm>
-
 #include "canalworkengine/siphon.h"
 #include "codebook/pen.h"
 #include "drawkit3d/globals.h"
@@ -61,53 +59,20 @@ int CDaoHongXiHydroData::DrawWanGuan(CPenSGT* pen, int i, float& x, float& y) {
   return pen ? m_WanGuan[i].DrawJT(pen, x, y, 1.0f) : 0;
 }
 
-int CDaoHongXiHydroData::DrawQiTa(CPenSGT* pen, int i, float dir, float& x, float& y) {
-  if (!pen) return 0;
-  // An other structure has a length of conduit but no shape or slope of its
-  // own (the layout's elevations, and with them the outlet's, do not count
-  // it): it is drawn as a level block of its length and the conduit's size,
-  // named, so that the layout shows every segment the book lists.
-  CDHXGuanDuan& s = m_Segments[i];
-  const float L = std::max(s.m_fLength, 0.0f), h = m_fD / 2;
-  s.m_fDirection = dir;
-  s.m_fExtentX = L;
-  if (!(L > 0)) return 1;
-  const float xs[5] = {x, x + L, x + L, x, x}, ys[5] = {y - h, y - h, y + h, y + h, y - h};
-  pen->Draw_PLine(6, 5, xs, ys, nullptr, 0);
-  CString text;
-  text.Format("其他结构L=%.3f(m)", L);
-  pen->Draw_AlignedDim(6, x, y + h, x + L, y + h, x, y + h, "BC", text);
-  x += L;
-  return 1;
-}
-
 int CDaoHongXiHydroData::DrawDuanJT(CPenSGT* pen, float x, float y) {
   if (!pen) return 0;
   m_fSketchStartX = x;
   m_fSketchStartY = y;
   ChainDirections();
-  float dir = 0;  // the direction the chain runs in after each part
   if (Counted(m_nSegments))
     for (int i = 0; i < m_nSegments; ++i) switch (m_Segments[i].m_nKind) {
-        case DHX_JINSHUIKOU:
-          DrawJinShuiKou(pen, i, x, y);
-          dir = m_pInlet->m_fEndDirection;
-          break;
+        case DHX_JINSHUIKOU: DrawJinShuiKou(pen, i, x, y); break;
         case DHX_CHUSHUIKOU: DrawChuShuiKou(pen, i, x, y); break;
-        case DHX_ZHIGUAN:
-          DrawZhiGuan(pen, i, x, y);
-          dir = m_ZhiGuan[i].m_fEndDirection;
-          break;
-        case DHX_ZHEGUAN:
-          DrawZheGuan(pen, i, x, y);
-          dir = m_ZheGuan[i].m_fEndDirection;
-          break;
-        case DHX_WANGUAN:
-          DrawWanGuan(pen, i, x, y);
-          dir = m_WanGuan[i].m_fEndDirection;
-          break;
-        case DHX_QITA: DrawQiTa(pen, i, dir, x, y); break;
-        // Gate slots and trash racks sit inside the conduit.
+        case DHX_ZHIGUAN: DrawZhiGuan(pen, i, x, y); break;
+        case DHX_ZHEGUAN: DrawZheGuan(pen, i, x, y); break;
+        case DHX_WANGUAN: DrawWanGuan(pen, i, x, y); break;
+        // Gate slots and trash racks sit inside the conduit; other
+        // structures have no shape of their own to draw.
         default: break;
       }
   m_fSketchEndX = x;
@@ -146,11 +111,10 @@ int CDaoHongXiHydroData::DrawTotalHeadLine(CPenSGT* pen, float x, float y, float
         case DHX_ZHACAO: m_ZhaCao[i].DrawTotalHeadLine(pen, x, y, scale); break;
         case DHX_LANWUSHAN: m_LanWuShan[i].DrawTotalHeadLine(pen, x, y, scale); break;
         default: {
-          // An other structure spends its losses along the conduit it takes up.
+          // An other structure takes no room on the layout, so its losses
+          // are spent where it stands.
           const float drop = s.m_fFrictHL + s.m_fLocalHL;
-          const float run = s.m_nKind == DHX_QITA ? s.m_fExtentX : 0.0f;
-          pen->Draw_Line(6, scale * x, scale * y, scale * (x + run), scale * (y - drop), false);
-          x += run;
+          pen->Draw_Line(6, scale * x, scale * y, scale * x, scale * (y - drop), false);
           y -= drop;
           break;
         }

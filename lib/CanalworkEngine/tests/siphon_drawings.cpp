@@ -55,19 +55,19 @@ const DxfText* TextOf(DXF& d, const char* text) { return d.FindText(text); }
 TEST(SiphonSketch, LayoutEndsAtTheOutletBottom) {
   // The default conduit worked by hand: rounded inlet (floor 2H, mouth a),
   // a 150-degree mitre, 10 m at -30, a left bend of 30 on R 20, 10 m level,
-  // the same bend again, 10 m at +30, the other structure's 10 m drawn as a
-  // level block (its length counts no rise), then the outlet's lower corner.
+  // the same bend again, 10 m at +30, the other structure (nothing drawn, no
+  // room taken), then the outlet's lower corner.
   CDaoHongXiHydroData s;
   CPenSGT pen;
   ASSERT_EQ(s.DrawDuanJT(&pen, 0, s.m_fUpBottom), 1);
   EXPECT_FLOAT_EQ(s.m_fSketchStartX, 0);
   EXPECT_FLOAT_EQ(s.m_fSketchStartY, 108);
   const float r3 = std::sqrt(3.0f);
-  EXPECT_NEAR(s.m_fSketchEndX, 5 + 2 + r3 + 5 * r3 + 10 + 10 + 10 + 5 * r3 + 10 + 0.25f, 2e-3f);
+  EXPECT_NEAR(s.m_fSketchEndX, 5 + 2 + r3 + 5 * r3 + 10 + 10 + 10 + 5 * r3 + 0.25f, 2e-3f);
   // The two bends drop and rise again by R (1 - cos 30).
   EXPECT_NEAR(s.m_fSketchEndY, 108.5f - 1 - 5 - (20 - 10 * r3) + (20 - 10 * r3) + 5 - r3 / 4, 2e-3f);
   EXPECT_NEAR(s.m_fSketchEndY, 107.067f, 1e-3f);
-  EXPECT_EQ(Count(pen).arcs, 7) << "two walls and the angle's dimension for each curved bend, the mitre's angle";
+  EXPECT_EQ(Count(pen).arcs, 6) << "two walls and the angle's dimension for each curved bend";
 
   // The book reports the elevation the layout gives and how far it is from
   // the one the heads give.
@@ -80,11 +80,10 @@ TEST(SiphonSketch, LayoutEndsAtTheOutletBottom) {
   EXPECT_TRUE(book.Has(diff)) << book.text;
 }
 
-// The layout sheet against the book's segment table: every segment with a
-// size of its own is named on the sheet with the size the book lists (the
-// other structure's 10 m included, drawn as a level block of that length),
-// the mitre's legs are not named with the inlet's a and b, its angle is shown,
-// and every text reads from left to right.
+// The layout sheet against the book's segment table: every pipe part is named
+// on the sheet with the size the book lists (a mitre's legs as a and b, like
+// the inlet's mouth), an other structure adds nothing to the sheet, and every
+// text reads from left to right.
 TEST(SiphonSketch, EverySegmentOfTheBookIsDrawnAndNamedReadably) {
   WorkFolder work;
   CDaoHongXiHydroData s;
@@ -102,7 +101,7 @@ TEST(SiphonSketch, EverySegmentOfTheBookIsDrawnAndNamedReadably) {
   }
   auto shown = [&](const std::string& want) { return std::find(texts.begin(), texts.end(), want) != texts.end(); };
   char buf[64];
-  int others = 0;
+  int others = 0, mitres = 0;
   for (int i = 1; i + 1 < s.m_nSegments; ++i) {
     SCOPED_TRACE(i + 1);
     switch (s.m_Segments[i].m_nKind) {
@@ -111,30 +110,76 @@ TEST(SiphonSketch, EverySegmentOfTheBookIsDrawnAndNamedReadably) {
         EXPECT_TRUE(shown(buf)) << buf;
         break;
       case DHX_ZHEGUAN:
-        std::snprintf(buf, sizeof buf, "左段L1=%.3f(m)", s.m_ZheGuan[i].m_fA);
+        std::snprintf(buf, sizeof buf, "a=%.3f(m)", s.m_ZheGuan[i].m_fA);
         EXPECT_TRUE(shown(buf)) << buf;
-        std::snprintf(buf, sizeof buf, "右段L2=%.3f(m)", s.m_ZheGuan[i].m_fB);
+        std::snprintf(buf, sizeof buf, "b=%.3f(m)", s.m_ZheGuan[i].m_fB);
         EXPECT_TRUE(shown(buf)) << buf;
-        std::snprintf(buf, sizeof buf, "折角α=%.1f度", s.m_ZheGuan[i].m_fTheta);
-        EXPECT_TRUE(shown(buf)) << buf;
+        ++mitres;
         break;
       case DHX_WANGUAN:
         std::snprintf(buf, sizeof buf, "圆心角a=%.1f度", s.m_WanGuan[i].m_fTheta);
         EXPECT_TRUE(shown(buf)) << buf;
         break;
       case DHX_QITA:
-        std::snprintf(buf, sizeof buf, "其他结构L=%.3f(m)", s.m_Segments[i].m_fLength);
-        EXPECT_TRUE(shown(buf)) << buf;
-        EXPECT_FLOAT_EQ(s.m_Segments[i].m_fExtentX, s.m_Segments[i].m_fLength);
         ++others;
         break;
       default: break;
     }
   }
   EXPECT_EQ(others, 1) << "the default conduit holds one other structure";
-  // The inlet alone is measured with a and b.
-  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("a=", 0) == 0; }), 1);
-  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("b=", 0) == 0; }), 1);
+  // The inlet and the mitres are measured with a and b, nothing else.
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("a=", 0) == 0; }),
+            1 + mitres);
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("b=", 0) == 0; }),
+            1 + mitres);
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.find("其他") != std::string::npos; }),
+            0);
+
+  // Without the other structure the layout is the same sheet.
+  CDaoHongXiHydroData without;
+  for (int i = 0; i < without.m_nSegments; ++i)
+    if (without.m_Segments[i].m_nKind == DHX_QITA) without.m_Segments[i].m_nKind = DHX_ZHACAO;
+  CPenSGT bare;
+  ASSERT_EQ(without.DrawDuanJT(&bare, 0, without.m_fUpBottom), 1);
+  EXPECT_EQ(bare.GetEntityCount(), pen.GetEntityCount());
+  EXPECT_FLOAT_EQ(without.m_fSketchEndX, s.m_fSketchEndX);
+}
+
+// An other structure takes no room on the layout: the head lines fall by its
+// friction and local losses straight down where it stands.
+TEST(SiphonHeadLine, OtherStructureDropsItsLossesInPlace) {
+  CDaoHongXiHydroData s;
+  RecordingBook book;
+  s.m_pRTF = &book;
+  ASSERT_EQ(s.JiSuan(), 1);
+  CPenSGT sketch;
+  s.DrawDuanJT(&sketch, 0, s.m_fUpBottom);
+  CPenSGT pen;
+  ASSERT_EQ(s.DrawTotalHeadLine(&pen, 0, s.m_fUpLevel, 1.0f), 1);
+  std::vector<const DxfLine*> lines;
+  for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) lines.push_back(static_cast<const DxfLine*>(e));
+  // Lines per segment: inlet 2, mitre 3, outlet 2, every other segment 1.
+  size_t at = 0;
+  int checked = 0;
+  for (int i = 0; i < s.m_nSegments; ++i) {
+    const int kind = s.m_Segments[i].m_nKind;
+    if (kind == DHX_QITA) {
+      ASSERT_LT(at, lines.size());
+      const DxfLine* l = lines[at];
+      const float drop = s.m_Segments[i].m_fFrictHL + s.m_Segments[i].m_fLocalHL;
+      EXPECT_GT(drop, 0.0f);
+      EXPECT_FLOAT_EQ(l->m_fX1, l->m_fX2) << "a vertical line";
+      EXPECT_NEAR(l->m_fY1 - l->m_fY2, drop, 1e-5f);
+      ASSERT_LT(at + 1, lines.size());
+      EXPECT_FLOAT_EQ(lines[at + 1]->m_fX1, l->m_fX2) << "the next segment goes on from its foot";
+      EXPECT_NEAR(lines[at + 1]->m_fY1, l->m_fY2, 1e-5f);
+      ++checked;
+    }
+    at += kind == DHX_JINSHUIKOU || kind == DHX_CHUSHUIKOU ? 2 : kind == DHX_ZHEGUAN ? 3 : 1;
+  }
+  EXPECT_EQ(at, lines.size());
+  EXPECT_EQ(checked, 1);
 }
 
 TEST(SiphonSketch, AnOutletDrawnAboveTheInletIsRefused) {
@@ -157,7 +202,7 @@ struct DrawingCase {
   const char* what;
   const char* file;  // null: the default item
   void (*edit)(CDaoHongXiHydroData&);
-  int arcs;          // three per curved bend (its walls and its angle), one per mitre (its angle)
+  int arcs;          // three per curved bend: its walls and its angle
   int headLines;     // per line: inlet 2, mitre 3, outlet 2, every other segment 1
 };
 
@@ -206,13 +251,13 @@ TEST_P(SiphonDrawings, SketchAndHeadLinesAreWrittenClean) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SiphonDrawings,
-                         testing::Values(DrawingCase{"default conduit", nullptr, [](CDaoHongXiHydroData&) {}, 7, 15},
+                         testing::Values(DrawingCase{"default conduit", nullptr, [](CDaoHongXiHydroData&) {}, 6, 15},
                                          // The older files' last rise is cut short, so that their
                                          // outlets lie below the inlet.
                                          DrawingCase{"older inclined layout", "inclined_v10.WQA",
                                                      [](CDaoHongXiHydroData& s) { s.m_ZhiGuan[8].m_fLength = 2; }, 9, 13},
                                          DrawingCase{"older shaft layout", "shaft_v10.WQA",
-                                                     [](CDaoHongXiHydroData& s) { s.m_ZheGuan[4].m_fB = 10; }, 2, 13}));
+                                                     [](CDaoHongXiHydroData& s) { s.m_ZheGuan[4].m_fB = 10; }, 0, 13}));
 
 TEST(SiphonHeadLine, TotalHeadLineFallsByTheLossesToTheOutletLevel) {
   // The head line walks the same losses the book adds up: it reaches the

@@ -66,7 +66,7 @@ TEST_F(SiphonWindowSketch, ShowsTheLayoutTheCalculationDraws) {
     pen.SetCurBiLi(copy.SketchScale());
     ASSERT_EQ(copy.DrawDuanJT(&pen, 0, copy.m_fUpBottom), 1);
     EXPECT_EQ(shown->GetEntityCount(), pen.GetEntityCount());
-    EXPECT_EQ(Arcs(*shown), 7) << "both curved bends with their walls and angles, the mitre's angle";
+    EXPECT_EQ(Arcs(*shown), 6) << "both curved bends with their walls and angles";
     // The layout ends at the outlet's bottom, where the checks look.
     EXPECT_NEAR(d.m_fSketchEndY, 107.067f, 1e-3f);
     EXPECT_NEAR(shown->GetFRect().right, pen.GetFRect().right, 1e-3f);
@@ -95,7 +95,7 @@ TEST_F(SiphonWindowSketch, CalculatingWritesTheLayoutAndTheHeadLines) {
   }
   DXF layout;
   ASSERT_EQ(layout.Read_FileDxf_To_Mem(work.File("&WQH_0001_JG.DXF").c_str()), 1);
-  EXPECT_EQ(Arcs(layout), 7);
+  EXPECT_EQ(Arcs(layout), 6);
   DXF lines;
   ASSERT_EQ(lines.Read_FileDxf_To_Mem(work.File("&WQH_0001_STX.DXF").c_str()), 1);
   EXPECT_NE(lines.FindText("总水头线"), nullptr);

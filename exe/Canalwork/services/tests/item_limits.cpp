@@ -83,6 +83,76 @@ TEST(ItemLimits, AChannelHoldsItsWaterWithinItsSection) {
   for (const auto& c : cases) Expect<COpenChannelData>(c, ChannelLimits);
 }
 
+// The edges real channels and tunnels have are taken: a berm below the water
+// (its depth is measured down from the channel's top) or at the bed, a clear
+// water canal with no silting limit, a level curve of one level.
+TEST(ItemLimits, RealStructuresAtTheirEdgesAreTaken) {
+  auto compound = [](COpenChannelData& d) {
+    d.m_nSectionKind = 0;
+    d.m_fH = 5;
+    d.m_fH0 = 3;
+  };
+  const Case<COpenChannelData> channels[] = {
+      {"berms deeper than the water", [&](COpenChannelData& d) { compound(d), d.m_fH1 = 4, d.m_fH2 = 3.5f; }, ""},
+      {"a berm at the bed", [&](COpenChannelData& d) { compound(d), d.m_fH1 = 5; }, ""},
+      {"a reach of compound start form", [&](COpenChannelData& d) {
+         d.m_nFlowKind = 1, d.m_nProfileKind = 1, d.m_nStartKind = 0, d.m_fH1 = 4, d.m_fStartDepth = 1;
+       }, ""},
+      {"no silting limit",
+       [](COpenChannelData& d) {
+         d.m_nCheckVelocity = 0;
+         d.m_fVy = 0;
+       },
+       ""},
+  };
+  for (const auto& c : channels) {
+    SCOPED_TRACE(c.name);
+    COpenChannelData d;
+    c.change(d);
+    EXPECT_EQ(Refusal(ChannelLimits(d)), c.said);
+  }
+  CHydroTunnelData one;
+  one.m_fLowLevel = one.m_fHighLevel;
+  EXPECT_EQ(Refusal(TunnelLimits(one)), "");
+}
+
+TEST(ItemLimits, ABermLiesWithinTheChannelsDepth) {
+  const Case<COpenChannelData> cases[] = {
+      {"left berm below the bed",
+       [](COpenChannelData& d) {
+         d.m_nSectionKind = 0;
+         d.m_fH1 = 6;
+       },
+       "左戗道深度h1(m) = 6.000 不合理，应不大于 渠道深度H 5.000"},
+      {"right berm above the top",
+       [](COpenChannelData& d) {
+         d.m_nSectionKind = 0;
+         d.m_fH2 = -1;
+       },
+       "右戗道深度h2(m) = -1.000 不合理，应不小于 0.000"},
+      {"a reach starting compound",
+       [](COpenChannelData& d) {
+         d.m_nFlowKind = 1;
+         d.m_nProfileKind = 1;
+         d.m_nStartKind = 0;
+         d.m_fStartDepth = 1;
+         d.m_fH2 = 5.5f;
+       },
+       "右戗道深度h2(m) = 5.500 不合理，应不大于 渠道深度H 5.000"},
+      {"silting limit below nothing",
+       [](COpenChannelData& d) {
+         d.m_nCheckVelocity = 0;
+         d.m_fVy = -0.5f;
+       },
+       "渠道的容许不淤流速(m/s) = -0.500 不合理，应不小于 0.000"},
+  };
+  for (const auto& c : cases) Expect<COpenChannelData>(c, ChannelLimits);
+  CHydroTunnelData t;
+  t.m_fHighLevel = t.m_fLowLevel - 1;
+  EXPECT_NE(Refusal(TunnelLimits(t)).find("最高水位(m) = 299.000 不合理，应不小于 最低水位 300.000"), std::string::npos)
+      << Refusal(TunnelLimits(t));
+}
+
 TEST(ItemLimits, PipesTunnelsSluicesAndBasinsKeepTheirLevelsAndBends) {
   Expect<CDaoHongXiHydroData>({"outlet above the inlet", [](CDaoHongXiHydroData& d) { d.m_fDownLevel = 111; },
                                "下游水位高程(m) = 111.000 不合理，应小于 上游水位高程 110.000"},

@@ -141,13 +141,27 @@ TEST(DamContours, DrawingsAndFieldsOfTheSelectedCombinations) {
       EXPECT_TRUE(audit.Clean()) << audit.output;
       EXPECT_GT(audit.entities, 3 * triangles);  // the mesh lines at least
     }
-    // Node values close to one another ("424.5.3") are not printed over each other.
+    // Every node of the three meshes shows its value (kPa, one decimal) at
+    // the node, in node order.
     const suite_test::DrawingTexts texts = suite_test::ReadDrawingTexts(run.dir.File(stem + ".DXF"));
     ASSERT_TRUE(texts.read);
     suite_test::Screenshot(run.dir.File(stem + ".DXF"), stem);
-    const std::vector<std::string> over = suite_test::OverlappingTexts(texts.texts);
-    EXPECT_TRUE(over.empty()) << over.size() << " pairs, the first " << over.front();
-    EXPECT_GT(texts.texts.size(), static_cast<size_t>(points)) << "most values are still shown";
+    const float height = std::min(0.2f * item.m_ElectricData.m_fGridHeight, 2.0f) * 1000;
+    std::vector<const DxfText*> values;
+    for (const DxfText& t : texts.texts)
+      if (std::fabs(t.m_fHeight - height) < 1e-2f) values.push_back(&t);
+    ASSERT_EQ(values.size(), f.m_aNode.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+      const CChangNode& n = f.m_aNode[i];
+      // The field data keeps six decimals, the sheet one.
+      const std::string shown = values[i]->m_strText.GetString();
+      const size_t dot = shown.find('.');
+      ASSERT_NE(dot, std::string::npos) << shown;
+      EXPECT_EQ(shown.size() - dot - 1, 1u) << shown;
+      EXPECT_NEAR(std::stod(shown), n.v[0], 0.0501) << "node " << i + 1;
+      EXPECT_NEAR(values[i]->m_fX, n.x * 1000, 1) << "node " << i + 1;
+      EXPECT_NEAR(values[i]->m_fY, n.y * 1000, 1) << "node " << i + 1;
+    }
     EXPECT_TRUE(suite_test::NoisyNumbers(texts).empty()) << suite_test::NoisyNumbers(texts).front();
   }
   EXPECT_TRUE(suite_test::ReadFile(run.dir.File("坝D_03.DXF")).empty());
@@ -196,12 +210,11 @@ TEST(DamContours, NothingSelectedReadsNoOldFile) {
   EXPECT_TRUE(suite_test::ReadFile(run.dir.File("坝F_01.DXF")).empty());
 }
 
-// The contour sheet against its book: every face point's normal stress σx is
-// printed where the point is, in the book's unit (MPa) and to the book's
-// digits, and the titles say the unit; a face point is never dropped for a
-// point inside the dam beside it (at elevation 100 the downstream face stands
-// 1 m from the last point inside).
-TEST(DamContours, TheSheetShowsTheBooksFaceStressesInTheBooksUnit) {
+// The contour sheet against its book: every point's normal stress σx is
+// printed at the point, in kPa to one decimal (the book gives MPa to three
+// digits, so the two agree within the book's rounding), face points and the
+// points inside alike, and the titles name the three fields.
+TEST(DamContours, TheSheetShowsEveryPointsStressOfTheBook) {
   WorkRun run;
   CDamItem item;
   CDamData& d = item.m_ElectricData;
@@ -225,28 +238,29 @@ TEST(DamContours, TheSheetShowsTheBooksFaceStressesInTheBooksUnit) {
   ASSERT_GT(rows.size(), 10u);
   const suite_test::DrawingTexts texts = suite_test::ReadDrawingTexts(run.dir.File("坝G_01.DXF"));
   ASSERT_TRUE(texts.read);
-  for (const char* title : {"正应力x(MPa)", "正应力y(MPa)", "剪应力x(MPa)"}) {
+  for (const char* title : {"正应力x", "正应力y", "剪应力x"}) {
     bool found = false;
     for (const DxfText& t : texts.texts) found = found || t.m_strText == title;
     EXPECT_TRUE(found) << title;
   }
-  int faces = 0;
+  int faces = 0, inside = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
-    const bool first = i == 0 || rows[i - 1][0] != rows[i][0];
-    const bool last = i + 1 == rows.size() || rows[i + 1][0] != rows[i][0];
-    if (!first && !last) continue;
-    // The crest's own points carry no stress and stand under the title.
-    if (rows[i][0] >= d.m_fCrestElev - 1e-3f) continue;
-    char want[32];
-    std::snprintf(want, sizeof want, "%.3f", std::fabs(rows[i][2]) < 0.0005f ? 0.0f : rows[i][2]);
+    const bool face = i == 0 || rows[i - 1][0] != rows[i][0] || i + 1 == rows.size() || rows[i + 1][0] != rows[i][0];
     const DxfText* at = nullptr;
     for (const DxfText& t : texts.texts)
       if (std::fabs(t.m_fX - rows[i][1] * 1000) < 1 && std::fabs(t.m_fY - rows[i][0] * 1000) < 1) at = &t;
-    ASSERT_NE(at, nullptr) << "no value at the face point x " << rows[i][1] << " of elevation " << rows[i][0];
-    EXPECT_EQ(std::string(at->m_strText.GetString()), want) << "elevation " << rows[i][0] << ", x " << rows[i][1];
-    ++faces;
+    ASSERT_NE(at, nullptr) << "no value at x " << rows[i][1] << " of elevation " << rows[i][0];
+    const std::string shown = at->m_strText.GetString();
+    float kpa = 0;
+    ASSERT_EQ(std::sscanf(shown.c_str(), "%f", &kpa), 1) << shown;
+    const size_t dot = shown.find('.');
+    ASSERT_NE(dot, std::string::npos) << shown;
+    EXPECT_EQ(shown.size() - dot - 1, 1u) << shown << ": one decimal";
+    EXPECT_NEAR(kpa, rows[i][2] * 1000, 0.55f) << "elevation " << rows[i][0] << ", x " << rows[i][1];
+    ++(face ? faces : inside);
   }
   EXPECT_GT(faces, 8);
+  EXPECT_GT(inside, 8);
 }
 
 TEST(DamContours, ValueLabelsAreCappedAtTwoMetres) {
@@ -259,12 +273,11 @@ TEST(DamContours, ValueLabelsAreCappedAtTwoMetres) {
   CDamData d;
   d.m_fGridHeight = 20;
   CDamData::DrawStressValues(&f, &canvas, 1000, std::min(0.2f * d.m_fGridHeight, 2.0f));
-  ASSERT_NE(canvas.FindText("0.000"), nullptr);
-  EXPECT_FLOAT_EQ(canvas.FindText("0.000")->m_fHeight, 2000);
-  // Labels 2 m high on nodes 1 m apart would print over one another: the first
-  // is shown, the others that would cover it are left out.
+  ASSERT_NE(canvas.FindText("0.0"), nullptr);
+  EXPECT_FLOAT_EQ(canvas.FindText("0.0")->m_fHeight, 2000);
+  // Every node is labelled, however close the nodes stand.
   const int values = canvas.GetEntityCount();
-  EXPECT_EQ(values, 1);
+  EXPECT_EQ(values, 4);
   CDamData::DrawStressMesh(&f, &canvas, 1000);
   EXPECT_EQ(canvas.GetEntityCount(), values + 3 * 2);
 }

@@ -53,6 +53,28 @@ TEST(DamLimits, ValuesNoDamCanHaveAreRefusedByName) {
   }
 }
 
+// Values at the edge of what a dam's materials can be are taken.
+TEST(DamLimits, EdgeValuesARealDamCanHaveAreTaken) {
+  const Case cases[] = {
+      {"frictionless silt (a heavy fluid)", [](CDamData& d) { d.m_fSiltPhi = 0; }, ""},
+      // At rest with no friction K0 = 1 - sin 0 = 1, the passive coefficient.
+      {"frictionless fill at rest",
+       [](CDamData& d) {
+         d.m_fFillPhi[0] = 0;
+         d.m_fFillDelta[0] = 0;
+         d.m_fEarthPressureCoef[0] = 1;
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDamItem item;
+    CDamData& d = item.Current();
+    c.change(d);
+    EXPECT_EQ(std::string(FirstImpossibleInput(DamLimits(d)).GetString()), c.said);
+  }
+}
+
 // A fill or silt that is not there is not measured.
 TEST(DamLimits, AbsentFillsAndSiltAreNotMeasured) {
   CDamItem item;

@@ -247,6 +247,18 @@ TEST(DamSilt, ActivePressureOfTheSubmergedSilt) {
   EXPECT_REL(d.m_SiltFigPx[0][2], 0.588790f * (16.5f * 3 + 6.5f * 2));
 }
 
+// A fine silt of no friction presses as a heavy fluid: Ka = 1, so the face
+// takes its whole buoyant weight, 6.5 x 5 at the foot and 6.5 x 5^2 / 2 in all.
+TEST(DamSilt, FrictionlessSiltPressesAsAHeavyFluid) {
+  CDamData d = Dam();
+  d.m_fSiltPhi = 0;
+  d.GetYuShaYL_Sect();
+  EXPECT_REL(d.m_SiltFigPx[0][2], 32.5f);
+  const Force s = Act(d, &CDamData::SiltAction, 70);
+  EXPECT_REL(s.Fx, 81.25f);
+  EXPECT_REL(s.Fy, -24.375f);
+}
+
 TEST(DamWaves, ParametersBySite) {
   CDamData d = Dam();
   struct Case {

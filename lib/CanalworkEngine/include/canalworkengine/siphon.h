@@ -37,10 +37,6 @@ class CDHXGuanDuan {
   float m_fXi = 0.1f;  // of an other-structure segment
   float m_fLocalHL = 0;
   float m_fFrictHL = 0;
-  // Of an other-structure segment, set by the layout sketch: the direction it
-  // runs in (degrees) and its horizontal extent (m).
-  float m_fDirection = 0;
-  float m_fExtentX = 0;
 };
 
 class CDaoHongXiHydroData : public CJsBaseData {
@@ -109,8 +105,6 @@ class CDaoHongXiHydroData : public CJsBaseData {
   int DrawZhiGuan(CPenSGT* pen, int segment, float& x, float& y);
   int DrawZheGuan(CPenSGT* pen, int segment, float& x, float& y);
   int DrawWanGuan(CPenSGT* pen, int segment, float& x, float& y);
-  // An other structure, drawn as the conduit of its length in direction dir.
-  int DrawQiTa(CPenSGT* pen, int i, float dir, float& x, float& y);
   // The drawing scale of the sketches: 1:(D/10), so that a pipe of 1 m reads
   // like a tenth-scale drawing; a size that cannot be a scale gives 1.
   float SketchScale() const;
