@@ -12,6 +12,9 @@ class CBase_SGT;
 
 class CTunnelSegment {
  public:
+  // 1 read; 0 a line short of its values or not numbers; kShapeBeyondList or
+  // kKindBeyondList for a shape or a kind outside its list (the record kept).
+  static constexpr int kShapeBeyondList = -1, kKindBeyondList = -2;
   int LoadData(FILE* fp);
   int SaveData(FILE* fp) const;
 

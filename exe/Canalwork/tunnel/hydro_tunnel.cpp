@@ -48,7 +48,7 @@ int CTunnelSegment::SaveData(FILE* fp) const {
 }
 
 // The record's four lines, each holding all its values, with a shape and a
-// kind that name one of their lists; else 0 and the record as it was.
+// kind that name one of their lists; else the reason and the record as it was.
 int CTunnelSegment::LoadData(FILE* fp) {
   if (!fp) return 0;
   CTunnelSegment r(*this);
@@ -56,7 +56,9 @@ int CTunnelSegment::LoadData(FILE* fp) {
                      read_data_line(fp, "%f,%f,%f", &r.m_fA, &r.m_fB, &r.m_fTheta) &&
                      read_data_line(fp, "%f,%f,%f,%f", &r.m_fL, &r.m_fI, &r.m_fBendAngle, &r.m_fBendR) &&
                      read_data_line(fp, "%f,%f", &r.m_fXi, &r.m_fSigmaI);
-  if (!whole || r.m_nShape < 0 || r.m_nShape >= 3 || r.m_nKind < 0 || r.m_nKind >= 7) return 0;
+  if (!whole) return 0;
+  if (r.m_nShape < 0 || r.m_nShape >= 3) return kShapeBeyondList;
+  if (r.m_nKind < 0 || r.m_nKind >= 7) return kKindBeyondList;
   *this = r;
   return 1;
 }
@@ -162,11 +164,16 @@ int CHydroTunnelData::LoadBody(FILE* fp) {
   }
   m_nSegmentCount = count;
   m_Segments.assign(static_cast<size_t>(count), CTunnelSegment());
-  for (size_t k = 0; k < m_Segments.size(); ++k)
-    if (!m_Segments[k].LoadData(fp)) {
-      AfxMessageBox(CStringFormat("文件内容错误!\n隧洞第%d段的数据不完整或不是数值。", static_cast<int>(k) + 1));
-      return 0;
-    }
+  for (size_t k = 0; k < m_Segments.size(); ++k) {
+    const int read = m_Segments[k].LoadData(fp);
+    if (read == 1) continue;
+    // The segment's columns in the grid, so that the engineer finds the value.
+    const char* reason = read == CTunnelSegment::kShapeBeyondList ? "的断面类型不在可选范围内。"
+                         : read == CTunnelSegment::kKindBeyondList ? "的隧洞段名称不在可选范围内。"
+                                                                    : "的数据不完整或不是数值。";
+    AfxMessageBox(CStringFormat("文件内容错误!\n隧洞第%d段%s", static_cast<int>(k) + 1, reason));
+    return 0;
+  }
   if (Next(fp, buf)) vsscanf(buf, "%d,%d,%f,%f,%f", &m_nSigmaMode, &m_nShape, &m_fA, &m_fB, &m_fTheta);
   if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fL, &m_fI, &m_fRatio, &m_fSigma);
   if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &m_fSumXi, &m_fFr2, &m_fK2s, &m_fDrawWidth, &m_fReserved71);

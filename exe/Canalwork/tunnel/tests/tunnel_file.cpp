@@ -120,16 +120,23 @@ TEST(TunnelFile, SegmentRecordOutOfItsLayoutIsRefused) {
     for (int i = 0; i < 4; ++i) at = text.find('\n', at) + 1;
     return at;
   }();
+  const std::string incomplete = "文件内容错误!\n隧洞第1段的数据不完整或不是数值。";
+  const std::string shape = "文件内容错误!\n隧洞第1段的断面类型不在可选范围内。";
+  const std::string kind = "文件内容错误!\n隧洞第1段的隧洞段名称不在可选范围内。";
   struct {
     const char* what;
     std::string record;
+    const std::string& message;
   } cases[] = {
-      {"letters for the shape", "x,0\n6,6,0\n0,0,0,0\n0.1,0.2\n"},
-      {"a line short of values", "1,0\n6,6\n0,0,0,0\n0.1,0.2\n"},
-      {"a shape beyond the list", "3,0\n6,6,0\n0,0,0,0\n0.1,0.2\n"},
-      {"a kind of 2147483647", "1,2147483647\n6,6,0\n0,0,0,0\n0.1,0.2\n"},
-      {"a kind of -1", "1,-1\n6,6,0\n0,0,0,0\n0.1,0.2\n"},
-      {"noise", "\x01\xFF\xFE garbage\n"},
+      {"letters for the shape", "x,0\n6,6,0\n0,0,0,0\n0.1,0.2\n", incomplete},
+      {"a line short of values", "1,0\n6,6\n0,0,0,0\n0.1,0.2\n", incomplete},
+      {"a shape beyond the list", "3,0\n6,6,0\n0,0,0,0\n0.1,0.2\n", shape},
+      {"a shape of -1", "-1,0\n6,6,0\n0,0,0,0\n0.1,0.2\n", shape},
+      {"a kind of 2147483647", "1,2147483647\n6,6,0\n0,0,0,0\n0.1,0.2\n", kind},
+      {"a kind of -1", "1,-1\n6,6,0\n0,0,0,0\n0.1,0.2\n", kind},
+      {"a kind of 7", "1,7\n6,6,0\n0,0,0,0\n0.1,0.2\n", kind},
+      {"a shape beyond the list with a line short", "3,0\n6,6\n0,0,0,0\n0.1,0.2\n", incomplete},
+      {"noise", "\x01\xFF\xFE garbage\n", incomplete},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -141,7 +148,7 @@ TEST(TunnelFile, SegmentRecordOutOfItsLayoutIsRefused) {
     r.m_fQ = 55;
     EXPECT_EQ(Load(r, dir.File("bad.WQD")), 0);
     ASSERT_EQ(boxes.texts.size(), 1u);
-    EXPECT_EQ(boxes.texts[0], "文件内容错误!\n隧洞第1段的数据不完整或不是数值。");
+    EXPECT_EQ(boxes.texts[0], c.message);
     EXPECT_FLOAT_EQ(r.m_fQ, 55);
     EXPECT_EQ(r.m_Segments.size(), 10u);
   }

@@ -30,8 +30,10 @@ CInputLimits TreatLimits(const CTreatItem& m) {
   for (int i = 0; i < layers; ++i) {
     const CTreatSoilLayer& l = s.m_Layers[static_cast<size_t>(i)];
     t.push_back(Above(Layer(i, "厚度(m)"), l.m_fThick, 0));
-    // A soil's unit weight lies between water's and rock's.
-    t.push_back(Within(Layer(i, "天然重度(kN/m3)"), l.m_fGama, 10, 30));
+    // A soil weighs something and no more than rock: peat can weigh less than
+    // water, though saturated every soil is heavier than water.
+    t.push_back(Above(Layer(i, "天然重度(kN/m3)"), l.m_fGama, 0));
+    t.push_back(AtMost(Layer(i, "天然重度(kN/m3)"), l.m_fGama, 30));
     if (!s.IsInputLayerAboveWater(i)) t.push_back(Within(Layer(i, "饱和重度(kN/m3)"), l.m_fGamaSat, 10, 30));
     t.push_back(AtLeast(Layer(i, "粘聚力(kPa)"), l.m_fC, 0));
     t.push_back(AtLeast(Layer(i, "内摩擦角(度)"), l.m_fPhi, 0));

@@ -27,6 +27,13 @@ TEST(GroutLimits, ImpossibleValuesAreRefusedWithTheirFieldNamed) {
       {"a saturated weight of 0 under water",
        [](CTreatItem& m) { m.m_SoilLayers.m_fWaterDepth = 0.5f, m.m_SoilLayers.m_Layers[0].m_fGamaSat = 0; },
        "第1层土饱和重度"},
+      {"peat saturated at 9.5 under water",
+       [](CTreatItem& m) {
+         m.m_SoilLayers.m_fWaterDepth = 0.5f, m.m_SoilLayers.m_Layers[0].m_fGama = 8.5f;
+         m.m_SoilLayers.m_Layers[0].m_fGamaSat = 9.5f;
+       },
+       "第1层土饱和重度"},
+      {"a unit weight of 0", [](CTreatItem& m) { m.m_SoilLayers.m_Layers[1].m_fGama = 0; }, "第2层土天然重度"},
       {"a layer -2 m thick", [](CTreatItem& m) { m.m_SoilLayers.m_Layers[2].m_fThick = -2; }, "第3层土厚度"},
       {"a friction angle of 95", [](CTreatItem& m) { m.m_SoilLayers.m_Layers[0].m_fPhi = 95; }, "第1层土内摩擦角"},
       {"a modulus of 0", [](CTreatItem& m) { m.m_SoilLayers.m_Layers[3].m_fEs = 0; }, "第4层土压缩模量"},
@@ -49,6 +56,12 @@ TEST(GroutLimits, TheShippedAndANewItemHold) {
   EXPECT_EQ(FirstImpossibleInput(grout::TreatLimits(item)), "");
   item.m_Foundation.m_fD = 0;
   EXPECT_EQ(FirstImpossibleInput(grout::TreatLimits(item)), "") << "the footing's own check says it";
+  // Peat can weigh less than water.
+  CTreatItem peat;
+  peat.m_SoilLayers.m_fWaterDepth = 0.5f;
+  peat.m_SoilLayers.m_Layers[0].m_fGama = 8.5f, peat.m_SoilLayers.m_Layers[0].m_fGamaSat = 11;
+  peat.m_SoilLayers.m_Layers[1].m_fGama = 9, peat.m_SoilLayers.m_Layers[1].m_fGamaSat = 10.5f;
+  EXPECT_EQ(FirstImpossibleInput(grout::TreatLimits(peat)), "");
   CTreatItem shipped;
   const std::string path = std::string(SUITE_TEST_SUPPORT) + "../../examples/Grout/&GQTX_0001.DAT";
   ASSERT_EQ(shipped.LoadData(const_cast<char*>(path.c_str())), 1);

@@ -87,9 +87,12 @@ int CPileTestLibrary::Load(const char* path, int* damagedLine) {
   std::vector<CPileTestRecord> records;
   char buf[kLine];
   int lineNo = 0, damaged = 0;
-  while (!damaged && fgets_skip_comment(buf, kLine, fp)) {
+  // Every line is read and counted, comment lines too, so that a refusal names
+  // the line an editor shows.
+  while (!damaged && fgets_skip_comment(buf, kLine, fp, nullptr)) {
     ++lineNo;
     std::string line(buf);
+    if (line.rfind(kCommentMark, 0) == 0) continue;
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     if (line.size() < 5) continue;
     // The reader hands lines over as UTF-8; control bytes in one are no record anyone typed.

@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr float kMm = 1000.0f;
+// The trial points of a design curve, as dots that read at the sheet's scale.
+constexpr float kTrialDot = 60.0f;
 
 void Start(CBase_SGT& cv) {
   cv.New_MemDxf();
@@ -199,11 +201,9 @@ void DrawThrustCurve(const CRepairItem& it, CBase_SGT& cv) {
   }
   float E = 0;
   for (float v : value) E = std::max(E, std::fabs(v));
-  // A slide with no thrust left still gets a scale, of 5 kN so that its grid
-  // reads 5, 4 .. -5: its eleven values would otherwise all be 0 and stand on
-  // one another.
-  const float Ec = E <= 1e-5f ? 5.0f : std::ceil(E), h = std::fabs(ys[n - 1]) * kMm / 3;
-  const float f = h / Ec;
+  // A slide with no thrust left keeps a finite scale of 10 units per kN.
+  const float Ec = std::ceil(E), h = std::fabs(ys[n - 1]) * kMm / 3;
+  const float f = E <= 1e-5f ? 10.0f : h / Ec;
   cv.Push_ENV();
   cv.SetCurColor(8);
   for (int g = 0; g <= 10; ++g) {
@@ -252,20 +252,22 @@ void CRepairCalc::DrawResults(const CRepairItem& item, CBase_SGT& cv) const {
     const char* xlabel = cut ? "刷方定位高度(m)" : m_bToe ? "反压码定位距离X0(m)" : "反压码高度(m)";
     float vlo = v.front(), vhi = v.back();
     if (vhi <= vlo) vhi = vlo + 1;
-    float lo, hi;
-    range(h, lo, hi);
-    // Each curve in its two colours, its frame, numbers and titles once.
-    for (int pass = 0; pass < 2; ++pass) {
-      cv.SetCurColor(pass ? 1 : 3);
-      cv.Draw_Curve(0, 0, static_cast<int>(v.size()), v.data(), h.data(), vlo, vhi, lo, hi, 8000, 5000, 10, 8,
-                    xlabel, "水平推力kN", pass == 0, 1, 0);
-    }
-    range(a, lo, hi);
-    for (int pass = 0; pass < 2; ++pass) {
-      cv.SetCurColor(pass ? 1 : 3);
-      cv.Draw_Curve(0, -8000, static_cast<int>(v.size()), v.data(), a.data(), vlo, vhi, lo, hi, 8000, 5000, 10, 8,
-                    xlabel, cut ? "单位宽刷方体积m3" : "单位宽反压码体积m3", pass == 0, 1, 0);
-    }
+    // Each curve twice in two colours: first its trial points with the frame,
+    // numbers and titles (drawn once), then the line through them.
+    auto curve = [&](float y0, const std::vector<float>& r, const char* ylabel) {
+      float lo, hi;
+      range(r, lo, hi);
+      cv.SetCurColor(3);
+      cv.Draw_Curve(0, y0, static_cast<int>(v.size()), v.data(), r.data(), vlo, vhi, lo, hi, 8000, 5000, 10, 8,
+                    xlabel, ylabel, 1, 0, 0);
+      for (size_t i = 0; i < v.size(); ++i)
+        cv.Draw_YuanDian(8000 * (v[i] - vlo) / (vhi - vlo), y0 + 5000 * (r[i] - lo) / (hi - lo), kTrialDot);
+      cv.SetCurColor(1);
+      cv.Draw_Curve(0, y0, static_cast<int>(v.size()), v.data(), r.data(), vlo, vhi, lo, hi, 8000, 5000, 10, 8,
+                    xlabel, ylabel, 0, 1, 0);
+    };
+    curve(0, h, "水平推力kN");
+    curve(-8000, a, cut ? "单位宽刷方体积m3" : "单位宽反压码体积m3");
     return;
   }
   if (m_PilePoints.empty()) return;

@@ -16,8 +16,10 @@ void AddRange(CInputLimits& t, const CRepairRange& r, const char* minName, const
 CInputLimits RepairLimits(const CRepairItem& m) {
   CInputLimits t;
   t.push_back(Above("滑坍边坡纵向长度(m)", m.m_fZongXiangChangDu, 0));
-  // A soil's unit weight lies between water's and rock's; saturated it is no lighter than natural.
-  t.push_back(Within("滑体土重度(kN/m3)", m.m_fGama, 10, 30));
+  // A soil weighs something and no more than rock (peat can weigh less than
+  // water); saturated it is no lighter than natural.
+  t.push_back(Above("滑体土重度(kN/m3)", m.m_fGama, 0));
+  t.push_back(AtMost("滑体土重度(kN/m3)", m.m_fGama, 30));
   t.push_back(AtLeast("滑体土饱和重度(kN/m3)", m.m_fGamaSat, m.m_fGama, "滑体土重度"));
   t.push_back(AtMost("滑体土饱和重度(kN/m3)", m.m_fGamaSat, 30));
   t.push_back(Above("计算滑坡推力时的安全系数", m.m_fAnQuanXiShu, 0));
@@ -79,10 +81,12 @@ CInputLimits RepairLimits(const CRepairItem& m) {
     t.push_back(Within("反压码容重(kN/m3)", m.m_fFanYaGama, 10, 30));
     t.push_back(AtLeast("反压码饱和容重(kN/m3)", m.m_fFanYaGamaSat, m.m_fFanYaGama, "反压码容重"));
     t.push_back(AtMost("反压码饱和容重(kN/m3)", m.m_fFanYaGamaSat, 30));
-    if (design && m.m_nSheJiMuBiao == 1) {
+    // A berm design searches one range, the height's or the toe position's; the other is not read.
+    if (design && m.m_nSheJiMuBiao == 1 && m.m_nFanYaSheJi == 1) {
+      AddRange(t, m.m_FanYaX0, "自动设计X0的最小值", "自动设计X0的最大值(m)", "自动设计X0的每步增量(m)");
+    } else if (design && m.m_nSheJiMuBiao == 1) {
       t.push_back(AtLeast("自动设计H的最小值(m)", m.m_FanYaH.m_fMin, 0));
       AddRange(t, m.m_FanYaH, "自动设计H的最小值", "自动设计H的最大值(m)", "自动设计H的每步增量(m)");
-      AddRange(t, m.m_FanYaX0, "自动设计X0的最小值", "自动设计X0的最大值(m)", "自动设计X0的每步增量(m)");
     }
   }
   if (m.m_nYouShuaFang && design && m.m_nSheJiMuBiao == 2)

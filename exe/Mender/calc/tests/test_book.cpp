@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -295,11 +296,13 @@ TEST(MenderBook, EveryTextOfTheDrawingsIsDrawnOnce) {
     const char* what;
     int calc, design, check;
     bool noThrust;
+    bool flat;  // the thrust curve carries no thrust: its grid from +0 to -0 kN
   } cases[] = {
-      {"a berm design", 1, 1, 0, false},
-      {"a cut design", 1, 2, 0, false},
-      {"pile forces", 0, 0, 2, false},
-      {"a thrust of nothing", 0, 0, 1, true},
+      {"a berm design", 1, 1, 0, false, true},
+      {"a cut design", 1, 2, 0, false, true},
+      {"pile forces", 0, 0, 2, false, false},
+      // Cohesion enough to hold every block: the thrust left is the resistance, below zero.
+      {"a thrust of nothing", 0, 0, 1, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -312,20 +315,82 @@ TEST(MenderBook, EveryTextOfTheDrawingsIsDrawnOnce) {
     it.SetFileName("t");
     CRepairCalc calc;
     ASSERT_EQ(mender::RunRepairCalculation(it, folder, calc), 1);
-    for (const char* name : {"t_MNDR_JT.DXF", "t_MNDR_SYXHL.DXF", "t_MNDR_JG.DXF"}) {
-      if (!std::filesystem::exists(folder + name)) continue;
-      EXPECT_EQ(TextsDrawnTwice(folder + name), std::vector<std::string>{}) << name;
-    }
-    // The thrust axis names eleven values, each once (a curve of no thrust too).
+    // The thrust axis: eleven values, and the curve's points labelled "(distance,thrust)".
     DXF d;
     ASSERT_EQ(d.Read_FileDxf_To_Mem((folder + "t_MNDR_SYXHL.DXF").c_str()), 1);
     std::vector<std::string> axis;
-    for (const DxfText* t = d.FindText(); t; t = d.FindText(nullptr, const_cast<DxfText*>(t)))
-      if (std::fabs(t->m_fX + 2500) < 1e-3f && t->m_strText.Find("单位") < 0) axis.push_back(t->m_strText.GetString());
+    std::vector<float> levels;
+    bool flat = true;  // no point of the curve carries thrust (a design may leave none)
+    for (const DxfText* t = d.FindText(); t; t = d.FindText(nullptr, const_cast<DxfText*>(t))) {
+      if (std::fabs(t->m_fX + 2500) < 1e-3f && t->m_strText.Find("单位") < 0)
+        axis.push_back(t->m_strText.GetString()), levels.push_back(t->m_fY);
+      float dist = 0, thrust = 0;
+      if (std::sscanf(t->m_strText.GetString(), "(%f,%f)", &dist, &thrust) == 2 && thrust != 0) flat = false;
+    }
+    EXPECT_EQ(flat, c.flat);
+    for (const char* name : {"t_MNDR_JT.DXF", "t_MNDR_SYXHL.DXF", "t_MNDR_JG.DXF"}) {
+      if (!std::filesystem::exists(folder + name)) continue;
+      // No thrust left: the grid runs from +0 to -0 kN, its eleven values on one level.
+      const std::vector<std::string> twice =
+          flat && std::string(name) == "t_MNDR_SYXHL.DXF" ? std::vector<std::string>(10, "0")
+                                                          : std::vector<std::string>{};
+      EXPECT_EQ(TextsDrawnTwice(folder + name), twice) << name;
+    }
     EXPECT_EQ(axis.size(), 11u);
+    if (flat) {
+      EXPECT_EQ(axis, std::vector<std::string>(11, "0"));
+      for (float y : levels) EXPECT_FLOAT_EQ(y, levels.front());
+      continue;
+    }
+    // Where there is thrust, each value once.
     std::vector<std::string> sorted = axis;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << ::testing::PrintToString(axis);
+  }
+}
+}  // namespace
+
+namespace {
+// A design curve is drawn twice: its trial points as dots in one colour, then
+// the line through them in another; both curves of a berm and of a cut design.
+TEST(MenderBook, DesignCurvesMarkEveryTrialPointUnderTheirLine) {
+  for (int design : {1, 2}) {
+    SCOPED_TRACE(design == 1 ? "a berm design" : "a cut design");
+    TempDir dir;
+    const std::string folder = dir.File("");
+    CRepairItem it;
+    it.m_nJiSuanMuBiao = 1, it.m_nSheJiMuBiao = design, it.m_nYanSuanMuBiao = 0;
+    it.AdjustFlags();
+    it.SetFileName("t");
+    CRepairCalc calc;
+    ASSERT_EQ(mender::RunRepairCalculation(it, folder, calc), 1);
+    ASSERT_GE(calc.m_Trials.size(), 2u);
+    DXF d;
+    ASSERT_EQ(d.Read_FileDxf_To_Mem((folder + "t_MNDR_JG.DXF").c_str()), 1);
+    std::vector<const DxfPolyline*> dots, lines;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_POLYLINE) continue;
+      const auto* p = static_cast<const DxfPolyline*>(e);
+      const bool dot = p->IsClosed() && p->m_aVertex.size() == 2 && p->m_aVertex[0].startWidth > 0;
+      if (dot) {
+        EXPECT_EQ(p->m_nColor, 3);
+        dots.push_back(p);
+      } else if (p->m_nColor == 1 && p->m_aVertex.size() == calc.m_Trials.size()) {
+        lines.push_back(p);
+      }
+    }
+    ASSERT_EQ(lines.size(), 2u) << "the force and the volume curve";
+    EXPECT_EQ(dots.size(), 2 * calc.m_Trials.size());
+    // Every vertex of each line has its dot centred on it.
+    for (const DxfPolyline* l : lines)
+      for (const DxfVertex& v : l->m_aVertex) {
+        const bool marked = std::any_of(dots.begin(), dots.end(), [&](const DxfPolyline* p) {
+          const float cx = (p->m_aVertex[0].x + p->m_aVertex[1].x) / 2, cy = p->m_aVertex[0].y;
+          return std::fabs(cx - v.x) < 1 && std::fabs(cy - v.y) < 1;
+        });
+        EXPECT_TRUE(marked) << v.x << "," << v.y;
+      }
+    EXPECT_EQ(TextsDrawnTwice(folder + "t_MNDR_JG.DXF"), std::vector<std::string>{});
   }
 }
 }  // namespace

@@ -40,6 +40,14 @@ TEST(MenderLimits, ImpossibleValuesAreRefusedWithTheirFieldNamed) {
          m.m_FanYaH.m_fStep = 0;
        },
        "自动设计H的每步增量"},
+      {"a unit weight of 31", [](CRepairItem& m) { m.m_fGama = 31, m.m_fGamaSat = 31; }, "滑体土重度(kN/m3)"},
+      {"a toe design whose X0 range ends before its start",
+       [](CRepairItem& m) {
+         m.m_nJiSuanMuBiao = 1, m.m_nSheJiMuBiao = 1, m.AdjustFlags();
+         m.m_nFanYaSheJi = 1, m.m_nYouZhuang = 0;
+         m.m_FanYaX0.m_fMin = 5, m.m_FanYaX0.m_fMax = 2;
+       },
+       "自动设计X0的最大值"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -59,6 +67,39 @@ TEST(MenderLimits, ValuesOfMeasuresNotTakenAreNotJudged) {
   item.m_nDongShuiYaLi = 0, item.m_fKongXiDu = 0;
   item.m_nDiZhen = 0, item.m_fDiZhenZongHe = 0;
   EXPECT_EQ(FirstImpossibleInput(mender::RepairLimits(item)), "");
+}
+
+// What some soil or some design can have holds: peat lighter than water, and
+// the berm range a design does not search, however it stands.
+TEST(MenderLimits, LightSoilsAndTheUnsearchedBermRangeHold) {
+  struct Case {
+    const char* what;
+    std::function<void(CRepairItem&)> edit;
+  };
+  auto bermDesign = [](CRepairItem& m, int kind) {
+    m.m_nJiSuanMuBiao = 1, m.m_nSheJiMuBiao = 1, m.AdjustFlags();
+    m.m_nFanYaSheJi = kind, m.m_nYouZhuang = 0;
+  };
+  const Case cases[] = {
+      {"peat of 8.5 kN/m3, 11 saturated", [](CRepairItem& m) { m.m_fGama = 8.5f, m.m_fGamaSat = 11; }},
+      {"a soil of 30 kN/m3", [](CRepairItem& m) { m.m_fGama = 30, m.m_fGamaSat = 30; }},
+      {"a height design with an X0 range of step 0 ending before its start",
+       [&](CRepairItem& m) {
+         bermDesign(m, 0);
+         m.m_FanYaX0.m_fMin = 5, m.m_FanYaX0.m_fMax = 2, m.m_FanYaX0.m_fStep = 0;
+       }},
+      {"a toe design with an H range of step 0 and a negative start",
+       [&](CRepairItem& m) {
+         bermDesign(m, 1);
+         m.m_FanYaH.m_fMin = -1, m.m_FanYaH.m_fMax = -3, m.m_FanYaH.m_fStep = 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CRepairItem item;
+    c.edit(item);
+    EXPECT_EQ(FirstImpossibleInput(mender::RepairLimits(item)), "");
+  }
 }
 
 }  // namespace

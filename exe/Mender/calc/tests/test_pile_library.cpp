@@ -84,6 +84,10 @@ TEST(MenderPileLibrary, LinesOutOfTheLayoutRefuseTheFile) {
       {"not a number", good + "2,2,Z2,x,nan,5,2,s,f,25,20\n", 2},
       {"blanks around numbers and a short record", Gbk("1, 2 ,Z1,钢轨, 43 ,8\n") + good, 0},
       {"empty number fields keep their defaults", "1,,Z1,x,,8,4,s,f,60,55\n", 0},
+      // The line named is the one an editor shows: comment and short lines count.
+      {"comment lines before the broken one", "## heading\n## columns\n" + good + "## more\n2,2,Z2,x,0.3x,5,2,s,f,25,20\n", 5},
+      {"a comment and a short line first", "##\n1,2\n" + good + "x,2,Z2,x,0.3,5,2,s,f,25,20\n", 4},
+      {"a commented file reads", "## heading\n" + good + "## end\n", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
