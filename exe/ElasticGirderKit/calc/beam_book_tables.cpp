@@ -137,43 +137,16 @@ CRtfTable SupportRtfTable(const CBeamInteractItem& item, int mode) {
 
 CRtfTable InteractSpanRtfTable(const CBeamInteractItem& item) {
   CRtfTable t;
-  // The shape alone says nothing of the section the beam was calculated with:
-  // its area and inertia follow it.
-  Widths(t, {0, 60, 120, 200, 290, 380, 460});
+  Widths(t, {0, 60, 120, 200, 280});
   t.headerRows = 1;
-  t.rows.push_back({" 跨号 ", "梁跨长\n(m)", "梁截面", "截面面积\nA(m^2~)", "惯性矩\nI(m^4~)", "支撑类型"});
+  t.rows.push_back({" 跨号 ", "梁跨长\n(m)", "梁截面", "支撑类型"});
   for (size_t i = 0; i < item.spans.size(); ++i) {
     const CBeamSpanEx& s = item.spans[i];
     const int type = s.section.m_nType >= 0 && s.section.m_nType < 8 ? s.section.m_nType : 0;
     const int right = i + 1 == item.spans.size() ? item.rightSupport : s.rightSupport;
     t.rows.push_back({Fmt("  %.0f", static_cast<double>(i + 1)), Fmt("%.3f", s.length), G_strSectionTypeName[type],
-                      Fmt("%.4f", s.section.m_fArea * 1e-6), Fmt("%.5f", s.section.m_fInertia * 1e-12),
                       Support(right)});
   }
-  return t;
-}
-
-CRtfTable InteractLoadRtfTable(const CBeamInteractItem& item) {
-  static const char* const kEdgeForms[] = {"集中荷载", "分布荷载"};
-  static const char* const kSpanForms[] = {"集中力", "集中力偶", "满跨均布", "满跨三角形", "满跨梯形", "局部线性分布"};
-  CRtfTable t;
-  Widths(t, {0, 70, 110, 150, 250, 310, 370, 430, 490});
-  t.headerRows = 1;
-  t.rows.push_back({"位置", "荷载号", "类型", "荷载形式", "P1", "P2", "X1(m)", "X2(m)"});
-  auto add = [&](const CString& where, const std::vector<std::unique_ptr<CBeamLoad>>& loads, bool edge) {
-    for (size_t k = 0; k < loads.size(); ++k) {
-      const CBeamLoad& l = *loads[k];
-      const char* form = edge ? kEdgeForms[std::clamp(l.kind, 0, 1)] : kSpanForms[std::clamp(l.kind, 0, 5)];
-      const bool second = edge ? l.kind == 1 : l.kind == 5;
-      const bool position = edge || l.kind == 0 || l.kind == 1 || l.kind >= 4;
-      t.rows.push_back({where, Fmt("%.0f", static_cast<double>(k + 1)), kBeamLoadClassNames[l.loadClass == 1 ? 1 : 0],
-                        form, Fmt("%.2f", l.P1), second ? Fmt("%.2f", l.P2) : CString("---"),
-                        position ? Fmt("%.3f", l.X1) : CString("---"), second ? Fmt("%.3f", l.X2) : CString("---")});
-    }
-  };
-  add("左端边载", item.leftEdgeLoads, true);
-  for (size_t i = 0; i < item.spans.size(); ++i) add(Fmt("第%.0f跨", static_cast<double>(i + 1)), item.spans[i].loads, false);
-  add("右端边载", item.rightEdgeLoads, true);
   return t;
 }
 

@@ -24,12 +24,8 @@ CRtfTable WinklerLoadRtfTable(const CBeamSpan& span);
 // The interaction item's one-row tables: mode 1 left support, 2 right
 // support, 3 foundation model, 4 layer count and compression depth.
 CRtfTable SupportRtfTable(const CBeamInteractItem& item, int mode);
-// Span number, length, section (its shape, area and inertia) and right
-// support of every span.
+// Span number, length, section shape and right support of every span.
 CRtfTable InteractSpanRtfTable(const CBeamInteractItem& item);
-// The loads of every span and beside both ends, in the load grid's words;
-// no rows when there are none.
-CRtfTable InteractLoadRtfTable(const CBeamInteractItem& item);
 // The layers of the layer-wise summation, or K, E0 and mu0 of the others.
 CRtfTable SoilLayerRtfTable(const CBeamInteractItem& item);
 // The self-weight switch.

@@ -115,6 +115,14 @@ constexpr double kPi = 3.1415927;
 // x ln|x|, 0 at 0.
 double XLogX(double x) { return std::fabs(x) < 1e-300 ? 0.0 : x * std::log(std::fabs(x)); }
 
+// Where a beam ends in a short element the last-but-one node's tributary
+// strip is not centred on it: seen from the last node its centre lies off
+// by a quarter of the difference of its two elements.
+double TributaryCentre(int n, const double* x, int i, int j) {
+  if (i != n - 2 || j != n - 1 || i < 1) return x[i];
+  return x[i] + ((x[j] - x[i]) - (x[i] - x[i - 1])) / 4;
+}
+
 bool ElasticFoundationValid(double E0, double mu) {
   if (!(E0 * 1000 >= kTiny) || !(mu >= kTiny && mu < 1)) {
     tell_error1(201, "错误：地基变形模量 E0=%.3f MPa 或泊松比 μ0=%.3f 超出范围（E0>0，0<μ0<1），不能计算地基柔度!", E0,
@@ -140,7 +148,7 @@ int CHalfSpaceFlexibility::FillFlexibilityMatrix(int n, const double* x, const d
     // is far too large and the matrix stops being positive (reactions of
     // either sign under a uniform load).
     for (int j = 0; j < n; ++j)
-      if (j != i) f[i * n + j] = RectangleSettlement(r / A, x[i] - x[j], c, b);
+      if (j != i) f[i * n + j] = RectangleSettlement(r / A, TributaryCentre(n, x, i, j) - x[j], c, b);
   }
   return 1;
 }
@@ -166,7 +174,9 @@ int CHalfPlaneFlexibility::FillFlexibilityMatrix(int n, const double* x, const d
     tell_error1(201, "错误：梁的总长 %.3f m 不大于零，不能计算弹性半平面地基柔度!", m_dL);
     return 0;
   }
-  const double k = (1 - m_dMu * m_dMu) / (kPi * 1000 * m_dE0);
+  // The half-plane's modulus is taken as it is typed, with no Poisson
+  // factor, as the table method takes it.
+  const double k = 1 / (kPi * 1000 * m_dE0);
   for (int i = 0; i < n; ++i) {
     const double c = std::max(length[i], kTiny);
     const double h = 2 * (std::log(100 * m_dL / c) + 1 + std::log(2.0));
@@ -224,7 +234,7 @@ int CHalfSpaceFlexibility::EdgeLoadSettlement(int n, const double* x, const doub
 int CHalfPlaneFlexibility::EdgeLoadSettlement(int n, const double* x, const double*, double* out) {
   if (!ElasticFoundationValid(m_dE0, m_dMu)) return 0;
   if (!EdgeLoadSum(n, x, 1, 100 * m_dL, out)) return 0;
-  const double k = 2 * (1 - m_dMu * m_dMu) / (kPi * 1000 * m_dE0);
+  const double k = 2 / (kPi * 1000 * m_dE0);
   for (int i = 0; i < n; ++i) out[i] *= k;
   return 1;
 }
@@ -255,7 +265,8 @@ int CLayeredFlexibility::FillFlexibilityMatrix(int n, const double* x, const dou
     const float p = static_cast<float>(1.0 / area[j]);
     for (int i = 0; i < n; ++i)
       f[i * n + j] = defo.UniformRectSettlement(p, 0, &m_layers, static_cast<float>(x[i]), static_cast<float>(y[i]), a,
-                                                b, static_cast<float>(x[j]), static_cast<float>(y[j]));
+                                                b, static_cast<float>(TributaryCentre(n, x, j, i)),
+                                                static_cast<float>(y[j]));
   }
   // A layer the sums could not take (a modulus of 0, an integration that
   // did not converge) leaves entries at 0: that is no foundation.

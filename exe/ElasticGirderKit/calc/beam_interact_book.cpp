@@ -26,12 +26,6 @@ void Conditions(const CBeamInteractItem& item, CRTF& rtf) {
   rtf.InsertTable(SelfWeightRtfTable(item), 5, 50, 0, 1, 1);
   rtf.InsertTable(FullLoadRtfTable(item.base), 5, 100, 0, 1, 1);
   rtf.InsertText("\n");
-  // The load sketch is a drawing of its own: the book names every load it calculated.
-  const CRtfTable loads = InteractLoadRtfTable(item);
-  if (loads.rows.size() > 1) {
-    rtf.InsertTable(loads, 5, 100, 1, 1, 1);
-    rtf.InsertText("\n注：P1、P2----对集中力单位为kN，对集中力偶单位为kN.m（顺时针为正），对分布荷载单位为kN/m\n");
-  }
   rtf.InsertText("\n[其他信息]\n\n");
   rtf.InsertTable(InteractParamRtfTable(item, 1), 5, 80, 0, 1, 1);
   rtf.InsertText("\n");

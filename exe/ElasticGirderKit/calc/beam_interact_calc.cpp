@@ -240,27 +240,44 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
     tell_error(201, "错误：梁的有限元模型节点与梁跨划分不一致，不能计算!");
     return 0;
   }
-  LoadBeamsWithReactions(beams, model);
+  // End forces in the books' signs (moment positive with the bottom in
+  // tension, shear dM/dx).
+  const size_t nb = beams.size();
+  auto endForces = [&](std::vector<float>& mS, std::vector<float>& mE, std::vector<float>& qS,
+                       std::vector<float>& qE) {
+    mS.assign(nb, 0), mE.assign(nb, 0), qS.assign(nb, 0), qE.assign(nb, 0);
+    for (size_t k = 0; k < nb; ++k)
+      for (int kind : {7, 5}) {
+        CArray<float, float> pos, left, right;
+        beams[k]->GetCurveNeiLi(kind, 1, pos, left, right);
+        if (pos.GetSize() < 2) continue;
+        (kind == 7 ? mS : qS)[k] = -right[0], (kind == 7 ? mE : qE)[k] = -left[pos.GetSize() - 1];
+      }
+  };
+  // The solve lumps the ground's push at the nodes. Spread along the beam,
+  // each node's push is shared by its two elements, half an element each:
+  // the moments stay the solved ones and each element end's shear takes its
+  // share, so a free end carries neither moment nor shear. Read from the
+  // element's end displacements with the push as a linear load instead, a
+  // free end would keep that load's fixed-end moment (q e^2 / 12).
+  std::vector<float> cMS, cME, cQS, cQE;
+  endForces(cMS, cME, cQS, cQE);
+  for (size_t k = 0; k < nb; ++k) {
+    const float half = static_cast<float>(beams[k]->GetLength()) / 2;
+    cQS[k] -= static_cast<float>(model.reactionStart[k]) * half;
+    cQE[k] += static_cast<float>(model.reactionEnd[k]) * half;
+  }
   // Node values: element k starts at node k, the last element ends at the last node.
   std::vector<float> w(nn), M[2], Q[2];
   for (auto* v : {&M[0], &M[1], &Q[0], &Q[1]}) v->assign(nn, 0.0f);
   nodeX.resize(nn), nodeReaction.resize(nn);
-  for (size_t k = 0; k < beams.size(); ++k) {
+  for (size_t k = 0; k < nb; ++k) {
     CEleBeamH2D* beam = beams[k];
     double xs[2], d[2];
     beam->GetCurveWeiYi(1, xs, d);
     w[k] = static_cast<float>(d[0]), w[k + 1] = static_cast<float>(d[1]);
-    float mS = 0, mE = 0, qS = 0, qE = 0;
-    for (int kind : {7, 5}) {
-      CArray<float, float> pos, left, right;
-      beam->GetCurveNeiLi(kind, 1, pos, left, right);
-      if (pos.GetSize() < 2) continue;
-      (kind == 7 ? mS : qS) = right[0], (kind == 7 ? mE : qE) = left[pos.GetSize() - 1];
-    }
-    // The model's moments are positive with the top in tension; the books'
-    // with the bottom, and their shears dM/dx.
-    M[1][k] = -mS, Q[1][k] = -qS;
-    M[0][k + 1] = -mE, Q[0][k + 1] = -qE;
+    M[1][k] = cMS[k], Q[1][k] = cQS[k];
+    M[0][k + 1] = cME[k], Q[0][k + 1] = cQE[k];
     nodeReaction[k] = static_cast<float>(model.reactionStart[k]);
     nodeReaction[k + 1] = static_cast<float>(model.reactionEnd[k]);
   }

@@ -210,7 +210,7 @@ TEST(InteractItem, CopyKeepsTheTargetsReinforcementAndCopiesDeeply) {
 TEST(InteractItem, EachModelGivesItsFoundation) {
   const double x[2] = {0, 1}, y[2] = {0, 0}, area[2] = {1, 1}, length[2] = {1, 1};
   const double expected[4][2] = {
-      {1 / 1500.0, 0}, {5.3866e-5, 1.03805 * 1.5279e-5}, {-1, -1}, {0.96 * 2.7378e-4, 0.96 * 2.2133e-4}};
+      {1 / 1500.0, 0}, {5.3866e-5, 1.03805 * 1.5279e-5}, {-1, -1}, {2.7378e-4, 2.2133e-4}};
   for (int m : {0, 1, 3}) {
     CBeamInteractItem item;
     item.model = m;

@@ -149,10 +149,10 @@ bool HasRow(const CRtfTable& t, std::initializer_list<const char*> cells) {
 
 // The shipped interaction example as an engineer reads its book: the column
 // of the span's greatest values is headed "全跨" (its shear of 846.52 kN is
-// the end's, not the middle's ±279.87), the 400 kN force and the 30 kN/m
-// load are listed with the span they stand on, and the beam's section and
-// C25's modulus are stated, not "---".
-TEST(InteractBook, NamesTheLoadsTheSectionAndTheModulusItCalculatedWith) {
+// the end's, not the middle's ±279.87), C25's modulus is stated, not "---";
+// the span table names length, section and support, and the loads are
+// left to the load sketch, the book listing none of them.
+TEST(InteractBook, NamesTheSectionAndTheModulusItCalculatedWith) {
   CBeamInteractItem item;
   auto force = std::make_unique<CBeamLoad>();
   force->kind = 0, force->P1 = 400, force->X1 = 5;
@@ -163,20 +163,12 @@ TEST(InteractBook, NamesTheLoadsTheSectionAndTheModulusItCalculatedWith) {
   auto edge = std::make_unique<CBeamLoad>();
   edge->kind = 1, edge->loadClass = 1, edge->P1 = 15, edge->P2 = 25, edge->X1 = 0.5f, edge->X2 = 3;
   item.rightEdgeLoads.push_back(std::move(edge));
-  const CRtfTable loads = InteractLoadRtfTable(item);
-  EXPECT_TRUE(HasRow(loads, {"第1跨", "1", "活载", "集中力", "400.00", "---", "5.000", "---"}));
-  EXPECT_TRUE(HasRow(loads, {"第1跨", "2", "活载", "满跨均布", "30.00", "---", "---", "---"}));
-  EXPECT_TRUE(HasRow(loads, {"右端边载", "1", "恒载", "分布荷载", "15.00", "25.00", "0.500", "3.000"}));
-  EXPECT_EQ(loads.rows.size(), 4u);
-  EXPECT_EQ(InteractLoadRtfTable(CBeamInteractItem()).rows.size(), 1u) << "a beam without loads lists none";
 
   const CRtfTable spans = InteractSpanRtfTable(item);
   ASSERT_EQ(spans.rows.size(), 2u);
-  const float A = item.spans[0].section.m_fArea * 1e-6f;
-  char area[32];
-  std::snprintf(area, sizeof area, "%.4f", A);
-  EXPECT_GT(A, 0);
-  EXPECT_EQ(std::string(spans.rows[1][3].GetString()), area);
+  ASSERT_EQ(spans.rows[0].size(), 4u);
+  EXPECT_EQ(std::string(spans.rows[0][3].GetString()), "支撑类型");
+  EXPECT_EQ(std::string(spans.rows[1][1].GetString()), "10.000");
 
   const CRtfTable params = InteractParamRtfTable(item, 1);
   EXPECT_TRUE(HasRow(params, {"梁弹性模量E(10^4~MPa)", "2.80"}));
@@ -188,6 +180,9 @@ TEST(InteractBook, NamesTheLoadsTheSectionAndTheModulusItCalculatedWith) {
   WriteInteractBook(item, r, rtf, 0);
   EXPECT_NE(rtf.text.find("全跨"), std::string::npos);
   EXPECT_EQ(rtf.text.find("  中  "), std::string::npos);
+  EXPECT_EQ(rtf.text.find("400.00"), std::string::npos) << "the book lists no load";
+  EXPECT_EQ(rtf.text.find("顺时针为正）"), std::string::npos);
+  EXPECT_EQ(rtf.text.find("荷载形式"), std::string::npos);
 }
 
 }  // namespace

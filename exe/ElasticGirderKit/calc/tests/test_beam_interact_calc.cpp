@@ -323,3 +323,70 @@ TEST(InteractCalculation, ACoupleTurnsTheBeamAsTheTableMethodDoes) {
   EXPECT_GT(guo.values[3].back().p, 0);
   EXPECT_LT(guo.values[3].front().p, 0);
 }
+
+namespace {
+
+// A free beam carries nothing at its ends: whatever the load and the
+// ground, the moment and the shear there are zero, the ground carries the
+// whole load, and a node without a couple has one moment. Before the
+// ground's push was carried on element by element, a free 10 m beam on a
+// Winkler bed under 10 kN/m showed q e^2 / 12 = 0.833 kN.m at both ends.
+struct FreeEndCase {
+  const char* name;
+  int model;
+  int kind;  // 0 force, 1 couple, 2 uniform
+  float P, x;
+  float element;
+  double load;  // kN the ground carries
+};
+
+void PrintTo(const FreeEndCase& c, std::ostream* os) { *os << c.name; }
+
+class InteractFreeEnds : public ::testing::TestWithParam<FreeEndCase> {};
+
+TEST_P(InteractFreeEnds, CarryNoMomentOrShear) {
+  const FreeEndCase& c = GetParam();
+  CBeamInteractItem item;
+  item.model = c.model;
+  item.leftSupport = item.rightSupport = 0;
+  item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0, item.base.deadFactor = 1;
+  item.base.minElementLength = c.element;
+  item.spans[0].length = 10;
+  AddLoad(item.spans[0], c.kind, c.P, 0, c.x, 0, 1);
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const auto& pts = r.spans[0].points;
+  float mMax = 0, qMax = 0;
+  for (const auto& pt : pts)
+    for (int i : {0, 1}) mMax = std::max(mMax, std::fabs(pt.moment[i])), qMax = std::max(qMax, std::fabs(pt.shear[i]));
+  mMax = std::max(mMax, 1.0f), qMax = std::max(qMax, 1.0f);
+  for (const CBeamPointResult* end : {&pts.front(), &pts.back()}) {
+    SCOPED_TRACE(end->x);
+    for (int i : {0, 1}) {
+      EXPECT_NEAR(end->moment[i], 0, 2e-3 * mMax);
+      EXPECT_NEAR(end->shear[i], 0, 2e-3 * qMax);
+    }
+  }
+  for (const auto& pt : pts) {
+    if (c.kind != 1 || std::fabs(pt.x - c.x) > 1e-4) {
+      EXPECT_NEAR(pt.moment[0], pt.moment[1], 1e-4 * mMax + 1e-4) << pt.x;
+    }
+  }
+  double total = 0;
+  for (size_t k = 0; k + 1 < r.nodeX.size(); ++k)
+    total += (r.nodeReaction[k] + r.nodeReaction[k + 1]) / 2 * (r.nodeX[k + 1] - r.nodeX[k]);
+  EXPECT_NEAR(total, c.load, 1e-3 * std::max(c.load, 1.0) + 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, InteractFreeEnds,
+    ::testing::Values(FreeEndCase{"WinklerUniform", 0, 2, 10, 0, 1.0f, 100},
+                      FreeEndCase{"WinklerUniformFine", 0, 2, 10, 0, 0.25f, 100},
+                      FreeEndCase{"WinklerOffCentreForce", 0, 0, 200, 3.3f, 1.0f, 200},
+                      FreeEndCase{"WinklerCouple", 0, 1, 100, 5, 1.0f, 0},
+                      FreeEndCase{"HalfPlaneUniform", 3, 2, 10, 0, 0.5f, 100},
+                      FreeEndCase{"HalfPlaneForce", 3, 0, 200, 5, 0.5f, 200},
+                      FreeEndCase{"HalfSpaceCouple", 1, 1, 100, 2.5f, 0.5f, 0}),
+    [](const ::testing::TestParamInfo<FreeEndCase>& i) { return std::string(i.param.name); });
+
+}  // namespace

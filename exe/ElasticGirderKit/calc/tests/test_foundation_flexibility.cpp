@@ -52,7 +52,7 @@ class FlexibilityValues : public ::testing::TestWithParam<FlexCase> {};
 // (Steinbrenner: 2 ln(1 + sqrt 2) / pi = 1.1222); the other r / rho
 // integrated over the loaded square, 1.03805 r at 1 m and 0.50509 r at 2 m
 // (r / d far off). The
-// half-plane's are 0.96 times those without the plane-strain factor
+// half-plane's take the modulus as typed, with no Poisson factor
 // (2.7378e-4, 2.2133e-4 at 1 m, 1.9816e-4 at 2 m).
 TEST_P(FlexibilityValues, MatchTheElasticSolutions) {
   const FlexCase& c = GetParam();
@@ -72,9 +72,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FlexCase{"Winkler", 0, 1, 1 / 1500.0, 0, 1e-12},
                       FlexCase{"HalfSpace", 1, 1, 5.3866e-5, 1.03805 * 1.5279e-5, 2e-4},
                       FlexCase{"HalfSpaceTwoMetres", 1, 2, 5.3866e-5, 0.50509 * 1.5279e-5, 2e-4},
-                      FlexCase{"HalfPlaneOneMetre", 3, 1, 0.96 * 2.7378e-4, 0.96 * 2.2133e-4, 2e-4},
-                      FlexCase{"HalfPlaneTwoMetres", 3, 2, 0.96 * 2.7378e-4, 0.96 * 1.9816e-4, 2e-4}),
+                      FlexCase{"HalfPlaneOneMetre", 3, 1, 2.7378e-4, 2.2133e-4, 2e-4},
+                      FlexCase{"HalfPlaneTwoMetres", 3, 2, 2.7378e-4, 1.9816e-4, 2e-4}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The half-plane's values do not depend on the Poisson ratio; the
+// half-space's scale with 1 - mu^2.
+TEST(FlexibilityValues, OnlyTheHalfSpaceTakesThePoissonRatio) {
+  Nodes nodes({0, 1}, {1, 1}, 1);
+  for (int model : {1, 3}) {
+    SCOPED_TRACE(model);
+    auto a = Make(model, 0.2), b = Make(model, 0.4);
+    const std::vector<double> Fa = nodes.Fill(*a), Fb = nodes.Fill(*b);
+    const double ratio = model == 1 ? (1 - 0.16) / (1 - 0.04) : 1.0;
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(Fb[k], ratio * Fa[k], 1e-9 * Fa[k]) << k;
+  }
+}
+
+// A beam ending in a short element (1 m elements, the last 0.05 m): the
+// last-but-one node's tributary strip runs from 0.5 m before it to 0.025 m
+// after it, so the last node, 0.05 m away, sees it 0.025 m off its edge,
+// not the centred strip reaching 0.2375 m past it. Against r q times the
+// integral of 1 / rho over that strip (the width integrated in closed form).
+TEST(FlexibilityValues, HalfSpaceLastNodeSeesTheTrueTributaryStrip) {
+  const double b = 1, c = 0.525;
+  Nodes nodes({0, 1, 2, 2.05}, {0.5, 1, c, 0.025}, b);
+  CHalfSpaceFlexibility f(20, 0.2);
+  const std::vector<double> F = nodes.Fill(f);
+  const double r = (1 - 0.04) / (3.1415927 * 20000), q = 1 / (c * b);
+  const double from = 2 - 0.5, to = 2.025, at = 2.05;
+  const int steps = 20000;
+  double sum = 0;
+  for (int k = 0; k < steps; ++k) {
+    const double s = from + (k + 0.5) * (to - from) / steps, d = at - s;
+    sum += 2 * std::asinh(b / 2 / d) * (to - from) / steps;
+  }
+  EXPECT_NEAR(F[2 * 4 + 3], r * q * sum, 2e-3 * r * q * sum);
+}
 
 TEST(FlexibilityValues, WinklerEndsHaveHalfTheArea) {
   std::vector<double> x, c;
@@ -266,7 +300,8 @@ void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 class EdgeSettlement : public ::testing::TestWithParam<EdgeCase> {};
 
 // Boussinesq's surface settlement r P / D, its integral q ln(D2 / D1) for a
-// uniform strip; the half-plane's 2 (1 - mu^2) / (pi E') P ln((R + D) / D)
+// uniform strip; the half-plane's 2 / (pi E') P ln((R + D) / D) (no Poisson
+// factor: the half-plane takes its modulus as typed)
 // with R = 100 L = 1000 m. A force at the end stands 0.02 L = 0.2 m out.
 TEST_P(EdgeSettlement, MatchesTheSurfaceSolutions) {
   const EdgeCase& c = GetParam();
@@ -282,7 +317,7 @@ TEST_P(EdgeSettlement, MatchesTheSurfaceSolutions) {
   for (int i = 0; i < 2; ++i) EXPECT_NEAR(w[at[i]], c.expected[i], 1e-4 * c.expected[i]) << i;
 }
 
-const double kP = 2 * (1 - 0.04) / (3.1415927 * 20000);
+const double kP = 2 / (3.1415927 * 20000);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EdgeSettlement,

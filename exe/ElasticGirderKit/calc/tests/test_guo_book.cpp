@@ -168,10 +168,21 @@ TEST(GuoBookLongTables, TheBookSaysForcesAboveTenAreLongBeams) {
       ASSERT_EQ(item.Calculate(), 0);
       const std::string book = Characters(suite_test::ReadFile(dir.File("beam_JG.RTF")));
       G_strWorkPath = saved;
-      const bool said = book.find("集中力和集中力偶按无限长梁计算") != std::string::npos;
-      EXPECT_EQ(said, E0 > 20) << "t " << item.adoptedT;
-      if (E0 > 20) {
-        EXPECT_NE(book.find("l/L=2.62"), std::string::npos);
+      // The detailed book names the beam each load was taken on, the brief
+      // one (which lists no load) says it once.
+      const bool noted = book.find("集中力和集中力偶按无限长梁计算") != std::string::npos;
+      const bool perLoad = book.find(" 按无限长梁计算") != std::string::npos;
+      const bool shortWords = book.find(" 按短梁计算") != std::string::npos;
+      if (kind == 1) {
+        EXPECT_FALSE(noted);
+        EXPECT_EQ(perLoad, E0 > 20) << "t " << item.adoptedT;
+        EXPECT_TRUE(shortWords) << "the full-length loads on the finite beam";
+      } else {
+        EXPECT_EQ(noted, E0 > 20) << "t " << item.adoptedT;
+        EXPECT_FALSE(shortWords);
+        if (E0 > 20) {
+          EXPECT_NE(book.find("l/L=2.62"), std::string::npos);
+        }
       }
     }
   }

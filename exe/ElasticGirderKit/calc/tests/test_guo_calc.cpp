@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "calc/guo_calc.h"
+#include "calc/guo_theory.h"
 
 namespace {
 
@@ -209,6 +210,45 @@ TEST(GuoCalc, CombinationsTakeTheFactorsOfTheLoadClasses) {
     EXPECT_NEAR(k.p, v[1][i].p + v[2][i].p + v[3][i].p + v[4][i].p, 1e-4);
   }
   EXPECT_GT(std::fabs(item.maxima[0].M), std::fabs(item.maxima[1].M));
+}
+
+}  // namespace
+
+namespace {
+
+// A uniform load on a long beam (t > 50) presses the ground evenly far from
+// the ends, where the beam settles evenly and so bends no more: the centre
+// moment is of the order of the half-plane beam's of the same t (6.29 kN.m
+// for l = 20 m, L = 2.752 m, q = 10 kN/m), a fraction of q L^2 that dies
+// away as the beam grows, not a constant 0.21 q L^2 = 15.90 kN.m. The
+// tables end 3 L from the end, so beyond it the moment is the table's last
+// one falling with the distance: 0.57 to 0.66 of the solved beam's here.
+TEST(GuoCalc, LongUniformLoadBendsLittleFarFromTheEnds) {
+  double last = 1e9;
+  for (float l : {12.0f, 20.0f, 30.0f}) {
+    SCOPED_TRACE(l);
+    CBeamGuoItem item;  // t computed
+    item.base.selfWeight = 0, item.base.fullLiveLoad = 0, item.base.fullDeadLoad = 10;
+    item.span.halfLength = l;
+    item.span.segmentCount = 40;
+    ASSERT_EQ(item.Calculate(), 0);
+    ASSERT_GT(item.adoptedT, 50);
+    ASSERT_EQ(item.base.beamType, 1);
+    const float L = item.characteristicLength;
+    ASSERT_GE(l, 3 * L);
+    GuoHalfPlaneBeam ref(item.adoptedT, 240);
+    ref.AddUniform(1);
+    ASSERT_TRUE(ref.Solve());
+    const size_t mid = Section(item, 0);
+    EXPECT_NEAR(item.values[1][mid].p, 10, 0.01);
+    EXPECT_NEAR(item.values[1][mid].QL, 0, 1e-6);
+    const double solved = ref.Moment(0) * 10 * l * l;
+    EXPECT_GT(item.values[1][mid].ML, 0.5 * solved);
+    EXPECT_LT(item.values[1][mid].ML, 1.1 * solved);
+    EXPECT_LT(item.values[1][mid].ML, 0.1 * 10 * L * L);
+    EXPECT_LT(item.values[1][mid].ML, last) << "the moment dies away as the beam grows";
+    last = item.values[1][mid].ML;
+  }
 }
 
 }  // namespace
