@@ -156,7 +156,7 @@ CInputLimits PrestressedWallLimits(const CKHZ_YuYingLi& m) {
 
 CInputLimits PilePlateWallLimits(const CKHZ_ZhuangBan& m) {
   CInputLimits t;
-  PileAndSoil(t, m, "嵌入段长度(m)", "桩中心距(m)");
+  PileAndSoil(t, m, "嵌入深度(m)", "桩间距(m)");
   for (int i = 0; i < std::clamp(m.m_nBanNum, 0, CKHZ_ZhuangBan::kMaxBan); ++i) {
     t.push_back(Above(Numbered("挡土板", i, "类板厚(m)"), m.m_fBanHou[i], 0));
     t.push_back(Above(Numbered("挡土板", i, "类板宽(m)"), m.m_fBanKuan[i], 0));

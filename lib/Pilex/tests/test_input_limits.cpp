@@ -69,7 +69,7 @@ TEST(InputLimits, GravityAndPrestressedWalls) {
 
 TEST(InputLimits, PilePlateWall) {
   Check<CKHZ_ZhuangBan>(pilex::PilePlateWallLimits,
-                        {{"overlapping piles", [](CKHZ_ZhuangBan& m) { m.m_fJianJu = 0.9f; }, "不小于 桩宽 1.000"},
+                        {{"overlapping piles", [](CKHZ_ZhuangBan& m) { m.m_fJianJu = 0.9f; }, "桩间距(m) = 0.900 不合理，应不小于 桩宽 1.000"},
                          {"a plate of no thickness", [](CKHZ_ZhuangBan& m) { m.m_fBanHou[1] = 0; }, "挡土板第2类板厚(m)"}});
 }
 
