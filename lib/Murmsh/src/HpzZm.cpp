@@ -198,9 +198,9 @@ int HPZ_ZM::Form_surport_stiff() {
 }
 
 void HPZ_ZM::Get_beam_load_all(double x1, double x2, double* q1, double* q2, float factor) const {
-  // The upper end of an element takes the value just below it and the lower
-  // end the value just above, so that an element never carries the pressure
-  // of the neighbouring layer across a jump.
+  // This pile reads a jump the other way round from the plain pile: the upper
+  // end of an element takes the value just above it and the lower end the
+  // value just below it.
   const float z1 = static_cast<float>(x1), z2 = static_cast<float>(x2);
   *q1 = factor * (table_load(press_num, press_depth, press_above, press_below, z1, false) -
                   table_load(front_num, front_depth, front_above, front_below, z1, false));
@@ -209,15 +209,15 @@ void HPZ_ZM::Get_beam_load_all(double x1, double x2, double* q1, double* q2, flo
 }
 
 float HPZ_ZM::table_load(int n, const float* depth, const float* above, const float* below, float z,
-                         bool fromAbove) {
+                         bool lowerEnd) {
   // A load table covers only its own depths: a thrust that stops at the slip
   // surface puts nothing on the pile below it, whatever its last row holds. An
   // element starting at the last row, or ending at the first, lies outside.
   constexpr float tol = 0.00001f;
   if (n <= 0) return 0.0f;
-  if (fromAbove ? (z <= depth[0] + tol || z > depth[n - 1] + tol) : (z < depth[0] - tol || z >= depth[n - 1] - tol))
+  if (lowerEnd ? (z <= depth[0] + tol || z > depth[n - 1] + tol) : (z < depth[0] - tol || z >= depth[n - 1] - tol))
     return 0.0f;
-  return fromAbove ? liner_inter_2_left(n, depth, above, below, z) : liner_inter_2_right(n, depth, above, below, z);
+  return lowerEnd ? liner_inter_2_right(n, depth, above, below, z) : liner_inter_2_left(n, depth, above, below, z);
 }
 
 void HPZ_ZM::element_pressure(int, double x1, double x2, double* q1, double* q2) const {

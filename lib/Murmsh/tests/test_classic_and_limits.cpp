@@ -216,7 +216,9 @@ TEST(PileAnchor, StepsConvergeUnderTheLimits) {
 
 namespace {
 
-TEST(PileAnchor, ElementsTakeThePressureOfTheirOwnSideOfAJump) {
+// This pile reads a jump the other way round from the plain pile: each element's end at the jump
+// takes the value of the far side.
+TEST(PileAnchor, ElementsReadAJumpFromItsFarSide) {
   HPZ_ZM h;
   h.press_num = 3;
   const float depth[3] = {0, 6, 12}, above[3] = {-10, -10, -40}, below[3] = {-10, -40, -40};
@@ -229,9 +231,11 @@ TEST(PileAnchor, ElementsTakeThePressureOfTheirOwnSideOfAJump) {
   h.front_above[0] = h.front_below[0] = h.front_above[1] = h.front_below[1] = 5;
   double q1, q2;
   h.Get_beam_load_all(5.5, 6.0, &q1, &q2, 1.0f);
-  EXPECT_DOUBLE_EQ(q2, -10.0 - 5.0);  // the element above ends with the value above the jump
+  EXPECT_DOUBLE_EQ(q1, -10.0 - 5.0);
+  EXPECT_DOUBLE_EQ(q2, -40.0 - 5.0);  // the element above ends with the value below the jump
   h.Get_beam_load_all(6.0, 6.5, &q1, &q2, 1.0f);
-  EXPECT_DOUBLE_EQ(q1, -40.0 - 5.0);  // the element below starts with the value below it
+  EXPECT_DOUBLE_EQ(q1, -10.0 - 5.0);  // the element below starts with the value above it
+  EXPECT_DOUBLE_EQ(q2, -40.0 - 5.0);
 }
 
 }  // namespace
@@ -397,6 +401,18 @@ const TableCase kTables[] = {
     {"jumps at its last row", {0, 10}, {-50, -100}, {-50, -400}},
 };
 
+// At a jump of the table the element above it ends on the value below the jump and the element
+// below starts on the value above it, so inside the table the two cancel. At the table's last row
+// the element below lies outside: the element above keeps the jump's share alone; at a first row
+// below the pile top the element starting there keeps the other share.
+double JumpShare(const TableCase& t, double toe, double step) {
+  double share = 0;
+  const size_t last = t.depth.size() - 1;
+  if (t.depth[last] <= toe) share += (t.below[last] - t.above[last]) * step / 2;
+  if (t.depth[0] > 0 && t.depth[0] <= toe) share += (t.above[0] - t.below[0]) * step / 2;
+  return share;
+}
+
 TEST(PileAnchor, AThrustTableLoadsThePileOverItsOwnDepthsOnly) {
   constexpr double kToe = 16, kStep = 0.2;
   for (const TableCase& t : kTables) {
@@ -412,22 +428,24 @@ TEST(PileAnchor, AThrustTableLoadsThePileOverItsOwnDepthsOnly) {
       if (z1 >= t.depth.back() - 1e-6) below += std::fabs(q1) + std::fabs(q2);
       if (z2 <= t.depth.front() + 1e-6) above += std::fabs(q1) + std::fabs(q2);
     }
-    EXPECT_NEAR(total, TableLoad(t, 0, kToe), 1e-3 * std::fabs(TableLoad(t, 0, kToe))) << t.what;
+    const double expected = TableLoad(t, 0, kToe) + JumpShare(t, kToe, kStep);
+    EXPECT_NEAR(total, expected, 1e-3 * std::fabs(expected)) << t.what;
     EXPECT_EQ(below, 0.0) << t.what << ": no element below the table's last row is loaded";
     EXPECT_EQ(above, 0.0) << t.what << ": no element above the table's first row is loaded";
   }
 }
 
 // The whole pile model: a table that stops at the slip surface gives the pile what the same table
-// closed with 0 below its last row gives, element for element and node for node.
+// carried on to the toe gives when a pit-side table takes the part below the slip surface off
+// again, element for element and node for node.
 TEST(PileAnchor, APileUnderAThrustEndingAboveTheToeMovesAsUnderTheClosedTable) {
   CPile_ShuJu p = limit_pile();
   p.m_fDepth = 10.0f;
   p.m_fQRCD = 6.0f;
   const TableCase open = kTables[0];
   TableCase closed = open;
-  closed.below.back() = 0;
   closed.depth.push_back(16), closed.above.push_back(0), closed.below.push_back(0);
+  const TableCase off = {"below the slip surface", {10, 16}, {-127.56f, 0}, {-127.56f, 0}};
   std::vector<float> disp[2];
   int k = 0;
   for (const TableCase* t : {static_cast<const TableCase*>(&open), static_cast<const TableCase*>(&closed)}) {
@@ -436,6 +454,12 @@ TEST(PileAnchor, APileUnderAThrustEndingAboveTheToeMovesAsUnderTheClosedTable) {
     h.elem_len = 0.2f;
     h.round_max = 100;
     PutTable(h, *t);
+    if (t == &closed) {
+      h.front_num = 2;
+      std::copy(off.depth.begin(), off.depth.end(), h.front_depth);
+      std::copy(off.above.begin(), off.above.end(), h.front_above);
+      std::copy(off.below.begin(), off.below.end(), h.front_below);
+    }
     ASSERT_EQ(h.calculate_ZM(0), 1) << t->what;
     for (int n = 0; n < h.node_num; ++n) disp[k].push_back(h.node[n].disp[0]);
     ++k;

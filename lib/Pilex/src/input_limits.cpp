@@ -86,15 +86,17 @@ void PileAndSoil(CInputLimits& t, const P& p, const char* embedCaption, const ch
 CInputLimits LandslideLimits(const CHuaPo& m) {
   CInputLimits t;
   t.push_back(Above("滑体土重度(kN/m3)", m.m_fHuaTiGama, 0));
-  // A saturated soil weighs at least what it weighs moist and at most that plus the water its
-  // pores can still take.
+  // A saturated soil weighs at least what it weighs moist. The porosity is read only with seepage
+  // and buoyancy on; only then does it bound the water the pores can still take.
   t.push_back(AtLeast("滑体土饱和重度(kN/m3)", m.m_fHuaTiGamaSat, m.m_fHuaTiGama, "滑体土重度"));
-  t.push_back(AtLeast("滑体土的孔隙度", m.m_fKongXiDu, 0));
-  t.push_back(Below("滑体土的孔隙度", m.m_fKongXiDu, 1));
-  t.push_back(AtMost("滑体土饱和重度(kN/m3)", m.m_fHuaTiGamaSat, m.m_fHuaTiGama + kWater * m.m_fKongXiDu,
-                     "滑体土重度加孔隙度所容的水重"));
+  if (m.m_nDongShui == 1) {
+    t.push_back(AtLeast("滑体土的孔隙度", m.m_fKongXiDu, 0));
+    t.push_back(Below("滑体土的孔隙度", m.m_fKongXiDu, 1));
+    t.push_back(AtMost("滑体土饱和重度(kN/m3)", m.m_fHuaTiGamaSat, m.m_fHuaTiGama + kWater * m.m_fKongXiDu,
+                       "滑体土重度加孔隙度所容的水重"));
+  }
   if (m.m_nMuBiao != 3) t.push_back(Above("安全系数K", m.m_fAnQuanXiShu, 0));
-  if (m.m_nMuBiao == 1) t.push_back(Above("自动搜索时步长(m)", m.m_fBuChang, 0));
+  // The automatic search takes a step below 0.1 m as 0.1 m, so no step is refused.
   for (int i = 0; i < std::clamp(m.m_nHuaMianNum, 0, kHuaPoMaxSegments); ++i) {
     t.push_back(AtLeast(Numbered("滑面线", i, "段粘聚力(kPa)"), m.m_HuaMian[i].m_fNianJuLi, 0));
     t.push_back(AtLeast(Numbered("滑面线", i, "段摩擦角(度)"), m.m_HuaMian[i].m_fMoCaJiao, 0));
@@ -154,7 +156,7 @@ CInputLimits PrestressedWallLimits(const CKHZ_YuYingLi& m) {
 
 CInputLimits PilePlateWallLimits(const CKHZ_ZhuangBan& m) {
   CInputLimits t;
-  PileAndSoil(t, m, "嵌入段长度(m)", "桩中心距(m)");
+  PileAndSoil(t, m, "嵌入深度(m)", "桩间距(m)");
   for (int i = 0; i < std::clamp(m.m_nBanNum, 0, CKHZ_ZhuangBan::kMaxBan); ++i) {
     t.push_back(Above(Numbered("挡土板", i, "类板厚(m)"), m.m_fBanHou[i], 0));
     t.push_back(Above(Numbered("挡土板", i, "类板宽(m)"), m.m_fBanKuan[i], 0));
@@ -188,8 +190,10 @@ CInputLimits PileAnchorLimits(const CCapdesignData& m) {
   for (int i = 0; i < std::clamp(m.m_nQianGuNum, 0, kZmMaxLayers); ++i) {
     const CZM_TuCengLayer& L = m.m_QianGu[i];
     t.push_back(Above(Numbered("嵌固段", i, "层土层厚(m)"), L.m_fHou, 0));
-    Soil(t, Numbered("嵌固段", i, "层重度(kN/m3)"), L.m_fGama, Numbered("嵌固段", i, "层内摩擦角(度)"), L.m_fFai,
-         Numbered("嵌固段", i, "层粘聚力(kPa)"), L.m_fC);
+    // The pile's soil resistance reads a friction angle of 90° or more as a layer without limit.
+    t.push_back(Above(Numbered("嵌固段", i, "层重度(kN/m3)"), L.m_fGama, 0));
+    t.push_back(AtLeast(Numbered("嵌固段", i, "层内摩擦角(度)"), L.m_fFai, 0));
+    t.push_back(AtLeast(Numbered("嵌固段", i, "层粘聚力(kPa)"), L.m_fC, 0));
   }
   for (int i = 0; i < std::clamp(m.m_nMaoGanNum, 0, kZmMaxAnchors); ++i)
     t.push_back(Above(Numbered("锚杆", i, "道竖向间距(m)"), m.m_MaoGan[i].m_fShuJianJu, 0));

@@ -681,17 +681,13 @@ int CKHZ_QiTiJiSuan::JieMian_YanSuan(CKHZ_QiTiWall* m, float hTop, float h, int 
   if (fp) fprintf_stored(fp, "      截面上压应力: 面坡=%.3f  背坡=%.3f(kPa)\n", s.s1, s.s2);
   const float smax = std::max(s.s1, s.s2), smin = std::min(s.s1, s.s2);
   const float ya = m_fYa * m_fTiGao_Ya, la = m_fLa * m_fTiGao_La, jian = m_fJian * m_fTiGao_Jian;
-  // A resultant beyond the section leaves no compressed zone that could carry it.
-  const bool inside = std::fabs(s.e) <= B / 2;
-  const bool okC = inside && smax <= ya;
-  if (!inside)
-    ColourLine(false, "      截面应力验算不满足: 合力作用点超出截面范围，e1= |%.3f| > B/2 = %.3f(m)\n", s.e, B / 2);
-  else if (okC)
-    ColourLine(true, "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", smax, ya);
-  else
-    ColourLine(false, "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)\n", smax, ya);
-  bool okT = inside;
-  if (inside && smin <= 0) {
+  // The section takes tension, so its linear stresses hold even with the resultant beyond it:
+  // the tension check and the eccentricity check decide such a section.
+  const bool okC = smax <= ya;
+  if (okC) ColourLine(true, "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", smax, ya);
+  else ColourLine(false, "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)\n", smax, ya);
+  bool okT = true;
+  if (smin <= 0) {
     okT = -smin <= la;
     if (okT) ColourLine(true, "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", -smin, la);
     else ColourLine(false, "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)\n", -smin, la);

@@ -1012,8 +1012,8 @@ int CZM_JiSuan_ZJQ::DiJi_YanSuan(CDTQ_ZhongLi* m) {
     m_bChengZai_OK = 0;
     return 0;
   }
-  // The average pressure is the resultant over the base's width; half the peak of a triangle that
-  // covers only part of the base would understate it.
+  // The average is the mean pressure over the base, the resultant over its width. Where the
+  // pressure is a triangle over part of the base, half its peak, N / (3 Zn), is the larger value.
   const float mean = N / B;
   const bool toe = st <= kToe * fa, heel = sh <= kHeel * fa, avg = mean <= kMean * fa;
   Verdict(toe, toe ? "墙趾处地基承载力验算满足: 压应力=%.3f <= %.3f(kPa)" : "墙趾处地基承载力验算不满足: 压应力=%.3f > %.3f(kPa)",
@@ -1175,16 +1175,12 @@ int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int) {
   Book(rtf, "      截面上压应力: 面坡=%.3f(kPa)  背坡=%.3f(kPa)\n", s1, s2);
   const float smax = std::max(s1, s2), smin = std::min(s1, s2);
   const float ya = m_fYa * m_fTiGao_Ya, la = m_fWanLa * m_fTiGao_La, ja = m_fJian * m_fTiGao_Jian;
-  // A resultant beyond the section leaves no compressed zone that could carry it: the linear
-  // stresses above hold only for a section that takes any tension, so the section fails.
-  const bool inside = std::fabs(e) <= B / 2;
-  bool comp = inside && smax <= ya;
-  if (!inside)
-    Verdict(false, "截面应力验算不满足: 合力作用点超出截面范围，e1= |%.3f| > B/2 = %.3f(m)", e, B / 2);
-  else
-    Verdict(comp, comp ? "压应力验算满足: 计算值= %.3f <= %.3f(kPa)" : "压应力验算不满足: 计算值= %.3f > %.3f(kPa)", smax, ya);
-  bool tens = inside;
-  if (inside && smin <= 0) {
+  // The section takes tension, so its linear stresses hold even with the resultant beyond it:
+  // the tension check and the eccentricity check above decide such a section.
+  const bool comp = smax <= ya;
+  Verdict(comp, comp ? "压应力验算满足: 计算值= %.3f <= %.3f(kPa)" : "压应力验算不满足: 计算值= %.3f > %.3f(kPa)", smax, ya);
+  bool tens = true;
+  if (smin <= 0) {
     tens = -smin <= la;
     Verdict(tens, tens ? "拉应力验算满足: 计算值= %.3f <= %.3f(kPa)" : "拉应力验算不满足: 计算值= %.3f > %.3f(kPa)", -smin, la);
   }

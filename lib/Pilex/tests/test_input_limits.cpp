@@ -69,7 +69,7 @@ TEST(InputLimits, GravityAndPrestressedWalls) {
 
 TEST(InputLimits, PilePlateWall) {
   Check<CKHZ_ZhuangBan>(pilex::PilePlateWallLimits,
-                        {{"overlapping piles", [](CKHZ_ZhuangBan& m) { m.m_fJianJu = 0.9f; }, "不小于 桩宽 1.000"},
+                        {{"overlapping piles", [](CKHZ_ZhuangBan& m) { m.m_fJianJu = 0.9f; }, "桩间距(m) = 0.900 不合理，应不小于 桩宽 1.000"},
                          {"a plate of no thickness", [](CKHZ_ZhuangBan& m) { m.m_fBanHou[1] = 0; }, "挡土板第2类板厚(m)"}});
 }
 
@@ -79,9 +79,33 @@ TEST(InputLimits, PileAnchorAnalysis) {
       {{"overlapping piles", [](CCapdesignData& m) { m.m_Zhuang.m_fJianJu = 0.5f; }, "桩中心距(m) = 0.500 不合理，应不小于 桩宽b 1.000"},
        {"overlapping round piles", [](CCapdesignData& m) { m.m_Zhuang.m_nJieMian = 0, m.m_Zhuang.m_fD = 5; }, "不小于 桩径D 5.000"},
        {"a layer of nothing behind", [](CCapdesignData& m) { m.m_TuCeng[1].m_fHou = 0; }, "桩后第2层土层厚(m)"},
-       {"friction of a wall", [](CCapdesignData& m) { m.m_QianGu[0].m_fFai = 95; }, "嵌固段第1层内摩擦角(度)"},
+       {"negative friction", [](CCapdesignData& m) { m.m_QianGu[0].m_fFai = -5; }, "嵌固段第1层内摩擦角(度)"},
        {"a wall over the cantilever", [](CCapdesignData& m) { m.m_nZhiHuType = 0, m.m_Qiang.m_fH = 12; }, "不大于 悬臂长度 10.000"},
        {"a plate of no thickness", [](CCapdesignData& m) { m.m_nZhiHuType = 1, m.m_Ban.m_Kind[0].m_nHouDu = 0; }, "挡土板第1类板厚(mm)"}});
+}
+
+// Values a real structure can have, which the calculation takes as they are: none is refused.
+template <class T>
+void CheckTaken(CInputLimits (*table)(const T&), const std::vector<Spoil<T>>& rows) {
+  for (const Spoil<T>& r : rows) {
+    T m;
+    r.spoil(m);
+    EXPECT_EQ(std::string(FirstImpossibleInput(table(m)).GetString()), "") << r.what;
+  }
+}
+
+TEST(InputLimits, WhatTheCalculationTakesIsNotRefused) {
+  CheckTaken<CHuaPo>(
+      pilex::LandslideLimits,
+      {{"a heavy saturated soil without seepage", [](CHuaPo& m) { m.m_nDongShui = 0, m.m_fHuaTiGamaSat = 25, m.m_fKongXiDu = 0.1f; }, ""},
+       {"a porosity left over without seepage", [](CHuaPo& m) { m.m_nDongShui = 0, m.m_fKongXiDu = 1.5f; }, ""},
+       {"the fullest pores with seepage", [](CHuaPo& m) { m.m_nDongShui = 1, m.m_fHuaTiGamaSat = 22, m.m_fKongXiDu = 0.3f; }, ""},
+       {"a fine search step", [](CHuaPo& m) { m.m_nMuBiao = 1, m.m_fBuChang = 0.05f; }, ""},
+       {"no search step", [](CHuaPo& m) { m.m_nMuBiao = 1, m.m_fBuChang = 0; }, ""}});
+  CheckTaken<CCapdesignData>(
+      pilex::PileAnchorLimits,
+      {{"rock without limit", [](CCapdesignData& m) { m.m_QianGu[0].m_fFai = 90; }, ""},
+       {"rock above the limit", [](CCapdesignData& m) { m.m_QianGu[0].m_fFai = 120; }, ""}});
 }
 
 }  // namespace

@@ -163,11 +163,12 @@ TEST(WallOffItsBase, TheGravityAntiSlideWallFailsItsBearingCheck) {
     const std::string check = book.substr(first, next - first);
     EXPECT_EQ(check.find("严重不合理：合力作用点超出基础范围") != std::string::npos, p.outside) << what << check;
     ExpectBearing(check, p.outside, what);
-    // Its sections, whose resultants lie further out still, pass no stress check either.
+    // Its sections take tension, so their linear stresses stand with the resultant beyond them:
+    // the tension they would have to carry is what fails them.
     const std::string sections = book.substr(next, book.find("第 2 种情况") - next);
     if (p.outside) {
-      EXPECT_EQ(Count(sections, "压应力验算满足"), 0u) << what << sections;
-      EXPECT_GE(Count(sections, "截面应力验算不满足: 合力作用点超出截面范围"), 1u) << what << sections;
+      EXPECT_GE(Count(sections, "拉应力验算不满足"), 1u) << what << sections;
+      EXPECT_EQ(Count(sections, "合力作用点超出截面范围"), 0u) << what << sections;
     }
   }
 }

@@ -78,7 +78,7 @@ inline const std::vector<ImpossibleRow> kImpossible = {
   {"Pinwall", "&VAV_0002.DAT", 2, 4, "0.5", "桩中心距"},
   {"Pinwall", "&VAV_0003.DAT", 2, 1, "-1", "墙顶宽"},
   {"Pinwall", "&VAV_0004.DAT", 3, 3, "5", "锚杆定位距离"},
-  {"Pinwall", "&VAV_0005.DAT", 2, 4, "0.5", "桩中心距"},
+  {"Pinwall", "&VAV_0005.DAT", 2, 4, "0.5", "桩间距"},
   {"Pinwall", "&VAV_0005.DAT", 4, 0, "0", "板厚"},
   {"Pinwall", "&VAV_0006.DAT", 6, 2, "0.5", "桩中心距"},
   {"Nailer", "&TDQ_0001.DAT", 2, 2, "5", "第6道土钉深度"},

@@ -684,7 +684,7 @@ TEST_F(Pinwall, AValueNoStructureCanHaveIsRefusedNamingItsField) {
       {kAntiSlidePile, 2, 4, "0.5", "桩中心距"},          // piles 1 m wide
       {kGravityWall, 2, 1, "-1", "墙顶宽"},
       {kPrestressedWall, 3, 3, "5", "锚杆定位距离"},      // on a top 1.5 m wide
-      {kPilePlateWall, 2, 4, "0.5", "桩中心距"},
+      {kPilePlateWall, 2, 4, "0.5", "桩间距"},
       {kPilePlateWall, 4, 0, "0", "板厚"},
       {kPileAnchor, 6, 2, "0.5", "桩中心距"},             // piles 1 m wide
   };

@@ -268,7 +268,7 @@ class HPZ_ZM : public HPZ {
   int BeiFen_control();
   void Get_beam_load_all(double x1, double x2, double* q1, double* q2, float factor) const;
   // A load table's value at an element end; 0 beyond the table's own depths.
-  static float table_load(int n, const float* depth, const float* above, const float* below, float z, bool fromAbove);
+  static float table_load(int n, const float* depth, const float* above, const float* below, float z, bool lowerEnd);
 
   int divide_beam(float x) override;
   int Form_beam_date(int stage) override;
