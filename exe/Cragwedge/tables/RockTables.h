@@ -79,6 +79,9 @@ class CRockUnitLoadTable : public CEasyTableWnd {
 class CRockAnchorTable : public CEasyTableWnd {
  public:
   int ReSetCellData() override;
+  // A tendon text whose count no anchor can hold is refused in a box naming the
+  // field and its range, the old tendon kept.
+  void DealChangeData(int hang, int lie, CString str) override;
   CPlanarRockBase* m_pItem = nullptr;
 };
 

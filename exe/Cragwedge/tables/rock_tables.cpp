@@ -356,6 +356,21 @@ int CRockAnchorTable::ReSetCellData() {
   return 1;
 }
 
+void CRockAnchorTable::DealChangeData(int hang, int lie, CString str) {
+  if (m_pItem && lie == 9 && hang >= 1 && hang <= std::clamp(m_pItem->m_nAnchorCount, 0, kMaxAnchors)) {
+    CAnchorBar typed = m_pItem->m_Anchors[hang - 1].bar;
+    if (typed.FromString(str.GetString()) != 1) {
+      CString text;
+      text.Format("“%s”的输入值 %s 不能采用：根数须在 0 ~ %d 之内，直径须为所用钢筋或钢绞线的直径，原值保留 !",
+                  GetTitle(lie).GetString(), str.GetString(), CAnchorBar::kMaxCount);
+      AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+      InvalidateCell(hang, lie);
+      return;
+    }
+  }
+  CEasyTableWnd::DealChangeData(hang, lie, str);
+}
+
 namespace {
 // Rows 1 to 3 of both anchor settings tables; the anchor-count cell last.
 CETCell* AnchorFactorRows(CEasyTableWnd& t, CPlanarRockBase& d, float kbLow, bool editable) {

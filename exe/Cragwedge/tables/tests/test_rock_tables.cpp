@@ -11,6 +11,7 @@
 
 #include "tables/RockTables.h"
 #include "suite/box_recorder.h"
+#include "suite/test_support.h"
 
 namespace {
 
@@ -264,6 +265,74 @@ TEST(RockAnchorTables, StatesFollowTheMethodAndTheCount) {
   planeAnchors.m_pItem = &plane;
   planeAnchors.ReSetCellData();
   EXPECT_EQ(planeAnchors.CanEdit(1, 5), 0) << "the design sets the inclination";
+}
+
+// A tendon count the data file cannot be read back with would lose the item at
+// its next opening: refused where typed, and a save never writes one.
+TEST(RockAnchorTables, ATendonCountNoFileHoldsIsRefusedInTheCellAndNeverSaved) {
+  CRockPlaneItem item;
+  item.m_nAnchorCount = 1;
+  CRockAnchorTable t;
+  t.m_pItem = &item;
+  struct Case {
+    int type;
+    const char* typed;
+    bool taken;
+    int count;
+  } cases[] = {
+      {1, "2000s15.2", false, 0}, {1, "-1s15.2", false, 0}, {1, "1001s15.2", false, 0},
+      {1, "1000s15.2", true, 1000}, {1, "0s15.2", true, 0},  {0, "2000D20", false, 0},
+      {0, "1000D20", true, 1000},
+  };
+  for (const Case& c : cases) {
+    CAnchorBar& bar = item.m_Anchors[0].bar;
+    bar.nType = c.type;
+    bar.Set(4, 2, c.type == 1 ? 12.7f : 25.0f);
+    bar.strText = bar.ToString();
+    t.ReSetCellData();
+    const std::string before = S(bar.strText);
+    suite_test::BoxRecorder boxes;
+    t.DealChangeData(1, 9, c.typed);
+    if (c.taken) {
+      EXPECT_TRUE(boxes.texts.empty()) << c.typed;
+      EXPECT_EQ(item.m_Anchors[0].bar.nCount, c.count) << c.typed;
+    } else {
+      EXPECT_EQ(item.m_Anchors[0].bar.nCount, 4) << c.typed;
+      EXPECT_EQ(S(item.m_Anchors[0].bar.strText), before) << c.typed;
+      ASSERT_EQ(boxes.texts.size(), 1u) << c.typed;
+      EXPECT_NE(boxes.texts[0].find("“配筋”"), std::string::npos) << boxes.texts[0];
+      EXPECT_NE(boxes.texts[0].find("0 ~ 1000"), std::string::npos) << boxes.texts[0];
+    }
+  }
+
+  // Whatever is saved reads back; a count beyond the range, however it came in, is not saved.
+  suite_test::TempDir dir("crag_tendon_save");
+  const std::string path = dir.File("a.SKZ");
+  CRockPlaneItem good;
+  good.m_nAnchorCount = 1;
+  good.m_Anchors[0].bar.nType = 1;
+  good.m_Anchors[0].bar.Set(1000, 2, 15.2f);
+  ASSERT_EQ(good.SaveData(const_cast<char*>(path.c_str())), 1);
+  const std::string saved = suite_test::ReadFile(path);
+  CRockPlaneItem read;
+  ASSERT_EQ(read.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_EQ(read.m_Anchors[0].bar.nCount, 1000);
+  CRockComplexItem complexGood;
+  const std::string complexPath = dir.File("a.PKZ");
+  complexGood.m_nAnchorCount = 1;
+  ASSERT_EQ(complexGood.SaveData(const_cast<char*>(complexPath.c_str())), 1);
+  const std::string complexSaved = suite_test::ReadFile(complexPath);
+  for (int count : {1001, -1}) {
+    suite_test::BoxRecorder boxes;
+    CRockPlaneItem bad = good;
+    bad.m_Anchors[0].bar.nCount = count;
+    EXPECT_EQ(bad.SaveData(const_cast<char*>(path.c_str())), 0) << count;
+    EXPECT_EQ(suite_test::ReadFile(path), saved) << count;
+    CRockComplexItem complexBad = complexGood;
+    complexBad.m_Anchors[0].bar.nCount = count;
+    EXPECT_EQ(complexBad.SaveData(const_cast<char*>(complexPath.c_str())), 0) << count;
+    EXPECT_EQ(suite_test::ReadFile(complexPath), complexSaved) << count;
+  }
 }
 
 TEST(RockWedgeTables, CellsFollowTargetCrackAndQuake) {
