@@ -68,6 +68,77 @@ TEST(RockPlaneBasicTable, RefusedValuesLeaveTheItem) {
   EXPECT_EQ(item.m_nMethod, 4);
 }
 
+// Each row keeps to its own range, its ends open or closed: a value on an open
+// end is refused in a box naming the field, one just inside it taken.
+TEST(RockPlaneBasicTable, EachRowKeepsToTheEndsOfItsRange) {
+  auto fresh = [](int method) {
+    CRockPlaneItem item;
+    item.m_fSlopeHeight = 10;
+    item.m_nSegCount = 1;
+    item.FixLastSegment();
+    item.m_nMethod = method;
+    item.m_nLeTarget = 6;
+    item.m_bCrack = 1;
+    return item;
+  };
+  auto exact = [](double v) {
+    char b[48];
+    std::snprintf(b, sizeof b, "%.17g", v);
+    return std::string(b);
+  };
+  CRockPlaneItem geometry = fresh(0);
+  const double face = geometry.GetSegmentAngle(0);
+  const double crest = -double(geometry.SumSegmentWidths());
+  const double outcrop = geometry.GetOutcropDistance();
+  ASSERT_LT(crest, outcrop);
+  struct Case {
+    int method, row;
+    std::string typed;
+    float CRockPlaneItem::*field;
+    bool taken;
+  } cases[] = {
+      {0, 3, "4999.9995", &CRockPlaneItem::m_fSlopeHeight, true},
+      {0, 3, "5000", &CRockPlaneItem::m_fSlopeHeight, false},
+      {0, 3, "4999.99999", &CRockPlaneItem::m_fSlopeHeight, false},  // stored it would be 5000
+      {0, 3, "0", &CRockPlaneItem::m_fSlopeHeight, false},
+      {0, 3, "0.0001", &CRockPlaneItem::m_fSlopeHeight, true},
+      {0, 4, "10", &CRockPlaneItem::m_fMaxCurveHeight, false},
+      {0, 4, "10.01", &CRockPlaneItem::m_fMaxCurveHeight, true},
+      {0, 5, exact(face), &CRockPlaneItem::m_fTheta, false},
+      {0, 5, exact(face - 0.01), &CRockPlaneItem::m_fTheta, true},
+      {0, 5, "0", &CRockPlaneItem::m_fTheta, true},
+      {0, 7, "90", &CRockPlaneItem::m_fPhi, false},
+      {0, 7, "89.95", &CRockPlaneItem::m_fPhi, true},
+      {0, 9, exact(crest), &CRockPlaneItem::m_fCrackDistance, false},
+      {0, 9, exact(outcrop), &CRockPlaneItem::m_fCrackDistance, false},
+      {0, 9, exact((crest + outcrop) / 2), &CRockPlaneItem::m_fCrackDistance, true},
+      {1, 5, "0.999", &CRockPlaneItem::m_fPoisson, false},
+      {1, 5, "0", &CRockPlaneItem::m_fPoisson, false},
+      {1, 5, "0.998", &CRockPlaneItem::m_fPoisson, true},
+      {1, 6, "0", &CRockPlaneItem::m_fGamma, true},
+      {1, 7, "100", &CRockPlaneItem::m_fStaticFactor, false},
+      {1, 7, "0", &CRockPlaneItem::m_fStaticFactor, false},
+      {1, 7, "99.9", &CRockPlaneItem::m_fStaticFactor, true},
+  };
+  for (const Case& c : cases) {
+    CRockPlaneItem item = fresh(c.method);
+    item.m_fCrackDistance = float(crest + 0.25 * (outcrop - crest));
+    CRockPlaneBasicTable t;
+    t.m_pItem = &item;
+    const float before = item.*c.field;
+    suite_test::BoxRecorder boxes;
+    t.DealChangeData(c.row, 2, c.typed.c_str());
+    if (c.taken) {
+      EXPECT_TRUE(boxes.texts.empty()) << c.row << " " << c.typed;
+      EXPECT_NEAR(item.*c.field, std::stod(c.typed), 1e-3) << c.row << " " << c.typed;
+    } else {
+      EXPECT_FLOAT_EQ(item.*c.field, before) << c.row << " " << c.typed;
+      ASSERT_EQ(boxes.texts.size(), 1u) << c.row << " " << c.typed;
+      EXPECT_NE(boxes.texts[0].find(S(t.GetHangLieString(c.row, 1))), std::string::npos) << boxes.texts[0];
+    }
+  }
+}
+
 // A value the item cannot take is refused in a box naming the row's field and
 // its range, as the grids with cells do; the old value stays.
 TEST(RockPlaneBasicTable, RefusalsNameTheFieldAndItsRange) {
