@@ -60,6 +60,8 @@ int CRockComplexItem::SetFileName(CString name) {
 // ------------------------------------------------------------------ file
 
 int CRockComplexItem::SaveData(char* path) {
+  // A tendon the file cannot be read back with would lose the item: the old file stays.
+  if (CheckTendons() != 0) return 0;
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   SetBiaoShi(fp, kComplexTag);

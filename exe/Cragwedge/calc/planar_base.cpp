@@ -32,7 +32,7 @@ constexpr float kStrandFill = 0.77f;
 constexpr int kBarDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
 // No bar or strand an anchor is made of is thicker, nor does one hold more of them.
 constexpr float kMaxTendonDiameter = 100.0f;  // mm
-constexpr int kMaxTendonCount = 1000;
+constexpr int kMaxTendonCount = CAnchorBar::kMaxCount;
 bool TendonFits(int count, float diameter) {
   return count >= 0 && count <= kMaxTendonCount && diameter > 0 && diameter <= kMaxTendonDiameter;
 }
@@ -76,7 +76,10 @@ int CAnchorBar::FromString(const char* text) {
     t = b == std::string::npos ? std::string() : t.substr(b, e - b + 1);
     const auto s = t.find('s');
     if (s == std::string::npos) return 1;
-    nCount = std::atoi(t.substr(0, s).c_str());
+    const int count = std::atoi(t.substr(0, s).c_str());
+    // A count the file could not be read back with is refused here, not at the next opening.
+    if (count < 0 || count > kMaxCount) return -1;
+    nCount = count;
     fDiameter = std::clamp(float(std::atof(t.substr(s + 1).c_str())), 8.6f, 21.6f);
     strText = ToString();
     return 1;
@@ -192,6 +195,17 @@ int CPlanarRockBase::WriteBlock(FILE* fp) const {
     fprintf_exact(fp, "%f,%f\n", r.fFy, r.fFb);
   }
   return 1;
+}
+
+int CPlanarRockBase::CheckTendons() const {
+  for (int a = 0; a < std::clamp(m_nAnchorCount, 0, kMaxAnchors); ++a) {
+    const CAnchorBar& b = m_Anchors[a].bar;
+    if (TendonFits(b.nCount, b.fDiameter)) continue;
+    tell_error1(301, "错误：第%d道锚杆(索)的配筋(%d根, 直径%.1fmm)超出范围(0~%d根, 直径0~%.0fmm)，数据不能保存！", a + 1,
+                b.nCount, b.fDiameter, kMaxTendonCount, kMaxTendonDiameter);
+    return a + 1;
+  }
+  return 0;
 }
 
 int CPlanarRockBase::ReadBlock(FILE* fp) {

@@ -24,10 +24,14 @@ struct CAnchorBar {
   float fDiameter = 20.0f;  // mm
   int nGrade = 2;
 
+  // No anchor holds more bars or strands; a data file with more is refused.
+  static constexpr int kMaxCount = 1000;
+
   CAnchorBar();
   int Set(int count, int grade, float diameter);
   CString ToString() const;
-  // 1 understood (a cable text without 's' changes nothing and still gives 1); -1 not understood.
+  // 1 understood (a cable text without 's' changes nothing and still gives 1); -1 not understood
+  // or a count beyond 0 to kMaxCount, the tendon unchanged.
   int FromString(const char* text);
   // Area in mm2: strands take their nominal areas, bars n pi (d/2)^2.
   float GetArea() const;
@@ -107,6 +111,9 @@ class CPlanarRockBase : public CJsBaseData {
   // data it had).
   int ReadBlock(FILE* fp);
   int WriteBlock(FILE* fp) const;
+  // 0 when every anchor's tendon is one a data file can hold and be read back
+  // with; else the first anchor (from 1) whose cannot, the engineer told why.
+  int CheckTendons() const;
 
   // --- slope profile ---
   float SumSegmentWidths() const;

@@ -66,6 +66,8 @@ int CRockPlaneItem::SetFileName(CString name) {
 // ------------------------------------------------------------------ file
 
 int CRockPlaneItem::SaveData(char* path) {
+  // A tendon the file cannot be read back with would lose the item: the old file stays.
+  if (CheckTendons() != 0) return 0;
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   SetBiaoShi(fp, kPlaneTag);

@@ -79,6 +79,9 @@ class CRockUnitLoadTable : public CEasyTableWnd {
 class CRockAnchorTable : public CEasyTableWnd {
  public:
   int ReSetCellData() override;
+  // A tendon text whose count no anchor can hold is refused in a box naming the
+  // field and its range, the old tendon kept.
+  void DealChangeData(int hang, int lie, CString str) override;
   CPlanarRockBase* m_pItem = nullptr;
 };
 
@@ -118,7 +121,9 @@ class CRockPlaneBasicTable : public CTableWnd {
 
  private:
   void DealMethodRows(int hang, const CString& str);
-  bool Take(int hang, const CString& str, double low, double high, float& target);
+  // Which ends of a row's range a value may not take.
+  enum Ends { kClosed = 0, kOpenLow = 1, kOpenHigh = 2, kOpen = 3 };
+  bool Take(int hang, const CString& str, double low, double high, float& target, int ends = kClosed);
   void Notify(bool cells);
   std::array<CTabCombo*, 5> m_combos{};
 };

@@ -356,6 +356,21 @@ int CRockAnchorTable::ReSetCellData() {
   return 1;
 }
 
+void CRockAnchorTable::DealChangeData(int hang, int lie, CString str) {
+  if (m_pItem && lie == 9 && hang >= 1 && hang <= std::clamp(m_pItem->m_nAnchorCount, 0, kMaxAnchors)) {
+    CAnchorBar typed = m_pItem->m_Anchors[hang - 1].bar;
+    if (typed.FromString(str.GetString()) != 1) {
+      CString text;
+      text.Format("“%s”的输入值 %s 不能采用：根数须在 0 ~ %d 之内，直径须为所用钢筋或钢绞线的直径，原值保留 !",
+                  GetTitle(lie).GetString(), str.GetString(), CAnchorBar::kMaxCount);
+      AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+      InvalidateCell(hang, lie);
+      return;
+    }
+  }
+  CEasyTableWnd::DealChangeData(hang, lie, str);
+}
+
 namespace {
 // Rows 1 to 3 of both anchor settings tables; the anchor-count cell last.
 CETCell* AnchorFactorRows(CEasyTableWnd& t, CPlanarRockBase& d, float kbLow, bool editable) {
@@ -622,11 +637,29 @@ void CRockPlaneBasicTable::Notify(bool cells) {
   if (cells) SendToParent(kCellsChanged, 0, 0);
 }
 
-// A typed number within [low, high] goes into target; any other is refused in a
-// box naming the row's field and its range, the old value kept.
-bool CRockPlaneBasicTable::Take(int hang, const CString& str, double low, double high, float& target) {
+// A typed number within the range goes into target; any other is refused in a
+// box naming the row's field and its range, the old value kept. An open end is
+// checked on the value as stored too: a number a hair below it may round onto it.
+bool CRockPlaneBasicTable::Take(int hang, const CString& str, double low, double high, float& target, int ends) {
   double v = 0;
-  if (!EtTakeTypedNumber(str, GetHangLieString(hang, 1), low, high, v)) return false;
+  const CString field = GetHangLieString(hang, 1);
+  if (!EtTakeTypedNumber(str, field, low, high, v)) return false;
+  const double stored = double(float(v));
+  const bool atLow = (ends & kOpenLow) && (v <= low || stored <= low);
+  const bool atHigh = (ends & kOpenHigh) && (v >= high || stored >= high);
+  if (atLow || atHigh) {
+    CString text, lowText, highText, typed = str;
+    typed.Trim();
+    lowText.Format("%g", low);
+    highText.Format("%g", high);
+    const CString left = ends & kOpenLow ? "不含" + lowText : CString();
+    const CString right = ends & kOpenHigh ? "不含" + highText : CString();
+    const CString without = left.IsEmpty() ? right : right.IsEmpty() ? left : left + "、" + highText;
+    text.Format("“%s”的输入值 %s 超出允许范围 %s ~ %s（%s），未被采用，原值保留 !", field.GetString(),
+                typed.GetString(), lowText.GetString(), highText.GetString(), without.GetString());
+    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+    return false;
+  }
   target = float(v);
   return true;
 }
@@ -647,14 +680,14 @@ void CRockPlaneBasicTable::DealChangeData(int hang, int lie, CString str) {
       return Notify(true);
     }
     case 3:
-      if (Take(hang, str, 0.001, 4999.999, d.m_fSlopeHeight)) {
+      if (Take(hang, str, 0, 5000, d.m_fSlopeHeight, kOpen)) {
         d.FixLastSegment();
         Notify(true);
       }
       return;
     case 4:
-      if (d.m_nMethod == 0 && d.m_nLeTarget == 6) Take(hang, str, d.m_fSlopeHeight, 1e6, d.m_fMaxCurveHeight);
-      else Take(hang, str, 0.001, 1e6, d.m_fDesignK);
+      if (d.m_nMethod == 0 && d.m_nLeTarget == 6) Take(hang, str, d.m_fSlopeHeight, 1e6, d.m_fMaxCurveHeight, kOpenLow);
+      else Take(hang, str, 0, 1e6, d.m_fDesignK, kOpenLow);
       return;
     case 12: d.m_bSeismic = str == "是" ? 1 : 0; return Notify(true);
     case 13:
@@ -682,14 +715,14 @@ void CRockPlaneBasicTable::DealMethodRows(int hang, const CString& str) {
     switch (hang) {
       case 5:
         // The plane must come out on the face: no steeper than its first segment.
-        if (Take(hang, str, 0, d.GetSegmentAngle(0), d.m_fTheta)) Notify(false);
+        if (Take(hang, str, 0, d.GetSegmentAngle(0), d.m_fTheta, kOpenHigh)) Notify(false);
         return;
       case 6: Take(hang, str, 0, 1e6, d.m_fC); return;
-      case 7: Take(hang, str, 0, 89.9, d.m_fPhi); return;
+      case 7: Take(hang, str, 0, 90, d.m_fPhi, kOpenHigh); return;
       case 8: d.m_bCrack = str == "是" ? 1 : 0; return Notify(true);
       case 10: d.m_bCrackWater = str == "是" ? 1 : 0; return Notify(true);
       case 9:
-        if (Take(hang, str, -d.SumSegmentWidths(), d.GetOutcropDistance(), d.m_fCrackDistance)) Notify(false);
+        if (Take(hang, str, -d.SumSegmentWidths(), d.GetOutcropDistance(), d.m_fCrackDistance, kOpen)) Notify(false);
         return;
       case 11:
         if (Take(hang, str, 0, 1e6, d.m_fCrackWaterDepth)) Notify(false);
@@ -699,13 +732,13 @@ void CRockPlaneBasicTable::DealMethodRows(int hang, const CString& str) {
   }
   if (m == 1) {
     switch (hang) {
-      case 5: Take(hang, str, 0.001, 0.999, d.m_fPoisson); return;
-      case 6: Take(hang, str, 0.001, 1e3, d.m_fGamma); return;
-      case 7: Take(hang, str, 0.001, 100, d.m_fStaticFactor); return;
+      case 5: Take(hang, str, 0, 0.999, d.m_fPoisson, kOpen); return;
+      case 6: Take(hang, str, 0, 1e3, d.m_fGamma); return;
+      case 7: Take(hang, str, 0, 100, d.m_fStaticFactor, kOpen); return;
       case 8: d.m_nWeightMethod = str == "斜线" ? 0 : 1; return Notify(true);
       case 9:
-        if (d.m_nWeightMethod == 1 ? Take(hang, str, 0.001, 1e6, d.m_fLineDistance)
-                                   : Take(hang, str, 0.001, 90, d.m_fLineAngle))
+        if (d.m_nWeightMethod == 1 ? Take(hang, str, 0, 1e6, d.m_fLineDistance, kOpenLow)
+                                   : Take(hang, str, 0, 90, d.m_fLineAngle, kOpenLow))
           Notify(false);
         return;
       default: return;
@@ -715,16 +748,16 @@ void CRockPlaneBasicTable::DealMethodRows(int hang, const CString& str) {
   if (m != 2) return;
   switch (hang) {
     case 5:
-      if (Take(hang, str, 0, 89.9, d.m_fTheta)) Notify(false);
+      if (Take(hang, str, 0, 90, d.m_fTheta, kOpenHigh)) Notify(false);
       return;
     case 6: Take(hang, str, 0, 1e6, d.m_fC); return;
-    case 7: Take(hang, str, 0, 89.9, d.m_fPhi); return;
-    case 8: Take(hang, str, 0.001, 1e3, d.m_fGamma); return;
+    case 7: Take(hang, str, 0, 90, d.m_fPhi, kOpenHigh); return;
+    case 8: Take(hang, str, 0, 1e3, d.m_fGamma, kOpenLow); return;
     case 9:
       if (Take(hang, str, 0, 1e6, d.m_fQ)) Notify(false);
       return;
-    case 10: Take(hang, str, 0, 89.9, d.m_fWallDelta); return;
-    case 11: Take(hang, str, 0.1, 179.9, d.m_fWallAlpha); return;
+    case 10: Take(hang, str, 0, 90, d.m_fWallDelta, kOpenHigh); return;
+    case 11: Take(hang, str, 0, 180, d.m_fWallAlpha, kOpen); return;
     default: return;
   }
 }

@@ -125,6 +125,7 @@ CInputLimits LiningLimits(const CLiningItem& item) {
     RecordLimits(*rec, out);
   }
   if (sec) out.push_back(Above("衬砌的弹性模量(MPa)", sec->m_fE, 0));
-  out.push_back(Above("衬砌容重(kN/m3)", item.m_Loads.m_fUnitWeight, 0));
+  // A unit weight of 0 leaves the lining's self-weight out of the loads.
+  out.push_back(AtLeast("衬砌容重(kN/m3)", item.m_Loads.m_fUnitWeight, 0));
   return out;
 }

@@ -17,10 +17,6 @@
 namespace nalc {
 namespace {
 
-// A length in whole millimetres as labelled: rounded, since a stored 7.702 m is
-// 7701.999 in single precision and would read one millimetre short.
-int MillimetreLabel(float metres) { return static_cast<int>(std::lround(metres * 1000.0f)); }
-
 void Line(DXF& d, int colour, float x1, float y1, float x2, float y2) {
   if (std::hypot(x2 - x1, y2 - y1) < 1e-3f) return;  // nothing to see, and a zero line upsets readers
   auto* l = new DxfLine;
@@ -578,6 +574,14 @@ int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, cons
     DrawStageCircle(d, w, c[i], ox, oy);
   }
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+int MillimetreLabel(float metres) {
+  // The length is cut to its whole millimetres, not rounded. A length typed in
+  // whole millimetres is held in single precision a little below itself (8.150 m
+  // as 8149.9995 mm); the guard, above that error up to 30 m, below any
+  // millimetre a computed length can be cut at, keeps it from losing one.
+  return static_cast<int>(std::trunc(double(metres) * 1000.0 + 0.001));
 }
 
 int NailLabelLength(float metres) {

@@ -15,10 +15,6 @@
 namespace nalc {
 namespace {
 
-// A length in whole millimetres as labelled: rounded, since a stored 7.702 m is
-// 7701.999 in single precision and would read one millimetre short.
-int MillimetreLabel(float metres) { return static_cast<int>(std::lround(metres * 1000.0f)); }
-
 constexpr float kS = 1000.0f;     // drawing units a metre
 constexpr float kPiDraw = 3.1415927f;
 constexpr float kLabel = 200.0f;  // label height

@@ -531,15 +531,9 @@ int CFuHeTDQResult::Out_Rtf_Area(CRTF* r, int design, const CString& prefix) con
   r->InsertText("%sN`j~ <= f`y~A`s1~:\n", s);
   r->InsertText("%sR`k,j~ <= f`yk~A`s2~:\n", s);
   r->InsertText("%s式中:\n", s);
-  // The factors stand beside the forces: the pull-out table before prints 1.4T`jk~,
-  // while the bar takes the design tension by the item's own factors.
-  if (m_pData)
-    r->InsertText("%s   N`j~——第j层土钉的轴向拉力设计值(kN)，N`j~=γ`0~γ`F~T`jk~=%.2f×%.2f×T`jk~；\n", s, m_pData->m_fGama0,
-                  m_pData->m_fLoadFactor);
-  else
-    r->InsertText("%s   N`j~——第j层土钉的轴向拉力设计值(kN)；\n", s);
+  r->InsertText("%s   N`j~——第j层土钉的轴向拉力设计值(kN)；\n", s);
   r->InsertText("%s   f`y~——土钉杆体的抗拉强度设计值；\n", s);
-  r->InsertText("%s   R`k,j~——抗拔承载力(kN)，取1.4T`jk~与整体稳定所需土钉拉力的较大值；\n", s);
+  r->InsertText("%s   R`k,j~——抗拔承载力(kN)；\n", s);
   r->InsertText("%s   f`yk~——土钉杆体的抗拉强度标准值；\n", s);
   r->InsertText("%s   A`s1~、A`s2~、A`s~——土钉杆体的截面面积(mm^2~)；\n", s);
   r->InsertText("%s         其中计算面积A`s~等于A`s1~,A`s2~两值中的较大值。\n", s);

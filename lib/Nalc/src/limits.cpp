@@ -44,7 +44,8 @@ void WallLimits(const CTDQData& w, bool classic, CInputLimits& out) {
     out.push_back(AtLeast(Row("个超载", i, "作用深度(m)"), q.m_fDepth, 0));
     if (q.m_nType == 0) continue;
     out.push_back(Above(Row("个超载", i, "作用宽度(m)"), q.m_fWidth, 0));
-    out.push_back(AtLeast(Row("个超载", i, "距坑边距离(m)"), q.m_fDistance, 0));
+    // A surcharge may stand on a berm in front of the crest (a negative distance);
+    // whether it lies on the ground is the surcharge check's matter, not a bound's.
   }
   for (int i = 0; i < std::clamp(w.m_TuCengData.m_nNum, 0, int(CTuCengData::kMaxLayers)); ++i) {
     const CTuCeng& t = w.m_TuCengData.m_TuCeng[i];
@@ -53,7 +54,8 @@ void WallLimits(const CTDQData& w, bool classic, CInputLimits& out) {
     out.push_back(Above(Row("层土", i, "饱和重度(kN/m3)"), t.m_fGamaSat, 0));
     out.push_back(AtLeast(Row("层土", i, "粘聚力(kPa)"), t.m_fC, 0));
     out.push_back(AngleRow(Row("层土", i, "内摩擦角(度)"), t.m_fFai));
-    out.push_back(Above(Row("层土", i, "粘结强度(kPa)"), t.m_fQsNail, 0));
+    // A layer may be given no bond on purpose, its nails then held by the others.
+    out.push_back(AtLeast(Row("层土", i, "粘结强度(kPa)"), t.m_fQsNail, 0));
     out.push_back(AtLeast(Row("层土", i, "锚杆和土的摩阻力(kPa)"), t.m_fQsMaoGan, 0));
     if (!classic) continue;
     CInputLimit mu = Within(Row("层土", i, "泊松比"), t.m_fMu, 0, 0.5);

@@ -477,26 +477,42 @@ TEST(ClassicDrawings, TheDesignDrawingLabelsEachNailWithItsDesignTension) {
 // The sketch's nail labels against the book: each the nail's length in whole
 // millimetres, rounded (a stored 7.702 m is 7701.999 in single precision), so
 // that they add up to the total the sheet and the book print.
-TEST(ClassicDrawings, TheSketchsNailLengthsAddUpToItsTotal) {
+// A nail's label is its length cut to whole millimetres: a computed length is
+// never rounded up, a length typed in whole millimetres reads as typed although
+// single precision holds it a little below.
+TEST(ClassicDrawings, TheSketchLabelsNailLengthsCutToWholeMillimetres) {
   suite_test::TempDir tmp("nalc_sketch_lengths");
+  struct Case {
+    float length;
+    const char* label;
+  } cases[] = {
+      {7.009367f, "L = 7009"}, {7.489314f, "L = 7489"}, {7.701863f, "L = 7701"},
+      {6.178511f, "L = 6178"}, {5.670727f, "L = 5670"}, {6.728847f, "L = 6728"},
+      {8.150f, "L = 8150"},    {16.383f, "L = 16383"},  {0.251f, "L = 251"},
+  };
   CTDQData w;
-  const float lengths[] = {7.009367f, 7.489314f, 7.701863f, 7.194078f, 6.686295f, 6.178511f, 5.670727f, 5.162943f, 6.728847f};
   w.m_nNailerNum = 9;
-  for (int i = 0; i < 9; ++i) w.m_Nailer[i].m_fLength = lengths[i];
+  for (int i = 0; i < 9; ++i) w.m_Nailer[i].m_fLength = cases[i].length;
   w.UpdateInvariants();
   const std::string path = tmp.File("L_TD_JT.DXF");
   ASSERT_EQ(Draw_JianTu(w, path.c_str()), 1);
   CBase_SGT sketch;
   ASSERT_EQ(sketch.Read_FileDxf_To_Mem(path.c_str()), 1);
-  long labelled = 0;
-  for (float L : lengths) {
-    char label[32];
-    std::snprintf(label, sizeof label, "L = %ld", std::lround(L * 1000));
-    EXPECT_EQ(nalc_test::TextsFrom(sketch, label).size(), 1u) << label;
-    labelled += std::lround(L * 1000);
-  }
+  for (const Case& c : cases) EXPECT_EQ(nalc_test::TextsFrom(sketch, c.label).size(), 1u) << c.label;
   EXPECT_EQ(nalc_test::TextsFrom(sketch, "L = ").size(), 9u);
-  // 7009 + 7489 + 7702 + 7194 + 6686 + 6179 + 5671 + 5163 + 6729 mm, as the total reads.
-  EXPECT_EQ(labelled, 59822);
-  EXPECT_EQ(nalc_test::TextsFrom(sketch, "土钉总长度为:59.822(m)").size(), 1u);
+  // The total is the sum of the lengths themselves, not of the cut labels.
+  EXPECT_EQ(nalc_test::TextsFrom(sketch, "土钉总长度为:65.563(m)").size(), 1u);
+}
+
+TEST(ClassicDrawings, EveryWholeMillimetreLengthUpToThirtyMetresLabelsAsTyped) {
+  int wrong = 0, first = 0;
+  for (int mm = 1; mm <= 30000; ++mm) {
+    const float metres = float(mm) / 1000.0f;
+    if (MillimetreLabel(metres) != mm && wrong++ == 0) first = mm;
+  }
+  EXPECT_EQ(wrong, 0) << "first " << first;
+  // Just short of a millimetre is cut, as is a computed length.
+  EXPECT_EQ(MillimetreLabel(8.1495f), 8149);
+  EXPECT_EQ(MillimetreLabel(7.701863f), 7701);
+  EXPECT_EQ(MillimetreLabel(0.0f), 0);
 }

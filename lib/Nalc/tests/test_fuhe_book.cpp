@@ -198,7 +198,10 @@ TEST(CompositeSteelBook, BarAndPipeTablesEachOnlyWithItsNails) {
 
 // The pull-out table prints 1.4T`jk~ while the bar is designed for the item's own
 // factors: the area section says which, so the two forces read as one design.
-TEST(CompositeSteelBook, TheDesignTensionNamesTheFactorsItTakes) {
+// The legend keeps the book's own words; the numbers behind them: the bar is
+// designed for the item's factors times the standard tension, the pull-out for
+// at least 1.4 times it.
+TEST(CompositeSteelBook, TheLegendKeepsItsWordsAndTheBarTakesTheFactoredTension) {
   for (float gf : {1.25f, 1.4f}) {
     CFuHeTDQData w = CompositeWall();
     w.m_bSheJi = 1;
@@ -209,14 +212,14 @@ TEST(CompositeSteelBook, TheDesignTensionNamesTheFactorsItTakes) {
     ASSERT_EQ(run.JiSuan(), 1);
     RecordingRtf book;
     r.Out_Rtf_Area(&book, 1, " ");
-    char legend[160];
-    std::snprintf(legend, sizeof legend, "N`j~——第j层土钉的轴向拉力设计值(kN)，N`j~=γ`0~γ`F~T`jk~=1.10×%.2f×T`jk~；\n", gf);
-    EXPECT_TRUE(book.Has(legend)) << legend;
-    EXPECT_TRUE(book.Has("R`k,j~——抗拔承载力(kN)，取1.4T`jk~与整体稳定所需土钉拉力的较大值；\n"));
-    // The row's design tension is the printed factors times the nail's standard tension.
+    EXPECT_TRUE(book.Has("    N`j~——第j层土钉的轴向拉力设计值(kN)；\n"));
+    EXPECT_TRUE(book.Has("    R`k,j~——抗拔承载力(kN)；\n"));
+    EXPECT_FALSE(book.Has("N`j~=γ`0~γ`F~"));
+    // The row's design tension is the item's factors times the nail's standard tension.
     float N1, A1, N2, A2, fd, fk;
     ASSERT_EQ(FuHeNailDemand(w, 0, N1, A1, N2, A2, fd, fk), 1);
     EXPECT_NEAR(N1, 1.1f * gf * w.m_Nailer[0].m_fRes1, 1e-3f);
+    EXPECT_NEAR(A1, N1 * 1000.0f / fd, 1e-2f * A1);
     EXPECT_GE(N2 + 1e-3f, 1.4f * w.m_Nailer[0].m_fRes1);
   }
 }
@@ -320,7 +323,9 @@ TEST(CompositeDrawings, SketchLocalGridAndStagePicturesCarryTheirMarks) {
   ASSERT_TRUE(r.m_GK[0].rows.empty());
   const FuHeRowResult& first = r.m_GK[1].rows[0];
   char label[64];
-  std::snprintf(label, sizeof label, "L = %ld R = %.1fkN", std::lround(first.L * 1000), 1.4f * first.Nk);
+  // The length is cut to its whole millimetres, never rounded up.
+  std::snprintf(label, sizeof label, "L = %ld R = %.1fkN", static_cast<long>(std::trunc(double(first.L) * 1000.0)),
+                1.4f * first.Nk);
   EXPECT_EQ(local.Texts(label).size(), 1u) << label;
 
   for (int i = 0; i < r.m_nGKStab; ++i) {

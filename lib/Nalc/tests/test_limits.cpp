@@ -75,12 +75,38 @@ TEST(NailWallLimits, ImpossibleValuesAreRefusedNamingRowAndField) {
          w.m_fJSWMB = 0;
        },
        "截水帷幕厚度(m) = 0.000"},
+      {"negative bond", [](auto& w) { w.m_TuCengData.m_TuCeng[0].m_fQsNail = -5; }, "第1层土粘结强度(kPa) = -5.000"},
   };
   for (const Case& c : cases) {
     nalc::CFuHeTDQData w;
     c.set(w);
     const std::string why = FirstImpossibleInput(nalc::CompositeLimits(w)).GetString();
     EXPECT_NE(why.find(c.said), std::string::npos) << c.what << ": " << why;
+  }
+}
+
+// Designs that are built pass: a local surcharge on a berm in front of the
+// crest, a layer given no bond on purpose.
+TEST(NailWallLimits, ABermSurchargeAndALayerWithoutBondPass) {
+  const std::function<void(nalc::CFuHeTDQData&)> designs[] = {
+      [](auto& w) {
+        w.m_nLoadNum = 1;
+        w.m_Load[0].m_nType = 1;
+        w.m_Load[0].m_fValue = 20;
+        w.m_Load[0].m_fWidth = 1.5f;
+        w.m_Load[0].m_fDistance = -2.0f;
+      },
+      [](auto& w) { w.m_TuCengData.m_TuCeng[0].m_fQsNail = 0; },
+  };
+  for (const auto& set : designs) {
+    nalc::CFuHeTDQData w;
+    set(w);
+    EXPECT_EQ(std::string(FirstImpossibleInput(nalc::CompositeLimits(w)).GetString()), "");
+    nalc::CTDQData classic;
+    classic.m_nLoadNum = 1;
+    classic.m_Load[0] = w.m_Load[0];
+    classic.m_TuCengData.m_TuCeng[0].m_fQsNail = w.m_TuCengData.m_TuCeng[0].m_fQsNail;
+    EXPECT_EQ(std::string(FirstImpossibleInput(nalc::ClassicLimits(classic)).GetString()), "");
   }
 }
 

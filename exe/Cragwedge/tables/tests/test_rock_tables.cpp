@@ -11,6 +11,7 @@
 
 #include "tables/RockTables.h"
 #include "suite/box_recorder.h"
+#include "suite/test_support.h"
 
 namespace {
 
@@ -65,6 +66,77 @@ TEST(RockPlaneBasicTable, RefusedValuesLeaveTheItem) {
   item.m_nMethod = 7;
   EXPECT_EQ(S(t.GetHangLieString(1, 2)), "二阶直坡(建坡规范附录B.0.4)");
   EXPECT_EQ(item.m_nMethod, 4);
+}
+
+// Each row keeps to its own range, its ends open or closed: a value on an open
+// end is refused in a box naming the field, one just inside it taken.
+TEST(RockPlaneBasicTable, EachRowKeepsToTheEndsOfItsRange) {
+  auto fresh = [](int method) {
+    CRockPlaneItem item;
+    item.m_fSlopeHeight = 10;
+    item.m_nSegCount = 1;
+    item.FixLastSegment();
+    item.m_nMethod = method;
+    item.m_nLeTarget = 6;
+    item.m_bCrack = 1;
+    return item;
+  };
+  auto exact = [](double v) {
+    char b[48];
+    std::snprintf(b, sizeof b, "%.17g", v);
+    return std::string(b);
+  };
+  CRockPlaneItem geometry = fresh(0);
+  const double face = geometry.GetSegmentAngle(0);
+  const double crest = -double(geometry.SumSegmentWidths());
+  const double outcrop = geometry.GetOutcropDistance();
+  ASSERT_LT(crest, outcrop);
+  struct Case {
+    int method, row;
+    std::string typed;
+    float CRockPlaneItem::*field;
+    bool taken;
+  } cases[] = {
+      {0, 3, "4999.9995", &CRockPlaneItem::m_fSlopeHeight, true},
+      {0, 3, "5000", &CRockPlaneItem::m_fSlopeHeight, false},
+      {0, 3, "4999.99999", &CRockPlaneItem::m_fSlopeHeight, false},  // stored it would be 5000
+      {0, 3, "0", &CRockPlaneItem::m_fSlopeHeight, false},
+      {0, 3, "0.0001", &CRockPlaneItem::m_fSlopeHeight, true},
+      {0, 4, "10", &CRockPlaneItem::m_fMaxCurveHeight, false},
+      {0, 4, "10.01", &CRockPlaneItem::m_fMaxCurveHeight, true},
+      {0, 5, exact(face), &CRockPlaneItem::m_fTheta, false},
+      {0, 5, exact(face - 0.01), &CRockPlaneItem::m_fTheta, true},
+      {0, 5, "0", &CRockPlaneItem::m_fTheta, true},
+      {0, 7, "90", &CRockPlaneItem::m_fPhi, false},
+      {0, 7, "89.95", &CRockPlaneItem::m_fPhi, true},
+      {0, 9, exact(crest), &CRockPlaneItem::m_fCrackDistance, false},
+      {0, 9, exact(outcrop), &CRockPlaneItem::m_fCrackDistance, false},
+      {0, 9, exact((crest + outcrop) / 2), &CRockPlaneItem::m_fCrackDistance, true},
+      {1, 5, "0.999", &CRockPlaneItem::m_fPoisson, false},
+      {1, 5, "0", &CRockPlaneItem::m_fPoisson, false},
+      {1, 5, "0.998", &CRockPlaneItem::m_fPoisson, true},
+      {1, 6, "0", &CRockPlaneItem::m_fGamma, true},
+      {1, 7, "100", &CRockPlaneItem::m_fStaticFactor, false},
+      {1, 7, "0", &CRockPlaneItem::m_fStaticFactor, false},
+      {1, 7, "99.9", &CRockPlaneItem::m_fStaticFactor, true},
+  };
+  for (const Case& c : cases) {
+    CRockPlaneItem item = fresh(c.method);
+    item.m_fCrackDistance = float(crest + 0.25 * (outcrop - crest));
+    CRockPlaneBasicTable t;
+    t.m_pItem = &item;
+    const float before = item.*c.field;
+    suite_test::BoxRecorder boxes;
+    t.DealChangeData(c.row, 2, c.typed.c_str());
+    if (c.taken) {
+      EXPECT_TRUE(boxes.texts.empty()) << c.row << " " << c.typed;
+      EXPECT_NEAR(item.*c.field, std::stod(c.typed), 1e-3) << c.row << " " << c.typed;
+    } else {
+      EXPECT_FLOAT_EQ(item.*c.field, before) << c.row << " " << c.typed;
+      ASSERT_EQ(boxes.texts.size(), 1u) << c.row << " " << c.typed;
+      EXPECT_NE(boxes.texts[0].find(S(t.GetHangLieString(c.row, 1))), std::string::npos) << boxes.texts[0];
+    }
+  }
 }
 
 // A value the item cannot take is refused in a box naming the row's field and
@@ -264,6 +336,74 @@ TEST(RockAnchorTables, StatesFollowTheMethodAndTheCount) {
   planeAnchors.m_pItem = &plane;
   planeAnchors.ReSetCellData();
   EXPECT_EQ(planeAnchors.CanEdit(1, 5), 0) << "the design sets the inclination";
+}
+
+// A tendon count the data file cannot be read back with would lose the item at
+// its next opening: refused where typed, and a save never writes one.
+TEST(RockAnchorTables, ATendonCountNoFileHoldsIsRefusedInTheCellAndNeverSaved) {
+  CRockPlaneItem item;
+  item.m_nAnchorCount = 1;
+  CRockAnchorTable t;
+  t.m_pItem = &item;
+  struct Case {
+    int type;
+    const char* typed;
+    bool taken;
+    int count;
+  } cases[] = {
+      {1, "2000s15.2", false, 0}, {1, "-1s15.2", false, 0}, {1, "1001s15.2", false, 0},
+      {1, "1000s15.2", true, 1000}, {1, "0s15.2", true, 0},  {0, "2000D20", false, 0},
+      {0, "1000D20", true, 1000},
+  };
+  for (const Case& c : cases) {
+    CAnchorBar& bar = item.m_Anchors[0].bar;
+    bar.nType = c.type;
+    bar.Set(4, 2, c.type == 1 ? 12.7f : 25.0f);
+    bar.strText = bar.ToString();
+    t.ReSetCellData();
+    const std::string before = S(bar.strText);
+    suite_test::BoxRecorder boxes;
+    t.DealChangeData(1, 9, c.typed);
+    if (c.taken) {
+      EXPECT_TRUE(boxes.texts.empty()) << c.typed;
+      EXPECT_EQ(item.m_Anchors[0].bar.nCount, c.count) << c.typed;
+    } else {
+      EXPECT_EQ(item.m_Anchors[0].bar.nCount, 4) << c.typed;
+      EXPECT_EQ(S(item.m_Anchors[0].bar.strText), before) << c.typed;
+      ASSERT_EQ(boxes.texts.size(), 1u) << c.typed;
+      EXPECT_NE(boxes.texts[0].find("“配筋”"), std::string::npos) << boxes.texts[0];
+      EXPECT_NE(boxes.texts[0].find("0 ~ 1000"), std::string::npos) << boxes.texts[0];
+    }
+  }
+
+  // Whatever is saved reads back; a count beyond the range, however it came in, is not saved.
+  suite_test::TempDir dir("crag_tendon_save");
+  const std::string path = dir.File("a.SKZ");
+  CRockPlaneItem good;
+  good.m_nAnchorCount = 1;
+  good.m_Anchors[0].bar.nType = 1;
+  good.m_Anchors[0].bar.Set(1000, 2, 15.2f);
+  ASSERT_EQ(good.SaveData(const_cast<char*>(path.c_str())), 1);
+  const std::string saved = suite_test::ReadFile(path);
+  CRockPlaneItem read;
+  ASSERT_EQ(read.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_EQ(read.m_Anchors[0].bar.nCount, 1000);
+  CRockComplexItem complexGood;
+  const std::string complexPath = dir.File("a.PKZ");
+  complexGood.m_nAnchorCount = 1;
+  ASSERT_EQ(complexGood.SaveData(const_cast<char*>(complexPath.c_str())), 1);
+  const std::string complexSaved = suite_test::ReadFile(complexPath);
+  for (int count : {1001, -1}) {
+    suite_test::BoxRecorder boxes;
+    CRockPlaneItem bad = good;
+    bad.m_Anchors[0].bar.nCount = count;
+    EXPECT_EQ(bad.SaveData(const_cast<char*>(path.c_str())), 0) << count;
+    EXPECT_EQ(suite_test::ReadFile(path), saved) << count;
+    CRockComplexItem complexBad = complexGood;
+    complexBad.m_Anchors[0].bar.nCount = count;
+    EXPECT_EQ(complexBad.SaveData(const_cast<char*>(complexPath.c_str())), 0) << count;
+    EXPECT_EQ(suite_test::ReadFile(complexPath), complexSaved) << count;
+  }
 }
 
 TEST(RockWedgeTables, CellsFollowTargetCrackAndQuake) {

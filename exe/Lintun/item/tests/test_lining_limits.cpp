@@ -89,7 +89,7 @@ TEST(LiningLimits, ImpossibleSizesAreRefusedNamingTheField) {
       {"lining without stiffness", [](CLiningItem& i) { i.CurrentSection()->m_fE = 0; }, "衬砌的弹性模量(MPa) = 0.000",
        "大于 0"},
       {"lining weighing less than nothing", [](CLiningItem& i) { i.m_Loads.m_fUnitWeight = -24; },
-       "衬砌容重(kN/m3) = -24.000", "大于 0"},
+       "衬砌容重(kN/m3) = -24.000", "不小于 0"},
   };
   for (const Case& c : cases) {
     CLiningItem item;
@@ -103,6 +103,13 @@ TEST(LiningLimits, ImpossibleSizesAreRefusedNamingTheField) {
 TEST(LiningLimits, AThicknessJustInsideTheRoomPasses) {
   CLiningItem item;
   SetRecord(item, 3, 4, 5.99);
+  EXPECT_EQ(Refusal(item), "");
+}
+
+// A unit weight of 0 leaves the lining's self-weight out: a choice, not an impossible lining.
+TEST(LiningLimits, ALiningWithoutSelfWeightPasses) {
+  CLiningItem item;
+  item.m_Loads.m_fUnitWeight = 0;
   EXPECT_EQ(Refusal(item), "");
 }
 

@@ -60,6 +60,8 @@ int DrawStabilityResult(const CTDQData& w, const StageCircle* circles, int count
 void Draw_JuBuKangLa(DXF& d, const CTDQData& w, int c, const float* lengths, int count);
 void Draw_NeiBuSlipcal(DXF& d, const CTDQData& w, const StageCircle& c);
 
+// A length as the sketches and result drawings label it, in whole millimetres: cut, never rounded up.
+int MillimetreLabel(float metres);
 // A nail's length on the drawings, in mm: up to the next 10 mm only when there is a remainder.
 int NailLabelLength(float metres);
 // The construction sheet inside the frame of the chosen sheet size: the front elevation
