@@ -125,6 +125,7 @@ float CPlanarRockBase::BarDesignStrength(int grade) {
 
 // ------------------------------------------------------------------ helpers
 
+namespace rock {
 int InsertSortedUnique(std::vector<float>& array, float value) {
   for (float v : array)
     if (std::fabs(v - value) < 1e-5f) return 0;
@@ -132,6 +133,7 @@ int InsertSortedUnique(std::vector<float>& array, float value) {
   array.insert(it, value);
   return 1;
 }
+}  // namespace rock
 
 float InterpolateOrExtend(float x1, float y1, float x2, float y2, float x, int takeSecond) {
   if (std::fabs(x2 - x1) < 1e-5f) return takeSecond ? y2 : y1;

@@ -45,8 +45,13 @@ struct CAnchorBar {
 // diameter is none of the strands the design chooses from.
 float StrandNominalArea(float diameter);
 
-// Numeric helpers of the planar calculations.
+// Numeric helpers of the planar calculations. The breakpoint insertion has a
+// namesake in the soft-soil core, which links into the same benchmark and
+// shell programs; this one keeps to its own namespace.
+namespace rock {
 int InsertSortedUnique(std::vector<float>& array, float value);
+}  // namespace rock
+using rock::InsertSortedUnique;
 float InterpolateOrExtend(float x1, float y1, float x2, float y2, float x, int takeSecond);
 void SortPairsAscending(int n, float* xs, float* ys);
 float GetVectorAngle(float x, float y);

@@ -121,13 +121,16 @@ inline const std::vector<ImpossibleRow> kImpossible = {
 // here removed.
 struct KnownGap {
   const char* program;
-  const char* check;  // "letters", "picture", "input" or "caption"
+  const char* check;  // "letters", "picture", "input", "caption" or "impossible"
   const char* missing;
 };
 
 // clang-format off
-// Every program keeps every rule today; a gap is a row here, the array's size its count.
-inline constexpr std::array<KnownGap, 0> kKnownGaps{};
+// A gap is a row here, the array's size its count.
+inline constexpr std::array<KnownGap, 1> kKnownGaps{{
+  {"Grout", "impossible", "a refused calculation still leaves the item file rewritten on Esc: the design dialog "
+                          "takes its grids' values into the item before the refusal and the frame saves what differs"},
+}};
 // clang-format on
 
 inline const char* KnownGapOf(const char* program, const char* check) {

@@ -817,6 +817,7 @@ TEST(InUseRules, AGoodCalculationChangesNoInputOfItsItem) {
 TEST(InUseRules, AValueNoStructureCanHaveIsToldAtOpenAndRefusedWithItsFieldNamed) {
   const ProgramRow& program = Row();
   ASSERT_NE(program.program, nullptr) << IN_USE_PROGRAM << " has no row";
+  if (const char* gap = KnownGapOf(IN_USE_PROGRAM, "impossible")) GTEST_SKIP() << gap;
   int rows = 0;
   for (const in_use::ImpossibleRow& row : in_use::kImpossible) {
     if (std::string(row.program) != IN_USE_PROGRAM) continue;

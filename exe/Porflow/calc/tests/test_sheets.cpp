@@ -35,10 +35,6 @@ Sheet Read(const std::string& path) {
   return s;
 }
 
-bool Holds(const Sheet& s, const std::string& text) {
-  return std::any_of(s.texts.begin(), s.texts.end(), [&](const DxfText& t) { return text == t.m_strText.GetString(); });
-}
-
 class Sheets : public ::testing::Test {
  protected:
   void SetUp() override {

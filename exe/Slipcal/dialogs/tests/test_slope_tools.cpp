@@ -888,8 +888,10 @@ TEST_F(SlopeTools, GraphicModellingRunsTheEditorAndTakesTheSectionDrawnThere) {
   EXPECT_EQ(d.m_nPoXianShu, 1) << "the block's top is the one surface segment";
   EXPECT_FLOAT_EQ(d.m_PoXian[0].m_fDx, 20);
   ASSERT_EQ(d.m_PoXian[0].m_nChaoZaiShu, 1);
-  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_ChaoZai[0].m_fQ1, 20);
-  EXPECT_FLOAT_EQ(d.m_PoXian[0].m_ChaoZai[0].m_fQ2, 40);
+  // The load's ends are clicked on the screen: a pixel of the editor's view
+  // is a few hundredths of its value.
+  EXPECT_NEAR(d.m_PoXian[0].m_ChaoZai[0].m_fQ1, 20, 0.05);
+  EXPECT_NEAR(d.m_PoXian[0].m_ChaoZai[0].m_fQ2, 40, 0.05);
   EXPECT_EQ(d.m_nTuCengShu, 2) << "the cut gave two regions";
   EXPECT_EQ(S(d.m_strBaseName), "&WD_0005");
 }

@@ -17,8 +17,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSpacerItem>
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
@@ -1315,6 +1317,25 @@ ModalHook SetModalHook(ModalHook hook) {
 
 const ModalHook& GetModalHook() { return Hook(); }
 
+namespace {
+
+// A box as narrow as a one-line text would have its title cut by the window
+// frame to a letter and "…"; the title names the program that speaks, so the
+// box is kept wide enough to show it whole (up to most of the screen).
+void WidenToItsTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QFontMetrics metrics(box.font());
+  // The frame's buttons and margins beside the title.
+  constexpr int kFrameAllowance = 160;
+  int wide = metrics.horizontalAdvance(box.windowTitle()) + kFrameAllowance;
+  if (const QScreen* screen = box.screen()) wide = std::min(wide, screen->availableGeometry().width() * 4 / 5);
+  grid->addItem(new QSpacerItem(wide, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
+}  // namespace
+
 void InstallGuiMessageBoxes() {
   SetMessageBoxHandler([](const CString& text, const CString& caption, UINT type) -> int {
     QMessageBox box(QApplication::activeWindow());
@@ -1352,6 +1373,7 @@ void InstallGuiMessageBoxes() {
     int escape = kind == 0 ? IDOK : kind == 4 ? IDNO : kind == 2 ? IDABORT : IDCANCEL;
     for (auto& [b, id] : buttons)
       if (id == escape) box.setEscapeButton(b);
+    WidenToItsTitle(box);
     box.exec();
     for (auto& [b, id] : buttons)
       if (box.clickedButton() == b) return id;

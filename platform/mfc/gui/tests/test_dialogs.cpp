@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 #include <vector>
@@ -214,6 +215,29 @@ TEST(MessageBoxes, GuiHandlerMapsTheClickedButton) {
   SetMessageBoxHandler(old);
   EXPECT_EQ(r, IDNO);
   EXPECT_EQ(seenText, QString::fromUtf8("保存修改吗?"));
+}
+
+// A short refusal under a long program title: the box is wide enough that its
+// frame shows the title whole, not a letter and "…".
+TEST(MessageBoxes, AShortTextsBoxIsWideEnoughForItsTitle) {
+  MessageBoxHandler old = SetMessageBoxHandler(nullptr);
+  InstallGuiMessageBoxes();
+  const QString title = QString::fromUtf8("Slipcal(边坡稳定分析) - 岩土工程计算");
+  int width = 0, needed = 0;
+  QTimer::singleShot(0, [&]() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    width = box->width();
+    needed = QFontMetrics(box->font()).horizontalAdvance(box->windowTitle());
+    for (QAbstractButton* b : box->buttons()) b->click();
+  });
+  QTimer::singleShot(3000, []() {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+  MessageBox("计算失败 !", title.toUtf8().constData(), MB_OK | MB_ICONWARNING);
+  SetMessageBoxHandler(old);
+  ASSERT_GT(needed, 0) << "the box was not shown";
+  EXPECT_GE(width, needed);
 }
 
 TEST(CommonDialogs, FileAndFolderDialogsGoThroughTheHook) {
