@@ -59,6 +59,9 @@ struct ImpossibleRow {
   int field;
   const char* value;
   const char* said;
+  // A file that holds the value twice (Grout keeps its layers as typed and as
+  // prepared): the same field of this line too; 0: none.
+  int alsoLine = 0;
 };
 
 // clang-format off
@@ -92,7 +95,7 @@ inline const std::vector<ImpossibleRow> kImpossible = {
   {"Mender", "&MNDR_0001.DAT", 3, 4, "1.5", "滑体土的孔隙度"},
   {"Mender", "&MNDR_0001.DAT", 24, 1, "100", "第一排桩的定位坐标X"},
   {"Mender", "&MNDR_0001.DAT", 29, 2, "-5", "反压码高度"},
-  {"Grout", "&GQTX_0001.DAT", 5, 2, "180", "第1层土天然重度"},
+  {"Grout", "&GQTX_0001.DAT", 5, 2, "180", "第1层土天然重度", 9},
   {"Bankwall", "&JPDTQ_0001.DAT", 2, 0, "-6.5", "墙身高"},
   {"Bankwall", "&JPDTQ_0002.DAT", 2, 2, "12", "上墙高"},
   {"Bankwall", "&JPDTQ_0003.DAT", 2, 0, "-8.5", "墙身高"},
@@ -121,16 +124,13 @@ inline const std::vector<ImpossibleRow> kImpossible = {
 // here removed.
 struct KnownGap {
   const char* program;
-  const char* check;  // "letters", "picture", "input", "caption" or "impossible"
+  const char* check;  // "letters", "picture", "input" or "caption"
   const char* missing;
 };
 
 // clang-format off
-// A gap is a row here, the array's size its count.
-inline constexpr std::array<KnownGap, 1> kKnownGaps{{
-  {"Grout", "impossible", "a refused calculation still leaves the item file rewritten on Esc: the design dialog "
-                          "takes its grids' values into the item before the refusal and the frame saves what differs"},
-}};
+// Every program keeps every rule today; a gap is a row here, the array's size its count.
+inline constexpr std::array<KnownGap, 0> kKnownGaps{};
 // clang-format on
 
 inline const char* KnownGapOf(const char* program, const char* check) {

@@ -817,7 +817,6 @@ TEST(InUseRules, AGoodCalculationChangesNoInputOfItsItem) {
 TEST(InUseRules, AValueNoStructureCanHaveIsToldAtOpenAndRefusedWithItsFieldNamed) {
   const ProgramRow& program = Row();
   ASSERT_NE(program.program, nullptr) << IN_USE_PROGRAM << " has no row";
-  if (const char* gap = KnownGapOf(IN_USE_PROGRAM, "impossible")) GTEST_SKIP() << gap;
   int rows = 0;
   for (const in_use::ImpossibleRow& row : in_use::kImpossible) {
     if (std::string(row.program) != IN_USE_PROGRAM) continue;
@@ -827,7 +826,8 @@ TEST(InUseRules, AValueNoStructureCanHaveIsToldAtOpenAndRefusedWithItsFieldNamed
     Example example;
     const std::string file = example.File(row.item);
     const std::string original = suite_test::ReadFile(file);
-    const std::string edited = WithField(original, row.line, row.field, row.value);
+    std::string edited = WithField(original, row.line, row.field, row.value);
+    if (row.alsoLine > 0) edited = WithField(edited, row.alsoLine, row.field, row.value);
     ASSERT_NE(edited, original) << "the row names a field of the file";
     suite_test::WriteFile(file, edited);
     int number = 0;
