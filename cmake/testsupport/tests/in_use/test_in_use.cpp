@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -417,19 +418,22 @@ std::string TypeLettersIntoANumberCell(CDialog& d, bool& found) {
   return fault;
 }
 
-TEST(InUseRules, LettersInANumberCellAreRefusedWithABoxAndTheOldValueKept) {
-  ASSERT_NE(Row().program, nullptr) << IN_USE_PROGRAM << " has no row";
-  if (const char* gap = KnownGapOf(Row().program, "letters")) GTEST_SKIP() << "not kept yet: " << gap;
-  Example example;
+// The first item of each type of the example's project, by type.
+std::map<int, int> FirstItemOfEachType(const Example& example) {
   const std::vector<std::vector<int>> items = ItemsByType(example.Folder());
   std::map<int, int> first;
   for (size_t t = 0; t < items.size(); ++t)
     if (!items[t].empty()) first[static_cast<int>(t)] = items[t].front();
-  std::vector<std::string> boxes;
-  std::map<int, std::string> faults;
-  std::map<int, bool> found;
+  return first;
+}
+
+// Starts the program on the example and presses "算" on each of `first`;
+// `inDialog` acts in each design dialog so opened, told its item type (not in
+// the dialogs a design dialog opens, nor at other items).
+bool CalculateFirstItems(const Example& example, const std::map<int, int>& first, std::vector<std::string>& boxes,
+                         const std::function<void(int type, CDialog& d)>& inDialog) {
   int current = -1;
-  ASSERT_TRUE(suite_test::RunProgramOn(
+  return suite_test::RunProgramOn(
       App(), example.Folder(), example.Config(),
       [&](CBbDoc& doc) {
         auto it = first.find(doc.m_nItemType);
@@ -439,7 +443,19 @@ TEST(InUseRules, LettersInANumberCellAreRefusedWithABoxAndTheOldValueKept) {
         current = -1;
       },
       boxes, nullptr, [&](CDialog& d) {
-        if (current < 0) return;
+        if (current >= 0) inDialog(current, d);
+      });
+}
+
+TEST(InUseRules, LettersInANumberCellAreRefusedWithABoxAndTheOldValueKept) {
+  ASSERT_NE(Row().program, nullptr) << IN_USE_PROGRAM << " has no row";
+  if (const char* gap = KnownGapOf(Row().program, "letters")) GTEST_SKIP() << "not kept yet: " << gap;
+  Example example;
+  const std::map<int, int> first = FirstItemOfEachType(example);
+  std::vector<std::string> boxes;
+  std::map<int, std::string> faults;
+  std::map<int, bool> found;
+  ASSERT_TRUE(CalculateFirstItems(example, first, boxes, [&](int current, CDialog& d) {
         bool f = false;
         faults[current] = TypeLettersIntoANumberCell(d, f);
         found[current] = f;
@@ -772,28 +788,14 @@ TEST(InUseRules, AGoodCalculationChangesNoInputOfItsItem) {
   ASSERT_NE(row.program, nullptr) << IN_USE_PROGRAM << " has no row";
   if (const char* gap = KnownGapOf(row.program, "input")) GTEST_SKIP() << "not kept yet: " << gap;
   Example example;
-  const std::vector<std::vector<int>> items = ItemsByType(example.Folder());
-  std::map<int, int> first;
-  for (size_t t = 0; t < items.size(); ++t)
-    if (!items[t].empty()) first[static_cast<int>(t)] = items[t].front();
+  const std::map<int, int> first = FirstItemOfEachType(example);
   std::map<int, std::string> before;
   for (const auto& [type, number] : first)
     before[type] = suite_test::ReadFile(example.File(Module().ItemFileName(number).GetString()));
   std::vector<std::string> boxes;
   std::map<int, bool> pressed;
   std::map<int, std::string> buttons;  // of a dialog without the calculate button
-  int current = -1;
-  ASSERT_TRUE(suite_test::RunProgramOn(
-      App(), example.Folder(), example.Config(),
-      [&](CBbDoc& doc) {
-        auto it = first.find(doc.m_nItemType);
-        if (it == first.end()) return;
-        current = doc.m_nItemType;
-        EXPECT_TRUE(CalculateItem(doc, it->second));
-        current = -1;
-      },
-      boxes, nullptr, [&](CDialog& d) {
-        if (current < 0) return;
+  ASSERT_TRUE(CalculateFirstItems(example, first, boxes, [&](int current, CDialog& d) {
         QPushButton* calc = ButtonCaptioned(d, row.calculate);
         if (!calc) {
           for (QPushButton* b : d.m_hWnd->findChildren<QPushButton*>()) buttons[current] += "[" + b->text().toStdString() + "]";
@@ -934,25 +936,11 @@ TEST(InUseRules, EveryValueOfEveryPageOfTheDesignDialogHasItsCaptionInSight) {
   ASSERT_NE(Row().program, nullptr) << IN_USE_PROGRAM << " has no row";
   if (const char* gap = KnownGapOf(Row().program, "caption")) GTEST_SKIP() << "not kept yet: " << gap;
   Example example;
-  const std::vector<std::vector<int>> items = ItemsByType(example.Folder());
-  std::map<int, int> first;
-  for (size_t t = 0; t < items.size(); ++t)
-    if (!items[t].empty()) first[static_cast<int>(t)] = items[t].front();
+  const std::map<int, int> first = FirstItemOfEachType(example);
   std::vector<std::string> boxes;
   std::map<int, std::vector<std::string>> faults;
   std::map<int, bool> seen;
-  int current = -1;
-  ASSERT_TRUE(suite_test::RunProgramOn(
-      App(), example.Folder(), example.Config(),
-      [&](CBbDoc& doc) {
-        auto it = first.find(doc.m_nItemType);
-        if (it == first.end()) return;
-        current = doc.m_nItemType;
-        EXPECT_TRUE(CalculateItem(doc, it->second));
-        current = -1;
-      },
-      boxes, nullptr, [&](CDialog& d) {
-        if (current < 0) return;
+  ASSERT_TRUE(CalculateFirstItems(example, first, boxes, [&](int current, CDialog& d) {
         seen[current] = true;
         faults[current] = ValuesWithoutCaption(d);
       }));
