@@ -143,7 +143,9 @@ int CSoftSoilData::DrawSoilLayers(CBase_SGT* canvas) {
 int CSoftSoilData::DrawShallowTreatment(CBase_SGT* canvas) {
   if (!canvas) return 0;
   const float step = 1.5f, x0 = IsWidening() ? m_fLeftOffset : 0;
-  const float depth = m_ShallowLayer.m_fBoreThick[0];
+  // The thickness the user gives and the ground column replaces; the
+  // borehole thicknesses of this layer are never edited.
+  const float depth = m_ShallowLayer.m_fThick;
   const int count = std::min(static_cast<int>(std::floor(BaseWidth() / step)), kMaxColumnLines);
   for (int i = 0; i < count; ++i) {
     const float x = x0 + i * step, y = GroundElevationAt(x, 0);

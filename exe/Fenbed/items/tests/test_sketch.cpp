@@ -305,3 +305,27 @@ TEST(Sketch, LogarithmicCompressionCurveAxis) {
 }
 
 }  // namespace
+
+// The treated-layer lines reach as deep as the thickness the user gives the
+// treated layer, the depth the ground column replaces.
+TEST(Sketch, ShallowTreatmentLinesReachTheTreatedThickness) {
+  const float cases[] = {0.5f, 2.0f, 3.6f};
+  for (float t : cases) {
+    CSoftSoilData item;
+    item.m_bShallow = 1;
+    item.m_ShallowLayer.m_fThick = t;
+    std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());
+    canvas->SetCurColor("3");
+    item.DrawShallowTreatment(canvas.get());
+    int lines = 0;
+    for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      auto* l = static_cast<DxfLine*>(e);
+      ++lines;
+      EXPECT_NEAR(l->m_fY1, 0, 0.5f) << t;
+      EXPECT_NEAR(l->m_fY2, -t * 1000, 0.5f) << t;
+    }
+    // floor(80.6 / 1.5) positions across the default base.
+    EXPECT_EQ(lines, 53) << t;
+  }
+}
