@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "items/ComplexDamData.h"
+#include "items/SimpleDamData.h"
 #include "items/SoftSoilData.h"
 
 namespace {
@@ -37,6 +39,45 @@ void ZoneRows(CInputLimits& t, int on, int count, const Zone* zones, const char*
   }
 }
 
+// A slope side of a dam climbs from its toe to the crest: no segment runs
+// back, and no point of the side lies below the base or above the design
+// height (the last segment is fitted to the height, so its rise is not asked).
+void SlopeRows(CInputLimits& t, const char* side, const DamSlopeSegment* segments, int count, float H) {
+  const int n = std::clamp(count, 0, kMaxSlopeSegments);
+  float y = 0;
+  for (int i = 0; i < n; ++i) {
+    t.push_back(AtLeast(Format("堤坝%s第%d段坡面水平投影长(m)", side, i + 1), segments[i].dx, 0));
+    if (i + 1 < n && H > 0) t.push_back(Within(Format("堤坝%s第%d段坡面竖向投影长(m)", side, i + 1), segments[i].dy, -y, H - y));
+    y += segments[i].dy;
+  }
+}
+
+void DamRows(CInputLimits& t, const CSoftSoilData& d) {
+  const auto* dam = dynamic_cast<const CSimpleDamData*>(&d);
+  if (!dam) return;
+  SlopeRows(t, "左侧", dam->m_aLeftSlope, dam->m_nLeftSlopeCount, d.m_fEmbHeight);
+  SlopeRows(t, "右侧", dam->m_aRightSlope, dam->m_nRightSlopeCount, d.m_fEmbHeight);
+  t.push_back(AtLeast("竣工至注水到工作水位时间(月)", dam->m_fFillMonths, 0));
+  if (const auto* regions = dynamic_cast<const CComplexDamData*>(&d)) {
+    for (int r = 0; r < std::clamp(regions->m_nRegionCount, 0, kMaxDamRegions); ++r) {
+      const DamRegionRec& g = regions->m_aRegions[r];
+      const CString prefix = Format("第%d个堤坝土层的", r + 1);
+      t.push_back(Above(prefix + "重度(kN/m3)", g.m_fGama, 0));
+      t.push_back(Above(prefix + "饱和重度(kN/m3)", g.m_fGama1, 0));
+      StrengthRows(t, prefix, g.m_fC, g.m_fFai);
+      StrengthRows(t, prefix + "水下", g.m_fC1, g.m_fFai1);
+    }
+  } else {
+    // The dam body under water takes its saturated weight and its strength under water.
+    for (int i = 0; i < std::clamp(d.m_nEmbLayerCount, 0, kMaxSoilLayers); ++i) {
+      const CFenbedTuCengSample& s = d.m_aEmbLayers[i].m_Sample;
+      const CString prefix = Format("堤坝第%d层土的", i + 1);
+      t.push_back(Above(prefix + "饱和重度(kN/m3)", s.m_fGama1, 0));
+      StrengthRows(t, prefix + "水下", s.m_fC1, s.m_fFai1);
+    }
+  }
+}
+
 }  // namespace
 
 CInputLimits SoftSoilLimits(const CSoftSoilData& d) {
@@ -58,6 +99,7 @@ CInputLimits SoftSoilLimits(const CSoftSoilData& d) {
       StrengthRows(t, prefix, l.m_Sample.m_fC, l.m_Sample.m_fFai);
     }
   }
+  if (d.IsDam()) DamRows(t, d);
   const int bores = std::clamp(d.m_nBoreholeCount, 1, kMaxBoreholes);
   for (int i = 0; i < std::clamp(d.m_nGroundLayerCount, 0, kMaxSoilLayers); ++i) {
     const CFenbedTuCeng& l = d.m_aGroundLayers[i];

@@ -258,8 +258,9 @@ void CSlipCircleBase::DrawCircle(float dx, float dy, float xc, float yc, float R
   }
   const int n = m_aBreakX.GetSize();
   bool first = true;
-  // Neighbouring pieces share a slice side: it is drawn once.
-  float lastRight = -1e30f;
+  // The side last drawn (x, top): the next piece that starts there from the
+  // same elevation would draw the same line again.
+  float lastX = -1e30f, lastTop = -1e30f;
   for (int i = 0; i + 1 < n; i++) {
     const float xp = m_aBreakX[i], xq = m_aBreakX[i + 1];
     float xa = 0, xb = 0;
@@ -273,10 +274,15 @@ void CSlipCircleBase::DrawCircle(float dx, float dy, float xc, float yc, float R
     cv->Push_ENV();
     cv->SetCurColor(label ? "2" : "3");
     if (label) {
-      if (std::fabs(xa - lastRight) > 0.001f) cv->Draw_Line(X(xa), Y(SurfaceHeightAt(xa, 1)), X(xa), Y(ya), 1);
-      cv->Draw_Line(X(xb), Y(SurfaceHeightAt(xb, 0)), X(xb), Y(yb), 1);
+      // Each piece draws both its sides; where two pieces meet at a step of
+      // the surface their sides start at the step's two ends.
+      const float topA = SurfaceHeightAt(xa, 1);
+      if (std::fabs(xa - lastX) > 0.001f || std::fabs(topA - lastTop) > 0.001f)
+        cv->Draw_Line(X(xa), Y(topA), X(xa), Y(ya), 1);
+      lastX = xb;
+      lastTop = SurfaceHeightAt(xb, 0);
+      cv->Draw_Line(X(xb), Y(lastTop), X(xb), Y(yb), 1);
     }
-    lastRight = xb;
     cv->Draw_Arc(X(xc), Y(yc), 1000 * R, a1, a2, 1);
     if (first) {
       const float am = (a1 + a2) / 2 / kRadToDeg;

@@ -352,6 +352,25 @@ TEST_F(DriverTest, WaterStabilitiesFollowTheResultList) {
     std::string book;
     ASSERT_EQ(Run([&](FILE* fp) { return calc.WriteStabilitySection(fp); }, book), 1) << c.name;
 
+    // Each load stage keeps its own entry, under its own title, whatever
+    // the treatment: a dam's list has no vacuum-preloading entry.
+    float stageHeight = 0;
+    for (int i = 0; i < dam.m_nStageCount; ++i) {
+      stageHeight += dam.m_fStageFill[i];
+      CString title;
+      title.Format("第%d级荷载稳定图", i + 1);
+      ASSERT_EQ(dam.GetResultTitle(6 + i), title) << c.name;
+      const std::string file = CJsBaseData::QueryFileName("&ZQ_0003", 6 + i).GetString();
+      CSimpleDamData stage;
+      ASSERT_EQ(stage.LoadFile(m_work.File(file).c_str()), 1) << c.name << " " << file;
+      EXPECT_FLOAT_EQ(stage.m_fEmbHeight, stageHeight + calc.m_fCompensation[i]) << c.name << " " << file;
+      EXPECT_EQ(stage.m_nSurchargeCount, 0) << c.name << " " << file;
+      CString drawn;
+      drawn.Format("第 %d 级加荷稳定计算", i + 1);
+      const std::string bytes = suite_test::ReadFile(m_work.File(dam.GetDxfFileName(6 + i).GetString()));
+      EXPECT_NE(bytes.find(enc::Utf8ToGbk(drawn.GetString())), std::string::npos) << c.name << " " << file;
+    }
+
     for (const auto& run : c.runs) {
       int entry = -1;
       for (int e = 0; e < dam.GetResultNum(); ++e)

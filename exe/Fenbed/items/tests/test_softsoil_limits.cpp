@@ -103,4 +103,65 @@ TEST(SoftSoilLimits, BoundsFromOtherFieldsAreNamed) {
   EXPECT_NE(Refusal(dam).find("堤坝设计顶宽(m)"), std::string::npos) << Refusal(dam);
 }
 
+// A dam's sides climb from the toe to the crest, its water comes after its
+// completion, and its body's soil (layers or regions) can be soil.
+struct DamLimitCase {
+  const char* name;
+  bool complex;
+  std::function<void(CSimpleDamData&)> mend;
+  const char* said;  // a piece of the refusal; empty: kept
+};
+
+const DamLimitCase kDamCases[] = {
+    {"slope segment running back", false, [](CSimpleDamData& d) { d.m_aLeftSlope[1].dx = -1; }, "堤坝左侧第2段坡面水平投影长(m)"},
+    {"vertical slope segment", false, [](CSimpleDamData& d) { d.m_aLeftSlope[1].dx = 0; }, ""},
+    {"side below the base", false, [](CSimpleDamData& d) { d.m_aLeftSlope[0].dy = -1; }, "堤坝左侧第1段坡面竖向投影长(m)"},
+    {"side above the crest", false,
+     [](CSimpleDamData& d) {
+       d.m_nRightSlopeCount = 2;
+       d.m_aRightSlope[0] = d.m_aRightSlope[1] = DamSlopeSegment();
+       d.m_aRightSlope[0].dy = 19;
+     },
+     "堤坝右侧第1段坡面竖向投影长(m)"},
+    {"dip within the height", false, [](CSimpleDamData& d) { d.m_aLeftSlope[1].dy = -2; }, ""},
+    {"last segment is fitted, not asked", false, [](CSimpleDamData& d) { d.m_aLeftSlope[2].dy = -50; }, ""},
+    {"water before completion", false, [](CSimpleDamData& d) { d.m_fFillMonths = -1; }, "竣工至注水到工作水位时间(月)"},
+    {"working level above the crest", false, [](CSimpleDamData& d) { d.m_fLeftWaterLevel = 30; }, ""},
+    {"dam body without saturated weight", false, [](CSimpleDamData& d) { d.m_aEmbLayers[1].m_Sample.m_fGama1 = 0; },
+     "堤坝第2层土的饱和重度(kN/m3)"},
+    {"dam body friction under water 90", false, [](CSimpleDamData& d) { d.m_aEmbLayers[0].m_Sample.m_fFai1 = 90; },
+     "堤坝第1层土的水下内摩擦角(度)"},
+    {"region without weight", true,
+     [](CSimpleDamData& d) { static_cast<CComplexDamData&>(d).m_aRegions[1].m_fGama = -18; }, "第2个堤坝土层的重度(kN/m3)"},
+    {"region friction angle 95", true,
+     [](CSimpleDamData& d) { static_cast<CComplexDamData&>(d).m_aRegions[0].m_fFai = 95; }, "第1个堤坝土层的内摩擦角(度)"},
+    {"region tension under water", true,
+     [](CSimpleDamData& d) { static_cast<CComplexDamData&>(d).m_aRegions[2].m_fC1 = -5; }, "第3个堤坝土层的水下内聚力(kPa)"},
+    {"region of a count not used", true,
+     [](CSimpleDamData& d) { static_cast<CComplexDamData&>(d).m_aRegions[5].m_fGama = -18; }, ""},
+    {"complex dam side running back", true, [](CSimpleDamData& d) { d.m_aRightSlope[0].dx = -16; },
+     "堤坝右侧第1段坡面水平投影长(m)"},
+};
+
+class DamLimitCases : public ::testing::TestWithParam<DamLimitCase> {};
+
+TEST_P(DamLimitCases, RefusesWhatNoDamCanHaveNamingTheField) {
+  std::unique_ptr<CSimpleDamData> d =
+      GetParam().complex ? std::make_unique<CComplexDamData>() : std::make_unique<CSimpleDamData>();
+  ASSERT_EQ(Refusal(*d), "");
+  GetParam().mend(*d);
+  const std::string why = Refusal(*d);
+  if (!*GetParam().said) {
+    EXPECT_EQ(why, "");
+    return;
+  }
+  EXPECT_NE(why.find(GetParam().said), std::string::npos) << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamLimitCases, ::testing::ValuesIn(kDamCases), [](const auto& info) {
+  std::string n;
+  for (const char* p = info.param.name; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return n;
+});
+
 }  // namespace

@@ -539,4 +539,32 @@ TEST(SlipLabels, ColoursSpanTheRangeAndLocalMinimaAreCircled) {
   EXPECT_FLOAT_EQ(circles[1].second, 2000);
 }
 
+// The slice sides of a labelled circle reach from the surface down to the
+// arc on both sides of every breakpoint: at a vertical step of the surface
+// the side of the piece after the step starts at the step's upper end.
+TEST(SlipLabels, CircleSidesReachTheSurfaceOnBothSidesOfAStep) {
+  SliceRecorder c;
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  c.m_pCanvas = &canvas;
+  const float x[] = {-100, 0, 10, 10, 100}, y[] = {0, 0, 5, 8, 8};
+  c.m_nSurfPts = 5;
+  std::copy(x, x + 5, c.m_afSurfX);
+  std::copy(y, y + 5, c.m_afSurfY);
+  c.DrawCircle(0, 0, 10, 12, 10, 1);
+  // The arc is at elevation 2 below the step (x = 10).
+  std::vector<std::pair<float, float>> sides;  // (top, bottom) of the lines at x = 10
+  for (DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<DxfLine*>(e);
+    if (std::fabs(l->m_fX1 - 10000) < 1 && std::fabs(l->m_fX2 - 10000) < 1)
+      sides.push_back({std::max(l->m_fY1, l->m_fY2), std::min(l->m_fY1, l->m_fY2)});
+  }
+  std::sort(sides.begin(), sides.end());
+  ASSERT_EQ(sides.size(), 2u);
+  EXPECT_NEAR(sides[0].first, 5000, 1) << "the piece before the step ends at its lower end";
+  EXPECT_NEAR(sides[1].first, 8000, 1) << "the piece after the step starts at its upper end";
+  for (const auto& s : sides) EXPECT_NEAR(s.second, 2000, 1);
+}
+
 }  // namespace
