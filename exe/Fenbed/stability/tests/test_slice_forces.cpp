@@ -322,6 +322,55 @@ TEST(ZoneSlices, IterationTermGivesBackTheSliceResistance) {
   }
 }
 
+// The face of an arc end that stands below the surface resists once, on the
+// first slice of the interval reaching it: an interval of two slices carries
+// it on its first slice and not on the second, whether the base is plain soil,
+// cuts granular columns or cement-soil piles.
+TEST(ArcEnd, OnlyTheFirstSliceOfAnIntervalCarriesTheEndFace) {
+  const float E = 40, F = 1.2f;
+  for (int kind : {0, 2, 3}) {
+    for (int method : {5, 6}) {
+      SCOPED_TRACE(testing::Message() << "zone kind " << kind << " method " << method);
+      CSoftSoilData d;
+      MakeItem(d, method);
+      if (kind == 2) {
+        d.m_bGranular = 1;
+        d.m_nGranularZones = 1;
+        GranularZoneRec& z = d.m_aGranularZones[0];
+        z.m_nPattern = 0, z.m_fDiameter = 0.5f, z.m_fSpacing = 2.0f, z.m_fLength = 15, z.m_fGamma = 22, z.m_fPhi = 38;
+      } else if (kind == 3) {
+        d.m_bCementSoil = 1;
+        d.m_nCementZones = 1;
+        CementSoilZoneRec& z = d.m_aCementZones[0];
+        z.m_nPattern = 0, z.m_fDiameter = 0.5f, z.m_fSpacing = 2.0f, z.m_fLength = 15, z.m_fShearStrength = 15;
+      }
+      // One slice at a time, handed the end face or not.
+      auto alone = [&](float xa, float xb, float e) {
+        Calc c(d);
+        c.calc.m_fKs_Tem = F;
+        c.calc.m_nIterMode = 1;
+        c.calc.m_fArcEndResistance = e;
+        return RunSlice(c.calc, xa, xb).R;
+      };
+      const float first = alone(42, 43, E), firstBare = alone(42, 43, 0);
+      const float second = alone(43, 44, 0), secondFaced = alone(43, 44, E);
+      ASSERT_GT(first - firstBare, 1);
+      ASSERT_GT(secondFaced - second, 1);
+      // The interval [42, 44] in slices of 1 m, its end face handed in.
+      Calc c(d);
+      c.calc.m_fKs_Tem = F;
+      c.calc.m_nIterMode = 1;
+      c.calc.m_fSliceWidth = 1;
+      c.calc.m_fArcEndResistance = E;
+      float S = 0, T = 0;
+      ASSERT_EQ(c.calc.SumSlices(kXc, kYc, kR, 42, 44, S, T), 1);
+      EXPECT_EQ(c.calc.m_nSliceTotal, 2);
+      EXPECT_NEAR(T, first + second, 1e-4 * T);
+      EXPECT_FLOAT_EQ(c.calc.m_fArcEndResistance, 0);
+    }
+  }
+}
+
 // ---- guards ---------------------------------------------------------------------------
 
 TEST(SliceResistance, VanishingBishopDivisorKeepsTheTotalStressValue) {
