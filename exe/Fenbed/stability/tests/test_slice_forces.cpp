@@ -322,6 +322,40 @@ TEST(ZoneSlices, IterationTermGivesBackTheSliceResistance) {
   }
 }
 
+// A slice on the border of two zones of different kinds can be sent to the
+// routine of the zone under its middle and find the other kind under its base
+// midpoint: that zone's record is not read as one of the routine's kind, the
+// slice is an ordinary slice.
+TEST(ZoneSlices, AZoneOfAnotherKindUnderTheBaseGivesAnOrdinarySlice) {
+  for (int routine : {2, 3}) {
+    SCOPED_TRACE(testing::Message() << "routine of zone kind " << routine);
+    CSoftSoilData d;
+    MakeItem(d, 2);
+    if (routine == 2) {
+      // The granular routine over cement-soil piles.
+      d.m_bCementSoil = 1;
+      d.m_nCementZones = 1;
+      CementSoilZoneRec& z = d.m_aCementZones[0];
+      z.m_nPattern = 0, z.m_fDiameter = 0.5f, z.m_fSpacing = 2.0f, z.m_fLength = 15, z.m_fShearStrength = 15;
+    } else {
+      // The pile routine over granular columns.
+      d.m_bGranular = 1;
+      d.m_nGranularZones = 1;
+      GranularZoneRec& z = d.m_aGranularZones[0];
+      z.m_nPattern = 0, z.m_fDiameter = 0.5f, z.m_fSpacing = 2.0f, z.m_fLength = 15, z.m_fGamma = 22, z.m_fPhi = 38;
+    }
+    Calc c(d);
+    c.calc.m_nSliceNo = 1;
+    float T = 0, R = 0;
+    if (routine == 2) c.calc.GranularZoneSliceForces(kXc, kYc, kR, 42, 43, 1, T, R);
+    else c.calc.PileZoneSliceForces(kXc, kYc, kR, 42, 43, 1, T, R);
+    const HandSlice h = Hand(42, 43, 1000);
+    const double plain = kC * h.l + h.W() * std::cos(h.alpha) * std::tan(kPhi);
+    EXPECT_NEAR(T, std::sin(h.alpha) * h.W(), 1e-3 * T);
+    EXPECT_NEAR(R, plain, 1e-3 * plain);
+  }
+}
+
 // The face of an arc end that stands below the surface resists once, on the
 // first slice of the interval reaching it: an interval of two slices carries
 // it on its first slice and not on the second, whether the base is plain soil,
