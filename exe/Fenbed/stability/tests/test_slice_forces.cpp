@@ -202,6 +202,31 @@ TEST(OrdinarySlice, DamSliceUnderItsWorkingWater) {
   EXPECT_NEAR(calc.m_fOutWaterMomV, (-2.5 - xc) * 140 * b, 1e-2);
 }
 
+// Under the dam's crest the water line lies below the ground and far below the
+// dry surface; a base deeper than the water line still carries the pore water
+// up to it (about 85 kN on this 1 m slice 14 m down).
+TEST(OrdinarySlice, DamSliceUnderThePhreaticLineBelowADrySurface) {
+  CSimpleDamData d;
+  MakeItem(d, 4);
+  for (float& t : d.m_aGroundLayers[0].m_fBoreThick) t = 40;
+  d.m_bWorkingWater = 1;
+  d.m_fLeftWaterLevel = 14;
+  d.m_fRightWaterLevel = 8;
+  CSlipCircleCalc calc(&d);
+  calc.m_pSourceItem = &d;
+  const float xc = 40.5f, yc = 10, r = 24, xa = 40, xb = 41;
+  auto polar = [&](float x) { return std::atan2(-std::sqrt(r * r - (x - xc) * (x - xc)), x - xc) + 6.2831855f; };
+  const float hw = d.WaterLevel(40.5f);
+  const float ya = yc - std::sqrt(r * r - (xa - xc) * (xa - xc));
+  const float ym = ya;  // both ends lie at the same depth
+  ASSERT_LT(hw, calc.SurfaceHeightAt(40.5f, 1) - 0.1f) << "the surface is dry";
+  ASSERT_GT(hw, ym + 1) << "the base lies under the water line";
+  float Wo, Wl, Uw, Ww, Q, A;
+  calc.SliceWeights(xc, yc, r, polar(xa), polar(xb), Wo, Wl, Uw, Ww, Q, A);
+  EXPECT_NEAR(Uw, (hw - ym) * 1 * 10, 1e-3 * (hw - ym) * 10);
+  EXPECT_FLOAT_EQ(Ww, 0);
+}
+
 // ---- treated zones ------------------------------------------------------------------
 
 TEST(ZoneSlices, GranularColumnsCutAndMissed) {
