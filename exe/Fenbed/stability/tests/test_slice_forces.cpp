@@ -202,6 +202,31 @@ TEST(OrdinarySlice, DamSliceUnderItsWorkingWater) {
   EXPECT_NEAR(calc.m_fOutWaterMomV, (-2.5 - xc) * 140 * b, 1e-2);
 }
 
+// Under the dam's crest the water line lies below the ground and far below the
+// dry surface; a base deeper than the water line still carries the pore water
+// up to it (about 85 kN on this 1 m slice 14 m down).
+TEST(OrdinarySlice, DamSliceUnderThePhreaticLineBelowADrySurface) {
+  CSimpleDamData d;
+  MakeItem(d, 4);
+  for (float& t : d.m_aGroundLayers[0].m_fBoreThick) t = 40;
+  d.m_bWorkingWater = 1;
+  d.m_fLeftWaterLevel = 14;
+  d.m_fRightWaterLevel = 8;
+  CSlipCircleCalc calc(&d);
+  calc.m_pSourceItem = &d;
+  const float xc = 40.5f, yc = 10, r = 24, xa = 40, xb = 41;
+  auto polar = [&](float x) { return std::atan2(-std::sqrt(r * r - (x - xc) * (x - xc)), x - xc) + 6.2831855f; };
+  const float hw = d.WaterLevel(40.5f);
+  const float ya = yc - std::sqrt(r * r - (xa - xc) * (xa - xc));
+  const float ym = ya;  // both ends lie at the same depth
+  ASSERT_LT(hw, calc.SurfaceHeightAt(40.5f, 1) - 0.1f) << "the surface is dry";
+  ASSERT_GT(hw, ym + 1) << "the base lies under the water line";
+  float Wo, Wl, Uw, Ww, Q, A;
+  calc.SliceWeights(xc, yc, r, polar(xa), polar(xb), Wo, Wl, Uw, Ww, Q, A);
+  EXPECT_NEAR(Uw, (hw - ym) * 1 * 10, 1e-3 * (hw - ym) * 10);
+  EXPECT_FLOAT_EQ(Ww, 0);
+}
+
 // ---- treated zones ------------------------------------------------------------------
 
 TEST(ZoneSlices, GranularColumnsCutAndMissed) {
@@ -318,6 +343,89 @@ TEST(ZoneSlices, IterationTermGivesBackTheSliceResistance) {
         else back = t.fNumer / m(t.fAlpha, t.fPhi);
         EXPECT_NEAR(back, s.R, 1e-3 * s.R);
       }
+    }
+  }
+}
+
+// A slice on the border of two zones of different kinds can be sent to the
+// routine of the zone under its middle and find the other kind under its base
+// midpoint: that zone's record is not read as one of the routine's kind, the
+// slice is an ordinary slice.
+TEST(ZoneSlices, AZoneOfAnotherKindUnderTheBaseGivesAnOrdinarySlice) {
+  for (int routine : {2, 3}) {
+    SCOPED_TRACE(testing::Message() << "routine of zone kind " << routine);
+    CSoftSoilData d;
+    MakeItem(d, 2);
+    if (routine == 2) {
+      // The granular routine over cement-soil piles.
+      d.m_bCementSoil = 1;
+      d.m_nCementZones = 1;
+      CementSoilZoneRec& z = d.m_aCementZones[0];
+      z.m_nPattern = 0, z.m_fDiameter = 0.5f, z.m_fSpacing = 2.0f, z.m_fLength = 15, z.m_fShearStrength = 15;
+    } else {
+      // The pile routine over granular columns.
+      d.m_bGranular = 1;
+      d.m_nGranularZones = 1;
+      GranularZoneRec& z = d.m_aGranularZones[0];
+      z.m_nPattern = 0, z.m_fDiameter = 0.5f, z.m_fSpacing = 2.0f, z.m_fLength = 15, z.m_fGamma = 22, z.m_fPhi = 38;
+    }
+    Calc c(d);
+    c.calc.m_nSliceNo = 1;
+    float T = 0, R = 0;
+    if (routine == 2) c.calc.GranularZoneSliceForces(kXc, kYc, kR, 42, 43, 1, T, R);
+    else c.calc.PileZoneSliceForces(kXc, kYc, kR, 42, 43, 1, T, R);
+    const HandSlice h = Hand(42, 43, 1000);
+    const double plain = kC * h.l + h.W() * std::cos(h.alpha) * std::tan(kPhi);
+    EXPECT_NEAR(T, std::sin(h.alpha) * h.W(), 1e-3 * T);
+    EXPECT_NEAR(R, plain, 1e-3 * plain);
+  }
+}
+
+// The face of an arc end that stands below the surface resists once, on the
+// first slice of the interval reaching it: an interval of two slices carries
+// it on its first slice and not on the second, whether the base is plain soil,
+// cuts granular columns or cement-soil piles.
+TEST(ArcEnd, OnlyTheFirstSliceOfAnIntervalCarriesTheEndFace) {
+  const float E = 40, F = 1.2f;
+  for (int kind : {0, 2, 3}) {
+    for (int method : {5, 6}) {
+      SCOPED_TRACE(testing::Message() << "zone kind " << kind << " method " << method);
+      CSoftSoilData d;
+      MakeItem(d, method);
+      if (kind == 2) {
+        d.m_bGranular = 1;
+        d.m_nGranularZones = 1;
+        GranularZoneRec& z = d.m_aGranularZones[0];
+        z.m_nPattern = 0, z.m_fDiameter = 0.5f, z.m_fSpacing = 2.0f, z.m_fLength = 15, z.m_fGamma = 22, z.m_fPhi = 38;
+      } else if (kind == 3) {
+        d.m_bCementSoil = 1;
+        d.m_nCementZones = 1;
+        CementSoilZoneRec& z = d.m_aCementZones[0];
+        z.m_nPattern = 0, z.m_fDiameter = 0.5f, z.m_fSpacing = 2.0f, z.m_fLength = 15, z.m_fShearStrength = 15;
+      }
+      // One slice at a time, handed the end face or not.
+      auto alone = [&](float xa, float xb, float e) {
+        Calc c(d);
+        c.calc.m_fKs_Tem = F;
+        c.calc.m_nIterMode = 1;
+        c.calc.m_fArcEndResistance = e;
+        return RunSlice(c.calc, xa, xb).R;
+      };
+      const float first = alone(42, 43, E), firstBare = alone(42, 43, 0);
+      const float second = alone(43, 44, 0), secondFaced = alone(43, 44, E);
+      ASSERT_GT(first - firstBare, 1);
+      ASSERT_GT(secondFaced - second, 1);
+      // The interval [42, 44] in slices of 1 m, its end face handed in.
+      Calc c(d);
+      c.calc.m_fKs_Tem = F;
+      c.calc.m_nIterMode = 1;
+      c.calc.m_fSliceWidth = 1;
+      c.calc.m_fArcEndResistance = E;
+      float S = 0, T = 0;
+      ASSERT_EQ(c.calc.SumSlices(kXc, kYc, kR, 42, 44, S, T), 1);
+      EXPECT_EQ(c.calc.m_nSliceTotal, 2);
+      EXPECT_NEAR(T, first + second, 1e-4 * T);
+      EXPECT_FLOAT_EQ(c.calc.m_fArcEndResistance, 0);
     }
   }
 }

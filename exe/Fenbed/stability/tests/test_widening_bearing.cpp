@@ -183,3 +183,28 @@ TEST(WideningBearing, WithoutPilesOnlyTheUnderlyingLayers) {
   EXPECT_NE(text.find("验算给定点下卧土层承载力"), std::string::npos);
   EXPECT_FALSE(RowsBetween(text, "1. 下卧土层承载力验算", "***pz").empty());
 }
+
+// The first points (the old toe at 0, before the cement-soil zone) have no
+// zone and are left out of the treated layers: the table's one header stands
+// over its first row all the same, whichever point that row belongs to.
+TEST(WideningBearing, TreatedLayerTableHasItsHeaderOverItsFirstRow) {
+  CWideningData d;
+  AddZones(d);
+  const std::string text = Book(d);
+  const size_t a = text.find("2. 地基处理深度范围内土层的承载力验算");
+  ASSERT_NE(a, std::string::npos) << text;
+  const std::string table = text.substr(a, text.find("下卧土层承载力验算", a) - a);
+  const std::vector<float> rows = RowsBetween(table, "承载力验算", "验算给定点的承载力");
+  ASSERT_FALSE(rows.empty());
+  EXPECT_GE(rows.front(), 10) << "the first rows are of a point of the cement-soil zone";
+  const std::string header = "    计算点    深度     pz       pcz    pz + pcz";
+  const size_t h = table.find(header);
+  ASSERT_NE(h, std::string::npos) << table;
+  char first[16];
+  std::snprintf(first, sizeof first, "\n    %6.2f", rows.front());
+  EXPECT_LT(h, table.find(first)) << table;
+  // One header for the points' table, one for the given point's.
+  size_t count = 0;
+  for (size_t at = table.find(header); at != std::string::npos; at = table.find(header, at + 1)) ++count;
+  EXPECT_EQ(count, 2u) << table;
+}

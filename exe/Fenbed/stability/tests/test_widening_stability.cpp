@@ -384,6 +384,38 @@ TEST(WideningSlipGeometry, SliceOverTheOldCrestStandsOnIt) {
   EXPECT_GT(Wl, 0);
 }
 
+// The new embankment's surcharge stands on the new crest: its strip is placed
+// from the new embankment's toe, as the preload strips are, not from the
+// section's origin at the old embankment's left end.
+TEST(WideningSlipGeometry, NewEmbankmentSurchargeStandsOnTheNewCrest) {
+  CWideningData d;
+  d.m_nActivePart = 2;  // the new embankment completed: its own surcharges act
+  CComplexDamData& K = d.m_NewEmbankment;
+  K.m_nSurchargeCount = 1;
+  K.m_aSurcharges[0].m_fOffset = 4;
+  K.m_aSurcharges[0].m_fWidth = 2;
+  K.m_aSurcharges[0].m_fValue = 50;
+  K.m_aSurcharges[0].m_bStability = 1;
+  d.m_fNewStartX = 20;  // the new toe 20 m right of the section's origin
+  const float crest = d.m_fNewStartX + K.SlopeWidth();
+  CSlipCircleCalc calc(&d);
+  calc.m_pSourceItem = &d;
+  // Load on the 1 m slice [x, x + 1] of a circle of radius 50 centred over it.
+  auto load = [&](float x) {
+    const float xc = x + 0.5f, yc = 48, R = 50;
+    auto polar = [&](float xe) {
+      const float dx = xe - xc;
+      return std::atan2(-std::sqrt(R * R - dx * dx), dx) + 6.2831855f;
+    };
+    float Wo, Wl, Uw, Ww, Q, A;
+    calc.SliceWeights(xc, yc, R, polar(x), polar(x + 1), Wo, Wl, Uw, Ww, Q, A);
+    return Q;
+  };
+  EXPECT_NEAR(load(crest + 4.5f), 50, 1e-3);   // inside the strip crest + 4 .. crest + 6
+  EXPECT_NEAR(load(crest + 3.5f), 25, 1e-3);   // half on it
+  EXPECT_NEAR(load(K.SlopeWidth() + 4.5f), 0, 1e-3) << "nothing where the strip would stand measured from 0";
+}
+
 // ---- the search of the shipped widening item ------------------------------------------------
 
 // The shipped widening example: old and new embankment 18.7 m high (fill
