@@ -77,8 +77,11 @@ int MakeItemAtHeight(CSoftSoilData* item, CSoftSoilData* copy, float h, float s)
                ? MakeItemAtTime_Widening(static_cast<CWideningData*>(item), static_cast<CWideningData*>(copy), h, s)
                : 0;
       break;
-    default:
+    case kItemSimpleSubgrade:
       ok = MakeItemAtHeight_SimpleSubgrade(item, copy, h, s);
+      break;
+    default:
+      ok = 0;  // an item type without a fill-height cut
       break;
   }
   copy->m_fMakeUpSettlement = s;

@@ -1,7 +1,6 @@
 // The back-analysis diagrams: the regression plot of the transformed
 // observations with the fitted line, and the observed and predicted curve of
 // the method. W and H are the example's drawing width and height.
-#include <cfloat>
 #include <cmath>
 
 #include "drawkit3d/base_sgt.h"
@@ -9,8 +8,10 @@
 
 namespace {
 
+// Ranges start from these extremes, so values all beyond them keep the axis
+// at 10000 (or -10000) on that side.
 struct Range {
-  float lo = FLT_MAX, hi = -FLT_MAX;
+  float lo = 10000, hi = -10000;
   void Take(float v) {
     if (v < lo) lo = v;
     if (v > hi) hi = v;

@@ -340,7 +340,7 @@ void CBackAnalysisData::FinalSettlement() {
       if (m_fA >= 1e-8f) {
         m_fSFinal = 1 / std::sqrt(m_fA) + m_fS0;
       } else {
-        if (m_nFitValid) tell_error(10, "星野法中的回归系数K不小于零！");
+        if (m_nFitValid) tell_error(10, "双曲线法中的回归系数k不小于零！");
         m_nFitValid = 0;
       }
       break;

@@ -85,7 +85,7 @@ int CSoilColumn::CutLayer(float z, bool bottomFirst, float* bound) const {
 
 int CSoilColumn::CopyFrom(const CSoilColumn& src, int first, int count, const char* where) {
   m_nCount = count;
-  delete[] m_pLayers;
+  ReleaseRecords();  // a destination that still holds inline records must not hand them to delete[]
   m_pLayers = count > 0 ? new (std::nothrow) SoilLayerRec[count] : nullptr;
   if (count > 0 && !m_pLayers) {
     tell_error(301, where);

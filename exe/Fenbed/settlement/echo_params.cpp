@@ -23,8 +23,8 @@ const char* StabilityMethodName(const CSoftSoilData* item, int method) {
 int EchoStabilityParams(const CSoftSoilData* item, FILE* fp) {
   if (!fp || !item) return 1;
   fprintf_stored(fp, "\n  稳定计算参数:\n");
-  const bool reinforced = item->IsRoadItem() && item->m_bGeogrid;
-  if (item->IsDam() || !reinforced) {
+  // A reinforced embankment is checked by its own method, named with the reinforcement.
+  if (item->IsDam() || !item->m_bGeogrid) {
     if (const char* name = StabilityMethodName(item, item->m_nStabMethod))
       fprintf_stored(fp, "    稳定计算方法: %s\n", name);
   }

@@ -19,10 +19,9 @@ const char kHintTreatedZoneMixed[] =
     "刚性桩采用复合地基桩身压缩量法：\n    参见《公路桥涵地基与基础设计规范》\n    (JTG D63-2007)第150页。\n";
 const char kHintInstant[] = "    请注意：此参数只用来计算地基瞬时沉降。\n对其它计算无影响。";
 
+// Rigid piles are always calculated by the pile-shaft compression; the one
+// entry only names it and stores its place in this list.
 const char* const kRigidOnly[] = {"复合地基桩身压缩量法"};
-// The one rigid-pile entry stores the code of that method in the full list, so
-// the modulus caption and the calculation read the same method.
-const char* const kRigidOnlyCode[] = {"2"};
 const char* const kWideningMixed[] = {"公路行业规范法"};
 const char* const kPostRefStart[] = {"最后一级加载开始时", "最后一级加载结束时"};
 const int kStPictures[] = {kBmpStFormulaTransport, kBmpStFormulaWater};
@@ -101,7 +100,7 @@ int CSettlementMethodTable::ReSetCellData() {
     }
   } else {
     if (d->m_bRigidPiles) {
-      c = AddInt(row, 2, &d->m_nTreatedZoneMethod, 1, kRigidOnly, nullptr, kRigidOnlyCode);
+      c = AddInt(row, 2, &d->m_nTreatedZoneMethod, 1, kRigidOnly);
       c->SetTiShi(kHintTreatedZoneRigid);
     } else {
       c = AddInt(row, 2, &d->m_nTreatedZoneMethod, G_strTreatedZoneMethod_N, G_strTreatedZoneMethod);

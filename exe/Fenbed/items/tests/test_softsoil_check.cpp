@@ -289,6 +289,15 @@ TEST(SoftSoilStages, ItemAtAFillHeight) {
   EXPECT_EQ(boundary->m_nEmbLayerCount, 1);
 }
 
+TEST(SoftSoilStages, AnItemTypeWithoutAFillHeightCutGivesNone) {
+  CSoftSoilData d;
+  d.m_nItemType = 7;
+  std::unique_ptr<CSoftSoilData> copy(d.MakeCalcCopy());
+  EXPECT_EQ(MakeItemAtHeight(&d, copy.get(), 9.0f, 0.5f), 0);
+  EXPECT_FLOAT_EQ(copy->m_fMakeUpSettlement, 0.5f);  // the extra height is set all the same
+  EXPECT_FLOAT_EQ(copy->m_fEmbHeight, d.m_fEmbHeight);
+}
+
 TEST(SoftSoilStages, StageLoadTablesDescribeTheFill) {
   CSoftSoilData d;
   ASSERT_EQ(d.PrepareStageLoads(), 1);

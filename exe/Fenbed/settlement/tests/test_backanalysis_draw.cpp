@@ -2,6 +2,7 @@
 // drawing is a sound DXF file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -173,6 +174,23 @@ TEST_F(BackAnalysisDraw, PredictionTimeWidensTheTimeAxis) {
   CString top;
   top.Format("%.4g", -d.m_fSPred);
   EXPECT_TRUE(HasText(*canvas, top.GetString())) << top.GetString();
+}
+
+TEST_F(BackAnalysisDraw, RangesStartFromTenThousand) {
+  // A record kept from day 12000 on: the time axis still starts at 10000, so the
+  // first observation stands 2000/2300 of the width to the right.
+  CBackAnalysisData d = Example(CBackAnalysisData::kHyperbola);
+  for (int i = 0; i < d.m_nCount; ++i) d.m_fT[i] += 12000;
+  d.m_fTPred = 12300;
+  auto canvas = Draw(d);
+  ASSERT_EQ(d.IsFitValid(), 1);
+  float first = 1e30f;
+  for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == 1) {
+      auto* l = static_cast<DxfLine*>(e);
+      first = std::min(first, (l->m_fX1 + l->m_fX2) / 2);
+    }
+  EXPECT_NEAR(first, 1000.0f * 2000 / 2300, 0.5f);
 }
 
 TEST_F(BackAnalysisDraw, DegenerateDataStillDrawWithoutAPrediction) {

@@ -82,4 +82,39 @@ TEST(LayerCompression, ElgpBranches) {
   EXPECT_TRUE(std::isfinite(LayerCompression(&d, 0, 0, 60, 1, e1, e2, Es, Es2, av)));
 }
 
+// The modulus and compressibility-coefficient methods read the layer's interval
+// table at p2 (Es in MPa, av in 1/MPa); the latter takes e1 from the e-p curve.
+TEST(LayerCompression, ModulusAndCoefficientMethods) {
+  struct Case {
+    int method;
+    float table[3];
+    float s, es, e1, av;  // av < 0: not this method's output
+  } cases[] = {
+      // Δp = 60 kPa over 1 m on Es = 3 MPa.
+      {2, {2, 3, 4}, 60.0f / 3000, 3000, 0, -7},
+      // a_v = 0.4/MPa, e1 = 1.09 at 120 kPa: 60 · 0.0004 / 2.09.
+      {3, {0.5f, 0.4f, 0.3f}, 60 * 0.0004f / 2.09f, -1, 1.09f, 0.0004f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    CSoftSoilData d;
+    MakePlain(d);
+    d.m_nSettleMethod = c.method;
+    SetCurve(d, {0, 100, 200, 400}, {1.15f, 1.10f, 1.05f, 1.0f});
+    CFenbedTuCengSample& s = d.m_aGroundLayers[0].m_Sample;
+    for (int i = 0; i < 3; ++i) s.m_fav[i] = c.table[i];
+    d.m_aGroundLayers[0].m_aSamples[0] = s;
+    float e1 = 0, e2 = -7, Es = 0, Es2 = 0, av = -7;
+    EXPECT_NEAR(LayerCompression(&d, 0, 120, 180, 1, e1, e2, Es, Es2, av), c.s, 1e-6);
+    if (c.es > 0) {
+      EXPECT_NEAR(Es, c.es, 1e-2);
+    }
+    if (c.e1 > 0) {
+      EXPECT_NEAR(e1, c.e1, 1e-5);
+    }
+    EXPECT_NEAR(av, c.av, 1e-7);
+    EXPECT_FLOAT_EQ(e2, -7);  // neither method gives e2
+  }
+}
+
 }  // namespace

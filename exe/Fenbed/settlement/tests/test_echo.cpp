@@ -336,6 +336,33 @@ TEST(InputEcho, ReinforcementRowsByLateralArrangement) {
 
 // ---- method names ----------------------------------------------------------------------------
 
+// A reinforced embankment of any item but a dam names no stability method.
+TEST(InputEcho, StabilityMethodLineFollowsTheReinforcement) {
+  struct Case {
+    const char* what;
+    bool dam;
+    int roadKind;
+    int geogrid;
+    bool named;
+  } cases[] = {
+      {"road, reinforced", false, 1, 1, false},
+      {"railway, reinforced", false, 0, 1, false},
+      {"railway, not reinforced", false, 0, 0, true},
+      {"dam, reinforced", true, 0, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSoftSoilData subgrade;
+    CSimpleDamData dam;
+    CSoftSoilData& item = c.dam ? static_cast<CSoftSoilData&>(dam) : subgrade;
+    item.m_nRoadKind = c.roadKind;
+    item.m_bGeogrid = c.geogrid;
+    item.m_nStabMethod = 3;
+    const std::string book = Capture([&](FILE* fp) { EchoStabilityParams(&item, fp); });
+    EXPECT_EQ(Has(book, "    稳定计算方法: 有效固结应力法\n"), c.named) << book;
+  }
+}
+
 TEST(InputEcho, StabilityMethodNamesOfRoadAndDamItems) {
   CSoftSoilData road;
   CSimpleDamData dam;

@@ -78,6 +78,52 @@ TEST_F(EmbankmentStress, SurchargeIsAUniformStripOnTheCrest) {
   EXPECT_NEAR(stress.EmbankmentAdditionalStress(&item, 6, 33), without, 1e-4);
 }
 
+// Surcharges spread through the fill: the crest triangle of the fill the
+// surcharge stands in for (peak γa·b/m over the crest) and the rest spread as a
+// triangle of peak p2 over the base, both centred on the axis, checked against
+// the integrated kernel. Section: b = 12.25, m = 1.5, H = 18.7, W = 80.6, γ = 20.
+TEST_F(EmbankmentStress, SpreadSurchargeIsTwoTrianglesOnTheAxis) {
+  const double W = 80.6, c = W / 2, b = 12.25, m = 1.5, H = 18.7;
+  const double theta = std::atan(m), h = b / m + H, spread = std::sin(2 * theta) + 2 * theta;
+  auto triangles = [&](double x, double z, double p1, double p2) {
+    const int n = 16000;
+    const double step = W / n;
+    double sum = 0;
+    for (int i = 0; i <= n; i++) {
+      const double sx = i * step, d = (x - sx) * (x - sx) + z * z;
+      const double q = p1 * std::max(0.0, 1 - std::fabs(sx - c) / b) + p2 * std::max(0.0, 1 - std::fabs(sx - c) / c);
+      sum += q * 2 * z * z * z / (M_PI * d * d) * (i == 0 || i == n ? 1 : i % 2 ? 4 : 2);
+    }
+    return sum * step / 3;
+  };
+  struct Case {
+    float width, value;
+    double p1;  // crest triangle peak: 0 when the surcharge is lighter than the crest fill
+  } cases[] = {
+      {4, 30, 0},                 // F = 120 < γa·b²/m = 2000.8: all of F spread, γa = 0
+      {10, 600, 20 * b / m},      // F = 6000: F' = 6000 - 2000.8
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.value);
+    MakePlain(item, 20);
+    const float x[] = {40.3f, 60}, z[] = {6, 15};
+    float without[2][2];
+    for (int i = 0; i < 2; i++)
+      for (int j = 0; j < 2; j++) without[i][j] = stress.EmbankmentAdditionalStress(&item, z[j], x[i]);
+    item.m_nSurchargeCount = 1;
+    item.m_nSurchargeStress = 1;
+    SurchargeRec& r = item.m_aSurcharges[0];
+    r.m_fOffset = 3, r.m_fWidth = k.width, r.m_fValue = k.value, r.m_bSettlement = 1;
+    const double F = k.width * k.value, Fr = k.p1 > 0 ? F - 20 * b * b / m : F;
+    const double p2 = 2 * Fr / (spread * h);
+    for (int i = 0; i < 2; i++)
+      for (int j = 0; j < 2; j++)
+        EXPECT_NEAR(stress.EmbankmentAdditionalStress(&item, z[j], x[i]) - without[i][j],
+                    triangles(x[i], z[j], k.p1, p2), 2e-3 * (k.p1 + p2))
+            << "x " << x[i] << " z " << z[j];
+  }
+}
+
 TEST_F(EmbankmentStress, IntegralsOverTheBase) {
   float load = 0, area = 0;
   ASSERT_EQ(IntegrateStressDiagrams(&item, load, area), 1);

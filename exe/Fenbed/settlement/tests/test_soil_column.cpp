@@ -113,6 +113,20 @@ TEST_F(SoilColumnTest, CutsInsideALayer) {
   EXPECT_FLOAT_EQ(down.BottomElevation(), -10);
 }
 
+// A destination that was used before (its few records held in the column
+// itself) takes the cut without handing those records to the heap.
+TEST_F(SoilColumnTest, CutIntoAColumnThatStillHoldsRecords) {
+  CSoilColumn part;
+  ASSERT_EQ(part.Prepare_Memery(2), 1);
+  col.get_soil_date_down_xy(&part, -3.5f);
+  ASSERT_EQ(part.m_nCount, 2);
+  EXPECT_FLOAT_EQ(part[0].fThick, 1.5f);
+  EXPECT_EQ(part[1].nLayer, 2);
+  col.get_soil_date_up_xy(&part, -3.5f);
+  ASSERT_EQ(part.m_nCount, 2);
+  EXPECT_FLOAT_EQ(part[1].fThick, 1.5f);
+}
+
 TEST_F(SoilColumnTest, InsertAtTheTopReplacesTheUppermostSoil) {
   // A 2.5 m treated layer over layers of 2 and 3 m: the first vanishes, 2.5 m of the second remain.
   SoilLayerRec treated;

@@ -81,15 +81,18 @@ TEST_F(SettlementMethods, TreatedZoneFollowsThePiles) {
   t.DealChangeData(zone, 2, "复合地基桩身压缩量法");
   EXPECT_EQ(Text(t, zone + 1, 1), "桩身变形模量(MPa)");
 
-  // Rigid piles offer one method, stored as that method's code.
+  // Rigid piles offer one method; like every list without value texts it
+  // stores the entry's place, and the modulus is named by that value.
   item.m_bCementSoil = 0;
   item.m_bRigidPiles = 1;
   item.m_nTreatedZoneMethod = 0;
   Show(&item);
   EXPECT_EQ(t.GetCell(zone, 2)->GetEntryCount(), 1);
   EXPECT_EQ(Text(t, zone, 2), "复合地基桩身压缩量法");
+  item.m_nTreatedZoneMethod = 2;
   t.DealChangeData(zone, 2, "复合地基桩身压缩量法");
-  EXPECT_EQ(item.m_nTreatedZoneMethod, 2);
+  EXPECT_EQ(item.m_nTreatedZoneMethod, 0);
+  EXPECT_EQ(Text(t, zone + 1, 1), "桩身弹性模量(MPa)");
 }
 
 // ---- stability and consolidation --------------------------------------------------------
