@@ -149,6 +149,8 @@ class CDamDesignDlg : public CDialog {
   void OnSelChangeTarget();
   void OnOK() override {}
   void OnCancel() override;
+  // 返回 and Cancel stop the slip search, except for a widening item.
+  bool StopsSearch() const;
 
   // The item as the shared parts see it; set by the caller before the dialog runs.
   virtual CSimpleDamData* Item() const = 0;

@@ -12,8 +12,8 @@
 // - The treatment tab keeps its selected index across rebuilds (switching
 //   between the embankments stays on the same tab when both have it); an
 //   index beyond the rebuilt tab falls back to 0.
-// - The stop flag of the stability search is cleared by 计算 and set by 返回
-//   and Cancel as in the other design dialogs: the widening search honours it.
+// - 返回 and Cancel leave the stop flag of the stability search alone: a
+//   widening search always runs to its end.
 // - Read offers "软土地基堤坝数据文件(*.ZQXP)", save "斜坡地基堤坝数据文件(*.ZQXP)":
 //   the same file, named for the sloping ground a widening may stand on.
 #pragma once

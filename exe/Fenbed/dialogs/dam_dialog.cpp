@@ -339,11 +339,16 @@ void CDamDesignDlg::OnSurveyImport() {
 void CDamDesignDlg::OnSelChangeTarget() { design_dialog::ApplyCalcTarget(*this, Item()); }
 
 void CDamDesignDlg::OnReturn() {
-  if (design_dialog::DeferClose(m_bCalculating, m_nCloseAfterCalc, IDOK) || !UpdateData(TRUE)) return;
+  if (design_dialog::DeferClose(m_bCalculating, m_nCloseAfterCalc, IDOK, StopsSearch()) || !UpdateData(TRUE)) return;
   if (CSimpleDamData* item = Item()) item->m_strName = m_strDescription;
   EndDialog(IDOK);
 }
 
 void CDamDesignDlg::OnCancel() {
-  if (!design_dialog::DeferClose(m_bCalculating, m_nCloseAfterCalc, IDCANCEL)) EndDialog(IDCANCEL);
+  if (!design_dialog::DeferClose(m_bCalculating, m_nCloseAfterCalc, IDCANCEL, StopsSearch())) EndDialog(IDCANCEL);
+}
+
+bool CDamDesignDlg::StopsSearch() const {
+  const CSimpleDamData* item = Item();
+  return !item || !item->IsWidening();
 }

@@ -228,11 +228,12 @@ void ApplyCalcTarget(Dlg& dlg, CSoftSoilData* item) {
   for (const char* c : {"参数1", "参数2", "参数3"}) dlg.RefreshPage(c);
 }
 
-// 返回 and Cancel first stop a running slip search. While the calculation runs
+// 返回 and Cancel first stop a running slip search (not the widening dialog's,
+// whose search always runs to its end). While the calculation runs
 // the dialog only notes how it is to close once the calculation has returned
 // (返回 decides over an earlier Cancel); true then: the dialog stays open for now.
-inline bool DeferClose(bool calculating, int& closeAfter, int result) {
-  g_bStopStability = 1;
+inline bool DeferClose(bool calculating, int& closeAfter, int result, bool stopsSearch = true) {
+  if (stopsSearch) g_bStopStability = 1;
   if (!calculating) return false;
   if (result == IDOK || closeAfter < 0) closeAfter = result;
   return true;

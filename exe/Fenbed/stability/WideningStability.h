@@ -41,9 +41,9 @@ int CheckWideningSliding(CWideningData* item, int kind, FILE* fp, WideningSideRe
 // runs on its own time cut (MakeItemAtTime_Widening) of base, the time-cut
 // base item (null: calc's m_pItem), is drawn into its entry of m_pItem's
 // result list and kept as a stage item file. stageSettlement[a] (m) is the
-// settlement at the end of new stage a (null, or entries past count: 0). The
-// search honours g_bStopStability: once it is set no further stage is
-// checked. 1, or 2 when the surcharge application was checked too; 0 without
+// settlement at the end of new stage a (null, or entries past count: 0). Once
+// g_bStopStability is set no further stage is checked (the widening search
+// itself clears a stale stop and runs to its end). 1, or 2 when the surcharge application was checked too; 0 without
 // a widening item.
 int WriteWideningStabilitySection(CSettlementCalc* calc, CWideningData* base, const float* stageSettlement,
                                   int count, FILE* fp);

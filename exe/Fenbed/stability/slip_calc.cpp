@@ -658,6 +658,12 @@ int CSlipCircleCalc::IsCancelled() {
   // poll belongs to the program's own thread.
   if (m_pSearchParent) return m_pSearchParent->m_bSearchStopSeen.load(std::memory_order_relaxed) ? 1 : 0;
   if (g_pfnStabilityPoll) g_pfnStabilityPoll();
+  // The widening dialog never stops its search; a stop left over from another
+  // design dialog must not end it either.
+  if (m_pItem && m_pItem->IsWidening()) {
+    g_bStopStability = 0;
+    return 0;
+  }
   const int stop = g_bStopStability != 0;
   if (stop) m_bSearchStopSeen.store(true, std::memory_order_relaxed);
   return stop;

@@ -350,16 +350,25 @@ TEST(WideningSlipGeometry, NegativeAbscissasCountFromTheLeftmostToe) {
   EXPECT_FLOAT_EQ(xmax, 20);
 }
 
-TEST(WideningSlipGeometry, SearchHonoursTheStopFlag) {
+// A stop left by another design dialog neither ends the widening search nor
+// survives it; the same stop ends a subgrade search.
+TEST(WideningSlipGeometry, SearchRunsToItsEndOverAStaleStopFlag) {
   CWideningData d;
   d.CacheSurfaceNodes();
   CSlipCircleCalc calc(&d);
   calc.m_pSourceItem = &d;
   g_bStopStability = 1;
-  float xc = 0, yc = 0, R = 0;
-  calc.SearchRectangles(xc, yc, R);
+  const int cancelled = calc.IsCancelled();
+  const int left = g_bStopStability;
   g_bStopStability = 0;
-  EXPECT_EQ(calc.m_nSearchState, kSlipSearchCancelled);
+  EXPECT_EQ(cancelled, 0);
+  EXPECT_EQ(left, 0);
+
+  CSoftSoilData s;
+  CSlipCircleCalc subgrade(&s);
+  g_bStopStability = 1;
+  EXPECT_EQ(subgrade.IsCancelled(), 1);
+  g_bStopStability = 0;
 }
 
 TEST(WideningSlipGeometry, SliceOverTheOldCrestStandsOnIt) {
