@@ -113,6 +113,8 @@ std::vector<int> Borders(std::initializer_list<int> widths) {
 }
 
 const std::vector<int> kListBorders = Borders({0, 220, 220});
+// The band above the cement-soil and granular lists (and the drain list).
+constexpr int kListTitleHeight = 30;
 const std::vector<int> kRoadListBorders = Borders({0, 140, 80, 140, 80});
 const std::vector<int> kZoneCountBorders = Borders({0, 140, 50, 150, 60});
 const std::vector<int> kRigidZoneCountBorders = Borders({0, 140, 50, 150, 60, 120, 60});
@@ -205,10 +207,12 @@ void BuildZoneGrid(PileCells& cx, Rec* zones, int count, const PileCell<Rec> (&c
   cx.table.SetHangNum(n);
 }
 
-// A list of the first zone's values.
+// A list of the first zone's values; titleHeight > 1 leaves a band of that
+// height above the first row (the page raises the list to make room for it).
 template <class Rec, size_t N>
-void BuildFirstZoneList(PileCells& cx, Rec& z, const PileCell<Rec> (&rows)[N]) {
+void BuildFirstZoneList(PileCells& cx, Rec& z, const PileCell<Rec> (&rows)[N], int titleHeight = 0) {
   StartTable(cx.table, static_cast<int>(N), kListBorders.data());
+  if (titleHeight > 1) cx.table.m_nTitleHeight = titleHeight;
   cx.table.SetHangNum(AddListRows(cx, z, rows));
 }
 
@@ -217,7 +221,7 @@ template <class Rec, size_t L, size_t Z>
 void BuildListOrZones(PileCells& cx, int mode, Rec* zones, int count, const PileCell<Rec> (&list)[L],
                       const PileCell<Rec> (&grid)[Z]) {
   if (mode) BuildZoneGrid(cx, zones, count, grid);
-  else BuildFirstZoneList(cx, zones[0], list);
+  else BuildFirstZoneList(cx, zones[0], list, kListTitleHeight);
 }
 
 using Cement = CementSoilZoneRec;
@@ -366,7 +370,14 @@ void CZoneInputTable::DealChangeData(int hang, int lie, CString str) {
     const char* s = str.GetString();
     char* end = nullptr;
     const double v = std::strtod(s, &end);
-    if (end != s && !(v > 0)) return;  // no layout has a spacing of 0
+    if (end != s && !(v > 0)) {
+      // No layout has a spacing of 0: the engineer is told, the value stays.
+      CString why;
+      why.Format("“%s”须大于 0，输入的 %s 未被采用，原值保留 !", FieldName(hang, lie).GetString(), s);
+      InvalidateCell(hang, lie);
+      AfxMessageBox(why, MB_OK | MB_ICONWARNING);
+      return;
+    }
     break;
   }
   CInputEasyTable::DealChangeData(hang, lie, str);
