@@ -55,7 +55,7 @@ const char* WallHint(int kind) {
 // a rule (a limit, a refused 0, a greyed cell) is written once for all pile kinds.
 
 enum PileCellFlag : unsigned {
-  kPositive = 1u << 0,      // refuses 0 and below (the layout divides by it)
+  kPositive = 1u << 0,      // refuses 0 and below (the layout divides by it; no pile has no size)
   kLeastLow = 1u << 1,      // lower limit kLeastModulus instead of 0
   kNoLimit = 1u << 2,
   kBelowSpacing = 1u << 3,  // upper limit: the zone's spacing when the grid is built
@@ -233,7 +233,7 @@ const PileCell<Cement> kCementList[] = {
     {.caption = "加固土桩间距(m)", .value = &Cement::m_fSpacing, .flags = kPositive},
     {.caption = "加固土桩的长度(m)", .value = &Cement::m_fLength},
     {.caption = "加固土桩桩土应力比(3~6)", .value = &Cement::m_fStressRatio},
-    {.caption = "加固土桩直径(m)", .value = &Cement::m_fDiameter},
+    {.caption = "加固土桩直径(m)", .value = &Cement::m_fDiameter, .flags = kPositive},
     {.caption = "加固土桩抗剪强度(kPa)", .value = &Cement::m_fShearStrength},
     {.caption = "加固土桩布置起始X坐标(m)", .start = &CSoftSoilData::m_fCementStartX, .when = kPlaced},
     {.caption = "加固土桩布置宽度(m)", .value = &Cement::m_fWidth, .hint = kHintPartial, .when = kPlaced},
@@ -247,7 +247,7 @@ const PileCell<Cement> kCementZones[] = {
     {.caption = "布置形式", .width = 70, .choice = &Cement::m_nPattern},
     {.caption = "间距\n(m)", .width = 60, .value = &Cement::m_fSpacing, .flags = kPositive},
     {.caption = "长度\n(m)", .width = 60, .value = &Cement::m_fLength},
-    {.caption = "直径\n(m)", .width = 60, .value = &Cement::m_fDiameter},
+    {.caption = "直径\n(m)", .width = 60, .value = &Cement::m_fDiameter, .flags = kPositive},
     {.caption = "布置宽度\n(m)", .width = 60, .value = &Cement::m_fWidth},
     {.caption = "抗剪强度\n(kPa)", .width = 60, .value = &Cement::m_fShearStrength},
     {.caption = "桩土\n应力比", .width = 60, .value = &Cement::m_fStressRatio},
@@ -269,7 +269,7 @@ const PileCell<Rigid> kRigidRoadLeft[] = {
 };
 const PileCell<Rigid> kRigidRoadRight[] = {
     {.caption = "桩长度(m)", .value = &Rigid::m_fLength, .high = kSmall},
-    {.value = &Rigid::m_fDiameter, .high = kSmall, .flags = kSizeCaption, .hintOf = OuterDiameterHint},
+    {.value = &Rigid::m_fDiameter, .high = kSmall, .flags = kSizeCaption | kPositive, .hintOf = OuterDiameterHint},
     {.caption = "桩壁厚(mm)", .value = &Rigid::m_fWallThick, .high = kSmall, .hintOf = WallHint, .format = "%.f",
      .when = kHollowOnly},
     {.caption = "桩帽宽度b(m)", .value = &Rigid::m_fValue8, .high = kSmall},
@@ -285,7 +285,7 @@ const PileCell<Rigid> kRigidList[] = {
     {.caption = "管桩布置方式", .choice = &Rigid::m_nPattern},
     {.caption = "管桩间距(m)", .value = &Rigid::m_fSpacing, .high = kSmall, .flags = kPositive},
     {.caption = "管桩的长度(m)", .value = &Rigid::m_fLength, .high = kSmall},
-    {.caption = "管桩外径(m)", .value = &Rigid::m_fDiameter, .high = kSmall},
+    {.caption = "管桩外径(m)", .value = &Rigid::m_fDiameter, .high = kSmall, .flags = kPositive},
     {.caption = "管桩壁厚(mm)", .value = &Rigid::m_fWallThick, .high = kSmall, .format = "%.f"},
     {.caption = "管桩桩土应力比", .value = &Rigid::m_fStressRatio, .high = kSmall, .when = kWideningOnly},
     {.caption = "管桩压缩模量(MPa)", .value = &Rigid::m_fPileModulus, .flags = kLeastLow, .when = kWideningOnly},
@@ -295,7 +295,7 @@ const PileCell<Rigid> kRigidZones[] = {
     {.caption = "布置形式", .width = 70, .choice = &Rigid::m_nPattern},
     {.caption = "间距\n(m)", .width = 60, .value = &Rigid::m_fSpacing, .flags = kPositive},
     {.caption = "长度\n(m)", .width = 60, .value = &Rigid::m_fLength},
-    {.caption = "直径\n(m)", .width = 60, .value = &Rigid::m_fDiameter},
+    {.caption = "直径\n(m)", .width = 60, .value = &Rigid::m_fDiameter, .flags = kPositive},
     {.caption = "管桩壁厚\n(mm)", .width = 60, .value = &Rigid::m_fWallThick},
     {.caption = "布置宽度\n(m)", .width = 60, .value = &Rigid::m_fWidth},
     {.caption = "桩土\n应力比", .width = 60, .value = &Rigid::m_fStressRatio},
@@ -310,7 +310,8 @@ const PileCell<Rigid> kRigidRoadZones[] = {
      .hintOf = KindHint},
     {.caption = "间距\n(m)", .width = 40, .value = &Rigid::m_fSpacing, .flags = kPositive},
     {.caption = "长度\n(m)", .width = 50, .value = &Rigid::m_fLength},
-    {.caption = "桩外径或\n边长(m)", .width = 50, .value = &Rigid::m_fDiameter, .hintOf = OuterDiameterHint},
+    {.caption = "桩外径或\n边长(m)", .width = 50, .value = &Rigid::m_fDiameter, .flags = kPositive,
+     .hintOf = OuterDiameterHint},
     {.caption = "壁厚\n(mm)", .width = 50, .value = &Rigid::m_fWallThick, .flags = kGreySolid, .hintOf = WallHint},
     // The bound is the spacing when the grid is built; a later, smaller
     // spacing leaves a stored cap width as it is.

@@ -225,7 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
         SpacingCase{"cement-soil list", Make<CCementSoilPileTable>(0), 2, 2,
                     [](CSoftSoilData& d) -> float& { return d.m_aCementZones[0].m_fSpacing; }},
         SpacingCase{"rigid road zone", Make<CRigidPileTable>(1), 1, 4,
-                    [](CSoftSoilData& d) -> float& { return d.m_aRigidZones[0].m_fSpacing; }}));
+                    [](CSoftSoilData& d) -> float& { return d.m_aRigidZones[0].m_fSpacing; }},
+        SpacingCase{"cement-soil list diameter", Make<CCementSoilPileTable>(0), 5, 2,
+                    [](CSoftSoilData& d) -> float& { return d.m_aCementZones[0].m_fDiameter; }},
+        SpacingCase{"cement-soil zone diameter", Make<CCementSoilPileTable>(1), 1, 5,
+                    [](CSoftSoilData& d) -> float& { return d.m_aCementZones[0].m_fDiameter; }},
+        SpacingCase{"rigid road zone size", Make<CRigidPileTable>(1), 1, 6,
+                    [](CSoftSoilData& d) -> float& { return d.m_aRigidZones[0].m_fDiameter; }}));
 
 // ---- zone counts ---------------------------------------------------------------------------------
 
