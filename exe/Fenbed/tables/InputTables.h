@@ -122,6 +122,11 @@ int HasPileTreatment(const CSoftSoilData* item);
 
 inline int ClampCount(int n, int lo, int hi) { return std::clamp(n, lo, hi); }
 
+// For the row grids whose sizes and test values have no upper limit: the
+// number typed when it reads whole and is not negative; otherwise the engineer
+// is told why, naming field, and false comes back (an emptied cell says nothing).
+bool TakeTypedNonNegative(const CString& typed, const CString& field, double& out);
+
 // ---- widening items --------------------------------------------------------------------
 struct WideningTableHooks {
   // 0 the existing embankment, 1 the widened one.

@@ -10,9 +10,10 @@
 // - The rigid-pile lists bind all their rows, the rigid-cap flag included, to
 //   that object too, so the pressure-spreading angle is greyed by the flag
 //   the list shows. For every item but the widening item this is the item.
-// - Spacings (and the diameter and drain reduction of granular piles, which
-//   also act as drains) must be above 0: the layout divides by them. A number
-//   of 0 or less typed there is refused and the value kept. The granular
+// - Spacings and pile sizes (and the drain reduction of granular piles, which
+//   also act as drains) must be above 0: the layout divides by them and the
+//   calculation refuses a pile of no size. A number of 0 or less typed there
+//   is refused in a box naming the field and the value kept. The granular
 //   list carries the zone grid's limits, so no value of it goes unchecked.
 #pragma once
 

@@ -2,9 +2,6 @@
 // their indices, and the compression-test levels of the sample in work.
 //
 // Choices:
-// - The borehole label of a sample can be typed in its column; a label holding
-//   a comma (or a line break) cannot be stored in the item file, so it is
-//   refused with the item's message and the old label stays.
 // - The level count is held within 2 to 16 (2 to 15 for the modulus and
 //   coefficient methods); the level values beyond the 16 test levels are never shown.
 #pragma once
@@ -19,7 +16,6 @@ class CSoilSampleTable : public CInputEasyTable {
   int ReSetCellData() override;
   CString GetHangLieTiShi(int hang, int lie) override;
   COLORREF GetHangLieTextColor(int hang, int lie) override;
-  void DealChangeData(int hang, int lie, CString str) override;
   // Whether the current methods leave column lie unused (drawn grey).
   int IsGreyColumn(int lie);
 };

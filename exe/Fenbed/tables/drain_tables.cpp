@@ -42,6 +42,7 @@ int CDrainTable::ReSetCellData() {
   if (!d) return 1;
   static const int kPos[] = {0, 220, 440, -1};
   IniEasyTable(9, 0, kPos, nullptr);
+  m_nTitleHeight = 30;  // the band the page leaves above the list
   AddReact(ETCELL_REACT_MESSAGE, WM_TABLE_CHANGED, 0, 0);
   DrainZoneRec& z = d->m_aDrainZones[0];
   int row = 1;

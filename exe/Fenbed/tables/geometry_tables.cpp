@@ -81,7 +81,7 @@ void CEmbankmentTable::DealChangeData(int hang, int lie, CString str) {
   double v = 0;
   if (!m_pData || str == "---" || lie != 2 || hang < 1 || hang > 3) return;
   // A negative size is refused aloud, never turned into 0 behind the engineer's back.
-  if (!EtTakeTypedNumber(str, kEmbCaptions[hang - 1], 0, 1000, v)) {
+  if (!TakeTypedNonNegative(str, kEmbCaptions[hang - 1], v)) {
     InvalidateHang(hang);
     return;
   }

@@ -2,6 +2,7 @@
 // rebuild and the limit rule.
 #include "tables/InputTables.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
@@ -10,6 +11,20 @@ namespace {
 const WideningTableHooks* g_hooks = nullptr;
 
 }  // namespace
+
+bool TakeTypedNonNegative(const CString& typed, const CString& field, double& out) {
+  double v = 0;
+  // Beyond a float nothing can be stored: that is the only upper bound.
+  if (!EtTakeTypedNumber(typed, field, -FLT_MAX, FLT_MAX, v)) return false;
+  if (v < 0) {
+    CString shown = typed, why;
+    why.Format("“%s”不能为负值，输入的 %s 未被采用，原值保留 !", field.GetString(), shown.Trim().GetString());
+    AfxMessageBox(why, MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  out = v;
+  return true;
+}
 
 int UsesEmpiricalSettlement(CSoftSoilData* item) {
   return *TotalSettlementMethodOf(item) == 0 || item->m_bVacuum || item->m_bRigidPiles || item->IsWidening() ? 1 : 0;

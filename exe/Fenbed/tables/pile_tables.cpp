@@ -55,7 +55,7 @@ const char* WallHint(int kind) {
 // a rule (a limit, a refused 0, a greyed cell) is written once for all pile kinds.
 
 enum PileCellFlag : unsigned {
-  kPositive = 1u << 0,      // refuses 0 and below (the layout divides by it)
+  kPositive = 1u << 0,      // refuses 0 and below (the layout divides by it; no pile has no size)
   kLeastLow = 1u << 1,      // lower limit kLeastModulus instead of 0
   kNoLimit = 1u << 2,
   kBelowSpacing = 1u << 3,  // upper limit: the zone's spacing when the grid is built
@@ -113,6 +113,8 @@ std::vector<int> Borders(std::initializer_list<int> widths) {
 }
 
 const std::vector<int> kListBorders = Borders({0, 220, 220});
+// The band above the cement-soil and granular lists (and the drain list).
+constexpr int kListTitleHeight = 30;
 const std::vector<int> kRoadListBorders = Borders({0, 140, 80, 140, 80});
 const std::vector<int> kZoneCountBorders = Borders({0, 140, 50, 150, 60});
 const std::vector<int> kRigidZoneCountBorders = Borders({0, 140, 50, 150, 60, 120, 60});
@@ -205,10 +207,12 @@ void BuildZoneGrid(PileCells& cx, Rec* zones, int count, const PileCell<Rec> (&c
   cx.table.SetHangNum(n);
 }
 
-// A list of the first zone's values.
+// A list of the first zone's values; titleHeight > 1 leaves a band of that
+// height above the first row (the page raises the list to make room for it).
 template <class Rec, size_t N>
-void BuildFirstZoneList(PileCells& cx, Rec& z, const PileCell<Rec> (&rows)[N]) {
+void BuildFirstZoneList(PileCells& cx, Rec& z, const PileCell<Rec> (&rows)[N], int titleHeight = 0) {
   StartTable(cx.table, static_cast<int>(N), kListBorders.data());
+  if (titleHeight > 1) cx.table.m_nTitleHeight = titleHeight;
   cx.table.SetHangNum(AddListRows(cx, z, rows));
 }
 
@@ -217,7 +221,7 @@ template <class Rec, size_t L, size_t Z>
 void BuildListOrZones(PileCells& cx, int mode, Rec* zones, int count, const PileCell<Rec> (&list)[L],
                       const PileCell<Rec> (&grid)[Z]) {
   if (mode) BuildZoneGrid(cx, zones, count, grid);
-  else BuildFirstZoneList(cx, zones[0], list);
+  else BuildFirstZoneList(cx, zones[0], list, kListTitleHeight);
 }
 
 using Cement = CementSoilZoneRec;
@@ -229,7 +233,7 @@ const PileCell<Cement> kCementList[] = {
     {.caption = "加固土桩间距(m)", .value = &Cement::m_fSpacing, .flags = kPositive},
     {.caption = "加固土桩的长度(m)", .value = &Cement::m_fLength},
     {.caption = "加固土桩桩土应力比(3~6)", .value = &Cement::m_fStressRatio},
-    {.caption = "加固土桩直径(m)", .value = &Cement::m_fDiameter},
+    {.caption = "加固土桩直径(m)", .value = &Cement::m_fDiameter, .flags = kPositive},
     {.caption = "加固土桩抗剪强度(kPa)", .value = &Cement::m_fShearStrength},
     {.caption = "加固土桩布置起始X坐标(m)", .start = &CSoftSoilData::m_fCementStartX, .when = kPlaced},
     {.caption = "加固土桩布置宽度(m)", .value = &Cement::m_fWidth, .hint = kHintPartial, .when = kPlaced},
@@ -243,7 +247,7 @@ const PileCell<Cement> kCementZones[] = {
     {.caption = "布置形式", .width = 70, .choice = &Cement::m_nPattern},
     {.caption = "间距\n(m)", .width = 60, .value = &Cement::m_fSpacing, .flags = kPositive},
     {.caption = "长度\n(m)", .width = 60, .value = &Cement::m_fLength},
-    {.caption = "直径\n(m)", .width = 60, .value = &Cement::m_fDiameter},
+    {.caption = "直径\n(m)", .width = 60, .value = &Cement::m_fDiameter, .flags = kPositive},
     {.caption = "布置宽度\n(m)", .width = 60, .value = &Cement::m_fWidth},
     {.caption = "抗剪强度\n(kPa)", .width = 60, .value = &Cement::m_fShearStrength},
     {.caption = "桩土\n应力比", .width = 60, .value = &Cement::m_fStressRatio},
@@ -265,7 +269,7 @@ const PileCell<Rigid> kRigidRoadLeft[] = {
 };
 const PileCell<Rigid> kRigidRoadRight[] = {
     {.caption = "桩长度(m)", .value = &Rigid::m_fLength, .high = kSmall},
-    {.value = &Rigid::m_fDiameter, .high = kSmall, .flags = kSizeCaption, .hintOf = OuterDiameterHint},
+    {.value = &Rigid::m_fDiameter, .high = kSmall, .flags = kSizeCaption | kPositive, .hintOf = OuterDiameterHint},
     {.caption = "桩壁厚(mm)", .value = &Rigid::m_fWallThick, .high = kSmall, .hintOf = WallHint, .format = "%.f",
      .when = kHollowOnly},
     {.caption = "桩帽宽度b(m)", .value = &Rigid::m_fValue8, .high = kSmall},
@@ -281,7 +285,7 @@ const PileCell<Rigid> kRigidList[] = {
     {.caption = "管桩布置方式", .choice = &Rigid::m_nPattern},
     {.caption = "管桩间距(m)", .value = &Rigid::m_fSpacing, .high = kSmall, .flags = kPositive},
     {.caption = "管桩的长度(m)", .value = &Rigid::m_fLength, .high = kSmall},
-    {.caption = "管桩外径(m)", .value = &Rigid::m_fDiameter, .high = kSmall},
+    {.caption = "管桩外径(m)", .value = &Rigid::m_fDiameter, .high = kSmall, .flags = kPositive},
     {.caption = "管桩壁厚(mm)", .value = &Rigid::m_fWallThick, .high = kSmall, .format = "%.f"},
     {.caption = "管桩桩土应力比", .value = &Rigid::m_fStressRatio, .high = kSmall, .when = kWideningOnly},
     {.caption = "管桩压缩模量(MPa)", .value = &Rigid::m_fPileModulus, .flags = kLeastLow, .when = kWideningOnly},
@@ -291,7 +295,7 @@ const PileCell<Rigid> kRigidZones[] = {
     {.caption = "布置形式", .width = 70, .choice = &Rigid::m_nPattern},
     {.caption = "间距\n(m)", .width = 60, .value = &Rigid::m_fSpacing, .flags = kPositive},
     {.caption = "长度\n(m)", .width = 60, .value = &Rigid::m_fLength},
-    {.caption = "直径\n(m)", .width = 60, .value = &Rigid::m_fDiameter},
+    {.caption = "直径\n(m)", .width = 60, .value = &Rigid::m_fDiameter, .flags = kPositive},
     {.caption = "管桩壁厚\n(mm)", .width = 60, .value = &Rigid::m_fWallThick},
     {.caption = "布置宽度\n(m)", .width = 60, .value = &Rigid::m_fWidth},
     {.caption = "桩土\n应力比", .width = 60, .value = &Rigid::m_fStressRatio},
@@ -306,7 +310,8 @@ const PileCell<Rigid> kRigidRoadZones[] = {
      .hintOf = KindHint},
     {.caption = "间距\n(m)", .width = 40, .value = &Rigid::m_fSpacing, .flags = kPositive},
     {.caption = "长度\n(m)", .width = 50, .value = &Rigid::m_fLength},
-    {.caption = "桩外径或\n边长(m)", .width = 50, .value = &Rigid::m_fDiameter, .hintOf = OuterDiameterHint},
+    {.caption = "桩外径或\n边长(m)", .width = 50, .value = &Rigid::m_fDiameter, .flags = kPositive,
+     .hintOf = OuterDiameterHint},
     {.caption = "壁厚\n(mm)", .width = 50, .value = &Rigid::m_fWallThick, .flags = kGreySolid, .hintOf = WallHint},
     // The bound is the spacing when the grid is built; a later, smaller
     // spacing leaves a stored cap width as it is.
@@ -366,7 +371,14 @@ void CZoneInputTable::DealChangeData(int hang, int lie, CString str) {
     const char* s = str.GetString();
     char* end = nullptr;
     const double v = std::strtod(s, &end);
-    if (end != s && !(v > 0)) return;  // no layout has a spacing of 0
+    if (end != s && !(v > 0)) {
+      // No layout has a spacing of 0: the engineer is told, the value stays.
+      CString why;
+      why.Format("“%s”须大于 0，输入的 %s 未被采用，原值保留 !", FieldName(hang, lie).GetString(), s);
+      InvalidateCell(hang, lie);
+      AfxMessageBox(why, MB_OK | MB_ICONWARNING);
+      return;
+    }
     break;
   }
   CInputEasyTable::DealChangeData(hang, lie, str);

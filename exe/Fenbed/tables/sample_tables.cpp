@@ -39,13 +39,6 @@ int HasDrains(CSoftSoilData* item) {
   return 0;
 }
 
-bool ReadNumber(const CString& text, double& v) {
-  const char* s = text.GetString();
-  char* end = nullptr;
-  v = std::strtod(s, &end);
-  return end != s;
-}
-
 }  // namespace
 
 int ComputesSecondarySettlement(CSoftSoilData* item) { return item && !UsesEmpiricalSettlement(item) ? 1 : 0; }
@@ -75,7 +68,7 @@ int CSoilSampleTable::ReSetCellData() {
   for (int i = 1; i <= n; ++i) {
     CFenbedTuCengSample& s = m_pLayer->m_aSamples[i - 1];
     AddText(i, 1, "%d", i);
-    AddCString(i, 2, &s.m_strLabel);
+    AddText(i, 2, "%s", s.m_strLabel.GetString());  // shown; the label is not edited here
     struct Col {
       int lie;
       float* value;
@@ -102,16 +95,6 @@ int CSoilSampleTable::ReSetCellData() {
   }
   SetHangNum(n);
   return 1;
-}
-
-void CSoilSampleTable::DealChangeData(int hang, int lie, CString str) {
-  if (lie == 2 && m_pLayer && hang >= 1 && hang <= m_pLayer->SampleCount() &&
-      !CFenbedTuCengSample::IsStorableLabel(str.GetString())) {
-    m_pLayer->m_aSamples[hang - 1].SetLabel(str.GetString());  // says why and keeps the label
-    InvalidateHang(hang);
-    return;
-  }
-  CInputEasyTable::DealChangeData(hang, lie, str);
 }
 
 CString CSoilSampleTable::GetHangLieTiShi(int hang, int lie) {
@@ -274,8 +257,16 @@ CString CSampleResultTable::GetHangLieTiShi(int hang, int lie) {
 void CSampleResultTable::DealChangeData(int hang, int lie, CString str) {
   CommitScope scope(this);
   if (!m_pSample || str == "---" || hang < 1 || hang > Levels() || !CanEdit(hang, lie)) return;
+  // A negative pressure, void ratio or test value no soil has, and letters
+  // are no number: both are refused with the level and column named.
+  static const char* const kColumns[] = {"压力(kPa)", "孔隙比", "压缩模量(MPa)", "压缩系数av(1/MPa)"};
+  CString field;
+  field.Format("第%d级%s", hang, kColumns[lie == 4 && Method() == 3 ? 3 : lie - 2]);
   double v = 0;
-  if (!ReadNumber(str, v) || !(v >= 0) || !std::isfinite(v)) v = 0;
+  if (!TakeTypedNonNegative(str, field, v)) {
+    InvalidateHang(hang);
+    return;
+  }
   const int i = hang - 1;
   const float f = static_cast<float>(v);
   if (lie == 2) m_pSample->m_fP[i] = f;

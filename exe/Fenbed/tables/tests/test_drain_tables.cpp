@@ -54,6 +54,7 @@ TEST_P(DrainListRows, FollowTheItemAndTheMethod) {
   Place(t);
   EXPECT_EQ(t.GetHangNum(), k.rows);
   EXPECT_EQ(Text(t, t.GetHangNum(), 1), k.last);
+  EXPECT_EQ(t.GetHangLieRect(1, 2).top, 30) << "the band the page leaves above the list";
 }
 
 INSTANTIATE_TEST_SUITE_P(

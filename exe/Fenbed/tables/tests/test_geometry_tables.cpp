@@ -31,7 +31,7 @@ TEST_F(TableTest, SubgradeGeometryRefusesANegativeSizeAloud) {
   const struct {
     const char* typed;
     const char* told;
-  } refused[] = {{"-5", "“路堤设计高度(m)”的输入值 -5 超出允许范围 0 ~ 1000"}, {"abc", "“路堤设计高度(m)”须填数值"}};
+  } refused[] = {{"-5", "“路堤设计高度(m)”不能为负值，输入的 -5 未被采用"}, {"abc", "“路堤设计高度(m)”须填数值"}};
   for (const auto& r : refused) {
     page.got.clear();
     suite_test::BoxRecorder boxes;
@@ -42,6 +42,9 @@ TEST_F(TableTest, SubgradeGeometryRefusesANegativeSizeAloud) {
     EXPECT_NE(boxes.texts[0].find(r.told), std::string::npos) << boxes.texts[0];
     EXPECT_TRUE(page.got.empty()) << r.typed << ": nothing sent";
   }
+  // The sizes have no upper limit: a wide crest is taken as typed.
+  Type(t, 2, 2, "1500");
+  EXPECT_FLOAT_EQ(item.m_fTopWidth, 1500.0f);
   EXPECT_FALSE(t.CanEdit(1, 1));
   EXPECT_EQ(t.GetHangLieTiShi(3, 2), "要求输入“坡度设计值”\n因沉降引起的坡度变化程序自动计算。");
 }

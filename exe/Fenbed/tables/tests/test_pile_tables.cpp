@@ -100,6 +100,8 @@ TEST_P(ListRows, FollowTheItemType) {
   EXPECT_EQ(granular.GetHangNum(), k.granularRows);
   EXPECT_EQ(RowOf(cement, "单桩承载力Ra(kN)") != 0, item->IsRoadItem() != 0);
   EXPECT_EQ(RowOf(granular, "粒料桩超出地面的高度(m)") != 0, item->IsDam() != 0);
+  EXPECT_EQ(cement.GetHangLieRect(1, 2).top, 30) << "the band the page leaves above the list";
+  EXPECT_EQ(granular.GetHangLieRect(1, 2).top, 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,9 +195,15 @@ TEST_P(SpacingRefused, ZeroAndNegativeKeepTheValue) {
   std::unique_ptr<CTableWnd> t(k.make(&item));
   Place(*t);
   const float before = k.value(item);
+  auto* grid = dynamic_cast<CEasyTableWnd*>(t.get());
+  ASSERT_NE(grid, nullptr);
+  const std::string field = grid->FieldName(k.hang, k.lie).GetString();
   for (const char* typed : {"0", "-1.5", "0.000"}) {
+    suite_test::BoxRecorder boxes;
     Type(*t, k.hang, k.lie, typed);
     EXPECT_FLOAT_EQ(k.value(item), before) << k.name << " " << typed;
+    ASSERT_EQ(boxes.texts.size(), 1u) << k.name << " " << typed << ": the refusal is told";
+    EXPECT_NE(boxes.texts[0].find("“" + field + "”须大于 0，输入的 " + typed), std::string::npos) << boxes.texts[0];
   }
   EXPECT_EQ(page.Count(WM_TABLE_CHANGED), 0) << k.name;
   Type(*t, k.hang, k.lie, "1.2");
@@ -217,7 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
         SpacingCase{"cement-soil list", Make<CCementSoilPileTable>(0), 2, 2,
                     [](CSoftSoilData& d) -> float& { return d.m_aCementZones[0].m_fSpacing; }},
         SpacingCase{"rigid road zone", Make<CRigidPileTable>(1), 1, 4,
-                    [](CSoftSoilData& d) -> float& { return d.m_aRigidZones[0].m_fSpacing; }}));
+                    [](CSoftSoilData& d) -> float& { return d.m_aRigidZones[0].m_fSpacing; }},
+        SpacingCase{"cement-soil list diameter", Make<CCementSoilPileTable>(0), 5, 2,
+                    [](CSoftSoilData& d) -> float& { return d.m_aCementZones[0].m_fDiameter; }},
+        SpacingCase{"cement-soil zone diameter", Make<CCementSoilPileTable>(1), 1, 5,
+                    [](CSoftSoilData& d) -> float& { return d.m_aCementZones[0].m_fDiameter; }},
+        SpacingCase{"rigid road zone size", Make<CRigidPileTable>(1), 1, 6,
+                    [](CSoftSoilData& d) -> float& { return d.m_aRigidZones[0].m_fDiameter; }}));
 
 // ---- zone counts ---------------------------------------------------------------------------------
 

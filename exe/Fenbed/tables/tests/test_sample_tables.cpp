@@ -1,10 +1,11 @@
-// The soil-sample dialog's grids: labels that the item file cannot hold are
-// refused, the level count keeps within the test's levels, the result grid
-// follows the method and stores no negative value, unused columns are grey.
+// The soil-sample dialog's grids: the label is shown, the level count keeps
+// within the test's levels, the result grid follows the method and refuses a
+// negative value or letters, unused columns are grey.
 #include <string>
 
 #include "drawkit3d/messages.h"
 #include "items/SimpleDamData.h"
+#include "suite/box_recorder.h"
 #include "table_test_host.h"
 #include "tables/SampleTables.h"
 
@@ -65,15 +66,13 @@ TEST_F(SampleDialog, EmptyLayerShowsOnlyTheTitles) {
   EXPECT_EQ(Text(samples, 0, 1), "点\n号");
 }
 
-TEST_F(SampleDialog, LabelWithACommaIsRefused) {
-  samples.DealChangeData(1, 2, "K1,3");
-  EXPECT_EQ(std::string(layer.m_aSamples[0].m_strLabel.GetString()), "1");
-  const std::vector<JsMessage> log = MessageLog();
-  ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0].level, 201);
-  Type(samples, 2, 2, "K2-5");
-  EXPECT_EQ(std::string(layer.m_aSamples[1].m_strLabel.GetString()), "K2-5");
-  EXPECT_EQ(MessageLog().size(), 1u);
+// The borehole label is shown; it is not edited in this grid.
+TEST_F(SampleDialog, LabelIsShownNotEdited) {
+  EXPECT_EQ(Text(samples, 2, 2), "2");
+  EXPECT_FALSE(samples.CanEdit(2, 2));
+  samples.DealChangeData(2, 2, "K2-5");
+  EXPECT_EQ(std::string(layer.m_aSamples[1].m_strLabel.GetString()), "2");
+  EXPECT_EQ(page.Count(WM_TABLE_CHANGED), 0);
 }
 
 struct LevelCase {
@@ -123,21 +122,44 @@ TEST_F(SampleDialog, ModulusMethodWithoutSecondarySettlementHidesVoidRatios) {
   EXPECT_EQ(results.GetHangLieTiShi(1, 4), "对应p=0.00~50.00(kPa)时的压缩模量(MPa)");
 }
 
-TEST_F(SampleDialog, NegativeResultValuesAreStoredAsZero) {
+// A negative pressure, void ratio or test value, and letters, are refused with
+// the level and column named: the value stays and the dialog is not told.
+TEST_F(SampleDialog, NegativeOrLettersInTheResultsAreRefused) {
   const struct {
-    int lie;
+    int method, lie;
     const char* typed;
-    float stored;
-  } cases[] = {{2, "-5", 0}, {3, "-0.2", 0}, {2, "150", 150}, {3, "abc", 0}};
+    float stored;     // -1: refused
+    const char* told;
+  } cases[] = {{0, 2, "-5", -1, "“第3级压力(kPa)”不能为负值，输入的 -5"},
+               {0, 3, "-0.2", -1, "“第3级孔隙比”不能为负值"},
+               {0, 3, "abc", -1, "“第3级孔隙比”"},
+               {0, 2, "150", 150, nullptr},
+               {0, 2, "2500000", 2500000, nullptr},
+               {2, 4, "-1", -1, "“第3级压缩模量(MPa)”不能为负值"},
+               {3, 4, "0.5x", -1, "“第3级压缩系数av(1/MPa)”"},
+               {3, 4, "0.45", 0.45f, nullptr}};
   CFenbedTuCengSample& s = layer.m_aSamples[0];
   for (const auto& k : cases) {
-    s.m_fP[2] = 7;
-    s.m_fe[2] = 7;
+    item.m_nSettleMethod = k.method;
+    results.UpdateTable();
+    float* value = k.lie == 2 ? &s.m_fP[2] : k.lie == 3 ? &s.m_fe[2] : &s.m_fav[2];
+    *value = 7;
     page.Clear();
+    suite_test::BoxRecorder boxes;
     results.DealChangeData(3, k.lie, k.typed);
-    EXPECT_FLOAT_EQ(k.lie == 2 ? s.m_fP[2] : s.m_fe[2], k.stored) << k.typed;
-    EXPECT_EQ(page.Count(WM_TABLE_CHANGED, 0), 1) << k.typed;
+    if (k.stored < 0) {
+      EXPECT_FLOAT_EQ(*value, 7) << k.typed;
+      EXPECT_EQ(page.Count(WM_TABLE_CHANGED, 0), 0) << k.typed;
+      ASSERT_EQ(boxes.texts.size(), 1u) << k.typed;
+      EXPECT_NE(boxes.texts[0].find(k.told), std::string::npos) << boxes.texts[0];
+    } else {
+      EXPECT_FLOAT_EQ(*value, k.stored) << k.typed;
+      EXPECT_EQ(page.Count(WM_TABLE_CHANGED, 0), 1) << k.typed;
+      EXPECT_TRUE(boxes.texts.empty()) << k.typed;
+    }
   }
+  item.m_nSettleMethod = 0;
+  results.UpdateTable();
   const float beyond = s.m_fP[11];
   page.Clear();
   results.DealChangeData(12, 2, "5");
