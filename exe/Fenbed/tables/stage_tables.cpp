@@ -127,12 +127,10 @@ int CStageLoadTable::AddStageRows(CSoftSoilData* e, int row, const char* prefix,
     if (widening) c->SetTiShi("相对于坐标原点的高度(m)");
     if (k == n - 1) c->SetState(ETCELL_STATE_READONLY);
     // The existing embankment's stages never take part in the stability check:
-    // they show "否" without the flag being rewritten, so that looking at the
-    // page leaves the item as it was.
-    if (existing)
-      AddText(row, 5, "%s", "否");
-    else
-      AddCheck(row, 5, &e->m_nStageStability[k], G_strYesNo);
+    // their flags are cleared, so the item holds what the page shows.
+    if (existing) e->m_nStageStability[k] = 0;
+    c = AddCheck(row, 5, &e->m_nStageStability[k], G_strYesNo);
+    if (existing) c->SetState(ETCELL_STATE_READONLY);
   }
   return row;
 }

@@ -190,10 +190,10 @@ TEST_F(WideningStages, ExistingThenNewEmbankment) {
   EXPECT_EQ(Text(rows, 4, 1), "新-1");
   EXPECT_EQ(Text(rows, 6, 1), "新-3");
   // The existing embankment's stages never take part in the stability check:
-  // shown as 否, read only, and the stored flags are not rewritten by the display.
+  // shown as 否, read only, and the stored flags are cleared to what is shown.
   EXPECT_EQ(Text(rows, 2, 5), "否");
-  EXPECT_EQ(w.own.m_nStageStability[0], 1);
-  EXPECT_EQ(w.own.m_nStageStability[1], 1);
+  EXPECT_EQ(w.own.m_nStageStability[0], 0);
+  EXPECT_EQ(w.own.m_nStageStability[1], 0);
   EXPECT_FALSE(rows.CanEdit(2, 5));
   EXPECT_TRUE(rows.CanEdit(4, 5));
   EXPECT_TRUE(rows.CanEdit(4, 2)) << "the new embankment's first start is free";
