@@ -74,7 +74,8 @@ void CCementSoilStrengthDlg::OnOK() {
 
 void CCementSoilStrengthDlg::OnCancel() {
   if (m_pData) {
-    if (::MessageBox("是否接受计算结果？", GetWindowText(), MB_YESNO) == IDYES) {
+    // Both modes ask under the pile calculator's caption, whichever result they computed.
+    if (::MessageBox("是否接受计算结果？", "单桩承载力计算", MB_YESNO) == IDYES) {
       Compute();
       if (m_nMode == 0) m_pData->m_fSettleFactor = m_fMs;
       else m_pData->m_fPileModulus = m_fEp;

@@ -70,7 +70,7 @@ TEST_F(CoefficientDialog, AcceptUsesTheUnitWeightTakenOverByCalculate) {
   EXPECT_NEAR(item.m_fSettleFactor, 1.336f, 0.0005);
   EXPECT_FLOAT_EQ(item.m_fPileModulus, 120);
   ASSERT_EQ(boxes.asked.size(), 1u);
-  EXPECT_EQ(boxes.asked[0], "沉降系数计算:是否接受计算结果？");
+  EXPECT_EQ(boxes.asked[0], "单桩承载力计算:是否接受计算结果？");
 }
 
 TEST_F(CoefficientDialog, RefusingRestoresTheStoredValue) {
@@ -102,7 +102,7 @@ TEST_F(CoefficientDialog, PileModulusFromStrength) {
   });
   EXPECT_NEAR(item.m_fPileModulus, 50.04f, 0.0001);
   EXPECT_FLOAT_EQ(item.m_fSettleFactor, 1.2f);
-  EXPECT_EQ(boxes.asked.at(0), "桩身压缩强度计算:是否接受计算结果？");
+  EXPECT_EQ(boxes.asked.at(0), "单桩承载力计算:是否接受计算结果？");
 }
 
 // ---- load calculator -----------------------------------------------------------------------
