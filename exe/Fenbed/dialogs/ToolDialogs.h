@@ -87,8 +87,11 @@ class CLoadPageDlg : public CDialog {
   float m_fIntensity = 0, m_fWidth = 0;
   float m_fDistance = 0.5f;           // from the left shoulder, m
 
-  // The page's file in the program folder.
+  // The page's file: the engineer's copy in the user's data folder, else the
+  // one shipped in the program folder.
   CString FilePath() const;
+  // Where the built-in classes are written for the engineer to edit.
+  CString EditablePath() const;
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   // Enter and Escape inside the page leave the calculator alone.

@@ -105,8 +105,10 @@ BOOL CRigidPileCapacityDlg::OnInitDialog() {
   m_nChoice = 0;
   CheckDlgButton(IDC_POINT1, BST_CHECKED);
   m_pActive = m_pItem;
-  if (m_pItem && m_pItem->IsWidening() && WideningActiveIndex(m_pItem) == 1 &&
-      (WideningForm(m_pItem) != 1 || !m_bCementSoil))
+  // A new embankment on sloping ground keeps its piles in the section item: the
+  // pile grids show them there and the bearing check reads them there, so the
+  // dialog computes and stores them there too.
+  if (m_pItem && m_pItem->IsWidening() && WideningActiveIndex(m_pItem) == 1 && WideningForm(m_pItem) != 1)
     if (CSoftSoilData* fresh = WideningNewEmbankment(m_pItem)) m_pActive = fresh;
   if (m_pActive != m_pItem) {
     // The new embankment's piles stand in the section's ground: its layers and

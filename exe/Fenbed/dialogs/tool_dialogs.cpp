@@ -4,11 +4,14 @@
 #include <QListWidget>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/tablewnd.h"
 #include "drawkit3d/textfile.h"
 #include "items/SoftSoilData.h"
+#include "mfc/paths.h"
 
 // ---- settlement coefficient and pile modulus ---------------------------------------
 
@@ -74,7 +77,8 @@ void CCementSoilStrengthDlg::OnOK() {
 
 void CCementSoilStrengthDlg::OnCancel() {
   if (m_pData) {
-    if (::MessageBox("是否接受计算结果？", GetWindowText(), MB_YESNO) == IDYES) {
+    // Both modes ask under the pile calculator's caption, whichever result they computed.
+    if (::MessageBox("是否接受计算结果？", "单桩承载力计算", MB_YESNO) == IDYES) {
       Compute();
       if (m_nMode == 0) m_pData->m_fSettleFactor = m_fMs;
       else m_pData->m_fPileModulus = m_fEp;
@@ -98,7 +102,7 @@ BOOL ReadLoadClassFile(const char* path, std::vector<LoadClass>& classes) {
          fgets_skip_comment(line, sizeof line, fp, nullptr)) {
     if (std::strlen(line) < 5) continue;
     const char* comma = std::strchr(line, ',');
-    if (!comma || comma == line) continue;
+    if (!comma) continue;
     LoadClass c;
     c.name = CString(line, static_cast<int>(comma - line));
     if (vsscanf(comma + 1, "%f,%f,%f,%f", &c.value[0], &c.value[1], &c.value[2], &c.value[3]) != 4) continue;
@@ -174,7 +178,16 @@ CLoadPageDlg::CLoadPageDlg(UINT templateId, const std::vector<LoadClass>& builtI
                            const char* hint)
     : CDialog(templateId), m_builtIn(builtIn), m_strFile(fileName), m_strHint(hint) {}
 
-CString CLoadPageDlg::FilePath() const { return G_strExePath + m_strFile; }
+// The program folder is read-only once installed, so the engineer's classes
+// live in the user's data folder; a file shipped beside the program still serves
+// until the engineer has a copy.
+CString CLoadPageDlg::EditablePath() const { return paths::UserDataFolder("Fenbed") + m_strFile; }
+
+CString CLoadPageDlg::FilePath() const {
+  const CString own = paths::FindNoCase(paths::UserDataFolder("Fenbed"), m_strFile);
+  if (paths::FileExists(own)) return own;
+  return paths::FindNoCase(G_strExePath, m_strFile);
+}
 
 BOOL CLoadPageDlg::OnInitDialog() {
   auto* list = static_cast<CListBox*>(GetDlgItem(IDC_LIST));
@@ -182,7 +195,9 @@ BOOL CLoadPageDlg::OnInitDialog() {
   const CString path = FilePath();
   if (!ReadLoadClassFile(path, m_aClasses)) {
     m_aClasses = m_builtIn;
-    WriteLoadClassFile(path, m_aClasses);  // a folder that cannot be written still gets the built-in classes
+    std::error_code ec;
+    std::filesystem::create_directories(paths::UserDataFolder("Fenbed").GetString(), ec);
+    WriteLoadClassFile(EditablePath(), m_aClasses);  // a folder that cannot be written still gets the built-in classes
   }
   if (list) {
     for (const LoadClass& c : m_aClasses) list->AddString(c.name);

@@ -10,6 +10,7 @@
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
 #include "murus/jisuan_jiajintu.h"
+#include "murus/slope_sections.h"
 #include "murus/walls.h"
 
 namespace {
@@ -115,25 +116,6 @@ std::unique_ptr<CDTQ_Base> LoadFree(const CDTQ_Base& m) {
   return copy;
 }
 
-// Where the line from (x0, y0) at theta from the vertical meets the ground (the last segment
-// reaches far): its 1-based segment, 0 when it misses.
-int GroundCrossing(CDTQ_Base& m, float x0, float y0, float theta, float& xi, float& yi) {
-  float px, py;
-  m.GetPoXianStart(px, py);
-  const int n = std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
-  for (int i = 0; i < n; ++i) {
-    float dx = m.m_PoXian[i].m_fDx, dy = m.m_PoXian[i].m_fDy;
-    if (i == n - 1) {
-      const float l = std::max(std::hypot(dx, dy), 0.001f);
-      dx *= 1000 / l, dy *= 1000 / l;
-    }
-    if (JH_GetInterPoint_LineSection(px, py, px + dx, py + dy, x0, y0, x0 + 1000 * std::sin(theta),
-                                     y0 + 1000 * std::cos(theta), xi, yi, 1e-5f))
-      return i + 1;
-    px += dx, py += dy;
-  }
-  return 0;
-}
 }  // namespace
 
 float CDTQ_JiSuan::LoadFreeSita(CDTQ_Base* copy, float H, float& fai) {
@@ -185,7 +167,7 @@ int CDTQ_JiSuan::Cal_h0_GongLu(int, CDTQ_Base* m, float H, float x0, float y0) {
     theta = kPi / 4 - m->m_fTianTu_Fai * kPi / 180 / 2;
   }
   float xi = 0, yi = 0;
-  const int hitSeg = GroundCrossing(*copy, x0, y0, theta, xi, yi);
+  const int hitSeg = GetJiaoDian_LineSection_PoMianXian(copy.get(), x0, y0, theta, xi, yi);
   ColumnsOnTheRoad(m, H, x0, hitSeg, xi, yi, !coulomb);
   return 1;
 }
@@ -206,7 +188,7 @@ int CDTQ_JiSuan::Cal_h0_GongLu_XiaQiang(int, CDTQ_Base* m, float H, float x0, fl
     theta = 0;
     m_TuYaLi_XiaQiang.Js_TuYaLi3(copy.get(), H, m_fH1, m_fDx0, m_fAlfa, m_fAlfa2, rU, tU, theta, R, fai);
     Out("      无荷载时的破裂角 = %.3f(度)\n", theta * 180 / kPi);
-    hitSeg = GroundCrossing(*copy, x0, y0, theta, xi, yi);
+    hitSeg = GetJiaoDian_LineSection_PoMianXian(copy.get(), x0, y0, theta, xi, yi);
   } else {
     // The soil above the shelf bears on the lower wall as a surcharge of its height over the shelf.
     CDTQ_HengZhong bw(*hz);
@@ -235,7 +217,7 @@ int CDTQ_JiSuan::Cal_h0_GongLu_XiaQiang(int, CDTQ_Base* m, float H, float x0, fl
     m_TuYaLi_XiaQiang.Js_TuYaLi1(&bw, H - m_fH1, 0, m_fAlfa2, m_fAlfa2, bw.m_fQiangBei_Delta * kPi / 180, s, R);
     theta = s;
     Out("      无荷载时的破裂角 = %.3f(度)\n", theta * 180 / kPi);
-    const int n2 = GroundCrossing(bw, x0, y0 + m_fH1, theta, xi, yi);
+    const int n2 = GetJiaoDian_LineSection_PoMianXian(&bw, x0, y0 + m_fH1, theta, xi, yi);
     hitSeg = n2 + k - 1;
     yi = yi - m_fH1 + (ye - yd), xi = xi + xe - (xd - bw.m_fB_Ding);
   }
@@ -284,7 +266,7 @@ int CDTQ_JiSuan_JiaJinTu::Cal_h0_GongLu(int unused, CDTQ_Base* m, float h, float
 
 int CDTQ_JiSuan_JiaJinTu::Cal_h0_GongLu_YingLi(int, CDTQ_Base* m, float h, float x, float y) {
   float xi = 0, yi = 0;
-  const int hitSeg = GroundCrossing(*m, x, y, 0, xi, yi);
+  const int hitSeg = GetJiaoDian_LineSection_PoMianXian(m, x, y, 0, xi, yi);
   JiaJinTuColumns(*this, m, h, hitSeg, xi, yi, true);
   return 1;
 }
@@ -296,7 +278,7 @@ int CDTQ_JiSuan_JiaJinTu::Cal_h0_GongLu_XieTi(int, CDTQ_Base* m, float h, float 
   e.Js_TuYaLi1(copy.get(), h, 0, 0, 0, 0, theta, R);
   Put(m_pBook, "      无荷载时的破裂角 = %.3f(度)\n", theta * 180 / kPi);
   float xi = 0, yi = 0;
-  const int hitSeg = GroundCrossing(*copy, x, y, theta, xi, yi);
+  const int hitSeg = GetJiaoDian_LineSection_PoMianXian(copy.get(), x, y, theta, xi, yi);
   JiaJinTuColumns(*this, m, h, hitSeg, xi, yi, true);
   return 1;
 }

@@ -14,6 +14,8 @@
 
 using namespace pages_test;
 
+void InstallWideningTableHooks();
+
 namespace {
 
 int Asked(const BoxScript& boxes, const std::string& what) {
@@ -218,7 +220,8 @@ TEST_F(PageTest, RigidPilePageOpensTheCalculatorAndTheZoneTakesTheResult) {
 }
 
 // Which item a widening zone belongs to: the new embankment while it is the
-// active one, except for cement-soil piles of a new embankment on sloping ground.
+// active one, except for a new embankment on sloping ground, whose piles the
+// section item holds.
 TEST(RigidPileCapacityDlg, WideningZonesBelongToTheActiveEmbankment) {
   Widening w;
   WideningScope hooks(w);
@@ -226,7 +229,7 @@ TEST(RigidPileCapacityDlg, WideningZonesBelongToTheActiveEmbankment) {
   struct Case {
     int form, cementSoil;
     bool fresh;
-  } cases[] = {{0, 0, true}, {0, 1, true}, {1, 0, true}, {1, 1, false}};
+  } cases[] = {{0, 0, true}, {0, 1, true}, {1, 0, false}, {1, 1, false}};
   for (const Case& c : cases) {
     w.form = c.form;
     w.item.m_bCementSoil = w.fresh.m_bCementSoil = c.cementSoil;
@@ -299,4 +302,48 @@ TEST(RigidPileCapacityDlg, NewEmbankmentPilesUseTheSectionsGround) {
   EXPECT_EQ(count, 1) << "the section's first locating point lies in the zone";
   EXPECT_FLOAT_EQ(w.fresh.m_aCementZones[0].m_fRa, capacity);
   EXPECT_FLOAT_EQ(w.item.m_aGroundLayers[0].m_fBoreThick[0], 40.0f) << "the section keeps its ground";
+}
+
+// On sloping ground the bearing check reads the section item's rigid zone: the
+// size the dialog shows, the capacity it computes and the Ra it stores all
+// belong to that zone; the new embankment's record is left alone.
+TEST(RigidPileCapacityDlg, SlopingGroundPilesAreComputedAndStoredInTheSectionItem) {
+  const WideningTableHooks* oldTable = GetWideningTableHooks();
+  InstallWideningTableHooks();  // as the program has them
+  auto w = std::make_unique<CWideningData>();
+  w->m_nBuildForm = 1;
+  w->m_nOutlineMode = 1;
+  RigidPiles(*w);
+  w->m_nBoreholeCount = 1;
+  w->m_fBoreholeX[0] = 5.0f;
+  w->m_fRigidStartX = 0.0f;
+  w->m_aRigidZones[0].m_fWidth = 20.0f;
+  w->m_aRigidZones[0].m_nPileType = kPileBored;
+  w->m_aRigidZones[0].m_fDiameter = 0.5f;
+  w->m_aRigidZones[0].m_fLength = 12.0f;
+  w->m_aRigidZones[0].m_fRa = 1.0f;
+  CSoftSoilData& fresh = w->m_NewEmbankment;
+  fresh.m_bRigidPiles = 1;
+  fresh.m_aRigidZones[0] = w->m_aRigidZones[0];
+  fresh.m_aRigidZones[0].m_fDiameter = 0.8f;
+  fresh.m_aRigidZones[0].m_fRa = 2.0f;
+  const float expected = DirectCapacity(*w, 0, 1);
+  ASSERT_GT(expected, 10.0f);
+
+  BoxScript boxes;
+  boxes.last = IDYES;
+  CRigidPileCapacityDlg dlg(w.get(), 0);
+  float shownSize = 0;
+  HookScope hook([&](CDialog& d) -> int {
+    shownSize = dynamic_cast<CRigidPileCapacityDlg&>(d).m_fPileSize;
+    d.ClickButton(IDCANCEL);
+    return IDCANCEL;
+  });
+  dlg.DoModal();
+  SetWideningTableHooks(oldTable);
+  EXPECT_FLOAT_EQ(shownSize, 0.5f);
+  EXPECT_FLOAT_EQ(w->m_aRigidZones[0].m_fRa, expected);
+  EXPECT_FLOAT_EQ(w->m_aRigidZones[0].m_fDiameter, 0.5f);
+  EXPECT_FLOAT_EQ(fresh.m_aRigidZones[0].m_fRa, 2.0f);
+  EXPECT_FLOAT_EQ(fresh.m_aRigidZones[0].m_fDiameter, 0.8f);
 }

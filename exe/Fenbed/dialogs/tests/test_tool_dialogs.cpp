@@ -3,12 +3,15 @@
 // writes the chosen strip load into the record; the load classes come from
 // files in the program folder.
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "dialog_test_host.h"
 #include "dialogs/ToolDialogs.h"
 #include "drawkit3d/globals.h"
 #include "items/SoftSoilData.h"
 #include "mfc/encoding.h"
+#include "mfc/paths.h"
 #include "suite/test_support.h"
 
 using namespace dialogs_test;
@@ -70,7 +73,7 @@ TEST_F(CoefficientDialog, AcceptUsesTheUnitWeightTakenOverByCalculate) {
   EXPECT_NEAR(item.m_fSettleFactor, 1.336f, 0.0005);
   EXPECT_FLOAT_EQ(item.m_fPileModulus, 120);
   ASSERT_EQ(boxes.asked.size(), 1u);
-  EXPECT_EQ(boxes.asked[0], "沉降系数计算:是否接受计算结果？");
+  EXPECT_EQ(boxes.asked[0], "单桩承载力计算:是否接受计算结果？");
 }
 
 TEST_F(CoefficientDialog, RefusingRestoresTheStoredValue) {
@@ -102,7 +105,7 @@ TEST_F(CoefficientDialog, PileModulusFromStrength) {
   });
   EXPECT_NEAR(item.m_fPileModulus, 50.04f, 0.0001);
   EXPECT_FLOAT_EQ(item.m_fSettleFactor, 1.2f);
-  EXPECT_EQ(boxes.asked.at(0), "桩身压缩强度计算:是否接受计算结果？");
+  EXPECT_EQ(boxes.asked.at(0), "单桩承载力计算:是否接受计算结果？");
 }
 
 // ---- load calculator -----------------------------------------------------------------------
@@ -112,9 +115,19 @@ class LoadCalculator : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.Ok());
     oldExe = G_strExePath;
-    G_strExePath = dir.Folder().c_str();
+    G_strExePath = (dir.Folder() + "program/").c_str();
+    std::filesystem::create_directories(G_strExePath.GetString());
+    const char* home = std::getenv("XDG_DATA_HOME");
+    oldHome = home ? home : "";
+    setenv("XDG_DATA_HOME", (dir.Folder() + "data").c_str(), 1);
   }
-  void TearDown() override { G_strExePath = oldExe; }
+  void TearDown() override {
+    G_strExePath = oldExe;
+    if (oldHome.empty()) unsetenv("XDG_DATA_HOME");
+    else setenv("XDG_DATA_HOME", oldHome.c_str(), 1);
+  }
+  // The engineer's copy of a load file.
+  std::string Own(const char* name) { return (paths::UserDataFolder("Fenbed") + name).GetString(); }
   // Opens the calculator on the record; script sees it initialised and ends it.
   int Run(const std::function<void(CLoadCalculatorDlg&)>& script) {
     HookScope hook([&](CDialog& d) -> int {
@@ -124,10 +137,11 @@ class LoadCalculator : public ::testing::Test {
     CLoadCalculatorDlg dlg(&rec);
     return static_cast<int>(dlg.DoModal());
   }
-  std::string File(const char* name) { return enc::GbkToUtf8(suite_test::ReadFile(dir.File(name))); }
+  std::string File(const char* name) { return enc::GbkToUtf8(suite_test::ReadFile(Own(name))); }
 
   suite_test::TempDir dir{"fenbed_loads"};
   CString oldExe;
+  std::string oldHome;
   SurchargeRec rec;
 };
 
@@ -217,22 +231,34 @@ TEST_F(LoadCalculator, CancelLeavesTheRecord) {
   EXPECT_FLOAT_EQ(rec.m_fOffset, before.m_fOffset);
 }
 
-TEST_F(LoadCalculator, ClassesComeFromTheProgramFolder) {
-  // A missing file is written with the built-in classes.
+TEST_F(LoadCalculator, ClassesComeFromTheEngineersFileElseTheProgramFolder) {
+  // A file shipped beside the program serves while the engineer has none.
+  suite_test::WriteFile((G_strExePath + "HeZai_TieLu.Dat").GetString(), enc::Utf8ToGbk("随机带,61.000,3.700,62.000,3.300\n"));
+  Run([](CLoadCalculatorDlg& dlg) {
+    ASSERT_EQ(dlg.m_Railway.m_aClasses.size(), 1u);
+    EXPECT_EQ(dlg.m_Railway.m_aClasses[0].name, "随机带");
+  });
+  EXPECT_FALSE(paths::FileExists(Own("HeZai_TieLu.Dat").c_str())) << "a file that was read is not copied";
+  std::filesystem::remove((G_strExePath + "HeZai_TieLu.Dat").GetString());
+
+  // A missing file is written with the built-in classes, into the user's data
+  // folder (the program folder is not written).
   Run([](CLoadCalculatorDlg& dlg) { EXPECT_EQ(dlg.m_Railway.m_aClasses.size(), 5u); });
+  EXPECT_TRUE(std::filesystem::is_empty(G_strExePath.GetString()));
   const std::string railway = File("HeZai_TieLu.Dat");
   EXPECT_EQ(railway.substr(0, railway.find('\n') + 1), "铁路Ⅰ级(特重型),59.200,3.600,60.400,3.200\n");
   EXPECT_NE(File("HeZai_GongLu.Dat").find("公路Ⅱ级,17.628,2.400,15.385,5.500\n"), std::string::npos);
 
   // An edited file replaces the built-in classes; lines that are not classes are passed over.
-  suite_test::WriteFile(dir.File("HeZai_TieLu.Dat"),
-                        enc::Utf8ToGbk("重载线,70.000,3.800,72.000,3.400\r\n\nab\n没有逗号\n坏数,1,x,2,3\n"));
-  suite_test::WriteFile(dir.File("HeZai_GongLu.Dat"), "");
+  suite_test::WriteFile(Own("HeZai_TieLu.Dat"),
+                        enc::Utf8ToGbk("重载线,70.000,3.800,72.000,3.400\r\n\nab\n没有逗号\n坏数,1,x,2,3\n,1,2,3,4\n"));
+  suite_test::WriteFile(Own("HeZai_GongLu.Dat"), "");
   rec.m_fValue = 72;
   rec.m_fWidth = 3.4f;
   Run([](CLoadCalculatorDlg& dlg) {
-    ASSERT_EQ(dlg.m_Railway.m_aClasses.size(), 1u);
+    ASSERT_EQ(dlg.m_Railway.m_aClasses.size(), 2u);
     EXPECT_EQ(dlg.m_Railway.m_aClasses[0].name, "重载线");
+    EXPECT_EQ(dlg.m_Railway.m_aClasses[1].name, "") << "the name is whatever stands before the comma";
     EXPECT_EQ(dlg.m_Railway.m_nKind, 1);
     // An empty file gives an empty list, and the values stay as they were.
     EXPECT_TRUE(dlg.m_Highway.m_aClasses.empty());
@@ -240,6 +266,6 @@ TEST_F(LoadCalculator, ClassesComeFromTheProgramFolder) {
   });
 
   // Deleting the file brings the built-in classes back.
-  std::filesystem::remove(dir.File("HeZai_TieLu.Dat"));
+  std::filesystem::remove(Own("HeZai_TieLu.Dat"));
   Run([](CLoadCalculatorDlg& dlg) { EXPECT_EQ(dlg.m_Railway.m_aClasses.size(), 5u); });
 }
