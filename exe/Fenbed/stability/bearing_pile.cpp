@@ -166,9 +166,10 @@ float CCementSoilPileBearing::PileCapacity(int zone, int hole, int perHole, CRTF
   }
   if (Ra - body > 0.001f) {
     if (book) book->InsertText("单桩承载力Ra＞ηfcuAp，不满足要求!");
+    // The shortfall is told; the soil's value goes back and the engineer
+    // decides in the dialog what to keep.
     tell_error1(6, "定位点%d处的单桩承载力不能满足要求!", hole + 1);
-    // The pile cannot carry more than its body allows, whatever the soil gives.
-    return body;
+    return Ra;
   }
   if (book) book->InsertText("单桩承载力Ra≤ηfcuAp，满足要求!");
   return Ra;

@@ -602,10 +602,11 @@ int CSlipCircleCalc::SliceWeightsNow(float xc, float yc, float R, float t1, floa
   A = (xB - xA) * (std::max(hA - yA, 0.0f) + std::max(hB - yB, 0.0f)) / 2;
   const float xA0 = xA, xB0 = xB;
 
-  // Load. A widening item is loaded on its new embankment K, measured from
-  // K's toe; once K is completed (active part 2) K's own surcharges act.
+  // Load. A widening item's loads are placed by its new embankment K. Once K
+  // is completed (active part 2) K's own surcharges act, measured from K's
+  // toe; before that the item's own records are placed from the origin.
   CSoftSoilData* K = widening ? static_cast<CSoftSoilData*>(&widening->m_NewEmbankment) : item;
-  const float k0 = widening ? widening->m_fNewStartX : 0.0f;
+  const float k0 = widening && widening->m_nActivePart == 2 ? widening->m_fNewStartX : 0.0f;
   const float e0 = k0 + K->SlopeWidth(), e1 = e0 + K->m_fTopWidth;
   if (std::fabs(xA - e0) < 0.0001f) xA = e0;
   if (std::fabs(xB - e1) < 0.0001f) xB = e1;

@@ -143,12 +143,14 @@ TEST(PileCapacity, TipFactorIsAlphaWithoutRigidPiles) {
 
 // Cement-soil pile d 0.7 m, L 10 m: passes 5 m (qs 20) and 5 m (qs 40), tip in qp 500, alpha 0.5:
 // Ra = 0.5 x 500 x pi 0.49 / 4 + pi 0.7 x 300; body eta fcu Ap with Ap of 700 mm.
-TEST(PileCapacity, CementSoilCappedByThePileBody) {
+// A body weaker than the soil is told in the book and by a message; the
+// capacity handed back stays the soil's.
+TEST(PileCapacity, CementSoilBodyShortfallIsToldAndTheSoilValueKept) {
   const float Ra = 0.5f * 500 * kPi * 0.49f / 4 + kPi * 0.7f * 300;
   const float Ap = 700.0f * 700.0f * kPi * 1e-6f / 4;
   struct Case {
     float fcu, eta;
-    bool capped;
+    bool shortfall;
   } cases[] = {{2000.0f, 0.3f, true}, {10000.0f, 0.3f, false}};
   for (const Case& c : cases) {
     CSoftSoilData d;
@@ -170,14 +172,13 @@ TEST(PileCapacity, CementSoilCappedByThePileBody) {
     char line[128];
     std::snprintf(line, sizeof line, "桩身抗力Ra = %.3f。桩身强度ηfcuAp = %.3f。\n", Ra, c.eta * c.fcu * Ap);
     EXPECT_NE(book.text.find(line), std::string::npos) << book.text;
-    if (c.capped) {
-      EXPECT_NEAR(R, c.eta * c.fcu * Ap, 1e-3);
+    EXPECT_NEAR(R, Ra, 1e-3);
+    if (c.shortfall) {
       EXPECT_NE(book.text.find("单桩承载力Ra＞ηfcuAp，不满足要求!"), std::string::npos);
       const std::vector<std::string> m = MessageTexts();
       ASSERT_EQ(m.size(), 1u);
       EXPECT_EQ(m[0], "定位点1处的单桩承载力不能满足要求!");
     } else {
-      EXPECT_NEAR(R, Ra, 1e-3);
       EXPECT_NE(book.text.find("单桩承载力Ra≤ηfcuAp，满足要求!"), std::string::npos);
       EXPECT_TRUE(MessageLog().empty());
     }

@@ -423,6 +423,14 @@ TEST(WideningSlipGeometry, NewEmbankmentSurchargeStandsOnTheNewCrest) {
   EXPECT_NEAR(load(crest + 4.5f), 50, 1e-3);   // inside the strip crest + 4 .. crest + 6
   EXPECT_NEAR(load(crest + 3.5f), 25, 1e-3);   // half on it
   EXPECT_NEAR(load(K.SlopeWidth() + 4.5f), 0, 1e-3) << "nothing where the strip would stand measured from 0";
+
+  // Before K is completed the item's own records act, placed from the origin.
+  d.m_nActivePart = 1;
+  K.m_nSurchargeCount = 0;
+  d.m_nSurchargeCount = 1;
+  d.m_aSurcharges[0] = K.m_aSurcharges[0];
+  EXPECT_NEAR(load(K.SlopeWidth() + 4.5f), 50, 1e-3);
+  EXPECT_NEAR(load(crest + 4.5f), 0, 1e-3);
 }
 
 // ---- the search of the shipped widening item ------------------------------------------------
