@@ -7,6 +7,7 @@
 
 #include "drawkit3d/messages.h"
 #include "items/SoftSoilData.h"
+#include "items/WideningData.h"
 #include "settlement/Consolidation.h"
 #include "settlement/SoilColumn.h"
 
@@ -64,7 +65,20 @@ float CSoftSoilData::VerticalDegreeOfBlock(float z1, float z2, float t, int topD
   if (H < kLeast || t <= 0) return 0;
   float cv = 0, ch = 0;
   AverageConsolidationCoefficients(z1, z2, cv, ch);
-  const float s1 = ComputeAdditionalStress(this, z1, xs), s2 = ComputeAdditionalStress(this, z2, xs);
+  float s1 = 0, s2 = 0;
+  if (IsWidening()) {
+    // The shape of the stress over the block is that of both embankments
+    // completed, whichever embankment is being calculated.
+    auto* w = static_cast<CWideningData*>(this);
+    const int selector = w->m_nActivePart;
+    w->m_nActivePart = 2;
+    s1 = ComputeAdditionalStress(this, z1, xs);
+    s2 = ComputeAdditionalStress(this, z2, xs);
+    w->m_nActivePart = selector;
+  } else {
+    s1 = ComputeAdditionalStress(this, z1, xs);
+    s2 = ComputeAdditionalStress(this, z2, xs);
+  }
   if (topDrained && bottomDrained) H /= 2;
   float Tv = cv * t / (H * H) / kCoefficientDivisor;
   Tv = LayeredTimeFactor(Tv, t, z1, z2);

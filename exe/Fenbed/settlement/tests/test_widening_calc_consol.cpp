@@ -122,3 +122,32 @@ TEST(WideningTakagi, DrainTipToleranceIsOneMillimetre) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stress shape over a block that drains at one face only is that of both
+// embankments completed, whichever embankment is being calculated.
+TEST(WideningBlockDegree, StressShapeOfBothEmbankmentsCompleted) {
+  CWideningData d;
+  d.m_nConsolMethod = 1;
+  for (CFenbedTuCeng& l : d.m_aGroundLayers) l.m_Sample.m_fCv = l.m_Sample.m_fCh = 3;
+  const float x = d.m_fNewStartX + 2;
+  d.BuildGroundColumnAt(x, &G_CalcSoilColumn);
+  const float t = 6 * kConsolMonth;
+  struct Case {
+    int selector;
+    int topDrained, bottomDrained;
+  } cases[] = {{0, 1, 0}, {1, 1, 0}, {0, 0, 1}, {1, 0, 1}};
+  for (const Case& c : cases) {
+    d.m_nActivePart = 2;
+    const float completed = d.VerticalDegreeOfBlock(0.5f, 8, t, c.topDrained, c.bottomDrained, x);
+    d.m_nActivePart = c.selector;
+    EXPECT_FLOAT_EQ(d.VerticalDegreeOfBlock(0.5f, 8, t, c.topDrained, c.bottomDrained, x), completed)
+        << c.selector << " " << c.topDrained;
+    EXPECT_EQ(d.m_nActivePart, c.selector) << "the selector is given back";
+    EXPECT_GT(completed, 0.0f);
+  }
+  G_CalcSoilColumn.free();
+}
+
+}  // namespace
