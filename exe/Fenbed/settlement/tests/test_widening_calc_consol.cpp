@@ -6,6 +6,7 @@
 
 #include "items/WideningData.h"
 #include "settlement/Consolidation.h"
+#include "settlement/SettlementCalc.h"
 #include "settlement/SoilColumn.h"
 
 namespace {
@@ -146,6 +147,45 @@ TEST(WideningBlockDegree, StressShapeOfBothEmbankmentsCompleted) {
         << c.selector << " " << c.topDrained;
     EXPECT_EQ(d.m_nActivePart, c.selector) << "the selector is given back";
     EXPECT_GT(completed, 0.0f);
+  }
+  G_CalcSoilColumn.free();
+}
+
+}  // namespace
+
+namespace {
+
+// Under the new embankment the treated top layer of the column (source -2)
+// is the new embankment's own: the copies of a point and the depth averages
+// take its soil, not the old embankment's treated layer.
+TEST(WideningColumn, NewTreatedLayerIsTheNewEmbankments) {
+  CWideningData d;
+  d.m_ShallowLayer.m_Sample.m_fCv = 2;
+  d.m_ShallowLayer.m_Sample.m_fGama = 17;
+  d.m_NewEmbankment.m_ShallowLayer.m_Sample.m_fCv = 8;
+  d.m_NewEmbankment.m_ShallowLayer.m_Sample.m_fGama = 21;
+  struct Case {
+    int source;
+    float cv, gama;
+  } cases[] = {{-1, 2, 17}, {-2, 8, 21}};
+  for (const Case& c : cases) {
+    G_CalcSoilColumn.free();
+    G_CalcSoilColumn.m_fTop = 0;
+    G_CalcSoilColumn.Prepare_Memery(2);
+    G_CalcSoilColumn[0].nLayer = c.source;
+    G_CalcSoilColumn[0].fThick = 1.5f;
+    G_CalcSoilColumn[1].nLayer = 0;
+    G_CalcSoilColumn[1].fThick = 6;
+    CSettlementCalc calc;
+    calc.m_pItem = &d;
+    CWideningData copy(d);
+    ASSERT_EQ(calc.CopySoilColumn(&copy), 1);
+    EXPECT_FLOAT_EQ(copy.m_aGroundLayers[0].m_Sample.m_fGama, c.gama) << c.source;
+    EXPECT_FLOAT_EQ(copy.m_aGroundLayers[0].m_fThick, 1.5f) << c.source;
+    float cv = 0, ch = 0;
+    d.AverageConsolidationCoefficients(0, 1.5f, cv, ch);
+    EXPECT_FLOAT_EQ(cv, c.cv) << c.source;
+    calc.m_pItem = nullptr;
   }
   G_CalcSoilColumn.free();
 }
