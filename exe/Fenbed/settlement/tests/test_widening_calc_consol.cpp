@@ -191,3 +191,56 @@ TEST(WideningColumn, NewTreatedLayerIsTheNewEmbankments) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drain zone of the new embankment takes the new embankment's own well
+// resistance, and gives no radial degree while the old embankment is
+// calculated; the old embankment's drains keep theirs.
+TEST(WideningRadialDegree, NewDrainsTakeTheNewEmbankmentsWellResistance) {
+  auto degree = [](int oldMode, int newMode, int part) {
+    CWideningData d;
+    d.m_nConsolMethod = 1;
+    for (CFenbedTuCeng& l : d.m_aGroundLayers) l.m_Sample.m_fCv = l.m_Sample.m_fCh = l.m_Sample.m_fkh = 3;
+    d.m_bDrains = 0;
+    d.m_NewEmbankment.m_bDrains = 1;
+    d.m_aDrainZones[0].m_nWellMode = oldMode;
+    DrainZoneRec& z = d.m_NewEmbankment.m_aDrainZones[0];
+    z.m_nWellMode = newMode;
+    z.m_fDrainPerm = 5;
+    z.m_fRadialFactor = 0.5f;
+    d.m_nOutlineMode = d.m_nActivePart = part;
+    const float x = d.m_NewEmbankment.m_fDrainStartX + 10;
+    d.BuildGroundColumnAt(x, &G_CalcSoilColumn);
+    const TreatmentZoneRec* found = d.FindZoneAt(x);
+    EXPECT_TRUE(part == 0 || (found && found->m_nReserved == 1));
+    const float U = d.RadialDegreeOfBlock(x, 0, 10, 3 * kConsolMonth);
+    G_CalcSoilColumn.free();
+    return U;
+  };
+  const float plain = degree(0, 0, 1);
+  ASSERT_GT(plain, 0.0f);
+  EXPECT_FLOAT_EQ(degree(1, 0, 1), plain) << "the old embankment's mode does not reach the new drains";
+  EXPECT_FLOAT_EQ(degree(2, 2, 1), degree(0, 2, 1));
+  EXPECT_NEAR(degree(0, 2, 1), 0.5f * plain, 1e-6f);
+  EXPECT_LT(degree(0, 1, 1), plain) << "well resistance slows the drains";
+  EXPECT_FLOAT_EQ(degree(0, 0, 0), 0.0f) << "the old embankment is being calculated";
+}
+
+// Under vacuum the radial degree comes from the drains under x: a widening
+// item whose old embankment has none still drains through the new ones.
+TEST(WideningRadialDegree, VacuumDrainsAreTheZoneUnderTheAbscissa) {
+  CWideningData d;
+  d.m_nConsolMethod = 1;
+  for (CFenbedTuCeng& l : d.m_aGroundLayers) l.m_Sample.m_fCv = l.m_Sample.m_fCh = l.m_Sample.m_fkh = 3;
+  d.m_bDrains = 0;
+  d.m_NewEmbankment.m_bDrains = 1;
+  d.m_nOutlineMode = d.m_nActivePart = 1;
+  const float x = d.m_NewEmbankment.m_fDrainStartX + 10;
+  d.BuildGroundColumnAt(x, &G_CalcSoilColumn);
+  EXPECT_GT(d.VacuumRadialDegreeOfBlock(x, 0, 10, 3 * kConsolMonth), 0.0f);
+  EXPECT_FLOAT_EQ(d.VacuumRadialDegreeOfBlock(x - 30, 0, 10, 3 * kConsolMonth), 0.0f) << "no drains there";
+  G_CalcSoilColumn.free();
+}
+
+}  // namespace
