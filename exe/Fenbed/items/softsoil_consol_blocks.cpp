@@ -217,7 +217,8 @@ const std::vector<Block>& Blocks(CSoftSoilData& d, float x) {
 
 // The item's values for a record of the shared column.
 const CFenbedTuCengSample& ColumnSoil(const CSoftSoilData& d, const SoilLayerRec& r) {
-  if (r.nLayer == -2 && d.IsWidening()) return static_cast<const CWideningData&>(d).m_NewEmbankment.m_ShallowLayer.m_Sample;
+  if (r.nLayer == -2 && d.IsWidening())
+    return static_cast<const CWideningData&>(d).m_NewEmbankment.m_ShallowLayer.m_Sample;
   if (r.nLayer < 0) return d.m_ShallowLayer.m_Sample;
   return d.m_aGroundLayers[std::min(r.nLayer, kMaxSoilLayers - 1)].m_Sample;
 }
