@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "items/SoftSoilData.h"
+#include "items/WideningData.h"
 #include "items/consol_memo.h"
 #include "settlement/Consolidation.h"
 #include "settlement/SoilColumn.h"
@@ -28,11 +29,14 @@ struct BlockLayer {
 
 using Block = ConsolBlock;
 
+// The layers with the thicknesses they hold: those of the ground column
+// built last (BuildGroundColumnAt writes them), so that between boreholes a
+// block ends where the ground under the calculation point does.
 std::vector<BlockLayer> ItemLayers(const CSoftSoilData& d) {
   std::vector<BlockLayer> list;
   const int n = std::clamp(d.m_nGroundLayerCount, 0, kMaxSoilLayers);
   for (int i = 0; i < n; ++i)
-    list.push_back({d.m_aGroundLayers[i].m_fBoreThick[0], d.m_aGroundLayers[i].m_bDrainLayer == 1 ? 1 : 0, i, 0});
+    list.push_back({d.m_aGroundLayers[i].m_fThick, d.m_aGroundLayers[i].m_bDrainLayer == 1 ? 1 : 0, i, 0});
   return list;
 }
 
@@ -158,9 +162,9 @@ std::vector<Block> RailwayBlocks(CSoftSoilData& d, float x) {
   return blocks;
 }
 
-// The plain rule's blocks follow from the layers' thicknesses at the first
-// borehole, their drainage and whether the base drains, nothing else: the
-// last ones worked out on the thread are kept with what they came from.
+// The plain rule's blocks follow from the layers' thicknesses, their
+// drainage and whether the base drains, nothing else: the last ones worked
+// out on the thread are kept with what they came from.
 const std::vector<Block>& PlainBlocksOf(const CSoftSoilData& d) {
   struct Kept {
     bool valid = false;
@@ -173,14 +177,14 @@ const std::vector<Block>& PlainBlocksOf(const CSoftSoilData& d) {
   const int n = std::clamp(d.m_nGroundLayerCount, 0, kMaxSoilLayers);
   bool same = kept.valid && kept.n == n && kept.baseDrains == d.m_bBaseDrains;
   for (int i = 0; same && i < n; ++i)
-    same = kept.thick[i] == std::bit_cast<std::uint32_t>(d.m_aGroundLayers[i].m_fBoreThick[0]) &&
+    same = kept.thick[i] == std::bit_cast<std::uint32_t>(d.m_aGroundLayers[i].m_fThick) &&
            kept.drain[i] == (d.m_aGroundLayers[i].m_bDrainLayer == 1 ? 1 : 0);
   if (!same) {
     kept.valid = true;
     kept.n = n;
     kept.baseDrains = d.m_bBaseDrains;
     for (int i = 0; i < n; ++i) {
-      kept.thick[i] = std::bit_cast<std::uint32_t>(d.m_aGroundLayers[i].m_fBoreThick[0]);
+      kept.thick[i] = std::bit_cast<std::uint32_t>(d.m_aGroundLayers[i].m_fThick);
       kept.drain[i] = d.m_aGroundLayers[i].m_bDrainLayer == 1 ? 1 : 0;
     }
     kept.blocks = PlainBlocks(ItemLayers(d), d.m_bBaseDrains);
@@ -199,9 +203,11 @@ const std::vector<Block>& Blocks(CSoftSoilData& d, float x) {
   thread_local std::vector<Block> unkept;
   // Only a drain tip divides the blocks differently along the section.
   const bool alongX = d.UsesDrainConsolidation() || SplitUsed(d);
+  // The plain blocks are kept by what they come from, the thicknesses among it.
+  if (!alongX) return PlainBlocksOf(d);
   ConsolProfileMemo* memo = ConsolProfileMemo::For(d);
-  if (!memo) return alongX ? (unkept = BuildBlocks(d, x)) : PlainBlocksOf(d);
-  if (!memo->haveBlocks || (alongX && memo->blocksX != x)) {
+  if (!memo) return unkept = BuildBlocks(d, x);
+  if (!memo->haveBlocks || memo->blocksX != x) {
     memo->blocks = BuildBlocks(d, x);
     memo->blocksX = x;
     memo->haveBlocks = true;
@@ -211,6 +217,8 @@ const std::vector<Block>& Blocks(CSoftSoilData& d, float x) {
 
 // The item's values for a record of the shared column.
 const CFenbedTuCengSample& ColumnSoil(const CSoftSoilData& d, const SoilLayerRec& r) {
+  if (r.nLayer == -2 && d.IsWidening())
+    return static_cast<const CWideningData&>(d).m_NewEmbankment.m_ShallowLayer.m_Sample;
   if (r.nLayer < 0) return d.m_ShallowLayer.m_Sample;
   return d.m_aGroundLayers[std::min(r.nLayer, kMaxSoilLayers - 1)].m_Sample;
 }
@@ -317,7 +325,7 @@ int CSoftSoilData::PermeabilitiesAt(float z, float& kv, float& kh) { return Valu
 int CSoftSoilData::IsInDrainageLayer(float z) {
   float top = 0;
   for (int i = 0; i < std::clamp(m_nGroundLayerCount, 0, kMaxSoilLayers); ++i) {
-    const float bottom = top + m_aGroundLayers[i].m_fBoreThick[0];
+    const float bottom = top + m_aGroundLayers[i].m_fThick;
     if (top <= z && z < bottom) return m_aGroundLayers[i].m_bDrainLayer == 1 ? 1 : 0;
     top = bottom;
   }
@@ -328,9 +336,9 @@ int CSoftSoilData::LayerDepthRange(int n, float& top, float& bottom) {
   const int count = std::clamp(m_nGroundLayerCount, 0, kMaxSoilLayers);
   if (n < 0 || n >= count) return 1;
   float t = 0;
-  for (int i = 0; i < n; ++i) t += m_aGroundLayers[i].m_fBoreThick[0];
+  for (int i = 0; i < n; ++i) t += m_aGroundLayers[i].m_fThick;
   top = t;
-  bottom = t + m_aGroundLayers[n].m_fBoreThick[0];
+  bottom = t + m_aGroundLayers[n].m_fThick;
   return 1;
 }
 

@@ -7,6 +7,7 @@
 
 #include "drawkit3d/messages.h"
 #include "items/SoftSoilData.h"
+#include "items/WideningData.h"
 #include "settlement/Consolidation.h"
 #include "settlement/SoilColumn.h"
 
@@ -17,6 +18,24 @@ constexpr float kLeast = 0.00001f;
 constexpr float kFirstSecond = 1.0f;  // no load has acted before this time, s
 
 float Floor(float v) { return v < kLeastDegree ? 0 : v; }
+
+bool IsNewEmbankmentZone(const CSoftSoilData& d, const TreatmentZoneRec* zone) {
+  return d.IsWidening() && zone && zone->m_nReserved == 1;
+}
+
+// The embankment whose treatment a zone belongs to: a widening item's new
+// embankment for its own zones, else the item.
+const CSoftSoilData& ZoneOwner(const CSoftSoilData& d, const TreatmentZoneRec* zone) {
+  if (IsNewEmbankmentZone(d, zone)) return static_cast<const CWideningData&>(d).m_NewEmbankment;
+  return d;
+}
+
+// The embankment being calculated: a widening item's new one from the
+// active-embankment index 1 on.
+const CSoftSoilData& CalculatedEmbankment(const CSoftSoilData& d) {
+  if (d.IsWidening() && d.m_nOutlineMode > 0) return static_cast<const CWideningData&>(d).m_NewEmbankment;
+  return d;
+}
 
 struct BlockInfo {
   float top = 0, bottom = 0;
@@ -64,7 +83,20 @@ float CSoftSoilData::VerticalDegreeOfBlock(float z1, float z2, float t, int topD
   if (H < kLeast || t <= 0) return 0;
   float cv = 0, ch = 0;
   AverageConsolidationCoefficients(z1, z2, cv, ch);
-  const float s1 = ComputeAdditionalStress(this, z1, xs), s2 = ComputeAdditionalStress(this, z2, xs);
+  float s1 = 0, s2 = 0;
+  if (IsWidening()) {
+    // The shape of the stress over the block is that of both embankments
+    // completed, whichever embankment is being calculated.
+    auto* w = static_cast<CWideningData*>(this);
+    const int selector = w->m_nActivePart;
+    w->m_nActivePart = 2;
+    s1 = ComputeAdditionalStress(this, z1, xs);
+    s2 = ComputeAdditionalStress(this, z2, xs);
+    w->m_nActivePart = selector;
+  } else {
+    s1 = ComputeAdditionalStress(this, z1, xs);
+    s2 = ComputeAdditionalStress(this, z2, xs);
+  }
   if (topDrained && bottomDrained) H /= 2;
   float Tv = cv * t / (H * H) / kCoefficientDivisor;
   Tv = LayeredTimeFactor(Tv, t, z1, z2);
@@ -143,6 +175,8 @@ float CSoftSoilData::PartialDrainVerticalDegree(const TreatmentZoneRec* zone, fl
 float CSoftSoilData::RadialDegreeOfBlock(float x, float z1, float z2, float t) {
   const TreatmentZoneRec* zone = FindZoneAt(x);
   if (!zone || (zone->m_nKind != kZoneDrain && zone->m_nKind != kZoneGranular) || t <= 0) return 0;
+  // The new embankment's drains do not act while the old embankment is calculated.
+  if (IsNewEmbankmentZone(*this, zone) && m_nOutlineMode < 1) return 0;
   float cv = 0, ch = 0;
   AverageConsolidationCoefficients(z1, z2, cv, ch);
   const float de = DrainEquivalentDiameter(zone->m_nPattern, zone->m_fSpacing);
@@ -153,7 +187,7 @@ float CSoftSoilData::RadialDegreeOfBlock(float x, float z1, float z2, float t) {
   int mode = 0;
   if (zone->m_nKind == kZoneDrain) {
     const auto* drain = static_cast<const DrainZoneRec*>(zone);
-    mode = m_aDrainZones[0].m_nWellMode;
+    mode = ZoneOwner(*this, zone).m_aDrainZones[0].m_nWellMode;
     if (mode == 1) {
       float kv = 0, kh = 0;
       AveragePermeabilities(z1, z2, kv, kh);
@@ -192,7 +226,7 @@ namespace {
 // Vacuum radial degree of a block [top, top + H] (point: at depth z).
 float VacuumRadial(CSoftSoilData& d, const DrainZoneRec& zone, float ch, float kh, float H, float dt, bool atPoint,
                    float r) {
-  const int mode = d.m_aDrainZones[0].m_nWellMode;
+  const int mode = CalculatedEmbankment(d).m_aDrainZones[0].m_nWellMode;
   const float dw = zone.m_fDiameter;
   if (dw < kLeast || H < kLeast || dt < kLeast) return 0;
   const double de = DrainEquivalentDiameter(zone.m_nPattern, zone.m_fSpacing);
@@ -215,28 +249,44 @@ float VacuumRadial(CSoftSoilData& d, const DrainZoneRec& zone, float ch, float k
 
 }  // namespace
 
+namespace {
+
+// The drains of the vacuum radial degree: the item's first drain zone; for a
+// widening item, whose two embankments have their own drains, the zone under x.
+const DrainZoneRec* VacuumDrain(CSoftSoilData& d, float x) {
+  if (d.IsWidening()) {
+    const TreatmentZoneRec* zone = d.FindZoneAt(x);
+    return zone && zone->m_nKind == kZoneDrain ? static_cast<const DrainZoneRec*>(zone) : nullptr;
+  }
+  return d.m_bDrains && d.m_nDrainZones >= 1 ? &d.m_aDrainZones[0] : nullptr;
+}
+
+}  // namespace
+
 float CSoftSoilData::VacuumRadialDegreeOfBlock(float x, float z1, float z2, float dt) {
-  if (!m_bDrains || m_nDrainZones < 1 || dt < kLeast) return 0;
+  const DrainZoneRec* drain = VacuumDrain(*this, x);
+  if (!drain || dt < kLeast) return 0;
   float x1 = 0, x2 = 0, h = 0;
   GetTreatmentExtent(x1, x2, h);
   if (x < x1 || x > x2) return 0;
   float cv = 0, ch = 0, kv = 0, kh = 0;
   AverageConsolidationCoefficients(z1, z2, cv, ch);
   AveragePermeabilities(z1, z2, kv, kh);
-  return VacuumRadial(*this, m_aDrainZones[0], ch, kh, z2 - z1, dt, false, 0);
+  return VacuumRadial(*this, *drain, ch, kh, z2 - z1, dt, false, 0);
 }
 
 float CSoftSoilData::VacuumRadialDegreeAtPoint(int point, float x, float dt) {
-  if (!m_bDrains || m_nDrainZones < 1 || dt < kLeast) return 0;
+  const DrainZoneRec* drain = VacuumDrain(*this, x);
+  if (!drain || dt < kLeast) return 0;
   const BlockInfo b = PointBlock(*this, point, x);
   if (!b.ok) return 0;
   const float z = ProfilePointDepth(point, x);
-  if (z > m_aDrainZones[0].m_fLength) return 0;
+  if (z > drain->m_fLength) return 0;
   float cv = 0, ch = 0, kv = 0, kh = 0;
   ConsolidationCoefficientsAt(z, cv, ch);
   PermeabilitiesAt(z, kv, kh);
   const float H = b.bottom - b.top;
-  return VacuumRadial(*this, m_aDrainZones[0], ch, kh, H, dt, true, H > kLeast ? (z - b.top) / H : 0);
+  return VacuumRadial(*this, *drain, ch, kh, H, dt, true, H > kLeast ? (z - b.top) / H : 0);
 }
 
 float CSoftSoilData::VacuumVerticalDegreeAtPoint(int point, float x, float dt) {

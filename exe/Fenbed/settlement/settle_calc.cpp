@@ -6,6 +6,7 @@
 #include <new>
 
 #include "drawkit3d/messages.h"
+#include "items/WideningData.h"
 #include "settlement/Consolidation.h"
 #include "settlement/SettlementCalc.h"
 #include "settlement/SoilColumn.h"
@@ -74,9 +75,12 @@ int CSettlementCalc::CopySoilColumn(CSoftSoilData* copy) {
   std::vector<CFenbedTuCeng> layers(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     const SoilLayerRec& rec = G_CalcSoilColumn[i];
-    if (rec.nLayer == -1 || rec.nLayer == -2) {
-      // The treated top layer (a widening item's new fill is held the same way).
+    if (rec.nLayer == -1) {
       layers[i] = m_pItem->m_ShallowLayer;
+    } else if (rec.nLayer == -2) {
+      // The treated top layer under a widening item's new embankment is the new embankment's own.
+      const auto* w = m_pItem->IsWidening() ? static_cast<const CWideningData*>(m_pItem) : nullptr;
+      layers[i] = w ? w->m_NewEmbankment.m_ShallowLayer : m_pItem->m_ShallowLayer;
     } else {
       const int k = std::clamp(rec.nLayer, 0, std::max(m_pItem->m_nGroundLayerCount - 1, 0));
       layers[i] = m_pItem->m_aGroundLayers[k];

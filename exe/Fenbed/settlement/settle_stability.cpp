@@ -64,7 +64,7 @@ int CSettlementCalc::WriteStabilitySection(FILE* fp) {
     fprintf_stored(fp, "%s\n", std::string(76, '=').c_str());
     fprintf_stored(fp, d->m_nCalcTarget == 0 ? "(五) 稳定计算\n\n" : "稳定计算\n\n");
   }
-  // A dam's result list has no vacuum-preloading entry before its stability drawings.
+  // The vacuum basin takes an entry before the stage drawings; a dam's list has none.
   const int base = d->m_bVacuum && !d->IsDam() ? 7 : 6;
   const int stages = std::clamp(d->m_nStageCount, 0, kMaxStages);
   const char* heightKind = d->m_bRaiseForSettlement ? "考虑沉降影响" : "不考虑沉降影响";

@@ -9,6 +9,7 @@
 
 #include "../../items/tests/plain_item.h"
 #include "drawkit3d/messages.h"
+#include "items/ComplexSubgradeData.h"
 #include "items/WideningData.h"
 #include "settlement/Consolidation.h"
 #include "settlement/SoilColumn.h"
@@ -176,6 +177,42 @@ TEST_F(Consol, PlainBlocks) {
   b = AllBlocks(d, 10);
   ASSERT_EQ(b.size(), 1u);
   EXPECT_FLOAT_EQ(b[0].top, 2);
+}
+
+// Between and at the boreholes the blocks end where the ground does: a
+// borehole whose layers are thinner than the first one's must not get the
+// first one's drainage path.
+TEST(ConsolBlocks, BlocksFollowTheGroundUnderTheAbscissa) {
+  // Defaults: layer 1 is 5, 2, 5, 5, 6 m thick at x = 0, 20, 40, 60, 80 and
+  // layer 2 is 6, 8, 6, 8, 6 m.
+  struct Row {
+    float x;
+    int firstDrains;
+    int blocks;
+    float top, bottom;  // of the last block
+  };
+  const Row rows[] = {
+      {0, 0, 1, 0, 11},     {10, 0, 1, 0, 10.5f}, {20, 0, 1, 0, 10},
+      {60, 0, 1, 0, 13},    {20, 1, 1, 2, 10},    {10, 1, 1, 3.5f, 10.5f},
+  };
+  for (const Row& r : rows) {
+    CComplexSubgradeData d;
+    d.m_nConsolMethod = 1;
+    d.m_nDrainEffect = 0;
+    d.m_nStageCorrection = 0;
+    d.m_bDrains = d.m_bGranular = d.m_bCementSoil = d.m_bRigidPiles = d.m_bShallow = 0;
+    d.m_bBaseDrains = 0;
+    d.m_aGroundLayers[0].m_bDrainLayer = r.firstDrains;
+    d.m_aGroundLayers[1].m_bDrainLayer = 0;
+    d.m_nGroundLayerCount = 2;
+    d.BuildGroundColumnAt(r.x, &G_CalcSoilColumn);
+    const std::vector<BlockOut> b = AllBlocks(d, r.x);
+    ASSERT_EQ(int(b.size()), r.blocks) << r.x;
+    EXPECT_NEAR(b.back().top, r.top, 1e-4) << r.x;
+    EXPECT_NEAR(b.back().bottom, r.bottom, 1e-4) << r.x;
+    EXPECT_EQ(b.back().bottomDrained, 0) << r.x;
+    G_CalcSoilColumn.free();
+  }
 }
 
 void Drains(CSoftSoilData& d, float length) {
@@ -611,6 +648,7 @@ TEST_F(Consol, ProfilesSharingOneScopeAreTheProfilesFormedApart) {
   d.m_aGroundLayers[1].m_bDrainLayer = 1;
   ASSERT_EQ(AllBlocks(d, 10).size(), 2u);
   d.m_aGroundLayers[2].m_fBoreThick[0] = 9;
+  d.BuildGroundColumnAt(d.CentreLineX(), &G_CalcSoilColumn);  // the layers take the thickness of the ground
   EXPECT_FLOAT_EQ(AllBlocks(d, 10)[1].bottom, 14.0f);
   d.SetCalcContext(0, nullptr, 0, nullptr);
   for (ConsolidationBlockRecord& r : recs) r.Clear();

@@ -80,4 +80,28 @@ TEST(Relayering, AtMostFiftyLayers) {
   EXPECT_EQ(copy->m_nGroundLayerCount, 49);  // a failed split leaves the copy as it was
 }
 
+// A sample taken at the very bottom (or, by rounding, just above the top) of
+// its layer belongs to the outer sublayer; dropping it would leave that
+// sublayer without the curve that made it.
+TEST(Relayering, SamplesOnTheLayerBoundsStayWithTheOuterSublayers) {
+  CSoftSoilData d;
+  MakeItem(d, 1);
+  CArray<CFenbedTuCengSample>& s = d.m_aGroundLayers[0].m_aSamples;
+  s.RemoveAll();
+  s.Add(CurveSample(-0.000001f, 1.3f));
+  s.Add(CurveSample(5, 1.1f));
+  s.Add(CurveSample(10, 0.9f));
+  std::unique_ptr<CSoftSoilData> copy(d.MakeCalcCopy());
+  ASSERT_EQ(RelayerByConsolidationSamples(&d, copy.get()), 1);
+  ASSERT_EQ(copy->m_nGroundLayerCount, 3);
+  const float thick[3] = {2.5f, 5.0f, 2.5f};
+  const float e0[3] = {1.3f, 1.1f, 0.9f};
+  for (int i = 0; i < 3; i++) {
+    const CFenbedTuCeng& L = copy->m_aGroundLayers[i];
+    EXPECT_NEAR(L.m_fBoreThick[0], thick[i], 1e-4) << i;
+    ASSERT_EQ(L.m_aSamples.GetSize(), 1) << i;
+    EXPECT_FLOAT_EQ(L.m_aSamples[0].m_fe[0], e0[i]) << i;
+  }
+}
+
 }  // namespace

@@ -210,6 +210,29 @@ TEST_F(SettleDriver, TopFillLayerReachesTheDesignHeightWhateverItsStoredThicknes
   }
 }
 
+// A dam's result list has no vacuum-preloading entry: under vacuum
+// preloading its stage drawings keep entries 6 and 7 and the working-water
+// drawing the entry after them, each with its own stage item.
+TEST_F(SettleDriver, DamStageDrawingsKeepTheirEntriesUnderVacuumPreloading) {
+  for (const int vacuum : {0, 1}) {
+    SCOPED_TRACE(vacuum);
+    CSimpleDamData item;
+    item.m_bVacuum = vacuum;
+    item.m_bDrains = 1;
+    ASSERT_FALSE(Calculate(&item, "&ZQ_0003").empty());
+    const char* const titles[] = {"第1级荷载稳定图", "第2级荷载稳定图", "堤坝工作水位稳定图"};
+    for (int k = 0; k < 3; ++k) {
+      int entry = -1;
+      for (int e = 0; e < item.GetResultNum(); ++e)
+        if (item.GetResultTitle(e) == titles[k]) entry = e;
+      ASSERT_EQ(entry, 6 + k) << titles[k];
+      EXPECT_TRUE(InWork(item.GetDxfFileName(entry).GetString())) << titles[k];
+      EXPECT_TRUE(InWork(CJsBaseData::QueryFileName("&ZQ_0003", entry).GetString())) << titles[k];
+    }
+    EXPECT_FALSE(InWork(CJsBaseData::QueryFileName("&ZQ_0003", 9).GetString()));
+  }
+}
+
 TEST_F(SettleDriver, StageWithoutStabilityWritesItsHeadingOnly) {
   CSoftSoilData item;
   item.m_nStageStability[0] = 0;

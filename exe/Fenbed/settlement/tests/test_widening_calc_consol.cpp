@@ -6,6 +6,7 @@
 
 #include "items/WideningData.h"
 #include "settlement/Consolidation.h"
+#include "settlement/SettlementCalc.h"
 #include "settlement/SoilColumn.h"
 
 namespace {
@@ -119,6 +120,127 @@ TEST(WideningTakagi, DrainTipToleranceIsOneMillimetre) {
     EXPECT_EQ(std::fabs(a0 - plain) > 1e-4f, c.softSoilAtTip) << c.z1;
     EXPECT_EQ(std::fabs(a1 - plain) > 1e-4f, c.wideningAtTip) << c.z1;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The stress shape over a block that drains at one face only is that of both
+// embankments completed, whichever embankment is being calculated.
+TEST(WideningBlockDegree, StressShapeOfBothEmbankmentsCompleted) {
+  CWideningData d;
+  d.m_nConsolMethod = 1;
+  for (CFenbedTuCeng& l : d.m_aGroundLayers) l.m_Sample.m_fCv = l.m_Sample.m_fCh = 3;
+  const float x = d.m_fNewStartX + 2;
+  d.BuildGroundColumnAt(x, &G_CalcSoilColumn);
+  const float t = 6 * kConsolMonth;
+  struct Case {
+    int selector;
+    int topDrained, bottomDrained;
+  } cases[] = {{0, 1, 0}, {1, 1, 0}, {0, 0, 1}, {1, 0, 1}};
+  for (const Case& c : cases) {
+    d.m_nActivePart = 2;
+    const float completed = d.VerticalDegreeOfBlock(0.5f, 8, t, c.topDrained, c.bottomDrained, x);
+    d.m_nActivePart = c.selector;
+    EXPECT_FLOAT_EQ(d.VerticalDegreeOfBlock(0.5f, 8, t, c.topDrained, c.bottomDrained, x), completed)
+        << c.selector << " " << c.topDrained;
+    EXPECT_EQ(d.m_nActivePart, c.selector) << "the selector is given back";
+    EXPECT_GT(completed, 0.0f);
+  }
+  G_CalcSoilColumn.free();
+}
+
+}  // namespace
+
+namespace {
+
+// Under the new embankment the treated top layer of the column (source -2)
+// is the new embankment's own: the copies of a point and the depth averages
+// take its soil, not the old embankment's treated layer.
+TEST(WideningColumn, NewTreatedLayerIsTheNewEmbankments) {
+  CWideningData d;
+  d.m_ShallowLayer.m_Sample.m_fCv = 2;
+  d.m_ShallowLayer.m_Sample.m_fGama = 17;
+  d.m_NewEmbankment.m_ShallowLayer.m_Sample.m_fCv = 8;
+  d.m_NewEmbankment.m_ShallowLayer.m_Sample.m_fGama = 21;
+  struct Case {
+    int source;
+    float cv, gama;
+  } cases[] = {{-1, 2, 17}, {-2, 8, 21}};
+  for (const Case& c : cases) {
+    G_CalcSoilColumn.free();
+    G_CalcSoilColumn.m_fTop = 0;
+    G_CalcSoilColumn.Prepare_Memery(2);
+    G_CalcSoilColumn[0].nLayer = c.source;
+    G_CalcSoilColumn[0].fThick = 1.5f;
+    G_CalcSoilColumn[1].nLayer = 0;
+    G_CalcSoilColumn[1].fThick = 6;
+    CSettlementCalc calc;
+    calc.m_pItem = &d;
+    CWideningData copy(d);
+    ASSERT_EQ(calc.CopySoilColumn(&copy), 1);
+    EXPECT_FLOAT_EQ(copy.m_aGroundLayers[0].m_Sample.m_fGama, c.gama) << c.source;
+    EXPECT_FLOAT_EQ(copy.m_aGroundLayers[0].m_fThick, 1.5f) << c.source;
+    float cv = 0, ch = 0;
+    d.AverageConsolidationCoefficients(0, 1.5f, cv, ch);
+    EXPECT_FLOAT_EQ(cv, c.cv) << c.source;
+    calc.m_pItem = nullptr;
+  }
+  G_CalcSoilColumn.free();
+}
+
+}  // namespace
+
+namespace {
+
+// A drain zone of the new embankment takes the new embankment's own well
+// resistance, and gives no radial degree while the old embankment is
+// calculated; the old embankment's drains keep theirs.
+TEST(WideningRadialDegree, NewDrainsTakeTheNewEmbankmentsWellResistance) {
+  auto degree = [](int oldMode, int newMode, int part) {
+    CWideningData d;
+    d.m_nConsolMethod = 1;
+    for (CFenbedTuCeng& l : d.m_aGroundLayers) l.m_Sample.m_fCv = l.m_Sample.m_fCh = l.m_Sample.m_fkh = 3;
+    d.m_bDrains = 0;
+    d.m_NewEmbankment.m_bDrains = 1;
+    d.m_aDrainZones[0].m_nWellMode = oldMode;
+    DrainZoneRec& z = d.m_NewEmbankment.m_aDrainZones[0];
+    z.m_nWellMode = newMode;
+    z.m_fDrainPerm = 5;
+    z.m_fRadialFactor = 0.5f;
+    d.m_nOutlineMode = d.m_nActivePart = part;
+    const float x = d.m_NewEmbankment.m_fDrainStartX + 10;
+    d.BuildGroundColumnAt(x, &G_CalcSoilColumn);
+    const TreatmentZoneRec* found = d.FindZoneAt(x);
+    EXPECT_TRUE(part == 0 || (found && found->m_nReserved == 1));
+    const float U = d.RadialDegreeOfBlock(x, 0, 10, 3 * kConsolMonth);
+    G_CalcSoilColumn.free();
+    return U;
+  };
+  const float plain = degree(0, 0, 1);
+  ASSERT_GT(plain, 0.0f);
+  EXPECT_FLOAT_EQ(degree(1, 0, 1), plain) << "the old embankment's mode does not reach the new drains";
+  EXPECT_FLOAT_EQ(degree(2, 2, 1), degree(0, 2, 1));
+  EXPECT_NEAR(degree(0, 2, 1), 0.5f * plain, 1e-6f);
+  EXPECT_LT(degree(0, 1, 1), plain) << "well resistance slows the drains";
+  EXPECT_FLOAT_EQ(degree(0, 0, 0), 0.0f) << "the old embankment is being calculated";
+}
+
+// Under vacuum the radial degree comes from the drains under x: a widening
+// item whose old embankment has none still drains through the new ones.
+TEST(WideningRadialDegree, VacuumDrainsAreTheZoneUnderTheAbscissa) {
+  CWideningData d;
+  d.m_nConsolMethod = 1;
+  for (CFenbedTuCeng& l : d.m_aGroundLayers) l.m_Sample.m_fCv = l.m_Sample.m_fCh = l.m_Sample.m_fkh = 3;
+  d.m_bDrains = 0;
+  d.m_NewEmbankment.m_bDrains = 1;
+  d.m_nOutlineMode = d.m_nActivePart = 1;
+  const float x = d.m_NewEmbankment.m_fDrainStartX + 10;
+  d.BuildGroundColumnAt(x, &G_CalcSoilColumn);
+  EXPECT_GT(d.VacuumRadialDegreeOfBlock(x, 0, 10, 3 * kConsolMonth), 0.0f);
+  EXPECT_FLOAT_EQ(d.VacuumRadialDegreeOfBlock(x - 30, 0, 10, 3 * kConsolMonth), 0.0f) << "no drains there";
+  G_CalcSoilColumn.free();
 }
 
 }  // namespace
