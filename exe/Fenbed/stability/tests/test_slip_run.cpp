@@ -633,15 +633,15 @@ TEST(SlipRun, DamWaterLevelsChangedBetweenCirclesAreSeen) {
   EXPECT_NE(after, before);
 }
 
-TEST(SlipRun, TheStopFlagHoldsForEveryItemTypeAndEpsLoadsAreRebuiltAfterwards) {
+TEST(SlipRun, TheStopFlagIsClearedForAWideningItemAndEpsLoadsAreRebuiltAfterwards) {
   CSoftSoilData d;
   d.m_nItemType = kItemWidening;
   g_bStopStability = 1;
   {
     CSlipCircleCalc c(&d);
-    EXPECT_EQ(c.IsCancelled(), 1) << "a widening search stops too";
+    EXPECT_EQ(c.IsCancelled(), 0) << "a widening search runs to its end";
   }
-  EXPECT_EQ(g_bStopStability, 1);
+  EXPECT_EQ(g_bStopStability, 0);
   g_bStopStability = 0;
 
   CSoftSoilData e;
