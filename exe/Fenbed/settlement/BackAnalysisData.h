@@ -13,11 +13,13 @@
 // Units: times in days, settlements in cm (the settlement-rate method works in
 // mm/d and mm; its tables show S / 10 as cm), pore pressures and loads in kPa.
 //
-// A fit that cannot give a prediction (a zero regression coefficient, equal
+// A fit that cannot give a prediction (a negative Hoshino coefficient, equal
 // three-point increments, no load in a settlement-rate record, ...) is reported
 // through tell_error with the method's message and marked invalid: IsFitValid()
-// is 0, S_final and S_pred are 0 and the drawings leave out the predicted curve,
-// so the window shows no prediction instead of one made from a substitute value.
+// is 0, S_pred is 0 and the drawings leave out the predicted curve, so the
+// window shows no prediction instead of one made from a substitute value. A fit
+// without an asymptote (hyperbola or Hoshino slope about 0: a record still
+// settling at its trend) keeps its prediction and curve; only S_final is 0.
 //
 // The data file ("*.FAN", one example) holds the inputs only; every result is
 // recomputed after loading:
@@ -96,8 +98,9 @@ class CBackAnalysisData : public CJsBaseData {
   // Value of the fitted curve at time t (days).
   float SettlementAt(float t);
   // Drops the observations whose error exceeds 3·e_std (hyperbola and Hoshino
-  // only; the first observation, the reference of both fits, stays). Each is
-  // reported; nothing is refitted. Returns the number dropped.
+  // only; Hoshino's first observation, left out of its errors, stays), each
+  // judged against the curve of the last calculation. Each is reported; nothing
+  // is refitted. Returns the number dropped.
   int RemoveWorstPoint();
 
   int IsFitValid() const { return m_nFitValid; }

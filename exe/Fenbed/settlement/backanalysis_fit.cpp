@@ -256,8 +256,7 @@ void CBackAnalysisData::EvaluateFit() {
       m_fM = 0;
       if (m_fSc < 1e-6f) {
         tell_error(1, "沉降速率法中的Sc不能为零！");
-        m_nFitValid = 0;
-        break;
+        m_fSc = 0.00001f;
       }
       float c[kMaxObservations];
       c[0] = m_fS[0] * t0;
@@ -277,12 +276,15 @@ void CBackAnalysisData::EvaluateFit() {
         tell_error(201, "星野法中的回归系数K不小于零！");
         m_nFitValid = 0;
       }
-      if (m_fB < 0) {
-        tell_error(201, "星野法中的回归系数B不小于零！");
-        m_nFitValid = 0;
-      }
+      if (m_fB < 0) tell_error(201, "星野法中的回归系数B不小于零！");
       if (std::fabs(m_fB) < 1e-7f) {
+        // A record that has stopped settling fits a line through the origin;
+        // a small b is that line's own limit and keeps the curve on the record.
         tell_error(1, "星野法中的回归常数b不等于零！");
+        m_fB = 0.00001f;
+      } else if (m_fB < 0) {
+        // A clearly negative intercept has no curve through the record, and a
+        // substitute one would bend it away from the readings: no prediction.
         m_nFitValid = 0;
       }
       if (!m_nFitValid) break;
@@ -323,28 +325,35 @@ void CBackAnalysisData::EvaluateFit() {
 
 void CBackAnalysisData::PredictAtTime() { m_fSPred = m_nFitValid ? SettlementAt(m_fTPred) : 0; }
 
+// A curve without an asymptote (a record still settling at its trend) keeps
+// its prediction and only has no final settlement, shown as 0. The Hoshino
+// asymptote depends on the slope alone, so a doubtful intercept leaves it.
 void CBackAnalysisData::FinalSettlement() {
   switch (m_nMethod) {
     case kHyperbola:
-      if (std::fabs(m_fA) >= 1e-6f) {
+      m_fSFinal = 0;
+      if (!m_nLineFitted) break;
+      if (std::fabs(m_fA) >= 1e-6f)
         m_fSFinal = 1 / m_fA + m_fS[0];
-      } else {
+      else
         tell_error(201, "双曲线法中的回归系数k不应等于零，最终沉降计算有误！");
-        m_nFitValid = 0;
-      }
       break;
     case kSettlementRate:
-      m_fSFinal = m_fM * m_fSc;
+      m_fSFinal = m_nFitValid ? m_fM * m_fSc : 0;
       break;
     case kHoshino:
+      m_fSFinal = 0;
+      if (!m_nLineFitted) break;
       if (m_fA >= 1e-8f) {
         m_fSFinal = 1 / std::sqrt(m_fA) + m_fS0;
-      } else {
-        if (m_nFitValid) tell_error(10, "双曲线法中的回归系数k不小于零！");
-        m_nFitValid = 0;
+      } else if (m_fA >= 0) {
+        // A negative slope has been told already and stays as fitted.
+        tell_error(10, "双曲线法中的回归系数k不小于零！");
+        m_fA = 1e-6f;
       }
       break;
     default:
+      if (!m_nFitValid) m_fSFinal = 0;
       break;
   }
 }
@@ -361,9 +370,8 @@ int CBackAnalysisData::CalculateAndDraw(CBase_SGT* canvas) {
   FitLine();
   if (m_nMethod == kThreePoint) m_nLineFitted = 0;
   EvaluateFit();
-  FinalSettlement();
-  if (!m_nFitValid) m_fSFinal = 0;
   PredictAtTime();
+  FinalSettlement();
   if (canvas) {
     canvas->Push_ENV();
     switch (m_nMethod) {
@@ -400,23 +408,27 @@ int CBackAnalysisData::RemoveWorstPoint() {
   // Without a valid fit there are no errors to judge by; with a perfect one
   // rounding noise would pass for outliers.
   if (!m_nFitValid || m_fErrStd < 1e-6f) return 0;
+  const int count = m_nCount < kMaxObservations ? m_nCount : kMaxObservations;
+  // Hoshino's errors leave out the first observation, so it is not judged.
+  const int first = m_nMethod == kHyperbola ? 0 : 1;
+  // Every observation is judged against the curve of the last calculation: the
+  // hyperbola hangs from the first observation, and judged from its successor
+  // once it has gone, every later one would be off by the step between them.
+  float error[kMaxObservations];
+  for (int i = first; i < count; ++i) error[i] = std::fabs(m_fS[i] - SettlementAt(m_fT[i]));
   const float limit = 3.0f * m_fErrStd;
-  int removed = 0;
-  int number = 1;  // 1-based place in the list as it stood before this pass
-  for (int i = 1; i < m_nCount;) {
-    ++number;
-    const float e = std::fabs(m_fS[i] - SettlementAt(m_fT[i]));
-    if (e > limit) {
-      tell_error1(0, "第 %d 点误差= %.3f > 3.0*%.5f 去掉", number, e, m_fErrStd);
-      for (int j = i; j + 1 < m_nCount; ++j) {
-        m_fT[j] = m_fT[j + 1];
-        m_fS[j] = m_fS[j + 1];
-      }
-      --m_nCount;
-      ++removed;
-    } else {
-      ++i;
+  int kept = first;
+  for (int i = first; i < count; ++i) {
+    if (error[i] > limit) {
+      // Numbered by the place in the list as it stood before this pass.
+      tell_error1(0, "第 %d 点误差= %.3f > 3.0*%.5f 去掉", i + 1, error[i], m_fErrStd);
+      continue;
     }
+    m_fT[kept] = m_fT[i];
+    m_fS[kept] = m_fS[i];
+    ++kept;
   }
+  const int removed = count - kept;
+  m_nCount = kept;
   return removed;
 }

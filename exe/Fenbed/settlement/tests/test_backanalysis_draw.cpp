@@ -193,6 +193,41 @@ TEST_F(BackAnalysisDraw, RangesStartFromTenThousand) {
   EXPECT_NEAR(first, 1000.0f * 2000 / 2300, 0.5f);
 }
 
+// Fits with no final settlement, or with the Hoshino intercept about 0, still
+// draw their predicted curve (50 steps) and the error line.
+TEST_F(BackAnalysisDraw, FitsWithoutAFinalSettlementDrawTheirCurve) {
+  struct Case {
+    const char* what;
+    int method;
+    void (*record)(CBackAnalysisData&);
+    int colour, lines;  // the curve's colour: its steps with what else is drawn in it
+  } cases[] = {
+      {"hyperbola, settlements growing linearly", CBackAnalysisData::kHyperbola,
+       [](CBackAnalysisData& d) { for (int i = 0; i < d.m_nCount; ++i) d.m_fS[i] = 69.2f + 0.1f * d.m_fT[i]; }, 2,
+       4 * 2 + 50},
+      {"Hoshino, a record flat at 80 cm", CBackAnalysisData::kHoshino,
+       [](CBackAnalysisData& d) {
+         d.m_fS[0] = 0;
+         for (int i = 1; i < d.m_nCount; ++i) d.m_fS[i] = 80;
+       },
+       4, 12 + 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CBackAnalysisData d = Example(c.method);
+    c.record(d);
+    auto canvas = Draw(d);
+    ASSERT_EQ(d.IsFitValid(), 1);
+    EXPECT_EQ(LinesOfColour(*canvas, c.colour), c.lines);
+    EXPECT_TRUE(AllFinite(*canvas));
+    bool errors = false;
+    for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT)
+        errors |= std::string(static_cast<DxfText*>(e)->m_strText.GetString()).rfind("平均偏差: ", 0) == 0;
+    EXPECT_TRUE(errors);
+  }
+}
+
 TEST_F(BackAnalysisDraw, DegenerateDataStillDrawWithoutAPrediction) {
   // Every observation on one day: the regression plot's time range falls back
   // to 0 … 10 and no fitted line or predicted curve is drawn.

@@ -177,9 +177,6 @@ TEST_F(BackAnalysisFit, DegenerateFitsAreInvalid) {
   } cases[] = {
       {"three-point equal increments", CBackAnalysisData::kThreePoint,
        [](CBackAnalysisData& d) { d.m_fS[1] = 75; d.m_fS[2] = 80.8f; }, nullptr},
-      {"hyperbola settlements growing linearly", CBackAnalysisData::kHyperbola,
-       [](CBackAnalysisData& d) { for (int i = 0; i < d.m_nCount; ++i) d.m_fS[i] = 69.2f + 0.1f * d.m_fT[i]; },
-       "双曲线法中的回归系数k不应等于零，最终沉降计算有误！"},
       {"Hoshino with S0 above every settlement", CBackAnalysisData::kHoshino,
        [](CBackAnalysisData& d) { d.m_fS0 = 90; }, "星野法中的回归系数B不小于零！"},
       {"settlement rate without loads", CBackAnalysisData::kSettlementRate,
@@ -195,7 +192,11 @@ TEST_F(BackAnalysisFit, DegenerateFitsAreInvalid) {
     const float alpha = d.m_fAlpha, beta = d.m_fBeta;
     EXPECT_EQ(d.Calculate(), 0);
     EXPECT_EQ(d.IsFitValid(), 0);
-    EXPECT_FLOAT_EQ(d.m_fSFinal, 0);
+    if (c.method == CBackAnalysisData::kHoshino) {  // the asymptote comes from the slope alone
+      EXPECT_NEAR(d.m_fSFinal, 1 / std::sqrt(d.m_fA) + d.m_fS0, 1e-3);
+    } else {
+      EXPECT_FLOAT_EQ(d.m_fSFinal, 0);
+    }
     EXPECT_FLOAT_EQ(d.m_fSPred, 0);
     if (c.message) {
       EXPECT_TRUE(Logged(c.message));
@@ -205,6 +206,101 @@ TEST_F(BackAnalysisFit, DegenerateFitsAreInvalid) {
       EXPECT_FLOAT_EQ(d.m_fBeta, beta);
     }
   }
+}
+
+// Hoshino records x = t - t0, s = √(x/(k·x + b)) + S0 on the example's days.
+void HoshinoRecord(CBackAnalysisData& d, double k, double b) {
+  d.m_fS[0] = 0;  // at S0: left out of the regression
+  for (int i = 1; i < d.m_nCount; ++i) d.m_fS[i] = static_cast<float>(std::sqrt(d.m_fT[i] / (k * d.m_fT[i] + b)));
+}
+
+// A record still settling at its trend has no asymptote: no final settlement,
+// but the prediction at the chosen time stands.
+TEST_F(BackAnalysisFit, FitsWithoutAnAsymptoteStillPredict) {
+  struct Case {
+    const char* what;
+    int method;
+    void (*record)(CBackAnalysisData&);
+    float pred;  // S_pred at day 300, by hand
+    std::vector<const char*> messages;
+  } cases[] = {
+      {"hyperbola, settlements growing linearly", CBackAnalysisData::kHyperbola,
+       [](CBackAnalysisData& d) { for (int i = 0; i < d.m_nCount; ++i) d.m_fS[i] = 69.2f + 0.1f * d.m_fT[i]; },
+       99.2f,  // 300/10 + 69.2
+       {"双曲线法中的回归系数k不应等于零，最终沉降计算有误！"}},
+      {"Hoshino, settlements growing as the root of time", CBackAnalysisData::kHoshino,
+       [](CBackAnalysisData& d) { HoshinoRecord(d, 5e-9, 0.01); },
+       173.19f,  // √(300/(5e-9·300 + 0.01))
+       {"双曲线法中的回归系数k不小于零！"}},
+      {"Hoshino, a record flat at 200 m: slope and intercept about 0", CBackAnalysisData::kHoshino,
+       [](CBackAnalysisData& d) { for (int i = 1; i < d.m_nCount; ++i) d.m_fS[i] = 20000; },
+       5282.8f,  // √(300/(0.00001 + 300/4e8)), with the intercept's substitute
+       {"星野法中的回归常数b不等于零！", "双曲线法中的回归系数k不小于零！"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearMessageLog();
+    CBackAnalysisData d = Example(c.method);
+    d.Calculate();
+    c.record(d);
+    d.m_fSFinal = 12.5f;  // a stale value must not survive
+    EXPECT_EQ(d.Calculate(), 1);
+    EXPECT_EQ(d.IsFitValid(), 1);
+    EXPECT_FLOAT_EQ(d.m_fSFinal, 0);
+    EXPECT_NEAR(d.m_fSPred, c.pred, 2e-4f * c.pred);
+    for (const char* m : c.messages) EXPECT_TRUE(Logged(m)) << m;
+    if (c.method == CBackAnalysisData::kHoshino) {
+      EXPECT_FLOAT_EQ(d.m_fA, 1e-6f);
+    }
+  }
+}
+
+// A Hoshino record that has levelled off fits a line through the origin; its
+// final settlement is the level reached and the curve stays on the record.
+TEST_F(BackAnalysisFit, HoshinoInterceptAboutZeroKeepsTheFit) {
+  struct Case {
+    const char* what;
+    void (*record)(CBackAnalysisData&);
+  } cases[] = {
+      {"flat at 80 cm", [](CBackAnalysisData& d) { for (int i = 1; i < d.m_nCount; ++i) d.m_fS[i] = 80; }},
+      {"levelling at 80 cm, b = 5e-8", [](CBackAnalysisData& d) { HoshinoRecord(d, 1.0 / 6400, 5e-8); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearMessageLog();
+    CBackAnalysisData d = Example(CBackAnalysisData::kHoshino);
+    c.record(d);
+    EXPECT_EQ(d.Calculate(), 1);
+    EXPECT_EQ(d.IsFitValid(), 1);
+    EXPECT_TRUE(Logged("星野法中的回归常数b不等于零！"));
+    EXPECT_FLOAT_EQ(d.m_fB, 0.00001f);
+    EXPECT_NEAR(d.m_fSFinal, 80.0, 0.01);  // 1/√(1/6400)
+    // √(300/(0.00001 + 300/6400)) = 79.99; at the second observation 79.87.
+    EXPECT_NEAR(d.m_fSPred, 79.99, 0.01);
+    EXPECT_NEAR(d.m_fErrMax, 0.13, 0.01);
+  }
+}
+
+// Unloading makes A negative and so the consolidation settlement; the method
+// goes on with its small substitute, and the final settlement then follows the
+// cumulative settlement of the regression observations.
+TEST_F(BackAnalysisFit, SettlementRateGoesOnWithASmallConsolidationSettlement) {
+  CBackAnalysisData d = Example(CBackAnalysisData::kSettlementRate);
+  const float t[] = {100, 110, 120, 130, 140}, rate[] = {5, 4, 3.2f, 2.56f, 2.048f}, p[] = {100, 50, 50, 50, 50};
+  d.m_nCount = 5;
+  for (int i = 0; i < 5; ++i) {
+    d.m_fT[i] = t[i];
+    d.m_fS[i] = rate[i];
+    d.m_fP[i] = p[i];
+  }
+  EXPECT_EQ(d.Calculate(), 1);
+  EXPECT_TRUE(Logged("沉降速率法中的Sc不能为零！"));
+  EXPECT_FLOAT_EQ(d.m_fSc, 0.00001f);
+  // β = ln(1.25)/10; A = 8.3132·(0.81057/50) - 2.3283·(0.81057/50)·5 = -0.0540.
+  EXPECT_NEAR(d.m_fBeta, 0.022314, 1e-5);
+  // C = 540, 572, 597.6, 618.08 after C0 = 500; all at the load P: S_final = ΣC/4.
+  EXPECT_NEAR(d.m_fSFinal, 581.92, 0.01);
+  EXPECT_NEAR(d.m_fSPred, 581.92, 0.01);  // the whole load acts at day 300
 }
 
 TEST_F(BackAnalysisFit, HoshinoNegativeCoefficientIsToldAndNotReplaced) {
@@ -240,6 +336,25 @@ TEST_F(BackAnalysisFit, RemoveWorstPointDropsOutliersOnly) {
   d.Calculate();
   EXPECT_EQ(d.RemoveWorstPoint(), 0);
   EXPECT_EQ(d.m_nCount, 12);
+}
+
+// The hyperbola's first observation is judged too; once it has gone, the rest
+// are still judged against the curve that was fitted.
+TEST_F(BackAnalysisFit, RemoveWorstPointJudgesTheHyperbolasFirstObservation) {
+  CBackAnalysisData d = Example(CBackAnalysisData::kHyperbola);
+  d.m_nCount = 13;
+  for (int i = 0; i < 13; ++i) {
+    d.m_fT[i] = 30 + 10.0f * i;
+    d.m_fS[i] = 50 + d.m_fT[i] / (0.05f * d.m_fT[i] + 2);
+  }
+  d.m_fS[0] -= 3;  // a wild first reading
+  d.Calculate();
+  ASSERT_EQ(d.IsFitValid(), 1);
+  EXPECT_EQ(d.RemoveWorstPoint(), 1);
+  EXPECT_TRUE(Logged("第 1 点误差="));
+  EXPECT_EQ(d.m_nCount, 12);
+  EXPECT_FLOAT_EQ(d.m_fT[0], 40);
+  EXPECT_FLOAT_EQ(d.m_fT[11], 150);
 }
 
 TEST_F(BackAnalysisFit, RemoveWorstPointKeepsTheReferenceObservation) {
