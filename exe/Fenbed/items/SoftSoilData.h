@@ -202,8 +202,6 @@ class CSoftSoilData : public CJsBaseData {
   virtual int CheckInput();
   // Depth (m) of the shallowest profile bottom among the boreholes; 0 without layers.
   float ProfileDepth();
-  // The embankment height against the stage fills and the fill layers; 0 after a message.
-  int CheckHeightInputs();
   // Section geometry (heights m above ground, abscissas m).
   virtual float OutlineHeightAt(float x, int side);
   void FormOutlineProfile(OutlineProfile& profile);
