@@ -56,8 +56,9 @@ enum SoftSoilItemType {
 inline constexpr int kMaxSurcharges = 5;
 inline constexpr int kMaxSoilLayers = 60;
 inline constexpr int kMaxStages = 18;
-// The last stage's fill is the rest of the height; a stored rest within this
-// many metres of the recomputed one (the float rounding of h - sum) is kept.
+// The float rounding of stage fills against the height: the stage tables keep
+// a stored rest within this many metres of h - sum, and a sum of fills that
+// passes the height by no more reaches it.
 inline constexpr float kStageRestTolerance = 1e-5f;
 inline constexpr int kMaxGeogrids = 20;
 inline constexpr int kWorkTableSize = 20;
