@@ -56,8 +56,9 @@ enum SoftSoilItemType {
 inline constexpr int kMaxSurcharges = 5;
 inline constexpr int kMaxSoilLayers = 60;
 inline constexpr int kMaxStages = 18;
-// The last stage's fill is the rest of the height; a stored rest within this
-// many metres of the recomputed one (the float rounding of h - sum) is kept.
+// The float rounding of stage fills against the height: the stage tables keep
+// a stored rest within this many metres of h - sum, and a sum of fills that
+// passes the height by no more reaches it.
 inline constexpr float kStageRestTolerance = 1e-5f;
 inline constexpr int kMaxGeogrids = 20;
 inline constexpr int kWorkTableSize = 20;
@@ -202,8 +203,6 @@ class CSoftSoilData : public CJsBaseData {
   virtual int CheckInput();
   // Depth (m) of the shallowest profile bottom among the boreholes; 0 without layers.
   float ProfileDepth();
-  // The embankment height against the stage fills and the fill layers; 0 after a message.
-  int CheckHeightInputs();
   // Section geometry (heights m above ground, abscissas m).
   virtual float OutlineHeightAt(float x, int side);
   void FormOutlineProfile(OutlineProfile& profile);

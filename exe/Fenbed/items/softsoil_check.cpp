@@ -18,10 +18,8 @@ int CSoftSoilData::ClipStageHeights() {
       sum += m_fStageFill[i];
     }
   }
-  // The last stage takes the rest; a stored rest that differs from it only by
-  // the rounding of the subtraction is kept, so that redoing the cut changes nothing.
-  const float rest = std::max(h - sum, 0.0f);
-  if (std::fabs(m_fStageFill[n - 1] - rest) > kStageRestTolerance) m_fStageFill[n - 1] = rest;
+  // The last stage takes the rest, whatever was stored for it.
+  m_fStageFill[n - 1] = std::max(h - sum, 0.0f);
   return 1;
 }
 
@@ -77,48 +75,7 @@ float CSoftSoilData::ProfileDepth() {
   return depth;
 }
 
-// Inputs that contradict the embankment height: refused, naming the field,
-// rather than cut to fit where nobody sees it. A widening item's stage values
-// are elevations and are checked by the widening item itself.
-int CSoftSoilData::CheckHeightInputs() {
-  const float H = m_fEmbHeight;
-  // The fields by the names the item's own dialog gives them.
-  const char* body = IsDam() ? "堤坝" : "路堤";
-  if (!(H > 0)) {
-    tell_error1(201, "%s设计高度为 %.3f(m)，必须大于 0，不能计算 !", body, double(H));
-    return 0;
-  }
-  if (IsWidening()) return 1;
-  const int n = m_nStageCount < 0 ? 0 : m_nStageCount > kMaxStages ? kMaxStages : m_nStageCount;
-  float sum = 0;
-  for (int i = 0; i + 1 < n; ++i) {
-    sum += m_fStageFill[i];
-    // The last stage takes the rest of the height: the stages before it must leave it some fill.
-    if (sum > H - kStageRestTolerance) {
-      tell_error1(201, "第1~%d级荷载填土厚度之和 %.3f(m) 已达到%s设计高度 %.3f(m)，第%d级荷载没有填土，请改正 !",
-                  i + 1, double(sum), body, double(H), n);
-      return 0;
-    }
-  }
-  // The fill layers stack from the bottom up with the top layer taking the rest:
-  // the layers below it must leave it room, or it silently drops out.
-  if (!IsComplexDam()) {
-    const int layers = m_nEmbLayerCount < 0 ? 0 : m_nEmbLayerCount > kMaxSoilLayers ? kMaxSoilLayers : m_nEmbLayerCount;
-    float below = 0;
-    for (int i = 0; i + 1 < layers; ++i) {
-      below += m_aEmbLayers[i].m_fThick;
-      if (below > H - kStageRestTolerance) {
-        tell_error1(201, "%s第1~%d层土厚度之和 %.3f(m) 已达到%s设计高度 %.3f(m)，第%d层%s土不起作用，请改正 !", body,
-                    i + 1, double(below), body, double(H), layers, body);
-        return 0;
-      }
-    }
-  }
-  return 1;
-}
-
 int CSoftSoilData::CheckInput() {
-  if (!CheckHeightInputs()) return 0;
   const int bores = m_nBoreholeCount < 1 ? 1 : m_nBoreholeCount > kMaxBoreholes ? kMaxBoreholes : m_nBoreholeCount;
   const int layers = m_nGroundLayerCount < 0 ? 0 : m_nGroundLayerCount > kMaxSoilLayers ? kMaxSoilLayers
                                                                                         : m_nGroundLayerCount;

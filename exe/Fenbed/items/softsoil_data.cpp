@@ -99,10 +99,9 @@ CSoftSoilData::CSoftSoilData() {
   m_nGroundLayerCount = 3;
   m_nGroundLayerCount2 = 3;
   m_fWaterDepth = 1.0f;
-  for (int i = 0; i < 5; ++i) {
+  // The layers' own thickness keeps its 2.0 m: a ground column replaces it by the first borehole's.
+  for (int i = 0; i < 5; ++i)
     for (int b = 0; b < kMaxBoreholes; ++b) m_aGroundLayers[i].m_fBoreThick[b] = kDefaultGroundThick[i][b];
-    m_aGroundLayers[i].m_fThick = kDefaultGroundThick[i][0];
-  }
   m_nRefPeriod = 180;
   m_nStageCount = 2;
   for (int i = 0; i < kMaxStages; ++i) {

@@ -70,7 +70,8 @@ int CSoftSoilData::GetTreatedLayerRange(int& top, int& bottom, float& depth) {
   if (m_bRigidPiles) depth = m_aRigidZones[0].m_fLength;
   if (m_bCementSoil) depth = m_aCementZones[0].m_fLength;
   if (m_bGranular) depth = m_aGranularZones[0].m_fLength;
-  if (m_bShallow) depth = m_ShallowLayer.m_fBoreThick[0];
+  // The treated layer's thickness as given; its borehole thicknesses are never edited.
+  if (m_bShallow) depth = m_ShallowLayer.m_fThick;
   if (m_bDrains) depth = m_aDrainZones[0].m_fLength;
   top = Get_TuCeng_id(0, 0, 0);
   bottom = Get_TuCeng_id(depth, 1, 0);

@@ -83,23 +83,42 @@ void DamRows(CInputLimits& t, const CSoftSoilData& d) {
 CInputLimits SoftSoilLimits(const CSoftSoilData& d) {
   CInputLimits t;
   const char* body = d.IsDam() ? "堤坝" : "路堤";
-  // The height has the item's own check, which tells it beside the stages and
-  // fill layers it must hold.
+  const float H = d.m_fEmbHeight;
+  const CString height = Format("%s设计高度", body);
+  // The stage fills and the fill layers stack up to H, the last stage and the
+  // top layer taking the rest: below them they may reach H, never pass it. A
+  // sum that passes H only by the rounding of its terms is H.
+  const double reach = double(H) + kStageRestTolerance;
+  t.push_back(Above(height + "(m)", H, 0));
   t.push_back(AtLeast(Format("%s设计顶宽(m)", body), d.m_fTopWidth, 0));
   t.push_back(AtLeast(Format("%s边坡坡度(1:m)", body), d.m_fSlope, 0));
   if (!d.IsComplexDam()) {
     const int layers = std::clamp(d.m_nEmbLayerCount, 0, kMaxSoilLayers);
+    double below = 0;
     for (int i = 0; i < layers; ++i) {
       const CFenbedTuCeng& l = d.m_aEmbLayers[i];
       const CString prefix = Format("%s第%d层土的", body, i + 1);
-      // The top layer takes the rest of the height: the item's own check tells
-      // a rest the layers below leave none of.
-      if (i + 1 < layers) t.push_back(AtLeast(prefix + "层厚度(m)", l.m_fThick, 0));
+      if (i + 1 < layers) {
+        t.push_back(AtLeast(prefix + "层厚度(m)", l.m_fThick, 0));
+        // A widening item's fill layers are told against its own outlines.
+        below += l.m_fThick;
+        if (!d.IsWidening())
+          t.push_back(AtMost(Format("%s第1~%d层土厚度之和(m)", body, i + 1), below, reach, height));
+      }
       t.push_back(Above(prefix + "重度(kN/m3)", l.m_Sample.m_fGama, 0));
       StrengthRows(t, prefix, l.m_Sample.m_fC, l.m_Sample.m_fFai);
     }
   }
   if (d.IsDam()) DamRows(t, d);
+  // A widening item's stage values are elevations and are told by the widening item itself.
+  if (!d.IsWidening()) {
+    const int stages = std::clamp(d.m_nStageCount, 0, kMaxStages);
+    double sum = 0;
+    for (int i = 0; i + 1 < stages; ++i) {
+      sum += d.m_fStageFill[i];
+      t.push_back(AtMost(Format("第1~%d级荷载填土厚度之和(m)", i + 1), sum, reach, height));
+    }
+  }
   const int bores = std::clamp(d.m_nBoreholeCount, 1, kMaxBoreholes);
   for (int i = 0; i < std::clamp(d.m_nGroundLayerCount, 0, kMaxSoilLayers); ++i) {
     const CFenbedTuCeng& l = d.m_aGroundLayers[i];

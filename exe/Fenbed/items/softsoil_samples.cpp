@@ -179,7 +179,7 @@ int CFenbedTuCeng::ComputeRepresentative(int method) {
   for (size_t k = 0; k < sizeof kMeans / sizeof kMeans[0]; ++k) r.*kTargets[k] = TongJi(kMeans[k]);
 
   // Without a curve sample the representative curve keeps its previous steps
-  // and values; the input check refuses such a layer.
+  // and values.
   const int first = FirstCurveSample();
   if (first >= 0) {
     const CFenbedTuCengSample& c = m_aSamples[first];
@@ -213,14 +213,13 @@ int CFenbedTuCeng::CheckSamplePressures(int kind, int n) const {
   const bool shallow = n < 0;
   const int count = m_aSamples.GetSize();
   const int first = FirstCurveSample();
-  // A layer without any curve sample has no compression curve to calculate
-  // with (the moduli index the step before the last), so the check fails.
+  // Told, not refused: without a curve sample the layer's representative
+  // keeps the curve it holds.
   if (first < 0) {
     if (shallow)
       tell_error1(201, "浅层处置土层取样中压力级别输入错误(至少一个样压力级数应>1)，请改正 !");
     else
       tell_error1(201, "第%d层土取样压力级别输入错误(至少一个样压力级数应>1)，请改正 !", n);
-    return 0;
   }
   if (count <= 1) return 1;
 
@@ -237,6 +236,8 @@ int CFenbedTuCeng::CheckSamplePressures(int kind, int n) const {
     }
   }
   if (kind == 1 && !shallow) return 1;
+  // Only curve samples are compared with the first of them.
+  if (first < 0) return 1;
 
   const CFenbedTuCengSample& ref = m_aSamples[first];
   for (int i = 0; i < count; ++i) {

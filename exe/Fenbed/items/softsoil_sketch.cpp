@@ -14,9 +14,8 @@ namespace {
 constexpr float kMm = 1000.0f;
 // Point and triangle patterns stop after this many rows and points a row.
 constexpr int kPatternLimit = 500;
-// A treatment drawn with a smaller spacing would be a solid block of lines.
+// A spacing of 0 would never end the lines; one below a millimetre is none given.
 constexpr float kMinSpacing = 0.001f;
-constexpr int kMaxColumnLines = 5000;
 
 // Unit weight that turns a load into a fill height; `fallback` below 0.001.
 float LoadUnitWeight(const CSoftSoilData& d, float fallback) {
@@ -146,8 +145,8 @@ int CSoftSoilData::DrawShallowTreatment(CBase_SGT* canvas) {
   // The thickness the user gives and the ground column replaces; the
   // borehole thicknesses of this layer are never edited.
   const float depth = m_ShallowLayer.m_fThick;
-  const int count = std::min(static_cast<int>(std::floor(BaseWidth() / step)), kMaxColumnLines);
-  for (int i = 0; i < count; ++i) {
+  const double count = std::floor(BaseWidth() / step);
+  for (long long i = 0; i < count; ++i) {
     const float x = x0 + i * step, y = GroundElevationAt(x, 0);
     canvas->Draw_Line(x * kMm, y * kMm, x * kMm, (y - depth) * kMm);
   }
@@ -193,8 +192,8 @@ namespace {
 template <class Ends>
 void DrawColumns(CBase_SGT* canvas, float left, float right, float s, Ends ends) {
   if (s < kMinSpacing || right < left) return;
-  const int count = std::min(static_cast<int>(std::floor((right - left) / s)), kMaxColumnLines);
-  for (int i = 0; i <= count; ++i) {
+  const double count = std::floor((right - left) / s);
+  for (long long i = 0; i <= count; ++i) {
     const float x = left + i * s;
     float top = 0, bottom = 0;
     ends(x, top, bottom);
@@ -329,8 +328,8 @@ int CSoftSoilData::DrawEpsLayer(CBase_SGT* canvas, const LoadStripRec& layer) {
     canvas->Draw_Hatch(5, xs, ys, zeros, pat, "SOLID", 0, 1500, 0, 0);
   }
   if (layer.flag) {
-    const int n = std::min(static_cast<int>(std::floor(w / 3)), kMaxColumnLines);
-    for (int i = 0; i < n; ++i) {
+    const double n = std::floor(w / 3);
+    for (long long i = 0; i < n; ++i) {
       const float xi = (x + 3.0f * (i + 1)) * kMm;
       canvas->Draw_Line(xi, y * kMm, xi, (y + t) * kMm);
     }

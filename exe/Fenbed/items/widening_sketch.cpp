@@ -225,7 +225,8 @@ int CWideningData::DrawTreatment(CBase_SGT* canvas, int which, int kind) {
   CComplexDamData& e = Embankment(which);
   switch (kind) {
     case kZoneShallow: {
-      const float depth = e.m_ShallowLayer.m_fBoreThick[0], step = 1.5f;
+      // The thickness the engineer gives the treated layer; its borehole thicknesses are never edited.
+      const float depth = e.m_ShallowLayer.m_fThick, step = 1.5f;
       const float* lim = m_fSectionX;
       auto line = [&](float x) {
         const float y = GroundElevationAt(x, 0);

@@ -142,8 +142,9 @@ int CGranularPileBearing::Setup() {
 
 int CTreatedLayerBearing::Setup() {
   if (!BaseSetup()) return 0;
-  // The treatment bottom is then the bottom of the treated layer.
-  m_nCushion = Millimetres(m_pItem->m_ShallowLayer.m_fBoreThick[0]);
+  // The treatment bottom is then the bottom of the treated layer, as thick as
+  // the engineer gives it (its borehole thicknesses are never edited).
+  m_nCushion = Millimetres(m_pItem->m_ShallowLayer.m_fThick);
   return 1;
 }
 

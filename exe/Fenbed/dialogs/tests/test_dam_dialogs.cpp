@@ -170,7 +170,7 @@ TEST_F(DamDialogTest, SimpleDamCalculatesWritesBookAndDrawingsAndShowsThem) {
 
 // A dam without height is refused before anything is calculated: the
 // previous book and drawings stay on disk and in the panes, the reason is
-// brought up, and the dialog stays open for the input to be corrected.
+// told in a box, and the dialog stays open for the input to be corrected.
 TEST_F(DamDialogTest, RefusedCalculationKeepsThePreviousResults) {
   CSimpleDamData item;
   CalculateThroughDialog<CSimpleDamDlg>(item, "simple_dam_dialog_before");
@@ -195,13 +195,9 @@ TEST_F(DamDialogTest, RefusedCalculationKeepsThePreviousResults) {
     dlg.ClickButton(IDCANCEL);
   });
   EXPECT_EQ(result, IDCANCEL);
-  bool named = false;
-  for (const JsMessage& m : MessageLog()) named = named || m.text == "堤坝设计高度为 0.000(m)，必须大于 0，不能计算 !";
-  EXPECT_TRUE(named);
-  EXPECT_TRUE(IsJsxxVisible());
-  // One box says it, in front of the dialog.
+  // One box says it, in front of the dialog, by its field.
   ASSERT_EQ(boxes.asked.size(), 1u);
-  EXPECT_NE(boxes.asked[0].find("堤坝设计高度为 0.000(m)"), std::string::npos) << boxes.asked[0];
+  EXPECT_NE(boxes.asked[0].find("堤坝设计高度(m) = 0.000 不合理"), std::string::npos) << boxes.asked[0];
   EXPECT_TRUE(results() == before) << "nothing of the last calculation is deleted or changed";
   EXPECT_EQ(Panes::Get().report->GetDoc()->Report()->toPlainText(), book);
 

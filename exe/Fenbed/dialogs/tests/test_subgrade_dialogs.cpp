@@ -251,13 +251,13 @@ TEST_F(SubgradeDialogs, ContradictoryHeightIsRefusedAndThePreviousResultsStay) {
     const char* message;  // names the fields that contradict each other
   };
   const Case cases[] = {
-      {"12", "第1~1级荷载填土厚度之和 18.000(m) 已达到路堤设计高度 12.000(m)，第2级荷载没有填土，请改正 !"},
-      {"0", "路堤设计高度为 0.000(m)，必须大于 0，不能计算 !"},
+      {"12", "路堤第1~1层土厚度之和(m) = 18.000 不合理，应不大于 路堤设计高度 12.000。"},
+      {"0", "路堤设计高度(m) = 0.000 不合理，应大于 0.000。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.height);
     ClearMessageLog();
-    SetJsxxVisible(FALSE);
+    boxes.asked.clear();
     HookScope hook([&](CDialog& d) {
       auto& dlg = dynamic_cast<CSubgradeDesignDlg&>(d);
       Type(dlg.m_BasicPage.m_Table, 1, 2, c.height);
@@ -270,10 +270,9 @@ TEST_F(SubgradeDialogs, ContradictoryHeightIsRefusedAndThePreviousResultsStay) {
       return dlg.GetModalResult();
     });
     EXPECT_EQ(RunSimpleSubgradeDialog(item, nullptr), IDOK);
-    bool named = false;
-    for (const JsMessage& m : MessageLog()) named = named || m.text == c.message;
-    EXPECT_TRUE(named) << "the refusal names the fields";
-    EXPECT_TRUE(IsJsxxVisible()) << "the message window is brought up with the reason";
+    // One box in front of the dialog tells it, by its fields.
+    ASSERT_EQ(boxes.asked.size(), 1u);
+    EXPECT_NE(boxes.asked[0].find(c.message), std::string::npos) << boxes.asked[0];
     EXPECT_TRUE(ResultFiles(work, "&ZQ_0001") == before) << "nothing of the last calculation is deleted or changed";
     EXPECT_EQ(panes.doc->GetPathName(), bookPath);
     EXPECT_EQ(panes.Book(), book);
@@ -285,9 +284,6 @@ TEST_F(SubgradeDialogs, ContradictoryHeightIsRefusedAndThePreviousResultsStay) {
     EXPECT_FLOAT_EQ(item.m_aEmbLayers[0].m_fThick, 18.0f);
     EXPECT_FLOAT_EQ(item.m_aEmbLayers[1].m_fThick, 0.7f);
   }
-  // The message window may lie out of sight: every refusal is told in a box too, by its fields.
-  ASSERT_FALSE(boxes.asked.empty());
-  for (const std::string& b : boxes.asked) EXPECT_NE(b.find("设计高度"), std::string::npos) << b;
 }
 
 // ---- consolidation plots ---------------------------------------------------------------------

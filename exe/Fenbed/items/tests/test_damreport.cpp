@@ -260,19 +260,6 @@ TEST_F(DriverTest, FailedChecksStopBeforeTheBook) {
          d->m_fStageTime[1][1] = 18;
        },
        "第2级荷载起始时间 > 终止时间"},
-      // No embankment at all is nothing to calculate, for every item type.
-      {"no height", 0, [](CSimpleDamData*, CComplexSubgradeData* s) { s->m_fEmbHeight = 0; },
-       "路堤设计高度为 0.000(m)，必须大于 0，不能计算 !"},
-      {"no height", 1, [](CSimpleDamData* d, CComplexSubgradeData*) { d->m_fEmbHeight = 0; },
-       "堤坝设计高度为 0.000(m)，必须大于 0，不能计算 !"},
-      {"no height", 2, [](CSimpleDamData* d, CComplexSubgradeData*) { d->m_fEmbHeight = 0; },
-       "堤坝设计高度为 0.000(m)，必须大于 0，不能计算 !"},
-      {"fill layers above the height", 1,
-       [](CSimpleDamData* d, CComplexSubgradeData*) {
-         d->m_fEmbHeight = 12.0f;
-         d->m_fStageFill[0] = 10.0f;
-       },
-       "堤坝第1~2层土厚度之和 12.900(m) 已达到堤坝设计高度 12.000(m)，第3层堤坝土不起作用，请改正 !"},
   };
   for (const auto& c : cases) {
     ClearMessageLog();
@@ -300,6 +287,43 @@ TEST_F(DriverTest, FailedChecksStopBeforeTheBook) {
     EXPECT_EQ(calc.m_pItem, item) << c.name;
     EXPECT_EQ(WorkFiles(), std::vector<std::string>{"book.txt"}) << c.name;
     EXPECT_FALSE(Logged("计算用时")) << c.name;
+  }
+}
+
+// No embankment at all is nothing to calculate, for every item type, and fill
+// layers below the top one cannot pass the height: refused by the item's
+// limits, before any driver runs, by the field the dialog names.
+TEST_F(DriverTest, ImpossibleHeightsAreRefusedByTheirFields) {
+  struct Case {
+    const char* name;
+    int item;  // 0 complex subgrade, 1 simple dam, 2 complex dam
+    void (*spoil)(CSimpleDamData*, CComplexSubgradeData*);
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"no height", 0, [](CSimpleDamData*, CComplexSubgradeData* s) { s->m_fEmbHeight = 0; },
+       "路堤设计高度(m) = 0.000 不合理，应大于 0.000。"},
+      {"no height", 1, [](CSimpleDamData* d, CComplexSubgradeData*) { d->m_fEmbHeight = 0; },
+       "堤坝设计高度(m) = 0.000 不合理，应大于 0.000。"},
+      {"no height", 2, [](CSimpleDamData* d, CComplexSubgradeData*) { d->m_fEmbHeight = 0; },
+       "堤坝设计高度(m) = 0.000 不合理，应大于 0.000。"},
+      {"fill layers above the height", 1,
+       [](CSimpleDamData* d, CComplexSubgradeData*) {
+         d->m_fEmbHeight = 12.0f;
+         d->m_fStageFill[0] = 10.0f;
+       },
+       "堤坝第1~2层土厚度之和(m) = 12.900 不合理，应不大于 堤坝设计高度 12.000。"},
+  };
+  for (const auto& c : cases) {
+    CComplexSubgradeData subgrade;
+    CSimpleDamData simple;
+    CComplexDamData complex;
+    CSimpleDamData* dam = c.item == 2 ? &complex : &simple;
+    PrepareDam(*dam);
+    CSoftSoilData* item = c.item == 0 ? static_cast<CSoftSoilData*>(&subgrade) : dam;
+    EXPECT_EQ(std::string(FirstImpossibleInput(SoftSoilLimits(*item)).GetString()), "") << c.name;
+    c.spoil(dam, &subgrade);
+    EXPECT_EQ(std::string(FirstImpossibleInput(SoftSoilLimits(*item)).GetString()), c.message) << c.name;
   }
 }
 

@@ -329,3 +329,28 @@ TEST(Sketch, ShallowTreatmentLinesReachTheTreatedThickness) {
     EXPECT_EQ(lines, 53) << t;
   }
 }
+
+// Close drains are drawn one line at each spacing over the whole treated
+// width, however many that makes (1 cm apart over the default 80.6 m: 8061).
+TEST(Sketch, DrainLinesCoverTheTreatedWidthAtTheirSpacing) {
+  CSoftSoilData item;
+  item.m_bDrains = 1;
+  item.m_aDrainZones[0].m_fDiameter = 0.005f;
+  item.m_aDrainZones[0].m_fSpacing = 0.01f;
+  float x1 = 0, x2 = 0, h = 0;
+  item.GetTreatmentExtent(x1, x2, h);
+  std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());
+  item.DrawDrains(canvas.get());
+  int lines = 0;
+  float first = 1e30f, last = -1e30f;
+  for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    auto* l = static_cast<DxfLine*>(e);
+    ++lines;
+    first = std::min(first, l->m_fX1);
+    last = std::max(last, l->m_fX1);
+  }
+  EXPECT_EQ(lines, 8061);
+  EXPECT_NEAR(first, x1 * 1000, 0.5f);
+  EXPECT_NEAR(last, x2 * 1000, 10.0f) << "the lines reach the far end of the treated width";
+}

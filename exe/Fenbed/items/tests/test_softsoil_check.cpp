@@ -40,6 +40,8 @@ TEST(SoftSoilStages, ClipStageHeightsLetsTheLastStageTakeTheRest) {
       {20.0f, {18.0f, 0.7f}, {18.0f, 2.0f}},
       {15.0f, {10, 10, 10}, {10, 5, 0}},
       {-1.0f, {10, 10}, {-1.0f, 0}},
+      // A stored last stage a rounding away from the rest is still given the rest.
+      {18.0f, {10, 8.000005f}, {10, 8.0f}},
   };
   for (const Case& c : cases) {
     CSoftSoilData d;
@@ -47,7 +49,7 @@ TEST(SoftSoilStages, ClipStageHeightsLetsTheLastStageTakeTheRest) {
     d.m_nStageCount = static_cast<int>(c.fills.size());
     for (size_t i = 0; i < c.fills.size(); ++i) d.m_fStageFill[i] = c.fills[i];
     ASSERT_EQ(d.ClipStageHeights(), 1);
-    for (size_t i = 0; i < c.fills.size(); ++i) EXPECT_FLOAT_EQ(d.m_fStageFill[i], c.expected[i]) << c.h << " " << i;
+    for (size_t i = 0; i < c.fills.size(); ++i) EXPECT_EQ(d.m_fStageFill[i], c.expected[i]) << c.h << " " << i;
   }
 }
 
@@ -109,28 +111,13 @@ TEST(SoftSoilChecks, CheckInputInTheSystemsWords) {
     const char* what;
     std::function<void(CSoftSoilData&)> change;
     const char* message;
+    bool goesOn = false;  // the message is told and the check passes
   };
   const Case cases[] = {
       {"defaults", [](CSoftSoilData&) {}, nullptr},
-      // Inputs that contradict the height are refused, not cut to fit (18.7 m over stages and layers of 18.0 + 0.7 m).
-      {"no height", [](CSoftSoilData& d) { d.m_fEmbHeight = 0; }, "路堤设计高度为 0.000(m)，必须大于 0，不能计算 !"},
-      {"height lowered under the first stage", [](CSoftSoilData& d) { d.m_fEmbHeight = 12.0f; },
-       "第1~1级荷载填土厚度之和 18.000(m) 已达到路堤设计高度 12.000(m)，第2级荷载没有填土，请改正 !"},
-      {"stages that leave the last one nothing", [](CSoftSoilData& d) { d.m_fEmbHeight = 18.0f; },
-       "第1~1级荷载填土厚度之和 18.000(m) 已达到路堤设计高度 18.000(m)，第2级荷载没有填土，请改正 !"},
-      {"stages refitted, fill layers not",
-       [](CSoftSoilData& d) {
-         d.m_fEmbHeight = 12.0f;
-         d.m_fStageFill[0] = 10.0f;
-       },
-       "路堤第1~1层土厚度之和 18.000(m) 已达到路堤设计高度 12.000(m)，第2层路堤土不起作用，请改正 !"},
-      {"stages and layers refitted",
-       [](CSoftSoilData& d) {
-         d.m_fEmbHeight = 12.0f;
-         d.m_fStageFill[0] = 10.0f;
-         d.m_aEmbLayers[0].m_fThick = 11.3f;
-       },
-       nullptr},
+      // The stages reach the height before the last one, which then places nothing:
+      // a section that can be built, calculated with the stages clipped.
+      {"stages that leave the last one nothing", [](CSoftSoilData& d) { d.m_fEmbHeight = 18.0f; }, nullptr},
       {"vacuum with draining ground bottom",
        [](CSoftSoilData& d) {
          d.m_bVacuum = 1;
@@ -175,9 +162,9 @@ TEST(SoftSoilChecks, CheckInputInTheSystemsWords) {
        nullptr},
       {"one borehole out of order is no order",
        [](CSoftSoilData& d) { d.m_fBoreholeX[0] = 50; }, nullptr},
-      {"a ground layer without curve samples",
+      {"a ground layer without curve samples: told, and its stored curve calculated with",
        [](CSoftSoilData& d) { d.m_aGroundLayers[2].m_aSamples[0].m_nPressureNum = 1; },
-       "第3层土取样压力级别输入错误(至少一个样压力级数应>1)，请改正 !"},
+       "第3层土取样压力级别输入错误(至少一个样压力级数应>1)，请改正 !", true},
       {"e-lgp sample outside its layer",
        [](CSoftSoilData& d) {
          d.m_nSettleMethod = 1;
@@ -218,7 +205,7 @@ TEST(SoftSoilChecks, CheckInputInTheSystemsWords) {
     CSoftSoilData d;
     c.change(d);
     ClearMessageLog();
-    EXPECT_EQ(d.CheckInput(), c.message ? 0 : 1) << c.what;
+    EXPECT_EQ(d.CheckInput(), c.message && !c.goesOn ? 0 : 1) << c.what;
     EXPECT_EQ(TakeMessages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.what;
   }
 }

@@ -67,6 +67,42 @@ const LimitCase kCases[] = {
      },
      ""},
     {"vertical fill slope", [](CSoftSoilData& d) { d.m_fSlope = 0; }, ""},
+    // The stages and the fill layers below the top one may reach the height, never pass it
+    // (defaults: stages and layers of 18.0 + 0.7 m).
+    {"no height", [](CSoftSoilData& d) { d.m_fEmbHeight = 0; }, "路堤设计高度(m) = 0.000"},
+    {"height lowered under the first fill layer", [](CSoftSoilData& d) { d.m_fEmbHeight = 12.0f; },
+     "路堤第1~1层土厚度之和(m) = 18.000 不合理，应不大于 路堤设计高度 12.000"},
+    {"stages and fill layer reaching the height", [](CSoftSoilData& d) { d.m_fEmbHeight = 18.0f; }, ""},
+    {"stages passing the height",
+     [](CSoftSoilData& d) {
+       d.m_fEmbHeight = 18.0f;
+       d.m_aEmbLayers[0].m_fThick = 17.0f;
+       d.m_nStageCount = 3;
+       d.m_fStageFill[1] = 0.5f;
+     },
+     "第1~2级荷载填土厚度之和(m) = 18.500 不合理，应不大于 路堤设计高度 18.000"},
+    {"stages refitted, fill layers not",
+     [](CSoftSoilData& d) {
+       d.m_fEmbHeight = 12.0f;
+       d.m_fStageFill[0] = 10.0f;
+     },
+     "路堤第1~1层土厚度之和(m)"},
+    {"stages and layers refitted",
+     [](CSoftSoilData& d) {
+       d.m_fEmbHeight = 12.0f;
+       d.m_fStageFill[0] = 10.0f;
+       d.m_aEmbLayers[0].m_fThick = 11.3f;
+     },
+     ""},
+    {"stages summing to the height only in decimals",  // 5.0f + 5.4f lies above 10.4f
+     [](CSoftSoilData& d) {
+       d.m_fEmbHeight = 10.4f;
+       d.m_aEmbLayers[0].m_fThick = 10.0f;
+       d.m_nStageCount = 3;
+       d.m_fStageFill[0] = 5.0f;
+       d.m_fStageFill[1] = 5.4f;
+     },
+     ""},
 };
 
 class SoftSoilLimitCases : public ::testing::TestWithParam<LimitCase> {};
@@ -101,6 +137,15 @@ TEST(SoftSoilLimits, BoundsFromOtherFieldsAreNamed) {
   CSimpleDamData dam;
   dam.m_fTopWidth = -1;
   EXPECT_NE(Refusal(dam).find("堤坝设计顶宽(m)"), std::string::npos) << Refusal(dam);
+  dam.m_fTopWidth = 20;
+  dam.m_fEmbHeight = 0;
+  EXPECT_NE(Refusal(dam).find("堤坝设计高度(m) = 0.000"), std::string::npos) << Refusal(dam);
+  // A widening item's stages are elevations above its old embankment: not summed here.
+  CWideningData widening;
+  widening.m_fStageFill[0] = 2 * widening.m_fEmbHeight;
+  EXPECT_EQ(Refusal(widening), "");
+  widening.m_fEmbHeight = -1;
+  EXPECT_NE(Refusal(widening).find("路堤设计高度(m) = -1.000"), std::string::npos) << Refusal(widening);
 }
 
 // A dam's sides climb from the toe to the crest, its water comes after its

@@ -46,6 +46,8 @@ TEST(SoftSoilModel, NewItemIsTheDefaultRoadEmbankment) {
   const float thick[3] = {5.0f, 6.0f, 7.0f};
   for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(d.m_aGroundLayers[i].m_fBoreThick[0], thick[i]);
   EXPECT_FLOAT_EQ(d.m_aGroundLayers[4].m_fBoreThick[2], 20.0f);
+  // The layers' own thickness is a ground column's working value, stored as the layer default.
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(d.m_aGroundLayers[i].m_fThick, 2.0f) << i;
   EXPECT_EQ(d.m_nEmbLayerCount, 2);
   EXPECT_FLOAT_EQ(d.m_aEmbLayers[1].m_fThick, 0.7f);
   EXPECT_FLOAT_EQ(d.m_aEmbLayers[1].m_Sample.m_fGama1, 23.0f);
@@ -203,11 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PressureCase{"shared table", {{0, 50, 100}, {0, 50, 100}}, 0, 2, 1, nullptr},
         PressureCase{"one curve sample alone", {{0, 0, 0}}, 0, 2, 1, nullptr},
-        PressureCase{"no curve sample", {{0}, {0}}, 0, 2, 0,
+        PressureCase{"no curve sample", {{0}, {0}}, 0, 2, 1,
                      "第2层土取样压力级别输入错误(至少一个样压力级数应>1)，请改正 !"},
-        PressureCase{"no curve sample in a single-sample layer", {{100}}, 0, 1, 0,
+        PressureCase{"no curve sample in a single-sample layer", {{100}}, 0, 1, 1,
                      "第1层土取样压力级别输入错误(至少一个样压力级数应>1)，请改正 !"},
-        PressureCase{"shallow layer without curve", {{0}, {0}}, 0, -1, 0,
+        PressureCase{"shallow layer without curve", {{0}, {0}}, 0, -1, 1,
                      "浅层处置土层取样中压力级别输入错误(至少一个样压力级数应>1)，请改正 !"},
         PressureCase{"second step within 0.001", {{0, 50}, {0, 0.0005f, 100}}, 0, 3, 0,
                      "第3层土第2个取样压力级别未按递增输入，请改正 !"},
@@ -218,6 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
         PressureCase{"e-lgp allows own tables", {{0, 50, 100}, {0, 60}}, 1, 1, 1, nullptr},
         PressureCase{"shallow layer checks tables under e-lgp", {{0, 50, 100}, {0, 60}}, 1, -1, 0,
                      "浅层处置第2个取样压力级数与第1个取样不对应，请改正 !"},
+        PressureCase{"no curve sample under e-lgp", {{0}, {0}}, 1, 2, 1,
+                     "第2层土取样压力级别输入错误(至少一个样压力级数应>1)，请改正 !"},
         PressureCase{"single-step samples are not compared", {{0}, {0, 50}, {0, 50}}, 0, 1, 1, nullptr}),
     [](const ::testing::TestParamInfo<PressureCase>& info) {
       std::string name;
@@ -321,6 +325,15 @@ TEST(SoftSoilLayers, TreatedRangeTakesTheDrainsOverOtherTreatments) {
   EXPECT_FLOAT_EQ(depth, 12.0f);
   EXPECT_EQ(top, 0);
   EXPECT_EQ(bottom, 2);  // 5 + 6 < 12 within the third layer
+
+  // The treated layer reaches as deep as the thickness given to it (its
+  // borehole thicknesses are never edited and stay at 2 m).
+  CSoftSoilData shallow;
+  shallow.m_bShallow = 1;
+  shallow.m_ShallowLayer.m_fThick = 6.0f;
+  ASSERT_EQ(shallow.GetTreatedLayerRange(top, bottom, depth), 1);
+  EXPECT_FLOAT_EQ(depth, 6.0f);
+  EXPECT_EQ(bottom, 1);  // 5 < 6 within the second layer
 }
 
 TEST(SoftSoilLayers, ModulusFromTheCurves) {
@@ -338,6 +351,7 @@ TEST(SoftSoilLayers, ModulusFromTheCurves) {
   s.m_fe[2] = 0.7f;  // e 0.8 -> 0.7 over 50 kPa: av 0.002, Es 1.8/0.002/1000
   EXPECT_NEAR(d.LayerModulusAt(0, 50, 100), 0.9f, 1e-4f);
   EXPECT_FLOAT_EQ(d.VoidRatioAt(0, 75), 0.75f);
+  d.m_aGroundLayers[0].m_fThick = 5.0f;  // as a ground column sets it
   EXPECT_NEAR(d.LayerModulusAtDepth(5.0f, 50, 100), 0.9f, 1e-4f);  // the boundary belongs to layer 0
 }
 

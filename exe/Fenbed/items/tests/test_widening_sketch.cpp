@@ -319,3 +319,29 @@ TEST(WideningSketch, NewGeogridsLieInTheWidenedParts) {
     EXPECT_EQ(matching, 1) << c.extent;
   }
 }
+
+// The treated-layer lines under either embankment reach as deep as the
+// thickness the engineer gives that embankment's treated layer.
+TEST(WideningSketch, ShallowTreatmentLinesReachEachEmbankmentsTreatedThickness) {
+  struct Case {
+    int which;  // 0 the old embankment, 1 the new one
+    float thick;
+  };
+  const Case cases[] = {{0, 0.5f}, {0, 3.6f}, {1, 0.8f}, {1, 4.2f}};
+  for (const Case& c : cases) {
+    CWideningData d;
+    CComplexDamData& e = d.Embankment(c.which);
+    e.m_bShallow = 1;
+    e.m_ShallowLayer.m_fThick = c.thick;
+    float a = 0, b = 0, x = 0, y = 0;
+    ASSERT_EQ(d.ComputeSectionLimits(a, b, x, y), 1);  // the sketch's limits of the lines
+    std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());
+    ASSERT_EQ(d.DrawTreatment(canvas.get(), c.which, kZoneShallow), 1);
+    const std::vector<Seg> lines = Lines(*canvas);
+    ASSERT_FALSE(lines.empty()) << c.which;
+    for (const Seg& s : lines) {
+      EXPECT_NEAR(s.x1, s.x2, 0.5f) << c.which;
+      EXPECT_NEAR(s.y1 - s.y2, c.thick * 1000, 0.5f) << c.which << " " << c.thick;
+    }
+  }
+}

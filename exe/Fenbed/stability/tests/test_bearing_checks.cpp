@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <regex>
 
@@ -367,6 +368,25 @@ TEST(BearingReport, TreatedLayerTableHasNoReplacementRatio) {
   EXPECT_EQ(text.find("地基处理深度范围内"), std::string::npos);
   EXPECT_NE(text.find("2. 下卧土层承载力验算"), std::string::npos);
   EXPECT_FALSE(RowAfter(text, "    19.75   2.00").empty()) << text;
+}
+
+// The underlying layer is checked at the bottom of the treated layer, as thick
+// as the engineer gives it; the layer's borehole thicknesses stay at their 2 m.
+TEST(BearingReport, TreatedLayerBottomIsTheGivenThickness) {
+  for (const float t : {1.2f, 2.0f, 3.0f}) {
+    CSoftSoilData d;
+    MakeGround(d);
+    d.m_bShallow = 1;
+    d.m_ShallowLayer.m_fThick = t;
+    d.m_ShallowLayer.m_Sample.m_fFa_CZL = 120.0f;
+    std::unique_ptr<CFuHeDiJi> check(CreateBearingCheck(&d, &d));
+    ReportCapture book;
+    ASSERT_EQ(check->WriteBearingCapacity(book.fp()), 1);
+    const std::string text = book.Text();
+    char row[32];
+    std::snprintf(row, sizeof row, "    19.75 %6.2f", t);
+    EXPECT_FALSE(RowAfter(text, row).empty()) << t << "\n" << text;
+  }
 }
 
 // Below the water table the soil's own pressure and the depth correction take
