@@ -85,9 +85,9 @@ CInputLimits SoftSoilLimits(const CSoftSoilData& d) {
   const char* body = d.IsDam() ? "堤坝" : "路堤";
   const float H = d.m_fEmbHeight;
   const CString height = Format("%s设计高度", body);
-  // The stage fills and the fill layers stack up to H, the last stage and the
-  // top layer taking the rest: below them they may reach H, never pass it. A
-  // sum that passes H only by the rounding of its terms is H.
+  // The fill layers stack up to H, the top layer taking the rest: below it they
+  // may reach H, never pass it. A sum that passes H only by the rounding of its
+  // terms is H. (Stage fills that pass H are cut to it before a run.)
   const double reach = double(H) + kStageRestTolerance;
   t.push_back(Above(height + "(m)", H, 0));
   t.push_back(AtLeast(Format("%s设计顶宽(m)", body), d.m_fTopWidth, 0));
@@ -110,15 +110,6 @@ CInputLimits SoftSoilLimits(const CSoftSoilData& d) {
     }
   }
   if (d.IsDam()) DamRows(t, d);
-  // A widening item's stage values are elevations and are told by the widening item itself.
-  if (!d.IsWidening()) {
-    const int stages = std::clamp(d.m_nStageCount, 0, kMaxStages);
-    double sum = 0;
-    for (int i = 0; i + 1 < stages; ++i) {
-      sum += d.m_fStageFill[i];
-      t.push_back(AtMost(Format("第1~%d级荷载填土厚度之和(m)", i + 1), sum, reach, height));
-    }
-  }
   const int bores = std::clamp(d.m_nBoreholeCount, 1, kMaxBoreholes);
   for (int i = 0; i < std::clamp(d.m_nGroundLayerCount, 0, kMaxSoilLayers); ++i) {
     const CFenbedTuCeng& l = d.m_aGroundLayers[i];

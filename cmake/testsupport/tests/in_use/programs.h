@@ -116,7 +116,6 @@ inline const std::vector<ImpossibleRow> kImpossible = {
   {"Fenbed", "&ZQ_0003.DAT", 134, 4, "-2", "竣工至注水到工作水位时间"},
   {"Fenbed", "&ZQ_0004.DAT", 124, 1, "-18", "重度"},
   {"Fenbed", "&ZQ_0001.DAT", 2, 0, "0", "设计高度"},
-  {"Fenbed", "&ZQ_0001.DAT", 67, 2, "19", "荷载填土厚度之和"},
   {"Slipcal", "&WD_0001.DAT", 35, 1, "0", "重度"},
   {"Slipcal", "&WD_0002.DAT", 35, 1, "0", "重度"},
   {"Slipcal", "&WD_0003.DAT", 39, 1, "0", "重度"},

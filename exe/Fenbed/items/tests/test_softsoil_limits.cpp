@@ -67,8 +67,9 @@ const LimitCase kCases[] = {
      },
      ""},
     {"vertical fill slope", [](CSoftSoilData& d) { d.m_fSlope = 0; }, ""},
-    // The stages and the fill layers below the top one may reach the height, never pass it
-    // (defaults: stages and layers of 18.0 + 0.7 m).
+    // The fill layers below the top one may reach the height, never pass it; stages that
+    // pass it are cut to it before the run, not refused (defaults: stages and layers of
+    // 18.0 + 0.7 m).
     {"no height", [](CSoftSoilData& d) { d.m_fEmbHeight = 0; }, "路堤设计高度(m) = 0.000"},
     {"height lowered under the first fill layer", [](CSoftSoilData& d) { d.m_fEmbHeight = 12.0f; },
      "路堤第1~1层土厚度之和(m) = 18.000 不合理，应不大于 路堤设计高度 12.000"},
@@ -80,7 +81,7 @@ const LimitCase kCases[] = {
        d.m_nStageCount = 3;
        d.m_fStageFill[1] = 0.5f;
      },
-     "第1~2级荷载填土厚度之和(m) = 18.500 不合理，应不大于 路堤设计高度 18.000"},
+     ""},
     {"stages refitted, fill layers not",
      [](CSoftSoilData& d) {
        d.m_fEmbHeight = 12.0f;
