@@ -27,6 +27,8 @@ class CEmbankmentTable : public CInputRowTable {
   CString GetHangLieString(int hang, int lie) override;
   CString GetHangLieTiShi(int hang, int lie) override;
   void DealChangeData(int hang, int lie, CString str) override;
+  // The sizes read their text themselves (an emptied cell is 0, letters are refused).
+  int IsNumberCell(int, int) override { return 0; }
   CComboBox* GetComboPtr(int hang, int lie) override;
   CString GetComboText(int hang, int lie, int index) override;
 };

@@ -123,8 +123,8 @@ int HasPileTreatment(const CSoftSoilData* item);
 inline int ClampCount(int n, int lo, int hi) { return std::clamp(n, lo, hi); }
 
 // For the row grids whose sizes and test values have no upper limit: the
-// number typed when it reads whole and is not negative; otherwise the engineer
-// is told why, naming field, and false comes back (an emptied cell says nothing).
+// number typed when it reads whole and is not negative, 0 for an emptied cell;
+// otherwise the engineer is told why, naming field, and false comes back.
 bool TakeTypedNonNegative(const CString& typed, const CString& field, double& out);
 
 // ---- widening items --------------------------------------------------------------------

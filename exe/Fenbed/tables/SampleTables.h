@@ -34,6 +34,8 @@ class CSampleResultTable : public CInputRowTable {
   CString GetHangLieString(int hang, int lie) override;
   CString GetHangLieTiShi(int hang, int lie) override;
   void DealChangeData(int hang, int lie, CString str) override;
+  // The results read their text themselves (an emptied cell is 0, letters are refused).
+  int IsNumberCell(int, int) override { return 0; }
   CComboBox* GetComboPtr(int, int) override { return nullptr; }
   CString GetComboText(int, int, int) override { return CString(); }
   // The title picture of the settlement method.

@@ -8,8 +8,9 @@
 
 // What the stage tables ask of a widening item beyond WideningTableHooks.
 struct WideningStageHooks {
-  // Sets the last stage value of both embankments (not entered) to their design heights.
-  int (*fillLastStages)(CSoftSoilData* widening) = nullptr;
+  // Brings the stage elevations of both embankments within their design
+  // heights, rising, the last one at the height.
+  int (*checkStageHeights)(CSoftSoilData* widening) = nullptr;
 };
 // Registers the hooks (null: none); the previous ones are returned.
 const WideningStageHooks* SetWideningStageHooks(const WideningStageHooks* hooks);

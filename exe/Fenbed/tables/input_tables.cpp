@@ -13,6 +13,13 @@ const WideningTableHooks* g_hooks = nullptr;
 }  // namespace
 
 bool TakeTypedNonNegative(const CString& typed, const CString& field, double& out) {
+  // An emptied cell reads as 0, as the decimal conversion gives for no digits:
+  // the engineer cleared the value, so it is taken, not kept behind his back.
+  CString bare = typed;
+  if (bare.Trim().IsEmpty()) {
+    out = 0;
+    return true;
+  }
   double v = 0;
   // Beyond a float nothing can be stored: that is the only upper bound.
   if (!EtTakeTypedNumber(typed, field, -FLT_MAX, FLT_MAX, v)) return false;

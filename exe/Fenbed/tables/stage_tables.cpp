@@ -33,6 +33,18 @@ int PeriodCap(const CSoftSoilData* item) { return item->IsWidening() ? kMaxPostP
 
 bool UsesWideningLayout(CSoftSoilData* item) { return item->IsWidening() && WideningForm(item) == 0; }
 
+// Cutting the stages to a negative height would leave them negative, a fill no
+// stage can have, and the refusal would then name the stages instead of the
+// height; such a height is refused by name when the item is calculated.
+bool CanCutStagesTo(const CSoftSoilData* e) { return !(e->m_fEmbHeight < 0); }
+
+// The stage elevations of both embankments within their design heights.
+void CheckWideningStages(CSoftSoilData* item) {
+  const CSoftSoilData* added = WideningNewEmbankment(item);
+  if (!CanCutStagesTo(item) || (added && !CanCutStagesTo(added))) return;
+  if (g_stageHooks && g_stageHooks->checkStageHeights) g_stageHooks->checkStageHeights(item);
+}
+
 }  // namespace
 
 const WideningStageHooks* SetWideningStageHooks(const WideningStageHooks* hooks) {
@@ -142,10 +154,7 @@ int CStageLoadTable::ReSetCellData() {
   int row = 1;
   if (UsesWideningLayout(item)) {
     CSoftSoilData* added = WideningNewEmbankment(item);
-    // Only the last stage, which is not entered, follows the heights: the
-    // stages the engineer entered stay as entered, also when they contradict
-    // a height edited since (the calculation refuses them with their names).
-    if (g_stageHooks && g_stageHooks->fillLastStages) g_stageHooks->fillLastStages(item);
+    CheckWideningStages(item);
     static const int kPos[] = {0, 40, 100, 160, 224, 297, -1};
     static const char* const kTitles[] = {"序\n号", "起始时间\n(月)", "终止时间\n(月)", "填土高度\n(m)",
                                           "是否作\n稳定计算"};
@@ -160,12 +169,12 @@ int CStageLoadTable::ReSetCellData() {
       row = AddStageRows(added, row, "新", 1, false, S1);
     }
   } else {
-    // A widening item's stage values are elevations (the last one its height)
-    // in either layout; the other items' are fills.
-    if (!item->IsWidening())
-      item->FillLastStage();
-    else if (g_stageHooks && g_stageHooks->fillLastStages)
-      g_stageHooks->fillLastStages(item);
+    // A widening item's stage values are elevations in either layout: cutting
+    // them as fills would put a later stage below an earlier one.
+    if (item->IsWidening())
+      CheckWideningStages(item);
+    else if (CanCutStagesTo(item))
+      item->ClipStageHeights();
     static const int kPos[] = {0, 32, 96, 160, 224, 297, -1};
     static const char* const kTitles[] = {"序\n号", "起始时间\n(月)", "终止时间\n(月)", "填土厚度\n(m)",
                                           "是否作\n稳定计算"};

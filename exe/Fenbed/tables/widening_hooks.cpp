@@ -47,9 +47,9 @@ float* NewSlopeStart(CSoftSoilData* item) {
   return w ? &w->m_fNewStartX : nullptr;
 }
 
-int FillLastStages(CSoftSoilData* item) {
+int CheckStageHeights(CSoftSoilData* item) {
   CWideningData* w = Widening(item);
-  return w ? w->FillLastStages() : 0;
+  return w ? w->CheckStageHeights() : 0;
 }
 
 void SetActiveEmbankment(CSoftSoilData* item, int index) {
@@ -106,7 +106,7 @@ void InstallWideningTableHooks() {
   }();
   static const WideningStageHooks stages = [] {
     WideningStageHooks h;
-    h.fillLastStages = FillLastStages;
+    h.checkStageHeights = CheckStageHeights;
     return h;
   }();
   static const WideningShapeHooks shape = [] {

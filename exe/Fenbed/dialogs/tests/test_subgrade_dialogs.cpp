@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "dialog_test_host.h"
 #include "dialogs/SubgradeDialogs.h"
@@ -227,8 +229,9 @@ std::map<std::string, std::string> ResultFiles(const suite_test::TempDir& work, 
 // 0.7 m of both), or no height at all, is refused before anything is
 // calculated with a message naming the fields. The book, drawings and query
 // files of the last calculation stay on disk and in the panes, and the item's
-// result list still names them; after the stage page was looked at and 返回,
-// the item keeps every value the engineer entered.
+// result list still names them. Looking at the stage page cuts the stage
+// fills to the height (the last stage takes the rest, here none); every other
+// value stays as the engineer entered it.
 TEST_F(SubgradeDialogs, ContradictoryHeightIsRefusedAndThePreviousResultsStay) {
   CSoftSoilData item;
   Name(item, "&ZQ_0001");
@@ -277,10 +280,11 @@ TEST_F(SubgradeDialogs, ContradictoryHeightIsRefusedAndThePreviousResultsStay) {
     EXPECT_EQ(panes.doc->GetPathName(), bookPath);
     EXPECT_EQ(panes.Book(), book);
     EXPECT_EQ(item.GetResultNum(), entries);
-    // Nothing but the edited height changed.
-    EXPECT_FLOAT_EQ(item.m_fEmbHeight, static_cast<float>(std::atof(c.height)));
-    EXPECT_FLOAT_EQ(item.m_fStageFill[0], 18.0f);
-    EXPECT_FLOAT_EQ(item.m_fStageFill[1], 0.7f);
+    // Nothing but the edited height and the stages cut to it changed.
+    const float height = static_cast<float>(std::atof(c.height));
+    EXPECT_FLOAT_EQ(item.m_fEmbHeight, height);
+    EXPECT_FLOAT_EQ(item.m_fStageFill[0], height);
+    EXPECT_FLOAT_EQ(item.m_fStageFill[1], 0.0f);
     EXPECT_FLOAT_EQ(item.m_aEmbLayers[0].m_fThick, 18.0f);
     EXPECT_FLOAT_EQ(item.m_aEmbLayers[1].m_fThick, 0.7f);
   }

@@ -256,9 +256,10 @@ TEST_F(WideningDialogTest, CalculatesWritesBookAndDrawingsAndShowsThem) {
   EXPECT_GT(Panes::Get().draw->GetDoc()->m_pDrawing->GetEntityCount(), 0);
 }
 
-// A new-embankment stage above the embankment's height is refused by name,
-// also after the stage grids were looked at (they show it as entered); the
-// books and drawings of the last calculation stay.
+// A new-embankment stage above the embankment's height that the stage grid has
+// not brought within it (set after the grid was built) is refused by name; the
+// calculation does not cut it to fit, and the books and drawings of the last
+// calculation stay.
 TEST_F(WideningDialogTest, StageAboveTheHeightIsRefusedAndThePreviousResultsStay) {
   InstallWideningTableHooks();  // as the program has them
   CWideningData item;

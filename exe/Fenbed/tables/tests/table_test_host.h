@@ -117,6 +117,7 @@ class TableTest : public ::testing::Test {
     auto* edit = qobject_cast<QLineEdit*>(t.GetEditWidget());
     ASSERT_NE(edit, nullptr) << "no edit box on " << hang << "," << lie;
     edit->selectAll();
+    if (!*text) QTest::keyClick(edit, Qt::Key_Backspace);  // emptied
     QTest::keyClicks(edit, QString::fromUtf8(text));
     QTest::keyClick(edit, Qt::Key_Return);
   }

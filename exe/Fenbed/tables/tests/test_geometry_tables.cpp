@@ -42,6 +42,19 @@ TEST_F(TableTest, SubgradeGeometryRefusesANegativeSizeAloud) {
     EXPECT_NE(boxes.texts[0].find(r.told), std::string::npos) << boxes.texts[0];
     EXPECT_TRUE(page.got.empty()) << r.typed << ": nothing sent";
   }
+  // An emptied cell holds 0, the number that no digits read as, and the page
+  // is told as for any value taken.
+  for (const char* emptied : {"", "   "}) {
+    Type(t, 1, 2, "6.5");
+    page.got.clear();
+    suite_test::BoxRecorder boxes;
+    Type(t, 1, 2, emptied);
+    EXPECT_FLOAT_EQ(item.m_fEmbHeight, 0.0f) << "'" << emptied << "'";
+    EXPECT_EQ(Text(t, 1, 2), "0.000");
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+    EXPECT_EQ(page.Count(WM_TABLE_REFRESH, 6), 1) << "'" << emptied << "'";
+    EXPECT_EQ(page.Count(WM_TABLE_CHANGED, 0), 1) << "'" << emptied << "'";
+  }
   // The sizes have no upper limit: a wide crest is taken as typed.
   Type(t, 2, 2, "1500");
   EXPECT_FLOAT_EQ(item.m_fTopWidth, 1500.0f);

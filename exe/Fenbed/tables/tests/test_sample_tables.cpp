@@ -124,6 +124,7 @@ TEST_F(SampleDialog, ModulusMethodWithoutSecondarySettlementHidesVoidRatios) {
 
 // A negative pressure, void ratio or test value, and letters, are refused with
 // the level and column named: the value stays and the dialog is not told.
+// An emptied cell is taken as 0.
 TEST_F(SampleDialog, NegativeOrLettersInTheResultsAreRefused) {
   const struct {
     int method, lie;
@@ -137,7 +138,10 @@ TEST_F(SampleDialog, NegativeOrLettersInTheResultsAreRefused) {
                {0, 2, "2500000", 2500000, nullptr},
                {2, 4, "-1", -1, "“第3级压缩模量(MPa)”不能为负值"},
                {3, 4, "0.5x", -1, "“第3级压缩系数av(1/MPa)”"},
-               {3, 4, "0.45", 0.45f, nullptr}};
+               {3, 4, "0.45", 0.45f, nullptr},
+               // An emptied cell holds 0 (a first pressure of 0 is common).
+               {0, 2, "", 0, nullptr},
+               {3, 4, "  ", 0, nullptr}};
   CFenbedTuCengSample& s = layer.m_aSamples[0];
   for (const auto& k : cases) {
     item.m_nSettleMethod = k.method;
@@ -158,8 +162,18 @@ TEST_F(SampleDialog, NegativeOrLettersInTheResultsAreRefused) {
       EXPECT_TRUE(boxes.texts.empty()) << k.typed;
     }
   }
+  // Emptied in the grid as the engineer does it: taken as 0, not kept unsaid.
   item.m_nSettleMethod = 0;
   results.UpdateTable();
+  s.m_fe[2] = 0.9f;
+  page.Clear();
+  {
+    suite_test::BoxRecorder boxes;
+    Type(results, 3, 3, "");
+    EXPECT_FLOAT_EQ(s.m_fe[2], 0.0f);
+    EXPECT_EQ(page.Count(WM_TABLE_CHANGED, 0), 1);
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+  }
   const float beyond = s.m_fP[11];
   page.Clear();
   results.DealChangeData(12, 2, "5");

@@ -1,8 +1,16 @@
 // The stage tables: the reference period kept consistent with the last stage,
 // the stage count sizing the stage rows, the vacuum row and the widening layout.
+#include <algorithm>
+#include <vector>
+
 #include "items/ComplexDamData.h"
+#include "items/WideningData.h"
 #include "table_test_host.h"
+#include "tables/GeometryTables.h"
 #include "tables/StageTables.h"
+#include "tables/WideningShape.h"
+
+void InstallWideningTableHooks();
 
 using namespace tables_test;
 
@@ -86,16 +94,38 @@ TEST_F(StageTables, LastStageEndMovesTheReferenceEnd) {
   EXPECT_EQ(item.m_nPostRefEnd, 166);
 }
 
-// The last stage (not entered) takes what the entered stages leave of the
-// design height. An entered fill above a height lowered since is shown and
-// kept as entered, for the calculation to refuse by name, never cut to fit.
-TEST_F(StageTables, LastStageTakesTheRestAndEnteredFillsStayAsEntered) {
+// The stage page cuts the entered fills to the design height (the first
+// stage 18 of the default stages 18 + 0.7), and the last stage, which is not
+// entered, takes the rest of the height. A negative height, refused by name
+// when calculated, leaves the fills as entered rather than negative.
+TEST_F(StageTables, FillsAreCutToTheHeightAndTheLastStageTakesTheRest) {
+  const struct {
+    float height, first, last;
+    const char *firstShown, *lastShown;
+  } cases[] = {{5.0f, 5.0f, 0.0f, "5.000", "0.000"},
+               {18.0f, 18.0f, 0.0f, "18.000", "0.000"},
+               {20.0f, 18.0f, 2.0f, "18.000", "2.000"},
+               {-5.0f, 18.0f, 0.7f, "18.000", "0.700"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.height);
+    CSoftSoilData item;
+    ASSERT_FLOAT_EQ(item.m_fStageFill[0], 18.0f);
+    ASSERT_FLOAT_EQ(item.m_fStageFill[1], 0.7f);
+    item.m_fEmbHeight = k.height;
+    CStageLoadTable table;
+    table.m_pData = &item;
+    Place(table, 120, 400);
+    EXPECT_FLOAT_EQ(item.m_fStageFill[0], k.first);
+    EXPECT_FLOAT_EQ(item.m_fStageFill[1], k.last);
+    EXPECT_EQ(Text(table, 1, 4), k.firstShown);
+    EXPECT_EQ(Text(table, 2, 4), k.lastShown);
+    page.tables.pop_back();
+    table.DestroyWindow();
+  }
+  // A fill typed within the height stays; the last stage follows the height.
   CSoftSoilData item;
   item.m_fEmbHeight = 5.0f;
   Make(&item);
-  EXPECT_FLOAT_EQ(item.m_fStageFill[0], 18.0f);
-  EXPECT_FLOAT_EQ(item.m_fStageFill[1], 0.7f);
-  EXPECT_EQ(Text(rows, 1, 4), "18.000");
   Type(rows, 1, 4, "3.5");
   EXPECT_FLOAT_EQ(item.m_fStageFill[1], 1.5f);
   EXPECT_EQ(Text(rows, 2, 4), "1.500");
@@ -219,4 +249,79 @@ TEST_F(WideningStages, NewEmbankmentOnSlopingGroundHasTheSimpleLayout) {
   EXPECT_EQ(w.own.m_nRefPeriod, 40 + 72);
   Type(rows, 2, 3, "9");
   EXPECT_EQ(w.own.m_nRefPeriod, 40 + 72);
+}
+
+// The widening item's stage values are elevations in both layouts: they are
+// brought within the design height of their embankment ("原" and "新" alike),
+// rising, the last one at the height, and never cut as if they were fills
+// (elevations 5, 10 under 18.7 m would leave the last stage at 3.7).
+class WideningStageElevations : public StageTables {
+ protected:
+  void SetUp() override {
+    StageTables::SetUp();
+    table = SetWideningTableHooks(nullptr);
+    geometry = SetWideningGeometryHooks(nullptr);
+    stage = SetWideningStageHooks(nullptr);
+    shape = SetWideningShapeHooks(nullptr);
+    InstallWideningTableHooks();  // as the program has them
+  }
+  void TearDown() override {
+    SetWideningTableHooks(table);
+    SetWideningGeometryHooks(geometry);
+    SetWideningStageHooks(stage);
+    SetWideningShapeHooks(shape);
+    StageTables::TearDown();
+  }
+  const WideningTableHooks* table = nullptr;
+  const WideningGeometryHooks* geometry = nullptr;
+  const WideningStageHooks* stage = nullptr;
+  const WideningShapeHooks* shape = nullptr;
+};
+
+TEST_F(WideningStageElevations, AreKeptWithinTheDesignHeights) {
+  struct Case {
+    const char* name;
+    int form;
+    float ownHeight;
+    std::vector<float> own, added;  // entered (the last value is not entered)
+    std::vector<float> ownKept, addedKept;
+    std::vector<const char*> shown;  // the fill column, row by row
+  };
+  const Case cases[] = {
+      {"rebuilt: above the height", 0, 18.7f, {25.0f, 3.0f}, {10.0f, 30.0f, 1.0f}, {18.7f, 18.7f}, {10.0f, 18.7f, 18.7f},
+       {"18.700", "18.700", "10.000", "18.700", "18.700"}},
+      {"rebuilt: falling", 0, 18.7f, {12.0f, 9.0f, 0.0f}, {16.0f, 14.0f}, {12.0f, 12.0f, 18.7f}, {16.0f, 18.7f},
+       {"12.000", "12.000", "18.700", "16.000", "18.700"}},
+      {"sloping ground", 1, 18.7f, {5.0f, 10.0f, 0.0f}, {16.0f, 25.0f, 0.0f}, {5.0f, 10.0f, 18.7f},
+       {16.0f, 18.7f, 18.7f}, {"5.000", "10.000", "18.700"}},
+      // A negative height is refused by name when calculated; nothing is cut to it.
+      {"negative height", 0, -3.0f, {16.0f, 2.0f}, {25.0f, 0.0f}, {16.0f, 2.0f}, {25.0f, 0.0f},
+       {"16.000", "2.000", "25.000", "0.000"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CWideningData item;
+    item.m_nBuildForm = k.form;
+    item.m_fEmbHeight = k.ownHeight;
+    item.m_NewEmbankment.m_fEmbHeight = 18.7f;
+    item.m_bVacuum = item.m_NewEmbankment.m_bVacuum = 0;
+    item.m_nStageCount = static_cast<int>(k.own.size());
+    std::copy(k.own.begin(), k.own.end(), item.m_fStageFill);
+    item.m_NewEmbankment.m_nStageCount = static_cast<int>(k.added.size());
+    std::copy(k.added.begin(), k.added.end(), item.m_NewEmbankment.m_fStageFill);
+    CStageLoadTable t;
+    t.m_pData = &item;
+    Place(t, 120, 400);
+    for (size_t i = 0; i < k.ownKept.size(); ++i) EXPECT_FLOAT_EQ(item.m_fStageFill[i], k.ownKept[i]) << "原-" << i + 1;
+    for (size_t i = 0; i < k.addedKept.size(); ++i)
+      EXPECT_FLOAT_EQ(item.m_NewEmbankment.m_fStageFill[i], k.addedKept[i]) << "新-" << i + 1;
+    ASSERT_EQ(t.GetHangNum(), static_cast<int>(k.shown.size()));
+    for (size_t r = 0; r < k.shown.size(); ++r) EXPECT_EQ(Text(t, int(r) + 1, 4), k.shown[r]) << "row " << r + 1;
+    if (k.form == 0) {
+      EXPECT_EQ(Text(t, 1, 1), "原-1");
+      EXPECT_EQ(Text(t, int(k.own.size()) + 1, 1), "新-1");
+    }
+    page.tables.pop_back();
+    t.DestroyWindow();
+  }
 }
