@@ -117,7 +117,10 @@ BOOL CRigidPileCapacityDlg::OnInitDialog() {
     m_pActive->m_nOutlineMode = WideningActiveIndex(m_pItem);
   }
   ComputeRange();
-  const int shown = HasPointRange() && m_nPointCount > 1 ? std::min(m_nPointCount, 5) : 1;
+  // A zone right of every locating point has no range to narrow the choice:
+  // every button stays.
+  int shown = 1;
+  if (HasPointRange()) shown = m_nPointCount == 0 ? 5 : std::clamp(m_nPointCount, 1, 5);
   const UINT radios[] = {IDC_POINT1, IDC_POINT2, IDC_POINT3, IDC_POINT4, IDC_POINT5};
   for (int i = 0; i < 5; ++i)
     if (CWnd* r = GetDlgItem(static_cast<int>(radios[i]))) r->ShowWindow(i < shown ? SW_SHOW : SW_HIDE);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "dialogs/DesignPages.h"
 #include "dialogs/PileCapacityDlg.h"
@@ -160,6 +161,46 @@ TEST(RigidPileCapacityDlg, AZoneRightOfEveryPointOffersNothingToAccept) {
   EXPECT_EQ(count, 0);
   EXPECT_EQ(Asked(boxes, kAccept), 0);
   EXPECT_FLOAT_EQ(item.m_aRigidZones[0].m_fRa, 77.0f);
+}
+
+// One button per point of the range; a single point or none to choose from
+// shows only the first, while a zone right of every point, which has no range
+// at all, leaves every button.
+TEST(RigidPileCapacityDlg, TheButtonsShownFollowThePointRange) {
+  struct Case {
+    std::vector<float> x;
+    int count, shown;
+  } cases[] = {
+      {{-50, -40}, 0, 5},             // right of every point
+      {{8, 100}, 1, 1},               // one point inside
+      {{0, 8, 100}, 2, 2},
+      {{0, 8, 16, 100}, 3, 3},
+      {{0, 4, 8, 12, 16}, 5, 5},
+  };
+  const int radios[] = {CRigidPileCapacityDlg::IDC_POINT1, CRigidPileCapacityDlg::IDC_POINT2,
+                        CRigidPileCapacityDlg::IDC_POINT3, CRigidPileCapacityDlg::IDC_POINT4,
+                        CRigidPileCapacityDlg::IDC_POINT5};
+  for (const Case& c : cases) {
+    CComplexSubgradeData item;
+    RigidPiles(item);
+    item.m_fTopWidth = 10.0f;
+    item.m_fEmbHeight = 2.0f;
+    item.m_fSlope = 1.5f;  // the zone spans x = 0 ~ 16
+    item.m_nBoreholeCount = static_cast<int>(c.x.size());
+    std::copy(c.x.begin(), c.x.end(), item.m_fBoreholeX);
+    BoxScript boxes;
+    boxes.last = IDNO;
+    CRigidPileCapacityDlg dlg(&item, 0);
+    HookScope hook([&](CDialog& d) -> int {
+      auto& p = dynamic_cast<CRigidPileCapacityDlg&>(d);
+      EXPECT_EQ(p.m_nPointCount, c.count) << c.x.size() << " points";
+      for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Shown(*p.GetDlgItem(radios[i])), i < c.shown) << "button " << i + 1 << ", range of " << c.count;
+      p.ClickButton(IDCANCEL);
+      return IDCANCEL;
+    });
+    dlg.DoModal();
+  }
 }
 
 TEST(RigidPileCapacityDlg, CementSoilPilesAndTheCalculationBook) {

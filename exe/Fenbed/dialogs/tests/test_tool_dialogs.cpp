@@ -269,3 +269,41 @@ TEST_F(LoadCalculator, ClassesComeFromTheEngineersFileElseTheProgramFolder) {
   std::filesystem::remove(Own("HeZai_TieLu.Dat"));
   Run([](CLoadCalculatorDlg& dlg) { EXPECT_EQ(dlg.m_Railway.m_aClasses.size(), 5u); });
 }
+
+// A stored class line may hold 289 bytes with its line end; a long Chinese
+// name takes half again as many bytes once read, and the class must still come
+// whole, its numbers included.
+TEST_F(LoadCalculator, LongChineseNamesAreReadWhole) {
+  const std::string numbers = ",59.200,3.600,60.400,3.300";
+  auto name = [](int chinese, const char* tail) {
+    std::string n;
+    for (int i = 0; i < chinese; ++i) n += "软";
+    return n + tail;
+  };
+  const struct {
+    std::string name;
+    size_t stored;  // GBK bytes with the line end
+  } cases[] = {
+      {name(99, "A"), 226},
+      {name(131, ""), 289},  // the longest line a file holds
+  };
+  std::string file;
+  for (const auto& c : cases) {
+    const std::string line = enc::Utf8ToGbk(c.name + numbers + "\n");
+    ASSERT_EQ(line.size(), c.stored) << "the fixture's line length";
+    file += line;
+  }
+  file += enc::Utf8ToGbk("重载线,70.000,3.800,72.000,3.400\n");
+  std::filesystem::create_directories(paths::UserDataFolder("Fenbed").GetString());
+  suite_test::WriteFile(Own("HeZai_TieLu.Dat"), file);
+  Run([&](CLoadCalculatorDlg& dlg) {
+    const std::vector<LoadClass>& got = dlg.m_Railway.m_aClasses;
+    ASSERT_EQ(got.size(), 3u);
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(std::string(got[i].name.GetString()), cases[i].name) << cases[i].stored << " bytes";
+      EXPECT_FLOAT_EQ(got[i].value[0], 59.2f) << cases[i].stored << " bytes";
+      EXPECT_FLOAT_EQ(got[i].value[3], 3.3f) << cases[i].stored << " bytes";
+    }
+    EXPECT_EQ(got[2].name, "重载线");
+  });
+}
