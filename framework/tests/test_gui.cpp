@@ -582,10 +582,11 @@ TEST_F(AppTest, F1InAnItemWindowOpensTheHelp) {
   SetShellOpenHandler(oldOpen);
 }
 
-// Leaving the design dialog, calculated or not, the panes show the entry the
-// content list names (the list keeps the engineer's pick); the message window
-// with news belongs to the main window, so it stays above it.
-TEST_F(AppTest, AfterTheDialogThePanesShowWhatTheListNames) {
+// 增 and 算 clear both panes before the design dialog; afterwards the panes
+// hold what the dialog itself showed and nothing else: the lists are refilled
+// and the content list keeps the engineer's pick without showing it again.
+// The message window with news belongs to the main window, so it stays above it.
+TEST_F(AppTest, AddAndCalculateLeaveThePanesToTheDesignDialog) {
   UseDesignDialog(0);
   PlainOps(0)->designDialog = [this](CJsBaseData& d, CWnd*) {
     ++designRuns;
@@ -597,33 +598,52 @@ TEST_F(AppTest, AfterTheDialogThePanesShowWhatTheListNames) {
   CMainFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbDoc* doc = Docs().at(0);
-  ClickBar(doc, ID_ITEM_ADD);
-  ASSERT_EQ(doc->ContentCombo()->GetCount(), 2);
   auto shownReport = [&] { return doc->ReportView()->Editor()->toPlainText().toStdString(); };
-  EXPECT_NE(doc->m_pDrawing, nullptr) << "the new item's first drawing is shown";
-  EXPECT_NE(shownReport().find("计算书第一版"), std::string::npos);
+  ClickBar(doc, ID_ITEM_ADD);
+  ASSERT_EQ(designRuns, 1);
+  ASSERT_EQ(doc->ContentCombo()->GetCount(), 2);
+  EXPECT_EQ(doc->ContentCombo()->GetCurSel(), 0);
+  EXPECT_EQ(doc->m_pDrawing, nullptr) << "the dialog showed nothing, and the new item's entry is not shown";
+  EXPECT_EQ(shownReport(), "");
+  EXPECT_EQ(doc->GetTitle(), "第一类项目");
 
-  doc->ContentCombo()->UserSelect(1);
-  Pump();
   struct Road {
     const char* how;
     int answer;
     bool writes;
+    bool shows;  // the dialog shows its results in the current views itself
   };
-  for (const Road& r : {Road{"取消", IDCANCEL, false}, Road{"计算后返回", IDOK, true}}) {
+  for (const Road& r : {Road{"取消", IDCANCEL, false, false}, Road{"计算后返回", IDOK, true, false},
+                        Road{"计算并显示", IDOK, true, true}}) {
+    SCOPED_TRACE(r.how);
+    doc->ContentCombo()->UserSelect(1);
+    Pump();
+    ASSERT_NE(doc->m_pDrawing, nullptr) << "the engineer's pick is shown";
+    ASSERT_NE(shownReport().find("计算书"), std::string::npos);
+    const std::string book = std::string("计算书") + r.how;
     PlainOps(0)->designDialog = [&](CJsBaseData& d, CWnd*) {
+      EXPECT_EQ(doc->m_pDrawing, nullptr) << "cleared before the dialog";
+      EXPECT_EQ(shownReport(), "");
       if (r.writes) {
-        WriteFile(work.Folder() + d.GetRtfFileName(0).GetString(), std::string("计算书") + r.how + "\r\n");
+        WriteFile(work.Folder() + d.GetRtfFileName(0).GetString(), book + "\r\n");
         tell_error(1, "计算完成");
+      }
+      if (r.shows) {
+        CurrentDrawView()->ShowDxfFile((work.Folder() + d.GetDxfFileName(0).GetString()).c_str());
+        CurrentReportView()->OpenReportFile((work.Folder() + d.GetRtfFileName(0).GetString()).c_str());
       }
       return r.answer;
     };
     ClickBar(doc, ID_ITEM_CALC);
     Pump();
-    EXPECT_EQ(doc->ContentCombo()->GetCurSel(), 1) << r.how;
-    EXPECT_NE(doc->m_pDrawing, nullptr) << r.how << ": the drawing pane shows the entry named";
-    EXPECT_NE(shownReport().find(r.writes ? std::string("计算书") + r.how : "计算书第一版"), std::string::npos)
-        << r.how << ": " << shownReport();
+    EXPECT_EQ(doc->ContentCombo()->GetCount(), 2);
+    EXPECT_EQ(doc->ContentCombo()->GetCurSel(), 1) << "the pick is kept";
+    EXPECT_EQ(doc->m_pDrawing != nullptr, r.shows) << "the drawing pane holds what the dialog showed";
+    if (r.shows)
+      EXPECT_NE(shownReport().find(book), std::string::npos) << shownReport();
+    else
+      EXPECT_EQ(shownReport(), "");
+    EXPECT_EQ(doc->GetTitle(), "第一类项目") << "not the book's file";
   }
 
   f->SendMessage(WM_COMMAND, TestSettings().cmdCalcInfo);
@@ -633,6 +653,72 @@ TEST_F(AppTest, AfterTheDialogThePanesShowWhatTheListNames) {
   EXPECT_EQ(messages->m_hWnd->windowHandle()->transientParent(), f->m_hWnd->windowHandle())
       << "the message window is the main window's own";
   messages->OnClose();
+}
+
+// After the item-type choice each window lists its items and the chosen item's
+// results, and shows none of them until the engineer chooses one.
+TEST_F(AppTest, ChoosingTheItemTypesOnlyFillsTheLists) {
+  UseDesignDialog(0);
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  ClickBar(Docs().at(0), ID_ITEM_ADD);
+  ASSERT_EQ(designRuns, 1);
+  DialogAnswers()[CCalcItemsDlg::IDD] = OkAfter([](CDialog& d) {
+    auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+    list->SetSel(0, TRUE);
+    list->SetSel(1, TRUE);
+  });
+  f->SendMessage(WM_COMMAND, TestSettings().cmdSelectItems);
+  Pump();
+  ASSERT_EQ(Docs().size(), 2u);
+  for (CBbDoc* doc : Docs()) {
+    SCOPED_TRACE(doc->m_nItemType);
+    EXPECT_EQ(doc->m_pDrawing, nullptr);
+    EXPECT_TRUE(doc->ReportView()->Editor()->toPlainText().isEmpty());
+    EXPECT_EQ(doc->GetTitle(), doc->m_nItemType == 0 ? "第一类项目" : "第二类项目");
+  }
+  CBbDoc* doc = Docs()[0]->m_nItemType == 0 ? Docs()[0] : Docs()[1];
+  EXPECT_EQ(Items(doc).size(), 1u);
+  EXPECT_EQ(doc->ItemCombo()->GetCurSel(), 0);
+  EXPECT_EQ(doc->ContentCombo()->GetCount(), 2);
+  EXPECT_EQ(doc->ContentCombo()->GetCurSel(), 0);
+  // Choosing the item shows its first result.
+  doc->ItemCombo()->UserSelect(0);
+  Pump();
+  ASSERT_NE(doc->m_pDrawing, nullptr);
+  EXPECT_NE(doc->m_pDrawing->m_pHead, nullptr);
+  EXPECT_NE(doc->ReportView()->Editor()->toPlainText().toStdString().find("计算书"), std::string::npos);
+}
+
+// The content list offers every result the item names, also one whose drawing
+// is not on disk (made on request, or removed since): choosing it shows an
+// empty drawing and the entry's book; choosing another shows its drawing again.
+TEST_F(AppTest, TheContentListOffersEveryResultOfTheItem) {
+  UseDesignDialog(0);  // writes the first result's drawing only
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = Docs().at(0);
+  ClickBar(doc, ID_ITEM_ADD);
+  ASSERT_EQ(designRuns, 1);
+  CComboBox* content = doc->ContentCombo();
+  ASSERT_EQ(content->GetCount(), 2);
+  EXPECT_EQ(content->GetLBText(0), "计算书");
+  EXPECT_EQ(content->GetLBText(1), "稳定图");
+  ASSERT_FALSE(paths::FileExists(work.File("&ZQ_0001_W.DXF").c_str()));
+  struct Pick {
+    int row;
+    bool drawn;
+  };
+  for (const Pick& p : {Pick{1, false}, Pick{0, true}, Pick{1, false}}) {
+    SCOPED_TRACE(p.row);
+    content->UserSelect(p.row);
+    Pump();
+    EXPECT_EQ(content->GetCurSel(), p.row);
+    ASSERT_NE(doc->m_pDrawing, nullptr);
+    EXPECT_EQ(doc->m_pDrawing->m_pHead != nullptr, p.drawn);
+    EXPECT_NE(doc->ReportView()->Editor()->toPlainText().toStdString().find("计算书"), std::string::npos);
+    EXPECT_EQ(doc->GetTitle(), "第一类项目");
+  }
 }
 
 // 工具栏 and 状态栏 of the view menus show and hide the main window's bars,
@@ -925,8 +1011,8 @@ TEST_F(AppTest, AValueBeyondTheStructureIsToldWhenTheItemOpens) {
   }
 }
 
-// A damaged item is listed by its file name, marked damaged, and its panes show
-// what its last good run left under its name.
+// A damaged item is listed by its file name, marked damaged, and choosing it
+// shows what its last good run left under its name.
 TEST_F(AppTest, ADamagedItemIsListedByItsFileNameWithItsResultsShown) {
   UseDesignDialog(0);
   CMainFrame* f = StartWithTypes({0});
@@ -943,8 +1029,12 @@ TEST_F(AppTest, ADamagedItemIsListedByItsFileNameWithItsResultsShown) {
     EXPECT_FALSE(boxes.empty()) << "refused";
     EXPECT_EQ(ReadFile(file), damaged);
     EXPECT_EQ(Items(doc), std::vector<CString>{"01  &ZQ_0001.DAT（已损坏）"});
-    EXPECT_EQ(doc->ContentCombo()->GetCount(), 1) << "the drawing its run wrote";
-    EXPECT_NE(doc->m_pDrawing, nullptr) << "the drawing pane shows the item's drawing";
+    EXPECT_EQ(doc->ContentCombo()->GetCount(), 2) << "the results its type names";
+    EXPECT_EQ(doc->m_pDrawing, nullptr) << "cleared by 算";
+    doc->ItemCombo()->UserSelect(0);
+    Pump();
+    ASSERT_NE(doc->m_pDrawing, nullptr) << "choosing the item shows the drawing its run wrote";
+    EXPECT_NE(doc->m_pDrawing->m_pHead, nullptr);
     EXPECT_NE(doc->ReportView()->Editor()->toPlainText().toStdString().find("计算书"), std::string::npos);
   }
 }
