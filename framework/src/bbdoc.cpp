@@ -114,11 +114,10 @@ void CBbDoc::FillItemCombo(int selectLast) {
   if (!content) return;
   int sel = content->GetCurSel();
   content->ResetContent();
-  // A drawing the calculation makes only on request (or that is gone) is not
-  // offered: choosing it would show an empty pane.
+  // Every result the item names is offered, also one whose drawing is not on
+  // disk (made only on request, or gone): choosing it shows an empty drawing.
   m_contentEntries.clear();
   for (int i = 0; i < m_query.count; ++i) {
-    if (!m_query.dxf[i].IsEmpty() && !paths::FileExists(paths::FindNoCase(G_strWorkPath, m_query.dxf[i]))) continue;
     content->AddString(m_query.title[i]);
     m_contentEntries.push_back(i);
   }
@@ -190,8 +189,9 @@ void CBbDoc::OnAddItem() {
     // a program stopped now neither loses the item nor leaves its file unnamed.
     frame->SaveProjectIfOpen();
   }
+  // The panes keep what the design dialog showed (or stay cleared): the list
+  // is refilled, its selection set again without showing the entry.
   FillItemCombo(TRUE);
-  ShowQueryEntry();
   SetTypeTitle();
 }
 
@@ -220,10 +220,9 @@ void CBbDoc::OnCalcItem() {
   if (CCxView* d = DrawView()) d->ClearDrawing();
   if (CBbView* r = ReportView()) r->ClearReport();
   CalcCurrentItem(FALSE);
+  // Whatever the design dialog showed stays in the panes; the entry the
+  // content list names is shown again only when the engineer chooses it.
   FillItemCombo(FALSE);
-  // Whether the dialog calculated or was left, the panes show what the content
-  // list names (the results now on disk), never blank under a named entry.
-  ShowQueryEntry();
   SetTypeTitle();
   // The calculation's news stays in front of the main window that came back.
   if (IsJsxxVisible())

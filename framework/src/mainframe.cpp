@@ -270,9 +270,8 @@ void CMainFrame::OnSelectCalcItems() {
     if (!doc) continue;
     doc->m_nItemType = i;
     doc->SetTypeTitle();
+    // Only the lists: the panes stay empty until an item or a result is chosen.
     doc->FillItemCombo(FALSE);
-    // An item opens showing its book and its first drawing.
-    doc->ShowQueryEntry();
   }
   SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
   if (types > 1 && m.afterItemSelection) m.afterItemSelection(this);

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextFormat>
 #include <QTextDocument>
@@ -161,8 +163,8 @@ TEST_F(AppTest, StartWithWorkPathReadsTheProjectAndAsksForItemTypes) {
 }
 
 // While the program runs, a second start ends without a window or a dialog
-// and brings the running window forward.
-TEST_F(AppTest, ASecondStartEndsAndBringsTheRunningWindowForward) {
+// and shows nothing: the running window stays as the engineer left it.
+TEST_F(AppTest, ASecondStartEndsAndLeavesTheRunningWindowAsItIs) {
   CMainFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   f->m_hWnd->showMinimized();
@@ -173,9 +175,8 @@ TEST_F(AppTest, ASecondStartEndsAndBringsTheRunningWindowForward) {
   EXPECT_FALSE(theApp.InitInstance());
   EXPECT_EQ(theApp.m_pMainWnd, f);
   EXPECT_TRUE(DialogsSeen().empty());
-  // The running window answers from its event loop.
   Pump(300);
-  EXPECT_FALSE(f->m_hWnd->isMinimized());
+  EXPECT_TRUE(f->m_hWnd->isMinimized());
   EXPECT_EQ(Docs().size(), 1u) << "the running program's documents stay as they were";
   for (CDocTemplate* t : theApp.GetDocTemplates()) t->CloseAllDocuments(FALSE);
   f->DestroyWindow();
@@ -512,10 +513,80 @@ TEST_F(AppTest, HelpItemsShowTheMessagesAndTellAMissingHelpFile) {
   messages->OnClose();
 }
 
-// Leaving the design dialog, calculated or not, the panes show the entry the
-// content list names (the list keeps the engineer's pick); the message window
-// with news belongs to the main window, so it stays above it.
-TEST_F(AppTest, AfterTheDialogThePanesShowWhatTheListNames) {
+// The views a design dialog writes into are those of the item window the
+// engineer works in: pressing 算 in the second of two windows shows the
+// drawing and the book there, the first window's panes stay as they were.
+TEST_F(AppTest, TheItemWindowInFocusGetsTheDrawingAndTheBook) {
+  CMainFrame* f = StartWithTypes({0, 1});
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Docs().size(), 2u);
+  CBbDoc* first = Docs()[0]->m_nItemType == 0 ? Docs()[0] : Docs()[1];
+  CBbDoc* second = first == Docs()[0] ? Docs()[1] : Docs()[0];
+  for (CBbDoc* doc : {first, second}) {
+    static_cast<CMDIChildWnd*>(doc->GetFrames().front())->MDIActivate();
+    Pump();
+    EXPECT_EQ(CurrentDrawView(), doc->DrawView());
+    EXPECT_EQ(CurrentReportView(), doc->ReportView());
+  }
+  // A design dialog that shows its results in the current views, as the programs' dialogs do.
+  PlainOps(1)->designDialog = [this](CJsBaseData& d, CWnd*) {
+    WriteFile(work.Folder() + d.GetDxfFileName(0).GetString(), Data("sketch.dxf"));
+    WriteFile(work.Folder() + d.GetRtfFileName(0).GetString(), "第二个窗口的计算书\r\n");
+    CurrentDrawView()->ShowDxfFile((work.Folder() + d.GetDxfFileName(0).GetString()).c_str());
+    CurrentReportView()->OpenReportFile((work.Folder() + d.GetRtfFileName(0).GetString()).c_str());
+    return static_cast<int>(IDOK);
+  };
+  DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter(nullptr);
+  ClickBar(second, ID_ITEM_ADD);
+  Pump();
+  EXPECT_NE(second->m_pDrawing, nullptr);
+  EXPECT_NE(second->ReportView()->Editor()->toPlainText().toStdString().find("第二个窗口的计算书"), std::string::npos);
+  EXPECT_EQ(first->m_pDrawing, nullptr) << "the other window's drawing pane is untouched";
+  EXPECT_TRUE(first->ReportView()->Editor()->toPlainText().isEmpty());
+}
+
+// F1 in an item window asks for the program's help: the help file opens; a
+// help file that is not installed is said to be missing, as the menu's is.
+TEST_F(AppTest, F1InAnItemWindowOpensTheHelp) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Docs().size(), 1u);
+  auto* frame = static_cast<CSplitterFrame*>(Docs()[0]->GetFrames().front());
+  QShortcut* help = nullptr;
+  for (QShortcut* s : frame->m_hWnd->findChildren<QShortcut*>())
+    if (s->key() == QKeySequence(Qt::Key_F1)) help = s;
+  ASSERT_NE(help, nullptr) << "the item window answers F1";
+  EXPECT_EQ(help->context(), Qt::WidgetWithChildrenShortcut);
+
+  std::vector<CString> opened;
+  auto oldOpen = SetShellOpenHandler([&](const CString& path) {
+    opened.push_back(path);
+    return static_cast<INT_PTR>(42);
+  });
+  boxes.clear();
+  emit help->activated();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].Find("没有安装"), -1) << boxes[0].GetString();
+  EXPECT_TRUE(opened.empty());
+
+  const CString oldExe = G_strExePath;
+  G_strExePath = prog.Folder().c_str();
+  WriteFile(prog.File(TestSettings().helpFile.GetString()), "ITSF");
+  boxes.clear();
+  // With a context of its own and without one, the request is handled the same way.
+  EXPECT_TRUE(frame->OnCommandHelp(HID_BASE_RESOURCE + 200));
+  emit help->activated();
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(opened, (std::vector<CString>(2, CString(prog.File(TestSettings().helpFile.GetString()).c_str()))));
+  G_strExePath = oldExe;
+  SetShellOpenHandler(oldOpen);
+}
+
+// 增 and 算 clear both panes before the design dialog; afterwards the panes
+// hold what the dialog itself showed and nothing else: the lists are refilled
+// and the content list keeps the engineer's pick without showing it again.
+// The message window with news belongs to the main window, so it stays above it.
+TEST_F(AppTest, AddAndCalculateLeaveThePanesToTheDesignDialog) {
   UseDesignDialog(0);
   PlainOps(0)->designDialog = [this](CJsBaseData& d, CWnd*) {
     ++designRuns;
@@ -527,33 +598,52 @@ TEST_F(AppTest, AfterTheDialogThePanesShowWhatTheListNames) {
   CMainFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   CBbDoc* doc = Docs().at(0);
-  ClickBar(doc, ID_ITEM_ADD);
-  ASSERT_EQ(doc->ContentCombo()->GetCount(), 2);
   auto shownReport = [&] { return doc->ReportView()->Editor()->toPlainText().toStdString(); };
-  EXPECT_NE(doc->m_pDrawing, nullptr) << "the new item's first drawing is shown";
-  EXPECT_NE(shownReport().find("计算书第一版"), std::string::npos);
+  ClickBar(doc, ID_ITEM_ADD);
+  ASSERT_EQ(designRuns, 1);
+  ASSERT_EQ(doc->ContentCombo()->GetCount(), 2);
+  EXPECT_EQ(doc->ContentCombo()->GetCurSel(), 0);
+  EXPECT_EQ(doc->m_pDrawing, nullptr) << "the dialog showed nothing, and the new item's entry is not shown";
+  EXPECT_EQ(shownReport(), "");
+  EXPECT_EQ(doc->GetTitle(), "第一类项目");
 
-  doc->ContentCombo()->UserSelect(1);
-  Pump();
   struct Road {
     const char* how;
     int answer;
     bool writes;
+    bool shows;  // the dialog shows its results in the current views itself
   };
-  for (const Road& r : {Road{"取消", IDCANCEL, false}, Road{"计算后返回", IDOK, true}}) {
+  for (const Road& r : {Road{"取消", IDCANCEL, false, false}, Road{"计算后返回", IDOK, true, false},
+                        Road{"计算并显示", IDOK, true, true}}) {
+    SCOPED_TRACE(r.how);
+    doc->ContentCombo()->UserSelect(1);
+    Pump();
+    ASSERT_NE(doc->m_pDrawing, nullptr) << "the engineer's pick is shown";
+    ASSERT_NE(shownReport().find("计算书"), std::string::npos);
+    const std::string book = std::string("计算书") + r.how;
     PlainOps(0)->designDialog = [&](CJsBaseData& d, CWnd*) {
+      EXPECT_EQ(doc->m_pDrawing, nullptr) << "cleared before the dialog";
+      EXPECT_EQ(shownReport(), "");
       if (r.writes) {
-        WriteFile(work.Folder() + d.GetRtfFileName(0).GetString(), std::string("计算书") + r.how + "\r\n");
+        WriteFile(work.Folder() + d.GetRtfFileName(0).GetString(), book + "\r\n");
         tell_error(1, "计算完成");
+      }
+      if (r.shows) {
+        CurrentDrawView()->ShowDxfFile((work.Folder() + d.GetDxfFileName(0).GetString()).c_str());
+        CurrentReportView()->OpenReportFile((work.Folder() + d.GetRtfFileName(0).GetString()).c_str());
       }
       return r.answer;
     };
     ClickBar(doc, ID_ITEM_CALC);
     Pump();
-    EXPECT_EQ(doc->ContentCombo()->GetCurSel(), 1) << r.how;
-    EXPECT_NE(doc->m_pDrawing, nullptr) << r.how << ": the drawing pane shows the entry named";
-    EXPECT_NE(shownReport().find(r.writes ? std::string("计算书") + r.how : "计算书第一版"), std::string::npos)
-        << r.how << ": " << shownReport();
+    EXPECT_EQ(doc->ContentCombo()->GetCount(), 2);
+    EXPECT_EQ(doc->ContentCombo()->GetCurSel(), 1) << "the pick is kept";
+    EXPECT_EQ(doc->m_pDrawing != nullptr, r.shows) << "the drawing pane holds what the dialog showed";
+    if (r.shows)
+      EXPECT_NE(shownReport().find(book), std::string::npos) << shownReport();
+    else
+      EXPECT_EQ(shownReport(), "");
+    EXPECT_EQ(doc->GetTitle(), "第一类项目") << "not the book's file";
   }
 
   f->SendMessage(WM_COMMAND, TestSettings().cmdCalcInfo);
@@ -563,6 +653,72 @@ TEST_F(AppTest, AfterTheDialogThePanesShowWhatTheListNames) {
   EXPECT_EQ(messages->m_hWnd->windowHandle()->transientParent(), f->m_hWnd->windowHandle())
       << "the message window is the main window's own";
   messages->OnClose();
+}
+
+// After the item-type choice each window lists its items and the chosen item's
+// results, and shows none of them until the engineer chooses one.
+TEST_F(AppTest, ChoosingTheItemTypesOnlyFillsTheLists) {
+  UseDesignDialog(0);
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  ClickBar(Docs().at(0), ID_ITEM_ADD);
+  ASSERT_EQ(designRuns, 1);
+  DialogAnswers()[CCalcItemsDlg::IDD] = OkAfter([](CDialog& d) {
+    auto* list = static_cast<CListBox*>(d.GetDlgItem(CCalcItemsDlg::IDC_LIST));
+    list->SetSel(0, TRUE);
+    list->SetSel(1, TRUE);
+  });
+  f->SendMessage(WM_COMMAND, TestSettings().cmdSelectItems);
+  Pump();
+  ASSERT_EQ(Docs().size(), 2u);
+  for (CBbDoc* doc : Docs()) {
+    SCOPED_TRACE(doc->m_nItemType);
+    EXPECT_EQ(doc->m_pDrawing, nullptr);
+    EXPECT_TRUE(doc->ReportView()->Editor()->toPlainText().isEmpty());
+    EXPECT_EQ(doc->GetTitle(), doc->m_nItemType == 0 ? "第一类项目" : "第二类项目");
+  }
+  CBbDoc* doc = Docs()[0]->m_nItemType == 0 ? Docs()[0] : Docs()[1];
+  EXPECT_EQ(Items(doc).size(), 1u);
+  EXPECT_EQ(doc->ItemCombo()->GetCurSel(), 0);
+  EXPECT_EQ(doc->ContentCombo()->GetCount(), 2);
+  EXPECT_EQ(doc->ContentCombo()->GetCurSel(), 0);
+  // Choosing the item shows its first result.
+  doc->ItemCombo()->UserSelect(0);
+  Pump();
+  ASSERT_NE(doc->m_pDrawing, nullptr);
+  EXPECT_NE(doc->m_pDrawing->m_pHead, nullptr);
+  EXPECT_NE(doc->ReportView()->Editor()->toPlainText().toStdString().find("计算书"), std::string::npos);
+}
+
+// The content list offers every result the item names, also one whose drawing
+// is not on disk (made on request, or removed since): choosing it shows an
+// empty drawing and the entry's book; choosing another shows its drawing again.
+TEST_F(AppTest, TheContentListOffersEveryResultOfTheItem) {
+  UseDesignDialog(0);  // writes the first result's drawing only
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbDoc* doc = Docs().at(0);
+  ClickBar(doc, ID_ITEM_ADD);
+  ASSERT_EQ(designRuns, 1);
+  CComboBox* content = doc->ContentCombo();
+  ASSERT_EQ(content->GetCount(), 2);
+  EXPECT_EQ(content->GetLBText(0), "计算书");
+  EXPECT_EQ(content->GetLBText(1), "稳定图");
+  ASSERT_FALSE(paths::FileExists(work.File("&ZQ_0001_W.DXF").c_str()));
+  struct Pick {
+    int row;
+    bool drawn;
+  };
+  for (const Pick& p : {Pick{1, false}, Pick{0, true}, Pick{1, false}}) {
+    SCOPED_TRACE(p.row);
+    content->UserSelect(p.row);
+    Pump();
+    EXPECT_EQ(content->GetCurSel(), p.row);
+    ASSERT_NE(doc->m_pDrawing, nullptr);
+    EXPECT_EQ(doc->m_pDrawing->m_pHead != nullptr, p.drawn);
+    EXPECT_NE(doc->ReportView()->Editor()->toPlainText().toStdString().find("计算书"), std::string::npos);
+    EXPECT_EQ(doc->GetTitle(), "第一类项目");
+  }
 }
 
 // 工具栏 and 状态栏 of the view menus show and hide the main window's bars,
@@ -855,8 +1011,8 @@ TEST_F(AppTest, AValueBeyondTheStructureIsToldWhenTheItemOpens) {
   }
 }
 
-// A damaged item is listed by its file name, marked damaged, and its panes show
-// what its last good run left under its name.
+// A damaged item is listed by its file name, marked damaged, and choosing it
+// shows what its last good run left under its name.
 TEST_F(AppTest, ADamagedItemIsListedByItsFileNameWithItsResultsShown) {
   UseDesignDialog(0);
   CMainFrame* f = StartWithTypes({0});
@@ -873,8 +1029,12 @@ TEST_F(AppTest, ADamagedItemIsListedByItsFileNameWithItsResultsShown) {
     EXPECT_FALSE(boxes.empty()) << "refused";
     EXPECT_EQ(ReadFile(file), damaged);
     EXPECT_EQ(Items(doc), std::vector<CString>{"01  &ZQ_0001.DAT（已损坏）"});
-    EXPECT_EQ(doc->ContentCombo()->GetCount(), 1) << "the drawing its run wrote";
-    EXPECT_NE(doc->m_pDrawing, nullptr) << "the drawing pane shows the item's drawing";
+    EXPECT_EQ(doc->ContentCombo()->GetCount(), 2) << "the results its type names";
+    EXPECT_EQ(doc->m_pDrawing, nullptr) << "cleared by 算";
+    doc->ItemCombo()->UserSelect(0);
+    Pump();
+    ASSERT_NE(doc->m_pDrawing, nullptr) << "choosing the item shows the drawing its run wrote";
+    EXPECT_NE(doc->m_pDrawing->m_pHead, nullptr);
     EXPECT_NE(doc->ReportView()->Editor()->toPlainText().toStdString().find("计算书"), std::string::npos);
   }
 }

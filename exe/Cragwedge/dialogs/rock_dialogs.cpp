@@ -296,8 +296,8 @@ void CRockItemDlg::OnCalculate() {
       CalculateItemResults(calc, [this] { return CheckInput() == 0 && Calculate(G_strWorkPath.GetString()) == 0; });
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->EnableWindow(TRUE);
   if (!done) return;
-  // The item's window offers the calculation's own result next, whether or not
-  // its list already names it (a new item's result drawing exists only now).
+  // The item's window offers the calculation's own result next; a new item's
+  // list is still empty, and the position holds for when the item is chosen.
   if (CBbDoc* doc = ItemWindowOf(TemplateType())) {
     if (CComboBox* content = doc->ContentCombo(); content && content->GetCount() > 1) content->SetCurSel(1);
     doc->m_nContentPos = 1;

@@ -648,6 +648,11 @@ void CDamDesignDlg::OnCalculate() {
   data.m_strName = name;
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + data.GetRtfFileName(0));
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + data.GetDxfFileName(0));
+  // The item window's result list names what is shown: the book and the sketch
+  // (set without a notification, which would show that entry once more).
+  if (CBbView* view = CurrentReportView())
+    if (CBbDoc* doc = view->GetDoc())
+      if (CComboBox* content = doc->ContentCombo()) content->SetCurSel(0);
   EndDialog(IDOK);
 }
 

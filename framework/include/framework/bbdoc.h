@@ -54,9 +54,8 @@ class CBbDoc : public CDocument {
 
   int m_nItemType = 0;
   CQueryEntries m_query;
-  // Row of the content list chosen; the list shows the entries of m_query
-  // whose drawing is there (or that name none), m_contentEntries[row] being
-  // the entry's position in m_query.
+  // Row of the content list chosen; the list shows every entry of m_query,
+  // m_contentEntries[row] being the entry's position in m_query.
   int m_nContentPos = 0;
   std::vector<int> m_contentEntries;
 

@@ -581,8 +581,13 @@ TEST(InUseRules, TheFirstPictureOfTheShippedBookIsDrawnInTheBookPaneWithTheLines
   ASSERT_TRUE(suite_test::RunProgramOn(App(), example.Folder(), example.Config(), [&](CBbDoc& doc) {
     if (looked || !doc.ReportView() || !doc.ReportView()->Editor()) return;
     QTextEdit* edit = doc.ReportView()->Editor();
-    // The book the pane shows: the document's own first result entry.
+    // The book the pane shows once the engineer chooses the item: the
+    // document's own first result entry.
     if (CMainFrame* main = GetMainFrame()) main->MDIActivate(doc.GetFrames().front());
+    if (CComboBox* items = doc.ItemCombo(); items && items->GetCount() > 0) {
+      items->UserSelect(std::max(items->GetCurSel(), 0));
+      suite_test::Pump();
+    }
     QTextDocument* text = edit->document();
     int pos = -1;
     QTextImageFormat image;

@@ -221,7 +221,10 @@ TEST_F(Fenbed, MainFrameOnTheExampleProject) {
   ASSERT_TRUE(theApp.InitInstance());
   CMainFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->GetWindowText(), CString("Varnoth软土地基(") + work.Folder().c_str() + ")");
+  // Started on its folder, the frame keeps its own title; opening a project names the folder.
+  const std::string title = f->m_hWnd->windowTitle().toStdString();
+  EXPECT_NE(title.find("软土地基路堤设计"), std::string::npos) << title;
+  EXPECT_EQ(title.find("Varnoth软土地基("), std::string::npos) << title;
   std::vector<CBbDoc*> docs;
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
   ASSERT_EQ(docs.size(), 5u);
@@ -229,17 +232,32 @@ TEST_F(Fenbed, MainFrameOnTheExampleProject) {
   ASSERT_EQ(items->GetCount(), 1);
   EXPECT_EQ(items->GetLBText(0), "01  简单软土地基堤坝设计 1(&ZQ_0003.DAT)");
 
-  // Each calculated item opens with its own book and its first drawing, and
-  // offers only the drawings its calculation made.
+  // Each item window opens with its lists filled and its panes empty. Every
+  // result the item names is offered, also the consolidation drawing made only
+  // on request (not on disk: choosing it shows an empty drawing); choosing the
+  // item shows its own book and its first drawing.
   for (CBbDoc* doc : docs) {
     SCOPED_TRACE(doc->GetTitle().GetString());
-    EXPECT_NE(doc->Report()->toPlainText().toStdString().find("原始条件"), std::string::npos);
-    ASSERT_NE(doc->m_pDrawing, nullptr);
+    EXPECT_EQ(doc->m_pDrawing, nullptr);
+    EXPECT_TRUE(doc->Report()->toPlainText().isEmpty());
     CComboBox* content = doc->ContentCombo();
-    ASSERT_GT(content->GetCount(), 1);
+    ASSERT_GT(content->GetCount(), 2);
     EXPECT_EQ(content->GetCurSel(), 0);
     EXPECT_EQ(content->GetLBText(0), "计算简图");
-    for (int i = 0; i < content->GetCount(); ++i) EXPECT_NE(content->GetLBText(i), "給定时间地基各点固结度");
+    EXPECT_EQ(content->GetLBText(1), "給定时间地基各点固结度");
+    doc->ItemCombo()->UserSelect(0);
+    Pump();
+    EXPECT_NE(doc->Report()->toPlainText().toStdString().find("原始条件"), std::string::npos);
+    ASSERT_NE(doc->m_pDrawing, nullptr);
+    EXPECT_NE(doc->m_pDrawing->m_pHead, nullptr);
+    content->UserSelect(1);
+    Pump();
+    ASSERT_NE(doc->m_pDrawing, nullptr);
+    EXPECT_EQ(doc->m_pDrawing->m_pHead, nullptr);
+    EXPECT_NE(doc->Report()->toPlainText().toStdString().find("原始条件"), std::string::npos);
+    content->UserSelect(0);
+    Pump();
+    EXPECT_NE(doc->m_pDrawing->m_pHead, nullptr);
   }
 
   // Calculating an item opens the design dialog of its type (here answered

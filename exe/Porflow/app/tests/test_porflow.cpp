@@ -449,8 +449,8 @@ TEST_F(Porflow, AnUnsteadyItemsResultsAreQueriedStepByStepFromItsWindow) {
     if (doc.m_nItemType != 0) return;
     CComboBox* content = doc.ContentCombo();
     ASSERT_NE(content, nullptr);
-    // The sketch and the results; the flow net is not drawn yet.
-    ASSERT_EQ(content->GetCount(), 2);
+    // The sketch, the results and the flow net, offered though not drawn yet.
+    ASSERT_EQ(content->GetCount(), 3);
     CCxView* view = doc.DrawView();
     ASSERT_NE(view, nullptr);
     suite_test::ModalScope hook([&](CDialog& d) -> int {
