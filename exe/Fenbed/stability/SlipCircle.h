@@ -56,10 +56,6 @@ extern int g_bStopStability;
 // that a program can keep its windows answering (and its cancel command
 // reachable) while a search runs. Null: nothing is called.
 extern void (*g_pfnStabilityPoll)();
-// What the stability runs since it was last cleared said of a best circle on
-// the edge of its search range (the book says it too); the design dialogs
-// clear it before a run and show it in a box after a good one. Empty: none.
-extern std::string g_strSlipEdgeNote;
 
 // Capacities of the fixed arrays of a slip-circle object.
 inline constexpr int kMaxSurfPts = 200;
@@ -161,7 +157,7 @@ class CSlipCircleBase {
   // (the range grown while its largest radius is the best), as the grid takes it.
   struct CentreRadii {
     float K = 1e10f, R = 0, Rnone = 0;
-    int any = 0, cancelled = 0, evaluated = 0, slideDir = 0;
+    int any = 0, evaluated = 0, slideDir = 0;
     std::vector<CMessageCapture::Line> notes;  // what the centre's circles told
   };
   CentreRadii SearchCentreRadii(float x, float y, float xEdge);
@@ -250,9 +246,6 @@ class CSlipCircleBase {
   int m_nIterMode;       // 0 direct, 1 Bishop, 2 Janbu
   // How the last search ended (SlipSearchState); searches set it, others leave it.
   int m_nSearchState;
-  // 1 when the best centre of the last rectangle search lies on the edge of
-  // the range it could search: a better circle may lie beyond it.
-  int m_nBestOnEdge = 0;
   // Elements of m_pInterShear after the first (the slice count n).
   int m_nInterShearCount;
   // Right abscissa and width of every slice of the current Janbu pass (index =
@@ -837,8 +830,8 @@ class CSlipCircleCalc : public CSlipCircleBase {
 // The stability run of one stage item: the search by the item's target, its
 // drawing on canvas, and with a report stream the slice table and the result
 // lines of the most dangerous circle. 1 with the circle and its factor; 0 when
-// the search was cancelled or found no usable circle (the report says so and
-// the outputs stay 0).
+// a centre search (automatic or over the given range) was cancelled or found
+// no usable circle (the report says so and the outputs stay 0).
 int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, float time, CBase_SGT* canvas,
                               FILE* report, float& xc, float& yc, float& R, float& K);
 // The item's calculation sketch with the slip search range. 1.

@@ -10,7 +10,6 @@
 #include "stability/SliceConstants.h"
 
 int g_bStopStability = 0;
-std::string g_strSlipEdgeNote;
 void (*g_pfnStabilityPoll)() = nullptr;
 
 namespace {

@@ -177,10 +177,6 @@ float CSlipCircleCalc::CircleFactor(float xc, float yc, float R) {
   m_KeptCircle.recording = 0;
   m_nIterMode = 1;
   m_pItem->m_nStabMethod = method;
-  if (m_fKs_Tem == kNotASlide) {
-    m_pReport = report;
-    return m_fKs_Tem;
-  }
   float K = m_fKs_Tem;
   bool converged = false;
   for (int pass = 0; pass < kMaxPasses; pass++) {
@@ -196,11 +192,13 @@ float CSlipCircleCalc::CircleFactor(float xc, float yc, float R) {
   m_pReport = report;
   // The report pass is one more full step at the last trial factor (the
   // slice routines rebuild their terms for it, and a term may take another
-  // form at that factor than at the start). Without a report the same full
-  // step is taken, so a search finds the factor that the book then prints.
-  ClearSliceTerms();
-  if (m_pReport && m_KeptCircle.partless) ForgetKeptSlices();
-  K = m_pReport ? EvaluateCircle(xc, yc, R) : KeptBishopPass(xc, yc, R);
+  // form at that factor than at the start). Without a report the last
+  // iterate is the circle's factor.
+  if (m_pReport) {
+    ClearSliceTerms();
+    if (m_KeptCircle.partless) ForgetKeptSlices();
+    K = EvaluateCircle(xc, yc, R);
+  }
   // Outside this circle the kept entries are read by nothing (the next
   // circle starts its own).
   m_KeptCircle.complete = 0;

@@ -31,11 +31,6 @@ float CSlipCircleCalc::JanbuCircleFactor(float xc, float yc, float R) {
   m_fKs_Tem = K0;
   m_nIterMode = 2;
   if (m_pItem) m_pItem->m_nStabMethod = method;
-  // No slide to iterate on (see EvaluateCircle).
-  if (K0 >= 10001.0f && K0 < 10001.5f) {
-    m_pReport = report;
-    return K0;
-  }
 
   const int n = std::max(1, m_nSliceTotal);
   std::vector<float> T(n + 1, 0.0f), E(n + 1, 0.0f);

@@ -3,8 +3,10 @@
 // curve of a given centre), and the report section of the most dangerous
 // circle. Also the search range on the item's calculation sketch.
 //
-// A search that was cancelled or found no usable circle is reported as such:
-// its start values (the default circle, 10^10, 10001) are not a result.
+// A centre search that was cancelled or found no usable circle is reported as
+// such: its start values (the default circle, 10001) are not a result. A given
+// circle, or a given centre's largest radius when none of its radii slides, is
+// the engineer's own and is reported with what it gives.
 #include "drawkit3d/textfile.h"
 #include <algorithm>
 #include <cmath>
@@ -24,15 +26,9 @@ namespace {
 
 using namespace slice_constants;
 
-constexpr float kNoFactor = 10000.0f;
 constexpr float kRadToDeg = 57.29578f;
 
 const char* const kCancelledText = "   稳定计算已被中止，未完成滑动面搜索，不输出安全系数\n";
-// A best centre on the edge of the centres searched: a better circle may lie beyond.
-const char* const kGivenEdgeText =
-    "注意：最危险滑动面的圆心位于圆心搜索范围的边界上，更危险的滑动面可能在此范围之外，请扩大搜索范围后重新计算 !";
-const char* const kAutoEdgeText =
-    "注意：最危险滑动面的圆心位于自动搜索所能达到的范围的边界上，更危险的滑动面可能在此范围之外，请给定圆心搜索范围后重新计算 !";
 const char* const kNoCircleText = "   未找到有效的滑动圆弧（试算圆弧均无下滑力或均被排除），不输出安全系数\n";
 
 void WriteCircleLines(FILE* fp, CSoftSoilData* item, CSlipCircleCalc& D, float xc, float yc, float R, float K) {
@@ -89,7 +85,6 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
   }
 
   int state = kSlipSearchFound;
-  const char* edgeNote = nullptr;
   {
     CSlipCircleCalc A(item);
     A.m_pCanvas = canvas;
@@ -102,11 +97,9 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
     if (target == 0 || target == 1) {
       if (target == 0) {
         k = A.SearchRectangles(x, y, r);
-        if (A.m_nBestOnEdge) edgeNote = kAutoEdgeText;
       } else {
         int dirX = 0, dirY = 0;
         k = A.SearchOneRectangle(item->m_fMinX, item->m_fMinY, item->m_fMaxX, item->m_fMaxY, x, y, r, dirX, dirY);
-        if (dirX != 0 || dirY != 0) edgeNote = kGivenEdgeText;
       }
       state = A.m_nSearchState;
       A.MarkMinimumLabels();
@@ -122,23 +115,17 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
     } else if (target == 2) {
       x = item->m_fCentreX, y = item->m_fCentreY, r = item->m_fRadius;
       k = A.CircleFactor(x, y, r);
-      // A given circle that cuts no sliding mass has no factor to report;
-      // one through a rigid-pile zone is reported as such.
-      if (k >= kNoFactor && std::fabs(k - 10002.0f) > kEps) state = kSlipSearchNone;
     } else {
       x = item->m_fCentreX, y = item->m_fCentreY;
       int flag = 0;
       k = A.SearchRadius(x, y, item->m_fMinRadius, item->m_fMaxRadius, r, flag);
-      state = A.m_nSearchState;
     }
 
     if (canvas) {
       A.ColourFactorLabels();
       item->DrawSketch(canvas);
-      // A search without a result has no circle to show; a given circle is the
-      // engineer's own and is shown also when it gives no factor, so that the
-      // drawing tells where it lies.
-      if (state == kSlipSearchFound || target == 2) {
+      // A search without a result has no circle to show.
+      if (state == kSlipSearchFound) {
         A.DrawCircle(0, 0, x, y, r, 1);
         A.ReinforcementResistance(x, y, r, 1, 0, 0);
       }
@@ -179,12 +166,6 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
     D.m_pReport = report;
     K = D.CircleFactor(xc, yc, R);
     WriteCircleLines(report, item, D, xc, yc, R, K);
-  }
-  if (state == kSlipSearchFound && edgeNote) {
-    tell_error(0, edgeNote);
-    if (report) fprintf_stored(report, "\n   %s\n", edgeNote);
-    if (g_strSlipEdgeNote.find(edgeNote) == std::string::npos)
-      g_strSlipEdgeNote += (g_strSlipEdgeNote.empty() ? "" : "\n") + std::string(edgeNote);
   }
 
   item->m_nStabMethod = savedMethod;
@@ -258,9 +239,6 @@ void CSlipCircleBase::DrawCircle(float dx, float dy, float xc, float yc, float R
   }
   const int n = m_aBreakX.GetSize();
   bool first = true;
-  // The side last drawn (x, top): the next piece that starts there from the
-  // same elevation would draw the same line again.
-  float lastX = -1e30f, lastTop = -1e30f;
   for (int i = 0; i + 1 < n; i++) {
     const float xp = m_aBreakX[i], xq = m_aBreakX[i + 1];
     float xa = 0, xb = 0;
@@ -276,12 +254,8 @@ void CSlipCircleBase::DrawCircle(float dx, float dy, float xc, float yc, float R
     if (label) {
       // Each piece draws both its sides; where two pieces meet at a step of
       // the surface their sides start at the step's two ends.
-      const float topA = SurfaceHeightAt(xa, 1);
-      if (std::fabs(xa - lastX) > 0.001f || std::fabs(topA - lastTop) > 0.001f)
-        cv->Draw_Line(X(xa), Y(topA), X(xa), Y(ya), 1);
-      lastX = xb;
-      lastTop = SurfaceHeightAt(xb, 0);
-      cv->Draw_Line(X(xb), Y(lastTop), X(xb), Y(yb), 1);
+      cv->Draw_Line(X(xa), Y(SurfaceHeightAt(xa, 1)), X(xa), Y(ya), 1);
+      cv->Draw_Line(X(xb), Y(SurfaceHeightAt(xb, 0)), X(xb), Y(yb), 1);
     }
     cv->Draw_Arc(X(xc), Y(yc), 1000 * R, a1, a2, 1);
     if (first) {

@@ -57,12 +57,7 @@ float CSlipCircleBase::SearchRadius(float xc, float yc, float Rmin, float Rmax, 
   const float D = get_dist(xc, yc, 0.0f, 0.0f);
   float r = Rmax;
   int passes = 0;
-  bool cancelled = false;
   for (; passes < kMaxTrials && r > 1.0f && r >= Rmin; passes++) {
-    if (IsCancelled()) {
-      cancelled = true;
-      break;
-    }
     const float K = CircleFactor(xc, yc, r);
     if (K < kNoFactor) {
       if (passes == 0) {
@@ -84,18 +79,14 @@ float CSlipCircleBase::SearchRadius(float xc, float yc, float Rmin, float Rmax, 
     if (old > D && r < D) r = D;
   }
   if (passes == 1) flag = -1;
-  if (flag == -1 && !cancelled) {
+  if (flag == -1) {
     float h = m_fRadiusStep;
-    for (int pass = 0; pass < 2 && !cancelled; pass++) {
+    for (int pass = 0; pass < 2; pass++) {
       const float start = Rbest - h / 2;
       h /= 10;
       for (int k = 1; k <= 11; k++) {
         const float rr = start + k * h;
         if (rr <= kEps) continue;
-        if (IsCancelled()) {
-          cancelled = true;
-          break;
-        }
         const float K = CircleFactor(xc, yc, rr);
         if (K < kNoFactor && K < best) {
           best = K;
@@ -105,7 +96,7 @@ float CSlipCircleBase::SearchRadius(float xc, float yc, float Rmin, float Rmax, 
     }
   }
   R = m_nTrials > 0 ? Rbest : Rmax;
-  m_nSearchState = cancelled ? kSlipSearchCancelled : (best < kNoFactor ? kSlipSearchFound : kSlipSearchNone);
+  m_nSearchState = best < kNoFactor ? kSlipSearchFound : kSlipSearchNone;
   return best;
 }
 
@@ -119,7 +110,6 @@ CSlipCircleBase::CentreRadii CSlipCircleBase::SearchCentreRadii(float x, float y
     float r = 0;
     int flag = -1;
     const float k = SearchRadius(x, y, Rmin, Rmax, r, flag);
-    if (m_nSearchState == kSlipSearchCancelled) c.cancelled = 1;
     if (k > kNoFactor) {
       if (!c.any) c.Rnone = r;
       break;
@@ -129,7 +119,7 @@ CSlipCircleBase::CentreRadii CSlipCircleBase::SearchCentreRadii(float x, float y
       c.R = r;
     }
     c.any = 1;
-    if (flag != 1 || c.cancelled) break;
+    if (flag != 1) break;
     Rmin = Rmax;
     Rmax += 0.2f * span;
   }
@@ -160,7 +150,6 @@ float CSlipCircleBase::SearchOneRectangle(float X1, float Y1, float X2, float Y2
   // One centre's result, taken in the grid's order.
   const auto take = [&](int i, int j, float x, float y, const CentreRadii& c) {
     CMessageCapture::Replay(c.notes);
-    if (c.cancelled) cancelled = true;
     if (c.evaluated) lastDir = c.slideDir;
     if (!c.any) {
       if (m_pCanvas) {
@@ -202,7 +191,6 @@ float CSlipCircleBase::SearchOneRectangle(float X1, float Y1, float X2, float Y2
         const float y = Y1 + j * sy;
         if (!inside(x, y)) continue;
         take(i, j, x, y, SearchCentreRadii(x, y, xEdge));
-        if (cancelled) break;
       }
     }
   } else {
@@ -281,9 +269,6 @@ float CSlipCircleBase::SearchRectanglesFrom(float xmin, float xmax, float ymin, 
   float best = 10001.0f, bx = -5, by = 10, bR = 20, maxK = 0;
   int lastX = 0, lastY = 0;
   bool cancelled = false;
-  // The best centre lies on its rectangle's edge and no rectangle beyond that
-  // edge was searched (its lowest level reached, or its rectangles used up).
-  bool bestOnEdge = false;
   char line[128];
   for (int i = 1; i <= 50; i++) {
     if (IsCancelled()) {
@@ -301,15 +286,11 @@ float CSlipCircleBase::SearchRectanglesFrom(float xmin, float xmax, float ymin, 
       bx = x;
       by = y;
       bR = r;
-      bestOnEdge = dirX != 0 || dirY != 0;
     }
     maxK = std::max(maxK, m_fGridMaxK);
     if (cancelled) break;
     if (dirX == 0 && dirY == 0) break;
-    if (i > 1 && dirX == -lastX && dirY == -lastY) {
-      bestOnEdge = false;  // the rectangle beyond was the one before
-      break;
-    }
+    if (i > 1 && dirX == -lastX && dirY == -lastY) break;
     if (i == 50) break;
     if (dirX == 1) {
       X1 = X2;
@@ -328,7 +309,6 @@ float CSlipCircleBase::SearchRectanglesFrom(float xmin, float xmax, float ymin, 
     }
     lastX = dirX;
     lastY = dirY;
-    bestOnEdge = false;  // the next rectangle lies beyond the edge
   }
   xc = bx;
   yc = by;
@@ -336,7 +316,6 @@ float CSlipCircleBase::SearchRectanglesFrom(float xmin, float xmax, float ymin, 
   m_fGridMinK = best;
   m_fGridMaxK = maxK;
   m_nSearchState = cancelled ? kSlipSearchCancelled : (best < kNoFactor ? kSlipSearchFound : kSlipSearchNone);
-  m_nBestOnEdge = !cancelled && bestOnEdge;
   return best;
 }
 

@@ -109,10 +109,22 @@ class DamDialogTest : public ::testing::Test {
 
 // One calculation through the dialog: a grid value and the description
 // changed, "计算" pressed; the book and drawings are checked by the caller.
+// The item comes from a consolidation plot (its mode and result list); a good
+// run leaves it in the calculation's mode with the calculation's result list,
+// and the message window stays down.
 template <class Dlg, class Item>
 void CalculateThroughDialog(Item& item, const char* shot) {
   item.m_strName = "坝1";
+  item.m_nConsolPlotMode = 1;
   item.SetResultFiles("&ZQ_0001");
+  std::vector<std::string> names;
+  item.m_nConsolPlotMode = 0;
+  item.SetResultFiles("&ZQ_0001");
+  for (int i = 0; i < item.GetResultNum(); ++i)
+    names.push_back(std::string(item.GetDxfFileName(i).GetString()) + "|" + item.GetRtfFileName(i).GetString());
+  item.m_nConsolPlotMode = 1;
+  item.SetResultFiles("&ZQ_0001");
+  SetJsxxVisible(FALSE);
   const int result = RunDialog<Dlg>(item, [&](Dlg& dlg) {
     EXPECT_TRUE(Shot(dlg, shot));
     EXPECT_EQ(TabTexts(dlg.m_Tab), (std::vector<std::string>{"基本", "坡线", "水位", "超载", "施工", "参数1",
@@ -137,6 +149,12 @@ void CalculateThroughDialog(Item& item, const char* shot) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(g_bStopStability, 0);
   EXPECT_EQ(std::string(item.m_strName.GetString()), "坝1改");
+  EXPECT_EQ(item.m_nConsolPlotMode, 0);
+  std::vector<std::string> listed;
+  for (int i = 0; i < item.GetResultNum(); ++i)
+    listed.push_back(std::string(item.GetDxfFileName(i).GetString()) + "|" + item.GetRtfFileName(i).GetString());
+  EXPECT_EQ(listed, names) << "the calculation's own result list";
+  EXPECT_FALSE(IsJsxxVisible()) << "a good run brings up no message window";
 
   // The book: rich text in the work folder, the dam words in, the edits echoed.
   const std::string book = WorkFolder() + item.GetRtfFileName(0).GetString();

@@ -96,6 +96,11 @@ TEST_P(CalculateTest, TypedValueReachesTheBookAndBothPanes) {
   CComplexSubgradeData complex;
   CSoftSoilData& item = c.complex ? static_cast<CSoftSoilData&>(complex) : simple;
   Name(item, c.base);
+  // The item comes from a consolidation plot; the run takes the calculation's
+  // mode and result list, and a good run brings up no message window.
+  item.m_nConsolPlotMode = 1;
+  item.SetResultFiles(item.m_strBaseName);
+  SetJsxxVisible(FALSE);
   Panes panes;
   int seen = 0;
   HookScope hook([&](CDialog& d) {
@@ -124,6 +129,7 @@ TEST_P(CalculateTest, TypedValueReachesTheBookAndBothPanes) {
   }
   ASSERT_EQ(seen, 1);
   EXPECT_EQ(item.m_nConsolPlotMode, 0);
+  EXPECT_FALSE(IsJsxxVisible()) << "a good run brings up no message window";
   EXPECT_EQ(item.m_strBaseName, c.base) << "the result list keeps the item's name";
   ASSERT_GT(item.GetResultNum(), 1);
   const CString book = G_strWorkPath + item.GetRtfFileName(0);

@@ -223,7 +223,11 @@ TEST_F(WideningDialogTest, LiveSketchDrawsWaterLinesForDamTypesOnly) {
 TEST_F(WideningDialogTest, CalculatesWritesBookAndDrawingsAndShowsThem) {
   CWideningData item;
   item.m_strName = "拓宽1";
+  // The item comes from a consolidation plot: a good run leaves it in the
+  // calculation's mode, and brings up no message window.
+  item.m_nConsolPlotMode = 1;
   item.SetResultFiles("&ZQ_0005");
+  SetJsxxVisible(FALSE);
   const int result = RunDialog(item, [&](CWideningDlg& dlg) {
     dlg.SetDlgItemText(CDamDesignDlg::IDC_DESCRIPTION, "拓宽1改");
     item.m_NewEmbankment.m_fTopWidth = 46.0f;  // the new crest, 45 before
@@ -237,6 +241,8 @@ TEST_F(WideningDialogTest, CalculatesWritesBookAndDrawingsAndShowsThem) {
   });
   EXPECT_EQ(result, 0);
   EXPECT_EQ(std::string(item.m_strName.GetString()), "拓宽1改");
+  EXPECT_EQ(item.m_nConsolPlotMode, 0);
+  EXPECT_FALSE(IsJsxxVisible()) << "a good run brings up no message window";
 
   const std::string book = WorkFolder() + item.GetRtfFileName(0).GetString();
   EXPECT_EQ(ReadAll(book).substr(0, 5), "{\\rtf");

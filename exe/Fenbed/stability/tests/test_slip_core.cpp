@@ -324,8 +324,7 @@ TEST(SlipHandCases, OrdinaryAndBishopFactorsOfOneAndTwoSlices) {
         prev = K;
         if (done) break;
       }
-      // The factor given is that of one more full pass at the last trial factor.
-      K = BishopStep(hand, K);
+      // Without a report the factor given is the last iterate.
       EXPECT_NEAR(c.CircleFactor(0, 4, 5), K, 1e-5 * K);
       EXPECT_EQ(item.m_nStabMethod, 5) << "the method is restored after the iteration";
       EXPECT_EQ(c.m_nIterMode, 1);
@@ -349,7 +348,7 @@ TEST(SlipHandCases, BishopIterationStopsAtFiveHundredPassesWithTheNotice) {
   c.m_fSliceWidth = 1;
   c.oscillate = {0.0f, 40.0f};  // the sliding force alternates, the factor never settles
   c.CircleFactor(0, 4, 5);
-  EXPECT_EQ(c.seismicCalls, 2 + 499 + 1) << "ordinary start, first Bishop pass, 499 cached passes, final pass";
+  EXPECT_EQ(c.seismicCalls, 2 + 499) << "ordinary start, first Bishop pass, 499 cached passes";
   bool noticed = false;
   for (const auto& m : MessageLog()) noticed |= std::string(m.text) == "注意：迭代500次仍未达到1/100的精度 !";
   EXPECT_TRUE(noticed);
@@ -374,12 +373,19 @@ class Bowl : public CSlipCircleBase {
   float CircleFactor(float xc, float yc, float R) override {
     calls++;
     if (SurfaceHeightAt(xc, 1) >= yc) belowSurface++;
-    if (cancelAfter > 0 && calls >= cancelAfter) cancelled = 1;
+    if (cancelled && (xc != stopX || yc != stopY)) afterStop++;
+    if (cancelAfter > 0 && calls >= cancelAfter && !cancelled) {
+      cancelled = 1;
+      stopX = xc, stopY = yc;
+    }
     return 1 + ((xc - cx) * (xc - cx) + (yc - cy) * (yc - cy)) / 20 + (R - rbest) * (R - rbest) / 100;
   }
   int IsCancelled() override { return cancelled; }
   float cx = 6, cy = 14, rbest = 12;
   int calls = 0, belowSurface = 0, cancelled = 0, cancelAfter = 0;
+  // The centre being searched when the stop came, and the circles tried about other centres since.
+  float stopX = 0, stopY = 0;
+  int afterStop = 0;
 };
 
 TEST(SlipSearch, RadiusSearchFindsTheBestRadiusAndKeepsItsTrials) {
@@ -464,7 +470,17 @@ TEST(SlipSearch, CancelledOrFruitlessSearchesSayWhatHappened) {
   float xc = 0, yc = 0, R = 0;
   b.SearchRectangles(xc, yc, R);
   EXPECT_EQ(b.m_nSearchState, kSlipSearchCancelled);
-  EXPECT_LE(b.calls, 50) << "no circle is tried once the stop flag is seen";
+  // The stop is looked at between centres: the centre being searched gets
+  // all its radii, no other centre is tried.
+  EXPECT_GT(b.calls, 50);
+  EXPECT_EQ(b.afterStop, 0) << "no circle about another centre is tried once the stop flag is seen";
+  // A radius search alone runs to its end.
+  Bowl alone;
+  alone.cancelled = 1;
+  int one = 0;
+  EXPECT_NEAR(alone.SearchRadius(6, 14, 2, 30, R, one), 1, 1e-4);
+  EXPECT_NEAR(R, 12, 0.02);
+  EXPECT_EQ(alone.m_nSearchState, kSlipSearchFound);
 
   struct Nothing : CSlipCircleBase {
     float CircleFactor(float, float, float) override { return 10001; }

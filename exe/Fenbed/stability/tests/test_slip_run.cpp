@@ -122,11 +122,18 @@ TEST(SlipRun, DefaultSubgradeRunsEveryMethodAndTarget) {
             static_cast<DxfText*>(e)->GetNumber(v))
           least = std::min(least, v);
       }
-      EXPECT_NEAR(least, r.K, 0.0006);
+      // Bishop's search ranks the circles by their last iterates; the book
+      // takes one more full pass at the last trial factor, within the
+      // iteration's 1/100.
+      const float within = method == 5 ? 0.01f * r.K : 0.0006f;
+      EXPECT_NEAR(least, r.K, within);
       DxfText* mark = back.FindTextAt(1000 * r.xc, 1000 * r.yc, 1, "XS");
       ASSERT_NE(mark, nullptr);
       std::snprintf(line, sizeof line, "%.3f", r.K);
-      EXPECT_EQ(std::string(mark->m_strText), line);
+      if (method != 5) {
+        EXPECT_EQ(std::string(mark->m_strText), line);
+      }
+      EXPECT_NEAR(least, std::stof(std::string(mark->m_strText)), 1e-6f) << "the least label is the critical centre's";
       EXPECT_NEAR(mark->m_fZ, r.R, 1e-3);
     }
   }
@@ -148,33 +155,83 @@ TEST(SlipRun, CancelledSearchIsReportedAsCancelledNotAsACircle) {
   EXPECT_NE(r.report.find("中止"), std::string::npos) << r.report;
 }
 
-TEST(SlipRun, AGivenCircleThatCutsNothingHasNoFactorToReport) {
-  CSoftSoilData d;
-  d.m_nStabTarget = 2;
-  d.m_nStabMethod = 2;
-  d.m_fCentreX = 40, d.m_fCentreY = 60, d.m_fRadius = 5;
-  ClearMessageLog();
-  const RunResult r = RunStability(d, nullptr);
-  EXPECT_EQ(r.ok, 0);
-  EXPECT_EQ(r.report.find("滑动安全系数"), std::string::npos);
-  EXPECT_NE(r.report.find("未找到有效的滑动圆弧"), std::string::npos) << r.report;
-  EXPECT_TRUE(LogHas("未找到有效的滑动圆弧"));
+// A given circle, or a given centre none of whose radii slides, is the
+// engineer's own: it is reported with what it gives, the factor 10001 of a
+// circle without sliding force and its totals; the texts of a centre search
+// that found nothing are not for it.
+TEST(SlipRun, AGivenCircleOrCentreWithoutSlideIsReportedWithItsTotals) {
+  const struct {
+    int target;
+    float Rmin, Rmax;
+    const char* radius;
+  } rows[] = {
+      {2, 0, 5, "滑动半径           = 5.000000(m)\n"},
+      {3, 2, 6, "滑动半径           = 6.000000(m)\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.target);
+    CSoftSoilData d;
+    d.m_nStabTarget = row.target;
+    d.m_nStabMethod = 2;
+    d.m_fCentreX = 40, d.m_fCentreY = 60, d.m_fRadius = 5;
+    d.m_fMinRadius = row.Rmin, d.m_fMaxRadius = row.Rmax;
+    ClearMessageLog();
+    const RunResult r = RunStability(d, nullptr);
+    EXPECT_EQ(r.ok, 1);
+    EXPECT_FLOAT_EQ(r.K, 10001);
+    EXPECT_EQ(r.report.find("   最不利滑动面:\n") != std::string::npos, row.target == 3);
+    EXPECT_NE(r.report.find("      滑动圆心           = (40.000000,60.000000)(m)\n"), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find(row.radius), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find("      滑动安全系数       = 10001.000\n"
+                            "      总的下滑力         = 0.000(kN)\n"
+                            "      总的抗滑力         = 0.000(kN)\n"),
+              std::string::npos)
+        << r.report;
+    EXPECT_EQ(r.report.find("未找到有效的滑动圆弧"), std::string::npos);
+    EXPECT_FALSE(LogHas("未找到有效的滑动圆弧"));
+  }
 }
 
 // The default widening item's given circle lies at the old embankment's left
-// toe, where nothing slides the widening's way: no factor, but the stage
-// drawing still shows the circle the engineer gave.
+// toe, where nothing slides the widening's way: it is reported with the
+// factor of a circle without sliding force, and the stage drawing shows it.
 TEST(SlipRun, AGivenCircleWithoutAFactorIsStillDrawn) {
   CWideningData d;
   ASSERT_EQ(d.m_nStabTarget, 2);
   CBase_SGT canvas;
   canvas.New_MemDxf();
   const RunResult r = RunStability(d, &canvas);
-  EXPECT_EQ(r.ok, 0);
-  EXPECT_NE(r.report.find("未找到有效的滑动圆弧"), std::string::npos) << r.report;
+  EXPECT_EQ(r.ok, 1);
+  EXPECT_NE(r.report.find("      滑动安全系数       = 10001.000\n"), std::string::npos) << r.report;
   int arcs = 0;
   for (DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) arcs += e->m_nType == DXF_ARC;
   EXPECT_GE(arcs, 1);
+}
+
+// The iterated methods start from the ordinary total-stress factor. A start
+// without sliding force (10001) is iterated like any other: the iterated pass
+// has its own sliding sum (Janbu's interslice shear) and may slide where the
+// start did not.
+TEST(SlipRun, IteratedMethodsIterateAlsoFromAStartWithoutSlide) {
+  struct SlidesOnlyIterated : CSlipCircleCalc {
+    using CSlipCircleCalc::CSlipCircleCalc;
+    int SliceForces(float, float, float, float, float, float, float& s, float& t) override {
+      s = m_nIterMode == 0 ? 0.0f : 1.0f;
+      t = 2;
+      return 1;
+    }
+  };
+  for (int method : {5, 6}) {
+    SCOPED_TRACE(method);
+    CSoftSoilData d;
+    DryHomogeneous(d);
+    d.m_nStabMethod = method;
+    d.m_nStabTarget = 2;
+    SlidesOnlyIterated c(&d);
+    const float K = c.CircleFactor(20, 30, 32);
+    EXPECT_NEAR(K, 2, 0.05f);
+    EXPECT_EQ(d.m_nStabMethod, method);
+  }
 }
 
 TEST(SlipRun, JanbuConvergesOnADryHomogeneousEmbankment) {
@@ -237,9 +294,10 @@ TEST(SlipRun, JanbuFactorDoesNotFollowTheSliceWidth) {
 }
 
 // Bishop keeps the weights and strengths of a circle's slices across its
-// passes and takes its later passes straight from them; its last pass must
-// give the same factor and leave the same circle sums (seismic entries,
-// outside water) as a pass that works every slice out. A seismic dam with
+// passes and takes its later passes straight from them; without a report its
+// factor is the last iterate, and it must be the factor and leave the circle
+// sums (seismic entries, outside water) of the same iteration on a calculator
+// that keeps no slices. A seismic dam with
 // outside and working water, and the seismic default subgrade, whose
 // breakpoints and columns are kept too.
 TEST(SlipRun, BishopKeepsSlicesWithTheirSums) {
@@ -258,9 +316,27 @@ TEST(SlipRun, BishopKeepsSlicesWithTheirSums) {
     CSlipCircleCalc kept(&d);
     const float K = kept.CircleFactor(xc, yc, R);
     ASSERT_FALSE(kept.m_aPreambleMemo[0].entries.empty()) << "the slices were kept";
+    EXPECT_EQ(kept.m_fKs_Tem, K) << "the factor is the last iterate, no further pass";
+    // The same iteration on a calculator that keeps no slices: from the
+    // ordinary total-stress factor, the first pass working out the slice
+    // terms and the later ones taking them, until a pass changes the factor
+    // by less than 1/100 of it.
     CSlipCircleCalc fresh(&d);
-    fresh.m_fKs_Tem = kept.m_fKs_Tem;
-    EXPECT_EQ(fresh.EvaluateCircle(xc, yc, R), K);
+    fresh.m_nIterMode = 0;
+    d.m_nStabMethod = 2;
+    float trial = fresh.EvaluateCircle(xc, yc, R);
+    d.m_nStabMethod = 5;
+    fresh.m_nIterMode = 1;
+    float Kf = trial;
+    fresh.ClearSliceTerms();
+    for (int pass = 0; pass < 500; pass++) {
+      fresh.m_fKs_Tem = trial;
+      Kf = fresh.EvaluateCircle(xc, yc, R);
+      const bool converged = 0.01f * Kf > std::fabs(Kf - trial);
+      trial = Kf;
+      if (converged) break;
+    }
+    EXPECT_EQ(Kf, K);
     ASSERT_GT(kept.m_nSeisSlices, 0);
     EXPECT_EQ(fresh.m_nSeisSlices, kept.m_nSeisSlices);
     EXPECT_EQ(fresh.m_fTotalSliding, kept.m_fTotalSliding);
@@ -372,14 +448,14 @@ TEST(SlipRun, GridSearchOfTheDefaultSubgradeKeepsItsResultBitForBit) {
       {2, 0, 0x1.d81f2p-1f, 0x1.8p+4f, 0x1.8p+4f, 0x1.37814ap+5f, -1, -1},
       {3, 0, 0x1.850766p+0f, 0x1.8p+4f, 0x1.8p+4f, 0x1.3543dap+5f, -1, -1},
       {4, 0, 0x1.f54d5cp-1f, 0x1.8p+4f, 0x1.8p+4f, 0x1.3eb47ep+5f, -1, -1},
-      {5, 0, 0x1.0be14p+0f, 0x1.8p+4f, 0x1.8p+4f, 0x1.3c4e18p+5f, -1, -1},
+      {5, 0, 0x1.0beed6p+0f, 0x1.8p+4f, 0x1.8p+4f, 0x1.3cc8fap+5f, -1, -1},
       {6, 0, 0x1.2be414p+0f, 0x1.8p+4f, 0x1.8p+4f, 0x1.3ffc2ep+5f, -1, -1},
       {0, 1, 0x1.0e21eep-1f, 0x1.8p+4f, 0x1.8p+4f, 0x1.576cdp+5f, -1, -1},
       {1, 1, 0x1.0e21eep-1f, 0x1.8p+4f, 0x1.8p+4f, 0x1.576cdp+5f, -1, -1},
       {2, 1, 0x1.d81f2p-1f, 0x1.8p+4f, 0x1.8p+4f, 0x1.37814ap+5f, -1, -1},
       {3, 1, 0x1.d82018p-1f, 0x1.8p+4f, 0x1.8p+4f, 0x1.37814ap+5f, -1, -1},
       {4, 1, 0x1.f54d5cp-1f, 0x1.8p+4f, 0x1.8p+4f, 0x1.3eb47ep+5f, -1, -1},
-      {5, 1, 0x1.0be14p+0f, 0x1.8p+4f, 0x1.8p+4f, 0x1.3c4e18p+5f, -1, -1},
+      {5, 1, 0x1.0beed6p+0f, 0x1.8p+4f, 0x1.8p+4f, 0x1.3cc8fap+5f, -1, -1},
       {6, 1, 0x1.2be414p+0f, 0x1.8p+4f, 0x1.8p+4f, 0x1.3ffc2ep+5f, -1, -1},
   };
   for (const Case& c : cases) {
@@ -656,16 +732,16 @@ TEST(SlipRun, TheStopFlagIsClearedForAWideningItemAndEpsLoadsAreRebuiltAfterward
 
 }  // namespace
 
-// A best centre on the edge of the centres searched is told in the book and
-// kept for the dialog's box; one within its range, or an automatic search that
-// could follow its best centre, tells nothing.
-TEST(SlipRun, ABestCentreOnTheRangesEdgeIsTold) {
-  const char* note = "最危险滑动面的圆心位于圆心搜索范围的边界上";
+// A best centre on the edge of the centres searched is reported as any other:
+// the book ends with the circle's lines, whether the centre lies within the
+// range or on its edge, for a given range and an automatic search alike.
+TEST(SlipRun, ABestCentreOnTheRangesEdgeIsReportedAsAnyOther) {
+  const char* note = "最危险滑动面的圆心位于";
   const struct {
     const char* name;
     int target;
     float x1, x2, y1, y2;
-    bool told;
+    bool onEdge;
   } rows[] = {
       {"given range about the critical centre", 1, 0, 16, 12, 26, false},
       {"given range beside it", 1, 40, 48, 40, 48, true},
@@ -680,17 +756,25 @@ TEST(SlipRun, ABestCentreOnTheRangesEdgeIsTold) {
     d.m_nStabMethod = 2;
     if (row.x1 < 0) d.m_fSlope = 0;
     else d.m_fMinX = row.x1, d.m_fMaxX = row.x2, d.m_fMinY = row.y1, d.m_fMaxY = row.y2;
-    g_strSlipEdgeNote.clear();
+    ClearMessageLog();
     const RunResult r = RunStability(d, nullptr);
     ASSERT_EQ(r.ok, 1);
-    EXPECT_EQ(r.report.find(note) != std::string::npos, row.told) << r.report.substr(r.report.size() > 600 ? r.report.size() - 600 : 0);
-    EXPECT_EQ(g_strSlipEdgeNote.find(note) != std::string::npos, row.told);
+    if (row.onEdge) {
+      EXPECT_TRUE(std::fabs(r.xc - row.x1) < 1e-3f || std::fabs(r.xc - row.x2) < 1e-3f ||
+                  std::fabs(r.yc - row.y1) < 1e-3f || std::fabs(r.yc - row.y2) < 1e-3f)
+          << r.xc << ", " << r.yc;
+    }
+    EXPECT_EQ(r.report.find(note), std::string::npos) << r.report.substr(r.report.size() > 600 ? r.report.size() - 600 : 0);
+    EXPECT_FALSE(LogHas(note));
+    const size_t last = r.report.rfind("      地震作用下滑力     = ");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(r.report.find('\n', last), r.report.size() - 1) << "the circle's lines end the section";
   }
-  g_strSlipEdgeNote.clear();
 }
 
-// The critical circle is drawn in pieces under the ground line: pieces that
-// meet share their slice side, which is drawn once, and no piece twice.
+// The critical circle is drawn in pieces under the ground line: every piece
+// draws both its slice sides, so a side that two pieces share is there twice;
+// no other line is drawn twice, and nothing three times.
 TEST(SlipRun, TheCircleIsDrawnOnceOver) {
   CSoftSoilData d;
   Coarse(d);
@@ -710,12 +794,21 @@ TEST(SlipRun, TheCircleIsDrawnOnceOver) {
     if (e->m_nType == DXF_LINE) lines.push_back(static_cast<const DxfLine*>(e));
   }
   ASSERT_GE(arcs, 2) << "the circle crosses more than one piece of ground";
-  for (size_t i = 0; i < lines.size(); ++i)
-    for (size_t j = i + 1; j < lines.size(); ++j) {
-      const DxfLine& a = *lines[i];
-      const DxfLine& b = *lines[j];
-      EXPECT_FALSE(std::fabs(a.m_fX1 - b.m_fX1) < 0.5f && std::fabs(a.m_fY1 - b.m_fY1) < 0.5f &&
-                   std::fabs(a.m_fX2 - b.m_fX2) < 0.5f && std::fabs(a.m_fY2 - b.m_fY2) < 0.5f)
-          << "line from (" << a.m_fX1 << ", " << a.m_fY1 << ") drawn twice";
+  const auto same = [](const DxfLine& a, const DxfLine& b) {
+    return std::fabs(a.m_fX1 - b.m_fX1) < 0.5f && std::fabs(a.m_fY1 - b.m_fY1) < 0.5f &&
+           std::fabs(a.m_fX2 - b.m_fX2) < 0.5f && std::fabs(a.m_fY2 - b.m_fY2) < 0.5f;
+  };
+  int shared = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    int copies = 0;
+    for (size_t j = i + 1; j < lines.size(); ++j) copies += same(*lines[i], *lines[j]) ? 1 : 0;
+    const DxfLine& a = *lines[i];
+    EXPECT_LE(copies, 1) << "line from (" << a.m_fX1 << ", " << a.m_fY1 << ") drawn three times";
+    if (copies == 1) {
+      ++shared;
+      EXPECT_LT(std::fabs(a.m_fX1 - a.m_fX2), 0.5f) << "only a slice side is drawn twice";
     }
+  }
+  // Pieces that meet: every one but the first starts where one ended.
+  EXPECT_EQ(shared, arcs - 1);
 }
