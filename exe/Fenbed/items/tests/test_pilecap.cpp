@@ -126,15 +126,18 @@ TEST(AverageFillUnitWeight, WideningTakesTheFillOfTheEmbankmentBeingCalculated) 
   struct Case {
     int outline, part, whole;
     float gamma;
+    int oldOnly = 0;  // on entry
   };
-  const Case cases[] = {{1, 2, 0, 20}, {1, 1, 1, 20}, {0, 0, 1, 20}, {0, 0, 0, 18}, {0, 2, 0, 18}};
+  const Case cases[] = {{1, 2, 0, 20}, {1, 1, 1, 20}, {0, 0, 1, 20}, {0, 0, 0, 18}, {0, 2, 0, 18}, {1, 0, 1, 20, 1}};
   for (const Case& c : cases) {
     w->m_nOutlineMode = c.outline;
     w->m_nActivePart = c.part;
-    w->m_bOldOnly = 0;
+    w->m_bOldOnly = c.oldOnly;
     EXPECT_NEAR(w->AverageFillUnitWeight(c.whole), c.gamma, 0.01f) << c.outline << " " << c.part << " " << c.whole;
+    // The embankment being calculated is given back; the stresses are left
+    // those of the whole widened section.
     EXPECT_EQ(w->m_nOutlineMode, c.outline);
-    EXPECT_EQ(w->m_nActivePart, c.part);
+    EXPECT_EQ(w->m_nActivePart, 2);
     EXPECT_EQ(w->m_bOldOnly, 0);
     EXPECT_EQ(w->m_NewEmbankment.m_aEmbLayers[0].m_Sample.m_fGama, 20);
   }
