@@ -98,6 +98,37 @@ std::vector<BlockLayer> LayersWithDrainTip(CSoftSoilData& d, float x) {
   return out;
 }
 
+// The layer holding depth z in the ground under the calculation point, with
+// its top and bottom: the tip is judged in the layers the blocks are made of,
+// not in those of one borehole. A depth on a boundary belongs to the layer
+// below it; the lowest layer reaches down without end.
+int LayerAtDepth(const std::vector<BlockLayer>& layers, float z, float& top, float& bottom) {
+  constexpr double kTol = 0.00001;
+  const int n = int(layers.size());
+  double t = 0;
+  for (int i = 0; i < n; ++i) {
+    const double b = t + layers[i].thick;
+    int at = -1;
+    if (t < z && z < b) at = i;
+    else if (std::fabs(z - t) < kTol) at = i;
+    else if (std::fabs(z - b) < kTol) at = i < n - 1 ? i + 1 : i;
+    else if (i == n - 1 && z > b) at = i;
+    if (at >= 0) {
+      if (at > i) {
+        t = b;
+        top = float(t);
+        bottom = float(t + layers[at].thick);
+      } else {
+        top = float(t);
+        bottom = float(b);
+      }
+      return at;
+    }
+    t = b;
+  }
+  return -1;
+}
+
 int SplitUsed(CSoftSoilData& d) {
   return (d.m_bDrains || d.m_bGranular) && (d.m_nDrainEffect == 2 || d.m_nStageCorrection == 1);
 }
@@ -109,9 +140,9 @@ std::vector<Block> SplitBlocks(CSoftSoilData& d, float x) {
   const TreatmentZoneRec* zone = d.DrainZoneAt(x);
   if (!zone || layers.empty()) return plain;
   const float L = zone->m_fLength;
-  const int c = d.Get_TuCeng_id(L, 0, 0);
   float t = 0, b = 0;
-  if (c < 0 || !d.GetLayerDepths(c, t, b, 0)) return plain;
+  const int c = LayerAtDepth(layers, L, t, b);
+  if (c < 0) return plain;
   const int n = int(layers.size());
   const int above = c == 0 ? 1 : layers[c - 1].drain;
   const int below = c == n - 1 ? 1 : layers[c + 1].drain;

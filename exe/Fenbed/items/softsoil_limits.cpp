@@ -134,5 +134,17 @@ CInputLimits SoftSoilLimits(const CSoftSoilData& d) {
   ZoneRows(t, d.m_bGranular, d.m_nGranularZones, d.m_aGranularZones, "粒料桩");
   ZoneRows(t, d.m_bCementSoil, d.m_nCementZones, d.m_aCementZones, "加固土桩");
   ZoneRows(t, d.m_bRigidPiles, d.m_nRigidZones, d.m_aRigidZones, "刚性桩");
+  // A dam's piles are pipe piles: their settlement divides by the wall's
+  // section, which a wall of nothing or one reaching the axis does not have.
+  if (d.IsDam() && d.m_bRigidPiles) {
+    for (int i = 0; i < std::clamp(d.m_nRigidZones, 1, kMaxTreatmentZones); ++i) {
+      const RigidPileZoneRec& z = d.m_aRigidZones[i];
+      const CString wall = Format("第%d区管桩壁厚(mm)", i + 1);
+      t.push_back(Above(wall, z.m_fWallThick, 0));
+      t.push_back(Below(wall, z.m_fWallThick, 500 * z.m_fDiameter, "管桩外径的一半"));
+    }
+  }
+  // The formula method divides the instant settlement by the modulus.
+  if (!d.UsesFullLayerReport()) t.push_back(Above("计算瞬时沉降地基弹性模量(MPa)", d.m_fImmediateE, 0));
   return t;
 }

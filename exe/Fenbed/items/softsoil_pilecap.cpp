@@ -77,7 +77,7 @@ float CSoftSoilData::AverageFillUnitWeight(int whole) {
   // widened section's load less the old embankment's, over the difference of
   // their areas. The old embankment alone is asked for only while it is the
   // one being calculated.
-  const int outline = m_nOutlineMode, part = widening->m_nActivePart, oldOnly = widening->m_bOldOnly;
+  const int outline = m_nOutlineMode;
   widening->m_nActivePart = 2;
   float A1 = 0, B1 = 0, A0 = 0, B0 = 0;
   m_nOutlineMode = 1;
@@ -86,10 +86,11 @@ float CSoftSoilData::AverageFillUnitWeight(int whole) {
   m_nOutlineMode = 0;
   widening->m_bOldOnly = 1;
   IntegrateStressDiagrams(this, A0, B0);
-  // Looking a unit weight up leaves the item as it found it.
+  // The embankment being calculated is given back; the stresses stay those
+  // of the whole widened section, each calculation setting its own.
   m_nOutlineMode = outline;
-  widening->m_nActivePart = part;
-  widening->m_bOldOnly = oldOnly;
+  widening->m_nActivePart = 2;
+  widening->m_bOldOnly = 0;
   if (whole == 0 && outline == 0) return A0 / std::max(B0, kLeastArea);
   float dA = A1 - A0;
   if (dA < kLeastArea) dA = 0;

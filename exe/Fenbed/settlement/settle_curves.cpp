@@ -81,9 +81,10 @@ bool ListedRow(const std::vector<CurvePoint>& points, size_t k) {
 }
 
 // The two diagrams of a fill-time curve: fill heights above, the values
-// below, growing downwards: settlements negated (as depths), degrees of
-// consolidation as they are on an axis that runs from 0 at the top to 1 at
-// the bottom (degreeAxis), so that its labels read the degrees.
+// below, growing downwards, on an axis from 0 at the top to half as far again
+// as the last value at the bottom: settlements negated (as depths), degrees
+// of consolidation as they are (degreeAxis), so that its labels read the
+// degrees.
 void DrawFillTimeCurve(CBase_SGT* canvas, const std::vector<CurvePoint>& points, float tFirst, const char* lowerLabel,
                        float px, float py, bool degreeAxis = false) {
   if (!canvas || points.empty()) return;
@@ -106,7 +107,7 @@ void DrawFillTimeCurve(CBase_SGT* canvas, const std::vector<CurvePoint>& points,
   canvas->Draw_Curve(0, 0, n, t.data(), hh.data(), tFirst, tLast, 0, hTop, 8000, 2000, 10, 5, "", "", 0, 1, 0);
   canvas->Pop_ENV();
 
-  const float vLow = degreeAxis ? 1.0f : 1.5f * v.back();
+  const float vLow = 1.5f * v.back();
   canvas->Push_ENV();
   canvas->Draw_Curve(0, -2000, n, t.data(), v.data(), tFirst, tLast, vLow, 0, 8000, 2000, 10, 5, " ", lowerLabel, 1, 0,
                      0);

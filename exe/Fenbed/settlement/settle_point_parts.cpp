@@ -59,7 +59,7 @@ float CSettlementCalc::InstantSettlement(CSoftSoilData* copy, float& finalSd, FI
   CSoftSoilData* main = m_pItem ? m_pItem : copy;
   const float q = settle_point::LoadIncrease(main);
   const float B = StripWidth(copy);
-  const float E = std::max(copy->m_fImmediateE * 1000, kLeast);
+  const float E = copy->m_fImmediateE * 1000;
   float Sd = 0;
   if (copy->m_nImmediateMethod == 1) {
     const float F = InstantFactorFOfItem(copy);
@@ -203,8 +203,7 @@ float CSettlementCalc::PileShaftSettlement(CSoftSoilData* copy, float P, float L
     if (dam) {
       const RigidPileZoneRec& zone = RigidZone(*this, copy);
       const float d = zone.m_fDiameter, wall = zone.m_fWallThick / 1000;
-      // The wall section of a pipe pile; a solid pile (no wall given) has none to divide by.
-      const float ring = std::max(4 * d * wall - 4 * wall * wall, kLeast);
+      const float ring = 4 * d * wall - 4 * wall * wall;
       S = d * d / ring * L * (P * zone.m_fValue4) / E0;
     }
   } else {

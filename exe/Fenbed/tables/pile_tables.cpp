@@ -1,5 +1,6 @@
 // The cement-soil, rigid and granular pile tables.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -67,6 +68,8 @@ enum PileCellFlag : unsigned {
   kCapCheck = 1u << 9,      // the rigid-cap flag of the data object
   kSizeCaption = 1u << 10,  // the caption names the size of the pile kind
   kRoadButton = 1u << 11,   // the button only for road items
+  kDamWall = 1u << 12,      // a dam's pipe-pile wall: above 0 and below half the diameter (its settlement
+                            // divides by the wall's section)
 };
 
 // Which list rows are built.
@@ -157,9 +160,11 @@ CETCell* AddPileCell(PileCells& cx, int hang, int lie, Rec& z, const PileCell<Re
     c->SetTiShi(StartHintFor(false));
   } else {
     c = t.AddFloat(hang, lie, &(z.*s.value), s.format);
-    if (!(s.flags & kNoLimit))
-      c->SetLimit(s.flags & kLeastLow ? kLeastModulus : 0.0f, s.flags & kBelowSpacing ? z.m_fSpacing : s.high);
-    if (s.flags & kPositive) cx.positive(c);
+    const bool damWall = (s.flags & kDamWall) && cx.item->IsDam();
+    float high = s.flags & kBelowSpacing ? z.m_fSpacing : s.high;
+    if (damWall) high = std::nextafter(500 * z.m_fDiameter, 0.0f);
+    if (!(s.flags & kNoLimit)) c->SetLimit(s.flags & kLeastLow ? kLeastModulus : 0.0f, high);
+    if ((s.flags & kPositive) || damWall) cx.positive(c);
   }
   if (s.hint) c->SetTiShi(s.hint);
   if (s.hintOf)
@@ -286,7 +291,7 @@ const PileCell<Rigid> kRigidList[] = {
     {.caption = "管桩间距(m)", .value = &Rigid::m_fSpacing, .high = kSmall, .flags = kPositive},
     {.caption = "管桩的长度(m)", .value = &Rigid::m_fLength, .high = kSmall},
     {.caption = "管桩外径(m)", .value = &Rigid::m_fDiameter, .high = kSmall, .flags = kPositive},
-    {.caption = "管桩壁厚(mm)", .value = &Rigid::m_fWallThick, .high = kSmall, .format = "%.f"},
+    {.caption = "管桩壁厚(mm)", .value = &Rigid::m_fWallThick, .high = kSmall, .flags = kDamWall, .format = "%.f"},
     {.caption = "管桩桩土应力比", .value = &Rigid::m_fStressRatio, .high = kSmall, .when = kWideningOnly},
     {.caption = "管桩压缩模量(MPa)", .value = &Rigid::m_fPileModulus, .flags = kLeastLow, .when = kWideningOnly},
 };
@@ -296,7 +301,7 @@ const PileCell<Rigid> kRigidZones[] = {
     {.caption = "间距\n(m)", .width = 60, .value = &Rigid::m_fSpacing, .flags = kPositive},
     {.caption = "长度\n(m)", .width = 60, .value = &Rigid::m_fLength},
     {.caption = "直径\n(m)", .width = 60, .value = &Rigid::m_fDiameter, .flags = kPositive},
-    {.caption = "管桩壁厚\n(mm)", .width = 60, .value = &Rigid::m_fWallThick},
+    {.caption = "管桩壁厚\n(mm)", .width = 60, .value = &Rigid::m_fWallThick, .flags = kDamWall},
     {.caption = "布置宽度\n(m)", .width = 60, .value = &Rigid::m_fWidth},
     {.caption = "桩土\n应力比", .width = 60, .value = &Rigid::m_fStressRatio},
     {.caption = "压力扩散\n角(θ°)", .width = 60, .value = &Rigid::m_fSpreadAngle, .flags = kGreyNoCap},

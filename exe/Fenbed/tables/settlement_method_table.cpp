@@ -151,6 +151,8 @@ int CSettlementMethodTable::ReSetCellData() {
   ++row;
   Caption(row, "计算瞬时沉降地基弹性模量(MPa)");
   c = AddFloat(row, 2, &d->m_fImmediateE, "%.3f");
+  // The formula method divides by it: no soil has a modulus of 0.
+  c->SetLimit(0.001f, 1e10f);
   c->SetTiShi(kHintInstant);
   c->SetState(empirical ? ETCELL_STATE_DISABLE : ETCELL_STATE_NORMAL);
 

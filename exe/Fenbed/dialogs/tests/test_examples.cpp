@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -178,9 +179,14 @@ TEST_P(ShippedExample, SearchedOnOneCoreOrOnEightThreadsItEqualsWhatIsShipped) {
   }
 }
 
-// The fill-time-degree drawings read as degrees: the lower axis runs from 0 to
-// 1, every number in the drawing is a time, a height or a degree (none below 0).
-TEST(ShippedDrawings, ConsolidationDegreeAxisReadsFromZeroToOne) {
+// The fill-time-degree drawings read as degrees: every number in the drawing
+// is a time, a height or a degree (none below 0), and the lower axis runs from
+// 0 to half as far again as the last degree (1.000 in every shipped example);
+// the widening item (5) draws its own curve, on an axis from 0 to 1.
+TEST(ShippedDrawings, ConsolidationDegreeAxisReadsDegrees) {
+  const std::map<std::string, double> axisEnd = {{"&ZQ_0001_CJ4_JT.DXF", 1.5}, {"&ZQ_0002_CJ4_JT.DXF", 1.5},
+                                                 {"&ZQ_0003_CJ4_JT.DXF", 1.5}, {"&ZQ_0004_CJ4_JT.DXF", 1.5},
+                                                 {"&ZQ_0005_CJ4_JT.DXF", 1.0}};
   int drawings = 0;
   for (const fs::directory_entry& e : fs::directory_iterator(Examples())) {
     const std::string name = e.path().filename().string();
@@ -204,7 +210,8 @@ TEST(ShippedDrawings, ConsolidationDegreeAxisReadsFromZeroToOne) {
     }
     ASSERT_FALSE(numbers.empty());
     for (double v : numbers) EXPECT_GE(v, 0.0);
-    EXPECT_NE(std::find(numbers.begin(), numbers.end(), 1.0), numbers.end()) << "the degree axis ends at 1";
+    ASSERT_EQ(axisEnd.count(name), 1u);
+    EXPECT_NE(std::find(numbers.begin(), numbers.end(), axisEnd.at(name)), numbers.end()) << "the degree axis end";
   }
   EXPECT_GE(drawings, 2);
 }

@@ -86,6 +86,19 @@ TEST_F(PileCap, NoRootIsReportedNeverNegative) {
   EXPECT_NE(report.text.find("无解"), std::string::npos) << report.text;
 }
 
+// The equation keeps one sign from a factor of 1 up to 20 (H 2, S 2.5, b 1.2):
+// widening the bracket without end would run the factor far below 0 and the
+// cap load to a huge number; the cap takes the whole fill of its cell instead.
+TEST_F(PileCap, EquationWithoutRootInTheWholeBracket) {
+  Set(2, 2.5f, 1.2f);
+  ASSERT_GT(item.PileCapLoadEquation(18, 1.01f, 0, 1, nullptr) * item.PileCapLoadEquation(18, 20, 0, 1, nullptr), 0)
+      << "the bracket holds no sign change";
+  MessageLog log;
+  suite_test::RecordingRtf report;
+  EXPECT_NEAR(item.PileCapLoad(18, 0, &report), 18 * 2 * 2.5f * 2.5f, 1e-2);
+  EXPECT_TRUE(log.Has(200, "无解"));
+}
+
 TEST_F(PileCap, CapAsWideAsTheSpacingIsHalved) {
   Set(1, 2, 2);
   MessageLog log;
@@ -126,15 +139,18 @@ TEST(AverageFillUnitWeight, WideningTakesTheFillOfTheEmbankmentBeingCalculated) 
   struct Case {
     int outline, part, whole;
     float gamma;
+    int oldOnly = 0;  // on entry
   };
-  const Case cases[] = {{1, 2, 0, 20}, {1, 1, 1, 20}, {0, 0, 1, 20}, {0, 0, 0, 18}, {0, 2, 0, 18}};
+  const Case cases[] = {{1, 2, 0, 20}, {1, 1, 1, 20}, {0, 0, 1, 20}, {0, 0, 0, 18}, {0, 2, 0, 18}, {1, 0, 1, 20, 1}};
   for (const Case& c : cases) {
     w->m_nOutlineMode = c.outline;
     w->m_nActivePart = c.part;
-    w->m_bOldOnly = 0;
+    w->m_bOldOnly = c.oldOnly;
     EXPECT_NEAR(w->AverageFillUnitWeight(c.whole), c.gamma, 0.01f) << c.outline << " " << c.part << " " << c.whole;
+    // The embankment being calculated is given back; the stresses are left
+    // those of the whole widened section.
     EXPECT_EQ(w->m_nOutlineMode, c.outline);
-    EXPECT_EQ(w->m_nActivePart, c.part);
+    EXPECT_EQ(w->m_nActivePart, 2);
     EXPECT_EQ(w->m_bOldOnly, 0);
     EXPECT_EQ(w->m_NewEmbankment.m_aEmbLayers[0].m_Sample.m_fGama, 20);
   }

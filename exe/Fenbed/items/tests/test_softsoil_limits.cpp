@@ -104,6 +104,37 @@ const LimitCase kCases[] = {
        d.m_fStageFill[1] = 5.4f;
      },
      ""},
+    {"instant settlement without modulus",
+     [](CSoftSoilData& d) {
+       d.m_bSecondary = 1;
+       d.m_fImmediateE = 0;
+     },
+     "计算瞬时沉降地基弹性模量(MPa)"},
+    {"negative instant settlement modulus",
+     [](CSoftSoilData& d) {
+       d.m_bSecondary = 1;
+       d.m_fImmediateE = -4;
+     },
+     "计算瞬时沉降地基弹性模量(MPa)"},
+    {"small instant settlement modulus",
+     [](CSoftSoilData& d) {
+       d.m_bSecondary = 1;
+       d.m_fImmediateE = 0.01f;
+     },
+     ""},
+    {"instant modulus the empirical method does not read",
+     [](CSoftSoilData& d) {
+       d.m_bSecondary = 0;
+       d.m_fImmediateE = 0;
+     },
+     ""},
+    {"road pile without a wall",
+     [](CSoftSoilData& d) {
+       d.m_bRigidPiles = 1;
+       d.m_nRigidZones = 1;
+       d.m_aRigidZones[0].m_fWallThick = 0;
+     },
+     ""},
 };
 
 class SoftSoilLimitCases : public ::testing::TestWithParam<LimitCase> {};
@@ -149,6 +180,15 @@ TEST(SoftSoilLimits, BoundsFromOtherFieldsAreNamed) {
   EXPECT_NE(Refusal(widening).find("路堤设计高度(m) = -1.000"), std::string::npos) << Refusal(widening);
 }
 
+// One zone of pipe piles of diameter d (m) and wall (mm), 2 m apart.
+void RigidPiles(CSoftSoilData& d, float diameter, float wall) {
+  d.m_bRigidPiles = 1;
+  d.m_nRigidZones = 1;
+  d.m_aRigidZones[0].m_fDiameter = diameter;
+  d.m_aRigidZones[0].m_fSpacing = 2;
+  d.m_aRigidZones[0].m_fWallThick = wall;
+}
+
 // A dam's sides climb from the toe to the crest, its water comes after its
 // completion, and its body's soil (layers or regions) can be soil.
 struct DamLimitCase {
@@ -187,6 +227,26 @@ const DamLimitCase kDamCases[] = {
      [](CSimpleDamData& d) { static_cast<CComplexDamData&>(d).m_aRegions[5].m_fGama = -18; }, ""},
     {"complex dam side running back", true, [](CSimpleDamData& d) { d.m_aRightSlope[0].dx = -16; },
      "堤坝右侧第1段坡面水平投影长(m)"},
+    {"pipe pile without a wall", false, [](CSimpleDamData& d) { RigidPiles(d, 0.4f, 0); }, "第1区管桩壁厚(mm)"},
+    {"pipe pile wall half the diameter", false, [](CSimpleDamData& d) { RigidPiles(d, 0.4f, 200); },
+     "第1区管桩壁厚(mm)"},
+    {"pipe pile wall beyond the axis", true, [](CSimpleDamData& d) { RigidPiles(d, 0.4f, 250); }, "第1区管桩壁厚(mm)"},
+    {"pipe pile wall of 80 mm", true, [](CSimpleDamData& d) { RigidPiles(d, 0.4f, 80); }, ""},
+    {"pipe pile wall nearly closing the pile", false, [](CSimpleDamData& d) { RigidPiles(d, 0.4f, 199); }, ""},
+    {"second zone without a wall", false,
+     [](CSimpleDamData& d) {
+       RigidPiles(d, 0.4f, 80);
+       d.m_nRigidZones = 2;
+       d.m_aRigidZones[1] = d.m_aRigidZones[0];
+       d.m_aRigidZones[1].m_fWallThick = -5;
+     },
+     "第2区管桩壁厚(mm)"},
+    {"pipe piles not used", false,
+     [](CSimpleDamData& d) {
+       RigidPiles(d, 0.4f, 0);
+       d.m_bRigidPiles = 0;
+     },
+     ""},
 };
 
 class DamLimitCases : public ::testing::TestWithParam<DamLimitCase> {};

@@ -224,6 +224,46 @@ void Drains(CSoftSoilData& d, float length) {
   d.m_aDrainZones[0].m_nWellMode = 0;
 }
 
+// The drain tip divides a block where it lies in the ground under the
+// abscissa: layer 1 drains and is 5 m thick at x = 0 but 2 m at x = 20, so a
+// 4 m drain ends in it at x = 0 and in the soft layer 2 from x = 10 on.
+TEST(ConsolBlocks, DrainTipIsJudgedInTheGroundUnderTheAbscissa) {
+  struct Row {
+    float x;
+    int blocks;
+    float top;  // of the first block
+  };
+  const Row rows[] = {{0, 1, 5}, {10, 2, 3.5f}, {20, 2, 2}};
+  for (const Row& r : rows) {
+    CComplexSubgradeData d;
+    d.m_nConsolMethod = 1;
+    d.m_nDrainEffect = 2;
+    d.m_nStageCorrection = 0;
+    d.m_bGranular = d.m_bCementSoil = d.m_bRigidPiles = d.m_bShallow = 0;
+    d.m_bBaseDrains = 0;
+    d.m_aGroundLayers[0].m_bDrainLayer = 1;
+    for (int i = 1; i < d.m_nGroundLayerCount; ++i) d.m_aGroundLayers[i].m_bDrainLayer = 0;
+    d.m_bDrains = 1;
+    d.m_nDrainZones = 1;
+    d.m_fDrainStartX = -1;
+    d.m_aDrainZones[0].m_fWidth = 100;
+    d.m_aDrainZones[0].m_fLength = 4;
+    d.BuildGroundColumnAt(r.x, &G_CalcSoilColumn);
+    const std::vector<BlockOut> b = AllBlocks(d, r.x);
+    G_CalcSoilColumn.free();
+    ASSERT_EQ(int(b.size()), r.blocks) << r.x;
+    EXPECT_NEAR(b[0].top, r.top, 1e-4) << r.x;
+    EXPECT_EQ(b[0].topDrained, 1) << r.x;
+    if (r.blocks == 1) continue;
+    EXPECT_NEAR(b[0].bottom, 4, 1e-4) << r.x;
+    EXPECT_EQ(b[0].bottomDrained, 0) << r.x;
+    EXPECT_NEAR(b[1].top, 4, 1e-4) << r.x;
+    EXPECT_EQ(b[1].topDrained, 0) << r.x;
+    EXPECT_EQ(b[1].bottomDrained, 1) << r.x;
+    EXPECT_GT(b[1].bottom, 4) << r.x;
+  }
+}
+
 TEST_F(Consol, SplitRuleAtTheDrainTip) {
   Ground(d, {{4, 0}, {8, 0}});
   Drains(d, 7);

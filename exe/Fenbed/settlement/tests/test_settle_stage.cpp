@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -403,6 +404,20 @@ TEST_F(StageSections, DefaultItemSectionsAndDrawings) {
   EXPECT_TRUE(HasText(dxf.at(DrawingPath(n - 2)), "填土--时间--沉降曲线"));
   EXPECT_TRUE(HasText(dxf.at(DrawingPath(n - 1)), "填土--时间--固结度曲线"));
   EXPECT_TRUE(HasText(dxf.at(DrawingPath(n - 2)), "计算点位置(x="));
+  // The degree axis runs from 0 at the top down to half as far again as the
+  // last degree, as the settlement axis does with the last settlement.
+  const float uLast = degree.back()[2];
+  ASSERT_GT(uLast, 0.05f);
+  int degreeLabels = 0;
+  for (const std::string& t : dxf.at(DrawingPath(n - 1)).texts) {
+    const std::string value = t.substr(t.find('|') + 1);
+    char* end = nullptr;
+    const float v = std::strtof(value.c_str(), &end);
+    if (end == value.c_str() || *end) continue;
+    for (int k = 1; k <= 5; ++k)
+      if (std::fabs(v - 1.5f * uLast * k / 5) < 0.003f) ++degreeLabels;
+  }
+  EXPECT_GE(degreeLabels, 5) << uLast;
   // The centre label of the final basin is the centre's final settlement.
   const auto final = NumberRows(text.substr(text.find("路基横断面各点的最终沉降")), "        坐标       当时沉降", 4);
   ASSERT_EQ(final.size(), 29u);

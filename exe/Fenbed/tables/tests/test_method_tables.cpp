@@ -52,6 +52,25 @@ TEST_F(SettlementMethods, ComplexSubgradeSwitchesToTheFormula) {
   EXPECT_GT(RowOf(t, "沉降修正系数"), 0);
 }
 
+// The formula method divides the instant settlement by the modulus: no
+// modulus of 0 or below is taken, a small one is.
+TEST_F(SettlementMethods, InstantSettlementModulusIsAboveZero) {
+  CComplexSubgradeData item;
+  Show(&item);
+  t.DealChangeData(1, 2, "公式法");
+  const int row = RowOf(t, "计算瞬时沉降地基弹性模量(MPa)");
+  ASSERT_GT(row, 0);
+  for (const char* typed : {"0", "-4"}) {
+    suite_test::BoxRecorder boxes;
+    t.DealChangeData(row, 2, typed);
+    EXPECT_FLOAT_EQ(item.m_fImmediateE, 4.0f) << typed;
+    ASSERT_EQ(boxes.texts.size(), 1u) << typed;
+    EXPECT_NE(boxes.texts[0].find("计算瞬时沉降地基弹性模量(MPa)"), std::string::npos) << boxes.texts[0];
+  }
+  t.DealChangeData(row, 2, "0.5");
+  EXPECT_FLOAT_EQ(item.m_fImmediateE, 0.5f);
+}
+
 TEST_F(SettlementMethods, CompressionIndexRowFollowsTheElgpMethod) {
   CSoftSoilData item;
   Show(&item);

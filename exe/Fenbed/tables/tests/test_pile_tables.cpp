@@ -125,6 +125,11 @@ struct LimitCase {
 };
 void PrintTo(const LimitCase& k, std::ostream* os) { *os << k.name; }
 
+void DamItem(CSoftSoilData* d) {
+  d->m_nItemType = kItemSimpleDam;
+  d->m_nRoadKind = 0;
+}
+
 class RefusedBeyondTheLimits : public TableTest, public ::testing::WithParamInterface<LimitCase> {};
 
 // A value beyond a cell's limits is refused aloud: the value stays, the message
@@ -155,7 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"granular fpk in a zone", Make<CGranularPileTable>(1), nullptr, 1, 12, "-1", "超出允许范围 0 ~"},
         // The cap width is bound by the zone's spacing of 3.5 m.
         LimitCase{"cap wider than the spacing", Make<CRigidPileTable>(1), nullptr, 1, 8, "4.2", "~ 3.5，"},
-        LimitCase{"resistance below 0", Make<CPileResistanceTable>(), nullptr, 2, 3, "-10", "超出允许范围 0 ~"}));
+        LimitCase{"resistance below 0", Make<CPileResistanceTable>(), nullptr, 2, 3, "-10", "超出允许范围 0 ~"},
+        // A dam's pipe piles (1 m across) have a wall above 0 and below 500 mm.
+        LimitCase{"dam pipe wall reaching the axis", Make<CRigidPileTable>(0), DamItem, 7, 2, "500", "超出允许范围 0 ~"},
+        LimitCase{"dam pipe wall of nothing", Make<CRigidPileTable>(0), DamItem, 7, 2, "0", "“管桩壁厚(mm)”须大于 0"},
+        LimitCase{"dam zone pipe wall beyond the axis", Make<CRigidPileTable>(1), DamItem, 1, 6, "600",
+                  "超出允许范围 0 ~"}));
 
 // The wall of a pipe pile is bound by 1000 x its size (m to mm) as the grid was built.
 TEST_F(TableTest, WallBoundFollowsThePileSize) {
