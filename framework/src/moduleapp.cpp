@@ -83,12 +83,8 @@ BOOL CModuleApp::InitInstance() {
   AfxEnableControlContainer();
 
   // One instance per module: a running main frame holds the lock of its class.
-  // A second start never opens another; it brings the running window to the
-  // front, so the engineer sees where the program already is.
-  if (m.singleInstance && AfxIsInstanceRunning(m.mainWndClass)) {
-    AfxActivateRunningInstance(m.mainWndClass);
-    return FALSE;
-  }
+  // A second start ends at once and shows nothing.
+  if (m.singleInstance && AfxIsInstanceRunning(m.mainWndClass)) return FALSE;
 
   // Only a start that goes on shows the statement; a second start ended above.
   delete m_pSplash;
@@ -160,6 +156,8 @@ int CModuleApp::ExitInstance() {
   m_pSplash = nullptr;
   return CWinApp::ExitInstance();
 }
+
+void CModuleApp::WinHelp(DWORD_PTR, UINT) { OpenHelpFile(paths::FindNoCase(G_strExePath, Module().helpFile)); }
 
 void CModuleApp::OnAppAbout() {
   CAboutDlg dlg;

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include <QKeySequence>
+#include <QShortcut>
+#include <QWidget>
+
 #include "framework/bbdoc.h"
 #include "framework/module.h"
+#include "framework/moduleapp.h"
 #include "framework/views.h"
 
 namespace {
@@ -44,7 +49,18 @@ int CSplitterFrame::OnCreate(LPCREATESTRUCT cs) {
   content.minWidth = 200;
   if (!m_wndBar.Create(this, l, CBRS_TOP | CBRS_BORDER_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY, IDD_ITEM_BAR)) return -1;
   ShowTypeButtons(-1);
+  if (m_hWnd) {
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_hWnd);
+    help->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(help, &QShortcut::activated, help, [this] { OnCommandHelp(0); });
+  }
   return 0;
+}
+
+BOOL CSplitterFrame::OnCommandHelp(DWORD_PTR context) {
+  if (context == 0) context = HID_BASE_RESOURCE + Module().frameResource;
+  if (auto* app = dynamic_cast<CModuleApp*>(AfxGetApp())) app->WinHelp(context, HELP_CONTEXT);
+  return TRUE;
 }
 
 CButton* CSplitterFrame::TypeButton(UINT command) const {

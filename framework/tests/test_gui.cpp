@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextFormat>
 #include <QTextDocument>
@@ -161,8 +163,8 @@ TEST_F(AppTest, StartWithWorkPathReadsTheProjectAndAsksForItemTypes) {
 }
 
 // While the program runs, a second start ends without a window or a dialog
-// and brings the running window forward.
-TEST_F(AppTest, ASecondStartEndsAndBringsTheRunningWindowForward) {
+// and shows nothing: the running window stays as the engineer left it.
+TEST_F(AppTest, ASecondStartEndsAndLeavesTheRunningWindowAsItIs) {
   CMainFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);
   f->m_hWnd->showMinimized();
@@ -173,9 +175,8 @@ TEST_F(AppTest, ASecondStartEndsAndBringsTheRunningWindowForward) {
   EXPECT_FALSE(theApp.InitInstance());
   EXPECT_EQ(theApp.m_pMainWnd, f);
   EXPECT_TRUE(DialogsSeen().empty());
-  // The running window answers from its event loop.
   Pump(300);
-  EXPECT_FALSE(f->m_hWnd->isMinimized());
+  EXPECT_TRUE(f->m_hWnd->isMinimized());
   EXPECT_EQ(Docs().size(), 1u) << "the running program's documents stay as they were";
   for (CDocTemplate* t : theApp.GetDocTemplates()) t->CloseAllDocuments(FALSE);
   f->DestroyWindow();
@@ -510,6 +511,75 @@ TEST_F(AppTest, HelpItemsShowTheMessagesAndTellAMissingHelpFile) {
   G_strExePath = oldExe;
   SetShellOpenHandler(oldOpen);
   messages->OnClose();
+}
+
+// The views a design dialog writes into are those of the item window the
+// engineer works in: pressing 算 in the second of two windows shows the
+// drawing and the book there, the first window's panes stay as they were.
+TEST_F(AppTest, TheItemWindowInFocusGetsTheDrawingAndTheBook) {
+  CMainFrame* f = StartWithTypes({0, 1});
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Docs().size(), 2u);
+  CBbDoc* first = Docs()[0]->m_nItemType == 0 ? Docs()[0] : Docs()[1];
+  CBbDoc* second = first == Docs()[0] ? Docs()[1] : Docs()[0];
+  for (CBbDoc* doc : {first, second}) {
+    static_cast<CMDIChildWnd*>(doc->GetFrames().front())->MDIActivate();
+    Pump();
+    EXPECT_EQ(CurrentDrawView(), doc->DrawView());
+    EXPECT_EQ(CurrentReportView(), doc->ReportView());
+  }
+  // A design dialog that shows its results in the current views, as the programs' dialogs do.
+  PlainOps(1)->designDialog = [this](CJsBaseData& d, CWnd*) {
+    WriteFile(work.Folder() + d.GetDxfFileName(0).GetString(), Data("sketch.dxf"));
+    WriteFile(work.Folder() + d.GetRtfFileName(0).GetString(), "第二个窗口的计算书\r\n");
+    CurrentDrawView()->ShowDxfFile((work.Folder() + d.GetDxfFileName(0).GetString()).c_str());
+    CurrentReportView()->OpenReportFile((work.Folder() + d.GetRtfFileName(0).GetString()).c_str());
+    return static_cast<int>(IDOK);
+  };
+  DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter(nullptr);
+  ClickBar(second, ID_ITEM_ADD);
+  Pump();
+  EXPECT_NE(second->m_pDrawing, nullptr);
+  EXPECT_NE(second->ReportView()->Editor()->toPlainText().toStdString().find("第二个窗口的计算书"), std::string::npos);
+  EXPECT_EQ(first->m_pDrawing, nullptr) << "the other window's drawing pane is untouched";
+  EXPECT_TRUE(first->ReportView()->Editor()->toPlainText().isEmpty());
+}
+
+// F1 in an item window asks for the program's help: the help file opens; a
+// help file that is not installed is said to be missing, as the menu's is.
+TEST_F(AppTest, F1InAnItemWindowOpensTheHelp) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Docs().size(), 1u);
+  auto* frame = static_cast<CSplitterFrame*>(Docs()[0]->GetFrames().front());
+  QShortcut* help = nullptr;
+  for (QShortcut* s : frame->m_hWnd->findChildren<QShortcut*>())
+    if (s->key() == QKeySequence(Qt::Key_F1)) help = s;
+  ASSERT_NE(help, nullptr) << "the item window answers F1";
+  EXPECT_EQ(help->context(), Qt::WidgetWithChildrenShortcut);
+
+  std::vector<CString> opened;
+  auto oldOpen = SetShellOpenHandler([&](const CString& path) {
+    opened.push_back(path);
+    return static_cast<INT_PTR>(42);
+  });
+  boxes.clear();
+  emit help->activated();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].Find("没有安装"), -1) << boxes[0].GetString();
+  EXPECT_TRUE(opened.empty());
+
+  const CString oldExe = G_strExePath;
+  G_strExePath = prog.Folder().c_str();
+  WriteFile(prog.File(TestSettings().helpFile.GetString()), "ITSF");
+  boxes.clear();
+  // With a context of its own and without one, the request is handled the same way.
+  EXPECT_TRUE(frame->OnCommandHelp(HID_BASE_RESOURCE + 200));
+  emit help->activated();
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(opened, (std::vector<CString>(2, CString(prog.File(TestSettings().helpFile.GetString()).c_str()))));
+  G_strExePath = oldExe;
+  SetShellOpenHandler(oldOpen);
 }
 
 // Leaving the design dialog, calculated or not, the panes show the entry the

@@ -78,6 +78,8 @@ CModuleSettings& DamweightSettings() {
     m.templateFile = "Damweight_%04d.DAT";
     m.defaultProjectName = "****工程重力坝计算";
     m.defaultProjectNumber = "990001";
+    m.frameResource = 3005;
+    m.docString = 3006;
     m.calcItemsLabel = "本工程重力坝计算项目选择";
     m.typeCount = 1;
     m.types = {{"重力坝计算", 32844, 1, Ops()}};

@@ -133,6 +133,7 @@ CModuleSettings& ElasticGirderKitSettings() {
     m.templateHeader = "Varnoth ElasticGirderKit MoBan v1.0";
     m.templateFile = "ElasticGirderKit_%04d.DAT";
     m.defaultProjectName = "****Varnoth弹性地基梁分析软件";
+    m.defaultProjectNumber = "990001";
     m.noItemMessage = "请先点“增”按钮增加一个项目，再点计算";
     m.frameResource = 3005;
     m.docString = 3006;

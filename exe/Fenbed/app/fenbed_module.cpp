@@ -51,6 +51,9 @@ CModuleSettings& FenbedSettings() {
     m.itemPrefix = "ZQ";
     m.mainWndClass = "VR_QK40_FENBED_MAINWND";
     m.frameTitle = "Varnoth软土地基(%s)";
+    // Opening a project names its folder in the title; a start on a folder
+    // from the command line keeps the frame's own title.
+    m.titleOnCommandLineStart = false;
     m.productTitle = "Varnoth岩土工程系列软件--";
     m.programTitle = "软土地基路堤设计";
     m.version = "6.5";

@@ -79,6 +79,8 @@ CModuleSettings& GroutSettings() {
     m.templateFile = "Grout_%04d.DAT";
     m.defaultProjectName = "****地基处理计算";
     m.defaultProjectNumber = "2002-01";
+    m.frameResource = 112;
+    m.docString = 113;
     m.templateSavedGap = "\n\n\n";
     m.curBlockPastesShownDrawing = true;
     m.typeCount = 1;

@@ -7,6 +7,10 @@
 
 class CVrSplashWnd;
 
+// WinHelp requests, and the base of the help contexts named after resources.
+enum : UINT { HELP_CONTEXT = 0x0001 };
+enum : DWORD_PTR { HID_BASE_RESOURCE = 0x00020000 };
+
 class CModuleApp : public CWinApp {
   DECLARE_MESSAGE_MAP()
  public:
@@ -14,6 +18,9 @@ class CModuleApp : public CWinApp {
   BOOL InitInstance() override;
   int ExitInstance() override;
   void OnAppAbout();
+  // The program's help at a help context: its help file, which the desktop's
+  // opener cannot be told a context, so every context opens it at its start.
+  void WinHelp(DWORD_PTR data, UINT cmd = HELP_CONTEXT);
 
   // 1 when the work path came from the command line (during InitInstance).
   int m_bCmdLinePath = 0;

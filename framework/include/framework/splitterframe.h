@@ -12,6 +12,9 @@ class CSplitterFrame : public CMDIChildWnd {
   int OnCreate(LPCREATESTRUCT cs) override;
   void OnSetFocus(CWnd* oldWnd) override;
   BOOL OnCmdMsg(UINT id, int code, void* extra) override;
+  // The context-help request (F1 in the frame): the application's help at the
+  // request's context, or at the main frame's when it gives none. Handled: TRUE.
+  BOOL OnCommandHelp(DWORD_PTR context);
   // Shows the bar buttons of the item type, hides every other type's.
   void ShowTypeButtons(int type);
   // The bar's button of a module command, null when the bar has none.

@@ -94,6 +94,9 @@ TEST(ElasticGirderKitProgram, SettingsNameTheProgramAndItsThreeMethods) {
   EXPECT_EQ(std::string(m.projectFile.GetString()), "ElasticGirderKit.PRJ");
   EXPECT_EQ(std::string(m.projectHeader.GetString()), "Varnoth ElasticGirderKit Project v1.0");
   EXPECT_EQ(std::string(m.templateHeader.GetString()), "Varnoth ElasticGirderKit MoBan v1.0");
+  // A folder without "GCXX.BOX" gets the suite's default project name and number.
+  EXPECT_EQ(std::string(m.defaultProjectName.GetString()), "****Varnoth弹性地基梁分析软件");
+  EXPECT_EQ(std::string(m.defaultProjectNumber.GetString()), "990001");
   EXPECT_EQ(std::string(m.ItemFileName(7).GetString()), "&EGKIT_0007.DAT");
   ASSERT_EQ(m.typeCount, 3);
   const struct {

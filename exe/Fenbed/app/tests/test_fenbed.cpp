@@ -221,7 +221,10 @@ TEST_F(Fenbed, MainFrameOnTheExampleProject) {
   ASSERT_TRUE(theApp.InitInstance());
   CMainFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->GetWindowText(), CString("Varnoth软土地基(") + work.Folder().c_str() + ")");
+  // Started on its folder, the frame keeps its own title; opening a project names the folder.
+  const std::string title = f->m_hWnd->windowTitle().toStdString();
+  EXPECT_NE(title.find("软土地基路堤设计"), std::string::npos) << title;
+  EXPECT_EQ(title.find("Varnoth软土地基("), std::string::npos) << title;
   std::vector<CBbDoc*> docs;
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
   ASSERT_EQ(docs.size(), 5u);

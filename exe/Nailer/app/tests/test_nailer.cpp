@@ -88,15 +88,15 @@ TEST_F(Nailer, SettingsNameTheProgramAndBothWallKinds) {
 }
 
 // A second start ends: no window, nothing written, and the running program's
-// window is brought out of its icon.
-TEST_F(Nailer, SecondStartWithTheLockHeldEndsAndRaisesTheRunningWindow) {
+// window is left in its icon (the other instance is not activated).
+TEST_F(Nailer, SecondStartWithTheLockHeldEndsAndLeavesTheRunningWindowAlone) {
   QWidget running;
   const suite_test::SecondStart r =
       suite_test::RunSecondStart("Nailer", "VR_QK40_Nailer_MAINWND", "Nailer.PRJ", &running);
   ASSERT_TRUE(r.started) << "the program is built and its lock taken";
   EXPECT_TRUE(r.exited) << "it did not wait for a dialog (" << r.elapsedMs << " ms)";
   EXPECT_FALSE(r.wroteProject) << "nothing written";
-  EXPECT_TRUE(r.broughtForward) << "the running window was asked to come forward";
+  EXPECT_FALSE(r.broughtForward) << "the running window stays as it was";
 }
 
 // The statement of the composite wall's makers stands from the start, already
