@@ -361,21 +361,24 @@ TEST_F(AppTest, ItemsAddedDeletedAndNumbered) {
     EXPECT_EQ(saved.Number(0, 2), 3);
   }
 
-  // Delete the second: numbers stay, positions close up, its results go.
+  // Delete the second: numbers stay, positions close up, its files stay on disk.
   doc->ItemCombo()->UserSelect(1);
   ClickBar(doc, ID_ITEM_DELETE);
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back(), "是否真要删除 02  第一类项目 2(&ZQ_0002.DAT)?");
   EXPECT_EQ(Items(doc), (std::vector<CString>{"01  第一类项目 1(&ZQ_0001.DAT)", "02  第一类项目 3(&ZQ_0003.DAT)"}));
-  EXPECT_FALSE(paths::FileExists(work.File("&ZQ_0002_T.RTF").c_str()));
-  EXPECT_FALSE(paths::FileExists(work.File("&ZQ_0002_T.DXF").c_str()));
-  EXPECT_TRUE(paths::FileExists(work.File("&ZQ_0003_T.RTF").c_str()));
+  for (const char* kept : {"&ZQ_0002.DAT", "&ZQ_0002_T.RTF", "&ZQ_0002_T.DXF", "&ZQ_0003_T.RTF"})
+    EXPECT_TRUE(paths::FileExists(work.File(kept).c_str())) << kept;
 
-  // The freed number is taken by a new item of a dialog that writes no results: none of the old ones show up.
+  // The freed number is taken by a new item of a dialog that writes no results:
+  // the old item's go then, and none of them shows up as the new item's.
   PlainOps(0)->designDialog = [](CJsBaseData&, CWnd*) { return static_cast<int>(IDCANCEL); };
   ClickBar(doc, ID_ITEM_ADD);
   EXPECT_EQ(Items(doc).back(), "03  第一类项目 3(&ZQ_0002.DAT)");
   EXPECT_FALSE(paths::FileExists(work.File("&ZQ_0002_T.DXF").c_str()));
+  EXPECT_FALSE(paths::FileExists(work.File("&ZQ_0002_T.RTF").c_str()));
+  EXPECT_TRUE(paths::FileExists(work.File("&ZQ_0003_T.RTF").c_str()));
+  EXPECT_EQ(ReadFile(work.File("&ZQ_0002.DAT")).find("\n42\n"), std::string::npos) << "the new item's own data";
 
   // Saving the project writes what the list shows.
   f->SendMessage(WM_COMMAND, TestSettings().cmdSaveData);
@@ -437,6 +440,16 @@ TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
   EXPECT_EQ(boxes.back(), "不能保存模板 !");
   EXPECT_EQ(suite_test::ReadFile(index), "not an index");
   EXPECT_FALSE(paths::FileExists((user + "Testmod_0003.DAT").c_str()));
+
+  // A choice made over an index that is ours but cut is told and leaves it as it is.
+  const std::string cut = good.substr(0, 350);
+  suite_test::WriteFile(index, cut);
+  DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter(nullptr);
+  boxes.clear();
+  ClickBar(doc, ID_ITEM_ADD);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.front(), CString("文件内容错误 !\n") + index.c_str());
+  EXPECT_EQ(suite_test::ReadFile(index), cut);
 }
 
 // A program's companion file of an item goes with its data: into the template
@@ -692,16 +705,23 @@ TEST_F(AppTest, DispatchRefusesWhatItCannotDo) {
   EXPECT_EQ(ReadFile(work.File("&ZQ_0001.DAT")), foreign);
   EXPECT_FALSE(boxes.empty());
 
-  // A missing item file starts from the defaults, not from the previous item.
+  // A missing item file opens on what the data object held before, under this
+  // item's title, and is written on return.
   unlink(work.File("&ZQ_0001.DAT").c_str());
   PlainOps(0)->Object().m_nValue = 99;
+  PlainOps(0)->Object().m_strName = "前一个";
   int seen = 0;
+  CString seenName;
   PlainOps(0)->designDialog = [&](CJsBaseData& d, CWnd*) {
     seen = static_cast<CPlainItem&>(d).m_nValue;
+    seenName = d.m_strName;
     return static_cast<int>(IDOK);
   };
   ClickBar(docs[0], ID_ITEM_CALC);
-  EXPECT_EQ(seen, 7);
+  EXPECT_EQ(seen, 99);
+  EXPECT_EQ(seenName, "第一类项目 1");
+  const std::string written = ReadFile(work.File("&ZQ_0001.DAT"));
+  EXPECT_NE(written.find("\n99\n"), std::string::npos);
 }
 
 // The item file's time, to the nanosecond.
