@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextFormat>
@@ -1026,9 +1028,61 @@ TEST_F(AppTest, ReportViewExpandsPicturesAndStyledTextAndSaves) {
   EXPECT_EQ(view->OpenReportFile(work.File("missing.rtf").c_str()), 0);
   EXPECT_EQ(Pictures(doc), 3) << "an unreadable report leaves the view";
 
+  const int caret = view->CaretLine();
   view->GotoLine(3);
-  EXPECT_EQ(view->CaretLine(), 3);
-  EXPECT_EQ(f->m_wndStatusBar.GetPaneText(1), "Line: 3");
+  EXPECT_EQ(view->CaretLine(), caret) << "going to a line only scrolls";
+  EXPECT_EQ(f->m_wndStatusBar.GetPaneText(1), CString("Line: ") + std::to_string(caret).c_str());
+}
+
+// The line indicator follows a click or a key, and going to a line makes it
+// the first one shown without moving the caret. "保存RTF文件" on a fresh
+// document saves under the type's name in the work folder.
+TEST_F(AppTest, ReportViewLineIndicatorGoToLineAndSaveUnderTheTypeName) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbView* view = CurrentReportView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->GetDoc()->GetPathName(), "第一类项目");
+  QTextEdit* edit = view->Editor();
+  QString text;
+  for (int i = 1; i <= 300; ++i) text += QString("line %1\n").arg(i);
+  edit->setPlainText(text);
+  edit->moveCursor(QTextCursor::Start);
+  auto pane = [&] { return std::string(f->m_wndStatusBar.GetPaneText(1).GetString()); };
+  auto firstShown = [&] { return edit->cursorForPosition(QPoint(2, 2)).blockNumber() + 1; };
+
+  // A key moves the caret and the indicator reads its line.
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(edit, &down);
+  EXPECT_EQ(view->CaretLine(), 2);
+  EXPECT_EQ(pane(), "Line: 2");
+  // The program moving the caret does not change what the indicator reads.
+  QTextCursor c(edit->document()->findBlockByNumber(9));
+  edit->setTextCursor(c);
+  EXPECT_EQ(pane(), "Line: 2");
+
+  DialogAnswers()[CGotoLineDlg::IDD] = OkAfter([](CDialog& d) { d.SetDlgItemText(CGotoLineDlg::IDC_LINE, "120"); });
+  view->SendMessage(WM_COMMAND, ID_GOTO_LINE);
+  EXPECT_EQ(firstShown(), 120);
+  EXPECT_EQ(view->CaretLine(), 10) << "the caret stays";
+  EXPECT_EQ(pane(), "Line: 10");
+
+  // A click on the first line shown puts the caret there.
+  const QPoint at(4, edit->cursorRect(edit->cursorForPosition(QPoint(4, 4))).center().y());
+  QMouseEvent press(QEvent::MouseButtonPress, at, edit->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(edit->viewport(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, edit->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(edit->viewport(), &release);
+  EXPECT_EQ(view->CaretLine(), 120);
+  EXPECT_EQ(pane(), "Line: 120");
+
+  const size_t dialogs = DialogsSeen().size();
+  view->SendMessage(WM_COMMAND, ID_SAVE_RTF);
+  EXPECT_EQ(DialogsSeen().size(), dialogs) << "no save dialog";
+  EXPECT_EQ(ReadFile(work.File("第一类项目")).substr(0, 5), "{\\rtf");
+  EXPECT_EQ(view->GetDoc()->GetPathName(), CString(work.File("第一类项目").c_str()));
 }
 
 // A program whose books name the drawing on show pastes it as it is: the view
