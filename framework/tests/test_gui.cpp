@@ -141,7 +141,7 @@ TEST_F(AppTest, StartWithWorkPathReadsTheProjectAndAsksForItemTypes) {
   EXPECT_EQ(DialogsSeen(), std::vector<UINT>{CCalcItemsDlg::IDD}) << "the item selection, not the work-path dialog";
   EXPECT_EQ(flagsSeen, 1);
   EXPECT_EQ(G_strWorkPath, CString(work.Folder().c_str()));
-  EXPECT_EQ(f->GetWindowText(), CString("测试模块(") + work.Folder().c_str() + ")");
+  EXPECT_EQ(f->GetWindowText().Find("测试模块("), -1) << "the frame keeps its own title";
   EXPECT_EQ(f->m_bProjectOpen, 1);
   std::vector<CBbDoc*> docs = Docs();
   ASSERT_EQ(docs.size(), 1u);
@@ -452,6 +452,25 @@ TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.front(), CString("文件内容错误 !\n") + index.c_str());
   EXPECT_EQ(suite_test::ReadFile(index), cut);
+}
+
+// A template whose index cannot be written is not reported as stored: the
+// library stays without it, the engineer is told.
+TEST_F(AppTest, ATemplateWhoseIndexCannotBeWrittenIsToldNotStored) {
+  UseDesignDialog(0);
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  ClickBar(Docs().at(0), ID_ITEM_ADD);
+  const std::string user = prog.Folder() + "user/";
+  const std::string index = user + TestSettings().templateIndex.GetString();
+  std::filesystem::remove(index);
+  std::filesystem::create_directories(index);  // in the index's place
+  boxes.clear();
+  EXPECT_EQ(f->AddToTemplateLibrary(0), 0);
+  EXPECT_EQ(boxes.back(), "不能保存模板 !");
+  EXPECT_EQ(g_templates.Count(0), 0);
+  CTemplateLibrary lib;
+  EXPECT_EQ(lib.Load(), 0);
 }
 
 // A program's companion file of an item goes with its data: into the template

@@ -150,6 +150,14 @@ TEST_F(ReportBookTest, BlocksAreLookedAtOnceAndAtMostTenThousand) {
   EXPECT_EQ(blue.foreground().color(), QColor(0, 0, 255));
   EXPECT_DOUBLE_EQ(blue.fontPointSize(), 15.0);
 
+  // An end marker with no start marker before it does not hide the block after it.
+  TextToDocument(QByteArray::fromStdString("head" + std::string(kVarnothScriptEnd) + "mid" +
+                                           Block(VarnothScript_StyleInner("after", 255, 2).str()) + "tail"),
+                 &doc);
+  EXPECT_EQ(ExpandReportScripts(&doc, m_dir.c_str(), &st), 1);
+  EXPECT_DOUBLE_EQ(FormatOf(doc, QStringLiteral("after")).fontPointSize(), 20.0);
+  EXPECT_TRUE(doc.toPlainText().startsWith(QLatin1String("head") + QLatin1String(kVarnothScriptEnd) + "mid"));
+
   // ...but the search ends after 10000 blocks.
   std::string many;
   for (int i = 0; i < 10000; ++i) many += Block("x") + "\n";  // as the writer puts them, one a line
