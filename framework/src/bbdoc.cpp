@@ -204,10 +204,7 @@ void CBbDoc::OnDeleteItem() {
   if (AfxMessageBox(q, MB_YESNO) != IDYES) return;
   if (CCxView* d = DrawView()) d->ClearDrawing();
   if (CBbView* r = ReportView()) r->ClearReport();
-  int number = g_project.Number(m_nItemType, pos);
   g_project.RemoveItem(m_nItemType, pos);
-  // The number is free again: the next item to take it must not find these results.
-  RemoveItemResults(Module().ItemBaseName(number));
   // Saved at once, as an addition is: another program on the folder then
   // knows the number is free, and this one may give it again.
   if (CMainFrame* frame = GetMainFrame()) frame->SaveProjectIfOpen();

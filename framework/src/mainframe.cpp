@@ -329,11 +329,8 @@ int CMainFrame::DispatchItem(int type) {
       if (ops.inputLimits)
         if (const CString why = FirstImpossibleInput(ops.inputLimits(data)); !why.IsEmpty())
           AfxMessageBox(CString(kBeyondStructure) + path + "\n" + why, MB_OK | MB_ICONWARNING);
-    } else {
-      // An item whose file went missing starts from the type's defaults, not from the previous item.
-      ops.ResetToDefault();
-      data.m_strName = m_strItemTitle;
     }
+    // An item whose file went missing opens on what the data object holds, under this item's title.
   }
   ops.SetResultFiles(m_strItemBase);
   // A new item is always written, even over what a deleted item of its number left.
@@ -380,7 +377,10 @@ void CMainFrame::OnClose() {
 
 int CMainFrame::ApplyTemplate(int type) {
   const CItemTypeRow* row = Module().Row(type);
-  g_templates.Load();
+  // An index there that cannot be read (told by Load) is not written over by
+  // what this program holds: the templates it names would be lost from it.
+  const bool indexRefused = g_templates.Load() != 1 &&
+                            paths::FileExists(paths::FindNoCase(CTemplateLibrary::ReadFolder(), Module().templateIndex));
   CTemplateChoiceDlg dlg(type, this);
   if (dlg.DoModal() != IDOK) return 0;
   int p = dlg.m_nChosen;
@@ -400,7 +400,7 @@ int CMainFrame::ApplyTemplate(int type) {
       if (paths::FileExists(file)) row->ops->LoadFile(file);
     }
   }
-  if (!g_templates.Save()) AfxMessageBox("不能保存模板 !", MB_OK | MB_ICONWARNING);
+  if (!indexRefused && !g_templates.Save()) AfxMessageBox("不能保存模板 !", MB_OK | MB_ICONWARNING);
   return 1;
 }
 

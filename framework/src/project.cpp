@@ -13,6 +13,7 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/textfile.h"
+#include "framework/itemfile.h"
 #include "framework/module.h"
 #include "framework/resultstaging.h"
 #include "mfc/clock.h"
@@ -208,7 +209,11 @@ int CProjectData::Save() {
   // project was read: they are kept, with this program's changes put onto them.
   if (std::string stored; ReadWorkFile(m.projectFile, stored)) {
     CProjectData now;
-    if (now.Parse(stored) == 1 && now.Serialize() != m_base) MergeOnto(now);
+    const int read = now.Parse(stored);
+    // A damaged project file (told when it was read) may still be mended by
+    // hand and its items found again: it is neither replaced nor backed up over.
+    if (read < 0) return 0;
+    if (read == 1 && now.Serialize() != m_base) MergeOnto(now);
   }
   CopyFile_InWorkPath(m.projectFile, m.backupFile);
   // Written whole under a temporary name and renamed: a save that is cut off
@@ -262,8 +267,10 @@ int CProjectData::ClaimNewItem(int type, CString* failed) {
       // A file no project lists: the item of a deletion (the project written
       // after it, without it) may be taken over; an empty one is another
       // program's claim, a newer one another program's item not listed yet.
+      // Without a project file that can be read no file is known to be a
+      // deleted item's: a damaged one may list them all.
       struct stat st {};
-      const bool leftover = stat(path, &st) == 0 && st.st_size > 0 && projectThere &&
+      const bool leftover = stat(path, &st) == 0 && st.st_size > 0 && projectThere && listed &&
                             NotLater(ModifiedAt(st), ModifiedAt(project));
       if (!leftover) continue;
       unlink(path);
@@ -275,6 +282,9 @@ int CProjectData::ClaimNewItem(int type, CString* failed) {
       return 0;
     }
     close(fd);
+    // A deleted item's results stay until its number is given out again; the
+    // new item must not list and show them as its own.
+    RemoveItemResults(m.ItemBaseName(n));
     m_number[type][m_count[type]++] = n;
     m_bModified = 1;
     return n;

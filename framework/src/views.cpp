@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -299,6 +303,32 @@ void CBbView::OnEditPaste() {
 void CBbView::OnEditClear() { if (m_edit) m_edit->textCursor().removeSelectedText(); }
 void CBbView::OnEditSelectAll() { if (m_edit) m_edit->selectAll(); }
 
+namespace {
+
+// The report's text control: a click or a key tells the caret's line once the
+// control has handled it; caret moves made by the program (opening, expanding,
+// going to a line) do not.
+class CReportTextEdit : public QTextEdit {
+ public:
+  CReportTextEdit(QWidget* parent, std::function<void()> caretShown)
+      : QTextEdit(parent), m_caretShown(std::move(caretShown)) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    QTextEdit::mousePressEvent(e);
+    m_caretShown();
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    QTextEdit::keyPressEvent(e);
+    m_caretShown();
+  }
+
+ private:
+  std::function<void()> m_caretShown;
+};
+
+}  // namespace
+
 CBbView::CBbView() { g_reportView = this; }
 
 CBbView::~CBbView() {
@@ -312,7 +342,7 @@ int CBbView::OnCreate(LPCREATESTRUCT cs) {
   if (!m_hWnd) return -1;
   auto* layout = new QVBoxLayout(m_hWnd);
   layout->setContentsMargins(0, 0, 0, 0);
-  m_edit = new QTextEdit(m_hWnd);
+  m_edit = new CReportTextEdit(m_hWnd, [this] { ShowLineIndicator(); });
   m_edit->setAcceptDrops(false);
   m_edit->setLineWrapMode(QTextEdit::NoWrap);
   layout->addWidget(m_edit);
@@ -320,7 +350,6 @@ int CBbView::OnCreate(LPCREATESTRUCT cs) {
     doc->Report()->setDefaultFont(ReportDefaultFont());
     m_edit->setDocument(doc->Report());
   }
-  QObject::connect(m_edit, &QTextEdit::cursorPositionChanged, m_edit, [this] { ShowLineIndicator(); });
   m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(m_edit, &QWidget::customContextMenuRequested, m_edit, [this](const QPoint& p) {
     CMenu menu;
@@ -428,10 +457,8 @@ void CBbView::GotoLine(int n) {
   if (!doc || !m_edit) return;
   QTextBlock block = doc->Report()->findBlockByNumber(std::max(0, n - 1));
   if (!block.isValid()) block = doc->Report()->lastBlock();
+  // Only the view scrolls: the caret stays where it was.
   QRectF r = doc->Report()->documentLayout()->blockBoundingRect(block);
-  m_edit->verticalScrollBar()->setValue(static_cast<int>(r.top()));
-  QTextCursor c(block);
-  m_edit->setTextCursor(c);
   m_edit->verticalScrollBar()->setValue(static_cast<int>(r.top()));
   ShowLineIndicator();
 }
@@ -469,12 +496,12 @@ void CBbView::OnReadRtf() {
 void CBbView::OnSaveRtf() {
   CBbDoc* doc = GetDoc();
   if (!doc) return;
-  // The title-only path of a fresh document (the type's name) is no file.
+  // A document still titled with its type's name saves under that name in the work folder.
   CString path = doc->GetPathName();
-  if (path.Find('/') >= 0)
-    SaveReportFile(path);
-  else
+  if (path.IsEmpty())
     OnSaveRtfAs();
+  else
+    SaveReportFile(path.Find('/') >= 0 ? path : paths::AsFolder(G_strWorkPath) + path);
 }
 
 void CBbView::OnSaveRtfAs() {

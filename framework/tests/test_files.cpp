@@ -1,5 +1,7 @@
 // The framework's files: project file, project information, item-file lines and the template library.
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -232,15 +234,79 @@ TEST_F(WorkFolder, ItemNameAndQueryLines) {
   }
 }
 
-TEST_F(WorkFolder, DeletedItemResultsGoOthersStay) {
-  for (const char* f : {"&ZQ_0003_T.RTF", "&zq_0003_w.dxf", "&ZQ_0003_1.DAT", "&ZQ_0003.DAT", "&ZQ_00031_T.RTF",
-                        "&ZQ_0030_T.RTF", "Testmod.PRJ"})
-    WriteFile(dir.File(f), "x");
-  EXPECT_EQ(RemoveItemResults("&ZQ_0003"), 3);
-  for (const char* f : {"&ZQ_0003_T.RTF", "&zq_0003_w.dxf", "&ZQ_0003_1.DAT"})
-    EXPECT_FALSE(paths::FileExists(dir.File(f).c_str())) << f;
-  for (const char* f : {"&ZQ_0003.DAT", "&ZQ_00031_T.RTF", "&ZQ_0030_T.RTF", "Testmod.PRJ"})
-    EXPECT_TRUE(paths::FileExists(dir.File(f).c_str())) << f;
+// Sets a file's time back, as a file written well before the project was saved.
+void MakeOlder(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(1));
+}
+
+TEST_F(WorkFolder, AReusedNumberFindsNoResultsOfTheDeletedItem) {
+  // Number 3 was deleted: its item file and results stayed. The project lists 1 and 2.
+  const struct {
+    const char* what;
+    bool itemFileThere;
+  } cases[] = {{"the deleted item's file is still there", true}, {"its file went too", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* f : {"&ZQ_0003_T.RTF", "&zq_0003_w.dxf", "&ZQ_0003_1.DAT", "&ZQ_00031_T.RTF", "&ZQ_0030_T.RTF",
+                          "&ZQ_0001.DAT", "&ZQ_0002.DAT", "&ZQ_0001_T.RTF"})
+      WriteFile(dir.File(f), "x");
+    unlink(dir.File("&ZQ_0003.DAT").c_str());
+    if (c.itemFileThere) {
+      WriteFile(dir.File("&ZQ_0003.DAT"), "PLAIN_V10\n5\n##Name old\n");
+      MakeOlder(dir.File("&ZQ_0003.DAT"));
+    }
+    {
+      CProjectData saved;
+      saved.AddItem(0);
+      saved.AddItem(0);
+      saved.m_bModified = 1;
+      ASSERT_EQ(saved.Save(), 1);
+    }
+    CProjectData p;
+    ASSERT_EQ(p.Load(), 1);
+    ASSERT_EQ(p.ClaimNewItem(0), 3);
+    EXPECT_EQ(ReadFile(dir.File("&ZQ_0003.DAT")), "") << "claimed for the new item";
+    for (const char* f : {"&ZQ_0003_T.RTF", "&zq_0003_w.dxf", "&ZQ_0003_1.DAT"})
+      EXPECT_FALSE(paths::FileExists(dir.File(f).c_str())) << f;
+    for (const char* f : {"&ZQ_00031_T.RTF", "&ZQ_0030_T.RTF", "&ZQ_0001.DAT", "&ZQ_0002.DAT", "&ZQ_0001_T.RTF",
+                          "Testmod.PRJ"})
+      EXPECT_TRUE(paths::FileExists(dir.File(f).c_str())) << f;
+    unlink(dir.File("&ZQ_0003.DAT").c_str());
+  }
+}
+
+TEST_F(WorkFolder, WhileTheProjectFileIsDamagedItsItemsAreNeitherTakenNorSavedOver) {
+  const std::string item = enc::Utf8ToGbk("PLAIN_V10\n5\n##Name 简单 1\nsome data\n");
+  WriteFile(dir.File("&ZQ_0001.DAT"), item);
+  WriteFile(dir.File("&ZQ_0001_T.RTF"), "book");
+  MakeOlder(dir.File("&ZQ_0001.DAT"));
+  {
+    CProjectData saved;
+    saved.SetSelected(0, 1);
+    saved.AddItem(0);
+    ASSERT_EQ(saved.Save(), 1);
+  }
+  const std::string cut = ReadFile(dir.File("Testmod.PRJ")).substr(0, 300);
+  WriteFile(dir.File("Testmod.PRJ"), cut);
+
+  CProjectData p;
+  EXPECT_EQ(p.Load(), 0);
+  EXPECT_EQ(boxes.size(), 1u) << "refused";
+  const int n = p.ClaimNewItem(0);
+  EXPECT_EQ(n, 2) << "the item file no readable project names is still taken";
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0001.DAT")), item);
+  EXPECT_EQ(ReadFile(dir.File("&ZQ_0001_T.RTF")), "book");
+  EXPECT_EQ(p.Save(), 0) << "not saved over the damaged file";
+  EXPECT_EQ(ReadFile(dir.File("Testmod.PRJ")), cut);
+  EXPECT_FALSE(paths::FileExists(dir.File("Testmod.BAK").c_str()));
+
+  // Mended by hand: the project is read and saved again.
+  unlink(dir.File("Testmod.PRJ").c_str());
+  CProjectData mended;
+  EXPECT_EQ(mended.Load(), 0);
+  mended.AddItem(0);
+  EXPECT_EQ(mended.Save(), 1);
 }
 
 class Templates : public WorkFolder {

@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextFormat>
@@ -139,7 +141,7 @@ TEST_F(AppTest, StartWithWorkPathReadsTheProjectAndAsksForItemTypes) {
   EXPECT_EQ(DialogsSeen(), std::vector<UINT>{CCalcItemsDlg::IDD}) << "the item selection, not the work-path dialog";
   EXPECT_EQ(flagsSeen, 1);
   EXPECT_EQ(G_strWorkPath, CString(work.Folder().c_str()));
-  EXPECT_EQ(f->GetWindowText(), CString("测试模块(") + work.Folder().c_str() + ")");
+  EXPECT_EQ(f->GetWindowText().Find("测试模块("), -1) << "the frame keeps its own title";
   EXPECT_EQ(f->m_bProjectOpen, 1);
   std::vector<CBbDoc*> docs = Docs();
   ASSERT_EQ(docs.size(), 1u);
@@ -361,21 +363,24 @@ TEST_F(AppTest, ItemsAddedDeletedAndNumbered) {
     EXPECT_EQ(saved.Number(0, 2), 3);
   }
 
-  // Delete the second: numbers stay, positions close up, its results go.
+  // Delete the second: numbers stay, positions close up, its files stay on disk.
   doc->ItemCombo()->UserSelect(1);
   ClickBar(doc, ID_ITEM_DELETE);
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back(), "是否真要删除 02  第一类项目 2(&ZQ_0002.DAT)?");
   EXPECT_EQ(Items(doc), (std::vector<CString>{"01  第一类项目 1(&ZQ_0001.DAT)", "02  第一类项目 3(&ZQ_0003.DAT)"}));
-  EXPECT_FALSE(paths::FileExists(work.File("&ZQ_0002_T.RTF").c_str()));
-  EXPECT_FALSE(paths::FileExists(work.File("&ZQ_0002_T.DXF").c_str()));
-  EXPECT_TRUE(paths::FileExists(work.File("&ZQ_0003_T.RTF").c_str()));
+  for (const char* kept : {"&ZQ_0002.DAT", "&ZQ_0002_T.RTF", "&ZQ_0002_T.DXF", "&ZQ_0003_T.RTF"})
+    EXPECT_TRUE(paths::FileExists(work.File(kept).c_str())) << kept;
 
-  // The freed number is taken by a new item of a dialog that writes no results: none of the old ones show up.
+  // The freed number is taken by a new item of a dialog that writes no results:
+  // the old item's go then, and none of them shows up as the new item's.
   PlainOps(0)->designDialog = [](CJsBaseData&, CWnd*) { return static_cast<int>(IDCANCEL); };
   ClickBar(doc, ID_ITEM_ADD);
   EXPECT_EQ(Items(doc).back(), "03  第一类项目 3(&ZQ_0002.DAT)");
   EXPECT_FALSE(paths::FileExists(work.File("&ZQ_0002_T.DXF").c_str()));
+  EXPECT_FALSE(paths::FileExists(work.File("&ZQ_0002_T.RTF").c_str()));
+  EXPECT_TRUE(paths::FileExists(work.File("&ZQ_0003_T.RTF").c_str()));
+  EXPECT_EQ(ReadFile(work.File("&ZQ_0002.DAT")).find("\n42\n"), std::string::npos) << "the new item's own data";
 
   // Saving the project writes what the list shows.
   f->SendMessage(WM_COMMAND, TestSettings().cmdSaveData);
@@ -437,6 +442,35 @@ TEST_F(AppTest, TemplatesStoredChosenAndDeleted) {
   EXPECT_EQ(boxes.back(), "不能保存模板 !");
   EXPECT_EQ(suite_test::ReadFile(index), "not an index");
   EXPECT_FALSE(paths::FileExists((user + "Testmod_0003.DAT").c_str()));
+
+  // A choice made over an index that is ours but cut is told and leaves it as it is.
+  const std::string cut = good.substr(0, 350);
+  suite_test::WriteFile(index, cut);
+  DialogAnswers()[CTemplateChoiceDlg::IDD] = OkAfter(nullptr);
+  boxes.clear();
+  ClickBar(doc, ID_ITEM_ADD);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.front(), CString("文件内容错误 !\n") + index.c_str());
+  EXPECT_EQ(suite_test::ReadFile(index), cut);
+}
+
+// A template whose index cannot be written is not reported as stored: the
+// library stays without it, the engineer is told.
+TEST_F(AppTest, ATemplateWhoseIndexCannotBeWrittenIsToldNotStored) {
+  UseDesignDialog(0);
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  ClickBar(Docs().at(0), ID_ITEM_ADD);
+  const std::string user = prog.Folder() + "user/";
+  const std::string index = user + TestSettings().templateIndex.GetString();
+  std::filesystem::remove(index);
+  std::filesystem::create_directories(index);  // in the index's place
+  boxes.clear();
+  EXPECT_EQ(f->AddToTemplateLibrary(0), 0);
+  EXPECT_EQ(boxes.back(), "不能保存模板 !");
+  EXPECT_EQ(g_templates.Count(0), 0);
+  CTemplateLibrary lib;
+  EXPECT_EQ(lib.Load(), 0);
 }
 
 // A program's companion file of an item goes with its data: into the template
@@ -778,16 +812,23 @@ TEST_F(AppTest, DispatchRefusesWhatItCannotDo) {
   EXPECT_EQ(ReadFile(work.File("&ZQ_0001.DAT")), foreign);
   EXPECT_FALSE(boxes.empty());
 
-  // A missing item file starts from the defaults, not from the previous item.
+  // A missing item file opens on what the data object held before, under this
+  // item's title, and is written on return.
   unlink(work.File("&ZQ_0001.DAT").c_str());
   PlainOps(0)->Object().m_nValue = 99;
+  PlainOps(0)->Object().m_strName = "前一个";
   int seen = 0;
+  CString seenName;
   PlainOps(0)->designDialog = [&](CJsBaseData& d, CWnd*) {
     seen = static_cast<CPlainItem&>(d).m_nValue;
+    seenName = d.m_strName;
     return static_cast<int>(IDOK);
   };
   ClickBar(docs[0], ID_ITEM_CALC);
-  EXPECT_EQ(seen, 7);
+  EXPECT_EQ(seen, 99);
+  EXPECT_EQ(seenName, "第一类项目 1");
+  const std::string written = ReadFile(work.File("&ZQ_0001.DAT"));
+  EXPECT_NE(written.find("\n99\n"), std::string::npos);
 }
 
 // The item file's time, to the nanosecond.
@@ -1096,9 +1137,61 @@ TEST_F(AppTest, ReportViewExpandsPicturesAndStyledTextAndSaves) {
   EXPECT_EQ(view->OpenReportFile(work.File("missing.rtf").c_str()), 0);
   EXPECT_EQ(Pictures(doc), 3) << "an unreadable report leaves the view";
 
+  const int caret = view->CaretLine();
   view->GotoLine(3);
-  EXPECT_EQ(view->CaretLine(), 3);
-  EXPECT_EQ(f->m_wndStatusBar.GetPaneText(1), "Line: 3");
+  EXPECT_EQ(view->CaretLine(), caret) << "going to a line only scrolls";
+  EXPECT_EQ(f->m_wndStatusBar.GetPaneText(1), CString("Line: ") + std::to_string(caret).c_str());
+}
+
+// The line indicator follows a click or a key, and going to a line makes it
+// the first one shown without moving the caret. "保存RTF文件" on a fresh
+// document saves under the type's name in the work folder.
+TEST_F(AppTest, ReportViewLineIndicatorGoToLineAndSaveUnderTheTypeName) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbView* view = CurrentReportView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->GetDoc()->GetPathName(), "第一类项目");
+  QTextEdit* edit = view->Editor();
+  QString text;
+  for (int i = 1; i <= 300; ++i) text += QString("line %1\n").arg(i);
+  edit->setPlainText(text);
+  edit->moveCursor(QTextCursor::Start);
+  auto pane = [&] { return std::string(f->m_wndStatusBar.GetPaneText(1).GetString()); };
+  auto firstShown = [&] { return edit->cursorForPosition(QPoint(2, 2)).blockNumber() + 1; };
+
+  // A key moves the caret and the indicator reads its line.
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(edit, &down);
+  EXPECT_EQ(view->CaretLine(), 2);
+  EXPECT_EQ(pane(), "Line: 2");
+  // The program moving the caret does not change what the indicator reads.
+  QTextCursor c(edit->document()->findBlockByNumber(9));
+  edit->setTextCursor(c);
+  EXPECT_EQ(pane(), "Line: 2");
+
+  DialogAnswers()[CGotoLineDlg::IDD] = OkAfter([](CDialog& d) { d.SetDlgItemText(CGotoLineDlg::IDC_LINE, "120"); });
+  view->SendMessage(WM_COMMAND, ID_GOTO_LINE);
+  EXPECT_EQ(firstShown(), 120);
+  EXPECT_EQ(view->CaretLine(), 10) << "the caret stays";
+  EXPECT_EQ(pane(), "Line: 10");
+
+  // A click on the first line shown puts the caret there.
+  const QPoint at(4, edit->cursorRect(edit->cursorForPosition(QPoint(4, 4))).center().y());
+  QMouseEvent press(QEvent::MouseButtonPress, at, edit->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(edit->viewport(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, edit->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(edit->viewport(), &release);
+  EXPECT_EQ(view->CaretLine(), 120);
+  EXPECT_EQ(pane(), "Line: 120");
+
+  const size_t dialogs = DialogsSeen().size();
+  view->SendMessage(WM_COMMAND, ID_SAVE_RTF);
+  EXPECT_EQ(DialogsSeen().size(), dialogs) << "no save dialog";
+  EXPECT_EQ(ReadFile(work.File("第一类项目")).substr(0, 5), "{\\rtf");
+  EXPECT_EQ(view->GetDoc()->GetPathName(), CString(work.File("第一类项目").c_str()));
 }
 
 // A program whose books name the drawing on show pastes it as it is: the view

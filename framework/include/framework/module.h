@@ -110,9 +110,10 @@ struct CModuleSettings {
   CString version;            // the about box's version text
   // The about box's title and version lines, by control number.
   UINT aboutTitleId = 1152, aboutVersionId = 1153;
-  // A start on a work path from the command line names the folder in the
-  // frame's title, as opening a project does.
-  bool titleOnCommandLineStart = true;
+  // A start on a work path from the command line leaves the frame its own
+  // title; only opening a project names the folder. A program whose frame
+  // library names the folder on that road too sets this.
+  bool titleOnCommandLineStart = false;
   // The documents' "控制(&C)" menu offers choosing the project's items
   // right after opening the project.
   bool selectItemsInControlMenu = false;

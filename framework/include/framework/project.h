@@ -44,7 +44,8 @@ class CProjectData {
   // is missing, foreign or damaged (the record then stays as it was).
   int Load();
   // Writes the project file when modified, after copying it to the backup. 1
-  // when written or nothing was modified; 0 when the file cannot be written.
+  // when written or nothing was modified; 0 when the file cannot be written or
+  // the folder's project file is damaged (it is then left as it is).
   int Save();
   // A new item of the type: its number, or 0 when the type holds 100 items or
   // all 5000 numbers are taken (then nothing changes).
@@ -53,8 +54,8 @@ class CProjectData {
   // file created there empty and exclusively, the next number tried while one
   // is taken (by an item of the project, of the folder's project file as it is
   // now, or by a file another program created and has not listed yet). The
-  // file of a deleted item (older than the project file that no longer lists
-  // it) is taken over. 0 when none could be
+  // file of a deleted item (older than a readable project file that no longer
+  // lists it) is taken over; results left under the number go. 0 when none could be
   // claimed; `failed` then names the file that could not be created (empty
   // when the type is full).
   int ClaimNewItem(int type, CString* failed = nullptr);

@@ -132,7 +132,7 @@ TEST_F(Damweight, AnItemLeftWithEscKeepsItsFileAndADamagedOneIsRefused) {
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes, &left));
   EXPECT_EQ(left, 1) << "the item's dialog opened";
   EXPECT_FALSE(shot.empty());
-  EXPECT_NE(title.find("重力坝计算("), std::string::npos) << title;
+  EXPECT_EQ(title.find("重力坝计算("), std::string::npos) << "started on a folder: the frame's own title, " << title;
   for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
   EXPECT_TRUE(boxes.empty());
 
@@ -186,7 +186,7 @@ TEST_F(Damweight, NewItemIsDesignedCalculatedAndStoredAsATemplate) {
   ASSERT_TRUE(theApp.InitInstance());
   CMainFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
-  EXPECT_NE(S(f->GetWindowText()).find("(" + work.Folder() + ")"), std::string::npos) << S(f->GetWindowText());
+  EXPECT_EQ(S(f->GetWindowText()).find("(" + work.Folder() + ")"), std::string::npos) << S(f->GetWindowText());
   std::vector<CBbDoc*> docs;
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
   ASSERT_EQ(docs.size(), 1u);

@@ -409,7 +409,7 @@ TEST(ElasticGirderKitProgram, TheMainWindowOnTheExampleProjectShowsItsThreeMetho
       },
       boxes));
   EXPECT_EQ(title.rfind("Varnoth岩土", 0), 0u) << title;
-  EXPECT_NE(title.find("弹性地基梁("), std::string::npos) << title;
+  EXPECT_EQ(title.find("弹性地基梁("), std::string::npos) << "started on a folder: the frame's own title, " << title;
   EXPECT_EQ(types.size(), 3u);
   // The documents' control menu chooses the items right after opening the project.
   ASSERT_GE(control.size(), 3u);

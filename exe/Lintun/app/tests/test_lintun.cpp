@@ -215,7 +215,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   ASSERT_TRUE(theApp.InitInstance());
   CMainFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(S(f->GetWindowText()), "隧道衬砌(" + work.Folder() + ")");
+  EXPECT_EQ(S(f->GetWindowText()).find("隧道衬砌("), std::string::npos) << "started on a folder: the frame's own title";
   EXPECT_TRUE(opened.empty()) << "one item type: no choice of types is asked";
   // Help goes to the desktop's opener; without a help file beside the program the engineer is told.
   ASSERT_FALSE(paths::FileExists(paths::FindNoCase(G_strExePath, "Lintun.chm")));

@@ -179,7 +179,7 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   ASSERT_TRUE(theApp.InitInstance());
   CMainFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(S(f->GetWindowText()), "抗滑桩(" + work.Folder() + ")");
+  EXPECT_EQ(S(f->GetWindowText()).find("抗滑桩("), std::string::npos) << "started on a folder: the frame's own title";
   f->MoveWindow(0, 0, 1280, 800);
   CBbDoc* docs[6] = {};
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())

@@ -265,7 +265,7 @@ TEST_F(Slipcal, ExampleProjectItemsOfEveryKindAreCalculatedShownAndKept) {
   ASSERT_TRUE(theApp.InitInstance());
   CMainFrame* f = GetMainFrame();
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(S(f->GetWindowText()), "边坡稳定(" + work.Folder() + ")");
+  EXPECT_EQ(S(f->GetWindowText()).find("边坡稳定("), std::string::npos) << "started on a folder: the frame's own title";
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], UINT(CCalcItemsDlg::IDD)) << "a work path given: the contents are asked, not the path";
   f->MoveWindow(0, 0, 1280, 800);

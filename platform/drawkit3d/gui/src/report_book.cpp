@@ -198,10 +198,13 @@ int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExp
       pos = block.position();
       ++st.pictures;
     } else {
-      float factor = run->factor > 0 && run->factor < 100 ? run->factor : 1.0f;
+      // Only a factor that gives no height at all (zero, negative, unreadable) counts as 1.
+      float factor = run->factor > 0 ? run->factor : 1.0f;
       double pt = at.fontPointSize() > 0 ? at.fontPointSize() : doc->defaultFont().pointSizeF();
       if (!(pt > 0)) pt = 10.0;
-      int twips = static_cast<int>(pt * 20.0 * factor);
+      // Heights stop at the largest a rich-text character can have (1638 pt).
+      constexpr double kMaxTwips = 1638 * 20;
+      int twips = static_cast<int>(std::min(pt * 20.0 * factor, kMaxTwips));
       QTextCharFormat f = at;
       f.setFontPointSize(std::max(1, twips) / 20.0);
       f.setFontWeight(QFont::Normal);

@@ -141,13 +141,22 @@ TEST_F(ReportBookTest, BlocksAreLookedAtOnceAndAtMostTenThousand) {
   QTextDocument doc;
   TextToDocument(QByteArray::fromStdString(text), &doc);
   ReportExpandStats st;
-  EXPECT_EQ(ExpandReportScripts(&doc, m_dir.c_str(), &st), 1);
+  EXPECT_EQ(ExpandReportScripts(&doc, m_dir.c_str(), &st), 2);
   EXPECT_EQ(st.styled, 1);
-  EXPECT_EQ(st.skipped, 6);
-  EXPECT_EQ(st.refused, 3);  // the overlong name is skipped without a message
+  EXPECT_EQ(st.pictures, 1) << "a drawing in a subfolder of the work folder";
+  EXPECT_EQ(st.skipped, 5);
+  EXPECT_EQ(st.refused, 2);  // the overlong name is skipped without a message
   QTextCharFormat blue = FormatOf(doc, QStringLiteral("blue"));
   EXPECT_EQ(blue.foreground().color(), QColor(0, 0, 255));
   EXPECT_DOUBLE_EQ(blue.fontPointSize(), 15.0);
+
+  // An end marker with no start marker before it does not hide the block after it.
+  TextToDocument(QByteArray::fromStdString("head" + std::string(kVarnothScriptEnd) + "mid" +
+                                           Block(VarnothScript_StyleInner("after", 255, 2).str()) + "tail"),
+                 &doc);
+  EXPECT_EQ(ExpandReportScripts(&doc, m_dir.c_str(), &st), 1);
+  EXPECT_DOUBLE_EQ(FormatOf(doc, QStringLiteral("after")).fontPointSize(), 20.0);
+  EXPECT_TRUE(doc.toPlainText().startsWith(QLatin1String("head") + QLatin1String(kVarnothScriptEnd) + "mid"));
 
   // ...but the search ends after 10000 blocks.
   std::string many;
@@ -157,6 +166,22 @@ TEST_F(ReportBookTest, BlocksAreLookedAtOnceAndAtMostTenThousand) {
   EXPECT_EQ(ExpandReportScripts(&doc, m_dir.c_str(), &st), 0);
   EXPECT_EQ(st.skipped, 10000);
   EXPECT_TRUE(doc.toPlainText().contains(QLatin1String("TextStyle=")));
+}
+
+TEST_F(ReportBookTest, StyledTextHeightIsTheFactorTimesTheHeightAround) {
+  const struct {
+    float factor;
+    double pt;
+  } cases[] = {{99, 990}, {100, 1000}, {150, 1500}, {0.5f, 5}, {0, 10}, {-2, 10}, {1000, 1638}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.factor);
+    QTextDocument doc;
+    TextToDocument(QByteArray::fromStdString("a" + Block(VarnothScript_StyleInner("big", 255, c.factor).str()) + "b"),
+                   &doc);
+    ASSERT_EQ(doc.defaultFont().pointSizeF(), 10.0);
+    ASSERT_EQ(ExpandReportScripts(&doc, m_dir.c_str()), 1);
+    EXPECT_DOUBLE_EQ(FormatOf(doc, QStringLiteral("big")).fontPointSize(), c.pt);
+  }
 }
 
 TEST_F(ReportBookTest, DrawingPicturesHaveTheirSize) {

@@ -34,6 +34,10 @@ CString VarnothScript_StyleInner(const char* text, COLORREF colour, float factor
 // True when name may follow "InsertDxf=": a bare file name, so that a report
 // cannot reach outside the work folder.
 bool VarnothScript_IsSafeDxfName(const char* name);
+// True when name may follow "InsertDxf=" in a report being read: a file in the
+// work folder or one of its subfolders ("sub/x.dxf", '\\' read as '/'); an
+// absolute name, a drive or a ".." part would reach outside it.
+bool VarnothScript_IsWorkFolderDxfName(const char* name);
 
 // One piece of a report text after its blocks are found.
 struct ReportScriptRun {

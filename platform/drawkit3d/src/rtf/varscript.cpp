@@ -47,7 +47,7 @@ ReportScriptRun Classify(std::string_view block, std::string_view inner) {
   ReportScriptRun run;
   if (StartsWith(inner, kDxfKey)) {
     std::string name(TrimBlanks(inner.substr(sizeof kDxfKey - 1)));
-    if (VarnothScript_IsSafeDxfName(name.c_str())) {
+    if (VarnothScript_IsWorkFolderDxfName(name.c_str())) {
       run.kind = ReportScriptRun::kDxf;
       run.text = name;
       return run;
@@ -96,6 +96,18 @@ bool VarnothScript_IsSafeDxfName(const char* name) {
   if (!name || !*name) return false;
   if (std::strchr(name, '\\') || std::strchr(name, ':')) return false;
   return paths::IsBareName(name);
+}
+
+bool VarnothScript_IsWorkFolderDxfName(const char* name) {
+  if (!name || !*name || std::strchr(name, ':')) return false;
+  if (name[0] == '/' || name[0] == '\\') return false;
+  std::string_view rest = name;
+  while (true) {
+    const size_t cut = rest.find_first_of("/\\");
+    if (rest.substr(0, cut) == "..") return false;
+    if (cut == std::string_view::npos) return !rest.empty();
+    rest.remove_prefix(cut + 1);
+  }
 }
 
 int VarnothScript_Parse(const char* text, std::vector<ReportScriptRun>& runs) {

@@ -85,7 +85,7 @@ TEST(VarnothScript, ParsesRunsAndSkipsWhatItDoesNotKnow) {
       "%%%[VarnothScript%%%InsertDxf=sub/x.dxf%%%VarnothScript]%%%"
       "tail %%%[VarnothScript%%%TextStyle=1,1 never closed";
   std::vector<ReportScriptRun> runs;
-  EXPECT_EQ(VarnothScript_Parse(text.c_str(), runs), 3);
+  EXPECT_EQ(VarnothScript_Parse(text.c_str(), runs), 4);
   ASSERT_EQ(runs.size(), 11u);
   EXPECT_EQ(runs[0].kind, ReportScriptRun::kText);
   EXPECT_EQ(runs[0].text, "第一行\n");
@@ -99,12 +99,24 @@ TEST(VarnothScript, ParsesRunsAndSkipsWhatItDoesNotKnow) {
   EXPECT_EQ(runs[4].kind, ReportScriptRun::kStyledText);  // the blank-separated field of older writers
   EXPECT_EQ(runs[4].colour, 16711680u);
   EXPECT_EQ(runs[4].text, "blank field");
-  for (int i = 5; i <= 9; ++i) {
+  for (int i = 5; i <= 8; ++i) {
     EXPECT_EQ(runs[static_cast<size_t>(i)].kind, ReportScriptRun::kUnknown) << i;
     EXPECT_EQ(runs[static_cast<size_t>(i)].text.Left(20), kVarnothScriptBegin);
   }
+  EXPECT_EQ(runs[9].kind, ReportScriptRun::kDxf) << "a subfolder of the work folder";
+  EXPECT_EQ(runs[9].text, "sub/x.dxf");
   EXPECT_EQ(runs[10].kind, ReportScriptRun::kText);
   EXPECT_EQ(runs[10].text, "tail %%%[VarnothScript%%%TextStyle=1,1 never closed");
+}
+
+TEST(VarnothScript, ReportDrawingsAreFilesOfTheWorkFolderOrItsSubfolders) {
+  const struct {
+    const char* name;
+    bool taken;
+  } cases[] = {{"x.dxf", true},          {"sub/x.dxf", true},      {"sub\\deep\\x.dxf", true}, {"a/./b.dxf", true},
+               {"sub/../../x.dxf", false}, {"..\\x.dxf", false},    {"..", false},              {"/etc/x.dxf", false},
+               {"\\srv\\x.dxf", false},  {"C:x.dxf", false},       {"sub/", false},            {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(VarnothScript_IsWorkFolderDxfName(c.name), c.taken) << c.name;
 }
 
 TEST(VarnothScript, WrittenBlocksParseBack) {
