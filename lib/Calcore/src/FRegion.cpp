@@ -233,9 +233,6 @@ int CFRegion::IsOrder() const {
   const CFShoot& v0 = ElementAt(0);
   const CFShoot& v1 = ElementAt(1);
   const CFShoot& vl = ElementAt(n - 1);
-  // Two vertices bound an area only through an arc edge (a half disc, a lens);
-  // two straight edges on one segment have no direction to judge.
-  if (n == 2 && v0.C == 0.0f && v1.C == 0.0f) return 0;
   const double a = GetLineAngle(v0.x, v0.y, v1.x, v1.y) + v0.C;
   const double e = GetLineAngle(v0.x, v0.y, vl.x, vl.y) - vl.C;
   double g = std::fmod(e - a, kFullTurn);

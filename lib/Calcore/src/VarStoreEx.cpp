@@ -12,7 +12,7 @@ bool CVarStore_Ex::TypeMatches(const CVarStore& entry, const char* type) {
 }
 
 int CVarStore_Ex::AddVar(const char* type, const char* kind, const char* fmt, ...) {
-  if (!m_bNewJss || !type || !*type) return 0;
+  if (!m_bNewJss || !type) return 0;
   // The line is formatted without a size limit and handed on as an argument
   // of "%s", so its percent signs are kept as they are and nothing is cut.
   CString line;

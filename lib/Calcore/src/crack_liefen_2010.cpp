@@ -101,9 +101,9 @@ float CJsLieFen_2010::Cal(float N, float M, int kind, cross_lf* s) {
                 sigma, s->fyk);
   else
     m_vs.SetVar("LieFeng.stress", "钢筋应力", "钢筋应力 = %.3f(N/mm^2~) < f`yk~ = %.3f(N/mm^2~)。", sigma, s->fyk);
-  // A prestressed section whose steel yields is as much over-stressed as an
-  // ordinary one: the flag and message are set for both.
-  if (sigma >= s->fyk) {
+  // The equivalent stress of a prestressed section is shared with tendons whose
+  // strength is not fyk: it is marked in the stress text only, not flagged.
+  if (sigma >= s->fyk && !prestressed) {
     set_over_stress(sigma, s->fyk);
     LfText("　　 σ`sq~=%.4f > f`yk~=%.2fN/mm^2~, \x01"
            "06钢筋应力超限!",

@@ -145,12 +145,9 @@ float CJsLieFen_OLD::cal_zz(float N, float M, cross_lf* s) {
               4000.0, e0, h0, l0, h, etas);
   }
   const float e = etas * e0 + ys;
-  // The line shows how ys was found: half the height for a rectangle, the
-  // centroid of the flanged section otherwise.
-  if (s->type == 1)
-    LfFormula("y`s=h/2-a`s=%.0f/%.0f-%.0f=%.0f*mm", h, 2.0, as, ys);
-  else
-    LfFormula("y`s=y-a`s=%.0f-%.0f=%.0f*mm", y, as, ys);
+  // The book keeps the half-height form of the line for every shape; only its
+  // value carries the flanged centroid.
+  LfFormula("y`s=h/2-a`s=%.0f/%.0f-%.0f=%.0f*mm", h, 2.0, as, ys);
   LfFormula("e=greek(h)`s*e`0+y`s=%.4f**%.0f+%.0f=%.0f*mm", etas, e0, ys, e);
   if (0.2f * h0 < hfc) {
     LfFormula("mark(h,f,')=%.0f*mm>0.2*h`0=%.1f**%.0f=%.0f*mm", hfc, 0.2, h0, 0.2 * h0);

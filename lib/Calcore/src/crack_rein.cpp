@@ -52,8 +52,18 @@ CJiSuan_LieFengPeiJin::CJiSuan_LieFengPeiJin()
 
 CJiSuan_LieFengPeiJin::~CJiSuan_LieFengPeiJin() = default;
 
-CLiangJMJiSuan* CJiSuan_LieFengPeiJin::NewLiangJiSuan() { return new CLiangJMJiSuan; }
-CZhuJMJiSuan* CJiSuan_LieFengPeiJin::NewZhuJiSuan() { return new CZhuJMJiSuan; }
+namespace {
+LiangJiSuanMaker g_makeLiang = nullptr;
+ZhuJiSuanMaker g_makeZhu = nullptr;
+
+CLiangJMJiSuan* new_liang_jisuan() { return g_makeLiang ? g_makeLiang() : new CLiangJMJiSuan; }
+CZhuJMJiSuan* new_zhu_jisuan() { return g_makeZhu ? g_makeZhu() : new CZhuJMJiSuan; }
+}  // namespace
+
+void SetLieFengPeiJinMakers(LiangJiSuanMaker beam, ZhuJiSuanMaker column) {
+  g_makeLiang = beam;
+  g_makeZhu = column;
+}
 
 int CJiSuan_LieFengPeiJin::LieFengPeiJin() {
   switch (m_nMemberKind) {
@@ -301,8 +311,8 @@ int CJiSuan_LieFengPeiJin::search_factor(bool column) {
     message("按裂缝控制配筋失败！");
     return -1;
   }
-  std::unique_ptr<CLiangJMJiSuan> beamCalc(column ? nullptr : NewLiangJiSuan());
-  std::unique_ptr<CZhuJMJiSuan> colCalc(column ? NewZhuJiSuan() : nullptr);
+  std::unique_ptr<CLiangJMJiSuan> beamCalc(column ? nullptr : new_liang_jisuan());
+  std::unique_ptr<CZhuJMJiSuan> colCalc(column ? new_zhu_jisuan() : nullptr);
   if (column ? !colCalc : !beamCalc) {
     message("按裂缝控制配筋失败！");
     return -1;

@@ -255,10 +255,14 @@ class ColumnCalc : public CZhuJMJiSuan {
   float chosen = 0;
 };
 
+// The search with the doubles installed as its section calculators.
 class Search : public CJiSuan_LieFengPeiJin {
  public:
-  CLiangJMJiSuan* NewLiangJiSuan() override { return new BeamCalc; }
-  CZhuJMJiSuan* NewZhuJiSuan() override { return new ColumnCalc; }
+  Search() {
+    SetLieFengPeiJinMakers([]() -> CLiangJMJiSuan* { return new BeamCalc; },
+                           []() -> CZhuJMJiSuan* { return new ColumnCalc; });
+  }
+  ~Search() override { SetLieFengPeiJinMakers(nullptr, nullptr); }
 };
 }  // namespace
 

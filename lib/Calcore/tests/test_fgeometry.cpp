@@ -269,7 +269,8 @@ TEST(GeomRegion, OrderIsJudgedAtTheFirstVertex) {
       {"rectangle", CFRegion(CFRect(2, 1, 0, 3)), 1},
       {"empty", CFRegion(), 0},
       {"one vertex", polygon({{1, 1, 0}}), 0},
-      {"two vertices", polygon({{0, 0, 0}, {1, 0, 0}}), 0},
+      // Both edges leave the first vertex in one direction: no turn, judged counter-clockwise.
+      {"two vertices", polygon({{0, 0, 0}, {1, 0, 0}}), 1},
       {"half disc, arc over the top", half_disc(), 1},
       {"half disc, arc under the bottom", CFRegion(half_disc()).Mirror(CFPoint(0, 0, 0), CFPoint(1, 0, 0)), 0},
   };

@@ -21,10 +21,6 @@ class CJiSuan_LieFengPeiJin {
  public:
   CJiSuan_LieFengPeiJin();
   virtual ~CJiSuan_LieFengPeiJin();
-  // The section calculators the beam and column searches run; a caller's own
-  // section design replaces them.
-  virtual CLiangJMJiSuan* NewLiangJiSuan();
-  virtual CZhuJMJiSuan* NewZhuJiSuan();
 
   int LieFengPeiJin();
   int LieFengPeiJin_Liang();
@@ -88,3 +84,11 @@ class CJiSuan_LieFengPeiJin {
   bool check_passes(float w) const;
   int search_factor(bool column);
 };
+
+// The section calculators the beam and column searches create. Other
+// deliverables compile the class above themselves, so its virtual table stays
+// the destructor alone: a program with its own section design installs its
+// makers here instead (null restores the library's).
+using LiangJiSuanMaker = CLiangJMJiSuan* (*)();
+using ZhuJiSuanMaker = CZhuJMJiSuan* (*)();
+void SetLieFengPeiJinMakers(LiangJiSuanMaker beam, ZhuJiSuanMaker column);
