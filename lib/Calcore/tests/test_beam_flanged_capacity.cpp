@@ -85,6 +85,33 @@ TEST(CapacityCheck, ARepeatedCheckOfAnOverReinforcedSectionGivesTheSameAnswer) {
   EXPECT_FLOAT_EQ(o.m_fAs, 4000);
 }
 
+// 2002, C30, HRB335, frame beam of seismic grade 4, 250 x 500: the beam-end
+// minimum max(0.0025, 0.55 * 1.43/300) = 0.262 % lies above the mid-span one
+// max(0.002, 0.45 * 1.43/300) = 0.2145 %. A position other than the beam end
+// is judged as mid-span, so a thin section there is still found
+// under-reinforced.
+TEST(CapacityCheck, UnderReinforcementByPosition) {
+  Edition ed(2002);
+  const struct {
+    int span;
+    float As;
+    bool under;
+  } cases[] = {
+      {1, 300, false}, {0, 300, true}, {2, 300, false},  // rho 0.24 %
+      {1, 250, true},  {2, 250, true},                   // rho 0.20 %
+  };
+  for (const auto& c : cases) {
+    LCHZLJS_2002 o;
+    LCZL_STRUCT r = Section(1, 250, 500, 35, c.As);
+    r.nSeismicGrade = 4;
+    r.bSpan = c.span;
+    o.Ini(&r);
+    o.Bent_Jx();
+    EXPECT_EQ(o.m_bLcMsg[1] != 0, c.under) << c.span << " " << c.As;
+    EXPECT_EQ(std::string(o.m_szLcMsg[1]).rfind("抗弯受拉纵筋不足__少筋梁", 0) == 0, c.under) << c.span << " " << c.As;
+  }
+}
+
 TEST(CapacityCheck, NoStirrupSpacingCountsNoStirrups) {
   Edition ed(2002);
   LCHZLJS_2002 o;
