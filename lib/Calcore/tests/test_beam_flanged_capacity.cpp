@@ -182,6 +182,24 @@ TEST(CapacityCheck, ADesignedBeamCarriesItsMoment) {
   }
 }
 
+// 1989, C30 (fcm 16.5), grade II bars (fy 310), T 250 x 600 with a 700 x 100
+// flange, as 40, As 5000 mm2: rho = 5000/(250*600) = 3.33 % is above the
+// rectangle's xi_b*fcm/fy = 2.90 %, yet the zone x1 = (5000*310 -
+// 450*16.5*100)/(16.5*250) = 195.8 mm stays well short of xi_b*h0 = 304.8 mm:
+// the section is not over-reinforced and Mu = 16.5*250*195.8*(560 - 97.9) +
+// 16.5*450*100*(560 - 50) = 751.8 kN*m.
+TEST(CapacityCheck, AWideFlangeIsNotOverReinforcedByTheWebRatio) {
+  Edition ed(89);
+  LCHZLJS_OLD o;
+  LCZL_STRUCT r = Section(2, 250, 600, 40, 5000);
+  r.bfShang = 700;
+  r.hfShang = 100;
+  o.Ini(&r);
+  o.Bent_Gzx();
+  EXPECT_FALSE(o.m_bLcMsg[2]) << o.m_szLcMsg[2];
+  EXPECT_NEAR(o.m_fM / 1e6, 751.8, 0.2);
+}
+
 TEST(CapacityCheck, PlasticityFactorOfFlangedSections) {
   // With no bars Mu is the cracking moment 0.55 * gamma_m * (0.7 + 120/h) *
   // ft * W0; an I section (2002) with bf = 3b and hf = 0.1h has gamma_m 1.35,
