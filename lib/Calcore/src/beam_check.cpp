@@ -97,7 +97,8 @@ void LCHZLJS_OLD::IniRecord(const LCZL_STRUCT* r, int is2002) {
   Con_Prop con;
   get_rc_property(m_nConcrete, &con);
   m_ffc = con.fc;
-  m_fft = m_fft1 = con.ft;
+  // The check has no use for the second copy of ft: it keeps what it held.
+  m_fft = con.ft;
   if (!is2002) m_ffcm = con.fcm;
   Rein_Prop bar;
   get_rein_property(m_nBarGrade, &bar);

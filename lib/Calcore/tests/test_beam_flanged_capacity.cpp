@@ -85,6 +85,33 @@ TEST(CapacityCheck, ARepeatedCheckOfAnOverReinforcedSectionGivesTheSameAnswer) {
   EXPECT_FLOAT_EQ(o.m_fAs, 4000);
 }
 
+// 2002, C30, HRB335, frame beam of seismic grade 4, 250 x 500: the beam-end
+// minimum max(0.0025, 0.55 * 1.43/300) = 0.262 % lies above the mid-span one
+// max(0.002, 0.45 * 1.43/300) = 0.2145 %. A position other than the beam end
+// is judged as mid-span, so a thin section there is still found
+// under-reinforced.
+TEST(CapacityCheck, UnderReinforcementByPosition) {
+  Edition ed(2002);
+  const struct {
+    int span;
+    float As;
+    bool under;
+  } cases[] = {
+      {1, 300, false}, {0, 300, true}, {2, 300, false},  // rho 0.24 %
+      {1, 250, true},  {2, 250, true},                   // rho 0.20 %
+  };
+  for (const auto& c : cases) {
+    LCHZLJS_2002 o;
+    LCZL_STRUCT r = Section(1, 250, 500, 35, c.As);
+    r.nSeismicGrade = 4;
+    r.bSpan = c.span;
+    o.Ini(&r);
+    o.Bent_Jx();
+    EXPECT_EQ(o.m_bLcMsg[1] != 0, c.under) << c.span << " " << c.As;
+    EXPECT_EQ(std::string(o.m_szLcMsg[1]).rfind("抗弯受拉纵筋不足__少筋梁", 0) == 0, c.under) << c.span << " " << c.As;
+  }
+}
+
 TEST(CapacityCheck, NoStirrupSpacingCountsNoStirrups) {
   Edition ed(2002);
   LCHZLJS_2002 o;
@@ -153,6 +180,24 @@ TEST(CapacityCheck, ADesignedBeamCarriesItsMoment) {
     // The check does not find reserve the design did not put there.
     EXPECT_LT(k.m_fM, c.M * 1e6f * 1.02f) << c.edition << " kind " << c.kind << " M " << c.M;
   }
+}
+
+// 1989, C30 (fcm 16.5), grade II bars (fy 310), T 250 x 600 with a 700 x 100
+// flange, as 40, As 5000 mm2: rho = 5000/(250*600) = 3.33 % is above the
+// rectangle's xi_b*fcm/fy = 2.90 %, yet the zone x1 = (5000*310 -
+// 450*16.5*100)/(16.5*250) = 195.8 mm stays well short of xi_b*h0 = 304.8 mm:
+// the section is not over-reinforced and Mu = 16.5*250*195.8*(560 - 97.9) +
+// 16.5*450*100*(560 - 50) = 751.8 kN*m.
+TEST(CapacityCheck, AWideFlangeIsNotOverReinforcedByTheWebRatio) {
+  Edition ed(89);
+  LCHZLJS_OLD o;
+  LCZL_STRUCT r = Section(2, 250, 600, 40, 5000);
+  r.bfShang = 700;
+  r.hfShang = 100;
+  o.Ini(&r);
+  o.Bent_Gzx();
+  EXPECT_FALSE(o.m_bLcMsg[2]) << o.m_szLcMsg[2];
+  EXPECT_NEAR(o.m_fM / 1e6, 751.8, 0.2);
 }
 
 TEST(CapacityCheck, PlasticityFactorOfFlangedSections) {

@@ -9,6 +9,7 @@
 
 #include "calcore/BeamCivil.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 
 namespace {
 
@@ -95,6 +96,19 @@ TEST(CivilDefenceBeam, ShearDesignsUseTheReducedConcreteStrength) {
   EXPECT_NEAR(limit, 0.25f * o.m_fFcV * 250 * 460 / 1000, 0.05f);
 }
 
+TEST(CivilDefenceBeam, AStripSetUpAfterABeamTakesItsOwnShearStrength) {
+  // A C30 beam of span 15 m (psi1 0.6, factor 0.8) set up first; the C40
+  // strip set up next shears with its own dynamic fc 1.5 * 19.1, not with the
+  // beam's reduced 1.5 * 14.3 * 0.6 * 0.8.
+  Edition ed(2002);
+  PJ_BEAM_RF_2002 o;
+  o.Ini_Liang(30, 2, 1, 0, 50, 35, BEAM_ORDINARY, 550, 15, 0.8f, 0);
+  ASSERT_NEAR(o.m_fFcV, 1.5f * 14.3f * 0.6f * 0.8f, 1e-3f);
+  o.Ini_QiangBan(40, 2, 1, 0, 40, 40, BEAM_SLAB, 0.8f, 0);
+  EXPECT_NEAR(o.m_fFcV, 1.5f * 19.1f, 1e-3f);
+  EXPECT_NEAR(o.m_fft, 1.5f * 1.71f, 1e-4f);
+}
+
 TEST(BracketMember, BracketOrBeamByShearSpan) {
   Edition ed(2002);
   auto make = [](int mode, float M, float V, float h, float a) {
@@ -147,6 +161,34 @@ TEST(BracketMember, ALoadAtTheFaceHasAFiniteHeightCondition) {
     }
     EXPECT_EQ(failed[0], failed[1]) << h;
   }
+}
+
+TEST(BracketMember, ANegativeLeverArmIsReportedAndTakenAsZero) {
+  Edition ed(2002);
+  auto bracket = [](float a) {
+    PJ_BEAM_RF_MKQ o;
+    o.Ini_Liang(30, 2, 1, 0, 40, 40, BEAM_ORDINARY, 300, 3, 0.8f, 0);
+    o.set_value(10e6f, 500e3f, 0, 400, 300, 1, 1.0f, 0);
+    o.m_nMkqMode = 1;
+    o.m_fMkqA = a;
+    o.m_fMkqH = 50e3f;
+    o.m_fMkqAl = 1;
+    o.m_fMkqN = 1e9f;
+    o.Bent_DJ();
+    return o;
+  };
+  ClearMessageLog();
+  const PJ_BEAM_RF_MKQ face = bracket(0);
+  EXPECT_TRUE(MessageLog().empty());
+  const PJ_BEAM_RF_MKQ behind = bracket(-80);
+  bool reported = false;
+  for (const JsMessage& m : MessageLog())
+    if (m.level == 201 && m.text.str().find("不能小于0") != std::string::npos) reported = true;
+  EXPECT_TRUE(reported);
+  // 300 mm is short of the height the load at the face needs.
+  EXPECT_TRUE(face.m_bMsg[0]);
+  EXPECT_EQ(behind.m_bMsg[0], face.m_bMsg[0]);
+  EXPECT_FLOAT_EQ(behind.m_fAs, face.m_fAs);
 }
 
 }  // namespace

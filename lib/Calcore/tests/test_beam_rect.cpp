@@ -661,7 +661,10 @@ TEST_F(BeamTest, CheckSetUpFlangesCoversAndGrades) {
   LCZL_STRUCT r = Rect(0, 1, 1000, 300);
   r.bfShang = 600;
   r.hfShang = 100;
+  check.m_fft1 = -1;  // the check leaves the second copy of ft alone
   check.Ini(&r);
+  EXPECT_FLOAT_EQ(check.m_fft1, -1);
+  EXPECT_FLOAT_EQ(check.m_fft, 1.3f);  // C25 by the 1989 table
   EXPECT_FLOAT_EQ(check.bfShang, 250);
   EXPECT_FLOAT_EQ(check.hfShang, 0);
   EXPECT_EQ(check.JieMian_Shape(), 0);
@@ -684,8 +687,10 @@ TEST_F(BeamTest, CheckSetUpFlangesCoversAndGrades) {
   EXPECT_FLOAT_EQ(check.m_fh0, 470);
   G_guifan = 2002;
   LCHZLJS_2002 check02;
+  check02.m_fft1 = -1;
   check02.Ini(&r);  // 2002 accepts a cover of 0
   EXPECT_FLOAT_EQ(check02.m_fh0, 500);
+  EXPECT_FLOAT_EQ(check02.m_fft1, -1);
 
   // An invalid seismic grade leaves no seismic adjustment.
   G_guifan = 89;
