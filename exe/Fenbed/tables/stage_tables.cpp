@@ -33,10 +33,10 @@ int PeriodCap(const CSoftSoilData* item) { return item->IsWidening() ? kMaxPostP
 
 bool UsesWideningLayout(CSoftSoilData* item) { return item->IsWidening() && WideningForm(item) == 0; }
 
-// Cutting the stages to a negative height would leave them negative, a fill no
-// stage can have, and the refusal would then name the stages instead of the
-// height; such a height is refused by name when the item is calculated.
-bool CanCutStagesTo(const CSoftSoilData* e) { return !(e->m_fEmbHeight < 0); }
+// A height no embankment can have (0 or less) cuts nothing: the stages would
+// lose the fills the engineer entered (or turn negative) for a value that is
+// refused by name, with the item kept as read, when it is opened or calculated.
+bool CanCutStagesTo(const CSoftSoilData* e) { return e->m_fEmbHeight > 0; }
 
 // The stage elevations of both embankments within their design heights.
 void CheckWideningStages(CSoftSoilData* item) {

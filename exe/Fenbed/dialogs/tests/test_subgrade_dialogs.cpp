@@ -265,6 +265,7 @@ TEST_F(SubgradeDialogs, ContradictoryHeightIsRefusedAndThePreviousResultsStay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.height);
+    const float fills[2] = {item.m_fStageFill[0], item.m_fStageFill[1]};
     ClearMessageLog();
     boxes.asked.clear();
     HookScope hook([&](CDialog& d) {
@@ -286,11 +287,12 @@ TEST_F(SubgradeDialogs, ContradictoryHeightIsRefusedAndThePreviousResultsStay) {
     EXPECT_EQ(panes.doc->GetPathName(), bookPath);
     EXPECT_EQ(panes.Book(), book);
     EXPECT_EQ(item.GetResultNum(), entries);
-    // Nothing but the edited height and the stages cut to it changed.
+    // Nothing but the edited height and the stages cut to it changed (a height
+    // of 0 cuts nothing).
     const float height = static_cast<float>(std::atof(c.height));
     EXPECT_FLOAT_EQ(item.m_fEmbHeight, height);
-    EXPECT_FLOAT_EQ(item.m_fStageFill[0], height);
-    EXPECT_FLOAT_EQ(item.m_fStageFill[1], 0.0f);
+    EXPECT_FLOAT_EQ(item.m_fStageFill[0], height > 0 ? height : fills[0]);
+    EXPECT_FLOAT_EQ(item.m_fStageFill[1], height > 0 ? 0.0f : fills[1]);
     EXPECT_FLOAT_EQ(item.m_aEmbLayers[0].m_fThick, 18.0f);
     EXPECT_FLOAT_EQ(item.m_aEmbLayers[1].m_fThick, 0.7f);
   }

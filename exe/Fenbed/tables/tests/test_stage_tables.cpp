@@ -96,7 +96,7 @@ TEST_F(StageTables, LastStageEndMovesTheReferenceEnd) {
 
 // The stage page cuts the entered fills to the design height (the first
 // stage 18 of the default stages 18 + 0.7), and the last stage, which is not
-// entered, takes the rest of the height. A negative height, refused by name
+// entered, takes the rest of the height. A height of 0 or less, refused by name
 // when calculated, leaves the fills as entered rather than negative.
 TEST_F(StageTables, FillsAreCutToTheHeightAndTheLastStageTakesTheRest) {
   const struct {
@@ -105,6 +105,7 @@ TEST_F(StageTables, FillsAreCutToTheHeightAndTheLastStageTakesTheRest) {
   } cases[] = {{5.0f, 5.0f, 0.0f, "5.000", "0.000"},
                {18.0f, 18.0f, 0.0f, "18.000", "0.000"},
                {20.0f, 18.0f, 2.0f, "18.000", "2.000"},
+               {0.0f, 18.0f, 0.7f, "18.000", "0.700"},
                {-5.0f, 18.0f, 0.7f, "18.000", "0.700"}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.height);
