@@ -329,6 +329,8 @@ LRESULT CWideningDlg::OnWideningPageChanged(WPARAM wp, LPARAM) {
                                static_cast<CSoftSoilPage*>(&m_FillPage), static_cast<CSoftSoilPage*>(&m_PolygonPage),
                                static_cast<CSoftSoilPage*>(&m_SurchargePage), static_cast<CSoftSoilPage*>(&m_StagePage)})
         Refresh(*p);
+      m_SlopePage.Relabel();
+      m_SurchargePage.Relabel();
       BuildLowerTabs();  // position 1 follows the embankment type
       break;
     case kPageCodeEmbankmentChoice:
@@ -338,6 +340,8 @@ LRESULT CWideningDlg::OnWideningPageChanged(WPARAM wp, LPARAM) {
                                static_cast<CSoftSoilPage*>(&m_PolygonPage), static_cast<CSoftSoilPage*>(&m_SurchargePage),
                                static_cast<CSoftSoilPage*>(&m_StagePage), static_cast<CSoftSoilPage*>(&m_SlopePage)})
         Refresh(*p);
+      m_SlopePage.Relabel();
+      m_SurchargePage.Relabel();
       break;
     default: break;
   }
@@ -421,7 +425,6 @@ void CWideningDlg::OnWideningCalculate() {
     CSaveFile book;
     FILE* fp = design_dialog::OpenBookFile(book, G_strWorkPath + item->GetRtfFileName(0));
     if (!fp) return false;
-    g_bStopStability = 0;
     std::unique_ptr<CSettlementCalc> calc(NewCalculation());
     m_bCalculating = true;
     LockInput(true);

@@ -69,29 +69,7 @@ void ClipIncrements(CSoftSoilData& e) {
       sum += v;
     }
   }
-  const float rest = std::max(H - sum, 0.0f);
-  if (std::fabs(e.m_fStageFill[n - 1] - rest) > kStageRestTolerance) e.m_fStageFill[n - 1] = rest;
-}
-
-// Stage values of one embankment as elevations: rising, and within its design
-// height (the last stage reaches it); 0 after a message naming the stage.
-int CheckStageElevations(const CSoftSoilData& e, const char* name) {
-  const int n = StageCount(e);
-  const float H = e.m_fEmbHeight;
-  float prev = 0;
-  for (int i = 0; i + 1 < n; ++i) {
-    const float v = e.m_fStageFill[i];
-    if (v > H + kStageRestTolerance) {
-      tell_error1(201, "%s第%d级荷载填土高度 %.3f(m) 超过路堤设计高度 %.3f(m)，请改正 !", name, i + 1, double(v), double(H));
-      return 0;
-    }
-    if (v < prev - kStageRestTolerance) {
-      tell_error1(201, "%s第%d级荷载填土高度 %.3f(m) 低于上一级的 %.3f(m)，请改正 !", name, i + 1, double(v), double(prev));
-      return 0;
-    }
-    prev = v;
-  }
-  return 1;
+  e.m_fStageFill[n - 1] = std::max(H - sum, 0.0f);
 }
 
 }  // namespace
@@ -139,8 +117,8 @@ int CWideningData::CheckInput() {
     tell_error1(201, "新路堤设计高度为 %.3f(m)，必须大于 0，不能计算 !", double(e.m_fEmbHeight));
     return 0;
   }
-  if (m_nBuildForm == 0 && !CheckStageElevations(*this, "原路堤")) return 0;
-  if (!CheckStageElevations(e, "新路堤")) return 0;
+  // Stage elevations out of order or past the design height are not refused:
+  // the run normalises them on its copy (CheckStageHeights).
   const int n = StageCount(*this), m = StageCount(e);
   if (const int i = OverlappingStage(*this)) {
     tell_error1(200, "原路堤第%d工况结束时间超过第%d工况开始时间，交互工况不合理 !", i, i + 1);

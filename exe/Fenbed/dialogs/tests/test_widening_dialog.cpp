@@ -97,6 +97,7 @@ class WideningDialogTest : public ::testing::Test {
 };
 
 TEST_F(WideningDialogTest, TabsAndTextsFollowTheEditedEmbankment) {
+  InstallWideningTableHooks();  // as the program has them
   CWideningData item;
   item.SetResultFiles("&ZQ_0005");
   RunDialog(item, [&](CWideningDlg& dlg) {
@@ -122,6 +123,8 @@ TEST_F(WideningDialogTest, TabsAndTextsFollowTheEditedEmbankment) {
     CWnd* eps = dlg.m_FillPage.GetDlgItem(CSpecialFillPageBase::IDC_EPS);
     ASSERT_NE(eps, nullptr);
     EXPECT_TRUE(Shown(*eps)) << "the EPS box is offered for the new embankment";
+    EXPECT_EQ(DlgText(dlg.m_SlopePage, CSlopeLinePage::IDC_GROUP), "新路堤坡线");
+    EXPECT_EQ(DlgText(dlg.m_SurchargePage, CSurchargePage::IDC_GROUP), "新路堤坡线");
 
     // Back to the old one: its own treatments, no material boxes.
     item.m_nOutlineMode = 0;
@@ -129,6 +132,7 @@ TEST_F(WideningDialogTest, TabsAndTextsFollowTheEditedEmbankment) {
     EXPECT_EQ(TabTexts(dlg.m_Tab2)[1], "原路堤土");
     EXPECT_FALSE(Lists(dlg.m_Tab2, "竖向排水体"));
     EXPECT_FALSE(Shown(*eps));
+    EXPECT_EQ(DlgText(dlg.m_SlopePage, CSlopeLinePage::IDC_GROUP), "原路堤坡线");
 
     // A new embankment on sloping ground is named as the only one.
     item.m_nBuildForm = 1;
@@ -137,8 +141,17 @@ TEST_F(WideningDialogTest, TabsAndTextsFollowTheEditedEmbankment) {
     EXPECT_EQ(TabTexts(dlg.m_Tab2)[1], "路堤土");
     EXPECT_EQ(DlgText(dlg.m_BasicPage, CTreatmentPageBase::IDC_GROUP), "路堤处理");
     EXPECT_FALSE(Lists(dlg.m_Tab2, "竖向排水体")) << "the item's own treatments";
-    item.m_nBuildForm = 0;
+    // The build form is chosen on "控制": the slope groups name the one embankment, hidden.
     item.m_nOutlineMode = 0;
+    dlg.SendMessage(WM_ITEMDATA_CHANGED, 1312, 0);
+    for (CSoftSoilPage* page : {static_cast<CSoftSoilPage*>(&dlg.m_SlopePage), static_cast<CSoftSoilPage*>(&dlg.m_SurchargePage)}) {
+      EXPECT_EQ(DlgText(*page, CSlopeLinePage::IDC_GROUP), "路堤坡线");
+      EXPECT_FALSE(Shown(*page->GetDlgItem(CSlopeLinePage::IDC_GROUP)));
+    }
+    item.m_nBuildForm = 0;
+    dlg.SendMessage(WM_ITEMDATA_CHANGED, 1312, 0);
+    EXPECT_EQ(DlgText(dlg.m_SurchargePage, CSurchargePage::IDC_GROUP), "原路堤坡线");
+    EXPECT_TRUE(Shown(*dlg.m_SurchargePage.GetDlgItem(CSurchargePage::IDC_GROUP)));
 
     // The embankment type decides the page at position 1.
     dlg.m_Tab2.SetCurSel(1);
@@ -266,7 +279,7 @@ TEST_F(WideningDialogTest, CalculatesWritesBookAndDrawingsAndShowsThem) {
 // not brought within it (set after the grid was built) is refused by name; the
 // calculation does not cut it to fit, and the books and drawings of the last
 // calculation stay.
-TEST_F(WideningDialogTest, StageAboveTheHeightIsRefusedAndThePreviousResultsStay) {
+TEST_F(WideningDialogTest, ClashingSchedulesAreRefusedAndThePreviousResultsStay) {
   InstallWideningTableHooks();  // as the program has them
   CWideningData item;
   item.m_strName = "拓宽2";
@@ -284,7 +297,7 @@ TEST_F(WideningDialogTest, StageAboveTheHeightIsRefusedAndThePreviousResultsStay
   ClearMessageLog();
   SetJsxxVisible(FALSE);
   const int result = RunDialog(item, [&](CWideningDlg& dlg) {
-    item.m_NewEmbankment.m_fStageFill[0] = 25.0f;
+    item.m_NewEmbankment.m_fStageTime[1][0] = 79.0f;
     dlg.SendMessage(WM_ITEMDATA_CHANGED, 1311, 0);
     for (int i = 0; i < dlg.m_Tab.GetItemCount(); ++i)
       if (dlg.m_Tab.GetItemText(i) == "施工") dlg.m_Tab.UserSelect(i);
@@ -297,10 +310,10 @@ TEST_F(WideningDialogTest, StageAboveTheHeightIsRefusedAndThePreviousResultsStay
   EXPECT_EQ(result, IDCANCEL);
   bool named = false;
   for (const JsMessage& m : MessageLog())
-    named = named || m.text == "新路堤第1级荷载填土高度 25.000(m) 超过路堤设计高度 18.700(m)，请改正 !";
+    named = named || m.text == "新路堤第1工况结束时间超过第2工况开始时间，交互工况不合理 !";
   EXPECT_TRUE(named);
   EXPECT_TRUE(IsJsxxVisible());
-  EXPECT_FLOAT_EQ(item.m_NewEmbankment.m_fStageFill[0], 25.0f) << "the entered stage is not cut to fit";
+  EXPECT_FLOAT_EQ(item.m_NewEmbankment.m_fStageTime[1][0], 79.0f) << "the entered schedule is kept";
   EXPECT_TRUE(results() == before) << "nothing of the last calculation is deleted or changed";
   EXPECT_EQ(Panes::Get().report->GetDoc()->Report()->toPlainText(), book);
 }

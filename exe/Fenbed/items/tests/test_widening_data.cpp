@@ -312,6 +312,15 @@ TEST(WideningCheck, SchedulesAndPreloadingOfBothEmbankments) {
          w.m_NewEmbankment.m_ShallowLayer.m_fThick = 1000.0f;
        },
        "新路堤浅层处置不能计算"},
+      // Stage elevations past the height or out of order are normalised by the run, not refused.
+      {"old stage above the height", [](CWideningData& w) { w.m_fStageFill[0] = 25.0f; }, nullptr},
+      {"new stage above the height", [](CWideningData& w) { w.m_NewEmbankment.m_fStageFill[0] = 25.0f; }, nullptr},
+      {"new stages falling",
+       [](CWideningData& w) {
+         w.m_NewEmbankment.m_nStageCount = 3;
+         w.m_NewEmbankment.m_fStageFill[1] = 12.0f;
+       },
+       nullptr},
       {"new shallow treatment within the profile",
        [](CWideningData& w) {
          w.m_NewEmbankment.m_bShallow = 1;
