@@ -230,8 +230,10 @@ int CWideningData::ComposeGroundColumnAt(float x, CSoilColumn* column, GroundCol
     const float t = e.m_ShallowLayer.m_fThick;
     if (t > kLeast && t < 1000.0f) column->InsertLevel(GroundLayerRecord(e.m_ShallowLayer, tag, t), column->m_fTop);
   };
+  // A column asked for without the treated layer leaves out either embankment's.
   if (withShallow && m_bShallow && x >= lim[1] && x < lim[2]) insertShallow(*this, -1);
-  if (m_nActivePart > 0 && m_NewEmbankment.m_bShallow && ((x >= lim[0] && x < lim[1]) || (x >= lim[2] && x < lim[3])))
+  if (withShallow && m_nActivePart > 0 && m_NewEmbankment.m_bShallow &&
+      ((x >= lim[0] && x < lim[1]) || (x >= lim[2] && x < lim[3])))
     insertShallow(m_NewEmbankment, -2);
 
   TreatmentZoneRec* zones[kMaxPileZoneList] = {};
