@@ -224,13 +224,17 @@ int CWideningData::ComposeGroundColumnAt(float x, CSoilColumn* column, GroundCol
   }
 
   const float* lim = m_fSectionX;
-  auto insertShallow = [&](CSoftSoilData& e) {
+  // The treated layer keeps which embankment it came from (-1 old, -2 new):
+  // the copies and depth averages of a point look its soil up by that tag.
+  auto insertShallow = [&](CSoftSoilData& e, int tag) {
     const float t = e.m_ShallowLayer.m_fThick;
-    if (t > kLeast && t < 1000.0f) column->InsertLevel(GroundLayerRecord(e.m_ShallowLayer, -1, t), column->m_fTop);
+    if (t > kLeast && t < 1000.0f) column->InsertLevel(GroundLayerRecord(e.m_ShallowLayer, tag, t), column->m_fTop);
   };
-  if (withShallow && m_bShallow && x >= lim[1] && x < lim[2]) insertShallow(*this);
-  if (m_nActivePart > 0 && m_NewEmbankment.m_bShallow && ((x >= lim[0] && x < lim[1]) || (x >= lim[2] && x < lim[3])))
-    insertShallow(m_NewEmbankment);
+  // A column asked for without the treated layer leaves out either embankment's.
+  if (withShallow && m_bShallow && x >= lim[1] && x < lim[2]) insertShallow(*this, -1);
+  if (withShallow && m_nActivePart > 0 && m_NewEmbankment.m_bShallow &&
+      ((x >= lim[0] && x < lim[1]) || (x >= lim[2] && x < lim[3])))
+    insertShallow(m_NewEmbankment, -2);
 
   TreatmentZoneRec* zones[kMaxPileZoneList] = {};
   int count = 0;

@@ -16,8 +16,8 @@ constexpr float kMm = 1000.0f;
 constexpr float kSame = 0.00001f;
 // Point and line patterns stop after this many rows, points or lines.
 constexpr int kPatternLimit = 500;
-constexpr int kMaxColumnLines = 5000;
-// A smaller pile spacing would be a solid block of lines.
+// A spacing below a millimetre is no pile layout: its count of lines would
+// freeze the dialog that draws the sketch while the value is typed.
 constexpr float kMinSpacing = 0.001f;
 
 int Clamp(int n, int hi) { return std::clamp(n, 0, hi); }
@@ -48,12 +48,11 @@ float FirstLayerUnitWeight(const CComplexDamData& e) {
 template <class Zone>
 void DrawPileBlock(CWideningData& d, CBase_SGT* canvas, float start, const Zone* zones, int count) {
   float x0 = start;
-  int drawn = 0;
   for (int k = 0; k < Clamp(count, kMaxTreatmentZones); ++k) {
     const Zone& z = zones[k];
     if (z.m_fSpacing >= kMinSpacing && z.m_fWidth > 0) {
       const int n = static_cast<int>(z.m_fWidth / z.m_fSpacing) + 1;
-      for (int i = 0; i < n && drawn < kMaxColumnLines; ++i, ++drawn) {
+      for (int i = 0; i < n; ++i) {
         const float x = x0 + i * z.m_fSpacing, top = d.GroundElevationAt(x, 0);
         canvas->Draw_Line(x * kMm, top * kMm, x * kMm, (top - z.m_fLength) * kMm);
       }
@@ -235,14 +234,14 @@ int CWideningData::DrawTreatment(CBase_SGT* canvas, int which, int kind) {
       if (which == 0) {
         // Under the old embankment; a single embankment on sloping ground spans the whole section.
         const float x0 = m_nBuildForm == 1 ? lim[0] : lim[1], x1 = m_nBuildForm == 1 ? lim[3] : lim[2];
-        for (int i = 0; i < kMaxColumnLines && x0 + i * step < x1; ++i) line(x0 + i * step);
+        for (int i = 0; x0 + i * step < x1; ++i) line(x0 + i * step);
         return 1;
       }
       // Over the widened parts, from the old embankment outwards.
       if (lim[1] - lim[0] > kSame)
-        for (int i = 0; i < kMaxColumnLines && lim[1] - i * step >= lim[0] - kSame; ++i) line(lim[1] - i * step);
+        for (int i = 0; lim[1] - i * step >= lim[0] - kSame; ++i) line(lim[1] - i * step);
       if (lim[3] - lim[2] > kSame)
-        for (int i = 0; i < kMaxColumnLines && lim[2] + i * step <= lim[3] + kSame; ++i) line(lim[2] + i * step);
+        for (int i = 0; lim[2] + i * step <= lim[3] + kSame; ++i) line(lim[2] + i * step);
       return 1;
     }
     case kSketchCushion: {

@@ -304,6 +304,35 @@ TEST(WideningColumns, GroundColumnFollowsTheGroundLine) {
   EXPECT_NEAR(y[1], -1.0f, 1e-5);  // borehole at 10, 2 m up
 }
 
+// The stresses asked for without the treated layer leave out the treated
+// layer of whichever embankment stands above x; the full column keeps it.
+TEST(WideningColumns, StressWithoutTheTreatedLayerLeavesOutEitherEmbankments) {
+  struct Case {
+    int which;  // embankment whose treated layer lies at x
+    float x;
+  };
+  const Case cases[] = {{0, 26}, {1, 60}};  // under the old crest, under the widened part
+  for (const Case& c : cases) {
+    auto stresses = [&](int treated, float& full, float& effective) {
+      auto w = Built();
+      w->m_nActivePart = 1;
+      CComplexDamData& e = w->Embankment(c.which);
+      e.m_bShallow = treated;
+      e.m_ShallowLayer.m_fThick = 1.5f;
+      e.m_ShallowLayer.m_Sample.m_fGama = 30;
+      e.m_ShallowLayer.m_Sample.m_fGama1 = 32;
+      w->CacheSurfaceNodes();
+      full = w->SelfWeightStressAt(c.x, 1.0f);
+      effective = w->EffectiveSelfWeightStressAt(c.x, 1.0f);
+    };
+    float full0 = 0, eff0 = 0, full1 = 0, eff1 = 0;
+    stresses(0, full0, eff0);
+    stresses(1, full1, eff1);
+    EXPECT_GT(full1, full0 + 1.0f) << c.x;  // the treated layer is in the full column
+    EXPECT_NEAR(eff1, eff0, 1e-4) << c.x;
+  }
+}
+
 TEST(WideningZones, ZonesOfBothEmbankmentsWithTheGapBetween) {
   auto w = std::make_unique<CWideningData>();
   w->m_bGranular = 1;

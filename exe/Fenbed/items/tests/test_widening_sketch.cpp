@@ -5,6 +5,7 @@
 // sides and the hatch of the widened parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -343,5 +344,35 @@ TEST(WideningSketch, ShallowTreatmentLinesReachEachEmbankmentsTreatedThickness) 
       EXPECT_NEAR(s.x1, s.x2, 0.5f) << c.which;
       EXPECT_NEAR(s.y1 - s.y2, c.thick * 1000, 0.5f) << c.which << " " << c.thick;
     }
+  }
+}
+
+// Dense layouts are drawn whole: every pile of a zone and every treated-layer
+// line of a widened part, however many lines that makes.
+TEST(WideningSketch, DenseTreatmentsDrawEveryLine) {
+  struct Case {
+    const char* name;
+    int kind;
+    size_t lines;
+  };
+  // 50 m of piles every 2^-7 m: int(50 / 0.0078125) + 1 = 6401 piles; a
+  // widened part 9000 m wide, a line every 1.5 m from its right end: 6001.
+  const Case cases[] = {{"cement-soil piles", kZoneCementSoil, 6401}, {"treated layer", kZoneShallow, 6001}};
+  for (const Case& c : cases) {
+    CWideningData d;
+    CComplexDamData& e = d.m_NewEmbankment;
+    e.m_bCementSoil = 1;
+    e.m_fCementStartX = 66;
+    e.m_nCementZones = 1;
+    e.m_aCementZones[0].m_fWidth = 50;
+    e.m_aCementZones[0].m_fSpacing = 0.0078125f;
+    e.m_aCementZones[0].m_fLength = 12;
+    e.m_bShallow = 1;
+    e.m_ShallowLayer.m_fThick = 1;
+    const float limits[4] = {0, 9000, 9000, 9000};
+    std::copy(limits, limits + 4, d.m_fSectionX);
+    std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());
+    ASSERT_EQ(d.DrawTreatment(canvas.get(), 1, c.kind), 1) << c.name;
+    EXPECT_EQ(Lines(*canvas).size(), c.lines) << c.name;
   }
 }

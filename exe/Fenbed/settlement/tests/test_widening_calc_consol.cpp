@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "items/WideningData.h"
 #include "settlement/Consolidation.h"
@@ -185,6 +186,38 @@ TEST(WideningColumn, NewTreatedLayerIsTheNewEmbankments) {
     float cv = 0, ch = 0;
     d.AverageConsolidationCoefficients(0, 1.5f, cv, ch);
     EXPECT_FLOAT_EQ(cv, c.cv) << c.source;
+    calc.m_pItem = nullptr;
+  }
+  G_CalcSoilColumn.free();
+}
+
+
+// The ground column the calculation builds carries the treated layer of the
+// embankment above x: the copy of a point under the widened part takes the
+// new embankment's treated soil, one under the old crest the old one's.
+TEST(WideningColumn, BuiltColumnTakesTheTreatedLayerOfTheEmbankmentAbove) {
+  auto d = std::make_unique<CWideningData>();
+  d->m_bShallow = 1;
+  d->m_ShallowLayer.m_fThick = 1.5f;
+  d->m_ShallowLayer.m_Sample.m_fGama = 17;
+  d->m_NewEmbankment.m_bShallow = 1;
+  d->m_NewEmbankment.m_ShallowLayer.m_fThick = 1.5f;
+  d->m_NewEmbankment.m_ShallowLayer.m_Sample.m_fGama = 21;
+  d->m_nActivePart = 1;
+  d->CacheSurfaceNodes();  // section limits 0, 0, 52, 77
+  struct Case {
+    float x, gama;
+  } cases[] = {{26, 17}, {60, 21}};
+  for (const Case& c : cases) {
+    G_CalcSoilColumn.free();
+    d->BuildGroundColumnAt(c.x, &G_CalcSoilColumn);
+    ASSERT_GT(G_CalcSoilColumn.m_nCount, 1) << c.x;
+    ASSERT_FLOAT_EQ(G_CalcSoilColumn[0].fThick, 1.5f) << c.x;
+    CSettlementCalc calc;
+    calc.m_pItem = d.get();
+    auto copy = std::make_unique<CWideningData>(*d);
+    ASSERT_EQ(calc.CopySoilColumn(copy.get()), 1);
+    EXPECT_FLOAT_EQ(copy->m_aGroundLayers[0].m_Sample.m_fGama, c.gama) << c.x;
     calc.m_pItem = nullptr;
   }
   G_CalcSoilColumn.free();
