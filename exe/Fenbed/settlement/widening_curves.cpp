@@ -249,7 +249,9 @@ int CWideningSettlementBase::WriteFillTimeSettlementCurve(FILE* fp) {
   for (size_t j = 0; j < rows.size(); ++j, ++done) {
     if (g_bStopStability) break;
     CurveRow& r = rows[j];
-    const bool vacuum = ne.m_bVacuum && r.t >= Tf - (v.m_fDuration + v.m_fInterval) && r.t < Tf;
+    // The vacuum period as the fill state reads it: from the vacuum start to its end.
+    const bool vacuum = ne.m_bVacuum && Tf - (v.m_fDuration + v.m_fInterval) - kSameTime < r.t &&
+                        r.t < Tf - v.m_fInterval + kSameTime;
     // The preload loads the copy as a surcharge; the raised height is only shown.
     std::unique_ptr<CWideningData> copy(CutCopy(cutHeight[j], r.s, 2));
     if (copy) {
