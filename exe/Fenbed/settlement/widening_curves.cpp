@@ -24,6 +24,7 @@ constexpr int kDivisions = 10;
 constexpr size_t kMaxTimes = 400;
 constexpr float kRowGap = 0.0005f;  // months; closer times are drawn but not listed
 constexpr float kSameTime = 1e-5f;  // months
+constexpr int kMaxGridSteps = 2000;
 
 int StageCountOf(const CSoftSoilData& d) { return std::clamp(d.m_nStageCount, 0, kMaxStages); }
 
@@ -378,7 +379,9 @@ int CWideningSettlementBase::WriteConsolidationAtTime(FILE*) {
   const float half = B * item->m_fConsolMapWidth / 2;
   const float depth = B * item->m_fConsolMapDepth;
   const float d = std::max(item->m_fConsolMapStep, 0.01f);
-  const int nx = std::min(static_cast<int>(half / d), 200), nz = std::min(static_cast<int>(depth / d), 200);
+  // Bounded as the soft-soil picture is, far beyond any grid an engineer asks for.
+  const int nx = std::clamp(static_cast<int>(half / d), 0, kMaxGridSteps);
+  const int nz = std::clamp(static_cast<int>(depth / d), 0, kMaxGridSteps);
   const float x0 = -d * nx + B / 2;
   const float textHeight = d / 8 * 1000;
 
