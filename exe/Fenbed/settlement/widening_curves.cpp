@@ -24,6 +24,7 @@ constexpr int kDivisions = 10;
 constexpr size_t kMaxTimes = 400;
 constexpr float kRowGap = 0.0005f;  // months; closer times are drawn but not listed
 constexpr float kSameTime = 1e-5f;  // months
+constexpr int kMaxGridSteps = 2000;
 
 int StageCountOf(const CSoftSoilData& d) { return std::clamp(d.m_nStageCount, 0, kMaxStages); }
 
@@ -249,7 +250,9 @@ int CWideningSettlementBase::WriteFillTimeSettlementCurve(FILE* fp) {
   for (size_t j = 0; j < rows.size(); ++j, ++done) {
     if (g_bStopStability) break;
     CurveRow& r = rows[j];
-    const bool vacuum = ne.m_bVacuum && r.t >= Tf - (v.m_fDuration + v.m_fInterval) && r.t < Tf;
+    // The vacuum period as the fill state reads it: from the vacuum start to its end.
+    const bool vacuum = ne.m_bVacuum && Tf - (v.m_fDuration + v.m_fInterval) - kSameTime < r.t &&
+                        r.t < Tf - v.m_fInterval + kSameTime;
     // The preload loads the copy as a surcharge; the raised height is only shown.
     std::unique_ptr<CWideningData> copy(CutCopy(cutHeight[j], r.s, 2));
     if (copy) {
@@ -376,7 +379,9 @@ int CWideningSettlementBase::WriteConsolidationAtTime(FILE*) {
   const float half = B * item->m_fConsolMapWidth / 2;
   const float depth = B * item->m_fConsolMapDepth;
   const float d = std::max(item->m_fConsolMapStep, 0.01f);
-  const int nx = std::min(static_cast<int>(half / d), 200), nz = std::min(static_cast<int>(depth / d), 200);
+  // Bounded as the soft-soil picture is, far beyond any grid an engineer asks for.
+  const int nx = std::clamp(static_cast<int>(half / d), 0, kMaxGridSteps);
+  const int nz = std::clamp(static_cast<int>(depth / d), 0, kMaxGridSteps);
   const float x0 = -d * nx + B / 2;
   const float textHeight = d / 8 * 1000;
 

@@ -192,7 +192,10 @@ WalkResult Walk(CWideningSettlementBase& calc, CWideningData* copy, float x, flo
       sumS += S;
       float C = 0;
       if (U >= kTiny) C = copy->m_nSettleOption == 1 ? S * U * ms : S * (U + ms - 1);
-      if (C < kTiny) C = 0;
+      // With a coefficient below 1 the early part of the first form would be a
+      // heave under the load; small positive parts are kept, since thin
+      // sub-layers far from the load would otherwise lose all of theirs.
+      if (C < 0) C = 0;
       out.final += S;
       out.now += C;
 

@@ -46,7 +46,6 @@ int CWideningSettlementBase::SettlementAt(CWideningData* copy, float x, float& n
   const int which = Which(copy);
   CSoftSoilData& E = copy->Embankment(which);
   const float t0 = FirstStageStart(E) * kWideningMonth;
-  const int recording = m_bRecordDiagram;
   m_bRecordDiagram = 0;
 
   // Vacuum part.
@@ -78,7 +77,8 @@ int CWideningSettlementBase::SettlementAt(CWideningData* copy, float x, float& n
     std::unique_ptr<CWideningData> l(CopyOf(copy));
     if (l) {
       l->m_nActivePart = copy->m_nActivePart;
-      m_bRecordDiagram = which ? 1 : recording;
+      // Only the new embankment's loaded state is the diagram the book draws.
+      m_bRecordDiagram = which ? 1 : 0;
       Consolidate(*this, l.get(), x, t, 1);
       CopySoilColumn(l.get());
       CopyConsolidationProfile(l.get());

@@ -264,7 +264,14 @@ int CWideningSettlementBase::WritePostConstructionSettlement(FILE* fp) {
   const float Hd = ne.m_fEmbHeight;
   const bool compensate = item->HasSubgradeOption() != 0;
   float Sv = 0;
-  if (ne.m_bVacuum) Sv = Measure(*this, xn, tr, 0, 0, 1, nullptr, 1, nullptr);
+  if (ne.m_bVacuum) {
+    // The section as it stands in the base item, vacuum state included.
+    item->m_nActivePart = 1;
+    SetCalculationPoint(xn);
+    ConsolidationDegreeAt(xn, tr, 0);
+    float fin = 0;
+    SettlementAt(m_pBaseItem, xn, Sv, fin, tr, nullptr, 1);
+  }
   const float H = fromEnd ? Hd : Hlast;
   SetCalculationPoint(xn);
 

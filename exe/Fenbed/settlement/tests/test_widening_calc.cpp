@@ -582,3 +582,19 @@ TEST_F(WideningBook, CompensatedSectionDiagramsCarryTheWholeMadeUpFill) {
     EXPECT_NEAR(raised[d], plain[d] * height / design, 0.2f);
   }
 }
+
+// The given-time picture covers the width asked for however fine its step:
+// the section's base is 52 m wide, the width factor 1.5 asks for 39 m each
+// side of its middle (x = 26 m), i.e. 260 steps of 0.15 m up to x = 65 m.
+TEST_F(WideningBook, ConsolidationMapCoversTheWidthAtAFineStep) {
+  CWideningData item;
+  item.m_bConsolMap = 1;
+  item.m_fConsolMapStep = 0.15f;
+  item.m_fConsolMapDepth = 0.05f;
+  ASSERT_FALSE(Calculate(item).empty());
+  const std::vector<Degree> texts = DegreeTexts(m_work.File(item.GetDxfFileName(1).GetString()));
+  ASSERT_FALSE(texts.empty());
+  float right = texts[0].x;
+  for (const Degree& d : texts) right = std::max(right, d.x);
+  EXPECT_NEAR(right, 65000, 200);
+}

@@ -260,3 +260,32 @@ TEST(WideningPipePiles, LoadedWalkTakesThePlacedLoadDownToTheTips) {
   }
   EXPECT_GE(shaft, 5);
 }
+
+// With every degree 1 the current settlement is the final one, however thin
+// the sub-layers and however little each compresses (far beyond the toe a
+// 0.01 m sub-layer compresses by less than 0.00001 m).
+TEST(WideningLoadedWalk, FullyConsolidatedCurrentIsTheFinalAtAnySublayerThickness) {
+  struct Case {
+    float x, slice;
+    int option;
+  };
+  const Case cases[] = {{20, 0.5f, 1}, {20, 0.01f, 0}, {90, 0.5f, 1}, {90, 0.01f, 1},
+                        {90, 0.01f, 0}, {120, 0.01f, 1}, {120, 0.01f, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "x " << c.x << " sub-layer " << c.slice << " form " << c.option);
+    CWideningData item;
+    item.m_nActivePart = 2;
+    std::unique_ptr<CWideningData> copy(CWideningSettlementBase::CopyOf(&item));
+    ASSERT_TRUE(copy);
+    copy->m_fSliceThick = c.slice;
+    copy->m_fCompressDepth = 15;
+    copy->m_nSettleOption = c.option;
+    CWideningSettlementCalc calc;
+    calc.m_pItem = copy.get();
+    calc.m_bRecordDiagram = 0;
+    float final = 0, now = 0;
+    ASSERT_EQ(calc.SettlementByLayers(copy.get(), c.x, final, now, 1e9f, nullptr, 1), 1);
+    ASSERT_GT(final, 0);
+    EXPECT_NEAR(now, final, 1e-7f + 1e-4f * final);
+  }
+}
