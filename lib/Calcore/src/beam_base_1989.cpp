@@ -78,12 +78,10 @@ void PJ_BEAM_OLD::Bent_SJ() {
     int done = 0;
     for (int k = 0; k < 1001 && !done; ++k) {
       done = GrowBisectStep(&As1, SeismicRatioOk(As1, As), 0.5f, k);
-      if (!done) As = concreteBars(As1) + As1;
+      // The last step's As' is kept with the As of the step before it.
+      if (!done && k < 1000) As = concreteBars(As1) + As1;
     }
-    if (!done) {
-      tell_error(201, "Can't Find value!");
-      SetMsg(1, "梁端底部和顶部纵筋面积比不满足:  As'/As=%.2f\n", As > 0 ? As1 / As : 0.0f);
-    }
+    if (!done) tell_error(201, "Can't Find value!");
   }
 
   const float rhoMin = RouMinLa();

@@ -198,10 +198,7 @@ BentSJResult BentSJCore(PJ_BEAM_I_OLD& o, float f, int is2002) {
     xi = 1 - std::sqrt(1 - 2 * alphaS);
     return xi * f * fl.bf1 * h0 / fy;
   };
-  auto searchFailed = [&]() {
-    tell_error(201, "Can't Find value in Bent_SJ!");
-    o.SetMsg(1, "梁端底部和顶部纵筋面积比不满足:  As'/As=%.2f\n", As > 0 ? As1 / As : 0.0f);
-  };
+  auto searchFailed = [&]() { tell_error(201, "Can't Find value in Bent_SJ!"); };
 
   if (fl.hf1 < xib * h0) {
     o.nYaQu = 2;

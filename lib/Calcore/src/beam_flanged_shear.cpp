@@ -45,6 +45,10 @@ float SectionFactor(float r) {
   return 0.25f - (r - 4) * 0.025f;
 }
 
+// A ratio of a part that may be absent: an absent flange has no width or area
+// and shows 0 rather than a quotient of zeros.
+float Share(float a, float d) { return d > 0 ? a / d : 0.0f; }
+
 // Plastic torsion modulus of a flange overhang of width w and thickness t.
 float FlangeModulus(float w, float t) { return w <= t ? w * w * t / 2 : w * t * t / 2; }
 
@@ -146,10 +150,19 @@ TwistResult TwistCore(PJ_BEAM_I_OLD& o, int is2002, float betaC) {
   }
   r.tau1 = T / Wt + V / (b * h0);
 
+  r.s1 = fl.hf <= fl.bf - b ? fl.hf : fl.bf - b;
+  r.s3 = fl.hf1 <= fl.bf1 - b ? fl.hf1 : fl.bf1 - b;
+  r.A1 = (fl.bf - b) * fl.hf;
+  r.A2 = b * h;
+  r.A3 = (fl.bf1 - b) * fl.hf1;
   if (T < 0.175f * ft * Wt) {
-    // Torsion is negligible: nothing to design and no minimum applies, so no
-    // minimum is reported either.
+    // Torsion is negligible: nothing is designed and no minimum is computed.
+    // The 2002 edition still marks every torsion part as left to detailing.
     r.negligible = 1;
+    if (is2002) {
+      o.m_bMsg[2] = o.m_bMsg[4] = 1;
+      for (int& flag : o.bGouZaoNiu) flag = 1;
+    }
     o.m_fAst = o.m_fAst1 = 0;
     o.m_fV = Vstored;
     return r;
@@ -198,11 +211,6 @@ TwistResult TwistCore(PJ_BEAM_I_OLD& o, int is2002, float betaC) {
   r.Asv = Asv;
 
   const float rhoVt = o.m_fRouStMin, rhoSvt = o.m_fRouSvMinNiu, rhoTl = o.m_fRouTlMin;
-  r.s1 = fl.hf <= fl.bf - b ? fl.hf : fl.bf - b;
-  r.s3 = fl.hf1 <= fl.bf1 - b ? fl.hf1 : fl.bf1 - b;
-  r.A1 = (fl.bf - b) * fl.hf;
-  r.A2 = b * h;
-  r.A3 = (fl.bf1 - b) * fl.hf1;
   if (r.s1 > 1 && Avt[0] < r.s1 * rhoVt) {
     o.SetMsg(2, "下翼缘抗扭箍筋构造配筋(单肢):  配箍率Av/(b*s)=%.2f%%   <   Avt_min/(b*s)=%.2f%%\n",
              100 * Avt[0] / r.s1, 100 * rhoVt);
@@ -373,10 +381,10 @@ void PJ_BEAM_I_2002::Sheer_Twist() {
     if (flag) {
       snprintf(fmt, sizeof fmt, "%s=%%.2fmm^2~/m(单肢)  ρ`vt~=%%.2f%%%% < ρ`vtmin~=%%.2f%%%% 按构造配筋%s=%%.0fmm^2~/m(单肢)",
                part, part);
-      vs.SetVar(name, caption, fmt, 1000 * A0, 100 * A0 / s, 100 * rhoVt, 1000 * s * rhoVt);
+      vs.SetVar(name, caption, fmt, 1000 * A0, 100 * Share(A0, s), 100 * rhoVt, 1000 * s * rhoVt);
     } else {
       snprintf(fmt, sizeof fmt, "%s=%%.2fmm^2~/m(单肢)  ρ`vtmin~=%%.2f%%%% < ρ`vt~=%%.2f%%%%", part);
-      vs.SetVar(name, caption, fmt, 1000 * A0, 100 * rhoVt, 100 * A0 / s);
+      vs.SetVar(name, caption, fmt, 1000 * A0, 100 * rhoVt, 100 * Share(A0, s));
     }
   };
   stirrupText("JianNiu.RTF.Avt1", "拉翼缘抗扭箍筋", "Avt1", m_bMsg[2], r.Avt1, r.s1);
@@ -385,10 +393,10 @@ void PJ_BEAM_I_2002::Sheer_Twist() {
     char fmt[256];
     if (flag) {
       snprintf(fmt, sizeof fmt, "%s=%%.2fmm^2~  ρ`tl~=%%.2f%%%% < ρ`tlmin~=%%.2f%%%% 按构造配筋%s=%%.0fmm^2~", part, part);
-      vs.SetVar(name, caption, fmt, A0, 100 * A0 / A, 100 * rhoTl, A * rhoTl);
+      vs.SetVar(name, caption, fmt, A0, 100 * Share(A0, A), 100 * rhoTl, A * rhoTl);
     } else {
       snprintf(fmt, sizeof fmt, "%s=%%.2fmm^2~  ρ`tlmin~=%%.2f%%%% < ρ`tl~=%%.2f%%%%", part);
-      vs.SetVar(name, caption, fmt, A0, 100 * rhoTl, 100 * A0 / A);
+      vs.SetVar(name, caption, fmt, A0, 100 * rhoTl, 100 * Share(A0, A));
     }
   };
   barText("JianNiu.RTF.Ast1", "拉翼缘抗扭纵筋", "Ast1", bGouZaoNiu[0], r.Ast1, r.A1);

@@ -186,9 +186,11 @@ void PJ_BEAM_2002::Sheer_Twist() {
   Asv = 0;
 
   if (0.175f * ft * Wt > T) {
-    // Negligible torsion: the stirrups come from the shear design, and no
-    // minimum of the torsion design governs.
+    // Negligible torsion: the stirrups come from the shear design; the torsion
+    // bars and stirrups are left to detailing, which both minimum flags tell
+    // (without texts: no minimum was computed).
     pureShear = true;
+    m_bMsg[3] = m_bMsg[4] = 1;
     BookText("JIANNIU", "　　T=%.0fN.mm < %sN.mm, 按纯剪计算.", T, U.GetString());
   } else {
     BookText("JIANNIU", "　　T=%.0fN.mm > %sN.mm", T, U.GetString());

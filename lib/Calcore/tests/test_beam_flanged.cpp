@@ -333,7 +333,7 @@ TEST(FlangedTorsion, FlangesShareTheTorqueAndKeepTheirEffectiveWidths) {
   EXPECT_FLOAT_EQ(o.bfShang, 2000);
 }
 
-TEST(FlangedTorsion, NegligibleTorsionReportsNoMinimum) {
+TEST(FlangedTorsion, NegligibleTorsionFlagsDetailingIn2002Only) {
   for (int edition : {89, 2002}) {
     Edition ed(edition);
     PJ_BEAM_I_2002 o2002;
@@ -349,7 +349,21 @@ TEST(FlangedTorsion, NegligibleTorsionReportsNoMinimum) {
       o1989.set_value(0, 50e3f, 0.5e6f, 250, 600, 250, 0, 600, 100, 1, 1.0f, 0);
       o1989.Sheer_Twist();
     }
-    EXPECT_FALSE(o.if_GZPJ()) << edition;
+    if (edition == 2002) {
+      // Every torsion part is marked as left to detailing, without texts.
+      EXPECT_TRUE(o.m_bMsg[2] && o.m_bMsg[4]);
+      EXPECT_FALSE(o.m_bMsg[3]);
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(o.bGouZaoNiu[k], 1) << k;
+        EXPECT_STREQ(o.strGouZaoNiu[k], "") << k;
+      }
+      EXPECT_TRUE(o.if_GZPJ());
+      // The absent lower flange shows a ratio of 0, not a quotient of zeros.
+      for (const char* name : {"JianNiu.RTF.Avt1", "JianNiu.RTF.Ast1", "JianNiu.RTF.Ast3", "JianNiu.RTF.Avt3"})
+        EXPECT_EQ(std::string(o2002.m_vsJianNiu[name].GetString()).find("nan"), std::string::npos) << name;
+    } else {
+      EXPECT_FALSE(o.if_GZPJ()) << edition;
+    }
     EXPECT_EQ(o.Asv + o.Avt1 + o.Avt2 + o.Avt3 + o.m_fAst + o.m_fAst1, 0) << edition;
   }
 }

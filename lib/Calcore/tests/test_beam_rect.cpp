@@ -502,7 +502,7 @@ TEST_F(BeamTest, SlabWithoutStirrups) {
   Near3(beam.m_fVcSlab, 0.7 * std::pow(0.4, 0.25) * 1.43 * 1000 * 2500 / 1000, "deep slab Vc");
 }
 
-TEST_F(BeamTest, NegligibleTorsionLeavesNoMinimumFlags) {
+TEST_F(BeamTest, NegligibleTorsionLeavesTorsionToDetailing) {
   G_guifan = 2002;
   PJ_BEAM_2002 beam;
   beam.Ini(25, 2, 1, 0, 35, 35, BEAM_ORDINARY, 1, 1);
@@ -510,7 +510,23 @@ TEST_F(BeamTest, NegligibleTorsionLeavesNoMinimumFlags) {
   beam.Sheer_Twist();
   EXPECT_EQ(beam.m_vsJianNiu["JianNiu.strType"], "J");
   EXPECT_EQ(beam.m_fAst + beam.m_fAst1 + beam.Asv, 0);
-  EXPECT_EQ(beam.if_GZPJ(), 0);
+  // Both torsion minimum flags stand, with empty texts: nothing was computed.
+  EXPECT_EQ(beam.m_bMsg[3] + beam.m_bMsg[4], 2);
+  EXPECT_STREQ(beam.m_szMsg[3], "");
+  EXPECT_STREQ(beam.m_szMsg[4], "");
+  EXPECT_EQ(beam.if_GZPJ(), 1);
+  EXPECT_EQ(beam.m_vsJianNiu["JianNiu.bGouZao"], "1");
+  EXPECT_EQ(beam.m_vsJianNiu["JianNiu.bGouZaoNiuZJ"], "1");
+  // The 1989 edition sets no flag for a negligible torque.
+  {
+    G_guifan = 89;
+    PJ_BEAM_OLD old;
+    old.Ini(25, 2, 1, 0, 35, 35, BEAM_ORDINARY);
+    old.set_value(0, 100e3f, 1e6f, 250, 500, 1, 1.2f, 0);
+    old.Sheer_Twist();
+    EXPECT_EQ(old.if_GZPJ(), 0);
+    G_guifan = 2002;
+  }
 
   // Shear-free torsion: T/(V b) is taken as 2 and the design is pure torsion.
   beam.set_value(0, 0, 15e6f, 250, 500, 1, 1.2f, 0);
