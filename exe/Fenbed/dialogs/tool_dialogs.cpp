@@ -97,14 +97,15 @@ BOOL ReadLoadClassFile(const char* path, std::vector<LoadClass>& classes) {
   FILE* fp = open_file_no_comment(path, "rt");
   if (!fp) return FALSE;
   classes.clear();
-  // A class line holds up to 289 stored bytes with its line end. It is handed
-  // out as UTF-8, where a two-byte GBK character takes three bytes, so the
-  // buffer is sized for the widest such line: a narrower one would cut a long
+  // The file is read 289 stored bytes at a time, its line ends included; what
+  // stands past them on a longer line is read as the next line. A part is
+  // handed out as UTF-8, where a two-byte GBK character takes three bytes, so
+  // the buffer is sized for the widest part: a narrower one would cut a long
   // Chinese name's numbers off and the class would be lost.
   constexpr int kStoredLine = 289;
   char line[(kStoredLine - 1) / 2 * 3 + 2];
   while (static_cast<int>(classes.size()) < CLoadPageDlg::kMaxClasses &&
-         fgets_skip_comment(line, sizeof line, fp, nullptr)) {
+         fgets_stored_bytes(line, sizeof line, kStoredLine, fp)) {
     if (std::strlen(line) < 5) continue;
     const char* comma = std::strchr(line, ',');
     if (!comma) continue;

@@ -14,8 +14,10 @@ namespace {
 constexpr float kMm = 1000.0f;
 // Point and triangle patterns stop after this many rows and points a row.
 constexpr int kPatternLimit = 500;
-// A spacing of 0 would never end the lines; one below a millimetre is none given.
-constexpr float kMinSpacing = 0.001f;
+// Treatment lines are drawn at any positive spacing however close; only a
+// count this large is left undrawn, as the drawing would no longer fit in
+// memory (a spacing of a micrometre over a 40 m base asks for 40 million).
+constexpr double kMaxColumnLines = 2000000;
 
 // Unit weight that turns a load into a fill height; `fallback` below 0.001.
 float LoadUnitWeight(const CSoftSoilData& d, float fallback) {
@@ -191,8 +193,10 @@ namespace {
 // callback gives the top and bottom of the line at x.
 template <class Ends>
 void DrawColumns(CBase_SGT* canvas, float left, float right, float s, Ends ends) {
-  if (s < kMinSpacing || right < left) return;
+  // A spacing of 0 or less would never end the lines.
+  if (!(s > 0) || right < left) return;
   const double count = std::floor((right - left) / s);
+  if (!(count + 1 <= kMaxColumnLines)) return;
   for (long long i = 0; i <= count; ++i) {
     const float x = left + i * s;
     float top = 0, bottom = 0;

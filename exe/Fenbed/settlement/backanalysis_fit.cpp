@@ -283,9 +283,10 @@ void CBackAnalysisData::EvaluateFit() {
         tell_error(1, "星野法中的回归常数b不等于零！");
         m_fB = 0.00001f;
       } else if (m_fB < 0) {
-        // A clearly negative intercept has no curve through the record, and a
-        // substitute one would bend it away from the readings: no prediction.
-        m_nFitValid = 0;
+        // The engineer has been told the intercept is wrong; the curve of the
+        // substitute, with its errors, prediction and drawing, shows him how
+        // far it stands from the readings.
+        m_fB = 0.01f;
       }
       if (!m_nFitValid) break;
       float emax = 0, sum = 0, sum2 = 0;

@@ -270,6 +270,43 @@ TEST_F(LoadCalculator, ClassesComeFromTheEngineersFileElseTheProgramFolder) {
   Run([](CLoadCalculatorDlg& dlg) { EXPECT_EQ(dlg.m_Railway.m_aClasses.size(), 5u); });
 }
 
+// A stored line is read at most 289 bytes (its line end included) at a time:
+// what stands past them is read as a line of its own, and a character the
+// limit would split goes whole into that next part.
+TEST_F(LoadCalculator, LongLinesAreReadInPartsOf289StoredBytes) {
+  const std::string numbers = ",1.000,2.000,3.000,4.000", next = "长,7.000,8.000,9.000,9.500\n";
+  struct Class {
+    std::string name;
+    float first, last;
+  };
+  const struct {
+    const char* what;
+    std::string line;  // UTF-8, stored as GBK
+    std::vector<Class> classes;
+  } cases[] = {
+      {"289 bytes, then a class of its own", std::string(265, 'a') + numbers + next,
+       {{std::string(265, 'a'), 1, 4}, {"长", 7, 9.5f}}},
+      {"the limit falls inside a character", std::string(264, 'a') + numbers + next,
+       {{std::string(264, 'a'), 1, 4}, {"长", 7, 9.5f}}},
+      {"the numbers run past the limit: no class", std::string(280, 'a') + numbers + "\n", {}},
+  };
+  std::filesystem::create_directories(paths::UserDataFolder("Fenbed").GetString());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    suite_test::WriteFile(Own("HeZai_TieLu.Dat"), enc::Utf8ToGbk(c.line + "重载线,70.000,3.800,72.000,3.400\n"));
+    Run([&](CLoadCalculatorDlg& dlg) {
+      const std::vector<LoadClass>& got = dlg.m_Railway.m_aClasses;
+      ASSERT_EQ(got.size(), c.classes.size() + 1);
+      for (size_t i = 0; i < c.classes.size(); ++i) {
+        EXPECT_EQ(std::string(got[i].name.GetString()), c.classes[i].name) << i;
+        EXPECT_FLOAT_EQ(got[i].value[0], c.classes[i].first) << i;
+        EXPECT_FLOAT_EQ(got[i].value[3], c.classes[i].last) << i;
+      }
+      EXPECT_EQ(got.back().name, "重载线") << "the next stored line reads as before";
+    });
+  }
+}
+
 // A stored class line may hold 289 bytes with its line end; a long Chinese
 // name takes half again as many bytes once read, and the class must still come
 // whole, its numbers included.

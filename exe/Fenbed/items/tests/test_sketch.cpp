@@ -331,26 +331,38 @@ TEST(Sketch, ShallowTreatmentLinesReachTheTreatedThickness) {
 }
 
 // Close drains are drawn one line at each spacing over the whole treated
-// width, however many that makes (1 cm apart over the default 80.6 m: 8061).
+// width, however many that makes (1 cm apart over the default 80.6 m: 8061;
+// half a millimetre: 161,201). No spacing, and a count the drawing could not
+// hold (over two million lines), draw none.
 TEST(Sketch, DrainLinesCoverTheTreatedWidthAtTheirSpacing) {
-  CSoftSoilData item;
-  item.m_bDrains = 1;
-  item.m_aDrainZones[0].m_fDiameter = 0.005f;
-  item.m_aDrainZones[0].m_fSpacing = 0.01f;
-  float x1 = 0, x2 = 0, h = 0;
-  item.GetTreatmentExtent(x1, x2, h);
-  std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());
-  item.DrawDrains(canvas.get());
-  int lines = 0;
-  float first = 1e30f, last = -1e30f;
-  for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext) {
-    if (e->m_nType != DXF_LINE) continue;
-    auto* l = static_cast<DxfLine*>(e);
-    ++lines;
-    first = std::min(first, l->m_fX1);
-    last = std::max(last, l->m_fX1);
+  struct Case {
+    float spacing;
+    int lines;
+  };
+  const Case cases[] = {{0.01f, 8061}, {0.0005f, 161201}, {0.0002f, 403001},
+                        {0.0f, 0},     {-0.5f, 0},         {0.00003f, 0}};
+  for (const Case& c : cases) {
+    CSoftSoilData item;
+    item.m_bDrains = 1;
+    item.m_aDrainZones[0].m_fDiameter = 0.0001f;
+    item.m_aDrainZones[0].m_fSpacing = c.spacing;
+    float x1 = 0, x2 = 0, h = 0;
+    item.GetTreatmentExtent(x1, x2, h);
+    std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());
+    item.DrawDrains(canvas.get());
+    int lines = 0;
+    float first = 1e30f, last = -1e30f;
+    for (DxfEntity* e = canvas->m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      auto* l = static_cast<DxfLine*>(e);
+      ++lines;
+      first = std::min(first, l->m_fX1);
+      last = std::max(last, l->m_fX1);
+    }
+    // The float quotient may land one line either side of the exact count.
+    EXPECT_NEAR(lines, c.lines, 1) << c.spacing;
+    if (c.lines == 0) continue;
+    EXPECT_NEAR(first, x1 * 1000, 0.5f) << c.spacing;
+    EXPECT_NEAR(last, x2 * 1000, 10.0f) << c.spacing << ": the lines reach the far end of the treated width";
   }
-  EXPECT_EQ(lines, 8061);
-  EXPECT_NEAR(first, x1 * 1000, 0.5f);
-  EXPECT_NEAR(last, x2 * 1000, 10.0f) << "the lines reach the far end of the treated width";
 }

@@ -193,8 +193,8 @@ TEST_F(BackAnalysisDraw, RangesStartFromTenThousand) {
   EXPECT_NEAR(first, 1000.0f * 2000 / 2300, 0.5f);
 }
 
-// Fits with no final settlement, or with the Hoshino intercept about 0, still
-// draw their predicted curve (50 steps) and the error line.
+// Fits with no final settlement, or with the Hoshino intercept about 0 or
+// below it, still draw their predicted curve (50 steps) and the error line.
 TEST_F(BackAnalysisDraw, FitsWithoutAFinalSettlementDrawTheirCurve) {
   struct Case {
     const char* what;
@@ -211,6 +211,8 @@ TEST_F(BackAnalysisDraw, FitsWithoutAFinalSettlementDrawTheirCurve) {
          for (int i = 1; i < d.m_nCount; ++i) d.m_fS[i] = 80;
        },
        4, 12 + 50},
+      {"Hoshino with S0 above every settlement: intercept below zero, taken as 0.01", CBackAnalysisData::kHoshino,
+       [](CBackAnalysisData& d) { d.m_fS0 = 90; }, 4, 12 + 50},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

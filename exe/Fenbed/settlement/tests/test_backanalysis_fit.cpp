@@ -167,22 +167,30 @@ TEST_F(BackAnalysisFit, TooFewRegressionPointsGiveNoPrediction) {
   EXPECT_FLOAT_EQ(d.m_fSPred, 0);
 }
 
-// Fits that the method cannot turn into a prediction are told and shown as none.
+// Fits that the method cannot turn into a prediction are told and shown as
+// none. A Hoshino intercept below zero is told, and the substitute 0.01 goes
+// on to the errors and the prediction, by hand: a = 0.024226, b = -0.4991
+// fitted, S_pred(300) = sqrt(300/0.01)/sqrt(300a/0.01 + 1) + 90 = 96.420, the
+// errors at days 20, 50, 80, 160 against 72.8, 77.3, 80.3, 83.5: largest
+// 23.559, mean 17.921, root mean square 18.345.
 TEST_F(BackAnalysisFit, DegenerateFitsAreInvalid) {
   struct Case {
     const char* what;
     int method;
     void (*spoil)(CBackAnalysisData&);
     const char* message;  // nullptr: refused without a message
+    float pred;           // 0: no prediction
+    float errMax, errMean, errStd;
   } cases[] = {
       {"three-point equal increments", CBackAnalysisData::kThreePoint,
-       [](CBackAnalysisData& d) { d.m_fS[1] = 75; d.m_fS[2] = 80.8f; }, nullptr},
+       [](CBackAnalysisData& d) { d.m_fS[1] = 75; d.m_fS[2] = 80.8f; }, nullptr, 0, 0, 0, 0},
       {"Hoshino with S0 above every settlement", CBackAnalysisData::kHoshino,
-       [](CBackAnalysisData& d) { d.m_fS0 = 90; }, "星野法中的回归系数B不小于零！"},
+       [](CBackAnalysisData& d) { d.m_fS0 = 90; }, "星野法中的回归系数B不小于零！", 96.420f, 23.559f, 17.921f,
+       18.345f},
       {"settlement rate without loads", CBackAnalysisData::kSettlementRate,
-       [](CBackAnalysisData& d) { for (int i = 0; i < d.m_nCount; ++i) d.m_fP[i] = 0; }, nullptr},
+       [](CBackAnalysisData& d) { for (int i = 0; i < d.m_nCount; ++i) d.m_fP[i] = 0; }, nullptr, 0, 0, 0, 0},
       {"all observations on one day", CBackAnalysisData::kPorePressure,
-       [](CBackAnalysisData& d) { for (int i = 0; i < d.m_nCount; ++i) d.m_fT[i] = 5; }, nullptr},
+       [](CBackAnalysisData& d) { for (int i = 0; i < d.m_nCount; ++i) d.m_fT[i] = 5; }, nullptr, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -190,14 +198,20 @@ TEST_F(BackAnalysisFit, DegenerateFitsAreInvalid) {
     CBackAnalysisData d = Example(c.method);
     c.spoil(d);
     const float alpha = d.m_fAlpha, beta = d.m_fBeta;
-    EXPECT_EQ(d.Calculate(), 0);
-    EXPECT_EQ(d.IsFitValid(), 0);
+    const int valid = c.pred > 0 ? 1 : 0;
+    EXPECT_EQ(d.Calculate(), valid);
+    EXPECT_EQ(d.IsFitValid(), valid);
     if (c.method == CBackAnalysisData::kHoshino) {  // the asymptote comes from the slope alone
       EXPECT_NEAR(d.m_fSFinal, 1 / std::sqrt(d.m_fA) + d.m_fS0, 1e-3);
+      EXPECT_NEAR(d.m_fSFinal, 96.425f, 2e-3f);
+      EXPECT_FLOAT_EQ(d.m_fB, 0.01f);
+      EXPECT_NEAR(d.m_fErrMax, c.errMax, 2e-3f);
+      EXPECT_NEAR(d.m_fErrMean, c.errMean, 2e-3f);
+      EXPECT_NEAR(d.m_fErrStd, c.errStd, 2e-3f);
     } else {
       EXPECT_FLOAT_EQ(d.m_fSFinal, 0);
     }
-    EXPECT_FLOAT_EQ(d.m_fSPred, 0);
+    EXPECT_NEAR(d.m_fSPred, c.pred, 2e-3f);
     if (c.message) {
       EXPECT_TRUE(Logged(c.message));
     }

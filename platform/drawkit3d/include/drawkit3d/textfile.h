@@ -45,6 +45,13 @@ inline constexpr const char* kCommentMark = "##";
 // the rest of it is consumed. Returns buf, or nullptr at the end of the file.
 char* fgets_skip_comment(char* buf, int size, FILE* fp, const char* mark = kCommentMark);
 
+// Reads at most `stored` bytes of the file, its "\n" included, and hands them
+// out as UTF-8 in buf like fgets_skip_comment (no line is skipped): a longer
+// line is read in parts, the rest of it being the next line, as fgets with
+// stored + 1 reads the file itself. A character that the limit would split goes
+// whole into the next part. Returns buf, or nullptr at the end of the file.
+char* fgets_stored_bytes(char* buf, int size, int stored, FILE* fp);
+
 // True for a stream of open_file's text write or append mode, which stores UTF-8 as GBK by
 // itself: text for it is written as UTF-8, since GBK bytes that happen to form
 // UTF-8 would be converted a second time.

@@ -299,6 +299,56 @@ char* fgets_skip_comment(char* buf, int size, FILE* fp, const char* mark) {
   return buf;
 }
 
+char* fgets_stored_bytes(char* buf, int size, int stored, FILE* fp) {
+  if (!buf || size < 1 || stored < 1 || !fp) return nullptr;
+  buf[0] = '\0';
+  std::string raw;
+  bool newline = false, any = false;
+  int c;
+  while (raw.size() < static_cast<size_t>(stored) && (c = std::getc(fp)) != EOF) {
+    any = true;
+    if (c == '\n') {
+      newline = true;
+      break;
+    }
+    raw += static_cast<char>(c);
+  }
+  if (!any) return nullptr;
+  const bool cut = !newline && raw.size() == static_cast<size_t>(stored);
+  if (cut) {
+    // Keep whole characters; the broken tail is read again with the rest.
+    size_t whole = 0;
+    bool found = false;
+    if (StoredEncodingOfStream(fp) != enc::StoredEncoding::Gbk) {
+      for (size_t drop = 0; drop < 4 && drop <= raw.size() && !found; ++drop)
+        if (enc::IsValidUtf8(std::string_view(raw.data(), raw.size() - drop))) {
+          whole = raw.size() - drop;
+          found = true;
+        }
+    }
+    while (!found && whole < raw.size()) {
+      const size_t n = static_cast<unsigned char>(raw[whole]) >= 0x81 ? 2 : 1;
+      if (whole + n > raw.size()) break;
+      whole += n;
+    }
+    if (whole > 0 && whole < raw.size() &&
+        std::fseek(fp, -static_cast<long>(raw.size() - whole), SEEK_CUR) == 0)
+      raw.resize(whole);
+  } else if (!raw.empty() && raw.back() == '\r') {
+    raw.pop_back();
+  }
+  if (starts_with(raw, "\xEF\xBB\xBF")) raw.erase(0, 3);
+  std::string text = stored_line_to_utf8(fp, raw, false);
+  size_t room = static_cast<size_t>(size) - 1;
+  if (newline && room > 0) --room;
+  std::string_view kept = enc::Utf8Prefix(text, room);
+  std::memcpy(buf, kept.data(), kept.size());
+  size_t n = kept.size();
+  if (newline && n + 1 < static_cast<size_t>(size)) buf[n++] = '\n';
+  buf[n] = '\0';
+  return buf;
+}
+
 bool IsConvertingStream(FILE* fp) { return fp && converting_streams().count(fp) != 0; }
 
 int fprintf_stored(FILE* fp, const char* fmt, ...) {

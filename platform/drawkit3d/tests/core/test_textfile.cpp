@@ -99,6 +99,33 @@ TEST(FgetsSkipComment, LongLinesAreCutWholeAndTheRestConsumed) {
   EXPECT_EQ(lines[2], "last");
 }
 
+// A byte-limited read takes the file in parts of at most `stored` bytes, the
+// line end counted, and never splits a character between two parts.
+TEST_F(WorkFolder, StoredBytesAreReadInPartsOfWholeCharacters) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    int stored;
+    std::vector<std::string> parts;  // UTF-8
+  } cases[] = {
+      {"GBK, the limit after a character", "ab\xB3\xA4" "cd\n", 4, {"ab长", "cd\n"}},
+      {"GBK, the limit inside a character", "ab\xB3\xA4" "cd\n", 3, {"ab", "长c", "d\n"}},
+      {"UTF-8, the limit inside a character", "ab\xE9\x95\xBF" "cd\n", 3, {"ab", "长", "cd\n"}},
+      {"a short CRLF line whole", "ab\r\ncd", 10, {"ab\n", "cd"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(dir_ + "parts.dat", c.bytes);
+    FILE* fp = open_file_no_comment("parts.dat", "rt");
+    ASSERT_NE(fp, nullptr);
+    std::vector<std::string> got;
+    char buf[64];
+    while (fgets_stored_bytes(buf, sizeof buf, c.stored, fp)) got.push_back(buf);
+    close_file(fp);
+    EXPECT_EQ(got, c.parts);
+  }
+}
+
 TEST_F(WorkFolder, OpenFileResolvesBareNamesAndCountsOpens) {
   WriteFile(dir_ + "&ZQ_0001.DAT", "1\n");
   FILE* fp = open_file_no_comment("&zq_0001.dat", "rt");
