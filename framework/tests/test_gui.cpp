@@ -636,7 +636,7 @@ TEST_F(AppTest, AddAndCalculateLeaveThePanesToTheDesignDialog) {
   ClickBar(doc, ID_ITEM_ADD);
   ASSERT_EQ(designRuns, 1);
   ASSERT_EQ(doc->ContentCombo()->GetCount(), 2);
-  EXPECT_EQ(doc->ContentCombo()->GetCurSel(), 0);
+  EXPECT_EQ(doc->ContentCombo()->GetCurSel(), -1) << "the list had no selection and keeps none";
   EXPECT_EQ(doc->m_pDrawing, nullptr) << "the dialog showed nothing, and the new item's entry is not shown";
   EXPECT_EQ(shownReport(), "");
   EXPECT_EQ(doc->GetTitle(), "第一类项目");
@@ -715,7 +715,7 @@ TEST_F(AppTest, ChoosingTheItemTypesOnlyFillsTheLists) {
   EXPECT_EQ(Items(doc).size(), 1u);
   EXPECT_EQ(doc->ItemCombo()->GetCurSel(), 0);
   EXPECT_EQ(doc->ContentCombo()->GetCount(), 2);
-  EXPECT_EQ(doc->ContentCombo()->GetCurSel(), 0);
+  EXPECT_EQ(doc->ContentCombo()->GetCurSel(), -1) << "a list that had no selection keeps none";
   // Choosing the item shows its first result.
   doc->ItemCombo()->UserSelect(0);
   Pump();
