@@ -121,10 +121,8 @@ void CBbDoc::FillItemCombo(int selectLast) {
     content->AddString(m_query.title[i]);
     m_contentEntries.push_back(i);
   }
-  if (content->GetCount() > 0) {
-    if (sel < 0) sel = 0;
-    content->SetCurSel(std::min(sel, content->GetCount() - 1));
-  }
+  // A list that had no selection keeps none; a shorter list keeps its last entry.
+  content->SetCurSel(std::min(sel, content->GetCount() - 1));
 }
 
 void CBbDoc::ResultsOfType(const CString& baseName) {

@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include "drawkit3d/base_sgt.h"
@@ -450,16 +451,48 @@ int CBbView::SaveAsText(const char* path) {
   return SaveReportText(*doc->Report(), path);
 }
 
-int CBbView::CaretLine() const { return m_edit ? m_edit->textCursor().blockNumber() + 1 : 0; }
+namespace {
+// The book does not wrap, so its lines are its paragraphs and the line breaks
+// inside them (a styled text's own line ends, a read line break): counting
+// paragraphs alone puts every line after such a break one too high.
+int LineBreaksIn(const QString& text) { return static_cast<int>(text.count(QChar::LineSeparator)); }
+
+int LineAt(const QTextDocument& doc, int position) {
+  const QTextBlock at = doc.findBlock(position);
+  if (!at.isValid()) return 0;
+  int line = 0;
+  for (QTextBlock b = doc.begin(); b.isValid() && b != at; b = b.next()) line += 1 + LineBreaksIn(b.text());
+  return line + LineBreaksIn(at.text().left(position - at.position()));
+}
+
+// The paragraph holding line `line` (0-based) and that line's place in it;
+// past the end, the last line.
+std::pair<QTextBlock, int> FindLine(const QTextDocument& doc, int line) {
+  QTextBlock b = doc.begin();
+  for (; b.isValid(); b = b.next()) {
+    const int lines = 1 + LineBreaksIn(b.text());
+    if (line < lines) return {b, line};
+    line -= lines;
+  }
+  b = doc.lastBlock();
+  return {b, LineBreaksIn(b.text())};
+}
+}  // namespace
+
+int CBbView::CaretLine() const {
+  return m_edit ? LineAt(*m_edit->document(), m_edit->textCursor().position()) + 1 : 0;
+}
 
 void CBbView::GotoLine(int n) {
   CBbDoc* doc = GetDoc();
   if (!doc || !m_edit) return;
-  QTextBlock block = doc->Report()->findBlockByNumber(std::max(0, n - 1));
-  if (!block.isValid()) block = doc->Report()->lastBlock();
+  auto [block, inBlock] = FindLine(*doc->Report(), std::max(0, n - 1));
   // Only the view scrolls: the caret stays where it was.
-  QRectF r = doc->Report()->documentLayout()->blockBoundingRect(block);
-  m_edit->verticalScrollBar()->setValue(static_cast<int>(r.top()));
+  const QRectF r = doc->Report()->documentLayout()->blockBoundingRect(block);
+  double top = r.top();
+  if (QTextLayout* layout = block.layout(); layout && inBlock > 0 && inBlock < layout->lineCount())
+    top += layout->lineAt(inBlock).y() - layout->lineAt(0).y();
+  m_edit->verticalScrollBar()->setValue(static_cast<int>(top));
   ShowLineIndicator();
 }
 

@@ -636,7 +636,7 @@ TEST_F(AppTest, AddAndCalculateLeaveThePanesToTheDesignDialog) {
   ClickBar(doc, ID_ITEM_ADD);
   ASSERT_EQ(designRuns, 1);
   ASSERT_EQ(doc->ContentCombo()->GetCount(), 2);
-  EXPECT_EQ(doc->ContentCombo()->GetCurSel(), 0);
+  EXPECT_EQ(doc->ContentCombo()->GetCurSel(), -1) << "the list had no selection and keeps none";
   EXPECT_EQ(doc->m_pDrawing, nullptr) << "the dialog showed nothing, and the new item's entry is not shown";
   EXPECT_EQ(shownReport(), "");
   EXPECT_EQ(doc->GetTitle(), "第一类项目");
@@ -715,7 +715,7 @@ TEST_F(AppTest, ChoosingTheItemTypesOnlyFillsTheLists) {
   EXPECT_EQ(Items(doc).size(), 1u);
   EXPECT_EQ(doc->ItemCombo()->GetCurSel(), 0);
   EXPECT_EQ(doc->ContentCombo()->GetCount(), 2);
-  EXPECT_EQ(doc->ContentCombo()->GetCurSel(), 0);
+  EXPECT_EQ(doc->ContentCombo()->GetCurSel(), -1) << "a list that had no selection keeps none";
   // Choosing the item shows its first result.
   doc->ItemCombo()->UserSelect(0);
   Pump();
@@ -1196,6 +1196,57 @@ TEST_F(AppTest, ReportViewLineIndicatorGoToLineAndSaveUnderTheTypeName) {
 
 // A program whose books name the drawing on show pastes it as it is: the view
 // keeps it, and no file of that name is looked for.
+// A styled text ending in a line end breaks its line inside a paragraph; the
+// indicator and going to a line count that break as a line.
+TEST_F(AppTest, ReportViewCountsTheLinesAStyledTextBreaks) {
+  CMainFrame* f = StartWithTypes({0});
+  ASSERT_NE(f, nullptr);
+  CBbView* view = CurrentReportView();
+  ASSERT_NE(view, nullptr);
+  QTextEdit* edit = view->Editor();
+  QString text = QStringLiteral("line 1\n%%%[VarnothScript%%%TextStyle=255,1.0              line 2\n"
+                                "%%%VarnothScript]%%%line 3\n");
+  for (int i = 4; i <= 300; ++i) text += QString("line %1\n").arg(i);
+  edit->setPlainText(text);
+  ASSERT_EQ(view->ExpandScriptBlocks(), 1);
+  const QTextDocument& doc = *edit->document();
+  ASSERT_EQ(doc.findBlockByNumber(1).text(), QString("line 2") + QChar::LineSeparator + "line 3")
+      << "the styled line end breaks the line inside its paragraph";
+  auto pane = [&] { return std::string(f->m_wndStatusBar.GetPaneText(1).GetString()); };
+  auto lineOf = [&](int n) {
+    QTextCursor c = doc.find(QString("line %1").arg(n));
+    c.clearSelection();
+    return c;
+  };
+  auto click = [&](QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, edit->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, edit->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(edit->viewport(), &release);
+  };
+
+  for (int n : {2, 3, 4, 120}) {
+    SCOPED_TRACE(n);
+    edit->moveCursor(QTextCursor::Start);
+    DialogAnswers()[CGotoLineDlg::IDD] =
+        OkAfter([n](CDialog& d) { d.SetDlgItemText(CGotoLineDlg::IDC_LINE, std::to_string(n).c_str()); });
+    view->SendMessage(WM_COMMAND, ID_GOTO_LINE);
+    const QTextCursor shown = edit->cursorForPosition(QPoint(4, 4));
+    QTextCursor first = shown;
+    first.movePosition(QTextCursor::StartOfLine);
+    first.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    EXPECT_EQ(first.selectedText(), QString("line %1").arg(n)) << "going to a line shows that line first";
+    // A click on the first line shown puts the caret on it.
+    click(QPoint(4, edit->cursorRect(shown).center().y()));
+    EXPECT_EQ(view->CaretLine(), n);
+    EXPECT_EQ(pane(), "Line: " + std::to_string(n));
+    edit->setTextCursor(lineOf(n));
+    EXPECT_EQ(view->CaretLine(), n);
+  }
+}
+
 TEST_F(AppTest, ReportBlockForTheShownDrawingPastesItWhereTheProgramAsks) {
   CMainFrame* f = StartWithTypes({0});
   ASSERT_NE(f, nullptr);

@@ -539,12 +539,12 @@ TEST_F(Cragwedge, EveryItemIsCalculatedFromItsListAndListedAgainOnReopening) {
   SetPluginFolder("");
   EXPECT_EQ(calculated, 4);
   // A new item's list was empty when its calculation asked for the second
-  // entry, so each window's list names the first result, which its dialog
-  // showed; the projection's as its plug-in leaves it.
-  EXPECT_EQ(chosen, (std::map<int, int>{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
-  EXPECT_EQ(shownDrawing[0], "&KZ_0001_CRAGWEDGE_SP_JT.DXF");
-  EXPECT_EQ(shownDrawing[1], "&KZ_0002_KZ_PP_JT.DXF");
-  EXPECT_EQ(shownDrawing[2], "&KZ_0003_KZ_WG_JT.DXF");
+  // entry, so it had no choice and keeps none when it is filled again: no
+  // window's list names a result; the projection's as its plug-in leaves it.
+  EXPECT_EQ(chosen, (std::map<int, int>{{0, -1}, {1, -1}, {2, -1}, {3, -1}}));
+  EXPECT_EQ(shownDrawing[0], "");
+  EXPECT_EQ(shownDrawing[1], "");
+  EXPECT_EQ(shownDrawing[2], "");
   for (const std::string& b : told) ADD_FAILURE() << "unexpected message: " << b;
   for (const char* f : {"&KZ_0001_CRAGWEDGE_JT.RTF", "&KZ_0001_CRAGWEDGE_SP_JT.DXF", "&KZ_0001_CRAGWEDGE_SP_JG.DXF",
                         "&KZ_0002_KZ_PP_JT.RTF", "&KZ_0002_KZ_PP_ZJ.RTF", "&KZ_0002_KZ_PP_JG.DXF", "&KZ_0003_KZ_WG_JT.RTF",

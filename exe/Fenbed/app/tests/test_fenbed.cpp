@@ -242,7 +242,7 @@ TEST_F(Fenbed, MainFrameOnTheExampleProject) {
     EXPECT_TRUE(doc->Report()->toPlainText().isEmpty());
     CComboBox* content = doc->ContentCombo();
     ASSERT_GT(content->GetCount(), 2);
-    EXPECT_EQ(content->GetCurSel(), 0);
+    EXPECT_EQ(content->GetCurSel(), -1) << "nothing chosen yet";
     EXPECT_EQ(content->GetLBText(0), "计算简图");
     EXPECT_EQ(content->GetLBText(1), "給定时间地基各点固结度");
     doc->ItemCombo()->UserSelect(0);

@@ -203,8 +203,10 @@ int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExp
       double pt = at.fontPointSize() > 0 ? at.fontPointSize() : doc->defaultFont().pointSizeF();
       if (!(pt > 0)) pt = 10.0;
       // Heights stop at the largest a rich-text character can have (1638 pt).
-      constexpr double kMaxTwips = 1638 * 20;
-      int twips = static_cast<int>(std::min(pt * 20.0 * factor, kMaxTwips));
+      // The product is taken in float as the factor is read, so 0.7 of 10 pt is 7 pt, not 6.95.
+      constexpr float kMaxTwips = 1638 * 20;
+      const auto around = static_cast<float>(std::lround(pt * 20.0));
+      int twips = static_cast<int>(std::min(around * factor, kMaxTwips));
       QTextCharFormat f = at;
       f.setFontPointSize(std::max(1, twips) / 20.0);
       f.setFontWeight(QFont::Normal);

@@ -141,11 +141,11 @@ TEST_F(ReportBookTest, BlocksAreLookedAtOnceAndAtMostTenThousand) {
   QTextDocument doc;
   TextToDocument(QByteArray::fromStdString(text), &doc);
   ReportExpandStats st;
-  EXPECT_EQ(ExpandReportScripts(&doc, m_dir.c_str(), &st), 2);
+  EXPECT_EQ(ExpandReportScripts(&doc, m_dir.c_str(), &st), 3);
   EXPECT_EQ(st.styled, 1);
-  EXPECT_EQ(st.pictures, 1) << "a drawing in a subfolder of the work folder";
-  EXPECT_EQ(st.skipped, 5);
-  EXPECT_EQ(st.refused, 2);  // the overlong name is skipped without a message
+  EXPECT_EQ(st.pictures, 2) << "a drawing in a subfolder, and one named with a drive, read under the work folder";
+  EXPECT_EQ(st.skipped, 4);
+  EXPECT_EQ(st.refused, 1);  // the overlong name is skipped without a message
   QTextCharFormat blue = FormatOf(doc, QStringLiteral("blue"));
   EXPECT_EQ(blue.foreground().color(), QColor(0, 0, 255));
   EXPECT_DOUBLE_EQ(blue.fontPointSize(), 15.0);
@@ -172,7 +172,8 @@ TEST_F(ReportBookTest, StyledTextHeightIsTheFactorTimesTheHeightAround) {
   const struct {
     float factor;
     double pt;
-  } cases[] = {{99, 990}, {100, 1000}, {150, 1500}, {0.5f, 5}, {0, 10}, {-2, 10}, {1000, 1638}};
+  } cases[] = {{99, 990}, {100, 1000}, {150, 1500}, {0.5f, 5}, {0.7f, 7}, {1.15f, 11.5},
+                 {0, 10},  {-2, 10},   {1000, 1638}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.factor);
     QTextDocument doc;

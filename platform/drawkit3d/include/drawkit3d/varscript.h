@@ -35,8 +35,9 @@ CString VarnothScript_StyleInner(const char* text, COLORREF colour, float factor
 // cannot reach outside the work folder.
 bool VarnothScript_IsSafeDxfName(const char* name);
 // True when name may follow "InsertDxf=" in a report being read: a file in the
-// work folder or one of its subfolders ("sub/x.dxf", '\\' read as '/'); an
-// absolute name, a drive or a ".." part would reach outside it.
+// work folder or one of its subfolders ("sub/x.dxf", '\\' read as '/'); the
+// name is read under the work folder even when it begins with a separator or
+// holds a drive, so only a ".." part would reach outside it.
 bool VarnothScript_IsWorkFolderDxfName(const char* name);
 
 // One piece of a report text after its blocks are found.

@@ -99,8 +99,9 @@ bool VarnothScript_IsSafeDxfName(const char* name) {
 }
 
 bool VarnothScript_IsWorkFolderDxfName(const char* name) {
-  if (!name || !*name || std::strchr(name, ':')) return false;
-  if (name[0] == '/' || name[0] == '\\') return false;
+  // A leading separator or a drive letter is read under the work folder too
+  // (work folder + name), so only a ".." part can leave it.
+  if (!name || !*name) return false;
   std::string_view rest = name;
   while (true) {
     const size_t cut = rest.find_first_of("/\\");

@@ -85,7 +85,7 @@ TEST(VarnothScript, ParsesRunsAndSkipsWhatItDoesNotKnow) {
       "%%%[VarnothScript%%%InsertDxf=sub/x.dxf%%%VarnothScript]%%%"
       "tail %%%[VarnothScript%%%TextStyle=1,1 never closed";
   std::vector<ReportScriptRun> runs;
-  EXPECT_EQ(VarnothScript_Parse(text.c_str(), runs), 4);
+  EXPECT_EQ(VarnothScript_Parse(text.c_str(), runs), 6);
   ASSERT_EQ(runs.size(), 11u);
   EXPECT_EQ(runs[0].kind, ReportScriptRun::kText);
   EXPECT_EQ(runs[0].text, "第一行\n");
@@ -99,10 +99,15 @@ TEST(VarnothScript, ParsesRunsAndSkipsWhatItDoesNotKnow) {
   EXPECT_EQ(runs[4].kind, ReportScriptRun::kStyledText);  // the blank-separated field of older writers
   EXPECT_EQ(runs[4].colour, 16711680u);
   EXPECT_EQ(runs[4].text, "blank field");
-  for (int i = 5; i <= 8; ++i) {
+  for (int i = 5; i <= 6; ++i) {
     EXPECT_EQ(runs[static_cast<size_t>(i)].kind, ReportScriptRun::kUnknown) << i;
     EXPECT_EQ(runs[static_cast<size_t>(i)].text.Left(20), kVarnothScriptBegin);
   }
+  // A leading separator or a drive is read under the work folder.
+  EXPECT_EQ(runs[7].kind, ReportScriptRun::kDxf);
+  EXPECT_EQ(runs[7].text, "/etc/x.dxf");
+  EXPECT_EQ(runs[8].kind, ReportScriptRun::kDxf);
+  EXPECT_EQ(runs[8].text, "C:\\x.dxf");
   EXPECT_EQ(runs[9].kind, ReportScriptRun::kDxf) << "a subfolder of the work folder";
   EXPECT_EQ(runs[9].text, "sub/x.dxf");
   EXPECT_EQ(runs[10].kind, ReportScriptRun::kText);
@@ -114,8 +119,8 @@ TEST(VarnothScript, ReportDrawingsAreFilesOfTheWorkFolderOrItsSubfolders) {
     const char* name;
     bool taken;
   } cases[] = {{"x.dxf", true},          {"sub/x.dxf", true},      {"sub\\deep\\x.dxf", true}, {"a/./b.dxf", true},
-               {"sub/../../x.dxf", false}, {"..\\x.dxf", false},    {"..", false},              {"/etc/x.dxf", false},
-               {"\\srv\\x.dxf", false},  {"C:x.dxf", false},       {"sub/", false},            {"", false}};
+               {"sub/../../x.dxf", false}, {"..\\x.dxf", false},    {"..", false},              {"/etc/x.dxf", true},
+               {"\\srv\\x.dxf", true},   {"C:x.dxf", true},        {"/../x.dxf", false},       {"C:/a/../../x.dxf", false},       {"sub/", false},            {"", false}};
   for (const auto& c : cases) EXPECT_EQ(VarnothScript_IsWorkFolderDxfName(c.name), c.taken) << c.name;
 }
 
