@@ -200,12 +200,16 @@ TEST_F(ReportBookTest, DrawingPicturesHaveTheirSize) {
   empty.New_MemDxf();
   EXPECT_TRUE(ReportDxfPicture(empty).isNull());
 
-  // A drawing that cannot be read leaves a framed placeholder in the book.
-  QTextDocument doc;
-  TextToDocument(QByteArray::fromStdString(Block("InsertDxf=missing.dxf")), &doc);
-  ReportExpandStats st;
-  EXPECT_EQ(ExpandReportScripts(&doc, m_dir.c_str(), &st), 1);
-  EXPECT_EQ(CountImages(doc), 1);
+  // A drawing that cannot be read leaves a framed placeholder in the book,
+  // also one whose name is a folder or nothing.
+  for (const char* name : {"missing.dxf", "sub/", ""}) {
+    SCOPED_TRACE(name);
+    QTextDocument doc;
+    TextToDocument(QByteArray::fromStdString(Block(std::string("InsertDxf=") + name)), &doc);
+    ReportExpandStats st;
+    EXPECT_EQ(ExpandReportScripts(&doc, m_dir.c_str(), &st), 1);
+    EXPECT_EQ(CountImages(doc), 1);
+  }
 }
 
 // The preview's margin guides: dotted lines on the four edges of the text

@@ -100,13 +100,15 @@ bool VarnothScript_IsSafeDxfName(const char* name) {
 
 bool VarnothScript_IsWorkFolderDxfName(const char* name) {
   // A leading separator or a drive letter is read under the work folder too
-  // (work folder + name), so only a ".." part can leave it.
-  if (!name || !*name) return false;
+  // (work folder + name), so only a ".." part can leave it. A name that names
+  // no file (empty, or ending in a separator) is no drawing that can be read,
+  // and is pasted as such, not refused.
+  if (!name) return false;
   std::string_view rest = name;
   while (true) {
     const size_t cut = rest.find_first_of("/\\");
     if (rest.substr(0, cut) == "..") return false;
-    if (cut == std::string_view::npos) return !rest.empty();
+    if (cut == std::string_view::npos) return true;
     rest.remove_prefix(cut + 1);
   }
 }

@@ -114,13 +114,15 @@ TEST(VarnothScript, ParsesRunsAndSkipsWhatItDoesNotKnow) {
   EXPECT_EQ(runs[10].text, "tail %%%[VarnothScript%%%TextStyle=1,1 never closed");
 }
 
+// A name that names no file (empty, a folder) is a drawing that cannot be read,
+// pasted as such; only a ".." part is refused.
 TEST(VarnothScript, ReportDrawingsAreFilesOfTheWorkFolderOrItsSubfolders) {
   const struct {
     const char* name;
     bool taken;
   } cases[] = {{"x.dxf", true},          {"sub/x.dxf", true},      {"sub\\deep\\x.dxf", true}, {"a/./b.dxf", true},
                {"sub/../../x.dxf", false}, {"..\\x.dxf", false},    {"..", false},              {"/etc/x.dxf", true},
-               {"\\srv\\x.dxf", true},   {"C:x.dxf", true},        {"/../x.dxf", false},       {"C:/a/../../x.dxf", false},       {"sub/", false},            {"", false}};
+               {"\\srv\\x.dxf", true},   {"C:x.dxf", true},        {"/../x.dxf", false},       {"C:/a/../../x.dxf", false},       {"sub/", true},             {"", true}};
   for (const auto& c : cases) EXPECT_EQ(VarnothScript_IsWorkFolderDxfName(c.name), c.taken) << c.name;
 }
 
