@@ -77,9 +77,8 @@ void LCHZLJS_OLD::IniRecord(const LCZL_STRUCT* r, int is2002) {
   m_bKangZhen = m_nSeismicGrade == 0 ? 0 : r->bKangZhen;
   if (m_nSeismicGrade < 0 || m_nSeismicGrade > 4) {
     tell_error(210, "承载力计算时抗震等级错 !");
+    // The switch stays: the forces still come from a seismic combination.
     m_nSeismicGrade = 0;
-    // No seismic grade, no seismic adjustment of the capacity.
-    m_bKangZhen = 0;
   }
   m_fGamaREM = m_fGamaREV = m_fGamaRET = 1;
   if (m_bKangZhen) {

@@ -708,7 +708,8 @@ TEST_F(BeamTest, CheckSetUpFlangesCoversAndGrades) {
   EXPECT_FLOAT_EQ(check02.m_fh0, 500);
   EXPECT_FLOAT_EQ(check02.m_fft1, -1);
 
-  // An invalid seismic grade leaves no seismic adjustment.
+  // An invalid seismic grade is told and taken as 0; the seismic switch of
+  // the forces' combination stays, and with it the seismic adjustment.
   G_guifan = 89;
   ClearMessageLog();
   r = Rect(6, 1, 1000, 300);
@@ -716,9 +717,9 @@ TEST_F(BeamTest, CheckSetUpFlangesCoversAndGrades) {
   check.Ini(&r);
   EXPECT_TRUE(Logged(210, "承载力计算时抗震等级错 !"));
   EXPECT_EQ(check.m_nSeismicGrade, 0);
-  EXPECT_EQ(check.m_bKangZhen, 0);
-  EXPECT_FLOAT_EQ(check.m_fGamaREM, 1);
-  EXPECT_FLOAT_EQ(check.m_fGamaREV, 1);
+  EXPECT_EQ(check.m_bKangZhen, 1);
+  EXPECT_FLOAT_EQ(check.m_fGamaREM, 0.75f);
+  EXPECT_FLOAT_EQ(check.m_fGamaREV, 0.85f);
 
   // Stirrups given without a spacing are refused.
   ClearMessageLog();
