@@ -275,6 +275,19 @@ int close_file(FILE* fp) {
   return r;
 }
 
+// The UTF-8 line into buf as fgets leaves it: whole characters only, the line
+// end kept when there is room for it.
+static char* copy_line_out(char* buf, int size, const std::string& text, bool newline) {
+  size_t room = static_cast<size_t>(size) - 1;
+  if (newline && room > 0) --room;
+  std::string_view kept = enc::Utf8Prefix(text, room);
+  std::memcpy(buf, kept.data(), kept.size());
+  size_t n = kept.size();
+  if (newline && n + 1 < static_cast<size_t>(size)) buf[n++] = '\n';
+  buf[n] = '\0';
+  return buf;
+}
+
 char* fgets_skip_comment(char* buf, int size, FILE* fp, const char* mark) {
   if (!buf || size < 1 || !fp) return nullptr;
   buf[0] = '\0';
@@ -289,14 +302,7 @@ char* fgets_skip_comment(char* buf, int size, FILE* fp, const char* mark) {
     if (!skip || !starts_with(raw, mark)) break;
   }
   std::string text = stored_line_to_utf8(fp, raw, cut);
-  size_t room = static_cast<size_t>(size) - 1;
-  if (newline && room > 0) --room;
-  std::string_view kept = enc::Utf8Prefix(text, room);
-  std::memcpy(buf, kept.data(), kept.size());
-  size_t n = kept.size();
-  if (newline && n + 1 < static_cast<size_t>(size)) buf[n++] = '\n';
-  buf[n] = '\0';
-  return buf;
+  return copy_line_out(buf, size, text, newline);
 }
 
 char* fgets_stored_bytes(char* buf, int size, int stored, FILE* fp) {
@@ -339,14 +345,7 @@ char* fgets_stored_bytes(char* buf, int size, int stored, FILE* fp) {
   }
   if (starts_with(raw, "\xEF\xBB\xBF")) raw.erase(0, 3);
   std::string text = stored_line_to_utf8(fp, raw, false);
-  size_t room = static_cast<size_t>(size) - 1;
-  if (newline && room > 0) --room;
-  std::string_view kept = enc::Utf8Prefix(text, room);
-  std::memcpy(buf, kept.data(), kept.size());
-  size_t n = kept.size();
-  if (newline && n + 1 < static_cast<size_t>(size)) buf[n++] = '\n';
-  buf[n] = '\0';
-  return buf;
+  return copy_line_out(buf, size, text, newline);
 }
 
 bool IsConvertingStream(FILE* fp) { return fp && converting_streams().count(fp) != 0; }
