@@ -56,6 +56,10 @@ extern int g_bStopStability;
 // that a program can keep its windows answering (and its cancel command
 // reachable) while a search runs. Null: nothing is called.
 extern void (*g_pfnStabilityPoll)();
+// What the stability runs since it was last cleared said of a best circle on
+// the edge of its search range (the book says it too); the design dialogs
+// clear it before a run and show it in a box after a good one. Empty: none.
+extern std::string g_strSlipEdgeNote;
 
 // Capacities of the fixed arrays of a slip-circle object.
 inline constexpr int kMaxSurfPts = 200;
@@ -246,6 +250,9 @@ class CSlipCircleBase {
   int m_nIterMode;       // 0 direct, 1 Bishop, 2 Janbu
   // How the last search ended (SlipSearchState); searches set it, others leave it.
   int m_nSearchState;
+  // 1 when the best centre of the last rectangle search lies on the edge of
+  // the range it could search: a better circle may lie beyond it.
+  int m_nBestOnEdge = 0;
   // Elements of m_pInterShear after the first (the slice count n).
   int m_nInterShearCount;
   // Right abscissa and width of every slice of the current Janbu pass (index =

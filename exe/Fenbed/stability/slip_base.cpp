@@ -11,6 +11,7 @@
 
 int g_bStopStability = 0;
 void (*g_pfnStabilityPoll)() = nullptr;
+std::string g_strSlipEdgeNote;
 
 namespace {
 

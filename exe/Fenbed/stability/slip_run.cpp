@@ -29,6 +29,11 @@ using namespace slice_constants;
 constexpr float kRadToDeg = 57.29578f;
 
 const char* const kCancelledText = "   稳定计算已被中止，未完成滑动面搜索，不输出安全系数\n";
+// A best centre on the edge of the centres searched: a better circle may lie beyond.
+const char* const kGivenEdgeText =
+    "注意：最危险滑动面的圆心位于圆心搜索范围的边界上，更危险的滑动面可能在此范围之外，请扩大搜索范围后重新计算 !";
+const char* const kAutoEdgeText =
+    "注意：最危险滑动面的圆心位于自动搜索所能达到的范围的边界上，更危险的滑动面可能在此范围之外，请给定圆心搜索范围后重新计算 !";
 const char* const kNoCircleText = "   未找到有效的滑动圆弧（试算圆弧均无下滑力或均被排除），不输出安全系数\n";
 
 void WriteCircleLines(FILE* fp, CSoftSoilData* item, CSlipCircleCalc& D, float xc, float yc, float R, float K) {
@@ -85,6 +90,7 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
   }
 
   int state = kSlipSearchFound;
+  const char* edgeNote = nullptr;
   {
     CSlipCircleCalc A(item);
     A.m_pCanvas = canvas;
@@ -97,9 +103,11 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
     if (target == 0 || target == 1) {
       if (target == 0) {
         k = A.SearchRectangles(x, y, r);
+        if (A.m_nBestOnEdge) edgeNote = kAutoEdgeText;
       } else {
         int dirX = 0, dirY = 0;
         k = A.SearchOneRectangle(item->m_fMinX, item->m_fMinY, item->m_fMaxX, item->m_fMaxY, x, y, r, dirX, dirY);
+        if (dirX != 0 || dirY != 0) edgeNote = kGivenEdgeText;
       }
       state = A.m_nSearchState;
       A.MarkMinimumLabels();
@@ -166,6 +174,13 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
     D.m_pReport = report;
     K = D.CircleFactor(xc, yc, R);
     WriteCircleLines(report, item, D, xc, yc, R, K);
+  }
+
+  if (state == kSlipSearchFound && edgeNote) {
+    tell_error(0, edgeNote);
+    if (report) fprintf_stored(report, "\n   %s\n", edgeNote);
+    if (g_strSlipEdgeNote.find(edgeNote) == std::string::npos)
+      g_strSlipEdgeNote += (g_strSlipEdgeNote.empty() ? "" : "\n") + std::string(edgeNote);
   }
 
   item->m_nStabMethod = savedMethod;

@@ -269,6 +269,9 @@ float CSlipCircleBase::SearchRectanglesFrom(float xmin, float xmax, float ymin, 
   float best = 10001.0f, bx = -5, by = 10, bR = 20, maxK = 0;
   int lastX = 0, lastY = 0;
   bool cancelled = false;
+  // The best centre lies on its rectangle's edge and no rectangle beyond that
+  // edge was searched (its lowest level reached, or its rectangles used up).
+  bool bestOnEdge = false;
   char line[128];
   for (int i = 1; i <= 50; i++) {
     if (IsCancelled()) {
@@ -286,11 +289,15 @@ float CSlipCircleBase::SearchRectanglesFrom(float xmin, float xmax, float ymin, 
       bx = x;
       by = y;
       bR = r;
+      bestOnEdge = dirX != 0 || dirY != 0;
     }
     maxK = std::max(maxK, m_fGridMaxK);
     if (cancelled) break;
     if (dirX == 0 && dirY == 0) break;
-    if (i > 1 && dirX == -lastX && dirY == -lastY) break;
+    if (i > 1 && dirX == -lastX && dirY == -lastY) {
+      bestOnEdge = false;  // the rectangle beyond was the one before
+      break;
+    }
     if (i == 50) break;
     if (dirX == 1) {
       X1 = X2;
@@ -309,6 +316,7 @@ float CSlipCircleBase::SearchRectanglesFrom(float xmin, float xmax, float ymin, 
     }
     lastX = dirX;
     lastY = dirY;
+    bestOnEdge = false;  // the next rectangle lies beyond the edge
   }
   xc = bx;
   yc = by;
@@ -316,6 +324,7 @@ float CSlipCircleBase::SearchRectanglesFrom(float xmin, float xmax, float ymin, 
   m_fGridMinK = best;
   m_fGridMaxK = maxK;
   m_nSearchState = cancelled ? kSlipSearchCancelled : (best < kNoFactor ? kSlipSearchFound : kSlipSearchNone);
+  m_nBestOnEdge = !cancelled && bestOnEdge;
   return best;
 }
 

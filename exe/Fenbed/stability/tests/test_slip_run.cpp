@@ -732,16 +732,17 @@ TEST(SlipRun, TheStopFlagIsClearedForAWideningItemAndEpsLoadsAreRebuiltAfterward
 
 }  // namespace
 
-// A best centre on the edge of the centres searched is reported as any other:
-// the book ends with the circle's lines, whether the centre lies within the
-// range or on its edge, for a given range and an automatic search alike.
-TEST(SlipRun, ABestCentreOnTheRangesEdgeIsReportedAsAnyOther) {
-  const char* note = "最危险滑动面的圆心位于";
+// A best centre on the edge of the centres searched may not be the least: it
+// is told in the book, in the message log and kept for the dialog's box; one
+// within its range, or an automatic search that could follow its best centre,
+// tells nothing and the circle's lines end the section.
+TEST(SlipRun, ABestCentreOnTheRangesEdgeIsTold) {
+  const char* note = "最危险滑动面的圆心位于圆心搜索范围的边界上";
   const struct {
     const char* name;
     int target;
     float x1, x2, y1, y2;
-    bool onEdge;
+    bool told;
   } rows[] = {
       {"given range about the critical centre", 1, 0, 16, 12, 26, false},
       {"given range beside it", 1, 40, 48, 40, 48, true},
@@ -757,19 +758,25 @@ TEST(SlipRun, ABestCentreOnTheRangesEdgeIsReportedAsAnyOther) {
     if (row.x1 < 0) d.m_fSlope = 0;
     else d.m_fMinX = row.x1, d.m_fMaxX = row.x2, d.m_fMinY = row.y1, d.m_fMaxY = row.y2;
     ClearMessageLog();
+    g_strSlipEdgeNote.clear();
     const RunResult r = RunStability(d, nullptr);
     ASSERT_EQ(r.ok, 1);
-    if (row.onEdge) {
+    if (row.told) {
       EXPECT_TRUE(std::fabs(r.xc - row.x1) < 1e-3f || std::fabs(r.xc - row.x2) < 1e-3f ||
                   std::fabs(r.yc - row.y1) < 1e-3f || std::fabs(r.yc - row.y2) < 1e-3f)
           << r.xc << ", " << r.yc;
     }
-    EXPECT_EQ(r.report.find(note), std::string::npos) << r.report.substr(r.report.size() > 600 ? r.report.size() - 600 : 0);
-    EXPECT_FALSE(LogHas(note));
-    const size_t last = r.report.rfind("      地震作用下滑力     = ");
-    ASSERT_NE(last, std::string::npos);
-    EXPECT_EQ(r.report.find('\n', last), r.report.size() - 1) << "the circle's lines end the section";
+    EXPECT_EQ(r.report.find(note) != std::string::npos, row.told)
+        << r.report.substr(r.report.size() > 600 ? r.report.size() - 600 : 0);
+    EXPECT_EQ(LogHas(note), row.told);
+    EXPECT_EQ(g_strSlipEdgeNote.find(note) != std::string::npos, row.told);
+    if (!row.told) {
+      const size_t last = r.report.rfind("      地震作用下滑力     = ");
+      ASSERT_NE(last, std::string::npos);
+      EXPECT_EQ(r.report.find('\n', last), r.report.size() - 1) << "the circle's lines end the section";
+    }
   }
+  g_strSlipEdgeNote.clear();
 }
 
 // The critical circle is drawn in pieces under the ground line: every piece
