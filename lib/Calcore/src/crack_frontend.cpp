@@ -256,7 +256,9 @@ CJsNaoDu& CJsNaoDu::operator=(const CJsNaoDu& o) {
 }
 
 CJsNaoDu::~CJsNaoDu() {
-  switch (m_nGuiFan) {
+  // The edition in force when the front end goes, not the one it was built
+  // under: a program that changed it meanwhile is told.
+  switch (G_guifan) {
     case 89:
     case 96:
     case 2002:

@@ -26,10 +26,10 @@ void write_deflection_line(int support, float Mk, float l0, float B, float f) {
   }
 }
 
-// k*|M|*l0^2/B; a section without stiffness (no tension steel) has no
-// deflection to show, and gives 0 instead of a division by zero.
+// k*|M|*l0^2/B. A section without tension steel has no stiffness (B = 0) and
+// no deflection can be formed from it: callers keep such sections away, and
+// one that comes through gets no finite deflection that could pass a limit.
 float deflection(int support, float M, float l0, float B) {
-  if (!(std::fabs(B) > 0)) return 0;
   return support_factor(support) * std::fabs(M) * l0 * l0 / B;
 }
 

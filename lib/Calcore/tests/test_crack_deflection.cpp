@@ -196,14 +196,24 @@ TEST(Deflection, NoTensionSteel) {
     cross_nd s = S1();
     s.As = 0;
     EXPECT_EQ(nd.cqgd(kMk, kMq, &s), 0);
-    EXPECT_EQ(nd.Cal(kMk, kMq, 1, &s), 0);
-    EXPECT_EQ(nd.m_fF, 0);
+    // No stiffness: no finite deflection, which would read as one that passes.
+    EXPECT_TRUE(std::isinf(nd.Cal(kMk, kMq, 1, &s)));
+    EXPECT_TRUE(std::isinf(nd.m_fF));
+  }
+  {
+    // 2008 after a section with steel: the stiffness left by it is not taken.
+    Edition ed(2008);
+    CJsNaoDu nd;
+    cross_nd s = S1();
+    EXPECT_TRUE(std::isfinite(nd.Cal(kMk, kMq, 1, &s)));
+    s.As = 0;
+    EXPECT_TRUE(std::isinf(nd.Cal(kMk, kMq, 1, &s)));
   }
   Edition ed(96);
   CJsNaoDu nd;
   cross_nd s = S1();
   s.As = 0;
-  EXPECT_EQ(nd.Cal(kMk, 1, &s), 0);
+  EXPECT_TRUE(std::isinf(nd.Cal(kMk, 1, &s)));
 }
 
 TEST(Deflection, HydraulicThreeArgumentCalculations) {
@@ -301,6 +311,23 @@ TEST(DeflectionFrontEnd, UnknownEditionAndLaterEditionChange) {
   CJsNaoDu copy(nd);
   EXPECT_NE(copy.m_p2002, nd.m_p2002);
   EXPECT_FLOAT_EQ(copy.Cal(kMk, kMq, 1, &s), f);
+}
+
+// The destructor tells of the edition in force when the front end goes.
+TEST(DeflectionFrontEnd, DestructionJudgesTheEditionThenInForce) {
+  const struct {
+    int built, atEnd;
+    size_t boxes;  // construction's and destruction's
+  } rows[] = {{2002, 0, 1}, {2010, 2010, 0}, {1999, 2002, 1}, {1999, 1999, 2}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.built);
+    Edition ed(r.built);
+    {
+      CJsNaoDu nd;
+      G_guifan = r.atEnd;
+    }
+    EXPECT_EQ(ed.boxes.size(), r.boxes) << r.atEnd;
+  }
 }
 
 TEST(DeflectionBook, Lines2010) {
