@@ -150,12 +150,9 @@ float FlangedMaxAs(float f, float b, float h0, float bf1, float hf1, float xib, 
 
 // ---------------------------------------------------------------- x below 2 a's
 
-BarsBelowTwoAs TensionBarsBelowTwoAs(float M, float fy, float b, float h0, float as1, float a1fc, float alphaSb) {
+BarsBelowTwoAs TensionBarsBelowTwoAs(float M, float fy, float h0, float as1) {
   BarsBelowTwoAs t{};
-  t.moment = M / (fy * (h0 - as1));
-  const float alphaS0 = M / (a1fc * b * h0 * h0);
-  if (alphaS0 < alphaSb) t.single = (1 - std::sqrt(1 - 2 * std::max(alphaS0, 0.0f))) * a1fc * b * h0 / fy;
-  t.As = std::max(t.moment, t.single);
+  t.As = M / (fy * (h0 - as1));
   return t;
 }
 
@@ -165,10 +162,7 @@ void BookBarsBelowTwoAs(const BarsBelowTwoAs& t, float ksai, float M, float fy, 
                     "　　x=ξh`0~=%.3f×%.0f=%.1fmm < 2a`s~'=%.0fmm，受压钢筋达不到f`y~'，按%s%s条对受压钢筋合力点取矩:", ksai,
                     h0, ksai * h0, 2 * as1, code, clause);
   G_vsNewJss.AddVar("WAN", "InsertFormula", "As=M/(f`y*(h`0-mark(a,s,')))=%.0f/(%.2f**(%.0f-%.0f))=%.0f*mm^2", M, fy, h0,
-                    as1, t.moment);
-  if (t.single > t.moment)
-    G_vsNewJss.AddVar("WAN", "InsertText", "　　不计受压钢筋时所需As=%.0fmm^2~ > %.0fmm^2~，取As=%.0fmm^2~", t.single,
-                      t.moment, t.As);
+                    as1, t.As);
 }
 
 // ---------------------------------------------------------------- PJ_BEAM_OLD

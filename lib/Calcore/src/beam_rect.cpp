@@ -237,7 +237,7 @@ namespace {
 int BelowTwoAs(const PJ_BEAM_2002& o, float ksai) { return ksai * o.m_fh0 < 2 * o.m_fas1; }
 
 BarsBelowTwoAs TensionBarsFor(const PJ_BEAM_2002& o) {
-  return TensionBarsBelowTwoAs(o.m_fM, o.m_ffy, o.m_fB, o.m_fh0, o.m_fas1, o.m_fAlpha1 * o.m_ffc, o.m_fAlphaSb);
+  return TensionBarsBelowTwoAs(o.m_fM, o.m_ffy, o.m_fh0, o.m_fas1);
 }
 
 // The concrete part of the design with compression bars for a given As'.
@@ -339,22 +339,19 @@ void PJ_BEAM_2002::Bent_SJ() {
   if (m_bSpan == 0 && !SeismicRatioOk(As1, As)) {
     const float As1Before = As1, AsBefore = As;
     Recompute last = RecomputeFor(*this, As1);
+    float lastAs1 = As1;  // the As' the last recomputation was made for
     int done = 0;
     for (int k = 0; k < 1001 && !done; ++k) {
       done = GrowBisectStep(&As1, SeismicRatioOk(As1, As), 0.5f, k);
       if (!done && k < 1000) {
         last = RecomputeFor(*this, As1);
+        lastAs1 = As1;
         As = last.As;
       }
     }
-    if (done) {
-      // The search ends on the upper end of its bracket, which may not be the
-      // value tried last: give As for the As' that is kept.
-      last = RecomputeFor(*this, As1);
-      As = last.As;
-    } else {
-      tell_error(201, "Can't Find value!");
-    }
+    // A converged search keeps the As of its last pass: the As' it stops on
+    // lies within the tolerance of the one that As was made for.
+    if (!done) tell_error(201, "Can't Find value!");
     ksai = last.ksai;
     BookText("WAN", "　(%d)框架梁梁端截面底部和顶部受力钢筋面积比验算", g_nJssItem++);
     BookText("WAN", "　　(规范11.3.6规定面积比一级抗震不小于0.5, 二三级抗震不小于0.3)");
@@ -365,8 +362,8 @@ void PJ_BEAM_2002::Bent_SJ() {
       BookText("WAN", "　　As'/As=%.0f/%.0f=%.2f < 0.3 (二三级抗震), 重新调整配筋如下:", As1Before, AsBefore,
                As1Before / AsBefore);
     BookText("WAN", "　　取As'=%.0fmm^2~", As1);
-    BookRecompute(*this, As1, last);
-    BookSum(*this, last.ksai, last.As1, As1);
+    BookRecompute(*this, lastAs1, last);
+    BookSum(*this, last.ksai, As - As1, As1);
     BookText("WAN", "　　As'/As=%.0f/%.0f=%.2f 满足要求!", As1, As, As1 / As);
   }
 

@@ -145,17 +145,16 @@ TEST_F(Beam2010Test, RectangularBendingCases) {
       // As = 2038 + 250.
       {"double", 300e6f, true, 2288.0f, 250.0f, 0, 0, 1},
       // As' 250, h0 460, a's 35: alpha_s 0.0816, x 39.2 < 2a's = 70, so As'
-      // does not reach fy': M/(fy (h0 - a's)) = 653.6, above the 650.1 of
-      // the single design (the sum with As' at fy' would be 639.5).
+      // does not reach fy': M/(fy (h0 - a's)) = 653.6 (the sum with As' at
+      // fy' would be 639.5, which does not hold M).
       {"double, x below 2a's", 100e6f, true, 653.6f, 250.0f, 0, 0, 1, 30, 250, 500, 40, 35},
-      // x 66.7 < 70: the moment about As' gives 915.0, but the single design
-      // (x 94.9) needs 942.7.
-      {"double, x just below 2a's", 140e6f, true, 942.7f, 250.0f, 0, 0, 1, 30, 250, 500, 40, 35},
+      // x 66.7 < 70: the moment about As', 140e6 / (360 x 425) = 915.0.
+      {"double, x just below 2a's", 140e6f, true, 915.0f, 250.0f, 0, 0, 1, 30, 250, 500, 40, 35},
       // alpha_s 0.1477, xi 0.1606, x 73.9 > 70: 733.7 + 250.
       {"double, x just above 2a's", 150e6f, true, 983.7f, 250.0f, 0, 0, 1, 30, 250, 500, 40, 35},
       // C25, 200 x 300, as = a's = 40, As' 120: x 59.3 < 80; the moment about
-      // As' 530.3, the single design (x 80.3) 530.6.
-      {"double, small beam, x below 2a's", 42e6f, true, 530.6f, 120.0f, 0, 0, 1, 25, 200, 300, 40, 40},
+      // As', 42e6 / (360 x 220) = 530.3.
+      {"double, small beam, x below 2a's", 42e6f, true, 530.3f, 120.0f, 0, 0, 1, 25, 200, 300, 40, 40},
   };
   for (const Row& r : rows) {
     PJ_BEAM_2010 o;

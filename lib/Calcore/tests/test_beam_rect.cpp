@@ -350,19 +350,20 @@ TEST_F(BeamTest, Designs2002) {
       {"double bars", 25, 2, 1, 0, BEAM_ORDINARY, 250e6f, 0, 0, 200, 500, 1, 1, 0, 'S', 2376.1, 347.3, -1, -1, -1,
        -1},
       // C30, HRB400, as 40, a's 35, As' at 0.2 % b h = 250: alpha_s 0.0816,
-      // x 39.2 < 2a's = 70: M/(fy (h0 - a's)) = 653.6, above the single
-      // design's 650.1 (As' counted at fy' would give 639.5).
+      // x 39.2 < 2a's = 70: M/(fy (h0 - a's)) = 653.6 (As' counted at fy'
+      // would give 639.5, which does not hold M).
       {"double bars, x below 2a's", 30, 3, 1, 0, BEAM_ORDINARY, 100e6f, 0, 0, 250, 500, 1, 1, 0, 'S', 653.6, 250, -1,
        -1, -1, -1, 40, 35, 1},
-      // x 66.7 < 70: 915.0 about As', the single design (x 94.9) 942.7.
-      {"double bars, x just below 2a's", 30, 3, 1, 0, BEAM_ORDINARY, 140e6f, 0, 0, 250, 500, 1, 1, 0, 'S', 942.7, 250,
+      // x 66.7 < 70: 140e6 / (360 (460 - 35)) = 915.0 about As' (the design
+      // without compression bars would give 942.7).
+      {"double bars, x just below 2a's", 30, 3, 1, 0, BEAM_ORDINARY, 140e6f, 0, 0, 250, 500, 1, 1, 0, 'S', 915.0, 250,
        -1, -1, -1, -1, 40, 35, 1},
       // x 73.9 > 70: xi 0.1606, 733.7 + 250.
       {"double bars, x just above 2a's", 30, 3, 1, 0, BEAM_ORDINARY, 150e6f, 0, 0, 250, 500, 1, 1, 0, 'S', 983.7, 250,
        -1, -1, -1, -1, 40, 35, 1},
-      // C25, 200 x 300, as = a's = 40, As' 120: x 59.3 < 80; 530.3 about As',
-      // the single design (x 80.3) 530.6.
-      {"double bars, small beam", 25, 3, 1, 0, BEAM_ORDINARY, 42e6f, 0, 0, 200, 300, 1, 1, 0, 'S', 530.6, 120, -1, -1,
+      // C25, 200 x 300, as = a's = 40, As' 120: x 59.3 < 80; 42e6 / (360 x
+      // 220) = 530.3 about As'.
+      {"double bars, small beam", 25, 3, 1, 0, BEAM_ORDINARY, 42e6f, 0, 0, 200, 300, 1, 1, 0, 'S', 530.3, 120, -1, -1,
        -1, -1, 40, 40, 1},
       // Vmax 276.7 kN; (V - 0.7 ft b h0) / (1.25 fyv h0).
       {"stirrups", 25, 2, 1, 0, BEAM_ORDINARY, 0, 180e3f, 0, 200, 500, 1, 1, 0, 'V', -1, -1, 0.7973, -1, -1, -1},

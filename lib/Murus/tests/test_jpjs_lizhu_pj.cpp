@@ -72,7 +72,7 @@ struct Section {
 };
 
 // Grade-3 bars and C30 by the 2010 code: fy = fy' = 360, fc = 14.3 N/mm².
-constexpr double kFy = 360, kFc = 14.3;
+constexpr double kFy = 360;
 
 // Symmetric bars carry the bending as a couple of the two faces' bars: As = γ0·M/(fy·(h0 − a's)).
 TEST(ColumnReinforcement, SymmetricBarsTakeTheMomentAsACoupleOfTheFaces) {
@@ -117,13 +117,15 @@ TEST(ColumnReinforcement, ASeismicCombinationHasNoCrackWidthAndNoImportanceFacto
 }
 
 // Unequal bars: each face is designed as the tension side of a doubly reinforced beam under its
-// own moment, As = α1·fc·b·ξ·h0/fy with ξ = 1 − √(1 − 2·M/(α1·fc·b·h0²)).
+// own moment. With the compression bars at their minimum 0.2 % b h = 960 mm² the zone depth
+// is 46.8 mm < 2a's = 70 mm, so the bars are taken about the compression bars,
+// As = M/(fy·(h0 − a's)).
 TEST(ColumnReinforcement, AsymmetricBarsFollowEachFacesMoment) {
   Section s;
   s.m.m_LiZhu.m_PeiJinCS.m_nPeiJinFangShi = 0;
   ASSERT_EQ(s.Run({Point(0, 0, 0, 0), Point(-4, 500, 50, 120)}), 1);
   const double h0 = 800 - 35, M = 1.1 * 500e6;
-  const double xi = 1 - std::sqrt(1 - 2 * M / (kFc * 600 * h0 * h0)), As = kFc * 600 * xi * h0 / kFy;
+  const double As = M / (kFy * (h0 - 35));
   const CJP_NeiLiDian& p = s.j.m_NeiLiSJ[1];
   EXPECT_NEAR(p.fAsMian, As, 0.01 * As);
   EXPECT_LT(p.fAsBei, p.fAsMian / 2);

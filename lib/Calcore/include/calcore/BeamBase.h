@@ -183,19 +183,14 @@ float FlangedMaxAs(float f, float b, float h0, float bf1, float hf1, float xib, 
                    float A);
 
 // Tension bars of a rectangle designed with compression bars when the zone
-// depth x falls short of 2 a's: those bars do not reach fy', so moments are
-// taken about them, M <= fy As (h0 - a's). Bars that do not work cannot
-// stand in for tension bars either, so As is never less than the design
-// without compression bars needs, where that design exists (M below the
-// balanced moment alphaSb a1fc b h0^2). M in N*mm, lengths in mm, fy and
-// a1fc (alpha1 fc) in N/mm2; areas in mm2, single 0 where there is no such
-// design.
+// depth x falls short of 2 a's: those bars do not reach fy', so the code
+// takes moments about them, As = M / (fy (h0 - a's)); the sum of the bars
+// balancing the concrete and As' would not hold M. M in N*mm, lengths in mm,
+// fy in N/mm2, As in mm2.
 struct BarsBelowTwoAs {
-  float As;      // the result
-  float moment;  // by the moment about the compression bars
-  float single;  // without compression bars
+  float As;
 };
-BarsBelowTwoAs TensionBarsBelowTwoAs(float M, float fy, float b, float h0, float as1, float a1fc, float alphaSb);
+BarsBelowTwoAs TensionBarsBelowTwoAs(float M, float fy, float h0, float as1);
 // The calculation-book lines ("WAN") of that rule for the zone ratio ksai;
 // code and clause name where the code states it.
 void BookBarsBelowTwoAs(const BarsBelowTwoAs& t, float ksai, float M, float fy, float h0, float as1, const char* code,
