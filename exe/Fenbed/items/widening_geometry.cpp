@@ -94,7 +94,9 @@ float CWideningData::PolylineAt(const float* xs, const float* ys, int n, float x
   // Vertical steps first: a run of vertices at one abscissa.
   for (int i = 0; i < n;) {
     int j = i;
-    while (j + 1 < n && std::fabs(xs[j + 1] - xs[i]) <= kEps) ++j;
+    // Each vertex is compared with the one before it, so a run may drift by more
+    // than the tolerance from its first vertex and still be one step.
+    while (j + 1 < n && std::fabs(xs[j + 1] - xs[j]) <= kEps) ++j;
     if (j > i && std::fabs(x - xs[i]) <= kEps) return flag ? ys[j] : ys[i];
     i = j + 1;
   }
@@ -137,7 +139,7 @@ float CWideningData::OldSurfaceElevation(float x, int flag) {
     gx[i + 1] = gx[i] + m_GroundLine[i].dx;
     gy[i + 1] = gy[i] - m_GroundLine[i].dy;
   }
-  for (int i = 1; i <= segs; ++i)
+  for (int i = 0; i <= segs; ++i)
     if (gx[i] < m_fLeftOffset) {
       xs[n] = gx[i];
       ys[n++] = gy[i];
@@ -150,8 +152,10 @@ float CWideningData::OldSurfaceElevation(float x, int flag) {
     xs[n] = ox[i];
     ys[n++] = oy[i];
   }
+  // The origin counts as a ground vertex too: an old embankment wholly left of
+  // it is followed by the ground from (0, 0), not by a chord to vertex 1.
   const float lastX = xs[n - 1];
-  for (int i = 1; i <= segs; ++i)
+  for (int i = 0; i <= segs; ++i)
     if (gx[i] > lastX) {
       xs[n] = gx[i];
       ys[n++] = gy[i];

@@ -48,6 +48,30 @@ TEST(WideningGround, ElevationAlongTheGroundLine) {
   EXPECT_NEAR(w->GroundLineLength(), 20.0f, 1e-5);
 }
 
+// A step is a run of vertices each within 0.00001 of the one before it, even
+// when the run as a whole spans more than that.
+TEST(WideningGround, AStepIsARunOfNeighbouringVertices) {
+  const float xs[] = {0, 10, 10.000008f, 10.000016f, 20};
+  const float ys[] = {0, 0, 2, 3, 3};
+  EXPECT_FLOAT_EQ(CWideningData::PolylineAt(xs, ys, 5, 10, 1), 3.0f);
+  EXPECT_FLOAT_EQ(CWideningData::PolylineAt(xs, ys, 5, 10, 0), 0.0f);
+  EXPECT_NEAR(CWideningData::PolylineAt(xs, ys, 5, 15, 0), 3.0f, 1e-5);
+}
+
+// Beyond an old embankment that lies wholly left of the origin the old surface
+// runs along the ground from (0, 0), and the new embankment stands on it there.
+TEST(WideningGround, OldSurfaceRightOfAnOldEmbankmentLeftOfTheOrigin) {
+  auto w = std::make_unique<CWideningData>();
+  w->m_fLeftOffset = -60;  // old outline (-60, 0) .. (-8, 0)
+  SetGround(*w, {{10, 2}, {10, 0}});
+  EXPECT_NEAR(w->OldSurfaceElevation(5, 0), 1.0f, 1e-5);
+  EXPECT_NEAR(w->OldSurfaceElevation(15, 0), 2.0f, 1e-5);
+  w->m_fNewStartX = 5;
+  float xs[kMaxOutlinePoints], ys[kMaxOutlinePoints];
+  ASSERT_GT(w->GetOutlinePoints(xs, ys, 1), 0);
+  EXPECT_NEAR(ys[0], 1.0f, 1e-5);
+}
+
 TEST(WideningOutline, DefaultOutlinesAndSectionLimits) {
   auto w = Built();
   float xs[kMaxOutlinePoints], ys[kMaxOutlinePoints];
