@@ -85,9 +85,13 @@ class CWideningSettlementBase : public CSettlementCalc {
   int UsesRigidPileZone(CWideningData* item, const TreatmentZoneRec* zone, float depth);
   float PileZoneSettlement(CWideningData* item, const TreatmentZoneRec* zone, float p0, float L, FILE* fp);
   // Pipe piles carry the fill as it is placed, so the ground between them
-  // down to their tips is as far on as the share of the finished section's
-  // fill load at x that the copy's fill state has placed (0 to 1).
-  float PlacedLoadShare(CWideningData* copy, float x);
+  // down to their tips is as far on as the share of the total load at x that
+  // the stages of both embankments have applied by t (s), 0 to 1.
+  float StagedLoadShare(float x, float t);
+  // Effective self-weight stress (kPa, at least 0.00001) at a depth below the
+  // ground at x: the soil column and the water level are elevations, the
+  // sub-layers depths below the ground line.
+  static float EffectiveStressBelowGround(CWideningData* d, float x, float depth);
 
   // ---- sections (一) and (二) -----------------------------------------------------------
   int WriteStageSettlement(FILE* fp);

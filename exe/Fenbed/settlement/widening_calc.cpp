@@ -26,7 +26,6 @@ constexpr const char* kBookTitle = "Varnoth软土地基路堤设计软件";
 constexpr const char* kRelayerMessage = "高压固结重新分层时土层总数超过最大值 50 !";
 constexpr float kLeastStep = 0.01f;
 constexpr float kOnBottom = 0.001f;
-constexpr float kWaterWeight = 10.0f;
 
 // Gives the calculation back the item pointer it had on every way out, so it
 // never keeps a pointer to the deleted copy.
@@ -179,9 +178,10 @@ int CWideningSettlementBase::CalculateLayeredModel(CWideningData* item, FILE* fp
     item->m_bStabilityResult = copy->m_bStabilityResult = 1;
   }
   if (target == 0 || target == 3) WriteBearingCapacity(fp);
-  if (copy->m_NewEmbankment.m_bEps || copy->m_bEps)
+  // The lightweight fill is the new embankment's.
+  if (copy->m_NewEmbankment.m_bEps)
     WriteEpsChecks(0, fp);
-  else if (copy->m_NewEmbankment.m_bFoamSoil || copy->m_bFoamSoil)
+  else if (copy->m_NewEmbankment.m_bFoamSoil)
     WriteEpsChecks(1, fp);
   WriteElapsed(start);
   return 1;
@@ -232,10 +232,7 @@ int CWideningSettlementBase::ComputeCompressionDepth() {
       const float m = (cur + next) / 2;
       const float dp = ComputeAdditionalStress(item, m, x);
       item->m_fStressArea += dp * (next - cur);
-      float u = m - item->m_fWaterDepth;
-      if (item->m_nEmbankmentType >= 2 && item->m_fWaterDepth < 0) u = m;
-      u = std::max(u, 0.0f);
-      const float p0 = std::max(item->SelfWeightStressAt(x, m) - kWaterWeight * u, 0.00001f);
+      const float p0 = EffectiveStressBelowGround(item, x, m);
       item->m_fCompressDepth = m;
       if (dp / p0 < limit) {
         reached = true;

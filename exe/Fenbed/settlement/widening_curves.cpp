@@ -408,7 +408,7 @@ int CWideningSettlementBase::WriteConsolidationAtTime(FILE*) {
     CopyConsolidationProfile(copy.get());
     const TreatmentZoneRec* zone = copy->FindZoneAt(x);
     const bool pipe = zone && zone->m_nKind == kZoneRigidPile;
-    const float placed = pipe ? PlacedLoadShare(copy.get(), x) : 1;
+    const float placed = pipe ? StagedLoadShare(x, Tq * kWideningMonth) : 1;
     for (int j = 0; j <= nz; ++j) {
       const float z = static_cast<float>(j) * d;
       const float U = pipe && z < zone->m_fLength ? placed : copy->ConsolidationDegreeAtDepth(x, -z);

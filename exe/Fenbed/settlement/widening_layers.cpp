@@ -110,7 +110,7 @@ WalkResult Walk(CWideningSettlementBase& calc, CWideningData* copy, float x, flo
   }
 
   const bool pipe = zone && zone->m_nKind == kZoneRigidPile && !noConsolidation;
-  const float placed = pipe ? calc.PlacedLoadShare(copy, x) : 1;
+  const float placed = pipe ? calc.StagedLoadShare(x, t) : 1;
 
   const float step = std::max(copy->m_fSliceThick, kLeastStep);
   const float ms = copy->m_fSettleFactor;
@@ -146,10 +146,7 @@ WalkResult Walk(CWideningSettlementBase& calc, CWideningData* copy, float x, flo
       }
       float U = noConsolidation ? 1 : std::min(copy->ConsolidationDegreeAtDepth(x, -m), 1.0f);
       if (pipe && m < zone->m_fLength) U = placed;
-      float u = m - copy->m_fWaterDepth;
-      if (copy->IsDam() && copy->m_fWaterDepth < 0) u = m;
-      u = std::max(u, 0.0f);
-      const float p0 = std::max(copy->SelfWeightStressAt(x, m) - kWaterWeight * u, kTiny);
+      const float p0 = CWideningSettlementBase::EffectiveStressBelowGround(copy, x, m);
       const float p1 = p0 + dp + dps;
 
       float S = 0, Es = 0, value1 = 0, value2 = 0;
@@ -320,23 +317,25 @@ float CWideningSettlementBase::PileZoneSettlement(CWideningData* item, const Tre
   return S;
 }
 
-float CWideningSettlementBase::PlacedLoadShare(CWideningData* copy, float x) {
+float CWideningSettlementBase::StagedLoadShare(float x, float t) {
   CWideningData* item = Item();
-  if (!copy || !item) return 1;
-  // The load of the widened whole as it stands (both embankments' outlines).
-  auto load = [x](CWideningData* d, int part) {
-    const int p = d->m_nActivePart, o = d->m_nOutlineMode;
-    d->m_nActivePart = part;
-    d->m_nOutlineMode = 2;
-    CAdditionalStress stress;
-    const float q = stress.FillLoadNow(d, x);
-    d->m_nActivePart = p;
-    d->m_nOutlineMode = o;
-    return q;
-  };
-  const float full = load(item, 2);
-  if (full < kTiny) return 1;
-  return std::clamp(load(copy, copy->m_nActivePart) / full, 0.0f, 1.0f);
+  if (!item) return 1;
+  // The stage passes leave the selectors at the new embankment.
+  const int part = item->m_nActivePart, outline = item->m_nOutlineMode;
+  const float share = item->StageLoadRatio(x, t);
+  item->m_nActivePart = part;
+  item->m_nOutlineMode = outline;
+  return std::clamp(share, 0.0f, 1.0f);
+}
+
+float CWideningSettlementBase::EffectiveStressBelowGround(CWideningData* d, float x, float depth) {
+  const float level = d->GroundElevationAt(x, 1) - depth;
+  float u = -d->m_fWaterDepth - level;
+  // Water standing over a dam's ground loads the soil and its pores alike:
+  // the head is counted from the ground.
+  if (d->m_nEmbankmentType >= 2 && d->m_fWaterDepth < 0) u = std::min(u, depth);
+  u = std::max(u, 0.0f);
+  return std::max(d->SelfWeightStressAt(x, -level) - kWaterWeight * u, kTiny);
 }
 
 int CWideningSettlementBase::SettlementByLayers(CWideningData* copy, float x, float& final, float& now, float t,

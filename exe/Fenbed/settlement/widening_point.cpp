@@ -87,7 +87,9 @@ int CWideningSettlementBase::SettlementAt(CWideningData* copy, float x, float& n
     }
   }
 
-  // Surcharge-preloading part: the settlement reached when the preload came off.
+  // Surcharge-preloading part: the settlement reached when the preload came
+  // off. Before the embankment's fill begins there is no preload to count: a
+  // preload planned for later must not change the settlement of that time.
   const int n = StageCountOf(E);
   if (E.m_bSurchargePreload && n > 0 && t >= t0) {
     const int k = std::clamp(E.m_nPreloadStage, 1, n);
@@ -105,9 +107,11 @@ int CWideningSettlementBase::SettlementAt(CWideningData* copy, float x, float& n
     std::unique_ptr<CWideningData> b(CopyOf(copy));
     if (b) {
       b->m_nActivePart = copy->m_nActivePart;
+      // The settlement entry after the surcharge stage; the last stage has
+      // none after it and keeps its own.
       const float* table = which ? m_fNewStage : m_fOldStage;
-      const int idx = std::clamp(k - 1, 0, kMaxStages - 1);
-      MakeItemAtTime_Widening(copy, b.get(), E.m_fStageFill[idx], table[idx]);
+      const float settled = table[std::min(k, n - 1)];
+      MakeItemAtTime_Widening(copy, b.get(), E.m_fStageFill[k - 1], settled);
       b->m_nActivePart = copy->m_nActivePart;
       Consolidate(*this, b.get(), x, ts, 1, true);
       CopySoilColumn(b.get());

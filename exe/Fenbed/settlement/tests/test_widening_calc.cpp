@@ -270,49 +270,54 @@ std::vector<Degree> DegreeTexts(const std::string& path) {
 
 // Pipe piles carry the fill as it is placed: in the given-time picture the
 // ground between them, down to the pile tips, is as far on as the share of
-// the finished section's load placed by then, one value down each column;
-// below the tips the degree comes from the consolidation of the ground. The
-// old embankment stands at its first stage's 16 m then, the new one nowhere.
-TEST_F(WideningBook, ConsolidationMapUnderPipePilesFollowsThePlacedLoad) {
-  CWideningData item;
-  item.m_bDrains = item.m_bGranular = item.m_bCementSoil = 0;
-  item.m_bRigidPiles = 1;
-  item.m_fRigidStartX = 0;
-  item.m_nRigidZones = 1;
-  item.m_aRigidZones[0].m_fWidth = 30;
-  item.m_aRigidZones[0].m_fLength = 10;
-  item.m_bConsolMap = 1;
-  item.m_fConsolMapTime = 8;  // between the old embankment's stages (16 m of 18.7 m)
-  item.m_fConsolMapStep = 2;
-  ASSERT_FALSE(Calculate(item).empty());
-  const std::vector<Degree> texts = DegreeTexts(m_work.File(item.GetDxfFileName(1).GetString()));
-  ASSERT_FALSE(texts.empty());
-  // The grid's rows lie one step (2 m) apart from the ground line down.
-  float top = texts[0].y, bottom = texts[0].y;
-  for (const Degree& d : texts) top = std::max(top, d.y), bottom = std::min(bottom, d.y);
-  const float metre = 1000;
-  ASSERT_GT(top - bottom, 10 * metre);
-  std::map<int, std::vector<Degree>> columns;
-  for (const Degree& d : texts) columns[static_cast<int>(std::lround(d.x / metre))].push_back(d);
-  int inside = 0;
-  for (const auto& [x, column] : columns) {
-    if (x <= 0 || x >= 30) continue;
-    SCOPED_TRACE(x);
-    std::vector<float> shaft, below;
-    for (const Degree& d : column) (top - d.y < 10 * metre - 1 ? shaft : below).push_back(d.U);
-    ASSERT_GE(shaft.size(), 5u);
-    for (float U : shaft) EXPECT_FLOAT_EQ(U, shaft[0]);
-    for (float U : below) EXPECT_NE(U, shaft[0]);
-    // The lower slope (to x = 14) is filled to its full height already.
-    if (x < 14) {
-      EXPECT_FLOAT_EQ(shaft[0], 1);
-    } else if (x >= 16) {
-      EXPECT_GT(shaft[0], 0.3f);
-      EXPECT_LT(shaft[0], 0.9f);
-      ++inside;
+// the total load the stages have applied by then, one value down each column;
+// below the tips the degree comes from the consolidation of the ground. At 8
+// months the old embankment's first stage (0 to 6 months) is complete, its
+// second and the new embankment still to come; at 3 months half the first
+// stage stands.
+TEST_F(WideningBook, ConsolidationMapUnderPipePilesFollowsTheStagedLoad) {
+  std::map<float, std::map<int, float>> shafts;
+  for (float months : {8.0f, 3.0f}) {
+    SCOPED_TRACE(months);
+    CWideningData item;
+    item.m_bDrains = item.m_bGranular = item.m_bCementSoil = 0;
+    item.m_bRigidPiles = 1;
+    item.m_fRigidStartX = 0;
+    item.m_nRigidZones = 1;
+    item.m_aRigidZones[0].m_fWidth = 30;
+    item.m_aRigidZones[0].m_fLength = 10;
+    item.m_bConsolMap = 1;
+    item.m_fConsolMapTime = months;
+    item.m_fConsolMapStep = 2;
+    ASSERT_FALSE(Calculate(item).empty());
+    const std::vector<Degree> texts = DegreeTexts(m_work.File(item.GetDxfFileName(1).GetString()));
+    ASSERT_FALSE(texts.empty());
+    // The grid's rows lie one step (2 m) apart from the ground line down.
+    float top = texts[0].y, bottom = texts[0].y;
+    for (const Degree& d : texts) top = std::max(top, d.y), bottom = std::min(bottom, d.y);
+    const float metre = 1000;
+    ASSERT_GT(top - bottom, 10 * metre);
+    std::map<int, std::vector<Degree>> columns;
+    for (const Degree& d : texts) columns[static_cast<int>(std::lround(d.x / metre))].push_back(d);
+    for (const auto& [x, column] : columns) {
+      if (x <= 0 || x >= 30) continue;
+      SCOPED_TRACE(x);
+      std::vector<float> shaft, below;
+      for (const Degree& d : column) (top - d.y < 10 * metre - 1 ? shaft : below).push_back(d.U);
+      ASSERT_GE(shaft.size(), 5u);
+      for (float U : shaft) EXPECT_FLOAT_EQ(U, shaft[0]);
+      for (float U : below) EXPECT_NE(U, shaft[0]);
+      shafts[months][x] = shaft[0];
     }
   }
-  EXPECT_GE(inside, 5);
+  ASSERT_GE(shafts[8].size(), 10u);
+  for (const auto& [x, U] : shafts[8]) {
+    SCOPED_TRACE(x);
+    EXPECT_GT(U, 0.5f);
+    EXPECT_LT(U, 0.99f);
+    ASSERT_TRUE(shafts[3].count(x));
+    EXPECT_NEAR(shafts[3][x], U / 2, 0.001f);
+  }
 }
 
 // A compensated embankment ends raised by its final settlement; the
@@ -598,3 +603,118 @@ TEST_F(WideningBook, ConsolidationMapCoversTheWidthAtAFineStep) {
   for (const Degree& d : texts) right = std::max(right, d.x);
   EXPECT_NEAR(right, 65000, 200);
 }
+
+namespace {
+
+// The lightweight-fill checks follow the new embankment's fill: its EPS or
+// foamed-soil flag chooses them; the item's own flags do not.
+TEST_F(WideningBook, LightweightChecksFollowTheNewEmbankmentsFill) {
+  struct Case {
+    int ownFoam, newEps, newFoam;
+    bool eps, foam;
+  } const cases[] = {
+      {1, 0, 0, false, false},
+      {0, 0, 1, false, true},
+      {1, 0, 1, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ownFoam << c.newEps << c.newFoam);
+    CWideningData item;
+    item.m_bFoamSoil = c.ownFoam;
+    item.m_NewEmbankment.m_bEps = c.newEps;
+    item.m_NewEmbankment.m_bFoamSoil = c.newFoam;
+    int ok = 0;
+    const std::string book = Calculate(item, &ok);
+    ASSERT_EQ(ok, 1);
+    EXPECT_EQ(Has(book, "EPS路堤验算"), c.eps);
+    EXPECT_EQ(Has(book, "现浇泡沫轻质土验算"), c.foam);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Probes the settlement at the old crest at 9 months, when the preload after
+// the old embankment's first stage comes off, while the calculation copy
+// stands (the stability section's turn), for given stage-table entries.
+class SurchargeCutProbe : public CWideningSettlementCalc {
+ public:
+  int WriteStabilitySection(FILE*) override {
+    CWideningData* d = Item();
+    const float x = d->m_fLeftOffset + d->SlopeWidth() + d->m_fTopWidth / 2;
+    for (const auto& entries : m_aEntries) {
+      m_fOldStage[0] = entries.first;
+      m_fOldStage[1] = entries.second;
+      std::unique_ptr<CWideningData> cut(CutCopy(16, 0.3f, 0));
+      float now = 0, final = 0;
+      SettlementAt(cut.get(), x, now, final, 9 * kWideningMonth, nullptr, 0);
+      m_aNow.push_back(now);
+    }
+    return 1;
+  }
+  std::vector<std::pair<float, float>> m_aEntries;
+  std::vector<float> m_aNow;
+};
+
+// The old embankment is preloaded after its first stage (to 16 m, months 0
+// to 6) for 3 months; its second stage (to 18.7 m) follows from month 10.
+// The preload's own part is measured on a cut at the first stage's fill made
+// up by the stage table's entry after that stage, never by the stage's own.
+TEST_F(WideningBook, SurchargeCutIsMadeUpByTheEntryAfterItsStage) {
+  CWideningData item;
+  item.m_bSurchargePreload = 1;
+  item.m_nPreloadStage = 1;
+  item.m_nCalcTarget = 2;
+  item.SetResultFiles("wd");
+  SurchargeCutProbe calc;
+  calc.m_aEntries = {{0.3f, 0.3f}, {1.5f, 0.3f}, {0.3f, 1.5f}};
+  ASSERT_EQ(calc.Calculate(&item, nullptr), 1);
+  ASSERT_EQ(calc.m_aNow.size(), 3u);
+  EXPECT_GT(calc.m_aNow[0], 0);
+  EXPECT_FLOAT_EQ(calc.m_aNow[1], calc.m_aNow[0]);
+  EXPECT_NE(calc.m_aNow[2], calc.m_aNow[0]);
+}
+
+}  // namespace
+namespace {
+
+// The new embankment's settlement beside the old one, at 30, 50 and 73 months
+// (its fill starts at 74), on a cut before its fill: the same whether or not
+// a preload is planned after its first stage.
+class BeforeFillProbe : public CWideningSettlementCalc {
+ public:
+  int WriteStabilitySection(FILE*) override {
+    const float x = Item()->WideningPartX();
+    for (float months : {30.0f, 50.0f, 73.0f}) {
+      std::unique_ptr<CWideningData> cut(CutCopy(0, 0, 1));
+      float now = 0, final = 0;
+      SettlementAt(cut.get(), x, now, final, months * kWideningMonth, nullptr, 1);
+      m_aNow.push_back(now);
+    }
+    return 1;
+  }
+  std::vector<float> m_aNow;
+};
+
+TEST_F(WideningBook, APlannedPreloadChangesNothingBeforeTheFillBegins) {
+  for (int vacuum : {0, 1}) {
+    SCOPED_TRACE(vacuum);
+    std::vector<float> with, without;
+    for (int preload : {1, 0}) {
+      CWideningData item;
+      item.m_NewEmbankment.m_bSurchargePreload = preload;
+      item.m_NewEmbankment.m_nPreloadStage = 1;
+      item.m_NewEmbankment.m_bVacuum = vacuum;
+      item.m_nCalcTarget = 2;
+      item.SetResultFiles("wd");
+      BeforeFillProbe calc;
+      ASSERT_EQ(calc.Calculate(&item, nullptr), 1);
+      (preload ? with : without) = calc.m_aNow;
+    }
+    ASSERT_EQ(with.size(), 3u);
+    for (size_t i = 0; i < with.size(); ++i) EXPECT_FLOAT_EQ(with[i], without[i]) << i;
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "items/WideningData.h"
 #include "settlement/WideningSettlement.h"
@@ -222,9 +223,11 @@ TEST_F(WideningVacuumState, CompressesAboveTheOldEmbankmentsStress) {
 
 // Pipe piles under the old embankment's crest (x = 0 to 30, 10 m long): the
 // loaded walk takes the ground between them, down to the tips, as far on as
-// the share of the finished load the cut has placed; below, the ground's own
-// consolidation (none yet on a copy without curves).
-TEST(WideningPipePiles, LoadedWalkTakesThePlacedLoadDownToTheTips) {
+// the share of the total load at x the stages have applied by the time asked
+// for, whatever fill the cut holds; below, the ground's own consolidation
+// (none yet on a copy without curves). The old stages run from 0 to 6 and
+// from 10 to 14 months, the new ones from 74.
+TEST(WideningPipePiles, LoadedWalkTakesTheStagedLoadDownToTheTips) {
   CWideningData item;
   item.m_bDrains = item.m_bGranular = item.m_bCementSoil = 0;
   item.m_bRigidPiles = 1;
@@ -236,29 +239,42 @@ TEST(WideningPipePiles, LoadedWalkTakesThePlacedLoadDownToTheTips) {
   std::unique_ptr<CWideningData> full(CWideningSettlementBase::CopyOf(&item));
   std::unique_ptr<CWideningData> cut(CWideningSettlementBase::CopyOf(&item));
   ASSERT_TRUE(full && cut);
-  MakeItemAtTime_Widening(&item, cut.get(), 16, 0);
   full->m_fCompressDepth = 20;
+  full->IntegrateKeyPointStresses();
+  full->m_nActivePart = 0;
+  MakeItemAtTime_Widening(&item, cut.get(), 16, 0);
   CWideningSettlementCalc calc;
   calc.m_pItem = full.get();
-  calc.m_bRecordDiagram = 1;
-  float final = 0, now = 0;
-  ASSERT_EQ(calc.SettlementByLayers(cut.get(), 20, final, now, 1e7f, nullptr, 0), 1);
-  const auto& list = calc.m_StressDiagram.m_aList;
-  ASSERT_GT(list.size(), 10u);
-  const float share = list.front()->fDegree;
-  EXPECT_GT(share, 0.3f);
-  EXPECT_LT(share, 0.9f);
-  int shaft = 0;
-  for (const auto& r : list) {
-    SCOPED_TRACE(r->fLevel);
-    if (-r->fLevel < 10) {
-      EXPECT_FLOAT_EQ(r->fDegree, share);
-      ++shaft;
-    } else {
-      EXPECT_NE(r->fDegree, share);
+  std::vector<float> shares;
+  for (float months : {3.0f, 8.0f, 200.0f}) {
+    SCOPED_TRACE(months);
+    const float t = months * kWideningMonth;
+    std::unique_ptr<CWideningData> probe(CWideningSettlementBase::CopyOf(full.get()));
+    const float share = probe->StageLoadRatio(20, t);
+    calc.m_bRecordDiagram = 1;
+    float final = 0, now = 0;
+    ASSERT_EQ(calc.SettlementByLayers(cut.get(), 20, final, now, t, nullptr, 0), 1);
+    EXPECT_EQ(full->m_nActivePart, 0);
+    const auto& list = calc.m_StressDiagram.m_aList;
+    ASSERT_GT(list.size(), 10u);
+    int shaft = 0;
+    for (const auto& r : list) {
+      SCOPED_TRACE(r->fLevel);
+      if (-r->fLevel < 10) {
+        EXPECT_FLOAT_EQ(r->fDegree, share);
+        ++shaft;
+      } else {
+        EXPECT_NE(r->fDegree, share);
+      }
     }
+    EXPECT_GE(shaft, 5);
+    shares.push_back(share);
   }
-  EXPECT_GE(shaft, 5);
+  // Half the first stage, the first stage held, everything placed.
+  EXPECT_GT(shares[0], 0.05f);
+  EXPECT_NEAR(shares[1], 2 * shares[0], 0.01f);
+  EXPECT_LT(shares[1], 0.9f);
+  EXPECT_FLOAT_EQ(shares[2], 1);
 }
 
 // With every degree 1 the current settlement is the final one, however thin
@@ -287,5 +303,98 @@ TEST(WideningLoadedWalk, FullyConsolidatedCurrentIsTheFinalAtAnySublayerThicknes
     ASSERT_EQ(calc.SettlementByLayers(copy.get(), c.x, final, now, 1e9f, nullptr, 1), 1);
     ASSERT_GT(final, 0);
     EXPECT_NEAR(now, final, 1e-7f + 1e-4f * final);
+  }
+}
+
+namespace {
+
+// One ground layer 40 m thick (unit weight 18, saturated 20) whose ground line
+// rises over the first metre to the elevation `rise` and stays there; levels,
+// water included, are measured from the origin.
+std::unique_ptr<CWideningData> UniformGround(float rise, float waterDepth, int type) {
+  CWideningData item;
+  item.m_nEmbankmentType = type;
+  item.m_nGroundSegs = 2;
+  item.m_GroundLine[0].dx = 1;
+  item.m_GroundLine[0].dy = -rise;
+  item.m_GroundLine[1].dx = 200;
+  item.m_GroundLine[1].dy = 0;
+  item.m_nBoreholeCount = 1;
+  item.m_fBoreholeX[0] = 10;
+  item.m_nGroundLayerCount = 1;
+  CFenbedTuCeng& layer = item.m_aGroundLayers[0];
+  layer.m_fThick = layer.m_fBoreThick[0] = 40;
+  layer.m_Sample.m_fGama = 18;
+  layer.m_Sample.m_fGama1 = 20;
+  item.m_bShallow = item.m_NewEmbankment.m_bShallow = 0;
+  item.m_fWaterDepth = waterDepth;
+  item.m_fSliceThick = 0.5f;
+  item.m_nActivePart = 2;
+  return std::unique_ptr<CWideningData>(CWideningSettlementBase::CopyOf(&item));
+}
+
+}  // namespace
+
+// The self-weight stress of a sub-layer counts from the ground at x, wherever
+// the ground line lies against the origin, and the water's head from the
+// water level (an elevation: -water depth); over a dam's ground the water
+// counts from the ground. Values by hand: above the water 18 z; below it
+// 18 × (depth of the water) + (20 - 10) × the rest.
+TEST(WideningSelfWeight, LayerTableCountsFromTheGroundAtEveryElevation) {
+  struct Case {
+    int type;
+    float rise, waterDepth;
+    int segment;  // the sub-layer (0.5 m each)
+    float sigma;
+    const char* what;
+  };
+  const Case cases[] = {
+      {0, 0, 1000, 0, 4.5f, "ground at the origin: 18 x 0.25"},
+      {0, 2, 1000, 0, 4.5f, "ground 2 m above the origin (not 18 x 2.25)"},
+      {0, -1, 1000, 0, 4.5f, "ground 1 m below the origin (not 0)"},
+      {0, 2, -1, 3, 25.5f, "water at +1, 1 m below the ground: 18 + 10 x 0.75 at 1.75 m"},
+      {2, 2, -1, 3, 25.5f, "the same under a dam: the water is below its ground"},
+      {2, 0, -2, 0, 2.5f, "dam with 2 m of water over its ground: (20 - 10) x 0.25"},
+      {3, 0, -2, 3, 17.5f, "complex dam, the same at 1.75 m"},
+      {0, 0, -2, 0, 0.00001f, "a subgrade reckons the head from the water level"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<CWideningData> copy = UniformGround(c.rise, c.waterDepth, c.type);
+    ASSERT_TRUE(copy);
+    copy->m_fCompressDepth = 15;
+    CWideningSettlementCalc calc;
+    calc.m_pItem = copy.get();
+    calc.m_bRecordDiagram = 1;
+    const float x = copy->CentreLineX();
+    float final = 0, now = 0;
+    ASSERT_EQ(calc.SettlementByLayers(copy.get(), x, final, now, 1e9f, nullptr, 1), 1);
+    const auto& list = calc.m_StressDiagram.m_aList;
+    ASSERT_GT(list.size(), static_cast<size_t>(c.segment));
+    EXPECT_FLOAT_EQ(list[c.segment]->fLevel, -(0.25f + 0.5f * static_cast<float>(c.segment)));
+    EXPECT_NEAR(list[c.segment]->fSelfWeight, c.sigma, 1e-4f);
+  }
+}
+
+// The compression depth is the first sub-layer mid-depth where the additional
+// stress falls below the limit share of the self-weight stress, 18 z on this
+// ground whatever its elevation (the water lies far below).
+TEST(WideningSelfWeight, CompressionDepthCountsFromTheGroundAtEveryElevation) {
+  for (float rise : {0.0f, 2.0f, -1.0f}) {
+    SCOPED_TRACE(rise);
+    std::unique_ptr<CWideningData> copy = UniformGround(rise, 1000, 0);
+    ASSERT_TRUE(copy);
+    copy->m_fStressRatio = 50;
+    CWideningSettlementCalc calc;
+    calc.m_pItem = copy.get();
+    ASSERT_EQ(calc.ComputeCompressionDepth(), 1);
+    const float x = copy->CentreLineX();
+    float expected = 0;
+    for (int i = 0; i < 80 && expected == 0; ++i) {
+      const float z = 0.25f + 0.5f * static_cast<float>(i);
+      if (ComputeAdditionalStress(copy.get(), z, x) / (18 * z) < copy->m_fStressRatio / 100) expected = z;
+    }
+    ASSERT_GT(expected, 1.0f);
+    EXPECT_NEAR(copy->m_fCompressDepth, expected, 1e-4f);
   }
 }
