@@ -496,6 +496,10 @@ TEST_F(Beam2010Test, FlangedShearWithTorsion) {
   EXPECT_EQ(o.m_vsJianNiu["JianNiu.RTF.PanDuan"].str(),
             "V/(bh`0~)+T/W`t~=2.33(N/mm^2~) > 0.7f`t~=1.00(N/mm^2~) 且 V=200.00kN > 0.35f`t~bh`0~=76.08kN");
   EXPECT_EQ(o.m_vsJianNiu["JianNiu.strType"].str(), "JN");
+  // The torsion-bar summaries keep their own formats in the store.
+  EXPECT_EQ(o.m_vsJianNiu.GetFormat("JianNiu.RTF.Ast2").str(),
+            o.bGouZaoNiu[1] ? "Ast2=%.2fmm^2~  ρ`tl~=%.2f%% < ρ`tlmin~=%.2f%% 按构造配筋Ast2=%.0fmm^2~"
+                            : "Ast2=%.2fmm^2~  ρ`tlmin~=%.2f%% < ρ`tl~=%.2f%%");
 
   // A tension flange as wide as its stirrup core (bf - b = 2(as - 10)) has no
   // core: it carries no torsion bars of its own and nothing becomes NaN; a
