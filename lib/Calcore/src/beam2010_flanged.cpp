@@ -460,21 +460,23 @@ void PJ_BEAM_I_2010::Sheer_Twist() {
   stirrupText("JianNiu.RTF.Avt3", "压翼缘抗扭箍筋", m_bMsg[kMsgMinUpper],
               "Avt3=%.2fmm^2~/m(单肢)  ρ`vt~=%.2f%% < ρ`vtmin~=%.2f%% 按构造配筋Avt3=%.0fmm^2~/m(单肢)",
               "Avt3=%.2fmm^2~/m(单肢)  ρ`vtmin~=%.2f%% < ρ`vt~=%.2f%%", v3, tf1);
-  auto barText = [&](const char* name, const char* caption, int flag, const char* tag, float a, float Ak) {
+  auto barText = [&](const char* name, const char* caption, int flag, const char* minFmt, const char* cmpFmt, float a,
+                     float Ak) {
     if (Ak <= 0) return;
-    char minFmt[160], cmpFmt[160];
-    snprintf(minFmt, sizeof minFmt, "%s=%%.2fmm^2~  ρ`tl~=%%.2f%%%% < ρ`tlmin~=%%.2f%%%% 按构造配筋%s=%%.0fmm^2~", tag, tag);
-    snprintf(cmpFmt, sizeof cmpFmt, "%s=%%.2fmm^2~  ρ`tlmin~=%%.2f%%%% < ρ`tl~=%%.2f%%%%", tag);
-    char text[300];
     if (flag)
-      snprintf(text, sizeof text, minFmt, a, a / Ak * 100, rhoTl * 100, Ak * rhoTl);
+      vs.SetVar(name, caption, minFmt, a, a / Ak * 100, rhoTl * 100, Ak * rhoTl);
     else
-      snprintf(text, sizeof text, cmpFmt, a, rhoTl * 100, a / Ak * 100);
-    vs.SetVar(name, caption, "%s", text);
+      vs.SetVar(name, caption, cmpFmt, a, rhoTl * 100, a / Ak * 100);
   };
-  barText("JianNiu.RTF.Ast1", "拉翼缘抗扭纵筋", bGouZaoNiu[0], "Ast1", c1, A1);
-  barText("JianNiu.RTF.Ast2", "腹板抗扭纵筋", bGouZaoNiu[1], "Ast2", c2, A2);
-  barText("JianNiu.RTF.Ast3", "压翼缘抗扭纵筋", bGouZaoNiu[2], "Ast3", c3, A3);
+  barText("JianNiu.RTF.Ast1", "拉翼缘抗扭纵筋", bGouZaoNiu[0],
+          "Ast1=%.2fmm^2~  ρ`tl~=%.2f%% < ρ`tlmin~=%.2f%% 按构造配筋Ast1=%.0fmm^2~",
+          "Ast1=%.2fmm^2~  ρ`tlmin~=%.2f%% < ρ`tl~=%.2f%%", c1, A1);
+  barText("JianNiu.RTF.Ast2", "腹板抗扭纵筋", bGouZaoNiu[1],
+          "Ast2=%.2fmm^2~  ρ`tl~=%.2f%% < ρ`tlmin~=%.2f%% 按构造配筋Ast2=%.0fmm^2~",
+          "Ast2=%.2fmm^2~  ρ`tlmin~=%.2f%% < ρ`tl~=%.2f%%", c2, A2);
+  barText("JianNiu.RTF.Ast3", "压翼缘抗扭纵筋", bGouZaoNiu[2],
+          "Ast3=%.2fmm^2~  ρ`tl~=%.2f%% < ρ`tlmin~=%.2f%% 按构造配筋Ast3=%.0fmm^2~",
+          "Ast3=%.2fmm^2~  ρ`tlmin~=%.2f%% < ρ`tl~=%.2f%%", c3, A3);
   const float qc = 2 * v2 + sv;
   if (bGouZaoNiu[3])
     vs.SetVar("JianNiu.RTF.Asv", "腹板抗剪扭箍筋",

@@ -82,9 +82,8 @@ void CheckIni(LCHZLJS_OLD& o, const LCZL_STRUCT* r) {
   o.m_bKangZhen = o.m_nSeismicGrade == 0 ? 0 : r->bKangZhen;
   if (o.m_nSeismicGrade < 0 || o.m_nSeismicGrade > 4) {
     tell_error(210, "承载力计算时抗震设计烈度错 !");
+    // The switch stays: the forces still come from a seismic combination.
     o.m_nSeismicGrade = 0;
-    // No seismic grade, no seismic increase of the capacity.
-    o.m_bKangZhen = 0;
   }
 
   o.m_nConcrete = r->nConcrete;

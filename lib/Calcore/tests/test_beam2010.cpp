@@ -495,6 +495,10 @@ TEST_F(Beam2010Test, FlangedShearWithTorsion) {
   EXPECT_EQ(o.m_vsJianNiu["JianNiu.RTF.PanDuan"].str(),
             "V/(bh`0~)+T/W`t~=2.33(N/mm^2~) > 0.7f`t~=1.00(N/mm^2~) 且 V=200.00kN > 0.35f`t~bh`0~=76.08kN");
   EXPECT_EQ(o.m_vsJianNiu["JianNiu.strType"].str(), "JN");
+  // The torsion-bar summaries keep their own formats in the store.
+  EXPECT_EQ(o.m_vsJianNiu.GetFormat("JianNiu.RTF.Ast2").str(),
+            o.bGouZaoNiu[1] ? "Ast2=%.2fmm^2~  ρ`tl~=%.2f%% < ρ`tlmin~=%.2f%% 按构造配筋Ast2=%.0fmm^2~"
+                            : "Ast2=%.2fmm^2~  ρ`tlmin~=%.2f%% < ρ`tl~=%.2f%%");
 
   // A tension flange as wide as its stirrup core (bf - b = 2(as - 10)) has no
   // core: it carries no torsion bars of its own and nothing becomes NaN; a
@@ -604,6 +608,86 @@ TEST_F(Beam2010Test, CapacityCheckLimitsAndRecord) {
   z.Shear_Jx();
   EXPECT_TRUE(std::isfinite(z.m_fV));
   Near3(z.m_fV, 0.7 * 1.43 * 250 * 460, "concrete only");
+}
+
+// The plain-concrete moment takes h within 400 ... 1600 in its height factor;
+// the shear section limit is 0.25 up to hw/b = 4 and 0.20 from 6, linear in
+// between (C30 fc 14.3, ft 1.43; very many stirrups so that Vu is the limit).
+TEST_F(Beam2010Test, CapacityCheckHeightFactorAndShearLimit) {
+  struct Row {
+    int b, h;
+    float As, Mu, Vu;
+  } rows[] = {
+      // h 300 counts as 400: (0.7 + 0.3) 1.55 x 0.55 ft b h^2/6; h0 260, hw/b 1.04.
+      {250, 300, 0, 1.0f * 1.55f * 0.55f * 1.43f * 250 * 300 * 300 / 6, 0.25f * 14.3f * 250 * 260},
+      // h 2000 counts as 1600: (0.7 + 0.075) 1.55; h0 1960, hw/b 4.9: 0.25 - 0.9 x 0.025.
+      {400, 2000, 0, 0.775f * 1.55f * 0.55f * 1.43f * 400 * 2000 * 2000 / 6, 0.2275f * 14.3f * 400 * 1960},
+      // hw/b = 760/100 = 7.6 > 6: 0.20.
+      {100, 800, 0, 0.85f * 1.55f * 0.55f * 1.43f * 100 * 800 * 800 / 6, 0.20f * 14.3f * 100 * 760},
+  };
+  for (const Row& r : rows) {
+    LCZL_STRUCT rec;
+    rec.nJieMian = 1;
+    rec.b = r.b;
+    rec.h = r.h;
+    rec.nConcrete = 30;
+    rec.as = rec.as1 = 40;
+    rec.nBarGrade = 3;
+    rec.nStirrupGrade = 1;
+    rec.nGuJinJianJu = 100;
+    rec.As = r.As;
+    rec.AsvSet = 5000;
+    LCHZLJS_2010 o;
+    o.Ini(&rec);
+    o.Bent_Jx();
+    const std::string what = std::to_string(r.b) + " x " + std::to_string(r.h);
+    Near3(o.m_fM, r.Mu, (what + " Mu").c_str());
+    EXPECT_EQ(o.m_bLcMsg[1], 1) << what;
+    EXPECT_STREQ(o.m_szLcMsg[1], "无抗拉纵筋，按素砼抗弯计算\n") << what;
+    o.Shear_Jx();
+    Near3(o.m_fV, r.Vu, (what + " Vu").c_str());
+  }
+}
+
+// A negative cover is told and replaced by 30 mm, and the depth follows the
+// cover that is used (500 - 30, not 500 + 10 with the bars outside the
+// section). A capped tension area serves the capacity only: the same check
+// run again finds the same over-reinforcement and the same Mu.
+TEST_F(Beam2010Test, CapacityCheckCoverAndRepeatedCheck) {
+  LCZL_STRUCT rec;
+  rec.nJieMian = 1;
+  rec.b = 250;
+  rec.h = 500;
+  rec.nConcrete = 30;
+  rec.as = -10;
+  rec.as1 = 40;
+  rec.nBarGrade = 3;
+  rec.nStirrupGrade = 1;
+  rec.nGuJinJianJu = 200;
+  rec.As = 1020;
+  LCHZLJS_2010 c;
+  c.Ini(&rec);
+  EXPECT_TRUE(Logged("承载力计算时as,as'错误 !"));
+  EXPECT_FLOAT_EQ(c.m_fas, 30);
+  EXPECT_FLOAT_EQ(c.m_fh0, 470);
+  c.Bent_Jx();
+  // x = 1020 x 360/(14.3 x 250) = 102.7: Mu = 1020 x 360 x (470 - 51.4).
+  Near3(c.m_fM, 1020 * 360 * (470 - 102.7 / 2), "Mu with h0 470");
+
+  // 3500 mm2 in 250 x 500 (h0 460): 3.04 % > rho_max 2.06 %, capped at
+  // rho_max b h0 = 2369 mm2, Mu = alpha_sb fc b h0^2 (x = xi_b h0).
+  rec.as = 40;
+  rec.As = 3500;
+  LCHZLJS_2010 o;
+  o.Ini(&rec);
+  const float xib = o.m_fXib;
+  const double Mb = xib * (1 - 0.5 * xib) * 14.3 * 250 * 460 * 460;
+  for (int run = 0; run < 2; ++run) {
+    o.Bent_Jx();
+    EXPECT_EQ(o.m_bLcMsg[2], 1) << run;
+    Near3(o.m_fM, Mb, run ? "second check" : "first check");
+    EXPECT_FLOAT_EQ(o.m_fAs, 3500) << run;
+  }
 }
 
 // ---------------------------------------------------------------- front ends

@@ -423,6 +423,46 @@ TEST_F(HydroBeamTest, CheckLimitsAndPositions) {
   EXPECT_TRUE(std::isfinite(o.m_fV));
 }
 
+// A seismic grade outside 0 ... 4 is told and taken as 0, but the forces are
+// still those of a seismic combination: 1996 keeps dividing by 1.2 x 0.85
+// (Vu with the 0.8 concrete factor), 2008 carries no factor either way.
+TEST_F(HydroBeamTest, CheckWithAnImpossibleSeismicGradeKeepsTheCombination) {
+  struct Row {
+    int edition, grade;
+    double Mu, Vu;
+  } rows[] = {
+      // (1.25 x 210 x 100.5 x 460/200 + 0.07 x 12.5 x 250 x 460) x 0.8 / 0.85 / 1.2.
+      {96, 7, 106.02e6 / 0.85, 126514},
+      {96, 5, 106.02e6 / 0.85, 126514},
+      {2008, -1, 122.87e6, 162912},
+  };
+  for (const Row& row : rows) {
+    G_guifan = row.edition;
+    ClearMessageLog();
+    LCZL_STRUCT r = Record(1, 250, 500, 1000, 0);
+    r.nSeismicGrade = row.grade;
+    r.bKangZhen = 1;
+    LCHZLJS_SG s96;
+    LCHZLJS_SG2008 s08;
+    LCHZLJS_OLD& o = row.edition == 96 ? static_cast<LCHZLJS_OLD&>(s96) : s08;
+    const std::string what = std::to_string(row.edition) + " grade " + std::to_string(row.grade);
+    if (row.edition == 96) {
+      s96.Ini(&r);
+      EXPECT_FLOAT_EQ(s96.m_fPsi, 0.85f) << what;
+      s96.Bent_Jx();
+    } else {
+      s08.Ini(&r);
+      s08.Bent_Jx();
+    }
+    EXPECT_TRUE(Logged(210, "承载力计算时抗震设计烈度错 !")) << what;
+    EXPECT_EQ(o.m_nSeismicGrade, 0) << what;
+    EXPECT_EQ(o.m_bKangZhen, 1) << what;
+    Near3(o.m_fM, row.Mu, what + " Mu");
+    row.edition == 96 ? s96.Shear_Jx() : s08.Shear_Jx();
+    Near3(o.m_fV, row.Vu, what + " Vu");
+  }
+}
+
 // ---------------------------------------------------------------- flanged design
 
 TEST_F(HydroBeamTest, FlangedBendingZones) {
