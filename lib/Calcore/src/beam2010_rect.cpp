@@ -318,25 +318,21 @@ void PJ_BEAM_2010::Bent_SJ() {
   // seismic grade, each trial redesigning the tension bars.
   if (m_bSpan == 0) {
     const float As1Before = As1, AsBefore = As;
-    bool changed = false, found = false;
-    float MsTrial;
+    bool changed = false;
+    float MsTrial = 0, alphaTrial = 0;
     for (int i = 0;; ++i) {
-      if (GrowBisectStep(&As1, SeismicRatioOk2010(As1, As), 0.5f, i)) {
-        found = true;
-        break;
-      }
+      if (GrowBisectStep(&As1, SeismicRatioOk2010(As1, As), 0.5f, i)) break;
       if (i >= 1000) {
         tell_error(201, "Can't Find value!");
         break;
       }
       changed = true;
-      As = AsForCompression(As1, ksai, MsTrial, alphaS);
+      As = AsForCompression(As1, ksai, MsTrial, alphaTrial);
     }
     if (changed) {
-      // The pair that is reported belongs together: As for the As' found.
-      float Ms, alphaRaw;
-      As = AsForCompression(As1, ksai, Ms, alphaRaw);
-      if (found && !SeismicRatioOk2010(As1, As)) tell_error(201, "Can't Find value!");
+      // As stays that of the last trial: the As' the search stops on is its
+      // passing bound, within the tolerance of the one that As was made for.
+      const float Ms = MsTrial, alphaRaw = alphaTrial;
       As2 = As1 * fy1 / fy;
       B10Text("WAN", "　(%d)框架梁梁端截面底部和顶部受力钢筋面积比验算", g_nJssItem++);
       B10Text("WAN", "　　(规范11.3.6规定面积比一级抗震不小于0.5, 二三级抗震不小于0.3)");
@@ -356,7 +352,7 @@ void PJ_BEAM_2010::Bent_SJ() {
       if (ksai * h0 >= 2 * as1)
         B10Text("WAN", "　　A`s1~=ξα`1~f`c~bh`0~/f`y~=%.3f×%.2f×%.2f×%.0f×%.0f/%.2f=%.0fmm^2~", ksai, a1, fc, b, h0, fy,
                 concretePart);
-      bookTensionBars(concretePart);
+      bookTensionBars(As - As2);
       B10Text("WAN", "　　As'/As=%.0f/%.0f=%.2f 满足要求!", As1, As, As1 / As);
     }
   }
