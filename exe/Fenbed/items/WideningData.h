@@ -48,6 +48,7 @@ inline constexpr int kMaxGroundSegments = 25;   // records of the ground line
 inline constexpr int kMaxRegionSchedule = 100;  // entries of each region-schedule array
 inline constexpr int kMaxKeyPoints = 30;
 inline constexpr int kKeyStageRows = 20;        // stage rows of the key-point stress tables
+inline constexpr int kMaxConsolMapSteps = 2000; // grid steps each way of the given-time consolidation picture
 
 // Identifier line of the "*.ZQXP" file (V10 and V20 are read alike).
 inline constexpr const char* kWideningTag = "SlopeDam_V30";
