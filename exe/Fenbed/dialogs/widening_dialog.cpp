@@ -263,6 +263,7 @@ void CWideningDlg::SyncSpecialFill() {
   const bool newCurrent = m_pData->m_nBuildForm == 0 && m_pData->m_nOutlineMode == 1;
   if (!(m_FillPage.m_bEpsRemoved && !m_FillPage.m_bEps) && A->m_bEps && newCurrent) {
     m_pData->BuildEpsStack();
+    m_pData->ApplyNewEmbankmentStack();
     if (m_EpsPage.m_hWnd) m_EpsPage.WriteHeightLabel();
   }
   // Foamed-soil edits reach the fill layers now, not only when the item is read again.
@@ -366,7 +367,10 @@ void CWideningDlg::OnWideningRead() {
   if (!LoadItem(dlg.GetPathName())) return;
   m_pData->SetWaterLineStart();
   m_pData->NormaliseWaterLine();
-  if (m_pData->m_NewEmbankment.m_bEps || m_pData->m_bEps) m_pData->BuildEpsStack();
+  if (m_pData->m_NewEmbankment.m_bEps || m_pData->m_bEps) {
+    m_pData->BuildEpsStack();
+    m_pData->ApplyNewEmbankmentStack();
+  }
   m_pData->SetResultFiles(base);
   m_strDescription = m_pData->m_strName;
   m_nCalcTarget = m_pData->m_nCalcTarget;

@@ -362,3 +362,40 @@ TEST_F(WideningDialogTest, SpecialMaterialsOfTheNewEmbankmentExcludeEachOtherAnd
     EXPECT_EQ(dlg.m_BasicPage.m_bBox[kBoxReinforced], 0);
   });
 }
+
+// A file read with an EPS-filled new embankment gives that embankment the
+// fill layers of its stack, as the EPS page's edits do, whichever embankment
+// the file was saved with on screen.
+TEST_F(WideningDialogTest, ReadingAnEpsNewEmbankmentBuildsItsLayersFromItsStack) {
+  const std::string path = WorkFolder() + "eps_new.ZQXP";
+  {
+    CWideningData saved;
+    saved.m_NewEmbankment.m_bEps = saved.m_bEps = 1;
+    ASSERT_GT(saved.m_NewEmbankment.BuildEpsStack(), 2);
+    ASSERT_NE(saved.m_NewEmbankment.m_nEmbLayerCount, saved.m_NewEmbankment.m_aLoads.GetSize());
+    saved.m_nOutlineMode = 0;
+    ASSERT_EQ(saved.SaveFile(path.c_str()), 1);
+  }
+  CWideningData item;
+  item.SetResultFiles("&ZQ_0005");
+  HookScope hook([&](CDialog& d) -> int {
+    if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+      f->SetPathName(path.c_str());
+      return IDOK;
+    }
+    if (auto* dlg = dynamic_cast<CWideningDlg*>(&d)) {
+      dlg->ClickButton(CDamDesignDlg::IDC_READ);
+      return IDCANCEL;
+    }
+    return IDCANCEL;
+  });
+  RunWideningDialog(item, nullptr);
+  const CComplexDamData& e = item.m_NewEmbankment;
+  ASSERT_EQ(e.m_bEps, 1);
+  ASSERT_EQ(e.m_nEmbLayerCount, e.m_aLoads.GetSize());
+  for (int i = 0; i < e.m_nEmbLayerCount; ++i) {
+    const LoadStripRec& r = e.m_aLoads[i];
+    EXPECT_FLOAT_EQ(e.m_aEmbLayers[i].m_fThick, r.thick) << i;
+    EXPECT_FLOAT_EQ(e.m_aEmbLayers[i].m_Sample.m_fGama, e.m_aEpsLayers[r.kind].m_fGama) << i;
+  }
+}
