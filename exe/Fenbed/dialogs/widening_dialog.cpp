@@ -84,6 +84,9 @@ void CWideningDlg::BeforeSketch() {
   if (!m_pData) return;
   m_pData->FitSlopesToHeight();
   m_pData->CacheSurfaceNodes();
+  // Once the new embankment's vacuum preloading has been seen, the old
+  // embankment is shown with the new one's vacuum zone on it.
+  if (m_pData->m_nOutlineMode == 1 && m_pData->m_NewEmbankment.m_bVacuum) m_pData->m_nSketchMode = 1;
 }
 
 int CWideningDlg::SketchWithWater() const { return m_pData && m_pData->m_nEmbankmentType > 1 ? 1 : 0; }
@@ -263,6 +266,7 @@ void CWideningDlg::SyncSpecialFill() {
   const bool newCurrent = m_pData->m_nBuildForm == 0 && m_pData->m_nOutlineMode == 1;
   if (!(m_FillPage.m_bEpsRemoved && !m_FillPage.m_bEps) && A->m_bEps && newCurrent) {
     m_pData->BuildEpsStack();
+    m_pData->ApplyNewEmbankmentStack();
     if (m_EpsPage.m_hWnd) m_EpsPage.WriteHeightLabel();
   }
   // Foamed-soil edits reach the fill layers now, not only when the item is read again.
@@ -366,7 +370,10 @@ void CWideningDlg::OnWideningRead() {
   if (!LoadItem(dlg.GetPathName())) return;
   m_pData->SetWaterLineStart();
   m_pData->NormaliseWaterLine();
-  if (m_pData->m_NewEmbankment.m_bEps || m_pData->m_bEps) m_pData->BuildEpsStack();
+  if (m_pData->m_NewEmbankment.m_bEps || m_pData->m_bEps) {
+    m_pData->BuildEpsStack();
+    m_pData->ApplyNewEmbankmentStack();
+  }
   m_pData->SetResultFiles(base);
   m_strDescription = m_pData->m_strName;
   m_nCalcTarget = m_pData->m_nCalcTarget;
@@ -413,15 +420,23 @@ void CWideningDlg::OnWideningCalculate() {
   run.stoppedByPerson = [this] { return m_nCloseAfterCalc >= 0; };
   int r = 0;
   g_strSlipEdgeNote.clear();
+  // The vacuum-zone switch is the live sketch's: what was on screen must not
+  // change the result sketch (it would dimension the old embankment under the
+  // completed new one) nor the drawings of the calculation's copies.
+  struct SketchModeCleared {
+    CWideningData* item;
+    int kept;
+    explicit SketchModeCleared(CWideningData* d) : item(d), kept(d->m_nSketchMode) { d->m_nSketchMode = 0; }
+    ~SketchModeCleared() { item->m_nSketchMode = kept; }
+  } sketchMode(item);
   const bool done = CalculateItemResults(run, [&] {
     design_dialog::WriteSketchFile(G_strWorkPath + item->GetDxfFileName(0), [&](CBase_SGT* canvas) {
       // The sketch shows the completed new embankment, whichever one is being edited.
-      const int selector = item->m_nOutlineMode, part = item->m_nActivePart;
+      const int selector = item->m_nOutlineMode;
       item->m_nOutlineMode = 1;
       item->m_nActivePart = 2;
       item->DrawSketch(canvas, item->m_nEmbankmentType > 1 ? 1 : 0);
       item->m_nOutlineMode = selector;
-      item->m_nActivePart = part;
     });
     CSaveFile book;
     FILE* fp = design_dialog::OpenBookFile(book, G_strWorkPath + item->GetRtfFileName(0));

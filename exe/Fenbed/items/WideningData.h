@@ -48,6 +48,7 @@ inline constexpr int kMaxGroundSegments = 25;   // records of the ground line
 inline constexpr int kMaxRegionSchedule = 100;  // entries of each region-schedule array
 inline constexpr int kMaxKeyPoints = 30;
 inline constexpr int kKeyStageRows = 20;        // stage rows of the key-point stress tables
+inline constexpr int kMaxConsolMapSteps = 2000; // grid steps each way of the given-time consolidation picture
 
 // Identifier line of the "*.ZQXP" file (V10 and V20 are read alike).
 inline constexpr const char* kWideningTag = "SlopeDam_V30";
@@ -211,7 +212,11 @@ class CWideningData : public CComplexDamData {
   // m_aLoads the strips over the right widened part, m_aLoads2 over the left
   // one, copied into the two pavement lists; the record count.
   int BuildEpsStack() override;
-  // The strips of both lists. 1.
+  // An EPS-filled new embankment is built of its own stack (the list its EPS
+  // page builds): its fill layers become the stack's records with their
+  // materials. Without a stack its layers are left as they are.
+  void ApplyNewEmbankmentStack();
+  // The strips of both lists, after the new embankment's layers are set from its stack. 1.
   int DrawEpsStack(CBase_SGT* canvas) override;
   // Triangles on a 1.5 m grid over the widened parts. 1.
   int DrawFoamSoil(CBase_SGT* canvas) override;

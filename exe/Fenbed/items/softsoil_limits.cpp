@@ -6,6 +6,7 @@
 #include "items/ComplexDamData.h"
 #include "items/SimpleDamData.h"
 #include "items/SoftSoilData.h"
+#include "items/WideningData.h"
 
 namespace {
 
@@ -78,6 +79,28 @@ void DamRows(CInputLimits& t, const CSoftSoilData& d) {
   }
 }
 
+// The given-time consolidation picture of a widening writes a number at every
+// grid point; a step far finer than its range would ask for millions of them.
+// Whichever embankment the picture is drawn under, its grid keeps within
+// kMaxConsolMapSteps steps each way.
+void ConsolMapRows(CInputLimits& t, const CSoftSoilData& d) {
+  const auto* w = dynamic_cast<const CWideningData*>(&d);
+  if (!w || !d.m_bConsolMap) return;
+  auto baseWidth = [](const CSimpleDamData& e) {
+    float b = e.m_fTopWidth;
+    for (int i = 0; i < std::clamp(e.m_nLeftSlopeCount, 0, kMaxSlopeSegments); ++i) b += e.m_aLeftSlope[i].dx;
+    for (int i = 0; i < std::clamp(e.m_nRightSlopeCount, 0, kMaxSlopeSegments); ++i) b += e.m_aRightSlope[i].dx;
+    return b;
+  };
+  const double B = std::max(baseWidth(*w), baseWidth(w->m_NewEmbankment));
+  const double half = B * d.m_fConsolMapWidth / 2, depth = B * d.m_fConsolMapDepth;
+  const CString field = "输出点的距离间隔(m)";
+  t.push_back(AtLeast(field, d.m_fConsolMapStep, half / kMaxConsolMapSteps,
+                      Format("输出水平范围半宽的1/%d", kMaxConsolMapSteps)));
+  t.push_back(AtLeast(field, d.m_fConsolMapStep, depth / kMaxConsolMapSteps,
+                      Format("输出竖向深度的1/%d", kMaxConsolMapSteps)));
+}
+
 }  // namespace
 
 CInputLimits SoftSoilLimits(const CSoftSoilData& d) {
@@ -146,5 +169,6 @@ CInputLimits SoftSoilLimits(const CSoftSoilData& d) {
   }
   // The formula method divides the instant settlement by the modulus.
   if (!d.UsesFullLayerReport()) t.push_back(Above("计算瞬时沉降地基弹性模量(MPa)", d.m_fImmediateE, 0));
+  ConsolMapRows(t, d);
   return t;
 }

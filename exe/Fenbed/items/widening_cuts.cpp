@@ -153,10 +153,12 @@ int MakeItemAtHeight_Widening(CWideningData* src, CWideningData* dst, float H, f
   const int layer = LayerAt(se, H);
   const float u = H > kNoHeight ? S / H : 0;
 
+  // The top layer is open upward: a fill height above the layers' sum is its fill too.
+  const int top = Clamp(se.m_nEmbLayerCount, kMaxSoilLayers) - 1;
   float below = 0;
   for (int i = 0; i <= layer && i < kMaxSoilLayers; ++i) {
     const float thick = se.m_aEmbLayers[i].m_fThick;
-    const float part = std::clamp(H - below, 0.0f, thick);
+    const float part = i == top ? std::max(H - below, 0.0f) : std::clamp(H - below, 0.0f, thick);
     de.m_aEmbLayers[i].m_fThick = thick + part * u;
     below += thick;
   }

@@ -87,11 +87,15 @@ int CWideningData::BuildEpsStack() {
   return m_aLoads.GetSize();
 }
 
+void CWideningData::ApplyNewEmbankmentStack() {
+  CComplexDamData& e = m_NewEmbankment;
+  if (e.m_bEps && e.m_aLoads.GetSize() > 0) e.ApplyEpsStackToLayers();
+}
+
 int CWideningData::DrawEpsStack(CBase_SGT* canvas) {
   if (!canvas) return 0;
-  // The new embankment's fill layers are left as entered: a drawing must not
-  // replace them by a stack built from the old embankment's section.
   const int n = BuildEpsStack();
+  ApplyNewEmbankmentStack();
   canvas->Push_ENV();
   for (int i = 0; i < n && i < m_aLoads.GetSize() && i < m_aLoads2.GetSize(); ++i) {
     DrawEpsLayer(canvas, m_aLoads[i]);

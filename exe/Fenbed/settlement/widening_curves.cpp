@@ -24,7 +24,6 @@ constexpr int kDivisions = 10;
 constexpr size_t kMaxTimes = 400;
 constexpr float kRowGap = 0.0005f;  // months; closer times are drawn but not listed
 constexpr float kSameTime = 1e-5f;  // months
-constexpr int kMaxGridSteps = 2000;
 
 int StageCountOf(const CSoftSoilData& d) { return std::clamp(d.m_nStageCount, 0, kMaxStages); }
 
@@ -38,11 +37,9 @@ struct CurveRow {
 
 bool Listed(const std::vector<CurveRow>& rows, size_t k) { return k == 0 || rows[k].t - rows[k - 1].t >= kRowGap; }
 
-// Values grow downwards below the fill heights: settlements negated (as
-// depths), degrees of consolidation on an axis from 0 at the top to 1 at the
-// bottom (degreeAxis), so that its labels read the degrees.
-void DrawCurves(CBase_SGT* canvas, const std::vector<CurveRow>& rows, const char* lowerLabel, float px, float py,
-                bool degreeAxis = false) {
+// The lower curve grows downwards below the fill heights: its values are
+// drawn negated, down to half as far again as the last one.
+void DrawCurves(CBase_SGT* canvas, const std::vector<CurveRow>& rows, const char* lowerLabel, float px, float py) {
   if (!canvas || rows.empty()) return;
   const int n = static_cast<int>(rows.size());
   std::vector<float> t, h, hh, v;
@@ -50,7 +47,7 @@ void DrawCurves(CBase_SGT* canvas, const std::vector<CurveRow>& rows, const char
     t.push_back(r.t);
     h.push_back(r.Hd);
     hh.push_back(r.Hd + r.s);
-    v.push_back(degreeAxis ? r.value : -r.value);
+    v.push_back(-r.value);
   }
   const float t0 = t.front(), t1 = std::max(t.back(), t0 + 0.001f);
   const float hTop = std::max(1.5f * hh.back(), 0.001f);
@@ -61,7 +58,7 @@ void DrawCurves(CBase_SGT* canvas, const std::vector<CurveRow>& rows, const char
   canvas->SetCurColor("3");
   canvas->Draw_Curve(0, 0, n, t.data(), hh.data(), t0, t1, 0, hTop, 8000, 2000, 10, 5, "", "", 0, 1, 0);
   canvas->Pop_ENV();
-  const float vLow = degreeAxis ? 1.0f : std::min(1.5f * v.back(), -0.001f);
+  const float vLow = std::min(1.5f * v.back(), -0.001f);
   canvas->Push_ENV();
   canvas->Draw_Curve(0, -2000, n, t.data(), v.data(), t0, t1, vLow, 0, 8000, 2000, 10, 5, " ", lowerLabel, 1, 0, 0);
   canvas->SetCurColor("3");
@@ -86,8 +83,10 @@ float SurchargeEnd(const CSoftSoilData& ne) {
 
 // Surcharge period of the new embankment as the curve lists it: the stage
 // end is listed twice and the preload goes on at its second listing; it comes
-// off after the first listing of its end. Rows inside are shown with the
-// preload as fill of the surcharge's unit weight; preloaded marks them.
+// off after the first listing of its end, and the copies carry it up to
+// there (preloaded). The rows shown raised by the preload, as fill of the
+// surcharge's unit weight, run on by the vacuum lead when the new embankment
+// is vacuum preloaded.
 void RaiseForSurcharge(CComplexDamData& ne, std::vector<CurveRow>& rows, std::vector<char>& preloaded) {
   preloaded.assign(rows.size(), 0);
   const float te = SurchargeEnd(ne);
@@ -96,15 +95,18 @@ void RaiseForSurcharge(CComplexDamData& ne, std::vector<CurveRow>& rows, std::ve
   const float ts = ne.m_fStageTime[std::clamp(ne.m_nPreloadStage, 1, n) - 1][1];
   const float w = ne.SurchargeFillUnitWeight();
   const float extra = w > 0 ? ne.m_fPreloadQ / w : 0;
+  const float shownEnd = te + (ne.m_bVacuum ? ne.m_Vacuum.m_fDuration + ne.m_Vacuum.m_fInterval : 0.0f);
   int startsSeen = 0;
-  bool on = false;
+  bool on = false, loaded = true;
   for (size_t k = 0; k < rows.size(); ++k) {
     CurveRow& r = rows[k];
     if (std::fabs(r.t - ts) < kSameTime && ++startsSeen == 2) on = true;
     if (!on) continue;
+    if (r.t > shownEnd + kSameTime) break;
     r.Hd += extra;
-    preloaded[k] = 1;
-    if (std::fabs(r.t - te) < kSameTime) break;
+    preloaded[k] = loaded ? 1 : 0;
+    if (std::fabs(r.t - te) < kSameTime) loaded = false;
+    if (std::fabs(r.t - shownEnd) < kSameTime) break;
   }
 }
 
@@ -328,8 +330,7 @@ int CWideningSettlementBase::WriteFillTimeConsolidationCurve(FILE* fp) {
     }
   }
   std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());
-  for (CurveRow& r : rows) r.s = 0;
-  DrawCurves(canvas.get(), rows, "固结度", x, zo, true);
+  DrawCurves(canvas.get(), rows, "固结度", x, zo);
   stage_settle::SaveResultDrawing(item, canvas.get(), item->GetResultNum() - 1, "填土--时间--固结度曲线");
   return 1;
 }
@@ -379,9 +380,9 @@ int CWideningSettlementBase::WriteConsolidationAtTime(FILE*) {
   const float half = B * item->m_fConsolMapWidth / 2;
   const float depth = B * item->m_fConsolMapDepth;
   const float d = std::max(item->m_fConsolMapStep, 0.01f);
-  // Bounded as the soft-soil picture is, far beyond any grid an engineer asks for.
-  const int nx = std::clamp(static_cast<int>(half / d), 0, kMaxGridSteps);
-  const int nz = std::clamp(static_cast<int>(depth / d), 0, kMaxGridSteps);
+  // A step too fine for the range is refused before the run (the item's input limits).
+  const int nx = std::max(static_cast<int>(half / d), 0);
+  const int nz = std::max(static_cast<int>(depth / d), 0);
   const float x0 = -d * nx + B / 2;
   const float textHeight = d / 8 * 1000;
 

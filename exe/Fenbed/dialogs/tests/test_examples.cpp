@@ -182,11 +182,12 @@ TEST_P(ShippedExample, SearchedOnOneCoreOrOnEightThreadsItEqualsWhatIsShipped) {
 // The fill-time-degree drawings read as degrees: every number in the drawing
 // is a time, a height or a degree (none below 0), and the lower axis runs from
 // 0 to half as far again as the last degree (1.000 in every shipped example);
-// the widening item (5) draws its own curve, on an axis from 0 to 1.
+// the widening item (5) draws its degrees downwards as its settlement curve
+// draws settlements, on an axis from -1.5 times the last degree up to 0.
 TEST(ShippedDrawings, ConsolidationDegreeAxisReadsDegrees) {
   const std::map<std::string, double> axisEnd = {{"&ZQ_0001_CJ4_JT.DXF", 1.5}, {"&ZQ_0002_CJ4_JT.DXF", 1.5},
                                                  {"&ZQ_0003_CJ4_JT.DXF", 1.5}, {"&ZQ_0004_CJ4_JT.DXF", 1.5},
-                                                 {"&ZQ_0005_CJ4_JT.DXF", 1.0}};
+                                                 {"&ZQ_0005_CJ4_JT.DXF", -1.5}};
   int drawings = 0;
   for (const fs::directory_entry& e : fs::directory_iterator(Examples())) {
     const std::string name = e.path().filename().string();
@@ -209,8 +210,9 @@ TEST(ShippedDrawings, ConsolidationDegreeAxisReadsDegrees) {
       previous = line;
     }
     ASSERT_FALSE(numbers.empty());
-    for (double v : numbers) EXPECT_GE(v, 0.0);
     ASSERT_EQ(axisEnd.count(name), 1u);
+    const double low = std::min(axisEnd.at(name), 0.0);
+    for (double v : numbers) EXPECT_GE(v, low);
     EXPECT_NE(std::find(numbers.begin(), numbers.end(), axisEnd.at(name)), numbers.end()) << "the degree axis end";
   }
   EXPECT_GE(drawings, 2);

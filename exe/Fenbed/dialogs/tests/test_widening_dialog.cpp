@@ -362,3 +362,94 @@ TEST_F(WideningDialogTest, SpecialMaterialsOfTheNewEmbankmentExcludeEachOtherAnd
     EXPECT_EQ(dlg.m_BasicPage.m_bBox[kBoxReinforced], 0);
   });
 }
+
+// A file read with an EPS-filled new embankment gives that embankment the
+// fill layers of its stack, as the EPS page's edits do, whichever embankment
+// the file was saved with on screen.
+TEST_F(WideningDialogTest, ReadingAnEpsNewEmbankmentBuildsItsLayersFromItsStack) {
+  const std::string path = WorkFolder() + "eps_new.ZQXP";
+  {
+    CWideningData saved;
+    saved.m_NewEmbankment.m_bEps = saved.m_bEps = 1;
+    ASSERT_GT(saved.m_NewEmbankment.BuildEpsStack(), 2);
+    ASSERT_NE(saved.m_NewEmbankment.m_nEmbLayerCount, saved.m_NewEmbankment.m_aLoads.GetSize());
+    saved.m_nOutlineMode = 0;
+    ASSERT_EQ(saved.SaveFile(path.c_str()), 1);
+  }
+  CWideningData item;
+  item.SetResultFiles("&ZQ_0005");
+  HookScope hook([&](CDialog& d) -> int {
+    if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+      f->SetPathName(path.c_str());
+      return IDOK;
+    }
+    if (auto* dlg = dynamic_cast<CWideningDlg*>(&d)) {
+      dlg->ClickButton(CDamDesignDlg::IDC_READ);
+      return IDCANCEL;
+    }
+    return IDCANCEL;
+  });
+  RunWideningDialog(item, nullptr);
+  const CComplexDamData& e = item.m_NewEmbankment;
+  ASSERT_EQ(e.m_bEps, 1);
+  ASSERT_EQ(e.m_nEmbLayerCount, e.m_aLoads.GetSize());
+  for (int i = 0; i < e.m_nEmbLayerCount; ++i) {
+    const LoadStripRec& r = e.m_aLoads[i];
+    EXPECT_FLOAT_EQ(e.m_aEmbLayers[i].m_fThick, r.thick) << i;
+    EXPECT_FLOAT_EQ(e.m_aEmbLayers[i].m_Sample.m_fGama, e.m_aEpsLayers[r.kind].m_fGama) << i;
+  }
+}
+
+namespace {
+
+bool CanvasHasText(const CBase_SGT& canvas, const char* text) {
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText == text) return true;
+  return false;
+}
+
+bool FileHasText(const std::string& path, const char* text) {
+  std::istringstream in(ReadAll(path));
+  std::string code, value;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    if (std::atoi(code.c_str()) == 1 && value == text) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Once the new embankment with vacuum preloading has been chosen, the live
+// sketch shows the old embankment (its base of 52 m dimensioned) with the new
+// one's vacuum zone on it. The calculation's sketch shows the completed new
+// embankment (its base of 77 m) whatever was on screen, and the switch is
+// given back to the live sketch afterwards.
+TEST_F(WideningDialogTest, VacuumZoneSwitchStaysWithTheLiveSketch) {
+  InstallWideningTableHooks();
+  CWideningData item;
+  item.m_strName = "拓宽3";
+  item.SetResultFiles("&ZQ_0007");
+  item.m_NewEmbankment.m_bVacuum = 1;
+  SetJsxxVisible(FALSE);
+  RunDialog(item, [&](CWideningDlg& dlg) {
+    ASSERT_NE(dlg.m_pSketch, nullptr);
+    EXPECT_EQ(item.m_nSketchMode, 0);
+    EXPECT_TRUE(CanvasHasText(*dlg.m_pSketch, "52.000"));
+    item.m_nOutlineMode = 1;
+    dlg.SendMessage(WM_ITEMDATA_CHANGED, kPageCodeEmbankmentChoice, 0);
+    EXPECT_EQ(item.m_nSketchMode, 1);
+    ASSERT_NE(dlg.m_pSketch, nullptr);
+    EXPECT_TRUE(CanvasHasText(*dlg.m_pSketch, "52.000")) << "the old embankment is dimensioned";
+    EXPECT_FALSE(CanvasHasText(*dlg.m_pSketch, "77.000"));
+    ClearMessageLog();
+    dlg.ClickButton(CDamDesignDlg::IDC_CALC);
+    std::string log;
+    for (const JsMessage& m : MessageLog()) log += std::string(m.text.GetString()) + "\n";
+    EXPECT_EQ(dlg.m_nLastCalcResult, 1) << log;
+  });
+  const std::string sketch = WorkFolder() + item.GetDxfFileName(0).GetString();
+  EXPECT_TRUE(FileHasText(sketch, "77.000")) << "the completed new embankment is dimensioned";
+  EXPECT_FALSE(FileHasText(sketch, "52.000"));
+  EXPECT_EQ(item.m_nSketchMode, 1);
+}

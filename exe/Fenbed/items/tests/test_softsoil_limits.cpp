@@ -180,6 +180,38 @@ TEST(SoftSoilLimits, BoundsFromOtherFieldsAreNamed) {
   EXPECT_NE(Refusal(widening).find("路堤设计高度(m) = -1.000"), std::string::npos) << Refusal(widening);
 }
 
+// The widening's given-time picture writes a number at every grid point: its
+// step is refused where the grid would pass 2000 steps each way under the
+// wider embankment (defaults: new base 77 m, half-width 1.5 x 77 / 2 = 57.75 m,
+// depth 1 x 77 m).
+TEST(SoftSoilLimits, WideningConsolidationPictureStepKeepsTheGridDrawable) {
+  struct Case {
+    const char* name;
+    int map;
+    float step, width;
+    const char* said;  // a piece of the refusal; empty: kept
+  };
+  const Case cases[] = {
+      {"no picture asked for", 0, 0.001f, 1.5f, ""},
+      {"the default step", 1, 2.0f, 1.5f, ""},
+      {"too fine for the width", 1, 0.01f, 1.5f, "输出点的距离间隔(m) = 0.010 不合理，应不小于 输出水平范围半宽的1/2000 0.029"},
+      {"too fine for the depth", 1, 0.035f, 0.1f, "输出点的距离间隔(m) = 0.035 不合理，应不小于 输出竖向深度的1/2000"},
+      {"fine but within both", 1, 0.04f, 1.5f, ""},
+  };
+  for (const Case& c : cases) {
+    CWideningData d;
+    d.m_bConsolMap = c.map;
+    d.m_fConsolMapStep = c.step;
+    d.m_fConsolMapWidth = c.width;
+    d.m_fConsolMapDepth = 1;
+    const std::string why = Refusal(d);
+    if (!*c.said)
+      EXPECT_EQ(why, "") << c.name;
+    else
+      EXPECT_NE(why.find(c.said), std::string::npos) << c.name << ": " << why;
+  }
+}
+
 // One zone of pipe piles of diameter d (m) and wall (mm), 2 m apart.
 void RigidPiles(CSoftSoilData& d, float diameter, float wall) {
   d.m_bRigidPiles = 1;

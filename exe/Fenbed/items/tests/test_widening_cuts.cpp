@@ -97,7 +97,7 @@ TEST(WideningCuts, HeightCutKeepsTheGeometryAndAddsTheSettlementBelowH) {
   struct Case {
     const char* name;
     float H, S;
-    float layer0, slopeDy, height;
+    float layer0, slopeDy, height, layer1 = 0.7f;
   };
   const Case cases[] = {
       {"nothing filled, nothing settled", 0, 0, 18, 18.7f, 18.7f},
@@ -105,6 +105,9 @@ TEST(WideningCuts, HeightCutKeepsTheGeometryAndAddsTheSettlementBelowH) {
       // Only the rise above the stage level 16.0 makes up the settlement.
       {"above the first stage", 17, 1, 19, 18.7f + 1 / 17.0f, 19.7f},
       {"settlement clamped", 9.35f, 40, 36.7f, 37.4f, 37.4f},
+      {"in the top layer", 18.5f, 1, 18 + 18 / 18.5f, 18.7f + 2.5f / 18.5f, 19.7f, 0.7f + 0.5f / 18.5f},
+      // The top layer reaches up to any height: its 2 m below H take their share.
+      {"above the layers", 20, 2, 19.8f, 18.7f, 20.7f, 0.9f},
   };
   for (const Case& c : cases) {
     CWideningData d;
@@ -115,6 +118,7 @@ TEST(WideningCuts, HeightCutKeepsTheGeometryAndAddsTheSettlementBelowH) {
     EXPECT_NEAR(copy->m_fEmbHeight, c.height, 1e-4f) << c.name;
     EXPECT_NEAR(copy->m_fTopWidth, 20, 1e-5f) << c.name;
     EXPECT_NEAR(copy->m_aEmbLayers[0].m_fThick, c.layer0, 1e-3f) << c.name;
+    EXPECT_NEAR(copy->m_aEmbLayers[1].m_fThick, c.layer1, 1e-4f) << c.name;
     EXPECT_NEAR(copy->m_aLeftSlope[0].dx, 16, 1e-5f) << c.name;
     EXPECT_NEAR(copy->m_aLeftSlope[0].dy, c.slopeDy, 1e-3f) << c.name;
     EXPECT_NEAR(copy->m_aRightSlope[0].dy, c.slopeDy, 1e-3f) << c.name;

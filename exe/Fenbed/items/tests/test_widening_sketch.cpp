@@ -211,6 +211,53 @@ TEST(WideningSketch, LoadStripsSplitBetweenTheWidenedSides) {
   }
 }
 
+// Drawn with its loads, an EPS-filled new embankment is built of its own
+// stack: its fill layers take the stack's thicknesses and materials. The old
+// embankment alone draws no loads, and a new embankment without a stack keeps
+// its layers.
+TEST(WideningSketch, DrawnLoadsSetTheNewFillLayersFromItsStack) {
+  struct Case {
+    const char* name;
+    int selector;
+    bool stack;
+    bool applied;
+  };
+  const Case cases[] = {{"new embankment shown", 1, true, true},
+                        {"old embankment shown", 0, true, false},
+                        {"no stack built", 1, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CWideningData d;
+    CComplexDamData& e = d.m_NewEmbankment;
+    e.m_bEps = d.m_bEps = 1;
+    e.m_aEpsLayers[kEpsBlock].m_fGama = 0.3f;
+    if (c.stack) {
+      ASSERT_GT(e.BuildEpsStack(), 2);
+    }
+    const int layers = e.m_nEmbLayerCount;
+    const float first = e.m_aEmbLayers[0].m_fThick, gamma = e.m_aEmbLayers[0].m_Sample.m_fGama;
+    d.m_nOutlineMode = c.selector;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    d.DrawSketch(&canvas);
+    if (!c.applied) {
+      EXPECT_EQ(e.m_nEmbLayerCount, layers);
+      EXPECT_FLOAT_EQ(e.m_aEmbLayers[0].m_fThick, first);
+      EXPECT_FLOAT_EQ(e.m_aEmbLayers[0].m_Sample.m_fGama, gamma);
+      continue;
+    }
+    ASSERT_EQ(e.m_nEmbLayerCount, e.m_aLoads.GetSize());
+    int blocks = 0;
+    for (int i = 0; i < e.m_nEmbLayerCount; ++i) {
+      const LoadStripRec& r = e.m_aLoads[i];
+      EXPECT_FLOAT_EQ(e.m_aEmbLayers[i].m_fThick, r.thick) << i;
+      EXPECT_FLOAT_EQ(e.m_aEmbLayers[i].m_Sample.m_fGama, e.m_aEpsLayers[r.kind].m_fGama) << i;
+      if (r.kind == kEpsBlock) ++blocks;
+    }
+    EXPECT_GT(blocks, 0);
+  }
+}
+
 TEST(WideningSketch, HatchStaysOutOfTheOldBaseAndTopRowPointsDown) {
   CWideningData d;
   d.CacheSurfaceNodes();

@@ -405,38 +405,58 @@ TEST_F(WideningBook, FillTimeSettlementNeverDecreases) {
 
 // The new embankment's surcharge preloading shows in section (三) as fill of
 // the surcharge's unit weight from the end of its stage to the end of the
-// preloading, and no longer after; the settlement meanwhile keeps rising.
+// preloading, run on by the vacuum lead (duration and interval) when the new
+// embankment is vacuum preloaded, and no longer after; the settlement
+// meanwhile keeps rising.
 TEST_F(WideningBook, SurchargePeriodRaisesTheDesignHeight) {
-  CWideningData item;
-  CComplexDamData& e = item.m_NewEmbankment;
-  ASSERT_GE(e.m_nStageCount, 2);
-  e.m_bSurchargePreload = 1;
-  e.m_nPreloadStage = 1;
-  e.m_fPreloadTime = 3;
-  const float ts = e.m_fStageTime[0][1], te = ts + e.m_fPreloadTime;
-  ASSERT_LT(te, e.m_fStageTime[1][0]);
-  const float H = e.m_fStageFill[0], extra = e.m_fPreloadQ / e.SurchargeFillUnitWeight();
-  const std::string book = Calculate(item);
-  ASSERT_FALSE(book.empty());
-  const auto lines = Lines(book);
-  size_t at = 0;
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (lines[i].find("设计填土高度  实际填土高度   当时沉降") != std::string::npos) at = i;
-  ASSERT_GT(at, 0u);
-  int raised = 0, after = 0;
-  for (size_t i = at + 2; i < lines.size(); ++i) {
-    float t = 0, hd = 0, ha = 0, s = 0;
-    if (std::sscanf(lines[i].c_str(), "%f %f %f %f", &t, &hd, &ha, &s) != 4) break;
-    if (t > ts + 0.01f && t < te - 0.01f) {
-      EXPECT_NEAR(hd, H + extra, 0.002f) << lines[i];
-      ++raised;
-    } else if (t > te + 0.01f && t < e.m_fStageTime[1][0] - 0.01f) {
-      EXPECT_NEAR(hd, H, 0.002f) << lines[i];
-      ++after;
+  struct Case {
+    const char* name;
+    int vacuum;
+    float duration, interval;
+  };
+  const Case cases[] = {{"surcharge alone", 0, 0, 0}, {"with vacuum preloading", 1, 2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CWideningData item;
+    CComplexDamData& e = item.m_NewEmbankment;
+    ASSERT_GE(e.m_nStageCount, 2);
+    e.m_bSurchargePreload = 1;
+    e.m_nPreloadStage = 1;
+    e.m_fPreloadTime = 3;
+    e.m_bVacuum = c.vacuum;
+    e.m_Vacuum.m_fDuration = c.duration;
+    e.m_Vacuum.m_fInterval = c.interval;
+    const float ts = e.m_fStageTime[0][1], te = ts + e.m_fPreloadTime + c.duration + c.interval;
+    ASSERT_LT(te + 1, e.m_fStageTime[1][0]);
+    const float H = e.m_fStageFill[0], extra = e.m_fPreloadQ / e.SurchargeFillUnitWeight();
+    const std::string book = Calculate(item);
+    ASSERT_FALSE(book.empty());
+    const auto lines = Lines(book);
+    size_t at = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find("设计填土高度  实际填土高度   当时沉降") != std::string::npos) at = i;
+    ASSERT_GT(at, 0u);
+    int raised = 0, after = 0;
+    float previous = -1;
+    for (size_t i = at + 2; i < lines.size(); ++i) {
+      float t = 0, hd = 0, ha = 0, s = 0;
+      if (std::sscanf(lines[i].c_str(), "%f %f %f %f", &t, &hd, &ha, &s) != 4) {
+        if (lines[i].find("真空预压") != std::string::npos) continue;
+        break;
+      }
+      if (t > ts + 0.01f && t < te - 0.01f) {
+        EXPECT_NEAR(hd, H + extra, 0.002f) << lines[i];
+        ++raised;
+      } else if (t > te + 0.01f && t < e.m_fStageTime[1][0] - 0.01f) {
+        EXPECT_NEAR(hd, H, 0.002f) << lines[i];
+        ++after;
+      }
+      EXPECT_GE(s, previous) << lines[i];
+      previous = s;
     }
+    EXPECT_GT(raised, c.vacuum ? 4 : 1);
+    EXPECT_GT(after, 0);
   }
-  EXPECT_GT(raised, 0);
-  EXPECT_GT(after, 0);
 }
 
 // The calculation target chooses the sections; the stage settlements are
@@ -718,3 +738,40 @@ TEST_F(WideningBook, APlannedPreloadChangesNothingBeforeTheFillBegins) {
 }
 
 }  // namespace
+
+// Section (四) draws as (三) does: the same design and actual fill heights
+// above, and below them the degree of consolidation growing downwards, on an
+// axis from half as far again as its last value up to 0. The fill is made up
+// for the settlement, so that the actual height is not the design height.
+TEST_F(WideningBook, FillTimeConsolidationCurveIsDrawnAsTheSettlementCurve) {
+  CWideningData item;
+  item.m_bRaiseForSettlement = 1;
+  const std::string book = Calculate(item);
+  ASSERT_FALSE(book.empty());
+  const auto lines = Lines(book);
+  float lastDegree = -1;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("设计填土高度   固结度") == std::string::npos) continue;
+    for (size_t k = i + 2; k < lines.size(); ++k) {
+      float t = 0, hd = 0, u = 0;
+      if (std::sscanf(lines[k].c_str(), "%f %f %f", &t, &hd, &u) != 3) break;
+      lastDegree = u;
+    }
+  }
+  ASSERT_GT(lastDegree, 0.05f);
+  const int n = item.GetResultNum();
+  const std::vector<std::string> settlement = DrawingTexts(m_work.File(item.GetDxfFileName(n - 2).GetString()));
+  const std::vector<std::string> degree = DrawingTexts(m_work.File(item.GetDxfFileName(n - 1).GetString()));
+  auto upperFrame = [](const std::vector<std::string>& texts) {
+    const auto end = std::find(texts.begin(), texts.end(), "填土高度(m)");
+    return std::vector<std::string>(texts.begin(), end);
+  };
+  ASSERT_GT(upperFrame(settlement).size(), 10u);
+  EXPECT_EQ(upperFrame(degree), upperFrame(settlement)) << "the fill heights of (四) are those of (三)";
+  // The lower frame's value labels stand just before its two titles.
+  const auto title = std::find(degree.begin(), degree.end(), "固结度");
+  ASSERT_GE(title - degree.begin(), 7);
+  const std::string low = *(title - 7), top = *(title - 2);
+  EXPECT_NEAR(std::strtof(low.c_str(), nullptr), -1.5f * lastDegree, 0.003f) << low;
+  EXPECT_EQ(top, "0");
+}
