@@ -28,6 +28,11 @@ float XiOf(float alphaS) { return 1 - std::sqrt(1 - 2 * alphaS); }
 // needs no bars.
 float Ratio(float num, float den) { return den != 0 ? num / den : 0.0f; }
 
+// A moment over the capacity block of a flange: only no moment on no flange
+// is 0. A moment on a flange of no width is beyond any alpha_s, so the design
+// falls to the balanced depth, where compression bars carry it.
+float MomentRatio(float M, float block) { return M == 0 ? 0.0f : M / block; }
+
 // Every design operation starts from clear flags; a text stays in its slot
 // until its flag writes it again.
 void ClearFlags(PJ_BEAM_I_OLD& o) {
@@ -237,7 +242,7 @@ void BentSJ(LCHZLJS_OLD& o) {
   if (xib * h0 <= hf1) {
     // Case F: the balanced zone stays in the upper flange.
     o.nYaQu = 1;
-    const float alphaS0 = Ratio(M, flangeBlock);
+    const float alphaS0 = MomentRatio(M, flangeBlock);
     if (alphaS0 < alphaSb) {
       xi = XiOf(std::max(alphaS0, 0.0f));
       o.m_fAs = xi * fc * bf1 * h0 / fy;
@@ -285,7 +290,7 @@ void BentSJ(LCHZLJS_OLD& o) {
       // upper flange: only a rectangle bf' wide then balances M.
       if (xi * h0 <= hf1) {
         o.nYaQu = 1;
-        xi = XiOf(std::clamp(Ratio(M - Ms, flangeBlock), 0.0f, alphaSb));
+        xi = XiOf(std::clamp(MomentRatio(M - Ms, flangeBlock), 0.0f, alphaSb));
         o.m_fAs = xi * bf1 * h0 * fc / fy + As1;
       }
       o.m_fAs1 = As1;
@@ -298,7 +303,7 @@ void BentSJ(LCHZLJS_OLD& o) {
         o.m_fAs = t + As1t;
         if (xi * h0 <= hf1) {
           o.nYaQu = 1;
-          xi = XiOf(std::clamp(Ratio(M - Mst, flangeBlock), 0.0f, alphaSb));
+          xi = XiOf(std::clamp(MomentRatio(M - Mst, flangeBlock), 0.0f, alphaSb));
           o.m_fAs = xi * bf1 * h0 * fc / fy + As1t;
         }
         o.m_fAs1 = As1t;

@@ -218,12 +218,11 @@ void BentSJ(LCHZLJS_OLD& o) {
              100 * rhoMin);
     o.m_fAs = rhoMin * b * h0;
   }
-  if (o.m_fAs > o.m_fRouWarn * b * h0 - 1) {
+  if (o.m_fAs > o.m_fRouWarn * b * h0 - 1)
     o.SetMsg(kChaoJin, "抗弯拉筋配筋率偏大:      配筋率Us=%.2f%%\n", 100 * o.m_fAs / (b * h0));
-    if (o.m_fAs > o.m_fRouMaxEnd * b * h0 - 1)
-      o.SetMsg(kChaoJin, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", 100 * o.m_fAs / (b * h0),
-               100 * o.m_fRouMaxEnd);
-  }
+  if (o.m_fAs > o.m_fRouMaxEnd * b * h0 - 1)
+    o.SetMsg(kChaoJin, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", 100 * o.m_fAs / (b * h0),
+             100 * o.m_fRouMaxEnd);
 
   CVarStore& vs = o.m_vsWan;
   const float hs = h - o.m_fas;
