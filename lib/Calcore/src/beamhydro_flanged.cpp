@@ -546,8 +546,9 @@ void ShearTwist(LCHZLJS_OLD& o, float gammaD, float gammaRE, float K) {
           // A part without a stirrup core takes no torsion reinforcement.
           if (!(bcor[i] > 0 && hcor[i] > 0)) continue;
           const float beta = (withShear && i == 1) ? betaTw : 1.0f;
-          Avt[i] = (Ti[i] - 0.35f * beta * ft * Wti[i]) / (1.2f * std::sqrt(zeta) * fyvT * bcor[i] * hcor[i]);
-          Ast[i] = zeta * fyvT * Avt[i] * 2 * (bcor[i] + hcor[i]) / fy;
+          const float Acor = bcor[i] * hcor[i], ucor = 2 * (bcor[i] + hcor[i]);
+          Avt[i] = (Ti[i] - 0.35f * beta * ft * Wti[i]) / (1.2f * std::sqrt(zeta) * fyvT * Acor);
+          Ast[i] = zeta * fyvT * Avt[i] * ucor / fy;
         }
         if (withShear) {
           const float Vc = k2008 ? 0.7f * ft * b * h0 : 0.07f * fc * b * h0;
