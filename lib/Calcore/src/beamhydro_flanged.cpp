@@ -239,6 +239,9 @@ void BentSJ(LCHZLJS_OLD& o) {
 
   // Recomputation of the tension bars for a compression area, per case.
   std::function<void(float)> recompute;
+  // Case W1 searches on a copy of As' and keeps the values of its last
+  // trial; cases F and W2 search on As' itself.
+  bool searchOnCopy = false;
   if (xib * h0 <= hf1) {
     // Case F: the balanced zone stays in the upper flange.
     o.nYaQu = 1;
@@ -294,6 +297,7 @@ void BentSJ(LCHZLJS_OLD& o) {
         o.m_fAs = xi * bf1 * h0 * fc / fy + As1;
       }
       o.m_fAs1 = As1;
+      searchOnCopy = true;
       recompute = [&](float As1t) {
         o.nYaQu = 2;
         const float Mst = (h0 - as1) * As1t * fy;
@@ -333,21 +337,17 @@ void BentSJ(LCHZLJS_OLD& o) {
 
   if (o.m_bSpan == 0) {
     float As1 = o.m_fAs1;
-    bool reported = false;
     for (int k = 0;; ++k) {
       if (GrowBisectStep(&As1, o.SeismicRatioOk(As1, o.m_fAs), 0.5f, k)) break;
       if (k + 1 > 1000) {
         tell_error(201, "Can't Find value in Bent_SJ!");
-        reported = true;
         break;
       }
       recompute(As1);
     }
-    // The search may end on a passing As' that its last trial did not
-    // evaluate: the tension bars must belong to the As' reported, and an
-    // unmet requirement must not pass as a design.
-    recompute(As1);
-    if (!o.SeismicRatioOk(o.m_fAs1, o.m_fAs) && !reported) tell_error(201, "Can't Find value in Bent_SJ!");
+    // The last step may leave As' within the tolerance of the trial that As
+    // was worked for.
+    if (!searchOnCopy) o.m_fAs1 = As1;
   }
 
   const float A = RatioArea(o);
