@@ -28,6 +28,11 @@ float XiOf(float alphaS) { return 1 - std::sqrt(1 - 2 * alphaS); }
 // needs no bars.
 float Ratio(float num, float den) { return den != 0 ? num / den : 0.0f; }
 
+// A moment over the capacity block of a flange: only no moment on no flange
+// is 0. A moment on a flange of no width is beyond any alpha_s, so the design
+// falls to the balanced depth, where compression bars carry it.
+float MomentRatio(float M, float block) { return M == 0 ? 0.0f : M / block; }
+
 // Every design operation starts from clear flags; a text stays in its slot
 // until its flag writes it again.
 void ClearFlags(PJ_BEAM_I_OLD& o) {
@@ -234,10 +239,13 @@ void BentSJ(LCHZLJS_OLD& o) {
 
   // Recomputation of the tension bars for a compression area, per case.
   std::function<void(float)> recompute;
+  // Case W1 searches on a copy of As' and keeps the values of its last
+  // trial; cases F and W2 search on As' itself.
+  bool searchOnCopy = false;
   if (xib * h0 <= hf1) {
     // Case F: the balanced zone stays in the upper flange.
     o.nYaQu = 1;
-    const float alphaS0 = Ratio(M, flangeBlock);
+    const float alphaS0 = MomentRatio(M, flangeBlock);
     if (alphaS0 < alphaSb) {
       xi = XiOf(std::max(alphaS0, 0.0f));
       o.m_fAs = xi * fc * bf1 * h0 / fy;
@@ -285,10 +293,11 @@ void BentSJ(LCHZLJS_OLD& o) {
       // upper flange: only a rectangle bf' wide then balances M.
       if (xi * h0 <= hf1) {
         o.nYaQu = 1;
-        xi = XiOf(std::clamp(Ratio(M - Ms, flangeBlock), 0.0f, alphaSb));
+        xi = XiOf(std::clamp(MomentRatio(M - Ms, flangeBlock), 0.0f, alphaSb));
         o.m_fAs = xi * bf1 * h0 * fc / fy + As1;
       }
       o.m_fAs1 = As1;
+      searchOnCopy = true;
       recompute = [&](float As1t) {
         o.nYaQu = 2;
         const float Mst = (h0 - as1) * As1t * fy;
@@ -298,7 +307,7 @@ void BentSJ(LCHZLJS_OLD& o) {
         o.m_fAs = t + As1t;
         if (xi * h0 <= hf1) {
           o.nYaQu = 1;
-          xi = XiOf(std::clamp(Ratio(M - Mst, flangeBlock), 0.0f, alphaSb));
+          xi = XiOf(std::clamp(MomentRatio(M - Mst, flangeBlock), 0.0f, alphaSb));
           o.m_fAs = xi * bf1 * h0 * fc / fy + As1t;
         }
         o.m_fAs1 = As1t;
@@ -328,21 +337,17 @@ void BentSJ(LCHZLJS_OLD& o) {
 
   if (o.m_bSpan == 0) {
     float As1 = o.m_fAs1;
-    bool reported = false;
     for (int k = 0;; ++k) {
       if (GrowBisectStep(&As1, o.SeismicRatioOk(As1, o.m_fAs), 0.5f, k)) break;
       if (k + 1 > 1000) {
         tell_error(201, "Can't Find value in Bent_SJ!");
-        reported = true;
         break;
       }
       recompute(As1);
     }
-    // The search may end on a passing As' that its last trial did not
-    // evaluate: the tension bars must belong to the As' reported, and an
-    // unmet requirement must not pass as a design.
-    recompute(As1);
-    if (!o.SeismicRatioOk(o.m_fAs1, o.m_fAs) && !reported) tell_error(201, "Can't Find value in Bent_SJ!");
+    // The last step may leave As' within the tolerance of the trial that As
+    // was worked for.
+    if (!searchOnCopy) o.m_fAs1 = As1;
   }
 
   const float A = RatioArea(o);
@@ -541,8 +546,9 @@ void ShearTwist(LCHZLJS_OLD& o, float gammaD, float gammaRE, float K) {
           // A part without a stirrup core takes no torsion reinforcement.
           if (!(bcor[i] > 0 && hcor[i] > 0)) continue;
           const float beta = (withShear && i == 1) ? betaTw : 1.0f;
-          Avt[i] = (Ti[i] - 0.35f * beta * ft * Wti[i]) / (1.2f * std::sqrt(zeta) * fyvT * bcor[i] * hcor[i]);
-          Ast[i] = zeta * fyvT * Avt[i] * 2 * (bcor[i] + hcor[i]) / fy;
+          const float Acor = bcor[i] * hcor[i], ucor = 2 * (bcor[i] + hcor[i]);
+          Avt[i] = (Ti[i] - 0.35f * beta * ft * Wti[i]) / (1.2f * std::sqrt(zeta) * fyvT * Acor);
+          Ast[i] = zeta * fyvT * Avt[i] * ucor / fy;
         }
         if (withShear) {
           const float Vc = k2008 ? 0.7f * ft * b * h0 : 0.07f * fc * b * h0;

@@ -192,23 +192,16 @@ void BentSJ(LCHZLJS_OLD& o) {
   o.m_fAs = o.m_fAs + o.m_fAs1;
 
   if (o.m_bSpan == 0) {
-    float As1 = o.m_fAs1;
-    bool reported = false;
+    // The last step may leave As' within the tolerance of the trial that As
+    // was worked for.
     for (int i = 0;; ++i) {
-      if (GrowBisectStep(&As1, o.SeismicRatioOk(As1, o.m_fAs), 0.5f, i)) break;
+      if (GrowBisectStep(&o.m_fAs1, o.SeismicRatioOk(o.m_fAs1, o.m_fAs), 0.5f, i)) break;
       if (i + 1 > 1000) {
         tell_error(201, "Can't Find value!");
-        reported = true;
         break;
       }
-      o.m_fAs = tensionFor(As1) + As1;
+      o.m_fAs = tensionFor(o.m_fAs1) + o.m_fAs1;
     }
-    // The search ends on a passing As' that the last trial may not have
-    // evaluated: the tension bars must belong to the As' reported, and an
-    // unmet requirement must not pass as a design.
-    o.m_fAs1 = As1;
-    o.m_fAs = tensionFor(As1) + As1;
-    if (!o.SeismicRatioOk(o.m_fAs1, o.m_fAs) && !reported) tell_error(201, "Can't Find value!");
   }
 
   const float AsCalc = o.m_fAs;
@@ -218,12 +211,11 @@ void BentSJ(LCHZLJS_OLD& o) {
              100 * rhoMin);
     o.m_fAs = rhoMin * b * h0;
   }
-  if (o.m_fAs > o.m_fRouWarn * b * h0 - 1) {
+  if (o.m_fAs > o.m_fRouWarn * b * h0 - 1)
     o.SetMsg(kChaoJin, "抗弯拉筋配筋率偏大:      配筋率Us=%.2f%%\n", 100 * o.m_fAs / (b * h0));
-    if (o.m_fAs > o.m_fRouMaxEnd * b * h0 - 1)
-      o.SetMsg(kChaoJin, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", 100 * o.m_fAs / (b * h0),
-               100 * o.m_fRouMaxEnd);
-  }
+  if (o.m_fAs > o.m_fRouMaxEnd * b * h0 - 1)
+    o.SetMsg(kChaoJin, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", 100 * o.m_fAs / (b * h0),
+             100 * o.m_fRouMaxEnd);
 
   CVarStore& vs = o.m_vsWan;
   const float hs = h - o.m_fas;

@@ -558,6 +558,21 @@ TEST_F(HydroBeamTest, EmptyCoresAndEmptyFlangesGiveFiniteBars) {
   Near3(o.m_fAs, 0.002 * 250 * 560, "minimum bars");
 }
 
+// An upper flange given a thickness that holds the balanced depth but no
+// width has no concrete to compress: the whole design moment goes to the
+// compression bars, with as much tension steel, As = As' = M/(fy (h0 - a's)).
+TEST_F(HydroBeamTest, AFlangeOfNoWidthLeavesTheMomentToTheBars) {
+  G_guifan = 96;
+  PJ_BEAM_I_SG o;
+  o.Ini(25, 2, 1, 0, 40, 35, BEAM_ORDINARY, 1, 1);
+  o.set_value(200e6f, 0, 0, 250, 600, 0, 0, 0, 400, 1, 1.0f, 0);
+  o.Bent_SJ();
+  EXPECT_EQ(o.nYaQu, 1);
+  Near3(o.m_fAs1, 240e6 / (525.0 * 310), "As'");
+  Near3(o.m_fAs, o.m_fAs1, "As");
+  EXPECT_EQ(Var(o.m_vsWan, "Wan.Ksai"), "0.544");
+}
+
 TEST_F(HydroBeamTest, FlangedShearAndTorsion) {
   G_guifan = 96;
   PJ_BEAM_I_SG o;
