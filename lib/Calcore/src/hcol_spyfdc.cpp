@@ -17,9 +17,13 @@ struct Faces {
   float Sum() const { return x + xc + y + yc; }
 };
 
-// corner: area of one corner bar when the face areas include them, else null.
+// corner: area of one corner bar (2008 objects), else null. The corner bars are
+// shared by an x face and a y face, so they come off the total steel whether
+// or not the capacities count the other direction's bars; cornerBars says
+// whether they do (side bars net of the corner bars).
 // Returns 0 when the design is refused (biaxial tension).
-int DesignSpyFdc(PJ_COLUMN_OLD& c, bool e08, float* corner, int* cornerDia, float& AsC_x, float& AsC_y) {
+int DesignSpyFdc(PJ_COLUMN_OLD& c, bool e08, float* corner, int* cornerDia, bool cornerBars, float& AsC_x,
+                 float& AsC_y) {
   c.Ini_CJCX();
   c.As_all = c.As_x = c.As_y = AsC_x = AsC_y = 0;
   const float b = c.b, h = c.h, l0 = c.l0, N = c.N, Mx = c.Mx, My = c.My;
@@ -31,15 +35,14 @@ int DesignSpyFdc(PJ_COLUMN_OLD& c, bool e08, float* corner, int* cornerDia, floa
     tell_error(100, kRefused);
     ok = 0;
   } else {
-    const float P = corner ? *corner : 0.0f;
-    auto net = [&](float a) { return corner ? std::max(a - P, 1.0f) : a; };
+    const bool withSides = !e08 || cornerBars;
+    auto net = [&](float a) { return cornerBars ? std::max(a - *corner, 1.0f) : a; };
     auto recip = [](float Nux, float Nuy, float Nu0) {
       Nux = std::max(Nux, 0.00001f);
       Nuy = std::max(Nuy, 0.00001f);
       Nu0 = std::max(Nu0, 0.00001f);
       return 1 / (1 / Nux + 1 / Nuy - 1 / Nu0);
     };
-    const float deduct = corner ? 4 * P : 0.0f;
 
     // Symmetric phase.
     float Sx = 0, Sy = 0;
@@ -50,7 +53,7 @@ int DesignSpyFdc(PJ_COLUMN_OLD& c, bool e08, float* corner, int* cornerDia, floa
     bool done = false;
     for (int it = 0; it < 1000 && !done; ++it) {
       float Nux = 0, Nuy = 0;
-      const float aox = (!e08 || corner) ? net(Sy) : 0.0f, aoy = (!e08 || corner) ? net(Sx) : 0.0f;
+      const float aox = withSides ? net(Sy) : 0.0f, aoy = withSides ? net(Sx) : 0.0f;
       hcol::Dan_PianYa_Nu(c, b, h, l0, Mx, N, &Nux, net(Sx), aox);
       hcol::Dan_PianYa_Nu(c, h, b, l0, My, N, &Nuy, net(Sy), aoy);
       if (corner && Sx + Sy < 4 * *corner) {
@@ -78,7 +81,7 @@ int DesignSpyFdc(PJ_COLUMN_OLD& c, bool e08, float* corner, int* cornerDia, floa
     f.xc = std::max(f.xc, minX);
     f.y = std::max(f.y, minY);
     f.yc = std::max(f.yc, minY);
-    const bool side = !e08 || corner;
+    const bool side = withSides;
     auto nux = [&](const Faces& g) {
       float v = 0;
       hcol::Dan_PianYa_Nu_FDC(c, b, h, l0, Mx, N, &v, net(g.x), net(g.xc), side ? net(g.y) : 0.0f,
@@ -94,7 +97,7 @@ int DesignSpyFdc(PJ_COLUMN_OLD& c, bool e08, float* corner, int* cornerDia, floa
     done = false;
     for (int it = 0; it < 1000; ++it) {
       const float Nux = nux(f), Nuy = nuy(f);
-      const float S = f.Sum() - deduct;
+      const float S = f.Sum() - (corner ? 4 * *corner : 0.0f);
       const float Nu0 = ReciprocalAxialCapacity(A, S, c.fc, c.fy);
       if (std::fabs(N) - 1 < recip(Nux, Nuy, Nu0)) {
         done = true;
@@ -169,64 +172,76 @@ int DesignSpyFdc(PJ_COLUMN_OLD& c, bool e08, float* corner, int* cornerDia, floa
   return ok;
 }
 
-// The minimum and maximum rules count all four faces (a compressed face
-// must not escape them); a refused tension design gets a limit flag and no
-// areas, instead of minimum bars that would pass for a design. The flag is the
-// bending one (2): callers read flag 1 as a shear section too small.
+// The totals count all four faces (a compressed face must not escape them)
+// net of the shared corner bars, as the design's As_all does. A refused 1996
+// tension design gets a limit flag and no areas, instead of minimum bars that
+// would pass for a design. The flag is the bending one (2): callers read flag 1
+// as a shear section too small.
 void LimitsSpyFdc(PJ_COLUMN_OLD& c, bool e08, int designed, float corner, float& AsC_x, float& AsC_y) {
   CVarStore& vs = c.m_vsWan;
-  if (!designed) {
-    hcol::SetMsg(c, 2, "%s\n", kRefused);
-    return;
-  }
   const float b = c.b, h = c.h;
   const float rs = c.rho_min_side;
   // 2008 refers every ratio to b*(h - as); 1996 the faces to their own
   // effective areas and the total to (h - as)*(b - as).
-  const float Ax = e08 ? b * (h - c.as) : b * (h - c.as);
+  const float Ax = b * (h - c.as);
   const float Ay = e08 ? b * (h - c.as) : h * (b - c.as);
   const float At = e08 ? b * (h - c.as) : (h - c.as) * (b - c.as);
-  const float rt = e08 ? c.rho_min_t : rs;
-  const char* tx = "x向单边纵筋构造配筋:Us=%.3f%%   <   Us_min=%.3f%%\n";
-  const char* ty = "y向单边纵筋构造配筋:Us=%.3f%%   <   Us_min=%.3f%%\n";
-  if (c.As_x < rt * Ax + 1) {
-    hcol::SetMsg(c, 3, tx, c.As_x / Ax * 100, rt * 100);
-    c.As_x = rt * Ax;
-    vs.SetVar("Zhu.Wan.bGouZaoLa_Y", "受压构件竖向拉边构造配筋", "%d", 1);
-  }
-  if (c.As_y < rt * Ay + 1) {
-    hcol::SetMsg(c, 4, ty, c.As_y / Ay * 100, rt * 100);
-    c.As_y = rt * Ay;
-    vs.SetVar("Zhu.Wan.bGouZaoLa_X", "受压构件水平向拉边构造配筋", "%d", 1);
-  }
-  if (AsC_x < rs * Ax + 1) {
-    hcol::SetMsg(c, 3, tx, AsC_x / Ax * 100, rs * 100);
-    AsC_x = rs * Ax;
-    vs.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 1);
-  }
-  if (AsC_y < rs * Ay + 1) {
-    hcol::SetMsg(c, 4, ty, AsC_y / Ay * 100, rs * 100);
-    AsC_y = rs * Ay;
-    vs.SetVar("Zhu.Wan.bGouZaoYa_X", "受压构件水平向压边构造配筋", "%d", 1);
-  }
   const float deduct = 4 * corner;
-  float S = c.As_x + AsC_x + c.As_y + AsC_y - deduct;
-  if (S < c.rho_min * At + 1) {
-    hcol::SetMsg(c, 5, "全部纵筋构造配筋:  Us=%.3f%%   <   Us_min=%.3f%%\n", S / At * 100, c.rho_min * 100);
-    // No face goes below its design or its one-side minimum; the corner
-    // bars count once in the total.
-    const float Tm = c.rho_min * At + deduct;
-    const float lam = b / (b + h), lim = rs * At;
-    const float w[4] = {lam, lam, 1 - lam, 1 - lam};
-    float f[4] = {std::max(c.As_x, lim), std::max(AsC_x, lim), std::max(c.As_y, lim), std::max(AsC_y, lim)};
-    colshare::ShareTotal(Tm, 4, w, f, f);
-    c.As_x = f[0];
-    AsC_x = f[1];
-    c.As_y = f[2];
-    AsC_y = f[3];
-    vs.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
+  if (!designed) {
+    if (!e08) {
+      hcol::SetMsg(c, 2, "%s\n", kRefused);
+      return;
+    }
+    tell_error(100, kRefused);
+  } else {
+    const float rt = e08 ? c.rho_min_t : rs;
+    const char* tx = "x向单边纵筋构造配筋:Us=%.3f%%   <   Us_min=%.3f%%\n";
+    const char* ty = "y向单边纵筋构造配筋:Us=%.3f%%   <   Us_min=%.3f%%\n";
+    if (c.As_x < rt * Ax + 1) {
+      hcol::SetMsg(c, 3, tx, c.As_x / Ax * 100, rt * 100);
+      c.As_x = rt * Ax;
+      vs.SetVar("Zhu.Wan.bGouZaoLa_Y", e08 ? "受压构件竖向拉边构造配筋" : "竖向拉边构造配筋", "%d", 1);
+    }
+    if (c.As_y < rt * Ay + 1) {
+      hcol::SetMsg(c, 4, ty, c.As_y / Ay * 100, rt * 100);
+      c.As_y = rt * Ay;
+      vs.SetVar("Zhu.Wan.bGouZaoLa_X", e08 ? "受压构件水平向拉边构造配筋" : "水平向拉边构造配筋", "%d", 1);
+    }
+    // The 1996 design already floors the compressed faces at their minimum.
+    if (e08 && AsC_x < rs * Ax + 1) {
+      hcol::SetMsg(c, 3, tx, AsC_x / Ax * 100, rs * 100);
+      AsC_x = rs * Ax;
+      vs.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 1);
+    }
+    if (e08 && AsC_y < rs * Ay + 1) {
+      hcol::SetMsg(c, 4, ty, AsC_y / Ay * 100, rs * 100);
+      AsC_y = rs * Ay;
+      vs.SetVar("Zhu.Wan.bGouZaoYa_X", "受压构件水平向压边构造配筋", "%d", 1);
+    }
+    const float S = c.As_x + AsC_x + c.As_y + AsC_y - deduct;
+    if (S < c.rho_min * At + 1) {
+      hcol::SetMsg(c, 5, "全部纵筋构造配筋:  Us=%.3f%%   <   Us_min=%.3f%%\n", S / At * 100, c.rho_min * 100);
+      // No face goes below its design or its one-side minimum; the corner
+      // bars count once in the total.
+      const float Tm = c.rho_min * At + deduct;
+      const float lam = b / (b + h), lim = rs * At;
+      const float w[4] = {lam, lam, 1 - lam, 1 - lam};
+      float f[4] = {std::max(c.As_x, lim), std::max(AsC_x, lim), std::max(c.As_y, lim), std::max(AsC_y, lim)};
+      colshare::ShareTotal(Tm, 4, w, f, f);
+      c.As_x = f[0];
+      AsC_x = f[1];
+      c.As_y = f[2];
+      AsC_y = f[3];
+      vs.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
+      if (!e08) {
+        vs.SetVar("Zhu.Wan.bGouZaoYa_Y", "竖向压边构造配筋", "%d", 0);
+        vs.SetVar("Zhu.Wan.bGouZaoYa_X", "水平向压边构造配筋", "%d", 0);
+        vs.SetVar("Zhu.Wan.bGouZaoLa_Y", "竖向拉边构造配筋", "%d", 0);
+        vs.SetVar("Zhu.Wan.bGouZaoLa_X", "水平向拉边构造配筋", "%d", 0);
+      }
+    }
   }
-  S = c.As_x + AsC_x + c.As_y + AsC_y - deduct;
+  const float S = c.As_x + AsC_x + c.As_y + AsC_y - deduct;
   if (S > c.rho_max * At - 1) {
     hcol::SetMsg(c, 2, "全部纵筋超筋：Us=%.3f%% > Us_max=%.3f%%\n", S / At * 100, c.rho_max * 100);
     vs.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 1);
@@ -263,12 +278,12 @@ void PJ_COLUMN_SPY_FDC_SG::Dan_PianLaYa_FDC(float b_, float h_, float l0_, float
   hcol::Dan_PianLaYa_FDC(*this, 96, b_, h_, l0_, M, N_, As, AsC);
 }
 
-void PJ_COLUMN_SPY_FDC_SG::Shuang_PianLaYa_FDC() { DesignSpyFdc(*this, false, nullptr, nullptr, AsC_x, AsC_y); }
+void PJ_COLUMN_SPY_FDC_SG::Shuang_PianLaYa_FDC() { DesignSpyFdc(*this, false, nullptr, nullptr, false, AsC_x, AsC_y); }
 
 void PJ_COLUMN_SPY_FDC_SG::PianLaYa() {
   if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   StartSpyFdc(*this);
-  const int ok = DesignSpyFdc(*this, false, nullptr, nullptr, AsC_x, AsC_y);
+  const int ok = DesignSpyFdc(*this, false, nullptr, nullptr, false, AsC_x, AsC_y);
   LimitsSpyFdc(*this, false, ok, 0, AsC_x, AsC_y);
 }
 
@@ -288,16 +303,15 @@ void PJ_COLUMN_SPY_FDC_SG2008::Dan_PianLaYa_FDC(float b_, float h_, float l0_, f
   hcol::Dan_PianLaYa_FDC(*this, 2008, b_, h_, l0_, M, N_, As, AsC);
 }
 
-// Corner bars are deducted only where they are counted in the face areas.
 void PJ_COLUMN_SPY_FDC_SG2008::Shuang_PianLaYa_FDC() {
   AsCorner = std::max(AsCorner, 0.0f);
-  DesignSpyFdc(*this, true, bCornerBars ? &AsCorner : nullptr, &iCornerDia, AsC_x, AsC_y);
+  DesignSpyFdc(*this, true, &AsCorner, &iCornerDia, bCornerBars != 0, AsC_x, AsC_y);
 }
 
 void PJ_COLUMN_SPY_FDC_SG2008::PianLaYa() {
   if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   StartSpyFdc(*this);
   AsCorner = std::max(AsCorner, 0.0f);
-  const int ok = DesignSpyFdc(*this, true, bCornerBars ? &AsCorner : nullptr, &iCornerDia, AsC_x, AsC_y);
-  LimitsSpyFdc(*this, true, ok, bCornerBars ? AsCorner : 0.0f, AsC_x, AsC_y);
+  const int ok = DesignSpyFdc(*this, true, &AsCorner, &iCornerDia, bCornerBars != 0, AsC_x, AsC_y);
+  LimitsSpyFdc(*this, true, ok, AsCorner, AsC_x, AsC_y);
 }

@@ -172,8 +172,9 @@ void PJ_WALL_OLD::PianLaYa() {
 }
 
 void PJ_WALL_OLD::LaYaJian() {
+  wall::StoreShearForces(*this);
   const float c = (bSeismic ? 0.2f : 0.25f) / gamma_RE_v;
-  const float lambda = std::fabs(M) / ((std::fabs(V) + 1) * hw0);
+  const float lambda = M / (V * hw0);
   wall::ShearBars(*this,
                   {.lambda = lambda,
                    .c = c,

@@ -103,6 +103,7 @@ void PJ_WALL_2002::PianLaYa() {
 }
 
 void PJ_WALL_2002::LaYaJian() {
+  wall::StoreShearForces(*this);
   const float lambda = ShearSpan(M_in, V_in, hw0);
   const float c = (bSeismic ? (lambda > 2.5f ? 0.2f : 0.15f) : 0.25f) / gamma_RE_v;
   wall::ShearBars(*this,

@@ -277,7 +277,8 @@ void PJ_WALL_2010::PianLaYa() {
 void PJ_WALL_2010::LaYaJian() {
   CVarStore_Ex& book = G_vsNewJss;
   int step = 1;
-  const float Vw = std::fabs(V) + 1;
+  wall::StoreShearForces(*this);
+  const float Vw = V;
   float lambda = std::fabs(M_in) / ((std::fabs(V_in) + 0.0001f) * hw0);
   const float Vin = std::fabs(V_in);
 

@@ -95,7 +95,17 @@ void PJ_WALL::Release() {
 
 PJ_WALL::~PJ_WALL() { Release(); }
 
+// An edition outside the table at the call stops the call, whatever object the
+// front end holds.
 PJ_WALL_OLD* PJ_WALL::Object() const {
+  switch (G_guifan) {
+    case 89:
+    case 96:
+    case 2002:
+    case 2008:
+    case 2010: break;
+    default: ReportBadEdition(); return nullptr;
+  }
   PJ_WALL_OLD* p = nullptr;
   if (pOLD) p = pOLD;
   if (pSG) p = pSG;

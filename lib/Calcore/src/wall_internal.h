@@ -228,9 +228,15 @@ struct ShearEdition {
   float kStatic;            // and in a static one
 };
 
-// Working moment and shear are local, so repeated calls give the same result.
+// The design moment and shear are kept as the magnitudes the design used (the
+// shear 1 N up, so that the span ratio never divides by zero).
+inline void StoreShearForces(PJ_WALL_OLD& w) {
+  w.M = std::fabs(w.M);
+  w.V = std::fabs(w.V) + 1;
+}
+
 inline void ShearBars(PJ_WALL_OLD& w, const ShearEdition& ed, const MsgSet& set) {
-  const float Vw = std::fabs(w.V) + 1;
+  const float Vw = w.V;
   if (std::fabs(w.V_in) > ed.limit) Report(set, 1, ed.sectionText, std::fabs(w.V_in) / 1000, ed.c, ed.limit / 1000);
 
   float lambda = ed.lambda;

@@ -912,3 +912,65 @@ TEST(HydroColumnBiaxialUnequal, SymmetricPhaseIsTheSymmetricColumn) {
   EXPECT_FLOAT_EQ(u.As_y, s.As_y);
   EXPECT_FLOAT_EQ(u.As_all, s.As_all);
 }
+
+// The corner bars belong to an x face and a y face at once, so the 2008
+// total comes net of them whether or not the capacities count the side bars;
+// a corner bar larger than a quarter of the symmetric faces is lowered.
+TEST(HydroColumnBiaxialUnequal, CornerBarsComeOffTheTotalEitherWay) {
+  Edition ed(2008);
+  struct Case {
+    int bars;
+    float corner;
+  };
+  for (Case k : {Case{0, 113.1f}, Case{1, 113.1f}, Case{0, 5000.0f}}) {
+    SCOPED_TRACE(k.bars);
+    SCOPED_TRACE(k.corner);
+    PJ_COLUMN_SPY_FDC_SG2008 u;
+    u.Ini(30, 2, 1, 0, 40, 1, 1);
+    u.AsCorner = k.corner;
+    u.iCornerDia = 12;
+    u.bCornerBars = k.bars;
+    u.set_value(200e6f, 0, 100e6f, 0, -2e6f, 400, 600, 6000, COLUMN_RECT, 0);
+    u.Shuang_PianLaYa_FDC();
+    const float faces = u.As_x + u.AsC_x + u.As_y + u.AsC_y;
+    EXPECT_GT(u.AsCorner, 0);
+    EXPECT_NEAR(u.As_all, faces - 4 * u.AsCorner, 0.5);
+    if (k.corner > 1000) {
+      EXPECT_LT(u.AsCorner, k.corner);
+      EXPECT_EQ(u.iCornerDia, static_cast<int>(std::sqrt(4 * u.AsCorner / 3.1415927f)));
+    } else {
+      EXPECT_FLOAT_EQ(u.AsCorner, k.corner);
+      EXPECT_EQ(u.iCornerDia, 12);
+    }
+  }
+}
+
+// 2008 reports refused tension a second time from the column and gives no
+// areas; the 1996 compressed faces are floored by the design, so the column
+// rules raise no compressed-face finding of their own.
+TEST(HydroColumnBiaxialUnequal, EditionRulesOfTheColumn) {
+  {
+    Edition ed(2008);
+    ClearMessageLog();
+    PJ_COLUMN_SPY_FDC_SG2008 u;
+    u.Ini(30, 2, 1, 0, 40, 1, 1);
+    u.set_value(100e6f, 0, 50e6f, 0, 5e5f, 400, 600, 6000, COLUMN_RECT, 0);
+    u.PianLaYa();
+    int times = 0;
+    for (const JsMessage& m : MessageLog())
+      if (m.text.str() == "矩形截面非对称配筋双偏拉计算 错 !") ++times;
+    EXPECT_EQ(times, 2);
+    EXPECT_FLOAT_EQ(u.As_x + u.AsC_x + u.As_y + u.AsC_y, 0);
+    EXPECT_EQ(u.flags[3] + u.flags[4] + u.flags[5], 0);
+  }
+  {
+    Edition ed(96);
+    PJ_COLUMN_SPY_FDC_SG u;
+    u.Ini(25, 2, 1, 0, 40, 1, 1);
+    u.set_value(2e6f, 0, 1e6f, 0, -3e5f, 400, 600, 6000, COLUMN_RECT, 0);
+    u.PianLaYa();
+    EXPECT_EQ(u.m_vsWan["Zhu.Wan.bGouZaoYa_Y"].str(), "0");
+    EXPECT_EQ(u.m_vsWan["Zhu.Wan.bGouZaoYa_X"].str(), "0");
+    EXPECT_GE(u.AsC_x, u.rho_min_side * 400 * 560 - 0.5f);
+  }
+}

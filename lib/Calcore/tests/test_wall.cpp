@@ -151,8 +151,8 @@ TEST(Wall1989, OverReinforcedEndPrintsThroughCjcxOnly) {
 }
 
 // The shear design must see the axial force given to set_value: an end-bar
-// design run first used to leave the compression stored as tension, and
-// every shear call added 1 N to the stored shear.
+// design run first used to leave the compression stored as tension. The
+// stored shear is the design's |V| + 1 after each shear call.
 TEST(Wall1989, ShearKeepsTheGivenAxialForce) {
   Edition ed(89);
   PJ_WALL_OLD w;
@@ -164,7 +164,7 @@ TEST(Wall1989, ShearKeepsTheGivenAxialForce) {
   w.LaYaJian();
   ExpectSig3(w.Ash, 0.5471);
   EXPECT_FLOAT_EQ(w.N, -1.5e6f);
-  EXPECT_FLOAT_EQ(w.V, 8e5f);
+  EXPECT_FLOAT_EQ(w.V, 8e5f + 2);
   EXPECT_EQ(w.flags[1], 0);
 }
 
@@ -580,4 +580,45 @@ TEST(WallFrontEnd, CopiesOwnTheirEditionObject) {
   EXPECT_FLOAT_EQ(a.As, 0);  // the original is untouched
   a.PianLaYa();
   EXPECT_GT(a.As, 0);
+}
+
+// Every edition's shear design stores the moment and the shear it used: the
+// magnitudes, the shear 1 N up; the front end shows them.
+TEST(WallFrontEnd, ShearStoresTheMomentAndShearItUsed) {
+  for (int e : {89, 96, 2002, 2008, 2010}) {
+    SCOPED_TRACE(e);
+    Edition ed(e);
+    PJ_WALL w;
+    w.Ini(30, 2, 1, 1, 3);
+    w.set_value(-4e9f, -8e5f, -1.5e6f, kBw, kHw, kRhoW, kHc, WALL_BOTTOM, 1, WALL_GOUZAO);
+    const float M = w.M, V = w.V;
+    EXPECT_LT(M, 0);
+    EXPECT_LT(V, 0);
+    w.LaYaJian();
+    EXPECT_FLOAT_EQ(w.M, -M);
+    EXPECT_FLOAT_EQ(w.V, -V + 1);
+    EXPECT_FLOAT_EQ(w.N, -1.5e6f * w.gamma_RE);
+  }
+}
+
+// The edition is that of the call: once G_guifan leaves the table, every call
+// shows the message and leaves the results as they were.
+TEST(WallFrontEnd, EditionLeavingTheTableStopsEveryCall) {
+  Boxes boxes;
+  Edition ed(2002);
+  PJ_WALL w;
+  w.Ini(30, 2, 1, 1, 0);
+  w.set_value(4e9f, 8e5f, -1.5e6f, kBw, kHw, kRhoW, kHc, WALL_BOTTOM, 0, WALL_GOUZAO);
+  ASSERT_TRUE(boxes.texts.empty());
+  G_guifan = 0;
+  w.PianLaYa();
+  w.LaYaJian();
+  EXPECT_EQ(w.if_CJCX(), 0);
+  EXPECT_EQ(w.if_GZPJ(), 0);
+  EXPECT_EQ(boxes.texts.size(), 4u);
+  EXPECT_FLOAT_EQ(w.As, 0);
+  EXPECT_FLOAT_EQ(w.Ash, 0);
+  G_guifan = 2002;
+  w.PianLaYa();
+  EXPECT_GT(w.As, 0);
 }
