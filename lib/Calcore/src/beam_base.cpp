@@ -141,10 +141,11 @@ int GrowBisectStep(float* x, int condition, float tol, int k) {
 // ---------------------------------------------------------------- flanged limit
 
 float FlangedMaxAs(float f, float b, float h0, float bf1, float hf1, float xib, float fy, float rhoMax, float rhoXib,
-                   float A) {
+                   float A, float bf, float lowerTop) {
   const float xb = xib * h0;
   const float overhang = std::max(bf1 - b, 0.0f), top = std::max(hf1, 0.0f);
-  const float balanced = xb <= top ? f * (b + overhang) * xb / fy : f * (overhang * top + b * xb) / fy;
+  float balanced = xb <= top ? f * (b + overhang) * xb / fy : f * (overhang * top + b * xb) / fy;
+  if (bf > b && xb > lowerTop) balanced += f * (bf - b) * (xb - lowerTop) / fy;
   return rhoMax < rhoXib - 1e-6f ? std::min(balanced, rhoMax * A) : balanced;
 }
 

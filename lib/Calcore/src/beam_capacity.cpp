@@ -236,7 +236,7 @@ void BentGzxCore(LCHZLJS_OLD& o, float fcm, int is2002) {
     if (under) {
       Mu = std::max(As * fy * (h0 - x / 2), Mcr);
     } else {
-      const float AsMax = FlangedMaxAs(fcm, b, h0, bf1, hf1, xib, fy, o.m_fRouMax, xib * fcm / fy, Aref);
+      const float AsMax = FlangedMaxAs(fcm, b, h0, bf1, hf1, xib, fy, o.m_fRouMax, xib * fcm / fy, Aref, bf, h - hf);
       if (As > AsMax) {
         o.SetLcMsg(2, kOverRatio, 100 * rho, 100 * AsMax / Aref);
         As = AsMax;

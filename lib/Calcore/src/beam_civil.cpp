@@ -239,14 +239,14 @@ void PJ_BEAM_RF_2002::Bent_SJ() {
 
 void PJ_BEAM_RF_2002::Sheer() {
   const float fc = m_ffc;
-  if (m_fFcV > 0) m_ffc = m_fFcV;
+  m_ffc = m_fFcV;
   PJ_BEAM_2002::Sheer();
   m_ffc = fc;
 }
 
 void PJ_BEAM_RF_2002::Sheer_Twist() {
   const float fc = m_ffc;
-  if (m_fFcV > 0) m_ffc = m_fFcV;
+  m_ffc = m_fFcV;
   PJ_BEAM_2002::Sheer_Twist();
   m_ffc = fc;
 }

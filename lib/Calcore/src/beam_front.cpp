@@ -4,6 +4,7 @@
 
 #include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
 
 namespace {
@@ -420,8 +421,11 @@ void PJ_BEAM_I::Ini(int nConcrete, int nBarGrade, int nStirrupGrade, int nSeismi
   const int e = Dispatch(bool(m_pOld), bool(m_p2002));
   if (!e) return;
   // The rectangular object is set up as well, so that the ten-argument
-  // set_value, which reaches it, works on defined materials.
+  // set_value, which reaches it, works on defined materials; a bad input is
+  // told once, by the flanged object below.
+  tell_error(-8888, "FALSE");
   IniRect(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType, bAlwaysCal, bMinPJ);
+  tell_error(-8888, "TRUE");
   if (e == 89) {
     m_pOld->Ini(nConcrete, nBarGrade, nStirrupGrade, nSeismicGrade, as, as1, nBeamType);
     CopyResult_OLD(m_pOld.get());

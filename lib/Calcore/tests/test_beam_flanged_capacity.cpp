@@ -200,6 +200,34 @@ TEST(CapacityCheck, AWideFlangeIsNotOverReinforcedByTheWebRatio) {
   EXPECT_NEAR(o.m_fM / 1e6, 751.8, 0.2);
 }
 
+// 1989, C30 (fcm 16.5), grade II bars (fy 310, xi_b 0.5443), I section web
+// 200 x 500, upper flange 400 x 100, lower flange 600 x 280, as 40 (h0 460),
+// As 4200 mm2: the balanced depth xi_b*h0 = 250.4 mm reaches 30.4 mm into
+// the lower flange, whose compressed part counts. The zone x2 = (4200*310 -
+// 200*16.5*100 - 220*16.5*200)/(600*16.5) + 220 = 244.8 mm stays short of
+// it, so the section is not over-reinforced, and Mu = 16.5*600*24.85*(280 -
+// 40 - 12.4) + 16.5*200*220*(460 - 110) + 16.5*200*100*(460 - 50) = 445.4
+// kN*m. Leaving the lower flange out of the balanced area (3730 mm2) would
+// call it over-reinforced and cut Mu to 413.0.
+TEST(CapacityCheck, TheLowerFlangeCountsInTheBalancedArea) {
+  Edition ed(89);
+  LCHZLJS_OLD o;
+  LCZL_STRUCT r = Section(3, 200, 500, 40, 4200);
+  r.bfShang = 400;
+  r.hfShang = 100;
+  r.bfXia = 600;
+  r.hfXia = 280;
+  o.Ini(&r);
+  o.Bent_Gzx();
+  EXPECT_FALSE(o.m_bLcMsg[2]) << o.m_szLcMsg[2];
+  EXPECT_NEAR(o.m_fM / 1e6, 445.4, 0.3);
+  // Beyond the balanced area with the lower flange (4377 mm2) it is.
+  r.As = 4600;
+  o.Ini(&r);
+  o.Bent_Gzx();
+  EXPECT_TRUE(o.m_bLcMsg[2]);
+}
+
 TEST(CapacityCheck, PlasticityFactorOfFlangedSections) {
   // With no bars Mu is the cracking moment 0.55 * gamma_m * (0.7 + 120/h) *
   // ft * W0; an I section (2002) with bf = 3b and hf = 0.1h has gamma_m 1.35,

@@ -96,6 +96,20 @@ TEST(CivilDefenceBeam, ShearDesignsUseTheReducedConcreteStrength) {
   EXPECT_NEAR(limit, 0.25f * o.m_fFcV * 250 * 460 / 1000, 0.05f);
 }
 
+TEST(CivilDefenceBeam, TheShearDesignsTakeTheSetUpsStrengthWhateverItIs) {
+  // A factor of 0 on the concrete's shear strengths leaves the concrete
+  // nothing: no section is large enough for a shear, and the stirrups carry
+  // all of it.
+  Edition ed(2002);
+  PJ_BEAM_RF_2002 o;
+  o.Ini_Liang(30, 2, 1, 0, 40, 40, BEAM_ORDINARY, 500, 6, 0.0f, 0);
+  ASSERT_FLOAT_EQ(o.m_fFcV, 0);
+  o.set_value(0, 100e3f, 0, 250, 500, 1, 1.0f, 0);
+  o.Sheer();
+  EXPECT_TRUE(o.m_bMsg[0]) << o.m_szMsg[0];
+  EXPECT_GT(o.m_ffc, 0);  // restored after the design
+}
+
 TEST(CivilDefenceBeam, AStripSetUpAfterABeamTakesItsOwnShearStrength) {
   // A C30 beam of span 15 m (psi1 0.6, factor 0.8) set up first; the C40
   // strip set up next shears with its own dynamic fc 1.5 * 19.1, not with the

@@ -9,6 +9,7 @@
 
 #include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "mfc/msgbox.h"
 
@@ -85,6 +86,41 @@ TEST(BeamFrontEnd, SwitchesOfThe1989EditionStayOn) {
   fe.Ini(30, 2, 1, 0, 40, 35, BEAM_ORDINARY, 0, 0);
   EXPECT_EQ(fe.m_bAlwaysCal, 1);
   EXPECT_EQ(fe.m_bMinPJ, 1);
+}
+
+// The flanged front end sets up its flanged object, which tells a bad input
+// once; its rectangular object is set up too (the ten-argument set_value
+// reaches it), but without telling the same input a second time.
+TEST(BeamFrontEnd, AFlangedSetUpTellsABadInputOnce) {
+  auto told = [](const char* text) {
+    int n = 0;
+    for (const JsMessage& m : MessageLog()) n += m.text.str() == text;
+    return n;
+  };
+  for (int edition : {89, 2002}) {
+    Edition ed(edition);
+    {
+      PJ_BEAM_I fe;
+      ClearMessageLog();
+      fe.Ini(0, 2, 1, 7, 0, 35, BEAM_ORDINARY, 1, 1);
+      EXPECT_EQ(told("配筋计算时 as 和 as' 错 !"), 1) << edition;
+      EXPECT_EQ(told("配筋计算时抗震等级错 !"), 1) << edition;
+      EXPECT_EQ(told("配筋计算时混凝土强度等级错误!"), 1) << edition;
+      EXPECT_FALSE(IsMessageSilenced()) << edition;
+      // The rectangular object took the set-up with its defaults.
+      fe.set_value(100e6f, 0, 0, 250, 500, 1, 1.0f, 0, 2, 1.0f);
+      EXPECT_FLOAT_EQ(fe.m_fas, 35) << edition;
+      EXPECT_GT(fe.m_ffc, 0) << edition;
+      EXPECT_GT(fe.m_fXib, 0.3f) << edition;
+    }
+    {
+      LCHZLJS fe;
+      ClearMessageLog();
+      fe.Ini(30, 2, 1, 0, 0, 35, BEAM_ORDINARY, 1, 1);
+      EXPECT_EQ(told("配筋计算时 as 和 as' 错 !"), 1) << edition;
+    }
+  }
+  ClearMessageLog();
 }
 
 TEST(BeamFrontEnd, SlabShearCapacityAndTheShearTorsionStirrups) {

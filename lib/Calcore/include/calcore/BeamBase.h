@@ -178,9 +178,11 @@ class PJ_BEAM_I_OLD : public PJ_BEAM_OLD {
 // (and cut its capacity) while its zone is still in the flange. rhoMax is the
 // edition's ratio limit on the area A; where it lies below the web's own
 // xi_b ratio rhoXib it is a fixed cap that holds for the flanged section too.
-// f is the stress-block strength (alpha1 fc, fcm or fc).
+// f is the stress-block strength (alpha1 fc, fcm or fc). Where the balanced
+// zone reaches down into a lower flange bf wide that begins at the depth
+// lowerTop (h - hf), that flange's compressed part counts as well.
 float FlangedMaxAs(float f, float b, float h0, float bf1, float hf1, float xib, float fy, float rhoMax, float rhoXib,
-                   float A);
+                   float A, float bf = 0, float lowerTop = 0);
 
 // Tension bars of a rectangle designed with compression bars when the zone
 // depth x falls short of 2 a's: those bars do not reach fy', so the code
