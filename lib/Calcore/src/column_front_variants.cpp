@@ -212,7 +212,7 @@ EditionObjects<Old, SG, SG08, P02, P10> Bind(Old*& old, SG*& sg, SG08*& sg08, P0
                                                                         \
   void Cls::ZhouYaBi() {                                                \
     PJ_COLUMN_OLD* p = VARIANT_OBJECTS(P).Usable(Edition());            \
-    if (!p) return;                                                     \
+    if (!p || !LengthGiven()) return;                                   \
     if (clearFirst) p->Ini_CJCX();                                      \
     VARIANT_OBJECTS(P).Designing([](auto* q, auto) { q->ZhouYaBi(); }); \
     VARIANT_COPY_BACK(P);                                               \

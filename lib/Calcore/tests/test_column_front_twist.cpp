@@ -140,7 +140,7 @@ template <class Front>
 void NoLengthCase() {
   ClearMessageLog();
   Front c;
-  if constexpr (std::is_same_v<Front, PJ_COLUMN_SPY>)
+  if constexpr (std::is_base_of_v<PJ_COLUMN_SPY, Front>)
     c.Ini(30, 2, 1, 0, 40, 0, 0, 0);
   else
     c.Ini(30, 2, 1, 0, 40, 1, 1, 0, 0, 0);
@@ -153,6 +153,10 @@ void NoLengthCase() {
   c.PianLaYa();
   c.LaYaJian_y();
   EXPECT_EQ(c.As_x + c.As_y + c.As_all + c.Asv_y, 0);
+  // nor does the ratio check bring back the load case before
+  c.ZhouYaBi();
+  EXPECT_EQ(c.n, 0);
+  EXPECT_EQ(c.l0, 0);
   c.set_value(300 * kNm, 0, 0, 200 * kN, -1000 * kN, 400, 600, 4000, COLUMN_RECT, 0, 0);
   c.PianLaYa();
   EXPECT_FLOAT_EQ(c.As_x, designed);
@@ -168,6 +172,7 @@ TEST_F(ColumnFrontTwist, NoLengthStopsTheDesign) {
     NoLengthCase<PJ_COLUMN>();
     NoLengthCase<PJ_COLUMN_FDC>();
     NoLengthCase<PJ_COLUMN_SPY>();
+    NoLengthCase<PJ_COLUMN_SPY_FDC>();
   }
   G_guifan = 2002;
   ClearMessageLog();
