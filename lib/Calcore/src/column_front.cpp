@@ -17,7 +17,15 @@ const char* const kWrongEdition = "规范版本错误!";
 int KnownEdition(int e) { return e == 89 || e == 96 || e == 2002 || e == 2008 || e == 2010; }
 }  // namespace
 
+int ColumnEditionKnown(int edition) { return KnownEdition(edition); }
+
 int ColumnEditionUsable(int edition, const void* object) {
+  // A design code that is none of the editions in force now has no object to
+  // design by, whatever edition the front end was built for.
+  if (!KnownEdition(G_guifan)) {
+    AfxMessageBox(kWrongEdition);
+    return 0;
+  }
   if (object) return 1;
   AfxMessageBox(KnownEdition(edition) ? kColumnEditionMissing : kWrongEdition);
   return 0;

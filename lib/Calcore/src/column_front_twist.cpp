@@ -25,7 +25,9 @@ void NewTorsion(int edition, T02*& p02, T10*& p10) {
 // editions have no torsion design, which is said each time.
 template <class T02, class T10, class F>
 void WithTorsion(T02* p02, T10* p10, F&& f) {
-  if (p10)
+  if (!ColumnEditionKnown(G_guifan))
+    AfxMessageBox(kWrongEdition);
+  else if (p10)
     f(p10);
   else if (p02)
     f(p02);
@@ -87,6 +89,7 @@ void RatioCheck(T* p) {
   Cls::Cls() : NiuRes{0, 0}, P02(nullptr), P10(nullptr) { NewTorsion(Edition(), P02, P10); }                       \
                                                                                                                     \
   Cls::~Cls() {                                                                                                     \
+    if (G_guifan != 96 && G_guifan != 2002 && G_guifan != 2008 && G_guifan != 2010) AfxMessageBox(kWrongEdition);   \
     delete P02;                                                                                                     \
     P02 = nullptr;                                                                                                  \
     delete P10;                                                                                                     \
@@ -133,13 +136,22 @@ void RatioCheck(T* p) {
     return r;                                                                                                       \
   }                                                                                                                 \
   void Cls::Out_CJCX(FILE* f) {                                                                                     \
-    WithTorsion(P02, P10, [&](auto* p) { p->Out_CJCX(f); });                                                        \
+    WithTorsion(P02, P10, [&](auto* p) {                                                                            \
+      p->Out_CJCX(f);                                                                                               \
+      COPY_RESULT(p);                                                                                               \
+    });                                                                                                             \
   }                                                                                                                 \
   void Cls::Out_GZPJ(FILE* f) {                                                                                     \
-    WithTorsion(P02, P10, [&](auto* p) { p->Out_GZPJ(f); });                                                        \
+    WithTorsion(P02, P10, [&](auto* p) {                                                                            \
+      p->Out_GZPJ(f);                                                                                               \
+      COPY_RESULT(p);                                                                                               \
+    });                                                                                                             \
   }                                                                                                                 \
   void Cls::Out_Message(FILE* f) {                                                                                  \
-    WithTorsion(P02, P10, [&](auto* p) { p->Out_Message(f); });                                                     \
+    WithTorsion(P02, P10, [&](auto* p) {                                                                            \
+      p->Out_Message(f);                                                                                            \
+      COPY_RESULT(p);                                                                                               \
+    });                                                                                                             \
   }                                                                                                                 \
   void Cls::CopyResult_OLD(PJ_COLUMN_TWIST_OLD*) { AfxMessageBox(kWrongEdition); }                                 \
   void Cls::CopyResult_SG(PJ_COLUMN_TWIST_SG*) { AfxMessageBox(kWrongEdition); }                                   \

@@ -118,7 +118,8 @@ struct EditionObjects {
       f(old, EditionTag<89>{});
   }
 
-  // The object always gets both switches 1; a 2010 object reads its three
+  // The object gets both switches 1, a 2008 object both 0 (it keeps its own,
+  // so its minimum ratios apply all the same); a 2010 object reads its three
   // settings in Ini, so they go first.
   bool Ini(int edition, int iConGrade, int iBarGrade, int iStirGrade, int iSeisGrade, int as, int set1, int set2,
            int set3) const {
@@ -129,7 +130,8 @@ struct EditionObjects {
       p10->m_nZhuWeiZhi2010 = set2;
       p10->m_bKuangJiaZhu2010 = set3;
     }
-    p->Ini(iConGrade, iBarGrade, iStirGrade, iSeisGrade, as, 1, 1);
+    const int switches = sg08 ? 0 : 1;
+    p->Ini(iConGrade, iBarGrade, iStirGrade, iSeisGrade, as, switches, switches);
     return true;
   }
 
@@ -193,9 +195,13 @@ EditionObjects<Old, SG, SG08, P02, P10> Bind(Old*& old, SG*& sg, SG08*& sg08, P0
 
 // The members every variant defines alike. The I-section fronts clear the
 // findings before the ratio check (clearFirst); the others leave them to
-// the object.
+// the object. Every object that exists is released, whatever G_guifan says
+// by then; a G_guifan that names no edition is said once more.
 #define VARIANT_FORWARDS(Cls, P, clearFirst)                            \
-  Cls::~Cls() { VARIANT_OBJECTS(P).Destroy(); }                         \
+  Cls::~Cls() {                                                         \
+    if (!ColumnEditionKnown(G_guifan)) AfxMessageBox("规范版本错误!");  \
+    VARIANT_OBJECTS(P).Destroy();                                       \
+  }                                                                     \
                                                                         \
   void Cls::Re_Ini() {                                                  \
     if (PJ_COLUMN_OLD* p = VARIANT_OBJECTS(P).Usable(Edition())) {      \
@@ -206,7 +212,7 @@ EditionObjects<Old, SG, SG08, P02, P10> Bind(Old*& old, SG*& sg, SG08*& sg08, P0
                                                                         \
   void Cls::ZhouYaBi() {                                                \
     PJ_COLUMN_OLD* p = VARIANT_OBJECTS(P).Usable(Edition());            \
-    if (!p) return;                                                     \
+    if (!p || !LengthGiven()) return;                                   \
     if (clearFirst) p->Ini_CJCX();                                      \
     VARIANT_OBJECTS(P).Designing([](auto* q, auto) { q->ZhouYaBi(); }); \
     VARIANT_COPY_BACK(P);                                               \

@@ -21,7 +21,9 @@ float g_fRoundR = 0;
 float g_fRoundAs = 0;
 float g_fRoundFyc = 0;
 
-float SinPi(float a) { return static_cast<float>(std::sin(3.14159265358979 * a)); }
+// The angle takes the single-precision π of the formulas; only the sine
+// itself is evaluated in double precision.
+float SinPi(float a) { return static_cast<float>(std::sin(static_cast<double>(kPi) * a)); }
 }  // namespace
 
 void Round_SetData(float N, float fcm, float fy, float r, float As, const float* fy_c) {

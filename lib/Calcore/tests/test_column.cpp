@@ -287,6 +287,34 @@ TEST_F(Column89, MessageWritersOrderAndGroups) {
   EXPECT_EQ(out.find("not set"), std::string::npos);
 }
 
+// A whole-section minimum larger than the faces' designs (here a caller's
+// 1.2 %, 2880 mm2 on 400x600) is shared by side length, but the face the
+// moment puts in tension keeps what its bending needs: a plain share would
+// give it 2880*0.4/2 = 576 mm2, below its design.
+TEST_F(Column89, WholeSectionMinimumKeepsTheTensionFaceDesign) {
+  struct Row {
+    const char* name;
+    bool unequal;
+    float design;  // tension face before the minimum (hand-worked above)
+  };
+  const Row rows[] = {{"equal bars", false, 718}, {"unequal bars", true, 789}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    PJ_COLUMN_FDC_OLD fdc;
+    PJ_COLUMN_OLD sym;
+    PJ_COLUMN_OLD& c = r.unequal ? static_cast<PJ_COLUMN_OLD&>(fdc) : sym;
+    Setup(c);
+    c.set_value(300 * kNm, 0, 0, 0, -1000 * kN, 400, 600, 6000, COLUMN_RECT, 0);
+    c.rho_min = 0.012f;
+    c.PianLaYa();
+    const float total = r.unequal ? c.As_x + fdc.AsC_x + c.As_y + fdc.AsC_y : 2 * (c.As_x + c.As_y);
+    EXPECT_NEAR(total, 2880, 1);
+    ExpectSig3(r.design, c.As_x);
+    EXPECT_GE(c.As_y, 480);
+    EXPECT_EQ(c.flags[r.unequal ? 7 : 5], 1);
+  }
+}
+
 // ---------------------------------------------------------------- variants
 
 TEST_F(Column89, AsymmetricBarsLargeEccentricity) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -45,6 +46,28 @@ class ColumnFront : public ::testing::Test {
 
 static_assert(!std::is_copy_constructible_v<PJ_COLUMN>, "a front end owns its design object");
 static_assert(!std::is_copy_assignable_v<PJ_COLUMN_FDC>, "a front end owns its design object");
+
+// The front-end kinds: how many variant levels lie above PJ_COLUMN.
+struct FrontKind {
+  const char* name;
+  std::unique_ptr<PJ_COLUMN> (*make)();
+  int variantLevels;
+  bool plainIni;  // set up through the ten-int Ini of PJ_COLUMN
+};
+
+template <class T>
+std::unique_ptr<PJ_COLUMN> MakeFront() {
+  return std::make_unique<T>();
+}
+
+const FrontKind kFrontKinds[] = {
+    {"plain", MakeFront<PJ_COLUMN>, 0, true},
+    {"unequal bars", MakeFront<PJ_COLUMN_FDC>, 1, true},
+    {"I-section", MakeFront<PJ_COLUMN_I>, 1, false},
+    {"I-section unequal bars", MakeFront<PJ_COLUMN_I_FDC>, 2, false},
+    {"biaxial", MakeFront<PJ_COLUMN_SPY>, 1, false},
+    {"biaxial unequal bars", MakeFront<PJ_COLUMN_SPY_FDC>, 2, false},
+};
 
 TEST_F(ColumnFront, Edition89DesignsAndCopiesTheRecord) {
   G_guifan = 89;
@@ -225,6 +248,79 @@ TEST_F(ColumnFront, VariantsDesignBiaxialShearUnder2002And2010) {
   spy.Ini(30, 2, 1, 0, 40, 0, 0, 0);
   spy.LaYaJian_xy(1, 1);
   EXPECT_EQ(boxes.Count("不能计算 LaYaJian_xy()!"), 1);
+}
+
+// While G_guifan names no edition, a front end built under a known one says
+// so for every operation and leaves its results as they were; the queries
+// answer 0.
+TEST_F(ColumnFront, NoEditionInForceDesignsNothing) {
+  for (const FrontKind& k : kFrontKinds) {
+    if (!k.plainIni) continue;
+    SCOPED_TRACE(k.name);
+    G_guifan = 89;
+    std::unique_ptr<PJ_COLUMN> c = k.make();
+    c->Ini(30, 2, 1, 0, 40, 1, 1, 0, 0, 0);
+    c->set_value(300 * kNm, 0, 100 * kNm, 100 * kN, -1000 * kN, 400, 600, 6000, COLUMN_RECT, 0, 0);
+    c->PianLaYa();
+    const float asx = c->As_x, asy = c->As_y;
+    ASSERT_GT(asx, 0.0f);
+    boxes.texts.clear();
+    G_guifan = 1999;
+    c->set_value(30 * kNm, 0, 10 * kNm, 10 * kN, -100 * kN, 400, 600, 6000, COLUMN_RECT, 0, 0);
+    c->PianLaYa();
+    c->LaYaJian_y();
+    EXPECT_EQ(c->if_GZPJ() + c->if_CJCX(), 0);
+    EXPECT_EQ(boxes.Count("规范版本错误!"), 5);
+    EXPECT_EQ(boxes.texts.size(), 5u);
+    EXPECT_FLOAT_EQ(c->As_x, asx);
+    EXPECT_FLOAT_EQ(c->As_y, asy);
+    EXPECT_FLOAT_EQ(c->Mx_in, 300 * kNm);
+    // back under its own edition it works again
+    G_guifan = 89;
+    boxes.texts.clear();
+    c->PianLaYa();
+    EXPECT_FLOAT_EQ(c->As_x, asx);
+    EXPECT_TRUE(boxes.texts.empty());
+  }
+}
+
+// A variant released while G_guifan names no edition says so once for each
+// variant level of its chain; the plain front end says nothing then.
+TEST_F(ColumnFront, VariantsReleasedUnderNoEditionSayIt) {
+  for (const FrontKind& k : kFrontKinds) {
+    SCOPED_TRACE(k.name);
+    G_guifan = 2002;
+    std::unique_ptr<PJ_COLUMN> c = k.make();
+    G_guifan = 1999;
+    boxes.texts.clear();
+    c.reset();
+    EXPECT_EQ(boxes.Count("规范版本错误!"), k.variantLevels);
+    EXPECT_EQ(static_cast<int>(boxes.texts.size()), k.variantLevels);
+    // under a known edition the release is silent
+    G_guifan = 2010;
+    c = k.make();
+    boxes.texts.clear();
+    c.reset();
+    EXPECT_TRUE(boxes.texts.empty());
+  }
+}
+
+// The ratio check of an I-section front end reports the ratio check alone:
+// the minimum findings of an earlier design do not pass for its own.
+TEST_F(ColumnFront, ISectionRatioCheckReportsItselfOnly) {
+  for (int edition : {89, 2002, 2010}) {
+    SCOPED_TRACE(edition);
+    G_guifan = edition;
+    PJ_COLUMN_I c;
+    c.Ini(30, 2, 1, 1, 40, 0, 0, 0);
+    c.set_value(30 * kNm, 0, 0, 0, -300 * kN, 200, 600, 400, 100, 400, 100, 4000, COLUMN_RECT, 0, 0);
+    c.PianLaYa();
+    ASSERT_EQ(c.if_GZPJ(), 1);  // a light load: minimum bars
+    c.ZhouYaBi();
+    EXPECT_EQ(c.if_GZPJ(), 0);
+    for (int k = 3; k < kColumnMsgCount; ++k) EXPECT_EQ(c.flags[k], 0) << k;
+  }
+  EXPECT_TRUE(boxes.texts.empty());
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ template <class Front>
 void NoLengthCase() {
   ClearMessageLog();
   Front c;
-  if constexpr (std::is_same_v<Front, PJ_COLUMN_SPY>)
+  if constexpr (std::is_base_of_v<PJ_COLUMN_SPY, Front>)
     c.Ini(30, 2, 1, 0, 40, 0, 0, 0);
   else
     c.Ini(30, 2, 1, 0, 40, 1, 1, 0, 0, 0);
@@ -153,6 +153,10 @@ void NoLengthCase() {
   c.PianLaYa();
   c.LaYaJian_y();
   EXPECT_EQ(c.As_x + c.As_y + c.As_all + c.Asv_y, 0);
+  // nor does the ratio check bring back the load case before
+  c.ZhouYaBi();
+  EXPECT_EQ(c.n, 0);
+  EXPECT_EQ(c.l0, 0);
   c.set_value(300 * kNm, 0, 0, 200 * kN, -1000 * kN, 400, 600, 4000, COLUMN_RECT, 0, 0);
   c.PianLaYa();
   EXPECT_FLOAT_EQ(c.As_x, designed);
@@ -168,6 +172,7 @@ TEST_F(ColumnFrontTwist, NoLengthStopsTheDesign) {
     NoLengthCase<PJ_COLUMN>();
     NoLengthCase<PJ_COLUMN_FDC>();
     NoLengthCase<PJ_COLUMN_SPY>();
+    NoLengthCase<PJ_COLUMN_SPY_FDC>();
   }
   G_guifan = 2002;
   ClearMessageLog();
@@ -267,6 +272,57 @@ TEST_F(ColumnFrontTwist, AirDefenceLargeEccentricity) {
   s.PianLaYa();
   EXPECT_FLOAT_EQ(s.m_fAsX1, sb.m_fAsX1);
   EXPECT_EQ(s.flags[2], sb.flags[2]);
+}
+
+// The message writers of the torsion front ends copy the object back as every
+// other operation does: a result the caller overwrote on the front end is the
+// object's again.
+TEST_F(ColumnFrontTwist, MessageWritersCopyTheObjectBack) {
+  G_guifan = 2002;
+  PJ_COLUMN_TWIST t;
+  t.Ini(30, 2, 1, 0, 40, 0, 0, 0);
+  t.set_value(200 * kNm, 50 * kN, 80 * kNm, 200 * kN, -1000 * kN, 40 * kNm, 400, 600, 4000, 1.2f, 1, COLUMN_RECT, 0, 0);
+  t.PianLaYaJianNiu();
+  const float asx = t.As_x, ast = t.NiuRes[1];
+  ASSERT_GT(asx, 0);
+  std::FILE* f = std::tmpfile();
+  for (void (PJ_COLUMN_TWIST::*write)(std::FILE*) :
+       {&PJ_COLUMN_TWIST::Out_CJCX, &PJ_COLUMN_TWIST::Out_GZPJ, &PJ_COLUMN_TWIST::Out_Message}) {
+    t.As_x = -1;
+    t.NiuRes[1] = -1;
+    (t.*write)(f);
+    EXPECT_FLOAT_EQ(t.As_x, asx);
+    EXPECT_FLOAT_EQ(t.NiuRes[1], ast);
+  }
+  std::fclose(f);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+// Released, a torsion front end says "规范版本错误!" unless G_guifan is one of
+// the editions it knows to hold or not to hold a torsion object (96, 2002,
+// 2008, 2010); its biaxial base adds its own word for no edition at all.
+TEST_F(ColumnFrontTwist, ReleaseSaysAWrongEdition) {
+  struct Case {
+    int built, released;
+    int plainBoxes, unequalBoxes;  // PJ_COLUMN_TWIST, PJ_COLUMN_TWIST_FDC
+  };
+  const Case cases[] = {
+      {2002, 2002, 0, 0}, {2010, 2010, 0, 0}, {96, 96, 0, 0}, {2008, 2008, 0, 0},
+      {89, 89, 1, 1},     {2002, 1999, 2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.built) + " -> " + std::to_string(c.released));
+    G_guifan = c.built;
+    auto* t = new PJ_COLUMN_TWIST;
+    auto* u = new PJ_COLUMN_TWIST_FDC;
+    G_guifan = c.released;
+    boxes.texts.clear();
+    delete t;
+    EXPECT_EQ(boxes.Count("规范版本错误!"), c.plainBoxes);
+    boxes.texts.clear();
+    delete u;
+    EXPECT_EQ(boxes.Count("规范版本错误!"), c.unequalBoxes);
+  }
 }
 
 }  // namespace

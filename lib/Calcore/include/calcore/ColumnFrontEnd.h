@@ -9,13 +9,14 @@
 //   PJ_COLUMN_I        I-sections (PJ_COLUMN_I_FDC: unequal bars)
 //   PJ_COLUMN_SPY      biaxial bending (PJ_COLUMN_SPY_FDC: unequal bars)
 //
-// The edition is fixed at construction: a later change of G_guifan does not
-// reach these objects, and a front end never calls an object it did not
-// create. Editions 89, 2002 and 2010 are designed here. The 1996 and 2008
-// hydraulic editions are wired in through the hydraulic hooks below; an
-// edition whose variant object does not exist is answered with
-// kColumnEditionMissing and designed by nothing; any other value is
-// "规范版本错误!". Front ends own their objects and are not copied.
+// The edition is fixed at construction: a later change of G_guifan to another
+// edition does not reach these objects, and a front end never calls an object
+// it did not create; while G_guifan names no edition at all, every operation
+// says "规范版本错误!" and does nothing. Editions 89, 2002 and 2010 are
+// designed here. The 1996 and 2008 hydraulic editions are wired in through
+// the hydraulic hooks below; an edition whose variant object does not exist
+// is answered with kColumnEditionMissing and designed by nothing; any other
+// value is "规范版本错误!". Front ends own their objects and are not copied.
 //
 // Callers compile this declaration: the order and widths of the fields and
 // the order of the virtual operations are shared with them.
@@ -159,9 +160,11 @@ class PJ_COLUMN : public PJ_VARS {
 };
 
 // Which edition an operation of a front end may work in: the construction
-// edition when its object exists; otherwise the message box is shown and 0
-// returned. Shared by the variants.
+// edition when its object exists and G_guifan names an edition at all;
+// otherwise the message box is shown and 0 returned. Shared by the variants.
 int ColumnEditionUsable(int edition, const void* object);
+// 1 for the editions the column front ends know (89, 96, 2002, 2008, 2010).
+int ColumnEditionKnown(int edition);
 
 class PJ_COLUMN_FDC : public PJ_COLUMN {
  public:
