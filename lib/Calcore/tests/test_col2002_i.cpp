@@ -392,6 +392,48 @@ TEST_F(Col2002I, UnequalBarsDriver) {
   }
 }
 
+// The whole-section minimum shares out only what the faces lack: a far face
+// designed above half of it keeps its bars. N -100 kN, M 200 kN m on kWeb:
+// the far face needs 0.34 % A, the compression face takes 0.2 % A, together
+// below 0.6 % A; halving the minimum would leave the far face 0.3 % A, short
+// of what its bending needs.
+TEST_F(Col2002I, WholeSectionMinimumKeepsTheDesignedFace) {
+  const float A = 200 * 800 + 300 * 150 + 200 * 120;
+  PJ_COLUMN_I_FDC_2002 o = Make<PJ_COLUMN_I_FDC_2002>(kWeb, 200 * kNm, -100 * kN);
+  float Ae = 0, Ae1 = 0;
+  o.Dan_PianLaYa(o.b, o.h, o.l0, o.Mx, o.N, &Ae, &Ae1);
+  ASSERT_GT(Ae, o.m_fRouMinAll3 * A / 2);
+  ASSERT_LT(Ae + std::max(Ae1, o.rho_min_side * A), o.m_fRouMinAll3 * A);
+  o.PianLaYa();
+  EXPECT_EQ(Var(o, "Zhu.Wan.bGouZao_All"), "1");
+  EXPECT_NEAR(o.As_x, Ae, 1);
+  EXPECT_NEAR(o.m_fAsX1, o.m_fRouMinAll3 * A / 2, 1);
+  EXPECT_GE(o.As_x + o.m_fAsX1, o.m_fRouMinAll3 * A - 1);
+}
+
+// Small eccentric tension leaves both faces in tension: the near face takes
+// the tension minimum max(0.2 %, 0.45 ft/fy) too, not the compression face's
+// 0.2 %. C50 (ft 1.89), HRB335: 0.45 ft/fy = 0.2835 %; N 300 kN, M 50 kN m:
+// e0 = 167 mm < h/2 - a_s, the near face's own area 268 mm^2.
+TEST_F(Col2002I, UnequalBarsSmallTensionTakesTheTensionMinimumOnBothFaces) {
+  const float A = 200 * 800 + 300 * 150 + 200 * 120;
+  PJ_COLUMN_I_FDC_2002 o;
+  o.Ini(50, 2, 1, 0, 40, 1, 1);
+  o.set_value(50 * kNm, 0, 0, 0, 300 * kN, kWeb.b, kWeb.h, kWeb.bf, kWeb.hf, kWeb.bfc, kWeb.hfc, 3000, COLUMN_RECT, 0);
+  ASSERT_NEAR(o.m_fRouMinLaN, 0.45f * 1.89f / 300, 1e-5f);
+  o.PianLaYa();
+  EXPECT_EQ(Var(o, "Zhu.Wan.LaYaType"), "小偏拉");
+  EXPECT_NEAR(o.m_fAsX1, o.m_fRouMinLaN * A, 1);
+  EXPECT_EQ(o.flags[4], 1);
+  EXPECT_NE(std::string(o.msg[4]).find("另一受拉边纵筋小于构造配筋"), std::string::npos);
+  // A compression member keeps the compression face's 0.2 %.
+  PJ_COLUMN_I_FDC_2002 p;
+  p.Ini(50, 2, 1, 0, 40, 1, 1);
+  p.set_value(10 * kNm, 0, 0, 0, -100 * kN, kWeb.b, kWeb.h, kWeb.bf, kWeb.hf, kWeb.bfc, kWeb.hfc, 3000, COLUMN_RECT, 0);
+  p.PianLaYa();
+  EXPECT_NE(std::string(p.msg[4]).find("受压边纵筋小于构造配筋"), std::string::npos);
+}
+
 // ---------------------------------------------------------------- equal bars
 
 // Large eccentric compression with equal bars: the zone depth from force
@@ -602,6 +644,26 @@ TEST_F(Col2002I, AxialRatioOnTheIArea) {
   EXPECT_TRUE(BookHas("2.1 轴压比"));
   // The seismic gamma_RE of compression rests on the I-area ratio (above 0.15).
   EXPECT_NEAR(o.N, -2500 * kN * 0.8f, 1);
+}
+
+// A member in tension takes the stirrup minimum of its seismic grade
+// (grade 1: 0.8 %), whatever an earlier load case of the same object left:
+// here a compression case of ratio 0.76 with 1.59 %.
+TEST_F(Col2002I, TensionStirrupMinimumIgnoresTheEarlierLoadCase) {
+  PJ_COLUMN_I_2002 o;
+  o.Ini(30, 2, 1, 1, 40, 1, 1);
+  o.set_value(0, 0, 0, 0, -2500 * kN, kWeb.b, kWeb.h, kWeb.bf, kWeb.hf, kWeb.bfc, kWeb.hfc, 3000, COLUMN_RECT, 1);
+  o.ZhouYaBi();
+  ASSERT_GT(o.rho_v_min, 0.012f);
+  o.set_value(0, 0, 0, 0, 300 * kN, kWeb.b, kWeb.h, kWeb.bf, kWeb.hf, kWeb.bfc, kWeb.hfc, 3000, COLUMN_RECT, 1);
+  o.ZhouYaBi();
+  EXPECT_FLOAT_EQ(o.n, 0);
+  EXPECT_FLOAT_EQ(o.rho_v_min, 0.008f);
+  PJ_COLUMN_I_2002 fresh;
+  fresh.Ini(30, 2, 1, 1, 40, 1, 1);
+  fresh.set_value(0, 0, 0, 0, 300 * kN, kWeb.b, kWeb.h, kWeb.bf, kWeb.hf, kWeb.bfc, kWeb.hfc, 3000, COLUMN_RECT, 1);
+  fresh.ZhouYaBi();
+  EXPECT_FLOAT_EQ(fresh.rho_v_min, o.rho_v_min);
 }
 
 TEST_F(Col2002I, FrontEndsDesignUnder2002) {
