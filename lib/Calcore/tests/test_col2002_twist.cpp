@@ -231,6 +231,43 @@ TEST_F(Col2002Twist, SectionTooSmallForTorsion) {
   EXPECT_GT(o.m_fAst1, 0);
 }
 
+// The flags belong to the load case: the shear design of one direction does
+// not wipe what the bending design or the other direction found.
+TEST_F(Col2002Twist, ShearStepsKeepTheFlagsOfTheLoadCase) {
+  {
+    // Seismic, Vx 700 kN at a shear span held at 1: the x section fails
+    // (Vc 700 kN > 0.15/0.85 fc h (b - a_s) = 545 kN), y and the combined
+    // torsion check (3.35 < 3.575 N/mm2) pass.
+    PJ_COLUMN_TWIST_2002 o;
+    o.Ini(30, 2, 1, 2, 40, 1, 1);
+    o.set_value(100 * kNm, 700 * kN, 50 * kNm, 50 * kN, -200 * kN, 12 * kNm, 400, 600, 4000, 1.2f, 0, COLUMN_RECT, 1);
+    o.PianLaYaJianNiu();
+    ASSERT_TRUE(Has(Var(o.m_vsWan, "Zhu.Niu.RTF.NiuType"), "需要考虑扭矩。"));
+    EXPECT_TRUE(Has(Var(o.m_vsJianNiu, "Zhu.Jian.RTF.JieMian_X"), "不满足"));
+    EXPECT_TRUE(Has(Var(o.m_vsJianNiu, "Zhu.Jian.RTF.JieMian_Y"), "抗剪截面满足"));
+    EXPECT_EQ(o.flags[1], 1);
+    EXPECT_TRUE(Has(o.msg[1], "X向抗剪截面尺寸不满足要求"));
+    EXPECT_EQ(Var(o.m_vsJianNiu, "Zhu.Jian.bChaoJM"), "1");
+  }
+  {
+    // Over-reinforced bending (flag 2 of the eccentric design) survives the
+    // two shear designs and the torsion design.
+    PJ_COLUMN_2002 plain;
+    plain.Ini(30, 2, 1, 0, 40, 1, 1);
+    plain.set_value(1200 * kNm, 0, 0, 100 * kN, -500 * kN, 400, 600, 4000, COLUMN_RECT, 0);
+    plain.PianLaYa();
+    ASSERT_EQ(plain.flags[2], 1);
+    PJ_COLUMN_TWIST_2002 o;
+    o.Ini(30, 2, 1, 0, 40, 1, 1);
+    o.set_value(1200 * kNm, 0, 0, 100 * kN, -500 * kN, 40 * kNm, 400, 600, 4000, 1.2f, 0, COLUMN_RECT, 0);
+    o.PianLaYaJianNiu();
+    ASSERT_TRUE(Has(Var(o.m_vsWan, "Zhu.Niu.RTF.NiuType"), "需要考虑扭矩。"));
+    EXPECT_EQ(o.flags[2], 1);
+    EXPECT_STREQ(o.msg[2], plain.msg[2]);
+    EXPECT_EQ(o.if_CJCX(), 1);
+  }
+}
+
 // A round column: one shear design over the equivalent rectangle.
 TEST_F(Col2002Twist, RoundSection) {
   PJ_COLUMN_TWIST_2002 o;
