@@ -180,6 +180,39 @@ TEST_F(Col2002I, UnequalBarsCompressionRoundTrip) {
     EXPECT_GT(exact[k], 0) << k;
 }
 
+// Small eccentricity with the far bars yielding in compression: the depth
+// comes from xi^2 - 2 alpha xi + 2K = 0, the two equilibrium equations with
+// sigma_s = -fy. A tee without a far flange (hf 0), C80, HRB335: the zone in
+// the web is deeper than 2 beta1 - xib = 0.987 h0, so the far bars yield;
+// the load needs no compression bars (the equations give A's < 0), and a
+// depth of 0.33 h0 would ask for about 10,000 mm2 of them.
+TEST_F(Col2002I, UnequalBarsYieldingFarBarsNeedNoCompressionBars) {
+  const Section tee = {300, 600, 300, 0, 600, 100};
+  PJ_COLUMN_I_FDC_2002 o;
+  o.Ini(80, 2, 1, 0, 40, 1, 1);
+  o.set_value(12 * kNm, 0, 0, 0, -6000 * kN, tee.b, tee.h, tee.bf, tee.hf, tee.bfc, tee.hfc, 2000, COLUMN_RECT, 0);
+  G_vsNewJss.NewJSS(1);
+  float As = -1, As1 = -1;
+  o.Dan_PianLaYa(o.b, o.h, o.l0, o.Mx, o.N, &As, &As1);
+  EXPECT_EQ(Var(o, "Zhu.Wan.LaYaType"), "小偏心受压");
+  ASSERT_TRUE(BookHas("受压区进入腹板"));
+  ASSERT_TRUE(BookHas("< h/h`0~="));  // the branch of the yielding far bars
+  const float upper = 2 * o.m_fBeta1 - o.xib;
+  const std::string rtf = Var(o, "Zhu.Wan.RTF.LaYaType");
+  const size_t at = rtf.find("，ξ=");
+  ASSERT_NE(at, std::string::npos) << rtf;
+  float xi = 0;
+  ASSERT_EQ(std::sscanf(rtf.c_str() + at, "，ξ=%f", &xi), 1) << rtf;
+  EXPECT_GT(xi, upper);
+  EXPECT_LT(xi, tee.h / (tee.h - o.as));
+  EXPECT_EQ(As1, 0);
+  EXPECT_GT(As, 0);
+  // The section with these bars carries the load.
+  double x = 0;
+  const double Mu = CapacityOf(o, tee).Moment(6000 * kN + 1, As, As1, &x);
+  EXPECT_GE(Mu, Demand(o, tee, 12 * kNm, -6000 * kN) * 0.999);
+}
+
 // Large eccentric tension: the compression zone found from the A's of the
 // balanced depth balances the load in the flange, in the web and (T3) past
 // the web; small eccentric tension takes both areas from the lever arms.
