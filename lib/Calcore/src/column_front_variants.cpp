@@ -182,15 +182,17 @@ EditionObjects<Old, SG, SG08, P02, P10> Bind(Old*& old, SG*& sg, SG08*& sg08, P0
 #define VARIANT_REPORT(Cls, P, Op)                                 \
   void Cls::Op(FILE* f) {                                          \
     if (PJ_COLUMN_OLD* p = VARIANT_OBJECTS(P).Usable(Edition())) { \
+      if (!LengthGiven()) return;                                  \
       p->Op(f);                                                    \
       VARIANT_COPY_BACK(P);                                        \
     }                                                              \
   }
 
+// A refused load case has no findings of its own (see PJ_COLUMN::if_CJCX).
 #define VARIANT_ASK(Cls, P, Op)                              \
   int Cls::Op() {                                            \
     PJ_COLUMN_OLD* p = VARIANT_OBJECTS(P).Usable(Edition()); \
-    return p ? p->Op() : 0;                                  \
+    return p && LengthGiven() ? p->Op() : 0;                 \
   }
 
 // The members every variant defines alike. The I-section fronts clear the
