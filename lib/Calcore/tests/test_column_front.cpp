@@ -360,6 +360,12 @@ void RefusedCaseHasNoFindings(const char* name) {
   EXPECT_EQ(std::ftell(f), 0) << "no message of the load case before";
   std::fclose(f);
   EXPECT_EQ(c->As_x + c->As_y + c->As_all, 0);
+  if constexpr (requires { c->AsC_x; }) {
+    EXPECT_EQ(c->AsC_x, 0) << "compressed face of the load case before";
+  }
+  if constexpr (requires { c->AsC_y; }) {
+    EXPECT_EQ(c->AsC_y, 0);
+  }
   EXPECT_EQ(c->l0, 0);
   for (int k = 0; k < kColumnMsgCount; ++k) EXPECT_EQ(c->flags[k], 0) << k;
 
@@ -376,6 +382,7 @@ TEST_F(ColumnFront, RefusedLoadCaseReportsNothingOfTheCaseBefore) {
     RefusedCaseHasNoFindings<PJ_COLUMN_FDC>("PJ_COLUMN_FDC");
     RefusedCaseHasNoFindings<PJ_COLUMN_SPY>("PJ_COLUMN_SPY");
     RefusedCaseHasNoFindings<PJ_COLUMN_SPY_FDC>("PJ_COLUMN_SPY_FDC");
+    RefusedCaseHasNoFindings<PJ_COLUMN_I_FDC>("PJ_COLUMN_I_FDC");
     // the hydraulic I-section objects find nothing for this light load
     if (e != 96 && e != 2008) RefusedCaseHasNoFindings<PJ_COLUMN_I>("PJ_COLUMN_I");
   }
