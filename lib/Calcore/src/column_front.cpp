@@ -189,6 +189,10 @@ void PJ_COLUMN::Re_Ini() {
   PJ_COLUMN_OLD* p = Active();
   if (!p) return;
   p->Re_Ini();
+  // After a refused load case the object still holds the load case before;
+  // its copy would make that one designable again. The next load case
+  // brings the new set-up across.
+  if (!LengthGiven()) return;
   CopyBack();
 }
 

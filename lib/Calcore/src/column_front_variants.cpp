@@ -215,7 +215,7 @@ EditionObjects<Old, SG, SG08, P02, P10> Bind(Old*& old, SG*& sg, SG08*& sg08, P0
   void Cls::Re_Ini() {                                                  \
     if (PJ_COLUMN_OLD* p = VARIANT_OBJECTS(P).Usable(Edition())) {      \
       p->Re_Ini();                                                      \
-      VARIANT_COPY_BACK(P);                                             \
+      if (LengthGiven()) VARIANT_COPY_BACK(P); /* see PJ_COLUMN */      \
     }                                                                   \
   }                                                                     \
                                                                         \

@@ -368,6 +368,11 @@ void RefusedCaseHasNoFindings(const char* name) {
   }
   EXPECT_EQ(c->l0, 0);
   for (int k = 0; k < kColumnMsgCount; ++k) EXPECT_EQ(c->flags[k], 0) << k;
+  // nor does a fresh material set-up bring the load case before back to design
+  c->Re_Ini();
+  c->PianLaYa();
+  EXPECT_EQ(c->As_x + c->As_y + c->As_all, 0);
+  EXPECT_EQ(c->l0, 0);
 
   load(4000);
   c->PianLaYa();
