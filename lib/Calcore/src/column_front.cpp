@@ -189,6 +189,10 @@ void PJ_COLUMN::Re_Ini() {
   PJ_COLUMN_OLD* p = Active();
   if (!p) return;
   p->Re_Ini();
+  // After a refused load case the object still holds the load case before;
+  // its copy would make that one designable again. The next load case
+  // brings the new set-up across.
+  if (!LengthGiven()) return;
   CopyBack();
 }
 
@@ -284,18 +288,21 @@ void PJ_COLUMN::LaYaJian_y() {
   }
 }
 
+// A load case refused for its length has no findings; the object still
+// holds those of the load case before, which must not pass for its own.
 int PJ_COLUMN::if_CJCX() {
   PJ_COLUMN_OLD* p = Active();
-  return p ? p->if_CJCX() : 0;
+  return p && LengthGiven() ? p->if_CJCX() : 0;
 }
 
 int PJ_COLUMN::if_GZPJ() {
   PJ_COLUMN_OLD* p = Active();
-  return p ? p->if_GZPJ() : 0;
+  return p && LengthGiven() ? p->if_GZPJ() : 0;
 }
 
 void PJ_COLUMN::Out_CJCX(FILE* f) {
   if (PJ_COLUMN_OLD* p = Active()) {
+    if (!LengthGiven()) return;
     p->Out_CJCX(f);
     CopyBack();
   }
@@ -303,6 +310,7 @@ void PJ_COLUMN::Out_CJCX(FILE* f) {
 
 void PJ_COLUMN::Out_GZPJ(FILE* f) {
   if (PJ_COLUMN_OLD* p = Active()) {
+    if (!LengthGiven()) return;
     p->Out_GZPJ(f);
     CopyBack();
   }
@@ -310,6 +318,7 @@ void PJ_COLUMN::Out_GZPJ(FILE* f) {
 
 void PJ_COLUMN::Out_Message(FILE* f) {
   if (PJ_COLUMN_OLD* p = Active()) {
+    if (!LengthGiven()) return;
     p->Out_Message(f);
     CopyBack();
   }

@@ -149,6 +149,13 @@ struct EditionObjects {
   }
 };
 
+// A refused load case has no results: the variants' own areas go with the
+// base record's, or the compressed faces of the load case before would stand.
+void ClearOwnResults(PJ_COLUMN&) {}
+void ClearOwnResults(PJ_COLUMN_FDC& c) { c.AsC_x = c.AsC_y = 0; }
+void ClearOwnResults(PJ_COLUMN_SPY_FDC& c) { c.AsC_x = c.AsC_y = 0; }
+void ClearOwnResults(PJ_COLUMN_I_FDC& c) { c.AsC_x = 0; }
+
 template <class Old, class SG, class SG08, class P02, class P10>
 EditionObjects<Old, SG, SG08, P02, P10> Bind(Old*& old, SG*& sg, SG08*& sg08, P02*& p02, P10*& p10) {
   return {old, sg, sg08, p02, p10};
@@ -182,15 +189,17 @@ EditionObjects<Old, SG, SG08, P02, P10> Bind(Old*& old, SG*& sg, SG08*& sg08, P0
 #define VARIANT_REPORT(Cls, P, Op)                                 \
   void Cls::Op(FILE* f) {                                          \
     if (PJ_COLUMN_OLD* p = VARIANT_OBJECTS(P).Usable(Edition())) { \
+      if (!LengthGiven()) return;                                  \
       p->Op(f);                                                    \
       VARIANT_COPY_BACK(P);                                        \
     }                                                              \
   }
 
+// A refused load case has no findings of its own (see PJ_COLUMN::if_CJCX).
 #define VARIANT_ASK(Cls, P, Op)                              \
   int Cls::Op() {                                            \
     PJ_COLUMN_OLD* p = VARIANT_OBJECTS(P).Usable(Edition()); \
-    return p ? p->Op() : 0;                                  \
+    return p && LengthGiven() ? p->Op() : 0;                 \
   }
 
 // The members every variant defines alike. The I-section fronts clear the
@@ -206,7 +215,7 @@ EditionObjects<Old, SG, SG08, P02, P10> Bind(Old*& old, SG*& sg, SG08*& sg08, P0
   void Cls::Re_Ini() {                                                  \
     if (PJ_COLUMN_OLD* p = VARIANT_OBJECTS(P).Usable(Edition())) {      \
       p->Re_Ini();                                                      \
-      VARIANT_COPY_BACK(P);                                             \
+      if (LengthGiven()) VARIANT_COPY_BACK(P); /* see PJ_COLUMN */      \
     }                                                                   \
   }                                                                     \
                                                                         \
@@ -241,7 +250,12 @@ EditionObjects<Old, SG, SG08, P02, P10> Bind(Old*& old, SG*& sg, SG08*& sg08, P0
   void Cls::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_, float l0_,     \
                       COLUMN_TYPE type_, int bSeismic_, int iStructGrade) {                                    \
     if (VARIANT_OBJECTS(P).SetValue(                                                                           \
-            Edition(), *this, [&] { return RefuseWithoutLength(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_); }, \
+            Edition(), *this,                                                                                  \
+            [&] {                                                                                              \
+              if (!RefuseWithoutLength(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_)) return false;              \
+              ClearOwnResults(*this);                                                                          \
+              return true;                                                                                     \
+            },                                                                                                 \
             iStructGrade, Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, bSeismic_))                              \
       VARIANT_COPY_BACK(P);                                                                                    \
   }
@@ -252,7 +266,16 @@ EditionObjects<Old, SG, SG08, P02, P10> Bind(Old*& old, SG*& sg, SG08*& sg08, P0
                       float hf_t_, float bf_c_, float hf_c_, float l0_, COLUMN_TYPE type_, int bSeismic_,      \
                       int iStructGrade) {                                                                      \
     if (VARIANT_OBJECTS(P).SetValue(                                                                           \
-            Edition(), *this, [&] { return RefuseWithoutLength(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_); }, \
+            Edition(), *this,                                                                                  \
+            [&] {                                                                                              \
+              if (!RefuseWithoutLength(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_)) return false;              \
+              bf_t = bf_t_;                                                                                    \
+              hf_t = hf_t_;                                                                                    \
+              bf_c = bf_c_;                                                                                    \
+              hf_c = hf_c_;                                                                                    \
+              ClearOwnResults(*this);                                                                          \
+              return true;                                                                                     \
+            },                                                                                                 \
             iStructGrade, Mx_, Vx_, My_, Vy_, N_, b_, h_, bf_t_, hf_t_, bf_c_, hf_c_, l0_, type_, bSeismic_))  \
       VARIANT_COPY_BACK(P);                                                                                    \
   }

@@ -324,3 +324,73 @@ TEST_F(ColumnFront, ISectionRatioCheckReportsItselfOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A load case refused for its missing length has no findings: the message
+// operations neither report those of the load case before nor bring its
+// bars back into the front end.
+template <class Front>
+void RefusedCaseHasNoFindings(const char* name) {
+  SCOPED_TRACE(name);
+  std::unique_ptr<Front> c = std::make_unique<Front>();
+  if constexpr (std::is_base_of_v<PJ_COLUMN_SPY, Front> || std::is_base_of_v<PJ_COLUMN_I, Front>)
+    c->Ini(30, 2, 1, 0, 40, 0, 0, 0);
+  else
+    c->Ini(30, 2, 1, 0, 40, 1, 1, 0, 0, 0);
+  auto load = [&](float l0) {
+    if constexpr (std::is_base_of_v<PJ_COLUMN_I, Front>)
+      c->set_value(30 * kNm, 0, 10 * kNm, 10 * kN, -300 * kN, 200, 600, 400, 100, 400, 100, l0, COLUMN_RECT, 0, 0);
+    else
+      c->set_value(30 * kNm, 0, 10 * kNm, 10 * kN, -300 * kN, 400, 600, l0, COLUMN_RECT, 0, 0);
+  };
+  load(4000);
+  c->PianLaYa();
+  ASSERT_EQ(c->if_GZPJ(), 1);  // a light load: minimum bars
+  ASSERT_GT(c->As_x, 0.0f);
+
+  load(0);
+  c->PianLaYa();
+  EXPECT_EQ(c->if_GZPJ() + c->if_CJCX(), 0);
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  c->Out_CJCX(f);
+  c->Out_GZPJ(f);
+  c->Out_Message(f);
+  EXPECT_EQ(std::ftell(f), 0) << "no message of the load case before";
+  std::fclose(f);
+  EXPECT_EQ(c->As_x + c->As_y + c->As_all, 0);
+  if constexpr (requires { c->AsC_x; }) {
+    EXPECT_EQ(c->AsC_x, 0) << "compressed face of the load case before";
+  }
+  if constexpr (requires { c->AsC_y; }) {
+    EXPECT_EQ(c->AsC_y, 0);
+  }
+  EXPECT_EQ(c->l0, 0);
+  for (int k = 0; k < kColumnMsgCount; ++k) EXPECT_EQ(c->flags[k], 0) << k;
+  // nor does a fresh material set-up bring the load case before back to design
+  c->Re_Ini();
+  c->PianLaYa();
+  EXPECT_EQ(c->As_x + c->As_y + c->As_all, 0);
+  EXPECT_EQ(c->l0, 0);
+
+  load(4000);
+  c->PianLaYa();
+  EXPECT_EQ(c->if_GZPJ(), 1);
+}
+
+TEST_F(ColumnFront, RefusedLoadCaseReportsNothingOfTheCaseBefore) {
+  for (int e : {89, 96, 2002, 2008, 2010}) {
+    SCOPED_TRACE(e);
+    G_guifan = e;
+    RefusedCaseHasNoFindings<PJ_COLUMN>("PJ_COLUMN");
+    RefusedCaseHasNoFindings<PJ_COLUMN_FDC>("PJ_COLUMN_FDC");
+    RefusedCaseHasNoFindings<PJ_COLUMN_SPY>("PJ_COLUMN_SPY");
+    RefusedCaseHasNoFindings<PJ_COLUMN_SPY_FDC>("PJ_COLUMN_SPY_FDC");
+    RefusedCaseHasNoFindings<PJ_COLUMN_I_FDC>("PJ_COLUMN_I_FDC");
+    // the hydraulic I-section objects find nothing for this light load
+    if (e != 96 && e != 2008) RefusedCaseHasNoFindings<PJ_COLUMN_I>("PJ_COLUMN_I");
+  }
+}
+
+}  // namespace
