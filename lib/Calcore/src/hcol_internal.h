@@ -11,12 +11,13 @@ constexpr float kPi = 3.1415927f;
 // Sets flag k of the record and formats its message slot.
 void SetMsg(PJ_COLUMN_OLD& c, int k, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
 
-// Set-up and the factored forces. factor multiplies every force.
+// Set-up and the factored forces. Every force is multiplied by factor, then
+// by factor2 (1996: psi, then gamma_d, in the code's order).
 void Ini(PJ_COLUMN_OLD& c, int edition, int iConGrade, int iBarGrade, int iStirGrade, int iSeisGrade, int as);
 void DefaultMax(PJ_COLUMN_OLD& c);
 // Returns 0 when the load case is refused for want of a length.
 int StoreValues(PJ_COLUMN_OLD& c, float factor, float Mx, float Vx, float My, float Vy, float N, float b, float h,
-                float l0, COLUMN_TYPE type);
+                float l0, COLUMN_TYPE type, float factor2 = 1.0f);
 // A length of 0 or less: message, forces and results 0; returns 0. Else 1.
 int RefuseWithoutLength(PJ_COLUMN_OLD& c);
 // Everything of set_value after the edition's ZhouYaBi.

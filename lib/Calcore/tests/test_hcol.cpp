@@ -51,6 +51,10 @@ TEST(HydroColumnSetUp, SafetyFactorsGoIntoEveryForce) {
       ExpectSig3(s.Vy, 40e3 * c.factor);
       ExpectSig3(s.N, -1e6 * c.factor);
       EXPECT_FLOAT_EQ(s.Mx_in, 100e6f);
+      // The force times psi, then times gamma_d, to the last bit: 80 kN*m
+      // times the product 1.02 would be 8 N*mm more.
+      const float psi = c.grade != 0 && c.seismic ? 0.85f : 1.0f;
+      EXPECT_EQ(s.My, 80e6f * psi * 1.2f);
     }
   }
   Edition ed(2008);
