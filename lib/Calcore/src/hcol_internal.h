@@ -38,10 +38,13 @@ void Dan_PianLaYa_FDC(PJ_COLUMN_OLD& c, int edition, float b, float h, float l0,
                       float* AsC);
 void PianLaYa_FDC(PJ_COLUMN_OLD& c, int edition, int AllToX, float& AsC_x, float& AsC_y);
 
-// Biaxial bending. Corner bars count only with corner != null (2008 objects
-// with the switch on): *corner is the area of one bar, *cornerDia its diameter.
+// Biaxial bending. With corner != null (2008) *corner is the area of one
+// corner bar, *cornerDia its diameter: a corner bar belongs to an x face and
+// a y face at once, so the total counts it once. sidesNet: the capacities
+// count the other direction's face, net of the corner bar, as side bars;
+// otherwise (2008) no side bars.
 void Dan_PianYa_Nu(PJ_COLUMN_OLD& c, float b, float h, float l0, float M, float N, float* Nu, float As, float Ao);
-void Shuang_PianLaYa(PJ_COLUMN_OLD& c, int edition, float* corner, int* cornerDia);
+void Shuang_PianLaYa(PJ_COLUMN_OLD& c, int edition, float* corner, int* cornerDia, bool sidesNet = false);
 
 // Biaxial compression capacity with unequal face bars and two side faces.
 void Dan_PianYa_Nu_FDC(PJ_COLUMN_OLD& c, float b, float h, float l0, float M, float N, float* Nu, float As,

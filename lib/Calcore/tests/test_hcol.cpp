@@ -608,21 +608,31 @@ TEST(HydroColumnBiaxial, TensionIsTwoOneDirectionDesigns) {
   EXPECT_EQ(s.m_vsWan["Zhu.Wan.LaYaType"].str(), "双偏拉");
 }
 
-TEST(HydroColumnBiaxial, CornerBarsDeductedOnlyWhenCounted) {
+// A corner bar belongs to an x face and a y face at once, so the total
+// counts it once whether or not the capacities count the side bars; the
+// whole-section minimum is met by that total.
+TEST(HydroColumnBiaxial, CornerBarsCountOnceInTheTotal) {
   Edition ed(2008);
-  PJ_COLUMN_SPY_SG2008 s;
-  s.Ini(30, 2, 1, 0, 40, 1, 1);
-  s.AsCorner = 314.2f;
-  s.iCornerDia = 20;
-  s.bCornerBars = 0;
-  s.set_value(200e6f, 0, 100e6f, 0, -2e6f, 400, 600, 6000, COLUMN_RECT, 0);
-  s.PianLaYa();
-  EXPECT_FLOAT_EQ(s.As_all, 2 * s.As_x + 2 * s.As_y);
-  s.bCornerBars = 1;
-  s.set_value(200e6f, 0, 100e6f, 0, -2e6f, 400, 600, 6000, COLUMN_RECT, 0);
-  s.PianLaYa();
-  EXPECT_GT(s.AsCorner, 0);
-  EXPECT_NEAR(s.As_all, 2 * s.As_x + 2 * s.As_y - 4 * s.AsCorner, 0.5);
+  for (int counted : {0, 1}) {
+    SCOPED_TRACE(counted);
+    PJ_COLUMN_SPY_SG2008 s;
+    s.Ini(30, 2, 1, 0, 40, 1, 1);
+    s.AsCorner = 314.2f;
+    s.iCornerDia = 20;
+    s.bCornerBars = counted;
+    s.set_value(200e6f, 0, 100e6f, 0, -2e6f, 400, 600, 6000, COLUMN_RECT, 0);
+    s.PianLaYa();
+    EXPECT_GT(s.AsCorner, 0);
+    EXPECT_NEAR(s.As_all, 2 * s.As_x + 2 * s.As_y - 4 * s.AsCorner, 0.5);
+    // Light load: the minimum 0.6 % of b0 h0 = 1209.6 mm2 governs the net
+    // total (the corner bar lowered to a quarter of the two faces).
+    s.AsCorner = 314.2f;
+    s.set_value(2e6f, 0, 1e6f, 0, -3e5f, 400, 600, 6000, COLUMN_RECT, 0);
+    s.PianLaYa();
+    ASSERT_EQ(s.flags[5], 1);
+    EXPECT_LT(s.AsCorner, 314.2f);
+    EXPECT_NEAR(2 * s.As_x + 2 * s.As_y - 4 * s.AsCorner, 0.006f * 360 * 560, 0.5);
+  }
 }
 
 TEST(HydroColumnBiaxial, CornerBarLimitedToAQuarterOfTheFaces) {
