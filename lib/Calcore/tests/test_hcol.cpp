@@ -323,6 +323,27 @@ TEST(HydroColumnSymmetric, AxialCaseAndMaximum) {
   EXPECT_EQ(s.m_vsWan["Zhu.Wan.bChaoPJ"].str(), "1");
 }
 
+// A whole-section minimum above the faces' total is shared by side length,
+// but a face whose bending needs more than its share keeps its design: 2008,
+// grade 1, HRB335, rho_min 1.0 % of b h0 = 2240 mm2, x share 448 per face,
+// x design 627.8: the y faces take (2240 - 2*627.8)/2 = 492.2.
+TEST(HydroColumnSymmetric, WholeSectionMinimumKeepsTheBendingFace) {
+  Edition ed(2008);
+  PJ_COLUMN_SG2008 s;
+  s.Ini(30, 2, 1, 1, 40, 1, 1);
+  s.set_value(250e6f, 0, 0, 0, -800e3f, 400, 600, 6000, COLUMN_RECT, 0);
+  float F = 0;
+  s.Dan_PianLaYa(400, 600, 6000, s.Mx, s.N, &F);
+  const float At = 400 * 560, Tm = 0.01f * At;
+  ASSERT_GT(F, Tm * 0.4f / 2);  // the design exceeds the share by length
+  ASSERT_LT(2 * F + 2 * 0.002f * At, Tm);
+  s.PianLaYa();
+  EXPECT_EQ(s.flags[5], 1);
+  EXPECT_FLOAT_EQ(s.As_x, F);
+  EXPECT_NEAR(s.As_y, std::max(Tm / 2 - F, 0.002f * At), 0.5);
+  EXPECT_NEAR(2 * s.As_x + 2 * s.As_y, Tm, 0.5);
+}
+
 TEST(HydroColumnSymmetric, CircularAxialUsesTheAxialMinimum) {
   Edition ed(96);
   PJ_COLUMN_SG s;
