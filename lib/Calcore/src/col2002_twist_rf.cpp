@@ -50,8 +50,8 @@ void DynamicStrengths(PJ_COLUMN_2002& c, int con, int bar, int stir, int as_, in
   Rein_Prop bp;
   get_rein_property(bar, &bp);
   c.fy = bp.fy;
-  // The small-eccentricity stresses of the asymmetric design read Es, so the
-  // record gets it too.
+  // The book's line of xi_b prints the record's Es, so the record gets the
+  // value the computation uses.
   c.Es = bp.Es;
   Rein_Prop sp;
   get_rein_property(stir, &sp);

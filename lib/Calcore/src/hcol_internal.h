@@ -11,12 +11,13 @@ constexpr float kPi = 3.1415927f;
 // Sets flag k of the record and formats its message slot.
 void SetMsg(PJ_COLUMN_OLD& c, int k, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
 
-// Set-up and the factored forces. factor multiplies every force.
+// Set-up and the factored forces. Every force is multiplied by factor, then
+// by factor2 (1996: psi, then gamma_d, in the code's order).
 void Ini(PJ_COLUMN_OLD& c, int edition, int iConGrade, int iBarGrade, int iStirGrade, int iSeisGrade, int as);
 void DefaultMax(PJ_COLUMN_OLD& c);
 // Returns 0 when the load case is refused for want of a length.
 int StoreValues(PJ_COLUMN_OLD& c, float factor, float Mx, float Vx, float My, float Vy, float N, float b, float h,
-                float l0, COLUMN_TYPE type);
+                float l0, COLUMN_TYPE type, float factor2 = 1.0f);
 // A length of 0 or less: message, forces and results 0; returns 0. Else 1.
 int RefuseWithoutLength(PJ_COLUMN_OLD& c);
 // Everything of set_value after the edition's ZhouYaBi.
@@ -37,10 +38,13 @@ void Dan_PianLaYa_FDC(PJ_COLUMN_OLD& c, int edition, float b, float h, float l0,
                       float* AsC);
 void PianLaYa_FDC(PJ_COLUMN_OLD& c, int edition, int AllToX, float& AsC_x, float& AsC_y);
 
-// Biaxial bending. Corner bars count only with corner != null (2008 objects
-// with the switch on): *corner is the area of one bar, *cornerDia its diameter.
+// Biaxial bending. With corner != null (2008) *corner is the area of one
+// corner bar, *cornerDia its diameter: a corner bar belongs to an x face and
+// a y face at once, so the total counts it once. sidesNet: the capacities
+// count the other direction's face, net of the corner bar, as side bars;
+// otherwise (2008) no side bars.
 void Dan_PianYa_Nu(PJ_COLUMN_OLD& c, float b, float h, float l0, float M, float N, float* Nu, float As, float Ao);
-void Shuang_PianLaYa(PJ_COLUMN_OLD& c, int edition, float* corner, int* cornerDia);
+void Shuang_PianLaYa(PJ_COLUMN_OLD& c, int edition, float* corner, int* cornerDia, bool sidesNet = false);
 
 // Biaxial compression capacity with unequal face bars and two side faces.
 void Dan_PianYa_Nu_FDC(PJ_COLUMN_OLD& c, float b, float h, float l0, float M, float N, float* Nu, float As,

@@ -74,7 +74,7 @@ void DefaultMax(PJ_COLUMN_OLD& c) {
 }
 
 int StoreValues(PJ_COLUMN_OLD& c, float factor, float Mx, float Vx, float My, float Vy, float N, float b, float h,
-                float l0, COLUMN_TYPE type) {
+                float l0, COLUMN_TYPE type, float factor2) {
   c.type = type;
   c.Mx_in = Mx;
   c.Vx_in = Vx;
@@ -84,11 +84,11 @@ int StoreValues(PJ_COLUMN_OLD& c, float factor, float Mx, float Vx, float My, fl
   c.b = b;
   c.h = h;
   c.l0 = l0;
-  c.Mx = Mx * factor;
-  c.Vx = Vx * factor;
-  c.My = My * factor;
-  c.Vy = Vy * factor;
-  c.N = N * factor;
+  c.Mx = Mx * factor * factor2;
+  c.Vx = Vx * factor * factor2;
+  c.My = My * factor * factor2;
+  c.Vy = Vy * factor * factor2;
+  c.N = N * factor * factor2;
   // The section is made usable before the ratio divides by it.
   if (c.type == COLUMN_RECT) {
     if (c.b < 0.00001f || c.h < 0.00001f) {
@@ -241,7 +241,7 @@ void PJ_COLUMN_SG::set_value(float Mx_, float Vx_, float My_, float Vy_, float N
   bSeismic = iSeisGrade == 0 ? 0 : bSeismic_;
   psi_seis = bSeismic ? 0.85f : 1.0f;
   gamma_d = 1.2f;
-  if (!hcol::StoreValues(*this, psi_seis * gamma_d, Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_)) return;
+  if (!hcol::StoreValues(*this, psi_seis, Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_, gamma_d)) return;
   ZhouYaBi();
   hcol::FinishSetValue(*this);
 }

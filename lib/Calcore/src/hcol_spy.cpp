@@ -90,7 +90,7 @@ void Dan_PianYa_Nu(PJ_COLUMN_OLD& c, float b, float h, float l0, float M, float 
   Dan_PianYa_Nu_FDC(c, b, h, l0, M, N, Nu, As, As, Ao, Ao);
 }
 
-void Shuang_PianLaYa(PJ_COLUMN_OLD& c, int edition, float* corner, int* cornerDia) {
+void Shuang_PianLaYa(PJ_COLUMN_OLD& c, int edition, float* corner, int* cornerDia, bool sidesNet) {
   const bool e08 = edition == 2008;
   CVarStore& vs = c.m_vsWan;
   c.Ini_CJCX();
@@ -114,7 +114,7 @@ void Shuang_PianLaYa(PJ_COLUMN_OLD& c, int edition, float* corner, int* cornerDi
       if (!e08) {
         Dan_PianYa_Nu(c, b, h, l0, c.Mx, N, &Nux, Asx, Asy);
         Dan_PianYa_Nu(c, h, b, l0, c.My, N, &Nuy, Asy, Asx);
-      } else if (corner) {
+      } else if (corner && sidesNet) {
         const float dx = std::max(Asx - *corner, 1.0f), dy = std::max(Asy - *corner, 1.0f);
         Dan_PianYa_Nu(c, b, h, l0, c.Mx, N, &Nux, dx, dy);
         Dan_PianYa_Nu(c, h, b, l0, c.My, N, &Nuy, dy, dx);
@@ -169,7 +169,7 @@ void NudgeForces(PJ_COLUMN_OLD& c) {
 }
 
 // Minimum and maximum rules after the biaxial design; corner is the area
-// deducted per corner bar (0 when corner bars are not counted apart).
+// deducted per corner bar (0 in the 1996 edition).
 void Limits(PJ_COLUMN_OLD& c, float corner) {
   CVarStore& vs = c.m_vsWan;
   const float b = c.b, h = c.h;
@@ -245,14 +245,11 @@ void PJ_COLUMN_SPY_SG2008::Dan_PianYa_Nu(float b_, float h_, float l0_, float M,
   hcol::Dan_PianYa_Nu(*this, b_, h_, l0_, M, N_, Nu, As, Ao);
 }
 
-// Corner bars are deducted only where they are counted in the face areas.
+// The corner bars count once in the totals whatever the switch; the switch
+// decides whether the capacities count side bars (net of the corners).
 void PJ_COLUMN_SPY_SG2008::Shuang_PianLaYa() {
-  if (bCornerBars) {
-    AsCorner = std::max(AsCorner, 0.0f);
-    hcol::Shuang_PianLaYa(*this, 2008, &AsCorner, &iCornerDia);
-  } else {
-    hcol::Shuang_PianLaYa(*this, 2008, nullptr, nullptr);
-  }
+  AsCorner = std::max(AsCorner, 0.0f);
+  hcol::Shuang_PianLaYa(*this, 2008, &AsCorner, &iCornerDia, bCornerBars != 0);
 }
 
 void PJ_COLUMN_SPY_SG2008::PianLaYa() {
@@ -261,5 +258,5 @@ void PJ_COLUMN_SPY_SG2008::PianLaYa() {
   hcol::StartFlags(m_vsWan);
   hcol::NudgeForces(*this);
   Shuang_PianLaYa();
-  hcol::Limits(*this, bCornerBars ? AsCorner : 0.0f);
+  hcol::Limits(*this, AsCorner);
 }

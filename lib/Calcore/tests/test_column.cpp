@@ -405,6 +405,20 @@ TEST_F(Column89, ISectionWithFlangesOfWebWidthIsTheRectangle) {
   EXPECT_EQ(c.flags[4] + c.flags[3], 0);
 }
 
+// A T-section (no tensioned flange) loaded beyond every small-eccentricity
+// zone has no solution: that is a bending limit finding, not a design that
+// needs only the axial or minimum bars.
+TEST_F(Column89, ISectionUnsolvedSmallEccentricityRaisesTheLimitFlag) {
+  PJ_COLUMN_I_OLD c;
+  Setup(c);
+  c.set_value(10 * kNm, 0, 0, 0, -3000 * kN, 200, 600, 200, 0, 500, 120, 3000, COLUMN_RECT, 0);
+  c.PianLaYa();
+  EXPECT_TRUE(Logged("工字形对称配筋小偏心受压异常(方程无解) !"));
+  EXPECT_EQ(c.flags[2], 1);
+  EXPECT_TRUE(c.if_CJCX());
+  EXPECT_NE(std::strstr(c.msg[2], "方程无解"), nullptr);
+}
+
 TEST_F(Column89, AsymmetricISectionAxialSurplusGoesHalfToEachFace) {
   PJ_COLUMN_I_FDC_OLD c;
   Setup(c);

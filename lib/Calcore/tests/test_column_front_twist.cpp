@@ -323,6 +323,26 @@ TEST_F(ColumnFrontTwist, ReleaseSaysAWrongEdition) {
     delete u;
     EXPECT_EQ(boxes.Count("规范版本错误!"), c.unequalBoxes);
   }
+
+// Each direction by its own case: with a small My the y design (run last)
+// is small-eccentricity, yet the x faces in large eccentricity are still
+// raised; the y faces get nothing.
+TEST_F(ColumnFrontTwist, AirDefenceEachDirectionByItsOwnCase) {
+  G_guifan = 2002;
+  PJ_COLUMN_FDC_RF o;
+  o.Ini(30, 2, 1, 0, 40, 0.8f, 0);
+  o.set_value(900 * kNm, 0, 5 * kNm, 0, -600 * kN, 400, 600, 4000, COLUMN_RECT, 0);
+  PJ_COLUMN_FDC_RF base(o);
+  base.PJ_COLUMN_FDC_2002::PianLaYa();
+  o.PianLaYa();
+  ASSERT_EQ(o.m_vsWan.GetValue("Zhu.Wan.LaYaType").str(), "小偏心受压");
+  const float A = 400 * 600;
+  const float rho = o.As_x / A;
+  ASSERT_GT(rho, 0.015f);
+  const float raised = (rho - 0.125f * o.m_fAlpha1 * o.fc / o.fy) * A;
+  ASSERT_GT(raised, base.m_fAsX1);
+  EXPECT_NEAR(o.m_fAsX1, raised, 0.5f);
+  EXPECT_FLOAT_EQ(o.m_fAsY1, base.m_fAsY1);
 }
 
 }  // namespace

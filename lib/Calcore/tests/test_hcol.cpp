@@ -51,6 +51,10 @@ TEST(HydroColumnSetUp, SafetyFactorsGoIntoEveryForce) {
       ExpectSig3(s.Vy, 40e3 * c.factor);
       ExpectSig3(s.N, -1e6 * c.factor);
       EXPECT_FLOAT_EQ(s.Mx_in, 100e6f);
+      // The force times psi, then times gamma_d, to the last bit: 80 kN*m
+      // times the product 1.02 would be 8 N*mm more.
+      const float psi = c.grade != 0 && c.seismic ? 0.85f : 1.0f;
+      EXPECT_EQ(s.My, 80e6f * psi * 1.2f);
     }
   }
   Edition ed(2008);
@@ -317,6 +321,27 @@ TEST(HydroColumnSymmetric, AxialCaseAndMaximum) {
   EXPECT_EQ(s.flags[2], 1);
   EXPECT_TRUE(s.if_CJCX());
   EXPECT_EQ(s.m_vsWan["Zhu.Wan.bChaoPJ"].str(), "1");
+}
+
+// A whole-section minimum above the faces' total is shared by side length,
+// but a face whose bending needs more than its share keeps its design: 2008,
+// grade 1, HRB335, rho_min 1.0 % of b h0 = 2240 mm2, x share 448 per face,
+// x design 627.8: the y faces take (2240 - 2*627.8)/2 = 492.2.
+TEST(HydroColumnSymmetric, WholeSectionMinimumKeepsTheBendingFace) {
+  Edition ed(2008);
+  PJ_COLUMN_SG2008 s;
+  s.Ini(30, 2, 1, 1, 40, 1, 1);
+  s.set_value(250e6f, 0, 0, 0, -800e3f, 400, 600, 6000, COLUMN_RECT, 0);
+  float F = 0;
+  s.Dan_PianLaYa(400, 600, 6000, s.Mx, s.N, &F);
+  const float At = 400 * 560, Tm = 0.01f * At;
+  ASSERT_GT(F, Tm * 0.4f / 2);  // the design exceeds the share by length
+  ASSERT_LT(2 * F + 2 * 0.002f * At, Tm);
+  s.PianLaYa();
+  EXPECT_EQ(s.flags[5], 1);
+  EXPECT_FLOAT_EQ(s.As_x, F);
+  EXPECT_NEAR(s.As_y, std::max(Tm / 2 - F, 0.002f * At), 0.5);
+  EXPECT_NEAR(2 * s.As_x + 2 * s.As_y, Tm, 0.5);
 }
 
 TEST(HydroColumnSymmetric, CircularAxialUsesTheAxialMinimum) {
@@ -604,21 +629,31 @@ TEST(HydroColumnBiaxial, TensionIsTwoOneDirectionDesigns) {
   EXPECT_EQ(s.m_vsWan["Zhu.Wan.LaYaType"].str(), "双偏拉");
 }
 
-TEST(HydroColumnBiaxial, CornerBarsDeductedOnlyWhenCounted) {
+// A corner bar belongs to an x face and a y face at once, so the total
+// counts it once whether or not the capacities count the side bars; the
+// whole-section minimum is met by that total.
+TEST(HydroColumnBiaxial, CornerBarsCountOnceInTheTotal) {
   Edition ed(2008);
-  PJ_COLUMN_SPY_SG2008 s;
-  s.Ini(30, 2, 1, 0, 40, 1, 1);
-  s.AsCorner = 314.2f;
-  s.iCornerDia = 20;
-  s.bCornerBars = 0;
-  s.set_value(200e6f, 0, 100e6f, 0, -2e6f, 400, 600, 6000, COLUMN_RECT, 0);
-  s.PianLaYa();
-  EXPECT_FLOAT_EQ(s.As_all, 2 * s.As_x + 2 * s.As_y);
-  s.bCornerBars = 1;
-  s.set_value(200e6f, 0, 100e6f, 0, -2e6f, 400, 600, 6000, COLUMN_RECT, 0);
-  s.PianLaYa();
-  EXPECT_GT(s.AsCorner, 0);
-  EXPECT_NEAR(s.As_all, 2 * s.As_x + 2 * s.As_y - 4 * s.AsCorner, 0.5);
+  for (int counted : {0, 1}) {
+    SCOPED_TRACE(counted);
+    PJ_COLUMN_SPY_SG2008 s;
+    s.Ini(30, 2, 1, 0, 40, 1, 1);
+    s.AsCorner = 314.2f;
+    s.iCornerDia = 20;
+    s.bCornerBars = counted;
+    s.set_value(200e6f, 0, 100e6f, 0, -2e6f, 400, 600, 6000, COLUMN_RECT, 0);
+    s.PianLaYa();
+    EXPECT_GT(s.AsCorner, 0);
+    EXPECT_NEAR(s.As_all, 2 * s.As_x + 2 * s.As_y - 4 * s.AsCorner, 0.5);
+    // Light load: the minimum 0.6 % of b0 h0 = 1209.6 mm2 governs the net
+    // total (the corner bar lowered to a quarter of the two faces).
+    s.AsCorner = 314.2f;
+    s.set_value(2e6f, 0, 1e6f, 0, -3e5f, 400, 600, 6000, COLUMN_RECT, 0);
+    s.PianLaYa();
+    ASSERT_EQ(s.flags[5], 1);
+    EXPECT_LT(s.AsCorner, 314.2f);
+    EXPECT_NEAR(2 * s.As_x + 2 * s.As_y - 4 * s.AsCorner, 0.006f * 360 * 560, 0.5);
+  }
 }
 
 TEST(HydroColumnBiaxial, CornerBarLimitedToAQuarterOfTheFaces) {
