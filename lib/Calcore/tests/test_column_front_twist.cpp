@@ -323,6 +323,7 @@ TEST_F(ColumnFrontTwist, ReleaseSaysAWrongEdition) {
     delete u;
     EXPECT_EQ(boxes.Count("规范版本错误!"), c.unequalBoxes);
   }
+}
 
 // Each direction by its own case: with a small My the y design (run last)
 // is small-eccentricity, yet the x faces in large eccentricity are still
