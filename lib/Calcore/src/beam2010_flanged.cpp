@@ -159,7 +159,7 @@ void PJ_BEAM_I_2010::Bent_DJ() {
     SetMsg(kMsgMinLa, "抗弯拉筋构造配筋:  配筋率Us=%.2f%%   <   Us_min=%.2f%%\n", As / A * 100, rhoMin * 100);
     As = A * rhoMin;
   }
-  const float rhoMax = FlangedMaxAs(C, b, h0, bf1, hf1, m_fXib, fy, m_fRouMax, m_fXib * C / fy, A) / A;
+  const float rhoMax = FlangedMaxAs(C, b, h0, bf1, hf1, m_fXib, fy, m_fRouMax, m_fXib * C / fy, A, bfXia, h - hf) / A;
   if (As > A * rhoMax)
     SetMsg(kMsgOver, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", As / A * 100, rhoMax * 100);
   m_fAs = As;

@@ -170,7 +170,7 @@ void BentDJ(LCHZLJS_OLD& o) {
     o.SetMsg(kGouZao1, "抗弯拉筋构造配筋:  配筋率Us=%.2f%%   <   Us_min=%.2f%%\n", 100 * o.m_fAs / A, 100 * rhoMin);
     o.m_fAs = A * rhoMin;
   }
-  const float rhoMax = FlangedMaxAs(fc, b, h0, bf1, hf1, xib, fy, o.m_fRouMax, xib * fc / fy, A) / A;
+  const float rhoMax = FlangedMaxAs(fc, b, h0, bf1, hf1, xib, fy, o.m_fRouMax, xib * fc / fy, A, bf, h - hf) / A;
   if (o.m_fAs > A * rhoMax)
     o.SetMsg(kChaoJin, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", 100 * o.m_fAs / A, 100 * rhoMax);
 

@@ -434,6 +434,50 @@ TEST_F(Beam2010Test, LowerFlangeDepth) {
   EXPECT_EQ(o.nYaQu, 3);
 }
 
+// I section: web 200 x 500, upper flange 400 x 100, lower flange 600 x 280,
+// as 40 (h0 460). xi_b h0 = 0.5176 x 460 = 238.1 reaches 18.1 mm into the
+// lower flange, so the bars that balance that zone are 14.3 (200 x 100 +
+// 200 x 238.1 + 400 x 18.1) / 360 = 2974 mm2, not the 2686 of the web and
+// upper flange alone.
+TEST_F(Beam2010Test, TheLowerFlangeCountsInTheBalancedArea) {
+  // Check, As 2900: the zone ends at z = 235.0 < 238.1, so not
+  // over-reinforced; Mu = lower flange 15.0 x (240 - 7.5) x 14.3 x 600 + web
+  // 350 x 220 x 14.3 x 200 + upper overhang 410 x 200 x 14.3 x 100 = 367.4
+  // kN m (capping at 2686 would say "超筋" and give 349.8).
+  LCHZLJS_2010 c;
+  LCZL_STRUCT rec;
+  rec.nJieMian = 3;
+  rec.b = 200;
+  rec.h = 500;
+  rec.bfShang = 400;
+  rec.hfShang = 100;
+  rec.bfXia = 600;
+  rec.hfXia = 280;
+  rec.nConcrete = 30;
+  rec.as = rec.as1 = 40;
+  rec.nBarGrade = 3;
+  rec.nStirrupGrade = 1;
+  rec.nGuJinJianJu = 200;
+  rec.As = 2900;
+  rec.As1 = 0;
+  rec.AsvSet = 100.6f;
+  c.Ini(&rec);
+  c.Bent_Gzx();
+  EXPECT_EQ(c.m_bLcMsg[2], 0);
+  Near3(c.m_fM, 367.4e6, "check");
+
+  // Design, M 360 kN m: the zone x = 231.2 (solving Mf' + C b x (h0 - x/2) +
+  // C (bf - b) e (hf - as - e/2) = M, e = x - 220) needs As = 2809, within
+  // the balanced area.
+  PJ_BEAM_I_2010 o;
+  Setup(o);
+  o.set_value(360e6f, 0, 0, 200, 500, 600, 280, 400, 100, 1, 1.2f, 0);
+  o.Bent_DJ();
+  EXPECT_EQ(o.nYaQu, 3);
+  Near3(o.m_fAs, 2809.1, "design");
+  EXPECT_EQ(o.m_bMsg[1], 0) << "over-reinforced";
+}
+
 // A grade-1 beam end without minimum ratios: the web-case search starts at
 // As' = 0 and must end, with the ratio met.
 TEST_F(Beam2010Test, FlangedSeismicSearchEnds) {

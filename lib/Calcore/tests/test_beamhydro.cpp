@@ -537,6 +537,39 @@ TEST_F(HydroBeamTest, LowerFlangeDepth) {
   EXPECT_TRUE(Logged(0, "受压区进入下翼缘后,方程无解!"));
 }
 
+// 2008, C25/HRB335, I section: web 200 x 500, upper flange 400 x 100, lower
+// flange 600 x 300, as 40 (h0 460). The zone limit xi_b h0 = 0.4675 x 460 =
+// 215.05 reaches 15.05 mm into the lower flange: the bars that balance it are
+// 11.9 (200 x 100 + 200 x 215.05 + 400 x 15.05) / 300 = 2738 mm2, not the
+// 2499 of the web and upper flange alone.
+TEST_F(HydroBeamTest, TheLowerFlangeCountsInTheBalancedArea) {
+  G_guifan = 2008;
+  // Check, As 2650: the zone ends at 211.3 < 215.05 (not over-reinforced);
+  // M = MB(11.34) + MW + MF = 20.59 + 171.36 + 97.58 = 289.5 kN m (capping at
+  // 2499 would say "超筋" and give less).
+  LCHZLJS_SG2008 c;
+  LCZL_STRUCT r = Record(3, 200, 500, 2650, 0);
+  r.bfShang = 400;
+  r.hfShang = 100;
+  r.bfXia = 600;
+  r.hfXia = 300;
+  c.Ini(&r);
+  c.Bent_Gzx();
+  EXPECT_EQ(c.m_bLcMsg[2], 0);
+  Near3(c.m_fM, 289.54e6, "check");
+
+  // Design, K 1.2 x 240 kN m = 288 kN m: zone 210.5 into the lower flange,
+  // As = 2629 (fc (200 x 100 + 200 x 210.5 + 400 x 10.5) / 300), within the
+  // balanced area.
+  PJ_BEAM_I_SG2008 t;
+  t.Ini(25, 2, 1, 0, 40, 35, BEAM_ORDINARY, 1, 1);
+  t.set_value(240e6f, 0, 0, 200, 500, 600, 300, 400, 100, 1, 1.0f, 0, 2);
+  t.Bent_DJ();
+  EXPECT_EQ(t.nYaQu, 3);
+  Near3(t.m_fAs, 2629.4, "design");
+  EXPECT_EQ(t.m_bMsg[1], 0) << "over-reinforced";
+}
+
 // A flange overhang of exactly 2 (as - 10) has no stirrup core; a section
 // without a compression flange may meet no moment at all.
 TEST_F(HydroBeamTest, EmptyCoresAndEmptyFlangesGiveFiniteBars) {
