@@ -264,6 +264,21 @@ TEST_F(Beam2010Test, CompressionBarsShortOfTwoAsAreNotCounted) {
   EXPECT_FALSE(Logged("Can't Find value"));
 }
 
+// Without minimum ratios a moment that needs no compression bars gets none,
+// and with no As' there is nothing to take moments about, however shallow the
+// zone: alpha_s = 50e6 / (14.3 x 250 x 460^2) = 0.0661, xi 0.0684 (x 31.5 <
+// 2a's = 80), As = xi fc b h0 / fy = 312.6 (not 50e6 / (360 x 420) = 330.7).
+TEST_F(Beam2010Test, NoCompressionBarsNoMomentsAboutThem) {
+  G_vsNewJss.Enable();
+  PJ_BEAM_2010 o;
+  Setup(o, 0, BEAM_ORDINARY, 0);
+  o.set_value(50e6f, 0, 0, 250, 500, 1, 1.2f, 0);
+  o.Bent_SJ();
+  EXPECT_EQ(o.m_fAs1, 0);
+  Near3(o.m_fAs, 312.6, "As");
+  EXPECT_FALSE(BookHas("WAN", "对受压钢筋合力点取矩"));
+}
+
 // The re-design lines of the area-ratio search print fy' where they use it.
 TEST_F(Beam2010Test, SeismicSearchBookUsesCompressionStrength) {
   G_vsNewJss.Enable();
