@@ -279,6 +279,19 @@ TEST_F(Beam2010Test, NoCompressionBarsNoMomentsAboutThem) {
   EXPECT_FALSE(BookHas("WAN", "对受压钢筋合力点取矩"));
 }
 
+// The same rule in a T section: 250 x 600, flange 600 x 100 (h0 560), M 120
+// kN m with As' = 0.2 % b h = 300: Mr = 120 - 56.16 = 63.84 kN m within the
+// flange, x = 13.4 < 2a's = 80: As = 120e6 / (360 x 520) = 641.0 (the sum
+// 320.5 + 300 = 620.5 does not hold it).
+TEST_F(Beam2010Test, FlangedCompressionBarsShortOfTwoAsAreNotCounted) {
+  PJ_BEAM_I_2010 o;
+  Setup(o);
+  o.set_value(120e6f, 0, 0, 250, 600, 0, 0, 600, 100, 1, 1.2f, 0);
+  o.Bent_SJ();
+  Near3(o.m_fAs1, 300, "As' at the minimum");
+  Near3(o.m_fAs, 641.0, "As about As'");
+}
+
 // The re-design lines of the area-ratio search print fy' where they use it.
 TEST_F(Beam2010Test, SeismicSearchBookUsesCompressionStrength) {
   G_vsNewJss.Enable();
@@ -518,7 +531,8 @@ TEST_F(Beam2010Test, FlangedCompressionBarsLiftZoneIntoFlange) {
       // = 850.6 kN m, the needed As' (50 mm2) is below the minimum 300 mm2.
       {"mid-span, minimum As'", 0, 1, 860e6f, 280},
       // xi_b = 0.25: 140 mm > hf' 100, Mmax = 427.5 kN m; As'/As >= 0.5 needs
-      // As' near 1330 mm2, where x is about 66 mm.
+      // As' near 1330 mm2, where x is about 66 mm < 2a's: the bars then hold M
+      // about As', fy As (h0 - a's) = M.
       {"grade-1 beam end, area ratio", 1, 0, 500e6f, 100},
   };
   const float C = 14.3f, fy = 360, h0 = 560, as1 = 40;
@@ -530,7 +544,10 @@ TEST_F(Beam2010Test, FlangedCompressionBarsLiftZoneIntoFlange) {
     const float x = (fy * o.m_fAs - fy * o.m_fAs1) / (C * 500);
     EXPECT_EQ(o.nYaQu, 1) << r.what;
     EXPECT_LE(x, r.hf1) << r.what;
-    Near3(C * 500 * x * (h0 - x / 2) + fy * o.m_fAs1 * (h0 - as1), r.M, r.what);
+    if (x >= 2 * as1)
+      Near3(C * 500 * x * (h0 - x / 2) + fy * o.m_fAs1 * (h0 - as1), r.M, r.what);
+    else
+      Near3(fy * o.m_fAs * (h0 - as1), r.M, r.what);
     if (r.span == 0) {
       EXPECT_GE(o.m_fAs1 / o.m_fAs, 0.5f - 1e-3f) << r.what;
     }
