@@ -292,6 +292,30 @@ TEST_F(Beam2010Test, FlangedCompressionBarsShortOfTwoAsAreNotCounted) {
   Near3(o.m_fAs, 641.0, "As about As'");
 }
 
+// A grade-1 beam end whose zone stays in a thick upper flange (bf' 400 x 300,
+// xi_b h0 = 0.25 x 560 = 140 <= hf'), M 700 kN m: the area-ratio search ends
+// on its passing bound As' (about 1906 mm2, x about 117 > 2a's) and keeps the
+// tension bars of its last trial, a failing bisection point below it, as the
+// rectangular design does. With the bars As(a) = xi C bf' h0 / fy + a of a
+// trial a, those lie above As(As') and not above As(As' - 0.5).
+TEST_F(Beam2010Test, FlangedBeamEndSearchKeepsItsLastTrial) {
+  PJ_BEAM_I_2010 o;
+  Setup(o, 1, BEAM_FRAME);
+  o.set_value(700e6f, 0, 0, 250, 600, 0, 0, 400, 300, 0, 1.2f, 0);
+  o.Bent_SJ();
+  auto AsOf = [](double a) {
+    const double C = 14.3, bf1 = 400, h0 = 560, fy = 360;
+    const double alpha = (700e6 - a * fy * (h0 - 40)) / (C * bf1 * h0 * h0);
+    return (1 - std::sqrt(1 - 2 * alpha)) * C * bf1 * h0 / fy + a;
+  };
+  const double a = o.m_fAs1;
+  EXPECT_GT(o.m_fAs, AsOf(a) + 0.01);
+  EXPECT_LE(o.m_fAs, AsOf(a - 0.5) + 0.01);
+  EXPECT_GE(a / o.m_fAs, 0.5 - 1e-4);
+  EXPECT_FALSE(Logged("Can't Find value"));
+  EXPECT_EQ(o.nYaQu, 1);
+}
+
 // The re-design lines of the area-ratio search print fy' where they use it.
 TEST_F(Beam2010Test, SeismicSearchBookUsesCompressionStrength) {
   G_vsNewJss.Enable();
