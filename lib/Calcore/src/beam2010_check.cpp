@@ -388,7 +388,7 @@ void LCHZLJS_2010::Bent_Gzx() {
       Mu = std::max((h0 - x0 / 2) * As * fy, Mcr);
     } else {
       const float Aref = (bf - b) * hf + b * h;
-      const float AsMax = FlangedMaxAs(C, b, h0, bf1, hf1, xib, fy, m_fRouMax, xib * C / fy, Aref);
+      const float AsMax = FlangedMaxAs(C, b, h0, bf1, hf1, xib, fy, m_fRouMax, xib * C / fy, Aref, bf, h - hf);
       if (As > AsMax) {
         SetLcMsg(kLcOver, kOverRatio, rho * 100, AsMax / Aref * 100);
         As = AsMax;

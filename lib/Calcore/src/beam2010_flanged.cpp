@@ -159,7 +159,7 @@ void PJ_BEAM_I_2010::Bent_DJ() {
     SetMsg(kMsgMinLa, "抗弯拉筋构造配筋:  配筋率Us=%.2f%%   <   Us_min=%.2f%%\n", As / A * 100, rhoMin * 100);
     As = A * rhoMin;
   }
-  const float rhoMax = FlangedMaxAs(C, b, h0, bf1, hf1, m_fXib, fy, m_fRouMax, m_fXib * C / fy, A) / A;
+  const float rhoMax = FlangedMaxAs(C, b, h0, bf1, hf1, m_fXib, fy, m_fRouMax, m_fXib * C / fy, A, bfXia, h - hf) / A;
   if (As > A * rhoMax)
     SetMsg(kMsgOver, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", As / A * 100, rhoMax * 100);
   m_fAs = As;
@@ -185,6 +185,12 @@ void PJ_BEAM_I_2010::Bent_SJ() {
   const bool lowerFlange = bXiaYiYuan && hf > 0;
   float As = 0, As1 = 0, ksai = 0;
 
+  // All the tension bars for As' and the concrete's share, with the zone
+  // depth ksai h0: where it falls short of 2a's the compression bars do not
+  // reach fy' and the moment is taken about them.
+  auto total = [&](float a1, float concrete) {
+    return a1 > 0 && ksai * h0 < 2 * as1 ? TensionBarsBelowTwoAs(M, fy, h0, as1).As : concrete + a1 * fy1 / fy;
+  };
   // The tension bars for compression bars As1, in the case that applies.
   enum class Case { Flange, WebOver, WebUnder };
   auto tensionFor = [&](float a1, Case c) {
@@ -193,21 +199,21 @@ void PJ_BEAM_I_2010::Bent_SJ() {
     if (c == Case::Flange) {
       nYaQu = 1;
       ksai = KsaiOf((M - Ms) / (C * bf1 * h0 * h0), amax);
-      return ksai * C * bf1 * h0 / fy + a1 * fy1 / fy;
+      return total(a1, ksai * C * bf1 * h0 / fy);
     }
     float Mr = c == Case::WebOver ? M - Mf1 - Ms : std::max(M - Ms, 0.0f);
     if (c == Case::WebUnder && !(Mr > C * bf1 * hf1 * (h0 - hf1 / 2))) {
       nYaQu = 1;
       ksai = KsaiOf(Mr / (C * bf1 * h0 * h0), amax);
-      return a1 * fy1 / fy + ksai * C * bf1 * h0 / fy;
+      return total(a1, ksai * C * bf1 * h0 / fy);
     }
     if (c == Case::WebUnder) Mr -= Mf1;
     nYaQu = 2;
     ksai = KsaiOf(Mr / (C * b * h0 * h0), amax);
-    r = a1 * fy1 / fy + Asf + ksai * C * b * h0 / fy;
+    r = Asf + ksai * C * b * h0 / fy;
     if (lowerFlange && ksai * h0 > h - hf) {
       const float AsL = LowerFlangeStep(*this, Mr, ksai);
-      r = a1 * fy1 / fy + Asf + ksai * C * b * h0 / fy + AsL;
+      r = Asf + ksai * C * b * h0 / fy + AsL;
     }
     // Compression bars above the need can lift the zone back into the upper
     // flange; the section then works as a rectangle bf' wide, and only the
@@ -215,9 +221,9 @@ void PJ_BEAM_I_2010::Bent_SJ() {
     if (c == Case::WebOver && ksai * h0 <= hf1) {
       nYaQu = 1;
       ksai = KsaiOf((M - Ms) / (C * bf1 * h0 * h0), amax);
-      r = a1 * fy1 / fy + ksai * C * bf1 * h0 / fy;
+      r = ksai * C * bf1 * h0 / fy;
     }
-    return r;
+    return total(a1, r);
   };
 
   Case cs;
@@ -241,7 +247,7 @@ void PJ_BEAM_I_2010::Bent_SJ() {
       ksai = KsaiOf((M - Ms) / (C * bf1 * h0 * h0), amax);
       As = ksai * C * bf1 * h0 / fy;
     }
-    As = As + As1 * fy1 / fy;
+    As = total(As1, As);
   } else {
     float u = 0;
     if (lowerFlange && xib * h0 > h - hf) u = hf - (h - xib * h0);
@@ -274,8 +280,12 @@ void PJ_BEAM_I_2010::Bent_SJ() {
       }
       As = tensionFor(As1, cs);
     }
-    if (found) As = tensionFor(As1, cs);
-    if (!found || !SeismicRatioOk2010(As1, As)) tell_error(201, "Can't Find value in Bent_SJ!");
+    // The flange case keeps the tension bars of its last trial, as the
+    // rectangle does: the As' it stops on is the passing bound, within the
+    // tolerance of the one those bars were worked for. The web cases end on
+    // the passing As' with its own bars, which meet the ratio.
+    if (found && cs != Case::Flange) As = tensionFor(As1, cs);
+    if (!found) tell_error(201, "Can't Find value in Bent_SJ!");
   }
 
   const float AsCalc = As;

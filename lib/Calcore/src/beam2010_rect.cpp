@@ -234,7 +234,7 @@ float PJ_BEAM_2010::AsForCompression(float As1, float& ksai, float& Ms, float& a
   alphaRaw = (m_fM - Ms) / (C * b * h0 * h0);
   const float alphaS = std::max(alphaRaw, 0.0f);
   ksai = 1 - std::sqrt(1 - 2 * alphaS);
-  if (ksai * h0 < 2 * m_fas1) return TensionBarsBelowTwoAs(m_fM, m_ffy, h0, m_fas1).As;
+  if (As1 > 0 && ksai * h0 < 2 * m_fas1) return TensionBarsBelowTwoAs(m_fM, m_ffy, h0, m_fas1).As;
   return ksai * C * b * h0 / m_ffy + As1 * fy_c / m_ffy;
 }
 
@@ -302,8 +302,10 @@ void PJ_BEAM_2010::Bent_SJ() {
   }
   float As2 = As1 * fy1 / fy;
   // The tension bars for the zone ratio ksai and As', with their book lines.
+  // Moments are taken about As' only where there are compression bars to
+  // count: without them the zone depth may be as small as it likes.
   auto bookTensionBars = [&](float concretePart) {
-    if (ksai * h0 < 2 * as1) {
+    if (As1 > 0 && ksai * h0 < 2 * as1) {
       const BarsBelowTwoAs t = TensionBarsBelowTwoAs(M, fy, h0, as1);
       BookBarsBelowTwoAs(t, ksai, M, fy, h0, as1, code, "6.2.14");
       return t.As;

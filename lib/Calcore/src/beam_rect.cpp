@@ -264,9 +264,10 @@ void BookRecompute(const PJ_BEAM_2002& o, float As1, const Recompute& r) {
            r.As1);
 }
 
-// The tension bars for the zone ratio ksai and As' with their book lines.
+// The tension bars for the zone ratio ksai and As' with their book lines;
+// without compression bars there is nothing to take moments about.
 float BookSum(const PJ_BEAM_2002& o, float ksai, float As1Concrete, float As1) {
-  if (BelowTwoAs(o, ksai)) {
+  if (As1 > 0 && BelowTwoAs(o, ksai)) {
     const BarsBelowTwoAs t = TensionBarsFor(o);
     BookBarsBelowTwoAs(t, ksai, o.m_fM, o.m_ffy, o.m_fh0, o.m_fas1, BeamCodeName2002(), "7.2.5");
     return t.As;

@@ -383,7 +383,7 @@ void BentGzx(LCHZLJS_OLD& o, float gammaD, float gammaRE) {
       M = std::max((h0 - 0.5f * o.m_fAs * fy / (bf1 * fc)) * o.m_fAs * fy, Mcr);
     } else {
       float x = o.m_fAs * fy / (bf1 * fc);
-      const float AsMax = FlangedMaxAs(fc, b, h0, bf1, hf1, xib, fy, o.m_fRouMax, xib * fc / fy, Aeff);
+      const float AsMax = FlangedMaxAs(fc, b, h0, bf1, hf1, xib, fy, o.m_fRouMax, xib * fc / fy, Aeff, bf, h - hf);
       if (o.m_fAs > AsMax) {
         o.SetLcMsg(kOver, kOverRatio, 100 * rho, 100 * AsMax / Aeff);
         o.m_fAs = AsMax;

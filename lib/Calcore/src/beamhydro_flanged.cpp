@@ -170,7 +170,7 @@ void BentDJ(LCHZLJS_OLD& o) {
     o.SetMsg(kGouZao1, "抗弯拉筋构造配筋:  配筋率Us=%.2f%%   <   Us_min=%.2f%%\n", 100 * o.m_fAs / A, 100 * rhoMin);
     o.m_fAs = A * rhoMin;
   }
-  const float rhoMax = FlangedMaxAs(fc, b, h0, bf1, hf1, xib, fy, o.m_fRouMax, xib * fc / fy, A) / A;
+  const float rhoMax = FlangedMaxAs(fc, b, h0, bf1, hf1, xib, fy, o.m_fRouMax, xib * fc / fy, A, bf, h - hf) / A;
   if (o.m_fAs > A * rhoMax)
     o.SetMsg(kChaoJin, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", 100 * o.m_fAs / A, 100 * rhoMax);
 
@@ -237,6 +237,13 @@ void BentSJ(LCHZLJS_OLD& o) {
     tension = Asf + xi * b * h0 * fc / fy + a;
   };
 
+  // All the tension bars for As' and the concrete's share, with the zone
+  // depth xi h0: where it falls short of 2a's the compression bars do not
+  // reach their strength and the moment is taken about them.
+  auto total = [&](float As1, float concrete) {
+    return As1 > 0 && xi * h0 < 2 * as1 ? TensionBarsBelowTwoAs(M, fy, h0, as1).As : concrete + As1;
+  };
+
   // Recomputation of the tension bars for a compression area, per case.
   std::function<void(float)> recompute;
   // Case W1 searches on a copy of As' and keeps the values of its last
@@ -258,14 +265,14 @@ void BentSJ(LCHZLJS_OLD& o) {
     recompute = [&](float As1) {
       const float Ms = As1 * fy * (h0 - as1);
       xi = XiOf(std::max(Ratio(M - Ms, flangeBlock), 0.0f));
-      o.m_fAs = xi * fc * bf1 * h0 / fy + As1;
+      o.m_fAs = total(As1, xi * fc * bf1 * h0 / fy);
       o.m_fAs1 = As1;
     };
     if (o.m_fAs1 < rhoMinC * b * h0) {
       o.SetMsg(kGouZao2, kMinC, 100 * rhoMinC);
       recompute(rhoMinC * b * h0);
     } else {
-      o.m_fAs = o.m_fAs + o.m_fAs1;
+      o.m_fAs = total(o.m_fAs1, o.m_fAs);
     }
   } else {
     o.nYaQu = 2;
@@ -288,14 +295,14 @@ void BentSJ(LCHZLJS_OLD& o) {
       xi = XiOf(std::clamp((M - Mf - Ms) / webBlock, 0.0f, alphaSb));
       float tension = Asf + xi * b * h0 * fc / fy;
       lowerFlange(M - Mf - Ms, tension);
-      o.m_fAs = tension + As1;
       // Compression bars above the need can lift the zone back into the
       // upper flange: only a rectangle bf' wide then balances M.
       if (xi * h0 <= hf1) {
         o.nYaQu = 1;
         xi = XiOf(std::clamp(MomentRatio(M - Ms, flangeBlock), 0.0f, alphaSb));
-        o.m_fAs = xi * bf1 * h0 * fc / fy + As1;
+        tension = xi * bf1 * h0 * fc / fy;
       }
+      o.m_fAs = total(As1, tension);
       o.m_fAs1 = As1;
       searchOnCopy = true;
       recompute = [&](float As1t) {
@@ -304,12 +311,12 @@ void BentSJ(LCHZLJS_OLD& o) {
         xi = XiOf(std::max((M - Mf - Mst) / webBlock, 0.0f));
         float t = Asf + xi * b * h0 * fc / fy;
         lowerFlange(M - Mf - Mst, t);
-        o.m_fAs = t + As1t;
         if (xi * h0 <= hf1) {
           o.nYaQu = 1;
           xi = XiOf(std::clamp(MomentRatio(M - Mst, flangeBlock), 0.0f, alphaSb));
-          o.m_fAs = xi * bf1 * h0 * fc / fy + As1t;
+          t = xi * bf1 * h0 * fc / fy;
         }
+        o.m_fAs = total(As1t, t);
         o.m_fAs1 = As1t;
       };
     } else {
@@ -328,7 +335,7 @@ void BentSJ(LCHZLJS_OLD& o) {
           xi = XiOf(std::min(Ratio(Mr, flangeBlock), alphaSb));
           tension = xi * fc * bf1 * h0 / fy;
         }
-        o.m_fAs = tension + As1t;
+        o.m_fAs = total(As1t, tension);
         o.m_fAs1 = As1t;
       };
       recompute(rhoMinC * b * h0);

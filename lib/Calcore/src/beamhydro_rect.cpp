@@ -173,6 +173,13 @@ void BentSJ(LCHZLJS_OLD& o) {
     xi = XiOf(alphaS);
     return xi * fc * b * h0 / fy;
   };
+  // All the tension bars for As' and the concrete's share: where the zone
+  // depth falls short of 2a's the compression bars do not reach their
+  // strength and the moment is taken about them.
+  auto totalFor = [&](float As1, float concrete) {
+    if (As1 > 0 && xi * h0 < 2 * as1) return TensionBarsBelowTwoAs(M, fy, h0, as1).As;
+    return concrete + As1;
+  };
   float alphaS = M / block;
   if (alphaS < o.m_fAlphaSb) {
     if (alphaS < 0) alphaS = 0;
@@ -189,7 +196,7 @@ void BentSJ(LCHZLJS_OLD& o) {
     o.SetMsg(kGouZao2, "抗弯压筋按构造配筋:  配筋率Us=%.2f%%\n", 100 * o.m_fRouMinYa);
     o.m_fAs = tensionFor(o.m_fAs1);
   }
-  o.m_fAs = o.m_fAs + o.m_fAs1;
+  o.m_fAs = totalFor(o.m_fAs1, o.m_fAs);
 
   if (o.m_bSpan == 0) {
     // The last step may leave As' within the tolerance of the trial that As
@@ -200,7 +207,8 @@ void BentSJ(LCHZLJS_OLD& o) {
         tell_error(201, "Can't Find value!");
         break;
       }
-      o.m_fAs = tensionFor(o.m_fAs1) + o.m_fAs1;
+      const float concrete = tensionFor(o.m_fAs1);
+      o.m_fAs = totalFor(o.m_fAs1, concrete);
     }
   }
 

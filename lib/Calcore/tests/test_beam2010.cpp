@@ -264,6 +264,58 @@ TEST_F(Beam2010Test, CompressionBarsShortOfTwoAsAreNotCounted) {
   EXPECT_FALSE(Logged("Can't Find value"));
 }
 
+// Without minimum ratios a moment that needs no compression bars gets none,
+// and with no As' there is nothing to take moments about, however shallow the
+// zone: alpha_s = 50e6 / (14.3 x 250 x 460^2) = 0.0661, xi 0.0684 (x 31.5 <
+// 2a's = 80), As = xi fc b h0 / fy = 312.6 (not 50e6 / (360 x 420) = 330.7).
+TEST_F(Beam2010Test, NoCompressionBarsNoMomentsAboutThem) {
+  G_vsNewJss.Enable();
+  PJ_BEAM_2010 o;
+  Setup(o, 0, BEAM_ORDINARY, 0);
+  o.set_value(50e6f, 0, 0, 250, 500, 1, 1.2f, 0);
+  o.Bent_SJ();
+  EXPECT_EQ(o.m_fAs1, 0);
+  Near3(o.m_fAs, 312.6, "As");
+  EXPECT_FALSE(BookHas("WAN", "对受压钢筋合力点取矩"));
+}
+
+// The same rule in a T section: 250 x 600, flange 600 x 100 (h0 560), M 120
+// kN m with As' = 0.2 % b h = 300: Mr = 120 - 56.16 = 63.84 kN m within the
+// flange, x = 13.4 < 2a's = 80: As = 120e6 / (360 x 520) = 641.0 (the sum
+// 320.5 + 300 = 620.5 does not hold it).
+TEST_F(Beam2010Test, FlangedCompressionBarsShortOfTwoAsAreNotCounted) {
+  PJ_BEAM_I_2010 o;
+  Setup(o);
+  o.set_value(120e6f, 0, 0, 250, 600, 0, 0, 600, 100, 1, 1.2f, 0);
+  o.Bent_SJ();
+  Near3(o.m_fAs1, 300, "As' at the minimum");
+  Near3(o.m_fAs, 641.0, "As about As'");
+}
+
+// A grade-1 beam end whose zone stays in a thick upper flange (bf' 400 x 300,
+// xi_b h0 = 0.25 x 560 = 140 <= hf'), M 700 kN m: the area-ratio search ends
+// on its passing bound As' (about 1906 mm2, x about 117 > 2a's) and keeps the
+// tension bars of its last trial, a failing bisection point below it, as the
+// rectangular design does. With the bars As(a) = xi C bf' h0 / fy + a of a
+// trial a, those lie above As(As') and not above As(As' - 0.5).
+TEST_F(Beam2010Test, FlangedBeamEndSearchKeepsItsLastTrial) {
+  PJ_BEAM_I_2010 o;
+  Setup(o, 1, BEAM_FRAME);
+  o.set_value(700e6f, 0, 0, 250, 600, 0, 0, 400, 300, 0, 1.2f, 0);
+  o.Bent_SJ();
+  auto AsOf = [](double a) {
+    const double C = 14.3, bf1 = 400, h0 = 560, fy = 360;
+    const double alpha = (700e6 - a * fy * (h0 - 40)) / (C * bf1 * h0 * h0);
+    return (1 - std::sqrt(1 - 2 * alpha)) * C * bf1 * h0 / fy + a;
+  };
+  const double a = o.m_fAs1;
+  EXPECT_GT(o.m_fAs, AsOf(a) + 0.01);
+  EXPECT_LE(o.m_fAs, AsOf(a - 0.5) + 0.01);
+  EXPECT_GE(a / o.m_fAs, 0.5 - 1e-4);
+  EXPECT_FALSE(Logged("Can't Find value"));
+  EXPECT_EQ(o.nYaQu, 1);
+}
+
 // The re-design lines of the area-ratio search print fy' where they use it.
 TEST_F(Beam2010Test, SeismicSearchBookUsesCompressionStrength) {
   G_vsNewJss.Enable();
@@ -434,6 +486,50 @@ TEST_F(Beam2010Test, LowerFlangeDepth) {
   EXPECT_EQ(o.nYaQu, 3);
 }
 
+// I section: web 200 x 500, upper flange 400 x 100, lower flange 600 x 280,
+// as 40 (h0 460). xi_b h0 = 0.5176 x 460 = 238.1 reaches 18.1 mm into the
+// lower flange, so the bars that balance that zone are 14.3 (200 x 100 +
+// 200 x 238.1 + 400 x 18.1) / 360 = 2974 mm2, not the 2686 of the web and
+// upper flange alone.
+TEST_F(Beam2010Test, TheLowerFlangeCountsInTheBalancedArea) {
+  // Check, As 2900: the zone ends at z = 235.0 < 238.1, so not
+  // over-reinforced; Mu = lower flange 15.0 x (240 - 7.5) x 14.3 x 600 + web
+  // 350 x 220 x 14.3 x 200 + upper overhang 410 x 200 x 14.3 x 100 = 367.4
+  // kN m (capping at 2686 would say "超筋" and give 349.8).
+  LCHZLJS_2010 c;
+  LCZL_STRUCT rec;
+  rec.nJieMian = 3;
+  rec.b = 200;
+  rec.h = 500;
+  rec.bfShang = 400;
+  rec.hfShang = 100;
+  rec.bfXia = 600;
+  rec.hfXia = 280;
+  rec.nConcrete = 30;
+  rec.as = rec.as1 = 40;
+  rec.nBarGrade = 3;
+  rec.nStirrupGrade = 1;
+  rec.nGuJinJianJu = 200;
+  rec.As = 2900;
+  rec.As1 = 0;
+  rec.AsvSet = 100.6f;
+  c.Ini(&rec);
+  c.Bent_Gzx();
+  EXPECT_EQ(c.m_bLcMsg[2], 0);
+  Near3(c.m_fM, 367.4e6, "check");
+
+  // Design, M 360 kN m: the zone x = 231.2 (solving Mf' + C b x (h0 - x/2) +
+  // C (bf - b) e (hf - as - e/2) = M, e = x - 220) needs As = 2809, within
+  // the balanced area.
+  PJ_BEAM_I_2010 o;
+  Setup(o);
+  o.set_value(360e6f, 0, 0, 200, 500, 600, 280, 400, 100, 1, 1.2f, 0);
+  o.Bent_DJ();
+  EXPECT_EQ(o.nYaQu, 3);
+  Near3(o.m_fAs, 2809.1, "design");
+  EXPECT_EQ(o.m_bMsg[1], 0) << "over-reinforced";
+}
+
 // A grade-1 beam end without minimum ratios: the web-case search starts at
 // As' = 0 and must end, with the ratio met.
 TEST_F(Beam2010Test, FlangedSeismicSearchEnds) {
@@ -459,7 +555,8 @@ TEST_F(Beam2010Test, FlangedCompressionBarsLiftZoneIntoFlange) {
       // = 850.6 kN m, the needed As' (50 mm2) is below the minimum 300 mm2.
       {"mid-span, minimum As'", 0, 1, 860e6f, 280},
       // xi_b = 0.25: 140 mm > hf' 100, Mmax = 427.5 kN m; As'/As >= 0.5 needs
-      // As' near 1330 mm2, where x is about 66 mm.
+      // As' near 1330 mm2, where x is about 66 mm < 2a's: the bars then hold M
+      // about As', fy As (h0 - a's) = M.
       {"grade-1 beam end, area ratio", 1, 0, 500e6f, 100},
   };
   const float C = 14.3f, fy = 360, h0 = 560, as1 = 40;
@@ -471,7 +568,10 @@ TEST_F(Beam2010Test, FlangedCompressionBarsLiftZoneIntoFlange) {
     const float x = (fy * o.m_fAs - fy * o.m_fAs1) / (C * 500);
     EXPECT_EQ(o.nYaQu, 1) << r.what;
     EXPECT_LE(x, r.hf1) << r.what;
-    Near3(C * 500 * x * (h0 - x / 2) + fy * o.m_fAs1 * (h0 - as1), r.M, r.what);
+    if (x >= 2 * as1)
+      Near3(C * 500 * x * (h0 - x / 2) + fy * o.m_fAs1 * (h0 - as1), r.M, r.what);
+    else
+      Near3(fy * o.m_fAs * (h0 - as1), r.M, r.what);
     if (r.span == 0) {
       EXPECT_GE(o.m_fAs1 / o.m_fAs, 0.5f - 1e-3f) << r.what;
     }

@@ -396,6 +396,20 @@ TEST_F(BeamTest, Designs2002) {
   }
 }
 
+// Without minimum ratios and without compression bars the 2002 design takes
+// no moments about bars that are not there: C30/HRB400, 250 x 500, as = a's =
+// 40, M 50 kN m: x 31.5 < 2a's = 80, As = xi fc b h0 / fy = 312.6 (not
+// 50e6 / (360 x 420) = 330.7).
+TEST_F(BeamTest, NoCompressionBarsNoMomentsAboutThem2002) {
+  G_guifan = 2002;
+  PJ_BEAM_2002 beam;
+  beam.Ini(30, 3, 1, 0, 40, 40, BEAM_ORDINARY, 1, 0);
+  beam.set_value(50e6f, 0, 0, 250, 500, 1, 1.2f, 0);
+  beam.Bent_SJ();
+  EXPECT_EQ(beam.m_fAs1, 0);
+  Near3(beam.m_fAs, 312.6, "As");
+}
+
 TEST_F(BeamTest, ReportVariables2002) {
   G_guifan = 2002;
   PJ_BEAM_2002 beam;

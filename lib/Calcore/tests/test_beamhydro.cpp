@@ -231,6 +231,39 @@ TEST_F(HydroBeamTest, CompressionBarsAtTheMinimumAreReportedSo) {
   EXPECT_NE(Var(o.m_vsWan, "Wan.RTF.Ksai").find("0.85ξ`b~"), std::string::npos);
 }
 
+// x below 2a's: the minimum compression bars do not reach their strength, so
+// the tension bars hold the moment about them. 1996, C25/II, 250 x 500, as
+// 40, a's 35, As' = 0.2 % b h0 = 230: design moment 1.2 x 80 = 96 kN m, Ms =
+// 230 x 310 x 425 = 30.30 kN m, alpha_s 0.0994, x = 48.2 < 70: As = 96e6 /
+// (310 x 425) = 728.6 (the sum 486.3 + 230 = 716.3 does not hold it).
+// Without compression bars (no minimum) the zone depth is no matter: alpha_s
+// 0.1452, As = xi fc b h0 / fy = 730.8.
+TEST_F(HydroBeamTest, CompressionBarsShortOfTwoAsAreNotCounted) {
+  G_guifan = 96;
+  PJ_BEAM_SG o;
+  o.Ini(25, 2, 1, 0, 40, 35, BEAM_ORDINARY, 1, 1);
+  o.set_value(80e6f, 0, 0, 250, 500, 1, 1.0f, 0);
+  o.Bent_SJ();
+  Near3(o.m_fAs1, 230, "As' at the minimum");
+  Near3(o.m_fAs, 728.6, "As about As'");
+  o.Ini(25, 2, 1, 0, 40, 35, BEAM_ORDINARY, 1, 0);
+  o.set_value(80e6f, 0, 0, 250, 500, 1, 1.0f, 0);
+  o.Bent_SJ();
+  EXPECT_EQ(o.m_fAs1, 0);
+  Near3(o.m_fAs, 730.8, "no compression bars");
+
+  // T 250 x 600, flange 600 x 100 (h0 560), M 1.2 x 100 kN m with As' =
+  // 0.2 % b h0 = 280: Mr = 120 - 45.57 = 74.43 kN m in the flange, x = 18.0 <
+  // 70: As = 120e6 / (310 x 525) = 737.3 (the sum 435.7 + 280 = 715.7 does not
+  // hold it).
+  PJ_BEAM_I_SG t;
+  t.Ini(25, 2, 1, 0, 40, 35, BEAM_ORDINARY, 1, 1);
+  t.set_value(100e6f, 0, 0, 250, 600, 0, 0, 600, 100, 1, 1.0f, 0);
+  t.Bent_SJ();
+  Near3(t.m_fAs1, 280, "flanged As' at the minimum");
+  Near3(t.m_fAs, 737.3, "flanged As about As'");
+}
+
 TEST_F(HydroBeamTest, ShearSectionFactorAndStirrupStrength) {
   G_guifan = 96;
   PJ_BEAM_SG o;
@@ -535,6 +568,39 @@ TEST_F(HydroBeamTest, LowerFlangeDepth) {
   ClearMessageLog();
   o.LowerFlangeX(1e12f);
   EXPECT_TRUE(Logged(0, "受压区进入下翼缘后,方程无解!"));
+}
+
+// 2008, C25/HRB335, I section: web 200 x 500, upper flange 400 x 100, lower
+// flange 600 x 300, as 40 (h0 460). The zone limit xi_b h0 = 0.4675 x 460 =
+// 215.05 reaches 15.05 mm into the lower flange: the bars that balance it are
+// 11.9 (200 x 100 + 200 x 215.05 + 400 x 15.05) / 300 = 2738 mm2, not the
+// 2499 of the web and upper flange alone.
+TEST_F(HydroBeamTest, TheLowerFlangeCountsInTheBalancedArea) {
+  G_guifan = 2008;
+  // Check, As 2650: the zone ends at 211.3 < 215.05 (not over-reinforced);
+  // M = MB(11.34) + MW + MF = 20.59 + 171.36 + 97.58 = 289.5 kN m (capping at
+  // 2499 would say "超筋" and give less).
+  LCHZLJS_SG2008 c;
+  LCZL_STRUCT r = Record(3, 200, 500, 2650, 0);
+  r.bfShang = 400;
+  r.hfShang = 100;
+  r.bfXia = 600;
+  r.hfXia = 300;
+  c.Ini(&r);
+  c.Bent_Gzx();
+  EXPECT_EQ(c.m_bLcMsg[2], 0);
+  Near3(c.m_fM, 289.54e6, "check");
+
+  // Design, K 1.2 x 240 kN m = 288 kN m: zone 210.5 into the lower flange,
+  // As = 2629 (fc (200 x 100 + 200 x 210.5 + 400 x 10.5) / 300), within the
+  // balanced area.
+  PJ_BEAM_I_SG2008 t;
+  t.Ini(25, 2, 1, 0, 40, 35, BEAM_ORDINARY, 1, 1);
+  t.set_value(240e6f, 0, 0, 200, 500, 600, 300, 400, 100, 1, 1.0f, 0, 2);
+  t.Bent_DJ();
+  EXPECT_EQ(t.nYaQu, 3);
+  Near3(t.m_fAs, 2629.4, "design");
+  EXPECT_EQ(t.m_bMsg[1], 0) << "over-reinforced";
 }
 
 // A flange overhang of exactly 2 (as - 10) has no stirrup core; a section

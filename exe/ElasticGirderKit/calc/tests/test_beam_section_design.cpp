@@ -115,13 +115,15 @@ TEST(SectionDesign, TheCodeChoiceNamesTheEditionAtEverySection) {
   Designer gb;
   Designer sl;
   sl.design.m_nCodeChoice = 0;
-  ASSERT_EQ(gb.Run(s, 200e6f, 200e6f, 0), 1);
-  ASSERT_EQ(sl.Run(s, 200e6f, 200e6f, 0), 1);
+  // 800 kN m: a zone deeper than 2a' under both codes (at 200 kN m both
+  // take moments about the compression steel and agree).
+  ASSERT_EQ(gb.Run(s, 800e6f, 800e6f, 0), 1);
+  ASSERT_EQ(sl.Run(s, 800e6f, 800e6f, 0), 1);
   // The hydraulic code's design differs, and a building-code design after
   // it is the building code's again.
   EXPECT_GT(std::fabs(sl.design.m_fAsBottom - gb.design.m_fAsBottom), 1);
   Designer again;
-  ASSERT_EQ(again.Run(s, 200e6f, 200e6f, 0), 1);
+  ASSERT_EQ(again.Run(s, 800e6f, 800e6f, 0), 1);
   EXPECT_FLOAT_EQ(again.design.m_fAsBottom, gb.design.m_fAsBottom);
 }
 
