@@ -330,12 +330,12 @@ void PJ_BEAM_2010::Bent_SJ() {
       }
       changed = true;
       As = AsForCompression(As1, ksai, MsTrial, alphaTrial);
+      As2 = As1 * fy1 / fy;
     }
     if (changed) {
       // As stays that of the last trial: the As' the search stops on is its
       // passing bound, within the tolerance of the one that As was made for.
       const float Ms = MsTrial, alphaRaw = alphaTrial;
-      As2 = As1 * fy1 / fy;
       B10Text("WAN", "　(%d)框架梁梁端截面底部和顶部受力钢筋面积比验算", g_nJssItem++);
       B10Text("WAN", "　　(规范11.3.6规定面积比一级抗震不小于0.5, 二三级抗震不小于0.3)");
       if (m_nSeismicGrade == 1 || m_nSeismicGrade == 5)
