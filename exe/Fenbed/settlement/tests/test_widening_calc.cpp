@@ -627,7 +627,9 @@ TEST_F(WideningBook, ConsolidationMapCoversTheWidthAtAFineStep) {
 namespace {
 
 // The lightweight-fill checks follow the new embankment's fill: its EPS or
-// foamed-soil flag chooses them; the item's own flags do not.
+// foamed-soil flag chooses them; the item's own flags do not. An EPS-filled
+// new embankment is calculated as the dialog hands it over: the section's
+// stack built and the new embankment's layers taken from its own stack.
 TEST_F(WideningBook, LightweightChecksFollowTheNewEmbankmentsFill) {
   struct Case {
     int ownFoam, newEps, newFoam;
@@ -636,6 +638,7 @@ TEST_F(WideningBook, LightweightChecksFollowTheNewEmbankmentsFill) {
       {1, 0, 0, false, false},
       {0, 0, 1, false, true},
       {1, 0, 1, false, true},
+      {0, 1, 0, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.ownFoam << c.newEps << c.newFoam);
@@ -643,6 +646,12 @@ TEST_F(WideningBook, LightweightChecksFollowTheNewEmbankmentsFill) {
     item.m_bFoamSoil = c.ownFoam;
     item.m_NewEmbankment.m_bEps = c.newEps;
     item.m_NewEmbankment.m_bFoamSoil = c.newFoam;
+    if (c.newEps) {
+      ASSERT_GT(item.m_NewEmbankment.BuildEpsStack(), 2);
+      ASSERT_GT(item.BuildEpsStack(), 2);
+      item.ApplyNewEmbankmentStack();
+      ASSERT_EQ(item.m_NewEmbankment.m_nEmbLayerCount, item.m_NewEmbankment.m_aLoads.GetSize());
+    }
     int ok = 0;
     const std::string book = Calculate(item, &ok);
     ASSERT_EQ(ok, 1);
