@@ -278,6 +278,23 @@ TEST_F(Col2002Shear, PileShearSeismic) {
   EXPECT_EQ(Var(o, "JianNiu.RTF.JieMian"), "V=500.00kN < 1/γ`RE~(0.200β`c~f`c~bh`0~)=1516.00kN 截面满足");
 }
 
+// The pile functions run the bending and then the shear design of a section
+// before the wall reads if_CJCX: an over-reinforced pile must still be
+// reported after its shear design.
+TEST_F(Col2002Shear, PileOverReinforcementSurvivesTheShearDesign) {
+  PJ_PILE_2002 o;
+  o.Ini(30, 2, 1, 0, 45, 1, 1);
+  o.m_fRouVXiShu = 0.5f;
+  o.set_value(4000 * kNm, 300 * kN, 0, 0, 0, 400, 0, 10000, COLUMN_ROUND, 0);
+  o.PianLaYa();
+  ASSERT_EQ(o.flags[2], 1) << "the bending needs more than the maximum ratio";
+  o.LaYaJian_x();
+  EXPECT_EQ(o.flags[2], 1);
+  EXPECT_EQ(o.if_CJCX(), 1);
+  EXPECT_EQ(o.flags[1], 0);
+  EXPECT_EQ(Var(o, "JianNiu.bChaoJM"), "0");
+}
+
 // A pile switched to the column rules is designed as a column.
 TEST_F(Col2002Shear, PileUnderColumnRules) {
   PJ_PILE_2002 o;
