@@ -480,9 +480,11 @@ void BiaxialEqualDesign(Spy& c, const BiaxialTensionEdition& ed,
   if (c.As_x < 0) c.As_x = 0;
   if (c.As_y < 0) c.As_y = 0;
   c.m_vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
+  // The labels name the formula the bars were designed by.
+  const int tensionDesign = ed.tension(c.N);
   c.m_vsWan.SetVar("Zhu.Wan.LaYaType", "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压", "%s",
-                   IsShouLa(c.N) ? "双偏拉" : "双偏压");
-  c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", "拉压类型大小偏心", "%s", IsShouLa(c.N) ? "双向偏心受拉" : "双向偏心受压");
+                   tensionDesign ? "双偏拉" : "双偏压");
+  c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", "拉压类型大小偏心", "%s", tensionDesign ? "双向偏心受拉" : "双向偏心受压");
 }
 
 // The variables of the ratio checks, cleared before a design.

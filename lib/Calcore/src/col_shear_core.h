@@ -98,7 +98,7 @@ inline std::string Member(const std::string& x, Kind k) {
     Replace(s, "A`svx", "A`svy");
     Replace(s, "x方向", "y方向");
   } else {
-    Replace(s, "λ`x~", "λ~");
+    Replace(s, "λ`x~", "λ");
     Replace(s, "λ`x", "λ");
     Replace(s, "greek(l)`x", "greek(l)");
     Replace(s, "V`x", "V`c");
@@ -108,6 +108,14 @@ inline std::string Member(const std::string& x, Kind k) {
 }
 
 inline const char* Suffix(Kind k) { return k == kX ? "_X" : (k == kY ? "_Y" : "_O"); }
+
+// Whether the driver passed a round section as its inscribed square: under the
+// column rules (any non-zero m_bAnZhuJian, as the driver tests it) and in
+// tension, where the edition takes it. Otherwise it is the equivalent square.
+template <class C>
+bool InscribedSquare(const C& c, const ShearEdition& ed) {
+  return ed.inscribedRound && c.m_bAnZhuJian != 0 && c.N > 0;
+}
 
 // Constructional minimum of the stirrups; `governs` tells whether this
 // direction's result was raised to it.
@@ -170,7 +178,7 @@ void Minimum(C& c, const ShearEdition& ed, float b, float h, Kind kind, const ch
   }
   // Round: the radius follows the square the driver actually passed (the
   // inscribed one only where the edition takes it).
-  const bool inscribed = ed.inscribedRound && c.m_bAnZhuJian == 1 && c.N > 0;
+  const bool inscribed = InscribedSquare(c, ed);
   const float r = inscribed ? b / std::sqrt(2.0f) : b / 1.76f;
   const float D = 2 * r;
   const float Amin = rho * r * r / (r - c.as);
@@ -411,7 +419,7 @@ void OneDirection(C& c, const ShearEdition& ed, float b_, float h_, float V_, fl
     // below 0.36 ft b / fyv.
     Nf = std::fabs(Nf);
     int neg = 0;
-    const bool inscribed = ed.inscribedRound && kind == kO && c.m_bAnZhuJian == 1 && c.N > 0;
+    const bool inscribed = kind == kO && InscribedSquare(c, ed);
     if (inscribed)
       G_vsNewJss.AddVar(kJ, kT, "　  对于圆形截面按内接方柱计算, 取b=h=1.414×r=%.0fmm, h`0~=%.0fmm", b_, h0);
     G_vsNewJss.AddVar(kJ, kT, "　  根据《混凝土规范》式%s: ", bSeismic == 1 ? ed.seismicTensionClause : ed.tensionClause);
@@ -464,7 +472,7 @@ void OneDirection(C& c, const ShearEdition& ed, float b_, float h_, float V_, fl
     const float As = *Asv;
     const char* mark = bSeismic ? "*γ`RE~" : "";
     const char* coef = bSeismic ? "1.05" : "1.75";
-    const std::string roundB = std::string("[b=") + ed.tensionRoundB + "r=%.0f";
+    const std::string roundB = std::string("[b=") + (inscribed ? ed.tensionRoundB : "1.76") + "r=%.0f";
     if (Amin_t + 0.0001f > As) {
       if (kind == kX)
         c.m_vsJianNiu.SetVar(avName, avCap, "Asvx/s=0.36*ft*h/fyv=%.0fmm^2~/m", As * 1000);

@@ -134,6 +134,14 @@ TEST_F(Col2002Biaxial, TensionByTheBiaxialTensionFormula) {
   z.PianLaYa();
   EXPECT_FLOAT_EQ(z.N, 1.0f);
   EXPECT_EQ(z.m_vsWan.GetValue("Zhu.Wan.LaYaType").str(), std::string("双偏拉"));
+
+  // Called directly, a force of exactly 0 takes the tension formula, and the
+  // labels say so.
+  PJ_COLUMN_SPY_2002 d;
+  Prepare(d, 2, 100 * kNm, 50 * kNm, 0);
+  d.Shuang_PianLaYa();
+  EXPECT_EQ(d.m_vsWan.GetValue("Zhu.Wan.LaYaType").str(), std::string("双偏拉"));
+  EXPECT_EQ(d.m_vsWan.GetValue("Zhu.Wan.RTF.LaYaType").str(), std::string("双向偏心受拉"));
 }
 
 // Unequal bars: tension refused twice at level 100 with zero areas; no axial

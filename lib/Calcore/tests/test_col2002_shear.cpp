@@ -178,7 +178,8 @@ TEST_F(Col2002Shear, RoundMinimumUsesTheSquareTheDriverPassed) {
     int anZhu;
     float N;
   };
-  for (const Case& c : {Case{1, -200}, Case{0, 200}, Case{1, 200}}) {
+  // m_bAnZhuJian 2 is the column rules too: the driver passes the inscribed square.
+  for (const Case& c : {Case{1, -200}, Case{0, 200}, Case{1, 200}, Case{2, 200}}) {
     SCOPED_TRACE(c.anZhu * 1000 + c.N);
     PJ_COLUMN_2002 o;
     o.Ini(30, 2, 1, 0, 40, 1, 1);
@@ -187,6 +188,34 @@ TEST_F(Col2002Shear, RoundMinimumUsesTheSquareTheDriverPassed) {
     o.LaYaJian_x();
     EXPECT_NEAR(o.Asv_x, 1.385f, 0.001f);  // hand: 0.004*300^2/(300-40)
     EXPECT_EQ(Var(o, "Zhu.Jian.bGouZao_O"), "1");
+  }
+}
+
+// A round column in tension: the book and the summary name the square the
+// driver designed on (r 300: inscribed 424 x 424, equivalent 528 x 520), and
+// the whole-section lambda lines carry no direction.
+TEST_F(Col2002Shear, RoundTensionBookNamesTheSquareDesigned) {
+  struct Case {
+    int anZhu;
+    const char* bracket;  // of "Zhu.Jian.RTF.Av"
+    bool inscribedLine;
+  };
+  for (const Case& c : {Case{1, "[b=1.414r=424", true}, Case{2, "[b=1.414r=424", true}, Case{0, "[b=1.76r=528", false}}) {
+    SCOPED_TRACE(c.anZhu);
+    PJ_COLUMN_2002 o;
+    o.Ini(30, 2, 1, 0, 40, 1, 1);
+    o.m_bAnZhuJian = c.anZhu;
+    // No moment: lambda 0, taken as 1.
+    o.set_value(0, 300 * kN, 0, 0, 200 * kN, 300, 0, 4000, COLUMN_ROUND, 0);
+    G_vsNewJss.Enable();
+    o.LaYaJian_x();
+    const std::string av = Var(o, "Zhu.Jian.RTF.Av");
+    EXPECT_NE(av.find(c.bracket), std::string::npos) << av;
+    EXPECT_EQ(BookHas("对于圆形截面按内接方柱计算"), c.inscribedLine);
+    EXPECT_TRUE(BookHas("　  λ=0.0 < 1.0, 取λ=1.0"));
+    EXPECT_FALSE(BookHas("λ~"));
+    G_vsNewJss.Disable();
+    G_vsNewJss.ClearEx();
   }
 }
 
@@ -247,6 +276,23 @@ TEST_F(Col2002Shear, PileShearSeismic) {
   EXPECT_NEAR(o.Asv_x, 1.151f, 0.0015f);
   EXPECT_EQ(o.flags[3], 1);
   EXPECT_EQ(Var(o, "JianNiu.RTF.JieMian"), "V=500.00kN < 1/γ`RE~(0.200β`c~f`c~bh`0~)=1516.00kN 截面满足");
+}
+
+// The pile functions run the bending and then the shear design of a section
+// before the wall reads if_CJCX: an over-reinforced pile must still be
+// reported after its shear design.
+TEST_F(Col2002Shear, PileOverReinforcementSurvivesTheShearDesign) {
+  PJ_PILE_2002 o;
+  o.Ini(30, 2, 1, 0, 45, 1, 1);
+  o.m_fRouVXiShu = 0.5f;
+  o.set_value(4000 * kNm, 300 * kN, 0, 0, 0, 400, 0, 10000, COLUMN_ROUND, 0);
+  o.PianLaYa();
+  ASSERT_EQ(o.flags[2], 1) << "the bending needs more than the maximum ratio";
+  o.LaYaJian_x();
+  EXPECT_EQ(o.flags[2], 1);
+  EXPECT_EQ(o.if_CJCX(), 1);
+  EXPECT_EQ(o.flags[1], 0);
+  EXPECT_EQ(Var(o, "JianNiu.bChaoJM"), "0");
 }
 
 // A pile switched to the column rules is designed as a column.
