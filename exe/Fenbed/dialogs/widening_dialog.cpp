@@ -412,7 +412,6 @@ void CWideningDlg::OnWideningCalculate() {
   run.limits = [item] { return SoftSoilLimits(*item); };
   run.stoppedByPerson = [this] { return m_nCloseAfterCalc >= 0; };
   int r = 0;
-  g_strSlipEdgeNote.clear();
   const bool done = CalculateItemResults(run, [&] {
     design_dialog::WriteSketchFile(G_strWorkPath + item->GetDxfFileName(0), [&](CBase_SGT* canvas) {
       // The sketch shows the completed new embankment, whichever one is being edited.
@@ -447,8 +446,6 @@ void CWideningDlg::OnWideningCalculate() {
   });
   if (done) m_strLastReport = design_dialog::ShowResults(item->GetRtfFileName(0), item->GetDxfFileName(0));
   if (!done) design_dialog::KeepPreviousResults(*item, previousMode);
-  // A best circle on the edge of its search range may not be the least: told here as in the book.
-  if (done && !g_strSlipEdgeNote.empty()) AfxMessageBox(g_strSlipEdgeNote.c_str(), MB_OK | MB_ICONWARNING);
   m_nLastCalcResult = done ? 1 : (r == 1 ? 0 : r);
   if (m_nCloseAfterCalc >= 0) {
     if (m_nCloseAfterCalc == IDOK) item->m_strName = m_strDescription;
