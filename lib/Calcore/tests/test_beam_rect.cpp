@@ -503,6 +503,16 @@ TEST_F(BeamTest, CompressionBarsThatHoldTheMomentAloneKeepTheirSum) {
   EXPECT_EQ(book.find("受压钢筋达不到"), std::string::npos) << book;
   G_vsNewJss.Disable();
   G_vsNewJss.ClearEx();
+
+  // Without minimum bars there are no compression bars to take moments about:
+  // the design is the single one, xi 0.0685 (x 31 < 70), 312.6, not 50e6 /
+  // (360 x 425) = 326.8.
+  PJ_BEAM_2002 bare;
+  bare.Ini(30, 3, 1, 0, 40, 35, BEAM_ORDINARY, 1, 0);
+  bare.set_value(50e6f, 0, 0, 250, 500, 1, 1, 0);
+  bare.Bent_SJ();
+  EXPECT_EQ(bare.m_fAs1, 0);
+  Near3(bare.m_fAs, 312.6, "single design without compression bars");
 }
 
 TEST_F(BeamTest, SlabWithoutStirrups) {
