@@ -77,7 +77,6 @@ void CSubgradeDesignDlg::OnCalculate() {
   calc.limits = [item] { return SoftSoilLimits(*item); };
   calc.stoppedByPerson = [this] { return m_nCloseAfterCalc >= 0; };
   int r = 0;
-  g_strSlipEdgeNote.clear();
   const bool done = CalculateItemResults(calc, [&] {
     CSaveFile book;
     CString report;
@@ -101,8 +100,6 @@ void CSubgradeDesignDlg::OnCalculate() {
   });
   if (done) m_strLastReport = design_dialog::ShowResults(item->GetRtfFileName(0), item->GetDxfFileName(0));
   if (!done) design_dialog::KeepPreviousResults(*item, previousMode);
-  // A best circle on the edge of its search range may not be the least: told here as in the book.
-  if (done && !g_strSlipEdgeNote.empty()) AfxMessageBox(g_strSlipEdgeNote.c_str(), MB_OK | MB_ICONWARNING);
   m_nLastCalcResult = done ? 1 : (r == 1 ? 0 : r);
 
   if (m_nCloseAfterCalc >= 0) {
@@ -139,7 +136,6 @@ void CSimpleSubgradeDlg::RunPlot(int mode) {
   calc.dialog = this;
   calc.limits = [item] { return SoftSoilLimits(*item); };
   int r = 0;
-  g_strSlipEdgeNote.clear();
   const bool done = CalculateItemResults(calc, [&] {
     CSaveFile book;
     CString report;

@@ -419,7 +419,6 @@ void CWideningDlg::OnWideningCalculate() {
   run.limits = [item] { return SoftSoilLimits(*item); };
   run.stoppedByPerson = [this] { return m_nCloseAfterCalc >= 0; };
   int r = 0;
-  g_strSlipEdgeNote.clear();
   // The vacuum-zone switch is the live sketch's: what was on screen must not
   // change the result sketch (it would dimension the old embankment under the
   // completed new one) nor the drawings of the calculation's copies.
@@ -462,8 +461,6 @@ void CWideningDlg::OnWideningCalculate() {
   });
   if (done) m_strLastReport = design_dialog::ShowResults(item->GetRtfFileName(0), item->GetDxfFileName(0));
   if (!done) design_dialog::KeepPreviousResults(*item, previousMode);
-  // A best circle on the edge of its search range may not be the least: told here as in the book.
-  if (done && !g_strSlipEdgeNote.empty()) AfxMessageBox(g_strSlipEdgeNote.c_str(), MB_OK | MB_ICONWARNING);
   m_nLastCalcResult = done ? 1 : (r == 1 ? 0 : r);
   if (m_nCloseAfterCalc >= 0) {
     if (m_nCloseAfterCalc == IDOK) item->m_strName = m_strDescription;

@@ -56,10 +56,6 @@ extern int g_bStopStability;
 // that a program can keep its windows answering (and its cancel command
 // reachable) while a search runs. Null: nothing is called.
 extern void (*g_pfnStabilityPoll)();
-// What the stability runs since it was last cleared said of a best circle on
-// the edge of its search range (the book says it too); the design dialogs
-// clear it before a run and show it in a box after a good one. Empty: none.
-extern std::string g_strSlipEdgeNote;
 
 // Capacities of the fixed arrays of a slip-circle object.
 inline constexpr int kMaxSurfPts = 200;

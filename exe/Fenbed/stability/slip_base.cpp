@@ -11,7 +11,6 @@
 
 int g_bStopStability = 0;
 void (*g_pfnStabilityPoll)() = nullptr;
-std::string g_strSlipEdgeNote;
 
 namespace {
 

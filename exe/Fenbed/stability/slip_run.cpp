@@ -179,8 +179,6 @@ int ReportCriticalSlipSurface(CSoftSoilData* item, CSoftSoilData* sourceItem, fl
   if (state == kSlipSearchFound && edgeNote) {
     tell_error(0, edgeNote);
     if (report) fprintf_stored(report, "\n   %s\n", edgeNote);
-    if (g_strSlipEdgeNote.find(edgeNote) == std::string::npos)
-      g_strSlipEdgeNote += (g_strSlipEdgeNote.empty() ? "" : "\n") + std::string(edgeNote);
   }
 
   item->m_nStabMethod = savedMethod;

@@ -115,7 +115,7 @@ namespace {
 
 struct Recompute {
   float Ms, alphaRaw, alphaS, ksai, As1;
-  float As;  // the tension bars, by the moment about As' when x < 2 a's
+  float As;  // the tension bars; about As' where TakenAboutAs1
 };
 
 }  // namespace
@@ -240,6 +240,14 @@ BarsBelowTwoAs TensionBarsFor(const PJ_BEAM_2002& o) {
   return TensionBarsBelowTwoAs(o.m_fM, o.m_ffy, o.m_fh0, o.m_fas1);
 }
 
+// Below 2 a's the sum of the concrete's bars and As' falls short of M about
+// As' whenever the concrete carries part of M; where As' alone holds M (the
+// concrete part is 0) the sum already does, and stands. Without compression
+// bars there is nothing to take moments about: the single design stands.
+bool TakenAboutAs1(const PJ_BEAM_2002& o, float ksai, float As1, float sum) {
+  return As1 > 0 && BelowTwoAs(o, ksai) && TensionBarsFor(o).As > sum;
+}
+
 // The concrete part of the design with compression bars for a given As'.
 Recompute RecomputeFor(const PJ_BEAM_2002& o, float As1) {
   Recompute r{};
@@ -249,7 +257,8 @@ Recompute RecomputeFor(const PJ_BEAM_2002& o, float As1) {
   r.alphaS = std::max(r.alphaRaw, 0.0f);
   r.ksai = 1 - std::sqrt(1 - 2 * r.alphaS);
   r.As1 = r.ksai * o.m_fAlpha1 * o.m_ffc * o.m_fB * o.m_fh0 / o.m_ffy;
-  r.As = BelowTwoAs(o, r.ksai) ? TensionBarsFor(o).As : r.As1 + As1;
+  r.As = r.As1 + As1;
+  if (TakenAboutAs1(o, r.ksai, As1, r.As)) r.As = TensionBarsFor(o).As;
   return r;
 }
 
@@ -265,9 +274,9 @@ void BookRecompute(const PJ_BEAM_2002& o, float As1, const Recompute& r) {
 }
 
 // The tension bars for the zone ratio ksai and As' with their book lines;
-// without compression bars there is nothing to take moments about.
-float BookSum(const PJ_BEAM_2002& o, float ksai, float As1Concrete, float As1) {
-  if (As1 > 0 && BelowTwoAs(o, ksai)) {
+// aboutAs1: taken about the compression bars (TakenAboutAs1).
+float BookSum(const PJ_BEAM_2002& o, float ksai, float As1Concrete, float As1, bool aboutAs1) {
+  if (aboutAs1) {
     const BarsBelowTwoAs t = TensionBarsFor(o);
     BookBarsBelowTwoAs(t, ksai, o.m_fM, o.m_ffy, o.m_fh0, o.m_fas1, BeamCodeName2002(), "7.2.5");
     return t.As;
@@ -335,7 +344,7 @@ void PJ_BEAM_2002::Bent_SJ() {
     BookText("WAN", "　　As' > ρ`smin~bh=%.2f%%×%.0f×%.0f=%.0fmm^2~，满足构造配筋要求。", 100 * m_fRouMinYa, b, h,
              m_fRouMinYa * bh);
   }
-  float As = BookSum(*this, ksai, AsC, As1);
+  float As = BookSum(*this, ksai, AsC, As1, TakenAboutAs1(*this, ksai, As1, AsC + As1));
 
   if (m_bSpan == 0 && !SeismicRatioOk(As1, As)) {
     const float As1Before = As1, AsBefore = As;
@@ -364,7 +373,7 @@ void PJ_BEAM_2002::Bent_SJ() {
                As1Before / AsBefore);
     BookText("WAN", "　　取As'=%.0fmm^2~", As1);
     BookRecompute(*this, lastAs1, last);
-    BookSum(*this, last.ksai, As - As1, As1);
+    BookSum(*this, last.ksai, As - As1, As1, TakenAboutAs1(*this, last.ksai, lastAs1, last.As1 + lastAs1));
     BookText("WAN", "　　As'/As=%.0f/%.0f=%.2f 满足要求!", As1, As, As1 / As);
   }
 

@@ -494,6 +494,41 @@ TEST_F(BeamTest, DesignsWithCompressionBarsAtTheirLimits) {
   EXPECT_EQ(std::string(old.m_szMsg[1]).rfind("抗弯拉筋配筋率偏大", 0), 0u);
 }
 
+// x short of 2a's while As' at its minimum carries more than M on its own
+// (alpha_s clipped to 0): As' times its lever arm already holds M, so the
+// tension bars are As' (250 = 0.2 % b h), not the smaller 30e6 / (360 x 425)
+// = 196 about As'; the book shows the sum of the two parts.
+TEST_F(BeamTest, CompressionBarsThatHoldTheMomentAloneKeepTheirSum) {
+  G_guifan = 2002;
+  G_vsNewJss.Enable();
+  PJ_BEAM_2002 beam;
+  beam.Ini(30, 3, 1, 0, 40, 35, BEAM_ORDINARY, 1, 1);
+  beam.set_value(30e6f, 0, 0, 250, 500, 1, 1, 0);
+  beam.Bent_SJ();
+  Near3(beam.m_fAs1, 250, "As' at its minimum");
+  Near3(beam.m_fAs, 250, "As at the tension minimum");
+  EXPECT_EQ(beam.m_vsWan["Wan.RTF.As"].str().rfind("As=250mm^2~  ρ=0.20% < ρ`min~=0.20%", 0), 0u)
+      << beam.m_vsWan["Wan.RTF.As"].str();
+  suite_test::RecordingRtfCalls rtf;
+  ASSERT_EQ(G_vsNewJss.WriteJss(&rtf, "WAN"), 1);
+  std::string book;
+  for (const std::string& line : rtf.calls) book += line + "\n";
+  EXPECT_NE(book.find("As=A`s1~+A`s2~=0+250=250mm^2~"), std::string::npos) << book;
+  EXPECT_EQ(book.find("受压钢筋达不到"), std::string::npos) << book;
+  G_vsNewJss.Disable();
+  G_vsNewJss.ClearEx();
+
+  // Without minimum bars there are no compression bars to take moments about:
+  // the design is the single one, xi 0.0685 (x 31 < 70), 312.6, not 50e6 /
+  // (360 x 425) = 326.8.
+  PJ_BEAM_2002 bare;
+  bare.Ini(30, 3, 1, 0, 40, 35, BEAM_ORDINARY, 1, 0);
+  bare.set_value(50e6f, 0, 0, 250, 500, 1, 1, 0);
+  bare.Bent_SJ();
+  EXPECT_EQ(bare.m_fAs1, 0);
+  Near3(bare.m_fAs, 312.6, "single design without compression bars");
+}
+
 TEST_F(BeamTest, SlabWithoutStirrups) {
   G_guifan = 2002;
   PJ_BEAM_2002 beam;

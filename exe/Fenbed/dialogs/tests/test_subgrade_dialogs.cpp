@@ -153,6 +153,28 @@ INSTANTIATE_TEST_SUITE_P(Twins, CalculateTest,
                                            CalcCase{"complex_subgrade", true, 238, "复杂软土地基路基设计", "&ZQ_0002"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A best circle on the edge of its given range is told in the book the run
+// shows; the good run then ends as any other, without a box of its own.
+TEST_F(SubgradeDialogs, AnEdgeOfRangeCircleIsToldInTheBookAlone) {
+  CSoftSoilData item;
+  Name(item, "&ZQ_0001");
+  item.m_nCalcTarget = 2;
+  item.m_nStabTarget = 1;
+  item.m_fMinX = 40, item.m_fMaxX = 48, item.m_fMinY = 40, item.m_fMaxY = 48;
+  item.m_fCentreStep = 4, item.m_fRadiusStep = 4, item.m_fSliceWidth = 2;
+  Panes panes;
+  HookScope hook([&](CDialog& d) {
+    auto& dlg = dynamic_cast<CSubgradeDesignDlg&>(d);
+    dlg.ClickButton(CSubgradeDesignDlg::IDC_CALC);
+    EXPECT_EQ(dlg.m_nLastCalcResult, 1);
+    return dlg.GetModalResult();
+  });
+  EXPECT_EQ(RunSimpleSubgradeDialog(item, nullptr), 0);
+  EXPECT_NE(panes.Book().find("最危险滑动面的圆心位于圆心搜索范围的边界上"), std::string::npos)
+      << panes.Book().substr(panes.Book().size() > 1500 ? panes.Book().size() - 1500 : 0);
+  EXPECT_TRUE(boxes.asked.empty()) << boxes.asked.front();
+}
+
 TEST_F(SubgradeDialogs, CancelStopsTheSearchAndTheBookSaysSo) {
   CSoftSoilData item;
   Name(item, "&ZQ_0003");

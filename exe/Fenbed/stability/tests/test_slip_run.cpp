@@ -733,7 +733,7 @@ TEST(SlipRun, TheStopFlagIsClearedForAWideningItemAndEpsLoadsAreRebuiltAfterward
 }  // namespace
 
 // A best centre on the edge of the centres searched may not be the least: it
-// is told in the book, in the message log and kept for the dialog's box; one
+// is told in the book and in the message log; one
 // within its range, or an automatic search that could follow its best centre,
 // tells nothing and the circle's lines end the section.
 TEST(SlipRun, ABestCentreOnTheRangesEdgeIsTold) {
@@ -758,7 +758,6 @@ TEST(SlipRun, ABestCentreOnTheRangesEdgeIsTold) {
     if (row.x1 < 0) d.m_fSlope = 0;
     else d.m_fMinX = row.x1, d.m_fMaxX = row.x2, d.m_fMinY = row.y1, d.m_fMaxY = row.y2;
     ClearMessageLog();
-    g_strSlipEdgeNote.clear();
     const RunResult r = RunStability(d, nullptr);
     ASSERT_EQ(r.ok, 1);
     if (row.told) {
@@ -769,14 +768,12 @@ TEST(SlipRun, ABestCentreOnTheRangesEdgeIsTold) {
     EXPECT_EQ(r.report.find(note) != std::string::npos, row.told)
         << r.report.substr(r.report.size() > 600 ? r.report.size() - 600 : 0);
     EXPECT_EQ(LogHas(note), row.told);
-    EXPECT_EQ(g_strSlipEdgeNote.find(note) != std::string::npos, row.told);
     if (!row.told) {
       const size_t last = r.report.rfind("      地震作用下滑力     = ");
       ASSERT_NE(last, std::string::npos);
       EXPECT_EQ(r.report.find('\n', last), r.report.size() - 1) << "the circle's lines end the section";
     }
   }
-  g_strSlipEdgeNote.clear();
 }
 
 // The critical circle is drawn in pieces under the ground line: every piece
