@@ -380,4 +380,23 @@ TEST_F(Col2002, LoadCaseWritesTheRatioSectionIntoTheBook) {
   }
 }
 
+// A governing whole-section minimum (grade 1: 1 % of 400 x 600 = 2400 mm²)
+// is shared by side length, but the bent faces keep what their bending needs:
+// a plain share would give them 2400·400/2000/2 = 480 mm² only.
+TEST_F(Col2002, WholeSectionMinimumKeepsTheTensionFace) {
+  PJ_COLUMN_2002 o;
+  o.Ini(30, 2, 1, 1, 40, 1, 1);
+  o.set_value(250 * kNm, 0, 0, 0, -800 * kN, 400, 600, 4000, COLUMN_RECT, 0);
+  float e = 0;
+  o.Dan_PianLaYa(400, 600, 4000, o.Mx, o.N, &e);
+  // hand: η = 1.0535, e_i = 332.5 mm, x = 139.9 mm, As = 616.4 mm² (a face's
+  // share 480, and 2·616.4 + 2·480 < 2400, so the minimum governs).
+  EXPECT_NEAR(e, 616.4f, 0.5f);
+  o.PianLaYa();
+  EXPECT_EQ(o.flags[5], 1);
+  EXPECT_NEAR(o.As_x, e, 0.5f);
+  EXPECT_NEAR(o.As_y, 583.6f, 0.5f);
+  EXPECT_NEAR(2 * o.As_x + 2 * o.As_y, 2400, 0.5f);
+}
+
 }  // namespace
