@@ -103,7 +103,10 @@ void PJ_COLUMN_2002::set_value(float Mx_, float Vx_, float My_, float Vy_, float
   }
   StoreLoadCase(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_);
   if (RefuseWithoutLength()) return;
-  colsetup::RatioQuietly(*this);
+  // The load case's own ratio section: callers that go straight on to the
+  // designs get the book's "2.1 轴压比" from here, and the designs' headings
+  // follow it.
+  ZhouYaBi();
   if (bSeismic) gamma_RE = n < 0.15f ? 0.75f : 0.8f;
   colsetup::FactorLoadCase(*this, Mx_, Vx_, My_, Vy_, N_, colsetup::FactoredTension, m_fRouMinLaN);
 }

@@ -17,6 +17,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "mfc/cstring.h"
+#include "mfc/msgbox.h"
 
 namespace colround {
 
@@ -41,7 +42,7 @@ struct RoundEdition {
   const char* compressionClauses;
   const char* axialEquation[2];  // [bSeismic]
   const char* momentEquation[2];
-  int alphaAboveOneNoted;
+  int alphaAboveOneNoted;  // 1: an empty box when the compressed angle ratio ends above 1
   // 1: bars in tension work at no more than 300 N/mm², in the axial
   // capacity always and in the search at small eccentricity.
   int capFy;
@@ -113,9 +114,7 @@ void EvenBars(C& c, const RoundEdition<C>& e, float r, float l0, float M_, float
       G_vsNewJss.AddVar("LAYA", kT, "　  上述三式迭代求解可得: α=%.4f, α`t~=%.4f, A`s~=%.0fmm^2~", alpha,
                         1.25f - 2 * alpha, A_s);
     *As = A_s;
-    // A blocking empty box would stall unattended pile batches; the message
-    // list says the same without waiting.
-    if (e.alphaAboveOneNoted && alpha > 1.0f) tell_error(0, "圆形截面受压区α>1.0!");
+    if (e.alphaAboveOneNoted && alpha > 1.0f) AfxMessageBox("", MB_OK);
   } else {
     const float N = Nd;
     const float fyc = e.fyc ? *e.fyc : fy;

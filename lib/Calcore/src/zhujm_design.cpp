@@ -429,9 +429,14 @@ int CZhuJMJiSuan::CalColumn(COLUMN_TYPE type, CZhuJMResult& r) {
   auto set = [&](PJ_COLUMN& pj) {
     pj.set_value(Mx, Vx, My, Vy, N, s1, s2, l0, type, d.m_bDiZhen, d.m_nJianZhuWuJiBie);
   };
+  // The second front end only designs the shear in both directions: its load
+  // case must not write the ratio section into the book a second time.
   const std::function<void()> prepareXY = [&] {
+    const int rec = G_vsNewJss.IsNewJSS();
+    G_vsNewJss.Disable();
     ini10(m_pjColumn);
     set(m_pjColumn);
+    G_vsNewJss.NewJSS(rec);
   };
   if (twist && (!TorsionEdition() || !m_pjColumnTwist)) {
     // Only the 2002 and 2010 codes design torsion here; zero areas chosen

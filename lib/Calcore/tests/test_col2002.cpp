@@ -345,4 +345,58 @@ TEST_F(Col2002, FrontEndDesignsUnder2002) {
   EXPECT_EQ(headings21, 1) << "set_value does not write the ratio section";
 }
 
+// A caller that records the book and goes straight from the load case to the
+// design gets the ratio section from the load case, numbered 2.1, with the
+// design's heading after it; a member in tension gets the area line alone and
+// the design takes 2.1.
+TEST_F(Col2002, LoadCaseWritesTheRatioSectionIntoTheBook) {
+  struct Case {
+    const char* what;
+    float N;
+    std::vector<std::string> head;  // the first book lines
+    const char* design;             // the design's heading
+  } cases[] = {
+      {"compression", -1000 * kN,
+       {"2.1 轴压比", "A=b**h=400**600=240000*mm^2", "greek(m)=N/(f`c*A)=1000.00**10^3/(14.3**240000)=0.29"},
+       "2.2 偏压计算"},
+      {"tension", 200 * kN, {"A=b**h=400**600=240000*mm^2"}, "2.1 偏拉计算"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    G_vsNewJss.ClearEx();
+    PJ_COLUMN_2002 o;
+    o.Ini(30, 2, 1, 0, 40, 1, 1);
+    G_vsNewJss.Enable();
+    o.set_value(400 * kNm, 0, 0, 0, k.N, 400, 600, 4000, COLUMN_RECT, 0);
+    o.PianLaYa();
+    G_vsNewJss.Disable();
+    const std::vector<std::string> book = Book("LAYA");
+    ASSERT_GT(book.size(), k.head.size());
+    for (size_t i = 0; i < k.head.size(); ++i) EXPECT_EQ(book[i], k.head[i]) << i;
+    EXPECT_EQ(book[k.head.size()], k.design);
+    int ratio = 0;
+    for (const std::string& l : book) ratio += l == "2.1 轴压比";
+    EXPECT_EQ(ratio, k.N < 0 ? 1 : 0);
+  }
+}
+
+// A governing whole-section minimum (grade 1: 1 % of 400 x 600 = 2400 mm²)
+// is shared by side length, but the bent faces keep what their bending needs:
+// a plain share would give them 2400·400/2000/2 = 480 mm² only.
+TEST_F(Col2002, WholeSectionMinimumKeepsTheTensionFace) {
+  PJ_COLUMN_2002 o;
+  o.Ini(30, 2, 1, 1, 40, 1, 1);
+  o.set_value(250 * kNm, 0, 0, 0, -800 * kN, 400, 600, 4000, COLUMN_RECT, 0);
+  float e = 0;
+  o.Dan_PianLaYa(400, 600, 4000, o.Mx, o.N, &e);
+  // hand: η = 1.0535, e_i = 332.5 mm, x = 139.9 mm, As = 616.4 mm² (a face's
+  // share 480, and 2·616.4 + 2·480 < 2400, so the minimum governs).
+  EXPECT_NEAR(e, 616.4f, 0.5f);
+  o.PianLaYa();
+  EXPECT_EQ(o.flags[5], 1);
+  EXPECT_NEAR(o.As_x, e, 0.5f);
+  EXPECT_NEAR(o.As_y, 583.6f, 0.5f);
+  EXPECT_NEAR(2 * o.As_x + 2 * o.As_y, 2400, 0.5f);
+}
+
 }  // namespace

@@ -232,3 +232,29 @@ TEST(ZhuJMPrompt, PromptFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under 2002 the compression book opens with the ratio section of the load
+// case, once, with equal bars and with unequal bars (whose shear in both
+// directions runs on a second front end).
+TEST(ZhuJMBook, RatioSectionOpensTheCompressionBookOnce) {
+  for (int equal : {1, 0}) {
+    SCOPED_TRACE(equal);
+    Column c(2002);
+    c.d.m_fB = 400, c.d.m_fH = 600, c.d.m_fN = 800, c.d.m_fMx = 200, c.d.m_fVx = 100, c.d.m_fVy = 150;
+    c.d.m_bDuiCheng = equal;
+    c.calc->JiSuan();
+    std::vector<std::string> laya;
+    for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i)
+      if (CVarStore_Ex::TypeMatches(G_vsNewJss.GetEntry(i), "LAYA"))
+        laya.push_back(G_vsNewJss.GetEntry(i).GetValue("LAYA").str());
+    ASSERT_FALSE(laya.empty());
+    EXPECT_EQ(laya[0], "2.1 轴压比");
+    int ratio = 0;
+    for (const std::string& l : laya) ratio += l == "2.1 轴压比";
+    EXPECT_EQ(ratio, 1);
+  }
+}
+
+}  // namespace
