@@ -103,7 +103,10 @@ BentDJResult BentDJCore(PJ_BEAM_I_OLD& o, float f, int is2002) {
     o.SetMsg(2, "抗弯拉筋构造配筋:  配筋率Us=%.2f%%   <   Us_min=%.2f%%\n", 100 * As / A, 100 * rho);
     As = A * rho;
   }
-  const float AsMax = FlangedMaxAs(f, b, h0, fl.bf1, fl.hf1, xib, fy, o.m_fRouMax, xib * f / fy, A);
+  // A lower flange the zone may reach (as the design above lets it) counts in
+  // the balanced area too.
+  const float AsMax = FlangedMaxAs(f, b, h0, fl.bf1, fl.hf1, xib, fy, o.m_fRouMax, xib * f / fy, A,
+                                   o.bXiaYiYuan ? fl.bf : 0.0f, h - fl.hf);
   if (As > AsMax)
     o.SetMsg(1, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", 100 * As / A, 100 * AsMax / A);
   o.m_fAs = As;

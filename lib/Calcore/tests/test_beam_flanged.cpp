@@ -211,6 +211,24 @@ TEST(FlangedBending, AThickLowerFlangeTakesCompressionOnlyWhenAllowed) {
   }
 }
 
+// The balanced area counts the lower flange the zone may reach: web 200 x 600
+// with a lower flange 500 x 350, C30/HRB400, as 40, M 380 kN*m: x about 284 mm
+// < xi_b h0 = 290 mm, As about 2650 mm2, below the balanced 14.3 (200 x 290 +
+// 300 x 40) / 360 = 2780 though above the web's 2304: not over-reinforced.
+TEST(FlangedBending, TheLowerFlangeCountsInTheBalancedArea) {
+  Edition ed(2002);
+  PJ_BEAM_I_2002 o;
+  SetUp2002(o, 30, 3, 40, 40);
+  o.bXiaYiYuan = 1;
+  o.set_value(380e6f, 0, 0, 200, 600, 500, 350, 200, 0, 1, 1.0f, 0);
+  o.Bent_DJ();
+  ASSERT_EQ(o.nYaQu, 3);
+  EXPECT_GT(o.m_fAs, 14.3f * 200 * 290 / 360);
+  EXPECT_LT(o.m_fAs, 14.3f * (200 * 290 + 300 * 40) / 360);
+  EXPECT_FALSE(o.m_bMsg[0]);
+  EXPECT_FALSE(o.m_bMsg[1]) << o.m_fAs;
+}
+
 TEST(FlangedBending, RatioSearchGrowsFromNoCompressionBars) {
   // Minimum ratios switched off: the search starts from As' = 0 and must
   // still reach As'/As >= 0.5 at a beam end of seismic grade 1.
