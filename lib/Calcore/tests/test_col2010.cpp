@@ -182,12 +182,21 @@ TEST_F(Col2010, AxialRatioLimitAndExemptions) {
   EXPECT_EQ(r.flags[0], 0);
   EXPECT_TRUE(BookHas("LAYA", "剪跨比小于1.5时没有轴压比限值"));
 
-  // Grade 5, frame-supporting column, C65, μ 0.69: λv = 0.17 + 0.03 + 0.03.
-  PJ_COLUMN_2010 s = Make(65, 3, 3, 5, 0, 3, 1);
-  const float A = 500 * 500;
-  s.set_value(0, 0, 0, 0, -0.69f * 29.7f * A, 500, 500, 4000, COLUMN_RECT, 1);
-  s.ZhouYaBi();
-  EXPECT_NEAR(s.rho_v_min, 0.23f * 29.7f / 360, 2e-5f);
+  // Grade 5, C65, μ 0.69: λv = 0.17 + 0.03 + 0.03 for a column that is not
+  // a middle, side or corner one (frame-supporting, or a kind of no row),
+  // 0.17 + 0.03 + 0.02 for a corner column.
+  const struct {
+    int kind;
+    float lv;
+  } kinds[] = {{3, 0.23f}, {-1, 0.23f}, {2, 0.22f}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.kind);
+    PJ_COLUMN_2010 s = Make(65, 3, 3, 5, 0, k.kind, 1);
+    const float A = 500 * 500;
+    s.set_value(0, 0, 0, 0, -0.69f * 29.7f * A, 500, 500, 4000, COLUMN_RECT, 1);
+    s.ZhouYaBi();
+    EXPECT_NEAR(s.rho_v_min, k.lv * 29.7f / 360, 2e-5f);
+  }
 }
 
 // The shear span is a ratio of magnitudes: a moment or shear that comes with
