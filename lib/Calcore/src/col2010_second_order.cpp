@@ -43,24 +43,6 @@ float GetZhuErJieWanJu(float M, float N, float M1, float M2, float h0, float h, 
   Con_Prop con;
   if (get_rc_property(iConGrade, &con) == 0) get_rc_property(30, &con);
   const float fc = con.fc;
-  // A member bent about a symmetric axis, with moderate end-moment ratio and
-  // axial ratio, may be designed without the added moment when it is stocky
-  // enough. The section itself is not passed: a circle is told by its area,
-  // any other section takes the rectangle's radius of gyration, which errs
-  // on the safe side for flanged ones.
-  if (std::fabs(M2) > 0.0001f && h > 0 && A > 0 && fc > 0) {
-    const float ratio = M1 / M2;
-    const float n = std::fabs(N) / (fc * A);
-    const float circle = 3.1415927f * h * h / 4;
-    const float i = std::fabs(A - circle) <= 0.01f * A ? h / 4 : h / std::sqrt(12.0f);
-    const float slender = lc / i, limit = 34 - 12 * ratio;
-    if (ratio <= 0.9f && n <= 0.9f && slender <= limit) {
-      if (rtf)
-        rtf->InsertText("根据%s6.2.3条, M`1~/M`2~=%.2f≤0.9, 轴压比%.2f≤0.9, l`c~/i=%.1f≤34-12M`1~/M`2~=%.1f, 不考虑轴向压力在挠曲杆件中产生的附加弯矩\n",
-                        GF_GetGuiFanName(G_guifan, 1, 1), ratio, n, slender, limit);
-      return M;
-    }
-  }
   if (rtf) rtf->InsertText("根据%s6.2.4计算\n", GF_GetGuiFanName(G_guifan, 1, 1));
   float Cm;
   if (std::fabs(M2) > 0.0001f) {

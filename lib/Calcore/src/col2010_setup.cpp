@@ -18,7 +18,8 @@ int RowGrade(int g) { return g == 5 ? 1 : g; }
 // stirrup characteristic value.
 float RaiseLambda(const PJ_COLUMN_2010& c, float lv, float mu) {
   if (c.iConGrade > 60) lv += mu > 0.6f ? 0.03f : 0.02f;
-  if (c.iSeisGrade == 5 && c.m_bKuangJiaZhu2010 == 1) lv += c.m_nZhuWeiZhi2010 > 2 ? 0.03f : 0.02f;
+  if (c.iSeisGrade == 5 && c.m_bKuangJiaZhu2010 == 1)
+    lv += (c.m_nZhuWeiZhi2010 >= 0 && c.m_nZhuWeiZhi2010 <= 2) ? 0.02f : 0.03f;
   return lv;
 }
 

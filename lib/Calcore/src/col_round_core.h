@@ -121,7 +121,7 @@ void EvenBars(C& c, const RoundEdition<C>& e, float r, float l0, float M_, float
     const float fyAxial = e.capFy ? std::min(fy, 300.0f) : fy;
     A_s = A * c.rho_min - 1;
     float alpha = 1, at = 0, Mu = 0, Nu0 = 0, Nu = 0;
-    for (int step = 0;; ++step) {
+    auto capacity = [&] {
       Nu0 = A_s * fyAxial;
       const float fyw = e0 <= rs ? fyAxial : fy;
       alpha = 1.0f;
@@ -139,7 +139,17 @@ void EvenBars(C& c, const RoundEdition<C>& e, float r, float l0, float M_, float
       const float s = SinPi(alpha);
       Mu = 2.0f / 3.0f * a1fc * A * r * s * s * s / kPi + e.steelMoment(A_s, rs, s, SinPi(at), fyw, fyc);
       Nu = 1 / (1 / Nu0 + e0 / Mu);
-      if (GrowBisectStep(&A_s, N <= Nu, 0.5f, step)) break;
+    };
+    for (int step = 0;; ++step) {
+      capacity();
+      const float tried = A_s;
+      if (GrowBisectStep(&A_s, N <= Nu, 0.5f, step)) {
+        // The search may end on its upper bound, an area that passed
+        // earlier: the book and the verdict are those of the area kept,
+        // not of the last one tried.
+        if (A_s != tried) capacity();
+        break;
+      }
       if (step + 1 > 1000) {
         tell_error(201, "Can't Find value in Round_PianLaYa!");
         break;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -182,12 +183,21 @@ TEST_F(Col2010, AxialRatioLimitAndExemptions) {
   EXPECT_EQ(r.flags[0], 0);
   EXPECT_TRUE(BookHas("LAYA", "剪跨比小于1.5时没有轴压比限值"));
 
-  // Grade 5, frame-supporting column, C65, μ 0.69: λv = 0.17 + 0.03 + 0.03.
-  PJ_COLUMN_2010 s = Make(65, 3, 3, 5, 0, 3, 1);
-  const float A = 500 * 500;
-  s.set_value(0, 0, 0, 0, -0.69f * 29.7f * A, 500, 500, 4000, COLUMN_RECT, 1);
-  s.ZhouYaBi();
-  EXPECT_NEAR(s.rho_v_min, 0.23f * 29.7f / 360, 2e-5f);
+  // Grade 5, C65, μ 0.69: λv = 0.17 + 0.03 + 0.03 for a column that is not
+  // a middle, side or corner one (frame-supporting, or a kind of no row),
+  // 0.17 + 0.03 + 0.02 for a corner column.
+  const struct {
+    int kind;
+    float lv;
+  } kinds[] = {{3, 0.23f}, {-1, 0.23f}, {2, 0.22f}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.kind);
+    PJ_COLUMN_2010 s = Make(65, 3, 3, 5, 0, k.kind, 1);
+    const float A = 500 * 500;
+    s.set_value(0, 0, 0, 0, -0.69f * 29.7f * A, 500, 500, 4000, COLUMN_RECT, 1);
+    s.ZhouYaBi();
+    EXPECT_NEAR(s.rho_v_min, k.lv * 29.7f / 360, 2e-5f);
+  }
 }
 
 // The shear span is a ratio of magnitudes: a moment or shear that comes with
@@ -434,6 +444,44 @@ TEST_F(Col2010, SecondOrderMomentReport) {
   EXPECT_EQ(rtf.lines[1], "T:    ");
   EXPECT_EQ(rtf.lines[2], "F:C`m=max(0.7, 0.7+0.3*M`1/M`2)=max(0.7, 0.7+0.3**200.00/250.00)=0.94");
   EXPECT_NE(rtf.lines[10].find("=289.2"), std::string::npos) << rtf.lines[10];
+}
+
+}  // namespace
+namespace {
+
+// A circle in tension whose area search ends on its upper bound (an area
+// that carried the force earlier) is reported as carrying it: the verdict and
+// the book follow the area kept, not the last, smaller one tried. C30, r 250.
+TEST_F(Col2010, RoundTensionVerdictFollowsTheAreaKept) {
+  struct Case {
+    int bar;
+    float N, M;  // kN, kN·m
+  };
+  const Case cases[] = {
+      {2, 128.567657f, 47.0458755f},
+      {3, 452.91217f, 1.89999998f},
+      {5, 68.5f, 89.3871613f},
+      {5, 330.592834f, 47.0458755f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.N);
+    G_vsNewJss.ClearEx();
+    G_vsNewJss.Enable();
+    PJ_COLUMN_2010 o = Make(30, c.bar, 1, 0, 0, 0, 0);
+    o.set_value(c.M * kNm, 0, 0, 0, c.N * kN, 250, 0, 4000, COLUMN_ROUND, 0);
+    float As = 0;
+    o.Round_PianLaYa(250, 4000, c.M * kNm, c.N * kN, &As);
+    EXPECT_EQ(o.flags[2], 0) << o.msg[2];
+    EXPECT_TRUE(BookHas("LAYA", "结论: 满足!"));
+    EXPECT_FALSE(BookHas("LAYA", "不满足"));
+    // The capacity line is that of the area the result line states.
+    std::string nu0;
+    for (const std::string& l : Book("LAYA"))
+      if (l.rfind("N`uo=f`y*mark(A,s,')=", 0) == 0) nu0 = l;
+    char want[64];
+    std::snprintf(want, sizeof want, "**%.0f=", As);
+    EXPECT_NE(nu0.find(want), std::string::npos) << nu0 << " / As " << As;
+  }
 }
 
 }  // namespace

@@ -287,9 +287,10 @@ TEST_F(ColumnHandChecks, BiaxialReciprocalLoad) {
   EXPECT_EQ(o.flags[2], 0);
 }
 
-// Second-order moment of a column end: 6.2.3 lets a stocky member keep M2,
-// otherwise M = Cm ηns M2 by 6.2.4. C30, N 1500 kN, M2 150 kN·m.
-TEST_F(ColumnHandChecks, SecondOrderMomentExemption) {
+// Second-order moment of a column end, M = Cm ηns M2 by 6.2.4 with the factor
+// not below 1, also for a member stocky enough to leave it out (the code
+// allows, never requires, that). C30, N 1500 kN, M2 150 kN·m.
+TEST_F(ColumnHandChecks, SecondOrderMomentByEndMoments) {
   struct Case {
     float M1, h, lc, A;
     float M;  // kN·m
@@ -297,15 +298,15 @@ TEST_F(ColumnHandChecks, SecondOrderMomentExemption) {
   };
   constexpr float kCircle = 3.1415927f * 300 * 300;
   const Case cases[] = {
-      {135, 600, 4000, 240000, 150,
-       "M1/M2 0.9, n 0.44, lc/i = 4000/173.2 = 23.1 ≤ 34 - 10.8: exempt (6.2.4 would give 168.7)"},
+      {135, 600, 4000, 240000, 168.71f,
+       "M1/M2 0.9, n 0.44, lc/i 23.1 ≤ 23.2 still magnified: Cm 0.97, ηns = 1 + (4000/600)²/(1300·120/560) = 1.1595"},
       {135, 600, 4100, 240000, 169.89f,
        "lc/i 23.7 > 23.2: Cm 0.97, ηns = 1 + (4100/600)²/(1300·120/560) = 1.1676"},
       {150, 600, 3000, 240000, 163.46f, "M1/M2 1.0 > 0.9: Cm 1.0, ηns = 1 + 25/278.6 = 1.0897"},
       {75, 600, 4000, kCircle, 150,
-       "circle D 600: i = 150, lc/i 26.7 ≤ 34 - 6 = 28: exempt (n = 1.5e6/(14.3·282743) = 0.37)"},
+       "circle D 600, lc 4000: Cm 0.85, ηns 1.1595, factor 0.986 taken as 1"},
       {75, 600, 4500, kCircle, 153.25f,
-       "circle, lc/i 30 > 28 (a rectangle's i would exempt it): Cm 0.85, ηns 1.2019, factor 1.0216"},
+       "circle, lc 4500: Cm 0.85, ηns 1.2019, factor 1.0216"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hand);
