@@ -151,14 +151,17 @@ void AsymPianLaYa(Col& c, const AsymEdition<Col>& ed, float b, float h, float l0
       } else if (xi < h / h0) {
         ASYM_BT("　  2β`1~-ξ`b~=%.0f×%.2f-%.4f=%.4f < ξ=%.4f ≤ h/h`0~=%.4f, 需要重新计算受压区高度", 2.0, b1, xib, upper,
                 xi, h / h0);
-        // The far bars yield in compression. Both equilibrium equations give
-        // ξ² - 2aξ + 2K = 0, so the discriminant is a² - 2K.
-        const float K = (N * e - (N - As * fy) * (h0 - as)) / (a1fc * b * h0 * h0);
+        // The far bars yield in compression, so they work at fy' as the
+        // equations of the book say (at fy they would be credited with more
+        // force than compressed bars can take, and A's would fall short).
+        // Both equilibrium equations give ξ² - 2aξ + 2K = 0, so the
+        // discriminant is a² - 2K.
+        const float K = (N * e - (N - As * fyc) * (h0 - as)) / (a1fc * b * h0 * h0);
         float D3 = a * a - 2 * K;
         D3 = RootOrZero(D3, "矩形非对称配筋小偏心受压异常(方程无解) 3!");
         xi = a + std::sqrt(D3);
         if (xi < 0) xi = 0;
-        As1 = (N - a1fc * b * xi * h0 - As * fy) / fyc;
+        As1 = (N - a1fc * b * xi * h0 - As * fyc) / fyc;
         ASYM_BF(seis ? "N*greek(g)`RE=greek(a)`1*f`c*b*greek(x)*h`0+mark(f,y,')*mark(A,s,')+mark(f,y,')*A`s"
                      : "N=greek(a)`1*f`c*b*greek(x)*h`0+mark(f,y,')*mark(A,s,')+mark(f,y,')*A`s");
         ASYM_BF(seis ? "N*greek(g)`RE*e=greek(a)`1*f`c*b*mark(h,0,2)*greek(x)*(1-greek(x)/2)+mark(f,y,')*mark(A,s,')*(h`0-mark(a,s,'))"

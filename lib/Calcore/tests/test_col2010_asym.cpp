@@ -75,13 +75,14 @@ bool Has(const std::string& text, const char* part) { return text.find(part) != 
 
 // Moment about the far bars that a b x h section with far bars As and near
 // bars As1 (at fyc) carries at the axial compression n: stress block, far-bar
-// stress linear in the block depth and capped at +-fy.
+// stress linear in the block depth, at most fy in tension and fyc in
+// compression.
 float MomentAtEquilibrium(float a1fc, float b1, float xib, float fy, float fyc, float as, float b, float h, float As,
                           float As1, float n) {
   const float h0 = h - as;
   auto axial = [&](double xi) {
     double sig = (xi - b1) / (xib - b1) * fy;
-    sig = std::fmax(-fy, std::fmin(fy, sig));
+    sig = std::fmax(-fyc, std::fmin(fy, sig));
     const double x = std::fmin(xi * h0, h);
     return a1fc * b * x + fyc * As1 - sig * As - n;
   };
@@ -137,18 +138,23 @@ Zone DesignAndCheck(T& o, float a1, float b1, float fyc, float Mk, float Nk, flo
 // A sweep over the axial force reaches the zones of the compression design,
 // the far bars yielding in compression included (xi between 2 beta1 - xi_b
 // and h/h0: a narrow band that C80, with its low beta1, reaches); each design
-// satisfies the equilibrium it was made from, under both editions.
+// satisfies the equilibrium it was made from, under both editions; by 2010
+// also with HRB500, whose compressed bars (far bars yielding in compression
+// included) work at fy' = 410 below fy = 435.
 TEST_F(Col2010Asym, EveryCompressionZoneSatisfiesEquilibrium) {
   for (int edition : {2010, 2002}) {
+   for (int bar : {2, 5}) {
+    if (edition == 2002 && bar == 5) continue;
     std::set<Zone> seen;
     for (int grade : {30, 80})
     for (float Nk = -100; Nk >= -7000; Nk -= 50) {
       for (float Mk : {3.0f, 20.0f, 60.0f, 150.0f}) {
-        SCOPED_TRACE(std::to_string(edition) + ": C" + std::to_string(grade) + ", " + std::to_string(Nk) + " kN, " +
-                     std::to_string(Mk) + " kN m");
+        SCOPED_TRACE(std::to_string(edition) + ": C" + std::to_string(grade) + ", bar " + std::to_string(bar) + ", " +
+                     std::to_string(Nk) + " kN, " + std::to_string(Mk) + " kN m");
         if (edition == 2010) {
           PJ_COLUMN_FDC_2010 o;
-          o.Ini(grade, 2, 1, 0, 40, 1, 1);
+          // HRB500 reaches the yielded band (xi_b lower) only on a deeper cover.
+          o.Ini(grade, bar, 1, 0, bar == 5 ? 60 : 40, 1, 1);
           o.set_value(Mk * kNm, 0, 0, 0, Nk * kN, 400, 400, 2000, COLUMN_RECT, 0);
           seen.insert(DesignAndCheck(o, o.m_fAlpha1_2010, o.m_fBeta1_2010, o.m_fFy2, Mk, Nk, 400, 400, 1));
         } else {
@@ -159,9 +165,52 @@ TEST_F(Col2010Asym, EveryCompressionZoneSatisfiesEquilibrium) {
         }
       }
     }
-    SCOPED_TRACE(edition);
+    SCOPED_TRACE(std::to_string(edition) + " bar " + std::to_string(bar));
     for (Zone z : {kLarge, kLargeNearBars, kSmallA, kSmallB}) EXPECT_EQ(seen.count(z), 1u) << z;
+   }
   }
+}
+
+// Far bars yielding in compression (2 beta1 - xi_b < xi < h/h0) work at
+// fy', like every compressed bar: with HRB500 (fy 435, fy' 410) the near
+// bars found balance force and moment with both faces at fy'. Taking the far
+// bars at fy would credit them with 25 N/mm2 more than they carry and leave
+// A's short of the load.
+TEST_F(Col2010Asym, FarBarsYieldedInCompressionWorkAtTheirCompressiveStrength) {
+  int yielded = 0;
+  for (float Nk = -3000; Nk >= -9000; Nk -= 100) {
+    for (float Mk : {2.0f, 10.0f, 30.0f}) {
+      PJ_COLUMN_FDC_2010 o;
+      o.Ini(80, 5, 1, 0, 60, 1, 1);
+      o.set_value(Mk * kNm, 0, 0, 0, Nk * kN, 400, 400, 2000, COLUMN_RECT, 0);
+      ASSERT_FLOAT_EQ(o.m_fFy2, 410);
+      G_vsNewJss.ClearEx();
+      G_vsNewJss.NewJSS(1);
+      float As = 0, As1 = 0;
+      o.Dan_PianLaYa(400, 400, o.l0, o.Mx, o.N, &As, &As1);
+      G_vsNewJss.Disable();
+      if (!Has(Book(), "需要重新计算受压区高度") || As1 <= 0) continue;
+      ++yielded;
+      SCOPED_TRACE(std::to_string(Nk) + " kN, " + std::to_string(Mk) + " kN m");
+      const double n = -Nk * kN, h0 = 340, as = 60, fyc = 410, a1fc = o.m_fAlpha1_2010 * o.fc;
+      const double e = Mk * kNm / n + 20 + 200 - as;
+      // Zone depth from the moment about the far bars, with the near bars
+      // from the force balance, both faces at fy' (bisection; beyond a_s the
+      // residual falls with the depth).
+      auto residual = [&](double x) {
+        const double near = (n - a1fc * 400 * x - fyc * As) / fyc;
+        return a1fc * 400 * x * (h0 - x / 2) + fyc * near * (h0 - as) - n * e;
+      };
+      double lo = as, hi = 400;
+      for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2;
+        (residual(mid) > 0 ? lo : hi) = mid;
+      }
+      const double near = (n - a1fc * 400 * lo - fyc * As) / fyc;
+      EXPECT_NEAR(As1, near, 0.5);
+    }
+  }
+  EXPECT_GT(yielded, 0) << "the sweep must reach the yielded band";
 }
 
 // Compressed bars at fy': with HRB500 (fy 435, fy' 410) A's at xi_b divides
