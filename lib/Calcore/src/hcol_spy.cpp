@@ -10,10 +10,14 @@
 
 namespace hcol {
 
+namespace {
+
 // The structural coefficient is already in the factored forces (set_value),
-// so the capacities are not divided by it a second time.
-void Dan_PianYa_Nu_FDC(PJ_COLUMN_OLD& c, float b, float h, float l0, float M, float N, float* Nu, float As,
-                       float AsC, float Ao1, float Ao2) {
+// so the capacities are not divided by it a second time. sym: equal faces
+// (As == AsC); their sums keep the order of the equal-bar formulas, so the
+// terms that only unequal faces need do not move the value in the last bit.
+void Capacity(PJ_COLUMN_OLD& c, float b, float h, float l0, float M, float N, float* Nu, float As, float AsC,
+              float Ao1, float Ao2, bool sym) {
   const float as = c.as, fc = c.fc, fy = c.fy, xib = c.xib;
   const float h0 = h - as;
   const float hw = h - 2 * as;
@@ -47,15 +51,17 @@ void Dan_PianYa_Nu_FDC(PJ_COLUMN_OLD& c, float b, float h, float l0, float M, fl
     if (xiL <= xib) {
       if (DL < 0) tell_error(0, "计算Nux,Nuy大偏心受压异常(方程无解) 1!");
       const float xi = xiL;
-      nu = xi * fc * b * h0 + ((xi - 0.8f) / (0.4f * w) + 1) * fy * Aw + fy * AsC - fy * As;
+      nu = sym ? xi * fc * b * h0 + ((xi - 0.8f) / (0.4f * w) + 1) * fy * Aw
+               : xi * fc * b * h0 + ((xi - 0.8f) / (0.4f * w) + 1) * fy * Aw + fy * AsC - fy * As;
       if (xi * h0 < 2 * as) {
         const float e1 = std::max(eta * e0 - h / 2 + as, 0.00001f);
         nu = std::min(nu, (fy * As * (h0 - as) + fy * Aw * (h / 2 - as)) / e1);
       }
     } else {
       const float k = fy * As * e / (xib - 0.8f);
+      const float k8 = sym ? 0.8f * fy * As * e / (xib - 0.8f) : 0.8f * k;
       const float B = fc * b * h0 * h0 + W / (0.4f * w * w) + k - fy * Aw * e / (0.4f * w) - fc * b * h0 * e;
-      const float cc = fy * AsC * e + 0.8f * k + (1 - 2 / w) * fy * Aw * e - fy * AsC * (h0 - as) -
+      const float cc = fy * AsC * e + k8 + (1 - 2 / w) * fy * Aw * e - fy * AsC * (h0 - as) -
                        0.5f * fy * Aw * hw + W / (w * w);
       float D = B * B - 4 * a * cc;
       if (D < 0) {
@@ -69,7 +75,7 @@ void Dan_PianYa_Nu_FDC(PJ_COLUMN_OLD& c, float b, float h, float l0, float M, fl
       } else {
         const float a2 = 0.5f * fc * b * h0 * h0;
         const float B2 = fc * b * h0 * (h0 - e) + k;
-        const float c2 = fy * AsC * e + 0.8f * k + fy * Aw * e - 0.5f * fy * Aw * hw - fy * AsC * (h0 - as);
+        const float c2 = fy * AsC * e + k8 + fy * Aw * e - 0.5f * fy * Aw * hw - fy * AsC * (h0 - as);
         float D2 = B2 * B2 - 4 * a2 * c2;
         if (D2 < 0) {
           tell_error(0, "计算Nux,Nuy小偏心受压异常(方程无解) 3!");
@@ -79,15 +85,22 @@ void Dan_PianYa_Nu_FDC(PJ_COLUMN_OLD& c, float b, float h, float l0, float M, fl
         if (xi < h / h0)
           nu = xi * fc * b * h0 + fy * AsC - fy * As * (xi - 0.8f) / (xib - 0.8f) + fy * Aw;
         else
-          nu = fc * b * h + fy * (AsC + As + Aw);
+          nu = sym ? fc * b * h + 2 * fy * As + fy * Aw : fc * b * h + fy * (AsC + As + Aw);
       }
     }
   }
   *Nu = nu;
 }
 
+}  // namespace
+
+void Dan_PianYa_Nu_FDC(PJ_COLUMN_OLD& c, float b, float h, float l0, float M, float N, float* Nu, float As,
+                       float AsC, float Ao1, float Ao2) {
+  Capacity(c, b, h, l0, M, N, Nu, As, AsC, Ao1, Ao2, false);
+}
+
 void Dan_PianYa_Nu(PJ_COLUMN_OLD& c, float b, float h, float l0, float M, float N, float* Nu, float As, float Ao) {
-  Dan_PianYa_Nu_FDC(c, b, h, l0, M, N, Nu, As, As, Ao, Ao);
+  Capacity(c, b, h, l0, M, N, Nu, As, As, Ao, Ao, true);
 }
 
 void Shuang_PianLaYa(PJ_COLUMN_OLD& c, int edition, float* corner, int* cornerDia, bool sidesNet) {

@@ -656,6 +656,31 @@ TEST(HydroColumnBiaxial, CornerBarsCountOnceInTheTotal) {
   }
 }
 
+// The one-direction capacity in single precision, its sums in the order of
+// the code's formulas: 400 x 600, l0 6 m, C30, fy 300 (xi_b 0.55). One row per
+// branch: large eccentricity; the same with the zone within 2as; small
+// eccentricity with the side bars partly yielded; with them all yielded.
+TEST(HydroColumnBiaxial, CapacityToTheLastBit) {
+  Edition ed(2008);
+  PJ_COLUMN_SPY_SG2008 s;
+  s.Ini(30, 2, 1, 0, 40, 1, 1);
+  ASSERT_FLOAT_EQ(s.xib, 0.55f);
+  struct Case {
+    float M, N, As, Ao, Nu;
+  };
+  const Case cases[] = {{40e6f, -200e3f, 800, 1200, 1922889.125f},
+                        {140e6f, -200e3f, 400, 400, 250505.703125f},
+                        {10e6f, -200e3f, 900, 800, 3170759.25f},
+                        {10e6f, -200e3f, 800, 0, 2821158.75f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.M / 1e6f);
+    SCOPED_TRACE(c.As);
+    float Nu = 0;
+    s.Dan_PianYa_Nu(400, 600, 6000, c.M, c.N, &Nu, c.As, c.Ao);
+    EXPECT_EQ(Nu, c.Nu);
+  }
+}
+
 TEST(HydroColumnBiaxial, CornerBarLimitedToAQuarterOfTheFaces) {
   Edition ed(2008);
   PJ_COLUMN_SPY_SG2008 s;
