@@ -187,9 +187,11 @@ void PJ_BEAM_I_2010::Bent_SJ() {
 
   // All the tension bars for As' and the concrete's share, with the zone
   // depth ksai h0: where it falls short of 2a's the compression bars do not
-  // reach fy' and the moment is taken about them.
+  // reach fy' and the moment is taken about them, if the sum falls short.
   auto total = [&](float a1, float concrete) {
-    return a1 > 0 && ksai * h0 < 2 * as1 ? TensionBarsBelowTwoAs(M, fy, h0, as1).As : concrete + a1 * fy1 / fy;
+    const float sum = concrete + a1 * fy1 / fy;
+    return TakenAboutCompressionBars(M, fy, h0, as1, a1, ksai * h0, sum) ? TensionBarsBelowTwoAs(M, fy, h0, as1).As
+                                                                          : sum;
   };
   // The tension bars for compression bars As1, in the case that applies.
   enum class Case { Flange, WebOver, WebUnder };

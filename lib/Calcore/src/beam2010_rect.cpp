@@ -234,8 +234,10 @@ float PJ_BEAM_2010::AsForCompression(float As1, float& ksai, float& Ms, float& a
   alphaRaw = (m_fM - Ms) / (C * b * h0 * h0);
   const float alphaS = std::max(alphaRaw, 0.0f);
   ksai = 1 - std::sqrt(1 - 2 * alphaS);
-  if (As1 > 0 && ksai * h0 < 2 * m_fas1) return TensionBarsBelowTwoAs(m_fM, m_ffy, h0, m_fas1).As;
-  return ksai * C * b * h0 / m_ffy + As1 * fy_c / m_ffy;
+  const float sum = ksai * C * b * h0 / m_ffy + As1 * fy_c / m_ffy;
+  if (TakenAboutCompressionBars(m_fM, m_ffy, h0, m_fas1, As1, ksai * h0, sum))
+    return TensionBarsBelowTwoAs(m_fM, m_ffy, h0, m_fas1).As;
+  return sum;
 }
 
 void PJ_BEAM_2010::Bent_SJ() {
@@ -303,9 +305,13 @@ void PJ_BEAM_2010::Bent_SJ() {
   float As2 = As1 * fy1 / fy;
   // The tension bars for the zone ratio ksai and As', with their book lines.
   // Moments are taken about As' only where there are compression bars to
-  // count: without them the zone depth may be as small as it likes.
-  auto bookTensionBars = [&](float concretePart) {
-    if (As1 > 0 && ksai * h0 < 2 * as1) {
+  // count (without them the zone depth may be as small as it likes) and the
+  // sum would not hold M (TakenAboutCompressionBars).
+  auto aboutAs1 = [&](float concretePart) {
+    return TakenAboutCompressionBars(M, fy, h0, as1, As1, ksai * h0, concretePart + As2);
+  };
+  auto bookTensionBars = [&](float concretePart, bool about) {
+    if (about) {
       const BarsBelowTwoAs t = TensionBarsBelowTwoAs(M, fy, h0, as1);
       BookBarsBelowTwoAs(t, ksai, M, fy, h0, as1, code, "6.2.14");
       return t.As;
@@ -314,7 +320,7 @@ void PJ_BEAM_2010::Bent_SJ() {
     B10Text("WAN", "　　As=A`s1~+A`s2~=%.0f+%.0f=%.0fmm^2~", concretePart, As2, concretePart + As2);
     return concretePart + As2;
   };
-  float As = bookTensionBars(As1Part);
+  float As = bookTensionBars(As1Part, aboutAs1(As1Part));
 
   // Seismic beam end: enough compression bars for the area ratio of the
   // seismic grade, each trial redesigning the tension bars.
@@ -351,10 +357,11 @@ void PJ_BEAM_2010::Bent_SJ() {
       if (M - Ms < 0) B10Text("WAN", "　　α`s~ < 0, 取α`s~=0");
       B10Formula("WAN", "greek(x)=1-sqr(1-2*a`s)=1-sqr(1-2**%.4f)=%.3f", std::max(alphaRaw, 0.0f), ksai);
       const float concretePart = ksai * a1 * fc * b * h0 / fy;
-      if (ksai * h0 >= 2 * as1)
+      const bool about = aboutAs1(concretePart);
+      if (!about)
         B10Text("WAN", "　　A`s1~=ξα`1~f`c~bh`0~/f`y~=%.3f×%.2f×%.2f×%.0f×%.0f/%.2f=%.0fmm^2~", ksai, a1, fc, b, h0, fy,
                 concretePart);
-      bookTensionBars(As - As2);
+      bookTensionBars(As - As2, about);
       B10Text("WAN", "　　As'/As=%.0f/%.0f=%.2f 满足要求!", As1, As, As1 / As);
     }
   }

@@ -53,18 +53,30 @@ void PJ_BEAM_OLD::Bent_SJ() {
   Ini_CJCX();
   const float M = m_fM, b = m_fB, h = m_fH, h0 = m_fh0, as1 = m_fas1, fcm = m_ffcm, fy = m_ffy;
   const float block = fcm * b * h0 * h0;
+  float xi = 0;
   auto concreteBars = [&](float As1) {
     const float alphaS = std::max((M - As1 * fy * (h0 - as1)) / block, 0.0f);
+    xi = 1 - std::sqrt(1 - 2 * alphaS);
     return TensionBars(alphaS, fcm, b, h0, fy);
+  };
+  // All the tension bars for As' and the concrete's share: where the zone
+  // depth falls short of 2a's the compression bars do not reach fy' and the
+  // moment is taken about them, if the sum falls short of it.
+  auto total = [&](float As1, float concrete) {
+    const float sum = concrete + As1;
+    return TakenAboutCompressionBars(M, fy, h0, as1, As1, xi * h0, sum) ? TensionBarsBelowTwoAs(M, fy, h0, as1).As
+                                                                         : sum;
   };
   float As, As1;
   float alphaS = M / block;
   if (alphaS >= m_fAlphaSb) {
     As = m_fXib * fcm * b * h0 / fy;
     As1 = (M - m_fAlphaSb * block) / ((h0 - as1) * fy);
+    xi = m_fXib;
   } else {
     alphaS = std::max(alphaS, 0.0f);
     As = TensionBars(alphaS, fcm, b, h0, fy);
+    xi = 1 - std::sqrt(1 - 2 * alphaS);
     As1 = 0;
   }
   if (m_fRouMinYa * b * h > As1) {
@@ -72,14 +84,14 @@ void PJ_BEAM_OLD::Bent_SJ() {
     SetMsg(3, "抗弯压筋按构造配筋:  配筋率Us=%.2f%%\n", 100 * m_fRouMinYa);
     As = concreteBars(As1);
   }
-  As += As1;
+  As = total(As1, As);
 
   if (m_bSpan == 0) {
     int done = 0;
     for (int k = 0; k < 1001 && !done; ++k) {
       done = GrowBisectStep(&As1, SeismicRatioOk(As1, As), 0.5f, k);
       // The last step's As' is kept with the As of the step before it.
-      if (!done && k < 1000) As = concreteBars(As1) + As1;
+      if (!done && k < 1000) As = total(As1, concreteBars(As1));
     }
     if (!done) tell_error(201, "Can't Find value!");
   }

@@ -202,6 +202,12 @@ BentSJResult BentSJCore(PJ_BEAM_I_OLD& o, float f, int is2002) {
     return xi * f * fl.bf1 * h0 / fy;
   };
   auto searchFailed = [&]() { tell_error(201, "Can't Find value in Bent_SJ!"); };
+  // Where the zone depth xi h0 falls short of 2a's the compression bars a1 do
+  // not reach fy' and the moment is taken about them, if the sum As falls
+  // short of that.
+  auto aboutAs1 = [&](float a1) {
+    if (TakenAboutCompressionBars(M, fy, h0, as1, a1, xi * h0, As)) As = TensionBarsBelowTwoAs(M, fy, h0, as1).As;
+  };
 
   if (fl.hf1 < xib * h0) {
     o.nYaQu = 2;
@@ -229,6 +235,7 @@ BentSJResult BentSJCore(PJ_BEAM_I_OLD& o, float f, int is2002) {
           o.nYaQu = 1;
           As = xi * f * fl.bf1 * h0 / fy + As1;
         }
+        aboutAs1(As1);
       }
       if (end) {
         auto pass = [&]() {
@@ -242,6 +249,7 @@ BentSJResult BentSJCore(PJ_BEAM_I_OLD& o, float f, int is2002) {
             o.nYaQu = 1;
             As = flangePart(M - z1 * work * fy, true, true) + work;
           }
+          aboutAs1(work);
           As1 = work;
         };
         const int ok = is2002 ? InlineRatioSearch(o, work, As, 0.5f, pass) : GrowRatioSearch(o, work, As, 0.5f, pass);
@@ -264,6 +272,7 @@ BentSJResult BentSJCore(PJ_BEAM_I_OLD& o, float f, int is2002) {
           At = flangePart(Mr, true, false);
         }
         As = At + As1;
+        aboutAs1(As1);
       };
       minPass(true);
       if (end) {
@@ -295,9 +304,12 @@ BentSJResult BentSJCore(PJ_BEAM_I_OLD& o, float f, int is2002) {
       As = flangePart(M - z1 * As1 * fy, false, true);
     }
     As += As1;
+    aboutAs1(As1);
     if (end) {
-      const int ok = GrowRatioSearch(o, As1, As, 0.5f,
-                                     [&]() { As = flangePart(M - z1 * As1 * fy, false, true) + As1; });
+      const int ok = GrowRatioSearch(o, As1, As, 0.5f, [&]() {
+        As = flangePart(M - z1 * As1 * fy, false, true) + As1;
+        aboutAs1(As1);
+      });
       if (!ok) searchFailed();
     }
   }

@@ -234,8 +234,6 @@ void BeamSetBendVars(PJ_BEAM_2002& o, float ksai, float rhoMaxShown, int bChaoJM
 
 namespace {
 
-int BelowTwoAs(const PJ_BEAM_2002& o, float ksai) { return ksai * o.m_fh0 < 2 * o.m_fas1; }
-
 BarsBelowTwoAs TensionBarsFor(const PJ_BEAM_2002& o) {
   return TensionBarsBelowTwoAs(o.m_fM, o.m_ffy, o.m_fh0, o.m_fas1);
 }
@@ -245,7 +243,7 @@ BarsBelowTwoAs TensionBarsFor(const PJ_BEAM_2002& o) {
 // concrete part is 0) the sum already does, and stands. Without compression
 // bars there is nothing to take moments about: the single design stands.
 bool TakenAboutAs1(const PJ_BEAM_2002& o, float ksai, float As1, float sum) {
-  return As1 > 0 && BelowTwoAs(o, ksai) && TensionBarsFor(o).As > sum;
+  return TakenAboutCompressionBars(o.m_fM, o.m_ffy, o.m_fh0, o.m_fas1, As1, ksai * o.m_fh0, sum);
 }
 
 // The concrete part of the design with compression bars for a given As'.

@@ -239,9 +239,12 @@ void BentSJ(LCHZLJS_OLD& o) {
 
   // All the tension bars for As' and the concrete's share, with the zone
   // depth xi h0: where it falls short of 2a's the compression bars do not
-  // reach their strength and the moment is taken about them.
+  // reach their strength and the moment is taken about them, if the sum
+  // falls short.
   auto total = [&](float As1, float concrete) {
-    return As1 > 0 && xi * h0 < 2 * as1 ? TensionBarsBelowTwoAs(M, fy, h0, as1).As : concrete + As1;
+    return TakenAboutCompressionBars(M, fy, h0, as1, As1, xi * h0, concrete + As1)
+               ? TensionBarsBelowTwoAs(M, fy, h0, as1).As
+               : concrete + As1;
   };
 
   // Recomputation of the tension bars for a compression area, per case.

@@ -175,9 +175,10 @@ void BentSJ(LCHZLJS_OLD& o) {
   };
   // All the tension bars for As' and the concrete's share: where the zone
   // depth falls short of 2a's the compression bars do not reach their
-  // strength and the moment is taken about them.
+  // strength and the moment is taken about them, if the sum falls short.
   auto totalFor = [&](float As1, float concrete) {
-    if (As1 > 0 && xi * h0 < 2 * as1) return TensionBarsBelowTwoAs(M, fy, h0, as1).As;
+    if (TakenAboutCompressionBars(M, fy, h0, as1, As1, xi * h0, concrete + As1))
+      return TensionBarsBelowTwoAs(M, fy, h0, as1).As;
     return concrete + As1;
   };
   float alphaS = M / block;

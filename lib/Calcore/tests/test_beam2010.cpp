@@ -279,6 +279,24 @@ TEST_F(Beam2010Test, NoCompressionBarsNoMomentsAboutThem) {
   EXPECT_FALSE(BookHas("WAN", "对受压钢筋合力点取矩"));
 }
 
+// Where As' at its minimum holds M alone (M 30 kN m, As' 250, Ms = 250 x 360
+// x 420 = 37.8 kN m: alpha_s held at 0, x = 0 < 2a's) the sum As1 + As2 =
+// 0 + 250 already holds M: the book and "Wan.RTF.As" show it, not the smaller
+// 30e6 / (360 x 420) = 198 about As'. The tension minimum (250) gives the
+// same bars either way.
+TEST_F(Beam2010Test, CompressionBarsThatHoldTheMomentAloneKeepTheirSum) {
+  G_vsNewJss.Enable();
+  PJ_BEAM_2010 o;
+  Setup(o);
+  o.set_value(30e6f, 0, 0, 250, 500, 1, 1.2f, 0);
+  o.Bent_SJ();
+  Near3(o.m_fAs1, 250, "As' at the minimum");
+  Near3(o.m_fAs, 250, "As");
+  EXPECT_TRUE(BookHas("WAN", "As=A`s1~+A`s2~=0+250=250mm^2~"));
+  EXPECT_FALSE(BookHas("WAN", "对受压钢筋合力点取矩"));
+  EXPECT_EQ(o.m_vsWan["Wan.RTF.As"].str().rfind("As=250mm^2~", 0), 0u) << o.m_vsWan["Wan.RTF.As"].str();
+}
+
 // The same rule in a T section: 250 x 600, flange 600 x 100 (h0 560), M 120
 // kN m with As' = 0.2 % b h = 300: Mr = 120 - 56.16 = 63.84 kN m within the
 // flange, x = 13.4 < 2a's = 80: As = 120e6 / (360 x 520) = 641.0 (the sum

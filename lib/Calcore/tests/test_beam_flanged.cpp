@@ -229,6 +229,20 @@ TEST(FlangedBending, TheLowerFlangeCountsInTheBalancedArea) {
   EXPECT_FALSE(o.m_bMsg[1]) << o.m_fAs;
 }
 
+// A T section 250 x 600, flange 600 x 100 (h0 560), C30/HRB400, M 120 kN*m
+// with As' at its minimum 0.2 % b h = 300: Mr = 120 - 56.16 = 63.84 kN*m in
+// the flange, x = 13.4 mm < 2a's = 80: the tension bars are 120e6 / (360 x
+// 520) = 641.0 about As' (the sum 320.6 + 300 = 620.6 does not hold M).
+TEST(FlangedBending, CompressionBarsShortOfTwoAsAreNotCounted) {
+  Edition ed(2002);
+  PJ_BEAM_I_2002 o;
+  SetUp2002(o, 30, 3, 40, 40);
+  o.set_value(120e6f, 0, 0, 250, 600, 0, 0, 600, 100, 1, 1.0f, 0);
+  o.Bent_SJ();
+  EXPECT_NEAR(o.m_fAs1, 300, 0.5);
+  EXPECT_NEAR(o.m_fAs, 641.0, 0.5);
+}
+
 TEST(FlangedBending, RatioSearchGrowsFromNoCompressionBars) {
   // Minimum ratios switched off: the search starts from As' = 0 and must
   // still reach As'/As >= 0.5 at a beam end of seismic grade 1.

@@ -410,6 +410,27 @@ TEST_F(BeamTest, NoCompressionBarsNoMomentsAboutThem2002) {
   Near3(beam.m_fAs, 312.6, "As");
 }
 
+// 1989, C20 (fcm 11), grade II bars, 200 x 500, as = as' = 35, As' at its
+// minimum 0.2 % b h = 200 (Ms = 200 x 310 x 430 = 26.66 kN m). M 60 kN m:
+// xi 0.0727, x = 33.8 < 2a's = 70, the sum 240.0 + 200 = 440.0 falls short of
+// M about As', 60e6 / (310 x 430) = 450.1. M 20 kN m: As' alone holds M (x =
+// 0), the sum 200 stands, not 150.0 about As'.
+TEST_F(BeamTest, CompressionBarsShortOfTwoAs1989) {
+  G_guifan = 89;
+  struct Row {
+    float M;
+    double As;
+  };
+  for (const Row& r : {Row{60e6f, 450.1}, Row{20e6f, 200.0}}) {
+    PJ_BEAM_OLD beam;
+    beam.Ini(20, 2, 1, 0, 35, 35, BEAM_ORDINARY);
+    beam.set_value(r.M, 0, 0, 200, 500, 1, 1.0f, 0);
+    beam.Bent_SJ();
+    Near3(beam.m_fAs1, 200, "As' at its minimum");
+    Near3(beam.m_fAs, r.As, "As");
+  }
+}
+
 TEST_F(BeamTest, ReportVariables2002) {
   G_guifan = 2002;
   PJ_BEAM_2002 beam;

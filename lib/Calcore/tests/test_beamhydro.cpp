@@ -264,6 +264,29 @@ TEST_F(HydroBeamTest, CompressionBarsShortOfTwoAsAreNotCounted) {
   Near3(t.m_fAs, 737.3, "flanged As about As'");
 }
 
+// Where As' at its minimum holds M alone (alpha_s held at 0, x = 0 < 2a's),
+// the sum As' already holds M and stands; the smaller value about As' would
+// leave fewer tension bars than the compression bars they balance. 1996,
+// 250 x 500, M 1.2 x 22.5 = 27 kN m, As' 230 (Ms 30.3 kN m): As 230, not
+// 27e6 / (310 x 425) = 204.9 (above the tension minimum 172.5). T 250 x 600,
+// flange 600 x 100, M 1.2 x 35 = 42 kN m, As' 280 (Ms 45.6 kN m): As 280,
+// not 42e6 / (310 x 525) = 258.1 (minimum 210).
+TEST_F(HydroBeamTest, CompressionBarsThatHoldTheMomentAloneKeepTheirSum) {
+  G_guifan = 96;
+  PJ_BEAM_SG o;
+  o.Ini(25, 2, 1, 0, 40, 35, BEAM_ORDINARY, 1, 1);
+  o.set_value(22.5e6f, 0, 0, 250, 500, 1, 1.0f, 0);
+  o.Bent_SJ();
+  Near3(o.m_fAs1, 230, "As' at the minimum");
+  Near3(o.m_fAs, 230, "As the sum");
+  PJ_BEAM_I_SG t;
+  t.Ini(25, 2, 1, 0, 40, 35, BEAM_ORDINARY, 1, 1);
+  t.set_value(35e6f, 0, 0, 250, 600, 0, 0, 600, 100, 1, 1.0f, 0);
+  t.Bent_SJ();
+  Near3(t.m_fAs1, 280, "flanged As' at the minimum");
+  Near3(t.m_fAs, 280, "flanged As the sum");
+}
+
 TEST_F(HydroBeamTest, ShearSectionFactorAndStirrupStrength) {
   G_guifan = 96;
   PJ_BEAM_SG o;

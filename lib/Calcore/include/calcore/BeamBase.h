@@ -193,6 +193,11 @@ struct BarsBelowTwoAs {
   float As;
 };
 BarsBelowTwoAs TensionBarsBelowTwoAs(float M, float fy, float h0, float as1);
+// Whether that rule applies: compression bars As1 there are, the zone depth x
+// falls short of 2 a's and the moment about As' asks for more than sum, the
+// bars balancing the concrete and As'. Where As' alone holds M (the
+// concrete's part is 0) the sum already holds it and stands.
+bool TakenAboutCompressionBars(float M, float fy, float h0, float as1, float As1, float x, float sum);
 // The calculation-book lines ("WAN") of that rule for the zone ratio ksai;
 // code and clause name where the code states it.
 void BookBarsBelowTwoAs(const BarsBelowTwoAs& t, float ksai, float M, float fy, float h0, float as1, const char* code,
