@@ -282,8 +282,8 @@ TEST_F(Col2002I, LargeTensionInTheFlangeBook) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.Mk) + " kN m");
-    G_vsNewJss.ClearEx();
     PJ_COLUMN_I_FDC_2002 o = Make<PJ_COLUMN_I_FDC_2002>(kDeep, k.Mk * kNm, 300 * kN);
+    G_vsNewJss.ClearEx();  // the load case's own ratio lines are not the design's
     float As = 0, As1 = 0;
     o.Dan_PianLaYa(o.b, o.h, o.l0, o.Mx, o.N, &As, &As1);
     ASSERT_EQ(Var(o, "Zhu.Wan.LaYaType"), "大偏拉");
@@ -677,6 +677,48 @@ TEST_F(Col2002I, AxialRatioOnTheIArea) {
   EXPECT_TRUE(BookHas("2.1 轴压比"));
   // The seismic gamma_RE of compression rests on the I-area ratio (above 0.15).
   EXPECT_NEAR(o.N, -2500 * kN * 0.8f, 1);
+}
+
+// A caller that records the book and goes straight from the load case to the
+// design (the column program does) gets the ratio section of the I area from
+// the load case, numbered 2.1, and the design's headings follow it; a member
+// in tension gets the area line alone and the design takes 2.1.
+TEST_F(Col2002I, LoadCaseWritesTheRatioSectionIntoTheBook) {
+  struct Case {
+    const char* what;
+    float N;
+    int ratioSections;
+    const char* firstDesignHeading;
+  } cases[] = {{"compression", -1500 * kN, 1, "2.2 "}, {"tension", 200 * kN, 0, "2.1 "}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    G_vsNewJss.ClearEx();
+    PJ_COLUMN_I_2002 o;
+    o.Ini(30, 2, 1, 0, 40, 1, 1);
+    G_vsNewJss.NewJSS(1);
+    o.set_value(300 * kNm, 0, 0, 0, k.N, kWeb.b, kWeb.h, kWeb.bf, kWeb.hf, kWeb.bfc, kWeb.hfc, 3000, COLUMN_RECT, 0);
+    o.PianLaYa();
+    G_vsNewJss.Disable();
+    std::vector<std::string> book;
+    for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i) {
+      const CVarStore& e = G_vsNewJss.GetEntry(i);
+      if (CVarStore_Ex::TypeMatches(e, "LAYA")) book.push_back(e.GetValue("LAYA").str());
+    }
+    int ratio = 0;
+    for (const std::string& l : book) ratio += l == "2.1 轴压比";
+    EXPECT_EQ(ratio, k.ratioSections);
+    ASSERT_GE(book.size(), 2u);
+    if (k.ratioSections) {
+      EXPECT_EQ(book[0], "2.1 轴压比");
+      EXPECT_EQ(book[1], "A=b*h+(mark(b,f,')-b)*mark(h,f,')+(b`f-b)*h`f=200**800+(500-200)**150+(400-200)**120=229000*mm^2");
+      EXPECT_EQ(book[2], "greek(m)=N/(f`c*A)=1500.00**10^3/(14.3**229000)=0.46");
+    }
+    // The first heading of the design after the ratio lines.
+    std::string heading;
+    for (size_t i = k.ratioSections ? 1 : 0; i < book.size() && heading.empty(); ++i)
+      if (book[i].rfind("2.", 0) == 0) heading = book[i];
+    EXPECT_EQ(heading.rfind(k.firstDesignHeading, 0), 0u) << heading;
+  }
 }
 
 // A member in tension takes the stirrup minimum of its seismic grade
