@@ -140,7 +140,8 @@ void PJ_COLUMN_2010::set_value(float Mx_, float Vx_, float My_, float Vy_, float
   gamma_RE = gamma_RE_t = gamma_RE_v = 1.0f;
   StoreLoadCase(Mx_, Vx_, My_, Vy_, N_, b_, h_, l0_, type_);
   if (RefuseWithoutLength()) return;
-  colsetup::RatioQuietly(*this);
+  // The load case's own ratio section, as the 2002 column writes it.
+  ZhouYaBi();
   if (bSeismic) {
     gamma_RE = n >= 0.15f ? 0.8f : 0.75f;
     gamma_RE_t = gamma_RE_v = 0.85f;

@@ -15,6 +15,7 @@
 
 #include "calcore/Column2002.h"
 #include "calcore/Column2010.h"
+#include "calcore/Column2010I.h"
 #include "calcore/ColumnFrontEnd.h"
 #include "calcore/VarStoreEx.h"
 #include "drawkit3d/globals.h"
@@ -231,6 +232,41 @@ TEST_F(Col2010, AxialRatioShearSpanBySize) {
 }
 
 // Axial design: fy' in compression, the full fy in tension.
+// A caller that records the book and goes straight from the load case to the
+// design gets the ratio section from the load case, once, with the design's
+// heading after it; a member in tension gets no ratio section. Rectangle and
+// I section alike.
+TEST_F(Col2010, LoadCaseWritesTheRatioSectionIntoTheBook) {
+  for (float N : {-1000e3f, 200e3f}) {
+    for (int isection : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << N << " " << isection);
+      G_vsNewJss.ClearEx();
+      PJ_COLUMN_2010 rect;
+      PJ_COLUMN_I_2010 ibeam;
+      if (isection) {
+        ibeam.Ini(30, 2, 1, 0, 40, 1, 1);
+        G_vsNewJss.Enable();
+        ibeam.set_value(400e6f, 0, 0, 0, N, 200, 600, 400, 120, 400, 120, 4000, COLUMN_RECT, 0);
+        ibeam.PianLaYa();
+      } else {
+        rect.Ini(30, 2, 1, 0, 40, 1, 1);
+        G_vsNewJss.Enable();
+        rect.set_value(400e6f, 0, 0, 0, N, 400, 600, 4000, COLUMN_RECT, 0);
+        rect.PianLaYa();
+      }
+      G_vsNewJss.Disable();
+      const std::vector<std::string> book = Book("LAYA");
+      ASSERT_FALSE(book.empty());
+      int ratio = 0;
+      for (const std::string& l : book) ratio += l == "2.1 轴压比";
+      EXPECT_EQ(ratio, N < 0 ? 1 : 0);
+      if (N < 0) {
+        EXPECT_EQ(book[0], "2.1 轴压比");
+      }
+    }
+  }
+}
+
 TEST_F(Col2010, AxialDesignUsesCompressiveBarStrength) {
   PJ_COLUMN_2010 o = Make(30, 3, 1, 0, 0, 0, 0);
   float As = 0;
