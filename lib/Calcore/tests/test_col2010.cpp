@@ -231,7 +231,6 @@ TEST_F(Col2010, AxialRatioShearSpanBySize) {
   }
 }
 
-// Axial design: fy' in compression, the full fy in tension.
 // A caller that records the book and goes straight from the load case to the
 // design gets the ratio section from the load case, once, with the design's
 // heading after it; a member in tension gets no ratio section. Rectangle and
@@ -267,6 +266,7 @@ TEST_F(Col2010, LoadCaseWritesTheRatioSectionIntoTheBook) {
   }
 }
 
+// Axial design: fy' in compression, the full fy in tension.
 TEST_F(Col2010, AxialDesignUsesCompressiveBarStrength) {
   PJ_COLUMN_2010 o = Make(30, 3, 1, 0, 0, 0, 0);
   float As = 0;
