@@ -179,19 +179,19 @@ void LCHZLJS_2010::Re_Ini() {
 }
 
 void LCHZLJS_2010::default_min_PJ() {
-  if (!m_bMinPJ) {
+  if (!bMinPJ) {
     m_fRouMinYa = m_fRouMinEnd = m_fRouMinSpan = m_fRouSvMin = 0;
     return;
   }
   m_fRouMinYa = 0.002f;
-  m_vsWan.SetVar("Wan.RTF.AsMinBentYa", "受压纵筋最小配筋率", "ρ`smin~=%.4f", m_fRouMinYa);
+  vsWan.SetVar("Wan.RTF.AsMinBentYa", "受压纵筋最小配筋率", "ρ`smin~=%.4f", m_fRouMinYa);
 
   const float ft = m_fft, fy = m_ffy;
   const char* fmt = "ρ`smin~=max{%.4f,%.2ff`t~/f`y~=%.2f×%.2f/%.0f=%.4f}=%.4f";
   auto apply = [&](float A, float B, float& target, const char* name, const char* caption) {
     const float kf = B * ft / fy;
     target = std::max(A, kf);
-    m_vsWan.SetVar(name, caption, fmt, A, B, B, ft, fy, kf, target);
+    this->vsWan.SetVar(name, caption, fmt, A, B, B, ft, fy, kf, target);
   };
   auto mid = [&](const MinColumn& c) {
     apply(c.midA, c.midB, m_fRouMinSpan, "Wan.RTF.AsMinBentZ", "跨中受拉纵筋最小配筋率");

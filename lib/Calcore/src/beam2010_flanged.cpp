@@ -80,7 +80,7 @@ float RatioArea(const PJ_BEAM_I_2010& o) {
 
 void SetFlangedBendVars(PJ_BEAM_I_2010& o, int bChaoJM, int bGouZaoYa, float ksai, float rhoMin, float rhoMax,
                         float A, bool withCompressionBars) {
-  CVarStore& vs = o.m_vsWan;
+  CVarStore& vs = o.vsWan;
   SetBendFlagVars2010(o, withCompressionBars, bChaoJM, o.m_bMsg[kMsgOver], o.m_bMsg[kMsgMinLa], bGouZaoYa);
   vs.SetVar("Wan.Ksai", "相对受压区高度ξ", "%.3f", ksai);
   vs.SetVar("Wan.Ksaib", "相对界限受压区高度ξb", "%.3f", o.m_fXib);
@@ -95,15 +95,15 @@ void SetFlangedBendVars(PJ_BEAM_I_2010& o, int bChaoJM, int bGouZaoYa, float ksa
 void SetAsSummary(PJ_BEAM_I_2010& o, float AsCalc, float A, float rhoMin, float rhoMaxPct) {
   const float r = AsCalc / A * 100;
   if (o.m_bMsg[kMsgMinLa])
-    o.m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~", AsCalc,
+    o.vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~", AsCalc,
                      r, rhoMin * 100, o.m_fAs);
   else if (o.m_bMsg[kMsgSection])
-    o.m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　\x01" "06超ξ`b~ 超筋~");
+    o.vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　\x01" "06超ξ`b~ 超筋~");
   else if (o.m_bMsg[kMsgOver])
-    o.m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　\x01" "06As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", AsCalc, r,
+    o.vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　\x01" "06As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", AsCalc, r,
                      rhoMaxPct);
   else
-    o.m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", AsCalc,
+    o.vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", AsCalc,
                      rhoMin * 100, r, rhoMaxPct);
 }
 
@@ -168,7 +168,7 @@ void PJ_BEAM_I_2010::Bent_DJ() {
   SetAsSummary(*this, AsCalc, A, rhoMin, rhoMax * 100);
   const char* fmt = ksai > m_fXib ? "　\x01" "06ξ=x/h`0~=%.3f > ξ`b~=%.3f 超筋~"
                                   : (m_bMsg[kMsgSection] ? "ξ=x/h`0~=%.3f = ξ`b~=%.3f" : "ξ=x/h`0~=%.3f < ξ`b~=%.3f");
-  m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", fmt, ksai, m_fXib);
+  vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", fmt, ksai, m_fXib);
 }
 
 // ---------------------------------------------------------------- Bent_SJ
@@ -307,20 +307,20 @@ void PJ_BEAM_I_2010::Bent_SJ() {
   SetAsSummary(*this, AsCalc, A, rhoMin, 2.5f);
   const float bh = b * h, r1 = As1 / bh;
   if (std::fabs(m_fRouMinYa * bh - As1) < 0.1f) {
-    m_vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "As1=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As1=%.0fmm^2~", As1,
+    vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "As1=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As1=%.0fmm^2~", As1,
                    r1 * 100, m_fRouMinYa * 100, As1);
   } else if (r1 <= m_fRouMaxEnd + 0.00001f) {
-    m_vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "As1=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", As1,
+    vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "As1=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", As1,
                    m_fRouMinYa * 100, r1 * 100, 2.5);
   } else {
-    m_vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "　\x01" "06As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", As1,
+    vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "　\x01" "06As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", As1,
                    r1 * 100, 2.5);
-    m_vsWan.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 1);
+    this->vsWan.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 1);
   }
   const char* fmt = ksai > xib + 0.00001f ? "　\x01" "06ξ=x/h`0~=%.3f > ξ`b~=%.3f 超筋~"
                     : std::fabs(ksai - xib) < 0.00001f ? "ξ=x/h`0~=%.3f = ξ`b~=%.3f"
                                                        : "ξ=x/h`0~=%.3f < ξ`b~=%.3f";
-  m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", fmt, ksai, xib);
+  vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", fmt, ksai, xib);
 }
 
 // ---------------------------------------------------------------- Sheer_Twist
@@ -431,7 +431,7 @@ void PJ_BEAM_I_2010::Sheer_Twist() {
     for (int& flag : bGouZaoNiu) flag = 1;
   }
 
-  CVarStore& vs = m_vsJianNiu;
+  CVarStore& vs = vsJian;
   vs.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", m_bMsg[kMsgSection]);
   vs.SetVar("JianNiu.bGouZao", "腹板剪扭箍筋是否构造配筋, 1-是,0-不是", "%d", bGouZaoNiu[3]);
   vs.SetVar("JianNiu.bGouZaoNiuZJ", "腹板抗扭纵筋是否构造配筋, 1-是,0-不是", "%d", bGouZaoNiu[1]);

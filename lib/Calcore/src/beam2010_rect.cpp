@@ -28,7 +28,7 @@ const char kMinLaMsg[] = "抗弯拉筋构造配筋:  配筋率Us=%.2f%%   <   Us
 
 void SetBendFlagVars2010(PJ_BEAM_2010& o, bool withCompressionBars, int bChaoJM, int bChaoJin, int bGouZaoLa,
                          int bGouZaoYa) {
-  CVarStore& vs = o.m_vsWan;
+  CVarStore& vs = o.vsWan;
   if (withCompressionBars) {
     vs.SetVar("Wan.bChaoJM", "是否超截面,1-超,0-不超", "%d", bChaoJM);
     vs.SetVar("Wan.bChaoJinLa", "受拉侧是否超配筋,1-超,0-不超", "%d", bChaoJin);
@@ -50,7 +50,7 @@ namespace {
 // order of each design.
 void SetBendVars(PJ_BEAM_2010& o, int bChaoJM, int bGouZaoYa, float ksai, float rhoMin, float rhoMax,
                  bool withCompressionBars) {
-  CVarStore& vs = o.m_vsWan;
+  CVarStore& vs = o.vsWan;
   SetBendFlagVars2010(o, withCompressionBars, bChaoJM, o.m_bMsg[kMsgOver], o.m_bMsg[kMsgMinLa], bGouZaoYa);
   vs.SetVar("Wan.Ksai", "相对受压区高度ξ", "%.3f", ksai);
   vs.SetVar("Wan.Ksaib", "相对界限受压区高度ξb", "%.3f", o.m_fXib);
@@ -63,18 +63,18 @@ void SetBendVars(PJ_BEAM_2010& o, int bChaoJM, int bGouZaoYa, float ksai, float 
 
 // The text of the tension minimum of the section's position.
 CString MinRatioText(const PJ_BEAM_2010& o) {
-  return o.m_vsWan[o.m_bSpan ? "Wan.RTF.AsMinBentZ" : "Wan.RTF.AsMinBentB"];
+  return o.vsWan[o.m_bSpan ? "Wan.RTF.AsMinBentZ" : "Wan.RTF.AsMinBentB"];
 }
 
 }  // namespace
 
 PJ_BEAM_2010::PJ_BEAM_2010() : Vc_kN(0) {
-  m_vsJianNiu.SetVar("JianNiu.RTF.PanDuan", "剪扭计算方式判断", nullptr);
-  m_vsJianNiu.SetVar("JianNiu.RTF.Ast", "抗扭纵筋", nullptr);
-  m_vsJianNiu.SetVar("JianNiu.RTF.Asv", "抗剪扭箍筋", nullptr);
-  m_vsWan.SetVar("Wan.RTF.AsMinBentZ", "", nullptr);
-  m_vsWan.SetVar("Wan.RTF.AsMinBentB", "", nullptr);
-  m_vsWan.SetVar("Wan.RTF.AsMinBentYa", "", nullptr);
+  vsJian.SetVar("JianNiu.RTF.PanDuan", "剪扭计算方式判断", nullptr);
+  this->vsJian.SetVar("JianNiu.RTF.Ast", "抗扭纵筋", nullptr);
+  this->vsJian.SetVar("JianNiu.RTF.Asv", "抗剪扭箍筋", nullptr);
+  vsWan.SetVar("Wan.RTF.AsMinBentZ", "", nullptr);
+  this->vsWan.SetVar("Wan.RTF.AsMinBentB", "", nullptr);
+  this->vsWan.SetVar("Wan.RTF.AsMinBentYa", "", nullptr);
 }
 
 int PJ_BEAM_2010::if_CJCX() { return PJ_BEAM_OLD::if_CJCX(); }
@@ -87,8 +87,8 @@ float PJ_BEAM_2010::GetHw() { return m_fh0; }
 void PJ_BEAM_2010::Ini(int nConcrete, int nBarGrade, int nStirrupGrade, int nSeismicGrade, int as, int as1,
                        BEAM_TYPE nBeamType, int bAlwaysCal, int bMinPJ) {
   g_nJssItem = 1;
-  m_bAlwaysCal = bAlwaysCal;
-  m_bMinPJ = bMinPJ;
+  bCalAlways = bAlwaysCal;
+  this->bMinPJ = bMinPJ;
   m_fas = static_cast<float>(as);
   m_fas1 = static_cast<float>(as1);
   m_nBeamType = nBeamType;
@@ -207,22 +207,22 @@ void PJ_BEAM_2010::Bent_DJ() {
   SetBendVars(*this, m_bMsg[kMsgSection], 1, ksai, rhoMin, m_fRouMax, false);
   const float r0 = As0 / (b * h) * 100;
   if (m_bMsg[kMsgMinLa])
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=ξa`1~f`c~bh`0~/f`y~=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~",
+    vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=ξa`1~f`c~bh`0~/f`y~=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~",
                    As0, r0, rhoMin * 100, As);
   else if (m_bMsg[kMsgSection])
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　\x01" "06超ξ`b~ 超筋");
+    vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　\x01" "06超ξ`b~ 超筋");
   else if (m_bMsg[kMsgOver])
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2",
+    vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2",
                    "　\x01" "06As=ξa`1~f`c~bh`0~/f`y~=%.0fmm^2~\x01" "06  ρ=%.2f%% > ρ`max~\x01" "06=%.2f%% \x01" "06超筋~",
                    As0, r0, m_fRouMax * 100);
   else
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=ξa`1~f`c~bh`0~/f`y~=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%",
+    vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=ξa`1~f`c~bh`0~/f`y~=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%",
                    As0, rhoMin * 100, r0, m_fRouMax * 100);
   if (ksai <= m_fXib + 0.00001f)
-    m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比",
+    vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比",
                    m_bMsg[kMsgSection] ? "ξ=x/h`0~=%.3f = ξ`b~=%.3f" : "ξ=x/h`0~=%.3f < ξ`b~=%.3f", ksai, m_fXib);
   else
-    m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比",
+    vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比",
                    "　\x01" "06ξ=x/h`0~\x01" "06=%.3f > ξ`b~\x01" "06=%.3f \x01" "06超筋~", ksai, m_fXib);
 }
 
@@ -392,7 +392,7 @@ void PJ_BEAM_2010::Bent_SJ() {
   if (!m_bMsg[kMsgMinYa]) {
     B10Text("WAN_PJLV", "　　受压钢筋配筋率");
     B10Text("WAN_PJLV", "　　　ρ=As1/(bh)=%.0f/(%.0f×%.0f)=%.2f%% > %s", As1, b, h, As1 / bh * 100,
-            m_vsWan["Wan.RTF.AsMinBentYa"].GetString());
+            vsWan["Wan.RTF.AsMinBentYa"].GetString());
   }
   if (As1 > warn * bh - 1) B10Text("WAN_PJLV", "　　　\x01" "06ρ=%.2f%% > ρ`max~=%.2f%% 配筋率超!", As1 / bh * 100, 2.5);
   if (As > warn * bh - 1) SetMsg(kMsgOver, "抗弯拉筋配筋率偏大:      配筋率Us=%.2f%%\n", As / bh * 100);
@@ -404,31 +404,31 @@ void PJ_BEAM_2010::Bent_SJ() {
   SetBendVars(*this, 0, m_bMsg[kMsgMinYa], ksai, rhoMin, 0.025f, true);
   const float r0 = As0 / bh * 100;
   if (m_bMsg[kMsgMinLa])
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~", As0, r0,
+    vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~", As0, r0,
                    rhoMin * 100, As);
   else if (m_bMsg[kMsgSection])
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　\x01" "06超ξ`b~ \x01" "06超筋");
+    vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　\x01" "06超ξ`b~ \x01" "06超筋");
   else if (m_bMsg[kMsgOver])
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　\x01" "06As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", As0, r0, 2.5);
+    vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　\x01" "06As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", As0, r0, 2.5);
   else
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", As0,
+    vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", As0,
                    rhoMin * 100, r0, 2.5);
   const float r1 = As1 / bh;
   if (std::fabs(m_fRouMinYa * bh - As1) < 0.1f) {
-    m_vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "As1=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As1=%.0fmm^2~", As1,
+    vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "As1=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As1=%.0fmm^2~", As1,
                    r1 * 100, m_fRouMinYa * 100, As1);
   } else if (r1 <= m_fRouMaxEnd + 0.00001f) {
-    m_vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "As1=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", As1,
+    vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "As1=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", As1,
                    m_fRouMinYa * 100, r1 * 100, 2.5);
   } else {
-    m_vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "　\x01" "06As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", As1,
+    vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "　\x01" "06As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", As1,
                    r1 * 100, 2.5);
-    m_vsWan.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 1);
+    this->vsWan.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 1);
   }
   if (ksai <= xib + 0.00001f && std::fabs(ksai - xib) < 0.00001f)
-    m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "ξ=x/h`0~=%.3f = ξ`b~=%.3f", ksai, xib);
+    vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "ξ=x/h`0~=%.3f = ξ`b~=%.3f", ksai, xib);
   else if (ksai <= xib + 0.00001f)
-    m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "ξ=x/h`0~=%.3f < ξ`b~=%.3f", ksai, xib);
+    vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "ξ=x/h`0~=%.3f < ξ`b~=%.3f", ksai, xib);
   else
-    m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "　\x01" "06ξ=x/h`0~=%.3f > ξ`b~=%.3f 超筋~", ksai, xib);
+    vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "　\x01" "06ξ=x/h`0~=%.3f > ξ`b~=%.3f 超筋~", ksai, xib);
 }

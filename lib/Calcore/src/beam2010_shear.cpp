@@ -90,7 +90,7 @@ void PJ_BEAM_2010::Sheer() {
                         : "V=%.2fkN < 1/γ`RE~(%.3fβ`c~f`c~bh`0~)=%.2fkN 截面满足";
   else
     fmtJieMian = short_ ? "V=%.2fkN > %.3fβ`c~f`c~bh`0~=%.2fkN \x01" "06截面不足~" : "V=%.2fkN < %.3fβ`c~f`c~bh`0~=%.2fkN 截面满足";
-  m_vsJianNiu.SetVar("JianNiu.RTF.JieMian", "抗剪截面限制判断式", fmtJieMian, V0 / 1000, betaV, Vlim / 1000);
+  vsJian.SetVar("JianNiu.RTF.JieMian", "抗剪截面限制判断式", fmtJieMian, V0 / 1000, betaV, Vlim / 1000);
 
   if (m_nBeamType == BEAM_ORDINARY || m_nBeamType == BEAM_FRAME) {
     float Av;
@@ -121,7 +121,7 @@ void PJ_BEAM_2010::Sheer() {
               m_fRouSvMin * 100, b, Av, Av * 1000);
     }
     m_fAv = Av;
-    CVarStore& vs = m_vsJianNiu;
+    CVarStore& vs = this->vsJian;
     vs.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", m_bMsg[kMsgSection]);
     vs.SetVar("JianNiu.bGouZao", "箍筋是否构造配筋, 1-是,0-不是", "%d", m_bMsg[kMsgMinSv]);
     vs.SetVar("JianNiu.strType", "剪扭计算方式:J-纯剪 N-纯扭 JN-剪扭", "%s", "J");
@@ -150,7 +150,7 @@ void PJ_BEAM_2010::Sheer() {
                   : "\x01" "02%.2f(kN) ≤ 0.7β`h~f`t~bh`0~/γ`RE~=%.2f(kN) 满足";
     else
       fmt = fails ? "\x01" "06%.2f(kN) > 0.7β`h~f`t~bh`0~=%.2f(kN) 不满足" : "\x01" "02%.2f(kN) ≤ 0.7β`h~f`t~bh`0~=%.2f(kN) 满足";
-    m_vsJianNiu.SetVar("JianNiu.RTF.Av", "抗剪箍筋", fmt, V0 / 1000, Vc / 1000);
+    this->vsJian.SetVar("JianNiu.RTF.Av", "抗剪箍筋", fmt, V0 / 1000, Vc / 1000);
     Vc_kN = Vc / 1000;
     // A member without stirrups whose concrete cannot carry the shear has
     // failed: say so through the limit flag, not only in the book.
@@ -332,7 +332,7 @@ void PJ_BEAM_2010::Sheer_Twist() {
       B10Text("JIANNIU", "　　A`sv~/s=ρ`svmin~×b=%.4f×%.0f=%.5fmm^2~/mm=%.2fmm^2~/m", rhoSv, b, Asv, Asv * 1000);
     }
   }
-  CVarStore& vs = m_vsJianNiu;
+  CVarStore& vs = vsJian;
   const float bh = b * h;
   vs.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", m_bMsg[kMsgSection]);
   vs.SetVar("JianNiu.bGouZao", "箍筋是否构造配筋, 1-是,0-不是", "%d", m_bMsg[kMsgMinSvt]);

@@ -16,10 +16,10 @@
 
 // ---------------------------------------------------------------- PJ_BASE
 
-PJ_BASE::PJ_BASE() : m_bAlwaysCal(1), m_bMinPJ(1) {
+PJ_BASE::PJ_BASE() : bCalAlways(1), bMinPJ(1) {
   for (const char* name : {"Wan.bChaoJinShang", "Wan.bChaoJinXia", "Wan.bGouZaoShang", "Wan.bGouZaoXia",
                            "Wan.RTF.AsShang", "Wan.RTF.AsXia"})
-    m_vsWan.SetVar(name, "", nullptr);
+    vsWan.SetVar(name, "", nullptr);
 }
 
 int PJ_BASE::if_CJCX() { return 0; }
@@ -238,13 +238,13 @@ void PJ_BEAM_OLD::Out_GZPJ(FILE* f) {
 }
 
 int PJ_BEAM_OLD::IsNeedCalZongJin() {
-  if (m_bAlwaysCal) return 1;
+  if (bCalAlways) return 1;
   return std::fabs(std::trunc(m_fM)) >= 0.1f ||
          std::fabs(std::trunc(m_fT)) >= 0.1f;
 }
 
 int PJ_BEAM_OLD::IsNeedCalGuJin() {
-  if (m_bAlwaysCal) return 1;
+  if (bCalAlways) return 1;
   return std::fabs(std::trunc(m_fV)) >= 0.1f ||
          std::fabs(std::trunc(m_fT)) >= 0.1f;
 }
@@ -351,7 +351,7 @@ void PJ_BEAM_OLD::set_value(float M, float V, float T, float b, float h, int bSp
 }
 
 void PJ_BEAM_OLD::default_min_PJ() {
-  if (!m_bMinPJ) {
+  if (!bMinPJ) {
     m_fRouMinYa = m_fRouMinSpan = m_fRouMinEnd = m_fRouSvMin = 0;
     return;
   }

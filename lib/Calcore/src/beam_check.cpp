@@ -199,18 +199,18 @@ constexpr MinRow kMin055{0.0025f, 0.55f, "ρ`smin~=max{0.0025,0.55f`t~/f`y~=0.55
 }  // namespace
 
 void LCHZLJS_2002::default_min_PJ() {
-  if (!m_bMinPJ) {
+  if (!bMinPJ) {
     m_fRouMinYa = m_fRouMinEnd = m_fRouMinSpan = m_fRouSvMin = 0;
     return;
   }
   m_fRouMinYa = 0.002f;
-  m_vsWan.SetVar("Wan.RTF.AsMinBentYa", "受压纵筋最小配筋率", "ρ`smin~=%.4f", m_fRouMinYa);
+  vsWan.SetVar("Wan.RTF.AsMinBentYa", "受压纵筋最小配筋率", "ρ`smin~=%.4f", m_fRouMinYa);
 
   const float ft = m_fft, fy = m_ffy;
   auto apply = [&](const MinRow& row, float& target, const char* name, const char* caption) {
     const float kf = row.k * ft / fy;
     target = row.c > kf ? row.c : kf;
-    m_vsWan.SetVar(name, caption, row.format, ft, fy, kf, target);
+    this->vsWan.SetVar(name, caption, row.format, ft, fy, kf, target);
   };
   auto span = [&](const MinRow& row) { apply(row, m_fRouMinSpan, "Wan.RTF.AsMinBentZ", "跨中受拉纵筋最小配筋率"); };
   auto end = [&](const MinRow& row) { apply(row, m_fRouMinEnd, "Wan.RTF.AsMinBentB", "梁端受拉纵筋最小配筋率"); };

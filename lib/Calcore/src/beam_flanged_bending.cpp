@@ -452,37 +452,37 @@ void PJ_BEAM_I_2002::Bent_DJ() {
   if (!IsNeedCalZongJin()) return;
   const BentDJResult r = BentDJCore(*this, m_fAlpha1 * m_ffc, 1);
   const float As = m_fAs, A = r.area, rhoMax = r.rhoMax;
-  m_vsWan.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 0);
-  m_vsWan.SetVar("Wan.bGouZaoYa", "压筋是否构造配筋,1-是,0-不是", "%d", 1);
-  m_vsWan.SetVar("Wan.bChaoJM", "是否超截面,1-超,0-不超", "%d", m_bMsg[0]);
-  m_vsWan.SetVar("Wan.bChaoJinLa", "受拉侧是否超配筋,1-超,0-不超", "%d", m_bMsg[1]);
-  m_vsWan.SetVar("Wan.bGouZaoLa", "拉筋是否构造配筋,1-是,0-不是", "%d", m_bMsg[2]);
-  m_vsWan.SetVar("Wan.Ksai", "相对受压区高度ξ", "%.3f", r.xi);
-  m_vsWan.SetVar("Wan.Ksaib", "相对界限受压区高度ξb", "%.3f", m_fXib);
-  m_vsWan.SetVar("Wan.h0", "截面有效高度(mm)", "%.0f", m_fH - m_fas);
-  m_vsWan.SetVar("Wan.x", "受压区高度(mm)", "%.0f", r.xi * (m_fH - m_fas));
-  m_vsWan.SetVar("Wan.rou_min", "受拉钢筋最小配筋率", "%.4f", r.rho);
-  m_vsWan.SetVar("Wan.rou_min_ya", "受压钢筋最小配筋率", "%.4f", m_fRouMinYa);
-  m_vsWan.SetVar("Wan.rou_max", "最大配筋率", "%.4f", rhoMax);
-  m_vsWan.SetVar("Wan.Area", "计算配筋率所用的面积", "%.0f", A);
+  vsWan.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 0);
+  this->vsWan.SetVar("Wan.bGouZaoYa", "压筋是否构造配筋,1-是,0-不是", "%d", 1);
+  this->vsWan.SetVar("Wan.bChaoJM", "是否超截面,1-超,0-不超", "%d", m_bMsg[0]);
+  this->vsWan.SetVar("Wan.bChaoJinLa", "受拉侧是否超配筋,1-超,0-不超", "%d", m_bMsg[1]);
+  this->vsWan.SetVar("Wan.bGouZaoLa", "拉筋是否构造配筋,1-是,0-不是", "%d", m_bMsg[2]);
+  this->vsWan.SetVar("Wan.Ksai", "相对受压区高度ξ", "%.3f", r.xi);
+  this->vsWan.SetVar("Wan.Ksaib", "相对界限受压区高度ξb", "%.3f", m_fXib);
+  this->vsWan.SetVar("Wan.h0", "截面有效高度(mm)", "%.0f", m_fH - m_fas);
+  this->vsWan.SetVar("Wan.x", "受压区高度(mm)", "%.0f", r.xi * (m_fH - m_fas));
+  this->vsWan.SetVar("Wan.rou_min", "受拉钢筋最小配筋率", "%.4f", r.rho);
+  this->vsWan.SetVar("Wan.rou_min_ya", "受压钢筋最小配筋率", "%.4f", m_fRouMinYa);
+  this->vsWan.SetVar("Wan.rou_max", "最大配筋率", "%.4f", rhoMax);
+  this->vsWan.SetVar("Wan.Area", "计算配筋率所用的面积", "%.0f", A);
   if (m_bMsg[2])
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~", r.As0,
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~", r.As0,
                    100 * r.As0 / A, 100 * r.rho, As);
   else if (m_bMsg[0])
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　" FAIL_MARK "超ξ`b~ 超筋~");
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　" FAIL_MARK "超ξ`b~ 超筋~");
   else if (m_bMsg[1])
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　" FAIL_MARK "As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", As,
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　" FAIL_MARK "As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", As,
                    100 * As / A, 100 * rhoMax);
   else
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", As,
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", As,
                    100 * r.rho, 100 * As / A, 100 * rhoMax);
   if (r.xi > m_fXib)
-    m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "　" FAIL_MARK "ξ=x/h`0~=%.3f > ξ`b~=%.3f 超筋~", r.xi,
+    this->vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "　" FAIL_MARK "ξ=x/h`0~=%.3f > ξ`b~=%.3f 超筋~", r.xi,
                    m_fXib);
   else if (m_bMsg[0])
-    m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "ξ=x/h`0~=%.3f = ξ`b~=%.3f", r.xi, m_fXib);
+    this->vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "ξ=x/h`0~=%.3f = ξ`b~=%.3f", r.xi, m_fXib);
   else
-    m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "ξ=x/h`0~=%.3f < ξ`b~=%.3f", r.xi, m_fXib);
+    this->vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "ξ=x/h`0~=%.3f < ξ`b~=%.3f", r.xi, m_fXib);
 }
 
 void PJ_BEAM_I_2002::Bent_SJ() {
@@ -490,46 +490,46 @@ void PJ_BEAM_I_2002::Bent_SJ() {
   const BentSJResult r = BentSJCore(*this, m_fAlpha1 * m_ffc, 1);
   const float As = m_fAs, As1 = m_fAs1, A = r.area, L = m_fRouWarn;
   const float b = m_fB, h = m_fH;
-  m_vsWan.SetVar("Wan.bChaoJM", "是否超截面,1-超,0-不超", "%d", 0);
-  m_vsWan.SetVar("Wan.bChaoJinLa", "受拉侧是否超配筋,1-超,0-不超", "%d", m_bMsg[1]);
-  m_vsWan.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 0);
-  m_vsWan.SetVar("Wan.bGouZaoLa", "拉筋是否构造配筋,1-是,0-不是", "%d", m_bMsg[2]);
-  m_vsWan.SetVar("Wan.bGouZaoYa", "压筋是否构造配筋,1-是,0-不是", "%d", m_bMsg[3]);
-  m_vsWan.SetVar("Wan.Ksai", "相对受压区高度ξ", "%.3f", r.xi);
-  m_vsWan.SetVar("Wan.Ksaib", "相对界限受压区高度ξb", "%.3f", m_fXib);
-  m_vsWan.SetVar("Wan.h0", "截面有效高度(mm)", "%.0f", h - m_fas);
-  m_vsWan.SetVar("Wan.x", "受压区高度(mm)", "%.0f", (h - m_fas) * r.xi);
-  m_vsWan.SetVar("Wan.rou_min", "受拉钢筋最小配筋率", "%.4f", r.rho);
-  m_vsWan.SetVar("Wan.rou_min_ya", "受压钢筋最小配筋率", "%.4f", m_fRouMinYa);
-  m_vsWan.SetVar("Wan.rou_max", "最大配筋率", "%.4f", L);
-  m_vsWan.SetVar("Wan.Area", "计算配筋率所用的面积", "%.0f", A);
+  vsWan.SetVar("Wan.bChaoJM", "是否超截面,1-超,0-不超", "%d", 0);
+  this->vsWan.SetVar("Wan.bChaoJinLa", "受拉侧是否超配筋,1-超,0-不超", "%d", m_bMsg[1]);
+  this->vsWan.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 0);
+  this->vsWan.SetVar("Wan.bGouZaoLa", "拉筋是否构造配筋,1-是,0-不是", "%d", m_bMsg[2]);
+  this->vsWan.SetVar("Wan.bGouZaoYa", "压筋是否构造配筋,1-是,0-不是", "%d", m_bMsg[3]);
+  this->vsWan.SetVar("Wan.Ksai", "相对受压区高度ξ", "%.3f", r.xi);
+  this->vsWan.SetVar("Wan.Ksaib", "相对界限受压区高度ξb", "%.3f", m_fXib);
+  this->vsWan.SetVar("Wan.h0", "截面有效高度(mm)", "%.0f", h - m_fas);
+  this->vsWan.SetVar("Wan.x", "受压区高度(mm)", "%.0f", (h - m_fas) * r.xi);
+  this->vsWan.SetVar("Wan.rou_min", "受拉钢筋最小配筋率", "%.4f", r.rho);
+  this->vsWan.SetVar("Wan.rou_min_ya", "受压钢筋最小配筋率", "%.4f", m_fRouMinYa);
+  this->vsWan.SetVar("Wan.rou_max", "最大配筋率", "%.4f", L);
+  this->vsWan.SetVar("Wan.Area", "计算配筋率所用的面积", "%.0f", A);
   if (m_bMsg[2])
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~", r.As0,
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~", r.As0,
                    100 * r.As0 / A, 100 * r.rho, As);
   else if (m_bMsg[1])
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　" FAIL_MARK "As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", r.As0,
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　" FAIL_MARK "As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", r.As0,
                    100 * r.As0 / A, 100 * L);
   else
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", r.As0,
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", r.As0,
                    100 * r.rho, 100 * r.As0 / A, 100 * L);
   const float As1min = m_fRouMinYa * b * h;
   const float rho1 = As1 / (b * h);
   if (std::fabs(As1min - As1) < 0.1f) {
-    m_vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "As1=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As1=%.0fmm^2~", As1,
+    this->vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "As1=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As1=%.0fmm^2~", As1,
                    100 * rho1, 100 * m_fRouMinYa, As1);
   } else if (rho1 <= m_fRouMaxEnd + 0.00001f) {
-    m_vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "As1=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", As1,
+    this->vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "As1=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", As1,
                    100 * m_fRouMinYa, 100 * rho1, 100 * L);
   } else {
-    m_vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "　" FAIL_MARK "As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", As1,
+    this->vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "　" FAIL_MARK "As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", As1,
                    100 * rho1, 100 * L);
-    m_vsWan.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 1);
+    this->vsWan.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 1);
   }
   if (r.xi > m_fXib + 0.00001f)
-    m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "　" FAIL_MARK "ξ=x/h`0~=%.3f > ξ`b~=%.3f 超筋~", r.xi,
+    this->vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "　" FAIL_MARK "ξ=x/h`0~=%.3f > ξ`b~=%.3f 超筋~", r.xi,
                    m_fXib);
   else if (std::fabs(r.xi - m_fXib) < 0.00001f)
-    m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "ξ=x/h`0~=%.3f = ξ`b~=%.3f", r.xi, m_fXib);
+    this->vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "ξ=x/h`0~=%.3f = ξ`b~=%.3f", r.xi, m_fXib);
   else
-    m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "ξ=x/h`0~=%.3f < ξ`b~=%.3f", r.xi, m_fXib);
+    this->vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "ξ=x/h`0~=%.3f < ξ`b~=%.3f", r.xi, m_fXib);
 }

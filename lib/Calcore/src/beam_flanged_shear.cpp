@@ -279,35 +279,35 @@ void PJ_BEAM_I_2002::Sheer() {
   if (!IsNeedCalGuJin()) return;
   const SheerResult r = SheerCore(*this, 1, m_fBetaC);
   const float b = m_fB, rho = m_fRouSvMin;
-  m_vsJianNiu.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", m_bMsg[0]);
-  m_vsJianNiu.SetVar("JianNiu.bGouZao", "箍筋是否构造配筋, 1-是,0-不是", "%d", m_bMsg[2]);
-  m_vsJianNiu.SetVar("JianNiu.strType", "剪扭计算方式:J-纯剪 N-纯扭 JN-剪扭", "%s", "J");
-  m_vsJianNiu.SetVar("JianNiu.rou_min", "抗剪箍筋最小配筋率", "%.6f", rho);
-  m_vsJianNiu.SetVar("JianNiu.h0", "截面有效高度(mm)", "%.0f", m_fh0);
-  m_vsJianNiu.SetVar("JianNiu.beta_c", "抗剪截面限制判断式中的βc", "%.3f", m_fBetaC);
-  m_vsJianNiu.SetVar("JianNiu.Av", "抗剪箍筋", "%.2f", 1000 * m_fAv);
+  vsJian.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", m_bMsg[0]);
+  this->vsJian.SetVar("JianNiu.bGouZao", "箍筋是否构造配筋, 1-是,0-不是", "%d", m_bMsg[2]);
+  this->vsJian.SetVar("JianNiu.strType", "剪扭计算方式:J-纯剪 N-纯扭 JN-剪扭", "%s", "J");
+  this->vsJian.SetVar("JianNiu.rou_min", "抗剪箍筋最小配筋率", "%.6f", rho);
+  this->vsJian.SetVar("JianNiu.h0", "截面有效高度(mm)", "%.0f", m_fh0);
+  this->vsJian.SetVar("JianNiu.beta_c", "抗剪截面限制判断式中的βc", "%.3f", m_fBetaC);
+  this->vsJian.SetVar("JianNiu.Av", "抗剪箍筋", "%.2f", 1000 * m_fAv);
   const float V = m_fV0 / 1000, Vlim = r.Vlim / 1000;
   const char* caption = "抗剪截面限制判断式";
   if (!m_bKangZhen) {
     if (m_bMsg[0])
-      m_vsJianNiu.SetVar("JianNiu.RTF.JieMian", caption, "V=%.2fkN > %.3fβ`c~f`c~bh`0~=%.2fkN " FAIL_MARK "截面不足~", V,
+      this->vsJian.SetVar("JianNiu.RTF.JieMian", caption, "V=%.2fkN > %.3fβ`c~f`c~bh`0~=%.2fkN " FAIL_MARK "截面不足~", V,
                          r.beta, Vlim);
     else
-      m_vsJianNiu.SetVar("JianNiu.RTF.JieMian", caption, "V=%.2fkN < %.3fβ`c~f`c~bh`0~=%.2fkN 截面满足", V, r.beta, Vlim);
+      this->vsJian.SetVar("JianNiu.RTF.JieMian", caption, "V=%.2fkN < %.3fβ`c~f`c~bh`0~=%.2fkN 截面满足", V, r.beta, Vlim);
   } else {
     if (m_bMsg[0])
-      m_vsJianNiu.SetVar("JianNiu.RTF.JieMian", caption,
+      this->vsJian.SetVar("JianNiu.RTF.JieMian", caption,
                          "V=%.2fkN > 1/γ`RE~(%.3fβ`c~f`c~bh`0~)=%.2fkN " FAIL_MARK "截面不足~", V, r.beta, Vlim);
     else
-      m_vsJianNiu.SetVar("JianNiu.RTF.JieMian", caption, "V=%.2fkN < 1/γ`RE~(%.3fβ`c~f`c~bh`0~)=%.2fkN 截面满足", V, r.beta,
+      this->vsJian.SetVar("JianNiu.RTF.JieMian", caption, "V=%.2fkN < 1/γ`RE~(%.3fβ`c~f`c~bh`0~)=%.2fkN 截面满足", V, r.beta,
                          Vlim);
   }
   if (m_bMsg[2])
-    m_vsJianNiu.SetVar("JianNiu.RTF.Av", "抗剪箍筋",
+    this->vsJian.SetVar("JianNiu.RTF.Av", "抗剪箍筋",
                        "Asv/s=%.2fmm^2~/m  ρ`sv~=%.2f%% < ρ`svmin~=%.2f%% 按构造配筋Av/s=%.0fmm^2~/m", 1000 * r.Asv0,
                        100 * r.Asv0 / b, 100 * rho, 1000 * rho * b);
   else
-    m_vsJianNiu.SetVar("JianNiu.RTF.Av", "抗剪箍筋", "Asv/s=%.2fmm^2~/m  ρ`svmin~=%.2f%% < ρ`sv~=%.2f%%", 1000 * r.Asv0,
+    this->vsJian.SetVar("JianNiu.RTF.Av", "抗剪箍筋", "Asv/s=%.2fmm^2~/m  ρ`svmin~=%.2f%% < ρ`sv~=%.2f%%", 1000 * r.Asv0,
                        100 * rho, 100 * r.Asv0 / b);
 }
 
@@ -315,7 +315,7 @@ void PJ_BEAM_I_2002::Sheer_Twist() {
   if (!IsNeedCalGuJin()) return;
   const TwistResult r = TwistCore(*this, 1, m_fBetaC);
   const float b = m_fB, h0 = m_fh0, ft = m_fft, V = m_fV0, T = m_fT;
-  CVarStore& vs = m_vsJianNiu;
+  CVarStore& vs = vsJian;
   vs.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", m_bMsg[0]);
   vs.SetVar("JianNiu.bGouZao", "腹板剪扭箍筋是否构造配筋, 1-是,0-不是", "%d", bGouZaoNiu[3]);
   vs.SetVar("JianNiu.bGouZaoNiuZJ", "腹板抗扭纵筋是否构造配筋, 1-是,0-不是", "%d", bGouZaoNiu[1]);

@@ -63,10 +63,10 @@ int PJ_BEAM::Dispatch(bool hasObject89, bool hasObject2002) const {
 }
 
 void PJ_BEAM::CopyCommon(const PJ_BEAM_OLD& o, float asv) {
-  m_vsWan = o.m_vsWan;
-  m_vsJianNiu = o.m_vsJianNiu;
-  m_bAlwaysCal = o.m_bAlwaysCal;
-  m_bMinPJ = o.m_bMinPJ;
+  m_vsWan = o.vsWan;
+  m_vsJianNiu = o.vsJian;
+  m_bAlwaysCal = o.bCalAlways;
+  m_bMinPJ = o.bMinPJ;
   m_bKangZhen = o.m_bKangZhen;
   m_fM = o.m_fM;
   m_fV = o.m_fV;

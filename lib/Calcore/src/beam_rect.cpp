@@ -12,12 +12,12 @@
 const char* BeamCodeName2002() { return GF_GetGuiFanName(2002, 1, 1); }
 
 PJ_BEAM_2002::PJ_BEAM_2002() : m_fVcSlab(0) {
-  m_vsJianNiu.SetVar("JianNiu.RTF.PanDuan", "剪扭计算方式判断", nullptr);
-  m_vsJianNiu.SetVar("JianNiu.RTF.Ast", "抗扭纵筋", nullptr);
-  m_vsJianNiu.SetVar("JianNiu.RTF.Asv", "抗剪扭箍筋", nullptr);
-  m_vsWan.SetVar("Wan.RTF.AsMinBentZ", "", nullptr);
-  m_vsWan.SetVar("Wan.RTF.AsMinBentB", "", nullptr);
-  m_vsWan.SetVar("Wan.RTF.AsMinBentYa", "", nullptr);
+  vsJian.SetVar("JianNiu.RTF.PanDuan", "剪扭计算方式判断", nullptr);
+  this->vsJian.SetVar("JianNiu.RTF.Ast", "抗扭纵筋", nullptr);
+  this->vsJian.SetVar("JianNiu.RTF.Asv", "抗剪扭箍筋", nullptr);
+  vsWan.SetVar("Wan.RTF.AsMinBentZ", "", nullptr);
+  this->vsWan.SetVar("Wan.RTF.AsMinBentB", "", nullptr);
+  this->vsWan.SetVar("Wan.RTF.AsMinBentYa", "", nullptr);
 }
 
 int PJ_BEAM_2002::if_CJCX() { return PJ_BEAM_OLD::if_CJCX(); }
@@ -28,8 +28,8 @@ void PJ_BEAM_2002::Out_GZPJ(FILE* f) { PJ_BEAM_OLD::Out_GZPJ(f); }
 void PJ_BEAM_2002::Ini(int nConcrete, int nBarGrade, int nStirrupGrade, int nSeismicGrade, int as, int as1,
                        BEAM_TYPE nBeamType, int bAlwaysCal, int bMinPJ) {
   g_nJssItem = 1;
-  m_bAlwaysCal = bAlwaysCal;
-  m_bMinPJ = bMinPJ;
+  bCalAlways = bAlwaysCal;
+  this->bMinPJ = bMinPJ;
   m_fas = static_cast<float>(as);
   m_fas1 = static_cast<float>(as1);
   m_nBeamType = nBeamType;
@@ -176,33 +176,33 @@ void PJ_BEAM_2002::Bent_DJ() {
   BeamSetBendVars(*this, ksai, m_fRouMax, m_bMsg[0], 1);
   const float pct0 = 100 * As0 / (b * h);
   if (m_bMsg[2])
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2",
+    vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2",
                    "As=ξa`1~f`c~bh`0~/f`y~=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~", As0, pct0,
                    100 * rhoMin, As);
   else if (m_bMsg[0])
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　" kMarkFail "超ξ`b~ 超筋");
+    vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　" kMarkFail "超ξ`b~ 超筋");
   else if (m_bMsg[1])
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2",
+    vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2",
                    "　" kMarkFail "As=ξa`1~f`c~bh`0~/f`y~=%.0fmm^2~" kMarkFail "  ρ=%.2f%% > ρ`max~" kMarkFail
                    "=%.2f%% " kMarkFail "超筋~",
                    As0, pct0, 100 * m_fRouMax);
   else
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2",
+    vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2",
                    "As=ξa`1~f`c~bh`0~/f`y~=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", As0, 100 * rhoMin,
                    pct0, 100 * m_fRouMax);
 
   if (ksai <= m_fXib + 0.00001f)
-    m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比",
+    vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比",
                    m_bMsg[0] ? "ξ=x/h`0~=%.3f = ξ`b~=%.3f" : "ξ=x/h`0~=%.3f < ξ`b~=%.3f", ksai, m_fXib);
   else
-    m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比",
+    vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比",
                    "　" kMarkFail "ξ=x/h`0~" kMarkFail "=%.3f > ξ`b~" kMarkFail "=%.3f " kMarkFail "超筋~", ksai,
                    m_fXib);
 }
 
 void BeamBookMinRatio(PJ_BEAM_2002& o, float As0, float As, bool closing) {
   const float b = o.m_fB, h = o.m_fH, rhoMin = o.RouMinLa();
-  const CString V = o.m_vsWan[o.m_bSpan ? "Wan.RTF.AsMinBentZ" : "Wan.RTF.AsMinBentB"];
+  const CString V = o.vsWan[o.m_bSpan ? "Wan.RTF.AsMinBentZ" : "Wan.RTF.AsMinBentB"];
   if (o.m_bMsg[2]) {
     BookText("WAN_PJLV", "　　受拉钢筋最小配筋率:");
     BookText("WAN_PJLV", "　　　%s", V.GetString());
@@ -218,18 +218,18 @@ void BeamBookMinRatio(PJ_BEAM_2002& o, float As0, float As, bool closing) {
 }
 
 void BeamSetBendVars(PJ_BEAM_2002& o, float ksai, float rhoMaxShown, int bChaoJM, int bGouZaoYa) {
-  o.m_vsWan.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 0);
-  o.m_vsWan.SetVar("Wan.bGouZaoYa", "压筋是否构造配筋,1-是,0-不是", "%d", bGouZaoYa);
-  o.m_vsWan.SetVar("Wan.bChaoJM", "是否超截面,1-超,0-不超", "%d", bChaoJM);
-  o.m_vsWan.SetVar("Wan.bChaoJinLa", "受拉侧是否超配筋,1-超,0-不超", "%d", o.m_bMsg[1]);
-  o.m_vsWan.SetVar("Wan.bGouZaoLa", "拉筋是否构造配筋,1-是,0-不是", "%d", o.m_bMsg[2]);
-  o.m_vsWan.SetVar("Wan.Ksai", "相对受压区高度ξ", "%.3f", ksai);
-  o.m_vsWan.SetVar("Wan.Ksaib", "相对界限受压区高度ξb", "%.3f", o.m_fXib);
-  o.m_vsWan.SetVar("Wan.h0", "截面有效高度(mm)", "%.0f", o.m_fH - o.m_fas);
-  o.m_vsWan.SetVar("Wan.x", "受压区高度(mm)", "%.0f", (o.m_fH - o.m_fas) * ksai);
-  o.m_vsWan.SetVar("Wan.rou_min", "受拉钢筋最小配筋率", "%.4f", o.RouMinLa());
-  o.m_vsWan.SetVar("Wan.rou_min_ya", "受压钢筋最小配筋率", "%.4f", o.m_fRouMinYa);
-  o.m_vsWan.SetVar("Wan.rou_max", "最大配筋率", "%.4f", rhoMaxShown);
+  o.vsWan.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 0);
+  o.vsWan.SetVar("Wan.bGouZaoYa", "压筋是否构造配筋,1-是,0-不是", "%d", bGouZaoYa);
+  o.vsWan.SetVar("Wan.bChaoJM", "是否超截面,1-超,0-不超", "%d", bChaoJM);
+  o.vsWan.SetVar("Wan.bChaoJinLa", "受拉侧是否超配筋,1-超,0-不超", "%d", o.m_bMsg[1]);
+  o.vsWan.SetVar("Wan.bGouZaoLa", "拉筋是否构造配筋,1-是,0-不是", "%d", o.m_bMsg[2]);
+  o.vsWan.SetVar("Wan.Ksai", "相对受压区高度ξ", "%.3f", ksai);
+  o.vsWan.SetVar("Wan.Ksaib", "相对界限受压区高度ξb", "%.3f", o.m_fXib);
+  o.vsWan.SetVar("Wan.h0", "截面有效高度(mm)", "%.0f", o.m_fH - o.m_fas);
+  o.vsWan.SetVar("Wan.x", "受压区高度(mm)", "%.0f", (o.m_fH - o.m_fas) * ksai);
+  o.vsWan.SetVar("Wan.rou_min", "受拉钢筋最小配筋率", "%.4f", o.RouMinLa());
+  o.vsWan.SetVar("Wan.rou_min_ya", "受压钢筋最小配筋率", "%.4f", o.m_fRouMinYa);
+  o.vsWan.SetVar("Wan.rou_max", "最大配筋率", "%.4f", rhoMaxShown);
 }
 
 namespace {
@@ -391,7 +391,7 @@ void PJ_BEAM_2002::Bent_SJ() {
   BeamBookMinRatio(*this, As0, As, false);
   if (As > m_fRouWarn * bh - 1)
     BookText("WAN_PJLV", "　　　" kMarkFail "ρ=%.2f%% > ρ`max~=%.2f%% 配筋率超!", 100 * As / bh, 2.5);
-  const CString ya = m_vsWan["Wan.RTF.AsMinBentYa"];
+  const CString ya = vsWan["Wan.RTF.AsMinBentYa"];
   if (!m_bMsg[3]) {
     BookText("WAN_PJLV", "　　受压钢筋配筋率");
     BookText("WAN_PJLV", "　　　ρ=As1/(bh)=%.0f/(%.0f×%.0f)=%.2f%% > %s", As1, b, h, 100 * As1 / bh, ya.GetString());
@@ -402,32 +402,32 @@ void PJ_BEAM_2002::Bent_SJ() {
   BeamSetBendVars(*this, ksai, m_fRouWarn, 0, m_bMsg[3]);
   const float pct0 = 100 * As0 / bh;
   if (m_bMsg[2])
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~", As0,
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~", As0,
                    pct0, 100 * rhoMin, As);
   else if (m_bMsg[1])
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　" kMarkFail "As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", As0,
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "　" kMarkFail "As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", As0,
                    pct0, 2.5);
   else
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", As0,
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋mm2", "As=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", As0,
                    100 * rhoMin, pct0, 2.5);
 
   if (std::fabs(m_fRouMinYa * bh - As1) < 0.1f) {
-    m_vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "As1=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As1=%.0fmm^2~",
+    this->vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "As1=%.0fmm^2~  ρ=%.2f%% < ρ`min~=%.2f%% 按构造配筋As1=%.0fmm^2~",
                    As1, 100 * As1 / bh, 100 * m_fRouMinYa, As1);
   } else if (As1 / bh <= m_fRouMaxEnd + 0.00001f) {
-    m_vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "As1=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", As1,
+    this->vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "As1=%.0fmm^2~  ρ`min~=%.2f%% < ρ=%.2f%% < ρ`max~=%.2f%%", As1,
                    100 * m_fRouMinYa, 100 * As1 / bh, 2.5);
   } else {
-    m_vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "　" kMarkFail "As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", As1,
+    this->vsWan.SetVar("Wan.RTF.As1", "受压侧配筋mm2", "　" kMarkFail "As=%.0fmm^2~  ρ=%.2f%% > ρ`max~=%.2f%% 超筋~", As1,
                    100 * As1 / bh, 2.5);
-    m_vsWan.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 1);
+    this->vsWan.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 1);
   }
 
   if (ksai <= m_fXib + 0.00001f)
-    m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比",
+    this->vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比",
                    std::fabs(ksai - m_fXib) < 0.00001f ? "ξ=x/h`0~=%.3f = ξ`b~=%.3f" : "ξ=x/h`0~=%.3f < ξ`b~=%.3f",
                    ksai, m_fXib);
   else
-    m_vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "　" kMarkFail "ξ=x/h`0~=%.3f > ξ`b~=%.3f 超筋~", ksai,
+    this->vsWan.SetVar("Wan.RTF.Ksai", "相对受压区高度ξ与ξb的对比", "　" kMarkFail "ξ=x/h`0~=%.3f > ξ`b~=%.3f 超筋~", ksai,
                    m_fXib);
 }

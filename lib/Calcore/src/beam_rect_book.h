@@ -15,5 +15,5 @@
 // The minimum-ratio block of the bending book ("WAN_PJLV"); closing adds the
 // verdict line of the design with tension bars only.
 void BeamBookMinRatio(PJ_BEAM_2002& o, float As0, float As, bool closing);
-// The summary variables both bending designs set in m_vsWan.
+// The summary variables both bending designs set in vsWan.
 void BeamSetBendVars(PJ_BEAM_2002& o, float ksai, float rhoMaxShown, int bChaoJM, int bGouZaoYa);

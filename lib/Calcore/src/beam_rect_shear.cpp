@@ -62,7 +62,7 @@ void PJ_BEAM_2002::Sheer() {
     else
       fmt = V0 <= Vc ? kMarkPass "%.2f(kN) ≤ 0.7β`h~f`t~bh`0~/γ`RE~=%.2f(kN) 满足"
                      : kMarkFail "%.2f(kN) > 0.7β`h~f`t~bh`0~/γ`RE~=%.2f(kN) 不满足";
-    m_vsJianNiu.SetVar("JianNiu.RTF.Av", "抗剪箍筋", fmt, V0 / 1000, Vc / 1000);
+    vsJian.SetVar("JianNiu.RTF.Av", "抗剪箍筋", fmt, V0 / 1000, Vc / 1000);
     // A member without stirrups that the concrete alone cannot carry is over
     // its limit, not merely reported in the book.
     if (V0 > Vc) {
@@ -105,19 +105,19 @@ void PJ_BEAM_2002::Sheer() {
   }
   m_fAv = Av;
 
-  m_vsJianNiu.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", m_bMsg[0]);
-  m_vsJianNiu.SetVar("JianNiu.bGouZao", "箍筋是否构造配筋, 1-是,0-不是", "%d", m_bMsg[2]);
-  m_vsJianNiu.SetVar("JianNiu.strType", "剪扭计算方式:J-纯剪 N-纯扭 JN-剪扭", "%s", "J");
-  m_vsJianNiu.SetVar("JianNiu.rou_min", "抗剪箍筋最小配筋率", "%.6f", rho);
-  m_vsJianNiu.SetVar("JianNiu.h0", "截面有效高度(mm)", "%.0f", h0);
-  m_vsJianNiu.SetVar("JianNiu.beta_c", "抗剪截面限制判断式中的βc", "%.3f", betaC);
-  m_vsJianNiu.SetVar("JianNiu.Av", "抗剪箍筋", "%.2f", 1000 * Av);
+  vsJian.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", m_bMsg[0]);
+  this->vsJian.SetVar("JianNiu.bGouZao", "箍筋是否构造配筋, 1-是,0-不是", "%d", m_bMsg[2]);
+  this->vsJian.SetVar("JianNiu.strType", "剪扭计算方式:J-纯剪 N-纯扭 JN-剪扭", "%s", "J");
+  this->vsJian.SetVar("JianNiu.rou_min", "抗剪箍筋最小配筋率", "%.6f", rho);
+  this->vsJian.SetVar("JianNiu.h0", "截面有效高度(mm)", "%.0f", h0);
+  this->vsJian.SetVar("JianNiu.beta_c", "抗剪截面限制判断式中的βc", "%.3f", betaC);
+  this->vsJian.SetVar("JianNiu.Av", "抗剪箍筋", "%.2f", 1000 * Av);
   if (m_bMsg[2])
-    m_vsJianNiu.SetVar("JianNiu.RTF.Av", "抗剪箍筋",
+    this->vsJian.SetVar("JianNiu.RTF.Av", "抗剪箍筋",
                        "Asv/s=%.2fmm^2~/m  ρ`sv~=%.2f%% < ρ`svmin~=%.2f%% 按构造配筋Av/s=%.0fmm^2~/m", 1000 * A0,
                        100 * A0 / b, 100 * rho, 1000 * rho * b);
   else
-    m_vsJianNiu.SetVar("JianNiu.RTF.Av", "抗剪箍筋", "Asv/s=%.2fmm^2~/m  ρ`svmin~=%.2f%% < ρ`sv~=%.2f%%", 1000 * A0,
+    this->vsJian.SetVar("JianNiu.RTF.Av", "抗剪箍筋", "Asv/s=%.2fmm^2~/m  ρ`svmin~=%.2f%% < ρ`sv~=%.2f%%", 1000 * A0,
                        100 * rho, 100 * A0 / b);
 }
 
@@ -301,70 +301,70 @@ void PJ_BEAM_2002::Sheer_Twist() {
   m_fAst1 = Ast1;
   Asv = AsvRes;
 
-  m_vsJianNiu.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", m_bMsg[0]);
-  m_vsJianNiu.SetVar("JianNiu.bGouZao", "箍筋是否构造配筋, 1-是,0-不是", "%d", m_bMsg[4]);
-  m_vsJianNiu.SetVar("JianNiu.bGouZaoNiuZJ", "抗扭纵筋是否构造配筋, 1-是,0-不是", "%d", m_bMsg[3]);
-  m_vsJianNiu.SetVar("JianNiu.Wt", "截面受扭塑性抵抗矩(mm3)", "%.3f", Wt);
+  vsJian.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", m_bMsg[0]);
+  this->vsJian.SetVar("JianNiu.bGouZao", "箍筋是否构造配筋, 1-是,0-不是", "%d", m_bMsg[4]);
+  this->vsJian.SetVar("JianNiu.bGouZaoNiuZJ", "抗扭纵筋是否构造配筋, 1-是,0-不是", "%d", m_bMsg[3]);
+  this->vsJian.SetVar("JianNiu.Wt", "截面受扭塑性抵抗矩(mm3)", "%.3f", Wt);
   const char* panduan = "JianNiu.RTF.PanDuan";
   const char* panCap = "剪扭计算方式判断";
   switch (kase) {
     case kShear:
-      m_vsJianNiu.SetVar(panduan, panCap, "T=%.2fkN.m < 0.175f`t~W`t~=%.2fkN.m  按纯剪计算", T / 1e6,
+      this->vsJian.SetVar(panduan, panCap, "T=%.2fkN.m < 0.175f`t~W`t~=%.2fkN.m  按纯剪计算", T / 1e6,
                          0.175f * ft * Wt / 1e6);
       break;
     case kLowStress:
-      m_vsJianNiu.SetVar(panduan, panCap, "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) < 0.7f`t~=%.2f(N/mm^2~)  剪扭按构造配筋", tau1,
+      this->vsJian.SetVar(panduan, panCap, "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) < 0.7f`t~=%.2f(N/mm^2~)  剪扭按构造配筋", tau1,
                          0.7f * ft);
       break;
     case kLowTorsion:
-      m_vsJianNiu.SetVar(panduan, panCap,
+      this->vsJian.SetVar(panduan, panCap,
                          "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~) 且 V=%.2fkN < 0.35f`t~bh`0~=%.2fkN 且 "
                          "T/W`t~=%.2f(N/mm^2~) < 0.7f`t~=%.2f(N/mm^2~) 剪扭按构造配筋",
                          tau1, 0.7f * ft, V0 / 1000, shearSmall / 1000, T / Wt, 0.7f * ft);
       break;
     case kTorsion:
-      m_vsJianNiu.SetVar(panduan, panCap,
+      this->vsJian.SetVar(panduan, panCap,
                          "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~) 且 V=%.2fkN < 0.35f`t~bh`0~=%.2fkN 且 "
                          "T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~)",
                          tau1, 0.7f * ft, V0 / 1000, shearSmall / 1000, T / Wt, 0.7f * ft);
       break;
     case kShearTorsion:
-      m_vsJianNiu.SetVar(panduan, panCap,
+      this->vsJian.SetVar(panduan, panCap,
                          "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~) 且 V=%.2fkN > 0.35f`t~bh`0~=%.2fkN", tau1,
                          0.7f * ft, V0 / 1000, shearSmall / 1000);
       break;
   }
   const float aShown = alpha * gT;
   if (m_bMsg[0])
-    m_vsJianNiu.SetVar("JianNiu.RTF.JieMian", "抗剪截面限制判断式",
+    this->vsJian.SetVar("JianNiu.RTF.JieMian", "抗剪截面限制判断式",
                        "V/(bh`0~)+T/(0.8W`t~)=%.0f/(%.0f×%.0f)+%.0f/(0.8×%.0f)=%.2f(N/mm^2~) > "
                        "%.3fβ`c~f`c~=%.3f×%.2f×%.2f=%.2f(N/mm^2~) " kMarkFail "截面不足~",
                        V0, b, h0, T0, Wt, tau, aShown, aShown, betaC, fc, gT * limit);
   else
-    m_vsJianNiu.SetVar("JianNiu.RTF.JieMian", "抗剪截面限制判断式",
+    this->vsJian.SetVar("JianNiu.RTF.JieMian", "抗剪截面限制判断式",
                        "V/(bh`0~)+T/(0.8W`t~)=%.0f/(%.0f×%.0f)+%.0f/(0.8×%.0f)=%.2f(N/mm^2~) < "
                        "%.3fβ`c~f`c~=%.3f×%.2f×%.2f=%.2f(N/mm^2~) 截面满足",
                        V0, b, h0, T0, Wt, tau, aShown, aShown, betaC, fc, gT * limit);
-  m_vsJianNiu.SetVar("JianNiu.strType", "剪扭计算方式:J-纯剪 N-纯扭 JN-剪扭", "%s", type);
-  m_vsJianNiu.SetVar("JianNiu.rou_min", "抗剪扭箍筋最小配筋率", "%.6f", m_fRouSvMinNiu);
-  m_vsJianNiu.SetVar("JianNiu.h0", "截面有效高度(mm)", "%.0f", h0);
-  m_vsJianNiu.SetVar("JianNiu.beta_c", "抗剪截面限制判断式中的βc", "%.3f", betaC);
-  m_vsJianNiu.SetVar("JianNiu.Ast", "抗扭纵筋面积(mm2)", "%.0f", Astl);
-  m_vsJianNiu.SetVar("JianNiu.Avt", "抗扭箍筋单肢(mm2/m)", "%.0f", 1000 * Ast1);
-  m_vsJianNiu.SetVar("JianNiu.Asv", "考虑扭矩的抗剪箍筋(mm2/m)", "%.0f", 1000 * AsvRes);
+  this->vsJian.SetVar("JianNiu.strType", "剪扭计算方式:J-纯剪 N-纯扭 JN-剪扭", "%s", type);
+  this->vsJian.SetVar("JianNiu.rou_min", "抗剪扭箍筋最小配筋率", "%.6f", m_fRouSvMinNiu);
+  this->vsJian.SetVar("JianNiu.h0", "截面有效高度(mm)", "%.0f", h0);
+  this->vsJian.SetVar("JianNiu.beta_c", "抗剪截面限制判断式中的βc", "%.3f", betaC);
+  this->vsJian.SetVar("JianNiu.Ast", "抗扭纵筋面积(mm2)", "%.0f", Astl);
+  this->vsJian.SetVar("JianNiu.Avt", "抗扭箍筋单肢(mm2/m)", "%.0f", 1000 * Ast1);
+  this->vsJian.SetVar("JianNiu.Asv", "考虑扭矩的抗剪箍筋(mm2/m)", "%.0f", 1000 * AsvRes);
   if (m_bMsg[3])
-    m_vsJianNiu.SetVar("JianNiu.RTF.Ast", "抗扭纵筋", "Ast=%.2fmm^2~  ρ`tl~=%.2f%% < ρ`tlmin~=%.2f%% 按构造配筋Ast=%.0fmm^2~",
+    this->vsJian.SetVar("JianNiu.RTF.Ast", "抗扭纵筋", "Ast=%.2fmm^2~  ρ`tl~=%.2f%% < ρ`tlmin~=%.2f%% 按构造配筋Ast=%.0fmm^2~",
                        AstlBefore, 100 * AstlBefore / (b * h), 100 * rhoTl, rhoTl * b * h);
   else
-    m_vsJianNiu.SetVar("JianNiu.RTF.Ast", "抗扭纵筋", "Ast=%.2fmm^2~  ρ`tlmin~=%.2f%% < ρ`tl~=%.2f%%", AstlBefore,
+    this->vsJian.SetVar("JianNiu.RTF.Ast", "抗扭纵筋", "Ast=%.2fmm^2~  ρ`tlmin~=%.2f%% < ρ`tl~=%.2f%%", AstlBefore,
                        100 * rhoTl, 100 * AstlBefore / (b * h));
   const float L = Asv0Before + 2 * Avt0Before;
   if (m_bMsg[4])
-    m_vsJianNiu.SetVar("JianNiu.RTF.Asv", "抗剪扭箍筋",
+    this->vsJian.SetVar("JianNiu.RTF.Asv", "抗剪扭箍筋",
                        "(2*Avt+Asv)/s=%.2fmm^2~/m  ρ`sv~=%.2f%% < ρ`svmin~=%.2f%%  抗剪扭箍筋构造配筋Av/s=%.0fmm^2~/m",
                        1000 * L, 100 * L / b, 100 * rhoSv, 1000 * rhoSv * b);
   else
-    m_vsJianNiu.SetVar("JianNiu.RTF.Asv", "抗剪扭箍筋",
+    this->vsJian.SetVar("JianNiu.RTF.Asv", "抗剪扭箍筋",
                        "Asv/s=%.2fmm^2~/m Avt/s=%.2fmm^2~/m(单肢), (2*Avt+Asv)/s=%.2fmm^2~/m ρ`svmin~=%.2f%% < "
                        "ρ`sv~=%.2f%%",
                        1000 * Asv0Before, 1000 * Avt0Before, 1000 * L, 100 * rhoSv, 100 * L / b);

@@ -151,7 +151,7 @@ void XibAndLimits(PJ_BEAM_OLD& o) {
 
 template <bool k2008>
 void MinRatios(PJ_BEAM_OLD& o) {
-  if (!o.m_bMinPJ) {
+  if (!o.bMinPJ) {
     o.m_fRouMinYa = o.m_fRouMinSpan = o.m_fRouMinEnd = o.m_fRouSvMin = 0;
     return;
   }

@@ -174,7 +174,7 @@ void BentDJ(LCHZLJS_OLD& o) {
   if (o.m_fAs > A * rhoMax)
     o.SetMsg(kChaoJin, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", 100 * o.m_fAs / A, 100 * rhoMax);
 
-  CVarStore& vs = o.m_vsWan;
+  CVarStore& vs = o.vsWan;
   const float hs = h - as;
   vs.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 0);
   vs.SetVar("Wan.bGouZaoYa", "压筋是否构造配筋,1-是,0-不是", "%d", 1);
@@ -373,7 +373,7 @@ void BentSJ(LCHZLJS_OLD& o) {
     o.SetMsg(kChaoJin, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", 100 * o.m_fAs / A,
              100 * o.m_fRouMaxEnd);
 
-  CVarStore& vs = o.m_vsWan;
+  CVarStore& vs = o.vsWan;
   const float hs = h - as;
   vs.SetVar("Wan.bChaoJM", "是否超截面,1-超,0-不超", "%d", 0);
   vs.SetVar("Wan.bChaoJinLa", "受拉侧是否超配筋,1-超,0-不超", "%d", o.m_bMsg[kChaoJin]);
@@ -465,7 +465,7 @@ void Shear(LCHZLJS_OLD& o, float gammaD, float gammaRE, float K) {
     o.m_fAv = o.m_fRouSvMin * b;
   }
 
-  CVarStore& vs = o.m_vsJianNiu;
+  CVarStore& vs = o.vsJian;
   vs.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", o.m_bMsg[kChaoJM]);
   vs.SetVar("JianNiu.bGouZao", "箍筋是否构造配筋, 1-是,0-不是", "%d", o.m_bMsg[kGouZao1]);
   vs.SetVar("JianNiu.strType", "剪扭计算方式:J-纯剪 N-纯扭 JN-剪扭", "%s", "J");
@@ -615,7 +615,7 @@ void ShearTwist(LCHZLJS_OLD& o, float gammaD, float gammaRE, float K) {
     o.m_fAst = Ast[0] + Ast[1] + Ast[2];
   }
 
-  CVarStore& vs = o.m_vsJianNiu;
+  CVarStore& vs = o.vsJian;
   vs.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", o.m_bMsg[kChaoJM]);
   vs.SetVar("JianNiu.bGouZao", "腹板剪扭箍筋是否构造配筋, 1-是,0-不是", "%d", o.bGouZaoNiu[3]);
   vs.SetVar("JianNiu.bGouZaoNiuZJ", "腹板抗扭纵筋是否构造配筋, 1-是,0-不是", "%d", o.bGouZaoNiu[1]);

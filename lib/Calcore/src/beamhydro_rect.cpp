@@ -26,8 +26,8 @@ float XiOf(float alphaS) { return 1 - std::sqrt(1 - 2 * alphaS); }
 template <bool k2008>
 void DesignIni(PJ_BEAM_OLD& o, int nConcrete, int nBarGrade, int nStirrupGrade, int nSeismicGrade, int as,
                int as1, BEAM_TYPE nBeamType, int bAlwaysCal, int bMinPJ) {
-  o.m_bAlwaysCal = bAlwaysCal;
-  o.m_bMinPJ = bMinPJ;
+  o.bCalAlways = bAlwaysCal;
+  o.bMinPJ = bMinPJ;
   o.m_fas = static_cast<float>(as);
   o.m_fas1 = static_cast<float>(as1);
   o.m_nBeamType = nBeamType;
@@ -122,7 +122,7 @@ void BentDJ(LCHZLJS_OLD& o) {
     o.SetMsg(kChaoJin, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", 100 * o.m_fAs / (b * h0),
              100 * o.m_fRouMax);
 
-  CVarStore& vs = o.m_vsWan;
+  CVarStore& vs = o.vsWan;
   const float hs = o.m_fH - o.m_fas;
   vs.SetVar("Wan.bChaoJinYa", "受压侧是否超配筋,1-超,0-不超", "%d", 0);
   vs.SetVar("Wan.bGouZaoYa", "压筋是否构造配筋,1-是,0-不是", "%d", 1);
@@ -226,7 +226,7 @@ void BentSJ(LCHZLJS_OLD& o) {
     o.SetMsg(kChaoJin, "抗弯拉筋超筋:      配筋率Us=%.2f%%   >   Us_max=%.2f%%\n", 100 * o.m_fAs / (b * h0),
              100 * o.m_fRouMaxEnd);
 
-  CVarStore& vs = o.m_vsWan;
+  CVarStore& vs = o.vsWan;
   const float hs = h - o.m_fas;
   vs.SetVar("Wan.bChaoJM", "是否超截面,1-超,0-不超", "%d", 0);
   vs.SetVar("Wan.bChaoJinLa", "受拉侧是否超配筋,1-超,0-不超", "%d", o.m_bMsg[kChaoJin]);
@@ -317,7 +317,7 @@ void Shear(LCHZLJS_OLD& o, float gammaD, float gammaRE, float K) {
     o.m_fAv = o.m_fRouSvMin * b;
   }
 
-  CVarStore& vs = o.m_vsJianNiu;
+  CVarStore& vs = o.vsJian;
   vs.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", o.m_bMsg[kChaoJM]);
   vs.SetVar("JianNiu.bGouZao", "箍筋是否构造配筋, 1-是,0-不是", "%d", o.m_bMsg[kGouZao1]);
   vs.SetVar("JianNiu.strType", "剪扭计算方式:J-纯剪 N-纯扭 JN-剪扭", "%s", "J");
@@ -424,7 +424,7 @@ void ShearTwist(LCHZLJS_OLD& o, float gammaD, float gammaRE, float K) {
     }
   }
 
-  CVarStore& vs = o.m_vsJianNiu;
+  CVarStore& vs = o.vsJian;
   vs.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", o.m_bMsg[kChaoJM]);
   vs.SetVar("JianNiu.bGouZao", "箍筋是否构造配筋, 1-是,0-不是", "%d", o.m_bMsg[kGouZao3]);
   vs.SetVar("JianNiu.bGouZaoNiuZJ", "抗扭纵筋是否构造配筋, 1-是,0-不是", "%d", o.m_bMsg[kGouZao2]);

@@ -20,7 +20,7 @@ void PJ_COLUMN_SPY_FDC_2002::Shuang_PianLaYa() {
   const BiaxialTrialEdition ed{2, "7.3.14-3", "7.3.6", fy};
   BiaxialUnequalDesign(
       *this, ed, N > 0, [this](float* sx, float* sy) { return SymmetricTrials(sx, sy, 0); },
-      [this](const char* text) { ReportUnmet(text); }, m_vsWan);
+      [this](const char* text) { ReportUnmet(text); }, vsWan);
 }
 
 void PJ_COLUMN_SPY_FDC_2002::PianLaYa() {

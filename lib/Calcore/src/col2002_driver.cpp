@@ -24,12 +24,12 @@ void PJ_COLUMN_2002::PianLaYa() { PianLaYa_Drive(2, m_fRouMinAll3, m_fRouMinLaN,
 void PJ_COLUMN_2002::PianLaYa_Drive(int major, float rhoAll3, float rhoLaN, int ed2010) {
   if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
-  m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
-  m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_X", "受压构件水平向压边构造配筋", "%d", 0);
-  m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "受拉构件竖向拉边构造配筋", "%d", 0);
-  m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_X", "受拉构件水平向拉边构造配筋", "%d", 0);
-  m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 0);
-  m_vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 0);
+  vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
+  this->vsWan.SetVar("Zhu.Wan.bGouZaoYa_X", "受压构件水平向压边构造配筋", "%d", 0);
+  this->vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "受拉构件竖向拉边构造配筋", "%d", 0);
+  this->vsWan.SetVar("Zhu.Wan.bGouZaoLa_X", "受拉构件水平向拉边构造配筋", "%d", 0);
+  this->vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 0);
+  this->vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 0);
   const int tens = N > 0;
   float A, AsTot;
 
@@ -53,7 +53,7 @@ void PJ_COLUMN_2002::PianLaYa_Drive(int major, float rhoAll3, float rhoLaN, int 
       G_vsNewJss.AddVar("LAYA", kT, "　  A`s~=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`s~=%.0fmm^2~", As_all, rho, A,
                         rho * A, rho * A);
       As_all = rho * A;
-      m_vsWan.SetVar("Zhu.Wan.bGouZao_All", roundTens ? "全部受拉构造配筋" : "全部受压构造配筋", "%d", 1);
+      this->vsWan.SetVar("Zhu.Wan.bGouZao_All", roundTens ? "全部受拉构造配筋" : "全部受压构造配筋", "%d", 1);
     } else {
       G_vsNewJss.AddVar("LAYA", kT, "　  A`s~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", As_all, rho, A, rho * A);
     }
@@ -119,8 +119,8 @@ void PJ_COLUMN_2002::PianLaYa_Drive(int major, float rhoAll3, float rhoLaN, int 
       G_vsNewJss.AddVar("LAYA", kT, "　  x方向单边: A`sx~=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~=%.0fmm^2~", Asx,
                         r1, A, r1 * A, r1 * A);
       Asx = r1 * A;
-      m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", capX, "%d", 1);
-      m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", capX, "%d", 1);
+      this->vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", capX, "%d", 1);
+      this->vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", capX, "%d", 1);
     } else {
       G_vsNewJss.AddVar("LAYA", kT, "　  x方向单边: A`sx~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", Asx, r1, A, r1 * A);
     }
@@ -129,8 +129,8 @@ void PJ_COLUMN_2002::PianLaYa_Drive(int major, float rhoAll3, float rhoLaN, int 
       G_vsNewJss.AddVar("LAYA", kT, "　  y方向单边: A`sy~=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sy~=%.0fmm^2~", Asy,
                         r1, A, r1 * A, r1 * A);
       Asy = r1 * A;
-      m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_X", capY, "%d", 1);
-      m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_X", capY, "%d", 1);
+      this->vsWan.SetVar("Zhu.Wan.bGouZaoLa_X", capY, "%d", 1);
+      this->vsWan.SetVar("Zhu.Wan.bGouZaoYa_X", capY, "%d", 1);
     } else {
       G_vsNewJss.AddVar("LAYA", kT, "　  y方向单边: A`sy~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", Asy, r1, A, r1 * A);
     }
@@ -152,7 +152,7 @@ void PJ_COLUMN_2002::PianLaYa_Drive(int major, float rhoAll3, float rhoLaN, int 
         Asy = f[2];
         G_vsNewJss.AddVar("LAYA", kT, "　  将纵筋按边长分配可得: A`sx~=%.0fmm^2~, A`sy~=%.0fmm^2~", Asx, Asy);
         if (kept) G_vsNewJss.AddVar("LAYA", kT, "%s", colshare::kKeptLine);
-        m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
+        this->vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
       } else {
         G_vsNewJss.AddVar("LAYA", kT, "　  全截面: A`s~=2×A`sx~+2×A`sy~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", As, rho,
                           A, rho * A);
@@ -167,7 +167,7 @@ void PJ_COLUMN_2002::PianLaYa_Drive(int major, float rhoAll3, float rhoLaN, int 
     SetMsg(2, "全部纵筋超筋:      Us=%.3f%%   >   Us_max=%.3f%%\n", AsTot / A * 100, rho_max * 100);
     G_vsNewJss.AddVar("LAYA", kT, "　  A`s~=%.0fmm^2~ > ρ`max~×A=%.2f×%.2f=%.0fmm^2~, \x01" "06超筋!", AsTot, rho_max, A,
                       rho_max * A);
-    m_vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 1);
+    this->vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 1);
   }
 }
 

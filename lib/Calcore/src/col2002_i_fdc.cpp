@@ -198,8 +198,8 @@ void FdcLargeCompression(PJ_COLUMN_2002& c, const ISection& s, float N, float e,
     IBT("　  A`s~=max{A`s~, A`s1~}=max{%.0f, %.0f}=%.0fmm^2~", As, a2, std::max(As, a2));
     As = std::max(As, a2);
   }
-  c.m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏心受压");
-  c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f < ξ`b~=%.3f。", x, xi, xib);
+  c.vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏心受压");
+  c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f < ξ`b~=%.3f。", x, xi, xib);
   *pAs = As;
   *pAs1 = As1;
 }

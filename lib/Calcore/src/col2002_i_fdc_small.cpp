@@ -200,8 +200,8 @@ void FdcSmallCompression(PJ_COLUMN_2002& c, const ISection& s, int& k, float N, 
       }
     }
   }
-  c.m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "小偏心受压");
-  c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "小偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f > ξ`b~=%.3f。", xi * h0, xi, xib);
+  c.vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "小偏心受压");
+  c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "小偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f > ξ`b~=%.3f。", xi * h0, xi, xib);
   *pAs = As;
   *pAs1 = As1;
 }

@@ -36,12 +36,12 @@ void FdcTension(PJ_COLUMN_2002& c, const ISection& s, int& k, float N, float e0,
     IBT("　  按照小偏心受拉计算");
     IBF("e=h/2-a`s-e`0=%.0f/%.0f-%.0f-%.1f=%.1f*mm", h, 2.0, as, e0, e);
     IBF("e'=h/2-mark(a,s,')+e`0=%.0f/%.0f-%.0f+%.1f=%.1f*mm", h, 2.0, as, e0, e1);
-    c.m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "小偏拉");
-    c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "小偏心受拉，e`0~=%.0f < h/2-as=%.0fmm。", e0, half);
+    c.vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "小偏拉");
+    c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "小偏心受拉，e`0~=%.0f < h/2-as=%.0fmm。", e0, half);
     float fy = c.fy;
     // The 2010 code has no 300 N/mm2 cap in tension.
     if (!ed10 && fy > 300) {
-      c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap,
+      c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap,
                        "小偏心受拉，e`0~=%.0f < h/2-as=%.0fmm，fy=%.0f>300N/mm^2~，按fy=300N/mm^2~计算。", e0, half, fy);
       IBT("　  f`y~=%.0fN/mm^2~ > 300N/mm^2~, 根据《混凝土规范》表4.2.3-1取f`y~=300N/mm^2~", fy);
       fy = 300;
@@ -261,8 +261,8 @@ void FdcTension(PJ_COLUMN_2002& c, const ISection& s, int& k, float N, float e0,
       }
     }
   }
-  c.m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏拉");
-  c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受拉，e`0~=%.0fmm > h/2-as=%.0fmm。", e0, half);
+  c.vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏拉");
+  c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受拉，e`0~=%.0fmm > h/2-as=%.0fmm。", e0, half);
   *pAs = As;
   *pAs1 = As1;
 }

@@ -44,12 +44,12 @@ void SymmetricDesign(PJ_COLUMN_2002& c, const ISection& s, float l0_, float M_, 
           e0 / 1000, e0, h, 2.0, as, half);
       if (zeroN) IBT("　  （已对N进行非零处理!）");
       IBT("　  按照小偏心受拉构件计算。");
-      c.m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "小偏拉");
-      c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "小偏心受拉，e`0~=%.0f < h/2-as=%.0fmm。", e0, half);
+      c.vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "小偏拉");
+      c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "小偏心受拉，e`0~=%.0f < h/2-as=%.0fmm。", e0, half);
       // The 2010 code has no 300 N/mm2 cap in tension.
       if (!ed10 && fy > 300) {
         IBT("　  f`y~=%.0fN/mm^2~ > 300N/mm^2~, 根据《混凝土规范》表4.2.3-1取f`y~=300N/mm^2~", fy);
-        c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap,
+        c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap,
                        "小偏心受拉，e`0~=%.0f < h/2-as=%.0fmm，fy=%.0f>300N/mm^2~，按fy=300N/mm^2~计算。", e0, half, fy);
         fy = 300;
       }
@@ -61,8 +61,8 @@ void SymmetricDesign(PJ_COLUMN_2002& c, const ISection& s, float l0_, float M_, 
           half);
       if (zeroN) IBT("　  （已对N进行非零处理!）");
       IBT("　  故按照大偏心受拉构件计算");
-      c.m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏拉");
-      c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受拉，e`0~=%.0fmm > h/2-as=%.0fmm。", e0, half);
+      c.vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏拉");
+      c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受拉，e`0~=%.0fmm > h/2-as=%.0fmm。", e0, half);
     }
     const float e1 = half + e0;
     const float A_s = N * e1 / (fy * L);
@@ -177,8 +177,8 @@ void SymmetricDesign(PJ_COLUMN_2002& c, const ISection& s, float l0_, float M_, 
           fc, bf, x, h, hf, hf, as, x, h, hf, 2.0, fy, h0, as);
       IBF("=%.0f*mm^2", A_s);
     }
-    c.m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏心受压");
-    c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f < ξ`b~=%.3f。", x, x / h0, xib);
+    c.vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏心受压");
+    c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f < ξ`b~=%.3f。", x, x / h0, xib);
     *As = std::max(A_s, 0.0f);
     return;
   }
@@ -275,8 +275,8 @@ void SymmetricDesign(PJ_COLUMN_2002& c, const ISection& s, float l0_, float M_, 
       fail("工字形对称配筋小偏心受压异常(方程无解) !");
     }
   }
-  c.m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "小偏心受压");
-  c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "小偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f > ξ`b~=%.3f。", xi * h0, xi, xib);
+  c.vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "小偏心受压");
+  c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "小偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f > ξ`b~=%.3f。", xi * h0, xi, xib);
   if (done) *As = std::max(A_s, 0.0f);
 }
 

@@ -26,5 +26,5 @@ void PJ_PILE_FDC_2002::Dan_LaYaJian(float b_, float h_, float l0_, float V_, flo
   pile.Dan_LaYaJian(b_, h_, l0_, V_, N_, Asv, label);
   std::copy(pile.flags, pile.flags + kColumnMsgCount, flags);
   for (int i = 0; i < kColumnMsgCount; ++i) std::copy(pile.msg[i], pile.msg[i] + kColumnMsgLen, msg[i]);
-  m_vsJianNiu = pile.m_vsJianNiu;
+  vsJian = pile.vsJian;
 }

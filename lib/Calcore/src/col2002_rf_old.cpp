@@ -20,7 +20,7 @@ void PJ_COLUMN_RF_OLD::default_min_PJ() { col_rf::MinimumRatios(*this, false, -1
 // The 2002 design names this case "大偏心受压"; a shorter name would never
 // match and the limit would never apply.
 bool PJ_COLUMN_RF_OLD::LargeCompression() const {
-  return std::strcmp(m_vsWan.GetValue("Zhu.Wan.LaYaType").GetString(), "大偏心受压") == 0;
+  return std::strcmp(vsWan.GetValue("Zhu.Wan.LaYaType").GetString(), "大偏心受压") == 0;
 }
 
 void PJ_COLUMN_RF_OLD::PianLaYa() {

@@ -19,8 +19,8 @@ float Fc35() { return GetCanShu_fc(35); }
 PJ_COLUMN_2002::PJ_COLUMN_2002()
     : m_fAlpha1(1), m_fBeta1(0.8f), m_fBetaC(1), m_fEpsCu(0.0033f), m_fRouMinAll3(0), m_fRouMinLaN(0),
       m_fRouVXiShu(1.0f), m_bZhuang(0), m_bAnZhuJian(1) {
-  m_vsWan.SetVar("Zhu.Wan.RTF.As", "单向对称配筋面积", "%s", "");
-  m_vsWan.SetVar("Zhu.Wan.LaYaType", "拉压类型", "%s", "");
+  vsWan.SetVar("Zhu.Wan.RTF.As", "单向对称配筋面积", "%s", "");
+  this->vsWan.SetVar("Zhu.Wan.LaYaType", "拉压类型", "%s", "");
 }
 
 PJ_COLUMN_2002::~PJ_COLUMN_2002() = default;
@@ -53,7 +53,7 @@ void PJ_COLUMN_2002::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iS
 void PJ_COLUMN_2002::Re_Ini() { colsetup::ReadStressBlock(*this, m_fAlpha1, m_fBeta1, m_fBetaC, m_fEpsCu); }
 
 void PJ_COLUMN_2002::default_min_PJ() {
-  if (m_bMinPJ == 0) {
+  if (bMinPJ == 0) {
     rho_min = rho_min_axial = m_fRouMinAll3 = rho_min_side = rho_min_t = m_fRouMinLaN = rho_v_min = 0;
     return;
   }
@@ -86,7 +86,7 @@ void PJ_COLUMN_2002::default_min_PJ() {
 
 void PJ_COLUMN_2002::default_max_PJ() {
   rho_max = 0.05f;
-  m_vsWan.SetVar("Zhu.Wan.rou_max_all", "全截面最大配筋率", "%.2f", rho_max);
+  vsWan.SetVar("Zhu.Wan.rou_max_all", "全截面最大配筋率", "%.2f", rho_max);
 }
 
 void PJ_COLUMN_2002::set_value(float Mx_, float Vx_, float My_, float Vy_, float N_, float b_, float h_, float l0_,

@@ -88,34 +88,34 @@ void PJ_PILE_2002::Dan_LaYaJian(float b_, float h_, float l0_, float V_, float N
                       b_, *Asv, 1000 * *Asv);
   }
 
-  m_vsJianNiu.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", flags[1] ? 1 : 0);
-  m_vsJianNiu.SetVar("JianNiu.bGouZao", "箍筋是否构造配筋, 1-是,0-不是", "%d", governs);
-  m_vsJianNiu.SetVar("JianNiu.strType", "剪扭计算方式:J-纯剪 N-纯扭 JN-剪扭", "%s", "J");
-  m_vsJianNiu.SetVar("JianNiu.rou_min", "抗剪箍筋最小配筋率", "%.6f", rmin);
-  m_vsJianNiu.SetVar("JianNiu.h0", "截面有效高度(mm)", "%.0f", h0);
-  m_vsJianNiu.SetVar("JianNiu.beta_c", "抗剪截面限制判断式中的βc", "%.3f", m_fBetaC);
-  m_vsJianNiu.SetVar("JianNiu.Av", "抗剪箍筋", "%.2f", 1000 * *Asv);
+  vsJian.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", flags[1] ? 1 : 0);
+  this->vsJian.SetVar("JianNiu.bGouZao", "箍筋是否构造配筋, 1-是,0-不是", "%d", governs);
+  this->vsJian.SetVar("JianNiu.strType", "剪扭计算方式:J-纯剪 N-纯扭 JN-剪扭", "%s", "J");
+  this->vsJian.SetVar("JianNiu.rou_min", "抗剪箍筋最小配筋率", "%.6f", rmin);
+  this->vsJian.SetVar("JianNiu.h0", "截面有效高度(mm)", "%.0f", h0);
+  this->vsJian.SetVar("JianNiu.beta_c", "抗剪截面限制判断式中的βc", "%.3f", m_fBetaC);
+  this->vsJian.SetVar("JianNiu.Av", "抗剪箍筋", "%.2f", 1000 * *Asv);
   const char* capJ = "抗剪截面限制判断式";
   if (bSeismic) {
     if (fails)
-      m_vsJianNiu.SetVar("JianNiu.RTF.JieMian", capJ, "V=%.2fkN > 1/γ`RE~(%.3fβ`c~f`c~bh`0~)=%.2fkN \x01" "06截面不足~",
+      this->vsJian.SetVar("JianNiu.RTF.JieMian", capJ, "V=%.2fkN > 1/γ`RE~(%.3fβ`c~f`c~bh`0~)=%.2fkN \x01" "06截面不足~",
                          Vc0 / 1000, beta, limit / 1000);
     else
-      m_vsJianNiu.SetVar("JianNiu.RTF.JieMian", capJ, "V=%.2fkN < 1/γ`RE~(%.3fβ`c~f`c~bh`0~)=%.2fkN 截面满足", Vc0 / 1000,
+      this->vsJian.SetVar("JianNiu.RTF.JieMian", capJ, "V=%.2fkN < 1/γ`RE~(%.3fβ`c~f`c~bh`0~)=%.2fkN 截面满足", Vc0 / 1000,
                          beta, limit / 1000);
   } else {
     if (fails)
-      m_vsJianNiu.SetVar("JianNiu.RTF.JieMian", capJ, "V=%.2fkN > %.3fβ`c~f`c~bh`0~=%.2fkN \x01" "06截面不足~", Vc0 / 1000,
+      this->vsJian.SetVar("JianNiu.RTF.JieMian", capJ, "V=%.2fkN > %.3fβ`c~f`c~bh`0~=%.2fkN \x01" "06截面不足~", Vc0 / 1000,
                          beta, limit / 1000);
     else
-      m_vsJianNiu.SetVar("JianNiu.RTF.JieMian", capJ, "V=%.2fkN < %.3fβ`c~f`c~bh`0~=%.2fkN 截面满足", Vc0 / 1000, beta,
+      this->vsJian.SetVar("JianNiu.RTF.JieMian", capJ, "V=%.2fkN < %.3fβ`c~f`c~bh`0~=%.2fkN 截面满足", Vc0 / 1000, beta,
                          limit / 1000);
   }
   if (governs)
-    m_vsJianNiu.SetVar("JianNiu.RTF.Av", "抗剪箍筋",
+    this->vsJian.SetVar("JianNiu.RTF.Av", "抗剪箍筋",
                        "Asv/s=%.2fmm^2~/m  ρ`sv~=%.2f%% < ρ`svmin~=%.2f%% 按构造配筋Av/s=%.0fmm^2~/m", 1000 * A0,
                        100 * A0 / b_, 100 * rmin, 1000 * b_ * rmin);
   else
-    m_vsJianNiu.SetVar("JianNiu.RTF.Av", "抗剪箍筋", "Asv/s=%.2fmm^2~/m  ρ`svmin~=%.2f%% < ρ`sv~=%.2f%%", 1000 * A0,
+    this->vsJian.SetVar("JianNiu.RTF.Av", "抗剪箍筋", "Asv/s=%.2fmm^2~/m  ρ`svmin~=%.2f%% < ρ`sv~=%.2f%%", 1000 * A0,
                        100 * rmin, 100 * A0 / b_);
 }

@@ -62,7 +62,7 @@ int PJ_COLUMN_TWIST_2002::TorsionNeeded(float Wt, float A, int nDigitsN) {
   const int need = m_fT >= Tlim && m_fT > kNoTorque;
   const float T6 = m_fT / 1e6f, L6 = Tlim / 1e6f;
   if (need) {
-    m_vsWan.SetVar("Zhu.Niu.RTF.NiuType", "柱受扭计算判断",
+    vsWan.SetVar("Zhu.Niu.RTF.NiuType", "柱受扭计算判断",
                    "T=%.2fkN.m > (0.175f`t~+0.035N/A)W`t~=%.2fkN.m, 需要考虑扭矩。", T6, L6);
     G_vsNewJss.AddVar(kNiu, kF,
                       "T=%.2f*str(kN.m)>(0.175*f`t+0.035*N/A)*W`t=(%.3f**%.2f+%.3f**%.0f**10^3/%.0f)**%.0f=%.2f*str(kN.m)",
@@ -76,7 +76,7 @@ int PJ_COLUMN_TWIST_2002::TorsionNeeded(float Wt, float A, int nDigitsN) {
                                     : "T=%.2f*str(kN.m)<(0.175*f`t+0.035*N/A)*W`t=(%.3f**%.2f+%.3f**%.0f**10^3/%.0f)**%.0f="
                                       "%.2f*str(kN.m)",
                       T6, 0.175, ft, 0.035, -N_in / 1e3f, A, Wt, L6);
-    m_vsWan.SetVar("Zhu.Niu.RTF.NiuType", "柱受扭计算判断",
+    vsWan.SetVar("Zhu.Niu.RTF.NiuType", "柱受扭计算判断",
                    "T=%.2fkN.m < (0.175f`t~+0.035N/A)W`t~=%.2fkN.m, 不需要考虑扭矩。", T6, L6);
   }
   twist::TorsionVerdict(need);

@@ -132,7 +132,7 @@ int PJ_COLUMN_FDC_RF::LargeCompression(int bX) const {
   else
     Col2002_PianLaYa_FDC(scratch, h, b, l0, My, N, &a, &a1);
   G_vsNewJss.NewJSS(rec);
-  return std::strcmp(scratch.m_vsWan.GetValue("Zhu.Wan.LaYaType").GetString(), "大偏心受压") == 0;
+  return std::strcmp(scratch.vsWan.GetValue("Zhu.Wan.LaYaType").GetString(), "大偏心受压") == 0;
 }
 
 void PJ_COLUMN_FDC_RF::PianLaYa() {

@@ -159,12 +159,12 @@ void DanLaYaJianNiuImpl(PJ_COLUMN_2002& c, const TwistCode& e, float b_, float h
     const char* name = kind == kX ? "Zhu.Jian.RTF.JieMian_X"
                                   : (kind == kY ? "Zhu.Jian.RTF.JieMian_Y" : "Zhu.Jian.RTF.JieMian_O");
     if (!bSeismic) {
-      c.m_vsJianNiu.SetVar(name, "柱截面尺寸是否不足", "%s%s=%.2fkN %s %.2fβ`c~f`c~bh`0~=%.2fkN %s", mark, head.c_str(),
+      c.vsJian.SetVar(name, "柱截面尺寸是否不足", "%s%s=%.2fkN %s %.2fβ`c~f`c~bh`0~=%.2fkN %s", mark, head.c_str(),
                          Vc / 1e3f, cmp, beta, L / 1e3f, verdict);
       G_vsNewJss.AddVar(kJ, kF, "%s=%.2f*kN %s %.2f*greek(b)`c*f`c*b*h`0=%.2f**%.2f**%.1f**%.0f**%.0f=%.2f*kN", sym,
                         V / 1e3f, cmp, beta, beta, e.betaC, fc, b_, h0, L / 1e3f);
     } else {
-      c.m_vsJianNiu.SetVar(name, "柱截面尺寸是否不足", "%sλ=%.2f, %s=%.2fkN %s %.2fβ`c~f`c~bh`0~/γ`RE~=%.2fkN %s", mark,
+      c.vsJian.SetVar(name, "柱截面尺寸是否不足", "%sλ=%.2f, %s=%.2fkN %s %.2fβ`c~f`c~bh`0~/γ`RE~=%.2fkN %s", mark,
                          lam, head.c_str(), Vc / 1e3f, cmp, beta, L / 1e3f, verdict);
       G_vsNewJss.AddVar(kJ, kF,
                         "%s=%.2f*kN %s (%.2f*greek(b)`c*f`c*b*h`0)/greek(g)`RE=(%.2f**%.2f**%.1f**%.0f**%.0f)/%.2f=%.2f*kN",
@@ -245,15 +245,15 @@ void DanLaYaJianNiuImpl(PJ_COLUMN_2002& c, const TwistCode& e, float b_, float h
                               : (tension ? "　  根据《混凝土规范》式6.4.17: " : "　  根据《混凝土规范》式6.4.14: "));
   const char* pm = tension ? "-0.2*N" : "+0.07*N";
   if (kind == kX) {
-    c.m_vsJianNiu.SetVar("Zhu.Jian.RTF.Avx", "X向箍筋面积计算",
+    c.vsJian.SetVar("Zhu.Jian.RTF.Avx", "X向箍筋面积计算",
                        "Asvx/s=(V-(1.5-βt)(1.75/(λ+1)*f`t~*h*b`0~%s))/(fyv*b`0~)=%.0fmm^2~/m%s", pm, A * 1e3f, u.c_str());
     G_vsNewJss.AddVar(kJ, kF, "A`svx/s=(V-(1.5-greek(b)`t)*(1.75/(greek(l)+1)*f`t*h*b`0%s))/(f`yv*b`0)", pm);
   } else if (kind == kY) {
-    c.m_vsJianNiu.SetVar("Zhu.Jian.RTF.Avy", "Y向箍筋面积计算",
+    c.vsJian.SetVar("Zhu.Jian.RTF.Avy", "Y向箍筋面积计算",
                        "Asvy/s=(V-(1.5-βt)(1.75/(λ+1)*f`t~*b*h`0~%s))/(fyv*h`0~)=%.0fmm^2~/m%s", pm, A * 1e3f, u.c_str());
     G_vsNewJss.AddVar(kJ, kF, "A`svy/s=(V-(1.5-greek(b)`t)*(1.75/(greek(l)+1)*f`t*b*h`0%s))/(f`yv*h`0)", pm);
   } else {
-    c.m_vsJianNiu.SetVar("Zhu.Jian.RTF.Av", "圆箍筋面积计算",
+    c.vsJian.SetVar("Zhu.Jian.RTF.Av", "圆箍筋面积计算",
                        "Asv/s=(V-(1.5-βt)(1.75/(λ+1)*f`t~*b*h`0~%s))/(fyv*h`0~)=%.0fmm^2~/m，[b=1.76r=%.0f，h`0~=1.6r=%.0f%s]",
                        pm, A * 1e3f, b_, h0, u.c_str());
     G_vsNewJss.AddVar(kJ, kF, "A`sv/s=(V-(1.5-greek(b)`t)*(1.75/(greek(l)+1)*f`t*b*h`0%s))/(f`yv*h`0)", pm);
@@ -348,8 +348,8 @@ void DanLaYaJianNiuImpl(PJ_COLUMN_2002& c, const TwistCode& e, float b_, float h
     }
   }
 
-  c.m_vsJianNiu.SetVar("Zhu.Jian.bChaoJM", "抗剪截面是否不足", "%d", flags[1] ? 1 : 0);
-  c.m_vsJianNiu.SetVar(kind == kX ? "Zhu.Jian.bGouZao_X" : (kind == kY ? "Zhu.Jian.bGouZao_Y" : "Zhu.Jian.bGouZao_O"),
+  c.vsJian.SetVar("Zhu.Jian.bChaoJM", "抗剪截面是否不足", "%d", flags[1] ? 1 : 0);
+  c.vsJian.SetVar(kind == kX ? "Zhu.Jian.bGouZao_X" : (kind == kY ? "Zhu.Jian.bGouZao_Y" : "Zhu.Jian.bGouZao_O"),
                      "抗剪扭箍筋构造配筋", "%d", governs);
 }
 

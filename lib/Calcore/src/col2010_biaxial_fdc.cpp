@@ -20,7 +20,7 @@ void PJ_COLUMN_SPY_FDC_2010::Shuang_PianLaYa() {
   const BiaxialTrialEdition ed{Col2010_HeadingMajor(), "6.2.21-3", "6.2.19", m_fFy2};
   BiaxialUnequalDesign(
       *this, ed, IsShouLa(N), [this](float* sx, float* sy) { return SymmetricTrials(sx, sy, 0); },
-      [this](const char* text) { ReportUnmet(text); }, m_vsWan);
+      [this](const char* text) { ReportUnmet(text); }, vsWan);
 }
 
 void PJ_COLUMN_SPY_FDC_2010::PianLaYa() {

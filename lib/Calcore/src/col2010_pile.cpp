@@ -114,7 +114,7 @@ void Col2010_PileShear(PJ_COLUMN_2010& c, float b_, float h_, float V_, float* A
                       100 * rmin, b_, *Asv, 1000 * *Asv);
   }
 
-  CVarStore& vs = c.m_vsJianNiu;
+  CVarStore& vs = c.vsJian;
   vs.SetVar("JianNiu.bChaoJM", "剪扭截面是否不足, 1-不足,0-足", "%d", c.flags[1] ? 1 : 0);
   vs.SetVar("JianNiu.bGouZao", "箍筋是否构造配筋, 1-是,0-不是", "%d", governs);
   vs.SetVar("JianNiu.strType", "剪扭计算方式:J-纯剪 N-纯扭 JN-剪扭", "%s", "J");

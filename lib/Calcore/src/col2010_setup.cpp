@@ -58,8 +58,8 @@ PJ_COLUMN_2010::PJ_COLUMN_2010()
   m_strRouVJiaMi.Empty();
   m_strRouSvMin.Empty();
   m_strRouTlMin.Empty();
-  m_vsWan.SetVar("Zhu.Wan.RTF.As", "单向对称配筋面积", "%s", "");
-  m_vsWan.SetVar("Zhu.Wan.LaYaType", "拉压类型", "%s", "");
+  vsWan.SetVar("Zhu.Wan.RTF.As", "单向对称配筋面积", "%s", "");
+  this->vsWan.SetVar("Zhu.Wan.LaYaType", "拉压类型", "%s", "");
 }
 
 PJ_COLUMN_2010::~PJ_COLUMN_2010() = default;
@@ -90,7 +90,7 @@ void PJ_COLUMN_2010::Re_Ini() {
 }
 
 void PJ_COLUMN_2010::default_min_PJ() {
-  if (m_bMinPJ == 0) {
+  if (bMinPJ == 0) {
     rho_min = rho_min_axial = m_fRouMinAll3_2010 = rho_min_side = rho_min_t = m_fRouMinLaN_2010 = rho_v_min = 0;
     return;
   }

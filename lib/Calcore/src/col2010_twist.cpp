@@ -83,12 +83,12 @@ int PJ_COLUMN_TWIST_2010::TorsionNeeded(float Wt, float A, int bSignedN) {
   // under a tension that has driven the limit below zero (nothing to design).
   const int need = m_fT > Tlim && m_fT > kNoTorque;
   if (need) {
-    m_vsWan.SetVar("Zhu.Niu.RTF.NiuType", "柱受扭计算判断", "T=%.2fkN.m > %s, 需要考虑扭矩。", T6,
+    vsWan.SetVar("Zhu.Niu.RTF.NiuType", "柱受扭计算判断", "T=%.2fkN.m > %s, 需要考虑扭矩。", T6,
                    texts[1].GetString());
     G_vsNewJss.AddVar(kNiu, kF, "T=%.2f*str(kN.m)>%s", T6, texts[0].GetString());
   } else {
     G_vsNewJss.AddVar(kNiu, kF, "T=%.2f*str(kN.m)<=%s", T6, texts[0].GetString());
-    m_vsWan.SetVar("Zhu.Niu.RTF.NiuType", "柱受扭计算判断", "T=%.2fkN.m < %s, 不需要考虑扭矩。", T6,
+    vsWan.SetVar("Zhu.Niu.RTF.NiuType", "柱受扭计算判断", "T=%.2fkN.m < %s, 不需要考虑扭矩。", T6,
                    texts[1].GetString());
   }
   twist::TorsionVerdict(need);

@@ -176,8 +176,8 @@ void AsymPianLaYa(Col& c, const AsymEdition<Col>& ed, float b, float h, float l0
                 a1, fc, b, h, h0, h, fyc, h0, as, As1);
       }
       if (!large) {
-        c.m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "小偏心受压");
-        c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "小偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f > ξ`b~=%.3f。", xi * h0,
+        c.vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "小偏心受压");
+        c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "小偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f > ξ`b~=%.3f。", xi * h0,
                          xi, xib);
       }
     }
@@ -239,8 +239,8 @@ void AsymPianLaYa(Col& c, const AsymEdition<Col>& ed, float b, float h, float l0
         ASYM_BF("=(%.2f**%.1f**%.0f**%.1f-%.2f**10^3)/%.1f+%.1f/%.1f**%.0f=%.0f*mm^2", a1, fc, b, x, N / 1000, fy, fyc,
                 fy, As1, As);
       }
-      c.m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏心受压");
-      c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f < ξ`b~=%.3f。", xi * h0, xi,
+      c.vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏心受压");
+      c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f < ξ`b~=%.3f。", xi * h0, xi,
                        xib);
     }
     *pAs = As;
@@ -259,12 +259,12 @@ void AsymPianLaYa(Col& c, const AsymEdition<Col>& ed, float b, float h, float l0
     if (shiftNote) ASYM_BT("　  （已对N进行非零处理!）");
     ASYM_BT("　  按照小偏心受拉计算");
     const float e1 = h / 2 - as + e0;
-    c.m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "小偏拉");
-    c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "小偏心受拉，e`0~=%.0f < h/2-as=%.0fmm。", e0, half);
+    c.vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "小偏拉");
+    c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "小偏心受拉，e`0~=%.0f < h/2-as=%.0fmm。", e0, half);
     const float fyStored = c.fy;
     if (ed.tensionFyCapClause && c.fy > 300) {
       ASYM_BT("　  f`y~=%.0fN/mm^2~ > 300N/mm^2~, 根据《混凝土规范》%s取f`y~=300N/mm^2~", c.fy, ed.tensionFyCapClause);
-      c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap,
+      c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap,
                        "小偏心受拉，e`0~=%.0f < h/2-as=%.0fmm，fy=%.0f>300N/mm^2~，按fy=300N/mm^2~计算。", e0, half, c.fy);
       c.fy = 300;
     }
@@ -327,8 +327,8 @@ void AsymPianLaYa(Col& c, const AsymEdition<Col>& ed, float b, float h, float l0
       ASYM_BF("=(%.2f**%.1f**%.0f**%.1f+%.2f**10^3)/%.1f+%.1f/%.1f**%.0f=%.0f*mm^2", a1, fc, b, x, N / 1000, fy, fyc, fy,
               As1, As);
     }
-    c.m_vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏拉");
-    c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受拉，e`0~=%.0fmm > h/2-as=%.0fmm。", e0, half);
+    c.vsWan.SetVar("Zhu.Wan.LaYaType", kTypeCap, "%s", "大偏拉");
+    c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", kRtfCap, "大偏心受拉，e`0~=%.0fmm > h/2-as=%.0fmm。", e0, half);
   }
   *pAs = As;
   *pAs1 = As1;

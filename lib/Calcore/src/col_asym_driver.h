@@ -44,12 +44,12 @@ void AsymDriverPianLaYa(Fdc& c, const AsymDriverEdition<Fdc>& ed, SetMsgFn setMs
   const float &b = c.b, &h = c.h, &l0 = c.l0;
   if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   c.Ini_CJCX();
-  c.m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
-  c.m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_X", "受压构件水平向压边构造配筋", "%d", 0);
-  c.m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "受拉构件竖向拉边构造配筋", "%d", 0);
-  c.m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_X", "受拉构件水平向拉边构造配筋", "%d", 0);
-  c.m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 0);
-  c.m_vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bGouZaoYa_X", "受压构件水平向压边构造配筋", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "受拉构件竖向拉边构造配筋", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bGouZaoLa_X", "受拉构件水平向拉边构造配筋", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 0);
   const float A = b * h;
   const int tens = ed.inTension(c.N);
   const int hasX = std::fabs(c.Mx) > 1, hasY = std::fabs(c.My) > 1;
@@ -186,7 +186,7 @@ void AsymDriverPianLaYa(Fdc& c, const AsymDriverEdition<Fdc>& ed, SetMsgFn setMs
       setMsg(f.flag, f.us, *f.area / A * 100, f.rho * 100);
       ASYM_BT(f.raise, *f.area, f.rho, A, lim, lim);
       *f.area = lim;
-      c.m_vsWan.SetVar(f.var, comp ? f.capComp : f.capTens, "%d", 1);
+      c.vsWan.SetVar(f.var, comp ? f.capComp : f.capTens, "%d", 1);
     } else {
       ASYM_BT(f.keep, *f.area, f.rho, A, lim);
     }
@@ -215,7 +215,7 @@ void AsymDriverPianLaYa(Fdc& c, const AsymDriverEdition<Fdc>& ed, SetMsgFn setMs
       ASYM_BT("　  将纵筋按边长分配可得: A`sx~=%.0fmm^2~, A`sy~=%.0fmm^2~, A`sx~'=%.0fmm^2~, A`sy~'=%.0fmm^2~", Asx, Asy, Asx1,
          Asy1);
       if (kept) ASYM_BT("%s", colshare::kKeptLine);
-      c.m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
+      c.vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
     } else {
       ASYM_BT(comp ? "　  全截面: A`s~=A`sx~+A`sy~+A`sx~'+A`sy~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~"
               : "　  A`s~=A`sx~+A`sy~+A`sx~'+A`sy~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~",
@@ -233,7 +233,7 @@ void AsymDriverPianLaYa(Fdc& c, const AsymDriverEdition<Fdc>& ed, SetMsgFn setMs
     setMsg(2, "全部纵筋超筋:      Us=%.3f%%   >   Us_max=%.3f%%\n", total / A * 100, c.rho_max * 100);
     ASYM_BT("　  A`s~=A`sx~+A`sy~+A`sx~'+A`sy~'=%.0fmm^2~ > ρ`max~×A=%.2f×%.2f=%.0fmm^2~, \x01" "06超筋!", total, c.rho_max,
        A, c.rho_max * A);
-    c.m_vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 1);
+    c.vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 1);
   }
 }
 

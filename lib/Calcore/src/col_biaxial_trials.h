@@ -479,12 +479,12 @@ void BiaxialEqualDesign(Spy& c, const BiaxialTensionEdition& ed,
   }
   if (c.As_x < 0) c.As_x = 0;
   if (c.As_y < 0) c.As_y = 0;
-  c.m_vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
   // The labels name the formula the bars were designed by.
   const int tensionDesign = ed.tension(c.N);
-  c.m_vsWan.SetVar("Zhu.Wan.LaYaType", "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压", "%s",
+  c.vsWan.SetVar("Zhu.Wan.LaYaType", "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压", "%s",
                    tensionDesign ? "双偏拉" : "双偏压");
-  c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", "拉压类型大小偏心", "%s", tensionDesign ? "双向偏心受拉" : "双向偏心受压");
+  c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", "拉压类型大小偏心", "%s", tensionDesign ? "双向偏心受拉" : "双向偏心受压");
 }
 
 // The variables of the ratio checks, cleared before a design.
@@ -512,7 +512,7 @@ template <class Spy>
 void BiaxialEqualRatios(Spy& c, const BiaxialRatioEdition<Spy>& ed, const BiaxialFlag& flag) {
   if (!(c.l0 > 0)) return;  // load case refused by set_value (no length)
   c.Ini_CJCX();
-  BiaxialClearRatioFlags(c.m_vsWan);
+  BiaxialClearRatioFlags(c.vsWan);
   if (std::fabs(c.Mx) < 1) c.Mx = 1.0f;
   if (std::fabs(c.My) < 1) c.My = 1.0f;
   if (std::fabs(c.N) < 1) c.N = 1.0f;
@@ -532,8 +532,8 @@ void BiaxialEqualRatios(Spy& c, const BiaxialRatioEdition<Spy>& ed, const Biaxia
     flag(3, "x向单边纵筋构造配筋:Us=%.3f%%   <   Us_min=%.3f%%\n", Asx / A * 100, rho * 100);
     BIAX_T("　  x方向单边: A`sx~=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~=%.0fmm^2~", Asx, rho, A, lim, lim);
     Asx = lim;
-    c.m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", capX, "%d", 1);
-    c.m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", capX, "%d", 1);
+    c.vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", capX, "%d", 1);
+    c.vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", capX, "%d", 1);
   } else {
     BIAX_T("　  x方向单边: A`sx~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", Asx, rho, A, lim);
   }
@@ -541,8 +541,8 @@ void BiaxialEqualRatios(Spy& c, const BiaxialRatioEdition<Spy>& ed, const Biaxia
     flag(4, "y向单边纵筋构造配筋:Us=%.3f%%   <   Us_min=%.3f%%\n", Asy / A * 100, rho * 100);
     BIAX_T("　  y方向单边: A`sy~=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sy~=%.0fmm^2~", Asy, rho, A, lim, lim);
     Asy = lim;
-    c.m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_X", capY, "%d", 1);
-    c.m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_X", capY, "%d", 1);
+    c.vsWan.SetVar("Zhu.Wan.bGouZaoLa_X", capY, "%d", 1);
+    c.vsWan.SetVar("Zhu.Wan.bGouZaoYa_X", capY, "%d", 1);
   } else {
     BIAX_T("　  y方向单边: A`sy~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", Asy, rho, A, lim);
   }
@@ -565,7 +565,7 @@ void BiaxialEqualRatios(Spy& c, const BiaxialRatioEdition<Spy>& ed, const Biaxia
       Asy = f[2];
       BIAX_T("　  将纵筋按边长分配可得: A`sx~=%.0fmm^2~, A`sy~=%.0fmm^2~", Asx, Asy);
       if (kept) BIAX_T("%s", colshare::kKeptLine);
-      c.m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
+      c.vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
     } else {
       BIAX_T(tens ? "　  全截面: A`s~=2×A`sx~+2×A`sy~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~"
                   : "　  全截面: A`s~=2×A`sx~+2×A`sy~-4×A`sj~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~(A`sj~为一根角筋的面积)",
@@ -579,7 +579,7 @@ void BiaxialEqualRatios(Spy& c, const BiaxialRatioEdition<Spy>& ed, const Biaxia
     flag(2, "全部纵筋超筋：Us=%.3f%% > Us_max=%.3f%%\n", AsTot / A * 100, rho_max * 100);
     BIAX_T("　  全截面: A`s~=2×A`sx~+2×A`sy~-4×A`sj~=%.0fmm^2~ > ρ`max~×A=%.4f×%.0f=%.0fmm^2~(A`sj~为一根角筋的面积), \x01" "06超筋!",
            AsTot, rho_max, A, A * rho_max);
-    c.m_vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 1);
+    c.vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 1);
   }
 }
 
@@ -599,7 +599,7 @@ void BiaxialUnequalRatios(Fdc& c, int (*tension)(float N), float Fdc::*rhoAll3, 
     return;
   }
   c.Ini_CJCX();
-  BiaxialClearRatioFlags(c.m_vsWan);
+  BiaxialClearRatioFlags(c.vsWan);
   if (std::fabs(c.Mx) < 1) c.Mx = 1.0f;
   if (std::fabs(c.My) < 1) c.My = 1.0f;
   c.Shuang_PianLaYa();
@@ -643,7 +643,7 @@ void BiaxialUnequalRatios(Fdc& c, int (*tension)(float N), float Fdc::*rhoAll3, 
         flag(f.flag, f.us, *f.area / A * 100, f.rho * 100);
         BIAX_T(f.raise, *f.area, f.rho, A, lim, lim);
         *f.area = lim;
-        c.m_vsWan.SetVar(f.var, f.cap, "%d", 1);
+        c.vsWan.SetVar(f.var, f.cap, "%d", 1);
       } else {
         BIAX_T(f.keep, *f.area, f.rho, A, lim);
       }
@@ -666,7 +666,7 @@ void BiaxialUnequalRatios(Fdc& c, int (*tension)(float N), float Fdc::*rhoAll3, 
       BIAX_T("　  将纵筋按边长分配可得: A`sx~=%.0fmm^2~, A`sy~=%.0fmm^2~, A`sx~'=%.0fmm^2~, A`sy~'=%.0fmm^2~", Asx, Asy,
              Asx1, Asy1);
       if (kept) BIAX_T("%s", colshare::kKeptLine);
-      c.m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
+      c.vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
     } else {
       BIAX_T("　  全截面: A`s~=A`sx~+A`sy~+A`sx~'+A`sy~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", total, rAll, A,
              A * rAll);
@@ -681,7 +681,7 @@ void BiaxialUnequalRatios(Fdc& c, int (*tension)(float N), float Fdc::*rhoAll3, 
     flag(2, "全部纵筋超筋：Us=%.3f%% > Us_max=%.3f%%\n", total / A * 100, rho_max * 100);
     BIAX_T("　  A`s~=A`sx~+A`sy~+A`sx~'+A`sy~'=%.0fmm^2~ > ρ`max~×A=%.4f×%.0f=%.0fmm^2~", total, rho_max, A,
            A * rho_max);
-    c.m_vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 1);
+    c.vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 1);
   }
 }
 

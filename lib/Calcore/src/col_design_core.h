@@ -100,7 +100,7 @@ void Axial(C& c, const AxialEdition& ed, float b_, float h_, float l0_, float N_
       G_vsNewJss.AddVar("LAYA", kF, "A`s=N*greek(g)`RE/f`y=%.2f**10^3/%.1f=%.0f*mm^2", N_ / 1000, fy, A_s);
     else
       G_vsNewJss.AddVar("LAYA", kF, "A`s=N/f`y=%.2f**10^3/%.1f=%.0f*mm^2", N_ / 1000, fy, A_s);
-    c.m_vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=N/fy=%.0fmm^2~", A_s);
+    c.vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=N/fy=%.0fmm^2~", A_s);
   } else {
     G_vsNewJss.AddVar("LAYA", kT, "　  (%d)计算稳定系数φ", k);
     float A, lim, side;
@@ -135,10 +135,10 @@ void Axial(C& c, const AxialEdition& ed, float b_, float h_, float l0_, float N_
     if (lam > col[21]) {
       tell_error(0, "长细比超出范围!");
       G_vsNewJss.AddVar("LAYA", kT, "　  \x01" "06长细比为%.1f, 超出范围!", lam);
-      c.m_vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 1);
+      c.vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 1);
       if (fai < 0.0001f) fai = 0.0001f;
     } else {
-      c.m_vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
+      c.vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
     }
     k = 2;
     G_vsNewJss.AddVar("LAYA", kT, "　  (%d)计算配筋, 根据《混凝土规范》公式%s: ", k, ed.stabilityClause);
@@ -146,7 +146,7 @@ void Axial(C& c, const AxialEdition& ed, float b_, float h_, float l0_, float N_
     const float fyc = ed.fyc;
     const float reduced = ed.stabilityProduct ? aN / (0.9f * fai) : aN / fai / 0.9f;
     A_s = (reduced - c.fc * A) / fyc;
-    c.m_vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=(N/φ/0.9-fc*A)/fy=%.0fmm^2~", A_s);
+    c.vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=(N/φ/0.9-fc*A)/fy=%.0fmm^2~", A_s);
     if (c.bSeismic)
       G_vsNewJss.AddVar("LAYA", kF,
                         "mark(A,s,')=(N*greek(g)`RE/(0.9*greek(j))-f`c*A)/mark(f, y, ')=(%.2f**10^3/(%.1f**%.3f)-%.1f**%.0f)/%.1f=%.0f*mm^2",
@@ -159,7 +159,7 @@ void Axial(C& c, const AxialEdition& ed, float b_, float h_, float l0_, float N_
       G_vsNewJss.AddVar("LAYA", kF, "mark(A,s,')/A=%.0f/%.0f=%.1f%%>%.0f%%", A_s, A, A_s / A * 100, 3.0);
       G_vsNewJss.AddVar("LAYA", kT, "　  需要重新计算配筋: ");
       A_s = (reduced - c.fc * A) / (fyc - c.fc);
-      c.m_vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=(N/φ/0.9-fc*A)/(fy-fc)=%.0fmm^2~", A_s);
+      c.vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=(N/φ/0.9-fc*A)/(fy-fc)=%.0fmm^2~", A_s);
       if (c.bSeismic)
         G_vsNewJss.AddVar("LAYA", kF,
                           "mark(A,s,')=(N*greek(g)`RE/(0.9*greek(j))-f`c*A)/(mark(f, y, ')-f`c)=(%.2f**10^3/(%.1f**%.3f)-%.1f**%.0f)/(%.1f-%.1f)=%.0f*mm^2",
@@ -169,7 +169,7 @@ void Axial(C& c, const AxialEdition& ed, float b_, float h_, float l0_, float N_
                           "mark(A,s,')=(N/(0.9*greek(j))-f`c*A)/(mark(f, y, ')-f`c)=(%.2f**10^3/(%.1f**%.3f)-%.1f**%.0f)/(%.1f-%.1f)=%.0f*mm^2",
                           aN / c.gamma_RE / 1000, 0.9, fai, c.fc, A, fyc, c.fc, A_s);
     }
-    c.m_vsWan.SetVar("Zhu.Wan.Fai", "轴压稳定系数", "%.2f", fai);
+    c.vsWan.SetVar("Zhu.Wan.Fai", "轴压稳定系数", "%.2f", fai);
   }
   if (A_s < 0) {
     A_s = 0;
@@ -275,11 +275,11 @@ void Eccentric(C& c, const EccentricEdition<C>& ed, float b_, float h_, float l0
       G_vsNewJss.AddVar("LAYA", kF,
                         "=(%.2f**10^3**%.0f-%.2f**%.1f**%.0f**%.0f^2**%.4f**(%.0f-%.1f**%.4f))/(%.1f**(%.0f-%.0f))=%.0f*mm^2",
                         N / 1000, e, a1, fc, b_, h0, xi, 1.0, 0.5, xi, fyc, h0, as, A_s);
-      c.m_vsWan.SetVar("Zhu.Wan.LaYaType", "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压", "%s", "小偏心受压");
-      c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", "拉压类型大小偏心", "小偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f > ξ`b~=%.3f。",
+      c.vsWan.SetVar("Zhu.Wan.LaYaType", "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压", "%s", "小偏心受压");
+      c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", "拉压类型大小偏心", "小偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f > ξ`b~=%.3f。",
                        xi * h0, xi, xib);
       *As = A_s;
-      c.m_vsWan.SetVar("Zhu.Wan.RTF.As", "单向对称配筋面积",
+      c.vsWan.SetVar("Zhu.Wan.RTF.As", "单向对称配筋面积",
                        "As=(N*e-ξ*(1-0.5*ξ)*a1*fc*b*h`0~^2~)/(fy*(h`0~-as'))=%.0f", A_s);
     } else {
       float x = N / (a1fc * b_);
@@ -316,11 +316,11 @@ void Eccentric(C& c, const EccentricEdition<C>& ed, float b_, float h_, float l0
         G_vsNewJss.AddVar("LAYA", kF, "=%.2f**10^3**(%.1f-0.5**%.1f+0.5**%.1f)/(%.1f**(%.0f-%.0f))=%.0f*mm^2",
                           N / 1000, ei, h_, x, fyL, h0, as, A_s);
       }
-      c.m_vsWan.SetVar("Zhu.Wan.LaYaType", "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压", "%s", "大偏心受压");
-      c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", "拉压类型大小偏心", "大偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f < ξ`b~=%.3f。",
+      c.vsWan.SetVar("Zhu.Wan.LaYaType", "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压", "%s", "大偏心受压");
+      c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", "拉压类型大小偏心", "大偏心受压，x=ξ*h`0~=%.0fmm，ξ=%.3f < ξ`b~=%.3f。",
                        x, x / h0, xib);
       *As = A_s;
-      c.m_vsWan.SetVar("Zhu.Wan.RTF.As", "单向对称配筋面积", "As=N*(η*ei-0.5*h+0.5*x)/(fy*(h`0~-as'))=%.0f", A_s);
+      c.vsWan.SetVar("Zhu.Wan.RTF.As", "单向对称配筋面积", "As=N*(η*ei-0.5*h+0.5*x)/(fy*(h`0~-as'))=%.0f", A_s);
     }
     return;
   }
@@ -335,12 +335,12 @@ void Eccentric(C& c, const EccentricEdition<C>& ed, float b_, float h_, float l0
                       M / (1e6f * c.gamma_RE_t), N / (1e3f * c.gamma_RE_t), e0 / 1000, e0, h_, 2.0, as, half);
     if (shifted) G_vsNewJss.AddVar("LAYA", kT, "　  （已对N进行非零处理!）");
     G_vsNewJss.AddVar("LAYA", kT, "　  按照小偏心受拉构件计算。");
-    c.m_vsWan.SetVar("Zhu.Wan.LaYaType", "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压", "%s", "小偏拉");
-    c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", "拉压类型大小偏心", "小偏心受拉，e`0~=%.0f < h/2-as=%.0fmm。", e0, half);
+    c.vsWan.SetVar("Zhu.Wan.LaYaType", "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压", "%s", "小偏拉");
+    c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", "拉压类型大小偏心", "小偏心受拉，e`0~=%.0f < h/2-as=%.0fmm。", e0, half);
     int capped;
     fy = TensionFy(c.fy, ed.fyCapClause, &capped);
     if (capped)
-      c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", "拉压类型大小偏心",
+      c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", "拉压类型大小偏心",
                        "小偏心受拉，e`0~=%.0f < h/2-as=%.0fmm，fy=%.0f>300N/mm^2~，按fy=300N/mm^2~计算。", e0, half,
                        c.fy);
   } else {
@@ -351,8 +351,8 @@ void Eccentric(C& c, const EccentricEdition<C>& ed, float b_, float h_, float l0
                       N / (1e3f * c.gamma_RE_t), e0 / 1000, e0, half);
     if (shifted) G_vsNewJss.AddVar("LAYA", kT, "　  （已对N进行非零处理!）");
     G_vsNewJss.AddVar("LAYA", kT, "　  故按照大偏心受拉构件计算");
-    c.m_vsWan.SetVar("Zhu.Wan.LaYaType", "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压", "%s", "大偏拉");
-    c.m_vsWan.SetVar("Zhu.Wan.RTF.LaYaType", "拉压类型大小偏心", "大偏心受拉，e`0~=%.0fmm > h/2-as=%.0fmm。", e0, half);
+    c.vsWan.SetVar("Zhu.Wan.LaYaType", "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压", "%s", "大偏拉");
+    c.vsWan.SetVar("Zhu.Wan.RTF.LaYaType", "拉压类型大小偏心", "大偏心受拉，e`0~=%.0fmm > h/2-as=%.0fmm。", e0, half);
   }
   const float e1 = h_ / 2 - as + e0;
   G_vsNewJss.AddVar("LAYA", kF, "e'=h/2-mark(a,s,')+e`0=%.0f/%.0f-%.0f+%.0f=%.1f*mm", h_, 2.0, as, e0, e1);
@@ -362,7 +362,7 @@ void Eccentric(C& c, const EccentricEdition<C>& ed, float b_, float h_, float l0
                              : "A`s=(N*e')/(f`y*(h`0-a`s))=(%.2f**10^3**%.1f)/(%.1f**(%.0f-%.0f))=%.0f*mm^2",
                     N / 1000, e1, fy, h0, as, A_s);
   *As = A_s;
-  c.m_vsWan.SetVar("Zhu.Wan.RTF.As", "单向对称配筋面积", "As=N*e1/fy/(h`0~-as)=%.0fmm^2~", A_s);
+  c.vsWan.SetVar("Zhu.Wan.RTF.As", "单向对称配筋面积", "As=N*e1/fy/(h`0~-as)=%.0fmm^2~", A_s);
 }
 
 }  // namespace coldesign

@@ -166,15 +166,15 @@ enum RatioText { kRatioPlain, kRatioPlainIndented, kRatioMet, kRatioExceeded };
 
 template <class C>
 void RatioReport(C& c, int exceeded, RatioText text, float mu, float mu_max, int prec) {
-  c.m_vsWan.SetVar("Zhu.Wan.bChaoZYB", "轴压比是否超限", "%d", exceeded);
+  c.vsWan.SetVar("Zhu.Wan.bChaoZYB", "轴压比是否超限", "%d", exceeded);
   const char* name = "Zhu.Wan.RTF.ZhouYaBi";
   const char* cap = "轴压比是否超限";
   switch (text) {
-    case kRatioPlain: c.m_vsWan.SetVar(name, cap, "轴压比=N/(A*fc)=%.*f", prec, mu); break;
-    case kRatioPlainIndented: c.m_vsWan.SetVar(name, cap, "　轴压比=N/(A*fc)=%.*f", prec, mu); break;
-    case kRatioMet: c.m_vsWan.SetVar(name, cap, "轴压比=N/(A*fc)=%.*f < 轴压比限值=%.2f 满足。", prec, mu, mu_max); break;
+    case kRatioPlain: c.vsWan.SetVar(name, cap, "轴压比=N/(A*fc)=%.*f", prec, mu); break;
+    case kRatioPlainIndented: c.vsWan.SetVar(name, cap, "　轴压比=N/(A*fc)=%.*f", prec, mu); break;
+    case kRatioMet: c.vsWan.SetVar(name, cap, "轴压比=N/(A*fc)=%.*f < 轴压比限值=%.2f 满足。", prec, mu, mu_max); break;
     case kRatioExceeded:
-      c.m_vsWan.SetVar(name, cap, "　\x01" "06轴压比=N/(A*fc)=%.*f > 轴压比限值=%.2f 超限!", prec, mu, mu_max);
+      c.vsWan.SetVar(name, cap, "　\x01" "06轴压比=N/(A*fc)=%.*f > 轴压比限值=%.2f 超限!", prec, mu, mu_max);
       break;
   }
 }
@@ -214,7 +214,7 @@ void AxialDesign(C& c, const AxialEdition& ed, float l0, float N, float* As) {
     else
       COLI_F("A`s=N/f`y=%.2f**10^3/%.1f=%.0f*mm^2", N / c.gamma_RE_t / 1000, fy, A_s);
     c.fy = fy0;
-    c.m_vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=N/fy=%.0fmm^2~", A_s);
+    c.vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=N/fy=%.0fmm^2~", A_s);
   } else {
     int k = 1;
     const float aN = std::fabs(N);
@@ -251,15 +251,15 @@ void AxialDesign(C& c, const AxialEdition& ed, float l0, float N, float* As) {
     if (lam > 174) {
       tell_error(0, "长细比超出范围!");
       COLI_T("　  \x01" "06长细比为%.1f, 超出范围!", lam);
-      c.m_vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 1);
+      c.vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 1);
     } else {
-      c.m_vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
+      c.vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
     }
 
     COLI_T("　  (%d)计算配筋", k++);
     const float shown = seis ? aN / 1000 : aN / c.gamma_RE / 1000;
     A_s = (aN / fai / 0.9f - fc * A) / fyc;
-    c.m_vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=(N/φ/0.9-fc*A)/fy=%.0fmm^2~", A_s);
+    c.vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=(N/φ/0.9-fc*A)/fy=%.0fmm^2~", A_s);
     COLI_F(seis ? "A`s=(N*greek(g)`RE/(0.9*greek(j))-f`c*A)/mark(f, y, ')=(%.2f**10^3/(%.1f**%.3f)-%.1f**%.0f)/%.1f=%.0f*mm^2"
                 : "A`s=(N/(0.9*greek(j))-f`c*A)/mark(f, y, ')=(%.2f**10^3/(%.1f**%.3f)-%.1f**%.0f)/%.1f=%.0f*mm^2",
            shown, 0.9, fai, fc, A, fyc, A_s);
@@ -267,12 +267,12 @@ void AxialDesign(C& c, const AxialEdition& ed, float l0, float N, float* As) {
       COLI_F("mark(A,s,')/A=%.0f/%.0f=%.1f%%>%.0f%%", A_s, A, 100 * A_s / A, 3.0);
       COLI_T("　  需要重新计算配筋: ");
       A_s = (aN / fai / 0.9f - fc * A) / (fyc - fc);
-      c.m_vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=(N/φ/0.9-fc*A)/(fy-fc)=%.0fmm^2~", A_s);
+      c.vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=(N/φ/0.9-fc*A)/(fy-fc)=%.0fmm^2~", A_s);
       COLI_F(seis ? "A`s=(N*greek(g)`RE/(0.9*greek(j))-f`c*A)/(mark(f, y, ')-f`c)=(%.2f**10^3/(%.1f**%.3f)-%.1f**%.0f)/(%.1f-%.1f)=%.0f*mm^2"
                   : "A`s=(N/(0.9*greek(j))-f`c*A)/(mark(f, y, ')-f`c)=(%.2f**10^3/(%.1f**%.3f)-%.1f**%.0f)/(%.1f-%.1f)=%.0f*mm^2",
              shown, 0.9, fai, fc, A, fyc, fc, A_s);
     }
-    c.m_vsWan.SetVar("Zhu.Wan.Fai", "轴压稳定系数", "%.2f", fai);
+    c.vsWan.SetVar("Zhu.Wan.Fai", "轴压稳定系数", "%.2f", fai);
   }
   *As = std::max(A_s, 0.0f);
 }
@@ -311,10 +311,10 @@ template <class C, class Flag>
 void EccentricDriver(C& c, const EccentricEdition<C>& ed, const Flag& flag) {
   if (!(c.l0 > 0)) return;  // load case refused by set_value (no length)
   c.Ini_CJCX();
-  c.m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
-  c.m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "受拉构件竖向拉边构造配筋", "%d", 0);
-  c.m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 0);
-  c.m_vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "受拉构件竖向拉边构造配筋", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 0);
   const int tens = ed.tension(c.N);
   const float A = AreaI(c);
   float Az = 0;
@@ -352,7 +352,7 @@ void EccentricDriver(C& c, const EccentricEdition<C>& ed, const Flag& flag) {
       flag(3, "x向单边纵筋构造配筋:Us=%.3f%%   <   Us_min=%.3f%%\n", 100 * As_x / A, 100 * r);
       COLI_T("　  x方向单边: A`sx~=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`s~=%.0fmm^2~", As_x, r, A, r * A, r * A);
       As_x = r * A;
-      c.m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "受拉构件竖向拉边构造配筋", "%d", 1);
+      c.vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "受拉构件竖向拉边构造配筋", "%d", 1);
     } else {
       COLI_T("　  x方向单边: A`sx~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", As_x, r, A, r * A);
     }
@@ -364,8 +364,8 @@ void EccentricDriver(C& c, const EccentricEdition<C>& ed, const Flag& flag) {
       // Half the whole-section minimum, but never below the one-flange
       // minimum just applied.
       As_x = std::max(As_x, ra * A / 2);
-      c.m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
-      c.m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "受拉构件竖向拉边构造配筋", "%d", 0);
+      c.vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
+      c.vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "受拉构件竖向拉边构造配筋", "%d", 0);
     } else {
       COLI_T("　  全截面: A`s~=2×A`sx~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", P, ra, A, ra * A);
     }
@@ -375,7 +375,7 @@ void EccentricDriver(C& c, const EccentricEdition<C>& ed, const Flag& flag) {
       flag(3, "单边纵筋构造配筋:Us=%.3f%%   <   Us_min=%.3f%%\n", 100 * As_x / A, 100 * r);
       COLI_T("　  x方向单边: A`sx~=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~=%.0fmm^2~", As_x, r, A, r * A, r * A);
       As_x = r * A;
-      c.m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 1);
+      c.vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 1);
     } else {
       COLI_T("　  x方向单边: A`sx~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", As_x, r, A, r * A);
     }
@@ -385,8 +385,8 @@ void EccentricDriver(C& c, const EccentricEdition<C>& ed, const Flag& flag) {
       COLI_T("　  全截面: A`s~=2×A`sx~=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`s~=%.0fmm^2~", P, ra, A, ra * A,
              ra * A);
       As_x = std::max(As_x, ra * A / 2);
-      c.m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
-      c.m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
+      c.vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
+      c.vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
     } else {
       COLI_T("　  全截面: A`s~=2×A`sx~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", P, ra, A, ra * A);
     }
@@ -397,7 +397,7 @@ void EccentricDriver(C& c, const EccentricEdition<C>& ed, const Flag& flag) {
     if (!c.flags[2]) flag(2, "全截面纵筋超筋 Us=%.3f%% > Us_max=%.3f%%\n", 100 * T / A, 100 * c.rho_max);
     COLI_T("　  全截面: A`s~=2×A`sx~=%.0fmm^2~ > ρ`max~×A=%.2f×%.2f=%.0fmm^2~, \x01" "06超筋!", T, c.rho_max, A,
            c.rho_max * A);
-    c.m_vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 1);
+    c.vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 1);
   }
 }
 

@@ -33,10 +33,10 @@ void FdcDriver(C& c, const FdcDriverEdition<C>& ed, const Flag& flag) {
   if (!(c.l0 > 0)) return;  // load case refused by set_value (no length)
   c.Ini_CJCX();
   const int S = ed.major();
-  c.m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
-  c.m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "受拉构件竖向拉边构造配筋", "%d", 0);
-  c.m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 0);
-  c.m_vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "受拉构件竖向拉边构造配筋", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 0);
   const int tens = ed.tension(c.N);
   const float A = c.AreaI();
   float& As_x = c.As_x;
@@ -70,7 +70,7 @@ void FdcDriver(C& c, const FdcDriverEdition<C>& ed, const Flag& flag) {
     COLI_T("　  x方向受拉边: A`sx~=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~=%.0fmm^2~", As_x, rLa, A, rLa * A,
            rLa * A);
     As_x = rLa * A;
-    c.m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", capLa, "%d", 1);
+    c.vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", capLa, "%d", 1);
   } else {
     COLI_T(laMin ? "　  x方向受拉边: A`sx~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~"
                  : "　  x方向单边: A`sx~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~",
@@ -88,7 +88,7 @@ void FdcDriver(C& c, const FdcDriverEdition<C>& ed, const Flag& flag) {
                          : "　  x方向受压边: A`sx~'=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`sx~'=%.0fmm^2~",
            As_x1, rYa, A, rYa * A, rYa * A);
     As_x1 = rYa * A;
-    c.m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", capYa, "%d", 1);
+    c.vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", capYa, "%d", 1);
   } else {
     COLI_T(nearInTension ? "　  x方向另一受拉边: A`sx~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~"
                          : "　  x方向受压边: A`sx~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~",
@@ -109,9 +109,9 @@ void FdcDriver(C& c, const FdcDriverEdition<C>& ed, const Flag& flag) {
     const float half = rAll * A / 2;
     As_x = std::max(As_x, half);
     As_x1 = std::max(As_x1, half);
-    c.m_vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
-    c.m_vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", capYa, "%d", 0);
-    c.m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", capLa, "%d", 0);
+    c.vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
+    c.vsWan.SetVar("Zhu.Wan.bGouZaoYa_Y", capYa, "%d", 0);
+    c.vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", capLa, "%d", 0);
   } else {
     COLI_T("　  全截面: A`s~=A`sx~+A`sx~'=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", T, rAll3, A, rAll3 * A);
   }
@@ -119,7 +119,7 @@ void FdcDriver(C& c, const FdcDriverEdition<C>& ed, const Flag& flag) {
   if (A * c.rho_max < T) {
     flag(2, "全部纵筋超筋：Us=%.3f%% > Us_max=%.3f%%\n", 100 * T / A, 100 * c.rho_max);
     COLI_T("　  A`s~=%.0fmm^2~ > ρ`max~×A=%.2f×%.2f=%.0fmm^2~, \x01" "06超筋!", T, c.rho_max, A, c.rho_max * A);
-    c.m_vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 1);
+    c.vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 1);
   }
 }
 

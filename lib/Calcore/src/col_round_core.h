@@ -189,7 +189,7 @@ void EvenBars(C& c, const RoundEdition<C>& e, float r, float l0, float M_, float
     if (!ok) unsettled(N, Nu);
     *As = A_s;
   }
-  c.m_vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
 }
 
 }  // namespace colround

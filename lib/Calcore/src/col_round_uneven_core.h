@@ -22,7 +22,7 @@ void UnevenBars(C& c, float alpha1, colsetup::MsgSetter<C> setMsg) {
   if (!(c.l0 > 0)) return;  // load case refused by set_value (no length)
   c.Ini_CJCX();
   c.Mx = std::fabs(c.Mx);
-  c.m_vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
   const float r = c.b, D = 2 * r, h0 = D - c.as, A = kPi * r * r;
   const float t = c.m_fLaJinJiaoBi, k = c.m_fYaLaJinBi;
 
@@ -77,7 +77,7 @@ void UnevenBars(C& c, float alpha1, colsetup::MsgSetter<C> setMsg) {
   if (rhoMin * A > c.As_x) {
     colsetup::Message(c, setMsg, 3, "拉纵筋构造配筋:  Us=%.3f%%   <   Us_min=%.3f%%\n", As / A * 100, rhoMin * 100);
     c.As_x = rhoMin * A;
-    c.m_vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "全部受拉构造配筋", "%d", 1);
+    c.vsWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "全部受拉构造配筋", "%d", 1);
   }
 }
 

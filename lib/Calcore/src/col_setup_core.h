@@ -74,9 +74,9 @@ void FactorLoadCase(C& c, float Mx_, float Vx_, float My_, float Vy_, float N_, 
   c.n = 0;
   c.As_all = c.As_x = c.As_y = c.Asv_x = c.Asv_y = 0;
   c.Ini_CJCX();
-  c.m_vsWan.SetVar("Zhu.Wan.rou_min_all", "全截面最小配筋率", "%.5f", c.rho_min);
-  c.m_vsWan.SetVar("Zhu.Wan.rou_min_ya", "受压边最小配筋率", "%.5f", c.rho_min_side);
-  c.m_vsWan.SetVar("Zhu.Wan.rou_min_la", "受拉边最小配筋率", "%.5f", tensionSide(c.N) ? laN : c.rho_min_t);
+  c.vsWan.SetVar("Zhu.Wan.rou_min_all", "全截面最小配筋率", "%.5f", c.rho_min);
+  c.vsWan.SetVar("Zhu.Wan.rou_min_ya", "受压边最小配筋率", "%.5f", c.rho_min_side);
+  c.vsWan.SetVar("Zhu.Wan.rou_min_la", "受拉边最小配筋率", "%.5f", tensionSide(c.N) ? laN : c.rho_min_t);
 }
 
 // The least volumetric stirrup ratio of seismic grade row 1..3 (0.4 % for
@@ -278,16 +278,16 @@ void AxialRatio(C& c, const RatioEdition<C>& ed) {
   // Only a ratio actually judged is reported as satisfied or exceeded (the
   // flag is set by the seismic judgement above alone).
   if (c.flags[0]) {
-    c.m_vsWan.SetVar("Zhu.Wan.bChaoZYB", "轴压比是否超限", "%d", 1);
-    c.m_vsWan.SetVar("Zhu.Wan.RTF.ZhouYaBi", "轴压比是否超限", "　\x01" "06轴压比=N/(A*fc)=%.*f > 轴压比限值=%.2f 超限!",
+    c.vsWan.SetVar("Zhu.Wan.bChaoZYB", "轴压比是否超限", "%d", 1);
+    c.vsWan.SetVar("Zhu.Wan.RTF.ZhouYaBi", "轴压比是否超限", "　\x01" "06轴压比=N/(A*fc)=%.*f > 轴压比限值=%.2f 超限!",
                      d, mu, mu_max);
   } else if (ed.judged && c.iSeisGrade != 0) {
-    c.m_vsWan.SetVar("Zhu.Wan.bChaoZYB", "轴压比是否超限", "%d", 0);
-    c.m_vsWan.SetVar("Zhu.Wan.RTF.ZhouYaBi", "轴压比是否超限", "轴压比=N/(A*fc)=%.*f < 轴压比限值=%.2f 满足。", d, mu,
+    c.vsWan.SetVar("Zhu.Wan.bChaoZYB", "轴压比是否超限", "%d", 0);
+    c.vsWan.SetVar("Zhu.Wan.RTF.ZhouYaBi", "轴压比是否超限", "轴压比=N/(A*fc)=%.*f < 轴压比限值=%.2f 满足。", d, mu,
                      mu_max);
   } else {
-    c.m_vsWan.SetVar("Zhu.Wan.bChaoZYB", "轴压比是否超限", "%d", 0);
-    c.m_vsWan.SetVar("Zhu.Wan.RTF.ZhouYaBi", "轴压比是否超限", "轴压比=N/(A*fc)=%.*f", d, mu);
+    c.vsWan.SetVar("Zhu.Wan.bChaoZYB", "轴压比是否超限", "%d", 0);
+    c.vsWan.SetVar("Zhu.Wan.RTF.ZhouYaBi", "轴压比是否超限", "轴压比=N/(A*fc)=%.*f", d, mu);
   }
 }
 

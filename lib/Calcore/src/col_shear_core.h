@@ -332,10 +332,10 @@ void OneDirection(C& c, const ShearEdition& ed, float b_, float h_, float V_, fl
     if (!bSeismic) {
       if (kind == kO) {
         const std::string f = mark + "V`c~%s=%.2fkN " + rel + " %.2fβ`c~f`c~bh`0~=%.2fkN " + tail;
-        c.m_vsJianNiu.SetVar(name.c_str(), cap, f.c_str(), comb, V1 / 1000, cb * g, limit / 1000);
+        c.vsJian.SetVar(name.c_str(), cap, f.c_str(), comb, V1 / 1000, cb * g, limit / 1000);
       } else {
         const std::string f = mark + Member("V`x~", kind) + "=%.2fkN " + rel + " %.2fβ`c~f`c~bh`0~=%.2fkN " + tail;
-        c.m_vsJianNiu.SetVar(name.c_str(), cap, f.c_str(), V1 / 1000, cb * g, limit / 1000);
+        c.vsJian.SetVar(name.c_str(), cap, f.c_str(), V1 / 1000, cb * g, limit / 1000);
       }
       const std::string F = Member("V`x", kind) + "=%.2f*kN " + rel +
                             " %.2f*greek(b)`c*f`c*b*h`0=%.2f**%.2f**%.1f**%.0f**%.0f=%.2f*kN";
@@ -343,11 +343,11 @@ void OneDirection(C& c, const ShearEdition& ed, float b_, float h_, float V_, fl
     } else {
       if (kind == kO) {
         const std::string f = mark + "λ=%.2f, V`c~%s=%.2fkN " + rel + " %.2fβ`c~f`c~bh`0~/γ`RE~=%.2fkN " + tail;
-        c.m_vsJianNiu.SetVar(name.c_str(), cap, f.c_str(), lam, comb, V1 / 1000, beta, limit / 1000);
+        c.vsJian.SetVar(name.c_str(), cap, f.c_str(), lam, comb, V1 / 1000, beta, limit / 1000);
       } else {
         const std::string f =
             mark + "λ=%.2f, " + Member("V`x~", kind) + "=%.2fkN " + rel + " %.2fβ`c~f`c~bh`0~/γ`RE~=%.2fkN " + tail;
-        c.m_vsJianNiu.SetVar(name.c_str(), cap, f.c_str(), lam, V1 / 1000, beta, limit / 1000);
+        c.vsJian.SetVar(name.c_str(), cap, f.c_str(), lam, V1 / 1000, beta, limit / 1000);
       }
       const std::string F = Member("V`x", kind) + "=%.2f*kN " + rel +
                             " (%.2f*greek(b)`c*f`c*b*h`0)/greek(g)`RE=(%.2f**%.2f**%.1f**%.0f**%.0f)/%.2f=%.2f*kN";
@@ -383,13 +383,13 @@ void OneDirection(C& c, const ShearEdition& ed, float b_, float h_, float V_, fl
     const float A = *Asv;
     if (!bSeismic) {
       if (kind == kX)
-        c.m_vsJianNiu.SetVar(avName, avCap, "Asvx/s=(V-(1.75/(λ+1)*ft*h*b`0~+0.07*N))/(fyv*b`0~)=%.0fmm^2~/m%s", A * 1000,
+        c.vsJian.SetVar(avName, avCap, "Asvx/s=(V-(1.75/(λ+1)*ft*h*b`0~+0.07*N))/(fyv*b`0~)=%.0fmm^2~/m%s", A * 1000,
                              note);
       else if (kind == kY)
-        c.m_vsJianNiu.SetVar(avName, avCap, "Asvy/s=(V-(1.75/(λ+1)*ft*b*h`0~+0.07*N))/(fyv*h`0~)=%.0fmm^2~/m%s", A * 1000,
+        c.vsJian.SetVar(avName, avCap, "Asvy/s=(V-(1.75/(λ+1)*ft*b*h`0~+0.07*N))/(fyv*h`0~)=%.0fmm^2~/m%s", A * 1000,
                              note);
       else
-        c.m_vsJianNiu.SetVar(
+        c.vsJian.SetVar(
             avName, avCap,
             "Asv/s=(V-(1.75/(λ+1)*ft*b*h`0~+0.07*N))/(fyv*h`0~)=%.0fmm^2~/m，[b=1.76r=%.0f，h`0~=1.6r=%.0f%s]", A * 1000,
             b_, h0, note);
@@ -398,13 +398,13 @@ void OneDirection(C& c, const ShearEdition& ed, float b_, float h_, float V_, fl
                         V, 1.75, lam, 1.0, ft, b_, h0, 0.07, Nf / 1000, fyv, h0, A);
     } else {
       if (kind == kX)
-        c.m_vsJianNiu.SetVar(avName, avCap,
+        c.vsJian.SetVar(avName, avCap,
                              "Asvx/s=(V*γ`RE~-(1.05/(λ+1)*ft*h*b`0~+0.056*N))/(fyv*b`0~)=%.0fmm^2~/m%s", A * 1000, note);
       else if (kind == kY)
-        c.m_vsJianNiu.SetVar(avName, avCap,
+        c.vsJian.SetVar(avName, avCap,
                              "Asvy/s=(V*γ`RE~-(1.05/(λ+1)*ft*b*h`0~+0.056*N))/(fyv*h`0~)=%.0fmm^2~/m%s", A * 1000, note);
       else
-        c.m_vsJianNiu.SetVar(
+        c.vsJian.SetVar(
             avName, avCap,
             "Asv/s=(V*γ`RE~-(1.05/(λ+1)*ft*b*h`0~+0.056*N))/(fyv*h`0~)=%.0fmm^2~/m，[b=1.76r=%.0f，h`0~=1.6r=%.0f%s]",
             A * 1000, b_, h0, note);
@@ -475,32 +475,32 @@ void OneDirection(C& c, const ShearEdition& ed, float b_, float h_, float V_, fl
     const std::string roundB = std::string("[b=") + (inscribed ? ed.tensionRoundB : "1.76") + "r=%.0f";
     if (Amin_t + 0.0001f > As) {
       if (kind == kX)
-        c.m_vsJianNiu.SetVar(avName, avCap, "Asvx/s=0.36*ft*h/fyv=%.0fmm^2~/m", As * 1000);
+        c.vsJian.SetVar(avName, avCap, "Asvx/s=0.36*ft*h/fyv=%.0fmm^2~/m", As * 1000);
       else if (kind == kY)
-        c.m_vsJianNiu.SetVar(avName, avCap, "Asvy/s=0.36*ft*b/fyv=%.0fmm^2~/m", As * 1000);
+        c.vsJian.SetVar(avName, avCap, "Asvy/s=0.36*ft*b/fyv=%.0fmm^2~/m", As * 1000);
       else
-        c.m_vsJianNiu.SetVar(avName, avCap, ("Asv/s=0.36*ft*b/fyv=%.0fmm^2~/m，" + roundB + "]").c_str(), As * 1000, b_);
+        c.vsJian.SetVar(avName, avCap, ("Asv/s=0.36*ft*b/fyv=%.0fmm^2~/m，" + roundB + "]").c_str(), As * 1000, b_);
     } else if (!neg) {
       if (kind == kX)
-        c.m_vsJianNiu.SetVar(avName, avCap, "Asvx/s=(V%s-(%s/(λ+1)*ft*h*b`0~-0.2*N))/(fyv*b`0~)=%.0fmm^2~/m", mark, coef,
+        c.vsJian.SetVar(avName, avCap, "Asvx/s=(V%s-(%s/(λ+1)*ft*h*b`0~-0.2*N))/(fyv*b`0~)=%.0fmm^2~/m", mark, coef,
                              As * 1000);
       else if (kind == kY)
-        c.m_vsJianNiu.SetVar(avName, avCap, "Asvy=(V%s-(%s/(λ+1)*ft*b*h`0~-0.2*N))/(fyv*h`0~)=%.0fmm^2~/m", mark, coef,
+        c.vsJian.SetVar(avName, avCap, "Asvy=(V%s-(%s/(λ+1)*ft*b*h`0~-0.2*N))/(fyv*h`0~)=%.0fmm^2~/m", mark, coef,
                              As * 1000);
       else
-        c.m_vsJianNiu.SetVar(
+        c.vsJian.SetVar(
             avName, avCap,
             ("Asv/s=(V%s-(%s/(λ+1)*ft*b*h`0~-0.2*N))/(fyv*h`0~)=%.0fmm^2~/m，" + roundB + "，h`0~=%.0f]").c_str(), mark,
             coef, As * 1000, b_, h0);
     } else {
       if (kind == kX)
-        c.m_vsJianNiu.SetVar(avName, avCap, "%s/(λ+1)*ft*h*b`0~-0.2*N < 0, Asvx/s=V%s/(fyv*b`0~)=%.0fmm^2~/m", coef, mark,
+        c.vsJian.SetVar(avName, avCap, "%s/(λ+1)*ft*h*b`0~-0.2*N < 0, Asvx/s=V%s/(fyv*b`0~)=%.0fmm^2~/m", coef, mark,
                              As * 1000);
       else if (kind == kY)
-        c.m_vsJianNiu.SetVar(avName, avCap, "%s/(λ+1)*ft*b*h`0~-0.2*N < 0, Asvy=V%s/(fyv*h`0~)=%.0fmm^2~/m", coef, mark,
+        c.vsJian.SetVar(avName, avCap, "%s/(λ+1)*ft*b*h`0~-0.2*N < 0, Asvy=V%s/(fyv*h`0~)=%.0fmm^2~/m", coef, mark,
                              As * 1000);
       else
-        c.m_vsJianNiu.SetVar(
+        c.vsJian.SetVar(
             avName, avCap,
             ("%s/(λ+1)*ft*b*h`0~-0.2*N < 0, Asv/s=V%s/(fyv*h`0~)=%.0fmm^2~/m，" + roundB + "，h`0~=%.0f]").c_str(), coef,
             mark, As * 1000, b_, h0);
@@ -510,8 +510,8 @@ void OneDirection(C& c, const ShearEdition& ed, float b_, float h_, float V_, fl
   G_vsNewJss.NewJSS(rec);
   Minimum(c, ed, b_, h_, kind, label, zero, Asv, governs);
   if (governs) c.flags[3] = 1;
-  c.m_vsJianNiu.SetVar("Zhu.Jian.bChaoJM", "抗剪截面是否不足", "%d", c.flags[1] ? 1 : 0);
-  c.m_vsJianNiu.SetVar((std::string("Zhu.Jian.bGouZao") + Suffix(kind)).c_str(), "抗剪箍筋构造配筋", "%d", governs);
+  c.vsJian.SetVar("Zhu.Jian.bChaoJM", "抗剪截面是否不足", "%d", c.flags[1] ? 1 : 0);
+  c.vsJian.SetVar((std::string("Zhu.Jian.bGouZao") + Suffix(kind)).c_str(), "抗剪箍筋构造配筋", "%d", governs);
 }
 
 // Rectangular section with shear in both directions: the section limits of
@@ -547,9 +547,9 @@ void BothDirections(C& c, const ShearEdition& ed, float a, float bRatio) {
   auto summary = [&](const char* name, const char* head, const char* rest, float V0, float lim) {
     const std::string f = std::string(head) + (ed.biaxialFactorPrinted ? "%.2f" : "0.25") + rest;
     if (ed.biaxialFactorPrinted)
-      c.m_vsJianNiu.SetVar(name, "柱截面尺寸是否不足", f.c_str(), V0 / 1000, fac, suffix, lim / 1000);
+      c.vsJian.SetVar(name, "柱截面尺寸是否不足", f.c_str(), V0 / 1000, fac, suffix, lim / 1000);
     else
-      c.m_vsJianNiu.SetVar(name, "柱截面尺寸是否不足", f.c_str(), V0 / 1000, suffix, lim / 1000);
+      c.vsJian.SetVar(name, "柱截面尺寸是否不足", f.c_str(), V0 / 1000, suffix, lim / 1000);
   };
   G_vsNewJss.AddVar("JIAN", kT, "　  (%d)截面验算, 根据《混凝土规范》式%s: ", k++,
                     bSeismic ? ed.seismicBiaxialSectionClause : ed.biaxialSectionClause);
@@ -667,16 +667,16 @@ void BothDirections(C& c, const ShearEdition& ed, float a, float bRatio) {
     const float A = b * h;
     if (Asv_x > Asv_y) {
       Flag(c, 3, "y向箍筋加密区构造配筋:   Av(b1+h1)/(A*s)=%.3f%%\n", Asv_y * (b1 + h1) / A * 100);
-      c.m_vsJianNiu.SetVar("Zhu.Jian.bGouZao_Y", "抗剪箍筋构造配筋", "%d", 1);
+      c.vsJian.SetVar("Zhu.Jian.bGouZao_Y", "抗剪箍筋构造配筋", "%d", 1);
       G_vsNewJss.AddVar("JIAN", kT, "　  根据《混凝土规范》%s, 经试算, y向箍筋构造配筋即可满足要求: ", capClause);
     } else if (Asv_x < Asv_y) {
       Flag(c, 3, "x向箍筋加密区构造配筋:   Av(b1+h1)/(A*s)=%.3f%%\n", Asv_x * (b1 + h1) / A * 100);
-      c.m_vsJianNiu.SetVar("Zhu.Jian.bGouZao_X", "抗剪箍筋构造配筋", "%d", 1);
+      c.vsJian.SetVar("Zhu.Jian.bGouZao_X", "抗剪箍筋构造配筋", "%d", 1);
       G_vsNewJss.AddVar("JIAN", kT, "　  根据《混凝土规范》%s, 经试算, x向箍筋构造配筋即可满足要求: ", capClause);
     } else {
       Flag(c, 3, "箍筋加密区构造配筋:   Av(b1+h1)/(A*s)=%.3f%%\n", Asv_x * (b1 + h1) / A * 100);
-      c.m_vsJianNiu.SetVar("Zhu.Jian.bGouZao_X", "抗剪箍筋构造配筋", "%d", 1);
-      c.m_vsJianNiu.SetVar("Zhu.Jian.bGouZao_Y", "抗剪箍筋构造配筋", "%d", 1);
+      c.vsJian.SetVar("Zhu.Jian.bGouZao_X", "抗剪箍筋构造配筋", "%d", 1);
+      c.vsJian.SetVar("Zhu.Jian.bGouZao_Y", "抗剪箍筋构造配筋", "%d", 1);
       G_vsNewJss.AddVar("JIAN", kT, "　  根据《混凝土规范》%s, 经试算, x向和y向箍筋构造配筋即可满足要求: ", capClause);
     }
     G_vsNewJss.AddVar("JIAN", kF,
@@ -687,8 +687,8 @@ void BothDirections(C& c, const ShearEdition& ed, float a, float bRatio) {
     G_vsNewJss.AddVar("JIAN", kF, "A`svx/s=%.2f**%.3f=%.3f*mm^2*str(/mm)", a / bRatio, Asv_y, Asv_x);
     G_vsNewJss.AddVar("JIAN", kT, "　  此时: ");
   } else {
-    c.m_vsJianNiu.SetVar("Zhu.Jian.bGouZao_X", "抗剪箍筋构造配筋", "%d", 0);
-    c.m_vsJianNiu.SetVar("Zhu.Jian.bGouZao_Y", "抗剪箍筋构造配筋", "%d", 0);
+    c.vsJian.SetVar("Zhu.Jian.bGouZao_X", "抗剪箍筋构造配筋", "%d", 0);
+    c.vsJian.SetVar("Zhu.Jian.bGouZao_Y", "抗剪箍筋构造配筋", "%d", 0);
     G_vsNewJss.AddVar("JIAN", kT, "%s", "");
     G_vsNewJss.AddVar("JIAN", kT, "　  根据《混凝土规范》%s, 经试算取: ", capClause);
     G_vsNewJss.AddVar("JIAN", kF, "A`svx/s=%.3f*mm^2*str(/mm)", Asv_x);
@@ -723,7 +723,7 @@ void BothDirections(C& c, const ShearEdition& ed, float a, float bRatio) {
                     "V`y=%.2f*kN%sV`uy/(sqr(1+(V`uy/(V`ux*tan(greek(q))))^2))=%.0f/(sqr(%.0f+(%.0f/(%.0f**%.3f))^2))=%.2f*kN",
                     aVy / 1000, okY ? "<" : ">", Vuy, 1.0, Vuy, Vux, tanT, Vyu / 1000);
   G_vsNewJss.AddVar("JIAN", kT, okY ? "　  y方向受剪承载力满足要求!" : "　  \x01" "06y方向受剪承载力不满足要求!");
-  c.m_vsJianNiu.SetVar("Zhu.Jian.bChaoJM", "抗剪截面是否不足", "%d", c.flags[1] ? 1 : 0);
+  c.vsJian.SetVar("Zhu.Jian.bChaoJM", "抗剪截面是否不足", "%d", c.flags[1] ? 1 : 0);
 }
 
 }  // namespace colshear

@@ -138,14 +138,14 @@ void DetailingMinimums(C& c, const TwistCode& e, float A, int bRound) {
 template <class C>
 void Ast0Variable(C& c, int bRound) {
   if (c.m_fAstl < 0.0001f)
-    c.m_vsWan.SetVar("Zhu.Niu.RTF.Ast0", "全部受扭纵筋", "%s", "---");
+    c.vsWan.SetVar("Zhu.Niu.RTF.Ast0", "全部受扭纵筋", "%s", "---");
   else if (!bRound)
-    c.m_vsWan.SetVar("Zhu.Niu.RTF.Ast0", "全部受扭纵筋",
+    c.vsWan.SetVar("Zhu.Niu.RTF.Ast0", "全部受扭纵筋",
                      c.flags[4] ? "全部受扭纵筋按构造配筋Ast0=%.0fmm^2~，按边长比例分配到各边。"
                                 : "全部受扭纵筋Ast0=%.0fmm^2~，按边长比例分配到各边。",
                      c.m_fAstl);
   else
-    c.m_vsWan.SetVar("Zhu.Niu.RTF.Ast0", "全部受扭纵筋",
+    c.vsWan.SetVar("Zhu.Niu.RTF.Ast0", "全部受扭纵筋",
                      c.flags[4] ? "全部受扭纵筋按构造配筋Ast0=%.0fmm^2~。[b=1.76r=%.0f，h`0~=1.6r=%.0f]"
                                 : "全部受扭纵筋Ast0=%.0fmm^2~。[b=1.76r=%.0f，h`0~=1.6r=%.0f]",
                      c.m_fAstl, 1.76f * c.b, 1.6f * c.b);
@@ -198,7 +198,7 @@ void ShouNiu(C& c, const TwistCode& e) {
                       V, b0, h0, T, 0.8, Wt, tau, fac, fac, betaC, fc, limit);
     G_vsNewJss.AddVar(kNiu, kT, "　  \x01" "06截面尺寸不满足抗扭要求!");
     // The shear designs wrote their own verdict; the section as a whole fails.
-    c.m_vsJianNiu.SetVar("Zhu.Jian.bChaoJM", "抗剪截面是否不足", "%d", 1);
+    c.vsJian.SetVar("Zhu.Jian.bChaoJM", "抗剪截面是否不足", "%d", 1);
   } else {
     G_vsNewJss.AddVar(kNiu, kF,
                       "V/(b`0*h`0)+T/(0.8*W`t)=%.0f/(%.0f**%.0f)+%.0f/(%.1f**%.0f)=%.3f*str(N/mm)^2<%.2f*greek(b)`c*f`c="

@@ -26,7 +26,7 @@ void PJ_COLUMN_OLD::Dan_ZhouLaYa(float b_, float h_, float l0_, float N_, float*
   if (N_ > 0) {
     const float fy1 = std::min(fy, 310.0f);
     A_s = N_ / fy1;
-    m_vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=N/fy=%.0fmm^2~", A_s);
+    vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=N/fy=%.0fmm^2~", A_s);
   } else {
     N_ = std::fabs(N_);
     float A, lam, fai = 1.0f;
@@ -44,20 +44,20 @@ void PJ_COLUMN_OLD::Dan_ZhouLaYa(float b_, float h_, float l0_, float N_, float*
     }
     if (lam > limit) {
       tell_error(0, "长细比超出范围!");
-      m_vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 1);
+      vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 1);
       if (fai < 0) fai = 0.0001f;
     } else {
-      m_vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
+      vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
     }
     A_s = (N_ / fai - fc * A) / fy;
-    m_vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积",
+    vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积",
                    "As=(N/`greek(φ)~-f`c~A)/f`y~'=%.0fmm^2~", A_s);
     if (A_s / A > 0.03f) {
       A_s = (N_ / fai - fc * A) / (fy - fc);
-      m_vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积",
+      this->vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积",
                      "As=(N/`greek(φ)~-f`c~A)/(f`y~'-f`c~)=%.0fmm^2~", A_s);
     }
-    m_vsWan.SetVar("Zhu.Wan.Fai", "轴压稳定系数", "%.2f", fai);
+    this->vsWan.SetVar("Zhu.Wan.Fai", "轴压稳定系数", "%.2f", fai);
   }
   *As = std::max(A_s, 0.0f);
 }

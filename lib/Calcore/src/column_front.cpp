@@ -73,10 +73,10 @@ PJ_COLUMN_OLD* PJ_COLUMN::Active() {
 }
 
 void PJ_COLUMN::CopyCommon(PJ_COLUMN_OLD* p) {
-  m_vsWan = p->m_vsWan;
-  m_vsJianNiu = p->m_vsJianNiu;
-  m_bAlwaysCal = p->m_bAlwaysCal;
-  m_bMinPJ = p->m_bMinPJ;
+  m_vsWan = p->vsWan;
+  m_vsJianNiu = p->vsJian;
+  m_bAlwaysCal = p->bCalAlways;
+  m_bMinPJ = p->bMinPJ;
   bSeismic = p->bSeismic;
   Mx = p->Mx;
   Vx = p->Vx;

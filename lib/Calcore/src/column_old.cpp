@@ -68,8 +68,8 @@ void PJ_COLUMN_OLD::Out_GZPJ(FILE* f) {
 
 void PJ_COLUMN_OLD::StoreIniArguments(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_,
                                       int bCalAlways, int bMinPJ) {
-  m_bAlwaysCal = bCalAlways;
-  m_bMinPJ = bMinPJ;
+  this->bCalAlways = bCalAlways;
+  this->bMinPJ = bMinPJ;
   as = static_cast<float>(as_);
   if (as <= 0) {
     tell_error(201, "配筋计算时 as 错 !");
@@ -124,7 +124,7 @@ void PJ_COLUMN_OLD::Re_Ini() {
 }
 
 void PJ_COLUMN_OLD::default_min_PJ() {
-  if (!m_bMinPJ) {
+  if (!bMinPJ) {
     rho_min = rho_min_axial = rho_min_side = rho_min_t = rho_v_min = 0;
     return;
   }

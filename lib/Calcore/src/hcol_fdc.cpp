@@ -13,7 +13,7 @@ namespace hcol {
 void Dan_PianLaYa_FDC(PJ_COLUMN_OLD& c, int edition, float b, float h, float l0, float M, float N, float* As,
                       float* AsC) {
   const bool e08 = edition == 2008;
-  CVarStore& vs = c.m_vsWan;
+  CVarStore& vs = c.vsWan;
   const char* capType = "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压";
   const char* capRtf = "拉压类型大小偏心";
   const float as = c.as, fc = c.fc, fy = c.fy, xib = c.xib;
@@ -125,7 +125,7 @@ void FaceFlags(CVarStore& vs, int v) {
 void PianLaYa_FDC(PJ_COLUMN_OLD& c, int edition, int AllToX, float& AsC_x, float& AsC_y) {
   if (!(c.l0 > 0)) return;  // load case refused by set_value (no length)
   const bool e08 = edition == 2008;
-  CVarStore& vs = c.m_vsWan;
+  CVarStore& vs = c.vsWan;
   c.Ini_CJCX();
   c.As_x = c.As_y = AsC_x = AsC_y = 0;
   FaceFlags(vs, 0);

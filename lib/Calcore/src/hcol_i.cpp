@@ -82,7 +82,7 @@ void ZhouYaBiI(PJ_COLUMN_OLD& c, int edition, float rho_v_factor, const ISection
                      : "轴压比超:        N/(A*fc)=%.4f   >   最大轴压比=%.4f\n",
                  c.n, c.n_max);
   const char* cap = "轴压比是否超限";
-  CVarStore& vs = c.m_vsWan;
+  CVarStore& vs = c.vsWan;
   if (c.iSeisGrade == 0) {
     vs.SetVar("Zhu.Wan.bChaoZYB", cap, "%d", 0);
     vs.SetVar("Zhu.Wan.RTF.ZhouYaBi", cap, e08 ? "轴压比=KN/(A*fc)=%.2f" : "轴压比=γ`d~N/(A*fc)=%.2f", c.n);
@@ -102,7 +102,7 @@ void ZhouYaBiI(PJ_COLUMN_OLD& c, int edition, float rho_v_factor, const ISection
 
 void ZhouLaYaI(PJ_COLUMN_OLD& c, int edition, float b, float h, float l0, float N, float* As, const ISection& f) {
   const bool e08 = edition == 2008;
-  CVarStore& vs = c.m_vsWan;
+  CVarStore& vs = c.vsWan;
   const char* cap = "轴心受力全截面配筋面积";
   float A_s;
   if (N >= 0) {
@@ -138,7 +138,7 @@ void ZhouLaYaI(PJ_COLUMN_OLD& c, int edition, float b, float h, float l0, float 
 int PianLaYaI(PJ_COLUMN_OLD& c, int edition, float b, float h, float l0, float M, float N, float* As,
               const ISection& f) {
   const bool e08 = edition == 2008;
-  CVarStore& vs = c.m_vsWan;
+  CVarStore& vs = c.vsWan;
   const char* capType = "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压";
   const char* capRtf = "拉压类型大小偏心";
   const float as = c.as, fc = c.fc, fy = c.fy, xib = c.xib;
@@ -266,7 +266,7 @@ int PianLaYaI(PJ_COLUMN_OLD& c, int edition, float b, float h, float l0, float M
 // follow are only the axial and minimum ones.
 void DesignI(PJ_COLUMN_OLD& c, int edition, const ISection& f) {
   if (!(c.l0 > 0)) return;  // load case refused by set_value (no length)
-  CVarStore& vs = c.m_vsWan;
+  CVarStore& vs = c.vsWan;
   c.Ini_CJCX();
   const float b = c.b, h = c.h, l0 = c.l0;
   const float h0 = h - c.as;

@@ -13,7 +13,7 @@ using hcol::ISection;
 void DanIFdc(PJ_COLUMN_OLD& c, int edition, float b, float h, float l0, float M, float N, float* AsOut,
              float* AsCOut, const ISection& f) {
   const bool e08 = edition == 2008;
-  CVarStore& vs = c.m_vsWan;
+  CVarStore& vs = c.vsWan;
   const char* capType = "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压";
   const char* capRtf = "拉压类型大小偏心";
   const float as = c.as, fc = c.fc, fy = c.fy;
@@ -211,7 +211,7 @@ void DanIFdc(PJ_COLUMN_OLD& c, int edition, float b, float h, float l0, float M,
 
 void DesignIFdc(PJ_COLUMN_OLD& c, int edition, float& AsC_x, const ISection& f) {
   if (!(c.l0 > 0)) return;  // load case refused by set_value (no length)
-  CVarStore& vs = c.m_vsWan;
+  CVarStore& vs = c.vsWan;
   c.Ini_CJCX();
   const float b = c.b, h = c.h, l0 = c.l0;
   const float h0 = h - c.as;

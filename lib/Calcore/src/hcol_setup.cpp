@@ -70,7 +70,7 @@ void DefaultMax(PJ_COLUMN_OLD& c) {
     case 3: c.n_max = 0.9f; break;
     default: c.n_max = 0.95f; break;
   }
-  c.m_vsWan.SetVar("Zhu.Wan.rou_max_all", "全截面最大配筋率", "%.2f", c.rho_max);
+  c.vsWan.SetVar("Zhu.Wan.rou_max_all", "全截面最大配筋率", "%.2f", c.rho_max);
 }
 
 int StoreValues(PJ_COLUMN_OLD& c, float factor, float Mx, float Vx, float My, float Vy, float N, float b, float h,
@@ -129,9 +129,9 @@ void FinishSetValue(PJ_COLUMN_OLD& c) {
   c.n = 0;
   c.As_all = c.As_x = c.As_y = c.Asv_x = c.Asv_y = 0;
   c.Ini_CJCX();
-  c.m_vsWan.SetVar("Zhu.Wan.rou_min_all", "全截面最小配筋率", "%.5f", c.rho_min);
-  c.m_vsWan.SetVar("Zhu.Wan.rou_min_ya", "受压边最小配筋率", "%.5f", c.rho_min_side);
-  c.m_vsWan.SetVar("Zhu.Wan.rou_min_la", "受拉边最小配筋率", "%.5f", c.rho_min_t);
+  c.vsWan.SetVar("Zhu.Wan.rou_min_all", "全截面最小配筋率", "%.5f", c.rho_min);
+  c.vsWan.SetVar("Zhu.Wan.rou_min_ya", "受压边最小配筋率", "%.5f", c.rho_min_side);
+  c.vsWan.SetVar("Zhu.Wan.rou_min_la", "受拉边最小配筋率", "%.5f", c.rho_min_t);
 }
 
 void ZhouYaBi(PJ_COLUMN_OLD& c, int edition, float rho_v_factor) {
@@ -178,17 +178,17 @@ void ZhouYaBi(PJ_COLUMN_OLD& c, int edition, float rho_v_factor) {
 
   const char* cap = "轴压比是否超限";
   if (c.iSeisGrade == 0) {
-    c.m_vsWan.SetVar("Zhu.Wan.bChaoZYB", cap, "%d", 0);
-    c.m_vsWan.SetVar("Zhu.Wan.RTF.ZhouYaBi", cap, e08 ? "轴压比=KN/(fc*A)=%.2f" : "轴压比=γ`d~N/(A*fc)=%.2f", c.n);
+    c.vsWan.SetVar("Zhu.Wan.bChaoZYB", cap, "%d", 0);
+    c.vsWan.SetVar("Zhu.Wan.RTF.ZhouYaBi", cap, e08 ? "轴压比=KN/(fc*A)=%.2f" : "轴压比=γ`d~N/(A*fc)=%.2f", c.n);
   } else if (c.flags[0]) {
-    c.m_vsWan.SetVar("Zhu.Wan.bChaoZYB", cap, "%d", 1);
-    c.m_vsWan.SetVar("Zhu.Wan.RTF.ZhouYaBi", cap,
+    c.vsWan.SetVar("Zhu.Wan.bChaoZYB", cap, "%d", 1);
+    c.vsWan.SetVar("Zhu.Wan.RTF.ZhouYaBi", cap,
                      e08 ? "　\x01" "06" "轴压比=KN/(fc*A)=%.2f > 轴压比限值=%.2f 超限!"
                          : "　\x01" "06" "轴压比=γ`d~N/(A*fc)=%.2f > 轴压比限值=%.2f 超限!",
                      c.n, c.n_max);
   } else {
-    c.m_vsWan.SetVar("Zhu.Wan.bChaoZYB", cap, "%d", 0);
-    c.m_vsWan.SetVar("Zhu.Wan.RTF.ZhouYaBi", cap,
+    c.vsWan.SetVar("Zhu.Wan.bChaoZYB", cap, "%d", 0);
+    c.vsWan.SetVar("Zhu.Wan.RTF.ZhouYaBi", cap,
                      e08 ? "轴压比=KN/(fc*A)=%.2f < 轴压比限值=%.2f 满足。"
                          : "轴压比=γ`d~N/(A*fc)=%.2f < 轴压比限值=%.2f 满足。",
                      c.n, c.n_max);
@@ -209,8 +209,8 @@ PJ_COLUMN_SG::~PJ_COLUMN_SG() = default;
 
 void PJ_COLUMN_SG::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int bCalAlways,
                        int bMinPJ) {
-  m_bAlwaysCal = bCalAlways;
-  m_bMinPJ = bMinPJ;
+  this->bCalAlways = bCalAlways;
+  this->bMinPJ = bMinPJ;
   hcol::Ini(*this, 96, iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_);
   PJ_COLUMN_SG::Re_Ini();
 }
@@ -223,7 +223,7 @@ void PJ_COLUMN_SG::Re_Ini() {
 }
 
 void PJ_COLUMN_SG::default_min_PJ() {
-  if (!m_bMinPJ) {
+  if (!bMinPJ) {
     rho_min = rho_v_min = rho_min_axial = rho_min_side = rho_min_t = 0;
     return;
   }
@@ -266,7 +266,7 @@ void PJ_COLUMN_SG2008::Re_Ini() {
 }
 
 void PJ_COLUMN_SG2008::default_min_PJ() {
-  if (!m_bMinPJ) {
+  if (!bMinPJ) {
     rho_min = rho_v_min = rho_min_axial = rho_min_side = rho_min_t = 0;
     return;
   }

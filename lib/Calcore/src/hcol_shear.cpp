@@ -32,7 +32,7 @@ void SetVarS(CVarStore& vs, const char* name, const char* cap, const char* fmt, 
 void Dan_LaYaJian(PJ_COLUMN_OLD& c, int edition, float factor, float w, float d, float H, float V, float N,
                   float* Asv, const char* dir) {
   const bool e08 = edition == 2008;
-  CVarStore& vs = c.m_vsJianNiu;
+  CVarStore& vs = c.vsJian;
   const int which = (dir && strcmp(dir, "X向") == 0) ? 0 : ((dir && strcmp(dir, "Y向") == 0) ? 1 : 2);
   if (!dir) dir = "";
   static const char* const kJieMian[3] = {"Zhu.Jian.RTF.JieMian_X", "Zhu.Jian.RTF.JieMian_Y",

@@ -17,7 +17,7 @@ float TensionCap(int edition) { return edition == 2008 ? 300.0f : 310.0f; }
 
 void Dan_PianLaYa(PJ_COLUMN_OLD& c, int edition, float b, float h, float l0, float M, float N, float* As) {
   const bool e08 = edition == 2008;
-  CVarStore& vs = c.m_vsWan;
+  CVarStore& vs = c.vsWan;
   const char* capType = "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压";
   const char* capRtf = "拉压类型大小偏心";
   const float as = c.as;
@@ -123,7 +123,7 @@ void Round_PianLaYa(PJ_COLUMN_OLD& c, int edition, float r, float l0, float M, f
     if (r - c.as >= e0 && fy > cap) fy = cap;
     A_s = 4 * N * es / fy / (h0s - c.as);
   }
-  c.m_vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
+  c.vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
   *As = A_s;
 }
 
@@ -159,7 +159,7 @@ void PJ_COLUMN_SG2008::Dan_ZhouLaYa(float b_, float h_, float l0_, float N_, flo
   if (N_ > 0) {
     const float fy1 = fy > 299.99f ? 300.0f : fy;
     A_s = N_ / fy1;
-    m_vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=N/fy=%.0fmm^2~", A_s);
+    vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=N/fy=%.0fmm^2~", A_s);
   } else {
     N_ = std::fabs(N_);
     float A, lam, phi = 1.0f, limit;
@@ -181,20 +181,20 @@ void PJ_COLUMN_SG2008::Dan_ZhouLaYa(float b_, float h_, float l0_, float N_, flo
     if (lam > start) phi = liner_inter(lams, kPhi, 22, lam);
     if (lam > limit) {
       tell_error(0, "长细比超出范围!");
-      m_vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 1);
+      vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 1);
       if (phi < 0) phi = 0.0001f;
     } else {
-      m_vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
+      vsWan.SetVar("Zhu.Wan.bChaoChangXiBi", "是否超长细比", "%d", 0);
     }
     // The texts show the code's 0.9, which this edition's computation does
     // not apply; the book says what is computed.
     A_s = (N_ / phi - fc * A) / fy;
-    m_vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=(N/φ-fc*A)/fy=%.0fmm^2~", A_s);
+    vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=(N/φ-fc*A)/fy=%.0fmm^2~", A_s);
     if (A_s / A > 0.03f) {
       A_s = (N_ / phi - fc * A) / (fy - fc);
-      m_vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=(N/φ-fc*A)/(fy-fc)=%.0fmm^2~", A_s);
+      this->vsWan.SetVar("Zhu.Wan.RTF.AsAll", "轴心受力全截面配筋面积", "As=(N/φ-fc*A)/(fy-fc)=%.0fmm^2~", A_s);
     }
-    m_vsWan.SetVar("Zhu.Wan.Fai", "轴压稳定系数", "%.2f", phi);
+    this->vsWan.SetVar("Zhu.Wan.Fai", "轴压稳定系数", "%.2f", phi);
   }
   *As = std::max(A_s, 0.0f);
 }

@@ -105,7 +105,7 @@ void Dan_PianYa_Nu(PJ_COLUMN_OLD& c, float b, float h, float l0, float M, float 
 
 void Shuang_PianLaYa(PJ_COLUMN_OLD& c, int edition, float* corner, int* cornerDia, bool sidesNet) {
   const bool e08 = edition == 2008;
-  CVarStore& vs = c.m_vsWan;
+  CVarStore& vs = c.vsWan;
   c.Ini_CJCX();
   const float b = c.b, h = c.h, l0 = c.l0, N = c.N;
   const float h0 = h - c.as, b0 = b - c.as;
@@ -184,7 +184,7 @@ void NudgeForces(PJ_COLUMN_OLD& c) {
 // Minimum and maximum rules after the biaxial design; corner is the area
 // deducted per corner bar (0 in the 1996 edition).
 void Limits(PJ_COLUMN_OLD& c, float corner) {
-  CVarStore& vs = c.m_vsWan;
+  CVarStore& vs = c.vsWan;
   const float b = c.b, h = c.h;
   const float h0 = h - c.as, b0 = b - c.as;
   const float rs = c.rho_min_side;
@@ -244,7 +244,7 @@ void PJ_COLUMN_SPY_SG::Shuang_PianLaYa() { hcol::Shuang_PianLaYa(*this, 96, null
 void PJ_COLUMN_SPY_SG::PianLaYa() {
   if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
-  hcol::StartFlags(m_vsWan);
+  hcol::StartFlags(vsWan);
   hcol::NudgeForces(*this);
   Shuang_PianLaYa();
   hcol::Limits(*this, 0);
@@ -268,7 +268,7 @@ void PJ_COLUMN_SPY_SG2008::Shuang_PianLaYa() {
 void PJ_COLUMN_SPY_SG2008::PianLaYa() {
   if (!(l0 > 0)) return;  // load case refused by set_value (no length)
   Ini_CJCX();
-  hcol::StartFlags(m_vsWan);
+  hcol::StartFlags(vsWan);
   hcol::NudgeForces(*this);
   Shuang_PianLaYa();
   hcol::Limits(*this, AsCorner);

@@ -166,7 +166,7 @@ int DesignSpyFdc(PJ_COLUMN_OLD& c, bool e08, float* corner, int* cornerDia, bool
   c.As_y = std::max(c.As_y, 0.0f);
   AsC_x = std::max(AsC_x, 0.0f);
   AsC_y = std::max(AsC_y, 0.0f);
-  CVarStore& vs = c.m_vsWan;
+  CVarStore& vs = c.vsWan;
   vs.SetVar("Zhu.Wan.LaYaType", "拉压类型:轴拉压;大偏拉压;小偏拉压;双偏拉压", "%s", N >= 0 ? "双偏拉" : "双偏压");
   vs.SetVar("Zhu.Wan.RTF.LaYaType", "拉压类型大小偏心", "%s", N >= 0 ? "双向偏心受拉" : "双向偏心受压");
   return ok;
@@ -178,7 +178,7 @@ int DesignSpyFdc(PJ_COLUMN_OLD& c, bool e08, float* corner, int* cornerDia, bool
 // would pass for a design. The flag is the bending one (2): callers read flag 1
 // as a shear section too small.
 void LimitsSpyFdc(PJ_COLUMN_OLD& c, bool e08, int designed, float corner, float& AsC_x, float& AsC_y) {
-  CVarStore& vs = c.m_vsWan;
+  CVarStore& vs = c.vsWan;
   const float b = c.b, h = c.h;
   const float rs = c.rho_min_side;
   // 2008 refers every ratio to b*(h - as); 1996 the faces to their own
@@ -250,7 +250,7 @@ void LimitsSpyFdc(PJ_COLUMN_OLD& c, bool e08, int designed, float corner, float&
 
 void StartSpyFdc(PJ_COLUMN_OLD& c) {
   c.Ini_CJCX();
-  CVarStore& vs = c.m_vsWan;
+  CVarStore& vs = c.vsWan;
   vs.SetVar("Zhu.Wan.bGouZaoYa_Y", "竖向压边构造配筋", "%d", 0);
   vs.SetVar("Zhu.Wan.bGouZaoYa_X", "水平向压边构造配筋", "%d", 0);
   vs.SetVar("Zhu.Wan.bGouZaoLa_Y", "竖向拉边构造配筋", "%d", 0);

@@ -28,7 +28,7 @@ void Redistribute(PJ_COLUMN_OLD& c, float T, float A1, float lambda) {
 void MaxCheck(PJ_COLUMN_OLD& c, float A, float T) {
   if (A * c.rho_max < T) {
     SetMsg(c, 2, "全部纵筋超筋:      Us=%.3f%%   >   Us_max=%.3f%%\n", T / A * 100, c.rho_max * 100);
-    c.m_vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 1);
+    c.vsWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 1);
   }
 }
 
@@ -37,7 +37,7 @@ void MaxCheck(PJ_COLUMN_OLD& c, float A, float T) {
 void PianLaYa(PJ_COLUMN_OLD& c, int edition) {
   if (!(c.l0 > 0)) return;  // load case refused by set_value (no length)
   const bool e08 = edition == 2008;
-  CVarStore& vs = c.m_vsWan;
+  CVarStore& vs = c.vsWan;
   c.Ini_CJCX();
   vs.SetVar("Zhu.Wan.bGouZaoYa_Y", "竖向压边构造配筋", "%d", 0);
   vs.SetVar("Zhu.Wan.bGouZaoYa_X", "水平向压边构造配筋", "%d", 0);

@@ -106,6 +106,23 @@ int CLiangJMJiSuan::Design(FrontEnd& fe, BEAM_TYPE type, CLiangJMResult& res, bo
   return DesignSetUp(fe, res, flanged, tfh, cfh);
 }
 
+// The beam front ends keep their own copies of the stores; an edition object
+// used directly (the load-capacity check) carries them in its base.
+template <class FrontEnd>
+CVarStore& BendStore(FrontEnd& fe) {
+  if constexpr (std::is_base_of_v<PJ_BASE, FrontEnd>)
+    return fe.vsWan;
+  else
+    return fe.m_vsWan;
+}
+template <class FrontEnd>
+CVarStore& ShearStore(FrontEnd& fe) {
+  if constexpr (std::is_base_of_v<PJ_BASE, FrontEnd>)
+    return fe.vsJian;
+  else
+    return fe.m_vsJianNiu;
+}
+
 template <class FrontEnd>
 int CLiangJMJiSuan::DesignSetUp(FrontEnd& fe, CLiangJMResult& res, bool flanged, float tfh, float cfh) {
   const CLiangJMData& d = *m_pData;
@@ -150,8 +167,8 @@ int CLiangJMJiSuan::DesignSetUp(FrontEnd& fe, CLiangJMResult& res, bool flanged,
     if (std::fabs(d.m_fT) > 0.00001f) {
       fe.Sheer();
       const float avShear = fe.m_fAv;
-      const CString avText = fe.m_vsJianNiu.GetValue("JianNiu.RTF.Av");
-      const CString rouText = fe.m_vsJianNiu.GetValue("JianNiu.rou_min");
+      const CString avText = ShearStore(fe).GetValue("JianNiu.RTF.Av");
+      const CString rouText = ShearStore(fe).GetValue("JianNiu.rou_min");
       fe.Sheer_Twist();
       float asvTwist = fe.m_fAsv;
       if constexpr (std::is_same_v<FrontEnd, PJ_BEAM_I>) {
@@ -164,24 +181,24 @@ int CLiangJMJiSuan::DesignSetUp(FrontEnd& fe, CLiangJMResult& res, bool flanged,
       }
       if (asvTwist < avShear) {
         asvTwist = avShear;
-        const float avt = static_cast<float>(atof(fe.m_vsJianNiu.GetValue(flanged ? "JianNiu.Avt2" : "JianNiu.Avt")));
-        const float av = static_cast<float>(atof(fe.m_vsJianNiu.GetValue("JianNiu.Av")));
+        const float avt = static_cast<float>(atof(ShearStore(fe).GetValue(flanged ? "JianNiu.Avt2" : "JianNiu.Avt")));
+        const float av = static_cast<float>(atof(ShearStore(fe).GetValue("JianNiu.Av")));
         CString text;
         text.Format(flanged ? "%s (2*Avt2+Av)/s=%.2fmm^2~/m" : "%s (2*Avt+Av)/s=%.2fmm^2~/m", avText.GetString(),
                     2 * avt + av);
-        const CString asvText = fe.m_vsJianNiu.GetValue("JianNiu.RTF.Asv");
-        fe.m_vsJianNiu.SetVar("JianNiu.RTF.Asv", "腹板抗剪扭箍筋", "%s ；按纯剪计算的箍筋 %s。", asvText.GetString(),
+        const CString asvText = ShearStore(fe).GetValue("JianNiu.RTF.Asv");
+        ShearStore(fe).SetVar("JianNiu.RTF.Asv", "腹板抗剪扭箍筋", "%s ；按纯剪计算的箍筋 %s。", asvText.GetString(),
                               text.GetString());
-        fe.m_vsJianNiu.SetVar("JianNiu.rou_min", "抗剪箍筋最小配筋率", "%s", rouText.GetString());
+        ShearStore(fe).SetVar("JianNiu.rou_min", "抗剪箍筋最小配筋率", "%s", rouText.GetString());
       }
       // The book tells how the shear and the torsion stirrups were combined
       // once torsion took part; the flanged report carries that in its web
       // results instead.
       if (!flanged) {
-        const CString type = fe.m_vsJianNiu.GetValue("JianNiu.strType");
+        const CString type = ShearStore(fe).GetValue("JianNiu.strType");
         if (type == "JN" || type == "N")
           G_vsNewJss.AddVar("JIANNIU", "InsertText", "　(%d)箍筋合并:%s", g_nJssItem++,
-                            fe.m_vsJianNiu.GetValue("JianNiu.RTF.Asv").GetString());
+                            ShearStore(fe).GetValue("JianNiu.RTF.Asv").GetString());
       }
       Asv = asvTwist * 1000;
       Avt *= 1000;
@@ -241,8 +258,8 @@ int CLiangJMJiSuan::DesignSetUp(FrontEnd& fe, CLiangJMResult& res, bool flanged,
   res.m_bYaoGouZao = 0;
   res.m_fasXia = d.m_fAsXia;
   res.m_fasShang = d.m_fAsShang;
-  res.m_vsWan = fe.m_vsWan;
-  res.m_vsJianNiu = fe.m_vsJianNiu;
+  res.m_vsWan = BendStore(fe);
+  res.m_vsJianNiu = ShearStore(fe);
   return ret;
 }
 

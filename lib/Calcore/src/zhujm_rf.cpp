@@ -111,7 +111,7 @@ int CZhuJMJiSuan_RF::CalColumn(COLUMN_TYPE type, CZhuJMResult& r) {
   }
   r.m_fAsAll = r.m_fAsShang + r.m_fAsXia + r.m_fAsZuo + r.m_fAsYou;
   Shear(o, d, r);
-  r.m_vsWan = o.m_vsWan;
-  r.m_vsJian = o.m_vsJianNiu;
+  r.m_vsWan = o.vsWan;
+  r.m_vsJian = o.vsJian;
   return over ? -10 : 1;
 }

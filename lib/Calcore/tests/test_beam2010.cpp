@@ -183,16 +183,16 @@ TEST_F(Beam2010Test, BendingBookAndVariables) {
   EXPECT_TRUE(BookHas("WAN", "单筋不够!须配双筋!"));
   EXPECT_FALSE(BookHas("WAN", "求受拉钢筋面积As"));
   EXPECT_FALSE(BookHas("WAN_PJLV", "配筋率验算"));
-  EXPECT_EQ(o.m_vsWan["Wan.bChaoJM"].str(), "1");
-  EXPECT_EQ(o.m_vsWan["Wan.RTF.Ksai"].str(), "ξ=x/h`0~=0.518 = ξ`b~=0.518");
+  EXPECT_EQ(o.vsWan["Wan.bChaoJM"].str(), "1");
+  EXPECT_EQ(o.vsWan["Wan.RTF.Ksai"].str(), "ξ=x/h`0~=0.518 = ξ`b~=0.518");
   EXPECT_NE(std::string(o.m_szMsg[0]).find("单筋不够"), std::string::npos);
 
   G_vsNewJss.ClearEx();
   o.set_value(150e6f, 0, 0, 250, 500, 1, 1.2f, 0);
   o.Bent_DJ();
   EXPECT_TRUE(BookHas("WAN_PJLV", "配筋率满足要求"));
-  EXPECT_EQ(o.m_vsWan["Wan.Ksai"].str(), "0.223");
-  EXPECT_EQ(o.m_vsWan["Wan.bGouZaoYa"].str(), "1");
+  EXPECT_EQ(o.vsWan["Wan.Ksai"].str(), "0.223");
+  EXPECT_EQ(o.vsWan["Wan.bGouZaoYa"].str(), "1");
 }
 
 // A stored set of report variables keeps the order they were first given:
@@ -208,7 +208,7 @@ TEST_F(Beam2010Test, DoubleReinforcementFlagsInTheirOrder) {
   Setup(tee);
   tee.set_value(300e6f, 0, 0, 250, 500, 250, 0, 600, 100, 1, 1.2f, 0);
   tee.Bent_SJ();
-  for (const CVarStore* vs : {&rect.m_vsWan, &tee.m_vsWan})
+  for (const CVarStore* vs : {&rect.vsWan, &tee.vsWan})
     for (size_t k = 1; k < std::size(order); ++k)
       EXPECT_LT(vs->Find(order[k - 1]), vs->Find(order[k])) << order[k - 1] << " before " << order[k];
 }
@@ -400,7 +400,7 @@ TEST_F(Beam2010Test, SlabShearBeyondConcreteIsFlagged) {
   o.set_value(0, 200e3f, 0, 1000, 200, 1, 1.2f, 0);
   o.Sheer();
   EXPECT_TRUE(o.if_CJCX());
-  EXPECT_NE(o.m_vsJianNiu["JianNiu.RTF.Av"].str().find("不满足"), std::string::npos);
+  EXPECT_NE(o.vsJian["JianNiu.RTF.Av"].str().find("不满足"), std::string::npos);
 }
 
 TEST_F(Beam2010Test, ShearWithTorsionCases) {
@@ -429,7 +429,7 @@ TEST_F(Beam2010Test, ShearWithTorsionCases) {
     Setup(o);
     o.set_value(0, r.V, r.T, 250, 500, 1, 1.2f, 0);
     o.Sheer_Twist();
-    EXPECT_EQ(o.m_vsJianNiu["JianNiu.strType"].str(), r.type) << r.what;
+    EXPECT_EQ(o.vsJian["JianNiu.strType"].str(), r.type) << r.what;
     Near3(o.m_fAst1, r.Avt, r.what);
     Near3(o.m_fAst, r.Ast, r.what);
     Near3(o.Asv, r.Asv, r.what);
@@ -476,7 +476,7 @@ TEST_F(Beam2010Test, FlangedBendingCases) {
     o.Bent_DJ();
     EXPECT_EQ(o.nYaQu, r.yaqu) << r.what;
     Near3(o.m_fAs, r.As, r.what);
-    EXPECT_EQ(o.m_vsWan["Wan.Area"].str(), "125000") << r.what;
+    EXPECT_EQ(o.vsWan["Wan.Area"].str(), "125000") << r.what;
   }
 }
 
@@ -603,18 +603,18 @@ TEST_F(Beam2010Test, FlangedShearWithTorsion) {
   Setup(o);
   o.set_value(0, 200e3f, 20e6f, 200, 800, 400, 150, 600, 120, 1, 1.2f, 0);
   o.Sheer_Twist();
-  Near3(std::stof(o.m_vsJianNiu["JianNiu.Wt1"].str()), 2.25e6, "Wt1");
-  Near3(std::stof(o.m_vsJianNiu["JianNiu.Wt2"].str()), 200.0 * 200 * (2400 - 200) / 6, "Wtw");
-  Near3(std::stof(o.m_vsJianNiu["JianNiu.Wt3"].str()), 2.88e6, "Wt3");
+  Near3(std::stof(o.vsJian["JianNiu.Wt1"].str()), 2.25e6, "Wt1");
+  Near3(std::stof(o.vsJian["JianNiu.Wt2"].str()), 200.0 * 200 * (2400 - 200) / 6, "Wtw");
+  Near3(std::stof(o.vsJian["JianNiu.Wt3"].str()), 2.88e6, "Wt3");
   EXPECT_GT(o.Avt2, 0);
   EXPECT_NEAR(o.m_fAst, o.Ast1 + o.Ast2 + o.Ast3, 1e-3);
   // The method is chosen, and stated, on the whole section's Wt = 19.80e6:
   // V/(b h0) + T/Wt = 1.316 + 1.010, V above 0.35 ft b h0 = 76.08 kN.
-  EXPECT_EQ(o.m_vsJianNiu["JianNiu.RTF.PanDuan"].str(),
+  EXPECT_EQ(o.vsJian["JianNiu.RTF.PanDuan"].str(),
             "V/(bh`0~)+T/W`t~=2.33(N/mm^2~) > 0.7f`t~=1.00(N/mm^2~) 且 V=200.00kN > 0.35f`t~bh`0~=76.08kN");
-  EXPECT_EQ(o.m_vsJianNiu["JianNiu.strType"].str(), "JN");
+  EXPECT_EQ(o.vsJian["JianNiu.strType"].str(), "JN");
   // The torsion-bar summaries keep their own formats in the store.
-  EXPECT_EQ(o.m_vsJianNiu.GetFormat("JianNiu.RTF.Ast2").str(),
+  EXPECT_EQ(o.vsJian.GetFormat("JianNiu.RTF.Ast2").str(),
             o.bGouZaoNiu[1] ? "Ast2=%.2fmm^2~  ρ`tl~=%.2f%% < ρ`tlmin~=%.2f%% 按构造配筋Ast2=%.0fmm^2~"
                             : "Ast2=%.2fmm^2~  ρ`tlmin~=%.2f%% < ρ`tl~=%.2f%%");
 
@@ -633,7 +633,7 @@ TEST_F(Beam2010Test, FlangedShearWithTorsion) {
   Setup(m);
   m.set_value(0, 200e3f, 1e5f, 200, 800, 400, 150, 600, 120, 1, 1.2f, 0);
   m.Sheer_Twist();
-  EXPECT_EQ(m.m_vsJianNiu["JianNiu.RTF.PanDuan"].str(), "T=0.10kN.m < 0.175f`t~W`t~=4.95kN.m  按纯剪计算");
+  EXPECT_EQ(m.vsJian["JianNiu.RTF.PanDuan"].str(), "T=0.10kN.m < 0.175f`t~W`t~=4.95kN.m  按纯剪计算");
   EXPECT_TRUE(m.m_bMsg[2] && m.m_bMsg[4]);
   for (int f : m.bGouZaoNiu) EXPECT_EQ(f, 1);
   EXPECT_FLOAT_EQ(m.m_fAst, 0);

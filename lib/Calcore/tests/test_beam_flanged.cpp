@@ -308,13 +308,13 @@ TEST(FlangedTorsion, AWebAloneMatchesTheRectangularDesign) {
   SetUp2002(o, 25, 2, 35, 35);
   o.set_value(0, 100e3f, 15e6f, 250, 500, 250, 0, 250, 0, 1, 1.2f, 0);
   o.Sheer_Twist();
-  ExpectSig3(13.02e6, std::stod(o.m_vsJianNiu["JianNiu.Wt"].GetString()), "Wt");
+  ExpectSig3(13.02e6, std::stod(o.vsJian["JianNiu.Wt"].GetString()), "Wt");
   ExpectSig3(0.371, o.Avt2, "Ast1/s");
   ExpectSig3(405, o.Ast2, "Astl");
   ExpectSig3(0.396, o.Asv, "Asv/s");
   EXPECT_EQ(o.Avt1, 0);
   EXPECT_EQ(o.Avt3, 0);
-  EXPECT_STREQ(o.m_vsJianNiu["JianNiu.strType"].GetString(), "JN");
+  EXPECT_STREQ(o.vsJian["JianNiu.strType"].GetString(), "JN");
   EXPECT_FLOAT_EQ(o.m_fAst, o.Ast1 + o.Ast2 + o.Ast3);
 }
 
@@ -348,7 +348,7 @@ TEST(FlangedTorsion, FlangesShareTheTorqueAndKeepTheirEffectiveWidths) {
     PJ_BEAM_I_2002 o;
     SetUp2002(o, 30, 2, 35, 35);
     ExpectEffectiveWidthsKept(o, 2002);
-    EXPECT_DOUBLE_EQ(std::stod(o.m_vsJianNiu["JianNiu.Wt3"].GetString()), 3.0e6);
+    EXPECT_DOUBLE_EQ(std::stod(o.vsJian["JianNiu.Wt3"].GetString()), 3.0e6);
   }
   // A bending design after the torsion design works on the narrowed flange.
   PJ_BEAM_I_2002 o, narrow;
@@ -375,7 +375,7 @@ TEST(FlangedTorsion, NegligibleTorsionFlagsDetailingIn2002Only) {
       SetUp2002(o2002, 30, 2, 35, 35);
       o2002.set_value(0, 50e3f, 0.5e6f, 250, 600, 250, 0, 600, 100, 1, 1.0f, 0);
       o2002.Sheer_Twist();
-      EXPECT_STREQ(o2002.m_vsJianNiu["JianNiu.strType"].GetString(), "J");
+      EXPECT_STREQ(o2002.vsJian["JianNiu.strType"].GetString(), "J");
     } else {
       o1989.Ini(30, 2, 1, 0, 35, 35, BEAM_ORDINARY);
       o1989.set_value(0, 50e3f, 0.5e6f, 250, 600, 250, 0, 600, 100, 1, 1.0f, 0);
@@ -392,7 +392,7 @@ TEST(FlangedTorsion, NegligibleTorsionFlagsDetailingIn2002Only) {
       EXPECT_TRUE(o.if_GZPJ());
       // The absent lower flange shows a ratio of 0, not a quotient of zeros.
       for (const char* name : {"JianNiu.RTF.Avt1", "JianNiu.RTF.Ast1", "JianNiu.RTF.Ast3", "JianNiu.RTF.Avt3"})
-        EXPECT_EQ(std::string(o2002.m_vsJianNiu[name].GetString()).find("nan"), std::string::npos) << name;
+        EXPECT_EQ(std::string(o2002.vsJian[name].GetString()).find("nan"), std::string::npos) << name;
     } else {
       EXPECT_FALSE(o.if_GZPJ()) << edition;
     }
@@ -481,9 +481,9 @@ TEST(FlangedMessages, ACopyIsIndependentOfItsSource) {
   PJ_BEAM_I_2002 copy(o);
   EXPECT_EQ(copy.if_GZPJ(), o.if_GZPJ());
   EXPECT_EQ(Written(copy, &PJ_BASE::Out_GZPJ), Written(o, &PJ_BASE::Out_GZPJ));
-  EXPECT_EQ(copy.m_vsJianNiu["JianNiu.strType"], o.m_vsJianNiu["JianNiu.strType"]);
-  copy.m_vsJianNiu.SetVar("JianNiu.strType", "", "%s", "changed");
-  EXPECT_STRNE(o.m_vsJianNiu["JianNiu.strType"].GetString(), "changed");
+  EXPECT_EQ(copy.vsJian["JianNiu.strType"], o.vsJian["JianNiu.strType"]);
+  copy.vsJian.SetVar("JianNiu.strType", "", "%s", "changed");
+  EXPECT_STRNE(o.vsJian["JianNiu.strType"].GetString(), "changed");
 }
 
 }  // namespace

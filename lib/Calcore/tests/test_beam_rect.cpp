@@ -79,15 +79,15 @@ TEST_F(BeamTest, FreshObjectsReportNothing) {
     EXPECT_EQ(Written(*o, &PJ_BASE::Out_Message), "");
     for (const char* name : {"Wan.bChaoJinShang", "Wan.bChaoJinXia", "Wan.bGouZaoShang", "Wan.bGouZaoXia",
                              "Wan.RTF.AsShang", "Wan.RTF.AsXia"}) {
-      EXPECT_TRUE(o->m_vsWan.HasVar(name)) << name;
-      EXPECT_EQ(o->m_vsWan[name], "") << name;
+      EXPECT_TRUE(o->vsWan.HasVar(name)) << name;
+      EXPECT_EQ(o->vsWan[name], "") << name;
     }
-    EXPECT_EQ(o->m_bAlwaysCal, 1);
-    EXPECT_EQ(o->m_bMinPJ, 1);
+    EXPECT_EQ(o->bCalAlways, 1);
+    EXPECT_EQ(o->bMinPJ, 1);
   }
   EXPECT_FLOAT_EQ(beam89.m_fRouWarn, 0.025f);
-  EXPECT_TRUE(beam02.m_vsJianNiu.HasVar("JianNiu.RTF.PanDuan"));
-  EXPECT_EQ(beam02.m_vsJianNiu.GetTiShi("JianNiu.RTF.Asv"), "抗剪扭箍筋");
+  EXPECT_TRUE(beam02.vsJian.HasVar("JianNiu.RTF.PanDuan"));
+  EXPECT_EQ(beam02.vsJian.GetTiShi("JianNiu.RTF.Asv"), "抗剪扭箍筋");
 }
 
 TEST_F(BeamTest, MessagesGoOverLimitFirstAndOnlyWhenFlagged) {
@@ -229,7 +229,7 @@ TEST_F(BeamTest, Set_up1989RatioLimits) {
   beam.set_value(1e8, 1e5, 0, 200, 500, 1, 0.3f, 1);
   EXPECT_FLOAT_EQ(beam.m_fZeta, 0.6f);
 
-  beam.m_bMinPJ = 0;
+  beam.bMinPJ = 0;
   beam.Re_Ini();
   EXPECT_EQ(beam.m_fRouMinYa + beam.m_fRouMinEnd + beam.m_fRouMinSpan + beam.m_fRouSvMin, 0);
   EXPECT_FLOAT_EQ(beam.m_fRouWarn, 0.025f);
@@ -437,21 +437,21 @@ TEST_F(BeamTest, ReportVariables2002) {
   beam.Ini(25, 2, 1, 0, 35, 35, BEAM_ORDINARY, 1, 1);
   beam.set_value(150e6f, 0, 0, 250, 500, 1, 1, 0);
   beam.Bent_DJ();
-  EXPECT_EQ(beam.m_vsWan["Wan.Ksai"], "0.269");  // 0.269499 in single precision
-  EXPECT_EQ(beam.m_vsWan["Wan.Ksaib"], "0.550");
-  EXPECT_EQ(beam.m_vsWan["Wan.x"], "125");
-  EXPECT_EQ(beam.m_vsWan["Wan.bGouZaoYa"], "1");
-  EXPECT_EQ(beam.m_vsWan["Wan.rou_min"], "0.0020");
-  EXPECT_EQ(beam.m_vsWan["Wan.RTF.As"],
+  EXPECT_EQ(beam.vsWan["Wan.Ksai"], "0.269");  // 0.269499 in single precision
+  EXPECT_EQ(beam.vsWan["Wan.Ksaib"], "0.550");
+  EXPECT_EQ(beam.vsWan["Wan.x"], "125");
+  EXPECT_EQ(beam.vsWan["Wan.bGouZaoYa"], "1");
+  EXPECT_EQ(beam.vsWan["Wan.rou_min"], "0.0020");
+  EXPECT_EQ(beam.vsWan["Wan.RTF.As"],
             "As=ξa`1~f`c~bh`0~/f`y~=1243mm^2~  ρ`min~=0.20% < ρ=0.99% < ρ`max~=2.18%");
-  EXPECT_EQ(beam.m_vsWan["Wan.RTF.Ksai"], "ξ=x/h`0~=0.269 < ξ`b~=0.550");
-  EXPECT_EQ(beam.m_vsWan.GetTiShi("Wan.RTF.AsMinBentZ"), "跨中受拉纵筋最小配筋率");
+  EXPECT_EQ(beam.vsWan["Wan.RTF.Ksai"], "ξ=x/h`0~=0.269 < ξ`b~=0.550");
+  EXPECT_EQ(beam.vsWan.GetTiShi("Wan.RTF.AsMinBentZ"), "跨中受拉纵筋最小配筋率");
 
   beam.set_value(0, 100e3f, 15e6f, 250, 500, 1, 1.2f, 0);
   beam.Sheer_Twist();
-  EXPECT_EQ(beam.m_vsJianNiu["JianNiu.strType"], "JN");
-  EXPECT_EQ(beam.m_vsJianNiu["JianNiu.Wt"], "13020833.000");
-  EXPECT_EQ(beam.m_vsJianNiu["JianNiu.Ast"], "405");
+  EXPECT_EQ(beam.vsJian["JianNiu.strType"], "JN");
+  EXPECT_EQ(beam.vsJian["JianNiu.Wt"], "13020833.000");
+  EXPECT_EQ(beam.vsJian["JianNiu.Ast"], "405");
 }
 
 TEST_F(BeamTest, OverLimitsAndMinimums2002) {
@@ -464,7 +464,7 @@ TEST_F(BeamTest, OverLimitsAndMinimums2002) {
   beam.Bent_DJ();
   EXPECT_EQ(beam.m_bMsg[2], 1);
   Near3(beam.m_fAs, 0.002 * 250 * 500, "minimum As");
-  EXPECT_EQ(beam.m_vsWan["Wan.RTF.As"].str().rfind("As=ξa`1~f`c~bh`0~/f`y~=0mm^2~  ρ=0.00% < ρ`min~=0.20%", 0), 0u);
+  EXPECT_EQ(beam.vsWan["Wan.RTF.As"].str().rfind("As=ξa`1~f`c~bh`0~/f`y~=0mm^2~  ρ=0.00% < ρ`min~=0.20%", 0), 0u);
 
   // Just above alpha_sb with tension bars only (alpha_s 0.404 > 0.399).
   beam.set_value(260e6f, 0, 0, 250, 500, 1, 1, 0);
@@ -491,8 +491,8 @@ TEST_F(BeamTest, DesignsWithCompressionBarsAtTheirLimits) {
   EXPECT_EQ(beam.m_bMsg[3], 1);
   Near3(beam.m_fAs1, 250, "As' at its minimum");
   Near3(beam.m_fAs, 939.9 + 250, "As with the minimum As'");
-  EXPECT_EQ(beam.m_vsWan["Wan.RTF.As1"].str().rfind("As1=250mm^2~  ρ=0.20% < ρ`min~=0.20% 按构造配筋", 0), 0u);
-  EXPECT_EQ(beam.m_vsWan["Wan.bGouZaoYa"], "1");
+  EXPECT_EQ(beam.vsWan["Wan.RTF.As1"].str().rfind("As1=250mm^2~  ρ=0.20% < ρ`min~=0.20% 按构造配筋", 0), 0u);
+  EXPECT_EQ(beam.vsWan["Wan.bGouZaoYa"], "1");
 
   // Seismic beam ends with more than 2.5 % of tension bars are over-reinforced,
   // not merely heavily reinforced: 2002 on b h, 1989 on b h0.
@@ -528,8 +528,8 @@ TEST_F(BeamTest, CompressionBarsThatHoldTheMomentAloneKeepTheirSum) {
   beam.Bent_SJ();
   Near3(beam.m_fAs1, 250, "As' at its minimum");
   Near3(beam.m_fAs, 250, "As at the tension minimum");
-  EXPECT_EQ(beam.m_vsWan["Wan.RTF.As"].str().rfind("As=250mm^2~  ρ=0.20% < ρ`min~=0.20%", 0), 0u)
-      << beam.m_vsWan["Wan.RTF.As"].str();
+  EXPECT_EQ(beam.vsWan["Wan.RTF.As"].str().rfind("As=250mm^2~  ρ=0.20% < ρ`min~=0.20%", 0), 0u)
+      << beam.vsWan["Wan.RTF.As"].str();
   suite_test::RecordingRtfCalls rtf;
   ASSERT_EQ(G_vsNewJss.WriteJss(&rtf, "WAN"), 1);
   std::string book;
@@ -559,7 +559,7 @@ TEST_F(BeamTest, SlabWithoutStirrups) {
   Near3(beam.m_fVcSlab, 265.3, "slab Vc");
   EXPECT_EQ(beam.m_fAv, 0);
   EXPECT_EQ(beam.if_CJCX(), 0);
-  EXPECT_EQ(beam.m_vsJianNiu["JianNiu.RTF.Av"], "\x01" "02200.00(kN) ≤ 0.7β`h~f`t~bh`0~=265.26(kN) 满足");
+  EXPECT_EQ(beam.vsJian["JianNiu.RTF.Av"], "\x01" "02200.00(kN) ≤ 0.7β`h~f`t~bh`0~=265.26(kN) 满足");
 
   // A shear the concrete cannot carry is an exceeded limit.
   beam.set_value(0, 300e3f, 0, 1000, 300, 1, 1, 0);
@@ -579,15 +579,15 @@ TEST_F(BeamTest, NegligibleTorsionLeavesTorsionToDetailing) {
   beam.Ini(25, 2, 1, 0, 35, 35, BEAM_ORDINARY, 1, 1);
   beam.set_value(0, 100e3f, 1e6f, 250, 500, 1, 1.2f, 0);  // 0.175 ft Wt = 2.89 kN.m
   beam.Sheer_Twist();
-  EXPECT_EQ(beam.m_vsJianNiu["JianNiu.strType"], "J");
+  EXPECT_EQ(beam.vsJian["JianNiu.strType"], "J");
   EXPECT_EQ(beam.m_fAst + beam.m_fAst1 + beam.Asv, 0);
   // Both torsion minimum flags stand, with empty texts: nothing was computed.
   EXPECT_EQ(beam.m_bMsg[3] + beam.m_bMsg[4], 2);
   EXPECT_STREQ(beam.m_szMsg[3], "");
   EXPECT_STREQ(beam.m_szMsg[4], "");
   EXPECT_EQ(beam.if_GZPJ(), 1);
-  EXPECT_EQ(beam.m_vsJianNiu["JianNiu.bGouZao"], "1");
-  EXPECT_EQ(beam.m_vsJianNiu["JianNiu.bGouZaoNiuZJ"], "1");
+  EXPECT_EQ(beam.vsJian["JianNiu.bGouZao"], "1");
+  EXPECT_EQ(beam.vsJian["JianNiu.bGouZaoNiuZJ"], "1");
   // The 1989 edition sets no flag for a negligible torque.
   {
     G_guifan = 89;
@@ -602,7 +602,7 @@ TEST_F(BeamTest, NegligibleTorsionLeavesTorsionToDetailing) {
   // Shear-free torsion: T/(V b) is taken as 2 and the design is pure torsion.
   beam.set_value(0, 0, 15e6f, 250, 500, 1, 1.2f, 0);
   beam.Sheer_Twist();
-  EXPECT_EQ(beam.m_vsJianNiu["JianNiu.strType"], "N");
+  EXPECT_EQ(beam.vsJian["JianNiu.strType"], "N");
   EXPECT_NEAR(beam.m_fRouTlMin, 0.6f * std::sqrt(2.0f) * 1.27f / 300, 1e-7);
   EXPECT_EQ(beam.Asv, 0);
 }
@@ -642,7 +642,7 @@ TEST_F(BeamTest, SeismicBeamEndRatioSearch) {
   G_guifan = 89;
   PJ_BEAM_OLD old;
   old.Ini(20, 2, 1, 1, 35, 35, BEAM_ORDINARY);
-  old.m_bMinPJ = 0;
+  old.bMinPJ = 0;
   old.set_value(100e6f, 0, 0, 250, 500, 0, 1, 0);
   old.Bent_SJ();
   EXPECT_GE(old.m_fAs1, 0.5f * old.m_fAs - 0.01f);
@@ -833,17 +833,17 @@ TEST_F(BeamTest, CheckLimits2002) {
   r.nConcrete = 30;
   check.Ini(&r);
   EXPECT_NEAR(check.m_fRouMinSpan, 0.45f * 1.43f / 300, 1e-7);  // 0.2145 %
-  EXPECT_EQ(check.m_vsWan["Wan.RTF.AsMinBentZ"].str().rfind("ρ`smin~=max{0.002,0.45f`t~/f`y~=0.45×1.43/300=", 0), 0u);
-  EXPECT_EQ(check.m_vsWan.GetTiShi("Wan.RTF.AsMinBentZ"), "跨中受拉纵筋最小配筋率");
+  EXPECT_EQ(check.vsWan["Wan.RTF.AsMinBentZ"].str().rfind("ρ`smin~=max{0.002,0.45f`t~/f`y~=0.45×1.43/300=", 0), 0u);
+  EXPECT_EQ(check.vsWan.GetTiShi("Wan.RTF.AsMinBentZ"), "跨中受拉纵筋最小配筋率");
   EXPECT_FLOAT_EQ(check.m_fRouMax, 0.025f);
   EXPECT_FLOAT_EQ(check.m_fRouMaxEnd, 0.025f);
   EXPECT_NEAR(check.m_fXib, 0.550f, 5e-4);
 
-  check.m_bMinPJ = 0;
-  check.m_vsWan.Clear();
+  check.bMinPJ = 0;
+  check.vsWan.Clear();
   check.Re_Ini();
   EXPECT_EQ(check.m_fRouMinYa + check.m_fRouMinEnd + check.m_fRouMinSpan + check.m_fRouSvMin, 0);
-  EXPECT_EQ(check.m_vsWan.GetCount(), 0);
+  EXPECT_EQ(check.vsWan.GetCount(), 0);
 }
 
 }  // namespace

@@ -165,14 +165,14 @@ TEST_F(HydroBeamTest, BendingLimits) {
   EXPECT_EQ(o.m_bMsg[0], 1);
   EXPECT_EQ(o.m_bMsg[1], 1);
   Near3(o.m_fAs, 0.5443 * 12.5 * 250 * 460 / 310, "As at xi_b");
-  EXPECT_EQ(Var(o.m_vsWan, "Wan.RTF.As"), "　\x01" "06超ξ`b~ 超筋");
-  EXPECT_EQ(Var(o.m_vsWan, "Wan.RTF.Ksai").find("ξ=x/h`0~=0.544 = ξ`b~"), 0u);
+  EXPECT_EQ(Var(o.vsWan, "Wan.RTF.As"), "　\x01" "06超ξ`b~ 超筋");
+  EXPECT_EQ(Var(o.vsWan, "Wan.RTF.Ksai").find("ξ=x/h`0~=0.544 = ξ`b~"), 0u);
   // Little moment: the minimum governs.
   o.set_value(10e6f, 0, 0, 250, 500, 1, 1.0f, 0);
   o.Bent_DJ();
   EXPECT_EQ(o.m_bMsg[2], 1);
   Near3(o.m_fAs, 0.0015 * 250 * 460, "minimum As");
-  EXPECT_NE(Var(o.m_vsWan, "Wan.RTF.As").find("按构造配筋"), std::string::npos);
+  EXPECT_NE(Var(o.vsWan, "Wan.RTF.As").find("按构造配筋"), std::string::npos);
 
   // Double reinforcement at mid-span: As' where alpha_s passes alpha_sb.
   o.set_value(250e6f, 0, 0, 250, 500, 1, 1.0f, 0);
@@ -181,8 +181,8 @@ TEST_F(HydroBeamTest, BendingLimits) {
   const double Mb = 0.39618 * 12.5 * 250 * 460 * 460;
   Near3(o.m_fAs1, (300e6 - Mb) / (425.0 * 310), "As'");
   Near3(o.m_fAs, 0.5443 * 12.5 * 250 * 460 / 310 + o.m_fAs1, "As");
-  EXPECT_EQ(Var(o.m_vsWan, "Wan.Ksai"), "0.544");
-  EXPECT_EQ(Var(o.m_vsWan, "Wan.RTF.Ksai").find("ξ=x/h`0~=0.544 = ξ`b~"), 0u);
+  EXPECT_EQ(Var(o.vsWan, "Wan.Ksai"), "0.544");
+  EXPECT_EQ(Var(o.vsWan, "Wan.RTF.Ksai").find("ξ=x/h`0~=0.544 = ξ`b~"), 0u);
 }
 
 // The As'/As search at a seismic beam end must reach the ratio even when
@@ -227,8 +227,8 @@ TEST_F(HydroBeamTest, CompressionBarsAtTheMinimumAreReportedSo) {
   o.Bent_SJ();
   EXPECT_EQ(o.m_bMsg[3], 1);
   Near3(o.m_fAs1, 0.002 * 250 * 460, "As' at the minimum");
-  EXPECT_NE(Var(o.m_vsWan, "Wan.RTF.As1").find("按构造配筋As1=230"), std::string::npos);
-  EXPECT_NE(Var(o.m_vsWan, "Wan.RTF.Ksai").find("0.85ξ`b~"), std::string::npos);
+  EXPECT_NE(Var(o.vsWan, "Wan.RTF.As1").find("按构造配筋As1=230"), std::string::npos);
+  EXPECT_NE(Var(o.vsWan, "Wan.RTF.Ksai").find("0.85ξ`b~"), std::string::npos);
 }
 
 // x below 2a's: the minimum compression bars do not reach their strength, so
@@ -295,7 +295,7 @@ TEST_F(HydroBeamTest, ShearSectionFactorAndStirrupStrength) {
   o.set_value(0, 150e3f, 0, 100, 540, 1, 1.0f, 0);
   o.Sheer();
   EXPECT_EQ(o.m_bMsg[0], 1);
-  EXPECT_NE(Var(o.m_vsJianNiu, "JianNiu.RTF.JieMian").find("0.225f`c~bh`0~/γ`d~=117.19kN"), std::string::npos);
+  EXPECT_NE(Var(o.vsJian, "JianNiu.RTF.JieMian").find("0.225f`c~bh`0~/γ`d~=117.19kN"), std::string::npos);
   // Grade III stirrups (340) are designed with 310, and the member keeps 340.
   PJ_BEAM_SG a, b;
   a.Ini(25, 2, 2, 0, 40, 35, BEAM_ORDINARY, 1, 1);
@@ -339,8 +339,8 @@ TEST_F(HydroBeamTest, RectangularShearWithTorsion) {
     }
     Near3(o.m_fAst1, c.Avt, what + " Avt");
     Near3(o.m_fAst, c.Ast, what + " Ast");
-    EXPECT_EQ(Var(o.m_vsJianNiu, "JianNiu.strType"), "JN") << what;
-    EXPECT_EQ(Var(o.m_vsJianNiu, "JianNiu.Wt"), "13020833.000") << what;
+    EXPECT_EQ(Var(o.vsJian, "JianNiu.strType"), "JN") << what;
+    EXPECT_EQ(Var(o.vsJian, "JianNiu.Wt"), "13020833.000") << what;
     EXPECT_EQ(o.if_CJCX() + o.if_GZPJ(), 0) << what;
   }
   // Negligible torque: nothing designed, no minimum flags, type "J".
@@ -351,11 +351,11 @@ TEST_F(HydroBeamTest, RectangularShearWithTorsion) {
   o.Sheer_Twist();
   EXPECT_EQ(o.m_fAst + o.m_fAst1 + o.Asv, 0);
   EXPECT_EQ(o.if_GZPJ(), 0);
-  EXPECT_EQ(Var(o.m_vsJianNiu, "JianNiu.strType"), "J");
+  EXPECT_EQ(Var(o.vsJian, "JianNiu.strType"), "J");
   // b 600 x h 300 has the same torsion modulus as 300 x 600.
   o.set_value(0, 100e3f, 20e6f, 600, 300, 1, 1.0f, 0);
   o.Sheer_Twist();
-  EXPECT_EQ(Var(o.m_vsJianNiu, "JianNiu.Wt"), "22500000.000");
+  EXPECT_EQ(Var(o.vsJian, "JianNiu.Wt"), "22500000.000");
 }
 
 // ---------------------------------------------------------------- checks
@@ -536,7 +536,7 @@ TEST_F(HydroBeamTest, FlangedBendingZones) {
   o.Bent_DJ();
   EXPECT_EQ(o.nYaQu, 2);
   Near3(o.m_fAs, 3162.7, "web zone");
-  EXPECT_EQ(Var(o.m_vsWan, "Wan.Area"), "140000");
+  EXPECT_EQ(Var(o.vsWan, "Wan.Area"), "140000");
 
   G_guifan = 2008;
   PJ_BEAM_I_SG2008 t;
@@ -659,7 +659,7 @@ TEST_F(HydroBeamTest, AFlangeOfNoWidthLeavesTheMomentToTheBars) {
   EXPECT_EQ(o.nYaQu, 1);
   Near3(o.m_fAs1, 240e6 / (525.0 * 310), "As'");
   Near3(o.m_fAs, o.m_fAs1, "As");
-  EXPECT_EQ(Var(o.m_vsWan, "Wan.Ksai"), "0.544");
+  EXPECT_EQ(Var(o.vsWan, "Wan.Ksai"), "0.544");
 }
 
 TEST_F(HydroBeamTest, FlangedShearAndTorsion) {
@@ -670,16 +670,16 @@ TEST_F(HydroBeamTest, FlangedShearAndTorsion) {
   o.set_value(0, 200e3f, 30e6f, 200, 800, 400, 150, 600, 120, 1, 1.0f, 0);
   o.Sheer_Twist();
   // Wt1 = 150^2 * 200/2, Wt2 = 200^2 (2400 - 200)/6, Wt3 = 120^2 * 400/2.
-  EXPECT_EQ(Var(o.m_vsJianNiu, "JianNiu.Wt1"), "2250000.000");
-  EXPECT_EQ(Var(o.m_vsJianNiu, "JianNiu.Wt2"), "14666667.000");
-  EXPECT_EQ(Var(o.m_vsJianNiu, "JianNiu.Wt3"), "2880000.000");
+  EXPECT_EQ(Var(o.vsJian, "JianNiu.Wt1"), "2250000.000");
+  EXPECT_EQ(Var(o.vsJian, "JianNiu.Wt2"), "14666667.000");
+  EXPECT_EQ(Var(o.vsJian, "JianNiu.Wt3"), "2880000.000");
   EXPECT_GT(o.Avt1, 0);
   EXPECT_GT(o.Avt2, 0);
   EXPECT_GT(o.Avt3, 0);
   Near3(o.m_fAst1, o.Avt1 + o.Avt2 + o.Avt3, "total one-leg stirrups");
   Near3(o.m_fAst, o.Ast1 + o.Ast2 + o.Ast3, "total torsion bars");
   // The shown stress is the one tested: no 0.8 on Wt.
-  const std::string jm = Var(o.m_vsJianNiu, "JianNiu.RTF.JieMian");
+  const std::string jm = Var(o.vsJian, "JianNiu.RTF.JieMian");
   EXPECT_EQ(jm.find("0.8W"), std::string::npos);
   EXPECT_EQ(jm.find("V/(bh`0~)+T/W`t~="), 0u);
   // A flange wider than b + 6 hf is cut back in the member.
@@ -691,7 +691,7 @@ TEST_F(HydroBeamTest, FlangedShearAndTorsion) {
   o.set_value(0, 200e3f, 0, 200, 800, 400, 150, 600, 120, 1, 1.0f, 0);
   o.Sheer();
   Near3(o.m_fAv, (240e3 - 0.07 * 12.5 * 200 * 760) / (1.25 * 210 * 760), "I-section stirrups");
-  EXPECT_NE(Var(o.m_vsJianNiu, "JianNiu.RTF.JieMian").find("0.250f`c~bh`0~"), std::string::npos);
+  EXPECT_NE(Var(o.vsJian, "JianNiu.RTF.JieMian").find("0.250f`c~bh`0~"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- front ends

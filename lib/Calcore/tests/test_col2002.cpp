@@ -114,7 +114,7 @@ TEST_F(Col2002, AxialCompressionRatioAgainstSeismicLimit) {
     EXPECT_NEAR(o.n_max, c.muMax, 1e-5f);
     EXPECT_EQ(o.flags[0], c.flag);
     EXPECT_NEAR(o.rho_v_min, c.rhoV, 0.00015f);
-    EXPECT_EQ(std::string(o.m_vsWan.GetValue("Zhu.Wan.bChaoZYB").str()), c.flag ? "1" : "0");
+    EXPECT_EQ(std::string(o.vsWan.GetValue("Zhu.Wan.bChaoZYB").str()), c.flag ? "1" : "0");
   }
 }
 
@@ -141,7 +141,7 @@ TEST_F(Col2002, AxialDesignWithStabilityFactor) {
     EXPECT_NEAR(As, c.As, 1.0f);
     EXPECT_EQ(o.fy, fy) << "the tension cap is local";
     if (c.fai > 0) {
-      EXPECT_NEAR(std::stof(o.m_vsWan.GetValue("Zhu.Wan.Fai").str()), c.fai, 0.006f);
+      EXPECT_NEAR(std::stof(o.vsWan.GetValue("Zhu.Wan.Fai").str()), c.fai, 0.006f);
     }
   }
   // Beyond the table the factor goes on falling and the slenderness is flagged.
@@ -150,7 +150,7 @@ TEST_F(Col2002, AxialDesignWithStabilityFactor) {
   o.set_value(0, 0, 0, 0, -500 * kN, 300, 300, 16000, COLUMN_RECT, 0);
   float slender = 0;
   o.Dan_ZhouLaYa(300, 300, 16000, o.N, &slender);
-  EXPECT_EQ(std::string(o.m_vsWan.GetValue("Zhu.Wan.bChaoChangXiBi").str()), "1");
+  EXPECT_EQ(std::string(o.vsWan.GetValue("Zhu.Wan.bChaoChangXiBi").str()), "1");
   EXPECT_GT(slender, 0.0f);
 }
 
@@ -173,7 +173,7 @@ TEST_F(Col2002, LargeEccentricityRoundTrip) {
       float got = 0;
       o.Dan_PianLaYa(b, h, 2400, o.Mx, o.N, &got);
       EXPECT_NEAR(got, As, As * 0.002f);
-      EXPECT_EQ(std::string(o.m_vsWan.GetValue("Zhu.Wan.LaYaType").str()), "大偏心受压");
+      EXPECT_EQ(std::string(o.vsWan.GetValue("Zhu.Wan.LaYaType").str()), "大偏心受压");
     }
   }
 }
@@ -199,7 +199,7 @@ TEST_F(Col2002, EccentricRectangleCases) {
     float As = 0;
     o.Dan_PianLaYa(400, 600, c.l0, o.Mx, o.N, &As);
     EXPECT_NEAR(As, c.As, c.As * 0.002f);
-    EXPECT_EQ(std::string(o.m_vsWan.GetValue("Zhu.Wan.LaYaType").str()), c.type);
+    EXPECT_EQ(std::string(o.vsWan.GetValue("Zhu.Wan.LaYaType").str()), c.type);
   }
 }
 
@@ -248,7 +248,7 @@ TEST_F(Col2002, TwoDirectionShear) {
       EXPECT_NE(std::string(o.msg[1]).find("x向"), std::string::npos);
       EXPECT_NE(std::string(o.msg[1]).find("y向"), std::string::npos);
     }
-    EXPECT_EQ(std::string(o.m_vsJianNiu.GetValue("Zhu.Jian.bChaoJM").str()), c.flag1 ? "1" : "0");
+    EXPECT_EQ(std::string(o.vsJian.GetValue("Zhu.Jian.bChaoJM").str()), c.flag1 ? "1" : "0");
   }
 }
 

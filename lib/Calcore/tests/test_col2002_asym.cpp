@@ -55,7 +55,7 @@ class Col2002Asym : public ::testing::Test {
   MessageBoxHandler previous;
 };
 
-std::string Var(const PJ_COLUMN_OLD& c, const char* name) { return c.m_vsWan.GetValue(name).str(); }
+std::string Var(const PJ_COLUMN_OLD& c, const char* name) { return c.vsWan.GetValue(name).str(); }
 
 // Moment about the far bars that a b x h section with far bars As and near
 // bars As1 carries at the axial compression n (stress block, far-bar stress

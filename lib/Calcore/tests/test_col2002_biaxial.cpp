@@ -98,7 +98,7 @@ TEST_F(Col2002Biaxial, CompressionResultsPassTheReciprocalLoadCheck) {
     const float Ag = o.As_x + o.As_y - 2 * Asj;
     const float Nu0 = (240000 - 2 * Ag) * 14.3f + 2 * Ag * 300;
     EXPECT_GT(1 / (1 / Nux + 1 / Nuy - 1 / Nu0), std::fabs(o.N) - 1);
-    EXPECT_EQ(o.m_vsWan.GetValue("Zhu.Wan.LaYaType").str(), std::string("双偏压"));
+    EXPECT_EQ(o.vsWan.GetValue("Zhu.Wan.LaYaType").str(), std::string("双偏压"));
 
     PJ_COLUMN_SPY_FDC_2002 u;
     Prepare(u, 2, c.Mx * kNm, c.My * kNm, c.N * kN);
@@ -125,7 +125,7 @@ TEST_F(Col2002Biaxial, TensionByTheBiaxialTensionFormula) {
   EXPECT_NEAR(o.As_all, 3946, 10);  // hand, with Nu0 at fy 300
   EXPECT_NEAR(o.As_x, o.As_all / 4, 1) << "the split follows the area that is reported";
   EXPECT_FLOAT_EQ(o.As_x, o.As_y);
-  EXPECT_EQ(o.m_vsWan.GetValue("Zhu.Wan.LaYaType").str(), std::string("双偏拉"));
+  EXPECT_EQ(o.vsWan.GetValue("Zhu.Wan.LaYaType").str(), std::string("双偏拉"));
   EXPECT_EQ(o.if_CJCX(), 0);
 
   // Forces below 1 are designed as 1 N of tension.
@@ -133,15 +133,15 @@ TEST_F(Col2002Biaxial, TensionByTheBiaxialTensionFormula) {
   Prepare(z, 2, 100 * kNm, 50 * kNm, 0);
   z.PianLaYa();
   EXPECT_FLOAT_EQ(z.N, 1.0f);
-  EXPECT_EQ(z.m_vsWan.GetValue("Zhu.Wan.LaYaType").str(), std::string("双偏拉"));
+  EXPECT_EQ(z.vsWan.GetValue("Zhu.Wan.LaYaType").str(), std::string("双偏拉"));
 
   // Called directly, a force of exactly 0 takes the tension formula, and the
   // labels say so.
   PJ_COLUMN_SPY_2002 d;
   Prepare(d, 2, 100 * kNm, 50 * kNm, 0);
   d.Shuang_PianLaYa();
-  EXPECT_EQ(d.m_vsWan.GetValue("Zhu.Wan.LaYaType").str(), std::string("双偏拉"));
-  EXPECT_EQ(d.m_vsWan.GetValue("Zhu.Wan.RTF.LaYaType").str(), std::string("双向偏心受拉"));
+  EXPECT_EQ(d.vsWan.GetValue("Zhu.Wan.LaYaType").str(), std::string("双偏拉"));
+  EXPECT_EQ(d.vsWan.GetValue("Zhu.Wan.RTF.LaYaType").str(), std::string("双向偏心受拉"));
 }
 
 // Unequal bars: tension refused twice at level 100 with zero areas; no axial

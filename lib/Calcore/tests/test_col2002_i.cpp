@@ -66,7 +66,7 @@ class Col2002I : public ::testing::Test {
   MessageBoxHandler previous;
 };
 
-std::string Var(const PJ_COLUMN_OLD& c, const char* name) { return c.m_vsWan.GetValue(name).str(); }
+std::string Var(const PJ_COLUMN_OLD& c, const char* name) { return c.vsWan.GetValue(name).str(); }
 
 struct Section {
   float b, h, bf, hf, bfc, hfc;  // web, height, far flange, compression flange

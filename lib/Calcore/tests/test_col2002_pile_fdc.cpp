@@ -57,10 +57,10 @@ TEST_F(Col2002PileFdc, WallCallOrder) {
     EXPECT_NEAR(p.Asv_y, c.minimum ? b * rmin : A0, 0.002);
     EXPECT_EQ(p.flags[3], c.minimum);
     EXPECT_EQ(p.flags[1], c.tooSmall);
-    EXPECT_EQ(Var(p.m_vsJianNiu, "JianNiu.strType"), "J");
-    EXPECT_EQ(Var(p.m_vsJianNiu, "JianNiu.bGouZao"), c.minimum ? "1" : "0");
-    EXPECT_EQ(Var(p.m_vsJianNiu, "JianNiu.bChaoJM"), c.tooSmall ? "1" : "0");
-    EXPECT_TRUE(Var(p.m_vsJianNiu, "Zhu.Jian.RTF.JieMian_O").empty());
+    EXPECT_EQ(Var(p.vsJian, "JianNiu.strType"), "J");
+    EXPECT_EQ(Var(p.vsJian, "JianNiu.bGouZao"), c.minimum ? "1" : "0");
+    EXPECT_EQ(Var(p.vsJian, "JianNiu.bChaoJM"), c.tooSmall ? "1" : "0");
+    EXPECT_TRUE(Var(p.vsJian, "Zhu.Jian.RTF.JieMian_O").empty());
   }
 }
 
@@ -79,7 +79,7 @@ TEST_F(Col2002PileFdc, ColumnRules) {
   c.LaYaJian_y();
   EXPECT_GT(p.Asv_y, 0);
   EXPECT_FLOAT_EQ(p.Asv_y, c.Asv_y);
-  EXPECT_TRUE(Var(p.m_vsJianNiu, "JianNiu.strType").empty());
+  EXPECT_TRUE(Var(p.vsJian, "JianNiu.strType").empty());
 }
 
 }  // namespace

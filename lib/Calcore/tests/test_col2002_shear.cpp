@@ -19,7 +19,7 @@ namespace {
 constexpr float kN = 1e3f;
 constexpr float kNm = 1e6f;
 
-std::string Var(const PJ_COLUMN_2002& o, const char* name) { return o.m_vsJianNiu.GetValue(name).str(); }
+std::string Var(const PJ_COLUMN_2002& o, const char* name) { return o.vsJian.GetValue(name).str(); }
 
 class Col2002Shear : public ::testing::Test {
  protected:
@@ -254,7 +254,7 @@ TEST_F(Col2002Shear, PileShear) {
     EXPECT_EQ(Var(o, "JianNiu.h0"), "640");
     EXPECT_NE(Var(o, "JianNiu.RTF.Av").find(c.av), std::string::npos) << Var(o, "JianNiu.RTF.Av");
     EXPECT_NE(Var(o, "JianNiu.RTF.JieMian").find("=1610.75kN"), std::string::npos);
-    EXPECT_FALSE(o.m_vsJianNiu.HasVar("Zhu.Jian.bChaoJM"));
+    EXPECT_FALSE(o.vsJian.HasVar("Zhu.Jian.bChaoJM"));
     EXPECT_TRUE(BookHas("　(1)截面验算，按规范公式(7.5.1)"));
     EXPECT_TRUE(BookHas("　(2)配筋计算，按规范公式(7.5.4-2)"));
     EXPECT_EQ(G_nJssSection, 3);
@@ -302,8 +302,8 @@ TEST_F(Col2002Shear, PileUnderColumnRules) {
   o.m_bAnZhuJian = 1;
   o.set_value(100 * kNm, 500 * kN, 0, 0, -300 * kN, 400, 0, 10000, COLUMN_ROUND, 0);
   o.LaYaJian_x();
-  EXPECT_TRUE(o.m_vsJianNiu.HasVar("Zhu.Jian.RTF.Av"));
-  EXPECT_FALSE(o.m_vsJianNiu.HasVar("JianNiu.Av"));
+  EXPECT_TRUE(o.vsJian.HasVar("Zhu.Jian.RTF.Av"));
+  EXPECT_FALSE(o.vsJian.HasVar("JianNiu.Av"));
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ TEST_F(Col2002Twist, CompressionWithShearAndTorsion) {
   const double Tlim = (0.175 * ft + 0.035 * 1000e3 / (b * h)) * Wt;  // 14.79 kN*m
   EXPECT_NEAR(Tlim / 1e6, 14.79, 0.01);
   EXPECT_NEAR(o.m_fWt, Wt, 5);
-  EXPECT_TRUE(Has(Var(o.m_vsWan, "Zhu.Niu.RTF.NiuType"), "需要考虑扭矩。"));
-  EXPECT_FALSE(Has(Var(o.m_vsWan, "Zhu.Niu.RTF.NiuType"), "不需要"));
+  EXPECT_TRUE(Has(Var(o.vsWan, "Zhu.Niu.RTF.NiuType"), "需要考虑扭矩。"));
+  EXPECT_FALSE(Has(Var(o.vsWan, "Zhu.Niu.RTF.NiuType"), "不需要"));
 
   // y: lambda = Mx/(Vy h0) over h0 = 560; the shear-torsion stirrups fall
   // below the densified-zone minimum.
@@ -90,8 +90,8 @@ TEST_F(Col2002Twist, CompressionWithShearAndTorsion) {
   EXPECT_NEAR(o.Asv_y, kAsvMin, 0.001);
   // x: no shear, stirrups by the minimum.
   EXPECT_NEAR(o.Asv_x, kAsvMin, 0.001);
-  EXPECT_EQ(Var(o.m_vsJianNiu, "Zhu.Jian.bGouZao_X"), "1");
-  EXPECT_EQ(Var(o.m_vsJianNiu, "Zhu.Jian.bGouZao_Y"), "1");
+  EXPECT_EQ(Var(o.vsJian, "Zhu.Jian.bGouZao_X"), "1");
+  EXPECT_EQ(Var(o.vsJian, "Zhu.Jian.bGouZao_Y"), "1");
 
   // Torsion: the shear span of the y shear over its own depth h - a_s (as
   // in the shear design), the core of the stirrups, then Ast1 and Astl.
@@ -102,10 +102,10 @@ TEST_F(Col2002Twist, CompressionWithShearAndTorsion) {
   EXPECT_NEAR(o.m_fAstl, zeta * fyv * ucor * ast1 / fy, 0.5);
   // tau = V/(b0 h0) + T/(0.8 Wt) = 2.33 < 0.25 fc: the section passes.
   EXPECT_EQ(o.flags[1], 0);
-  EXPECT_EQ(Var(o.m_vsJianNiu, "Zhu.Jian.bChaoJM"), "0");
+  EXPECT_EQ(Var(o.vsJian, "Zhu.Jian.bChaoJM"), "0");
   EXPECT_TRUE(BookHas("YAJIANNIU", "截面尺寸满足抗扭要求!"));
   EXPECT_TRUE(BookHas("YAJIANNIU", "=2.331*str(N/mm)^2<0.25"));
-  EXPECT_TRUE(Has(Var(o.m_vsWan, "Zhu.Niu.RTF.Ast0"), "全部受扭纵筋Ast0="));
+  EXPECT_TRUE(Has(Var(o.vsWan, "Zhu.Niu.RTF.Ast0"), "全部受扭纵筋Ast0="));
 }
 
 // The y stirrups by the shear-torsion formula 7.6.13 (lambda held at 1, the
@@ -131,7 +131,7 @@ TEST_F(Col2002Twist, ShearTorsionStirrups) {
     const double amin = o.rho_v_min * b * h / ((b - 60) + (h - 60));
     EXPECT_NEAR(o.Asv_y, std::fmax(asv, amin), 0.002);
     EXPECT_GT(asv, 1.2);
-    EXPECT_EQ(Has(Var(o.m_vsJianNiu, "Zhu.Jian.RTF.Avy"), "取N=0.3*fc*A"), c.N < -3000);
+    EXPECT_EQ(Has(Var(o.vsJian, "Zhu.Jian.RTF.Avy"), "取N=0.3*fc*A"), c.N < -3000);
     EXPECT_EQ(o.flags[1], 0);
   }
 }
@@ -145,7 +145,7 @@ TEST_F(Col2002Twist, HeavyTensionDropsTheConcreteTerms) {
   G_vsNewJss.NewJSS(1);
   o.PianLaYaJianNiu();
   EXPECT_NEAR(o.Asv_y, 200e3 / (560 * fyv), 0.002);  // 1.70, above the minimum
-  EXPECT_TRUE(Has(Var(o.m_vsJianNiu, "Zhu.Jian.RTF.Avy"), "-0.2*N=0"));
+  EXPECT_TRUE(Has(Var(o.vsJian, "Zhu.Jian.RTF.Avy"), "-0.2*N=0"));
   const double ast1 = 20e6 / den;
   EXPECT_NEAR(o.m_fAst1, ast1, 1e-3);
   EXPECT_NEAR(o.m_fAstl, zeta * fyv * ucor * ast1 / fy, 0.5);
@@ -173,7 +173,7 @@ TEST_F(Col2002Twist, TorqueLimitDecides) {
     o.Ini(30, 2, 1, 0, 40, 1, 1);
     o.set_value(100 * kNm, 0, 0, 300 * kN, c.N * kN, c.T * kNm, 400, 600, 4000, 1.2f, 0, COLUMN_RECT, 0);
     o.PianLaYaJianNiu();
-    const std::string type = Var(o.m_vsWan, "Zhu.Niu.RTF.NiuType");
+    const std::string type = Var(o.vsWan, "Zhu.Niu.RTF.NiuType");
     EXPECT_EQ(Has(type, "不需要考虑扭矩"), !c.torsion) << type;
     EXPECT_FALSE(Logged("扭矩为零"));
     if (!c.torsion) {
@@ -210,7 +210,7 @@ TEST_F(Col2002Twist, DetailingMinimumsKeepTheTorsionLeg) {
   const double rtl = 0.6 * std::sqrt(2.0) * ft / fy;
   EXPECT_NEAR(o.m_fAstl, rtl * b * h, 0.5);
   EXPECT_EQ(o.flags[4], 1);
-  EXPECT_TRUE(Has(Var(o.m_vsWan, "Zhu.Niu.RTF.Ast0"), "按构造配筋"));
+  EXPECT_TRUE(Has(Var(o.vsWan, "Zhu.Niu.RTF.Ast0"), "按构造配筋"));
 }
 
 // A large torque: the shear section of x passes, the combined shear-torsion
@@ -223,11 +223,11 @@ TEST_F(Col2002Twist, SectionTooSmallForTorsion) {
   o.PianLaYaJianNiu();
   // x shear: 700 kN < 0.25 fc h (b - a_s) = 772 kN; torsion check:
   // 701.8e3/(360*560) + 60e6/(0.8 Wt) = 5.49 > 0.25 fc = 3.575.
-  EXPECT_TRUE(Has(Var(o.m_vsJianNiu, "Zhu.Jian.RTF.JieMian_X"), "抗剪截面满足"));
+  EXPECT_TRUE(Has(Var(o.vsJian, "Zhu.Jian.RTF.JieMian_X"), "抗剪截面满足"));
   EXPECT_EQ(o.flags[1], 1);
   EXPECT_TRUE(Has(o.msg[1], "抗剪扭截面不够"));
   EXPECT_TRUE(BookHas("YAJIANNIU", "截面尺寸不满足抗扭要求!"));
-  EXPECT_EQ(Var(o.m_vsJianNiu, "Zhu.Jian.bChaoJM"), "1");
+  EXPECT_EQ(Var(o.vsJian, "Zhu.Jian.bChaoJM"), "1");
   EXPECT_GT(o.m_fAst1, 0);
 }
 
@@ -242,12 +242,12 @@ TEST_F(Col2002Twist, ShearStepsKeepTheFlagsOfTheLoadCase) {
     o.Ini(30, 2, 1, 2, 40, 1, 1);
     o.set_value(100 * kNm, 700 * kN, 50 * kNm, 50 * kN, -200 * kN, 12 * kNm, 400, 600, 4000, 1.2f, 0, COLUMN_RECT, 1);
     o.PianLaYaJianNiu();
-    ASSERT_TRUE(Has(Var(o.m_vsWan, "Zhu.Niu.RTF.NiuType"), "需要考虑扭矩。"));
-    EXPECT_TRUE(Has(Var(o.m_vsJianNiu, "Zhu.Jian.RTF.JieMian_X"), "不满足"));
-    EXPECT_TRUE(Has(Var(o.m_vsJianNiu, "Zhu.Jian.RTF.JieMian_Y"), "抗剪截面满足"));
+    ASSERT_TRUE(Has(Var(o.vsWan, "Zhu.Niu.RTF.NiuType"), "需要考虑扭矩。"));
+    EXPECT_TRUE(Has(Var(o.vsJian, "Zhu.Jian.RTF.JieMian_X"), "不满足"));
+    EXPECT_TRUE(Has(Var(o.vsJian, "Zhu.Jian.RTF.JieMian_Y"), "抗剪截面满足"));
     EXPECT_EQ(o.flags[1], 1);
     EXPECT_TRUE(Has(o.msg[1], "X向抗剪截面尺寸不满足要求"));
-    EXPECT_EQ(Var(o.m_vsJianNiu, "Zhu.Jian.bChaoJM"), "1");
+    EXPECT_EQ(Var(o.vsJian, "Zhu.Jian.bChaoJM"), "1");
   }
   {
     // Over-reinforced bending (flag 2 of the eccentric design) survives the
@@ -261,7 +261,7 @@ TEST_F(Col2002Twist, ShearStepsKeepTheFlagsOfTheLoadCase) {
     o.Ini(30, 2, 1, 0, 40, 1, 1);
     o.set_value(1200 * kNm, 0, 0, 100 * kN, -500 * kN, 40 * kNm, 400, 600, 4000, 1.2f, 0, COLUMN_RECT, 0);
     o.PianLaYaJianNiu();
-    ASSERT_TRUE(Has(Var(o.m_vsWan, "Zhu.Niu.RTF.NiuType"), "需要考虑扭矩。"));
+    ASSERT_TRUE(Has(Var(o.vsWan, "Zhu.Niu.RTF.NiuType"), "需要考虑扭矩。"));
     EXPECT_EQ(o.flags[2], 1);
     EXPECT_STREQ(o.msg[2], plain.msg[2]);
     EXPECT_EQ(o.if_CJCX(), 1);
@@ -275,11 +275,11 @@ TEST_F(Col2002Twist, RoundSection) {
   o.set_value(150 * kNm, 200 * kN, 0, 0, -1500 * kN, 150 * kNm, 400, 0, 4000, 1.2f, 0, COLUMN_ROUND, 0);
   o.PianLaYaJianNiu();
   const double bw = 1.76 * 400, hw = 1.6 * 400 + as;
-  EXPECT_TRUE(Has(Var(o.m_vsWan, "Zhu.Niu.RTF.NiuType"), "需要考虑扭矩。"));
+  EXPECT_TRUE(Has(Var(o.vsWan, "Zhu.Niu.RTF.NiuType"), "需要考虑扭矩。"));
   EXPECT_GT(o.Asv_x, 0);
   EXPECT_EQ(o.Asv_y, 0);
-  EXPECT_FALSE(Var(o.m_vsJianNiu, "Zhu.Jian.RTF.Av").empty());
-  EXPECT_FALSE(Var(o.m_vsJianNiu, "Zhu.Jian.bGouZao_O").empty());
+  EXPECT_FALSE(Var(o.vsJian, "Zhu.Jian.RTF.Av").empty());
+  EXPECT_FALSE(Var(o.vsJian, "Zhu.Jian.bGouZao_O").empty());
   // ShouNiu works on the modulus the shear design left (smaller side hw).
   EXPECT_NEAR(o.m_fWt, hw * hw / 6 * (3 * bw - hw), 1e3);
   EXPECT_GT(o.m_fAst1, 0);

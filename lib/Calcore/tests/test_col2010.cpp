@@ -157,7 +157,7 @@ TEST_F(Col2010, AxialRatioLimitAndExemptions) {
   EXPECT_NEAR(o.n_max, 0.55f, 1e-6f);
   EXPECT_NEAR(o.n, 9000e3f / (31.8f * 250000), 1e-4f);
   EXPECT_EQ(o.flags[0], 1);  // 1.13 > 0.55
-  EXPECT_EQ(o.m_vsWan.GetValue("Zhu.Wan.bChaoZYB").str(), "1");
+  EXPECT_EQ(o.vsWan.GetValue("Zhu.Wan.bChaoZYB").str(), "1");
 
   // Loaded in one direction only: the unloaded direction does not exempt it.
   PJ_COLUMN_2010 uni = Make(30, 3, 1, 2, 1, 0, 1);
@@ -170,7 +170,7 @@ TEST_F(Col2010, AxialRatioLimitAndExemptions) {
   off.set_value(149 * kNm, 180 * kN, 149 * kNm, 180 * kN, -9000 * kN, 500, 500, 4000, COLUMN_RECT, 1);
   off.ZhouYaBi();
   EXPECT_EQ(off.flags[0], 0);
-  EXPECT_EQ(off.m_vsWan.GetValue("Zhu.Wan.RTF.ZhouYaBi").str().find("满足"), std::string::npos);
+  EXPECT_EQ(off.vsWan.GetValue("Zhu.Wan.RTF.ZhouYaBi").str().find("满足"), std::string::npos);
 
   // Round column: M/V/(1.6r) = 3e8/2e5/640 = 2.34, no reduction; a shear
   // span of 1.4 is exempt and noted.
@@ -225,7 +225,7 @@ TEST_F(Col2010, AxialRatioShearSpanBySize) {
     o.ZhouYaBi();
     EXPECT_NEAR(o.n_max, 0.60f, 1e-6f);
     EXPECT_EQ(o.flags[0], 1);
-    EXPECT_NE(o.m_vsWan.GetValue("Zhu.Wan.RTF.ZhouYaBi").str().find("超限"), std::string::npos);
+    EXPECT_NE(o.vsWan.GetValue("Zhu.Wan.RTF.ZhouYaBi").str().find("超限"), std::string::npos);
     EXPECT_FALSE(BookHas("LAYA", "剪跨比小于1.5时没有轴压比限值"));
     G_vsNewJss.Disable();
   }
@@ -353,7 +353,7 @@ TEST_F(Col2010, RoundShearInTensionUsesEquivalentSquare) {
   EXPECT_NEAR(o.Asv_x, (600e3 - Vc) / (270 * 480), 0.005);
   EXPECT_TRUE(BookHas("JIAN", "6.3.15条"));
   EXPECT_FALSE(BookHas("JIAN", "内接方柱"));
-  EXPECT_NE(o.m_vsJianNiu.GetValue("Zhu.Jian.RTF.Av").str().find("[b=1.76r=528"), std::string::npos);
+  EXPECT_NE(o.vsJian.GetValue("Zhu.Jian.RTF.Av").str().find("[b=1.76r=528"), std::string::npos);
 }
 
 // Biaxial shear: the seismic section factor is 0.2 (2002: 0.25), so a
@@ -366,7 +366,7 @@ TEST_F(Col2010, BiaxialShearSeismicSectionFactor) {
   o.LaYaJian_xy(o.Asv_x, o.Asv_y);
   // Vx,lim = 0.2 βc fc h b0 cos45 / 0.85 = 342.6 kN < 380 kN (0.25 gives 428 kN).
   EXPECT_EQ(o.flags[1], 1);
-  const std::string t = o.m_vsJianNiu.GetValue("Zhu.Jian.RTF.JieMian_X").str();
+  const std::string t = o.vsJian.GetValue("Zhu.Jian.RTF.JieMian_X").str();
   EXPECT_NE(t.find("0.20β"), std::string::npos) << t;
   EXPECT_NE(t.find("342.6"), std::string::npos) << t;
 }

@@ -60,7 +60,7 @@ class Col2010Asym : public ::testing::Test {
   MessageBoxHandler previous;
 };
 
-std::string Var(const PJ_COLUMN_OLD& c, const char* name) { return c.m_vsWan.GetValue(name).str(); }
+std::string Var(const PJ_COLUMN_OLD& c, const char* name) { return c.vsWan.GetValue(name).str(); }
 
 // The whole "LAYA" book as one text.
 std::string Book() {

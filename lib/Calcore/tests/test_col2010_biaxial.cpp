@@ -125,7 +125,7 @@ TEST_F(Col2010Biaxial, CompressionResultsPassTheReciprocalLoadCheck) {
   const float Au = u.As_x + u.m_fAsX1 + u.As_y + u.m_fAsY1;
   EXPECT_GT(Reciprocal(ux, uy, (240000 - Au) * 14.3f + Au * 300), 1500 * kN - 1);
   EXPECT_LE(u.As_all, o.As_all + 1) << "the unequal layout keeps the cheaper of its two results";
-  EXPECT_EQ(u.m_vsWan.GetValue("Zhu.Wan.LaYaType").str(), std::string("双偏压"));
+  EXPECT_EQ(u.vsWan.GetValue("Zhu.Wan.LaYaType").str(), std::string("双偏压"));
 }
 
 // Tension by 6.2.25-1: Nu0 with the full fy (2002 caps it at 300), so the
@@ -145,7 +145,7 @@ TEST_F(Col2010Biaxial, TensionWithTheFullBarStrength) {
   const float k = std::sqrt(std::pow(60 * kNm / (n + 1) / Mux, 2) + std::pow(60 * kNm / (n + 1) / Muy, 2));
   EXPECT_GT(1 / (1 / (Ast * fy) + k), n - 1);
   EXPECT_LT(1 / (1 / ((Ast - 2) * fy) + k * Ast / (Ast - 2)), n - 1) << "the least area that passes";
-  EXPECT_EQ(o.m_vsWan.GetValue("Zhu.Wan.LaYaType").str(), std::string("双偏拉"));
+  EXPECT_EQ(o.vsWan.GetValue("Zhu.Wan.LaYaType").str(), std::string("双偏拉"));
 }
 
 // No axial force: the section is checked for biaxial bending,

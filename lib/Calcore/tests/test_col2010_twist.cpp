@@ -89,7 +89,7 @@ TEST_F(Col2010Twist, CompressionWithShearAndTorsion) {
 
   const double Tlim = (0.175 * ft + 0.035 * 1000e3 / (b * h)) * Wt;  // 14.79 kN*m
   EXPECT_NEAR(o.m_fWt, Wt, 5);
-  const std::string type = Var(o.m_vsWan, "Zhu.Niu.RTF.NiuType");
+  const std::string type = Var(o.vsWan, "Zhu.Niu.RTF.NiuType");
   EXPECT_EQ(type, "T=40.00kN.m > (0.175f`t~+0.035N/A)W`t~=14.79kN.m, 需要考虑扭矩。");
   EXPECT_NEAR(Tlim / 1e6, 14.79, 0.005);
   EXPECT_TRUE(BookHas("YAJIANNIU", "T=40.00*str(kN.m)>(0.175*f`t+0.035*N/A)*W`t=(0.175**1.43+0.035**1000**10^3/"));
@@ -141,14 +141,14 @@ TEST_F(Col2010Twist, TorqueLimitAgainst2002) {
     Case(o, 100 * kNm, 0, 300 * kN, r.N, r.T);
     PJ_COLUMN_TWIST_2002 old;
     Case(old, 100 * kNm, 0, 300 * kN, r.N, r.T);
-    EXPECT_EQ(!Has(Var(o.m_vsWan, "Zhu.Niu.RTF.NiuType"), "不需要考虑扭矩"), r.torsion2010 == 1);
-    EXPECT_EQ(!Has(Var(old.m_vsWan, "Zhu.Niu.RTF.NiuType"), "不需要考虑扭矩"), r.torsion2002 == 1);
+    EXPECT_EQ(!Has(Var(o.vsWan, "Zhu.Niu.RTF.NiuType"), "不需要考虑扭矩"), r.torsion2010 == 1);
+    EXPECT_EQ(!Has(Var(old.vsWan, "Zhu.Niu.RTF.NiuType"), "不需要考虑扭矩"), r.torsion2002 == 1);
     if (!r.torsion2010) {
       EXPECT_EQ(o.m_fAst1 + o.m_fAstl, 0);
     }
     EXPECT_FALSE(Logged("扭矩为零"));
     if (r.N > 0 && r.T > 0) {
-      EXPECT_TRUE(Has(Var(o.m_vsWan, "Zhu.Niu.RTF.NiuType"), "(0.175f`t~-0.01N/A)W`t~="));
+      EXPECT_TRUE(Has(Var(o.vsWan, "Zhu.Niu.RTF.NiuType"), "(0.175f`t~-0.01N/A)W`t~="));
     }
   }
 }
@@ -175,7 +175,7 @@ TEST_F(Col2010Twist, NoTorqueGivesThePlainShearDesign) {
     EXPECT_FLOAT_EQ(o.Asv_x, plain.Asv_x);
     EXPECT_FLOAT_EQ(o.Asv_y, plain.Asv_y);
     EXPECT_EQ(o.m_fAst1 + o.m_fAstl, 0);
-    EXPECT_EQ(Var(o.m_vsWan, "Zhu.Niu.RTF.Ast0"), "---");
+    EXPECT_EQ(Var(o.vsWan, "Zhu.Niu.RTF.Ast0"), "---");
   }
 }
 
@@ -239,7 +239,7 @@ TEST_F(Col2010Twist, UnequalBars) {
 
   PJ_COLUMN_TWIST_FDC_2010 at;
   Case(at, 300 * kNm, 0, 200 * kN, -600 * kN, LimitRect(1.43f, -600e3f));
-  EXPECT_TRUE(Has(Var(at.m_vsWan, "Zhu.Niu.RTF.NiuType"), "不需要考虑扭矩"));
+  EXPECT_TRUE(Has(Var(at.vsWan, "Zhu.Niu.RTF.NiuType"), "不需要考虑扭矩"));
   EXPECT_EQ(at.m_fAstl, 0);
 
   PJ_COLUMN_TWIST_FDC_2010 round;

@@ -152,7 +152,7 @@ TEST_F(Column89, AxialDesign) {
   c.ZhouLaYa();
   ExpectSig3(3071, c.As_all);  // 1.92 % < 3 %: fy in the denominator
   EXPECT_EQ(c.if_CJCX() + c.if_GZPJ(), 0);
-  EXPECT_NEAR(std::stof(std::string(static_cast<const char*>(c.m_vsWan["Zhu.Wan.Fai"]))), 0.895f, 0.006f);
+  EXPECT_NEAR(std::stof(std::string(static_cast<const char*>(c.vsWan["Zhu.Wan.Fai"]))), 0.895f, 0.006f);
 
   // tension: As = N / fy with fy not above 310
   c.set_value(0, 0, 0, 0, 620 * kN, 400, 400, 6000, COLUMN_RECT, 0);
@@ -163,7 +163,7 @@ TEST_F(Column89, AxialDesign) {
   c.set_value(0, 0, 0, 0, -300 * kN, 400, 400, 24000, COLUMN_RECT, 0);
   c.ZhouLaYa();
   EXPECT_TRUE(Logged("长细比超出范围!"));
-  EXPECT_STREQ(c.m_vsWan["Zhu.Wan.bChaoChangXiBi"], "1");
+  EXPECT_STREQ(c.vsWan["Zhu.Wan.bChaoChangXiBi"], "1");
   EXPECT_EQ(c.flags[3], 1);  // the minimum governs
 }
 

@@ -82,7 +82,7 @@ TEST_F(ColumnFrontTwist, TorsionFrontEndsCopyTheObject) {
   EXPECT_FLOAT_EQ(t.As_x, ref.As_x);
   EXPECT_FLOAT_EQ(t.Asv_x, ref.Asv_x);
   EXPECT_FLOAT_EQ(t.Asv_y, ref.Asv_y);
-  EXPECT_EQ(t.m_vsWan.GetValue("Zhu.Niu.RTF.Ast0").str(), ref.m_vsWan.GetValue("Zhu.Niu.RTF.Ast0").str());
+  EXPECT_EQ(t.m_vsWan.GetValue("Zhu.Niu.RTF.Ast0").str(), ref.vsWan.GetValue("Zhu.Niu.RTF.Ast0").str());
 
   PJ_COLUMN_TWIST_FDC f;
   f.Ini(30, 2, 1, 0, 40, 0, 0, 0);
@@ -237,7 +237,7 @@ TEST_F(ColumnFrontTwist, AirDefenceLargeEccentricity) {
     PJ_COLUMN_FDC_RF base(o);
     base.PJ_COLUMN_FDC_2002::PianLaYa();
     o.PianLaYa();
-    ASSERT_EQ(o.m_vsWan.GetValue("Zhu.Wan.LaYaType").str(), "大偏心受压");
+    ASSERT_EQ(o.vsWan.GetValue("Zhu.Wan.LaYaType").str(), "大偏心受压");
     const float A = 400 * 600;
     const float rho = o.As_x / A;
     ASSERT_GT(rho, 0.015f);
@@ -336,7 +336,7 @@ TEST_F(ColumnFrontTwist, AirDefenceEachDirectionByItsOwnCase) {
   PJ_COLUMN_FDC_RF base(o);
   base.PJ_COLUMN_FDC_2002::PianLaYa();
   o.PianLaYa();
-  ASSERT_EQ(o.m_vsWan.GetValue("Zhu.Wan.LaYaType").str(), "小偏心受压");
+  ASSERT_EQ(o.vsWan.GetValue("Zhu.Wan.LaYaType").str(), "小偏心受压");
   const float A = 400 * 600;
   const float rho = o.As_x / A;
   ASSERT_GT(rho, 0.015f);

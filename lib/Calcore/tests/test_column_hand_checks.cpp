@@ -48,7 +48,7 @@ void Setup2010(C& o, int bar, int seis, int frame) {
   o.Ini(30, bar, 1, seis, 40, 1, 1);
 }
 
-std::string LaYaType(const PJ_COLUMN_OLD& o) { return o.m_vsWan.GetValue("Zhu.Wan.LaYaType").str(); }
+std::string LaYaType(const PJ_COLUMN_OLD& o) { return o.vsWan.GetValue("Zhu.Wan.LaYaType").str(); }
 
 // Symmetric bars, one bending direction, by the 2010 code (no η) and by the
 // 2002 code (η of 7.3.10): the area of each loaded face.

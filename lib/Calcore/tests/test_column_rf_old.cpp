@@ -81,7 +81,7 @@ TEST(ColumnRfOld, TensionLimitUnderLargeEccentricity) {
     PJ_COLUMN_RF_OLD base(o);
     base.PJ_COLUMN_2002::PianLaYa();
     o.PianLaYa();
-    ASSERT_EQ(o.m_vsWan.GetValue("Zhu.Wan.LaYaType").str(), "大偏心受压");
+    ASSERT_EQ(o.vsWan.GetValue("Zhu.Wan.LaYaType").str(), "大偏心受压");
     const float rho = o.As_x / (400 * 600);
     EXPECT_EQ(rho > 0.025f, c.over) << rho;
     EXPECT_EQ(o.flags[2], c.over ? 1 : base.flags[2]);

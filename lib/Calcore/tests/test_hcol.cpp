@@ -143,7 +143,7 @@ TEST(HydroColumnSetUp, AxialRatioUsesTheFactoredForce) {
   ExpectSig3(s.n, 0.75);
   EXPECT_EQ(s.flags[0], 1);  // above 0.7 at grade one
   EXPECT_NE(std::string(s.msg[0]).find("γN/(A*fc)"), std::string::npos);
-  EXPECT_EQ(s.m_vsWan["Zhu.Wan.bChaoZYB"].str(), "1");
+  EXPECT_EQ(s.vsWan["Zhu.Wan.bChaoZYB"].str(), "1");
 }
 
 TEST(HydroColumnSetUp, BadInputIsReplacedAndReported) {
@@ -233,7 +233,7 @@ TEST(HydroColumnSolvers, OneDirectionSymmetricBars) {
     float As = 0;
     p->Dan_PianLaYa(400, 600, 6000, c.M, c.N, &As);
     ExpectSig3(As, c.As);
-    EXPECT_EQ(p->m_vsWan["Zhu.Wan.LaYaType"].str(), c.kind);
+    EXPECT_EQ(p->vsWan["Zhu.Wan.LaYaType"].str(), c.kind);
     EXPECT_FLOAT_EQ(p->fy, fy);
     delete p;
   }
@@ -247,12 +247,12 @@ TEST(HydroColumnSolvers, AxialDesign2008Stability) {
   s.type = COLUMN_RECT;
   float As = 0;
   s.Dan_ZhouLaYa(400, 600, 4000, -4e6f, &As);
-  EXPECT_EQ(s.m_vsWan["Zhu.Wan.Fai"].str(), "0.98");
+  EXPECT_EQ(s.vsWan["Zhu.Wan.Fai"].str(), "0.98");
   ExpectSig3(As, (4e6 / 0.98 - 14.3 * 240000) / 300);
   EXPECT_FALSE(Logged("长细比超出范围!"));
   s.Dan_ZhouLaYa(400, 600, 20400, -1e6f, &As);
   EXPECT_TRUE(Logged("长细比超出范围!"));
-  EXPECT_EQ(s.m_vsWan["Zhu.Wan.bChaoChangXiBi"].str(), "1");
+  EXPECT_EQ(s.vsWan["Zhu.Wan.bChaoChangXiBi"].str(), "1");
   // Tension takes at most 300 N/mm2.
   s.Dan_ZhouLaYa(400, 600, 4000, 600e3f, &As);
   ExpectSig3(As, 2000);
@@ -289,7 +289,7 @@ TEST(HydroColumnSymmetric, OneDirectionAndTheEffectiveFaceAreas) {
     EXPECT_FLOAT_EQ(s.As_y, 480);  // 0.2 % of b*h
     EXPECT_EQ(s.flags[4], 1);
     EXPECT_EQ(s.flags[3], 0);
-    EXPECT_EQ(s.m_vsWan["Zhu.Wan.bGouZaoYa_X"].str(), "1");
+    EXPECT_EQ(s.vsWan["Zhu.Wan.bGouZaoYa_X"].str(), "1");
   }
   Edition ed(2008);
   PJ_COLUMN_SG2008 s;
@@ -320,7 +320,7 @@ TEST(HydroColumnSymmetric, AxialCaseAndMaximum) {
   s.PianLaYa();
   EXPECT_EQ(s.flags[2], 1);
   EXPECT_TRUE(s.if_CJCX());
-  EXPECT_EQ(s.m_vsWan["Zhu.Wan.bChaoPJ"].str(), "1");
+  EXPECT_EQ(s.vsWan["Zhu.Wan.bChaoPJ"].str(), "1");
 }
 
 // A whole-section minimum above the faces' total is shared by side length,
@@ -352,7 +352,7 @@ TEST(HydroColumnSymmetric, CircularAxialUsesTheAxialMinimum) {
   s.PianLaYa();
   EXPECT_EQ(s.flags[3], 1);
   ExpectSig3(s.As_all, 3.1415927 * 300 * 300 * 0.004);
-  EXPECT_EQ(s.m_vsWan.GetTiShi("Zhu.Wan.bGouZao_All").str(), "全部受拉构造配筋");
+  EXPECT_EQ(s.vsWan.GetTiShi("Zhu.Wan.bGouZao_All").str(), "全部受拉构造配筋");
 }
 
 // ------------------------------------------------------------------ shear
@@ -367,8 +367,8 @@ TEST(HydroColumnShear, CompressionByEdition) {
     // lambda 3; N above gamma_d*0.3 fc A, so 0.3 fc A = 900 kN counts.
     ExpectSig3(s.Asv_x, 1.873);
     EXPECT_EQ(s.flags[3], 0);
-    EXPECT_NE(s.m_vsJianNiu["Zhu.Jian.RTF.Avx"].str().find("取N=0.3*fc*A=900kN"), std::string::npos);
-    EXPECT_NE(s.m_vsJianNiu["Zhu.Jian.RTF.JieMian_X"].str().find("V`x~=300.00kN"), std::string::npos);
+    EXPECT_NE(s.vsJian["Zhu.Jian.RTF.Avx"].str().find("取N=0.3*fc*A=900kN"), std::string::npos);
+    EXPECT_NE(s.vsJian["Zhu.Jian.RTF.JieMian_X"].str().find("V`x~=300.00kN"), std::string::npos);
   }
   Edition ed(2008);
   PJ_COLUMN_SG2008 s;
@@ -379,7 +379,7 @@ TEST(HydroColumnShear, CompressionByEdition) {
   // 0.781 from the formula, below the confined-zone minimum 400*0.004*600/880.
   ExpectSig3(s.Asv_x, 1.0909);
   EXPECT_EQ(s.flags[3], 1);
-  EXPECT_EQ(s.m_vsJianNiu["Zhu.Jian.bGouZao_X"].str(), "1");
+  EXPECT_EQ(s.vsJian["Zhu.Jian.bGouZao_X"].str(), "1");
 }
 
 TEST(HydroColumnShear, SectionLimitAndTension) {
@@ -393,7 +393,7 @@ TEST(HydroColumnShear, SectionLimitAndTension) {
   EXPECT_EQ(s.flags[1], 1);
   EXPECT_TRUE(s.if_CJCX());
   EXPECT_NE(std::string(s.msg[1]).find("KV=700.00(kN)"), std::string::npos);
-  EXPECT_NE(s.m_vsJianNiu["Zhu.Jian.RTF.JieMian_X"].str().find("0.20f`c~bh`0~"), std::string::npos);
+  EXPECT_NE(s.vsJian["Zhu.Jian.RTF.JieMian_X"].str().find("0.20f`c~bh`0~"), std::string::npos);
   // The y direction clears the flags of the x direction.
   s.LaYaJian_y();
   EXPECT_EQ(s.flags[1], 0);
@@ -405,7 +405,7 @@ TEST(HydroColumnShear, SectionLimitAndTension) {
   s.LaYaJian_x();
   ExpectSig3(s.Asv_x, 600 * 0.0065 * 400 / 880);
   EXPECT_EQ(s.flags[3], 1);
-  EXPECT_NE(s.m_vsJianNiu["Zhu.Jian.RTF.Avx"].str().find("0.36*ft*h/fyv"), std::string::npos);
+  EXPECT_NE(s.vsJian["Zhu.Jian.RTF.Avx"].str().find("0.36*ft*h/fyv"), std::string::npos);
 }
 
 // ------------------------------------------------------------------ front end
@@ -475,12 +475,12 @@ TEST(HydroColumnUnequalBars, OneDirectionFaces) {
       PJ_COLUMN_FDC_SG s;
       s.Ini(25, c.bar, 1, 0, 40, 1, 1);
       s.Dan_PianLaYa_FDC(400, 600, 6000, c.M, c.N, &As, &AsC);
-      vs = s.m_vsWan;
+      vs = s.vsWan;
     } else {
       PJ_COLUMN_FDC_SG2008 s;
       s.Ini(30, c.bar, 1, 0, 40, 1, 1);
       s.Dan_PianLaYa_FDC(400, 600, 6000, c.M, c.N, &As, &AsC);
-      vs = s.m_vsWan;
+      vs = s.vsWan;
     }
     ExpectSig3(As, c.As);
     ExpectSig3(AsC, c.AsC);
@@ -494,7 +494,7 @@ TEST(HydroColumnUnequalBars, ZeroAxialForceIsCompression) {
   s.Ini(25, 2, 1, 0, 40, 1, 1);
   float As = 0, AsC = 0;
   s.Dan_PianLaYa_FDC(400, 600, 6000, 100e6f, 0, &As, &AsC);
-  EXPECT_EQ(s.m_vsWan["Zhu.Wan.LaYaType"].str(), "大偏压");
+  EXPECT_EQ(s.vsWan["Zhu.Wan.LaYaType"].str(), "大偏压");
   EXPECT_GT(As, 0);
 }
 
@@ -524,8 +524,8 @@ TEST(HydroColumnUnequalBars, WholeSectionMinimaByEdition) {
   EXPECT_FLOAT_EQ(s.As_x, s.AsC_x);
   EXPECT_FLOAT_EQ(s.As_y, s.AsC_y);
   EXPECT_FLOAT_EQ(s.As_x, 480);
-  EXPECT_EQ(s.m_vsWan["Zhu.Wan.bGouZao_All"].str(), "1");
-  EXPECT_EQ(s.m_vsWan["Zhu.Wan.bGouZaoLa_Y"].str(), "0");
+  EXPECT_EQ(s.vsWan["Zhu.Wan.bGouZao_All"].str(), "1");
+  EXPECT_EQ(s.vsWan["Zhu.Wan.bGouZaoLa_Y"].str(), "0");
 }
 
 TEST(HydroColumnUnequalBars, ThroughTheFrontEnd) {
@@ -602,7 +602,7 @@ TEST(HydroColumnBiaxial, CompressionGrowsToTheLoad) {
   s.Ini(25, 2, 1, 0, 40, 1, 1);
   s.set_value(200e6f, 0, 100e6f, 0, -2e6f, 400, 600, 6000, COLUMN_RECT, 0);
   s.PianLaYa();
-  EXPECT_EQ(s.m_vsWan["Zhu.Wan.LaYaType"].str(), "双偏压");
+  EXPECT_EQ(s.vsWan["Zhu.Wan.LaYaType"].str(), "双偏压");
   EXPECT_GE(Reciprocal(s, s.As_x, s.As_y), 2.4e6f - 1);
   EXPECT_LT(Reciprocal(s, s.As_x / 1.01f, s.As_y / 1.01f), 2.4e6f - 1);
   EXPECT_FLOAT_EQ(s.As_all, 2 * s.As_x + 2 * s.As_y);
@@ -615,7 +615,7 @@ TEST(HydroColumnBiaxial, TensionIsTwoOneDirectionDesigns) {
   s.Ini(30, 2, 1, 0, 40, 1, 1);
   s.set_value(50e6f, 0, 30e6f, 0, 5e5f, 400, 600, 6000, COLUMN_RECT, 0);
   s.PianLaYa();
-  EXPECT_EQ(s.m_vsWan["Zhu.Wan.LaYaType"].str(), "双偏拉");
+  EXPECT_EQ(s.vsWan["Zhu.Wan.LaYaType"].str(), "双偏拉");
   float Ax = 0, Ay = 0;
   s.Dan_PianLaYa(400, 600, 6000, 50e6f, 5e5f, &Ax);
   s.Dan_PianLaYa(600, 400, 6000, 30e6f, 5e5f, &Ay);
@@ -626,7 +626,7 @@ TEST(HydroColumnBiaxial, TensionIsTwoOneDirectionDesigns) {
   s.set_value(50e6f, 0, 30e6f, 0, 0, 400, 600, 6000, COLUMN_RECT, 0);
   s.PianLaYa();
   EXPECT_FLOAT_EQ(s.N, 1);
-  EXPECT_EQ(s.m_vsWan["Zhu.Wan.LaYaType"].str(), "双偏拉");
+  EXPECT_EQ(s.vsWan["Zhu.Wan.LaYaType"].str(), "双偏拉");
 }
 
 // A corner bar belongs to an x face and a y face at once, so the total
@@ -738,7 +738,7 @@ TEST(HydroColumnISection, OneDirectionByCompressionDepth) {
     float As = 0;
     s.Dan_PianLaYa(200, 800, 6000, c.M, c.N, &As);
     ExpectSig3(As, c.As);
-    EXPECT_EQ(s.m_vsWan["Zhu.Wan.LaYaType"].str(), c.kind);
+    EXPECT_EQ(s.vsWan["Zhu.Wan.LaYaType"].str(), c.kind);
   }
 }
 
@@ -854,12 +854,12 @@ TEST(HydroColumnISection, UnequalBarsColumnRules) {
   s.set_value(400e6f, 0, 0, 0, -1e6f, 200, 800, 400, 120, 400, 120, 6000, COLUMN_RECT, 0);
   const float xib = s.xib;
   s.PianLaYa();
-  EXPECT_EQ(s.m_vsWan["Zhu.Wan.LaYaType"].str(), "大偏压");
+  EXPECT_EQ(s.vsWan["Zhu.Wan.LaYaType"].str(), "大偏压");
   EXPECT_GE(s.As_x + s.AsC_x, 0.006f * 200 * 760 - 0.01f);
   // A large-eccentric tension leaves the member's balanced depth as it was.
   s.set_value(400e6f, 0, 0, 0, 5e5f, 200, 800, 400, 120, 400, 120, 6000, COLUMN_RECT, 0);
   s.PianLaYa();
-  EXPECT_EQ(s.m_vsWan["Zhu.Wan.LaYaType"].str(), "大偏拉");
+  EXPECT_EQ(s.vsWan["Zhu.Wan.LaYaType"].str(), "大偏拉");
   EXPECT_FLOAT_EQ(s.xib, xib);
   EXPECT_GT(s.As_x, s.AsC_x);
 }
@@ -894,7 +894,7 @@ TEST(HydroColumnBiaxialUnequal, KeepsTheLighterOfSymmetricAndUnequal) {
       u.Shuang_PianLaYa_FDC();
       unequal = u.As_all;
       sum = u.As_x + u.AsC_x + u.As_y + u.AsC_y;
-      EXPECT_EQ(u.m_vsWan["Zhu.Wan.LaYaType"].str(), "双偏压");
+      EXPECT_EQ(u.vsWan["Zhu.Wan.LaYaType"].str(), "双偏压");
     } else {
       PJ_COLUMN_SPY_SG2008 s;
       s.Ini(30, 2, 1, 0, 40, 1, 1);
@@ -1029,8 +1029,8 @@ TEST(HydroColumnBiaxialUnequal, EditionRulesOfTheColumn) {
     u.Ini(25, 2, 1, 0, 40, 1, 1);
     u.set_value(2e6f, 0, 1e6f, 0, -3e5f, 400, 600, 6000, COLUMN_RECT, 0);
     u.PianLaYa();
-    EXPECT_EQ(u.m_vsWan["Zhu.Wan.bGouZaoYa_Y"].str(), "0");
-    EXPECT_EQ(u.m_vsWan["Zhu.Wan.bGouZaoYa_X"].str(), "0");
+    EXPECT_EQ(u.vsWan["Zhu.Wan.bGouZaoYa_Y"].str(), "0");
+    EXPECT_EQ(u.vsWan["Zhu.Wan.bGouZaoYa_X"].str(), "0");
     EXPECT_GE(u.AsC_x, u.rho_min_side * 400 * 560 - 0.5f);
   }
 }

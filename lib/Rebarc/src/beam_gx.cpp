@@ -82,9 +82,9 @@ void PJ_BEAM_GX::Out_GZPJ(FILE* f) {
 
 void PJ_BEAM_GX::CopyResult_GL2004(PJ_BEAM_GongLu2004* p) {
   if (!p) return;
-  m_vsWan = p->m_vsWan;
+  m_vsWan = p->vsWan;
   // The shear entries live in the object's second store; the third is unused.
-  m_vsJianNiu = p->m_vsJianNiu;
+  m_vsJianNiu = p->vsJian;
   m_fM = p->m_fM;
   m_fV = p->m_fV;
   m_fT = p->m_fT;

@@ -133,11 +133,11 @@ void ClearBendingFlags(CVarStore& vs) {
 }  // namespace
 
 void PJ_BEAM_GongLu::Bent_DJ() {
-  ClearBendingFlags(m_vsWan);
+  ClearBendingFlags(vsWan);
   const float alphaS = GetAlphaS(m_fM, m_ffc, m_fB, m_fh0, m_fGamaC);
   if (alphaS >= m_fAlphaSMax) {
-    m_vsWan.SetVar("Wan.ChaoJM", "是否超截面 0－不超 1－超", "%d", 1);
-    m_vsWan.SetVar("Wan.RTF.As", "单筋不够",
+    this->vsWan.SetVar("Wan.ChaoJM", "是否超截面 0－不超 1－超", "%d", 1);
+    this->vsWan.SetVar("Wan.RTF.As", "单筋不够",
                    REBARC_OVER "单筋不够: M*γ`c~/(R`a~*b*h`0~*h`0~)=%.4f>ξ`jg~(1-0.5ξ`jg~)=%.4f。需加大截面或提高砼强度。",
                    alphaS, m_fAlphaSMax);
     return;
@@ -147,37 +147,37 @@ void PJ_BEAM_GongLu::Bent_DJ() {
   const float asMin = m_fRouMin * m_fB * m_fh0;
   if (asMin + 1 > m_fAs) {
     m_fAs = asMin;
-    m_vsWan.SetVar("Wan.ZongJin_La_GouZao", "纵向受拉钢筋是否构造配筋 0－否 1－是", "%d", 1);
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", "纵向受拉钢筋构造配筋：As = %.3f(mm^2~)", m_fAs);
+    this->vsWan.SetVar("Wan.ZongJin_La_GouZao", "纵向受拉钢筋是否构造配筋 0－否 1－是", "%d", 1);
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", "纵向受拉钢筋构造配筋：As = %.3f(mm^2~)", m_fAs);
   } else {
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", "纵向受拉钢筋：As = %.3f(mm^2~) > Asmin = %.3f(mm^2~)", m_fAs, asMin);
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", "纵向受拉钢筋：As = %.3f(mm^2~) > Asmin = %.3f(mm^2~)", m_fAs, asMin);
   }
   m_fRou = m_fAs / (m_fB * m_fh0);
   const float asMax = m_fRouMax * m_fB * m_fh0;
   if (m_fAs > asMax - 1) {
-    m_vsWan.SetVar("Wan.Chao_PJ", "是否超配筋0－不超 1－超", "%d", 1);
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", REBARC_OVER "纵向受拉钢筋配筋超：As = %.3f(mm^2~) > Asmax = %.3f(mm^2~)",
+    this->vsWan.SetVar("Wan.Chao_PJ", "是否超配筋0－不超 1－超", "%d", 1);
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", REBARC_OVER "纵向受拉钢筋配筋超：As = %.3f(mm^2~) > Asmax = %.3f(mm^2~)",
                    m_fAs, asMax);
   }
 }
 
 void PJ_BEAM_GongLu::Sheer() {
   const char* cap = "抗剪配筋";
-  m_vsJianNiu.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 0);
+  vsJian.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 0);
   const float avMin = m_fRouSvMin * m_fB;
   const float rootC = std::sqrt(static_cast<float>(std::max(m_nC, 0)));
   const float vu = Limit("v_section", 0.051f) * rootC * m_fB * m_fh0 * 10;
   if (m_fV > vu) {
-    m_vsJianNiu.SetVar("Jian.ChaoJM", "是否超截面 0－不超 1－超", "%d", 1);
-    m_vsJianNiu.SetVar("JianNiu.RTF.Av", cap, REBARC_OVER "抗剪截面不足：V = %.3f(kN) > 截面强度 0.051bh`0~√R= %.3f(kN)。",
+    this->vsJian.SetVar("Jian.ChaoJM", "是否超截面 0－不超 1－超", "%d", 1);
+    this->vsJian.SetVar("JianNiu.RTF.Av", cap, REBARC_OVER "抗剪截面不足：V = %.3f(kN) > 截面强度 0.051bh`0~√R= %.3f(kN)。",
                        m_fV / 1000, vu / 1000);
     return;
   }
   const float vc = Limit("v_concrete", 0.038f) * m_fft * m_fB * m_fh0 * 10;
   if (m_fV < vc) {
     m_fAv = avMin;
-    m_vsJianNiu.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 1);
-    m_vsJianNiu.SetVar("JianNiu.RTF.Av", cap,
+    this->vsJian.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 1);
+    this->vsJian.SetVar("JianNiu.RTF.Av", cap,
                        "V = %.3f(kN) < 0.038R`1~bh`0~ = %.3f(kN)。抗剪箍筋构造配筋：Av = %.3f(mm^2~/mm)。", m_fV / 1000,
                        vc / 1000, avMin);
     return;
@@ -187,11 +187,11 @@ void PJ_BEAM_GongLu::Sheer() {
   const float av = q * q * m_fB / (rootC * (2 + P) * m_ffsv);
   if (av >= avMin) {
     m_fAv = av;
-    m_vsJianNiu.SetVar("JianNiu.RTF.Av", cap, "抗剪箍筋：Av = %.3f(mm^2~/mm) > Avmin = %.3f(mm^2~/mm)。", av, avMin);
+    this->vsJian.SetVar("JianNiu.RTF.Av", cap, "抗剪箍筋：Av = %.3f(mm^2~/mm) > Avmin = %.3f(mm^2~/mm)。", av, avMin);
   } else {
     m_fAv = avMin;
-    m_vsJianNiu.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 1);
-    m_vsJianNiu.SetVar("JianNiu.RTF.Av", cap,
+    this->vsJian.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 1);
+    this->vsJian.SetVar("JianNiu.RTF.Av", cap,
                        "计算箍筋面积：Av = %.3f(mm^2~/mm) < Av`min~ = %.3f(mm^2~/mm)。抗剪箍筋构造配筋：Av = %.3f(mm^2~/mm)。",
                        av, avMin, avMin);
   }
@@ -207,11 +207,11 @@ void PJ_BEAM_I_GongLu::set_value(float M, float V, float T, float b, float h, fl
 }
 
 void PJ_BEAM_I_GongLu::Bent_DJ() {
-  ClearBendingFlags(m_vsWan);
+  ClearBendingFlags(vsWan);
   const float flangeArm = m_fh0 - m_fHf1 / 2;
   auto insufficient = [&](const char* fmt, auto... values) {
-    m_vsWan.SetVar("Wan.ChaoJM", "是否超截面 0－不超 1－超", "%d", 1);
-    m_vsWan.SetVar("Wan.RTF.As", "单筋不够", fmt, values...);
+    this->vsWan.SetVar("Wan.ChaoJM", "是否超截面 0－不超 1－超", "%d", 1);
+    this->vsWan.SetVar("Wan.RTF.As", "单筋不够", fmt, values...);
   };
   if (m_fM > (1 / m_fGamaC) * m_ffc * m_fBf1 * m_fHf1 * flangeArm) {
     if (m_fXib * m_fh0 <= m_fHf1) {
@@ -241,17 +241,17 @@ void PJ_BEAM_I_GongLu::Bent_DJ() {
   m_fAs1 = 0;
   const float asMin = m_fRouMin * m_fB * m_fh0;
   if (m_fAs >= asMin) {
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", "纵向受拉钢筋：As = %.3f(mm^2~) > Asmin = %.3f(mm^2~)", m_fAs, asMin);
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", "纵向受拉钢筋：As = %.3f(mm^2~) > Asmin = %.3f(mm^2~)", m_fAs, asMin);
   } else {
     m_fAs = asMin;
-    m_vsWan.SetVar("Wan.ZongJin_La_GouZao", "纵向受拉钢筋是否构造配筋 0－否 1－是", "%d", 1);
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", "纵向受拉钢筋构造配筋：As = %.3f(mm^2~)", m_fAs);
+    this->vsWan.SetVar("Wan.ZongJin_La_GouZao", "纵向受拉钢筋是否构造配筋 0－否 1－是", "%d", 1);
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", "纵向受拉钢筋构造配筋：As = %.3f(mm^2~)", m_fAs);
   }
   m_fRou = m_fAs / (m_fB * m_fh0);
   const float asMax = m_fRouMax * m_fB * m_fh0;
   if (m_fAs > asMax) {
-    m_vsWan.SetVar("Wan.Chao_PJ", "是否超配筋0－不超 1－超", "%d", 1);
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", REBARC_OVER "纵向受拉钢筋配筋超：As = %.3f(mm^2~) > Asmax = %.3f(mm^2~)",
+    this->vsWan.SetVar("Wan.Chao_PJ", "是否超配筋0－不超 1－超", "%d", 1);
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", REBARC_OVER "纵向受拉钢筋配筋超：As = %.3f(mm^2~) > Asmax = %.3f(mm^2~)",
                    m_fAs, asMax);
   }
 }

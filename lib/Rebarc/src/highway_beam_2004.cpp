@@ -125,10 +125,10 @@ constexpr const char* kTOverCaption = "是否超配筋0－不超 1－超";
 
 void PJ_BEAM_GongLu2004::Insufficient(FILE* f, const char* rtfFmt, const char* fpFmt, const char* detailRtf,
                                       const char* detailFp) {
-  m_vsWan.SetVar("Wan.ChaoJM", "是否超截面 0－不超 1－超", "%d", 1);
-  m_vsWan.SetVar("Wan.RTF.As", "单筋不够", rtfFmt, detailRtf);
+  vsWan.SetVar("Wan.ChaoJM", "是否超截面 0－不超 1－超", "%d", 1);
+  this->vsWan.SetVar("Wan.RTF.As", "单筋不够", rtfFmt, detailRtf);
   CString plain = CStringFormat(fpFmt, detailFp);
-  m_vsWan.SetVar("Wan.fp.As", "单筋不够", "%s", plain.GetString());
+  this->vsWan.SetVar("Wan.fp.As", "单筋不够", "%s", plain.GetString());
   WriteLine(f, plain, true);
   SetMsg(0, plain);
 }
@@ -136,35 +136,35 @@ void PJ_BEAM_GongLu2004::Insufficient(FILE* f, const char* rtfFmt, const char* f
 void PJ_BEAM_GongLu2004::FinishBending(FILE* f, float allowance) {
   const float asMin = m_fRouMin * m_fB * m_fh0;
   if (asMin + allowance > m_fAs) {
-    m_vsWan.SetVar("Wan.ZongJin_La_GouZao", "纵向受拉钢筋是否构造配筋 0－否 1－是", "%d", 1);
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", "纵向受拉钢筋构造配筋：As = %.3f(mm^2~)", asMin);
+    vsWan.SetVar("Wan.ZongJin_La_GouZao", "纵向受拉钢筋是否构造配筋 0－否 1－是", "%d", 1);
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", "纵向受拉钢筋构造配筋：As = %.3f(mm^2~)", asMin);
     CString plain = CStringFormat("纵向受拉钢筋构造配筋：As = %.3f(mm2)", asMin);
-    m_vsWan.SetVar("Wan.fp.As", "受拉侧配筋", "%s", plain.GetString());
+    this->vsWan.SetVar("Wan.fp.As", "受拉侧配筋", "%s", plain.GetString());
     WriteLine(f, plain, false);
     SetMsg(2, plain);
     m_fAs = asMin;
   } else {
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", "纵向受拉钢筋：As = %.3f(mm^2~) > Asmin = %.3f(mm^2~)", m_fAs, asMin);
+    vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", "纵向受拉钢筋：As = %.3f(mm^2~) > Asmin = %.3f(mm^2~)", m_fAs, asMin);
     CString plain = CStringFormat("纵向受拉钢筋：As = %.3f(mm2) > Asmin = %.3f(mm2)", m_fAs, asMin);
-    m_vsWan.SetVar("Wan.fp.As", "受拉侧配筋", "%s", plain.GetString());
+    this->vsWan.SetVar("Wan.fp.As", "受拉侧配筋", "%s", plain.GetString());
     WriteLine(f, plain, false);
   }
   m_fRou = m_fAs / (m_fB * m_fh0);
   const float asMax = m_fRouMax * m_fB * m_fh0;
   if (m_fAs > asMax - allowance) {
     // Only the cleared flag of the rectangular operations has the spaced caption.
-    m_vsWan.SetVar("Wan.Chao_PJ", kTOverCaption, "%d", 1);
-    m_vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", REBARC_OVER "纵向受拉钢筋配筋超：As = %.3f(mm^2~) > Asmax = %.3f(mm^2~)",
+    vsWan.SetVar("Wan.Chao_PJ", kTOverCaption, "%d", 1);
+    this->vsWan.SetVar("Wan.RTF.As", "受拉侧配筋", REBARC_OVER "纵向受拉钢筋配筋超：As = %.3f(mm^2~) > Asmax = %.3f(mm^2~)",
                    m_fAs, asMax);
     CString plain = CStringFormat("纵向受拉钢筋配筋超：As = %.3f(mm2) > Asmax = %.3f(mm2)", m_fAs, asMax);
-    m_vsWan.SetVar("Wan.fp.As", "受拉侧配筋", "%s", plain.GetString());
+    this->vsWan.SetVar("Wan.fp.As", "受拉侧配筋", "%s", plain.GetString());
     WriteLine(f, plain, true);
     SetMsg(1, plain);
   }
 }
 
 void PJ_BEAM_GongLu2004::Bent_DJ(FILE* f) {
-  ClearBendingFlags(m_vsWan, kRectOverCaption);
+  ClearBendingFlags(vsWan, kRectOverCaption);
   const float alphaS = GetAlphaS(m_fM, m_ffc, m_fB, m_fh0, 1.0f);
   if (alphaS > m_fAlphaSMax) {
     Insufficient(f, REBARC_OVER "单筋不够: %s需加大截面或提高砼强度。", "单筋不够: %s需加大截面或提高砼强度。",
@@ -178,7 +178,7 @@ void PJ_BEAM_GongLu2004::Bent_DJ(FILE* f) {
 }
 
 void PJ_BEAM_GongLu2004::Bent_SJ(FILE* f) {
-  ClearBendingFlags(m_vsWan, kRectOverCaption);
+  ClearBendingFlags(vsWan, kRectOverCaption);
   float alphaS = GetAlphaS(m_fM, m_ffc, m_fB, m_fh0, 1.0f);
   const float arm = m_fh0 - m_fas1;
   if (alphaS > m_fAlphaSMax) {
@@ -203,18 +203,18 @@ void PJ_BEAM_GongLu2004::Bent_SJ(FILE* f) {
 void PJ_BEAM_GongLu2004::Sheer(FILE* f) {
   const char* cap = "抗剪配筋";
   auto result = [&](const char* rtf, const CString& plain, bool limit) {
-    m_vsJianNiu.SetVar("JianNiu.RTF.Av", cap, "%s", rtf);
-    m_vsJianNiu.SetVar("JianNiu.fp.Av", cap, "%s", plain.GetString());
+    vsJian.SetVar("JianNiu.RTF.Av", cap, "%s", rtf);
+    this->vsJian.SetVar("JianNiu.fp.Av", cap, "%s", plain.GetString());
     WriteLine(f, plain, limit);
   };
-  m_vsJianNiu.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 0);
+  vsJian.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 0);
   const float avMin = m_fRouSvMin * m_fB;
   const float rootC = std::sqrt(static_cast<float>(std::max(m_nC, 0)));
   const float bh0 = m_fB * m_fh0;
   // Section limit: 0.51e-3 sqrt(fcu,k) b h0 in kN, so 0.51 sqrt(C) b h0 in N.
   const float vu = Limit("v_section", 0.51f) * rootC * bh0;
   if (m_fV > vu) {
-    m_vsJianNiu.SetVar("Jian.ChaoJM", "是否超截面 0－不超 1－超", "%d", 1);
+    this->vsJian.SetVar("Jian.ChaoJM", "是否超截面 0－不超 1－超", "%d", 1);
     CString plain = CStringFormat("抗剪截面不足：剪力设计值 = %.3f(kN) > 截面强度 = %.3f(kN)。", m_fV / 1000, vu / 1000);
     result(CStringFormat(REBARC_OVER "抗剪截面不足：γ`0~V`d~ = %.3f(kN) > 截面强度 0.51x10^-3~√f`cu,k~bh`0~= %.3f(kN)。",
                          m_fV / 1000, vu / 1000),
@@ -225,7 +225,7 @@ void PJ_BEAM_GongLu2004::Sheer(FILE* f) {
   const float vc = Limit("v_concrete", 0.5f) * m_fft * bh0;
   if (m_bBan == 0 && m_fV < vc) {
     m_fAv = avMin;
-    m_vsJianNiu.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 1);
+    this->vsJian.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 1);
     CString plain = CStringFormat("剪力设计值 = %.3f(kN) < %.3f(kN)，可不进行斜截面抗剪承载力验算，箍筋取构造配筋：Av = %.3f(mm2/mm)。",
                                   m_fV / 1000, vc / 1000, avMin);
     result(CStringFormat("γ`0~V`d~ = %.3f(kN) < 0.50x10^-3~α`2~f`td~bh`0~ = %.3f(kN)。抗剪箍筋构造配筋：Av = %.3f(mm^2~/mm)。",
@@ -237,7 +237,7 @@ void PJ_BEAM_GongLu2004::Sheer(FILE* f) {
   if (m_bBan == 1) {
     const float vs = Limit("v_slab", 1.25f) * vc;
     if (m_fV >= vs) {
-      m_vsJianNiu.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 0);
+      this->vsJian.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 0);
       result(CStringFormat(REBARC_OVER "混凝土抗剪不满足要求：γ`0~V`d~ = %.3f(kN) > 1.25x0.50x10^-3~α`2~f`td~bh`0~ = %.3f(kN)。",
                            m_fV / 1000, vs / 1000),
              CStringFormat("混凝土抗剪不满足要求：剪力设计值 = %.3f(kN) > 1.25×0.0005×ftd×b×h0 = %.3f(kN)。", m_fV / 1000,
@@ -246,7 +246,7 @@ void PJ_BEAM_GongLu2004::Sheer(FILE* f) {
       return;
     }
     m_fAv = avMin;
-    m_vsJianNiu.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 1);
+    this->vsJian.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 1);
     CString plain = CStringFormat("剪力设计值 = %.3f(kN) < 1.25×0.0005×ftd×b×h0 = %.3f(kN)，混凝土抗剪满足要求。",
                                   m_fV / 1000, vs / 1000);
     result(CStringFormat("γ`0~V`d~ = %.3f(kN) < 1.25x0.50x10^-3~α`2~f`td~bh`0~ = %.3f(kN)。混凝土抗剪满足要求。",
@@ -267,7 +267,7 @@ void PJ_BEAM_GongLu2004::Sheer(FILE* f) {
            CStringFormat("抗剪箍筋面积：Av = %.3f(mm2/mm) > Avmin = %.3f(mm2/mm)。", av, avMin), false);
   } else {
     m_fAv = avMin;
-    m_vsJianNiu.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 1);
+    this->vsJian.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 1);
     CString plain = CStringFormat("计算箍筋面积：Av = %.3f(mm2/mm) < Avmin = %.3f(mm2/mm)。抗剪箍筋取构造配筋：Av = %.3f(mm2/mm)。",
                                   av, avMin, avMin);
     result(CStringFormat(
@@ -288,7 +288,7 @@ void PJ_BEAM_I_GongLu2004::set_value(float M, float V, float T, float b, float h
 }
 
 void PJ_BEAM_I_GongLu2004::Bent_DJ(FILE* f) {
-  ClearBendingFlags(m_vsWan, kTOverCaption);
+  ClearBendingFlags(vsWan, kTOverCaption);
   const float flangeArm = m_fh0 - m_fHf1 / 2;
   const float mf = m_ffc * m_fBf1 * m_fHf1 * flangeArm;
   auto alphaTexts = [&](float alphaS, const char* rtf, const char* fp) {

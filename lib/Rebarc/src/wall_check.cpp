@@ -279,7 +279,7 @@ void SetUpHighway(Beam& beam, T& o, int C) {
 
 template <class T, class Beam>
 void TakeBending(T& o, const Beam& beam) {
-  o.m_vsWan = beam.m_vsWan;
+  o.m_vsWan = beam.vsWan;
   o.m_fRou = beam.m_fRou;
   o.m_fAsWan = beam.m_fAs;
   o.m_fEs = beam.m_fEs;
@@ -305,7 +305,7 @@ int JianHighway2004(T& o) {
   beam.m_fRou = o.m_fRou;
   if constexpr (!kIsI<T>) beam.m_bBan = o.m_bBan;
   beam.Sheer(o.m_fp);
-  o.m_vsJian = beam.m_vsJianNiu;
+  o.m_vsJian = beam.vsJian;
   o.m_fAv = beam.m_fAv;
   return Over(o.m_vsJian["JianNiu.RTF.Av"]) ? 0 : 1;
 }
@@ -358,7 +358,7 @@ int JianHighway1985(T& o) {
   SetUpHighway(beam, o, Grade1985(o.m_nHNT));
   beam.m_fRou = o.m_fRou;
   beam.Sheer();
-  o.m_vsJian = beam.m_vsJianNiu;
+  o.m_vsJian = beam.vsJian;
   o.m_fAv = beam.m_fAv;
   return Over(o.m_vsJian["JianNiu.RTF.Av"]) ? 0 : 1;
 }

@@ -212,7 +212,7 @@ TEST(HighwayBeam, MinimumBarsGovernSmallMoments) {
   beam.Bent_DJ(nullptr);
   EXPECT_NEAR(beam.m_fAs, 1005.3f, 0.1f);
   EXPECT_TRUE(beam.if_GZPJ());
-  EXPECT_EQ(Text(beam.m_vsWan, "Wan.ZongJin_La_GouZao"), "1");
+  EXPECT_EQ(Text(beam.vsWan, "Wan.ZongJin_La_GouZao"), "1");
 }
 
 TEST(HighwayBeam, OverReinforcedBarsAreFlaggedWithTheOneCaption) {
@@ -224,13 +224,13 @@ TEST(HighwayBeam, OverReinforcedBarsAreFlaggedWithTheOneCaption) {
   beam.set_value(300e6f, 0, 0, 1000, 500, 50, 0.5f, 1.0f);
   beam.Bent_DJ(nullptr);
   EXPECT_TRUE(beam.m_bMsg[1]);
-  EXPECT_EQ(Text(beam.m_vsWan, "Wan.Chao_PJ"), "1");
-  EXPECT_EQ(std::string(beam.m_vsWan.GetTiShi("Wan.Chao_PJ").GetString()), "是否超配筋0－不超 1－超");
+  EXPECT_EQ(Text(beam.vsWan, "Wan.Chao_PJ"), "1");
+  EXPECT_EQ(std::string(beam.vsWan.GetTiShi("Wan.Chao_PJ").GetString()), "是否超配筋0－不超 1－超");
   // The cleared flag of the rectangular operations is captioned with a blank.
   PJ_BEAM_GongLu2004 fits = Beam2004(30, 2, 1000, 500, 50, 300);
   fits.Bent_DJ(nullptr);
-  EXPECT_EQ(Text(fits.m_vsWan, "Wan.Chao_PJ"), "0");
-  EXPECT_EQ(std::string(fits.m_vsWan.GetTiShi("Wan.Chao_PJ").GetString()), "是否超配筋 0－不超 1－超");
+  EXPECT_EQ(Text(fits.vsWan, "Wan.Chao_PJ"), "0");
+  EXPECT_EQ(std::string(fits.vsWan.GetTiShi("Wan.Chao_PJ").GetString()), "是否超配筋 0－不超 1－超");
 }
 
 TEST(HighwayBeam, DoubleReinforcementBeyondTheBalancedDepth) {
@@ -249,8 +249,8 @@ TEST(HighwayBeam, DoubleReinforcementBeyondTheBalancedDepth) {
   single.Bent_DJ(nullptr);
   EXPECT_TRUE(single.m_bMsg[0]);
   EXPECT_FLOAT_EQ(single.m_fAs, 0);
-  EXPECT_EQ(Text(single.m_vsWan, "Wan.ChaoJM"), "1");
-  EXPECT_EQ(Text(single.m_vsWan, "Wan.RTF.As")[0], '\x01');
+  EXPECT_EQ(Text(single.vsWan, "Wan.ChaoJM"), "1");
+  EXPECT_EQ(Text(single.vsWan, "Wan.RTF.As")[0], '\x01');
 }
 
 TEST(HighwayBeam, TSectionWithTheAxisInTheFlange) {
@@ -296,7 +296,7 @@ TEST(HighwayBeam, ShearLimitsOf2004) {
   PJ_BEAM_GongLu2004 over = Beam2004(30, 2, 1000, 500, 50, 0, 1258);
   over.Sheer(nullptr);
   EXPECT_TRUE(over.m_bMsg[0]);
-  const std::string rtf = Text(over.m_vsJianNiu, "JianNiu.RTF.Av");
+  const std::string rtf = Text(over.vsJian, "JianNiu.RTF.Av");
   EXPECT_TRUE(Contains(rtf, "1257.0")) << rtf;
   EXPECT_TRUE(Contains(rtf, "0.51x10^-3~")) << rtf;  // the code's coefficient, not 0.051
   PJ_BEAM_GongLu2004 under = Beam2004(30, 2, 1000, 500, 50, 0, 1256);
@@ -313,7 +313,7 @@ TEST(HighwayBeam, ShearLimitsOf2004) {
   slab.m_bBan = 1;
   slab.Sheer(nullptr);
   EXPECT_FLOAT_EQ(slab.m_fAv, 0);
-  EXPECT_TRUE(Contains(Text(slab.m_vsJianNiu, "JianNiu.RTF.Av"), "混凝土抗剪不满足要求"));
+  EXPECT_TRUE(Contains(Text(slab.vsJian, "JianNiu.RTF.Av"), "混凝土抗剪不满足要求"));
 }
 
 TEST(HighwayBeam, Code1985BendingAndShear) {
@@ -330,13 +330,13 @@ TEST(HighwayBeam, Code1985BendingAndShear) {
   over.Ini(25, 2, 1, 20);
   over.set_value(0, 1148e3f, 0, 1000, 500, 50, 100);
   over.Sheer();
-  EXPECT_TRUE(Contains(Text(over.m_vsJianNiu, "JianNiu.RTF.Av"), "1147.500"));
+  EXPECT_TRUE(Contains(Text(over.vsJian, "JianNiu.RTF.Av"), "1147.500"));
   PJ_BEAM_GongLu low;
   low.Ini(25, 2, 1, 20);
   low.set_value(0, 265e3f, 0, 1000, 500, 50, 100);
   low.Sheer();
   EXPECT_FLOAT_EQ(low.m_fAv, 1.2f);
-  EXPECT_EQ(Text(low.m_vsJianNiu, "Jian_GuJin_GouZao"), "1");
+  EXPECT_EQ(Text(low.vsJian, "Jian_GuJin_GouZao"), "1");
 }
 
 TEST(HighwayBeam, Code1985MinimumBarsWithinOneSquareMillimetre) {
@@ -350,7 +350,7 @@ TEST(HighwayBeam, Code1985MinimumBarsWithinOneSquareMillimetre) {
   beam.set_value(M, 0, 0, 1000, 500, 50, 100);
   beam.Bent_DJ();
   EXPECT_FLOAT_EQ(beam.m_fAs, 675);
-  EXPECT_EQ(Text(beam.m_vsWan, "Wan.ZongJin_La_GouZao"), "1");
+  EXPECT_EQ(Text(beam.vsWan, "Wan.ZongJin_La_GouZao"), "1");
 }
 
 // ---- crack width ---------------------------------------------------------------

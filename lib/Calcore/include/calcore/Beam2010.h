@@ -6,7 +6,7 @@
 //
 // The rectangular beam writes a numbered calculation book into G_vsNewJss
 // (keys "WAN", "WAN_PJLV", "JIAN", "JIANNIU"); every operation leaves summary
-// variables in the stores ("Wan." in m_vsWan, "JianNiu." in m_vsJianNiu).
+// variables in the stores ("Wan." in vsWan, "JianNiu." in vsJian).
 //
 // Other libraries compile these declarations and derive from them: the order
 // of the members and of the virtual operations is fixed. Each class appends

@@ -81,7 +81,7 @@ class PJ_COLUMN_2002 : public PJ_COLUMN_OLD {
 // Pile of a retaining structure: unless m_bAnZhuJian is 1 (column rules), the
 // shear is designed like that of a flexural member, without the axial force,
 // with the minimum stirrup ratio 0.24 ft/fyv. Results go to "JianNiu." in
-// m_vsJianNiu. Everything else is the column's.
+// vsJian. Everything else is the column's.
 class PJ_PILE_2002 : public PJ_COLUMN_2002 {
  public:
   PJ_PILE_2002();

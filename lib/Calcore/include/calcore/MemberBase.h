@@ -34,11 +34,11 @@ class PJ_BASE {
   // only when its test answers nonzero.
   virtual void Out_Message(FILE* f);
 
-  CVarStore m_vsWan;      // bending and axial variables ("Wan.", "Zhu.Wan.", "Zhu.Niu.")
-  CVarStore m_vsOther;    // copied with the others; nothing writes it
-  CVarStore m_vsJianNiu;  // shear and shear-torsion variables ("JianNiu.", "Zhu.Jian.")
-  int m_bAlwaysCal;       // 1: design even for negligible forces
-  int m_bMinPJ;           // 0: every minimum ratio of the edition is 0
+  CVarStore vsWan;     // bending and axial variables ("Wan.", "Zhu.Wan.", "Zhu.Niu.")
+  CVarStore vsReserve;  // copied with the others; nothing writes it
+  CVarStore vsJian;     // shear and shear-torsion variables ("JianNiu.", "Zhu.Jian.")
+  int bCalAlways;       // 1: design even for negligible forces
+  int bMinPJ;           // 0: every minimum ratio of the edition is 0
 };
 
 // 1 when the axial force is tension (tension positive, compression negative);
