@@ -294,7 +294,7 @@ TEST_F(Beam2010Test, CompressionBarsThatHoldTheMomentAloneKeepTheirSum) {
   Near3(o.m_fAs, 250, "As");
   EXPECT_TRUE(BookHas("WAN", "As=A`s1~+A`s2~=0+250=250mm^2~"));
   EXPECT_FALSE(BookHas("WAN", "对受压钢筋合力点取矩"));
-  EXPECT_EQ(o.m_vsWan["Wan.RTF.As"].str().rfind("As=250mm^2~", 0), 0u) << o.m_vsWan["Wan.RTF.As"].str();
+  EXPECT_EQ(o.vsWan["Wan.RTF.As"].str().rfind("As=250mm^2~", 0), 0u) << o.vsWan["Wan.RTF.As"].str();
 }
 
 // The same rule in a T section: 250 x 600, flange 600 x 100 (h0 560), M 120
