@@ -182,6 +182,8 @@ void PJ_COLUMN::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGr
     Hydraulic_Ini(iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, bCalAlways, bMinPJ);
   else
     p->Ini(iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, bCalAlways, bMinPJ);
+  // After a refused load case the next load case brings the set-up across.
+  if (HoldsRefusedCase(p)) return;
   CopyBack();
 }
 

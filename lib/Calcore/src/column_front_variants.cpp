@@ -241,8 +241,9 @@ EditionObjects<Old, SG, SG08, P02, P10> Bind(Old*& old, SG*& sg, SG08*& sg08, P0
 #define VARIANT_INI(Cls, P)                                                                                         \
   void Cls::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int set1, int set2,      \
                 int set3) {                                                                                         \
-    if (VARIANT_OBJECTS(P).Ini(Edition(), iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, set1, set2, set3)) \
-      VARIANT_COPY_BACK(P);                                                                                         \
+    if (VARIANT_OBJECTS(P).Ini(Edition(), iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, set1, set2, set3) && \
+        !HoldsRefusedCase(VARIANT_OBJECTS(P).Usable(Edition())))                                                    \
+      VARIANT_COPY_BACK(P); /* see PJ_COLUMN::Ini */                                                               \
   }
 
 // set_value of the rectangular and round sections.
@@ -410,7 +411,8 @@ void PJ_COLUMN_FDC::CopyBackFdc() { VARIANT_COPY_BACK(pFdc); }
 // Arguments 6 and 7 are the base's switches, which the object never gets.
 void PJ_COLUMN_FDC::Ini(int iConGrade_, int iBarGrade_, int iStirGrade_, int iSeisGrade_, int as_, int, int, int set1,
                         int set2, int set3) {
-  if (VARIANT_OBJECTS(pFdc).Ini(Edition(), iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, set1, set2, set3))
+  if (VARIANT_OBJECTS(pFdc).Ini(Edition(), iConGrade_, iBarGrade_, iStirGrade_, iSeisGrade_, as_, set1, set2, set3) &&
+      !HoldsRefusedCase(ActiveFdc()))
     CopyBackFdc();
 }
 

@@ -373,6 +373,14 @@ void RefusedCaseHasNoFindings(const char* name) {
   c->PianLaYa();
   EXPECT_EQ(c->As_x + c->As_y + c->As_all, 0);
   EXPECT_EQ(c->l0, 0);
+  if constexpr (std::is_base_of_v<PJ_COLUMN_SPY, Front> || std::is_base_of_v<PJ_COLUMN_I, Front>)
+    c->Ini(30, 2, 1, 0, 40, 0, 0, 0);
+  else
+    c->Ini(30, 2, 1, 0, 40, 1, 1, 0, 0, 0);
+  c->PianLaYa();
+  EXPECT_EQ(c->if_GZPJ() + c->if_CJCX(), 0) << "after Ini";
+  EXPECT_EQ(c->As_x + c->As_y + c->As_all, 0) << "after Ini";
+  EXPECT_EQ(c->l0, 0) << "after Ini";
 
   load(4000);
   c->PianLaYa();

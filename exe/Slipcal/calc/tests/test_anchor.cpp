@@ -509,6 +509,9 @@ TEST(AnchorDesigner, OneCoreAndEightThreadsWriteTheSameBook) {
 // searches (0 and 1) ask, a given centre's radii never do. Answered no, the
 // design goes on as unasked and writes the same book.
 TEST(AnchorDesigner, RefinementIsAskedOnceAfterAFirstSearchThatFallsShort) {
+  // One search thread: the books of the runs are compared byte for byte, and
+  // this test is about the question, not the spread of the search.
+  setenv("SEARCH_THREADS", "1", 1);
   struct Case {
     const char* name;
     int circleTarget;
@@ -561,6 +564,7 @@ TEST(AnchorDesigner, RefinementIsAskedOnceAfterAFirstSearchThatFallsShort) {
     ASSERT_EQ(JiSuan(&u, fp, nullptr, nullptr, &unasked), 1) << c.name;
     EXPECT_TRUE(StreamText(fp) == answeredNo) << c.name;  // the books differ
   }
+  unsetenv("SEARCH_THREADS");
 }
 
 // Answered yes, the finer grids run around the circle the first search found:

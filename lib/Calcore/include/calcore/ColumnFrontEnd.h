@@ -137,6 +137,9 @@ class PJ_COLUMN : public PJ_VARS {
   // 0 after a set_value without a length (refused): the design operations
   // then do nothing until a load case with a length.
   int LengthGiven() const { return l0 > 0; }
+  // 1 when the front end refused its last load case while the object p still
+  // holds the one before: copying p back would make that case designable.
+  int HoldsRefusedCase(const PJ_COLUMN_OLD* p) const { return !LengthGiven() && p && p->l0 > 0; }
   // For a load case without a length (l0 <= 0): says so, mirrors the input
   // with zero results and returns 1; the caller then forwards nothing.
   int RefuseWithoutLength(float Mx, float Vx, float My, float Vy, float N, float b, float h, float l0,
