@@ -190,8 +190,7 @@ void PJ_BEAM_I_2010::Bent_SJ() {
   // reach fy' and the moment is taken about them, if the sum falls short.
   auto total = [&](float a1, float concrete) {
     const float sum = concrete + a1 * fy1 / fy;
-    return TakenAboutCompressionBars(M, fy, h0, as1, a1, ksai * h0, sum) ? TensionBarsBelowTwoAs(M, fy, h0, as1).As
-                                                                          : sum;
+    return TensionBarsWithCompressionBars(M, fy, h0, as1, a1, ksai * h0, sum);
   };
   // The tension bars for compression bars As1, in the case that applies.
   enum class Case { Flange, WebOver, WebUnder };

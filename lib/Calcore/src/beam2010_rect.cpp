@@ -235,9 +235,7 @@ float PJ_BEAM_2010::AsForCompression(float As1, float& ksai, float& Ms, float& a
   const float alphaS = std::max(alphaRaw, 0.0f);
   ksai = 1 - std::sqrt(1 - 2 * alphaS);
   const float sum = ksai * C * b * h0 / m_ffy + As1 * fy_c / m_ffy;
-  if (TakenAboutCompressionBars(m_fM, m_ffy, h0, m_fas1, As1, ksai * h0, sum))
-    return TensionBarsBelowTwoAs(m_fM, m_ffy, h0, m_fas1).As;
-  return sum;
+  return TensionBarsWithCompressionBars(m_fM, m_ffy, h0, m_fas1, As1, ksai * h0, sum);
 }
 
 void PJ_BEAM_2010::Bent_SJ() {

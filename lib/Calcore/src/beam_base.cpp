@@ -161,6 +161,10 @@ bool TakenAboutCompressionBars(float M, float fy, float h0, float as1, float As1
   return As1 > 0 && x < 2 * as1 && TensionBarsBelowTwoAs(M, fy, h0, as1).As > sum;
 }
 
+float TensionBarsWithCompressionBars(float M, float fy, float h0, float as1, float As1, float x, float sum) {
+  return TakenAboutCompressionBars(M, fy, h0, as1, As1, x, sum) ? TensionBarsBelowTwoAs(M, fy, h0, as1).As : sum;
+}
+
 void BookBarsBelowTwoAs(const BarsBelowTwoAs& t, float ksai, float M, float fy, float h0, float as1, const char* code,
                         const char* clause) {
   G_vsNewJss.AddVar("WAN", "InsertText",

@@ -63,9 +63,7 @@ void PJ_BEAM_OLD::Bent_SJ() {
   // depth falls short of 2a's the compression bars do not reach fy' and the
   // moment is taken about them, if the sum falls short of it.
   auto total = [&](float As1, float concrete) {
-    const float sum = concrete + As1;
-    return TakenAboutCompressionBars(M, fy, h0, as1, As1, xi * h0, sum) ? TensionBarsBelowTwoAs(M, fy, h0, as1).As
-                                                                         : sum;
+    return TensionBarsWithCompressionBars(M, fy, h0, as1, As1, xi * h0, concrete + As1);
   };
   float As, As1;
   float alphaS = M / block;

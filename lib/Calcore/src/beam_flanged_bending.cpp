@@ -206,7 +206,7 @@ BentSJResult BentSJCore(PJ_BEAM_I_OLD& o, float f, int is2002) {
   // not reach fy' and the moment is taken about them, if the sum As falls
   // short of that.
   auto aboutAs1 = [&](float a1) {
-    if (TakenAboutCompressionBars(M, fy, h0, as1, a1, xi * h0, As)) As = TensionBarsBelowTwoAs(M, fy, h0, as1).As;
+    As = TensionBarsWithCompressionBars(M, fy, h0, as1, a1, xi * h0, As);
   };
 
   if (fl.hf1 < xib * h0) {

@@ -255,8 +255,7 @@ Recompute RecomputeFor(const PJ_BEAM_2002& o, float As1) {
   r.alphaS = std::max(r.alphaRaw, 0.0f);
   r.ksai = 1 - std::sqrt(1 - 2 * r.alphaS);
   r.As1 = r.ksai * o.m_fAlpha1 * o.m_ffc * o.m_fB * o.m_fh0 / o.m_ffy;
-  r.As = r.As1 + As1;
-  if (TakenAboutAs1(o, r.ksai, As1, r.As)) r.As = TensionBarsFor(o).As;
+  r.As = TensionBarsWithCompressionBars(o.m_fM, o.m_ffy, o.m_fh0, o.m_fas1, As1, r.ksai * o.m_fh0, r.As1 + As1);
   return r;
 }
 

@@ -242,9 +242,7 @@ void BentSJ(LCHZLJS_OLD& o) {
   // reach their strength and the moment is taken about them, if the sum
   // falls short.
   auto total = [&](float As1, float concrete) {
-    return TakenAboutCompressionBars(M, fy, h0, as1, As1, xi * h0, concrete + As1)
-               ? TensionBarsBelowTwoAs(M, fy, h0, as1).As
-               : concrete + As1;
+    return TensionBarsWithCompressionBars(M, fy, h0, as1, As1, xi * h0, concrete + As1);
   };
 
   // Recomputation of the tension bars for a compression area, per case.

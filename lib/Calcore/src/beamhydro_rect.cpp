@@ -177,9 +177,7 @@ void BentSJ(LCHZLJS_OLD& o) {
   // depth falls short of 2a's the compression bars do not reach their
   // strength and the moment is taken about them, if the sum falls short.
   auto totalFor = [&](float As1, float concrete) {
-    if (TakenAboutCompressionBars(M, fy, h0, as1, As1, xi * h0, concrete + As1))
-      return TensionBarsBelowTwoAs(M, fy, h0, as1).As;
-    return concrete + As1;
+    return TensionBarsWithCompressionBars(M, fy, h0, as1, As1, xi * h0, concrete + As1);
   };
   float alphaS = M / block;
   if (alphaS < o.m_fAlphaSb) {

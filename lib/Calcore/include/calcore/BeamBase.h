@@ -198,6 +198,9 @@ BarsBelowTwoAs TensionBarsBelowTwoAs(float M, float fy, float h0, float as1);
 // bars balancing the concrete and As'. Where As' alone holds M (the
 // concrete's part is 0) the sum already holds it and stands.
 bool TakenAboutCompressionBars(float M, float fy, float h0, float as1, float As1, float x, float sum);
+// The tension bars for compression bars As1 and zone depth x: the Part's sum,
+// or M/(fy (h0 - a's)) where TakenAboutCompressionBars says so.
+float TensionBarsWithCompressionBars(float M, float fy, float h0, float as1, float As1, float x, float sum);
 // The calculation-book lines ("WAN") of that rule for the zone ratio ksai;
 // code and clause name where the code states it.
 void BookBarsBelowTwoAs(const BarsBelowTwoAs& t, float ksai, float M, float fy, float h0, float as1, const char* code,
