@@ -4,6 +4,7 @@
 // ratios.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "calcore/Column2002.h"
 #include "calcore/VarStoreEx.h"
@@ -16,6 +17,44 @@ const char* const kT = "InsertText";
 void Heading(int major, const char* fmt) {
   G_vsNewJss.AddVar("LAYA", kT, fmt, major, G_nJssSection);
   ++G_nJssSection;
+}
+
+// After a whole-section minimum is shared by side length, one face may fall
+// below its one-side minimum: it takes that minimum from the other face of
+// its half. A member in tension then checks the other face against the same
+// minimum.
+void ReCheckOneSide(int tens, const char* side, const char* other, float As, float A, float r1, float* self,
+                    float* rest) {
+  const float m = r1 * A;
+  if (!(m > *self)) return;
+  const std::string s(side), o(other);
+  if (tens) {
+    G_vsNewJss.AddVar("LAYA", kT,
+                      ("　  验算一边最小配筋: A`s" + s + "~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`s" + s +
+                       "~=%.0fmm^2~")
+                          .c_str(),
+                      *self, r1, A, m, m);
+    *self = m;
+    *rest = As / 2 - *self;
+    if (m > *rest) {
+      G_vsNewJss.AddVar("LAYA", kT,
+                        ("　  此时: A`s" + o + "~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`s" + o + "~=%.0fmm^2~")
+                            .c_str(),
+                        *rest, r1, A, m, m);
+      *rest = m;
+    } else {
+      G_vsNewJss.AddVar("LAYA", kT, ("　  此时: A`s" + o + "~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~").c_str(), *rest,
+                        r1, A, m);
+    }
+    return;
+  }
+  G_vsNewJss.AddVar("LAYA", kT,
+                    ("　  验算一边最小配筋: A`s" + s + "~=%.0fmm^2~ < ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`s" + s +
+                     "~=%.0fmm^2~, 此时A`s" + o + "~=%.0fmm^2~")
+                        .c_str(),
+                    *self, r1, A, m, m, As / 2 - m);
+  *self = m;
+  *rest = As / 2 - *self;
 }
 }  // namespace
 
@@ -143,15 +182,27 @@ void PJ_COLUMN_2002::PianLaYa_Drive(int major, float rhoAll3, float rhoLaN, int 
                           "　  全截面: A`s~=2×A`sx~+2×A`sy~=%.0fmm^2~ ≤ ρ`min~×A=%.4f×%.0f=%.0fmm^2~, 取A`s~=%.0fmm^2~",
                           As, rho, A, rho * A, rho * A);
         As = rho * A;
-        // Each face keeps at least its design and its one-side minimum.
-        const float w[4] = {b, b, h, h};
-        const float ax = std::max(Asx, r1 * A), ay = std::max(Asy, r1 * A);
-        float f[4] = {ax, ax, ay, ay};
-        const int kept = colshare::ShareTotal(As, 4, w, f, f);
-        Asx = f[0];
-        Asy = f[2];
-        G_vsNewJss.AddVar("LAYA", kT, "　  将纵筋按边长分配可得: A`sx~=%.0fmm^2~, A`sy~=%.0fmm^2~", Asx, Asy);
-        if (kept) G_vsNewJss.AddVar("LAYA", kT, "%s", colshare::kKeptLine);
+        const float minSide = r1 * A;
+        const float bx = As * beta / 2, by = As * (1 - beta) / 2;
+        // A face whose bending needs more than its share by side length
+        // keeps that area; a plain share would take bars from the tension
+        // face. Faces held only by the one-side minimum are re-checked
+        // after the share.
+        if ((Asx > minSide && bx < Asx) || (Asy > minSide && by < Asy)) {
+          const float w[4] = {b, b, h, h};
+          float f[4] = {Asx, Asx, Asy, Asy};
+          colshare::ShareTotal(As, 4, w, f, f);
+          Asx = f[0];
+          Asy = f[2];
+          G_vsNewJss.AddVar("LAYA", kT, "　  将纵筋按边长分配可得: A`sx~=%.0fmm^2~, A`sy~=%.0fmm^2~", Asx, Asy);
+          G_vsNewJss.AddVar("LAYA", kT, "%s", colshare::kKeptLine);
+        } else {
+          Asx = bx;
+          Asy = by;
+          G_vsNewJss.AddVar("LAYA", kT, "　  将纵筋按边长分配可得: A`sx~=%.0fmm^2~, A`sy~=%.0fmm^2~", Asx, Asy);
+          ReCheckOneSide(tens, "x", "y", As, A, r1, &Asx, &Asy);
+          ReCheckOneSide(tens, "y", "x", As, A, r1, &Asy, &Asx);
+        }
         this->vsWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 1);
       } else {
         G_vsNewJss.AddVar("LAYA", kT, "　  全截面: A`s~=2×A`sx~+2×A`sy~=%.0fmm^2~ > ρ`min~×A=%.4f×%.0f=%.0fmm^2~", As, rho,

@@ -399,4 +399,50 @@ TEST_F(Col2002, WholeSectionMinimumKeepsTheTensionFace) {
   EXPECT_NEAR(2 * o.As_x + 2 * o.As_y, 2400, 0.5f);
 }
 
+// A governing whole-section minimum shared by side length can leave the short
+// face below its one-side minimum (300 x 900, grade 1: 1 % of 270000 mm² =
+// 2700, the short face's share 2700·0.25/2 = 337.5, printed 338; the long face's 1012.5 prints as 1012): it takes the minimum
+// from the long face of its half, and the book shows the re-check. A member
+// in tension then checks the long face against the same minimum.
+TEST_F(Col2002, WholeSectionShareReChecksTheShortFace) {
+  struct Case {
+    float N;
+    std::vector<std::string> lines;
+    float asx, asy;
+  };
+  const Case cases[] = {
+      // compression: ρ1 = 0.2 %, 540 mm²; the long face keeps 1350 - 540.
+      {-100 * kN,
+       {"　  将纵筋按边长分配可得: A`sx~=338mm^2~, A`sy~=1012mm^2~",
+        "　  验算一边最小配筋: A`sx~=338mm^2~ < ρ`min~×A=0.0020×270000=540mm^2~, 取A`sx~=540mm^2~, 此时A`sy~=810mm^2~"},
+       540, 810},
+      // tension: ρ1 = 0.45·ft/fy = 0.2145 %, 579 mm²; the long face is checked.
+      {100 * kN,
+       {"　  将纵筋按边长分配可得: A`sx~=338mm^2~, A`sy~=1012mm^2~",
+        "　  验算一边最小配筋: A`sx~=338mm^2~ < ρ`min~×A=0.0021×270000=579mm^2~, 取A`sx~=579mm^2~",
+        "　  此时: A`sy~=771mm^2~ > ρ`min~×A=0.0021×270000=579mm^2~"},
+       579.2f, 770.8f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.N);
+    G_vsNewJss.ClearEx();
+    PJ_COLUMN_2002 o;
+    o.Ini(30, 2, 1, 1, 40, 1, 1);
+    G_vsNewJss.Enable();
+    o.set_value(0, 0, 0, 0, c.N, 300, 900, 3000, COLUMN_RECT, 0);
+    o.PianLaYa();
+    G_vsNewJss.Disable();
+    const std::vector<std::string> book = Book("LAYA");
+    size_t at = 0;
+    while (at < book.size() && book[at] != c.lines[0]) ++at;
+    ASSERT_LE(at + c.lines.size(), book.size());
+    for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(book[at + i], c.lines[i]) << i;
+    for (size_t i = at + c.lines.size(); i < book.size(); ++i) EXPECT_EQ(book[i].find("验算一边"), std::string::npos);
+    EXPECT_EQ(o.flags[5], 1);
+    EXPECT_NEAR(o.As_x, c.asx, 0.5f);
+    EXPECT_NEAR(o.As_y, c.asy, 0.5f);
+    EXPECT_NEAR(2 * o.As_x + 2 * o.As_y, 2700, 0.5f);
+  }
+}
+
 }  // namespace
