@@ -392,44 +392,63 @@ TEST_F(Col2002, WholeSectionMinimumKeepsTheTensionFace) {
   // hand: η = 1.0535, e_i = 332.5 mm, x = 139.9 mm, As = 616.4 mm² (a face's
   // share 480, and 2·616.4 + 2·480 < 2400, so the minimum governs).
   EXPECT_NEAR(e, 616.4f, 0.5f);
+  G_vsNewJss.Enable();
   o.PianLaYa();
+  G_vsNewJss.Disable();
   EXPECT_EQ(o.flags[5], 1);
   EXPECT_NEAR(o.As_x, e, 0.5f);
   EXPECT_NEAR(o.As_y, 583.6f, 0.5f);
   EXPECT_NEAR(2 * o.As_x + 2 * o.As_y, 2400, 0.5f);
+  // The book says which face kept its design, and no one-side re-check
+  // follows (both faces are at or above their minimum of 480 mm²).
+  const std::vector<std::string> book = Book("LAYA");
+  ASSERT_GE(book.size(), 2u);
+  EXPECT_EQ(book[book.size() - 2], "　  将纵筋按边长分配可得: A`sx~=616mm^2~, A`sy~=584mm^2~");
+  EXPECT_EQ(book.back(), "　  （计算配筋大于按边长分配值的一侧保留其计算配筋）");
 }
 
 // A governing whole-section minimum shared by side length can leave the short
 // face below its one-side minimum (300 x 900, grade 1: 1 % of 270000 mm² =
 // 2700, the short face's share 2700·0.25/2 = 337.5, printed 338; the long face's 1012.5 prints as 1012): it takes the minimum
 // from the long face of its half, and the book shows the re-check. A member
-// in tension then checks the long face against the same minimum.
+// in tension then checks the long face against the same minimum. Turned
+// (900 x 300), the short face is the y face and the y re-check moves the bars.
 TEST_F(Col2002, WholeSectionShareReChecksTheShortFace) {
   struct Case {
-    float N;
+    float N, b, h;
     std::vector<std::string> lines;
     float asx, asy;
   };
   const Case cases[] = {
       // compression: ρ1 = 0.2 %, 540 mm²; the long face keeps 1350 - 540.
-      {-100 * kN,
+      {-100 * kN, 300, 900,
        {"　  将纵筋按边长分配可得: A`sx~=338mm^2~, A`sy~=1012mm^2~",
         "　  验算一边最小配筋: A`sx~=338mm^2~ < ρ`min~×A=0.0020×270000=540mm^2~, 取A`sx~=540mm^2~, 此时A`sy~=810mm^2~"},
        540, 810},
       // tension: ρ1 = 0.45·ft/fy = 0.2145 %, 579 mm²; the long face is checked.
-      {100 * kN,
+      {100 * kN, 300, 900,
        {"　  将纵筋按边长分配可得: A`sx~=338mm^2~, A`sy~=1012mm^2~",
         "　  验算一边最小配筋: A`sx~=338mm^2~ < ρ`min~×A=0.0021×270000=579mm^2~, 取A`sx~=579mm^2~",
         "　  此时: A`sy~=771mm^2~ > ρ`min~×A=0.0021×270000=579mm^2~"},
        579.2f, 770.8f},
+      {-100 * kN, 900, 300,
+       {"　  将纵筋按边长分配可得: A`sx~=1012mm^2~, A`sy~=338mm^2~",
+        "　  验算一边最小配筋: A`sy~=338mm^2~ < ρ`min~×A=0.0020×270000=540mm^2~, 取A`sy~=540mm^2~, 此时A`sx~=810mm^2~"},
+       810, 540},
+      {100 * kN, 900, 300,
+       {"　  将纵筋按边长分配可得: A`sx~=1012mm^2~, A`sy~=338mm^2~",
+        "　  验算一边最小配筋: A`sy~=338mm^2~ < ρ`min~×A=0.0021×270000=579mm^2~, 取A`sy~=579mm^2~",
+        "　  此时: A`sx~=771mm^2~ > ρ`min~×A=0.0021×270000=579mm^2~"},
+       770.8f, 579.2f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.N);
+    SCOPED_TRACE(c.b);
     G_vsNewJss.ClearEx();
     PJ_COLUMN_2002 o;
     o.Ini(30, 2, 1, 1, 40, 1, 1);
     G_vsNewJss.Enable();
-    o.set_value(0, 0, 0, 0, c.N, 300, 900, 3000, COLUMN_RECT, 0);
+    o.set_value(0, 0, 0, 0, c.N, c.b, c.h, 3000, COLUMN_RECT, 0);
     o.PianLaYa();
     G_vsNewJss.Disable();
     const std::vector<std::string> book = Book("LAYA");

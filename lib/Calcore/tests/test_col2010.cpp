@@ -520,4 +520,28 @@ TEST_F(Col2010, RoundTensionVerdictFollowsTheAreaKept) {
   }
 }
 
+// One bending direction of a rectangle in tension (400 x 600, Mx = 10 kN·m,
+// N = 100 kN): the design over h and the axial share by b/(b + h), in this
+// edition's spacing of the y lines. hand: small eccentricity, e' = 360 mm,
+// As = 100e3·360/(300·520) = 231 mm²; axial As = N/fy = 333 mm², shared
+// 333·0.4/2 = 67 and 333·0.6/2 = 100 mm².
+TEST_F(Col2010, OneBendingDirectionResultLines) {
+  G_vsNewJss.Enable();
+  PJ_COLUMN_2010 o = Make(30, 2, 1, 0, 0, 0, 0);
+  o.set_value(10 * kNm, 0, 0, 0, 100 * kN, 400, 600, 4000, COLUMN_RECT, 0);
+  o.PianLaYa();
+  G_vsNewJss.Disable();
+  const std::vector<std::string> want = {
+      "　  偏压计算配筋: x方向A`sx~=231mm^2~", "　              : y方向A`sy~=0mm^2~",
+      "　  轴压计算配筋: x方向A`sx~=67mm^2~",  "　              : y方向A`sy~=100mm^2~",
+      "　  计算配筋结果: x方向A`sx~=231mm^2~", "　                y方向A`sy~=100mm^2~",
+  };
+  const std::vector<std::string> book = Book("LAYA");
+  size_t at = 0;
+  while (at < book.size() && book[at] != want[0]) ++at;
+  ASSERT_LE(at + want.size(), book.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(book[at + i], want[i]) << i;
+  EXPECT_TRUE(BookHas("LAYA", "2.2 轴拉验算"));
+}
+
 }  // namespace
