@@ -51,6 +51,10 @@ TEST(HighwayTables, ConcreteRowsOfBothCodes) {
     EXPECT_FLOAT_EQ(c.ft, r.ft);
     EXPECT_FLOAT_EQ(c.ftk, r.ftk);
     EXPECT_FLOAT_EQ(c.Ec, r.Ec);
+    // The highway rows repeat f_c, f_ck and E_c in their second columns.
+    EXPECT_FLOAT_EQ(c.fcm, c.fc);
+    EXPECT_FLOAT_EQ(c.fcuk, c.fck);
+    EXPECT_FLOAT_EQ(c.Gc, c.Ec);
   }
 }
 
