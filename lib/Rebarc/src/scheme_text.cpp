@@ -36,6 +36,21 @@ void SplitFirst(const std::string& text, std::string& head, std::string& rest) {
   while (!rest.empty() && rest[0] == ',') rest.erase(0, 1);
 }
 
+// A spacing value or repeat count as atoi reads it; more than nine digits
+// would leave the int range, and is refused rather than cut short.
+bool DisNumber(const std::string& s, int& value) {
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  size_t digits = 0;
+  while (i + digits < s.size() && s[i + digits] >= '0' && s[i + digits] <= '9') ++digits;
+  if (digits > 9) {
+    AfxMessageBox(CStringFormat("间距字符串中的数值 %s 超过9位数字，请重新填写!", s.substr(i, digits).c_str()), MB_OK);
+    return false;
+  }
+  value = digits ? std::atoi(s.substr(i, digits).c_str()) : 0;
+  return true;
+}
+
 bool TooMany(int count) {
   if (count <= kSchemeRepeatMax) return false;
   Tell(CStringFormat("重复次数 %d 超过上限 %d，请重新填写!", count, kSchemeRepeatMax));
@@ -112,11 +127,13 @@ int StringToDisItem(CString item, CArray<int, int>* values) {
   const std::string s = item.GetString();
   if (s.empty()) return 1;
   const size_t star = s.find('*');
+  int count = 1, value = 0;
   if (star == std::string::npos) {
-    values->Add(AtoiNine(s));
+    if (!DisNumber(s, value)) return 0;
+    values->Add(value);
     return 1;
   }
-  const int count = AtoiNine(s.substr(0, star)), value = AtoiNine(s.substr(star + 1));
+  if (!DisNumber(s.substr(0, star), count) || !DisNumber(s.substr(star + 1), value)) return 0;
   if (TooMany(count)) return 0;
   for (int i = 0; i < count; ++i) values->Add(value);
   return 1;
@@ -345,10 +362,11 @@ int CRFSteelScheme::SaveData(FILE* fp) const {
 }
 
 int CRFSteelScheme::LoadData(FILE* fp) {
-  char buf[kLineSize];
-  if (!fp || !fgets_skip_comment(buf, kLineSize, fp)) return 0;
-  int rows = m_nRow, minNum = m_bMinNum, fail = m_bFail;
-  vsscanf(buf, "%d,%d,%d", &rows, &minNum, &fail);
+  // A first line that is not three whole numbers is a damaged record: the
+  // scheme keeps what it held.
+  int head[3];
+  if (!fp || !ReadIntegers(fp, head, 3)) return 0;
+  const int rows = head[0], minNum = head[1], fail = head[2];
   CString texts[5];
   for (CString& t : texts)
     if (!ReadToken(fp, t)) return 0;

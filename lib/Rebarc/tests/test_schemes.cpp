@@ -74,6 +74,20 @@ TEST(SchemeText, SpacingLists) {
   EXPECT_EQ(Str(text), "100,2*200,300");
 }
 
+TEST(SchemeText, SpacingValuesBeyondNineDigitsAreRefusedNotCut) {
+  // Cut to nine digits, 1234567890 would become a plausible 123456789.
+  for (const char* text : {"1234567890", "2*1234567890", "12345678901*5"}) {
+    Boxes boxes;
+    CArray<int, int> v;
+    EXPECT_EQ(StringToDisList(text, &v), 0) << text;
+    EXPECT_EQ(v.GetSize(), 0) << text;
+    EXPECT_TRUE(boxes.Said("超过9位数字")) << text;
+  }
+  CArray<int, int> v;
+  EXPECT_EQ(StringToDisList("999999999,2*123456789", &v), 1);
+  EXPECT_EQ(Values(v), (std::vector<int>{999999999, 123456789, 123456789}));
+}
+
 TEST(SchemeText, RepeatCountsAreCapped) {
   Boxes boxes;
   CArray<int, int> v;
@@ -195,6 +209,22 @@ TEST(SchemeText, RecordsRoundTripAndReportTheirParse) {
   EXPECT_EQ(rb.LoadData(f), 0);
   std::fclose(f);
   EXPECT_EQ(rb.SaveData(nullptr), 0);
+}
+
+TEST(SchemeText, RecordWithADamagedFirstLineIsRefused) {
+  // The texts after each head make a sound three-row scheme.
+  for (const char* head : {"x,0,0\n", "3,x,0\n", "3,0\n", "3,0,0,4\n"}) {
+    FILE* f = std::tmpfile();
+    std::fputs(head, f);
+    std::fputs("150,150\n5*154\n6*(N1)\n6*(N1)\n6*(N1)\n", f);
+    std::rewind(f);
+    Boxes boxes;
+    CRFSteelScheme s;
+    EXPECT_EQ(s.LoadData(f), 0) << head;
+    EXPECT_EQ(s.m_nRow, 3) << head;
+    EXPECT_EQ(Str(s.m_strDisRow), "148,140") << head;
+    std::fclose(f);
+  }
 }
 
 TEST(SchemeText, RecordWithARowCountOutsideThreeRowsIsRefused) {
