@@ -57,15 +57,6 @@ bool TooMany(int count) {
   return true;
 }
 
-bool ReadToken(FILE* fp, CString& out) {
-  char buf[kLineSize];
-  if (!fgets_skip_comment(buf, kLineSize, fp)) return false;
-  std::string line(buf);
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-  out = line.c_str();
-  return true;
-}
-
 // A line of exactly `count` comma-separated whole numbers, as the record writes it.
 bool ReadIntegers(FILE* fp, int* out, int count) {
   char buf[kLineSize];
@@ -89,6 +80,16 @@ bool ReadIntegers(FILE* fp, int* out, int count) {
 }
 
 }  // namespace
+
+bool ReadSchemeToken(FILE* fp, CString& out) {
+  char buf[kLineSize];
+  if (!fp || !fgets_skip_comment(buf, kLineSize, fp)) return false;
+  const std::string line(buf);
+  const char* blanks = " \t\r\n";
+  const size_t from = line.find_first_not_of(blanks);
+  out = from == std::string::npos ? "" : line.substr(from, line.find_first_of(blanks, from) - from).c_str();
+  return true;
+}
 
 float COneSteel::Get_As() const { return kPi * m_nDia * m_nDia / 4; }
 
@@ -369,7 +370,7 @@ int CRFSteelScheme::LoadData(FILE* fp) {
   const int rows = head[0], minNum = head[1], fail = head[2];
   CString texts[5];
   for (CString& t : texts)
-    if (!ReadToken(fp, t)) return 0;
+    if (!ReadSchemeToken(fp, t)) return 0;
   // A row count outside the three rows would address rows that do not exist.
   if (rows < 1 || rows > 3) {
     Tell(CStringFormat("配筋方案的排数 %d 不在1到3之间，请检查数据!", rows));

@@ -391,6 +391,28 @@ TEST(SchemeShear, TextsAreRewrittenToTheStoredGradeAndDiameter) {
   EXPECT_TRUE(boxes.Said("字符串钢筋直径不对"));
 }
 
+// Each text line of a record is read as one token: blanks around it, or a
+// note after it, are no part of the text.
+TEST(SchemeShear, RecordTextLinesAreReadAsOneToken) {
+  FILE* f = std::tmpfile();
+  std::fputs("  D8@100,3*200,100   note\n", f);
+  std::fputs("3,0,0\n 150,150\n5*154 \n6*(N1)\t\n6*(N1) x\n6*(N1)\n", f);
+  std::rewind(f);
+  CSchemeShearSide s;
+  s.m_nGrade = 2;
+  s.m_nDia = 8;
+  EXPECT_EQ(s.LoadData(f), 1);
+  EXPECT_EQ(Str(s.m_strSteel), "D8@100,3*200,100");
+  EXPECT_EQ(Values(s.m_arrDis), (std::vector<int>{100, 200, 200, 200, 100}));
+  CRFSteelScheme r;
+  EXPECT_EQ(r.LoadData(f), 1);
+  EXPECT_EQ(Str(r.m_strDisRow), "150,150");
+  EXPECT_EQ(Str(r.m_strDisWire), "5*154");
+  EXPECT_EQ(Str(r.m_strRow[1]), "6*(N1)");
+  EXPECT_EQ(r.m_listRow[1].size(), 6u);
+  std::fclose(f);
+}
+
 CSteelData Stirrup(int grade, int dia, int legs, int dis) {
   CSteelData d;
   d.m_nGrade = grade;
