@@ -505,6 +505,64 @@ TEST(SchemeShear, NoCalculatedNeedTakesTheConstructionalSpacing) {
 
 // ---- bar selection -----------------------------------------------------------------
 
+// A bound is met by equality only, and a range switch other than 0 or 1
+// selects no diameter.
+TEST(BarSelect, DiametersQualifyExactlyByTheirBounds) {
+  const struct {
+    float lo, hi;
+    int range;
+    bool any;
+  } cases[] = {{20, 20, 0, true}, {20.5f, 20.5f, 0, false}, {19.5f, 20.5f, 1, true}, {20, 20, 2, false}};
+  for (const auto& c : cases) {
+    CSelZongJin p;
+    p.m_fDia1 = c.lo;
+    p.m_fDia2 = c.hi;
+    p.m_bRange = c.range;
+    p.m_fNeedAs = 1000;
+    p.m_fTol = 100;
+    ListZongJin(&p, 1);
+    EXPECT_EQ(p.m_arrResult.GetSize() > 0, c.any) << c.lo << " " << c.hi << " " << c.range;
+    CSelBanJin b;
+    b.m_fDia1 = c.lo;
+    b.m_fDia2 = c.hi;
+    b.m_bRange = c.range;
+    b.m_fNeedAs = 1000;
+    b.m_fTol = 100;
+    const int t[] = {20}, sp[] = {200};
+    ListBanJin(&b, 1, t, t, t, sp, 1, 1, 1, 1);
+    EXPECT_EQ(b.m_arrResult.GetSize() > 0, c.any) << c.lo << " " << c.hi << " " << c.range;
+  }
+}
+
+// Under the 1989 and 1996 editions a type-4 bar takes the table of the other
+// types even when a type-4 table is handed over.
+TEST(BarSelect, OlderEditionsHaveNoTypeFourTable) {
+  const int t1[] = {6}, t2[] = {12}, t4[] = {25}, sp[] = {100};
+  for (int edition : {89, 96, 2002, 2010}) {
+    const int saved = G_guifan;
+    G_guifan = edition;
+    CSelGuJin g;
+    g.m_nType = 4;
+    g.m_fNeedAs = 100;
+    g.m_fTol = 1000;
+    ListGuJin(&g, 1, t1, t2, t4, sp, 1, 1, 1, 1);
+    CSelBanJin b;
+    b.m_nType = 4;
+    b.m_bRange = 1;
+    b.m_fDia1 = 6;
+    b.m_fDia2 = 50;
+    b.m_fNeedAs = 1000;
+    b.m_fTol = 1000;
+    ListBanJin(&b, 1, t1, t2, t4, sp, 1, 1, 1, 1);
+    G_guifan = saved;
+    const int expected = edition == 89 || edition == 96 ? 12 : 25;
+    ASSERT_EQ(g.m_arrResult.GetSize(), 1) << edition;
+    EXPECT_EQ(g.m_arrResult[0].m_nDia1, expected) << edition;
+    ASSERT_EQ(b.m_arrResult.GetSize(), 1) << edition;
+    EXPECT_EQ(b.m_arrResult[0].m_nDia1, expected) << edition;
+  }
+}
+
 TEST(BarSelect, LongitudinalBars) {
   CSelZongJin p;
   int n1, d1, n2, d2;
