@@ -125,7 +125,8 @@ TEST(SchemeText, RowTexts) {
   struct Row {
     const char* text;
     std::vector<int> bars;  // bars per bundle
-  } rows[] = {{"3*(0)", {0, 0, 0}}, {"2*N1", {0, 0}}, {"N1,,N2,", {1, 1}}, {",N1", {0, 1}}, {"", {0}}};
+  } rows[] = {{"3*(0)", {0, 0, 0}}, {"2*N1", {0, 0}}, {"N1,,N2,", {1, 1}}, {",N1", {0, 1}}, {"", {0}},
+              {"2(N1N2)*3", {2, 2}}};
   for (const Row& r : rows) {
     CRFSteelScheme s;
     std::vector<CWiresSteel> row;
