@@ -233,7 +233,7 @@ int CRFSteelScheme::FromOneSubStringRow(CString group, std::vector<CWiresSteel>&
   std::string bundle = g;
   if (star != std::string::npos) {
     count = AtoiNine(g.substr(0, star));
-    // The bundle is whatever the first "(" and the ")" after it enclose, wherever the count stops.
+    // The bundle lies between the group's first "(" and the next ")", wherever the "*" stands.
     const size_t open = g.find('('), close = open == std::string::npos ? open : g.find(')', open);
     bundle = open == std::string::npos || close == std::string::npos ? std::string() : g.substr(open + 1, close - open - 1);
     if (TooMany(count)) return 0;
