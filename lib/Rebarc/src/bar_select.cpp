@@ -64,8 +64,12 @@ class Candidates {
   std::vector<CSelResult> m_list;
 };
 
+// range 1: between the bounds; 0: equal to one of them (a bound of 12.5 names
+// no diameter); any other switch value selects none.
 bool Qualifies(int d, float lo, float hi, int range) {
-  return range == 1 ? (d >= lo && d <= hi) : (d == static_cast<int>(lo) || d == static_cast<int>(hi));
+  if (range == 1) return d >= lo && d <= hi;
+  if (range == 0) return static_cast<float>(d) == lo || static_cast<float>(d) == hi;
+  return false;
 }
 
 void Bounds(const CSelZongJin* p, float& lo, float& hi) {
@@ -115,9 +119,11 @@ int ListDistributed(CSelBanJin* p, int keepNegative, const int* table, int n, co
   return 1;
 }
 
+// The table by edition and bar type: the 1989 and 1996 editions know no
+// type-4 table.
 const int* PickTable(int type, const int* t1, const int* t2, const int* t4, int n1, int n2, int n4, int& n) {
   if (type == 1) return n = n1, t1;
-  if (type == 4 && t4) return n = n4, t4;
+  if (type == 4 && t4 && !Older(G_guifan)) return n = n4, t4;
   return n = n2, t2;
 }
 

@@ -3,18 +3,20 @@
 #include "drawkit3d/globals.h"
 #include "rebarc/BeamGX.h"
 
-// The 2004 object exists only when the facade was built under the 2004 code;
-// its presence, not a later G_guifan, picks the path, so a facade never calls an
-// object it does not have.
+// The 2004 object exists only when the facade was built under the 2004 code.
 PJ_BEAM_GX::PJ_BEAM_GX() {
   if (G_guifan == 2004) m_pGL2004.reset(new PJ_BEAM_GongLu2004);
 }
+
+// Every operation follows the code in force when it is called; a facade built
+// under another code has no 2004 object and keeps to the building code.
+PJ_BEAM_GongLu2004* PJ_BEAM_GX::InForce() const { return G_guifan == 2004 ? m_pGL2004.get() : nullptr; }
 
 PJ_BEAM_GX::~PJ_BEAM_GX() = default;
 
 void PJ_BEAM_GX::Ini(int nConcrete, int nBarGrade, int nStirrupGrade, int nSeismicGrade, int as, int as1,
                      BEAM_TYPE nBeamType) {
-  if (PJ_BEAM_GongLu2004* p = m_pGL2004.get()) {
+  if (PJ_BEAM_GongLu2004* p = InForce()) {
     p->Ini(nConcrete, nBarGrade, nStirrupGrade, 50);
     p->m_fas = static_cast<float>(as);
     p->m_fas1 = static_cast<float>(as1);
@@ -25,11 +27,11 @@ void PJ_BEAM_GX::Ini(int nConcrete, int nBarGrade, int nStirrupGrade, int nSeism
 }
 
 void PJ_BEAM_GX::Re_Ini() {
-  if (!m_pGL2004) PJ_BEAM::Re_Ini();
+  if (!InForce()) PJ_BEAM::Re_Ini();
 }
 
 void PJ_BEAM_GX::set_value(float M, float V, float T, float b, float h, int bSpan, float zeta, int bKangZhen) {
-  if (PJ_BEAM_GongLu2004* p = m_pGL2004.get()) {
+  if (PJ_BEAM_GongLu2004* p = InForce()) {
     p->set_value(M, V, T, b, h, p->m_fas, 100.0f, 1.0f);
     CopyResult_GL2004(p);
     return;
@@ -38,7 +40,7 @@ void PJ_BEAM_GX::set_value(float M, float V, float T, float b, float h, int bSpa
 }
 
 void PJ_BEAM_GX::Bent_DJ() {
-  if (PJ_BEAM_GongLu2004* p = m_pGL2004.get()) {
+  if (PJ_BEAM_GongLu2004* p = InForce()) {
     p->Bent_DJ(nullptr);
     CopyResult_GL2004(p);
     return;
@@ -47,7 +49,7 @@ void PJ_BEAM_GX::Bent_DJ() {
 }
 
 void PJ_BEAM_GX::Bent_SJ() {
-  if (PJ_BEAM_GongLu2004* p = m_pGL2004.get()) {
+  if (PJ_BEAM_GongLu2004* p = InForce()) {
     p->Bent_SJ(nullptr);
     CopyResult_GL2004(p);
     return;
@@ -56,7 +58,7 @@ void PJ_BEAM_GX::Bent_SJ() {
 }
 
 void PJ_BEAM_GX::Sheer() {
-  if (PJ_BEAM_GongLu2004* p = m_pGL2004.get()) {
+  if (PJ_BEAM_GongLu2004* p = InForce()) {
     p->Sheer(nullptr);
     CopyResult_GL2004(p);
     return;
@@ -66,24 +68,25 @@ void PJ_BEAM_GX::Sheer() {
 
 // The highway code has no shear-torsion design.
 void PJ_BEAM_GX::Sheer_Twist() {
-  if (!m_pGL2004) PJ_BEAM::Sheer_Twist();
+  if (!InForce()) PJ_BEAM::Sheer_Twist();
 }
 
-int PJ_BEAM_GX::if_CJCX() { return m_pGL2004 ? m_pGL2004->if_CJCX() : PJ_BEAM::if_CJCX(); }
+int PJ_BEAM_GX::if_CJCX() { return InForce() ? InForce()->if_CJCX() : PJ_BEAM::if_CJCX(); }
 void PJ_BEAM_GX::Out_CJCX(FILE* f) {
-  if (m_pGL2004) m_pGL2004->Out_CJCX(f);
+  if (PJ_BEAM_GongLu2004* p = InForce()) p->Out_CJCX(f);
   else PJ_BEAM::Out_CJCX(f);
 }
-int PJ_BEAM_GX::if_GZPJ() { return m_pGL2004 ? m_pGL2004->if_GZPJ() : PJ_BEAM::if_GZPJ(); }
+int PJ_BEAM_GX::if_GZPJ() { return InForce() ? InForce()->if_GZPJ() : PJ_BEAM::if_GZPJ(); }
 void PJ_BEAM_GX::Out_GZPJ(FILE* f) {
-  if (m_pGL2004) m_pGL2004->Out_GZPJ(f);
+  if (PJ_BEAM_GongLu2004* p = InForce()) p->Out_GZPJ(f);
   else PJ_BEAM::Out_GZPJ(f);
 }
 
 void PJ_BEAM_GX::CopyResult_GL2004(PJ_BEAM_GongLu2004* p) {
   if (!p) return;
   m_vsWan = p->vsWan;
-  // The shear entries live in the object's second store; the third is unused.
+  // The object's shear entries are in its third store (the base's second is
+  // a reserve nothing writes); the facade's second store takes them.
   m_vsJianNiu = p->vsJian;
   m_fM = p->m_fM;
   m_fV = p->m_fV;

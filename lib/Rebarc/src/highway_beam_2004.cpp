@@ -210,9 +210,10 @@ void PJ_BEAM_GongLu2004::Sheer(FILE* f) {
   vsJian.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 0);
   const float avMin = m_fRouSvMin * m_fB;
   const float rootC = std::sqrt(static_cast<float>(std::max(m_nC, 0)));
-  const float bh0 = m_fB * m_fh0;
+  // Each limit is worked left to right as the clause writes it, so a shear
+  // equal to a limit computed that way meets the limit and not a neighbour.
   // Section limit: 0.51e-3 sqrt(fcu,k) b h0 in kN, so 0.51 sqrt(C) b h0 in N.
-  const float vu = Limit("v_section", 0.51f) * rootC * bh0;
+  const float vu = Limit("v_section", 0.51f) * rootC * m_fB * m_fh0;
   if (m_fV > vu) {
     this->vsJian.SetVar("Jian.ChaoJM", "是否超截面 0－不超 1－超", "%d", 1);
     CString plain = CStringFormat("抗剪截面不足：剪力设计值 = %.3f(kN) > 截面强度 = %.3f(kN)。", m_fV / 1000, vu / 1000);
@@ -222,7 +223,7 @@ void PJ_BEAM_GongLu2004::Sheer(FILE* f) {
     SetMsg(0, plain);
     return;
   }
-  const float vc = Limit("v_concrete", 0.5f) * m_fft * bh0;
+  const float vc = Limit("v_concrete", 0.5f) * m_fft * m_fB * m_fh0;
   if (m_bBan == 0 && m_fV < vc) {
     m_fAv = avMin;
     this->vsJian.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 1);
@@ -235,7 +236,7 @@ void PJ_BEAM_GongLu2004::Sheer(FILE* f) {
     return;
   }
   if (m_bBan == 1) {
-    const float vs = Limit("v_slab", 1.25f) * vc;
+    const float vs = Limit("v_slab", 1.25f) * Limit("v_concrete", 0.5f) * m_fft * m_fB * m_fh0;
     if (m_fV >= vs) {
       this->vsJian.SetVar("Jian_GuJin_GouZao", "箍筋是否构造配筋 0－否 1－是", "%d", 0);
       result(CStringFormat(REBARC_OVER "混凝土抗剪不满足要求：γ`0~V`d~ = %.3f(kN) > 1.25x0.50x10^-3~α`2~f`td~bh`0~ = %.3f(kN)。",
@@ -257,9 +258,9 @@ void PJ_BEAM_GongLu2004::Sheer(FILE* f) {
   }
   // alpha1 = alpha2 = 1 (simply supported, no prestress), alpha3 = 1.1 for a
   // compression flange of the 2004 code's 5.2.7.
-  const float alpha = 1.0f * 1.0f * Limit("alpha3", 1.1f);
+  const float alpha1 = 1.0f, alpha2 = 1.0f, alpha3 = Limit("alpha3", 1.1f);
   const float P = std::min(100 * m_fRou, Limit("p_max", 2.5f));
-  const float q = (m_fV / 1000) / (alpha * Limit("v_stirrup", 0.00045f) * bh0);
+  const float q = (m_fV / 1000) / (alpha1 * alpha2 * alpha3 * Limit("v_stirrup", 0.00045f) * m_fB * m_fh0);
   const float av = q * q * m_fB / (rootC * (2 + 0.6f * P) * m_ffsv);
   if (av >= avMin) {
     m_fAv = av;

@@ -11,7 +11,6 @@
 
 namespace {
 constexpr float kPi = 3.1415927f;
-constexpr int kLineSize = 290;
 constexpr int kFallbackStirrupSpacing = 400;
 const char kGradeLetters[] = "dDEFGPQR";
 }  // namespace
@@ -361,11 +360,9 @@ int CSchemeShearSide::FromString() {
 }
 
 int CSchemeShearSide::LoadData(FILE* fp) {
-  char buf[kLineSize];
-  if (!fp || !fgets_skip_comment(buf, kLineSize, fp)) return 0;
-  std::string line(buf);
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-  m_strSteel = line.c_str();
+  CString text;
+  if (!ReadSchemeToken(fp, text)) return 0;
+  m_strSteel = text;
   return FromString();
 }
 

@@ -36,18 +36,24 @@ void SplitFirst(const std::string& text, std::string& head, std::string& rest) {
   while (!rest.empty() && rest[0] == ',') rest.erase(0, 1);
 }
 
-bool TooMany(int count) {
-  if (count <= kSchemeRepeatMax) return false;
-  Tell(CStringFormat("重复次数 %d 超过上限 %d，请重新填写!", count, kSchemeRepeatMax));
+// A spacing value or repeat count as atoi reads it; more than nine digits
+// would leave the int range, and is refused rather than cut short.
+bool DisNumber(const std::string& s, int& value) {
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  size_t digits = 0;
+  while (i + digits < s.size() && s[i + digits] >= '0' && s[i + digits] <= '9') ++digits;
+  if (digits > 9) {
+    AfxMessageBox(CStringFormat("间距字符串中的数值 %s 超过9位数字，请重新填写!", s.substr(i, digits).c_str()), MB_OK);
+    return false;
+  }
+  value = digits ? std::atoi(s.substr(i, digits).c_str()) : 0;
   return true;
 }
 
-bool ReadToken(FILE* fp, CString& out) {
-  char buf[kLineSize];
-  if (!fgets_skip_comment(buf, kLineSize, fp)) return false;
-  std::string line(buf);
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-  out = line.c_str();
+bool TooMany(int count) {
+  if (count <= kSchemeRepeatMax) return false;
+  Tell(CStringFormat("重复次数 %d 超过上限 %d，请重新填写!", count, kSchemeRepeatMax));
   return true;
 }
 
@@ -74,6 +80,16 @@ bool ReadIntegers(FILE* fp, int* out, int count) {
 }
 
 }  // namespace
+
+bool ReadSchemeToken(FILE* fp, CString& out) {
+  char buf[kLineSize];
+  if (!fp || !fgets_skip_comment(buf, kLineSize, fp)) return false;
+  const std::string line(buf);
+  const char* blanks = " \t\r\n";
+  const size_t from = line.find_first_not_of(blanks);
+  out = from == std::string::npos ? "" : line.substr(from, line.find_first_of(blanks, from) - from).c_str();
+  return true;
+}
 
 float COneSteel::Get_As() const { return kPi * m_nDia * m_nDia / 4; }
 
@@ -112,11 +128,13 @@ int StringToDisItem(CString item, CArray<int, int>* values) {
   const std::string s = item.GetString();
   if (s.empty()) return 1;
   const size_t star = s.find('*');
+  int count = 1, value = 0;
   if (star == std::string::npos) {
-    values->Add(AtoiNine(s));
+    if (!DisNumber(s, value)) return 0;
+    values->Add(value);
     return 1;
   }
-  const int count = AtoiNine(s.substr(0, star)), value = AtoiNine(s.substr(star + 1));
+  if (!DisNumber(s.substr(0, star), count) || !DisNumber(s.substr(star + 1), value)) return 0;
   if (TooMany(count)) return 0;
   for (int i = 0; i < count; ++i) values->Add(value);
   return 1;
@@ -215,7 +233,8 @@ int CRFSteelScheme::FromOneSubStringRow(CString group, std::vector<CWiresSteel>&
   std::string bundle = g;
   if (star != std::string::npos) {
     count = AtoiNine(g.substr(0, star));
-    const size_t open = g.find('(', star), close = open == std::string::npos ? open : g.find(')', open);
+    // The bundle lies between the group's first "(" and the next ")", wherever the "*" stands.
+    const size_t open = g.find('('), close = open == std::string::npos ? open : g.find(')', open);
     bundle = open == std::string::npos || close == std::string::npos ? std::string() : g.substr(open + 1, close - open - 1);
     if (TooMany(count)) return 0;
   }
@@ -345,13 +364,14 @@ int CRFSteelScheme::SaveData(FILE* fp) const {
 }
 
 int CRFSteelScheme::LoadData(FILE* fp) {
-  char buf[kLineSize];
-  if (!fp || !fgets_skip_comment(buf, kLineSize, fp)) return 0;
-  int rows = m_nRow, minNum = m_bMinNum, fail = m_bFail;
-  vsscanf(buf, "%d,%d,%d", &rows, &minNum, &fail);
+  // A first line that is not three whole numbers is a damaged record: the
+  // scheme keeps what it held.
+  int head[3];
+  if (!fp || !ReadIntegers(fp, head, 3)) return 0;
+  const int rows = head[0], minNum = head[1], fail = head[2];
   CString texts[5];
   for (CString& t : texts)
-    if (!ReadToken(fp, t)) return 0;
+    if (!ReadSchemeToken(fp, t)) return 0;
   // A row count outside the three rows would address rows that do not exist.
   if (rows < 1 || rows > 3) {
     Tell(CStringFormat("配筋方案的排数 %d 不在1到3之间，请检查数据!", rows));

@@ -83,6 +83,37 @@ TEST(BeamFacade, BuildingCodeGivesThePlainFacadeResults) {
   EXPECT_EQ(gx.if_CJCX(), plain.if_CJCX());
 }
 
+TEST(BeamFacade, EachOperationFollowsTheCodeInForceWhenCalled) {
+  // Built under the 2004 code, run under the building code: the building-code
+  // facade answers (with its own edition message), the 2004 object stays idle.
+  Edition built(2004);
+  PJ_BEAM_GX gx;
+  PJ_BEAM plain;
+  ASSERT_NE(gx.Highway(), nullptr);
+  Edition now(2010);
+  gx.Ini(30, 3, 1, 0, 40, 40, BEAM_ORDINARY);
+  plain.Ini(30, 3, 1, 0, 40, 40, BEAM_ORDINARY, 1, 1);
+  EXPECT_EQ(gx.Highway()->m_nC, 0);
+  gx.set_value(200e6f, 150e3f, 0, 300, 600, 1, 1.2f, 0);
+  plain.set_value(200e6f, 150e3f, 0, 300, 600, 1, 1.2f, 0, 2, 1.0f);
+  gx.Bent_DJ();
+  plain.Bent_DJ();
+  gx.Sheer();
+  plain.Sheer();
+  EXPECT_FLOAT_EQ(gx.Highway()->m_fM, 0);
+  EXPECT_FLOAT_EQ(gx.m_fAs, plain.m_fAs);
+  EXPECT_FLOAT_EQ(gx.m_fAv, plain.m_fAv);
+  EXPECT_EQ(gx.if_CJCX(), plain.if_CJCX());
+  EXPECT_EQ(gx.if_GZPJ(), plain.if_GZPJ());
+  // Back under the 2004 code the same facade designs by it again.
+  Edition again(2004);
+  gx.Ini(30, 2, 1, 0, 40, 40, BEAM_ORDINARY);
+  gx.set_value(100e6f, 0, 0, 300, 600, 1, 1.2f, 0);
+  gx.Bent_DJ();
+  EXPECT_GT(gx.m_fAs, 0);
+  EXPECT_FLOAT_EQ(gx.m_fAs, gx.Highway()->m_fAs);
+}
+
 TEST(BeamFacade, CopiesOwnTheirHighwayObject) {
   Edition ed(2004);
   PJ_BEAM_GX a;

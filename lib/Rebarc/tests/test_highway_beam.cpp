@@ -51,6 +51,10 @@ TEST(HighwayTables, ConcreteRowsOfBothCodes) {
     EXPECT_FLOAT_EQ(c.ft, r.ft);
     EXPECT_FLOAT_EQ(c.ftk, r.ftk);
     EXPECT_FLOAT_EQ(c.Ec, r.Ec);
+    // The highway rows repeat f_c, f_ck and E_c in their second columns.
+    EXPECT_FLOAT_EQ(c.fcm, c.fc);
+    EXPECT_FLOAT_EQ(c.fcuk, c.fck);
+    EXPECT_FLOAT_EQ(c.Gc, c.Ec);
   }
 }
 
@@ -314,6 +318,15 @@ TEST(HighwayBeam, ShearLimitsOf2004) {
   slab.Sheer(nullptr);
   EXPECT_FLOAT_EQ(slab.m_fAv, 0);
   EXPECT_TRUE(Contains(Text(slab.vsJian, "JianNiu.RTF.Av"), "混凝土抗剪不满足要求"));
+
+  // A width whose products round differently when b h0 is formed first: the
+  // limit must still be the clause's 1.25 x 0.5 ftd b h0 taken left to right.
+  PJ_BEAM_GongLu2004 odd = Beam2004(30, 2, 1000.37f, 500, 50, 0, 0);
+  odd.m_fV = 1.25f * 0.5f * odd.m_fft * odd.m_fB * odd.m_fh0;
+  odd.m_bBan = 1;
+  odd.Sheer(nullptr);
+  EXPECT_FLOAT_EQ(odd.m_fAv, 0);
+  EXPECT_TRUE(Contains(Text(odd.vsJian, "JianNiu.RTF.Av"), "混凝土抗剪不满足要求"));
 }
 
 TEST(HighwayBeam, Code1985BendingAndShear) {

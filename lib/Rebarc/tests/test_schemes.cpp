@@ -74,6 +74,20 @@ TEST(SchemeText, SpacingLists) {
   EXPECT_EQ(Str(text), "100,2*200,300");
 }
 
+TEST(SchemeText, SpacingValuesBeyondNineDigitsAreRefusedNotCut) {
+  // Cut to nine digits, 1234567890 would become a plausible 123456789.
+  for (const char* text : {"1234567890", "2*1234567890", "12345678901*5"}) {
+    Boxes boxes;
+    CArray<int, int> v;
+    EXPECT_EQ(StringToDisList(text, &v), 0) << text;
+    EXPECT_EQ(v.GetSize(), 0) << text;
+    EXPECT_TRUE(boxes.Said("超过9位数字")) << text;
+  }
+  CArray<int, int> v;
+  EXPECT_EQ(StringToDisList("999999999,2*123456789", &v), 1);
+  EXPECT_EQ(Values(v), (std::vector<int>{999999999, 123456789, 123456789}));
+}
+
 TEST(SchemeText, RepeatCountsAreCapped) {
   Boxes boxes;
   CArray<int, int> v;
@@ -111,7 +125,8 @@ TEST(SchemeText, RowTexts) {
   struct Row {
     const char* text;
     std::vector<int> bars;  // bars per bundle
-  } rows[] = {{"3*(0)", {0, 0, 0}}, {"2*N1", {0, 0}}, {"N1,,N2,", {1, 1}}, {",N1", {0, 1}}, {"", {0}}};
+  } rows[] = {{"3*(0)", {0, 0, 0}}, {"2*N1", {0, 0}}, {"N1,,N2,", {1, 1}}, {",N1", {0, 1}}, {"", {0}},
+              {"2(N1N2)*3", {2, 2}}};
   for (const Row& r : rows) {
     CRFSteelScheme s;
     std::vector<CWiresSteel> row;
@@ -195,6 +210,22 @@ TEST(SchemeText, RecordsRoundTripAndReportTheirParse) {
   EXPECT_EQ(rb.LoadData(f), 0);
   std::fclose(f);
   EXPECT_EQ(rb.SaveData(nullptr), 0);
+}
+
+TEST(SchemeText, RecordWithADamagedFirstLineIsRefused) {
+  // The texts after each head make a sound three-row scheme.
+  for (const char* head : {"x,0,0\n", "3,x,0\n", "3,0\n", "3,0,0,4\n"}) {
+    FILE* f = std::tmpfile();
+    std::fputs(head, f);
+    std::fputs("150,150\n5*154\n6*(N1)\n6*(N1)\n6*(N1)\n", f);
+    std::rewind(f);
+    Boxes boxes;
+    CRFSteelScheme s;
+    EXPECT_EQ(s.LoadData(f), 0) << head;
+    EXPECT_EQ(s.m_nRow, 3) << head;
+    EXPECT_EQ(Str(s.m_strDisRow), "148,140") << head;
+    std::fclose(f);
+  }
 }
 
 TEST(SchemeText, RecordWithARowCountOutsideThreeRowsIsRefused) {
@@ -361,6 +392,28 @@ TEST(SchemeShear, TextsAreRewrittenToTheStoredGradeAndDiameter) {
   EXPECT_TRUE(boxes.Said("字符串钢筋直径不对"));
 }
 
+// Each text line of a record is read as one token: blanks around it, or a
+// note after it, are no part of the text.
+TEST(SchemeShear, RecordTextLinesAreReadAsOneToken) {
+  FILE* f = std::tmpfile();
+  std::fputs("  D8@100,3*200,100   note\n", f);
+  std::fputs("3,0,0\n 150,150\n5*154 \n6*(N1)\t\n6*(N1) x\n6*(N1)\n", f);
+  std::rewind(f);
+  CSchemeShearSide s;
+  s.m_nGrade = 2;
+  s.m_nDia = 8;
+  EXPECT_EQ(s.LoadData(f), 1);
+  EXPECT_EQ(Str(s.m_strSteel), "D8@100,3*200,100");
+  EXPECT_EQ(Values(s.m_arrDis), (std::vector<int>{100, 200, 200, 200, 100}));
+  CRFSteelScheme r;
+  EXPECT_EQ(r.LoadData(f), 1);
+  EXPECT_EQ(Str(r.m_strDisRow), "150,150");
+  EXPECT_EQ(Str(r.m_strDisWire), "5*154");
+  EXPECT_EQ(Str(r.m_strRow[1]), "6*(N1)");
+  EXPECT_EQ(r.m_listRow[1].size(), 6u);
+  std::fclose(f);
+}
+
 CSteelData Stirrup(int grade, int dia, int legs, int dis) {
   CSteelData d;
   d.m_nGrade = grade;
@@ -452,6 +505,64 @@ TEST(SchemeShear, NoCalculatedNeedTakesTheConstructionalSpacing) {
 }
 
 // ---- bar selection -----------------------------------------------------------------
+
+// A bound is met by equality only, and a range switch other than 0 or 1
+// selects no diameter.
+TEST(BarSelect, DiametersQualifyExactlyByTheirBounds) {
+  const struct {
+    float lo, hi;
+    int range;
+    bool any;
+  } cases[] = {{20, 20, 0, true}, {20.5f, 20.5f, 0, false}, {19.5f, 20.5f, 1, true}, {20, 20, 2, false}};
+  for (const auto& c : cases) {
+    CSelZongJin p;
+    p.m_fDia1 = c.lo;
+    p.m_fDia2 = c.hi;
+    p.m_bRange = c.range;
+    p.m_fNeedAs = 1000;
+    p.m_fTol = 100;
+    ListZongJin(&p, 1);
+    EXPECT_EQ(p.m_arrResult.GetSize() > 0, c.any) << c.lo << " " << c.hi << " " << c.range;
+    CSelBanJin b;
+    b.m_fDia1 = c.lo;
+    b.m_fDia2 = c.hi;
+    b.m_bRange = c.range;
+    b.m_fNeedAs = 1000;
+    b.m_fTol = 100;
+    const int t[] = {20}, sp[] = {200};
+    ListBanJin(&b, 1, t, t, t, sp, 1, 1, 1, 1);
+    EXPECT_EQ(b.m_arrResult.GetSize() > 0, c.any) << c.lo << " " << c.hi << " " << c.range;
+  }
+}
+
+// Under the 1989 and 1996 editions a type-4 bar takes the table of the other
+// types even when a type-4 table is handed over.
+TEST(BarSelect, OlderEditionsHaveNoTypeFourTable) {
+  const int t1[] = {6}, t2[] = {12}, t4[] = {25}, sp[] = {100};
+  for (int edition : {89, 96, 2002, 2010}) {
+    const int saved = G_guifan;
+    G_guifan = edition;
+    CSelGuJin g;
+    g.m_nType = 4;
+    g.m_fNeedAs = 100;
+    g.m_fTol = 1000;
+    ListGuJin(&g, 1, t1, t2, t4, sp, 1, 1, 1, 1);
+    CSelBanJin b;
+    b.m_nType = 4;
+    b.m_bRange = 1;
+    b.m_fDia1 = 6;
+    b.m_fDia2 = 50;
+    b.m_fNeedAs = 1000;
+    b.m_fTol = 1000;
+    ListBanJin(&b, 1, t1, t2, t4, sp, 1, 1, 1, 1);
+    G_guifan = saved;
+    const int expected = edition == 89 || edition == 96 ? 12 : 25;
+    ASSERT_EQ(g.m_arrResult.GetSize(), 1) << edition;
+    EXPECT_EQ(g.m_arrResult[0].m_nDia1, expected) << edition;
+    ASSERT_EQ(b.m_arrResult.GetSize(), 1) << edition;
+    EXPECT_EQ(b.m_arrResult[0].m_nDia1, expected) << edition;
+  }
+}
 
 TEST(BarSelect, LongitudinalBars) {
   CSelZongJin p;

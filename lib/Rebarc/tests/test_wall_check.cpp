@@ -231,6 +231,31 @@ TEST(WallCheck, HighwayCrackSearchReachesTheAllowedWidth) {
   EXPECT_EQ(Text(o.m_vsLieFeng, "LieFeng.w")[0], '\x01');
 }
 
+// The highway crack width takes the highway surface coefficient of the bar
+// (1.4 plain, 1.0 ribbed) whatever building-code edition the process is set
+// to: the building code's bond coefficient (0.7 for plain bars under 2010)
+// would halve the width of plain bars.
+TEST(WallCheck, HighwayCrackWidthKeepsTheHighwayBarCoefficient) {
+  for (int bar : {1, 2}) {
+    float w2004 = 0;
+    {
+      Edition ed(2004);
+      DTQ_PJ o = HighwayCrackCase(-1);
+      o.m_nGangJin = bar;
+      o.JiSuan_LieFeng();
+      w2004 = o.m_fW;
+    }
+    ASSERT_GT(w2004, 0);
+    for (int edition : {89, 96, 2002, 2008, 2010}) {
+      Edition ed(edition);
+      DTQ_PJ o = HighwayCrackCase(-1);
+      o.m_nGangJin = bar;
+      o.JiSuan_LieFeng();
+      EXPECT_FLOAT_EQ(o.m_fW, w2004) << "bar " << bar << " edition " << edition;
+    }
+  }
+}
+
 TEST(WallCheck, CrackSearchTakesAtLeastOneStep) {
   // A width above the allowed one by less than the tolerance still adds one
   // step of 10 mm2.

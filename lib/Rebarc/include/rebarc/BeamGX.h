@@ -2,7 +2,7 @@
 // facade PJ_BEAM, and under the 2004 highway code (G_guifan 2004 when the facade
 // is built) a JTG D62-2004 design object whose results are copied into the same
 // fields, so callers read A_s, A_s', Av/s and the limit flags whichever code is
-// in force. Units: N, N*mm, mm.
+// in force. Each operation reads G_guifan when it is called. Units: N, N*mm, mm.
 //
 // Calling order: construct; Ini once; per section set_value, Bent_DJ or
 // Bent_SJ, Sheer, if_CJCX / Out_CJCX. Do not change G_guifan in between.
@@ -43,4 +43,8 @@ class PJ_BEAM_GX : public PJ_BEAM {
 
  protected:
   BeamEditionPtr<PJ_BEAM_GongLu2004> m_pGL2004;
+
+ private:
+  // The 2004 object when G_guifan is 2004 now, else null.
+  PJ_BEAM_GongLu2004* InForce() const;
 };

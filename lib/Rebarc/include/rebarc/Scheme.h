@@ -57,6 +57,9 @@ int CheckSteelString(const char* text, int kind);
 // when a repeat count exceeds kSchemeRepeatMax.
 int StringToDisList(CString text, CArray<int, int>* values);
 int StringToDisItem(CString item, CArray<int, int>* values);
+// One text line of a scheme record: its first blank-delimited token, empty for
+// a blank line; false at the end of the stream.
+bool ReadSchemeToken(FILE* fp, CString& out);
 // Widest stirrup spacing the concrete code allows in a member of this depth
 // (mm) when the concrete alone carries the shear.
 int StirrupMaxSpacing(int depth);
