@@ -45,7 +45,7 @@ void draw_quad(CBase_SGT* s, const CFemElement& e, int type, const float* p, int
       for (CFemEleLoad* l : e.m_aLoad)
         if (l->m_nType == dianType) {
           const auto* d = static_cast<const DianLoad*>(l);
-          ForceArrow(s, float(d->x), float(d->y), float(d->P) * p[0], float(d->angle) * kDegToRad, float(d->P),
+          ForceArrow(s, float(d->x), float(d->y), float(d->P) * p[0], DegToRad(float(d->angle)), float(d->P),
                      p[1] * kMm);
         }
       break;
