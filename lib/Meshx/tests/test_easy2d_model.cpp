@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
 #include "easy2d_test_util.h"
 
 namespace {
@@ -47,8 +48,9 @@ void FillFull(CFemDataEasy2D& d) {
 TEST(Easy2DText, EmptyModelWritesItsHeadersAndReadsBack) {
   CFemDataEasy2D d;
   const std::string text = E2Text(d);
+  // The identifier line is stored in GBK, the rest is ASCII.
   EXPECT_EQ(text,
-            "##Varnoth有限元内部数据文件\n"
+            enc::Utf8ToGbk("##Varnoth有限元内部数据文件\n") +
             "##m_nDivType m_eEleType3 m_eEleType4 m_nGauss m_nHammer\n"
             "0, \t60, \t130, \t0, \t0 \n"
             "##nNode nLine nDomain nLineGj nMianGj\n"
@@ -67,6 +69,11 @@ TEST(Easy2DText, EmptyModelWritesItsHeadersAndReadsBack) {
   E2Read(back, text);
   EXPECT_EQ(back.m_eEleType3, 60);
   EXPECT_TRUE(back.m_cNode.empty() && back.m_cMianGJ.empty());
+  // A file whose identifier line was stored in UTF-8 is read as well.
+  CFemDataEasy2D utf8;
+  utf8.m_eEleType3 = 1;
+  E2Read(utf8, "##Varnoth有限元内部数据文件\n" + text.substr(text.find('\n') + 1));
+  EXPECT_EQ(utf8.m_eEleType3, 60);
 }
 
 TEST(Easy2DText, FullModelRoundTripsByteForByte) {
