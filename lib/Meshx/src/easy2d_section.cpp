@@ -15,14 +15,21 @@ void TriXY(const CFemElement* e, double* xs, double* ys) {
 }
 
 // Points of a section kept in order of their fraction, none closer than 0.0001 m to another.
+// Each point keeps its own position: the value is taken there, not at a point
+// rebuilt from the fraction.
 struct SectionPoints {
+  struct Point {
+    double t, x, y;
+  };
   double x1, y1, x2, y2, L;
-  std::vector<double> t;
+  std::vector<Point> pts;
   void Add(double x, double y) {
+    x = static_cast<float>(x), y = static_cast<float>(y);
     const double f = L > 0 ? get_dist(x1, y1, x, y) / L : 0.0;
-    for (double g : t)
-      if (std::fabs(g - f) * L < 0.0001) return;
-    t.insert(std::upper_bound(t.begin(), t.end(), f), f);
+    for (const Point& p : pts)
+      if (std::fabs(p.t - f) * L < 0.0001) return;
+    const auto at = std::upper_bound(pts.begin(), pts.end(), f, [](double v, const Point& p) { return v < p.t; });
+    pts.insert(at, Point{f, x, y});
   }
 };
 
@@ -120,9 +127,9 @@ int SampleSection(const CJsMianGouJian& m, int n, double x1, double y1, double x
     TriXY(e, xs, ys);
     if (GetSectionInTriangle(xs, ys, x1, y1, x2, y2, ax, ay, bx, by)) pts.Add(ax, ay), pts.Add(bx, by);
   }
-  for (double t : pts.t) {
-    ts.push_back(static_cast<float>(t));
-    values.push_back(static_cast<float>(value(x1 + t * (x2 - x1), y1 + t * (y2 - y1))));
+  for (const SectionPoints::Point& p : pts.pts) {
+    ts.push_back(static_cast<float>(p.t));
+    values.push_back(static_cast<float>(value(p.x, p.y)));
   }
   return 1;
 }

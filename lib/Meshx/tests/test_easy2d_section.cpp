@@ -7,6 +7,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "easy2d_test_util.h"
 #include "meshx/easy2d_convert.h"
+#include "meshx/plate_elements.h"
 
 namespace {
 
@@ -79,6 +80,32 @@ TEST(Easy2DSection, SegmentInTriangle) {
   EXPECT_NEAR(ax, 0, 1e-9);
   EXPECT_NEAR(bx, 2, 1e-9);
   EXPECT_FALSE(GetSectionInTriangle(xs, ys, 3, 3, 4, 1, ax, ay, bx, by));
+}
+
+// The points of a section are kept in single precision, and each value is
+// the one at its own listed point. Far from the origin (survey coordinates)
+// a station 0.1 m along the section is held at 100000.203125, 0.103125 m
+// from the start, and its deflection is the one there.
+TEST(Easy2DSection, PointsAreHeldInSinglePrecisionAndValuedWhereTheyStand) {
+  CFemNode n[3];
+  const double xy[3][2] = {{100000, 0}, {100010, 0}, {100000, 10}};
+  CElePlateTri3 e;
+  for (int i = 0; i < 3; ++i) {
+    n[i].m_dX = xy[i][0], n[i].m_dY = xy[i][1];
+    n[i].m_dDisp[0] = xy[i][0] - 100000;  // w = x - 100000
+    e.m_aNode.push_back(&n[i]);
+  }
+  CJsMianGouJian m;
+  m.m_cFemEle.push_back(&e);
+  std::vector<float> ts, w;
+  ASSERT_TRUE(m.GetCurveWeiYi(10, 100000.1, 1, 100001.1, 1, ts, w));
+  ASSERT_EQ(ts.size(), 11u);
+  for (int i = 0; i <= 10; ++i) {
+    const double x = static_cast<float>(100000.1 + i * 0.1);
+    EXPECT_FLOAT_EQ(ts[i], static_cast<float>(x - 100000.1)) << i;
+    EXPECT_FLOAT_EQ(w[i], static_cast<float>(x - 100000)) << i;
+  }
+  m.m_cFemEle.clear();
 }
 
 }  // namespace
