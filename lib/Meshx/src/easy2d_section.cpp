@@ -39,11 +39,19 @@ int ForceIndex(int kind) { return kind == 9 ? 1 : (kind == 6 ? 2 : 0); }
 
 int FindFemElementBySection(const std::vector<CFemElement*>& list, std::vector<CFemElement*>& out, double x1,
                             double y1, double x2, double y2) {
+  const float sx1 = static_cast<float>(x1), sy1 = static_cast<float>(y1);
+  const float sx2 = static_cast<float>(x2), sy2 = static_cast<float>(y2);
   for (CFemElement* e : list) {
     if (e->m_nType != FEM_PLATE_TRI3) continue;
-    double xs[3], ys[3], ax, ay, bx, by;
+    double xs[3], ys[3];
     TriXY(e, xs, ys);
-    if (GetSectionInTriangle(xs, ys, x1, y1, x2, y2, ax, ay, bx, by)) out.push_back(e);
+    const float fx[3] = {static_cast<float>(xs[0]), static_cast<float>(xs[1]), static_cast<float>(xs[2])};
+    const float fy[3] = {static_cast<float>(ys[0]), static_cast<float>(ys[1]), static_cast<float>(ys[2])};
+    // Boxes that only touch still overlap.
+    if (std::max({fx[0], fx[1], fx[2]}) < std::min(sx1, sx2) || std::min({fx[0], fx[1], fx[2]}) > std::max(sx1, sx2) ||
+        std::max({fy[0], fy[1], fy[2]}) < std::min(sy1, sy2) || std::min({fy[0], fy[1], fy[2]}) > std::max(sy1, sy2))
+      continue;
+    if (JH_TestCrossRegon_LineSection_TuPolygon(3, fx, fy, sx1, sy1, sx2, sy2, 1e-5f)) out.push_back(e);
   }
   return 1;
 }

@@ -82,6 +82,35 @@ TEST(Easy2DSection, SegmentInTriangle) {
   EXPECT_FALSE(GetSectionInTriangle(xs, ys, 3, 3, 4, 1, ax, ay, bx, by));
 }
 
+// A triangle is crossed when its box meets the section's box (touching
+// counts) and the platform's segment-polygon test, in single precision with
+// 1e-5, finds a meeting. A section 5e-6 m beside an edge but outside the box
+// crosses nothing; one along the edge itself, or touching a corner, does.
+TEST(Easy2DSection, CrossedTrianglesAreTheOnesWhoseBoxesMeetTheSection) {
+  CFemNode n[3];
+  const double xy[3][2] = {{0, 0}, {1, 0}, {0, 1}};
+  CElePlateTri3 e;
+  for (int i = 0; i < 3; ++i) n[i].m_dX = xy[i][0], n[i].m_dY = xy[i][1], e.m_aNode.push_back(&n[i]);
+  const std::vector<CFemElement*> all{&e};
+  struct Case {
+    double x1, y1, x2, y2;
+    bool crossed;
+  };
+  const Case cases[] = {{-5e-6, 0.2, -5e-6, 0.8, false}, {0, 0.2, 0, 0.8, true}, {-1, 2, 1, 0, true},
+                        {-1, 0.5, 2, 0.5, true},        {2, 2, 3, 3, false}};
+  for (const Case& c : cases) {
+    std::vector<CFemElement*> out;
+    EXPECT_EQ(FindFemElementBySection(all, out, c.x1, c.y1, c.x2, c.y2), 1);
+    EXPECT_EQ(out.size(), c.crossed ? 1u : 0u) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+  }
+  CJsMianGouJian m;
+  m.m_cFemEle.push_back(&e);
+  std::vector<float> ts, w;
+  EXPECT_EQ(m.GetCurveWeiYi(4, -5e-6, 0.2, -5e-6, 0.8, ts, w), 0);
+  EXPECT_TRUE(ts.empty());
+  m.m_cFemEle.clear();
+}
+
 // The points of a section are kept in single precision, and each value is
 // the one at its own listed point. Far from the origin (survey coordinates)
 // a station 0.1 m along the section is held at 100000.203125, 0.103125 m
