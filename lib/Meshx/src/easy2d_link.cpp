@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calcore/FPoint.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "meshx/easy2d_model.h"
@@ -285,7 +286,7 @@ double CJsDomain::GetAreaConstraint() const {
   return h * h / 2;
 }
 
-int CJsDomain::isRect(double* corners) const {
+int CJsDomain::isRect(CFPoint* corners) const {
   for (const CJsLine* line : m_cLine)
     if (line->m_bArc) return 0;
   int count = 0;
@@ -302,8 +303,7 @@ int CJsDomain::isRect(double* corners) const {
       if (count < 4 && corners) {
         const CJsNode* c = (a->m_pNode[0] == d->m_pNode[0] || a->m_pNode[0] == d->m_pNode[1]) ? a->m_pNode[0]
                                                                                                : a->m_pNode[1];
-        corners[2 * count] = static_cast<float>(c->m_fx);
-        corners[2 * count + 1] = static_cast<float>(c->m_fy);
+        corners[count] = CFPoint(static_cast<float>(c->m_fx), static_cast<float>(c->m_fy), 0.0f);
       }
       ++count;
       continue;

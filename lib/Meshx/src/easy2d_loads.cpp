@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calcore/FPoint.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "meshx/easy2d_convert.h"
@@ -306,7 +307,7 @@ int CFemEasy2D<Base>::HeZaiLieJie() {
         tell_error(7, "错误：V2D不计算导算荷载");
         continue;
       } else {
-        double c[8];
+        CFPoint c[4];
         if (rule >= 0 && rule <= 2 && !d->isRect(c)) {
           static const char* const kMsg[3] = {
               "错误：多边形[id=%d]不构成矩形，不能进行X向分配到边梁上的导算",
@@ -314,7 +315,7 @@ int CFemEasy2D<Base>::HeZaiLieJie() {
               "错误：多边形[id=%d]不构成矩形，不能进行X，Y向分配到边梁上的导算"};
           return tell_error1(7, kMsg[rule], d->m_nID), 0;
         }
-        auto P = [&](int k) { return std::pair<double, double>{c[2 * (k % 4)], c[2 * (k % 4) + 1]}; };
+        auto P = [&](int k) { return std::pair<double, double>{c[k % 4].x, c[k % 4].y}; };
         auto len = [&](int i, int j) { return get_dist(P(i).first, P(i).second, P(j).first, P(j).second); };
         if (rule == 0 || rule == 1) {
           const int a = rule == 0 ? 0 : 1;

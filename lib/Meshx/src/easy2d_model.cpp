@@ -390,7 +390,8 @@ int CFemDataEasy2D::LoadData(FILE* fp) {
 
 int CFemDataEasy2D::SaveData(FILE* fp) {
   if (!fp) return 0;
-  std::fprintf(fp, "%s\n", kFileTag);
+  // The one line that carries text is stored in GBK, as every data file.
+  fprintf_stored(fp, "%s\n", kFileTag);
   std::fprintf(fp, "##m_nDivType m_eEleType3 m_eEleType4 m_nGauss m_nHammer\n");
   std::fprintf(fp, "%d, \t%d, \t%d, \t%d, \t%d \n", m_nDivType, m_eEleType3, m_eEleType4, m_nGauss, m_nHammer);
   std::fprintf(fp, "##nNode nLine nDomain nLineGj nMianGj\n");

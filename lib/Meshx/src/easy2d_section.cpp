@@ -15,14 +15,21 @@ void TriXY(const CFemElement* e, double* xs, double* ys) {
 }
 
 // Points of a section kept in order of their fraction, none closer than 0.0001 m to another.
+// Each point keeps its own position: the value is taken there, not at a point
+// rebuilt from the fraction.
 struct SectionPoints {
+  struct Point {
+    double t, x, y;
+  };
   double x1, y1, x2, y2, L;
-  std::vector<double> t;
+  std::vector<Point> pts;
   void Add(double x, double y) {
+    x = static_cast<float>(x), y = static_cast<float>(y);
     const double f = L > 0 ? get_dist(x1, y1, x, y) / L : 0.0;
-    for (double g : t)
-      if (std::fabs(g - f) * L < 0.0001) return;
-    t.insert(std::upper_bound(t.begin(), t.end(), f), f);
+    for (const Point& p : pts)
+      if (std::fabs(p.t - f) * L < 0.0001) return;
+    const auto at = std::upper_bound(pts.begin(), pts.end(), f, [](double v, const Point& p) { return v < p.t; });
+    pts.insert(at, Point{f, x, y});
   }
 };
 
@@ -32,11 +39,19 @@ int ForceIndex(int kind) { return kind == 9 ? 1 : (kind == 6 ? 2 : 0); }
 
 int FindFemElementBySection(const std::vector<CFemElement*>& list, std::vector<CFemElement*>& out, double x1,
                             double y1, double x2, double y2) {
+  const float sx1 = static_cast<float>(x1), sy1 = static_cast<float>(y1);
+  const float sx2 = static_cast<float>(x2), sy2 = static_cast<float>(y2);
   for (CFemElement* e : list) {
     if (e->m_nType != FEM_PLATE_TRI3) continue;
-    double xs[3], ys[3], ax, ay, bx, by;
+    double xs[3], ys[3];
     TriXY(e, xs, ys);
-    if (GetSectionInTriangle(xs, ys, x1, y1, x2, y2, ax, ay, bx, by)) out.push_back(e);
+    const float fx[3] = {static_cast<float>(xs[0]), static_cast<float>(xs[1]), static_cast<float>(xs[2])};
+    const float fy[3] = {static_cast<float>(ys[0]), static_cast<float>(ys[1]), static_cast<float>(ys[2])};
+    // Boxes that only touch still overlap.
+    if (std::max({fx[0], fx[1], fx[2]}) < std::min(sx1, sx2) || std::min({fx[0], fx[1], fx[2]}) > std::max(sx1, sx2) ||
+        std::max({fy[0], fy[1], fy[2]}) < std::min(sy1, sy2) || std::min({fy[0], fy[1], fy[2]}) > std::max(sy1, sy2))
+      continue;
+    if (JH_TestCrossRegon_LineSection_TuPolygon(3, fx, fy, sx1, sy1, sx2, sy2, 1e-5f)) out.push_back(e);
   }
   return 1;
 }
@@ -120,9 +135,9 @@ int SampleSection(const CJsMianGouJian& m, int n, double x1, double y1, double x
     TriXY(e, xs, ys);
     if (GetSectionInTriangle(xs, ys, x1, y1, x2, y2, ax, ay, bx, by)) pts.Add(ax, ay), pts.Add(bx, by);
   }
-  for (double t : pts.t) {
-    ts.push_back(static_cast<float>(t));
-    values.push_back(static_cast<float>(value(x1 + t * (x2 - x1), y1 + t * (y2 - y1))));
+  for (const SectionPoints::Point& p : pts.pts) {
+    ts.push_back(static_cast<float>(p.t));
+    values.push_back(static_cast<float>(value(p.x, p.y)));
   }
   return 1;
 }

@@ -47,12 +47,12 @@ void triangle_point_loads(CBase_SGT* s, const CFemElement& e, int type, const fl
 }
 
 template <class Load>
-void triangle_line_loads(CBase_SGT* s, const CFemElement& e, int type, const float* p) {
+void triangle_line_loads(CBase_SGT* s, const CFemElement& e, int type, const float* p, float spacing) {
   for (CFemEleLoad* l : e.m_aLoad)
     if (l->m_nType == type) {
       const auto* d = static_cast<const Load*>(l);
       const float xs[2] = {float(d->xs[0]), float(d->xs[1])}, ys[2] = {float(d->ys[0]), float(d->ys[1])};
-      DrawXianLoad(s, xs, ys, float(d->q1), float(d->q2), float(d->alpha), p[0], p[2]);
+      DrawXianLoad(s, xs, ys, float(d->q1), float(d->q2), float(d->alpha), p[0], spacing);
       const float h = p[1] * kMm;
       if (h > 1) LineLoadLabels(s, xs, ys, float(d->q1), float(d->q2), float(d->alpha), p[0], h);
     }
@@ -71,7 +71,7 @@ void quad_point_loads(CBase_SGT* s, const CFemElement& e, int type, const float*
   for (CFemEleLoad* l : e.m_aLoad)
     if (l->m_nType == type) {
       const auto* d = static_cast<const Load*>(l);
-      ForceArrow(s, float(d->x), float(d->y), float(d->P) * p[0], float(d->angle) * kDegToRad, float(d->P),
+      ForceArrow(s, float(d->x), float(d->y), float(d->P) * p[0], DegToRad(float(d->angle)), float(d->P),
                  p[1] * kMm);
     }
 }
@@ -94,7 +94,7 @@ void quad_edge_loads(CBase_SGT* s, const CFemElement& e, const PlaneView& v, int
     // The value's tails take the records' degree conversion (pi as 3.14), as
     // the point loads do, not the arrows' finer one.
     const float h = p[0] * kMm;
-    if (h > 0.1f) LineLoadLabels(s, xs, ys, float(d->qa), float(d->qa), float(d->angle) * kDegToRad, p[0], h);
+    if (h > 0.1f) LineLoadLabels(s, xs, ys, float(d->qa), float(d->qa), DegToRad(float(d->angle)), p[0], h);
   }
 }
 
@@ -110,7 +110,9 @@ int CElePlanTri3::DrawDXF(int type, DXF* dxf, float* p) {
       if (p[0] * kMm > 1) NumberInCircle(s, 3, v.x, v.y, m_nNumber, p[0] * kMm);
       break;
     case 1: triangle_point_loads<CPlanTri3_DianLoad>(s, *this, FEM_PLAN_TRI3_DIAN, p); break;
-    case 2: triangle_line_loads<CPlanTri3_XianLoad>(s, *this, FEM_PLAN_TRI3_XIAN, p); break;
+    // The three-node triangle hands its spacing on in millimetres, so its
+    // arrows stand at the two ends of the loaded side.
+    case 2: triangle_line_loads<CPlanTri3_XianLoad>(s, *this, FEM_PLAN_TRI3_XIAN, p, p[2] * kMm); break;
     case 3: triangle_surface_loads<CPlanTri3_MianLoad>(s, *this, v, FEM_PLAN_TRI3_MIAN, p); break;
     case 4: deformed(s, v, 3, 3, p[0], p[1] * kMm, p[1] * kMm > 1); break;
     default: break;
@@ -128,7 +130,7 @@ int CElePlanTri6DC::DrawDXF(int type, DXF* dxf, float* p) {
       if (p[0] * kMm > 1) NumberInCircle(s, 6, v.x, v.y, m_nNumber, p[0] * kMm);
       break;
     case 1: triangle_point_loads<CPlanTri6DC_DianLoad>(s, *this, FEM_PLAN_TRI6DC_DIAN, p); break;
-    case 2: triangle_line_loads<CPlanTri6DC_XianLoad>(s, *this, FEM_PLAN_TRI6DC_XIAN, p); break;
+    case 2: triangle_line_loads<CPlanTri6DC_XianLoad>(s, *this, FEM_PLAN_TRI6DC_XIAN, p, p[2]); break;
     case 3: triangle_surface_loads<CPlanTri6DC_MianLoad>(s, *this, v, FEM_PLAN_TRI6DC_MIAN, p); break;
     case 4: {
       const float h = p[1] * kMm;

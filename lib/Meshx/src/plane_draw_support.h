@@ -11,8 +11,9 @@ namespace meshx_draw {
 constexpr float kMm = 1000.0f;
 // Direction away from a loaded line (the drawings' single-precision pi).
 constexpr float kPiF = 3.1415927f;
-// Degrees of the load records to radians, with pi as the drawings take it.
-constexpr float kDegToRad = 3.14f / 180.0f;
+// Degrees of the load records to radians, with pi as the drawings take it;
+// multiplied before dividing.
+inline float DegToRad(float a) { return a * 3.14f / 180.0f; }
 
 // Closed outline through n points (metres).
 void Outline(CBase_SGT* s, int n, const float* x, const float* y);

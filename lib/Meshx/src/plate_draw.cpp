@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 
 #include "drawkit3d/base_sgt.h"
 #include "meshx/fem_symbols.h"
@@ -32,6 +33,18 @@ struct PlateView {
   }
 };
 
+// The plate triangle's number: circle and text of size h (m), the text box
+// measured at h and placed in metres before scaling to millimetres.
+void number_in_circle_m(CBase_SGT* s, const PlateView& v, int number, float h) {
+  float cx, cy;
+  Centroid(3, v.x, v.y, cx, cy);
+  s->Draw_Circle(cx * kMm, cy * kMm, h * kMm, 1);
+  char text[32];
+  std::snprintf(text, sizeof text, "%d", number);
+  const float w = s->GetTextWidth(text, h, 0.75f);
+  s->Draw_Text((cx - w / 2) * kMm, (cy - h / 2) * kMm, h * kMm, 0, text);
+}
+
 template <class DianLoad, class MianLoad, class XianLoad>
 void draw_quad(CBase_SGT* s, const CFemElement& e, int type, const float* p, int dianType, int mianType,
                int xianType) {
@@ -45,7 +58,7 @@ void draw_quad(CBase_SGT* s, const CFemElement& e, int type, const float* p, int
       for (CFemEleLoad* l : e.m_aLoad)
         if (l->m_nType == dianType) {
           const auto* d = static_cast<const DianLoad*>(l);
-          ForceArrow(s, float(d->x), float(d->y), float(d->P) * p[0], float(d->angle) * kDegToRad, float(d->P),
+          ForceArrow(s, float(d->x), float(d->y), float(d->P) * p[0], DegToRad(float(d->angle)), float(d->P),
                      p[1] * kMm);
         }
       break;
@@ -90,7 +103,7 @@ int CElePlateTri3::DrawDXF(int type, DXF* dxf, float* p) {
   switch (type) {
     case 0:
       Outline(s, 3, v.x, v.y);
-      if (p[0] > 0.001f) NumberInCircle(s, 3, v.x, v.y, m_nNumber, p[0] * kMm);
+      if (p[0] > 0.001f) number_in_circle_m(s, v, m_nNumber, p[0]);
       break;
     case 1:  // a force along w, drawn as an arrow along +x in plan
       for (CFemEleLoad* l : m_aLoad)

@@ -355,7 +355,13 @@ bool CPlateQua8Thick::Get_DianN(const double* x, const double* y, double x0, dou
   double xi, eta;
   const QuadSideHit hit = quad_side_of_point(x, y, x0, y0);
   if (hit.side >= 0) {
-    const double c = hit.c0;
+    // The side's parabola is counted from its mid-side node, which need not
+    // stand at the middle of the side.
+    static const int ends[4][2] = {{0, 1}, {1, 2}, {3, 2}, {0, 3}};
+    const int m = ends[hit.side][0], p = ends[hit.side][1], mid = 4 + hit.side;
+    const double dx = x[p] - x[m], dy = y[p] - y[m];
+    const double cmid = -1 + 2 * ((x[mid] - x[m]) * dx + (y[mid] - y[m]) * dy) / (dx * dx + dy * dy);
+    const double c = hit.c0 - cmid;
     const double nat[4][2] = {{c, -1}, {1, c}, {c, 1}, {-1, c}};
     xi = nat[hit.side][0];
     eta = nat[hit.side][1];

@@ -32,7 +32,7 @@ int CEleShellQua8Thick::DrawDXF(int type, DXF* dxf, float* p) {
       for (CFemEleLoad* l : m_aLoad)
         if (l->m_nType == FEM_SHELL_QUA8THICK_DIAN) {
           const auto* d = static_cast<const CShellQua8Thick_DianLoad*>(l);
-          ForceArrow(s, float(d->x), float(d->y), float(d->P) * p[0], float(d->angle) * kDegToRad, float(d->P),
+          ForceArrow(s, float(d->x), float(d->y), float(d->P) * p[0], DegToRad(float(d->angle)), float(d->P),
                      p[1] * kMm);
         }
       break;

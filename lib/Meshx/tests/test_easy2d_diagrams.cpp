@@ -65,6 +65,16 @@ TEST(Easy2DDiagrams, DisplacementDiagramOfAStraightMember) {
   EXPECT_EQ(v.m->DrawWeiYi(dxf.get(), opts, 1), 0);
   const float fo[2] = {1, 0};
   EXPECT_EQ(v.m->DrawNeiLi(7, dxf.get(), fo), 0);
+  // A real member that has no elements (not meshed) has no forces to draw:
+  // it says so and leaves the canvas as it was.
+  Solved e;
+  SimpleBeam(e);
+  e.d.FemClear();
+  std::unique_ptr<CBase_SGT> none(NewMemDxf());
+  none->SetCurColor(5);
+  EXPECT_EQ(e.m->DrawNeiLi(7, none.get(), fo), 0);
+  EXPECT_EQ(none->GetEntityCount(), 0);
+  EXPECT_EQ(none->m_nCurColor, 5);
 }
 
 TEST(Easy2DDiagrams, MomentDiagramIsDrawnAgainstItsSign) {

@@ -1,9 +1,12 @@
 // The easy 2D input model: its text, its links and checks, its geometry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "calcore/FPoint.h"
 #include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
 #include "easy2d_test_util.h"
 
 namespace {
@@ -47,8 +50,9 @@ void FillFull(CFemDataEasy2D& d) {
 TEST(Easy2DText, EmptyModelWritesItsHeadersAndReadsBack) {
   CFemDataEasy2D d;
   const std::string text = E2Text(d);
+  // The identifier line is stored in GBK, the rest is ASCII.
   EXPECT_EQ(text,
-            "##Varnoth有限元内部数据文件\n"
+            enc::Utf8ToGbk("##Varnoth有限元内部数据文件\n") +
             "##m_nDivType m_eEleType3 m_eEleType4 m_nGauss m_nHammer\n"
             "0, \t60, \t130, \t0, \t0 \n"
             "##nNode nLine nDomain nLineGj nMianGj\n"
@@ -67,6 +71,11 @@ TEST(Easy2DText, EmptyModelWritesItsHeadersAndReadsBack) {
   E2Read(back, text);
   EXPECT_EQ(back.m_eEleType3, 60);
   EXPECT_TRUE(back.m_cNode.empty() && back.m_cMianGJ.empty());
+  // A file whose identifier line was stored in UTF-8 is read as well.
+  CFemDataEasy2D utf8;
+  utf8.m_eEleType3 = 1;
+  E2Read(utf8, "##Varnoth有限元内部数据文件\n" + text.substr(text.find('\n') + 1));
+  EXPECT_EQ(utf8.m_eEleType3, 60);
 }
 
 TEST(Easy2DText, FullModelRoundTripsByteForByte) {
@@ -266,9 +275,22 @@ TEST(Easy2DGeometry, DomainsRectanglesAndLimits) {
   EXPECT_TRUE(r->PointInDomain(1, 1));
   EXPECT_FALSE(r->PointInDomain(5, 1));
   EXPECT_DOUBLE_EQ(r->GetAreaConstraint(), 0.5);
-  double c[8];
+  // Corners come as points in the plane (z = 0), the one between lines 1 and 2
+  // first; a fifth slot shows that an L shape's six corners overrun nothing.
+  const CFPoint sentinel(99, 99, 99);
+  CFPoint c[5] = {sentinel, sentinel, sentinel, sentinel, sentinel};
   ASSERT_TRUE(r->isRect(c));
-  EXPECT_EQ(std::vector<double>(c, c + 8), (std::vector<double>{4, 0, 4, 6, 0, 6, 0, 0}));
+  const float want[4][3] = {{4, 0, 0}, {4, 6, 0}, {0, 6, 0}, {0, 0, 0}};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(c[k].x, want[k][0]) << k;
+    EXPECT_EQ(c[k].y, want[k][1]) << k;
+    EXPECT_EQ(c[k].z, want[k][2]) << k;
+  }
+  std::fill(c, c + 5, sentinel);
+  EXPECT_FALSE(L->isRect(c));
+  EXPECT_EQ(c[3].x, 12) << "the fourth right angle of the L is still written";
+  EXPECT_EQ(c[4].x, 99);
+  EXPECT_EQ(c[4].z, 99);
   EXPECT_FALSE(L->isRect(nullptr));
   EXPECT_NEAR(L->GetArea(), 12, 1e-9);
   EXPECT_TRUE(five->isRect(nullptr));

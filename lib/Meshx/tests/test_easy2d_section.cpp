@@ -7,6 +7,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "easy2d_test_util.h"
 #include "meshx/easy2d_convert.h"
+#include "meshx/plate_elements.h"
 
 namespace {
 
@@ -79,6 +80,61 @@ TEST(Easy2DSection, SegmentInTriangle) {
   EXPECT_NEAR(ax, 0, 1e-9);
   EXPECT_NEAR(bx, 2, 1e-9);
   EXPECT_FALSE(GetSectionInTriangle(xs, ys, 3, 3, 4, 1, ax, ay, bx, by));
+}
+
+// A triangle is crossed when its box meets the section's box (touching
+// counts) and the platform's segment-polygon test, in single precision with
+// 1e-5, finds a meeting. A section 5e-6 m beside an edge but outside the box
+// crosses nothing; one along the edge itself, or touching a corner, does.
+TEST(Easy2DSection, CrossedTrianglesAreTheOnesWhoseBoxesMeetTheSection) {
+  CFemNode n[3];
+  const double xy[3][2] = {{0, 0}, {1, 0}, {0, 1}};
+  CElePlateTri3 e;
+  for (int i = 0; i < 3; ++i) n[i].m_dX = xy[i][0], n[i].m_dY = xy[i][1], e.m_aNode.push_back(&n[i]);
+  const std::vector<CFemElement*> all{&e};
+  struct Case {
+    double x1, y1, x2, y2;
+    bool crossed;
+  };
+  const Case cases[] = {{-5e-6, 0.2, -5e-6, 0.8, false}, {0, 0.2, 0, 0.8, true}, {-1, 2, 1, 0, true},
+                        {-1, 0.5, 2, 0.5, true},        {2, 2, 3, 3, false}};
+  for (const Case& c : cases) {
+    std::vector<CFemElement*> out;
+    EXPECT_EQ(FindFemElementBySection(all, out, c.x1, c.y1, c.x2, c.y2), 1);
+    EXPECT_EQ(out.size(), c.crossed ? 1u : 0u) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+  }
+  CJsMianGouJian m;
+  m.m_cFemEle.push_back(&e);
+  std::vector<float> ts, w;
+  EXPECT_EQ(m.GetCurveWeiYi(4, -5e-6, 0.2, -5e-6, 0.8, ts, w), 0);
+  EXPECT_TRUE(ts.empty());
+  m.m_cFemEle.clear();
+}
+
+// The points of a section are kept in single precision, and each value is
+// the one at its own listed point. Far from the origin (survey coordinates)
+// a station 0.1 m along the section is held at 100000.203125, 0.103125 m
+// from the start, and its deflection is the one there.
+TEST(Easy2DSection, PointsAreHeldInSinglePrecisionAndValuedWhereTheyStand) {
+  CFemNode n[3];
+  const double xy[3][2] = {{100000, 0}, {100010, 0}, {100000, 10}};
+  CElePlateTri3 e;
+  for (int i = 0; i < 3; ++i) {
+    n[i].m_dX = xy[i][0], n[i].m_dY = xy[i][1];
+    n[i].m_dDisp[0] = xy[i][0] - 100000;  // w = x - 100000
+    e.m_aNode.push_back(&n[i]);
+  }
+  CJsMianGouJian m;
+  m.m_cFemEle.push_back(&e);
+  std::vector<float> ts, w;
+  ASSERT_TRUE(m.GetCurveWeiYi(10, 100000.1, 1, 100001.1, 1, ts, w));
+  ASSERT_EQ(ts.size(), 11u);
+  for (int i = 0; i <= 10; ++i) {
+    const double x = static_cast<float>(100000.1 + i * 0.1);
+    EXPECT_FLOAT_EQ(ts[i], static_cast<float>(x - 100000.1)) << i;
+    EXPECT_FLOAT_EQ(w[i], static_cast<float>(x - 100000)) << i;
+  }
+  m.m_cFemEle.clear();
 }
 
 }  // namespace

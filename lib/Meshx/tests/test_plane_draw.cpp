@@ -129,11 +129,11 @@ TEST(PlaneQuadDraw, NumberAlongTheFirstSideAndEdgeLoads) {
   EXPECT_GT(d.lines.size() + d.others, 2u);  // the arrows of the load
 }
 
-// Every class draws at one scale: sizes in metres become millimetres, arrow
-// spacing stays in metres, displacement pairs read (ux, uy). Taken literally,
-// the six-node triangle's number and the surface-load values would be a
-// fraction of a millimetre high and the three-node triangle's line load would
-// have its arrows hundreds of metres apart.
+// Every class draws its texts at one scale, sizes in metres becoming
+// millimetres, and its displacement pairs as (ux, uy). Taken literally, the
+// six-node triangle's number and the surface-load values would be a fraction
+// of a millimetre high. The three-node triangle alone hands its arrow spacing
+// on in millimetres, so its line loads show an arrow at each end only.
 TEST(PlaneDrawScales, SizesSpacingAndLabelsAgreeAcrossClasses) {
   CFemNode n[9];
   const double xy[9][2] = {{0, 0}, {3, 0}, {0, 3}, {1.5, 0}, {1.5, 1.5}, {0, 1.5}, {0, 0}, {0, 0}, {0, 0}};
@@ -168,17 +168,30 @@ TEST(PlaneDrawScales, SizesSpacingAndLabelsAgreeAcrossClasses) {
     EXPECT_NEAR(t->m_fHeight, 250, 1e-3) << e->m_nType;
   }
 
-  // A uniform load along the 3 m side at 0.5 m spacing: seven arrows.
+  // A uniform load along the 3 m side at 0.5 m spacing: the three-node
+  // triangle's spacing of 500 leaves one arrow at each end; the six-node
+  // triangle's spacing of 0.5 m gives seven.
   auto* line = new CPlanTri3_XianLoad;
   line->q1 = line->q2 = 10;
   line->alpha = -std::numbers::pi / 2;
   line->xs[1] = 3;
   t3.AddLoad(line);
-  auto c = canvas();
-  t3.DrawDXF(2, c.get(), pq);
-  int tips = 0;
-  for (const DxfEntity* e = c->m_pHead; e; e = e->m_pNext) tips += e->m_nType == DXF_SOLID;
-  EXPECT_EQ(tips, 7);
+  auto* line6 = new CPlanTri6DC_XianLoad;
+  line6->q1 = line6->q2 = 10;
+  line6->alpha = -std::numbers::pi / 2;
+  line6->xs[1] = 3;
+  t6.AddLoad(line6);
+  const struct {
+    CFemElement* e;
+    int arrows;
+  } spacing[] = {{&t3, 2}, {&t6, 7}};
+  for (const auto& c : spacing) {
+    auto cv = canvas();
+    c.e->DrawDXF(2, cv.get(), pq);
+    int tips = 0;
+    for (const DxfEntity* e = cv->m_pHead; e; e = e->m_pNext) tips += e->m_nType == DXF_SOLID;
+    EXPECT_EQ(tips, c.arrows) << c.e->m_nType;
+  }
 
   CElePlanQua8DC q8;
   const double qxy[8][2] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {1, 0}, {2, 1}, {1, 2}, {0, 1}};
@@ -241,6 +254,27 @@ TEST(PlaneQuadDraw, EdgeLoadValueAtItsTails) {
   const float d = 90 * 3.14f / 180 + 3.1415927f;
   EXPECT_NEAR(t->m_fX, (1 + 0.4f * std::cos(d)) * 1000, 1e-3);
   EXPECT_NEAR(t->m_fY, 0.4f * std::sin(d) * 1000, 1e-3);
+}
+
+// A quadrilateral's point load in degrees: the arrow's end, where its value
+// stands, takes angle·3.14 first and divides by 180 after, to the last bit.
+TEST(PlaneQuadDraw, PointLoadAngleConvertedAngleTimesPiOver180) {
+  for (float angle : {27.0f, 38.0f, 56.0f}) {
+    CFemNode n[4];
+    CElePlanQua4Rot e;
+    for (int i = 0; i < 4; ++i) e.m_aNode.push_back(&n[i]);
+    auto* P = new CPlanQua4Rot_DianLoad;
+    P->P = 100, P->angle = angle, P->x = 1, P->y = 1;
+    e.AddLoad(P);
+    float p[3] = {0.1f, 0.2f, 0.5f};
+    auto s = canvas();
+    e.DrawDXF(1, s.get(), p);
+    const DxfText* t = drawn(*s).text("100.00");
+    ASSERT_NE(t, nullptr);
+    const float a = angle * 3.14f / 180, L = 100.0f * p[0];
+    EXPECT_EQ(t->m_fX, (1 + L * std::cos(a)) * 1000) << angle;
+    EXPECT_EQ(t->m_fY, (1 + L * std::sin(a)) * 1000) << angle;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // with its labels.
 #include <gtest/gtest.h>
 
+#include "drawkit3d/geometry.h"
 #include "meshx/plate_elements.h"
 #include "test_plane_draw_support.h"
 
@@ -35,6 +36,39 @@ TEST_F(PlateTriFixture, OutlineAndNumber) {
   p[0] = 0.0005f;
   e.DrawDXF(0, bare.get(), p);
   EXPECT_EQ(drawn(*bare).circles.size(), 0u);
+}
+
+// The plate triangle sizes its number in metres: the text box is measured at
+// the height p[0] and placed at ((cx - w/2) * 1000, (cy - h/2) * 1000), which in
+// single precision is not always the point that the same box measured in
+// millimetres gives.
+TEST(PlateTriDraw, NumberPlacedFromItsBoxInMetres) {
+  const double corners[][3][2] = {{{0, 0}, {0.74, 0}, {0, 0.74}},
+                                  {{0, 0}, {0.37, 0}, {0, 0.37}},
+                                  {{0.1, 0.2}, {1.3, 0.25}, {0.4, 1.7}}};
+  for (const auto& c : corners)
+    for (float p0 : {0.02f, 0.1f, 0.3f}) {
+      CFemNode n[3];
+      CElePlateTri3 e;
+      float x[3], y[3];
+      for (int i = 0; i < 3; ++i) {
+        n[i].m_dX = c[i][0], n[i].m_dY = c[i][1];
+        x[i] = float(c[i][0]), y[i] = float(c[i][1]);
+        e.m_aNode.push_back(&n[i]);
+      }
+      e.m_nNumber = 5;
+      float p[3] = {p0, 1.0f, 0};
+      auto s = canvas();
+      e.DrawDXF(0, s.get(), p);
+      const DxfText* t = drawn(*s).text("5");
+      ASSERT_NE(t, nullptr);
+      float cx, cy;
+      centroid_poli(3, x, y, cx, cy);
+      const float w = s->GetTextWidth("5", p0, 0.75f);
+      EXPECT_EQ(t->m_fX, (cx - w / 2) * 1000) << c[1][0] << " " << p0;
+      EXPECT_EQ(t->m_fY, (cy - p0 / 2) * 1000) << c[1][0] << " " << p0;
+      EXPECT_EQ(t->m_fHeight, p0 * 1000);
+    }
 }
 
 TEST_F(PlateTriFixture, LoadsAndTheirLabels) {

@@ -171,4 +171,37 @@ TEST(PlateQuad8ThickFormulation, PointForcesFollowTheSideParabola) {
   EXPECT_NEAR(s, 6, 1e-12);
 }
 
+// On a side whose mid-side node stands off the middle, the parabola's
+// parameter is measured from that node: d = 2 (x0 - x5) / (x2 - x1) on side
+// 1-2, and likewise on the others. A force at the node goes to it whole.
+TEST(PlateQuad8ThickFormulation, PointForceOnASideIsMeasuredFromItsMidSideNode) {
+  const double x[8] = {0, 2, 2, 0, 0.8, 2, 1.2, 0}, y[8] = {0, 0, 2, 2, 0, 1.4, 2, 0.6};
+  const struct {
+    double x0, y0;
+    int a, b, mid;  // nodes (0-based) at d = -1, d = +1 and the mid-side node
+    double d;
+  } cases[] = {
+      {0.8, 0, 0, 1, 4, 0},      // at node 5
+      {2, 0, 0, 1, 4, 1.2},      // corner 2: d = 2 (2 - 0.8) / 2
+      {1.3, 0, 0, 1, 4, 0.5},    // d = 2 (1.3 - 0.8) / 2
+      {2, 1.4, 1, 2, 5, 0},      // at node 6
+      {2, 0.4, 1, 2, 5, -1},     // d = 2 (0.4 - 1.4) / 2
+      {1.2, 2, 3, 2, 6, 0},      // at node 7
+      {0.2, 2, 3, 2, 6, -1},     // d = 2 (0.2 - 1.2) / 2
+      {0, 0.6, 0, 3, 7, 0},      // at node 8
+      {0, 1.1, 0, 3, 7, 0.5},    // d = 2 (1.1 - 0.6) / 2, counted from node 1
+  };
+  for (const auto& c : cases) {
+    CPlateQua8Thick f;
+    double F[24];
+    f.eload_dian(F, x, y, 1, c.x0, c.y0, 0);
+    const double d = c.d;
+    double want[8] = {};
+    want[c.a] = -d * (1 - d) / 2;
+    want[c.b] = d * (d + 1) / 2;
+    want[c.mid] = 1 - d * d;
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(F[3 * i], want[i], 1e-12) << c.x0 << "," << c.y0 << " node " << i + 1;
+  }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 
 class CFemElement;
 class CBase_SGT;
+class CFPoint;
 
 class CJsObj {
  public:
@@ -127,8 +128,9 @@ class CJsDomain : public CJsObj {
   int GetCentroid(double& x, double& y) const;
   int PointInDomain(double x, double y) const;
   double GetAreaConstraint() const;
-  // Corners (x, y) in chain order; `corners` may be null, else holds 8 doubles.
-  int isRect(double* corners) const;
+  // Corners (x, y, 0) in chain order, the corner between lines 1 and 2 first;
+  // `corners` may be null, else has room for four points.
+  int isRect(CFPoint* corners) const;
 
   std::vector<CJsLine*> m_cLine;
   std::vector<CJsNode*> m_cNode;
