@@ -145,6 +145,28 @@ INSTANTIATE_TEST_SUITE_P(Grades, RoundMinimum,
                          ::testing::Values(MinimumCase{30, 2, 0.006f}, MinimumCase{30, 3, 0.005f},
                                            MinimumCase{60, 2, 0.007f}, MinimumCase{60, 3, 0.006f}));
 
+struct BlockCase {
+  int edition, concrete;
+  float alpha1_fc;
+};
+class RectangularBlock : public Reinforcement, public ::testing::WithParamInterface<BlockCase> {};
+
+// Up to C50 the block strength is the record's bending strength (fcm of the
+// older editions); above C50 it is the reduced factor times the axial fc,
+// never the older editions' larger fcm.
+TEST_P(RectangularBlock, StrengthOfTheCompressionBlockByGrade) {
+  const BlockCase c = GetParam();
+  G_guifan = c.edition;
+  HPZ_PJ pj;
+  pj.Ini(c.concrete, 2, 1, 35, HPZ_RECT, 0, 1, 0.25f, 0.5f);
+  EXPECT_NEAR(pj.alpha1_fc, c.alpha1_fc, 1e-4f) << c.edition << " C" << c.concrete;
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, RectangularBlock,
+                         ::testing::Values(BlockCase{96, 40, 21.5f}, BlockCase{96, 55, 0.99f * 25.0f},
+                                           BlockCase{96, 60, 0.98f * 26.5f}, BlockCase{2002, 40, 19.1f},
+                                           BlockCase{2002, 60, 0.98f * 27.5f}, BlockCase{2002, 80, 0.94f * 35.9f}));
+
 TEST_F(Reinforcement, SplitBarsOfARoundSection) {
   HPZ_PJ pj;
   pj.Ini(30, 2, 1, 35, HPZ_ROUND, 0, 150, 0.25f, 0.5f);
