@@ -273,7 +273,7 @@ int HPZ::Form_load_vecter(int stage, double* loads) {
   // as far as it moves, not by the size of its earlier movement), plus the prestress.
   for (int p = 0; p < anchor_num; ++p) {
     const int n = anchor_node(p);
-    if (n < 0 || id_lat[n] == -1) continue;
+    if (n < 0 || id_lat[n] == -1 || !anchor_loaded(p)) continue;
     loads[id_lat[n]] += anchor[p].stiff * anchor_disp[p] + anchor[p].pre_force;
   }
   return 1;

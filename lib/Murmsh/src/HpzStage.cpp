@@ -189,7 +189,7 @@ int HPZ::Form_output_result(int c) {
   // react is the force of the support on the wall, negated.
   for (int p = 0; p < anchor_num; ++p) {
     const int n = anchor_node(p);
-    if (n < 0) continue;
+    if (n < 0 || !anchor_loaded(p)) continue;
     HPZ_NODE& nd = node[n];
     nd.react[c] = (nd.spring - anchor[p].stiff) * nd.disp[c] - stage_anchor_force(p, nd);
   }

@@ -20,6 +20,7 @@ float rad(float deg) { return deg * kPi / 180.0f; }
 HPZ_ZM::HPZ_ZM() {
   extra_key_num = 0;
   press_num = 0;
+  staged_anchor_loads = true;
 }
 
 HPZ_ZM::~HPZ_ZM() {

@@ -216,6 +216,49 @@ TEST(PileAnchor, StepsConvergeUnderTheLimits) {
 
 namespace {
 
+// An over-dig below the next anchor makes that anchor a spring of the step
+// before its own; its prestress and its installation displacement load the
+// pile only from its own step on.
+TEST(PileAnchor, AnAnchorPassedByAnOverDigPullsOnlyFromItsOwnStep) {
+  auto run = [](float prestress) {
+    CPile_ShuJu p = limit_pile();
+    p.m_Soil[0].m_fC = 0;
+    p.m_fDepth = 8.0f;
+    p.m_fQRCD = 8.0f;
+    p.m_nMaoNum = 2;
+    for (CMaoGan& m : p.m_MaoGan) {
+      m = CMaoGan{};
+      m.m_fSpace = 1.6f;
+      m.m_fStiff = 20.0f;
+    }
+    p.m_MaoGan[0].m_fDist = 2.0f;
+    p.m_MaoGan[0].m_fOverDig = 1.5f;  // the first step digs to 3.5 m
+    p.m_MaoGan[1].m_fDist = 1.0f;     // the second anchor at 3.0 m
+    p.m_MaoGan[1].m_fPreForce = prestress;
+    HPZ_ZM h;
+    h.one_step = 0;
+    EXPECT_EQ(h.SetData(&p), 1);
+    h.elem_len = 0.2f;
+    h.iterate = 0;
+    active_table(h, 18.0f, 1.0f / 3.0f, 16.0f);
+    // Displacement at the second anchor, mm, after each step.
+    std::vector<float> at_anchor;
+    for (int step = 0; step < h.step_num; ++step) {
+      EXPECT_EQ(h.calculate_ZM(step), 1);
+      int n = 0;
+      while (n + 1 < h.node_num && h.node[n].depth < 3.0f - 0.001f) ++n;
+      at_anchor.push_back(h.node[n].disp[0]);
+    }
+    return at_anchor;
+  };
+  const std::vector<float> plain = run(0), pulled = run(200.0f);
+  ASSERT_EQ(plain.size(), 3u);
+  // Step 1 already has the second anchor's spring, not its pull.
+  EXPECT_FLOAT_EQ(pulled[1], plain[1]);
+  // From its own step on the prestress pulls the pile toward the soil.
+  EXPECT_GT(pulled[2], plain[2] + 0.1f);
+}
+
 // This pile reads a jump the other way round from the plain pile: each element's end at the jump
 // takes the value of the far side.
 TEST(PileAnchor, ElementsReadAJumpFromItsFarSide) {

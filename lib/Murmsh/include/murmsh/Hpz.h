@@ -11,6 +11,8 @@
 // the displacement decreases with depth.
 #pragma once
 
+#include <algorithm>
+
 #include "murmsh/ShuJu.h"
 #include "murmsh/SoilColumn.h"
 
@@ -242,6 +244,15 @@ class HPZ {
   int check_key_points();
   void set_key_points(const float* depth, const float* stiff, const int* kind, const int* anchor, int n);
   float stage_anchor_force(int p, const HPZ_NODE& nd) const;
+  // Whether anchor p, a spring of the stage, also carries its prestress and
+  // its displacement at installation. The pile with limited resistance loads
+  // only the anchors of the steps before (every anchor in its single step):
+  // an anchor that an over-dig has already passed is a plain spring until its
+  // own step has recorded where the pile stood.
+  bool anchor_loaded(int p) const {
+    return !staged_anchor_loads || one_step == 1 || p < std::min(anchor_num, cur_step);
+  }
+  bool staged_anchor_loads = false;
 };
 
 class HPZ_ZM : public HPZ {
