@@ -28,6 +28,44 @@ HPZ_ZM::~HPZ_ZM() {
   delete[] factor_below;
 }
 
+HPZ_ZM::HPZ_ZM(const HPZ_ZM& o) : HPZ(o) {
+  staged_anchor_loads = true;
+  copy_own(o);
+}
+
+HPZ_ZM& HPZ_ZM::operator=(const HPZ_ZM& o) {
+  if (this == &o) return *this;
+  HPZ::operator=(o);
+  copy_own(o);
+  return *this;
+}
+
+void HPZ_ZM::copy_own(const HPZ_ZM& o) {
+  limit_method = o.limit_method;
+  iterate = o.iterate;
+  // The scale factors live only inside a step; a copy made then owns its own.
+  delete[] factor_above;
+  delete[] factor_below;
+  factor_above = factor_below = nullptr;
+  if (o.factor_above) {
+    factor_above = new float[std::max(o.node_num, 1)];
+    std::copy(o.factor_above, o.factor_above + o.node_num, factor_above);
+  }
+  if (o.factor_below) {
+    factor_below = new float[std::max(o.node_num, 1)];
+    std::copy(o.factor_below, o.factor_below + o.node_num, factor_below);
+  }
+  resist_q = o.resist_q;
+  round_max = o.round_max;
+  slope_flag = o.slope_flag;
+  slope_angle = o.slope_angle;
+  front_num = o.front_num;
+  std::copy(o.front_depth, o.front_depth + 100, front_depth);
+  std::copy(o.front_above, o.front_above + 100, front_above);
+  std::copy(o.front_below, o.front_below + 100, front_below);
+  top_moment = o.top_moment;
+}
+
 int HPZ_ZM::Form_beam_date(int i) {
   if (JS_ERROR_CODE) return 0;
   if (i >= step_num) {

@@ -25,8 +25,9 @@ struct TUYALI_HPZ {
   float* second_below = nullptr;
   TUYALI_HPZ() = default;
   ~TUYALI_HPZ() { Free(); }
-  TUYALI_HPZ(const TUYALI_HPZ&) = delete;
-  TUYALI_HPZ& operator=(const TUYALI_HPZ&) = delete;
+  // A copy owns its own arrays, so either diagram may be freed first.
+  TUYALI_HPZ(const TUYALI_HPZ& o) { *this = o; }
+  TUYALI_HPZ& operator=(const TUYALI_HPZ& o);
   void Free();
   void Allocate(int n);
 };
@@ -97,8 +98,10 @@ class HPZ {
  public:
   HPZ();
   ~HPZ();
-  HPZ(const HPZ&) = delete;
-  HPZ& operator=(const HPZ&) = delete;
+  // A copy owns its own arrays (the exchange data stays shared): either
+  // model may be calculated or destroyed while the other is in use.
+  HPZ(const HPZ& o);
+  HPZ& operator=(const HPZ& o);
 
   // Settings (survive every re-initialisation inside the calculation).
   float elem_len = 0.5f;
@@ -222,6 +225,9 @@ class HPZ {
   void del_pointer();
   void del_temp_pointer();
 
+ private:
+  void copy_from(const HPZ& o);
+
  protected:
   int dig_node() const;
   int pile_bottom_condition() const;
@@ -259,6 +265,8 @@ class HPZ_ZM : public HPZ {
  public:
   HPZ_ZM();
   virtual ~HPZ_ZM();
+  HPZ_ZM(const HPZ_ZM& o);
+  HPZ_ZM& operator=(const HPZ_ZM& o);
 
   int limit_method = 0;
   int iterate = 1;
@@ -292,4 +300,7 @@ class HPZ_ZM : public HPZ {
  protected:
   void element_pressure(int stage, double x1, double x2, double* q1, double* q2) const override;
   float limit_at(float u, int side) const;
+
+ private:
+  void copy_own(const HPZ_ZM& o);
 };
