@@ -482,20 +482,26 @@ int HPZ::Check_date_error() {
   return 1;
 }
 
-void HPZ::set_key_points(const float* d, const float* s, const int* k, const int* a, int n) {
+int HPZ::set_key_points(const float* d, const float* s, const int* k, const int* a, int n) {
   delete[] key_depth;
   delete[] key_stiff;
   delete[] key_kind;
   delete[] key_anchor;
-  key_depth = new float[n];
-  key_stiff = new float[n];
-  key_kind = new int[n];
-  key_anchor = new int[n];
+  key_depth = new (std::nothrow) float[n];
+  key_stiff = new (std::nothrow) float[n];
+  key_kind = new (std::nothrow) int[n];
+  key_anchor = new (std::nothrow) int[n];
+  key_num = 0;
+  if (!key_depth || !key_stiff || !key_kind || !key_anchor) {
+    tell_error(301, "内存不够");
+    return 0;
+  }
   std::copy(d, d + n, key_depth);
   std::copy(s, s + n, key_stiff);
   std::copy(k, k + n, key_kind);
   std::copy(a, a + n, key_anchor);
   key_num = n;
+  return 1;
 }
 
 // Key points must rise strictly in depth: two points on one depth would make
@@ -539,7 +545,7 @@ int HPZ::Form_beam_date(int i) {
     for (int f = kf; f >= 0; --f) add(floor_depth[f], 0, 1, -1);
   }
   add(pit_depth + embed_len, 0, 2, -1);
-  set_key_points(d.data(), s.data(), k.data(), a.data(), static_cast<int>(d.size()));
+  if (!set_key_points(d.data(), s.data(), k.data(), a.data(), static_cast<int>(d.size()))) return 0;
   extra_key_num = 0;
   dig_depth = key_depth[key_num - 2];
   return check_key_points();

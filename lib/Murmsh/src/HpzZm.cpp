@@ -111,7 +111,7 @@ int HPZ_ZM::Form_beam_date(int i) {
     ++added;
   }
   add(toe, 0, 2, -1);
-  set_key_points(d.data(), s.data(), k.data(), a.data(), static_cast<int>(d.size()));
+  if (!set_key_points(d.data(), s.data(), k.data(), a.data(), static_cast<int>(d.size()))) return 0;
   extra_key_num = added;
   dig_depth = key_depth[key_num - extra_key_num - 2];
   return check_key_points();

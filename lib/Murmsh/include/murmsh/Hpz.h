@@ -248,7 +248,7 @@ class HPZ {
   // the reaction a held support adds to the wall, kN.
   double held_reaction(int e, const double* u) const;
   int check_key_points();
-  void set_key_points(const float* depth, const float* stiff, const int* kind, const int* anchor, int n);
+  int set_key_points(const float* depth, const float* stiff, const int* kind, const int* anchor, int n);
   float stage_anchor_force(int p, const HPZ_NODE& nd) const;
   // Whether anchor p, a spring of the stage, also carries its prestress and
   // its displacement at installation. The pile with limited resistance loads
