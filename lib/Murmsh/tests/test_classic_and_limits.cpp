@@ -108,6 +108,19 @@ TEST(ClassicMethod, NoSlicesIsAFailureNotAResult) {
   EXPECT_FLOAT_EQ(D, -1);
 }
 
+TEST(ClassicMethod, ShearAndMomentAreNothingOnceAFatalErrorIsSet) {
+  JS_ERROR_CODE = 0;
+  HPZ h;
+  h.anchor_num = 0;
+  const float F[4] = {1, 2, 3, 4};
+  EXPECT_FLOAT_EQ(h.get_Q(0.2f, 4, F, 0.05f), 10.0f);
+  JS_ERROR_CODE = 301;
+  const float q = h.get_Q(0.2f, 4, F, 0.05f), m = h.get_M(0.2f, 4, F, 0.05f);
+  JS_ERROR_CODE = 0;
+  EXPECT_EQ(q, 0.0f);
+  EXPECT_EQ(m, 0.0f);
+}
+
 // Pile in sand-clay gamma 18, phi 30, c 10, dug 5 m.
 CPile_ShuJu limit_pile() {
   CPile_ShuJu p;
