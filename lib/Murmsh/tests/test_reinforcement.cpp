@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "murmsh/HpzPj.h"
 #include "murmsh_fixtures.h"
@@ -299,6 +300,21 @@ TEST_F(Reinforcement, WholeSupportFromTheExchangeData) {
   ZhuangQiang_PeiJin(&p, text);
   EXPECT_EQ(p.m_bPeiJinDone, 0);
   EXPECT_TRUE(logged("桩的纵筋布置方式错误 !"));
+
+  // A cement-soil wall has no bars: refused, its own values left as they are.
+  CSNT_ShuJu snt;
+  snt.m_bResults = 1;
+  snt.m_fDesignM1 = 400;
+  snt.m_fDesignM2 = 150;
+  snt.m_fDesignV = 200;
+  const CSNT_ShuJu before = snt;
+  ClearMessageLog();
+  ZhuangQiang_PeiJin(&snt, text);
+  EXPECT_EQ(snt.m_bPeiJinDone, 0);
+  EXPECT_TRUE(logged("只有桩和地下连续墙可以配筋 !"));
+  EXPECT_EQ(std::memcmp(snt.m_nCarryA, before.m_nCarryA, sizeof snt.m_nCarryA), 0);
+  EXPECT_EQ(std::memcmp(snt.m_nCarryB, before.m_nCarryB, sizeof snt.m_nCarryB), 0);
+  EXPECT_EQ(snt.m_fThick, before.m_fThick);
 }
 
 }  // namespace
