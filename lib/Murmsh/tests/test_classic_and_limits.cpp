@@ -272,6 +272,38 @@ TEST(PileAnchor, AnAnchorPassedByAnOverDigPullsOnlyFromItsOwnStep) {
   EXPECT_GT(pulled[2], plain[2] + 0.1f);
 }
 
+// Springs above the dig level scale only the soil's share by the width and
+// the upper factor: an anchor at a node there keeps its whole stiffness. The
+// nodes of every excavation stage are the same, so the anchor's node differs
+// between the stage before it acts and the stage it acts in by its stiffness.
+TEST(PileAnchor, AnAnchorAmongUpperSoilSpringsKeepsItsWholeStiffness) {
+  CPile_ShuJu p = limit_pile();
+  p.m_fDepth = 8.0f;
+  p.m_fQRCD = 8.0f;
+  p.m_nMaoNum = 1;
+  p.m_MaoGan[0] = CMaoGan{};
+  p.m_MaoGan[0].m_fDist = 2.0f;
+  p.m_MaoGan[0].m_fSpace = 1.6f;
+  p.m_MaoGan[0].m_fStiff = 20.0f;
+  HPZ_ZM h;
+  h.one_step = 0;
+  ASSERT_EQ(h.SetData(&p), 1);
+  h.elem_len = 0.2f;
+  h.upper_spring = 1;
+  h.upper_factor = 0.5f;
+  active_table(h, 18.0f, 1.0f / 3.0f, 16.0f);
+  auto spring_at_anchor = [&h](int stage) {
+    EXPECT_EQ(h.calculate_step(stage), 1);
+    int n = 0;
+    while (n + 1 < h.node_num && h.node[n].depth < 2.0f - 0.001f) ++n;
+    EXPECT_NEAR(h.node[n].depth, 2.0f, 1e-4f);
+    return h.node[n].spring;
+  };
+  const float soil_only = spring_at_anchor(0), with_anchor = spring_at_anchor(1);
+  EXPECT_GT(soil_only, 0.0f);
+  EXPECT_NEAR(with_anchor - soil_only, h.anchor[0].stiff, 1e-4f * h.anchor[0].stiff);
+}
+
 // This pile reads a jump the other way round from the plain pile: each element's end at the jump
 // takes the value of the far side.
 TEST(PileAnchor, ElementsReadAJumpFromItsFarSide) {
