@@ -228,6 +228,9 @@ TEST(HighwayRoundSection, CoefficientsShearAndMaterials) {
   bad.Ini_GL2004(90, 2, 1, 35, HPZ_ROUND, 1, 150);
   EXPECT_TRUE(logged("Concrete property error in zhuang PJ!"));
   EXPECT_FLOAT_EQ(bad.fc, 6.9f);
+  // The compression block takes the fallback too: a strip of that grade still
+  // gets its bending bars.
+  EXPECT_FLOAT_EQ(bad.alpha1_fc, 6.9f);
 }
 
 TEST_F(Reinforcement, BarChoice) {
