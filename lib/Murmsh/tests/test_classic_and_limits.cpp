@@ -48,6 +48,11 @@ TEST(ClassicMethod, FreeEarthCantileverEmbedment) {
   EXPECT_NEAR(D, 5.0 * r / (1 - r), 0.05);
   // Net pressure turns positive H Ka / (Kp - Ka) = 0.625 m below the dig level.
   EXPECT_NEAR(h.classic_zero, 0.625f, 0.05f);
+  // The classic steps hold no solved stage: the elastic stage is calculated
+  // afterwards, not taken as already held.
+  EXPECT_EQ(h.cur_step, -1);
+  ASSERT_EQ(h.calculate_step(0), 1);
+  EXPECT_LT(h.node[0].disp[0], -0.1f);
 }
 
 TEST(ClassicMethod, AnchoredWallZeroPointForceAndEmbedment) {
