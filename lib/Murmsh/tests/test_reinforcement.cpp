@@ -50,6 +50,23 @@ TEST_F(Reinforcement, RoundPileInPureBendingGrowsFromTheMinimum) {
   EXPECT_EQ(pj.min_flag, 0);
 }
 
+// A bar grade the tables do not know falls back to 310 N/mm2; its missing
+// modulus must not leave the balanced depth at zero (which would send every
+// strip to compression bars).
+TEST_F(Reinforcement, AnUnknownBarGradeFallsBackWithAUsableBalancedDepth) {
+  HPZ_PJ pj;
+  ClearMessageLog();
+  pj.Ini(30, 99, 99, 35, HPZ_RECT, 0, 1, 0.25f, 0.5f);
+  EXPECT_TRUE(logged("Reinforce property error in zhuang PJ!"));
+  EXPECT_FLOAT_EQ(pj.fy, 310.0f);
+  // 0.8 / (1 + 310 / (2.0e5 x 0.0033))
+  EXPECT_NEAR(pj.xib, 0.8f / (1 + 310.0f / (2.0e5f * 0.0033f)), 1e-4f);
+  pj.set_value(100e6f, 0, 0, 1000, 600, 10000);
+  pj.Bent_SJ();
+  EXPECT_EQ(pj.As2, 0.0f);
+  EXPECT_GT(pj.As1, 0.0f);
+}
+
 TEST_F(Reinforcement, AxialForceKeepsItsSign) {
   auto area = [](float N) {
     HPZ_PJ pj = round_pile();
