@@ -282,11 +282,3 @@ int HPZ::Form_load_vecter(int stage, double* loads) {
   }
   return 1;
 }
-
-double HPZ::held_reaction(int e, const double* u) const {
-  double s = 0;
-  for (int j = e; j <= eq_num; ++j)
-    if (e >= first_row[j]) s += stiff[diag_addr[j] - (j - e)] * u[j];
-  for (int k = first_row[e]; k < e; ++k) s += stiff[diag_addr[e] - (e - k)] * u[k];
-  return s - load[e];
-}

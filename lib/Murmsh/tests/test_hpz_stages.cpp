@@ -214,6 +214,12 @@ TEST(Stages, BasementFloorsHoldTheWallWhereItStood) {
     ASSERT_EQ(h.calculate_step(stage), 1);
     EXPECT_EQ(h.gived[0][1].state, 2);
     EXPECT_NEAR(h.node[h.gived[0][1].node].disp[0], held * 1000.0f, 1e-4f);
+    // The floor's holding force is the slab's, not the soil's: the pressure at
+    // the pit bottom is the one of the node's own soil spring.
+    const int n = h.gived[0][1].node;
+    const float trib = (h.node[n + 1].depth - h.node[n - 1].depth) / 2;
+    EXPECT_NEAR(h.node[n].react[0], h.node[n].spring * h.node[n].disp[0] / 1000.0f / trib / (h.calc_width / 1000.0f),
+                0.01f);
   }
   // In the last stage both floors act and the strut is gone from the beam.
   EXPECT_EQ(h.gived[0][2].state, 2);

@@ -244,9 +244,6 @@ class HPZ {
   void element_loads(int elem, double* f) const;
   virtual void element_pressure(int stage, double x1, double x2, double* q1, double* q2) const;
   int rebuild();
-  // K u - F at equation e with the assembled (unmodified) matrix and loads:
-  // the reaction a held support adds to the wall, kN.
-  double held_reaction(int e, const double* u) const;
   int check_key_points();
   int set_key_points(const float* depth, const float* stiff, const int* kind, const int* anchor, int n);
   float stage_anchor_force(int p, const HPZ_NODE& nd) const;
