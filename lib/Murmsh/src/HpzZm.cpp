@@ -358,13 +358,18 @@ int HPZ_ZM::Cal_react_force(int c) {
 int HPZ_ZM::Smoth_result() {
   if (JS_ERROR_CODE) return 0;
   const int a = one_step == 1 ? anchor_num : cur_step;
-  // The end nodes keep their shears as well as their moments: averaging with
-  // the zero beyond the beam would halve a capping-beam or foot reaction.
-  // Key points 1..a are the acting anchors, whose shear jumps stay.
-  for (int n = 1; n + 1 < node_num; ++n) {
+  // Key points 1..a are the acting anchors, whose shear jumps stay. The pile
+  // top keeps its shear as well: the only one there is the capping beam's
+  // concentrated reaction, which averaging with the zero above would halve;
+  // so does a hinged or fixed foot. A free foot's last soil spring is smoothed
+  // like the others.
+  const int bottom = pile_bottom_condition();
+  const bool held_foot = bottom == 1 || bottom == 2;
+  for (int n = 1; n < node_num; ++n) {
     HPZ_NODE& nd = node[n];
-    nd.m_below[0] = nd.m_above[0] = (nd.m_above[0] + nd.m_below[0]) / 2;
-    if (nd.number > a) nd.q_below[0] = nd.q_above[0] = (nd.q_above[0] + nd.q_below[0]) / 2;
+    const bool last = n == node_num - 1;
+    if (!last) nd.m_below[0] = nd.m_above[0] = (nd.m_above[0] + nd.m_below[0]) / 2;
+    if (nd.number > a && !(last && held_foot)) nd.q_below[0] = nd.q_above[0] = (nd.q_above[0] + nd.q_below[0]) / 2;
   }
   return 1;
 }

@@ -353,6 +353,30 @@ TEST(PileAnchor, TheCappingBeamReactionStaysWholeAtThePileTop) {
   EXPECT_NEAR(top.q_below[0], reaction, 0.01f * std::fabs(reaction));
 }
 
+// At a free foot the last soil spring is smoothed like every other node, so
+// the shear there is single-valued; a hinged foot keeps its reaction whole
+// above the foot and nothing below it.
+TEST(PileAnchor, AFreeFootIsSmoothedAndAHingedFootKeepsItsReaction) {
+  for (int foot : {0, 1}) {
+    SCOPED_TRACE(foot);
+    CPile_ShuJu p = limit_pile();
+    p.m_nBottom = foot;
+    HPZ_ZM h;
+    ASSERT_EQ(h.SetData(&p), 1);
+    h.elem_len = 0.2f;
+    h.iterate = 0;
+    active_table(h, 18.0f, 1.0f / 3.0f, 11.0f);
+    ASSERT_EQ(h.calculate_ZM(0), 1);
+    const HPZ_NODE& toe = h.node[h.node_num - 1];
+    ASSERT_GT(std::fabs(toe.q_above[0]), 0.01f);
+    if (foot == 0) {
+      EXPECT_FLOAT_EQ(toe.q_below[0], toe.q_above[0]);
+    } else {
+      EXPECT_EQ(toe.q_below[0], 0.0f);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
