@@ -227,7 +227,7 @@ int HPZ_ZM::Form_surport_stiff() {
     }
     std::vector<float> add(node_num, 0.0f);
     for (int e = 0; e < g; ++e) {
-      const auto [b, c] = element_springs(e, 0.0f, false, node[e].depth + 0.0005f);
+      const auto [b, c] = element_springs(e, 0.0f, true, node[e].depth + 0.0005f);
       add[e] += b * fb(e);
       add[e + 1] += c * fa(e + 1);
     }

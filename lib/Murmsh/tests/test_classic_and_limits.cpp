@@ -309,6 +309,29 @@ TEST(PileAnchor, AnAnchorAmongUpperSoilSpringsKeepsItsWholeStiffness) {
   EXPECT_NEAR(with_anchor - soil_only, h.anchor[0].stiff, 1e-4f * h.anchor[0].stiff);
 }
 
+// Above the dig level the soil springs are integrated like those below, the
+// constant coefficient included, and then scaled by the upper factor.
+TEST(PileAnchor, UpperSoilSpringsCarryTheConstantCoefficient) {
+  auto spring_at = [](float normal_k, float* trib) {
+    CPile_ShuJu p = limit_pile();
+    HPZ_ZM h;
+    EXPECT_EQ(h.SetData(&p), 1);
+    h.elem_len = 0.2f;
+    h.upper_spring = 1;
+    h.upper_factor = 0.5f;
+    h.normal_k = normal_k;
+    active_table(h, 18.0f, 1.0f / 3.0f, 11.0f);
+    EXPECT_EQ(h.calculate_step(0), 1);
+    int n = 1;
+    while (n + 1 < h.node_num && h.node[n].depth < 2.0f - 0.001f) ++n;
+    *trib = (h.node[n + 1].depth - h.node[n - 1].depth) / 2 * h.calc_width / 1000.0f;
+    return h.node[n].spring;
+  };
+  float trib = 0;
+  const float without = spring_at(0.0f, &trib), with = spring_at(5.0f, &trib);
+  EXPECT_NEAR(with - without, 5000.0f * trib * 0.5f, 1e-3f * 5000.0f * trib);
+}
+
 // This pile reads a jump the other way round from the plain pile: each element's end at the jump
 // takes the value of the far side.
 TEST(PileAnchor, ElementsReadAJumpFromItsFarSide) {
