@@ -13,6 +13,7 @@ constexpr float kSlice = 0.05f;  // m
 }
 
 float HPZ::get_Q(float x, int n, const float* F, float h) const {
+  if (JS_ERROR_CODE) return 0;
   float q = 0;
   for (int s = 0; s < n && s * h + h / 2 <= x; ++s) q += F[s];
   for (int p = 0; p < anchor_num && gived[1] && anchor[p].depth <= x; ++p) q += gived[1][p].force;
@@ -20,6 +21,7 @@ float HPZ::get_Q(float x, int n, const float* F, float h) const {
 }
 
 float HPZ::get_M(float x, int n, const float* F, float h) const {
+  if (JS_ERROR_CODE) return 0;
   float m = 0;
   for (int s = 0; s < n && s * h + h / 2 <= x; ++s) m += (x - (s * h + h / 2)) * F[s];
   for (int p = 0; p < anchor_num && gived[1] && anchor[p].depth <= x; ++p) m += (x - anchor[p].depth) * gived[1][p].force;

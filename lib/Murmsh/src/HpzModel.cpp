@@ -34,11 +34,147 @@ void TUYALI_HPZ::Allocate(int n) {
   for (float** p : {&depth, &above, &below, &second_above, &second_below}) *p = new float[std::max(n, 1)]();
 }
 
+TUYALI_HPZ& TUYALI_HPZ::operator=(const TUYALI_HPZ& o) {
+  if (this == &o) return *this;
+  Allocate(o.count);
+  if (o.count <= 0 || !o.depth) {
+    Free();
+    return *this;
+  }
+  std::copy(o.depth, o.depth + count, depth);
+  std::copy(o.above, o.above + count, above);
+  std::copy(o.below, o.below + count, below);
+  std::copy(o.second_above, o.second_above + count, second_above);
+  std::copy(o.second_below, o.second_below + count, second_below);
+  return *this;
+}
+
+namespace {
+// A copy of n values (room for at least one, as the stage arrays are
+// allocated), or null for a null source.
+template <class T>
+T* copy_array(const T* p, int n) {
+  if (!p) return nullptr;
+  T* q = new T[std::max(n, 1)]();
+  if (n > 0) std::copy(p, p + n, q);
+  return q;
+}
+}  // namespace
+
 HPZ::HPZ() {
   floor_depth[0] = pit_depth;
 }
 
 HPZ::~HPZ() { del_pointer(); }
+
+HPZ::HPZ(const HPZ& o) { copy_from(o); }
+
+HPZ& HPZ::operator=(const HPZ& o) {
+  if (this != &o) {
+    del_pointer();
+    copy_from(o);
+  }
+  return *this;
+}
+
+void HPZ::copy_from(const HPZ& o) {
+  elem_len = o.elem_len;
+  base_spring = o.base_spring;
+  upper_spring = o.upper_spring;
+  upper_factor = o.upper_factor;
+  one_step = o.one_step;
+  press_num = o.press_num;
+  std::copy(o.press_depth, o.press_depth + 100, press_depth);
+  std::copy(o.press_above, o.press_above + 100, press_above);
+  std::copy(o.press_below, o.press_below + 100, press_below);
+  reverse_len = o.reverse_len;
+  reverse_k = o.reverse_k;
+  normal_k = o.normal_k;
+
+  shuju = o.shuju;
+  support_type = o.support_type;
+  pit_depth = o.pit_depth;
+  embed_len = o.embed_len;
+  top_elev = o.top_elev;
+  slope_toe_elev = o.slope_toe_elev;
+  pile_space = o.pile_space;
+  pile_size = o.pile_size;
+  snt_type = o.snt_type;
+  snt_s = o.snt_s;
+  snt_t = o.snt_t;
+  snt_t1 = o.snt_t1;
+  snt_t2 = o.snt_t2;
+  grade = o.grade;
+  cap_beam = o.cap_beam;
+  cap_stiff = o.cap_stiff;
+  soil = o.soil;
+  water_in = o.water_in;
+  step_num = o.step_num;
+  std::copy(o.step_depth, o.step_depth + 40, step_depth);
+  anchor_num = o.anchor_num;
+  std::copy(o.anchor, o.anchor + 20, anchor);
+  floor_num = o.floor_num;
+  std::copy(o.floor_depth, o.floor_depth + 20, floor_depth);
+  gama0 = o.gama0;
+  stiff_method = o.stiff_method;
+
+  calc_width = o.calc_width;
+  E = o.E;
+  mu = o.mu;
+  ix = o.ix;
+  iy = o.iy;
+  stage_num = o.stage_num;
+  exc_num = o.exc_num;
+  floor_stage_num = o.floor_stage_num;
+  soil_slope = o.soil_slope;
+  soil_top = o.soil_top;
+  soil_dig = o.soil_dig;
+  station_len = o.station_len;
+  station_num = o.station_num;
+  station = copy_array(o.station, o.station_num);
+  for (int c = 0; c < 2; ++c) anchor_force_max[c] = copy_array(o.anchor_force_max[c], o.anchor_num);
+  std::copy(o.anchor_disp, o.anchor_disp + 20, anchor_disp);
+
+  cur_step = o.cur_step;
+  dig_depth = o.dig_depth;
+  key_num = o.key_num;
+  key_depth = copy_array(o.key_depth, o.key_num);
+  key_stiff = copy_array(o.key_stiff, o.key_num);
+  key_kind = copy_array(o.key_kind, o.key_num);
+  key_anchor = copy_array(o.key_anchor, o.key_num);
+  extra_key_num = o.extra_key_num;
+  node_num = o.node_num;
+  elem_num = o.elem_num;
+  node = copy_array(o.node, o.node_num);
+  rotation = copy_array(o.rotation, o.node_num);
+  eq_num = o.eq_num;
+  id_lat = copy_array(o.id_lat, o.node_num);
+  id_twist = copy_array(o.id_twist, o.node_num);
+  id_rot = copy_array(o.id_rot, o.node_num);
+  diag_addr = copy_array(o.diag_addr, o.eq_num + 1);
+  first_row = copy_array(o.first_row, o.eq_num + 1);
+  block_first = o.block_first;
+  block_last = o.block_last;
+  block_count = o.block_count;
+  block_size = o.block_size;
+  stiff = copy_array(o.stiff, o.block_size + 1);
+  stiff_work = copy_array(o.stiff_work, o.block_size + 1);
+  pivot = copy_array(o.pivot, o.eq_num + 1);
+  load = copy_array(o.load, o.eq_num + 1);
+  load_work = copy_array(o.load_work, o.eq_num + 1);
+  gived_num = o.gived_num;
+  for (int c = 0; c < 2; ++c) gived[c] = copy_array(o.gived[c], o.gived_num);
+
+  std::copy(o.max_m_neg, o.max_m_neg + 2, max_m_neg);
+  std::copy(o.max_m_pos, o.max_m_pos + 2, max_m_pos);
+  std::copy(o.max_q, o.max_q + 2, max_q);
+  line_num = o.line_num;
+  line = copy_array(o.line, o.line_num);
+  tuyali[0] = o.tuyali[0];
+  tuyali[1] = o.tuyali[1];
+  classic_embed = o.classic_embed;
+  classic_zero = o.classic_zero;
+}
 
 void HPZ::ini_pointer() {
   station = nullptr;
@@ -346,20 +482,26 @@ int HPZ::Check_date_error() {
   return 1;
 }
 
-void HPZ::set_key_points(const float* d, const float* s, const int* k, const int* a, int n) {
+int HPZ::set_key_points(const float* d, const float* s, const int* k, const int* a, int n) {
   delete[] key_depth;
   delete[] key_stiff;
   delete[] key_kind;
   delete[] key_anchor;
-  key_depth = new float[n];
-  key_stiff = new float[n];
-  key_kind = new int[n];
-  key_anchor = new int[n];
+  key_depth = new (std::nothrow) float[n];
+  key_stiff = new (std::nothrow) float[n];
+  key_kind = new (std::nothrow) int[n];
+  key_anchor = new (std::nothrow) int[n];
+  key_num = 0;
+  if (!key_depth || !key_stiff || !key_kind || !key_anchor) {
+    tell_error(301, "内存不够");
+    return 0;
+  }
   std::copy(d, d + n, key_depth);
   std::copy(s, s + n, key_stiff);
   std::copy(k, k + n, key_kind);
   std::copy(a, a + n, key_anchor);
   key_num = n;
+  return 1;
 }
 
 // Key points must rise strictly in depth: two points on one depth would make
@@ -403,7 +545,7 @@ int HPZ::Form_beam_date(int i) {
     for (int f = kf; f >= 0; --f) add(floor_depth[f], 0, 1, -1);
   }
   add(pit_depth + embed_len, 0, 2, -1);
-  set_key_points(d.data(), s.data(), k.data(), a.data(), static_cast<int>(d.size()));
+  if (!set_key_points(d.data(), s.data(), k.data(), a.data(), static_cast<int>(d.size()))) return 0;
   extra_key_num = 0;
   dig_depth = key_depth[key_num - 2];
   return check_key_points();

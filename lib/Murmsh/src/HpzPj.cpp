@@ -66,7 +66,12 @@ void HPZ_PJ::Ini(int con, int bar, int stir, float as_, HPZ_TYPE kind_, int sym,
   ft = cp.Value(4);
   con_value7 = cp.Value(7);
   const canshu k = GetCanShu(con, bar, fc);
-  alpha1_fc = k.alpha1 * cp.Value(3);
+  // Up to C50 the record's own bending strength stands (the 1989 and 1996
+  // editions' fcm); above it the reduced block works on the axial fc.
+  const float g = cp.Value(1);
+  alpha1_fc = cp.Value(3);
+  if (g >= 80) alpha1_fc = 0.94f * fc;
+  else if (g > 50) alpha1_fc = (0.94f + 0.06f * (80 - g) / 30) * fc;
   Rein_Prop main, st;
   if (G_guifan == 2004) {
     get_rein_property_GL2004(bar, &main);

@@ -28,6 +28,7 @@ void beam_element_stiff(double z1, double z2, double ixv, double iyv, double Ev,
   const double G = Ev / (2 * (1 + muv));
   const double EI = Ev * iyv, GJ = G * ixv;
   std::fill(k, k + 36, 0.0);
+  if (JS_ERROR_CODE) return;
   auto set = [k](int i, int j, double v) { k[i * 6 + j] = k[j * 6 + i] = v; };
   const double a = 12 * EI / (L * L * L), b = 6 * EI / (L * L), c = 4 * EI / L, d = 2 * EI / L, t = GJ / L;
   set(0, 0, a); set(3, 3, a); set(0, 3, -a);
@@ -38,6 +39,7 @@ void beam_element_stiff(double z1, double z2, double ixv, double iyv, double Ev,
 
 void cal_load_beam(double L, double q1, double q2, double a, double b, double* out) {
   std::fill(out, out + 6, 0.0);
+  if (JS_ERROR_CODE) return;
   if (b <= a) {
     tell_error(201, "Load error in cal_load_beam : bb <= aa");
     tell_error1(201, "Q1= %f, Q2 = %f, aa = %f, bb= %f", q1, q2, a, b);
@@ -56,6 +58,8 @@ void cal_load_beam(double L, double q1, double q2, double a, double b, double* o
 }
 
 void cal_eload_beam(double L, double P, double M, double T, double a, double* out) {
+  std::fill(out, out + 6, 0.0);
+  if (JS_ERROR_CODE) return;
   if (a > L) {
     tell_error(201, "Load error in cal_eload_beam");
     a = L / 2;
@@ -273,16 +277,8 @@ int HPZ::Form_load_vecter(int stage, double* loads) {
   // as far as it moves, not by the size of its earlier movement), plus the prestress.
   for (int p = 0; p < anchor_num; ++p) {
     const int n = anchor_node(p);
-    if (n < 0 || id_lat[n] == -1) continue;
+    if (n < 0 || id_lat[n] == -1 || !anchor_loaded(p)) continue;
     loads[id_lat[n]] += anchor[p].stiff * anchor_disp[p] + anchor[p].pre_force;
   }
   return 1;
-}
-
-double HPZ::held_reaction(int e, const double* u) const {
-  double s = 0;
-  for (int j = e; j <= eq_num; ++j)
-    if (e >= first_row[j]) s += stiff[diag_addr[j] - (j - e)] * u[j];
-  for (int k = first_row[e]; k < e; ++k) s += stiff[diag_addr[e] - (e - k)] * u[k];
-  return s - load[e];
 }

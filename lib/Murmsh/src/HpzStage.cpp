@@ -189,17 +189,9 @@ int HPZ::Form_output_result(int c) {
   // react is the force of the support on the wall, negated.
   for (int p = 0; p < anchor_num; ++p) {
     const int n = anchor_node(p);
-    if (n < 0) continue;
+    if (n < 0 || !anchor_loaded(p)) continue;
     HPZ_NODE& nd = node[n];
     nd.react[c] = (nd.spring - anchor[p].stiff) * nd.disp[c] - stage_anchor_force(p, nd);
-  }
-  for (int r = 0; r < gived_num; ++r) {
-    const HPZ_GIVED& g = gived[c][r];
-    const int e = id_lat[g.node];
-    if (g.fixed != 1 || e == -1) continue;
-    bool first = true;
-    for (int q = 0; q < r; ++q) first = first && !(gived[c][q].fixed == 1 && gived[c][q].node == g.node);
-    if (first) node[g.node].react[c] -= static_cast<float>(held_reaction(e, sol));
   }
   return 1;
 }

@@ -20,11 +20,50 @@ float rad(float deg) { return deg * kPi / 180.0f; }
 HPZ_ZM::HPZ_ZM() {
   extra_key_num = 0;
   press_num = 0;
+  staged_anchor_loads = true;
 }
 
 HPZ_ZM::~HPZ_ZM() {
   delete[] factor_above;
   delete[] factor_below;
+}
+
+HPZ_ZM::HPZ_ZM(const HPZ_ZM& o) : HPZ(o) {
+  staged_anchor_loads = true;
+  copy_own(o);
+}
+
+HPZ_ZM& HPZ_ZM::operator=(const HPZ_ZM& o) {
+  if (this == &o) return *this;
+  HPZ::operator=(o);
+  copy_own(o);
+  return *this;
+}
+
+void HPZ_ZM::copy_own(const HPZ_ZM& o) {
+  limit_method = o.limit_method;
+  iterate = o.iterate;
+  // The scale factors live only inside a step; a copy made then owns its own.
+  delete[] factor_above;
+  delete[] factor_below;
+  factor_above = factor_below = nullptr;
+  if (o.factor_above) {
+    factor_above = new float[std::max(o.node_num, 1)];
+    std::copy(o.factor_above, o.factor_above + o.node_num, factor_above);
+  }
+  if (o.factor_below) {
+    factor_below = new float[std::max(o.node_num, 1)];
+    std::copy(o.factor_below, o.factor_below + o.node_num, factor_below);
+  }
+  resist_q = o.resist_q;
+  round_max = o.round_max;
+  slope_flag = o.slope_flag;
+  slope_angle = o.slope_angle;
+  front_num = o.front_num;
+  std::copy(o.front_depth, o.front_depth + 100, front_depth);
+  std::copy(o.front_above, o.front_above + 100, front_above);
+  std::copy(o.front_below, o.front_below + 100, front_below);
+  top_moment = o.top_moment;
 }
 
 int HPZ_ZM::Form_beam_date(int i) {
@@ -72,7 +111,7 @@ int HPZ_ZM::Form_beam_date(int i) {
     ++added;
   }
   add(toe, 0, 2, -1);
-  set_key_points(d.data(), s.data(), k.data(), a.data(), static_cast<int>(d.size()));
+  if (!set_key_points(d.data(), s.data(), k.data(), a.data(), static_cast<int>(d.size()))) return 0;
   extra_key_num = added;
   dig_depth = key_depth[key_num - extra_key_num - 2];
   return check_key_points();
@@ -188,7 +227,7 @@ int HPZ_ZM::Form_surport_stiff() {
     }
     std::vector<float> add(node_num, 0.0f);
     for (int e = 0; e < g; ++e) {
-      const auto [b, c] = element_springs(e, 0.0f, false, node[e].depth + 0.0005f);
+      const auto [b, c] = element_springs(e, 0.0f, true, node[e].depth + 0.0005f);
       add[e] += b * fb(e);
       add[e + 1] += c * fa(e + 1);
     }
@@ -319,13 +358,18 @@ int HPZ_ZM::Cal_react_force(int c) {
 int HPZ_ZM::Smoth_result() {
   if (JS_ERROR_CODE) return 0;
   const int a = one_step == 1 ? anchor_num : cur_step;
-  // The end nodes keep their shears as well as their moments: averaging with
-  // the zero beyond the beam would halve a capping-beam or foot reaction.
-  // Key points 1..a are the acting anchors, whose shear jumps stay.
-  for (int n = 1; n + 1 < node_num; ++n) {
+  // Key points 1..a are the acting anchors, whose shear jumps stay. The pile
+  // top keeps its shear as well: the only one there is the capping beam's
+  // concentrated reaction, which averaging with the zero above would halve;
+  // so does a hinged or fixed foot. A free foot's last soil spring is smoothed
+  // like the others.
+  const int bottom = pile_bottom_condition();
+  const bool held_foot = bottom == 1 || bottom == 2;
+  for (int n = 1; n < node_num; ++n) {
     HPZ_NODE& nd = node[n];
-    nd.m_below[0] = nd.m_above[0] = (nd.m_above[0] + nd.m_below[0]) / 2;
-    if (nd.number > a) nd.q_below[0] = nd.q_above[0] = (nd.q_above[0] + nd.q_below[0]) / 2;
+    const bool last = n == node_num - 1;
+    if (!last) nd.m_below[0] = nd.m_above[0] = (nd.m_above[0] + nd.m_below[0]) / 2;
+    if (nd.number > a && !(last && held_foot)) nd.q_below[0] = nd.q_above[0] = (nd.q_above[0] + nd.q_below[0]) / 2;
   }
   return 1;
 }

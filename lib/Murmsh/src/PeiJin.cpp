@@ -118,7 +118,18 @@ void HPZ_PJ::GJ_Xuanjin(float Asv_, int* diameter, int* grade_out, int grade) co
   *grade_out = grade;
 }
 
+namespace {
+// Only the pile and the diaphragm wall carry reinforcement data; a cement-soil
+// wall read through the wall's fields would be designed from its other values.
+bool has_reinforcement(const CLiMian_ZQSNTShuJu* data) {
+  if (data->m_nType == 0 || data->m_nType == 1) return true;
+  tell_error(301, "只有桩和地下连续墙可以配筋 !");
+  return false;
+}
+}  // namespace
+
 void Ini_HPZ_PJ(CLiMian_ZQSNTShuJu* data, HPZ_PJ* pj) {
+  if (!has_reinforcement(data)) return;
   const bool pile = data->m_nType == 0;
   const HPZ_TYPE kind = pile ? HPZ_ROUND : HPZ_RECT;
   int sym, con, bar, stir, space;
@@ -148,7 +159,7 @@ void Ini_HPZ_PJ(CLiMian_ZQSNTShuJu* data, HPZ_PJ* pj) {
 }
 
 int Cal_HPZ_PJ(CLiMian_ZQSNTShuJu* data, HPZ_PJ* pj, float M, float N, float V, CString& text) {
-  if (JS_ERROR_CODE) return 0;
+  if (JS_ERROR_CODE || !has_reinforcement(data)) return 0;
   const bool pile = data->m_nType == 0;
   const float size = pile ? static_cast<const CPile_ShuJu*>(data)->ZHIJING * 0.5f * 1000 : 1000.0f;
   const float h = pile ? 0.0f : Get_Section_Thick(data) * 1000;
@@ -183,6 +194,7 @@ void ZhuangQiang_PeiJin(CLiMian_ZQSNTShuJu* data, CString& text) {
     }
   }
   data->m_bPeiJinDone = 0;
+  if (!has_reinforcement(data)) return;
   Ini_HPZ_PJ(data, &pj);
   const float M1 = data->m_fDesignM1 * 1e6f, M2 = data->m_fDesignM2 * 1e6f, V = data->m_fDesignV * 1000;
   const bool pile = data->m_nType == 0;

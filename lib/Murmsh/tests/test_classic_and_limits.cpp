@@ -48,6 +48,11 @@ TEST(ClassicMethod, FreeEarthCantileverEmbedment) {
   EXPECT_NEAR(D, 5.0 * r / (1 - r), 0.05);
   // Net pressure turns positive H Ka / (Kp - Ka) = 0.625 m below the dig level.
   EXPECT_NEAR(h.classic_zero, 0.625f, 0.05f);
+  // The classic steps hold no solved stage: the elastic stage is calculated
+  // afterwards, not taken as already held.
+  EXPECT_EQ(h.cur_step, -1);
+  ASSERT_EQ(h.calculate_step(0), 1);
+  EXPECT_LT(h.node[0].disp[0], -0.1f);
 }
 
 TEST(ClassicMethod, AnchoredWallZeroPointForceAndEmbedment) {
@@ -106,6 +111,19 @@ TEST(ClassicMethod, NoSlicesIsAFailureNotAResult) {
   EXPECT_EQ(h.calculate_deep(D), 0);
   EXPECT_TRUE(logged("内存不够"));
   EXPECT_FLOAT_EQ(D, -1);
+}
+
+TEST(ClassicMethod, ShearAndMomentAreNothingOnceAFatalErrorIsSet) {
+  JS_ERROR_CODE = 0;
+  HPZ h;
+  h.anchor_num = 0;
+  const float F[4] = {1, 2, 3, 4};
+  EXPECT_FLOAT_EQ(h.get_Q(0.2f, 4, F, 0.05f), 10.0f);
+  JS_ERROR_CODE = 301;
+  const float q = h.get_Q(0.2f, 4, F, 0.05f), m = h.get_M(0.2f, 4, F, 0.05f);
+  JS_ERROR_CODE = 0;
+  EXPECT_EQ(q, 0.0f);
+  EXPECT_EQ(m, 0.0f);
 }
 
 // Pile in sand-clay gamma 18, phi 30, c 10, dug 5 m.
@@ -216,6 +234,104 @@ TEST(PileAnchor, StepsConvergeUnderTheLimits) {
 
 namespace {
 
+// An over-dig below the next anchor makes that anchor a spring of the step
+// before its own; its prestress and its installation displacement load the
+// pile only from its own step on.
+TEST(PileAnchor, AnAnchorPassedByAnOverDigPullsOnlyFromItsOwnStep) {
+  auto run = [](float prestress) {
+    CPile_ShuJu p = limit_pile();
+    p.m_Soil[0].m_fC = 0;
+    p.m_fDepth = 8.0f;
+    p.m_fQRCD = 8.0f;
+    p.m_nMaoNum = 2;
+    for (CMaoGan& m : p.m_MaoGan) {
+      m = CMaoGan{};
+      m.m_fSpace = 1.6f;
+      m.m_fStiff = 20.0f;
+    }
+    p.m_MaoGan[0].m_fDist = 2.0f;
+    p.m_MaoGan[0].m_fOverDig = 1.5f;  // the first step digs to 3.5 m
+    p.m_MaoGan[1].m_fDist = 1.0f;     // the second anchor at 3.0 m
+    p.m_MaoGan[1].m_fPreForce = prestress;
+    HPZ_ZM h;
+    h.one_step = 0;
+    EXPECT_EQ(h.SetData(&p), 1);
+    h.elem_len = 0.2f;
+    h.iterate = 0;
+    active_table(h, 18.0f, 1.0f / 3.0f, 16.0f);
+    // Displacement at the second anchor, mm, after each step.
+    std::vector<float> at_anchor;
+    for (int step = 0; step < h.step_num; ++step) {
+      EXPECT_EQ(h.calculate_ZM(step), 1);
+      int n = 0;
+      while (n + 1 < h.node_num && h.node[n].depth < 3.0f - 0.001f) ++n;
+      at_anchor.push_back(h.node[n].disp[0]);
+    }
+    return at_anchor;
+  };
+  const std::vector<float> plain = run(0), pulled = run(200.0f);
+  ASSERT_EQ(plain.size(), 3u);
+  // Step 1 already has the second anchor's spring, not its pull.
+  EXPECT_FLOAT_EQ(pulled[1], plain[1]);
+  // From its own step on the prestress pulls the pile toward the soil.
+  EXPECT_GT(pulled[2], plain[2] + 0.1f);
+}
+
+// Springs above the dig level scale only the soil's share by the width and
+// the upper factor: an anchor at a node there keeps its whole stiffness. The
+// nodes of every excavation stage are the same, so the anchor's node differs
+// between the stage before it acts and the stage it acts in by its stiffness.
+TEST(PileAnchor, AnAnchorAmongUpperSoilSpringsKeepsItsWholeStiffness) {
+  CPile_ShuJu p = limit_pile();
+  p.m_fDepth = 8.0f;
+  p.m_fQRCD = 8.0f;
+  p.m_nMaoNum = 1;
+  p.m_MaoGan[0] = CMaoGan{};
+  p.m_MaoGan[0].m_fDist = 2.0f;
+  p.m_MaoGan[0].m_fSpace = 1.6f;
+  p.m_MaoGan[0].m_fStiff = 20.0f;
+  HPZ_ZM h;
+  h.one_step = 0;
+  ASSERT_EQ(h.SetData(&p), 1);
+  h.elem_len = 0.2f;
+  h.upper_spring = 1;
+  h.upper_factor = 0.5f;
+  active_table(h, 18.0f, 1.0f / 3.0f, 16.0f);
+  auto spring_at_anchor = [&h](int stage) {
+    EXPECT_EQ(h.calculate_step(stage), 1);
+    int n = 0;
+    while (n + 1 < h.node_num && h.node[n].depth < 2.0f - 0.001f) ++n;
+    EXPECT_NEAR(h.node[n].depth, 2.0f, 1e-4f);
+    return h.node[n].spring;
+  };
+  const float soil_only = spring_at_anchor(0), with_anchor = spring_at_anchor(1);
+  EXPECT_GT(soil_only, 0.0f);
+  EXPECT_NEAR(with_anchor - soil_only, h.anchor[0].stiff, 1e-4f * h.anchor[0].stiff);
+}
+
+// Above the dig level the soil springs are integrated like those below, the
+// constant coefficient included, and then scaled by the upper factor.
+TEST(PileAnchor, UpperSoilSpringsCarryTheConstantCoefficient) {
+  auto spring_at = [](float normal_k, float* trib) {
+    CPile_ShuJu p = limit_pile();
+    HPZ_ZM h;
+    EXPECT_EQ(h.SetData(&p), 1);
+    h.elem_len = 0.2f;
+    h.upper_spring = 1;
+    h.upper_factor = 0.5f;
+    h.normal_k = normal_k;
+    active_table(h, 18.0f, 1.0f / 3.0f, 11.0f);
+    EXPECT_EQ(h.calculate_step(0), 1);
+    int n = 1;
+    while (n + 1 < h.node_num && h.node[n].depth < 2.0f - 0.001f) ++n;
+    *trib = (h.node[n + 1].depth - h.node[n - 1].depth) / 2 * h.calc_width / 1000.0f;
+    return h.node[n].spring;
+  };
+  float trib = 0;
+  const float without = spring_at(0.0f, &trib), with = spring_at(5.0f, &trib);
+  EXPECT_NEAR(with - without, 5000.0f * trib * 0.5f, 1e-3f * 5000.0f * trib);
+}
+
 // This pile reads a jump the other way round from the plain pile: each element's end at the jump
 // takes the value of the far side.
 TEST(PileAnchor, ElementsReadAJumpFromItsFarSide) {
@@ -258,6 +374,30 @@ TEST(PileAnchor, TheCappingBeamReactionStaysWholeAtThePileTop) {
   const float reaction = -10000.0f * top.disp[0] / 1000.0f;
   ASSERT_GT(std::fabs(reaction), 1.0f);
   EXPECT_NEAR(top.q_below[0], reaction, 0.01f * std::fabs(reaction));
+}
+
+// At a free foot the last soil spring is smoothed like every other node, so
+// the shear there is single-valued; a hinged foot keeps its reaction whole
+// above the foot and nothing below it.
+TEST(PileAnchor, AFreeFootIsSmoothedAndAHingedFootKeepsItsReaction) {
+  for (int foot : {0, 1}) {
+    SCOPED_TRACE(foot);
+    CPile_ShuJu p = limit_pile();
+    p.m_nBottom = foot;
+    HPZ_ZM h;
+    ASSERT_EQ(h.SetData(&p), 1);
+    h.elem_len = 0.2f;
+    h.iterate = 0;
+    active_table(h, 18.0f, 1.0f / 3.0f, 11.0f);
+    ASSERT_EQ(h.calculate_ZM(0), 1);
+    const HPZ_NODE& toe = h.node[h.node_num - 1];
+    ASSERT_GT(std::fabs(toe.q_above[0]), 0.01f);
+    if (foot == 0) {
+      EXPECT_FLOAT_EQ(toe.q_below[0], toe.q_above[0]);
+    } else {
+      EXPECT_EQ(toe.q_below[0], 0.0f);
+    }
+  }
 }
 
 }  // namespace

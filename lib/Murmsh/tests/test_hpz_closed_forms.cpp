@@ -3,6 +3,7 @@
 // of a fixed-fixed member; and the model preparation it rests on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "murmsh_fixtures.h"
@@ -149,6 +150,21 @@ TEST(BeamElement, UniformLoadOnAFixedFixedMember) {
     EXPECT_NEAR(a, 0, 1e-6);
     EXPECT_NEAR(b, 0, 1e-6);
   }
+}
+
+// After a fatal report the element routines give nothing, as every routine
+// of the stage model returns at once.
+TEST(BeamElement, GivesNothingOnceAFatalErrorIsSet) {
+  JS_ERROR_CODE = 301;
+  double load[6], point[6], k[36];
+  std::fill(point, point + 6, 7.0);
+  cal_load_beam(3, 12, 12, 0, 3, load);
+  cal_eload_beam(3, 10, 5, 0, 1, point);
+  beam_element_stiff(1.0, 4.0, 0.01, 0.02, 3e7, 0.2, k);
+  JS_ERROR_CODE = 0;
+  for (double v : load) EXPECT_EQ(v, 0);
+  for (double v : point) EXPECT_EQ(v, 0);
+  for (double v : k) EXPECT_EQ(v, 0);
 }
 
 TEST(BandSolver, MatchesTheDenseSolutionOfASmallProfile) {

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/numerics.h"
 #include "murmsh_fixtures.h"
@@ -212,6 +214,12 @@ TEST(Stages, BasementFloorsHoldTheWallWhereItStood) {
     ASSERT_EQ(h.calculate_step(stage), 1);
     EXPECT_EQ(h.gived[0][1].state, 2);
     EXPECT_NEAR(h.node[h.gived[0][1].node].disp[0], held * 1000.0f, 1e-4f);
+    // The floor's holding force is the slab's, not the soil's: the pressure at
+    // the pit bottom is the one of the node's own soil spring.
+    const int n = h.gived[0][1].node;
+    const float trib = (h.node[n + 1].depth - h.node[n - 1].depth) / 2;
+    EXPECT_NEAR(h.node[n].react[0], h.node[n].spring * h.node[n].disp[0] / 1000.0f / trib / (h.calc_width / 1000.0f),
+                0.01f);
   }
   // In the last stage both floors act and the strut is gone from the beam.
   EXPECT_EQ(h.gived[0][2].state, 2);
@@ -437,6 +445,64 @@ TEST(Stages, AFixedFootOrABaseSpringKeepsItsWholeMoment) {
     ASSERT_GT(std::fabs(h.rotation[last]), 1e-3);
     EXPECT_NEAR(std::fabs(h.node[last].m_above[0]), spring * std::fabs(h.rotation[last]), 0.01 * spring * std::fabs(h.rotation[last]));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The wall at every node: depth, displacement, moment, shear and soil pressure.
+std::vector<float> node_results(const HPZ& h) {
+  std::vector<float> v;
+  for (int n = 0; n < h.node_num; ++n) {
+    const HPZ_NODE& nd = h.node[n];
+    v.insert(v.end(), {nd.depth, nd.disp[0], nd.m_above[0], nd.q_below[0], nd.react[0]});
+  }
+  return v;
+}
+
+// A copy owns its arrays: the source may be destroyed or recalculated while
+// the copy is read, and a copy made before the calculation calculates alike.
+TEST(Copies, AModelAndItsCopyLiveApart) {
+  CWall_ShuJu w = strutted_wall();
+  auto ready = [&w](HPZ& h) {
+    ASSERT_EQ(h.SetData(&w), 1);
+    active_table(h, 18, kKa, 15.0f);
+  };
+  HPZ calculated;
+  ready(calculated);
+  ASSERT_EQ(calculated.calculate_DTQ(), 1);
+  const std::vector<float> expected = node_results(calculated);
+  ASSERT_FALSE(expected.empty());
+
+  std::vector<float> copied;
+  {
+    auto source = std::make_unique<HPZ>();
+    ready(*source);
+    HPZ before(*source);  // copied before any calculation
+    ASSERT_EQ(before.calculate_DTQ(), 1);
+    EXPECT_EQ(node_results(before), expected);
+    ASSERT_EQ(source->calculate_DTQ(), 1);
+    HPZ after;
+    after = *source;
+    EXPECT_NE(after.node, source->node);
+    EXPECT_NE(after.tuyali[0].depth, source->tuyali[0].depth);
+    source.reset();
+    copied = node_results(after);
+    EXPECT_EQ(after.tuyali[0].count, calculated.tuyali[0].count);
+  }
+  EXPECT_EQ(copied, expected);
+
+  HPZ_ZM zm;
+  zm.one_step = 0;
+  ASSERT_EQ(zm.SetData(&w), 1);
+  active_table(zm, 18, kKa, 15.0f);
+  zm.elem_len = 0.2f;
+  zm.iterate = 0;
+  HPZ_ZM zm_copy(zm);
+  ASSERT_EQ(zm.calculate_ZM(0), 1);
+  ASSERT_EQ(zm_copy.calculate_ZM(0), 1);
+  EXPECT_EQ(node_results(zm_copy), node_results(zm));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "murmsh/HpzPj.h"
 #include "murmsh_fixtures.h"
@@ -47,6 +48,23 @@ TEST_F(Reinforcement, RoundPileInPureBendingGrowsFromTheMinimum) {
   EXPECT_NEAR(pj.As, 5161.0f, 2.0f);
   EXPECT_NEAR(pj.comp_zone, 0.260f, 0.005f);
   EXPECT_EQ(pj.min_flag, 0);
+}
+
+// A bar grade the tables do not know falls back to 310 N/mm2; its missing
+// modulus must not leave the balanced depth at zero (which would send every
+// strip to compression bars).
+TEST_F(Reinforcement, AnUnknownBarGradeFallsBackWithAUsableBalancedDepth) {
+  HPZ_PJ pj;
+  ClearMessageLog();
+  pj.Ini(30, 99, 99, 35, HPZ_RECT, 0, 1, 0.25f, 0.5f);
+  EXPECT_TRUE(logged("Reinforce property error in zhuang PJ!"));
+  EXPECT_FLOAT_EQ(pj.fy, 310.0f);
+  // 0.8 / (1 + 310 / (2.0e5 x 0.0033))
+  EXPECT_NEAR(pj.xib, 0.8f / (1 + 310.0f / (2.0e5f * 0.0033f)), 1e-4f);
+  pj.set_value(100e6f, 0, 0, 1000, 600, 10000);
+  pj.Bent_SJ();
+  EXPECT_EQ(pj.As2, 0.0f);
+  EXPECT_GT(pj.As1, 0.0f);
 }
 
 TEST_F(Reinforcement, AxialForceKeepsItsSign) {
@@ -145,6 +163,28 @@ INSTANTIATE_TEST_SUITE_P(Grades, RoundMinimum,
                          ::testing::Values(MinimumCase{30, 2, 0.006f}, MinimumCase{30, 3, 0.005f},
                                            MinimumCase{60, 2, 0.007f}, MinimumCase{60, 3, 0.006f}));
 
+struct BlockCase {
+  int edition, concrete;
+  float alpha1_fc;
+};
+class RectangularBlock : public Reinforcement, public ::testing::WithParamInterface<BlockCase> {};
+
+// Up to C50 the block strength is the record's bending strength (fcm of the
+// older editions); above C50 it is the reduced factor times the axial fc,
+// never the older editions' larger fcm.
+TEST_P(RectangularBlock, StrengthOfTheCompressionBlockByGrade) {
+  const BlockCase c = GetParam();
+  G_guifan = c.edition;
+  HPZ_PJ pj;
+  pj.Ini(c.concrete, 2, 1, 35, HPZ_RECT, 0, 1, 0.25f, 0.5f);
+  EXPECT_NEAR(pj.alpha1_fc, c.alpha1_fc, 1e-4f) << c.edition << " C" << c.concrete;
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, RectangularBlock,
+                         ::testing::Values(BlockCase{96, 40, 21.5f}, BlockCase{96, 55, 0.99f * 25.0f},
+                                           BlockCase{96, 60, 0.98f * 26.5f}, BlockCase{2002, 40, 19.1f},
+                                           BlockCase{2002, 60, 0.98f * 27.5f}, BlockCase{2002, 80, 0.94f * 35.9f}));
+
 TEST_F(Reinforcement, SplitBarsOfARoundSection) {
   HPZ_PJ pj;
   pj.Ini(30, 2, 1, 35, HPZ_ROUND, 0, 150, 0.25f, 0.5f);
@@ -205,6 +245,9 @@ TEST(HighwayRoundSection, CoefficientsShearAndMaterials) {
   bad.Ini_GL2004(90, 2, 1, 35, HPZ_ROUND, 1, 150);
   EXPECT_TRUE(logged("Concrete property error in zhuang PJ!"));
   EXPECT_FLOAT_EQ(bad.fc, 6.9f);
+  // The compression block takes the fallback too: a strip of that grade still
+  // gets its bending bars.
+  EXPECT_FLOAT_EQ(bad.alpha1_fc, 6.9f);
 }
 
 TEST_F(Reinforcement, BarChoice) {
@@ -277,6 +320,21 @@ TEST_F(Reinforcement, WholeSupportFromTheExchangeData) {
   ZhuangQiang_PeiJin(&p, text);
   EXPECT_EQ(p.m_bPeiJinDone, 0);
   EXPECT_TRUE(logged("桩的纵筋布置方式错误 !"));
+
+  // A cement-soil wall has no bars: refused, its own values left as they are.
+  CSNT_ShuJu snt;
+  snt.m_bResults = 1;
+  snt.m_fDesignM1 = 400;
+  snt.m_fDesignM2 = 150;
+  snt.m_fDesignV = 200;
+  const CSNT_ShuJu before = snt;
+  ClearMessageLog();
+  ZhuangQiang_PeiJin(&snt, text);
+  EXPECT_EQ(snt.m_bPeiJinDone, 0);
+  EXPECT_TRUE(logged("只有桩和地下连续墙可以配筋 !"));
+  EXPECT_EQ(std::memcmp(snt.m_nCarryA, before.m_nCarryA, sizeof snt.m_nCarryA), 0);
+  EXPECT_EQ(std::memcmp(snt.m_nCarryB, before.m_nCarryB, sizeof snt.m_nCarryB), 0);
+  EXPECT_EQ(snt.m_fThick, before.m_fThick);
 }
 
 }  // namespace

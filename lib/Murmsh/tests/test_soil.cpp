@@ -56,6 +56,16 @@ TEST(Rankine, WaterTakenSeparatelyAddsWaterAndRemovesBuoyantSoil) {
   EXPECT_NEAR(wet.get_soil_press_a(0, -5.0f), dry.get_soil_press_a(0, -5.0f), 1e-4f);
 }
 
+// An elevation below the whole column lies in no layer: no pressure, and no
+// record read from before the layer array.
+TEST(Rankine, NoPressureBelowTheColumn) {
+  soil_date_xy s = column(18, 30, 10);
+  EXPECT_EQ(s.get_soil_layer_id(-25.0f), -1);
+  EXPECT_EQ(s.get_soil_press_a(0, -25.0f), 0.0f);
+  EXPECT_EQ(s.get_soil_press_a_GF(0, -25.0f, -2.0f), 0.0f);
+  EXPECT_EQ(s.get_soil_press_p(-25.0f), 0.0f);
+}
+
 TEST(SoilColumn, BoundaryBelongsToTheUpperLayerAndProfilesCarryTheJump) {
   soil_date_xy s;
   ASSERT_EQ(s.Prepare_Memery(2), 1);

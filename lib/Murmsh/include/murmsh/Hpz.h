@@ -11,6 +11,8 @@
 // the displacement decreases with depth.
 #pragma once
 
+#include <algorithm>
+
 #include "murmsh/ShuJu.h"
 #include "murmsh/SoilColumn.h"
 
@@ -23,8 +25,9 @@ struct TUYALI_HPZ {
   float* second_below = nullptr;
   TUYALI_HPZ() = default;
   ~TUYALI_HPZ() { Free(); }
-  TUYALI_HPZ(const TUYALI_HPZ&) = delete;
-  TUYALI_HPZ& operator=(const TUYALI_HPZ&) = delete;
+  // A copy owns its own arrays, so either diagram may be freed first.
+  TUYALI_HPZ(const TUYALI_HPZ& o) { *this = o; }
+  TUYALI_HPZ& operator=(const TUYALI_HPZ& o);
   void Free();
   void Allocate(int n);
 };
@@ -95,8 +98,10 @@ class HPZ {
  public:
   HPZ();
   ~HPZ();
-  HPZ(const HPZ&) = delete;
-  HPZ& operator=(const HPZ&) = delete;
+  // A copy owns its own arrays (the exchange data stays shared): either
+  // model may be calculated or destroyed while the other is in use.
+  HPZ(const HPZ& o);
+  HPZ& operator=(const HPZ& o);
 
   // Settings (survive every re-initialisation inside the calculation).
   float elem_len = 0.5f;
@@ -220,6 +225,9 @@ class HPZ {
   void del_pointer();
   void del_temp_pointer();
 
+ private:
+  void copy_from(const HPZ& o);
+
  protected:
   int dig_node() const;
   int pile_bottom_condition() const;
@@ -236,18 +244,26 @@ class HPZ {
   void element_loads(int elem, double* f) const;
   virtual void element_pressure(int stage, double x1, double x2, double* q1, double* q2) const;
   int rebuild();
-  // K u - F at equation e with the assembled (unmodified) matrix and loads:
-  // the reaction a held support adds to the wall, kN.
-  double held_reaction(int e, const double* u) const;
   int check_key_points();
-  void set_key_points(const float* depth, const float* stiff, const int* kind, const int* anchor, int n);
+  int set_key_points(const float* depth, const float* stiff, const int* kind, const int* anchor, int n);
   float stage_anchor_force(int p, const HPZ_NODE& nd) const;
+  // Whether anchor p, a spring of the stage, also carries its prestress and
+  // its displacement at installation. The pile with limited resistance loads
+  // only the anchors of the steps before (every anchor in its single step):
+  // an anchor that an over-dig has already passed is a plain spring until its
+  // own step has recorded where the pile stood.
+  bool anchor_loaded(int p) const {
+    return !staged_anchor_loads || one_step == 1 || p < std::min(anchor_num, cur_step);
+  }
+  bool staged_anchor_loads = false;
 };
 
 class HPZ_ZM : public HPZ {
  public:
   HPZ_ZM();
   virtual ~HPZ_ZM();
+  HPZ_ZM(const HPZ_ZM& o);
+  HPZ_ZM& operator=(const HPZ_ZM& o);
 
   int limit_method = 0;
   int iterate = 1;
@@ -281,4 +297,7 @@ class HPZ_ZM : public HPZ {
  protected:
   void element_pressure(int stage, double x1, double x2, double* q1, double* q2) const override;
   float limit_at(float u, int side) const;
+
+ private:
+  void copy_own(const HPZ_ZM& o);
 };
