@@ -279,6 +279,12 @@ int CDTQ_Base::YanChangQiangBei(float x0, float y0, float a, float& xi, float& y
     }
     xi = cx, yi = cy;
     const float cut = std::hypot(cx - sx, cy - sy);
+    // Only the line and its surcharges move; each place keeps its own crowd load.
+    auto moveLine = [](CPoMianXianDuan& to, const CPoMianXianDuan& from) {
+      to.m_fDx = from.m_fDx, to.m_fDy = from.m_fDy;
+      to.m_nTuZhuNum = from.m_nTuZhuNum;
+      for (int j = 0; j < CPoMianXianDuan::kMaxTuZhu; ++j) to.m_TuZhu[j] = from.m_TuZhu[j];
+    };
     CPoMianXianDuan first = seg;
     first.m_fDx = ex - cx;
     first.m_fDy = ey - cy;
@@ -296,8 +302,8 @@ int CDTQ_Base::YanChangQiangBei(float x0, float y0, float a, float& xi, float& y
         }
       }
     }
-    m_PoXian[0] = first;
-    for (int k = i + 1; k < n; ++k) m_PoXian[k - i] = m_PoXian[k];
+    moveLine(m_PoXian[0], first);
+    for (int k = i + 1; k < n; ++k) moveLine(m_PoXian[k - i], m_PoXian[k]);
     m_nPoXianNum = n - i;
     return i + 1;
   }

@@ -99,6 +99,36 @@ TEST(BaseModel, SlopeCoordinatesAndTrimming) {
   EXPECT_EQ(m.m_nPoXianNum, 2);
 }
 
+TEST(BaseModel, TrimmingBeyondTheFirstSegmentKeepsTheCrowdItemsInPlace) {
+  CDTQ_ZhongLi m;
+  m.m_nPoXianNum = 3;
+  const float dx[3] = {2, 4, 3}, crowd[3] = {5, 7, 9};
+  for (int i = 0; i < 3; ++i) {
+    m.m_PoXian[i].m_fDx = dx[i], m.m_PoXian[i].m_fDy = 0;
+    m.m_PoXian[i].m_fRenQunQ = crowd[i];
+    m.m_PoXian[i].m_RenQun.m_fB0 = dx[i];
+    m.m_PoXian[i].m_nTuZhuNum = 0;
+  }
+  m.m_PoXian[1].m_nTuZhuNum = 1;
+  m.m_PoXian[1].m_TuZhu[0].m_fJuLi = 0.5f, m.m_PoXian[1].m_TuZhu[0].m_fB0 = 2;
+  float xi = -1, yi = -1;
+  // A vertical line at x = 3 misses the first segment and cuts the second 1 m from its start.
+  EXPECT_EQ(m.YanChangQiangBei(3, -5, 0, xi, yi), 2);
+  EXPECT_NEAR(xi, 3, 1e-5f);
+  EXPECT_EQ(m.m_nPoXianNum, 2);
+  EXPECT_NEAR(m.m_PoXian[0].m_fDx, 3, 1e-5f);
+  EXPECT_EQ(m.m_PoXian[0].m_nTuZhuNum, 1);
+  EXPECT_NEAR(m.m_PoXian[0].m_TuZhu[0].m_fJuLi, 0, 1e-5f);
+  EXPECT_NEAR(m.m_PoXian[0].m_TuZhu[0].m_fB0, 1.5f, 1e-5f);
+  EXPECT_NEAR(m.m_PoXian[1].m_fDx, 3, 1e-5f);
+  EXPECT_EQ(m.m_PoXian[1].m_nTuZhuNum, 0);
+  // The crowd items and intensities belong to the places, not to the segments moved into them.
+  EXPECT_FLOAT_EQ(m.m_PoXian[0].m_fRenQunQ, 5);
+  EXPECT_FLOAT_EQ(m.m_PoXian[0].m_RenQun.m_fB0, 2);
+  EXPECT_FLOAT_EQ(m.m_PoXian[1].m_fRenQunQ, 7);
+  EXPECT_FLOAT_EQ(m.m_PoXian[1].m_RenQun.m_fB0, 4);
+}
+
 TEST(BaseModel, BackOffsetsBelowTheTop) {
   CDTQ_ZhongLi g;
   EXPECT_FLOAT_EQ(g.Get_X0Po(0), 0);
