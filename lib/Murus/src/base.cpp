@@ -104,19 +104,26 @@ int CDTQ_Base::IsHeZaiLueGuo(int item) {
 int CDTQ_Base::Out_TiaoJian_FuJia(FILE*) { return 1; }
 float CDTQ_Base::Get_X0Po(float) { return 0; }
 
-// Rankine passive pressure in front of the wall over the depth h (kN/m).
+// Rankine passive pressure in front of the wall over the depth h (kN/m), with cohesion;
+// the wall friction angle is not used by this default.
+namespace {
+float KpRankine(float fai) {
+  const float t = std::tan((fai / 2) * kPi / 180 + kPi / 4);
+  return t * t;
+}
+}  // namespace
+
 float CDTQ_Base::Get_Ep_QiangQian(float h, float gama, float fai, float c, float) {
-  const float t = std::tan((45 + fai / 2) * kPi / 180);
-  const float Kp = t * t;
-  return h * 2 * c * std::sqrt(Kp) + Kp * gama * h * h / 2;
+  const float Kp = KpRankine(fai);
+  return 0.5f * gama * h * h * Kp + 2 * c * std::sqrt(Kp) * h;
 }
 
+// The same resultant with the pressures at the top and the bottom of the depth (kPa).
 float CDTQ_Base::Get_Ep_FenBu_QiangQian(float h, float gama, float fai, float c, float, float& p1, float& p2) {
-  const float t = std::tan((45 + fai / 2) * kPi / 180);
-  const float Kp = t * t;
+  const float Kp = KpRankine(fai);
   p1 = 2 * c * std::sqrt(Kp);
-  p2 = p1 + gama * h * Kp;
-  return h * (p1 + p2) / 2;
+  p2 = gama * h * Kp + 2 * c * std::sqrt(Kp);
+  return 0.5f * (p1 + p2) * h;
 }
 
 int CDTQ_Base::Check_TuSunDim(int& okBT1, int& okBT2, CString& text1, CString& text2) {

@@ -129,6 +129,28 @@ TEST(BaseModel, TrimmingBeyondTheFirstSegmentKeepsTheCrowdItemsInPlace) {
   EXPECT_FLOAT_EQ(m.m_PoXian[1].m_RenQun.m_fB0, 4);
 }
 
+TEST(BaseModel, RankinePassivePressureInFrontOfTheWall) {
+  struct Case {
+    float h, gama, fai, c, Ep, pTop;
+  };
+  // Kp = tan^2(45 + phi/2): 1 for phi 0, 3 for phi 30.
+  const Case cases[] = {
+      {2, 18, 0, 0, 36, 0},
+      {2, 18, 30, 0, 108, 0},
+      {2, 18, 30, 10, 108 + 2 * 10 * 1.7320508f * 2, 2 * 10 * 1.7320508f},
+      {3, 20, 0, 5, 90 + 30, 10},
+  };
+  CDTQ_ZhongLi w;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "phi " << k.fai << " c " << k.c);
+    EXPECT_NEAR(w.Get_Ep_QiangQian(k.h, k.gama, k.fai, k.c, 15), k.Ep, 2e-3f);
+    float p1 = -1, p2 = -1;
+    EXPECT_NEAR(w.Get_Ep_FenBu_QiangQian(k.h, k.gama, k.fai, k.c, 15, p1, p2), k.Ep, 2e-3f);
+    EXPECT_NEAR(p1, k.pTop, 1e-4f);
+    EXPECT_NEAR((p1 + p2) / 2 * k.h, k.Ep, 2e-3f);
+  }
+}
+
 TEST(BaseModel, BackOffsetsBelowTheTop) {
   CDTQ_ZhongLi g;
   EXPECT_FLOAT_EQ(g.Get_X0Po(0), 0);
