@@ -129,6 +129,47 @@ TEST(BaseModel, TrimmingBeyondTheFirstSegmentKeepsTheCrowdItemsInPlace) {
   EXPECT_FLOAT_EQ(m.m_PoXian[1].m_RenQun.m_fB0, 4);
 }
 
+TEST(BaseModel, TrimmingMovesEachSurchargeByTheCut) {
+  struct Case {
+    bool loads;  // surcharges entered as loads (water conservancy, Rankine)
+    int kind;
+    float start, width, value;
+    float startAfter, widthAfter, valueAfter;
+  };
+  // The slope is cut 1 m from the start of its first segment.
+  const Case cases[] = {
+      {true, 0, 0.5f, 1, 20, 0, 0.5f, 20},  {true, 0, 0.2f, 0.5f, 20, 0, 0, 0}, {true, 1, 0.5f, 1, 40, 0, 1, 0},
+      {true, 1, 1.5f, 1, 40, 0.5f, 1, 40},  {true, 2, 0, 3, 10, 0, 2, 10},      {false, 0, 0.2f, 0.5f, 20, 0, 0, 20},
+      {false, 1, 0.5f, 1, 40, 0, 0.5f, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "loads " << c.loads << " kind " << c.kind << " start " << c.start);
+    CDTQ_ZhongLi m;
+    if (c.loads) m.m_nBiaoZhun = BZ_SHUILI, m.m_nTuYaLiFangFa = 1, m.m_bDuoPoJuBu = 1;
+    ASSERT_EQ(m.IsDuoPoJuBuChaoZai(), c.loads ? 1 : 0);
+    m.m_PoXian[0].m_fDx = 3, m.m_PoXian[0].m_fDy = 0;
+    m.m_PoXian[0].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+    t.m_nLeiXing = c.kind, t.m_fJuLi = c.start, t.m_fB0 = c.width;
+    (c.kind == 1 ? t.m_fP : t.m_fQ) = c.value;
+    float xi, yi;
+    ASSERT_EQ(m.YanChangQiangBei(1, -5, 0, xi, yi), 1);
+    const CHuanSuanTuZhu& r = m.m_PoXian[0].m_TuZhu[0];
+    EXPECT_NEAR(r.m_fJuLi, c.startAfter, 1e-5f);
+    EXPECT_NEAR(r.m_fB0, c.widthAfter, 1e-5f);
+    EXPECT_NEAR(c.kind == 1 ? r.m_fP : r.m_fQ, c.valueAfter, 1e-5f);
+  }
+  // A line through the end of the first segment cuts the second at its start.
+  CDTQ_ZhongLi e;
+  e.m_PoXian[0].m_fDx = 2, e.m_PoXian[0].m_fDy = 0;
+  e.m_PoXian[1].m_fDx = 4, e.m_PoXian[1].m_fDy = 0;
+  float xi = -1, yi = -1;
+  EXPECT_EQ(e.YanChangQiangBei(2, -5, 0, xi, yi), 2);
+  EXPECT_NEAR(xi, 2, 1e-5f);
+  EXPECT_EQ(e.m_nPoXianNum, 1);
+  EXPECT_NEAR(e.m_PoXian[0].m_fDx, 4, 1e-5f);
+}
+
 TEST(BaseModel, RankinePassivePressureInFrontOfTheWall) {
   struct Case {
     float h, gama, fai, c, Ep, pTop;
