@@ -104,19 +104,26 @@ int CDTQ_Base::IsHeZaiLueGuo(int item) {
 int CDTQ_Base::Out_TiaoJian_FuJia(FILE*) { return 1; }
 float CDTQ_Base::Get_X0Po(float) { return 0; }
 
-// Rankine passive pressure in front of the wall over the depth h (kN/m).
+// Rankine passive pressure in front of the wall over the depth h (kN/m), with cohesion;
+// the wall friction angle is not used by this default.
+namespace {
+float KpRankine(float fai) {
+  const float t = std::tan((fai / 2) * kPi / 180 + kPi / 4);
+  return t * t;
+}
+}  // namespace
+
 float CDTQ_Base::Get_Ep_QiangQian(float h, float gama, float fai, float c, float) {
-  const float t = std::tan((45 + fai / 2) * kPi / 180);
-  const float Kp = t * t;
-  return h * 2 * c * std::sqrt(Kp) + Kp * gama * h * h / 2;
+  const float Kp = KpRankine(fai);
+  return 0.5f * gama * h * h * Kp + 2 * c * std::sqrt(Kp) * h;
 }
 
+// The same resultant with the pressures at the top and the bottom of the depth (kPa).
 float CDTQ_Base::Get_Ep_FenBu_QiangQian(float h, float gama, float fai, float c, float, float& p1, float& p2) {
-  const float t = std::tan((45 + fai / 2) * kPi / 180);
-  const float Kp = t * t;
+  const float Kp = KpRankine(fai);
   p1 = 2 * c * std::sqrt(Kp);
-  p2 = p1 + gama * h * Kp;
-  return h * (p1 + p2) / 2;
+  p2 = gama * h * Kp + 2 * c * std::sqrt(Kp);
+  return 0.5f * (p1 + p2) * h;
 }
 
 int CDTQ_Base::Check_TuSunDim(int& okBT1, int& okBT2, CString& text1, CString& text2) {
@@ -279,6 +286,12 @@ int CDTQ_Base::YanChangQiangBei(float x0, float y0, float a, float& xi, float& y
     }
     xi = cx, yi = cy;
     const float cut = std::hypot(cx - sx, cy - sy);
+    // Only the line and its surcharges move; each place keeps its own crowd load.
+    auto moveLine = [](CPoMianXianDuan& to, const CPoMianXianDuan& from) {
+      to.m_fDx = from.m_fDx, to.m_fDy = from.m_fDy;
+      to.m_nTuZhuNum = from.m_nTuZhuNum;
+      for (int j = 0; j < CPoMianXianDuan::kMaxTuZhu; ++j) to.m_TuZhu[j] = from.m_TuZhu[j];
+    };
     CPoMianXianDuan first = seg;
     first.m_fDx = ex - cx;
     first.m_fDy = ey - cy;
@@ -296,8 +309,8 @@ int CDTQ_Base::YanChangQiangBei(float x0, float y0, float a, float& xi, float& y
         }
       }
     }
-    m_PoXian[0] = first;
-    for (int k = i + 1; k < n; ++k) m_PoXian[k - i] = m_PoXian[k];
+    moveLine(m_PoXian[0], first);
+    for (int k = i + 1; k < n; ++k) moveLine(m_PoXian[k - i], m_PoXian[k]);
     m_nPoXianNum = n - i;
     return i + 1;
   }

@@ -1,10 +1,13 @@
 // The common block of the wall data files and the item's own block of
 // combinations kept for the highway standard.
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
+#include "mfc/paths.h"
 #include "murus/dtq_base.h"
 #include "murus/wallio.h"
 
@@ -257,8 +260,7 @@ int CDTQ_Base::LoadData_JianRong(int, FILE* fp) {
 
 int CDTQ_Base::Load_HZZH_OldSideFiles() {
   // Items saved before the combinations lived in the item file: take what the
-  // work folder holds. The shared files are left as they are (other older items
-  // of the folder may still need them); the next save keeps the data with the item.
+  // work folder holds; the next save keeps the data with the item.
   CString path = CString(G_strWorkPath) + "lastbiaozhun.tmp";
   FILE* fp = open_file_no_comment(path, "rt");
   if (!fp) return 1;
@@ -269,7 +271,7 @@ int CDTQ_Base::Load_HZZH_OldSideFiles() {
   std::fclose(fp);
   --JS_OpenFileNum;
   if (m_nBiaoZhun != BZ_GONGLU || m_nLastBiaoZhun == BZ_GONGLU) return 1;
-  path = CString(G_strWorkPath) + "glhzzh.tmp";
+  path = paths::FindNoCase(G_strWorkPath, "glhzzh.tmp");
   fp = open_file_no_comment(path, "rt");
   if (!fp) return 1;
   {
@@ -288,5 +290,9 @@ int CDTQ_Base::Load_HZZH_OldSideFiles() {
   }
   std::fclose(fp);
   --JS_OpenFileNum;
+  // The table set aside belongs to one item: once taken it must not replace the
+  // combinations of the next older item read from this folder.
+  std::error_code ec;
+  std::filesystem::remove(path.GetString(), ec);
   return 1;
 }

@@ -85,12 +85,12 @@ int CMtrlPara::Get_SheJiCanShu(int bLookUp) {
           m_fQi_fvd = GridValue("wall_jtg_smallagg_ft_fv", 3, h);
           break;
         case 8:
+          // Concrete leaves the masonry strengths alone: the caller keeps them for a later change of kind.
           m_fHNT_fcd = GridValue("wall_jtg_concrete", 0, h);
           m_fHNT_ftmd = GridValue("wall_jtg_concrete", 1, h);
           m_fHNT_fvd = GridValue("wall_jtg_concrete", 2, h);
           break;
         default:
-          // Concrete leaves the masonry strengths alone: the caller keeps them for a later change of kind.
           m_fQi_fcd = m_fQi_ftmd = m_fQi_fvd = 0;
           break;
       }

@@ -5,8 +5,9 @@
 using murus::io::Reader;
 using murus::io::Writer;
 
-int CDTQ_PJRes_Base::Save_Data(FILE* fp) { return fp ? 1 : 0; }
-int CDTQ_PJRes_Base::Load_Data(FILE* fp) { return fp ? 1 : 0; }
+// The base part has nothing of its own to keep.
+int CDTQ_PJRes_Base::Save_Data(FILE*) { return 1; }
+int CDTQ_PJRes_Base::Load_Data(FILE*) { return 1; }
 
 void CDTQ_PJRes_Base::SaveHead(FILE* fp) const {
   Writer w(fp);

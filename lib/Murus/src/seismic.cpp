@@ -7,7 +7,8 @@ namespace {
 bool Near(float a, float b, float tol) { return std::fabs(a - b) < tol; }
 }  // namespace
 
-CDiZhenPara::CDiZhenPara(int standard) : m_nHangYe(standard) { Reset(standard); m_nD = 1; }
+// The highway flag keeps its default here; the owner's Reset sets it for the standard.
+CDiZhenPara::CDiZhenPara(int standard) : m_nHangYe(standard) { ResetDZAngle(); }
 
 void CDiZhenPara::Reset(int standard) {
   m_nHangYe = standard;

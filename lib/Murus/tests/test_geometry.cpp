@@ -271,6 +271,46 @@ TEST(FoundationGeometry, SlabAndSteps) {
   EXPECT_EQ(steps.GetMaoGanXY(3, 1, ax, ay), 0);
 }
 
+TEST(FoundationGeometry, InclinedSlabReplacedFillAndAnchorBlock) {
+  // A slab under a base inclined 1:10 keeps its depths square to the base: the bottom runs
+  // parallel to the base, hr below it, and the end face is he long and square to it.
+  CDTQJc_HNTDiBan slab;
+  const float L = 2, n = 0.1f, w = slab.m_fXuanTiaoChang, hr = slab.m_fGenBuGao, he = slab.m_fDuanTouGao;
+  float x[20], y[20];
+  ASSERT_EQ(slab.GetJiaoDian(L, x, y, n), 5);
+  EXPECT_NEAR(y[1], -n * L, kTol);
+  EXPECT_NEAR((y[3] - y[2]) / (x[3] - x[2]), -n, kTol);
+  EXPECT_NEAR(std::hypot(x[2] - x[1], y[2] - y[1]), hr, kTol);
+  EXPECT_NEAR(std::hypot(x[4] - x[3], y[4] - y[3]), he, kTol);
+  EXPECT_NEAR(std::hypot(x[3] - x[2], y[3] - y[2]), (L + w * std::cos(std::atan(n))) / std::cos(std::atan(n)), kTol);
+  // From the base corners the same outline is shifted to the toe corner.
+  float sx[20], sy[20];
+  ASSERT_EQ(slab.GetJiaoDian(1, -3, 1 + L, -3 - n * L, sx, sy), 5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NEAR(sx[i], x[i] + 1, kTol) << i;
+    EXPECT_NEAR(sy[i], y[i] - 3, kTol) << i;
+  }
+
+  // Replaced fill under a level base, spread at 45 degrees: widened by H on both sides at the bottom.
+  CDTQJc_HuanTianTu fill;
+  fill.m_fFai = 45;
+  ASSERT_EQ(fill.GetJiaoDian(0, -4, 3, -4, x, y), 6);
+  const float C = fill.m_fC, H = fill.m_fH;
+  const float ex[6] = {-C, 0, 3, 3 + C, 3 + C + H, -C - H}, ey[6] = {-4, -4, -4, -4, -4 - H, -4 - H};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(x[i], ex[i], kTol) << i;
+    EXPECT_NEAR(y[i], ey[i], kTol) << i;
+  }
+
+  // The anchor-pile block: the base length plus the toe margin, the block height deep.
+  CDTQJc_MaoZhuang block;
+  float A, xc, yc;
+  block.GetJiHeCanShu(2, A, xc, yc);
+  EXPECT_NEAR(A, (2 + block.m_fJinBian) * block.m_fGao, kTol);
+  EXPECT_NEAR(xc, (2 - block.m_fJinBian) / 2, kTol);
+  EXPECT_NEAR(yc, -block.m_fGao / 2, kTol);
+}
+
 TEST(PanelLifting, SelfWeightOnTwoLiftingPoints) {
   CDTQ_XuanBi_ZP w;
   const float g = 5.15f, q = 25 * 0.4f;

@@ -95,11 +95,29 @@ TEST(SeismicParameters, DistributionOverTheHeight) {
   EXPECT_FLOAT_EQ(highway.Get_FenBuXiShu(11, 10, 0, -1), 0);
   EXPECT_FLOAT_EQ(highway.Get_FenBuXiShu(3, 0, 0, -1), 1);
   CDiZhenPara general(0);
+  general.Reset(0);
   general.m_nFenBu = 1;
   EXPECT_FLOAT_EQ(general.Get_FenBuXiShu(0, 8, 0, -1), 1.0f);
   EXPECT_FLOAT_EQ(general.Get_FenBuXiShu(4, 8, 0, -1), 1.5f);
   EXPECT_FLOAT_EQ(general.Get_FenBuXiShu(8, 8, 0, -1), 2.0f);
   EXPECT_FLOAT_EQ(general.Get_FenBuXiShu(4, 8, 4, 4), 1.5f);  // no division by a zero range
+}
+
+TEST(SeismicParameters, AFreshSetHoldsTheHighwayRuleUntilItsOwnerResetsIt) {
+  CDiZhenPara fresh(0);
+  EXPECT_EQ(fresh.m_nHangYe, 0);
+  EXPECT_EQ(fresh.m_nD, 1);
+  EXPECT_EQ(fresh.m_bGongLu2013, 1);
+  EXPECT_FLOAT_EQ(fresh.GetDZAngle(1), 1.5f);
+  EXPECT_NEAR(fresh.Get_FenBuXiShu(6, 10, 0, -1), 1.2f, 1e-5f);
+  fresh.Reset(0);
+  EXPECT_EQ(fresh.m_bGongLu2013, 0);
+  fresh.Reset(BZ_GONGLU);
+  EXPECT_EQ(fresh.m_bGongLu2013, 1);
+  // A wall model resets its set for its standard when it is made.
+  CDTQ_ZhongLi general;
+  EXPECT_EQ(general.m_DiZhen.m_bGongLu2013, 0);
+  EXPECT_EQ(general.m_DiZhen.m_nD, 0);
 }
 
 TEST(SeismicParameters, BuildingSlopeHalfStepAngles) {

@@ -77,6 +77,22 @@ TEST(BuildingDesignStrengths, DressedStoneAndConcrete) {
   EXPECT_NEAR(c.m_fRongXu_La, 1430, 0.5f);
 }
 
+TEST(BuildingDesignStrengths, ConcreteGradesC80ToC15) {
+  // GB 50010-2010 table 4.1.4: fc and ft by grade, C80 first, MPa.
+  const float fc[14] = {35.9f, 33.8f, 31.8f, 29.7f, 27.5f, 25.3f, 23.1f, 21.1f, 19.1f, 16.7f, 14.3f, 11.9f, 9.6f, 7.2f};
+  const float ft[14] = {2.22f, 2.18f, 2.14f, 2.09f, 2.04f, 1.96f, 1.89f, 1.80f, 1.71f, 1.57f, 1.43f, 1.27f, 1.10f, 0.91f};
+  for (int i = 0; i < 14; ++i) {
+    SCOPED_TRACE(testing::Message() << "C" << 80 - 5 * i);
+    CMtrlBuild c;
+    c.m_nCaiLiao = 5, c.m_nHNTDj = i;
+    c.Get_SheJiCanShu(1);
+    EXPECT_NEAR(c.m_fHNT_fcd, fc[i], 1e-4f);
+    EXPECT_NEAR(c.m_fHNT_ftmd, ft[i], 1e-5f);
+    EXPECT_NEAR(c.m_fHNT_fvd, 0.385f * ft[i], 1e-5f);
+    EXPECT_NEAR(c.m_fRongXu_La, 1000 * ft[i], 0.01f);
+  }
+}
+
 TEST(ModelHighwayStrengths, DressedFactorAllowedStressesAndOtherStandards) {
   CDTQ_ZhongLi m;
   m.m_nCaiLiao_GL = 1, m.m_nKuaiCai_GL = 4, m.m_nShaJiang_GL = 2, m.m_nLiaoShi_GL = 0;

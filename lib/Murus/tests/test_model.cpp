@@ -99,6 +99,99 @@ TEST(BaseModel, SlopeCoordinatesAndTrimming) {
   EXPECT_EQ(m.m_nPoXianNum, 2);
 }
 
+TEST(BaseModel, TrimmingBeyondTheFirstSegmentKeepsTheCrowdItemsInPlace) {
+  CDTQ_ZhongLi m;
+  m.m_nPoXianNum = 3;
+  const float dx[3] = {2, 4, 3}, crowd[3] = {5, 7, 9};
+  for (int i = 0; i < 3; ++i) {
+    m.m_PoXian[i].m_fDx = dx[i], m.m_PoXian[i].m_fDy = 0;
+    m.m_PoXian[i].m_fRenQunQ = crowd[i];
+    m.m_PoXian[i].m_RenQun.m_fB0 = dx[i];
+    m.m_PoXian[i].m_nTuZhuNum = 0;
+  }
+  m.m_PoXian[1].m_nTuZhuNum = 1;
+  m.m_PoXian[1].m_TuZhu[0].m_fJuLi = 0.5f, m.m_PoXian[1].m_TuZhu[0].m_fB0 = 2;
+  float xi = -1, yi = -1;
+  // A vertical line at x = 3 misses the first segment and cuts the second 1 m from its start.
+  EXPECT_EQ(m.YanChangQiangBei(3, -5, 0, xi, yi), 2);
+  EXPECT_NEAR(xi, 3, 1e-5f);
+  EXPECT_EQ(m.m_nPoXianNum, 2);
+  EXPECT_NEAR(m.m_PoXian[0].m_fDx, 3, 1e-5f);
+  EXPECT_EQ(m.m_PoXian[0].m_nTuZhuNum, 1);
+  EXPECT_NEAR(m.m_PoXian[0].m_TuZhu[0].m_fJuLi, 0, 1e-5f);
+  EXPECT_NEAR(m.m_PoXian[0].m_TuZhu[0].m_fB0, 1.5f, 1e-5f);
+  EXPECT_NEAR(m.m_PoXian[1].m_fDx, 3, 1e-5f);
+  EXPECT_EQ(m.m_PoXian[1].m_nTuZhuNum, 0);
+  // The crowd items and intensities belong to the places, not to the segments moved into them.
+  EXPECT_FLOAT_EQ(m.m_PoXian[0].m_fRenQunQ, 5);
+  EXPECT_FLOAT_EQ(m.m_PoXian[0].m_RenQun.m_fB0, 2);
+  EXPECT_FLOAT_EQ(m.m_PoXian[1].m_fRenQunQ, 7);
+  EXPECT_FLOAT_EQ(m.m_PoXian[1].m_RenQun.m_fB0, 4);
+}
+
+TEST(BaseModel, TrimmingMovesEachSurchargeByTheCut) {
+  struct Case {
+    bool loads;  // surcharges entered as loads (water conservancy, Rankine)
+    int kind;
+    float start, width, value;
+    float startAfter, widthAfter, valueAfter;
+  };
+  // The slope is cut 1 m from the start of its first segment.
+  const Case cases[] = {
+      {true, 0, 0.5f, 1, 20, 0, 0.5f, 20},  {true, 0, 0.2f, 0.5f, 20, 0, 0, 0}, {true, 1, 0.5f, 1, 40, 0, 1, 0},
+      {true, 1, 1.5f, 1, 40, 0.5f, 1, 40},  {true, 2, 0, 3, 10, 0, 2, 10},      {false, 0, 0.2f, 0.5f, 20, 0, 0, 20},
+      {false, 1, 0.5f, 1, 40, 0, 0.5f, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "loads " << c.loads << " kind " << c.kind << " start " << c.start);
+    CDTQ_ZhongLi m;
+    if (c.loads) m.m_nBiaoZhun = BZ_SHUILI, m.m_nTuYaLiFangFa = 1, m.m_bDuoPoJuBu = 1;
+    ASSERT_EQ(m.IsDuoPoJuBuChaoZai(), c.loads ? 1 : 0);
+    m.m_PoXian[0].m_fDx = 3, m.m_PoXian[0].m_fDy = 0;
+    m.m_PoXian[0].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+    t.m_nLeiXing = c.kind, t.m_fJuLi = c.start, t.m_fB0 = c.width;
+    (c.kind == 1 ? t.m_fP : t.m_fQ) = c.value;
+    float xi, yi;
+    ASSERT_EQ(m.YanChangQiangBei(1, -5, 0, xi, yi), 1);
+    const CHuanSuanTuZhu& r = m.m_PoXian[0].m_TuZhu[0];
+    EXPECT_NEAR(r.m_fJuLi, c.startAfter, 1e-5f);
+    EXPECT_NEAR(r.m_fB0, c.widthAfter, 1e-5f);
+    EXPECT_NEAR(c.kind == 1 ? r.m_fP : r.m_fQ, c.valueAfter, 1e-5f);
+  }
+  // A line through the end of the first segment cuts the second at its start.
+  CDTQ_ZhongLi e;
+  e.m_PoXian[0].m_fDx = 2, e.m_PoXian[0].m_fDy = 0;
+  e.m_PoXian[1].m_fDx = 4, e.m_PoXian[1].m_fDy = 0;
+  float xi = -1, yi = -1;
+  EXPECT_EQ(e.YanChangQiangBei(2, -5, 0, xi, yi), 2);
+  EXPECT_NEAR(xi, 2, 1e-5f);
+  EXPECT_EQ(e.m_nPoXianNum, 1);
+  EXPECT_NEAR(e.m_PoXian[0].m_fDx, 4, 1e-5f);
+}
+
+TEST(BaseModel, RankinePassivePressureInFrontOfTheWall) {
+  struct Case {
+    float h, gama, fai, c, Ep, pTop;
+  };
+  // Kp = tan^2(45 + phi/2): 1 for phi 0, 3 for phi 30.
+  const Case cases[] = {
+      {2, 18, 0, 0, 36, 0},
+      {2, 18, 30, 0, 108, 0},
+      {2, 18, 30, 10, 108 + 2 * 10 * 1.7320508f * 2, 2 * 10 * 1.7320508f},
+      {3, 20, 0, 5, 90 + 30, 10},
+  };
+  CDTQ_ZhongLi w;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "phi " << k.fai << " c " << k.c);
+    EXPECT_NEAR(w.Get_Ep_QiangQian(k.h, k.gama, k.fai, k.c, 15), k.Ep, 2e-3f);
+    float p1 = -1, p2 = -1;
+    EXPECT_NEAR(w.Get_Ep_FenBu_QiangQian(k.h, k.gama, k.fai, k.c, 15, p1, p2), k.Ep, 2e-3f);
+    EXPECT_NEAR(p1, k.pTop, 1e-4f);
+    EXPECT_NEAR((p1 + p2) / 2 * k.h, k.Ep, 2e-3f);
+  }
+}
+
 TEST(BaseModel, BackOffsetsBelowTheTop) {
   CDTQ_ZhongLi g;
   EXPECT_FLOAT_EQ(g.Get_X0Po(0), 0);

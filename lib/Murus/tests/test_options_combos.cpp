@@ -197,6 +197,44 @@ TEST(ItemCombinations, OlderItemTakesTheFolderSideFileOnce) {
   EXPECT_STREQ(again.m_ZuHe[0].m_strZuHeMing, "旧组合");
 }
 
+TEST(ItemCombinations, TheFolderSideTableGoesToOneOlderItemOnly) {
+  WorkFolder wf;
+  // Two highway items of an older version, each with its own combinations.
+  std::string pa = wf.File("oldA.dat"), pb = wf.File("oldB.dat");
+  for (std::string p : {pa, pb}) {
+    CDTQ_ZhongLi a;
+    a.m_nBiaoZhun = BZ_GONGLU;
+    a.m_nZuHeNum = 2;
+    a.m_ZuHe[1].m_strZuHeMing = p == pa ? "甲的组合" : "乙的组合";
+    ASSERT_EQ(a.SaveData(P(p)), 1);
+    std::string text = suite_test::ReadFile(p);
+    suite_test::WriteFile(p, text.substr(0, text.find("HZZH_GongLu")));
+  }
+  suite_test::WriteFile(wf.File("lastbiaozhun.tmp"), "0\n");
+  CDTQ_HeZaiZuHe z;
+  z.m_strZuHeMing = "搁置的公路组合";
+  z.m_nHeZaiNum = 1;
+  const std::string side = wf.File("glhzzh.tmp");
+  FILE* fp = open_file(side.c_str(), "wt");
+  std::fprintf(fp, "公路荷载组合\n1\n");
+  murus::io::Writer w(fp);
+  z.SaveData(w);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+
+  CDTQ_ZhongLi ra;
+  ra.m_nBiaoZhun = BZ_GONGLU;
+  ASSERT_EQ(ra.LoadData(P(pa)), 1);
+  EXPECT_EQ(ra.m_nZuHeNum, 1);
+  EXPECT_STREQ(ra.m_ZuHe[0].m_strZuHeMing, "搁置的公路组合");
+  EXPECT_FALSE(std::filesystem::exists(side));
+  CDTQ_ZhongLi rb;
+  rb.m_nBiaoZhun = BZ_GONGLU;
+  ASSERT_EQ(rb.LoadData(P(pb)), 1);
+  EXPECT_EQ(rb.m_nZuHeNum, 2);
+  EXPECT_STREQ(rb.m_ZuHe[1].m_strZuHeMing, "乙的组合");
+}
+
 TEST(ResultNames, PerTypeEntriesAndHighwayTitles) {
   CDTQ_ZhongLi z;
   z.SetFileName("W1");

@@ -34,6 +34,11 @@ TEST(ReinforcementRecords, FreshCantileverRecordAndRoundTrip) {
   EXPECT_FLOAT_EQ(back.m_fLiQiang_As2[2], 1234.5f);
   EXPECT_EQ(back.m_nPJ_HNT, 35);
   EXPECT_EQ(back.Load_Data(nullptr), 0);
+  EXPECT_EQ(back.Save_Data(nullptr), 0);
+  // The base part keeps nothing and has nothing to fail.
+  CDTQ_PJRes_Base base;
+  EXPECT_EQ(base.Save_Data(nullptr), 1);
+  EXPECT_EQ(base.Load_Data(nullptr), 1);
 }
 
 TEST(ReinforcementRecords, CounterfortRibsBeyondTheArraysArePassedOver) {

@@ -48,6 +48,8 @@ CCapdesignData::CCapdesignData() {
   pilex::SetZmLine(m_PoXian, kSlope);
   pilex::SetZmLine(m_ShuiXian, kWater);
   pilex::SetZmLine(m_HuaXian, kSlip);
+  // The highway distribution rule of the seismic set follows the item's standard.
+  m_DiZhen.m_bGongLu2013 = m_nBiaoZhun == 2 ? 1 : 0;
 }
 
 CCapdesignData& CCapdesignData::operator=(const CCapdesignData& o) {
