@@ -162,6 +162,28 @@ TEST(PassivePressure, CoulombCoefficientOfTheAnchorPlateWall) {
   EXPECT_NEAR(p2, 108, 0.01f);
 }
 
+TEST(PassivePressure, AnchorPlateResultantIsTheBaseRankineOutsideWaterConservancy) {
+  // The base's resultant, h*2c*sqrt(Kp) + Kp*gamma*h^2/2, not the mean of the two pressures.
+  struct Case {
+    float h, gama, fai, c;
+  };
+  const Case cases[] = {{2.0f, 18, 30, 0}, {2.0f, 18, 27, 12}, {2.0f, 18, 35, 25}, {2.0f, 18, 18, 12}, {2.0f, 19.5f, 27, 7.5f}};
+  for (int standard : {0, 1, 2, 4}) {
+    CDTQ_MaoDingBan w;
+    w.m_nBiaoZhun = standard;
+    CDTQ_ZhongLi base;  // takes the base form unchanged
+    base.m_nBiaoZhun = standard;
+    for (const Case& k : cases)
+      EXPECT_EQ(w.Get_Ep_QiangQian(k.h, k.gama, k.fai, k.c, 15), base.Get_Ep_QiangQian(k.h, k.gama, k.fai, k.c, 15))
+          << "standard " << standard << " h " << k.h;
+  }
+  CDTQ_MaoDingBan r;
+  r.m_nBiaoZhun = BZ_SHUILI;
+  float p1, p2;
+  const float E = r.Get_Ep_FenBu_QiangQian(1.7f, 19.5f, 27, 12, 15, p1, p2);
+  EXPECT_NEAR(r.Get_Ep_QiangQian(1.7f, 19.5f, 27, 12, 15), E, 1e-4f * E);
+}
+
 TEST(PassivePressure, ReductionFactors) {
   CDTQ_MaoDingBan w;
   float a, b;
