@@ -332,6 +332,7 @@ int CDTQ_XuanBi_ZP::SaveData(FILE* fp) {
 
 CDTQ_FuBi_ZP::CDTQ_FuBi_ZP() {
   m_nType = DTQ_FUBI_ZP;
+  m_strTypeName = "装配式扶壁挡墙", m_strTypeTag = "zpfb";
   m_fHk = 0.25f;
   Fill_Added_Variant();
 }
