@@ -439,7 +439,9 @@ TEST(PrefabDrawings, ImpactLoadsDrawnLowestFirstByPairwiseExchange) {
     for (const std::string& t : Texts(c))
       if (t.size() > 2 && t.compare(t.size() - 2, 2, "kN") == 0) kn.push_back(t);
     EXPECT_EQ(kn, k.drawn);
-    if (k.h.empty()) EXPECT_EQ(c.GetEntityCount(), 1);  // the barrier only
+    if (k.h.empty()) {
+      EXPECT_EQ(c.GetEntityCount(), 1);  // the barrier only
+    }
   }
 }
 
