@@ -105,7 +105,7 @@ int CDTQ_XuanBi_ZP::Draw_FangZhuangLanGan(CBase_SGT* c, float x0, float y0, floa
   // Lowest first, by pairwise exchange: loads at one height keep the order this exchange leaves them in.
   for (size_t i = 0; i < loads.size(); ++i)
     for (size_t j = i + 1; j < loads.size(); ++j)
-      if (loads[i].first > loads[j].first + 0.00001f) std::swap(loads[i], loads[j]);
+      if (loads[i].first - loads[j].first > 0.00001) std::swap(loads[i], loads[j]);
   const float g = 3 * TextH2();
   float o = 0;
   c->Push_ENV();

@@ -427,6 +427,8 @@ TEST(PrefabDrawings, ImpactLoadsDrawnLowestFirstByPairwiseExchange) {
       // Two loads at one height: the exchange that brings the lowest forward moves the first past the second.
       {{0.7f, 0.7f, 0.5f}, {1, 2, 3}, {"3.00kN", "2.00kN", "1.00kN"}},
       {{0.5f, 0.5f, 0.9f}, {1, 2, 3}, {"1.00kN", "2.00kN", "3.00kN"}},
+      // Heights 84 float steps apart above 1 m: their difference exceeds 0.00001, so they are exchanged.
+      {{1.00001001f, 1.0f}, {1, 2}, {"2.00kN", "1.00kN"}},
       {{}, {}, {}},
   };
   for (const Case& k : cases) {
