@@ -117,7 +117,7 @@ void CDTQ_XuanBi_ZP::Fill_Added_Variant() {
 int CDTQ_XuanBi_ZP::IsValidData() const {
   int ok = 1;
   for (int i = 0; i < Clamp(m_nChongJiNum, 0, kMaxChongJi); ++i)
-    if (m_fChongJiH[i] > m_fLanGanGao + 0.00001f) {
+    if (m_fChongJiH[i] - m_fLanGanGao > 0.00001) {
       tell_error1(6, "注意：第%d个冲击荷载超出了防撞栏干高度!", i + 1);
       ok = 0;
     }
