@@ -515,8 +515,8 @@ int CDTQ_MaoDingBan::Js_ZheJianXS(float fai, float h, float& psi1, float& psi2) 
   static const float kK[6] = {1.0f, 1.2f, 1.5f, 1.7f, 2.0f, 3.0f};
   static const float kPsi2[6] = {1.0f, 0.95f, 0.88f, 0.86f, 0.83f, 0.78f};
   if (k < tol) psi2 = 0.78f;
-  else if (k <= 1) psi2 = 1.0f;
-  else if (k >= 3) psi2 = 0.78f;
+  else if (k <= 1 + tol) psi2 = 1.0f;
+  else if (k >= 3 - tol) psi2 = 0.78f;
   else
     for (int i = 0; i < 5; ++i)
       if (k <= kK[i + 1]) {

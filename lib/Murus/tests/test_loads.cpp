@@ -198,6 +198,12 @@ TEST(PassivePressure, ReductionFactors) {
   EXPECT_NEAR(b, 0.915f, 1e-3f);
   w.Js_ZheJianXS(30, 8.5f, a, b);
   EXPECT_NEAR(b, 0.78f, 1e-6f);
+  // k within 1e-5 of the table's ends counts as the end itself: no interpolation there.
+  const float atOne = 8.5f * 1.000005f / 2.000005f, atThree = 8.5f * 2.999995f / 3.999995f;
+  w.Js_ZheJianXS(30, atOne, a, b);
+  EXPECT_EQ(b, 1.0f);
+  w.Js_ZheJianXS(30, atThree, a, b);
+  EXPECT_EQ(b, 0.78f);
 }
 
 TEST(PassivePressure, WaterConservancyUsesTheReducedCoulombForm) {
