@@ -117,7 +117,7 @@ void CDTQ_XuanBi_ZP::Fill_Added_Variant() {
 int CDTQ_XuanBi_ZP::IsValidData() const {
   int ok = 1;
   for (int i = 0; i < Clamp(m_nChongJiNum, 0, kMaxChongJi); ++i)
-    if (m_fChongJiH[i] > m_fLanGanGao + 0.00001f) {
+    if (m_fChongJiH[i] - m_fLanGanGao > 0.00001) {
       tell_error1(6, "注意：第%d个冲击荷载超出了防撞栏干高度!", i + 1);
       ok = 0;
     }
@@ -142,18 +142,28 @@ int CDTQ_XuanBi_ZP::SetFileName(CString stem) {
 }
 
 int CDTQ_XuanBi_ZP::Delete_Old_Result() {
-  // Only the names this item's stem gives, in the work folder: names read from a
-  // file are never trusted to say what may be deleted.
-  std::unique_ptr<CDTQ_Wall> copy(NewCopy());
-  CDTQ_XuanBi_ZP& names = static_cast<CDTQ_XuanBi_ZP&>(*copy);
+  // The files the result list names, in the work folder. A name read from a
+  // file is deleted only when it is one this item's stem gives: a damaged list
+  // must never take another item's file with it.
   const CString stem = m_strName;
   if (stem.IsEmpty() || !paths::IsBareName(stem)) return 1;
-  for (int c = 0; c < 4; ++c) names.m_ZuHe[c].m_bJiSuan = 1;
-  names.SetFileName(stem);
-  for (int i = 0; i < names.GetResultNum(); ++i) {
-    const CString files[2] = {names.GetDxfFileName(i), names.GetRtfFileName(i)};
-    for (const CString& f : files)
-      if (!f.IsEmpty() && paths::IsBareName(f)) std::remove(CString(G_strWorkPath) + f);
+  std::unique_ptr<CDTQ_Wall> copy(NewCopy());
+  CDTQ_XuanBi_ZP& own = static_cast<CDTQ_XuanBi_ZP&>(*copy);
+  for (int c = 0; c < 4; ++c) own.m_ZuHe[c].m_bJiSuan = 1;
+  own.SetFileName(stem);
+  auto isOwn = [&](const CString& f) {
+    for (int k = 0; k < own.GetResultNum(); ++k)
+      if (f.CompareNoCase(own.GetDxfFileName(k)) == 0 || f.CompareNoCase(own.GetRtfFileName(k)) == 0) return true;
+    return false;
+  };
+  const CString folder = paths::AsFolder(G_strWorkPath);
+  for (int i = 0; i < GetResultMax(); ++i) {
+    const CString files[2] = {GetDxfFileName(i), GetRtfFileName(i)};
+    for (const CString& f : files) {
+      if (f.IsEmpty() || !paths::IsBareName(f) || !isOwn(f)) continue;
+      const CString path = paths::FindNoCase(folder, f);
+      if (paths::FileExists(path)) std::remove(path);
+    }
   }
   return 1;
 }
@@ -322,6 +332,7 @@ int CDTQ_XuanBi_ZP::SaveData(FILE* fp) {
 
 CDTQ_FuBi_ZP::CDTQ_FuBi_ZP() {
   m_nType = DTQ_FUBI_ZP;
+  m_strTypeName = "装配式扶壁挡墙", m_strTypeTag = "zpfb";
   m_fHk = 0.25f;
   Fill_Added_Variant();
 }

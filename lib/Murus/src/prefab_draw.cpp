@@ -45,7 +45,8 @@ int CDTQ_XuanBi_ZP::DrawColumns(CBase_SGT* c, float x0, float y0, float s, bool 
   float sx, sy;
   if (m_bPoQiQiangBei) sx = x0 + Get_X0Po(m_fPoQiShenDu), sy = y0 - m_fPoQiShenDu;
   else sx = x0 - m_fPoQiShiJuLi, sy = y0;
-  CPoMianXianDuan seg = m_PoXian[0];  // the crowd column is set on a copy: drawing changes no input
+  // The crowd column is derived from the crowd load here, on the model's own segment.
+  CPoMianXianDuan& seg = m_PoXian[0];
   const float dx = seg.m_fDx, dy = seg.m_fDy, L = get_dist(0.0f, 0.0f, dx, dy), th = get_line_angle(0.0f, 0.0f, dx, dy);
   c->Push_ENV();
   c->SetCurColor(0);
@@ -101,7 +102,10 @@ int CDTQ_XuanBi_ZP::Draw_FangZhuangLanGan(CBase_SGT* c, float x0, float y0, floa
   m.Rect(t / 2, m_fLanGanGao, t / 4, 0);
   std::vector<std::pair<float, float>> loads;  // height, magnitude
   for (int i = 0; i < Clamp(m_nChongJiNum, 0, kMaxChongJi); ++i) loads.push_back({m_fChongJiH[i], m_fChongJiP[i]});
-  std::stable_sort(loads.begin(), loads.end(), [](auto& p, auto& q) { return p.first < q.first - 0.00001f; });
+  // Lowest first, by pairwise exchange: loads at one height keep the order this exchange leaves them in.
+  for (size_t i = 0; i < loads.size(); ++i)
+    for (size_t j = i + 1; j < loads.size(); ++j)
+      if (loads[i].first - loads[j].first > 0.00001) std::swap(loads[i], loads[j]);
   const float g = 3 * TextH2();
   float o = 0;
   c->Push_ENV();

@@ -37,14 +37,18 @@ std::vector<Seg> Segments(CDTQ_Base& m, float stretch) {
   return out;
 }
 
+// Area and first moments, accumulated in single precision as the wall model keeps them.
 struct Sums {
-  double A = 0, Sx = 0, Sy = 0;
+  float A = 0, Sx = 0, Sy = 0;
   void Add(float a, float x, float y, float sign) {
     A += sign * a, Sx += sign * a * x, Sy += sign * a * y;
   }
   void Triangle(float x1, float y1, float x2, float y2, float x3, float y3, float sign) {
     const float a = det_tri(x1, y1, x2, y2, x3, y3) / 2;
-    Add(a, (x1 + x2 + x3) / 3, (y1 + y2 + y3) / 3, sign);
+    const float tx[3] = {x1, x2, x3}, ty[3] = {y1, y2, y3};
+    float cx = 0, cy = 0;
+    centroid_poli(3, tx, ty, cx, cy);
+    Add(a, cx, cy, sign);
   }
 };
 
@@ -120,13 +124,13 @@ int Get_AreaCenter_2LineSection_And_PoMianXian(CDTQ_Base* m, float, float x0, fl
       Surcharges(*m, static_cast<int>(i), s, len, 1, sum);
     }
   }
-  A = static_cast<float>(sum.A);
+  A = sum.A;
   if (!met2) {
-    xc = static_cast<float>(sum.Sx), yc = static_cast<float>(sum.Sy);
+    xc = sum.Sx, yc = sum.Sy;
     return 0;
   }
   if (A < 1e-5f) A = 1e-5f;
-  xc = static_cast<float>(sum.Sx / A), yc = static_cast<float>(sum.Sy / A);
+  xc = sum.Sx / A, yc = sum.Sy / A;
   const float hw = m->m_fShuiWei_Nei - m->m_fQiangDingBiaoGao;
   if (!m->IsJinShui() || !(hw > y0)) return 1;
   const float w1x = x0 + std::tan(a1) * (hw - y0), w2x = x0 + std::tan(a2) * (hw - y0);
@@ -134,7 +138,8 @@ int Get_AreaCenter_2LineSection_And_PoMianXian(CDTQ_Base* m, float, float x0, fl
   m->GetPoXianStart(sx, sy);
   if (sy + 0.000001f > hw) {
     Aw = det_tri(x0, y0, w2x, hw, w1x, hw) / 2;
-    xw = (x0 + w2x + w1x) / 3, yw = (y0 + hw + hw) / 3;
+    const float tx[3] = {x0, w2x, w1x}, ty[3] = {y0, hw, hw};
+    centroid_poli(3, tx, ty, xw, yw);
     return 1;
   }
   // Below the water the region is bounded by the slope where it lies under the level.
@@ -164,9 +169,8 @@ int Get_AreaCenter_2LineSection_And_PoMianXian(CDTQ_Base* m, float, float x0, fl
     if (s.ey < hw) px.push_back(s.ex), py.push_back(s.ey);
     else if (water) px.push_back(wx), py.push_back(wy);
   }
-  double aw = 0;
-  for (size_t k = 0; k + 1 < px.size(); ++k) aw -= det_tri(x0, y0, px[k], py[k], px[k + 1], py[k + 1]) / 2;
-  Aw = static_cast<float>(aw);
+  Aw = 0;
+  for (size_t k = 0; k + 1 < px.size(); ++k) Aw -= det_tri(x0, y0, px[k], py[k], px[k + 1], py[k + 1]) / 2;
   std::vector<float> cx{x0}, cy{y0};
   cx.insert(cx.end(), px.begin(), px.end());
   cy.insert(cy.end(), py.begin(), py.end());

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calcore/FRegion.h"
 #include "drawkit3d/geometry.h"
 #include "murus/prefab.h"
 #include "murus/slipcal.h"
@@ -244,6 +245,11 @@ int CDTQ_Base::Form_TuZhu_ZTWD(float X, int& nDiJi, CSlipcalTuCeng* diji, int& n
       add(b);
     }
   }
+  // The wall body as a region in millimetres, its vertices in reverse order.
+  float rx[40], ry[40];
+  for (int i = 0; i < no; ++i) rx[i] = 1000 * ox[no - 1 - i], ry[i] = 1000 * oy[no - 1 - i];
+  CFRegion region;
+  region.Init(rx, ry, no);
   std::sort(levels.begin(), levels.end(), [](float a, float b) { return a > b; });
   nTuZhu = levels.empty() ? 0 : std::min(static_cast<int>(levels.size()) - 1, 20);
   for (int i = 0; i < nTuZhu && tuzhu; ++i) {
@@ -253,7 +259,7 @@ int CDTQ_Base::Form_TuZhu_ZTWD(float X, int& nDiJi, CSlipcalTuCeng* diji, int& n
     r.m_fHou = defaults.m_fHou, r.m_fGama = defaults.m_fGama, r.m_fGama_Bao = defaults.m_fGama_Bao;
     r.m_fC = defaults.m_fC, r.m_fFai = defaults.m_fFai, r.m_nLeiXing = -1;
     const float ym = (levels[i] + levels[i + 1]) / 2;
-    if (JH_TestPointIn_TuPolygon(X, ym, no, ox, oy, 1e-6f)) {
+    if (region.InRegion(CFPoint(1000 * X, 1000 * ym, 0))) {
       r.m_fGama = Get_QiangTi_Gama(0), r.m_fGama_Bao = Get_QiangTi_Gama(1) + 10;
       r.m_fC = m_fQiangTi_C, r.m_fFai = m_fQiangTi_Fai, r.m_nLeiXing = 1;
     } else if (!m_bFenCengTianTu) {

@@ -515,8 +515,8 @@ int CDTQ_MaoDingBan::Js_ZheJianXS(float fai, float h, float& psi1, float& psi2) 
   static const float kK[6] = {1.0f, 1.2f, 1.5f, 1.7f, 2.0f, 3.0f};
   static const float kPsi2[6] = {1.0f, 0.95f, 0.88f, 0.86f, 0.83f, 0.78f};
   if (k < tol) psi2 = 0.78f;
-  else if (k <= 1) psi2 = 1.0f;
-  else if (k >= 3) psi2 = 0.78f;
+  else if (k <= 1 + tol) psi2 = 1.0f;
+  else if (k >= 3 - tol) psi2 = 0.78f;
   else
     for (int i = 0; i < 5; ++i)
       if (k <= kK[i + 1]) {
@@ -536,9 +536,20 @@ float CDTQ_MaoDingBan::Kp_Coulomb(float fai, float delta) const {
   return c2 / (std::cos(e) * std::cos(e) * std::cos(d - e) * q * q);
 }
 
+// Cohesion term of the reduced Coulomb passive pressure, kPa.
+float CDTQ_MaoDingBan::Pc_Coulomb(float fai, float c, float delta) const {
+  float g = 1 - std::sin((fai + delta) * kRad);
+  if (std::fabs(g) < 1e-5f) g = 1e-5f;
+  return 2 * c * std::cos(fai * kRad) / g;
+}
+
 float CDTQ_MaoDingBan::Get_Ep_QiangQian(float h, float gama, float fai, float c, float delta) {
-  float p1, p2;
-  return Get_Ep_FenBu_QiangQian(h, gama, fai, c, delta, p1, p2);
+  // Other standards take the base's Rankine resultant, to the last digit.
+  if (m_nBiaoZhun != BZ_SHUILI) return CDTQ_Base::Get_Ep_QiangQian(h, gama, fai, c, delta);
+  float psi1 = 1, psi2 = 1;
+  Js_ZheJianXS(fai, h, psi1, psi2);
+  const float Kp = Kp_Coulomb(fai, delta), pc = Pc_Coulomb(fai, c, delta);
+  return (pc * h + (gama * h * h / 2) * Kp * psi1) * psi2;
 }
 
 float CDTQ_MaoDingBan::Get_Ep_FenBu_QiangQian(float h, float gama, float fai, float c, float delta, float& p1,
@@ -547,10 +558,7 @@ float CDTQ_MaoDingBan::Get_Ep_FenBu_QiangQian(float h, float gama, float fai, fl
   // Reduced Coulomb passive pressure in front of the anchor-plate wall (water-conservancy practice).
   float psi1 = 1, psi2 = 1;
   Js_ZheJianXS(fai, h, psi1, psi2);
-  const float Kp = Kp_Coulomb(fai, delta);
-  float g = 1 - std::sin((fai + delta) * kRad);
-  if (std::fabs(g) < 1e-5f) g = 1e-5f;
-  const float pc = 2 * c * std::cos(fai * kRad) / g;
+  const float Kp = Kp_Coulomb(fai, delta), pc = Pc_Coulomb(fai, c, delta);
   p1 = pc * psi2;
   p2 = (pc + gama * h * Kp * psi1) * psi2;
   return h * (p1 + p2) / 2;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
@@ -243,6 +244,23 @@ TEST(PrefabGeometry, CantileverOutlineSectionsPanelAndSlab) {
   EXPECT_FLOAT_EQ(w.Get_QiangTi_Gama(1), 15.0f);
 }
 
+TEST(PrefabGeometry, EachTypeCarriesItsNumberNameAndTag) {
+  CDTQ_XuanBi_ZP xb;
+  CDTQ_FuBi_ZP fb;
+  const struct {
+    const CDTQ_XuanBi_ZP& w;
+    int type;
+    const char *name, *tag;
+  } rows[] = {{xb, 20, "装配式悬臂挡墙", "zpxb"}, {fb, 21, "装配式扶壁挡墙", "zpfb"}};
+  for (const auto& r : rows) {
+    EXPECT_EQ(r.w.m_nType, r.type);
+    EXPECT_STREQ(r.w.m_strTypeName.GetString(), r.name);
+    EXPECT_STREQ(r.w.m_strTypeTag.GetString(), r.tag);
+  }
+  std::unique_ptr<CDTQ_Wall> copy(fb.NewCopy());  // a working copy keeps them
+  EXPECT_STREQ(static_cast<CDTQ_FuBi_ZP&>(*copy).m_strTypeTag.GetString(), "zpfb");
+}
+
 TEST(PrefabGeometry, CounterfortRibAboveTheFoundation) {
   CDTQ_FuBi_ZP w;
   float x[8], y[8];
@@ -433,7 +451,40 @@ TEST(PrefabDrawings, ColumnsOfTheCalculatedCombinationOnly) {
   EXPECT_EQ(caseV.GetEntityCount(), 1);      // the segment only
   EXPECT_EQ(caseIV.GetEntityCount(), 4);     // the segment and one column
   EXPECT_EQ(all.GetEntityCount(), 7);        // and the crowd column
-  EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fH0, 1.0f);  // drawing set no input
+  // The crowd column drawn is the crowd load as soil, and the segment keeps it.
+  EXPECT_NEAR(w.m_PoXian[0].m_RenQun.m_fH0, w.m_PoXian[0].m_fRenQunQ / w.m_fTianTu_Gama, 1e-6f);
+  EXPECT_NEAR(w.m_PoXian[0].m_RenQun.m_fB0, w.m_PoXian[0].m_fDx - w.m_PoXian[0].m_RenQun.m_fJuLi, 1e-6f);
+}
+
+TEST(PrefabDrawings, ImpactLoadsDrawnLowestFirstByPairwiseExchange) {
+  // Magnitudes name the loads; the order of their texts is the order they are drawn in.
+  struct Case {
+    std::vector<float> h, p;
+    std::vector<std::string> drawn;
+  };
+  const Case cases[] = {
+      {{0.7f, 0.4f}, {7, 4}, {"4.00kN", "7.00kN"}},
+      // Two loads at one height: the exchange that brings the lowest forward moves the first past the second.
+      {{0.7f, 0.7f, 0.5f}, {1, 2, 3}, {"3.00kN", "2.00kN", "1.00kN"}},
+      {{0.5f, 0.5f, 0.9f}, {1, 2, 3}, {"1.00kN", "2.00kN", "3.00kN"}},
+      // Heights 84 float steps apart above 1 m: their difference exceeds 0.00001, so they are exchanged.
+      {{1.00001001f, 1.0f}, {1, 2}, {"2.00kN", "1.00kN"}},
+      {{}, {}, {}},
+  };
+  for (const Case& k : cases) {
+    CDTQ_XuanBi_ZP w;
+    w.m_nChongJiNum = static_cast<int>(k.h.size());
+    for (size_t i = 0; i < k.h.size(); ++i) w.m_fChongJiH[i] = k.h[i], w.m_fChongJiP[i] = k.p[i];
+    CBase_SGT c;
+    ASSERT_EQ(w.Draw_FangZhuangLanGan(&c, 0, 0, 1000), 1);
+    std::vector<std::string> kn;
+    for (const std::string& t : Texts(c))
+      if (t.size() > 2 && t.compare(t.size() - 2, 2, "kN") == 0) kn.push_back(t);
+    EXPECT_EQ(kn, k.drawn);
+    if (k.h.empty()) {
+      EXPECT_EQ(c.GetEntityCount(), 1);  // the barrier only
+    }
+  }
 }
 
 TEST(PrefabDrawings, LiftingDiagramsOnlyWhenThePanelCanBeLifted) {

@@ -180,6 +180,28 @@ TEST(PassivePressure, CoulombCoefficientOfTheAnchorPlateWall) {
   EXPECT_NEAR(p2, 108, 0.01f);
 }
 
+TEST(PassivePressure, AnchorPlateResultantIsTheBaseRankineOutsideWaterConservancy) {
+  // The base's resultant, h*2c*sqrt(Kp) + Kp*gamma*h^2/2, not the mean of the two pressures.
+  struct Case {
+    float h, gama, fai, c;
+  };
+  const Case cases[] = {{2.0f, 18, 30, 0}, {2.0f, 18, 27, 12}, {2.0f, 18, 35, 25}, {2.0f, 18, 18, 12}, {2.0f, 19.5f, 27, 7.5f}};
+  for (int standard : {0, 1, 2, 4}) {
+    CDTQ_MaoDingBan w;
+    w.m_nBiaoZhun = standard;
+    CDTQ_ZhongLi base;  // takes the base form unchanged
+    base.m_nBiaoZhun = standard;
+    for (const Case& k : cases)
+      EXPECT_EQ(w.Get_Ep_QiangQian(k.h, k.gama, k.fai, k.c, 15), base.Get_Ep_QiangQian(k.h, k.gama, k.fai, k.c, 15))
+          << "standard " << standard << " h " << k.h;
+  }
+  CDTQ_MaoDingBan r;
+  r.m_nBiaoZhun = BZ_SHUILI;
+  float p1, p2;
+  const float E = r.Get_Ep_FenBu_QiangQian(1.7f, 19.5f, 27, 12, 15, p1, p2);
+  EXPECT_NEAR(r.Get_Ep_QiangQian(1.7f, 19.5f, 27, 12, 15), E, 1e-4f * E);
+}
+
 TEST(PassivePressure, ReductionFactors) {
   CDTQ_MaoDingBan w;
   float a, b;
@@ -194,6 +216,12 @@ TEST(PassivePressure, ReductionFactors) {
   EXPECT_NEAR(b, 0.915f, 1e-3f);
   w.Js_ZheJianXS(30, 8.5f, a, b);
   EXPECT_NEAR(b, 0.78f, 1e-6f);
+  // k within 1e-5 of the table's ends counts as the end itself: no interpolation there.
+  const float atOne = 8.5f * 1.000005f / 2.000005f, atThree = 8.5f * 2.999995f / 3.999995f;
+  w.Js_ZheJianXS(30, atOne, a, b);
+  EXPECT_EQ(b, 1.0f);
+  w.Js_ZheJianXS(30, atThree, a, b);
+  EXPECT_EQ(b, 0.78f);
 }
 
 TEST(PassivePressure, WaterConservancyUsesTheReducedCoulombForm) {

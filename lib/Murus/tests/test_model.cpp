@@ -310,6 +310,8 @@ TEST(PrefabModel, LoadGroupsAndImpactLoads) {
   EXPECT_EQ(p.IsValidData(), 1);
   p.m_fChongJiH[1] = 1.001f;
   EXPECT_EQ(p.IsValidData(), 0);
+  p.m_fChongJiH[1] = 1.00001001f;  // 84 float steps above the barrier: the excess is more than 0.00001
+  EXPECT_EQ(p.IsValidData(), 0);
   p.m_fB1 = -5;
   EXPECT_FLOAT_EQ(p.Get_B_JiChu(), 0);
 }

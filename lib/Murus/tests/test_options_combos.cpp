@@ -310,3 +310,19 @@ TEST(ResultNames, OldResultsDeletedOnlyByNamesOfTheItemStem) {
   EXPECT_FALSE(std::filesystem::exists(wf.File("P_FBZP.RTF")));
   EXPECT_TRUE(std::filesystem::exists(wf.File("keep.txt")));
 }
+
+TEST(ResultNames, OldResultsAreTheFilesTheListNames) {
+  // Combination V was not calculated: its drawing is not in the list, so it is
+  // not the item's result any more than another file is, and stays.
+  WorkFolder wf;
+  CDTQ_XuanBi_ZP p;
+  p.m_ZuHe[2].m_bJiSuan = 0;
+  p.SetFileName("Q");
+  suite_test::WriteFile(wf.File("Q_XBZP_TYL1.DXF"), "x");
+  suite_test::WriteFile(wf.File("Q_XBZP_TYL3.DXF"), "x");
+  suite_test::WriteFile(wf.File("Q_XBZP_JT.DXF"), "x");
+  p.Delete_Old_Result();
+  EXPECT_FALSE(std::filesystem::exists(wf.File("Q_XBZP_TYL1.DXF")));
+  EXPECT_FALSE(std::filesystem::exists(wf.File("Q_XBZP_JT.DXF")));
+  EXPECT_TRUE(std::filesystem::exists(wf.File("Q_XBZP_TYL3.DXF")));
+}

@@ -83,6 +83,8 @@ class CDTQ_XuanBi_ZP : public CDTQ_Wall {
   float m_fChiCaoJu = 0, m_fChiCaoDingKuan = 0, m_fChiCaoShen = 0;
   int m_bChiCao = 0;
   float m_fGamaHNT = 25.0f;
+  // The type's display name and short tag among the wall types.
+  CString m_strTypeName = "装配式悬臂挡墙", m_strTypeTag = "zpxb";
 
  protected:
   ResultNames Names() const override;

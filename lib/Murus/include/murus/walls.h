@@ -437,6 +437,7 @@ class CDTQ_MaoDingBan : public CDTQ_Wall {
   int Js_ZheJianXS(float fai, float h, float& psi1, float& psi2) const;
   // Coulomb passive coefficient of the face (inclination 1:m) against the soil.
   float Kp_Coulomb(float fai, float delta) const;
+  float Pc_Coulomb(float fai, float c, float delta) const;
   // Design pull of tie rod i: the least of the rod, the passive wedge and the plate bearing, kN.
   float Get_JinDai_Ti(int i, float x1, float y1, float x2, float y2);
   int Out_TiaoJian(FILE* fp);
