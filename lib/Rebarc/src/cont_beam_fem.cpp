@@ -102,6 +102,10 @@ void LXL_FEM::ReadModel() {
       return;
     }
     m_X[k + 1] = m_X[k] + s.fLength;
+  }
+  // Sections only once every span has a length: a zero length is named first.
+  for (int k = 0; k < m_nSpans; ++k) {
+    const LXL_SPAN& s = m.Span[k];
     if (s.nHeight <= kNear || s.nWidth <= kNear) {
       tell_error(301, "梁单元截面高,宽为零!");
       if (!Failed()) JS_ERROR_CODE = 301;

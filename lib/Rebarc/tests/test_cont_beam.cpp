@@ -289,6 +289,20 @@ TEST(ContBeamAnalysis, UnstableEndsAreRefused) {
   JS_ERROR_CODE = 0;
 }
 
+// Every span length is checked before any section, so a beam with both faults
+// is refused for its length.
+TEST(ContBeamAnalysis, AZeroLengthIsNamedBeforeAZeroSection) {
+  ClearMessageLog();
+  Box_LXL_STRUCT m = Beam({6.0f, 0.0f}, 1, 1);
+  m.Span[0].nHeight = 0;
+  LXL_FEM fem(&m);
+  EXPECT_EQ(fem.Run(), 0);
+  ASSERT_FALSE(MessageLog().empty());
+  EXPECT_NE(std::string(MessageLog().front().text).find("梁跨长为零!"), std::string::npos);
+  for (const JsMessage& msg : MessageLog()) EXPECT_EQ(std::string(msg.text).find("截面高,宽为零"), std::string::npos);
+  JS_ERROR_CODE = 0;
+}
+
 TEST(ContBeamAnalysis, APointJustPastASupportBelongsToTheNextSpan) {
   // Two 0.9 m spans under 10 kN/m: the support lies at 0.9f, point 18 at
   // 18 * 0.05f, a little beyond it. It takes the next span's left-end shear
