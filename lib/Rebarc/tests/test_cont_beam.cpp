@@ -15,6 +15,7 @@
 #include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "mfc/msgbox.h"
+#include "rebarc/BeamGX.h"
 #include "rebarc/ContBeam.h"
 #include "suite/test_support.h"
 
@@ -368,6 +369,46 @@ TEST(ContBeamCalc, SectionDesignRunsWithoutAReport) {
   EXPECT_GT(results[0].face[1], 0);    // span bars on the face side
   EXPECT_GT(results[0].back[2], 0);    // over the middle support on the back side
   EXPECT_GT(results[0].stirrup[0], 0);
+}
+
+// The factors reach the facade as 10^6 x factor x M, the factor taken first:
+// the moments below round differently in the other order (by 2 N*mm), and
+// the bars of a section follow the moment to the last digit.
+struct FactoredMoment {
+  const char* name;
+  float backFactor, midFaceFactor;
+  float M1back, Mface;  // kN*m
+};
+const FactoredMoment kFactored[] = {
+    {"back factor on the left-end back moment", 1.1f, 1.0f, -23.5904007f, 0},
+    {"mid-span face factor on the span face moment", 1.0f, 1.1f, 0, 23.6451988f},
+};
+
+TEST(ContBeamCalc, FactoredMomentsReachTheDesignAsTheProductInOrder) {
+  Edition ed(2010);
+  for (const FactoredMoment& c : kFactored) {
+    SCOPED_TRACE(c.name);
+    Box_LXL_STRUCT m = Beam({6}, 1, 1);
+    m.fBackFactor = c.backFactor;
+    m.fMidFaceFactor = c.midFaceFactor;
+    UniformEverywhere(m, 10);
+    LXL_FEM fem(&m);
+    ASSERT_EQ(fem.Run(), 1);
+    fem.m_Section[0] = LXL_SECTION{};
+    fem.m_Section[0].M1back = c.M1back;
+    fem.m_Section[0].Mface = c.Mface;
+    fem.m_Section[0].V1 = fem.m_Section[0].V = 1;
+    LXL_PJ_RESULT results[kLxlMaxSpans];
+    ASSERT_EQ(Out_LXL_Result(&m, &fem, results, nullptr), 1);
+    const bool back = c.M1back != 0;
+    PJ_BEAM_GX beam;
+    beam.Ini(m.nConcrete, m.nBarGrade, m.nStirrupGrade, m.nSeismicGrade, m.nAs, m.nAs, BEAM_ORDINARY);
+    beam.set_value(back ? 1e6f * c.backFactor * c.M1back : 1e6f * c.midFaceFactor * c.Mface, 1e3f, 0, 200, 500,
+                   back ? 0 : 1, 2.0f, m.nSeismicAdjust);
+    beam.Bent_SJ();
+    ASSERT_GT(beam.m_fAs, 0);
+    EXPECT_EQ(back ? results[0].back[0] : results[0].face[1], beam.m_fAs);
+  }
 }
 
 // ---- book and sketch ---------------------------------------------------------
