@@ -282,6 +282,15 @@ const CheckCase kChecks[] = {
        z->m_nMaster = 9;
        f.m_aZhuCong.push_back(z);
      }, "错误：第1个主从关系主节点=9，超出给定范围 2"},
+    {"slave_of_two_masters", [](CFemModel& f) {
+       for (int k = 0; k < 2; ++k) {
+         auto* z = new CFemZhuCongGuanXi;
+         z->m_nMaster = 1;
+         z->m_nCount = 1;
+         z->m_aSlave = {2};
+         f.m_aZhuCong.push_back(z);
+       }
+     }, "错误：第2个主从关系的从自由度2存在一仆两主关系，软件不能处理"},
 };
 
 class InputChecks : public ::testing::TestWithParam<CheckCase> {};
@@ -297,6 +306,20 @@ TEST_P(InputChecks, StopWithTheirMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Model, InputChecks, ::testing::ValuesIn(kChecks),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A slave named twice in one coupling still has one master: only a slave of
+// two couplings is refused.
+TEST(Model, ASlaveListedTwiceInOneCouplingPasses) {
+  BarChain c(2);
+  auto* z = new CFemZhuCongGuanXi;
+  z->m_nMaster = 2;
+  z->m_nCount = 1;
+  z->m_aSlave = {3, 3};
+  c.fem.m_aZhuCong.push_back(z);
+  ClearMessageLog();
+  EXPECT_EQ(c.fem.CheckData(), 1);
+  EXPECT_FALSE(LogHas("一仆两主"));
+}
 
 TEST(Model, AngleAtTheStoredLimitPasses) {
   BarChain c(1);
@@ -323,6 +346,27 @@ TEST(Model, CoordinateSystemsAreShared) {
   EXPECT_EQ(fem.AddOneCoordinate(0, 0, 0), 1);
   EXPECT_EQ(fem.AddOneCoordinate(0, 0, 5e-8), 1);
   EXPECT_EQ(fem.AddOneCoordinate(0.5, 0, 0), 2);
+}
+
+// Equations follow the nodes in model order and their positions in order,
+// whatever the profile: the node records of the model file, the result file
+// and the listings carry these numbers.
+TEST(Model, EquationsAreNumberedInNodeOrderByDefault) {
+  CFemModel fem(1, kUx);
+  const int n = 40;
+  for (int i = 0; i < n; ++i) AddNode(fem, i);
+  for (int i = 0; i + 1 < n; ++i) {
+    const int a = (i * 7) % n + 1, b = ((i + 1) * 7) % n + 1;  // a scattered chain
+    fem.m_aElement.push_back(new TestBar(a, b, 1.0));
+  }
+  fem.m_aNode[0]->AddYueShu(0, FEM_YUESHU_FIXED, 0);
+  ASSERT_TRUE(fem.SetNodeInElement());
+  const double P[6] = {1, 0, 0, 0, 0, 0};
+  fem.m_aNode[5]->AddLoad(1, P);
+  ASSERT_TRUE(fem.Calculate());
+  EXPECT_EQ(fem.m_nEquation, n - 1);
+  EXPECT_EQ(fem.m_aNode[0]->m_nEquation[0], -1);
+  for (int i = 1; i < n; ++i) EXPECT_EQ(fem.m_aNode[i]->m_nEquation[0], i) << "node " << i + 1;
 }
 
 TEST(Model, ReorderingShrinksAScatteredProfile) {

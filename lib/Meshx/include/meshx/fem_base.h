@@ -112,9 +112,11 @@ class CFemBase : public CFemFun {
   std::string m_strTempFile;
   double m_dMinNodeDist = 0.01;  // m
   int m_nLoadCaseNum = 1;
-  // Order the equations by reverse Cuthill-McKee when that gives a smaller
-  // profile than the node order.
-  bool m_bReorder = true;
+  // Equations are numbered in node order (the numbers the model and result
+  // files and the listings carry). A caller that wants a narrower profile may
+  // set this: the equations are then ordered by reverse Cuthill-McKee when
+  // that gives a smaller profile than the node order.
+  bool m_bReorder = false;
   // Models of at least this many equations are solved by the sparse direct
   // solver (same answers; much less fill than the skyline on large meshes)
   // when the library was built with it. A solution then needs no block file.
