@@ -189,6 +189,28 @@ TEST(Model, MechanismIsReportedNotSolved) {
   EXPECT_EQ(big.fem.GetSolveStatus(), FEM_SOLVE_SINGULAR);
 }
 
+// A mechanism whose last pivot is left at rounding size rather than below the
+// absolute tolerance (bars of very unequal stiffness, nothing holding them:
+// the last pivot comes out near 2e-7) is refused with the same warning,
+// naming the position, not silently.
+TEST(Model, AMechanismFoundByItsLostPivotIsShownToo) {
+  CFemModel fem(1, kUx);
+  const int bars[5][2] = {{1, 2}, {2, 3}, {3, 4}, {1, 3}, {2, 4}};
+  const double k[5] = {2.9e7, 3.96e9, 6.01e6, 5.84e9, 3.07e7};
+  for (int i = 0; i < 4; ++i) AddNode(fem, i);
+  for (int i = 0; i < 5; ++i) fem.m_aElement.push_back(new TestBar(bars[i][0], bars[i][1], k[i]));
+  ASSERT_TRUE(fem.SetNodeInElement());
+  const double P[6] = {1, 0, 0, 0, 0, 0};
+  fem.m_aNode[3]->AddLoad(1, P);
+  ClearMessageLog();
+  EXPECT_EQ(fem.Calculate(), 0);
+  ASSERT_EQ(fem.GetSolveStatus(), FEM_SOLVE_SINGULAR);
+  EXPECT_EQ(fem.GetSingularEquation(), 4);
+  EXPECT_GT(std::fabs(fem.m_aPivot[4]), fem.m_dTolerance);
+  EXPECT_TRUE(LogHas("结构总刚矩阵对角元U[4]"));
+  EXPECT_TRUE(LogHas("第1个自由度(Ux)"));
+}
+
 TEST(Model, OneBlockAndManyBlocksAgreeAndLeaveNoFile) {
   // A cantilever column of 300 frame beams: 903 equations, more than one block of 1000 entries.
   auto build = [](CFemV2D& fem, int blockSize) {
