@@ -274,12 +274,19 @@ TEST(Model, TooSmallBlockIsRefused) {
   ClearMessageLog();
   EXPECT_EQ(c.fem.Calculate(), 0);
   EXPECT_TRUE(LogHas("刚度块尺寸太小，分析结果有可能出错 !"));
-  // The sparse solver needs no blocks: a large model is solved whatever the block size.
+  // A large model takes the blocks too unless its caller asks for the sparse
+  // solver, which needs none: then it is solved whatever the block size.
+  BarChain big(25000);
+  big.fem.m_nBlockSize = 1000;
+  big.Load(25001, 1, 2.0);
+  ClearMessageLog();
+  EXPECT_EQ(big.fem.Calculate(), 0);
+  EXPECT_FALSE(big.fem.m_bSparse);
+  EXPECT_TRUE(LogHas("刚度块尺寸太小，分析结果有可能出错 !"));
   if (CFemBase::HaveSparseSolver()) {
-    BarChain big(25000);
-    big.fem.m_nBlockSize = 1000;
-    big.Load(25001, 1, 2.0);
+    big.fem.m_nSparseMin = 5000;
     ASSERT_TRUE(big.fem.Calculate());
+    EXPECT_TRUE(big.fem.m_bSparse);
     double f[1] = {1};
     big.fem.Out_Disp(f);
     EXPECT_NEAR(big.U(25001), 2.0 * 25000 / 1000, 1e-8);
