@@ -304,6 +304,38 @@ TEST(ContBeamAnalysis, AZeroLengthIsNamedBeforeAZeroSection) {
   JS_ERROR_CODE = 0;
 }
 
+// End values of one span with a fixed end, where the six products of a row of
+// the element matrix and the end displacements summed in float land one float
+// step away from their sum rounded once (-q L^2 / 8 is -9952.9616 kN*m in the
+// first row; the float step there is 0.00098 kN*m).
+struct EndValueCase {
+  const char* name;
+  float L, q;  // m, kN/m
+  int left, right;
+  float LXL_SPAN_RESULT::*value;
+  float expected;  // kN*m or kN
+};
+
+const EndValueCase kEndValues[] = {
+    {"fixed left, L 22.865, q 152.3: M1", 22.865f, 152.3f, 2, 1, &LXL_SPAN_RESULT::M1min, -9952.96094f},
+    {"fixed right, L 22.865, q 152.3: M2", 22.865f, 152.3f, 1, 2, &LXL_SPAN_RESULT::M2min, -9952.96094f},
+    {"fixed left, L 8.333, q 152.3: M1", 8.333f, 152.3f, 2, 1, &LXL_SPAN_RESULT::M1min, -1321.94287f},
+    {"fixed left, L 12.662, q 85.6: M1", 12.662f, 85.6f, 2, 1, &LXL_SPAN_RESULT::M1min, -1715.49072f},
+    {"fixed left, L 25.131, q 210.5: M1", 25.131f, 210.5f, 2, 1, &LXL_SPAN_RESULT::M1min, -16618.1113f},
+    {"fixed left, L 14.364, q 152.3: V1", 14.364f, 152.3f, 2, 1, &LXL_SPAN_RESULT::V1max, 1367.27319f},
+    {"fixed left, L 23.281, q 152.3: V1", 23.281f, 152.3f, 2, 1, &LXL_SPAN_RESULT::V1max, 2216.06006f},
+};
+
+TEST(ContBeamAnalysis, EndForcesAreTheElementProductRoundedOnce) {
+  for (const EndValueCase& c : kEndValues) {
+    Box_LXL_STRUCT m = Beam({c.L}, c.left, c.right);
+    UniformEverywhere(m, c.q);
+    LXL_FEM fem(&m);
+    ASSERT_EQ(fem.Run(), 1) << c.name;
+    EXPECT_EQ(fem.m_Result[0].*c.value, c.expected) << c.name;
+  }
+}
+
 TEST(ContBeamAnalysis, APointJustPastASupportBelongsToTheNextSpan) {
   // Two 0.9 m spans under 10 kN/m: the support lies at 0.9f, point 18 at
   // 18 * 0.05f, a little beyond it. It takes the next span's left-end shear
