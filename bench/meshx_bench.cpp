@@ -1,13 +1,16 @@
 // The finite-element solvers on regular meshes of about 10k, 50k and 200k
 // equations: the skyline in memory, the skyline out of core (block files),
-// the engine's sparse path, the path the engine chooses by itself, and CHOLMOD
-// on the same matrices. Every one is timed from the same built model: checks,
-// numbering, assembly, ordering and analysis, factorisation and solution.
-// CHOLMOD solves last, with the model's own loads (its idle BLAS threads
-// would otherwise load the engine's processor times); every engine route must
-// have given its node displacements, or CHOLMOD's case fails. Each case runs as
-// many times as --benchmark_repetitions asks; at the end the ratios of the
-// medians of the wall and the processor times to CHOLMOD's are printed.
+// the engine's sparse path, the engine's defaults (the skyline blocks in node
+// order; a model whose N exceeds the block size is refused, and its case is
+// skipped) and CHOLMOD on the same matrices. The two skyline routes time the
+// reordered skyline (reverse Cuthill-McKee where it narrows the profile).
+// Every one is timed from the same built model: checks, numbering, assembly,
+// ordering and analysis, factorisation and solution. CHOLMOD solves last,
+// with the model's own loads (its idle BLAS threads would otherwise load the
+// engine's processor times); every engine route that solved must have given
+// its node displacements, or CHOLMOD's case fails. Each case runs as many
+// times as --benchmark_repetitions asks; at the end the ratios of the medians
+// of the wall and the processor times to CHOLMOD's are printed.
 //
 // The engine factorises on one thread. The plain CHOLMOD case takes the BLAS
 // and OpenMP threads the process is given; they spin while they wait, and on
@@ -303,11 +306,16 @@ void BM_MeshxSolve(benchmark::State& state) {
     }
     if (mode != 4) {
       fem->m_nSparseMin = mode == 2 ? 1 : 1 << 30;
+      fem->m_bReorder = mode != 2;
       // Out of core: blocks of the smallest allowed size that still holds a column.
       fem->m_nBlockSize = mode == 1 ? 250000 : 1 << 30;
     }
     const Stopwatch t0;
-    if (!fem->Calculate()) state.SkipWithError("not solved");
+    if (!fem->Calculate()) {
+      // Only a solved route is timed and compared with CHOLMOD.
+      state.SkipWithError("not solved");
+      continue;
+    }
     last = t0.Wall(), lastCpu = t0.Processor();
     state.SetIterationTime(last);
     g_seconds[key].push_back(last), g_cpu[key].push_back(lastCpu);

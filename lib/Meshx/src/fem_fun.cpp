@@ -120,17 +120,16 @@ void CFemFun::CheckPivot(int c, double reduced, double original, double* pivots,
     m_nSolveStatus = FEM_SOLVE_SINGULAR;
     m_nSingularEquation = c;
   }
-  if (tiny) {
-    if (warn) {
-      warn = 0;
-      // The warning quotes the pivot as reduction left it.
-      pivots[c] = reduced;
-      Out_ErrorU_Msg(c, pivots);
-    }
-    pivots[c] = m_dTolerance;
-  } else {
+  // The first vanished pivot is warned of, whether it fell below the
+  // tolerance or only lost its column's size: either way the solution is
+  // refused, and the warning names the position to restrain. The warning
+  // quotes the pivot as reduction left it.
+  if ((tiny || lost) && warn) {
+    warn = 0;
     pivots[c] = reduced;
+    Out_ErrorU_Msg(c, pivots);
   }
+  pivots[c] = tiny ? m_dTolerance : reduced;
 }
 
 namespace {

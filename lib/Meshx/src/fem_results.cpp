@@ -106,13 +106,17 @@ int CFemBase::CheckData() {
       return tell_error1(201, "错误：第%d个主从关系的主结点%d同时也是从结点，软件不能处理", static_cast<int>(i) + 1,
                          m_aZhuCong[i]->m_nMaster),
              0;
+  // A slave of an earlier coupling; one named twice in its own coupling
+  // still has one master.
   std::unordered_set<int> seen;
-  for (size_t i = 0; i < m_aZhuCong.size(); ++i)
+  for (size_t i = 0; i < m_aZhuCong.size(); ++i) {
+    std::unordered_set<int> own;
     for (int s : m_aZhuCong[i]->m_aSlave)
-      if (!seen.insert(s).second)
+      if (own.insert(s).second && !seen.insert(s).second)
         return tell_error1(201, "错误：第%d个主从关系的从自由度%d存在一仆两主关系，软件不能处理", static_cast<int>(i) + 1,
                            s),
                0;
+  }
   return CheckNodeSpacing();
 }
 

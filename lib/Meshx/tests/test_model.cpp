@@ -189,6 +189,28 @@ TEST(Model, MechanismIsReportedNotSolved) {
   EXPECT_EQ(big.fem.GetSolveStatus(), FEM_SOLVE_SINGULAR);
 }
 
+// A mechanism whose last pivot is left at rounding size rather than below the
+// absolute tolerance (bars of very unequal stiffness, nothing holding them:
+// the last pivot comes out near 2e-7) is refused with the same warning,
+// naming the position, not silently.
+TEST(Model, AMechanismFoundByItsLostPivotIsShownToo) {
+  CFemModel fem(1, kUx);
+  const int bars[5][2] = {{1, 2}, {2, 3}, {3, 4}, {1, 3}, {2, 4}};
+  const double k[5] = {2.9e7, 3.96e9, 6.01e6, 5.84e9, 3.07e7};
+  for (int i = 0; i < 4; ++i) AddNode(fem, i);
+  for (int i = 0; i < 5; ++i) fem.m_aElement.push_back(new TestBar(bars[i][0], bars[i][1], k[i]));
+  ASSERT_TRUE(fem.SetNodeInElement());
+  const double P[6] = {1, 0, 0, 0, 0, 0};
+  fem.m_aNode[3]->AddLoad(1, P);
+  ClearMessageLog();
+  EXPECT_EQ(fem.Calculate(), 0);
+  ASSERT_EQ(fem.GetSolveStatus(), FEM_SOLVE_SINGULAR);
+  EXPECT_EQ(fem.GetSingularEquation(), 4);
+  EXPECT_GT(std::fabs(fem.m_aPivot[4]), fem.m_dTolerance);
+  EXPECT_TRUE(LogHas("结构总刚矩阵对角元U[4]"));
+  EXPECT_TRUE(LogHas("第1个自由度(Ux)"));
+}
+
 TEST(Model, OneBlockAndManyBlocksAgreeAndLeaveNoFile) {
   // A cantilever column of 300 frame beams: 903 equations, more than one block of 1000 entries.
   auto build = [](CFemV2D& fem, int blockSize) {
@@ -252,12 +274,19 @@ TEST(Model, TooSmallBlockIsRefused) {
   ClearMessageLog();
   EXPECT_EQ(c.fem.Calculate(), 0);
   EXPECT_TRUE(LogHas("刚度块尺寸太小，分析结果有可能出错 !"));
-  // The sparse solver needs no blocks: a large model is solved whatever the block size.
+  // A large model takes the blocks too unless its caller asks for the sparse
+  // solver, which needs none: then it is solved whatever the block size.
+  BarChain big(25000);
+  big.fem.m_nBlockSize = 1000;
+  big.Load(25001, 1, 2.0);
+  ClearMessageLog();
+  EXPECT_EQ(big.fem.Calculate(), 0);
+  EXPECT_FALSE(big.fem.m_bSparse);
+  EXPECT_TRUE(LogHas("刚度块尺寸太小，分析结果有可能出错 !"));
   if (CFemBase::HaveSparseSolver()) {
-    BarChain big(25000);
-    big.fem.m_nBlockSize = 1000;
-    big.Load(25001, 1, 2.0);
+    big.fem.m_nSparseMin = 5000;
     ASSERT_TRUE(big.fem.Calculate());
+    EXPECT_TRUE(big.fem.m_bSparse);
     double f[1] = {1};
     big.fem.Out_Disp(f);
     EXPECT_NEAR(big.U(25001), 2.0 * 25000 / 1000, 1e-8);
@@ -282,6 +311,15 @@ const CheckCase kChecks[] = {
        z->m_nMaster = 9;
        f.m_aZhuCong.push_back(z);
      }, "错误：第1个主从关系主节点=9，超出给定范围 2"},
+    {"slave_of_two_masters", [](CFemModel& f) {
+       for (int k = 0; k < 2; ++k) {
+         auto* z = new CFemZhuCongGuanXi;
+         z->m_nMaster = 1;
+         z->m_nCount = 1;
+         z->m_aSlave = {2};
+         f.m_aZhuCong.push_back(z);
+       }
+     }, "错误：第2个主从关系的从自由度2存在一仆两主关系，软件不能处理"},
 };
 
 class InputChecks : public ::testing::TestWithParam<CheckCase> {};
@@ -297,6 +335,20 @@ TEST_P(InputChecks, StopWithTheirMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Model, InputChecks, ::testing::ValuesIn(kChecks),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A slave named twice in one coupling still has one master: only a slave of
+// two couplings is refused.
+TEST(Model, ASlaveListedTwiceInOneCouplingPasses) {
+  BarChain c(2);
+  auto* z = new CFemZhuCongGuanXi;
+  z->m_nMaster = 2;
+  z->m_nCount = 1;
+  z->m_aSlave = {3, 3};
+  c.fem.m_aZhuCong.push_back(z);
+  ClearMessageLog();
+  EXPECT_EQ(c.fem.CheckData(), 1);
+  EXPECT_FALSE(LogHas("一仆两主"));
+}
 
 TEST(Model, AngleAtTheStoredLimitPasses) {
   BarChain c(1);
@@ -323,6 +375,27 @@ TEST(Model, CoordinateSystemsAreShared) {
   EXPECT_EQ(fem.AddOneCoordinate(0, 0, 0), 1);
   EXPECT_EQ(fem.AddOneCoordinate(0, 0, 5e-8), 1);
   EXPECT_EQ(fem.AddOneCoordinate(0.5, 0, 0), 2);
+}
+
+// Equations follow the nodes in model order and their positions in order,
+// whatever the profile: the node records of the model file, the result file
+// and the listings carry these numbers.
+TEST(Model, EquationsAreNumberedInNodeOrderByDefault) {
+  CFemModel fem(1, kUx);
+  const int n = 40;
+  for (int i = 0; i < n; ++i) AddNode(fem, i);
+  for (int i = 0; i + 1 < n; ++i) {
+    const int a = (i * 7) % n + 1, b = ((i + 1) * 7) % n + 1;  // a scattered chain
+    fem.m_aElement.push_back(new TestBar(a, b, 1.0));
+  }
+  fem.m_aNode[0]->AddYueShu(0, FEM_YUESHU_FIXED, 0);
+  ASSERT_TRUE(fem.SetNodeInElement());
+  const double P[6] = {1, 0, 0, 0, 0, 0};
+  fem.m_aNode[5]->AddLoad(1, P);
+  ASSERT_TRUE(fem.Calculate());
+  EXPECT_EQ(fem.m_nEquation, n - 1);
+  EXPECT_EQ(fem.m_aNode[0]->m_nEquation[0], -1);
+  for (int i = 1; i < n; ++i) EXPECT_EQ(fem.m_aNode[i]->m_nEquation[0], i) << "node " << i + 1;
 }
 
 TEST(Model, ReorderingShrinksAScatteredProfile) {

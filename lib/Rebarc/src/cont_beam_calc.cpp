@@ -43,10 +43,12 @@ void Messages(PJ_BEAM_GX& beam, FILE* report) {
 }
 
 // Face design of one section: tension bars on the face side, compression bars
-// on the back side, stirrups per stirrup spacing.
-void DesignFace(PJ_BEAM_GX& beam, const Box_LXL_STRUCT& m, float b, float h, float M, float V, int inSpan,
-                LXL_PJ_RESULT& r, int at, FILE* report) {
-  beam.set_value(M * 1e6f, V * 1e3f, 0, b, h, inSpan, 2.0f, m.nSeismicAdjust);
+// on the back side, stirrups per stirrup spacing. The design moment is
+// 10^6 x factor x M (N*mm), in that order, so a factored moment rounds alike
+// wherever it is designed.
+void DesignFace(PJ_BEAM_GX& beam, const Box_LXL_STRUCT& m, float b, float h, float factor, float M, float V,
+                int inSpan, LXL_PJ_RESULT& r, int at, FILE* report) {
+  beam.set_value(1e6f * factor * M, V * 1e3f, 0, b, h, inSpan, 2.0f, m.nSeismicAdjust);
   beam.Bent_SJ();
   Messages(beam, report);
   beam.Sheer();
@@ -57,9 +59,9 @@ void DesignFace(PJ_BEAM_GX& beam, const Box_LXL_STRUCT& m, float b, float h, flo
 }
 
 // Back design: the moment puts the back side in tension.
-void DesignBack(PJ_BEAM_GX& beam, const Box_LXL_STRUCT& m, float b, float h, float M, float V, int inSpan,
-                LXL_PJ_RESULT& r, int at, FILE* report) {
-  beam.set_value(M * 1e6f, V * 1e3f, 0, b, h, inSpan, 2.0f, m.nSeismicAdjust);
+void DesignBack(PJ_BEAM_GX& beam, const Box_LXL_STRUCT& m, float b, float h, float factor, float M, float V,
+                int inSpan, LXL_PJ_RESULT& r, int at, FILE* report) {
+  beam.set_value(1e6f * factor * M, V * 1e3f, 0, b, h, inSpan, 2.0f, m.nSeismicAdjust);
   beam.Bent_SJ();
   r.back[at] = std::max(r.back[at], beam.m_fAs);
   r.face[at] = std::max(r.face[at], beam.m_fAs1);
@@ -88,12 +90,12 @@ int Out_LXL_Result(const Box_LXL_STRUCT* model, const LXL_FEM* fem, LXL_PJ_RESUL
       fprintf_stored(report, "\n");
     }
     LXL_PJ_RESULT& r = results[k];
-    DesignFace(beam, m, b, h, s.M1face, s.V1, 0, r, kLeft, report);
-    DesignBack(beam, m, b, h, m.fBackFactor * s.M1back, s.V1, 0, r, kLeft, report);
-    DesignFace(beam, m, b, h, s.M2face, s.V2, 0, r, kRight, report);
-    DesignBack(beam, m, b, h, m.fBackFactor * s.M2back, s.V2, 0, r, kRight, report);
-    DesignFace(beam, m, b, h, m.fMidFaceFactor * s.Mface, s.V, 1, r, kMid, report);
-    DesignBack(beam, m, b, h, m.fBackFactor * s.Mback, s.V, 1, r, kMid, report);
+    DesignFace(beam, m, b, h, 1.0f, s.M1face, s.V1, 0, r, kLeft, report);
+    DesignBack(beam, m, b, h, m.fBackFactor, s.M1back, s.V1, 0, r, kLeft, report);
+    DesignFace(beam, m, b, h, 1.0f, s.M2face, s.V2, 0, r, kRight, report);
+    DesignBack(beam, m, b, h, m.fBackFactor, s.M2back, s.V2, 0, r, kRight, report);
+    DesignFace(beam, m, b, h, m.fMidFaceFactor, s.Mface, s.V, 1, r, kMid, report);
+    DesignBack(beam, m, b, h, m.fBackFactor, s.Mback, s.V, 1, r, kMid, report);
     if (report) {
       fprintf_stored(report, "    背侧纵筋(mm2):%15.0f%15.0f%15.0f\n", r.back[0], r.back[1], r.back[2]);
       fprintf_stored(report, "    面侧纵筋(mm2):%15.0f%15.0f%15.0f\n", r.face[0], r.face[1], r.face[2]);

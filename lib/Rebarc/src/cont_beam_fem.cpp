@@ -5,6 +5,7 @@
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
 #include "rebarc/ContBeam.h"
 #include "rebarc/HighwayBeam.h"
 
@@ -102,6 +103,10 @@ void LXL_FEM::ReadModel() {
       return;
     }
     m_X[k + 1] = m_X[k] + s.fLength;
+  }
+  // Sections only once every span has a length: a zero length is named first.
+  for (int k = 0; k < m_nSpans; ++k) {
+    const LXL_SPAN& s = m.Span[k];
     if (s.nHeight <= kNear || s.nWidth <= kNear) {
       tell_error(301, "梁单元截面高,宽为零!");
       if (!Failed()) JS_ERROR_CODE = 301;
@@ -485,10 +490,11 @@ void LXL_FEM::InternalForces() {
     std::vector<Env> pv(pts.size()), pm(pts.size());
     for (int m = 0; m < m_nVectors; ++m) {
       const double* u = &m_Vec[static_cast<size_t>(m) * m_nEq];
-      float f[6] = {0, 0, 0, 0, 0, 0};
-      for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j)
-          if (eq[j] > 0) f[i] += K[i * 6 + j] * static_cast<float>(u[eq[j] - 1]);
+      float ue[6], f[6];
+      for (int j = 0; j < 6; ++j) ue[j] = eq[j] > 0 ? static_cast<float>(u[eq[j] - 1]) : 0.0f;
+      // f = K * ue summed in double and rounded once: a float running sum of
+      // the six products can move an end moment by one float step.
+      mut_matrix(f, K, ue, 6, 6, 1);
       for (const Load& ld : m_Loads) {
         if (ld.span != k || ld.vec != m + 1) continue;
         if ((ld.type == 1 || ld.type == 2) && (std::fabs(ld.a) <= kNear || std::fabs(ld.a - L) <= kNear)) continue;

@@ -15,6 +15,7 @@
 #include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "mfc/msgbox.h"
+#include "rebarc/BeamGX.h"
 #include "rebarc/ContBeam.h"
 #include "suite/test_support.h"
 
@@ -289,6 +290,52 @@ TEST(ContBeamAnalysis, UnstableEndsAreRefused) {
   JS_ERROR_CODE = 0;
 }
 
+// Every span length is checked before any section, so a beam with both faults
+// is refused for its length.
+TEST(ContBeamAnalysis, AZeroLengthIsNamedBeforeAZeroSection) {
+  ClearMessageLog();
+  Box_LXL_STRUCT m = Beam({6.0f, 0.0f}, 1, 1);
+  m.Span[0].nHeight = 0;
+  LXL_FEM fem(&m);
+  EXPECT_EQ(fem.Run(), 0);
+  ASSERT_FALSE(MessageLog().empty());
+  EXPECT_NE(std::string(MessageLog().front().text).find("梁跨长为零!"), std::string::npos);
+  for (const JsMessage& msg : MessageLog()) EXPECT_EQ(std::string(msg.text).find("截面高,宽为零"), std::string::npos);
+  JS_ERROR_CODE = 0;
+}
+
+// End values of one span with a fixed end, where the six products of a row of
+// the element matrix and the end displacements summed in float land one float
+// step away from their sum rounded once (-q L^2 / 8 is -9952.9616 kN*m in the
+// first row; the float step there is 0.00098 kN*m).
+struct EndValueCase {
+  const char* name;
+  float L, q;  // m, kN/m
+  int left, right;
+  float LXL_SPAN_RESULT::*value;
+  float expected;  // kN*m or kN
+};
+
+const EndValueCase kEndValues[] = {
+    {"fixed left, L 22.865, q 152.3: M1", 22.865f, 152.3f, 2, 1, &LXL_SPAN_RESULT::M1min, -9952.96094f},
+    {"fixed right, L 22.865, q 152.3: M2", 22.865f, 152.3f, 1, 2, &LXL_SPAN_RESULT::M2min, -9952.96094f},
+    {"fixed left, L 8.333, q 152.3: M1", 8.333f, 152.3f, 2, 1, &LXL_SPAN_RESULT::M1min, -1321.94287f},
+    {"fixed left, L 12.662, q 85.6: M1", 12.662f, 85.6f, 2, 1, &LXL_SPAN_RESULT::M1min, -1715.49072f},
+    {"fixed left, L 25.131, q 210.5: M1", 25.131f, 210.5f, 2, 1, &LXL_SPAN_RESULT::M1min, -16618.1113f},
+    {"fixed left, L 14.364, q 152.3: V1", 14.364f, 152.3f, 2, 1, &LXL_SPAN_RESULT::V1max, 1367.27319f},
+    {"fixed left, L 23.281, q 152.3: V1", 23.281f, 152.3f, 2, 1, &LXL_SPAN_RESULT::V1max, 2216.06006f},
+};
+
+TEST(ContBeamAnalysis, EndForcesAreTheElementProductRoundedOnce) {
+  for (const EndValueCase& c : kEndValues) {
+    Box_LXL_STRUCT m = Beam({c.L}, c.left, c.right);
+    UniformEverywhere(m, c.q);
+    LXL_FEM fem(&m);
+    ASSERT_EQ(fem.Run(), 1) << c.name;
+    EXPECT_EQ(fem.m_Result[0].*c.value, c.expected) << c.name;
+  }
+}
+
 TEST(ContBeamAnalysis, APointJustPastASupportBelongsToTheNextSpan) {
   // Two 0.9 m spans under 10 kN/m: the support lies at 0.9f, point 18 at
   // 18 * 0.05f, a little beyond it. It takes the next span's left-end shear
@@ -354,6 +401,46 @@ TEST(ContBeamCalc, SectionDesignRunsWithoutAReport) {
   EXPECT_GT(results[0].face[1], 0);    // span bars on the face side
   EXPECT_GT(results[0].back[2], 0);    // over the middle support on the back side
   EXPECT_GT(results[0].stirrup[0], 0);
+}
+
+// The factors reach the facade as 10^6 x factor x M, the factor taken first:
+// the moments below round differently in the other order (by 2 N*mm), and
+// the bars of a section follow the moment to the last digit.
+struct FactoredMoment {
+  const char* name;
+  float backFactor, midFaceFactor;
+  float M1back, Mface;  // kN*m
+};
+const FactoredMoment kFactored[] = {
+    {"back factor on the left-end back moment", 1.1f, 1.0f, -23.5904007f, 0},
+    {"mid-span face factor on the span face moment", 1.0f, 1.1f, 0, 23.6451988f},
+};
+
+TEST(ContBeamCalc, FactoredMomentsReachTheDesignAsTheProductInOrder) {
+  Edition ed(2010);
+  for (const FactoredMoment& c : kFactored) {
+    SCOPED_TRACE(c.name);
+    Box_LXL_STRUCT m = Beam({6}, 1, 1);
+    m.fBackFactor = c.backFactor;
+    m.fMidFaceFactor = c.midFaceFactor;
+    UniformEverywhere(m, 10);
+    LXL_FEM fem(&m);
+    ASSERT_EQ(fem.Run(), 1);
+    fem.m_Section[0] = LXL_SECTION{};
+    fem.m_Section[0].M1back = c.M1back;
+    fem.m_Section[0].Mface = c.Mface;
+    fem.m_Section[0].V1 = fem.m_Section[0].V = 1;
+    LXL_PJ_RESULT results[kLxlMaxSpans];
+    ASSERT_EQ(Out_LXL_Result(&m, &fem, results, nullptr), 1);
+    const bool back = c.M1back != 0;
+    PJ_BEAM_GX beam;
+    beam.Ini(m.nConcrete, m.nBarGrade, m.nStirrupGrade, m.nSeismicGrade, m.nAs, m.nAs, BEAM_ORDINARY);
+    beam.set_value(back ? 1e6f * c.backFactor * c.M1back : 1e6f * c.midFaceFactor * c.Mface, 1e3f, 0, 200, 500,
+                   back ? 0 : 1, 2.0f, m.nSeismicAdjust);
+    beam.Bent_SJ();
+    ASSERT_GT(beam.m_fAs, 0);
+    EXPECT_EQ(back ? results[0].back[0] : results[0].face[1], beam.m_fAs);
+  }
 }
 
 // ---- book and sketch ---------------------------------------------------------

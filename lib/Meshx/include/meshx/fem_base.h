@@ -13,6 +13,7 @@
 // stiffness is singular (a mechanism); nothing is then solved.
 #pragma once
 
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <unordered_set>
@@ -112,14 +113,17 @@ class CFemBase : public CFemFun {
   std::string m_strTempFile;
   double m_dMinNodeDist = 0.01;  // m
   int m_nLoadCaseNum = 1;
-  // Order the equations by reverse Cuthill-McKee when that gives a smaller
-  // profile than the node order.
-  bool m_bReorder = true;
-  // Models of at least this many equations are solved by the sparse direct
-  // solver (same answers; much less fill than the skyline on large meshes)
-  // when the library was built with it. A solution then needs no block file.
-  // Below a few thousand equations the skyline is as fast or faster.
-  int m_nSparseMin = 5000;
+  // Equations are numbered in node order (the numbers the model and result
+  // files and the listings carry). A caller that wants a narrower profile may
+  // set this: the equations are then ordered by reverse Cuthill-McKee when
+  // that gives a smaller profile than the node order.
+  bool m_bReorder = false;
+  // A caller may have models of at least this many equations solved by the
+  // sparse direct solver (same answers; much less fill than the skyline on
+  // large meshes) when the library was built with it: no blocks, no block
+  // file, no limit of N to the block size. Left alone, every model takes the
+  // skyline blocks, and one whose N exceeds the block size is refused.
+  int m_nSparseMin = INT_MAX;
   // Whether this build has the sparse direct solver.
   static bool HaveSparseSolver();
 
