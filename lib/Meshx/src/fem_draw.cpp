@@ -282,18 +282,6 @@ int CFemV2D::Draw_ZhiFanLi(CBase_SGT* dxf, int c) {
   CaseSelection sel(*this, c);
   if (!sel.Valid()) return 0;
   Reactions2D(*this, dxf, 250);
-  // The frame's moments turn clockwise positive, unlike the space frame's:
-  // the reading of the third value is stated under the model.
-  UsedNodesScope used(*this);
-  bool any = false;
-  float x0 = 0, y0 = 0;
-  for (CFemNode* n : m_aNode) {
-    if (IfGuLiDian(n)) continue;
-    if (!any || n->m_dX < x0) x0 = F(n->m_dX);
-    if (!any || n->m_dY < y0) y0 = F(n->m_dY);
-    any = true;
-  }
-  if (any) dxf->Draw_Text(x0 * kMm, y0 * kMm - 3 * 250, 250, 0, "支反力：Fx,Fy,M（M以顺时针为正）");
   return 1;
 }
 

@@ -192,7 +192,7 @@ TEST(Symbols, EdgeCases) {
 namespace {
 
 // The plane frame's moments count clockwise positive: its moment symbols
-// turn clockwise and its reaction drawing says how to read the moment.
+// turn clockwise.
 TEST(Symbols, PlaneFrameMomentsTurnClockwise) {
   auto arrow_tip_x = [](CBase_SGT& d) {
     for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
@@ -211,7 +211,7 @@ TEST(Symbols, PlaneFrameMomentsTurnClockwise) {
   const double m[6] = {0, 0, 2, 0, 0, 0};
   fem.m_aNode[2]->AddLoad(1, m);
   ASSERT_TRUE(fem.Calculate());
-  std::unique_ptr<CBase_SGT> loads(NewMemDxf()), reactions(NewMemDxf());
+  std::unique_ptr<CBase_SGT> loads(NewMemDxf());
   fem.Draw_HeZai(loads.get());
   bool clockwise = false;
   for (DxfEntity* e = loads->m_pHead; e; e = e->m_pNext)
@@ -220,8 +220,36 @@ TEST(Symbols, PlaneFrameMomentsTurnClockwise) {
       clockwise = clockwise || (std::fabs(s->m_fX[0] - 4400) < 1 && std::fabs(s->m_fY[0] - 3000) < 1);
     }
   EXPECT_TRUE(clockwise);
-  fem.Draw_ZhiFanLi(reactions.get(), 1);
-  EXPECT_NE(reactions->FindText("支反力：Fx,Fy,M（M以顺时针为正）"), nullptr);
+}
+
+// The reaction drawing is one text per supported node, written at the node,
+// and nothing else: the wall programs place it on their own sheets.
+TEST(Drawings, ReactionsAreOneTextAtEachSupport) {
+  CFemV2D fem;
+  BuildFrame(fem);
+  ASSERT_TRUE(fem.Calculate());
+  std::unique_ptr<CBase_SGT> d(NewMemDxf());
+  ASSERT_TRUE(fem.Draw_ZhiFanLi(d.get(), 1));
+  std::vector<const DxfText*> texts;
+  for (DxfEntity* e = d->m_pHead; e; e = e->m_pNext) {
+    ASSERT_EQ(e->m_nType, DXF_TEXT);
+    texts.push_back(static_cast<const DxfText*>(e));
+  }
+  ASSERT_EQ(texts.size(), 2u);  // the fixed foot (node 1) and the pinned foot (node 5)
+  double first[2] = {1.0, 0.0};
+  fem.Out_Disp(first);
+  const int nodes[2] = {1, 5};
+  for (int i = 0; i < 2; ++i) {
+    double R[6] = {0, 0, 0, 0, 0, 0};
+    fem.GetNodeZhiFanLi(nodes[i], R);
+    char want[128];
+    std::snprintf(want, sizeof want, "%.2f,%.2f,%.2f", R[0], R[1], R[2]);
+    const CFemNode* n = fem.m_aNode[nodes[i] - 1];
+    EXPECT_STREQ(texts[i]->m_strText.GetString(), want);
+    EXPECT_FLOAT_EQ(texts[i]->m_fX, float(n->m_dX * 1000));
+    EXPECT_FLOAT_EQ(texts[i]->m_fY, float(n->m_dY * 1000));
+    EXPECT_FLOAT_EQ(texts[i]->m_fHeight, 250);
+  }
 }
 
 TEST(Drawings, StiffnessBlockAsTexts) {
