@@ -438,3 +438,44 @@ TEST(Symbols, SpaceSymbolsKeepTheLineType) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame foot held along x and in rotation but free along y is a sliding
+// clamp: two x-pins a quarter of the symbol apart joined by a plate, turned
+// with the node's own axes.
+TEST(Drawings, SlidingClampTurnsWithTheNodeAxes) {
+  for (double c : {0.0, 3.14159265358979 / 6}) {
+    CFemV2D fem;
+    AddNode(fem, 1, 2), AddNode(fem, 4, 2);
+    auto* b = new CEleBeamV2D;
+    b->m_aNodeNumber = {1, 2};
+    b->m_fA = 0.1, b->m_fI = 1e-3, b->m_fE = 2e8;
+    fem.m_aElement.push_back(b);
+    fem.m_aCoordinate.push_back(new CFemCoordinate(c, 0, 0));
+    fem.m_aNode[0]->m_nCoordinate = 1;
+    fem.m_aNode[0]->AddYueShu(0, FEM_YUESHU_FIXED, 0);
+    fem.m_aNode[0]->AddYueShu(2, FEM_YUESHU_FIXED, 0);
+    fem.SetNodeInElement();
+    std::unique_ptr<CBase_SGT> d(NewMemDxf());
+    fem.Draw_JianTu(d.get());
+    std::vector<const DxfPolyline*> plates;
+    for (DxfEntity* e = d->m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_POLYLINE) {
+        auto* p = static_cast<const DxfPolyline*>(e);
+        const bool short_one = std::hypot(p->m_aVertex[1].x - p->m_aVertex[0].x, p->m_aVertex[1].y - p->m_aVertex[0].y) < 300;
+        if (p->m_aVertex.size() == 2 && short_one) plates.push_back(p);  // not the member
+      }
+    ASSERT_EQ(plates.size(), 1u) << c;
+    const float r = 125;  // s/8 of a 1 m symbol, in mm
+    const auto& v = plates[0]->m_aVertex;
+    EXPECT_NEAR(v[0].x, 1000 + r * std::cos(c + 3.14159265 / 2), 0.05) << c;
+    EXPECT_NEAR(v[0].y, 2000 + r * std::sin(c + 3.14159265 / 2), 0.05) << c;
+    EXPECT_NEAR(v[1].x, 1000 - r * std::cos(c + 3.14159265 / 2), 0.05) << c;
+    EXPECT_NEAR(v[1].y, 2000 - r * std::sin(c + 3.14159265 / 2), 0.05) << c;
+    EXPECT_NEAR(v[0].startWidth, 50, 1e-3);  // s/20
+    EXPECT_NEAR(v[0].endWidth, 50, 1e-3);
+  }
+}
+
+}  // namespace
