@@ -154,9 +154,9 @@ int CBeamV2D_FenBuLoad::SaveData(FILE* fp) {
   return SaveBase(fp) && FemWrite(fp, m_fQ1) && FemWrite(fp, m_fQ2) && FemWrite(fp, m_fN1) && FemWrite(fp, m_fN2) &&
          FemWrite(fp, m_fPos) && FemWrite(fp, m_fLen);
 }
-int CBeamV2D_UnityDispLoad::LoadData(FILE* fp) { return LoadBase(fp) && FemRead(fp, m_fPos) && FemRead(fp, m_nDispKind); }
+int CBeamV2D_UnityDispLoad::LoadData(FILE* fp) { return LoadBase(fp) && FemRead(fp, m_fPos) && FemRead(fp, m_nType); }
 int CBeamV2D_UnityDispLoad::SaveData(FILE* fp) {
-  return SaveBase(fp) && FemWrite(fp, m_fPos) && FemWrite(fp, m_nDispKind);
+  return SaveBase(fp) && FemWrite(fp, m_fPos) && FemWrite(fp, m_nType);
 }
 int CBeamH2D_JiZhongLoad::LoadData(FILE* fp) {
   return LoadBase(fp) && FemRead(fp, m_fP) && FemRead(fp, m_fT) && FemRead(fp, m_fM) && FemRead(fp, m_fPos);
@@ -170,9 +170,9 @@ int CBeamH2D_FenBuLoad::LoadData(FILE* fp) {
 int CBeamH2D_FenBuLoad::SaveData(FILE* fp) {
   return SaveBase(fp) && FemWrite(fp, m_fQ1) && FemWrite(fp, m_fQ2) && FemWrite(fp, m_fPos) && FemWrite(fp, m_fLen);
 }
-int CBeamH2D_UnityDispLoad::LoadData(FILE* fp) { return LoadBase(fp) && FemRead(fp, m_fPos) && FemRead(fp, m_nDispKind); }
+int CBeamH2D_UnityDispLoad::LoadData(FILE* fp) { return LoadBase(fp) && FemRead(fp, m_fPos) && FemRead(fp, m_nType); }
 int CBeamH2D_UnityDispLoad::SaveData(FILE* fp) {
-  return SaveBase(fp) && FemWrite(fp, m_fPos) && FemWrite(fp, m_nDispKind);
+  return SaveBase(fp) && FemWrite(fp, m_fPos) && FemWrite(fp, m_nType);
 }
 
 // ---- frame beam: loads -----------------------------------------------------------------
@@ -190,7 +190,7 @@ void V2DLoadVector(CEleBeamV2D* el, CFemEleLoad* load, double* out, bool round) 
     f.eload_vbeam_2d_fenbu(out, L, r(q->m_fQ1), r(q->m_fQ2), r(q->m_fN1), r(q->m_fN2), r(q->m_fPos),
                            r(q->m_fPos) + r(q->m_fLen));
   else if (auto* u = dynamic_cast<CBeamV2D_UnityDispLoad*>(load))
-    f.eload_vbeam_2d_unityrelativedisp(out, el->m_fE, el->m_fA, el->m_fI, L, r(u->m_fPos), u->m_nDispKind);
+    f.eload_vbeam_2d_unityrelativedisp(out, el->m_fE, el->m_fA, el->m_fI, L, r(u->m_fPos), u->m_nType);
 }
 
 int CondensedV2DLoad(CFemEleLoad* load, CFemElement* element, double* out) {
@@ -307,7 +307,7 @@ int CEleBeamV2D::GetMidWeiYi(double* out, double x) {
         f.disp_vbeam_2d_fenbu(L, x, m_fE, m_fI, m_fA, F(q->m_fQ1), F(q->m_fQ2), F(q->m_fN1), F(q->m_fN2),
                               F(q->m_fPos), F(q->m_fPos) + F(q->m_fLen), du, dv);
       else if (auto* w = dynamic_cast<CBeamV2D_UnityDispLoad*>(load))
-        f.disp_vbeam_2d_unityrelativedisp(L, x, ue, w->m_nDispKind, F(w->m_fPos), du, dv);
+        f.disp_vbeam_2d_unityrelativedisp(L, x, ue, w->m_nType, F(w->m_fPos), du, dv);
       u += c * du, v += c * dv;
     }
   double xs[2], ys[2];
@@ -428,7 +428,7 @@ void H2DLoadVector(CEleBeamH2D* el, CFemEleLoad* load, double* out, bool round, 
       return;
     }
     f.eload_hbeam_2d_unityrelativedisp(out, el->m_fE, el->m_fG, el->m_fIy, el->m_fIt, L, r(u->m_fPos),
-                                       u->m_nDispKind);
+                                       u->m_nType);
   }
   (void)foundation;
 }
@@ -606,7 +606,7 @@ int CEleBeamH2D::GetMidWeiYi(double* out, double x, int flag) {
                                        F(q->m_fPos) + F(q->m_fLen));
       else if (auto* u = dynamic_cast<CBeamH2D_UnityDispLoad*>(load)) {
         double o1, o2;
-        f.disp_hbeam_2d_unityrelativedisp(L, x, ue, u->m_nDispKind, F(u->m_fPos), o1, o2);
+        f.disp_hbeam_2d_unityrelativedisp(L, x, ue, u->m_nType, F(u->m_fPos), o1, o2);
         w += c * o2;
       }
     }

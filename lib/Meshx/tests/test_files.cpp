@@ -50,7 +50,7 @@ void BuildFrame(CFemV2D& fem) {
   q->m_nLoadCase = 2, q->m_fQ1 = -5, q->m_fQ2 = -9, q->m_fN1 = 0.5, q->m_fN2 = 0.5, q->m_fPos = 0.5, q->m_fLen = 3;
   fem.m_aElement[1]->AddLoad(q);
   auto* u = new CBeamV2D_UnityDispLoad;
-  u->m_nDispKind = 1, u->m_fPos = 1.5, u->m_nLoadCase = 2;
+  u->m_nType = 1, u->m_fPos = 1.5, u->m_nLoadCase = 2;
   fem.m_aElement[0]->AddLoad(u);
   const double h[6] = {8, 0, 0, 0, 0, 0};
   fem.m_aNode[1]->AddLoad(1, h);
@@ -125,7 +125,7 @@ TEST(ModelFile, GrillageAndSpaceFrameRecordsReadBack) {
   auto* q = new CBeamH2D_FenBuLoad;
   q->m_fQ1 = 1, q->m_fQ2 = 2, q->m_fLen = 2;
   auto* u = new CBeamH2D_UnityDispLoad;
-  u->m_nDispKind = 2, u->m_fPos = 0.5;
+  u->m_nType = 2, u->m_fPos = 0.5;
   g->AddLoad(p), g->AddLoad(q), g->AddLoad(u);
   h.m_aElement.push_back(g);
   CFem3D s;

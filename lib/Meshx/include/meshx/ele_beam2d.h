@@ -35,11 +35,13 @@ class CBeamV2D_FenBuLoad : public CFemEleLoad {
 
 class CBeamV2D_UnityDispLoad : public CFemEleLoad {
  public:
-  CBeamV2D_UnityDispLoad() { m_nType = FEM_BEAM_V2D_UNITYDISP; }
+  CBeamV2D_UnityDispLoad() { CFemObject::m_nType = FEM_BEAM_V2D_UNITYDISP; }
   int LoadData(FILE* fp) override;
   int SaveData(FILE* fp) override;
   int GetEquLoad(CFemElement* element, double* out) override;
-  int32_t m_nDispKind = 0;  // 0 rotation, 1 transverse displacement, 2 axial displacement
+  // The kind of the displacement, 0 rotation, 1 transverse displacement, 2 axial displacement. It hides the
+  // object's type id, which the base class reads and writes as CFemObject::m_nType.
+  int32_t m_nType = 0;
   double m_fPos = 0;
 };
 
@@ -63,11 +65,13 @@ class CBeamH2D_FenBuLoad : public CFemEleLoad {
 
 class CBeamH2D_UnityDispLoad : public CFemEleLoad {
  public:
-  CBeamH2D_UnityDispLoad() { m_nType = FEM_BEAM_H2D_UNITYDISP; }
+  CBeamH2D_UnityDispLoad() { CFemObject::m_nType = FEM_BEAM_H2D_UNITYDISP; }
   int LoadData(FILE* fp) override;
   int SaveData(FILE* fp) override;
   int GetEquLoad(CFemElement* element, double* out) override;
-  int32_t m_nDispKind = 0;  // 0 rotation, 1 transverse displacement, 2 twist
+  // The kind of the displacement, 0 rotation, 1 transverse displacement, 2 twist. It hides the
+  // object's type id, which the base class reads and writes as CFemObject::m_nType.
+  int32_t m_nType = 0;
   double m_fPos = 0;
 };
 
