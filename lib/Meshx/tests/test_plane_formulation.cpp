@@ -197,6 +197,10 @@ TEST(PlaneQuad8Formulation, VariableNodesAndAxisymmetry) {
     for (int c = 0; c < 18; ++c) EXPECT_EQ(K[r * 18 + c], 0);
   f.Get_N(x, y, 4, 3, eight, 0);  // corner 2 at (1, -1)
   EXPECT_NEAR(f.m_dN[1], 1, 1e-12);
+  // The Jacobian takes the same positions: at corner 3 (1, 1) of the 2 x 1 rectangle.
+  f.Jacboi(x, y, 5, 4, eight);
+  EXPECT_NEAR(f.m_dN[2], 1, 1e-12);
+  EXPECT_NEAR(f.m_dDet, 0.5, 1e-12);
   // Ring of point loads at radius 1.5 on the bottom side.
   double F[18];
   f.eload_bianmem_dian(F, x, y, 2, 1.5, 0, 90, 2, eight);
