@@ -413,11 +413,15 @@ void H2DLoadVector(CEleBeamH2D* el, CFemEleLoad* load, double* out, bool round, 
 #ifdef MESHX_HAVE_WINKLER
     if (foundation) {
       const double a1 = r(q->m_fPos), a2 = r(q->m_fPos) + r(q->m_fLen);
-      if (std::fabs(a1) <= 0.001 && std::fabs(a2 - L) <= 0.001)
+      const bool whole = std::fabs(a1) <= 0.001 && std::fabs(a2 - L) <= 0.001;
+      // A partial load by its own closed form, not as if it covered the member.
+      if (whole || !dj.eload_dijiliang_fenbu_part(out, L, a1, a2, r(q->m_fQ1), r(q->m_fQ2), el->m_fE, el->m_fIy,
+                                                  el->m_fK, el->m_fB)) {
+        // A stretch that does not lie on the member has no partial form: it is
+        // said so and taken over the whole member.
+        if (!whole && assembly) tell_error(0, "警告：弹性地基梁单元上的分布荷载必须是满跨的 !");
         dj.eload_dijiliang_fenbu(out, L, r(q->m_fQ1), r(q->m_fQ2), el->m_fE, el->m_fIy, el->m_fK, el->m_fB);
-      else  // a partial load by its own closed form, not as if it covered the member
-        dj.eload_dijiliang_fenbu_part(out, L, a1, a2, r(q->m_fQ1), r(q->m_fQ2), el->m_fE, el->m_fIy, el->m_fK,
-                                      el->m_fB);
+      }
       return;
     }
 #endif
@@ -569,7 +573,9 @@ bool FoundationAt(CEleBeamH2D* el, double x, double& w, double* vtm) {
       field.AddPointForce(F(p->m_fPos), c * F(p->m_fP));
       field.AddPointTorque(F(p->m_fPos), c * F(p->m_fT));
     } else if (auto* q = dynamic_cast<CBeamH2D_FenBuLoad*>(load)) {
-      field.AddSpreadLoad(F(q->m_fPos), F(q->m_fPos) + F(q->m_fLen), c * F(q->m_fQ1), c * F(q->m_fQ2));
+      double a1 = F(q->m_fPos), a2 = a1 + F(q->m_fLen);
+      if (!(a1 >= -0.001 && a2 <= L + 0.001 && a2 > a1)) a1 = 0, a2 = L;  // taken over the member, as its end forces
+      field.AddSpreadLoad(a1, a2, c * F(q->m_fQ1), c * F(q->m_fQ2));
     }
   }
   double ue[6];

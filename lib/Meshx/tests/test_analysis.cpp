@@ -126,6 +126,38 @@ TEST(AnalysisTypes, CrossingMembersAreNamedByTheirPlaces) {
   EXPECT_NE(shown.find("杆件1与杆件2交点坐标:(2.00 2.00 0.00)"), std::string::npos) << shown;
 }
 
+// A stretch that does not lie on a foundation member has no partial form: it
+// is said so and taken over the whole member, inside the member as at its ends.
+TEST(AnalysisTypes, FoundationLoadOffTheMemberIsTakenOverItWithAWarning) {
+  auto model = [](CFemH2D& fem, double pos, double len) {
+    AddNode(fem, 0, 0), AddNode(fem, 4, 0);
+    auto* g = new CEleBeamH2D;
+    g->m_aNodeNumber = {1, 2};
+    g->m_fIt = 1e-3, g->m_fIy = 2e-3, g->m_fE = 3e7, g->m_fG = 1.2e7, g->m_fB = 1, g->m_fK = 2e4;
+    auto* q = new CBeamH2D_FenBuLoad;
+    q->m_fQ1 = 10, q->m_fQ2 = 20, q->m_fPos = pos, q->m_fLen = len;
+    g->AddLoad(q);
+    fem.m_aElement.push_back(g);
+    fem.m_aNode[0]->AddYueShu(1, FEM_YUESHU_FIXED, 0);
+    fem.SetNodeInElement();
+  };
+  CFemH2D off, whole;
+  model(off, -0.5, 2), model(whole, 0, 4);
+  ClearMessageLog();
+  ASSERT_TRUE(off.Calculate());
+  EXPECT_TRUE(LogHas("警告：弹性地基梁单元上的分布荷载必须是满跨的 !"));
+  ASSERT_TRUE(whole.Calculate());
+  double f[1] = {1};
+  off.Out_Disp(f), whole.Out_Disp(f);
+  const double w = whole.m_aNode[1]->m_dDisp[0];
+  ASSERT_GT(std::fabs(w), 1e-6);
+  EXPECT_NEAR(off.m_aNode[1]->m_dDisp[0], w, 1e-9 * std::fabs(w));
+  double a[3], b[3];
+  static_cast<CEleBeamH2D*>(off.m_aElement[0])->GetMidNeiLi(a, 1.3);
+  static_cast<CEleBeamH2D*>(whole.m_aElement[0])->GetMidNeiLi(b, 1.3);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], 1e-9 * (1 + std::fabs(b[i]))) << i;
+}
+
 // Partial loads on a foundation beam: refused while the foundation
 // formulation has no closed form for them, solved by it once it has.
 TEST(AnalysisTypes, PartialLoadOnAFoundationBeamIsRefusedOrSolved) {
