@@ -125,14 +125,6 @@ double MaxNeiLi(Ele& e, int j) {
 
 }  // namespace
 
-bool FemFoundationTakesPartialLoads() {
-#ifdef MESHX_HAVE_WINKLER
-  return true;
-#else
-  return false;
-#endif
-}
-
 int FemBeamEndReleased(CFemElement* el, int end) {
   if (auto* v = dynamic_cast<CEleBeamV2D*>(el)) return v->m_bJiao[end] != 0;
   if (auto* h = dynamic_cast<CEleBeamH2D*>(el)) return h->m_bJiao[end] != 0;

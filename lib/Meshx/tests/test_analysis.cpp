@@ -1,5 +1,5 @@
 // The analysis types: loose rotations restrained, node links checked,
-// crossing members questioned, partial loads on foundation beams refused.
+// crossing members questioned, partial loads on foundation beams solved.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -158,9 +158,9 @@ TEST(AnalysisTypes, FoundationLoadOffTheMemberIsTakenOverItWithAWarning) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], 1e-9 * (1 + std::fabs(b[i]))) << i;
 }
 
-// Partial loads on a foundation beam: refused while the foundation
-// formulation has no closed form for them, solved by it once it has.
-TEST(AnalysisTypes, PartialLoadOnAFoundationBeamIsRefusedOrSolved) {
+// A partial load on a foundation beam is solved by the foundation's own
+// closed form; the model's checks let it through.
+TEST(AnalysisTypes, PartialLoadOnAFoundationBeamIsSolved) {
   CFemH2D fem;
   AddNode(fem, 0, 0), AddNode(fem, 4, 0);
   auto* g = new CEleBeamH2D;
@@ -172,7 +172,6 @@ TEST(AnalysisTypes, PartialLoadOnAFoundationBeamIsRefusedOrSolved) {
   fem.m_aElement.push_back(g);
   fem.SetNodeInElement();
   ClearMessageLog();
-#if __has_include("meshx/winkler_beam.h")
   // Exact foundation elements: the partial load on one element gives the end
   // deflection of the same beam split at the load's start.
   auto foundation = [](CFemH2D& m, int a, int b) {
@@ -199,10 +198,7 @@ TEST(AnalysisTypes, PartialLoadOnAFoundationBeamIsRefusedOrSolved) {
   split.Out_Disp(f);
   EXPECT_NEAR(fem.m_aNode[1]->m_dDisp[0], split.m_aNode[2]->m_dDisp[0], 1e-9 * std::fabs(split.m_aNode[2]->m_dDisp[0]));
   EXPECT_NEAR(fem.m_aNode[0]->m_dDisp[0], split.m_aNode[0]->m_dDisp[0], 1e-9 * std::fabs(split.m_aNode[0]->m_dDisp[0]));
-#else
-  EXPECT_EQ(fem.Calculate(), 0);
-  EXPECT_TRUE(LogHas("弹性地基梁，其上的分布荷载必须是满跨的"));
-#endif
+  EXPECT_FALSE(LogHas("弹性地基梁"));
   // The same load over the whole member passes the check.
   q->m_fPos = 0, q->m_fLen = 4;
   EXPECT_EQ(fem.CheckData(), 1);
