@@ -250,7 +250,7 @@ int CFemV2D::Draw_HeZai(CBase_SGT* dxf) {
       const float x = F(n->m_dX), y = F(n->m_dY);
       DrawOne2DJiZhongLi(dxf, x, y, 0, F(l->m_dLoad[0]), F(1.2 / Fm * l->m_dLoad[0]), 0.25f, 0);
       DrawOne2DJiZhongLi(dxf, x, y, 0, F(l->m_dLoad[1]), F(1.2 / Fm * l->m_dLoad[1]), 0.25f, kPi / 2);
-      DrawOne2DJiZhongLi(dxf, x, y, 2, F(l->m_dLoad[2]), 0.4f, 0.25f, 0);  // θz clockwise positive
+      DrawOne2DJiZhongLi(dxf, x, y, 1, F(l->m_dLoad[2]), 0.4f, 0.25f, 0);
     }
   const float k1[3] = {0.8f, 0.25f, 0.4f}, k2[3] = {0.4f, 0.3f, 0.25f};
   ElementLoads(*this, dxf, {FEM_BEAM_V2D}, k1, k2, false, [dxf] { HalveArrows(dxf); });

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "drawkit3d/dxf_3d.h"
@@ -191,20 +192,27 @@ TEST(Symbols, EdgeCases) {
 
 namespace {
 
-// The plane frame's moments count clockwise positive: its moment symbols
-// turn clockwise.
-TEST(Symbols, PlaneFrameMomentsTurnClockwise) {
-  auto arrow_tip_x = [](CBase_SGT& d) {
+// A moment symbol is one half-circle arc whose head is at its left end,
+// whatever the sign of the moment; the sign is read from the text alone. The
+// plane frame's node moments and member moments draw that same symbol.
+TEST(Symbols, MomentArcIsTheSameForEitherSign) {
+  auto arrow_tips = [](CBase_SGT& d) {
+    std::vector<std::pair<float, float>> tips;
     for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
-      if (e->m_nType == DXF_SOLID) return static_cast<DxfSolid*>(e)->m_fX[0];
-    return 0.0f;
+      if (e->m_nType == DXF_SOLID) tips.emplace_back(static_cast<DxfSolid*>(e)->m_fX[0], static_cast<DxfSolid*>(e)->m_fY[0]);
+    return tips;
   };
-  std::unique_ptr<CBase_SGT> ccw(NewMemDxf()), cw(NewMemDxf());
-  DrawOne2DJiZhongLi(ccw.get(), 0, 0, 1, 5.0f, 0.4f, 0.1f, 0);
-  DrawOne2DJiZhongLi(cw.get(), 0, 0, 2, 5.0f, 0.4f, 0.1f, 0);
-  EXPECT_NEAR(arrow_tip_x(*ccw), -400, 1e-3);  // head at the left end: counter-clockwise
-  EXPECT_NEAR(arrow_tip_x(*cw), 400, 1e-3);    // at the right end: clockwise
-  EXPECT_NE(cw->FindText("5.00"), nullptr);
+  std::unique_ptr<CBase_SGT> pos(NewMemDxf()), neg(NewMemDxf());
+  DrawOne2DJiZhongLi(pos.get(), 0, 0, 1, 5.0f, 0.4f, 0.1f, 0);
+  DrawOne2DJiZhongLi(neg.get(), 0, 0, 1, -5.0f, 0.4f, 0.1f, 0);
+  const auto tp = arrow_tips(*pos), tn = arrow_tips(*neg);
+  ASSERT_EQ(tp.size(), 1u);
+  ASSERT_EQ(tn.size(), 1u);
+  EXPECT_NEAR(tp[0].first, -400, 1e-3);  // head at the 180° end
+  EXPECT_NEAR(tp[0].second, 0, 1e-3);
+  EXPECT_EQ(tp, tn);
+  EXPECT_NE(pos->FindText("5.00"), nullptr);
+  EXPECT_NE(neg->FindText("-5.00"), nullptr);
 
   CFemV2D fem;
   BuildFrame(fem);
@@ -213,13 +221,13 @@ TEST(Symbols, PlaneFrameMomentsTurnClockwise) {
   ASSERT_TRUE(fem.Calculate());
   std::unique_ptr<CBase_SGT> loads(NewMemDxf());
   fem.Draw_HeZai(loads.get());
-  bool clockwise = false;
-  for (DxfEntity* e = loads->m_pHead; e; e = e->m_pNext)
-    if (e->m_nType == DXF_SOLID) {
-      auto* s = static_cast<DxfSolid*>(e);
-      clockwise = clockwise || (std::fabs(s->m_fX[0] - 4400) < 1 && std::fabs(s->m_fY[0] - 3000) < 1);
-    }
-  EXPECT_TRUE(clockwise);
+  bool at_left_end = false, at_right_end = false;
+  for (const auto& [x, y] : arrow_tips(*loads)) {
+    at_left_end = at_left_end || (std::fabs(x - 3600) < 1 && std::fabs(y - 3000) < 1);
+    at_right_end = at_right_end || (std::fabs(x - 4400) < 1 && std::fabs(y - 3000) < 1);
+  }
+  EXPECT_TRUE(at_left_end);
+  EXPECT_FALSE(at_right_end);
 }
 
 // The reaction drawing is one text per supported node, written at the node,
