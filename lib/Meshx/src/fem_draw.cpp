@@ -16,38 +16,25 @@ constexpr float kPi = 3.1415927f;
 constexpr float kMm = 1000.0f;
 float F(double v) { return static_cast<float>(v); }
 
-// Selects one load case for a result drawing and puts the model back as it
-// was afterwards: the node displacements and the elements' factors are those
-// of the caller's combination again once it has returned.
+// Selects one load case for a result drawing: the nodes then hold that
+// case's displacements and every element its factors (a copy of its own), so
+// results asked after the drawing are those of the drawn case throughout.
 class CaseSelection {
  public:
-  CaseSelection(CFemBase& fem, int loadCase) : m_fem(fem) {
+  CaseSelection(CFemBase& fem, int loadCase) {
     m_bValid = loadCase >= 1 && loadCase <= fem.m_nLoadCaseNum && fem.m_bSolved;
     if (!m_bValid) {
       tell_error1(201, "错误：绘图的荷载工况号=%d，超出给定范围 1~%d", loadCase, fem.m_nLoadCaseNum);
       return;
     }
-    for (CFemNode* n : fem.m_aNode) m_aDisp.emplace_back(n->m_dDisp, n->m_dDisp + 6);
-    for (CFemElement* e : fem.m_aElement) m_aFactor.push_back(e->m_aLoadFactor);
-    m_aCase.assign(fem.m_nLoadCaseNum, 0.0);
-    m_aCase[loadCase - 1] = 1.0;
-    fem.Out_Disp(m_aCase.data());
-  }
-  ~CaseSelection() {
-    if (!m_bValid) return;
-    for (size_t i = 0; i < m_aDisp.size() && i < m_fem.m_aNode.size(); ++i)
-      std::copy(m_aDisp[i].begin(), m_aDisp[i].end(), m_fem.m_aNode[i]->m_dDisp);
-    for (size_t i = 0; i < m_aFactor.size() && i < m_fem.m_aElement.size(); ++i)
-      m_fem.m_aElement[i]->m_aLoadFactor = std::move(m_aFactor[i]);
+    std::vector<double> factors(static_cast<size_t>(std::max(fem.m_nLoadCaseNum, 100)), 0.0);
+    factors[static_cast<size_t>(loadCase) - 1] = 1.0;
+    fem.Out_Disp(factors.data());
   }
   bool Valid() const { return m_bValid; }
 
  private:
-  CFemBase& m_fem;
   bool m_bValid = false;
-  std::vector<double> m_aCase;
-  std::vector<std::vector<double>> m_aDisp;
-  std::vector<std::vector<double>> m_aFactor;
 };
 
 bool OfType(const CFemElement* e, std::initializer_list<int> types) {

@@ -145,21 +145,32 @@ TEST(Drawings, GrillageAndSpaceFrameAuditClean) {
   EXPECT_GT(a.counts["LINE"], 20);
 }
 
-TEST(Drawings, ResultDrawingsLeaveTheModelAndRefuseUnknownCases) {
+// A result drawing leaves the model on the drawn load case: the nodes hold
+// its displacements and the elements its factors, so the two agree.
+TEST(Drawings, ResultDrawingsLeaveTheDrawnCaseAndRefuseUnknownCases) {
   CFemV2D fem;
   BuildFrame(fem);
   ASSERT_TRUE(fem.Calculate());
+  auto disp = [&fem] {
+    std::vector<double> u;
+    for (CFemNode* n : fem.m_aNode) u.insert(u.end(), n->m_dDisp, n->m_dDisp + 3);
+    return u;
+  };
+  double only[2][2] = {{1.0, 0.0}, {0.0, 1.0}};
+  fem.Out_Disp(only[1]);
+  const std::vector<double> second = disp();
+  fem.Out_Disp(only[0]);
+  const std::vector<double> first = disp();
+  ASSERT_NE(first, second);
   double mine[2] = {1.0, 0.5};
   fem.Out_Disp(mine);
-  std::vector<double> before;
-  for (CFemNode* n : fem.m_aNode) before.insert(before.end(), n->m_dDisp, n->m_dDisp + 3);
   std::unique_ptr<CBase_SGT> d(NewMemDxf());
   ASSERT_TRUE(fem.Draw_Disp(d.get(), 2));
+  EXPECT_EQ(disp(), second);
+  for (CFemElement* e : fem.m_aElement) EXPECT_EQ(e->m_aLoadFactor, std::vector<double>(only[1], only[1] + 2));
   ASSERT_TRUE(fem.Draw_NeiLi(7, d.get(), 1));
-  std::vector<double> after;
-  for (CFemNode* n : fem.m_aNode) after.insert(after.end(), n->m_dDisp, n->m_dDisp + 3);
-  EXPECT_EQ(after, before);
-  for (CFemElement* e : fem.m_aElement) EXPECT_EQ(e->m_aLoadFactor, std::vector<double>(mine, mine + 2));
+  EXPECT_EQ(disp(), first);
+  for (CFemElement* e : fem.m_aElement) EXPECT_EQ(e->m_aLoadFactor, std::vector<double>(only[0], only[0] + 2));
   const int count = d->GetEntityCount();
   EXPECT_EQ(fem.Draw_Disp(d.get(), 3), 0);
   EXPECT_EQ(fem.Draw_NeiLi(7, d.get(), 0), 0);
