@@ -203,16 +203,15 @@ int CBeamV2D_UnityDispLoad::GetEquLoad(CFemElement* e, double* out) { return Con
 // ---- frame beam --------------------------------------------------------------------------
 CEleBeamV2D::CEleBeamV2D() {
   m_nType = FEM_BEAM_V2D;
-  m_aNodeNumber.assign(2, 0);
 }
 
 int CEleBeamV2D::LoadData(FILE* fp) {
-  return LoadBase(fp) && FemRead(fp, m_fA) && FemRead(fp, m_fI) && FemRead(fp, m_fE) && LoadNodeNumbers(fp, 2) &&
+  return LoadBase(fp) && FemRead(fp, m_fA) && FemRead(fp, m_fI) && FemRead(fp, m_fE) && FemRead(fp, m_nNodeID) &&
          FemRead(fp, m_bJiao) && ReadBeamLoads(fp, this, "CEleBeamV2D", MakeV2DLoad);
 }
 
 int CEleBeamV2D::SaveData(FILE* fp) {
-  return SaveBase(fp) && FemWrite(fp, m_fA) && FemWrite(fp, m_fI) && FemWrite(fp, m_fE) && SaveNodeNumbers(fp, 2) &&
+  return SaveBase(fp) && FemWrite(fp, m_fA) && FemWrite(fp, m_fI) && FemWrite(fp, m_fE) && FemWrite(fp, m_nNodeID) &&
          FemWrite(fp, m_bJiao) && SaveLoads(fp);
 }
 
@@ -447,19 +446,18 @@ int CBeamH2D_UnityDispLoad::GetEquLoad(CFemElement* e, double* out) { return Con
 // ---- grillage beam --------------------------------------------------------------------------------
 CEleBeamH2D::CEleBeamH2D() {
   m_nType = FEM_BEAM_H2D;
-  m_aNodeNumber.assign(2, 0);
 }
 
 int CEleBeamH2D::LoadData(FILE* fp) {
   return LoadBase(fp) && FemRead(fp, m_fIt) && FemRead(fp, m_fIy) && FemRead(fp, m_fE) && FemRead(fp, m_fE) &&
-         FemRead(fp, m_fG) && FemRead(fp, m_fA) && LoadNodeNumbers(fp, 2) && FemRead(fp, m_bJiao) &&
+         FemRead(fp, m_fG) && FemRead(fp, m_fA) && FemRead(fp, m_nNodeID) && FemRead(fp, m_bJiao) &&
          FemRead(fp, m_fB) && FemRead(fp, m_fK) && FemRead(fp, m_fMju) &&
          ReadBeamLoads(fp, this, "CEleBeamH2D", MakeH2DLoad);
 }
 
 int CEleBeamH2D::SaveData(FILE* fp) {
   return SaveBase(fp) && FemWrite(fp, m_fIt) && FemWrite(fp, m_fIy) && FemWrite(fp, m_fE) && FemWrite(fp, m_fE) &&
-         FemWrite(fp, m_fG) && FemWrite(fp, m_fA) && SaveNodeNumbers(fp, 2) && FemWrite(fp, m_bJiao) &&
+         FemWrite(fp, m_fG) && FemWrite(fp, m_fA) && FemWrite(fp, m_nNodeID) && FemWrite(fp, m_bJiao) &&
          FemWrite(fp, m_fB) && FemWrite(fp, m_fK) && FemWrite(fp, m_fMju) && SaveLoads(fp);
 }
 

@@ -16,9 +16,9 @@ void RestrainLooseRotations(CFemBase& fem, const int* positions, int count, Rigi
   std::vector<char> held(fem.m_aNode.size() + 1, 0);
   const int nodes = static_cast<int>(fem.m_aNode.size());
   for (CFemElement* el : fem.m_aElement)
-    for (size_t k = 0; k < el->m_aNodeNumber.size(); ++k) {
-      const int a = el->m_aNodeNumber[k];
-      if (a >= 1 && a <= nodes && rigid(el, static_cast<int>(k))) held[a] = 1;
+    for (int k = 0; k < el->GetNodeNumberCount(); ++k) {
+      const int a = el->GetNodeNumber(k);
+      if (a >= 1 && a <= nodes && rigid(el, k)) held[a] = 1;
     }
   for (int i = 0; i < nodes; ++i)
     if (!held[i + 1])

@@ -21,7 +21,7 @@ bool LogHas(const char* text) {
 
 CEleBeamV2D* FrameBeam(CFemV2D& fem, int a, int b, int hingeA, int hingeB) {
   auto* e = new CEleBeamV2D;
-  e->m_aNodeNumber = {a, b};
+  e->m_nNodeID[0] = a, e->m_nNodeID[1] = b;
   e->m_bJiao[0] = hingeA, e->m_bJiao[1] = hingeB;
   e->m_fA = 0.1, e->m_fI = 1e-3, e->m_fE = 2e8;
   fem.m_aElement.push_back(e);
@@ -55,7 +55,7 @@ TEST(AnalysisTypes, LooseRotationsAreFixed) {
   for (int i = 0; i < 4; ++i) AddNode(h, i, i % 2);
   h.m_aElement.push_back(new Plate);
   auto* g = new CEleBeamH2D;
-  g->m_aNodeNumber = {3, 4};
+  g->m_nNodeID[0] = 3, g->m_nNodeID[1] = 4;
   g->m_bJiao[0] = g->m_bJiao[1] = 1;
   h.m_aElement.push_back(g);
   h.DealJiaoJie();
@@ -84,7 +84,7 @@ TEST(AnalysisTypes, CrossingSpaceMembersAreQuestioned) {
   for (int i = 0; i < 5; ++i)
     for (int k : {0, 2}) {
       auto* b = new CEleBeam3D;
-      b->m_aNodeNumber = {4 * i + k + 1, 4 * i + k + 2};
+      b->m_nNodeID[0] = 4 * i + k + 1, b->m_nNodeID[1] = 4 * i + k + 2;
       b->m_fA = 0.1, b->m_fIt = 1e-3, b->m_fIy = 1e-3, b->m_fIz = 1e-3, b->m_fE = 2e8, b->m_fG = 8e7;
       fem.m_aElement.push_back(b);
     }
@@ -110,7 +110,7 @@ TEST(AnalysisTypes, CrossingMembersAreNamedByTheirPlaces) {
   AddNode(fem, 0, 0, 0), AddNode(fem, 4, 4, 0), AddNode(fem, 0, 4, 0), AddNode(fem, 4, 0, 0);
   for (int k : {1, 3}) {
     auto* b = new CEleBeam3D;
-    b->m_aNodeNumber = {k, k + 1};
+    b->m_nNodeID[0] = k, b->m_nNodeID[1] = k + 1;
     b->m_fA = 0.1, b->m_fIt = 1e-3, b->m_fIy = 1e-3, b->m_fIz = 1e-3, b->m_fE = 2e8, b->m_fG = 8e7;
     fem.m_aElement.push_back(b);  // numbers left as built (1 each)
   }
@@ -132,7 +132,7 @@ TEST(AnalysisTypes, FoundationLoadOffTheMemberIsTakenOverItWithAWarning) {
   auto model = [](CFemH2D& fem, double pos, double len) {
     AddNode(fem, 0, 0), AddNode(fem, 4, 0);
     auto* g = new CEleBeamH2D;
-    g->m_aNodeNumber = {1, 2};
+    g->m_nNodeID[0] = 1, g->m_nNodeID[1] = 2;
     g->m_fIt = 1e-3, g->m_fIy = 2e-3, g->m_fE = 3e7, g->m_fG = 1.2e7, g->m_fB = 1, g->m_fK = 2e4;
     auto* q = new CBeamH2D_FenBuLoad;
     q->m_fQ1 = 10, q->m_fQ2 = 20, q->m_fPos = pos, q->m_fLen = len;
@@ -164,7 +164,7 @@ TEST(AnalysisTypes, PartialLoadOnAFoundationBeamIsSolved) {
   CFemH2D fem;
   AddNode(fem, 0, 0), AddNode(fem, 4, 0);
   auto* g = new CEleBeamH2D;
-  g->m_aNodeNumber = {1, 2};
+  g->m_nNodeID[0] = 1, g->m_nNodeID[1] = 2;
   g->m_fIt = 1e-3, g->m_fIy = 2e-3, g->m_fE = 3e7, g->m_fG = 1.2e7, g->m_fB = 1, g->m_fK = 2e4;
   auto* q = new CBeamH2D_FenBuLoad;
   q->m_fQ1 = q->m_fQ2 = 10, q->m_fPos = 0.5, q->m_fLen = 3.5;
@@ -176,7 +176,7 @@ TEST(AnalysisTypes, PartialLoadOnAFoundationBeamIsSolved) {
   // deflection of the same beam split at the load's start.
   auto foundation = [](CFemH2D& m, int a, int b) {
     auto* e = new CEleBeamH2D;
-    e->m_aNodeNumber = {a, b};
+    e->m_nNodeID[0] = a, e->m_nNodeID[1] = b;
     e->m_fIt = 1e-3, e->m_fIy = 2e-3, e->m_fE = 3e7, e->m_fG = 1.2e7, e->m_fB = 1, e->m_fK = 2e4;
     m.m_aElement.push_back(e);
     return e;

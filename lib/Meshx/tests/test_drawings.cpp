@@ -56,7 +56,7 @@ void BuildFrame(CFemV2D& fem) {
   fem.m_aNode[4]->AddYueShu(1, FEM_YUESHU_FIXED, 0);
   for (int i = 0; i < 4; ++i) {
     auto* b = new CEleBeamV2D;
-    b->m_aNodeNumber = {i + 1, i + 2};
+    b->m_nNodeID[0] = i + 1, b->m_nNodeID[1] = i + 2;
     b->m_fA = 0.2, b->m_fI = 2e-3, b->m_fE = 3e7;
     fem.m_aElement.push_back(b);
   }
@@ -102,7 +102,7 @@ TEST(Drawings, GrillageAndSpaceFrameAuditClean) {
   h.m_aNode[2]->AddYueShu(0, FEM_YUESHU_SPRING, 1e3);
   for (int i = 0; i < 2; ++i) {
     auto* g = new CEleBeamH2D;
-    g->m_aNodeNumber = {i + 1, i + 2};
+    g->m_nNodeID[0] = i + 1, g->m_nNodeID[1] = i + 2;
     g->m_fIt = 1e-3, g->m_fIy = 2e-3, g->m_fE = 3e7, g->m_fG = 1.2e7;
     auto* q = new CBeamH2D_FenBuLoad;
     q->m_fQ1 = 2, q->m_fQ2 = 4, q->m_fLen = 1;
@@ -124,7 +124,7 @@ TEST(Drawings, GrillageAndSpaceFrameAuditClean) {
   for (int p = 0; p < 3; ++p) s.m_aNode[2]->AddYueShu(p, FEM_YUESHU_FIXED, 0);
   for (int i = 0; i < 2; ++i) {
     auto* b = new CEleBeam3D;
-    b->m_aNodeNumber = {i + 1, i + 2};
+    b->m_nNodeID[0] = i + 1, b->m_nNodeID[1] = i + 2;
     b->m_fA = 0.1, b->m_fIt = 1e-3, b->m_fIy = 2e-3, b->m_fIz = 3e-3, b->m_fE = 2e8, b->m_fG = 8e7;
     auto* c = new CBeam3D_JiZhongLoad;
     c->m_fP[1] = 5, c->m_fP[2] = -3, c->m_fPos = 1;
@@ -299,7 +299,7 @@ TEST(Drawings, SpaceBeamDiagramKeepsTheCallersPen) {
   AddNode(s, 0, 0, 0), AddNode(s, 4, 0, 0);
   for (int p = 0; p < 6; ++p) s.m_aNode[0]->AddYueShu(p, FEM_YUESHU_FIXED, 0);
   auto* b = new CEleBeam3D;
-  b->m_aNodeNumber = {1, 2};
+  b->m_nNodeID[0] = 1, b->m_nNodeID[1] = 2;
   b->m_fA = 0.1, b->m_fIt = 1e-3, b->m_fIy = 2e-3, b->m_fIz = 3e-3, b->m_fE = 2e8, b->m_fG = 8e7;
   auto* c = new CBeam3D_JiZhongLoad;
   c->m_fP[2] = -10, c->m_fPos = 4;
@@ -365,7 +365,7 @@ TEST(Drawings, MemberPointLoadsKeepFullArrowHeads) {
   for (double x : {0.0, 4.0, 8.0}) AddNode(fem, x);
   for (int i = 0; i < 2; ++i) {
     auto* b = new CEleBeamV2D;
-    b->m_aNodeNumber = {i + 1, i + 2};
+    b->m_nNodeID[0] = i + 1, b->m_nNodeID[1] = i + 2;
     b->m_fA = 0.2, b->m_fI = 2e-3, b->m_fE = 3e7;
     fem.m_aElement.push_back(b);
   }
@@ -468,7 +468,7 @@ TEST(Drawings, SlidingClampTurnsWithTheNodeAxes) {
     CFemV2D fem;
     AddNode(fem, 1, 2), AddNode(fem, 4, 2);
     auto* b = new CEleBeamV2D;
-    b->m_aNodeNumber = {1, 2};
+    b->m_nNodeID[0] = 1, b->m_nNodeID[1] = 2;
     b->m_fA = 0.1, b->m_fI = 1e-3, b->m_fE = 2e8;
     fem.m_aElement.push_back(b);
     fem.m_aCoordinate.push_back(new CFemCoordinate(c, 0, 0));

@@ -91,6 +91,8 @@ class CEleBeamV2D : public CFemElement {
   double GetMaxJiZhongLi() override;
   double GetMaxFenBuLi() override;
   double GetMaxNeiLi(int kind) override;
+  int GetNodeNumberCount() const override { return 2; }
+  int GetNodeNumber(int i) const override { return m_nNodeID[i]; }
 
   int GetNodeXY(double* xs, double* ys);
   double GetLength();
@@ -110,7 +112,8 @@ class CEleBeamV2D : public CFemElement {
   int DrawNeiLi(int kind, CBase_SGT* dxf, float* p);
 
   double m_fA = 0, m_fI = 0, m_fE = 0;
-  int32_t m_bJiao[2] = {0, 0};  // hinge at node 1, at node 2
+  int32_t m_nNodeID[2] = {0, 0};  // 1-based numbers of node 1 and node 2
+  int32_t m_bJiao[2] = {0, 0};    // hinge at node 1, at node 2
 };
 
 class CEleBeamH2D : public CFemElement {
@@ -128,6 +131,8 @@ class CEleBeamH2D : public CFemElement {
   double GetMaxJiZhongLi() override;
   double GetMaxFenBuLi() override;
   double GetMaxNeiLi(int kind) override;
+  int GetNodeNumberCount() const override { return 2; }
+  int GetNodeNumber(int i) const override { return m_nNodeID[i]; }
 
   int GetNodeXY(double* xs, double* ys);
   double GetLength();
@@ -156,5 +161,6 @@ class CEleBeamH2D : public CFemElement {
   double m_fMju = 0.2;  // Poisson's ratio of the foundation formulation
   double m_fIt = 0, m_fIy = 0, m_fE = 0, m_fG = 0, m_fA = 0;
   double m_fFai = 0;  // shear-deformation factor; not part of the file record
+  int32_t m_nNodeID[2] = {0, 0};  // 1-based numbers of node 1 and node 2
   int32_t m_bJiao[2] = {0, 0};
 };
