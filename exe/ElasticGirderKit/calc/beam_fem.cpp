@@ -48,7 +48,7 @@ int CBeamFemModel::Build(CBeamFemModelData& data, bool withFoundation) {
     auto* beam = new CEleBeamH2D;
     beam->m_nNumber = rec->number;
     // The engine takes the nodes by their place in its list.
-    beam->m_aNodeNumber = {a + 1, b + 1};
+    beam->m_nNodeID[0] = a + 1, beam->m_nNodeID[1] = b + 1;
     beam->m_fE = rec->modulus;
     beam->m_fB = rec->width;
     beam->m_fK = withFoundation ? rec->bedCoefficient : 0.0;
@@ -438,7 +438,7 @@ int FoundationReactionsOf(CFemBase& fem, const CFoundationElement* f, const std:
   // Each element takes the reactions of the nodes it joins, whatever their
   // places in the node list.
   for (size_t e = 0; e < beams.size(); ++e) {
-    const int a = beams[e]->m_aNodeNumber[0] - 1, b = beams[e]->m_aNodeNumber[1] - 1;
+    const int a = beams[e]->m_nNodeID[0] - 1, b = beams[e]->m_nNodeID[1] - 1;
     if (a < 0 || b < 0 || a >= n || b >= n) return 0;
     out.reactionStart[e] = perLength(a);
     out.reactionEnd[e] = perLength(b);

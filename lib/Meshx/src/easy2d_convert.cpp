@@ -252,7 +252,7 @@ int CFemEasy2D<Base>::AddEleBeam(CFemNode* a, CFemNode* b, CJsLineGouJian* m, CF
   element = nullptr;
   using Beam = std::conditional_t<kH, CEleBeamH2D, CEleBeamV2D>;
   auto* e = new Beam;
-  e->m_aNodeNumber = {a->m_nNumber, b->m_nNumber};
+  e->m_nNodeID[0] = a->m_nNumber, e->m_nNodeID[1] = b->m_nNumber;
   e->m_aNode = {this->m_aNode[a->m_nNumber - 1], this->m_aNode[b->m_nNumber - 1]};
   e->m_fE = m->m_fE, e->m_fA = m->m_fA;
   if constexpr (kH) {

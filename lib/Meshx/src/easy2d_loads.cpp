@@ -82,7 +82,7 @@ int CFemEasy2D<Base>::AddOneLineLoad(CJsLineGouJian* m, CJsLineLoad* load) {
       } else {
         using U = std::conditional_t<kH, CBeamH2D_UnityDispLoad, CBeamV2D_UnityDispLoad>;
         auto* u = new U;
-        u->m_nDispKind = type - 101;
+        u->m_nType = type - 101;
         u->m_fPos = kH ? P[2] : P[1];
         u->m_nLoadCase = static_cast<int16_t>(lc), u->m_nID = static_cast<int>(tag);
         e->AddLoad(u);

@@ -125,14 +125,6 @@ double MaxNeiLi(Ele& e, int j) {
 
 }  // namespace
 
-bool FemFoundationTakesPartialLoads() {
-#ifdef MESHX_HAVE_WINKLER
-  return true;
-#else
-  return false;
-#endif
-}
-
 int FemBeamEndReleased(CFemElement* el, int end) {
   if (auto* v = dynamic_cast<CEleBeamV2D*>(el)) return v->m_bJiao[end] != 0;
   if (auto* h = dynamic_cast<CEleBeamH2D*>(el)) return h->m_bJiao[end] != 0;
@@ -154,9 +146,9 @@ int CBeamV2D_FenBuLoad::SaveData(FILE* fp) {
   return SaveBase(fp) && FemWrite(fp, m_fQ1) && FemWrite(fp, m_fQ2) && FemWrite(fp, m_fN1) && FemWrite(fp, m_fN2) &&
          FemWrite(fp, m_fPos) && FemWrite(fp, m_fLen);
 }
-int CBeamV2D_UnityDispLoad::LoadData(FILE* fp) { return LoadBase(fp) && FemRead(fp, m_fPos) && FemRead(fp, m_nDispKind); }
+int CBeamV2D_UnityDispLoad::LoadData(FILE* fp) { return LoadBase(fp) && FemRead(fp, m_fPos) && FemRead(fp, m_nType); }
 int CBeamV2D_UnityDispLoad::SaveData(FILE* fp) {
-  return SaveBase(fp) && FemWrite(fp, m_fPos) && FemWrite(fp, m_nDispKind);
+  return SaveBase(fp) && FemWrite(fp, m_fPos) && FemWrite(fp, m_nType);
 }
 int CBeamH2D_JiZhongLoad::LoadData(FILE* fp) {
   return LoadBase(fp) && FemRead(fp, m_fP) && FemRead(fp, m_fT) && FemRead(fp, m_fM) && FemRead(fp, m_fPos);
@@ -170,9 +162,9 @@ int CBeamH2D_FenBuLoad::LoadData(FILE* fp) {
 int CBeamH2D_FenBuLoad::SaveData(FILE* fp) {
   return SaveBase(fp) && FemWrite(fp, m_fQ1) && FemWrite(fp, m_fQ2) && FemWrite(fp, m_fPos) && FemWrite(fp, m_fLen);
 }
-int CBeamH2D_UnityDispLoad::LoadData(FILE* fp) { return LoadBase(fp) && FemRead(fp, m_fPos) && FemRead(fp, m_nDispKind); }
+int CBeamH2D_UnityDispLoad::LoadData(FILE* fp) { return LoadBase(fp) && FemRead(fp, m_fPos) && FemRead(fp, m_nType); }
 int CBeamH2D_UnityDispLoad::SaveData(FILE* fp) {
-  return SaveBase(fp) && FemWrite(fp, m_fPos) && FemWrite(fp, m_nDispKind);
+  return SaveBase(fp) && FemWrite(fp, m_fPos) && FemWrite(fp, m_nType);
 }
 
 // ---- frame beam: loads -----------------------------------------------------------------
@@ -190,7 +182,7 @@ void V2DLoadVector(CEleBeamV2D* el, CFemEleLoad* load, double* out, bool round) 
     f.eload_vbeam_2d_fenbu(out, L, r(q->m_fQ1), r(q->m_fQ2), r(q->m_fN1), r(q->m_fN2), r(q->m_fPos),
                            r(q->m_fPos) + r(q->m_fLen));
   else if (auto* u = dynamic_cast<CBeamV2D_UnityDispLoad*>(load))
-    f.eload_vbeam_2d_unityrelativedisp(out, el->m_fE, el->m_fA, el->m_fI, L, r(u->m_fPos), u->m_nDispKind);
+    f.eload_vbeam_2d_unityrelativedisp(out, el->m_fE, el->m_fA, el->m_fI, L, r(u->m_fPos), u->m_nType);
 }
 
 int CondensedV2DLoad(CFemEleLoad* load, CFemElement* element, double* out) {
@@ -211,16 +203,15 @@ int CBeamV2D_UnityDispLoad::GetEquLoad(CFemElement* e, double* out) { return Con
 // ---- frame beam --------------------------------------------------------------------------
 CEleBeamV2D::CEleBeamV2D() {
   m_nType = FEM_BEAM_V2D;
-  m_aNodeNumber.assign(2, 0);
 }
 
 int CEleBeamV2D::LoadData(FILE* fp) {
-  return LoadBase(fp) && FemRead(fp, m_fA) && FemRead(fp, m_fI) && FemRead(fp, m_fE) && LoadNodeNumbers(fp, 2) &&
+  return LoadBase(fp) && FemRead(fp, m_fA) && FemRead(fp, m_fI) && FemRead(fp, m_fE) && FemRead(fp, m_nNodeID) &&
          FemRead(fp, m_bJiao) && ReadBeamLoads(fp, this, "CEleBeamV2D", MakeV2DLoad);
 }
 
 int CEleBeamV2D::SaveData(FILE* fp) {
-  return SaveBase(fp) && FemWrite(fp, m_fA) && FemWrite(fp, m_fI) && FemWrite(fp, m_fE) && SaveNodeNumbers(fp, 2) &&
+  return SaveBase(fp) && FemWrite(fp, m_fA) && FemWrite(fp, m_fI) && FemWrite(fp, m_fE) && FemWrite(fp, m_nNodeID) &&
          FemWrite(fp, m_bJiao) && SaveLoads(fp);
 }
 
@@ -307,7 +298,7 @@ int CEleBeamV2D::GetMidWeiYi(double* out, double x) {
         f.disp_vbeam_2d_fenbu(L, x, m_fE, m_fI, m_fA, F(q->m_fQ1), F(q->m_fQ2), F(q->m_fN1), F(q->m_fN2),
                               F(q->m_fPos), F(q->m_fPos) + F(q->m_fLen), du, dv);
       else if (auto* w = dynamic_cast<CBeamV2D_UnityDispLoad*>(load))
-        f.disp_vbeam_2d_unityrelativedisp(L, x, ue, w->m_nDispKind, F(w->m_fPos), du, dv);
+        f.disp_vbeam_2d_unityrelativedisp(L, x, ue, w->m_nType, F(w->m_fPos), du, dv);
       u += c * du, v += c * dv;
     }
   double xs[2], ys[2];
@@ -413,11 +404,15 @@ void H2DLoadVector(CEleBeamH2D* el, CFemEleLoad* load, double* out, bool round, 
 #ifdef MESHX_HAVE_WINKLER
     if (foundation) {
       const double a1 = r(q->m_fPos), a2 = r(q->m_fPos) + r(q->m_fLen);
-      if (std::fabs(a1) <= 0.001 && std::fabs(a2 - L) <= 0.001)
+      const bool whole = std::fabs(a1) <= 0.001 && std::fabs(a2 - L) <= 0.001;
+      // A partial load by its own closed form, not as if it covered the member.
+      if (whole || !dj.eload_dijiliang_fenbu_part(out, L, a1, a2, r(q->m_fQ1), r(q->m_fQ2), el->m_fE, el->m_fIy,
+                                                  el->m_fK, el->m_fB)) {
+        // A stretch that does not lie on the member has no partial form: it is
+        // said so and taken over the whole member.
+        if (!whole && assembly) tell_error(0, "警告：弹性地基梁单元上的分布荷载必须是满跨的 !");
         dj.eload_dijiliang_fenbu(out, L, r(q->m_fQ1), r(q->m_fQ2), el->m_fE, el->m_fIy, el->m_fK, el->m_fB);
-      else  // a partial load by its own closed form, not as if it covered the member
-        dj.eload_dijiliang_fenbu_part(out, L, a1, a2, r(q->m_fQ1), r(q->m_fQ2), el->m_fE, el->m_fIy, el->m_fK,
-                                      el->m_fB);
+      }
       return;
     }
 #endif
@@ -428,7 +423,7 @@ void H2DLoadVector(CEleBeamH2D* el, CFemEleLoad* load, double* out, bool round, 
       return;
     }
     f.eload_hbeam_2d_unityrelativedisp(out, el->m_fE, el->m_fG, el->m_fIy, el->m_fIt, L, r(u->m_fPos),
-                                       u->m_nDispKind);
+                                       u->m_nType);
   }
   (void)foundation;
 }
@@ -451,19 +446,18 @@ int CBeamH2D_UnityDispLoad::GetEquLoad(CFemElement* e, double* out) { return Con
 // ---- grillage beam --------------------------------------------------------------------------------
 CEleBeamH2D::CEleBeamH2D() {
   m_nType = FEM_BEAM_H2D;
-  m_aNodeNumber.assign(2, 0);
 }
 
 int CEleBeamH2D::LoadData(FILE* fp) {
   return LoadBase(fp) && FemRead(fp, m_fIt) && FemRead(fp, m_fIy) && FemRead(fp, m_fE) && FemRead(fp, m_fE) &&
-         FemRead(fp, m_fG) && FemRead(fp, m_fA) && LoadNodeNumbers(fp, 2) && FemRead(fp, m_bJiao) &&
+         FemRead(fp, m_fG) && FemRead(fp, m_fA) && FemRead(fp, m_nNodeID) && FemRead(fp, m_bJiao) &&
          FemRead(fp, m_fB) && FemRead(fp, m_fK) && FemRead(fp, m_fMju) &&
          ReadBeamLoads(fp, this, "CEleBeamH2D", MakeH2DLoad);
 }
 
 int CEleBeamH2D::SaveData(FILE* fp) {
   return SaveBase(fp) && FemWrite(fp, m_fIt) && FemWrite(fp, m_fIy) && FemWrite(fp, m_fE) && FemWrite(fp, m_fE) &&
-         FemWrite(fp, m_fG) && FemWrite(fp, m_fA) && SaveNodeNumbers(fp, 2) && FemWrite(fp, m_bJiao) &&
+         FemWrite(fp, m_fG) && FemWrite(fp, m_fA) && FemWrite(fp, m_nNodeID) && FemWrite(fp, m_bJiao) &&
          FemWrite(fp, m_fB) && FemWrite(fp, m_fK) && FemWrite(fp, m_fMju) && SaveLoads(fp);
 }
 
@@ -569,7 +563,9 @@ bool FoundationAt(CEleBeamH2D* el, double x, double& w, double* vtm) {
       field.AddPointForce(F(p->m_fPos), c * F(p->m_fP));
       field.AddPointTorque(F(p->m_fPos), c * F(p->m_fT));
     } else if (auto* q = dynamic_cast<CBeamH2D_FenBuLoad*>(load)) {
-      field.AddSpreadLoad(F(q->m_fPos), F(q->m_fPos) + F(q->m_fLen), c * F(q->m_fQ1), c * F(q->m_fQ2));
+      double a1 = F(q->m_fPos), a2 = a1 + F(q->m_fLen);
+      if (!(a1 >= -0.001 && a2 <= L + 0.001 && a2 > a1)) a1 = 0, a2 = L;  // taken over the member, as its end forces
+      field.AddSpreadLoad(a1, a2, c * F(q->m_fQ1), c * F(q->m_fQ2));
     }
   }
   double ue[6];
@@ -606,7 +602,7 @@ int CEleBeamH2D::GetMidWeiYi(double* out, double x, int flag) {
                                        F(q->m_fPos) + F(q->m_fLen));
       else if (auto* u = dynamic_cast<CBeamH2D_UnityDispLoad*>(load)) {
         double o1, o2;
-        f.disp_hbeam_2d_unityrelativedisp(L, x, ue, u->m_nDispKind, F(u->m_fPos), o1, o2);
+        f.disp_hbeam_2d_unityrelativedisp(L, x, ue, u->m_nType, F(u->m_fPos), o1, o2);
         w += c * o2;
       }
     }

@@ -66,7 +66,7 @@ int CEleBeamV2D::DrawHeZai(int kind, CBase_SGT* dxf, float* p) {
       const float qx = F(xs[0] + t * (xs[1] - xs[0])), qy = F(ys[0] + t * (ys[1] - ys[0]));
       DrawOne2DJiZhongLi(dxf, qx, qy, 0, F(c->m_fN), p[0] * F(c->m_fN), p[1], a);
       DrawOne2DJiZhongLi(dxf, qx, qy, 0, F(c->m_fP), p[0] * F(c->m_fP), p[1], a + kPi / 2);
-      DrawOne2DJiZhongLi(dxf, qx, qy, 2, F(c->m_fM), p[2], p[1], 0);  // clockwise positive
+      DrawOne2DJiZhongLi(dxf, qx, qy, 1, F(c->m_fM), p[2], p[1], 0);
     }
     if (auto* q = dynamic_cast<CBeamV2D_FenBuLoad*>(load); q && kind == 2) {
       DrawOne2DXianLoad(dxf, fx, fy, F(q->m_fQ1), F(q->m_fQ2), F(q->m_fPos), F(q->m_fPos + q->m_fLen), kPi / 2,

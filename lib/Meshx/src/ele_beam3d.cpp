@@ -85,12 +85,11 @@ int CBeam3D_FenBuLoad::GetEquLoad(CFemElement* e, double* out) { return Condense
 
 CEleBeam3D::CEleBeam3D() {
   m_nType = FEM_BEAM_3D;
-  m_aNodeNumber.assign(2, 0);
 }
 
 int CEleBeam3D::LoadData(FILE* fp) {
   if (!(LoadBase(fp) && FemRead(fp, m_fA) && FemRead(fp, m_fIt) && FemRead(fp, m_fIy) && FemRead(fp, m_fIz) &&
-        FemRead(fp, m_fE) && FemRead(fp, m_fG) && FemRead(fp, m_fFai) && LoadNodeNumbers(fp, 2) &&
+        FemRead(fp, m_fE) && FemRead(fp, m_fG) && FemRead(fp, m_fFai) && FemRead(fp, m_nNodeID) &&
         FemRead(fp, m_bJiao) && FemRead(fp, m_fBeta)))
     return 0;
   int32_t count = 0;
@@ -109,7 +108,7 @@ int CEleBeam3D::LoadData(FILE* fp) {
 
 int CEleBeam3D::SaveData(FILE* fp) {
   return SaveBase(fp) && FemWrite(fp, m_fA) && FemWrite(fp, m_fIt) && FemWrite(fp, m_fIy) && FemWrite(fp, m_fIz) &&
-         FemWrite(fp, m_fE) && FemWrite(fp, m_fG) && FemWrite(fp, m_fFai) && SaveNodeNumbers(fp, 2) &&
+         FemWrite(fp, m_fE) && FemWrite(fp, m_fG) && FemWrite(fp, m_fFai) && FemWrite(fp, m_nNodeID) &&
          FemWrite(fp, m_bJiao) && FemWrite(fp, m_fBeta) && SaveLoads(fp);
 }
 

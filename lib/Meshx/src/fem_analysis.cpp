@@ -5,9 +5,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "fem_internal.h"
-#include "meshx/ele_beam2d.h"
 #include "mfc/msgbox.h"
-#include <cmath>
 
 namespace {
 
@@ -18,9 +16,9 @@ void RestrainLooseRotations(CFemBase& fem, const int* positions, int count, Rigi
   std::vector<char> held(fem.m_aNode.size() + 1, 0);
   const int nodes = static_cast<int>(fem.m_aNode.size());
   for (CFemElement* el : fem.m_aElement)
-    for (size_t k = 0; k < el->m_aNodeNumber.size(); ++k) {
-      const int a = el->m_aNodeNumber[k];
-      if (a >= 1 && a <= nodes && rigid(el, static_cast<int>(k))) held[a] = 1;
+    for (int k = 0; k < el->GetNodeNumberCount(); ++k) {
+      const int a = el->GetNodeNumber(k);
+      if (a >= 1 && a <= nodes && rigid(el, k)) held[a] = 1;
     }
   for (int i = 0; i < nodes; ++i)
     if (!held[i + 1])
@@ -96,22 +94,6 @@ CFemH2D::CFemH2D() {
 int CFemH2D::LoadElement(int count, FILE* fp) {
   static const int kTypes[] = {FEM_BEAM_H2D, FEM_PLATE_TRI3};
   return LoadElementOf(count, fp, kTypes, 2, "CFemH2D");
-}
-
-int CFemH2D::CheckData() {
-  if (!CFemBase::CheckData()) return 0;
-  if (FemFoundationTakesPartialLoads()) return 1;
-  for (size_t i = 0; i < m_aElement.size(); ++i) {
-    auto* b = dynamic_cast<CEleBeamH2D*>(m_aElement[i]);
-    if (!b || !b->IsDiJiLiang()) continue;
-    const double L = b->GetLength();
-    for (CFemEleLoad* load : b->m_aLoad) {
-      auto* q = dynamic_cast<CBeamH2D_FenBuLoad*>(load);
-      if (q && (std::fabs(q->m_fPos) > 0.001 || std::fabs(q->m_fPos + q->m_fLen - L) > 0.001))
-        return tell_error1(201, "错误：第%d个单元为弹性地基梁，其上的分布荷载必须是满跨的 !", static_cast<int>(i) + 1), 0;
-    }
-  }
-  return 1;
 }
 
 int CFemH2D::SetNodeInElement() { return SetNodeInElementOf("CFemH2D"); }

@@ -16,38 +16,25 @@ constexpr float kPi = 3.1415927f;
 constexpr float kMm = 1000.0f;
 float F(double v) { return static_cast<float>(v); }
 
-// Selects one load case for a result drawing and puts the model back as it
-// was afterwards: the node displacements and the elements' factors are those
-// of the caller's combination again once it has returned.
+// Selects one load case for a result drawing: the nodes then hold that
+// case's displacements and every element its factors (a copy of its own), so
+// results asked after the drawing are those of the drawn case throughout.
 class CaseSelection {
  public:
-  CaseSelection(CFemBase& fem, int loadCase) : m_fem(fem) {
+  CaseSelection(CFemBase& fem, int loadCase) {
     m_bValid = loadCase >= 1 && loadCase <= fem.m_nLoadCaseNum && fem.m_bSolved;
     if (!m_bValid) {
       tell_error1(201, "错误：绘图的荷载工况号=%d，超出给定范围 1~%d", loadCase, fem.m_nLoadCaseNum);
       return;
     }
-    for (CFemNode* n : fem.m_aNode) m_aDisp.emplace_back(n->m_dDisp, n->m_dDisp + 6);
-    for (CFemElement* e : fem.m_aElement) m_aFactor.push_back(e->m_aLoadFactor);
-    m_aCase.assign(fem.m_nLoadCaseNum, 0.0);
-    m_aCase[loadCase - 1] = 1.0;
-    fem.Out_Disp(m_aCase.data());
-  }
-  ~CaseSelection() {
-    if (!m_bValid) return;
-    for (size_t i = 0; i < m_aDisp.size() && i < m_fem.m_aNode.size(); ++i)
-      std::copy(m_aDisp[i].begin(), m_aDisp[i].end(), m_fem.m_aNode[i]->m_dDisp);
-    for (size_t i = 0; i < m_aFactor.size() && i < m_fem.m_aElement.size(); ++i)
-      m_fem.m_aElement[i]->m_aLoadFactor = std::move(m_aFactor[i]);
+    std::vector<double> factors(static_cast<size_t>(std::max(fem.m_nLoadCaseNum, 100)), 0.0);
+    factors[static_cast<size_t>(loadCase) - 1] = 1.0;
+    fem.Out_Disp(factors.data());
   }
   bool Valid() const { return m_bValid; }
 
  private:
-  CFemBase& m_fem;
   bool m_bValid = false;
-  std::vector<double> m_aCase;
-  std::vector<std::vector<double>> m_aDisp;
-  std::vector<std::vector<double>> m_aFactor;
 };
 
 bool OfType(const CFemElement* e, std::initializer_list<int> types) {
@@ -250,7 +237,7 @@ int CFemV2D::Draw_HeZai(CBase_SGT* dxf) {
       const float x = F(n->m_dX), y = F(n->m_dY);
       DrawOne2DJiZhongLi(dxf, x, y, 0, F(l->m_dLoad[0]), F(1.2 / Fm * l->m_dLoad[0]), 0.25f, 0);
       DrawOne2DJiZhongLi(dxf, x, y, 0, F(l->m_dLoad[1]), F(1.2 / Fm * l->m_dLoad[1]), 0.25f, kPi / 2);
-      DrawOne2DJiZhongLi(dxf, x, y, 2, F(l->m_dLoad[2]), 0.4f, 0.25f, 0);  // θz clockwise positive
+      DrawOne2DJiZhongLi(dxf, x, y, 1, F(l->m_dLoad[2]), 0.4f, 0.25f, 0);
     }
   const float k1[3] = {0.8f, 0.25f, 0.4f}, k2[3] = {0.4f, 0.3f, 0.25f};
   ElementLoads(*this, dxf, {FEM_BEAM_V2D}, k1, k2, false, [dxf] { HalveArrows(dxf); });
@@ -282,18 +269,6 @@ int CFemV2D::Draw_ZhiFanLi(CBase_SGT* dxf, int c) {
   CaseSelection sel(*this, c);
   if (!sel.Valid()) return 0;
   Reactions2D(*this, dxf, 250);
-  // The frame's moments turn clockwise positive, unlike the space frame's:
-  // the reading of the third value is stated under the model.
-  UsedNodesScope used(*this);
-  bool any = false;
-  float x0 = 0, y0 = 0;
-  for (CFemNode* n : m_aNode) {
-    if (IfGuLiDian(n)) continue;
-    if (!any || n->m_dX < x0) x0 = F(n->m_dX);
-    if (!any || n->m_dY < y0) y0 = F(n->m_dY);
-    any = true;
-  }
-  if (any) dxf->Draw_Text(x0 * kMm, y0 * kMm - 3 * 250, 250, 0, "支反力：Fx,Fy,M（M以顺时针为正）");
   return 1;
 }
 

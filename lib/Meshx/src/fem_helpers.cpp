@@ -17,10 +17,10 @@ int FemComparePoint(double ax, double ay, double bx, double by) {
 int FemCompareNode(const CFemNode* a, const CFemNode* b) { return FemComparePoint(a->m_dX, a->m_dY, b->m_dX, b->m_dY); }
 
 int FemCompareElement(const CFemElement* a, const CFemElement* b) {
-  const size_t na = a->m_aNodeNumber.size(), nb = b->m_aNodeNumber.size();
+  const int na = a->GetNodeNumberCount(), nb = b->GetNodeNumberCount();
   if (na != nb) return na > nb ? 1 : -1;
-  for (size_t i = 0; i < na; ++i)
-    if (a->m_aNodeNumber[i] != b->m_aNodeNumber[i]) return a->m_aNodeNumber[i] > b->m_aNodeNumber[i] ? 1 : -1;
+  for (int i = 0; i < na; ++i)
+    if (a->GetNodeNumber(i) != b->GetNodeNumber(i)) return a->GetNodeNumber(i) > b->GetNodeNumber(i) ? 1 : -1;
   if (a->m_nNumber != b->m_nNumber) return a->m_nNumber > b->m_nNumber ? 1 : -1;
   return 0;
 }

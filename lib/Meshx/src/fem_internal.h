@@ -7,6 +7,3 @@ class CFemElement;
 // second) is hinged; 0 for a rigid end or any other element.
 int FemBeamEndReleased(CFemElement* element, int end);
 int FemBeam3DEndReleased(CFemElement* element, int end);
-// Whether foundation beams have a closed form for partial distributed loads;
-// without it such loads are refused by the horizontal model's check.
-bool FemFoundationTakesPartialLoads();

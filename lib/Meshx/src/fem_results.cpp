@@ -410,7 +410,8 @@ int CFemBase::SetNodeInElementOf(const char* who) {
   const int nodes = static_cast<int>(m_aNode.size());
   for (CFemElement* el : m_aElement) {
     el->m_aNode.clear();
-    for (int a : el->m_aNodeNumber) {
+    for (int k = 0; k < el->GetNodeNumberCount(); ++k) {
+      const int a = el->GetNodeNumber(k);
       if (a < 1 || a > nodes) {
         std::string text = std::string(who) + "::SetNodeInElement 时单元节点编号超界!";
         return tell_error(201, text.c_str()), 0;

@@ -150,13 +150,8 @@ int DrawOne2DJiZhongLi(CBase_SGT* dxf, float x, float y, int moment, float value
       if (H > 1) Label(dxf, ex, ey, H, value);
     }
   } else {
-    if (moment == 2) {
-      // The same arc with its head at the right end, pointing down.
-      dxf->Draw_Arc(X, Y, l, 0, 180, 1.0f);
-      dxf->DrawLineArrow(X + l, Y + 0.01f * l, X + l, Y);
-    } else {
-      dxf->DrawArcArrow(X, Y, l, 0, 180);
-    }
+    // One arc for either sign: the text carries the sign.
+    dxf->DrawArcArrow(X, Y, l, 0, 180);
     if (H > 1) Label(dxf, X, Y + 1.1f * l, H, value);
   }
   return 1;

@@ -358,7 +358,8 @@ void CPlanQua8DC::functions_at(const double* x, const double* y, double xi, doub
 }
 
 void CPlanQua8DC::Jacboi(const double* x, const double* y, int ixi, int ieta, const int* flags) {
-  const double G[3] = {-kG2, kG2, 0};
+  // The positions of Get_N, its free entries at 0.
+  const double G[11] = {-kG2, kG2, 0, -1, 1, 1, -1, 0, 0, 0, 0};
   jacobian_at(x, y, G[ixi], G[ieta], flags);
 }
 

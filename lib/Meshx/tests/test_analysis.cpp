@@ -1,5 +1,5 @@
 // The analysis types: loose rotations restrained, node links checked,
-// crossing members questioned, partial loads on foundation beams refused.
+// crossing members questioned, partial loads on foundation beams solved.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,7 +21,7 @@ bool LogHas(const char* text) {
 
 CEleBeamV2D* FrameBeam(CFemV2D& fem, int a, int b, int hingeA, int hingeB) {
   auto* e = new CEleBeamV2D;
-  e->m_aNodeNumber = {a, b};
+  e->m_nNodeID[0] = a, e->m_nNodeID[1] = b;
   e->m_bJiao[0] = hingeA, e->m_bJiao[1] = hingeB;
   e->m_fA = 0.1, e->m_fI = 1e-3, e->m_fE = 2e8;
   fem.m_aElement.push_back(e);
@@ -55,7 +55,7 @@ TEST(AnalysisTypes, LooseRotationsAreFixed) {
   for (int i = 0; i < 4; ++i) AddNode(h, i, i % 2);
   h.m_aElement.push_back(new Plate);
   auto* g = new CEleBeamH2D;
-  g->m_aNodeNumber = {3, 4};
+  g->m_nNodeID[0] = 3, g->m_nNodeID[1] = 4;
   g->m_bJiao[0] = g->m_bJiao[1] = 1;
   h.m_aElement.push_back(g);
   h.DealJiaoJie();
@@ -84,7 +84,7 @@ TEST(AnalysisTypes, CrossingSpaceMembersAreQuestioned) {
   for (int i = 0; i < 5; ++i)
     for (int k : {0, 2}) {
       auto* b = new CEleBeam3D;
-      b->m_aNodeNumber = {4 * i + k + 1, 4 * i + k + 2};
+      b->m_nNodeID[0] = 4 * i + k + 1, b->m_nNodeID[1] = 4 * i + k + 2;
       b->m_fA = 0.1, b->m_fIt = 1e-3, b->m_fIy = 1e-3, b->m_fIz = 1e-3, b->m_fE = 2e8, b->m_fG = 8e7;
       fem.m_aElement.push_back(b);
     }
@@ -110,7 +110,7 @@ TEST(AnalysisTypes, CrossingMembersAreNamedByTheirPlaces) {
   AddNode(fem, 0, 0, 0), AddNode(fem, 4, 4, 0), AddNode(fem, 0, 4, 0), AddNode(fem, 4, 0, 0);
   for (int k : {1, 3}) {
     auto* b = new CEleBeam3D;
-    b->m_aNodeNumber = {k, k + 1};
+    b->m_nNodeID[0] = k, b->m_nNodeID[1] = k + 1;
     b->m_fA = 0.1, b->m_fIt = 1e-3, b->m_fIy = 1e-3, b->m_fIz = 1e-3, b->m_fE = 2e8, b->m_fG = 8e7;
     fem.m_aElement.push_back(b);  // numbers left as built (1 each)
   }
@@ -126,13 +126,45 @@ TEST(AnalysisTypes, CrossingMembersAreNamedByTheirPlaces) {
   EXPECT_NE(shown.find("杆件1与杆件2交点坐标:(2.00 2.00 0.00)"), std::string::npos) << shown;
 }
 
-// Partial loads on a foundation beam: refused while the foundation
-// formulation has no closed form for them, solved by it once it has.
-TEST(AnalysisTypes, PartialLoadOnAFoundationBeamIsRefusedOrSolved) {
+// A stretch that does not lie on a foundation member has no partial form: it
+// is said so and taken over the whole member, inside the member as at its ends.
+TEST(AnalysisTypes, FoundationLoadOffTheMemberIsTakenOverItWithAWarning) {
+  auto model = [](CFemH2D& fem, double pos, double len) {
+    AddNode(fem, 0, 0), AddNode(fem, 4, 0);
+    auto* g = new CEleBeamH2D;
+    g->m_nNodeID[0] = 1, g->m_nNodeID[1] = 2;
+    g->m_fIt = 1e-3, g->m_fIy = 2e-3, g->m_fE = 3e7, g->m_fG = 1.2e7, g->m_fB = 1, g->m_fK = 2e4;
+    auto* q = new CBeamH2D_FenBuLoad;
+    q->m_fQ1 = 10, q->m_fQ2 = 20, q->m_fPos = pos, q->m_fLen = len;
+    g->AddLoad(q);
+    fem.m_aElement.push_back(g);
+    fem.m_aNode[0]->AddYueShu(1, FEM_YUESHU_FIXED, 0);
+    fem.SetNodeInElement();
+  };
+  CFemH2D off, whole;
+  model(off, -0.5, 2), model(whole, 0, 4);
+  ClearMessageLog();
+  ASSERT_TRUE(off.Calculate());
+  EXPECT_TRUE(LogHas("警告：弹性地基梁单元上的分布荷载必须是满跨的 !"));
+  ASSERT_TRUE(whole.Calculate());
+  double f[1] = {1};
+  off.Out_Disp(f), whole.Out_Disp(f);
+  const double w = whole.m_aNode[1]->m_dDisp[0];
+  ASSERT_GT(std::fabs(w), 1e-6);
+  EXPECT_NEAR(off.m_aNode[1]->m_dDisp[0], w, 1e-9 * std::fabs(w));
+  double a[3], b[3];
+  static_cast<CEleBeamH2D*>(off.m_aElement[0])->GetMidNeiLi(a, 1.3);
+  static_cast<CEleBeamH2D*>(whole.m_aElement[0])->GetMidNeiLi(b, 1.3);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], 1e-9 * (1 + std::fabs(b[i]))) << i;
+}
+
+// A partial load on a foundation beam is solved by the foundation's own
+// closed form; the model's checks let it through.
+TEST(AnalysisTypes, PartialLoadOnAFoundationBeamIsSolved) {
   CFemH2D fem;
   AddNode(fem, 0, 0), AddNode(fem, 4, 0);
   auto* g = new CEleBeamH2D;
-  g->m_aNodeNumber = {1, 2};
+  g->m_nNodeID[0] = 1, g->m_nNodeID[1] = 2;
   g->m_fIt = 1e-3, g->m_fIy = 2e-3, g->m_fE = 3e7, g->m_fG = 1.2e7, g->m_fB = 1, g->m_fK = 2e4;
   auto* q = new CBeamH2D_FenBuLoad;
   q->m_fQ1 = q->m_fQ2 = 10, q->m_fPos = 0.5, q->m_fLen = 3.5;
@@ -140,12 +172,11 @@ TEST(AnalysisTypes, PartialLoadOnAFoundationBeamIsRefusedOrSolved) {
   fem.m_aElement.push_back(g);
   fem.SetNodeInElement();
   ClearMessageLog();
-#if __has_include("meshx/winkler_beam.h")
   // Exact foundation elements: the partial load on one element gives the end
   // deflection of the same beam split at the load's start.
   auto foundation = [](CFemH2D& m, int a, int b) {
     auto* e = new CEleBeamH2D;
-    e->m_aNodeNumber = {a, b};
+    e->m_nNodeID[0] = a, e->m_nNodeID[1] = b;
     e->m_fIt = 1e-3, e->m_fIy = 2e-3, e->m_fE = 3e7, e->m_fG = 1.2e7, e->m_fB = 1, e->m_fK = 2e4;
     m.m_aElement.push_back(e);
     return e;
@@ -167,10 +198,7 @@ TEST(AnalysisTypes, PartialLoadOnAFoundationBeamIsRefusedOrSolved) {
   split.Out_Disp(f);
   EXPECT_NEAR(fem.m_aNode[1]->m_dDisp[0], split.m_aNode[2]->m_dDisp[0], 1e-9 * std::fabs(split.m_aNode[2]->m_dDisp[0]));
   EXPECT_NEAR(fem.m_aNode[0]->m_dDisp[0], split.m_aNode[0]->m_dDisp[0], 1e-9 * std::fabs(split.m_aNode[0]->m_dDisp[0]));
-#else
-  EXPECT_EQ(fem.Calculate(), 0);
-  EXPECT_TRUE(LogHas("弹性地基梁，其上的分布荷载必须是满跨的"));
-#endif
+  EXPECT_FALSE(LogHas("弹性地基梁"));
   // The same load over the whole member passes the check.
   q->m_fPos = 0, q->m_fLen = 4;
   EXPECT_EQ(fem.CheckData(), 1);

@@ -72,6 +72,7 @@ struct OneBeam {
         q->m_fQ1 = q1, q->m_fQ2 = q2, q->m_fLen = kL;
         b->AddLoad(q);
       }
+      b->m_nNodeID[0] = 1, b->m_nNodeID[1] = 2;
       el = b;
     } else if (k == kGrillage) {
       auto* b = new CEleBeamH2D;
@@ -85,6 +86,7 @@ struct OneBeam {
         q->m_fQ1 = q1, q->m_fQ2 = q2, q->m_fLen = kL;
         b->AddLoad(q);
       }
+      b->m_nNodeID[0] = 1, b->m_nNodeID[1] = 2;
       el = b;
     } else {
       auto* b = new CEleBeam3D;
@@ -101,9 +103,9 @@ struct OneBeam {
         q->m_fQ1[dir] = q1, q->m_fQ2[dir] = q2, q->m_fLen = kL;
         b->AddLoad(q);
       }
+      b->m_nNodeID[0] = 1, b->m_nNodeID[1] = 2;
       el = b;
     }
-    el->m_aNodeNumber = {1, 2};
     fem->m_aElement.push_back(el);
     CFemNode* n1 = fem->m_aNode[0];
     CFemNode* n2 = fem->m_aNode[1];

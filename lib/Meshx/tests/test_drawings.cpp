@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "drawkit3d/dxf_3d.h"
@@ -55,7 +56,7 @@ void BuildFrame(CFemV2D& fem) {
   fem.m_aNode[4]->AddYueShu(1, FEM_YUESHU_FIXED, 0);
   for (int i = 0; i < 4; ++i) {
     auto* b = new CEleBeamV2D;
-    b->m_aNodeNumber = {i + 1, i + 2};
+    b->m_nNodeID[0] = i + 1, b->m_nNodeID[1] = i + 2;
     b->m_fA = 0.2, b->m_fI = 2e-3, b->m_fE = 3e7;
     fem.m_aElement.push_back(b);
   }
@@ -101,7 +102,7 @@ TEST(Drawings, GrillageAndSpaceFrameAuditClean) {
   h.m_aNode[2]->AddYueShu(0, FEM_YUESHU_SPRING, 1e3);
   for (int i = 0; i < 2; ++i) {
     auto* g = new CEleBeamH2D;
-    g->m_aNodeNumber = {i + 1, i + 2};
+    g->m_nNodeID[0] = i + 1, g->m_nNodeID[1] = i + 2;
     g->m_fIt = 1e-3, g->m_fIy = 2e-3, g->m_fE = 3e7, g->m_fG = 1.2e7;
     auto* q = new CBeamH2D_FenBuLoad;
     q->m_fQ1 = 2, q->m_fQ2 = 4, q->m_fLen = 1;
@@ -123,7 +124,7 @@ TEST(Drawings, GrillageAndSpaceFrameAuditClean) {
   for (int p = 0; p < 3; ++p) s.m_aNode[2]->AddYueShu(p, FEM_YUESHU_FIXED, 0);
   for (int i = 0; i < 2; ++i) {
     auto* b = new CEleBeam3D;
-    b->m_aNodeNumber = {i + 1, i + 2};
+    b->m_nNodeID[0] = i + 1, b->m_nNodeID[1] = i + 2;
     b->m_fA = 0.1, b->m_fIt = 1e-3, b->m_fIy = 2e-3, b->m_fIz = 3e-3, b->m_fE = 2e8, b->m_fG = 8e7;
     auto* c = new CBeam3D_JiZhongLoad;
     c->m_fP[1] = 5, c->m_fP[2] = -3, c->m_fPos = 1;
@@ -144,21 +145,32 @@ TEST(Drawings, GrillageAndSpaceFrameAuditClean) {
   EXPECT_GT(a.counts["LINE"], 20);
 }
 
-TEST(Drawings, ResultDrawingsLeaveTheModelAndRefuseUnknownCases) {
+// A result drawing leaves the model on the drawn load case: the nodes hold
+// its displacements and the elements its factors, so the two agree.
+TEST(Drawings, ResultDrawingsLeaveTheDrawnCaseAndRefuseUnknownCases) {
   CFemV2D fem;
   BuildFrame(fem);
   ASSERT_TRUE(fem.Calculate());
+  auto disp = [&fem] {
+    std::vector<double> u;
+    for (CFemNode* n : fem.m_aNode) u.insert(u.end(), n->m_dDisp, n->m_dDisp + 3);
+    return u;
+  };
+  double only[2][2] = {{1.0, 0.0}, {0.0, 1.0}};
+  fem.Out_Disp(only[1]);
+  const std::vector<double> second = disp();
+  fem.Out_Disp(only[0]);
+  const std::vector<double> first = disp();
+  ASSERT_NE(first, second);
   double mine[2] = {1.0, 0.5};
   fem.Out_Disp(mine);
-  std::vector<double> before;
-  for (CFemNode* n : fem.m_aNode) before.insert(before.end(), n->m_dDisp, n->m_dDisp + 3);
   std::unique_ptr<CBase_SGT> d(NewMemDxf());
   ASSERT_TRUE(fem.Draw_Disp(d.get(), 2));
+  EXPECT_EQ(disp(), second);
+  for (CFemElement* e : fem.m_aElement) EXPECT_EQ(e->m_aLoadFactor, std::vector<double>(only[1], only[1] + 2));
   ASSERT_TRUE(fem.Draw_NeiLi(7, d.get(), 1));
-  std::vector<double> after;
-  for (CFemNode* n : fem.m_aNode) after.insert(after.end(), n->m_dDisp, n->m_dDisp + 3);
-  EXPECT_EQ(after, before);
-  for (CFemElement* e : fem.m_aElement) EXPECT_EQ(e->m_aLoadFactor, std::vector<double>(mine, mine + 2));
+  EXPECT_EQ(disp(), first);
+  for (CFemElement* e : fem.m_aElement) EXPECT_EQ(e->m_aLoadFactor, std::vector<double>(only[0], only[0] + 2));
   const int count = d->GetEntityCount();
   EXPECT_EQ(fem.Draw_Disp(d.get(), 3), 0);
   EXPECT_EQ(fem.Draw_NeiLi(7, d.get(), 0), 0);
@@ -191,37 +203,72 @@ TEST(Symbols, EdgeCases) {
 
 namespace {
 
-// The plane frame's moments count clockwise positive: its moment symbols
-// turn clockwise and its reaction drawing says how to read the moment.
-TEST(Symbols, PlaneFrameMomentsTurnClockwise) {
-  auto arrow_tip_x = [](CBase_SGT& d) {
+// A moment symbol is one half-circle arc whose head is at its left end,
+// whatever the sign of the moment; the sign is read from the text alone. The
+// plane frame's node moments and member moments draw that same symbol.
+TEST(Symbols, MomentArcIsTheSameForEitherSign) {
+  auto arrow_tips = [](CBase_SGT& d) {
+    std::vector<std::pair<float, float>> tips;
     for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
-      if (e->m_nType == DXF_SOLID) return static_cast<DxfSolid*>(e)->m_fX[0];
-    return 0.0f;
+      if (e->m_nType == DXF_SOLID) tips.emplace_back(static_cast<DxfSolid*>(e)->m_fX[0], static_cast<DxfSolid*>(e)->m_fY[0]);
+    return tips;
   };
-  std::unique_ptr<CBase_SGT> ccw(NewMemDxf()), cw(NewMemDxf());
-  DrawOne2DJiZhongLi(ccw.get(), 0, 0, 1, 5.0f, 0.4f, 0.1f, 0);
-  DrawOne2DJiZhongLi(cw.get(), 0, 0, 2, 5.0f, 0.4f, 0.1f, 0);
-  EXPECT_NEAR(arrow_tip_x(*ccw), -400, 1e-3);  // head at the left end: counter-clockwise
-  EXPECT_NEAR(arrow_tip_x(*cw), 400, 1e-3);    // at the right end: clockwise
-  EXPECT_NE(cw->FindText("5.00"), nullptr);
+  std::unique_ptr<CBase_SGT> pos(NewMemDxf()), neg(NewMemDxf());
+  DrawOne2DJiZhongLi(pos.get(), 0, 0, 1, 5.0f, 0.4f, 0.1f, 0);
+  DrawOne2DJiZhongLi(neg.get(), 0, 0, 1, -5.0f, 0.4f, 0.1f, 0);
+  const auto tp = arrow_tips(*pos), tn = arrow_tips(*neg);
+  ASSERT_EQ(tp.size(), 1u);
+  ASSERT_EQ(tn.size(), 1u);
+  EXPECT_NEAR(tp[0].first, -400, 1e-3);  // head at the 180° end
+  EXPECT_NEAR(tp[0].second, 0, 1e-3);
+  EXPECT_EQ(tp, tn);
+  EXPECT_NE(pos->FindText("5.00"), nullptr);
+  EXPECT_NE(neg->FindText("-5.00"), nullptr);
 
   CFemV2D fem;
   BuildFrame(fem);
   const double m[6] = {0, 0, 2, 0, 0, 0};
   fem.m_aNode[2]->AddLoad(1, m);
   ASSERT_TRUE(fem.Calculate());
-  std::unique_ptr<CBase_SGT> loads(NewMemDxf()), reactions(NewMemDxf());
+  std::unique_ptr<CBase_SGT> loads(NewMemDxf());
   fem.Draw_HeZai(loads.get());
-  bool clockwise = false;
-  for (DxfEntity* e = loads->m_pHead; e; e = e->m_pNext)
-    if (e->m_nType == DXF_SOLID) {
-      auto* s = static_cast<DxfSolid*>(e);
-      clockwise = clockwise || (std::fabs(s->m_fX[0] - 4400) < 1 && std::fabs(s->m_fY[0] - 3000) < 1);
-    }
-  EXPECT_TRUE(clockwise);
-  fem.Draw_ZhiFanLi(reactions.get(), 1);
-  EXPECT_NE(reactions->FindText("支反力：Fx,Fy,M（M以顺时针为正）"), nullptr);
+  bool at_left_end = false, at_right_end = false;
+  for (const auto& [x, y] : arrow_tips(*loads)) {
+    at_left_end = at_left_end || (std::fabs(x - 3600) < 1 && std::fabs(y - 3000) < 1);
+    at_right_end = at_right_end || (std::fabs(x - 4400) < 1 && std::fabs(y - 3000) < 1);
+  }
+  EXPECT_TRUE(at_left_end);
+  EXPECT_FALSE(at_right_end);
+}
+
+// The reaction drawing is one text per supported node, written at the node,
+// and nothing else: the wall programs place it on their own sheets.
+TEST(Drawings, ReactionsAreOneTextAtEachSupport) {
+  CFemV2D fem;
+  BuildFrame(fem);
+  ASSERT_TRUE(fem.Calculate());
+  std::unique_ptr<CBase_SGT> d(NewMemDxf());
+  ASSERT_TRUE(fem.Draw_ZhiFanLi(d.get(), 1));
+  std::vector<const DxfText*> texts;
+  for (DxfEntity* e = d->m_pHead; e; e = e->m_pNext) {
+    ASSERT_EQ(e->m_nType, DXF_TEXT);
+    texts.push_back(static_cast<const DxfText*>(e));
+  }
+  ASSERT_EQ(texts.size(), 2u);  // the fixed foot (node 1) and the pinned foot (node 5)
+  double first[2] = {1.0, 0.0};
+  fem.Out_Disp(first);
+  const int nodes[2] = {1, 5};
+  for (int i = 0; i < 2; ++i) {
+    double R[6] = {0, 0, 0, 0, 0, 0};
+    fem.GetNodeZhiFanLi(nodes[i], R);
+    char want[128];
+    std::snprintf(want, sizeof want, "%.2f,%.2f,%.2f", R[0], R[1], R[2]);
+    const CFemNode* n = fem.m_aNode[nodes[i] - 1];
+    EXPECT_STREQ(texts[i]->m_strText.GetString(), want);
+    EXPECT_FLOAT_EQ(texts[i]->m_fX, float(n->m_dX * 1000));
+    EXPECT_FLOAT_EQ(texts[i]->m_fY, float(n->m_dY * 1000));
+    EXPECT_FLOAT_EQ(texts[i]->m_fHeight, 250);
+  }
 }
 
 TEST(Drawings, StiffnessBlockAsTexts) {
@@ -252,7 +299,7 @@ TEST(Drawings, SpaceBeamDiagramKeepsTheCallersPen) {
   AddNode(s, 0, 0, 0), AddNode(s, 4, 0, 0);
   for (int p = 0; p < 6; ++p) s.m_aNode[0]->AddYueShu(p, FEM_YUESHU_FIXED, 0);
   auto* b = new CEleBeam3D;
-  b->m_aNodeNumber = {1, 2};
+  b->m_nNodeID[0] = 1, b->m_nNodeID[1] = 2;
   b->m_fA = 0.1, b->m_fIt = 1e-3, b->m_fIy = 2e-3, b->m_fIz = 3e-3, b->m_fE = 2e8, b->m_fG = 8e7;
   auto* c = new CBeam3D_JiZhongLoad;
   c->m_fP[2] = -10, c->m_fPos = 4;
@@ -318,7 +365,7 @@ TEST(Drawings, MemberPointLoadsKeepFullArrowHeads) {
   for (double x : {0.0, 4.0, 8.0}) AddNode(fem, x);
   for (int i = 0; i < 2; ++i) {
     auto* b = new CEleBeamV2D;
-    b->m_aNodeNumber = {i + 1, i + 2};
+    b->m_nNodeID[0] = i + 1, b->m_nNodeID[1] = i + 2;
     b->m_fA = 0.2, b->m_fI = 2e-3, b->m_fE = 3e7;
     fem.m_aElement.push_back(b);
   }
@@ -406,6 +453,47 @@ TEST(Symbols, SpaceSymbolsKeepTheLineType) {
         EXPECT_STREQ(e->m_strLType.GetString(), "DASHED");
       }
     EXPECT_GT(lines, 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A frame foot held along x and in rotation but free along y is a sliding
+// clamp: two x-pins a quarter of the symbol apart joined by a plate, turned
+// with the node's own axes.
+TEST(Drawings, SlidingClampTurnsWithTheNodeAxes) {
+  for (double c : {0.0, 3.14159265358979 / 6}) {
+    CFemV2D fem;
+    AddNode(fem, 1, 2), AddNode(fem, 4, 2);
+    auto* b = new CEleBeamV2D;
+    b->m_nNodeID[0] = 1, b->m_nNodeID[1] = 2;
+    b->m_fA = 0.1, b->m_fI = 1e-3, b->m_fE = 2e8;
+    fem.m_aElement.push_back(b);
+    fem.m_aCoordinate.push_back(new CFemCoordinate(c, 0, 0));
+    fem.m_aNode[0]->m_nCoordinate = 1;
+    fem.m_aNode[0]->AddYueShu(0, FEM_YUESHU_FIXED, 0);
+    fem.m_aNode[0]->AddYueShu(2, FEM_YUESHU_FIXED, 0);
+    fem.SetNodeInElement();
+    std::unique_ptr<CBase_SGT> d(NewMemDxf());
+    fem.Draw_JianTu(d.get());
+    std::vector<const DxfPolyline*> plates;
+    for (DxfEntity* e = d->m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_POLYLINE) {
+        auto* p = static_cast<const DxfPolyline*>(e);
+        const bool short_one = std::hypot(p->m_aVertex[1].x - p->m_aVertex[0].x, p->m_aVertex[1].y - p->m_aVertex[0].y) < 300;
+        if (p->m_aVertex.size() == 2 && short_one) plates.push_back(p);  // not the member
+      }
+    ASSERT_EQ(plates.size(), 1u) << c;
+    const float r = 125;  // s/8 of a 1 m symbol, in mm
+    const auto& v = plates[0]->m_aVertex;
+    EXPECT_NEAR(v[0].x, 1000 + r * std::cos(c + 3.14159265 / 2), 0.05) << c;
+    EXPECT_NEAR(v[0].y, 2000 + r * std::sin(c + 3.14159265 / 2), 0.05) << c;
+    EXPECT_NEAR(v[1].x, 1000 - r * std::cos(c + 3.14159265 / 2), 0.05) << c;
+    EXPECT_NEAR(v[1].y, 2000 - r * std::sin(c + 3.14159265 / 2), 0.05) << c;
+    EXPECT_NEAR(v[0].startWidth, 50, 1e-3);  // s/20
+    EXPECT_NEAR(v[0].endWidth, 50, 1e-3);
   }
 }
 

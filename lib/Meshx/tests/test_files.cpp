@@ -37,7 +37,7 @@ void BuildFrame(CFemV2D& fem) {
   const int ends[4][2] = {{1, 2}, {2, 3}, {3, 4}, {5, 4}};
   for (int i = 0; i < 4; ++i) {
     auto* b = new CEleBeamV2D;
-    b->m_aNodeNumber = {ends[i][0], ends[i][1]};
+    b->m_nNodeID[0] = ends[i][0], b->m_nNodeID[1] = ends[i][1];
     b->m_fA = 0.2, b->m_fI = 2e-3 * (i + 1), b->m_fE = 3e7;
     b->m_nID = 100 + i;
     fem.m_aElement.push_back(b);
@@ -50,7 +50,7 @@ void BuildFrame(CFemV2D& fem) {
   q->m_nLoadCase = 2, q->m_fQ1 = -5, q->m_fQ2 = -9, q->m_fN1 = 0.5, q->m_fN2 = 0.5, q->m_fPos = 0.5, q->m_fLen = 3;
   fem.m_aElement[1]->AddLoad(q);
   auto* u = new CBeamV2D_UnityDispLoad;
-  u->m_nDispKind = 1, u->m_fPos = 1.5, u->m_nLoadCase = 2;
+  u->m_nType = 1, u->m_fPos = 1.5, u->m_nLoadCase = 2;
   fem.m_aElement[0]->AddLoad(u);
   const double h[6] = {8, 0, 0, 0, 0, 0};
   fem.m_aNode[1]->AddLoad(1, h);
@@ -110,6 +110,14 @@ TEST(ModelFile, FrameRoundTripsByteForByteAndSolvesTheSame) {
   ASSERT_TRUE(b.Calculate());
   EXPECT_EQ(Displacements(a, {1, 0.5}), Displacements(b, {1, 0.5}));
   EXPECT_EQ(b.m_aElement[3]->m_nID, 103);
+  // The fourth beam runs from node 5 to node 4: read back into its own node
+  // numbers and linked in that order.
+  auto* back = static_cast<CEleBeamV2D*>(b.m_aElement[3]);
+  EXPECT_EQ(back->m_nNodeID[0], 5);
+  EXPECT_EQ(back->m_nNodeID[1], 4);
+  ASSERT_EQ(back->m_aNode.size(), 2u);
+  EXPECT_EQ(back->m_aNode[0], b.m_aNode[4]);
+  EXPECT_EQ(back->m_aNode[1], b.m_aNode[3]);
 }
 
 TEST(ModelFile, GrillageAndSpaceFrameRecordsReadBack) {
@@ -117,7 +125,7 @@ TEST(ModelFile, GrillageAndSpaceFrameRecordsReadBack) {
   CFemH2D h;
   AddNode(h, 0, 0), AddNode(h, 3, 1);
   auto* g = new CEleBeamH2D;
-  g->m_aNodeNumber = {1, 2};
+  g->m_nNodeID[0] = 1, g->m_nNodeID[1] = 2;
   g->m_fIt = 1e-3, g->m_fIy = 2e-3, g->m_fE = 3e7, g->m_fG = 1.2e7, g->m_fA = 0.3;
   g->m_bJiao[1] = 1;
   auto* p = new CBeamH2D_JiZhongLoad;
@@ -125,13 +133,13 @@ TEST(ModelFile, GrillageAndSpaceFrameRecordsReadBack) {
   auto* q = new CBeamH2D_FenBuLoad;
   q->m_fQ1 = 1, q->m_fQ2 = 2, q->m_fLen = 2;
   auto* u = new CBeamH2D_UnityDispLoad;
-  u->m_nDispKind = 2, u->m_fPos = 0.5;
+  u->m_nType = 2, u->m_fPos = 0.5;
   g->AddLoad(p), g->AddLoad(q), g->AddLoad(u);
   h.m_aElement.push_back(g);
   CFem3D s;
   AddNode(s, 0, 0, 0), AddNode(s, 1, 2, 3);
   auto* t = new CEleBeam3D;
-  t->m_aNodeNumber = {1, 2};
+  t->m_nNodeID[0] = 1, t->m_nNodeID[1] = 2;
   t->m_fA = 0.1, t->m_fIt = 1e-3, t->m_fIy = 2e-3, t->m_fIz = 3e-3, t->m_fE = 2e8, t->m_fG = 8e7, t->m_fFai = 1.2;
   t->m_fBeta = 0.4, t->m_bJiao[0] = 1;
   auto* c = new CBeam3D_JiZhongLoad;

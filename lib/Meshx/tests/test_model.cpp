@@ -218,7 +218,7 @@ TEST(Model, OneBlockAndManyBlocksAgreeAndLeaveNoFile) {
     for (int i = 0; i <= 300; ++i) AddNode(fem, 0, i * 0.1);
     for (int i = 0; i < 300; ++i) {
       auto* b = new CEleBeamV2D;
-      b->m_aNodeNumber = {i + 1, i + 2};
+      b->m_nNodeID[0] = i + 1, b->m_nNodeID[1] = i + 2;
       b->m_fA = 0.1, b->m_fI = 1e-3, b->m_fE = 2e8;
       fem.m_aElement.push_back(b);
     }
@@ -437,7 +437,7 @@ void BuildGrid(CFemV2D& fem, int nx, int ny) {
   auto id = [&](int i, int j) { return j * (nx + 1) + i + 1; };
   auto beam = [&](int a, int b, double I) {
     auto* e = new CEleBeamV2D;
-    e->m_aNodeNumber = {a, b};
+    e->m_nNodeID[0] = a, e->m_nNodeID[1] = b;
     e->m_fA = 0.1, e->m_fI = I, e->m_fE = 3e7;
     fem.m_aElement.push_back(e);
   };

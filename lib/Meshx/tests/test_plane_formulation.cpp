@@ -105,6 +105,15 @@ TEST(PlaneTri6Formulation, FunctionsRigidModesLoadsAndMeanStress) {
     for (int c = 0; c < 12; ++c) s[r] += DB[r * 12 + c] * u[c];
   EXPECT_NEAR(s[0], 10, 1e-9);
   EXPECT_NEAR(s[1], 0, 1e-9);
+
+  // The strain energy of that field is E ex^2 / 2 over the area, times the
+  // weights' sum over the natural triangle's area: 3 x 0.1666667 / 0.5.
+  double Ku[12] = {}, energy = 0;
+  f.stiff_plan_tri(K, x, y, 1, 1e4, 0.0);
+  for (int r = 0; r < 12; ++r)
+    for (int c = 0; c < 12; ++c) Ku[r] += K[r * 12 + c] * u[c];
+  for (int r = 0; r < 12; ++r) energy += u[r] * Ku[r] / 2;
+  EXPECT_NEAR(energy, 1e4 * 1e-6 / 2 * 1.5 * (3 * 0.1666667 / 0.5), 1e-15);
 }
 
 TEST(PlaneQuad4RotFormulation, RigidModesOnlyAndTheThicknessScale) {
@@ -188,6 +197,10 @@ TEST(PlaneQuad8Formulation, VariableNodesAndAxisymmetry) {
     for (int c = 0; c < 18; ++c) EXPECT_EQ(K[r * 18 + c], 0);
   f.Get_N(x, y, 4, 3, eight, 0);  // corner 2 at (1, -1)
   EXPECT_NEAR(f.m_dN[1], 1, 1e-12);
+  // The Jacobian takes the same positions: at corner 3 (1, 1) of the 2 x 1 rectangle.
+  f.Jacboi(x, y, 5, 4, eight);
+  EXPECT_NEAR(f.m_dN[2], 1, 1e-12);
+  EXPECT_NEAR(f.m_dDet, 0.5, 1e-12);
   // Ring of point loads at radius 1.5 on the bottom side.
   double F[18];
   f.eload_bianmem_dian(F, x, y, 2, 1.5, 0, 90, 2, eight);

@@ -118,7 +118,7 @@ TEST(WinklerBeamModel, GrillageChainOnItsFoundationMatchesHetenyi) {
   for (int i = 0; i <= n; ++i) AddNode(fem, i * h, 0);
   for (int e = 0; e < n; ++e) {
     auto* b = new CEleBeamH2D;
-    b->m_aNodeNumber = {e + 1, e + 2};
+    b->m_nNodeID[0] = e + 1, b->m_nNodeID[1] = e + 2;
     b->m_nNumber = e + 1;
     b->m_fE = kE;
     b->m_fIy = kI;
@@ -150,7 +150,7 @@ TEST(WinklerBeamModel, GrillageChainOnItsFoundationMatchesHetenyi) {
 
 CEleBeamH2D* foundation_member(int a, int b, double K = kK) {
   auto* e = new CEleBeamH2D;
-  e->m_aNodeNumber = {a, b};
+  e->m_nNodeID[0] = a, e->m_nNodeID[1] = b;
   e->m_nNumber = a;
   e->m_fE = kE;
   e->m_fIy = kI;

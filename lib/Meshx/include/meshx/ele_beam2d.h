@@ -35,11 +35,13 @@ class CBeamV2D_FenBuLoad : public CFemEleLoad {
 
 class CBeamV2D_UnityDispLoad : public CFemEleLoad {
  public:
-  CBeamV2D_UnityDispLoad() { m_nType = FEM_BEAM_V2D_UNITYDISP; }
+  CBeamV2D_UnityDispLoad() { CFemObject::m_nType = FEM_BEAM_V2D_UNITYDISP; }
   int LoadData(FILE* fp) override;
   int SaveData(FILE* fp) override;
   int GetEquLoad(CFemElement* element, double* out) override;
-  int32_t m_nDispKind = 0;  // 0 rotation, 1 transverse displacement, 2 axial displacement
+  // The kind of the displacement, 0 rotation, 1 transverse displacement, 2 axial displacement. It hides the
+  // object's type id, which the base class reads and writes as CFemObject::m_nType.
+  int32_t m_nType = 0;
   double m_fPos = 0;
 };
 
@@ -63,11 +65,13 @@ class CBeamH2D_FenBuLoad : public CFemEleLoad {
 
 class CBeamH2D_UnityDispLoad : public CFemEleLoad {
  public:
-  CBeamH2D_UnityDispLoad() { m_nType = FEM_BEAM_H2D_UNITYDISP; }
+  CBeamH2D_UnityDispLoad() { CFemObject::m_nType = FEM_BEAM_H2D_UNITYDISP; }
   int LoadData(FILE* fp) override;
   int SaveData(FILE* fp) override;
   int GetEquLoad(CFemElement* element, double* out) override;
-  int32_t m_nDispKind = 0;  // 0 rotation, 1 transverse displacement, 2 twist
+  // The kind of the displacement, 0 rotation, 1 transverse displacement, 2 twist. It hides the
+  // object's type id, which the base class reads and writes as CFemObject::m_nType.
+  int32_t m_nType = 0;
   double m_fPos = 0;
 };
 
@@ -87,6 +91,8 @@ class CEleBeamV2D : public CFemElement {
   double GetMaxJiZhongLi() override;
   double GetMaxFenBuLi() override;
   double GetMaxNeiLi(int kind) override;
+  int GetNodeNumberCount() const override { return 2; }
+  int GetNodeNumber(int i) const override { return m_nNodeID[i]; }
 
   int GetNodeXY(double* xs, double* ys);
   double GetLength();
@@ -106,7 +112,8 @@ class CEleBeamV2D : public CFemElement {
   int DrawNeiLi(int kind, CBase_SGT* dxf, float* p);
 
   double m_fA = 0, m_fI = 0, m_fE = 0;
-  int32_t m_bJiao[2] = {0, 0};  // hinge at node 1, at node 2
+  int32_t m_nNodeID[2] = {0, 0};  // 1-based numbers of node 1 and node 2
+  int32_t m_bJiao[2] = {0, 0};    // hinge at node 1, at node 2
 };
 
 class CEleBeamH2D : public CFemElement {
@@ -124,6 +131,8 @@ class CEleBeamH2D : public CFemElement {
   double GetMaxJiZhongLi() override;
   double GetMaxFenBuLi() override;
   double GetMaxNeiLi(int kind) override;
+  int GetNodeNumberCount() const override { return 2; }
+  int GetNodeNumber(int i) const override { return m_nNodeID[i]; }
 
   int GetNodeXY(double* xs, double* ys);
   double GetLength();
@@ -152,5 +161,6 @@ class CEleBeamH2D : public CFemElement {
   double m_fMju = 0.2;  // Poisson's ratio of the foundation formulation
   double m_fIt = 0, m_fIy = 0, m_fE = 0, m_fG = 0, m_fA = 0;
   double m_fFai = 0;  // shear-deformation factor; not part of the file record
+  int32_t m_nNodeID[2] = {0, 0};  // 1-based numbers of node 1 and node 2
   int32_t m_bJiao[2] = {0, 0};
 };

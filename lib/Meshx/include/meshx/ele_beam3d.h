@@ -45,6 +45,8 @@ class CEleBeam3D : public CFemElement {
   double GetMaxJiZhongLi() override;
   double GetMaxFenBuLi() override;
   double GetMaxNeiLi(int index) override;
+  int GetNodeNumberCount() const override { return 2; }
+  int GetNodeNumber(int i) const override { return m_nNodeID[i]; }
 
   int GetNodeXYZ(double* xs, double* ys, double* zs);
   double GetLength();
@@ -62,6 +64,7 @@ class CEleBeam3D : public CFemElement {
   int DrawNeiLi(int kind, CDXF_3D* dxf, float* p);
 
   double m_fA = 0, m_fIt = 0, m_fIy = 0, m_fIz = 0, m_fE = 0, m_fG = 0, m_fFai = 0;
+  int32_t m_nNodeID[2] = {0, 0};  // 1-based numbers of node 1 and node 2
   int32_t m_bJiao[2] = {0, 0};
   double m_fBeta = 0;
 };

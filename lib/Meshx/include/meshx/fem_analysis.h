@@ -30,10 +30,6 @@ class CFem3D : public CFemBase {
 class CFemH2D : public CFemBase {
  public:
   CFemH2D();
-  // The checks of every model, then, when the foundation formulation has no
-  // closed form for partial loads: a distributed load on a foundation beam
-  // must cover the whole member.
-  int CheckData() override;
   int SetNodeInElement() override;
   int LoadElement(int count, FILE* fp) override;
   int DealJiaoJie();

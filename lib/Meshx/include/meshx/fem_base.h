@@ -6,7 +6,8 @@
 //
 // Typical use (see the analysis types in fem_analysis.h):
 //   CFemV2D fem; add nodes (new CFemNode(3)) to m_aNode, restrain them with
-//   AddYueShu, add elements with their m_aNodeNumber and loads, then
+//   AddYueShu, add elements with their node numbers (a beam's m_nNodeID, any
+//   other element's m_aNodeNumber) and loads, then
 //   fem.SetNodeInElement(); fem.DealJiaoJie(); if (fem.Calculate()) {
 //   double c[1] = {1}; fem.Out_Disp(c); read m_dDisp / GetNodeZhiFanLi }.
 // Calculate returns 0 and GetSolveStatus() says FEM_SOLVE_SINGULAR when the

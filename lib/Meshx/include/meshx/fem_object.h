@@ -166,8 +166,9 @@ class CFemNode : public CFemObject {
 };
 
 // Base of all elements. Element classes store the 1-based node numbers in
-// m_aNodeNumber and read/write them in their own record; the analysis model
-// links m_aNode from them after loading (and when it is asked to).
+// m_aNodeNumber (the beams in their own m_nNodeID) and read/write them in
+// their own record; the analysis model links m_aNode from them after loading
+// (and when it is asked to), reading them through GetNodeNumber.
 class CFemElement : public CFemObject {
  public:
   CFemElement() { m_nType = FEM_ELEMENT; }
@@ -194,6 +195,11 @@ class CFemElement : public CFemObject {
   virtual double GetMaxJiZhongLi();
   virtual double GetMaxFenBuLi();
   virtual double GetMaxNeiLi(int kind);
+
+  // The stored node numbers as the model reads them: their count and the
+  // i-th (0-based place), 1-based numbers of model nodes.
+  virtual int GetNodeNumberCount() const { return static_cast<int>(m_aNodeNumber.size()); }
+  virtual int GetNodeNumber(int i) const { return m_aNodeNumber[static_cast<size_t>(i)]; }
 
   int GetNumFreedom();
   int LinkNode(const CFemNode* node) const;

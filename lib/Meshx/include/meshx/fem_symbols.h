@@ -21,8 +21,7 @@ int DrawYueShu(int kind, int rotation, CBase_SGT* dxf, float x, float y, float s
 int Draw3DYueShu(int kind, int rotation, CDXF_3D* dxf, float x, float y, float z, float size, float dx, float dy,
                  float dz);
 // A force arrow of `length` (signed) or, with moment set, an arc of radius `length`; 0 for a zero value.
-// The arc's arrow turns counter-clockwise, or clockwise with moment 2, the
-// sense in which the plane frame's moments and rotations count positive.
+// The arc is the same for either sign; only the text shows it.
 int DrawOne2DJiZhongLi(CBase_SGT* dxf, float x, float y, int moment, float value, float length, float height,
                        float angle);
 int DrawOne3DJiZhongLi(int moment, float value, CDXF_3D* dxf, float length, float height, float x, float y, float z,
