@@ -377,7 +377,7 @@ int CFemEasy2D<Base>::HeZaiLieJieByCentroid(const CJsDomain* d, const CJsMianLoa
     fan[1].m_fx = static_cast<float>(t->m_fx), fan[1].m_fy = static_cast<float>(t->m_fy);
     fan[2].m_fx = static_cast<float>(cx), fan[2].m_fy = static_cast<float>(cy);
     const double Ai = CPointInDomain().Get_Area(3, fan);
-    double fx, fy, cf;
+    double fx, fy;
     int onLine = 1;
     if (!line->m_bArc) {
       float ffx, ffy;
@@ -385,9 +385,6 @@ int CFemEasy2D<Base>::HeZaiLieJieByCentroid(const CJsDomain* d, const CJsMianLoa
                                               static_cast<float>(s->m_fy), static_cast<float>(t->m_fx),
                                               static_cast<float>(t->m_fy), ffx, ffy, 1e-5f);
       fx = ffx, fy = ffy;
-      // The triangle load of peak w over the edge carries w·Li/2; it has to
-      // be the panel's share q·Ai.
-      cf = 0;
     } else {
       const double R = get_dist(line->m_fxc, line->m_fyc, s->m_fx, s->m_fy);
       float ffx, ffy;
@@ -397,9 +394,10 @@ int CFemEasy2D<Base>::HeZaiLieJieByCentroid(const CJsDomain* d, const CJsMianLoa
           static_cast<float>(get_line_angle(line->m_fxc, line->m_fyc, s->m_fx, s->m_fy)),
           static_cast<float>(get_line_angle(line->m_fxc, line->m_fyc, t->m_fx, t->m_fy)), ffx, ffy, 1e-5f);
       fx = ffx, fy = ffy;
-      cf = get_dist(cx, cy, fx, fy);
     }
-    const double w = line->m_bArc ? q * Ai / std::max(cf, 1e-12) : 2 * q * Ai / Li;
+    // The triangle load of peak w over the edge (straight or arc) carries
+    // w·Li/2; it has to be the panel's share q·Ai.
+    const double w = 2 * q * Ai / Li;
     if (onLine) {
       Trapezia_HeZaiLieJie_alt(line, s->m_fx, s->m_fy, fx, fy, lc, tag, 0, w);
       Trapezia_HeZaiLieJie_alt(line, fx, fy, t->m_fx, t->m_fy, lc, tag, w, 0);

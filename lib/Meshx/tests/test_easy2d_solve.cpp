@@ -280,7 +280,15 @@ TEST(Easy2DTransfer, SharesOfTheRules) {
     };
     const double yc = 8 / (3 * M_PI), under = 0.5 * 4 * yc, rest = 2 * M_PI - under;
     EXPECT_NEAR(peak(2), 2 * 10 * under / 4, 1e-4);  // the diameter: 2q·Ai/Li
-    EXPECT_NEAR(peak(1), 10 * rest / (2 - yc), 1e-3);  // the arc: q·Ai/|CF|, F at the crown
+    // The arc: 2q·Ai/Li too, F at the crown; q·Ai/|CF| handed on 2.7 times its share.
+    EXPECT_NEAR(peak(1), 2 * 10 * rest / (2 * M_PI), 1e-3);
+    double total = 0;
+    for (CFemElement* e : fem.m_aElement)
+      for (CFemEleLoad* q : e->m_aLoad) {
+        auto* f = static_cast<CBeamH2D_FenBuLoad*>(q);
+        total += (f->m_fQ1 + f->m_fQ2) / 2 * f->m_fLen;
+      }
+    EXPECT_NEAR(total, 10 * 2 * M_PI, 0.02 * 10 * 2 * M_PI);  // the half disc's load, to the chords' 2 %
   }
   {  // corner loads
     Panel p(5);
