@@ -5,6 +5,8 @@
 #include <memory>
 #include <new>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
@@ -313,16 +315,28 @@ void BoundaryPoints(Conv& conv, const CJsDomain* d, size_t r, std::vector<CFemNo
   out.insert(out.end(), nodes.begin(), nodes.end());
 }
 
-// Whether a rectangle's grid has exactly the nodes its edge lines are divided
-// into: only then are the plate and the edge beams connected everywhere.
-bool GridMatchesLines(const CJsDomain* d) {
-  for (const CJsLine* line : d->m_cLine) {
-    if (!line->m_cFixedDivPoint.empty()) return false;
-    const double L = line->GetLength(), h = line->m_fDivLen;
-    if (h <= 1e-8) return false;
-    const int pieces = std::max(1, static_cast<int>(L / h));
-    const int cells = std::max(2, 2 * static_cast<int>(std::floor(L / h / 2)));
-    if (pieces != cells) return false;
+// The grid of a lone rectangle is laid by itself. A beam node or an input node
+// in or on the rectangle that is none of its points would be left without the
+// plate: edge beams divided at 3.333 m against grid points at 5 m meet the
+// slab only at its corners, and a load on such a node reaches nothing.
+template <class Conv>
+bool GridMeetsTheModel(Conv& conv, const CFemDataEasy2D* d, const CJsDomain* dom, const CTriGeneratorRect& grid) {
+  std::vector<std::pair<double, double>> held;
+  for (const CJsNode* n : d->m_cNode) held.push_back({n->m_fx, n->m_fy});
+  for (const CJsLineGouJian* m : d->m_cLineGJ) {
+    if (m->m_bVirtual) continue;
+    std::vector<CFemNode*> nodes;
+    conv.AddLineSFemNode(m->m_pJsLine, nodes);
+    for (const CFemNode* n : nodes) held.push_back({n->m_dX, n->m_dY});
+  }
+  for (const auto& [x, y] : held) {
+    if (!dom->PointInDomain(x, y)) continue;
+    bool on = false;
+    for (int p = 0; p < grid.m_nNumberOfPoints && !on; ++p) {
+      const CTriPoint q = grid.getpoint(p);
+      on = FemComparePoint(x, y, q.x, q.y) == 0;
+    }
+    if (!on) return false;
   }
   return true;
 }
@@ -436,9 +450,8 @@ int CFemEasy2D<Base>::PouFenMianGouJian() {
       grid = true;
       for (int k = 1; k < 4; ++k)
         if (std::fabs(dom->m_cLine[k]->m_fDivLen - dom->m_cLine[0]->m_fDivLen) >= 0.0001) grid = false;
-      grid = grid && GridMatchesLines(dom);
     }
-    int ok;
+    int ok = 0;
     if (grid) {
       for (int k = 0; k < 4; ++k) g->m_cPoint.push_back({dom->m_cNode[k]->m_fx, dom->m_cNode[k]->m_fy});
       g->m_nNumberOfPoints = 4;
@@ -447,8 +460,16 @@ int CFemEasy2D<Base>::PouFenMianGouJian() {
       g->m_nRegions = 1;
       g->m_fDivLen = dom->m_cLine[0]->m_fDivLen;
       ok = g->GeneratorEx(1);
-    } else {
-      if (!FormMianPouFenData(g, m)) continue;
+      if (!GridMeetsTheModel(*this, d, dom, *g)) {
+        gens[i] = std::make_unique<CTriGeneratorRect>();
+        g = gens[i].get();
+        g->m_fAngleConstraint = 27.0;
+        grid = false;
+      }
+    }
+    if (!grid) {
+      // What could not be filled the generator refuses with its own message.
+      FormMianPouFenData(g, m);
       ok = g->GeneratorEx(0);
     }
     if (!ok) return -10;
@@ -478,7 +499,7 @@ int CFemEasy2D<Base>::PouFenMianGouJian() {
   for (int oi = 0; oi < nm; ++oi) {
     CJsMianGouJian* m = d->m_cMianGJ[order[oi]];
     CTriGeneratorRect* g = gens[order[oi]].get();
-    m->m_cFemEle.clear();
+    if constexpr (kH) m->m_cFemEle.clear();
     const int nt = ran[order[oi]] ? g->m_nNumberOfTriangles : 0;
     std::vector<int> tri(nt);
     if (nt) RandomArray(nt, tri.data());

@@ -327,40 +327,59 @@ TEST(Easy2DMeshLines, HingesAndVirtualMembers) {
 }
 
 // ---- meshing of areas ------------------------------------------------------------------
-TEST(Easy2DMeshAreas, LoneRectangleTakesTheGridOnlyWhenItMeetsItsEdgeBeams) {
+TEST(Easy2DMeshAreas, LoneRectangleTakesTheGridUnlessItMissesABeamOrNode) {
+  // 10 x 6: at h 1 the grid meets the lines' division; at h 3 the grid has
+  // x 0, 5, 10 while the long lines are divided at 0, 3.333, 6.667, 10.
   struct Case {
     double h;
+    bool beams;
+    double nx, ny;  // an extra input node, none when nx < 0
     bool grid;
-  } cases[] = {{1, true}, {3, false}};
+    size_t triangles;
+  } cases[] = {
+      {1, true, -1, 0, true, 120},   {3, true, -1, 0, false, 0},  // edge beams off the grid points
+      {3, false, -1, 0, true, 8},    // no beam: the lines' own nodes stand alone, as laid
+      {3, false, 2, 2, false, 0},    // an input node no grid point takes
+      {3, false, 5, 3, true, 8},     // an input node on the grid's centre
+  };
   for (const Case& c : cases) {
     CFemDataEasy2D d;
     E2Rect(d, 0, 0, 0, 10, 6, c.h, 1);
+    if (c.nx >= 0) E2Node(d, 9, c.nx, c.ny);
     auto* m = new CJsMianGouJian;
     m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 3e7, m->m_fMju = 0.2, m->m_fThick = 0.2;
     d.m_cMianGJ.push_back(m);
-    for (int k = 1; k <= 4; ++k) E2Beam(d, 10 + k, k);
+    if (c.beams)
+      for (int k = 1; k <= 4; ++k) E2Beam(d, 10 + k, k);
     for (int k = 0; k < 4; ++k) d.m_cNode[k]->m_eYS[0] = 2;
     CFemEasyH2D fem;
     fem.m_pEasyData = &d;
-    ASSERT_GT(fem.FillFemData(), 0);
+    ASSERT_GT(fem.FillFemData(), 0) << c.h << " " << c.beams << " " << c.nx;
+    const std::string which = std::to_string(c.h) + (c.beams ? " beams" : "") + " node " + std::to_string(c.nx);
     if (c.grid) {
-      EXPECT_EQ(fem.m_aNode.size(), 77u);
-      EXPECT_EQ(m->m_cFemEle.size(), 120u);
+      EXPECT_EQ(m->m_cFemEle.size(), c.triangles) << which;
+    } else {
+      EXPECT_GT(m->m_cFemEle.size(), 8u) << which;  // triangulated to the area limit h²/2
     }
-    // Every beam node is a plate node: the slab and its edge beams are connected.
+    // Every beam node and every input node is a plate node: nothing is left off the slab.
+    auto onPlate = [](const CFemNode* n) {
+      return std::any_of(n->m_aElement.begin(), n->m_aElement.end(),
+                         [](CFemElement* x) { return x->m_nType == FEM_PLATE_TRI3; });
+    };
     for (CJsLineGouJian* b : d.m_cLineGJ)
       for (CFemElement* e : b->m_cFemEle)
-        for (CFemNode* n : e->m_aNode) {
-          const bool plate = std::any_of(n->m_aElement.begin(), n->m_aElement.end(),
-                                         [](CFemElement* x) { return x->m_nType == FEM_PLATE_TRI3; });
-          EXPECT_TRUE(plate) << c.h << " at " << n->m_dX << "," << n->m_dY;
-        }
+        for (CFemNode* n : e->m_aNode) EXPECT_TRUE(onPlate(n)) << which << " at " << n->m_dX << "," << n->m_dY;
+    for (const CJsNode* j : d.m_cNode) {
+      const CFemNode* n = fem.FindNode(j->m_fx, j->m_fy);
+      ASSERT_NE(n, nullptr);
+      EXPECT_TRUE(onPlate(n)) << which << " input node " << j->m_nID;
+    }
     double area = 0;
     for (CFemElement* e : m->m_cFemEle) {
       const CFemNode *a = e->m_aNode[0], *b = e->m_aNode[1], *q = e->m_aNode[2];
       area += ((b->m_dX - a->m_dX) * (q->m_dY - a->m_dY) - (q->m_dX - a->m_dX) * (b->m_dY - a->m_dY)) / 2;
     }
-    EXPECT_NEAR(area, 60, 1e-9);
+    EXPECT_NEAR(area, 60, 1e-9) << which;
   }
 }
 
@@ -434,6 +453,20 @@ TEST(Easy2DMeshAreas, BadAreaLimitEndsTheMeshing) {
   EXPECT_LE(fem.FillFemData(), 0);
   EXPECT_TRUE(Logged("m_fAreaConstraint应该在(0.0001f~10000.0f)范围内!"));
   EXPECT_TRUE(Logged("剖分出错, 错误号 -9"));
+}
+
+TEST(Easy2DMeshAreas, MemberWithNothingToMeshEndsTheMeshing) {
+  // A member whose domain list is empty is no success with no triangles: the
+  // generator refuses its empty input and the meshing ends.
+  PlaneWithHole p(0.5);
+  ASSERT_GT(p.d.ShuJian(1), 0);
+  ASSERT_GT(p.d.SetPtrByID(), 0);
+  p.m->m_pDomain = nullptr, p.m->m_cHole.clear();
+  CFemEasyV2D fem;
+  fem.m_pEasyData = &p.d;
+  ClearMessageLog();
+  EXPECT_EQ(fem.PouFenMianGouJian(), -10);
+  EXPECT_TRUE(Logged("m_nNumberOfPoints应该在(3~100000)范围内!"));
 }
 
 TEST(Easy2DMeshAreas, NodesMergeWithinAMillimetreAndRunsRepeat) {
