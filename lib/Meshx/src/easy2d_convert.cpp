@@ -18,9 +18,11 @@
 #include "meshx/plane_elements.h"
 #include "meshx/plate_elements.h"
 
-bool CFemNodeXYLess::operator()(const CFemNode* a, const CFemNode* b) const { return FemCompareNode(a, b) < 0; }
+bool CFemNodeXYLess::operator()(const CFemNode* a, const CFemNode* b) const {
+  return (m_pCompare ? m_pCompare : FemCompareNode)(a, b) < 0;
+}
 bool CFemEleNodesLess::operator()(const CFemElement* a, const CFemElement* b) const {
-  return FemCompareElement(a, b) < 0;
+  return (m_pCompare ? m_pCompare : FemCompareElement)(a, b) < 0;
 }
 
 int InsertSortedUnique(std::vector<double>& list, double v, int descending, double tol) {
@@ -353,7 +355,7 @@ int CFemEasy2D<Base>::FormMianPouFenData(CTriGenerator* gen, CJsMianGouJian* mem
     if (l->m_nLoadType == 3 && l->m_pHostDomain) domains.push_back(l->m_pHostDomain);
   if (domains.empty()) return 0;
   // Points are keyed like the nodes, so that a point and its node coincide.
-  NodeSet points;
+  NodeSet points(m_pNodeTree->key_comp());
   std::vector<std::unique_ptr<CFemNode>> own;
   auto addPoint = [&](double x, double y) {
     auto n = std::make_unique<CFemNode>(3);

@@ -507,4 +507,37 @@ TEST(Easy2DMeshAreas, NodesMergeWithinAMillimetreAndRunsRepeat) {
   EXPECT_EQ(t1, t2);
 }
 
+// A model derived from a converter keys its node set by its own order: here
+// positions within 0.1 m are one node, so two members whose ends lie 0.05 m
+// apart share it, through the meshing of lines and areas alike.
+int CoarseCompare(const CFemNode* a, const CFemNode* b) {
+  if (std::fabs(a->m_dX - b->m_dX) < 0.1 && std::fabs(a->m_dY - b->m_dY) < 0.1) return 0;
+  if (std::fabs(a->m_dX - b->m_dX) >= 0.1) return a->m_dX > b->m_dX ? 1 : -1;
+  return a->m_dY > b->m_dY ? 1 : -1;
+}
+
+TEST(Easy2DMeshLines, DerivedModelsKeyTheirNodesByTheirOwnOrder) {
+  struct Case {
+    bool coarse;
+    size_t nodes;
+  } cases[] = {{false, 4}, {true, 3}};
+  for (const Case& c : cases) {
+    CFemDataEasy2D d;
+    E2Node(d, 1, 0, 0), E2Node(d, 2, 5, 0), E2Node(d, 3, 5.05, 0), E2Node(d, 4, 10, 0);
+    E2Line(d, 1, 1, 2), E2Line(d, 2, 3, 4);
+    E2Beam(d, 1, 1), E2Beam(d, 2, 2);
+    CFemEasyV2D fem;
+    if (c.coarse) {
+      delete fem.m_pNodeTree;
+      fem.m_pNodeTree = new CFemEasyV2D::NodeSet(CFemNodeXYLess{CoarseCompare});
+    }
+    fem.m_pEasyData = &d;
+    ASSERT_EQ(fem.FillFemData(), 1);
+    EXPECT_EQ(fem.m_aNode.size(), c.nodes) << c.coarse;
+    const CFemElement* a = d.m_cLineGJ[0]->m_cFemEle.at(0);
+    const CFemElement* b = d.m_cLineGJ[1]->m_cFemEle.at(0);
+    EXPECT_EQ(a->m_aNode[1] == b->m_aNode[0], c.coarse);
+  }
+}
+
 }  // namespace

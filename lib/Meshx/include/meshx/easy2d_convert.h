@@ -14,10 +14,17 @@
 class CBase_SGT;
 class CChang;
 
+// The orders of the two sets. A model derived from a converter may replace a
+// set after Init with one of its own comparison (negative, 0, positive like
+// the engine's); a null comparison is the engine's.
 struct CFemNodeXYLess {
+  using Compare = int (*)(const CFemNode*, const CFemNode*);
+  Compare m_pCompare = nullptr;
   bool operator()(const CFemNode* a, const CFemNode* b) const;
 };
 struct CFemEleNodesLess {
+  using Compare = int (*)(const CFemElement*, const CFemElement*);
+  Compare m_pCompare = nullptr;
   bool operator()(const CFemElement* a, const CFemElement* b) const;
 };
 
