@@ -507,6 +507,98 @@ TEST(Easy2DMeshAreas, NodesMergeWithinAMillimetreAndRunsRepeat) {
   EXPECT_EQ(t1, t2);
 }
 
+// ---- element search ---------------------------------------------------------------------
+struct SearchH : CFemEasyH2D {
+  using CFemEasyH2D::FindFemElementByPoint;
+};
+
+TEST(Easy2DSearch, PointsEdgesAndDomainsFindTheirElements) {
+  // A plane rectangle 2 x 1 with a frame beam of 1 m along its base.
+  CFemDataEasy2D d;
+  E2Rect(d, 0, 0, 0, 2, 1, 1, 1);
+  E2Node(d, 9, 3, 0), E2Line(d, 9, 2, 9, 0);
+  E2Beam(d, 9, 9);
+  auto* m = new CJsMianGouJian;
+  m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 2e7, m->m_fMju = 0.3, m->m_fThick = 1;
+  d.m_cMianGJ.push_back(m);
+  CFemEasyV2D fem;
+  fem.m_pEasyData = &d;
+  ASSERT_EQ(fem.FillFemData(), 1);
+  const std::vector<CFemElement*>& tris = m->m_cFemEle;
+  const std::vector<CFemElement*>& beams = d.m_cLineGJ[0]->m_cFemEle;
+  ASSERT_EQ(beams.size(), 1u);
+  CFemElement* e = nullptr;
+  // On the beam's axis 4e-6 beyond its end the two distances exceed the length by 8e-6: found; 2e-5 beyond, not.
+  EXPECT_EQ(fem.FindFemElementByPoint(&beams, 3 + 4e-6, 0, e), 1);
+  EXPECT_EQ(e, beams[0]);
+  EXPECT_EQ(fem.FindFemElementByPoint(&beams, 3 + 2e-5, 0, e), 0);
+  EXPECT_EQ(e, nullptr);
+  // Two triangles with a shared edge: a point on it is found in whichever comes first.
+  const CFemElement *t1 = nullptr, *t2 = nullptr;
+  int s0 = 0, s1 = 0;
+  for (size_t i = 0; i < tris.size() && !t2; ++i)
+    for (size_t j = i + 1; j < tris.size() && !t2; ++j) {
+      std::vector<int> shared;
+      for (int a : tris[i]->m_aNodeNumber)
+        if (std::count(tris[j]->m_aNodeNumber.begin(), tris[j]->m_aNodeNumber.end(), a)) shared.push_back(a);
+      if (shared.size() == 2) t1 = tris[i], t2 = tris[j], s0 = shared[0], s1 = shared[1];
+    }
+  ASSERT_NE(t2, nullptr);
+  const CFemNode *a = fem.m_aNode[s0 - 1], *b = fem.m_aNode[s1 - 1];
+  const double mx = (a->m_dX + b->m_dX) / 2, my = (a->m_dY + b->m_dY) / 2;
+  std::vector<CFemElement*> pair = {const_cast<CFemElement*>(t1), const_cast<CFemElement*>(t2)};
+  EXPECT_EQ(fem.FindFemElementByPoint(&pair, mx, my, e), 1);
+  EXPECT_EQ(e, t1);
+  std::swap(pair[0], pair[1]);
+  EXPECT_EQ(fem.FindFemElementByPoint(&pair, mx, my, e), 1);
+  EXPECT_EQ(e, t2);
+  // An edge from one triangle's centroid to the other's lies in neither.
+  auto centroid = [](const CFemElement* t, double& x, double& y) {
+    x = (t->m_aNode[0]->m_dX + t->m_aNode[1]->m_dX + t->m_aNode[2]->m_dX) / 3;
+    y = (t->m_aNode[0]->m_dY + t->m_aNode[1]->m_dY + t->m_aNode[2]->m_dY) / 3;
+  };
+  double x1, y1, x2, y2;
+  centroid(t1, x1, y1), centroid(t2, x2, y2);
+  EXPECT_EQ(fem.FindFemElementByEdge(nullptr, x1, y1, x2, y2, e), 0);
+  EXPECT_EQ(fem.FindFemElementByEdge(nullptr, x1, y1, mx, my, e), 1);
+  EXPECT_EQ(e, t1);
+  // A piece of the beam finds the beam.
+  EXPECT_EQ(fem.FindFemElementByEdge(nullptr, 2.2, 0, 2.7, 0, e), 1);
+  EXPECT_EQ(e, beams[0]);
+  // The domain holds every triangle and the beam only where both its ends lie in it.
+  std::vector<CFemElement*> in;
+  EXPECT_EQ(fem.FindFemElementByDomain(nullptr, d.m_cDomain[0], in), 1);
+  EXPECT_EQ(in.size(), tris.size());
+  // Empty lists find nothing.
+  const std::vector<CFemElement*> none;
+  EXPECT_EQ(fem.FindFemElementByPoint(&none, 1, 0.5, e), 0);
+  EXPECT_EQ(e, nullptr);
+  EXPECT_EQ(fem.FindFemElementByEdge(&none, 1, 0.5, 1, 0.6, e), 0);
+  in.clear();
+  EXPECT_EQ(fem.FindFemElementByDomain(&none, d.m_cDomain[0], in), 1);
+  EXPECT_TRUE(in.empty());
+}
+
+TEST(Easy2DSearch, GrillageBeamsOnAnArcTakeThePointBetweenTheirNodes) {
+  // A quarter arc of radius 1 about the origin, divided into two beams.
+  CFemDataEasy2D d;
+  E2Node(d, 1, 1, 0), E2Node(d, 2, 0, 1);
+  CJsLine* arc = E2Line(d, 1, 1, 2, 0);
+  arc->m_bArc = 1;
+  E2Beam(d, 1, 1);
+  SearchH fem;
+  fem.m_pEasyData = &d;
+  ASSERT_EQ(fem.FillFemData(), 1);
+  const std::vector<CFemElement*>& beams = d.m_cLineGJ[0]->m_cFemEle;
+  ASSERT_EQ(beams.size(), 2u);
+  const double a = M_PI / 8;  // the arc's middle between the first beam's nodes
+  CFemElement* e = nullptr;
+  EXPECT_EQ(fem.FindFemElementByPoint(&beams, std::cos(a), std::sin(a), e, 1), 1);
+  ASSERT_NE(e, nullptr);
+  EXPECT_NEAR(std::min(e->m_aNode[0]->m_dY, e->m_aNode[1]->m_dY), 0, 1e-9);
+  EXPECT_EQ(fem.FindFemElementByPoint(&beams, std::cos(a), std::sin(a), e, 0), 0);
+}
+
 // A model derived from a converter keys its node set by its own order: here
 // positions within 0.1 m are one node, so two members whose ends lie 0.05 m
 // apart share it, through the meshing of lines and areas alike.

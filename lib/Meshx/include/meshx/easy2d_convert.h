@@ -60,14 +60,6 @@ class CFemEasy2D : public Base {
   int GroutYueShu();
   int AddDianYueShu(int number, int kind, int d, double angle, double value, uint32_t tag);
 
-  // Element search; a null list means every element of the model.
-  int FindFemElementByPoint(const std::vector<CFemElement*>* list, double x, double y, CFemElement*& found,
-                            int bArc = 0);
-  int FindFemElementByEdge(const std::vector<CFemElement*>* list, double x1, double y1, double x2, double y2,
-                           CFemElement*& found);
-  int FindFemElementByDomain(const std::vector<CFemElement*>* list, const CJsDomain* domain,
-                             std::vector<CFemElement*>& out);
-
   // Result fields: kinds 4 (displacement), 5, 6, 7, 9, 10, 11; load-case index 0..99.
   int FillChang(CChang* field, int kind, int loadCase);
   int Draw_YunTu(int kind, CBase_SGT* dxf, CChang* field, int loadCase);
@@ -98,6 +90,14 @@ class CFemEasy2D : public Base {
   int m_bSpringAsEle = 0;  // vertical model: elastic point supports become spring elements
 
  protected:
+  // Element search, open to callers of the vertical model; a null list means
+  // every element of the model. The arc flag serves the grillage only.
+  int FindFemElementByPoint(const std::vector<CFemElement*>* list, double x, double y, CFemElement*& found,
+                            int bArc = 0);
+  int FindFemElementByEdge(const std::vector<CFemElement*>* list, double x1, double y1, double x2, double y2,
+                           CFemElement*& found);
+  int FindFemElementByDomain(const std::vector<CFemElement*>* list, const CJsDomain* domain,
+                             std::vector<CFemElement*>& out);
   int AddEleBeam(CFemNode* a, CFemNode* b, CJsLineGouJian* member, CFemElement*& element);
   int AddEleBeam(const double* xs, const double* ys, CJsLineGouJian* member, CFemElement*& element);
   int AddEleTri(const double* xs, const double* ys, CJsMianGouJian* member, CFemElement*& element);
@@ -120,7 +120,12 @@ class CFemEasyH2D : public CFemEasy2D<CFemH2D> {
   int CheckData() override;
 };
 
-class CFemEasyV2D : public CFemEasy2D<CFemV2D> {};
+class CFemEasyV2D : public CFemEasy2D<CFemV2D> {
+ public:
+  using CFemEasy2D<CFemV2D>::FindFemElementByPoint;
+  using CFemEasy2D<CFemV2D>::FindFemElementByEdge;
+  using CFemEasy2D<CFemV2D>::FindFemElementByDomain;
+};
 
 // Inserts v into the sorted list unless a value lies within tol; 1 when inserted.
 int InsertSortedUnique(std::vector<double>& list, double v, int descending, double tol);
