@@ -16,7 +16,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 double Interp(double x1, double y1, double x2, double y2, double q1, double q2, double x, double y) {
   const double L = get_dist(x1, y1, x2, y2);
-  if (L < 1e-12) return q1;
+  if (L < 1e-6) return q1;
   return q1 + (q2 - q1) * get_dist(x1, y1, x, y) / L;
 }
 
@@ -150,17 +150,18 @@ int CFemEasy2D<Base>::Trapezia_HeZaiLieJie(CJsLineGouJian* m, double x1, double 
     for (CFemNode* n : nodes) chain.push_back({n->m_dX, n->m_dY});
   } else {
     // The path between A and B: the member's own line (a virtual member's
-    // too), or the straight segment.
+    // too), or the straight segment. Along an arc the chord holds no node, so
+    // the whole load would fall on no element.
     const CJsLine* line = m ? m->m_pJsLine : path;
     std::vector<CFemNode*> on;
-    if (!kH && line && line->m_bArc)
+    if (line && line->m_bArc)
       GetLineSNode(x1, y1, x2, y2, line->m_fxc, line->m_fyc, 1, on);
     else
       GetLineSNode(x1, y1, x2, y2, 0, 0, 0, on);
     std::vector<std::pair<double, CFemNode*>> sorted;
     for (CFemNode* n : on) {
       double key = get_dist(x1, y1, n->m_dX, n->m_dY);
-      if (!kH && line && line->m_bArc)
+      if (line && line->m_bArc)
         key = JH_GetLenArc(static_cast<float>(line->m_fxc), static_cast<float>(line->m_fyc), static_cast<float>(x1),
                            static_cast<float>(y1), static_cast<float>(n->m_dX), static_cast<float>(n->m_dY));
       sorted.push_back({key, n});
