@@ -215,8 +215,7 @@ int CFemEasy2D<Base>::Trapezia_HeZaiLieJie(CJsLineGouJian* m, double x1, double 
       l->m_nLoadCase = static_cast<int16_t>(lc), l->m_nID = static_cast<int>(tag);
       e->AddLoad(l);
     } else {
-      const CFemNode* n1 = e->m_aNode[1];
-      const double te = get_line_angle(n0->m_dX, n0->m_dY, n1->m_dX, n1->m_dY);
+      const double te = get_line_angle(px, py, qx, qy);  // the piece's direction
       double D = te - tm + g, E = 1;
       if (type < 6 || type > 10) D = 0;
       if (type == 6) E = std::sin(te);
