@@ -318,7 +318,7 @@ int CFemEasy2D<Base>::HeZaiLieJie() {
         auto len = [&](int i, int j) { return get_dist(P(i).first, P(i).second, P(j).first, P(j).second); };
         if (rule == 0 || rule == 1) {
           const int a = rule == 0 ? 0 : 1;
-          const double w = q * len(a + 1, a + 2) / 2;
+          const double w = q * (rule == 0 ? len(1, 2) : len(0, 1)) / 2;  // half the span between the two edges
           Trapezia_HeZaiLieJie(nullptr, P(a).first, P(a).second, P(a + 1).first, P(a + 1).second, lc, tag, w, w);
           Trapezia_HeZaiLieJie(nullptr, P(a + 2).first, P(a + 2).second, P(a + 3).first, P(a + 3).second, lc, tag, w,
                                w);
