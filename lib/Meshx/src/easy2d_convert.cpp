@@ -323,6 +323,13 @@ void BoundaryPoints(Conv& conv, const CJsDomain* d, size_t r, std::vector<CFemNo
 // slab only at its corners, and a load on such a node reaches nothing.
 template <class Conv>
 bool GridMeetsTheModel(Conv& conv, const CFemDataEasy2D* d, const CJsDomain* dom, const CTriGeneratorRect& grid) {
+  // Positions coincide as the model's node set judges them.
+  const auto less = conv.m_pNodeTree->key_comp();
+  CFemNode a(3), b(3);
+  auto same = [&](double x, double y, const CTriPoint& q) {
+    a.m_dX = x, a.m_dY = y, b.m_dX = q.x, b.m_dY = q.y;
+    return !less(&a, &b) && !less(&b, &a);
+  };
   std::vector<std::pair<double, double>> held;
   for (const CJsNode* n : d->m_cNode) held.push_back({n->m_fx, n->m_fy});
   for (const CJsLineGouJian* m : d->m_cLineGJ) {
@@ -334,10 +341,7 @@ bool GridMeetsTheModel(Conv& conv, const CFemDataEasy2D* d, const CJsDomain* dom
   for (const auto& [x, y] : held) {
     if (!dom->PointInDomain(x, y)) continue;
     bool on = false;
-    for (int p = 0; p < grid.m_nNumberOfPoints && !on; ++p) {
-      const CTriPoint q = grid.getpoint(p);
-      on = FemComparePoint(x, y, q.x, q.y) == 0;
-    }
+    for (int p = 0; p < grid.m_nNumberOfPoints && !on; ++p) on = same(x, y, grid.getpoint(p));
     if (!on) return false;
   }
   return true;
