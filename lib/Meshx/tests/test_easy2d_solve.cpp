@@ -206,6 +206,44 @@ struct Panel {
   }
 };
 
+// The load steps run inside the conversion; a caller that put loads on again
+// by hand would double them. Models derived from a converter still reach them;
+// the frame model alone opens its rotation check.
+template <class T>
+concept CallsLoadSteps = requires(T& t, CJsLineGouJian* m, CJsMianGouJian* a) {
+  t.FenPeiHeZai();
+  t.AddLineLoad(m);
+  t.AddMianLoad(a);
+  t.HeZaiLieJie();
+};
+template <class T>
+concept CallsRotationCheck = requires(T& t) { t.FreedomCheck(); };
+struct DerivedGrillage : CFemEasyH2D {
+  using CFemEasyH2D::AddLineLoad;
+  using CFemEasyH2D::AddMianLoad;
+  using CFemEasyH2D::FenPeiHeZai;
+  using CFemEasyH2D::HeZaiLieJie;
+};
+
+TEST(Easy2DLoads, LoadStepsBelongToTheConversion) {
+  static_assert(!CallsLoadSteps<CFemEasyH2D>);
+  static_assert(!CallsLoadSteps<CFemEasyV2D>);
+  static_assert(CallsLoadSteps<DerivedGrillage>);
+  static_assert(!CallsRotationCheck<CFemEasyH2D>);
+  static_assert(CallsRotationCheck<CFemEasyV2D>);
+  // A frame model of plane triangles only: the rotation check fixes every rotation.
+  CFemDataEasy2D d;
+  E2Rect(d, 0, 0, 0, 2, 1, 1, 1);
+  auto* m = new CJsMianGouJian;
+  m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 2e7, m->m_fMju = 0.3, m->m_fThick = 1;
+  d.m_cMianGJ.push_back(m);
+  CFemEasyV2D fem;
+  fem.m_pEasyData = &d;
+  ASSERT_EQ(fem.FillFemData(), 1);
+  ASSERT_FALSE(fem.m_aNode.empty());
+  EXPECT_EQ(fem.FindNodeFreedom(fem.m_aNode[0]), 2);
+}
+
 TEST(Easy2DTransfer, EveryRuleHandsTheWholePanelLoadToTheMembers) {
   struct Case {
     int rule;

@@ -43,8 +43,6 @@ class CFemEasy2D : public Base {
   int Clear();
   int FillFemData();
   int IfGuLiDian(CFemNode* node) override;
-  int FreedomCheck();
-  int FindNodeFreedom(CFemNode* node);
 
   // Meshing.
   int PouFen(int);
@@ -65,6 +63,18 @@ class CFemEasy2D : public Base {
   int Draw_YunTu(int kind, CBase_SGT* dxf, CChang* field, int loadCase);
   int DrawDengGaoXian(int kind, CBase_SGT* dxf, CChang* field, int loadCase);
 
+  CFemDataEasy2D* m_pEasyData = nullptr;
+  EleSet* m_pEleTree = nullptr;
+  NodeSet* m_pNodeTree = nullptr;
+  CChang* m_pChang = nullptr;
+  int m_bSpringAsEle = 0;  // vertical model: elastic point supports become spring elements
+
+ protected:
+  // The rotation check is the frame model's own business; the grillage keeps
+  // it to itself.
+  int FreedomCheck();
+  int FindNodeFreedom(CFemNode* node);
+
   // Loads.
   int AddLineLoad(CJsLineGouJian* member);
   int AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load);
@@ -81,15 +91,7 @@ class CFemEasy2D : public Base {
   int AddOneDianHeZai(double x, double y, int loadCase, uint32_t tag, double p1, double p2, double p3);
   int AddMianLoad(CJsMianGouJian* member);
   int HeZaiLieJie();
-  int HeZaiLieJieByCentroid(const CJsDomain* domain, const CJsMianLoad* load);
 
-  CFemDataEasy2D* m_pEasyData = nullptr;
-  EleSet* m_pEleTree = nullptr;
-  NodeSet* m_pNodeTree = nullptr;
-  CChang* m_pChang = nullptr;
-  int m_bSpringAsEle = 0;  // vertical model: elastic point supports become spring elements
-
- protected:
   // Element search, open to callers of the vertical model; a null list means
   // every element of the model. The arc flag serves the grillage only.
   int FindFemElementByPoint(const std::vector<CFemElement*>* list, double x, double y, CFemElement*& found,
@@ -113,6 +115,9 @@ class CFemEasy2D : public Base {
   int DrawField(int kind, CBase_SGT* dxf, CChang* field, int loadCase, bool contours);
   int m_nRunningNumber = 0;
   double m_dChangFactors[100] = {};
+
+ private:
+  int HeZaiLieJieByCentroid(const CJsDomain* domain, const CJsMianLoad* load);
 };
 
 class CFemEasyH2D : public CFemEasy2D<CFemH2D> {
@@ -122,6 +127,8 @@ class CFemEasyH2D : public CFemEasy2D<CFemH2D> {
 
 class CFemEasyV2D : public CFemEasy2D<CFemV2D> {
  public:
+  using CFemEasy2D<CFemV2D>::FreedomCheck;
+  using CFemEasy2D<CFemV2D>::FindNodeFreedom;
   using CFemEasy2D<CFemV2D>::FindFemElementByPoint;
   using CFemEasy2D<CFemV2D>::FindFemElementByEdge;
   using CFemEasy2D<CFemV2D>::FindFemElementByDomain;
