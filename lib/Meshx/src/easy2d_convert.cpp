@@ -317,10 +317,11 @@ void BoundaryPoints(Conv& conv, const CJsDomain* d, size_t r, std::vector<CFemNo
   out.insert(out.end(), nodes.begin(), nodes.end());
 }
 
-// The grid of a lone rectangle is laid by itself. A beam node or an input node
-// in or on the rectangle that is none of its points would be left without the
-// plate: edge beams divided at 3.333 m against grid points at 5 m meet the
-// slab only at its corners, and a load on such a node reaches nothing.
+// The grid of a lone rectangle is laid by itself. A beam node, or an input node
+// that something acts on, in or on the rectangle and none of its points would
+// be left without the plate: edge beams divided at 3.333 m against grid points
+// at 5 m meet the slab only at its corners, and a load or a support on such a
+// node reaches nothing. A node nothing acts on may stand alone, as laid.
 template <class Conv>
 bool GridMeetsTheModel(Conv& conv, const CFemDataEasy2D* d, const CJsDomain* dom, const CTriGeneratorRect& grid) {
   // Positions coincide as the model's node set judges them.
@@ -331,7 +332,14 @@ bool GridMeetsTheModel(Conv& conv, const CFemDataEasy2D* d, const CJsDomain* dom
     return !less(&a, &b) && !less(&b, &a);
   };
   std::vector<std::pair<double, double>> held;
-  for (const CJsNode* n : d->m_cNode) held.push_back({n->m_fx, n->m_fy});
+  auto hold = [&](const CJsNode* n) { held.push_back({n->m_fx, n->m_fy}); };
+  auto supports = [](const int* ys) { return ys[0] != 0 || ys[1] != 0 || ys[2] != 0; };
+  for (const CJsNode* n : d->m_cNode)
+    if (!n->m_cLoad.empty() || supports(n->m_eYS)) hold(n);
+  for (const CJsLine* line : d->m_cLine)
+    if (supports(line->m_eYS)) hold(line->m_pNode[0]), hold(line->m_pNode[1]);
+  for (const CJsLineGouJian* m : d->m_cLineGJ)
+    if (!m->m_bVirtual || !m->m_cLoad.empty()) hold(m->m_pJsLine->m_pNode[0]), hold(m->m_pJsLine->m_pNode[1]);
   for (const CJsLineGouJian* m : d->m_cLineGJ) {
     if (m->m_bVirtual) continue;
     std::vector<CFemNode*> nodes;

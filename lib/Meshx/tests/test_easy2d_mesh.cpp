@@ -334,18 +334,29 @@ TEST(Easy2DMeshAreas, LoneRectangleTakesTheGridUnlessItMissesABeamOrNode) {
     double h;
     bool beams;
     double nx, ny;  // an extra input node, none when nx < 0
+    int acts;       // on it: 0 nothing, 1 a support, 2 a node load
     bool grid;
     size_t triangles;
   } cases[] = {
-      {1, true, -1, 0, true, 120},   {3, true, -1, 0, false, 0},  // edge beams off the grid points
-      {3, false, -1, 0, true, 8},    // no beam: the lines' own nodes stand alone, as laid
-      {3, false, 2, 2, false, 0},    // an input node no grid point takes
-      {3, false, 5, 3, true, 8},     // an input node on the grid's centre
+      {1, true, -1, 0, 0, true, 120},  {3, true, -1, 0, 0, false, 0},  // edge beams off the grid points
+      {3, false, -1, 0, 0, true, 8},   // no beam: the lines' own nodes stand alone, as laid
+      {3, false, 2, 2, 1, false, 0},   // a support no grid point takes
+      {3, false, 2, 2, 2, false, 0},   // a node load no grid point takes
+      {3, false, 2, 2, 0, true, 8},    // a node nothing acts on stands alone
+      {3, false, 5, 3, 1, true, 8},    // a support on the grid's centre
   };
   for (const Case& c : cases) {
     CFemDataEasy2D d;
     E2Rect(d, 0, 0, 0, 10, 6, c.h, 1);
-    if (c.nx >= 0) E2Node(d, 9, c.nx, c.ny);
+    if (c.nx >= 0) {
+      CJsNode* j = E2Node(d, 9, c.nx, c.ny);
+      if (c.acts == 1) j->m_eYS[0] = 2;
+      if (c.acts == 2) {
+        auto* l = new CJsNodeLoad;
+        l->m_nID = 1, l->m_nGongKuangHao = 1, l->m_fP[0] = 10;
+        j->m_cLoad.push_back(l);
+      }
+    }
     auto* m = new CJsMianGouJian;
     m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 3e7, m->m_fMju = 0.2, m->m_fThick = 0.2;
     d.m_cMianGJ.push_back(m);
@@ -355,7 +366,8 @@ TEST(Easy2DMeshAreas, LoneRectangleTakesTheGridUnlessItMissesABeamOrNode) {
     CFemEasyH2D fem;
     fem.m_pEasyData = &d;
     ASSERT_GT(fem.FillFemData(), 0) << c.h << " " << c.beams << " " << c.nx;
-    const std::string which = std::to_string(c.h) + (c.beams ? " beams" : "") + " node " + std::to_string(c.nx);
+    const std::string which = std::to_string(c.h) + (c.beams ? " beams" : "") + " node " + std::to_string(c.nx) +
+                              " acts " + std::to_string(c.acts);
     if (c.grid) {
       EXPECT_EQ(m->m_cFemEle.size(), c.triangles) << which;
     } else {
@@ -370,6 +382,7 @@ TEST(Easy2DMeshAreas, LoneRectangleTakesTheGridUnlessItMissesABeamOrNode) {
       for (CFemElement* e : b->m_cFemEle)
         for (CFemNode* n : e->m_aNode) EXPECT_TRUE(onPlate(n)) << which << " at " << n->m_dX << "," << n->m_dY;
     for (const CJsNode* j : d.m_cNode) {
+      if (j->m_nID == 9 && c.acts == 0) continue;
       const CFemNode* n = fem.FindNode(j->m_fx, j->m_fy);
       ASSERT_NE(n, nullptr);
       EXPECT_TRUE(onPlate(n)) << which << " input node " << j->m_nID;
