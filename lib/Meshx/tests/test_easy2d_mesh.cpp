@@ -396,6 +396,38 @@ TEST(Easy2DMeshAreas, LoneRectangleTakesTheGridUnlessItMissesABeamOrNode) {
   }
 }
 
+// A rib inside a slab: its beam runs from division node to division node, so
+// the refinement of the plate may not put a point on its line between them,
+// or the plate there would hang free of the rib.
+TEST(Easy2DMeshAreas, RibInsideASlabKeepsItsPiecesWhole) {
+  CFemDataEasy2D d;
+  E2Rect(d, 0, 0, 0, 6, 4, 0.5, 1);
+  d.m_cLine[1]->m_fDivLen = d.m_cLine[3]->m_fDivLen = 0.6;  // not the grid: triangles of at most 0.18
+  E2Node(d, 11, 1, 2), E2Node(d, 12, 5, 2), E2Line(d, 11, 11, 12, 4);
+  E2Beam(d, 11, 11);
+  auto* m = new CJsMianGouJian;
+  m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 3e7, m->m_fMju = 0.2, m->m_fThick = 0.2;
+  d.m_cMianGJ.push_back(m);
+  for (int k = 0; k < 4; ++k) d.m_cNode[k]->m_eYS[0] = 2;
+  CFemEasyH2D fem;
+  fem.m_pEasyData = &d;
+  ASSERT_GT(fem.FillFemData(), 0);
+  ASSERT_GT(m->m_cFemEle.size(), 100u);
+  ASSERT_EQ(d.m_cLineGJ[0]->m_cFemEle.size(), 1u);
+  // The one 4 m piece is an edge of two triangles, and no plate node lies on it between its ends.
+  int sides = 0;
+  for (CFemElement* e : m->m_cFemEle) {
+    int on = 0;
+    for (CFemNode* n : e->m_aNode) {
+      const bool onRib = std::fabs(n->m_dY - 2) < 1e-9 && n->m_dX > 1 - 1e-9 && n->m_dX < 5 + 1e-9;
+      EXPECT_FALSE(onRib && n->m_dX > 1 + 1e-9 && n->m_dX < 5 - 1e-9) << n->m_dX;
+      on += onRib;
+    }
+    sides += on == 2;
+  }
+  EXPECT_EQ(sides, 2);
+}
+
 // A plane region with a hole, fixed along its base, under its own weight.
 struct PlaneWithHole {
   CFemDataEasy2D d;
