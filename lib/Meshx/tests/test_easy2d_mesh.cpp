@@ -428,6 +428,39 @@ TEST(Easy2DMeshAreas, RibInsideASlabKeepsItsPiecesWhole) {
   EXPECT_EQ(sides, 2);
 }
 
+// Frame beams take part in every member's triangulation; a closed chain of
+// them beside a wall encloses triangles that are none of the wall's. Kept,
+// they would be wall material, stiffness and weight, inside the frame.
+TEST(Easy2DMeshAreas, WallTrianglesOutsideTheWallAreDropped) {
+  CFemDataEasy2D d;
+  E2Rect(d, 0, 0, 0, 4, 4, 0.5, 1);
+  for (int k = 0; k < 2; ++k) d.m_cNode[k]->m_eYS[0] = d.m_cNode[k]->m_eYS[1] = 2;
+  // A frame 2 x 2 beside it, fixed at its feet.
+  E2Node(d, 11, 6, 0), E2Node(d, 12, 8, 0), E2Node(d, 13, 8, 2), E2Node(d, 14, 6, 2);
+  for (int k = 0; k < 4; ++k) {
+    E2Line(d, 11 + k, 11 + k, 11 + (k + 1) % 4, 0.5);
+    E2Beam(d, 11 + k, 11 + k);
+  }
+  d.m_cNode[4]->m_eYS[0] = d.m_cNode[4]->m_eYS[1] = d.m_cNode[5]->m_eYS[0] = d.m_cNode[5]->m_eYS[1] = 2;
+  auto* m = new CJsMianGouJian;
+  m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 3e7, m->m_fMju = 0.2, m->m_fThick = 0.2, m->m_fGama = 25;
+  d.m_cMianGJ.push_back(m);
+  CFemEasyV2D fem;
+  fem.m_pEasyData = &d;
+  ClearMessageLog();
+  ASSERT_GT(fem.FillFemData(), 0);
+  double area = 0;
+  for (CFemElement* e : m->m_cFemEle) {
+    const CFemNode *a = e->m_aNode[0], *b = e->m_aNode[1], *q = e->m_aNode[2];
+    area += ((b->m_dX - a->m_dX) * (q->m_dY - a->m_dY) - (q->m_dX - a->m_dX) * (b->m_dY - a->m_dY)) / 2;
+    for (CFemNode* n : e->m_aNode) EXPECT_LE(n->m_dX, 4 + 1e-9);
+  }
+  EXPECT_NEAR(area, 16, 1e-9);  // the wall alone, not 16 + 4
+  bool told = false;
+  for (const JsMessage& msg : MessageLog()) told |= std::string(msg.text).find("不在构件[id=1]区域[id=1]内") != std::string::npos;
+  EXPECT_TRUE(told);
+}
+
 // A plane region with a hole, fixed along its base, under its own weight.
 struct PlaneWithHole {
   CFemDataEasy2D d;
