@@ -133,17 +133,29 @@ TEST(Easy2DTriGen, HoleCoveringEverythingLeavesNothing) {
 
 // A region whose seed edge is no edge of the triangulation (a point lies on
 // it) must not be placed at some fixed point.
-TEST(Easy2DTriGen, SeedEdgeThatIsNoEdgeFails) {
-  CTriGenerator g;
-  g.m_cPoint = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {1, 1}, {3, 1}, {3, 3}, {2, 1}};
-  g.m_nNumberOfPoints = 8;
-  g.m_cRegion.resize(2);
-  g.m_cRegion[0].m_nflag = 2, g.m_cRegion[0].m_cPointIndex = {0, 1, 2, 3};
-  g.m_cRegion[1].m_nflag = 0, g.m_cRegion[1].m_cPointIndex = {4, 5, 6};
-  g.m_nRegions = 2;
-  ClearMessageLog();
-  EXPECT_EQ(g.Generator(), 0);
-  EXPECT_TRUE(Logged("无法确定区域"));
+// A point on a hole's first edge (a beam ending on it) splits that edge: the
+// hole is still the area on the left of its first piece, and only the hole is
+// taken out; seeding anywhere else would take out the wrong area.
+TEST(Easy2DTriGen, SeedEdgeWithAPointOnItStillFindsItsArea) {
+  for (const bool split : {false, true}) {
+    CTriGenerator g;
+    g.m_cPoint = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {1, 1}, {3, 1}, {3, 3}, {split ? 2.0 : 3.5, split ? 1.0 : 0.5}};
+    g.m_nNumberOfPoints = 8;
+    g.m_cRegion.resize(2);
+    g.m_cRegion[0].m_nflag = 2, g.m_cRegion[0].m_cPointIndex = {0, 1, 2, 3};
+    g.m_cRegion[1].m_nflag = 0, g.m_cRegion[1].m_cPointIndex = {4, 5, 6};
+    g.m_nRegions = 2;
+    ASSERT_EQ(g.Generator(), 1) << split;
+    double area = 0;
+    for (int i = 0; i < g.m_nNumberOfTriangles; ++i) {
+      const CTriTri t = g.gettriangle(i);
+      const CTriPoint a = g.getpoint(t.a), b = g.getpoint(t.b), c = g.getpoint(t.c);
+      area += ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+      const double cx = (a.x + b.x + c.x) / 3, cy = (a.y + b.y + c.y) / 3;
+      EXPECT_FALSE(cy > 1 && cx < 3 && cy < cx) << split << " triangle at " << cx << "," << cy << " inside the hole";
+    }
+    EXPECT_NEAR(area, 16 - 2, 1e-9) << split;
+  }
 }
 
 // Contour edges divided by the division length: the division points are
