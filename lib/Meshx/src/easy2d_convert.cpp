@@ -429,11 +429,10 @@ int CFemEasy2D<Base>::FormMianPouFenData(CTriGenerator* gen, CJsMianGouJian* mem
     CTriGenerator::CRegion& reg = gen->m_cRegion[b];
     reg.m_nflag = b == 0 ? 2 : (b <= member->m_cHole.size() ? 0 : 1);
     reg.m_fAreaConstraint = 1.0;
-    // Joints repeat a point; the generator wants each corner once.
-    for (CFemNode* p : bounds[b])
-      if (reg.m_cPointIndex.empty() || reg.m_cPointIndex.back() != p->m_nNumber) reg.m_cPointIndex.push_back(p->m_nNumber);
-    while (reg.m_cPointIndex.size() > 1 && reg.m_cPointIndex.back() == reg.m_cPointIndex.front())
-      reg.m_cPointIndex.pop_back();
+    // Each line brings both its ends, so a joint comes twice in a row and the
+    // list closes on its first point; the generator passes over the empty
+    // edges between them.
+    for (CFemNode* p : bounds[b]) reg.m_cPointIndex.push_back(p->m_nNumber);
   }
   gen->m_cInnerSegment.clear();
   for (const auto& pts : pieces)

@@ -206,7 +206,7 @@ int CTriGenerator::GenData() {
     }
     int from = a;
     for (int p : inner) m_cSegment.push_back({from, p}), from = p;
-    m_cSegment.push_back({from, b});
+    if (from != b) m_cSegment.push_back({from, b});  // a point repeated makes no edge
   }
   m_cSeed.clear();
   int attribute = 0;

@@ -408,6 +408,33 @@ TEST(Easy2DMeshAreas, LoneRectangleTakesTheGridUnlessItMissesABeamOrNode) {
   }
 }
 
+// The boundary list of a domain: each line from its start to its end, so that
+// a joint comes twice and the list closes on its first point; the limits of
+// the generator count the list as it is.
+TEST(Easy2DMeshAreas, BoundaryListsKeepEveryLinesEnds) {
+  CFemDataEasy2D d;
+  E2Rect(d, 0, 0, 0, 2, 1, 1, 1);
+  auto* m = new CJsMianGouJian;
+  m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 2e7, m->m_fMju = 0.3, m->m_fThick = 1;
+  d.m_cMianGJ.push_back(m);
+  ASSERT_EQ(d.SetPtrByID(), 1);
+  CFemEasyV2D fem;
+  fem.m_pEasyData = &d;
+  CTriGenerator g;
+  ASSERT_EQ(fem.FormMianPouFenData(&g, m), 1);
+  ASSERT_EQ(g.m_nNumberOfPoints, 6);  // (0,0) (0,1) (1,0) (1,1) (2,0) (2,1)
+  EXPECT_EQ(g.m_cRegion[0].m_cPointIndex, (std::vector<int>{0, 2, 4, 4, 5, 5, 3, 1, 1, 0}));
+  g.m_fAngleConstraint = 20;
+  ASSERT_EQ(g.Generator(), 1);
+  double area = 0;
+  for (int i = 0; i < g.m_nNumberOfTriangles; ++i) {
+    const CTriTri t = g.gettriangle(i);
+    const CTriPoint a = g.getpoint(t.a), b = g.getpoint(t.b), c = g.getpoint(t.c);
+    area += ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  EXPECT_NEAR(area, 2, 1e-9);
+}
+
 // A rib inside a slab: its beam runs from division node to division node, so
 // the refinement of the plate may not put a point on its line between them,
 // or the plate there would hang free of the rib.
