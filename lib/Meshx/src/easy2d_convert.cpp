@@ -338,8 +338,16 @@ bool GridMeetsTheModel(Conv& conv, const CFemDataEasy2D* d, const CJsDomain* dom
     if (!n->m_cLoad.empty() || supports(n->m_eYS)) hold(n);
   for (const CJsLine* line : d->m_cLine)
     if (supports(line->m_eYS)) hold(line->m_pNode[0]), hold(line->m_pNode[1]);
+  // A virtual member's loads are put on where an area load names it.
+  auto loadedVirtual = [&](const CJsLineGouJian* m) {
+    if (!m->m_bVirtual || m->m_cLoad.empty()) return false;
+    for (const CJsMianGouJian* a : d->m_cMianGJ)
+      for (const CJsMianLoad* l : a->m_cLoad)
+        if (l->m_nLoadType == 2 && l->m_pHostLineGJ == m) return true;
+    return false;
+  };
   for (const CJsLineGouJian* m : d->m_cLineGJ)
-    if (!m->m_bVirtual || !m->m_cLoad.empty()) hold(m->m_pJsLine->m_pNode[0]), hold(m->m_pJsLine->m_pNode[1]);
+    if (!m->m_bVirtual || loadedVirtual(m)) hold(m->m_pJsLine->m_pNode[0]), hold(m->m_pJsLine->m_pNode[1]);
   for (const CJsLineGouJian* m : d->m_cLineGJ) {
     if (m->m_bVirtual) continue;
     std::vector<CFemNode*> nodes;
@@ -351,6 +359,47 @@ bool GridMeetsTheModel(Conv& conv, const CFemDataEasy2D* d, const CJsDomain* dom
     bool on = false;
     for (int p = 0; p < grid.m_nNumberOfPoints && !on; ++p) on = same(x, y, grid.getpoint(p));
     if (!on) return false;
+  }
+  // The load of a virtual member goes onto the plate edges along its line,
+  // piece by piece between the plate nodes on it; a piece that no triangle of
+  // the grid holds would take its load nowhere.
+  auto heldByATriangle = [&](double x1, double y1, double x2, double y2) {
+    for (int t = 0; t < grid.m_nNumberOfTriangles; ++t) {
+      const CTriTri c = grid.gettriangle(t);
+      const CTriPoint q[3] = {grid.getpoint(c.a), grid.getpoint(c.b), grid.getpoint(c.c)};
+      const float xs[3] = {static_cast<float>(q[0].x), static_cast<float>(q[1].x), static_cast<float>(q[2].x)};
+      const float ys[3] = {static_cast<float>(q[0].y), static_cast<float>(q[1].y), static_cast<float>(q[2].y)};
+      if (JH_TestPointIn_TuPolygon(static_cast<float>(x1), static_cast<float>(y1), 3, xs, ys, 0.001f) &&
+          JH_TestPointIn_TuPolygon(static_cast<float>(x2), static_cast<float>(y2), 3, xs, ys, 0.001f))
+        return true;
+    }
+    return false;
+  };
+  for (const CJsLineGouJian* m : d->m_cLineGJ) {
+    if (!loadedVirtual(m)) continue;
+    const CJsLine* line = m->m_pJsLine;
+    const double x1 = line->m_pNode[0]->m_fx, y1 = line->m_pNode[0]->m_fy;
+    const double x2 = line->m_pNode[1]->m_fx, y2 = line->m_pNode[1]->m_fy;
+    if (line->m_bArc) {  // no grid edge follows an arc
+      double mx, my;
+      line->GetXY(0.5, mx, my);
+      if (dom->PointInDomain(x1, y1) || dom->PointInDomain(mx, my) || dom->PointInDomain(x2, y2)) return false;
+      continue;
+    }
+    const double L = get_dist(x1, y1, x2, y2);
+    std::vector<std::pair<double, std::pair<double, double>>> chain = {{0, {x1, y1}}, {L, {x2, y2}}};
+    for (int p = 0; p < grid.m_nNumberOfPoints; ++p) {
+      const CTriPoint q = grid.getpoint(p);
+      if (L + 1e-5 > get_dist(x1, y1, q.x, q.y) + get_dist(q.x, q.y, x2, y2))
+        chain.push_back({get_dist(x1, y1, q.x, q.y), {q.x, q.y}});
+    }
+    std::stable_sort(chain.begin(), chain.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t k = 0; k + 1 < chain.size(); ++k) {
+      const auto [ax, ay] = chain[k].second;
+      const auto [bx, by] = chain[k + 1].second;
+      if (get_dist(ax, ay, bx, by) < 1e-10) continue;
+      if (dom->PointInDomain((ax + bx) / 2, (ay + by) / 2) && !heldByATriangle(ax, ay, bx, by)) return false;
+    }
   }
   return true;
 }

@@ -11,6 +11,7 @@
 #include "meshx/easy2d_convert.h"
 #include "meshx/ele_beam2d.h"
 #include "meshx/plane_elements.h"
+#include "meshx/plate_elements.h"
 
 namespace {
 
@@ -405,6 +406,48 @@ TEST(Easy2DMeshAreas, LoneRectangleTakesTheGridUnlessItMissesABeamOrNode) {
       area += ((b->m_dX - a->m_dX) * (q->m_dY - a->m_dY) - (q->m_dX - a->m_dX) * (b->m_dY - a->m_dY)) / 2;
     }
     EXPECT_NEAR(area, 60, 1e-9) << which;
+  }
+}
+
+// A load on a virtual member goes onto the plate edges along its line. A grid
+// whose triangles do not line up with that line would hold no piece of it and
+// the load would go nowhere; such a rectangle is triangulated about the line.
+TEST(Easy2DMeshAreas, LoneRectangleKeepsTheLoadOfAVirtualMember) {
+  // 10 x 6 at 2.5: grid points at x 0, 2.5, 5, 7.5, 10 and y 0, 3, 6, as the lines are divided.
+  struct Case {
+    double x1, y1, x2, y2;
+    bool grid;
+  } cases[] = {
+      {2.5, 0, 5, 3, true},   // along the grid's diagonal
+      {2.5, 3, 5, 0, false},  // across it
+  };
+  for (const Case& c : cases) {
+    CFemDataEasy2D d;
+    E2Rect(d, 0, 0, 0, 10, 6, 2.5, 1);
+    E2Node(d, 11, c.x1, c.y1), E2Node(d, 12, c.x2, c.y2), E2Line(d, 11, 11, 12, 2.5);
+    CJsLineGouJian* v = E2Beam(d, 11, 11);
+    v->m_bVirtual = 1;
+    E2LineLoad(v, 1, 2, 10);
+    auto* m = new CJsMianGouJian;
+    m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 3e7, m->m_fMju = 0.2, m->m_fThick = 0.2;
+    auto* onLine = new CJsMianLoad;  // the slab takes the member's loads
+    onLine->m_nID = 1, onLine->m_nLoadType = 2, onLine->m_nHostID = 11;
+    m->m_cLoad.push_back(onLine);
+    d.m_cMianGJ.push_back(m);
+    for (int k = 0; k < 4; ++k) d.m_cNode[k]->m_eYS[0] = 2;
+    CFemEasyH2D fem;
+    fem.m_pEasyData = &d;
+    ASSERT_GT(fem.FillFemData(), 0);
+    if (c.grid)
+      EXPECT_EQ(m->m_cFemEle.size(), 16u) << c.y1;
+    else
+      EXPECT_GT(m->m_cFemEle.size(), 16u) << c.y1;
+    double carried = 0;
+    for (CFemElement* e : fem.m_aElement)
+      for (CFemEleLoad* l : e->m_aLoad)
+        if (auto* x = dynamic_cast<CPlateTri3_XianLoad*>(l))
+          carried += (x->q1 + x->q2) / 2 * std::hypot(x->xs[1] - x->xs[0], x->ys[1] - x->ys[0]);
+    EXPECT_NEAR(carried, 10 * std::hypot(2.5, 3.0), 1e-6) << c.y1;
   }
 }
 
