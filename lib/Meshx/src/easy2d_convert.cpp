@@ -5,6 +5,8 @@
 #include <memory>
 #include <new>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
@@ -16,9 +18,11 @@
 #include "meshx/plane_elements.h"
 #include "meshx/plate_elements.h"
 
-bool CFemNodeXYLess::operator()(const CFemNode* a, const CFemNode* b) const { return FemCompareNode(a, b) < 0; }
+bool CFemNodeXYLess::operator()(const CFemNode* a, const CFemNode* b) const {
+  return (m_pCompare ? m_pCompare : FemCompareNode)(a, b) < 0;
+}
 bool CFemEleNodesLess::operator()(const CFemElement* a, const CFemElement* b) const {
-  return FemCompareElement(a, b) < 0;
+  return (m_pCompare ? m_pCompare : FemCompareElement)(a, b) < 0;
 }
 
 int InsertSortedUnique(std::vector<double>& list, double v, int descending, double tol) {
@@ -313,16 +317,89 @@ void BoundaryPoints(Conv& conv, const CJsDomain* d, size_t r, std::vector<CFemNo
   out.insert(out.end(), nodes.begin(), nodes.end());
 }
 
-// Whether a rectangle's grid has exactly the nodes its edge lines are divided
-// into: only then are the plate and the edge beams connected everywhere.
-bool GridMatchesLines(const CJsDomain* d) {
-  for (const CJsLine* line : d->m_cLine) {
-    if (!line->m_cFixedDivPoint.empty()) return false;
-    const double L = line->GetLength(), h = line->m_fDivLen;
-    if (h <= 1e-8) return false;
-    const int pieces = std::max(1, static_cast<int>(L / h));
-    const int cells = std::max(2, 2 * static_cast<int>(std::floor(L / h / 2)));
-    if (pieces != cells) return false;
+// The grid of a lone rectangle is laid by itself. A beam node, or an input node
+// that something acts on, in or on the rectangle and none of its points would
+// be left without the plate: edge beams divided at 3.333 m against grid points
+// at 5 m meet the slab only at its corners, and a load or a support on such a
+// node reaches nothing. A node nothing acts on may stand alone, as laid.
+template <class Conv>
+bool GridMeetsTheModel(Conv& conv, const CFemDataEasy2D* d, const CJsDomain* dom, const CTriGeneratorRect& grid) {
+  // Positions coincide as the model's node set judges them.
+  const auto less = conv.m_pNodeTree->key_comp();
+  CFemNode a(3), b(3);
+  auto same = [&](double x, double y, const CTriPoint& q) {
+    a.m_dX = x, a.m_dY = y, b.m_dX = q.x, b.m_dY = q.y;
+    return !less(&a, &b) && !less(&b, &a);
+  };
+  std::vector<std::pair<double, double>> held;
+  auto hold = [&](const CJsNode* n) { held.push_back({n->m_fx, n->m_fy}); };
+  auto supports = [](const int* ys) { return ys[0] != 0 || ys[1] != 0 || ys[2] != 0; };
+  for (const CJsNode* n : d->m_cNode)
+    if (!n->m_cLoad.empty() || supports(n->m_eYS)) hold(n);
+  for (const CJsLine* line : d->m_cLine)
+    if (supports(line->m_eYS)) hold(line->m_pNode[0]), hold(line->m_pNode[1]);
+  // A virtual member's loads are put on where an area load names it.
+  auto loadedVirtual = [&](const CJsLineGouJian* m) {
+    if (!m->m_bVirtual || m->m_cLoad.empty()) return false;
+    for (const CJsMianGouJian* a : d->m_cMianGJ)
+      for (const CJsMianLoad* l : a->m_cLoad)
+        if (l->m_nLoadType == 2 && l->m_pHostLineGJ == m) return true;
+    return false;
+  };
+  for (const CJsLineGouJian* m : d->m_cLineGJ)
+    if (!m->m_bVirtual || loadedVirtual(m)) hold(m->m_pJsLine->m_pNode[0]), hold(m->m_pJsLine->m_pNode[1]);
+  for (const CJsLineGouJian* m : d->m_cLineGJ) {
+    if (m->m_bVirtual) continue;
+    std::vector<CFemNode*> nodes;
+    conv.AddLineSFemNode(m->m_pJsLine, nodes);
+    for (const CFemNode* n : nodes) held.push_back({n->m_dX, n->m_dY});
+  }
+  for (const auto& [x, y] : held) {
+    if (!dom->PointInDomain(x, y)) continue;
+    bool on = false;
+    for (int p = 0; p < grid.m_nNumberOfPoints && !on; ++p) on = same(x, y, grid.getpoint(p));
+    if (!on) return false;
+  }
+  // The load of a virtual member goes onto the plate edges along its line,
+  // piece by piece between the plate nodes on it; a piece that no triangle of
+  // the grid holds would take its load nowhere.
+  auto heldByATriangle = [&](double x1, double y1, double x2, double y2) {
+    for (int t = 0; t < grid.m_nNumberOfTriangles; ++t) {
+      const CTriTri c = grid.gettriangle(t);
+      const CTriPoint q[3] = {grid.getpoint(c.a), grid.getpoint(c.b), grid.getpoint(c.c)};
+      const float xs[3] = {static_cast<float>(q[0].x), static_cast<float>(q[1].x), static_cast<float>(q[2].x)};
+      const float ys[3] = {static_cast<float>(q[0].y), static_cast<float>(q[1].y), static_cast<float>(q[2].y)};
+      if (JH_TestPointIn_TuPolygon(static_cast<float>(x1), static_cast<float>(y1), 3, xs, ys, 0.001f) &&
+          JH_TestPointIn_TuPolygon(static_cast<float>(x2), static_cast<float>(y2), 3, xs, ys, 0.001f))
+        return true;
+    }
+    return false;
+  };
+  for (const CJsLineGouJian* m : d->m_cLineGJ) {
+    if (!loadedVirtual(m)) continue;
+    const CJsLine* line = m->m_pJsLine;
+    const double x1 = line->m_pNode[0]->m_fx, y1 = line->m_pNode[0]->m_fy;
+    const double x2 = line->m_pNode[1]->m_fx, y2 = line->m_pNode[1]->m_fy;
+    if (line->m_bArc) {  // no grid edge follows an arc
+      double mx, my;
+      line->GetXY(0.5, mx, my);
+      if (dom->PointInDomain(x1, y1) || dom->PointInDomain(mx, my) || dom->PointInDomain(x2, y2)) return false;
+      continue;
+    }
+    const double L = get_dist(x1, y1, x2, y2);
+    std::vector<std::pair<double, std::pair<double, double>>> chain = {{0, {x1, y1}}, {L, {x2, y2}}};
+    for (int p = 0; p < grid.m_nNumberOfPoints; ++p) {
+      const CTriPoint q = grid.getpoint(p);
+      if (L + 1e-5 > get_dist(x1, y1, q.x, q.y) + get_dist(q.x, q.y, x2, y2))
+        chain.push_back({get_dist(x1, y1, q.x, q.y), {q.x, q.y}});
+    }
+    std::stable_sort(chain.begin(), chain.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t k = 0; k + 1 < chain.size(); ++k) {
+      const auto [ax, ay] = chain[k].second;
+      const auto [bx, by] = chain[k + 1].second;
+      if (get_dist(ax, ay, bx, by) < 1e-10) continue;
+      if (dom->PointInDomain((ax + bx) / 2, (ay + by) / 2) && !heldByATriangle(ax, ay, bx, by)) return false;
+    }
   }
   return true;
 }
@@ -339,7 +416,7 @@ int CFemEasy2D<Base>::FormMianPouFenData(CTriGenerator* gen, CJsMianGouJian* mem
     if (l->m_nLoadType == 3 && l->m_pHostDomain) domains.push_back(l->m_pHostDomain);
   if (domains.empty()) return 0;
   // Points are keyed like the nodes, so that a point and its node coincide.
-  NodeSet points;
+  NodeSet points(m_pNodeTree->key_comp());
   std::vector<std::unique_ptr<CFemNode>> own;
   auto addPoint = [&](double x, double y) {
     auto n = std::make_unique<CFemNode>(3);
@@ -401,11 +478,10 @@ int CFemEasy2D<Base>::FormMianPouFenData(CTriGenerator* gen, CJsMianGouJian* mem
     CTriGenerator::CRegion& reg = gen->m_cRegion[b];
     reg.m_nflag = b == 0 ? 2 : (b <= member->m_cHole.size() ? 0 : 1);
     reg.m_fAreaConstraint = 1.0;
-    // Joints repeat a point; the generator wants each corner once.
-    for (CFemNode* p : bounds[b])
-      if (reg.m_cPointIndex.empty() || reg.m_cPointIndex.back() != p->m_nNumber) reg.m_cPointIndex.push_back(p->m_nNumber);
-    while (reg.m_cPointIndex.size() > 1 && reg.m_cPointIndex.back() == reg.m_cPointIndex.front())
-      reg.m_cPointIndex.pop_back();
+    // Each line brings both its ends, so a joint comes twice in a row and the
+    // list closes on its first point; the generator passes over the empty
+    // edges between them.
+    for (CFemNode* p : bounds[b]) reg.m_cPointIndex.push_back(p->m_nNumber);
   }
   gen->m_cInnerSegment.clear();
   for (const auto& pts : pieces)
@@ -436,9 +512,8 @@ int CFemEasy2D<Base>::PouFenMianGouJian() {
       grid = true;
       for (int k = 1; k < 4; ++k)
         if (std::fabs(dom->m_cLine[k]->m_fDivLen - dom->m_cLine[0]->m_fDivLen) >= 0.0001) grid = false;
-      grid = grid && GridMatchesLines(dom);
     }
-    int ok;
+    int ok = 0;
     if (grid) {
       for (int k = 0; k < 4; ++k) g->m_cPoint.push_back({dom->m_cNode[k]->m_fx, dom->m_cNode[k]->m_fy});
       g->m_nNumberOfPoints = 4;
@@ -447,8 +522,16 @@ int CFemEasy2D<Base>::PouFenMianGouJian() {
       g->m_nRegions = 1;
       g->m_fDivLen = dom->m_cLine[0]->m_fDivLen;
       ok = g->GeneratorEx(1);
-    } else {
-      if (!FormMianPouFenData(g, m)) continue;
+      if (!GridMeetsTheModel(*this, d, dom, *g)) {
+        gens[i] = std::make_unique<CTriGeneratorRect>();
+        g = gens[i].get();
+        g->m_fAngleConstraint = 27.0;
+        grid = false;
+      }
+    }
+    if (!grid) {
+      // What could not be filled the generator refuses with its own message.
+      FormMianPouFenData(g, m);
       ok = g->GeneratorEx(0);
     }
     if (!ok) return -10;
@@ -478,7 +561,7 @@ int CFemEasy2D<Base>::PouFenMianGouJian() {
   for (int oi = 0; oi < nm; ++oi) {
     CJsMianGouJian* m = d->m_cMianGJ[order[oi]];
     CTriGeneratorRect* g = gens[order[oi]].get();
-    m->m_cFemEle.clear();
+    if constexpr (kH) m->m_cFemEle.clear();
     const int nt = ran[order[oi]] ? g->m_nNumberOfTriangles : 0;
     std::vector<int> tri(nt);
     if (nt) RandomArray(nt, tri.data());

@@ -17,7 +17,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 double Interp(double x1, double y1, double x2, double y2, double q1, double q2, double x, double y) {
   const double L = get_dist(x1, y1, x2, y2);
-  if (L < 1e-12) return q1;
+  if (L < 1e-6) return q1;
   return q1 + (q2 - q1) * get_dist(x1, y1, x, y) / L;
 }
 
@@ -151,17 +151,18 @@ int CFemEasy2D<Base>::Trapezia_HeZaiLieJie(CJsLineGouJian* m, double x1, double 
     for (CFemNode* n : nodes) chain.push_back({n->m_dX, n->m_dY});
   } else {
     // The path between A and B: the member's own line (a virtual member's
-    // too), or the straight segment.
+    // too), or the straight segment. Along an arc the chord holds no node, so
+    // the whole load would fall on no element.
     const CJsLine* line = m ? m->m_pJsLine : path;
     std::vector<CFemNode*> on;
-    if (!kH && line && line->m_bArc)
+    if (line && line->m_bArc)
       GetLineSNode(x1, y1, x2, y2, line->m_fxc, line->m_fyc, 1, on);
     else
       GetLineSNode(x1, y1, x2, y2, 0, 0, 0, on);
     std::vector<std::pair<double, CFemNode*>> sorted;
     for (CFemNode* n : on) {
       double key = get_dist(x1, y1, n->m_dX, n->m_dY);
-      if (!kH && line && line->m_bArc)
+      if (line && line->m_bArc)
         key = JH_GetLenArc(static_cast<float>(line->m_fxc), static_cast<float>(line->m_fyc), static_cast<float>(x1),
                            static_cast<float>(y1), static_cast<float>(n->m_dX), static_cast<float>(n->m_dY));
       sorted.push_back({key, n});
@@ -215,8 +216,7 @@ int CFemEasy2D<Base>::Trapezia_HeZaiLieJie(CJsLineGouJian* m, double x1, double 
       l->m_nLoadCase = static_cast<int16_t>(lc), l->m_nID = static_cast<int>(tag);
       e->AddLoad(l);
     } else {
-      const CFemNode* n1 = e->m_aNode[1];
-      const double te = get_line_angle(n0->m_dX, n0->m_dY, n1->m_dX, n1->m_dY);
+      const double te = get_line_angle(px, py, qx, qy);  // the piece's direction
       double D = te - tm + g, E = 1;
       if (type < 6 || type > 10) D = 0;
       if (type == 6) E = std::sin(te);
@@ -319,7 +319,7 @@ int CFemEasy2D<Base>::HeZaiLieJie() {
         auto len = [&](int i, int j) { return get_dist(P(i).first, P(i).second, P(j).first, P(j).second); };
         if (rule == 0 || rule == 1) {
           const int a = rule == 0 ? 0 : 1;
-          const double w = q * len(a + 1, a + 2) / 2;
+          const double w = q * (rule == 0 ? len(1, 2) : len(0, 1)) / 2;  // half the span between the two edges
           Trapezia_HeZaiLieJie(nullptr, P(a).first, P(a).second, P(a + 1).first, P(a + 1).second, lc, tag, w, w);
           Trapezia_HeZaiLieJie(nullptr, P(a + 2).first, P(a + 2).second, P(a + 3).first, P(a + 3).second, lc, tag, w,
                                w);
@@ -378,7 +378,7 @@ int CFemEasy2D<Base>::HeZaiLieJieByCentroid(const CJsDomain* d, const CJsMianLoa
     fan[1].m_fx = static_cast<float>(t->m_fx), fan[1].m_fy = static_cast<float>(t->m_fy);
     fan[2].m_fx = static_cast<float>(cx), fan[2].m_fy = static_cast<float>(cy);
     const double Ai = CPointInDomain().Get_Area(3, fan);
-    double fx, fy, cf;
+    double fx, fy;
     int onLine = 1;
     if (!line->m_bArc) {
       float ffx, ffy;
@@ -386,9 +386,6 @@ int CFemEasy2D<Base>::HeZaiLieJieByCentroid(const CJsDomain* d, const CJsMianLoa
                                               static_cast<float>(s->m_fy), static_cast<float>(t->m_fx),
                                               static_cast<float>(t->m_fy), ffx, ffy, 1e-5f);
       fx = ffx, fy = ffy;
-      // The triangle load of peak w over the edge carries w·Li/2; it has to
-      // be the panel's share q·Ai.
-      cf = 0;
     } else {
       const double R = get_dist(line->m_fxc, line->m_fyc, s->m_fx, s->m_fy);
       float ffx, ffy;
@@ -398,9 +395,10 @@ int CFemEasy2D<Base>::HeZaiLieJieByCentroid(const CJsDomain* d, const CJsMianLoa
           static_cast<float>(get_line_angle(line->m_fxc, line->m_fyc, s->m_fx, s->m_fy)),
           static_cast<float>(get_line_angle(line->m_fxc, line->m_fyc, t->m_fx, t->m_fy)), ffx, ffy, 1e-5f);
       fx = ffx, fy = ffy;
-      cf = get_dist(cx, cy, fx, fy);
     }
-    const double w = line->m_bArc ? q * Ai / std::max(cf, 1e-12) : 2 * q * Ai / Li;
+    // The triangle load of peak w over the edge (straight or arc) carries
+    // w·Li/2; it has to be the panel's share q·Ai.
+    const double w = 2 * q * Ai / Li;
     if (onLine) {
       Trapezia_HeZaiLieJie_alt(line, s->m_fx, s->m_fy, fx, fy, lc, tag, 0, w);
       Trapezia_HeZaiLieJie_alt(line, fx, fy, t->m_fx, t->m_fy, lc, tag, w, 0);

@@ -206,7 +206,7 @@ int CTriGenerator::GenData() {
     }
     int from = a;
     for (int p : inner) m_cSegment.push_back({from, p}), from = p;
-    m_cSegment.push_back({from, b});
+    if (from != b) m_cSegment.push_back({from, b});  // a point repeated makes no edge
   }
   m_cSeed.clear();
   int attribute = 0;
@@ -272,11 +272,20 @@ int CTriGenerator::Generator() {
     trimesh::MeshOptions plain;
     plain.convex_hull = true;
     const trimesh::Result cdt = trimesh::triangulate(pslg, plain);
+    // A point lying on the seed edge splits it; the triangle on the left of
+    // its first piece, from the edge's start to that point, is then the one.
+    auto onSeedEdge = [&](const Seed& s, int p) {
+      if (p == s.b) return true;
+      const auto &a = cdt.mesh.points[s.a], &b = cdt.mesh.points[s.b], &q = cdt.mesh.points[p];
+      const double ux = b.x - a.x, uy = b.y - a.y, vx = q.x - a.x, vy = q.y - a.y;
+      const double uu = ux * ux + uy * uy, uv = ux * vx + uy * vy;
+      return uv > 0 && uv < uu && std::fabs(ux * vy - uy * vx) <= 1e-9 * uu;
+    };
     for (const Seed& s : m_cSeed) {
       bool found = false;
       for (const auto& t : cdt.mesh.triangles) {
         for (int k = 0; k < 3 && !found; ++k)
-          if (t[k] == s.a && t[(k + 1) % 3] == s.b) {
+          if (t[k] == s.a && onSeedEdge(s, t[(k + 1) % 3])) {
             const auto &p0 = cdt.mesh.points[t[0]], &p1 = cdt.mesh.points[t[1]], &p2 = cdt.mesh.points[t[2]];
             const trimesh::Point2 seed{(2 * p0.x + p1.x + p2.x) / 4, (2 * p0.y + p1.y + p2.y) / 4};
             if (s.attribute == 0)

@@ -11,6 +11,7 @@
 #include "meshx/easy2d_convert.h"
 #include "meshx/ele_beam2d.h"
 #include "meshx/plane_elements.h"
+#include "meshx/plate_elements.h"
 
 namespace {
 
@@ -133,17 +134,29 @@ TEST(Easy2DTriGen, HoleCoveringEverythingLeavesNothing) {
 
 // A region whose seed edge is no edge of the triangulation (a point lies on
 // it) must not be placed at some fixed point.
-TEST(Easy2DTriGen, SeedEdgeThatIsNoEdgeFails) {
-  CTriGenerator g;
-  g.m_cPoint = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {1, 1}, {3, 1}, {3, 3}, {2, 1}};
-  g.m_nNumberOfPoints = 8;
-  g.m_cRegion.resize(2);
-  g.m_cRegion[0].m_nflag = 2, g.m_cRegion[0].m_cPointIndex = {0, 1, 2, 3};
-  g.m_cRegion[1].m_nflag = 0, g.m_cRegion[1].m_cPointIndex = {4, 5, 6};
-  g.m_nRegions = 2;
-  ClearMessageLog();
-  EXPECT_EQ(g.Generator(), 0);
-  EXPECT_TRUE(Logged("无法确定区域"));
+// A point on a hole's first edge (a beam ending on it) splits that edge: the
+// hole is still the area on the left of its first piece, and only the hole is
+// taken out; seeding anywhere else would take out the wrong area.
+TEST(Easy2DTriGen, SeedEdgeWithAPointOnItStillFindsItsArea) {
+  for (const bool split : {false, true}) {
+    CTriGenerator g;
+    g.m_cPoint = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {1, 1}, {3, 1}, {3, 3}, {split ? 2.0 : 3.5, split ? 1.0 : 0.5}};
+    g.m_nNumberOfPoints = 8;
+    g.m_cRegion.resize(2);
+    g.m_cRegion[0].m_nflag = 2, g.m_cRegion[0].m_cPointIndex = {0, 1, 2, 3};
+    g.m_cRegion[1].m_nflag = 0, g.m_cRegion[1].m_cPointIndex = {4, 5, 6};
+    g.m_nRegions = 2;
+    ASSERT_EQ(g.Generator(), 1) << split;
+    double area = 0;
+    for (int i = 0; i < g.m_nNumberOfTriangles; ++i) {
+      const CTriTri t = g.gettriangle(i);
+      const CTriPoint a = g.getpoint(t.a), b = g.getpoint(t.b), c = g.getpoint(t.c);
+      area += ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+      const double cx = (a.x + b.x + c.x) / 3, cy = (a.y + b.y + c.y) / 3;
+      EXPECT_FALSE(cy > 1 && cx < 3 && cy < cx) << split << " triangle at " << cx << "," << cy << " inside the hole";
+    }
+    EXPECT_NEAR(area, 16 - 2, 1e-9) << split;
+  }
 }
 
 // Contour edges divided by the division length: the division points are
@@ -327,41 +340,207 @@ TEST(Easy2DMeshLines, HingesAndVirtualMembers) {
 }
 
 // ---- meshing of areas ------------------------------------------------------------------
-TEST(Easy2DMeshAreas, LoneRectangleTakesTheGridOnlyWhenItMeetsItsEdgeBeams) {
+TEST(Easy2DMeshAreas, LoneRectangleTakesTheGridUnlessItMissesABeamOrNode) {
+  // 10 x 6: at h 1 the grid meets the lines' division; at h 3 the grid has
+  // x 0, 5, 10 while the long lines are divided at 0, 3.333, 6.667, 10.
   struct Case {
     double h;
+    bool beams;
+    double nx, ny;  // an extra input node, none when nx < 0
+    int acts;       // on it: 0 nothing, 1 a support, 2 a node load
     bool grid;
-  } cases[] = {{1, true}, {3, false}};
+    size_t triangles;
+  } cases[] = {
+      {1, true, -1, 0, 0, true, 120},  {3, true, -1, 0, 0, false, 0},  // edge beams off the grid points
+      {3, false, -1, 0, 0, true, 8},   // no beam: the lines' own nodes stand alone, as laid
+      {3, false, 2, 2, 1, false, 0},   // a support no grid point takes
+      {3, false, 2, 2, 2, false, 0},   // a node load no grid point takes
+      {3, false, 2, 2, 0, true, 8},    // a node nothing acts on stands alone
+      {3, false, 5, 3, 1, true, 8},    // a support on the grid's centre
+  };
   for (const Case& c : cases) {
     CFemDataEasy2D d;
     E2Rect(d, 0, 0, 0, 10, 6, c.h, 1);
+    if (c.nx >= 0) {
+      CJsNode* j = E2Node(d, 9, c.nx, c.ny);
+      if (c.acts == 1) j->m_eYS[0] = 2;
+      if (c.acts == 2) {
+        auto* l = new CJsNodeLoad;
+        l->m_nID = 1, l->m_nGongKuangHao = 1, l->m_fP[0] = 10;
+        j->m_cLoad.push_back(l);
+      }
+    }
     auto* m = new CJsMianGouJian;
     m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 3e7, m->m_fMju = 0.2, m->m_fThick = 0.2;
     d.m_cMianGJ.push_back(m);
-    for (int k = 1; k <= 4; ++k) E2Beam(d, 10 + k, k);
+    if (c.beams)
+      for (int k = 1; k <= 4; ++k) E2Beam(d, 10 + k, k);
     for (int k = 0; k < 4; ++k) d.m_cNode[k]->m_eYS[0] = 2;
     CFemEasyH2D fem;
     fem.m_pEasyData = &d;
-    ASSERT_GT(fem.FillFemData(), 0);
+    ASSERT_GT(fem.FillFemData(), 0) << c.h << " " << c.beams << " " << c.nx;
+    const std::string which = std::to_string(c.h) + (c.beams ? " beams" : "") + " node " + std::to_string(c.nx) +
+                              " acts " + std::to_string(c.acts);
     if (c.grid) {
-      EXPECT_EQ(fem.m_aNode.size(), 77u);
-      EXPECT_EQ(m->m_cFemEle.size(), 120u);
+      EXPECT_EQ(m->m_cFemEle.size(), c.triangles) << which;
+    } else {
+      EXPECT_GT(m->m_cFemEle.size(), 8u) << which;  // triangulated to the area limit h²/2
     }
-    // Every beam node is a plate node: the slab and its edge beams are connected.
+    // Every beam node and every input node is a plate node: nothing is left off the slab.
+    auto onPlate = [](const CFemNode* n) {
+      return std::any_of(n->m_aElement.begin(), n->m_aElement.end(),
+                         [](CFemElement* x) { return x->m_nType == FEM_PLATE_TRI3; });
+    };
     for (CJsLineGouJian* b : d.m_cLineGJ)
       for (CFemElement* e : b->m_cFemEle)
-        for (CFemNode* n : e->m_aNode) {
-          const bool plate = std::any_of(n->m_aElement.begin(), n->m_aElement.end(),
-                                         [](CFemElement* x) { return x->m_nType == FEM_PLATE_TRI3; });
-          EXPECT_TRUE(plate) << c.h << " at " << n->m_dX << "," << n->m_dY;
-        }
+        for (CFemNode* n : e->m_aNode) EXPECT_TRUE(onPlate(n)) << which << " at " << n->m_dX << "," << n->m_dY;
+    for (const CJsNode* j : d.m_cNode) {
+      if (j->m_nID == 9 && c.acts == 0) continue;
+      const CFemNode* n = fem.FindNode(j->m_fx, j->m_fy);
+      ASSERT_NE(n, nullptr);
+      EXPECT_TRUE(onPlate(n)) << which << " input node " << j->m_nID;
+    }
     double area = 0;
     for (CFemElement* e : m->m_cFemEle) {
       const CFemNode *a = e->m_aNode[0], *b = e->m_aNode[1], *q = e->m_aNode[2];
       area += ((b->m_dX - a->m_dX) * (q->m_dY - a->m_dY) - (q->m_dX - a->m_dX) * (b->m_dY - a->m_dY)) / 2;
     }
-    EXPECT_NEAR(area, 60, 1e-9);
+    EXPECT_NEAR(area, 60, 1e-9) << which;
   }
+}
+
+// A load on a virtual member goes onto the plate edges along its line. A grid
+// whose triangles do not line up with that line would hold no piece of it and
+// the load would go nowhere; such a rectangle is triangulated about the line.
+TEST(Easy2DMeshAreas, LoneRectangleKeepsTheLoadOfAVirtualMember) {
+  // 10 x 6 at 2.5: grid points at x 0, 2.5, 5, 7.5, 10 and y 0, 3, 6, as the lines are divided.
+  struct Case {
+    double x1, y1, x2, y2;
+    bool grid;
+  } cases[] = {
+      {2.5, 0, 5, 3, true},   // along the grid's diagonal
+      {2.5, 3, 5, 0, false},  // across it
+  };
+  for (const Case& c : cases) {
+    CFemDataEasy2D d;
+    E2Rect(d, 0, 0, 0, 10, 6, 2.5, 1);
+    E2Node(d, 11, c.x1, c.y1), E2Node(d, 12, c.x2, c.y2), E2Line(d, 11, 11, 12, 2.5);
+    CJsLineGouJian* v = E2Beam(d, 11, 11);
+    v->m_bVirtual = 1;
+    E2LineLoad(v, 1, 2, 10);
+    auto* m = new CJsMianGouJian;
+    m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 3e7, m->m_fMju = 0.2, m->m_fThick = 0.2;
+    auto* onLine = new CJsMianLoad;  // the slab takes the member's loads
+    onLine->m_nID = 1, onLine->m_nLoadType = 2, onLine->m_nHostID = 11;
+    m->m_cLoad.push_back(onLine);
+    d.m_cMianGJ.push_back(m);
+    for (int k = 0; k < 4; ++k) d.m_cNode[k]->m_eYS[0] = 2;
+    CFemEasyH2D fem;
+    fem.m_pEasyData = &d;
+    ASSERT_GT(fem.FillFemData(), 0);
+    if (c.grid)
+      EXPECT_EQ(m->m_cFemEle.size(), 16u) << c.y1;
+    else
+      EXPECT_GT(m->m_cFemEle.size(), 16u) << c.y1;
+    double carried = 0;
+    for (CFemElement* e : fem.m_aElement)
+      for (CFemEleLoad* l : e->m_aLoad)
+        if (auto* x = dynamic_cast<CPlateTri3_XianLoad*>(l))
+          carried += (x->q1 + x->q2) / 2 * std::hypot(x->xs[1] - x->xs[0], x->ys[1] - x->ys[0]);
+    EXPECT_NEAR(carried, 10 * std::hypot(2.5, 3.0), 1e-6) << c.y1;
+  }
+}
+
+// The boundary list of a domain: each line from its start to its end, so that
+// a joint comes twice and the list closes on its first point; the limits of
+// the generator count the list as it is.
+TEST(Easy2DMeshAreas, BoundaryListsKeepEveryLinesEnds) {
+  CFemDataEasy2D d;
+  E2Rect(d, 0, 0, 0, 2, 1, 1, 1);
+  auto* m = new CJsMianGouJian;
+  m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 2e7, m->m_fMju = 0.3, m->m_fThick = 1;
+  d.m_cMianGJ.push_back(m);
+  ASSERT_EQ(d.SetPtrByID(), 1);
+  CFemEasyV2D fem;
+  fem.m_pEasyData = &d;
+  CTriGenerator g;
+  ASSERT_EQ(fem.FormMianPouFenData(&g, m), 1);
+  ASSERT_EQ(g.m_nNumberOfPoints, 6);  // (0,0) (0,1) (1,0) (1,1) (2,0) (2,1)
+  EXPECT_EQ(g.m_cRegion[0].m_cPointIndex, (std::vector<int>{0, 2, 4, 4, 5, 5, 3, 1, 1, 0}));
+  g.m_fAngleConstraint = 20;
+  ASSERT_EQ(g.Generator(), 1);
+  double area = 0;
+  for (int i = 0; i < g.m_nNumberOfTriangles; ++i) {
+    const CTriTri t = g.gettriangle(i);
+    const CTriPoint a = g.getpoint(t.a), b = g.getpoint(t.b), c = g.getpoint(t.c);
+    area += ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  EXPECT_NEAR(area, 2, 1e-9);
+}
+
+// A rib inside a slab: its beam runs from division node to division node, so
+// the refinement of the plate may not put a point on its line between them,
+// or the plate there would hang free of the rib.
+TEST(Easy2DMeshAreas, RibInsideASlabKeepsItsPiecesWhole) {
+  CFemDataEasy2D d;
+  E2Rect(d, 0, 0, 0, 6, 4, 0.5, 1);
+  d.m_cLine[1]->m_fDivLen = d.m_cLine[3]->m_fDivLen = 0.6;  // not the grid: triangles of at most 0.18
+  E2Node(d, 11, 1, 2), E2Node(d, 12, 5, 2), E2Line(d, 11, 11, 12, 4);
+  E2Beam(d, 11, 11);
+  auto* m = new CJsMianGouJian;
+  m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 3e7, m->m_fMju = 0.2, m->m_fThick = 0.2;
+  d.m_cMianGJ.push_back(m);
+  for (int k = 0; k < 4; ++k) d.m_cNode[k]->m_eYS[0] = 2;
+  CFemEasyH2D fem;
+  fem.m_pEasyData = &d;
+  ASSERT_GT(fem.FillFemData(), 0);
+  ASSERT_GT(m->m_cFemEle.size(), 100u);
+  ASSERT_EQ(d.m_cLineGJ[0]->m_cFemEle.size(), 1u);
+  // The one 4 m piece is an edge of two triangles, and no plate node lies on it between its ends.
+  int sides = 0;
+  for (CFemElement* e : m->m_cFemEle) {
+    int on = 0;
+    for (CFemNode* n : e->m_aNode) {
+      const bool onRib = std::fabs(n->m_dY - 2) < 1e-9 && n->m_dX > 1 - 1e-9 && n->m_dX < 5 + 1e-9;
+      EXPECT_FALSE(onRib && n->m_dX > 1 + 1e-9 && n->m_dX < 5 - 1e-9) << n->m_dX;
+      on += onRib;
+    }
+    sides += on == 2;
+  }
+  EXPECT_EQ(sides, 2);
+}
+
+// Frame beams take part in every member's triangulation; a closed chain of
+// them beside a wall encloses triangles that are none of the wall's. Kept,
+// they would be wall material, stiffness and weight, inside the frame.
+TEST(Easy2DMeshAreas, WallTrianglesOutsideTheWallAreDropped) {
+  CFemDataEasy2D d;
+  E2Rect(d, 0, 0, 0, 4, 4, 0.5, 1);
+  for (int k = 0; k < 2; ++k) d.m_cNode[k]->m_eYS[0] = d.m_cNode[k]->m_eYS[1] = 2;
+  // A frame 2 x 2 beside it, fixed at its feet.
+  E2Node(d, 11, 6, 0), E2Node(d, 12, 8, 0), E2Node(d, 13, 8, 2), E2Node(d, 14, 6, 2);
+  for (int k = 0; k < 4; ++k) {
+    E2Line(d, 11 + k, 11 + k, 11 + (k + 1) % 4, 0.5);
+    E2Beam(d, 11 + k, 11 + k);
+  }
+  d.m_cNode[4]->m_eYS[0] = d.m_cNode[4]->m_eYS[1] = d.m_cNode[5]->m_eYS[0] = d.m_cNode[5]->m_eYS[1] = 2;
+  auto* m = new CJsMianGouJian;
+  m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 3e7, m->m_fMju = 0.2, m->m_fThick = 0.2, m->m_fGama = 25;
+  d.m_cMianGJ.push_back(m);
+  CFemEasyV2D fem;
+  fem.m_pEasyData = &d;
+  ClearMessageLog();
+  ASSERT_GT(fem.FillFemData(), 0);
+  double area = 0;
+  for (CFemElement* e : m->m_cFemEle) {
+    const CFemNode *a = e->m_aNode[0], *b = e->m_aNode[1], *q = e->m_aNode[2];
+    area += ((b->m_dX - a->m_dX) * (q->m_dY - a->m_dY) - (q->m_dX - a->m_dX) * (b->m_dY - a->m_dY)) / 2;
+    for (CFemNode* n : e->m_aNode) EXPECT_LE(n->m_dX, 4 + 1e-9);
+  }
+  EXPECT_NEAR(area, 16, 1e-9);  // the wall alone, not 16 + 4
+  bool told = false;
+  for (const JsMessage& msg : MessageLog()) told |= std::string(msg.text).find("不在构件[id=1]区域[id=1]内") != std::string::npos;
+  EXPECT_TRUE(told);
 }
 
 // A plane region with a hole, fixed along its base, under its own weight.
@@ -436,6 +615,20 @@ TEST(Easy2DMeshAreas, BadAreaLimitEndsTheMeshing) {
   EXPECT_TRUE(Logged("剖分出错, 错误号 -9"));
 }
 
+TEST(Easy2DMeshAreas, MemberWithNothingToMeshEndsTheMeshing) {
+  // A member whose domain list is empty is no success with no triangles: the
+  // generator refuses its empty input and the meshing ends.
+  PlaneWithHole p(0.5);
+  ASSERT_GT(p.d.ShuJian(1), 0);
+  ASSERT_GT(p.d.SetPtrByID(), 0);
+  p.m->m_pDomain = nullptr, p.m->m_cHole.clear();
+  CFemEasyV2D fem;
+  fem.m_pEasyData = &p.d;
+  ClearMessageLog();
+  EXPECT_EQ(fem.PouFenMianGouJian(), -10);
+  EXPECT_TRUE(Logged("m_nNumberOfPoints应该在(3~100000)范围内!"));
+}
+
 TEST(Easy2DMeshAreas, NodesMergeWithinAMillimetreAndRunsRepeat) {
   struct Case {
     double dx;
@@ -472,6 +665,131 @@ TEST(Easy2DMeshAreas, NodesMergeWithinAMillimetreAndRunsRepeat) {
   mesh(t2, n2);
   EXPECT_EQ(n1, n2);
   EXPECT_EQ(t1, t2);
+}
+
+// ---- element search ---------------------------------------------------------------------
+struct SearchH : CFemEasyH2D {
+  using CFemEasyH2D::FindFemElementByPoint;
+};
+
+TEST(Easy2DSearch, PointsEdgesAndDomainsFindTheirElements) {
+  // A plane rectangle 2 x 1 with a frame beam of 1 m along its base.
+  CFemDataEasy2D d;
+  E2Rect(d, 0, 0, 0, 2, 1, 1, 1);
+  E2Node(d, 9, 3, 0), E2Line(d, 9, 2, 9, 0);
+  E2Beam(d, 9, 9);
+  auto* m = new CJsMianGouJian;
+  m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 2e7, m->m_fMju = 0.3, m->m_fThick = 1;
+  d.m_cMianGJ.push_back(m);
+  CFemEasyV2D fem;
+  fem.m_pEasyData = &d;
+  ASSERT_EQ(fem.FillFemData(), 1);
+  const std::vector<CFemElement*>& tris = m->m_cFemEle;
+  const std::vector<CFemElement*>& beams = d.m_cLineGJ[0]->m_cFemEle;
+  ASSERT_EQ(beams.size(), 1u);
+  CFemElement* e = nullptr;
+  // On the beam's axis 4e-6 beyond its end the two distances exceed the length by 8e-6: found; 2e-5 beyond, not.
+  EXPECT_EQ(fem.FindFemElementByPoint(&beams, 3 + 4e-6, 0, e), 1);
+  EXPECT_EQ(e, beams[0]);
+  EXPECT_EQ(fem.FindFemElementByPoint(&beams, 3 + 2e-5, 0, e), 0);
+  EXPECT_EQ(e, nullptr);
+  // Two triangles with a shared edge: a point on it is found in whichever comes first.
+  const CFemElement *t1 = nullptr, *t2 = nullptr;
+  int s0 = 0, s1 = 0;
+  for (size_t i = 0; i < tris.size() && !t2; ++i)
+    for (size_t j = i + 1; j < tris.size() && !t2; ++j) {
+      std::vector<int> shared;
+      for (int a : tris[i]->m_aNodeNumber)
+        if (std::count(tris[j]->m_aNodeNumber.begin(), tris[j]->m_aNodeNumber.end(), a)) shared.push_back(a);
+      if (shared.size() == 2) t1 = tris[i], t2 = tris[j], s0 = shared[0], s1 = shared[1];
+    }
+  ASSERT_NE(t2, nullptr);
+  const CFemNode *a = fem.m_aNode[s0 - 1], *b = fem.m_aNode[s1 - 1];
+  const double mx = (a->m_dX + b->m_dX) / 2, my = (a->m_dY + b->m_dY) / 2;
+  std::vector<CFemElement*> pair = {const_cast<CFemElement*>(t1), const_cast<CFemElement*>(t2)};
+  EXPECT_EQ(fem.FindFemElementByPoint(&pair, mx, my, e), 1);
+  EXPECT_EQ(e, t1);
+  std::swap(pair[0], pair[1]);
+  EXPECT_EQ(fem.FindFemElementByPoint(&pair, mx, my, e), 1);
+  EXPECT_EQ(e, t2);
+  // An edge from one triangle's centroid to the other's lies in neither.
+  auto centroid = [](const CFemElement* t, double& x, double& y) {
+    x = (t->m_aNode[0]->m_dX + t->m_aNode[1]->m_dX + t->m_aNode[2]->m_dX) / 3;
+    y = (t->m_aNode[0]->m_dY + t->m_aNode[1]->m_dY + t->m_aNode[2]->m_dY) / 3;
+  };
+  double x1, y1, x2, y2;
+  centroid(t1, x1, y1), centroid(t2, x2, y2);
+  EXPECT_EQ(fem.FindFemElementByEdge(nullptr, x1, y1, x2, y2, e), 0);
+  EXPECT_EQ(fem.FindFemElementByEdge(nullptr, x1, y1, mx, my, e), 1);
+  EXPECT_EQ(e, t1);
+  // A piece of the beam finds the beam.
+  EXPECT_EQ(fem.FindFemElementByEdge(nullptr, 2.2, 0, 2.7, 0, e), 1);
+  EXPECT_EQ(e, beams[0]);
+  // The domain holds every triangle and the beam only where both its ends lie in it.
+  std::vector<CFemElement*> in;
+  EXPECT_EQ(fem.FindFemElementByDomain(nullptr, d.m_cDomain[0], in), 1);
+  EXPECT_EQ(in.size(), tris.size());
+  // Empty lists find nothing.
+  const std::vector<CFemElement*> none;
+  EXPECT_EQ(fem.FindFemElementByPoint(&none, 1, 0.5, e), 0);
+  EXPECT_EQ(e, nullptr);
+  EXPECT_EQ(fem.FindFemElementByEdge(&none, 1, 0.5, 1, 0.6, e), 0);
+  in.clear();
+  EXPECT_EQ(fem.FindFemElementByDomain(&none, d.m_cDomain[0], in), 1);
+  EXPECT_TRUE(in.empty());
+}
+
+TEST(Easy2DSearch, GrillageBeamsOnAnArcTakeThePointBetweenTheirNodes) {
+  // A quarter arc of radius 1 about the origin, divided into two beams.
+  CFemDataEasy2D d;
+  E2Node(d, 1, 1, 0), E2Node(d, 2, 0, 1);
+  CJsLine* arc = E2Line(d, 1, 1, 2, 0);
+  arc->m_bArc = 1;
+  E2Beam(d, 1, 1);
+  SearchH fem;
+  fem.m_pEasyData = &d;
+  ASSERT_EQ(fem.FillFemData(), 1);
+  const std::vector<CFemElement*>& beams = d.m_cLineGJ[0]->m_cFemEle;
+  ASSERT_EQ(beams.size(), 2u);
+  const double a = M_PI / 8;  // the arc's middle between the first beam's nodes
+  CFemElement* e = nullptr;
+  EXPECT_EQ(fem.FindFemElementByPoint(&beams, std::cos(a), std::sin(a), e, 1), 1);
+  ASSERT_NE(e, nullptr);
+  EXPECT_NEAR(std::min(e->m_aNode[0]->m_dY, e->m_aNode[1]->m_dY), 0, 1e-9);
+  EXPECT_EQ(fem.FindFemElementByPoint(&beams, std::cos(a), std::sin(a), e, 0), 0);
+}
+
+// A model derived from a converter keys its node set by its own order: here
+// positions within 0.1 m are one node, so two members whose ends lie 0.05 m
+// apart share it, through the meshing of lines and areas alike.
+int CoarseCompare(const CFemNode* a, const CFemNode* b) {
+  if (std::fabs(a->m_dX - b->m_dX) < 0.1 && std::fabs(a->m_dY - b->m_dY) < 0.1) return 0;
+  if (std::fabs(a->m_dX - b->m_dX) >= 0.1) return a->m_dX > b->m_dX ? 1 : -1;
+  return a->m_dY > b->m_dY ? 1 : -1;
+}
+
+TEST(Easy2DMeshLines, DerivedModelsKeyTheirNodesByTheirOwnOrder) {
+  struct Case {
+    bool coarse;
+    size_t nodes;
+  } cases[] = {{false, 4}, {true, 3}};
+  for (const Case& c : cases) {
+    CFemDataEasy2D d;
+    E2Node(d, 1, 0, 0), E2Node(d, 2, 5, 0), E2Node(d, 3, 5.05, 0), E2Node(d, 4, 10, 0);
+    E2Line(d, 1, 1, 2), E2Line(d, 2, 3, 4);
+    E2Beam(d, 1, 1), E2Beam(d, 2, 2);
+    CFemEasyV2D fem;
+    if (c.coarse) {
+      delete fem.m_pNodeTree;
+      fem.m_pNodeTree = new CFemEasyV2D::NodeSet(CFemNodeXYLess{CoarseCompare});
+    }
+    fem.m_pEasyData = &d;
+    ASSERT_EQ(fem.FillFemData(), 1);
+    EXPECT_EQ(fem.m_aNode.size(), c.nodes) << c.coarse;
+    const CFemElement* a = d.m_cLineGJ[0]->m_cFemEle.at(0);
+    const CFemElement* b = d.m_cLineGJ[1]->m_cFemEle.at(0);
+    EXPECT_EQ(a->m_aNode[1] == b->m_aNode[0], c.coarse);
+  }
 }
 
 }  // namespace

@@ -206,6 +206,44 @@ struct Panel {
   }
 };
 
+// The load steps run inside the conversion; a caller that put loads on again
+// by hand would double them. Models derived from a converter still reach them;
+// the frame model alone opens its rotation check.
+template <class T>
+concept CallsLoadSteps = requires(T& t, CJsLineGouJian* m, CJsMianGouJian* a) {
+  t.FenPeiHeZai();
+  t.AddLineLoad(m);
+  t.AddMianLoad(a);
+  t.HeZaiLieJie();
+};
+template <class T>
+concept CallsRotationCheck = requires(T& t) { t.FreedomCheck(); };
+struct DerivedGrillage : CFemEasyH2D {
+  using CFemEasyH2D::AddLineLoad;
+  using CFemEasyH2D::AddMianLoad;
+  using CFemEasyH2D::FenPeiHeZai;
+  using CFemEasyH2D::HeZaiLieJie;
+};
+
+TEST(Easy2DLoads, LoadStepsBelongToTheConversion) {
+  static_assert(!CallsLoadSteps<CFemEasyH2D>);
+  static_assert(!CallsLoadSteps<CFemEasyV2D>);
+  static_assert(CallsLoadSteps<DerivedGrillage>);
+  static_assert(!CallsRotationCheck<CFemEasyH2D>);
+  static_assert(CallsRotationCheck<CFemEasyV2D>);
+  // A frame model of plane triangles only: the rotation check fixes every rotation.
+  CFemDataEasy2D d;
+  E2Rect(d, 0, 0, 0, 2, 1, 1, 1);
+  auto* m = new CJsMianGouJian;
+  m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 2e7, m->m_fMju = 0.3, m->m_fThick = 1;
+  d.m_cMianGJ.push_back(m);
+  CFemEasyV2D fem;
+  fem.m_pEasyData = &d;
+  ASSERT_EQ(fem.FillFemData(), 1);
+  ASSERT_FALSE(fem.m_aNode.empty());
+  EXPECT_EQ(fem.FindNodeFreedom(fem.m_aNode[0]), 2);
+}
+
 TEST(Easy2DTransfer, EveryRuleHandsTheWholePanelLoadToTheMembers) {
   struct Case {
     int rule;
@@ -280,7 +318,15 @@ TEST(Easy2DTransfer, SharesOfTheRules) {
     };
     const double yc = 8 / (3 * M_PI), under = 0.5 * 4 * yc, rest = 2 * M_PI - under;
     EXPECT_NEAR(peak(2), 2 * 10 * under / 4, 1e-4);  // the diameter: 2q·Ai/Li
-    EXPECT_NEAR(peak(1), 10 * rest / (2 - yc), 1e-3);  // the arc: q·Ai/|CF|, F at the crown
+    // The arc: 2q·Ai/Li too, F at the crown; q·Ai/|CF| handed on 2.7 times its share.
+    EXPECT_NEAR(peak(1), 2 * 10 * rest / (2 * M_PI), 1e-3);
+    double total = 0;
+    for (CFemElement* e : fem.m_aElement)
+      for (CFemEleLoad* q : e->m_aLoad) {
+        auto* f = static_cast<CBeamH2D_FenBuLoad*>(q);
+        total += (f->m_fQ1 + f->m_fQ2) / 2 * f->m_fLen;
+      }
+    EXPECT_NEAR(total, 10 * 2 * M_PI, 0.02 * 10 * 2 * M_PI);  // the half disc's load, to the chords' 2 %
   }
   {  // corner loads
     Panel p(5);

@@ -6,6 +6,7 @@
 #include "easy2d_test_util.h"
 #include "meshx/easy2d_convert.h"
 #include "meshx/plane_elements.h"
+#include "meshx/plate_elements.h"
 
 namespace {
 
@@ -148,6 +149,80 @@ TEST(Easy2DVirtualLine, LoadOnPlaneEdgesFollowsItsOwnLine) {
     }
   // The load points along the top line's right normal: up, since it runs to -x.
   EXPECT_NEAR(ry, -40 * std::sin(tm), 1e-6);
+}
+
+// The same over an arc edge, in both models: the load follows the arc from
+// node to node; its chord holds no element edge.
+template <class Fem>
+double ArcEdgeLoad() {
+  CFemDataEasy2D d;
+  E2Node(d, 1, -2, 0), E2Node(d, 2, 2, 0);
+  E2Line(d, 1, 1, 2, 0.5);
+  CJsLine* arc = E2Line(d, 2, 2, 1, 0.5);  // the upper half circle, counter-clockwise about the origin
+  arc->m_bArc = 1;
+  E2Domain(d, 1, {1, 2});
+  CJsLineGouJian* rim = E2Beam(d, 7, 2);
+  rim->m_bVirtual = 1;
+  E2LineLoad(rim, 1, 2, 10);
+  auto* m = new CJsMianGouJian;
+  m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 2e7, m->m_fMju = 0.3, m->m_fThick = 1;
+  auto* l = new CJsMianLoad;
+  l->m_nLoadType = 2, l->m_nHostID = 7;
+  m->m_cLoad.push_back(l);
+  d.m_cMianGJ.push_back(m);
+  d.m_cLine[0]->m_eYS[0] = d.m_cLine[0]->m_eYS[1] = 2;
+  Fem fem;
+  fem.m_pEasyData = &d;
+  EXPECT_EQ(fem.FillFemData(), 1);
+  double total = 0;
+  for (CFemElement* e : m->m_cFemEle)
+    for (CFemEleLoad* load : e->m_aLoad) {
+      if (auto* x = dynamic_cast<CPlanTri3_XianLoad*>(load))
+        total += (x->q1 + x->q2) / 2 * std::hypot(x->xs[1] - x->xs[0], x->ys[1] - x->ys[0]);
+      if (auto* x = dynamic_cast<CPlateTri3_XianLoad*>(load))
+        total += (x->q1 + x->q2) / 2 * std::hypot(x->xs[1] - x->xs[0], x->ys[1] - x->ys[0]);
+    }
+  return total;
+}
+
+TEST(Easy2DVirtualLine, LoadOnAnArcEdgeFollowsTheArc) {
+  const double full = 10 * 2 * M_PI;  // q times the arc's length; the chords are within 1 % of it
+  EXPECT_NEAR(ArcEdgeLoad<CFemEasyV2D>(), full, 0.01 * full);
+  EXPECT_NEAR(ArcEdgeLoad<CFemEasyH2D>(), full, 0.01 * full);
+}
+
+// Intensities are interpolated along A to B; a span shorter than 1e-6 m takes
+// the start intensity throughout.
+TEST(Easy2DVirtualLine, ShortSpanTakesItsStartIntensity) {
+  struct Case {
+    double span, q2;  // the intensity expected at the span's end
+  } cases[] = {{5e-7, 10}, {0.2, 30}};
+  for (const Case& c : cases) {
+    CFemDataEasy2D d;
+    E2Rect(d, 0, 0, 0, 4, 2, 0.5, 1);
+    CJsLineGouJian* top = E2Beam(d, 7, 3);  // line 3 runs from (4,2) to (0,2)
+    top->m_bVirtual = 1;
+    E2LineLoad(top, 1, 5, 10, 30, 1.1, c.span);
+    auto* m = new CJsMianGouJian;
+    m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 2e7, m->m_fMju = 0.3, m->m_fThick = 1;
+    auto* l = new CJsMianLoad;
+    l->m_nLoadType = 2, l->m_nHostID = 7;
+    m->m_cLoad.push_back(l);
+    d.m_cMianGJ.push_back(m);
+    d.m_cLine[0]->m_eYS[0] = d.m_cLine[0]->m_eYS[1] = 2;
+    CFemEasyV2D fem;
+    fem.m_pEasyData = &d;
+    ASSERT_EQ(fem.FillFemData(), 1);
+    int pieces = 0;
+    for (CFemElement* e : m->m_cFemEle)
+      for (CFemEleLoad* load : e->m_aLoad)
+        if (auto* x = dynamic_cast<CPlanTri3_XianLoad*>(load)) {
+          ++pieces;
+          EXPECT_NEAR(x->q1, 10, 1e-9) << c.span;
+          EXPECT_NEAR(x->q2, c.q2, 1e-9) << c.span;
+        }
+    EXPECT_EQ(pieces, 1) << c.span;
+  }
 }
 
 }  // namespace

@@ -14,10 +14,17 @@
 class CBase_SGT;
 class CChang;
 
+// The orders of the two sets. A model derived from a converter may replace a
+// set after Init with one of its own comparison (negative, 0, positive like
+// the engine's); a null comparison is the engine's.
 struct CFemNodeXYLess {
+  using Compare = int (*)(const CFemNode*, const CFemNode*);
+  Compare m_pCompare = nullptr;
   bool operator()(const CFemNode* a, const CFemNode* b) const;
 };
 struct CFemEleNodesLess {
+  using Compare = int (*)(const CFemElement*, const CFemElement*);
+  Compare m_pCompare = nullptr;
   bool operator()(const CFemElement* a, const CFemElement* b) const;
 };
 
@@ -36,8 +43,6 @@ class CFemEasy2D : public Base {
   int Clear();
   int FillFemData();
   int IfGuLiDian(CFemNode* node) override;
-  int FreedomCheck();
-  int FindNodeFreedom(CFemNode* node);
 
   // Meshing.
   int PouFen(int);
@@ -53,18 +58,22 @@ class CFemEasy2D : public Base {
   int GroutYueShu();
   int AddDianYueShu(int number, int kind, int d, double angle, double value, uint32_t tag);
 
-  // Element search; a null list means every element of the model.
-  int FindFemElementByPoint(const std::vector<CFemElement*>* list, double x, double y, CFemElement*& found,
-                            int bArc = 0);
-  int FindFemElementByEdge(const std::vector<CFemElement*>* list, double x1, double y1, double x2, double y2,
-                           CFemElement*& found);
-  int FindFemElementByDomain(const std::vector<CFemElement*>* list, const CJsDomain* domain,
-                             std::vector<CFemElement*>& out);
-
   // Result fields: kinds 4 (displacement), 5, 6, 7, 9, 10, 11; load-case index 0..99.
   int FillChang(CChang* field, int kind, int loadCase);
   int Draw_YunTu(int kind, CBase_SGT* dxf, CChang* field, int loadCase);
   int DrawDengGaoXian(int kind, CBase_SGT* dxf, CChang* field, int loadCase);
+
+  CFemDataEasy2D* m_pEasyData = nullptr;
+  EleSet* m_pEleTree = nullptr;
+  NodeSet* m_pNodeTree = nullptr;
+  CChang* m_pChang = nullptr;
+  int m_bSpringAsEle = 0;  // vertical model: elastic point supports become spring elements
+
+ protected:
+  // The rotation check is the frame model's own business; the grillage keeps
+  // it to itself.
+  int FreedomCheck();
+  int FindNodeFreedom(CFemNode* node);
 
   // Loads.
   int AddLineLoad(CJsLineGouJian* member);
@@ -82,15 +91,15 @@ class CFemEasy2D : public Base {
   int AddOneDianHeZai(double x, double y, int loadCase, uint32_t tag, double p1, double p2, double p3);
   int AddMianLoad(CJsMianGouJian* member);
   int HeZaiLieJie();
-  int HeZaiLieJieByCentroid(const CJsDomain* domain, const CJsMianLoad* load);
 
-  CFemDataEasy2D* m_pEasyData = nullptr;
-  EleSet* m_pEleTree = nullptr;
-  NodeSet* m_pNodeTree = nullptr;
-  CChang* m_pChang = nullptr;
-  int m_bSpringAsEle = 0;  // vertical model: elastic point supports become spring elements
-
- protected:
+  // Element search, open to callers of the vertical model; a null list means
+  // every element of the model. The arc flag serves the grillage only.
+  int FindFemElementByPoint(const std::vector<CFemElement*>* list, double x, double y, CFemElement*& found,
+                            int bArc = 0);
+  int FindFemElementByEdge(const std::vector<CFemElement*>* list, double x1, double y1, double x2, double y2,
+                           CFemElement*& found);
+  int FindFemElementByDomain(const std::vector<CFemElement*>* list, const CJsDomain* domain,
+                             std::vector<CFemElement*>& out);
   int AddEleBeam(CFemNode* a, CFemNode* b, CJsLineGouJian* member, CFemElement*& element);
   int AddEleBeam(const double* xs, const double* ys, CJsLineGouJian* member, CFemElement*& element);
   int AddEleTri(const double* xs, const double* ys, CJsMianGouJian* member, CFemElement*& element);
@@ -106,6 +115,9 @@ class CFemEasy2D : public Base {
   int DrawField(int kind, CBase_SGT* dxf, CChang* field, int loadCase, bool contours);
   int m_nRunningNumber = 0;
   double m_dChangFactors[100] = {};
+
+ private:
+  int HeZaiLieJieByCentroid(const CJsDomain* domain, const CJsMianLoad* load);
 };
 
 class CFemEasyH2D : public CFemEasy2D<CFemH2D> {
@@ -113,7 +125,14 @@ class CFemEasyH2D : public CFemEasy2D<CFemH2D> {
   int CheckData() override;
 };
 
-class CFemEasyV2D : public CFemEasy2D<CFemV2D> {};
+class CFemEasyV2D : public CFemEasy2D<CFemV2D> {
+ public:
+  using CFemEasy2D<CFemV2D>::FreedomCheck;
+  using CFemEasy2D<CFemV2D>::FindNodeFreedom;
+  using CFemEasy2D<CFemV2D>::FindFemElementByPoint;
+  using CFemEasy2D<CFemV2D>::FindFemElementByEdge;
+  using CFemEasy2D<CFemV2D>::FindFemElementByDomain;
+};
 
 // Inserts v into the sorted list unless a value lies within tol; 1 when inserted.
 int InsertSortedUnique(std::vector<double>& list, double v, int descending, double tol);
