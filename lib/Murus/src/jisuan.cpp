@@ -337,7 +337,7 @@ int CDTQ_JiSuan::Check_ShuRu(CDTQ_Base& m, float hUpper) {
 }
 
 bool CDTQ_JiSuan::KeyOnly(const CDTQ_Base& m) const {
-  return (m.m_bTuSun && m.m_nTuSunSheJi) || m_bTuSunDesign;
+  return (m.m_bTuSun && m.m_nTuSunSheJi) || m_bTuSunSheJi;
 }
 
 void CDTQ_JiSuan::Out_FenXiangXiShu(FILE* f, const CDTQ_Base& m, bool all) {

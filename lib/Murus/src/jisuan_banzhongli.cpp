@@ -611,7 +611,7 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
     m_fBT_SheJi = base->m_fTuSun_BT, m_fHT_SheJi = base->m_fTuSun_HT;
   }
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "半重力式", m_bTuSunDesign))) Out_YuanShiTiaoJian(book, *base, true);
+  if (!book && (book = own.Open(base.get(), "半重力式", m_bTuSunSheJi))) Out_YuanShiTiaoJian(book, *base, true);
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);

@@ -604,7 +604,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "扶壁式", m_bTuSunDesign))) {
+  if (!book && (book = own.Open(base.get(), "扶壁式", m_bTuSunSheJi))) {
     Out_YuanShiTiaoJian(book, *base, true);
     Out_FenXiangXiShu(book, *base, true);
   }

@@ -45,9 +45,11 @@ const char* kClassName[14] = {"汽车-10级(计算荷载)", "汽车-15级(计算
                               "履带-50级(验算荷载)", "挂车-80级(验算荷载)", "挂车-100级(验算荷载)", "挂车-120级(验算荷载)",
                               "公路-I级", "公路-II级", "城-A级", "城-B级", "用户交互(计算荷载)", "用户交互(验算荷载)"};
 
+// A seismic site calculated without its earthquake; the intensity of any other site is the
+// engineer's and stays as entered.
 void NoEarthquake(CDTQ_Base* m) {
-  if (m->m_nHuanJing == 2) m->m_nHuanJing = 0;
-  else if (m->m_nHuanJing == 3) m->m_nHuanJing = 1;
+  if (m->m_nHuanJing != 2 && m->m_nHuanJing != 3) return;
+  m->m_nHuanJing = m->m_nHuanJing == 2 ? 0 : 1;
   m->m_nLieDu = 0;
 }
 }  // namespace

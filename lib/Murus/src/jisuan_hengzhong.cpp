@@ -1065,7 +1065,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
   }
   // The echo follows the design, so that it shows the dimensions the book checks.
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "衡重式", m_bTuSunDesign))) Out_YuanShiTiaoJian(book, *base, false);
+  if (!book && (book = own.Open(base.get(), "衡重式", m_bTuSunSheJi))) Out_YuanShiTiaoJian(book, *base, false);
   m_pFile = book;
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;

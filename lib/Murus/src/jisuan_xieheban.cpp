@@ -761,7 +761,7 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   // The echo follows the design, so that it shows the dimensions the book checks.
   CWallBook own;
   // The codes are named only when the book checks the dimensions as they were entered.
-  if (!book && (book = own.Open(base.get(), "卸荷板式", m_bTuSunDesign))) Out_YuanShiTiaoJian(book, *base, base->m_nJiSuanMuBiao != 1);
+  if (!book && (book = own.Open(base.get(), "卸荷板式", m_bTuSunSheJi))) Out_YuanShiTiaoJian(book, *base, base->m_nJiSuanMuBiao != 1);
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);

@@ -870,7 +870,7 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_nHuaYi = HuaYi_YanSuan(A);
   // A key design run asks the sliding check alone: the case is the key found.
-  if (m_bTuSunDesign || (A->m_bTuSun && A->m_nTuSunSheJi == 1)) return m_TuSun[k].m_nState != 1;
+  if (m_bTuSunSheJi || (A->m_bTuSun && A->m_nTuSunSheJi == 1)) return m_TuSun[k].m_nState != 1;
   if (stop && !m_nHuaYi) return 0;
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
   m_nQingFu = QingFu_YanSuan(A);
@@ -916,7 +916,7 @@ int CDTQ_JiSuan_XuanBi::JiSuan_OneZuhe(int c, int) {
   m_bDiZhen = s;
   m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
   const int ok = YanSuan(c, 0);
-  const bool keyDesign = m_bTuSunDesign || (m_pXuanBi->m_bTuSun && m_pXuanBi->m_nTuSunSheJi == 1);
+  const bool keyDesign = m_bTuSunSheJi || (m_pXuanBi->m_bTuSun && m_pXuanBi->m_nTuSunSheJi == 1);
   m_bOK_GK[m_nCurGK] =
       keyDesign ? ok : ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nQiangZhi && m_nQiangZhong && m_nJieMian;
   return ok;
@@ -1087,7 +1087,7 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
       stem.find("..") == std::string::npos)
     book = own->m_strBaseName + "_XB.TXT";
   // A key design alone has a book of its own, in the work folder as the others are.
-  if (m_bTuSunDesign) book = Murus_IsPlainStem(own->m_strBaseName) ? CString("TuSunDesign.dat") : CString();
+  if (m_bTuSunSheJi) book = Murus_IsPlainStem(own->m_strBaseName) ? CString("TuSunDesign.dat") : CString();
   if (!book.IsEmpty()) m_pFile = OpenBook(book);
   static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)

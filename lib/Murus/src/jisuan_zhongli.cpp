@@ -901,7 +901,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bHuaDong_OK = HuaYi_YanSuan(A.get());
   // A key design run asks the sliding check alone: the case is the key found.
-  if (m_bTuSunDesign || (m_pZhongLi->m_bTuSun && m_pZhongLi->m_nTuSunSheJi == 1)) return m_TuSun[k].m_nState != 1;
+  if (m_bTuSunSheJi || (m_pZhongLi->m_bTuSun && m_pZhongLi->m_nTuSunSheJi == 1)) return m_TuSun[k].m_nState != 1;
   if (stop && !m_bHuaDong_OK) return 0;
   *A = *m_pZhongLi;
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
@@ -1120,7 +1120,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
     }
     return 1;
   }
-  const bool keyDesign = m_bTuSunDesign || (m_pZhongLi->m_bTuSun && m_pZhongLi->m_nTuSunSheJi == 1);
+  const bool keyDesign = m_bTuSunSheJi || (m_pZhongLi->m_bTuSun && m_pZhongLi->m_nTuSunSheJi == 1);
   m_bOK_GK[m_nCurGK] = keyDesign ? ok : ok && m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK;
   return ok;
 }
@@ -1363,7 +1363,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
       stem.find("..") == std::string::npos)
     book = own->m_strBaseName + m_szSuffix + ".TXT";
   // A key design alone has a book of its own, in the work folder as the others are.
-  if (m_bTuSunDesign) book = Murus_IsPlainStem(own->m_strBaseName) ? CString("TuSunDesign.dat") : CString();
+  if (m_bTuSunSheJi) book = Murus_IsPlainStem(own->m_strBaseName) ? CString("TuSunDesign.dat") : CString();
   if (!book.IsEmpty()) m_pFile = OpenBook(book);
   static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)

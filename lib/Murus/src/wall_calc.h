@@ -269,7 +269,7 @@ inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* p
   const std::string stem = m->m_strBaseName.GetString();
   // A key design alone draws nothing, but the report pass after a sizing draws as always. A wall
   // on piles has no base to slide on and no key: the switch leaves its run as it is.
-  if (j.m_bTuSunDesign && m->m_nJiSuanMuBiao != 1 && m->m_nType != DTQ_ZHUANGBAN) return 0;
+  if (j.m_bTuSunSheJi && m->m_nJiSuanMuBiao != 1 && m->m_nType != DTQ_ZHUANGBAN) return 0;
   if (stem.empty() || stem.find_first_of("/\\:") != std::string::npos || stem.find("..") != std::string::npos) return 0;
   char file[300];
   std::snprintf(file, sizeof file, pattern, stem.c_str(), number);

@@ -232,7 +232,7 @@ int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const
   // A key design alone draws nothing, but the report pass after a sizing draws as always.
   const int t = m->m_nType;
   const bool sizing = m->m_nJiSuanMuBiao == 1 && (t == DTQ_BANZHONGLI || t == DTQ_HENGZHONG || t == DTQ_XIEHEBAN);
-  if (j.m_bTuSunDesign && !sizing) return 0;
+  if (j.m_bTuSunSheJi && !sizing) return 0;
   const CString name = m->m_strResultDxf[entry];
   if (!VarnothScript_IsSafeDxfName(name.GetString())) return 0;
   const std::string path = std::string(G_strWorkPath.GetString()) + name.GetString(), tmp = path + ".tmp";

@@ -351,6 +351,27 @@ TEST(VehicleColumn, ColumnsAcrossTheRoadbedAndTheTrackCases) {
   EXPECT_EQ(c5.m_nHuanJing, 3);
 }
 
+// A case without earthquake takes it out of a seismic site only: the site of any other
+// environment keeps the intensity the engineer entered.
+struct NoQuakeCase {
+  int standard, environment, code, environmentAfter, intensityAfter;
+};
+class CaseWithoutEarthquake : public ::testing::TestWithParam<NoQuakeCase> {};
+TEST_P(CaseWithoutEarthquake, EnvironmentAndIntensity) {
+  const NoQuakeCase& c = GetParam();
+  CDTQ_JiSuan j;
+  CDTQ_Base m;
+  m.m_nBiaoZhun = c.standard, m.m_nHuanJing = c.environment, m.m_nLieDu = 3;
+  j.Reset_h0_bDiZheng(c.code, &m, 6, 0, -6, 6, 0);
+  EXPECT_EQ(m.m_nHuanJing, c.environmentAfter);
+  EXPECT_EQ(m.m_nLieDu, c.intensityAfter);
+}
+INSTANTIATE_TEST_SUITE_P(Table, CaseWithoutEarthquake,
+                         ::testing::Values(NoQuakeCase{BZ_TONGYONG, 2, 0, 0, 0}, NoQuakeCase{BZ_TONGYONG, 3, 0, 1, 0},
+                                           NoQuakeCase{BZ_TONGYONG, 3, 1, 3, 3}, NoQuakeCase{BZ_TONGYONG, 0, 0, 0, 3},
+                                           NoQuakeCase{BZ_SHUILI, 1, 0, 1, 3}, NoQuakeCase{BZ_TIELU, 2, 3, 0, 0},
+                                           NoQuakeCase{BZ_TIELU, 1, 1, 1, 3}, NoQuakeCase{BZ_TIELU, 3, 4, 3, 3}));
+
 TEST(VehicleColumn, HighwayLoadOnTheLoadFreeWedge) {
   CDTQ_Base m;
   m.m_nBiaoZhun = BZ_GONGLU, m.m_fTianTu_Fai = 30, m.m_fTianTu_Gama = 18, m.m_fFenDuanChang = 10;

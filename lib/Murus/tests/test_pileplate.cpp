@@ -425,7 +425,7 @@ TEST(PilePlateWall, AShearKeyDesignRunKeepsItsOwnBookAndDrawing) {
     CDTQ_ZhuangBan w = Wall();
     w.SetFileName("zb");
     CDTQ_JiSuan_ZhuangBan j;
-    j.m_bTuSunDesign = design;
+    j.m_bTuSunSheJi = design;
     ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
     EXPECT_FALSE(std::ifstream(work.File("TuSunDesign.dat")).good());
     EXPECT_TRUE(std::ifstream(work.File("zb_ZB_JG1.DXF")).good());

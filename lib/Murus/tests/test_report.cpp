@@ -98,6 +98,10 @@ TEST(ReportScript, AFreshCalculationHasEveryCheckSatisfied) {
   EXPECT_FLOAT_EQ(j.m_fWD_K_Req, 1.25f);
   EXPECT_FLOAT_EQ(j.m_fKc, 1.3f);
   EXPECT_FLOAT_EQ(j.m_fK0, 1.5f);
+  // A caller that asks for a force before any case has set the factors gets the design factors.
+  for (float f : {j.m_fFX_QiangZhong, j.m_fFX_TuYaLi, j.m_fFX_ShuiYaLi, j.m_fFX_FuLi}) EXPECT_FLOAT_EQ(f, 1.2f);
+  for (float f : {j.m_fFX_QiangZhong2, j.m_fFX_DiZhen, j.m_fFX_DingHeZai, j.m_fFX_PoMianHeZai})
+    EXPECT_FLOAT_EQ(f, 1.0f);
   EXPECT_EQ(j.m_pFile, nullptr);
   EXPECT_EQ(j.m_pRTF, nullptr);
   EXPECT_EQ(j.m_pSGT, nullptr);

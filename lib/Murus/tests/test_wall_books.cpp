@@ -634,7 +634,7 @@ TEST(WallBooks, AShearKeyDesignRunWritesItsOwnBookAndNoDrawingAndEndsEachCaseAft
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     wall_test::WorkFolder work;
-    c.calc->m_bTuSunDesign = 1;
+    c.calc->m_bTuSunSheJi = 1;
     ASSERT_EQ(c.run(), 1) << c.calc->m_strError.GetString();
     const std::string raw = ReadAll(work.File("TuSunDesign.dat"));
     ASSERT_FALSE(raw.empty());
@@ -648,7 +648,7 @@ TEST(WallBooks, AShearKeyDesignRunWritesItsOwnBookAndNoDrawingAndEndsEachCaseAft
     EXPECT_FALSE(Exists(work.File(c.book)));
     EXPECT_FALSE(Exists(work.File(c.drawing)));
     // Without the switch the same wall writes its book and drawings and is checked in full.
-    c.calc->m_bTuSunDesign = 0;
+    c.calc->m_bTuSunSheJi = 0;
     std::filesystem::remove(work.File("TuSunDesign.dat"));
     ASSERT_EQ(c.run(), 1);
     EXPECT_TRUE(Exists(work.File(c.book)));
@@ -658,7 +658,7 @@ TEST(WallBooks, AShearKeyDesignRunWritesItsOwnBookAndNoDrawingAndEndsEachCaseAft
   // The anchored walls have no sliding check: they keep their own book.
   wall_test::WorkFolder work;
   CDTQ_JiSuan_MaoGan mg;
-  mg.m_bTuSunDesign = 1;
+  mg.m_bTuSunSheJi = 1;
   ASSERT_EQ(mg.JiSuan(Named(CDTQ_MaoGan(), "mg")), 1);
   EXPECT_TRUE(Exists(work.File("mg_MG.RTF")));
   EXPECT_FALSE(Exists(work.File("TuSunDesign.dat")));

@@ -230,8 +230,11 @@ class CDTQ_JiSuan {
   int m_nCurGK = 0;
   int m_nTuYaLiFangFa = 0;
   float m_fZuHeXiShu = 1;
-  float m_fFX_QiangZhong = 1, m_fFX_QiangZhong2 = 1, m_fFX_TianTu = 1, m_fFX_DingHeZai = 1, m_fFX_PoMianHeZai = 1,
-        m_fFX_TuYaLi = 1, m_fFX_CheLiang = 1, m_fFX_FuLi = 1, m_fFX_ShuiYaLi = 1, m_fFX_DiZhen = 1;
+  // Partial factors before the first case sets them: self-weight, fill pressure, water and
+  // buoyancy 1.2, the others 1.
+  float m_fFX_QiangZhong = 1.2f, m_fFX_QiangZhong2 = 1, m_fFX_TianTu = 1, m_fFX_DingHeZai = 1,
+        m_fFX_PoMianHeZai = 1, m_fFX_TuYaLi = 1.2f, m_fFX_CheLiang = 1, m_fFX_FuLi = 1.2f, m_fFX_ShuiYaLi = 1.2f,
+        m_fFX_DiZhen = 1;
   int m_bZH_QiangZhong = 1, m_bZH_TianTu = 1, m_bZH_DingHeZai = 1, m_bZH_PoMianHeZai = 1, m_bZH_TuYaLi = 1,
       m_bZH_CheLiang = 1, m_bZH_FuLi = 1, m_bZH_ShuiYaLi = 1, m_bZH_DiZhen = 1;
   float m_fZH_QiangZhong = 1, m_fZH_TuYaLi = 1;
@@ -258,7 +261,7 @@ class CDTQ_JiSuan {
   int m_bDiZhen = 0;
   // Set by a caller that wants only the shear key designed: the book goes to "TuSunDesign.dat" in
   // the work folder, no drawing is made and each case ends after its sliding check.
-  int m_bTuSunDesign = 0;
+  int m_bTuSunSheJi = 0;
   // A case that ends after its sliding check: the model's key is to be sized, or the caller
   // asked for the key design alone.
   bool KeyOnly(const CDTQ_Base& m) const;
