@@ -418,7 +418,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   }
   m_bHuaYi_GK[k] = m_bHuaYi;
   // A wall held by a shear key answers the key's own check instead.
-  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+  if (IsOut_WDFangCheng(m)) {
     if (f) fprintf_stored(f, "    滑动稳定方程验算：");
     if (ER - ET > 1e-5f) {
       CheckLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", ER - ET);
@@ -520,7 +520,7 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   m_bQingFu = K0 > m_fK0;
   if (m_bQingFu) CheckLine(f, true, "    倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
   else CheckLine(f, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", K0, m_fK0);
-  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+  if (IsOut_WDFangCheng(m)) {
     if (f) fprintf_stored(f, "    倾覆稳定方程验算：");
     if (ER - ET > 1e-5f) {
       CheckLine(f, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", ER - ET);

@@ -60,7 +60,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
     CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
   // A wall on a shear key is held by the key's own check: the equations are for walls without one.
-  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+  if (IsOut_WDFangCheng(m)) {
     if (f) fprintf_stored(f, "    滑动稳定方程验算：");
     if (ER - ET > 1e-5f) {
       CheckLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", ER - ET);
@@ -134,7 +134,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float E
   int ok = K0 > m_fK0;
   if (ok) CheckLine(f, true, "    倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
   else CheckLine(f, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", K0, m_fK0);
-  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+  if (IsOut_WDFangCheng(m)) {
     if (f) fprintf_stored(f, "    倾覆稳定方程验算：");
     if (ER - ET > 1e-5f) {
       CheckLine(f, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", ER - ET);

@@ -160,3 +160,7 @@ int CDTQ_JiSuan::HuaYi_Result() const {
     if (!m_bHuaYi_OK[i]) return 0;
   return 1;
 }
+
+int CDTQ_JiSuan::IsOut_WDFangCheng(const CDTQ_Base* m) {
+  return m && m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun ? 1 : 0;
+}

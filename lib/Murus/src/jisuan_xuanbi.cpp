@@ -550,7 +550,7 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   }
   const int k = m_nCurGK;
   m_fKc_GK[k] = Kc, m_fHuaYi_FC_GK[k] = EqR - EqT, m_fT_GK[k] = T, m_fR_GK[k] = R;
-  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+  if (IsOut_WDFangCheng(m)) {
     Line(m_pFile, "    滑动稳定方程验算：");
     const bool fc = EqR - EqT > 0.00001f;
     CheckLine(m_pFile, fc,
@@ -611,7 +611,7 @@ int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
   CheckLine(m_pFile, m_nQingFu, m_nQingFu ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n",
             K0, m_fK0);
   m_fK0_GK[m_nCurGK] = K0, m_fQingFu_FC_GK[m_nCurGK] = EqS - EqO, m_fM0_GK[m_nCurGK] = M0, m_fMy_GK[m_nCurGK] = My;
-  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+  if (IsOut_WDFangCheng(m)) {
     Line(m_pFile, "    倾覆稳定方程验算：");
     const bool fc = EqS - EqO > 0.00001f;
     CheckLine(m_pFile, fc,
@@ -957,7 +957,7 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
   };
   sliding(m_fKc_GK[e], m_fKc_Req[e], m_fT_GK[e], "    滑移验算满足: Kc =  %.3f > %.3f\n",
           "    滑移验算不满足: Kc = %.3f <= %.3f\n");
-  const bool equations = m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun;
+  const bool equations = IsOut_WDFangCheng(m);
   auto least = [&](auto value) { return Largest(n, [&](int i) { return -value(i); }); };
   if (equations) {
     const int c = least([&](int i) { return m_fHuaYi_FC_GK[i]; });

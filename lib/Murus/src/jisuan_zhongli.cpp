@@ -418,7 +418,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     }
     res += 1.1f * Ng;
     m_fHuaYi_FC_GK[m_nCurGK] = res - drv;
-    if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+    if (IsOut_WDFangCheng(m)) {
       Line(m_pFile, "    滑动稳定方程验算：");
       const bool fc = res - drv > 0.00001f;
       CheckLine(m_pFile, fc,
@@ -538,7 +538,7 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   O += m_fFX_DiZhen * m_fE_DiZhen * (m_fY_DiZhen - yr) + added.Mod;
   R += added.Mrd;
   m_fQingFu_FC_GK[m_nCurGK] = R - O;
-  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+  if (IsOut_WDFangCheng(m)) {
     Line(m_pFile, "    倾覆稳定方程验算：");
     const bool fc = R - O > 0.00001f;
     CheckLine(m_pFile, fc,
@@ -1190,7 +1190,7 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_HuaYi(FILE* fp) {
   Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR_GK[c1], m_fT_GK[c1]);
   verdict(m_fKc_GK[c1], m_fKc_Req[c1], m_fT_GK[c1], "    滑移验算满足: Kc =  %.3f > %.3f\n",
           "    滑移验算不满足: Kc = %.3f <= %.3f\n");
-  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+  if (IsOut_WDFangCheng(m)) {
     Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", c2 + 1, m_strGK[c2].GetString());
     const float v = m_fHuaYi_FC_GK[c2];
     CheckLine(fp, v > 0.00001f,
@@ -1216,7 +1216,7 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_QingFu(FILE* fp) {
   const bool q = m_fK0_Req[c1] < m_fK0_GK[c1];
   CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", m_fK0_GK[c1],
             m_fK0_Req[c1]);
-  if (m->m_nBiaoZhun == BZ_GONGLU && !m->m_bTuSun) {
+  if (IsOut_WDFangCheng(m)) {
     Line(fp, m_bAnchorWall ? "    倾覆稳定方程验算最不利为：组合%d(%s)" : "   倾覆稳定方程验算最不利为：组合%d(%s)", c2 + 1,
          m_strGK[c2].GetString());
     const float v = m_fQingFu_FC_GK[c2];

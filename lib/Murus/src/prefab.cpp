@@ -357,6 +357,8 @@ int CDTQ_FuBi_ZP::LoadData(FILE* fp) {
   r.Scan("%f,%f,%f,%f,%f", &m_fHs2, &m_fBz, &m_fBd, &m_fHz, &m_fT1);
   r.Scan("%f,%f,%f,%f,%d,%d,%d", &m_fHanJiao, &m_fHanFengQiangDu, &m_fBetaF, &m_fHanFengLiBi, &m_nMianBanMoXing,
          &m_nZhongBanMoXing, &m_nZhongYaLiFangFa);
+  // The counterfort wall is a cantilever wall with ribs: the cantilever's lines follow its own.
+  ReadXuanBiBlock(r);
   return r.Damaged() ? 0 : 1;
 }
 
@@ -366,6 +368,7 @@ int CDTQ_FuBi_ZP::SaveData(FILE* fp) {
   w.Line("%f,%f,%f,%f,%f\n", m_fHs2, m_fBz, m_fBd, m_fHz, m_fT1);
   w.Line("%f,%f,%f,%f,%d,%d,%d\n", m_fHanJiao, m_fHanFengQiangDu, m_fBetaF, m_fHanFengLiBi, m_nMianBanMoXing,
          m_nZhongBanMoXing, m_nZhongYaLiFangFa);
+  WriteXuanBiBlock(w);
   return w.Failed() ? 0 : 1;
 }
 

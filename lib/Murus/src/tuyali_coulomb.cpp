@@ -7,6 +7,7 @@
 #include "drawkit3d/geometry.h"
 #include "murus/dtq_base.h"
 #include "murus/tuyali.h"
+#include "load_places.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -87,9 +88,10 @@ float CMurusTuYaLi::Get_TuZhuGao(const CPoMianXianDuan* seg, float s) const {
   if (m_nRenQun == 1) return LoadCovers(seg->m_RenQun, s) ? seg->m_RenQun.m_fH0 : 0;
   if (m_nRenQun != 0) return 0;
   float h = 0;
-  const int n = std::clamp(seg->m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu);
+  // A working copy may carry one more column in the crowd-load place (an eleventh load).
+  const int n = murus::PlaceCount(*seg);
   for (int i = 0; i < n; ++i)
-    if (LoadCovers(seg->m_TuZhu[i], s)) h += seg->m_TuZhu[i].m_fH0;
+    if (LoadCovers(murus::Place(*seg, i), s)) h += murus::Place(*seg, i).m_fH0;
   return h;
 }
 
@@ -102,8 +104,8 @@ float CMurusTuYaLi::TuZhuMianJi(const CPoMianXianDuan& seg, float s) const {
   if (m_nRenQun == 1) return part(seg.m_RenQun);
   if (m_nRenQun != 0) return 0;
   float a = 0;
-  const int n = std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu);
-  for (int i = 0; i < n; ++i) a += part(seg.m_TuZhu[i]);
+  const int n = murus::PlaceCount(seg);
+  for (int i = 0; i < n; ++i) a += part(murus::Place(seg, i));
   return a;
 }
 
@@ -406,7 +408,7 @@ void CMurusTuYaLi::AddLoadEdges(const CPoMianXianDuan& seg, float l, float lo, f
   };
   if (m_nRenQun == 1) edges(seg.m_RenQun);
   else if (m_nRenQun == 0)
-    for (int k = 0; k < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++k) edges(seg.m_TuZhu[k]);
+    for (int k = 0; k < murus::PlaceCount(seg); ++k) edges(murus::Place(seg, k));
 }
 
 float CMurusTuYaLi::ScaleToThrust(TYL_FENBU& f, float Ea) {

@@ -8,6 +8,7 @@
 #include "drawkit3d/geometry.h"
 #include "murus/dtq_base.h"
 #include "murus/tuyali.h"
+#include "load_places.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -41,8 +42,8 @@ float CMurusTuYaLi_DCT::Get_ManBu_h0(const CDTQ_Base* m) const {
   const CPoMianXianDuan& s = m->m_PoXian[0];
   const float L = std::hypot(s.m_fDx, s.m_fDy);
   float h = 0;
-  for (int i = 0; i < std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++i)
-    if (FullWidth(s.m_TuZhu[i], L)) h += s.m_TuZhu[i].m_fH0;
+  for (int i = 0; i < murus::PlaceCount(s); ++i)
+    if (FullWidth(murus::Place(s, i), L)) h += murus::Place(s, i).m_fH0;
   return h;
 }
 
@@ -102,8 +103,8 @@ void CMurusTuYaLi_DCT::Build(CDTQ_Base* m, float alfa, float hc, CDTQ_Base* out,
       const float e = std::hypot(xx - px, xy - py);
       CPoMianXianDuan first = seg;
       first.m_fDx = qx - xx, first.m_fDy = qy - xy;
-      for (int j = 0; j < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
-        CHuanSuanTuZhu& t = first.m_TuZhu[j];
+      for (int j = 0; j < murus::PlaceCount(seg); ++j) {
+        CHuanSuanTuZhu& t = murus::Place(first, j);
         const bool full = t.m_fJuLi < 0.0001f && t.m_fB0 >= len - 0.0001f;
         if (mode == 0) {
           t.m_fJuLi -= e;
@@ -133,9 +134,13 @@ void CMurusTuYaLi_DCT::Build(CDTQ_Base* m, float alfa, float hc, CDTQ_Base* out,
     if (next) h = c * (m_fH_ShuiShang * m->m_fTianTu_Gama + m_fH_ShuiXia * m->m_fTianTu_GamaF) / std::max(m_fGama_Xia, 0.001f);
     CHuanSuanTuZhu col;
     col.m_nLeiXing = 2, col.m_fJuLi = 0, col.m_fB0 = len + 0.001f, col.m_fH0 = h;
-    // A segment with all its places taken carries the column in the crowd-load place.
-    if (seg.m_nTuZhuNum < CPoMianXianDuan::kMaxTuZhu) seg.m_TuZhu[seg.m_nTuZhuNum++] = col;
-    else seg.m_RenQun = col;
+    // A segment with all its places taken carries the column in the crowd-load place,
+    // still counted, so that the removal of the crack column finds it.
+    if (seg.m_nTuZhuNum < 0) seg.m_nTuZhuNum = 0;
+    // Once that place is taken too (a deep layer list), the next band's column joins the
+    // last one, which has the same full width, rather than running past the record.
+    if (seg.m_nTuZhuNum < murus::kLoadPlaces) murus::Place(seg, seg.m_nTuZhuNum++) = col;
+    else murus::Place(seg, murus::kLoadPlaces - 1).m_fH0 += h;
   }
   if (out->m_bFenCengTianTu) {
     const int n = std::clamp(out->m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng);
@@ -175,8 +180,8 @@ int CMurusTuYaLi_DCT::ReMove_TuZhu_hc(CDTQ_Base* m, CDTQ_Base* copy) {
     CPoMianXianDuan& seg = copy->m_PoXian[i];
     const float L = std::hypot(seg.m_fDx, seg.m_fDy);
     float r = zc * std::cos(std::atan2(seg.m_fDy, seg.m_fDx));
-    for (int j = std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu) - 1; j >= 0; --j) {
-      CHuanSuanTuZhu& t = seg.m_TuZhu[j];
+    for (int j = murus::PlaceCount(seg) - 1; j >= 0; --j) {
+      CHuanSuanTuZhu& t = murus::Place(seg, j);
       if (!(t.m_fB0 >= L - 0.0001f && t.m_fJuLi <= 0.0001f)) continue;
       if (r < 0.0001f) break;
       if (r <= t.m_fH0) {

@@ -239,9 +239,8 @@ CDTQ_XieHeBan::CDTQ_XieHeBan() {
 
 int CDTQ_XieHeBan::AcceptTag(const char* line) const {
   if (CDTQ_Wall::AcceptTag(line)) return 1;
-  // Older files of this type carry the balance-weight identifier; the caller
-  // asked for a relief-shelf wall, so that is what the file holds.
-  const char* old = "DTQ_HZ_V10";
+  // Items saved for a while under an identifier of their own still open.
+  const char* old = "DTQ_XHB_V10";
   const size_t n = std::strlen(old);
   return std::strncmp(line, old, n) == 0 && (line[n] == '\0' || line[n] == ',' || line[n] == ' ');
 }

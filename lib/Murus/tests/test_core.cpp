@@ -211,6 +211,17 @@ TEST(ShearKey, GoverningDesignOverTheCases) {
   EXPECT_EQ(j.m_bTuSunQiangDu_OK, 1);
   EXPECT_EQ(j.YanSuan_TuSun_QiangDu(nullptr, 100, 0.5f, 0, 0.3f, 1.0f), 0);
 }
+
+TEST(ShearKey, HighwayStabilityEquationsOnlyForAWallWithoutAKey) {
+  struct Case {
+    int standard, key, out;
+  } cases[] = {{BZ_GONGLU, 0, 1}, {BZ_GONGLU, 1, 0}, {BZ_TIELU, 0, 0}, {BZ_SHUILI, 0, 0}};
+  for (const Case& c : cases) {
+    CDTQ_Base m;
+    m.m_nBiaoZhun = c.standard, m.m_bTuSun = c.key;
+    EXPECT_EQ(CDTQ_JiSuan::IsOut_WDFangCheng(&m), c.out) << c.standard << " " << c.key;
+  }
+}
 }  // namespace
 
 namespace {

@@ -297,6 +297,31 @@ TEST(LayeredCoulomb, TensionCrackIsCutAndCarriedAsSurcharge) {
   EXPECT_NEAR(e.Get_FenBuLi(&m, 0, 0, 0, 0, 0, 0), (6 - 1.587) / 3, 0.01);
 }
 
+TEST(LayeredCoulomb, ASegmentWithTenLoadsCarriesTheCrackColumnAsAnEleventh) {
+  CDTQ_Base m = Fill(20, 0, 0);
+  m.m_fTianTu_C = 10;
+  CPoMianXianDuan& s = m.m_PoXian[0];
+  s.m_nTuZhuNum = CPoMianXianDuan::kMaxTuZhu;
+  for (int j = 0; j < CPoMianXianDuan::kMaxTuZhu; ++j) {
+    CHuanSuanTuZhu& t = s.m_TuZhu[j];
+    t.m_nLeiXing = 0, t.m_fJuLi = 2 + 0.5f * j, t.m_fB0 = 0.2f, t.m_fH0 = 0;  // strips of no weight
+  }
+  CMurusTuYaLi_DCT e;
+  CDTQ_Base cut;
+  float shift = 0;
+  e.NewSoilDTQ(&m, 0, 1.587f, &cut, shift, 1);
+  EXPECT_EQ(cut.m_PoXian[0].m_nTuZhuNum, 11);
+  EXPECT_NEAR(cut.m_PoXian[0].m_RenQun.m_fH0, 1.587, 1e-4);
+  e.ReMove_TuZhu_hc(&m, &cut);
+  EXPECT_NEAR(cut.m_PoXian[0].m_RenQun.m_fH0, 0, 1e-3) << "the crack column is taken away again";
+
+  // The weightless strips change nothing: the wedge below the crack still carries the
+  // crack's soil, or the cohesion would cancel the thrust it balances.
+  float sita, R;
+  const float E = e.Js_TuYaLi1(&m, 6, 0, 0, 0, 0, sita, R);
+  EXPECT_NEAR(E, 85.94, 0.1);
+}
+
 TEST(LayeredCoulomb, BandsCarryTheLayersAboveAsASoilColumn) {
   CDTQ_Base m = Fill(30, 0, 0);
   m.m_bFenCengTianTu = 1, m.m_nTuCengNum = 2;

@@ -3,6 +3,7 @@
 // so the fixture shows exactly what differs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "mfc/encoding.h"
@@ -384,20 +385,43 @@ TEST(PrefabOldForms, OptionLineCarriesTheFirstTenValues) {
   EXPECT_EQ(LoadLines(r, wf, fl), 0);  // the cantilever reader refuses it
 }
 
-TEST(ReliefShelfIdentifier, OwnTagWrittenOldSharedTagReadOnlyAsReliefShelf) {
+TEST(PrefabStreams, CounterfortStreamCarriesItsOwnLinesThenTheCantilevers) {
+  WorkFolder wf;
+  CDTQ_FuBi_ZP w;
+  w.m_fHs2 = 3.75f;  // the counterfort's own
+  w.m_fH = 7.25f;    // the cantilever's
+  const std::string path = wf.File("fbzp.part");
+  FILE* fp = std::fopen(path.c_str(), "wt");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(w.SaveData(fp), 1);
+  std::fclose(fp);
+  CDTQ_FuBi_ZP r;
+  fp = std::fopen(path.c_str(), "rt");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(r.LoadData(fp), 1);
+  std::fclose(fp);
+  EXPECT_FLOAT_EQ(r.m_fHs2, 3.75f);
+  EXPECT_FLOAT_EQ(r.m_fH, 7.25f);
+}
+
+TEST(ReliefShelfIdentifier, SharedTagWrittenReadOnlyAsReliefShelfAndItsOwnTagStillRead) {
   WorkFolder wf;
   CDTQ_XieHeBan w;
   w.m_fXieHeBanChang = 3.25f;
   auto l = Saved(w, wf);
-  EXPECT_EQ(l[0], "DTQ_XHB_V10,4.1");
-  l[0] = "DTQ_HZ_V10,4.1";  // as older versions wrote it
+  EXPECT_EQ(l[0], "DTQ_HZ_V10,4.1");  // the balance-weight wall's identifier
   CDTQ_XieHeBan r;
   ASSERT_EQ(LoadLines(r, wf, l), 1);
   EXPECT_FLOAT_EQ(r.m_fXieHeBanChang, 3.25f);
+  // The identifier passes a balance-weight reader; the shelf's first line does not.
   CDTQ_HengZhong h;
   h.m_fTaiKuan = 1.75f;
   EXPECT_EQ(LoadLines(h, wf, l), 0);
   EXPECT_FLOAT_EQ(h.m_fTaiKuan, 1.75f);
+  l[0] = "DTQ_XHB_V10,4.1";  // as the item was saved for a while
+  CDTQ_XieHeBan o;
+  ASSERT_EQ(LoadLines(o, wf, l), 1);
+  EXPECT_FLOAT_EQ(o.m_fXieHeBanChang, 3.25f);
 }
 
 TEST(DamagedFiles, UnreadableNumberShortFileAndWriteRefusals) {

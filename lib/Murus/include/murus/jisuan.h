@@ -175,6 +175,8 @@ class CDTQ_JiSuan {
   int YanSuan_TuSun_QiangDu(FILE* fp, float p, float HT, float BT, float ft, float fv);
   int Out_Worst_Result_TuSun();
   int HuaYi_Result() const;
+  // 1 when the highway code's stability equations are written: highway standard, no shear key.
+  static int IsOut_WDFangCheng(const CDTQ_Base* m);
   float m_fEx = 0, m_fEx_XiaQiang = 0, m_fShui_Px = 0, m_fDiZhen_Px = 0, m_fQiangDi_B = 0;
   float m_fTuSun_pp = 0;  // passive ordinate of the last design
   int m_bShaJiang_M5 = 0;

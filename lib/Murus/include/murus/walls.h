@@ -142,8 +142,9 @@ class CDTQ_XieHeBan : public CDTQ_QiTiWall {
   MURUS_WALL_COPY(CDTQ_XieHeBan)
   // Its own identifier; files of the older form carry the balance-weight one,
   // which this type (and only it) still reads as a relief-shelf wall.
-  const char* WriteTag() const override { return "DTQ_XHB_V10,4.1"; }
-  const char* ReadTag() const override { return "DTQ_XHB_V10"; }
+  // The balance-weight wall's identifier: only the item list tells the two kinds apart.
+  const char* WriteTag() const override { return "DTQ_HZ_V10,4.1"; }
+  const char* ReadTag() const override { return "DTQ_HZ_V10"; }
   int AcceptTag(const char* firstLine) const override;
   void ReadOwn(murus::io::Reader& r) override;
   void WriteOwn(murus::io::Writer& w) override;
