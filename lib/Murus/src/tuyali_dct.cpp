@@ -322,7 +322,7 @@ float CMurusTuYaLi_DCT::Js_TuYaLi1(CDTQ_Base* m, float H, float, float, float al
     ReMove_TuZhu_hc(m, O.get());
     m_fCeng_Zy[0] = CMurusTuYaLi::Get_FenBuLi(O.get(), H - hc, 0, alfa, E, alfa, sita);
     Add_FenBuLi(1);
-    m_nCeng = 1, m_fCeng_H[0] = H - hc, m_fCeng_Ea[0] = E, m_fCeng_Ex[0] = m_fEx1, m_fCeng_Ey[0] = m_fEy1;
+    m_nCeng = 1, m_fCeng_H[0] = H - hc, m_fCeng_Ea[0] = E;
     m_fCeng_Sita[0] = sita, m_fCeng_R[0] = R;
   } else {
     m_bFenCeng = 1;
@@ -438,7 +438,6 @@ float CMurusTuYaLi_DCT::Js_TuYaLi3(CDTQ_Base* m, float H, float H1, float b, flo
     m_fEa3 = E, m_fEx3 = E * std::cos(alfa2 + d), m_fEy3 = E * std::sin(alfa2 + d);
   }
   m_nCeng = 1, m_fCeng_H[0] = H - H1, m_fCeng_Ea[0] = E, m_fCeng_Sita[0] = sita, m_fCeng_R[0] = R;
-  m_fCeng_Ex[0] = m_fEx3, m_fCeng_Ey[0] = m_fEy3;
   m_fCanShu[1] = H1;
   return E;
 }

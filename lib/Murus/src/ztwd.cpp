@@ -454,18 +454,44 @@ std::vector<float> CDTQ_ZTWD::SoilBreaks(float x, float y, float g) const {
   return v;
 }
 
+namespace {
+// Strictly inside the polygon (even-odd rule); a point on an edge may fall either way.
+bool InsideWall(float x, float y, const std::vector<float>& px, const std::vector<float>& py) {
+  bool in = false;
+  for (size_t i = 0, j = px.size() - 1; i < px.size(); j = i++)
+    if ((py[i] > y) != (py[j] > y) && x < px[j] + (px[i] - px[j]) * (y - py[j]) / (py[i] - py[j])) in = !in;
+  return in;
+}
+}  // namespace
+
 bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
   const size_t n = m_WallX.size();
+  if (n < 3) return false;
+  // Only the lower half of the circle bounds a slip body. A crossing at a corner of its edge does
+  // not count: a circle that only touches the wall at corners (the toe, the heel) slides past it.
+  int through = 0;
+  std::vector<float> xs{xc - R, xc + R};
   for (size_t i = 0; i < n; ++i) {
     const size_t j = (i + 1) % n;
-    float p1x, p1y, p2x, p2y;
-    // Only the lower half of the circle bounds a slip body.
-    const int k = JH_GetInterPoint_Circle_LineSection(xc, yc, R, m_WallX[i], m_WallY[i], m_WallX[j], m_WallY[j], p1x,
-                                                      p1y, p2x, p2y, 1e-5f);
-    if ((k >= 1 && p1y < yc - 1e-4f) || (k == 2 && p2y < yc - 1e-4f)) {
-      // Touching the base along its corners is still a circle through the wall.
-      return true;
+    float p[2][2];
+    const int k = JH_GetInterPoint_LineSection_Arc(m_WallX[i], m_WallY[i], m_WallX[j], m_WallY[j], xc, yc, R, kPi,
+                                                   2 * kPi, p[0][0], p[0][1], p[1][0], p[1][1], 0.00001f);
+    for (int q = 0; q < std::min(k, 2); ++q) {
+      xs.push_back(p[q][0]);
+      auto at = [&](size_t c) {
+        return std::fabs(p[q][0] - m_WallX[c]) < 0.001f && std::fabs(p[q][1] - m_WallY[c]) < 0.001f;
+      };
+      if (!at(i) && !at(j)) ++through;
     }
+  }
+  if (through >= 2) return true;
+  // A circle entering at a corner and leaving through a face crosses one edge only, yet its arc runs
+  // inside the body between them: look at the arc between consecutive crossings.
+  std::sort(xs.begin(), xs.end());
+  for (size_t i = 0; i + 1 < xs.size(); ++i) {
+    if (xs[i + 1] - xs[i] < 0.0001f) continue;
+    const float x = (xs[i] + xs[i + 1]) / 2, d = x - xc;
+    if (InsideWall(x, yc - std::sqrt(std::max(R * R - d * d, 0.0f)), m_WallX, m_WallY)) return true;
   }
   return false;
 }

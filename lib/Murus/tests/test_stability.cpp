@@ -229,6 +229,44 @@ TEST(SlipCircle, CirclesThroughTheWallAndWithoutDrivingAreRejected) {
   EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, 100, 1), CDTQ_ZTWD::kNoDriving);
 }
 
+// A block wall 2 m wide, top at y = 0 and base at y = -5, level fill behind it and the ground in
+// front falling from 3 m below the top.
+struct WallCircle {
+  const char* what;
+  float xc, yc, R;
+  bool through;
+};
+
+class SlipCircleAndWall : public ::testing::TestWithParam<WallCircle> {};
+
+TEST_P(SlipCircleAndWall, OnlyACircleRunningInsideTheBodyIsRejected) {
+  const WallCircle k = GetParam();
+  CDTQ_ZTWD z = Level(18, 5, 25);
+  z.m_GroundX = {-50, 0, 0, 50}, z.m_GroundY = {-10, -3, 0, 0};
+  z.m_fDiJiY = -100;
+  z.m_WallX = {0, 2, 2, 0}, z.m_WallY = {0, 0, -5, -5};
+  const float K = z.Cal_AnQuanXiShu(k.xc, k.yc, k.R);
+  if (k.through) {
+    EXPECT_FLOAT_EQ(K, CDTQ_ZTWD::kThroughWall) << k.what;
+  } else {
+    EXPECT_LT(K, CDTQ_ZTWD::kThroughWall - 1) << k.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, SlipCircleAndWall,
+    ::testing::ValuesIn(std::vector<WallCircle>{
+        // Through both bottom corners, the arc passing under the base: the wall slides with the soil.
+        {"under the base through toe and heel", 1, 5, std::sqrt(101.0f), false},
+        // Through the toe corner only, on under the base and out behind the heel.
+        {"through the toe corner, on under the base", 3, 10, std::sqrt(234.0f), false},
+        {"just under the base", 1, -3, 2.5f, false},
+        // Entering at the toe corner and leaving through the back face: no second crossing away from
+        // a corner, yet the arc runs through the body.
+        {"from the toe corner through the back face", -3, 4, std::sqrt(90.0f), true},
+        {"across the base", 1, -3, 2.2f, true},
+    }));
+
 TEST(SlipCircle, ASliceHoldingNoSoilStillShearsItsBase) {
   // The lowest point of the circle lands on the ground to the last bit, but the ground dips under
   // it by the rounding of 1.8 and 8.2: a sliver a few millimetres long whose arc middle lies on the
