@@ -179,6 +179,13 @@ class CMurusTuYaLi_LangKen {
   virtual float Get_fQ_ChaoZai_SG(CDTQ_Base* m, float y, int seg);
 
   float Js_TuYaLi1(CDTQ_Base* m, float H, float unused, float& Zy);
+  // The general distribution over H and the resultant of part of it: Js_TuYaLi3 of the keys down to
+  // depth y0 (m below the top) into m_fEa_Xia, Js_TuYaLi2 of the keys from y0 down into m_fEa_Shang;
+  // each as Ea, Ex, Ey (kN/m, along the first slope segment) and Zy (m above the part's lowest key).
+  // Return Ea.
+  float Js_TuYaLi2(CDTQ_Base* m, float H, float y0, float& Zy);
+  float Js_TuYaLi3(CDTQ_Base* m, float H, float y0, float& Zy);
+  float m_fEa_Shang[4] = {}, m_fEa_Xia[4] = {};
   float Get_FenBuLi(CDTQ_Base* m, float H);
   // The earlier form of the distribution: no zero points are put into the key list; negative
   // ordinates are cut before the surcharge is added (m_bChaoZaiXianJia 0) or after it (1).
@@ -235,10 +242,14 @@ class CMurusTuYaLi_LangKen {
   float Get_Ea_K(CDTQ_Base* m, float y);
   float Get_Ea_FenBu(CDTQ_Base* m, float y);
   float Get_Ea_DiZhen(CDTQ_Base* m, float y);
+  // Passive ordinate at y: Kp sigma + 2 c sqrt(Kp), never below 1e-5, factored.
+  float Get_Ep_FenBu(CDTQ_Base* m, float y);
   float Get_JXQB_y(CDTQ_Base* m);
   float Get_JXQB_B(CDTQ_Base* m);
   float Get_TuZhuGao(CDTQ_Base* m, int seg);
   int Add_One_Key(std::vector<float>& list, float v);
+  // The key list of a distribution over H, after placing the back at the slope-start depth; its size.
+  int GetKeyPt(CDTQ_Base* m, float H, std::vector<float>& list);
   int Find_KeyPoint(CDTQ_Base* m, float H, std::vector<float>& list);
   int FindZeroPoint(int n, const float* y, const float* pA, const float* pB, std::vector<float>& out);
   int AddZeroPoint(int& n, float* y, float* pA, float* pB);
@@ -342,6 +353,8 @@ class CMurusTuYaLi_LangKen {
   // The load polylines of the slope-line route; with band a uniform load gives Ka q between the
   // rupture lines from its two edges instead of the friction-angle and overlap construction.
   int LoadPolylines(CDTQ_Base* m, bool band);
+  // Resultant of count keys of the finished diagram from key first into out (Ea, Ex, Ey, Zy); Ea.
+  float PartResultant(CDTQ_Base* m, int first, int count, float* out, float& Zy);
   // The resultant of the n keys of the diagram, its height and components; returns Zy.
   float Resultant(CDTQ_Base* m, float H, int n);
   // Vertical stress at y from soil starting at height top (layers above it contribute nothing).
@@ -352,4 +365,9 @@ class CMurusTuYaLi_LangKen {
   void SegStart(CDTQ_Base* m, int j, float& x, float& y);
   // Ordinate at y of segment j's profile.
   float SegOrdinate(CDTQ_Base* m, float y, int j, bool seismic);
+  // The ordinates take the seismic form: a seismic site, the switch or an intensity, active, not at rest.
+  bool SeismicOrdinates(CDTQ_Base* m) const;
+  // Surcharge ordinates just above and just below height y ((1 + K) times h gamma1 Ka, factored);
+  // none above the top key.
+  void SurchargeAt(CDTQ_Base* m, float y, bool top, float& qa, float& qb);
 };
