@@ -282,7 +282,7 @@ float CMurusTuYaLi_LangKen::GetFenBuLi_DuoPoJuBu(CDTQ_Base* m, float H) {
     m_fP_Shang[i] = std::max(m_fP_Shang[i], 0.0f), m_fP_Xia[i] = std::max(m_fP_Xia[i], 0.0f);
   }
   const float Zy = Resultant(m, H, n);
-  if (jp->m_nFangPoMethod != 1 && m_bOutCzByFangPo) OutDXF_CzByFangPo(m);
+  if (jp->m_nFangPoMethod != 1 && jp->m_bOutCzByFangPo == 1) OutDXF_CzByFangPo(m);
   return Zy;
 }
 

@@ -307,6 +307,22 @@ TEST(SlopeCutRankine, TheStripPictureIsWrittenAfreshWithTheStripsItsFaceStripCal
   }
 }
 
+TEST(SlopeCutRankine, TheModelsSwitchKeepsTheStripPictureUnwritten) {
+  OwnTempFolder own;
+  CString picture = paths::TempFolder();
+  picture += "czbyfangpo.dxf";
+  CJPDTQ_ZhongLi m = Wall();
+  CutSlope(m);
+  const float withPicture = Thrust(m);
+  ASSERT_NE(ReadFile(picture.GetString()).find("36.000kPa"), std::string::npos);
+  std::remove(picture.GetString());
+  m.m_bOutCzByFangPo = 0;
+  EXPECT_FLOAT_EQ(Thrust(m), withPicture);
+  std::FILE* f = std::fopen(picture.GetString(), "r");
+  EXPECT_EQ(f, nullptr);
+  if (f) std::fclose(f);
+}
+
 TEST(SlopeCutRankine, KeysOfTheCutSlopeAndTheLoads) {
   CJPDTQ_ZhongLi m = Wall();
   CutSlope(m);

@@ -313,9 +313,8 @@ class CMurusTuYaLi_LangKen {
   // The whole distribution of a building-slope wall; returns Zy.
   float GetFenBuLi_DuoPoJuBu(CDTQ_Base* m, float H);
   // The strips of a cut slope as a drawing, "czbyfangpo.dxf" in the temporary folder (the report
-  // shows it); written by the building-slope distribution when m_bOutCzByFangPo is set.
+  // shows it); written by the building-slope distribution when the model's m_bOutCzByFangPo is set.
   void OutDXF_CzByFangPo(CDTQ_Base* m);
-  int m_bOutCzByFangPo = 1;
   // The distance of the imaginary back from the slope line's start that the cut slope is cut at:
   // the farther of the engine's and the building-slope model's.
   float FangPo_B(CDTQ_Base* m);
