@@ -509,6 +509,20 @@ float CMurusTuYaLi_LangKen::Get_Fujiali(CDTQ_Base* m, float z, int type, float v
   }
 }
 
+float CMurusTuYaLi_LangKen::ConvertCzToManbu(CHuanSuanTuZhu* t, float x) {
+  if (!t) return 0;
+  switch (t->m_nLeiXing) {
+    case 0:
+      return x <= 0.00001f ? 0 : t->m_fB0 * t->m_fQ / x;
+    case 1:
+      return x <= 0.00001f ? 0 : t->m_fP / x;
+    case 2:
+      return t->m_fQ;
+    default:
+      return 0;
+  }
+}
+
 int CMurusTuYaLi_LangKen::ExtendCz(CHuanSuanTuZhu& out, CDTQ_Base* m, int k, int j) {
   if (k < 0 || k >= std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) || !m->m_PoXian[k].IsHor()) return 0;
   const CPoMianXianDuan& seg = m->m_PoXian[k];
@@ -521,7 +535,7 @@ int CMurusTuYaLi_LangKen::ExtendCz(CHuanSuanTuZhu& out, CDTQ_Base* m, int k, int
   for (int s = 0; s < k; ++s) {
     const CPoMianXianDuan& f = m->m_PoXian[s];
     xe += f.m_fDx, ye += f.m_fDy;
-    if (f.IsHor() || ye < 0.001f) continue;
+    if (!f.IsSlope() || ye < 0.001f) continue;  // only an inclined face carries the spread
     const float d0 = L.m_fJuLi, b0 = L.m_fB0;
     const float px = xe + d0, py = ye;
     float ix, iy;
@@ -544,9 +558,12 @@ int CMurusTuYaLi_LangKen::ExtendCz(CHuanSuanTuZhu& out, CDTQ_Base* m, int k, int
     } else {
       L.m_fJuLi = xe + d0 - ye, L.m_fB0 = b0 + 2 * ye;
     }
-    L.m_fQ = v * (L.m_nLeiXing == 1 ? 1 : b0) / std::max(L.m_fB0, 1e-6f);
-    L.m_nLeiXing = 0, L.m_fP = 0;
     used = 1;
+    // A line load that found no width to spread over (the cut level missed the face) stays a line
+    // load: as a strip of no width its pressure would be P / 0.
+    if (L.m_nLeiXing == 1 && L.m_fB0 <= 1e-6f) break;
+    L.m_fQ = v * (L.m_nLeiXing == 1 ? 1 : b0) / L.m_fB0;
+    L.m_nLeiXing = 0, L.m_fP = 0;
     break;  // the load is carried by the first face it reaches
   }
   if (used) out = L;

@@ -91,8 +91,15 @@ int CMurusTuYaLi_LangKen::ConvertFpToJKCz(CDTQ_Base*, int* types, float* values,
   return n;
 }
 
-int CMurusTuYaLi_LangKen::GetKeyPtPlus(CDTQ_Base*, float, std::vector<float>& keys) {
+int CMurusTuYaLi_LangKen::GetKeyPtPlus(CDTQ_Base* m, float H, std::vector<float>& keys) {
   keys.clear();
+  if (m && m_fFangPoSplit_Y >= 0.00001f) {
+    // The key lists over the wall and over the wall plus the cut part of the face are built for
+    // the state they leave (the back's offset and the cut-slope record) and not kept.
+    std::vector<float> wall, cut;
+    GetKeyPt(m, H, wall);
+    GetKeyPt(m, H + m_fFangPoSplit_Y, cut);
+  }
   return 0;
 }
 

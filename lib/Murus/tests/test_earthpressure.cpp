@@ -970,6 +970,61 @@ TEST_P(LoadSpread, LoadBehindTheCrestOfAFace) {
 INSTANTIATE_TEST_SUITE_P(Faces, LoadSpread,
                          ::testing::Values(SpreadCase{1.5f, 2, 7.5f, 2.67f}, SpreadCase{6, 6, 8, 2.5f}));
 
+TEST(LoadSpreadCut, LoadsAsAFullWidthPressure) {
+  struct Case {
+    int kind;
+    float q, p, b, x, expect;
+  } cases[] = {
+      {0, 10, 0, 2, 8, 2.5f},    // a strip's load over the width
+      {0, 10, 0, 2, 0, 0},       // no width to spread over
+      {1, 0, 20, 0, 8, 2.5f},    // a line load over the width
+      {1, 0, 20, 0, 1e-6f, 0},
+      {2, 10, 0, 2, 8, 10},      // full width already
+      {3, 10, 20, 2, 8, 0},      // no such load kind
+  };
+  for (const Case& c : cases) {
+    CHuanSuanTuZhu t;
+    t.m_nLeiXing = c.kind, t.m_fQ = c.q, t.m_fP = c.p, t.m_fB0 = c.b;
+    EXPECT_FLOAT_EQ(CMurusTuYaLi_LangKen::ConvertCzToManbu(&t, c.x), c.expect) << c.kind << " " << c.x;
+  }
+  EXPECT_FLOAT_EQ(CMurusTuYaLi_LangKen::ConvertCzToManbu(nullptr, 8), 0.0f);
+}
+
+TEST(LoadSpreadCut, ALineLoadTheCutLevelMissesStaysALineLoad) {
+  // The cut level 5 m up lies above the 3 m face: neither the spread line nor the face reaches it.
+  CDTQ_Base m = SlopeWall();
+  m.m_nPoXianNum = 3;
+  m.m_PoXian[0].m_fDx = 2, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
+  m.m_PoXian[1].m_fDx = 6, m.m_PoXian[1].m_fDy = 3, m.m_PoXian[1].m_nTuZhuNum = 0;
+  m.m_PoXian[2].m_fDx = 10, m.m_PoXian[2].m_fDy = 0, m.m_PoXian[2].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[2].m_TuZhu[0];
+  t.m_nLeiXing = 1, t.m_fP = 20, t.m_fJuLi = 1, t.m_fB0 = 0;
+  CMurusTuYaLi_LangKen r;
+  r.m_bFangPoSplit = 1, r.m_fFangPoSplit_Y = 5;
+  CHuanSuanTuZhu out;
+  ASSERT_EQ(r.ExtendCz(out, &m, 2, 0), 1);
+  EXPECT_EQ(out.m_nLeiXing, 1);
+  EXPECT_FLOAT_EQ(out.m_fP, 20);
+  EXPECT_FLOAT_EQ(out.m_fJuLi, 1);
+  EXPECT_LT(out.m_fQ, 1000.0f);
+}
+
+TEST(LoadSpreadCut, AVerticalStepIsNoFace) {
+  // A platform 3 m up behind a vertical step: the load stays where it stands, unspread.
+  CDTQ_Base m = SlopeWall();
+  m.m_nPoXianNum = 3;
+  m.m_PoXian[0].m_fDx = 2, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
+  m.m_PoXian[1].m_fDx = 0, m.m_PoXian[1].m_fDy = 3, m.m_PoXian[1].m_nTuZhuNum = 0;
+  m.m_PoXian[2].m_fDx = 10, m.m_PoXian[2].m_fDy = 0, m.m_PoXian[2].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[2].m_TuZhu[0];
+  t.m_nLeiXing = 0, t.m_fQ = 10, t.m_fJuLi = 1, t.m_fB0 = 2;
+  CMurusTuYaLi_LangKen r;
+  CHuanSuanTuZhu out;
+  out.m_fJuLi = -7;
+  EXPECT_EQ(r.ExtendCz(out, &m, 2, 0), 0);
+  EXPECT_FLOAT_EQ(out.m_fJuLi, -7);
+}
+
 TEST(LoadSpreadCut, FaceCutByTheImaginaryBackSpreadsToTheCutLevel) {
   // Face from x 2 to 8 rising 3 m, the load 1 m behind the crest, the face cut 1 m up: the spread
   // line reaches that level at x 9 - 2 = 7, the face at 2 + 6 / 3 = 4; over 2 + 2 * 2 m.

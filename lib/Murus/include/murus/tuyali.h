@@ -264,6 +264,9 @@ class CMurusTuYaLi_LangKen {
   float Get_Fujiali(CDTQ_Base* m, float z, int type, float value, float b, float c, float d);
   // Rankine coefficient of ground inclined at 1 : m (phi in degrees); 1 for a vertical face.
   static float Get_FPZT_Alf(float m, float phi);
+  // A slope load spread over the width x (m) as a full-width pressure (kPa): a strip's q b / x, a
+  // line load's P / x (0 for x at most 0.00001), a full-width load's q; 0 for any other kind.
+  static float ConvertCzToManbu(CHuanSuanTuZhu* t, float x);
   // The 45-degree spread of load j of horizontal segment k over the faces below it.
   int ExtendCz(CHuanSuanTuZhu& out, CDTQ_Base* m, int k, int j);
   int m_bFangPoSplit = 0;
