@@ -135,8 +135,13 @@ float CMurusTuYaLi_LangKen::Get_Ea_K(CDTQ_Base* m, float y) {
 
 float CMurusTuYaLi_LangKen::Get_Ea_FenBu(CDTQ_Base* m, float y) {
   const float s = Get_rhi(m, y, 0), c = Get_Ci(m, y), K = Get_Ka(m, y, 0);
-  if (m_bBeiDong) return m_fFenXiangXiShu * std::max(K * s + 2 * c * std::sqrt(K), 1e-5f);
+  if (m_bBeiDong) return Get_Ep_FenBu(m, y);
   return m_fFenXiangXiShu * (K * s - 2 * c * std::sqrt(K));
+}
+
+float CMurusTuYaLi_LangKen::Get_Ep_FenBu(CDTQ_Base* m, float y) {
+  const float s = Get_rhi(m, y, 0), c = Get_Ci(m, y), Kp = Get_Kp(m, y);
+  return m_fFenXiangXiShu * std::max(Kp * s + 2 * c * std::sqrt(Kp), 1e-5f);
 }
 
 float CMurusTuYaLi_LangKen::Get_Ea_DiZhen(CDTQ_Base* m, float y) {
@@ -212,6 +217,12 @@ int CMurusTuYaLi_LangKen::Add_One_Key(std::vector<float>& list, float v) {
   auto it = std::find_if(list.begin(), list.end(), [v](float e) { return e < v; });
   list.insert(it, v);
   return 1;
+}
+
+int CMurusTuYaLi_LangKen::GetKeyPt(CDTQ_Base* m, float H, std::vector<float>& list) {
+  if (!m) return 0;
+  m_fX0Po = m->Get_X0Po(m->m_fPoQiShenDu);
+  return Find_KeyPoint(m, H, list);
 }
 
 int CMurusTuYaLi_LangKen::Find_KeyPoint(CDTQ_Base* m, float H, std::vector<float>& list) {
@@ -297,19 +308,27 @@ void CMurusTuYaLi_LangKen::Get_ZhongXin_HeLi(int n, const float* z, const float*
   Zy = n > 0 ? z[n - 1] - mom / E : 0;
 }
 
-int CMurusTuYaLi_LangKen::KeyOrdinates(CDTQ_Base* m, float H, std::vector<float>& keys, float* qa, float* qb) {
-  m_fX0Po = m->Get_X0Po(m->m_fPoQiShenDu);
-  const int n = Find_KeyPoint(m, H, keys);
-  Get_JXQB_B(m);
-  const bool seismic = m->IsDiZhen() && (m_bDiZhenHeLi || m->m_nLieDu > 0) && !m_bBeiDong && m->m_nTuYaLiFangFa != 2;
+bool CMurusTuYaLi_LangKen::SeismicOrdinates(CDTQ_Base* m) const {
+  return m->IsDiZhen() && (m_bDiZhenHeLi || m->m_nLieDu > 0) && !m_bBeiDong && m->m_nTuYaLiFangFa != 2;
+}
+
+void CMurusTuYaLi_LangKen::SurchargeAt(CDTQ_Base* m, float y, bool top, float& qa, float& qb) {
+  const bool seismic = SeismicOrdinates(m);
   const float h = Get_TuZhuGao(m, 0), g1 = m->m_TuCeng[0].m_fGama;
+  const float sa = top ? 0 : h * g1 * Get_Ka(m, y + 0.0001f, 0) * m_fXiShu_ChaoZai * m_fFenXiangXiShu;
+  const float sb = h * g1 * Get_Ka(m, y - 0.0001f, 0) * m_fXiShu_ChaoZai * m_fFenXiangXiShu;
+  const float ka = seismic ? Get_Ea_K(m, y + 0.0001f) : 0, kb = seismic ? Get_Ea_K(m, y - 0.0001f) : 0;
+  qa = (1 + ka) * sa, qb = (1 + kb) * sb;
+}
+
+int CMurusTuYaLi_LangKen::KeyOrdinates(CDTQ_Base* m, float H, std::vector<float>& keys, float* qa, float* qb) {
+  const int n = GetKeyPt(m, H, keys);
+  Get_JXQB_B(m);
+  const bool seismic = SeismicOrdinates(m);
   for (int i = 0; i < n; ++i) {
     const float y = keys[i];
     m_fKeyY[i] = y;
-    const float sa = i == 0 ? 0 : h * g1 * Get_Ka(m, y + 0.0001f, 0) * m_fXiShu_ChaoZai * m_fFenXiangXiShu;
-    const float sb = h * g1 * Get_Ka(m, y - 0.0001f, 0) * m_fXiShu_ChaoZai * m_fFenXiangXiShu;
-    const float ka = seismic ? Get_Ea_K(m, y + 0.0001f) : 0, kb = seismic ? Get_Ea_K(m, y - 0.0001f) : 0;
-    qa[i] = (1 + ka) * sa, qb[i] = (1 + kb) * sb;
+    SurchargeAt(m, y, i == 0, qa[i], qb[i]);
     if (seismic) {
       m_fP_Shang[i] = Get_Ea_DiZhen(m, y + 0.0001f), m_fP_Xia[i] = Get_Ea_DiZhen(m, y - 0.0001f);
     } else {
@@ -330,9 +349,14 @@ float CMurusTuYaLi_LangKen::Get_FenBuLi(CDTQ_Base* m, float H) {
   for (int i = 0; i < n; ++i) {
     m_fP_Shang[i] = std::max(m_fP_Shang[i], 0.0f), m_fP_Xia[i] = std::max(m_fP_Xia[i], 0.0f);
     if (!m_bChaoZaiXianJia) {
-      // Zero points took no surcharge of their own: find the key's by its height.
-      for (int k = 0; k < before; ++k)
-        if (std::fabs(keys[k] - m_fKeyY[i]) < kEps) m_fP_Shang[i] += qa[k], m_fP_Xia[i] += qb[k];
+      // A key keeps the surcharge it was given; a zero point takes the surcharge at its own height,
+      // or the uniform column would show a notch down to nothing at the crack depth.
+      int k = 0;
+      while (k < before && std::fabs(keys[k] - m_fKeyY[i]) >= kEps) ++k;
+      float a, b;
+      if (k < before) a = qa[k], b = qb[k];
+      else SurchargeAt(m, m_fKeyY[i], i == 0, a, b);
+      m_fP_Shang[i] += a, m_fP_Xia[i] += b;
     }
     if (m->m_bFenCengTianTu) {
       const int ia = Get_TuCeng_ID(m, m_fKeyY[i] + 0.0001f), ib = Get_TuCeng_ID(m, m_fKeyY[i] - 0.0001f);
@@ -407,6 +431,34 @@ float CMurusTuYaLi_LangKen::Js_TuYaLi1(CDTQ_Base* m, float H, float, float& Zy) 
   return m_fEa;
 }
 
+float CMurusTuYaLi_LangKen::PartResultant(CDTQ_Base* m, int first, int count, float* out, float& Zy) {
+  float E = 0;
+  Zy = 0;
+  // A part of fewer than two keys carries no pressure.
+  if (count > 1) Get_ZhongXin_HeLi(count, m_fKeyY + first, m_fP_Shang + first, m_fP_Xia + first, E, Zy);
+  const float beta = Get_Beita_TianLiao(m, 0);
+  out[0] = E, out[1] = E * std::cos(beta), out[2] = E * std::sin(beta), out[3] = Zy;
+  return E;
+}
+
+float CMurusTuYaLi_LangKen::Js_TuYaLi3(CDTQ_Base* m, float H, float y0, float& Zy) {
+  Ini_Result();
+  m->SetFirstTuCeng();
+  Get_FenBuLi(m, H);
+  int n = 0;
+  while (n < m_nKeyNum && m_fKeyY[n] < y0 + kEps) ++n;
+  return PartResultant(m, 0, n, m_fEa_Xia, Zy);
+}
+
+float CMurusTuYaLi_LangKen::Js_TuYaLi2(CDTQ_Base* m, float H, float y0, float& Zy) {
+  Ini_Result();
+  m->SetFirstTuCeng();
+  Get_FenBuLi(m, H);
+  int first = 0;
+  while (first < m_nKeyNum && m_fKeyY[first] < y0 - kEps) ++first;
+  return PartResultant(m, first, m_nKeyNum - first, m_fEa_Shang, Zy);
+}
+
 float CMurusTuYaLi_LangKen::Get_JiaQuan_Fai(CDTQ_Base* m) {
   if (m->IsJPDTQ()) {
     float c, fai, gama;
@@ -457,6 +509,20 @@ float CMurusTuYaLi_LangKen::Get_Fujiali(CDTQ_Base* m, float z, int type, float v
   }
 }
 
+float CMurusTuYaLi_LangKen::ConvertCzToManbu(CHuanSuanTuZhu* t, float x) {
+  if (!t) return 0;
+  switch (t->m_nLeiXing) {
+    case 0:
+      return x <= 0.00001f ? 0 : t->m_fB0 * t->m_fQ / x;
+    case 1:
+      return x <= 0.00001f ? 0 : t->m_fP / x;
+    case 2:
+      return t->m_fQ;
+    default:
+      return 0;
+  }
+}
+
 int CMurusTuYaLi_LangKen::ExtendCz(CHuanSuanTuZhu& out, CDTQ_Base* m, int k, int j) {
   if (k < 0 || k >= std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) || !m->m_PoXian[k].IsHor()) return 0;
   const CPoMianXianDuan& seg = m->m_PoXian[k];
@@ -469,7 +535,7 @@ int CMurusTuYaLi_LangKen::ExtendCz(CHuanSuanTuZhu& out, CDTQ_Base* m, int k, int
   for (int s = 0; s < k; ++s) {
     const CPoMianXianDuan& f = m->m_PoXian[s];
     xe += f.m_fDx, ye += f.m_fDy;
-    if (f.IsHor() || ye < 0.001f) continue;
+    if (!f.IsSlope() || ye < 0.001f) continue;  // only an inclined face carries the spread
     const float d0 = L.m_fJuLi, b0 = L.m_fB0;
     const float px = xe + d0, py = ye;
     float ix, iy;
@@ -492,9 +558,12 @@ int CMurusTuYaLi_LangKen::ExtendCz(CHuanSuanTuZhu& out, CDTQ_Base* m, int k, int
     } else {
       L.m_fJuLi = xe + d0 - ye, L.m_fB0 = b0 + 2 * ye;
     }
-    L.m_fQ = v * (L.m_nLeiXing == 1 ? 1 : b0) / std::max(L.m_fB0, 1e-6f);
-    L.m_nLeiXing = 0, L.m_fP = 0;
     used = 1;
+    // A line load that found no width to spread over (the cut level missed the face) stays a line
+    // load: as a strip of no width its pressure would be P / 0.
+    if (L.m_nLeiXing == 1 && L.m_fB0 <= 1e-6f) break;
+    L.m_fQ = v * (L.m_nLeiXing == 1 ? 1 : b0) / L.m_fB0;
+    L.m_nLeiXing = 0, L.m_fP = 0;
     break;  // the load is carried by the first face it reaches
   }
   if (used) out = L;

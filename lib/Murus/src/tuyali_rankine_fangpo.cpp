@@ -91,8 +91,15 @@ int CMurusTuYaLi_LangKen::ConvertFpToJKCz(CDTQ_Base*, int* types, float* values,
   return n;
 }
 
-int CMurusTuYaLi_LangKen::GetKeyPtPlus(CDTQ_Base*, float, std::vector<float>& keys) {
+int CMurusTuYaLi_LangKen::GetKeyPtPlus(CDTQ_Base* m, float H, std::vector<float>& keys) {
   keys.clear();
+  if (m && m_fFangPoSplit_Y >= 0.00001f) {
+    // The key lists over the wall and over the wall plus the cut part of the face are built for
+    // the state they leave (the back's offset and the cut-slope record) and not kept.
+    std::vector<float> wall, cut;
+    GetKeyPt(m, H, wall);
+    GetKeyPt(m, H + m_fFangPoSplit_Y, cut);
+  }
   return 0;
 }
 
@@ -115,9 +122,12 @@ int CMurusTuYaLi_LangKen::Get_FangPoX_ZuoTuFa(CDTQ_Base* m, std::vector<float>& 
   const float K = std::pow(std::tan((45 - fai / 2) * 3.1415927f / 180), 2), c2 = 2 * c * std::sqrt(K);
   Z.push_back(0), P.push_back(0);
   float mr = m_fFangPo_PoLv;
-  if (mr >= -tol && mr <= tol) mr = tol;
+  const bool vertical = mr >= -tol && mr <= tol;
+  if (vertical) mr = tol;
   const bool flat = std::fabs(m_fFangPo_BDing) < tol;
-  const float t = m_fFangPo_B0 / mr, D = Hw - t;
+  // A vertical face extended downward never reaches the wall back: the inclined-ground line
+  // starts at the top.
+  const float t = vertical ? 0 : m_fFangPo_B0 / mr, D = Hw - t;
   const float alfa = Get_FPZT_Alf(mr, fai);
   const float sx1 = 0, sy1 = -t, sx2 = std::fabs(D) * gama * alfa, sy2 = -Hw;
   int found = 0;

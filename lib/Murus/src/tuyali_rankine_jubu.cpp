@@ -252,13 +252,13 @@ float CMurusTuYaLi_LangKen::GetFenBuLi_DuoPoJuBu(CDTQ_Base* m, float H) {
   CJPDTQ_Base* jp = AsJP(m);
   if (!jp) return 0;
   m_fFangPoSplit_Y = 0;
-  Get_IntersecPt_PoXian_and_JXQB(m);
-  // The segment lines are taken from the wall-top level on this route.
+  // The segment lines are taken from the wall-top level on this route, whatever an earlier
+  // slope-line run of this engine left in the back's position.
   m_nPoJX = 0, m_fYDing = m_fYDi = m_fPoJX_Dx = 0;
+  Get_IntersecPt_PoXian_and_JXQB(m);
   ConvertPxToJKFangPo(m);
-  m_fX0Po = m->Get_X0Po(m->m_fPoQiShenDu);
   std::vector<float> keys;
-  Find_KeyPoint(m, H + m_fFangPoSplit_Y, keys);
+  GetKeyPt(m, H + m_fFangPoSplit_Y, keys);
   Get_JXQB_B(m);
   m_CzPo = m_CzDing = FangPoCz{};
   if (jp->m_nFangPoMethod != 1 && m_nFangPo >= 1) {
@@ -282,7 +282,7 @@ float CMurusTuYaLi_LangKen::GetFenBuLi_DuoPoJuBu(CDTQ_Base* m, float H) {
     m_fP_Shang[i] = std::max(m_fP_Shang[i], 0.0f), m_fP_Xia[i] = std::max(m_fP_Xia[i], 0.0f);
   }
   const float Zy = Resultant(m, H, n);
-  if (jp->m_nFangPoMethod != 1 && m_bOutCzByFangPo) OutDXF_CzByFangPo(m);
+  if (jp->m_nFangPoMethod != 1 && jp->m_bOutCzByFangPo == 1) OutDXF_CzByFangPo(m);
   return Zy;
 }
 

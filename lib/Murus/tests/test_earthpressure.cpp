@@ -540,6 +540,75 @@ TEST(Rankine, PassiveSeismicAndSurcharge) {
   EXPECT_NEAR(t.Js_TuYaLi1(&u, 6, 0, Zy), 108 + 18 * 1 * 6 / 3.0, 0.02);
 }
 
+// A 1 m soil column on cohesive fill (phi 20, c 10, gamma 18, H 6): added before the tension
+// cut-off it shrinks the crack; added after it the whole rectangle q Ka H stands on the cut
+// triangle, the crack depth included.
+struct CohesiveSurchargeCase {
+  int before;
+};
+
+class RankineCohesiveSurcharge : public ::testing::TestWithParam<CohesiveSurchargeCase> {};
+
+TEST_P(RankineCohesiveSurcharge, SurchargeAndTensionCutOff) {
+  CDTQ_Base m = RankineFill(20, 10, 0);
+  m.m_PoXian[0].m_nTuZhuNum = 1, m.m_PoXian[0].m_TuZhu[0].m_fH0 = 1;
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = 0.1f;
+  r.m_bDiZhenHeLi = 0;
+  r.m_bChaoZaiXianJia = GetParam().before;
+  float Zy;
+  const float Ea = r.Js_TuYaLi1(&m, 6, 0, Zy);
+  const double Ka = std::pow(std::tan(Rad(35)), 2), rc = 2 * 10 * std::sqrt(Ka), q = 18 * 1.0, H = 6;
+  double E, z0;
+  if (GetParam().before) {
+    z0 = (rc / Ka - q) / 18;
+    E = 0.5 * (Ka * (18 * H + q) - rc) * (H - z0);
+  } else {
+    z0 = rc / (18 * Ka);
+    E = 0.5 * (Ka * 18 * H - rc) * (H - z0) + q * Ka * H;
+  }
+  EXPECT_NEAR(Ea, E, 0.05);
+  ASSERT_EQ(r.m_arrZero.size(), 1u);
+  EXPECT_NEAR(-r.m_arrZero[0], z0, 0.002);
+  bool seen = false;
+  for (int i = 0; i < r.m_nKeyNum; ++i)
+    if (std::fabs(r.m_fKeyY[i] - z0) < 0.002) {
+      seen = true;
+      const double p = GetParam().before ? 0 : q * Ka;
+      EXPECT_NEAR(r.m_fP_Shang[i], p, 1e-3);
+      EXPECT_NEAR(r.m_fP_Xia[i], p, 1e-3);
+    }
+  EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RankineCohesiveSurcharge,
+                         ::testing::Values(CohesiveSurchargeCase{1}, CohesiveSurchargeCase{0}));
+
+TEST(Rankine, PartsOfTheDiagramAboveAndBelowADepth) {
+  // Dry cohesionless fill, phi 30, H 6: the part down to 3 m is the triangle 0..18 kPa (27 kN/m),
+  // the part below it the trapezoid 18..36 kPa; the parts add up to the whole.
+  CDTQ_Base m = RankineFill(30, 0, 0);
+  CMurusTuYaLi_LangKen r;
+  r.m_fJXQB_X = 0.1f;
+  r.m_bDiZhenHeLi = 0;
+  float Zu, Zl;
+  EXPECT_NEAR(r.Js_TuYaLi3(&m, 6, 3, Zu), 0.5 * 18 * 9 / 3.0, 1e-3);
+  EXPECT_NEAR(r.m_fEa_Xia[0], 27, 1e-3);
+  EXPECT_NEAR(r.m_fEa_Xia[1], 27, 1e-3);
+  EXPECT_NEAR(r.m_fEa_Xia[2], 0, 1e-4);
+  EXPECT_NEAR(Zu, 1.0, 1e-3);
+  EXPECT_NEAR(r.m_fEa_Xia[3], 1.0, 1e-3);
+  EXPECT_NEAR(r.Js_TuYaLi2(&m, 6, 3, Zl), 81, 1e-3);
+  EXPECT_NEAR(r.m_fEa_Shang[0], 81, 1e-3);
+  EXPECT_NEAR(Zl, 3 * (2 * 18 + 36) / (3.0 * (18 + 36)), 1e-3);
+  EXPECT_NEAR(r.m_fEa, 108, 0.01);  // the whole diagram stays with the engine
+  // Beyond the heel nothing is left below, and the part above is the whole diagram.
+  EXPECT_FLOAT_EQ(r.Js_TuYaLi2(&m, 6, 7, Zl), 0.0f);
+  EXPECT_FLOAT_EQ(Zl, 0.0f);
+  EXPECT_NEAR(r.Js_TuYaLi3(&m, 6, 7, Zu), 108, 0.01);
+  EXPECT_NEAR(Zu, 2.0, 1e-3);
+}
+
 TEST(Rankine, LayersAndWaterChangeTheSlopeOfTheDiagram) {
   CDTQ_Base m = RankineFill(30, 0, 0);
   m.m_bFenCengTianTu = 1, m.m_nTuCengNum = 2;
@@ -925,6 +994,61 @@ TEST_P(LoadSpread, LoadBehindTheCrestOfAFace) {
 
 INSTANTIATE_TEST_SUITE_P(Faces, LoadSpread,
                          ::testing::Values(SpreadCase{1.5f, 2, 7.5f, 2.67f}, SpreadCase{6, 6, 8, 2.5f}));
+
+TEST(LoadSpreadCut, LoadsAsAFullWidthPressure) {
+  struct Case {
+    int kind;
+    float q, p, b, x, expect;
+  } cases[] = {
+      {0, 10, 0, 2, 8, 2.5f},    // a strip's load over the width
+      {0, 10, 0, 2, 0, 0},       // no width to spread over
+      {1, 0, 20, 0, 8, 2.5f},    // a line load over the width
+      {1, 0, 20, 0, 1e-6f, 0},
+      {2, 10, 0, 2, 8, 10},      // full width already
+      {3, 10, 20, 2, 8, 0},      // no such load kind
+  };
+  for (const Case& c : cases) {
+    CHuanSuanTuZhu t;
+    t.m_nLeiXing = c.kind, t.m_fQ = c.q, t.m_fP = c.p, t.m_fB0 = c.b;
+    EXPECT_FLOAT_EQ(CMurusTuYaLi_LangKen::ConvertCzToManbu(&t, c.x), c.expect) << c.kind << " " << c.x;
+  }
+  EXPECT_FLOAT_EQ(CMurusTuYaLi_LangKen::ConvertCzToManbu(nullptr, 8), 0.0f);
+}
+
+TEST(LoadSpreadCut, ALineLoadTheCutLevelMissesStaysALineLoad) {
+  // The cut level 5 m up lies above the 3 m face: neither the spread line nor the face reaches it.
+  CDTQ_Base m = SlopeWall();
+  m.m_nPoXianNum = 3;
+  m.m_PoXian[0].m_fDx = 2, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
+  m.m_PoXian[1].m_fDx = 6, m.m_PoXian[1].m_fDy = 3, m.m_PoXian[1].m_nTuZhuNum = 0;
+  m.m_PoXian[2].m_fDx = 10, m.m_PoXian[2].m_fDy = 0, m.m_PoXian[2].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[2].m_TuZhu[0];
+  t.m_nLeiXing = 1, t.m_fP = 20, t.m_fJuLi = 1, t.m_fB0 = 0;
+  CMurusTuYaLi_LangKen r;
+  r.m_bFangPoSplit = 1, r.m_fFangPoSplit_Y = 5;
+  CHuanSuanTuZhu out;
+  ASSERT_EQ(r.ExtendCz(out, &m, 2, 0), 1);
+  EXPECT_EQ(out.m_nLeiXing, 1);
+  EXPECT_FLOAT_EQ(out.m_fP, 20);
+  EXPECT_FLOAT_EQ(out.m_fJuLi, 1);
+  EXPECT_LT(out.m_fQ, 1000.0f);
+}
+
+TEST(LoadSpreadCut, AVerticalStepIsNoFace) {
+  // A platform 3 m up behind a vertical step: the load stays where it stands, unspread.
+  CDTQ_Base m = SlopeWall();
+  m.m_nPoXianNum = 3;
+  m.m_PoXian[0].m_fDx = 2, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
+  m.m_PoXian[1].m_fDx = 0, m.m_PoXian[1].m_fDy = 3, m.m_PoXian[1].m_nTuZhuNum = 0;
+  m.m_PoXian[2].m_fDx = 10, m.m_PoXian[2].m_fDy = 0, m.m_PoXian[2].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[2].m_TuZhu[0];
+  t.m_nLeiXing = 0, t.m_fQ = 10, t.m_fJuLi = 1, t.m_fB0 = 2;
+  CMurusTuYaLi_LangKen r;
+  CHuanSuanTuZhu out;
+  out.m_fJuLi = -7;
+  EXPECT_EQ(r.ExtendCz(out, &m, 2, 0), 0);
+  EXPECT_FLOAT_EQ(out.m_fJuLi, -7);
+}
 
 TEST(LoadSpreadCut, FaceCutByTheImaginaryBackSpreadsToTheCutLevel) {
   // Face from x 2 to 8 rising 3 m, the load 1 m behind the crest, the face cut 1 m up: the spread

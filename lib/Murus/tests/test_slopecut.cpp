@@ -307,6 +307,38 @@ TEST(SlopeCutRankine, TheStripPictureIsWrittenAfreshWithTheStripsItsFaceStripCal
   }
 }
 
+TEST(SlopeCutRankine, TheModelsSwitchKeepsTheStripPictureUnwritten) {
+  OwnTempFolder own;
+  CString picture = paths::TempFolder();
+  picture += "czbyfangpo.dxf";
+  CJPDTQ_ZhongLi m = Wall();
+  CutSlope(m);
+  const float withPicture = Thrust(m);
+  ASSERT_NE(ReadFile(picture.GetString()).find("36.000kPa"), std::string::npos);
+  std::remove(picture.GetString());
+  m.m_bOutCzByFangPo = 0;
+  EXPECT_FLOAT_EQ(Thrust(m), withPicture);
+  std::FILE* f = std::fopen(picture.GetString(), "r");
+  EXPECT_EQ(f, nullptr);
+  if (f) std::fclose(f);
+}
+
+TEST(SlopeCutRankine, GraphicalLineOfAVerticalFaceStartsAtTheTop) {
+  // A vertical face 2 m out, 3 m high, no top platform, c = 0: the inclined-ground line runs from
+  // the top (coefficient 1) and meets the wall-top-level line there; the base takes gamma Hw.
+  CJPDTQ_ZhongLi m = Wall();
+  CMurusTuYaLi_LangKen e;
+  e.m_fH = 6;
+  e.m_fFangPo_PoLv = 0, e.m_fFangPo_B0 = 2, e.m_fFangPo_H = 3, e.m_fFangPo_BDing = 0;
+  std::vector<float> Z, P;
+  EXPECT_EQ(e.Get_FangPoX_ZuoTuFa(&m, Z, P), 1);
+  ASSERT_EQ(Z.size(), 3u);
+  EXPECT_NEAR(Z[1], 0, 1e-4f);
+  EXPECT_NEAR(P[1], 0, 1e-3f);
+  EXPECT_FLOAT_EQ(Z[2], -6);
+  EXPECT_NEAR(P[2], 18 * 6, 1e-3f);
+}
+
 TEST(SlopeCutRankine, KeysOfTheCutSlopeAndTheLoads) {
   CJPDTQ_ZhongLi m = Wall();
   CutSlope(m);

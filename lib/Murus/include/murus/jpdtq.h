@@ -280,6 +280,8 @@ class CJPDTQ_Base : public CDTQ_Base {
   int m_nBianPoChengYin = 0;
   int m_bErJieZhiPo = 0;
   int m_nFangPoMethod = 0;
+  // 1: the Rankine engine draws the strips a cut slope is turned into ("czbyfangpo.dxf") for the book.
+  int m_bOutCzByFangPo = 1;
   CYanCeng m_YanCeng;
   int m_bQiangBeiJGM = 0;
   CJieGouMian m_QiangBeiJGM{45.0f, 4.0f};

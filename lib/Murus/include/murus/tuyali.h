@@ -179,6 +179,13 @@ class CMurusTuYaLi_LangKen {
   virtual float Get_fQ_ChaoZai_SG(CDTQ_Base* m, float y, int seg);
 
   float Js_TuYaLi1(CDTQ_Base* m, float H, float unused, float& Zy);
+  // The general distribution over H and the resultant of part of it: Js_TuYaLi3 of the keys down to
+  // depth y0 (m below the top) into m_fEa_Xia, Js_TuYaLi2 of the keys from y0 down into m_fEa_Shang;
+  // each as Ea, Ex, Ey (kN/m, along the first slope segment) and Zy (m above the part's lowest key).
+  // Return Ea.
+  float Js_TuYaLi2(CDTQ_Base* m, float H, float y0, float& Zy);
+  float Js_TuYaLi3(CDTQ_Base* m, float H, float y0, float& Zy);
+  float m_fEa_Shang[4] = {}, m_fEa_Xia[4] = {};
   float Get_FenBuLi(CDTQ_Base* m, float H);
   // The earlier form of the distribution: no zero points are put into the key list; negative
   // ordinates are cut before the surcharge is added (m_bChaoZaiXianJia 0) or after it (1).
@@ -235,10 +242,14 @@ class CMurusTuYaLi_LangKen {
   float Get_Ea_K(CDTQ_Base* m, float y);
   float Get_Ea_FenBu(CDTQ_Base* m, float y);
   float Get_Ea_DiZhen(CDTQ_Base* m, float y);
+  // Passive ordinate at y: Kp sigma + 2 c sqrt(Kp), never below 1e-5, factored.
+  float Get_Ep_FenBu(CDTQ_Base* m, float y);
   float Get_JXQB_y(CDTQ_Base* m);
   float Get_JXQB_B(CDTQ_Base* m);
   float Get_TuZhuGao(CDTQ_Base* m, int seg);
   int Add_One_Key(std::vector<float>& list, float v);
+  // The key list of a distribution over H, after placing the back at the slope-start depth; its size.
+  int GetKeyPt(CDTQ_Base* m, float H, std::vector<float>& list);
   int Find_KeyPoint(CDTQ_Base* m, float H, std::vector<float>& list);
   int FindZeroPoint(int n, const float* y, const float* pA, const float* pB, std::vector<float>& out);
   int AddZeroPoint(int& n, float* y, float* pA, float* pB);
@@ -253,6 +264,9 @@ class CMurusTuYaLi_LangKen {
   float Get_Fujiali(CDTQ_Base* m, float z, int type, float value, float b, float c, float d);
   // Rankine coefficient of ground inclined at 1 : m (phi in degrees); 1 for a vertical face.
   static float Get_FPZT_Alf(float m, float phi);
+  // A slope load spread over the width x (m) as a full-width pressure (kPa): a strip's q b / x, a
+  // line load's P / x (0 for x at most 0.00001), a full-width load's q; 0 for any other kind.
+  static float ConvertCzToManbu(CHuanSuanTuZhu* t, float x);
   // The 45-degree spread of load j of horizontal segment k over the faces below it.
   int ExtendCz(CHuanSuanTuZhu& out, CDTQ_Base* m, int k, int j);
   int m_bFangPoSplit = 0;
@@ -302,9 +316,8 @@ class CMurusTuYaLi_LangKen {
   // The whole distribution of a building-slope wall; returns Zy.
   float GetFenBuLi_DuoPoJuBu(CDTQ_Base* m, float H);
   // The strips of a cut slope as a drawing, "czbyfangpo.dxf" in the temporary folder (the report
-  // shows it); written by the building-slope distribution when m_bOutCzByFangPo is set.
+  // shows it); written by the building-slope distribution when the model's m_bOutCzByFangPo is set.
   void OutDXF_CzByFangPo(CDTQ_Base* m);
-  int m_bOutCzByFangPo = 1;
   // The distance of the imaginary back from the slope line's start that the cut slope is cut at:
   // the farther of the engine's and the building-slope model's.
   float FangPo_B(CDTQ_Base* m);
@@ -342,6 +355,8 @@ class CMurusTuYaLi_LangKen {
   // The load polylines of the slope-line route; with band a uniform load gives Ka q between the
   // rupture lines from its two edges instead of the friction-angle and overlap construction.
   int LoadPolylines(CDTQ_Base* m, bool band);
+  // Resultant of count keys of the finished diagram from key first into out (Ea, Ex, Ey, Zy); Ea.
+  float PartResultant(CDTQ_Base* m, int first, int count, float* out, float& Zy);
   // The resultant of the n keys of the diagram, its height and components; returns Zy.
   float Resultant(CDTQ_Base* m, float H, int n);
   // Vertical stress at y from soil starting at height top (layers above it contribute nothing).
@@ -352,4 +367,9 @@ class CMurusTuYaLi_LangKen {
   void SegStart(CDTQ_Base* m, int j, float& x, float& y);
   // Ordinate at y of segment j's profile.
   float SegOrdinate(CDTQ_Base* m, float y, int j, bool seismic);
+  // The ordinates take the seismic form: a seismic site, the switch or an intensity, active, not at rest.
+  bool SeismicOrdinates(CDTQ_Base* m) const;
+  // Surcharge ordinates just above and just below height y ((1 + K) times h gamma1 Ka, factored);
+  // none above the top key.
+  void SurchargeAt(CDTQ_Base* m, float y, bool top, float& qa, float& qb);
 };
