@@ -43,13 +43,14 @@ std::string Get_ChineseNum(int n) {
   static const char* kDigit[] = {"〇", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
   static const char* kPos[] = {"", "十", "百", "千"};
   // Four digits at a time, so that the ten-thousands carry "万" once (110000 is
-  // 十一万); a run of zeros before a digit reads as one "〇", a one in the tens as "十".
-  auto group = [&](int g, int width) {
+  // 一十一万, not 一十万一万); a run of zeros before a digit reads as one "〇", a one in
+  // the units' tens as "十", while the ten-thousands keep "一十" (100000 is 一十万).
+  auto group = [&](int g, int width, bool bareTen) {
     std::string s;
     int prev = 0;
     for (int i = 0; i < width; ++i, g /= 10) {
       const int d = g % 10;
-      if (d != 0) s = (i == 1 && d == 1) ? std::string(kPos[1]) + s : std::string(kDigit[d]) + kPos[i] + s;
+      if (d != 0) s = (bareTen && i == 1 && d == 1) ? std::string(kPos[1]) + s : std::string(kDigit[d]) + kPos[i] + s;
       else if (i > 0 && prev != 0) s = std::string(kDigit[0]) + s;
       prev = d;
     }
@@ -61,8 +62,8 @@ std::string Get_ChineseNum(int n) {
     return w;
   };
   const int high = n / 10000, low = n % 10000;
-  if (high == 0) return group(low, digits(low));
-  return group(high, digits(high)) + "万" + group(low, 4);
+  if (high == 0) return group(low, digits(low), true);
+  return group(high, digits(high), false) + "万" + group(low, 4, true);
 }
 
 int CDTQ_JiSuan::Get_GongKuang(CDTQ_Base* m, int* codes, CString* names) {

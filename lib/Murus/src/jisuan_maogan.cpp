@@ -327,7 +327,11 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
         fprintf_stored(book, "注意：内力计算时，库仑土压力分项(安全)系数 = %.3f\n", j.m_fFX_TuYaLi);
     }
     if (!j.Cal_TuYaLi(j.m_nCode[k], -1.0f, m.get())) return 0;
+    // The case's diagram shows the net groundwater pressure on the column over the earth pressure;
+    // the engine's table gets its own ordinates back once it is drawn.
+    j.AddWater_JiSuanNeiLi_All(m.get(), c.H, -1, 1);
     Murus_Draw_TuYaLi(j, m.get(), k + 1, book, j.m_strGK[k]);
+    j.AddWater_JiSuanNeiLi_All(m.get(), c.H, -1, -1);
     if (!j.NeiLi_JiSuan(m.get())) return 0;
     j.Ban_JiSuan(m.get());
     float T[CDTQ_JiSuan_LeiZhu::kMaxRow] = {};

@@ -202,7 +202,6 @@ int CDTQ_JiSuan::Out_Result_Worst_Slipcal(FILE* fp, int section, int n, const CS
   int w = 0;
   for (int i = 0; i < n; ++i)
     if (m_fWD_K_ZuHe[i] < K) K = m_fWD_K_ZuHe[i], w = i;
-  m_fWD_K = K;
   if (!fp) return 1;
   fprintf_stored(fp, "(%s) 整体稳定验算\n", Get_ChineseNum(section).c_str());
   fprintf_stored(fp, "\n    整体稳定验算最不利为：组合%d(%s)\n", w + 1, names ? names[w].GetString() : "");

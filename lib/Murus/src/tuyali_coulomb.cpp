@@ -580,8 +580,8 @@ int CMurusTuYaLi::Get_Area_Special(CDTQ_Base* m, float H, float t1, float t, flo
       if (JH_GetInterPoint_LineSection(kx, ky, ux, uy, mx, my, q2x, q2y, cx, cy, kTol)) {
         lower = true;
         A = T(mx, my, cx, cy, kx, ky);
-        if (m->bNianXingTu()) L = std::hypot(cx - mx, cy - my);
       }
+      // The wedge closes on the upper plane: only a lower line that reaches the ground has a length.
       break;
     }
   }

@@ -1,6 +1,7 @@
 // Overall stability of the body walls: the slip-circle check of a combination
 // through the calculation base, its drawing set below the combination's
 // earth-pressure drawing, and the governing combination.
+#include <algorithm>
 #include <string>
 
 #include "drawkit3d/base_sgt.h"
@@ -45,5 +46,8 @@ int Murus_Out_Worst_ZTWD(CDTQ_JiSuan& j, FILE* fp, CDTQ_Base* m, int section) {
   // The model holds the combinations as they were calculated (the case set-up writes the cases of
   // the other standards into it) and the factor the item asks for, whatever the last case left.
   j.Out_Result_Worst_Slipcal(m, section, fp);
-  return j.m_fWD_K >= m->m_fZTWD_AnQuan ? 1 : 2;
+  // The summary leaves the last case's circle and factor as they were; the verdict is the worst case's.
+  float K = 100000;
+  for (int i = 0; i < std::clamp(m->m_nZuHeNum, 0, CDTQ_JiSuan::kMaxGK); ++i) K = std::min(K, j.m_fWD_K_ZuHe[i]);
+  return K >= m->m_fZTWD_AnQuan ? 1 : 2;
 }

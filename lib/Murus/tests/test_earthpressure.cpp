@@ -243,6 +243,35 @@ TEST(LowerWall, WedgeBelowAShelfMeasuredAlongTheUpperPlane) {
   EXPECT_NEAR(A, std::fabs(area) / 2, 1e-3);
 }
 
+// A cohesive fill's lower rupture line carries its length only where it reaches the ground:
+// one that passes under the upper crossing closes the wedge on the upper plane, with L = 0.
+TEST(LowerWall, CohesionLengthOnlyWhereTheLowerLineReachesTheGround) {
+  CDTQ_Base m = Fill(30, 0, 0);
+  m.m_fTianTu_C = 10;
+  LowerWallProbe p;
+  p.m_fCanShu[0] = 6, p.m_fCanShu[1] = 2, p.m_fCanShu[2] = 0, p.m_fCanShu[3] = 0, p.m_fCanShu[4] = 0.3f;
+  const float t1 = static_cast<float>(Rad(30));
+  const double mx = 4 * std::tan(0.3), my = -6, ux = 2 * std::tan(t1);
+  struct Case {
+    float t;
+    bool reachesGround;
+  } cases[] = {{static_cast<float>(Rad(35)), true}, {-0.2f, false}};
+  for (const Case& c : cases) {
+    float A, Aw, L;
+    ASSERT_EQ(p.Get_Area_Special(&m, 6, t1, c.t, A, Aw, L), 1) << c.t;
+    if (c.reachesGround) {
+      EXPECT_NEAR(L, 6 / std::cos(c.t), 1e-3) << c.t;
+    } else {
+      // The line from M at angle t meets K-U, x = tan t1 · (y + 2), at C; the wedge is M, C, K.
+      const double s = (mx + 4 * std::tan(t1)) / (std::tan(t1) * std::cos(c.t) - std::sin(c.t));
+      const double cx = mx + s * std::sin(c.t), cy = my + s * std::cos(c.t);
+      EXPECT_NEAR(A, 0.5 * ((cx - mx) * (-2 - my) - (cy - my) * (0 - mx)), 1e-3) << c.t;
+      EXPECT_FLOAT_EQ(L, 0) << c.t;
+      EXPECT_LT(cx, ux);
+    }
+  }
+}
+
 // ---- layered and cohesive Coulomb
 TEST(LayeredCoulomb, CohesionlessFillIsTheSingleSoilResult) {
   CDTQ_Base m = Fill(30, 15, 10);

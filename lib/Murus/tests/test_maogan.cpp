@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -374,4 +375,37 @@ TEST(ColumnTieForces, TheColumnDiagramsGoOnTheCanvasWhenOneIsGiven) {
   CDTQ_JiSuan_MaoGan bare;
   ASSERT_EQ(bare.JiSuan(Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1);
   EXPECT_FLOAT_EQ(bare.m_fT_GK[0][0], j.m_fT_GK[0][0]);
+}
+
+namespace {
+// The texts of the case's drawing of a column wall on a submerged site: the scale of its
+// pressure diagram is among them, the outline and the water lines are not.
+std::string CaseDrawingTexts(float front, float back, int method) {
+  wall_test::WorkFolder work;
+  CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {2}, 1);
+  w.m_nTuYaLiFangFa = method, w.m_fQiangBei_Delta = 15;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Wai = front, w.m_fShuiWei_Nei = back;
+  w.SetFileName("mgw");
+  CDTQ_JiSuan_MaoGan j;
+  if (j.JiSuan(w) != 1) return "refused: " + std::string(j.m_strError.GetString());
+  std::ifstream in(work.File("mgw_MG_JG1.DXF"), std::ios::binary);
+  if (!in) return "no drawing";
+  std::string texts, code, value;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    std::erase_if(code, [](char ch) { return ch == ' ' || ch == '\r'; });
+    if (code == "1") texts += value + "|";
+  }
+  return texts;
+}
+}  // namespace
+
+// Water standing only in front leaves the fill's pressure as it was: what changes the
+// diagram's scale is the net water pressure it carries over the earth pressure.
+TEST(ColumnTieForces, TheCaseDiagramCarriesTheNetWaterPressure) {
+  for (int method : {0, 1}) {
+    const std::string dry = CaseDrawingTexts(50, 50, method), wet = CaseDrawingTexts(98, 50, method);
+    ASSERT_NE(dry.find("kN"), std::string::npos) << dry;
+    ASSERT_NE(wet.find("kN"), std::string::npos) << wet;
+    EXPECT_NE(dry, wet) << method;
+  }
 }

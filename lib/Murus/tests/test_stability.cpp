@@ -1108,12 +1108,14 @@ TEST(StabilityCase, AutomaticTargetReportsTheSearchAndTheWorstCase) {
   float gx, gy, gR;
   EXPECT_LE(K, 1.005f * z.Search_Grid(-6, 4, 0, 8, 1, 4, 16, 0.5f, gx, gy, gR));
   j.m_fWD_K_ZuHe[0] = 1.4f, j.m_fWD_K_ZuHe[1] = 1.1f;
+  j.m_fWD_K = 1.4f;
   EXPECT_EQ(j.Out_Result_Worst_Slipcal(&w, 4, fp), 1);
   std::fclose(fp);
   const std::string t = ReadGbkStrictly(book);
   EXPECT_NE(t.find("   最不利滑动面:\n"), std::string::npos);
   EXPECT_NE(t.find("(四) 整体稳定验算\n\n    整体稳定验算最不利为：组合2(组合B)\n"), std::string::npos) << t;
-  EXPECT_FLOAT_EQ(j.m_fWD_K, 1.1f);
+  // The summary reports the worst case and leaves the last case checked as it was.
+  EXPECT_FLOAT_EQ(j.m_fWD_K, 1.4f);
   // The least factor against the item's required one, in the verdict's colour; without
   // combinations the first one's name with no factor found, satisfied.
   for (const float required : {1.1f, 1.3f}) {
