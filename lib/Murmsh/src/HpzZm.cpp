@@ -358,18 +358,19 @@ int HPZ_ZM::Cal_react_force(int c) {
 int HPZ_ZM::Smoth_result() {
   if (JS_ERROR_CODE) return 0;
   const int a = one_step == 1 ? anchor_num : cur_step;
-  // Key points 1..a are the acting anchors, whose shear jumps stay. The pile
-  // top keeps its shear as well: the only one there is the capping beam's
-  // concentrated reaction, which averaging with the zero above would halve;
-  // so does a hinged or fixed foot. A free foot's last soil spring is smoothed
-  // like the others.
+  // Key points 1..a are the acting anchors, whose shear jumps stay. A capping
+  // beam's concentrated reaction at the pile top stays whole too, instead of
+  // being halved against the zero above; so does a hinged or fixed foot's. A
+  // soil spring at the top or at a free foot is smoothed like the others.
   const int bottom = pile_bottom_condition();
   const bool held_foot = bottom == 1 || bottom == 2;
-  for (int n = 1; n < node_num; ++n) {
+  const bool held_top = cap_beam == 1;
+  for (int n = 0; n < node_num; ++n) {
     HPZ_NODE& nd = node[n];
-    const bool last = n == node_num - 1;
-    if (!last) nd.m_below[0] = nd.m_above[0] = (nd.m_above[0] + nd.m_below[0]) / 2;
-    if (nd.number > a && !(last && held_foot)) nd.q_below[0] = nd.q_above[0] = (nd.q_above[0] + nd.q_below[0]) / 2;
+    const bool first = n == 0, last = n == node_num - 1;
+    if (!first && !last) nd.m_below[0] = nd.m_above[0] = (nd.m_above[0] + nd.m_below[0]) / 2;
+    const bool held = (first && held_top) || (last && held_foot);
+    if ((first || nd.number > a) && !held) nd.q_below[0] = nd.q_above[0] = (nd.q_above[0] + nd.q_below[0]) / 2;
   }
   return 1;
 }

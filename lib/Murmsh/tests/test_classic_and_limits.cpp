@@ -376,6 +376,25 @@ TEST(PileAnchor, TheCappingBeamReactionStaysWholeAtThePileTop) {
   EXPECT_NEAR(top.q_below[0], reaction, 0.01f * std::fabs(reaction));
 }
 
+// Without a capping beam the only shear at the pile top is the share of the
+// upper soil spring there, smoothed like every soil spring below.
+TEST(PileAnchor, AnUpperSoilSpringAtThePileTopIsSmoothedLikeTheOthers) {
+  CPile_ShuJu p = limit_pile();
+  p.m_bCapBeam = 0;
+  HPZ_ZM h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  h.elem_len = 0.2f;
+  h.iterate = 0;
+  h.upper_spring = 1;
+  h.upper_factor = 1.0f;
+  h.normal_k = 20.0f;  // a constant coefficient gives the top node a spring of its own
+  active_table(h, 18.0f, 1.0f / 3.0f, 11.0f);
+  ASSERT_EQ(h.calculate_ZM(0), 1);
+  const HPZ_NODE& top = h.node[0];
+  ASSERT_GT(std::fabs(top.q_below[0]), 0.01f);
+  EXPECT_FLOAT_EQ(top.q_above[0], top.q_below[0]);
+}
+
 // At a free foot the last soil spring is smoothed like every other node, so
 // the shear there is single-valued; a hinged foot keeps its reaction whole
 // above the foot and nothing below it.
