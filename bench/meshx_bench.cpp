@@ -307,8 +307,18 @@ void BM_MeshxSolve(benchmark::State& state) {
     if (mode != 4) {
       fem->m_nSparseMin = mode == 2 ? 1 : 1 << 30;
       fem->m_bReorder = mode != 2;
-      // Out of core: blocks of the smallest allowed size that still holds a column.
-      fem->m_nBlockSize = mode == 1 ? 250000 : 1 << 30;
+      // Out of core: blocks of the smallest allowed size that still holds a
+      // column; the sparse solver has no blocks.
+      fem->m_nBlockSize = mode == 2 ? 1 << 30 : 250000;
+      if (mode == 0) {
+        // In memory: one block exactly the model's profile, found by numbering
+        // the model once outside the timing.
+        state.PauseTiming();
+        fem->CheckData();
+        fem->Prepare();
+        fem->m_nBlockSize = std::max(fem->m_aDiag.empty() ? 0 : fem->m_aDiag.back(), 1000);
+        state.ResumeTiming();
+      }
     }
     const Stopwatch t0;
     if (!fem->Calculate()) {

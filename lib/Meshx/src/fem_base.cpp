@@ -162,8 +162,9 @@ int CFemBase::Prepare() {
   delete[] top, delete[] low, delete[] first;
   m_bSparse = UseSparse();
   try {
-    // One block holds exactly the skyline; several share the block size.
-    const size_t bufSize = m_nBlock < 2 ? static_cast<size_t>(std::max(m_aDiag[N], 1)) : m_nBlockSize;
+    // The matrix never takes more than two blocks of the block size, whatever
+    // the model; a model of one block needs no second buffer.
+    const size_t bufSize = static_cast<size_t>(m_nBlockSize);
     if (!m_bSparse) m_aBuf1.assign(bufSize, 0.0);
     if (m_nBlock >= 2 && !m_bSparse) m_aBuf2.assign(bufSize, 0.0);
     m_aPivot.assign(N + 1, 0.0);

@@ -10,6 +10,25 @@
 
 namespace {
 
+// The conversion alone puts supports on (and meshes the frame model); a single
+// support is applied here through a derived model to test its rules.
+template <class Fem>
+concept PublicSupport = requires(Fem f) { f.AddDianYueShu(1, 2, 0, 0.0, 0.0, 0u); };
+template <class Fem>
+concept PublicSupports = requires(Fem f) { f.GroutYueShu(); };
+template <class Fem>
+concept PublicMeshing = requires(Fem f) { f.PouFen(0); };
+static_assert(!PublicSupport<CFemEasyH2D> && !PublicSupport<CFemEasyV2D>);
+static_assert(!PublicSupports<CFemEasyH2D> && !PublicSupports<CFemEasyV2D>);
+static_assert(PublicMeshing<CFemEasyH2D> && !PublicMeshing<CFemEasyV2D>);
+
+template <class Fem>
+struct Supported : Fem {
+  using Fem::AddDianYueShu;
+};
+using SupportedH2D = Supported<CFemEasyH2D>;
+using SupportedV2D = Supported<CFemEasyV2D>;
+
 // A single beam from (0,0) to (4,0), converted; supports are then applied to node 1.
 template <class Fem>
 struct OneBeam {
@@ -27,14 +46,14 @@ struct OneBeam {
 
 TEST(Easy2DSupports, SpringThresholds) {
   {
-    OneBeam<CFemEasyH2D> h;
+    OneBeam<SupportedH2D> h;
     h.fem.AddDianYueShu(h.N()->m_nNumber, 1, 0, 0, 5e-11, 0);
     EXPECT_EQ(h.N()->m_nYueShu[0], 0);
     h.fem.AddDianYueShu(h.N()->m_nNumber, 1, 0, 0, 2e-10, 0);
     EXPECT_EQ(h.N()->m_nYueShu[0], 1);
   }
   {
-    OneBeam<CFemEasyV2D> v;
+    OneBeam<SupportedV2D> v;
     v.fem.AddDianYueShu(v.N()->m_nNumber, 1, 0, 0, 5e-16, 0);
     EXPECT_EQ(v.N()->m_nYueShu[0], 0);
     v.fem.AddDianYueShu(v.N()->m_nNumber, 1, 0, 0, 5e-11, 0);
@@ -50,27 +69,27 @@ TEST(Easy2DSupports, SpringThresholds) {
 
 TEST(Easy2DSupports, AnglesMakeLocalAxes) {
   {  // fixed in x globally, then in x at 30°: both translations fixed
-    OneBeam<CFemEasyV2D> v;
+    OneBeam<SupportedV2D> v;
     v.fem.AddDianYueShu(v.N()->m_nNumber, 2, 0, 0, 0, 0);
     v.fem.AddDianYueShu(v.N()->m_nNumber, 2, 0, M_PI / 6, 0, 0);
     EXPECT_EQ(v.N()->m_nYueShu[1], 2);
     EXPECT_GT(v.N()->m_nCoordinate, 0);
   }
   {  // the same angle twice fixes only the one
-    OneBeam<CFemEasyV2D> v;
+    OneBeam<SupportedV2D> v;
     v.fem.AddDianYueShu(v.N()->m_nNumber, 2, 0, M_PI / 6, 0, 0);
     v.fem.AddDianYueShu(v.N()->m_nNumber, 2, 0, M_PI / 6, 0, 0);
     EXPECT_EQ(v.N()->m_nYueShu[1], 0);
   }
   {  // a given displacement with a tiny angle: global axes in the vertical model only
-    OneBeam<CFemEasyV2D> v;
+    OneBeam<SupportedV2D> v;
     v.fem.AddDianYueShu(v.N()->m_nNumber, 3, 0, 5e-6, 0.01, 0);
     EXPECT_EQ(v.N()->m_nCoordinate, 0);
-    OneBeam<CFemEasyH2D> h;
+    OneBeam<SupportedH2D> h;
     h.fem.AddDianYueShu(h.N()->m_nNumber, 3, 0, 5e-6, 0.01, 0);
     EXPECT_GT(h.N()->m_nCoordinate, 0);
     // A fixed support ignores the angle in the horizontal model.
-    OneBeam<CFemEasyH2D> f;
+    OneBeam<SupportedH2D> f;
     f.fem.AddDianYueShu(f.N()->m_nNumber, 2, 0, 0.5, 0, 0);
     EXPECT_EQ(f.N()->m_nCoordinate, 0);
   }

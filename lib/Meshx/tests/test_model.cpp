@@ -234,6 +234,11 @@ TEST(Model, OneBlockAndManyBlocksAgreeAndLeaveNoFile) {
   ASSERT_TRUE(many.Calculate());
   EXPECT_EQ(one.m_nBlock, 1);
   EXPECT_GT(many.m_nBlock, 2);
+  // The matrix is held in buffers of the block size: one for one block, two for several.
+  EXPECT_EQ(one.m_aBuf1.size(), 100000u);
+  EXPECT_TRUE(one.m_aBuf2.empty());
+  EXPECT_EQ(many.m_aBuf1.size(), 1000u);
+  EXPECT_EQ(many.m_aBuf2.size(), 1000u);
   EXPECT_EQ(many.DeleteTempFile(), 0);  // the solution's block file is gone
   // Equal to rounding; the slender column amplifies rounding by its condition (~1e9).
   double umax = 0;

@@ -28,15 +28,22 @@ void TUYALI_HPZ::Free() {
   count = 0;
 }
 
-void TUYALI_HPZ::Allocate(int n) {
+bool TUYALI_HPZ::Allocate(int n) {
   Free();
+  for (float** p : {&depth, &above, &below, &second_above, &second_below}) {
+    *p = new (std::nothrow) float[std::max(n, 1)]();
+    if (!*p) {
+      Free();
+      return false;
+    }
+  }
   count = n;
-  for (float** p : {&depth, &above, &below, &second_above, &second_below}) *p = new float[std::max(n, 1)]();
+  return true;
 }
 
 TUYALI_HPZ& TUYALI_HPZ::operator=(const TUYALI_HPZ& o) {
   if (this == &o) return *this;
-  Allocate(o.count);
+  if (!Allocate(o.count)) throw std::bad_alloc();
   if (o.count <= 0 || !o.depth) {
     Free();
     return *this;

@@ -2,6 +2,7 @@
 // pressures, envelopes, pressure line and the maxima of the exchange data.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -273,6 +274,16 @@ int HPZ::Cal_outlook_force(int c) {
 
 int HPZ::Form_react_force_line(int c) {
   if (JS_ERROR_CODE) return 0;
+  // The work arrays free themselves on every path, an exhausted memory included.
+  try {
+    return FormReactForceLine(c);
+  } catch (const std::bad_alloc&) {
+    tell_error(301, "内存不够");
+    return 0;
+  }
+}
+
+int HPZ::FormReactForceLine(int c) {
   const float toe = pit_depth + embed_len;
   if (c == 0 || !line) {
     // A profile as depths (positive downward) with its two sides.
@@ -284,15 +295,13 @@ int HPZ::Form_react_force_line(int c) {
       float *z = nullptr, *a = nullptr, *b = nullptr;
       if (passive) s.form_soil_press_p_func(&n, &z, &a, &b);
       else s.form_soil_press_a_func(&n, &z, &a, &b);
+      const std::unique_ptr<float[]> zs(z), as(a), bs(b);
       Profile p;
       for (int i = 0; i < n; ++i) {
         p.z.push_back(-z[i]);
         p.a.push_back(a[i]);
         p.b.push_back(b[i]);
       }
-      delete[] z;
-      delete[] a;
-      delete[] b;
       return p;
     };
     auto join = [](const Profile& p, const Profile& q) {
@@ -351,7 +360,10 @@ int HPZ::Form_react_force_line(int c) {
     }
   }
   for (int r = 0; r < anchor_num; ++r) gived[c][r].force_each = gived[c][r].force / (per_pile() / anchor[r].space);
-  tuyali[c].Allocate(line_num);
+  if (!tuyali[c].Allocate(line_num)) {
+    tell_error(301, "内存不够");
+    return 0;
+  }
   for (int i = 0; i < line_num; ++i) {
     tuyali[c].depth[i] = line[i].depth;
     tuyali[c].above[i] = -left(line[i].depth - 0.0002f);

@@ -111,7 +111,7 @@ int BOX_JS_LXL(Box_LXL_STRUCT* model, float* reactions, FILE* report, CBase_SGT*
   LXL_PJ_RESULT results[kLxlMaxSpans];
   if (!Check_LXL_Length(model)) return 0;
   auto fem = std::make_unique<LXL_FEM>(model);
-  if (JS_ERROR_CODE != 0 || !fem->Run()) return 0;
+  if (JS_ERROR_CODE != 0 || !fem->Run(model)) return 0;
   if (reactions) {
     const int n = fem->m_nSpans;
     std::fill(reactions, reactions + n + 1, 0.0f);

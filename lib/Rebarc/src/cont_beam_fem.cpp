@@ -346,7 +346,7 @@ void ldl_solve(const std::vector<double>& K, const std::vector<int>& D, const st
 
 }  // namespace
 
-int LXL_FEM::Run() {
+int LXL_FEM::Run(const Box_LXL_STRUCT* /*model: read by the constructor*/) {
   m_ok = false;
   if (Failed()) return 0;
   NumberDof();

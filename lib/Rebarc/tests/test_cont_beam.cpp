@@ -199,7 +199,7 @@ TEST(ContBeamAnalysis, ClassicalResults) {
     for (size_t i = 0; i < c.reactions.size(); ++i)
       EXPECT_NEAR(reactions[i], c.reactions[i], 2e-3f * std::max(1.0f, std::fabs(c.reactions[i]))) << c.name << " support " << i;
     LXL_FEM fem(&m);
-    ASSERT_EQ(fem.Run(), 1) << c.name;
+    ASSERT_EQ(fem.Run(&m), 1) << c.name;
     for (size_t k = 0; k < c.endMoments.size(); ++k) {
       const LXL_SPAN_RESULT& r = fem.m_Result[k];
       const float M2 = c.endMoments[k] < 0 ? r.M2min : r.M2max;
@@ -212,7 +212,7 @@ TEST(ContBeamAnalysis, OneSpanEndValuesAndSpanMoment) {
   Box_LXL_STRUCT m = Beam({6}, 1, 1);
   UniformEverywhere(m, 10);
   LXL_FEM fem(&m);
-  ASSERT_EQ(fem.Run(), 1);
+  ASSERT_EQ(fem.Run(&m), 1);
   const LXL_SECTION& s = fem.m_Section[0];
   EXPECT_NEAR(s.V1, 30, 1e-3);
   EXPECT_NEAR(s.V2, -30, 1e-3);
@@ -226,7 +226,7 @@ TEST(ContBeamAnalysis, ProppedCantileverAndCantilever) {
   Box_LXL_STRUCT prop = Beam({6}, 2, 1);
   UniformEverywhere(prop, 10);
   LXL_FEM p(&prop);
-  ASSERT_EQ(p.Run(), 1);
+  ASSERT_EQ(p.Run(&prop), 1);
   EXPECT_NEAR(p.m_Section[0].M1back, -45, 0.01f);
   // 9 q L^2/128 at 5L/8 from the fixed end, found between the envelope points
   // rather than the 22.5 at mid-span.
@@ -236,7 +236,7 @@ TEST(ContBeamAnalysis, ProppedCantileverAndCantilever) {
   Box_LXL_STRUCT cant = Beam({6}, 2, 0);
   UniformEverywhere(cant, 10);
   LXL_FEM c(&cant);
-  ASSERT_EQ(c.Run(), 1);
+  ASSERT_EQ(c.Run(&cant), 1);
   EXPECT_NEAR(c.m_Result[0].M1min, -180, 0.05f);
   EXPECT_NEAR(c.m_Result[0].V1max, 60, 0.01f);
   EXPECT_NEAR(c.m_Result[0].V2min, 0, 0.01f);
@@ -247,7 +247,7 @@ TEST(ContBeamAnalysis, VariableLoadsFormAnEnvelope) {
   UniformEverywhere(m, 10);
   AddLoad(m, 1, 3, 10, 0, 0, 0, 2);
   LXL_FEM fem(&m);
-  ASSERT_EQ(fem.Run(), 1);
+  ASSERT_EQ(fem.Run(&m), 1);
   // Alone, the variable load gives -q L^2/16 = -22.5 over the middle support.
   EXPECT_NEAR(fem.m_Result[0].M2min, -67.5f, 0.02f);
   EXPECT_NEAR(fem.m_Result[0].M2max, 0, 1e-3);
@@ -265,7 +265,7 @@ TEST(ContBeamAnalysis, ForceOnASupportReachesItsReaction) {
   EXPECT_NEAR(reactions[1], 125, 1e-3);
   EXPECT_NEAR(reactions[2], 22.5f, 1e-3);
   LXL_FEM fem(&m);
-  ASSERT_EQ(fem.Run(), 1);
+  ASSERT_EQ(fem.Run(&m), 1);
   EXPECT_NEAR(fem.m_Result[0].M2min, -45, 0.01f);  // no effect on the spans
 }
 
@@ -297,7 +297,7 @@ TEST(ContBeamAnalysis, AZeroLengthIsNamedBeforeAZeroSection) {
   Box_LXL_STRUCT m = Beam({6.0f, 0.0f}, 1, 1);
   m.Span[0].nHeight = 0;
   LXL_FEM fem(&m);
-  EXPECT_EQ(fem.Run(), 0);
+  EXPECT_EQ(fem.Run(&m), 0);
   ASSERT_FALSE(MessageLog().empty());
   EXPECT_NE(std::string(MessageLog().front().text).find("梁跨长为零!"), std::string::npos);
   for (const JsMessage& msg : MessageLog()) EXPECT_EQ(std::string(msg.text).find("截面高,宽为零"), std::string::npos);
@@ -331,7 +331,7 @@ TEST(ContBeamAnalysis, EndForcesAreTheElementProductRoundedOnce) {
     Box_LXL_STRUCT m = Beam({c.L}, c.left, c.right);
     UniformEverywhere(m, c.q);
     LXL_FEM fem(&m);
-    ASSERT_EQ(fem.Run(), 1) << c.name;
+    ASSERT_EQ(fem.Run(&m), 1) << c.name;
     EXPECT_EQ(fem.m_Result[0].*c.value, c.expected) << c.name;
   }
 }
@@ -343,7 +343,7 @@ TEST(ContBeamAnalysis, APointJustPastASupportBelongsToTheNextSpan) {
   Box_LXL_STRUCT m = Beam({0.9f, 0.9f}, 1, 1);
   UniformEverywhere(m, 10);
   LXL_FEM fem(&m);
-  ASSERT_EQ(fem.Run(), 1);
+  ASSERT_EQ(fem.Run(&m), 1);
   ASSERT_GT(fem.m_Points[18].x, fem.m_X[1]);
   EXPECT_NEAR(fem.m_Points[18].Vmax, 5.625f, 1e-3f);
   EXPECT_FLOAT_EQ(fem.m_Points[18].Vmin, 0);
@@ -353,7 +353,7 @@ TEST(ContBeamAnalysis, APointJustPastASupportBelongsToTheNextSpan) {
 TEST(ContBeamAnalysis, SectionConstantsAndPointCounts) {
   Box_LXL_STRUCT m = Beam({6}, 1, 1);
   LXL_FEM fem(&m);
-  ASSERT_EQ(fem.Run(), 1);
+  ASSERT_EQ(fem.Run(&m), 1);
   EXPECT_NEAR(fem.m_J[0], 9.9805e-4f, 1e-7);
   EXPECT_NEAR(fem.m_I[0], 2.0833e-3f, 1e-7);
   EXPECT_EQ(fem.m_nPoints, 121);
@@ -395,7 +395,7 @@ TEST(ContBeamCalc, SectionDesignRunsWithoutAReport) {
   Box_LXL_STRUCT m = Beam({6, 6}, 1, 1);
   UniformEverywhere(m, 30);
   LXL_FEM fem(&m);
-  ASSERT_EQ(fem.Run(), 1);
+  ASSERT_EQ(fem.Run(&m), 1);
   LXL_PJ_RESULT results[kLxlMaxSpans];
   ASSERT_EQ(Out_LXL_Result(&m, &fem, results, nullptr), 1);
   EXPECT_GT(results[0].face[1], 0);    // span bars on the face side
@@ -425,7 +425,7 @@ TEST(ContBeamCalc, FactoredMomentsReachTheDesignAsTheProductInOrder) {
     m.fMidFaceFactor = c.midFaceFactor;
     UniformEverywhere(m, 10);
     LXL_FEM fem(&m);
-    ASSERT_EQ(fem.Run(), 1);
+    ASSERT_EQ(fem.Run(&m), 1);
     fem.m_Section[0] = LXL_SECTION{};
     fem.m_Section[0].M1back = c.M1back;
     fem.m_Section[0].Mface = c.Mface;
@@ -529,7 +529,7 @@ std::vector<const DxfText*> Named(const std::vector<DxfText>& texts, const char*
 
 std::unique_ptr<LXL_FEM> Analysed(const Box_LXL_STRUCT& m) {
   auto fem = std::make_unique<LXL_FEM>(&m);
-  EXPECT_EQ(fem->Run(), 1);
+  EXPECT_EQ(fem->Run(&m), 1);
   return fem;
 }
 

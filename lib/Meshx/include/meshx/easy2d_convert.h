@@ -54,10 +54,6 @@ class CFemEasy2D : public Base {
   int FormMianPouFenData(CTriGenerator* gen, CJsMianGouJian* member);
   CFemNode* FindNode(double x, double y) const;
 
-  // Supports.
-  int GroutYueShu();
-  int AddDianYueShu(int number, int kind, int d, double angle, double value, uint32_t tag);
-
   // Result fields: kinds 4 (displacement), 5, 6, 7, 9, 10, 11; load-case index 0..99.
   int FillChang(CChang* field, int kind, int loadCase);
   int Draw_YunTu(int kind, CBase_SGT* dxf, CChang* field, int loadCase);
@@ -70,6 +66,10 @@ class CFemEasy2D : public Base {
   int m_bSpringAsEle = 0;  // vertical model: elastic point supports become spring elements
 
  protected:
+  // Supports are put on by the conversion from the input model's nodes and lines.
+  int GroutYueShu();
+  int AddDianYueShu(int number, int kind, int d, double angle, double value, uint32_t tag);
+
   // The rotation check is the frame model's own business; the grillage keeps
   // it to itself.
   int FreedomCheck();
@@ -132,6 +132,10 @@ class CFemEasyV2D : public CFemEasy2D<CFemV2D> {
   using CFemEasy2D<CFemV2D>::FindFemElementByPoint;
   using CFemEasy2D<CFemV2D>::FindFemElementByEdge;
   using CFemEasy2D<CFemV2D>::FindFemElementByDomain;
+
+ protected:
+  // The frame model is meshed only by its conversion.
+  using CFemEasy2D<CFemV2D>::PouFen;
 };
 
 // Inserts v into the sorted list unless a value lies within tol; 1 when inserted.

@@ -29,7 +29,8 @@ struct TUYALI_HPZ {
   TUYALI_HPZ(const TUYALI_HPZ& o) { *this = o; }
   TUYALI_HPZ& operator=(const TUYALI_HPZ& o);
   void Free();
-  void Allocate(int n);
+  // n zeroed points; false, with the diagram left empty, when memory runs out.
+  bool Allocate(int n);
 };
 
 struct HPZ_ANCHOR {
@@ -227,6 +228,7 @@ class HPZ {
 
  private:
   void copy_from(const HPZ& o);
+  int FormReactForceLine(int c);
 
  protected:
   int dig_node() const;

@@ -145,8 +145,9 @@ class LXL_FEM {
   LXL_FEM& operator=(const LXL_FEM&) = delete;
   ~LXL_FEM() = default;
 
-  // 1 when the analysis ran with the error flag clear.
-  int Run();
+  // The analysis of the model this object was built from (its tables were
+  // read then); 1 when it ran with the error flag clear.
+  int Run(const Box_LXL_STRUCT* model);
   bool Ok() const { return m_ok; }
 
   struct Load {
