@@ -53,7 +53,8 @@ void FixedSymbol(CBase_SGT* dxf, const CFemNode* n, float s) {
 void NodeNumber(CBase_SGT* dxf, const CFemNode* n, float s) {
   char t[32];
   std::snprintf(t, sizeof t, "%d", n->m_nNumber);
-  const float h = s / 20, w = dxf->GetTextWidth(t, h * kMm, 0.75f, nullptr) / kMm;
+  // The box is measured in metres, the units the node stands in.
+  const float h = s / 20, w = dxf->GetTextWidth(t, h, 0.75f, nullptr);
   dxf->Draw_Text(F((n->m_dX - w / 2) * kMm), F((n->m_dY - h / 2) * kMm), h * kMm, 0, t);
 }
 

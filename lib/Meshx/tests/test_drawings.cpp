@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <memory>
@@ -495,6 +498,52 @@ TEST(Drawings, SlidingClampTurnsWithTheNodeAxes) {
     EXPECT_NEAR(v[0].startWidth, 50, 1e-3);  // s/20
     EXPECT_NEAR(v[0].endWidth, 50, 1e-3);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Node numbers of the plane sketches are sized in metres: the text box is
+// measured at h = s/20 and placed at ((x - w/2) * 1000, (y - h/2) * 1000); the
+// same box measured in millimetres lands on other single-precision points.
+template <class Fem, class Beam>
+void ExpectNodeNumbersPlacedFromTheirBoxInMetres(float s) {
+  const double xy[][2] = {{0, 0}, {0.37, 0.01}, {1.7, -0.2}, {3.3333, 0.74}, {-2.25, 1.1}, {0.001, 5.5}, {12.6, 0.3}};
+  Fem fem;
+  for (const auto& p : xy) AddNode(fem, p[0], p[1]);
+  const int n = static_cast<int>(std::size(xy));
+  for (int i = 0; i + 1 < n; ++i) {
+    auto* b = new Beam;
+    b->m_nNodeID[0] = i + 1, b->m_nNodeID[1] = i + 2;
+    fem.m_aElement.push_back(b);
+  }
+  fem.SetNodeInElement();
+  std::unique_ptr<CBase_SGT> d(NewMemDxf());
+  fem.Draw_JianTu(d.get());
+  const float h = s / 20;
+  int checked = 0;
+  for (int i = 0; i < n; ++i) {
+    char t[8];
+    std::snprintf(t, sizeof t, "%d", i + 1);
+    const DxfText* found = nullptr;
+    for (DxfEntity* e = d->m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) {
+        auto* x = static_cast<const DxfText*>(e);
+        if (std::strcmp(x->m_strText.GetString(), t) == 0 && x->m_fHeight == h * 1000) found = x;
+      }
+    ASSERT_NE(found, nullptr) << t;
+    const float w = d->GetTextWidth(t, h, 0.75f, nullptr);
+    EXPECT_EQ(found->m_fX, float((xy[i][0] - w / 2) * 1000)) << s << " node " << t;
+    EXPECT_EQ(found->m_fY, float((xy[i][1] - h / 2) * 1000)) << s << " node " << t;
+    ++checked;
+  }
+  EXPECT_EQ(checked, n);
+}
+
+TEST(Drawings, NodeNumbersPlacedFromTheirBoxInMetres) {
+  ExpectNodeNumbersPlacedFromTheirBoxInMetres<CFemH2D, CEleBeamH2D>(0.2f);
+  ExpectNodeNumbersPlacedFromTheirBoxInMetres<CFemV2D, CEleBeamV2D>(1.0f);
 }
 
 }  // namespace
