@@ -348,6 +348,14 @@ void ldl_solve(const std::vector<double>& K, const std::vector<int>& D, const st
 
 int LXL_FEM::Run(const Box_LXL_STRUCT* /*model: read by the constructor*/) {
   m_ok = false;
+  // The solution's working tables are not kept past the analysis, however it ends.
+  struct FreeWork {
+    LXL_FEM& f;
+    ~FreeWork() {
+      std::vector<double>().swap(f.m_K), std::vector<double>().swap(f.m_Piv);
+      std::vector<int>().swap(f.m_D), std::vector<int>().swap(f.m_F);
+    }
+  } freeWork{*this};
   if (Failed()) return 0;
   NumberDof();
   BuildProfile();
@@ -362,8 +370,6 @@ int LXL_FEM::Run(const Box_LXL_STRUCT* /*model: read by the constructor*/) {
   InternalForces();
   if (Failed()) return 0;
   Summarize();
-  m_K.clear();
-  m_Piv.clear();
   m_ok = !Failed();
   return m_ok ? 1 : 0;
 }
