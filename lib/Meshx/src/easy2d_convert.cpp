@@ -483,10 +483,13 @@ int CFemEasy2D<Base>::FormMianPouFenData(CTriGenerator* gen, CJsMianGouJian* mem
     // edges between them.
     for (CFemNode* p : bounds[b]) reg.m_cPointIndex.push_back(p->m_nNumber);
   }
+  // A piece whose two ends the point set merged stays in the list like the
+  // joints of the boundaries: the generator passes over it, the segment limit
+  // counts it.
   gen->m_cInnerSegment.clear();
   for (const auto& pts : pieces)
     for (size_t k = 0; k + 1 < pts.size(); ++k)
-      if (pts[k] != pts[k + 1]) gen->m_cInnerSegment.push_back({pts[k]->m_nNumber, pts[k + 1]->m_nNumber});
+      gen->m_cInnerSegment.push_back({pts[k]->m_nNumber, pts[k + 1]->m_nNumber});
   gen->m_nNumberOfInnerSegments = static_cast<int>(gen->m_cInnerSegment.size());
   return 1;
 }

@@ -478,6 +478,40 @@ TEST(Easy2DMeshAreas, BoundaryListsKeepEveryLinesEnds) {
   EXPECT_NEAR(area, 2, 1e-9);
 }
 
+// A rib whose two fixed division points lie 0.075 mm apart: the point
+// set makes them one, and the piece between them stays in the segment list as
+// an empty one that the generator passes over.
+TEST(Easy2DMeshAreas, MergedRibPiecesStayInTheSegmentList) {
+  CFemDataEasy2D d;
+  E2Rect(d, 0, 0, 0, 2, 1, 1, 1);
+  E2Node(d, 11, 0.25, 0.5), E2Node(d, 12, 1.75, 0.5);
+  E2Line(d, 11, 11, 12, 100)->m_cFixedDivPoint = {0.5, 0.50005};
+  E2Beam(d, 11, 11);
+  auto* m = new CJsMianGouJian;
+  m->m_nID = 1, m->m_nDomainID = 1, m->m_fE = 2e7, m->m_fMju = 0.3, m->m_fThick = 1;
+  d.m_cMianGJ.push_back(m);
+  ASSERT_EQ(d.SetPtrByID(), 1);
+  CFemEasyV2D fem;
+  fem.m_pEasyData = &d;
+  CTriGenerator g;
+  ASSERT_EQ(fem.FormMianPouFenData(&g, m), 1);
+  ASSERT_EQ(g.m_nNumberOfPoints, 9);
+  ASSERT_EQ(g.m_nNumberOfInnerSegments, 3);
+  ASSERT_EQ(g.m_cInnerSegment.size(), 3u);
+  EXPECT_NE(g.m_cInnerSegment[0].a, g.m_cInnerSegment[0].b);
+  EXPECT_EQ(g.m_cInnerSegment[1].a, g.m_cInnerSegment[1].b);
+  EXPECT_NE(g.m_cInnerSegment[2].a, g.m_cInnerSegment[2].b);
+  g.m_fAngleConstraint = 20;
+  ASSERT_EQ(g.Generator(), 1);
+  double area = 0;
+  for (int i = 0; i < g.m_nNumberOfTriangles; ++i) {
+    const CTriTri t = g.gettriangle(i);
+    const CTriPoint a = g.getpoint(t.a), b = g.getpoint(t.b), c = g.getpoint(t.c);
+    area += ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  EXPECT_NEAR(area, 2, 1e-9);
+}
+
 // A rib inside a slab: its beam runs from division node to division node, so
 // the refinement of the plate may not put a point on its line between them,
 // or the plate there would hang free of the rib.
