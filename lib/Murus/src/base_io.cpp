@@ -261,7 +261,7 @@ int CDTQ_Base::LoadData_JianRong(int, FILE* fp) {
 int CDTQ_Base::Load_HZZH_OldSideFiles() {
   // Items saved before the combinations lived in the item file: take what the
   // work folder holds; the next save keeps the data with the item.
-  CString path = CString(G_strWorkPath) + "lastbiaozhun.tmp";
+  CString path = paths::FindNoCase(G_strWorkPath, "lastbiaozhun.tmp");
   FILE* fp = open_file_no_comment(path, "rt");
   if (!fp) return 1;
   {

@@ -455,12 +455,11 @@ std::vector<float> CDTQ_ZTWD::SoilBreaks(float x, float y, float g) const {
 }
 
 namespace {
-// Strictly inside the polygon (even-odd rule); a point on an edge may fall either way.
+// Strictly inside the polygon: a point on an edge (within 1e-5 m) is not in the body.
 bool InsideWall(float x, float y, const std::vector<float>& px, const std::vector<float>& py) {
-  bool in = false;
-  for (size_t i = 0, j = px.size() - 1; i < px.size(); j = i++)
-    if ((py[i] > y) != (py[j] > y) && x < px[j] + (px[i] - px[j]) * (y - py[j]) / (py[i] - py[j])) in = !in;
-  return in;
+  int onEdge = 0;
+  const int in = in_domain_on_edge(static_cast<int>(px.size()), px.data(), py.data(), x, y, 1e-5f, &onEdge);
+  return in && !onEdge;
 }
 }  // namespace
 

@@ -5,7 +5,7 @@
 // in force. Each operation reads G_guifan when it is called. Units: N, N*mm, mm.
 //
 // Calling order: construct; Ini once; per section set_value, Bent_DJ or
-// Bent_SJ, Sheer, if_CJCX / Out_CJCX. Do not change G_guifan in between.
+// Bent_SJ, Sheer, if_CJCX / Out_CJCX.
 #pragma once
 
 #include "calcore/BeamFrontEnd.h"
