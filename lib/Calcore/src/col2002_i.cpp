@@ -18,7 +18,7 @@ float CompressionFactor2002(float n) { return n < 0.15f ? 0.75f : 0.8f; }
 constexpr int kMajor = 2;  // the first number of the book's headings
 constexpr int kRatioDecimals = 2;
 
-const coli::LoadEdition<PJ_COLUMN_I_2002> kLoad{1, CompressionFactor2002, &PJ_COLUMN_I_2002::m_fRouMinLaN, 1};
+const coli::LoadEdition<PJ_COLUMN_I_2002> kLoad{1, CompressionFactor2002, &PJ_COLUMN_I_2002::m_fRouMinLaN};
 }  // namespace
 
 PJ_COLUMN_I_2002::PJ_COLUMN_I_2002() : m_fBfLa(0), m_fHfLa(0), m_fBfYa(0), m_fHfYa(0) {}

@@ -20,7 +20,7 @@ float CompressionFactor2010(float n) { return n >= 0.15f ? 0.8f : 0.75f; }
 
 constexpr int kRatioDecimals = 3;
 
-const coli::LoadEdition<PJ_COLUMN_I_2010> kLoad{0, CompressionFactor2010, &PJ_COLUMN_I_2010::m_fRouMinLaN_2010, 1};
+const coli::LoadEdition<PJ_COLUMN_I_2010> kLoad{0, CompressionFactor2010, &PJ_COLUMN_I_2010::m_fRouMinLaN_2010};
 }  // namespace
 
 namespace col2010i {

@@ -65,10 +65,6 @@ struct LoadEdition {
   // each its own way, which parts them on a ratio that is not a number.
   float (*compressionFactor)(float n);
   float C::*rhoLaN;  // one-side minimum of a member in tension (reported)
-  // 1: the load case writes its ratio section into the recorded book, so a
-  // design called straight after it opens with "2.1 轴压比"; 0: the ratio is
-  // worked out with the book held off.
-  int ratioInBook = 0;
 };
 
 // What a load case sets before the record stores it.
@@ -96,10 +92,9 @@ void BeginLoadCase(C& c, const LoadEdition<C>& ed, float bf, float hf, float bfc
 // from 0.001 N on, as the 2002 column object does.
 template <class C>
 void FinishLoadCase(C& c, const LoadEdition<C>& ed, float Mx, float Vx, float My, float Vy, float N) {
-  if (ed.ratioInBook)
-    c.ZhouYaBi();
-  else
-    colsetup::RatioQuietly(c);
+  // The load case writes its ratio section into the recorded book, so a
+  // design called straight after it opens with "2.1 轴压比".
+  c.ZhouYaBi();
   if (c.bSeismic) {
     c.gamma_RE = ed.compressionFactor(c.n);
     if (!ed.seismicFactorsFirst) c.gamma_RE_t = c.gamma_RE_v = 0.85f;
