@@ -1,6 +1,45 @@
 #include "drawkit3d/globals.h"
 #include "murus/anchorbars.h"
 
+namespace {
+
+// The bars' and the strands' modulus hints share one table of the code.
+const char* const kTanMo2010 =
+    "取值可以参考《混凝土结构设计规范》GB 50010-2010 P25\n"
+    "       表4.2.5 钢筋的弹性模量(×10^5~ N/mm^2~)\n"
+    "┏━━━━━━━━━━━━━━━━━┯━━━━┓\n"
+    "┃            种    类              │   Es   ┃\n"
+    "┠─────────────────┼────┨\n"
+    "┃   HPB300 钢筋                    │  2.10  ┃\n"
+    "┠─────────────────┼────┨\n"
+    "┃   HRB335、HRB400、HRB500 钢筋    │        ┃\n"
+    "┃   HRBF335、HRBF400、HRBF500 钢筋 │  2.00  ┃\n"
+    "┃   RRB400 钢筋                    │        ┃\n"
+    "┃   预应力螺纹钢筋                 │        ┃\n"
+    "┠─────────────────┼────┨\n"
+    "┃ 消除应力钢丝、中强度预应力钢丝   │  2.05  ┃\n"
+    "┠─────────────────┼────┨\n"
+    "┃          钢绞线                  │  1.95  ┃\n"
+    "┗━━━━━━━━━━━━━━━━━┷━━━━┛\n";
+const char* const kTanMo2002 =
+    "取值可以参考《混凝土结构设计规范》GB 50010-2002 P20\n"
+    "       表4.2.4 钢筋弹性模量(×10^5~ N/mm^2~)\n"
+    "┏━━━━━━━━━━━━━━━━━┯━━━━┓\n"
+    "┃            种    类              │   Es   ┃\n"
+    "┠─────────────────┼────┨\n"
+    "┃ HPB 235级钢筋                    │  2.1   ┃\n"
+    "┠─────────────────┼────┨\n"
+    "┃ HRB 335级钢筋、HRB 400级钢筋、   │        ┃\n"
+    "┃ RRB 400级钢筋、热处理钢筋        │  2.0   ┃\n"
+    "┃                                  │        ┃\n"
+    "┠─────────────────┼────┨\n"
+    "┃ 消除应力钢丝                     │  2.05  ┃\n"
+    "┠─────────────────┼────┨\n"
+    "┃ 钢绞线                           │  1.95  ┃\n"
+    "┗━━━━━━━━━━━━━━━━━┷━━━━┛\n";
+
+}  // namespace
+
 // Built when the library loads, in the set of the code edition in force then.
 CMaoGanTiShi G_MaoGanTiShi;
 
@@ -61,39 +100,8 @@ CMaoGanTiShi::CMaoGanTiShi() {
       "┃            │   1 × 7     ├──────┨\n"
       "┃            │              │    1220    ┃\n"
       "┗━━━━━━┷━━━━━━━┷━━━━━━┛\n");
-  m_strGangJinTanMo = G_guifan == 2010 ? CString(
-      "取值可以参考《混凝土结构设计规范》GB 50010-2010 P25\n"
-      "       表4.2.5 钢筋的弹性模量(×10^5~ N/mm^2~)\n"
-      "┏━━━━━━━━━━━━━━━━━┯━━━━┓\n"
-      "┃            种    类              │   Es   ┃\n"
-      "┠─────────────────┼────┨\n"
-      "┃   HPB300 钢筋                    │  2.10  ┃\n"
-      "┠─────────────────┼────┨\n"
-      "┃   HRB335、HRB400、HRB500 钢筋    │        ┃\n"
-      "┃   HRBF335、HRBF400、HRBF500 钢筋 │  2.00  ┃\n"
-      "┃   RRB400 钢筋                    │        ┃\n"
-      "┃   预应力螺纹钢筋                 │        ┃\n"
-      "┠─────────────────┼────┨\n"
-      "┃ 消除应力钢丝、中强度预应力钢丝   │  2.05  ┃\n"
-      "┠─────────────────┼────┨\n"
-      "┃          钢绞线                  │  1.95  ┃\n"
-      "┗━━━━━━━━━━━━━━━━━┷━━━━┛\n") : CString(
-      "取值可以参考《混凝土结构设计规范》GB 50010-2002 P20\n"
-      "       表4.2.4 钢筋弹性模量(×10^5~ N/mm^2~)\n"
-      "┏━━━━━━━━━━━━━━━━━┯━━━━┓\n"
-      "┃            种    类              │   Es   ┃\n"
-      "┠─────────────────┼────┨\n"
-      "┃ HPB 235级钢筋                    │  2.1   ┃\n"
-      "┠─────────────────┼────┨\n"
-      "┃ HRB 335级钢筋、HRB 400级钢筋、   │        ┃\n"
-      "┃ RRB 400级钢筋、热处理钢筋        │  2.0   ┃\n"
-      "┃                                  │        ┃\n"
-      "┠─────────────────┼────┨\n"
-      "┃ 消除应力钢丝                     │  2.05  ┃\n"
-      "┠─────────────────┼────┨\n"
-      "┃ 钢绞线                           │  1.95  ┃\n"
-      "┗━━━━━━━━━━━━━━━━━┷━━━━┛\n");
-  m_strGangJiaoXianTanMo = m_strGangJinTanMo;
+  m_strGangJinTanMo = G_guifan == 2010 ? kTanMo2010 : kTanMo2002;
+  m_strGangJiaoXianTanMo = G_guifan == 2010 ? kTanMo2010 : kTanMo2002;
   m_strGangJinShuRu = G_guifan == 2010 ? CString(
       "   1. 交互锚杆中钢筋的根数、级别和直径。\n"
       "   2. 如: 2D20表示2根直径为20mm的HRB335钢筋。\n"
@@ -131,7 +139,13 @@ CMaoGanTiShi::CMaoGanTiShi() {
     m_strGangJinZhiJingList = "16,18,20,22,25,28,32,36,40";
     m_strGangJinTanMoList = "2.10,2.00,2.05,1.95";
   }
-  m_strZhiJingList_1x7 = G_guifan == 2010 ? "9.5,12.7,15.2,17.8,21.6" : "9.5,11.1,12.7,15.2";
-  m_strZhiJingList_1x3 = "8.6,10.8,12.9";
-  m_strGangJiaoXianTanMoList = m_strGangJinTanMoList;
+  if (G_guifan == 2010) {
+    m_strZhiJingList_1x7 = "9.5,12.7,15.2,17.8,21.6";
+    m_strZhiJingList_1x3 = "8.6,10.8,12.9";
+    m_strGangJiaoXianTanMoList = "2.10,2.00,2.05,1.95";
+  } else {
+    m_strZhiJingList_1x7 = "9.5,11.1,12.7,15.2";
+    m_strZhiJingList_1x3 = "8.6,10.8,12.9";
+    m_strGangJiaoXianTanMoList = "2.10,2.00,2.05,1.95";
+  }
 }

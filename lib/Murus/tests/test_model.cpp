@@ -4,6 +4,10 @@
 #include "mfc/encoding.h"
 
 #include <cmath>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "murus/anchorbars.h"
 #include "murus/prefab.h"
@@ -266,9 +270,83 @@ TEST(AnchorHints, TwoThousandTwoSetAtOtherEditionsAndPairedMembers) {
   }
 }
 
+namespace {
+
+struct HintEditionCase {
+  int edition;
+  bool is2010;
+};
+
+const HintEditionCase kHintEditions[] = {{2010, true}, {2002, false}, {89, false}, {96, false}, {2008, false}, {0, false}};
+
+// The hints as a table of their eleven members, in the order of the class.
+std::vector<std::string> Members(const CMaoGanTiShi& h) {
+  return {h.m_strGangJinQiangDu.GetString(),       h.m_strGangJinTanMo.GetString(),
+          h.m_strGangJinTanMoList.GetString(),     h.m_strGangJinShuRu.GetString(),
+          h.m_strGangJinZhiJingList.GetString(),   h.m_strGangJiaoXianQiangDu.GetString(),
+          h.m_strGangJiaoXianTanMo.GetString(),    h.m_strGangJiaoXianShuRu.GetString(),
+          h.m_strGangJiaoXianTanMoList.GetString(), h.m_strZhiJingList_1x3.GetString(),
+          h.m_strZhiJingList_1x7.GetString()};
+}
+
+CMaoGanTiShi BuiltAt(int edition) {
+  const int saved = G_guifan;
+  G_guifan = edition;
+  CMaoGanTiShi h;
+  G_guifan = saved;
+  return h;
+}
+
+}  // namespace
+
+class AnchorHintEditions : public ::testing::TestWithParam<HintEditionCase> {};
+
+// Each member takes the newer code's text only at 2010; every other edition number, old or unknown,
+// gets the older set whole, never a mix of the two.
+TEST_P(AnchorHintEditions, EveryMemberFollowsTheEdition) {
+  const auto got = Members(BuiltAt(GetParam().edition));
+  const auto newer = Members(BuiltAt(2010)), older = Members(BuiltAt(2002));
+  EXPECT_EQ(got, GetParam().is2010 ? newer : older);
+  // Members 3, 9 and 10 read the same in both sets; every other member tells the sets apart.
+  for (size_t i = 0; i < newer.size(); ++i) EXPECT_EQ(newer[i] == older[i], i == 2 || i == 8 || i == 9) << "member " << i + 1;
+  const std::string& strengths = got[0];
+  EXPECT_NE(strengths.find(GetParam().is2010 ? "GB 50010-2010" : "GB 50010-2002"), std::string::npos);
+  EXPECT_EQ(got[10], GetParam().is2010 ? "9.5,12.7,15.2,17.8,21.6" : "9.5,11.1,12.7,15.2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, AnchorHintEditions, ::testing::ValuesIn(kHintEditions));
+
+// The framed tables are drawn with box characters that the hint window sets two columns wide, as in
+// the GBK code page; a line one column short or long breaks the frame.
+TEST(AnchorHints, FramedTablesHaveLinesOfOneWidthInBothSets) {
+  for (int edition : {2010, 2002}) {
+    const auto m = Members(BuiltAt(edition));
+    for (int member : {0, 1, 5, 6}) {
+      std::set<size_t> widths;
+      std::istringstream lines(m[member]);
+      for (std::string line; std::getline(lines, line);)
+        if (line.rfind("┏", 0) == 0 || line.rfind("┃", 0) == 0 || line.rfind("┠", 0) == 0 || line.rfind("┗", 0) == 0)
+          widths.insert(enc::Utf8ToGbk(line).size());
+      EXPECT_EQ(widths.size(), 1u) << "edition " << edition << ", member " << member + 1;
+    }
+  }
+}
+
+// The hints shown follow the edition the library started with; a later change of edition leaves them.
+TEST(AnchorHints, TheLibrarysHintsKeepTheEditionOfItsStart) {
+  const auto atStart = Members(G_MaoGanTiShi);
+  EXPECT_EQ(atStart, Members(BuiltAt(2010)));  // the edition the library starts with
+  const int saved = G_guifan;
+  G_guifan = 2002;
+  const CMaoGanTiShi copy = G_MaoGanTiShi;
+  G_guifan = saved;
+  EXPECT_EQ(Members(G_MaoGanTiShi), atStart);
+  EXPECT_EQ(Members(copy), atStart);
+}
+
 TEST(AnchorLayers, DepthLookup) {
   CJP_MaoGanTuCeng t;
-  EXPECT_EQ(t.Get_TuCeng_ID(1), -1);
+  for (float depth : {-1.0f, 0.0f, 1.0f, 999.0f}) EXPECT_EQ(t.Get_TuCeng_ID(depth), -1) << depth;
   t.m_nNum = 2;
   t.m_fHou[0] = 2, t.m_fHou[1] = 3;
   EXPECT_EQ(t.Get_TuCeng_ID(0), 0);

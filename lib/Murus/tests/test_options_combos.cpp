@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "drawkit3d/textfile.h"
 #include "murus/prefab.h"
@@ -263,6 +266,60 @@ TEST(ResultNames, PerTypeEntriesAndHighwayTitles) {
   p.SetFileName("P");
   EXPECT_EQ(p.GetResultNum(), 1);
 }
+
+namespace {
+
+struct NamesCase {
+  std::function<std::unique_ptr<CDTQ_Wall>()> make;
+  const char *sketch, *report, *perCase3, *highway2, *drawing;  // drawing: the name before the case number
+};
+
+template <class T>
+std::unique_ptr<CDTQ_Wall> Make() {
+  return std::make_unique<T>();
+}
+
+// Item "W" of each wall type: the sketch and book names, the third case's title, the second
+// highway combination's title and the case drawings.
+const NamesCase kNamesCases[] = {
+    {Make<CDTQ_ZhongLi>, "W_ZL_JT.DXF", "W_ZL.RTF", "第3种情况的土压力", "(2)组合2的土压力", "W_ZL_TYL"},
+    {Make<CDTQ_HengZhong>, "W_HZ_JT.DXF", "W_HZ.RTF", "第3种情况的土压力", "(2)组合2的土压力", "W_HZ_TYL"},
+    {Make<CDTQ_BanZhongLi>, "W_BZL_JT.DXF", "W_BZL.RTF", "第3种情况的土压力", "(2)组合2的土压力", "W_BZL_TYL"},
+    {Make<CDTQ_YuYingLi>, "W_YYL_JT.DXF", "W_YYL.RTF", "第3种情况的土压力", "(2)组合2的土压力", "W_YYL_TYL"},
+    {Make<CDTQ_XuanBi>, "W_XB_JT.DXF", "W_XB.RTF", "第3种情况的土压力", "(2)组合2的土压力", "W_XB_TYL"},
+    {Make<CDTQ_FuBi>, "W_FB_JT.DXF", "W_FB.RTF", "第3种情况的土压力", "(2)组合2的土压力", "W_FB_TYL"},
+    {Make<CDTQ_XieHeBan>, "W_XHB_JT.DXF", "W_XHB.RTF", "第3种情况的计算结果", "(2)组合2的计算结果", "W_XHB_TYL"},
+    {Make<CDTQ_MaoGan>, "W_MG_JT.DXF", "W_MG.RTF", "第3种情况计算结果", "(2)组合2计算结果", "W_MG_JG"},
+    {Make<CDTQ_MaoDingBan>, "W_MDB_JT.DXF", "W_MDB.RTF", "第3种情况计算结果", "(2)组合2计算结果", "W_MDB_JG"},
+    {Make<CDTQ_ZhuangBan>, "W_ZB_JT.DXF", "W_ZB.RTF", "第3种情况计算结果", "(2)组合2计算结果", "W_ZB_JG"},
+};
+
+}  // namespace
+
+class ResultNamesPerType : public ::testing::TestWithParam<NamesCase> {};
+
+// Under the highway standard the combinations take the first entries; the cases beyond them keep
+// their general titles, and every entry writes into the one book.
+TEST_P(ResultNamesPerType, SketchCasesAndHighwayCombinations) {
+  const NamesCase& c = GetParam();
+  auto w = c.make();
+  w->SetFileName("W");
+  ASSERT_EQ(w->GetResultNum(), 9);
+  EXPECT_STREQ(w->GetResultTitle(0), "计算简图");
+  EXPECT_STREQ(w->GetDxfFileName(0), c.sketch);
+  EXPECT_STREQ(w->GetResultTitle(3), c.perCase3);
+  EXPECT_EQ(std::string(w->GetDxfFileName(5).GetString()), std::string(c.drawing) + "5.DXF");
+  for (int i = 0; i < 9; ++i) EXPECT_STREQ(w->GetRtfFileName(i), c.report) << i;
+  w->m_nBiaoZhun = BZ_GONGLU, w->m_nZuHeNum = 2;
+  w->SetFileName("W");
+  ASSERT_EQ(w->GetResultNum(), 3);
+  EXPECT_STREQ(w->GetResultTitle(2), c.highway2);
+  EXPECT_EQ(std::string(w->GetDxfFileName(2).GetString()), std::string(c.drawing) + "2.DXF");
+  EXPECT_STREQ(w->GetResultTitle(3), c.perCase3);  // beyond the count: the general title stays
+  EXPECT_STREQ(w->GetDxfFileName(0), c.sketch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, ResultNamesPerType, ::testing::ValuesIn(kNamesCases));
 
 // Two entries a combination: twenty highway combinations make 41 entries, more than other
 // items list; all of them are named and come back from the item file.
