@@ -2,6 +2,7 @@
 // reinforced earth, anchored, anchor-plate and pile-plate walls.
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
@@ -131,7 +132,9 @@ void CDTQ_XuanBi::ReadOwn(Reader& r) {
          &m_fLieFengZhiJing, &m_nKangJian, &V, &ignored);
   if (V == 1) r.Scan("%f,%d", &m_fLieFengXianZhi, &m_bLieFeng);
   if (V <= 0) m_nZongJin += 1, m_nKangJian += 1;  // grades stored from 0
-  m_nJiaYe = Clamp(m_nJiaYe, 0, 3);
+  // A haunch code the four choices do not hold draws and calculates as no haunch; it is read as
+  // that choice so that the input table shows what the calculation takes.
+  if (m_nJiaYe < 0 || m_nJiaYe > 3) m_nJiaYe = 0;
 }
 
 int CDTQ_XuanBi::LoadData(FILE* fp) { return ReadFile(fp); }
@@ -337,7 +340,9 @@ void CDTQ_JiaJinTu::ReadOwn(Reader& r) {
   m_nFenDuanNum = nSeg > kMaxFenDuan ? kMaxFenDuan : nSeg;
   for (int i = 0; i < m_nFenDuanNum; ++i) r.Scan("%f,%f", &m_fFenDuanGao[i], &m_fFenDuanChang[i]);
   if (nSeg > kMaxFenDuan) r.Skip(nSeg - kMaxFenDuan);
-  const int rows = JinDaiNum();
+  // The model's own row count, which also raises a spacing too small to build to the least one,
+  // as every calculation would.
+  const int rows = GetJinDaiNum();
   for (int i = 0; i < rows; ++i) r.Scan("%f", &m_fJinDaiKuanDu[i]);
   r.Scan("%d,%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d", &m_nNeiBuFangFa, &m_nNeiBuMuBiao, &m_fNeiBu_X0, &m_fNeiBu_Y0,
          &m_fNeiBu_R, &m_fNeiBu_Xmin, &m_fNeiBu_Xmax, &m_fNeiBu_Ymin, &m_fNeiBu_Ymax, &m_fTuTiaoKuanDu,
@@ -645,7 +650,10 @@ CDTQ_ZhuangBan::CDTQ_ZhuangBan() {
 }
 
 int CDTQ_ZhuangBan::AcceptTag(const char* line) const {
-  return std::strstr(line, "DTQ_ZB_V20") != nullptr || std::strstr(line, "DTQ_ZB_V10") != nullptr;
+  // Either tag anywhere in the first 290 characters of the first line; the rest of a longer line
+  // is no part of the identifier.
+  const std::string head = std::string(line).substr(0, 290);
+  return head.find("DTQ_ZB_V20") != std::string::npos || head.find("DTQ_ZB_V10") != std::string::npos;
 }
 
 void CDTQ_ZhuangBan::ReportForeign(const char*) const {

@@ -287,6 +287,60 @@ TEST(ReinforcedEarthOldForms, TwelveSegmentsAndNoRowLines) {
   EXPECT_FLOAT_EQ(s.m_fFenDuanChang[9], 14.0f);
 }
 
+struct StripRowsCase {
+  float spacing;
+  int unequal, given;
+  int widthLines;      // lines between the segment line and the search line
+  float spacingAfter;  // the model's vertical spacing once read
+};
+
+// 6 m high: 0.75 m gives 8 rows; 0.01 m is raised to 0.03 m, 200 rows, of which the model holds
+// 100; unequal spacing takes the rows given and keeps its spacing as stored.
+const StripRowsCase kStripRows[] = {{0.75f, 0, 5, 8, 0.75f}, {0.01f, 0, 5, 100, 0.03f}, {0.01f, 1, 5, 5, 0.01f}};
+
+class ReinforcedEarthRows : public ::testing::TestWithParam<StripRowsCase> {};
+
+TEST_P(ReinforcedEarthRows, WidthLinesFollowTheModelsRowCount) {
+  const StripRowsCase& c = GetParam();
+  WorkFolder wf;
+  CDTQ_JiaJinTu w;
+  w.m_fH = 6, w.m_nFenDuanNum = 1, w.m_fFenDuanGao[0] = 6, w.m_fFenDuanChang[0] = 7.25f;
+  w.m_fJianJu_ShuZhi = c.spacing, w.m_bJianJuBuDeng = c.unequal, w.m_nJinDaiNum = c.given;
+  for (int i = 0; i < c.given; ++i) w.m_fJinDaiJuDing[i] = 1.0f + i;
+  w.m_fJinDaiKuanDu[c.widthLines - 1] = 0.35f;
+  w.m_nNeiBuFangFa = 1, w.m_nNeiBuMuBiao = 2;
+  auto l = Saved(w, wf);
+  const int seg = Find(l, "6.000000,7.250000");
+  EXPECT_EQ(Find(l, "1,2,", seg) - seg - 1, c.widthLines);
+  CDTQ_JiaJinTu r;
+  ASSERT_EQ(LoadLines(r, wf, l), 1);
+  EXPECT_FLOAT_EQ(r.m_fJianJu_ShuZhi, c.spacingAfter);
+  EXPECT_FLOAT_EQ(r.m_fJinDaiKuanDu[c.widthLines - 1], 0.35f);
+  EXPECT_EQ(r.m_nNeiBuMuBiao, 2);  // the lines after the widths are read in step
+  auto again = Saved(r, wf);
+  EXPECT_EQ(Find(again, "1,2,", seg) - seg - 1, c.widthLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spacings, ReinforcedEarthRows, ::testing::ValuesIn(kStripRows));
+
+// The calculation and the sketch know only none, face, back and both; any other stored code is
+// taken as none by them and is read as none.
+TEST(ConcreteOldForms, CantileverHaunchCodeOutsideTheChoicesReadsAsNone) {
+  const struct {
+    const char* stored;
+    int read;
+  } cases[] = {{"7", 0}, {"-1", 0}, {"3", 3}, {"2", 2}};
+  for (const auto& c : cases) {
+    WorkFolder wf;
+    CDTQ_XuanBi w;
+    auto l = Saved(w, wf);
+    SetField(l[2], 0, c.stored);
+    CDTQ_XuanBi r;
+    ASSERT_EQ(LoadLines(r, wf, l), 1) << c.stored;
+    EXPECT_EQ(r.m_nJiaYe, c.read) << c.stored;
+  }
+}
+
 TEST(ColumnWallOldForms, ThirtyAnchorsAndVersionTwo) {
   WorkFolder wf;
   CDTQ_MaoGan w;
@@ -346,6 +400,35 @@ TEST(ColumnWallOldForms, PilePlateUnknownIdentifierAsksNoMoreThanOnce) {
   EXPECT_EQ(LoadLines(w, wf, l), 0);
   EXPECT_EQ(boxes, 1);
   SetMessageBoxHandler(prev);
+}
+
+// The identifier is looked for in the first 290 characters of the first line only; a tag that
+// stands further along belongs to no identifier line, and a long line after the tag is passed over.
+TEST(ColumnWallOldForms, PilePlateIdentifierWithinTheFirstLinesHead) {
+  const struct {
+    std::string first;
+    int accepted;
+  } cases[] = {{std::string(280, 'x') + "DTQ_ZB_V10", 1},
+               {std::string(281, 'x') + "DTQ_ZB_V20", 0},
+               {std::string(300, 'x') + "DTQ_ZB_V20", 0},
+               {"DTQ_ZB_V20" + std::string(400, 'x'), 1}};
+  for (const auto& c : cases) {
+    WorkFolder wf;
+    int boxes = 0;
+    auto prev = SetMessageBoxHandler([&](const CString&, const CString&, UINT) {
+      ++boxes;
+      return IDOK;
+    });
+    CDTQ_ZhuangBan w;
+    w.m_fZhuangChang = 17.5f;
+    auto l = Saved(w, wf);
+    l[0] = c.first;
+    CDTQ_ZhuangBan r;
+    EXPECT_EQ(LoadLines(r, wf, l), c.accepted) << c.first.size();
+    EXPECT_EQ(boxes, 1 - c.accepted) << c.first.size();
+    EXPECT_FLOAT_EQ(r.m_fZhuangChang, c.accepted ? 17.5f : CDTQ_ZhuangBan().m_fZhuangChang);
+    SetMessageBoxHandler(prev);
+  }
 }
 
 TEST(PrefabOldForms, MarkersMissingAndTextHeightInMillimetres) {
