@@ -347,11 +347,8 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
   else m_TuYa_Xia[3] = TuYa();
   if (-k[2] <= dlast && -k[3] <= dlast) part(std::max(d45, dr), std::min(-k[4], dlast), m_TuYa_Xia[1]);
   else m_TuYa_Xia[1] = TuYa();
-  if (!m_bZH_TuYaLi) {
-    m_fEa_S = m_fEx_S = m_fEy_S = m_fTuYa_Shang = 0;
-    for (TuYa& t : m_TuYa_Xia) t.Ea = t.Ex = t.Ey = 0;
-  }
   Sum_TuYa(H, H1, 0, f, false);
+  if (!m_bZH_TuYaLi) Clear_TuYa();
   return 1;
 }
 
@@ -403,10 +400,9 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   if (!(h > H1 + 0.001f)) {
     // A height ending at the shelf has no lower wall: the upper wedge's thrust is all of it, and no
     // distribution of an earlier calculation is read for the lower parts.
-    if (f) fprintf_stored(f, "    计算下墙土压力\n");
     m_fFB_Z = upper.z, m_fFB_A = upper.a, m_fFB_B = upper.b;
-    if (!m_bZH_TuYaLi) m_fEa_S = m_fEx_S = m_fEy_S = m_fTuYa_Shang = 0;
     Sum_TuYa(H, H1, 0, f);
+    if (!m_bZH_TuYaLi) Clear_TuYa();
     return 1;
   }
   CDTQ_HengZhong hz;
@@ -426,10 +422,6 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   m_TuYaLi_XiaQiang.Get_FenBuLi_XiaQiang(&hz, h, H1, L, a1, a2e, Ea, u.theta, sX);
   m_fSita_XQ = sX;
   psi = Ea > 1e-6f ? std::acos(std::clamp(Ex / Ea, -1.0f, 1.0f)) : 0;
-  if (f) {
-    fprintf_stored(f, "    计算下墙土压力\n      按力多边形法计算得到:\n        破裂角： %.3f(度)\n", sX * 180 / kPi);
-    fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN)\n", Ea, Ex, m_TuYaLi_XiaQiang.m_fEy3);
-  }
   const TYL_FENBU& e = m_TuYaLi_XiaQiang.m_TYL_FenBu;
   const int ne = std::clamp(e.m_nNum, 0, TYL_FENBU::kMax);
   const float cps = std::cos(psi), sps = std::sin(psi);
@@ -526,12 +518,17 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
     fb.Add(-y8, q, q);
   }
   m_fFB_Z = fb.z, m_fFB_A = fb.a, m_fFB_B = fb.b;
-  if (!m_bZH_TuYaLi) {
-    m_fEa_S = m_fEx_S = m_fEy_S = m_fTuYa_Shang = 0;
-    for (TuYa& t : m_TuYa_Xia) t.Ea = t.Ex = t.Ey = 0;
-  }
   Sum_TuYa(H, H1, rect, f);
+  if (!m_bZH_TuYaLi) Clear_TuYa();
   return 1;
+}
+
+// A combination without earth pressure still shows the pressure the wall would carry; only the
+// forces the checks take are cleared, the levers stay as found.
+void CDTQ_JiSuan_XieHeBan::Clear_TuYa() {
+  m_fEa_S = m_fEx_S = m_fEy_S = m_fTuYa_Shang = 0;
+  for (TuYa& t : m_TuYa_Xia) t.Ea = t.Ex = t.Ey = 0;
+  m_fEa = m_fEx = m_fEy = 0;
 }
 
 void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f, bool heading) {

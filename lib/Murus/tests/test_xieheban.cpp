@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "murus/jisuan_xieheban.h"
 #include "murus/walls.h"
@@ -426,6 +427,58 @@ TEST(ReliefShelf, OnItsPlanAnInclinedSlabTakesTheWallsBaseWidth) {
   CDTQ_JiSuan_XieHeBan j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   EXPECT_NEAR(2 * (j.m_fPianXinJu[0] + j.m_fZn[0]), j.m_fB, 1e-3);
+}
+
+// A moment on the wall's top moves the resultant of the bearing check toward the toe but leaves the
+// slab under the wall with the forces of the wall itself.
+TEST(ReliefShelf, TheWallTopMomentMovesTheBearingResultantButNotTheSlabsForces) {
+  wall_test::WorkFolder work;
+  float Zn[2] = {}, N[2] = {}, Q[2] = {}, Mj[2] = {};
+  for (const int mt : {0, 20}) {
+    CDTQ_XieHeBan w = Model();
+    w.m_fB_Ding = 1.2f, w.m_fBeiPo_Xia = 0.25f, w.m_nJiChuLeiXing = 1, w.m_fQiangDingWanJu = static_cast<float>(mt);
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQ_JiSuan_XieHeBan j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    Zn[mt / 20] = j.m_fZn[0], N[mt / 20] = j.m_fN[0], Q[mt / 20] = j.m_DiBan.Q[0], Mj[mt / 20] = j.m_DiBan.Mj[0];
+  }
+  EXPECT_FLOAT_EQ(N[1], N[0]);
+  EXPECT_NEAR(Zn[1], Zn[0] - 20 / N[0], 1e-4);
+  EXPECT_NE(Q[0], 0.0f);
+  EXPECT_FLOAT_EQ(Q[1], Q[0]);
+  EXPECT_FLOAT_EQ(Mj[1], Mj[0]);
+}
+
+// A highway combination that does not count earth pressure still shows the wall's pressures in its
+// table, the same as a combination that counts it; only its checks go without them.
+TEST(ReliefShelf, ACombinationWithoutEarthPressureShowsThePressuresItLeavesOut) {
+  wall_test::WorkFolder work;
+  for (const int method : {0, 1}) {
+    SCOPED_TRACE(method);
+    CDTQ_XieHeBan w = Model();
+    w.m_nTuYaLiFangFa = method;
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 2, w.m_fZhongYaoXing = 1;
+    for (int c = 0; c < 2; ++c) {
+      CDTQ_HeZaiZuHe& z = w.m_ZuHe[c];
+      for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+      z.m_fZuHeXiShu = 1;
+    }
+    w.m_ZuHe[1].m_bCanYu[4] = 0;
+    CDTQ_JiSuan_XieHeBan j;
+    int r = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_GE(r, 0) << j.m_strError.GetString();
+    std::vector<std::string> rows;
+    for (size_t at = book.find("    上墙土压力"); at != std::string::npos; at = book.find("    上墙土压力", at + 1))
+      rows.push_back(book.substr(at, book.find(" 注：", at) - at));
+    ASSERT_GE(rows.size(), 2u) << book;
+    EXPECT_EQ(rows[1], rows[0]);
+    EXPECT_EQ(rows[0].find("     0.000      0.000      0.000"), std::string::npos) << rows[0];
+    EXPECT_FLOAT_EQ(j.m_fEx, 0.0f);
+    // The lower wall's pressure is told by the table alone.
+    EXPECT_EQ(book.find("计算下墙土压力"), std::string::npos);
+  }
 }
 
 // On an inclined base the foundation soil's friction line is set off by a tab, and the passive

@@ -156,5 +156,6 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // the ground or, with second, to the second rupture plane; below the back water at its buoyant weight.
   float FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int second, float& cx, float& cy);
   // The thrust table of the book and the sums with their levers about the toe.
-  void Sum_TuYa(float H, float H1, int rect, FILE* f, bool heading = true);  // every combination passed sliding, overturning and the base
+  void Sum_TuYa(float H, float H1, int rect, FILE* f, bool heading = true);
+  void Clear_TuYa();  // the forces of a combination that does not count earth pressure
 };
