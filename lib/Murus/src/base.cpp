@@ -137,7 +137,8 @@ int CDTQ_Base::Check_TuSunDim(int& okBT1, int& okBT2, CString& text1, CString& t
   const float need1 = HT * std::tan(kPi / 4 + rad / 2);
   const float BT1 = m_fTuSun_BT1;
   const float BT2 = (m_fZhongX - m_fZhiX) - BT1 - m_fTuSun_BT;
-  okBT1 = BT1 > need1 - 0.001f ? 1 : 0;
+  // A dimension short of its bound by no more than 0.001 m passes.
+  okBT1 = BT1 >= need1 - 0.001f ? 1 : 0;
   text1.Format(okBT1 ? "BT1=%5.3f(m) ≥ HTtan(45+0.5φ)=%5.3f(m)。满足要求！" : "BT1=%5.3f(m) ＜ HTtan(45+0.5φ)=%5.3f(m)。不满足要求！",
                BT1, need1);
   if (std::fabs(std::tan(rad)) < 1e-6f) {
@@ -147,7 +148,7 @@ int CDTQ_Base::Check_TuSunDim(int& okBT1, int& okBT2, CString& text1, CString& t
     return 1;
   }
   const float need2 = HT / std::tan(rad);
-  okBT2 = BT2 > need2 - 0.001f ? 1 : 0;
+  okBT2 = BT2 >= need2 - 0.001f ? 1 : 0;
   text2.Format(okBT2 ? "BT2=%5.3f(m) ≥ HTcotφ=%5.3f(m)。满足要求！" : "BT2=%5.3f(m) ＜ HTcotφ=%5.3f(m)。不满足要求！", BT2,
                need2);
   return 1;

@@ -1,11 +1,18 @@
 // Input echo of a fixture model of every wall type against its golden text; the
-// echo leaves the model exactly as it was.
+// echo leaves the model exactly as it was. The rows of the component records and
+// the lines that frame a book, each against the exact text an engineer reads.
 #include <gtest/gtest.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 
+#include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
+#include "mfc/clock.h"
 #include "mfc/encoding.h"
 #include "murus/prefab.h"
 #include "murus/walls.h"
@@ -254,4 +261,162 @@ TEST(EchoDetails, EveryLineOfAPlainReportStreamIsGbk) {
   EXPECT_NE(text.find("抗滑稳定验算不满足要求"), std::string::npos);
   EXPECT_NE(text.find("地震烈度"), std::string::npos);
   EXPECT_NE(text.find("计算时间："), std::string::npos);
+}
+
+namespace {
+// What one writer puts into a plain report stream, read back as UTF-8.
+std::string Written(const std::function<void(FILE*)>& write) {
+  WorkFolder wf;
+  const std::string p = wf.File("part.txt");
+  FILE* fp = std::fopen(p.c_str(), "wb");
+  EXPECT_NE(fp, nullptr);
+  if (!fp) return {};
+  write(fp);
+  std::fclose(fp);
+  return enc::GbkToUtf8(suite_test::ReadFile(p));
+}
+
+struct SlopeLoadCase {
+  const char* name;
+  int standard, method, kind, railway, highway;
+  const char* line;  // the load's line after the segment row
+};
+
+// One load 1.5 m along the segment, 2 m wide, a 0.8 m soil column, 40 kN/m or 20 kPa.
+const SlopeLoadCase kSlopeLoads[] = {
+    {"General", BZ_TONGYONG, 0, 1, 3, 9, "           第1个: 距离1.500(m),宽度2.000(m),高度0.800(m)\n"},
+    {"WaterRankineStrip", BZ_SHUILI, 1, 0, 0, 0, "           第1个: 局部均载,距离1.500(m),宽度2.000(m),荷载值20.000(kPa)\n"},
+    {"WaterRankineLine", BZ_SHUILI, 1, 1, 0, 0, "           第1个: 集中荷载,距离1.500(m),宽度2.000(m),荷载值40.000(kN/m)\n"},
+    {"WaterRankineFull", BZ_SHUILI, 1, 2, 0, 0, "           第1个: 满布均载,距离1.500(m),宽度2.000(m),荷载值20.000(kPa)\n"},
+    {"WaterCoulombIsASoilColumn", BZ_SHUILI, 0, 1, 0, 0, "           第1个: 距离1.500(m),宽度2.000(m),高度0.800(m)\n"},
+    {"RailwayUserInput", BZ_TIELU, 0, 0, 20, 0, "           第1个: 距离1.500(m),宽度2.000(m),高度0.800(m)(用户输入)\n"},
+    {"RailwayClass", BZ_TIELU, 0, 0, 3, 0, "           第1个: 距离1.500(m) 2级中型,渗水土,砼枕\n"},
+    {"HighwayUserDesignLoad", BZ_GONGLU, 0, 0, 0, 12,
+     "           第1个: 距离1.500(m),宽度2.000(m),高度0.800(m)(用户输入的计算荷载)\n"},
+    {"HighwayUserCheckLoad", BZ_GONGLU, 0, 0, 0, 13,
+     "           第1个: 距离1.500(m),宽度2.000(m),高度0.800(m)(用户输入的验算荷载)\n"},
+    {"HighwayVehicleByHeight", BZ_GONGLU, 0, 0, 0, 14,
+     "           第1个: 距离1.500(m),宽度2.000(m),高度0.800(m) 2004路基规范挡土墙车辆荷载\n"},
+    {"HighwayCrowd", BZ_GONGLU, 0, 0, 0, 15,
+     "           第1个: 距离1.500(m),宽度2.000(m),高度0.800(m) 2004路基规范挡土墙人群荷载\n"},
+    {"HighwayClassOnlyPlaced", BZ_GONGLU, 0, 0, 0, 9, "           第1个: 定位距离1.500(m) 公路-II级\n"},
+};
+}  // namespace
+
+class SlopeLoadEcho : public ::testing::TestWithParam<SlopeLoadCase> {};
+
+TEST_P(SlopeLoadEcho, RowThenOneLineByStandardMethodAndClass) {
+  const SlopeLoadCase& c = GetParam();
+  CPoMianXianDuan s;
+  s.m_fDx = 6, s.m_fDy = 1.5f, s.m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& l = s.m_TuZhu[0];
+  l.m_fJuLi = 1.5f, l.m_fB0 = 2, l.m_fH0 = 0.8f, l.m_fP = 40, l.m_fQ = 20;
+  l.m_nLeiXing = c.kind, l.m_nTieLu = c.railway, l.m_nGongLu = c.highway;
+  std::string t = Written([&](FILE* fp) { EXPECT_EQ(s.Out_TiaoJian(fp, 3, c.standard, c.method), 1); });
+  EXPECT_EQ(t, std::string("       3           6.000           1.500            1\n") + c.line);
+  t = Written([&](FILE* fp) { EXPECT_EQ(s.Out_YUANSHUJU(fp, 3), 1); });
+  EXPECT_EQ(t, "       3           6.000           1.500\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Standards, SlopeLoadEcho, ::testing::ValuesIn(kSlopeLoads),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecordEcho, LayerRowsShowTheBuoyantColumnOnlyWhenSubmerged) {
+  CDTQ_TuCeng l;
+  l.m_fHou = 3, l.m_fGama = 19, l.m_fGamaF = 9, l.m_fFai = 30, l.m_fC = 5, l.m_fFrb = 120, l.m_fTiaoZheng = 1;
+  const struct {
+    int submerged, bond;
+    const char* row;
+  } cases[] = {
+      {1, 1, "        2    3.000   19.000    9.000   30.000    5.000  120.000    1.000\n"},
+      {1, 0, "        2    3.000   19.000    9.000   30.000    5.000    1.000\n"},
+      {0, 1, "        2    3.000   19.000     ---      30.000    5.000  120.000    1.000\n"},
+      {0, 0, "        2    3.000   19.000     ---      30.000    5.000    1.000\n"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Written([&](FILE* fp) { EXPECT_EQ(l.Out_TiaoJian(fp, 2, c.submerged, c.bond), 1); }), c.row)
+        << c.submerged << c.bond;
+}
+
+TEST(RecordEcho, AddedForcesMarkPassivePressureAndStepsWithoutAnchorsKeepTheirHeading) {
+  CDTQ_WaiLi f;
+  f.m_fX = 0.5f, f.m_fY = -1.2f, f.m_fP = 12, f.m_fJiao = 15;
+  f.m_bBeiDong = 1;
+  EXPECT_EQ(Written([&](FILE* fp) { f.Out_TiaoJian(fp, 1); }), "        1    0.500   -1.200   12.000   15.000        √\n");
+  f.m_bBeiDong = 0;
+  EXPECT_EQ(Written([&](FILE* fp) { f.Out_TiaoJian(fp, 1); }), "        1    0.500   -1.200   12.000   15.000        ㄨ\n");
+
+  CDTQJc_TaiJie steps;
+  steps.m_nJieShu = 1, steps.m_nMaoGanNum = 0;
+  const std::string t = Written([&](FILE* fp) { EXPECT_EQ(steps.Out_TiaoJian(fp), 1); });
+  EXPECT_EQ(t.rfind("\n 基础类型: 台阶式基础\n", 0), 0u) << t;
+  EXPECT_NE(t.find("    锚杆数: 0\n    锚杆    距基顶距离(m)    入射角(度)\t   锚固长度(m)    水平间距(m)\n    锚孔直径: "),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("    台阶号    高度(m)    宽度(m)\n      1  "), std::string::npos) << t;
+}
+
+namespace {
+// A report document that keeps the texts it is given.
+struct KeptDocument : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[1000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+};
+
+// Puts the clock at noon of a local day and gives it back afterwards.
+struct FixedNoon {
+  explicit FixedNoon(int day) {
+    std::tm t{};
+    t.tm_year = 2026 - 1900, t.tm_mon = 0, t.tm_mday = day, t.tm_hour = 12, t.tm_isdst = -1;
+    mfc::SetNowForTesting(std::mktime(&t));
+  }
+  ~FixedNoon() { mfc::SetNowForTesting(0); }
+};
+}  // namespace
+
+TEST(BookFrame, CalculationTimeNamesTheWeekdayFromSunday) {
+  // 4 January 2026 is a Sunday.
+  const char* const names[7] = {"日", "一", "二", "三", "四", "五", "六"};
+  CDTQ_ZhongLi z;
+  for (int d = 0; d < 7; ++d) {
+    FixedNoon noon(4 + d);
+    char date[16];
+    std::snprintf(date, sizeof date, "2026-01-%02d", 4 + d);
+    const std::string line = std::string("计算时间：") + date + " 12:00:00 星期" + names[d] + "\n";
+    EXPECT_EQ(Written([&](FILE* fp) { EXPECT_EQ(z.Out_Date(fp), 1); }), line);
+    KeptDocument doc;
+    EXPECT_EQ(z.Out_Date(&doc), 1);
+    EXPECT_EQ(doc.text, line);
+  }
+  EXPECT_EQ(z.Out_Date(static_cast<FILE*>(nullptr)), 1);
+  EXPECT_EQ(z.Out_Date(static_cast<CRTF*>(nullptr)), 1);
+}
+
+TEST(BookFrame, DesignCodeLineByStandardInBothForms) {
+  const char* const concrete = "\n钢筋混凝土配筋计算依据：《混凝土结构设计规范》(GB 50010-2010)\n";
+  const struct {
+    int standard;
+    const char* line;
+  } cases[] = {
+      {0, concrete},
+      {1, concrete},
+      {2, "\n钢筋混凝土配筋计算依据：《公路钢筋混凝土与预应力混凝土桥涵设计规范》(JTG D62-2004)\n"},
+      {3, concrete},
+      {4, ""},
+  };
+  CDTQ_XuanBi x;
+  for (const auto& c : cases) {
+    x.m_nBiaoZhun = c.standard;
+    int n = 7;
+    EXPECT_EQ(Written([&](FILE* fp) { EXPECT_EQ(x.OutGuiFan(fp, n), 1); }), c.line) << c.standard;
+    KeptDocument doc;
+    EXPECT_EQ(x.OutGuiFan(&doc, n), 1);
+    EXPECT_EQ(doc.text, c.line) << c.standard;
+    EXPECT_EQ(n, 7);  // the wall model keeps no numbered list of codes
+  }
 }

@@ -1,4 +1,5 @@
-// Queries of the base model, anchor bar sets, hint texts and the shear-key check.
+// Queries of the base model, anchor bar sets, hint texts, the input checks, the back
+// offsets and ground lines of the wall types and the pulls of their anchors.
 #include <gtest/gtest.h>
 
 #include "mfc/encoding.h"
@@ -14,6 +15,7 @@
 #include "murus/walls.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "mfc/msgbox.h"
 
 TEST(BaseModel, DefaultsAndPlaceholderOutline) {
   CDTQ_Base b;
@@ -451,4 +453,167 @@ TEST(WaterParagraph, HeadsAboveTheReferencePointOnlyOnSubmergedSites) {
   EXPECT_NE(t.find("墙面坡侧：0.000        0.000"), std::string::npos) << t;
   EXPECT_NE(t.find("墙背坡侧：2.000        20.000"), std::string::npos) << t;
   EXPECT_EQ(m.OutJSS_SYL(nullptr, 0), 0);
+}
+
+// Water levels above the wall top are calculated only where the ground line can hold them: a
+// last segment that rises or falls, or a ground no lower than the levels.
+TEST(ModelChecks, WaterLevelsAboveTheTopAndTheSlopeStartOnTheUpperWall) {
+  std::vector<std::string> shown;
+  auto old = SetMessageBoxHandler([&shown](const CString& text, const CString&, UINT) {
+    shown.emplace_back(text.GetString());
+    return IDOK;
+  });
+  const std::string refusal = "    目前不支持墙背侧或墙面侧水位既高于墙顶\n又高于所有坡线的情况，请重新交互水位。";
+  const struct {
+    const char* name;
+    int standard, site;
+    float inner, outer, lastDy, startDepth;
+    int refused;
+  } cases[] = {
+      {"both below the top", BZ_SHUILI, 1, 99, 98, 0, 0, 0},
+      {"inner within the ground", BZ_SHUILI, 1, 101.5f, 98, 0, 0, 0},
+      {"inner above the ground", BZ_SHUILI, 1, 102, 98, 0, 0, 1},
+      {"outer above the ground", BZ_SHUILI, 3, 99, 102, 0, 0, 1},
+      {"last segment rises", BZ_SHUILI, 1, 102, 98, 0.5f, 0, 0},
+      {"last segment falls", BZ_SHUILI, 1, 102, 98, -0.5f, 0, 0},
+      {"ground from a start below the top", BZ_SHUILI, 1, 101, 98, 0, 1, 1},
+      {"dry site", BZ_SHUILI, 2, 102, 102, 0, 0, 0},
+      {"general standard", BZ_TONGYONG, 1, 102, 102, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CDTQ_ZhongLi m;
+    m.m_nBiaoZhun = c.standard, m.m_nHuanJing = c.site;
+    m.m_fQiangDingBiaoGao = 100, m.m_fShuiWei_Nei = c.inner, m.m_fShuiWei_Wai = c.outer;
+    m.m_nPoXianNum = 2;
+    m.m_PoXian[0].m_fDx = 2, m.m_PoXian[0].m_fDy = 1.5f;
+    m.m_PoXian[1].m_fDx = 5, m.m_PoXian[1].m_fDy = c.lastDy;
+    m.m_bPoQiQiangBei = c.startDepth > 0, m.m_fPoQiShenDu = c.startDepth;
+    shown.clear();
+    EXPECT_EQ(m.Check_ShuiWei(), c.refused) << c.name;
+    EXPECT_EQ(shown, c.refused ? std::vector<std::string>{refusal} : std::vector<std::string>{}) << c.name;
+  }
+
+  CDTQ_HengZhong h;
+  h.m_bPoQiQiangBei = 1;
+  const struct {
+    float depth;
+    int refused;
+  } starts[] = {{2.0f, 0}, {3.0f, 0}, {3.000005f, 0}, {3.1f, 1}};
+  for (const auto& s : starts) {
+    h.m_fPoQiShenDu = s.depth;
+    shown.clear();
+    EXPECT_EQ(h.Check_PoXian_StartPt(3.0f), s.refused) << s.depth;
+    EXPECT_EQ(shown.size(), static_cast<size_t>(s.refused)) << s.depth;
+    if (s.refused && !shown.empty()) {
+      EXPECT_EQ(shown[0], "坡线起点必须在上墙范围内，请重新交互坡线起点。\n");
+    }
+  }
+  h.m_bPoQiQiangBei = 0;  // a start on the top is never below the upper wall
+  EXPECT_EQ(h.Check_PoXian_StartPt(3.0f), 0);
+  SetMessageBoxHandler(old);
+}
+
+TEST(ModelChecks, SlopeSegmentsAgainstTheWeakestLayer) {
+  CDTQ_ZhongLi m;
+  m.m_nBiaoZhun = BZ_SHUILI, m.m_nTuYaLiFangFa = 1, m.m_bDuoPoJuBu = 1;
+  m.m_bFenCengTianTu = 1, m.m_nTuCengNum = 3;
+  m.m_TuCeng[0].m_fFai = 35, m.m_TuCeng[1].m_fFai = 28, m.m_TuCeng[2].m_fFai = 32;
+  m.m_nPoXianNum = 2;
+  m.m_PoXian[0].m_fDx = 4, m.m_PoXian[0].m_fDy = 0;
+  const struct {
+    float dx, dy;
+    int passes;
+  } cases[] = {
+      {5, 0, 1},                                      // level
+      {1, std::tan(27.9f * 3.1415927f / 180), 1},     // flatter than the 28° layer
+      {1, std::tan(28.5f * 3.1415927f / 180), 0},     // steeper than it, though not than the others
+      {1, -std::tan(28.5f * 3.1415927f / 180), 0},    // falling as steeply
+      {0, 2, 0},                                      // a vertical step
+  };
+  for (const auto& c : cases) {
+    m.m_PoXian[1].m_fDx = c.dx, m.m_PoXian[1].m_fDy = c.dy;
+    EXPECT_EQ(m.Check_PoJiao(), c.passes) << c.dx << "," << c.dy;
+  }
+  m.m_bFenCengTianTu = 0, m.m_fTianTu_Fai = 30;  // the single fill's angle then
+  m.m_PoXian[1].m_fDx = 1, m.m_PoXian[1].m_fDy = std::tan(28.5f * 3.1415927f / 180);
+  EXPECT_EQ(m.Check_PoJiao(), 1);
+}
+
+TEST(ShearKey, FrontLengthShortOfItsBoundByTheToleranceStillPasses) {
+  CDTQ_ZhongLi w;
+  w.m_bTuSun = 1, w.m_nJiChuLeiXing = 0, w.m_fDiJi_Fai = 0;  // HT tan 45° = HT
+  w.m_fTuSun_HT = 1.001f, w.m_fTuSun_BT = 0.3f;
+  int ok1 = -1, ok2 = -1;
+  CString t1, t2;
+  w.m_fTuSun_BT1 = 1.0f;  // 0.001 m short
+  w.Check_TuSunDim(ok1, ok2, t1, t2);
+  EXPECT_EQ(ok1, 1);
+  EXPECT_STREQ(t1.GetString(), "BT1=1.000(m) ≥ HTtan(45+0.5φ)=1.001(m)。满足要求！");
+  w.m_fTuSun_BT1 = 0.998f;
+  w.Check_TuSunDim(ok1, ok2, t1, t2);
+  EXPECT_EQ(ok1, 0);
+  EXPECT_STREQ(t1.GetString(), "BT1=0.998(m) ＜ HTtan(45+0.5φ)=1.001(m)。不满足要求！");
+}
+
+// The back below a relief shelf: down the upper wall, along the shelf's end face, back under the
+// shelf to its root and down the lower wall, held at the wall bottom.
+TEST(BackOffset, ReliefShelfFollowsItsBackToTheShelfRoot) {
+  CDTQ_XieHeBan w;
+  w.m_fH = 8, w.m_fH_Shang = 3, w.m_fBeiPo_Shang = 0.2f, w.m_fBeiPo_Xia = -0.25f;
+  w.m_fXieHeBanChang = 2, w.m_fBan_h1 = 0.5f, w.m_fBan_h2 = 1, w.m_fBan_l1 = 0.3f, w.m_fBan_l2 = 0.1f;
+  const float cases[][2] = {{0, 0},     {1, 0.2f},  {3, 2.6f},     {3.5f, 2.6f},  {4, 1.5f},
+                            {4.5f, 0.4f}, {6, 0.025f}, {8, -0.475f}, {20, -0.475f}};
+  for (const auto& c : cases) EXPECT_NEAR(w.Get_X0Po(c[0]), c[1], 1e-5f) << c[0];
+  float x[40], y[40];
+  w.GetQiangJiaoDian(x, y);
+  EXPECT_NEAR(w.m_fB_Ding + w.Get_X0Po(-y[5]), x[5], 1e-5f);  // the root corner of the outline
+  EXPECT_NEAR(w.m_fB_Ding + w.Get_X0Po(-y[3]), x[3], 1e-5f);  // the shelf's end
+
+  w.m_fBan_h2 = 0;  // a level underside: straight from the end face to the root
+  EXPECT_NEAR(w.Get_X0Po(4), 0.6f - 0.3f + 0.1f + 0.5f * -0.25f, 1e-4f);
+}
+
+TEST(StabilityGeometry, GravityGroundClimbsBothToeStepsToTheFace) {
+  CDTQ_ZhongLi g;
+  g.m_fH = 6, g.m_fMianPo = 0.25f, g.m_fB_Ding = 1, g.m_fBeiPo = 0.2f;
+  g.m_bTaiJie = 1, g.m_bTaiJieMianPoTong = 1;
+  g.m_fB1 = 0.3f, g.m_fH1 = 0.5f, g.m_fB2 = 0.4f, g.m_fH2 = 0.6f;
+  g.m_bPoQiQiangBei = 1, g.m_fPoQiShenDu = 1;
+  g.m_nPoXianNum = 1;
+  g.m_PoXian[0].m_fDx = 4, g.m_PoXian[0].m_fDy = 2;
+  float x[200], y[200];
+  ASSERT_EQ(g.Get_PoXian_ZTWD(x, y), 11);
+  const float ex[11] = {-1000, -2.2f, -2.075f, -1.775f, -1.625f, -1.225f, 0, 1, 1.2f, 1005.2f, 2005.2f};
+  const float ey[11] = {-6, -6, -5.5f, -5.5f, -4.9f, -4.9f, 0, 0, -1, 501, 501};
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_NEAR(x[i], ex[i], 1e-3f) << i;
+    EXPECT_NEAR(y[i], ey[i], 1e-3f) << i;
+  }
+  EXPECT_NEAR(x[5], y[5] * g.m_fMianPo, 1e-5f);  // the upper step ends on the face
+}
+
+// Highway anchors: bond in each fill layer the bonded part crosses, the rest in the foundation.
+TEST(AnchorForces, HighwayBondWalksTheFillLayers) {
+  CDTQ_MaoGan a;
+  a.m_nBiaoZhun = BZ_GONGLU;
+  a.m_fH = 6, a.m_fHengPoJiao = 0, a.m_fMaoKongZhiJing = 100, a.m_fK2 = 2, a.m_fFrb_DiJi = 300;
+  a.m_bFenCengTianTu = 1, a.m_nTuCengNum = 2;
+  a.m_TuCeng[0].m_fHou = 3, a.m_TuCeng[0].m_fFrb = 100;
+  a.m_TuCeng[1].m_fHou = 1, a.m_TuCeng[1].m_fFrb = 200;  // the last layer reaches the wall bottom
+  a.m_nMaoGanNum = 2;
+  a.m_fMaoGanJiao[0] = 30, a.m_fMaoGanJuDing[0] = 1, a.m_fZiYouDuan[0] = 2, a.m_fMaoGuDuan[0] = 12;
+  a.m_fMaoGanJiao[1] = 0, a.m_fMaoGanJuDing[1] = 4, a.m_fZiYouDuan[1] = 3, a.m_fMaoGuDuan[1] = 4;
+  const float piD_K2 = 3.1415927f * 0.1f / 2;
+  float Pd[2], Pd2, Pd3;
+  // From 2 m to 5 m deep: 2 m along it in the first layer, 6 m in the second to the ground line
+  // at the wall bottom, 4 m beyond in the foundation.
+  a.GetPd(0, Pd, Pd2, Pd3, nullptr, nullptr);
+  EXPECT_NEAR(Pd3, piD_K2 * (2 * 100 + 6 * 200 + 4 * 300), 0.01f);
+  // From the slip surface 4 m down the anchor: the 4 m above it count as used and carry nothing.
+  const float px = 6 * std::cos(3.1415927f / 6), py = -1 - 6 * std::sin(3.1415927f / 6);
+  a.GetPd(0, Pd, Pd2, Pd3, &px, &py);
+  EXPECT_NEAR(Pd3, piD_K2 * (4 * 200 + 4 * 300), 0.01f);
+  // A level anchor 4 m deep lies in the second layer over its whole bonded length.
+  a.GetPd(1, Pd, Pd2, Pd3, nullptr, nullptr);
+  EXPECT_NEAR(Pd3, piD_K2 * 4 * 200, 0.01f);
 }
