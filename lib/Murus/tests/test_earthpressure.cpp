@@ -969,6 +969,25 @@ TEST(RankineSlopeLine, FlatterSegmentBeyondARiseCountsFromItsOwnLineAboveTheBack
   EXPECT_TRUE(crossing) << ys;
 }
 
+TEST(RankineSlopeLine, AResultantOnTheRealBackTopIsHorizontalWhateverTheEngineRanBefore) {
+  // Ground rising at 10 degrees. With the heel inside the back's top corner the back is taken through
+  // that corner and the resultant has no vertical part; with the heel 1 m out it follows the slope.
+  // One engine runs both, in either order: each answer is that of its own wall.
+  CDTQ_Base m = SlopeLine();
+  m.m_PoXian[0].m_fDx = 20 * std::cos(Rad(10)), m.m_PoXian[0].m_fDy = 20 * std::sin(Rad(10));
+  const float top = murus::BackTopX(&m);
+  for (bool cornerFirst : {true, false}) {
+    CMurusTuYaLi_LangKen r;
+    float Zy;
+    for (int pass = 0; pass < 2; ++pass) {
+      const bool corner = (pass == 0) == cornerFirst;
+      r.m_fJXQB_X = corner ? top - 0.5f : top + 1;
+      const float E = r.Js_TuYaLi1(&m, 6, 0, Zy);
+      EXPECT_NEAR(r.m_fEy, corner ? 0 : E * std::sin(Rad(10)), 1e-3) << cornerFirst << pass;
+    }
+  }
+}
+
 TEST(RankineSlopeLine, BackOnTheLastSegmentInclinesTheResultant) {
   CDTQ_Base m = SlopeLine();
   m.m_PoXian[0].m_fDx = 20 * std::cos(Rad(10)), m.m_PoXian[0].m_fDy = 20 * std::sin(Rad(10));
