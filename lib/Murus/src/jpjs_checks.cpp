@@ -188,7 +188,10 @@ int CJPDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CJPDTQ_Base* m) {
       Out("\t无凸榫时滑动稳定性验算已经满足要求，不需设置凸榫。\n");
       m_TuSun[s].SetState(0, 0, 0, 0, m_fB);
     } else {
-      m_fQiangDi_B = m_fB, m_fEx = m_fEx_C, m_fShui_Px = m_ShuiMian.Px + m_ShuiBei.Px, m_fDiZhen_Px = m_fDZ_F;
+      // The key is sized against the sliding force the check found too large: all four water
+      // groups push, the uplift on an inclined base too.
+      m_fQiangDi_B = m_fB, m_fEx = m_fEx_C, m_fDiZhen_Px = m_fDZ_F;
+      m_fShui_Px = m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px + m_ShuiDing.Px;
       float BT1, BT, HT;
       const int r = DesignTuSun(m, BT1, BT, HT, nullptr, N, M);
       if (r == 1) m_TuSun[s].SetState(1, 0, 0, 0, m_fB);

@@ -25,8 +25,6 @@ float murus::BackTopX(CDTQ_Base* m) {
 }
 using murus::BackTopX;
 
-float CMurusTuYaLi_LangKen::Get_fQ_ChaoZai_SG(CDTQ_Base*, float, int) { return 0; }
-
 void CMurusTuYaLi_LangKen::Ini_Result() {
   m_nKeyNum = 0;
   m_fJXQB_DH = 0;
@@ -66,7 +64,12 @@ float CMurusTuYaLi_LangKen::Get_Ci(CDTQ_Base* m, float y) {
   return id < 0 ? 0 : m->m_TuCeng[id].m_fC;
 }
 
-float CMurusTuYaLi_LangKen::Get_rhi(CDTQ_Base* m, float y, int) { return RhiFrom(m, y, Get_JXQB_y(m)); }
+float CMurusTuYaLi_LangKen::Get_rhi(CDTQ_Base* m, float y, int seg) {
+  // On a slope line the soil is counted from the line of the segment asked for (on the building-slope
+  // route from the wall top or the cut level): the ground above it weighs as the cut slope's strips.
+  if (m->IsDuoPoJuBuChaoZai()) return Get_rhi_SG(m, y, seg);
+  return RhiFrom(m, y, Get_JXQB_y(m));
+}
 
 float CMurusTuYaLi_LangKen::RhiFrom(CDTQ_Base* m, float y, float top) {
   const int id = m->m_bFenCengTianTu ? Get_TuCeng_ID(m, y) : (Get_TuCeng_ID(m, y) < 0 ? -1 : 0);
@@ -242,7 +245,7 @@ int CMurusTuYaLi_LangKen::Find_KeyPoint(CDTQ_Base* m, float H, std::vector<float
   offer(murus::ShuiWei_Wai(*m));
   const float B = Get_JXQB_B(m);
   const CPoMianXianDuan& s = m->m_PoXian[0];
-  if (m_nRenQun == 0 && m->IsJPDTQ()) {
+  if (m_nRenQun == 0 && m->m_nBiaoZhun == BZ_JIANZHU) {
     // The building-slope loads and cut slope begin and end where their own rules say.
     std::vector<float> cz;
     AddKeys_Cz(m, cz, 0);

@@ -220,7 +220,9 @@ int CMurusTuYaLi_LangKen::Find_KeyPoint_SG(CDTQ_Base* m, std::vector<float>& key
 
 float CMurusTuYaLi_LangKen::Get_rhi_SG(CDTQ_Base* m, float y, int seg) {
   const float g = m_bFangPoSplit ? m_fFangPoSplit_Y : m_fPoJX_Y[std::clamp(seg, 0, kMaxSeg - 1)];
-  if (!(g > m_fYDi + kEps)) return 0;
+  // A line at or above the top of the diagram is asked first: on the building-slope route top and
+  // bottom both stand at the wall top, and the soil then starts there, not nowhere.
+  if (!(g > m_fYDing - kEps) && !(g > m_fYDi + kEps && g < m_fYDing - kEps)) return 0;
   // Each segment's profile is that of its own line continued to the back: a flatter segment
   // beyond a rise reaches the back above the ground there and counts its soil from that height.
   return RhiFrom(m, y, g);
@@ -316,22 +318,30 @@ int CMurusTuYaLi_LangKen::Merge_fQ_ChaiZaiandDuoPo_SG(CDTQ_Base* m, std::vector<
     for (int k = 0; k < LoadCount(m->m_PoXian[j]); ++k) {
       const float* Y = m_fCzY[j][k];
       const float* P = m_fCzP[j][k];
-      // The polyline's value at y, taken from above (up) or from below; 0 outside it.
-      auto value = [&](float y, bool up) {
-        for (int q = 0; q < 4; ++q)
-          if (std::fabs(y - Y[q]) < kEps) y = Y[q];
-        for (int q = 0; q < 3; ++q) {
-          const float hi = Y[q], lo = Y[q + 1];
-          if (!(hi > lo)) continue;
-          const bool in = up ? (lo <= y && y < hi) : (lo < y && y <= hi);
-          if (in) return P[q + 1] + (P[q] - P[q + 1]) * (y - lo) / (hi - lo);
+      const float b = Y[0], c = Y[1], d = Y[2], e = Y[3], g = P[1], h = P[2], l = P[3];
+      auto at = [](float y, float v) { return std::fabs(y - v) < kEps; };
+      // The polyline's ordinates just above and just below y; a polyline that starts with its full
+      // ordinate (a load across the back, a band) carries it from its first point down.
+      auto add = [&](float y, float& up, float& down) {
+        float v;
+        if (at(y, b)) {
+          if (at(b, c)) down += g;
+          return;
         }
-        return 0.0f;
+        if (y < b - kEps && y > c + kEps) v = g * (y - b) / (c - b);
+        else if (at(y, c)) v = g;
+        else if (y < c - kEps && y > d + kEps) v = (g + h) / 2;
+        else if (at(y, d)) v = h;
+        else if (y < d - kEps && y > e + kEps) v = l + (y - e) / (d - e) * (h - l);
+        else if (at(y, e)) {
+          up += l;
+          return;
+        } else {
+          return;
+        }
+        up += v, down += v;
       };
-      for (int i = 0; i < m_nKeyNum; ++i) {
-        m_fP_Shang[i] += value(m_fKeyY[i], true);
-        m_fP_Xia[i] += value(m_fKeyY[i], false);
-      }
+      for (int i = 0; i < m_nKeyNum; ++i) add(m_fKeyY[i], m_fP_Shang[i], m_fP_Xia[i]);
     }
   }
   int n = m_nKeyNum;

@@ -873,6 +873,30 @@ INSTANTIATE_TEST_SUITE_P(
         // Wholly in front of the back: nothing.
         SlopeLoadCase{0, 0, 0.8f, 10, 0}, SlopeLoadCase{1, 0.5f, 0, 30, 0}));
 
+TEST(RankineSlopeLine, ALoadCutAtTheBaseKeepsItsOrdinateJustBelowTheBaseKey) {
+  // A strip 1 to 4 m behind the back, q Ka = 10/3 between y1 = -tan 30, y2 = -tan 60,
+  // y3 = -4 tan 30 and y4 = -4 tan 60. The base cuts it after its rise (the ordinate there is carried
+  // on both sides of the base key), on its plateau (q Ka on both sides), or on its fall (above only).
+  const double p = 10.0 / 3, y1 = -kTf, y2 = -kTt;
+  struct Case {
+    float H;
+    double below;
+  } cases[] = {{1, p * (y1 + 1) / (y1 - y2)}, {2, p}, {5, 0}};
+  for (const Case& c : cases) {
+    CDTQ_Base bare = SlopeLine(), m = bare;
+    m.m_PoXian[0].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+    t.m_nLeiXing = 0, t.m_fJuLi = 2, t.m_fB0 = 3, t.m_fQ = 10, t.m_fH0 = 0;
+    CMurusTuYaLi_LangKen r0, r;
+    r0.m_fJXQB_X = r.m_fJXQB_X = murus::BackTopX(&m) + 1;
+    float z;
+    r0.Js_TuYaLi1(&bare, c.H, 0, z), r.Js_TuYaLi1(&m, c.H, 0, z);
+    const int n = r.m_nKeyNum - 1, n0 = r0.m_nKeyNum - 1;
+    ASSERT_NEAR(r.m_fKeyY[n], c.H, 1e-5) << c.H;
+    EXPECT_NEAR(r.m_fP_Xia[n] - r0.m_fP_Xia[n0], c.below, 1e-3) << c.H;
+  }
+}
+
 TEST(RankineSlopeLine, BuildingSlopeEngineCarriesAStripAsABandBetweenItsRuptureLines) {
   // A strip 1 to 4 m behind the back: Ka q from 1 * tan 60 down to 4 * tan 60, cut at the base.
   struct Case {
@@ -943,6 +967,25 @@ TEST(RankineSlopeLine, FlatterSegmentBeyondARiseCountsFromItsOwnLineAboveTheBack
   bool crossing = false;
   for (int i = 0; i < r.m_nKeyNum; ++i) crossing = crossing || std::fabs(r.m_fKeyY[i] + ys) < 0.01;
   EXPECT_TRUE(crossing) << ys;
+}
+
+TEST(RankineSlopeLine, AResultantOnTheRealBackTopIsHorizontalWhateverTheEngineRanBefore) {
+  // Ground rising at 10 degrees. With the heel inside the back's top corner the back is taken through
+  // that corner and the resultant has no vertical part; with the heel 1 m out it follows the slope.
+  // One engine runs both, in either order: each answer is that of its own wall.
+  CDTQ_Base m = SlopeLine();
+  m.m_PoXian[0].m_fDx = 20 * std::cos(Rad(10)), m.m_PoXian[0].m_fDy = 20 * std::sin(Rad(10));
+  const float top = murus::BackTopX(&m);
+  for (bool cornerFirst : {true, false}) {
+    CMurusTuYaLi_LangKen r;
+    float Zy;
+    for (int pass = 0; pass < 2; ++pass) {
+      const bool corner = (pass == 0) == cornerFirst;
+      r.m_fJXQB_X = corner ? top - 0.5f : top + 1;
+      const float E = r.Js_TuYaLi1(&m, 6, 0, Zy);
+      EXPECT_NEAR(r.m_fEy, corner ? 0 : E * std::sin(Rad(10)), 1e-3) << cornerFirst << pass;
+    }
+  }
 }
 
 TEST(RankineSlopeLine, BackOnTheLastSegmentInclinesTheResultant) {

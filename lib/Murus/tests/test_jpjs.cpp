@@ -424,6 +424,42 @@ TEST(BuildingSlopeGravityChecks, SlidingOfUnusualCombinations) {
   }
 }
 
+TEST(BuildingSlopeGravityChecks, AKeyIsDesignedForTheSlidingForceTheCheckFound) {
+  // A wall with a key stands on a level base; on a concrete slab whose sides stand in water of
+  // different heads, the water on the slab pushes the wall along the base as well. The key the
+  // check designs must hold that same sliding force: designed again with the check's whole force
+  // as the thrust (no water, no seismic force apart), it comes out the same.
+  struct Case {
+    float back, face;  // water levels below the wall top
+  } cases[] = {{-1, -4}, {-2, -6}};
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m = Rectangle();
+    m.m_nJiChuLeiXing = 1;
+    m.m_fJiDiMoCa = 0.1f, m.m_fDiJi_Fai = 15;
+    m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = c.back, m.m_fShuiWei_Wai = c.face;
+    m.m_bTuSun = 1, m.m_nTuSunSheJi = 1;
+    CJPDTQ_JiSuan_ZL j;
+    Prepare(j, m);
+    CJPDTQ_ZhongLi copy = m;
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
+    copy = m;
+    j.HuaYi_YanSuan(&copy);
+    EXPECT_GT(std::fabs(j.m_ShuiDi.Px), 1) << c.back;
+    const CTuSunDesign d = j.m_TuSun[0];
+    ASSERT_GE(d.m_nState, 2) << c.back;
+    float N = 0, M = 0, H = 0;
+    j.Get_W_and_M(&copy, 0, 0, N, M, H, 1, 1);
+    j.Get_W_and_M_FuJia(&copy, 0, 0, N, M, H, 1, 1);
+    j.m_fEx = j.m_fHY_T[0], j.m_fShui_Px = 0, j.m_fDiZhen_Px = 0;
+    float BT1, BT, HT;
+    ASSERT_GE(j.DesignTuSun(&copy, BT1, BT, HT, nullptr, N, M), 2);
+    EXPECT_GT(HT, 0.31f) << c.back;  // above the least key, where the force shows
+    EXPECT_NEAR(d.m_fHT, HT, 1e-4f) << c.back;
+    EXPECT_NEAR(d.m_fBT1, BT1, 1e-4f) << c.back;
+    EXPECT_NEAR(d.m_fBT, BT, 1e-4f) << c.back;
+  }
+}
+
 TEST(BuildingSlopeGravityChecks, ABaseWithoutCompressionIsReportedNotDivided) {
   // Neither weight nor pressure: no lever arm exists under the base or in the body.
   CJPDTQ_ZhongLi m = Rectangle();

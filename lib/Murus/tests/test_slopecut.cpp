@@ -360,6 +360,34 @@ TEST(SlopeCutRankine, KeysOfTheCutSlopeAndTheLoads) {
   EXPECT_NEAR(all[2], -1.0f * t60, 1e-4f);
 }
 
+TEST(SlopeCutRankine, GroundAboveTheWallTopWeighsOnceAsTheTopStrip) {
+  // The imaginary back 3 m out stands on the top platform beyond the crest of a face 2 m wide: no cut
+  // at the back. The platform's soil h above the wall top is carried by the top strip (gamma h over
+  // the 19 m beyond the back, full depth); the fill below counts from the wall top. Together they are
+  // level ground raised by h: Ka (gamma h H + gamma H^2 / 2).
+  for (float h : {0.5f, 1.0f}) {
+    CJPDTQ_ZhongLi m = Wall();
+    m.m_nPoXianNum = 2;
+    m.m_PoXian[0].m_fDx = 2, m.m_PoXian[0].m_fDy = h, m.m_PoXian[0].m_nTuZhuNum = 0;
+    m.m_PoXian[1].m_fDx = 20, m.m_PoXian[1].m_fDy = 0, m.m_PoXian[1].m_nTuZhuNum = 0;
+    float x[40], y[40];
+    m.GetQiangJiaoDian(x, y);
+    CMurusTuYaLi_LangKen e;
+    e.m_fH = 6, e.m_fJXQB_X = x[1] + 3;
+    ASSERT_NEAR(e.Get_JXQB_y(&m), h, 1e-5f);
+    float Zy = 0;
+    const float Ea = e.Js_TuYaLi1(&m, 6, 0, Zy);
+    EXPECT_FALSE(e.m_bFangPoSplit) << h;
+    const float level = Ka(30) * (18 * h * 6 + 0.5f * 18 * 36);
+    EXPECT_NEAR(Ea, level, 0.002f * level) << h;
+    // Nothing presses on the back above the wall top, where no full-width load stands.
+    ASSERT_GT(e.m_nKeyNum, 2);
+    EXPECT_NEAR(e.m_fKeyY[0], -h, 1e-5f);
+    EXPECT_NEAR(e.m_fKeyY[1], 0, 1e-5f);
+    EXPECT_NEAR(e.m_fP_Shang[1], 0, 1e-3f) << h;
+  }
+}
+
 // Two-step vertical slope: a bench 2 m wide at the wall top, a vertical rise of 3 m, level beyond;
 // wall 6 m, fill phi 30, c 0, gamma 18.
 CJPDTQ_ZhongLi TwoStep() {

@@ -176,7 +176,6 @@ class CMurusTuYaLi_LangKen {
  public:
   CMurusTuYaLi_LangKen() = default;
   virtual ~CMurusTuYaLi_LangKen() = default;
-  virtual float Get_fQ_ChaoZai_SG(CDTQ_Base* m, float y, int seg);
 
   float Js_TuYaLi1(CDTQ_Base* m, float H, float unused, float& Zy);
   // The general distribution over H and the resultant of part of it: Js_TuYaLi3 of the keys down to

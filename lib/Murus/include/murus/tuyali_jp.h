@@ -12,7 +12,6 @@ class CJPDTQ_TuYaLi_LangKen : public CMurusTuYaLi_LangKen {
  public:
   CJPDTQ_TuYaLi_LangKen() = default;
   int Get_fQ_ChaoZai_SG(CDTQ_Base* m) override;
-  using CMurusTuYaLi_LangKen::Get_fQ_ChaoZai_SG;
   ~CJPDTQ_TuYaLi_LangKen() override = default;
 
   // The formula parameters; a model given is linked (not owned) and gets them as well.
