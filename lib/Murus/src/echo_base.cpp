@@ -347,8 +347,10 @@ int CDTQ_Base::Out_TiaoJian(FILE* fp) {
   if (IsJinShui()) {
     fprintf_stored(fp, "    挡墙内侧常年水位标高: %.3f(m)\n", m_fShuiWei_Nei);
     fprintf_stored(fp, "    挡墙外侧常年水位标高: %.3f(m)\n", m_fShuiWei_Wai);
-    // Levels above the wall top are kept as entered; say so where they are shown.
-    if (m_fShuiWei_Nei > m_fQiangDingBiaoGao || m_fShuiWei_Wai > m_fQiangDingBiaoGao)
+    // Only the water-conservancy standard takes water above the wall top as a
+    // matter of course; under the others such a level is read as entered rather
+    // than dropped, so the book says the calculation takes it as it stands.
+    if (bz != BZ_SHUILI && (m_fShuiWei_Nei > m_fQiangDingBiaoGao || m_fShuiWei_Wai > m_fQiangDingBiaoGao))
       fprintf_stored(fp, "    注意：水位标高高于墙顶标高，计算按交互的水位进行。\n");
   }
   if (bz == BZ_GONGLU) {

@@ -286,7 +286,8 @@ int CDTQ_JiSuan::Cal_ChaoZaiTuYaLi(CDTQ_Base* m, float H) {
   int steps = static_cast<int>(Hp / 0.2f);
   float step = 0.2f;
   int n = steps + 2;
-  if (n > TYL_FENBU::kMax) n = TYL_FENBU::kMax, step = Hp / (n - 1);
+  const bool even = n > TYL_FENBU::kMax;
+  if (even) n = TYL_FENBU::kMax, step = Hp / (n - 1);
   TYL_FENBU& f = m_TuYaLi.m_TYL_CZTXF[0];
   f = TYL_FENBU();
   f.m_nNum = n;
@@ -298,9 +299,11 @@ int CDTQ_JiSuan::Cal_ChaoZaiTuYaLi(CDTQ_Base* m, float H) {
       if (dz + 0.001f > 0) f.m_fP_Xia[k] += Cal_Sigama_hi(it.x1, dz + 0.001f, it.q, it.b);
     }
   }
+  // Every interval is one step wide but the last, which closes the height.
+  const float r = even ? step : Hp - 0.2f * steps;
   float E = 0, Ez = 0;
   for (int k = 0; k + 1 < n; ++k) {
-    const float w = f.m_fZ[k + 1] - f.m_fZ[k];
+    const float w = k + 2 == n ? r : step;
     const float F = (f.m_fP_Xia[k] + f.m_fP_Shang[k + 1]) / 2 * w;
     E += F, Ez += F * (f.m_fZ[k] + f.m_fZ[k + 1]) / 2;
   }
@@ -441,7 +444,8 @@ int CDTQ_JiSuan::Cal_ChaoZaiTuYaLi_V(CDTQ_Base* m, float length, float zLine, fl
   int steps = static_cast<int>(length / 0.1f);
   float step = 0.1f;
   int n = steps + 2;
-  if (n > TYL_FENBU::kMax) n = TYL_FENBU::kMax, step = length / (n - 1);
+  const bool even = n > TYL_FENBU::kMax;
+  if (even) n = TYL_FENBU::kMax, step = length / (n - 1);
   TYL_FENBU& f = m_TuYaLi.m_TYL_CZTXF[1];
   f = TYL_FENBU();
   f.m_nNum = n;
@@ -455,9 +459,10 @@ int CDTQ_JiSuan::Cal_ChaoZaiTuYaLi_V(CDTQ_Base* m, float length, float zLine, fl
       f.m_fP_Xia[k] += Cal_Sigama_bi(dz, std::fabs(s.b / 2 + s.x1 - xLine - (xk + 0.001f)), s.q, s.b);
     }
   }
+  const float r = even ? step : length - 0.1f * steps;
   float E = 0, Ez = 0;
   for (int k = 0; k + 1 < n; ++k) {
-    const float F = (f.m_fP_Xia[k] + f.m_fP_Shang[k + 1]) / 2 * (f.m_fZ[k + 1] - f.m_fZ[k]);
+    const float F = (f.m_fP_Xia[k] + f.m_fP_Shang[k + 1]) / 2 * (k + 2 == n ? r : step);
     E += F, Ez += F * (f.m_fZ[k] + f.m_fZ[k + 1]) / 2;
   }
   f.m_fZy = E > 0 ? Ez / E : 0;

@@ -212,7 +212,7 @@ int CDTQ_JiSuan::Cal_h0_GongLu_XiaQiang(int, CDTQ_Base* m, float H, float x0, fl
       const float L = i == n - 1 ? 1000.0f : std::hypot(seg.m_fDx, seg.m_fDy);
       seg.m_nTuZhuNum = 1;
       seg.m_TuZhu[0] = CHuanSuanTuZhu();
-      seg.m_TuZhu[0].m_nLeiXing = 2, seg.m_TuZhu[0].m_fJuLi = 0, seg.m_TuZhu[0].m_fB0 = L + 0.001f;
+      seg.m_TuZhu[0].m_fJuLi = 0, seg.m_TuZhu[0].m_fB0 = L + 0.001f;
       seg.m_TuZhu[0].m_fH0 = dh;
     }
     float s, R;

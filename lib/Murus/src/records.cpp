@@ -582,7 +582,8 @@ int CDTQ_Option::SaveData() const {
   CString path = UserOptionPath();
   std::error_code ec;
   std::filesystem::create_directories(paths::UserDataFolder("Murus").str(), ec);
-  FILE* fp = open_file(path, "wt");
+  // A file that cannot be created is told to the host by the result alone.
+  FILE* fp = open_file_no_comment(path, "wt");
   if (!fp) return 0;
   Writer w(fp);
   const float* v = m_fValue;

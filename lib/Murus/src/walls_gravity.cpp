@@ -205,14 +205,9 @@ void CDTQ_HengZhong::WriteOwn(Writer& w) {
 void CDTQ_HengZhong::ReadOwn(Reader& r) {
   r.Scan("%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", &m_fH, &m_fH_Shang, &m_fB_Ding, &m_fTaiKuan, &m_fB1, &m_fH1, &m_fB2, &m_fH2,
          &m_fB3, &m_fH3);
-  // The relief-shelf wall once shared this identifier; its first line has 14 values.
-  int fields = r.Have() ? 1 : 0;
-  for (char c : r.Line()) fields += c == ',';
-  if (fields >= 14) {
-    tell_error1(201, "该文件是卸荷板式挡土墙的数据文件，不能作为衡重式挡土墙读入。");
-    r.MarkDamaged();
-    return;
-  }
+  // A relief-shelf file carries this identifier too. Its lines begin with the
+  // values of these lines in the same places (the relief shelf standing for the
+  // balance shelf), so it reads as the balance-weight wall of the same outline.
   if (m_fH_Shang < 0.00001f) m_fH_Shang = 0.0001f;
   if (m_fTaiKuan < 0.00001f) m_fTaiKuan = 0.0001f;
   r.Scan("%f,%f,%f,%f,%f,%f,%f,%d,%d", &m_fMianPo, &m_fBeiPo_Shang, &m_fBeiPo_Xia, &m_fJiDiPoLv, &m_fTuSun_BT1,

@@ -257,6 +257,29 @@ TEST(PressureParts, ResultantsMomentsAndEquivalentOrdinate) {
   for (float z : {0.5f, 3.9f}) EXPECT_NEAR(j.Get_Sigma_TYL(0, z, nullptr), 10, 1e-3);
 }
 
+// The copy for a drawing is stretched over the span it is drawn on and keeps the
+// engine's resultant; a span of nothing keeps the scale at its floor.
+TEST(PressureParts, CopyStretchedOverItsSpanKeepsTheResultant) {
+  CDTQ_JiSuan j;
+  SetDiagram(j, {{0, 0, 0}, {1, 10, 10}, {4, 40, 0}});
+  const TYL_FENBU before = j.m_TuYaLi.m_TYL_FenBu;
+  int n = 0;
+  float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
+  const float s = j.FengBu_TuYaLi(0, n, z, pa, pb, 2, 10, nullptr);
+  ASSERT_EQ(n, 3);
+  EXPECT_FLOAT_EQ(s, 2);
+  EXPECT_FLOAT_EQ(z[0], 2);
+  EXPECT_FLOAT_EQ(z[1], 4);
+  EXPECT_FLOAT_EQ(z[2], 10);
+  float area = 0;
+  for (int i = 0; i + 1 < n; ++i) area += (pb[i] + pa[i + 1]) / 2 * (z[i + 1] - z[i]);
+  EXPECT_NEAR(area, 5 + 75, 1e-3);  // the engine's 0..1 m and 1..4 m parts
+  EXPECT_FLOAT_EQ(j.FengBu_TuYaLi(0, n, z, pa, pb, 3, 3, nullptr), 0.00001f);
+  EXPECT_FLOAT_EQ(z[2], 3);
+  EXPECT_NEAR(pa[1], 10 / 0.00001f, 1);
+  EXPECT_EQ(std::memcmp(&before, &j.m_TuYaLi.m_TYL_FenBu, sizeof before), 0);
+}
+
 // Under the elastic surcharge method a case whose merged diagrams are still
 // empty projects the engine's diagram once, like any other case.
 TEST(PressureParts, EquivalentOrdinateWithoutMergedDiagramsIsProjectedOnce) {

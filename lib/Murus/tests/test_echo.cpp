@@ -128,6 +128,28 @@ TEST(EchoDetails, DerivedValuesAreShownNotStored) {
   EXPECT_EQ(tz.find("墙后填土内摩擦角"), std::string::npos);
 }
 
+TEST(EchoDetails, WaterAboveTheTopIsNotedOnlyWhereTheStandardDoesNotTakeIt) {
+  // The water-conservancy standard takes a level above the top as it is; the
+  // others read such a level as entered, and the book says it is used so.
+  const struct {
+    int standard;
+    bool noted;
+  } kCases[] = {{BZ_TONGYONG, true}, {BZ_TIELU, true}, {BZ_GONGLU, true}, {BZ_SHUILI, false}};
+  const std::string note = "    注意：水位标高高于墙顶标高，计算按交互的水位进行。";
+  for (const auto& c : kCases) {
+    WorkFolder wf;
+    CDTQ_ZhongLi z;
+    z.m_nBiaoZhun = c.standard;
+    z.m_nHuanJing = 1;
+    z.m_fQiangDingBiaoGao = 100;
+    z.m_fShuiWei_Nei = 120;
+    z.m_fShuiWei_Wai = 90;
+    const std::string t = EchoText(z, wf);
+    EXPECT_NE(t.find("    挡墙内侧常年水位标高: 120.000(m)"), std::string::npos) << c.standard;
+    EXPECT_EQ(t.find(note) != std::string::npos, c.noted) << c.standard;
+  }
+}
+
 TEST(EchoDetails, SeismicSiteWithoutIntensityAndAtRestRows) {
   WorkFolder wf;
   CDTQ_ZhongLi z;

@@ -103,16 +103,45 @@ TEST(CommonBlockOldForms, LineOneWithoutVersionRaisesTheIntensity) {
 }
 
 TEST(CommonBlockOldForms, WaterAboveTheWallTopIsKeptAndSegmentLengthZeroReadsTen) {
+  // Under every standard the level reads back as saved, so an item opened and
+  // saved again never loses its water.
+  for (int standard : {BZ_TONGYONG, BZ_GONGLU, BZ_SHUILI}) {
+    WorkFolder wf;
+    CDTQ_ZhongLi w;
+    w.m_fQiangDingBiaoGao = 100;
+    w.m_fShuiWei_Nei = 120;
+    w.m_fShuiWei_Wai = 101;
+    w.m_fFenDuanChang = 0;
+    auto l = Saved(w, wf);
+    CDTQ_ZhongLi r;
+    r.m_nBiaoZhun = standard;
+    ASSERT_EQ(LoadLines(r, wf, l), 1);
+    EXPECT_FLOAT_EQ(r.m_fShuiWei_Nei, 120) << standard;
+    EXPECT_FLOAT_EQ(r.m_fShuiWei_Wai, 101) << standard;
+    EXPECT_FLOAT_EQ(r.m_fFenDuanChang, 10);
+  }
+}
+
+TEST(CommonBlockOldForms, BlockEndingAtLineTenKeepsTheStabilitySettings) {
   WorkFolder wf;
   CDTQ_ZhongLi w;
-  w.m_fQiangDingBiaoGao = 100;
-  w.m_fShuiWei_Nei = 120;
-  w.m_fFenDuanChang = 0;
+  w.m_bZTWD = 1;
+  w.m_fBanJing = 33;
+  w.m_fTiGao_PingJun = 1.7f;
   auto l = Saved(w, wf);
+  // Line 10 is the first line after "Reserved" with eight values ending in 2.
+  int line10 = -1;
+  for (int i = Find(l, "Reserved"); i < static_cast<int>(l.size()) && line10 < 0; ++i)
+    if (Fields(l[i]).size() == 8 && Fields(l[i]).back() == "2") line10 = i;
+  ASSERT_GT(line10, 0);
+  l.erase(l.begin() + line10 + 1);  // line 11 gone, the base block follows at once
   CDTQ_ZhongLi r;
+  r.m_bZTWD = 0;
+  r.m_fBanJing = 12;
   ASSERT_EQ(LoadLines(r, wf, l), 1);
-  EXPECT_FLOAT_EQ(r.m_fShuiWei_Nei, 120);
-  EXPECT_FLOAT_EQ(r.m_fFenDuanChang, 10);
+  EXPECT_FLOAT_EQ(r.m_fTiGao_PingJun, 1.7f);  // line 10 itself is read
+  EXPECT_EQ(r.m_bZTWD, 0);
+  EXPECT_FLOAT_EQ(r.m_fBanJing, 12);
 }
 
 TEST(CommonBlockOldForms, LineTwoWithoutItsLastValue) {
@@ -487,7 +516,7 @@ TEST(PrefabStreams, CounterfortStreamCarriesItsOwnLinesThenTheCantilevers) {
   EXPECT_FLOAT_EQ(r.m_fH, 7.25f);
 }
 
-TEST(ReliefShelfIdentifier, SharedTagWrittenReadOnlyAsReliefShelfAndItsOwnTagStillRead) {
+TEST(ReliefShelfIdentifier, SharedTagReadsAsEitherShelfWallAndItsOwnTagStillRead) {
   WorkFolder wf;
   CDTQ_XieHeBan w;
   w.m_fXieHeBanChang = 3.25f;
@@ -496,11 +525,21 @@ TEST(ReliefShelfIdentifier, SharedTagWrittenReadOnlyAsReliefShelfAndItsOwnTagSti
   CDTQ_XieHeBan r;
   ASSERT_EQ(LoadLines(r, wf, l), 1);
   EXPECT_FLOAT_EQ(r.m_fXieHeBanChang, 3.25f);
-  // The identifier passes a balance-weight reader; the shelf's first line does not.
+  // The identifier passes a balance-weight reader, which finds its own values in
+  // their places: the shelf as the balance shelf, the slopes and the common block.
   CDTQ_HengZhong h;
   h.m_fTaiKuan = 1.75f;
-  EXPECT_EQ(LoadLines(h, wf, l), 0);
-  EXPECT_FLOAT_EQ(h.m_fTaiKuan, 1.75f);
+  w.m_fBeiPo_Xia = -0.3f;
+  w.m_fZhongYaoXing = 1.1f;
+  l = Saved(w, wf);
+  ASSERT_EQ(LoadLines(h, wf, l), 1);
+  EXPECT_FLOAT_EQ(h.m_fTaiKuan, 3.25f);
+  EXPECT_FLOAT_EQ(h.m_fH, w.m_fH);
+  EXPECT_FLOAT_EQ(h.m_fH_Shang, w.m_fH_Shang);
+  EXPECT_FLOAT_EQ(h.m_fBeiPo_Xia, -0.3f);
+  EXPECT_EQ(h.m_bTuSun, w.m_bTuSun);
+  EXPECT_FLOAT_EQ(h.m_fQiTi_Gama, w.m_fQiTi_Gama);
+  EXPECT_FLOAT_EQ(h.m_fZhongYaoXing, 1.1f);
   l[0] = "DTQ_XHB_V10,4.1";  // as the item was saved for a while
   CDTQ_XieHeBan o;
   ASSERT_EQ(LoadLines(o, wf, l), 1);

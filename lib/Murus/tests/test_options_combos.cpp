@@ -104,6 +104,17 @@ TEST(OptionFile, HeaderSubstringShortLineAndDamage) {
   EXPECT_FLOAT_EQ(d.m_fValue[0], 1.3f);
 }
 
+TEST(OptionFile, AFileThatCannotBeCreatedIsToldByTheResultAlone) {
+  WorkFolder wf;
+  ExeFolder exe(wf.Folder());
+  // The user's data folder stands where a plain file is: nothing can be created in it.
+  suite_test::WriteFile(wf.File("userdata"), "not a folder\n");
+  CDTQ_Option o;
+  ClearMessageLog();
+  EXPECT_EQ(o.SaveData(), 0);
+  EXPECT_TRUE(MessageLog().empty()) << MessageLog().front().text.GetString();
+}
+
 TEST(ItemCombinations, TwoItemsOfOneFolderKeepTheirOwn) {
   WorkFolder wf;
   CDTQ_ZhongLi a;
