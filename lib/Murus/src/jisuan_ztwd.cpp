@@ -61,21 +61,31 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
   // The automatic search of a building slope needs ground far behind the wall; the user's slope
   // line is put back on every way out.
   const bool extend = target == 0 && m->IsJPDTQ();
-  int saved_n = 0;
-  float saved_dx = 0, saved_dy = 0;
+  // The level ground stays on the slope line while circles are valued against it.
+  struct Extension {
+    CDTQ_Base* m;
+    int n = 0;
+    float dx = 0, dy = 0;
+    bool on = false;
+    Extension(CDTQ_Base* w, bool want) : m(w) {
+      if (!want) return;
+      BackUps_Data_PoMianXian(m, n, dx, dy, 1);
+      on = SetPoXian_ShuiPing(m, 1000.0f) == 1;
+    }
+    void Restore() {
+      if (on) BackUps_Data_PoMianXian(m, n, dx, dy, 0);
+      on = false;
+    }
+    ~Extension() { Restore(); }
+  };
   // The engine of the model with the calculation's switches; null for a model without a wall body.
   auto build = [&]() {
-    bool extended = false;
-    if (extend) {
-      BackUps_Data_PoMianXian(m, saved_n, saved_dx, saved_dy, 1);
-      extended = SetPoXian_ShuiPing(m, 1000.0f) == 1;
-    }
     auto e = std::make_unique<CDTQ_ZTWD>(m);
-    if (extended) BackUps_Data_PoMianXian(m, saved_n, saved_dx, saved_dy, 0);
     if (e->m_WallX.size() < 3) e.reset();
     if (e) e->m_bDiZhen = bDiZhen, e->m_bShuiWei = bShuiWei;
     return e;
   };
+  Extension ground(m, extend);
   const std::unique_ptr<CDTQ_ZTWD> engine = build();
   if (!engine) return 0;
   CDTQ_ZTWD& z = *engine;
@@ -104,6 +114,7 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
     default:
       return 1;
   }
+  ground.Restore();
   if (c) {
     // The wall is drawn by its own sketch, so the circle sits on the picture the engineer knows
     // from the input; the prefabricated walls draw their elevation at full scale.
@@ -124,10 +135,12 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
     put("      圆心: (%.5f,%.5f)\n", xc, yc);
     put("      半径     = %.5f(m)\n", R);
     put("      安全系数 = %.3f\n", K);
+    Extension again(m, extend);
     const std::unique_ptr<CDTQ_ZTWD> e = build();
     if (!e) return;
     CDTQ_ZTWD& s = *e;
     s.Cal_AnQuanXiShu(xc, yc, R);
+    again.Restore();
     put("       总的下滑力    \t = %.3f(kN)\n", s.m_fZongXiaHuaLi);
     put("       总的抗滑力    \t = %.3f(kN)\n", s.m_fZongKangLi);
     put("       土体部分下滑力\t = %.3f(kN)\n", s.m_fTu_XiaHuaLi);

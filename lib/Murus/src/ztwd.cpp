@@ -11,6 +11,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
+#include "murus/jpdtq.h"
 #include "murus/jpdtq_maogan.h"
 #include "murus/slipcal.h"
 #include "murus/tuyali.h"
@@ -19,7 +20,11 @@
 
 namespace {
 constexpr float kPi = 3.1415927f;
+// The cantilever-type walls, whose toe burial the stability takes as foundation soil.
+bool IsXuanBiLei(int type) {
+  return type == DTQ_XUANBI || type == DTQ_FUBI || type == DTQ_XUANBI_ZP || type == DTQ_FUBI_ZP;
 }
+}  // namespace
 
 CDTQ_ZTWD::CDTQ_ZTWD(CDTQ_Base* m) {
   if (!m) return;
@@ -32,7 +37,7 @@ CDTQ_ZTWD::CDTQ_ZTWD(CDTQ_Base* m) {
   m_nFuJiaoTuTiao = m->m_nZTWD_CanShu2 != 0 ? 1 : 0;
   SetWall(*m);
   // Building slopes take Bishop, the others ordinary slices.
-  m_nFangFa = m->m_nBiaoZhun == BZ_JIANZHU ? 1 : 0;
+  m_bJianZhuBianPo = m_nFangFa = m->m_nBiaoZhun == BZ_JIANZHU ? 1 : 0;
   m_bDiZhen = 1, m_bShuiWei = 1, m_bTestInfo = 0, m_bShuiZhong = 1;
 }
 
@@ -41,70 +46,22 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   const int n = std::clamp(m.GetQiangJiaoDian(x, y), 0, 100);
   if (n < 3) return 0;
   m_WallX.assign(x, x + n), m_WallY.assign(y, y + n);
-  float ymin = y[0], xmin = x[0], xmax = x[0];
-  for (int i = 0; i < n; ++i) ymin = std::min(ymin, y[i]), xmin = std::min(xmin, x[i]), xmax = std::max(xmax, x[i]);
-  // The toe is buried only when the wall's burial switch holds; the stored depth alone is no soil.
-  const float burial = m.m_bMaiShen && m.m_fMaiShen > 0.00001f ? m.m_fMaiShen : 0.0f;
-  const float front = m.m_fZhiY + burial;
+  float ymin = y[0];
+  for (int i = 0; i < n; ++i) ymin = std::min(ymin, y[i]);
   m_fDiJiY = ymin;
   m_bDiJiXian = 1;
   m_fDiJi_ToeX = m.m_fZhiX, m_fDiJi_ToeY = m.m_fZhiY, m_fDiJi_HeelX = m.m_fZhongX, m_fDiJi_HeelY = m.m_fZhongY;
-  if (m_fDiJi_HeelX < m_fDiJi_ToeX) m_fDiJi_HeelX = m_fDiJi_ToeX, m_fDiJi_HeelY = m_fDiJi_ToeY;
   m_fDiJi_Tan = std::tan(m.m_fHengPoJiao * kPi / 180);
   m_bDiJiMid = m.m_nType == DTQ_ZHUANGBAN || (m.m_nType >= 13 && m.m_nType <= 15);
   m_fDiJiMid = m_bDiJiMid ? -m.Get_H_Qiang() : 0;
   m_bDiJiHouJia = m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType > 6;
-  m_bJianZhuBianPo = m.IsJPDTQ() ? 1 : 0;
-  std::vector<float> gx, gy;
-  const float far = std::max(30.0f, 4 * (0 - ymin));
-  gx.push_back(xmin - far), gy.push_back(front);
-  {
-    // In front the ground follows the wall's own line over its toe, steps and toe slab up the face to
-    // the top: a straight line from the toe to the top would hold soil where there is air. Where the
-    // burial lies above that line's start (a buried gravity wall) the ground runs level at the burial
-    // to the face.
-    std::vector<float> px(240), py(240);
-    const int np = std::clamp(m.Get_PoXian_ZTWD(px.data(), py.data()), 0, 240);
-    int top = -1;
-    for (int i = 0; i < np && top < 0; ++i)
-      if (std::fabs(px[i]) < 0.00001f && std::fabs(py[i]) < 0.00001f) top = i;
-    bool level = true;
-    for (int i = 1; i <= top; ++i) {
-      if (py[i] < front - 0.00001f) continue;
-      if (level && py[i - 1] < front - 0.00001f && py[i] - py[i - 1] > 1e-6f) {
-        const float xe = px[i - 1] + (px[i] - px[i - 1]) * (front - py[i - 1]) / (py[i] - py[i - 1]);
-        gx.push_back(std::max(xe, m.m_fZhiX)), gy.push_back(front);
-      }
-      level = false;
-      if (py[i] > front + 0.00001f || px[i] > gx.back() + 0.00001f) gx.push_back(px[i]), gy.push_back(py[i]);
-    }
-    if (top < 1) gx.push_back(m.m_fZhiX), gy.push_back(front);
-  }
-  // Up the face to the top, across the top, then the slope line behind.
-  if (gx.back() < -0.00001f || gy.back() < -0.00001f) gx.push_back(0), gy.push_back(0);
-  // The slope starts on the top short of the back, or on the back below the top, where the fill
-  // surface lies lower than the wall top.
-  float sx = x[1], sy = 0;
-  if (m.m_bPoQiQiangBei && m.m_fPoQiShenDu > 0.0001f) {
-    gx.push_back(sx), gy.push_back(sy);
-    sx += m.Get_X0Po(m.m_fPoQiShenDu), sy = -m.m_fPoQiShenDu;
-  } else if (!m.m_bPoQiQiangBei && m.m_fPoQiShiJuLi > 0.0001f) {
-    sx = std::max(sx - m.m_fPoQiShiJuLi, 0.001f);
-  }
-  const float slopeX = sx;
-  gx.push_back(sx), gy.push_back(sy);
-  for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
-    const float dx = m.m_PoXian[i].m_fDx, dy = m.m_PoXian[i].m_fDy;
-    if (dx < 0) continue;  // the slip body is taken as a function of x
-    sx += dx, sy += dy;
-    gx.push_back(sx), gy.push_back(sy);
-  }
-  // The last segment runs on at its own gradient, as the fill behind is taken for the earth pressure.
-  float runOn = 0;
-  if (const int np = std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); np > 0 && m.m_PoXian[np - 1].m_fDx > 0.00001f)
-    runOn = m.m_PoXian[np - 1].m_fDy / m.m_PoXian[np - 1].m_fDx;
-  const float endX = std::max(sx, xmax) + far;
-  gx.push_back(endX), gy.push_back(sy + runOn * (endX - sx));
+  // The slope line's loads start where the slope leaves the wall: on the top short of the back,
+  // or on the back below the top.
+  float slopeX = x[1];
+  if (m.m_bPoQiQiangBei && m.m_fPoQiShenDu > 0.0001f) slopeX += m.Get_X0Po(m.m_fPoQiShenDu);
+  else if (!m.m_bPoQiQiangBei && m.m_fPoQiShiJuLi > 0.0001f) slopeX = std::max(slopeX - m.m_fPoQiShiJuLi, 0.001f);
+  std::vector<float> gx(kMaxPt), gy(kMaxPt);
+  gx.resize(std::clamp(m.Get_PoXian_ZTWD(gx.data(), gy.data()), 0, kMaxPoXianPt)), gy.resize(gx.size());
   Set_PoXian(gx, gy);
   Form_HeZai(m, slopeX);
   m_Fill = {m.m_fTianTu_Gama, m.m_fTianTu_C, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
@@ -145,8 +102,7 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   m_fShuiWei_Hou = wet ? murus::ShuiWei_Nei(m) : -10000;
   m_fToeX = m.m_fZhiX, m_fToeY = m.m_fZhiY, m_fHeelY = m.m_fZhongY;
   // The soil that buries the toe of a cantilever-type wall is foundation soil, not front fill.
-  const bool cantilever = m.m_nType == DTQ_XUANBI || m.m_nType == DTQ_FUBI || m.m_nType == DTQ_XUANBI_ZP ||
-                          m.m_nType == DTQ_FUBI_ZP;
+  const bool cantilever = IsXuanBiLei(m.m_nType);
   m_bMaiShen = m.m_bMaiShen && m.m_fMaiShen > 0 &&
                ((m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType <= 6) || (m.m_nBiaoZhun < BZ_JIANZHU && cantilever));
   m_bToeLine = m.m_bMaiShen && (m.m_nBiaoZhun == BZ_JIANZHU || cantilever);
@@ -254,16 +210,14 @@ int CDTQ_ZTWD_Base::Reload_PoXian() {
 }
 
 float CDTQ_ZTWD_Base::Get_DiMian_Y(float x) const {
-  const int n = m_nPtNum;
-  if (n == 0) return 0;
-  if (x <= m_fPtX[0]) return m_fPtY[0];
-  for (int i = 0; i + 1 < n; ++i)
-    if (x <= m_fPtX[i + 1]) {
-      const float w = m_fPtX[i + 1] - m_fPtX[i];
-      return w < 1e-6f ? std::max(m_fPtY[i], m_fPtY[i + 1])
-                       : m_fPtY[i] + (x - m_fPtX[i]) * (m_fPtY[i + 1] - m_fPtY[i]) / w;
-    }
-  return m_fPtY[n - 1];
+  // A vertical step answers with the first segment end that matches x.
+  for (int i = 0; i + 1 < m_nPtNum; ++i) {
+    const float x1 = m_fPtX[i], y1 = m_fPtY[i], x2 = m_fPtX[i + 1], y2 = m_fPtY[i + 1];
+    if (std::fabs(x - x1) < 0.00001f) return y1;
+    if (std::fabs(x - x2) < 0.00001f) return y2;
+    if (x1 <= x && x <= x2 && x1 < x2) return y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+  }
+  return 0;
 }
 
 float CDTQ_ZTWD_Base::PtEndX(int k, float xl, float xr) const {
@@ -275,8 +229,9 @@ float CDTQ_ZTWD_Base::PtEndX(int k, float xl, float xr) const {
 }
 
 void CDTQ_ZTWD_Base::Get_HuJiao(float x1, float x2, float xc, float R, float& a1, float& a2) {
-  a1 = std::asin(std::clamp((x1 - xc) / R, -1.0f, 1.0f));
-  a2 = std::asin(std::clamp((x2 - xc) / R, -1.0f, 1.0f));
+  const float s1 = (x1 - xc) / R, s2 = (x2 - xc) / R;
+  a1 = s1 < -0.99999f ? -kPi / 2 : std::asin(std::min(s1, 1.0f));
+  a2 = s2 > 0.99999f ? kPi / 2 : std::asin(std::max(s2, -1.0f));
 }
 
 int CDTQ_ZTWD_Base::Add_YuanJiaoDian(float x, float y, float tol) {
@@ -323,15 +278,18 @@ float CDTQ_ZTWD::XHou() {
 }
 
 float CDTQ_ZTWD::Get_JinRunXian_Y(float x) {
-  if (!IsJinShui() || !m_bShuiWei) return -100000;
-  const float xf = XQian(), xb = XHou();
-  if (std::fabs(xb - xf) < 0.00001f) {
-    if (std::fabs(x - xf) < 0.00001f) return (m_fShuiWei_Qian + m_fShuiWei_Hou) / 2;
-    return x < xf ? m_fShuiWei_Qian : m_fShuiWei_Hou;
+  if (!IsJinShui()) return -100000;
+  float px[4] = {-1000, 0, 0, 1000}, py[4] = {m_fShuiWei_Qian, 0, 0, m_fShuiWei_Hou};
+  Get_ShuiWeiQiangJiaoDian(px[1], py[1], 0);
+  Get_ShuiWeiQiangJiaoDian(px[2], py[2], 1);
+  // Read off like the ground: the first segment end that matches, 0 off the line.
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(x - px[i]) < 0.00001f) return py[i];
+    if (std::fabs(x - px[i + 1]) < 0.00001f) return py[i + 1];
+    if (px[i] <= x && x <= px[i + 1] && px[i] < px[i + 1])
+      return py[i] + (py[i + 1] - py[i]) * (x - px[i]) / (px[i + 1] - px[i]);
   }
-  if (x <= xf) return m_fShuiWei_Qian;
-  if (x >= xb) return m_fShuiWei_Hou;
-  return m_fShuiWei_Qian + (x - xf) * (m_fShuiWei_Hou - m_fShuiWei_Qian) / (xb - xf);
+  return 0;
 }
 
 int CDTQ_ZTWD::Get_ShuiWeiJiaoDian(float level, int side, float& xOut) {
@@ -395,7 +353,7 @@ int CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float& x, float& y, int side) {
 }
 
 int CDTQ_ZTWD::Check_ShuiWeiXian() {
-  if (!IsJinShui() || !m_bShuiWei) return 1;
+  if (!IsJinShui()) return 1;
   if (XQian() > XHou()) {
     AfxMessageBox("墙前水位与墙体的交点在墙后水位与墙体的交点的右侧，程序暂不支持此情况。");
     return 0;
@@ -513,7 +471,7 @@ int CDTQ_ZTWD::Form_TuZhu(float x, float y) {
 
 int CDTQ_ZTWD::Form_TuZhu_Shui(float x, float) {
   m_fShuiWeiX = -10000;
-  if (!IsJinShui() || !m_bShuiWei) return 1;
+  if (!IsJinShui()) return 1;
   const float xf = XQian(), xb = XHou(), yf = m_fShuiWei_Qian, yb = m_fShuiWei_Hou;
   float level;
   if (x <= xf) level = yf;
@@ -764,66 +722,118 @@ void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1,
   }
   // Water held above the front level bears on the base like soil weight (seepage force).
   float Q = 0;
-  if (IsJinShui() && m_bShuiWei) Q = Get_TuTiao_ShuiZhong(x1, std::max(m_fShuiWei_Qian, base(x1)), x2, std::max(m_fShuiWei_Qian, base(x2))) * b / (x2 - x1);
+  if (IsJinShui() && m_bShuiZhong) Q = Get_TuTiao_ShuiZhong(x1, std::max(m_fShuiWei_Qian, base(x1)), x2, std::max(m_fShuiWei_Qian, base(x2))) * b / (x2 - x1);
   m_arrTuTiao.push_back({c * R * (a2 - a1), c * b, (W + std::max(0.0f, Q)) * tf, (W + Q) * std::sin(alfa), alfa,
                          fai * kPi / 180});
 }
 
 int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
-  Reload_PoXian();
-  std::vector<float> b;
-  auto cross = [&](float x1, float y1, float x2, float y2) {
-    float p1x, p1y, p2x, p2y;
-    const int k = JH_GetInterPoint_LineSection_Arc(x1, y1, x2, y2, xc, yc, R, kPi, 2 * kPi, p1x, p1y, p2x, p2y,
-                                                   0.00001f);
-    if (k >= 1) b.push_back(p1x);
-    if (k == 2) b.push_back(p2x);
-  };
-  // The wall's corners and where the circle meets its edges.
-  const size_t nw = m_WallX.size();
-  for (size_t i = 0; i < nw; ++i) {
-    b.push_back(m_WallX[i]);
-    const size_t j = (i + 1) % nw;
+  // 1. The outline as the wall gives it, for every circle afresh.
+  if (m_pDTQ) {
+    std::vector<float> gx(kMaxPt), gy(kMaxPt);
+    m_nPtNum = std::clamp(m_pDTQ->Get_PoXian_ZTWD(gx.data(), gy.data()), 0, kMaxPoXianPt);
+    std::copy(gx.begin(), gx.begin() + m_nPtNum, m_fPtX), std::copy(gy.begin(), gy.begin() + m_nPtNum, m_fPtY);
+  } else {
+    Reload_PoXian();
+  }
+  auto cross = [&](float x1, float y1, float x2, float y2) { Add_YuanJiaoDian(x1, y1, x2, y2, xc, yc, R); };
+  // 2. Wall corners; 3. where the lower arc meets the wall edges.
+  const int nw = static_cast<int>(m_WallX.size());
+  for (int i = 0; i < nw; ++i) Add_YuanJiaoDian(m_WallX[i]);
+  for (int i = 0; i < nw; ++i) {
+    const int j = (i + 1) % nw;
     cross(m_WallX[i], m_WallY[i], m_WallX[j], m_WallY[j]);
   }
-  // The foundation line in front of the toe (where the toe is buried) and behind the heel.
+  // 4. The level of the toe in front of a toe whose burial is switched on; 5. the cross slope from
+  // the heel.
   if (m_bDiJiXian) {
     if (m_bToeLine) cross(m_fDiJi_ToeX - 1000, m_fDiJi_ToeY, m_fDiJi_ToeX, m_fDiJi_ToeY);
-    cross(m_fDiJi_HeelX, m_fDiJi_HeelY, m_fDiJi_HeelX + 1000, m_fDiJi_HeelY + 1000 * m_fDiJi_Tan);
+    const float a = std::atan(m_fDiJi_Tan);
+    cross(m_fDiJi_HeelX, m_fDiJi_HeelY, m_fDiJi_HeelX + 1000 * std::cos(a), m_fDiJi_HeelY + 1000 * std::sin(a));
   }
-  // Layer boundaries of the fill down to the base level and of the foundation below it.
-  const float baseY = m_bDiJiXian ? m_fDiJi_HeelY : m_fDiJiY;
-  float x0 = nw ? m_WallX[0] : -1000;
-  if (m_bDiJiXian) x0 = std::min(x0, m_fDiJi_ToeX);
+  // 6. Layer boundaries from the top down to the base level, the base level itself the last.
+  const float baseY = m_bDiJiXian ? (m_bDiJiMid && m_pDTQ && m_pDTQ->m_nType == DTQ_ZHUANGBAN ? m_fDiJiMid : m_fDiJi_HeelY)
+                                  : m_fDiJiY;
+  const float x0 = std::min(nw ? m_WallX[0] : 1000.0f, m_bDiJiXian ? m_fDiJi_ToeX : 1000.0f);
+  const std::vector<float> layers = FillLayers();
   float y = 0;
-  for (size_t i = 0; i + 1 < m_TianTuCeng.size(); ++i) {
-    y -= m_TianTuCeng[i].hou;
-    if (y <= baseY + 1e-5f) break;
+  for (size_t i = 0; i < layers.size(); ++i) {
+    y -= layers[i];
+    const bool last = y <= baseY + 1e-5f || i + 1 == layers.size();
+    if (last) y = baseY;
     cross(x0, y, 1000, y);
+    if (last) break;
   }
-  y = m_bDiJiXian ? m_fDiJi_ToeY : m_fDiJiY;
-  for (size_t i = 0; i + 1 < m_DiJiCeng.size(); ++i) {
-    y -= m_DiJiCeng[i].hou;
+  // 7. Foundation layers below the base level.
+  y = baseY;
+  const std::vector<float> below = FoundationLayers();
+  for (size_t i = 0; i + 1 < below.size(); ++i) {
+    y -= below[i];
     cross(-1000, y, 1000, y);
   }
-  // The water levels and the phreatic line between their crossings with the wall.
-  if (IsJinShui() && m_bShuiWei) {
-    // The phreatic line bends where it meets the faces and where it dips below the base, so a slice
-    // never spans a bend.
-    const float xf = XQian(), xb = XHou();
-    b.push_back(xf), b.push_back(xb);
+  // 8. The water levels, where they meet the wall, and the phreatic line between.
+  if (IsJinShui()) {
+    const float yf = m_fShuiWei_Qian, yb = m_fShuiWei_Hou;
+    float xf = 0, xb = 0;
+    if (Get_ShuiWeiJiaoDian(yf, 0, xf)) {
+      // The front crossing stands on the water unless the buried ground in front lies above it.
+      float yp = yf;
+      if (m_pDTQ && m_pDTQ->m_fMaiShen > 0.00001f &&
+          (m_pDTQ->m_nBiaoZhun == BZ_JIANZHU || IsXuanBiLei(m_pDTQ->m_nType)))
+        yp = std::max(yp, -(m_pDTQ->Get_H_Qiang() - m_pDTQ->m_fMaiShen));
+      Add_YuanJiaoDian(xf, yp, 0.00001f);
+    } else {
+      xf = m_fToeX;
+    }
+    cross(-1000, yf, xf, yf);
+    if (Get_ShuiWeiJiaoDian(yb, 1, xb)) Add_YuanJiaoDian(xb, 0.00001f);
+    else xb = HeelX();
+    cross(xb + 1000, yb, xb, yb);
     float px, py;
-    if (m_bDiJiXian && JH_GetInterPoint_LineSection_New(xf, m_fShuiWei_Qian, xb, m_fShuiWei_Hou, m_fDiJi_ToeX,
-                                                        m_fDiJi_ToeY, m_fDiJi_HeelX, m_fDiJi_HeelY, px, py, 0.00001f))
-      b.push_back(px);
-    cross(-1000, m_fShuiWei_Qian, xf, m_fShuiWei_Qian);
-    cross(xb, m_fShuiWei_Hou, xb + 1000, m_fShuiWei_Hou);
-    cross(xf, m_fShuiWei_Qian, xb, m_fShuiWei_Hou);
+    if (m_bDiJiXian && JH_GetInterPoint_LineSection_New(xf, yf, xb, yb, m_fDiJi_ToeX, m_fDiJi_ToeY, m_fDiJi_HeelX,
+                                                        m_fDiJi_HeelY, px, py, 0.00001f)) {
+      Add_YuanJiaoDian(px);
+      cross(xf, yf, xb, yb);
+    }
   }
-  std::sort(b.begin(), b.end());
-  for (float x : b) Add_YuanJiaoDian(x);
+  // 9. In order of x; 10. a circle through the wall body is refused.
   Sort_YuanJiaoDian();
   return CutsWall(xc, yc, R) ? -1 : m_nPtNum;
+}
+
+std::vector<float> CDTQ_ZTWD::FillLayers() {
+  std::vector<float> h;
+  if (!m_pDTQ) {
+    for (const TuCeng& t : m_TianTuCeng) h.push_back(t.hou);
+    if (h.empty()) h.push_back(1000);
+    return h;
+  }
+  CDTQ_Base& m = *m_pDTQ;
+  // A fill not given as layers is one layer reaching far below the wall; the model keeps it so.
+  if (!m.m_bFenCengTianTu || m.m_nTuCengNum <= 1) m.m_nTuCengNum = 1, m.m_TuCeng[0].m_fHou = 1000;
+  if (auto* jp = dynamic_cast<CJPDTQ_Base*>(&m); jp && m.m_nBiaoZhun == BZ_JIANZHU) {
+    for (int i = 0; i < std::clamp(jp->m_nTuCengNum_Up, 0, CJPDTQ_Base::kMaxJPTuCeng); ++i)
+      h.push_back(jp->m_TuCeng_Up[i].m_fHou);
+    return h;
+  }
+  for (int i = 0; i < std::clamp(m.m_nTuCengNum, 0, CDTQ_Base::kMaxTuCeng); ++i) h.push_back(m.m_TuCeng[i].m_fHou);
+  return h;
+}
+
+std::vector<float> CDTQ_ZTWD::FoundationLayers() {
+  std::vector<float> h;
+  if (!m_pDTQ) {
+    for (const TuCeng& t : m_DiJiCeng) h.push_back(t.hou);
+    return h;
+  }
+  if (auto* zb = dynamic_cast<CDTQ_ZhuangBan*>(m_pDTQ); zb && zb->m_nType == DTQ_ZHUANGBAN) {
+    for (int i = 0; i < std::clamp(zb->m_nQianRuTuCengNum, 0, CDTQ_ZhuangBan::kMaxTuCengQR); ++i)
+      h.push_back(zb->m_fTuCengHou[i]);
+  } else if (auto* jp = dynamic_cast<CJPDTQ_Base*>(m_pDTQ); jp && jp->m_nType >= 13 && jp->m_nType <= 15) {
+    for (int i = 0; i < std::clamp(jp->m_nTuCengNum_Down, 0, CJPDTQ_Base::kMaxJPTuCeng); ++i)
+      h.push_back(jp->m_TuCeng_Down[i].m_fHou);
+  }
+  return h;
 }
 
 int CDTQ_ZTWD_Base::Cal_TuTiao(float xc, float yc, float R, float x1, float x2, float&, float&) {

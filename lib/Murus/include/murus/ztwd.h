@@ -29,6 +29,7 @@ class CDTQ_ZTWD_Base {
   static constexpr float kNoCircle = 1e10f;
   static constexpr float kInvalid = 10000;
   static constexpr int kMaxPt = 240;
+  static constexpr int kMaxPoXianPt = 200;  // points of the outline a wall gives
   static constexpr int kMaxJinDai = 500;
 
   CBase_SGT* m_pSGT = nullptr;  // canvas for trace output; not owned
@@ -335,6 +336,11 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
 
  private:
   int SetWall(CDTQ_Base& m);
+  // Thicknesses of the layers whose boundaries break the slices: above the base level (the fill,
+  // or a building slope's rock and soil layers) and below it (a pile-plate wall's or an anchored
+  // building slope's foundation layers).
+  std::vector<float> FillLayers();
+  std::vector<float> FoundationLayers();
   // The columns are formed again only for another x (they depend on x alone).
   bool m_bTuZhuX = false;
   float m_fTuZhuX = 0;
