@@ -18,18 +18,19 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
   m_pDTQ = &m;
   m_fDiZhenXiShu = DiZhenXiShu(m);
   m_fFill_Gama = m.m_fTianTu_Gama;
-  m_fShuiWei_Qian = m.IsJinShui() ? murus::ShuiWei_Wai(m) : -10000;
-  m_fShuiWei_Hou = m.IsJinShui() ? murus::ShuiWei_Nei(m) : -10000;
   m_fH = m.m_fH;
+  // Water heights above the toe.
+  m_fShuiWei_Qian = m.IsJinShui() ? m.m_fH + murus::ShuiWei_Wai(m) : -10000;
+  m_fShuiWei_Hou = m.IsJinShui() ? m.m_fH + murus::ShuiWei_Nei(m) : -10000;
   const float H = m_fH;
   m_fTuTiaoKuanDu = m.m_fTuTiaoKuanDu > 0 ? m.m_fTuTiaoKuanDu : 0.5f;
   m_nFuJiaoTuTiao = m.m_nFanXiangTuTiao != 0 ? 1 : 0;
   m_fYuanXinBuChang = m.m_fNeiBu_YuanXinBuChang > 0 ? m.m_fNeiBu_YuanXinBuChang : 1;
   m_fBanJingBuChang = m.m_fNeiBu_BanJingBuChang > 0 ? m.m_fNeiBu_BanJingBuChang : 1;
   m_nFangFa = 0;
-  // The face is the front of the reinforced body: level ground in front of the toe, the face up
-  // to the top, then the slope line.
-  std::vector<float> gx{-1000, 0, 0}, gy{-H, -H, 0};
+  // The face is the front of the reinforced body, its toe at the origin: level ground in front of
+  // the toe, the face up to the top, then the slope line.
+  std::vector<float> gx{-1000, 0, 0}, gy{0, 0, H};
   for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) && gx.size() < 199; ++i)
     gx.push_back(gx.back() + m.m_PoXian[i].m_fDx), gy.push_back(gy.back() + m.m_PoXian[i].m_fDy);
   gx.push_back(gx.back() + 1000), gy.push_back(gy.back());
@@ -39,7 +40,7 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
   m_bJinShui = m.IsJinShui() ? 1 : 0;
   // Circles of the reinforced body: the one through the toe is always tried, a factor of 1000 is
   // already no circle, and the grids reach the end of the outline.
-  m_fToeStepX = 0, m_fToeStepY = -H, m_bToeStep = 1, m_fKValid = 1000, m_bBoxFar = 1;
+  m_fToeStepX = 0, m_fToeStepY = 0, m_bToeStep = 1, m_fKValid = 1000, m_bBoxFar = 1;
   m_HouTu = {m.m_fTianTu_Gama, m.m_fC_QiangHou, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
   m_JiaJin = {m.m_fGama_JiaJin, m.m_fC_QiangTi, m.m_fFai_JiaJin, m.m_fGama_JiaJin_Fu};
   m_JiChu = {m.m_fDiJi_Gama, m.m_fC_DiJi, m.m_fDiJi_Fai, m.m_fGama_DiJi_Fu};
@@ -55,16 +56,62 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
     const int n = std::min(m.GetJinDaiNum(), 500);
     for (int i = 0; i < n; ++i) {
       float depth = 0, length = 0, width = 0;
-      if (m.GetJinDaiCanShu(i, depth, length, width)) Add_JinDai(0, -depth, length, -depth);
+      if (m.GetJinDaiCanShu(i, depth, length, width)) Add_JinDai(0, H - depth, length, H - depth);
     }
   }
   m_fB.assign(m_nJinDaiNum, 0), m_fSigma.assign(m_nJinDaiNum, 0), m_bCanShu.assign(m_nJinDaiNum, 0);
 }
 
+int CDTQ_ZTWD_JiaJinTu::Form_TuZhu(float x, float) {
+  auto record = [](const Soil& s, float hou) {
+    CSlipcalTuCeng r;
+    r.m_fHou = hou, r.m_fGama = s.gama, r.m_fGama_Bao = s.gamaF + 10, r.m_fC = s.c, r.m_fFai = s.fai, r.m_nLeiXing = 0;
+    return r;
+  };
+  m_nDiJiTuNum = 0, m_DiJiTu[m_nDiJiTuNum++] = record(m_JiChu, 1000);
+  // The upper column from the toe up: an interval's reinforced fill where x lies within its strips,
+  // else the backfill, and the backfill above the top.
+  m_nTuZhuNum = 0;
+  if (x > 0)
+    for (size_t j = m_DuanDi.size(); j-- > 0 && m_nTuZhuNum < 20;) {
+      const float hou = std::max(m_DuanDi[j] - (j ? m_DuanDi[j - 1] : 0.0f), 0.001f);
+      m_TuZhu[m_nTuZhuNum++] = record(x <= m_DuanChang[j] ? m_JiaJin : m_HouTu, hou);
+    }
+  if (m_nTuZhuNum < 20) m_TuZhu[m_nTuZhuNum++] = record(m_HouTu, 1000);
+  if (!m_bJinShui) return 1;
+  const float hw = ShuiWei(x);
+  if (hw > 0) {
+    m_DiJiTu[0].m_fGama = m_DiJiTu[0].m_fGama_Bao;
+    // The upper column is split at the water and saturated below it, counted up from the toe.
+    float top = 0;
+    for (int i = 0; i < m_nTuZhuNum; ++i) {
+      const float hou = i + 1 == m_nTuZhuNum ? 10000 : m_TuZhu[i].m_fHou, end = top + hou;
+      if (end <= hw - 0.0001f) {
+        m_TuZhu[i].m_fGama = m_TuZhu[i].m_fGama_Bao;
+      } else if (top < hw - 0.0001f && m_nTuZhuNum <= 20) {
+        for (int k = m_nTuZhuNum; k > i; --k) m_TuZhu[k] = m_TuZhu[k - 1];
+        ++m_nTuZhuNum;
+        m_TuZhu[i].m_fHou = hw - top, m_TuZhu[i].m_fGama = m_TuZhu[i].m_fGama_Bao;
+        m_TuZhu[i + 1].m_fHou = hou - (hw - top);
+        break;
+      } else {
+        break;
+      }
+      top = end;
+    }
+  } else {
+    m_DiJiTu[1] = m_DiJiTu[0];
+    m_DiJiTu[0].m_fHou = -hw;
+    m_DiJiTu[1].m_fHou = 1000, m_DiJiTu[1].m_fGama = m_DiJiTu[1].m_fGama_Bao;
+    m_nDiJiTuNum = 2;
+  }
+  return 1;
+}
+
 const CDTQ_ZTWD_Base::Soil& CDTQ_ZTWD_JiaJinTu::SoilAt(float x, float y) {
-  if (y < -m_fH) return m_JiChu;
-  if (x <= 0 || y > 0) return m_HouTu;
-  const float d = -y;
+  if (!(y > 0)) return m_JiChu;
+  if (x <= 0 || y > m_fH) return m_HouTu;
+  const float d = m_fH - y;
   for (size_t j = 0; j < m_DuanDi.size(); ++j)
     if (d < m_DuanDi[j] || j + 1 == m_DuanDi.size()) return x <= m_DuanChang[j] ? m_JiaJin : m_HouTu;
   return m_HouTu;
@@ -75,8 +122,8 @@ std::vector<float> CDTQ_ZTWD_JiaJinTu::SoilBreaks(float, float y, float g) {
   auto add = [&](float b) {
     if (b > y && b < g) v.push_back(b);
   };
-  add(-m_fH), add(0);
-  for (float d : m_DuanDi) add(-d);
+  add(0), add(m_fH);
+  for (float d : m_DuanDi) add(m_fH - d);
   std::sort(v.begin(), v.end());
   return v;
 }
@@ -92,12 +139,21 @@ float CDTQ_ZTWD_JiaJinTu::Get_TuTiao_Wf(float xc, float yc, float R, float t1, f
   const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
   const float xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
   float level = ShuiWei(xm);
-  if (xm < 0) level = std::min(level, -m_fH);  // the open water in front presses on its ground only
+  if (xm < 0) level = std::min(level, 0.0f);  // the open water in front presses on its ground only
   return level > ym ? 10 * (level - ym) * (x2 - x1) : 0;
 }
 
-float CDTQ_ZTWD_JiaJinTu::Get_C(float x, float y) { return SoilAt(x, y).c; }
-float CDTQ_ZTWD_JiaJinTu::Get_Fai(float x, float y) { return SoilAt(x, y).fai; }
+float CDTQ_ZTWD_JiaJinTu::Get_C(float x, float y) {
+  Form_TuZhu(x, y);
+  if (y > 0) return m_TuZhu[CDTQ_ZTWD::Get_TuCengID(m_TuZhu, m_nTuZhuNum, y)].m_fC;
+  return m_DiJiTu[CDTQ_ZTWD::Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, -y)].m_fC;
+}
+
+float CDTQ_ZTWD_JiaJinTu::Get_Fai(float x, float y) {
+  Form_TuZhu(x, y);
+  if (y > 0) return m_TuZhu[CDTQ_ZTWD::Get_TuCengID(m_TuZhu, m_nTuZhuNum, y)].m_fFai;
+  return m_DiJiTu[CDTQ_ZTWD::Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, -y)].m_fFai;
+}
 
 float CDTQ_ZTWD_JiaJinTu::Get_GuDu_Ti(float x, float y) {
   const float g = Get_DiMian_Y(x);
@@ -158,8 +214,7 @@ int JiaJinTu_ZTWD_JiSuan(CDTQ_JiaJinTu* m, CBase_SGT* sgt, FILE* fp, float& xc, 
   };
   CDTQ_ZTWD_JiaJinTu z(*m);
   build(z);
-  // The settings and the results measure heights from the toe, the engine from the top.
-  const float H = m->m_fH;
+  // The settings, the results and the engine all measure heights from the toe.
   float y = 0;
   z.m_bXiShuText = sgt != nullptr;
   switch (m->m_nNeiBuMuBiao) {
@@ -168,36 +223,36 @@ int JiaJinTu_ZTWD_JiSuan(CDTQ_JiaJinTu* m, CBase_SGT* sgt, FILE* fp, float& xc, 
       break;
     case 1: {
       int edge = -1;
-      K = z.SouSuo_FanWei(m->m_fNeiBu_Xmin, m->m_fNeiBu_Ymin - H, m->m_fNeiBu_Xmax, m->m_fNeiBu_Ymax - H, xc, y, R,
+      K = z.SouSuo_FanWei(m->m_fNeiBu_Xmin, m->m_fNeiBu_Ymin, m->m_fNeiBu_Xmax, m->m_fNeiBu_Ymax, xc, y, R,
                           edge);
       break;
     }
     case 2:
-      xc = m->m_fNeiBu_X0, y = m->m_fNeiBu_Y0 - H, R = m->m_fNeiBu_R;
+      xc = m->m_fNeiBu_X0, y = m->m_fNeiBu_Y0, R = m->m_fNeiBu_R;
       K = z.Cal_AnQuanXiShu(xc, y, R);
       break;
     case 3: {
       int flag = -1;
-      xc = m->m_fNeiBu_X0, y = m->m_fNeiBu_Y0 - H;
+      xc = m->m_fNeiBu_X0, y = m->m_fNeiBu_Y0;
       K = z.SouSuo_BanJing(xc, y, m->m_fNeiBu_Rmin, m->m_fNeiBu_Rmax, R, flag);
       break;
     }
     default:
       return 1;
   }
-  yc = y + H;
+  yc = y;
   if (sgt) {
     // Drawn from the toe, as the circle is reported; the wall's sketch has its origin at the top.
-    const float up = 1000 * H;
+    const float up = 1000 * m->m_fH;
     z.Set_XiShuYanSe();
-    z.Draw_XiShu(*sgt, 0, up);
+    z.Draw_XiShu(*sgt, 0, 0);
     CBase_SGT sketch;
     sketch.New_MemDxf();
     Draw_HoldfastQiang(m, &sketch);
     sgt->InsertDxf(&sketch, 0, up, 0, 1, 1);
     sketch.Close();
-    z.Draw_HuaDongMian(*sgt, 0, up, xc, y, R);
-    z.Draw_JinDai(*sgt, 0, up, xc, y, R);
+    z.Draw_HuaDongMian(*sgt, 0, 0, xc, y, R);
+    z.Draw_JinDai(*sgt, 0, 0, xc, y, R);
     if (m->m_nNeiBuMuBiao == 3) z.Draw_QuXian(*sgt, -8000.0f);
   }
   if (fp) {

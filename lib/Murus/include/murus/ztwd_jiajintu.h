@@ -13,7 +13,7 @@ class CBase_SGT;
 class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD_Base {
  public:
   // The wall's own stability settings, its face and slope line, its strips, soils and water. The
-  // engine works in the wall-top frame of the other walls (y = 0 at the top, the toe at -H).
+  // toe of the face lies at the origin, the face runs up to (0, H).
   explicit CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m);
   const Soil& SoilAt(float x, float y) override;
   std::vector<float> SoilBreaks(float x, float y, float g) override;
@@ -28,6 +28,9 @@ class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD_Base {
   // no higher than the ground there.
   float Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) override;
 
+  // The columns under one x: the upper one from the toe level up, the foundation one from the toe
+  // level down; each property query forms them for its own x.
+  int Form_TuZhu(float x, float y);
   int m_nTuZhuNum = 0;
   CSlipcalTuCeng m_TuZhu[21];
   int m_nDiJiTuNum = 0;
@@ -37,7 +40,7 @@ class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD_Base {
   CDTQ_JiSuan_JiaJinTu* m_pJiSuan = nullptr;  // supplies the strip parameters; null: a temporary one
   int m_nCurGK = 0;
   float m_fH = 0;
-  // Water in the wall's coordinates (elevation less the wall-top elevation).
+  // Water heights above the toe in front of the face and behind it.
   float m_fShuiWei_Qian = -10000, m_fShuiWei_Hou = -10000;
   // The wall stands in water: the soil below it weighs saturated, whether or not the combination
   // takes the pore water (m_bShuiWei) off the slices' friction.
