@@ -1081,6 +1081,8 @@ int CDTQ_ZTWD_Base::Draw_JinDai(CBase_SGT& c, float x0, float y0, float xc, floa
 }
 
 float CDTQ_ZTWD::HeelX() const {
+  // The wall's back bottom corner; a wall given by hand has its heel at its farthest corner.
+  if (m_pDTQ) return m_fDiJi_HeelX;
   float x = 0;
   for (float v : m_WallX) x = std::max(x, v);
   return x;

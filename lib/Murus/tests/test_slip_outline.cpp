@@ -189,3 +189,18 @@ TEST(SoilColumns, TheIntegralLeavesItsIntegrandInEachRecord) {
 }
 
 }  // namespace
+
+namespace {
+TEST(SlipWaterLines, ALevelThatMissesTheBackStandsAtTheHeelCorner) {
+  // A back leaning over the fill puts the top back corner farther out than the heel; a back level
+  // below the base meets no back edge and stands at the back bottom corner, not the farthest one.
+  for (const float batter : {0.25f, -0.25f}) {
+    CDTQ_ZhongLi w = Gravity();
+    w.m_fBeiPo = batter;
+    w.m_nHuanJing = 1, w.m_fShuiWei_Wai = -20, w.m_fShuiWei_Nei = -20;
+    CDTQ_ZTWD z(&w);
+    EXPECT_FLOAT_EQ(z.XHou(), w.m_fZhongX) << batter;
+    EXPECT_FLOAT_EQ(z.HeelX(), w.m_fZhongX) << batter;
+  }
+}
+}  // namespace
