@@ -461,7 +461,7 @@ int CDTQ_ZTWD::Form_TuZhu(float x, float y) {
       if (m_TuZhu[i].m_nLeiXing == 3) {
         const float hou = m_TuZhu[i].m_fHou;
         m_TuZhu[i] = m_DiJiTu[0];
-        m_TuZhu[i].m_fHou = hou, m_TuZhu[i].m_nLeiXing = 3;
+        m_TuZhu[i].m_fHou = hou;
       }
   m_nDiJiTuNum = nd, m_nTuZhuNum = nt;
   Form_TuZhu_Shui(x, y);
@@ -728,6 +728,8 @@ void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1,
 }
 
 int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
+  // The fill-layer fix-up below may change what the model's columns hold.
+  m_bTuZhuX = false;
   // 1. The outline as the wall gives it, for every circle afresh.
   if (m_pDTQ) {
     std::vector<float> gx(kMaxPt), gy(kMaxPt);

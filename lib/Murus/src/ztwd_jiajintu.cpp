@@ -56,7 +56,8 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
     const int n = std::min(m.GetJinDaiNum(), 500);
     for (int i = 0; i < n; ++i) {
       float depth = 0, length = 0, width = 0;
-      if (m.GetJinDaiCanShu(i, depth, length, width)) Add_JinDai(0, H - depth, length, H - depth);
+      m.GetJinDaiCanShu(i, depth, length, width);
+      Add_JinDai(0, H - depth, length, H - depth);
     }
   }
   m_fB.assign(m_nJinDaiNum, 0), m_fSigma.assign(m_nJinDaiNum, 0), m_bCanShu.assign(m_nJinDaiNum, 0);
@@ -86,7 +87,9 @@ int CDTQ_ZTWD_JiaJinTu::Form_TuZhu(float x, float) {
     float top = 0;
     for (int i = 0; i < m_nTuZhuNum; ++i) {
       const float hou = i + 1 == m_nTuZhuNum ? 10000 : m_TuZhu[i].m_fHou, end = top + hou;
-      if (end <= hw - 0.0001f) {
+      // A record that reaches above the water by less than 0.0001 lies under it whole; one that
+      // starts less than 0.0001 below it stays dry.
+      if (end <= hw + 0.0001f) {
         m_TuZhu[i].m_fGama = m_TuZhu[i].m_fGama_Bao;
       } else if (top < hw - 0.0001f && m_nTuZhuNum <= 20) {
         for (int k = m_nTuZhuNum; k > i; --k) m_TuZhu[k] = m_TuZhu[k - 1];

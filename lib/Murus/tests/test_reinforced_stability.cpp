@@ -100,6 +100,14 @@ TEST(ReinforcedStability, TheOutlineAndTheColumnsStandOnTheToe) {
   EXPECT_FLOAT_EQ(w.m_TuZhu[0].m_fGama, 17);  // the backfill's 7 + 10
   EXPECT_NEAR(w.m_TuZhu[1].m_fHou, 1.2f, 1e-4);
   EXPECT_FLOAT_EQ(w.m_TuZhu[1].m_fGama, 19);  // above the water: the backfill's natural weight
+  // Water a hair above an interval's top: that interval lies under it whole, no sliver is split off.
+  m.m_fShuiWei_Nei = 100 - 8.2f + 2.20005f;
+  CDTQ_ZTWD_JiaJinTu hair(m);
+  hair.Form_TuZhu(5, 1);
+  ASSERT_EQ(hair.m_nTuZhuNum, 3);
+  EXPECT_NEAR(hair.m_TuZhu[0].m_fHou, 2.2f, 1e-5);
+  EXPECT_FLOAT_EQ(hair.m_TuZhu[0].m_fGama, 17);
+  EXPECT_FLOAT_EQ(hair.m_TuZhu[1].m_fGama, 21);
   // In front the water stands 2 m below the toe: dry ground 2 m deep over the saturated one.
   w.Form_TuZhu(-1, -3);
   ASSERT_EQ(w.m_nDiJiTuNum, 2);
