@@ -204,3 +204,22 @@ TEST(SlipWaterLines, ALevelThatMissesTheBackStandsAtTheHeelCorner) {
   }
 }
 }  // namespace
+
+namespace {
+TEST(SlipOutline, TheStandardChoosesTheMethodAndTheBuildingSlopeWater) {
+  // Under the building-slope standard any wall takes the simplified Bishop method and the
+  // building-slope water treatment; under the other standards the ordinary method.
+  struct Case {
+    int standard, bishop;
+  } cases[] = {{BZ_JIANZHU, 1}, {0, 0}, {BZ_GONGLU, 0}};
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Gravity();
+    w.m_nBiaoZhun = c.standard;
+    CDTQ_ZTWD z(&w);
+    EXPECT_EQ(z.m_nFangFa, c.bishop) << c.standard;
+    EXPECT_EQ(z.m_bJianZhuBianPo, c.bishop) << c.standard;
+    EXPECT_EQ(z.m_bShuiZhong, 1);
+    EXPECT_EQ(z.m_bTestInfo, 0);
+  }
+}
+}  // namespace
