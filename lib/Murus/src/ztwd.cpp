@@ -437,10 +437,9 @@ int CDTQ_ZTWD::Form_TuZhu(float x, float y) {
       m_DiJiTu[nd++] = Record(m_DiJiCeng[i].s, std::max(hou, 0.0f)), cut = 0;
     }
   }
-  // The ground of the slices may hold soil where the model's own ground line has none (the burial
-  // in front of a gravity wall): that soil is the fill of the lists, by its levels from the wall
-  // top (y = 0), cut at the ground above and the foundation line below.
-  if (!m_pDTQ || (nt == 0 && g > line)) {
+  // Without a model the fill of the lists, by its levels from the wall top (y = 0), cut at the
+  // ground above and the foundation line below.
+  if (!m_pDTQ) {
     if (m_TianTuCeng.empty()) {
       if (g > line) m_TuZhu[nt++] = Record(m_Fill, g - line);
     } else {
