@@ -252,7 +252,7 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   CSlipcalTuCeng m_DiJiTu[kMaxTuZhu + 1];
   int m_bTestInfo = 0;   // trace lines to the message window
   int m_bShuiZhong = 1;  // the slices also carry the water between the front level and the phreatic line
-  int m_bShuiWei = 1;    // water switch of the load case
+  int m_bShuiWei = 1;    // water switch of the load case: the pore water on a building slope's slice bases
   int m_nCurGK = 0;      // the caller's load case; kept for the caller
 
   float Get_GuDu_Ti(float x, float y) override;
