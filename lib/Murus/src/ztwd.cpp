@@ -255,11 +255,17 @@ int CDTQ_ZTWD_Base::Add_YuanJiaoDian(float xa, float ya, float xb, float yb, flo
 }
 
 void CDTQ_ZTWD_Base::Sort_YuanJiaoDian() {
-  // A stable sort keeps the earlier of two points at one x first.
-  std::vector<std::pair<float, float>> p(static_cast<size_t>(m_nPtNum));
-  for (int i = 0; i < m_nPtNum; ++i) p[i] = {m_fPtX[i], m_fPtY[i]};
-  std::stable_sort(p.begin(), p.end(), [](const auto& a, const auto& b) { return a.first < b.first - 1e-6f; });
-  for (int i = 0; i < m_nPtNum; ++i) m_fPtX[i] = p[i].first, m_fPtY[i] = p[i].second;
+  // The point of least x first, again and again; of points within 1e-6 the earlier one, so a
+  // vertical step of the outline keeps its order.
+  const int n = m_nPtNum;
+  std::vector<float> x(m_fPtX, m_fPtX + n), y(m_fPtY, m_fPtY + n);
+  std::vector<char> taken(static_cast<size_t>(n), 0);
+  for (int k = 0; k < n; ++k) {
+    int best = -1;
+    for (int i = 0; i < n; ++i)
+      if (!taken[i] && (best < 0 || x[i] < x[best] - 1e-6f)) best = i;
+    taken[best] = 1, m_fPtX[k] = x[best], m_fPtY[k] = y[best];
+  }
 }
 
 int CDTQ_ZTWD::IsJinShui() const {

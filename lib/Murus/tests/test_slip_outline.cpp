@@ -82,6 +82,18 @@ TEST(SlipOutline, BreakPointsBecomeVerticesOnTheGroundAndTheOutlineIsSorted) {
   EXPECT_FLOAT_EQ(VertexY(z, 4), 2);  // on the ground line: the outline keeps its shape
   EXPECT_FLOAT_EQ(VertexY(z, -3), 0);
   EXPECT_FLOAT_EQ(z.Get_DiMian_Y(2), 1);
+  // A vertical step keeps the order of its two points through the sort.
+  CDTQ_ZTWD s;
+  s.Set_PoXian({-10, 0, 0, 10}, {-2, -2, 3, 3});
+  s.Add_YuanJiaoDian(-5);
+  s.Add_YuanJiaoDian(5);
+  s.Sort_YuanJiaoDian();
+  const float sx[] = {-10, -5, 0, 0, 5, 10}, sy[] = {-2, -2, -2, 3, 3, 3};
+  ASSERT_EQ(s.m_nPtNum, 6);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_FLOAT_EQ(s.m_fPtX[i], sx[i]) << i;
+    EXPECT_FLOAT_EQ(s.m_fPtY[i], sy[i]) << i;
+  }
 }
 
 TEST(SlipOutline, TheOutlineIsTheWallsOwnAndStartsAfreshForEveryCircle) {
