@@ -11,35 +11,36 @@
 #include "drawkit3d/textfile.h"
 #include "murus/jisuan_jiajintu.h"
 #include "murus/sketch.h"
+#include "murus/tuyali.h"
 #include "murus/walls.h"
 
 CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
-  SetWall(m);  // seismic coefficient, water levels relative to the top, the model link
+  m_pDTQ = &m;
+  m_fDiZhenXiShu = DiZhenXiShu(m);
+  m_fFill_Gama = m.m_fTianTu_Gama;
   m_fH = m.m_fH;
+  // Water heights above the toe.
+  m_fShuiWei_Qian = m.IsJinShui() ? m.m_fH + murus::ShuiWei_Wai(m) : -10000;
+  m_fShuiWei_Hou = m.IsJinShui() ? m.m_fH + murus::ShuiWei_Nei(m) : -10000;
   const float H = m_fH;
-  m_fTuTiaoKuan = m.m_fTuTiaoKuanDu > 0 ? m.m_fTuTiaoKuanDu : 0.5f;
+  m_fTuTiaoKuanDu = m.m_fTuTiaoKuanDu > 0 ? m.m_fTuTiaoKuanDu : 0.5f;
   m_nFuJiaoTuTiao = m.m_nFanXiangTuTiao != 0 ? 1 : 0;
   m_fYuanXinBuChang = m.m_fNeiBu_YuanXinBuChang > 0 ? m.m_fNeiBu_YuanXinBuChang : 1;
   m_fBanJingBuChang = m.m_fNeiBu_BanJingBuChang > 0 ? m.m_fNeiBu_BanJingBuChang : 1;
   m_nFangFa = 0;
-  // The face is the front of the reinforced body: level ground in front of the toe, the face up
-  // to the top, then the slope line.
-  m_GroundX = {-1000, 0, 0}, m_GroundY = {-H, -H, 0};
-  for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) && m_GroundX.size() < 199; ++i)
-    m_GroundX.push_back(m_GroundX.back() + m.m_PoXian[i].m_fDx),
-        m_GroundY.push_back(m_GroundY.back() + m.m_PoXian[i].m_fDy);
-  m_GroundX.push_back(m_GroundX.back() + 1000), m_GroundY.push_back(m_GroundY.back());
+  // The face is the front of the reinforced body, its toe at the origin: level ground in front of
+  // the toe, the face up to the top, then the slope line.
+  std::vector<float> gx{-1000, 0, 0}, gy{0, 0, H};
+  for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) && gx.size() < 199; ++i)
+    gx.push_back(gx.back() + m.m_PoXian[i].m_fDx), gy.push_back(gy.back() + m.m_PoXian[i].m_fDy);
+  gx.push_back(gx.back() + 1000), gy.push_back(gy.back());
+  Set_PoXian(gx, gy);
   // The loads stand on this slope line, which starts at the face.
   Form_HeZai(m, 0);
-  m_WallX.clear(), m_WallY.clear();
-  m_TianTuCeng.clear(), m_DiJiCeng.clear();
-  m_bDiJiXian = 0, m_bMaiShen = 0, m_bDiJiHouJia = 0, m_fDiJiY = -H;
-  m_bTuZhuJiFen = 0;
-  m_fToeX = 0, m_fShuiX_Qian = m_fShuiX_Hou = 0;
   m_bJinShui = m.IsJinShui() ? 1 : 0;
   // Circles of the reinforced body: the one through the toe is always tried, a factor of 1000 is
   // already no circle, and the grids reach the end of the outline.
-  m_fToeYPt = -H, m_bToeStep = 1, m_fKValid = 1000, m_bBoxFar = 1;
+  m_fToeStepX = 0, m_fToeStepY = 0, m_bToeStep = 1, m_fKValid = 1000, m_bBoxFar = 1;
   m_HouTu = {m.m_fTianTu_Gama, m.m_fC_QiangHou, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
   m_JiaJin = {m.m_fGama_JiaJin, m.m_fC_QiangTi, m.m_fFai_JiaJin, m.m_fGama_JiaJin_Fu};
   m_JiChu = {m.m_fDiJi_Gama, m.m_fC_DiJi, m.m_fDiJi_Fai, m.m_fGama_DiJi_Fu};
@@ -50,33 +51,82 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
     m_DuanDi.push_back(j == nd - 1 ? std::max(run, H) : run), m_DuanChang.push_back(m.m_fFenDuanChang[j]);
   }
   m_nJinDaiZuoYong = m.m_nNeiBu_BaoLiu;
-  m_JinDai.clear();
+  m_nJinDaiNum = 0;
   if (m_nJinDaiZuoYong != 2) {
     const int n = std::min(m.GetJinDaiNum(), 500);
     for (int i = 0; i < n; ++i) {
       float depth = 0, length = 0, width = 0;
-      if (m.GetJinDaiCanShu(i, depth, length, width)) m_JinDai.push_back({0, -depth, length, -depth, 0});
+      m.GetJinDaiCanShu(i, depth, length, width);
+      Add_JinDai(0, H - depth, length, H - depth);
     }
   }
-  m_fB.assign(m_JinDai.size(), 0), m_fSigma.assign(m_JinDai.size(), 0), m_bCanShu.assign(m_JinDai.size(), 0);
+  m_fB.assign(m_nJinDaiNum, 0), m_fSigma.assign(m_nJinDaiNum, 0), m_bCanShu.assign(m_nJinDaiNum, 0);
 }
 
-const CDTQ_ZTWD::Soil& CDTQ_ZTWD_JiaJinTu::SoilAt(float x, float y) const {
-  if (y < -m_fH) return m_JiChu;
-  if (x <= 0 || y > 0) return m_HouTu;
-  const float d = -y;
+int CDTQ_ZTWD_JiaJinTu::Form_TuZhu(float x, float) {
+  auto record = [](const Soil& s, float hou) {
+    CSlipcalTuCeng r;
+    r.m_fHou = hou, r.m_fGama = s.gama, r.m_fGama_Bao = s.gamaF + 10, r.m_fC = s.c, r.m_fFai = s.fai, r.m_nLeiXing = 0;
+    return r;
+  };
+  m_nDiJiTuNum = 0, m_DiJiTu[m_nDiJiTuNum++] = record(m_JiChu, 1000);
+  // The upper column from the toe up: an interval's reinforced fill where x lies within its strips,
+  // else the backfill, and the backfill above the top.
+  m_nTuZhuNum = 0;
+  if (x > 0)
+    for (size_t j = m_DuanDi.size(); j-- > 0 && m_nTuZhuNum < 20;) {
+      const float hou = std::max(m_DuanDi[j] - (j ? m_DuanDi[j - 1] : 0.0f), 0.001f);
+      m_TuZhu[m_nTuZhuNum++] = record(x <= m_DuanChang[j] ? m_JiaJin : m_HouTu, hou);
+    }
+  if (m_nTuZhuNum < 20) m_TuZhu[m_nTuZhuNum++] = record(m_HouTu, 1000);
+  if (!m_bJinShui) return 1;
+  const float hw = ShuiWei(x);
+  if (hw > 0) {
+    m_DiJiTu[0].m_fGama = m_DiJiTu[0].m_fGama_Bao;
+    // The upper column is split at the water and saturated below it, counted up from the toe.
+    float top = 0;
+    for (int i = 0; i < m_nTuZhuNum; ++i) {
+      const float hou = i + 1 == m_nTuZhuNum ? 10000 : m_TuZhu[i].m_fHou, end = top + hou;
+      // A record that reaches above the water by less than 0.0001 lies under it whole; one that
+      // starts less than 0.0001 below it stays dry.
+      if (end <= hw + 0.0001f) {
+        m_TuZhu[i].m_fGama = m_TuZhu[i].m_fGama_Bao;
+      } else if (top < hw - 0.0001f && m_nTuZhuNum <= 20) {
+        for (int k = m_nTuZhuNum; k > i; --k) m_TuZhu[k] = m_TuZhu[k - 1];
+        ++m_nTuZhuNum;
+        m_TuZhu[i].m_fHou = hw - top, m_TuZhu[i].m_fGama = m_TuZhu[i].m_fGama_Bao;
+        m_TuZhu[i + 1].m_fHou = hou - (hw - top);
+        break;
+      } else {
+        break;
+      }
+      top = end;
+    }
+  } else {
+    m_DiJiTu[1] = m_DiJiTu[0];
+    m_DiJiTu[0].m_fHou = -hw;
+    m_DiJiTu[1].m_fHou = 1000, m_DiJiTu[1].m_fGama = m_DiJiTu[1].m_fGama_Bao;
+    m_nDiJiTuNum = 2;
+  }
+  return 1;
+}
+
+const CDTQ_ZTWD_Base::Soil& CDTQ_ZTWD_JiaJinTu::SoilAt(float x, float y) {
+  if (!(y > 0)) return m_JiChu;
+  if (x <= 0 || y > m_fH) return m_HouTu;
+  const float d = m_fH - y;
   for (size_t j = 0; j < m_DuanDi.size(); ++j)
     if (d < m_DuanDi[j] || j + 1 == m_DuanDi.size()) return x <= m_DuanChang[j] ? m_JiaJin : m_HouTu;
   return m_HouTu;
 }
 
-std::vector<float> CDTQ_ZTWD_JiaJinTu::SoilBreaks(float, float y, float g) const {
+std::vector<float> CDTQ_ZTWD_JiaJinTu::SoilBreaks(float, float y, float g) {
   std::vector<float> v{y, g};
   auto add = [&](float b) {
     if (b > y && b < g) v.push_back(b);
   };
-  add(-m_fH), add(0);
-  for (float d : m_DuanDi) add(-d);
+  add(0), add(m_fH);
+  for (float d : m_DuanDi) add(m_fH - d);
   std::sort(v.begin(), v.end());
   return v;
 }
@@ -86,25 +136,50 @@ float CDTQ_ZTWD_JiaJinTu::ShuiWei(float x) const {
   return x > 0 ? m_fShuiWei_Hou : m_fShuiWei_Qian;
 }
 
-float CDTQ_ZTWD_JiaJinTu::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) const {
+float CDTQ_ZTWD_JiaJinTu::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) {
   if (!m_bJinShui || !m_bShuiWei) return 0;
   const float x1 = xc + R * std::cos(t1), y1 = yc + R * std::sin(t1);
   const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
   const float xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
   float level = ShuiWei(xm);
-  if (xm < 0) level = std::min(level, -m_fH);  // the open water in front presses on its ground only
+  if (xm < 0) level = std::min(level, 0.0f);  // the open water in front presses on its ground only
   return level > ym ? 10 * (level - ym) * (x2 - x1) : 0;
 }
 
-void CDTQ_ZTWD_JiaJinTu::FenTiaoDian(float, float, float) { m_FenTiaoDian.clear(); }
+float CDTQ_ZTWD_JiaJinTu::Get_C(float x, float y) {
+  Form_TuZhu(x, y);
+  if (y > 0) return m_TuZhu[CDTQ_ZTWD::Get_TuCengID(m_TuZhu, m_nTuZhuNum, y)].m_fC;
+  return m_DiJiTu[CDTQ_ZTWD::Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, -y)].m_fC;
+}
+
+float CDTQ_ZTWD_JiaJinTu::Get_Fai(float x, float y) {
+  Form_TuZhu(x, y);
+  if (y > 0) return m_TuZhu[CDTQ_ZTWD::Get_TuCengID(m_TuZhu, m_nTuZhuNum, y)].m_fFai;
+  return m_DiJiTu[CDTQ_ZTWD::Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, -y)].m_fFai;
+}
+
+float CDTQ_ZTWD_JiaJinTu::Get_GuDu_Ti(float x, float y) {
+  const float g = Get_DiMian_Y(x);
+  if (g <= y) return 0;
+  const std::vector<float> br = SoilBreaks(x, y, g);
+  float c = 0;
+  for (size_t p = 0; p + 1 < br.size(); ++p) c += SoilAt(x, (br[p] + br[p + 1]) / 2).c * (br[p + 1] - br[p]);
+  return c;
+}
+
+float CDTQ_ZTWD_JiaJinTu::Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe,
+                                            float ye) {
+  if (m_nJinDaiZuoYong == 0) return Get_JinDai_Ti(i, xs, ys, xe, ye);
+  return CDTQ_ZTWD_Base::Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye);
+}
 
 void CDTQ_ZTWD_JiaJinTu::SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa,
                                  float xm, float ym) {
   // The column stands over the middle of the base's chord.
   auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
   const float x0 = u + b / 2, y0 = (base(u) + base(u + b)) / 2;
-  const float W = PieceWeight(x0, y0, GroundY(x0), ShuiWei(x0)) * b + SliceLoads(u, b);
-  AddToSums(W, b, x0, y0);
+  const float W = PieceWeight(x0, y0, Get_DiMian_Y(x0), ShuiWei(x0)) * b + SliceLoads(u, b);
+  AddToSums(W, b, x0, y0, m_fFill_Gama);
   const float c = Get_C(xm, ym - 1e-4f), fai = Get_Fai(xm, ym - 1e-4f) * 3.1415927f / 180;
   // The whole weight drives; the pore water only eases the friction.
   const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
@@ -113,7 +188,7 @@ void CDTQ_ZTWD_JiaJinTu::SliceOf(float xc, float yc, float R, float u, float b, 
 }
 
 float CDTQ_ZTWD_JiaJinTu::Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) {
-  if (i < 0 || i >= static_cast<int>(m_JinDai.size())) return 0;
+  if (i < 0 || i >= m_nJinDaiNum) return 0;
   CDTQ_JiaJinTu& m = *m_pJJT;
   if (!m_bCanShu[i]) {
     // The parameters depend on the layer only, not on the circle.
@@ -142,8 +217,7 @@ int JiaJinTu_ZTWD_JiSuan(CDTQ_JiaJinTu* m, CBase_SGT* sgt, FILE* fp, float& xc, 
   };
   CDTQ_ZTWD_JiaJinTu z(*m);
   build(z);
-  // The settings and the results measure heights from the toe, the engine from the top.
-  const float H = m->m_fH;
+  // The settings, the results and the engine all measure heights from the toe.
   float y = 0;
   z.m_bXiShuText = sgt != nullptr;
   switch (m->m_nNeiBuMuBiao) {
@@ -152,36 +226,36 @@ int JiaJinTu_ZTWD_JiSuan(CDTQ_JiaJinTu* m, CBase_SGT* sgt, FILE* fp, float& xc, 
       break;
     case 1: {
       int edge = -1;
-      K = z.SouSuo_FanWei(m->m_fNeiBu_Xmin, m->m_fNeiBu_Ymin - H, m->m_fNeiBu_Xmax, m->m_fNeiBu_Ymax - H, xc, y, R,
+      K = z.SouSuo_FanWei(m->m_fNeiBu_Xmin, m->m_fNeiBu_Ymin, m->m_fNeiBu_Xmax, m->m_fNeiBu_Ymax, xc, y, R,
                           edge);
       break;
     }
     case 2:
-      xc = m->m_fNeiBu_X0, y = m->m_fNeiBu_Y0 - H, R = m->m_fNeiBu_R;
+      xc = m->m_fNeiBu_X0, y = m->m_fNeiBu_Y0, R = m->m_fNeiBu_R;
       K = z.Cal_AnQuanXiShu(xc, y, R);
       break;
     case 3: {
       int flag = -1;
-      xc = m->m_fNeiBu_X0, y = m->m_fNeiBu_Y0 - H;
+      xc = m->m_fNeiBu_X0, y = m->m_fNeiBu_Y0;
       K = z.SouSuo_BanJing(xc, y, m->m_fNeiBu_Rmin, m->m_fNeiBu_Rmax, R, flag);
       break;
     }
     default:
       return 1;
   }
-  yc = y + H;
+  yc = y;
   if (sgt) {
     // Drawn from the toe, as the circle is reported; the wall's sketch has its origin at the top.
-    const float up = 1000 * H;
+    const float up = 1000 * m->m_fH;
     z.Set_XiShuYanSe();
-    z.Draw_XiShu(*sgt, 0, up);
+    z.Draw_XiShu(*sgt, 0, 0);
     CBase_SGT sketch;
     sketch.New_MemDxf();
     Draw_HoldfastQiang(m, &sketch);
     sgt->InsertDxf(&sketch, 0, up, 0, 1, 1);
     sketch.Close();
-    z.Draw_HuaDongMian(*sgt, 0, up, xc, y, R);
-    z.Draw_JinDai(*sgt, 0, up, xc, y, R);
+    z.Draw_HuaDongMian(*sgt, 0, 0, xc, y, R);
+    z.Draw_JinDai(*sgt, 0, 0, xc, y, R);
     if (m->m_nNeiBuMuBiao == 3) z.Draw_QuXian(*sgt, -8000.0f);
   }
   if (fp) {

@@ -37,38 +37,99 @@ TEST(ReinforcedStability, SoilsOfTheBodyTheBackfillAndTheFoundation) {
   struct Case {
     float x, y, gama;
   } cases[] = {
-      {3, -1, 21},    // within the upper strips
-      {5.9f, -5, 21},
-      {5, -7, 19},    // beyond the shorter strips of the lower interval
-      {3.9f, -7, 21},
-      {7, -1, 19},    // beyond every strip
-      {-1, -1, 19},   // in front of the face: the backfill values
-      {3, 1, 19},     // the slope above the top
-      {3, -9, 18},    // foundation below the toe
+      {3, 7.2f, 21},    // within the upper strips (heights from the toe)
+      {5.9f, 3.2f, 21},
+      {5, 1.2f, 19},    // beyond the shorter strips of the lower interval
+      {3.9f, 1.2f, 21},
+      {7, 7.2f, 19},    // beyond every strip
+      {-1, 7.2f, 19},   // in front of the face: the backfill values
+      {3, 9.2f, 19},    // the slope above the top
+      {3, -0.8f, 18},   // foundation below the toe
   };
   for (const Case& c : cases) EXPECT_FLOAT_EQ(z.SoilAt(c.x, c.y).gama, c.gama) << c.x << " " << c.y;
-  EXPECT_EQ(z.m_JinDai.size(), 20u);
-  EXPECT_FLOAT_EQ(z.m_JinDai[0].y1, -0.4f);
-  EXPECT_FLOAT_EQ(z.m_JinDai[0].x2, 6);
-  EXPECT_FLOAT_EQ(z.m_JinDai[14].x2, 4);  // 6 m down, on the boundary: the shorter strip
-  EXPECT_FLOAT_EQ(z.m_JinDai[13].x2, 6);
+  EXPECT_EQ(z.m_nJinDaiNum, 20);
+  EXPECT_FLOAT_EQ(z.m_fJinDaiY1[0], 7.8f);
+  EXPECT_FLOAT_EQ(z.m_fJinDaiX2[0], 6);
+  EXPECT_FLOAT_EQ(z.m_fJinDaiX2[14], 4);  // 6 m down, on the boundary: the shorter strip
+  EXPECT_FLOAT_EQ(z.m_fJinDaiX2[13], 6);
   m.m_nNeiBu_BaoLiu = 2;  // strips ignored
-  EXPECT_TRUE(CDTQ_ZTWD_JiaJinTu(m).m_JinDai.empty());
+  EXPECT_EQ(CDTQ_ZTWD_JiaJinTu(m).m_nJinDaiNum, 0);
+}
+
+TEST(ReinforcedStability, TheOutlineAndTheColumnsStandOnTheToe) {
+  CDTQ_JiaJinTu m = Wall();
+  m.m_fH = 8.2f;
+  m.m_nPoXianNum = 2, m.m_PoXian[0].m_fDx = 3, m.m_PoXian[0].m_fDy = 2, m.m_PoXian[1].m_fDx = 5, m.m_PoXian[1].m_fDy = 0;
+  m.m_fGama_JiaJin = 21, m.m_fGama_JiaJin_Fu = 12, m.m_fC_QiangTi = 6, m.m_fFai_JiaJin = 33;
+  m.m_fTianTu_Gama = 19, m.m_fTianTu_GamaF = 7, m.m_fC_QiangHou = 4, m.m_fTianTu_Fai = 28;
+  m.m_fDiJi_Gama = 18, m.m_fGama_DiJi_Fu = 11, m.m_fC_DiJi = 15, m.m_fDiJi_Fai = 22;
+  CDTQ_ZTWD_JiaJinTu z(m);
+  const float px[] = {-1000, 0, 0, 3, 8, 1008}, py[] = {0, 0, 8.2f, 10.2f, 10.2f, 10.2f};
+  ASSERT_EQ(z.m_nPtNum, 6);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_FLOAT_EQ(z.m_fPtX[i], px[i]) << i;
+    EXPECT_FLOAT_EQ(z.m_fPtY[i], py[i]) << i;
+  }
+  // Dry: behind the face the intervals from the toe up, then the backfill; in front the backfill.
+  z.Form_TuZhu(5, 1);
+  ASSERT_EQ(z.m_nTuZhuNum, 3);
+  EXPECT_NEAR(z.m_TuZhu[0].m_fHou, 2.2f, 1e-5);
+  EXPECT_FLOAT_EQ(z.m_TuZhu[0].m_fC, 4);  // beyond the 4 m strips of the lower interval
+  EXPECT_FLOAT_EQ(z.m_TuZhu[1].m_fC, 6);
+  EXPECT_FLOAT_EQ(z.m_TuZhu[2].m_fC, 4);
+  ASSERT_EQ(z.m_nDiJiTuNum, 1);
+  EXPECT_FLOAT_EQ(z.m_DiJiTu[0].m_fGama, 18);
+  EXPECT_FLOAT_EQ(z.m_DiJiTu[0].m_fGama_Bao, 21);
+  z.Form_TuZhu(-1, 1);
+  EXPECT_EQ(z.m_nTuZhuNum, 1);
+  struct Case {
+    float x, y, c, fai;
+  } cases[] = {{3, 1, 6, 33}, {5, 1, 4, 28}, {5, 3, 6, 33}, {-1, 1, 4, 28}, {3, 9, 4, 28}, {3, 0, 15, 22},
+               {3, -2, 15, 22}};
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(z.Get_C(c.x, c.y), c.c) << c.x << " " << c.y;
+    EXPECT_FLOAT_EQ(z.Get_Fai(c.x, c.y), c.fai) << c.x << " " << c.y;
+  }
+  // Water 1 m above the toe behind the face: the foundation and the lowest metre saturated.
+  m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 100, m.m_fShuiWei_Nei = 100 - 8.2f + 1, m.m_fShuiWei_Wai = 100 - 8.2f - 2;
+  CDTQ_ZTWD_JiaJinTu w(m);
+  w.Form_TuZhu(5, 1);
+  EXPECT_FLOAT_EQ(w.m_DiJiTu[0].m_fGama, 21);  // buoyant 11 + 10
+  ASSERT_EQ(w.m_nTuZhuNum, 4);
+  EXPECT_NEAR(w.m_TuZhu[0].m_fHou, 1, 1e-4);
+  EXPECT_FLOAT_EQ(w.m_TuZhu[0].m_fGama, 17);  // the backfill's 7 + 10
+  EXPECT_NEAR(w.m_TuZhu[1].m_fHou, 1.2f, 1e-4);
+  EXPECT_FLOAT_EQ(w.m_TuZhu[1].m_fGama, 19);  // above the water: the backfill's natural weight
+  // Water a hair above an interval's top: that interval lies under it whole, no sliver is split off.
+  m.m_fShuiWei_Nei = 100 - 8.2f + 2.20005f;
+  CDTQ_ZTWD_JiaJinTu hair(m);
+  hair.Form_TuZhu(5, 1);
+  ASSERT_EQ(hair.m_nTuZhuNum, 3);
+  EXPECT_NEAR(hair.m_TuZhu[0].m_fHou, 2.2f, 1e-5);
+  EXPECT_FLOAT_EQ(hair.m_TuZhu[0].m_fGama, 17);
+  EXPECT_FLOAT_EQ(hair.m_TuZhu[1].m_fGama, 21);
+  // In front the water stands 2 m below the toe: dry ground 2 m deep over the saturated one.
+  w.Form_TuZhu(-1, -3);
+  ASSERT_EQ(w.m_nDiJiTuNum, 2);
+  EXPECT_NEAR(w.m_DiJiTu[0].m_fHou, 2, 1e-4);
+  EXPECT_FLOAT_EQ(w.m_DiJiTu[0].m_fGama, 18);
+  EXPECT_FLOAT_EQ(w.m_DiJiTu[1].m_fGama, 21);
 }
 
 TEST(ReinforcedStability, LoadsStandOnTheSlopeLineFromTheFace) {
-  // Level ground from the face; the circle of centre (-2, 1.8) and radius 10 meets it at
+  // Level ground from the face; the circle of centre (-2, 10) (1.8 above the top) and radius 10
+  // meets it at
   // x = -2 + sqrt(100 - 1.8^2) = 7.84. A 20 kPa strip 1 m from the face lies wholly inside, a
   // strip 7.5 m out only up to that point.
   auto added = [](float at) {
     CDTQ_JiaJinTu m = Wall();
     m.m_nPoXianNum = 1, m.m_PoXian[0].m_fDx = 30, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 0;
     CDTQ_ZTWD_JiaJinTu bare(m);
-    bare.Cal_AnQuanXiShu(-2, 1.8f, 10);
+    bare.Cal_AnQuanXiShu(-2, 10, 10);
     CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[m.m_PoXian[0].m_nTuZhuNum++];
     t.m_nLeiXing = 0, t.m_fJuLi = at, t.m_fB0 = 1, t.m_fH0 = 20 / m.m_fTianTu_Gama;
     CDTQ_ZTWD_JiaJinTu z(m);
-    z.Cal_AnQuanXiShu(-2, 1.8f, 10);
+    z.Cal_AnQuanXiShu(-2, 10, 10);
     return z.m_fSumW - bare.m_fSumW;
   };
   const float edge = -2 + std::sqrt(100 - 1.8f * 1.8f);
@@ -76,8 +137,8 @@ TEST(ReinforcedStability, LoadsStandOnTheSlopeLineFromTheFace) {
   EXPECT_NEAR(added(7.5f), 20 * (edge - 7.5f), 0.05f);
 }
 
-// A 4 m wall, its body 6 m deep, level ground behind the top; the circle of centre (-1, 0) (from
-// the top) and radius 5 makes two slices of 4 m: in front of the face over [-4, 0] and behind it
+// A 4 m wall, its body 6 m deep, level ground behind the top; the circle of centre (-1, 4) (level
+// with the top) and radius 5 makes two slices of 4 m: in front of the face over [-4, 0] and behind it
 // over [0, 4]. Their bases run from (-4, -4) to (0, -√24) and on to (4, 0), angles at the mean of
 // the edge angles asin(-0.6), asin(0.2) and asin(0.2), asin(1):
 //   front: α = -0.22107, arc 4.2243 m, base chord midpoint (-2, -2 - √6), √6 - 2 under the toe;
@@ -115,7 +176,7 @@ TEST(ReinforcedStability, ASliceWeighsTheColumnAtItsBaseMiddleAndItsPoreWaterEas
     m.m_fQiangDingBiaoGao = 100, m.m_fShuiWei_Wai = 97, m.m_fShuiWei_Nei = 98;
     CDTQ_ZTWD_JiaJinTu z(m);
     if (!c.buoyancy) z.m_bShuiWei = 0;
-    const float K = z.Cal_AnQuanXiShu(-1, 0, 5);
+    const float K = z.Cal_AnQuanXiShu(-1, 4, 5);
     EXPECT_NEAR(z.m_fTu_KangLi, c.T, 0.01) << c.name;
     EXPECT_NEAR(z.m_fTu_XiaHuaLi, c.P, 0.01) << c.name;
     EXPECT_NEAR(K, c.T / c.P, 1e-4) << c.name;
@@ -128,7 +189,7 @@ TEST(ReinforcedStability, StripsBeyondTheCircleHoldItBack) {
   CDTQ_JiaJinTu m = Wall();
   CDTQ_JiSuan_JiaJinTu js;
   CDTQ_ZTWD_JiaJinTu z(m);
-  const float K = z.Cal_AnQuanXiShu(-2, 10 - 8.2f, 10);
+  const float K = z.Cal_AnQuanXiShu(-2, 10, 10);
   double T = 0;
   for (int i = 0; i < 20; ++i) {
     const double d = 0.4 * (i + 1), y = 8.2 - d, h = 10 - y;
@@ -147,12 +208,12 @@ TEST(ReinforcedStability, StripsBeyondTheCircleHoldItBack) {
   CDTQ_JiaJinTu bare = Wall();
   bare.m_nNeiBu_BaoLiu = 2;
   CDTQ_ZTWD_JiaJinTu b(bare);
-  const float K0 = b.Cal_AnQuanXiShu(-2, 10 - 8.2f, 10);
+  const float K0 = b.Cal_AnQuanXiShu(-2, 10, 10);
   EXPECT_FLOAT_EQ(b.m_fJinDai_KangLi, 0);
   EXPECT_NEAR(b.m_fTu_XiaHuaLi, z.m_fTu_XiaHuaLi, 1e-3);
   EXPECT_GT(K, K0);
   // A long part is held by the strip's own strength, whatever its length.
-  const float longPart = z.Get_JinDai_Ti(0, 0.1f, -0.4f, 100, -0.4f);
+  const float longPart = z.Get_JinDai_Ti(0, 0.1f, 7.8f, 100, 7.8f);
   float v[10];
   js.Get_JinDaiCanShu1(&m, 0, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
   EXPECT_NEAR(longPart, v[0] * m.m_fJinDaiHou * m.m_fJinDaiLaYingLi * m.m_fJinDaiQiangDuXiShu / m.m_fJianJu_ShuiPing,
@@ -178,7 +239,7 @@ TEST(ReinforcedStability, CheckByTheWallsOwnTargetWritesTheCircleFromTheToe) {
       EXPECT_FLOAT_EQ(R, 10);
       // The centre as the driver works it out: this circle touches the ground in front at its
       // lowest point, so a centre a float's step away decides whether a sliver of arc dips under it.
-      EXPECT_NEAR(K, z.Cal_AnQuanXiShu(-2, 10 - 8.2f, 10), 1e-5);
+      EXPECT_NEAR(K, z.Cal_AnQuanXiShu(-2, 10, 10), 1e-5);
     } else {
       EXPECT_GE(R, 5);
       EXPECT_LE(R, 15);
@@ -186,11 +247,11 @@ TEST(ReinforcedStability, CheckByTheWallsOwnTargetWritesTheCircleFromTheToe) {
       CDTQ_ZTWD_JiaJinTu s(m);
       float r;
       int flag;
-      s.SouSuo_BanJing(-2, 1.8f, 5, 15, r, flag);
+      s.SouSuo_BanJing(-2, 10, 5, 15, r, flag);
       bool toe = false;
       for (int i = 0; i < s.m_nQuXianNum; ++i) toe = toe || std::fabs(s.m_fQuXianR[999 - i] - std::sqrt(104.0f)) < 1e-4f;
       EXPECT_TRUE(toe);
-      EXPECT_LE(K, s.Cal_AnQuanXiShu(-2, 1.8f, std::sqrt(104.0f)) + 1e-5);
+      EXPECT_LE(K, s.Cal_AnQuanXiShu(-2, 10, std::sqrt(104.0f)) + 1e-5);
     }
     const std::string text = ReadFile(path);
     char line[64];
