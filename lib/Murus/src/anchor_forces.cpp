@@ -130,7 +130,9 @@ void CDTQ_MaoGan::GetPd(int i, float* Pd, float& Pd2, float& Pd3, const float* p
       const float frb = m_bFenCengTianTu ? m_TuCeng[k].m_fFrb : m_fFrb_TianTu;
       float len = 0;
       bool stop = false;
-      if (bottom > p1y) {
+      // A layer ending at or above the start of the bonded part holds none of it; one ending
+      // exactly there is not the next layer down, or its whole thickness would count again.
+      if (bottom >= p1y) {
         top = bottom;
         continue;
       }

@@ -617,3 +617,35 @@ TEST(AnchorForces, HighwayBondWalksTheFillLayers) {
   a.GetPd(1, Pd, Pd2, Pd3, nullptr, nullptr);
   EXPECT_NEAR(Pd3, piD_K2 * 4 * 200, 0.01f);
 }
+
+// A bonded part that starts exactly on a layer boundary bonds in the layer below it only: the
+// layer above ends where the bonded part begins and carries none of it.
+TEST(AnchorForces, BondStartingOnALayerBoundaryCountsNothingAboveIt) {
+  CDTQ_MaoGan a;
+  a.m_nBiaoZhun = BZ_GONGLU;
+  a.m_fH = 6, a.m_fHengPoJiao = 0, a.m_fMaoKongZhiJing = 100, a.m_fK2 = 2, a.m_fFrb_DiJi = 300;
+  a.m_bFenCengTianTu = 1, a.m_nTuCengNum = 2;
+  a.m_TuCeng[0].m_fHou = 3, a.m_TuCeng[0].m_fFrb = 100;
+  a.m_TuCeng[1].m_fHou = 1, a.m_TuCeng[1].m_fFrb = 200;
+  a.m_nMaoGanNum = 2;
+  a.m_fMaoGanJiao[0] = 0, a.m_fMaoGanJuDing[0] = 3, a.m_fZiYouDuan[0] = 3, a.m_fMaoGuDuan[0] = 4;
+  a.m_fMaoGanJiao[1] = 30, a.m_fMaoGanJuDing[1] = 1, a.m_fZiYouDuan[1] = 2, a.m_fMaoGuDuan[1] = 12;
+  const float piD_K2 = 3.1415927f * 0.1f / 2, c30 = std::cos(3.1415927f / 6);
+  const float slipX = 4 * c30, slipY = -3;  // 2 m down the 30-degree anchor's bonded part
+  struct Case {
+    int anchor;
+    const float *px, *py;
+    float bond;  // sum of length x bond strength (m kPa)
+  } cases[] = {
+      // level, 3 m deep, on the boundary: its 4 m in the second layer
+      {0, nullptr, nullptr, 4 * 200},
+      // from the slip point on the boundary: 6 m in the second layer to the ground line at the
+      // wall bottom, 2 m above the slip point used, the remaining 4 m in the foundation
+      {1, &slipX, &slipY, 6 * 200 + 4 * 300},
+  };
+  for (const Case& c : cases) {
+    float Pd[2], Pd2, Pd3;
+    a.GetPd(c.anchor, Pd, Pd2, Pd3, c.px, c.py);
+    EXPECT_NEAR(Pd3, piD_K2 * c.bond, 0.02f) << "anchor " << c.anchor;
+  }
+}
