@@ -73,7 +73,7 @@ int CJPDTQ_TuYaLi_GongShiFa::IniData(const CJPDTQ_TuYaLi_GongShiFa_Para& p) {
   return 1;
 }
 
-float CJPDTQ_TuYaLi_GongShiFa::Get_FenBuLi(JPDTQ_TYL_Set& s, bool cutSmall) {
+float CJPDTQ_TuYaLi_GongShiFa::Get_FenBuLi(const JPDTQ_TYL_Set& s, bool cutSmall) {
   const float H = m_Para.m_fH, g = m_Para.m_fGama, Ka = m_Para.m_fKa;
   // The soil's triangle carries 1 − r of the thrust, the surcharge's rectangle r: the rectangle's
   // ordinate is r·γHKa/2 and the diagram keeps the area ½γH²Ka of the formula.
@@ -103,9 +103,30 @@ float CJPDTQ_TuYaLi_GongShiFa::Get_FenBuLi(JPDTQ_TYL_Set& s, bool cutSmall) {
   return s.m_fZy;
 }
 
-void CJPDTQ_TuYaLi_GongShiFa::Store(JPDTQ_TYL_Set& s, float E, float Ex, float Ey, bool cutSmall, float qShare) {
+void JPDTQ_TYL_Set::Assign(const JPDTQ_TYL_Set& o) const {
+  m_fEa = o.m_fEa, m_fEx = o.m_fEx, m_fEy = o.m_fEy, m_fX = o.m_fX, m_fZy = o.m_fZy, m_nNum = o.m_nNum;
+  for (int i = 0; i < 100; ++i) m_fY[i] = o.m_fY[i], m_fP_Shang[i] = o.m_fP_Shang[i], m_fP_Xia[i] = o.m_fP_Xia[i];
+  m_fQShare = o.m_fQShare;
+}
+
+JPDTQ_TYL_Set CJPDTQ_TuYaLi_GongShiFa::ResultSet(int k) {
+  if (k == 2)
+    return {m_fEa2, m_fEx2, m_fEy2, m_fX2, m_fZy2, m_nNum2, m_fY2, m_fP_Shang2, m_fP_Xia2, m_fQShare2};
+  if (k == 3)
+    return {m_fEa3, m_fEx3, m_fEy3, m_fX3, m_fZy3, m_nNum3, m_fY3, m_fP_Shang3, m_fP_Xia3, m_fQShare3};
+  return {m_fEa1, m_fEx1, m_fEy1, m_fX1, m_fZy1, m_nNum1, m_fY1, m_fP_Shang1, m_fP_Xia1, m_fQShare1};
+}
+
+float CJPDTQ_TuYaLi_GongShiFa::Get_FenBuLi1() { return Get_FenBuLi(ResultSet(1), false); }
+float CJPDTQ_TuYaLi_GongShiFa::Get_FenBuLi2() { return Get_FenBuLi(ResultSet(2), true); }
+float CJPDTQ_TuYaLi_GongShiFa::Get_FenBuLi3() { return Get_FenBuLi(ResultSet(3), true); }
+
+void CJPDTQ_TuYaLi_GongShiFa::Store(int k, float E, float Ex, float Ey, float qShare) {
+  const JPDTQ_TYL_Set s = ResultSet(k);
   s.m_fEa = E, s.m_fEx = Ex, s.m_fEy = Ey, s.m_fQShare = qShare;
-  Get_FenBuLi(s, cutSmall);
+  if (k == 2) Get_FenBuLi2();
+  else if (k == 3) Get_FenBuLi3();
+  else Get_FenBuLi1();
 }
 
 float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi1(int bSet2, int bSet3) {
@@ -140,7 +161,7 @@ float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi1(int bSet2, int bSet3) {
   const float dir = d + 1.5707964f - a;
   float Ex = E * std::cos(dir), Ey = E * std::sin(dir);
   if (Ex < 0) Ex = 0, E = Ey;
-  Store(bSet2 ? m_Set2 : (bSet3 ? m_Set3 : m_Set1), E, Ex, Ey, bSet2 || bSet3, share);
+  Store(bSet2 ? 2 : (bSet3 ? 3 : 1), E, Ex, Ey, share);
   return E;
 }
 
@@ -188,12 +209,12 @@ float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi2() {
   p.m_fDelta = p.m_fFai + (p.m_bDiZhen ? p.m_fRou : 0);
   Cal_TuYaLi1(1, 0);
   p.m_fH = H, p.m_fAlfa = a, p.m_fDelta = d;
-  return m_Set2.m_fEa;
+  return m_fEa2;
 }
 
 float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi3() {
   Cal_TuYaLi1(0, 1);
-  return m_Set3.m_fEa;
+  return m_fEa3;
 }
 
 float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi_Ltd(int bSet3) {
@@ -206,7 +227,7 @@ float CJPDTQ_TuYaLi_GongShiFa::Cal_TuYaLi_Ltd(int bSet3) {
                    (std::sin(t - dr) * std::sin(a + t) / (std::sin(a) * std::sin(a)) - eta * std::cos(dr) / std::sin(a));
   p.m_fKa = FloorKa(Ka);
   const float E = 0.5f * g * H * H * p.m_fKa, dir = d + 1.5707964f - a;
-  Store(bSet3 ? m_Set3 : m_Set1, E, E * std::cos(dir), E * std::sin(dir), bSet3);
+  Store(bSet3 ? 3 : 1, E, E * std::cos(dir), E * std::sin(dir));
   return E;
 }
 
@@ -233,7 +254,7 @@ float CJPDTQ_YanShiYaLi::Cal_JGM(int bSet3) {
   // As in the soil formula, the surcharge's part of the wedge thrust acts uniformly down the height.
   const float share = Kq > 1.00001f ? std::clamp(1 - FloorKa(KaOf(1)) / p.m_fKa, 0.0f, 1.0f) : 0.0f;
   const float E = 0.5f * g * H * H * p.m_fKa, dir = d + 1.5707964f - a;
-  Store(bSet3 ? m_Set3 : m_Set1, E, E * std::cos(dir), E * std::sin(dir), bSet3, share);
+  Store(bSet3 ? 3 : 1, E, E * std::cos(dir), E * std::sin(dir), share);
   return E;
 }
 
@@ -244,7 +265,7 @@ float CJPDTQ_YanShiYaLi::Cal_LaLieXi(int bSet3) {
   if (p.m_bDiZhen) E += m_fG * std::tan(p.m_fRou * 3.1415927f / 180);
   if (E < 0.00001f) E = 0.0000001f;
   p.m_fKa = 2 * E / Floor(p.m_fGama * p.m_fH * p.m_fH);
-  Store(bSet3 ? m_Set3 : m_Set1, E, E, 0, bSet3);
+  Store(bSet3 ? 3 : 1, E, E, 0);
   return E;
 }
 

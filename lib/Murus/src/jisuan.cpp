@@ -63,7 +63,10 @@ std::string Get_ChineseNum(int n) {
   };
   const int high = n / 10000, low = n % 10000;
   if (high == 0) return group(low, digits(low), true);
-  return group(high, digits(high), false) + "万" + group(low, 4, true);
+  // An empty ten-thousands place before a thousands digit is a zero between two digits, as it is
+  // inside a group: its "〇" follows the "万" (105000 is 一十万〇五千).
+  const bool gap = high % 10 == 0 && low / 1000 != 0;
+  return group(high, digits(high), false) + "万" + (gap ? kDigit[0] : "") + group(low, 4, true);
 }
 
 int CDTQ_JiSuan::Get_GongKuang(CDTQ_Base* m, int* codes, CString* names) {

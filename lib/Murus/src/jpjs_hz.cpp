@@ -290,6 +290,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
   Pre_Cal_TuYaLi(m, h, H, g, a, b, f, d, q, c, dR, s, x7, y7, x3, y3);
   CJPDTQ_TuYaLi_GongShiFa& e = m_GongShiFa;
   const CJPDTQ_Base* owner = m_pJPDTQ ? m_pJPDTQ : m;
+  e.m_pRTF = m_pRTF;
   e.m_bJinShui = owner->IsJinShui();
   e.m_fShuiWei_Nei = owner->m_fShuiWei_Nei - owner->m_fQiangDingBiaoGao;
   e.m_fShuiWei_Wai = owner->m_fShuiWei_Wai - owner->m_fQiangDingBiaoGao;
@@ -306,9 +307,9 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
   Out("  [上墙]\n");
   echo("\t上墙库仑土压力计算原始参数:\n", H1, a, f);
   Out(e.m_Para.m_bDiZhen ? "\t按《边坡规范》公式(6.2.11)计算上墙主动土压力：\n" : "\t按《边坡规范》公式(6.2.3)计算上墙主动土压力：\n");
-  m_fEa1 = e.Cal_TuYaLi1(0, 0) * fA, m_fEx1 = e.m_Set1.m_fEx * fA, m_fEy1 = e.m_Set1.m_fEy * fA;
-  m_fZy1 = e.m_Set1.m_fZy;
-  float off = e.m_Set1.m_fX;
+  m_fEa1 = e.Cal_TuYaLi1(0, 0) * fA, m_fEx1 = e.m_fEx1 * fA, m_fEy1 = e.m_fEy1 * fA;
+  m_fZy1 = e.m_fZy1;
+  float off = e.m_fX1;
   Out("\t按上墙假想墙背计算得到:\n");
   RtfEa2(m_fEa1, m_fEx1, m_fEy1, m_fZy1);
   m_bDiErPoLieMian = 0;
@@ -316,10 +317,10 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
   if (m_fAlfa_i > 2 / kDeg) {
     Out("\t因为俯斜墙背，需判断第二破裂面是否存在；\n");
     e.Cal_TuYaLi2();
-    if (e.m_bDiErPoLieMian && e.m_Set2.m_fEx * fA > m_fEx1) {
+    if (e.m_bDiErPoLieMian && e.m_fEx2 * fA > m_fEx1) {
       m_bDiErPoLieMian = 1, m_fSita2 = e.m_fSita_cr / kDeg;
-      m_fEa_ZD = e.m_Set2.m_fEa * fA, m_fEx_ZD = e.m_Set2.m_fEx * fA, m_fEy_ZD = e.m_Set2.m_fEy * fA;
-      m_fZy_ZD = e.m_Set2.m_fZy, off = e.m_Set2.m_fX;
+      m_fEa_ZD = e.m_fEa2 * fA, m_fEx_ZD = e.m_fEx2 * fA, m_fEy_ZD = e.m_fEy2 * fA;
+      m_fZy_ZD = e.m_fZy2, off = e.m_fX2;
       Out("\t计算后发现第二破裂面存在：\n");
       Out("\t第2破裂角=%.3f(度)\n", e.m_fSita_cr);
       RtfEa2(m_fEa_ZD, m_fEx_ZD, m_fEy_ZD, m_fZy_ZD);
@@ -344,17 +345,17 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
   float E;
   const float fW = m->m_fZengDaXiShu2;
   const bool ltd = m->m_bYouXianTianTu != 0;
-  const JPDTQ_TYL_Set* set = &e.m_Set3;
   if (m->IsGuiFan2013()) {
     E = e.Cal_TuYaLi3();
-    JPDTQ_TYL_Set third = e.m_Set3;
+    // The general formula's set 3, kept whole in case the limited fill gives no more.
+    CJPDTQ_TuYaLi_GongShiFa third = e;
     if (ltd) {
       Out("\t采用延长墙背法按《边坡规范》公式(6.2.8)计算全墙有限范围填土土压力：\n");
       const float El = e.Cal_TuYaLi_Ltd(1) * fW;
-      if (El - third.m_fEa >= 0.001f) {
-        E = El, e.m_Set3.m_fEa = El, e.m_Set3.m_fEx *= fW, e.m_Set3.m_fEy *= fW;
+      if (El - third.m_fEa3 >= 0.001f) {
+        E = El, e.m_fEa3 = El, e.m_fEx3 *= fW, e.m_fEy3 *= fW;
       } else {
-        e.m_Set3 = third, E = third.m_fEa;
+        e.ResultSet(3).Assign(third.ResultSet(3)), E = third.m_fEa3;
       }
     } else {
       Out("\t采用延长墙背法按《边坡规范》公式(6.2.3)计算全墙土压力：\n");
@@ -366,7 +367,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
     Out("\t采用延长墙背法按《边坡规范》公式(6.2.3)计算全墙土压力：\n");
     E = e.Cal_TuYaLi3();
   }
-  const float Ea = E * fA, Ex = set->m_fEx * fA, Ey = set->m_fEy * fA, Zy = set->m_fZy;
+  const float Ea = E * fA, Ex = e.m_fEx3 * fA, Ey = e.m_fEy3 * fA, Zy = e.m_fZy3;
   RtfEa2(Ea, Ex, Ey, Zy);
   const float r = he / Hp, k = 1 - r * r;
   m_fEa_Xia_ZD = k * Ea, m_fEx_Xia_ZD = k * Ex, m_fEy_Xia_ZD = k * Ey;
@@ -614,7 +615,7 @@ int CJPDTQ_JiSuan_HZ::Get_TYL_FenBu_KuLun(CJPDTQ_Base* m) {
       m_fTYL2_Y[i] = -g.m_fZ[i], m_fTYL2_Shang[i] = g.m_fP_Shang[i] * k, m_fTYL2_Xia[i] = g.m_fP_Xia[i] * k;
   } else {
     // The lower diagram was built from the increased resultant already.
-    const JPDTQ_TYL_Set& s = m_bDiErPoLieMian ? m_GongShiFa.m_Set2 : m_GongShiFa.m_Set1;
+    const JPDTQ_TYL_Set s = m_GongShiFa.ResultSet(m_bDiErPoLieMian ? 2 : 1);
     TakeDistribution(s.m_nNum, s.m_fY, s.m_fP_Shang, s.m_fP_Xia, true, k);
   }
   return 1;
@@ -820,7 +821,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_Up(int, float h, CJPDTQ_Base* m) {
         H1, g, c, f, q, f, b, a);
   }
   const float Ea = e.Cal_TuYaLi1(0, 0);
-  const JPDTQ_TYL_Set& s = e.m_Set1;
+  const JPDTQ_TYL_Set s = e.ResultSet(1);
   m_fEa_ZD = Ea * fA, m_fEx_ZD = s.m_fEx * fA, m_fEy_ZD = s.m_fEy * fA, m_fZy_ZD = s.m_fZy, m_fXa_ZD = x3 - s.m_fX;
   m_fEy_Bei_ZD = 0;
   TakeDistribution(s.m_nNum, s.m_fY, s.m_fP_Shang, s.m_fP_Xia, true, fA);
@@ -858,7 +859,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_WanZheng(int comb, float h, CJPDTQ_Base* m) {
         Hp, g, c, f, q, d, b, al);
   }
   const float E = e.Cal_TuYaLi3();
-  const JPDTQ_TYL_Set& s = e.m_Set3;
+  const JPDTQ_TYL_Set s = e.ResultSet(3);
   m_fEa_Quan = E * fA, m_fEx_Quan = s.m_fEx * fA, m_fEy_Quan = s.m_fEy * fA, m_fZy_Quan = s.m_fZy;
   Out("\t全墙岩石压力:\n");
   RtfEa2(m_fEa_Quan, m_fEx_Quan, m_fEy_Quan, m_fZy_Quan);
@@ -892,7 +893,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
   e.CJPDTQ_TuYaLi_GongShiFa::IniData(Hs, g, al, b, f, d, q, c, 0, 0, rou, m);
   e.CJPDTQ_YanShiYaLi::IniData(ts, cs, fs, crack ? G : 0, crack ? L : 0, Hs, g);
   const float E = crack ? e.Cal_LaLieXi(1) : e.Cal_JGM(1);
-  const JPDTQ_TYL_Set& s = e.m_Set3;
+  const JPDTQ_TYL_Set s = e.ResultSet(3);
   const float ds = m->m_QiangBeiJGM.m_fQiDian, hs0 = std::fabs(y7) - ds, fA = m->m_fZengDaXiShu,
               fW = m->m_fZengDaXiShu2;
   float Ea = E * fA, Ex = s.m_fEx * fA, Ey = s.m_fEy * fA;

@@ -158,6 +158,7 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_GongShiFa(int, float h, CJPDTQ_Base* m)
   CJPDTQ_TuYaLi_GongShiFa& e = m_GongShiFa;
   const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, H));
   const CJPDTQ_Base* owner = m_pJPDTQ ? m_pJPDTQ : m;
+  e.m_pRTF = m_pRTF;
   e.m_bJinShui = owner->IsJinShui();
   e.m_fShuiWei_Nei = WaterRel(owner, owner->m_fShuiWei_Nei);
   e.m_fShuiWei_Wai = WaterRel(owner, owner->m_fShuiWei_Wai);
@@ -172,8 +173,8 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_GongShiFa(int, float h, CJPDTQ_Base* m)
   const bool y2013 = m->m_nGuiFanBan == 1, ltd = m->m_bYouXianTianTu != 0;
   auto fromLtd = [&](float factor) {
     const float E = e.Cal_TuYaLi_Ltd(0);
-    m_fEa_ZD = E * factor, m_fEx_ZD = e.m_Set3.m_fEx * factor, m_fEy_ZD = e.m_Set3.m_fEy * factor;
-    m_fZy_ZD = e.m_Set3.m_fZy, m_fXa_ZD = xh - e.m_Set3.m_fX;
+    m_fEa_ZD = E * factor, m_fEx_ZD = e.m_fEx3 * factor, m_fEy_ZD = e.m_fEy3 * factor;
+    m_fZy_ZD = e.m_fZy3, m_fXa_ZD = xh - e.m_fX3;
   };
   if (!y2013 && ltd) {
     fromLtd(k);
@@ -185,9 +186,9 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_GongShiFa(int, float h, CJPDTQ_Base* m)
   if (y2013 && ltd) m_pRTF = nullptr;
   Out(e.m_Para.m_bDiZhen ? "\t按《边坡规范》公式(6.2.11)计算主动土压力：\n" : "\t按《边坡规范》公式(6.2.3)计算主动土压力：\n");
   const float k1 = (y2013 && Anchored(m) && m_nTuYaLiFangFa == 3) ? 1.0f : k;
-  m_fEa1 = e.Cal_TuYaLi1(0, 0) * k1, m_fEx1 = e.m_Set1.m_fEx * k1, m_fEy1 = e.m_Set1.m_fEy * k1;
-  m_fZy1 = e.m_Set1.m_fZy;
-  const float x1 = e.m_Set1.m_fX;
+  m_fEa1 = e.Cal_TuYaLi1(0, 0) * k1, m_fEx1 = e.m_fEx1 * k1, m_fEy1 = e.m_fEy1 * k1;
+  m_fZy1 = e.m_fZy1;
+  const float x1 = e.m_fX1;
   RtfEa(m_fEa1, m_fEx1, m_fEy1, m_fZy1);
   m_bDiErPoLieMian = 0;
   float x2 = 0;
@@ -195,9 +196,9 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_GongShiFa(int, float h, CJPDTQ_Base* m)
     Out("\t因为俯斜墙背，需判断第二破裂面是否存在；\n");
     const float E2 = e.Cal_TuYaLi2();
     const float k2 = y2013 ? 1.0f : k;
-    if (e.m_bDiErPoLieMian && e.m_Set2.m_fEx * k2 > m_fEx1) {
-      m_fEa2 = E2 * k2, m_fEx2 = e.m_Set2.m_fEx * k2, m_fEy2 = e.m_Set2.m_fEy * k2, m_fZy2 = e.m_Set2.m_fZy;
-      x2 = e.m_Set2.m_fX;
+    if (e.m_bDiErPoLieMian && e.m_fEx2 * k2 > m_fEx1) {
+      m_fEa2 = E2 * k2, m_fEx2 = e.m_fEx2 * k2, m_fEy2 = e.m_fEy2 * k2, m_fZy2 = e.m_fZy2;
+      x2 = e.m_fX2;
       m_bDiErPoLieMian = 1, m_fSita2 = e.m_fSita_cr / kDeg;
       Out("\t计算后发现第二破裂面存在：\n");
       Out("\t第2破裂角=%.3f(度)\n", e.m_fSita_cr);
@@ -220,8 +221,8 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_GongShiFa(int, float h, CJPDTQ_Base* m)
       m->m_bZengDaKongZhi = 1;
     } else {
       m_fEa1 = e.Cal_TuYaLi1(0, 0);
-      m_fEa_ZD = m_fEa1 * k, m_fEx_ZD = e.m_Set1.m_fEx * k, m_fEy_ZD = e.m_Set1.m_fEy * k;
-      m_fZy1 = e.m_Set1.m_fZy;
+      m_fEa_ZD = m_fEa1 * k, m_fEx_ZD = e.m_fEx1 * k, m_fEy_ZD = e.m_fEy1 * k;
+      m_fZy1 = e.m_fZy1;
     }
     Out("\t按《边坡规范》条例(7.2.5)计算有限范围填土土压力：\n");
     RtfEa(m_fEa_ZD, m_fEx_ZD, m_fEy_ZD, m->m_bZengDaKongZhi ? m_fZy_ZD : m_fZy1);
@@ -413,7 +414,7 @@ int CJPDTQ_JiSuan_Base::Get_Real_TYL_FenBu(CJPDTQ_Base* m) {
     case 2: Get_TYL_FenBu_JingZhi(); break;
     case 5:
       if (rock) {
-        const JPDTQ_TYL_Set& s = m_YanShiYaLi.m_Set1;
+        const JPDTQ_TYL_Set s = m_YanShiYaLi.ResultSet(1);
         TakeDistribution(s.m_nNum, s.m_fY, s.m_fP_Shang, s.m_fP_Xia, true, k);
       } else {
         TakeDistribution(r.m_nKeyNum, r.m_fKeyY, r.m_fP_Shang, r.m_fP_Xia, false, k);
@@ -467,7 +468,7 @@ int CJPDTQ_JiSuan_Base::Get_TYL_FenBu_KuLun(CJPDTQ_Base* m) {
     const TYL_FENBU& f = m_bDiErPoLieMian ? m_TuYaLi2.m_TYL_FenBu : m_TuYaLi.m_TYL_FenBu;
     TakeDistribution(f.m_nNum, f.m_fZ, f.m_fP_Shang, f.m_fP_Xia, false, 1);
   } else {
-    const JPDTQ_TYL_Set& s = m_bDiErPoLieMian ? m_GongShiFa.m_Set2 : m_GongShiFa.m_Set1;
+    const JPDTQ_TYL_Set s = m_GongShiFa.ResultSet(m_bDiErPoLieMian ? 2 : 1);
     TakeDistribution(s.m_nNum, s.m_fY, s.m_fP_Shang, s.m_fP_Xia, true, 1);
   }
   float k = m->m_fZengDaXiShu;

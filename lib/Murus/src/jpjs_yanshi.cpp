@@ -188,14 +188,14 @@ int CJPDTQ_JiSuan_Base::Cal_YSYL_ZD_WanZheng(int, float h, CJPDTQ_Base* m) {
   }
   if (m->m_bErJieZhiPoOK) {
     float Zy = 0;
-    JPDTQ_TYL_Set& s = e.m_Set1;
+    const JPDTQ_TYL_Set s = e.ResultSet(1);
     const float Ea = m_LangKen.Cal_TuYaLi_ErJieZhiPo(Zy, s.m_fY, s.m_fP_Shang, s.m_fP_Xia, nullptr);
     s.m_nNum = 0;
     while (s.m_nNum < kMaxTYL && (s.m_nNum == 0 || s.m_fY[s.m_nNum] < s.m_fY[s.m_nNum - 1])) ++s.m_nNum;
     m_fEa_ZD = m_fEx_ZD = Ea * k, m_fEy_ZD = 0, m_fZy_ZD = Zy, m_fXa_ZD = xh;
   } else {
     const float Ea = e.Cal_TuYaLi1(0, 0);
-    const JPDTQ_TYL_Set& s = e.m_Set1;
+    const JPDTQ_TYL_Set s = e.ResultSet(1);
     m_fEa_ZD = Ea * k, m_fEx_ZD = s.m_fEx * k, m_fEy_ZD = s.m_fEy * k, m_fZy_ZD = s.m_fZy, m_fXa_ZD = xh - s.m_fX;
     TakeDistribution(s.m_nNum, s.m_fY, s.m_fP_Shang, s.m_fP_Xia, true, k);
   }
@@ -220,7 +220,7 @@ int CJPDTQ_JiSuan_Base::Cal_YSYL_ZD_JGM(int, float h, CJPDTQ_Base* m) {
     Out("\talfa=%.3f(度),sita_s=%.3f(度),c_s=%.3f(kPa),fai_s=%.3f(度)\n", a, ts, cs, fs);
   }
   const float Ea = e.Cal_JGM(0);
-  const JPDTQ_TYL_Set& s = e.m_Set1;
+  const JPDTQ_TYL_Set s = e.ResultSet(1);
   m_fEa_ZD = Ea * k, m_fEx_ZD = s.m_fEx * k, m_fEy_ZD = s.m_fEy * k;
   m_fZy_ZD = std::fabs(yh) - m->m_QiangBeiJGM.m_fQiDian + s.m_fZy;
   m_fXa_ZD = xh - m->GetQiangBeiN1() * m_fZy_ZD;
@@ -242,7 +242,7 @@ int CJPDTQ_JiSuan_Base::Cal_YSYL_ZD_LaLieXi(int, float h, CJPDTQ_Base* m) {
     Out("\tG=%.3f(kN/m),sita_s=%.3f(度),c_s=%.3f(kPa),fai_s=%.3f(度),L=%.3f(m),H=%.3f(m)\n", G, ts, cs, fs, L, depth);
   }
   const float Ea = e.Cal_LaLieXi(0), k = m->m_fZengDaXiShu;
-  const JPDTQ_TYL_Set& s = e.m_Set1;
+  const JPDTQ_TYL_Set s = e.ResultSet(1);
   m_fEa_ZD = Ea * k, m_fEx_ZD = s.m_fEx * k, m_fEy_ZD = s.m_fEy * k;
   m_fZy_ZD = std::fabs(yh) - m->m_QiangBeiJGM.m_fQiDian + s.m_fZy;
   m_fXa_ZD = xh - m->GetQiangBeiN1() * m_fZy_ZD;

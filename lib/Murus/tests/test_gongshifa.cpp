@@ -49,16 +49,16 @@ TEST(FormulaMethod, DefaultsSurchargeCohesionAndDirection) {
   EXPECT_NEAR(e.m_Para.m_fYita, 0.1619, 1e-4);
   EXPECT_NEAR(e.m_Para.m_fKa, 0.4650, 1e-4);
   EXPECT_NEAR(E, 186.64, 0.02);
-  EXPECT_NEAR(e.m_Set1.m_fEx, 131.97, 0.02);
-  EXPECT_NEAR(e.m_Set1.m_fEy, 131.97, 0.02);
+  EXPECT_NEAR(e.m_fEx1, 131.97, 0.02);
+  EXPECT_NEAR(e.m_fEy1, 131.97, 0.02);
   // Without q the same formula gives Ka 0.38005: the surcharge adds 18.268 % of the thrust as a
   // rectangle (half-height lever) on the soil's triangle (third-height lever), and the diagram
   // runs from that rectangle's 5.2455 kPa at the top to 52.182 kPa at the base.
-  EXPECT_NEAR(e.m_Set1.m_fZy, 2.36458, 1e-3);
-  ASSERT_EQ(e.m_Set1.m_nNum, 2);
-  EXPECT_NEAR(e.m_Set1.m_fP_Xia[0], 5.2455, 2e-3);
-  EXPECT_NEAR(e.m_Set1.m_fP_Shang[1], 52.182, 5e-3);
-  EXPECT_NEAR(e.m_Set1.m_fX, 2.36458 / std::tan(Rad(70)), 1e-3);
+  EXPECT_NEAR(e.m_fZy1, 2.36458, 1e-3);
+  ASSERT_EQ(e.m_nNum1, 2);
+  EXPECT_NEAR(e.m_fP_Xia1[0], 5.2455, 2e-3);
+  EXPECT_NEAR(e.m_fP_Shang1[1], 52.182, 5e-3);
+  EXPECT_NEAR(e.m_fX1, 2.36458 / std::tan(Rad(70)), 1e-3);
   // No second plane for the defaults: the critical angle 45.47 is not below 90 - alfa.
   CJPDTQ_TuYaLi_GongShiFa f;
   EXPECT_NEAR(f.Cal_TuYaLi2(), E, 1e-3);
@@ -80,8 +80,8 @@ TEST(FormulaMethod, DimensionalVariantGivesTheSameThrustAndWritesNoSet) {
     EXPECT_NEAR(g.Cal_TuYaLi_DiJiGF(), E, 1e-3 * E) << c.q << " " << c.c;
     EXPECT_NEAR(g.m_Para.m_fKq, 19 * 6.5f * e.m_Para.m_fKq, 1e-3) << c.q;
     EXPECT_NEAR(g.m_Para.m_fYita, 2 * c.c, 1e-5) << c.c;
-    EXPECT_EQ(g.m_Set1.m_fEa, 0);
-    EXPECT_EQ(g.m_Set1.m_nNum, 0);
+    EXPECT_EQ(g.m_fEa1, 0);
+    EXPECT_EQ(g.m_nNum1, 0);
     EXPECT_EQ(g.m_bOK, 1);
   }
 }
@@ -98,7 +98,7 @@ TEST(FormulaMethod, SecondPlaneBehindAFlatBack) {
   const double t90 = std::tan(Rad(90 - cr)), tb = std::tan(Rad(10));
   const double H2 = 6 + tb * t90 * 6 * (std::tan(Rad(50)) - std::tan(Rad(cr))) / (t90 + tb);
   EXPECT_NEAR(E, 0.5 * 19 * H2 * H2 * MO(30, 30, cr, 10, 0), 0.002 * E);
-  EXPECT_FLOAT_EQ(E, e.m_Set2.m_fEa);
+  EXPECT_FLOAT_EQ(E, e.m_fEa2);
   EXPECT_FLOAT_EQ(e.m_Para.m_fAlfa, 40);  // restored
   EXPECT_FLOAT_EQ(e.m_Para.m_fH, 6);
 }
@@ -180,7 +180,7 @@ TEST(RockPressure, LimitedFillStructuralPlaneAndCrack) {
   EXPECT_NEAR(r.m_Para.m_fKa, 0.3178, 1e-4);
   CJPDTQ_YanShiYaLi t;
   EXPECT_FLOAT_EQ(t.Cal_LaLieXi(0), 1e-7f);
-  EXPECT_FLOAT_EQ(t.m_Set1.m_fEy, 0);
+  EXPECT_FLOAT_EQ(t.m_fEy1, 0);
   // Crack: G tan(theta - phi) - c L cos(phi) / cos(theta - phi).
   t.IniData(60, 5, 30, 200, 2, 6, 22);
   EXPECT_NEAR(t.Cal_LaLieXi(0), 200 * std::tan(Rad(30)) - 5 * 2 * std::cos(Rad(30)) / std::cos(Rad(30)), 1e-3);
@@ -190,12 +190,12 @@ TEST(RockPressure, WaterLevelsBreakTheDiagram) {
   CJPDTQ_TuYaLi_GongShiFa e;
   e.m_bJinShui = 1, e.m_fShuiWei_Nei = -2, e.m_fShuiWei_Wai = -4;
   e.Cal_TuYaLi1(0, 0);
-  ASSERT_EQ(e.m_Set1.m_nNum, 4);
-  EXPECT_FLOAT_EQ(e.m_Set1.m_fY[1], -2);
-  EXPECT_FLOAT_EQ(e.m_Set1.m_fP_Shang[1], e.m_Set1.m_fP_Xia[1]);
+  ASSERT_EQ(e.m_nNum1, 4);
+  EXPECT_FLOAT_EQ(e.m_fY1[1], -2);
+  EXPECT_FLOAT_EQ(e.m_fP_Shang1[1], e.m_fP_Xia1[1]);
   e.m_fShuiWei_Nei = 1, e.m_fShuiWei_Wai = -10;
   e.Cal_TuYaLi1(0, 0);
-  EXPECT_EQ(e.m_Set1.m_nNum, 2);
+  EXPECT_EQ(e.m_nNum1, 2);
 }
 
 TEST(TwoStepSlope, CoefficientAndItsFailure) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstdarg>
@@ -958,6 +959,36 @@ TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatfor
   // The two triangles either side of the imaginary back, 3.706 and 2.55 m².
   EXPECT_NEAR(j.m_fXs1, (3.706 * (0.66 + 2 * 2.84) / 3 + 2.55 * (0.66 + 1.34 + 2.84) / 3) / 6.256, 0.005);
   EXPECT_NEAR(j.m_fYs1, (3.706 * -3.4 / 3 + 2.55 * -6.8 / 3) / 6.256, 0.005);
+}
+
+TEST(BuildingSlopeBalanceWeight, LowerWallTakesTheLimitedFillOnlyWhereItGivesMore) {
+  // 2013 code: the lower wall's thrust by the extended back is the general formula's unless the
+  // fill limited by a stable rock face gives more; where it gives less the general formula's
+  // thrust, components and height stand as if no rock face had been entered.
+  auto lower = [](int limited, float sita) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nTuYaLiMethod = JP_KULUN, m.m_bKuLunSouSuo = 0, m.m_nGuiFanBan = 1;
+    m.m_bYouXianTianTu = limited, m.m_GongShiFaPara.m_fSita = sita, m.m_fGuMianDelta = 20;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    EXPECT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+    return std::array<float, 4>{j.m_fEa_Xia_ZD, j.m_fEx_Xia_ZD, j.m_fEy_Xia_ZD, j.m_fZy_Xia_ZD};
+  };
+  const std::array<float, 4> general = lower(0, 60);
+  ASSERT_GT(general[1], 1);
+  int more = 0, less = 0;
+  for (float sita : {40.0f, 50.0f, 60.0f, 70.0f, 80.0f, 89.0f}) {
+    const std::array<float, 4> r = lower(1, sita);
+    if (r[0] > general[0] + 0.01f) {
+      ++more;
+      EXPECT_GT(r[1], general[1]) << sita;
+    } else {
+      ++less;
+      for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(r[k], general[k]) << sita << " " << k;
+    }
+  }
+  EXPECT_GT(more, 0);
+  EXPECT_GT(less, 0);
 }
 
 TEST(BuildingSlopeBalanceWeight, UpperWallSectionCountsItsCompression) {

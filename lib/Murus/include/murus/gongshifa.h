@@ -5,6 +5,7 @@
 #pragma once
 
 class CDTQ_Base;
+class CRTF;
 
 class CJPDTQ_TuYaLi_GongShiFa_Para {
  public:
@@ -16,15 +17,18 @@ class CJPDTQ_TuYaLi_GongShiFa_Para {
   float m_fKa = 1, m_fKq = 1, m_fYita = 1;
 };
 
-// One set of results: thrust, components, resultant and its diagram (levels
-// y from the wall top, negative downward).
+// One result set of the engine seen whole (thrust, components, horizontal offset and height of
+// the resultant, diagram with levels y from the wall top, negative downward), for the callers that
+// take set 1, 2 or 3 alike; it refers to the engine's own members.
 struct JPDTQ_TYL_Set {
-  float m_fEa = 0, m_fEx = 0, m_fEy = 0, m_fX = 0, m_fZy = 0;
+  float &m_fEa, &m_fEx, &m_fEy, &m_fX, &m_fZy;
+  int& m_nNum;
+  float (&m_fY)[100], (&m_fP_Shang)[100], (&m_fP_Xia)[100];
   // Share of the thrust that the uniform surcharge adds (0..1): a rectangle over the height on
   // top of the soil's triangle.
-  float m_fQShare = 0;
-  int m_nNum = 0;
-  float m_fY[100] = {}, m_fP_Shang[100] = {}, m_fP_Xia[100] = {};
+  float& m_fQShare;
+  // Takes over every value of another set.
+  void Assign(const JPDTQ_TYL_Set& o) const;
 };
 
 class CJPDTQ_TuYaLi_GongShiFa {
@@ -41,19 +45,37 @@ class CJPDTQ_TuYaLi_GongShiFa {
   // The general formula with its terms in kPa (K1 = γH + the surcharge's term in m_fKq, K2 = 2c in
   // m_fYita, no earthquake): E = ½ H Ka; no result set is written.
   float Cal_TuYaLi_DiJiGF();
-  float Get_FenBuLi(JPDTQ_TYL_Set& s, bool cutSmall);
+  // The diagram of set 1, 2 or 3; the height of its resultant above the bottom (m).
+  float Get_FenBuLi1();
+  float Get_FenBuLi2();
+  float Get_FenBuLi3();
+  // Set k (1, 2 or 3).
+  JPDTQ_TYL_Set ResultSet(int k);
 
+  CRTF* m_pRTF = nullptr;
   int m_bJinShui = 0;
   float m_fShuiWei_Nei = 0, m_fShuiWei_Wai = 0;
   int m_bOK = 1;
   CJPDTQ_TuYaLi_GongShiFa_Para m_Para;
-  JPDTQ_TYL_Set m_Set1, m_Set2;
+  float m_fEa1 = 0, m_fEx1 = 0, m_fEy1 = 0, m_fX1 = 0, m_fZy1 = 0;
+  int m_nNum1 = 0;
+  float m_fY1[100] = {}, m_fP_Shang1[100] = {}, m_fP_Xia1[100] = {};
+  float m_fEa2 = 0, m_fEx2 = 0, m_fEy2 = 0, m_fX2 = 0, m_fZy2 = 0;
+  int m_nNum2 = 0;
+  float m_fY2[100] = {}, m_fP_Shang2[100] = {}, m_fP_Xia2[100] = {};
   float m_fSita_cr = 0;
   int m_bDiErPoLieMian = 0;
-  JPDTQ_TYL_Set m_Set3;
+  float m_fEa3 = 0, m_fEx3 = 0, m_fEy3 = 0, m_fX3 = 0, m_fZy3 = 0;
+  int m_nNum3 = 0;
+  float m_fY3[100] = {}, m_fP_Shang3[100] = {}, m_fP_Xia3[100] = {};
+  // The surcharge's share of the thrust of each set (see JPDTQ_TYL_Set).
+  float m_fQShare1 = 0, m_fQShare2 = 0, m_fQShare3 = 0;
 
  protected:
-  void Store(JPDTQ_TYL_Set& s, float E, float Ex, float Ey, bool cutSmall, float qShare = 0);
+  // The diagram of a set; sets 2 and 3 also cut their water-level ordinates below 0.001.
+  float Get_FenBuLi(const JPDTQ_TYL_Set& s, bool cutSmall);
+  // Stores a thrust and its components in set k and builds its diagram.
+  void Store(int k, float E, float Ex, float Ey, float qShare = 0);
 };
 
 class CJPDTQ_YanShiYaLi : public CJPDTQ_TuYaLi_GongShiFa {
