@@ -773,7 +773,7 @@ int CDTQ_JiSuan_HengZhong::JM_Common(int k, float B1, float e1, float Ns, float 
   Murus_JieMian_YingLi(*this, f, B1, e1, Ns, tau, m_fRY_Ya * m_fTiGao_Ya, m_fRY_La * m_fTiGao_La,
                        m_fRY_Jian * m_fTiGao_Jian, m_fPianXin_JieMian, r);
   m_bJM_PianXin[k] = r.okE, m_bJM_Ya[k] = r.okYa, m_bJM_La[k] = r.okLa, m_bJM_Jian[k] = r.okJian;
-  m_fJM_SigmaMian[k] = r.sF, m_fJM_SigmaBei[k] = r.sB, m_fJM_Tao[k] = tau;
+  m_fJM_Sigma1[k] = r.sF, m_fJM_Sigma2[k] = r.sB, m_fJM_Tau[k] = tau;
   m_fZuHe_JM_e[z][k] = e1, m_fZuHe_JM_Ya[z][k] = r.sMax, m_fZuHe_JM_La[z][k] = r.tension, m_fZuHe_JM_Jian[z][k] = tau;
   return 1;
 }
@@ -781,15 +781,15 @@ int CDTQ_JiSuan_HengZhong::JM_Common(int k, float B1, float e1, float Ns, float 
 int CDTQ_JiSuan_HengZhong::JM_Verdict(CDTQ_HengZhong* c, int k, int allowable, float Nd, float Md, float h, FILE* f) {
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   // Outside the highway rules the allowable stresses decide: no other method vouches for the section.
-  m_bJM[k] = allowable;
+  m_bJM_OK[k] = allowable;
   if (c->m_nBiaoZhun == BZ_GONGLU) {
     Murus_JiXian r;
     Murus_JieMian_JiXian_NM(*this, f, *c, Nd, Md, 0, 0, m_fJM_B[k], m_fJM_e[k], h, r);
     m_fZuHe_JM_S[z][k] = r.S, m_fZuHe_JM_R[z][k] = r.R, m_fZuHe_JM_RPsi[z][k] = r.RPsi;
-    m_bJM[k] = allowable || (r.okQ && r.okW);
+    m_bJM_OK[k] = allowable || (r.okQ && r.okW);
   }
-  m_bZuHe_JM[z][k] = m_bJM[k];
-  return m_bJM[k];
+  m_bZuHe_JM[z][k] = m_bJM_OK[k];
+  return m_bJM_OK[k];
 }
 
 int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE* f) {
@@ -824,8 +824,8 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, b.x8, -H1, -H1);
   N += ad.Ya, M += ad.Mr - ad.Mo, Nd += ad.Yd, Md += ad.Mrd - ad.Mod;
   float Zn = 0, e1 = 0;
-  if (!JM_HeLi(f, "上墙截面宽度B1", B1, N, M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e1)) return m_bJM[k] = 0;
-  m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
+  if (!JM_HeLi(f, "上墙截面宽度B1", B1, N, M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e1)) return m_bJM_OK[k] = 0;
+  m_fJM_H[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
   JM_Common(k, B1, e1, N, std::max(0.0f, Ex1 + Es - wx + ad.Xd - N * fm) / B1, f);
   // The oblique plane of least resistance through the face-side edge; the upper wall's own
   // seismic force drives it as it drives the horizontal section.
@@ -884,8 +884,8 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   N += ad.Ya, M += ad.Mr - ad.Mo, Nd += ad.Yd, Md += ad.Mrd - ad.Mod;
   float Zn = 0, e1 = 0;
   if (!JM_HeLi(f, "验算截面宽度B1", B1, N, M, "      作用于截面总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn, e1))
-    return m_bJM[k] = 0;
-  m_fJM_Y[k] = depth, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
+    return m_bJM_OK[k] = 0;
+  m_fJM_H[k] = depth, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
   JM_Common(k, B1, e1, N, std::max(0.0f, m_fEx_S + m_fEx_XQ + Es - wx + ad.Xd - N * fm) / B1, f);
   const int allowable = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k];
   return JM_Verdict(c, k, allowable, Nd, Md, depth, f);

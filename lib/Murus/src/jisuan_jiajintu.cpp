@@ -551,7 +551,8 @@ class BodyOnBlock : public CDTQ_JiSuan_QiangTi {
   BodyOnBlock(const CDTQ_JiSuan_JiaJinTu& j, CDTQ_JiaJinTu* m) {
     static_cast<CDTQ_JiSuan&>(*this) = j;
     m_pBook = j.m_pBook;
-    m_fA = j.m_fA, m_fW = j.m_fW, m_fXw = j.m_fXw, m_fYw = j.m_fYw, m_fXt = 0, m_fYt = -m->m_fH, m_fB = j.m_fB;
+    m_fQiangShen_A = j.m_fA, m_fQiangShen_W = j.m_fW, m_fQiangShen_X = j.m_fXw, m_fQiangShen_Y = j.m_fYw;
+    m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = -m->m_fH, m_fQiangDi_B = j.m_fB;
     m_fW_Tu = j.m_fW_Tu, m_fX_Tu = j.m_fX_Tu, m_fY_Tu = j.m_fY_Tu;
     m_fEa = j.m_fEa, m_fEx = j.m_fEx, m_fEy = j.m_fEy, m_fZy = j.m_fZy, m_fZx = j.m_fB;
     m_fEs = j.m_fEs, m_fZs = j.m_fYs + m->m_fH;

@@ -313,7 +313,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Get_M_ChongJi(float& M, float& F, float& arm) {
 
 int CDTQ_JiSuan_XuanBi_ZP::RankineDesignDiagram(CDTQ_XuanBi* c) {
   // Coulomb's design thrust is its characteristic value times the earth-pressure factor.
-  m_fExD = m_fGammaE * m_fEx_C, m_fEyD = m_fGammaE * m_fEy_C, m_fZyD = m_fZy_C;
+  m_fEa_SheJi = m_fGammaE * m_fEa_C, m_fEx_SheJi = m_fGammaE * m_fEx_C, m_fEy_SheJi = m_fGammaE * m_fEy_C;
+  m_fZy_SheJi = m_fZy_C;
   if (m_nTuYaLiFangFa == 0) return 1;
   // Rankine's factors sit inside the diagram: the soil, the surcharge and the seismic
   // pressure each take their own.
@@ -326,10 +327,11 @@ int CDTQ_JiSuan_XuanBi_ZP::RankineDesignDiagram(CDTQ_XuanBi* c) {
   r.Js_TuYaLi1(c, -y[5], 0, Zy);
   r.m_fXiShu_TuZhong = r.m_fXiShu_ChaoZai = r.m_fXiShu_DiZhen = 1;
   const float f = static_cast<float>(m_bZH_TuYaLi);
-  m_fExD = r.m_fEx * f, m_fEyD = r.m_fEy * f, m_fZyD = r.m_fZy;
+  m_fEa_SheJi = r.m_fEa * f, m_fEx_SheJi = r.m_fEx * f, m_fEy_SheJi = r.m_fEy * f, m_fZy_SheJi = r.m_fZy;
   // The book follows the characteristic thrust with the design thrust the members are made for.
   Line(m_pFile, "    土压力设计值：\n");
-  Line(m_pFile, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", r.m_fEa * f, m_fExD, m_fEyD, m_fZyD);
+  Line(m_pFile, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa_SheJi, m_fEx_SheJi, m_fEy_SheJi,
+       m_fZy_SheJi);
   m_RankineD = r;
   r = m_RankineK;
   return 1;
@@ -806,13 +808,13 @@ struct Stretch {
   float s0 = 0, s1 = 0, p0 = 0, p1 = 0;
   float At(float s) const { return s1 - s0 > 1e-9f ? p0 + (p1 - p0) * (s - s0) / (s1 - s0) : 0; }
   // Resultant and moment about r of the pressure between a and b (a nearer r).
-  void Load(float a, float b, float r, float& F, float& M) const {
+  void Load(CDTQ_JiSuan& j, float a, float b, float r, float& F, float& M) const {
     F = M = 0;
     const float u = std::max(std::min(a, b), s0), v = std::min(std::max(a, b), s1);
     if (v - u < 1e-6f) return;
     F = (At(u) + At(v)) / 2 * (v - u);
     const float du = std::fabs(u - r), dv = std::fabs(v - r);
-    M = du < dv ? CDTQ_JiSuan::TiXingWanJu(At(u), du, At(v), dv, 0) : CDTQ_JiSuan::TiXingWanJu(At(v), dv, At(u), du, 0);
+    M = du < dv ? j.TiXingWanJu(At(u), du, At(v), dv, 0) : j.TiXingWanJu(At(v), dv, At(u), du, 0);
   }
 };
 
@@ -834,8 +836,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_WM(float& M, float& N, int design) {
     return 1;
   }
   const float gC = ColumnFactor();
-  N = m_fGammaG1 * m_fG + m_fEyD + m_fGammaS * m_fWSoil2 + gC * m_fWCol;
-  M = m_fGammaG1 * m_fG * Zw + (m_fEyD * Zx - m_fExD * m_fZyD) + m_fGammaS * xs * m_fWSoil2 + gC * xc * m_fWCol;
+  N = m_fGammaG1 * m_fG + m_fEy_SheJi + m_fGammaS * m_fWSoil2 + gC * m_fWCol;
+  M = m_fGammaG1 * m_fG * Zw + (m_fEy_SheJi * Zx - m_fEx_SheJi * m_fZy_SheJi) + m_fGammaS * xs * m_fWSoil2 + gC * xc * m_fWCol;
   // The stability checks' horizontal push: the earthquake in Ⅵ, the impact in Ⅳ.
   const float g = m_nZuHe == 1 ? m_fGammaI : m_fGammaEQ;
   M -= g * m_fPsi * m_fFh * (m_fYFh - m_fYToe);
@@ -877,7 +879,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   auto forces = [&](float N, float M, float gW, float gS, float gC, float gE, float& V) {
     const Stretch p = Compressed(N, M, B);
     float F, Mp;
-    p.Load(root, end, root, F, Mp);
+    p.Load(*this, root, end, root, F, Mp);
     V = std::fabs(F - gW * Fw - gS * Ws - gC * Wc - gE * Ev);
     // Positive: tension at the bottom of the toe, at the top of the heel.
     return heel ? -(Mp - gW * Mw - gS * Ms - gC * Mc - gE * Mv) : Mp - gW * Mw;

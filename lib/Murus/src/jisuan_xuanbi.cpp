@@ -110,7 +110,7 @@ BasePressure MakePressure(float N, float M, float B) {
 
 // Resultant and moment about the slab's root of the pressure under the stretch of the
 // base from sa to sb (distances from the toe end); the root lies at sRoot.
-void PressureOnSlab(const BasePressure& p, float sa, float sb, float sRoot, float& F, float& M) {
+void PressureOnSlab(CDTQ_JiSuan& j, const BasePressure& p, float sa, float sb, float sRoot, float& F, float& M) {
   F = M = 0;
   const float u = std::max(sa, p.s0), v = std::min(sb, p.s1);
   if (v - u < 1e-6f) return;
@@ -118,7 +118,7 @@ void PressureOnSlab(const BasePressure& p, float sa, float sb, float sRoot, floa
   const float a = std::min(tu, tv), b = std::max(tu, tv), pa = tu < tv ? p.At(u) : p.At(v),
               pb = tu < tv ? p.At(v) : p.At(u);
   F = (pa + pb) / 2 * (b - a);
-  M = CDTQ_JiSuan::TiXingWanJu(pa, a, pb, b, 0);
+  M = j.TiXingWanJu(pa, a, pb, b, 0);
 }
 
 // One slab section through the section design: bending, shear and the crack width. With
@@ -221,7 +221,7 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
     // The one-plane solution first; a back leaning over the fill then asks for a second plane.
     Line(m_pFile, "    按假想墙背计算得到:\n");
     Line(m_pFile, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / 3.1415927f);
-    Line(m_pFile, eaLine, m_TuYaLi.m_fEa1, m_TuYaLi.m_fEx1, m_TuYaLi.m_fEy1, m_fZy_1);
+    Line(m_pFile, eaLine, m_TuYaLi.m_fEa1, m_TuYaLi.m_fEx1, m_TuYaLi.m_fEy1, m_fZy1);
     if (m_bDiErPoLieMian) {
       Line(m_pFile, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
       Line(m_pFile, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_TuYaLi2.m_fAlfa2 * 180 / 3.1415927f,
@@ -766,7 +766,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
   // weight of the slab and of the soil on it (the slab from the toe end to DL, the haunch beyond).
   auto section = [&](const BasePressure& p, float c, float g1, float g2, float& Q) {
     float F, Mp;
-    PressureOnSlab(p, 0, c, c, F, Mp);
+    PressureOnSlab(*this, p, 0, c, c, F, Mp);
     const float a = c - DL;  // the haunch's length before the section
     float Mw = TiXingWanJu(h1 * gc, a, hte * gc, c, 0), Ms = TiXingWanJu(s1 * gs, a, ste * gs, c, 0);
     float Fw = (h1 + hte) / 2 * DL * gc, Fs = (s1 + ste) / 2 * DL * gs;
@@ -821,7 +821,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   // The section at distance c from the heel end (DL1: the slab's root, DL1 + YB2: the stem's back).
   auto section = [&](const BasePressure& p, float c, float g1, float g2, float gE, float& Q) {
     float F, Mp;
-    PressureOnSlab(p, B - c, B, B - c, F, Mp);
+    PressureOnSlab(*this, p, B - c, B, B - c, F, Mp);
     const float a = c - DL1, xs = m_fXHeel - c;  // haunch length before the section; the section's x
     float Mw = TiXingWanJu(hr * gc, a, hhe * gc, c, 0), Fw = (hhe + hr) / 2 * DL1 * gc;
     if (a > 0.00001f) Mw += TiXingWanJu(hy * gc, 0, hr * gc, a, 0), Fw += (hr + hy) / 2 * a * gc;

@@ -88,7 +88,7 @@ int CJPDTQ_JiSuan_HZ::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
   const bool wedge = (code == 0 && m_bDiErPoLieMian) || code == 1 || code == 2 || code == 4;
   if (wedge) {
     Get_AreaCenter_2LineSection_And_PoMianXian(m, H1, m_fTaiWai_X - b, m_fTaiWai_Y, -ai,
-                                               code == 0 ? -m_fSita2 : 0.0f, A1, A1w, x1, y1, x1w, y1w);
+                                               code == 0 ? -m_fAlfa2_PoLie : 0.0f, A1, A1w, x1, y1, x1w, y1w);
     x1 += b, x1w += b;
   }
   // Triangle between the real and the imaginary upper back, and its part under water.
@@ -317,7 +317,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
     Out("\t因为俯斜墙背，需判断第二破裂面是否存在；\n");
     e.Cal_TuYaLi2();
     if (e.m_bDiErPoLieMian && e.m_Set2.m_fEx * fA > m_fEx1) {
-      m_bDiErPoLieMian = 1, m_fSita2 = e.m_fSita_cr / kDeg;
+      m_bDiErPoLieMian = 1, m_fAlfa2_PoLie = e.m_fSita_cr / kDeg;
       m_fEa_ZD = e.m_Set2.m_fEa * fA, m_fEx_ZD = e.m_Set2.m_fEx * fA, m_fEy_ZD = e.m_Set2.m_fEy * fA;
       m_fZy_ZD = e.m_Set2.m_fZy, off = e.m_Set2.m_fX;
       Out("\t计算后发现第二破裂面存在：\n");
@@ -408,7 +408,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_SouSuoFa(int comb, float h, CJPDTQ_Base* 
     float s2 = 0, s1 = 0, R2 = 0;
     const float E2 = m_TuYaLi2.Js_TuYaLi2(m, H1, B, a1, s2, s1, R2);
     if (s2 < ai - kTol && std::isfinite(E2) && E2 > 0) {
-      m_bDiErPoLieMian = 1, m_fSita2 = s2, plane = s2, R = R2, theta = s1;
+      m_bDiErPoLieMian = 1, m_fAlfa2_PoLie = s2, plane = s2, R = R2, theta = s1;
       m_fEa_ZD = E2 * fA, m_fEx_ZD = m_TuYaLi2.m_fEx2 * fA, m_fEy_ZD = m_TuYaLi2.m_fEy2 * fA;
       m_fZy_ZD = m_TuYaLi2.Get_FenBuLi(m, H1, B, a1, E2, s2, s1);
       Out("\t因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
@@ -542,7 +542,7 @@ int CJPDTQ_JiSuan_HZ::Merge_TuYaLi_KuLunJingZhi(int, float h, CJPDTQ_Base* m) {
     noted = true;
   }
   if (m_bDiErPoLieMian) {
-    const float W = weight(-m_fSita2);
+    const float W = weight(-m_fAlfa2_PoLie);
     m_fEy_ZD += W, m_fEa_ZD = std::hypot(m_fEx_ZD, m_fEy_ZD);
     Out("\t假想斜墙背和库仑第二破裂面之间的土重为%.3f(kN)。\n", W);
     noted = true;

@@ -136,7 +136,7 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_SouSuoFa(int, float h, CJPDTQ_Base* m) 
     m_fZy2 = m_TuYaLi2.Get_FenBuLi(m, H, B, eps, E2, s2, s1);
     m_fEa2 *= k, m_fEx2 *= k, m_fEy2 *= k;
     if (eps - kTol > s2 && std::isfinite(E2) && E2 > 0) {
-      m_bDiErPoLieMian = 1, m_fSita2 = s2;
+      m_bDiErPoLieMian = 1, m_fAlfa2_PoLie = s2;
       Out("\t因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
       Out("\t第2破裂角：%.3f(度)，第1破裂角：%.3f(度)；\n", s2 * kDeg, s1 * kDeg);
       RtfEa(m_fEa2, m_fEx2, m_fEy2, m_fZy2);
@@ -146,7 +146,7 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_SouSuoFa(int, float h, CJPDTQ_Base* m) 
   }
   if (m_bDiErPoLieMian)
     m_fEa_ZD = m_fEa2, m_fEx_ZD = m_fEx2, m_fEy_ZD = m_fEy2, m_fZy_ZD = m_fZy2,
-    m_fXa_ZD = xh - std::tan(m_fSita2) * m_fZy2;
+    m_fXa_ZD = xh - std::tan(m_fAlfa2_PoLie) * m_fZy2;
   else
     m_fEa_ZD = m_fEa1, m_fEx_ZD = m_fEx1, m_fEy_ZD = m_fEy1, m_fZy_ZD = m_fZy1, m_fXa_ZD = xh - std::tan(eps) * m_fZy1;
   return 1;
@@ -198,7 +198,7 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_GongShiFa(int, float h, CJPDTQ_Base* m)
     if (e.m_bDiErPoLieMian && e.m_Set2.m_fEx * k2 > m_fEx1) {
       m_fEa2 = E2 * k2, m_fEx2 = e.m_Set2.m_fEx * k2, m_fEy2 = e.m_Set2.m_fEy * k2, m_fZy2 = e.m_Set2.m_fZy;
       x2 = e.m_Set2.m_fX;
-      m_bDiErPoLieMian = 1, m_fSita2 = e.m_fSita_cr / kDeg;
+      m_bDiErPoLieMian = 1, m_fAlfa2_PoLie = e.m_fSita_cr / kDeg;
       Out("\t计算后发现第二破裂面存在：\n");
       Out("\t第2破裂角=%.3f(度)\n", e.m_fSita_cr);
       RtfEa(m_fEa2, m_fEx2, m_fEy2, m_fZy2);
@@ -334,7 +334,7 @@ int CJPDTQ_JiSuan_Base::Merge_TuYaLi_KuLunJingZhi(int, float h, CJPDTQ_Base* m) 
     noted = true;
   }
   if (m_bDiErPoLieMian) {
-    const float W2 = weight(-m_fSita2);
+    const float W2 = weight(-m_fAlfa2_PoLie);
     m_fEy_ZD += W2, m_fEa_ZD = std::sqrt(m_fEx_ZD * m_fEx_ZD + m_fEy_ZD * m_fEy_ZD);
     Out(slab ? "\t假想斜墙背和库仑第二破裂面之间的土重为%.3f(kN)。\n" : "\t墙背和库仑第二破裂面之间的土重为%.3f(kN)。\n", W2);
     noted = true;

@@ -89,7 +89,7 @@ int CJPDTQ_JiSuan_ZL::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
     float gg, ggw;
     SoilGamma(m, -low, gg, ggw);
     float A, As, xa, ya, xs, ys;
-    Get_AreaCenter_2LineSection_And_PoMianXian(m, m_fH, m_fX4 - b, m_fY4, -m_fAlfa, second ? -m_fSita2 : 0.0f, A, As,
+    Get_AreaCenter_2LineSection_And_PoMianXian(m, m_fH, m_fX4 - b, m_fY4, -m_fAlfa, second ? -m_fAlfa2_PoLie : 0.0f, A, As,
                                                xa, ya, xs, ys);
     xa += b, xs += b;
     const float W1 = A * gg, W2 = As * (gg - ggw);
@@ -181,7 +181,7 @@ int CJPDTQ_JiSuan_ZL::Get_Force_DiZhen(CJPDTQ_Base* m, float depth, float& F, fl
 }
 
 float CJPDTQ_JiSuan_ZL::EyArm() const {
-  if (m_nTuYaLiFangFa == 0 && m_bDiErPoLieMian) return m_fX56 - std::tan(m_fSita2) * m_fZy_C;
+  if (m_nTuYaLiFangFa == 0 && m_bDiErPoLieMian) return m_fX56 - std::tan(m_fAlfa2_PoLie) * m_fZy_C;
   if (m_nTuYaLiFangFa == 1 || m_nTuYaLiFangFa == 2 || m_nTuYaLiFangFa == 4) return m_fX56;
   return m_fXa_C - m_fX6;
 }
@@ -202,7 +202,7 @@ int CJPDTQ_JiSuan_ZL::Get_W_and_M(CJPDTQ_Base* m, float dx, float dy, float& N, 
 int CJPDTQ_JiSuan_ZL::Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov, float& Mres) {
   const float nk = G(m)->m_fBeiN1, aW = m_fXc - m_fX6, aEx = m_fZy_C - (m_fY6 - m_fY5);
   float aEy = m_fX56 - nk * m_fZy_C;
-  if (m_nTuYaLiFangFa == 0 && m_bDiErPoLieMian) aEy = m_fX56 - std::tan(m_fSita2) * m_fZy_C;
+  if (m_nTuYaLiFangFa == 0 && m_bDiErPoLieMian) aEy = m_fX56 - std::tan(m_fAlfa2_PoLie) * m_fZy_C;
   if (m_nTuYaLiFangFa == 1 || m_nTuYaLiFangFa == 2 || m_nTuYaLiFangFa == 4) aEy = m_fX56;
   Out("\t相对于墙趾点：\n");
   Out("\t墙身重力的力臂 = %.3f(m) Ey的力臂 = %.3f(m) Ex的力臂 = %.3f(m)\n", aW, aEy, aEx);

@@ -130,6 +130,28 @@ TEST(CantileverWall, RunLeavesModelAndEditionAsTheyWere) {
 
 // The slabs are cantilevers from the stem: the soil's pressure from below against
 // their own weight and the soil on them, summed here slice by slice.
+// The slabs' moments come through the calculation's trapezoid-moment operation, so a wall type
+// that gives its own has it in the slab design as well.
+TEST(CantileverWall, SlabMomentsGoThroughTheTrapezoidOperation) {
+  struct NoTrapezoid : CDTQ_JiSuan_XuanBi {
+    int calls = 0;
+    float TiXingWanJu(float, float, float, float, float) override { return ++calls, 0.0f; }
+  };
+  CDTQ_XuanBi w = Wall(1), plainWall = Wall(1);
+  CDTQ_JiSuan_XuanBi plain;
+  plain.m_strBook = "";
+  ASSERT_EQ(plain.JiSuan(&plainWall), 1) << plain.m_strError.GetString();
+  NoTrapezoid j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_GT(j.calls, 0);
+  // The toe's moment is the pressure under it less its slab and soil, every part a trapezoid; the
+  // heel keeps the moment of the soil column over it.
+  EXPECT_GT(std::fabs(plain.m_fMk_Ban[0][0]), 1);
+  EXPECT_NEAR(j.m_fMk_Ban[0][0], 0, 1e-3);
+  EXPECT_GT(std::fabs(j.m_fMk_Ban[0][1] - plain.m_fMk_Ban[0][1]), 1);
+}
+
 TEST(CantileverWall, SlabRootMomentsFromThePressureUnderThem) {
   CDTQ_XuanBi w = Wall(1);
   CDTQ_JiSuan_XuanBi j;
@@ -589,7 +611,7 @@ TEST(CantileverWall, CoulombLinesOfTheCombination) {
   }
   char first[160];
   std::snprintf(first, sizeof first, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", j.m_TuYaLi.m_fEa1,
-                j.m_TuYaLi.m_fEx1, j.m_TuYaLi.m_fEy1, j.m_fZy_1);
+                j.m_TuYaLi.m_fEx1, j.m_TuYaLi.m_fEy1, j.m_fZy1);
   EXPECT_NE(part.find(first), std::string::npos) << first << part;
 }
 

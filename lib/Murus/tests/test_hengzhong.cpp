@@ -211,20 +211,20 @@ TEST(BalanceWeightSections, UpperWallAndBaseSectionsByHand) {
   const float Ws = d.gw * d.b * d.H1, M1 = Ws * d.b / 2 - h.Ex1 * d.H1 / 3, e1 = d.b / 2 - M1 / Ws;
   EXPECT_NEAR(j.m_fJM_B[0], d.b, 1e-5);
   EXPECT_NEAR(j.m_fJM_e[0], e1, 1e-3);
-  EXPECT_NEAR(j.m_fJM_SigmaMian[0], (1 + 6 * e1 / d.b) * Ws / d.b, 0.05);
-  EXPECT_NEAR(j.m_fJM_SigmaBei[0], (1 - 6 * e1 / d.b) * Ws / d.b, 0.05);
-  EXPECT_NEAR(j.m_fJM_Tao[0], (h.Ex1 - Ws * 0.4f) / d.b, 0.05);  // masonry friction 0.4
+  EXPECT_NEAR(j.m_fJM_Sigma1[0], (1 + 6 * e1 / d.b) * Ws / d.b, 0.05);
+  EXPECT_NEAR(j.m_fJM_Sigma2[0], (1 - 6 * e1 / d.b) * Ws / d.b, 0.05);
+  EXPECT_NEAR(j.m_fJM_Tau[0], (h.Ex1 - Ws * 0.4f) / d.b, 0.05);  // masonry friction 0.4
   // The resultant is outside the middle third: the back edge is in tension and the section fails.
-  EXPECT_LT(j.m_fJM_SigmaBei[0], 0);
-  EXPECT_NEAR(j.m_fZuHe_JM_La[0][0], -j.m_fJM_SigmaBei[0], 1e-3);
+  EXPECT_LT(j.m_fJM_Sigma2[0], 0);
+  EXPECT_NEAR(j.m_fZuHe_JM_La[0][0], -j.m_fJM_Sigma2[0], 1e-3);
   EXPECT_EQ(j.m_bJM_PianXin[0], 0);
-  EXPECT_EQ(j.m_bJM[0], 0);
+  EXPECT_EQ(j.m_bJM_OK[0], 0);
   // Wall base: the same resultant as the foundation check on a level base.
   const float e = h.B / 2 - (h.Mr() - h.Mo()) / h.N();
   EXPECT_NEAR(j.m_fJM_B[1], h.B, 1e-5);
   EXPECT_NEAR(j.m_fJM_e[1], e, 2e-3);
-  EXPECT_NEAR(j.m_fJM_Tao[1], (h.Ex1 + h.Ex2 - h.N() * 0.4f) / h.B, 0.1);
-  EXPECT_EQ(j.m_bJM[1], j.m_bJM_PianXin[1] && j.m_bJM_Ya[1] && j.m_bJM_La[1] && j.m_bJM_Jian[1]);
+  EXPECT_NEAR(j.m_fJM_Tau[1], (h.Ex1 + h.Ex2 - h.N() * 0.4f) / h.B, 0.1);
+  EXPECT_EQ(j.m_bJM_OK[1], j.m_bJM_PianXin[1] && j.m_bJM_Ya[1] && j.m_bJM_La[1] && j.m_bJM_Jian[1]);
 }
 
 TEST(BalanceWeightSections, AThickUpperWallPassesAndTheBookCarriesTheSections) {
@@ -238,7 +238,7 @@ TEST(BalanceWeightSections, AThickUpperWallPassesAndTheBookCarriesTheSections) {
   ASSERT_EQ(j.JiSuan(Model(d), f), 1) << j.m_strError.GetString();
   std::fclose(f);
   EXPECT_EQ(j.m_bJM_PianXin[0], 1);
-  EXPECT_GT(j.m_fJM_SigmaBei[0], 0);
+  EXPECT_GT(j.m_fJM_Sigma2[0], 0);
   EXPECT_EQ(j.m_fZuHe_JM_La[0][0], 0);  // in compression throughout
   EXPECT_GT(j.m_fJM_XieJian[0], 0);
   std::string text;
@@ -262,7 +262,7 @@ TEST(BalanceWeightSections, StepTopCarriesTheThrustOfTheWallAboveIt) {
   CDTQ_JiSuan_HengZhong j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   const float h = d.H - 0.5f;
-  EXPECT_NEAR(j.m_fJM_Y[2], h, 1e-5);
+  EXPECT_NEAR(j.m_fJM_H[2], h, 1e-5);
   // Level fill, Ka 1/3: the whole thrust above the step top is γKa h²/2.
   EXPECT_NEAR(j.m_fEx_S + j.m_fEx_XQ, d.gs / 3 * h * h / 2, 0.01 * h * h);
   // The step-top section is as wide as the wall at that depth: from the face to the lower back.
@@ -962,8 +962,8 @@ TEST(BalanceWeightSections, TheShearTakesTheFactoredAddedForces) {
   CDTQ_JiSuan_HengZhong j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   const float Ws = d.gw * d.b * d.H1, Ex = h.Ex1 + h.Ex2;
-  EXPECT_NEAR(j.m_fJM_Tao[0], (h.Ex1 + 15 - Ws * 0.2f) / d.b, 0.05);
-  EXPECT_NEAR(j.m_fJM_Tao[1], (Ex + 15 - h.N() * 0.2f) / h.B, 0.05);
+  EXPECT_NEAR(j.m_fJM_Tau[0], (h.Ex1 + 15 - Ws * 0.2f) / d.b, 0.05);
+  EXPECT_NEAR(j.m_fJM_Tau[1], (Ex + 15 - h.N() * 0.2f) / h.B, 0.05);
   EXPECT_NEAR(j.m_fKc_GK[0], d.mu * h.N() / (Ex + 10), 2e-3);
 }
 

@@ -137,11 +137,10 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int m_bAllOK = 0;  // every combination passed every check of the last calculation
 
   // ---- sections, by section index (0 upper wall, 1 wall base, 2 step top)
-  static constexpr int kMaxJM = 15;
-  float m_fJM_Y[kMaxJM] = {}, m_fJM_B[kMaxJM] = {}, m_fJM_e[kMaxJM] = {}, m_fJM_Zn[kMaxJM] = {};
-  float m_fJM_SigmaMian[kMaxJM] = {}, m_fJM_SigmaBei[kMaxJM] = {}, m_fJM_Tao[kMaxJM] = {}, m_fJM_XieJian[kMaxJM] = {};
-  int m_bJM_PianXin[kMaxJM] = {}, m_bJM_Ya[kMaxJM] = {}, m_bJM_La[kMaxJM] = {}, m_bJM_Jian[kMaxJM] = {},
-      m_bJM_XieJian[kMaxJM] = {}, m_bJM[kMaxJM] = {};
+  // The core holds each section's depth, width, e, Zn, edge and shear stresses and its verdicts;
+  // the oblique shear through the shelf is this wall's own.
+  float m_fJM_XieJian[kMaxJM] = {};
+  int m_bJM_XieJian[kMaxJM] = {};
   float m_fZuHe_JM_e[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_Ya[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_La[kMaxGK][kMaxJM] = {},
         m_fZuHe_JM_Jian[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_XieJian[kMaxGK][kMaxJM] = {};
   int m_bZuHe_JM[kMaxGK][kMaxJM] = {};

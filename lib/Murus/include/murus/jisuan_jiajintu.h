@@ -76,7 +76,6 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   float m_fX_DingBei = 0, m_fY_DingBei = 0;
   float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;
   float m_fW_Tu0 = 0, m_fX_Tu0 = 0, m_fY_Tu0 = 0;  // the same soil without its surcharges
-  float m_fEa = 0, m_fEx = 0, m_fEy = 0, m_fZy = 0;
   float m_fEs = 0, m_fYs = 0;  // seismic force of the body with the soil on it, y of its point of action
 
   // ---- results, per combination
