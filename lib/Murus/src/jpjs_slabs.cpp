@@ -129,16 +129,16 @@ int CJPDTQ_JiSuan_ZhongLi::QiangZhong_YanSuan(CJPDTQ_Base* m) {
     slab.Add(x1, hr * gc), slab.Add(B, he * gc);
     const float L = B - xr;
     const float Ws = atHaunch ? m_fWs1 : m_fWs1b, xs = (atHaunch ? m_fXs1 : m_fXs1b) - m_fX6 - xr;
-    const float aE = std::clamp(vertical ? L : m_fXa_C - m_fX6 - xr, 0.0f, L);
+    const float aE = std::clamp(vertical ? L : m_fZx - m_fX6 - xr, 0.0f, L);
     const float fw = m_bZH_QiangZhong ? 1.0f : 0.0f, fs = m_bZH_TianTu ? 1.0f : 0.0f,
                 fe = m_bZH_TuYaLi ? 1.0f : 0.0f;
     auto net = [&](const Load& p, float gW, float gS, float gE) {
       return p.Moment(*this, xr) - slab.Moment(*this, xr) * fw * gW - Ws * std::clamp(xs, 0.0f, L) * fs * gS -
-             m_fEy_C * aE * fe * gE;
+             m_fEy * aE * fe * gE;
     };
     const float M = -net(up, m_fFX_QiangZhong, m_fFX_TianTu, m_fFX_TuYaLi), Mk = -net(up_k, 1, 1, 1);
     const float V = std::fabs(up.Sum() - slab.Sum() * fw * m_fFX_QiangZhong - Ws * fs * m_fFX_TianTu -
-                              m_fEy_C * fe * m_fFX_TuYaLi);
+                              m_fEy * fe * m_fFX_TuYaLi);
     DesignRect(m, atHaunch ? hr + ch : hr, M, V, Mk, 0, mb.quake, r);
   };
   Out("  [踵板根部]\n");
