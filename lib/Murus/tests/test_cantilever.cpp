@@ -41,7 +41,7 @@ TEST(CantileverWall, RankineDefaultWallMatchesStatics) {
   const double H = 8.5, Ex = 0.5 * 18 * H * H / 3;
   EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
   EXPECT_NEAR(j.m_fZy_GK[0], H / 3, 0.01);
-  EXPECT_NEAR(j.m_fZx_C, 6.8, 1e-4);
+  EXPECT_NEAR(j.m_fZx, 6.8, 1e-4);
   EXPECT_NEAR(j.m_fG, 25 * 16.125, 0.05);
   EXPECT_NEAR(j.m_fXg, 0.5975, 5e-4);
   // The soil between the stem's back and that vertical, over the heel: a trapezoid 8 m high.
@@ -109,7 +109,7 @@ TEST(CantileverWall, CoulombOnTheImaginaryBack) {
   EXPECT_NEAR(j.m_fWSoil_GK[0], 18 * A, 0.01 * 18 * A);
   EXPECT_NEAR(j.m_fXSoil, (0.4 + 2.0 + xi) / 3, 0.005);
   // Ey acts on that plane at the height of the thrust: its lever about the toe.
-  EXPECT_NEAR(j.m_fZx_C, 6.8 - 4.1 / 8.5 * j.m_fZy_GK[0], 1e-3);
+  EXPECT_NEAR(j.m_fZx, 6.8 - 4.1 / 8.5 * j.m_fZy_GK[0], 1e-3);
   const double N = j.m_fG + j.m_fWSoil_GK[0] + j.m_fWSoilToe + j.m_fEy_GK[0];
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / j.m_fEx_GK[0], 0.002);
 }
