@@ -193,7 +193,8 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     float xs, ys;
-    m_fEs = DiZhenLi_JiChu(m, m_fQiangShen_A * m->m_fGama_HNT, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu, m_fY_Tu, H, xs, ys);
+    m_fEs = DiZhenLi_JiChu(m, m_fQiangShen_A * m->m_fGama_HNT, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu,
+                           m_fY_Tu, H, xs, ys);
     m_fZs = H + ys;
     if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
@@ -241,7 +242,8 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
   Get_NM(N, M);
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2;
   float Md = Zw * m_fFX_QiangZhong * m_fQiangShen_W + m_fFX_TuYaLi * (m_fZx * m_fEy - m_fEx * m_fZy) +
-             m_fFX_TianTu * m_fW_DingTu * (m_fX_DingTu - m_fQiangDi_X2) + m_fFX_TianTu * m_fW_TuXie * (m_fX_TuXie - m_fQiangDi_X2);
+             m_fFX_TianTu * m_fW_DingTu * (m_fX_DingTu - m_fQiangDi_X2) +
+             m_fFX_TianTu * m_fW_TuXie * (m_fX_TuXie - m_fQiangDi_X2);
   float Nd = m_fFX_QiangZhong * m_fQiangShen_W + m_fFX_TuYaLi * m_fEy + m_fFX_TianTu * (m_fW_DingTu + m_fW_TuXie);
   Md -= m_fFX_DiZhen * m_fEs * m_fZs;
   for (int i = 0; i < 3; ++i) {

@@ -219,7 +219,8 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   std::vector<float> px{Tx, o.x[2], Ix}, py{Ty, o.y[2], Iy};
   if (rankine || m_bDiErPoLieMian) {
     float sx, sy;
-    if (GetJiaoDian_LineSection_PoMianXian(m, Ix - b, Iy, rankine ? 0 : -m_fAlfa2_PoLie, sx, sy)) px.push_back(sx + b), py.push_back(sy);
+    if (GetJiaoDian_LineSection_PoMianXian(m, Ix - b, Iy, rankine ? 0 : -m_fAlfa2_PoLie, sx, sy))
+      px.push_back(sx + b), py.push_back(sy);
   }
   float cx, cy;
   const float A = Ty < o.y[2] ? 0 : PolyArea(static_cast<int>(px.size()), px.data(), py.data(), cx, cy);
@@ -268,7 +269,8 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     float xs, ys;
-    m_fEs = DiZhenLi_JiChu(m, m_fQiangShen_A * m->m_fGama_HNT, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys);
+    m_fEs = DiZhenLi_JiChu(m, m_fQiangShen_A * m->m_fGama_HNT, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu,
+                           m_fY_Tu, m->m_fH, xs, ys);
     m_fZs = ys - m_fQiangDi_Y2;
     if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
@@ -287,8 +289,8 @@ int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard)
   if (!m) return 0;
   const bool d = standard == 0;
   const float gT = d ? m_fFX_TianTu : 1, gQ = d ? m_fFX_TuYaLi : 1, gG = d ? m_fFX_QiangZhong : 1;
-  M = gT * m_fW_Tu2 * m_fZ_Tu2 + gT * (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + gQ * m_fZx * m_fEy + gG * (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W -
-      gQ * m_fZy * m_fEx;
+  M = gT * m_fW_Tu2 * m_fZ_Tu2 + gT * (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + gQ * m_fZx * m_fEy +
+      gG * (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W - gQ * m_fZy * m_fEx;
   N = gT * (m_fW_Tu2 + m_fW_Tu) + gQ * m_fEy + gG * m_fQiangShen_W;
   M -= (d ? m_fFX_DiZhen : 1) * m_fZs * m_fEs;
   for (int i = 0; i < 3; ++i) {
@@ -298,8 +300,12 @@ int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard)
   }
   // Every added force, with its combination's partial factor in the design values.
   float X = 0, Y = 0, Mo = 0, Mr = 0;
-  if (d) m->GetFuJiaLi_HuaYi_SheJi(m_nCurGK, X, Y, -1.0e7f), m->GetFuJiaLi_QingFu_SheJi(m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2, Mo, Mr, -1.0e7f);
-  else m->GetFuJiaLi_HuaYi(m_nCurGK, X, Y, -1.0e7f), m->GetFuJiaLi_QingFu(m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2, Mo, Mr, -1.0e7f);
+  if (d)
+    m->GetFuJiaLi_HuaYi_SheJi(m_nCurGK, X, Y, -1.0e7f),
+        m->GetFuJiaLi_QingFu_SheJi(m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2, Mo, Mr, -1.0e7f);
+  else
+    m->GetFuJiaLi_HuaYi(m_nCurGK, X, Y, -1.0e7f),
+        m->GetFuJiaLi_QingFu(m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2, Mo, Mr, -1.0e7f);
   N += Y, M += Mr - Mo;
   return 1;
 }

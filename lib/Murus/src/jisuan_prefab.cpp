@@ -837,7 +837,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_WM(float& M, float& N, int design) {
   }
   const float gC = ColumnFactor();
   N = m_fGammaG1 * m_fG + m_fEy_SheJi + m_fGammaS * m_fWSoil2 + gC * m_fWCol;
-  M = m_fGammaG1 * m_fG * Zw + (m_fEy_SheJi * Zx - m_fEx_SheJi * m_fZy_SheJi) + m_fGammaS * xs * m_fWSoil2 + gC * xc * m_fWCol;
+  M = m_fGammaG1 * m_fG * Zw + (m_fEy_SheJi * Zx - m_fEx_SheJi * m_fZy_SheJi) + m_fGammaS * xs * m_fWSoil2 +
+      gC * xc * m_fWCol;
   // The stability checks' horizontal push: the earthquake in Ⅵ, the impact in Ⅳ.
   const float g = m_nZuHe == 1 ? m_fGammaI : m_fGammaEQ;
   M -= g * m_fPsi * m_fFh * (m_fYFh - m_fYToe);

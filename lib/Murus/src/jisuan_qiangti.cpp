@@ -105,7 +105,8 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   }
   // The steps are held down by their anchors into the rock.
   const float Mmao = block && t == 2 ? Murus_TaiJie_Mmao(*m, f, m_fQiangDi_B, dx, dy) : 0.0f;
-  const float Ms = (Zw + dx) * m_fQiangShen_W + (Zt + dx) * m_fW_Tu + (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + m_Jc.xj) * m_Jc.W;
+  const float Ms =
+      (Zw + dx) * m_fQiangShen_W + (Zt + dx) * m_fW_Tu + (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + m_Jc.xj) * m_Jc.W;
   float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx;
   float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * Mo;
   // A moment at the top overturns or holds the wall by its sign.
@@ -150,8 +151,8 @@ int CDTQ_JiSuan_QiangTi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float E
 
 void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
   N = m_fQiangShen_W + m_fEy + m_fW_Tu + m_fW_Tu2;
-  M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - m_fZy * m_fEx + (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2 -
-      m_fEs * m_fZs;
+  M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - m_fZy * m_fEx +
+      (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2 - m_fEs * m_fZs;
   // Water: a force toward the fill or down on the wall holds it, toward the face or up lifts it.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     N -= w->Py;
@@ -581,9 +582,10 @@ int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
   // The wall turns about the cap's toe, dx in front of and dy below its own.
   const float dx = p.m_fJinBian, dy = p.m_fGao;
   float xj;
-  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj), Mmao = Murus_MaoZhuang_Mmao(*m, m_pBook, m_fQiangDi_B + dx, Wj, xj);
-  const float Ms = (m_fQiangShen_X - m_fQiangDi_X2 + dx) * m_fQiangShen_W + (m_fX_Tu - m_fQiangDi_X2 + dx) * m_fW_Tu + (m_fZ_Tu2 + dx) * m_fW_Tu2 +
-                   (dx + xj) * Wj;
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj),
+              Mmao = Murus_MaoZhuang_Mmao(*m, m_pBook, m_fQiangDi_B + dx, Wj, xj);
+  const float Ms = (m_fQiangShen_X - m_fQiangDi_X2 + dx) * m_fQiangShen_W + (m_fX_Tu - m_fQiangDi_X2 + dx) * m_fW_Tu +
+                   (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + xj) * Wj;
   float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx + m_fEs * (m_fZs + dy);
   float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * (m_fZy + dy) * m_fEx +
                                                                          m_fFX_DiZhen * m_fEs * (m_fZs + dy);
@@ -716,8 +718,8 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop) {
   if (fill && m_strError.IsEmpty()) {
     const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
     float p, pa;
-    m_bHuanTian_GK[k] =
-        Murus_HuanTianTu_YanSuan(*this, m, m_pBook, m_fN[k], m_fQiangDi_X2, m_fQiangDi_Y2, m_fQiangDi_X2 + m_fQiangDi_B, m_fQiangDi_Y2 - drop, p, pa);
+    m_bHuanTian_GK[k] = Murus_HuanTianTu_YanSuan(*this, m, m_pBook, m_fN[k], m_fQiangDi_X2, m_fQiangDi_Y2,
+                                                 m_fQiangDi_X2 + m_fQiangDi_B, m_fQiangDi_Y2 - drop, p, pa);
     m_fRongXu_HuanTian[k] = pa;
     ok = ok && m_bHuanTian_GK[k];
   }

@@ -195,7 +195,8 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     float xs, ys;
-    m_fEs = DiZhenLi_JiChu(m, m_fWq + m_fWb, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys);
+    m_fEs =
+        DiZhenLi_JiChu(m, m_fWq + m_fWb, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys);
     m_fZs = ys - m_fQiangDi_Y2;
     if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;

@@ -46,7 +46,8 @@ float CDTQ_JiSuan_ZhongLi::Get_alfak(float e, float B) {
 }
 
 int CDTQ_JiSuan_ZhongLi::Set_RongXuYingLi(CDTQ_ZhongLi* m) {
-  m_fRongXu_Ya = m->m_fRongXu_Ya, m_fRongXu_Jian = m->m_fRongXu_Jian, m_fRongXu_La = m->m_fRongXu_La, m_fRongXu_4 = m->m_fRongXu_WanLa;
+  m_fRongXu_Ya = m->m_fRongXu_Ya, m_fRongXu_Jian = m->m_fRongXu_Jian, m_fRongXu_La = m->m_fRongXu_La,
+  m_fRongXu_4 = m->m_fRongXu_WanLa;
   if (m->m_nBiaoZhun == BZ_GONGLU || m->m_nBiaoZhun == 4) m_bShaJiang_M5 = m->m_nShaJiang == 0;
   if (m->m_nBiaoZhun == BZ_TIELU) {
     const int k = m->m_nQiTiZhongLei, g = std::clamp(m->m_nShaJiang, 0, 4);
@@ -249,8 +250,8 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   // rupture plane, or between the back and the imaginary vertical back.
   const int coulomb = m->m_nTuYaLiFangFa == 0;
   const bool wedge = coulomb ? m_bDiErPoLieMian != 0 : X4 > b;
-  if (wedge && Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, X4 - b, Y4, -m_fAlfa, coulomb ? -m_fAlfa2_PoLie : 0.0f, a,
-                                                           as, x1, y1, x2, y2)) {
+  if (wedge && Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, X4 - b, Y4, -m_fAlfa, coulomb ? -m_fAlfa2_PoLie : 0.0f,
+                                                          a, as, x1, y1, x2, y2)) {
     float x[100], y[100];
     const int k = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
     float g, gf;
@@ -432,8 +433,8 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     float N, M;
     Get_W_and_M(m, N, M);
     N += a.Ya - SY;
-    M += WaterMoment({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, m_fQiangDi_X2, m_fQiangDi_Y2) - E * (m_fDiZhen_Yp - m_fQiangDi_Y2) + a.Mr -
-         a.Mo;
+    M += WaterMoment({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, m_fQiangDi_X2, m_fQiangDi_Y2) -
+         E * (m_fDiZhen_Yp - m_fQiangDi_Y2) + a.Mr - a.Mo;
     DesignKey(*this, m_pFile, *m, ok, N, M, m_fQiangDi_X1 - m_fQiangDi_X2, m_fEx, SX, E);
   }
   // An inclined base may also let the wall slide with the soil wedge under it
@@ -477,7 +478,8 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", Zx);
   Line(m_pFile, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy);
   // On a slab the wall turns about the slab's outer bottom corner.
-  const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fQiangDi_X2 - dx, yr = m_fQiangDi_Y2 - dy, a = m_fX_DingTu - m_fQiangDi_X2;
+  const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fQiangDi_X2 - dx, yr = m_fQiangDi_Y2 - dy,
+              a = m_fX_DingTu - m_fQiangDi_X2;
   const float Xj = m_fJiChu_X - m_fQiangDi_X2;
   float Mmao = 0;
   if (m->m_nJiChuLeiXing == 2) {
@@ -492,7 +494,8 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
     const CDTQJc_MaoZhuang& z = m->m_JcMaoZhuang;
     Line(m_pFile, "    基础为锚桩式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
     float Fs, Fh;
-    const float T = CapAnchor(z, Fs, Fh), sp = std::max(z.m_fZongXiangJianJu, 0.00001f), L = m_fQiangDi_X1 - m_fQiangDi_X2;
+    const float T = CapAnchor(z, Fs, Fh), sp = std::max(z.m_fZongXiangJianJu, 0.00001f),
+                L = m_fQiangDi_X1 - m_fQiangDi_X2;
     Line(m_pFile, "    单根锚杆的设计抗拔力 = %.3f(kN)(孔壁抗剪%.3f(kN) 钢筋抗拉%.3f(kN))\n", T, Fh, Fs);
     const int k = std::clamp(z.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax);
     const float last = k > 0 ? z.m_fJuBianYuan[k - 1] : 0;
@@ -526,8 +529,8 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
             m_fK0);
   // Highway: the stability equation; the weights count at 0.8 of their value.
   const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi;
-  float R = 0.8f * ((Zw + dx) * m_fQiangShen_W + (dx + Xj) * m_fJiChu_W + (dx + a) * m_fG_DingTu) + gq * m_fEy * (Zx + dx) +
-            Mmao;
+  float R = 0.8f * ((Zw + dx) * m_fQiangShen_W + (dx + Xj) * m_fJiChu_W + (dx + a) * m_fG_DingTu) +
+            gq * m_fEy * (Zx + dx) + Mmao;
   float O = gq * m_fEx * (Zy + dy);
   const float Vw = gw * ((m_ShuiBei.Xp - xr) * m_ShuiBei.Py + (m_ShuiMian.Xp - xr) * m_ShuiMian.Py) +
                    gb * ((m_ShuiDing.Xp - xr) * m_ShuiDing.Py + (m_ShuiDi.Xp - xr) * m_ShuiDi.Py);
@@ -683,11 +686,14 @@ int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
     const float Hd = gE * E - Xdw + gQ * m_fEx + a.Xd;
     Nd = g0psi * ((Vd + Eyd) * c + Hd * sn);
   }
-  const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi(), Xj = m_fJiChu_X - m_fQiangDi_X2;
-  float M = (Zw + dx) * W + (dx + Zx) * m_fEy - (Zy + dy) * m_fEx + (dx + Xj) * Wj + (dx + m_fX_DingTu - m_fQiangDi_X2) * G;
+  const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi(),
+              Xj = m_fJiChu_X - m_fQiangDi_X2;
+  float M =
+      (Zw + dx) * W + (dx + Zx) * m_fEy - (Zy + dy) * m_fEx + (dx + Xj) * Wj + (dx + m_fX_DingTu - m_fQiangDi_X2) * G;
   M += WaterMoment({&f, &b, &d, &p}, xr, yr) - (m_fDiZhen_Yp - yr) * E + a.Mr - a.Mo;
   float Md = gG * ((Zw + dx) * W + (dx + Xj) * Wj) + gQ * ((dx + Zx) * m_fEy - (Zy + dy) * m_fEx) +
-             g2 * m_fG_DingTu0 * (dx + m_fX_DingTu0 - m_fQiangDi_X2) + g3 * m_fG_TuXie * (dx + m_fX_TuXie - m_fQiangDi_X2);
+             g2 * m_fG_DingTu0 * (dx + m_fX_DingTu0 - m_fQiangDi_X2) +
+             g3 * m_fG_TuXie * (dx + m_fX_TuXie - m_fQiangDi_X2);
   Md += gw * WaterMoment({&f, &b}, xr, yr) + gb * WaterMoment({&d, &p}, xr, yr) - gE * E * (m_fDiZhen_Yp - yr);
   Md += a.Mrd - a.Mod;
   Md *= g0psi;
@@ -793,7 +799,8 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   if (m->m_nBiaoZhun != BZ_GONGLU) return allowable;
   // Highway: the section must also carry the design axial force (strength and buckling).
   const float gw = m_fFX_ShuiYaLi, g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu;
-  float Md = m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (Ey * Zx - Zy * m_fEx) + g2 * (m_fX_DingTu0 - x[6]) * m_fG_DingTu0;
+  float Md =
+      m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (Ey * Zx - Zy * m_fEx) + g2 * (m_fX_DingTu0 - x[6]) * m_fG_DingTu0;
   float Nd = m_fFX_QiangZhong * Ws + m_fFX_TuYaLi * Ey + g2 * m_fG_DingTu0;
   if (!offBack) Md += g3 * (m_fX_TuXie - x[6]) * m_fG_TuXie, Nd += g3 * m_fG_TuXie;
   Md += (m_fX_MaoGan - x[6]) * m_fG_MaoGan, Nd += m_fG_MaoGan;  // the anchors at their own value

@@ -89,8 +89,8 @@ int CJPDTQ_JiSuan_ZL::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
     float gg, ggw;
     SoilGamma(m, -low, gg, ggw);
     float A, As, xa, ya, xs, ys;
-    Get_AreaCenter_2LineSection_And_PoMianXian(m, m_fH, m_fX4 - b, m_fY4, -m_fAlfa, second ? -m_fAlfa2_PoLie : 0.0f, A, As,
-                                               xa, ya, xs, ys);
+    Get_AreaCenter_2LineSection_And_PoMianXian(m, m_fH, m_fX4 - b, m_fY4, -m_fAlfa, second ? -m_fAlfa2_PoLie : 0.0f, A,
+                                               As, xa, ya, xs, ys);
     xa += b, xs += b;
     const float W1 = A * gg, W2 = As * (gg - ggw);
     if (W1 > 0.001f) {

@@ -682,7 +682,8 @@ TEST(GravityWall, SlabJunctionPressureOfTheEvenSlab) {
   j.m_strBook = "";
   j.m_pZhongLi = &w;
   // Only the vertical load: 300 kN in the middle of the 3 m slab (the wall toe 0.5 m from its edge).
-  j.m_fQiangShen_W = 300, j.m_fQiangShen_X = 1.0f, j.m_fQiangDi_X2 = 0, j.m_fQiangDi_Y2 = -4, j.m_fQiangDi_X1 = 2.5f, j.m_fQiangDi_Y1 = -4;
+  j.m_fQiangShen_W = 300, j.m_fQiangShen_X = 1.0f, j.m_fQiangDi_X2 = 0, j.m_fQiangDi_Y2 = -4, j.m_fQiangDi_X1 = 2.5f,
+  j.m_fQiangDi_Y1 = -4;
   j.m_fDx_JiChu = 0.5f, j.m_fDy_JiChu = 0.5f, j.m_nTuYaLiFangFa = 1;
   ASSERT_EQ(j.JiChu_YanSuan(&w), 1);
   EXPECT_NEAR(j.m_fQ_JiChu_GK[0], 50, 1e-3);
