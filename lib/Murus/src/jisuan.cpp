@@ -398,7 +398,7 @@ int CDTQ_JiSuan::Cal_TuYaLi(CDTQ_Base* m, float H, float alfa0, float heelX, flo
     }
     Ex = m_TuYaLi.m_fEx1, Ey = m_TuYaLi.m_fEy1;
     Zy = m_TuYaLi.Get_FenBuLi(m, H, 0, alfa0, Ea, alfa0, sita);
-    m_fEa_1 = Ea, m_fEx_1 = Ex, m_fEy_1 = Ey, m_fZy_1 = Zy;
+    m_fEa1 = Ea, m_fEx1 = Ex, m_fEy1 = Ey, m_fZy1 = Zy;
     m_bDiErPoLieMian = 0;
     // A back leaning over the fill by more than 2 degrees may let the wedge slide on a plane in the soil.
     if (alfa0 > 0.034906585f) {

@@ -52,9 +52,9 @@ int CDTQ_JiSuan_BanZhongLi::Set_RongXuYingLi(CDTQ_BanZhongLi* m) {
 int CDTQ_JiSuan_BanZhongLi::Get_JiSuanCanShu(CDTQ_BanZhongLi* m) {
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
-  m->GetQiangJiHeCanShu(m_fA, m_fXw, m_fYw);
-  m_fW = m_fA * m->m_fGama_HNT;
-  m_fXt = x[3], m_fYt = y[3], m_fB = x[2] - x[3];
+  m->GetQiangJiHeCanShu(m_fQiangShen_A, m_fQiangShen_X, m_fQiangShen_Y);
+  m_fQiangShen_W = m_fQiangShen_A * m->m_fGama_HNT;
+  m_fQiangDi_X2 = x[3], m_fQiangDi_Y2 = y[3], m_fQiangDi_B = x[2] - x[3];
   return 1;
 }
 
@@ -72,10 +72,10 @@ int CDTQ_JiSuan_BanZhongLi::Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FI
     fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", ht, kFangFa[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
   Reset_h0_bDiZheng(code, m, hc, x2 - b, y2, m_pBanZhongLi ? m_pBanZhongLi->Get_H_Qiang() : m->Get_H_Qiang(), 0);
   float Zy;
-  m_fAlfa = std::atan(m->m_fBeiPo), m_fSita2 = 0;
+  m_fAlfa = std::atan(m->m_fBeiPo), m_fAlfa2_PoLie = 0;
   if (m->m_nTuYaLiFangFa == 0) {
     if (!CDTQ_JiSuan::Cal_TuYaLi(m, hc, m_fAlfa, x2, m_fEa, m_fEx, m_fEy, Zy)) return 0;
-    if (m_bDiErPoLieMian) m_fSita2 = m_TuYaLi2.m_fAlfa2;
+    if (m_bDiErPoLieMian) m_fAlfa2_PoLie = m_TuYaLi2.m_fAlfa2;
     if (f) {
       fprintf_stored(f, "    按实际墙背计算得到:\n        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
       // The thrust on the real back comes first; a second plane then gives the one the wall takes.
@@ -134,8 +134,8 @@ int CDTQ_JiSuan_BanZhongLi::Get_Force_Shui(CDTQ_BanZhongLi* m) {
 
 int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   Get_JiSuanCanShu(m);
-  if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
-  if (!m_bZH_QiangZhong) m_fW = 0;
+  if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
+  if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
   Set_JiChu(m, 0, m_bZH_QiangZhong);
   Set_FuJiaLi(m);
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
@@ -169,7 +169,7 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   // The soil between the back and the plane the thrust acts on moves with the wall.
   const bool rankine = m->m_nTuYaLiFangFa != 0;
   if ((rankine && nb * H > 1e-5f) || (!rankine && m_bDiErPoLieMian)) {
-    const float a2 = rankine ? 0 : -m_fSita2;
+    const float a2 = rankine ? 0 : -m_fAlfa2_PoLie;
     if (Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, H * nb, -H, -m_fAlfa, a2, At, As, x1, y1, x2, y2)) {
       x1 += b, x2 += b;
       const float gm = Murus_MeanGama(m, H, false), gfm = Murus_MeanGama(m, H, true);
@@ -193,16 +193,17 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     float xs, ys;
-    m_fEs = DiZhenLi_JiChu(m, m_fA * m->m_fGama_HNT, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, H, xs, ys);
+    m_fEs = DiZhenLi_JiChu(m, m_fQiangShen_A * m->m_fGama_HNT, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu,
+                           m_fY_Tu, H, xs, ys);
     m_fZs = H + ys;
     if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
   // Levers about the toe.
   m_fZy = m_fZy_Heel;  // the heel and the toe lie on one level
-  if (rankine) m_fZx = m_fB;
-  else if (m_bDiErPoLieMian) m_fZx = m_fB - std::tan(m_fSita2) * m_fZy_Heel;
-  else m_fZx = m_fB - nb * m_fZy_Heel;
+  if (rankine) m_fZx = m_fQiangDi_B;
+  else if (m_bDiErPoLieMian) m_fZx = m_fQiangDi_B - std::tan(m_fAlfa2_PoLie) * m_fZy_Heel;
+  else m_fZx = m_fQiangDi_B - nb * m_fZy_Heel;
   return 1;
 }
 
@@ -239,22 +240,23 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
   m_bTuSunKuan = 1;
   float N, M;
   Get_NM(N, M);
-  const float Zw = m_fXw - m_fXt;
-  float Md = Zw * m_fFX_QiangZhong * m_fW + m_fFX_TuYaLi * (m_fZx * m_fEy - m_fEx * m_fZy) +
-             m_fFX_TianTu * m_fW_DingTu * (m_fX_DingTu - m_fXt) + m_fFX_TianTu * m_fW_TuXie * (m_fX_TuXie - m_fXt);
-  float Nd = m_fFX_QiangZhong * m_fW + m_fFX_TuYaLi * m_fEy + m_fFX_TianTu * (m_fW_DingTu + m_fW_TuXie);
+  const float Zw = m_fQiangShen_X - m_fQiangDi_X2;
+  float Md = Zw * m_fFX_QiangZhong * m_fQiangShen_W + m_fFX_TuYaLi * (m_fZx * m_fEy - m_fEx * m_fZy) +
+             m_fFX_TianTu * m_fW_DingTu * (m_fX_DingTu - m_fQiangDi_X2) +
+             m_fFX_TianTu * m_fW_TuXie * (m_fX_TuXie - m_fQiangDi_X2);
+  float Nd = m_fFX_QiangZhong * m_fQiangShen_W + m_fFX_TuYaLi * m_fEy + m_fFX_TianTu * (m_fW_DingTu + m_fW_TuXie);
   Md -= m_fFX_DiZhen * m_fEs * m_fZs;
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    Md += g * (w.Px * (w.Yp - m_fYt) - w.Py * (w.Xp - m_fXt)), Nd -= g * w.Py;
+    Md += g * (w.Px * (w.Yp - m_fQiangDi_Y2) - w.Py * (w.Xp - m_fQiangDi_X2)), Nd -= g * w.Py;
   }
   // The added forces' design values about the toe.
-  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   Md += ad.Mrd - ad.Mod, Nd += ad.Yd;
   const float g0 = m->m_fZhongYaoXing * m_fZuHeXiShu;
   Md *= g0, Nd *= g0;
-  const float B = m_fB, L = m->m_fDL, DH = m->m_fDH, c = m->m_fAs / 1000;
+  const float B = m_fQiangDi_B, L = m->m_fDL, DH = m->m_fDH, c = m->m_fAs / 1000;
   if (!(N > 1e-5f) || !(Nd > 1e-5f) || !(B > 1e-5f)) {
     m_strError.Format("基底宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算墙趾板，请检查输入数据。", B, N);
     tell_error(1, m_strError.GetString());
@@ -383,16 +385,16 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   float Zn = 0, e = 0;
   if (!JM_HeLi(f, "验算截面宽度B1", Bs, N, M, "      作用于验算截面的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n",
                "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn, e))
-    return m_bJM[i] = 0;
+    return m_bJM_OK[i] = 0;
   const float Znd = Md / NotTiny(Nd), ed = Bs / 2 - Znd;
-  m_fJM_Y[i] = h, m_fJM_B[i] = Bs, m_fJM_e[i] = e, m_fJM_Zn[i] = Zn;
+  m_fJM_H[i] = h, m_fJM_B[i] = Bs, m_fJM_e[i] = e, m_fJM_Zn[i] = Zn;
   const float kap = m_fPianXin_JieMian;
   m_bJM_PianXin[i] = std::fabs(e) <= kap * Bs;
   if (m_bJM_PianXin[i])
     CheckLine(f, true, "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)", e, kap, Bs, kap * Bs);
   else CheckLine(f, false, "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)", e, kap, Bs, kap * Bs);
   const float sF = N / Bs * (1 + 6 * e / Bs), sB = N / Bs * (1 - 6 * e / Bs);
-  m_fJM_SigmaMian[i] = sF, m_fJM_SigmaBei[i] = sB;
+  m_fJM_Sigma1[i] = sF, m_fJM_Sigma2[i] = sB;
   if (f) fprintf_stored(f, "      截面上压应力: 面坡=%.3f  背坡=%.3f(kPa)\n", sF, sB);
   const float sMax = std::max(sF, sB), sMin = std::min(sF, sB), ya = m_fYaYingLi * m_fTiGao_Ya;
   m_bJM_Ya[i] = sMax <= ya;
@@ -413,7 +415,7 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   }
   if (f) fprintf_stored(f, "    切向应力检算:\n");
   const float tau = (m_fEx + Es - wx + ad.Xa) / Bs, jian = m_fJianYingLi * m_fTiGao_Jian;
-  m_fJM_Tao[i] = tau;
+  m_fJM_Tau[i] = tau;
   m_bJM_Jian[i] = tau <= jian;
   if (m_bJM_Jian[i]) CheckLine(f, true, "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tau, jian);
   else CheckLine(f, false, "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tau, jian);
@@ -421,19 +423,18 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   m_fZuHe_JM_Jian[z][i] = tau;
   m_fZuHe_RY_Ya[z] = ya, m_fZuHe_RY_La[z] = m_fLaYingLi * m_fTiGao_La, m_fZuHe_RY_Jian[z] = jian;
   m_fZuHe_PianXin_JM[z] = kap;
-  const int allowable = m_bJM_PianXin[i] && m_bJM_La[i] && m_bJM_Ya[i] && m_bJM_Jian[i];
-  m_bJM_QiangDu[i] = m_bJM_WenDing[i] = 0;
+  m_bJM_QiangDu[i] = m_bJM_ZongWan[i] = 0;
   if (c->m_nBiaoZhun == BZ_GONGLU) {
     Murus_JiXian r;
     Murus_JieMian_JiXian(*this, f, *c, Nd, ed, e, Bs, h, r);
-    m_bJM_QiangDu[i] = r.okQ, m_bJM_WenDing[i] = r.okW;
+    m_bJM_QiangDu[i] = r.okQ, m_bJM_ZongWan[i] = r.okW;
     m_fJM_S[i] = r.S, m_fJM_R[i] = r.R, m_fJM_RPsi[i] = r.RPsi;
     m_fZuHe_JM_S[z][i] = r.S, m_fZuHe_JM_R[z][i] = r.R, m_fZuHe_JM_RPsi[z][i] = r.RPsi;
   }
   // A method not applied vouches for nothing: outside the highway rules the allowable stresses decide.
-  m_bJM[i] = allowable || (m_bJM_QiangDu[i] && m_bJM_WenDing[i]);
-  m_bZuHe_JM[z][i] = m_bJM[i];
-  return m_bJM[i];
+  Set_JM_OK(i);
+  m_bZuHe_JM[z][i] = m_bJM_OK[i];
+  return m_bJM_OK[i];
 }
 
 int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJiFlags& fl) {

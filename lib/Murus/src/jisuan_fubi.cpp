@@ -95,9 +95,9 @@ int CDTQ_JiSuan_FuBi::Set_RongXuYingLi(CDTQ_FuBi* m) {
 
 int CDTQ_JiSuan_FuBi::Get_JiSuanCanShu(CDTQ_FuBi* m) {
   const Outline o(m);
-  m->GetQiangJiHeCanShu(m_fA, m_fXw, m_fYw);
-  m_fW = m_fA * m->m_fGama_HNT;
-  m_fXt = o.x[5], m_fYt = o.y[5], m_fB = o.x[4] - o.x[5];
+  m->GetQiangJiHeCanShu(m_fQiangShen_A, m_fQiangShen_X, m_fQiangShen_Y);
+  m_fQiangShen_W = m_fQiangShen_A * m->m_fGama_HNT;
+  m_fQiangDi_X2 = o.x[5], m_fQiangDi_Y2 = o.y[5], m_fQiangDi_B = o.x[4] - o.x[5];
   m_fDelta = o.y[5] - o.y[4];
   return 1;
 }
@@ -114,7 +114,7 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
     fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", ht, kFangFa[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
   Reset_h0_bDiZheng(code, m, hc, x4 - b, y4, m->Get_H_Qiang(), 0);
   float Zy;
-  m_fSita2 = 0;
+  m_fAlfa2_PoLie = 0;
   Get_JiSuanCanShu(m);
   // Surcharges taken by the elastic method press on the face plate and on the heel plate by their
   // own spread through the fill; the wedge then carries the fill alone.
@@ -145,7 +145,7 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
     CDTQ_FuBi* e = m;
     if (bare) bare->m_fQiangBei_Delta = m->m_fTianTu_Fai, e = bare.get();
     if (!CDTQ_JiSuan::Cal_TuYaLi(e, hc, alfa, x4, m_fEa, m_fEx, m_fEy, Zy)) return 0;
-    if (m_bDiErPoLieMian) m_fSita2 = m_TuYaLi2.m_fAlfa2;
+    if (m_bDiErPoLieMian) m_fAlfa2_PoLie = m_TuYaLi2.m_fAlfa2;
     if (f) {
       const char* kEa = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
       fprintf_stored(f, "    按假想墙背计算得到:\n        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
@@ -154,7 +154,7 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
         const float Ex1 = m_TuYaLi.m_fEx1, Ey1 = m_TuYaLi.m_fEy1, Ea1 = std::hypot(Ex1, Ey1);
         fprintf_stored(f, kEa, Ea1, Ex1, Ey1, m_TuYaLi.Get_FenBuLi(e, hc, 0, alfa, Ea1, alfa, m_TuYaLi.m_fSita1));
         fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
-        fprintf_stored(f, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_fSita2 * 180 / kPi,
+        fprintf_stored(f, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_fAlfa2_PoLie * 180 / kPi,
                        m_TuYaLi2.m_fSita2 * 180 / kPi);
         fprintf_stored(f, kEa, m_fEa, m_fEx, m_fEy, Zy);
       } else {
@@ -163,8 +163,8 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
           fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
       }
     }
-    const float t = m_bDiErPoLieMian ? std::tan(m_fSita2) : (x4 - b) / NotTiny(m_fDelta + m->m_fH);
-    m_fZx = m_fB - t * Zy;
+    const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : (x4 - b) / NotTiny(m_fDelta + m->m_fH);
+    m_fZx = m_fQiangDi_B - t * Zy;
     if (elastic) {
       // The elastic pressures join the wedge's diagrams and its resultant.
       const float angle = m_bDiErPoLieMian ? m_TuYaLi2.m_fLiJiao2[0] : m_TuYaLi.m_fLiJiao1[0];
@@ -182,7 +182,7 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
   } else {
     m_TuYaLi_LangKen.Ini_Result();
     if (!CDTQ_JiSuan::Cal_TuYaLi(m, hc, 0, x4, m_fEa, m_fEx, m_fEy, Zy)) return 0;
-    m_fZx = m_fB;
+    m_fZx = m_fQiangDi_B;
     if (f) fprintf_stored(f, "    按假想墙背计算得到：\n");
   }
   if (f && m->m_nTuYaLiFangFa != 0)
@@ -194,8 +194,8 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
 
 int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   Get_JiSuanCanShu(m);
-  if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
-  if (!m_bZH_QiangZhong) m_fW = 0;
+  if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
+  if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
   Set_JiChu(m, m->m_fJiDiPoLv, m_bZH_QiangZhong);
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   if (m->IsJinShui()) {
@@ -210,7 +210,7 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   if (m->m_bPoQiQiangBei) Ty = -m->m_fPoQiShenDu;
   float Ix = o.x[3], Iy = o.y[3];
   if (!rankine) {
-    const float a = m_bDiErPoLieMian ? m_fSita2 + kPi / 2 : 0;
+    const float a = m_bDiErPoLieMian ? m_fAlfa2_PoLie + kPi / 2 : 0;
     const float ex = m_bDiErPoLieMian ? o.x[4] - 100 * std::cos(a) : Tx, ey = m_bDiErPoLieMian ? o.y[4] + 100 * std::sin(a) : Ty;
     float ix, iy;
     if (JH_GetInterPoint_LineSection_LineSection(o.x[4], o.y[4], ex, ey, o.x[2], o.y[2], o.x[3], o.y[3], ix, iy, 1e-5f))
@@ -219,7 +219,8 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   std::vector<float> px{Tx, o.x[2], Ix}, py{Ty, o.y[2], Iy};
   if (rankine || m_bDiErPoLieMian) {
     float sx, sy;
-    if (GetJiaoDian_LineSection_PoMianXian(m, Ix - b, Iy, rankine ? 0 : -m_fSita2, sx, sy)) px.push_back(sx + b), py.push_back(sy);
+    if (GetJiaoDian_LineSection_PoMianXian(m, Ix - b, Iy, rankine ? 0 : -m_fAlfa2_PoLie, sx, sy))
+      px.push_back(sx + b), py.push_back(sy);
   }
   float cx, cy;
   const float A = Ty < o.y[2] ? 0 : PolyArea(static_cast<int>(px.size()), px.data(), py.data(), cx, cy);
@@ -268,8 +269,9 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     float xs, ys;
-    m_fEs = DiZhenLi_JiChu(m, m_fA * m->m_fGama_HNT, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys);
-    m_fZs = ys - m_fYt;
+    m_fEs = DiZhenLi_JiChu(m, m_fQiangShen_A * m->m_fGama_HNT, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu,
+                           m_fY_Tu, m->m_fH, xs, ys);
+    m_fZs = ys - m_fQiangDi_Y2;
     if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
@@ -287,19 +289,23 @@ int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard)
   if (!m) return 0;
   const bool d = standard == 0;
   const float gT = d ? m_fFX_TianTu : 1, gQ = d ? m_fFX_TuYaLi : 1, gG = d ? m_fFX_QiangZhong : 1;
-  M = gT * m_fW_Tu2 * m_fZ_Tu2 + gT * (m_fX_Tu - m_fXt) * m_fW_Tu + gQ * m_fZx * m_fEy + gG * (m_fXw - m_fXt) * m_fW -
-      gQ * m_fZy * m_fEx;
-  N = gT * (m_fW_Tu2 + m_fW_Tu) + gQ * m_fEy + gG * m_fW;
+  M = gT * m_fW_Tu2 * m_fZ_Tu2 + gT * (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + gQ * m_fZx * m_fEy +
+      gG * (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W - gQ * m_fZy * m_fEx;
+  N = gT * (m_fW_Tu2 + m_fW_Tu) + gQ * m_fEy + gG * m_fQiangShen_W;
   M -= (d ? m_fFX_DiZhen : 1) * m_fZs * m_fEs;
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float g = d ? (i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi) : 1;
-    M += g * (w.Px * (w.Yp - m_fYt) - w.Py * (w.Xp - m_fXt)), N -= g * w.Py;
+    M += g * (w.Px * (w.Yp - m_fQiangDi_Y2) - w.Py * (w.Xp - m_fQiangDi_X2)), N -= g * w.Py;
   }
   // Every added force, with its combination's partial factor in the design values.
   float X = 0, Y = 0, Mo = 0, Mr = 0;
-  if (d) m->GetFuJiaLi_HuaYi_SheJi(m_nCurGK, X, Y, -1.0e7f), m->GetFuJiaLi_QingFu_SheJi(m_nCurGK, m_fXt, m_fYt, Mo, Mr, -1.0e7f);
-  else m->GetFuJiaLi_HuaYi(m_nCurGK, X, Y, -1.0e7f), m->GetFuJiaLi_QingFu(m_nCurGK, m_fXt, m_fYt, Mo, Mr, -1.0e7f);
+  if (d)
+    m->GetFuJiaLi_HuaYi_SheJi(m_nCurGK, X, Y, -1.0e7f),
+        m->GetFuJiaLi_QingFu_SheJi(m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2, Mo, Mr, -1.0e7f);
+  else
+    m->GetFuJiaLi_HuaYi(m_nCurGK, X, Y, -1.0e7f),
+        m->GetFuJiaLi_QingFu(m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2, Mo, Mr, -1.0e7f);
   N += Y, M += Mr - Mo;
   return 1;
 }
@@ -333,7 +339,7 @@ int CDTQ_JiSuan_FuBi::Cal_JiDiYingLi_QiangZhi(CDTQ_FuBi* m, float M, float N, fl
   const float Zn = M / NotTiny(N), e = B / 2 - Zn;
   if (f) {
     fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
-    Write_B_e(0, f, nullptr, m_fB, e);
+    Write_B_e(0, f, nullptr, m_fQiangDi_B, e);
     fprintf_stored(f, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
   }
   if (std::fabs(e) > B / 2) {
@@ -353,7 +359,7 @@ int CDTQ_JiSuan_FuBi::Cal_JiDiYingLi_QiangZhong(CDTQ_FuBi* m, float M, float N, 
   const float Zn = M / N, e = B / 2 - Zn;
   if (f) {
     fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
-    Write_B_e(0, f, nullptr, m_fB, e);
+    Write_B_e(0, f, nullptr, m_fQiangDi_B, e);
     fprintf_stored(f, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
   }
   if (std::fabs(e) > B / 2) {
@@ -375,9 +381,9 @@ int CDTQ_JiSuan_FuBi::QiangZhi_YanSuan(CDTQ_FuBi* m) {
   Cal_WM_All(m, Md, Nd, 0), Cal_WM_All(m, Ms, Ns, 1);
   float st, sh, sr, w, std_, shd, srd, wd;
   if (f) fprintf_stored(f, "标准值: \n");
-  if (!Cal_JiDiYingLi_QiangZhi(m, Ms, Ns, m_fB, st, sh, sr, w, f)) return m_bManZu_QiangZhi = 0;
+  if (!Cal_JiDiYingLi_QiangZhi(m, Ms, Ns, m_fQiangDi_B, st, sh, sr, w, f)) return m_bManZu_QiangZhi = 0;
   if (f) fprintf_stored(f, "设计值: \n");
-  if (!Cal_JiDiYingLi_QiangZhi(m, Md, Nd, m_fB, std_, shd, srd, wd, f)) return m_bManZu_QiangZhi = 0;
+  if (!Cal_JiDiYingLi_QiangZhi(m, Md, Nd, m_fQiangDi_B, std_, shd, srd, wd, f)) return m_bManZu_QiangZhi = 0;
   float dh[3] = {};
   m->GetDH_QingXie(dh);
   const float DL = m->m_fDL, DH0 = m->m_fDH0, Hr = m->m_fDH + dh[0], gc = m->m_fGama_HNT, gs = m->m_fDiJi_Gama;
@@ -422,9 +428,9 @@ int CDTQ_JiSuan_FuBi::QiangZhong_YanSuan(CDTQ_FuBi* m) {
   float Md, Nd, Ms, Ns, st, shs, shd;
   Cal_WM_All(m, Md, Nd, 0), Cal_WM_All(m, Ms, Ns, 1);
   if (f) fprintf_stored(f, "标准值: \n");
-  if (!Cal_JiDiYingLi_QiangZhong(m, Ms, Ns, m_fB, st, shs, f)) return m_bManZu_QiangZhong = 0;
+  if (!Cal_JiDiYingLi_QiangZhong(m, Ms, Ns, m_fQiangDi_B, st, shs, f)) return m_bManZu_QiangZhong = 0;
   if (f) fprintf_stored(f, "设计值: \n");
-  if (!Cal_JiDiYingLi_QiangZhong(m, Md, Nd, m_fB, st, shd, f)) return m_bManZu_QiangZhong = 0;
+  if (!Cal_JiDiYingLi_QiangZhong(m, Md, Nd, m_fQiangDi_B, st, shd, f)) return m_bManZu_QiangZhong = 0;
   float dh[3] = {};
   m->GetDH_QingXie(dh);
   const float Hh = m->m_fDH + dh[1], h2 = m->m_fDH + dh[2], DL1 = std::max(m->m_fDL1, 1e-5f);

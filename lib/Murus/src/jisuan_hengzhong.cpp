@@ -59,9 +59,9 @@ int Murus_RongXuYingLi_QiTi(const CDTQ_Base& m, float& ya, float& jian, float& l
 }
 
 int CDTQ_JiSuan_HengZhong::Set_RongXuYingLi(CDTQ_HengZhong* m) {
-  float la = m_fRY_WanLa;
-  if (Murus_RongXuYingLi_QiTi(*m, m_fRY_Ya, m_fRY_Jian, la)) m_fRY_La = m_fRY_WanLa = la;
-  else m_fRY_La = m_fRY_WanLa;
+  float la = m_fRongXu_4;
+  if (Murus_RongXuYingLi_QiTi(*m, m_fRongXu_Ya, m_fRongXu_Jian, la)) m_fRongXu_La = m_fRongXu_4 = la;
+  else m_fRongXu_La = m_fRongXu_4;
   return 1;
 }
 
@@ -154,12 +154,14 @@ float CDTQ_JiSuan_HengZhong::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.P
 float CDTQ_JiSuan_HengZhong::ShuiPy() const { return m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py; }
 
 int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
-  if (!Get_JiSuanCanShu(m, m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8, m_fX2, m_fY2, m_fX3, m_fY3)) return 0;
+  if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fX6, m_fY6, m_fX8, m_fY8,
+                        m_fX2, m_fY2, m_fX3, m_fY3))
+    return 0;
   m_fB = m_fX6 - m_fX8;
-  if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
+  if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
   // The forces of a combination stay characteristic: the factor checks, the base pressures and the
   // bearing take them as they are, and each design form applies the partial factors itself.
-  m_fW *= m_bZH_QiangZhong;
+  m_fQiangShen_W *= m_bZH_QiangZhong;
   m_Jc = Murus_JiChuTi();
   if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fB, m->m_fJiDiPoLv, m_Jc);
   const float Wj0 = m->m_nJiChuLeiXing == 1 ? m_Jc.W : 0.0f;
@@ -216,8 +218,9 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   if (m_bDiZhen && m->IsDiZhen()) {
     // A slab shakes with the wall it carries.
     float xs;
-    const float Wq = m_fA * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0), Wb = Wq + Wj0;
-    const float xb = (Wq * m_fXw + Wj0 * (m_fX8 + m_Jc.xj)) / Wb, yb = (Wq * m_fYw + Wj0 * (m_fY8 + m_Jc.yj)) / Wb;
+    const float Wq = m_fQiangShen_A * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0), Wb = Wq + Wj0;
+    const float xb = (Wq * m_fQiangShen_X + Wj0 * (m_fX8 + m_Jc.xj)) / Wb,
+                yb = (Wq * m_fQiangShen_Y + Wj0 * (m_fY8 + m_Jc.yj)) / Wb;
     Murus_DiZhenXiang t;
     // The highway seismic rules measure the mass's height and its distribution over the wall
     // height alone; otherwise a slab's depth adds to both.
@@ -246,7 +249,9 @@ float CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(const CDTQ_Base& m) {
 }
 
 int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f, bool whole) {
-  if (!Get_JiSuanCanShu(m, m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8, m_fX2, m_fY2, m_fX3, m_fY3)) return 0;
+  if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fX6, m_fY6, m_fX8, m_fY8,
+                        m_fX2, m_fY2, m_fX3, m_fY3))
+    return 0;
   // Counted from the foundation's base, the back reaches down through the slab or the cap.
   const float t = whole ? JiChuDiQiSuan_t(*m) : 0.0f;
   const int r = Cal_TuYaLi_HZ_h(m, f, t);
@@ -319,7 +324,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
   }
   // Water lifts the wall and the back water drives it; a slab slides with the wall.
-  const float G0 = m_fW + m_Jc.W + m_fW_Tu, G = G0 - ShuiPy(), Ey = m_fEy_S + m_fEy_XQ;
+  const float G0 = m_fQiangShen_W + m_Jc.W + m_fW_Tu, G = G0 - ShuiPy(), Ey = m_fEy_S + m_fEy_XQ;
   const float Ex0 = m_fEx_S + m_fEx_XQ, Ex = Ex0 + m_fEs - ShuiPx();
   const float gQ = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi, ge = m_fFX_DiZhen;
   // Design values of the water: what lifts the wall and what drives it along a level base.
@@ -341,7 +346,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
       const float Zy = m->m_fH - m->m_fH_Shang + m_fZy_S, Zx3 = m_fB7 - m->m_fBeiPo_Xia * m_fZy_XQ;
       fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
       fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n", m_fX6 - m_fX8);
-      fprintf_stored(f, "    墙身重力的力臂 Zw = %.3f (m)\n", m_fXw - m_fX8);
+      fprintf_stored(f, "    墙身重力的力臂 Zw = %.3f (m)\n", m_fQiangShen_X - m_fX8);
       fprintf_stored(f, "    上墙Ey的力臂 Zx = %.3f (m)\n", m_fXEy_Shang - m_fX8);
       fprintf_stored(f, "    上墙Ex的力臂 Zy = %.3f (m)\n", Zy);
       fprintf_stored(f, "    下墙Ey的力臂 Zx3 = %.3f (m)\n", Zx3);
@@ -465,7 +470,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
 int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   const int k = m_nCurGK;
   const float H = m->m_fH, H1 = m->m_fH_Shang, k2 = m->m_fBeiPo_Xia;
-  const float Zw = m_fXw - m_fX8, Zx = m_fXEy_Shang - m_fX8, Zy = (H - H1) + m_fZy_S;
+  const float Zw = m_fQiangShen_X - m_fX8, Zx = m_fXEy_Shang - m_fX8, Zy = (H - H1) + m_fZy_S;
   const float Zx3 = m_fB7 - k2 * m_fZy_XQ, Zy3 = m_fZy_XQ - (m_fY8 - m_fY7);
   if (f) {
     fprintf_stored(f, "(二) 倾覆稳定性验算\n");
@@ -498,7 +503,7 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   }
   // On a level cap the lower thrust's height is above the cap, not above the inclined base's foot.
   const float Zy3r = t == 4 || t == 2 ? m_fZy_XQ : Zy3;
-  const float Ms = (Zw + dx) * m_fW + (m_fX_Tu - m_fX8 + dx) * m_fW_Tu + (dx + xj) * Wj;
+  const float Ms = (Zw + dx) * m_fQiangShen_W + (m_fX_Tu - m_fX8 + dx) * m_fW_Tu + (dx + xj) * Wj;
   const float Me = (Zx + dx) * m_fEy_S + (Zx3 + dx) * m_fEy_XQ;
   float Mr = Ms + Me + Mmao;
   float Mo = (Zy + dy) * m_fEx_S + (Zy3r + dy) * m_fEx_XQ;
@@ -536,8 +541,8 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
 int CDTQ_JiSuan_HengZhong::Get_W_and_M(CDTQ_Base* mb, float& W, float& M) {
   auto* m = static_cast<CDTQ_HengZhong*>(mb);
   const float a = m_fX8, H = m->m_fH, H1 = m->m_fH_Shang;
-  W = m_fW + m_fEy_S + m_fEy_XQ + m_fW_Tu - ShuiPy();
-  M = (m_fXw - a) * m_fW + (m_fXEy_Shang - a) * m_fEy_S - (H - H1 + m_fZy_S) * m_fEx_S +
+  W = m_fQiangShen_W + m_fEy_S + m_fEy_XQ + m_fW_Tu - ShuiPy();
+  M = (m_fQiangShen_X - a) * m_fQiangShen_W + (m_fXEy_Shang - a) * m_fEy_S - (H - H1 + m_fZy_S) * m_fEx_S +
       (m_fB7 - m->m_fBeiPo_Xia * m_fZy_XQ) * m_fEy_XQ - m_fEx_XQ * m_fZy_XQ + (m_fX_Tu - a) * m_fW_Tu -
       m_fEs * (m_fYs - m_fY8);
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += w->Px * (w->Yp - m_fY8) - w->Py * (w->Xp - a);
@@ -593,9 +598,9 @@ void CDTQ_JiSuan_HengZhong::Base_NTM(CDTQ_HengZhong* m, float& N, float& T, floa
 void CDTQ_JiSuan_HengZhong::Base_NTM_SheJi(CDTQ_HengZhong* m, float& Nd, float& Td, float& Md) {
   const float a = m_fX8, H = m->m_fH, H1 = m->m_fH_Shang;
   const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gT = m_fFX_TianTu, gE = m_fFX_DiZhen;
-  Nd = gG * m_fW + gQ * (m_fEy_S + m_fEy_XQ) + gT * m_fW_Tu;
+  Nd = gG * m_fQiangShen_W + gQ * (m_fEy_S + m_fEy_XQ) + gT * m_fW_Tu;
   Td = gQ * (m_fEx_S + m_fEx_XQ) + gE * m_fEs;
-  Md = gG * (m_fXw - a) * m_fW +
+  Md = gG * (m_fQiangShen_X - a) * m_fQiangShen_W +
        gQ * ((m_fXEy_Shang - a) * m_fEy_S - (H - H1 + m_fZy_S) * m_fEx_S +
              (m_fB7 - m->m_fBeiPo_Xia * m_fZy_XQ) * m_fEy_XQ - m_fEx_XQ * m_fZy_XQ) +
        gT * (m_fX_Tu - a) * m_fW_Tu - gE * m_fEs * (m_fYs - m_fY8);
@@ -770,10 +775,10 @@ float CDTQ_JiSuan_HengZhong::SectionWater(CDTQ_HengZhong* c, float ySec, float x
 int CDTQ_JiSuan_HengZhong::JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f) {
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   Murus_QiTiJieMian r;
-  Murus_JieMian_YingLi(*this, f, B1, e1, Ns, tau, m_fRY_Ya * m_fTiGao_Ya, m_fRY_La * m_fTiGao_La,
-                       m_fRY_Jian * m_fTiGao_Jian, m_fPianXin_JieMian, r);
+  Murus_JieMian_YingLi(*this, f, B1, e1, Ns, tau, m_fRongXu_Ya * m_fTiGao_Ya, m_fRongXu_La * m_fTiGao_La,
+                       m_fRongXu_Jian * m_fTiGao_Jian, m_fPianXin_JieMian, r);
   m_bJM_PianXin[k] = r.okE, m_bJM_Ya[k] = r.okYa, m_bJM_La[k] = r.okLa, m_bJM_Jian[k] = r.okJian;
-  m_fJM_SigmaMian[k] = r.sF, m_fJM_SigmaBei[k] = r.sB, m_fJM_Tao[k] = tau;
+  m_fJM_Sigma1[k] = r.sF, m_fJM_Sigma2[k] = r.sB, m_fJM_Tau[k] = tau;
   m_fZuHe_JM_e[z][k] = e1, m_fZuHe_JM_Ya[z][k] = r.sMax, m_fZuHe_JM_La[z][k] = r.tension, m_fZuHe_JM_Jian[z][k] = tau;
   return 1;
 }
@@ -781,15 +786,15 @@ int CDTQ_JiSuan_HengZhong::JM_Common(int k, float B1, float e1, float Ns, float 
 int CDTQ_JiSuan_HengZhong::JM_Verdict(CDTQ_HengZhong* c, int k, int allowable, float Nd, float Md, float h, FILE* f) {
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   // Outside the highway rules the allowable stresses decide: no other method vouches for the section.
-  m_bJM[k] = allowable;
+  m_bJM_OK[k] = allowable;
   if (c->m_nBiaoZhun == BZ_GONGLU) {
     Murus_JiXian r;
     Murus_JieMian_JiXian_NM(*this, f, *c, Nd, Md, 0, 0, m_fJM_B[k], m_fJM_e[k], h, r);
     m_fZuHe_JM_S[z][k] = r.S, m_fZuHe_JM_R[z][k] = r.R, m_fZuHe_JM_RPsi[z][k] = r.RPsi;
-    m_bJM[k] = allowable || (r.okQ && r.okW);
+    m_bJM_OK[k] = allowable || (r.okQ && r.okW);
   }
-  m_bZuHe_JM[z][k] = m_bJM[k];
-  return m_bJM[k];
+  m_bZuHe_JM[z][k] = m_bJM_OK[k];
+  return m_bJM_OK[k];
 }
 
 int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE* f) {
@@ -824,8 +829,8 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, b.x8, -H1, -H1);
   N += ad.Ya, M += ad.Mr - ad.Mo, Nd += ad.Yd, Md += ad.Mrd - ad.Mod;
   float Zn = 0, e1 = 0;
-  if (!JM_HeLi(f, "上墙截面宽度B1", B1, N, M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e1)) return m_bJM[k] = 0;
-  m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
+  if (!JM_HeLi(f, "上墙截面宽度B1", B1, N, M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e1)) return m_bJM_OK[k] = 0;
+  m_fJM_H[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
   JM_Common(k, B1, e1, N, std::max(0.0f, Ex1 + Es - wx + ad.Xd - N * fm) / B1, f);
   // The oblique plane of least resistance through the face-side edge; the upper wall's own
   // seismic force drives it as it drives the horizontal section.
@@ -836,7 +841,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   if (f) fprintf_stored(f, "    验算斜截面与水平面的夹角 = %.3f(度)\n", beta * 180 / kPi);
   const float tauB =
       cb * cb / B1 * ((1 - tb * ta) * ((1 + fm * tb) * (Ex1 + Es + ad.Xd) + (tb - fm) * N) + (tb - fm) * tb * G0);
-  const float jian = m_fRY_Jian * m_fTiGao_Jian;
+  const float jian = m_fRongXu_Jian * m_fTiGao_Jian;
   m_fJM_XieJian[k] = tauB, m_fZuHe_JM_XieJian[z][k] = tauB;
   m_bJM_XieJian[k] = tauB <= jian;
   if (m_bJM_XieJian[k]) CheckLine(f, true, "      斜剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tauB, jian);
@@ -884,8 +889,8 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   N += ad.Ya, M += ad.Mr - ad.Mo, Nd += ad.Yd, Md += ad.Mrd - ad.Mod;
   float Zn = 0, e1 = 0;
   if (!JM_HeLi(f, "验算截面宽度B1", B1, N, M, "      作用于截面总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn, e1))
-    return m_bJM[k] = 0;
-  m_fJM_Y[k] = depth, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
+    return m_bJM_OK[k] = 0;
+  m_fJM_H[k] = depth, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
   JM_Common(k, B1, e1, N, std::max(0.0f, m_fEx_S + m_fEx_XQ + Es - wx + ad.Xd - N * fm) / B1, f);
   const int allowable = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k];
   return JM_Verdict(c, k, allowable, Nd, Md, depth, f);
@@ -938,8 +943,8 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Set_RongXuYingLi(m.get());
     m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
-    m_fZuHe_RY_Ya[k] = m_fRY_Ya * m_fTiGao_Ya, m_fZuHe_RY_La[k] = m_fRY_La * m_fTiGao_La;
-    m_fZuHe_RY_Jian[k] = m_fRY_Jian * m_fTiGao_Jian, m_fZuHe_PianXin_JM[k] = m_fPianXin_JieMian;
+    m_fZuHe_RY_Ya[k] = m_fRongXu_Ya * m_fTiGao_Ya, m_fZuHe_RY_La[k] = m_fRongXu_La * m_fTiGao_La;
+    m_fZuHe_RY_Jian[k] = m_fRongXu_Jian * m_fTiGao_Jian, m_fZuHe_PianXin_JM[k] = m_fPianXin_JieMian;
     if (book) {
       fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
@@ -986,11 +991,12 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       // without what an inclined base or a foundation adds below it.
       auto e = std::make_unique<CDTQ_HengZhong>(*m);
       e->m_fJiDiPoLv = 0;
-      const float keep[] = {m_fA, m_fW, m_fXw, m_fYw, m_fX6, m_fY6, m_fX8, m_fY8,
+      const float keep[] = {m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fX6, m_fY6, m_fX8, m_fY8,
                             m_fX2, m_fY2, m_fX3, m_fY3, m_fB7, m_fX7, m_fY7};
       if (!Cal_TuYaLi_HZ(e.get(), book, false)) return 0;
-      float* back[] = {&m_fA, &m_fW, &m_fXw, &m_fYw, &m_fX6, &m_fY6, &m_fX8, &m_fY8,
-                       &m_fX2, &m_fY2, &m_fX3, &m_fY3, &m_fB7, &m_fX7, &m_fY7};
+      float* back[] = {&m_fQiangShen_A, &m_fQiangShen_W, &m_fQiangShen_X, &m_fQiangShen_Y, &m_fX6,
+                       &m_fY6,          &m_fX8,          &m_fY8,          &m_fX2,          &m_fY2,
+                       &m_fX3,          &m_fY3,          &m_fB7,          &m_fX7,          &m_fY7};
       for (size_t i = 0; i < std::size(keep); ++i) *back[i] = keep[i];
       if (!m_bSheJiZhong)
         Murus_Draw_TuYaLi(*this, e.get(), k + 1, nullptr, m_strGK[k], "墙底面以上的土压力", 1, m->m_fH);

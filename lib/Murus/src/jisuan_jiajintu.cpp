@@ -426,20 +426,20 @@ int CDTQ_JiSuan_JiaJinTu::Get_JiSuanCanShu(CDTQ_JiaJinTu* m) {
   float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
   const int n = m->GetQiangJiaoDian(x, y);
   if (n < 4) return 0;
-  m_fA = std::fabs(area_poli(n, x, y));
-  centroid_poli(n, x, y, m_fXw, m_fYw);
-  m_fW = m_fA * m->m_fGama_JiaJin;
-  m_fB = x[n - 2] - x[n - 1];
+  m_fQiangShen_A = std::fabs(area_poli(n, x, y));
+  centroid_poli(n, x, y, m_fQiangShen_X, m_fQiangShen_Y);
+  m_fQiangShen_W = m_fQiangShen_A * m->m_fGama_JiaJin;
+  m_fQiangDi_B = x[n - 2] - x[n - 1];
   for (int j = 0; j < std::clamp(m->m_nFenDuanNum, 1, CDTQ_JiaJinTu::kMaxFenDuan); ++j)
-    m_fB = std::max(m_fB, m->m_fFenDuanChang[j]);
+    m_fQiangDi_B = std::max(m_fQiangDi_B, m->m_fFenDuanChang[j]);
   m_fX_DingBei = x[1], m_fY_DingBei = y[1];
   return 1;
 }
 
 int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
   if (!Get_JiSuanCanShu(m)) return 0;
-  if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
-  if (!m_bZH_QiangZhong) m_fW = 0;
+  if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
+  if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
   if (m->IsJinShui()) {
     float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
@@ -468,7 +468,7 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
   auto soilOnTop = [&](CDTQ_Base* model, float& W, float& X, float& Y) {
     float A, Aw, xc, yc, xw, yw;
     W = X = Y = 0;
-    if (Get_AreaCenter_2LineSection_And_PoMianXian(model, 0, m_fB, 0, -1.5707964f, 0, A, Aw, xc, yc, xw, yw) &&
+    if (Get_AreaCenter_2LineSection_And_PoMianXian(model, 0, m_fQiangDi_B, 0, -1.5707964f, 0, A, Aw, xc, yc, xw, yw) &&
         A > 0.001f)
       W = (A - Aw) * m->m_fTianTu_Gama + Aw * m->m_fTianTu_GamaF, X = xc, Y = yc;
   };
@@ -483,7 +483,8 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
   m_fEs = m_fYs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     float xs;
-    m_fEs = Murus_DiZhenLi(m, m_fA * m->m_fGama_JiaJin, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, m_fYs);
+    m_fEs = Murus_DiZhenLi(m, m_fQiangShen_A * m->m_fGama_JiaJin, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu,
+                           m_fY_Tu, m->m_fH, xs, m_fYs);
     if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -m_fYs);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
@@ -549,11 +550,11 @@ void Records(const From& a, To& b, int k) {
 class BodyOnBlock : public CDTQ_JiSuan_QiangTi {
  public:
   BodyOnBlock(const CDTQ_JiSuan_JiaJinTu& j, CDTQ_JiaJinTu* m) {
-    static_cast<CDTQ_JiSuan&>(*this) = j;
+    static_cast<CDTQ_JiSuan&>(*this) = j;  // with the body, its base width and the thrust
     m_pBook = j.m_pBook;
-    m_fA = j.m_fA, m_fW = j.m_fW, m_fXw = j.m_fXw, m_fYw = j.m_fYw, m_fXt = 0, m_fYt = -m->m_fH, m_fB = j.m_fB;
+    m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = -m->m_fH;
     m_fW_Tu = j.m_fW_Tu, m_fX_Tu = j.m_fX_Tu, m_fY_Tu = j.m_fY_Tu;
-    m_fEa = j.m_fEa, m_fEx = j.m_fEx, m_fEy = j.m_fEy, m_fZy = j.m_fZy, m_fZx = j.m_fB;
+    m_fZx = m_fQiangDi_B;
     m_fEs = j.m_fEs, m_fZs = j.m_fYs + m->m_fH;
     Records(j, *this, std::clamp(m_nCurGK, 0, kMaxGK - 1));
     Set_JiChu(m, 0, m_bZH_QiangZhong);
@@ -582,10 +583,10 @@ int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
     return b.Back(*this, ok);
   }
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
-  const float R = std::max(0.0f, mu * (m_fW + m_fEy + m_fW_Tu - ShuiPy())), T = m_fEx + m_fEs - ShuiPx();
+  const float R = std::max(0.0f, mu * (m_fQiangShen_W + m_fEy + m_fW_Tu - ShuiPy())), T = m_fEx + m_fEs - ShuiPx();
   // The design form weighs the water by its own factors: uplift on the base by the uplift factor.
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
-  const float ER = mu * (1.1f * (m_fW + m_fW_Tu) + m_fFX_TuYaLi * m_fEy) -
+  const float ER = mu * (1.1f * (m_fQiangShen_W + m_fW_Tu) + m_fFX_TuYaLi * m_fEy) -
                    mu * (gw * (m_ShuiMian.Py + m_ShuiBei.Py) + gu * m_ShuiDi.Py);
   const float ET = m_fFX_TuYaLi * m_fEx - gw * (m_ShuiBei.Px + m_ShuiMian.Px) + m_fFX_DiZhen * m_fEs;
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
@@ -613,7 +614,7 @@ int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
 int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
   FILE* f = m_pBook;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-  const float Zw = m_fXw, B = m_fB;
+  const float Zw = m_fQiangShen_X, B = m_fQiangDi_B;
   if (OnBlock(*m)) {
     if (f) fprintf_stored(f, "(二) 倾覆稳定性验算\n");
     BodyOnBlock b(*this, m);
@@ -628,8 +629,8 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
     fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
   const float zs = m_fYs + m->m_fH;  // height of the seismic force above the toe
-  float Mr = Zw * m_fW + B * m_fEy + m_fX_Tu * m_fW_Tu, Mo = m_fEx * m_fZy + m_fEs * zs;
-  const float ER = 0.8f * (Zw * m_fW + m_fX_Tu * m_fW_Tu) + m_fFX_TuYaLi * B * m_fEy;
+  float Mr = Zw * m_fQiangShen_W + B * m_fEy + m_fX_Tu * m_fW_Tu, Mo = m_fEx * m_fZy + m_fEs * zs;
+  const float ER = 0.8f * (Zw * m_fQiangShen_W + m_fX_Tu * m_fW_Tu) + m_fFX_TuYaLi * B * m_fEy;
   float ET = m_fFX_TuYaLi * m_fEx * m_fZy + m_fFX_DiZhen * m_fEs * zs;
   // Each water component on the side its moment turns the body (toe at (0, -H)); in the design form
   // the uplift's vertical part takes the uplift factor, every horizontal part the water factor.
@@ -655,7 +656,7 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
 int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   FILE* f = m_pBook;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-  const float B = m_fB;
+  const float B = m_fQiangDi_B;
   if (OnBlock(*m)) {
     BodyOnBlock b(*this, m);
     int ok = b.DiJi_JiChuLeiXing(m, 0, 0);
@@ -668,8 +669,8 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   if (f)
     fprintf_stored(f, fill ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
                            : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
-  float M = m_fX_Tu * m_fW_Tu + B * m_fEy + m_fXw * m_fW - m_fEx * m_fZy - m_fEs * (m_fYs + m->m_fH);
-  const float N = m_fW + m_fEy + m_fW_Tu - ShuiPy();
+  float M = m_fX_Tu * m_fW_Tu + B * m_fEy + m_fQiangShen_X * m_fQiangShen_W - m_fEx * m_fZy - m_fEs * (m_fYs + m->m_fH);
+  const float N = m_fQiangShen_W + m_fEy + m_fW_Tu - ShuiPy();
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += w->Px * (w->Yp + m->m_fH) - w->Py * w->Xp;
   if (!(N > 1e-5f) || !(B > 1e-5f)) {
     m_strError.Format("加筋体底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
@@ -885,7 +886,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     m_nFenXiFa = 2;
     Reset_h0_bDiZheng(m_nCode[k], m.get(), m->m_fH, 0, -m->m_fH, m->Get_H_Qiang(), 0);
     auto e = std::make_unique<CDTQ_JiaJinTu>(*m);
-    if (!Cal_TuYaLi_JJT(m_nCode[k], m_fB, e.get(), book)) return 0;
+    if (!Cal_TuYaLi_JJT(m_nCode[k], m_fQiangDi_B, e.get(), book)) return 0;
     // Under the wedge method the facing's pressure took row 0.
     Murus_Draw_TuYaLi(*this, e.get(), 2 * k + 1, m->m_nNeiBuFangFa == 1 ? nullptr : book, m_strGK[k],
                       "加筋体墙体后的土压力", m->m_nNeiBuFangFa == 1 ? 1 : 0, -1, m.get());

@@ -45,7 +45,7 @@ int CDTQ_JiSuan_LeiZhu::Cal_TuYaLi_LZ(int code, CDTQ_Base* m, const LeiZhuCanShu
       // The first plane is always shown, so the reader sees what the second plane replaced.
       const char* kEa = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
       fprintf_stored(f, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
-      fprintf_stored(f, kEa, m_fEa_1, m_fEx_1, m_fEy_1, m_fZy_1);
+      fprintf_stored(f, kEa, m_fEa1, m_fEx1, m_fEy1, m_fZy1);
       if (m_bDiErPoLieMian) {
         fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
         fprintf_stored(f, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_TuYaLi2.m_fAlfa2 * 180 / kPi,

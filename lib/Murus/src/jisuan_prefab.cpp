@@ -313,7 +313,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Get_M_ChongJi(float& M, float& F, float& arm) {
 
 int CDTQ_JiSuan_XuanBi_ZP::RankineDesignDiagram(CDTQ_XuanBi* c) {
   // Coulomb's design thrust is its characteristic value times the earth-pressure factor.
-  m_fExD = m_fGammaE * m_fEx_C, m_fEyD = m_fGammaE * m_fEy_C, m_fZyD = m_fZy_C;
+  m_fEa_SheJi = m_fGammaE * m_fEa, m_fEx_SheJi = m_fGammaE * m_fEx, m_fEy_SheJi = m_fGammaE * m_fEy;
+  m_fZy_SheJi = m_fZy;
   if (m_nTuYaLiFangFa == 0) return 1;
   // Rankine's factors sit inside the diagram: the soil, the surcharge and the seismic
   // pressure each take their own.
@@ -326,10 +327,11 @@ int CDTQ_JiSuan_XuanBi_ZP::RankineDesignDiagram(CDTQ_XuanBi* c) {
   r.Js_TuYaLi1(c, -y[5], 0, Zy);
   r.m_fXiShu_TuZhong = r.m_fXiShu_ChaoZai = r.m_fXiShu_DiZhen = 1;
   const float f = static_cast<float>(m_bZH_TuYaLi);
-  m_fExD = r.m_fEx * f, m_fEyD = r.m_fEy * f, m_fZyD = r.m_fZy;
+  m_fEa_SheJi = r.m_fEa * f, m_fEx_SheJi = r.m_fEx * f, m_fEy_SheJi = r.m_fEy * f, m_fZy_SheJi = r.m_fZy;
   // The book follows the characteristic thrust with the design thrust the members are made for.
   Line(m_pFile, "    土压力设计值：\n");
-  Line(m_pFile, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", r.m_fEa * f, m_fExD, m_fEyD, m_fZyD);
+  Line(m_pFile, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa_SheJi, m_fEx_SheJi, m_fEy_SheJi,
+       m_fZy_SheJi);
   m_RankineD = r;
   r = m_RankineK;
   return 1;
@@ -373,7 +375,7 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
     Line(m_pFile, "    车辆冲击力 = %.3f(kN) 作用点距墙趾高度 = %.3f(m)\n", Fi, arm);
     m_fFh = Fi, m_fFv = 0, m_fYFh = m_fYToe + arm;
   }
-  m_fEx_GK[k] = m_fEx_C, m_fEy_GK[k] = m_fEy_C, m_fZy_GK[k] = m_fZy_C, m_fWSoil_GK[k] = m_fWSoil;
+  m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy, m_fWSoil_GK[k] = m_fWSoil;
   float x[20], y[20];
   c->GetQiangJiaoDian(x, y);
   // The combination's drawing: its title, the thrust's figures and, under Rankine, the design
@@ -590,13 +592,13 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan(CDTQ_XuanBi*) {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   const int k = m_nCurGK;
   // The impact of combination Ⅳ stands in the horizontal push with the earthquake of Ⅵ.
-  const float mu = w.m_fJiDiMoCa, V = m_fG + m_fEy_C + m_fWSoil;
+  const float mu = w.m_fJiDiMoCa, V = m_fG + m_fEy + m_fWSoil;
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
-  float R = mu * V, S = m_fEx_C + m_fFh;
+  float R = mu * V, S = m_fEx + m_fFh;
   if (w.m_nGouZaoXingShi == 1) {
     const float a = w.m_fJiDiJiao * kPi / 180, c = std::cos(a), sn = std::sin(a);
-    R = mu * (V * c + m_fEx_C * sn) + mu * m_fFh * sn;
-    S = m_fEx_C * c - V * sn + m_fFh * c;
+    R = mu * (V * c + m_fEx * sn) + mu * m_fFh * sn;
+    S = m_fEx * c - V * sn + m_fFh * c;
   }
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", S, R);
   const float Kc = R / (S < 0.00001f ? 0.00001f : S);
@@ -612,13 +614,13 @@ int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan(CDTQ_XuanBi*) {
   const int k = m_nCurGK;
   if (m_pWall->m_fH < 0.0001f) return m_nQingFu = 0;
   // Levers about the toe point, which an inclined base raises by D above the heel point.
-  const float Zw = m_fXg - m_fXToe, Zy = m_fZy_C - (m_fYToe - m_fYHeel);
+  const float Zw = m_fXg - m_fXToe, Zy = m_fZy - (m_fYToe - m_fYHeel);
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
-  Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx_C);
+  Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx);
   Line(m_pFile, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy);
   Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
-  const float My = Zw * m_fG + m_fZx_C * m_fEy_C + (m_fXSoil - m_fXToe) * m_fWSoil;
-  const float M0 = Zy * m_fEx_C + (m_fYFh - m_fYToe) * m_fFh;
+  const float My = Zw * m_fG + m_fZx * m_fEy + (m_fXSoil - m_fXToe) * m_fWSoil;
+  const float M0 = Zy * m_fEx + (m_fYFh - m_fYToe) * m_fFh;
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", M0, My);
   const float K0 = My / (std::fabs(M0) < 0.00001f ? 0.00001f : M0);
   m_nQingFu = K0 > m_fK0;
@@ -632,10 +634,10 @@ int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan(CDTQ_XuanBi*) {
   const int k = m_nCurGK;
   const bool counterfort = m_Twin.rib;
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
-  const float Zy = m_fZy_C - (m_fYToe - m_fYHeel), B = m_fB;
-  const float M = (m_fXg - m_fXToe) * m_fG + m_fZx_C * m_fEy_C - Zy * m_fEx_C + (m_fXSoil - m_fXToe) * m_fWSoil -
+  const float Zy = m_fZy - (m_fYToe - m_fYHeel), B = m_fB;
+  const float M = (m_fXg - m_fXToe) * m_fG + m_fZx * m_fEy - Zy * m_fEx + (m_fXSoil - m_fXToe) * m_fWSoil -
                   (m_fYFh - m_fYToe) * m_fFh;
-  const float N = m_fG + m_fEy_C + m_fWSoil;
+  const float N = m_fG + m_fEy + m_fWSoil;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   const float Zn = M / Safe(N), e = B / 2 - Zn;
   Write_B_e(0, m_pFile, nullptr, B, e);
@@ -683,7 +685,7 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   const float mu = w.m_fJiDiMoCa, B = m_fB, l = w.m_fChiCaoJuZhi, Hc = w.m_fHc;
   const int k = m_nCurGK;
-  const float V = m_fG + m_fEy_C + m_fWSoil, S = m_fEx_C + m_fFh;  // the impact is in the horizontal push
+  const float V = m_fG + m_fEy + m_fWSoil, S = m_fEx + m_fFh;  // the impact is in the horizontal push
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
   Line(m_pFile, "    采用基底齿槽增强抗滑动稳定性,计算过程如下:\n");
   Line(m_pFile, "\n    (1)不考虑齿槽时\n");
@@ -697,8 +699,8 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   const float Zn = M / N, e = B / 2 - Zn;
   Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);
   Line(m_pFile, "    墙身重力的力臂 Zw = %.3f (m)\n", m_fXg - m_fXToe);
-  Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", m_fZx_C);
-  Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", m_fZy_C);
+  Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", m_fZx);
+  Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", m_fZy);
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", Zn);
   if (!(N > 0)) {
@@ -806,13 +808,13 @@ struct Stretch {
   float s0 = 0, s1 = 0, p0 = 0, p1 = 0;
   float At(float s) const { return s1 - s0 > 1e-9f ? p0 + (p1 - p0) * (s - s0) / (s1 - s0) : 0; }
   // Resultant and moment about r of the pressure between a and b (a nearer r).
-  void Load(float a, float b, float r, float& F, float& M) const {
+  void Load(CDTQ_JiSuan& j, float a, float b, float r, float& F, float& M) const {
     F = M = 0;
     const float u = std::max(std::min(a, b), s0), v = std::min(std::max(a, b), s1);
     if (v - u < 1e-6f) return;
     F = (At(u) + At(v)) / 2 * (v - u);
     const float du = std::fabs(u - r), dv = std::fabs(v - r);
-    M = du < dv ? CDTQ_JiSuan::TiXingWanJu(At(u), du, At(v), dv, 0) : CDTQ_JiSuan::TiXingWanJu(At(v), dv, At(u), du, 0);
+    M = du < dv ? j.TiXingWanJu(At(u), du, At(v), dv, 0) : j.TiXingWanJu(At(v), dv, At(u), du, 0);
   }
 };
 
@@ -825,17 +827,18 @@ Stretch Compressed(float N, float M, float B) {
 }  // namespace
 
 int CDTQ_JiSuan_XuanBi_ZP::Slab_WM(float& M, float& N, int design) {
-  const float Zw = m_fXg - m_fXToe, Zx = m_fZx_C, Zy = m_fZy_C, xs = m_fXSoil2 - m_fXToe, xc = m_fXCol - m_fXToe;
+  const float Zw = m_fXg - m_fXToe, Zx = m_fZx, Zy = m_fZy, xs = m_fXSoil2 - m_fXToe, xc = m_fXCol - m_fXToe;
   if (!design) {
     // Frequent values: the permanent actions with the thrust and the surcharge at its frequent
     // share, no seismic or impact push.
-    N = m_fG + m_fEy_C + m_fWSoil2 + m_fPsiQ * m_fWCol;
-    M = m_fG * Zw + m_fEy_C * Zx - m_fEx_C * Zy + xs * m_fWSoil2 + m_fPsiQ * xc * m_fWCol;
+    N = m_fG + m_fEy + m_fWSoil2 + m_fPsiQ * m_fWCol;
+    M = m_fG * Zw + m_fEy * Zx - m_fEx * Zy + xs * m_fWSoil2 + m_fPsiQ * xc * m_fWCol;
     return 1;
   }
   const float gC = ColumnFactor();
-  N = m_fGammaG1 * m_fG + m_fEyD + m_fGammaS * m_fWSoil2 + gC * m_fWCol;
-  M = m_fGammaG1 * m_fG * Zw + (m_fEyD * Zx - m_fExD * m_fZyD) + m_fGammaS * xs * m_fWSoil2 + gC * xc * m_fWCol;
+  N = m_fGammaG1 * m_fG + m_fEy_SheJi + m_fGammaS * m_fWSoil2 + gC * m_fWCol;
+  M = m_fGammaG1 * m_fG * Zw + (m_fEy_SheJi * Zx - m_fEx_SheJi * m_fZy_SheJi) + m_fGammaS * xs * m_fWSoil2 +
+      gC * xc * m_fWCol;
   // The stability checks' horizontal push: the earthquake in Ⅵ, the impact in Ⅳ.
   const float g = m_nZuHe == 1 ? m_fGammaI : m_fGammaEQ;
   M -= g * m_fPsi * m_fFh * (m_fYFh - m_fYToe);
@@ -877,7 +880,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   auto forces = [&](float N, float M, float gW, float gS, float gC, float gE, float& V) {
     const Stretch p = Compressed(N, M, B);
     float F, Mp;
-    p.Load(root, end, root, F, Mp);
+    p.Load(*this, root, end, root, F, Mp);
     V = std::fabs(F - gW * Fw - gS * Ws - gC * Wc - gE * Ev);
     // Positive: tension at the bottom of the toe, at the top of the heel.
     return heel ? -(Mp - gW * Mw - gS * Ms - gC * Mc - gE * Mv) : Mp - gW * Mw;

@@ -24,16 +24,16 @@ void CDTQ_JiSuan_QiangTi::Out_GK_Title(int k, CDTQ_Base& m) const {
 }
 
 void CDTQ_JiSuan_QiangTi::Set_FuJiaLi(CDTQ_Base* m) {
-  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   m_fFj_X = a.Xa, m_fFj_Y = a.Ya, m_fFj_M = a.Mr - a.Mo;
 }
 
 int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten) {
   FILE* f = m_pBook;
   if (f && !muWritten) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
-  const float G = m_fW + m_fW_Tu + m_fW_Tu2 + m_Jc.W;
+  const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + m_Jc.W;
   float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx();
-  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   murus::calc::SlideWithAdded(a, mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER =
@@ -76,7 +76,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
 
 int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   FILE* f = m_pBook;
-  const float Zw = m_fXw - m_fXt, Zt = m_fX_Tu - m_fXt;
+  const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zt = m_fX_Tu - m_fQiangDi_X2;
   // On a slab or on steps the wall turns about the block's toe, dx in front of and dy below its own.
   const int t = m->m_nJiChuLeiXing;
   const bool block = m_Jc.A > 0;
@@ -104,19 +104,20 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
     }
   }
   // The steps are held down by their anchors into the rock.
-  const float Mmao = block && t == 2 ? Murus_TaiJie_Mmao(*m, f, m_fB, dx, dy) : 0.0f;
-  const float Ms = (Zw + dx) * m_fW + (Zt + dx) * m_fW_Tu + (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + m_Jc.xj) * m_Jc.W;
+  const float Mmao = block && t == 2 ? Murus_TaiJie_Mmao(*m, f, m_fQiangDi_B, dx, dy) : 0.0f;
+  const float Ms =
+      (Zw + dx) * m_fQiangShen_W + (Zt + dx) * m_fW_Tu + (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + m_Jc.xj) * m_Jc.W;
   float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx;
   float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * Mo;
   // A moment at the top overturns or holds the wall by its sign.
   Mo += m_fEs * (m_fZs + dy), ET += m_fFX_DiZhen * m_fEs * (m_fZs + dy);
-  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt - dx, m_fYt - dy);
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
   Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
   // Each water component on the side its moment turns the wall.
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    for (const float v : {w.Px * (w.Yp - m_fYt + dy), -w.Py * (w.Xp - m_fXt + dx)}) {
+    for (const float v : {w.Px * (w.Yp - m_fQiangDi_Y2 + dy), -w.Py * (w.Xp - m_fQiangDi_X2 + dx)}) {
       if (v > 0) Mr += v, ER += g * v;
       else Mo -= v, ET -= g * v;
     }
@@ -149,29 +150,29 @@ int CDTQ_JiSuan_QiangTi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float E
 }
 
 void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
-  N = m_fW + m_fEy + m_fW_Tu + m_fW_Tu2;
-  M = (m_fXw - m_fXt) * m_fW + m_fZx * m_fEy - m_fZy * m_fEx + (m_fX_Tu - m_fXt) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2 -
-      m_fEs * m_fZs;
+  N = m_fQiangShen_W + m_fEy + m_fW_Tu + m_fW_Tu2;
+  M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - m_fZy * m_fEx +
+      (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2 - m_fEs * m_fZs;
   // Water: a force toward the fill or down on the wall holds it, toward the face or up lifts it.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     N -= w->Py;
-    M += w->Px * (w->Yp - m_fYt) - w->Py * (w->Xp - m_fXt);
+    M += w->Px * (w->Yp - m_fQiangDi_Y2) - w->Py * (w->Xp - m_fQiangDi_X2);
   }
   N += m_fFj_Y, M += m_fFj_M;
 }
 
 void CDTQ_JiSuan_QiangTi::Get_NTM_SheJi(CDTQ_Base* m, float& N, float& T, float& M) const {
   const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gT = m_fFX_TianTu, gE = m_fFX_DiZhen;
-  N = gG * m_fW + gQ * m_fEy + gT * (m_fW_Tu + m_fW_Tu2);
+  N = gG * m_fQiangShen_W + gQ * m_fEy + gT * (m_fW_Tu + m_fW_Tu2);
   T = gQ * m_fEx + gE * m_fEs;
-  M = gG * (m_fXw - m_fXt) * m_fW + gQ * (m_fZx * m_fEy - m_fZy * m_fEx) +
-      gT * ((m_fX_Tu - m_fXt) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2) - gE * m_fEs * m_fZs;
+  M = gG * (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + gQ * (m_fZx * m_fEy - m_fZy * m_fEx) +
+      gT * ((m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2) - gE * m_fEs * m_fZs;
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;
     N -= g * w->Py, T -= g * w->Px;
-    M += g * (w->Px * (w->Yp - m_fYt) - w->Py * (w->Xp - m_fXt));
+    M += g * (w->Px * (w->Yp - m_fQiangDi_Y2) - w->Py * (w->Xp - m_fQiangDi_X2));
   }
-  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   N += a.Yd, T += a.Xd, M += a.Mrd - a.Mod;
 }
 
@@ -198,7 +199,7 @@ int CDTQ_JiSuan_QiangTi::ChengZai_YanSuan(CDTQ_Base* m, float sToe, float sHeel,
 int CDTQ_JiSuan_QiangTi::DiJi_Common(CDTQ_Base* m, int behindFree) {
   float N, M;
   Get_NM(N, M);
-  return DiJi_NM(m, behindFree, m_fB, N, M);
+  return DiJi_NM(m, behindFree, m_fQiangDi_B, N, M);
 }
 
 int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M, int normal) {
@@ -255,8 +256,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   // An inclined base: forces normal to and along it.
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float a0 = std::atan(n), c = std::cos(a0), s = std::sin(a0);
-  const float G = m_fW + m_fW_Tu + m_fW_Tu2 + m_Jc.W, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
-  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + m_Jc.W, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   const float N = G - ShuiPy() + ad.Y, Nd = 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py + ad.Yd;
   const float Hx = m_fEx + m_fEs - ShuiPx() + ad.X;
   const float Hd =
@@ -311,14 +312,14 @@ int CDTQ_JiSuan_QiangTi::DiJi_QingXie(CDTQ_Base* m, float n, float drop) {
   Get_NM(N, M);
   // The base bears along its own length; a key makes the wall stand on it as on a level base, and
   // the projection switch checks its plan width under the vertical force.
-  float Bf = std::hypot(m_fB, drop);
+  float Bf = std::hypot(m_fQiangDi_B, drop);
   const bool inclined = std::fabs(n) > 1e-5f && !m->m_bTuSun, plan = inclined && m->m_nJiDiKuanDu != 0;
   if (plan) {
-    Bf = m_fB;
+    Bf = m_fQiangDi_B;
     if (m_pBook) fprintf_stored(m_pBook, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
   } else if (inclined) {
     const float a0 = std::atan(n);
-    N = std::cos(a0) * (m_fW + m_fW_Tu + m_fW_Tu2 - ShuiPy() + m_fFj_Y) + std::cos(a0) * m_fEy +
+    N = std::cos(a0) * (m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 - ShuiPy() + m_fFj_Y) + std::cos(a0) * m_fEy +
         std::sin(a0) * ShuiPingLi();
     if (m_pBook) fprintf_stored(m_pBook, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
   }
@@ -469,15 +470,15 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     // The key is to be sized: the wall slides without it, and the key takes what friction cannot.
     if (f) fprintf_stored(f, "    无凸榫时滑动稳定性验算：\n");
     const int ok = HuaYi_Common(m, mu, true);
-    Murus_TuSun_SheJi(*this, m, f, ok, m_fKc_GK[k], N, M, m_fB, m_fEx, m_fEs, ShuiPx());
+    Murus_TuSun_SheJi(*this, m, f, ok, m_fKc_GK[k], N, M, m_fQiangDi_B, m_fEx, m_fEs, ShuiPx());
     return ok;
   }
-  const float B = m_fB;
+  const float B = m_fQiangDi_B;
   // A moment on the wall's top shifts the base pressures the key stands in.
   M -= m_fMt;
   if (f) {
     fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
-    fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n    墙身重力的力臂 Zw = %.3f (m)\n", B, m_fXw - m_fXt);
+    fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n    墙身重力的力臂 Zw = %.3f (m)\n", B, m_fQiangShen_X - m_fQiangDi_X2);
     if (!m_bQingFu_ZwOnly) fprintf_stored(f, "    Ey的力臂 Zx = %.3f (m)\n    Ex的力臂 Zy = %.3f (m)\n", m_fZx, m_fZy);
     fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
     fprintf_stored(f, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / NotTiny(N));
@@ -490,7 +491,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     return HuaYi_Common(m, mu, true);
   }
   float T = m_fEx + m_fEs - ShuiPx();
-  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   // The key's pressures already hold the added forces' vertical parts.
   murus::calc::SlideWithAdded(ad, mu, T, R, true);
   const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - m_fFX_ShuiYaLi * (m_ShuiMian.Px + m_ShuiBei.Px) + ad.Xd;
@@ -562,11 +563,11 @@ float Murus_MaoZhuang_W(const CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, floa
 
 int CDTQ_JiSuan_QiangTi::HuaYi_MaoZhuang(CDTQ_Base* m, float mu) {
   float xj;
-  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fB, xj);
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj);
   if (m_pBook) fprintf_stored(m_pBook, "    基底摩擦系数   = %.3f\n", mu);
-  const float Ng = Murus_MaoZhuang_Ng(*m, m_pBook, Wj), G = m_fW + m_fW_Tu + m_fW_Tu2 + Wj;
+  const float Ng = Murus_MaoZhuang_Ng(*m, m_pBook, Wj), G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + Wj;
   float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx() - Ng;
-  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   murus::calc::SlideWithAdded(ad, mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER =
@@ -581,18 +582,19 @@ int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
   // The wall turns about the cap's toe, dx in front of and dy below its own.
   const float dx = p.m_fJinBian, dy = p.m_fGao;
   float xj;
-  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fB, xj), Mmao = Murus_MaoZhuang_Mmao(*m, m_pBook, m_fB + dx, Wj, xj);
-  const float Ms = (m_fXw - m_fXt + dx) * m_fW + (m_fX_Tu - m_fXt + dx) * m_fW_Tu + (m_fZ_Tu2 + dx) * m_fW_Tu2 +
-                   (dx + xj) * Wj;
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj),
+              Mmao = Murus_MaoZhuang_Mmao(*m, m_pBook, m_fQiangDi_B + dx, Wj, xj);
+  const float Ms = (m_fQiangShen_X - m_fQiangDi_X2 + dx) * m_fQiangShen_W + (m_fX_Tu - m_fQiangDi_X2 + dx) * m_fW_Tu +
+                   (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + xj) * Wj;
   float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx + m_fEs * (m_fZs + dy);
   float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * (m_fZy + dy) * m_fEx +
                                                                          m_fFX_DiZhen * m_fEs * (m_fZs + dy);
-  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt - dx, m_fYt - dy);
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
   Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    for (const float v : {w.Px * (w.Yp - m_fYt + dy), -w.Py * (w.Xp - m_fXt + dx)}) {
+    for (const float v : {w.Px * (w.Yp - m_fQiangDi_Y2 + dy), -w.Py * (w.Xp - m_fQiangDi_X2 + dx)}) {
       if (v > 0) Mr += v, ER += g * v;
       else Mo -= v, ET -= g * v;
     }
@@ -607,17 +609,17 @@ int CDTQ_JiSuan_QiangTi::DiJi_MaoZhuang(CDTQ_Base* m) {
   const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
   const float c = p.m_fJinBian, b = p.m_fGao;
   float xj, N, M;
-  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fB, xj);
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj);
   Get_NM(N, M);
   // Moments about the cap's toe, c in front of and b below the wall's toe.
   M += c * N + (c + xj) * Wj - b * ShuiPingLi(), N += Wj;
   if (f) fprintf_stored(f, "    基础为锚桩式基础，只验算基础底的偏心距\n");
-  return DiJi_PianXin(m, c + m_fB, N, M);
+  return DiJi_PianXin(m, c + m_fQiangDi_B, N, M);
 }
 
 void CDTQ_JiSuan_QiangTi::Set_JiChu(CDTQ_Base* m, float n, float factor) {
   m_Jc = Murus_JiChuTi();
-  if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fB, n, m_Jc);
+  if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fQiangDi_B, n, m_Jc);
   m_Jc.W *= factor;
 }
 
@@ -645,11 +647,11 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChu(CDTQ_Base* m, float n) {
   }
   if (t != 2)
     // On its plan the relief-shelf wall's slab is the wall's own base width, as the balance-weight wall's.
-    return DiJi_NM(m, 0, plan ? m_fB + (m->m_nType == DTQ_XIEHEBAN ? 0 : m_Jc.dx) : m_Jc.B, N, M,
+    return DiJi_NM(m, 0, plan ? m_fQiangDi_B + (m->m_nType == DTQ_XIEHEBAN ? 0 : m_Jc.dx) : m_Jc.B, N, M,
                    !plan && std::fabs(n) > 1e-5f ? kNormal : kVertical);
   const int ok = DiJi_PianXin(m, m_Jc.B, N, M);
   if (!m_strError.IsEmpty()) return 0;
-  return Murus_TaiJie_KuanDu(*this, *m, f, m_fB, m_fZn[std::clamp(m_nCurGK, 0, kMaxGK - 1)]) && ok;
+  return Murus_TaiJie_KuanDu(*this, *m, f, m_fQiangDi_B, m_fZn[std::clamp(m_nCurGK, 0, kMaxGK - 1)]) && ok;
 }
 
 int CDTQ_JiSuan_QiangTi::JiChu_YanSuan(CDTQ_Base* m, float n, const char* head) {
@@ -672,7 +674,7 @@ float CDTQ_JiSuan_QiangTi::DiZhenLi_JiChu(CDTQ_Base* m, float W, float xw, float
                                           float Ht, float& xs, float& ys) const {
   const float Wj = m->m_nJiChuLeiXing == 1 ? m_Jc.A * m->m_JcHNTDiBan.m_fGama : 0.0f, Wb = W + Wj;
   if (!(Wj > 0) || !(Wb > 1e-6f)) return Murus_DiZhenLi(m, W, xw, yw, Wtu, xtu, ytu, Ht, xs, ys);
-  const float xb = (W * xw + Wj * (m_fXt + m_Jc.xj)) / Wb, yb = (W * yw + Wj * (m_fYt + m_Jc.yj)) / Wb;
+  const float xb = (W * xw + Wj * (m_fQiangDi_X2 + m_Jc.xj)) / Wb, yb = (W * yw + Wj * (m_fQiangDi_Y2 + m_Jc.yj)) / Wb;
   return Murus_DiZhenLi(m, Wb, xb, yb, Wtu, xtu, ytu, Ht + m_Jc.dy, xs, ys);
 }
 
@@ -682,18 +684,18 @@ int CDTQ_JiSuan_QiangTi::HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, f
   if (t == 2) return HuaYi_TaiJie(m);
   // A given key decides the sliding whatever the base slope.
   if (m->m_bTuSun) return HuaYi_TuSun(m, mu);
-  float dx = m_fB, dy = drop;
+  float dx = m_fQiangDi_B, dy = drop;
   if (t == 1) {
     // A slab slides with the wall; under an inclined one the soil wedge lies below its bottom.
     if (m_pBook) {
       fprintf_stored(m_pBook, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
       fprintf_stored(m_pBook, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
     }
-    Murus_JiChu_Wedge(*m, m_fB, n, dx, dy);
+    Murus_JiChu_Wedge(*m, m_fQiangDi_B, n, dx, dy);
   }
   // Under water at either corner of the base the wedge weighs with its buoyant unit weight.
   float gs = Murus_JiDi_Gama(*m);
-  if (m->IsJinShui() && (m_fYt - drop < murus::ShuiWei_Nei(*m) || m_fYt < murus::ShuiWei_Wai(*m)))
+  if (m->IsJinShui() && (m_fQiangDi_Y2 - drop < murus::ShuiWei_Nei(*m) || m_fQiangDi_Y2 < murus::ShuiWei_Wai(*m)))
     gs = m->m_fDiJi_GamaF;
   return HuaYi_QingXie(m, mu, mu2, n, dx * 0.5f * dy * gs);
 }
@@ -717,8 +719,8 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop) {
   if (fill && m_strError.IsEmpty()) {
     const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
     float p, pa;
-    m_bHuanTian_GK[k] =
-        Murus_HuanTianTu_YanSuan(*this, m, m_pBook, m_fN[k], m_fXt, m_fYt, m_fXt + m_fB, m_fYt - drop, p, pa);
+    m_bHuanTian_GK[k] = Murus_HuanTianTu_YanSuan(*this, m, m_pBook, m_fN[k], m_fQiangDi_X2, m_fQiangDi_Y2,
+                                                 m_fQiangDi_X2 + m_fQiangDi_B, m_fQiangDi_Y2 - drop, p, pa);
     m_fRongXu_HuanTian[k] = pa;
     ok = ok && m_bHuanTian_GK[k];
   }

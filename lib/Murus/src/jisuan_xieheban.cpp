@@ -107,11 +107,11 @@ int CDTQ_JiSuan_XieHeBan::Get_JiSuanCanShu(CDTQ_XieHeBan* m) {
   float xq, yq, xb, yb;
   m->GetQiangJiHeCanShu(m_fAq, xq, yq, m_fAb, xb, yb);
   m_fWq = m_fAq * m->m_fQiTi_Gama, m_fWb = m_fAb * m->m_fGama_XieHeBan;
-  m_fA = m_fAq + m_fAb, m_fW = m_fWq + m_fWb;
-  m_fXw = m_fW > 1e-6f ? (m_fWq * xq + m_fWb * xb) / m_fW : xq;
-  m_fYw = m_fW > 1e-6f ? (m_fWq * yq + m_fWb * yb) / m_fW : yq;
+  m_fQiangShen_A = m_fAq + m_fAb, m_fQiangShen_W = m_fWq + m_fWb;
+  m_fQiangShen_X = m_fQiangShen_W > 1e-6f ? (m_fWq * xq + m_fWb * xb) / m_fQiangShen_W : xq;
+  m_fQiangShen_Y = m_fQiangShen_W > 1e-6f ? (m_fWq * yq + m_fWb * yb) / m_fQiangShen_W : yq;
   m_fX2 = x[2], m_fY2 = y[2], m_fX3 = x[3], m_fY3 = y[3], m_fX8 = x[8], m_fY8 = y[8], m_fX10 = x[10], m_fY10 = y[10];
-  m_fXt = x[10], m_fYt = y[10], m_fB = x[8] - x[10];
+  m_fQiangDi_X2 = x[10], m_fQiangDi_Y2 = y[10], m_fQiangDi_B = x[8] - x[10];
   return 1;
 }
 
@@ -143,11 +143,11 @@ void CDTQ_JiSuan_XieHeBan::FaceWaterOnBack(CDTQ_XieHeBan* m, const float* x, con
 int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   if (!Get_JiSuanCanShu(m)) return 0;
   if (f) {
-    fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fA, m_fW);
+    fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
     fprintf_stored(f, "    其中：墙体部分截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fAq, m_fWq);
     fprintf_stored(f, "          卸荷板部分截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fAb, m_fWb);
   }
-  if (!m_bZH_QiangZhong) m_fW = 0;
+  if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
   Set_JiChu(m, m->m_fJiDiPoLv, m_bZH_QiangZhong);
   Set_FuJiaLi(m);
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
@@ -169,7 +169,7 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
     // On a slab, steps or a pile cap the water lifts the whole block, round its outline from the
     // heel end to the toe end, not the wall's base that stands on it.
     float jx[kMurus_JiChu_MaxJiaoDian + 1], jy[kMurus_JiChu_MaxJiaoDian + 1];
-    if (const int c = Murus_JiChu_JiaoDian(*m, m_fB, m->m_fJiDiPoLv, jx, jy); c >= 4) {
+    if (const int c = Murus_JiChu_JiaoDian(*m, m_fQiangDi_B, m->m_fJiDiPoLv, jx, jy); c >= 4) {
       for (int i = 0; i < c; ++i) jx[i] += x[10], jy[i] += y[10];
       jx[c] = jx[0], jy[c] = jy[0];
       ShuiLi& u = m_ShuiDi;
@@ -195,8 +195,9 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     float xs, ys;
-    m_fEs = DiZhenLi_JiChu(m, m_fWq + m_fWb, m_fXw, m_fYw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys);
-    m_fZs = ys - m_fYt;
+    m_fEs =
+        DiZhenLi_JiChu(m, m_fWq + m_fWb, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys);
+    m_fZs = ys - m_fQiangDi_Y2;
     if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
@@ -556,13 +557,13 @@ void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f, bool h
   for (const TuYa& t : m_TuYa_Xia) sx += t.Ex, sy += t.Ey, Mx += t.Ex * t.Zy, My += t.Ey * t.Zx;
   m_fEx = sx, m_fEy = sy, m_fEa = std::hypot(sx, sy);
   m_fZy = std::fabs(sx) > 1e-6f ? Mx / sx : 0;
-  m_fZx = std::fabs(sy) > 1e-6f ? My / sy : m_fB;
+  m_fZx = std::fabs(sy) > 1e-6f ? My / sy : m_fQiangDi_B;
 }
 
 int CDTQ_JiSuan_XieHeBan::HuaYi_YanSuan(CDTQ_XieHeBan* m) {
   if (m_pBook) fprintf_stored(m_pBook, "\n(一) 滑动稳定性验算\n");
   m_bQingFu_ZwOnly = 1;
-  return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, Murus_JiDi_MoCa2(*m), m->m_fJiDiPoLv, m_fYt - m_fY8);
+  return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, Murus_JiDi_MoCa2(*m), m->m_fJiDiPoLv, m_fQiangDi_Y2 - m_fY8);
 }
 
 int CDTQ_JiSuan_XieHeBan::QingFu_YanSuan(CDTQ_XieHeBan* m) {
@@ -572,10 +573,10 @@ int CDTQ_JiSuan_XieHeBan::QingFu_YanSuan(CDTQ_XieHeBan* m) {
 }
 
 int CDTQ_JiSuan_XieHeBan::DiJi_YanSuan(CDTQ_XieHeBan* m) {
-  const int ok = DiJi_JiChuLeiXing(m, m->m_fJiDiPoLv, m_fYt - m_fY8);
+  const int ok = DiJi_JiChuLeiXing(m, m->m_fJiDiPoLv, m_fQiangDi_Y2 - m_fY8);
   const float Zn = m_fZn[std::clamp(m_nCurGK, 0, kMaxGK - 1)];
   // A lowest step too narrow asks the next sizing of the steps for 1.25·Zn.
-  if (m->m_nJiChuLeiXing == 2 && m_strError.IsEmpty() && !Murus_TaiJie_KuanDuOK(*m, m_fB, Zn))
+  if (m->m_nJiChuLeiXing == 2 && m_strError.IsEmpty() && !Murus_TaiJie_KuanDuOK(*m, m_fQiangDi_B, Zn))
     m_bTaiJieKuanDu = 0, m_fJiDi_Zn = std::max(m_fJiDi_Zn, Zn);
   return ok;
 }
@@ -619,10 +620,10 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
       m_strError = s->m_strError;
       return -1;
     }
-    m_fJM_Y[k] = s->m_fJM_Y[k], m_fJM_B[k] = s->m_fJM_B[k], m_fJM_e[k] = s->m_fJM_e[k], m_fJM_Zn[k] = s->m_fJM_Zn[k];
-    m_fJM_SigmaMian[k] = s->m_fJM_SigmaMian[k], m_fJM_SigmaBei[k] = s->m_fJM_SigmaBei[k], m_fJM_Tao[k] = s->m_fJM_Tao[k];
+    m_fJM_H[k] = s->m_fJM_H[k], m_fJM_B[k] = s->m_fJM_B[k], m_fJM_e[k] = s->m_fJM_e[k], m_fJM_Zn[k] = s->m_fJM_Zn[k];
+    m_fJM_Sigma1[k] = s->m_fJM_Sigma1[k], m_fJM_Sigma2[k] = s->m_fJM_Sigma2[k], m_fJM_Tau[k] = s->m_fJM_Tau[k];
     m_bJM_PianXin[k] = s->m_bJM_PianXin[k], m_bJM_Ya[k] = s->m_bJM_Ya[k], m_bJM_La[k] = s->m_bJM_La[k];
-    m_bJM_Jian[k] = s->m_bJM_Jian[k], m_bJM_XieJian[k] = s->m_bJM_XieJian[k], m_bJM[k] = s->m_bJM[k];
+    m_bJM_Jian[k] = s->m_bJM_Jian[k], m_bJM_XieJian[k] = s->m_bJM_XieJian[k], m_bJM_OK[k] = s->m_bJM_OK[k];
     m_fZuHe_JM_e[z][k] = s->m_fZuHe_JM_e[z][k], m_fZuHe_JM_Ya[z][k] = s->m_fZuHe_JM_Ya[z][k];
     m_fZuHe_JM_La[z][k] = s->m_fZuHe_JM_La[z][k], m_fZuHe_JM_Jian[z][k] = s->m_fZuHe_JM_Jian[z][k];
     m_bZuHe_JM[z][k] = s->m_bZuHe_JM[z][k];

@@ -110,7 +110,7 @@ BasePressure MakePressure(float N, float M, float B) {
 
 // Resultant and moment about the slab's root of the pressure under the stretch of the
 // base from sa to sb (distances from the toe end); the root lies at sRoot.
-void PressureOnSlab(const BasePressure& p, float sa, float sb, float sRoot, float& F, float& M) {
+void PressureOnSlab(CDTQ_JiSuan& j, const BasePressure& p, float sa, float sb, float sRoot, float& F, float& M) {
   F = M = 0;
   const float u = std::max(sa, p.s0), v = std::min(sb, p.s1);
   if (v - u < 1e-6f) return;
@@ -118,7 +118,7 @@ void PressureOnSlab(const BasePressure& p, float sa, float sb, float sRoot, floa
   const float a = std::min(tu, tv), b = std::max(tu, tv), pa = tu < tv ? p.At(u) : p.At(v),
               pb = tu < tv ? p.At(v) : p.At(u);
   F = (pa + pb) / 2 * (b - a);
-  M = CDTQ_JiSuan::TiXingWanJu(pa, a, pb, b, 0);
+  M = j.TiXingWanJu(pa, a, pb, b, 0);
 }
 
 // One slab section through the section design: bending, shear and the crack width. With
@@ -221,7 +221,7 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
     // The one-plane solution first; a back leaning over the fill then asks for a second plane.
     Line(m_pFile, "    按假想墙背计算得到:\n");
     Line(m_pFile, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / 3.1415927f);
-    Line(m_pFile, eaLine, m_TuYaLi.m_fEa1, m_TuYaLi.m_fEx1, m_TuYaLi.m_fEy1, m_fZy_1);
+    Line(m_pFile, eaLine, m_TuYaLi.m_fEa1, m_TuYaLi.m_fEx1, m_TuYaLi.m_fEy1, m_fZy1);
     if (m_bDiErPoLieMian) {
       Line(m_pFile, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
       Line(m_pFile, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_TuYaLi2.m_fAlfa2 * 180 / 3.1415927f,
@@ -231,11 +231,11 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
       Line(m_pFile, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
     }
     const float t = m_bDiErPoLieMian ? std::tan(m_fTheta2) : (x[5] - b) / Safe(Hc);
-    m_fZx_C = (x[5] - x[6]) - t * Zy;
+    m_fZx = (x[5] - x[6]) - t * Zy;
   } else {
     Line(m_pFile, "    按假想墙背计算得到：\n");
     Line(m_pFile, eaLine, Ea, Ex, Ey, Zy);
-    m_fZx_C = x[5] - x[6];
+    m_fZx = x[5] - x[6];
   }
   if (elastic) {
     // The elastic pressures join the wedge's diagrams and its resultant.
@@ -248,11 +248,11 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
     }
     const float Ex2 = Ex + Ph, Ey2 = Ey + Pv;
     Zy = Ex2 > 0.00001f ? (Ex * Zy + (Hc - zPh) * Ph) / Ex2 : Zy;
-    if (Ey2 > 0.00001f) m_fZx_C = (Ey * m_fZx_C + (x[2] - x[6] + xPv) * Pv) / Ey2;
+    if (Ey2 > 0.00001f) m_fZx = (Ey * m_fZx + (x[2] - x[6] + xPv) * Pv) / Ey2;
     Ex = Ex2, Ey = Ey2, Ea = std::hypot(Ex, Ey);
   }
   const float f = static_cast<float>(m_bZH_TuYaLi);
-  m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy;
+  m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy;
   return 1;
 }
 
@@ -460,8 +460,8 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
 }
 
 int CDTQ_JiSuan_XuanBi::Get_W_and_M(CDTQ_XuanBi*, float& W, float& M) {
-  W = m_fG + m_fEy_C + m_fWSoil + m_fWSoilToe;
-  M = (m_fXg - m_fXToe) * m_fG + m_fZx_C * m_fEy_C - m_fZy_C * m_fEx_C + (m_fXSoil - m_fXToe) * m_fWSoil +
+  W = m_fG + m_fEy + m_fWSoil + m_fWSoilToe;
+  M = (m_fXg - m_fXToe) * m_fG + m_fZx * m_fEy - m_fZy * m_fEx + (m_fXSoil - m_fXToe) * m_fWSoil +
       m_fWSoilToe * m_fZSoilToe;
   return 1;
 }
@@ -482,7 +482,7 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   auto baseNM = [&](float& N, float& M) {
     Get_W_and_M(m, N, M);
     N += a.Ya - SY;
-    M += (m_fYToe - m_fYHeel) * m_fEx_C + WaterMoment({&wf, &wb, &wu}, m_fXToe, m_fYToe) - (m_fYFh - m_fYToe) * Fe +
+    M += (m_fYToe - m_fYHeel) * m_fEx + WaterMoment({&wf, &wb, &wu}, m_fXToe, m_fYToe) - (m_fYFh - m_fYToe) * Fe +
          a.Mr - a.Mo;
   };
   if (keyDesign) Line(m_pFile, "    无凸榫时滑动稳定性验算：\n");
@@ -493,8 +493,8 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     baseNM(N, M);
     Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", m_fB);
     Line(m_pFile, "    墙身重力的力臂 Zw = %.3f (m)\n", m_fXg - m_fXToe);
-    Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", m_fZx_C);
-    Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", m_fZy_C);
+    Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", m_fZx);
+    Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", m_fZy);
     Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
     Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / N);
     bool acts = false;
@@ -506,16 +506,16 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   // A key that acts holds the wall whatever the base's slope; one that does not leaves the
   // base to hold it as it lies, inclined base with its water, seismic and added forces.
   if (!inclined || keyActs || keyDesign) {
-    R = keyActs ? Rk : (N0 + m_fEy_C) * f - SY * f, T = m_fEx_C - SX + Fe;
+    R = keyActs ? Rk : (N0 + m_fEy) * f - SY * f, T = m_fEx - SX + Fe;
     SlideWithAdded(a, f, T, R, keyActs);
-    EqR = (gE * m_fEy_C + 1.1f * N0) * f - ((wf.Py + wb.Py) * gW + wu.Py * gU) * f + a.Yd * f;
-    EqT = gE * m_fEx_C - (wb.Px + wf.Px) * gW + gEQ * Fe + a.Xd;
+    EqR = (gE * m_fEy + 1.1f * N0) * f - ((wf.Py + wb.Py) * gW + wu.Py * gU) * f + a.Yd * f;
+    EqT = gE * m_fEx - (wb.Px + wf.Px) * gW + gEQ * Fe + a.Xd;
   } else {
     Line(m_pFile, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");
     const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
     Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
-    const float Nv = N0 - SY + a.Y, H = m_fEx_C - SX + Fe + a.X;
-    const float Wn = Nv * c, Wt = Nv * s, En = m_fEy_C * c + H * s, Et = H * c - m_fEy_C * s;
+    const float Nv = N0 - SY + a.Y, H = m_fEx - SX + Fe + a.X;
+    const float Wn = Nv * c, Wt = Nv * s, En = m_fEy * c + H * s, Et = H * c - m_fEy * s;
     const bool railOrRoad = m->m_nBiaoZhun == BZ_TIELU || m->m_nBiaoZhun == BZ_GONGLU;
     Line(m_pFile,
          railOrRoad ? "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n"
@@ -528,8 +528,8 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     R = std::max(0.0f, (Wn + En + Epn) * f), T = Et - Wt;
     R = std::max(0.0f, R - Ept);
     const float EqN = 1.1f * N0 - ((wf.Py + wb.Py) * gW + wu.Py * gU) + a.Yd;
-    const float EqH = gE * m_fEx_C - SX * gW + gEQ * Fe + a.Xd;
-    const float EqEy = gE * m_fEy_C;
+    const float EqH = gE * m_fEx - SX * gW + gEQ * Fe + a.Xd;
+    const float EqEy = gE * m_fEy;
     EqR = (EqN * c + EqEy * c + EqH * s) * f, EqT = (EqH * c - EqEy * s) - EqN * s;
     if (c > 0.00001f) EqR /= c, EqT /= c;
   }
@@ -546,7 +546,7 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   if (keyDesign) {
     float N, M;
     baseNM(N, M);
-    DesignKey(*this, m_pFile, *m, m_nHuaYi, N, M, m_fB, m_fEx_C, SX, Fe);
+    DesignKey(*this, m_pFile, *m, m_nHuaYi, N, M, m_fB, m_fEx, SX, Fe);
   }
   const int k = m_nCurGK;
   m_fKc_GK[k] = Kc, m_fHuaYi_FC_GK[k] = EqR - EqT, m_fT_GK[k] = T, m_fR_GK[k] = R;
@@ -564,7 +564,7 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     float gs = m->m_fDiJi_Gama;
     if (m->IsJinShui() && (m_fYHeel < murus::ShuiWei_Nei(*m) || m_fYToe < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
     const float dW = 0.5f * m_fB * (m_fYToe - m_fYHeel) * gs, f2 = m->m_fDiJiMoCa2;
-    m_fT2 = m_fEx_C - SX + Fe, m_fR2 = (N0 + m_fEy_C + dW) * f2 - SY * f2;
+    m_fT2 = m_fEx - SX + Fe, m_fR2 = (N0 + m_fEy + dW) * f2 - SY * f2;
     SlideWithAdded(a, f2, m_fT2, m_fR2);
     Line(m_pFile, "    地基土摩擦系数 = %.3f\n", f2);
     Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
@@ -583,17 +583,17 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
 }
 
 int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
-  const float x6 = m_fXToe, y6 = m_fYToe, Zw = m_fXg - x6, Zy = m_fZy_C - (y6 - m_fYHeel), zs = m_fXSoil - x6;
+  const float x6 = m_fXToe, y6 = m_fYToe, Zw = m_fXg - x6, Zy = m_fZy - (y6 - m_fYHeel), zs = m_fXSoil - x6;
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   if (m_fWSoil > 0.00001f) Line(m_pFile, "    相对于墙趾点，墙踵上土重的力臂 Zw1 = %.3f (m)\n", zs);
   if (m_fWSoilToe > 0.00001f) Line(m_pFile, "    相对于墙趾点，墙趾上土重的力臂 Zw2 = %.3f (m)\n", m_fZSoilToe);
-  Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx_C);
+  Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx);
   Line(m_pFile, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy);
   Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   const float Ws = m_fWSoilToe * m_fZSoilToe + zs * m_fWSoil + Zw * m_fG;
-  float My = Ws + m_fZx_C * m_fEy_C, M0 = Zy * m_fEx_C;
+  float My = Ws + m_fZx * m_fEy, M0 = Zy * m_fEx;
   const float gE = m_fFX_TuYaLi, gW = m_fFX_ShuiYaLi, gU = m_fFX_FuLi;
-  float EqS = gE * m_fEy_C * m_fZx_C + 0.8f * Ws, EqO = gE * Zy * m_fEx_C;
+  float EqS = gE * m_fEy * m_fZx + 0.8f * Ws, EqO = gE * Zy * m_fEx;
   float wr, wo;
   const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
   WaterMoments({&wf, &wb, &wu}, x6, y6, wr, wo);
@@ -624,12 +624,12 @@ int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
 
 int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
-  const float x6 = m_fXToe, y6 = m_fYToe, Zy = m_fZy_C - (y6 - m_fYHeel);
+  const float x6 = m_fXToe, y6 = m_fYToe, Zy = m_fZy - (y6 - m_fYHeel);
   const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
   const float SY = wf.Py + wb.Py + wu.Py, SX = wf.Px + wb.Px + wu.Px;
-  float M = (m_fXg - x6) * m_fG + m_fZx_C * m_fEy_C - Zy * m_fEx_C + (m_fXSoil - x6) * m_fWSoil +
+  float M = (m_fXg - x6) * m_fG + m_fZx * m_fEy - Zy * m_fEx + (m_fXSoil - x6) * m_fWSoil +
             m_fWSoilToe * m_fZSoilToe;
-  float N = m_fG + m_fEy_C + m_fWSoil + m_fWSoilToe;
+  float N = m_fG + m_fEy + m_fWSoil + m_fWSoilToe;
   float B = std::hypot(m_fXHeel - x6, m_fYHeel - y6);
   const AddedForces a = GetAddedForces(*m, m_nCurGK, x6, y6);
   // With a key the base carries the vertical forces as a level base does.
@@ -637,8 +637,8 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
     if (m->m_nJiDiKuanDu == 0) {
       Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
       const float a0 = std::atan(m->m_fJiDiPoLv);
-      const float Nv = m_fG + m_fWSoil + m_fWSoilToe - SY + a.Ya, H = m_fEx_C - SX + m_fFh + a.Xa;
-      N = Nv * std::cos(a0) + m_fEy_C * std::cos(a0) + H * std::sin(a0);
+      const float Nv = m_fG + m_fWSoil + m_fWSoilToe - SY + a.Ya, H = m_fEx - SX + m_fFh + a.Xa;
+      N = Nv * std::cos(a0) + m_fEy * std::cos(a0) + H * std::sin(a0);
     } else {
       B = m_fXHeel - x6;
       Line(m_pFile, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
@@ -727,8 +727,8 @@ int CDTQ_JiSuan_XuanBi::Cal_WM_All(CDTQ_XuanBi* m, float& M, float& N, int chara
   const float gG = k ? 1 : m_fFX_QiangZhong, gE = k ? 1 : m_fFX_TuYaLi, gS = k ? 1 : m_fFX_TianTu;
   const float gW = k ? 1 : m_fFX_ShuiYaLi, gU = k ? 1 : m_fFX_FuLi, gEQ = k ? 1 : m_fFX_DiZhen;
   const float d = m_fYToe - m_fYHeel;
-  N = gG * m_fG + gE * m_fEy_C + gS * (m_fWSoil + m_fWSoilToe);
-  M = gG * (m_fXg - m_fXToe) * m_fG + gE * (m_fZx_C * m_fEy_C - (m_fZy_C - d) * m_fEx_C) +
+  N = gG * m_fG + gE * m_fEy + gS * (m_fWSoil + m_fWSoilToe);
+  M = gG * (m_fXg - m_fXToe) * m_fG + gE * (m_fZx * m_fEy - (m_fZy - d) * m_fEx) +
       gS * ((m_fXSoil - m_fXToe) * m_fWSoil + m_fWSoilToe * m_fZSoilToe);
   M += gW * WaterMoment({&m_ShuiMian, &m_ShuiBei}, m_fXToe, m_fYToe) + gU * WaterMoment({&m_ShuiDi}, m_fXToe, m_fYToe);
   N -= gW * (m_ShuiMian.Py + m_ShuiBei.Py) + gU * m_ShuiDi.Py;
@@ -766,7 +766,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
   // weight of the slab and of the soil on it (the slab from the toe end to DL, the haunch beyond).
   auto section = [&](const BasePressure& p, float c, float g1, float g2, float& Q) {
     float F, Mp;
-    PressureOnSlab(p, 0, c, c, F, Mp);
+    PressureOnSlab(*this, p, 0, c, c, F, Mp);
     const float a = c - DL;  // the haunch's length before the section
     float Mw = TiXingWanJu(h1 * gc, a, hte * gc, c, 0), Ms = TiXingWanJu(s1 * gs, a, ste * gs, c, 0);
     float Fw = (h1 + hte) / 2 * DL * gc, Fs = (s1 + ste) / 2 * DL * gs;
@@ -821,7 +821,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   // The section at distance c from the heel end (DL1: the slab's root, DL1 + YB2: the stem's back).
   auto section = [&](const BasePressure& p, float c, float g1, float g2, float gE, float& Q) {
     float F, Mp;
-    PressureOnSlab(p, B - c, B, B - c, F, Mp);
+    PressureOnSlab(*this, p, B - c, B, B - c, F, Mp);
     const float a = c - DL1, xs = m_fXHeel - c;  // haunch length before the section; the section's x
     float Mw = TiXingWanJu(hr * gc, a, hhe * gc, c, 0), Fw = (hhe + hr) / 2 * DL1 * gc;
     if (a > 0.00001f) Mw += TiXingWanJu(hy * gc, 0, hr * gc, a, 0), Fw += (hr + hy) / 2 * a * gc;
@@ -864,7 +864,7 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
                    m_nTuYaLiFangFa != 0 ? "全墙的土压力"
                    : m_bDiErPoLieMian   ? "全墙的土压力(出现第二破裂面)"
                                         : "全墙的土压力(只有第一破裂面)");
-  m_fEx_GK[k] = m_fEx_C, m_fEy_GK[k] = m_fEy_C, m_fZy_GK[k] = m_fZy_C, m_fWSoil_GK[k] = m_fWSoil;
+  m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy, m_fWSoil_GK[k] = m_fWSoil;
   // The checks see the case's loads: they work on the model the case prepared.
   CDTQ_XuanBi* A = B.get();
   Line(m_pFile, "(一) 滑动稳定性验算\n");

@@ -46,18 +46,19 @@ float CDTQ_JiSuan_ZhongLi::Get_alfak(float e, float B) {
 }
 
 int CDTQ_JiSuan_ZhongLi::Set_RongXuYingLi(CDTQ_ZhongLi* m) {
-  m_fYa = m->m_fRongXu_Ya, m_fJian = m->m_fRongXu_Jian, m_fLa = m->m_fRongXu_La, m_fWanLa = m->m_fRongXu_WanLa;
+  m_fRongXu_Ya = m->m_fRongXu_Ya, m_fRongXu_Jian = m->m_fRongXu_Jian, m_fRongXu_La = m->m_fRongXu_La,
+  m_fRongXu_4 = m->m_fRongXu_WanLa;
   if (m->m_nBiaoZhun == BZ_GONGLU || m->m_nBiaoZhun == 4) m_bShaJiang_M5 = m->m_nShaJiang == 0;
   if (m->m_nBiaoZhun == BZ_TIELU) {
     const int k = m->m_nQiTiZhongLei, g = std::clamp(m->m_nShaJiang, 0, 4);
     if (k >= 0 && k <= 2) {
-      m_fYa = kShiQiYa[k][g] * 1000, m_fJian = m_fLa = m_fWanLa = kShiQiJian[g] * 1000;
+      m_fRongXu_Ya = kShiQiYa[k][g] * 1000, m_fRongXu_Jian = m_fRongXu_La = m_fRongXu_4 = kShiQiJian[g] * 1000;
     } else if (k >= 3 && k <= 7) {
       const float* r = kHunNingTu[k - 3];
-      m_fYa = r[0] * 1000, m_fJian = r[1] * 1000, m_fLa = r[2] * 1000, m_fWanLa = r[3] * 1000;
+      m_fRongXu_Ya = r[0] * 1000, m_fRongXu_Jian = r[1] * 1000, m_fRongXu_La = r[2] * 1000, m_fRongXu_4 = r[3] * 1000;
     }
   }
-  m_fLa = m_fWanLa;
+  m_fRongXu_La = m_fRongXu_4;
   return 1;
 }
 
@@ -198,15 +199,15 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, fl
 
 int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   float A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4;
-  Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4, m_fX6, m_fY6);
-  m_fY4 = Y4, m_fX4 = X4;
-  m_fAj = Aj, m_fWj = Wj, m_fXj = Xj, m_fYj = Yj;
+  Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4, m_fQiangDi_X2, m_fQiangDi_Y2);
+  m_fQiangDi_Y1 = Y4, m_fQiangDi_X1 = X4;
+  m_fJiChu_A = Aj, m_fJiChu_W = Wj, m_fJiChu_X = Xj, m_fJiChu_Y = Yj;
   Murus_JiChuTi f;
-  Murus_JiChu_Ti(*m, X4 - m_fX6, m->m_fJiDiPoLv, f);
+  Murus_JiChu_Ti(*m, X4 - m_fQiangDi_X2, m->m_fJiDiPoLv, f);
   m_fDx_JiChu = f.dx, m_fDy_JiChu = f.dy;
   // Checks by safety factors and allowable stresses take the forces as they are;
   // the design factors of a combination enter only the limit-state check.
-  m_fW_Qiang = W * m_bZH_QiangZhong, m_fXc_Qiang = Xc;
+  m_fQiangShen_W = W * m_bZH_QiangZhong, m_fQiangShen_X = Xc;
   Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, W);
 
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
@@ -249,8 +250,8 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   // rupture plane, or between the back and the imaginary vertical back.
   const int coulomb = m->m_nTuYaLiFangFa == 0;
   const bool wedge = coulomb ? m_bDiErPoLieMian != 0 : X4 > b;
-  if (wedge && Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, X4 - b, Y4, -m_fAlfa, coulomb ? -m_fSita2 : 0.0f, a,
-                                                           as, x1, y1, x2, y2)) {
+  if (wedge && Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, X4 - b, Y4, -m_fAlfa, coulomb ? -m_fAlfa2_PoLie : 0.0f,
+                                                          a, as, x1, y1, x2, y2)) {
     float x[100], y[100];
     const int k = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
     float g, gf;
@@ -275,14 +276,14 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   }
 
   m_fG_TuOnly = m_fG_DingTu, m_fX_TuOnly = m_fX_DingTu, m_fY_TuOnly = m_fY_DingTu;
-  m_fE_DiZhen = m_fV_DiZhen = m_fX_DiZhen = m_fY_DiZhen = 0;
+  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
-    Get_Force_DiZhen(m, -1, m_fE_DiZhen, m_fV_DiZhen, m_fX_DiZhen, m_fY_DiZhen);
+    Get_Force_DiZhen(m, -1, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
     const int t = m->m_nJiChuLeiXing;
     Line(fp, t == 1 || t == 2 || t == 4 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
                                      : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
-         m_fE_DiZhen, -m_fY_DiZhen);
-    if (!m_bZH_DiZhen) m_fE_DiZhen = m_fV_DiZhen = 0;
+         m_fDiZhen_Px, -m_fDiZhen_Yp);
+    if (!m_bZH_DiZhen) m_fDiZhen_Px = m_fDiZhen_Py = 0;
   }
   if (m_fG_MaoGan > 0) {
     Line(fp, "    单位宽度内锚杆有效预拉力 = %.3f(kN) 力臂=%.3f(m)(相对于墙面坡上角点)\n", m_fG_MaoGan, m_fX_MaoGan);
@@ -294,28 +295,28 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
 
 float CDTQ_JiSuan_ZhongLi::Zx_QiangZhi() const {
   if (m_nTuYaLiFangFa != 0) return m_fB_BeiDi;
-  const float t = m_bDiErPoLieMian ? std::tan(m_fSita2) : (m_pZhongLi ? m_pZhongLi->m_fBeiPo : 0.0f);
-  return m_fB_BeiDi - t * m_fZy_C;
+  const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : (m_pZhongLi ? m_pZhongLi->m_fBeiPo : 0.0f);
+  return m_fB_BeiDi - t * m_fZy;
 }
 
 int CDTQ_JiSuan_ZhongLi::Get_W_and_M(CDTQ_ZhongLi*, float& W, float& M) {
-  M = (m_fXc_Qiang - m_fX6) * m_fW_Qiang + Zx_QiangZhi() * m_fEy_C - m_fEx_C * Zy_QiangZhi() +
-      (m_fX_DingTu - m_fX6) * m_fG_DingTu;
-  W = m_fW_Qiang + m_fEy_C + m_fG_DingTu;
+  M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + Zx_QiangZhi() * m_fEy - m_fEx * Zy_QiangZhi() +
+      (m_fX_DingTu - m_fQiangDi_X2) * m_fG_DingTu;
+  W = m_fQiangShen_W + m_fEy + m_fG_DingTu;
   return 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, float& R, bool& acts) {
   R = 0, acts = false;
   Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
-  const float mu = m->m_fJiDiMoCa, B = m_fX4 - m_fX6;
+  const float mu = m->m_fJiDiMoCa, B = m_fQiangDi_X1 - m_fQiangDi_X2;
   const float SY = m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py + m_ShuiDing.Py;
-  const float Zw = m_fXc_Qiang - m_fX6, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
+  const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
   float N, M;
   Get_W_and_M(m, N, M);
   N -= SY;
-  M += WaterMoment({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, m_fX6, m_fY6) -
-       m_fE_DiZhen * (m_fY_DiZhen - m_fY6) + Madd;
+  M += WaterMoment({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, m_fQiangDi_X2, m_fQiangDi_Y2) -
+       m_fDiZhen_Px * (m_fDiZhen_Yp - m_fQiangDi_Y2) + Madd;
   N += Nadd;
   Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);
   Line(m_pFile, "    墙身重力的力臂 Zw = %.3f (m)\n", Zw);
@@ -324,13 +325,13 @@ int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, 
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   const float phi = m->m_nJiChuLeiXing == 3 ? m->m_JcHuanTianTu.m_fFai : m->m_fDiJi_Fai;
   if (!KeyOnBase(*this, m_pFile, *m, N, M, B, mu, phi, R, acts)) return 0;
-  if (!acts) R = (m_fW_Qiang + m_fG_DingTu + m_fEy_C) * mu - SY * mu;
+  if (!acts) R = (m_fQiangShen_W + m_fG_DingTu + m_fEy) * mu - SY * mu;
   return 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   const float mu = m->m_fJiDiMoCa;
-  m_fKc2_GK[m_nCurGK] = m_fT2_GK[m_nCurGK] = m_fR2_GK[m_nCurGK] = 0, m_bHuaDong2_OK = 1;
+  m_fKc2_GK[m_nCurGK] = m_fT2_GK[m_nCurGK] = m_fR2_GK[m_nCurGK] = 0, m_bOK_HuaYi_DiJiTu = 1;
   if (m->m_nJiChuLeiXing == 2) {
     // Steps cut into rock: the wall does not slide on them.
     Line(m_pFile, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
@@ -343,14 +344,14 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   const int t = m->m_nJiChuLeiXing;
   if (t == 1) {
     Line(m_pFile, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
-    Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+    Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fJiChu_A, m_fJiChu_W);
   }
-  const float V0 = m_fW_Qiang + m_fG_DingTu + m_fWj, E = m_fE_DiZhen;
+  const float V0 = m_fQiangShen_W + m_fG_DingTu + m_fJiChu_W, E = m_fDiZhen_Px;
   float R, T;
   const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun;
   bool keyOk = true;
   float Ng = 0;
-  const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fX6, m_fY6);
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   bool keyActs = false;
   // A key still to be designed: the base is first checked without it.
   const bool keyDesign = m->m_bTuSun && m->m_nTuSunSheJi == 1;
@@ -363,22 +364,22 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     const float Ag = kPi * d * d / 4 * std::clamp(z.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax) / z.m_fZongXiangJianJu;
     Ng = Ag * z.m_fRongXuLa;
     Line(m_pFile, "    单位长度内锚杆截面积 Ag = %.3f(mm2) 锚杆增加的抗滑力 Ng=%.3f(kN)\n", Ag * 1e6f, Ng);
-    if (m_fAj > 0) Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+    if (m_fJiChu_A > 0) Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fJiChu_A, m_fJiChu_W);
   }
   if (m->m_bTuSun && !keyDesign && KeyResistance(m, a.Ya, a.Mr - a.Mo, R, keyActs)) {
-    T = m_fEx_C + E - SX;
+    T = m_fEx + E - SX;
     keyOk = m_bTuSunQiangDu_OK != 0;
     SlideWithAdded(a, mu, T, R, keyActs);
   } else if (!inclined) {
-    R = (V0 + m_fEy_C) * mu - SY * mu, T = m_fEx_C + E - SX;
+    R = (V0 + m_fEy) * mu - SY * mu, T = m_fEx + E - SX;
     SlideWithAdded(a, mu, T, R);
   } else {
     // On an inclined base the forces are taken normal and along the base plane.
     Line(m_pFile, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");
     const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
     Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
-    const float V = V0 - SY + a.Y, H = m_fEx_C + E - SX + a.X;
-    const float Wn = V * c, Wt = V * s, En = m_fEy_C * c + H * s, Et = H * c - m_fEy_C * s;
+    const float V = V0 - SY + a.Y, H = m_fEx + E - SX + a.X;
+    const float Wn = V * c, Wt = V * s, En = m_fEy * c + H * s, Et = H * c - m_fEy * s;
     if (m->m_nBiaoZhun == BZ_TIELU || m->m_nBiaoZhun == BZ_GONGLU)
       Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
     else
@@ -409,10 +410,10 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     const float Xd = (m_ShuiMian.Px + m_ShuiBei.Px) * gw + (m_ShuiDi.Px + m_ShuiDing.Px) * gb;
     float res, drv;
     if (!inclined) {
-      res = (gq * m_fEy_C + 1.1f * V0) * mu - Yd * mu + a.Yd * mu, drv = gq * m_fEx_C + ge * E - Xd + a.Xd;
+      res = (gq * m_fEy + 1.1f * V0) * mu - Yd * mu + a.Yd * mu, drv = gq * m_fEx + ge * E - Xd + a.Xd;
     } else {
       const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
-      const float Vd = 1.1f * V0 - Yd + a.Yd, Hd = gq * m_fEx_C - Xd + ge * E + a.Xd, Eyd = gq * m_fEy_C;
+      const float Vd = 1.1f * V0 - Yd + a.Yd, Hd = gq * m_fEx - Xd + ge * E + a.Xd, Eyd = gq * m_fEy;
       res = (Vd * c + Eyd * c + Hd * s) * mu, drv = (Hd * c - Eyd * s) - Vd * s;
       if (c > 0.00001f) res /= c, drv /= c;
     }
@@ -432,90 +433,92 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     float N, M;
     Get_W_and_M(m, N, M);
     N += a.Ya - SY;
-    M += WaterMoment({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, m_fX6, m_fY6) - E * (m_fY_DiZhen - m_fY6) + a.Mr -
-         a.Mo;
-    DesignKey(*this, m_pFile, *m, ok, N, M, m_fX4 - m_fX6, m_fEx_C, SX, E);
+    M += WaterMoment({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, m_fQiangDi_X2, m_fQiangDi_Y2) -
+         E * (m_fDiZhen_Yp - m_fQiangDi_Y2) + a.Mr - a.Mo;
+    DesignKey(*this, m_pFile, *m, ok, N, M, m_fQiangDi_X1 - m_fQiangDi_X2, m_fEx, SX, E);
   }
   // An inclined base may also let the wall slide with the soil wedge under it
   // on the level plane through the toe.
-  m_bHuaDong2_OK = 1, m_fT2 = m_fR2 = 0, m_fKc2 = 0;
+  m_bOK_HuaYi_DiJiTu = 1, m_fT2 = m_fR2 = 0, m_fKc2 = 0;
   if (inclined && (t == 0 || t == 1 || t == 3) && !m->m_bTuSun) {
     // The plane runs through the toe of the base: the slab's front bottom corner under a slab.
-    float hx = m_fX4, hy = m_fY4, tx = m_fX6, ty = m_fY6;
+    float hx = m_fQiangDi_X1, hy = m_fQiangDi_Y1, tx = m_fQiangDi_X2, ty = m_fQiangDi_Y2;
     if (t == 1) {
       float xs[20], ys[20];
-      if (m->m_JcHNTDiBan.GetJiaoDian(m_fX4 - m_fX6, xs, ys, m->m_fJiDiPoLv) >= 4)
-        hx = xs[2] + m_fX6, hy = ys[2] + m_fY6, tx = xs[3] + m_fX6, ty = ys[3] + m_fY6;
+      if (m->m_JcHNTDiBan.GetJiaoDian(m_fQiangDi_X1 - m_fQiangDi_X2, xs, ys, m->m_fJiDiPoLv) >= 4)
+        hx = xs[2] + m_fQiangDi_X2, hy = ys[2] + m_fQiangDi_Y2, tx = xs[3] + m_fQiangDi_X2, ty = ys[3] + m_fQiangDi_Y2;
     }
     const float Bx = std::fabs(hx - tx), h = std::fabs(ty - hy);
     float mu2 = t == 3 ? m->m_JcHuanTianTu.m_fMoCaXiShu : m->m_fDiJiMoCa2;
     float gs = t == 3 ? m->m_JcHuanTianTu.m_fGama : m->m_fDiJi_Gama;
     if (m->IsJinShui() && (hy < murus::ShuiWei_Nei(*m) || ty < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
-    const float Ws = Bx * h / 2 * gs, V2 = V0 + m_fEy_C;
-    m_fT2 = m_fEx_C + E - SX, m_fR2 = (V2 + Ws) * mu2 - SY * mu2;
+    const float Ws = Bx * h / 2 * gs, V2 = V0 + m_fEy;
+    m_fT2 = m_fEx + E - SX, m_fR2 = (V2 + Ws) * mu2 - SY * mu2;
     SlideWithAdded(a, mu2, m_fT2, m_fR2);
     Line(m_pFile, t == 3 ? "\t  换填土摩擦系数 = %.3f\n" : "\t  地基土摩擦系数 = %.3f\n", mu2);
     Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
     m_fKc2 = m_fT2 < 0 ? 1e8f : m_fR2 / std::max(m_fT2, 1e-5f);
-    m_bHuaDong2_OK = m_fKc2 > m_fKc;
+    m_bOK_HuaYi_DiJiTu = m_fKc2 > m_fKc;
     if (m_fT2 < 0)
       CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
     else
-      CheckLine(m_pFile, m_bHuaDong2_OK,
-              m_bHuaDong2_OK ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
+      CheckLine(m_pFile, m_bOK_HuaYi_DiJiTu,
+              m_bOK_HuaYi_DiJiTu ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
                              : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
               m_fKc2, m_fKc);
   }
   const int k = m_nCurGK;
   m_fKc2_GK[k] = m_fKc2, m_fT2_GK[k] = m_fT2, m_fR2_GK[k] = m_fR2;
-  return ok && m_bHuaDong2_OK;
+  return ok && m_bOK_HuaYi_DiJiTu;
 }
 
 int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
-  const float Zw = m_fXc_Qiang - m_fX6, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
+  const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", Zx);
   Line(m_pFile, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy);
   // On a slab the wall turns about the slab's outer bottom corner.
-  const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fX6 - dx, yr = m_fY6 - dy, a = m_fX_DingTu - m_fX6;
-  const float Xj = m_fXj - m_fX6;
+  const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fQiangDi_X2 - dx, yr = m_fQiangDi_Y2 - dy,
+              a = m_fX_DingTu - m_fQiangDi_X2;
+  const float Xj = m_fJiChu_X - m_fQiangDi_X2;
   float Mmao = 0;
   if (m->m_nJiChuLeiXing == 2) {
     // Anchors into the rock below the steps: each holds by the weakest of its bar, its bond
     // to the mortar and the mortar's bond to the rock.
     Line(m_pFile, "    基础为台阶式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
-    Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+    Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fJiChu_A, m_fJiChu_W);
     Line(m_pFile, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + Xj);
-    Mmao = Murus_TaiJie_Mmao(*m, m_pFile, m_fX4 - m_fX6, dx, dy);
+    Mmao = Murus_TaiJie_Mmao(*m, m_pFile, m_fQiangDi_X1 - m_fQiangDi_X2, dx, dy);
   } else if (m->m_nJiChuLeiXing == 4) {
     // The rows of anchors hold the cap down, each by its distance from the cap's front edge.
     const CDTQJc_MaoZhuang& z = m->m_JcMaoZhuang;
     Line(m_pFile, "    基础为锚桩式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
     float Fs, Fh;
-    const float T = CapAnchor(z, Fs, Fh), sp = std::max(z.m_fZongXiangJianJu, 0.00001f), L = m_fX4 - m_fX6;
+    const float T = CapAnchor(z, Fs, Fh), sp = std::max(z.m_fZongXiangJianJu, 0.00001f),
+                L = m_fQiangDi_X1 - m_fQiangDi_X2;
     Line(m_pFile, "    单根锚杆的设计抗拔力 = %.3f(kN)(孔壁抗剪%.3f(kN) 钢筋抗拉%.3f(kN))\n", T, Fh, Fs);
     const int k = std::clamp(z.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax);
     const float last = k > 0 ? z.m_fJuBianYuan[k - 1] : 0;
     for (int i = 0; i < k && last > 0.001f; ++i)
       if (z.m_fJuBianYuan[i] < L) Mmao += T * z.m_fJuBianYuan[i] * z.m_fJuBianYuan[i] / (last * sp);
     Line(m_pFile, "    单位长度内锚杆的抗倾覆力矩Mmao=%.3f(kN-m)\n", Mmao);
-    if (m_fAj > 0) {
-      Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+    if (m_fJiChu_A > 0) {
+      Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fJiChu_A, m_fJiChu_W);
       Line(m_pFile, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + Xj);
     }
   } else if (m->m_nJiChuLeiXing == 1) {
     Line(m_pFile, "    基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n");
-    Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+    Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fJiChu_A, m_fJiChu_W);
     Line(m_pFile, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + Xj);
   } else {
     Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
-  float Mo = m_fEx_C * (Zy + dy);
-  float Ms = (Zw + dx) * m_fW_Qiang + (Zx + dx) * m_fEy_C + (dx + Xj) * m_fWj + (dx + a) * m_fG_DingTu + Mmao;
+  float Mo = m_fEx * (Zy + dy);
+  float Ms = (Zw + dx) * m_fQiangShen_W + (Zx + dx) * m_fEy + (dx + Xj) * m_fJiChu_W + (dx + a) * m_fG_DingTu + Mmao;
   float wr, wo;
   WaterMoments({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, xr, yr, wr, wo);
   const AddedForces added = GetAddedForces(*m, m_nCurGK, xr, yr);
-  Ms += wr + added.Mr, Mo += wo + (m_fY_DiZhen - yr) * m_fE_DiZhen + added.Mo;
+  Ms += wr + added.Mr, Mo += wo + (m_fDiZhen_Yp - yr) * m_fDiZhen_Px + added.Mo;
   // The verdict follows on the moments' line.
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Ms);
   m_fMs_GK[m_nCurGK] = Ms, m_fMo_GK[m_nCurGK] = Mo;
@@ -526,16 +529,16 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
             m_fK0);
   // Highway: the stability equation; the weights count at 0.8 of their value.
   const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi;
-  float R = 0.8f * ((Zw + dx) * m_fW_Qiang + (dx + Xj) * m_fWj + (dx + a) * m_fG_DingTu) + gq * m_fEy_C * (Zx + dx) +
-            Mmao;
-  float O = gq * m_fEx_C * (Zy + dy);
+  float R = 0.8f * ((Zw + dx) * m_fQiangShen_W + (dx + Xj) * m_fJiChu_W + (dx + a) * m_fG_DingTu) +
+            gq * m_fEy * (Zx + dx) + Mmao;
+  float O = gq * m_fEx * (Zy + dy);
   const float Vw = gw * ((m_ShuiBei.Xp - xr) * m_ShuiBei.Py + (m_ShuiMian.Xp - xr) * m_ShuiMian.Py) +
                    gb * ((m_ShuiDing.Xp - xr) * m_ShuiDing.Py + (m_ShuiDi.Xp - xr) * m_ShuiDi.Py);
   if (m->m_nQingFuKaiGuan) O += Vw;
   else R -= Vw;
   O -= gb * ((m_ShuiDing.Yp - yr) * m_ShuiDing.Px + (m_ShuiDi.Yp - yr) * m_ShuiDi.Px) +
        gw * ((m_ShuiBei.Yp - yr) * m_ShuiBei.Px + (m_ShuiMian.Yp - yr) * m_ShuiMian.Px);
-  O += m_fFX_DiZhen * m_fE_DiZhen * (m_fY_DiZhen - yr) + added.Mod;
+  O += m_fFX_DiZhen * m_fDiZhen_Px * (m_fDiZhen_Yp - yr) + added.Mod;
   R += added.Mrd;
   m_fQingFu_FC_GK[m_nCurGK] = R - O;
   if (IsOut_WDFangCheng(m)) {
@@ -558,37 +561,37 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   else if (t == 4) Line(m_pFile, "    基础为锚桩式基础，只验算基础底的偏心距\n");
   else if (m_bAnchorWall) Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
   else Line(m_pFile, "    基础类型为%s，验算%s偏心距及压应力\n", kKind[t][0], kKind[t][1]);
-  const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fX6 - dx, yr = m_fY6 - dy;
-  if (t == 1 || t == 2) Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
-  if (t == 2) Line(m_pFile, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + m_fXj - m_fX6);
+  const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fQiangDi_X2 - dx, yr = m_fQiangDi_Y2 - dy;
+  if (t == 1 || t == 2) Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fJiChu_A, m_fJiChu_W);
+  if (t == 2) Line(m_pFile, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + m_fJiChu_X - m_fQiangDi_X2);
   if (t == 1 || t == 2 || t == 4) {
     // About the slab corner: the toe moment plus the vertical forces' shift by dx and the thrust's by dy.
-    M += dx * W - dy * m_fEx_C + (dx + m_fXj - m_fX6) * m_fWj;
-    W += m_fWj;
+    M += dx * W - dy * m_fEx + (dx + m_fJiChu_X - m_fQiangDi_X2) * m_fJiChu_W;
+    W += m_fJiChu_W;
   }
   const ShuiLi* all[4] = {&m_ShuiDing, &m_ShuiDi, &m_ShuiBei, &m_ShuiMian};
   const float SX = all[0]->Px + all[1]->Px + all[2]->Px + all[3]->Px;
   const float SY = all[0]->Py + all[1]->Py + all[2]->Py + all[3]->Py;
   const AddedForces added = GetAddedForces(*m, m_nCurGK, xr, yr);
   const float slab = t == 1 ? m->m_JcHNTDiBan.m_fXuanTiaoChang : (t == 2 || t == 4) ? dx : 0.0f;
-  float B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + slab;
+  float B = std::hypot(m_fQiangDi_X1 - m_fQiangDi_X2, m_fQiangDi_Y1 - m_fQiangDi_Y2) + slab;
   if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
     if (m->m_nJiDiKuanDu != 0) {
       // The horizontal projection of the whole base, the slab's cantilever included.
       Line(m_pFile, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
-      B = m_fX4 - m_fX6 + dx, W += added.Ya - SY;
+      B = m_fQiangDi_X1 - m_fQiangDi_X2 + dx, W += added.Ya - SY;
     } else {
       // Pressures over the inclined base width, from the forces normal to it.
       Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
       const float a0 = std::atan(m->m_fJiDiPoLv);
-      const float V = m_fW_Qiang + m_fG_DingTu + m_fWj - SY + added.Ya;
-      const float H = m_fEx_C + m_fE_DiZhen - SX + added.Xa;
-      W = (V + m_fEy_C) * std::cos(a0) + H * std::sin(a0);
+      const float V = m_fQiangShen_W + m_fG_DingTu + m_fJiChu_W - SY + added.Ya;
+      const float H = m_fEx + m_fDiZhen_Px - SX + added.Xa;
+      W = (V + m_fEy) * std::cos(a0) + H * std::sin(a0);
     }
   } else {
     W += added.Ya - SY;
   }
-  M += WaterMoment({all[0], all[1], all[2], all[3]}, xr, yr) - (m_fY_DiZhen - yr) * m_fE_DiZhen + added.Mr - added.Mo;
+  M += WaterMoment({all[0], all[1], all[2], all[3]}, xr, yr) - (m_fDiZhen_Yp - yr) * m_fDiZhen_Px + added.Mr - added.Mo;
   m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", W, M);
   float sT, sH, sX, b1, b2;
@@ -613,7 +616,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   bool wok = true;
   if (t == 2) {
     const float Zn = M / W;
-    wok = Murus_TaiJie_KuanDu(*this, *m, m_pFile, m_fX4 - m_fX6, Zn);
+    wok = Murus_TaiJie_KuanDu(*this, *m, m_pFile, m_fQiangDi_X1 - m_fQiangDi_X2, Zn);
     m_bJieKuan_OK = wok, m_fZn_JiDi = Zn;
   }
   const bool eok = std::fabs(e) <= m_fPianXin_JiDi * B;
@@ -631,8 +634,8 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   if (t == 3) {
     // The base load spreads through the fill onto the natural ground below it.
     const CDTQJc_HuanTianTu& f = m->m_JcHuanTianTu;
-    const float tb = std::tan(f.m_fKuoSanJiao * kPi / 180), h = f.m_fH + (m_fY6 - m_fY4);
-    const float p = W / ((m_fX4 - m_fX6) + f.m_fH * tb + h * tb) + f.m_fGama * std::max(h, f.m_fH);
+    const float tb = std::tan(f.m_fKuoSanJiao * kPi / 180), h = f.m_fH + (m_fQiangDi_Y2 - m_fQiangDi_Y1);
+    const float p = W / ((m_fQiangDi_X1 - m_fQiangDi_X2) + f.m_fH * tb + h * tb) + f.m_fGama * std::max(h, f.m_fH);
     const float allowed = m->m_fChengZaiLi * m_fTiGao_PingJun;
     m_fYingLi_HuanTian[k] = p;
     m_bHuanTian_OK = p <= allowed;
@@ -657,38 +660,41 @@ int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   }
   const CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
   Line(m_pFile, "    基础为钢筋混凝土底板，需要作强度验算\n");
-  Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fAj, m_fWj);
+  Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fJiChu_A, m_fJiChu_W);
   const ShuiLi &f = m_ShuiMian, &b = m_ShuiBei, &d = m_ShuiDi, &p = m_ShuiDing;
   const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, gE = m_fFX_DiZhen;
   const float g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu, g0psi = m->m_fZhongYaoXing * m_fZuHeXiShu;
   const float Yw = f.Py + b.Py + d.Py + p.Py, Xw = f.Px + b.Px + d.Px + p.Px;
   const float Vdw = gw * (f.Py + b.Py) + gb * (d.Py + p.Py), Xdw = gw * (f.Px + b.Px) + gb * (d.Px + p.Px);
-  const float b1 = s.m_fXuanTiaoChang, L = m_fX4 - m_fX6, dx = m_fDx_JiChu, dy = m_fDy_JiChu;
-  const float xr = m_fX6 - dx, yr = m_fY6 - dy, E = m_fE_DiZhen;
-  const float W = m_fW_Qiang, Wj = m_fWj, G = m_fG_DingTu;
+  const float b1 = s.m_fXuanTiaoChang, L = m_fQiangDi_X1 - m_fQiangDi_X2, dx = m_fDx_JiChu, dy = m_fDy_JiChu;
+  const float xr = m_fQiangDi_X2 - dx, yr = m_fQiangDi_Y2 - dy, E = m_fDiZhen_Px;
+  const float W = m_fQiangShen_W, Wj = m_fJiChu_W, G = m_fG_DingTu;
   const AddedForces a = GetAddedForces(*m, m_nCurGK, xr, yr);
   float B, N, H, Nd;
   if (std::fabs(m->m_fJiDiPoLv) <= 0.00001f) {
     B = b1 + L;
-    N = W + Wj + m_fEy_C + G - Yw + a.Ya, H = m_fEx_C + E - Xw + a.Xa;
-    Nd = g0psi * ((W + Wj) * gG + gQ * m_fEy_C + g2 * m_fG_DingTu0 + g3 * m_fG_TuXie - Vdw + a.Yd);
+    N = W + Wj + m_fEy + G - Yw + a.Ya, H = m_fEx + E - Xw + a.Xa;
+    Nd = g0psi * ((W + Wj) * gG + gQ * m_fEy + g2 * m_fG_DingTu0 + g3 * m_fG_TuXie - Vdw + a.Yd);
   } else {
     Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
     const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), sn = std::sin(a0);
-    B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6) + b1;
-    const float V = W + G + Wj - Yw + a.Ya, Hh = m_fEx_C + E - Xw + a.Xa;
-    N = (V + m_fEy_C) * c + Hh * sn;
-    H = Hh * c - (m_fEy_C + V) * sn;  // along the base
-    const float Vd = g3 * m_fG_TuXie + g2 * m_fG_DingTu0 + (W + Wj) * gG - Vdw + a.Yd, Eyd = gQ * m_fEy_C;
-    const float Hd = gE * E - Xdw + gQ * m_fEx_C + a.Xd;
+    B = std::hypot(m_fQiangDi_X1 - m_fQiangDi_X2, m_fQiangDi_Y1 - m_fQiangDi_Y2) + b1;
+    const float V = W + G + Wj - Yw + a.Ya, Hh = m_fEx + E - Xw + a.Xa;
+    N = (V + m_fEy) * c + Hh * sn;
+    H = Hh * c - (m_fEy + V) * sn;  // along the base
+    const float Vd = g3 * m_fG_TuXie + g2 * m_fG_DingTu0 + (W + Wj) * gG - Vdw + a.Yd, Eyd = gQ * m_fEy;
+    const float Hd = gE * E - Xdw + gQ * m_fEx + a.Xd;
     Nd = g0psi * ((Vd + Eyd) * c + Hd * sn);
   }
-  const float Zw = m_fXc_Qiang - m_fX6, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi(), Xj = m_fXj - m_fX6;
-  float M = (Zw + dx) * W + (dx + Zx) * m_fEy_C - (Zy + dy) * m_fEx_C + (dx + Xj) * Wj + (dx + m_fX_DingTu - m_fX6) * G;
-  M += WaterMoment({&f, &b, &d, &p}, xr, yr) - (m_fY_DiZhen - yr) * E + a.Mr - a.Mo;
-  float Md = gG * ((Zw + dx) * W + (dx + Xj) * Wj) + gQ * ((dx + Zx) * m_fEy_C - (Zy + dy) * m_fEx_C) +
-             g2 * m_fG_DingTu0 * (dx + m_fX_DingTu0 - m_fX6) + g3 * m_fG_TuXie * (dx + m_fX_TuXie - m_fX6);
-  Md += gw * WaterMoment({&f, &b}, xr, yr) + gb * WaterMoment({&d, &p}, xr, yr) - gE * E * (m_fY_DiZhen - yr);
+  const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi(),
+              Xj = m_fJiChu_X - m_fQiangDi_X2;
+  float M =
+      (Zw + dx) * W + (dx + Zx) * m_fEy - (Zy + dy) * m_fEx + (dx + Xj) * Wj + (dx + m_fX_DingTu - m_fQiangDi_X2) * G;
+  M += WaterMoment({&f, &b, &d, &p}, xr, yr) - (m_fDiZhen_Yp - yr) * E + a.Mr - a.Mo;
+  float Md = gG * ((Zw + dx) * W + (dx + Xj) * Wj) + gQ * ((dx + Zx) * m_fEy - (Zy + dy) * m_fEx) +
+             g2 * m_fG_DingTu0 * (dx + m_fX_DingTu0 - m_fQiangDi_X2) +
+             g3 * m_fG_TuXie * (dx + m_fX_TuXie - m_fQiangDi_X2);
+  Md += gw * WaterMoment({&f, &b}, xr, yr) + gb * WaterMoment({&d, &p}, xr, yr) - gE * E * (m_fDiZhen_Yp - yr);
   Md += a.Mrd - a.Mod;
   Md *= g0psi;
   m_fNd_JiChu = Nd, m_fMd_JiChu = Md;
@@ -715,7 +721,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   centroid_poli(n, x, y, xs, ys);
   const float Ws = As * m->m_fQiTi_Gama * m_bZH_QiangZhong;
   const float B = x[4] - x[6], D = d - b, Zw = xs - x[6];
-  const float Zx = (x[5] - x[6]) - (m_fZy_C - D) * m->m_fBeiPo, Zy = m_fZy_C - D;
+  const float Zx = (x[5] - x[6]) - (m_fZy - D) * m->m_fBeiPo, Zy = m_fZy - D;
   // Seismic force and water of the part above the section.
   float FE = 0, FV, FX, yE = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
@@ -740,13 +746,13 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   // With the thrust on a plane in the soil, the section takes the part of it the
   // back itself carries, Ex·n, and only the soil above the top.
   const bool offBack = m_bDiErPoLieMian || (m_nTuYaLiFangFa != 0 && m->m_fBeiPo > 0);
-  const float Ey = offBack ? m_fEx_C * m->m_fBeiPo : m_fEy_C;
+  const float Ey = offBack ? m_fEx * m->m_fBeiPo : m_fEy;
   float Gs = offBack ? m_fG_DingTu0 : m_fG_DingTu, Xs = offBack ? m_fX_DingTu0 : m_fX_DingTu;
   if (offBack && m_fG_MaoGan > 0) Xs = (Gs * Xs + m_fG_MaoGan * m_fX_MaoGan) / (Gs + m_fG_MaoGan), Gs += m_fG_MaoGan;
   const float Mw = WaterMoment({&wf, &wb}, x[6], y[6]) - (b + yE) * FE;
   // Only the added forces acting on the part above the section load it.
   const AddedForces a = GetAddedForces(*m, m_nCurGK, x[6], y[6], -b);
-  const float M = Ws * Zw + Ey * Zx - Zy * m_fEx_C + (Xs - x[6]) * Gs + Mw + a.Mr - a.Mo;
+  const float M = Ws * Zw + Ey * Zx - Zy * m_fEx + (Xs - x[6]) * Gs + Mw + a.Mr - a.Mo;
   const float N = Ws + Ey + Gs - wf.Py - wb.Py + a.Ya;
   const float Zn = M / N, e = B / 2 - Zn;
   const int k = m_nCurGK;
@@ -761,29 +767,29 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
                 : "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)\n",
             e, m_fPianXin_JieMian, B, m_fPianXin_JieMian * B);
   Line(m_pFile, "      截面上压应力: 面坡=%.3f  背坡=%.3f(kPa)\n", s1, s2);
-  const bool yok = hi <= m_fYa * m_fTiGao_Ya;
+  const bool yok = hi <= m_fRongXu_Ya * m_fTiGao_Ya;
   CheckLine(m_pFile, yok,
             yok ? "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
-            hi, m_fYa * m_fTiGao_Ya);
+            hi, m_fRongXu_Ya * m_fTiGao_Ya);
   bool lok = true;
   if (lo <= 0) {
-    lok = -lo <= m_fLa * m_fTiGao_La;
+    lok = -lo <= m_fRongXu_La * m_fTiGao_La;
     CheckLine(m_pFile, lok,
               lok ? "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
-              -lo, m_fLa * m_fTiGao_La);
+              -lo, m_fRongXu_La * m_fTiGao_La);
   }
   Line(m_pFile, "    切向应力检算:\n");
   // The same forces as the normal stresses: the allowable stresses are of unfactored loads. The
   // section's shear stress is what its friction leaves over; friction beyond the shear leaves none
   // (a negative stress would not be one).
-  const float T = m_fEx_C + FE + a.Xa - (wf.Px + wb.Px + wd.Px + wt.Px), fN = m->m_fQiTiMoCa * N;
+  const float T = m_fEx + FE + a.Xa - (wf.Px + wb.Px + wd.Px + wt.Px), fN = m->m_fQiTiMoCa * N;
   const float tau = std::max(0.0f, T - fN) / B;
   Line(m_pFile, "      截面剪力 T = %.3f(kN)  截面摩阻力 f·N = %.3f×%.3f = %.3f(kN)\n", T, m->m_fQiTiMoCa, N, fN);
   Line(m_pFile, "      截面剪应力 τ = max(0, T - f·N)/B = %.3f(kPa)\n", tau);
-  const bool jok = tau <= m_fJian * m_fTiGao_Jian;
+  const bool jok = tau <= m_fRongXu_Jian * m_fTiGao_Jian;
   CheckLine(m_pFile, jok,
             jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
-            tau, m_fJian * m_fTiGao_Jian);
+            tau, m_fRongXu_Jian * m_fTiGao_Jian);
   const int sl = std::clamp(slot, 0, 1);
   m_fSigma1_GK[k][sl] = hi, m_fSigma2_GK[k][sl] = lo, m_fTau_GK[k][sl] = tau, m_fE_JieMian_GK[k][sl] = e;
   m_fB_JieMian_GK[k][sl] = B;
@@ -793,7 +799,8 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   if (m->m_nBiaoZhun != BZ_GONGLU) return allowable;
   // Highway: the section must also carry the design axial force (strength and buckling).
   const float gw = m_fFX_ShuiYaLi, g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu;
-  float Md = m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (Ey * Zx - Zy * m_fEx_C) + g2 * (m_fX_DingTu0 - x[6]) * m_fG_DingTu0;
+  float Md =
+      m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (Ey * Zx - Zy * m_fEx) + g2 * (m_fX_DingTu0 - x[6]) * m_fG_DingTu0;
   float Nd = m_fFX_QiangZhong * Ws + m_fFX_TuYaLi * Ey + g2 * m_fG_DingTu0;
   if (!offBack) Md += g3 * (m_fX_TuXie - x[6]) * m_fG_TuXie, Nd += g3 * m_fG_TuXie;
   Md += (m_fX_MaoGan - x[6]) * m_fG_MaoGan, Nd += m_fG_MaoGan;  // the anchors at their own value
@@ -847,7 +854,7 @@ void CDTQ_JiSuan_ZhongLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Z
   const CMurusTuYaLi_DCT &e1 = m_TuYaLi, &e2 = m_TuYaLi2;
   Line(fp, "    按实际墙背计算得到:\n");
   Line(fp, "        第1破裂角： %.3f(度)\n", e1.m_fSita1 * 180 / 3.1415927f);
-  Line(fp, ea, e1.m_fEa1, e1.m_fEx1, e1.m_fEy1, m_fZy_1);
+  Line(fp, ea, e1.m_fEa1, e1.m_fEx1, e1.m_fEy1, m_fZy1);
   if (!(std::atan(m->m_fBeiPo) > 0.034906585f)) return;
   if (!m_bDiErPoLieMian) {
     Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
@@ -868,7 +875,7 @@ void CDTQ_JiSuan_ZhongLi::DrawRow(CDTQ_ZhongLi* m, int row, const char* title, f
 }
 
 int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
-  m_bHuaDong_OK = m_bQingFu_OK = m_bDiJi_OK = m_bJiChu_OK = m_bJieMian_OK = 1;
+  m_bOK_HuaYi = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JiChu = m_bOK_JieMian = 1;
   auto B = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   float x[100], y[100];
   B->GetQiangJiaoDian(x, y);
@@ -883,13 +890,13 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
   Out_TuYaLi(m_pFile, B.get(), H, Zy);
   const float f = static_cast<float>(m_bZH_TuYaLi);
-  m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy - tf;
-  m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy - tf;
+  m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
   const int k = m_nCurGK;
-  m_fEa_GK[k] = m_fEa_C, m_fEx_GK[k] = m_fEx_C, m_fEy_GK[k] = m_fEy_C, m_fZy_GK[k] = Zy;
+  m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = Zy;
   LiXi_JiSuan(B.get(), m_pFile, nullptr);
   m_ShuiMian_GK[k] = m_ShuiMian, m_ShuiBei_GK[k] = m_ShuiBei, m_ShuiDi_GK[k] = m_ShuiDi, m_ShuiDing_GK[k] = m_ShuiDing;
-  m_fE_DiZhen_GK[k] = m_fE_DiZhen;
+  m_fE_DiZhen_GK[k] = m_fDiZhen_Px;
   if (!stop)
     WriteCaseDrawing(*this, B.get(), H, (std::string("%s") + m_szSuffix + "_TYL%d.DXF").c_str(), k + 1,
                      m_strGK[k].GetString(),
@@ -899,24 +906,24 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
                      {}, 12000);  // the Rankine diagram stands where the wall's lower rows put theirs
   auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
-  m_bHuaDong_OK = HuaYi_YanSuan(A.get());
+  m_bOK_HuaYi = HuaYi_YanSuan(A.get());
   // A key design run asks the sliding check alone: the case is the key found.
   if (m_bTuSunSheJi || (m_pZhongLi->m_bTuSun && m_pZhongLi->m_nTuSunSheJi == 1)) return m_TuSun[k].m_nState != 1;
-  if (stop && !m_bHuaDong_OK) return 0;
+  if (stop && !m_bOK_HuaYi) return 0;
   *A = *m_pZhongLi;
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
-  m_bQingFu_OK = QingFu_YanSuan(A.get());
-  if (stop && !m_bQingFu_OK) return 0;
+  m_bOK_QingFu = QingFu_YanSuan(A.get());
+  if (stop && !m_bOK_QingFu) return 0;
   *A = *m_pZhongLi;
   Line(m_pFile, "(三) 地基应力及偏心距验算\n");
-  m_bDiJi_OK = DiJi_YanSuan(A.get());
-  if (stop && !m_bDiJi_OK) return 0;
+  m_bOK_DiJi = DiJi_YanSuan(A.get());
+  if (stop && !m_bOK_DiJi) return 0;
   *A = *m_pZhongLi;
   if (m_bJiChuSection) {
     Line(m_pFile, "(四) 基础强度验算\n");
-    m_bJiChu_OK = JiChu_YanSuan(A.get());
+    m_bOK_JiChu = JiChu_YanSuan(A.get());
   }
-  if (stop && !m_bJiChu_OK) return 0;
+  if (stop && !m_bOK_JiChu) return 0;
   *A = *m_pZhongLi;
   Line(m_pFile, m_bJiChuSection ? "(五) 墙底截面强度验算\n" : "(四) 墙底截面强度验算\n");
   if (tf > 0) {
@@ -925,40 +932,40 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     B->GetQiangJiaoDian(x, y);
     const float Hw = -B->m_fZhongY;
     float sEa, sEx, sEy, sZy;
-    const float kept[5] = {m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C, m_fSita2};
+    const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
     if (!Cal_TuYaLi(B.get(), Hw, alfa0, B->m_fZhongX, sEa, sEx, sEy, sZy)) return 0;
     Out_TuYaLi(m_pFile, B.get(), Hw, sZy);
     if (!stop) DrawRow(B.get(), 1, "墙底面以上的土压力", Hw);
-    m_fEa_C = sEa * f, m_fEx_C = sEx * f, m_fEy_C = sEy * f, m_fZy_C = sZy;
-    m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+    m_fEa = sEa * f, m_fEx = sEx * f, m_fEy = sEy * f, m_fZy = sZy;
+    m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
     *A = *m_pZhongLi;
-    m_bJieMian_OK = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
-    m_fEa_C = kept[0], m_fEx_C = kept[1], m_fEy_C = kept[2], m_fZy_C = kept[3], m_fSita2 = kept[4];
+    m_bOK_JieMian = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
+    m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
     m_bDiErPoLieMian = keptPlane;
   } else {
-    m_bJieMian_OK = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
+    m_bOK_JieMian = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
   }
-  if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bJieMian_OK)) {
+  if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bOK_JieMian)) {
     // Above the toe steps the section carries only the thrust over its own height.
     Line(m_pFile, m_bJiChuSection ? "(六) 台顶截面强度验算\n" : "(五) 台顶截面强度验算\n");
     *B = *m_pZhongLi;
     const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
     float sEa, sEx, sEy, sZy;
-    const float kept[5] = {m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C, m_fSita2};
+    const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
     if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
     Out_TuYaLi(m_pFile, B.get(), Hs, sZy);
     if (!stop) DrawRow(B.get(), tf > 0 ? 2 : 1, "扩展台阶以上的土压力", Hs);
-    m_fEa_C = sEa * f, m_fEx_C = sEx * f, m_fEy_C = sEy * f, m_fZy_C = sZy;
-    m_fSita2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+    m_fEa = sEa * f, m_fEx = sEx * f, m_fEy = sEy * f, m_fZy = sZy;
+    m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
     Line(m_pFile, "  [强度验算]\n");
     *A = *m_pZhongLi;
-    m_bJieMian_OK = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bJieMian_OK;
-    m_fEa_C = kept[0], m_fEx_C = kept[1], m_fEy_C = kept[2], m_fZy_C = kept[3], m_fSita2 = kept[4];
+    m_bOK_JieMian = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bOK_JieMian;
+    m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
     m_bDiErPoLieMian = keptPlane;
   }
-  if (stop && !m_bJieMian_OK) return 0;
+  if (stop && !m_bOK_JieMian) return 0;
   if (!stop && m_pZhongLi->m_bZTWD) {
     // The slip circle goes below the case's earth-pressure drawing. A stable circle does not
     // make a failed section pass: both must hold for the case.
@@ -967,7 +974,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] = (stem + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
     const int heading = (m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6) - (m_bJiChuSection ? 0 : 1);
-    m_bJieMian_OK = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix) && m_bJieMian_OK;
+    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix) && m_bOK_JieMian;
   }
   return 1;
 }
@@ -1050,21 +1057,21 @@ int CDTQ_JiSuan_ZhongLi::Reset_ChiCun() {
   else
     std::snprintf(p, sizeof p, "顶宽=%.3f ", m->m_fB_Ding);
   CString q = p;
-  if (!m_bHuaDong_OK) q += "滑移,";
-  if (!m_bQingFu_OK) q += "倾覆,";
-  if (!m_bDiJi_OK) q += "地基,";
-  if (!m_bJiChu_OK) q += "基础,";
-  if (!m_bJieMian_OK) q += "截面,";
+  if (!m_bOK_HuaYi) q += "滑移,";
+  if (!m_bOK_QingFu) q += "倾覆,";
+  if (!m_bOK_DiJi) q += "地基,";
+  if (!m_bOK_JiChu) q += "基础,";
+  if (!m_bOK_JieMian) q += "截面,";
   q += "验算不满足 !";
   tell_error(0, q.GetString());
   int ok = 1;  // 0 when a foundation cannot be sized under the wall
-  if (!m_bHuaDong_OK) ok = Reset_ChiCun_HuaYi() && ok;
-  if (!m_bQingFu_OK) ok = Reset_ChiCun_QingFu() && ok;
-  if (!m_bDiJi_OK) ok = Reset_ChiCun_DiJi() && ok;
-  if (!m_bJiChu_OK) ok = Reset_ChiCun_JiChu() && ok;
-  if (!m_bJieMian_OK) ok = Reset_ChiCun_JieMian() && ok;
+  if (!m_bOK_HuaYi) ok = Reset_ChiCun_HuaYi() && ok;
+  if (!m_bOK_QingFu) ok = Reset_ChiCun_QingFu() && ok;
+  if (!m_bOK_DiJi) ok = Reset_ChiCun_DiJi() && ok;
+  if (!m_bOK_JiChu) ok = Reset_ChiCun_JiChu() && ok;
+  if (!m_bOK_JieMian) ok = Reset_ChiCun_JieMian() && ok;
   // A case whose checks could not run at all still needs a larger section.
-  if (m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK) ok = Reset_ChiCun_HuaYi() && ok;
+  if (m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && m_bOK_JiChu && m_bOK_JieMian) ok = Reset_ChiCun_HuaYi() && ok;
   return ok;
 }
 
@@ -1121,7 +1128,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
     return 1;
   }
   const bool keyDesign = m_bTuSunSheJi || (m_pZhongLi->m_bTuSun && m_pZhongLi->m_nTuSunSheJi == 1);
-  m_bOK_GK[m_nCurGK] = keyDesign ? ok : ok && m_bHuaDong_OK && m_bQingFu_OK && m_bDiJi_OK && m_bJiChu_OK && m_bJieMian_OK;
+  m_bOK_GK[m_nCurGK] = keyDesign ? ok : ok && m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && m_bOK_JiChu && m_bOK_JieMian;
   return ok;
 }
 
@@ -1262,9 +1269,9 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(FILE* fp) {
     int c[6];
     const std::function<float(int)> excess[6] = {
         [&](int i) { return std::fabs(m_fE_JieMian_GK[i][sl]) - kxs(i, 3) * m_fB_JieMian_GK[i][sl]; },
-        [&](int i) { return m_fSigma1_GK[i][sl] - kxs(i, 0) * m_fYa; },
-        [&](int i) { return tension(i) - kxs(i, 1) * m_fLa; },
-        [&](int i) { return m_fTau_GK[i][sl] - kxs(i, 2) * m_fJian; },
+        [&](int i) { return m_fSigma1_GK[i][sl] - kxs(i, 0) * m_fRongXu_Ya; },
+        [&](int i) { return tension(i) - kxs(i, 1) * m_fRongXu_La; },
+        [&](int i) { return m_fTau_GK[i][sl] - kxs(i, 2) * m_fRongXu_Jian; },
         [&](int i) { return m_fNd_GK[i][sl] - m_fQiangDu_GK[i][sl]; },
         [&](int i) { return m_fNd_GK[i][sl] - m_fWenDing_GK[i][sl]; },
     };
@@ -1288,11 +1295,11 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(FILE* fp) {
       int q;
     } items[3] = {
         {"\n    压应力验算最不利为：组合%d(%s)\n", "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
-         "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[1], 0) * m_fYa, 1},
+         "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[1], 0) * m_fRongXu_Ya, 1},
         {"\n    拉应力验算最不利为：组合%d(%s)\n", "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
-         "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[2], 1) * m_fLa, 2},
+         "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[2], 1) * m_fRongXu_La, 2},
         {"\n    剪应力验算最不利为：组合%d(%s)\n", "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
-         "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[3], 2) * m_fJian, 3},
+         "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[3], 2) * m_fRongXu_Jian, 3},
     };
     for (const Item& it : items) {
       const int ci = c[it.q];

@@ -75,7 +75,7 @@ int CDTQ_JiSuan_ZhuangBan::Cal_TuYaLi(int c, float, CDTQ_ZhuangBan* m) {
   else Line(m_pFile, "    按假想墙背计算得到：\n");
   Line(m_pFile, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, Ex, Ey, Zy);
   const float f = static_cast<float>(m_bZH_TuYaLi);
-  m_fEa_C = Ea * f, m_fEx_C = Ex * f, m_fEy_C = Ey * f, m_fZy_C = Zy;
+  m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy;
   return 1;
 }
 

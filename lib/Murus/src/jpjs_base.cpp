@@ -269,10 +269,10 @@ int CJPDTQ_JiSuan_Base::Draw_QiangTi(CDTQ_Base* m, CBase_SGT* c) { return CDTQ_J
 
 void CJPDTQ_JiSuan_Base::FillPressureRow(CJP_TuYaLiResultTu& v) const {
   v.m_pSGT = m_pSGT;
-  v.m_fEa = m_fEa_C, v.m_fEx = m_fEx_C, v.m_fEy = m_fEy_C, v.m_fZy = m_fZy_C;
+  v.m_fEa = m_fEa, v.m_fEx = m_fEx, v.m_fEy = m_fEy, v.m_fZy = m_fZy;
   v.m_fEa1 = m_fEa1, v.m_fZy1 = m_fZy1;
   v.m_fPoLieJiao = m_fSita1;
-  v.m_bDiErPoLieMian = m_bDiErPoLieMian, v.m_fDiErPoLieJiao = m_fSita2;
+  v.m_bDiErPoLieMian = m_bDiErPoLieMian, v.m_fDiErPoLieJiao = m_fAlfa2_PoLie;
   v.m_fEx2 = m_fEx2, v.m_fEy2 = m_fEy2;
   const int n = std::clamp(m_nTYL, 0, kMaxTYL);
   v.m_fTYL_Z.assign(m_fTYL_Y, m_fTYL_Y + n);

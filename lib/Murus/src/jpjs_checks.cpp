@@ -44,11 +44,11 @@ int CJPDTQ_JiSuan_ZhongLi::Get_W_and_M(CJPDTQ_Base* m, float dx, float dy, float
                                        int bz) {
   const bool design = kind == 1 && !bz;
   const float fW = design ? m_fFX_QiangZhong : 1, fE = design ? m_fFX_TuYaLi : 1, fS = design ? m_fFX_TianTu : 1;
-  const float W = m_fW * fW, Wj = m_fWj * fW, Ex = m_fEx_C * fE, Ey = m_fEy_C * fE;
+  const float W = m_fW * fW, Wj = m_fWj * fW, Ex = m_fEx * fE, Ey = m_fEy * fE;
   const float Ws1 = m_fWs1 * fS, Ws2 = m_fWs2 * fS;
   float t = std::tan(m_fAlfa);
   if (m_nTuYaLiFangFa == 1 || m_nTuYaLiFangFa == 2 || m_nTuYaLiFangFa == 4) t = 0;
-  const float D = m_fY6 - m_fY4, Zy = m_fZy_C;
+  const float D = m_fY6 - m_fY4, Zy = m_fZy;
   M = (m_fXc - m_fX6 + dx) * W + (dx + m_fB - t * Zy) * Ey - (Zy - D + dy) * Ex + (dx + m_fXs1 - m_fX6) * Ws1 +
       (dx + m_fAs2) * Ws2;
   N = W + Ey + Ws1 + Ws2;
@@ -84,7 +84,7 @@ int CJPDTQ_JiSuan_ZhongLi::Get_W_and_M_FuJia(CJPDTQ_Base* m, float dx, float dy,
 int CJPDTQ_JiSuan_ZhongLi::Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov, float& Mres) {
   float t = std::tan(m_fAlfa);
   if (m_nTuYaLiFangFa == 1 || m_nTuYaLiFangFa == 2 || m_nTuYaLiFangFa == 4) t = 0;
-  const float D = m_fY6 - m_fY4, Zy = m_fZy_C;
+  const float D = m_fY6 - m_fY4, Zy = m_fZy;
   Out("\t相对于墙趾点：\n");
   Out("\t墙身重力的力臂 = %.3f(m) Ey的力臂 = %.3f(m) Ex的力臂 = %.3f(m)\n", m_fXc - m_fX6, m_fB - t * Zy, Zy - D);
   if (m->m_nType == 5 || m->m_nType == 6)
@@ -93,13 +93,13 @@ int CJPDTQ_JiSuan_ZhongLi::Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float
     Out("\t基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n");
     Out("\t基础截面积 = %.3f(m^2~)  基础重量 Wj= %.3f(kN)\n", m_fAj, m_fWj);
     Out("\t基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + m_fXj);
-    Mres = (m_fXc - m_fX6 + dx) * m_fW + (m_fB - t * Zy + dx) * m_fEy_C + (dx + m_fXj) * m_fWj +
+    Mres = (m_fXc - m_fX6 + dx) * m_fW + (m_fB - t * Zy + dx) * m_fEy + (dx + m_fXj) * m_fWj +
            (dx + m_fXs1 - m_fX6) * m_fWs1 + (dx + m_fAs2) * m_fWs2;
-    Mov = (Zy - D + dy) * m_fEx_C;
+    Mov = (Zy - D + dy) * m_fEx;
   } else {
     Out("\t验算挡土墙绕墙趾的倾覆稳定性\n");
-    Mres = (m_fXc - m_fX6) * m_fW + (m_fB - t * Zy) * m_fEy_C + (m_fXs1 - m_fX6) * m_fWs1 + m_fAs2 * m_fWs2;
-    Mov = (Zy - D) * m_fEx_C;
+    Mres = (m_fXc - m_fX6) * m_fW + (m_fB - t * Zy) * m_fEy + (m_fXs1 - m_fX6) * m_fWs1 + m_fAs2 * m_fWs2;
+    Mov = (Zy - D) * m_fEx;
   }
   return 1;
 }
@@ -190,7 +190,7 @@ int CJPDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CJPDTQ_Base* m) {
     } else {
       // The key is sized against the sliding force the check found too large: all four water
       // groups push, the uplift on an inclined base too.
-      m_fQiangDi_B = m_fB, m_fEx = m_fEx_C, m_fDiZhen_Px = m_fDZ_F;
+      m_fQiangDi_B = m_fB, m_fDiZhen_Px = m_fDZ_F;
       m_fShui_Px = m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px + m_ShuiDing.Px;
       float BT1, BT, HT;
       const int r = DesignTuSun(m, BT1, BT, HT, nullptr, N, M);

@@ -258,9 +258,9 @@ void CJPDTQ_JiSuan_GG::Set_JSCS() {
 }
 
 int CJPDTQ_JiSuan_GG::TouYing_TuYaLiFenBu() {
-  const float ex = std::fabs(m_fEx_C) < kTol ? kTol : m_fEx_C;
+  const float ex = std::fabs(m_fEx) < kTol ? kTol : m_fEx;
   const float th = Lattice() ? std::atan(Lattice()->m_fPoDu) : 0;
-  const float c1 = std::cos(th + std::atan(m_fEy_C / ex)), c2 = std::cos(th);
+  const float c1 = std::cos(th + std::atan(m_fEy / ex)), c2 = std::cos(th);
   for (int i = 0; i < std::clamp(m_nTYL, 0, kMaxTYL); ++i)
     m_fTYL_Y[i] /= c2, m_fTYL_Shang[i] *= c1 * c2, m_fTYL_Xia[i] *= c1 * c2;
   OutWater_JiSuanNeiLi_JP();

@@ -141,8 +141,8 @@ int CJPDTQ_JiSuan_GG::Draw_TuYaLi_Tu(CBase_SGT* c, float s, float t, float x0, f
   if (!c || !g || n < 2) return 0;
   // The diagram shows the pressure on the wall back, not its share normal to the face the
   // frame was loaded with: the projection is undone on copies.
-  const float ex = std::fabs(m_fEx_C) < kTol ? kTol : m_fEx_C, th = std::atan(g->m_fPoDu);
-  const float c2 = std::cos(th), c12 = std::cos(th + std::atan(m_fEy_C / ex)) * c2;
+  const float ex = std::fabs(m_fEx) < kTol ? kTol : m_fEx, th = std::atan(g->m_fPoDu);
+  const float c2 = std::cos(th), c12 = std::cos(th + std::atan(m_fEy / ex)) * c2;
   const float k = std::fabs(c12) < kTol ? 0.0f : 1 / c12;
   std::vector<float> h(n), p1(n), p2(n), zero(n, 0.0f);
   float A = 1;

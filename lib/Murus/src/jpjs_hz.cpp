@@ -88,7 +88,7 @@ int CJPDTQ_JiSuan_HZ::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
   const bool wedge = (code == 0 && m_bDiErPoLieMian) || code == 1 || code == 2 || code == 4;
   if (wedge) {
     Get_AreaCenter_2LineSection_And_PoMianXian(m, H1, m_fTaiWai_X - b, m_fTaiWai_Y, -ai,
-                                               code == 0 ? -m_fSita2 : 0.0f, A1, A1w, x1, y1, x1w, y1w);
+                                               code == 0 ? -m_fAlfa2_PoLie : 0.0f, A1, A1w, x1, y1, x1w, y1w);
     x1 += b, x1w += b;
   }
   // Triangle between the real and the imaginary upper back, and its part under water.
@@ -197,9 +197,9 @@ int CJPDTQ_JiSuan_HZ::Get_W_and_M(CJPDTQ_Base* m, float dx, float dy, float& N, 
   const bool design = kind != 0 && !bz;
   const float fW = design ? m_fFX_QiangZhong : 1, fE = design ? m_fFX_TuYaLi : 1, f3 = design ? m_fFX_PoMianHeZai : 1;
   const float W = m_fW * fW, Wj = m_fWj * fW, W2 = m_fWs1 * f3;
-  const float Ex1 = m_fEx_C * fE, Ey1 = m_fEy_C * fE, Ex2 = m_fEx_Xia * fE, Ey2 = m_fEy_Xia * fE;
+  const float Ex1 = m_fEx * fE, Ey1 = m_fEy * fE, Ex2 = m_fEx_Xia * fE, Ey2 = m_fEy_Xia * fE;
   const float i1 = HZ(m)->m_fBeiN1, Hz = m_fH_Zong, H1 = m_fH_Shang;
-  M = W * (dx + m_fXc - m_fX6) + Ey1 * (dx + m_fXa_C - m_fX6) - Ex1 * ((Hz - H1) + m_fZy_C + dy) +
+  M = W * (dx + m_fXc - m_fX6) + Ey1 * (dx + m_fZx - m_fX6) - Ex1 * ((Hz - H1) + m_fZy + dy) +
       Ey2 * (dx + m_fX78 - i1 * m_fZy_Xia) - Ex2 * (dy + m_fZy_Xia - (m_fY6 - m_fY7)) + W2 * (dx + m_fXs1 - m_fX6);
   N = W + Ey1 + Ey2 + W2;
   H = Ex1 + Ex2;
@@ -212,10 +212,10 @@ int CJPDTQ_JiSuan_HZ::Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float dy, fl
   const bool design = kind != 0 && !bz;
   const float fW = design ? m_fFX_QiangZhong : 1, fE = design ? m_fFX_TuYaLi : 1, f3 = design ? m_fFX_PoMianHeZai : 1;
   const float W = m_fW * fW, Wj = m_fWj * fW, W2 = m_fWs1 * f3;
-  const float Ex1 = m_fEx_C * fE, Ey1 = m_fEy_C * fE, Ex2 = m_fEx_Xia * fE, Ey2 = m_fEy_Xia * fE;
+  const float Ex1 = m_fEx * fE, Ey1 = m_fEy * fE, Ex2 = m_fEx_Xia * fE, Ey2 = m_fEy_Xia * fE;
   const float Hm = HZ(m)->m_fH, H1m = HZ(m)->m_fH_up;
-  const float aW = dx + (m_fXc - m_fX6), aW2 = dx + (m_fXs1 - m_fX6), aEy1 = dx + (m_fXa_C - m_fX6);
-  const float aEx1 = (Hm - H1m) + m_fZy_C - dy, aEy2 = dx + (m_fXa_Xia - m_fX6), aEx2 = m_fZy_Xia - dy;
+  const float aW = dx + (m_fXc - m_fX6), aW2 = dx + (m_fXs1 - m_fX6), aEy1 = dx + (m_fZx - m_fX6);
+  const float aEx1 = (Hm - H1m) + m_fZy - dy, aEy2 = dx + (m_fXa_Xia - m_fX6), aEx2 = m_fZy_Xia - dy;
   M = W * aW + W2 * aW2 + Ey1 * aEy1 - Ex1 * aEx1 + Ey2 * aEy2 - Ex2 * aEx2;
   N = W + W2 + Ey1 + Ey2;
   V = Ex1 + Ex2;
@@ -229,7 +229,7 @@ int CJPDTQ_JiSuan_HZ::Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float dy, fl
 
 int CJPDTQ_JiSuan_HZ::Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov, float& Mres) {
   const float i1 = HZ(m)->m_fBeiN1, Hz = m_fH_Zong, H1 = m_fH_Shang;
-  const float aW = m_fXc - m_fX6, aW2 = m_fXs1 - m_fX6, aEy1 = m_fXa_C - m_fX6, aEx1 = (Hz - H1) + m_fZy_C;
+  const float aW = m_fXc - m_fX6, aW2 = m_fXs1 - m_fX6, aEy1 = m_fZx - m_fX6, aEx1 = (Hz - H1) + m_fZy;
   const float aEy2 = m_fX78 - i1 * m_fZy_Xia, aEx2 = m_fZy_Xia - (m_fY6 - m_fY7);
   Out("\t相对于墙趾：\n");
   Out("\t墙身重力的力臂 = %.3f(m) 衡重台上土重的力臂 = %.3f(m)\n", aW, aW2);
@@ -237,15 +237,15 @@ int CJPDTQ_JiSuan_HZ::Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov
   Out("\t下墙Ey的力臂 = %.3f(m) 下墙Ex的力臂 = %.3f(m)\n", aEy2, aEx2);
   if (m->m_nJiChuLeiXing == 0) {
     Out("\t验算挡土墙绕墙趾的倾覆稳定性\n");
-    Mres = m_fW * aW + m_fEy_C * aEy1 + m_fEy_Xia * aEy2 + m_fWs1 * aW2;
-    Mov = m_fEx_C * aEx1 + m_fEx_Xia * aEx2;
+    Mres = m_fW * aW + m_fEy * aEy1 + m_fEy_Xia * aEy2 + m_fWs1 * aW2;
+    Mov = m_fEx * aEx1 + m_fEx_Xia * aEx2;
   } else if (m->m_nJiChuLeiXing == 1) {
     Out("\t基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n");
     Out("\t基础截面积 = %.3f(m^2~)  基础重量 Wj= %.3f(kN)\n", m_fAj, m_fWj);
     Out("\t基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + m_fXj);
-    Mres = m_fW * (aW + dx) + m_fEy_C * (aEy1 + dx) + m_fEy_Xia * (aEy2 + dx) + m_fWs1 * (aW2 + dx) +
+    Mres = m_fW * (aW + dx) + m_fEy * (aEy1 + dx) + m_fEy_Xia * (aEy2 + dx) + m_fWs1 * (aW2 + dx) +
            m_fWj * (dx + m_fXj);
-    Mov = m_fEx_C * (aEx1 + dy) + m_fEx_Xia * (aEx2 + dy);
+    Mov = m_fEx * (aEx1 + dy) + m_fEx_Xia * (aEx2 + dy);
   }
   return 1;
 }
@@ -318,7 +318,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
     Out("\t因为俯斜墙背，需判断第二破裂面是否存在；\n");
     e.Cal_TuYaLi2();
     if (e.m_bDiErPoLieMian && e.m_fEx2 * fA > m_fEx1) {
-      m_bDiErPoLieMian = 1, m_fSita2 = e.m_fSita_cr / kDeg;
+      m_bDiErPoLieMian = 1, m_fAlfa2_PoLie = e.m_fSita_cr / kDeg;
       m_fEa_ZD = e.m_fEa2 * fA, m_fEx_ZD = e.m_fEx2 * fA, m_fEy_ZD = e.m_fEy2 * fA;
       m_fZy_ZD = e.m_fZy2, off = e.m_fX2;
       Out("\t计算后发现第二破裂面存在：\n");
@@ -409,7 +409,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_SouSuoFa(int comb, float h, CJPDTQ_Base* 
     float s2 = 0, s1 = 0, R2 = 0;
     const float E2 = m_TuYaLi2.Js_TuYaLi2(m, H1, B, a1, s2, s1, R2);
     if (s2 < ai - kTol && std::isfinite(E2) && E2 > 0) {
-      m_bDiErPoLieMian = 1, m_fSita2 = s2, plane = s2, R = R2, theta = s1;
+      m_bDiErPoLieMian = 1, m_fAlfa2_PoLie = s2, plane = s2, R = R2, theta = s1;
       m_fEa_ZD = E2 * fA, m_fEx_ZD = m_TuYaLi2.m_fEx2 * fA, m_fEy_ZD = m_TuYaLi2.m_fEy2 * fA;
       m_fZy_ZD = m_TuYaLi2.Get_FenBuLi(m, H1, B, a1, E2, s2, s1);
       Out("\t因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
@@ -502,8 +502,8 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_JingZhi(int comb, float h, CJPDTQ_Base* m) {
 
 int CJPDTQ_JiSuan_HZ::Merge_TuYaLi_LangKenJingZhi(int, float, CJPDTQ_Base* m) {
   auto mean = [](float a, float b) { return (a + b) / 2; };
-  m_fEa_C = mean(m_fEa_ZD, m_fEa_JZ), m_fEx_C = mean(m_fEx_ZD, m_fEx_JZ), m_fEy_C = mean(m_fEy_ZD, m_fEy_JZ);
-  m_fZy_C = mean(m_fZy_ZD, m_fZy_JZ), m_fXa_C = mean(m_fXa_ZD, m_fXa_JZ), m_fEy_Bei = mean(m_fEy_Bei_ZD, m_fEy_Bei_JZ);
+  m_fEa = mean(m_fEa_ZD, m_fEa_JZ), m_fEx = mean(m_fEx_ZD, m_fEx_JZ), m_fEy = mean(m_fEy_ZD, m_fEy_JZ);
+  m_fZy = mean(m_fZy_ZD, m_fZy_JZ), m_fZx = mean(m_fXa_ZD, m_fXa_JZ), m_fEy_Bei = mean(m_fEy_Bei_ZD, m_fEy_Bei_JZ);
   m_fEa_Xia = mean(m_fEa_Xia_ZD, m_fEa_Xia_JZ), m_fEx_Xia = mean(m_fEx_Xia_ZD, m_fEx_Xia_JZ);
   m_fEy_Xia = mean(m_fEy_Xia_ZD, m_fEy_Xia_JZ), m_fZy_Xia = mean(m_fZy_Xia_ZD, m_fZy_Xia_JZ);
   m_fXa_Xia = mean(m_fXa_Xia_ZD, m_fXa_Xia_JZ);
@@ -518,7 +518,7 @@ int CJPDTQ_JiSuan_HZ::Merge_TuYaLi_LangKenJingZhi(int, float, CJPDTQ_Base* m) {
   }
   Out("\n");
   Out("\t按假想墙背计算上墙修正后朗肯土压力：\n");
-  RtfEa2(m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C);
+  RtfEa2(m_fEa, m_fEx, m_fEy, m_fZy);
   Out("\t按假想墙背计算下墙修正后朗肯土压力：\n");
   RtfEa2(m_fEa_Xia, m_fEx_Xia, m_fEy_Xia, m_fZy_Xia);
   return 1;
@@ -543,21 +543,21 @@ int CJPDTQ_JiSuan_HZ::Merge_TuYaLi_KuLunJingZhi(int, float h, CJPDTQ_Base* m) {
     noted = true;
   }
   if (m_bDiErPoLieMian) {
-    const float W = weight(-m_fSita2);
+    const float W = weight(-m_fAlfa2_PoLie);
     m_fEy_ZD += W, m_fEa_ZD = std::hypot(m_fEx_ZD, m_fEy_ZD);
     Out("\t假想斜墙背和库仑第二破裂面之间的土重为%.3f(kN)。\n", W);
     noted = true;
   }
   if (noted) Out("\t注：假想斜墙背为上墙背顶点与衡重台外侧端点的连线。\n");
-  m_fEx_C = (m_fEx_ZD + m_fEx_JZ) / 2, m_fEy_C = (m_fEy_ZD + m_fEy_JZ) / 2, m_fEa_C = std::hypot(m_fEx_C, m_fEy_C);
+  m_fEx = (m_fEx_ZD + m_fEx_JZ) / 2, m_fEy = (m_fEy_ZD + m_fEy_JZ) / 2, m_fEa = std::hypot(m_fEx, m_fEy);
   m_fEy_Bei = (m_fEy_Bei_ZD + m_fEy_Bei_JZ) / 2;
-  m_fZy_C = H1 / 3, m_fXa_C = x3 - std::tan(ai) * m_fZy_C;
+  m_fZy = H1 / 3, m_fZx = x3 - std::tan(ai) * m_fZy;
   m_nTYL = 2;
   m_fTYL_Y[0] = 0, m_fTYL_Shang[0] = m_fTYL_Xia[0] = 0;
-  m_fTYL_Y[1] = -H, m_fTYL_Shang[1] = 2 * m_fEa_C / std::max(H, kTol), m_fTYL_Xia[1] = 0;
+  m_fTYL_Y[1] = -H, m_fTYL_Shang[1] = 2 * m_fEa / std::max(H, kTol), m_fTYL_Xia[1] = 0;
   Out("\n");
   Out("\t按假想斜墙背计算上墙修正后库仑土压力：\n");
-  RtfEa2(m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C);
+  RtfEa2(m_fEa, m_fEx, m_fEy, m_fZy);
   m_fEx_Xia = (m_fEx_Xia_ZD + m_fEx_Xia_JZ) / 2, m_fEy_Xia = (m_fEy_Xia_ZD + m_fEy_Xia_JZ) / 2;
   m_fEa_Xia = std::hypot(m_fEx_Xia, m_fEy_Xia);
   const float h2 = std::fabs(y7 - y3);
@@ -573,13 +573,13 @@ int CJPDTQ_JiSuan_HZ::Merge_TuYaLi_KuLunJingZhi(int, float h, CJPDTQ_Base* m) {
 int CJPDTQ_JiSuan_HZ::Get_Real_TYL(CJPDTQ_Base* m) {
   switch (m_nTuYaLiFangFa) {
     case 0: case 1: case 5:
-      m_fEa_C = m_fEa_ZD, m_fEx_C = m_fEx_ZD, m_fEy_C = m_fEy_ZD, m_fZy_C = m_fZy_ZD, m_fXa_C = m_fXa_ZD;
+      m_fEa = m_fEa_ZD, m_fEx = m_fEx_ZD, m_fEy = m_fEy_ZD, m_fZy = m_fZy_ZD, m_fZx = m_fXa_ZD;
       m_fEy_Bei = m_fEy_Bei_ZD;
       m_fEa_Xia = m_fEa_Xia_ZD, m_fEx_Xia = m_fEx_Xia_ZD, m_fEy_Xia = m_fEy_Xia_ZD, m_fZy_Xia = m_fZy_Xia_ZD;
       m_fXa_Xia = m_fXa_Xia_ZD;
       break;
     case 2:
-      m_fEa_C = m_fEa_JZ, m_fEx_C = m_fEx_JZ, m_fEy_C = m_fEy_JZ, m_fZy_C = m_fZy_JZ, m_fXa_C = m_fXa_JZ;
+      m_fEa = m_fEa_JZ, m_fEx = m_fEx_JZ, m_fEy = m_fEy_JZ, m_fZy = m_fZy_JZ, m_fZx = m_fXa_JZ;
       m_fEy_Bei = m_fEy_Bei_JZ;
       m_fEa_Xia = m_fEa_Xia_JZ, m_fEx_Xia = m_fEx_Xia_JZ, m_fEy_Xia = m_fEy_Xia_JZ, m_fZy_Xia = m_fZy_Xia_JZ;
       m_fXa_Xia = m_fXa_Xia_JZ;
@@ -587,17 +587,17 @@ int CJPDTQ_JiSuan_HZ::Get_Real_TYL(CJPDTQ_Base* m) {
     default: break;
   }
   const float t = m->m_fTiaoZhengXiShu;
-  m_fEa_C *= t, m_fEx_C *= t, m_fEy_C *= t, m_fEa_Xia *= t, m_fEx_Xia *= t, m_fEy_Xia *= t;
+  m_fEa *= t, m_fEx *= t, m_fEy *= t, m_fEa_Xia *= t, m_fEx_Xia *= t, m_fEy_Xia *= t;
   if (std::fabs(t - 1) > kTol) {
     Out("\t\n");
     Out("\t侧向岩土压力调整系数为%.3f，调整后的结果：\n", t);
-    Out("\t上墙：Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C);
+    Out("\t上墙：Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa, m_fEx, m_fEy, m_fZy);
     Out("\t下墙：Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", m_fEa_Xia, m_fEx_Xia, m_fEy_Xia,
         m_fZy_Xia);
     Out("\t\n");
   }
-  m_fSita_HeLi = m_fEa_C > kTol ? std::atan2(std::fabs(m_fEy_C), std::fabs(m_fEx_C)) : 0.0f;
-  if (!m_bZH_TuYaLi) m_fEa_C = m_fEx_C = m_fEy_C = m_fEy_Bei = m_fEa_Xia = m_fEx_Xia = m_fEy_Xia = 0;
+  m_fSita_HeLi = m_fEa > kTol ? std::atan2(std::fabs(m_fEy), std::fabs(m_fEx)) : 0.0f;
+  if (!m_bZH_TuYaLi) m_fEa = m_fEx = m_fEy = m_fEy_Bei = m_fEa_Xia = m_fEx_Xia = m_fEy_Xia = 0;
   return 1;
 }
 
@@ -628,7 +628,7 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int) {
   const int c = std::clamp(m_nCurGK, 0, kGK - 1);
   int n = 0;
   LiXi_JiSuan(m, n, nullptr);
-  const float H1 = m_fH_Shang, Ex1 = m_fEx_C, Eyb = m_fEy_Bei, i0 = m_fN0;
+  const float H1 = m_fH_Shang, Ex1 = m_fEx, Eyb = m_fEy_Bei, i0 = m_fN0;
   const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gS = m_fFX_DiZhen;
   // The upper wall alone, on a flat base at the platform.
   w->m_fH = H1, w->m_bQiangZhiTaiJie = 0, w->m_fDiN2 = 0;
@@ -650,7 +650,7 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int) {
     m_fWs1 = keep;
     Out("    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", E, -yE);
   }
-  const float Zw = xc - x8, Zy = m_fZy_C, Zx = m_fTaiNei_X - i0 * m_fZy_C - x8;
+  const float Zw = xc - x8, Zy = m_fZy, Zx = m_fTaiNei_X - i0 * m_fZy - x8;
   Out("  上墙作用力：\n");
   Out("\t重力Ws = %.3f (kN)\n", Ws);
   Out("\t墙背处Ex = %.3f (kN)\n", Ex1);
@@ -945,21 +945,21 @@ int CJPDTQ_JiSuan_HZ::Merge_YanShiYaLi_ZhuDongJingZhi(int, float h, CJPDTQ_Base*
   }
   const float b1 = m->m_fXiuZhengBeta1, b0 = m->m_fJingZhiBeta1;
   if (m->IsGuiFan2013()) {
-    m_fEa_C = b1 * m_fEa_ZD, m_fEx_C = b1 * m_fEx_ZD, m_fEy_C = b1 * m_fEy_ZD, m_fEy_Bei = b1 * m_fEy_Bei_ZD;
+    m_fEa = b1 * m_fEa_ZD, m_fEx = b1 * m_fEx_ZD, m_fEy = b1 * m_fEy_ZD, m_fEy_Bei = b1 * m_fEy_Bei_ZD;
     m_fEa_Xia = b1 * m_fEa_Xia_ZD, m_fEx_Xia = b1 * m_fEx_Xia_ZD, m_fEy_Xia = b1 * m_fEy_Xia_ZD;
   } else {
-    m_fEx_C = std::max(1.4f * m_fEx_ZD, b0 * m_fEx_JZ), m_fEy_C = std::max(1.4f * m_fEy_ZD, b0 * m_fEy_JZ);
-    m_fEa_C = std::hypot(m_fEx_C, m_fEy_C), m_fEy_Bei = std::max(1.4f * m_fEy_Bei_ZD, b0 * m_fEy_Bei_JZ);
+    m_fEx = std::max(1.4f * m_fEx_ZD, b0 * m_fEx_JZ), m_fEy = std::max(1.4f * m_fEy_ZD, b0 * m_fEy_JZ);
+    m_fEa = std::hypot(m_fEx, m_fEy), m_fEy_Bei = std::max(1.4f * m_fEy_Bei_ZD, b0 * m_fEy_Bei_JZ);
     m_fEx_Xia = std::max(1.4f * m_fEx_Xia_ZD, b0 * m_fEx_Xia_JZ);
     m_fEy_Xia = std::max(1.4f * m_fEy_Xia_ZD, b0 * m_fEy_Xia_JZ);
     m_fEa_Xia = std::hypot(m_fEx_Xia, m_fEy_Xia);
   }
-  m_fZy_C = H1 / 3, m_fXa_C = x3 - std::tan(ai) * m_fZy_C;
+  m_fZy = H1 / 3, m_fZx = x3 - std::tan(ai) * m_fZy;
   m_nTYL = 2;
   m_fTYL_Y[0] = 0, m_fTYL_Shang[0] = m_fTYL_Xia[0] = 0;
-  m_fTYL_Y[1] = -H, m_fTYL_Shang[1] = 2 * m_fEa_C / std::max(H, kTol), m_fTYL_Xia[1] = 0;
+  m_fTYL_Y[1] = -H, m_fTYL_Shang[1] = 2 * m_fEa / std::max(H, kTol), m_fTYL_Xia[1] = 0;
   Out("\t上墙修正后岩石压力：\n");
-  RtfEa2(m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C);
+  RtfEa2(m_fEa, m_fEx, m_fEy, m_fZy);
   const float h2 = std::fabs(y7 - y3);
   m_fZy_Xia = h2 / 3, m_fXa_Xia = x7 - std::tan(m_fAlfa_Xia) * m_fZy_Xia;
   m_nTYL2 = 2;

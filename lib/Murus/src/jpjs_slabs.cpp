@@ -25,9 +25,9 @@ struct Load {
     return s;
   }
   // Moment about x0 of the load, positive for a load beyond x0 in the direction of x.
-  float Moment(float x0) const {
+  float Moment(CDTQ_JiSuan& j, float x0) const {
     float s = 0;
-    for (size_t i = 0; i + 1 < x.size(); ++i) s += CDTQ_JiSuan::TiXingWanJu(p[i], x[i], p[i + 1], x[i + 1], x0);
+    for (size_t i = 0; i + 1 < x.size(); ++i) s += j.TiXingWanJu(p[i], x[i], p[i + 1], x[i + 1], x0);
     return s;
   }
 };
@@ -83,9 +83,10 @@ int CJPDTQ_JiSuan_ZhongLi::QiangZhi_YanSuan(CJPDTQ_Base* m) {
     soil.Add(0, std::max(e - te, 0.0f) * gs), soil.Add(Lt, std::max(e - tr, 0.0f) * gs);
     if (L > Lt + kTol) slab.Add(L, (tr + ct) * gc), soil.Add(L, std::max(e - tr - ct, 0.0f) * gs);
     const float fw = m_bZH_QiangZhong ? 1.0f : 0.0f, fs = m_bZH_TianTu ? 1.0f : 0.0f;
-    float M = -up.Moment(L) + slab.Moment(L) * fw * m_fFX_QiangZhong + soil.Moment(L) * fs * m_fFX_TianTu;
+    float M = -up.Moment(*this, L) + slab.Moment(*this, L) * fw * m_fFX_QiangZhong +
+              soil.Moment(*this, L) * fs * m_fFX_TianTu;
     float V = up.Sum() - slab.Sum() * fw * m_fFX_QiangZhong - soil.Sum() * fs * m_fFX_TianTu;
-    float Mk = -up_k.Moment(L) + slab.Moment(L) * fw + soil.Moment(L) * fs;
+    float Mk = -up_k.Moment(*this, L) + slab.Moment(*this, L) * fw + soil.Moment(*this, L) * fs;
     V = std::fabs(V);
     if (L <= Lt + kTol) m_fZhiM1 = M, m_fZhiM1k = Mk;
     DesignRect(m, L > Lt + kTol ? tr + ct : tr, M, V, Mk, 0, mb.quake, r);
@@ -128,16 +129,16 @@ int CJPDTQ_JiSuan_ZhongLi::QiangZhong_YanSuan(CJPDTQ_Base* m) {
     slab.Add(x1, hr * gc), slab.Add(B, he * gc);
     const float L = B - xr;
     const float Ws = atHaunch ? m_fWs1 : m_fWs1b, xs = (atHaunch ? m_fXs1 : m_fXs1b) - m_fX6 - xr;
-    const float aE = std::clamp(vertical ? L : m_fXa_C - m_fX6 - xr, 0.0f, L);
+    const float aE = std::clamp(vertical ? L : m_fZx - m_fX6 - xr, 0.0f, L);
     const float fw = m_bZH_QiangZhong ? 1.0f : 0.0f, fs = m_bZH_TianTu ? 1.0f : 0.0f,
                 fe = m_bZH_TuYaLi ? 1.0f : 0.0f;
     auto net = [&](const Load& p, float gW, float gS, float gE) {
-      return p.Moment(xr) - slab.Moment(xr) * fw * gW - Ws * std::clamp(xs, 0.0f, L) * fs * gS -
-             m_fEy_C * aE * fe * gE;
+      return p.Moment(*this, xr) - slab.Moment(*this, xr) * fw * gW - Ws * std::clamp(xs, 0.0f, L) * fs * gS -
+             m_fEy * aE * fe * gE;
     };
     const float M = -net(up, m_fFX_QiangZhong, m_fFX_TianTu, m_fFX_TuYaLi), Mk = -net(up_k, 1, 1, 1);
     const float V = std::fabs(up.Sum() - slab.Sum() * fw * m_fFX_QiangZhong - Ws * fs * m_fFX_TianTu -
-                              m_fEy_C * fe * m_fFX_TuYaLi);
+                              m_fEy * fe * m_fFX_TuYaLi);
     DesignRect(m, atHaunch ? hr + ch : hr, M, V, Mk, 0, mb.quake, r);
   };
   Out("  [踵板根部]\n");

@@ -136,7 +136,7 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_SouSuoFa(int, float h, CJPDTQ_Base* m) 
     m_fZy2 = m_TuYaLi2.Get_FenBuLi(m, H, B, eps, E2, s2, s1);
     m_fEa2 *= k, m_fEx2 *= k, m_fEy2 *= k;
     if (eps - kTol > s2 && std::isfinite(E2) && E2 > 0) {
-      m_bDiErPoLieMian = 1, m_fSita2 = s2;
+      m_bDiErPoLieMian = 1, m_fAlfa2_PoLie = s2;
       Out("\t因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
       Out("\t第2破裂角：%.3f(度)，第1破裂角：%.3f(度)；\n", s2 * kDeg, s1 * kDeg);
       RtfEa(m_fEa2, m_fEx2, m_fEy2, m_fZy2);
@@ -146,7 +146,7 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_SouSuoFa(int, float h, CJPDTQ_Base* m) 
   }
   if (m_bDiErPoLieMian)
     m_fEa_ZD = m_fEa2, m_fEx_ZD = m_fEx2, m_fEy_ZD = m_fEy2, m_fZy_ZD = m_fZy2,
-    m_fXa_ZD = xh - std::tan(m_fSita2) * m_fZy2;
+    m_fXa_ZD = xh - std::tan(m_fAlfa2_PoLie) * m_fZy2;
   else
     m_fEa_ZD = m_fEa1, m_fEx_ZD = m_fEx1, m_fEy_ZD = m_fEy1, m_fZy_ZD = m_fZy1, m_fXa_ZD = xh - std::tan(eps) * m_fZy1;
   return 1;
@@ -199,7 +199,7 @@ int CJPDTQ_JiSuan_Base::Cal_TuYaLi_KuLun_GongShiFa(int, float h, CJPDTQ_Base* m)
     if (e.m_bDiErPoLieMian && e.m_fEx2 * k2 > m_fEx1) {
       m_fEa2 = E2 * k2, m_fEx2 = e.m_fEx2 * k2, m_fEy2 = e.m_fEy2 * k2, m_fZy2 = e.m_fZy2;
       x2 = e.m_fX2;
-      m_bDiErPoLieMian = 1, m_fSita2 = e.m_fSita_cr / kDeg;
+      m_bDiErPoLieMian = 1, m_fAlfa2_PoLie = e.m_fSita_cr / kDeg;
       Out("\t计算后发现第二破裂面存在：\n");
       Out("\t第2破裂角=%.3f(度)\n", e.m_fSita_cr);
       RtfEa(m_fEa2, m_fEx2, m_fEy2, m_fZy2);
@@ -298,10 +298,10 @@ int CJPDTQ_JiSuan_Base::JingZhi_JiaXiangQiangBei(CJPDTQ_TuYaLi_LangKen& e, float
 
 int CJPDTQ_JiSuan_Base::Merge_TuYaLi_LangKenJingZhi(int, float, CJPDTQ_Base* m) {
   const float k = m->m_fZengDaXiShu;
-  m_fEa_C = (m_fEa_ZD + m_fEa_JZ) / 2, m_fEx_C = (m_fEx_ZD + m_fEx_JZ) / 2, m_fEy_C = (m_fEy_ZD + m_fEy_JZ) / 2;
-  m_fZy_C = (m_fZy_ZD + m_fZy_JZ) / 2, m_fXa_C = (m_fXa_ZD + m_fXa_JZ) / 2;
-  if (m->m_nGuiFanBan == 1 && Anchored(m) && k * m_fEa_ZD - m_fEa_C > 0.001f)
-    m_fEa_C = k * m_fEa_ZD, m_fEx_C = k * m_fEx_ZD, m_fEy_C = k * m_fEy_ZD, m_fZy_C = m_fZy_ZD, m_fXa_C = m_fXa_ZD;
+  m_fEa = (m_fEa_ZD + m_fEa_JZ) / 2, m_fEx = (m_fEx_ZD + m_fEx_JZ) / 2, m_fEy = (m_fEy_ZD + m_fEy_JZ) / 2;
+  m_fZy = (m_fZy_ZD + m_fZy_JZ) / 2, m_fZx = (m_fXa_ZD + m_fXa_JZ) / 2;
+  if (m->m_nGuiFanBan == 1 && Anchored(m) && k * m_fEa_ZD - m_fEa > 0.001f)
+    m_fEa = k * m_fEa_ZD, m_fEx = k * m_fEx_ZD, m_fEy = k * m_fEy_ZD, m_fZy = m_fZy_ZD, m_fZx = m_fXa_ZD;
   const CJPDTQ_TuYaLi_LangKen &a = m_LangKen, &r = m_LangKen_JingZhi;
   m_nTYL = std::clamp(a.m_nKeyNum, 0, kMaxTYL);
   for (int i = 0; i < m_nTYL; ++i) {
@@ -311,7 +311,7 @@ int CJPDTQ_JiSuan_Base::Merge_TuYaLi_LangKenJingZhi(int, float, CJPDTQ_Base* m) 
     m_fTYL_Xia[i] = (k * a.m_fP_Xia[i] + (both ? r.m_fP_Xia[i] : 0)) / 2;
   }
   Out("\t按假想墙背计算修正后朗肯土压力：\n");
-  RtfEa(m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C);
+  RtfEa(m_fEa, m_fEx, m_fEy, m_fZy);
   Out("\n");
   return 1;
 }
@@ -335,7 +335,7 @@ int CJPDTQ_JiSuan_Base::Merge_TuYaLi_KuLunJingZhi(int, float h, CJPDTQ_Base* m) 
     noted = true;
   }
   if (m_bDiErPoLieMian) {
-    const float W2 = weight(-m_fSita2);
+    const float W2 = weight(-m_fAlfa2_PoLie);
     m_fEy_ZD += W2, m_fEa_ZD = std::sqrt(m_fEx_ZD * m_fEx_ZD + m_fEy_ZD * m_fEy_ZD);
     Out(slab ? "\t假想斜墙背和库仑第二破裂面之间的土重为%.3f(kN)。\n" : "\t墙背和库仑第二破裂面之间的土重为%.3f(kN)。\n", W2);
     noted = true;
@@ -344,13 +344,13 @@ int CJPDTQ_JiSuan_Base::Merge_TuYaLi_KuLunJingZhi(int, float h, CJPDTQ_Base* m) 
     if (slab) Out("\t注：假想斜墙背为墙背顶点与墙踵点的连线。\n");
     Out("\n");
   }
-  m_fEx_C = (m_fEx_ZD + m_fEx_JZ) / 2, m_fEy_C = (m_fEy_ZD + m_fEy_JZ) / 2;
-  m_fEa_C = std::sqrt(m_fEx_C * m_fEx_C + m_fEy_C * m_fEy_C);
+  m_fEx = (m_fEx_ZD + m_fEx_JZ) / 2, m_fEy = (m_fEy_ZD + m_fEy_JZ) / 2;
+  m_fEa = std::sqrt(m_fEx * m_fEx + m_fEy * m_fEy);
   const float k = m->m_fZengDaXiShu;
-  if (m->m_nGuiFanBan == 1 && Anchored(m) && k * m_fEa_ZD - m_fEa_C > 0.001f)
-    m_fEa_C = k * m_fEa_ZD, m_fEx_C = k * m_fEx_ZD, m_fEy_C = k * m_fEy_ZD;
+  if (m->m_nGuiFanBan == 1 && Anchored(m) && k * m_fEa_ZD - m_fEa > 0.001f)
+    m_fEa = k * m_fEa_ZD, m_fEx = k * m_fEx_ZD, m_fEy = k * m_fEy_ZD;
   // Triangle of the merged resultant, with points at the water levels of a submerged site.
-  const float Hs = std::max(H, kTol), top = 2 * m_fEa_C / Hs;
+  const float Hs = std::max(H, kTol), top = 2 * m_fEa / Hs;
   m_nTYL = 0;
   auto add = [&](float y, float a, float b) {
     m_fTYL_Y[m_nTYL] = y, m_fTYL_Shang[m_nTYL] = a, m_fTYL_Xia[m_nTYL] = b;
@@ -364,9 +364,9 @@ int CJPDTQ_JiSuan_Base::Merge_TuYaLi_KuLunJingZhi(int, float h, CJPDTQ_Base* m) 
       if (w < 0 && w > -H + kTol) add(w, top * -w / Hs, top * -w / Hs);
   }
   add(-H, top, 0);
-  m_fZy_C = H / 3, m_fXa_C = xh - std::tan(eps) * m_fZy_C;
+  m_fZy = H / 3, m_fZx = xh - std::tan(eps) * m_fZy;
   Out("\t修正后库仑土压力：\n");
-  RtfEa(m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C);
+  RtfEa(m_fEa, m_fEx, m_fEy, m_fZy);
   Out("\t\n");
   return 1;
 }
@@ -376,24 +376,24 @@ int CJPDTQ_JiSuan_Base::Merge_TuYaLi_KuLunJingZhi(int, float h, CJPDTQ_Base* m) 
 int CJPDTQ_JiSuan_Base::Get_Real_TYL(CJPDTQ_Base* m) {
   switch (m_nTuYaLiFangFa) {
     case 0: case 1: case 5:
-      m_fEa_C = m_fEa_ZD, m_fEx_C = m_fEx_ZD, m_fEy_C = m_fEy_ZD, m_fZy_C = m_fZy_ZD, m_fXa_C = m_fXa_ZD;
+      m_fEa = m_fEa_ZD, m_fEx = m_fEx_ZD, m_fEy = m_fEy_ZD, m_fZy = m_fZy_ZD, m_fZx = m_fXa_ZD;
       break;
     case 2:
-      m_fEa_C = m_fEa_JZ, m_fEx_C = m_fEx_JZ, m_fEy_C = m_fEy_JZ, m_fZy_C = m_fZy_JZ, m_fXa_C = m_fXa_JZ;
+      m_fEa = m_fEa_JZ, m_fEx = m_fEx_JZ, m_fEy = m_fEy_JZ, m_fZy = m_fZy_JZ, m_fZx = m_fXa_JZ;
       break;
     default: break;
   }
   const float t = m->m_fTiaoZhengXiShu;
-  m_fEa_C *= t, m_fEx_C *= t, m_fEy_C *= t;
+  m_fEa *= t, m_fEx *= t, m_fEy *= t;
   if (std::fabs(t - 1) > kTol) {
     Out("\t\n");
     Out("\t侧向岩土压力调整系数为%.3f，调整后的结果：\n", t);
-    RtfEa(m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C);
+    RtfEa(m_fEa, m_fEx, m_fEy, m_fZy);
     Out("\t\n");
   }
   // The direction is that of the pressure that acts; a cohesive fill without pressure has none.
-  m_fSita_HeLi = m_fEa_C > kTol ? std::atan2(std::fabs(m_fEy_C), std::fabs(m_fEx_C)) : 0.0f;
-  if (!m_bZH_TuYaLi) m_fEa_C = m_fEx_C = m_fEy_C = 0;
+  m_fSita_HeLi = m_fEa > kTol ? std::atan2(std::fabs(m_fEy), std::fabs(m_fEx)) : 0.0f;
+  if (!m_bZH_TuYaLi) m_fEa = m_fEx = m_fEy = 0;
   return 1;
 }
 
@@ -432,7 +432,7 @@ int CJPDTQ_JiSuan_Base::Get_Real_TYL_FenBu(CJPDTQ_Base* m) {
                        m->m_QiangBeiJGM.m_fQiDian > kTol && m->m_QiangBeiJGM.m_fQiDian < Hd - kTol;
     const float H = wedge ? m->m_QiangBeiJGM.m_fQiDian : Hd;
     const float a = std::clamp(m_fSanJiaoBiLi >= 0 ? m_fSanJiaoBiLi : (rock ? 0.2f : 0.25f), 0.0f, 1.0f);
-    const float Ea = m_fEa_C, e = Ea / std::max(H * (1 - a / 2), kTol), ya = -a * H;
+    const float Ea = m_fEa, e = Ea / std::max(H * (1 - a / 2), kTol), ya = -a * H;
     m_nTYL = 0;
     auto add = [&](float y, float pa, float pb) {
       if (m_nTYL < kMaxTYL) m_fTYL_Y[m_nTYL] = y, m_fTYL_Shang[m_nTYL] = pa, m_fTYL_Xia[m_nTYL] = pb, ++m_nTYL;
@@ -455,10 +455,10 @@ int CJPDTQ_JiSuan_Base::Get_Real_TYL_FenBu(CJPDTQ_Base* m) {
     if (wedge) add(-Hd, 0, 0);
     // Height of the resultant of this shape above the bottom of the wall back, for the share a
     // the model gives.
-    m_fZy_C = Hd - H + H * (a / 2 * (1 - 2 * a / 3) + (1 - a) * (1 - a) / 2) / std::max(1 - a / 2, kTol);
-    Out("\t由于采用上三角形下矩形分布形式，作用点高度变为 Zy=%.3f(m)。\n\n", m_fZy_C);
+    m_fZy = Hd - H + H * (a / 2 * (1 - 2 * a / 3) + (1 - a) * (1 - a) / 2) / std::max(1 - a / 2, kTol);
+    Out("\t由于采用上三角形下矩形分布形式，作用点高度变为 Zy=%.3f(m)。\n\n", m_fZy);
   }
-  if (!m_bZH_TuYaLi) m_fEa_C = m_fEx_C = m_fEy_C = 0;
+  if (!m_bZH_TuYaLi) m_fEa = m_fEx = m_fEy = 0;
   return 1;
 }
 

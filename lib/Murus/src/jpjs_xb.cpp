@@ -138,7 +138,8 @@ int CJPDTQ_JiSuan_ZhongLi::SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf
   float Px = x[a1], Py = y[a1];
   if (!vertical) {
     float ex = x[1], ey = y[1];
-    if (second) ex = x[h] + 100 * std::cos(m_fSita2 + 1.5707964f), ey = y[h] + 100 * std::sin(m_fSita2 + 1.5707964f);
+    if (second)
+      ex = x[h] + 100 * std::cos(m_fAlfa2_PoLie + 1.5707964f), ey = y[h] + 100 * std::sin(m_fAlfa2_PoLie + 1.5707964f);
     float ix = 0, iy = 0;
     if (JH_GetInterPoint_LineSection_LineSection(x[a0], y[a0], x[a1], y[a1], x[h], y[h], ex, ey, ix, iy, kTol) == 1)
       Px = ix, Py = iy;
@@ -148,7 +149,7 @@ int CJPDTQ_JiSuan_ZhongLi::SlabSoil(CJPDTQ_Base* m, const SlabView& v, CRTF* rtf
   int seg = 0;
   if (second || vertical) {
     float X0, Y0;
-    seg = GetJiaoDian_LineSection_PoMianXian(m, Px - b, Py, second ? -m_fSita2 : 0.0f, X0, Y0);
+    seg = GetJiaoDian_LineSection_PoMianXian(m, Px - b, Py, second ? -m_fAlfa2_PoLie : 0.0f, X0, Y0);
     if (seg) haveQ = true, Qx = X0 + b, Qy = Y0;
   }
   Poly region;

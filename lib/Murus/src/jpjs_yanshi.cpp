@@ -273,22 +273,22 @@ int CJPDTQ_JiSuan_Base::Merge_YanShiYaLi_ZhuDongJingZhi(int, float h, CJPDTQ_Bas
   if (m->m_nGuiFanBan == 1) {
     if (m->IsMaoGanDTQ()) {
       const float f = (b1 - k > 0.001f && k > 0.001f) ? b1 / k : 1.0f;
-      m_fEa_C = f * m_fEa_ZD, m_fEx_C = f * m_fEx_ZD, m_fEy_C = f * m_fEy_ZD;
+      m_fEa = f * m_fEa_ZD, m_fEx = f * m_fEx_ZD, m_fEy = f * m_fEy_ZD;
     } else {
-      m_fEa_C = b1 * m_fEa_ZD, m_fEx_C = b1 * m_fEx_ZD, m_fEy_C = b1 * m_fEy_ZD;
+      m_fEa = b1 * m_fEa_ZD, m_fEx = b1 * m_fEx_ZD, m_fEy = b1 * m_fEy_ZD;
     }
   } else {
     const float r = m->m_fJingZhiBeta1;
     m_fEa_JZ *= r, m_fEx_JZ *= r, m_fEy_JZ *= r;
-    m_fEx_C = std::max(1.4f * m_fEx_ZD, m_fEx_JZ), m_fEy_C = std::max(1.4f * m_fEy_ZD, m_fEy_JZ);
-    m_fEa_C = std::hypot(m_fEx_C, m_fEy_C);
+    m_fEx = std::max(1.4f * m_fEx_ZD, m_fEx_JZ), m_fEy = std::max(1.4f * m_fEy_ZD, m_fEy_JZ);
+    m_fEa = std::hypot(m_fEx, m_fEy);
   }
-  m_fZy_C = H / 3, m_fXa_C = xh - std::tan(eps) * m_fZy_C;
+  m_fZy = H / 3, m_fZx = xh - std::tan(eps) * m_fZy;
   m_nTYL = 2;
   m_fTYL_Y[0] = 0, m_fTYL_Shang[0] = m_fTYL_Xia[0] = 0;
-  m_fTYL_Y[1] = -H, m_fTYL_Shang[1] = 2 * m_fEa_C / std::max(H, kTol), m_fTYL_Xia[1] = 0;
+  m_fTYL_Y[1] = -H, m_fTYL_Shang[1] = 2 * m_fEa / std::max(H, kTol), m_fTYL_Xia[1] = 0;
   Out("\t修正后岩石压力：\n");
-  RtfEa(m_fEa_C, m_fEx_C, m_fEy_C, m_fZy_C);
+  RtfEa(m_fEa, m_fEx, m_fEy, m_fZy);
   Out("\n");
   return 1;
 }

@@ -73,7 +73,7 @@ int CDTQ_JiSuan_XieHeBan::JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1,
   Murus_QiTiJieMian r;
   Murus_JieMian_YingLi(*this, f, B1, e1, N, tau, ya, la, jian, m_fPianXin_JieMian, r);
   m_bJM_PianXin[k] = r.okE, m_bJM_Ya[k] = r.okYa, m_bJM_La[k] = r.okLa, m_bJM_Jian[k] = r.okJian;
-  m_fJM_SigmaMian[k] = r.sF, m_fJM_SigmaBei[k] = r.sB, m_fJM_Tao[k] = tau;
+  m_fJM_Sigma1[k] = r.sF, m_fJM_Sigma2[k] = r.sB, m_fJM_Tau[k] = tau;
   m_fZuHe_JM_e[z][k] = e1, m_fZuHe_JM_Ya[z][k] = r.sMax, m_fZuHe_JM_La[z][k] = r.tension, m_fZuHe_JM_Jian[z][k] = tau;
   m_fZuHe_RY_Ya[z] = ya, m_fZuHe_RY_La[z] = la, m_fZuHe_RY_Jian[z] = jian, m_fZuHe_PianXin_JM[z] = m_fPianXin_JieMian;
   m_bJM_XieJian[k] = 1;
@@ -90,17 +90,17 @@ int CDTQ_JiSuan_XieHeBan::JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1,
     else CheckLine(f, false, "      斜剪应力验算不满足: 计算值= %.3f > %.3f(kPa)", tauB, jian);
   }
   // Outside the highway rules the allowable stresses decide: no other method vouches for the section.
-  m_bJM[k] = r.okE && r.okYa && r.okLa && r.okJian && m_bJM_XieJian[k];
+  m_bJM_OK[k] = r.okE && r.okYa && r.okLa && r.okJian && m_bJM_XieJian[k];
   m_fZuHe_JM_S[z][k] = m_fZuHe_JM_R[z][k] = m_fZuHe_JM_RPsi[z][k] = 0;
   if (c->m_nBiaoZhun == BZ_GONGLU) {
     Murus_JiXian q;
     Murus_JieMian_JiXian_NM(*this, f, *c, p.Nd, p.Md, 0, 0, B1, e1, p.h, q,
                             "     \t强度验算不满足: 计算值= %.3f > %.3f(kN)");
     m_fZuHe_JM_S[z][k] = q.S, m_fZuHe_JM_R[z][k] = q.R, m_fZuHe_JM_RPsi[z][k] = q.RPsi;
-    m_bJM[k] = m_bJM[k] || (q.okQ && q.okW);
+    m_bJM_OK[k] = m_bJM_OK[k] || (q.okQ && q.okW);
   }
-  m_bZuHe_JM[z][k] = m_bJM[k];
-  return m_bJM[k];
+  m_bZuHe_JM[z][k] = m_bJM_OK[k];
+  return m_bJM_OK[k];
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k) {
@@ -109,7 +109,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k) {
   c->m_fH = H1, c->m_bTaiJie = 0, c->m_fJiDiPoLv = 0, c->m_bTuSun = 0, c->m_fB3 = c->m_fH3 = 0;
   c->m_fBan_h1 = c->m_fBan_h2 = 0;
   float x[40], y[40];
-  if (std::clamp(c->GetQiangJiaoDian(x, y), 0, 40) < 11) return m_bJM[k] = 0;
+  if (std::clamp(c->GetQiangJiaoDian(x, y), 0, 40) < 11) return m_bJM_OK[k] = 0;
   float A, xw, yw;
   const float W = BodyAbove(c, A, xw, yw), Ws = W * m_bZH_QiangZhong;
   const float x10 = x[10], B1 = x[2] - x10;
@@ -137,8 +137,8 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k) {
   const float Hh = Ex1 + Es + SectionLoads(c, -H1, x10, p);
   float Zn = 0, e1 = 0;
   if (!JM_HeLi(f, "上墙截面宽度B1", B1, p.N, p.M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e1))
-    return m_bJM[k] = 0;
-  m_fJM_Y[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
+    return m_bJM_OK[k] = 0;
+  m_fJM_H[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
   return JM_Common(c, k, B1, e1, p, (Hh - p.N * fm) / B1, Hh, true);
 }
 
@@ -149,7 +149,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float de
   if (c->m_fB3 > 0.001f && depth < H - 0.001f) c->m_fH3 -= H - depth;
   c->m_fH = depth, c->m_fJiDiPoLv = 0, c->m_bTuSun = 0;
   float x[40], y[40];
-  if (std::clamp(c->GetQiangJiaoDian(x, y), 0, 40) < 11) return m_bJM[k] = 0;
+  if (std::clamp(c->GetQiangJiaoDian(x, y), 0, 40) < 11) return m_bJM_OK[k] = 0;
   float A, xw, yw;
   const float W = BodyAbove(c, A, xw, yw), Ws = W * m_bZH_QiangZhong;
   const float x10 = x[10], B1 = x[8] - x10, Zw = xw - x10, Ztu = m_fX_Tu - x10;
@@ -183,8 +183,8 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float de
   const float Hh = Ex + Es + SectionLoads(c, -depth, x10, p);
   float Zn = 0, e1 = 0;
   if (!JM_HeLi(f, "验算截面宽度B1", B1, p.N, p.M, "      作用于截面总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn, e1))
-    return m_bJM[k] = 0;
-  m_fJM_Y[k] = depth, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
+    return m_bJM_OK[k] = 0;
+  m_fJM_H[k] = depth, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
   return JM_Common(c, k, B1, e1, p, (Hh - p.N * fm) / B1, Hh, false);
 }
 
@@ -197,7 +197,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
   c->m_fH = Hs, c->m_bTaiJie = 0, c->m_fJiDiPoLv = 0, c->m_bTuSun = 0, c->m_fB3 = c->m_fH3 = 0;
   c->Check_XieTiaoXing();
   float x[40], y[40];
-  if (std::clamp(c->GetQiangJiaoDian(x, y), 0, 40) < 11) return m_bJM[k] = 0;
+  if (std::clamp(c->GetQiangJiaoDian(x, y), 0, 40) < 11) return m_bJM_OK[k] = 0;
   float A, xw, yw;
   const float W = BodyAbove(c, A, xw, yw), Ws = W * m_bZH_QiangZhong;
   const float x10 = x[10], B = x[2] - x10 + (c->m_fBan_l2 - c->m_fBan_l1);
@@ -233,8 +233,8 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
   const float Hh = Ex + Ex1 + Es + SectionLoads(c, -Hs, x10, p);
   float Zn = 0, e = 0;
   if (!JM_HeLi(f, "卸荷板底截面宽度B", B, p.N, p.M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e))
-    return m_bJM[k] = 0;
-  m_fJM_Y[k] = Hs, m_fJM_B[k] = B, m_fJM_e[k] = e, m_fJM_Zn[k] = Zn;
+    return m_bJM_OK[k] = 0;
+  m_fJM_H[k] = Hs, m_fJM_B[k] = B, m_fJM_e[k] = e, m_fJM_Zn[k] = Zn;
   return JM_Common(c, k, B, e, p, (Hh - p.N * fm) / B, Hh, true);
 }
 
@@ -270,7 +270,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k) {
   if (!(a1 > 1e-5f) || !(S > 1e-5f)) {
     m_strError = "卸荷板嵌固端的几何尺寸不合理，无法验算斜截面，请检查输入数据。";
     tell_error(1, m_strError.GetString());
-    return m_bJM[k] = 0;
+    return m_bJM_OK[k] = 0;
   }
   const float V1 = (Mqr - Mql) / a1, V2 = (Mqr - Mql) / std::max(a2, 1e-5f);
   if (f) {
@@ -297,11 +297,11 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k) {
   m_bJM_XieJian[k] = tau <= jian;
   if (m_bJM_XieJian[k]) CheckLine(f, true, "      剪应力验算满足: 计算值= V/S = %.3f <= %.3f(kPa)", tau, jian);
   else CheckLine(f, false, "      剪应力验算不满足: 计算值= V/S = %.3f > %.3f(kPa)", tau, jian);
-  m_fJM_Y[k] = c->m_fH_Shang, m_fJM_B[k] = S, m_fJM_XieJian[k] = tau, m_fZuHe_JM_XieJian[z][k] = tau;
+  m_fJM_H[k] = c->m_fH_Shang, m_fJM_B[k] = S, m_fJM_XieJian[k] = tau, m_fZuHe_JM_XieJian[z][k] = tau;
   m_fZuHe_RY_Jian[z] = jian;
   // Only the shear of the inclined section is checked here: it alone decides.
-  m_bJM[k] = m_bJM_XieJian[k], m_bZuHe_JM[z][k] = m_bJM[k];
-  return m_bJM[k];
+  m_bJM_OK[k] = m_bJM_XieJian[k], m_bZuHe_JM[z][k] = m_bJM_OK[k];
+  return m_bJM_OK[k];
 }
 
 int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_JieMian(CDTQ_XieHeBan* m, FILE* fp) {

@@ -30,8 +30,8 @@ TEST(AnchorWall, DefaultWallIsItsGravityOutlineUnderItsAnchors) {
   j.m_strBook = "";
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   // Outline and thrust of the default wall, worked out from its corners and the wedge.
-  EXPECT_NEAR(j.m_fW_Qiang / 22, 15.135, 0.002);
-  EXPECT_NEAR(j.m_fXc_Qiang, 0.2818, 5e-4);
+  EXPECT_NEAR(j.m_fQiangShen_W / 22, 15.135, 0.002);
+  EXPECT_NEAR(j.m_fQiangShen_X, 0.2818, 5e-4);
   EXPECT_NEAR(j.m_fEx_GK[0], 165.16, 0.3);
   EXPECT_NEAR(j.m_fEy_GK[0], 81.66, 0.2);
   EXPECT_NEAR(j.m_fZy_GK[0], 2.4156, 0.005);
@@ -40,7 +40,7 @@ TEST(AnchorWall, DefaultWallIsItsGravityOutlineUnderItsAnchors) {
   EXPECT_NEAR(j.m_fX_MaoGan, 0.26, 1e-5);
   // On the inclined base (1 : 0.2) the anchor force adds to the normal force and
   // takes from the driving force along the base.
-  const double a = std::atan(0.2), c = std::cos(a), s = std::sin(a), W = j.m_fW_Qiang + 50;
+  const double a = std::atan(0.2), c = std::cos(a), s = std::sin(a), W = j.m_fQiangShen_W + 50;
   const double Ex = j.m_fEx_GK[0], Ey = j.m_fEy_GK[0];
   const double R = 0.5 * (W * c + Ey * c + Ex * s), T = Ex * c - Ey * s - W * s;
   EXPECT_NEAR(j.m_fKc_GK[0], R / T, 0.005);
@@ -208,8 +208,8 @@ TEST(AnchorWall, WaterOnTheTopTurnsTheWallWithTheUpliftAsOneGroup) {
   plain.m_strBook = "";
   ASSERT_EQ(plain.JiSuan(&g), 1);
   // 10 kN/m3 over the top width b at b/2 from the face's top corner, about the toe.
-  const double b = w.m_fB_Ding, top = 10 * 1.0 * b * (0.5 * b - j.m_fX6);
-  ASSERT_GT(j.m_ShuiDi_GK[0].Py, top / (0.5 * b - j.m_fX6));  // the uplift outweighs the top water
+  const double b = w.m_fB_Ding, top = 10 * 1.0 * b * (0.5 * b - j.m_fQiangDi_X2);
+  ASSERT_GT(j.m_ShuiDi_GK[0].Py, top / (0.5 * b - j.m_fQiangDi_X2));  // the uplift outweighs the top water
   EXPECT_NEAR(plain.m_fMs_GK[0] - j.m_fMs_GK[0], top, 0.05);
   EXPECT_NEAR(plain.m_fMo_GK[0] - j.m_fMo_GK[0], top, 0.05);
   // Forces and the base pressure take the same sums either way.

@@ -62,7 +62,7 @@ TEST(SemiGravityStatics, CoulombSlidingOverturningAndBaseByHand) {
   ASSERT_EQ(j.JiSuan(Model()), 1) << j.m_strError.GetString();
   EXPECT_NEAR(h.A, 14.40125, 1e-5);
   EXPECT_NEAR(h.Ka, 0.33342, 1e-4);
-  EXPECT_NEAR(j.m_fB, h.B, 1e-4);
+  EXPECT_NEAR(j.m_fQiangDi_B, h.B, 1e-4);
   // The thrust of the first combination, before the section step recomputes it.
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * h.N() / h.Ex, 5e-3 * 1.9);
   EXPECT_NEAR(j.m_fKc_GK[0], 1.8954, 0.01);
@@ -84,7 +84,7 @@ TEST(SemiGravityStatics, ToePlateShearTensionAndBars) {
   ASSERT_EQ(j.JiSuan(Model()), 1) << j.m_strError.GetString();
   // Trapezoidal base pressure: its value at the plate root 1.3 m from the toe, the
   // shear and moment of the cantilever plate, the bars at 0.87·h0 lever.
-  const double st = j.m_fYingLi_QiangZhi[0], sh = j.m_fYingLi_QiangZhong[0], L = 1.3, B = j.m_fB;
+  const double st = j.m_fYingLi_QiangZhi[0], sh = j.m_fYingLi_QiangZhong[0], L = 1.3, B = j.m_fQiangDi_B;
   const double sr = st + (sh - st) * L / B, Q = (st + sr) / 2 * L, M = L * L * st / 2 + L * L * (sr - st) / 6;
   EXPECT_NEAR(j.m_fSigmaRoot, sr, 1e-3);
   EXPECT_NEAR(j.m_fQ_GK[0], Q, 1e-3);
@@ -143,7 +143,7 @@ TEST(SemiGravityFailures, BearingAndSectionFailuresAreReportedWithoutABook) {
     CDTQ_JiSuan_BanZhongLi j;
     ASSERT_EQ(j.JiSuan(w), 1);
     EXPECT_EQ(j.m_bJM_Jian[1], 0);
-    EXPECT_EQ(j.m_bJM[1], 0);  // no other method vouches for it outside the highway rules
+    EXPECT_EQ(j.m_bJM_OK[1], 0);  // no other method vouches for it outside the highway rules
     EXPECT_EQ(j.m_bAllOK, 0);
   }
 }
@@ -360,7 +360,7 @@ TEST(SemiGravityStatics, GivenShearKeyResistsByTheHeelPressureAndThePassiveWedge
   CDTQ_JiSuan_BanZhongLi j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   // Base pressure trapezoid from the resultant; the key's front edge 1.5 m from the toe.
-  const double N = j.m_fN[0], B = j.m_fB, e = j.m_fPianXinJu[0];
+  const double N = j.m_fN[0], B = j.m_fQiangDi_B, e = j.m_fPianXinJu[0];
   ASSERT_LT(std::fabs(e), B / 6);
   const double st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B), sk = st + (sh - st) * 1.5 / B;
   const double Kp = std::pow(std::tan(Rad(45 + 15)), 2);  // 3.0 for φ 30°
@@ -384,8 +384,8 @@ TEST(SemiGravityStatics, WaterOnBothFacesAndUnderTheBase) {
   EXPECT_NEAR(j.m_ShuiMian.Px, 0.5 * 10 * 1.5 * 1.5, 1e-2);
   EXPECT_NEAR(j.m_ShuiBei.Px, -0.5 * 10 * 4.5 * 4.5, 1e-2);
   // Uplift: the trapezoid of the two heads under the whole base, reduced by the buoyancy factor.
-  EXPECT_NEAR(j.m_ShuiDi.Py, 0.7 * 10 * (1.5 + 4.5) / 2 * j.m_fB, 0.05);
-  EXPECT_NEAR(j.m_ShuiDi.Xp, j.m_fXt + j.m_fB * (2 * 45 + 15) / (3 * (45 + 15)), 1e-2);
+  EXPECT_NEAR(j.m_ShuiDi.Py, 0.7 * 10 * (1.5 + 4.5) / 2 * j.m_fQiangDi_B, 0.05);
+  EXPECT_NEAR(j.m_ShuiDi.Xp, j.m_fQiangDi_X2 + j.m_fQiangDi_B * (2 * 45 + 15) / (3 * (45 + 15)), 1e-2);
   // The back water drives the wall, the face water holds it.
   EXPECT_NEAR(j.m_fT[0], j.m_fEx_GK[0] - 11.25 + 101.25, 0.05);
   CDTQ_JiSuan_BanZhongLi dry;
@@ -407,18 +407,18 @@ TEST(SemiGravityStatics, AddedForcesEnterEveryCheckByHand) {
   w.m_WaiLi[1].m_fX = 0, w.m_WaiLi[1].m_fY = -1, w.m_WaiLi[1].m_fP = 10, w.m_WaiLi[1].m_fJiao = 180;
   CDTQ_JiSuan_BanZhongLi j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
-  const double V = 50, P = 10, lever = 0.3 - a.m_fXt, H = w.m_fH, mu = w.m_fJiDiMoCa;
+  const double V = 50, P = 10, lever = 0.3 - a.m_fQiangDi_X2, H = w.m_fH, mu = w.m_fJiDiMoCa;
   EXPECT_NEAR(j.m_fKc_GK[0], (a.m_fR[0] + mu * V) / (a.m_fT[0] + P), 2e-3);
   EXPECT_NEAR(j.m_fMr[0], a.m_fMr[0] + V * lever, 2e-3 * j.m_fMr[0]);
   EXPECT_NEAR(j.m_fMo[0], a.m_fMo[0] + P * (H - 1), 2e-3 * j.m_fMo[0]);
   EXPECT_NEAR(j.m_fN[0], a.m_fN[0] + V, 1e-3 * j.m_fN[0]);
   EXPECT_NEAR(j.m_fZn[0], (a.m_fZn[0] * a.m_fN[0] + V * lever - P * (H - 1)) / (a.m_fN[0] + V), 2e-3);
   // The section above the toe plate, h below the top, its face edge 0.25·h out from the top corner.
-  const double h = j.m_fJM_Y[1], Bs = a.m_fJM_B[1], edge = -0.25 * h;
-  const double N0 = (a.m_fJM_SigmaMian[1] + a.m_fJM_SigmaBei[1]) / 2 * Bs;
+  const double h = j.m_fJM_H[1], Bs = a.m_fJM_B[1], edge = -0.25 * h;
+  const double N0 = (a.m_fJM_Sigma1[1] + a.m_fJM_Sigma2[1]) / 2 * Bs;
   const double Zn1 = (a.m_fJM_Zn[1] * N0 + V * (0.3 - edge) - P * (h - 1)) / (N0 + V);
   EXPECT_NEAR(j.m_fJM_Zn[1], Zn1, 2e-3);
-  EXPECT_NEAR(j.m_fJM_Tao[1], a.m_fJM_Tao[1] + P / Bs, 1e-2);
+  EXPECT_NEAR(j.m_fJM_Tau[1], a.m_fJM_Tau[1] + P / Bs, 1e-2);
 }
 
 // A back leaning over its fill states the thrust on the real back before it looks for a second

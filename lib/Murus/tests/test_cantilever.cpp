@@ -41,7 +41,7 @@ TEST(CantileverWall, RankineDefaultWallMatchesStatics) {
   const double H = 8.5, Ex = 0.5 * 18 * H * H / 3;
   EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
   EXPECT_NEAR(j.m_fZy_GK[0], H / 3, 0.01);
-  EXPECT_NEAR(j.m_fZx_C, 6.8, 1e-4);
+  EXPECT_NEAR(j.m_fZx, 6.8, 1e-4);
   EXPECT_NEAR(j.m_fG, 25 * 16.125, 0.05);
   EXPECT_NEAR(j.m_fXg, 0.5975, 5e-4);
   // The soil between the stem's back and that vertical, over the heel: a trapezoid 8 m high.
@@ -109,7 +109,7 @@ TEST(CantileverWall, CoulombOnTheImaginaryBack) {
   EXPECT_NEAR(j.m_fWSoil_GK[0], 18 * A, 0.01 * 18 * A);
   EXPECT_NEAR(j.m_fXSoil, (0.4 + 2.0 + xi) / 3, 0.005);
   // Ey acts on that plane at the height of the thrust: its lever about the toe.
-  EXPECT_NEAR(j.m_fZx_C, 6.8 - 4.1 / 8.5 * j.m_fZy_GK[0], 1e-3);
+  EXPECT_NEAR(j.m_fZx, 6.8 - 4.1 / 8.5 * j.m_fZy_GK[0], 1e-3);
   const double N = j.m_fG + j.m_fWSoil_GK[0] + j.m_fWSoilToe + j.m_fEy_GK[0];
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / j.m_fEx_GK[0], 0.002);
 }
@@ -130,6 +130,28 @@ TEST(CantileverWall, RunLeavesModelAndEditionAsTheyWere) {
 
 // The slabs are cantilevers from the stem: the soil's pressure from below against
 // their own weight and the soil on them, summed here slice by slice.
+// The slabs' moments come through the calculation's trapezoid-moment operation, so a wall type
+// that gives its own has it in the slab design as well.
+TEST(CantileverWall, SlabMomentsGoThroughTheTrapezoidOperation) {
+  struct NoTrapezoid : CDTQ_JiSuan_XuanBi {
+    int calls = 0;
+    float TiXingWanJu(float, float, float, float, float) override { return ++calls, 0.0f; }
+  };
+  CDTQ_XuanBi w = Wall(1), plainWall = Wall(1);
+  CDTQ_JiSuan_XuanBi plain;
+  plain.m_strBook = "";
+  ASSERT_EQ(plain.JiSuan(&plainWall), 1) << plain.m_strError.GetString();
+  NoTrapezoid j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_GT(j.calls, 0);
+  // The toe's moment is the pressure under it less its slab and soil, every part a trapezoid; the
+  // heel keeps the moment of the soil column over it.
+  EXPECT_GT(std::fabs(plain.m_fMk_Ban[0][0]), 1);
+  EXPECT_NEAR(j.m_fMk_Ban[0][0], 0, 1e-3);
+  EXPECT_GT(std::fabs(j.m_fMk_Ban[0][1] - plain.m_fMk_Ban[0][1]), 1);
+}
+
 TEST(CantileverWall, SlabRootMomentsFromThePressureUnderThem) {
   CDTQ_XuanBi w = Wall(1);
   CDTQ_JiSuan_XuanBi j;
@@ -589,7 +611,7 @@ TEST(CantileverWall, CoulombLinesOfTheCombination) {
   }
   char first[160];
   std::snprintf(first, sizeof first, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", j.m_TuYaLi.m_fEa1,
-                j.m_TuYaLi.m_fEx1, j.m_TuYaLi.m_fEy1, j.m_fZy_1);
+                j.m_TuYaLi.m_fEx1, j.m_TuYaLi.m_fEy1, j.m_fZy1);
   EXPECT_NE(part.find(first), std::string::npos) << first << part;
 }
 

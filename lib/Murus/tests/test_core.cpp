@@ -245,7 +245,7 @@ TEST(PressureParts, ResultantsMomentsAndEquivalentOrdinate) {
   EXPECT_NEAR(j.TuYaLi_HeLi(0, 0, 4, 0, 4, nullptr), 80, 1e-3);
   EXPECT_NEAR(j.TuYaLi_HeLi(0, 0, 4, 2, 4, nullptr), 60, 1e-3);
   // The part from 2 to 4 m about the top: trapezoid 20 -> 40 kPa.
-  EXPECT_NEAR(j.TuYaLi_WanJu(0, 0, 4, 2, 4, 0, nullptr), CDTQ_JiSuan::TiXingWanJu(20, 2, 40, 4, 0), 1e-2);
+  EXPECT_NEAR(j.TuYaLi_WanJu(0, 0, 4, 2, 4, 0, nullptr), j.TiXingWanJu(20, 2, 40, 4, 0), 1e-2);
   // Stretched over 8 m the same diagram keeps its resultant.
   EXPECT_NEAR(j.TuYaLi_HeLi(0, 0, 8, 0, 8, nullptr), 80, 1e-3);
   EXPECT_FLOAT_EQ(j.TuYaLi_HeLi(0, 0, 4, 3, 3, nullptr), 0);

@@ -55,7 +55,7 @@ TEST(CounterfortStatics, RankineSlidingOverturningAndBaseByHand) {
   CDTQ_JiSuan_FuBi j;
   ASSERT_EQ(j.JiSuan(Model()), 1) << j.m_strError.GetString();
   EXPECT_NEAR(h.A, 5.325, 1e-5);
-  EXPECT_NEAR(j.m_fW, h.W, 1e-2);
+  EXPECT_NEAR(j.m_fQiangShen_W, h.W, 1e-2);
   EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-2);
   EXPECT_NEAR(j.m_fX_Tu, 1.65, 1e-4);
   EXPECT_NEAR(j.m_fEx, h.Ea, 1e-3 * h.Ea);
@@ -117,7 +117,7 @@ TEST(CounterfortStatics, InclinedBaseAddsTheFoundationSoilCheck) {
   ASSERT_EQ(level.JiSuan(Model()), 1);
   EXPECT_GT(j.m_fKc_GK[0], level.m_fKc_GK[0]);
   const double a = std::atan(0.1), c = std::cos(a), s = std::sin(a);
-  const double G = j.m_fW + j.m_fW_Tu, Ex = j.m_fEx;
+  const double G = j.m_fQiangShen_W + j.m_fW_Tu, Ex = j.m_fEx;
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (G * c + Ex * s) / (Ex * c - G * s), 2e-3);
 }
 
@@ -245,7 +245,7 @@ TEST(CounterfortStatics, AGivenShearKeyRaisesTheSlidingResistance) {
   CDTQ_JiSuan_FuBi j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   // The passive pressure in front of the key takes the mean base pressure toe to key times Kp once.
-  const double N = j.m_fN[0], B = j.m_fB, e = j.m_fPianXinJu[0];
+  const double N = j.m_fN[0], B = j.m_fQiangDi_B, e = j.m_fPianXinJu[0];
   ASSERT_LT(std::fabs(e), B / 6);
   const double st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B), sk = st + (sh - st) * 1.0 / B;
   const double sp = (st + sk) / 2 * 3.0, R = (sh + sk) / 2 * (B - 1.0) * 0.5 + 0.6 * sp;
@@ -486,9 +486,9 @@ TEST(CounterfortStatics, TheProjectionSwitchChoosesTheInclinedBasesWidthAndForce
     int result = 0;
     const std::string book = wall_test::CalculateBook(work, j, w, result);
     ASSERT_EQ(result, 1) << j.m_strError.GetString();
-    const double G = j.m_fW + j.m_fW_Tu + j.m_fW_Tu2, V = G + j.m_fEy;
+    const double G = j.m_fQiangShen_W + j.m_fW_Tu + j.m_fW_Tu2, V = G + j.m_fEy;
     const double N = cs.plan || cs.key ? V : c * V + s * j.m_fEx;
-    const double B = cs.plan ? j.m_fB : std::hypot(j.m_fB, j.m_fDelta);
+    const double B = cs.plan ? j.m_fQiangDi_B : std::hypot(j.m_fQiangDi_B, j.m_fDelta);
     EXPECT_NEAR(j.m_fN[0], N, 1e-3 * N) << cs.plan << cs.key;
     EXPECT_NEAR(2 * (j.m_fPianXinJu[0] + j.m_fZn[0]), B, 1e-3) << cs.plan << cs.key;
     const bool inclined = !cs.key, normal = inclined && !cs.plan;
@@ -510,8 +510,8 @@ TEST(CounterfortStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
   CDTQ_JiSuan_FuBi j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   const double Py = j.m_ShuiMian.Py + j.m_ShuiBei.Py + j.m_ShuiDi.Py;
-  const double Ws = 0.5 * j.m_fB * j.m_fDelta * 10;
-  const double R2 = (j.m_fW + j.m_fW_Tu + j.m_fW_Tu2 + j.m_fEy + Ws - Py) * 0.4;
+  const double Ws = 0.5 * j.m_fQiangDi_B * j.m_fDelta * 10;
+  const double R2 = (j.m_fQiangShen_W + j.m_fW_Tu + j.m_fW_Tu2 + j.m_fEy + Ws - Py) * 0.4;
   EXPECT_NEAR(j.m_fR2[0], R2, 1e-3 * R2);
 }
 
@@ -526,7 +526,7 @@ TEST(CounterfortBook, OverturningNamesTheLeversOfTheSoilOnTheHeelAndTheToe) {
   ASSERT_EQ(result, 1) << j.m_strError.GetString();
   ASSERT_GT(j.m_fW_Tu2, 1e-3);
   char heel[120], toe[120];
-  std::snprintf(heel, sizeof heel, "    相对于墙趾点，墙踵上土重的力臂 Zw1 = %.3f (m)\n", j.m_fX_Tu - j.m_fXt);
+  std::snprintf(heel, sizeof heel, "    相对于墙趾点，墙踵上土重的力臂 Zw1 = %.3f (m)\n", j.m_fX_Tu - j.m_fQiangDi_X2);
   std::snprintf(toe, sizeof toe, "    相对于墙趾点，墙趾上土重的力臂 Zw2 = %.3f (m)\n", j.m_fZ_Tu2);
   const size_t at = book.find("(二) 倾覆稳定性验算");
   ASSERT_NE(at, std::string::npos);

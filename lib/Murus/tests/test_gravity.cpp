@@ -151,10 +151,10 @@ TEST(GravityWall, AllowableStressesByStandard) {
     w.m_fRongXu_Ya = 600, w.m_fRongXu_Jian = 100, w.m_fRongXu_La = 60, w.m_fRongXu_WanLa = 80;
     CDTQ_JiSuan_ZhongLi j;
     j.Set_RongXuYingLi(&w);
-    EXPECT_NEAR(j.m_fYa, c.ya, 0.01) << c.bz << " " << c.kind;
-    EXPECT_NEAR(j.m_fJian, c.jian, 0.01);
-    EXPECT_NEAR(j.m_fLa, c.la, 0.01);
-    EXPECT_NEAR(j.m_fWanLa, c.la, 0.01);
+    EXPECT_NEAR(j.m_fRongXu_Ya, c.ya, 0.01) << c.bz << " " << c.kind;
+    EXPECT_NEAR(j.m_fRongXu_Jian, c.jian, 0.01);
+    EXPECT_NEAR(j.m_fRongXu_La, c.la, 0.01);
+    EXPECT_NEAR(j.m_fRongXu_4, c.la, 0.01);
   }
 }
 
@@ -179,7 +179,7 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   EXPECT_NEAR(j.m_fEx_GK[0], 168.02, 0.3);
   EXPECT_NEAR(j.m_fEy_GK[0], 83.08, 0.2);
   EXPECT_NEAR(j.m_fZy_GK[0], 2.4365, 0.005);
-  EXPECT_NEAR(j.m_fW_Qiang, 341.41, 0.05);
+  EXPECT_NEAR(j.m_fQiangShen_W, 341.41, 0.05);
   EXPECT_NEAR(j.m_fKc_GK[0], 2.755, 0.005);
   EXPECT_NEAR(j.m_fK0_GK[0], 3.811, 0.005);
   EXPECT_NEAR(j.m_fB_JiDi, 4.1270, 0.0005);
@@ -336,12 +336,12 @@ TEST(GravityWall, HighwaySectionNeedsBothMethods) {
   EXPECT_NEAR(j.m_fQiangDu_GK[0][0], ak * B * 1600 / 2.31, 0.01 * B * 1600 / 2.31);
   const double beta = 2 * H / B, psik = std::min(1.0, 1 / (1 + 0.002 * beta * (beta - 3) * (1 + 16 * (e / B) * (e / B))));
   EXPECT_NEAR(j.m_fWenDing_GK[0][0], j.m_fQiangDu_GK[0][0] * psik, 0.5);
-  EXPECT_TRUE(j.m_bJieMian_OK);
+  EXPECT_TRUE(j.m_bOK_JieMian);
 
   w.m_fJiXian_Ya = 0.1f;  // the allowable stresses still hold, the design strength does not
   CDTQ_JiSuan_ZhongLi weak;
   ASSERT_EQ(weak.JiSuan(&w), 1);
-  EXPECT_FALSE(weak.m_bJieMian_OK);
+  EXPECT_FALSE(weak.m_bOK_JieMian);
   EXPECT_LT(weak.m_fSigma1_GK[0][0], 2100);
 }
 
@@ -488,8 +488,8 @@ TEST(GravityWall, SoilWedgeOnTheBackJoinsTheWall) {
     double plane = 0;
     if (c.method == 0) {
       ASSERT_TRUE(j.m_bDiErPoLieMian);
-      EXPECT_NEAR(j.m_fSita2, (45 - 30 / 2.0) * 3.14159265 / 180, 0.01);  // Rankine's plane in level fill
-      plane = H * std::tan(j.m_fSita2);
+      EXPECT_NEAR(j.m_fAlfa2_PoLie, (45 - 30 / 2.0) * 3.14159265 / 180, 0.01);  // Rankine's plane in level fill
+      plane = H * std::tan(j.m_fAlfa2_PoLie);
     }
     // Corners: the heel, the back's top corner and the plane's top at the ground.
     const double A = 0.5 * H * (back - plane), xg = b + (2 * back - plane) / 3;
@@ -499,7 +499,7 @@ TEST(GravityWall, SoilWedgeOnTheBackJoinsTheWall) {
     EXPECT_FLOAT_EQ(j.m_fG_DingTu, j.m_fG_TuXie);
     // The wedge rests on the wall: it adds its weight to the friction on the base.
     const double W = 22 * (b + (b + 0.3 * H + back)) / 2 * H;
-    EXPECT_NEAR(j.m_fW_Qiang, W, 0.01);
+    EXPECT_NEAR(j.m_fQiangShen_W, W, 0.01);
     EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + 18 * A + j.m_fEy_GK[0]) / j.m_fEx_GK[0], 0.005) << c.method;
   }
 }
@@ -640,7 +640,7 @@ TEST(GravityWall, BlockOnAConcreteSlabMatchesStatics) {
   j.m_strBook = "slab.txt";
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   const double H = 4, B = 2.5, b1 = 0.5, h = 0.5, W = 22 * H * B, Wj = 23 * (B + b1) * h, Ex = 48;
-  EXPECT_NEAR(j.m_fWj, Wj, 1e-3);
+  EXPECT_NEAR(j.m_fJiChu_W, Wj, 1e-3);
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + Wj) / Ex, 0.005);
   // About the slab's front bottom corner: the block's centre 1.75 m, the slab's 1.5 m in, the thrust 0.5 m higher.
   const double Mr = W * (b1 + B / 2) + Wj * (B + b1) / 2, Mo = Ex * (H / 3 + h);
@@ -655,7 +655,7 @@ TEST(GravityWall, BlockOnAConcreteSlabMatchesStatics) {
   EXPECT_NEAR(j.m_fQ_JiChu_GK[0], (st + sj) / 2 * b1, 0.05);
   EXPECT_NEAR(j.m_fM_JiChu_GK[0], b1 * b1 * (st / 3 + sj / 6), 0.02);
   EXPECT_NEAR(j.m_fAs_JiChu, j.m_fM_JiChu_GK[0] / ((h - 0.05) * 0.87 * 300000) * 1e6, 0.05);
-  EXPECT_TRUE(j.m_bJiChu_OK);
+  EXPECT_TRUE(j.m_bOK_JiChu);
   const std::string book = ReadBook(work.File("slab.txt"));
   EXPECT_NE(book.find("基础为钢筋混凝土底板，需要作强度验算"), std::string::npos);
   EXPECT_NE(book.find("剪应力验算满足: Q = "), std::string::npos);
@@ -682,7 +682,8 @@ TEST(GravityWall, SlabJunctionPressureOfTheEvenSlab) {
   j.m_strBook = "";
   j.m_pZhongLi = &w;
   // Only the vertical load: 300 kN in the middle of the 3 m slab (the wall toe 0.5 m from its edge).
-  j.m_fW_Qiang = 300, j.m_fXc_Qiang = 1.0f, j.m_fX6 = 0, j.m_fY6 = -4, j.m_fX4 = 2.5f, j.m_fY4 = -4;
+  j.m_fQiangShen_W = 300, j.m_fQiangShen_X = 1.0f, j.m_fQiangDi_X2 = 0, j.m_fQiangDi_Y2 = -4, j.m_fQiangDi_X1 = 2.5f,
+  j.m_fQiangDi_Y1 = -4;
   j.m_fDx_JiChu = 0.5f, j.m_fDy_JiChu = 0.5f, j.m_nTuYaLiFangFa = 1;
   ASSERT_EQ(j.JiChu_YanSuan(&w), 1);
   EXPECT_NEAR(j.m_fQ_JiChu_GK[0], 50, 1e-3);
@@ -714,7 +715,7 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
   weak.m_strBook = "";
   ASSERT_EQ(weak.JiSuan(&w), 1);
   EXPECT_GT(weak.m_fKc_GK[0], weak.m_fKc_Req[0]);
-  EXPECT_FALSE(weak.m_bHuaDong_OK);
+  EXPECT_FALSE(weak.m_bOK_HuaYi);
 
   // On a narrower base the pressure ends short of a key near the heel: the key does nothing.
   CDTQ_ZhongLi n = Block();
@@ -791,7 +792,7 @@ TEST(GravityWall, StepsOnRockWithAnAnchor) {
     A += c / 2, Sx += (X[i] + X[k]) * c / 6;
   }
   const double Aj = std::fabs(A), xj = Sx / A, Wj = 23 * Aj;
-  EXPECT_NEAR(j.m_fWj, Wj, 0.01);
+  EXPECT_NEAR(j.m_fJiChu_W, Wj, 0.01);
   const double T = std::min({3.14159265 * 0.026 * 0.026 / 4 * 300000, 3.14159265 * 0.028 * 3 * 2000,
                              3.14159265 * 0.1 * 3 * 400});
   EXPECT_NEAR(T, 159.28, 0.01);
@@ -802,7 +803,7 @@ TEST(GravityWall, StepsOnRockWithAnAnchor) {
   const double B = 3.3, N = W + Wj, e = B / 2 - (Mr - Mmao - Mo) / N;
   EXPECT_NEAR(j.m_fB_JiDi, B, 1e-4);
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.003);
-  EXPECT_EQ(j.m_bDiJi_OK, std::fabs(e) <= 0.25 * B && 2.4 >= 1.25 * (B / 2 - e));
+  EXPECT_EQ(j.m_bOK_DiJi, std::fabs(e) <= 0.25 * B && 2.4 >= 1.25 * (B / 2 - e));
   // The base section tells the steps' centroid, and the lowest step's width before the eccentricity.
   const std::string book = ReadBook(work.File("steps.txt"));
   char centroid[120];
@@ -967,7 +968,7 @@ TEST(GravityWall, KeyDesignedWhereTheBaseAloneSlides) {
     k.m_strBook = "";
     k.JiSuan(&keyed);
     EXPECT_GT(k.m_fKc_GK[0], 1.3f);
-    EXPECT_TRUE(k.m_bHuaDong_OK);
+    EXPECT_TRUE(k.m_bOK_HuaYi);
   }
 }
 

@@ -77,7 +77,7 @@ TEST(BalanceWeightStatics, SlidingOverturningAndBasePressuresByHand) {
     CDTQ_JiSuan_HengZhong j;
     ASSERT_EQ(j.JiSuan(Model(d)), 1) << j.m_strError.GetString();
     ASSERT_GT(j.m_nGK, 0);
-    EXPECT_NEAR(j.m_fW, h.W, 1e-3 * h.W);
+    EXPECT_NEAR(j.m_fQiangShen_W, h.W, 1e-3 * h.W);
     EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-3 * h.Wtu);
     EXPECT_NEAR(j.m_fEx_S, h.Ex1, 2e-3 * h.Ex1);
     EXPECT_NEAR(j.m_fEx_XQ, h.Ex2, 2e-3 * h.Ex2);
@@ -153,10 +153,10 @@ TEST_P(RailwayAllowables, FromTheTableInKilopascals) {
   w.m_nBiaoZhun = BZ_TIELU, w.m_nQiTiZhongLei = c.kind, w.m_nShaJiang = c.mortar;
   CDTQ_JiSuan_HengZhong j;
   j.Set_RongXuYingLi(&w);
-  EXPECT_FLOAT_EQ(j.m_fRY_Ya, c.ya);
-  EXPECT_FLOAT_EQ(j.m_fRY_Jian, c.jian);
-  EXPECT_FLOAT_EQ(j.m_fRY_La, c.la);
-  EXPECT_FLOAT_EQ(j.m_fRY_WanLa, c.wanla);
+  EXPECT_FLOAT_EQ(j.m_fRongXu_Ya, c.ya);
+  EXPECT_FLOAT_EQ(j.m_fRongXu_Jian, c.jian);
+  EXPECT_FLOAT_EQ(j.m_fRongXu_La, c.la);
+  EXPECT_FLOAT_EQ(j.m_fRongXu_4, c.wanla);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RailwayAllowables,
@@ -170,12 +170,12 @@ TEST(BalanceWeightAllowables, GeneralCopiesTheInputAndTensileFollowsBending) {
   w.m_fRongXu_WanLa = 250;
   CDTQ_JiSuan_HengZhong j;
   j.Set_RongXuYingLi(&w);
-  EXPECT_FLOAT_EQ(j.m_fRY_Ya, 2000);
-  EXPECT_FLOAT_EQ(j.m_fRY_La, 250);
-  j.m_fRY_Ya = 7;
+  EXPECT_FLOAT_EQ(j.m_fRongXu_Ya, 2000);
+  EXPECT_FLOAT_EQ(j.m_fRongXu_La, 250);
+  j.m_fRongXu_Ya = 7;
   w.m_nBiaoZhun = BZ_JIANZHU;
   j.Set_RongXuYingLi(&w);
-  EXPECT_FLOAT_EQ(j.m_fRY_Ya, 7);  // building slopes leave them as they were
+  EXPECT_FLOAT_EQ(j.m_fRongXu_Ya, 7);  // building slopes leave them as they were
 }
 
 TEST(PressureSplit, ResultantBetweenTwoDepths) {
@@ -211,20 +211,20 @@ TEST(BalanceWeightSections, UpperWallAndBaseSectionsByHand) {
   const float Ws = d.gw * d.b * d.H1, M1 = Ws * d.b / 2 - h.Ex1 * d.H1 / 3, e1 = d.b / 2 - M1 / Ws;
   EXPECT_NEAR(j.m_fJM_B[0], d.b, 1e-5);
   EXPECT_NEAR(j.m_fJM_e[0], e1, 1e-3);
-  EXPECT_NEAR(j.m_fJM_SigmaMian[0], (1 + 6 * e1 / d.b) * Ws / d.b, 0.05);
-  EXPECT_NEAR(j.m_fJM_SigmaBei[0], (1 - 6 * e1 / d.b) * Ws / d.b, 0.05);
-  EXPECT_NEAR(j.m_fJM_Tao[0], (h.Ex1 - Ws * 0.4f) / d.b, 0.05);  // masonry friction 0.4
+  EXPECT_NEAR(j.m_fJM_Sigma1[0], (1 + 6 * e1 / d.b) * Ws / d.b, 0.05);
+  EXPECT_NEAR(j.m_fJM_Sigma2[0], (1 - 6 * e1 / d.b) * Ws / d.b, 0.05);
+  EXPECT_NEAR(j.m_fJM_Tau[0], (h.Ex1 - Ws * 0.4f) / d.b, 0.05);  // masonry friction 0.4
   // The resultant is outside the middle third: the back edge is in tension and the section fails.
-  EXPECT_LT(j.m_fJM_SigmaBei[0], 0);
-  EXPECT_NEAR(j.m_fZuHe_JM_La[0][0], -j.m_fJM_SigmaBei[0], 1e-3);
+  EXPECT_LT(j.m_fJM_Sigma2[0], 0);
+  EXPECT_NEAR(j.m_fZuHe_JM_La[0][0], -j.m_fJM_Sigma2[0], 1e-3);
   EXPECT_EQ(j.m_bJM_PianXin[0], 0);
-  EXPECT_EQ(j.m_bJM[0], 0);
+  EXPECT_EQ(j.m_bJM_OK[0], 0);
   // Wall base: the same resultant as the foundation check on a level base.
   const float e = h.B / 2 - (h.Mr() - h.Mo()) / h.N();
   EXPECT_NEAR(j.m_fJM_B[1], h.B, 1e-5);
   EXPECT_NEAR(j.m_fJM_e[1], e, 2e-3);
-  EXPECT_NEAR(j.m_fJM_Tao[1], (h.Ex1 + h.Ex2 - h.N() * 0.4f) / h.B, 0.1);
-  EXPECT_EQ(j.m_bJM[1], j.m_bJM_PianXin[1] && j.m_bJM_Ya[1] && j.m_bJM_La[1] && j.m_bJM_Jian[1]);
+  EXPECT_NEAR(j.m_fJM_Tau[1], (h.Ex1 + h.Ex2 - h.N() * 0.4f) / h.B, 0.1);
+  EXPECT_EQ(j.m_bJM_OK[1], j.m_bJM_PianXin[1] && j.m_bJM_Ya[1] && j.m_bJM_La[1] && j.m_bJM_Jian[1]);
 }
 
 TEST(BalanceWeightSections, AThickUpperWallPassesAndTheBookCarriesTheSections) {
@@ -238,7 +238,7 @@ TEST(BalanceWeightSections, AThickUpperWallPassesAndTheBookCarriesTheSections) {
   ASSERT_EQ(j.JiSuan(Model(d), f), 1) << j.m_strError.GetString();
   std::fclose(f);
   EXPECT_EQ(j.m_bJM_PianXin[0], 1);
-  EXPECT_GT(j.m_fJM_SigmaBei[0], 0);
+  EXPECT_GT(j.m_fJM_Sigma2[0], 0);
   EXPECT_EQ(j.m_fZuHe_JM_La[0][0], 0);  // in compression throughout
   EXPECT_GT(j.m_fJM_XieJian[0], 0);
   std::string text;
@@ -262,7 +262,7 @@ TEST(BalanceWeightSections, StepTopCarriesTheThrustOfTheWallAboveIt) {
   CDTQ_JiSuan_HengZhong j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   const float h = d.H - 0.5f;
-  EXPECT_NEAR(j.m_fJM_Y[2], h, 1e-5);
+  EXPECT_NEAR(j.m_fJM_H[2], h, 1e-5);
   // Level fill, Ka 1/3: the whole thrust above the step top is γKa h²/2.
   EXPECT_NEAR(j.m_fEx_S + j.m_fEx_XQ, d.gs / 3 * h * h / 2, 0.01 * h * h);
   // The step-top section is as wide as the wall at that depth: from the face to the lower back.
@@ -284,7 +284,7 @@ TEST(BalanceWeightStatics, InclinedBaseAndTheFoundationSoilBelowIt) {
   const float dx = x[6] - x[8], dy = std::fabs(y[8] - y[6]);
   EXPECT_NEAR(dy, 0.2f * dx, 1e-3);
   // Along the base of slope 0.2: N and T from the horizontal thrust and the vertical loads.
-  const float a = std::atan(0.2f), G = j.m_fW + j.m_fW_Tu, Ex = j.m_fEx_S + j.m_fEx_XQ;
+  const float a = std::atan(0.2f), G = j.m_fQiangShen_W + j.m_fW_Tu, Ex = j.m_fEx_S + j.m_fEx_XQ;
   const float Kc = d.mu * (G * std::cos(a) + Ex * std::sin(a)) / (Ex * std::cos(a) - G * std::sin(a));
   EXPECT_NEAR(j.m_fKc_GK[0], Kc, 1e-3 * Kc);
   // Below it, the soil wedge dx·dy/2 slides with the wall on the level through the toe.
@@ -321,7 +321,7 @@ TEST(BalanceWeightStatics, TheProjectionSwitchGivesThePlanWidthAndTheVerticalFor
       float x[40], y[40];
       w.GetQiangJiaoDian(x, y);
       const float dx = x[6] - x[8], dy = y[8] - y[6], a = std::atan(0.2f);
-      const float V = j.m_fW + j.m_fW_Tu + (slab ? j.m_Jc.W : 0), Ex = j.m_fEx_S + j.m_fEx_XQ;
+      const float V = j.m_fQiangShen_W + j.m_fW_Tu + (slab ? j.m_Jc.W : 0), Ex = j.m_fEx_S + j.m_fEx_XQ;
       const std::string what = std::string(slab ? "slab " : "natural ") + (plan ? "plan" : "inclined");
       const float B = j.m_fN[0] / j.m_fYingLi_PingJun[0];
       if (plan) {
@@ -470,7 +470,8 @@ TEST(BalanceWeightStatics, WaterBehindDrivesTheWallAndLiftsItsBase) {
   // The shelf fill (2.5 m high) stays above the water: its full weight rests on the shelf.
   EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-2 * h.Wtu);
   EXPECT_NEAR(j.m_fT[0], j.m_fEx_S + j.m_fEx_XQ + 45, 0.05);
-  EXPECT_NEAR(j.m_fR[0], d.mu * (j.m_fW + j.m_fW_Tu + j.m_fEy_S + j.m_fEy_XQ - j.m_ShuiDi.Py - j.m_ShuiBei.Py), 0.05);
+  EXPECT_NEAR(j.m_fR[0],
+              d.mu * (j.m_fQiangShen_W + j.m_fW_Tu + j.m_fEy_S + j.m_fEy_XQ - j.m_ShuiDi.Py - j.m_ShuiBei.Py), 0.05);
   // Every water force here turns the wall over its toe: the back water pushes towards the face
   // (45 kN, 1 m above the base); on the lower back, which overhangs the heel, it also lifts the
   // wall (0.1 × 45 kN at depth 5 m, x = 1.6 − 0.1 × 2.5); the uplift acts 2/3 of the base from
@@ -962,8 +963,8 @@ TEST(BalanceWeightSections, TheShearTakesTheFactoredAddedForces) {
   CDTQ_JiSuan_HengZhong j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   const float Ws = d.gw * d.b * d.H1, Ex = h.Ex1 + h.Ex2;
-  EXPECT_NEAR(j.m_fJM_Tao[0], (h.Ex1 + 15 - Ws * 0.2f) / d.b, 0.05);
-  EXPECT_NEAR(j.m_fJM_Tao[1], (Ex + 15 - h.N() * 0.2f) / h.B, 0.05);
+  EXPECT_NEAR(j.m_fJM_Tau[0], (h.Ex1 + 15 - Ws * 0.2f) / d.b, 0.05);
+  EXPECT_NEAR(j.m_fJM_Tau[1], (Ex + 15 - h.N() * 0.2f) / h.B, 0.05);
   EXPECT_NEAR(j.m_fKc_GK[0], d.mu * h.N() / (Ex + 10), 2e-3);
 }
 
@@ -1035,10 +1036,10 @@ TEST(BalanceWeightStatics, AGivenShearKeyTellsTheResultantItIsLoadedBy) {
   const std::string book = wall_test::CalculateBook(work, j, w, r);
   ASSERT_EQ(r, 1) << j.m_strError.GetString();
   // Dry fill, no added forces: N is the wall, the fill on the shelf and both thrusts' Ey.
-  const float N = j.m_fW + j.m_fW_Tu + j.m_fEy_S + j.m_fEy_XQ;
+  const float N = j.m_fQiangShen_W + j.m_fW_Tu + j.m_fEy_S + j.m_fEy_XQ;
   char b[120], zw[120], n[160];
   std::snprintf(b, sizeof b, "    基础底面宽度   B  = %.3f (m)\n", j.m_fX6 - j.m_fX8);
-  std::snprintf(zw, sizeof zw, "    墙身重力的力臂 Zw = %.3f (m)\n", j.m_fXw - j.m_fX8);
+  std::snprintf(zw, sizeof zw, "    墙身重力的力臂 Zw = %.3f (m)\n", j.m_fQiangShen_X - j.m_fX8);
   std::snprintf(n, sizeof n, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=", N);
   size_t at = book.find("    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
   ASSERT_NE(at, std::string::npos) << book;
@@ -1097,6 +1098,6 @@ TEST(BalanceWeightStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
   w.GetQiangJiaoDian(x, y);
   const float dx = x[6] - x[8], dy = std::fabs(y[8] - y[6]);
   const float Py = j.m_ShuiMian.Py + j.m_ShuiBei.Py + j.m_ShuiDi.Py;
-  const float R2 = 0.35f * (j.m_fW + j.m_fW_Tu - Py + j.m_fEy_S + j.m_fEy_XQ + 9 * dx * dy / 2);
+  const float R2 = 0.35f * (j.m_fQiangShen_W + j.m_fW_Tu - Py + j.m_fEy_S + j.m_fEy_XQ + 9 * dx * dy / 2);
   EXPECT_NEAR(j.m_fR2[0], R2, 1e-3 * R2);
 }

@@ -178,8 +178,8 @@ TEST(ReinforcedEarthExternal, SlidingOverturningAndBaseByHand) {
   // Body: 6 m strips over 6 m, 4 m strips below; Rankine on the vertical through x = 6.
   const double H = 8.2, A = 6 * 6 + 4 * 2.2, xw = (36 * 3 + 8.8 * 2) / A, W = 20 * A;
   const double Ka = std::pow(std::tan((45 - 35 / 2.0) * kPi / 180), 2), Ex = 0.5 * 19 * Ka * H * H, Zy = H / 3;
-  EXPECT_NEAR(j.m_fB, 6, 1e-5);
-  EXPECT_NEAR(j.m_fW, W, 1e-2);
+  EXPECT_NEAR(j.m_fQiangDi_B, 6, 1e-5);
+  EXPECT_NEAR(j.m_fQiangShen_W, W, 1e-2);
   EXPECT_NEAR(j.m_fW_Tu, 0, 1e-5);
   EXPECT_NEAR(j.m_fEx, Ex, 2e-3 * Ex);
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * W / Ex, 3e-3 * W / Ex);

@@ -276,8 +276,8 @@ TEST(BuildingSlopeSoilPressure, ClosedFormsOfALevelDrySandBehindAVerticalBack) {
     Prepare(j, m);
     CJPDTQ_ZhongLi copy = m;
     ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
-    EXPECT_NEAR(j.m_fEa_C, c.Ea, 0.3) << c.method;
-    EXPECT_NEAR(j.m_fZy_C, c.Zy, 0.02) << c.method;
+    EXPECT_NEAR(j.m_fEa, c.Ea, 0.3) << c.method;
+    EXPECT_NEAR(j.m_fZy, c.Zy, 0.02) << c.method;
     // The distribution carries the resultant.
     float R, z, p;
     float d[100];
@@ -296,9 +296,9 @@ TEST(BuildingSlopeSoilPressure, CoulombFormulaWithWallFriction) {
   Prepare(j, m);
   CJPDTQ_ZhongLi copy = m;
   ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
-  EXPECT_NEAR(j.m_fEa_C, 97.66, 0.1);  // Ka 0.30142
-  EXPECT_NEAR(j.m_fEx_C, 94.33, 0.1);
-  EXPECT_NEAR(j.m_fEy_C, 25.28, 0.1);
+  EXPECT_NEAR(j.m_fEa, 97.66, 0.1);  // Ka 0.30142
+  EXPECT_NEAR(j.m_fEx, 94.33, 0.1);
+  EXPECT_NEAR(j.m_fEy, 25.28, 0.1);
   EXPECT_EQ(j.m_bDiErPoLieMian, 0);
 }
 
@@ -315,13 +315,13 @@ TEST(BuildingSlopeSoilPressure, TriangleOverRectangleActsAtTheHeightOfItsShape) 
     Prepare(j, m);
     CJPDTQ_ZhongLi copy = m;
     ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
-    EXPECT_NEAR(j.m_fZy_C / 6, c.zy, 1e-4) << c.a;
+    EXPECT_NEAR(j.m_fZy / 6, c.zy, 1e-4) << c.a;
     EXPECT_NEAR(j.Get_SigmaZ_TYL(-c.a * 6 - 0.01f), 108 / (6 * (1 - c.a / 2)), 0.1) << c.a;
     float d[100], R, z, p;
     for (int i = 0; i < j.m_nTYL; ++i) d[i] = -j.m_fTYL_Y[i];
     j.Get_TYL_Res(j.m_nTYL, d, j.m_fTYL_Shang, j.m_fTYL_Xia, 0, 6, R, z, p);
     EXPECT_NEAR(R, 108, 0.3) << c.a;
-    EXPECT_NEAR(6 - z, j.m_fZy_C, 1e-3) << c.a;
+    EXPECT_NEAR(6 - z, j.m_fZy, 1e-3) << c.a;
   }
   CJPDTQ_ZhongLi m = Rectangle();
   m.m_nYaLiFenBu = 1;
@@ -337,9 +337,9 @@ TEST(BuildingSlopeSoilPressure, ACombinationWithoutLateralPressureKeepsADefinedD
   CJPDTQ_JiSuan_ZL j;
   Prepare(j, m);
   ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
-  EXPECT_EQ(j.m_fEa_C, 0);
-  EXPECT_EQ(j.m_fEx_C, 0);
-  EXPECT_NEAR(j.m_fZy_C, 2, 0.02);
+  EXPECT_EQ(j.m_fEa, 0);
+  EXPECT_EQ(j.m_fEx, 0);
+  EXPECT_NEAR(j.m_fZy, 2, 0.02);
   EXPECT_GT(j.m_nTYL, 1);
   const float h = j.TuYaLi_HeLi(1, 0, 6, 0, 6, nullptr);
   EXPECT_TRUE(std::isfinite(h));
@@ -416,7 +416,7 @@ TEST(BuildingSlopeGravityChecks, SlidingOfUnusualCombinations) {
     CJPDTQ_JiSuan_ZL j;
     RecordedBook book;
     Prepare(j, m);
-    j.m_fEx_C = c.ex, j.m_fEy_C = 0, j.m_fEa_C = std::fabs(c.ex), j.m_fZy_C = 2;
+    j.m_fEx = c.ex, j.m_fEy = 0, j.m_fEa = std::fabs(c.ex), j.m_fZy = 2;
     j.m_pRTF = &book;
     CJPDTQ_ZhongLi copy = m;
     j.HuaYi_YanSuan(&copy);
@@ -945,13 +945,13 @@ TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatfor
   CJPDTQ_HengZhong copy = m;
   ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
   // Ka = 1/3 behind level ground: ½·Ka·γ·H1² on the upper wall.
-  EXPECT_NEAR(j.m_fEa_C, 0.5 / 3 * 18 * 3.4 * 3.4, 0.05);
-  EXPECT_NEAR(j.m_fZy_C, 3.4 / 3, 0.01);
-  EXPECT_NEAR(j.m_fEy_Bei, j.m_fEx_C * 0.2, 1e-3);
+  EXPECT_NEAR(j.m_fEa, 0.5 / 3 * 18 * 3.4 * 3.4, 0.05);
+  EXPECT_NEAR(j.m_fZy, 3.4 / 3, 0.01);
+  EXPECT_NEAR(j.m_fEy_Bei, j.m_fEx * 0.2, 1e-3);
   float x[40], y[40];
   m.GetQiangJiaoDian(x, y);
   const float H = -y[7];
-  EXPECT_NEAR(j.m_fEa_C + j.m_fEa_Xia, 0.5 / 3 * 18 * H * H, 0.1);
+  EXPECT_NEAR(j.m_fEa + j.m_fEa_Xia, 0.5 / 3 * 18 * H * H, 0.1);
   copy = m;
   int n = 0;
   j.LiXi_JiSuan(&copy, n, nullptr);
@@ -1031,7 +1031,7 @@ TEST(BuildingSlopeBalanceWeight, RunChecksTheUpperWallBeforeTheBody) {
       ASSERT_NE(p, std::string::npos) << c.method << " " << it;
       at = p;
     }
-    EXPECT_GT(j.m_fEa_C, 0) << c.method;
+    EXPECT_GT(j.m_fEa, 0) << c.method;
     EXPECT_GT(j.m_fEa_Xia, 0) << c.method;
     EXPECT_GT(j.m_fHY_K[0], 0) << c.method;
     EXPECT_EQ(r.Dxf(), (std::vector<std::string>{"hz_HZ_TYL1.DXF", "hz_HZ_TYL2.DXF"})) << c.method;
@@ -1059,8 +1059,8 @@ TEST(BuildingSlopeRock, IntactRockAndTheStructuralPlaneThatGoverns) {
     CJPDTQ_ZhongLi copy = m;
     copy.ResetCragwedge();
     j.Cal_YanShiYaLi(0, -1, &copy);
-    EXPECT_NEAR(j.m_fEa_C, 0.5 * 25 * 36 * 0.30142, 0.2);
-    EXPECT_NEAR(j.m_fEx_C, j.m_fEa_C * std::cos(15 / 57.29578), 0.1);
+    EXPECT_NEAR(j.m_fEa, 0.5 * 25 * 36 * 0.30142, 0.2);
+    EXPECT_NEAR(j.m_fEx, j.m_fEa * std::cos(15 / 57.29578), 0.1);
   }
   struct Case {
     float faiS;
@@ -1084,9 +1084,9 @@ TEST(BuildingSlopeRock, IntactRockAndTheStructuralPlaneThatGoverns) {
     // top: G tan(θ − φ) times F.
     const float G = (6 + (6 - 4 * std::tan(50 / 57.29578f))) / 2 * 4 * 25;
     if (c.planeGoverns) {
-      EXPECT_NEAR(j.m_fEa_C, 1.3 * G * std::tan(45 / 57.29578f), 0.5);
+      EXPECT_NEAR(j.m_fEa, 1.3 * G * std::tan(45 / 57.29578f), 0.5);
     } else {
-      EXPECT_NEAR(j.m_fEa_C, 0.5 * 25 * 36 * 0.30142, 0.2);
+      EXPECT_NEAR(j.m_fEa, 0.5 * 25 * 36 * 0.30142, 0.2);
     }
   }
 }
@@ -1118,7 +1118,7 @@ TEST(BuildingSlopeRock, TheCorrectionFactorOfAnAnchoredWallStaysOutOfTheGovernin
     copy.ResetCragwedge();
     j.Cal_YanShiYaLi(0, -1, &copy);
     ASSERT_EQ(copy.m_bZengDaKongZhi, 1);
-    EXPECT_NEAR(j.m_fEa_C, 1.25 * E, 0.5);
+    EXPECT_NEAR(j.m_fEa, 1.25 * E, 0.5);
   }
   CJPDTQ_PaiZhuang m;
   PlaneGoverns(m);
@@ -1129,12 +1129,12 @@ TEST(BuildingSlopeRock, TheCorrectionFactorOfAnAnchoredWallStaysOutOfTheGovernin
   copy.ResetCragwedge();
   j.Cal_YanShiYaLi(0, -1, &copy);
   ASSERT_EQ(copy.m_bZengDaKongZhi, 1);
-  EXPECT_NEAR(j.m_fEa_C, E, 0.5);
+  EXPECT_NEAR(j.m_fEa, E, 0.5);
   // The diagram carries the same thrust.
   float d[100], R, z, p;
   for (int i = 0; i < j.m_nTYL; ++i) d[i] = -j.m_fTYL_Y[i];
   j.Get_TYL_Res(j.m_nTYL, d, j.m_fTYL_Shang, j.m_fTYL_Xia, 0, d[j.m_nTYL - 1], R, z, p);
-  EXPECT_NEAR(R, j.m_fEa_C, 0.02 * E);
+  EXPECT_NEAR(R, j.m_fEa, 0.02 * E);
 }
 
 TEST(BuildingSlopeRock, ATriangleOverRectangleOfAGoverningPlaneEndsAtThePlane) {
@@ -1164,7 +1164,7 @@ TEST(BuildingSlopeRock, ATriangleOverRectangleOfAGoverningPlaneEndsAtThePlane) {
   EXPECT_FLOAT_EQ(t.m_fTYL_Y[3], -Hd);
   EXPECT_EQ(t.m_fTYL_Shang[3], 0);
   // Above the heel: the free part below the plane's start and the shape's own 0.45185·6 m.
-  EXPECT_NEAR(t.m_fZy_C, Hd - 6 + 0.451852f * 6, 1e-3);
+  EXPECT_NEAR(t.m_fZy, Hd - 6 + 0.451852f * 6, 1e-3);
 }
 
 TEST(BuildingSlopeRock, PlanarStabilityOfTheRockMassUnderTheWall) {
@@ -1270,7 +1270,7 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
     EXPECT_TRUE(r.book.Has("计算上墙主动岩石压力"));
     EXPECT_TRUE(r.book.Has("截取得到下墙岩石压力"));
-    EXPECT_GT(j.m_fEa_C, 0);
+    EXPECT_GT(j.m_fEa, 0);
     EXPECT_GT(j.m_fEa_Xia, 0);
     // The lower wall is the whole wall's pressure on the extended back less its top part.
     EXPECT_LT(j.m_fEa_Xia, j.m_fEa_Quan);
@@ -1309,7 +1309,7 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     k.Cal_YanShiYaLi(0, -1, &plain);
     EXPECT_EQ(copy.m_bZengDaKongZhi, 0) << crack;
     EXPECT_NEAR(j.m_fEa_Xia, k.m_fEa_Xia, 0.01) << crack;
-    EXPECT_NEAR(j.m_fEa_C, k.m_fEa_C, 0.01) << crack;
+    EXPECT_NEAR(j.m_fEa, k.m_fEa, 0.01) << crack;
     ASSERT_EQ(j.m_nTYL, k.m_nTYL) << crack;
     for (int i = 0; i < j.m_nTYL; ++i) EXPECT_NEAR(j.m_fTYL_Xia[i], k.m_fTYL_Xia[i], 0.01) << crack << " " << i;
   }
@@ -1325,7 +1325,7 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     float d[100], R, z, p;
     for (int i = 0; i < j.m_nTYL; ++i) d[i] = -j.m_fTYL_Y[i];
     j.Get_TYL_Res(j.m_nTYL, d, j.m_fTYL_Shang, j.m_fTYL_Xia, 0, d[j.m_nTYL - 1], R, z, p);
-    EXPECT_NEAR(R, j.m_fEa_C, 0.02 * j.m_fEa_C);
+    EXPECT_NEAR(R, j.m_fEa, 0.02 * j.m_fEa);
   }
   {
     // Corrected rock pressure of the 2013 edition: β1 times the active pressure on both walls.
@@ -1340,7 +1340,7 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     copy = m;
     copy.ResetCragwedge();
     c.Cal_YanShiYaLi(0, -1, &copy);
-    EXPECT_NEAR(c.m_fEa_C, m.m_fXiuZhengBeta1 * a.m_fEa_C, 0.01);
+    EXPECT_NEAR(c.m_fEa, m.m_fXiuZhengBeta1 * a.m_fEa, 0.01);
     EXPECT_NEAR(c.m_fEa_Xia, m.m_fXiuZhengBeta1 * a.m_fEa_Xia, 0.01);
   }
 }
@@ -1990,7 +1990,7 @@ TEST(BuildingSlopeGravityRun, TheWallBottomSectionTakesThePressureArmFromTheHeel
   j.m_pJPDTQ = &m;
   j.m_pRTF = &r.book;
   ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
-  EXPECT_NEAR(j.m_fEx_C, 130.68, 0.3);
+  EXPECT_NEAR(j.m_fEx, 130.68, 0.3);
   EXPECT_NEAR(j.m_fJM_Zn[0], (621 - 130.68 * 1.6) / 414, 0.002);
   EXPECT_NEAR(j.m_fJM_e[0][0], 1.5 - (621 - 130.68 * 1.6) / 414, 0.002);
 }
@@ -2220,7 +2220,7 @@ TEST(BuildingSlopeResultDrawings, GravityRunsDrawARowPerPressureCase) {
     const auto t = RunAndRead(r, j, m, "rock", "rock_ZL_TYL1.DXF");
     ASSERT_FALSE(t.empty()) << j.m_strError.GetString();
     EXPECT_NEAR(TextY(t, "全墙的土压力"), -1200, 1);
-    EXPECT_FALSE(std::isnan(TextY(t, CStringFormat("%.3fkN", j.m_fEa_C).GetString()))) << j.m_fEa_C;
+    EXPECT_FALSE(std::isnan(TextY(t, CStringFormat("%.3fkN", j.m_fEa).GetString()))) << j.m_fEa;
   }
   for (const auto& [kind, stem] : {std::pair{0, "xb"}, std::pair{1, "fb"}}) {
     WorkRun r;
@@ -2782,8 +2782,8 @@ TEST(BuildingSlopeSurcharge, ThrustActsAtTheCentroidOfTheSoilTriangleAndTheSurch
     CJPDTQ_ZhongLi copy = m;
     ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
     const std::string what = (c.search ? "wedges q " : "formula q ") + std::to_string(c.q);
-    EXPECT_NEAR(j.m_fEa_C, c.Ea, 0.02) << what;
-    EXPECT_NEAR(j.m_fZy_C, c.Zy, 1e-3) << what;
+    EXPECT_NEAR(j.m_fEa, c.Ea, 0.02) << what;
+    EXPECT_NEAR(j.m_fZy, c.Zy, 1e-3) << what;
     // The diagram carries the thrust and puts it where Zy says.
     float d[100], R, z, p;
     for (int i = 0; i < j.m_nTYL; ++i) d[i] = -j.m_fTYL_Y[i];
@@ -2837,7 +2837,7 @@ TEST(BuildingSlopeSurcharge, TrialWedgesRefuseAFillSlopeSteeperThanItsFriction) 
       for (const JsMessage& e : MessageLog()) told = told || std::string(e.text.GetString()) == said;
       EXPECT_TRUE(told);
     } else {
-      EXPECT_GT(j.m_fEa_C, 0) << c.dy;
+      EXPECT_GT(j.m_fEa, 0) << c.dy;
     }
   }
 }

@@ -49,7 +49,7 @@ TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
   EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
   ASSERT_EQ(j.m_nGK, 1);
   const double H = 10, q = 1.2 * 6 * 4;  // kN/m per metre of depth
-  EXPECT_NEAR(j.m_fEx_C, 0.5 * 18 * H * H / 3, 0.01);
+  EXPECT_NEAR(j.m_fEx, 0.5 * 18 * H * H / 3, 0.01);
   auto nearest = [&](double z) {
     size_t k = 0;
     for (size_t i = 0; i < j.m_fZ.size(); ++i)
@@ -340,7 +340,7 @@ TEST(PilePlateWall, ElasticSurchargePushesBesideTheFillsWedge) {
   run(0, bare);
   const double Ph = loaded.m_TuYaLi.m_TYL_CZTXF[0].m_fBiLi;
   EXPECT_GT(Ph, 1);
-  EXPECT_NEAR(loaded.m_fEx_C, bare.m_fEx_C + Ph, 0.005 * loaded.m_fEx_C);
+  EXPECT_NEAR(loaded.m_fEx, bare.m_fEx + Ph, 0.005 * loaded.m_fEx);
   EXPECT_GT(std::fabs(loaded.m_fMmax_GK[1]), std::fabs(bare.m_fMmax_GK[0]));
 }
 

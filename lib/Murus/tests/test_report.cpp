@@ -105,6 +105,36 @@ TEST(ReportScript, AFreshCalculationHasEveryCheckSatisfied) {
   EXPECT_EQ(j.m_pFile, nullptr);
   EXPECT_EQ(j.m_pRTF, nullptr);
   EXPECT_EQ(j.m_pSGT, nullptr);
+  for (int ok : {j.m_bOK_HuaYi, j.m_bOK_HuaYi_DiJiTu, j.m_bOK_QingFu, j.m_bOK_DiJi, j.m_bOK_JiChu, j.m_bOK_JieMian})
+    EXPECT_EQ(ok, 1);
+  // Every section a wall type may check starts satisfied, so a summary over sections no case
+  // reached finds nothing failed.
+  for (int i = 0; i < CDTQ_JiSuan::kMaxJM; ++i) {
+    for (int ok : {j.m_bJM_PianXin[i], j.m_bJM_Ya[i], j.m_bJM_La[i], j.m_bJM_Jian[i], j.m_bJM_OK[i]})
+      EXPECT_EQ(ok, 1) << i;
+  }
+  for (float f : {j.m_fRongXu_Ya, j.m_fRongXu_Jian, j.m_fRongXu_La, j.m_fRongXu_4}) EXPECT_FLOAT_EQ(f, 10);
+}
+
+// A section passes on its allowable stresses (eccentricity, compression, tension, shear all
+// satisfied) or, where the limit-state checks ran, on strength and stability together.
+TEST(ReportScript, SectionVerdictFromEitherMethod) {
+  struct Case {
+    int e, ya, la, jian, strength, stability, ok;
+  };
+  const Case cases[] = {
+      {1, 1, 1, 1, 0, 0, 1}, {0, 1, 1, 1, 0, 0, 0}, {1, 1, 1, 0, 0, 0, 0}, {1, 0, 1, 1, 1, 1, 1},
+      {1, 1, 0, 1, 1, 0, 0}, {0, 0, 0, 0, 0, 1, 0}, {0, 0, 0, 0, 1, 1, 1},
+  };
+  CDTQ_JiSuan j;
+  for (const Case& c : cases) {
+    const int i = 3;
+    j.m_bJM_PianXin[i] = c.e, j.m_bJM_Ya[i] = c.ya, j.m_bJM_La[i] = c.la, j.m_bJM_Jian[i] = c.jian;
+    j.m_bJM_QiangDu[i] = c.strength, j.m_bJM_ZongWan[i] = c.stability;
+    j.Set_JM_OK(i);
+    EXPECT_EQ(j.m_bJM_OK[i], c.ok) << c.e << c.ya << c.la << c.jian << c.strength << c.stability;
+    EXPECT_EQ(j.m_bJM_OK[i - 1], 1);  // the other sections keep their own verdicts
+  }
 }
 
 TEST(ReportScript, ShearKeyChecksInTheTextAndInTheBook) {

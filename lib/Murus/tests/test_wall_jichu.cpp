@@ -19,6 +19,15 @@
 namespace {
 constexpr double kPi = 3.14159265358979;
 
+// The base width of the last case: the masonry walls keep it in the calculation base.
+template <class J>
+double BaseWidth(const J& j) {
+  if constexpr (requires { j.m_fB; })
+    return j.m_fB;
+  else
+    return j.m_fQiangDi_B;
+}
+
 // Dry level fill from the top back corner, Rankine, general rules, one combination.
 template <class W>
 W Plain() {
@@ -39,7 +48,7 @@ void SlabAndStepsByHand(const char* name) {
   J a;
   ASSERT_EQ(a.JiSuan(Plain<W>()), 1) << a.m_strError.GetString();
   // On natural ground: the base width L, the vertical force, its moment about the toe, the thrust.
-  const double L = a.m_fB, N0 = a.m_fN[0], M0 = a.m_fZn[0] * a.m_fN[0], T0 = a.m_fT[0];
+  const double L = BaseWidth(a), N0 = a.m_fN[0], M0 = a.m_fZn[0] * a.m_fN[0], T0 = a.m_fT[0];
   {
     // A slab L wide under the base, hr deep, reaching bt in front of the toe and thinning to he
     // there: a rectangle and a trapezoid.
@@ -115,7 +124,7 @@ void FillAndPilesAgainstTheGround(const char* name) {
       int r = 0;
       const std::string book = wall_test::CalculateBook(work, j, w, r);
       ASSERT_EQ(r, 1) << j.m_strError.GetString();
-      const double p = j.m_fN[0] / (j.m_fB + 2 * std::tan(kPi / 6)) + 19;
+      const double p = j.m_fN[0] / (BaseWidth(j) + 2 * std::tan(kPi / 6)) + 19;
       EXPECT_NEAR(j.m_fYingLi_HuanTian[0], p, 1e-3 * p) << fa;
       EXPECT_EQ(j.m_bHuanTian_GK[0], p <= fa) << fa;
       if (p > fa) {
@@ -172,7 +181,7 @@ void WaterAndKeyOnASlab(const char* name, bool waterOnTheWallsBase = true) {
     ASSERT_EQ(a.JiSuan(Wet()), 1) << a.m_strError.GetString();
     ASSERT_EQ(j.JiSuan(OnSlab(Wet())), 1) << j.m_strError.GetString();
     ASSERT_GT(a.m_ShuiDi.Py, 10);  // the base is lifted
-    const double L = a.m_fB, N0 = a.m_fN[0], T0 = a.m_fT[0], bt = 0.8, hr = 0.6, he = 0.45;
+    const double L = BaseWidth(a), N0 = a.m_fN[0], T0 = a.m_fT[0], bt = 0.8, hr = 0.6, he = 0.45;
     const double aR = L * hr, aO = bt * (hr + he) / 2, xO = -bt * (hr + 2 * he) / (3 * (hr + he));
     const double Wj = 25 * (aR + aO), xj = (aR * L / 2 + aO * xO) / (aR + aO);
     EXPECT_NEAR(j.m_fT[0], T0, 1e-3 * T0);
@@ -305,7 +314,7 @@ TEST(WallFoundations, ASlabShakesWithTheWallItCarries) {
   const std::string book = wall_test::CalculateBook(work, j, w, r);
   ASSERT_EQ(r, 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);
-  const double L = g.m_fB, Wj = 25 * (L * 0.6 + 0.8 * (0.6 + 0.45) / 2);
+  const double L = g.m_fQiangDi_B, Wj = 25 * (L * 0.6 + 0.8 * (0.6 + 0.45) / 2);
   const double C = w.m_DiZhen.m_fZhongYao * w.m_DiZhen.m_fCz * w.m_DiZhen.GetKh();
   ASSERT_GT(g.m_fEs_GK[1], 0);
   EXPECT_NEAR(j.m_fEs_GK[1] - g.m_fEs_GK[1], C * Wj, 1e-3 * g.m_fEs_GK[1]);

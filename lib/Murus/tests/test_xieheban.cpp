@@ -84,7 +84,7 @@ TEST(ReliefShelf, RelievedRankinePressureInItsPartsAndTheChecks) {
   sum += 27, Mo += 27 * 8;
   // The fill on the shelf (2 m × 3 m) moves with the wall; sliding and overturning from the sums.
   EXPECT_NEAR(j.m_fW_Tu, 18 * 2 * 3, 0.01);
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (j.m_fW + j.m_fW_Tu) / sum, 2e-3);
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (j.m_fQiangShen_W + j.m_fW_Tu) / sum, 2e-3);
   EXPECT_NEAR(j.m_fMo[0], Mo, 2e-3 * Mo);
   // Without the shelf the lower wall would carry the full Rankine pressure.
   EXPECT_LT(sum, 0.5 * 6 * 100 - 1);
@@ -177,7 +177,7 @@ TEST(ReliefShelf, AGivenShearKeyRaisesTheSlidingResistance) {
   CDTQ_JiSuan_XieHeBan keyed, plain;
   ASSERT_EQ(keyed.JiSuan(w), 1) << keyed.m_strError.GetString();
   ASSERT_EQ(plain.JiSuan(bare), 1);
-  ASSERT_LT(std::fabs(keyed.m_fPianXinJu[0]), keyed.m_fB / 2);
+  ASSERT_LT(std::fabs(keyed.m_fPianXinJu[0]), keyed.m_fQiangDi_B / 2);
   EXPECT_GT(keyed.m_fTuSun_pp, 0);
   EXPECT_GT(keyed.m_fKc_GK[0], plain.m_fKc_GK[0]);
 }
@@ -194,7 +194,7 @@ TEST(ReliefShelf, OnASlabOrStepsTheWallTurnsAboutTheBlocksToe) {
     return w;
   };
   ASSERT_EQ(a.JiSuan(Wide()), 1) << a.m_strError.GetString();
-  const float L = a.m_fB, N0 = a.m_fN[0], M0 = a.m_fM[0], T0 = a.m_fT[0];
+  const float L = a.m_fQiangDi_B, N0 = a.m_fN[0], M0 = a.m_fM[0], T0 = a.m_fT[0];
   {
     CDTQ_XieHeBan w = Wide();
     w.m_nJiChuLeiXing = 1;
@@ -273,7 +273,7 @@ TEST(ReliefShelf, WaterLiftsTheWholeBlockUnderTheWall) {
     t.m_fJinBian = 0.2f, t.m_fZhongBian = 0.1f, t.m_nMaoGanNum = 0, t.m_fGama = 24;
     CDTQ_JiSuan_XieHeBan j;
     ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
-    const float L = j.m_fB, top = k.kind == 2 ? L + 0.1f : L;
+    const float L = j.m_fQiangDi_B, top = k.kind == 2 ? L + 0.1f : L;
     // The block's section from its rectangles and the slab's trapezoid.
     const float A = k.kind == 1 ? L * 0.6f + 0.8f * (0.6f + 0.45f) / 2 : k.kind == 2 ? 0.5f * (L + 0.3f) + 0.5f * L : 0;
     // The wall's base lies 8 m below both levels.
@@ -295,7 +295,7 @@ TEST(ReliefShelf, AddedForcesEnterEveryCheckByHand) {
   w.m_WaiLi[1].m_fX = 0, w.m_WaiLi[1].m_fY = -1, w.m_WaiLi[1].m_fP = 10, w.m_WaiLi[1].m_fJiao = 180;
   CDTQ_JiSuan_XieHeBan j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
-  const float V = 50, P = 10, lever = 0.3f - a.m_fXt, H = w.m_fH;
+  const float V = 50, P = 10, lever = 0.3f - a.m_fQiangDi_X2, H = w.m_fH;
   EXPECT_NEAR(j.m_fKc_GK[0], (a.m_fR[0] + 0.5f * V) / (a.m_fT[0] + P), 2e-3);
   EXPECT_NEAR(j.m_fMr[0], a.m_fMr[0] + V * lever, 2e-3 * j.m_fMr[0]);
   EXPECT_NEAR(j.m_fMo[0], a.m_fMo[0] + P * (H - 1), 2e-3 * j.m_fMo[0]);
@@ -396,8 +396,8 @@ TEST(ReliefShelf, TheProjectionSwitchChoosesTheInclinedBasesWidthAndForce) {
     int result = 0;
     const std::string book = wall_test::CalculateBook(work, j, w, result);
     ASSERT_EQ(result, 1) << j.m_strError.GetString();
-    const double V = j.m_fW + j.m_fW_Tu + j.m_fW_Tu2 + j.m_fEy, drop = j.m_fYt - j.m_fY8;
-    const double N = plan ? V : c * V + s * j.m_fEx, B = plan ? j.m_fB : std::hypot(j.m_fB, drop);
+    const double V = j.m_fQiangShen_W + j.m_fW_Tu + j.m_fW_Tu2 + j.m_fEy, drop = j.m_fQiangDi_Y2 - j.m_fY8;
+    const double N = plan ? V : c * V + s * j.m_fEx, B = plan ? j.m_fQiangDi_B : std::hypot(j.m_fQiangDi_B, drop);
     EXPECT_NEAR(j.m_fN[0], N, 1e-3 * N) << plan;
     EXPECT_NEAR(2 * (j.m_fPianXinJu[0] + j.m_fZn[0]), B, 1e-3) << plan;
     const size_t at = book.find("(三) 地基应力及偏心距验算\n    基础类型为天然地基，验算墙底偏心距及压应力\n");
@@ -426,7 +426,7 @@ TEST(ReliefShelf, OnItsPlanAnInclinedSlabTakesTheWallsBaseWidth) {
   s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
   CDTQ_JiSuan_XieHeBan j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
-  EXPECT_NEAR(2 * (j.m_fPianXinJu[0] + j.m_fZn[0]), j.m_fB, 1e-3);
+  EXPECT_NEAR(2 * (j.m_fPianXinJu[0] + j.m_fZn[0]), j.m_fQiangDi_B, 1e-3);
 }
 
 // A moment on the wall's top moves the resultant of the bearing check toward the toe but leaves the

@@ -63,9 +63,9 @@ TEST(ReliefShelfSections, UpperWallFootByHand) {
   const double Ws = w.m_fQiTi_Gama * b * H1, M = Ws * b / 2 - Ex * H1 / 3, e = b / 2 - M / Ws;
   EXPECT_NEAR(j.m_fJM_B[0], b, 1e-5);
   EXPECT_NEAR(j.m_fJM_e[0], e, 1e-3);
-  EXPECT_NEAR(j.m_fJM_SigmaMian[0], Ws / b * (1 + 6 * e / b), 1e-2);
-  EXPECT_NEAR(j.m_fJM_SigmaBei[0], Ws / b * (1 - 6 * e / b), 1e-2);
-  EXPECT_NEAR(j.m_fJM_Tao[0], (Ex - Ws * w.m_fQiTiMoCa) / b, 1e-2);
+  EXPECT_NEAR(j.m_fJM_Sigma1[0], Ws / b * (1 + 6 * e / b), 1e-2);
+  EXPECT_NEAR(j.m_fJM_Sigma2[0], Ws / b * (1 - 6 * e / b), 1e-2);
+  EXPECT_NEAR(j.m_fJM_Tau[0], (Ex - Ws * w.m_fQiTiMoCa) / b, 1e-2);
 }
 
 TEST(ReliefShelfSections, WallBaseCarriesWhatTheBaseCarries) {
@@ -77,7 +77,7 @@ TEST(ReliefShelfSections, WallBaseCarriesWhatTheBaseCarries) {
     w.m_fJiDiPoLv = 0, w.m_fQiangDingWanJu = Mt;
     CDTQ_JiSuan_XieHeBan j;
     ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
-    EXPECT_NEAR(j.m_fJM_B[3], j.m_fB, 1e-4) << Mt;
+    EXPECT_NEAR(j.m_fJM_B[3], j.m_fQiangDi_B, 1e-4) << Mt;
     EXPECT_NEAR(j.m_fJM_e[3], j.m_fPianXinJu[0], 2e-3) << Mt;
     EXPECT_NEAR(j.m_fJM_Zn[3], j.m_fZn[0], 2e-3) << Mt;
   }
@@ -102,7 +102,7 @@ TEST(ReliefShelfSections, BookNumbersTheSectionsAndTheShelfAfterThem) {
     // The step top of the stepped wall is narrower than the base and carries less.
     if (steps) {
       EXPECT_LT(j.m_fJM_B[4], j.m_fJM_B[3]);
-      EXPECT_LT(j.m_fJM_Y[4], j.m_fJM_Y[3]);
+      EXPECT_LT(j.m_fJM_H[4], j.m_fJM_H[3]);
     }
     const size_t closing = text.find("    各组合最不利结果");
     ASSERT_NE(closing, std::string::npos);
@@ -144,7 +144,7 @@ TEST(ReliefShelfSections, ShelfRootSectionsUnderTheShelfAndAtItsFixedEnd) {
   // The section under the root: the upper-wall foot widened by the face batter over h1 + h2 and
   // ending where the underside meets the wall, l2 - l1 from the foot of the upper back.
   EXPECT_NEAR(j.m_fJM_B[1], j.m_fJM_B[0] + 0.5f * w.m_fMianPo + (0.3f - 0.5f), 1e-4);
-  EXPECT_NEAR(j.m_fJM_Y[1], w.m_fH_Shang + 0.5f, 1e-5);
+  EXPECT_NEAR(j.m_fJM_H[1], w.m_fH_Shang + 0.5f, 1e-5);
   const size_t closing = text.find("    各组合最不利结果");
   EXPECT_NE(text.find("(七) 卸荷板斜截面强度验算\n    斜截面剪应力检算最不利为: 组合1", closing), std::string::npos);
 }
@@ -169,8 +169,8 @@ TEST(ReliefShelfSections, HighwayLimitStateDecidesWhereTheAllowablesFail) {
   // section's whole normal force (fill on the shelf included) times the combination's factor,
   // at the section's own eccentricity; α by its formula, ψ by the slenderness 2h/B.
   for (const int k : {0, 1, 3}) {
-    const double B = j.m_fJM_B[k], e = j.m_fJM_e[k], h = j.m_fJM_Y[k], rr = e / B, lam = 2 * h / B;
-    const double N = (j.m_fJM_SigmaMian[k] + j.m_fJM_SigmaBei[k]) / 2 * B;
+    const double B = j.m_fJM_B[k], e = j.m_fJM_e[k], h = j.m_fJM_H[k], rr = e / B, lam = 2 * h / B;
+    const double N = (j.m_fJM_Sigma1[k] + j.m_fJM_Sigma2[k]) / 2 * B;
     const double ak = (1 - 256 * std::pow(rr, 8)) / (1 + 12 * rr * rr);
     const double R = ak * B * 20000 / 2.31, psi = std::min(1.0, 1 / (1 + 0.002 * lam * (lam - 3) * (1 + 16 * rr * rr)));
     ASSERT_GT(ak, 0) << k;
@@ -211,12 +211,12 @@ TEST(ReliefShelfSections, HighwayAllowablesAreCharacteristicAndTheDesignSumsFact
   ASSERT_EQ(j.JiSuan(Highway(Upright(), 1.3f, 1.3f, 1.3f)), 1) << j.m_strError.GetString();
   for (const int k : {0, 1, 3}) {
     SCOPED_TRACE(k);
-    const double B = g.m_fJM_B[k], N = (g.m_fJM_SigmaMian[k] + g.m_fJM_SigmaBei[k]) / 2 * B;
+    const double B = g.m_fJM_B[k], N = (g.m_fJM_Sigma1[k] + g.m_fJM_Sigma2[k]) / 2 * B;
     ASSERT_GT(N, 10);
     EXPECT_NEAR(j.m_fJM_e[k], g.m_fJM_e[k], 1e-3);
-    EXPECT_NEAR(j.m_fJM_SigmaMian[k], g.m_fJM_SigmaMian[k], 1e-3 * N);
-    EXPECT_NEAR(j.m_fJM_SigmaBei[k], g.m_fJM_SigmaBei[k], 1e-3 * N);
-    EXPECT_NEAR(j.m_fJM_Tao[k], g.m_fJM_Tao[k], 1e-3 * N);
+    EXPECT_NEAR(j.m_fJM_Sigma1[k], g.m_fJM_Sigma1[k], 1e-3 * N);
+    EXPECT_NEAR(j.m_fJM_Sigma2[k], g.m_fJM_Sigma2[k], 1e-3 * N);
+    EXPECT_NEAR(j.m_fJM_Tau[k], g.m_fJM_Tau[k], 1e-3 * N);
     EXPECT_NEAR(j.m_fZuHe_JM_S[0][k], 1.3 * N, 2e-3 * N);
     EXPECT_NEAR(j.m_fZuHe_JM_R[0][k], Strength(B, g.m_fJM_e[k]), 2e-3 * Strength(B, 0));
   }
@@ -236,8 +236,8 @@ TEST(ReliefShelfSections, HighwayUpperFootByHand) {
   const double Ka = std::pow(std::tan(3.14159265358979 / 4 - fai / 2), 2), Ex = Ka * g * H1 * H1 / 2;
   const double Ws = w.m_fQiTi_Gama * b * H1, e = b / 2 - (Ws * b / 2 - Ex * H1 / 3) / Ws;
   EXPECT_NEAR(j.m_fJM_e[0], e, 1e-3);
-  EXPECT_NEAR(j.m_fJM_SigmaMian[0], Ws / b * (1 + 6 * e / b), 1e-2);
-  EXPECT_NEAR(j.m_fJM_Tao[0], (Ex - Ws * w.m_fQiTiMoCa) / b, 1e-2);
+  EXPECT_NEAR(j.m_fJM_Sigma1[0], Ws / b * (1 + 6 * e / b), 1e-2);
+  EXPECT_NEAR(j.m_fJM_Tau[0], (Ex - Ws * w.m_fQiTiMoCa) / b, 1e-2);
   const double Nd = 1.2 * Ws, ed = b / 2 - (1.2 * Ws * b / 2 - 1.4 * Ex * H1 / 3) / Nd;
   EXPECT_NEAR(j.m_fZuHe_JM_S[0][0], Nd, 2e-3 * Nd);
   EXPECT_NEAR(j.m_fZuHe_JM_R[0][0], Strength(b, ed), 2e-3 * Strength(b, 0));
@@ -258,8 +258,8 @@ TEST(ReliefShelfSections, TheShearTakesTheFactoredAddedForces) {
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   for (const int k : {0, 1, 3}) {
     const double B = j.m_fJM_B[k];
-    EXPECT_NEAR(j.m_fJM_Tao[k] - bare.m_fJM_Tao[k], 15 / B, 1e-2) << k;
-    EXPECT_NEAR(j.m_fJM_SigmaMian[k] + j.m_fJM_SigmaBei[k], bare.m_fJM_SigmaMian[k] + bare.m_fJM_SigmaBei[k], 1e-2)
+    EXPECT_NEAR(j.m_fJM_Tau[k] - bare.m_fJM_Tau[k], 15 / B, 1e-2) << k;
+    EXPECT_NEAR(j.m_fJM_Sigma1[k] + j.m_fJM_Sigma2[k], bare.m_fJM_Sigma1[k] + bare.m_fJM_Sigma2[k], 1e-2)
         << k;
   }
 }

@@ -1174,7 +1174,7 @@ int CZM_JiSuan_ZJQ::JieMian_YanSuan(CDTQ_ZhongLi* m, float d0, float hs, int) {
   const float s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B);
   Book(rtf, "      截面上压应力: 面坡=%.3f(kPa)  背坡=%.3f(kPa)\n", s1, s2);
   const float smax = std::max(s1, s2), smin = std::min(s1, s2);
-  const float ya = m_fYa * m_fTiGao_Ya, la = m_fWanLa * m_fTiGao_La, ja = m_fJian * m_fTiGao_Jian;
+  const float ya = m_fRongXu_Ya * m_fTiGao_Ya, la = m_fRongXu_4 * m_fTiGao_La, ja = m_fRongXu_Jian * m_fTiGao_Jian;
   // The section takes tension, so its linear stresses hold even with the resultant beyond it:
   // the tension check and the eccentricity check above decide such a section.
   const bool comp = smax <= ya;

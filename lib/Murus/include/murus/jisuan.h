@@ -37,7 +37,11 @@ class CDTQ_JiSuan {
   struct QiCheHeZai {
     float offset, width, load;
   };
-  CDTQ_JiSuan() = default;
+  CDTQ_JiSuan() {
+    for (int i = 0; i < kMaxJM; ++i)
+      m_bJM_PianXin[i] = m_bJM_Ya[i] = m_bJM_La[i] = m_bJM_Jian[i] = m_bJM_OK[i] = 1, m_bJM_QiangDu[i] =
+          m_bJM_ZongWan[i] = 0;
+  }
 
   // ---- the virtual operations, in their fixed order (the wall types call them through the
   // object, so an override takes effect everywhere)
@@ -63,8 +67,8 @@ class CDTQ_JiSuan {
   virtual int Get_PxPyXpYp_JiChu(int n, float* X, float* Y, int k, float level2, float level1, float factor,
                                  float& Px, float& Py, float& Xp, float& Yp);
   // Pressure on parts of the wall (type 0 along its direction, 1 horizontal, 2 vertical). The
-  // trapezoid moment TiXingWanJu stays static in this place: wall types call it without an object.
-  static float TiXingWanJu(float p1, float z1, float p2, float z2, float z0);
+  // trapezoid moment is a slot of its own, so the slab and stem helpers are handed the calculation.
+  virtual float TiXingWanJu(float p1, float z1, float p2, float z2, float z0);
   virtual float HeLi_ZuoYongDian(int n, float* z, float* pA, float* pB, float zEnd, float& zc);
   virtual float TuYaLi_HeLi(int type, float zTop, float zBottom, float z1, float z2, CDTQ_Base* m);
   virtual float TuYaLi_WanJu(int type, float zTop, float zBottom, float z1, float z2, float z0, CDTQ_Base* m);
@@ -90,10 +94,6 @@ class CDTQ_JiSuan {
   virtual int Draw_QiangTi(CDTQ_Base* m, CBase_SGT* c);
   virtual ~CDTQ_JiSuan() = default;
 
-  // ---- output channels: the report text of the run, its rich-text book and the case's drawing
-  FILE* m_pFile = nullptr;
-  CRTF* m_pRTF = nullptr;
-  CBase_SGT* m_pSGT = nullptr;
   // A line to the report text (GBK) and the same text to the book, where each is set.
   void Out(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
   // The same to the text file fp (which may be null) and the book.
@@ -108,15 +108,6 @@ class CDTQ_JiSuan {
   // Vehicle classes below 12 of every segment into columns over the road inside the wedge,
   // which meets the ground in segment hitSeg (1-based) at (xi, yi).
   void ColumnsOnTheRoad(CDTQ_Base* m, float H, float x0, int hitSeg, float xi, float yi, bool rankine);
-  // Geometry handed to the engines: the wall (or upper wall) height H1, offset, back angle and
-  // wall friction; the lower wall's second height, back angle and friction angle.
-  float m_fDx0 = 0, m_fAlfa = 0, m_fDelta = 0;
-  float m_fH1 = 0, m_fH2 = 0, m_fAlfa2 = 0, m_fFai2 = 0;
-  // Rupture results of the upper wall in the case: first plane, and the second plane when
-  // m_bDiErPoLieMian (the lower wall's search starts from them).
-  float m_fSita1 = 0, m_fR1 = 0, m_fSita2 = 0, m_fR2 = 0;
-  // The first plane's thrust of the last Coulomb Cal_TuYaLi, kept when the second plane replaced it.
-  float m_fEa_1 = 0, m_fEx_1 = 0, m_fEy_1 = 0, m_fZy_1 = 0;
   // ---- soil columns between the real and the imaginary wall back
   static float Form_ZuHe_ZhongXin(float W1, float x1, float y1, float W2, float x2, float y2, float& x, float& y);
   float Get_TuZhu_G_InQB(CDTQ_Base* m, float xEnd, float angle, float& xc, float& yc, float xStart, int nSeg);
@@ -152,7 +143,6 @@ class CDTQ_JiSuan {
     float Px = 0, Py = 0, Xp = 0, Yp = 0;
   };
   int Cal_WanJu_ShuiYaLi(float a, float b, float& Mr, float& Mo) const;
-  ShuiLi m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing;
 
   // ---- net water pressure in the internal forces (levels y: 0 at the wall top, down negative)
   // Water behind less water in front at y on a structure of height H; 0 off a submerged site, in
@@ -177,14 +167,6 @@ class CDTQ_JiSuan {
   int HuaYi_Result() const;
   // 1 when the highway code's stability equations are written: highway standard, no shear key.
   static int IsOut_WDFangCheng(const CDTQ_Base* m);
-  float m_fEx = 0, m_fEx_XiaQiang = 0, m_fShui_Px = 0, m_fDiZhen_Px = 0, m_fQiangDi_B = 0;
-  float m_fTuSun_pp = 0;  // passive ordinate of the last design
-  int m_bShaJiang_M5 = 0;
-  int m_nHuaYiNum = 0;
-  int m_bHuaYi_OK[kMaxGK] = {};
-  CTuSunDesign m_TuSun[kMaxGK];
-  CTuSunDesign m_TuSun_Worst;
-  int m_bTuSunQiangDu_OK = 0;
 
   // ---- foundation checks and their report lines
   int Get_W_and_M_FuJia(CDTQ_Base* m, float& W, float& M);
@@ -204,14 +186,6 @@ class CDTQ_JiSuan {
   static int Deal_E(float& e);
   // A check line in its colour: blue when satisfied, red when not.
   void CheckLine(FILE* fp, bool ok, const char* fmt, ...) __attribute__((format(printf, 4, 5)));
-  char m_szLine[500] = {};
-  float m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = 0;
-  float m_fDiZhen_Yp = 0;
-  float m_fB_JiDi = 0;
-  float m_fPianXinJu[kMaxGK] = {}, m_fYingLi_Max[kMaxGK] = {}, m_fYingLi_HuanTian[kMaxGK] = {};
-  float m_fYingLi_QiangZhi[kMaxGK] = {}, m_fYingLi_QiangZhong[kMaxGK] = {}, m_fYingLi_PingJun[kMaxGK] = {};
-  float m_fRongXu_QiangZhi[kMaxGK] = {}, m_fRongXu_QiangZhong[kMaxGK] = {}, m_fRongXu_PingJun[kMaxGK] = {};
-  int m_bChengZai_OK = 1;
 
   // ---- elastic surcharge
   static float Cal_Sigama_hi(float x1, float z, float q, float b);
@@ -220,30 +194,6 @@ class CDTQ_JiSuan {
   int Cal_ChaoZaiTuYaLi_V(CDTQ_Base* m, float length, float zLine, float xLine);
   // The engine diagram of the case added to the horizontal (mode 0) or vertical (mode 1) surcharge diagram.
   int Merge_TYL(int& n, float* levels, float* pShang, float* pXia, float angle, int mode);
-
-  // ---- engines
-  CMurusTuYaLi_DCT m_TuYaLi, m_TuYaLi2;
-  // Lower wall of a shelf wall: Js_TuYaLi3, then Get_FenBuLi_XiaQiang for its diagram.
-  CMurusTuYaLi_DCT m_TuYaLi_XiaQiang;
-  int m_bDiErPoLieMian = 0;  // the thrust of the last case acts on a second rupture plane
-  CMurusTuYaLi_LangKen m_TuYaLi_LangKen;
-
-  // ---- current case
-  int m_nCurGK = 0;
-  int m_nTuYaLiFangFa = 0;
-  float m_fZuHeXiShu = 1;
-  // Partial factors before the first case sets them: self-weight, fill pressure, water and
-  // buoyancy 1.2, the others 1.
-  float m_fFX_QiangZhong = 1.2f, m_fFX_QiangZhong2 = 1, m_fFX_TianTu = 1, m_fFX_DingHeZai = 1,
-        m_fFX_PoMianHeZai = 1, m_fFX_TuYaLi = 1.2f, m_fFX_CheLiang = 1, m_fFX_FuLi = 1.2f, m_fFX_ShuiYaLi = 1.2f,
-        m_fFX_DiZhen = 1;
-  int m_bZH_QiangZhong = 1, m_bZH_TianTu = 1, m_bZH_DingHeZai = 1, m_bZH_PoMianHeZai = 1, m_bZH_TuYaLi = 1,
-      m_bZH_CheLiang = 1, m_bZH_FuLi = 1, m_bZH_ShuiYaLi = 1, m_bZH_DiZhen = 1;
-  float m_fZH_QiangZhong = 1, m_fZH_TuYaLi = 1;
-  float m_fKc = 1.3f, m_fK0 = 1.5f, m_fPianXin_JiDi = 0.25f, m_fPianXin_JieMian = 0.25f;
-  float m_fTiGao_Ya = 1, m_fTiGao_La = 1, m_fTiGao_Jian = 1;
-  float m_fTiGao_PingJun = 1, m_fTiGao_QiangZhong = 1, m_fTiGao_QiangZhi = 1;
-  float m_fWD_K = 100000, m_fWD_K_Req = 1.25f;
 
   // ---- overall stability of the current case (the operations are among the virtual ones)
   // The worst case of the model's combinations.
@@ -257,18 +207,9 @@ class CDTQ_JiSuan {
   // A level segment of length L after the slope line of a building-slope model, so that the
   // automatic search finds ground far behind the wall; 0 when not such a model or the line is full.
   static int SetPoXian_ShuiPing(CDTQ_Base* m, float L);
-  float m_fWD_X = 0, m_fWD_Y = 0, m_fWD_R = 0;
-  int m_bWD_OK = 1;
-  float m_fWD_K_ZuHe[kMaxGK] = {};
-  int m_bDiZhen = 0;
-  // Set by a caller that wants only the shear key designed: the book goes to "TuSunDesign.dat" in
-  // the work folder, no drawing is made and each case ends after its sliding check.
-  int m_bTuSunSheJi = 0;
   // A case that ends after its sliding check: the model's key is to be sized, or the caller
   // asked for the key design alone.
   bool KeyOnly(const CDTQ_Base& m) const;
-  // The message of the last case that could not be calculated.
-  CString m_strError;
   // The input checks every wall runs before it calculates: slope lines no steeper than the fill's
   // friction angle where the slope-line loads need it, water levels the engines can place, and,
   // with the upper wall's height hUpper (a wall with a shelf), a slope line that starts on the
@@ -296,4 +237,115 @@ class CDTQ_JiSuan {
   // The loads of combination k and their factors, under the highway code, whose combinations
   // the engineer composes.
   static void Out_ZuHeTiaoJian(FILE* f, CDTQ_Base& m, int k);
+
+  // A section's overall verdict: the allowable-stress checks all passed, or the limit-state
+  // strength and stability checks both passed.
+  void Set_JM_OK(int i) {
+    m_bJM_OK[i] = (m_bJM_PianXin[i] && m_bJM_Ya[i] && m_bJM_La[i] && m_bJM_Jian[i]) ||
+                  (m_bJM_QiangDu[i] && m_bJM_ZongWan[i]);
+  }
+
+  // ---- members, in the order the wall types and the summaries rely on
+  // Output channels and case state: the report text of the run, the line a check is formatted
+  // in, the seismic case, the case's drawing and the run's rich-text book.
+  FILE* m_pFile = nullptr;
+  char m_szLine[500] = {};
+  int m_bDiZhen = 0;
+  CBase_SGT* m_pSGT = nullptr;
+  CRTF* m_pRTF = nullptr;
+  // Forces of the current case (kN/m, m in the wall frame): wall body and foundation areas,
+  // weights and centroids; the wall-base corners (1 heel side, 2 toe side) and width; the
+  // seismic force on the wall and its point; the water groups.
+  float m_fQiangShen_A = 0, m_fQiangShen_W = 0, m_fQiangShen_X = 0, m_fQiangShen_Y = 0;
+  float m_fJiChu_A = 0, m_fJiChu_W = 0, m_fJiChu_X = 0, m_fJiChu_Y = 0;
+  float m_fQiangDi_X1 = 0, m_fQiangDi_Y1 = 0, m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = 0, m_fQiangDi_B = 0;
+  float m_fDiZhen_Px = 0, m_fDiZhen_Py = 0, m_fDiZhen_Xp = 0, m_fDiZhen_Yp = 0;
+  ShuiLi m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing;
+  // Geometry handed to the engines: the wall (or upper wall) height H1, offset, back angle and
+  // wall friction; the lower wall's second height, back angle and friction angle.
+  float m_fH1 = 0, m_fDx0 = 0, m_fAlfa = 0, m_fDelta = 0, m_fH2 = 0, m_fAlfa2 = 0, m_fFai2 = 0;
+  // Required factors, allowable values, partial factors and participation of the case.
+  float m_fKc = 1.3f, m_fK0 = 1.5f, m_fPianXin_JiDi = 0.25f, m_fPianXin_JieMian = 0.25f;
+  float m_fTiGao_Ya = 1, m_fTiGao_La = 1, m_fTiGao_Jian = 1;
+  float m_fTiGao_PingJun = 1, m_fTiGao_QiangZhong = 1, m_fTiGao_QiangZhi = 1;
+  // Allowable compressive, shear and tensile stress of the wall material and a fourth one (kPa).
+  float m_fRongXu_Ya = 10, m_fRongXu_Jian = 10, m_fRongXu_La = 10, m_fRongXu_4 = 10;
+  // Partial factors before the first case sets them: self-weight, fill pressure, water and
+  // buoyancy 1.2, the others 1.
+  float m_fFX_QiangZhong = 1.2f, m_fFX_QiangZhong2 = 1, m_fFX_TuYaLi = 1.2f, m_fFX_ShuiYaLi = 1.2f,
+        m_fFX_FuLi = 1.2f, m_fFX_DiZhen = 1;
+  float m_fZH_QiangZhong = 1, m_fZH_TuYaLi = 1;
+  float m_fFX_TianTu = 1, m_fFX_CheLiang = 1;
+  float m_fXiShu_ZP[3] = {1, 1, 1};
+  float m_fZuHeXiShu = 1;
+  float m_fFX_DingHeZai = 1, m_fFX_PoMianHeZai = 1;
+  int m_bZH_QiangZhong = 1, m_bZH_ShuiYaLi = 1, m_bZH_TuYaLi = 1, m_bZH_FuLi = 1, m_bZH_DiZhen = 1,
+      m_bZH_TianTu = 1, m_bZH_CheLiang = 1;
+  int m_bZH_DingHeZai = 1, m_bZH_PoMianHeZai = 1;
+  int m_nCurGK = 0;
+  // Earth pressure of the current case: method, mortar below M5.0, the adopted thrust (kN/m)
+  // with the height and x of its point, its design values, the real back's Coulomb result and
+  // the second rupture plane's (its angle, the first plane with it, the search's third output).
+  int m_nTuYaLiFangFa = 0;
+  int m_bShaJiang_M5 = 0;
+  float m_fEa = 0, m_fEx = 0, m_fEy = 0;
+  float m_fZy = 0, m_fZx = 0;
+  float m_fEa_SheJi = 0, m_fEx_SheJi = 0, m_fEy_SheJi = 0, m_fZy_SheJi = 0;
+  float m_fEa1 = 0, m_fEx1 = 0, m_fEy1 = 0;
+  float m_fSita1 = 0, m_fR1 = 0, m_fZy1 = 0;
+  float m_fEa2 = 0, m_fEx2 = 0, m_fEy2 = 0;
+  float m_fAlfa2_PoLie = 0, m_fSita2 = 0, m_fR2 = 0, m_fZy2 = 0;
+  // ---- engines and the second-plane switch
+  CMurusTuYaLi_DCT m_TuYaLi, m_TuYaLi2;
+  int m_bDiErPoLieMian = 0;  // the thrust of the last case acts on a second rupture plane
+  // Lower wall of a shelf wall: Js_TuYaLi3, then Get_FenBuLi_XiaQiang for its diagram.
+  CMurusTuYaLi_DCT m_TuYaLi_XiaQiang;
+  // The lower wall's thrust, its components, its height, rupture angle and the search's second output.
+  float m_fEa_XiaQiang = 0, m_fEx_XiaQiang = 0, m_fEy_XiaQiang = 0, m_fZy_XiaQiang = 0, m_fSita_XiaQiang = 0,
+        m_fR_XiaQiang = 0;
+  CMurusTuYaLi_LangKen m_TuYaLi_LangKen;
+  // ---- check results, written by the wall types' checks and read by the summaries
+  int m_bOK_HuaYi = 1, m_bOK_HuaYi_DiJiTu = 1, m_bOK_QingFu = 1, m_bOK_DiJi = 1, m_bOK_JiChu = 1, m_bOK_JieMian = 1;
+  float m_fWD_K = 100000, m_fWD_X = 0, m_fWD_Y = 0, m_fWD_R = 0;
+  int m_bWD_OK = 1;
+  float m_fWD_K_Req = 1.25f;
+  float m_fWD_K_ZuHe[kMaxGK] = {};
+  int m_nHuaYiNum = 0;
+  int m_bHuaYi_OK[kMaxGK] = {};
+  CTuSunDesign m_TuSun[kMaxGK];
+  CTuSunDesign m_TuSun_Worst;
+  int m_bTuSunQiangDu_OK = 0;
+  // Set by a caller that wants only the shear key designed: the book goes to "TuSunDesign.dat" in
+  // the work folder, no drawing is made and each case ends after its sliding check.
+  int m_bTuSunSheJi = 0;
+  float m_fB_JiDi = 0;
+  float m_fPianXinJu[kMaxGK] = {}, m_fYingLi_Max[kMaxGK] = {}, m_fYingLi_HuanTian[kMaxGK] = {};
+  float m_fYingLi_QiangZhi[kMaxGK] = {}, m_fYingLi_QiangZhong[kMaxGK] = {};
+  float m_fRongXu_QiangZhi[kMaxGK] = {}, m_fRongXu_QiangZhong[kMaxGK] = {};
+  float m_fYingLi_PingJun[kMaxGK] = {}, m_fRongXu_PingJun[kMaxGK] = {};
+  int m_bChengZai_OK = 1;
+  // Per checked section (0 the base section, 1 the step top): depth below the top, width,
+  // eccentricity, lever from the outer edge, the two edge stresses and the shear stress (kPa).
+  static constexpr int kMaxJM = 15;
+  float m_fJM_H[kMaxJM] = {}, m_fJM_B[kMaxJM] = {}, m_fJM_e[kMaxJM] = {}, m_fJM_Zn[kMaxJM] = {};
+  float m_fJM_Sigma1[kMaxJM] = {}, m_fJM_Sigma2[kMaxJM] = {}, m_fJM_Tau[kMaxJM] = {};
+  float m_fJM_e_ZuHe[kMaxGK][kMaxJM] = {};
+  // The flags start satisfied; the limit-state ones are the highway checks' and start unset.
+  int m_bJM_PianXin[kMaxJM], m_bJM_Ya[kMaxJM], m_bJM_La[kMaxJM], m_bJM_Jian[kMaxJM], m_bJM_OK[kMaxJM];
+  int m_bJM_QiangDu[kMaxJM], m_bJM_ZongWan[kMaxJM];
+  float m_fJM_QiangDu_ZuHe[kMaxGK][kMaxJM] = {}, m_fJM_QiangDuR_ZuHe[kMaxGK][kMaxJM] = {},
+        m_fJM_ZongWan_ZuHe[kMaxGK][kMaxJM] = {};
+  // Storage of the sliding, soil-layer sliding and overturning checks (the current case's three
+  // values each and their per-case copies), and of the foundation and footing checks per case.
+  float m_fHuaYi_JiSuan[3] = {}, m_fHuaYi_DiJiTu_JiSuan[3] = {}, m_fQingFu_JiSuan[3] = {};
+  float m_fHuaYi_ZuHe[kMaxGK] = {}, m_fHuaYi_DiJiTu_ZuHe[kMaxGK] = {}, m_fQingFu_ZuHe[kMaxGK] = {};
+  float m_fDiJi_ZuHe[kMaxGK] = {}, m_fJiChu_ZuHe[kMaxGK] = {};
+  int m_bJiChu_Jian_OK = 1, m_bJiChu_La_OK = 1, m_bJiChu_Wan_OK = 1;
+
+  // ---- the base's own working values
+  // The water's push toward the fill and the passive ordinate of the last shear-key design.
+  float m_fShui_Px = 0;
+  float m_fTuSun_pp = 0;
+  // The message of the last case that could not be calculated.
+  CString m_strError;
 };

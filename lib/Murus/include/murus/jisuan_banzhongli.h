@@ -52,7 +52,7 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   float m_fW_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
   float m_fW_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
   float m_fZy_Heel = 0;  // height of Ex above the heel
-  float m_fAlfa = 0, m_fSita2 = 0;
+  float m_fAlfa = 0;
 
   // ---- toe plate of the current combination
   float m_fSigmaRoot = 0, m_fQ = 0, m_fQ_Allow = 0, m_fQt_Allow = 0, m_fM_Root = 0, m_fAs_Root = 0;
@@ -61,12 +61,9 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   int m_bTuSunKuan = 1;
 
   // ---- sections (index i), current and per combination
-  static constexpr int kMaxJM = 15;
-  float m_fJM_Y[kMaxJM] = {}, m_fJM_B[kMaxJM] = {}, m_fJM_e[kMaxJM] = {}, m_fJM_Zn[kMaxJM] = {};
-  float m_fJM_SigmaMian[kMaxJM] = {}, m_fJM_SigmaBei[kMaxJM] = {}, m_fJM_Tao[kMaxJM] = {}, m_fJM_As[kMaxJM] = {};
+  // The core holds each section's depth, width, e, Zn, edge and shear stresses and its verdicts.
+  float m_fJM_As[kMaxJM] = {};
   float m_fJM_S[kMaxJM] = {}, m_fJM_R[kMaxJM] = {}, m_fJM_RPsi[kMaxJM] = {};
-  int m_bJM_PianXin[kMaxJM] = {}, m_bJM_Ya[kMaxJM] = {}, m_bJM_La[kMaxJM] = {}, m_bJM_Jian[kMaxJM] = {},
-      m_bJM_QiangDu[kMaxJM] = {}, m_bJM_WenDing[kMaxJM] = {}, m_bJM[kMaxJM] = {};
   int m_bZuHe_JM[kMaxGK][kMaxJM] = {};
   // Per combination and section, and the allowables of each combination, for the closing part.
   float m_fZuHe_JM_e[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_Ya[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_La[kMaxGK][kMaxJM] = {},

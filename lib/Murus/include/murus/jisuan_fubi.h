@@ -39,7 +39,6 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   int m_nHunNingTu_DengJi = 3, m_nZongJin_DengJi = 3, m_nFuJin_DengJi = 2;
   float m_fDelta = 0;  // drop of the base from toe to heel
   float m_fZy_Heel = 0;
-  float m_fSita2 = 0;
 
   // ---- members, per combination
   float m_fM_QiangZhi_SheJi = 0, m_fM_QiangZhi_BiaoZhun = 0;

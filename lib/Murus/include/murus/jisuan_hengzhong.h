@@ -71,8 +71,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   static int Get_TYL_Res(int n, const float* y, const float* above, const float* below, float y1, float y2,
                          float& E, float& Z, float& q1);
 
-  // ---- forces of the current combination
-  float m_fA = 0, m_fW = 0, m_fXw = 0, m_fYw = 0;
+  // ---- forces of the current combination (the body and its centroid are the core's m_fQiangShen_*)
   float m_fX6 = 0, m_fY6 = 0, m_fX8 = 0, m_fY8 = 0, m_fB = 0;
   float m_fX2 = 0, m_fY2 = 0, m_fX3 = 0, m_fY3 = 0, m_fX7 = 0, m_fY7 = 0, m_fB7 = 0;
   float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;
@@ -80,7 +79,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fEa_S = 0, m_fEx_S = 0, m_fEy_S = 0, m_fZy_S = 0, m_fXEy_Shang = 0, m_fTuYa_Shang = 0;
   // Lower wall: thrust and its height above the base level.
   float m_fEa_XQ = 0, m_fEx_XQ = 0, m_fEy_XQ = 0, m_fZy_XQ = 0;
-  float m_fRY_Ya = 0, m_fRY_Jian = 0, m_fRY_La = 0, m_fRY_WanLa = 0;
+  // The allowable stresses of the masonry are the core's m_fRongXu_Ya, _Jian, _La and _4 (bending tension).
   // Coulomb: the upper wedge's rupture angles, its reaction and whether it slides on a second plane
   // (that plane then bounds the fill carried on the shelf); the lower wall's rupture angle.
   int m_bSecondPoLie = 0;
@@ -137,11 +136,10 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int m_bAllOK = 0;  // every combination passed every check of the last calculation
 
   // ---- sections, by section index (0 upper wall, 1 wall base, 2 step top)
-  static constexpr int kMaxJM = 15;
-  float m_fJM_Y[kMaxJM] = {}, m_fJM_B[kMaxJM] = {}, m_fJM_e[kMaxJM] = {}, m_fJM_Zn[kMaxJM] = {};
-  float m_fJM_SigmaMian[kMaxJM] = {}, m_fJM_SigmaBei[kMaxJM] = {}, m_fJM_Tao[kMaxJM] = {}, m_fJM_XieJian[kMaxJM] = {};
-  int m_bJM_PianXin[kMaxJM] = {}, m_bJM_Ya[kMaxJM] = {}, m_bJM_La[kMaxJM] = {}, m_bJM_Jian[kMaxJM] = {},
-      m_bJM_XieJian[kMaxJM] = {}, m_bJM[kMaxJM] = {};
+  // The core holds each section's depth, width, e, Zn, edge and shear stresses and its verdicts;
+  // the oblique shear through the shelf is this wall's own.
+  float m_fJM_XieJian[kMaxJM] = {};
+  int m_bJM_XieJian[kMaxJM] = {};
   float m_fZuHe_JM_e[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_Ya[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_La[kMaxGK][kMaxJM] = {},
         m_fZuHe_JM_Jian[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_XieJian[kMaxGK][kMaxJM] = {};
   int m_bZuHe_JM[kMaxGK][kMaxJM] = {};

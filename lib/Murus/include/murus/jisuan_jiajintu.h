@@ -71,12 +71,11 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   float m_fKuanDu_SheJi[100] = {};
   int m_bAllOK = 0;  // every combination passed every check
 
-  // ---- forces of the current combination (the reinforced body)
-  float m_fA = 0, m_fW = 0, m_fXw = 0, m_fYw = 0, m_fB = 0;
+  // ---- forces of the current combination (the reinforced body: its area, weight, centroid and
+  // base width are the core's m_fQiangShen_* and m_fQiangDi_B)
   float m_fX_DingBei = 0, m_fY_DingBei = 0;
   float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;
   float m_fW_Tu0 = 0, m_fX_Tu0 = 0, m_fY_Tu0 = 0;  // the same soil without its surcharges
-  float m_fEa = 0, m_fEx = 0, m_fEy = 0, m_fZy = 0;
   float m_fEs = 0, m_fYs = 0;  // seismic force of the body with the soil on it, y of its point of action
 
   // ---- results, per combination

@@ -51,7 +51,6 @@ class CDTQ_JiSuan_LeiZhu : public CDTQ_JiSuan {
   // The diagram of the combination as the engine gave it (depths positive down).
   std::vector<float> m_fFB_Z, m_fFB_A, m_fFB_B;
   float m_fPsi = 0;  // direction of the pressure from the horizontal
-  float m_fEa = 0, m_fEx = 0, m_fEy = 0, m_fZy = 0;
 
   // ---- per combination
   int m_nGK = 0;

@@ -134,7 +134,6 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // After the combination's thrust: the Rankine engine run again with the design factors.
   int RankineDesignDiagram(CDTQ_XuanBi* c);
   CMurusTuYaLi_LangKen m_RankineK, m_RankineD;  // the combination's diagrams under Rankine
-  float m_fExD = 0, m_fEyD = 0, m_fZyD = 0;      // the Rankine design thrust and its height
   // The member designs of the combination after the stability checks: the cantilever's
   // slabs, panel sections and socket; the counterfort's panel, ribs and welds.
   virtual int Members(CDTQ_XuanBi* c);

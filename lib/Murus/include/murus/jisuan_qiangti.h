@@ -159,13 +159,12 @@ void Murus_ShuiDing(CDTQ_JiSuan& j, float hf, float wf, float xf, float hb, floa
 class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
  public:
   // ---- forces of the current combination, levers about the toe
-  float m_fA = 0, m_fW = 0, m_fXw = 0, m_fYw = 0;  // body and its centroid (x from the wall's own origin)
-  float m_fXt = 0, m_fYt = 0, m_fB = 0;            // toe point and base width
+  // The body and its centroid are the core's m_fQiangShen_*, the toe point m_fQiangDi_X2, _Y2
+  // and the base width m_fQiangDi_B.
   float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;     // soil that moves with the wall
   float m_fW_Tu2 = 0, m_fZ_Tu2 = 0;                // soil on the toe and its lever about the toe
-  float m_fEa = 0, m_fEx = 0, m_fEy = 0;
-  float m_fZy = 0;  // height of Ex above the toe level
-  float m_fZx = 0;  // lever of Ey about the toe
+  // The thrust is the core's m_fEa, m_fEx, m_fEy; its m_fZy is the height of Ex above the toe
+  // level and m_fZx the lever of Ey about the toe.
   float m_fMt = 0;  // moment at the wall top, positive turning the wall toward the toe
   // A wall whose thrust has several parts below a shelf names only the weight's lever when it turns
   // and when a given key holds it.
@@ -217,7 +216,7 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int HuaYi_MaoZhuang(CDTQ_Base* m, float mu);
   int QingFu_MaoZhuang(CDTQ_Base* m);
   int DiJi_MaoZhuang(CDTQ_Base* m);
-  // The block under a base m_fB wide at the slope n (none off a slab or steps); factor: how the
+  // The block under a base m_fQiangDi_B wide at the slope n (none off a slab or steps); factor: how the
   // case counts its weight.
   void Set_JiChu(CDTQ_Base* m, float n, float factor);
   // The seismic force of the body W at (xw, yw) with the soil Wtu at (xtu, ytu) moving with it, the
@@ -227,7 +226,7 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // Steps cut into rock: the wall is not checked for sliding on them.
   int HuaYi_TaiJie(CDTQ_Base* m);
   // The checks on whatever foundation the model gives (natural ground, a slab, steps, a replaced
-  // fill, anchor piles) for a base m_fB wide at the slope n whose heel lies drop below the toe.
+  // fill, anchor piles) for a base m_fQiangDi_B wide at the slope n whose heel lies drop below the toe.
   // Sliding: a given key decides it; else the wall and a slab's weight slide on the base and, under
   // an inclined base, with the soil wedge below it on the level plane of friction mu2.
   int HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, float n, float drop);

@@ -95,11 +95,10 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   int m_bSheJiZhong = 0;  // an automatic design is running
   float m_fSheJi_V = 0, m_fSheJi_B1 = 0, m_fSheJi_H1 = 0;  // the designed variable and first toe step
   // The soil under a replaced fill: verdict and allowable spread pressure of each combination.
-  static constexpr int kMaxJM = 15;
-  float m_fJM_Y[kMaxJM] = {}, m_fJM_B[kMaxJM] = {}, m_fJM_e[kMaxJM] = {}, m_fJM_Zn[kMaxJM] = {};
-  float m_fJM_SigmaMian[kMaxJM] = {}, m_fJM_SigmaBei[kMaxJM] = {}, m_fJM_Tao[kMaxJM] = {}, m_fJM_XieJian[kMaxJM] = {};
-  int m_bJM_PianXin[kMaxJM] = {}, m_bJM_Ya[kMaxJM] = {}, m_bJM_La[kMaxJM] = {}, m_bJM_Jian[kMaxJM] = {},
-      m_bJM_XieJian[kMaxJM] = {}, m_bJM[kMaxJM] = {};
+  // The core holds each section's depth, width, e, Zn, edge and shear stresses and its verdicts;
+  // the oblique shear through the shelf is this wall's own.
+  float m_fJM_XieJian[kMaxJM] = {};
+  int m_bJM_XieJian[kMaxJM] = {};
   float m_fZuHe_JM_e[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_Ya[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_La[kMaxGK][kMaxJM] = {},
         m_fZuHe_JM_Jian[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_XieJian[kMaxGK][kMaxJM] = {};
   int m_bZuHe_JM[kMaxGK][kMaxJM] = {};

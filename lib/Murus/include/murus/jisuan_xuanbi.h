@@ -65,7 +65,8 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   float m_fWSoilToe = 0, m_fZSoilToe = 0;          // soil over the toe slab, lever from the toe end
   float m_Wtu_Tmp = 0;                              // water held in the submerged soil over the heel
   float m_fFh = 0, m_fFv = 0, m_fXFh = 0, m_fYFh = 0;
-  float m_fEa_C = 0, m_fEx_C = 0, m_fEy_C = 0, m_fZy_C = 0, m_fZx_C = 0, m_fTheta2 = 0;
+  // The thrust of the case and its lever are the core's m_fEa, m_fEx, m_fEy, m_fZy, m_fZx.
+  float m_fTheta2 = 0;
   float m_fT2 = 0, m_fR2 = 0;
   // Under an inclined base the soil wedge below it may slide on the level through the heel;
   // the precast walls' base is checked without that plane.

@@ -75,7 +75,7 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int Out_Result_Worst_JieMian(FILE* fp);
 
   // Height of the thrust above the toe (the engines measure it from the heel).
-  float Zy_QiangZhi() const { return m_fZy_C - (m_fY6 - m_fY4); }
+  float Zy_QiangZhi() const { return m_fZy - (m_fQiangDi_Y2 - m_fQiangDi_Y1); }
   // Horizontal lever of Ey about the toe: on the back, the second rupture plane or the imaginary back.
   float Zx_QiangZhi() const;
   // Refusal reason for a wall this calculation cannot check yet, empty when it can.
@@ -110,30 +110,26 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // stem when it has a plain one, otherwise no book.
   CString m_strBook;
 
-  // Allowable stresses of the wall body (kPa): compression, shear, tension, bending tension.
-  float m_fYa = 0, m_fJian = 0, m_fLa = 0, m_fWanLa = 0;
+  // The allowable stresses of the wall body (kPa) are the core's m_fRongXu_Ya, _Jian, _La and _4
+  // (bending tension); the body's weight and centroid, the base corners (toe _X2, _Y2, heel _X1,
+  // _Y1), the seismic force, the thrust and its second plane's angle, and the checks' verdicts of
+  // the case are the core's as well.
 
   // Results of the case being checked.
-  float m_fW_Qiang = 0, m_fXc_Qiang = 0, m_fX6 = 0, m_fY6 = 0, m_fY4 = 0;
-  float m_fEa_C = 0, m_fEx_C = 0, m_fEy_C = 0, m_fZy_C = 0;
   float m_fN_C = 0, m_fM_C = 0;
-  float m_fX4 = 0, m_fSita2 = 0;  // heel corner x; second rupture plane from the vertical (rad)
-  // Concrete slab under the wall: area, weight, centroid (wall frame) and the offsets of its
-  // outer bottom corner from the wall toe, the point the wall turns about.
-  float m_fAj = 0, m_fWj = 0, m_fXj = 0, m_fYj = 0, m_fDx_JiChu = 0, m_fDy_JiChu = 0;
+  // Concrete slab under the wall (its area, weight and centroid in the wall frame are the core's
+  // m_fJiChu_*): the offsets of its outer bottom corner from the wall toe, the point the wall turns about.
+  float m_fDx_JiChu = 0, m_fDy_JiChu = 0;
   // Slab check of the case: design set of the base and the junction results.
   float m_fNd_JiChu = 0, m_fMd_JiChu = 0, m_fAs_JiChu = 0;
   int m_bJiChuJian_OK = 1, m_bJiChuLa_OK = 1, m_bJiChuSun_OK = 1;
-  // Seismic force of the case (toward the face) and its point.
-  float m_fE_DiZhen = 0, m_fV_DiZhen = 0, m_fX_DiZhen = 0, m_fY_DiZhen = 0;
   // Sliding along the level plane through the toe in the foundation soil (inclined base).
   float m_fT2 = 0, m_fR2 = 0, m_fKc2 = 0;
-  int m_bHuaDong2_OK = 1, m_bHuanTian_OK = 1;
+  int m_bHuanTian_OK = 1;
   // Stepped foundation: the lowest step's width test of the last base check and its Zn (m);
   // the spread angle in the masonry the sizing reaches the steps by (degrees from the level).
   int m_bJieKuan_OK = 1;
   float m_fZn_JiDi = 0, m_fSita_TaiJie = 35.0f;
-  int m_bHuaDong_OK = 1, m_bQingFu_OK = 1, m_bDiJi_OK = 1, m_bJiChu_OK = 1, m_bJieMian_OK = 1;
 
   // Per case.
   int m_nGK = 0;

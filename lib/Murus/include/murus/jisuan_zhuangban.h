@@ -44,7 +44,7 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   CDTQ_ZhuangBan* m_pZhuangBan = nullptr;  // the run's own copy
   CString m_strBook;  // empty: "<stem>_ZB.TXT" from a plain item stem, otherwise no book
 
-  float m_fEa_C = 0, m_fEx_C = 0, m_fEy_C = 0, m_fZy_C = 0;
+  // The thrust of the case is the core's m_fEa, m_fEx, m_fEy, m_fZy.
   // Points of the pile of the last case from its top down: depth (m), moment (kN·m, positive
   // with the retained side in tension), shear (kN), displacement (mm, positive toward the
   // excavation) and the soil's reaction in front (kPa, positive pushing back).

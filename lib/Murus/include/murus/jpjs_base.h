@@ -174,11 +174,9 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
   int m_nTYL_BD = kMaxTYL;
   float m_fTYL_BD_Y[kMaxTYL] = {}, m_fTYL_BD_Shang[kMaxTYL] = {}, m_fTYL_BD_Xia[kMaxTYL] = {};
 
-  // Final resultant of the combination (Zy above the heel, Xa the x of the point of action) and
-  // the Coulomb planes; the core keeps the rupture angles (m_fSita1, m_fSita2) and the flag.
-  float m_fEa_C = 0, m_fEx_C = 0, m_fEy_C = 0, m_fZy_C = 0, m_fXa_C = 0;
-  float m_fEa1 = 0, m_fEx1 = 0, m_fEy1 = 0, m_fZy1 = 0;
-  float m_fEa2 = 0, m_fEx2 = 0, m_fEy2 = 0, m_fZy2 = 0;
+  // The final resultant of the combination is the core's m_fEa, m_fEx, m_fEy with m_fZy above the
+  // heel and m_fZx the x of its point of action; the core keeps the Coulomb planes, their rupture
+  // angles and the flag as well.
   // Platform width the drivers hand the engines (the back angle and friction are the core's
   // m_fAlfa, m_fDelta, rad).
   float m_fB_Tai = 0;
