@@ -162,7 +162,8 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
                 float ExC, float ExD, const char* obliqueHead = "    斜截面剪应力检算\n");
   // Weight and centroid of the fill over the shelf right of x = xFrom (outline coordinates), up to
   // the ground or, with second, to the second rupture plane; below the back water at its buoyant weight.
-  float FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int second, float& cx, float& cy);
+  // Layered fill weighs its layers' mean from the depth gamaFrom down to the shelf.
+  float FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int second, float& cx, float& cy, float gamaFrom = 0);
   // The thrust table of the book and the sums with their levers about the toe.
   void Sum_TuYa(float H, float H1, int rect, FILE* f, bool heading = true);
   void Clear_TuYa();  // the forces of a combination that does not count earth pressure
