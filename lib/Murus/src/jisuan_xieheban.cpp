@@ -216,6 +216,7 @@ int CDTQ_JiSuan_XieHeBan::GetKeyPt(CDTQ_XieHeBan* m, float k[5]) {
 
 int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, bool whole) {
   m_bSecondPoLie = m_bShiXiao = 0;
+  m_fR_XQ = 0;  // no force polygon under Rankine
   const float H = m->m_fH, H1 = m->m_fH_Shang;
   // Counted from the foundation's base, the imaginary back reaches down through the slab or the
   // cap: the lowest part grows below the wall's base, its height told above that base.
@@ -397,7 +398,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   }
   const FenBu upper = fb;
   float Ea = 0, Ex = 0, psi = 1.0f;
-  m_fSita_XQ = 0;
+  m_fSita_XQ = m_fR_XQ = 0;
   if (!(h > H1 + 0.001f)) {
     // A height ending at the shelf has no lower wall: the upper wedge's thrust is all of it, and no
     // distribution of an earlier calculation is read for the lower parts.
@@ -414,6 +415,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   float sX = 0, RX = 0;
   const float a2e = std::atan(hz.m_fBeiPo_Xia);
   Ea = m_TuYaLi_XiaQiang.Js_TuYaLi3(&hz, h, H1, L, a1, a2e, std::fabs(u.R), u.theta, sX, RX, u.fai);
+  m_fR_XQ = RX;
   if (m_TuYaLi_XiaQiang.m_nChengGong == formed || !std::isfinite(Ea) || Ea < 0) {
     m_strError = "土压力计算失败：破裂面与坡面线不相交，无法形成破裂楔体，本工况停止计算。";
     tell_error(1, m_strError.GetString());
@@ -444,14 +446,16 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   const float Lx = L + m->m_fBan_l1 - m->m_fBan_l2;
   const float eps = m->m_fBan_l2 > 1e-6f && Lx > 1e-6f ? std::atan(m->m_fBan_h2 / Lx) : 0;
   m_bShiXiao = fai < eps;
+  // The soil below presses under the underside's own slope, a root without a length under it too.
+  const float epsK = std::fabs(m->m_fBan_h2) > 0.00001f && Lx > 1e-6f ? std::atan(m->m_fBan_h2 / Lx) : 0;
   float ix, iy;
   const bool hitPhi = JH_GetInterPoint_LineSection(x9, y9, x5, y5, x4, y4, x4 - 1000 * std::cos(fai),
                                                    y4 - 1000 * std::sin(fai), ix, iy, 0.00001f);
   const float top2 = -y5, bottom2 = m_bShiXiao ? top2 : (hitPhi ? -iy : -y9);
   // Each piece of the zone's soil presses with its own coefficient under the weight above it.
   auto Kof = [&](float fi) {
-    const float den = std::cos(delta + a2) * std::cos(a2 - eps);
-    const float A = std::fabs(den) > 0.00001f ? std::sin(delta + fi) * std::sin(fi - eps) / den : 0;
+    const float den = std::cos(delta + a2) * std::cos(a2 - epsK);
+    const float A = std::fabs(den) > 0.00001f ? std::sin(delta + fi) * std::sin(fi - epsK) / den : 0;
     const float gg = A > 0.00001f ? 1 + std::sqrt(A) : A;
     const float d2 = gg * gg * std::cos(a2) * std::cos(a2) * std::cos(delta + a2);
     float K = std::fabs(d2) > 0.00001f ? std::pow(std::cos(fi - a2), 2.0f) / d2 : 0;
@@ -529,6 +533,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
 void CDTQ_JiSuan_XieHeBan::Clear_TuYa() {
   m_fEa_S = m_fEx_S = m_fEy_S = m_fTuYa_Shang = 0;
   for (TuYa& t : m_TuYa_Xia) t.Ea = t.Ex = t.Ey = 0;
+  m_fEa_XQ = m_fEx_XQ = m_fEy_XQ = 0;
   m_fEa = m_fEx = m_fEy = 0;
 }
 
@@ -555,6 +560,10 @@ void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f, bool h
   // The body checks take the sum with its levers about the toe.
   float sx = m_fEx_S, sy = m_fEy_S, Mx = m_fEx_S * (H - H1 + m_fZy_S), My = m_fEy_S * (m_fXEy_Shang - m_fX10);
   for (const TuYa& t : m_TuYa_Xia) sx += t.Ex, sy += t.Ey, Mx += t.Ex * t.Zy, My += t.Ey * t.Zx;
+  float lx = 0, ly = 0, la = 0, lm = 0;
+  for (const TuYa& t : m_TuYa_Xia) lx += t.Ex, ly += t.Ey, la += t.Ea, lm += t.Ex * t.Zy;
+  m_fEa_XQ = la, m_fEx_XQ = lx, m_fEy_XQ = ly;
+  m_fZy_XQ = lm / (std::fabs(lx) < 1e-5f ? (lx < 0 ? -1e-5f : 1e-5f) : lx);
   m_fEx = sx, m_fEy = sy, m_fEa = std::hypot(sx, sy);
   m_fZy = std::fabs(sx) > 1e-6f ? Mx / sx : 0;
   m_fZx = std::fabs(sy) > 1e-6f ? My / sy : m_fQiangDi_B;

@@ -35,7 +35,8 @@ float CDTQ_JiSuan_XieHeBan::Get_HeZai_Start(float a, float b, float c, float d) 
   return std::max(a, c);
 }
 
-float CDTQ_JiSuan_XieHeBan::FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int second, float& cx, float& cy) {
+float CDTQ_JiSuan_XieHeBan::FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int second, float& cx, float& cy,
+                                         float gamaFrom) {
   cx = cy = 0;
   const MurusLine g = Murus_GroundLine(m, m->m_fB_Ding);
   CDTQ_XieHeBan probe(*m);
@@ -65,13 +66,22 @@ float CDTQ_JiSuan_XieHeBan::FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int secon
     if (cut.size() < 2 || Murus_SoilOver(g, cut, cx, cy, px, py) <= 0) return 0;
   }
   const float level = m->IsJinShui() ? murus::ShuiWei_Nei(*m) : -1e6f;
-  return Murus_SoilWeight(px, py, Murus_MeanGama(m, m->m_fH_Shang, false), Murus_MeanGama(m, m->m_fH_Shang, true),
-                          level, cx, cy);
+  const float H1 = m->m_fH_Shang;
+  float gm = Murus_MeanGama(m, H1, false), gf = Murus_MeanGama(m, H1, true);
+  if (gamaFrom > 1e-5f && gamaFrom < H1 - 1e-5f && m->m_bFenCengTianTu && m->m_nTuCengNum >= 1) {
+    // Only the layers between the ground and the shelf lie on it.
+    const float d = H1 - gamaFrom;
+    gm = (H1 * gm - gamaFrom * Murus_MeanGama(m, gamaFrom, false)) / d;
+    gf = (H1 * gf - gamaFrom * Murus_MeanGama(m, gamaFrom, true)) / d;
+  }
+  return Murus_SoilWeight(px, py, gm, gf, level, cx, cy);
 }
 
 float CDTQ_JiSuan_XieHeBan::Get_TuZhong(CDTQ_XieHeBan* m, float l, int mode, float& cx, float& cy) {
   const float xd = m_fX3 - std::clamp(l, 0.0f, m->m_fXieHeBanChang);
-  const float W = FillOnShelf(m, xd, mode == 1 ? m_bSecondPoLie : 0, cx, cy);
+  // A fill that vanishes still weighs 1e-5 kN, its centroid at the origin.
+  const float W = std::max(
+      FillOnShelf(m, xd, mode == 1 ? m_bSecondPoLie : 0, cx, cy, m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0), 0.00001f);
   return m_bZH_TianTu ? W : 0;
 }
 

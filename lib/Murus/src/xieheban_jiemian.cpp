@@ -28,7 +28,7 @@ float BodyAbove(CDTQ_XieHeBan* c, float& A, float& xw, float& yw) {
 }  // namespace
 
 float CDTQ_JiSuan_XieHeBan::SectionWater(CDTQ_XieHeBan* c, float ySec, float xEdge, float& N, float& M, float gw,
-                                          float gu) {
+                                          float gu, FILE* table) {
   if (!c->IsJinShui()) return 0;
   float x[40], y[40];
   const int n = std::clamp(c->GetQiangJiaoDian(x, y), 0, 40);
@@ -44,6 +44,7 @@ float CDTQ_JiSuan_XieHeBan::SectionWater(CDTQ_XieHeBan* c, float ySec, float xEd
   Get_PxPyXpYp(8, bx, by, murus::ShuiWei_Nei(*c), 1.0f, back.Px, back.Py, back.Xp, back.Yp);
   FaceWaterOnBack(c, x, y, back, ySec > -c->m_fH_Shang - 1e-5f);
   Murus_DongShui(*this, *c, face, back);
+  if (table) murus::calc::WaterTable(table, face, back, nullptr, nullptr, nullptr);
   if (!m_bZH_ShuiYaLi) return 0;
   // Water standing on the top weighs on the part above the section as the water on its faces does.
   ShuiLi top;
@@ -56,16 +57,18 @@ float CDTQ_JiSuan_XieHeBan::SectionWater(CDTQ_XieHeBan* c, float ySec, float xEd
   return face.Px + back.Px;
 }
 
-float CDTQ_JiSuan_XieHeBan::SectionLoads(CDTQ_XieHeBan* c, float ySec, float xEdge, JMForces& p) {
-  const float wx = SectionWater(c, ySec, xEdge, p.N, p.M);
+float CDTQ_JiSuan_XieHeBan::SectionLoads(CDTQ_XieHeBan* c, float ySec, float xEdge, JMForces& p, FILE* table,
+                                          float* Fhd) {
+  const float wx = SectionWater(c, ySec, xEdge, p.N, p.M, 1, 1, table);
   SectionWater(c, ySec, xEdge, p.Nd, p.Md, m_fFX_ShuiYaLi, m_fFX_FuLi);
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*c, m_nCurGK, xEdge, ySec, ySec);
   p.N += a.Ya, p.M += a.Mr - a.Mo, p.Nd += a.Yd, p.Md += a.Mrd - a.Mod;
+  if (Fhd) *Fhd = a.Xd;
   return a.Xd - wx;
 }
 
 int CDTQ_JiSuan_XieHeBan::JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1, const JMForces& p, float tau,
-                                    float Ex, bool oblique, const char* obliqueHead) {
+                                    float Ex, bool oblique, float ExC, float ExD, const char* obliqueHead) {
   const float N = p.N;
   FILE* f = m_pBook;
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
@@ -81,7 +84,7 @@ int CDTQ_JiSuan_XieHeBan::JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1,
     // The plane of least resistance through the face-side edge.
     if (f) fprintf_stored(f, "%s", obliqueHead);
     const float fm = c->m_fQiTiMoCa, ta = c->m_fMianPo, G0 = 0.5f * c->m_fQiTi_Gama * B1 * B1;
-    const float C = ta * N + Ex - G0, D = ta * Ex - N, t0 = (fm * D + C) / (D - fm * C);
+    const float C = ta * N + ExC - G0, D = ta * ExD - N, t0 = (fm * D + C) / (D - fm * C);
     const float tb = -t0 + std::sqrt(t0 * t0 + 1), cb = std::cos(std::atan(tb));
     const float tauB = cb * cb / B1 * ((1 - tb * ta) * ((1 + fm * tb) * Ex + (tb - fm) * N) + (tb - fm) * tb * G0);
     m_fJM_XieJian[k] = tauB, m_fZuHe_JM_XieJian[z][k] = tauB;
@@ -114,6 +117,13 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k) {
   const float W = BodyAbove(c, A, xw, yw), Ws = W * m_bZH_QiangZhong;
   const float x10 = x[10], B1 = x[2] - x10;
   const float Ex1 = m_fEx_S, Ey = m_fTuYa_Shang, Zy1 = m_fZy_S, Zw = xw - x10, Zx = x[2] - k1 * Zy1 - x10;
+  // The upper wall shakes by itself above its foot; the force is told before the forces it joins.
+  float Es = 0, xs = 0, ys = 0;
+  if (m_bDiZhen && c->IsDiZhen()) {
+    Es = Murus_DiZhenLi(c, W, xw, yw, 0, 0, 0, H1, xs, ys);
+    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
+    if (!m_bZH_DiZhen) Es = 0;
+  }
   if (f) {
     fprintf_stored(f, "    上墙重力       Ws = %.3f (kN)\n    上墙墙背处的   Ex = %.3f (kN)\n", Ws, Ex1);
     fprintf_stored(f, "    上墙墙背处的   Ey = %.3f (kN)\n", Ey);
@@ -122,24 +132,20 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k) {
     fprintf_stored(f, "    相对于上墙墙趾，上墙Ey的力臂 Zx = %.3f (m)\n", Zx);
     fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
   }
-  // The upper wall shakes by itself above its foot.
-  float Es = 0, xs = 0, ys = 0;
-  if (m_bDiZhen && c->IsDiZhen()) {
-    Es = Murus_DiZhenLi(c, W, xw, yw, 0, 0, 0, H1, xs, ys);
-    if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
-    if (!m_bZH_DiZhen) Es = 0;
-  }
   // A moment at the top turning the wall toward its face adds to the overturning of every section.
   const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gE = m_fFX_DiZhen;
   JMForces p;
   p.h = H1, p.N = Ws + Ey, p.M = Zx * Ey + Zw * Ws - Zy1 * Ex1 - Es * (ys + H1) - m_fMt;
   p.Nd = gQ * Ey + gG * Ws, p.Md = gQ * (Zx * Ey - Zy1 * Ex1) + gG * Zw * Ws - gE * Es * (ys + H1) - m_fMt;
-  const float Hh = Ex1 + Es + SectionLoads(c, -H1, x10, p);
+  float Fhd = 0;
+  const float Hh = Ex1 + Es + SectionLoads(c, -H1, x10, p, nullptr, &Fhd);
   float Zn = 0, e1 = 0;
   if (!JM_HeLi(f, "上墙截面宽度B1", B1, p.N, p.M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e1))
     return m_bJM_OK[k] = 0;
   m_fJM_H[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
-  return JM_Common(c, k, B1, e1, p, (Hh - p.N * fm) / B1, Hh, true);
+  // The plane of least resistance is set by the earth pressure; the earthquake and the added forces
+  // then drive it, the water on the faces not.
+  return JM_Common(c, k, B1, e1, p, (Hh - p.N * fm) / B1, Ex1 + Es + Fhd, true, Ex1, Ex1);
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float depth, int k) {
@@ -157,7 +163,6 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float de
     fprintf_stored(f, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, Ws);
     fprintf_stored(f, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
     fprintf_stored(f, "    填料重量 = %.3f (kN)，相对于验算截面外边缘，填料重量的力臂 = %.3f (m)\n", m_fW_Tu, Ztu);
-    fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
   }
   // The thrust levers are about the toe of the wall they were computed for.
   const float dz = yRef - depth, dx = m_fX10 - x10;
@@ -180,12 +185,14 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float de
   p.h = depth, p.N = Ws + Ey + m_fW_Tu, p.M = M - Es * (ys + depth) - m_fMt;
   p.Nd = gG * Ws + gQ * Ey + gT * m_fW_Tu;
   p.Md = gG * Zw * Ws + gQ * Me + gT * Ztu * m_fW_Tu - gE * Es * (ys + depth) - m_fMt;
-  const float Hh = Ex + Es + SectionLoads(c, -depth, x10, p);
+  // The seismic force and the water on the faces are told before the stresses they cause.
+  const float Hh = Ex + Es + SectionLoads(c, -depth, x10, p, f);
+  if (f) fprintf_stored(f, "\n[容许应力法]:\n    法向应力检算:\n");
   float Zn = 0, e1 = 0;
   if (!JM_HeLi(f, "验算截面宽度B1", B1, p.N, p.M, "      作用于截面总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn, e1))
     return m_bJM_OK[k] = 0;
   m_fJM_H[k] = depth, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
-  return JM_Common(c, k, B1, e1, p, (Hh - p.N * fm) / B1, Hh, false);
+  return JM_Common(c, k, B1, e1, p, (Hh - p.N * fm) / B1, Hh, false, 0, 0);
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
@@ -235,7 +242,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
   if (!JM_HeLi(f, "卸荷板底截面宽度B", B, p.N, p.M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e))
     return m_bJM_OK[k] = 0;
   m_fJM_H[k] = Hs, m_fJM_B[k] = B, m_fJM_e[k] = e, m_fJM_Zn[k] = Zn;
-  return JM_Common(c, k, B, e, p, (Hh - p.N * fm) / B, Hh, true);
+  return JM_Common(c, k, B, e, p, (Hh - p.N * fm) / B, Hh, true, Hh, Hh);
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k) {

@@ -209,3 +209,36 @@ TEST(ReliefShelfDesign, SoilColumnsOverTheCantileverFromItsSupport) {
     EXPECT_NEAR(M, c.M, 1e-3f) << c.xe;
   }
 }
+
+// Where the ground starts below the wall top, only the layers between it and the shelf rest on the
+// shelf: a heavy 1 m layer above the ground's start weighs nothing there, so the layered fill weighs
+// what a single fill of the lower layer's unit weight does.
+TEST(ReliefShelfDesign, TheShelfsFillWeighsTheLayersBetweenTheGroundAndTheShelf) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan single = Shelf(0);
+  single.m_bPoQiQiangBei = 1, single.m_fPoQiShenDu = 1, single.m_fTianTu_Gama = 18, single.m_fTianTu_GamaF = 10;
+  CDTQ_XieHeBan layered = single;
+  layered.m_bFenCengTianTu = 1, layered.m_nTuCengNum = 2;
+  const float lay[2][2] = {{1, 30}, {50, 18}};
+  for (int i = 0; i < 2; ++i) {
+    CDTQ_TuCeng& t = layered.m_TuCeng[i];
+    t.m_fHou = lay[i][0], t.m_fGama = lay[i][1], t.m_fGamaF = 10, t.m_fFai = 30, t.m_fC = 0;
+  }
+  float W[2] = {}, X[2] = {};
+  int i = 0;
+  for (CDTQ_XieHeBan* w : {&single, &layered}) {
+    ASSERT_GT(w->m_fH_Shang, 1.5f);
+    CDTQ_JiSuan_XieHeBan j;
+    j.Set_FenXiangXiShu(w, 0);
+    ASSERT_EQ(j.LiXi_JiSuan(w, nullptr), 1) << j.m_strError.GetString();
+    float cx, cy;
+    for (const float l : {w->m_fXieHeBanChang, w->m_fXieHeBanChang / 2}) {
+      const float Wl = j.Get_TuZhong(w, l, 0, cx, cy);
+      if (l == w->m_fXieHeBanChang) W[i] = Wl, X[i] = cx;
+      ASSERT_GT(Wl, 1) << l;
+    }
+    ++i;
+  }
+  EXPECT_NEAR(W[1], W[0], 1e-4 * W[0]);
+  EXPECT_NEAR(X[1], X[0], 1e-4);
+}

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "mfc/encoding.h"
 #include "murus/jisuan_xieheban.h"
@@ -262,4 +263,71 @@ TEST(ReliefShelfSections, TheShearTakesTheFactoredAddedForces) {
     EXPECT_NEAR(j.m_fJM_Sigma1[k] + j.m_fJM_Sigma2[k], bare.m_fJM_Sigma1[k] + bare.m_fJM_Sigma2[k], 1e-2)
         << k;
   }
+}
+
+// Each section tells the earthquake on the part above it, and a lower section also the water on its
+// faces, before the stresses they cause: the upper foot before its forces, the wall base after the
+// fill on the shelf and before "[容许应力法]".
+TEST(ReliefShelfSections, EachSectionTellsItsEarthquakeAndWaterBeforeItsStresses) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Plain();
+  w.m_nHuanJing = 3, w.m_nLieDu = 3;
+  w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -6, w.m_fTianTu_GamaF = 10;
+  CDTQ_JiSuan_XieHeBan j;
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_GE(r, 0) << j.m_strError.GetString();
+  const size_t closing = text.find("    各组合最不利结果");
+  auto segments = [&](const char* head, const char* next) {
+    std::vector<std::string> s;
+    for (size_t at = text.find(head); at != std::string::npos && at < closing; at = text.find(head, at + 1))
+      s.push_back(text.substr(at, text.find(next, at) - at));
+    return s;
+  };
+  int shaken = 0;
+  const std::vector<std::string> upper = segments("(五) 上墙截面强度验算", "(六) ");
+  ASSERT_FALSE(upper.empty());
+  for (const std::string& s : upper) {
+    const size_t quake = s.find("验算截面以上地震力");
+    if (quake == std::string::npos) continue;
+    ++shaken;
+    EXPECT_LT(quake, s.find("    上墙重力")) << s;
+  }
+  const std::vector<std::string> base = segments("(八) 墙底截面强度验算", "(九) ");
+  ASSERT_EQ(base.size(), upper.size());
+  for (const std::string& s : base) {
+    const size_t fill = s.find("    填料重量 = "), water = s.find("    地下水作用力及合力作用点坐标");
+    const size_t rows = s.find("      墙背坡侧:   "), allowable = s.find("[容许应力法]");
+    ASSERT_NE(water, std::string::npos) << s;
+    ASSERT_NE(rows, std::string::npos) << s;
+    EXPECT_LT(fill, water) << s;
+    EXPECT_LT(rows, allowable) << s;
+    const size_t quake = s.find("验算截面以上地震力");
+    if (quake == std::string::npos) continue;
+    ++shaken;
+    EXPECT_LT(fill, quake) << s;
+    EXPECT_LT(quake, water) << s;
+  }
+  EXPECT_GE(shaken, 2);
+}
+
+// The upper foot's plane of least resistance is set by the earth pressure and loaded by it (with the
+// earthquake and the added forces): the water behind the upper wall pushes the horizontal section
+// but neither turns the plane nor loads it. Vertical face: tan αf = 0.
+TEST(ReliefShelfSections, TheUpperFootsObliquePlaneTakesTheEarthPressureNotTheWater) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Upright();
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -1, w.m_fShuiWei_Wai = -20;
+  w.m_fTianTu_GamaF = 10;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double B = j.m_fJM_B[0], N = (j.m_fJM_SigmaMian[0] + j.m_fJM_SigmaBei[0]) * B / 2, Ex = j.m_fEx_S;
+  const double fm = w.m_fQiTiMoCa, G0 = 0.5 * w.m_fQiTi_Gama * B * B;
+  const double C = Ex - G0, D = -N, t0 = (fm * D + C) / (D - fm * C), tb = -t0 + std::sqrt(t0 * t0 + 1);
+  const double cb = std::cos(std::atan(tb));
+  const double tau = cb * cb / B * (((1 + fm * tb) * Ex + (tb - fm) * N) + (tb - fm) * tb * G0);
+  ASSERT_GT(Ex, 10);
+  EXPECT_NEAR(j.m_fJM_XieJian[0], tau, 1e-3 * std::fabs(tau) + 1e-3);
+  // The water does push the horizontal section: its shear exceeds the earth pressure's alone.
+  EXPECT_GT(j.m_fJM_Tao[0], (Ex - N * fm) / B + 1);
 }

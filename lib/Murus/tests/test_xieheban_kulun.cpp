@@ -256,3 +256,61 @@ TEST(ReliefShelfCoulomb, TheShieldedZonesDiagramKeepsEveryPieceBoundary) {
     top = top || (std::fabs(j.m_fFB_Z[i] - 3.5f) < 1e-4f && j.m_fFB_A[i] == 0 && j.m_fFB_B[i] == 0);
   EXPECT_TRUE(top);
 }
+
+// A root with no length under its underside (l2 = 0) still has an underside falling 0.2 m over
+// its 2.5 m: the soil below presses under that slope, as it does for a root of 1 mm.
+TEST(ReliefShelfCoulomb, ARootWithoutLengthUnderItsUndersideStillSlopesTheShieldedSoil) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model(), near = Model();
+  w.m_fBan_l2 = 0, near.m_fBan_l2 = 0.001f;
+  CDTQ_JiSuan_XieHeBan j, n;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(n.JiSuan(near), 1) << n.m_strError.GetString();
+  const double phi = Rad(30), k = std::tan(phi), g = 18;
+  // The φ line from the end's underside (3, −3.3) meets the back x = 0.5 − 0.2 (d − 3.5).
+  const double bottom = (3.3 + 1.8 * k) / (1 - 0.2 * k), t = bottom - 3.5;
+  const double K = Ka(phi, std::atan(-0.2), Rad(15), std::atan(0.2 / 2.5)), E2 = g * K * t * t / 2;
+  ASSERT_GT(t, 0.5);
+  EXPECT_NEAR(j.m_TuYa_Xia[2].Ea, E2, 2e-3 * E2);
+  EXPECT_NEAR(j.m_TuYa_Xia[2].Ea, n.m_TuYa_Xia[2].Ea, 2e-3 * E2);
+  EXPECT_EQ(j.m_bShiXiao, 0);
+}
+
+// The lower wall's thrust is the sum of its parts, its height above the toe that of their
+// horizontal moments, by every method and form; a combination without earth pressure drops it.
+TEST(ReliefShelfCoulomb, TheLowerWallsThrustIsTheSumOfItsParts) {
+  wall_test::WorkFolder work;
+  struct Case {
+    int method, form;
+  };
+  for (const Case c : {Case{0, 0}, Case{0, 1}, Case{1, 0}, Case{2, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.method << "/" << c.form);
+    CDTQ_XieHeBan w = Model();
+    w.m_nTuYaLiFangFa = c.method, w.m_nTuYaLiFenBu = c.form;
+    for (const int counted : {1, 0}) {
+      CDTQ_JiSuan_XieHeBan j;
+      j.Set_FenXiangXiShu(&w, 0);
+      ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
+      j.m_bZH_TuYaLi = counted;
+      ASSERT_EQ(c.method == 0 ? j.Cal_TYL_KuLun(0, &w, nullptr) : j.Cal_TYL_LangKen(0, &w, nullptr), 1)
+          << j.m_strError.GetString();
+      double ea = 0, ex = 0, ey = 0, mx = 0;
+      for (const auto& p : j.m_TuYa_Xia) ea += p.Ea, ex += p.Ex, ey += p.Ey, mx += p.Ex * p.Zy;
+      if (!counted) {
+        EXPECT_FLOAT_EQ(j.m_fEx_XQ, 0.0f);
+        EXPECT_FLOAT_EQ(j.m_fEy_XQ, 0.0f);
+        EXPECT_FLOAT_EQ(j.m_fEa_XQ, 0.0f);
+        continue;
+      }
+      ASSERT_GT(ex, 10);
+      EXPECT_NEAR(j.m_fEa_XQ, ea, 1e-4 * ea);
+      EXPECT_NEAR(j.m_fEx_XQ, ex, 1e-4 * ex);
+      EXPECT_NEAR(j.m_fEy_XQ, ey, 1e-4 * std::fabs(ex));
+      EXPECT_NEAR(j.m_fZy_XQ, mx / ex, 1e-4 * 10);
+      // Below the shelf root and above the toe.
+      EXPECT_GT(j.m_fZy_XQ, 0);
+      EXPECT_LT(j.m_fZy_XQ, 10 - 3);
+      EXPECT_NEAR(j.m_fEx, j.m_fEx_S + j.m_fEx_XQ, 1e-4 * ex);
+    }
+  }
+}

@@ -121,6 +121,9 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
     float Ea = 0, Ex = 0, Ey = 0, Zx = 0, Zy = 0;
   };
   TuYa m_TuYa_Xia[4];
+  // The lower wall: the force polygon's reaction, then the sum of the four parts with the height of
+  // its point of action above the toe.
+  float m_fEa_XQ = 0, m_fEx_XQ = 0, m_fEy_XQ = 0, m_fZy_XQ = 0, m_fR_XQ = 0;
   // Coulomb: the upper wedge slides on a second plane (angle m_fSita2_S); the lower rupture angle;
   // the shelf's underside is steeper than the soil's friction and shields nothing.
   int m_bSecondPoLie = 0, m_bShiXiao = 0;
@@ -132,7 +135,9 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
  private:
   // Water on the face and back of a cut copy into N and M about the section's face-side edge, the
   // water on the faces by gw and on the top by gu; the horizontal sum as it acts (toward the fill).
-  float SectionWater(CDTQ_XieHeBan* c, float ySec, float xEdge, float& N, float& M, float gw = 1, float gu = 1);
+  // With a table the two rows are written as found, before a combination without water drops them.
+  float SectionWater(CDTQ_XieHeBan* c, float ySec, float xEdge, float& N, float& M, float gw = 1, float gu = 1,
+                     FILE* table = nullptr);
   // Face water over the top standing on the back (outline x, y) down to where the fill starts, or
   // on the upper back alone for the upper wall's section.
   void FaceWaterOnBack(CDTQ_XieHeBan* m, const float* x, const float* y, ShuiLi& back, bool upperOnly = false);
@@ -145,15 +150,19 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // The water and the added forces at or above a section at ySec into p (about xEdge): its
   // characteristic forces as they act, its design sums by their factors. The horizontal push they
   // add to the section's shear (toward the face), the added forces by their design values.
-  float SectionLoads(CDTQ_XieHeBan* c, float ySec, float xEdge, JMForces& p);
+  // Fhd receives the added forces' horizontal design sum alone.
+  float SectionLoads(CDTQ_XieHeBan* c, float ySec, float xEdge, JMForces& p, FILE* table = nullptr,
+                     float* Fhd = nullptr);
   // The allowable-stress checks of section k into its arrays; the oblique plane of the upper wall
   // when oblique (its shear stress into the arrays too); under the highway rules the limit state
-  // besides. The verdict.
+  // besides. The verdict. The plane is found with the push ExC in its first and ExD in its second
+  // term and loaded by Ex.
   int JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1, const JMForces& p, float tau, float Ex, bool oblique,
-                const char* obliqueHead = "    斜截面剪应力检算\n");
+                float ExC, float ExD, const char* obliqueHead = "    斜截面剪应力检算\n");
   // Weight and centroid of the fill over the shelf right of x = xFrom (outline coordinates), up to
   // the ground or, with second, to the second rupture plane; below the back water at its buoyant weight.
-  float FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int second, float& cx, float& cy);
+  // Layered fill weighs its layers' mean from the depth gamaFrom down to the shelf.
+  float FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int second, float& cx, float& cy, float gamaFrom = 0);
   // The thrust table of the book and the sums with their levers about the toe.
   void Sum_TuYa(float H, float H1, int rect, FILE* f, bool heading = true);
   void Clear_TuYa();  // the forces of a combination that does not count earth pressure
