@@ -6,6 +6,7 @@
 #include <functional>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
@@ -735,7 +736,7 @@ int CDTQ_ZTWD::Slice(float xc, float yc, float R) {
   return static_cast<int>(m_arrTuTiao.size());
 }
 
-float CDTQ_ZTWD::Pass() const {
+float CDTQ_ZTWD::Pass(bool records) const {
   float T = 0, P = 0;
   const float ks = std::max(m_fKs, 0.00001f);
   for (const TuTiao& t : m_arrTuTiao) {
@@ -761,7 +762,10 @@ float CDTQ_ZTWD::Pass() const {
   self->m_fSumT = self->m_fZongKangLi = T;
   self->m_fSumP = self->m_fZongXiaHuaLi = P;
   if (T < 0) T = 0;
+  // A circle with driving force and no resistance is the least safe one, not one without driving.
   float K = P >= 0.00001f ? T / P : kNoDriving;
+  if (!records) return K;
+  // A pass over the recorded slices of a Bishop iteration reads its factor within the sentinels.
   if (K > kNoDriving) K = kNoDriving;
   if (K < 0.00001f) K = 0;
   return K;
@@ -781,10 +785,11 @@ float CDTQ_ZTWD::Cal_AnQuanXiShu(float xc, float yc, float R) {
   ++m_nYuanShu;
   m_bShouLian = 1;
   if (CutsWall(xc, yc, R)) return kThroughWall;
-  if (Slice(xc, yc, R) == 0) return kNoDriving;
-  if (m_nFangFa == 0) return Pass();
+  // A circle without slices still leaves its sums (nothing but the reinforcement it meets).
+  Slice(xc, yc, R);
+  if (m_nFangFa == 0) return Pass(false);
   m_nFangFa = 0;
-  const float K0 = Pass();
+  const float K0 = Pass(false);
   m_nFangFa = 1;
   return BishopIteration(K0);
 }
@@ -797,7 +802,8 @@ float CDTQ_ZTWD::BishopIteration(float K0) {
   int passes = 0;
   float K = K0;
   for (int it = 0; it < 500; ++it) {
-    K = Pass();
+    // The first pass is the one that slices the circle; the later ones read its records.
+    K = Pass(it > 0);
     passes = it + 1;
     if (0.01f * K > std::fabs(K - m_fKs) || std::fabs(K - m_fKs) < 0.01f) {
       ok = true;
@@ -814,7 +820,7 @@ float CDTQ_ZTWD::BishopIteration(float K0) {
     m_bShouLian = 0;
     tell_error(0, "注意：迭代500次仍未达到1/100的精度 !");
   }
-  return Pass();
+  return Pass(true);
 }
 
 float CDTQ_ZTWD::Search_Grid(float xmin, float xmax, float ymin, float ymax, float step, float rmin, float rmax,
@@ -904,22 +910,31 @@ float CDTQ_ZTWD::Cal_JinDaiLi(float xc, float yc, float R) {
 int CDTQ_ZTWD::Draw_JinDai(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) const {
   auto X = [&](float x) { return x0 + 1000 * x; };
   auto Y = [&](float y) { return y0 + 1000 * y; };
+  struct Part {
+    int i;
+    float xs, ys, xe, ye;
+  };
+  std::vector<Part> parts;
+  ForEachJinDaiPart(xc, yc, R, [&](int i, float xs, float ys, float xe, float ye) { parts.push_back({i, xs, ys, xe, ye}); });
   c.Push_ENV();
-  c.SetCurColor(7);
-  for (const JinDai& j : m_JinDai)
-    if (std::hypot(j.x2 - j.x1, j.y2 - j.y1) >= 0.00001f) c.Draw_Line(X(j.x1), Y(j.y1), X(j.x2), Y(j.y2));
-  // The parts that hold the body back, over the whole lines.
-  c.SetCurColor(2);
-  int n = 0;
-  ForEachJinDaiPart(xc, yc, R, [&](int, float xs, float ys, float xe, float ye) {
-    c.Draw_Line(X(xs), Y(ys), X(xe), Y(ye));
-    ++n;
-  });
+  // Each line whole, then over it the parts that hold the body back.
+  for (size_t i = 0; i < m_JinDai.size(); ++i) {
+    const JinDai& j = m_JinDai[i];
+    if (std::hypot(j.x2 - j.x1, j.y2 - j.y1) < 0.00001f) continue;
+    c.SetCurColor(7);
+    c.Draw_Line(X(j.x1), Y(j.y1), X(j.x2), Y(j.y2));
+    c.SetCurColor(2);
+    for (const Part& p : parts)
+      if (p.i == static_cast<int>(i)) c.Draw_Line(X(p.xs), Y(p.ys), X(p.xe), Y(p.ye));
+  }
   c.Pop_ENV();
-  return n;
+  return static_cast<int>(parts.size());
 }
 
 float CDTQ_ZTWD::HeelX() const {
+  // The back bottom corner as the model names it: a back leaning into the fill puts its top corner
+  // farther out than the heel.
+  if (m_pModel) return m_pModel->m_fZhongX;
   float x = 0;
   for (float v : m_WallX) x = std::max(x, v);
   return x;
@@ -1149,13 +1164,19 @@ int CDTQ_ZTWD::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, floa
   if (count == 0) return 0;
   c.SetCurColor(8);
   c.Draw_Line(X(first - 2), Y(m_GroundY[0]), X(m_GroundX[1]), Y(m_GroundY[0]));
-  c.Draw_Line(X(m_GroundX[n - 2]), Y(m_GroundY[n - 2]), X(last + 2), Y(GroundY(last + 2)));
+  c.Draw_Line(X(m_GroundX[n - 2]), Y(m_GroundY[n - 2]), X(last + 2), Y(m_GroundY[n - 2]));
   return count;
 }
 
 int CDTQ_ZTWD::Set_XiShuYanSe() {
   const float range = std::max(m_fKMax - m_fKMin, 0.0000001f);
-  for (XiShu& t : m_XiShu) t.colour = 10 * static_cast<int>((t.K - m_fKMin) * 19 / range + 0.1f + 1);
+  char text[32];
+  for (XiShu& t : m_XiShu) {
+    // The colour follows the factor as the drawing shows it, so two texts that read alike match.
+    std::snprintf(text, sizeof text, "%.3f", t.K);
+    const float v = std::strtof(text, nullptr);
+    t.colour = 10 * static_cast<int>((v - m_fKMin) * 19 / range + 0.1f + 1);
+  }
   return static_cast<int>(m_XiShu.size());
 }
 

@@ -117,7 +117,10 @@ float CDTQ_ZTWD_JiaJinTu::Get_JinDai_Ti(int i, float xs, float ys, float xe, flo
   CDTQ_JiaJinTu& m = *m_pJJT;
   if (!m_bCanShu[i]) {
     // The parameters depend on the layer only, not on the circle.
+    // A check copy: the routine would otherwise design a width of its own for the circle and store
+    // it in the calculation's model.
     CDTQ_JiaJinTu copy(m);
+    copy.m_nJiSuanMuBiao = 0;
     std::unique_ptr<CDTQ_JiSuan_JiaJinTu> own;
     CDTQ_JiSuan_JiaJinTu* js = m_pJiSuan;
     if (!js) own = std::make_unique<CDTQ_JiSuan_JiaJinTu>(), js = own.get();

@@ -159,6 +159,25 @@ TEST(ReinforcedStability, StripsBeyondTheCircleHoldItBack) {
               1e-3);
 }
 
+// A wall whose strip widths are being designed: the circles are held by the widths the design has
+// stored so far, and valuing them neither designs a width of its own nor writes one into the model.
+TEST(ReinforcedStability, StripsOfAWallUnderDesignHoldByTheirStoredWidths) {
+  CDTQ_JiaJinTu m = Wall();
+  for (int i = 0; i < 20; ++i) m.m_fJinDaiKuanDu[i] = 0.2f + 0.01f * i;
+  CDTQ_JiaJinTu checked = m;
+  m.m_nJiSuanMuBiao = 1;
+  m.m_fJinDaiKuan = 900;  // a design unit far wider than any stored width
+  CDTQ_JiSuan_JiaJinTu js;
+  js.m_pJiaJinTu = &m;
+  CDTQ_ZTWD_JiaJinTu z(m), c(checked);
+  z.m_pJiSuan = &js, c.m_pJiSuan = &js;
+  for (int i : {0, 7, 19}) {
+    const float y = z.m_JinDai[i].y1;
+    EXPECT_FLOAT_EQ(z.Get_JinDai_Ti(i, 1, y, 2, y), c.Get_JinDai_Ti(i, 1, y, 2, y)) << i;
+    EXPECT_FLOAT_EQ(m.m_fJinDaiKuanDu[i], 0.2f + 0.01f * i) << i;
+  }
+}
+
 TEST(ReinforcedStability, CheckByTheWallsOwnTargetWritesTheCircleFromTheToe) {
   TempDir dir;
   for (int target : {2, 3}) {

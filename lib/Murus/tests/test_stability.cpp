@@ -1648,3 +1648,101 @@ TEST(SlipFoundationLine, ToeLineBreaksTheSlicesWhereTheBurialIsSwitchedOn) {
     EXPECT_EQ(found, k.breaks) << k.standard << " type " << k.type << " burial " << k.buried;
   }
 }
+
+// The factor of a circle is the ratio of the totals it leaves, however large: only the passes that
+// read a Bishop iteration's records again cap it at the no-driving sentinel. Level ground rising
+// 5e-5 a metre, c = 20 kPa, φ = 0: the circle (0, 3) R 5 drives with P ≈ γ s/R · 2·4³/3 = 0.0077 kN
+// against T = c·R·2·asin(0.8) = 185.5 kN.
+TEST(SlipFactor, TheFactorIsTheRatioOfTheTotalsItLeaves) {
+  CDTQ_ZTWD z = Level(18, 20, 0);
+  z.m_GroundX = {-50, 50}, z.m_GroundY = {-0.0025f, 0.0025f};
+  z.m_fDiJiY = -100;
+  const float K = z.Cal_AnQuanXiShu(0, 3, 5);
+  EXPECT_NEAR(z.m_fZongKangLi, 185.46, 0.05);
+  EXPECT_NEAR(z.m_fZongXiaHuaLi, 0.0077, 0.0005);
+  EXPECT_GT(K, CDTQ_ZTWD::kNoDriving);
+  EXPECT_NEAR(K, z.m_fZongKangLi / z.m_fZongXiaHuaLi, 1e-3 * K);
+  z.m_nFangFa = 1;
+  EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, 3, 5), CDTQ_ZTWD::kNoDriving);
+}
+
+// A circle that meets no ground leaves no sums of an earlier circle behind.
+TEST(SlipFactor, ACircleWithoutSlicesLeavesEmptySums) {
+  for (const int method : {0, 1}) {
+    CDTQ_ZTWD z = Slope();
+    z.m_nFangFa = method;
+    ASSERT_LT(z.Cal_AnQuanXiShu(-3, 6, 11), CDTQ_ZTWD::kInvalid);
+    ASSERT_GT(z.m_fZongXiaHuaLi, 1);
+    EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, 100, 1), CDTQ_ZTWD::kNoDriving) << method;
+    EXPECT_FLOAT_EQ(z.m_fZongXiaHuaLi, 0) << method;
+    EXPECT_FLOAT_EQ(z.m_fZongKangLi, 0) << method;
+    EXPECT_FLOAT_EQ(z.m_fTu_KangLi, 0) << method;
+  }
+}
+
+// The ground lines beside the slip surface run level at the height where their segment starts.
+TEST(SlipDrawing, TheGroundBesideTheSurfaceRunsLevel) {
+  CDTQ_ZTWD z;
+  z.m_GroundX = {-50, 0, 50}, z.m_GroundY = {0, 0, 10};
+  CBase_SGT c;
+  c.New_MemDxf();
+  ASSERT_GT(z.Draw_HuaDongMian(c, 0, 0, 3, 12, 13), 0);
+  int beside = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE || e->m_nColor != 8) continue;
+    const auto* l = static_cast<DxfLine*>(e);
+    EXPECT_FLOAT_EQ(l->m_fY1, 0);
+    EXPECT_FLOAT_EQ(l->m_fY2, 0);
+    ++beside;
+  }
+  EXPECT_EQ(beside, 2);
+  c.Close();
+}
+
+// Each reinforcement line is drawn whole and then its parts beyond the circle, line by line.
+TEST(SlipReinforcement, EachLineIsDrawnThenItsParts) {
+  CDTQ_ZTWD z = Slope();
+  z.m_JinDai = {{2, -1, 20, -1, 1}, {-20, 0, 20, 0, 0}, {2, -2, 20, -2, 0}};
+  CBase_SGT c;
+  c.New_MemDxf();
+  ASSERT_EQ(z.Draw_JinDai(c, 0, 0, -3, 6, 11), 4);
+  std::string colours;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) colours += std::to_string(e->m_nColor);
+  EXPECT_EQ(colours, "7272272");
+  c.Close();
+}
+
+// The colour of a factor's text is its place in the range as the text reads it (three decimals):
+// over 1.000 to 1.019 a step of 0.001 is one colour.
+TEST(SlipSearch, AFactorsColourFollowsItsText) {
+  struct Case {
+    float K;
+    int colour;
+  } cases[] = {{1, 10}, {1.0004f, 10}, {1.0016f, 30}, {1.0184f, 190}, {1.0186f, 200}, {1.019f, 200}};
+  CDTQ_ZTWD z;
+  for (const Case& k : cases) z.m_XiShu.push_back({0, 0, k.K, 0});
+  z.m_fKMin = 1, z.m_fKMax = 1.019f;
+  ASSERT_EQ(z.Set_XiShuYanSe(), 6);
+  for (size_t i = 0; i < z.m_XiShu.size(); ++i) EXPECT_EQ(z.m_XiShu[i].colour, cases[i].colour) << cases[i].K;
+}
+
+// The searches reach 10 m behind the heel, the back bottom corner, even where the back leans into
+// the fill so that its top corner lies farther out.
+TEST(SlipSearch, TheRadiiReachTenMetresBehindTheHeel) {
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  w.m_fBeiPo = -0.25f;
+  CDTQ_ZTWD z;
+  ASSERT_EQ(z.SetWall(w), 1);
+  const float farthest = *std::max_element(z.m_WallX.begin(), z.m_WallX.end());
+  ASSERT_LT(w.m_fZhongX, farthest - 1);
+  EXPECT_FLOAT_EQ(z.HeelX(), w.m_fZhongX);
+  // One centre: its first radius is the distance to (heel x + 10, the outline's least height).
+  float x0, x1, y0, y1;
+  ASSERT_EQ(z.Get_FanWei(x0, x1, y0, y1), 1);
+  float xc, yc, R;
+  int edge;
+  z.SouSuo_FanWei(-2, 4, -1.5f, 4.5f, xc, yc, R, edge);
+  ASSERT_GT(z.m_nQuXianNum, 0);
+  EXPECT_NEAR(z.m_fQuXianR[999], std::hypot(w.m_fZhongX + 10 - (-2), y0 - 4), 1e-4);
+}

@@ -48,6 +48,7 @@ class CDTQ_ZTWD {
   virtual float SouSuo_ZiDong(float& xc, float& yc, float& R);
   // Box of the ground outline without its two far points (x widened to 2 m at least).
   int Get_FanWei(float& xmin, float& xmax, float& ymin, float& ymax) const;
+  // The heel: the model's back bottom corner; without a model the farthest wall corner.
   float HeelX() const;
   virtual ~CDTQ_ZTWD() = default;
 
@@ -275,7 +276,8 @@ class CDTQ_ZTWD {
 
  private:
   int Slice(float xc, float yc, float R);
-  float Pass() const;
+  // One pass over the slices; records: a pass that reads the slices of a Bishop iteration again.
+  float Pass(bool records) const;
   bool CutsWall(float xc, float yc, float R) const;
   // The columns are formed again only for another x (the water split depends on x alone).
   mutable bool m_bTuZhuX = false;
