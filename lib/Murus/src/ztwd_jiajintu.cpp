@@ -147,11 +147,13 @@ int JiaJinTu_ZTWD_JiSuan(CDTQ_JiaJinTu* m, CBase_SGT* sgt, FILE* fp, float& xc, 
   build(z);
   // The settings and the results measure heights from the toe, the engine from the top.
   const float H = m->m_fH;
-  float y = 0;
+  // A search that finds no circle reports the circle it started from, measured from the toe.
+  float y = -H;
   z.m_bXiShuText = sgt != nullptr;
   switch (m->m_nNeiBuMuBiao) {
     case 0:
       K = z.SouSuo_ZiDong(xc, y, R);
+      if (K >= CDTQ_ZTWD::kNoDriving) y = 10 - H;  // the search's own start (-5, 10) from the toe
       break;
     case 1: {
       int edge = -1;

@@ -219,6 +219,35 @@ TEST(ReinforcedStability, CheckByTheWallsOwnTargetWritesTheCircleFromTheToe) {
   }
 }
 
+// A search that finds no circle reports the circle it started from, measured from the toe: a box
+// wholly under the ground in front keeps the check's zero circle, and an automatic search in soil
+// too strong for any factor below 1000 keeps its own start (-5, 10) of radius 20.
+TEST(ReinforcedStability, ASearchWithoutACircleReportsItsStartFromTheToe) {
+  struct Case {
+    int target;
+    float xc, yc, R;
+    const char* text;
+  } cases[] = {{1, 0, 0, 0, "(0.000,0.000)"}, {0, -5, 10, 20, "(-5.000,10.000)"}};
+  TempDir dir;
+  for (const Case& k : cases) {
+    CDTQ_JiaJinTu m = Wall();
+    m.m_nNeiBuMuBiao = k.target;
+    m.m_fNeiBu_Xmin = -3, m.m_fNeiBu_Xmax = -1, m.m_fNeiBu_Ymin = -5, m.m_fNeiBu_Ymax = -3;
+    if (k.target == 0) m.m_fC_QiangHou = m.m_fC_QiangTi = m.m_fC_DiJi = 1e6f;
+    const std::string path = dir.File("jjt.txt");
+    FILE* fp = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(fp, nullptr);
+    float xc, yc, R, K;
+    ASSERT_EQ(JiaJinTu_ZTWD_JiSuan(&m, nullptr, fp, xc, yc, R, K, 0, 0, 0, nullptr), 1);
+    std::fclose(fp);
+    EXPECT_FLOAT_EQ(K, CDTQ_ZTWD::kNoDriving) << k.target;
+    EXPECT_FLOAT_EQ(xc, k.xc) << k.target;
+    EXPECT_FLOAT_EQ(yc, k.yc) << k.target;
+    EXPECT_FLOAT_EQ(R, k.R) << k.target;
+    EXPECT_NE(ReadFile(path).find(k.text), std::string::npos) << k.target;
+  }
+}
+
 // The check's drawing is measured from the toe like the circle it reports: the wall's sketch
 // (whose origin is the top) goes up by the wall height, the circle and the strips' parts beyond it
 // come where the text puts them.
