@@ -617,7 +617,7 @@ void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1,
     W = (column(x1) + column(x2)) / 2 * b + SliceLoads(u, b);
     AddToSums(W, b, x0, y0);
   }
-  const float c = Get_C(xm, ym - 1e-4f), fai = Get_Fai(xm, ym - 1e-4f);
+  const float c = Get_C(xm, ym), fai = Get_Fai(xm, ym);
   const float tf = std::tan(fai * kPi / 180);
   if (m_bJianZhuBianPo) {
     // A building slope carries its total weight and takes the pore water off the base's friction.

@@ -105,7 +105,7 @@ void CDTQ_ZTWD_JiaJinTu::SliceOf(float xc, float yc, float R, float u, float b, 
   const float x0 = u + b / 2, y0 = (base(u) + base(u + b)) / 2;
   const float W = PieceWeight(x0, y0, GroundY(x0), ShuiWei(x0)) * b + SliceLoads(u, b);
   AddToSums(W, b, x0, y0);
-  const float c = Get_C(xm, ym - 1e-4f), fai = Get_Fai(xm, ym - 1e-4f) * 3.1415927f / 180;
+  const float c = Get_C(xm, ym), fai = Get_Fai(xm, ym) * 3.1415927f / 180;
   // The whole weight drives; the pore water only eases the friction.
   const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
   m_arrTuTiao.push_back({c * R * (a2 - a1), c * b, std::max(0.0f, W - U) * std::tan(fai), W * std::sin(alfa), alfa,

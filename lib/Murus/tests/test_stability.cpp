@@ -1746,3 +1746,17 @@ TEST(SlipSearch, TheRadiiReachTenMetresBehindTheHeel) {
   ASSERT_GT(z.m_nQuXianNum, 0);
   EXPECT_NEAR(z.m_fQuXianR[999], std::hypot(w.m_fZhongX + 10 - (-2), y0 - 4), 1e-4);
 }
+
+// A slice's base shears in the soil at its own midpoint: the bottom slice of this circle lies
+// 0.05 mm above a layer boundary and takes the upper layer's cohesion, so with φ = 0 the soil's
+// resistance is c·R·(arc angle) of the upper layer alone.
+TEST(SlipLayers, ABaseJustAboveABoundaryShearsInTheLayerAbove) {
+  CDTQ_ZTWD z = Level(18, 10, 0);
+  z.m_fDiJiY = 0;
+  z.m_DiJiCeng = {{{18, 10, 0}, 2}, {{18, 50, 0}, 1000}};
+  const float xc = 0.3f, R = 5.25f, yc = -2 + 0.00005f + R;
+  const double a = std::sqrt(double(R) * R - double(yc) * yc);
+  ASSERT_EQ(static_cast<int>(std::ceil(2 * a / 0.5)) % 2, 1);  // a middle slice at the bottom
+  z.Cal_AnQuanXiShu(xc, yc, R);
+  EXPECT_NEAR(z.m_fTu_KangLi, 10 * R * 2 * std::asin(a / R), 0.01);
+}
