@@ -61,8 +61,7 @@ BENCHMARK(BM_GravityWall20HighwayCombinations)->Unit(benchmark::kMillisecond);
 void BM_SlipCircleGrid(benchmark::State& st) {
   CDTQ_ZhongLi w;
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
-  CDTQ_ZTWD z;
-  z.SetWall(w);
+  CDTQ_ZTWD z(&w);
   z.m_nFangFa = 1;
   float xc, yc, R;
   for (auto _ : st) benchmark::DoNotOptimize(z.Search_Grid(-4, 4, 0, 6, 1, 6, 16, 1, xc, yc, R));
@@ -75,8 +74,7 @@ void BM_SlipCircleAutomatic(benchmark::State& st) {
   CDTQ_ZhongLi w;
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
   w.m_fDiJi_C = 10, w.m_fDiJi_Fai = 25;
-  CDTQ_ZTWD z;
-  z.SetWall(w);
+  CDTQ_ZTWD z(&w);
   float xc, yc, R;
   for (auto _ : st) benchmark::DoNotOptimize(z.SouSuo_ZiDong(xc, yc, R));
   st.counters["circles/s"] = benchmark::Counter(static_cast<double>(z.m_nYuanShu), benchmark::Counter::kIsRate);

@@ -2,6 +2,7 @@
 // drawing of the wall and the critical circle, and the verdict lines.
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -15,23 +16,6 @@
 #include "murus/sketch.h"
 #include "murus/walls.h"
 #include "murus/ztwd.h"
-
-namespace {
-// The engine of a model with the calculation's switches.
-bool BuildEngine(CDTQ_ZTWD& z, CDTQ_Base& m, int bDiZhen, int bShuiWei) {
-  if (!z.SetWall(m)) return false;
-  z.m_bDiZhen = bDiZhen;
-  if (!bShuiWei) z.m_bShuiWei = 0;
-  z.m_nFangFa = m.m_nBiaoZhun == BZ_JIANZHU ? 1 : 0;  // building slopes take Bishop, the others ordinary slices
-  // The slice width and the rule for slices that pull against the sliding are the item's stability
-  // settings, as the engineer entered them.
-  z.m_fTuTiaoKuan = m.m_fZTWD_CanShu1 > 0 ? m.m_fZTWD_CanShu1 : 0.5f;
-  z.m_nFuJiaoTuTiao = m.m_nZTWD_CanShu2 != 0 ? 1 : 0;
-  z.m_fYuanXinBuChang = m.m_fYuanXinBuChang > 0 ? m.m_fYuanXinBuChang : 1;
-  z.m_fBanJingBuChang = m.m_fBanJingBuChang > 0 ? m.m_fBanJingBuChang : 1;
-  return true;
-}
-}  // namespace
 
 int CDTQ_JiSuan::Draw_QiangTi(CDTQ_Base* m, CBase_SGT* c) {
   // The reinforced-earth wall's sketch belongs to its own stability check.
@@ -79,18 +63,22 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
   const bool extend = target == 0 && m->IsJPDTQ();
   int saved_n = 0;
   float saved_dx = 0, saved_dy = 0;
-  auto build = [&](CDTQ_ZTWD& e) {
+  // The engine of the model with the calculation's switches; null for a model without a wall body.
+  auto build = [&]() {
     bool extended = false;
     if (extend) {
       BackUps_Data_PoMianXian(m, saved_n, saved_dx, saved_dy, 1);
       extended = SetPoXian_ShuiPing(m, 1000.0f) == 1;
     }
-    const bool ok = BuildEngine(e, *m, bDiZhen, bShuiWei);
+    auto e = std::make_unique<CDTQ_ZTWD>(m);
     if (extended) BackUps_Data_PoMianXian(m, saved_n, saved_dx, saved_dy, 0);
-    return ok;
+    if (e->m_WallX.size() < 3) e.reset();
+    if (e) e->m_bDiZhen = bDiZhen, e->m_bShuiWei = bShuiWei;
+    return e;
   };
-  CDTQ_ZTWD z;
-  if (!build(z)) return 0;
+  const std::unique_ptr<CDTQ_ZTWD> engine = build();
+  if (!engine) return 0;
+  CDTQ_ZTWD& z = *engine;
   if (c) Draw_Axis(m, c);
   if (!z.Check_ShuiWeiXian()) return 0;
   z.m_bXiShuText = c != nullptr;
@@ -136,8 +124,9 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
     put("      圆心: (%.5f,%.5f)\n", xc, yc);
     put("      半径     = %.5f(m)\n", R);
     put("      安全系数 = %.3f\n", K);
-    CDTQ_ZTWD s;
-    if (!build(s)) return;
+    const std::unique_ptr<CDTQ_ZTWD> e = build();
+    if (!e) return;
+    CDTQ_ZTWD& s = *e;
     s.Cal_AnQuanXiShu(xc, yc, R);
     put("       总的下滑力    \t = %.3f(kN)\n", s.m_fZongXiaHuaLi);
     put("       总的抗滑力    \t = %.3f(kN)\n", s.m_fZongKangLi);

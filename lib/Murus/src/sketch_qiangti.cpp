@@ -234,7 +234,10 @@ namespace {
 
 // Reinforcement lines of the engine, the parts inside the circle in a second colour.
 void JinDaiLines(CBase_SGT* c, const CDTQ_ZTWD& e, float xc, float yc, float R, float dy) {
-  for (const CDTQ_ZTWD::JinDai& j : e.m_JinDai) {
+  for (int i = 0; i < e.m_nJinDaiNum; ++i) {
+    const struct {
+      float x1, y1, x2, y2;
+    } j{e.m_fJinDaiX1[i], e.m_fJinDaiY1[i], e.m_fJinDaiX2[i], e.m_fJinDaiY2[i]};
     c->Draw_Line(1000 * j.x1, 1000 * (j.y1 + dy), 1000 * j.x2, 1000 * (j.y2 + dy), 1.0f);
     const int n = 20;
     c->Push_ENV();
@@ -252,8 +255,7 @@ void JinDaiLines(CBase_SGT* c, const CDTQ_ZTWD& e, float xc, float yc, float R, 
 
 int Slip(CDTQ_Base& w, CBase_SGT* c, int mode, float X, float Y, float R, float xmin, float ymin, float xmax,
          float ymax, float rmin, float rmax, float dy) {
-  CDTQ_ZTWD e;
-  e.SetWall(w);
+  CDTQ_ZTWD e(&w);
   switch (mode) {
     case 1:
       c->MoveTo(1000 * xmin, 1000 * (ymin + dy));

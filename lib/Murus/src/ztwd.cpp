@@ -22,6 +22,21 @@ namespace {
 constexpr float kPi = 3.1415927f;
 }
 
+CDTQ_ZTWD::CDTQ_ZTWD(CDTQ_Base* m) {
+  if (!m) return;
+  m_pDTQ = m;
+  // The slice width, the steps and the rule for slices that pull against the sliding are the
+  // item's stability settings, as the engineer entered them.
+  m_fTuTiaoKuanDu = m->m_fZTWD_CanShu1 > 0 ? m->m_fZTWD_CanShu1 : 0.5f;
+  m_fYuanXinBuChang = m->m_fYuanXinBuChang > 0 ? m->m_fYuanXinBuChang : 1;
+  m_fBanJingBuChang = m->m_fBanJingBuChang > 0 ? m->m_fBanJingBuChang : 1;
+  m_nFuJiaoTuTiao = m->m_nZTWD_CanShu2 != 0 ? 1 : 0;
+  SetWall(*m);
+  // Building slopes take Bishop, the others ordinary slices.
+  m_nFangFa = m->m_nBiaoZhun == BZ_JIANZHU ? 1 : 0;
+  m_bDiZhen = 1, m_bShuiWei = 1, m_bTestInfo = 0, m_bShuiZhong = 1;
+}
+
 int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   float x[100], y[100];
   const int n = std::clamp(m.GetQiangJiaoDian(x, y), 0, 100);
@@ -41,9 +56,9 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   m_fDiJiMid = m_bDiJiMid ? -m.Get_H_Qiang() : 0;
   m_bDiJiHouJia = m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType > 6;
   m_bJianZhuBianPo = m.IsJPDTQ() ? 1 : 0;
-  m_GroundX.clear(), m_GroundY.clear();
+  std::vector<float> gx, gy;
   const float far = std::max(30.0f, 4 * (0 - ymin));
-  m_GroundX.push_back(xmin - far), m_GroundY.push_back(front);
+  gx.push_back(xmin - far), gy.push_back(front);
   {
     // In front the ground follows the wall's own line over its toe, steps and toe slab up the face to
     // the top: a straight line from the toe to the top would hold soil where there is air. Where the
@@ -59,38 +74,39 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
       if (py[i] < front - 0.00001f) continue;
       if (level && py[i - 1] < front - 0.00001f && py[i] - py[i - 1] > 1e-6f) {
         const float xe = px[i - 1] + (px[i] - px[i - 1]) * (front - py[i - 1]) / (py[i] - py[i - 1]);
-        m_GroundX.push_back(std::max(xe, m.m_fZhiX)), m_GroundY.push_back(front);
+        gx.push_back(std::max(xe, m.m_fZhiX)), gy.push_back(front);
       }
       level = false;
-      if (py[i] > front + 0.00001f || px[i] > m_GroundX.back() + 0.00001f) m_GroundX.push_back(px[i]), m_GroundY.push_back(py[i]);
+      if (py[i] > front + 0.00001f || px[i] > gx.back() + 0.00001f) gx.push_back(px[i]), gy.push_back(py[i]);
     }
-    if (top < 1) m_GroundX.push_back(m.m_fZhiX), m_GroundY.push_back(front);
+    if (top < 1) gx.push_back(m.m_fZhiX), gy.push_back(front);
   }
   // Up the face to the top, across the top, then the slope line behind.
-  if (m_GroundX.back() < -0.00001f || m_GroundY.back() < -0.00001f) m_GroundX.push_back(0), m_GroundY.push_back(0);
+  if (gx.back() < -0.00001f || gy.back() < -0.00001f) gx.push_back(0), gy.push_back(0);
   // The slope starts on the top short of the back, or on the back below the top, where the fill
   // surface lies lower than the wall top.
   float sx = x[1], sy = 0;
   if (m.m_bPoQiQiangBei && m.m_fPoQiShenDu > 0.0001f) {
-    m_GroundX.push_back(sx), m_GroundY.push_back(sy);
+    gx.push_back(sx), gy.push_back(sy);
     sx += m.Get_X0Po(m.m_fPoQiShenDu), sy = -m.m_fPoQiShenDu;
   } else if (!m.m_bPoQiQiangBei && m.m_fPoQiShiJuLi > 0.0001f) {
     sx = std::max(sx - m.m_fPoQiShiJuLi, 0.001f);
   }
   const float slopeX = sx;
-  m_GroundX.push_back(sx), m_GroundY.push_back(sy);
+  gx.push_back(sx), gy.push_back(sy);
   for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
     const float dx = m.m_PoXian[i].m_fDx, dy = m.m_PoXian[i].m_fDy;
     if (dx < 0) continue;  // the slip body is taken as a function of x
     sx += dx, sy += dy;
-    m_GroundX.push_back(sx), m_GroundY.push_back(sy);
+    gx.push_back(sx), gy.push_back(sy);
   }
   // The last segment runs on at its own gradient, as the fill behind is taken for the earth pressure.
   float runOn = 0;
   if (const int np = std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); np > 0 && m.m_PoXian[np - 1].m_fDx > 0.00001f)
     runOn = m.m_PoXian[np - 1].m_fDy / m.m_PoXian[np - 1].m_fDx;
   const float endX = std::max(sx, xmax) + far;
-  m_GroundX.push_back(endX), m_GroundY.push_back(sy + runOn * (endX - sx));
+  gx.push_back(endX), gy.push_back(sy + runOn * (endX - sx));
+  Set_PoXian(gx, gy);
   Form_HeZai(m, slopeX);
   m_Fill = {m.m_fTianTu_Gama, m.m_fTianTu_C, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
   m_DiJi = {m.m_fDiJi_Gama, m.m_fDiJi_C, m.m_fDiJi_Fai, m.m_fDiJi_GamaF};
@@ -111,57 +127,61 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
     for (int i = 0; i < nd && nd > 1; ++i)
       m_DiJiCeng.push_back({{rec[i].m_fGama, rec[i].m_fC, rec[i].m_fFai, rec[i].m_fGama_Bao - 10}, std::max(rec[i].m_fHou, 0.0f)});
   }
-  m_pModel = &m;
-  m_bTuZhuX = false;
+  m_pDTQ = &m;
   m_nJinDaiZuoYong = m.m_nJinDaiZuoYong;
-  m_JinDai.clear();
+  m_nJinDaiNum = 0;
   if (m.m_nJinDaiZuoYong != 2) {
-    std::vector<float> a(500), b(500), c(500), d(500);
-    const int k = std::clamp(m.Get_JinDai_ZTWD(a.data(), b.data(), c.data(), d.data()), 0, 500);
+    std::vector<float> a(kMaxJinDai), b(kMaxJinDai), c(kMaxJinDai), d(kMaxJinDai);
+    const int k = std::clamp(m.Get_JinDai_ZTWD(a.data(), b.data(), c.data(), d.data()), 0, kMaxJinDai);
     const CDTQ_MaoGan* anchored = dynamic_cast<const CDTQ_MaoGan*>(&m);
     const CJPDTQ_MaoGan_Base* slope = dynamic_cast<const CJPDTQ_MaoGan_Base*>(&m);
     for (int i = 0; i < k; ++i) {
       float free = anchored && i < CDTQ_MaoGan::kMaxMaoGan ? anchored->m_fZiYouDuan[i] : 0;
       if (slope && i < CJPDTQ_MaoGan_Base::kMaxMaoGan) free = slope->m_MaoGan[i].m_fZiYouL;
-      m_JinDai.push_back({a[i], b[i], c[i], d[i], std::max(free, 0.0f)});
+      Add_JinDai(a[i], b[i], c[i], d[i], std::max(free, 0.0f));
     }
   }
-  m_bShuiWei = m.IsJinShui() ? 1 : 0;
-  m_fShuiWei_Qian = m_bShuiWei ? murus::ShuiWei_Wai(m) : -10000;
-  m_fShuiWei_Hou = m_bShuiWei ? murus::ShuiWei_Nei(m) : -10000;
+  const bool wet = m.IsJinShui();
+  m_fShuiWei_Qian = wet ? murus::ShuiWei_Wai(m) : -10000;
+  m_fShuiWei_Hou = wet ? murus::ShuiWei_Nei(m) : -10000;
   m_fToeX = m.m_fZhiX, m_fToeY = m.m_fZhiY, m_fHeelY = m.m_fZhongY;
-  m_fShuiX_Qian = Get_ShuiWeiQiangJiaoDian(m_fShuiWei_Qian, 0);
-  m_fShuiX_Hou = Get_ShuiWeiQiangJiaoDian(m_fShuiWei_Hou, 1);
   // The soil that buries the toe of a cantilever-type wall is foundation soil, not front fill.
   const bool cantilever = m.m_nType == DTQ_XUANBI || m.m_nType == DTQ_FUBI || m.m_nType == DTQ_XUANBI_ZP ||
                           m.m_nType == DTQ_FUBI_ZP;
   m_bMaiShen = m.m_bMaiShen && m.m_fMaiShen > 0 &&
                ((m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType <= 6) || (m.m_nBiaoZhun < BZ_JIANZHU && cantilever));
   m_bToeLine = m.m_bMaiShen && (m.m_nBiaoZhun == BZ_JIANZHU || cantilever);
-  m_fMaiX = m_bMaiShen ? std::max(Get_ShuiWeiQiangJiaoDian(m.m_fZhiY + m.m_fMaiShen, 0), m.m_fZhiX) : 0;
+  float xm = 0;
+  Get_ShuiWeiJiaoDian(m.m_fZhiY + m.m_fMaiShen, 0, xm);
+  m_fMaiX = m_bMaiShen ? std::max(xm, m.m_fZhiX) : 0;
   m_fWall_Gama = m.Get_QiangTi_Gama(0);
   m_fWall_C = m.m_fQiangTi_C;
-  m_fDiZhenXiShu = 0;
+  m_fDiZhenXiShu = DiZhenXiShu(m);
+  m_fFill_Gama = m.m_fTianTu_Gama;
+  return 1;
+}
+
+float CDTQ_ZTWD_Base::DiZhenXiShu(CDTQ_Base& m) {
   if (m.IsDiZhen() && m.m_nLieDu != 0) {
     const CDiZhenPara& d = m.m_DiZhen;
     const float Kh = d.m_fKh[std::clamp(d.m_nD, 0, 4)];
     if (m.m_nType == DTQ_XUANBI_ZP || m.m_nType == DTQ_FUBI_ZP) {
       // A prefabricated wall is valued with the plain factors of its seismic record (no standard's
       // table) and one factor over the whole height, scaled by the wall's seismic adjustment.
-      m_fDiZhenXiShu = d.m_fZhongYao * d.m_fCz * Kh * d.m_fCanShu * m.m_fDiZhenTiaoZheng;
+      return d.m_fZhongYao * d.m_fCz * Kh * d.m_fCanShu * m.m_fDiZhenTiaoZheng;
     } else {
       const float Ci = m.m_nBiaoZhun == BZ_GONGLU ? d.m_fZhongYao_GL[std::clamp(m.m_nGongLuDengJi, 0, 9)] : d.m_fZhongYao;
       const float Cz = m.m_nBiaoZhun == BZ_TIELU ? d.m_fCz_TL[std::clamp(m.m_nDiJiTuLeiXing, 0, 4)] : d.m_fCz;
       const float H = m.Get_H_Qiang();
-      m_fDiZhenXiShu = Ci * Cz * Kh * d.Get_FenBuXiShu(H / 2, H, 0, -1);
+      return Ci * Cz * Kh * d.Get_FenBuXiShu(H / 2, H, 0, -1);
     }
   }
-  return 1;
+  return 0;
 }
 
 // The loads of the slope segments as vertical loads over their horizontal extent, the slope line
 // starting at x0.
-void CDTQ_ZTWD::Form_HeZai(CDTQ_Base& m, float x0) {
+void CDTQ_ZTWD_Base::Form_HeZai(CDTQ_Base& m, float x0) {
   m_HeZai.clear(), m_XianHeZai.clear();
   // A building slope's loads stand as entered (strips in kPa, line loads in kN/m); the other
   // walls' loads are the soil columns they were converted into.
@@ -190,31 +210,122 @@ void CDTQ_ZTWD::Form_HeZai(CDTQ_Base& m, float x0) {
   }
 }
 
-float CDTQ_ZTWD::GroundY(float x) const {
-  const size_t n = m_GroundX.size();
-  if (n == 0) return 0;
-  if (x <= m_GroundX[0]) return m_GroundY[0];
-  for (size_t i = 0; i + 1 < n; ++i)
-    if (x <= m_GroundX[i + 1]) {
-      const float w = m_GroundX[i + 1] - m_GroundX[i];
-      return w < 1e-6f ? std::max(m_GroundY[i], m_GroundY[i + 1])
-                       : m_GroundY[i] + (x - m_GroundX[i]) * (m_GroundY[i + 1] - m_GroundY[i]) / w;
-    }
-  return m_GroundY[n - 1];
+CDTQ_ZTWD_Base::CDTQ_ZTWD_Base() {
+  std::fill(std::begin(m_fQuXianR), std::end(m_fQuXianR), 0.0f);
+  std::fill(std::begin(m_fQuXianK), std::end(m_fQuXianK), 0.0f);
+  std::fill(std::begin(m_fJinDaiX1), std::end(m_fJinDaiX1), 0.0f);
+  std::fill(std::begin(m_fJinDaiY1), std::end(m_fJinDaiY1), 0.0f);
+  std::fill(std::begin(m_fJinDaiX2), std::end(m_fJinDaiX2), 0.0f);
+  std::fill(std::begin(m_fJinDaiY2), std::end(m_fJinDaiY2), 0.0f);
+  std::fill(std::begin(m_fJinDaiZiYouDuan), std::end(m_fJinDaiZiYouDuan), 0.0f);
+  std::fill(std::begin(m_fPtX), std::end(m_fPtX), 0.0f);
+  std::fill(std::begin(m_fPtY), std::end(m_fPtY), 0.0f);
+  // A level ground that rises onto a 1:2 slope, until a wall gives its own.
+  Set_PoXian({-10000, 0, 20, 10000}, {0, 0, 10, 10});
 }
 
-float CDTQ_ZTWD::GroundEndX(size_t k, float xl, float xr) const {
-  // The ground runs on level beyond its end points, as GroundY reads it.
-  const size_t n = m_GroundX.size();
-  float x = m_GroundX[k];
+CDTQ_ZTWD_Base::~CDTQ_ZTWD_Base() { m_arrTuTiao.clear(); }
+
+float CDTQ_ZTWD_Base::Get_GuDu_Ti(float, float) { return 0; }
+float CDTQ_ZTWD_Base::Get_TuTiao_W(float, float, float, float, float) { return 10; }
+float CDTQ_ZTWD_Base::Get_TuTiao_Wf(float, float, float, float, float) { return 0; }
+int CDTQ_ZTWD_Base::Get_DiZhen_XiaHuaLi(float, float, float, float& P, float& T) {
+  P = T = 0;
+  return 1;
+}
+float CDTQ_ZTWD_Base::Get_C(float, float) { return 10; }
+float CDTQ_ZTWD_Base::Get_Fai(float, float) { return 20; }
+float CDTQ_ZTWD_Base::Get_JinDai_Ti(int, float, float, float, float) { return 10; }
+int CDTQ_ZTWD_Base::Form_FenTiaoDian(float, float, float) { return 0; }
+const CDTQ_ZTWD_Base::Soil& CDTQ_ZTWD_Base::SoilAt(float, float) { return m_SoilPt = Soil{}; }
+std::vector<float> CDTQ_ZTWD_Base::SoilBreaks(float, float y, float g) { return {y, g}; }
+
+int CDTQ_ZTWD_Base::Set_PoXian(const std::vector<float>& x, const std::vector<float>& y) {
+  m_PoXianX = x, m_PoXianY = y;
+  m_PoXianX.resize(std::min({x.size(), y.size(), static_cast<size_t>(kMaxPt)}));
+  m_PoXianY.resize(m_PoXianX.size());
+  return Reload_PoXian();
+}
+
+int CDTQ_ZTWD_Base::Reload_PoXian() {
+  m_nPtNum = static_cast<int>(m_PoXianX.size());
+  std::copy(m_PoXianX.begin(), m_PoXianX.end(), m_fPtX);
+  std::copy(m_PoXianY.begin(), m_PoXianY.end(), m_fPtY);
+  return m_nPtNum;
+}
+
+float CDTQ_ZTWD_Base::Get_DiMian_Y(float x) const {
+  const int n = m_nPtNum;
+  if (n == 0) return 0;
+  if (x <= m_fPtX[0]) return m_fPtY[0];
+  for (int i = 0; i + 1 < n; ++i)
+    if (x <= m_fPtX[i + 1]) {
+      const float w = m_fPtX[i + 1] - m_fPtX[i];
+      return w < 1e-6f ? std::max(m_fPtY[i], m_fPtY[i + 1])
+                       : m_fPtY[i] + (x - m_fPtX[i]) * (m_fPtY[i + 1] - m_fPtY[i]) / w;
+    }
+  return m_fPtY[n - 1];
+}
+
+float CDTQ_ZTWD_Base::PtEndX(int k, float xl, float xr) const {
+  // The ground runs on level beyond its end points, as Get_DiMian_Y reads it.
+  float x = m_fPtX[k];
   if (k == 0) x = std::min(x, xl - 1);
-  if (k + 1 == n) x = std::max(x, xr + 1);
+  if (k + 1 == m_nPtNum) x = std::max(x, xr + 1);
   return x;
 }
 
-float CDTQ_ZTWD::Get_JinRunXian_Y(float x) const {
-  if (!m_bShuiWei) return -100000;
-  const float xf = m_fShuiX_Qian, xb = m_fShuiX_Hou;
+void CDTQ_ZTWD_Base::Get_HuJiao(float x1, float x2, float xc, float R, float& a1, float& a2) {
+  a1 = std::asin(std::clamp((x1 - xc) / R, -1.0f, 1.0f));
+  a2 = std::asin(std::clamp((x2 - xc) / R, -1.0f, 1.0f));
+}
+
+int CDTQ_ZTWD_Base::Add_YuanJiaoDian(float x, float y, float tol) {
+  for (int i = 0; i < m_nPtNum; ++i)
+    if (std::fabs(m_fPtX[i] - x) < tol) return 0;
+  // Beyond the outline's capacity a break point is left out: the slices then merely span it.
+  if (m_nPtNum >= kMaxPt) return 0;
+  m_fPtX[m_nPtNum] = x, m_fPtY[m_nPtNum] = y, ++m_nPtNum;
+  return 1;
+}
+
+int CDTQ_ZTWD_Base::Add_YuanJiaoDian(float x, float tol) { return Add_YuanJiaoDian(x, Get_DiMian_Y(x), tol); }
+
+int CDTQ_ZTWD_Base::Add_YuanJiaoDian(float xa, float ya, float xb, float yb, float xc, float yc, float R) {
+  float p1x, p1y, p2x, p2y;
+  const int k = JH_GetInterPoint_LineSection_Arc(xa, ya, xb, yb, xc, yc, R, kPi, 2 * kPi, p1x, p1y, p2x, p2y, 0.00001f);
+  int n = 0;
+  if (k >= 1) n += Add_YuanJiaoDian(p1x);
+  if (k >= 2) n += Add_YuanJiaoDian(p2x);
+  return n;
+}
+
+void CDTQ_ZTWD_Base::Sort_YuanJiaoDian() {
+  // A stable sort keeps the earlier of two points at one x first.
+  std::vector<std::pair<float, float>> p(static_cast<size_t>(m_nPtNum));
+  for (int i = 0; i < m_nPtNum; ++i) p[i] = {m_fPtX[i], m_fPtY[i]};
+  std::stable_sort(p.begin(), p.end(), [](const auto& a, const auto& b) { return a.first < b.first - 1e-6f; });
+  for (int i = 0; i < m_nPtNum; ++i) m_fPtX[i] = p[i].first, m_fPtY[i] = p[i].second;
+}
+
+int CDTQ_ZTWD::IsJinShui() const {
+  if (m_pDTQ) return m_pDTQ->IsJinShui() ? 1 : 0;
+  return m_fShuiWei_Qian > -9999 || m_fShuiWei_Hou > -9999 ? 1 : 0;
+}
+
+float CDTQ_ZTWD::XQian() {
+  float x = 0;
+  return Get_ShuiWeiJiaoDian(m_fShuiWei_Qian, 0, x) ? x : m_fToeX;
+}
+
+float CDTQ_ZTWD::XHou() {
+  float x = 0;
+  return Get_ShuiWeiJiaoDian(m_fShuiWei_Hou, 1, x) ? x : HeelX();
+}
+
+float CDTQ_ZTWD::Get_JinRunXian_Y(float x) {
+  if (!IsJinShui() || !m_bShuiWei) return -100000;
+  const float xf = XQian(), xb = XHou();
   if (std::fabs(xb - xf) < 0.00001f) {
     if (std::fabs(x - xf) < 0.00001f) return (m_fShuiWei_Qian + m_fShuiWei_Hou) / 2;
     return x < xf ? m_fShuiWei_Qian : m_fShuiWei_Hou;
@@ -224,13 +335,16 @@ float CDTQ_ZTWD::Get_JinRunXian_Y(float x) const {
   return m_fShuiWei_Qian + (x - xf) * (m_fShuiWei_Hou - m_fShuiWei_Qian) / (xb - xf);
 }
 
-float CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float level, int side) const {
+int CDTQ_ZTWD::Get_ShuiWeiJiaoDian(float level, int side, float& xOut) {
+  xOut = 0;
   const int n = static_cast<int>(m_WallX.size());
-  const float none = side == 0 ? m_fToeX : HeelX();
-  if (n < 3) return none;
+  if (n < 3) return 0;
   constexpr float e = 0.00001f;
-  if (level >= m_WallY[0] - e) return side == 0 ? m_WallX[0] : m_WallX[1];
-  if (level < std::min(m_fToeY, m_fHeelY) - e) return none;
+  if (level >= m_WallY[0] - e) {
+    xOut = side == 0 ? m_WallX[0] : m_WallX[1];
+    return 1;
+  }
+  if (level < std::min(m_fToeY, m_fHeelY) - e) return 0;
   // The outline runs from the top face corner along the back and the base to the toe and up the
   // face: the front face is the rising edges from the toe on, the back face the falling edges
   // before it, so a level meets each face where that face stands.
@@ -253,24 +367,49 @@ float CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float level, int side) const {
     if (!found || (side == 0 ? x > best : x < best)) best = x;
     found = true;
   }
-  return found ? best : none;
+  if (found) xOut = best;
+  return found ? 1 : 0;
 }
 
-int CDTQ_ZTWD::Check_ShuiWeiXian() const {
-  if (!m_bShuiWei) return 1;
-  if (m_fShuiX_Qian > m_fShuiX_Hou) {
+int CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float& x, float& y, int side) {
+  const float level = side == 0 ? m_fShuiWei_Qian : m_fShuiWei_Hou;
+  const int n = static_cast<int>(m_WallX.size());
+  std::vector<float> xs;
+  for (int i = 0; i < n && n > 2; ++i) {
+    const int j = (i + 1) % n;
+    const float x1 = m_WallX[i], y1 = m_WallY[i], x2 = m_WallX[j], y2 = m_WallY[j];
+    if (std::fabs(y1 - level) < 0.00001f && std::fabs(y2 - level) < 0.00001f) {
+      // An edge on the level: its left end for the front level, its right end for the back one.
+      xs.push_back(side == 0 ? std::min(x1, x2) : std::max(x1, x2));
+      continue;
+    }
+    float px, py;
+    if (JH_GetInterPoint_LineSection_New(-1000, level, 1000, level, x1, y1, x2, y2, px, py, 0.00001f)) xs.push_back(px);
+  }
+  if (xs.empty()) {
+    x = HeelX(), y = std::fabs(level) > 1000 ? m_fHeelY : level;
+    return 1;
+  }
+  std::sort(xs.begin(), xs.end());
+  x = side == 0 ? xs.front() : xs.back(), y = level;
+  return 1;
+}
+
+int CDTQ_ZTWD::Check_ShuiWeiXian() {
+  if (!IsJinShui() || !m_bShuiWei) return 1;
+  if (XQian() > XHou()) {
     AfxMessageBox("墙前水位与墙体的交点在墙后水位与墙体的交点的右侧，程序暂不支持此情况。");
     return 0;
   }
   return 1;
 }
 
-float CDTQ_ZTWD::Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2) const {
-  auto h = [&](float x, float y) { return std::max(0.0f, std::min(Get_JinRunXian_Y(x), GroundY(x)) - y); };
+float CDTQ_ZTWD::Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2) {
+  auto h = [&](float x, float y) { return std::max(0.0f, std::min(Get_JinRunXian_Y(x), Get_DiMian_Y(x)) - y); };
   return 10 * (x2 - x1) * (h(x1, y1) + h(x2, y2)) / 2;
 }
 
-float CDTQ_ZTWD::Get_DiJiXian_Y(float x) const {
+float CDTQ_ZTWD::Get_DiJiXian_Y(float x) {
   if (!m_bDiJiXian) return m_fDiJiY;
   if (x < m_fDiJi_ToeX) return m_fDiJi_ToeY;
   if (x >= m_fDiJi_HeelX) return m_fDiJi_HeelY + m_fDiJi_Tan * (x - m_fDiJi_HeelX);
@@ -279,13 +418,13 @@ float CDTQ_ZTWD::Get_DiJiXian_Y(float x) const {
   return d > 1e-6f ? m_fDiJi_ToeY + (m_fDiJi_HeelY - m_fDiJi_ToeY) * (x - m_fDiJi_ToeX) / d : m_fDiJi_ToeY;
 }
 
-int CDTQ_ZTWD::Get_DiJiXian_Y(float x, float& y) const {
+int CDTQ_ZTWD::Get_DiJiXian_Y(float x, float& y) {
   const float line = Get_DiJiXian_Y(x);
   if (y > line) {
     y = line;
     return 0;
   }
-  y = std::min(line, GroundY(x));
+  y = std::min(line, Get_DiMian_Y(x));
   return 1;
 }
 
@@ -319,12 +458,12 @@ void SplitAtLevel(CSlipcalTuCeng* col, int& n, float top, float level) {
 }
 }  // namespace
 
-int CDTQ_ZTWD::Form_TuZhu(float x, float y) const {
+int CDTQ_ZTWD::Form_TuZhu(float x, float y) {
   if (m_bTuZhuX && m_fTuZhuX == x) return 1;
   int nd = 0, nt = 0;
-  const float g = GroundY(x), line = Get_DiJiXian_Y(x);
-  if (m_pModel) {
-    m_pModel->Form_TuZhu_ZTWD(x, nd, m_DiJiTu, nt, m_TuZhu);
+  const float g = Get_DiMian_Y(x), line = Get_DiJiXian_Y(x);
+  if (m_pDTQ) {
+    m_pDTQ->Form_TuZhu_ZTWD(x, nd, m_DiJiTu, nt, m_TuZhu);
     nd = std::clamp(nd, 0, kMaxTuZhu), nt = std::clamp(nt, 0, kMaxTuZhu);
   } else {
     // Without a model the lists hold the columns; the foundation layers keep their levels where
@@ -344,7 +483,7 @@ int CDTQ_ZTWD::Form_TuZhu(float x, float y) const {
   // The ground of the slices may hold soil where the model's own ground line has none (the burial
   // in front of a gravity wall): that soil is the fill of the lists, by its levels from the wall
   // top (y = 0), cut at the ground above and the foundation line below.
-  if (!m_pModel || (nt == 0 && g > line)) {
+  if (!m_pDTQ || (nt == 0 && g > line)) {
     if (m_TianTuCeng.empty()) {
       if (g > line) m_TuZhu[nt++] = Record(m_Fill, g - line);
     } else {
@@ -373,10 +512,10 @@ int CDTQ_ZTWD::Form_TuZhu(float x, float y) const {
   return 1;
 }
 
-int CDTQ_ZTWD::Form_TuZhu_Shui(float x, float) const {
+int CDTQ_ZTWD::Form_TuZhu_Shui(float x, float) {
   m_fShuiWeiX = -10000;
-  if (!m_bShuiWei) return 1;
-  const float xf = m_fShuiX_Qian, xb = m_fShuiX_Hou, yf = m_fShuiWei_Qian, yb = m_fShuiWei_Hou;
+  if (!IsJinShui() || !m_bShuiWei) return 1;
+  const float xf = XQian(), xb = XHou(), yf = m_fShuiWei_Qian, yb = m_fShuiWei_Hou;
   float level;
   if (x <= xf) level = yf;
   else if (x >= xb) level = yb;
@@ -386,7 +525,7 @@ int CDTQ_ZTWD::Form_TuZhu_Shui(float x, float) const {
   float top = -1e9f;
   Get_DiJiXian_Y(x, top);
   SplitAtLevel(m_DiJiTu, m_nDiJiTuNum, top, level);
-  if (level > Get_DiJiXian_Y(x)) SplitAtLevel(m_TuZhu, m_nTuZhuNum, GroundY(x), level);
+  if (level > Get_DiJiXian_Y(x)) SplitAtLevel(m_TuZhu, m_nTuZhuNum, Get_DiMian_Y(x), level);
   return 1;
 }
 
@@ -401,7 +540,7 @@ int CDTQ_ZTWD::Get_TuCengID(const CSlipcalTuCeng* col, int n, float depth) {
   return n - 1;
 }
 
-float CDTQ_ZTWD::Get_TuZhu_JiFen(const CSlipcalTuCeng* col, int n, float depth, int quantity) {
+float CDTQ_ZTWD::Get_TuZhu_JiFen(CSlipcalTuCeng* col, int n, float depth, int quantity) {
   if (n <= 0 || !(depth > 0)) return 0;
   auto value = [&](const CSlipcalTuCeng& r) {
     switch (quantity) {
@@ -411,34 +550,35 @@ float CDTQ_ZTWD::Get_TuZhu_JiFen(const CSlipcalTuCeng* col, int n, float depth, 
       default: return r.m_fFai;
     }
   };
+  for (int i = 0; i < n; ++i) col[i].m_fZhi = value(col[i]);
   float top = 0, sum = 0;
   for (int i = 0; i < n; ++i) {
     if (std::fabs(top - depth) < 0.00001f) break;
     const float hou = i + 1 == n ? 10000 : col[i].m_fHou;
-    if (top + hou >= depth) return sum + value(col[i]) * (depth - top);
-    sum += value(col[i]) * hou, top += hou;
+    if (top + hou >= depth) return sum + col[i].m_fZhi * (depth - top);
+    sum += col[i].m_fZhi * hou, top += hou;
   }
   return sum;
 }
 
-const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float x, float y) const {
+const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float x, float y) {
   Form_TuZhu(x, y);
   float line = y;
   const CSlipcalTuCeng* r = nullptr;
   if (Get_DiJiXian_Y(x, line)) {
     if (m_nDiJiTuNum > 0) r = &m_DiJiTu[Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, line - y)];
   } else if (m_nTuZhuNum > 0) {
-    r = &m_TuZhu[y > 0 ? 0 : Get_TuCengID(m_TuZhu, m_nTuZhuNum, GroundY(x) - y)];
+    r = &m_TuZhu[y > 0 ? 0 : Get_TuCengID(m_TuZhu, m_nTuZhuNum, Get_DiMian_Y(x) - y)];
   }
   // An empty column holds no soil.
   m_SoilPt = r ? Soil{r->m_fGama, r->m_fC, r->m_fFai, r->m_fGama_Bao - 10} : Soil{0, 0, 0, -10};
   return m_SoilPt;
 }
 
-float CDTQ_ZTWD::Get_C(float x, float y) const { return SoilAt(x, y).c; }
-float CDTQ_ZTWD::Get_Fai(float x, float y) const { return SoilAt(x, y).fai; }
+float CDTQ_ZTWD::Get_C(float x, float y) { return SoilAt(x, y).c; }
+float CDTQ_ZTWD::Get_Fai(float x, float y) { return SoilAt(x, y).fai; }
 
-std::vector<float> CDTQ_ZTWD::SoilBreaks(float x, float y, float g) const {
+std::vector<float> CDTQ_ZTWD::SoilBreaks(float x, float y, float g) {
   std::vector<float> v{y};
   auto add = [&](float b) {
     if (b > y && b < g) v.push_back(b);
@@ -448,7 +588,7 @@ std::vector<float> CDTQ_ZTWD::SoilBreaks(float x, float y, float g) const {
   float b = -1e9f;
   Get_DiJiXian_Y(x, b);
   for (int i = 0; i + 1 < m_nDiJiTuNum; ++i) add(b -= m_DiJiTu[i].m_fHou);
-  b = GroundY(x);
+  b = Get_DiMian_Y(x);
   for (int i = 0; i + 1 < m_nTuZhuNum; ++i) add(b -= m_TuZhu[i].m_fHou);
   v.push_back(g);
   std::sort(v.begin(), v.end());
@@ -496,8 +636,8 @@ bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
   return false;
 }
 
-float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
-  const float g = GroundY(x);
+float CDTQ_ZTWD::ColumnWeight(float x, float y) {
+  const float g = Get_DiMian_Y(x);
   if (g <= y) return 0;
   const size_t nw = m_WallX.size();
   const int steps = 20;
@@ -509,7 +649,7 @@ float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
   for (size_t i = 0; i < nw && !body; ++i) body = m_WallX[i] <= x;
   bool right = false;
   for (size_t i = 0; i < nw && !right; ++i) right = m_WallX[i] >= x;
-  if (!(nw > 2 && body && right) && m_bTuZhuJiFen) {
+  if (!(nw > 2 && body && right)) {
     // Clear of the wall body the two columns, split at the phreatic level, give the weight.
     Form_TuZhu(x, y);
     float line = y;
@@ -517,9 +657,6 @@ float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
       w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - line, 0) + Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, line - y, 0);
     else
       w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - y, 0);
-    br.clear();
-  } else if (!(nw > 2 && body && right)) {
-    w = PieceWeight(x, y, g, level);
     br.clear();
   }
   for (size_t p = 0; p + 1 < br.size(); ++p) {
@@ -538,7 +675,7 @@ float CDTQ_ZTWD::ColumnWeight(float x, float y) const {
   return w;
 }
 
-float CDTQ_ZTWD::PieceWeight(float x, float y, float g, float level) const {
+float CDTQ_ZTWD_Base::PieceWeight(float x, float y, float g, float level) {
   if (g <= y) return 0;
   // Every piece between the soil breaks and the water level is one soil.
   std::vector<float> br = SoilBreaks(x, y, g);
@@ -552,8 +689,8 @@ float CDTQ_ZTWD::PieceWeight(float x, float y, float g, float level) const {
   return w;
 }
 
-float CDTQ_ZTWD::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) const {
-  if (!m_bJianZhuBianPo || !m_bShuiWei) return 0;
+float CDTQ_ZTWD::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) {
+  if (!m_bJianZhuBianPo || !m_bShuiWei || !IsJinShui()) return 0;
   const float x1 = xc + R * std::cos(t1), y1 = yc + R * std::sin(t1);
   const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
   const float xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
@@ -563,12 +700,12 @@ float CDTQ_ZTWD::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) 
   else if (xm <= xt) level = yf;
   else if (xm >= xh) level = yb;
   else level = yf + (yb - yf) * (xm - xt) / (xh - xt);
-  level = std::min(level, GroundY(xm));
+  level = std::min(level, Get_DiMian_Y(xm));
   return level > ym ? 10 * (level - ym) * (x2 - x1) : 0;
 }
 
-float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) const {
-  const float g = GroundY(x);
+float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) {
+  const float g = Get_DiMian_Y(x);
   if (g <= y) return 0;
   std::vector<float> br = SoilBreaks(x, y, g);
   // A side through the wall body takes the body's cohesion over that part.
@@ -589,7 +726,7 @@ float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) const {
   return c;
 }
 
-float CDTQ_ZTWD::SliceLoads(float u, float b) const {
+float CDTQ_ZTWD_Base::SliceLoads(float u, float b) const {
   float W = 0;
   for (const HeZai& h : m_HeZai) W += std::max(0.0f, std::min(h.x2, u + b) - std::max(h.x1, u)) * h.q;
   for (const XianHeZai& h : m_XianHeZai)
@@ -597,8 +734,8 @@ float CDTQ_ZTWD::SliceLoads(float u, float b) const {
   return W;
 }
 
-void CDTQ_ZTWD::AddToSums(float W, float b, float xm, float ym) {
-  m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * m_Fill.gama));
+void CDTQ_ZTWD_Base::AddToSums(float W, float b, float xm, float ym, float gama) {
+  m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * gama));
 }
 
 void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
@@ -610,12 +747,12 @@ void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1,
   const float x0 = u + b / 2, y0 = (base(u) + base(u + b)) / 2;
   const float x1 = u + 0.0001f, x2 = u + b - 0.0001f;
   float W = 0;
-  if (GroundY(x0) > y0) {
+  if (Get_DiMian_Y(x0) > y0) {
     // Edge columns just inside the slice, averaged over its width; an edge whose ground lies
     // below the chord's middle holds nothing.
-    auto column = [&](float x) { return GroundY(x) < y0 ? 0.0f : ColumnWeight(x, base(x)); };
+    auto column = [&](float x) { return Get_DiMian_Y(x) < y0 ? 0.0f : ColumnWeight(x, base(x)); };
     W = (column(x1) + column(x2)) / 2 * b + SliceLoads(u, b);
-    AddToSums(W, b, x0, y0);
+    AddToSums(W, b, x0, y0, m_pDTQ ? m_fFill_Gama : m_Fill.gama);
   }
   const float c = Get_C(xm, ym), fai = Get_Fai(xm, ym);
   const float tf = std::tan(fai * kPi / 180);
@@ -628,14 +765,14 @@ void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1,
   }
   // Water held above the front level bears on the base like soil weight (seepage force).
   float Q = 0;
-  if (m_bShuiWei) Q = Get_TuTiao_ShuiZhong(x1, std::max(m_fShuiWei_Qian, base(x1)), x2, std::max(m_fShuiWei_Qian, base(x2))) * b / (x2 - x1);
+  if (IsJinShui() && m_bShuiWei) Q = Get_TuTiao_ShuiZhong(x1, std::max(m_fShuiWei_Qian, base(x1)), x2, std::max(m_fShuiWei_Qian, base(x2))) * b / (x2 - x1);
   m_arrTuTiao.push_back({c * R * (a2 - a1), c * b, (W + std::max(0.0f, Q)) * tf, (W + Q) * std::sin(alfa), alfa,
                          fai * kPi / 180});
 }
 
-void CDTQ_ZTWD::FenTiaoDian(float xc, float yc, float R) {
-  std::vector<float>& b = m_FenTiaoDian;
-  b.clear();
+int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
+  Reload_PoXian();
+  std::vector<float> b;
   auto cross = [&](float x1, float y1, float x2, float y2) {
     float p1x, p1y, p2x, p2y;
     const int k = JH_GetInterPoint_LineSection_Arc(x1, y1, x2, y2, xc, yc, R, kPi, 2 * kPi, p1x, p1y, p2x, p2y,
@@ -671,63 +808,63 @@ void CDTQ_ZTWD::FenTiaoDian(float xc, float yc, float R) {
     cross(-1000, y, 1000, y);
   }
   // The water levels and the phreatic line between their crossings with the wall.
-  if (m_bShuiWei) {
+  if (IsJinShui() && m_bShuiWei) {
     // The phreatic line bends where it meets the faces and where it dips below the base, so a slice
     // never spans a bend.
-    b.push_back(m_fShuiX_Qian), b.push_back(m_fShuiX_Hou);
+    const float xf = XQian(), xb = XHou();
+    b.push_back(xf), b.push_back(xb);
     float px, py;
-    if (m_bDiJiXian && JH_GetInterPoint_LineSection_New(m_fShuiX_Qian, m_fShuiWei_Qian, m_fShuiX_Hou, m_fShuiWei_Hou,
-                                                        m_fDiJi_ToeX, m_fDiJi_ToeY, m_fDiJi_HeelX, m_fDiJi_HeelY, px,
-                                                        py, 0.00001f))
+    if (m_bDiJiXian && JH_GetInterPoint_LineSection_New(xf, m_fShuiWei_Qian, xb, m_fShuiWei_Hou, m_fDiJi_ToeX,
+                                                        m_fDiJi_ToeY, m_fDiJi_HeelX, m_fDiJi_HeelY, px, py, 0.00001f))
       b.push_back(px);
-    cross(-1000, m_fShuiWei_Qian, m_fShuiX_Qian, m_fShuiWei_Qian);
-    cross(m_fShuiX_Hou, m_fShuiWei_Hou, m_fShuiX_Hou + 1000, m_fShuiWei_Hou);
-    cross(m_fShuiX_Qian, m_fShuiWei_Qian, m_fShuiX_Hou, m_fShuiWei_Hou);
+    cross(-1000, m_fShuiWei_Qian, xf, m_fShuiWei_Qian);
+    cross(xb, m_fShuiWei_Hou, xb + 1000, m_fShuiWei_Hou);
+    cross(xf, m_fShuiWei_Qian, xb, m_fShuiWei_Hou);
   }
   std::sort(b.begin(), b.end());
+  for (float x : b) Add_YuanJiaoDian(x);
+  Sort_YuanJiaoDian();
+  return CutsWall(xc, yc, R) ? -1 : m_nPtNum;
 }
 
-int CDTQ_ZTWD::Slice(float xc, float yc, float R) {
+int CDTQ_ZTWD_Base::Cal_TuTiao(float xc, float yc, float R, float x1, float x2, float&, float&) {
+  if (x1 >= x2 || x2 <= xc - R + 0.00001f || x1 >= xc + R - 0.00001f) return 0;
+  const int n = std::max(1, static_cast<int>(std::ceil((x2 - x1) / m_fTuTiaoKuanDu)));
+  const float b = (x2 - x1) / n;
+  for (int i = 0; i < n; ++i) {
+    const float u = x1 + i * b;
+    float a1, a2;
+    Get_HuJiao(u, u + b, xc, R, a1, a2);
+    const float alfa = (a1 + a2) / 2, xm = xc + R * std::sin(alfa), ym = yc - R * std::cos(alfa);
+    SliceOf(xc, yc, R, u, b, a1, a2, alfa, xm, ym);
+  }
+  return 1;
+}
+
+int CDTQ_ZTWD_Base::Slice(float xc, float yc, float R) {
   m_arrTuTiao.clear();
-  m_fSumW = m_fSumWX = m_fSumWY = m_fDiZhen_XiaHuaLi = 0;
+  m_fSumW = m_fSumWX = m_fSumWY = m_fDiZhen_XiaHuaLi = m_fDiZhen_KangLi = 0;
   const float xl = xc - R, xr = xc + R;
   bool left = false, right = false;
-  FenTiaoDian(xc, yc, R);
-  // Slices of one interval of the arc under a ground segment, never across a break point.
-  auto even = [&](float p, float q) {
-    const int n = std::max(1, static_cast<int>(std::ceil((q - p) / m_fTuTiaoKuan)));
-    const float b = (q - p) / n;
-    for (int i = 0; i < n; ++i) {
-      const float u = p + i * b;
-      const float a1 = std::asin(std::clamp((u - xc) / R, -1.0f, 1.0f));
-      const float a2 = std::asin(std::clamp((u + b - xc) / R, -1.0f, 1.0f));
-      const float alfa = (a1 + a2) / 2, xm = xc + R * std::sin(alfa), ym = yc - R * std::cos(alfa);
-      SliceOf(xc, yc, R, u, b, a1, a2, alfa, xm, ym);
-    }
-  };
-  auto slices = [&](float p, float q) {
-    float a = p;
-    for (float x : m_FenTiaoDian)
-      if (x > a + 0.00099f && x < q - 0.00099f) even(a, x), a = x;
-    even(a, q);
-  };
+  if (Form_FenTiaoDian(xc, yc, R) < 0) return -1;
+  float P = 0, T = 0;
   // The ground segment by segment: a segment without an interval that is too short to count is
   // joined to the next one.
-  const size_t ng = m_GroundX.size();
-  float sx = ng ? GroundEndX(0, xl, xr) : 0, sy = ng ? m_GroundY[0] : 0;
+  const int ng = m_nPtNum;
+  float sx = ng ? PtEndX(0, xl, xr) : 0, sy = ng ? m_fPtY[0] : 0;
   m_fGuDu_Ti1 = m_fGuDu_Ti2 = 0;
-  for (size_t k = 0; k + 1 < ng; ++k) {
-    const float ex = GroundEndX(k + 1, xl, xr), ey = m_GroundY[k + 1];
+  for (int k = 0; k + 1 < ng; ++k) {
+    const float ex = PtEndX(k + 1, xl, xr), ey = m_fPtY[k + 1];
     float x1, x2;
     const int has = Get_TuTiao_FanWei(sx, sy, ex, ey, xc, yc, R, x1, x2);
     if (has) {
       if (x1 <= xl + 0.0001f && !left) x1 = xl, left = true, m_fGuDu_Ti1 = Get_GuDu_Ti(xl + 0.0001f, yc);
       if (x2 >= xr - 0.0001f && !right) x2 = xr, right = true, m_fGuDu_Ti2 = Get_GuDu_Ti(xr - 0.0001f, yc);
-      slices(x1, x2);
+      Cal_TuTiao(xc, yc, R, x1, x2, P, T);
     }
     if (has || std::hypot(ex - sx, ey - sy) > 0.001f) sx = ex, sy = ey;
   }
-  m_fJinDaiLi = m_JinDai.empty() ? 0 : Cal_JinDaiLi(xc, yc, R);
+  m_fJinDai_KangLi = m_nJinDaiNum == 0 ? 0 : Cal_JinDaiLi(xc, yc, R);
   // The horizontal seismic force of the mass acts at its centroid; its moment about the centre drives.
   if (m_bDiZhen && m_fDiZhenXiShu > 0 && m_fSumW > 0.00001f) {
     const float yg = m_fSumWY / m_fSumW;
@@ -736,7 +873,7 @@ int CDTQ_ZTWD::Slice(float xc, float yc, float R) {
   return static_cast<int>(m_arrTuTiao.size());
 }
 
-float CDTQ_ZTWD::Pass(bool records) const {
+float CDTQ_ZTWD_Base::Pass(bool records) {
   float T = 0, P = 0;
   const float ks = std::max(m_fKs, 0.00001f);
   for (const TuTiao& t : m_arrTuTiao) {
@@ -755,12 +892,11 @@ float CDTQ_ZTWD::Pass(bool records) const {
     P += t.Wsin;
   }
   T += m_fGuDu_Ti1 + m_fGuDu_Ti2;
-  CDTQ_ZTWD* self = const_cast<CDTQ_ZTWD*>(this);
-  self->m_fTu_XiaHuaLi = P, self->m_fTu_KangLi = T, self->m_fJinDai_KangLi = m_fJinDaiLi;
-  T += m_fJinDaiLi;
+  m_fTu_XiaHuaLi = P, m_fTu_KangLi = T;
+  T += m_fJinDai_KangLi;
   P += m_fDiZhen_XiaHuaLi;
-  self->m_fSumT = self->m_fZongKangLi = T;
-  self->m_fSumP = self->m_fZongXiaHuaLi = P;
+  T += m_fDiZhen_KangLi;
+  m_fZongKangLi = T, m_fZongXiaHuaLi = P;
   if (T < 0) T = 0;
   // A circle with driving force and no resistance is the least safe one, not one without driving.
   float K = P >= 0.00001f ? T / P : kNoDriving;
@@ -771,7 +907,7 @@ float CDTQ_ZTWD::Pass(bool records) const {
   return K;
 }
 
-void CDTQ_ZTWD::FixBishopNumerators() {
+void CDTQ_ZTWD_Base::FixBishopNumerators() {
   const float ks = std::max(m_fKs, 0.00001f);
   for (TuTiao& t : m_arrTuTiao) {
     float m = std::tan(t.fai) * std::sin(t.alfa) / ks + std::cos(t.alfa);
@@ -781,12 +917,11 @@ void CDTQ_ZTWD::FixBishopNumerators() {
   }
 }
 
-float CDTQ_ZTWD::Cal_AnQuanXiShu(float xc, float yc, float R) {
+float CDTQ_ZTWD_Base::Cal_AnQuanXiShu(float xc, float yc, float R) {
   ++m_nYuanShu;
   m_bShouLian = 1;
-  if (CutsWall(xc, yc, R)) return kThroughWall;
   // A circle without slices still leaves its sums (nothing but the reinforcement it meets).
-  Slice(xc, yc, R);
+  if (Slice(xc, yc, R) < 0) return kThroughWall;
   if (m_nFangFa == 0) return Pass(false);
   m_nFangFa = 0;
   const float K0 = Pass(false);
@@ -794,7 +929,7 @@ float CDTQ_ZTWD::Cal_AnQuanXiShu(float xc, float yc, float R) {
   return BishopIteration(K0);
 }
 
-float CDTQ_ZTWD::BishopIteration(float K0) {
+float CDTQ_ZTWD_Base::BishopIteration(float K0) {
   m_bShouLian = 1;
   m_fKs = K0;
   FixBishopNumerators();
@@ -823,7 +958,7 @@ float CDTQ_ZTWD::BishopIteration(float K0) {
   return Pass(true);
 }
 
-float CDTQ_ZTWD::Search_Grid(float xmin, float xmax, float ymin, float ymax, float step, float rmin, float rmax,
+float CDTQ_ZTWD_Base::Search_Grid(float xmin, float xmax, float ymin, float ymax, float step, float rmin, float rmax,
                              float rstep, float& xc, float& yc, float& R) {
   float best = kNoDriving;
   xc = xmin, yc = ymin, R = rmin;
@@ -839,25 +974,38 @@ float CDTQ_ZTWD::Search_Grid(float xmin, float xmax, float ymin, float ymax, flo
 }
 
 float CDTQ_ZTWD::Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) {
-  if (!m_pModel) return 10;
-  if (auto* a = dynamic_cast<CDTQ_MaoGan*>(m_pModel)) return a->Get_JinDai_Ti(i, xs, ys, xe, ye);
-  if (auto* t = dynamic_cast<CDTQ_MaoDingBan*>(m_pModel)) return t->Get_JinDai_Ti(i, xs, ys, xe, ye);
-  if (auto* b = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pModel)) return b->Get_JinDai_Ti(i, xs, ys, xe, ye);
+  if (!m_pDTQ) return CDTQ_ZTWD_Base::Get_JinDai_Ti(i, xs, ys, xe, ye);
+  if (auto* a = dynamic_cast<CDTQ_MaoGan*>(m_pDTQ)) return a->Get_JinDai_Ti(i, xs, ys, xe, ye);
+  if (auto* t = dynamic_cast<CDTQ_MaoDingBan*>(m_pDTQ)) return t->Get_JinDai_Ti(i, xs, ys, xe, ye);
+  if (auto* b = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pDTQ)) return b->Get_JinDai_Ti(i, xs, ys, xe, ye);
   return 0;
 }
 
-float CDTQ_ZTWD::Get_JinDai_KangLi(int i, float xc, float yc, float, float xs, float ys, float xe, float ye) {
+float CDTQ_ZTWD_Base::Get_JinDai_KangLi(int i, float xc, float yc, float, float xs, float ys, float xe, float ye) {
   const float F = Get_JinDai_Ti(i, xs, ys, xe, ye);
-  if (m_nJinDaiZuoYong == 0) return F;
   // Only the component along the arc tangent holds the body back.
   const float tr = std::atan2(ys - yc, xs - xc), tl = std::atan2(ye - ys, xe - xs);
   return std::max(0.0f, F * std::cos(tr - 1.5f * kPi - tl));
 }
 
-void CDTQ_ZTWD::ForEachJinDaiPart(float xc, float yc, float R,
-                                  const std::function<void(int, float, float, float, float)>& part) const {
-  for (size_t i = 0; i < m_JinDai.size(); ++i) {
-    const JinDai& j = m_JinDai[i];
+float CDTQ_ZTWD::Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe, float ye) {
+  if (m_nJinDaiZuoYong == 0) return Get_JinDai_Ti(i, xs, ys, xe, ye);
+  return CDTQ_ZTWD_Base::Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye);
+}
+
+int CDTQ_ZTWD_Base::Add_JinDai(float x1, float y1, float x2, float y2, float free) {
+  if (m_nJinDaiNum >= kMaxJinDai) return 0;
+  const int i = m_nJinDaiNum++;
+  m_fJinDaiX1[i] = x1, m_fJinDaiY1[i] = y1, m_fJinDaiX2[i] = x2, m_fJinDaiY2[i] = y2, m_fJinDaiZiYouDuan[i] = free;
+  return 1;
+}
+
+void CDTQ_ZTWD_Base::ForEachJinDaiPart(float xc, float yc, float R,
+                                       const std::function<void(int, float, float, float, float)>& part) const {
+  for (int i = 0; i < m_nJinDaiNum; ++i) {
+    const struct {
+      float x1, y1, x2, y2, free;
+    } j{m_fJinDaiX1[i], m_fJinDaiY1[i], m_fJinDaiX2[i], m_fJinDaiY2[i], m_fJinDaiZiYouDuan[i]};
     const float L = std::hypot(j.x2 - j.x1, j.y2 - j.y1);
     if (L < 0.00001f) continue;
     const float dx = (j.x2 - j.x1) / L, dy = (j.y2 - j.y1) / L;
@@ -871,7 +1019,7 @@ void CDTQ_ZTWD::ForEachJinDaiPart(float xc, float yc, float R,
     auto bonded = [&](std::pair<float, float> c) {
       return c.first < j.x1 ? std::pair<float, float>{j.x1, j.y1} : c;
     };
-    const int ii = static_cast<int>(i);
+    const int ii = i;
     auto add = [&](std::pair<float, float> c, float ex, float ey) { part(ii, c.first, c.second, ex, ey); };
     if (cross.empty()) {
       // A line that leaves the body through one of its vertical sides.
@@ -899,7 +1047,7 @@ void CDTQ_ZTWD::ForEachJinDaiPart(float xc, float yc, float R,
   }
 }
 
-float CDTQ_ZTWD::Cal_JinDaiLi(float xc, float yc, float R) {
+float CDTQ_ZTWD_Base::Cal_JinDaiLi(float xc, float yc, float R, int, float, float) {
   float sum = 0;
   ForEachJinDaiPart(xc, yc, R, [&](int i, float xs, float ys, float xe, float ye) {
     sum += Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye);
@@ -907,7 +1055,7 @@ float CDTQ_ZTWD::Cal_JinDaiLi(float xc, float yc, float R) {
   return sum;
 }
 
-int CDTQ_ZTWD::Draw_JinDai(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) const {
+int CDTQ_ZTWD_Base::Draw_JinDai(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) {
   auto X = [&](float x) { return x0 + 1000 * x; };
   auto Y = [&](float y) { return y0 + 1000 * y; };
   struct Part {
@@ -918,14 +1066,13 @@ int CDTQ_ZTWD::Draw_JinDai(CBase_SGT& c, float x0, float y0, float xc, float yc,
   ForEachJinDaiPart(xc, yc, R, [&](int i, float xs, float ys, float xe, float ye) { parts.push_back({i, xs, ys, xe, ye}); });
   c.Push_ENV();
   // Each line whole, then over it the parts that hold the body back.
-  for (size_t i = 0; i < m_JinDai.size(); ++i) {
-    const JinDai& j = m_JinDai[i];
-    if (std::hypot(j.x2 - j.x1, j.y2 - j.y1) < 0.00001f) continue;
+  for (int i = 0; i < m_nJinDaiNum; ++i) {
+    if (std::hypot(m_fJinDaiX2[i] - m_fJinDaiX1[i], m_fJinDaiY2[i] - m_fJinDaiY1[i]) < 0.00001f) continue;
     c.SetCurColor(7);
-    c.Draw_Line(X(j.x1), Y(j.y1), X(j.x2), Y(j.y2));
+    c.Draw_Line(X(m_fJinDaiX1[i]), Y(m_fJinDaiY1[i]), X(m_fJinDaiX2[i]), Y(m_fJinDaiY2[i]));
     c.SetCurColor(2);
     for (const Part& p : parts)
-      if (p.i == static_cast<int>(i)) c.Draw_Line(X(p.xs), Y(p.ys), X(p.xe), Y(p.ye));
+      if (p.i == i) c.Draw_Line(X(p.xs), Y(p.ys), X(p.xe), Y(p.ye));
   }
   c.Pop_ENV();
   return static_cast<int>(parts.size());
@@ -934,34 +1081,34 @@ int CDTQ_ZTWD::Draw_JinDai(CBase_SGT& c, float x0, float y0, float xc, float yc,
 float CDTQ_ZTWD::HeelX() const {
   // The back bottom corner as the model names it: a back leaning into the fill puts its top corner
   // farther out than the heel.
-  if (m_pModel) return m_pModel->m_fZhongX;
+  if (m_pDTQ) return m_pDTQ->m_fZhongX;
   float x = 0;
   for (float v : m_WallX) x = std::max(x, v);
   return x;
 }
 
-int CDTQ_ZTWD::Get_FanWei(float& xmin, float& xmax, float& ymin, float& ymax) const {
+int CDTQ_ZTWD_Base::Get_FanWei(int first, int skip, float& xmin, float& ymin, float& xmax, float& ymax) const {
   xmin = ymin = 1e10f, xmax = ymax = -1e10f;
   int seen = 0;
-  for (size_t i = 1; i + 1 < m_GroundX.size(); ++i, ++seen) {
-    xmin = std::min(xmin, m_GroundX[i]), xmax = std::max(xmax, m_GroundX[i]);
-    ymin = std::min(ymin, m_GroundY[i]), ymax = std::max(ymax, m_GroundY[i]);
+  for (int i = first; i <= m_nPtNum - skip - 1; ++i, ++seen) {
+    xmin = std::min(xmin, m_fPtX[i]), xmax = std::max(xmax, m_fPtX[i]);
+    ymin = std::min(ymin, m_fPtY[i]), ymax = std::max(ymax, m_fPtY[i]);
   }
   if (seen == 0) return 0;
   if (xmax - xmin < 2) xmin -= 1, xmax += 1;
   return 1;
 }
 
-float CDTQ_ZTWD::SouSuo_BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag) {
+float CDTQ_ZTWD_Base::SouSuo_BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag) {
   float best = kNoCircle;
   flag = -1;
   m_nQuXianNum = 0;
-  if (GroundY(xc) > yc) return kNoCircle;
+  if (Get_DiMian_Y(xc) > yc) return kNoCircle;
   const float step = std::max(m_fBanJingBuChang, 0.001f);
   int tries = 0;
   bool found = false;
   // With m_bToeStep the radii never step over the circle through the toe.
-  const float toe = std::hypot(xc - m_fToeX, yc - m_fToeYPt);
+  const float toe = std::hypot(xc - m_fToeStepX, yc - m_fToeStepY);
   auto after = [&](float r) { return m_bToeStep && r > toe && r - step < toe ? toe : r - step; };
   for (float r = rmax; tries < 1000 && r > 1 && r >= rmin; r = after(r), ++tries) {
     const float K = Cal_AnQuanXiShu(xc, yc, r);
@@ -993,11 +1140,11 @@ float CDTQ_ZTWD::SouSuo_BanJing(float xc, float yc, float rmin, float rmax, floa
   return best;
 }
 
-float CDTQ_ZTWD::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R,
+float CDTQ_ZTWD_Base::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R,
                                int& edge) {
   edge = -1;
   float bx0, bx1, by0, by1;
-  if (!Get_FanWei(bx0, bx1, by0, by1)) return kNoDriving;
+  if (!Get_FanWei(1, 1, bx0, by0, bx1, by1)) return kNoDriving;
   const float cs = std::max(m_fYuanXinBuChang, 0.001f);
   const int nx = static_cast<int>((xmax - xmin) / cs), ny = static_cast<int>((ymax - ymin) / cs);
   const float sx = nx > 0 ? (xmax - xmin) / nx : 0, sy = ny > 0 ? (ymax - ymin) / ny : 0;
@@ -1007,7 +1154,7 @@ float CDTQ_ZTWD::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, f
   for (int i = 0; i <= nx; ++i)
     for (int j = 0; j <= ny; ++j) {
       const float x = xmin + i * sx, y = ymin + j * sy;
-      if (!(GroundY(x) < y)) continue;
+      if (!(Get_DiMian_Y(x) < y)) continue;
       float lo = 1, hi = std::hypot(far_x - x, by0 - y);
       const float D = hi - 1;
       float least = kNoCircle, r_least = R;
@@ -1036,9 +1183,9 @@ float CDTQ_ZTWD::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, f
   return best;
 }
 
-float CDTQ_ZTWD::SouSuo_ZiDong(float& xc, float& yc, float& R) {
+float CDTQ_ZTWD_Base::SouSuo_ZiDong(float& xc, float& yc, float& R) {
   float xlo, xhi, ylo, yhi;
-  if (!Get_FanWei(xlo, xhi, ylo, yhi)) return 0;
+  if (!Get_FanWei(1, 1, xlo, ylo, xhi, yhi)) return 0;
   if (!m_bBoxFar) xhi = HeelX() + 10;
   const float dx = xhi - xlo, dy = yhi - ylo;
   xlo -= dx / 2, xhi -= dx / 2, ylo += dy / 2, yhi += dy / 2;
@@ -1066,7 +1213,7 @@ float CDTQ_ZTWD::SouSuo_ZiDong(float& xc, float& yc, float& R) {
   return best;
 }
 
-int CDTQ_ZTWD::Draw_QuXian(CBase_SGT& c, float y0) const {
+int CDTQ_ZTWD_Base::Draw_QuXian(CBase_SGT& c, float y0) const {
   const int n = std::clamp(m_nQuXianNum, 0, 1000);
   if (n < 1) return 0;
   // The pairs fill the last n slots from the largest radius down, so the run reads ascending.
@@ -1083,7 +1230,7 @@ int CDTQ_ZTWD::Draw_QuXian(CBase_SGT& c, float y0) const {
   return 1;
 }
 
-int CDTQ_ZTWD::Get_TuTiao_FanWei(float xa, float ya, float xb, float yb, float xc, float yc, float R, float& x1,
+int CDTQ_ZTWD_Base::Get_TuTiao_FanWei(float xa, float ya, float xb, float yb, float xc, float yc, float R, float& x1,
                                  float& x2) const {
   float p1x, p1y, p2x, p2y;
   const int k = JH_GetInterPoint_LineSection_Arc(xa, ya, xb, yb, xc, yc, R, kPi, 2 * kPi, p1x, p1y, p2x, p2y, 0.00001f);
@@ -1129,17 +1276,18 @@ int CDTQ_ZTWD::Get_TuTiao_FanWei(float xa, float ya, float xb, float yb, float x
   return x2 - x1 >= 0.001f ? 1 : 0;
 }
 
-int CDTQ_ZTWD::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) const {
-  const size_t n = m_GroundX.size();
+int CDTQ_ZTWD_Base::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) {
+  Reload_PoXian();
+  const int n = m_nPtNum;
   if (n < 2) return 0;
   // Drawing units are millimetres, as in the wall's sketches; (x0, y0) is in drawing units.
   auto X = [&](float x) { return x0 + 1000 * x; };
   auto Y = [&](float y) { return y0 + 1000 * y; };
   auto arcY = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
-  float sx = GroundEndX(0, xc - R, xc + R), sy = m_GroundY[0], first = 0, last = 0;
+  float sx = PtEndX(0, xc - R, xc + R), sy = m_fPtY[0], first = 0, last = 0;
   int count = 0;
-  for (size_t i = 0; i + 1 < n; ++i) {
-    const float ex = GroundEndX(i + 1, xc - R, xc + R), ey = m_GroundY[i + 1];
+  for (int i = 0; i + 1 < n; ++i) {
+    const float ex = PtEndX(i + 1, xc - R, xc + R), ey = m_fPtY[i + 1];
     float x1, x2;
     const int has = Get_TuTiao_FanWei(sx, sy, ex, ey, xc, yc, R, x1, x2);
     if (has) {
@@ -1155,7 +1303,7 @@ int CDTQ_ZTWD::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, floa
         c.Draw_Line(X(xc), Y(yc), X(xc + R * std::cos(am)), Y(yc + R * std::sin(am)));
         first = x1;
       }
-      if (std::fabs(x2 - (xc + R)) < 0.001f && GroundY(x2) > y2) c.Draw_Line(X(x2), Y(y2), X(x2), Y(GroundY(x2)));
+      if (std::fabs(x2 - (xc + R)) < 0.001f && Get_DiMian_Y(x2) > y2) c.Draw_Line(X(x2), Y(y2), X(x2), Y(Get_DiMian_Y(x2)));
       last = x2;
       ++count;
     }
@@ -1163,12 +1311,12 @@ int CDTQ_ZTWD::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, floa
   }
   if (count == 0) return 0;
   c.SetCurColor(8);
-  c.Draw_Line(X(first - 2), Y(m_GroundY[0]), X(m_GroundX[1]), Y(m_GroundY[0]));
-  c.Draw_Line(X(m_GroundX[n - 2]), Y(m_GroundY[n - 2]), X(last + 2), Y(m_GroundY[n - 2]));
+  c.Draw_Line(X(first - 2), Y(m_fPtY[0]), X(m_fPtX[1]), Y(m_fPtY[0]));
+  c.Draw_Line(X(m_fPtX[n - 2]), Y(m_fPtY[n - 2]), X(last + 2), Y(m_fPtY[n - 2]));
   return count;
 }
 
-int CDTQ_ZTWD::Set_XiShuYanSe() {
+int CDTQ_ZTWD_Base::Set_XiShuYanSe() {
   const float range = std::max(m_fKMax - m_fKMin, 0.0000001f);
   char text[32];
   for (XiShu& t : m_XiShu) {
@@ -1180,7 +1328,7 @@ int CDTQ_ZTWD::Set_XiShuYanSe() {
   return static_cast<int>(m_XiShu.size());
 }
 
-int CDTQ_ZTWD::Draw_XiShu(CBase_SGT& c, float x0, float y0) const {
+int CDTQ_ZTWD_Base::Draw_XiShu(CBase_SGT& c, float x0, float y0) const {
   char text[32];
   for (const XiShu& t : m_XiShu) {
     c.SetCurColor(t.colour);
@@ -1190,7 +1338,7 @@ int CDTQ_ZTWD::Draw_XiShu(CBase_SGT& c, float x0, float y0) const {
   return static_cast<int>(m_XiShu.size());
 }
 
-int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const {
+int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) {
   c.New_MemDxf();
   c.Add_Default_LineType();
   // In millimetres, the units of the curve below and of the drawings this one is inserted into.
@@ -1201,7 +1349,7 @@ int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) const 
   };
   c.SetCurLayer("GROUND");
   c.SetCurColor(7);
-  const std::vector<float> gx = mm(m_GroundX), gy = mm(m_GroundY), wx = mm(m_WallX), wy = mm(m_WallY);
+  const std::vector<float> gx = mm(m_PoXianX), gy = mm(m_PoXianY), wx = mm(m_WallX), wy = mm(m_WallY);
   c.Draw_Lines(static_cast<int>(gx.size()), gx.data(), gy.data());
   c.SetCurLayer("WALL");
   c.SetCurColor(3);

@@ -11,35 +11,35 @@
 #include "drawkit3d/textfile.h"
 #include "murus/jisuan_jiajintu.h"
 #include "murus/sketch.h"
+#include "murus/tuyali.h"
 #include "murus/walls.h"
 
 CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
-  SetWall(m);  // seismic coefficient, water levels relative to the top, the model link
+  m_pDTQ = &m;
+  m_fDiZhenXiShu = DiZhenXiShu(m);
+  m_fFill_Gama = m.m_fTianTu_Gama;
+  m_fShuiWei_Qian = m.IsJinShui() ? murus::ShuiWei_Wai(m) : -10000;
+  m_fShuiWei_Hou = m.IsJinShui() ? murus::ShuiWei_Nei(m) : -10000;
   m_fH = m.m_fH;
   const float H = m_fH;
-  m_fTuTiaoKuan = m.m_fTuTiaoKuanDu > 0 ? m.m_fTuTiaoKuanDu : 0.5f;
+  m_fTuTiaoKuanDu = m.m_fTuTiaoKuanDu > 0 ? m.m_fTuTiaoKuanDu : 0.5f;
   m_nFuJiaoTuTiao = m.m_nFanXiangTuTiao != 0 ? 1 : 0;
   m_fYuanXinBuChang = m.m_fNeiBu_YuanXinBuChang > 0 ? m.m_fNeiBu_YuanXinBuChang : 1;
   m_fBanJingBuChang = m.m_fNeiBu_BanJingBuChang > 0 ? m.m_fNeiBu_BanJingBuChang : 1;
   m_nFangFa = 0;
   // The face is the front of the reinforced body: level ground in front of the toe, the face up
   // to the top, then the slope line.
-  m_GroundX = {-1000, 0, 0}, m_GroundY = {-H, -H, 0};
-  for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) && m_GroundX.size() < 199; ++i)
-    m_GroundX.push_back(m_GroundX.back() + m.m_PoXian[i].m_fDx),
-        m_GroundY.push_back(m_GroundY.back() + m.m_PoXian[i].m_fDy);
-  m_GroundX.push_back(m_GroundX.back() + 1000), m_GroundY.push_back(m_GroundY.back());
+  std::vector<float> gx{-1000, 0, 0}, gy{-H, -H, 0};
+  for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian) && gx.size() < 199; ++i)
+    gx.push_back(gx.back() + m.m_PoXian[i].m_fDx), gy.push_back(gy.back() + m.m_PoXian[i].m_fDy);
+  gx.push_back(gx.back() + 1000), gy.push_back(gy.back());
+  Set_PoXian(gx, gy);
   // The loads stand on this slope line, which starts at the face.
   Form_HeZai(m, 0);
-  m_WallX.clear(), m_WallY.clear();
-  m_TianTuCeng.clear(), m_DiJiCeng.clear();
-  m_bDiJiXian = 0, m_bMaiShen = 0, m_bDiJiHouJia = 0, m_fDiJiY = -H;
-  m_bTuZhuJiFen = 0;
-  m_fToeX = 0, m_fShuiX_Qian = m_fShuiX_Hou = 0;
   m_bJinShui = m.IsJinShui() ? 1 : 0;
   // Circles of the reinforced body: the one through the toe is always tried, a factor of 1000 is
   // already no circle, and the grids reach the end of the outline.
-  m_fToeYPt = -H, m_bToeStep = 1, m_fKValid = 1000, m_bBoxFar = 1;
+  m_fToeStepX = 0, m_fToeStepY = -H, m_bToeStep = 1, m_fKValid = 1000, m_bBoxFar = 1;
   m_HouTu = {m.m_fTianTu_Gama, m.m_fC_QiangHou, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
   m_JiaJin = {m.m_fGama_JiaJin, m.m_fC_QiangTi, m.m_fFai_JiaJin, m.m_fGama_JiaJin_Fu};
   m_JiChu = {m.m_fDiJi_Gama, m.m_fC_DiJi, m.m_fDiJi_Fai, m.m_fGama_DiJi_Fu};
@@ -50,18 +50,18 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
     m_DuanDi.push_back(j == nd - 1 ? std::max(run, H) : run), m_DuanChang.push_back(m.m_fFenDuanChang[j]);
   }
   m_nJinDaiZuoYong = m.m_nNeiBu_BaoLiu;
-  m_JinDai.clear();
+  m_nJinDaiNum = 0;
   if (m_nJinDaiZuoYong != 2) {
     const int n = std::min(m.GetJinDaiNum(), 500);
     for (int i = 0; i < n; ++i) {
       float depth = 0, length = 0, width = 0;
-      if (m.GetJinDaiCanShu(i, depth, length, width)) m_JinDai.push_back({0, -depth, length, -depth, 0});
+      if (m.GetJinDaiCanShu(i, depth, length, width)) Add_JinDai(0, -depth, length, -depth);
     }
   }
-  m_fB.assign(m_JinDai.size(), 0), m_fSigma.assign(m_JinDai.size(), 0), m_bCanShu.assign(m_JinDai.size(), 0);
+  m_fB.assign(m_nJinDaiNum, 0), m_fSigma.assign(m_nJinDaiNum, 0), m_bCanShu.assign(m_nJinDaiNum, 0);
 }
 
-const CDTQ_ZTWD::Soil& CDTQ_ZTWD_JiaJinTu::SoilAt(float x, float y) const {
+const CDTQ_ZTWD_Base::Soil& CDTQ_ZTWD_JiaJinTu::SoilAt(float x, float y) {
   if (y < -m_fH) return m_JiChu;
   if (x <= 0 || y > 0) return m_HouTu;
   const float d = -y;
@@ -70,7 +70,7 @@ const CDTQ_ZTWD::Soil& CDTQ_ZTWD_JiaJinTu::SoilAt(float x, float y) const {
   return m_HouTu;
 }
 
-std::vector<float> CDTQ_ZTWD_JiaJinTu::SoilBreaks(float, float y, float g) const {
+std::vector<float> CDTQ_ZTWD_JiaJinTu::SoilBreaks(float, float y, float g) {
   std::vector<float> v{y, g};
   auto add = [&](float b) {
     if (b > y && b < g) v.push_back(b);
@@ -86,7 +86,7 @@ float CDTQ_ZTWD_JiaJinTu::ShuiWei(float x) const {
   return x > 0 ? m_fShuiWei_Hou : m_fShuiWei_Qian;
 }
 
-float CDTQ_ZTWD_JiaJinTu::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) const {
+float CDTQ_ZTWD_JiaJinTu::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) {
   if (!m_bJinShui || !m_bShuiWei) return 0;
   const float x1 = xc + R * std::cos(t1), y1 = yc + R * std::sin(t1);
   const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
@@ -96,15 +96,31 @@ float CDTQ_ZTWD_JiaJinTu::Get_TuTiao_Wf(float xc, float yc, float R, float t1, f
   return level > ym ? 10 * (level - ym) * (x2 - x1) : 0;
 }
 
-void CDTQ_ZTWD_JiaJinTu::FenTiaoDian(float, float, float) { m_FenTiaoDian.clear(); }
+float CDTQ_ZTWD_JiaJinTu::Get_C(float x, float y) { return SoilAt(x, y).c; }
+float CDTQ_ZTWD_JiaJinTu::Get_Fai(float x, float y) { return SoilAt(x, y).fai; }
+
+float CDTQ_ZTWD_JiaJinTu::Get_GuDu_Ti(float x, float y) {
+  const float g = Get_DiMian_Y(x);
+  if (g <= y) return 0;
+  const std::vector<float> br = SoilBreaks(x, y, g);
+  float c = 0;
+  for (size_t p = 0; p + 1 < br.size(); ++p) c += SoilAt(x, (br[p] + br[p + 1]) / 2).c * (br[p + 1] - br[p]);
+  return c;
+}
+
+float CDTQ_ZTWD_JiaJinTu::Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe,
+                                            float ye) {
+  if (m_nJinDaiZuoYong == 0) return Get_JinDai_Ti(i, xs, ys, xe, ye);
+  return CDTQ_ZTWD_Base::Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye);
+}
 
 void CDTQ_ZTWD_JiaJinTu::SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa,
                                  float xm, float ym) {
   // The column stands over the middle of the base's chord.
   auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
   const float x0 = u + b / 2, y0 = (base(u) + base(u + b)) / 2;
-  const float W = PieceWeight(x0, y0, GroundY(x0), ShuiWei(x0)) * b + SliceLoads(u, b);
-  AddToSums(W, b, x0, y0);
+  const float W = PieceWeight(x0, y0, Get_DiMian_Y(x0), ShuiWei(x0)) * b + SliceLoads(u, b);
+  AddToSums(W, b, x0, y0, m_fFill_Gama);
   const float c = Get_C(xm, ym), fai = Get_Fai(xm, ym) * 3.1415927f / 180;
   // The whole weight drives; the pore water only eases the friction.
   const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
@@ -113,7 +129,7 @@ void CDTQ_ZTWD_JiaJinTu::SliceOf(float xc, float yc, float R, float u, float b, 
 }
 
 float CDTQ_ZTWD_JiaJinTu::Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) {
-  if (i < 0 || i >= static_cast<int>(m_JinDai.size())) return 0;
+  if (i < 0 || i >= m_nJinDaiNum) return 0;
   CDTQ_JiaJinTu& m = *m_pJJT;
   if (!m_bCanShu[i]) {
     // The parameters depend on the layer only, not on the circle.

@@ -681,8 +681,8 @@ TEST(AnchoredWall, TheStabilityEngineReadsTheFoundationLayersUnderEachPoint) {
   m.m_TuCeng_Down[0].m_fHou = 2, m.m_TuCeng_Down[0].m_fC = 10, m.m_TuCeng_Down[0].m_fFai = 20;
   m.m_TuCeng_Down[1].m_fHou = 20, m.m_TuCeng_Down[1].m_fC = 50, m.m_TuCeng_Down[1].m_fFai = 30;
   ASSERT_GT(m.m_LiZhu.m_fHd, 2);  // the column reaches into the second layer
-  CDTQ_ZTWD z;
-  ASSERT_EQ(z.SetWall(m), 1);
+  CDTQ_ZTWD z(&m);
+  ASSERT_GE(z.m_WallX.size(), 3u);
   const float w = m.m_LiZhu.Width();
   ASSERT_GT(w, 0.1f);
   const float beside = w + 1, under = w / 2;
@@ -698,18 +698,24 @@ TEST(AnchoredWall, TheStabilityEngineReadsTheFoundationLayersUnderEachPoint) {
 TEST(AnchoredWall, TheStabilityEngineCountsTheAnchorsOfTheWall) {
   CJPDTQ_PaiZhuang m = PileRow();
   m.m_nJinDaiZuoYong = 0;
-  CDTQ_ZTWD z;
-  ASSERT_EQ(z.SetWall(m), 1);
-  ASSERT_EQ(z.m_JinDai.size(), 2u);
+  CDTQ_ZTWD z(&m);
+  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_EQ(z.m_nJinDaiNum, 2);
+  struct Line {
+    float x1, y1, x2, y2, free;
+  };
+  auto line = [&](int i) {
+    return Line{z.m_fJinDaiX1[i], z.m_fJinDaiY1[i], z.m_fJinDaiX2[i], z.m_fJinDaiY2[i], z.m_fJinDaiZiYouDuan[i]};
+  };
   for (int i = 0; i < 2; ++i) {
-    const CDTQ_ZTWD::JinDai& a = z.m_JinDai[i];
+    const Line a = line(i);
     EXPECT_FLOAT_EQ(a.free, m.m_MaoGan[i].m_fZiYouL) << i;
     const float F = m.Get_JinDai_Ti(i, a.x1, a.y1, a.x2, a.y2);
     ASSERT_GT(F, 1) << i;
     EXPECT_FLOAT_EQ(z.Get_JinDai_Ti(i, a.x1, a.y1, a.x2, a.y2), F) << i;
   }
   // A circle about the wall top through the middle of the first anchor's free length.
-  const CDTQ_ZTWD::JinDai& a = z.m_JinDai[0];
+  const Line a = line(0);
   const float L = std::hypot(a.x2 - a.x1, a.y2 - a.y1), ux = (a.x2 - a.x1) / L, uy = (a.y2 - a.y1) / L;
   const float mx = a.x1 - a.free / 2 * ux, my = a.y1 - a.free / 2 * uy;
   const float xc = mx, yc = my + 6, R = 6;

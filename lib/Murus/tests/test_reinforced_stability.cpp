@@ -47,13 +47,13 @@ TEST(ReinforcedStability, SoilsOfTheBodyTheBackfillAndTheFoundation) {
       {3, -9, 18},    // foundation below the toe
   };
   for (const Case& c : cases) EXPECT_FLOAT_EQ(z.SoilAt(c.x, c.y).gama, c.gama) << c.x << " " << c.y;
-  EXPECT_EQ(z.m_JinDai.size(), 20u);
-  EXPECT_FLOAT_EQ(z.m_JinDai[0].y1, -0.4f);
-  EXPECT_FLOAT_EQ(z.m_JinDai[0].x2, 6);
-  EXPECT_FLOAT_EQ(z.m_JinDai[14].x2, 4);  // 6 m down, on the boundary: the shorter strip
-  EXPECT_FLOAT_EQ(z.m_JinDai[13].x2, 6);
+  EXPECT_EQ(z.m_nJinDaiNum, 20);
+  EXPECT_FLOAT_EQ(z.m_fJinDaiY1[0], -0.4f);
+  EXPECT_FLOAT_EQ(z.m_fJinDaiX2[0], 6);
+  EXPECT_FLOAT_EQ(z.m_fJinDaiX2[14], 4);  // 6 m down, on the boundary: the shorter strip
+  EXPECT_FLOAT_EQ(z.m_fJinDaiX2[13], 6);
   m.m_nNeiBu_BaoLiu = 2;  // strips ignored
-  EXPECT_TRUE(CDTQ_ZTWD_JiaJinTu(m).m_JinDai.empty());
+  EXPECT_EQ(CDTQ_ZTWD_JiaJinTu(m).m_nJinDaiNum, 0);
 }
 
 TEST(ReinforcedStability, LoadsStandOnTheSlopeLineFromTheFace) {
@@ -172,7 +172,7 @@ TEST(ReinforcedStability, StripsOfAWallUnderDesignHoldByTheirStoredWidths) {
   CDTQ_ZTWD_JiaJinTu z(m), c(checked);
   z.m_pJiSuan = &js, c.m_pJiSuan = &js;
   for (int i : {0, 7, 19}) {
-    const float y = z.m_JinDai[i].y1;
+    const float y = z.m_fJinDaiY1[i];
     EXPECT_FLOAT_EQ(z.Get_JinDai_Ti(i, 1, y, 2, y), c.Get_JinDai_Ti(i, 1, y, 2, y)) << i;
     EXPECT_FLOAT_EQ(m.m_fJinDaiKuanDu[i], 0.2f + 0.01f * i) << i;
   }

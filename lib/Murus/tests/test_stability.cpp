@@ -35,8 +35,7 @@ double Rad(double d) { return d * kPi / 180; }
 // Level ground at y = 0, one soil, no wall.
 CDTQ_ZTWD Level(float gama, float c, float fai) {
   CDTQ_ZTWD z;
-  z.m_GroundX = {-50, 50};
-  z.m_GroundY = {0, 0};
+  z.Set_PoXian({-50, 50}, {0, 0});
   z.m_Fill = z.m_DiJi = {gama, c, fai};
   z.m_fDiJiY = 0;
   return z;
@@ -117,8 +116,7 @@ TEST(SlipCircle, OneCircleByHandOrdinaryAndBishop) {
   const float xc = -1, yc = 3, R = 8;
   for (float fai : {0.0f, 25.0f}) {
     CDTQ_ZTWD z = Level(19, 20, fai);
-    z.m_GroundX = {-50, 0, 0, 50};
-    z.m_GroundY = {-3, -3, 0, 0};
+    z.Set_PoXian({-50, 0, 0, 50}, {-3, -3, 0, 0});
     z.m_fDiJiY = -100;
     double fell, bishop;
     ByHand(xc, yc, R, 19, 20, fai, fell, bishop);
@@ -139,11 +137,10 @@ TEST(SlipCircle, FrictionlessSoilGivesTheExactMomentRatio) {
   const double half = std::acos(yc / R), L = 2 * R * half;
   // Only the half right of the centre slides: a cut face under the centre drops the ground left of it.
   CDTQ_ZTWD z = Level(static_cast<float>(g), static_cast<float>(c), 0);
-  z.m_GroundX = {-50, 0, 0, 50};
-  z.m_GroundY = {-30, -30, 0, 0};  // a cut face at x = 0: only the right half slides
+  z.Set_PoXian({-50, 0, 0, 50}, {-30, -30, 0, 0});  // a cut face at x = 0: only the right half slides
   z.m_DiJi = z.m_Fill;
   z.m_fDiJiY = -100;
-  z.m_fTuTiaoKuan = 0.05f;
+  z.m_fTuTiaoKuanDu = 0.05f;
   // Right half: area between y = 0 and the arc for x in [0, R sin(half)], moment about x = 0.
   double W = 0, Wx = 0;
   const int k = 200000;
@@ -185,7 +182,7 @@ TEST(SlipEarthquake, EachSlicesWeightActsHalfItsMeanHeightUnderLevelGround) {
   for (const Case& k : cases) {
     CDTQ_ZTWD z = Level(static_cast<float>(g), 10, 0);
     z.m_fDiJiY = -100;
-    z.m_fTuTiaoKuan = k.width;
+    z.m_fTuTiaoKuanDu = k.width;
     z.m_fDiZhenXiShu = 0.1f;
     z.Cal_AnQuanXiShu(0, 4, 10);
     const double b = 2 * xe / k.mean.size();
@@ -208,23 +205,23 @@ TEST(SlipCircle, VerticalSidesAndSurchargesJoinTheSums) {
   EXPECT_NEAR(z.m_fGuDu_Ti1 + z.m_fGuDu_Ti2, 2 * 15 * 2, 1e-3);
   // A load on the ground adds its weight to the slices below it.
   CDTQ_ZTWD q = Level(18, 15, 20);
-  q.m_GroundX = {-50, 0, 0, 50};
-  q.m_GroundY = {-3, -3, 0, 0};
+  q.Set_PoXian({-50, 0, 0, 50}, {-3, -3, 0, 0});
   q.m_fDiJiY = -100;
   const float K0 = q.Cal_AnQuanXiShu(-1, 3, 8);
-  const float P0 = q.m_fSumP;
+  const float P0 = q.m_fZongXiaHuaLi;
   q.m_HeZai.push_back({2, 4, 20});
   const float K1 = q.Cal_AnQuanXiShu(-1, 3, 8);
   EXPECT_LT(K1, K0);
   const double xm = 3, a = std::asin((xm + 1) / 8.0);
-  EXPECT_NEAR(q.m_fSumP - P0, 40 * std::sin(a), 0.5);
+  EXPECT_NEAR(q.m_fZongXiaHuaLi - P0, 40 * std::sin(a), 0.5);
 }
 
 TEST(SlipCircle, CirclesThroughTheWallAndWithoutDrivingAreRejected) {
   CDTQ_ZhongLi w;
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
   CDTQ_ZTWD z;
-  ASSERT_EQ(z.SetWall(w), 1);
+  z = CDTQ_ZTWD(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
   EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0.5f, -3, 2), CDTQ_ZTWD::kThroughWall);
   EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, 100, 1), CDTQ_ZTWD::kNoDriving);
 }
@@ -242,7 +239,7 @@ class SlipCircleAndWall : public ::testing::TestWithParam<WallCircle> {};
 TEST_P(SlipCircleAndWall, OnlyACircleRunningInsideTheBodyIsRejected) {
   const WallCircle k = GetParam();
   CDTQ_ZTWD z = Level(18, 5, 25);
-  z.m_GroundX = {-50, 0, 0, 50}, z.m_GroundY = {-10, -3, 0, 0};
+  z.Set_PoXian({-50, 0, 0, 50}, {-10, -3, 0, 0});
   z.m_fDiJiY = -100;
   z.m_WallX = {0, 2, 2, 0}, z.m_WallY = {0, 0, -5, -5};
   const float K = z.Cal_AnQuanXiShu(k.xc, k.yc, k.R);
@@ -272,7 +269,7 @@ TEST(SlipCircle, ASliceHoldingNoSoilStillShearsItsBase) {
   // it by the rounding of 1.8 and 8.2: a sliver a few millimetres long whose arc middle lies on the
   // ground. No soil stands above its chord, so nothing drives, but its base still shears.
   CDTQ_ZTWD z = Level(18, 10, 30);
-  z.m_GroundY = {-8.2f, -8.2f};
+  z.Set_PoXian({-50, 50}, {-8.2f, -8.2f});
   z.m_fDiJiY = -100;
   const float yc = 1.8f, R = 10, g = -8.2f;
   EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, yc, R), CDTQ_ZTWD::kNoDriving);
@@ -291,7 +288,8 @@ TEST(SlipEarthquake, PrefabricatedWallsTakeThePlainFactorsOfTheirRecord) {
     w.m_DiZhen.m_nD = 1, w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f, w.m_DiZhen.m_nFenBu = 0;
     set(w);
     CDTQ_ZTWD z;
-    EXPECT_EQ(z.SetWall(w), 1);
+    z = CDTQ_ZTWD(&w);
+  EXPECT_GE(z.m_WallX.size(), 3u);
     z.m_bDiZhen = 1;
     z.Cal_AnQuanXiShu(1, 4, w.Get_H_Qiang() + 7);
     return z.m_fDiZhen_XiaHuaLi;
@@ -339,7 +337,8 @@ TEST(SlipCircle, LeastFactorCircleOfAGravityWallDrawnAndAudited) {
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
   w.m_fDiJi_C = 10, w.m_fDiJi_Fai = 25, w.m_fTianTu_Fai = 30;
   CDTQ_ZTWD z;
-  ASSERT_EQ(z.SetWall(w), 1);
+  z = CDTQ_ZTWD(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
   z.m_nFangFa = 1;
   float xc, yc, R;
   const float K = z.Search_Grid(-4, 4, 0, 6, 1, 6, 16, 1, xc, yc, R);
@@ -424,8 +423,7 @@ void LayeredByHand(double xc, double yc, double R, double& fell, double& bishop)
 
 CDTQ_ZTWD LayeredFoundation() {
   CDTQ_ZTWD z;
-  z.m_GroundX = {-50, 0, 0, 50};
-  z.m_GroundY = {-3, -3, 0, 0};
+  z.Set_PoXian({-50, 0, 0, 50}, {-3, -3, 0, 0});
   z.m_fDiJiY = 0;
   z.m_Fill = z.m_DiJi = {17, 5, 32};
   z.m_DiJiCeng = {{{17, 5, 32}, 2}, {{20, 15, 22}, 3}, {{19, 8, 8}, 1000}};
@@ -455,7 +453,7 @@ TEST(SlipLayers, LayeredFoundationAgainstSlicesByHand) {
 
 TEST(SlipLayers, VerticalSidesCarryTheCohesionOfEachLayer) {
   CDTQ_ZTWD z = LayeredFoundation();
-  z.m_GroundX = {-50, 50}, z.m_GroundY = {0, 0};
+  z.Set_PoXian({-50, 50}, {0, 0});
   // Sides from y = -1 (centre level) up: 1 m of the first layer; from -6: 2, 3 and 1 m of the three.
   EXPECT_NEAR(z.Get_GuDu_Ti(0, -1), 5, 1e-4);
   EXPECT_NEAR(z.Get_GuDu_Ti(0, -6), 5 * 2 + 15 * 3 + 8 * 1, 1e-3);
@@ -479,14 +477,16 @@ TEST(SlipLayers, ColumnsComeFromTheWallModel) {
   CDTQ_ZhongLi plain;
   plain.m_fDiJi_C = 10, plain.m_fDiJi_Fai = 25;
   CDTQ_ZTWD a;
-  ASSERT_EQ(a.SetWall(plain), 1);
+  a = CDTQ_ZTWD(&plain);
+  ASSERT_GE(a.m_WallX.size(), 3u);
   EXPECT_TRUE(a.m_DiJiCeng.empty());
   EXPECT_TRUE(a.m_TianTuCeng.empty());
   EXPECT_FLOAT_EQ(a.m_DiJi.c, 10);
 
   LayeredGround w;
   CDTQ_ZTWD z;
-  ASSERT_EQ(z.SetWall(w), 1);
+  z = CDTQ_ZTWD(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
   ASSERT_EQ(z.m_DiJiCeng.size(), 2u);
   EXPECT_FLOAT_EQ(z.m_DiJiCeng[1].s.c, 40);
   EXPECT_FLOAT_EQ(z.m_DiJiCeng[1].s.gamaF, 11);
@@ -499,7 +499,8 @@ TEST(SlipLayers, ColumnsComeFromTheWallModel) {
   f.m_TuCeng[0].m_fHou = 1, f.m_TuCeng[0].m_fC = 7;
   f.m_TuCeng[1].m_fHou = 50, f.m_TuCeng[1].m_fC = 3;
   CDTQ_ZTWD t;
-  ASSERT_EQ(t.SetWall(f), 1);
+  t = CDTQ_ZTWD(&f);
+  ASSERT_GE(t.m_WallX.size(), 3u);
   ASSERT_EQ(t.m_TianTuCeng.size(), 2u);
   EXPECT_FLOAT_EQ(t.SoilAt(20, -0.5f).c, 7);
   EXPECT_FLOAT_EQ(t.SoilAt(20, -1.5f).c, 3);
@@ -509,7 +510,8 @@ TEST(SlipFoundationLine, BaseBetweenToeAndHeelAndTheCrossSlopeBehind) {
   CDTQ_ZhongLi w;  // an inclined base: toe and heel at different levels
   w.m_fDiJi_C = 25, w.m_fTianTu_C = 5, w.m_fHengPoJiao = 10;
   CDTQ_ZTWD z;
-  ASSERT_EQ(z.SetWall(w), 1);
+  z = CDTQ_ZTWD(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
   const float tx = w.m_fZhiX, ty = w.m_fZhiY, hx = w.m_fZhongX, hy = w.m_fZhongY;
   ASSERT_GT(std::fabs(hy - ty), 0.05f);
   EXPECT_FLOAT_EQ(z.Get_DiJiXian_Y(tx - 3), ty);
@@ -531,7 +533,7 @@ TEST(SlipFoundationLine, BaseBetweenToeAndHeelAndTheCrossSlopeBehind) {
   z.m_fDiJi_Tan = std::tan(Rad(60));
   y = -50;
   EXPECT_EQ(z.Get_DiJiXian_Y(hx + 20, y), 1);
-  EXPECT_FLOAT_EQ(y, z.GroundY(hx + 20));
+  EXPECT_FLOAT_EQ(y, z.Get_DiMian_Y(hx + 20));
 }
 
 TEST(SlipCircle, AVerticalSideThroughTheWallTakesTheBodysCohesion) {
@@ -552,7 +554,8 @@ TEST(SlipFoundationLine, FirstLayerOfABuildingSlopeWallReachesBelowTheToe) {
     LayeredGround w;
     w.m_nType = DTQ_MAOGAN, w.m_nBiaoZhun = standard, w.m_fHengPoJiao = 20;
     CDTQ_ZTWD z;
-    ASSERT_EQ(z.SetWall(w), 1);
+    z = CDTQ_ZTWD(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
     const float x = w.m_fZhongX + 10, line = z.Get_DiJiXian_Y(x), rise = line - w.m_fZhiY;
     ASSERT_GT(rise, 1);
     const float y = line - 1.5f - rise / 2;  // below the layer's own 1.5 m, above its thickened bottom
@@ -570,7 +573,8 @@ TEST(SlipFoundationLine, BuriedToeOfACantileverIsFoundationSoil) {
     CDTQ_Base& w = cantilever ? static_cast<CDTQ_Base&>(xb) : static_cast<CDTQ_Base&>(zl);
     w.m_fDiJi_C = 25, w.m_fTianTu_C = 5, w.m_bMaiShen = 1, w.m_fMaiShen = 1;
     CDTQ_ZTWD z;
-    ASSERT_EQ(z.SetWall(w), 1);
+    z = CDTQ_ZTWD(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
     // In front of the toe, between the foundation line and the ground of the burial.
     EXPECT_FLOAT_EQ(z.SoilAt(w.m_fZhiX - 1, w.m_fZhiY + 0.5f).c, cantilever ? 25 : 5) << cantilever;
     EXPECT_FLOAT_EQ(z.SoilAt(w.m_fZhongX + 2, w.m_fZhiY + 0.5f).c, 5);  // behind the wall it stays fill
@@ -640,8 +644,9 @@ TEST(SoilColumns, AFoundationLineAboveTheGroundIsLoweredToIt) {
   LayeredGround w;
   w.m_fHengPoJiao = 60;
   CDTQ_ZTWD z;
-  ASSERT_EQ(z.SetWall(w), 1);
-  const float x = w.m_fZhongX + 8, g = z.GroundY(x);
+  z = CDTQ_ZTWD(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
+  const float x = w.m_fZhongX + 8, g = z.Get_DiMian_Y(x);
   ASSERT_GT(z.Get_DiJiXian_Y(x), g + 1);
   EXPECT_FLOAT_EQ(z.Get_C(x, g - 1), 2);
   EXPECT_FLOAT_EQ(z.Get_Fai(x, g - 1), 20);
@@ -653,8 +658,7 @@ TEST(SoilColumns, AFoundationLineAboveTheGroundIsLoweredToIt) {
 // A 6 m slope at 1:1.5 from the toe (-9, -6) to the crest (0, 0), c-φ soil.
 CDTQ_ZTWD Slope() {
   CDTQ_ZTWD z;
-  z.m_GroundX = {-50, -9, 0, 50};
-  z.m_GroundY = {-6, -6, 0, 0};
+  z.Set_PoXian({-50, -9, 0, 50}, {-6, -6, 0, 0});
   z.m_Fill = z.m_DiJi = {18, 10, 20};
   z.m_fDiJiY = -100;
   return z;
@@ -766,7 +770,7 @@ TEST(SlipWater, StillWaterOverTheWholeSlopeLeavesTheBuoyantWeight) {
     CDTQ_ZTWD wet = Slope(), dry = Slope();
     wet.m_Fill.gamaF = wet.m_DiJi.gamaF = 9;
     wet.m_bShuiWei = 1, wet.m_fShuiWei_Qian = wet.m_fShuiWei_Hou = 2;
-    wet.m_fShuiX_Qian = -9, wet.m_fShuiX_Hou = 0;
+    wet.m_fToeX = -9;  // no wall: the levels meet the ground at the toe and at x = 0
     dry.m_Fill.gama = dry.m_DiJi.gama = 9;
     wet.m_nFangFa = dry.m_nFangFa = method;
     for (const float R : {8.0f, 11.0f}) EXPECT_NEAR(wet.Cal_AnQuanXiShu(-3, 6, R), dry.Cal_AnQuanXiShu(-3, 6, R), 1e-4);
@@ -783,7 +787,7 @@ TEST(SlipWater, SeepageTowardsTheToeByHand) {
   // soil under it weighs γ' and the water above the front level is carried as weight.
   CDTQ_ZTWD z = Slope();
   z.m_Fill.gamaF = z.m_DiJi.gamaF = 10;  // γsat 20
-  z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fShuiX_Qian = -9, z.m_fShuiX_Hou = 0;
+  z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fToeX = -9;
   const float xc = -3, yc = 6, R = 11;
   const double K = z.Cal_AnQuanXiShu(xc, yc, R);
 
@@ -818,7 +822,7 @@ TEST(SlipWater, BuildingSlopeTakesThePoreWaterOffTheFrictionOnly) {
   for (const int method : {0, 1}) {
     CDTQ_ZTWD z = Slope();
     z.m_Fill.gamaF = z.m_DiJi.gamaF = 10;  // γsat 20
-    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fShuiX_Qian = -9, z.m_fShuiX_Hou = 0;
+    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fToeX = -9;
     z.m_bJianZhuBianPo = 1, z.m_fToeX = -9, z.m_fDiJi_HeelX = 0;
     z.m_nFangFa = method;
     const float xc = -3, yc = 6, R = 11;
@@ -912,13 +916,13 @@ TEST(SlipCircle, SlicesEndWhereTheArcLeavesTheGround) {
 
 TEST(SlipDrawing, EachGroundSegmentOverTheArcGetsItsArc) {
   CDTQ_ZTWD z;
-  z.m_GroundX = {-50, 0, 50}, z.m_GroundY = {5, 5, 5};
+  z.Set_PoXian({-50, 0, 50}, {5, 5, 5});
   CBase_SGT c;
   c.New_MemDxf();
   // Two ground segments over the arc: two arcs; no part of the arc under the ground: none.
   EXPECT_EQ(z.Draw_HuaDongMian(c, 0, 0, 0, 10, 10), 2);
   EXPECT_EQ(z.Draw_HuaDongMian(c, 0, 0, 0, 20, 10), 0);
-  z.m_GroundX = {-50, 50}, z.m_GroundY = {5, 5};
+  z.Set_PoXian({-50, 50}, {5, 5});
   EXPECT_EQ(z.Draw_HuaDongMian(c, 0, 0, 0, 10, 10), 1);
   c.Close();
 }
@@ -1006,7 +1010,8 @@ TEST(StabilityCase, GivenCircleIsValuedDrawnJudgedAndKeptPerCase) {
   CDTQ_ZhongLi w;
   DressForStability(w);
   CDTQ_ZTWD z;
-  ASSERT_EQ(z.SetWall(w), 1);
+  z = CDTQ_ZTWD(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
   float gx, gy, gR;
   z.Search_Grid(-4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);  // some circle that passes under the wall
   w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = gx, w.m_fYuanXinY = gy, w.m_fBanJing = gR;
@@ -1058,7 +1063,8 @@ TEST(StabilityCase, TheBookGetsTheSameLinesAndTheVerdictInItsColour) {
   CDTQ_ZhongLi w;
   DressForStability(w);
   CDTQ_ZTWD z;
-  ASSERT_EQ(z.SetWall(w), 1);
+  z = CDTQ_ZTWD(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
   float gx, gy, gR;
   z.Search_Grid(-4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);
   w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = gx, w.m_fYuanXinY = gy, w.m_fBanJing = gR;
@@ -1103,7 +1109,8 @@ TEST(StabilityCase, AutomaticTargetReportsTheSearchAndTheWorstCase) {
   FILE* fp = std::fopen(book.c_str(), "wb");
   EXPECT_EQ(j.ZhengTi_Slipcal_JiSuan(&w, nullptr, fp, xc, yc, R, K, 0, 0, 0), 1);
   CDTQ_ZTWD z;
-  ASSERT_EQ(z.SetWall(w), 1);
+  z = CDTQ_ZTWD(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
   EXPECT_NEAR(z.Cal_AnQuanXiShu(xc, yc, R), K, 1e-5);
   float gx, gy, gR;
   EXPECT_LE(K, 1.005f * z.Search_Grid(-6, 4, 0, 8, 1, 4, 16, 0.5f, gx, gy, gR));
@@ -1140,32 +1147,43 @@ TEST(StabilityCase, AutomaticTargetReportsTheSearchAndTheWorstCase) {
 }
 
 TEST(StabilityCase, PhreaticLineThatTurnsBackStopsTheCase) {
-  wall_test::WorkFolder wf;
-  CDTQ_ZhongLi w;
-  DressForStability(w);
-  w.m_nHuanJing = 1;
-  w.m_nZTWD_MuBiao = 2;
+  // A wall leaning far over its toe: the face rises from the toe (0, -4) to (3, 0), the back falls
+  // from (4, 0) to the heel (1, -4). A front level at -1 meets the face at 2.25, a back level at
+  // -3.9 the back at 1.075: the front crossing lies right of the back crossing.
   CDTQ_ZTWD z;
-  ASSERT_EQ(z.SetWall(w), 1);
-  // Front level high on the back face's side of the wall, back level at the base: the front
-  // crossing lies right of the back crossing.
-  z.m_fShuiX_Qian = 2, z.m_fShuiX_Hou = 1;
+  z.m_WallX = {3, 4, 1, 0}, z.m_WallY = {0, 0, -4, -4};
+  z.m_fToeX = 0, z.m_fToeY = -4, z.m_fHeelY = -4;
+  z.m_fShuiWei_Qian = -1, z.m_fShuiWei_Hou = -3.9f;
+  EXPECT_NEAR(z.XQian(), 2.25f, 1e-5);
+  EXPECT_NEAR(z.XHou(), 1.075f, 1e-5);
   int shown = 0;
   auto old = SetMessageBoxHandler([&shown](const CString&, const CString&, UINT) {
     ++shown;
     return IDOK;
   });
   EXPECT_EQ(z.Check_ShuiWeiXian(), 0);
-  z.m_bShuiWei = 0;
+  z.m_fShuiWei_Qian = z.m_fShuiWei_Hou = -10000;  // no water
   EXPECT_EQ(z.Check_ShuiWeiXian(), 1);
   SetMessageBoxHandler(old);
   EXPECT_EQ(shown, 1);
-  // Levels on the wall's faces cross it in order: the front on the face, the back on the back.
-  z.m_bShuiWei = 1;
-  const float front = z.Get_ShuiWeiQiangJiaoDian(-1, 0), back = z.Get_ShuiWeiQiangJiaoDian(-1, 1);
+  // Levels on a gravity wall's faces cross it in order: the front on the face, the back on the back.
+  wall_test::WorkFolder wf;
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  CDTQ_ZTWD g(&w);
+  ASSERT_GE(g.m_WallX.size(), 3u);
+  float front = 0, back = 0;
+  ASSERT_EQ(g.Get_ShuiWeiJiaoDian(-1, 0, front), 1);
+  ASSERT_EQ(g.Get_ShuiWeiJiaoDian(-1, 1, back), 1);
   EXPECT_LT(front, back);
-  EXPECT_FLOAT_EQ(z.Get_ShuiWeiQiangJiaoDian(5, 0), z.m_WallX[0]);  // above the top: the top corners
-  EXPECT_FLOAT_EQ(z.Get_ShuiWeiQiangJiaoDian(5, 1), z.m_WallX[1]);
+  ASSERT_EQ(g.Get_ShuiWeiJiaoDian(5, 0, front), 1);  // above the top: the top corners
+  ASSERT_EQ(g.Get_ShuiWeiJiaoDian(5, 1, back), 1);
+  EXPECT_FLOAT_EQ(front, g.m_WallX[0]);
+  EXPECT_FLOAT_EQ(back, g.m_WallX[1]);
+  // Far below the base no face is met: result 0 and x 0.
+  float x = 7;
+  EXPECT_EQ(g.Get_ShuiWeiJiaoDian(-100, 0, x), 0);
+  EXPECT_FLOAT_EQ(x, 0);
 }
 
 // A level meets the back face where the back stands: a spur rising from the heel slab is no
@@ -1188,8 +1206,9 @@ TEST(StabilityCase, WaterLevelsMeetTheFaceAndTheBackByTheirOwnEdges) {
       {-5, 0, 2.3f},      // below the base: toe and the heel side
   };
   for (const Case& c : cases) {
-    EXPECT_FLOAT_EQ(z.Get_ShuiWeiQiangJiaoDian(c.level, 0), c.front) << c.level;
-    EXPECT_FLOAT_EQ(z.Get_ShuiWeiQiangJiaoDian(c.level, 1), c.back) << c.level;
+    z.m_fShuiWei_Qian = z.m_fShuiWei_Hou = c.level;
+    EXPECT_FLOAT_EQ(z.XQian(), c.front) << c.level;
+    EXPECT_FLOAT_EQ(z.XHou(), c.back) << c.level;
   }
 }
 
@@ -1243,7 +1262,8 @@ TEST(SlipLoads, ABuildingSlopesLoadsWeighAsEntered) {
     w.m_PoXian[0].m_nTuZhuNum = w.m_PoXian[1].m_nTuZhuNum = 0;
     if (load) w.m_PoXian[seg].m_TuZhu[w.m_PoXian[seg].m_nTuZhuNum++] = *load;
     CDTQ_ZTWD z;
-    EXPECT_EQ(z.SetWall(w), 1);
+    z = CDTQ_ZTWD(&w);
+  EXPECT_GE(z.m_WallX.size(), 3u);
     z.m_nFangFa = 0;
     EXPECT_LT(z.Cal_AnQuanXiShu(1, 4, w.Get_H_Qiang() + 7), CDTQ_ZTWD::kInvalid);
     return z.m_fSumW;
@@ -1322,7 +1342,9 @@ TEST(SlipReinforcement, PartsBeyondTheCircleHoldTheBodyBack) {
   const float xc = -3, yc = 6, R = 11;
   struct Row {
     const char* what;
-    CDTQ_ZTWD::JinDai line;
+    struct {
+      float x1, y1, x2, y2, free;
+    } line;
     int along;      // 0 along the arc, 1 along the line
     double force;
     int parts;      // drawn beyond the circle
@@ -1338,7 +1360,7 @@ TEST(SlipReinforcement, PartsBeyondTheCircleHoldTheBodyBack) {
   for (const Row& r : rows) {
     CDTQ_ZTWD z = Slope();
     z.m_nJinDaiZuoYong = r.along;
-    z.m_JinDai = {r.line};
+    z.Add_JinDai(r.line.x1, r.line.y1, r.line.x2, r.line.y2, r.line.free);
     EXPECT_NEAR(z.Cal_JinDaiLi(xc, yc, R), r.force, 1e-3) << r.what;
     // Drawn: the whole line, and over it each part from its crossing to its outer end.
     CBase_SGT c;
@@ -1364,7 +1386,7 @@ TEST(SlipReinforcement, PartsBeyondTheCircleHoldTheBodyBack) {
     // The factor takes it as resistance.
     CDTQ_ZTWD bare = Slope();
     const float K0 = bare.Cal_AnQuanXiShu(xc, yc, R), K = z.Cal_AnQuanXiShu(xc, yc, R);
-    EXPECT_NEAR(K, (bare.m_fSumT + r.force) / bare.m_fSumP, 1e-4) << r.what;
+    EXPECT_NEAR(K, (bare.m_fZongKangLi + r.force) / bare.m_fZongXiaHuaLi, 1e-4) << r.what;
     EXPECT_NEAR(z.m_fJinDai_KangLi, r.force, 1e-3) << r.what;
     EXPECT_GE(K, K0);
   }
@@ -1373,18 +1395,21 @@ TEST(SlipReinforcement, PartsBeyondTheCircleHoldTheBodyBack) {
 TEST(SlipReinforcement, AnchorsOfTheModelAndTheIgnoreSetting) {
   CDTQ_MaoGan a;
   CDTQ_ZTWD z;
-  ASSERT_EQ(z.SetWall(a), 1);
-  ASSERT_EQ(z.m_JinDai.size(), static_cast<size_t>(a.m_nMaoGanNum));
-  EXPECT_FLOAT_EQ(z.m_JinDai[0].free, a.m_fZiYouDuan[0]);
+  z = CDTQ_ZTWD(&a);
+  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_EQ(z.m_nJinDaiNum, a.m_nMaoGanNum);
+  EXPECT_FLOAT_EQ(z.m_fJinDaiZiYouDuan[0], a.m_fZiYouDuan[0]);
   // The design force comes from the wall's own anchor capacity.
-  const CDTQ_ZTWD::JinDai& j = z.m_JinDai[0];
-  EXPECT_FLOAT_EQ(z.Get_JinDai_Ti(0, j.x1, j.y1, j.x2, j.y2), a.Get_JinDai_Ti(0, j.x1, j.y1, j.x2, j.y2));
+  const float x1 = z.m_fJinDaiX1[0], y1 = z.m_fJinDaiY1[0], x2 = z.m_fJinDaiX2[0], y2 = z.m_fJinDaiY2[0];
+  EXPECT_FLOAT_EQ(z.Get_JinDai_Ti(0, x1, y1, x2, y2), a.Get_JinDai_Ti(0, x1, y1, x2, y2));
   a.m_nJinDaiZuoYong = 2;
-  ASSERT_EQ(z.SetWall(a), 1);
-  EXPECT_TRUE(z.m_JinDai.empty());
+  z = CDTQ_ZTWD(&a);
+  ASSERT_GE(z.m_WallX.size(), 3u);
+  EXPECT_EQ(z.m_nJinDaiNum, 0);
   // A wall without reinforcement gives no force at all.
   CDTQ_ZhongLi g;
-  ASSERT_EQ(z.SetWall(g), 1);
+  z = CDTQ_ZTWD(&g);
+  ASSERT_GE(z.m_WallX.size(), 3u);
   EXPECT_FLOAT_EQ(z.Get_JinDai_Ti(0, 0, 0, 1, 0), 0);
 }
 }  // namespace
@@ -1431,10 +1456,9 @@ TEST(SlipCircle, SliceWidthAndTheRuleForSlicesPullingBackByHand) {
   } cases[] = {{0.5f, 0}, {1.0f, 0}, {2.0f, 0}, {0.5f, 1}, {1.0f, 1}};
   for (const Case& c : cases) {
     CDTQ_ZTWD z = Level(19, 20, 25);
-    z.m_GroundX = {-50, 0, 0, 50};
-    z.m_GroundY = {-3, -3, 0, 0};
+    z.Set_PoXian({-50, 0, 0, 50}, {-3, -3, 0, 0});
     z.m_fDiJiY = -100;
-    z.m_nFangFa = 0, z.m_fTuTiaoKuan = c.width, z.m_nFuJiaoTuTiao = c.against;
+    z.m_nFangFa = 0, z.m_fTuTiaoKuanDu = c.width, z.m_nFuJiaoTuTiao = c.against;
     const double hand = OrdinaryByHand(xc, yc, R, 19, 20, 25, c.width, c.against);
     EXPECT_NEAR(z.Cal_AnQuanXiShu(xc, yc, R), hand, 1e-3 * hand) << c.width << " " << c.against;
   }
@@ -1460,7 +1484,8 @@ TEST(StabilityCase, TheItemsSliceWidthAndPullBackRuleReachTheEngine) {
     CDTQ_ZhongLi w;
     DressForStability(w);
     CDTQ_ZTWD z;
-    ASSERT_EQ(z.SetWall(w), 1);
+    z = CDTQ_ZTWD(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
     z.Search_Grid(-4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);  // some circle that passes under the wall
   }
   float K[5];
@@ -1471,8 +1496,9 @@ TEST(StabilityCase, TheItemsSliceWidthAndPullBackRuleReachTheEngine) {
     w.m_nBiaoZhun = c.standard;
     w.m_fZTWD_CanShu1 = c.width, w.m_nZTWD_CanShu2 = c.against;
     CDTQ_ZTWD z;
-    ASSERT_EQ(z.SetWall(w), 1);
-    z.m_fTuTiaoKuan = c.width, z.m_nFuJiaoTuTiao = c.against, z.m_nFangFa = c.standard == BZ_JIANZHU;
+    z = CDTQ_ZTWD(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
+    z.m_fTuTiaoKuanDu = c.width, z.m_nFuJiaoTuTiao = c.against, z.m_nFangFa = c.standard == BZ_JIANZHU;
     const float expected = z.Cal_AnQuanXiShu(gx, gy, gR);
     ASSERT_LT(expected, CDTQ_ZTWD::kThroughWall);
     w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = gx, w.m_fYuanXinY = gy, w.m_fBanJing = gR;
@@ -1560,13 +1586,15 @@ TEST(SlipFoundationLine, GroundInFrontFollowsTheToeAndTheBurialSwitch) {
     CDTQ_Base& w = k.cantilever ? static_cast<CDTQ_Base&>(xb) : static_cast<CDTQ_Base&>(zl);
     w.m_bMaiShen = k.buried, w.m_fMaiShen = k.burial;
     CDTQ_ZTWD z;
-    ASSERT_EQ(z.SetWall(w), 1);
-    EXPECT_NEAR(z.GroundY(k.x), k.ground, 2e-3) << k.cantilever << k.buried << " x " << k.x;
+    z = CDTQ_ZTWD(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
+    EXPECT_NEAR(z.Get_DiMian_Y(k.x), k.ground, 2e-3) << k.cantilever << k.buried << " x " << k.x;
   }
   // Under the open face of the cantilever a column holds the toe slab only.
   CDTQ_XuanBi w;
   CDTQ_ZTWD z;
-  ASSERT_EQ(z.SetWall(w), 1);
+  z = CDTQ_ZTWD(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
   EXPECT_NEAR(z.ColumnWeight(-1.55f, -8.5f), w.Get_QiangTi_Gama(0) * 0.45f, 0.05f);
 }
 
@@ -1582,7 +1610,8 @@ TEST(SlipFoundationLine, GroundBehindStartsWhereTheSlopeLineStartsAndRunsOnAtIts
     w.m_bPoQiQiangBei = k.onBack, w.m_fPoQiShenDu = k.depth, w.m_fPoQiShiJuLi = k.distance;
     w.m_nPoXianNum = 2, w.m_PoXian[0].m_fDx = 3, w.m_PoXian[0].m_fDy = 2, w.m_PoXian[1].m_fDx = 4, w.m_PoXian[1].m_fDy = k.lastRise;
     CDTQ_ZTWD z;
-    ASSERT_EQ(z.SetWall(w), 1);
+    z = CDTQ_ZTWD(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
     float gx[200], gy[200];
     const int n = w.Get_PoXian_ZTWD(gx, gy);
     for (int i = 0; i + 1 < n; ++i) {
@@ -1592,16 +1621,17 @@ TEST(SlipFoundationLine, GroundBehindStartsWhereTheSlopeLineStartsAndRunsOnAtIts
       const float xm = gx[i + 1] > 100 ? gx[i] + 20 : (gx[i] + gx[i + 1]) / 2;
       const float ym = gy[i] + (gy[i + 1] - gy[i]) * (xm - gx[i]) / (gx[i + 1] - gx[i]);
       if (gx[i + 1] - gx[i] > 1e-4f) {
-        EXPECT_NEAR(z.GroundY(xm), ym, 1e-3) << k.onBack << " " << k.depth << " x " << xm;
+        EXPECT_NEAR(z.Get_DiMian_Y(xm), ym, 1e-3) << k.onBack << " " << k.depth << " x " << xm;
       }
     }
   }
 }
 
-struct BreakPoints : CDTQ_ZTWD {
-  using CDTQ_ZTWD::FenTiaoDian;
-  using CDTQ_ZTWD::m_FenTiaoDian;
-};
+// The abscissae of the outline after the break points of a circle.
+std::vector<float> BreakXs(CDTQ_ZTWD& z, float xc, float yc, float R) {
+  z.Form_FenTiaoDian(xc, yc, R);
+  return std::vector<float>(z.m_fPtX, z.m_fPtX + z.m_nPtNum);
+}
 
 TEST(SlipWater, SlicesBreakWhereThePhreaticLineBends) {
   // A battered face from (-0.4, -4) to the top, the back down at x = 1, the base at -4 to x = 2.3.
@@ -1612,15 +1642,13 @@ TEST(SlipWater, SlicesBreakWhereThePhreaticLineBends) {
       {-5, -1, -0.05f},   // from the toe below the base up to the back: it leaves the base
   };
   for (const Case& k : cases) {
-    BreakPoints z;
+    CDTQ_ZTWD z;
     z.m_WallX = {0, 1, 1, 2, 2, 2.3f, 2.3f, -0.4f};
     z.m_WallY = {0, 0, -3, -3, -2.5f, -2.5f, -4, -4};
     z.m_fToeX = -0.4f, z.m_fToeY = -4, z.m_fHeelY = -4;
     z.m_bDiJiXian = 1, z.m_fDiJi_ToeX = -0.4f, z.m_fDiJi_ToeY = -4, z.m_fDiJi_HeelX = 2.3f, z.m_fDiJi_HeelY = -4;
     z.m_bShuiWei = 1, z.m_fShuiWei_Qian = k.front, z.m_fShuiWei_Hou = k.back;
-    z.m_fShuiX_Qian = z.Get_ShuiWeiQiangJiaoDian(k.front, 0), z.m_fShuiX_Hou = z.Get_ShuiWeiQiangJiaoDian(k.back, 1);
-    z.FenTiaoDian(0.5f, 3, 12);
-    const std::vector<float>& b = z.m_FenTiaoDian;
+    const std::vector<float> b = BreakXs(z, 0.5f, 3, 12);
     EXPECT_TRUE(std::any_of(b.begin(), b.end(), [&](float x) { return std::fabs(x - k.bend) < 1e-4f; })) << k.front;
   }
 }
@@ -1639,11 +1667,10 @@ TEST(SlipFoundationLine, ToeLineBreaksTheSlicesWhereTheBurialIsSwitchedOn) {
     CDTQ_XuanBi xb;
     CDTQ_Base& w = k.type == DTQ_XUANBI ? static_cast<CDTQ_Base&>(xb) : static_cast<CDTQ_Base&>(wall);
     w.m_nBiaoZhun = k.standard, w.m_nType = k.type, w.m_bMaiShen = k.buried, w.m_fMaiShen = 0.5f;
-    BreakPoints z;
-    ASSERT_EQ(z.SetWall(w), 1);
+    CDTQ_ZTWD z(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
     // The lower arc meets the toe level 4 m in front of the toe.
-    z.FenTiaoDian(w.m_fZhiX, w.m_fZhiY + 3, 5);
-    const std::vector<float>& b = z.m_FenTiaoDian;
+    const std::vector<float> b = BreakXs(z, w.m_fZhiX, w.m_fZhiY + 3, 5);
     const bool found = std::any_of(b.begin(), b.end(), [&](float x) { return std::fabs(x - (w.m_fZhiX - 4)) < 1e-3f; });
     EXPECT_EQ(found, k.breaks) << k.standard << " type " << k.type << " burial " << k.buried;
   }
@@ -1655,7 +1682,7 @@ TEST(SlipFoundationLine, ToeLineBreaksTheSlicesWhereTheBurialIsSwitchedOn) {
 // against T = c·R·2·asin(0.8) = 185.5 kN.
 TEST(SlipFactor, TheFactorIsTheRatioOfTheTotalsItLeaves) {
   CDTQ_ZTWD z = Level(18, 20, 0);
-  z.m_GroundX = {-50, 50}, z.m_GroundY = {-0.0025f, 0.0025f};
+  z.Set_PoXian({-50, 50}, {-0.0025f, 0.0025f});
   z.m_fDiJiY = -100;
   const float K = z.Cal_AnQuanXiShu(0, 3, 5);
   EXPECT_NEAR(z.m_fZongKangLi, 185.46, 0.05);
@@ -1683,7 +1710,7 @@ TEST(SlipFactor, ACircleWithoutSlicesLeavesEmptySums) {
 // The ground lines beside the slip surface run level at the height where their segment starts.
 TEST(SlipDrawing, TheGroundBesideTheSurfaceRunsLevel) {
   CDTQ_ZTWD z;
-  z.m_GroundX = {-50, 0, 50}, z.m_GroundY = {0, 0, 10};
+  z.Set_PoXian({-50, 0, 50}, {0, 0, 10});
   CBase_SGT c;
   c.New_MemDxf();
   ASSERT_GT(z.Draw_HuaDongMian(c, 0, 0, 3, 12, 13), 0);
@@ -1702,7 +1729,7 @@ TEST(SlipDrawing, TheGroundBesideTheSurfaceRunsLevel) {
 // Each reinforcement line is drawn whole and then its parts beyond the circle, line by line.
 TEST(SlipReinforcement, EachLineIsDrawnThenItsParts) {
   CDTQ_ZTWD z = Slope();
-  z.m_JinDai = {{2, -1, 20, -1, 1}, {-20, 0, 20, 0, 0}, {2, -2, 20, -2, 0}};
+  z.Add_JinDai(2, -1, 20, -1, 1), z.Add_JinDai(-20, 0, 20, 0, 0), z.Add_JinDai(2, -2, 20, -2, 0);
   CBase_SGT c;
   c.New_MemDxf();
   ASSERT_EQ(z.Draw_JinDai(c, 0, 0, -3, 6, 11), 4);
@@ -1732,14 +1759,13 @@ TEST(SlipSearch, TheRadiiReachTenMetresBehindTheHeel) {
   CDTQ_ZhongLi w;
   DressForStability(w);
   w.m_fBeiPo = -0.25f;
-  CDTQ_ZTWD z;
-  ASSERT_EQ(z.SetWall(w), 1);
+  CDTQ_ZTWD z(&w);
   const float farthest = *std::max_element(z.m_WallX.begin(), z.m_WallX.end());
   ASSERT_LT(w.m_fZhongX, farthest - 1);
   EXPECT_FLOAT_EQ(z.HeelX(), w.m_fZhongX);
   // One centre: its first radius is the distance to (heel x + 10, the outline's least height).
   float x0, x1, y0, y1;
-  ASSERT_EQ(z.Get_FanWei(x0, x1, y0, y1), 1);
+  ASSERT_EQ(z.Get_FanWei(1, 1, x0, y0, x1, y1), 1);
   float xc, yc, R;
   int edge;
   z.SouSuo_FanWei(-2, 4, -1.5f, 4.5f, xc, yc, R, edge);

@@ -5,7 +5,7 @@
 
 class CSlipcalTuCeng {
  public:
-  int m_nBaoLiu = 0;
+  float m_fZhi = 0;  // the integrand the last column integral chose (one of the values below)
   float m_fHou = 2;
   float m_fGama = 18;
   float m_fGama_Bao = 25;

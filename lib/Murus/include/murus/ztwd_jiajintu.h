@@ -10,24 +10,35 @@ class CDTQ_JiaJinTu;
 class CDTQ_JiSuan_JiaJinTu;
 class CBase_SGT;
 
-class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD {
+class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD_Base {
  public:
   // The wall's own stability settings, its face and slope line, its strips, soils and water. The
   // engine works in the wall-top frame of the other walls (y = 0 at the top, the toe at -H).
   explicit CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m);
-  const Soil& SoilAt(float x, float y) const override;
-  std::vector<float> SoilBreaks(float x, float y, float g) const override;
+  const Soil& SoilAt(float x, float y) override;
+  std::vector<float> SoilBreaks(float x, float y, float g) override;
+  float Get_C(float x, float y) override;
+  float Get_Fai(float x, float y) override;
+  float Get_GuDu_Ti(float x, float y) override;
+  float Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe, float ye) override;
   // Strip layer i cut by the circle, its part beyond it from (xs, ys) to (xe, ye): the lesser of
   // its pull-out and its material resistance, per metre of wall.
   float Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) override;
   // The pore water on the base of a slice: the water at its base midpoint, in front of the face
   // no higher than the ground there.
-  float Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) const override;
+  float Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) override;
 
+  int m_nTuZhuNum = 0;
+  CSlipcalTuCeng m_TuZhu[21];
+  int m_nDiJiTuNum = 0;
+  CSlipcalTuCeng m_DiJiTu[21];
+  int m_bShuiWei = 1;
   CDTQ_JiaJinTu* m_pJJT;
   CDTQ_JiSuan_JiaJinTu* m_pJiSuan = nullptr;  // supplies the strip parameters; null: a temporary one
   int m_nCurGK = 0;
   float m_fH = 0;
+  // Water in the wall's coordinates (elevation less the wall-top elevation).
+  float m_fShuiWei_Qian = -10000, m_fShuiWei_Hou = -10000;
   // The wall stands in water: the soil below it weighs saturated, whether or not the combination
   // takes the pore water (m_bShuiWei) off the slices' friction.
   int m_bJinShui = 0;
@@ -36,9 +47,6 @@ class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD {
   // A slice weighs the column over its base midpoint, with its total weight below the water.
   void SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
                float ym) override;
-  // The slices of an interval are all of one width: with one column per slice neither a soil
-  // boundary nor the water needs a slice edge.
-  void FenTiaoDian(float xc, float yc, float R) override;
 
  private:
   // Water level at x from the top: behind the face the back one, else the front one.
