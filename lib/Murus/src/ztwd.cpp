@@ -763,9 +763,10 @@ void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1,
                            fai * kPi / 180});
     return;
   }
-  // Water held above the front level bears on the base like soil weight (seepage force).
+  // Water held above the front level bears on the base like soil weight (seepage force), unless
+  // the engine is told to leave it out.
   float Q = 0;
-  if (IsJinShui() && m_bShuiWei) Q = Get_TuTiao_ShuiZhong(x1, std::max(m_fShuiWei_Qian, base(x1)), x2, std::max(m_fShuiWei_Qian, base(x2))) * b / (x2 - x1);
+  if (IsJinShui() && m_bShuiZhong) Q = Get_TuTiao_ShuiZhong(x1, std::max(m_fShuiWei_Qian, base(x1)), x2, std::max(m_fShuiWei_Qian, base(x2))) * b / (x2 - x1);
   m_arrTuTiao.push_back({c * R * (a2 - a1), c * b, (W + std::max(0.0f, Q)) * tf, (W + Q) * std::sin(alfa), alfa,
                          fai * kPi / 180});
 }

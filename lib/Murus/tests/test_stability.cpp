@@ -784,36 +784,41 @@ TEST(SlipWater, StillWaterOverTheWholeSlopeLeavesTheBuoyantWeight) {
 
 TEST(SlipWater, SeepageTowardsTheToeByHand) {
   // Front level at the toe, back level at the crest: the phreatic line follows the face, the
-  // soil under it weighs γ' and the water above the front level is carried as weight.
-  CDTQ_ZTWD z = Slope();
-  z.m_Fill.gamaF = z.m_DiJi.gamaF = 10;  // γsat 20
-  z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fToeX = -9;
-  const float xc = -3, yc = 6, R = 11;
-  const double K = z.Cal_AnQuanXiShu(xc, yc, R);
+  // soil under it weighs γ' and the water above the front level is carried as weight (unless the
+  // engine is told to leave that water out).
+  for (const int held : {1, 0}) {
+    CDTQ_ZTWD z = Slope();
+    z.m_Fill.gamaF = z.m_DiJi.gamaF = 10;  // γsat 20
+    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fToeX = -9;
+    z.m_bShuiZhong = held;
+    const float xc = -3, yc = 6, R = 11;
+    const double K = z.Cal_AnQuanXiShu(xc, yc, R);
 
-  auto ground = [](double x) { return x < -9 ? -6.0 : (x > 0 ? 0.0 : -6.0 + (x + 9) * 6 / 9); };
-  auto base = [&](double x) { return yc - std::sqrt(std::max(0.0, R * R - (x - xc) * (x - xc))); };
-  const double tf = std::tan(20 * kPi / 180);
-  double T = 0, P = 0;
-  for (const auto& [p0, q0] : UnderGround(xc, yc, R, {-9, 0}, ground)) {
-    const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
-    const double w = (q0 - p0) / n;
-    for (int i = 0; i < n; ++i) {
-      const double u = p0 + i * w, x1 = u + 0.0001, x2 = u + w - 0.0001;
-      const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
-      const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
-      if (ground(xm) <= ym) continue;
-      const double W = 10 * (std::max(0.0, ground(x1) - base(x1)) + std::max(0.0, ground(x2) - base(x2))) / 2 * w;
-      auto held = [&](double x) { return std::max(0.0, ground(x) - std::max(-6.0, base(x))); };
-      const double Q = 10 * (held(x1) + held(x2)) / 2 * w;
-      T += 10 * R * (a2 - a1) + (W + Q) * std::cos(a) * tf;
-      P += (W + Q) * std::sin(a);
+    auto ground = [](double x) { return x < -9 ? -6.0 : (x > 0 ? 0.0 : -6.0 + (x + 9) * 6 / 9); };
+    auto base = [&](double x) { return yc - std::sqrt(std::max(0.0, R * R - (x - xc) * (x - xc))); };
+    const double tf = std::tan(20 * kPi / 180);
+    double T = 0, P = 0;
+    for (const auto& [p0, q0] : UnderGround(xc, yc, R, {-9, 0}, ground)) {
+      const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
+      const double w = (q0 - p0) / n;
+      for (int i = 0; i < n; ++i) {
+        const double u = p0 + i * w, x1 = u + 0.0001, x2 = u + w - 0.0001;
+        const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
+        const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
+        if (ground(xm) <= ym) continue;
+        const double W = 10 * (std::max(0.0, ground(x1) - base(x1)) + std::max(0.0, ground(x2) - base(x2))) / 2 * w;
+        auto water = [&](double x) { return std::max(0.0, ground(x) - std::max(-6.0, base(x))); };
+        const double Q = held * 10 * (water(x1) + water(x2)) / 2 * w;
+        T += 10 * R * (a2 - a1) + (W + Q) * std::cos(a) * tf;
+        P += (W + Q) * std::sin(a);
+      }
     }
+    EXPECT_NEAR(K, T / P, 2e-3 * T / P) << held;
+    // With the seepage carried, lowering the back level drains the slope and raises the factor.
+    if (!held) continue;
+    z.m_fShuiWei_Hou = -6;
+    EXPECT_GT(z.Cal_AnQuanXiShu(xc, yc, R), K);
   }
-  EXPECT_NEAR(K, T / P, 2e-3 * T / P);
-  // Lowering the back level drains the slope and raises the factor.
-  z.m_fShuiWei_Hou = -6;
-  EXPECT_GT(z.Cal_AnQuanXiShu(xc, yc, R), K);
 }
 
 TEST(SlipWater, BuildingSlopeTakesThePoreWaterOffTheFrictionOnly) {
