@@ -738,6 +738,14 @@ void CDTQ_ZTWD_Base::AddToSums(float W, float b, float xm, float ym, float gama)
   m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * gama));
 }
 
+void CDTQ_ZTWD_Base::SliceOf(float xc, float yc, float R, float, float b, float a1, float a2, float alfa, float xm,
+                             float ym) {
+  const float c = Get_C(xm, ym), fai = Get_Fai(xm, ym) * kPi / 180;
+  const float W = Get_TuTiao_W(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
+  const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
+  m_arrTuTiao.push_back({c * R * (a2 - a1), c * b, std::max(0.0f, W - U) * std::tan(fai), W * std::sin(alfa), alfa, fai});
+}
+
 void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
                         float ym) {
   auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
@@ -984,14 +992,15 @@ float CDTQ_ZTWD::Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) {
 
 float CDTQ_ZTWD_Base::Get_JinDai_KangLi(int i, float xc, float yc, float, float xs, float ys, float xe, float ye) {
   const float F = Get_JinDai_Ti(i, xs, ys, xe, ye);
-  // Only the component along the arc tangent holds the body back.
+  // The component along the arc tangent, signed: a line pulling the other way counts against.
   const float tr = std::atan2(ys - yc, xs - xc), tl = std::atan2(ye - ys, xe - xs);
-  return std::max(0.0f, F * std::cos(tr - 1.5f * kPi - tl));
+  return F * std::cos(tr - 1.5f * kPi - tl);
 }
 
 float CDTQ_ZTWD::Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe, float ye) {
   if (m_nJinDaiZuoYong == 0) return Get_JinDai_Ti(i, xs, ys, xe, ye);
-  return CDTQ_ZTWD_Base::Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye);
+  // A line only holds the body back: a part pulling against the tangent gives nothing.
+  return std::max(0.0f, CDTQ_ZTWD_Base::Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye));
 }
 
 int CDTQ_ZTWD_Base::Add_JinDai(float x1, float y1, float x2, float y2, float free) {

@@ -111,7 +111,7 @@ float CDTQ_ZTWD_JiaJinTu::Get_GuDu_Ti(float x, float y) {
 float CDTQ_ZTWD_JiaJinTu::Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe,
                                             float ye) {
   if (m_nJinDaiZuoYong == 0) return Get_JinDai_Ti(i, xs, ys, xe, ye);
-  return CDTQ_ZTWD_Base::Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye);
+  return std::max(0.0f, CDTQ_ZTWD_Base::Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye));
 }
 
 void CDTQ_ZTWD_JiaJinTu::SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa,

@@ -214,9 +214,9 @@ class CDTQ_ZTWD_Base {
   // The simplified Bishop iteration over the slices in m_arrTuTiao from the ordinary factor K0.
   float BishopIteration(float K0);
   // One slice [u, u + b] of base angles a1..a2 into the records and the sums; its base's soil is
-  // read at the arc's middle (xm, ym).
+  // read at the arc's middle (xm, ym). Here by the slice queries alone (weight, base water, c, φ).
   virtual void SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
-                       float ym) = 0;
+                       float ym);
   // The slope-line loads that stand on [u, u + b].
   float SliceLoads(float u, float b) const;
   // The slice's weight W into the sums of the mass, its centroid half its equivalent fill height
