@@ -1057,7 +1057,11 @@ void CDTQ_ZTWD_Base::ForEachJinDaiPart(float xc, float yc, float R,
   }
 }
 
-float CDTQ_ZTWD_Base::Cal_JinDaiLi(float xc, float yc, float R, int, float, float) {
+float CDTQ_ZTWD_Base::Cal_JinDaiLi(float xc, float yc, float R, int draw, float x0, float y0) {
+  if (draw) {
+    if (m_pSGT) Draw_JinDai(*m_pSGT, x0, y0, xc, yc, R);
+    return 0;
+  }
   float sum = 0;
   ForEachJinDaiPart(xc, yc, R, [&](int i, float xs, float ys, float xe, float ye) {
     sum += Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye);
@@ -1324,6 +1328,10 @@ int CDTQ_ZTWD_Base::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc,
   c.Draw_Line(X(first - 2), Y(m_fPtY[0]), X(m_fPtX[1]), Y(m_fPtY[0]));
   c.Draw_Line(X(m_fPtX[n - 2]), Y(m_fPtY[n - 2]), X(last + 2), Y(m_fPtY[n - 2]));
   return count;
+}
+
+void CDTQ_ZTWD_Base::Draw_HuaDongMian(float x0, float y0, float xc, float yc, float R) {
+  if (m_pSGT) Draw_HuaDongMian(*m_pSGT, x0, y0, xc, yc, R);
 }
 
 int CDTQ_ZTWD_Base::Set_XiShuYanSe() {

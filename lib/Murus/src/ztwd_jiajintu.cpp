@@ -161,6 +161,7 @@ int JiaJinTu_ZTWD_JiSuan(CDTQ_JiaJinTu* m, CBase_SGT* sgt, FILE* fp, float& xc, 
   };
   CDTQ_ZTWD_JiaJinTu z(*m);
   build(z);
+  z.m_pSGT = sgt;
   // The settings and the results measure heights from the toe, the engine from the top.
   const float H = m->m_fH;
   // A search that finds no circle reports the circle it started from, measured from the toe.
@@ -201,8 +202,8 @@ int JiaJinTu_ZTWD_JiSuan(CDTQ_JiaJinTu* m, CBase_SGT* sgt, FILE* fp, float& xc, 
     Draw_HoldfastQiang(m, &sketch);
     sgt->InsertDxf(&sketch, 0, up, 0, 1, 1);
     sketch.Close();
-    z.Draw_HuaDongMian(*sgt, 0, up, xc, y, R);
-    z.Draw_JinDai(*sgt, 0, up, xc, y, R);
+    z.Draw_HuaDongMian(0, up, xc, y, R);
+    z.Cal_JinDaiLi(xc, y, R, 1, 0, up);
     if (m->m_nNeiBuMuBiao == 3) z.Draw_QuXian(*sgt, -8000.0f);
   }
   if (fp) {

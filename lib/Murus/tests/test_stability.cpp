@@ -1831,3 +1831,25 @@ TEST(SlipCircle, TheBareBaseValuesACircleByItsFixedAnswers) {
   EXPECT_NEAR(K, T / P, 1e-3 * T / P);
   EXPECT_FLOAT_EQ(base.m_fGuDu_Ti1 + base.m_fGuDu_Ti2, 0);
 }
+
+// With the draw switch the reinforcement goes on the engine's canvas instead of into a sum; the
+// slip circle likewise; without a canvas nothing is drawn and nothing fails.
+TEST(SlipReinforcement, DrawnOnTheEnginesCanvasInsteadOfSummed) {
+  CDTQ_ZTWD z = Slope();
+  z.Add_JinDai(2, -1, 20, -1, 1);
+  EXPECT_NEAR(z.Cal_JinDaiLi(-3, 6, 11), 10, 1e-3);
+  EXPECT_FLOAT_EQ(z.Cal_JinDaiLi(-3, 6, 11, 1, 0, 0), 0);  // no canvas
+  z.Draw_HuaDongMian(0, 0, -3, 6, 11);
+  CBase_SGT c;
+  c.New_MemDxf();
+  z.m_pSGT = &c;
+  EXPECT_FLOAT_EQ(z.Cal_JinDaiLi(-3, 6, 11, 1, 0, 500), 0);
+  std::string colours;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) colours += std::to_string(e->m_nColor);
+  EXPECT_EQ(colours, "72");
+  z.Draw_HuaDongMian(0, 0, -3, 6, 11);
+  int arcs = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) arcs += e->m_nType == DXF_ARC;
+  EXPECT_GT(arcs, 0);
+  c.Close();
+}

@@ -90,8 +90,9 @@ class CDTQ_ZTWD_Base {
   virtual float Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye);
   // The part of that force that the circle counts.
   virtual float Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe, float ye);
-  // Resisting force of all lines crossing the circle; with draw set their parts go on the canvas,
-  // shifted by (x0, y0) in millimetres.
+  // Resisting force of all lines crossing the circle; with draw set and a canvas, the lines and
+  // their parts beyond the circle are drawn on it instead (shifted by (x0, y0) in drawing units,
+  // coordinates times 1000), and the result is 0.
   virtual float Cal_JinDaiLi(float xc, float yc, float R, int draw = 0, float x0 = 0, float y0 = 0);
   // The factor of one circle; the sums above hold its forces.
   virtual float Cal_AnQuanXiShu(float xc, float yc, float R);
@@ -166,6 +167,8 @@ class CDTQ_ZTWD_Base {
   // drawing units): its arcs, a radius to the first, the right vertical side and the ground lines
   // beyond the ends; the arc count.
   int Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, float yc, float R);
+  // The same on the engine's canvas; nothing without one.
+  void Draw_HuaDongMian(float x0, float y0, float xc, float yc, float R);
   // The factor over the radius of the last radius search, drawn on the canvas below y0; 0 without
   // pairs.
   int Draw_QuXian(CBase_SGT& c, float y0 = -20000.0f) const;
