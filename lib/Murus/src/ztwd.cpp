@@ -929,7 +929,17 @@ void CDTQ_ZTWD_Base::FixBishopNumerators() {
 float CDTQ_ZTWD_Base::Cal_AnQuanXiShu(float xc, float yc, float R) {
   ++m_nYuanShu;
   m_bShouLian = 1;
-  // A circle without slices still leaves its sums (nothing but the reinforcement it meets).
+  // One pass by the engine's method at its trial factor; a circle without slices still leaves its
+  // sums (nothing but the reinforcement it meets).
+  if (Slice(xc, yc, R) < 0) return kThroughWall;
+  if (m_nFangFa == 1) FixBishopNumerators();
+  return Pass(false);
+}
+
+float CDTQ_ZTWD::Cal_AnQuanXiShu(float xc, float yc, float R) {
+  ++m_nYuanShu;
+  m_bShouLian = 1;
+  m_fKs = 0;
   if (Slice(xc, yc, R) < 0) return kThroughWall;
   if (m_nFangFa == 0) return Pass(false);
   m_nFangFa = 0;

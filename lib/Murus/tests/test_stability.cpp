@@ -1808,28 +1808,35 @@ TEST(SlipReinforcement, APartPullingAgainstTheTangentGivesNothing) {
   EXPECT_FLOAT_EQ(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), 10);
 }
 
-// The bare base engine values a circle by its fixed answers alone: every slice weighs 10 kN, the
-// soil has c = 10 kPa and φ = 20°, no water, no sides, no break points, under its default outline
-// (level at 0 to x = 0, rising to 10 at x = 20). By hand: T = Σ 10·L + 10·tan 20°·cos α, P = Σ 10·sin α.
+// The bare base engine values a circle by its fixed answers alone, in one pass of its method:
+// every slice weighs 10 kN, the soil has c = 10 kPa and φ = 20°, no water, no sides, no break
+// points, under its default outline (level at 0 to x = 0, rising to 10 at x = 20). By hand:
+// ordinary T = Σ 10·L + 10·tan 20°·cos α; Bishop at the untried factor (0.00001) T = Σ max(0,
+// (10·b + 10·tan 20°)/m), m = tan 20°·sin α/0.00001 + cos α; P = Σ 10·sin α.
 TEST(SlipCircle, TheBareBaseValuesACircleByItsFixedAnswers) {
-  CDTQ_ZTWD_Base base;
-  const float xc = 8, yc = 12, R = 13;
-  const double K = base.Cal_AnQuanXiShu(xc, yc, R);
-  auto ground = [](double x) { return x < 0 ? 0.0 : (x > 20 ? 10.0 : x / 2); };
-  double T = 0, P = 0;
-  for (const auto& [p0, q0] : UnderGround(xc, yc, R, {0, 20}, ground)) {
-    const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
-    const double w = (q0 - p0) / n;
-    for (int i = 0; i < n; ++i) {
-      const double a1 = std::asin(std::clamp((p0 + i * w - xc) / R, -1.0, 1.0));
-      const double a2 = std::asin(std::clamp((p0 + (i + 1) * w - xc) / R, -1.0, 1.0)), a = (a1 + a2) / 2;
-      T += 10 * R * (a2 - a1) + 10 * std::tan(Rad(20)) * std::cos(a);
-      P += 10 * std::sin(a);
+  for (const int method : {0, 1}) {
+    CDTQ_ZTWD_Base base;
+    base.m_nFangFa = method;
+    const float xc = 8, yc = 12, R = 13;
+    const double K = base.Cal_AnQuanXiShu(xc, yc, R);
+    auto ground = [](double x) { return x < 0 ? 0.0 : (x > 20 ? 10.0 : x / 2); };
+    const double tf = std::tan(Rad(20));
+    double T = 0, P = 0;
+    for (const auto& [p0, q0] : UnderGround(xc, yc, R, {0, 20}, ground)) {
+      const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
+      const double w = (q0 - p0) / n;
+      for (int i = 0; i < n; ++i) {
+        const double a1 = std::asin(std::clamp((p0 + i * w - xc) / R, -1.0, 1.0));
+        const double a2 = std::asin(std::clamp((p0 + (i + 1) * w - xc) / R, -1.0, 1.0)), a = (a1 + a2) / 2;
+        const double m = tf * std::sin(a) / 0.00001 + std::cos(a);
+        T += method == 0 ? 10 * R * (a2 - a1) + 10 * tf * std::cos(a) : std::max(0.0, (10 * w + 10 * tf) / m);
+        P += 10 * std::sin(a);
+      }
     }
+    ASSERT_GT(P, 1);
+    EXPECT_NEAR(K, T / P, 1e-3 * T / P) << method;
+    EXPECT_FLOAT_EQ(base.m_fGuDu_Ti1 + base.m_fGuDu_Ti2, 0);
   }
-  ASSERT_GT(P, 1);
-  EXPECT_NEAR(K, T / P, 1e-3 * T / P);
-  EXPECT_FLOAT_EQ(base.m_fGuDu_Ti1 + base.m_fGuDu_Ti2, 0);
 }
 
 // With the draw switch the reinforcement goes on the engine's canvas instead of into a sum; the

@@ -268,6 +268,8 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   // The heel: the model's back bottom corner (a back leaning into the fill puts its top corner
   // farther out); without a model the farthest wall corner.
   float HeelX() const override;
+  // The ordinary factor, or the simplified Bishop iteration from it.
+  float Cal_AnQuanXiShu(float xc, float yc, float R) override;
 
   // The foundation line at x: y put on it (lowered to the ground where the line is above it); 1
   // when the point lay in the foundation soil.
