@@ -89,6 +89,7 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
   const std::unique_ptr<CDTQ_ZTWD> engine = build();
   if (!engine) return 0;
   CDTQ_ZTWD& z = *engine;
+  z.m_pSGT = c;
   if (c) Draw_Axis(m, c);
   if (!z.Check_ShuiWeiXian()) return 0;
   z.m_bXiShuText = c != nullptr;
@@ -124,8 +125,8 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
       zp->Draw_JianTu(c, 0, 0, 1002.0f);
     else
       Draw_QiangTi(m, c);
-    z.Draw_HuaDongMian(*c, 0, 0, xc, yc, R);
-    z.Draw_JinDai(*c, 0, 0, xc, yc, R);
+    z.Draw_HuaDongMian(0, 0, xc, yc, R);
+    z.Cal_JinDaiLi(xc, yc, R, 1, 0, 0);
     if (target == 3) z.Draw_QuXian(*c);
   }
   // The circle found and its sums, valued once more on a fresh engine, to the text file and to the

@@ -6,6 +6,7 @@
 #include <functional>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
@@ -700,6 +701,14 @@ void CDTQ_ZTWD_Base::AddToSums(float W, float b, float xm, float ym, float gama)
   m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * gama));
 }
 
+void CDTQ_ZTWD_Base::SliceOf(float xc, float yc, float R, float, float b, float a1, float a2, float alfa, float xm,
+                             float ym) {
+  const float c = Get_C(xm, ym), fai = Get_Fai(xm, ym) * kPi / 180;
+  const float W = Get_TuTiao_W(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
+  const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
+  m_arrTuTiao.push_back({c * R * (a2 - a1), c * b, std::max(0.0f, W - U) * std::tan(fai), W * std::sin(alfa), alfa, fai});
+}
+
 void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
                         float ym) {
   auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
@@ -716,7 +725,7 @@ void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1,
     W = (column(x1) + column(x2)) / 2 * b + SliceLoads(u, b);
     AddToSums(W, b, x0, y0, m_pDTQ ? m_fFill_Gama : m_Fill.gama);
   }
-  const float c = Get_C(xm, ym - 1e-4f), fai = Get_Fai(xm, ym - 1e-4f);
+  const float c = Get_C(xm, ym), fai = Get_Fai(xm, ym);
   const float tf = std::tan(fai * kPi / 180);
   if (m_bJianZhuBianPo) {
     // A building slope carries its total weight and takes the pore water off the base's friction.
@@ -725,7 +734,8 @@ void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1,
                            fai * kPi / 180});
     return;
   }
-  // Water held above the front level bears on the base like soil weight (seepage force).
+  // Water held above the front level bears on the base like soil weight (seepage force), unless
+  // the engine is told to leave it out.
   float Q = 0;
   if (IsJinShui() && m_bShuiZhong) Q = Get_TuTiao_ShuiZhong(x1, std::max(m_fShuiWei_Qian, base(x1)), x2, std::max(m_fShuiWei_Qian, base(x2))) * b / (x2 - x1);
   m_arrTuTiao.push_back({c * R * (a2 - a1), c * b, (W + std::max(0.0f, Q)) * tf, (W + Q) * std::sin(alfa), alfa,
@@ -889,7 +899,7 @@ int CDTQ_ZTWD_Base::Slice(float xc, float yc, float R) {
   return static_cast<int>(m_arrTuTiao.size());
 }
 
-float CDTQ_ZTWD_Base::Pass() {
+float CDTQ_ZTWD_Base::Pass(bool records) {
   float T = 0, P = 0;
   const float ks = std::max(m_fKs, 0.00001f);
   for (const TuTiao& t : m_arrTuTiao) {
@@ -914,7 +924,10 @@ float CDTQ_ZTWD_Base::Pass() {
   T += m_fDiZhen_KangLi;
   m_fZongKangLi = T, m_fZongXiaHuaLi = P;
   if (T < 0) T = 0;
+  // A circle with driving force and no resistance is the least safe one, not one without driving.
   float K = P >= 0.00001f ? T / P : kNoDriving;
+  if (!records) return K;
+  // A pass over the recorded slices of a Bishop iteration reads its factor within the sentinels.
   if (K > kNoDriving) K = kNoDriving;
   if (K < 0.00001f) K = 0;
   return K;
@@ -933,12 +946,21 @@ void CDTQ_ZTWD_Base::FixBishopNumerators() {
 float CDTQ_ZTWD_Base::Cal_AnQuanXiShu(float xc, float yc, float R) {
   ++m_nYuanShu;
   m_bShouLian = 1;
-  const int n = Slice(xc, yc, R);
-  if (n < 0) return kThroughWall;
-  if (n == 0) return kNoDriving;
-  if (m_nFangFa == 0) return Pass();
+  // One pass by the engine's method at its trial factor; a circle without slices still leaves its
+  // sums (nothing but the reinforcement it meets).
+  if (Slice(xc, yc, R) < 0) return kThroughWall;
+  if (m_nFangFa == 1) FixBishopNumerators();
+  return Pass(false);
+}
+
+float CDTQ_ZTWD::Cal_AnQuanXiShu(float xc, float yc, float R) {
+  ++m_nYuanShu;
+  m_bShouLian = 1;
+  m_fKs = 0;
+  if (Slice(xc, yc, R) < 0) return kThroughWall;
+  if (m_nFangFa == 0) return Pass(false);
   m_nFangFa = 0;
-  const float K0 = Pass();
+  const float K0 = Pass(false);
   m_nFangFa = 1;
   return BishopIteration(K0);
 }
@@ -951,7 +973,8 @@ float CDTQ_ZTWD_Base::BishopIteration(float K0) {
   int passes = 0;
   float K = K0;
   for (int it = 0; it < 500; ++it) {
-    K = Pass();
+    // The first pass is the one that slices the circle; the later ones read its records.
+    K = Pass(it > 0);
     passes = it + 1;
     if (0.01f * K > std::fabs(K - m_fKs) || std::fabs(K - m_fKs) < 0.01f) {
       ok = true;
@@ -968,7 +991,7 @@ float CDTQ_ZTWD_Base::BishopIteration(float K0) {
     m_bShouLian = 0;
     tell_error(0, "注意：迭代500次仍未达到1/100的精度 !");
   }
-  return Pass();
+  return Pass(true);
 }
 
 float CDTQ_ZTWD_Base::Search_Grid(float xmin, float xmax, float ymin, float ymax, float step, float rmin, float rmax,
@@ -996,14 +1019,15 @@ float CDTQ_ZTWD::Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) {
 
 float CDTQ_ZTWD_Base::Get_JinDai_KangLi(int i, float xc, float yc, float, float xs, float ys, float xe, float ye) {
   const float F = Get_JinDai_Ti(i, xs, ys, xe, ye);
-  // Only the component along the arc tangent holds the body back.
+  // The component along the arc tangent, signed: a line pulling the other way counts against.
   const float tr = std::atan2(ys - yc, xs - xc), tl = std::atan2(ye - ys, xe - xs);
-  return std::max(0.0f, F * std::cos(tr - 1.5f * kPi - tl));
+  return F * std::cos(tr - 1.5f * kPi - tl);
 }
 
 float CDTQ_ZTWD::Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe, float ye) {
   if (m_nJinDaiZuoYong == 0) return Get_JinDai_Ti(i, xs, ys, xe, ye);
-  return CDTQ_ZTWD_Base::Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye);
+  // A line only holds the body back: a part pulling against the tangent gives nothing.
+  return std::max(0.0f, CDTQ_ZTWD_Base::Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye));
 }
 
 int CDTQ_ZTWD_Base::Add_JinDai(float x1, float y1, float x2, float y2, float free) {
@@ -1060,7 +1084,11 @@ void CDTQ_ZTWD_Base::ForEachJinDaiPart(float xc, float yc, float R,
   }
 }
 
-float CDTQ_ZTWD_Base::Cal_JinDaiLi(float xc, float yc, float R, int, float, float) {
+float CDTQ_ZTWD_Base::Cal_JinDaiLi(float xc, float yc, float R, int draw, float x0, float y0) {
+  if (draw) {
+    if (m_pSGT) Draw_JinDai(*m_pSGT, x0, y0, xc, yc, R);
+    return 0;
+  }
   float sum = 0;
   ForEachJinDaiPart(xc, yc, R, [&](int i, float xs, float ys, float xe, float ye) {
     sum += Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye);
@@ -1071,20 +1099,24 @@ float CDTQ_ZTWD_Base::Cal_JinDaiLi(float xc, float yc, float R, int, float, floa
 int CDTQ_ZTWD_Base::Draw_JinDai(CBase_SGT& c, float x0, float y0, float xc, float yc, float R) {
   auto X = [&](float x) { return x0 + 1000 * x; };
   auto Y = [&](float y) { return y0 + 1000 * y; };
+  struct Part {
+    int i;
+    float xs, ys, xe, ye;
+  };
+  std::vector<Part> parts;
+  ForEachJinDaiPart(xc, yc, R, [&](int i, float xs, float ys, float xe, float ye) { parts.push_back({i, xs, ys, xe, ye}); });
   c.Push_ENV();
-  c.SetCurColor(7);
-  for (int i = 0; i < m_nJinDaiNum; ++i)
-    if (std::hypot(m_fJinDaiX2[i] - m_fJinDaiX1[i], m_fJinDaiY2[i] - m_fJinDaiY1[i]) >= 0.00001f)
-      c.Draw_Line(X(m_fJinDaiX1[i]), Y(m_fJinDaiY1[i]), X(m_fJinDaiX2[i]), Y(m_fJinDaiY2[i]));
-  // The parts that hold the body back, over the whole lines.
-  c.SetCurColor(2);
-  int n = 0;
-  ForEachJinDaiPart(xc, yc, R, [&](int, float xs, float ys, float xe, float ye) {
-    c.Draw_Line(X(xs), Y(ys), X(xe), Y(ye));
-    ++n;
-  });
+  // Each line whole, then over it the parts that hold the body back.
+  for (int i = 0; i < m_nJinDaiNum; ++i) {
+    if (std::hypot(m_fJinDaiX2[i] - m_fJinDaiX1[i], m_fJinDaiY2[i] - m_fJinDaiY1[i]) < 0.00001f) continue;
+    c.SetCurColor(7);
+    c.Draw_Line(X(m_fJinDaiX1[i]), Y(m_fJinDaiY1[i]), X(m_fJinDaiX2[i]), Y(m_fJinDaiY2[i]));
+    c.SetCurColor(2);
+    for (const Part& p : parts)
+      if (p.i == i) c.Draw_Line(X(p.xs), Y(p.ys), X(p.xe), Y(p.ye));
+  }
   c.Pop_ENV();
-  return n;
+  return static_cast<int>(parts.size());
 }
 
 float CDTQ_ZTWD::HeelX() const {
@@ -1320,13 +1352,23 @@ int CDTQ_ZTWD_Base::Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc,
   if (count == 0) return 0;
   c.SetCurColor(8);
   c.Draw_Line(X(first - 2), Y(m_fPtY[0]), X(m_fPtX[1]), Y(m_fPtY[0]));
-  c.Draw_Line(X(m_fPtX[n - 2]), Y(m_fPtY[n - 2]), X(last + 2), Y(Get_DiMian_Y(last + 2)));
+  c.Draw_Line(X(m_fPtX[n - 2]), Y(m_fPtY[n - 2]), X(last + 2), Y(m_fPtY[n - 2]));
   return count;
+}
+
+void CDTQ_ZTWD_Base::Draw_HuaDongMian(float x0, float y0, float xc, float yc, float R) {
+  if (m_pSGT) Draw_HuaDongMian(*m_pSGT, x0, y0, xc, yc, R);
 }
 
 int CDTQ_ZTWD_Base::Set_XiShuYanSe() {
   const float range = std::max(m_fKMax - m_fKMin, 0.0000001f);
-  for (XiShu& t : m_XiShu) t.colour = 10 * static_cast<int>((t.K - m_fKMin) * 19 / range + 0.1f + 1);
+  char text[32];
+  for (XiShu& t : m_XiShu) {
+    // The colour follows the factor as the drawing shows it, so two texts that read alike match.
+    std::snprintf(text, sizeof text, "%.3f", t.K);
+    const float v = std::strtof(text, nullptr);
+    t.colour = 10 * static_cast<int>((v - m_fKMin) * 19 / range + 0.1f + 1);
+  }
   return static_cast<int>(m_XiShu.size());
 }
 

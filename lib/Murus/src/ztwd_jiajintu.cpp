@@ -170,7 +170,7 @@ float CDTQ_ZTWD_JiaJinTu::Get_GuDu_Ti(float x, float y) {
 float CDTQ_ZTWD_JiaJinTu::Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe,
                                             float ye) {
   if (m_nJinDaiZuoYong == 0) return Get_JinDai_Ti(i, xs, ys, xe, ye);
-  return CDTQ_ZTWD_Base::Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye);
+  return std::max(0.0f, CDTQ_ZTWD_Base::Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye));
 }
 
 void CDTQ_ZTWD_JiaJinTu::SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa,
@@ -180,7 +180,7 @@ void CDTQ_ZTWD_JiaJinTu::SliceOf(float xc, float yc, float R, float u, float b, 
   const float x0 = u + b / 2, y0 = (base(u) + base(u + b)) / 2;
   const float W = PieceWeight(x0, y0, Get_DiMian_Y(x0), ShuiWei(x0)) * b + SliceLoads(u, b);
   AddToSums(W, b, x0, y0, m_fFill_Gama);
-  const float c = Get_C(xm, ym - 1e-4f), fai = Get_Fai(xm, ym - 1e-4f) * 3.1415927f / 180;
+  const float c = Get_C(xm, ym), fai = Get_Fai(xm, ym) * 3.1415927f / 180;
   // The whole weight drives; the pore water only eases the friction.
   const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
   m_arrTuTiao.push_back({c * R * (a2 - a1), c * b, std::max(0.0f, W - U) * std::tan(fai), W * std::sin(alfa), alfa,
@@ -192,7 +192,10 @@ float CDTQ_ZTWD_JiaJinTu::Get_JinDai_Ti(int i, float xs, float ys, float xe, flo
   CDTQ_JiaJinTu& m = *m_pJJT;
   if (!m_bCanShu[i]) {
     // The parameters depend on the layer only, not on the circle.
+    // A check copy: the routine would otherwise design a width of its own for the circle and store
+    // it in the calculation's model.
     CDTQ_JiaJinTu copy(m);
+    copy.m_nJiSuanMuBiao = 0;
     std::unique_ptr<CDTQ_JiSuan_JiaJinTu> own;
     CDTQ_JiSuan_JiaJinTu* js = m_pJiSuan;
     if (!js) own = std::make_unique<CDTQ_JiSuan_JiaJinTu>(), js = own.get();
@@ -217,6 +220,7 @@ int JiaJinTu_ZTWD_JiSuan(CDTQ_JiaJinTu* m, CBase_SGT* sgt, FILE* fp, float& xc, 
   };
   CDTQ_ZTWD_JiaJinTu z(*m);
   build(z);
+  z.m_pSGT = sgt;
   // The settings, the results and the engine all measure heights from the toe.
   float y = 0;
   z.m_bXiShuText = sgt != nullptr;
@@ -254,8 +258,8 @@ int JiaJinTu_ZTWD_JiSuan(CDTQ_JiaJinTu* m, CBase_SGT* sgt, FILE* fp, float& xc, 
     Draw_HoldfastQiang(m, &sketch);
     sgt->InsertDxf(&sketch, 0, up, 0, 1, 1);
     sketch.Close();
-    z.Draw_HuaDongMian(*sgt, 0, 0, xc, y, R);
-    z.Draw_JinDai(*sgt, 0, 0, xc, y, R);
+    z.Draw_HuaDongMian(0, 0, xc, y, R);
+    z.Cal_JinDaiLi(xc, y, R, 1, 0, 0);
     if (m->m_nNeiBuMuBiao == 3) z.Draw_QuXian(*sgt, -8000.0f);
   }
   if (fp) {

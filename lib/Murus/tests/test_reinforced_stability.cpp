@@ -220,6 +220,25 @@ TEST(ReinforcedStability, StripsBeyondTheCircleHoldItBack) {
               1e-3);
 }
 
+// A wall whose strip widths are being designed: the circles are held by the widths the design has
+// stored so far, and valuing them neither designs a width of its own nor writes one into the model.
+TEST(ReinforcedStability, StripsOfAWallUnderDesignHoldByTheirStoredWidths) {
+  CDTQ_JiaJinTu m = Wall();
+  for (int i = 0; i < 20; ++i) m.m_fJinDaiKuanDu[i] = 0.2f + 0.01f * i;
+  CDTQ_JiaJinTu checked = m;
+  m.m_nJiSuanMuBiao = 1;
+  m.m_fJinDaiKuan = 900;  // a design unit far wider than any stored width
+  CDTQ_JiSuan_JiaJinTu js;
+  js.m_pJiaJinTu = &m;
+  CDTQ_ZTWD_JiaJinTu z(m), c(checked);
+  z.m_pJiSuan = &js, c.m_pJiSuan = &js;
+  for (int i : {0, 7, 19}) {
+    const float y = z.m_fJinDaiY1[i];
+    EXPECT_FLOAT_EQ(z.Get_JinDai_Ti(i, 1, y, 2, y), c.Get_JinDai_Ti(i, 1, y, 2, y)) << i;
+    EXPECT_FLOAT_EQ(m.m_fJinDaiKuanDu[i], 0.2f + 0.01f * i) << i;
+  }
+}
+
 TEST(ReinforcedStability, CheckByTheWallsOwnTargetWritesTheCircleFromTheToe) {
   TempDir dir;
   for (int target : {2, 3}) {
@@ -258,6 +277,35 @@ TEST(ReinforcedStability, CheckByTheWallsOwnTargetWritesTheCircleFromTheToe) {
     std::snprintf(line, sizeof line, "(%.3f,%.3f)", xc, yc);
     EXPECT_NE(text.find(line), std::string::npos);
     EXPECT_EQ(text.find("\xd7\xee\xb2\xbb\xc0\xfb") != std::string::npos, target != 2);  // 最不利 in GBK
+  }
+}
+
+// A search that finds no circle reports the circle it started from, measured from the toe: a box
+// wholly under the ground in front keeps the check's zero circle, and an automatic search in soil
+// too strong for any factor below 1000 keeps its own start (-5, 10) of radius 20.
+TEST(ReinforcedStability, ASearchWithoutACircleReportsItsStartFromTheToe) {
+  struct Case {
+    int target;
+    float xc, yc, R;
+    const char* text;
+  } cases[] = {{1, 0, 0, 0, "(0.000,0.000)"}, {0, -5, 10, 20, "(-5.000,10.000)"}};
+  TempDir dir;
+  for (const Case& k : cases) {
+    CDTQ_JiaJinTu m = Wall();
+    m.m_nNeiBuMuBiao = k.target;
+    m.m_fNeiBu_Xmin = -3, m.m_fNeiBu_Xmax = -1, m.m_fNeiBu_Ymin = -5, m.m_fNeiBu_Ymax = -3;
+    if (k.target == 0) m.m_fC_QiangHou = m.m_fC_QiangTi = m.m_fC_DiJi = 1e6f;
+    const std::string path = dir.File("jjt.txt");
+    FILE* fp = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(fp, nullptr);
+    float xc, yc, R, K;
+    ASSERT_EQ(JiaJinTu_ZTWD_JiSuan(&m, nullptr, fp, xc, yc, R, K, 0, 0, 0, nullptr), 1);
+    std::fclose(fp);
+    EXPECT_FLOAT_EQ(K, CDTQ_ZTWD::kNoDriving) << k.target;
+    EXPECT_FLOAT_EQ(xc, k.xc) << k.target;
+    EXPECT_FLOAT_EQ(yc, k.yc) << k.target;
+    EXPECT_FLOAT_EQ(R, k.R) << k.target;
+    EXPECT_NE(ReadFile(path).find(k.text), std::string::npos) << k.target;
   }
 }
 

@@ -785,36 +785,41 @@ TEST(SlipWater, StillWaterOverTheWholeSlopeLeavesTheBuoyantWeight) {
 
 TEST(SlipWater, SeepageTowardsTheToeByHand) {
   // Front level at the toe, back level at the crest: the phreatic line follows the face, the
-  // soil under it weighs γ' and the water above the front level is carried as weight.
-  CDTQ_ZTWD z = Slope();
-  z.m_Fill.gamaF = z.m_DiJi.gamaF = 10;  // γsat 20
-  z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fToeX = -9;
-  const float xc = -3, yc = 6, R = 11;
-  const double K = z.Cal_AnQuanXiShu(xc, yc, R);
+  // soil under it weighs γ' and the water above the front level is carried as weight (unless the
+  // engine is told to leave that water out).
+  for (const int held : {1, 0}) {
+    CDTQ_ZTWD z = Slope();
+    z.m_Fill.gamaF = z.m_DiJi.gamaF = 10;  // γsat 20
+    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fToeX = -9;
+    z.m_bShuiZhong = held;
+    const float xc = -3, yc = 6, R = 11;
+    const double K = z.Cal_AnQuanXiShu(xc, yc, R);
 
-  auto ground = [](double x) { return x < -9 ? -6.0 : (x > 0 ? 0.0 : -6.0 + (x + 9) * 6 / 9); };
-  auto base = [&](double x) { return yc - std::sqrt(std::max(0.0, R * R - (x - xc) * (x - xc))); };
-  const double tf = std::tan(20 * kPi / 180);
-  double T = 0, P = 0;
-  for (const auto& [p0, q0] : UnderGround(xc, yc, R, {-9, 0}, ground)) {
-    const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
-    const double w = (q0 - p0) / n;
-    for (int i = 0; i < n; ++i) {
-      const double u = p0 + i * w, x1 = u + 0.0001, x2 = u + w - 0.0001;
-      const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
-      const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
-      if (ground(xm) <= ym) continue;
-      const double W = 10 * (std::max(0.0, ground(x1) - base(x1)) + std::max(0.0, ground(x2) - base(x2))) / 2 * w;
-      auto held = [&](double x) { return std::max(0.0, ground(x) - std::max(-6.0, base(x))); };
-      const double Q = 10 * (held(x1) + held(x2)) / 2 * w;
-      T += 10 * R * (a2 - a1) + (W + Q) * std::cos(a) * tf;
-      P += (W + Q) * std::sin(a);
+    auto ground = [](double x) { return x < -9 ? -6.0 : (x > 0 ? 0.0 : -6.0 + (x + 9) * 6 / 9); };
+    auto base = [&](double x) { return yc - std::sqrt(std::max(0.0, R * R - (x - xc) * (x - xc))); };
+    const double tf = std::tan(20 * kPi / 180);
+    double T = 0, P = 0;
+    for (const auto& [p0, q0] : UnderGround(xc, yc, R, {-9, 0}, ground)) {
+      const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
+      const double w = (q0 - p0) / n;
+      for (int i = 0; i < n; ++i) {
+        const double u = p0 + i * w, x1 = u + 0.0001, x2 = u + w - 0.0001;
+        const double a1 = std::asin(std::clamp((u - xc) / R, -1.0, 1.0)), a2 = std::asin(std::clamp((u + w - xc) / R, -1.0, 1.0));
+        const double a = (a1 + a2) / 2, xm = xc + R * std::sin(a), ym = yc - R * std::cos(a);
+        if (ground(xm) <= ym) continue;
+        const double W = 10 * (std::max(0.0, ground(x1) - base(x1)) + std::max(0.0, ground(x2) - base(x2))) / 2 * w;
+        auto water = [&](double x) { return std::max(0.0, ground(x) - std::max(-6.0, base(x))); };
+        const double Q = held * 10 * (water(x1) + water(x2)) / 2 * w;
+        T += 10 * R * (a2 - a1) + (W + Q) * std::cos(a) * tf;
+        P += (W + Q) * std::sin(a);
+      }
     }
+    EXPECT_NEAR(K, T / P, 2e-3 * T / P) << held;
+    // With the seepage carried, lowering the back level drains the slope and raises the factor.
+    if (!held) continue;
+    z.m_fShuiWei_Hou = -6;
+    EXPECT_GT(z.Cal_AnQuanXiShu(xc, yc, R), K);
   }
-  EXPECT_NEAR(K, T / P, 2e-3 * T / P);
-  // Lowering the back level drains the slope and raises the factor.
-  z.m_fShuiWei_Hou = -6;
-  EXPECT_GT(z.Cal_AnQuanXiShu(xc, yc, R), K);
 }
 
 TEST(SlipWater, BuildingSlopeTakesThePoreWaterOffTheFrictionOnly) {
@@ -1675,4 +1680,184 @@ TEST(SlipFoundationLine, ToeLineBreaksTheSlicesWhereTheBurialIsSwitchedOn) {
     const bool found = std::any_of(b.begin(), b.end(), [&](float x) { return std::fabs(x - (w.m_fZhiX - 4)) < 1e-3f; });
     EXPECT_EQ(found, k.breaks) << k.standard << " type " << k.type << " burial " << k.buried;
   }
+}
+
+// The factor of a circle is the ratio of the totals it leaves, however large: only the passes that
+// read a Bishop iteration's records again cap it at the no-driving sentinel. Level ground rising
+// 5e-5 a metre, c = 20 kPa, φ = 0: the circle (0, 3) R 5 drives with P ≈ γ s/R · 2·4³/3 = 0.0077 kN
+// against T = c·R·2·asin(0.8) = 185.5 kN.
+TEST(SlipFactor, TheFactorIsTheRatioOfTheTotalsItLeaves) {
+  CDTQ_ZTWD z = Level(18, 20, 0);
+  z.Set_PoXian({-50, 50}, {-0.0025f, 0.0025f});
+  z.m_fDiJiY = -100;
+  const float K = z.Cal_AnQuanXiShu(0, 3, 5);
+  EXPECT_NEAR(z.m_fZongKangLi, 185.46, 0.05);
+  EXPECT_NEAR(z.m_fZongXiaHuaLi, 0.0077, 0.0005);
+  EXPECT_GT(K, CDTQ_ZTWD::kNoDriving);
+  EXPECT_NEAR(K, z.m_fZongKangLi / z.m_fZongXiaHuaLi, 1e-3 * K);
+  z.m_nFangFa = 1;
+  EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, 3, 5), CDTQ_ZTWD::kNoDriving);
+}
+
+// A circle that meets no ground leaves no sums of an earlier circle behind.
+TEST(SlipFactor, ACircleWithoutSlicesLeavesEmptySums) {
+  for (const int method : {0, 1}) {
+    CDTQ_ZTWD z = Slope();
+    z.m_nFangFa = method;
+    ASSERT_LT(z.Cal_AnQuanXiShu(-3, 6, 11), CDTQ_ZTWD::kInvalid);
+    ASSERT_GT(z.m_fZongXiaHuaLi, 1);
+    EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, 100, 1), CDTQ_ZTWD::kNoDriving) << method;
+    EXPECT_FLOAT_EQ(z.m_fZongXiaHuaLi, 0) << method;
+    EXPECT_FLOAT_EQ(z.m_fZongKangLi, 0) << method;
+    EXPECT_FLOAT_EQ(z.m_fTu_KangLi, 0) << method;
+  }
+}
+
+// The ground lines beside the slip surface run level at the height where their segment starts.
+TEST(SlipDrawing, TheGroundBesideTheSurfaceRunsLevel) {
+  CDTQ_ZTWD z;
+  z.Set_PoXian({-50, 0, 50}, {0, 0, 10});
+  CBase_SGT c;
+  c.New_MemDxf();
+  ASSERT_GT(z.Draw_HuaDongMian(c, 0, 0, 3, 12, 13), 0);
+  int beside = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE || e->m_nColor != 8) continue;
+    const auto* l = static_cast<DxfLine*>(e);
+    EXPECT_FLOAT_EQ(l->m_fY1, 0);
+    EXPECT_FLOAT_EQ(l->m_fY2, 0);
+    ++beside;
+  }
+  EXPECT_EQ(beside, 2);
+  c.Close();
+}
+
+// Each reinforcement line is drawn whole and then its parts beyond the circle, line by line.
+TEST(SlipReinforcement, EachLineIsDrawnThenItsParts) {
+  CDTQ_ZTWD z = Slope();
+  z.Add_JinDai(2, -1, 20, -1, 1), z.Add_JinDai(-20, 0, 20, 0, 0), z.Add_JinDai(2, -2, 20, -2, 0);
+  CBase_SGT c;
+  c.New_MemDxf();
+  ASSERT_EQ(z.Draw_JinDai(c, 0, 0, -3, 6, 11), 4);
+  std::string colours;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) colours += std::to_string(e->m_nColor);
+  EXPECT_EQ(colours, "7272272");
+  c.Close();
+}
+
+// The colour of a factor's text is its place in the range as the text reads it (three decimals):
+// over 1.000 to 1.019 a step of 0.001 is one colour.
+TEST(SlipSearch, AFactorsColourFollowsItsText) {
+  struct Case {
+    float K;
+    int colour;
+  } cases[] = {{1, 10}, {1.0004f, 10}, {1.0016f, 30}, {1.0184f, 190}, {1.0186f, 200}, {1.019f, 200}};
+  CDTQ_ZTWD z;
+  for (const Case& k : cases) z.m_XiShu.push_back({0, 0, k.K, 0});
+  z.m_fKMin = 1, z.m_fKMax = 1.019f;
+  ASSERT_EQ(z.Set_XiShuYanSe(), 6);
+  for (size_t i = 0; i < z.m_XiShu.size(); ++i) EXPECT_EQ(z.m_XiShu[i].colour, cases[i].colour) << cases[i].K;
+}
+
+// The searches reach 10 m behind the heel, the back bottom corner, even where the back leans into
+// the fill so that its top corner lies farther out.
+TEST(SlipSearch, TheRadiiReachTenMetresBehindTheHeel) {
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  w.m_fBeiPo = -0.25f;
+  CDTQ_ZTWD z(&w);
+  const float farthest = *std::max_element(z.m_WallX.begin(), z.m_WallX.end());
+  ASSERT_LT(w.m_fZhongX, farthest - 1);
+  EXPECT_FLOAT_EQ(z.HeelX(), w.m_fZhongX);
+  // One centre: its first radius is the distance to (heel x + 10, the outline's least height).
+  float x0, x1, y0, y1;
+  ASSERT_EQ(z.Get_FanWei(1, 1, x0, y0, x1, y1), 1);
+  float xc, yc, R;
+  int edge;
+  z.SouSuo_FanWei(-2, 4, -1.5f, 4.5f, xc, yc, R, edge);
+  ASSERT_GT(z.m_nQuXianNum, 0);
+  EXPECT_NEAR(z.m_fQuXianR[999], std::hypot(w.m_fZhongX + 10 - (-2), y0 - 4), 1e-4);
+}
+
+// A slice's base shears in the soil at its own midpoint: the bottom slice of this circle lies
+// 0.05 mm above a layer boundary and takes the upper layer's cohesion, so with φ = 0 the soil's
+// resistance is c·R·(arc angle) of the upper layer alone.
+TEST(SlipLayers, ABaseJustAboveABoundaryShearsInTheLayerAbove) {
+  CDTQ_ZTWD z = Level(18, 10, 0);
+  z.m_fDiJiY = 0;
+  z.m_DiJiCeng = {{{18, 10, 0}, 2}, {{18, 50, 0}, 1000}};
+  const float xc = 0.3f, R = 5.25f, yc = -2 + 0.00005f + R;
+  const double a = std::sqrt(double(R) * R - double(yc) * yc);
+  ASSERT_EQ(static_cast<int>(std::ceil(2 * a / 0.5)) % 2, 1);  // a middle slice at the bottom
+  z.Cal_AnQuanXiShu(xc, yc, R);
+  EXPECT_NEAR(z.m_fTu_KangLi, 10 * R * 2 * std::asin(a / R), 0.01);
+}
+
+// A part of a line that pulls against the arc tangent: the bare base counts its tangential
+// component as it comes (negative), a wall's engine counts nothing along the line and the whole
+// force along the arc. Crossing at the bottom of the circle (0, 0) R 5, outer end to the left.
+TEST(SlipReinforcement, APartPullingAgainstTheTangentGivesNothing) {
+  CDTQ_ZTWD_Base base;  // the bare base, with its fixed answers
+  base.m_nJinDaiZuoYong = 1;
+  EXPECT_NEAR(base.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), -10, 1e-4);
+  EXPECT_NEAR(base.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, 3, -5), 10, 1e-4);
+  CDTQ_ZTWD z;
+  z.m_nJinDaiZuoYong = 1;
+  EXPECT_FLOAT_EQ(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), 0);
+  EXPECT_NEAR(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, 3, -5), 10, 1e-4);
+  z.m_nJinDaiZuoYong = 0;
+  EXPECT_FLOAT_EQ(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), 10);
+}
+
+// The bare base engine values a circle by its fixed answers alone, in one pass of its method:
+// every slice weighs 10 kN, the soil has c = 10 kPa and φ = 20°, no water, no sides, no break
+// points, under its default outline (level at 0 to x = 0, rising to 10 at x = 20). By hand:
+// ordinary T = Σ 10·L + 10·tan 20°·cos α; Bishop at the untried factor (0.00001) T = Σ max(0,
+// (10·b + 10·tan 20°)/m), m = tan 20°·sin α/0.00001 + cos α; P = Σ 10·sin α.
+TEST(SlipCircle, TheBareBaseValuesACircleByItsFixedAnswers) {
+  for (const int method : {0, 1}) {
+    CDTQ_ZTWD_Base base;
+    base.m_nFangFa = method;
+    const float xc = 8, yc = 12, R = 13;
+    const double K = base.Cal_AnQuanXiShu(xc, yc, R);
+    auto ground = [](double x) { return x < 0 ? 0.0 : (x > 20 ? 10.0 : x / 2); };
+    const double tf = std::tan(Rad(20));
+    double T = 0, P = 0;
+    for (const auto& [p0, q0] : UnderGround(xc, yc, R, {0, 20}, ground)) {
+      const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
+      const double w = (q0 - p0) / n;
+      for (int i = 0; i < n; ++i) {
+        const double a1 = std::asin(std::clamp((p0 + i * w - xc) / R, -1.0, 1.0));
+        const double a2 = std::asin(std::clamp((p0 + (i + 1) * w - xc) / R, -1.0, 1.0)), a = (a1 + a2) / 2;
+        const double m = tf * std::sin(a) / 0.00001 + std::cos(a);
+        T += method == 0 ? 10 * R * (a2 - a1) + 10 * tf * std::cos(a) : std::max(0.0, (10 * w + 10 * tf) / m);
+        P += 10 * std::sin(a);
+      }
+    }
+    ASSERT_GT(P, 1);
+    EXPECT_NEAR(K, T / P, 1e-3 * T / P) << method;
+    EXPECT_FLOAT_EQ(base.m_fGuDu_Ti1 + base.m_fGuDu_Ti2, 0);
+  }
+}
+
+// With the draw switch the reinforcement goes on the engine's canvas instead of into a sum; the
+// slip circle likewise; without a canvas nothing is drawn and nothing fails.
+TEST(SlipReinforcement, DrawnOnTheEnginesCanvasInsteadOfSummed) {
+  CDTQ_ZTWD z = Slope();
+  z.Add_JinDai(2, -1, 20, -1, 1);
+  EXPECT_NEAR(z.Cal_JinDaiLi(-3, 6, 11), 10, 1e-3);
+  EXPECT_FLOAT_EQ(z.Cal_JinDaiLi(-3, 6, 11, 1, 0, 0), 0);  // no canvas
+  z.Draw_HuaDongMian(0, 0, -3, 6, 11);
+  CBase_SGT c;
+  c.New_MemDxf();
+  z.m_pSGT = &c;
+  EXPECT_FLOAT_EQ(z.Cal_JinDaiLi(-3, 6, 11, 1, 0, 500), 0);
+  std::string colours;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) colours += std::to_string(e->m_nColor);
+  EXPECT_EQ(colours, "72");
+  z.Draw_HuaDongMian(0, 0, -3, 6, 11);
+  int arcs = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) arcs += e->m_nType == DXF_ARC;
+  EXPECT_GT(arcs, 0);
+  c.Close();
 }

@@ -321,7 +321,7 @@ TEST(ReliefShelfSections, TheUpperFootsObliquePlaneTakesTheEarthPressureNotTheWa
   w.m_fTianTu_GamaF = 10;
   CDTQ_JiSuan_XieHeBan j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
-  const double B = j.m_fJM_B[0], N = (j.m_fJM_SigmaMian[0] + j.m_fJM_SigmaBei[0]) * B / 2, Ex = j.m_fEx_S;
+  const double B = j.m_fJM_B[0], N = (j.m_fJM_Sigma1[0] + j.m_fJM_Sigma2[0]) * B / 2, Ex = j.m_fEx_S;
   const double fm = w.m_fQiTiMoCa, G0 = 0.5 * w.m_fQiTi_Gama * B * B;
   const double C = Ex - G0, D = -N, t0 = (fm * D + C) / (D - fm * C), tb = -t0 + std::sqrt(t0 * t0 + 1);
   const double cb = std::cos(std::atan(tb));
@@ -329,5 +329,5 @@ TEST(ReliefShelfSections, TheUpperFootsObliquePlaneTakesTheEarthPressureNotTheWa
   ASSERT_GT(Ex, 10);
   EXPECT_NEAR(j.m_fJM_XieJian[0], tau, 1e-3 * std::fabs(tau) + 1e-3);
   // The water does push the horizontal section: its shear exceeds the earth pressure's alone.
-  EXPECT_GT(j.m_fJM_Tao[0], (Ex - N * fm) / B + 1);
+  EXPECT_GT(j.m_fJM_Tau[0], (Ex - N * fm) / B + 1);
 }

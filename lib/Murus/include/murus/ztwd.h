@@ -91,8 +91,9 @@ class CDTQ_ZTWD_Base {
   virtual float Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye);
   // The part of that force that the circle counts.
   virtual float Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe, float ye);
-  // Resisting force of all lines crossing the circle; with draw set their parts go on the canvas,
-  // shifted by (x0, y0) in millimetres.
+  // Resisting force of all lines crossing the circle; with draw set and a canvas, the lines and
+  // their parts beyond the circle are drawn on it instead (shifted by (x0, y0) in drawing units,
+  // coordinates times 1000), and the result is 0.
   virtual float Cal_JinDaiLi(float xc, float yc, float R, int draw = 0, float x0 = 0, float y0 = 0);
   // The factor of one circle; the sums above hold its forces.
   virtual float Cal_AnQuanXiShu(float xc, float yc, float R);
@@ -167,6 +168,8 @@ class CDTQ_ZTWD_Base {
   // drawing units): its arcs, a radius to the first, the right vertical side and the ground lines
   // beyond the ends; the arc count.
   int Draw_HuaDongMian(CBase_SGT& c, float x0, float y0, float xc, float yc, float R);
+  // The same on the engine's canvas; nothing without one.
+  void Draw_HuaDongMian(float x0, float y0, float xc, float yc, float R);
   // The factor over the radius of the last radius search, drawn on the canvas below y0; 0 without
   // pairs.
   int Draw_QuXian(CBase_SGT& c, float y0 = -20000.0f) const;
@@ -215,9 +218,9 @@ class CDTQ_ZTWD_Base {
   // The simplified Bishop iteration over the slices in m_arrTuTiao from the ordinary factor K0.
   float BishopIteration(float K0);
   // One slice [u, u + b] of base angles a1..a2 into the records and the sums; its base's soil is
-  // read at the arc's middle (xm, ym).
+  // read at the arc's middle (xm, ym). Here by the slice queries alone (weight, base water, c, φ).
   virtual void SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
-                       float ym) = 0;
+                       float ym);
   // The slope-line loads that stand on [u, u + b].
   float SliceLoads(float u, float b) const;
   // The slice's weight W into the sums of the mass, its centroid half its equivalent fill height
@@ -226,7 +229,8 @@ class CDTQ_ZTWD_Base {
   // Weight of the column from y up to the ground g at x, piece by piece of one soil, saturated
   // below level (the total weight: no pore water taken off).
   float PieceWeight(float x, float y, float g, float level);
-  float Pass();
+  // One pass over the slices; records: a pass that reads the slices of a Bishop iteration again.
+  float Pass(bool records);
   int Slice(float xc, float yc, float R);
   Soil m_SoilPt;
 };
@@ -262,7 +266,11 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   float Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) override;
   float Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe, float ye) override;
   int Form_FenTiaoDian(float xc, float yc, float R) override;
+  // The heel: the model's back bottom corner (a back leaning into the fill puts its top corner
+  // farther out); without a model the farthest wall corner.
   float HeelX() const override;
+  // The ordinary factor, or the simplified Bishop iteration from it.
+  float Cal_AnQuanXiShu(float xc, float yc, float R) override;
 
   // The foundation line at x: y put on it (lowered to the ground where the line is above it); 1
   // when the point lay in the foundation soil.
