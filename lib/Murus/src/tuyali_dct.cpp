@@ -249,7 +249,7 @@ float CMurusTuYaLi_DCT::Get_TuCeng_Ratio(CDTQ_Base* m, float z1, float z2) {
   return 1;
 }
 
-float CMurusTuYaLi_DCT::FenBuLi_FenCeng(CDTQ_Base* m) {
+float CMurusTuYaLi_DCT::FenBuLi_FenCeng(CDTQ_Base* m, float, float) {
   const int n = std::clamp(m->m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng);
   float z = 0;
   for (int i = 0; i < n; ++i) z += i == n - 1 ? 1000.0f : m->m_TuCeng[i].m_fHou, Add_One_Point(z);
@@ -442,7 +442,16 @@ float CMurusTuYaLi_DCT::Js_TuYaLi3(CDTQ_Base* m, float H, float H1, float b, flo
   return E;
 }
 
-void CMurusTuYaLi_DCT::Publish() { m_TYL_FenBu = m_TYL_FenBu_DCT; }
+// The accumulated diagram has no scale of its own: the published record keeps the scale of the
+// last single-soil diagram, and its resultant height comes from the bands.
+void CMurusTuYaLi_DCT::Publish() {
+  TYL_FENBU& f = m_TYL_FenBu;
+  const TYL_FENBU& a = m_TYL_FenBu_DCT;
+  f.m_nNum = a.m_nNum;
+  std::copy(std::begin(a.m_fZ), std::end(a.m_fZ), std::begin(f.m_fZ));
+  std::copy(std::begin(a.m_fP_Shang), std::end(a.m_fP_Shang), std::begin(f.m_fP_Shang));
+  std::copy(std::begin(a.m_fP_Xia), std::end(a.m_fP_Xia), std::begin(f.m_fP_Xia));
+}
 
 float CMurusTuYaLi_DCT::ResultantHeight() {
   float num = 0, den = 0, below = 0;

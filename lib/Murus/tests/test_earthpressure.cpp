@@ -284,6 +284,32 @@ TEST(LayeredCoulomb, CohesionlessFillIsTheSingleSoilResult) {
   EXPECT_FLOAT_EQ(dct.m_fCeng_H[0], 6);
 }
 
+// A cohesionless single fill is one band: the published record is the single-soil engine's
+// whole, its scale (Ea over the unscaled area) included.
+TEST(LayeredCoulomb, CohesionlessFillPublishesTheSingleSoilRecordWhole) {
+  CDTQ_Base m = Fill(30, 15, 10);
+  m.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+  t.m_nLeiXing = 0, t.m_fJuLi = 1, t.m_fB0 = 2, t.m_fH0 = 0.5f;
+  CMurusTuYaLi one;
+  CMurusTuYaLi_DCT dct;
+  float s1, s2, R1, R2;
+  const float d = static_cast<float>(Rad(15));
+  const float E = one.Js_TuYaLi1(&m, 6, 0, 0, 0, d, s1, R1);
+  const float Zy = one.Get_FenBuLi(&m, 6, 0, 0, E, 0, s1);
+  ASSERT_FLOAT_EQ(dct.Js_TuYaLi1(&m, 6, 0, 0, 0, d, s2, R2), E);
+  EXPECT_NEAR(dct.Get_FenBuLi(&m, 0, 0, 0, 0, 0, 0), Zy, 1e-5);
+  const TYL_FENBU &a = one.m_TYL_FenBu, &b = dct.m_TYL_FenBu;
+  ASSERT_NE(a.m_fBiLi, 1.0f);
+  EXPECT_FLOAT_EQ(b.m_fBiLi, a.m_fBiLi);
+  ASSERT_EQ(b.m_nNum, a.m_nNum);
+  for (int i = 0; i < a.m_nNum; ++i) {
+    EXPECT_FLOAT_EQ(b.m_fZ[i], a.m_fZ[i]) << i;
+    EXPECT_FLOAT_EQ(b.m_fP_Shang[i], a.m_fP_Shang[i]) << i;
+    EXPECT_FLOAT_EQ(b.m_fP_Xia[i], a.m_fP_Xia[i]) << i;
+  }
+}
+
 TEST(LayeredCoulomb, OneLayerUnderASlopeStartingDownTheBackIsTheSingleSoilResult) {
   // Level ground starting 1 m down a vertical back: one layer of the fill's own soil must load
   // the 6 m wall as the single fill does, whether or not the fill is entered as layers.

@@ -148,7 +148,8 @@ class CMurusTuYaLi_DCT : public CMurusTuYaLi {
   int Get_Everage_CanShu(CDTQ_Base* m, float z1, float z2);
   int Add_FenBuLi(float k);
   int Add_One_Point(float z);
-  float FenBuLi_FenCeng(CDTQ_Base* m);
+  // The floats are not used: the layer factors come from the model alone.
+  float FenBuLi_FenCeng(CDTQ_Base* m, float = 0, float = 0);
   float Get_TuCeng_Ratio(CDTQ_Base* m, float z1, float z2);
   int AddSW(float level);
 
@@ -268,8 +269,6 @@ class CMurusTuYaLi_LangKen {
   static float ConvertCzToManbu(CHuanSuanTuZhu* t, float x);
   // The 45-degree spread of load j of horizontal segment k over the faces below it.
   int ExtendCz(CHuanSuanTuZhu& out, CDTQ_Base* m, int k, int j);
-  int m_bFangPoSplit = 0;
-  float m_fFangPoSplit_Y = 0;
 
   // ---- the cut slope of a building-slope wall: platform in front, face, platform on top
   // The cut slope on the slope line into the record; the number found (0, 1 or 2: a second one is
@@ -329,6 +328,8 @@ class CMurusTuYaLi_LangKen {
   int m_bFangPoDuo = 0, m_nFangPo = 0;
   float m_fFangPo_PoLv = 0, m_fFangPo_B0 = 0, m_fFangPo_H = 0, m_fFangPo_BDing = 0;
   FangPoCz m_CzDing, m_CzPo;
+  int m_bFangPoSplit = 0;
+  float m_fFangPoSplit_Y = 0;
 
   float m_fXiShu_ChaoZai = 1, m_fXiShu_TuZhong = 1, m_fXiShu_DiZhen = 1, m_fFenXiangXiShu = 1;
   int m_bDiZhenHeLi = 1;
