@@ -310,7 +310,8 @@ int CDTQ_JiSuan::Cal_ChaoZaiTuYaLi(CDTQ_Base* m, float H) {
     const float F = (f.m_fP_Xia[k] + f.m_fP_Shang[k + 1]) / 2 * w;
     E += F, Ez += F * (f.m_fZ[k] + f.m_fZ[k + 1]) / 2;
   }
-  f.m_fZy = E > 0 ? Ez / E : 0;
+  // Only a diagram without any load has no resultant; an unloading one still has its depth.
+  f.m_fZy = E != 0 ? Ez / E : 0;
   f.m_fBiLi = E;
   return 1;
 }
@@ -468,7 +469,7 @@ int CDTQ_JiSuan::Cal_ChaoZaiTuYaLi_V(CDTQ_Base* m, float length, float zLine, fl
     const float F = (f.m_fP_Xia[k] + f.m_fP_Shang[k + 1]) / 2 * (k + 2 == n ? r : step);
     E += F, Ez += F * (f.m_fZ[k] + f.m_fZ[k + 1]) / 2;
   }
-  f.m_fZy = E > 0 ? Ez / E : 0;
+  f.m_fZy = E != 0 ? Ez / E : 0;
   f.m_fBiLi = E;
   return 1;
 }

@@ -164,6 +164,31 @@ TEST(ElasticSurcharge, DiagramCoversTheHeightOnceWhateverItsHeight) {
     EXPECT_NEAR(f.m_fBiLi, E, 0.02 * E) << H;
   }
 }
+
+// A negative soil column (an unloading strip) gives the mirrored diagrams: the same depth and
+// position of the resultant with the force reversed, never a resultant put at the top.
+TEST(ElasticSurcharge, UnloadingStripKeepsItsResultantsPlace) {
+  auto run = [](float h0, TYL_FENBU& horizontal, TYL_FENBU& vertical) {
+    CDTQ_Base m;
+    m.m_nPoXianNum = 1, m.m_PoXian[0].m_fDx = 20, m.m_PoXian[0].m_fDy = 0, m.m_PoXian[0].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+    t.m_fJuLi = 1, t.m_fB0 = 3, t.m_fH0 = h0;
+    m.m_fTianTu_Gama = 20;
+    CDTQ_JiSuan j;
+    j.Cal_ChaoZaiTuYaLi(&m, 6);
+    j.Cal_ChaoZaiTuYaLi_V(&m, 4, 1, 0);
+    horizontal = j.m_TuYaLi.m_TYL_CZTXF[0], vertical = j.m_TuYaLi.m_TYL_CZTXF[1];
+  };
+  TYL_FENBU h1, v1, h2, v2;
+  run(1, h1, v1);
+  run(-1, h2, v2);
+  ASSERT_GT(h1.m_fZy, 0.5f);
+  ASSERT_GT(v1.m_fZy, 0.5f);
+  EXPECT_NEAR(h2.m_fBiLi, -h1.m_fBiLi, 1e-4);
+  EXPECT_NEAR(h2.m_fZy, h1.m_fZy, 1e-4);
+  EXPECT_NEAR(v2.m_fBiLi, -v1.m_fBiLi, 1e-4);
+  EXPECT_NEAR(v2.m_fZy, v1.m_fZy, 1e-4);
+}
 }  // namespace
 
 namespace {
