@@ -669,11 +669,14 @@ int CDTQ_JiSuan_QiangTi::JiChu_YanSuan(CDTQ_Base* m, float n, const char* head) 
 }
 
 float CDTQ_JiSuan_QiangTi::DiZhenLi_JiChu(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu,
-                                          float Ht, float& xs, float& ys) const {
+                                          float Ht, float& xs, float& ys, Murus_DiZhenXiang* terms,
+                                          float* Wjc) const {
   const float Wj = m->m_nJiChuLeiXing == 1 ? m_Jc.A * m->m_JcHNTDiBan.m_fGama : 0.0f, Wb = W + Wj;
-  if (!(Wj > 0) || !(Wb > 1e-6f)) return Murus_DiZhenLi(m, W, xw, yw, Wtu, xtu, ytu, Ht, xs, ys);
+  if (Wjc) *Wjc = 0;
+  if (!(Wj > 0) || !(Wb > 1e-6f)) return Murus_DiZhenLi(m, W, xw, yw, Wtu, xtu, ytu, Ht, xs, ys, terms);
+  if (Wjc) *Wjc = Wj;
   const float xb = (W * xw + Wj * (m_fXt + m_Jc.xj)) / Wb, yb = (W * yw + Wj * (m_fYt + m_Jc.yj)) / Wb;
-  return Murus_DiZhenLi(m, Wb, xb, yb, Wtu, xtu, ytu, Ht + m_Jc.dy, xs, ys);
+  return Murus_DiZhenLi(m, Wb, xb, yb, Wtu, xtu, ytu, Ht + m_Jc.dy, xs, ys, terms);
 }
 
 int CDTQ_JiSuan_QiangTi::HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, float n, float drop) {
