@@ -226,7 +226,9 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
 }
 
 int CDTQ_JiSuan_BanZhongLi::Get_W_and_M(CDTQ_Base*, float& N, float& M) {
-  Get_NM(N, M);
+  // The body, its soil and the thrust alone: the key's design adds water and added forces itself.
+  N = m_fW + m_fEy + m_fW_Tu;
+  M = (m_fX_Tu - m_fXt) * m_fW_Tu + m_fZx * m_fEy + (m_fXw - m_fXt) * m_fW - m_fEx * m_fZy;
   return 1;
 }
 
@@ -393,12 +395,15 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   M -= (h + ys) * Es, Md -= m_fFX_DiZhen * Es * (h + ys);
   float wx = 0;
   if (wet) {
-    // Water standing on the top weighs on the part above the section as the water on its faces does.
-    if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = m_ShuiDing = ShuiLi();
-    for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDing}) {
+    // The section's normal stresses take the water on its two faces; the water standing on the top
+    // is counted once, with the base's uplift. Every horizontal push relieves the shear.
+    if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
+    if (!m_bZH_FuLi) m_ShuiDi = ShuiLi();
+    for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei}) {
       const float v = w->Px * (w->Yp - y[3]) - w->Py * (w->Xp - x3);
       M += v, Md += m_fFX_ShuiYaLi * v, N -= w->Py, Nd -= m_fFX_ShuiYaLi * w->Py, wx += w->Px;
     }
+    wx += m_ShuiDi.Px + m_ShuiDing.Px;
     m_ShuiMian = f0, m_ShuiBei = b0, m_ShuiDi = u0, m_ShuiDing = t0;
   }
   // The added forces at or above the section, about its face-side edge.

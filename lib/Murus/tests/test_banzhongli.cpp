@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -524,6 +525,32 @@ TEST(SemiGravityStatics, AKeyIdleInSlidingStillWeighsAndIsCheckedForWidth) {
   EXPECT_EQ(j.m_bTuSunKuan, 0);
 }
 
+// The key's design takes the body, its soil and the thrust from the wall and adds the water and
+// the added forces itself: an added load must not reach it twice.
+TEST(SemiGravityStatics, TheKeyDesignTakesTheBodyAndThrustAlone) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_BanZhongLi dry, loaded;
+  ASSERT_EQ(dry.JiSuan(Model()), 1) << dry.m_strError.GetString();
+  CDTQ_BanZhongLi w = Model();
+  w.m_nWaiLiNum = 1;
+  w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 50, w.m_WaiLi[0].m_fJiao = 270;
+  ASSERT_EQ(loaded.JiSuan(w), 1) << loaded.m_strError.GetString();
+  // The forces of the whole wall in the last combination.
+  CDTQ_BanZhongLi m0 = Model(), m1 = w;
+  float N0, M0, N1, M1;
+  ASSERT_EQ(dry.Cal_TuYaLi(0, -1, &m0, nullptr), 1);
+  dry.LiXi_JiSuan(&m0, nullptr);
+  dry.Get_W_and_M(&m0, N0, M0);
+  ASSERT_EQ(loaded.Cal_TuYaLi(0, -1, &m1, nullptr), 1);
+  loaded.LiXi_JiSuan(&m1, nullptr);
+  loaded.Get_W_and_M(&m1, N1, M1);
+  const Hand h;
+  EXPECT_NEAR(N0, h.N(), 2e-3 * h.N());
+  EXPECT_NEAR(M0, h.Mr() - h.Mo(), 3e-3 * (h.Mr() - h.Mo()));
+  EXPECT_FLOAT_EQ(N1, N0);
+  EXPECT_FLOAT_EQ(M1, M0);
+}
+
 TEST(SemiGravityStatics, WaterOnBothFacesAndUnderTheBase) {
   wall_test::WorkFolder work;
   CDTQ_BanZhongLi w = Model(1);
@@ -649,6 +676,35 @@ TEST(SemiGravityBook, TheSectionStatesItsSeismicForceAndWaterBeforeItsWeight) {
     ASSERT_NE(next, std::string::npos) << s << "\n" << book.substr(section, 900);
     at = next;
   }
+}
+
+// Water standing 1 m over the top presses on the base with the uplift; the section above the toe
+// plate is loaded only by the water on its faces: N = Ws + tan(α)·Ex − Pyf − Pyb under Rankine.
+TEST(SemiGravityBook, TheSectionTakesTheWaterOnItsFacesNotOnItsTop) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model(1);
+  w.m_nHuanJing = 1;
+  w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -50, w.m_fShuiWei_Wai = 1, w.m_fFuLiXiShu = 0.7f;
+  CDTQ_JiSuan_BanZhongLi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const size_t section = book.find("(五) 悬挑墙趾以上截面强度验算");
+  ASSERT_NE(section, std::string::npos);
+  auto value = [&](const char* label, int skip = 0) {
+    size_t at = book.find(label, section);
+    EXPECT_NE(at, std::string::npos) << label;
+    if (at == std::string::npos) return 0.0;
+    const char* p = book.c_str() + at + std::strlen(label);
+    double v = 0;
+    for (int i = 0; i <= skip; ++i) v = std::strtod(p, const_cast<char**>(&p));
+    return v;
+  };
+  const double Ex = value("Ex="), Ws = value("重量 = "), Pyf = value("墙面坡侧:", 1), Pyb = value("墙背坡侧:", 1);
+  const double N = value("作用于验算截面的总竖向力 = ");
+  ASSERT_GT(Ex, 1);
+  // The 6.6 kN of water on the 0.66 m top would show here.
+  EXPECT_NEAR(N, Ws + 0.2 * Ex - Pyf - Pyb, 0.03);
 }
 
 // Under the highway rules the stability equations hold for a wall without a shear key; a wall on
