@@ -32,7 +32,9 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten) {
   FILE* f = m_pBook;
   if (f && !muWritten) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float G = m_fW + m_fW_Tu + m_fW_Tu2 + m_Jc.W;
-  float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx();
+  // The friction is that of the whole normal force: an added load holds down a wall the water
+  // lifts before any resistance is left; only the sum is kept from going below nothing.
+  float R = (G + m_fEy - ShuiPy()) * mu, T = m_fEx + m_fEs - ShuiPx();
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fXt, m_fYt);
   murus::calc::SlideWithAdded(a, mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;

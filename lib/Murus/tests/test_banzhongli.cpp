@@ -551,6 +551,31 @@ TEST(SemiGravityStatics, TheKeyDesignTakesTheBodyAndThrustAlone) {
   EXPECT_FLOAT_EQ(M1, M0);
 }
 
+// Friction resists by the whole normal force on the base, added loads included: a wall lifted by
+// water more than its own weight and held down by an added load resists by what is left.
+TEST(SemiGravityStatics, FrictionTakesTheWholeNormalForceOnTheBase) {
+  const struct {
+    const char* what;
+    float gamaWall, head, V;
+    bool lifted;
+  } cases[] = {{"dry, loaded", 25, -50, 100, false}, {"lifted, held by the load", 5, 3, 100, true}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_BanZhongLi w = Model();
+    w.m_fGama_HNT = c.gamaWall;
+    w.m_nHuanJing = c.head > 0 ? 1 : 0;
+    w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = c.head, w.m_fShuiWei_Wai = c.head, w.m_fFuLiXiShu = 1;
+    w.m_nWaiLiNum = 1;
+    w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = c.V, w.m_WaiLi[0].m_fJiao = 270;
+    CDTQ_JiSuan_BanZhongLi j;
+    ASSERT_EQ(j.JiSuan(w), 1) << c.what << ": " << j.m_strError.GetString();
+    const double N = j.m_fN[0], mu = w.m_fJiDiMoCa;
+    ASSERT_GT(N, 0) << c.what;
+    EXPECT_EQ(N - c.V < 0, c.lifted) << c.what << ": N = " << N;
+    EXPECT_NEAR(j.m_fR[0], N * mu, 1e-3 * N * mu + 1e-3) << c.what;
+  }
+}
+
 TEST(SemiGravityStatics, WaterOnBothFacesAndUnderTheBase) {
   wall_test::WorkFolder work;
   CDTQ_BanZhongLi w = Model(1);
