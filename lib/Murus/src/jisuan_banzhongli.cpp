@@ -29,6 +29,17 @@ float Get_alfak(float e, float B) {
   return (1 - 256 * std::pow(r, 8.0f)) / (1 + 12 * r * r);
 }
 
+namespace {
+// The engineer who switches the seismic trace on follows each force from its factors.
+void TraceDiZhenLi(const CDTQ_Base& m, float W, float Wjc, float Wtu, const Murus_DiZhenXiang& t, float Es) {
+  if (!m.m_nDiZhenKaiGuan) return;
+  tell_error1(1,
+              "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+              "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
+              W, Wjc, Wtu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m.m_fDiZhenTiaoZheng, Es);
+}
+}  // namespace
+
 int CDTQ_JiSuan_BanZhongLi::Set_RongXuYingLi(CDTQ_BanZhongLi* m) {
   const int saved = G_guifan;
   G_guifan = 2010;
@@ -192,11 +203,18 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   // The wall and the soil moving with it shake as one body.
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
-    float xs, ys;
-    m_fEs = DiZhenLi_JiChu(m, m_fQiangShen_A * m->m_fGama_HNT, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu,
-                           m_fY_Tu, H, xs, ys);
+    float xs, ys, Wjc;
+    Murus_DiZhenXiang t;
+    const float W = m_fQiangShen_A * m->m_fGama_HNT;
+    m_fEs = DiZhenLi_JiChu(m, W, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu, m_fY_Tu, H, xs, ys, &t, &Wjc);
+    TraceDiZhenLi(*m, W, Wjc, m_fW_Tu, t, m_fEs);
     m_fZs = H + ys;
-    if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
+    // Any foundation under the wall is named with it, a replaced fill being soil rather than a foundation.
+    const int jc = m->m_nJiChuLeiXing;
+    if (f)
+      fprintf_stored(f, jc != 0 && jc != 3 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
+                                           : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
+                     m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
   // Levers about the toe.
@@ -208,7 +226,9 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
 }
 
 int CDTQ_JiSuan_BanZhongLi::Get_W_and_M(CDTQ_Base*, float& N, float& M) {
-  Get_NM(N, M);
+  // The body, its soil and the thrust alone: the key's design adds water and added forces itself.
+  N = m_fW + m_fEy + m_fW_Tu;
+  M = (m_fX_Tu - m_fXt) * m_fW_Tu + m_fZx * m_fEy + (m_fXw - m_fXt) * m_fW - m_fEx * m_fZy;
   return 1;
 }
 
@@ -263,6 +283,7 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
     return 0;
   }
   const float Zn = M / N, e = B / 2 - Zn, Znd = Md / Nd, ed = B / 2 - Znd;
+  m_fJC_B = B, m_fJC_e = e, m_fJC_Zn = Zn, m_fJC_ed = ed, m_fJC_Znd = Znd;
   if (f) {
     Write_B_e(0, f, nullptr, B, e);
     fprintf_stored(f, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
@@ -282,6 +303,7 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
   float st, sh, sr, std_, shd, srd;
   press(N, e, Zn, st, sh, sr);
   press(Nd, ed, Znd, std_, shd, srd);
+  m_fJC_SigmaZhi = st, m_fJC_SigmaZhong = sh, m_fJC_SigmaZhi_d = std_, m_fJC_SigmaZhong_d = shd;
   if (f) fprintf_stored(f, "    基础底压应力: 墙趾=%.3f  墙踵=%.3f(kPa)\n", st, sh);
   const float Q = (st + sr) / 2 * L, Qa = DH * m_fJianYingLi * m_fTiGao_Jian,
               Qt = (DH - c) * 0.87f * m_fLaYingLi * m_fTiGao_La;
@@ -323,10 +345,14 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   const float Ws = m_bZH_QiangZhong ? A * c->m_fGama_HNT : 0;
   const float x3 = x[3], Bs = x[2] - x3, dz = hTu - h, nb = c->m_fBeiPo;
   const float Zy = m_fZy_Heel, Zw = xw - x3, Zx = Bs - nb * Zy;
-  // The part of the wall above the section shakes with the fill it carries.
+  // The part of the wall above the section shakes with the fill it carries; how strongly depends
+  // on where its mass stands in the whole wall, so its height is taken above the wall's base.
   float Es = 0, xs = 0, ys = 0;
   if (m_bDiZhen && c->IsDiZhen()) {
-    Es = Murus_DiZhenLi(c, A * c->m_fGama_HNT, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, h, xs, ys);
+    Murus_DiZhenXiang t;
+    const float H = m_pBanZhongLi ? m_pBanZhongLi->m_fH : h;
+    Es = Murus_DiZhenLi(c, A * c->m_fGama_HNT, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, H, xs, ys, &t);
+    TraceDiZhenLi(*c, A * c->m_fGama_HNT, 0, m_fW_Tu, t, Es);
     if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
     if (!m_bZH_DiZhen) Es = 0;
   }
@@ -370,12 +396,15 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   M -= (h + ys) * Es, Md -= m_fFX_DiZhen * Es * (h + ys);
   float wx = 0;
   if (wet) {
-    // Water standing on the top weighs on the part above the section as the water on its faces does.
-    if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = m_ShuiDing = ShuiLi();
-    for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDing}) {
+    // The section's normal stresses take the water on its two faces; the water standing on the top
+    // is counted once, with the base's uplift. Every horizontal push relieves the shear.
+    if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
+    if (!m_bZH_FuLi) m_ShuiDi = ShuiLi();
+    for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei}) {
       const float v = w->Px * (w->Yp - y[3]) - w->Py * (w->Xp - x3);
       M += v, Md += m_fFX_ShuiYaLi * v, N -= w->Py, Nd -= m_fFX_ShuiYaLi * w->Py, wx += w->Px;
     }
+    wx += m_ShuiDi.Px + m_ShuiDing.Px;
     m_ShuiMian = f0, m_ShuiBei = b0, m_ShuiDi = u0, m_ShuiDing = t0;
   }
   // The added forces at or above the section, about its face-side edge.
@@ -414,7 +443,8 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
     }
   }
   if (f) fprintf_stored(f, "    切向应力检算:\n");
-  const float tau = (m_fEx + Es - wx + ad.Xa) / Bs, jian = m_fJianYingLi * m_fTiGao_Jian;
+  // The added forces shear the section with their partial factors.
+  const float tau = (m_fEx + Es - wx + ad.Xd) / Bs, jian = m_fJianYingLi * m_fTiGao_Jian;
   m_fJM_Tau[i] = tau;
   m_bJM_Jian[i] = tau <= jian;
   if (m_bJM_Jian[i]) CheckLine(f, true, "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", tau, jian);
@@ -456,16 +486,22 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     // Design attempts write nothing: only the report pass draws.
     if (book) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
+    // Each check takes the combination's wall afresh: a key the sliding check finds idle still
+    // weighs in the overturning and base checks and must still be wide enough for the thrust.
+    const auto prepared = std::make_unique<CDTQ_BanZhongLi>(*m);
     const int okH = HuaYi_YanSuan(m.get());
     // Sizing the key, the combination ends with the sliding check.
     if (KeyOnly(*base)) {
       fl.huaYi &= okH, all = all && okH;
       continue;
     }
+    *m = *prepared;
     const int okQ = QingFu_YanSuan(m.get());
     m_strError.Empty();
+    *m = *prepared;
     const int okD = DiJi_YanSuan(m.get());
     if (!okD && !m_strError.IsEmpty()) return 0;
+    *m = *prepared;
     const int okJ = JiChu_YanSuan(m.get());
     if (!okJ && !m_strError.IsEmpty()) return 0;
     // The wall above the toe plate carries the thrust of its own height.

@@ -32,7 +32,9 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten) {
   FILE* f = m_pBook;
   if (f && !muWritten) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + m_Jc.W;
-  float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx();
+  // The friction is that of the whole normal force: an added load holds down a wall the water
+  // lifts before any resistance is left; only the sum is kept from going below nothing.
+  float R = (G + m_fEy - ShuiPy()) * mu, T = m_fEx + m_fEs - ShuiPx();
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   murus::calc::SlideWithAdded(a, mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
@@ -671,11 +673,14 @@ int CDTQ_JiSuan_QiangTi::JiChu_YanSuan(CDTQ_Base* m, float n, const char* head) 
 }
 
 float CDTQ_JiSuan_QiangTi::DiZhenLi_JiChu(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu,
-                                          float Ht, float& xs, float& ys) const {
+                                          float Ht, float& xs, float& ys, Murus_DiZhenXiang* terms,
+                                          float* Wjc) const {
   const float Wj = m->m_nJiChuLeiXing == 1 ? m_Jc.A * m->m_JcHNTDiBan.m_fGama : 0.0f, Wb = W + Wj;
-  if (!(Wj > 0) || !(Wb > 1e-6f)) return Murus_DiZhenLi(m, W, xw, yw, Wtu, xtu, ytu, Ht, xs, ys);
+  if (Wjc) *Wjc = 0;
+  if (!(Wj > 0) || !(Wb > 1e-6f)) return Murus_DiZhenLi(m, W, xw, yw, Wtu, xtu, ytu, Ht, xs, ys, terms);
+  if (Wjc) *Wjc = Wj;
   const float xb = (W * xw + Wj * (m_fQiangDi_X2 + m_Jc.xj)) / Wb, yb = (W * yw + Wj * (m_fQiangDi_Y2 + m_Jc.yj)) / Wb;
-  return Murus_DiZhenLi(m, Wb, xb, yb, Wtu, xtu, ytu, Ht + m_Jc.dy, xs, ys);
+  return Murus_DiZhenLi(m, Wb, xb, yb, Wtu, xtu, ytu, Ht + m_Jc.dy, xs, ys, terms);
 }
 
 int CDTQ_JiSuan_QiangTi::HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, float n, float drop) {

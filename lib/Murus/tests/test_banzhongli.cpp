@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -125,6 +128,35 @@ TEST(SemiGravityStatics, HighwayEquationsUseTheEarthPressureFactor) {
   const double ERo = 0.8 * h.W * h.xw + 1.4 * h.Ey * h.Zx, ETo = 1.4 * h.Ex * h.Zy;
   EXPECT_NEAR(j.m_fQingFuFC[0], ERo - ETo, 0.01 * (ERo - ETo));
   EXPECT_NEAR(ER - ET, 85.26, 0.3);
+}
+
+// Under the highway rules the toe plate's bars follow the design base pressures; its shear the
+// characteristic ones. Each pressure pair is the trapezoid of its own resultant.
+TEST(SemiGravityStatics, HighwayToePlateBarsFollowTheDesignPressures) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model();
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
+  w.m_ZuHe[0].m_fFenXiang[0] = 1.2f, w.m_ZuHe[0].m_fFenXiang[4] = 1.4f, w.m_ZuHe[0].m_fZuHeXiShu = 1;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double B = j.m_fJC_B, L = 1.3;
+  struct Pair {
+    double st, sh, e;
+  } pairs[] = {{j.m_fJC_SigmaZhi, j.m_fJC_SigmaZhong, j.m_fJC_e}, {j.m_fJC_SigmaZhi_d, j.m_fJC_SigmaZhong_d, j.m_fJC_ed}};
+  for (const Pair& p : pairs) {
+    ASSERT_LT(std::fabs(p.e), B / 6);
+    EXPECT_NEAR((p.st - p.sh) / (p.st + p.sh), 6 * p.e / B, 1e-4);
+  }
+  EXPECT_NEAR(j.m_fJC_e, B / 2 - j.m_fJC_Zn, 1e-5);
+  EXPECT_NEAR(j.m_fJC_ed, B / 2 - j.m_fJC_Znd, 1e-5);
+  const Pair& d = pairs[1];
+  const double srd = d.st + (d.sh - d.st) * L / B, Md = L * L * d.st / 2 + L * L * (srd - d.st) / 6;
+  EXPECT_NEAR(j.m_fM_GK[0], Md, 1e-3 * Md);
+  const Pair& c = pairs[0];
+  const double sr = c.st + (c.sh - c.st) * L / B;
+  EXPECT_NEAR(j.m_fQ_GK[0], (c.st + sr) / 2 * L, 1e-3);
+  EXPECT_GT(std::fabs(Md - (L * L * c.st / 2 + L * L * (sr - c.st) / 6)), 1);
 }
 
 TEST(SemiGravityFailures, BearingAndSectionFailuresAreReportedWithoutABook) {
@@ -326,6 +358,97 @@ TEST(SemiGravityStatics, SeismicForceOfTheBodyJoinsSlidingAndOverturning) {
   EXPECT_GT(j.m_fMo[1], j.m_fMo[0] + Es * hi * 0.99);
 }
 
+// With the seismic trace on, every seismic force is followed from its factors in the information
+// window; the part above the toe plate shakes by where its mass stands in the whole wall.
+TEST(SemiGravityStatics, SeismicTraceAndTheSectionMassMeasuredFromTheWallBase) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  w.m_DiZhen.m_bGongLu2013 = 1;  // the distribution grows with the height above the wall's base
+  struct Trace {
+    float W, Wj, Wt, G, hi, Ci, Cz, Kn, psi;
+  };
+  auto traces = [](const CDTQ_BanZhongLi& m) {
+    ClearMessageLog();
+    CDTQ_JiSuan_BanZhongLi j;
+    EXPECT_EQ(j.JiSuan(m), 1) << j.m_strError.GetString();
+    std::vector<Trace> out;
+    for (const JsMessage& l : MessageLog()) {
+      const std::string t = l.text.GetString();
+      if (l.level != 1 || t.rfind("Gi = W+Wjc+Wtu = ", 0) != 0) continue;
+      Trace r{};
+      EXPECT_EQ(std::sscanf(t.c_str(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &r.W, &r.Wj, &r.Wt, &r.G, &r.hi), 5) << t;
+      const size_t k = t.find("地震力系数 = ");
+      EXPECT_NE(k, std::string::npos) << t;
+      if (k != std::string::npos) {
+        EXPECT_EQ(std::sscanf(t.c_str() + k + std::strlen("地震力系数 = "), "%f×%f×%f×%f", &r.Ci, &r.Cz, &r.Kn, &r.psi), 4) << t;
+      }
+      out.push_back(r);
+    }
+    return out;
+  };
+  EXPECT_TRUE(traces(w).empty());
+  w.m_nDiZhenKaiGuan = 1;
+  const std::vector<Trace> lines = traces(w);
+  ASSERT_GE(lines.size(), 2u);
+  const Hand h;
+  const double H = 6.5;
+  // The whole wall: its own weight, no slab, the centroid height above the base.
+  EXPECT_NEAR(lines.front().W, h.W, 2e-3 * h.W);
+  EXPECT_FLOAT_EQ(lines.front().Wj, 0);
+  EXPECT_NEAR(lines.front().hi, H + h.yw, 2e-3);
+  // The part above the toe plate: a trapezoid 0.66 wide at the top and 5.9 high.
+  const Trace* s = &lines.front();
+  for (const Trace& l : lines)
+    if (l.G < s->G) s = &l;
+  const double hs = 5.9, top = 0.66, bottom = top + (0.2 + 0.25) * hs;
+  const double As = (top + bottom) / 2 * hs, fromBase = hs / 3 * (2 * top + bottom) / (top + bottom);
+  const double ys = -(hs - fromBase), hi = H + ys;
+  EXPECT_NEAR(s->G, 25 * As, 2e-3 * 25 * As);
+  EXPECT_NEAR(s->hi, hi, 2e-3);
+  EXPECT_NEAR(s->psi, 1 + hi / H / 3, 2e-3);
+}
+
+namespace {
+// The book of one calculation, in UTF-8.
+std::string BookOf(const CDTQ_BanZhongLi& w, wall_test::WorkFolder& work) {
+  const std::string path = work.File("bzl_book.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  EXPECT_NE(f, nullptr);
+  if (!f) return {};
+  CDTQ_JiSuan_BanZhongLi j;
+  EXPECT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  std::string text;
+  FILE* r = std::fopen(path.c_str(), "rb");
+  if (!r) return {};
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
+  std::fclose(r);
+  return enc::GbkToUtf8(text);
+}
+}  // namespace
+
+// The whole wall's seismic line names the foundation under it; a replaced fill is soil, not one.
+TEST(SemiGravityBook, TheSeismicLineNamesAFoundationUnderTheWall) {
+  wall_test::WorkFolder work;
+  const std::string with = "    全墙(包括基础)地震力=", without = "    全墙地震力=";
+  const struct {
+    int type;
+    bool named;
+  } cases[] = {{0, false}, {3, false}, {2, true}, {4, true}};
+  for (const auto& c : cases) {
+    CDTQ_BanZhongLi w = Model();
+    w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_nJiChuLeiXing = c.type;
+    const std::string text = BookOf(w, work);
+    EXPECT_EQ(text.find(with) != std::string::npos, c.named) << "foundation " << c.type;
+    EXPECT_EQ(text.find(without) != std::string::npos, !c.named) << "foundation " << c.type;
+  }
+}
+
 TEST(SemiGravityBook, TheWorstCombinationIsTheOneWithTheLeastMargin) {
   wall_test::WorkFolder work;
   const std::string path = work.File("worst.txt");
@@ -374,6 +497,85 @@ TEST(SemiGravityStatics, GivenShearKeyResistsByTheHeelPressureAndThePassiveWedge
   EXPECT_EQ(j.m_bTuSunKuan, j.m_fTuSun_Req <= 0.6f);
 }
 
+// A thrust at the top that draws the base pressure into a short triangle at the toe leaves a key
+// 1.5 m back unloaded: sliding takes the wall as without key, yet the key still hangs under the
+// base, weighs in overturning and the base check, and must be wide enough for the thrust in shear.
+TEST(SemiGravityStatics, AKeyIdleInSlidingStillWeighsAndIsCheckedForWidth) {
+  wall_test::WorkFolder work;
+  auto wall = [](int key) {
+    CDTQ_BanZhongLi w = Model();
+    w.m_nWaiLiNum = 1;
+    w.m_WaiLi[0].m_fX = 0, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 150, w.m_WaiLi[0].m_fJiao = 180;
+    w.m_bTuSun = key, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.5f, w.m_fTuSun_BT = 0.1f, w.m_fTuSun_HT = 1.0f;
+    w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+    return w;
+  };
+  CDTQ_JiSuan_BanZhongLi a, j;
+  ASSERT_EQ(a.JiSuan(wall(0)), 1) << a.m_strError.GetString();
+  ASSERT_EQ(j.JiSuan(wall(1)), 1) << j.m_strError.GetString();
+  // The pressed length 3·Zn ends before the key's front edge.
+  ASSERT_GT(a.m_fZn[0], 0);
+  ASSERT_LT(3 * a.m_fZn[0], 1.5);
+  const double Wk = 25 * 0.1 * 1.0, lever = 1.5 + 0.05;
+  EXPECT_NEAR(j.m_fMr[0], a.m_fMr[0] + Wk * lever, 0.05);
+  EXPECT_NEAR(j.m_fN[0], a.m_fN[0] + Wk, 0.02);
+  // 0.1 m of key against Ex / fv: the toe-plate check finds the key too narrow.
+  EXPECT_NEAR(j.m_fTuSun_Req, j.m_fEx_GK[0] / 800, 1e-4);
+  ASSERT_GT(j.m_fTuSun_Req, 0.1f);
+  EXPECT_EQ(j.m_bTuSunKuan, 0);
+}
+
+// The key's design takes the body, its soil and the thrust from the wall and adds the water and
+// the added forces itself: an added load must not reach it twice.
+TEST(SemiGravityStatics, TheKeyDesignTakesTheBodyAndThrustAlone) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_BanZhongLi dry, loaded;
+  ASSERT_EQ(dry.JiSuan(Model()), 1) << dry.m_strError.GetString();
+  CDTQ_BanZhongLi w = Model();
+  w.m_nWaiLiNum = 1;
+  w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 50, w.m_WaiLi[0].m_fJiao = 270;
+  ASSERT_EQ(loaded.JiSuan(w), 1) << loaded.m_strError.GetString();
+  // The forces of the whole wall in the last combination.
+  CDTQ_BanZhongLi m0 = Model(), m1 = w;
+  float N0, M0, N1, M1;
+  ASSERT_EQ(dry.Cal_TuYaLi(0, -1, &m0, nullptr), 1);
+  dry.LiXi_JiSuan(&m0, nullptr);
+  dry.Get_W_and_M(&m0, N0, M0);
+  ASSERT_EQ(loaded.Cal_TuYaLi(0, -1, &m1, nullptr), 1);
+  loaded.LiXi_JiSuan(&m1, nullptr);
+  loaded.Get_W_and_M(&m1, N1, M1);
+  const Hand h;
+  EXPECT_NEAR(N0, h.N(), 2e-3 * h.N());
+  EXPECT_NEAR(M0, h.Mr() - h.Mo(), 3e-3 * (h.Mr() - h.Mo()));
+  EXPECT_FLOAT_EQ(N1, N0);
+  EXPECT_FLOAT_EQ(M1, M0);
+}
+
+// Friction resists by the whole normal force on the base, added loads included: a wall lifted by
+// water more than its own weight and held down by an added load resists by what is left.
+TEST(SemiGravityStatics, FrictionTakesTheWholeNormalForceOnTheBase) {
+  const struct {
+    const char* what;
+    float gamaWall, head, V;
+    bool lifted;
+  } cases[] = {{"dry, loaded", 25, -50, 100, false}, {"lifted, held by the load", 5, 3, 100, true}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_BanZhongLi w = Model();
+    w.m_fGama_HNT = c.gamaWall;
+    w.m_nHuanJing = c.head > 0 ? 1 : 0;
+    w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = c.head, w.m_fShuiWei_Wai = c.head, w.m_fFuLiXiShu = 1;
+    w.m_nWaiLiNum = 1;
+    w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = c.V, w.m_WaiLi[0].m_fJiao = 270;
+    CDTQ_JiSuan_BanZhongLi j;
+    ASSERT_EQ(j.JiSuan(w), 1) << c.what << ": " << j.m_strError.GetString();
+    const double N = j.m_fN[0], mu = w.m_fJiDiMoCa;
+    ASSERT_GT(N, 0) << c.what;
+    EXPECT_EQ(N - c.V < 0, c.lifted) << c.what << ": N = " << N;
+    EXPECT_NEAR(j.m_fR[0], N * mu, 1e-3 * N * mu + 1e-3) << c.what;
+  }
+}
+
 TEST(SemiGravityStatics, WaterOnBothFacesAndUnderTheBase) {
   wall_test::WorkFolder work;
   CDTQ_BanZhongLi w = Model(1);
@@ -419,6 +621,21 @@ TEST(SemiGravityStatics, AddedForcesEnterEveryCheckByHand) {
   const double Zn1 = (a.m_fJM_Zn[1] * N0 + V * (0.3 - edge) - P * (h - 1)) / (N0 + V);
   EXPECT_NEAR(j.m_fJM_Zn[1], Zn1, 2e-3);
   EXPECT_NEAR(j.m_fJM_Tau[1], a.m_fJM_Tau[1] + P / Bs, 1e-2);
+}
+
+// The section's shear takes an added force with its partial factor; its normal stresses do not.
+TEST(SemiGravityStatics, TheSectionShearTakesTheAddedForceWithItsPartialFactor) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model(1);
+  w.m_nWaiLiNum = 1;
+  w.m_WaiLi[0].m_fX = 0, w.m_WaiLi[0].m_fY = -1, w.m_WaiLi[0].m_fP = 10, w.m_WaiLi[0].m_fJiao = 180;
+  CDTQ_JiSuan_BanZhongLi one, factored;
+  ASSERT_EQ(one.JiSuan(w), 1) << one.m_strError.GetString();
+  for (float& g : w.m_WaiLi[0].m_fFenXiang) g = 1.4f;
+  ASSERT_EQ(factored.JiSuan(w), 1) << factored.m_strError.GetString();
+  const double Bs = one.m_fJM_B[1];
+  EXPECT_NEAR(factored.m_fJM_Tao[1], one.m_fJM_Tao[1] + 0.4 * 10 / Bs, 1e-3);
+  EXPECT_NEAR(factored.m_fJM_Zn[1], one.m_fJM_Zn[1], 1e-5);
 }
 
 // A back leaning over its fill states the thrust on the real back before it looks for a second
@@ -484,6 +701,35 @@ TEST(SemiGravityBook, TheSectionStatesItsSeismicForceAndWaterBeforeItsWeight) {
     ASSERT_NE(next, std::string::npos) << s << "\n" << book.substr(section, 900);
     at = next;
   }
+}
+
+// Water standing 1 m over the top presses on the base with the uplift; the section above the toe
+// plate is loaded only by the water on its faces: N = Ws + tan(α)·Ex − Pyf − Pyb under Rankine.
+TEST(SemiGravityBook, TheSectionTakesTheWaterOnItsFacesNotOnItsTop) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model(1);
+  w.m_nHuanJing = 1;
+  w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -50, w.m_fShuiWei_Wai = 1, w.m_fFuLiXiShu = 0.7f;
+  CDTQ_JiSuan_BanZhongLi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const size_t section = book.find("(五) 悬挑墙趾以上截面强度验算");
+  ASSERT_NE(section, std::string::npos);
+  auto value = [&](const char* label, int skip = 0) {
+    size_t at = book.find(label, section);
+    EXPECT_NE(at, std::string::npos) << label;
+    if (at == std::string::npos) return 0.0;
+    const char* p = book.c_str() + at + std::strlen(label);
+    double v = 0;
+    for (int i = 0; i <= skip; ++i) v = std::strtod(p, const_cast<char**>(&p));
+    return v;
+  };
+  const double Ex = value("Ex="), Ws = value("重量 = "), Pyf = value("墙面坡侧:", 1), Pyb = value("墙背坡侧:", 1);
+  const double N = value("作用于验算截面的总竖向力 = ");
+  ASSERT_GT(Ex, 1);
+  // The 6.6 kN of water on the 0.66 m top would show here.
+  EXPECT_NEAR(N, Ws + 0.2 * Ex - Pyf - Pyb, 0.03);
 }
 
 // Under the highway rules the stability equations hold for a wall without a shear key; a wall on

@@ -56,6 +56,10 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
 
   // ---- toe plate of the current combination
   float m_fSigmaRoot = 0, m_fQ = 0, m_fQ_Allow = 0, m_fQt_Allow = 0, m_fM_Root = 0, m_fAs_Root = 0;
+  // Base width (m), eccentricity and lever of the resultant about the toe (m), and the pressures
+  // at the toe and the heel (kPa): characteristic, then with the design forces.
+  float m_fJC_B = 0, m_fJC_e = 0, m_fJC_Zn = 0, m_fJC_ed = 0, m_fJC_Znd = 0;
+  float m_fJC_SigmaZhi = 0, m_fJC_SigmaZhong = 0, m_fJC_SigmaZhi_d = 0, m_fJC_SigmaZhong_d = 0;
   float m_fQ_GK[kMaxGK] = {}, m_fM_GK[kMaxGK] = {}, m_fAs_GK[kMaxGK] = {};
   int m_bJiChu_GK[kMaxGK] = {};
   int m_bTuSunKuan = 1;

@@ -221,8 +221,9 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   void Set_JiChu(CDTQ_Base* m, float n, float factor);
   // The seismic force of the body W at (xw, yw) with the soil Wtu at (xtu, ytu) moving with it, the
   // base Ht below the top: a slab under the base shakes with the wall it carries. 0 without earthquake.
+  // terms, when given, receive the factors of the force and the weight of the slab in Wjc.
   float DiZhenLi_JiChu(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu, float Ht, float& xs,
-                       float& ys) const;
+                       float& ys, Murus_DiZhenXiang* terms = nullptr, float* Wjc = nullptr) const;
   // Steps cut into rock: the wall is not checked for sliding on them.
   int HuaYi_TaiJie(CDTQ_Base* m);
   // The checks on whatever foundation the model gives (natural ground, a slab, steps, a replaced
