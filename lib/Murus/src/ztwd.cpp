@@ -35,7 +35,7 @@ CDTQ_ZTWD::CDTQ_ZTWD(CDTQ_Base* m) {
   m_fTuTiaoKuanDu = m->m_fZTWD_CanShu1 > 0 ? m->m_fZTWD_CanShu1 : 0.5f;
   m_fYuanXinBuChang = m->m_fYuanXinBuChang > 0 ? m->m_fYuanXinBuChang : 1;
   m_fBanJingBuChang = m->m_fBanJingBuChang > 0 ? m->m_fBanJingBuChang : 1;
-  m_nFuJiaoTuTiao = m->m_nZTWD_CanShu2 != 0 ? 1 : 0;
+  m_nFuJiaoTuTiao = m->m_nZTWD_CanShu2;
   SetWall(*m);
   // Building slopes take Bishop, the others ordinary slices.
   m_bJianZhuBianPo = m_nFangFa = m->m_nBiaoZhun == BZ_JIANZHU ? 1 : 0;
@@ -589,7 +589,11 @@ bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
   }
   if (through >= 2) return true;
   // A circle entering at a corner and leaving through a face crosses one edge only, yet its arc runs
-  // inside the body between them: look at the arc between consecutive crossings.
+  // inside the body. A wall model's columns give the body its own strength (a cohesion of the order
+  // of 10^6 kPa), so such a circle is valued and stands far above any least factor; a body given by
+  // hand has no strength of its own and would shear like the soil, so there the arc is looked at
+  // between consecutive crossings.
+  if (m_pDTQ) return false;
   std::sort(xs.begin(), xs.end());
   for (size_t i = 0; i + 1 < xs.size(); ++i) {
     if (xs[i + 1] - xs[i] < 0.0001f) continue;

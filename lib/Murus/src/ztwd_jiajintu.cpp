@@ -24,7 +24,7 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
   m_fShuiWei_Hou = m.IsJinShui() ? m.m_fH + murus::ShuiWei_Nei(m) : -10000;
   const float H = m_fH;
   m_fTuTiaoKuanDu = m.m_fTuTiaoKuanDu > 0 ? m.m_fTuTiaoKuanDu : 0.5f;
-  m_nFuJiaoTuTiao = m.m_nFanXiangTuTiao != 0 ? 1 : 0;
+  m_nFuJiaoTuTiao = m.m_nFanXiangTuTiao;
   m_fYuanXinBuChang = m.m_fNeiBu_YuanXinBuChang > 0 ? m.m_fNeiBu_YuanXinBuChang : 1;
   m_fBanJingBuChang = m.m_fNeiBu_BanJingBuChang > 0 ? m.m_fNeiBu_BanJingBuChang : 1;
   m_nFangFa = 0;
@@ -44,12 +44,6 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
   m_HouTu = {m.m_fTianTu_Gama, m.m_fC_QiangHou, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
   m_JiaJin = {m.m_fGama_JiaJin, m.m_fC_QiangTi, m.m_fFai_JiaJin, m.m_fGama_JiaJin_Fu};
   m_JiChu = {m.m_fDiJi_Gama, m.m_fC_DiJi, m.m_fDiJi_Fai, m.m_fGama_DiJi_Fu};
-  const int nd = std::clamp(m.m_nFenDuanNum, 1, CDTQ_JiaJinTu::kMaxFenDuan);
-  float run = 0;
-  for (int j = 0; j < nd; ++j) {
-    run += std::max(m.m_fFenDuanGao[j], 0.001f);
-    m_DuanDi.push_back(j == nd - 1 ? std::max(run, H) : run), m_DuanChang.push_back(m.m_fFenDuanChang[j]);
-  }
   m_nJinDaiZuoYong = m.m_nNeiBu_BaoLiu;
   m_nJinDaiNum = 0;
   if (m_nJinDaiZuoYong != 2) {
@@ -59,6 +53,15 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
       m.GetJinDaiCanShu(i, depth, length, width);
       Add_JinDai(0, H - depth, length, H - depth);
     }
+  }
+  // The lowest strip-length interval reaches the toe, however tall it was entered: the wall itself
+  // is completed so, and the reinforced body never stands above the top.
+  m.SetJinDaiH();
+  const int nd = std::clamp(m.m_nFenDuanNum, 1, CDTQ_JiaJinTu::kMaxFenDuan);
+  float run = 0;
+  for (int j = 0; j < nd; ++j) {
+    run += std::max(m.m_fFenDuanGao[j], 0.001f);
+    m_DuanDi.push_back(run), m_DuanChang.push_back(m.m_fFenDuanChang[j]);
   }
   m_fB.assign(m_nJinDaiNum, 0), m_fSigma.assign(m_nJinDaiNum, 0), m_bCanShu.assign(m_nJinDaiNum, 0);
 }

@@ -82,6 +82,20 @@ TEST(ReinforcedStability, TheOutlineAndTheColumnsStandOnTheToe) {
   EXPECT_FLOAT_EQ(z.m_DiJiTu[0].m_fGama_Bao, 21);
   z.Form_TuZhu(-1, 1);
   EXPECT_EQ(z.m_nTuZhuNum, 1);
+  // A lowest interval entered taller than what is left of the wall reaches the toe only: above the
+  // top stands the backfill, not the shorter strips' reinforced fill.
+  {
+    CDTQ_JiaJinTu tall = m;
+    tall.m_fFenDuanGao[1] = 5;
+    CDTQ_ZTWD_JiaJinTu t(tall);
+    t.Form_TuZhu(3, 1);
+    ASSERT_EQ(t.m_nTuZhuNum, 3);
+    EXPECT_NEAR(t.m_TuZhu[0].m_fHou, 2.2f, 1e-5);
+    EXPECT_NEAR(t.m_TuZhu[1].m_fHou, 6, 1e-5);
+    EXPECT_FLOAT_EQ(t.m_TuZhu[2].m_fC, 4);
+    EXPECT_FLOAT_EQ(t.Get_C(3, 9), 4);
+    EXPECT_NEAR(tall.m_fFenDuanGao[1], 2.2f, 1e-5);
+  }
   struct Case {
     float x, y, c, fai;
   } cases[] = {{3, 1, 6, 33}, {5, 1, 4, 28}, {5, 3, 6, 33}, {-1, 1, 4, 28}, {3, 9, 4, 28}, {3, 0, 15, 22},

@@ -150,6 +150,23 @@ TEST(SlipOutline, WaterCrossingsBreakTheSlicesOnlyWithWater) {
   EXPECT_GT(zw.m_nPtNum, zd.m_nPtNum);
 }
 
+TEST(SlipOutline, ACircleEnteringAtACornerIsValuedWithTheWallsOwnStrength) {
+  // The default gravity wall's toe step ends at the corner (-1.5, -6). A circle through that corner
+  // whose centre lies 4 m right of it and 4 m up runs up into the body and leaves through the base:
+  // one crossing away from a corner, so the circle is valued, the body shearing with the wall's own
+  // cohesion (10^6 kPa): far above any factor a search keeps, yet no circle through the wall.
+  CDTQ_ZhongLi w = Gravity();
+  const float cx = -1.5f, cy = -6, xc = cx + 4, yc = cy + 4, R = std::hypot(4.0f, 4.0f);
+  CDTQ_ZTWD z(&w);
+  ASSERT_GT(z.Form_FenTiaoDian(xc, yc, R), 0);
+  const float K = z.Cal_AnQuanXiShu(xc, yc, R);
+  EXPECT_GT(K, 2000);
+  EXPECT_LT(K, CDTQ_ZTWD::kInvalid);
+  EXPECT_GT(z.m_fZongKangLi, 1e5f);
+  // Two crossings with the wall's edges away from its corners still mean a circle through the wall.
+  EXPECT_EQ(z.Form_FenTiaoDian(0.5f, -3, 2), -1);
+}
+
 TEST(SlipWaterLines, PhreaticLineRunsThroughTheWallCrossings) {
   // Face from the toe (0, -4) up to (0, 0), back from (1, 0) down to (2, -4).
   CDTQ_ZTWD z;
