@@ -52,7 +52,6 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   float m_fW_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
   float m_fW_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
   float m_fZy_Heel = 0;  // height of Ex above the heel
-  float m_fAlfa = 0;
 
   // ---- toe plate of the current combination
   float m_fSigmaRoot = 0, m_fQ = 0, m_fQ_Allow = 0, m_fQt_Allow = 0, m_fM_Root = 0, m_fAs_Root = 0;

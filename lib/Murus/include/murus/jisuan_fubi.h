@@ -37,7 +37,7 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   int JieMian_YanSuan(CDTQ_FuBi* m, float h, int i);
 
   int m_nHunNingTu_DengJi = 3, m_nZongJin_DengJi = 3, m_nFuJin_DengJi = 2;
-  float m_fDelta = 0;  // drop of the base from toe to heel
+  float m_fJiDi_LuoCha = 0;  // drop of the base from toe to heel
   float m_fZy_Heel = 0;
 
   // ---- members, per combination
