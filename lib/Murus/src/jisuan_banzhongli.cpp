@@ -207,7 +207,7 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   return 1;
 }
 
-int CDTQ_JiSuan_BanZhongLi::Get_W_and_M(CDTQ_Base*, float& N, float& M) {
+int CDTQ_JiSuan_BanZhongLi::Get_W_and_M(CDTQ_BanZhongLi*, float& N, float& M) {
   Get_NM(N, M);
   return 1;
 }

@@ -283,7 +283,7 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi::Get_W_and_M(CDTQ_Base*, float& N, float& M) {
+int CDTQ_JiSuan_FuBi::Get_W_and_M(CDTQ_FuBi*, float& N, float& M) {
   Get_NM(N, M);
   return 1;
 }

@@ -946,3 +946,37 @@ TEST(WallBooks, HighwayVehiclesAreSpreadOverTheWedgeOfTheWallsOwnBack) {
     EXPECT_NEAR(loadFree, wedge, 2e-3) << r.name << "\n" << loaded.substr(0, 4000);
   }
 }
+
+// The shear-key resultant of the semi-gravity and counterfort walls is their own model's: asked
+// through the core's slot, which takes any model, it is the core's empty answer.
+TEST(WallBooks, TheKeyResultantOfAMasonryWallIsAskedOnItsOwnModel) {
+  wall_test::WorkFolder work;
+  auto bzlWall = WithOneVehicle<CDTQ_BanZhongLi>("bzlwm");
+  auto fbWall = WithOneVehicle<CDTQ_FuBi>("fbwm");
+  CDTQ_JiSuan_BanZhongLi bzl;
+  CDTQ_JiSuan_FuBi fb;
+  struct Row {
+    const char* name;
+    CDTQ_JiSuan& core;
+    CDTQ_Base* model;
+    std::function<int(float&, float&)> own;
+    std::function<float()> vertical;  // weight, thrust and soil on the wall
+  } rows[] = {
+      {"semi-gravity", bzl, &bzlWall, [&](float& N, float& M) { return bzl.Get_W_and_M(&bzlWall, N, M); },
+       [&] { return bzl.m_fQiangShen_W + bzl.m_fEy + bzl.m_fW_Tu; }},
+      {"counterfort", fb, &fbWall, [&](float& N, float& M) { return fb.Get_W_and_M(&fbWall, N, M); },
+       [&] { return fb.m_fQiangShen_W + fb.m_fEy + fb.m_fW_Tu + fb.m_fW_Tu2; }},
+  };
+  ASSERT_EQ(bzl.JiSuan(bzlWall), 1) << bzl.m_strError.GetString();
+  ASSERT_EQ(fb.JiSuan(fbWall), 1) << fb.m_strError.GetString();
+  for (const Row& r : rows) {
+    float N = -1, M = -1;
+    ASSERT_EQ(r.own(N, M), 1) << r.name;
+    EXPECT_GT(N, 0) << r.name;
+    EXPECT_NEAR(N, r.vertical(), 1e-3 * r.vertical()) << r.name;
+    float N0 = -1, M0 = -1;
+    r.core.Get_W_and_M(r.model, N0, M0);
+    EXPECT_EQ(N0, 0) << r.name;
+    EXPECT_EQ(M0, 0) << r.name;
+  }
+}

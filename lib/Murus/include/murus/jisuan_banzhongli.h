@@ -24,7 +24,10 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   int Get_Force_Shui(CDTQ_BanZhongLi* m);
   // Earth pressure of the whole wall (h < 0) or of the wall cut at depth h (the model is cut).
   int Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FILE* f);
-  int Get_W_and_M(CDTQ_Base* m, float& N, float& M) override;
+  // The base resultant of the shear-key design, on this wall's own model; the core's form for any
+  // model stays the core's.
+  virtual int Get_W_and_M(CDTQ_BanZhongLi* m, float& N, float& M);
+  using CDTQ_JiSuan::Get_W_and_M;
   int HuaYi_YanSuan(CDTQ_BanZhongLi* m);
   int QingFu_YanSuan(CDTQ_BanZhongLi* m);
   int DiJi_YanSuan(CDTQ_BanZhongLi* m);
