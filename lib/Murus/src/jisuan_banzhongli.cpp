@@ -83,7 +83,7 @@ int CDTQ_JiSuan_BanZhongLi::Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FI
     fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", ht, kFangFa[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
   Reset_h0_bDiZheng(code, m, hc, x2 - b, y2, m_pBanZhongLi ? m_pBanZhongLi->Get_H_Qiang() : m->Get_H_Qiang(), 0);
   float Zy;
-  m_fAlfa = std::atan(m->m_fBeiPo), m_fAlfa2_PoLie = 0;
+  m_fAlfa2_PoLie = 0;
   if (m->m_nTuYaLiFangFa == 0) {
     if (!CDTQ_JiSuan::Cal_TuYaLi(m, hc, m_fAlfa, x2, m_fEa, m_fEx, m_fEy, Zy)) return 0;
     if (m_bDiErPoLieMian) m_fAlfa2_PoLie = m_TuYaLi2.m_fAlfa2;
@@ -225,7 +225,7 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   return 1;
 }
 
-int CDTQ_JiSuan_BanZhongLi::Get_W_and_M(CDTQ_Base*, float& N, float& M) {
+int CDTQ_JiSuan_BanZhongLi::Get_W_and_M(CDTQ_BanZhongLi*, float& N, float& M) {
   // The body, its soil and the thrust alone: the key's design adds water and added forces itself.
   N = m_fQiangShen_W + m_fEy + m_fW_Tu;
   M = (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZx * m_fEy + (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W -
@@ -234,13 +234,13 @@ int CDTQ_JiSuan_BanZhongLi::Get_W_and_M(CDTQ_Base*, float& N, float& M) {
 }
 
 int CDTQ_JiSuan_BanZhongLi::HuaYi_YanSuan(CDTQ_BanZhongLi* m) {
-  if (m_pBook) fprintf_stored(m_pBook, "(一) 滑动稳定性验算\n");
+  if (m_pFile) fprintf_stored(m_pFile, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
   return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, Murus_JiDi_MoCa2(*m), 0, 0);
 }
 
 int CDTQ_JiSuan_BanZhongLi::QingFu_YanSuan(CDTQ_BanZhongLi* m) {
-  if (m_pBook) fprintf_stored(m_pBook, "(二) 倾覆稳定性验算\n");
+  if (m_pFile) fprintf_stored(m_pFile, "(二) 倾覆稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
   return QingFu_JiChuLeiXing(m);
 }
@@ -254,7 +254,7 @@ int CDTQ_JiSuan_BanZhongLi::DiJi_YanSuan(CDTQ_BanZhongLi* m) {
 }
 
 int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "(四) 墙趾板强度计算\n");
   LiXi_JiSuan(m, nullptr);
@@ -336,7 +336,7 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
 }
 
 int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float h, int i) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   i = std::clamp(i, 0, kMaxJM - 1);
   c->m_fH = h, c->m_fDL = c->m_fDH = c->m_fDH0 = 0, c->m_bTuSun = 0;
@@ -470,7 +470,7 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
 
 int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJiFlags& fl) {
   fl = SheJiFlags();
-  m_pBook = book, m_pBanZhongLi = base;
+  m_pFile = book, m_pBanZhongLi = base;
   int all = 1;
   auto m = std::make_unique<CDTQ_BanZhongLi>(*base);
   for (int k = 0; k < m_nGK; ++k) {
@@ -522,7 +522,7 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     fl.jiChuJian &= m_bDiBan_JianYingLi, fl.jiChuLa &= m_bDiBan_ZhuLa, fl.jiChuTuSun &= m_bTuSunKuan;
     all = all && okH && okQ && okD && okJ && okS && okW;
   }
-  m_pBanZhongLi = nullptr, m_pBook = nullptr;
+  m_pBanZhongLi = nullptr, m_pFile = nullptr;
   m_bAllOK = all;
   return 1;
 }
@@ -640,6 +640,9 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   if (jc == 1 || jc == 2 || jc == 4) base->m_bTuSun = 0;
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
+  // The back and its friction are the wall's, not a combination's: the vehicle columns of every
+  // combination are placed by the load-free wedge on this same back.
+  m_fDx0 = 0, m_fAlfa = std::atan(base->m_fBeiPo), m_fDelta = base->m_fQiangBei_Delta * kPi / 180;
   if (base->m_nJiSuanMuBiao == 1) {
     m_bSheJiZhong = 1;
     const int designed = ZiDongSheJi(base.get());

@@ -98,7 +98,7 @@ int CDTQ_JiSuan_FuBi::Get_JiSuanCanShu(CDTQ_FuBi* m) {
   m->GetQiangJiHeCanShu(m_fQiangShen_A, m_fQiangShen_X, m_fQiangShen_Y);
   m_fQiangShen_W = m_fQiangShen_A * m->m_fGama_HNT;
   m_fQiangDi_X2 = o.x[5], m_fQiangDi_Y2 = o.y[5], m_fQiangDi_B = o.x[4] - o.x[5];
-  m_fDelta = o.y[5] - o.y[4];
+  m_fJiDi_LuoCha = o.y[5] - o.y[4];
   return 1;
 }
 
@@ -112,6 +112,9 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
   }
   if (f)
     fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", ht, kFangFa[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
+  // The vehicle columns are placed by the load-free wedge on the imaginary back from the heel end,
+  // soil on soil, the same wedge the thrust is found on.
+  m_fDx0 = 0, m_fAlfa = std::atan((x4 - b) / hc), m_fDelta = m->m_fTianTu_Fai * kPi / 180;
   Reset_h0_bDiZheng(code, m, hc, x4 - b, y4, m->Get_H_Qiang(), 0);
   float Zy;
   m_fAlfa2_PoLie = 0;
@@ -140,7 +143,7 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
   }
   if (m->m_nTuYaLiFangFa == 0) {
     // The imaginary back from the heel end to the top of the face plate, soil on soil.
-    const float alfa = std::atan((x4 - b) / hc);
+    const float alfa = m_fAlfa;
     m->m_fQiangBei_Delta = m->m_fTianTu_Fai;
     CDTQ_FuBi* e = m;
     if (bare) bare->m_fQiangBei_Delta = m->m_fTianTu_Fai, e = bare.get();
@@ -163,7 +166,7 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
           fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
       }
     }
-    const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : (x4 - b) / NotTiny(m_fDelta + m->m_fH);
+    const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : (x4 - b) / NotTiny(m_fJiDi_LuoCha + m->m_fH);
     m_fZx = m_fQiangDi_B - t * Zy;
     if (elastic) {
       // The elastic pressures join the wedge's diagrams and its resultant.
@@ -264,7 +267,7 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
     if (f && m_fW_Tu2 > 0.001f) fprintf_stored(f, "    墙趾板上的土重 = %.3f(kN) 相对于趾点力臂=%.3f(m)\n", m_fW_Tu2, m_fZ_Tu2);
   }
   if (!m_bZH_TianTu) m_fW_Tu = m_fX_Tu = m_fY_Tu = m_fW_Tu2 = m_fZ_Tu2 = 0;
-  m_fZy = m_fZy_Heel - m_fDelta;
+  m_fZy = m_fZy_Heel - m_fJiDi_LuoCha;
   // The wall and the soil on its heel shake as one body.
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
@@ -280,7 +283,7 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi::Get_W_and_M(CDTQ_Base*, float& N, float& M) {
+int CDTQ_JiSuan_FuBi::Get_W_and_M(CDTQ_FuBi*, float& N, float& M) {
   Get_NM(N, M);
   return 1;
 }
@@ -311,22 +314,22 @@ int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard)
 }
 
 int CDTQ_JiSuan_FuBi::HuaYi_YanSuan(CDTQ_FuBi* m) {
-  if (m_pBook) fprintf_stored(m_pBook, "(一) 滑动稳定性验算\n");
+  if (m_pFile) fprintf_stored(m_pFile, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
   // The wedge of foundation soil (or of the replaced fill) down to the heel level may slide with the wall.
   const float mu2 = m->m_nJiChuLeiXing == 3 ? Murus_JiDi_MoCa2(*m) : m->m_fXiShu_HuaYi;
-  return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, mu2, m->m_fJiDiPoLv, m_fDelta);
+  return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, mu2, m->m_fJiDiPoLv, m_fJiDi_LuoCha);
 }
 
 int CDTQ_JiSuan_FuBi::QingFu_YanSuan(CDTQ_FuBi* m) {
-  if (m_pBook) fprintf_stored(m_pBook, "(二) 倾覆稳定性验算\n");
+  if (m_pFile) fprintf_stored(m_pFile, "(二) 倾覆稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
   return QingFu_JiChuLeiXing(m);
 }
 
 int CDTQ_JiSuan_FuBi::DiJi_YanSuan(CDTQ_FuBi* m) {
   LiXi_JiSuan(m, nullptr);
-  const int ok = DiJi_JiChuLeiXing(m, m->m_fJiDiPoLv, m_fDelta);
+  const int ok = DiJi_JiChuLeiXing(m, m->m_fJiDiPoLv, m_fJiDi_LuoCha);
   if (!ok && !m_strError.IsEmpty()) return 0;
   // "(四)" is the toe plate here: a slab under the wall is checked with the base.
   return m->m_nJiChuLeiXing == 1 ? JiChu_YanSuan(m, m->m_fJiDiPoLv, kMurus_DiBan_Head) && ok : ok;
@@ -373,7 +376,7 @@ int CDTQ_JiSuan_FuBi::Cal_JiDiYingLi_QiangZhong(CDTQ_FuBi* m, float M, float N, 
 }
 
 int CDTQ_JiSuan_FuBi::QiangZhi_YanSuan(CDTQ_FuBi* m) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "\n(四) 墙趾板强度计算\n");
   LiXi_JiSuan(m, nullptr);
@@ -421,7 +424,7 @@ int CDTQ_JiSuan_FuBi::QiangZhi_YanSuan(CDTQ_FuBi* m) {
 }
 
 int CDTQ_JiSuan_FuBi::QiangZhong_YanSuan(CDTQ_FuBi* m) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "\n(五) 墙踵板强度计算\n");
   LiXi_JiSuan(m, nullptr);
@@ -478,7 +481,7 @@ int CDTQ_JiSuan_FuBi::QiangZhong_YanSuan(CDTQ_FuBi* m) {
 }
 
 int CDTQ_JiSuan_FuBi::MianBan_YanSuan(CDTQ_FuBi* m) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "\n(六) 墙面板强度计算\n");
   const float H1 = m->m_fH - m->m_fDH, L0 = m->m_fFuLeiJianJu - m->m_fFuLeiHou, b = m->m_fB;
@@ -524,7 +527,7 @@ int CDTQ_JiSuan_FuBi::MianBan_YanSuan(CDTQ_FuBi* m) {
 }
 
 int CDTQ_JiSuan_FuBi::JieMian_YanSuan(CDTQ_FuBi* m, float h, int i) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   i = std::clamp(i, 0, kMaxJM - 1);
   float Hs, BT;
@@ -614,7 +617,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     Out_YuanShiTiaoJian(book, *base, true);
     Out_FenXiangXiShu(book, *base, true);
   }
-  m_pBook = book;
+  m_pFile = book;
   Set_RongXuYingLi(base.get());
   int all = 1;
   auto m = std::make_unique<CDTQ_FuBi>(*base);
@@ -665,7 +668,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   }
   // Sizing the key values no circle: there is no factor to call the worst.
   if (base->m_bZTWD && !KeyOnly(*base)) Murus_Out_Worst_ZTWD(*this, book, base.get(), 6);
-  m_pBook = nullptr;
+  m_pFile = nullptr;
   // Sizing the key designs no member: the bars of an earlier calculation stay.
   const bool members = !KeyOnly(*base);
   if (members) Fill_PJRes(base.get());

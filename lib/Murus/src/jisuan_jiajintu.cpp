@@ -551,7 +551,7 @@ class BodyOnBlock : public CDTQ_JiSuan_QiangTi {
  public:
   BodyOnBlock(const CDTQ_JiSuan_JiaJinTu& j, CDTQ_JiaJinTu* m) {
     static_cast<CDTQ_JiSuan&>(*this) = j;  // with the body, its base width and the thrust
-    m_pBook = j.m_pBook;
+    m_pFile = j.m_pBook;
     m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = -m->m_fH;
     m_fW_Tu = j.m_fW_Tu, m_fX_Tu = j.m_fX_Tu, m_fY_Tu = j.m_fY_Tu;
     m_fZx = m_fQiangDi_B;
@@ -560,7 +560,9 @@ class BodyOnBlock : public CDTQ_JiSuan_QiangTi {
     Set_JiChu(m, 0, m_bZH_QiangZhong);
   }
   int Back(CDTQ_JiSuan_JiaJinTu& j, int ok) const {
+    FILE* own = j.m_pFile;  // the body keeps its own report channel
     static_cast<CDTQ_JiSuan&>(j) = *this;  // the base's records: pressures, eccentricity, bearing
+    j.m_pFile = own;
     Records(*this, j, std::clamp(m_nCurGK, 0, kMaxGK - 1));
     return ok;
   }

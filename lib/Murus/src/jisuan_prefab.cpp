@@ -247,6 +247,11 @@ float CDTQ_JiSuan_XuanBi_ZP::Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, f
   return h0;
 }
 
+int CDTQ_JiSuan_XuanBi_ZP::Cal_h0_GongLu_XiaQiang(int code, CDTQ_Base* m, float H, float x0, float y0) {
+  if (!m_pWall || m_pWall->m_nBiaoZhun != BZ_GONGLU || m_pWall->m_nTuYaLiFangFa == 1) return 0;
+  return CDTQ_JiSuan::Cal_h0_GongLu_XiaQiang(code, m, H, x0, y0);
+}
+
 int CDTQ_JiSuan_XuanBi_ZP::Cal_h0_GongLu(int highway, CDTQ_Base* m, float Hc, float x0, float y0) {
   if (!m) return 0;
   // The wedge that the traffic loads is the one the unloaded fill would form.

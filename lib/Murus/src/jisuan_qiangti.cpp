@@ -17,10 +17,10 @@ constexpr float kPi = 3.1415927f;
 }  // namespace
 
 void CDTQ_JiSuan_QiangTi::Out_GK_Title(int k, CDTQ_Base& m) const {
-  if (!m_pBook) return;
-  fprintf_stored(m_pBook, "%s\n", std::string(69, '=').c_str());
-  fprintf_stored(m_pBook, "第 %d 种情况:  %s\n", k + 1, m_strGK[std::clamp(k, 0, kMaxGK - 1)].GetString());
-  Out_ZuHeTiaoJian(m_pBook, m, k);
+  if (!m_pFile) return;
+  fprintf_stored(m_pFile, "%s\n", std::string(69, '=').c_str());
+  fprintf_stored(m_pFile, "第 %d 种情况:  %s\n", k + 1, m_strGK[std::clamp(k, 0, kMaxGK - 1)].GetString());
+  Out_ZuHeTiaoJian(m_pFile, m, k);
 }
 
 void CDTQ_JiSuan_QiangTi::Set_FuJiaLi(CDTQ_Base* m) {
@@ -29,7 +29,7 @@ void CDTQ_JiSuan_QiangTi::Set_FuJiaLi(CDTQ_Base* m) {
 }
 
 int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   if (f && !muWritten) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + m_Jc.W;
   // The friction is that of the whole normal force: an added load holds down a wall the water
@@ -46,7 +46,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten) {
 }
 
 int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, float ET) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
@@ -77,7 +77,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
 }
 
 int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zt = m_fX_Tu - m_fQiangDi_X2;
   // On a slab or on steps the wall turns about the block's toe, dx in front of and dy below its own.
   const int t = m->m_nJiChuLeiXing;
@@ -130,7 +130,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
 }
 
 int CDTQ_JiSuan_QiangTi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float ER, float ET) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / NotTiny(Mo);
@@ -195,7 +195,7 @@ int Murus_ChengZai_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, float sToe,
 }
 
 int CDTQ_JiSuan_QiangTi::ChengZai_YanSuan(CDTQ_Base* m, float sToe, float sHeel, float sMean) {
-  return Murus_ChengZai_YanSuan(*this, m, m_pBook, sToe, sHeel, sMean);
+  return Murus_ChengZai_YanSuan(*this, m, m_pFile, sToe, sHeel, sMean);
 }
 
 int CDTQ_JiSuan_QiangTi::DiJi_Common(CDTQ_Base* m, int behindFree) {
@@ -205,7 +205,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_Common(CDTQ_Base* m, int behindFree) {
 }
 
 int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M, int normal) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   M -= m_fMt;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (!(N > 1e-5f) || !(B > 1e-5f)) {
@@ -253,7 +253,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N,
 
 int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, float Ws) {
   if (std::fabs(n) <= 1e-5f) return HuaYi_Common(m, mu);
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   // An inclined base: forces normal to and along it.
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
@@ -318,12 +318,12 @@ int CDTQ_JiSuan_QiangTi::DiJi_QingXie(CDTQ_Base* m, float n, float drop) {
   const bool inclined = std::fabs(n) > 1e-5f && !m->m_bTuSun, plan = inclined && m->m_nJiDiKuanDu != 0;
   if (plan) {
     Bf = m_fQiangDi_B;
-    if (m_pBook) fprintf_stored(m_pBook, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
+    if (m_pFile) fprintf_stored(m_pFile, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
   } else if (inclined) {
     const float a0 = std::atan(n);
     N = std::cos(a0) * (m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 - ShuiPy() + m_fFj_Y) + std::cos(a0) * m_fEy +
         std::sin(a0) * ShuiPingLi();
-    if (m_pBook) fprintf_stored(m_pBook, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+    if (m_pFile) fprintf_stored(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
   }
   return DiJi_NM(m, 0, Bf, N, M, inclined && !plan ? kNormalNoted : kVertical);
 }
@@ -460,7 +460,7 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
 }
 
 int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   m_bTuSunQiangDu_OK = 1;
   if (!m->m_bTuSun) return HuaYi_Common(m, mu);
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
@@ -566,8 +566,8 @@ float Murus_MaoZhuang_W(const CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, floa
 int CDTQ_JiSuan_QiangTi::HuaYi_MaoZhuang(CDTQ_Base* m, float mu) {
   float xj;
   const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj);
-  if (m_pBook) fprintf_stored(m_pBook, "    基底摩擦系数   = %.3f\n", mu);
-  const float Ng = Murus_MaoZhuang_Ng(*m, m_pBook, Wj), G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + Wj;
+  if (m_pFile) fprintf_stored(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
+  const float Ng = Murus_MaoZhuang_Ng(*m, m_pFile, Wj), G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + Wj;
   float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx() - Ng;
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   murus::calc::SlideWithAdded(ad, mu, T, R);
@@ -585,7 +585,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
   const float dx = p.m_fJinBian, dy = p.m_fGao;
   float xj;
   const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj),
-              Mmao = Murus_MaoZhuang_Mmao(*m, m_pBook, m_fQiangDi_B + dx, Wj, xj);
+              Mmao = Murus_MaoZhuang_Mmao(*m, m_pFile, m_fQiangDi_B + dx, Wj, xj);
   const float Ms = (m_fQiangShen_X - m_fQiangDi_X2 + dx) * m_fQiangShen_W + (m_fX_Tu - m_fQiangDi_X2 + dx) * m_fW_Tu +
                    (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + xj) * Wj;
   float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx + m_fEs * (m_fZs + dy);
@@ -607,7 +607,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
 }
 
 int CDTQ_JiSuan_QiangTi::DiJi_MaoZhuang(CDTQ_Base* m) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
   const float c = p.m_fJinBian, b = p.m_fGao;
   float xj, N, M;
@@ -627,13 +627,13 @@ void CDTQ_JiSuan_QiangTi::Set_JiChu(CDTQ_Base* m, float n, float factor) {
 
 int CDTQ_JiSuan_QiangTi::HuaYi_TaiJie(CDTQ_Base*) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-  if (m_pBook) fprintf_stored(m_pBook, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
+  if (m_pFile) fprintf_stored(m_pFile, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
   m_fT[k] = m_fR[k] = 0, m_fKc_GK[k] = 1e8f, m_fHuaYiFC[k] = 1e8f, m_fKc_Req[k] = m_fKc, m_bHuaYi_GK[k] = 1;
   return 1;
 }
 
 int CDTQ_JiSuan_QiangTi::DiJi_JiChu(CDTQ_Base* m, float n) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int t = m->m_nJiChuLeiXing;
   const bool plan = m->m_nJiDiKuanDu != 0 && std::fabs(n) > 1e-5f;
   float N, M;
@@ -662,14 +662,14 @@ int CDTQ_JiSuan_QiangTi::JiChu_YanSuan(CDTQ_Base* m, float n, const char* head) 
   // The wall-top moment moves the resultant the bearing check takes, but the slab is designed for the
   // wall's own forces on it.
   if (m->m_nBiaoZhun != BZ_GONGLU || m->m_nJiChuLeiXing != 1)
-    return Murus_JiChu_YanSuan(*this, *m, m_pBook, m_Jc, n, N, ShuiPingLi(), M, m_DiBan, head);
+    return Murus_JiChu_YanSuan(*this, *m, m_pFile, m_Jc, n, N, ShuiPingLi(), M, m_DiBan, head);
   // The highway code designs the slab's bars for the factored forces; its pressures, toe shear and
   // key stay with the characteristic ones.
   float Nd, Td, Md;
   Get_NTM_SheJi(m, Nd, Td, Md);
   Murus_JiChuTi d = m_Jc;
   d.W *= m_fFX_QiangZhong;
-  return Murus_JiChu_YanSuan(*this, *m, m_pBook, m_Jc, n, N, ShuiPingLi(), M, d, Nd, Td, Md, m_DiBan, head);
+  return Murus_JiChu_YanSuan(*this, *m, m_pFile, m_Jc, n, N, ShuiPingLi(), M, d, Nd, Td, Md, m_DiBan, head);
 }
 
 float CDTQ_JiSuan_QiangTi::DiZhenLi_JiChu(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu,
@@ -692,9 +692,9 @@ int CDTQ_JiSuan_QiangTi::HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, f
   float dx = m_fQiangDi_B, dy = drop;
   if (t == 1) {
     // A slab slides with the wall; under an inclined one the soil wedge lies below its bottom.
-    if (m_pBook) {
-      fprintf_stored(m_pBook, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
-      fprintf_stored(m_pBook, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+    if (m_pFile) {
+      fprintf_stored(m_pFile, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
+      fprintf_stored(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
     }
     Murus_JiChu_Wedge(*m, m_fQiangDi_B, n, dx, dy);
   }
@@ -712,19 +712,19 @@ int CDTQ_JiSuan_QiangTi::QingFu_JiChuLeiXing(CDTQ_Base* m) {
 int CDTQ_JiSuan_QiangTi::DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop) {
   const int t = m->m_nJiChuLeiXing;
   if (t == 4 || t == 1 || t == 2) {
-    if (m_pBook) fprintf_stored(m_pBook, "(三) 地基应力及偏心距验算\n");
+    if (m_pFile) fprintf_stored(m_pFile, "(三) 地基应力及偏心距验算\n");
     return t == 4 ? DiJi_MaoZhuang(m) : DiJi_JiChu(m, n);
   }
   const bool fill = t == 3;
-  if (m_pBook)
-    fprintf_stored(m_pBook, fill                             ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
+  if (m_pFile)
+    fprintf_stored(m_pFile, fill                             ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
                             : m->m_nType == DTQ_XIEHEBAN ? "(三) 地基应力及偏心距验算\n    基础类型为天然地基，验算墙底偏心距及压应力\n"
                                                          : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
   int ok = DiJi_QingXie(m, n, drop);
   if (fill && m_strError.IsEmpty()) {
     const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
     float p, pa;
-    m_bHuanTian_GK[k] = Murus_HuanTianTu_YanSuan(*this, m, m_pBook, m_fN[k], m_fQiangDi_X2, m_fQiangDi_Y2,
+    m_bHuanTian_GK[k] = Murus_HuanTianTu_YanSuan(*this, m, m_pFile, m_fN[k], m_fQiangDi_X2, m_fQiangDi_Y2,
                                                  m_fQiangDi_X2 + m_fQiangDi_B, m_fQiangDi_Y2 - drop, p, pa);
     m_fRongXu_HuanTian[k] = pa;
     ok = ok && m_bHuanTian_GK[k];
@@ -733,7 +733,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop) {
 }
 
 int CDTQ_JiSuan_QiangTi::DiJi_PianXin(CDTQ_Base* m, float B, float N, float M) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   M -= m_fMt;
   if (!(N > 1e-5f) || !(B > 1e-5f)) {

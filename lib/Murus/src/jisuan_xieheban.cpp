@@ -570,13 +570,13 @@ void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f, bool h
 }
 
 int CDTQ_JiSuan_XieHeBan::HuaYi_YanSuan(CDTQ_XieHeBan* m) {
-  if (m_pBook) fprintf_stored(m_pBook, "\n(一) 滑动稳定性验算\n");
+  if (m_pFile) fprintf_stored(m_pFile, "\n(一) 滑动稳定性验算\n");
   m_bQingFu_ZwOnly = 1;
   return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, Murus_JiDi_MoCa2(*m), m->m_fJiDiPoLv, m_fQiangDi_Y2 - m_fY8);
 }
 
 int CDTQ_JiSuan_XieHeBan::QingFu_YanSuan(CDTQ_XieHeBan* m) {
-  if (m_pBook) fprintf_stored(m_pBook, "(二) 倾覆稳定性验算\n");
+  if (m_pFile) fprintf_stored(m_pFile, "(二) 倾覆稳定性验算\n");
   m_bQingFu_ZwOnly = 1;
   return QingFu_JiChuLeiXing(m);
 }
@@ -665,7 +665,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
 
 int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlags& fl) {
   fl = SheJiFlags();
-  m_pBook = book;
+  m_pFile = book;
   m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0;
   m_bJieMianOK = 1;
   Murus_RongXuYingLi_QiTi(*base, m_fRY_Ya, m_fRY_Jian, m_fRY_La);
@@ -778,7 +778,7 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   }
   // Sizing the key values no circle: there is no factor to call the worst.
   if (base->m_bZTWD && !KeyOnly(*base)) Murus_Out_Worst_ZTWD(*this, book, base.get(), (base->Get_TaiJieNum() > 0 ? 10 : 9) + 1);
-  m_pBook = nullptr;
+  m_pFile = nullptr;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";
     return 0;

@@ -151,7 +151,7 @@ int CDTQ_JiSuan_XieHeBan::Get_V_Second(CDTQ_XieHeBan* m, float& x2, float& y2, f
 }
 
 int CDTQ_JiSuan_XieHeBan::Cal_XieHeBan(CDTQ_XieHeBan* m, int) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float L = m->m_fXieHeBanChang, h1 = m->m_fBan_h1, h2 = m->m_fBan_h2, l1 = m->m_fBan_l1, l2 = m->m_fBan_l2;
   float x1, y1, x2, y2, F, d, M2;

@@ -70,7 +70,7 @@ float CDTQ_JiSuan_XieHeBan::SectionLoads(CDTQ_XieHeBan* c, float ySec, float xEd
 int CDTQ_JiSuan_XieHeBan::JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1, const JMForces& p, float tau,
                                     float Ex, bool oblique, float ExC, float ExD, const char* obliqueHead) {
   const float N = p.N;
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float ya = m_fRY_Ya * m_fTiGao_Ya, la = m_fRY_La * m_fTiGao_La, jian = m_fRY_Jian * m_fTiGao_Jian;
   Murus_QiTiJieMian r;
@@ -107,7 +107,7 @@ int CDTQ_JiSuan_XieHeBan::JM_Common(CDTQ_XieHeBan* c, int k, float B1, float e1,
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const float H1 = c->m_fH_Shang, k1 = c->m_fBeiPo_Shang, fm = c->m_fQiTiMoCa;
   c->m_fH = H1, c->m_bTaiJie = 0, c->m_fJiDiPoLv = 0, c->m_bTuSun = 0, c->m_fB3 = c->m_fH3 = 0;
   c->m_fBan_h1 = c->m_fBan_h2 = 0;
@@ -149,7 +149,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k) {
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float depth, int k) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const float H = c->m_fH, H1 = c->m_fH_Shang, fm = c->m_fQiTiMoCa;
   if (c->m_bTaiJie && depth < H - (c->m_fH1 + c->m_fH2) + 0.001f) c->m_bTaiJie = 0;
   if (c->m_fB3 > 0.001f && depth < H - 0.001f) c->m_fH3 -= H - depth;
@@ -196,7 +196,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float de
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const float H = c->m_fH, H1 = c->m_fH_Shang, h12 = c->m_fBan_h1 + c->m_fBan_h2, Hs = H1 + h12, fm = c->m_fQiTiMoCa;
   // The thrust just below the shelf end, its levers about the face at the section.
   const TuYa& t1 = m_TuYa_Xia[0];
@@ -246,7 +246,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float L = c->m_fXieHeBanChang, l1 = c->m_fBan_l1, l2 = c->m_fBan_l2, nu = c->m_fBeiPo_Shang;
   float x2, y2, F, d, M2;

@@ -488,7 +488,7 @@ TEST(CounterfortStatics, TheProjectionSwitchChoosesTheInclinedBasesWidthAndForce
     ASSERT_EQ(result, 1) << j.m_strError.GetString();
     const double G = j.m_fQiangShen_W + j.m_fW_Tu + j.m_fW_Tu2, V = G + j.m_fEy;
     const double N = cs.plan || cs.key ? V : c * V + s * j.m_fEx;
-    const double B = cs.plan ? j.m_fQiangDi_B : std::hypot(j.m_fQiangDi_B, j.m_fDelta);
+    const double B = cs.plan ? j.m_fQiangDi_B : std::hypot(j.m_fQiangDi_B, j.m_fJiDi_LuoCha);
     EXPECT_NEAR(j.m_fN[0], N, 1e-3 * N) << cs.plan << cs.key;
     EXPECT_NEAR(2 * (j.m_fPianXinJu[0] + j.m_fZn[0]), B, 1e-3) << cs.plan << cs.key;
     const bool inclined = !cs.key, normal = inclined && !cs.plan;
@@ -510,7 +510,7 @@ TEST(CounterfortStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
   CDTQ_JiSuan_FuBi j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   const double Py = j.m_ShuiMian.Py + j.m_ShuiBei.Py + j.m_ShuiDi.Py;
-  const double Ws = 0.5 * j.m_fQiangDi_B * j.m_fDelta * 10;
+  const double Ws = 0.5 * j.m_fQiangDi_B * j.m_fJiDi_LuoCha * 10;
   const double R2 = (j.m_fQiangShen_W + j.m_fW_Tu + j.m_fW_Tu2 + j.m_fEy + Ws - Py) * 0.4;
   EXPECT_NEAR(j.m_fR2[0], R2, 1e-3 * R2);
 }

@@ -1196,3 +1196,27 @@ TEST(PrefabWall, EarthquakeShakesTheKeyWithTheWall) {
   ASSERT_GT(j.m_fFh_ZH[3], 0);
   EXPECT_NEAR(j.m_fYFh_ZH[3], (G * j.m_fYg + 180 * -2.5) / (G + 180), 1e-3);
 }
+
+// The prefabricated walls have no lower back: the lower-wall conversion converts nothing
+// outside the highway rules or under Rankine's wedge, whichever model it is handed, and
+// otherwise answers as the core does for the wall it is handed.
+TEST(PrefabWall, TheLowerWallConversionRunsOnlyForAHighwayCoulombWall) {
+  struct Row {
+    int standard, method, expected;
+  } rows[] = {{BZ_TONGYONG, 0, 0}, {BZ_GONGLU, 1, 0}, {BZ_GONGLU, 0, 1}};
+  for (const Row& r : rows) {
+    CDTQ_XuanBi_ZP w = Wall<CDTQ_XuanBi_ZP>(r.method);
+    w.m_nBiaoZhun = r.standard;
+    CDTQ_Base handed(w);
+    handed.m_nBiaoZhun = BZ_GONGLU;  // the core alone would convert for this one
+    for (int fb = 0; fb < 2; ++fb) {
+      std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
+      if (fb) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+      else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+      j->m_pWall = &w;
+      CDTQ_JiSuan& core = *j;
+      EXPECT_EQ(core.Cal_h0_GongLu_XiaQiang(1, &handed, 5, 0.4f, 0), r.expected)
+          << r.standard << " " << r.method << " " << fb;
+    }
+  }
+}

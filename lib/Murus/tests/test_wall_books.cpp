@@ -883,3 +883,100 @@ TEST(WallBooks, TheReliefShelfWallBaseSectionTakesAndDrawsTheThrustAboveTheWallB
   ExpectCasesAsGolden(text, "cases_relief_shelf_base_section");
   ExpectDrawingsAudited(work.Folder());
 }
+
+namespace {
+// The angle in degrees written after `label` in the book; NaN when the book has no such line.
+double AngleAfter(const std::string& book, const std::string& label) {
+  const size_t at = book.find(label);
+  return at == std::string::npos ? std::nan("") : std::atof(book.c_str() + at + label.size());
+}
+
+// A highway wall type on level fill by Coulomb, one class-II vehicle column 0.5 m behind the top.
+template <class W>
+W WithOneVehicle(const char* stem) {
+  W w = OnTheHighway<W>(stem);
+  w.m_nTuYaLiFangFa = 0;
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  t = CHuanSuanTuZhu();
+  t.m_nLeiXing = 0, t.m_nGongLu = 9, t.m_fJuLi = 0.5f, t.m_fB0 = 10, t.m_fH0 = 0;
+  return w;
+}
+}  // namespace
+
+// The road a vehicle column covers is the part inside the wedge the fill alone would slide on,
+// and that wedge is the one the wall's thrust is found on: on the real back with its friction
+// (semi-gravity) or on the imaginary back from the heel end, soil on soil (counterfort). The
+// load-free angle the book states is therefore the first rupture angle of the same wall with an
+// empty road. A back taken vertical and smooth gives another angle and another road.
+TEST(WallBooks, HighwayVehiclesAreSpreadOverTheWedgeOfTheWallsOwnBack) {
+  wall_test::WorkFolder work;
+  struct Row {
+    const char* name;
+    std::function<std::string(bool loaded)> book;
+  } rows[] = {
+      {"semi-gravity",
+       [&](bool loaded) {
+         auto w = WithOneVehicle<CDTQ_BanZhongLi>("bzlcl");
+         if (!loaded) w.m_PoXian[0].m_nTuZhuNum = 0;
+         CDTQ_JiSuan_BanZhongLi j;
+         int result = 0;
+         std::string b = wall_test::CalculateBook(work, j, w, result);
+         EXPECT_EQ(result, 1) << j.m_strError.GetString();
+         return b;
+       }},
+      {"counterfort",
+       [&](bool loaded) {
+         auto w = WithOneVehicle<CDTQ_FuBi>("fbcl");
+         if (!loaded) w.m_PoXian[0].m_nTuZhuNum = 0;
+         CDTQ_JiSuan_FuBi j;
+         int result = 0;
+         std::string b = wall_test::CalculateBook(work, j, w, result);
+         EXPECT_EQ(result, 1) << j.m_strError.GetString();
+         return b;
+       }},
+  };
+  for (const Row& r : rows) {
+    const std::string loaded = r.book(true), empty = r.book(false);
+    // Without a second plane the wall's wedge is the one of its first rupture angle.
+    ASSERT_EQ(empty.find("第2破裂角"), std::string::npos) << r.name;
+    const double wedge = AngleAfter(empty, "第1破裂角： ");
+    ASSERT_FALSE(std::isnan(wedge)) << r.name;
+    const double loadFree = AngleAfter(loaded, "无荷载时的破裂角 = ");
+    EXPECT_NEAR(loadFree, wedge, 2e-3) << r.name << "\n" << loaded.substr(0, 4000);
+  }
+}
+
+// The shear-key resultant of the semi-gravity and counterfort walls is their own model's: asked
+// through the core's slot, which takes any model, it is the core's empty answer.
+TEST(WallBooks, TheKeyResultantOfAMasonryWallIsAskedOnItsOwnModel) {
+  wall_test::WorkFolder work;
+  auto bzlWall = WithOneVehicle<CDTQ_BanZhongLi>("bzlwm");
+  auto fbWall = WithOneVehicle<CDTQ_FuBi>("fbwm");
+  CDTQ_JiSuan_BanZhongLi bzl;
+  CDTQ_JiSuan_FuBi fb;
+  struct Row {
+    const char* name;
+    CDTQ_JiSuan& core;
+    CDTQ_Base* model;
+    std::function<int(float&, float&)> own;
+    std::function<float()> vertical;  // weight, thrust and soil on the wall
+  } rows[] = {
+      {"semi-gravity", bzl, &bzlWall, [&](float& N, float& M) { return bzl.Get_W_and_M(&bzlWall, N, M); },
+       [&] { return bzl.m_fQiangShen_W + bzl.m_fEy + bzl.m_fW_Tu; }},
+      {"counterfort", fb, &fbWall, [&](float& N, float& M) { return fb.Get_W_and_M(&fbWall, N, M); },
+       [&] { return fb.m_fQiangShen_W + fb.m_fEy + fb.m_fW_Tu + fb.m_fW_Tu2; }},
+  };
+  ASSERT_EQ(bzl.JiSuan(bzlWall), 1) << bzl.m_strError.GetString();
+  ASSERT_EQ(fb.JiSuan(fbWall), 1) << fb.m_strError.GetString();
+  for (const Row& r : rows) {
+    float N = -1, M = -1;
+    ASSERT_EQ(r.own(N, M), 1) << r.name;
+    EXPECT_GT(N, 0) << r.name;
+    EXPECT_NEAR(N, r.vertical(), 1e-3 * r.vertical()) << r.name;
+    float N0 = -1, M0 = -1;
+    r.core.Get_W_and_M(r.model, N0, M0);
+    EXPECT_EQ(N0, 0) << r.name;
+    EXPECT_EQ(M0, 0) << r.name;
+  }
+}

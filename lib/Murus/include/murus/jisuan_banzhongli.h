@@ -24,7 +24,10 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   int Get_Force_Shui(CDTQ_BanZhongLi* m);
   // Earth pressure of the whole wall (h < 0) or of the wall cut at depth h (the model is cut).
   int Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FILE* f);
-  int Get_W_and_M(CDTQ_Base* m, float& N, float& M) override;
+  // The base resultant of the shear-key design, on this wall's own model; the core's form for any
+  // model stays the core's.
+  virtual int Get_W_and_M(CDTQ_BanZhongLi* m, float& N, float& M);
+  using CDTQ_JiSuan::Get_W_and_M;
   int HuaYi_YanSuan(CDTQ_BanZhongLi* m);
   int QingFu_YanSuan(CDTQ_BanZhongLi* m);
   int DiJi_YanSuan(CDTQ_BanZhongLi* m);
@@ -52,7 +55,6 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   float m_fW_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
   float m_fW_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
   float m_fZy_Heel = 0;  // height of Ex above the heel
-  float m_fAlfa = 0;
 
   // ---- toe plate of the current combination
   float m_fSigmaRoot = 0, m_fQ = 0, m_fQ_Allow = 0, m_fQt_Allow = 0, m_fM_Root = 0, m_fAs_Root = 0;

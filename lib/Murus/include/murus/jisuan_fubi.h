@@ -22,7 +22,10 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   // Water on the face, the back and under the base (levels below the wall top).
   int Get_Force_Shui(CDTQ_FuBi* m);
   int Cal_TuYaLi(int code, float unused, CDTQ_FuBi* m, FILE* f);
-  int Get_W_and_M(CDTQ_Base* m, float& N, float& M) override;
+  // The base resultant of the shear-key design, on this wall's own model; the core's form for any
+  // model stays the core's.
+  virtual int Get_W_and_M(CDTQ_FuBi* m, float& N, float& M);
+  using CDTQ_JiSuan::Get_W_and_M;
   // Moment about the toe and vertical force for the members, design (standard 0) or standard values.
   int Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard);
   int HuaYi_YanSuan(CDTQ_FuBi* m);
@@ -37,7 +40,7 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   int JieMian_YanSuan(CDTQ_FuBi* m, float h, int i);
 
   int m_nHunNingTu_DengJi = 3, m_nZongJin_DengJi = 3, m_nFuJin_DengJi = 2;
-  float m_fDelta = 0;  // drop of the base from toe to heel
+  float m_fJiDi_LuoCha = 0;  // drop of the base from toe to heel
   float m_fZy_Heel = 0;
 
   // ---- members, per combination

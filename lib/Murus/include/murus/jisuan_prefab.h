@@ -52,6 +52,9 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // road, and (highway switch on) the height of the wheels standing on it spread over
   // the road and over their distribution length along the wall.
   int Cal_h0_GongLu(int highway, CDTQ_Base* m, float H, float x0, float y0) override;
+  // The lower part of a broken back: these walls have none, so nothing outside the highway rules
+  // or under Rankine's wedge is converted; otherwise the core's conversion on this object's engines.
+  int Cal_h0_GongLu_XiaQiang(int code, CDTQ_Base* m, float H, float x0, float y0) override;
   float Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, float roadbed, float z, FILE* fp) override;
   // Wheel load inside the breadth B0 of vehicles set side by side from the road edge, b the
   // first wheel line's distance from it, c the outer wheel centre's from the vehicle edge.

@@ -170,7 +170,6 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // and when a given key holds it.
   int m_bQingFu_ZwOnly = 0;
   float m_fEs = 0, m_fZs = 0;  // seismic force of the combination and its height above the toe level
-  FILE* m_pBook = nullptr;
   Murus_JiChuTi m_Jc;       // slab or steps under the base, its weight as the case counts it (zero without)
   Murus_DiBanZuHe m_DiBan;  // the slab, per combination
   // The added forces together: toward the face, down (kN) and their holding moment about the toe (kN-m).
