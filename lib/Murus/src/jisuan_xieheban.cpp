@@ -691,7 +691,8 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
     if (!m_bSheJiZhong)
       Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? m->Get_H_Qiang() + tf : -1);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
-    int ok = HuaYi_YanSuan(m.get());
+    // A key the sliding finds out of action is off for the sliding alone: the wall still stands on it.
+    int ok = HuaYi_YanSuan(std::make_unique<CDTQ_XieHeBan>(*m).get());
     fl.huaYi &= ok;
     // Sizing the key, the combination ends with the sliding check.
     if (KeyOnly(*base)) {

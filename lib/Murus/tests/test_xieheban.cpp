@@ -506,3 +506,51 @@ TEST(ReliefShelf, AnInclinedBaseTellsTheFoundationSoilsFrictionOnATabbedLine) {
     EXPECT_EQ(book.find("\n    地基土摩擦系数 = "), std::string::npos);
   }
 }
+
+// Under the highway standard a wall on a given key answers the key, not the stability equations.
+// A key near the heel that the base pressure does not reach is off for the sliding alone: the
+// sliding then takes the key-less form and its equation, while the overturning still stands on
+// the key and writes no equation.
+TEST(ReliefShelf, AKeyOutOfActionIsOffForTheSlidingAlone) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  w.m_fBeiPo_Xia = 0.25f, w.m_fB_Ding = 1.2f, w.m_nBiaoZhun = BZ_GONGLU;
+  CDTQ_JiSuan_XieHeBan plain;
+  ASSERT_EQ(plain.JiSuan(w), 1) << plain.m_strError.GetString();
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = plain.m_fQiangDi_B - 0.05f, w.m_fTuSun_BT = 0.03f;
+  w.m_fTuSun_HT = 0.5f, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_XieHeBan j;
+  int r = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, r);
+  const size_t off = book.find("凸榫不起作用。\n    按无凸榫情况计算抗滑移。\n    滑移力= ");
+  ASSERT_NE(off, std::string::npos) << book;
+  const size_t turn = book.find("(二) 倾覆稳定性验算\n", off), base = book.find("(三) ", turn);
+  ASSERT_NE(base, std::string::npos);
+  EXPECT_NE(book.substr(off, turn - off).find("    滑动稳定方程验算："), std::string::npos);
+  EXPECT_EQ(book.substr(turn, base - turn).find("稳定方程"), std::string::npos) << book.substr(turn, base - turn);
+  EXPECT_NE(plain.m_fQingFuFC[0], 0);  // without a key the equation is formed
+}
+
+// On a slab the book names the friction first, then the slab the wall slides on, on a level and
+// on an inclined base alike.
+TEST(ReliefShelf, OnASlabTheFrictionLeadsTheSlidingSection) {
+  wall_test::WorkFolder work;
+  for (const float slope : {0.0f, 0.1f}) {
+    SCOPED_TRACE(slope);
+    CDTQ_XieHeBan w = Model();
+    w.m_fBeiPo_Xia = 0.25f, w.m_fB_Ding = 1.2f, w.m_fJiDiPoLv = slope, w.m_nJiChuLeiXing = 1;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQ_JiSuan_XieHeBan j;
+    int r = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, r);
+    const size_t at = book.find("(一) 滑动稳定性验算\n");
+    ASSERT_NE(at, std::string::npos) << j.m_strError.GetString();
+    const std::string head = book.substr(at, book.find("滑移力= ", at) - at);
+    const std::string mu = "    基底摩擦系数   = 0.500\n";
+    EXPECT_EQ(head.find(mu + "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n"),
+              std::strlen("(一) 滑动稳定性验算\n"))
+        << head;
+    EXPECT_EQ(head.find(mu, head.find(mu) + 1), std::string::npos) << head;
+  }
+}
