@@ -251,12 +251,12 @@ int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N,
   return okE && okC;
 }
 
-int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, float Ws) {
-  if (std::fabs(n) <= 1e-5f) return HuaYi_Common(m, mu);
+int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, float Ws, bool muWritten) {
+  if (std::fabs(n) <= 1e-5f) return HuaYi_Common(m, mu, muWritten);
   FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   // An inclined base: forces normal to and along it.
-  if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
+  if (f && !muWritten) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float a0 = std::atan(n), c = std::cos(a0), s = std::sin(a0);
   const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + m_Jc.W, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
@@ -690,6 +690,9 @@ int CDTQ_JiSuan_QiangTi::HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, f
   // A given key decides the sliding whatever the base slope.
   if (m->m_bTuSun) return HuaYi_TuSun(m, mu);
   float dx = m_fQiangDi_B, dy = drop;
+  // The relief-shelf wall names its friction before the slab it slides on.
+  const bool muFirst = m->m_nType == DTQ_XIEHEBAN;
+  if (muFirst && m_pFile) fprintf_stored(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
   if (t == 1) {
     // A slab slides with the wall; under an inclined one the soil wedge lies below its bottom.
     if (m_pFile) {
@@ -702,7 +705,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, f
   float gs = Murus_JiDi_Gama(*m);
   if (m->IsJinShui() && (m_fQiangDi_Y2 - drop < murus::ShuiWei_Nei(*m) || m_fQiangDi_Y2 < murus::ShuiWei_Wai(*m)))
     gs = m->m_fDiJi_GamaF;
-  return HuaYi_QingXie(m, mu, mu2, n, dx * 0.5f * dy * gs);
+  return HuaYi_QingXie(m, mu, mu2, n, dx * 0.5f * dy * gs, muFirst);
 }
 
 int CDTQ_JiSuan_QiangTi::QingFu_JiChuLeiXing(CDTQ_Base* m) {

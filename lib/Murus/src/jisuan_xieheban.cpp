@@ -194,9 +194,23 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   m_fMt = m->m_fQiangDingWanJu;
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
+    // A slab shakes with the wall it carries. The highway seismic rules measure the mass's height
+    // and its distribution over the wall height alone; otherwise a slab's depth adds to both.
+    const float W = m_fWq + m_fWb, Wj = m->m_nJiChuLeiXing == 1 ? m_Jc.A * m->m_JcHNTDiBan.m_fGama : 0.0f;
+    const bool slab = Wj > 0 && W + Wj > 1e-6f;
+    const float Wb = slab ? W + Wj : W;
+    const float xb = slab ? (W * m_fQiangShen_X + Wj * (m_fQiangDi_X2 + m_Jc.xj)) / Wb : m_fQiangShen_X;
+    const float yb = slab ? (W * m_fQiangShen_Y + Wj * (m_fQiangDi_Y2 + m_Jc.yj)) / Wb : m_fQiangShen_Y;
+    const bool highway = m->m_nBiaoZhun == BZ_GONGLU && m->m_DiZhen.m_bGongLu2013;
+    const float Ht = m->m_fH + (slab && !highway ? m_Jc.dy : 0.0f);
     float xs, ys;
-    m_fEs =
-        DiZhenLi_JiChu(m, m_fWq + m_fWb, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys);
+    Murus_DiZhenXiang t;
+    m_fEs = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, Ht, xs, ys, &t);
+    if (m->m_nDiZhenKaiGuan)
+      tell_error1(1,
+                  "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+                  "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
+                  W, slab ? Wj : 0.0f, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fEs);
     m_fZs = ys - m_fQiangDi_Y2;
     if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
@@ -691,7 +705,8 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
     if (!m_bSheJiZhong)
       Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? m->Get_H_Qiang() + tf : -1);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
-    int ok = HuaYi_YanSuan(m.get());
+    // A key the sliding finds out of action is off for the sliding alone: the wall still stands on it.
+    int ok = HuaYi_YanSuan(std::make_unique<CDTQ_XieHeBan>(*m).get());
     fl.huaYi &= ok;
     // Sizing the key, the combination ends with the sliding check.
     if (KeyOnly(*base)) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "drawkit3d/messages.h"
 #include "murus/jisuan_xieheban.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
@@ -504,5 +506,109 @@ TEST(ReliefShelf, AnInclinedBaseTellsTheFoundationSoilsFrictionOnATabbedLine) {
     EXPECT_EQ(book.find("    Epn = ") != std::string::npos, k.passiveParts);
     EXPECT_NE(book.find("\n\t  地基土摩擦系数 = 0.400\n    地基土层水平向: 滑移力= "), std::string::npos);
     EXPECT_EQ(book.find("\n    地基土摩擦系数 = "), std::string::npos);
+  }
+}
+
+// Under the highway standard a wall on a given key answers the key, not the stability equations.
+// A key near the heel that the base pressure does not reach is off for the sliding alone: the
+// sliding then takes the key-less form and its equation, while the overturning still stands on
+// the key and writes no equation.
+TEST(ReliefShelf, AKeyOutOfActionIsOffForTheSlidingAlone) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  w.m_fBeiPo_Xia = 0.25f, w.m_fB_Ding = 1.2f, w.m_nBiaoZhun = BZ_GONGLU;
+  CDTQ_JiSuan_XieHeBan plain;
+  ASSERT_EQ(plain.JiSuan(w), 1) << plain.m_strError.GetString();
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = plain.m_fQiangDi_B - 0.05f, w.m_fTuSun_BT = 0.03f;
+  w.m_fTuSun_HT = 0.5f, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_XieHeBan j;
+  int r = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, r);
+  const size_t off = book.find("凸榫不起作用。\n    按无凸榫情况计算抗滑移。\n    滑移力= ");
+  ASSERT_NE(off, std::string::npos) << book;
+  const size_t turn = book.find("(二) 倾覆稳定性验算\n", off), base = book.find("(三) ", turn);
+  ASSERT_NE(base, std::string::npos);
+  EXPECT_NE(book.substr(off, turn - off).find("    滑动稳定方程验算："), std::string::npos);
+  EXPECT_EQ(book.substr(turn, base - turn).find("稳定方程"), std::string::npos) << book.substr(turn, base - turn);
+  EXPECT_NE(plain.m_fQingFuFC[0], 0);  // without a key the equation is formed
+}
+
+// On a slab the book names the friction first, then the slab the wall slides on, on a level and
+// on an inclined base alike.
+TEST(ReliefShelf, OnASlabTheFrictionLeadsTheSlidingSection) {
+  wall_test::WorkFolder work;
+  for (const float slope : {0.0f, 0.1f}) {
+    SCOPED_TRACE(slope);
+    CDTQ_XieHeBan w = Model();
+    w.m_fBeiPo_Xia = 0.25f, w.m_fB_Ding = 1.2f, w.m_fJiDiPoLv = slope, w.m_nJiChuLeiXing = 1;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQ_JiSuan_XieHeBan j;
+    int r = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, r);
+    const size_t at = book.find("(一) 滑动稳定性验算\n");
+    ASSERT_NE(at, std::string::npos) << j.m_strError.GetString();
+    const std::string head = book.substr(at, book.find("滑移力= ", at) - at);
+    const std::string mu = "    基底摩擦系数   = 0.500\n";
+    EXPECT_EQ(head.find(mu + "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n"),
+              std::strlen("(一) 滑动稳定性验算\n"))
+        << head;
+    EXPECT_EQ(head.find(mu, head.find(mu) + 1), std::string::npos) << head;
+  }
+}
+
+// With the seismic trace switch each seismic combination tells its terms in the message window.
+// On a slab the general rules measure the mass's height from the slab's bottom, the highway rules
+// from the wall's base.
+TEST(ReliefShelf, TheSeismicTraceTellsTheMassAndItsHeight) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  w.m_fBeiPo_Xia = 0.25f, w.m_fB_Ding = 1.2f;
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  auto traces = [](const CDTQ_XieHeBan& m, CDTQ_JiSuan_XieHeBan& c) {
+    ClearMessageLog();
+    EXPECT_EQ(c.JiSuan(m), 1) << c.m_strError.GetString();
+    std::vector<std::string> lines;
+    for (const JsMessage& l : MessageLog())
+      if (l.level == 1 && std::string(l.text.GetString()).rfind("Gi = W+Wjc+Wtu = ", 0) == 0) lines.push_back(l.text.GetString());
+    return lines;
+  };
+  CDTQ_JiSuan_XieHeBan quiet;
+  EXPECT_TRUE(traces(w, quiet).empty());
+  w.m_nDiZhenKaiGuan = 1;
+  CDTQ_JiSuan_XieHeBan told;
+  const std::vector<std::string> lines = traces(w, told);
+  // Every force analysis of the seismic combination tells the same terms.
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& l : lines) EXPECT_EQ(l, lines[0]);
+  float W = 0, Wj = -1, Wt = 0, G = 0, hh = 0;
+  ASSERT_EQ(std::sscanf(lines[0].c_str(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &W, &Wj, &Wt, &G, &hh), 5) << lines[0];
+  EXPECT_NEAR(W, told.m_fWq + told.m_fWb, 2e-3 * W);
+  EXPECT_FLOAT_EQ(Wj, 0);
+  EXPECT_NEAR(Wt, told.m_fW_Tu, 2e-3 * Wt);
+  EXPECT_NEAR(G, W + Wt, 2e-3 * G);
+  EXPECT_NEAR(hh, w.m_fH + told.m_fZs + told.m_fQiangDi_Y2, 2e-3);
+  char tail[64];
+  std::snprintf(tail, sizeof tail, "×%.3f×%.3f = %.3f", G, w.m_fDiZhenTiaoZheng, told.m_fEs);
+  EXPECT_EQ(lines[0].substr(lines[0].size() - std::strlen(tail)), tail) << lines[0];
+  w.m_nJiChuLeiXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+  CDTQ_XieHeBan road = w;
+  road.m_nBiaoZhun = BZ_GONGLU, road.m_nZuHeNum = 1;
+  for (int i = 0; i < 9; ++i) road.m_ZuHe[0].m_fFenXiang[i] = 1, road.m_ZuHe[0].m_bCanYu[i] = 1;
+  road.m_ZuHe[0].m_fZuHeXiShu = 1;
+  road.IsGongLuKangZhen2013();
+  for (const CDTQ_XieHeBan* m : {&w, &road}) {
+    SCOPED_TRACE(m == &road ? "highway" : "general");
+    CDTQ_JiSuan_XieHeBan c;
+    const std::vector<std::string> t = traces(*m, c);
+    ASSERT_FALSE(t.empty());
+    float a[4], height = 0;
+    ASSERT_EQ(std::sscanf(t.back().c_str(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &a[0], &a[1], &a[2], &a[3], &height), 5);
+    EXPECT_GT(a[1], 1);  // the slab shakes with the wall
+    const float base = m == &road ? m->m_fH : m->m_fH + 0.6f;
+    EXPECT_NEAR(height, base + c.m_fZs + c.m_fQiangDi_Y2, 2e-3);
   }
 }

@@ -200,7 +200,7 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten = false);
   // Sliding on a base inclined at n (rising toward the toe), with the wedge of foundation soil
   // of weight Ws under it sliding with friction mu2; the level form when n is 0.
-  int HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, float Ws);
+  int HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, float Ws, bool muWritten = false);
   // Sliding with the model's given shear key under the base (the plain form without one, or when
   // the base pressure does not reach the key); the key's strength joins the verdict.
   int HuaYi_TuSun(CDTQ_Base* m, float mu);
