@@ -54,7 +54,7 @@ int CDTQ_JiSuan::SetPoXian_ShuiPing(CDTQ_Base* m, float L) {
 }
 
 int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, float& xc, float& yc, float& R, float& K,
-                                        int bDiZhen, int bShuiWei, int gk) {
+                                        int bDiZhen, int bShuiWei, int nExtra) {
   xc = yc = R = K = 0;
   if (!m) return 0;
   const int target = m->m_nZTWD_MuBiao;
@@ -82,7 +82,7 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
   auto build = [&]() {
     auto e = std::make_unique<CDTQ_ZTWD>(m);
     if (e->m_WallX.size() < 3) e.reset();
-    if (e) e->m_pSGT = c, e->m_bDiZhen = bDiZhen, e->m_bShuiWei = bShuiWei, e->m_nCurGK = gk;
+    if (e) e->m_bDiZhen = bDiZhen, e->m_bShuiWei = bShuiWei, e->m_nCurGK = nExtra;
     return e;
   };
   Extension ground(m, extend);

@@ -351,7 +351,8 @@ int CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float& x, float& y, int side) {
     if (JH_GetInterPoint_LineSection_New(-1000, level, 1000, level, x1, y1, x2, y2, px, py, 0.00001f)) xs.push_back(px);
   }
   if (xs.empty()) {
-    x = HeelX(), y = std::fabs(level) > 1000 ? m_fHeelY : level;
+    // An engine given by hand has no faces: its levels stand at its toe and heel, as its columns' do.
+    x = side == 0 && !m_pDTQ && n < 3 ? m_fToeX : HeelX(), y = std::fabs(level) > 1000 ? m_fHeelY : level;
     return 1;
   }
   std::sort(xs.begin(), xs.end());
@@ -608,7 +609,10 @@ float CDTQ_ZTWD::ColumnWeight(float x, float y) {
   if (g <= y) return 0;
   const size_t nw = m_WallX.size();
   const int steps = 20;
-  const float level = Get_JinRunXian_Y(x);
+  // The pore water is taken off up to the level the columns were split at, so a soil that weighs
+  // saturated below a level loses the water of that same level.
+  Form_TuZhu(x, y);
+  const float level = m_fShuiWeiX;
   float w = 0;
   // Each soil layer on its own, so a layer boundary never falls inside a step.
   std::vector<float> br = SoilBreaks(x, y, g);

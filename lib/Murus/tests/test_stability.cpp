@@ -799,6 +799,8 @@ TEST(SlipWater, SeepageTowardsTheToeByHand) {
     auto base = [&](double x) { return yc - std::sqrt(std::max(0.0, R * R - (x - xc) * (x - xc))); };
     const double tf = std::tan(20 * kPi / 180);
     double T = 0, P = 0;
+    struct S { double cb, N, a; };
+    std::vector<S> sl;
     for (const auto& [p0, q0] : UnderGround(xc, yc, R, {-9, 0}, ground)) {
       const int n = static_cast<int>(std::ceil((q0 - p0) / 0.5));
       const double w = (q0 - p0) / n;
@@ -812,9 +814,24 @@ TEST(SlipWater, SeepageTowardsTheToeByHand) {
         const double Q = held * 10 * (water(x1) + water(x2)) / 2 * w;
         T += 10 * R * (a2 - a1) + (W + Q) * std::cos(a) * tf;
         P += (W + Q) * std::sin(a);
+        sl.push_back({10 * w, (W + Q) * tf, a});
       }
     }
     EXPECT_NEAR(K, T / P, 2e-3 * T / P) << held;
+    // Bishop carries the held water in every pass, not only in the pass that slices the circle:
+    // without it the factor would read as if no water seeped towards the toe (3.16 for 2.08 here).
+    double Kb = T / P;
+    for (int it = 0; it < 500; ++it) {
+      double t = 0;
+      for (const S& s : sl) t += std::max(0.0, (s.cb + s.N) / (tf * std::sin(s.a) / Kb + std::cos(s.a)));
+      const double k = t / P;
+      const bool done = std::fabs(k - Kb) < 0.01 * k || std::fabs(k - Kb) < 0.01;
+      Kb = k;
+      if (done) break;
+    }
+    CDTQ_ZTWD bishop = z;
+    bishop.m_nFangFa = 1;
+    EXPECT_NEAR(bishop.Cal_AnQuanXiShu(xc, yc, R), Kb, 0.01 * Kb) << held;
     // With the seepage carried, lowering the back level drains the slope and raises the factor.
     if (!held) continue;
     z.m_fShuiWei_Hou = -6;
