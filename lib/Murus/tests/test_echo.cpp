@@ -409,3 +409,38 @@ TEST(EchoDetails, TypeEchoEdgeCases) {
     }
   }
 }
+
+// The seismic lines of the common echo and the seismic paragraph under each standard: which
+// code table gives the importance and combined factors, and which lines a standard adds.
+TEST(EchoDetails, SeismicLinesByStandard) {
+  struct Case {
+    int standard;
+    const char* has;
+    std::vector<const char*> hasNot;
+  };
+  const Case cases[] = {
+      {BZ_TONGYONG,
+       "\t水平地震系数: 0.20\n\t重要性修正系数: 1.10\n\t综合影响系数: 0.30\n\t水平地震作用沿竖向分布形式: 倒梯形\n"
+       "\t倒梯形分布图上部系数a: 2.00\n\t倒梯形分布图下部系数b: 1.00\n    抗震基底容许偏心距:B/5\n    地震力调整系数: 1.000\n",
+       {"铁路等级", "公路等级", "抗震地基容许承载力提高系数", "修正后地基土容许承载力"}},
+      {BZ_TIELU,
+       "\t重要性修正系数: 1.10\n\t综合影响系数: 0.20\n\t水平地震作用沿竖向分布形式: 倒梯形\n\t倒梯形分布图上部系数a: 2.00\n"
+       "\t倒梯形分布图下部系数b: 1.00\n    抗震基底容许偏心距:B/5\n    抗震地基容许承载力提高系数: 1.250\n    铁路等级: 2级铁路\n",
+       {"地震力调整系数", "公路等级", "修正后地基承载力特征值"}},
+      {BZ_GONGLU,
+       "\t重要性修正系数: 1.30\n\t综合影响系数: 0.30\n    抗震基底容许偏心距:B/5\n    公路等级及工程类别: 1级公路一般工程\n",
+       {"分布形式", "地震力调整系数", "铁路等级", "抗震地基容许承载力提高系数"}},
+      {BZ_SHUILI, "\t综合影响系数: 0.30\n\t水平地震作用沿竖向分布形式: 倒梯形\n", {"铁路等级", "公路等级"}},
+  };
+  WorkFolder wf;
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi z;
+    z.m_nBiaoZhun = c.standard, z.m_nHuanJing = 2, z.m_nLieDu = 3;
+    z.m_nDiJiTuLeiXing = 2, z.m_nGongLuDengJi = 3, z.m_nTieLuDengJi = 1;
+    z.m_DiZhen.m_fZhongYao = 1.1f, z.m_DiZhen.m_fCz = 0.3f, z.m_DiZhen.m_nFenBu = 1;
+    const std::string t = EchoText(z, wf);
+    EXPECT_NE(t.find("    地震烈度: 设计烈度8度\n\t水上地震角: "), std::string::npos) << c.standard << "\n" << t;
+    EXPECT_NE(t.find(c.has), std::string::npos) << c.standard << "\n" << t;
+    for (const char* s : c.hasNot) EXPECT_EQ(t.find(s), std::string::npos) << c.standard << ": " << s;
+  }
+}
