@@ -1,7 +1,8 @@
 // Input echo of the wall model: the common part, the seismic paragraph, the
-// component records and the framing lines of a calculation book. The echo only
-// reads the model; values it shows derived (the first fill layer, K0) are
-// computed on the side.
+// component records and the framing lines of a calculation book. Layered fill
+// takes its first layer from the single-fill values; the echo stores them there
+// before the layer table, so the table and the calculation after it read the same
+// layer. K0 is shown as computed here, not read from the model.
 #include <cmath>
 #include <ctime>
 
@@ -268,7 +269,7 @@ int CDTQ_Base::Out_TiaoJian(FILE* fp) {
     if (env == 3) fprintf_stored(fp, "    地基浮力系数: %.3f\n", m_fFuLiXiShu);
   }
 
-  const int nLayers = Clamp(m_nTuCengNum, 1, kMaxTuCeng);
+  const int nLayers = Clamp(m_nTuCengNum, 0, kMaxTuCeng);
   if (m_bFenCengTianTu) {
     const int bond = bz == BZ_GONGLU && t == 8;
     fprintf_stored(fp, "    墙后填土土层数: %d\n", m_nTuCengNum);
@@ -279,11 +280,8 @@ int CDTQ_Base::Out_TiaoJian(FILE* fp) {
       fprintf_stored(fp, "    土层号    层厚     容重     浮容重  内摩擦角  粘聚力    土压力\n");
       fprintf_stored(fp, "              (m)   (kN/m3)   (kN/m3)   (度)    (kPa)    调整系数\n");
     }
-    // The first layer shows the single-fill values, as the engines take them.
-    CDTQ_TuCeng first = m_TuCeng[0];
-    first.m_fC = m_fTianTu_C, first.m_fFai = m_fTianTu_Fai, first.m_fGama = m_fTianTu_Gama,
-    first.m_fGamaF = m_fTianTu_GamaF;
-    for (int i = 0; i < nLayers; ++i) (i == 0 ? first : m_TuCeng[i]).Out_TiaoJian(fp, i + 1, IsJinShui(), bond);
+    SetFirstTuCeng();
+    for (int i = 0; i < nLayers; ++i) m_TuCeng[i].Out_TiaoJian(fp, i + 1, IsJinShui(), bond);
   }
 
   fprintf_stored(fp, "    土压力计算方法: %s\n", NameAt(kFangFa, m_nTuYaLiFangFa));

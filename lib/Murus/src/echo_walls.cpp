@@ -1,6 +1,7 @@
 // Each wall type's part of the input echo: dimensions and materials, then the
-// common echo. Values the calculation derives (the counterfort overhang, a base
-// inclination dropped on a foundation) are shown as derived, without storing them.
+// common echo. A value the type derives from others (the counterfort overhang, the
+// level base on a foundation, the least strip spacing) is stored as it is printed,
+// so the calculation after the echo takes what the book shows.
 #include <cmath>
 
 #include "murus/walls.h"
@@ -216,9 +217,9 @@ int CDTQ_YuYingLi::Out_TiaoJian(FILE* fp) {
   fprintf_stored(fp, "    墙顶宽: %.3f(m)\n", m_fB_Ding);
   fprintf_stored(fp, "    面坡倾斜坡度: 1:%.3f\n", m_fMianPo);
   fprintf_stored(fp, "    背坡倾斜坡度: 1:%.3f\n", m_fBeiPo);
-  // On a stepped, replaced-fill or anchor-pile foundation the base is level;
-  // the calculation takes it so, the entered value stays with the item.
+  // A stepped, replaced-fill or anchor-pile foundation gives the wall a level base.
   if (m_nJiChuLeiXing == 0 || m_nJiChuLeiXing == 1) fprintf_stored(fp, "    墙底倾斜坡率: %.3f:1\n", m_fJiDiPoLv);
+  else m_fJiDiPoLv = 0;
   if (m_bTaiJie)
     BlockT(fp, Get_TaiJieNum(), m_bTaiJieMianPoTong, m_fTaiJieMianPo, m_fB1, m_fH1, m_fB2, m_fH2,
            "    墙趾台阶与墙面坡坡度不相同,其面坡坡度为: 1:%.3f\n");
@@ -308,7 +309,8 @@ int CDTQ_FuBi::Out_TiaoJian(FILE* fp) {
   if (std::fabs(m_fJiDiPoLv) > 0.00001f) fprintf_stored(fp, "    墙底倾斜坡率:  %.3f:1\n", m_fJiDiPoLv);
   fprintf_stored(fp, "    扶肋间距: %.3f(m)\n", m_fFuLeiJianJu);
   fprintf_stored(fp, "    扶肋厚: %.3f(m)\n", m_fFuLeiHou);
-  fprintf_stored(fp, "    扶壁两端墙面板悬挑长度: %.3f(m)\n", XuanTiao_JiSuan());
+  m_fXuanTiao = XuanTiao_JiSuan();
+  fprintf_stored(fp, "    扶壁两端墙面板悬挑长度: %.3f(m)\n", m_fXuanTiao);
   BlockK(fp, *this, true);
   fprintf_stored(fp, "    钢筋合力点到外皮距离: %.0f(mm)\n", m_fAs);
   fprintf_stored(fp, "    墙趾埋深: %.3f(m)\n", m_fMaiShen);
@@ -340,7 +342,9 @@ int CDTQ_JiaJinTu::Out_TiaoJian(FILE* fp) {
   fprintf_stored(fp, "    分段序号    高度(m)    筋带长(m)\n");
   for (int i = 0; i < Clamp(m_nFenDuanNum, 0, kMaxFenDuan); ++i)
     fprintf_stored(fp, " %7d  %11.3f  %10.3f\n", i + 1, m_fFenDuanGao[i], m_fFenDuanChang[i]);
-  const int rows = JinDaiNum();
+  // Counted after the spacing line: the count raises a spacing below 0.03 m in the model, and
+  // the book shows the spacing as entered.
+  const int rows = GetJinDaiNum();
   if (m_bJianJuBuDeng) {
     fprintf_stored(fp, "    筋带序号    距墙顶距离(m)    筋带宽(m)\n");
     for (int i = 0; i < rows; ++i) fprintf_stored(fp, " %7d  %11.3f  %13.3f\n", i + 1, m_fJinDaiJuDing[i], m_fJinDaiKuanDu[i]);

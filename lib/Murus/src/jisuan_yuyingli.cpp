@@ -29,8 +29,11 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* m) {
   if (!(m->m_fMaoGanJianJu > 0)) return Refuse("锚杆间距必须大于0。");
   CDTQ_ZhongLi g = AsGravityWall(*m);
   m_fG_MaoGan = m->m_fYuLaLi / m->m_fMaoGanJianJu, m_fX_MaoGan = m->m_fB_Ding - m->m_fDingWeiJuLi;
-  // The book echoes the anchored wall as entered, on a copy that takes the sized dimensions.
+  // The book echoes the anchored wall as entered, on a copy that takes the sized dimensions;
+  // it stands on natural ground as the calculation takes it, so the book shows the base the
+  // checks use and no foundation the wall does not have.
   CDTQ_YuYingLi echoed(*m);
+  echoed.m_nJiChuLeiXing = 0;
   m_pEcho = &echoed;
   const int r = CDTQ_JiSuan_ZhongLi::JiSuan(&g);
   m_pEcho = nullptr;

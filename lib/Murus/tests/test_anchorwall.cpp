@@ -216,3 +216,31 @@ TEST(AnchorWall, WaterOnTheTopTurnsTheWallWithTheUpliftAsOneGroup) {
   EXPECT_NEAR(j.m_fKc_GK[0], plain.m_fKc_GK[0], 1e-4);
   EXPECT_NEAR(j.m_fPianXinJu[0], plain.m_fPianXinJu[0], 1e-4);
 }
+
+// The anchored wall stands on natural ground whatever foundation the item names: the book shows
+// the inclined base that the checks take, and no foundation, for every foundation type.
+TEST(AnchorWall, BookShowsTheBaseTheChecksTakeOnEveryFoundation) {
+  auto run = [](int foundation, std::string& book) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_nJiChuLeiXing = foundation;
+    w.SetFileName("yyl1");
+    CDTQ_JiSuan_YuYingLi j;
+    EXPECT_EQ(j.JiSuan(&w), 1) << foundation << j.m_strError.GetString();
+    EXPECT_FLOAT_EQ(w.m_fJiDiPoLv, 0.2f);  // the item keeps what was entered
+    std::ifstream in(work.File("yyl1_YYL.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    book = enc::GbkToUtf8(ss.str());
+    return j.m_fKc_GK[0];
+  };
+  std::string natural;
+  const float kc = run(0, natural);
+  for (int foundation = 1; foundation <= 4; ++foundation) {
+    std::string book;
+    EXPECT_FLOAT_EQ(run(foundation, book), kc) << foundation;
+    EXPECT_NE(book.find("    墙底倾斜坡率: 0.200:1\n"), std::string::npos) << foundation;
+    EXPECT_EQ(book.find("土压力起算点"), std::string::npos) << foundation;
+    EXPECT_EQ(book.find(" 基础类型: "), std::string::npos) << foundation;
+  }
+}

@@ -1,6 +1,6 @@
 // Input echo of a fixture model of every wall type against its golden text; the
-// echo leaves the model exactly as it was. The rows of the component records and
-// the lines that frame a book, each against the exact text an engineer reads.
+// echo stores in the model only the values it derives while it prints them. The rows of the
+// component records and the lines that frame a book, each against the exact text an engineer reads.
 #include <gtest/gtest.h>
 
 #include <cstdarg>
@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
@@ -82,17 +85,36 @@ std::string EchoText(CDTQ_Wall& w, WorkFolder& wf) {
 }
 }  // namespace
 
+// What the echo of a dressed model stores: the layered fill's first layer takes the
+// single-fill values, the counterfort overhang is 0.41 of the clear span between
+// counterforts (3.0 - 0.4 m), and the prestressed-anchor wall on its stepped
+// foundation has a level base.
+void StoreDerived(CDTQ_Wall& w) {
+  if (w.m_bFenCengTianTu) {
+    w.m_TuCeng[0].m_fC = w.m_fTianTu_C, w.m_TuCeng[0].m_fFai = w.m_fTianTu_Fai;
+    w.m_TuCeng[0].m_fGama = w.m_fTianTu_Gama, w.m_TuCeng[0].m_fGamaF = w.m_fTianTu_GamaF;
+  }
+  if (w.m_nType == 6) static_cast<CDTQ_FuBi&>(w).m_fXuanTiao = 1.066f;
+  if (w.m_nType == 10) static_cast<CDTQ_YuYingLi&>(w).m_fJiDiPoLv = 0;
+}
+
 class WallEcho : public ::testing::TestWithParam<WallKind> {};
 
-TEST_P(WallEcho, MatchesTheGoldenTextAndLeavesTheModelAsItWas) {
+TEST_P(WallEcho, MatchesTheGoldenTextAndStoresOnlyWhatItDerives) {
   WorkFolder wf;
-  auto w = GetParam().make();
+  auto w = GetParam().make(), expected = GetParam().make();
   Dress(*w);
-  std::string before = wf.File("before.dat"), after = wf.File("after.dat");
-  ASSERT_EQ(w->SaveData(P(before)), 1);
+  Dress(*expected);
+  ASSERT_NE(w->m_TuCeng[0].m_fC, w->m_fTianTu_C);  // the fixture's first layer differs until the echo
+  StoreDerived(*expected);
+  std::string want = wf.File("expected.dat"), after = wf.File("after.dat");
+  ASSERT_EQ(expected->SaveData(P(want)), 1);
   const std::string text = EchoText(*w, wf);
   ASSERT_EQ(w->SaveData(P(after)), 1);
-  EXPECT_EQ(suite_test::ReadFile(before), suite_test::ReadFile(after));
+  EXPECT_EQ(suite_test::ReadFile(want), suite_test::ReadFile(after));
+  if (w->m_nType == 6) {
+    EXPECT_NEAR(static_cast<CDTQ_FuBi&>(*w).m_fXuanTiao, 1.066f, 1e-6f);
+  }
 
   const std::string golden = std::string(SUITE_TEST_DATA) + "echo_" + GetParam().name + ".txt";
   if (std::getenv("MURUS_WRITE_GOLDEN")) suite_test::WriteFile(golden, text);
@@ -102,30 +124,54 @@ TEST_P(WallEcho, MatchesTheGoldenTextAndLeavesTheModelAsItWas) {
 INSTANTIATE_TEST_SUITE_P(AllWallTypes, WallEcho, ::testing::ValuesIn(AllKinds()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EchoDetails, DerivedValuesAreShownNotStored) {
+TEST(EchoDetails, DerivedValuesAreStoredAsTheyArePrinted) {
   WorkFolder wf;
   CDTQ_FuBi f;
   f.m_fFuLeiJianJu = 3.0f;
   f.m_fFuLeiHou = 0.4f;
   const std::string t = EchoText(f, wf);
   EXPECT_NE(t.find("扶壁两端墙面板悬挑长度: 1.066(m)"), std::string::npos);
-  EXPECT_FLOAT_EQ(f.m_fXuanTiao, 2.5f);
-  EXPECT_FLOAT_EQ(f.XuanTiao_JiSuan(), 0.41f * 2.6f);
+  EXPECT_NEAR(f.m_fXuanTiao, 1.066f, 1e-6f);
 
-  CDTQ_YuYingLi y;
-  y.m_nJiChuLeiXing = 2;
-  const std::string ty = EchoText(y, wf);
-  EXPECT_EQ(ty.find("墙底倾斜坡率"), std::string::npos);
-  EXPECT_FLOAT_EQ(y.m_fJiDiPoLv, 0.2f);
+  // The prestressed-anchor wall's base inclination (0.2 as entered) on each foundation.
+  struct Case {
+    int foundation;
+    bool line;
+    float after;
+  };
+  for (const Case c : {Case{0, true, 0.2f}, Case{1, true, 0.2f}, Case{2, false, 0}, Case{3, false, 0},
+                       Case{4, false, 0}}) {
+    CDTQ_YuYingLi y;
+    y.m_nJiChuLeiXing = c.foundation;
+    ASSERT_FLOAT_EQ(y.m_fJiDiPoLv, 0.2f);
+    const std::string ty = EchoText(y, wf);
+    EXPECT_EQ(ty.find("    墙底倾斜坡率: 0.200:1\n") != std::string::npos, c.line) << "foundation " << c.foundation;
+    EXPECT_FLOAT_EQ(y.m_fJiDiPoLv, c.after) << "foundation " << c.foundation;
+  }
 
+  // Layered fill: no single-fill lines; the first row shows the single-fill values,
+  // which then stand in the first layer.
   CDTQ_ZhongLi z;
   z.m_bFenCengTianTu = 1;
-  z.m_fTianTu_Fai = 31;
-  z.m_TuCeng[0].m_fFai = 20;
+  z.m_fTianTu_Fai = 31, z.m_fTianTu_C = 7, z.m_fTianTu_Gama = 18.5f, z.m_fTianTu_GamaF = 9.5f;
+  z.m_TuCeng[0].m_fFai = 20, z.m_TuCeng[0].m_fC = 0, z.m_TuCeng[0].m_fGama = 17, z.m_TuCeng[0].m_fGamaF = 8;
   const std::string tz = EchoText(z, wf);
-  EXPECT_NE(tz.find("     1    3.000   19.000     ---      31.000"), std::string::npos) << tz;
-  EXPECT_FLOAT_EQ(z.m_TuCeng[0].m_fFai, 20);
+  EXPECT_NE(tz.find("     1    3.000   18.500     ---      31.000    7.000"), std::string::npos) << tz;
   EXPECT_EQ(tz.find("墙后填土内摩擦角"), std::string::npos);
+  EXPECT_FLOAT_EQ(z.m_TuCeng[0].m_fFai, 31);
+  EXPECT_FLOAT_EQ(z.m_TuCeng[0].m_fC, 7);
+  EXPECT_FLOAT_EQ(z.m_TuCeng[0].m_fGama, 18.5f);
+  EXPECT_FLOAT_EQ(z.m_TuCeng[0].m_fGamaF, 9.5f);
+
+  // A strip spacing below 3 cm is shown as entered, then counted (and kept) as 3 cm.
+  CDTQ_JiaJinTu j;
+  j.m_fH = 2.0f;
+  j.m_fJianJu_ShuZhi = 0.02f;
+  const std::string tj = EchoText(j, wf);
+  EXPECT_NE(tj.find("    筋带竖直方向间距: 0.020(m)\n"), std::string::npos);
+  EXPECT_NE(tj.find("\n      66        0.200\n"), std::string::npos) << tj;
+  EXPECT_EQ(tj.find("\n      67 "), std::string::npos);
+  EXPECT_FLOAT_EQ(j.m_fJianJu_ShuZhi, 0.03f);
 }
 
 TEST(EchoDetails, WaterAboveTheTopIsNotedOnlyWhereTheStandardDoesNotTakeIt) {
@@ -165,6 +211,11 @@ TEST(EchoDetails, SeismicSiteWithoutIntensityAndAtRestRows) {
   EXPECT_NE(t.find("     1       ---         0.450       直接交互\n     2       35.000        0.426       K0 = 1 - sin(φ')"),
             std::string::npos)
       << t;
+
+  // A model that holds no layer records shows no rows: the header runs into the closing line feed.
+  z.m_nTuCengNum = 0;
+  const std::string none = EchoText(z, wf);
+  EXPECT_NE(none.find("  估算公式\n\n\n 坡线土柱:\n"), std::string::npos) << none;
 }
 
 TEST(EchoDetails, OutOfRangeIndicesPrintNothing) {
@@ -440,5 +491,139 @@ TEST(BookFrame, DesignCodeLineByStandardInBothForms) {
     EXPECT_EQ(x.OutGuiFan(&doc, n), 1);
     EXPECT_EQ(doc.text, c.line) << c.standard;
     EXPECT_EQ(n, 7);  // the wall model keeps no numbered list of codes
+// The type echoes' own edge cases: which lines a setting brings or keeps out, and where
+// the reinforced-earth wall's lines stand against the common echo.
+TEST(EchoDetails, TypeEchoEdgeCases) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<CDTQ_Wall>()> make;
+    std::vector<const char*> has, hasNot;
+  };
+  const std::vector<Case> cases = {
+      {"gravity, second step only",
+       [] {
+         auto w = std::make_unique<CDTQ_ZhongLi>();
+         w->m_bTaiJie = 1, w->m_fB1 = w->m_fH1 = 0, w->m_fB2 = w->m_fH2 = 0.5f;
+         return w;
+       },
+       {"    采用1个扩展墙址台阶:\n    墙趾台阶b2: 0.500(m)\n    墙趾台阶h2: 0.500(m)\n"},
+       {"墙趾台阶b1", "采用2个"}},
+      {"gravity, key designed",
+       [] {
+         auto w = std::make_unique<CDTQ_ZhongLi>();
+         w->m_bTuSun = 1, w->m_nTuSunSheJi = 1;
+         return w;
+       },
+       {"    设防滑凸榫:\n    防滑凸榫被动土压力修正系数: ", "    防滑凸榫容许剪应力: "},
+       {"防滑凸榫尺寸"}},
+      {"balance-weight, key designed",
+       [] {
+         auto w = std::make_unique<CDTQ_HengZhong>();
+         w->m_bTuSun = 1, w->m_nTuSunSheJi = 1;
+         return w;
+       },
+       {"    设防滑凸榫:\n    防滑凸榫尺寸BT1: ", "    防滑凸榫尺寸HT: "},
+       {}},
+      {"cantilever, base all but level",
+       [] {
+         auto w = std::make_unique<CDTQ_XuanBi>();
+         w->m_fJiDiPoLv = 0.000005f;
+         return w;
+       },
+       {"    墙踵端部高DH2: "},
+       {"墙底倾斜坡率"}},
+      {"cantilever, inclined base",
+       [] {
+         auto w = std::make_unique<CDTQ_XuanBi>();
+         w->m_fJiDiPoLv = 0.1f;
+         return w;
+       },
+       {"    墙底倾斜坡率:  0.100:1\n    加腋类型:"},
+       {}},
+      {"pile-plate, grade index 0",
+       [] {
+         auto w = std::make_unique<CDTQ_ZhuangBan>();
+         w->m_nZongJin_Zhuang = 0;
+         return w;
+       },
+       {"    桩纵筋级别: HPB300\n"},
+       {}},
+      {"anchored, grade index 1",
+       [] {
+         auto w = std::make_unique<CDTQ_MaoGan>();
+         w->m_nZongJin_LiZhu = 1;
+         return w;
+       },
+       {"    立柱纵筋级别: HPB300\n"},
+       {}},
+      {"highway anchored, layered fill",
+       [] {
+         auto w = std::make_unique<CDTQ_MaoGan>();
+         w->m_nBiaoZhun = BZ_GONGLU, w->m_bFenCengTianTu = 1;
+         return w;
+       },
+       {"    墙后第一层填土与注浆体间粘结强度设计值frb: "},
+       {"    墙后填土与注浆体间粘结强度设计值frb: "}},
+      {"reinforced earth, general",
+       [] { return std::make_unique<CDTQ_JiaJinTu>(); },
+       {"    土与筋带之间的摩擦系数: 0.400\n    场地环境: "},
+       {"筋带材料抗拉性能的分项系数"}},
+      {"reinforced earth, highway",
+       [] {
+         auto w = std::make_unique<CDTQ_JiaJinTu>();
+         w->m_nBiaoZhun = BZ_GONGLU;
+         return w;
+       },
+       {"    筋带材料抗拉性能的分项系数: 1.250\n    \n    场地环境: "},
+       {}},
+  };
+  WorkFolder wf;
+  for (const Case& c : cases) {
+    auto w = c.make();
+    const std::string t = EchoText(*w, wf);
+    for (const char* s : c.has) EXPECT_NE(t.find(s), std::string::npos) << c.name << ": " << s << "\n" << t;
+    for (const char* s : c.hasNot) EXPECT_EQ(t.find(s), std::string::npos) << c.name << ": " << s;
+    if (w->m_nType == 3) {
+      // The internal-stability lines close the echo, after the whole common part.
+      const size_t common = t.find("    墙顶标高: "), internal = t.find("    内部稳定分析采用方法: ");
+      ASSERT_NE(internal, std::string::npos) << c.name;
+      EXPECT_LT(common, internal) << c.name;
+      EXPECT_EQ(t.substr(t.size() - std::string("当作下滑力对待\n").size()), "当作下滑力对待\n") << c.name;
+    }
+  }
+}
+
+// The seismic lines of the common echo and the seismic paragraph under each standard: which
+// code table gives the importance and combined factors, and which lines a standard adds.
+TEST(EchoDetails, SeismicLinesByStandard) {
+  struct Case {
+    int standard;
+    const char* has;
+    std::vector<const char*> hasNot;
+  };
+  const Case cases[] = {
+      {BZ_TONGYONG,
+       "\t水平地震系数: 0.20\n\t重要性修正系数: 1.10\n\t综合影响系数: 0.30\n\t水平地震作用沿竖向分布形式: 倒梯形\n"
+       "\t倒梯形分布图上部系数a: 2.00\n\t倒梯形分布图下部系数b: 1.00\n    抗震基底容许偏心距:B/5\n    地震力调整系数: 1.000\n",
+       {"铁路等级", "公路等级", "抗震地基容许承载力提高系数", "修正后地基土容许承载力"}},
+      {BZ_TIELU,
+       "\t重要性修正系数: 1.10\n\t综合影响系数: 0.20\n\t水平地震作用沿竖向分布形式: 倒梯形\n\t倒梯形分布图上部系数a: 2.00\n"
+       "\t倒梯形分布图下部系数b: 1.00\n    抗震基底容许偏心距:B/5\n    抗震地基容许承载力提高系数: 1.250\n    铁路等级: 2级铁路\n",
+       {"地震力调整系数", "公路等级", "修正后地基承载力特征值"}},
+      {BZ_GONGLU,
+       "\t重要性修正系数: 1.30\n\t综合影响系数: 0.30\n    抗震基底容许偏心距:B/5\n    公路等级及工程类别: 1级公路一般工程\n",
+       {"分布形式", "地震力调整系数", "铁路等级", "抗震地基容许承载力提高系数"}},
+      {BZ_SHUILI, "\t综合影响系数: 0.30\n\t水平地震作用沿竖向分布形式: 倒梯形\n", {"铁路等级", "公路等级"}},
+  };
+  WorkFolder wf;
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi z;
+    z.m_nBiaoZhun = c.standard, z.m_nHuanJing = 2, z.m_nLieDu = 3;
+    z.m_nDiJiTuLeiXing = 2, z.m_nGongLuDengJi = 3, z.m_nTieLuDengJi = 1;
+    z.m_DiZhen.m_fZhongYao = 1.1f, z.m_DiZhen.m_fCz = 0.3f, z.m_DiZhen.m_nFenBu = 1;
+    const std::string t = EchoText(z, wf);
+    EXPECT_NE(t.find("    地震烈度: 设计烈度8度\n\t水上地震角: "), std::string::npos) << c.standard << "\n" << t;
+    EXPECT_NE(t.find(c.has), std::string::npos) << c.standard << "\n" << t;
+    for (const char* s : c.hasNot) EXPECT_EQ(t.find(s), std::string::npos) << c.standard << ": " << s;
   }
 }
