@@ -29,6 +29,8 @@ struct LeiZhuCanShu {
   float a = 1;       // earth-pressure amplification on the members
   int scaleK = 0;    // the horizontal factor also scales a triangular diagram
   int hasA = 0;      // the model carries the amplification factor (and the book shows it)
+  int fenBu = 0;     // the Coulomb diagram's form: 1 a triangle down to r·H over a rectangle
+  float r = 0.5f;
 };
 
 class CDTQ_JiSuan_LeiZhu : public CDTQ_JiSuan {
