@@ -373,9 +373,8 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
     float T[CDTQ_JiSuan_LeiZhu::kMaxRow] = {};
     j.Get_LaLi(c, T);
     std::copy(std::begin(T), std::end(T), j.m_fT_GK[k]);
-    const int ok = (j.*tie)(m.get());
-    if (!ok && !j.m_strError.IsEmpty()) return 0;
-    j.m_bLaGan_GK[k] = ok;
+    if (!(j.*tie)(m.get())) return 0;
+    j.m_bLaGan_GK[k] = j.m_bLaGan;
     if (book) fprintf_stored(book, "\n");
     if (m->m_bZTWD) Murus_ZTWD_YanSuan(j, m.get(), book, k, 4, tag);
   }
@@ -482,7 +481,9 @@ int CDTQ_JiSuan_MaoDingBan::MaoDingBan_JiSuan(CDTQ_MaoDingBan* m) {
       fprintf_stored(f, "      %d  %9.3f  %9.3f %9.3f  %9.3f %9.3f %9.3f %9.3f\n", i + 1, Tt, sT, sB, m_fMh[i],
                      m_fMv[i], m_fVh[i], m_fVv[i]);
   }
-  return all;
+  // A row that fails its factor is a result for the book, not a failure of the calculation.
+  m_bLaGan = all;
+  return 1;
 }
 
 int CDTQ_JiSuan_MaoDingBan::JiSuan(const CDTQ_MaoDingBan& wall, FILE* book) {
@@ -583,7 +584,9 @@ int CDTQ_JiSuan_MaoGan::MaoGan_JiSuan(CDTQ_MaoGan* m) {
       }
     }
   }
-  return all;
+  // A row that fails its factor is a result for the book, not a failure of the calculation.
+  m_bLaGan = all;
+  return 1;
 }
 
 int CDTQ_JiSuan_MaoGan::JiSuan(const CDTQ_MaoGan& wall, FILE* book) {

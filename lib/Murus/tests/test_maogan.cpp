@@ -105,7 +105,10 @@ TEST(AnchorPlate, CapacitiesAndPlateForcesOfOneRow) {
   w.m_fGangJinZhiJing = 20, w.m_fFy = 235000;
   CDTQ_JiSuan_MaoDingBan j;
   j.m_fZhiZuoFanLi[1] = 100;
-  EXPECT_EQ(j.MaoDingBan_JiSuan(&w), 0);  // the rod of 18 mm net carries only 59.8 kN
+  // The rod of 18 mm net carries only 59.8 kN: the row fails, the step itself does not.
+  EXPECT_EQ(j.MaoDingBan_JiSuan(&w), 1);
+  EXPECT_EQ(j.m_bRow[0], 0);
+  EXPECT_EQ(j.m_bLaGan, 0);
   EXPECT_TRUE(j.m_strError.IsEmpty());
   EXPECT_NEAR(j.m_fHb[0], 4.4, 1e-4);
   EXPECT_NEAR(j.m_fFq[0], 360.0, 1e-2);    // 0.5·γ·Hc²·K1·w, K1 2.5
@@ -151,7 +154,9 @@ TEST(Anchor, GeneralCapacitiesAndTheVerdictAgainstTheRequiredFactor) {
   w.m_fFy = 235000, w.m_fC_ShaJiangYanShi = 123, w.m_fC_GangJinShaJiang = 2400;
   CDTQ_JiSuan_MaoGan j;
   j.m_fZhiZuoFanLi[1] = 80;
-  EXPECT_EQ(j.MaoGan_JiSuan(&w), 0);
+  EXPECT_EQ(j.MaoGan_JiSuan(&w), 1);  // a failing anchor is a result, not a refusal
+  EXPECT_EQ(j.m_bRow[0], 0);
+  EXPECT_EQ(j.m_bLaGan, 0);
   EXPECT_NEAR(j.m_fN[0], 82.822, 1e-3);
   EXPECT_NEAR(j.m_fFb[0], 904.78, 1e-2);
   EXPECT_NEAR(j.m_fFr[0], 231.85, 1e-2);
