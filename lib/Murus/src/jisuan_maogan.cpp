@@ -39,38 +39,69 @@ int CDTQ_JiSuan_LeiZhu::Cal_TuYaLi_LZ(int code, CDTQ_Base* m, const LeiZhuCanShu
   float Ea, Ex, Ey, Zy;
   m_fFB_Z.clear(), m_fFB_A.clear(), m_fFB_B.clear();
   if (m->m_nTuYaLiFangFa == 0) {
-    const float alfa = std::atan(-c.n);
-    if (!Cal_TuYaLi(m, H, alfa, xh, Ea, Ex, Ey, Zy)) return 0;
+    m_bDiErPoLieMian = 0;
+    const float alfa = std::atan(-c.n), delta = m->m_fQiangBei_Delta * kPi / 180;
+    const long before = m_TuYaLi.m_nChengGong;
+    float sita1 = 0, R1 = 0;
+    m_TuYaLi.m_bQuXian1 = 1;  // the case's drawing shows the trial curve
+    Ea = m_TuYaLi.Js_TuYaLi1(m, H, 0, alfa, alfa, delta, sita1, R1);
+    if (m_TuYaLi.m_nChengGong == before || !std::isfinite(Ea) || Ea < 0) {
+      // A wedge that never formed has no thrust to design the columns for.
+      m_strError = "土压力计算失败：破裂面与坡面线不相交，无法形成破裂楔体，本工况停止计算。";
+      tell_error(1, m_strError.GetString());
+      return 0;
+    }
+    Ex = m_TuYaLi.m_fEx1, Ey = m_TuYaLi.m_fEy1;
+    Zy = m_TuYaLi.Get_FenBuLi(m, H, 0, alfa, Ea, alfa, sita1);
+    m_fEa1 = Ea, m_fEx1 = Ex, m_fEy1 = Ey, m_fZy1 = Zy, m_fSita1 = sita1, m_fR1 = R1;
+    const char* kEa = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
     if (f) {
-      // The first plane is always shown, so the reader sees what the second plane replaced.
-      const char* kEa = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
-      fprintf_stored(f, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
+      fprintf_stored(f, "        第1破裂角： %.3f(度)\n", sita1 * 180 / kPi);
       fprintf_stored(f, kEa, m_fEa1, m_fEx1, m_fEy1, m_fZy1);
-      if (m_bDiErPoLieMian) {
+    }
+    // A back leaning over the fill by more than 2 degrees may let the wedge slide on a plane in the soil.
+    if (alfa > 0.034906585f) {
+      float a2 = 0, s1 = 0, R2 = 0;
+      m_TuYaLi2.m_bQuXian2 = 1;
+      const float E2 = m_TuYaLi2.Js_TuYaLi2(m, H, 0, alfa, a2, s1, R2);
+      m_fEa2 = E2, m_fEx2 = m_TuYaLi2.m_fEx2, m_fEy2 = m_TuYaLi2.m_fEy2;
+      m_fZy2 = m_TuYaLi2.Get_FenBuLi(m, H, 0, alfa, E2, a2, s1);
+      m_fAlfa2_PoLie = a2, m_fSita2 = s1, m_fR2 = R2;
+      m_bDiErPoLieMian = alfa - 0.00001f > a2;
+      if (m_bDiErPoLieMian && (!std::isfinite(E2) || E2 < 0)) {
+        m_strError = "土压力计算失败：第二破裂面的土压力无法求得，本工况停止计算。";
+        tell_error(1, m_strError.GetString());
+        return 0;
+      }
+      if (f && m_bDiErPoLieMian) {
         fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
-        fprintf_stored(f, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_TuYaLi2.m_fAlfa2 * 180 / kPi,
-                       m_TuYaLi2.m_fSita2 * 180 / kPi);
-        fprintf_stored(f, kEa, Ea, Ex, Ey, Zy);
-      } else if (alfa > 0.034906585f) {
+        fprintf_stored(f, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", a2 * 180 / kPi, s1 * 180 / kPi);
+        fprintf_stored(f, kEa, m_fEa2, m_fEx2, m_fEy2, m_fZy2);
+      } else if (f) {
         fprintf_stored(f, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
       }
+      if (m_bDiErPoLieMian) Ea = m_fEa2, Ex = m_fEx2, Ey = m_fEy2, Zy = m_fZy2;
     }
-    // The diagram of the plane that gave the thrust.
-    const TYL_FENBU& d = (m_bDiErPoLieMian ? m_TuYaLi2 : m_TuYaLi).m_TYL_FenBu;
+    // The columns and plates take the real back's diagram, shaped or scaled here in the engine
+    // itself so that the case drawing shows the pressure they are designed for.
+    TYL_FENBU& d = m_TuYaLi.m_TYL_FenBu;
     const float k = m->m_fShuiPingZengDa;
     if (m->m_nTuYaLiFenBu == 1) {
       // A triangle down to r·H and a rectangle below it, of the same area as k·Ea.
-      const float r = std::clamp(m->m_fFenDuanBiLi, 0.0f, 1.0f), q = Ea / ((1 - 0.5f * r) * H) * k;
-      m_fFB_Z = {0, r * H, H}, m_fFB_A = {0, q, q}, m_fFB_B = {0, q, q};
-      if (r <= 0) m_fFB_Z = {0, H}, m_fFB_A = {q, q}, m_fFB_B = {q, q};
-    } else {
-      const float s = c.scaleK ? k : 1.0f;
-      for (int i = 0; i < std::clamp(d.m_nNum, 0, TYL_FENBU::kMax); ++i)
-        m_fFB_Z.push_back(d.m_fZ[i]), m_fFB_A.push_back(d.m_fP_Shang[i] * s), m_fFB_B.push_back(d.m_fP_Xia[i] * s);
+      const float r = m->m_fFenDuanBiLi, q = Ea / ((1 - 0.5f * r) * H) * k;
+      d.m_nNum = 3;
+      d.m_fZ[0] = 0, d.m_fP_Shang[0] = d.m_fP_Xia[0] = 0;
+      d.m_fZ[1] = r * H, d.m_fP_Shang[1] = d.m_fP_Xia[1] = q;
+      d.m_fZ[2] = H, d.m_fP_Shang[2] = d.m_fP_Xia[2] = q;
+    } else if (c.scaleK) {
+      for (int i = 0; i < std::clamp(d.m_nNum, 0, TYL_FENBU::kMax); ++i) d.m_fP_Shang[i] *= k, d.m_fP_Xia[i] *= k;
     }
-    m_fPsi = m->m_fQiangBei_Delta * kPi / 180;
+    for (int i = 0; i < std::clamp(d.m_nNum, 0, TYL_FENBU::kMax); ++i)
+      m_fFB_Z.push_back(d.m_fZ[i]), m_fFB_A.push_back(d.m_fP_Shang[i]), m_fFB_B.push_back(d.m_fP_Xia[i]);
+    m_fPsi = delta;
   } else {
     m_TuYaLi_LangKen.Ini_Result();
+    m_TuYaLi_LangKen.m_fH = std::fabs(-H);
     if (!Cal_TuYaLi(m, H, 0, xh, Ea, Ex, Ey, Zy)) return 0;
     if (f) {
       fprintf_stored(f, "    按假想墙背计算得到：\n");
@@ -275,6 +306,11 @@ int CheckRows(const LeiZhuCanShu& c, int maxRows, CString& err) {
       err.Format("第%d道拉杆(锚杆)距墙顶距离%.3f(m)不在墙高范围内或小于上一道，无法计算。", i + 1, c.depth[i]);
       return 0;
     }
+  if (c.fenBu == 1 && !(c.r >= 0 && c.r <= 1)) {
+    // Outside 0..1 the triangle would end below the foot or the rectangle's ordinate grow without bound.
+    err.Format("土压力分段比例%.3f不在0～1之间，无法计算。", c.r);
+    return 0;
+  }
   if (c.nBan < 1 || c.nBan > 5) {
     err.Format("挡土板类型数%d不在1～5之间，无法计算。", c.nBan);
     return 0;
@@ -337,9 +373,8 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
     float T[CDTQ_JiSuan_LeiZhu::kMaxRow] = {};
     j.Get_LaLi(c, T);
     std::copy(std::begin(T), std::end(T), j.m_fT_GK[k]);
-    const int ok = (j.*tie)(m.get());
-    if (!ok && !j.m_strError.IsEmpty()) return 0;
-    j.m_bLaGan_GK[k] = ok;
+    if (!(j.*tie)(m.get())) return 0;
+    j.m_bLaGan_GK[k] = j.m_bLaGan;
     if (book) fprintf_stored(book, "\n");
     if (m->m_bZTWD) Murus_ZTWD_YanSuan(j, m.get(), book, k, 4, tag);
   }
@@ -362,6 +397,7 @@ LeiZhuCanShu CDTQ_JiSuan_MaoDingBan::CanShu(const CDTQ_MaoDingBan& m) {
   c.gjJianJu = m.m_fGuJinJianJu, c.nBan = m.m_nBanLeiXingNum, c.ban = m.m_Ban;
   c.hntBan = m.m_nHNT_Ban, c.zjBan = m.m_nZongJin_Ban, c.asBan = m.m_fAs_Ban;
   c.a = m.m_fNeiLiXiShu, c.scaleK = 1, c.hasA = 1;
+  c.fenBu = m.m_nTuYaLiFangFa == 0 ? m.m_nTuYaLiFenBu : 0, c.r = m.m_fFenDuanBiLi;
   return c;
 }
 
@@ -378,8 +414,9 @@ int CDTQ_JiSuan_MaoDingBan::Get_K1K2(float phi, float& K1, float& K2) {
   static const float kF2[10] = {30, 31, 34, 35, 36.5f, 38.5f, 40, 40.8f, 42.8f, 45};
   static const float kK2[10] = {18, 20, 30, 34, 40, 60, 70, 80, 100, 150};
   K1 = K2 = 0;
-  // Beyond the tables a clamped factor would overstate the resistance of a weaker fill.
-  if (phi < 30 - 1e-4f || phi > 45 + 1e-4f) return 0;
+  // Below 30 degrees the deep-burial table has no value, and its end value would overstate the
+  // resistance of a weaker fill; above 45 both tables keep their end values, which understate it.
+  if (phi < 30 - 1e-4f) return 0;
   K1 = liner_inter(kF1, kK1, 15, phi), K2 = liner_inter(kF2, kK2, 10, phi);
   return 1;
 }
@@ -390,7 +427,7 @@ int CDTQ_JiSuan_MaoDingBan::MaoDingBan_JiSuan(CDTQ_MaoDingBan* m) {
   const int n = std::min(c.nRow, static_cast<int>(CDTQ_MaoDingBan::kMaxLaGan));
   float K1, K2;
   if (!Get_K1K2(m->m_fTianTu_Fai, K1, K2)) {
-    m_strError.Format("填土内摩擦角%.3f(度)不在锚定板抗拔系数表的范围(30～45度)内，无法计算锚定板抗拔力。",
+    m_strError.Format("填土内摩擦角%.3f(度)小于锚定板抗拔系数表(深埋)的下限30度，无法计算锚定板抗拔力。",
                       m->m_fTianTu_Fai);
     tell_error(1, m_strError.GetString());
     return 0;
@@ -424,11 +461,9 @@ int CDTQ_JiSuan_MaoDingBan::MaoDingBan_JiSuan(CDTQ_MaoDingBan* m) {
     const float Kp = Ratio(std::min(m_fFd[i], m_fFq[i]), t), Ks = Ratio(m_fFs[i], t);
     m_bRow[i] = Kp >= kKb_MaoDingBan && Ks >= 1.0f;
     all = all && m_bRow[i];
-    if (f) {
-      const CString row = CStringFormat("      %d  %9.3f  %9.3f %9.3f  %9.3f %9.3f %9.3f %9.3f\n", i + 1, t,
-                                           m_fFd[i], Ratio(m_fFd[i], t), m_fFq[i], Ratio(m_fFq[i], t), m_fFs[i], Ks);
-      VarnothScript_Text(f, row.GetString(), m_bRow[i] ? 0 : 255, 1.0f);
-    }
+    if (f)
+      fprintf_stored(f, "      %d  %9.3f  %9.3f %9.3f  %9.3f %9.3f %9.3f %9.3f\n", i + 1, t, m_fFd[i],
+                     Ratio(m_fFd[i], t), m_fFq[i], Ratio(m_fFq[i], t), m_fFs[i], Ks);
   }
   if (f) {
     fprintf_stored(f, "\n     [锚定板受力设计]\n");
@@ -446,7 +481,9 @@ int CDTQ_JiSuan_MaoDingBan::MaoDingBan_JiSuan(CDTQ_MaoDingBan* m) {
       fprintf_stored(f, "      %d  %9.3f  %9.3f %9.3f  %9.3f %9.3f %9.3f %9.3f\n", i + 1, Tt, sT, sB, m_fMh[i],
                      m_fMv[i], m_fVh[i], m_fVv[i]);
   }
-  return all;
+  // A row that fails its factor is a result for the book, not a failure of the calculation.
+  m_bLaGan = all;
+  return 1;
 }
 
 int CDTQ_JiSuan_MaoDingBan::JiSuan(const CDTQ_MaoDingBan& wall, FILE* book) {
@@ -465,6 +502,7 @@ LeiZhuCanShu CDTQ_JiSuan_MaoGan::CanShu(const CDTQ_MaoGan& m) {
   c.gjJianJu = m.m_fGuJinJianJu, c.nBan = m.m_nBanLeiXingNum, c.ban = m.m_Ban;
   c.hntBan = m.m_nHNT_Ban, c.zjBan = m.m_nZongJin_Ban, c.asBan = m.m_fAs_Ban;
   c.a = 1, c.scaleK = 0, c.hasA = 0;
+  c.fenBu = m.m_nTuYaLiFangFa == 0 ? m.m_nTuYaLiFenBu : 0, c.r = m.m_fFenDuanBiLi;
   return c;
 }
 
@@ -511,8 +549,8 @@ int CDTQ_JiSuan_MaoGan::MaoGan_JiSuan(CDTQ_MaoGan* m) {
       if (f) {
         fprintf_stored(f, "      %d    %9.3f    %9.3f         %9.3f       %9.3f    ", i + 1, N, Pd2, Pd3, m_fFmin[i]);
         if (N >= 0.00001f)
-          VarnothScript_Text(f, CStringFormat("%9.3f\n", m_fK[i]).GetString(), m_fK[i] < 1.0f ? 255 : 0, 1.0f);
-        else VarnothScript_Text(f, "      ---\n", 0, 1.0f);
+          VarnothScript_Text(f, CStringFormat("%9.3f\n", m_fK[i]).GetString(), m_fK[i] < 1.0f ? 255 : 0, 1.0f, 0);
+        else VarnothScript_Text(f, "      ---\n", 0, 1.0f, 0);
       }
     } else {
       m_fFs[i] = kPi * std::pow((D - 2) / 1000, 2.0f) / 4 * m->m_fFy;
@@ -527,11 +565,8 @@ int CDTQ_JiSuan_MaoGan::MaoGan_JiSuan(CDTQ_MaoGan* m) {
       m_fK[i] = Ratio(Fmin, std::max(N, 0.0f));
       m_bRow[i] = m_fK[i] >= req;
       if (f)
-        VarnothScript_Text(f,
-                           CStringFormat("      %d  %9.3f  %9.3f %9.3f %9.3f %9.3f %9.3f\n", i + 1, N, m_fFb[i],
-                                         m_fFr[i], m_fFs[i], Fmin, m_fK[i])
-                               .GetString(),
-                           m_bRow[i] ? 0 : 255, 1.0f);
+        fprintf_stored(f, "      %d  %9.3f  %9.3f %9.3f %9.3f %9.3f %9.3f\n", i + 1, N, m_fFb[i], m_fFr[i], m_fFs[i],
+                       Fmin, m_fK[i]);
     }
     all = all && m_bRow[i];
   }
@@ -543,13 +578,15 @@ int CDTQ_JiSuan_MaoGan::MaoGan_JiSuan(CDTQ_MaoGan* m) {
       fprintf_stored(f, "      %d  %9.3f     %9.3f    ", i + 1, m_fN[i], Pt[i]);
       if (m_fN[i] >= 0.00001f) {
         const float r = Pt[i] / m_fN[i];
-        VarnothScript_Text(f, CStringFormat("%9.3f\n", r).GetString(), r < 1.0f ? 255 : 0, 1.0f);
+        VarnothScript_Text(f, CStringFormat("%9.3f\n", r).GetString(), r < 1.0f ? 255 : 0, 1.0f, 0);
       } else {
-        VarnothScript_Text(f, "      ---\n", 0, 1.0f);
+        VarnothScript_Text(f, "      ---\n", 0, 1.0f, 0);
       }
     }
   }
-  return all;
+  // A row that fails its factor is a result for the book, not a failure of the calculation.
+  m_bLaGan = all;
+  return 1;
 }
 
 int CDTQ_JiSuan_MaoGan::JiSuan(const CDTQ_MaoGan& wall, FILE* book) {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <iterator>
+#include <type_traits>
 
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -103,7 +105,10 @@ TEST(AnchorPlate, CapacitiesAndPlateForcesOfOneRow) {
   w.m_fGangJinZhiJing = 20, w.m_fFy = 235000;
   CDTQ_JiSuan_MaoDingBan j;
   j.m_fZhiZuoFanLi[1] = 100;
-  EXPECT_EQ(j.MaoDingBan_JiSuan(&w), 0);  // the rod of 18 mm net carries only 59.8 kN
+  // The rod of 18 mm net carries only 59.8 kN: the row fails, the step itself does not.
+  EXPECT_EQ(j.MaoDingBan_JiSuan(&w), 1);
+  EXPECT_EQ(j.m_bRow[0], 0);
+  EXPECT_EQ(j.m_bLaGan, 0);
   EXPECT_TRUE(j.m_strError.IsEmpty());
   EXPECT_NEAR(j.m_fHb[0], 4.4, 1e-4);
   EXPECT_NEAR(j.m_fFq[0], 360.0, 1e-2);    // 0.5·γ·Hc²·K1·w, K1 2.5
@@ -121,12 +126,12 @@ TEST(AnchorPlate, CapacitiesAndPlateForcesOfOneRow) {
   EXPECT_EQ(j.m_bRow[0], 1);
 }
 
-TEST(AnchorPlate, FactorTablesAreReadInsideTheirRangeOnly) {
+TEST(AnchorPlate, FactorTablesKeepTheirEndValuesAboveAndRefuseAWeakerFill) {
   struct {
     float phi;
     int ok;
     double K1, K2;
-  } cases[] = {{30, 1, 2.5, 18}, {33, 1, 2.8, 26.667}, {45, 1, 4.0, 150}, {25, 0, 0, 0}, {46, 0, 0, 0}};
+  } cases[] = {{30, 1, 2.5, 18}, {33, 1, 2.8, 26.667}, {45, 1, 4.0, 150}, {25, 0, 0, 0}, {46, 1, 4.0, 150}};
   for (const auto& c : cases) {
     float K1, K2;
     EXPECT_EQ(CDTQ_JiSuan_MaoDingBan::Get_K1K2(c.phi, K1, K2), c.ok) << c.phi;
@@ -149,7 +154,9 @@ TEST(Anchor, GeneralCapacitiesAndTheVerdictAgainstTheRequiredFactor) {
   w.m_fFy = 235000, w.m_fC_ShaJiangYanShi = 123, w.m_fC_GangJinShaJiang = 2400;
   CDTQ_JiSuan_MaoGan j;
   j.m_fZhiZuoFanLi[1] = 80;
-  EXPECT_EQ(j.MaoGan_JiSuan(&w), 0);
+  EXPECT_EQ(j.MaoGan_JiSuan(&w), 1);  // a failing anchor is a result, not a refusal
+  EXPECT_EQ(j.m_bRow[0], 0);
+  EXPECT_EQ(j.m_bLaGan, 0);
   EXPECT_NEAR(j.m_fN[0], 82.822, 1e-3);
   EXPECT_NEAR(j.m_fFb[0], 904.78, 1e-2);
   EXPECT_NEAR(j.m_fFr[0], 231.85, 1e-2);
@@ -407,5 +414,179 @@ TEST(ColumnTieForces, TheCaseDiagramCarriesTheNetWaterPressure) {
     ASSERT_NE(dry.find("kN"), std::string::npos) << dry;
     ASSERT_NE(wet.find("kN"), std::string::npos) << wet;
     EXPECT_NE(dry, wet) << method;
+  }
+}
+
+namespace {
+// The texts of the first case's drawing of a column wall (the pressure scale among them).
+template <class W>
+std::string DrawingTexts(W w, const char* file) {
+  wall_test::WorkFolder work;
+  w.SetFileName("cw");
+  typename std::conditional<std::is_same_v<W, CDTQ_MaoGan>, CDTQ_JiSuan_MaoGan, CDTQ_JiSuan_MaoDingBan>::type j;
+  if (j.JiSuan(w) != 1) return "refused: " + std::string(j.m_strError.GetString());
+  std::ifstream in(work.File(file), std::ios::binary);
+  if (!in) return "no drawing";
+  std::string texts, code, value;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    std::erase_if(code, [](char ch) { return ch == ' ' || ch == '\r'; });
+    if (code == "1") texts += value + "|";
+  }
+  return texts;
+}
+
+template <class W>
+W CoulombModel(int form, float r, float k) {
+  W w = Model<W>(6, {1, 4}, 1);
+  w.m_nTuYaLiFangFa = 0, w.m_fQiangBei_Delta = 15, w.m_nTuYaLiFenBu = form, w.m_fFenDuanBiLi = r;
+  w.m_fShuiPingZengDa = k;
+  return w;
+}
+}  // namespace
+
+// The case drawing shows the diagram the columns are designed for: scaled by the horizontal
+// factor on the anchor-plate wall, reshaped by the triangle-and-rectangle form on both walls.
+TEST(ColumnTieForces, TheCaseDrawingShowsTheShapedCoulombDiagram) {
+  const char* mdb = "cw_MDB_JG1.DXF";
+  const char* mg = "cw_MG_JG1.DXF";
+  const std::string plain = DrawingTexts(CoulombModel<CDTQ_MaoDingBan>(0, 0.5f, 1), mdb);
+  ASSERT_NE(plain.find("kN"), std::string::npos) << plain;
+  EXPECT_NE(DrawingTexts(CoulombModel<CDTQ_MaoDingBan>(0, 0.5f, 1.5f), mdb), plain);
+  EXPECT_NE(DrawingTexts(CoulombModel<CDTQ_MaoDingBan>(1, 0.5f, 1), mdb), plain);
+  const std::string anchored = DrawingTexts(CoulombModel<CDTQ_MaoGan>(0, 0.5f, 1), mg);
+  ASSERT_NE(anchored.find("kN"), std::string::npos) << anchored;
+  // The anchored wall's factor only scales the triangle-and-rectangle form.
+  EXPECT_EQ(DrawingTexts(CoulombModel<CDTQ_MaoGan>(0, 0.5f, 1.5f), mg), anchored);
+  EXPECT_NE(DrawingTexts(CoulombModel<CDTQ_MaoGan>(1, 0.5f, 1), mg), anchored);
+}
+
+// The engine keeps the diagram the members read: k times the real back's on the anchor-plate
+// wall, and three points of the triangle over the rectangle on both walls.
+TEST(ColumnTieForces, TheCoulombDiagramIsShapedInTheEngine) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_MaoDingBan one, scaled;
+  ASSERT_EQ(one.JiSuan(CoulombModel<CDTQ_MaoDingBan>(0, 0.5f, 1)), 1) << one.m_strError.GetString();
+  ASSERT_EQ(scaled.JiSuan(CoulombModel<CDTQ_MaoDingBan>(0, 0.5f, 1.5f)), 1) << scaled.m_strError.GetString();
+  const TYL_FENBU &a = one.m_TuYaLi.m_TYL_FenBu, &b = scaled.m_TuYaLi.m_TYL_FenBu;
+  ASSERT_EQ(a.m_nNum, b.m_nNum);
+  ASSERT_GT(a.m_nNum, 1);
+  for (int i = 0; i < a.m_nNum; ++i) {
+    EXPECT_FLOAT_EQ(b.m_fZ[i], a.m_fZ[i]) << i;
+    EXPECT_NEAR(b.m_fP_Xia[i], 1.5f * a.m_fP_Xia[i], 1e-4f + 1e-5f * a.m_fP_Xia[i]) << i;
+  }
+  for (float r : {0.0f, 0.2f, 1.0f}) {
+    CDTQ_JiSuan_MaoGan j;
+    ASSERT_EQ(j.JiSuan(CoulombModel<CDTQ_MaoGan>(1, r, 1.2f)), 1) << j.m_strError.GetString();
+    const TYL_FENBU& d = j.m_TuYaLi.m_TYL_FenBu;
+    const float q = j.m_fEa / ((1 - 0.5f * r) * 6) * 1.2f;
+    ASSERT_EQ(d.m_nNum, 3) << r;
+    const float z[3] = {0, r * 6, 6}, p[3] = {0, q, q};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(d.m_fZ[i], z[i], 1e-5f) << r << " " << i;
+      EXPECT_NEAR(d.m_fP_Shang[i], p[i], 1e-4f * q) << r << " " << i;
+      EXPECT_NEAR(d.m_fP_Xia[i], p[i], 1e-4f * q) << r << " " << i;
+    }
+  }
+}
+
+// A segment ratio outside 0..1 gives a triangle ending below the foot or an unbounded
+// ordinate: refused, naming the ratio; the ratio of a triangular diagram is not read.
+TEST(ColumnTieForces, ASegmentRatioOutsideZeroToOneIsRefused) {
+  struct Case {
+    int form;
+    float r;
+    int ok;
+  } cases[] = {{1, -0.1f, 0}, {1, 1.5f, 0}, {1, 2.0f, 0}, {1, 1.0f, 1}, {0, 3.0f, 1}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_JiSuan_MaoDingBan j;
+    EXPECT_EQ(j.JiSuan(CoulombModel<CDTQ_MaoDingBan>(c.form, c.r, 1)), c.ok) << c.form << " " << c.r;
+    if (!c.ok) {
+      EXPECT_NE(std::string(j.m_strError.GetString()).find("土压力分段比例"), std::string::npos) << c.r;
+    }
+  }
+}
+
+// With a second rupture plane the thrust is the second plane's, but the columns carry the real
+// back's diagram: all the tie forces with the foot's make s·cos δ times the first plane's thrust.
+TEST(ColumnTieForces, TheColumnsCarryTheRealBacksDiagramUnderASecondPlane) {
+  wall_test::WorkFolder work;
+  CDTQ_MaoDingBan w = CoulombModel<CDTQ_MaoDingBan>(0, 0.5f, 1);
+  w.m_fBeiPo = -3.0f;  // a back leaning 72° over the fill
+  CDTQ_JiSuan_MaoDingBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_bDiErPoLieMian, 1);
+  ASSERT_GT(std::fabs(j.m_fEa1 - j.m_fEa2), 0.02f * j.m_fEa1);
+  EXPECT_FLOAT_EQ(j.m_fEa, j.m_fEa2);
+  float sum = 0;
+  for (int i = 0; i <= w.m_nMaoGanNum; ++i) sum += j.m_fT_GK[0][i];
+  const float expect = 2.5f * std::cos(15 * 3.1415927f / 180) * j.m_fEa1;
+  EXPECT_NEAR(sum, expect, 0.01f * expect);
+}
+
+namespace {
+template <class W>
+std::string BookOf(const W& w) {
+  wall_test::WorkFolder work;
+  const std::string path = work.File("book.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return "no book";
+  typename std::conditional<std::is_same_v<W, CDTQ_MaoGan>, CDTQ_JiSuan_MaoGan, CDTQ_JiSuan_MaoDingBan>::type j;
+  const int ok = j.JiSuan(w, f);
+  std::fclose(f);
+  if (ok != 1) return "refused: " + std::string(j.m_strError.GetString());
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return enc::GbkToUtf8(text);
+}
+}  // namespace
+
+// The tie tables of the general rules are plain lines; under the highway code each ratio is a
+// coloured ending of its own row, not a block on a line of its own.
+TEST(TieTables, PlainRowsAndHighwayRatiosOnTheirRows) {
+  const std::string script = "%%%[VarnothScript%%%";
+  {
+    const std::string t = BookOf(Model<CDTQ_MaoDingBan>(6, {1, 4}, 1));
+    const size_t a = t.find("[拉筋抗拉、锚定板抗拔设计]"), b = t.find("[锚定板受力设计]");
+    ASSERT_NE(a, std::string::npos) << t.substr(0, 300);
+    ASSERT_NE(b, std::string::npos);
+    EXPECT_EQ(t.substr(a, b - a).find(script), std::string::npos) << t.substr(a, b - a);
+    EXPECT_NE(t.find("\n      1  ", a), std::string::npos);
+  }
+  {
+    const std::string t = BookOf(Model<CDTQ_MaoGan>(6, {1, 4}, 1));
+    const size_t a = t.find("(三) 锚杆计算");
+    ASSERT_NE(a, std::string::npos) << t.substr(0, 300);
+    EXPECT_EQ(t.find(script, a), std::string::npos) << t.substr(a);
+  }
+  CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {1, 4}, 1);
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1, w.m_fZhongYaoXing = 1;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < CDTQ_HeZaiZuHe::kItems; ++i) z.m_bCanYu[i] = 1, z.m_fFenXiang[i] = 1;
+  z.m_fZuHeXiShu = 1;
+  const std::string t = BookOf(w);
+  const size_t a = t.find("抗拔承载力验算"), b = t.find("受拉承载力验算");
+  ASSERT_NE(a, std::string::npos) << t.substr(0, 300);
+  ASSERT_NE(b, std::string::npos);
+  int blocks = 0;
+  for (size_t p = t.find(script, a); p != std::string::npos; p = t.find(script, p + 1), ++blocks) {
+    ASSERT_GT(p, 0u);
+    EXPECT_NE(t[p - 1], '\n') << t.substr(p > 80 ? p - 80 : 0, 120);
+  }
+  EXPECT_EQ(blocks, 4);  // two anchors, two tables
+}
+
+// The Coulomb searches keep their trial curves for the case drawing, the second plane's too.
+TEST(ColumnTieForces, TheCoulombSearchesKeepTheirTrialCurves) {
+  wall_test::WorkFolder work;
+  for (float batter : {0.0f, -3.0f}) {
+    CDTQ_MaoDingBan w = CoulombModel<CDTQ_MaoDingBan>(0, 0.5f, 1);
+    w.m_fBeiPo = batter;
+    CDTQ_JiSuan_MaoDingBan j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    EXPECT_GT(j.m_TuYaLi.m_nQuXian1, 1) << batter;
+    if (batter < 0) {
+      EXPECT_GT(j.m_TuYaLi2.m_nQuXian2, 1);
+    }
   }
 }

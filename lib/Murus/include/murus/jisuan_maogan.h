@@ -29,6 +29,8 @@ struct LeiZhuCanShu {
   float a = 1;       // earth-pressure amplification on the members
   int scaleK = 0;    // the horizontal factor also scales a triangular diagram
   int hasA = 0;      // the model carries the amplification factor (and the book shows it)
+  int fenBu = 0;     // the Coulomb diagram's form: 1 a triangle down to r·H over a rectangle
+  float r = 0.5f;
 };
 
 class CDTQ_JiSuan_LeiZhu : public CDTQ_JiSuan {
@@ -58,6 +60,7 @@ class CDTQ_JiSuan_LeiZhu : public CDTQ_JiSuan {
   CString m_strGK[kMaxGK];
   float m_fT_GK[kMaxGK][kMaxRow] = {};
   int m_bLaGan_GK[kMaxGK] = {};
+  int m_bLaGan = 1;  // every tie row of the last tie step reached its factors
   // Plates of the last combination: moment per metre and bar area per metre.
   float m_fBan_M[8] = {}, m_fBan_As[8] = {};
 
