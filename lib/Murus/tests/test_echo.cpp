@@ -491,6 +491,9 @@ TEST(BookFrame, DesignCodeLineByStandardInBothForms) {
     EXPECT_EQ(x.OutGuiFan(&doc, n), 1);
     EXPECT_EQ(doc.text, c.line) << c.standard;
     EXPECT_EQ(n, 7);  // the wall model keeps no numbered list of codes
+  }
+}
+
 // The type echoes' own edge cases: which lines a setting brings or keeps out, and where
 // the reinforced-earth wall's lines stand against the common echo.
 TEST(EchoDetails, TypeEchoEdgeCases) {
