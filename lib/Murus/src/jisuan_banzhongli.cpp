@@ -456,17 +456,24 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     // Design attempts write nothing: only the report pass draws.
     if (book) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
-    const int okH = HuaYi_YanSuan(m.get());
+    // Each check takes its own copy of the combination: what one finds (a key the base pressure
+    // does not reach) must not change what the next one is given.
+    auto A = std::make_unique<CDTQ_BanZhongLi>(*m);
+    auto fresh = [&]() {
+      *A = *m;
+      return A.get();
+    };
+    const int okH = HuaYi_YanSuan(fresh());
     // Sizing the key, the combination ends with the sliding check.
     if (KeyOnly(*base)) {
       fl.huaYi &= okH, all = all && okH;
       continue;
     }
-    const int okQ = QingFu_YanSuan(m.get());
+    const int okQ = QingFu_YanSuan(fresh());
     m_strError.Empty();
-    const int okD = DiJi_YanSuan(m.get());
+    const int okD = DiJi_YanSuan(fresh());
     if (!okD && !m_strError.IsEmpty()) return 0;
-    const int okJ = JiChu_YanSuan(m.get());
+    const int okJ = JiChu_YanSuan(fresh());
     if (!okJ && !m_strError.IsEmpty()) return 0;
     // The wall above the toe plate carries the thrust of its own height.
     auto c = std::make_unique<CDTQ_BanZhongLi>(*m);

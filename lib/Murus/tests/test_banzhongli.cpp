@@ -203,6 +203,31 @@ TEST(SemiGravityBook, EveryCheckHasItsSection) {
     EXPECT_NE(text.find(s), std::string::npos) << s;
 }
 
+TEST(SemiGravityBook, AKeyOutsideTheBasePressureStillHasItsWidthChecked) {
+  wall_test::WorkFolder work;
+  // A key near the heel of a wall leaning on its toe: the redistributed base pressure stops short of it.
+  CDTQ_BanZhongLi w = Model();
+  float x[20], y[20];
+  w.GetQiangJiaoDian(x, y);
+  const float B = x[2] - x[3];
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = B - 0.15f, w.m_fTuSun_BT = 0.1f, w.m_fTuSun_HT = 0.3f;
+  w.m_fJiDiMoCa = 0.3f, w.m_fTianTu_Fai = 14, w.m_fQiangBei_Delta = 7;
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& load = w.m_PoXian[0].m_TuZhu[0];
+  load.m_nLeiXing = 0, load.m_fJuLi = 0, load.m_fB0 = 20, load.m_fH0 = 6;
+  CDTQ_JiSuan_BanZhongLi j;
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  ASSERT_NE(text.find("凸榫不起作用"), std::string::npos) << text.substr(text.find("(一)"), 1500);
+  // The sliding check's finding stays in its own copy: the toe plate still checks the key it was given.
+  const size_t toe = text.find("(四) 墙趾板强度计算");
+  ASSERT_NE(toe, std::string::npos);
+  const size_t width = text.find("凸榫宽度", toe);
+  EXPECT_NE(width, std::string::npos);
+  EXPECT_LT(width, text.find("(五) 悬挑墙趾以上截面强度验算", toe));
+}
+
 namespace {
 // Railway rules with two train lines: four combinations to design for.
 CDTQ_BanZhongLi Railway(float H) {
