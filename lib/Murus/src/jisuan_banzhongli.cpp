@@ -620,6 +620,9 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   if (jc == 1 || jc == 2 || jc == 4) base->m_bTuSun = 0;
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
+  // The book echoes the section as given, before a design changes it; a failed design writes no book.
+  CWallBook own;
+  if (!book && (book = own.Open(base.get(), "半重力式", m_bTuSunSheJi))) Out_YuanShiTiaoJian(book, *base, true);
   if (base->m_nJiSuanMuBiao == 1) {
     m_bSheJiZhong = 1;
     const int designed = ZiDongSheJi(base.get());
@@ -628,8 +631,6 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
     m_fB_SheJi = base->m_fB_Ding, m_fDL_SheJi = base->m_fDL, m_fDH_SheJi = base->m_fDH, m_fDH0_SheJi = base->m_fDH0;
     m_fBT_SheJi = base->m_fTuSun_BT, m_fHT_SheJi = base->m_fTuSun_HT;
   }
-  CWallBook own;
-  if (!book && (book = own.Open(base.get(), "半重力式", m_bTuSunSheJi))) Out_YuanShiTiaoJian(book, *base, true);
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);

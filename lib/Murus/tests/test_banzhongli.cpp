@@ -325,6 +325,24 @@ TEST(SemiGravityDesign, AWallPassingAtTheStartKeepsTheStartWidth) {
   EXPECT_FLOAT_EQ(j.m_fDL_SheJi, 0);
 }
 
+TEST(SemiGravityDesign, TheBookEchoesTheSectionAsGivenBeforeTheDesign) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Railway(6.5f);
+  w.m_nJiSuanMuBiao = 1, w.m_fB_Ding = 0.777f;
+  w.SetFileName("sheji");
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_GT(std::fabs(j.m_fB_SheJi - 0.777f), 0.01f);
+  std::string rtf;
+  FILE* r = std::fopen(work.File(w.m_strResultRtf[0].GetString()).c_str(), "rb");
+  ASSERT_NE(r, nullptr);
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) rtf.append(buf, n);
+  std::fclose(r);
+  // The given top width stands in the echo; the designed one is what the checks use.
+  EXPECT_NE(rtf.find("0.777"), std::string::npos);
+}
+
 TEST(SemiGravityDesign, AnImpossibleDesignFailsAndSaysSo) {
   wall_test::WorkFolder work;
   CDTQ_BanZhongLi w = Railway(6.5f);
