@@ -517,9 +517,16 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     if (!okS && !m_strError.IsEmpty()) return 0;
     m_fZy_Heel = saveZy;
     // The slip circle is checked in the full calculation only: the design does not size for it.
-    const int okW = base->m_bZTWD && !m_bSheJiZhong ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, 6, "_BZL") : 1;
-    fl.huaYi &= okH, fl.qingFu &= okQ, fl.diJi &= okD, fl.jiChu &= okJ, fl.jieMian &= okS;
-    fl.jiChuJian &= m_bDiBan_JianYingLi, fl.jiChuLa &= m_bDiBan_ZhuLa, fl.jiChuTuSun &= m_bTuSunKuan;
+    // The circle's drawing carries the combination's identifier, as the item's other files expect.
+    const int okW =
+        base->m_bZTWD && !m_bSheJiZhong ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, 6, "_BZL", m_nCode[k]) : 1;
+    const int ok[5] = {okH, okQ, okD, okJ, okS};
+    int* const flag[5] = {&fl.huaYi, &fl.qingFu, &fl.diJi, &fl.jiChu, &fl.jieMian};
+    // A design attempt stops a combination at its first failing check: growing that one dimension
+    // may already satisfy the later checks, whose own dimensions would otherwise grow for nothing.
+    const int last = m_bSheJiZhong ? static_cast<int>(std::find(ok, ok + 5, 0) - ok) : 4;
+    for (int i = 0; i <= std::min(last, 4); ++i) *flag[i] &= ok[i];
+    if (last >= 3) fl.jiChuJian &= m_bDiBan_JianYingLi, fl.jiChuLa &= m_bDiBan_ZhuLa, fl.jiChuTuSun &= m_bTuSunKuan;
     all = all && okH && okQ && okD && okJ && okS && okW;
   }
   m_pBanZhongLi = nullptr, m_pFile = nullptr;
@@ -537,10 +544,8 @@ int CDTQ_JiSuan_BanZhongLi::Reset_ChiCun(CDTQ_BanZhongLi* m, const SheJiFlags& f
   msg += "验算不满足 !";
   tell_error(0, msg.GetString());
   const float b0 = m->m_fB_Ding, dl0 = m->m_fDL, dh0 = m->m_fDH, dhe0 = m->m_fDH0, bt0 = m->m_fTuSun_BT;
-  // The first failing check decides which dimension grows.
-  if (!fl.huaYi || (fl.qingFu && fl.diJi && fl.jiChu && !fl.jieMian)) {
-    m->m_fB_Ding += s;
-  } else if (!fl.qingFu || !fl.diJi) {
+  // Each failing check grows its own dimension; combinations failing at different checks grow several.
+  auto toeStep = [&]() {
     if (m->m_fDL < H / 10 - 0.001f) {
       m->m_fDL = m->m_fDL < 0.2f ? 0.2f : m->m_fDL + s;
       m->m_fDL = std::min(m->m_fDL, H / 10);
@@ -548,11 +553,16 @@ int CDTQ_JiSuan_BanZhongLi::Reset_ChiCun(CDTQ_BanZhongLi* m, const SheJiFlags& f
     } else {
       m->m_fB_Ding += s;
     }
-  } else if (!fl.jiChu) {
+  };
+  if (!fl.huaYi) m->m_fB_Ding += s;
+  if (!fl.qingFu) toeStep();
+  if (!fl.diJi) toeStep();
+  if (!fl.jiChu) {
     // A key too narrow for the thrust in shear grows square: its depth follows its width.
     if (!fl.jiChuTuSun && m->m_bTuSun) m->m_fTuSun_BT += s, m->m_fTuSun_HT = m->m_fTuSun_BT;
     if (!fl.jiChuJian || !fl.jiChuLa) m->m_fDH += s, m->m_fDH0 += s;
   }
+  if (!fl.jieMian) m->m_fB_Ding += s;
   // A reset that changes nothing would repeat the same failing check.
   return b0 != m->m_fB_Ding || dl0 != m->m_fDL || dh0 != m->m_fDH || dhe0 != m->m_fDH0 || bt0 != m->m_fTuSun_BT;
 }
@@ -643,6 +653,9 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   // The back and its friction are the wall's, not a combination's: the vehicle columns of every
   // combination are placed by the load-free wedge on this same back.
   m_fDx0 = 0, m_fAlfa = std::atan(base->m_fBeiPo), m_fDelta = base->m_fQiangBei_Delta * kPi / 180;
+  // The book echoes the section as given, before a design changes it; a failed design writes no book.
+  CWallBook own;
+  if (!book && (book = own.Open(base.get(), "半重力式", m_bTuSunSheJi))) Out_YuanShiTiaoJian(book, *base, true);
   if (base->m_nJiSuanMuBiao == 1) {
     m_bSheJiZhong = 1;
     const int designed = ZiDongSheJi(base.get());
@@ -651,8 +664,6 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
     m_fB_SheJi = base->m_fB_Ding, m_fDL_SheJi = base->m_fDL, m_fDH_SheJi = base->m_fDH, m_fDH0_SheJi = base->m_fDH0;
     m_fBT_SheJi = base->m_fTuSun_BT, m_fHT_SheJi = base->m_fTuSun_HT;
   }
-  CWallBook own;
-  if (!book && (book = own.Open(base.get(), "半重力式", m_bTuSunSheJi))) Out_YuanShiTiaoJian(book, *base, true);
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);

@@ -24,11 +24,11 @@ void InsertBelow(const std::string& tylPath, const std::string& wdPath) {
 }
 }  // namespace
 
-int Murus_ZTWD_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, int k, int section, const char* tag) {
+int Murus_ZTWD_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, int k, int section, const char* tag, int number) {
   if (!m) return 0;
   CString name;
   if (Murus_IsPlainStem(m->m_strBaseName))
-    name.Format("%s%s_ZTWD%d.DXF", m->m_strBaseName.GetString(), tag, k + 1);
+    name.Format("%s%s_ZTWD%d.DXF", m->m_strBaseName.GetString(), tag, number >= 0 ? number : k + 1);
   FILE* saved = j.m_pFile;
   j.m_pFile = book;
   j.m_fWD_K_Req = m->m_fZTWD_AnQuan;

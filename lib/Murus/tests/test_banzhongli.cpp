@@ -2,6 +2,7 @@
 // section above it against textbook statics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -234,6 +235,31 @@ TEST(SemiGravityBook, EveryCheckHasItsSection) {
     EXPECT_NE(text.find(s), std::string::npos) << s;
 }
 
+TEST(SemiGravityBook, AKeyOutsideTheBasePressureStillHasItsWidthChecked) {
+  wall_test::WorkFolder work;
+  // A key near the heel of a wall leaning on its toe: the redistributed base pressure stops short of it.
+  CDTQ_BanZhongLi w = Model();
+  float x[20], y[20];
+  w.GetQiangJiaoDian(x, y);
+  const float B = x[2] - x[3];
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = B - 0.15f, w.m_fTuSun_BT = 0.1f, w.m_fTuSun_HT = 0.3f;
+  w.m_fJiDiMoCa = 0.3f, w.m_fTianTu_Fai = 14, w.m_fQiangBei_Delta = 7;
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& load = w.m_PoXian[0].m_TuZhu[0];
+  load.m_nLeiXing = 0, load.m_fJuLi = 0, load.m_fB0 = 20, load.m_fH0 = 6;
+  CDTQ_JiSuan_BanZhongLi j;
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  ASSERT_NE(text.find("凸榫不起作用"), std::string::npos) << text.substr(text.find("(一)"), 1500);
+  // The sliding check's finding stays in its own copy: the toe plate still checks the key it was given.
+  const size_t toe = text.find("(四) 墙趾板强度计算");
+  ASSERT_NE(toe, std::string::npos);
+  const size_t width = text.find("凸榫宽度", toe);
+  EXPECT_NE(width, std::string::npos);
+  EXPECT_LT(width, text.find("(五) 悬挑墙趾以上截面强度验算", toe));
+}
+
 namespace {
 // Railway rules with two train lines: four combinations to design for.
 CDTQ_BanZhongLi Railway(float H) {
@@ -331,6 +357,24 @@ TEST(SemiGravityDesign, AWallPassingAtTheStartKeepsTheStartWidth) {
   EXPECT_FLOAT_EQ(j.m_fDL_SheJi, 0);
 }
 
+TEST(SemiGravityDesign, TheBookEchoesTheSectionAsGivenBeforeTheDesign) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Railway(6.5f);
+  w.m_nJiSuanMuBiao = 1, w.m_fB_Ding = 0.777f;
+  w.SetFileName("sheji");
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_GT(std::fabs(j.m_fB_SheJi - 0.777f), 0.01f);
+  std::string rtf;
+  FILE* r = std::fopen(work.File(w.m_strResultRtf[0].GetString()).c_str(), "rb");
+  ASSERT_NE(r, nullptr);
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) rtf.append(buf, n);
+  std::fclose(r);
+  // The given top width stands in the echo; the designed one is what the checks use.
+  EXPECT_NE(rtf.find("0.777"), std::string::npos);
+}
+
 TEST(SemiGravityDesign, AnImpossibleDesignFailsAndSaysSo) {
   wall_test::WorkFolder work;
   CDTQ_BanZhongLi w = Railway(6.5f);
@@ -338,6 +382,73 @@ TEST(SemiGravityDesign, AnImpossibleDesignFailsAndSaysSo) {
   CDTQ_JiSuan_BanZhongLi j;
   EXPECT_EQ(j.JiSuan(w), 0);
   EXPECT_TRUE(wall_test::LogHas("自动设计截面失败"));
+}
+
+TEST(SemiGravityDesign, EachFailingCheckGrowsItsOwnDimension) {
+  wall_test::WorkFolder work;
+  using F = CDTQ_JiSuan_BanZhongLi::SheJiFlags;
+  // The start section of a 6.5 m wall; a first-level step of 1 m; the toe step is bounded at 0.65.
+  struct Row {
+    const char* what;
+    F fl;
+    float dl;  // toe-step width before the reset
+    float B, DL, DH, DH0;
+    const char* message;
+  };
+  auto flags = [](std::initializer_list<int F::*> bad) {
+    F f;
+    for (int F::*b : bad) f.*b = 0;
+    return f;
+  };
+  const Row rows[] = {
+      {"sliding", flags({&F::huaYi}), 0, 1.5f, 0, 0, 0.4f, "顶宽=0.500(台阶0.000,0.000) 滑移,验算不满足 !"},
+      {"overturning", flags({&F::qingFu}), 0, 0.5f, 0.2f, 0.3f, 0.4f, "倾覆,验算不满足 !"},
+      {"soil on a full step", flags({&F::diJi}), 0.65f, 1.5f, 0.65f, 0.975f, 0.4f, "地基,验算不满足 !"},
+      // Combinations that fail at different checks each have their dimension grown.
+      {"sliding and overturning", flags({&F::huaYi, &F::qingFu}), 0, 1.5f, 0.2f, 0.3f, 0.4f, "滑移,倾覆,验算不满足 !"},
+      {"overturning and soil", flags({&F::qingFu, &F::diJi}), 0, 0.5f, 0.65f, 0.975f, 0.4f, "倾覆,地基,验算不满足 !"},
+      {"sliding and section", flags({&F::huaYi, &F::jieMian}), 0, 2.5f, 0, 0, 0.4f, "滑移,截面,验算不满足 !"},
+      {"toe plate in shear", flags({&F::jiChu, &F::jiChuJian}), 0, 0.5f, 0, 1.0f, 1.4f, "基础,验算不满足 !"},
+  };
+  for (const Row& r : rows) {
+    CDTQ_BanZhongLi w = Model();
+    w.m_fB_Ding = 0.5f, w.m_fDL = r.dl, w.m_fDH = 1.5f * r.dl, w.m_fDH0 = 0.4f;
+    CDTQ_JiSuan_BanZhongLi j;
+    j.m_fBuChang = 100;
+    ClearMessageLog();
+    j.Reset_ChiCun(&w, r.fl);
+    EXPECT_NEAR(w.m_fB_Ding, r.B, 1e-5f) << r.what;
+    EXPECT_NEAR(w.m_fDL, r.DL, 1e-5f) << r.what;
+    EXPECT_NEAR(w.m_fDH, r.DH, 1e-5f) << r.what;
+    EXPECT_NEAR(w.m_fDH0, r.DH0, 1e-5f) << r.what;
+    EXPECT_TRUE(wall_test::LogHas(r.message)) << r.what;
+  }
+}
+
+TEST(SemiGravityDesign, AnAttemptStopsEachCombinationAtItsFirstFailingCheck) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Railway(6.5f);
+  w.m_fB_Ding = 0.5f, w.m_fDL = 0, w.m_fDH = 0;
+  CDTQ_JiSuan_BanZhongLi j;
+  j.m_nGK = j.Get_GongKuang(&w, j.m_nCode, j.m_strGK);
+  ASSERT_GE(j.m_nGK, 4);
+  CDTQ_JiSuan_BanZhongLi::SheJiFlags full, design;
+  ASSERT_EQ(j.YanSuan_All(&w, nullptr, full), 1);
+  // The start section fails more than one check: the full check reports them all.
+  const int fullBad[5] = {full.huaYi, full.qingFu, full.diJi, full.jiChu, full.jieMian};
+  ASSERT_GE(std::count(fullBad, fullBad + 5, 0), 2);
+  j.m_bSheJiZhong = 1;
+  ASSERT_EQ(j.YanSuan_All(&w, nullptr, design), 1);
+  // In a design attempt only the first failing check of a combination counts: the later ones
+  // would grow a dimension that the first one's growth may already make sufficient.
+  const int designBad[5] = {design.huaYi, design.qingFu, design.diJi, design.jiChu, design.jieMian};
+  const int first = static_cast<int>(std::find(fullBad, fullBad + 5, 0) - fullBad);
+  EXPECT_EQ(designBad[first], 0);
+  for (int i = 0; i < 5; ++i)
+    if (fullBad[i]) {
+      EXPECT_EQ(designBad[i], 1) << i;
+    }
+  EXPECT_LT(std::count(designBad, designBad + 5, 0), std::count(fullBad, fullBad + 5, 0));
 }
 
 TEST(SemiGravityStatics, SeismicForceOfTheBodyJoinsSlidingAndOverturning) {

@@ -61,17 +61,26 @@ W Stable(W w, const char* stem, float required) {
 struct Case {
   const char* stem;
   const char* tag;
+  bool byId;  // the circle's drawing is numbered by the combination's identifier, not its position + 1
   const char* section;  // numeral of the stability section of a combination
   const char* worst;    // and of the closing part (null: the type has none)
   // keySizing: the item asks for its shear key to be sized.
   std::function<int(float required, FILE* book, float* K, int& n, int& allOK, bool keySizing)> run;
 };
 
+// The identifiers of the combinations of the last run.
+std::vector<int>& Ids() {
+  static std::vector<int> ids;
+  return ids;
+}
+
 template <class J, class W>
 int Run(W w, FILE* book, float* K, int& n, int& allOK, int (J::*)(const W&, FILE*)) {
   J j;
   const int r = j.JiSuan(w, book);
   n = j.m_nGK;
+  if constexpr (requires { j.m_nCode; }) Ids().assign(j.m_nCode, j.m_nCode + std::clamp(n, 0, 20));
+  else Ids().clear();
   for (int k = 0; k < n; ++k) K[k] = j.m_fWD_K_ZuHe[k];
   if constexpr (requires { j.m_bAllOK; }) allOK = j.m_bAllOK;
   else if constexpr (requires { j.m_bWenDingOK; }) allOK = j.m_bWenDingOK;
@@ -91,13 +100,13 @@ std::function<int(float, FILE*, float*, int&, int&, bool)> Runner(const char* st
 
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
-      {"bzl", "_BZL", "六", "七", Runner<CDTQ_JiSuan_BanZhongLi, CDTQ_BanZhongLi>("bzl")},
-      {"fb", "_FB", "八", "六", Runner<CDTQ_JiSuan_FuBi, CDTQ_FuBi>("fb")},
+      {"bzl", "_BZL", true, "六", "七", Runner<CDTQ_JiSuan_BanZhongLi, CDTQ_BanZhongLi>("bzl")},
+      {"fb", "_FB", false, "八", "六", Runner<CDTQ_JiSuan_FuBi, CDTQ_FuBi>("fb")},
       // The default balance-weight and relief-shelf walls stand on a toe step.
-      {"hz", "_HZ", "八", "七", Runner<CDTQ_JiSuan_HengZhong, CDTQ_HengZhong>("hz")},
-      {"xhb", "_XHB", "十一", "十一", Runner<CDTQ_JiSuan_XieHeBan, CDTQ_XieHeBan>("xhb")},
-      {"mg", "_MG", "四", nullptr, Runner<CDTQ_JiSuan_MaoGan, CDTQ_MaoGan>("mg")},
-      {"mdb", "_MDB", "四", nullptr, Runner<CDTQ_JiSuan_MaoDingBan, CDTQ_MaoDingBan>("mdb")},
+      {"hz", "_HZ", false, "八", "七", Runner<CDTQ_JiSuan_HengZhong, CDTQ_HengZhong>("hz")},
+      {"xhb", "_XHB", false, "十一", "十一", Runner<CDTQ_JiSuan_XieHeBan, CDTQ_XieHeBan>("xhb")},
+      {"mg", "_MG", false, "四", nullptr, Runner<CDTQ_JiSuan_MaoGan, CDTQ_MaoGan>("mg")},
+      {"mdb", "_MDB", false, "四", nullptr, Runner<CDTQ_JiSuan_MaoDingBan, CDTQ_MaoDingBan>("mdb")},
   };
   return cases;
 }
@@ -136,7 +145,8 @@ TEST(WallStability, EachCombinationHasItsSectionItsDrawingAndAVerdictThatFollows
     for (int k = 0; k < n; ++k) {
       EXPECT_GT(K[k], 0.0f) << c.stem << " " << k;
       EXPECT_LT(K[k], 100.0f) << c.stem << " " << k;
-      const std::string wd = work.File(std::string(c.stem) + c.tag + "_ZTWD" + std::to_string(k + 1) + ".DXF");
+      const int number = c.byId ? Ids()[k] : k + 1;
+      const std::string wd = work.File(std::string(c.stem) + c.tag + "_ZTWD" + std::to_string(number) + ".DXF");
       EXPECT_TRUE(Exists(wd)) << wd;
     }
     // The least factor of all combinations is the governing one of the closing part.
@@ -230,7 +240,8 @@ TEST(WallStability, TheCircleIsDrawnBelowTheEarthPressureOfItsCombination) {
   int n = 0, all = 0, r = 0;
   Book(work, c, 1.0f, K, n, all, r);
   ASSERT_EQ(r, 1);
-  const CFRect with = extent("bzl_BZL_TYL1.DXF"), circle = extent("bzl_BZL_ZTWD1.DXF");
+  ASSERT_FALSE(Ids().empty());
+  const CFRect with = extent("bzl_BZL_TYL1.DXF"), circle = extent("bzl_BZL_ZTWD" + std::to_string(Ids()[0]) + ".DXF");
   // Without the check the earth-pressure drawing reaches only the wall and its diagram.
   CDTQ_BanZhongLi plain = Stable(CDTQ_BanZhongLi(), "plain", 1.0f);
   plain.m_bZTWD = 0;

@@ -52,10 +52,12 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
                          CDTQ_Base* second);
 
 // Overall stability of combination k (0-based) on its working copy m: the section "(n) 整体稳定验算"
-// in the book, the slip-circle drawing "<item><tag>_ZTWD<k + 1>.DXF" in the work folder, set below
-// the combination's earth-pressure drawing (result entry k + 1). 1 when the least factor reaches
-// the model's required factor; the factor goes to the base's per-combination record.
-int Murus_ZTWD_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, int k, int section, const char* tag);
+// in the book, the slip-circle drawing "<item><tag>_ZTWD<number>.DXF" in the work folder (number k + 1
+// unless the wall names its drawings by the combination's identifier), set below the combination's
+// earth-pressure drawing (result entry k + 1). 1 when the least factor reaches the model's required
+// factor; the factor goes to the base's per-combination record.
+int Murus_ZTWD_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, int k, int section, const char* tag,
+                       int number = -1);
 // The governing combination of the overall stability over the model's combinations as section
 // "(n) 整体稳定验算"; 1 satisfied, 2 not, 0 without a book.
 int Murus_Out_Worst_ZTWD(CDTQ_JiSuan& j, FILE* fp, CDTQ_Base* m, int section);
