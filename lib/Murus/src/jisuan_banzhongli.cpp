@@ -227,8 +227,8 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
 
 int CDTQ_JiSuan_BanZhongLi::Get_W_and_M(CDTQ_Base*, float& N, float& M) {
   // The body, its soil and the thrust alone: the key's design adds water and added forces itself.
-  N = m_fW + m_fEy + m_fW_Tu;
-  M = (m_fX_Tu - m_fXt) * m_fW_Tu + m_fZx * m_fEy + (m_fXw - m_fXt) * m_fW - m_fEx * m_fZy;
+  N = m_fQiangShen_W + m_fEy + m_fW_Tu;
+  M = (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZx * m_fEy + (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W - m_fEx * m_fZy;
   return 1;
 }
 

@@ -634,7 +634,7 @@ TEST(SemiGravityStatics, TheSectionShearTakesTheAddedForceWithItsPartialFactor) 
   for (float& g : w.m_WaiLi[0].m_fFenXiang) g = 1.4f;
   ASSERT_EQ(factored.JiSuan(w), 1) << factored.m_strError.GetString();
   const double Bs = one.m_fJM_B[1];
-  EXPECT_NEAR(factored.m_fJM_Tao[1], one.m_fJM_Tao[1] + 0.4 * 10 / Bs, 1e-3);
+  EXPECT_NEAR(factored.m_fJM_Tau[1], one.m_fJM_Tau[1] + 0.4 * 10 / Bs, 1e-3);
   EXPECT_NEAR(factored.m_fJM_Zn[1], one.m_fJM_Zn[1], 1e-5);
 }
 
