@@ -297,7 +297,7 @@ float CMurusTuYaLi_DCT::Js_TuYaLi1(CDTQ_Base* m, float H, float, float, float al
       m_fFuJiaZhong = m->m_fTianTu_Gama * std::tan(alfa) * zc * zc / 2;
     } else {
       float A, Aw, L;
-      CMurusTuYaLi::Get_Area(m, zc, std::tan(alfa) * zc, -zc, -alfa, 0, A, Aw, L);
+      Get_Area(m, zc, std::tan(alfa) * zc, -zc, -alfa, 0, A, Aw, L);
       m_fFuJiaZhong = m->m_fTianTu_Gama * A;
     }
   };

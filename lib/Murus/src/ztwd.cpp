@@ -348,7 +348,7 @@ int CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float& x, float& y, int side) {
       continue;
     }
     float px, py;
-    if (JH_GetInterPoint_LineSection_New(-1000, level, 1000, level, x1, y1, x2, y2, px, py, 0.00001f)) xs.push_back(px);
+    if (JH_GetInterPoint_LineSection(-1000, level, 1000, level, x1, y1, x2, y2, px, py, 0.00001f)) xs.push_back(px);
   }
   if (xs.empty()) {
     // An engine given by hand has no faces: its levels stand at its toe and heel, as its columns' do.

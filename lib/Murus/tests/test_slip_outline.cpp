@@ -189,6 +189,22 @@ TEST(SlipWaterLines, PhreaticLineRunsThroughTheWallCrossings) {
   EXPECT_FLOAT_EQ(y, -4);
 }
 
+TEST(SlipWaterLines, ALevelAtTheToeWithinRoundingMeetsTheWallAtTheToe) {
+  // The toe (0, -4) is the lowest corner: the face rises from it and so does the base to the heel.
+  // A front water entered at the toe's elevation comes out a few millionths of a metre off it once
+  // the wall-top elevation is taken away; it still meets the wall at the toe, not at the heel.
+  CDTQ_ZTWD z;
+  z.m_WallX = {0, 1, 2, 0}, z.m_WallY = {0, 0, -3.5f, -4};
+  z.m_fToeX = 0, z.m_fToeY = -4, z.m_fHeelY = -3.5f;
+  for (const float level : {-4.000004f, -3.999996f}) {
+    z.m_fShuiWei_Qian = level;
+    float x = 99, y = 99;
+    ASSERT_EQ(z.Get_ShuiWeiQiangJiaoDian(x, y, 0), 1);
+    EXPECT_NEAR(x, 0, 1e-4) << level;
+    EXPECT_FLOAT_EQ(y, level);
+  }
+}
+
 TEST(SlipWaterLines, TheCasesWaterSwitchLeavesTheColumnsUnderWater) {
   // The switch governs the pore water on a building slope's slice bases only; the phreatic level
   // and the saturated weights below it stand whenever the wall stands in water.

@@ -36,9 +36,9 @@ class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD_Base {
   int m_nDiJiTuNum = 0;
   CSlipcalTuCeng m_DiJiTu[21];
   int m_bShuiWei = 1;
+  int m_nCurGK = 0;
   CDTQ_JiaJinTu* m_pJJT;
   CDTQ_JiSuan_JiaJinTu* m_pJiSuan = nullptr;  // supplies the strip parameters; null: a temporary one
-  int m_nCurGK = 0;
   float m_fH = 0;
   // Water heights above the toe in front of the face and behind it.
   float m_fShuiWei_Qian = -10000, m_fShuiWei_Hou = -10000;
