@@ -630,3 +630,92 @@ TEST(EchoDetails, SeismicLinesByStandard) {
     for (const char* s : c.hasNot) EXPECT_EQ(t.find(s), std::string::npos) << c.standard << ": " << s;
   }
 }
+
+// Branches of the common echo that the fixtures above do not take: the second at-rest rule,
+// the railway surcharge treatment, the slope-load header, the two given-centre targets and
+// the relief shelf's lower-wall distribution.
+TEST(EchoDetails, CommonEchoByMethodTargetAndType) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<CDTQ_Wall>()> make;
+    std::vector<const char*> has, hasNot;
+  };
+  const std::vector<Case> cases = {
+      {"at rest, reduced rule",
+       [] {
+         auto w = std::make_unique<CDTQ_ZhongLi>();
+         w->m_nTuYaLiFangFa = 2, w->m_nTuCengNum = 1;
+         w->m_TuCeng[0].m_nK0 = 1, w->m_TuCeng[0].m_fFaiYouXiao = 30;
+         return w;
+       },
+       {"     1       30.000        0.450       K0 = 0.95 - sin(φ')\n\n\n 坡线土柱:\n"},
+       {"K0 = 1 - sin"}},
+      {"railway cantilever, Coulomb",
+       [] {
+         auto w = std::make_unique<CDTQ_XuanBi>();
+         w->m_nBiaoZhun = BZ_TIELU, w->m_nTuYaLiFangFa = 0, w->m_nChaoZaiFangFa = 1;
+         return w;
+       },
+       {"    超载处理方法: 弹性理论法\n"},
+       {}},
+      {"railway gravity, Coulomb",
+       [] {
+         auto w = std::make_unique<CDTQ_ZhongLi>();
+         w->m_nBiaoZhun = BZ_TIELU, w->m_nTuYaLiFangFa = 0, w->m_nChaoZaiFangFa = 1;
+         return w;
+       },
+       {},
+       {"超载处理方法"}},
+      {"water conservancy, Rankine, slope loads",
+       [] {
+         auto w = std::make_unique<CDTQ_ZhongLi>();
+         w->m_nBiaoZhun = BZ_SHUILI, w->m_nTuYaLiFangFa = 1, w->m_bDuoPoJuBu = 1;
+         return w;
+       },
+       {"    主动土压力增大系数: ", "    折线序号    水平投影长(m)    竖向投影长(m)    坡线荷载数\n"},
+       {"换算土柱数"}},
+      {"general, Rankine",
+       [] {
+         auto w = std::make_unique<CDTQ_ZhongLi>();
+         w->m_nTuYaLiFangFa = 1, w->m_bDuoPoJuBu = 1;
+         return w;
+       },
+       {"    竖向投影长(m)    换算土柱数\n"},
+       {"坡线荷载数"}},
+      {"given centre and radius",
+       [] {
+         auto w = std::make_unique<CDTQ_ZhongLi>();
+         w->m_bZTWD = 1, w->m_nZTWD_MuBiao = 2, w->m_fYuanXinX = 1, w->m_fYuanXinY = 2, w->m_fBanJing = 10;
+         return w;
+       },
+       {"    稳定计算目标: 给定圆心,半径计算安全系数\n    圆心X坐标: 1.000(m)\n    圆心Y坐标: 2.000(m)\n"
+        "    半径: 10.000(m)\n    筋带对稳定的作用: "},
+       {"搜索时的", "搜索范围"}},
+      {"given centre, radius searched",
+       [] {
+         auto w = std::make_unique<CDTQ_ZhongLi>();
+         w->m_bZTWD = 1, w->m_nZTWD_MuBiao = 3, w->m_fYuanXinX = 1, w->m_fYuanXinY = 2;
+         w->m_fBanJingBuChang = 1, w->m_fRMin = 5, w->m_fRMax = 15;
+         return w;
+       },
+       {"    稳定计算目标: 给定圆心计算安全系数\n    圆心X坐标: 1.000(m)\n    圆心Y坐标: 2.000(m)\n"
+        "    搜索时的半径步长: 1.000\n    搜索范围最小半径为: 5.000\n    搜索范围最大半径为: 15.000\n"
+        "    筋带对稳定的作用: "},
+       {"    半径: ", "圆心步长"}},
+      {"relief shelf, rectangular lower wall",
+       [] {
+         auto w = std::make_unique<CDTQ_XieHeBan>();
+         w->m_nTuYaLiFangFa = 0, w->m_nTuYaLiFenBu = 1;
+         return w;
+       },
+       {"    土压力计算方法: 库仑\n    下墙土压力分布形式: 矩形分布\n"},
+       {"土压力分段比例"}},
+  };
+  WorkFolder wf;
+  for (const Case& c : cases) {
+    auto w = c.make();
+    const std::string t = EchoText(*w, wf);
+    for (const char* s : c.has) EXPECT_NE(t.find(s), std::string::npos) << c.name << ": " << s << "\n" << t;
+    for (const char* s : c.hasNot) EXPECT_EQ(t.find(s), std::string::npos) << c.name << ": " << s;
+  }
+}
