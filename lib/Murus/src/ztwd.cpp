@@ -353,7 +353,8 @@ int CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float& x, float& y, int side) {
   if (xs.empty()) {
     // An engine given by hand has no faces: its levels stand at its toe and heel, as its columns' do.
     x = side == 0 && !m_pDTQ && n < 3 ? m_fToeX : HeelX(), y = std::fabs(level) > 1000 ? m_fHeelY : level;
-    return 1;
+    // Only a wall's corners can be met: without them the point is a stand-in, and says so.
+    return m_pDTQ || n > 2 ? 1 : 0;
   }
   std::sort(xs.begin(), xs.end());
   x = side == 0 ? xs.front() : xs.back(), y = level;

@@ -189,6 +189,24 @@ TEST(SlipWaterLines, PhreaticLineRunsThroughTheWallCrossings) {
   EXPECT_FLOAT_EQ(y, -4);
 }
 
+TEST(SlipWaterLines, WithoutAWallTheLevelsStandAtTheToeAndHeelButMeetNothing) {
+  // An engine given its slope and soils by hand has no corners for a level to meet: its front
+  // level stands at its toe and its back level at its heel, and the answer says no wall was met.
+  CDTQ_ZTWD z;
+  z.m_fToeX = -3, z.m_fToeY = -4, z.m_fHeelY = -4;
+  z.m_fShuiWei_Qian = -3, z.m_fShuiWei_Hou = -1;
+  struct Case {
+    int side;
+    float x, y;
+  } cases[] = {{0, -3, -3}, {1, 0, -1}};
+  for (const Case& c : cases) {
+    float x = 99, y = 99;
+    EXPECT_EQ(z.Get_ShuiWeiQiangJiaoDian(x, y, c.side), 0) << c.side;
+    EXPECT_FLOAT_EQ(x, c.x) << c.side;
+    EXPECT_FLOAT_EQ(y, c.y) << c.side;
+  }
+}
+
 TEST(SlipWaterLines, ALevelAtTheToeWithinRoundingMeetsTheWallAtTheToe) {
   // The toe (0, -4) is the lowest corner: the face rises from it and so does the base to the heel.
   // A front water entered at the toe's elevation comes out a few millionths of a metre off it once
