@@ -470,7 +470,7 @@ TEST(ReliefShelf, ACombinationWithoutEarthPressureShowsThePressuresItLeavesOut) 
     CDTQ_JiSuan_XieHeBan j;
     int r = 0;
     const std::string book = wall_test::CalculateBook(work, j, w, r);
-    ASSERT_GE(r, 0) << j.m_strError.GetString();
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
     std::vector<std::string> rows;
     for (size_t at = book.find("    上墙土压力"); at != std::string::npos; at = book.find("    上墙土压力", at + 1))
       rows.push_back(book.substr(at, book.find(" 注：", at) - at));

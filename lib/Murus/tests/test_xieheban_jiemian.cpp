@@ -276,7 +276,7 @@ TEST(ReliefShelfSections, EachSectionTellsItsEarthquakeAndWaterBeforeItsStresses
   CDTQ_JiSuan_XieHeBan j;
   int r = 0;
   const std::string text = wall_test::CalculateBook(work, j, w, r);
-  ASSERT_GE(r, 0) << j.m_strError.GetString();
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
   const size_t closing = text.find("    各组合最不利结果");
   auto segments = [&](const char* head, const char* next) {
     std::vector<std::string> s;
