@@ -1138,14 +1138,14 @@ TEST(StabilityCase, AutomaticTargetReportsTheSearchAndTheWorstCase) {
   float gx, gy, gR;
   EXPECT_LE(K, 1.005f * z.Search_Grid(-6, 4, 0, 8, 1, 4, 16, 0.5f, gx, gy, gR));
   j.m_fWD_K_ZuHe[0] = 1.4f, j.m_fWD_K_ZuHe[1] = 1.1f;
-  j.m_fWD_K = 1.4f;
+  j.m_fWD_K = 9.9f;  // a factor no combination has: any write-back shows
   EXPECT_EQ(j.Out_Result_Worst_Slipcal(&w, 4, fp), 1);
   std::fclose(fp);
   const std::string t = ReadGbkStrictly(book);
   EXPECT_NE(t.find("   最不利滑动面:\n"), std::string::npos);
   EXPECT_NE(t.find("(四) 整体稳定验算\n\n    整体稳定验算最不利为：组合2(组合B)\n"), std::string::npos) << t;
   // The summary reports the worst case and leaves the last case checked as it was.
-  EXPECT_FLOAT_EQ(j.m_fWD_K, 1.4f);
+  EXPECT_FLOAT_EQ(j.m_fWD_K, 9.9f);
   // The least factor against the item's required one, in the verdict's colour; without
   // combinations the first one's name with no factor found, satisfied.
   for (const float required : {1.1f, 1.3f}) {
@@ -1425,6 +1425,7 @@ TEST(SlipReinforcement, AnchorsOfTheModelAndTheIgnoreSetting) {
   // The design force comes from the wall's own anchor capacity.
   const float x1 = z.m_fJinDaiX1[0], y1 = z.m_fJinDaiY1[0], x2 = z.m_fJinDaiX2[0], y2 = z.m_fJinDaiY2[0];
   EXPECT_FLOAT_EQ(z.Get_JinDai_Ti(0, x1, y1, x2, y2), a.Get_JinDai_Ti(0, x1, y1, x2, y2));
+  EXPECT_NE(z.Get_JinDai_Ti(0, x1, y1, x2, y2), 10.0f);  // not the bare engine's fixed answer
   a.m_nJinDaiZuoYong = 2;
   z = CDTQ_ZTWD(&a);
   ASSERT_GE(z.m_WallX.size(), 3u);
