@@ -908,7 +908,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bOK_HuaYi = HuaYi_YanSuan(A.get());
   // A key design run asks the sliding check alone: the case is the key found.
-  if (m_bTuSunSheJi || (m_pZhongLi->m_bTuSun && m_pZhongLi->m_nTuSunSheJi == 1)) return m_TuSun[k].m_nState != 1;
+  if (KeyOnly(*m_pZhongLi)) return m_TuSun[k].m_nState != 1;
   if (stop && !m_bOK_HuaYi) return 0;
   *A = *m_pZhongLi;
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
@@ -1127,7 +1127,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
     }
     return 1;
   }
-  const bool keyDesign = m_bTuSunSheJi || (m_pZhongLi->m_bTuSun && m_pZhongLi->m_nTuSunSheJi == 1);
+  const bool keyDesign = KeyOnly(*m_pZhongLi);
   m_bOK_GK[m_nCurGK] = keyDesign ? ok : ok && m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && m_bOK_JiChu && m_bOK_JieMian;
   return ok;
 }
