@@ -247,10 +247,7 @@ int CDTQ_JiSuan_BanZhongLi::QingFu_YanSuan(CDTQ_BanZhongLi* m) {
 
 int CDTQ_JiSuan_BanZhongLi::DiJi_YanSuan(CDTQ_BanZhongLi* m) {
   LiXi_JiSuan(m, nullptr);
-  const int ok = DiJi_JiChuLeiXing(m, 0, 0);
-  if (!ok && !m_strError.IsEmpty()) return 0;
-  // The toe plate is this wall's own "(四)": a slab under the wall is checked with the base.
-  return m->m_nJiChuLeiXing == 1 ? CDTQ_JiSuan_QiangTi::JiChu_YanSuan(m, 0, kMurus_DiBan_Head) && ok : ok;
+  return DiJi_JiChuLeiXing(m, 0, 0);
 }
 
 int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
@@ -633,21 +630,18 @@ int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JieMian(CDTQ_BanZhongLi* m, FILE* f
 int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   m_strError.Empty();
   auto base = std::make_unique<CDTQ_BanZhongLi>(wall);
+  // The toe plate is this wall's foundation: whatever foundation the item names is not its own.
+  base->m_nJiChuLeiXing = 0;
   const char* refused = nullptr;
   if (!(base->m_fH > 0.001f) || !(base->m_fB_Ding > 0.001f) || base->m_fDH > base->m_fH || base->m_fDL < 0)
     refused = "半重力式挡土墙数据不合理，请修改相关参数后重新计算!";
   else if (base->m_nWaiLiFenBuNum > 0) refused = "半重力式挡土墙：分布附加力的计算尚未提供。";
-  if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);
     return 0;
   }
   if (!Check_ShuRu(*base)) return 0;
-  // A slab carries its own key and steps or a pile cap stand on rock or piles: a key under the
-  // wall's base has nothing to bear on, as for the masonry walls.
-  const int jc = base->m_nJiChuLeiXing;
-  if (jc == 1 || jc == 2 || jc == 4) base->m_bTuSun = 0;
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   // The back and its friction are the wall's, not a combination's: the vehicle columns of every
@@ -667,7 +661,6 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;
   Out_Result_Worst(base.get(), book);
-  if (book && base->m_nJiChuLeiXing == 1) Murus_Out_Worst_DiBan(*this, book, *base, m_nGK, m_strGK, m_DiBan, kMurus_DiBan_Head);
   if (book && !KeyOnly(*base)) {
     Out_Result_Worst_JiChu(base.get(), book);
     Out_Result_Worst_JieMian(base.get(), book);

@@ -46,7 +46,7 @@ void CJPDTQ_JiSuan_Base::RtfEa(float Ea, float Ex, float Ey, float Zy) {
 
 // ---------------------------------------------------------------- combination set-up
 
-int CJPDTQ_JiSuan_Base::Get_GongKuang(CDTQ_Base* m, int* idx, CString* names) {
+int CJPDTQ_JiSuan_Base::Get_GongKuang(CJPDTQ_Base* m, int* idx, CString* names) {
   if (!m) return 0;
   const int n = std::clamp(m->m_nZuHeNum, 0, CDTQ_Base::kMaxZuHe);
   for (int i = 0; i < n; ++i) {
@@ -56,8 +56,7 @@ int CJPDTQ_JiSuan_Base::Get_GongKuang(CDTQ_Base* m, int* idx, CString* names) {
   return n;
 }
 
-int CJPDTQ_JiSuan_Base::Set_FenXiangXiShu(CDTQ_Base* base, int comb) {
-  auto* m = dynamic_cast<CJPDTQ_Base*>(base);
+int CJPDTQ_JiSuan_Base::Set_FenXiangXiShu(CJPDTQ_Base* m, int comb) {
   if (!m) return 0;
   m_nTuYaLiFangFa = MethodCode(m_pJPDTQ ? m_pJPDTQ : m);
   const CDTQ_HeZaiZuHe& z = m->m_ZuHe[std::clamp(comb, 0, CDTQ_Base::kMaxZuHe - 1)];

@@ -198,7 +198,6 @@ TEST(SemiGravityFailures, RoutesNotCarriedAreRefused) {
       // Sizing the key by sliding leaves the other checks unrun, so no section can be shown to pass.
       {"automatic design of a key still to be sized",
        [](CDTQ_BanZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_nJiSuanMuBiao = 1; }},
-      {"anchor piles spaced at nothing", [](CDTQ_BanZhongLi& w) { w.m_nJiChuLeiXing = 4, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0; }},
       {"no height", [](CDTQ_BanZhongLi& w) { w.m_fH = 0; }},
   };
   for (const auto& c : cases) {
@@ -300,20 +299,6 @@ TEST(SemiGravityDesign, TheDesignedSectionPassesEveryCombination) {
   CDTQ_JiSuan_BanZhongLi first;
   ASSERT_EQ(first.JiSuan(start), 1);
   EXPECT_EQ(first.m_bAllOK, 0);
-}
-
-TEST(SemiGravityDesign, OnASlabTheDesignedSectionPassesEveryCombination) {
-  wall_test::WorkFolder work;
-  CDTQ_BanZhongLi w = Railway(6.5f);
-  w.m_nJiSuanMuBiao = 1, w.m_nJiChuLeiXing = 1;
-  CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
-  EXPECT_EQ(j.m_bAllOK, 1);
-  // The section found on the slab, checked alone, passes every combination there.
-  CDTQ_JiSuan_BanZhongLi check;
-  ASSERT_EQ(check.JiSuan(WithSection(w, j)), 1);
-  EXPECT_EQ(check.m_bAllOK, 1);
-  for (int k = 0; k < check.m_nGK; ++k) EXPECT_EQ(check.m_DiBan.ok[k], 1) << k;
 }
 
 TEST(SemiGravityDesign, AKeyTooNarrowGrowsSquareUntilTheDesignedWallPassesEveryCombination) {
@@ -541,23 +526,53 @@ std::string BookOf(const CDTQ_BanZhongLi& w, wall_test::WorkFolder& work) {
 }
 }  // namespace
 
-// The whole wall's seismic line names the foundation under it; a replaced fill is soil, not one.
-TEST(SemiGravityBook, TheSeismicLineNamesAFoundationUnderTheWall) {
+// The toe plate is the semi-gravity wall's foundation: a slab, steps, a replaced fill or piles
+// named in the item (even piles spaced at nothing, which a wall standing on them refuses) change
+// neither the checks, nor the book, nor the designed section, and the whole wall's seismic line
+// names no foundation.
+TEST(SemiGravityFoundation, TheItemsFoundationIsNotTheWalls) {
   wall_test::WorkFolder work;
-  const std::string with = "    全墙(包括基础)地震力=", without = "    全墙地震力=";
-  const struct {
-    int type;
-    bool named;
-  } cases[] = {{0, false}, {3, false}, {2, true}, {4, true}};
-  for (const auto& c : cases) {
+  const auto Seismic = [](int type) {
     CDTQ_BanZhongLi w = Model();
     w.m_nHuanJing = 2, w.m_nLieDu = 3;
     w.m_DiZhen.SetD(3);
-    w.m_nJiChuLeiXing = c.type;
-    const std::string text = BookOf(w, work);
-    EXPECT_EQ(text.find(with) != std::string::npos, c.named) << "foundation " << c.type;
-    EXPECT_EQ(text.find(without) != std::string::npos, !c.named) << "foundation " << c.type;
+    w.m_nJiChuLeiXing = type;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    w.m_JcTaiJie.m_nJieShu = 2, w.m_JcTaiJie.m_fH[0] = w.m_JcTaiJie.m_fH[1] = 0.5f, w.m_JcTaiJie.m_fB[0] = 0.3f;
+    w.m_JcHuanTianTu.m_fH = 1, w.m_JcHuanTianTu.m_fKuoSanJiao = 30, w.m_JcHuanTianTu.m_fGama = 19;
+    w.m_JcMaoZhuang.m_fZongXiangJianJu = 0;
+    return w;
+  };
+  const std::string ground = BookOf(Seismic(0), work);
+  ASSERT_FALSE(ground.empty());
+  EXPECT_NE(ground.find("    全墙地震力="), std::string::npos);
+  EXPECT_NE(ground.find("    基础为天然地基，验算墙底偏心距及压应力"), std::string::npos);
+  CDTQ_JiSuan_BanZhongLi g;
+  ASSERT_EQ(g.JiSuan(Seismic(0)), 1) << g.m_strError.GetString();
+  for (const int type : {1, 2, 3, 4}) {
+    EXPECT_EQ(BookOf(Seismic(type), work), ground) << "foundation " << type;
+    CDTQ_JiSuan_BanZhongLi j;
+    ASSERT_EQ(j.JiSuan(Seismic(type)), 1) << type << j.m_strError.GetString();
+    for (int k = 0; k < g.m_nGK; ++k) {
+      EXPECT_FLOAT_EQ(j.m_fKc_GK[k], g.m_fKc_GK[k]) << type << " " << k;
+      EXPECT_FLOAT_EQ(j.m_fK0_GK[k], g.m_fK0_GK[k]) << type << " " << k;
+      EXPECT_FLOAT_EQ(j.m_fPianXinJu[k], g.m_fPianXinJu[k]) << type << " " << k;
+      EXPECT_FLOAT_EQ(j.m_fEs_GK[k], g.m_fEs_GK[k]) << type << " " << k;
+    }
   }
+  // Designed on a slab named in the item, the section is the one designed on the ground.
+  CDTQ_BanZhongLi d = Railway(6.5f);
+  d.m_nJiSuanMuBiao = 1;
+  CDTQ_JiSuan_BanZhongLi onGround;
+  ASSERT_EQ(onGround.JiSuan(d), 1) << onGround.m_strError.GetString();
+  d.m_nJiChuLeiXing = 1, d.m_JcHNTDiBan = Seismic(1).m_JcHNTDiBan;
+  CDTQ_JiSuan_BanZhongLi onSlab;
+  ASSERT_EQ(onSlab.JiSuan(d), 1) << onSlab.m_strError.GetString();
+  EXPECT_EQ(onSlab.m_bAllOK, 1);
+  EXPECT_FLOAT_EQ(onSlab.m_fB_SheJi, onGround.m_fB_SheJi);
+  EXPECT_FLOAT_EQ(onSlab.m_fDL_SheJi, onGround.m_fDL_SheJi);
+  EXPECT_FLOAT_EQ(onSlab.m_fDH_SheJi, onGround.m_fDH_SheJi);
 }
 
 TEST(SemiGravityBook, TheWorstCombinationIsTheOneWithTheLeastMargin) {

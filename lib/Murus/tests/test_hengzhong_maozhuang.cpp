@@ -169,7 +169,6 @@ TEST(WallsOnPiles, TheCapsWeightIsCharacteristicInEveryCheck) {
   wall_test::WorkFolder work;
   CapWeightIsCharacteristic<CDTQ_JiSuan_HengZhong>("balance-weight", HighwayOnPiles<CDTQ_HengZhong>(1.2f));
   CapWeightIsCharacteristic<CDTQ_JiSuan_XieHeBan>("relief-shelf", HighwayOnPiles<CDTQ_XieHeBan>(1.2f));
-  CapWeightIsCharacteristic<CDTQ_JiSuan_BanZhongLi>("semi-gravity", HighwayOnPiles<CDTQ_BanZhongLi>(1.2f));
   CapWeightIsCharacteristic<CDTQ_JiSuan_FuBi>("counterfort", HighwayOnPiles<CDTQ_FuBi>(1.2f));
   CapWeightIsCharacteristic<CDTQ_JiSuan_JiaJinTu>("reinforced-earth", HighwayOnPiles<CDTQ_JiaJinTu>(1.2f));
   CapWeightIsCharacteristic<CDTQ_JiSuan_FuBi>("counterfort, general code", OnPiles<CDTQ_FuBi>());

@@ -1,5 +1,5 @@
-// The semi-gravity and counterfort walls on the foundations a masonry wall may
-// stand on: a slab or steps (the block's weight in sliding, the turn about the
+// The masonry walls on the foundations they may stand on (the semi-gravity wall's
+// toe plate is its own foundation): a slab or steps (the block's weight in sliding, the turn about the
 // block's toe, the base on the block's bottom), a replaced fill and anchor piles,
 // each against the same wall on natural ground.
 #include <gtest/gtest.h>
@@ -236,7 +236,6 @@ void HighwaySlabBarsTakeEachFactorOnce(const char* name) {
 }  // namespace
 
 TEST(WallFoundations, HighwaySlabBarsTakeEachFactorOnce) {
-  HighwaySlabBarsTakeEachFactorOnce<CDTQ_BanZhongLi, CDTQ_JiSuan_BanZhongLi>("semi-gravity");
   HighwaySlabBarsTakeEachFactorOnce<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
   HighwaySlabBarsTakeEachFactorOnce<CDTQ_JiaJinTu, CDTQ_JiSuan_JiaJinTu>("reinforced earth");
   HighwaySlabBarsTakeEachFactorOnce<CDTQ_XieHeBan, CDTQ_JiSuan_XieHeBan>("relief shelf");
@@ -244,13 +243,11 @@ TEST(WallFoundations, HighwaySlabBarsTakeEachFactorOnce) {
 }
 
 TEST(WallFoundations, SlabAndStepsByHand) {
-  SlabAndStepsByHand<CDTQ_BanZhongLi, CDTQ_JiSuan_BanZhongLi>("semi-gravity");
   SlabAndStepsByHand<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
   SlabAndStepsByHand<CDTQ_JiaJinTu, CDTQ_JiSuan_JiaJinTu>("reinforced earth");
 }
 
 TEST(WallFoundations, ReplacedFillAndAnchorPilesAgainstTheGround) {
-  FillAndPilesAgainstTheGround<CDTQ_BanZhongLi, CDTQ_JiSuan_BanZhongLi>("semi-gravity");
   FillAndPilesAgainstTheGround<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
   FillAndPilesAgainstTheGround<CDTQ_JiaJinTu, CDTQ_JiSuan_JiaJinTu>("reinforced earth");
 }
@@ -286,7 +283,6 @@ TEST(WallFoundations, ReinforcedEarthBearingStandsWithoutABook) {
 }
 
 TEST(WallFoundations, WaterAndAKeyOnASlab) {
-  WaterAndKeyOnASlab<CDTQ_BanZhongLi, CDTQ_JiSuan_BanZhongLi>("semi-gravity");
   WaterAndKeyOnASlab<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
   WaterAndKeyOnASlab<CDTQ_JiaJinTu, CDTQ_JiSuan_JiaJinTu>("reinforced earth");
   WaterAndKeyOnASlab<CDTQ_XieHeBan, CDTQ_JiSuan_XieHeBan>("relief shelf", false);
@@ -298,7 +294,7 @@ TEST(WallFoundations, ASlabShakesWithTheWallItCarries) {
   // With the distribution factor 1 the seismic force is Ci·Cz·Kh times the weight that shakes:
   // a slab adds its own weight to it.
   const auto Seismic = [](int type) {
-    CDTQ_BanZhongLi w = Plain<CDTQ_BanZhongLi>();
+    CDTQ_FuBi w = Plain<CDTQ_FuBi>();
     w.m_nHuanJing = 2, w.m_nLieDu = 3;
     w.m_DiZhen.SetD(3);
     w.m_DiZhen.m_bGongLu2013 = 0;
@@ -307,8 +303,8 @@ TEST(WallFoundations, ASlabShakesWithTheWallItCarries) {
     s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
     return w;
   };
-  CDTQ_JiSuan_BanZhongLi g, j;
-  const CDTQ_BanZhongLi w = Seismic(1);
+  CDTQ_JiSuan_FuBi g, j;
+  const CDTQ_FuBi w = Seismic(1);
   ASSERT_EQ(g.JiSuan(Seismic(0)), 1) << g.m_strError.GetString();
   int r = 0;
   const std::string book = wall_test::CalculateBook(work, j, w, r);

@@ -97,9 +97,11 @@ class CJPDTQ_JiSuan_Base : public CDTQ_JiSuan {
 
   // ---- combination set-up
   // The combinations of a building-slope model (idx and names hold 20); their number.
-  int Get_GongKuang(CDTQ_Base* m, int* idx, CString* names) override;
+  // A building-slope model's combinations are its own records: the core's form, which reads the
+  // standards' tables, is hidden so no caller reaches it with a building-slope model.
+  virtual int Get_GongKuang(CJPDTQ_Base* m, int* idx, CString* names);
   // Method code, factors and switches of combination comb of model m (a building-slope model).
-  int Set_FenXiangXiShu(CDTQ_Base* m, int comb) override;
+  virtual int Set_FenXiangXiShu(CJPDTQ_Base* m, int comb);
   // Allowable values of the combination into the core and into the item model's record:
   // A sliding, B overturning, C section and D base eccentricity, F[0] compression and F[2]
   // shear seismic adjustment, F[3] bearing adjustment, F[6] overall stability.
