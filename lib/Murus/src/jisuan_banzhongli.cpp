@@ -131,9 +131,9 @@ int CDTQ_JiSuan_BanZhongLi::Get_Force_Shui(CDTQ_BanZhongLi* m) {
   if (!below && s > 0 && GetJiaoDian_LineSection_PoMianXian(m, 0, 0, -std::atan(m->m_fBeiPo), xi, yi))
     bkx[nb] = xi + b, bky[nb] = yi, ++nb;
   for (int i : {1, 2}) bkx[nb] = x[i], bky[nb] = y[i], ++nb;
-  Get_PxPyXpYp(nb, bkx, bky, hb, 1.0f, m_ShuiBei.Px, m_ShuiBei.Py, m_ShuiBei.Xp, m_ShuiBei.Yp);
+  Get_PxPyXpYp(nb, bkx, bky, hb, 1.0f, m_ShuiBei[kPx], m_ShuiBei[kPy], m_ShuiBei[kXp], m_ShuiBei[kYp]);
   Murus_Shui_PoQi(*this, *m, b, {{x[1], y[1]}}, m_ShuiBei);
-  if (std::fabs(m_ShuiBei.Px) < 1e-5f && std::fabs(m_ShuiBei.Py) < 1e-5f) m_ShuiBei.Xp = m_ShuiBei.Yp = 0;
+  if (std::fabs(m_ShuiBei[kPx]) < 1e-5f && std::fabs(m_ShuiBei[kPy]) < 1e-5f) m_ShuiBei[kXp] = m_ShuiBei[kYp] = 0;
   Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
   float bx[2] = {x[2], x[3]}, by[2] = {y[2], y[3]};
   Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
@@ -149,7 +149,7 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
   Set_JiChu(m, 0, m_bZH_QiangZhong);
   Set_FuJiaLi(m);
-  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   const float b = m->m_fB_Ding, nb = m->m_fBeiPo, H = m->m_fH;
   if (m->IsJinShui()) {
     Get_Force_Shui(m);
@@ -267,7 +267,7 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    Md += g * (w.Px * (w.Yp - m_fQiangDi_Y2) - w.Py * (w.Xp - m_fQiangDi_X2)), Nd -= g * w.Py;
+    Md += g * (w[kPx] * (w[kYp] - m_fQiangDi_Y2) - w[kPy] * (w[kXp] - m_fQiangDi_X2)), Nd -= g * w[kPy];
   }
   // The added forces' design values about the toe.
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
@@ -355,17 +355,18 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
     if (!m_bZH_DiZhen) Es = 0;
   }
   // Water on both faces of the part above the section.
-  const ShuiLi f0 = m_ShuiMian, b0 = m_ShuiBei, u0 = m_ShuiDi, t0 = m_ShuiDing;
+  ShuiLi f0 = {}, b0 = {}, u0 = {}, t0 = {};
+  ShuiLi_Copy(f0, m_ShuiMian), ShuiLi_Copy(b0, m_ShuiBei), ShuiLi_Copy(u0, m_ShuiDi), ShuiLi_Copy(t0, m_ShuiDing);
   const bool wet = c->IsJinShui();
   if (wet) {
     Get_Force_Shui(c);
     if (f) {
       fprintf_stored(f, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
       fprintf_stored(f, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
-      fprintf_stored(f, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", m_ShuiMian.Px, m_ShuiMian.Py, m_ShuiMian.Xp,
-                     m_ShuiMian.Yp);
-      fprintf_stored(f, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", m_ShuiBei.Px, m_ShuiBei.Py, m_ShuiBei.Xp,
-                     m_ShuiBei.Yp);
+      fprintf_stored(f, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", m_ShuiMian[kPx], m_ShuiMian[kPy], m_ShuiMian[kXp],
+                     m_ShuiMian[kYp]);
+      fprintf_stored(f, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", m_ShuiBei[kPx], m_ShuiBei[kPy], m_ShuiBei[kXp],
+                     m_ShuiBei[kYp]);
     }
   }
   if (f) {
@@ -396,14 +397,14 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   if (wet) {
     // The section's normal stresses take the water on its two faces; the water standing on the top
     // is counted once, with the base's uplift. Every horizontal push relieves the shear.
-    if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
-    if (!m_bZH_FuLi) m_ShuiDi = ShuiLi();
+    if (!m_bZH_ShuiYaLi) ShuiLi_Clear({m_ShuiMian, m_ShuiBei});
+    if (!m_bZH_FuLi) ShuiLi_Clear({m_ShuiDi});
     for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei}) {
-      const float v = w->Px * (w->Yp - y[3]) - w->Py * (w->Xp - x3);
-      M += v, Md += m_fFX_ShuiYaLi * v, N -= w->Py, Nd -= m_fFX_ShuiYaLi * w->Py, wx += w->Px;
+      const float v = (*w)[kPx] * ((*w)[kYp] - y[3]) - (*w)[kPy] * ((*w)[kXp] - x3);
+      M += v, Md += m_fFX_ShuiYaLi * v, N -= (*w)[kPy], Nd -= m_fFX_ShuiYaLi * (*w)[kPy], wx += (*w)[kPx];
     }
-    wx += m_ShuiDi.Px + m_ShuiDing.Px;
-    m_ShuiMian = f0, m_ShuiBei = b0, m_ShuiDi = u0, m_ShuiDing = t0;
+    wx += m_ShuiDi[kPx] + m_ShuiDing[kPx];
+    ShuiLi_Copy(m_ShuiMian, f0), ShuiLi_Copy(m_ShuiBei, b0), ShuiLi_Copy(m_ShuiDi, u0), ShuiLi_Copy(m_ShuiDing, t0);
   }
   // The added forces at or above the section, about its face-side edge.
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, x3, y[3], y[3]);

@@ -19,9 +19,9 @@ int CDTQ_JiSuan::Get_W_and_M(CDTQ_Base*, float& W, float& M) {
 int CDTQ_JiSuan::Get_W_and_M_FuJia(CDTQ_Base* m, float& W, float& M) {
   const float x0 = m_fQiangDi_X2, y0 = m_fQiangDi_Y2;
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}) {
-    W -= w->Py;
-    M -= (w->Xp - x0) * w->Py;
-    M += (w->Yp - y0) * w->Px;
+    W -= (*w)[kPy];
+    M -= ((*w)[kXp] - x0) * (*w)[kPy];
+    M += ((*w)[kYp] - y0) * (*w)[kPx];
   }
   M -= (m_fDiZhen_Yp - y0) * m_fDiZhen_Px;
   float X = 0, Y = 0, Mo = 0, Mr = 0;

@@ -80,7 +80,7 @@ int CDTQ_JiSuan_FuBi::Get_Force_Shui(CDTQ_FuBi* m) {
   row({1, 2, 3, 4}, hb, m_ShuiBei);
   const float b = m->m_fB;
   Murus_Shui_PoQi(*this, *m, b, {{o.x[1], o.y[1]}}, m_ShuiBei);
-  if (std::fabs(m_ShuiBei.Px) < 1e-5f && std::fabs(m_ShuiBei.Py) < 1e-5f) m_ShuiBei.Xp = m_ShuiBei.Yp = 0;
+  if (std::fabs(m_ShuiBei[kPx]) < 1e-5f && std::fabs(m_ShuiBei[kPy]) < 1e-5f) m_ShuiBei[kXp] = m_ShuiBei[kYp] = 0;
   Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
   float bx[2] = {o.x[4], o.x[5]}, by[2] = {o.y[4], o.y[5]};
   Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
@@ -200,7 +200,7 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
   if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
   Set_JiChu(m, m->m_fJiDiPoLv, m_bZH_QiangZhong);
-  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
     Get_Force_Shui(m);
     Out_Shui(f, m);
@@ -299,7 +299,7 @@ int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard)
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float g = d ? (i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi) : 1;
-    M += g * (w.Px * (w.Yp - m_fQiangDi_Y2) - w.Py * (w.Xp - m_fQiangDi_X2)), N -= g * w.Py;
+    M += g * (w[kPx] * (w[kYp] - m_fQiangDi_Y2) - w[kPy] * (w[kXp] - m_fQiangDi_X2)), N -= g * w[kPy];
   }
   // Every added force, with its combination's partial factor in the design values.
   float X = 0, Y = 0, Mo = 0, Mr = 0;
@@ -489,7 +489,7 @@ int CDTQ_JiSuan_FuBi::MianBan_YanSuan(CDTQ_FuBi* m) {
   float q0 = 0, q1 = 0;
   if (m_bZH_TuYaLi) q0 = Get_Sigma_TYL(1, 0, m), q1 = Get_Sigma_TYL(1, H1, m);
   // The back water, reduced to the plate's height, as a triangle.
-  const float H = m->m_fH, qw = 2 * (H1 / H) * (H1 / H) * (-m_ShuiBei.Px) / std::max(H1, 1e-5f);
+  const float H = m->m_fH, qw = 2 * (H1 / H) * (H1 / H) * (-m_ShuiBei[kPx]) / std::max(H1, 1e-5f);
   // A uniform pressure of the same area over the plate between the counterforts.
   const float q1s = q1 + qw;
   const float q0d = q0 * gQ, q1d = q1 * gQ + qw * m_fFX_ShuiYaLi, sd = q0d + (q1d - q0d) / 2, ss = q0 + (q1s - q0) / 2;

@@ -200,10 +200,10 @@ int CDTQ_JiSuan::Get_PxPyXpYp_JiChu(int n, float* X, float* Y, int k, float leve
 int CDTQ_JiSuan::Cal_WanJu_ShuiYaLi(float a, float b, float& Mr, float& Mo) const {
   Mr = Mo = 0;
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}) {
-    const float Mh = (b + w->Yp) * w->Px;
+    const float Mh = (b + (*w)[kYp]) * (*w)[kPx];
     if (Mh > 0) Mo += Mh;
     else Mr -= Mh;
-    const float Mv = (a + w->Xp) * w->Py;
+    const float Mv = (a + (*w)[kXp]) * (*w)[kPy];
     if (Mv > 0) Mr += Mv;
     else Mo -= Mv;
   }

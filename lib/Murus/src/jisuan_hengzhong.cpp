@@ -116,7 +116,7 @@ int CDTQ_JiSuan_HengZhong::Get_TYL_Res(int n, const float* y, const float* above
 }
 
 int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base) {
-  face = back = base = ShuiLi();
+  ShuiLi_Clear({face, back, base});
   if (!m->IsJinShui()) return 0;
   float x[40], y[40];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
@@ -127,10 +127,10 @@ int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiL
   for (int i = 8; i < n; ++i) fx[nf] = x[i], fy[nf] = y[i], ++nf;
   fx[nf] = x[0], fy[nf] = y[0], ++nf;
   auto clean = [](ShuiLi& w) {
-    if (std::fabs(w.Px) < 1e-5f && std::fabs(w.Py) < 1e-5f) w.Xp = w.Yp = 0;
+    if (std::fabs(w[kPx]) < 1e-5f && std::fabs(w[kPy]) < 1e-5f) w[kXp] = w[kYp] = 0;
   };
-  Get_PxPyXpYp(nf, fx, fy, hf, 1.0f, face.Px, face.Py, face.Xp, face.Yp);
-  Get_PxPyXpYp(6, x + 1, y + 1, hb, 1.0f, back.Px, back.Py, back.Xp, back.Yp);
+  Get_PxPyXpYp(nf, fx, fy, hf, 1.0f, face[kPx], face[kPy], face[kXp], face[kYp]);
+  Get_PxPyXpYp(6, x + 1, y + 1, hb, 1.0f, back[kPx], back[kPy], back[kXp], back[kYp]);
   // A fill starting below the shelf leaves the upper back and the shelf in the face water too.
   if (m->m_fPoQiShenDu < m->m_fH_Shang) Murus_Shui_PoQi(*this, *m, m->m_fB_Ding, {{x[1], y[1]}}, back);
   else Murus_Shui_PoQi(*this, *m, m->m_fB_Ding, {{x[1], y[1]}, {x[2], y[2]}, {x[3], y[3]}}, back);
@@ -141,17 +141,17 @@ int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiL
   if (const int c = Murus_JiChu_JiaoDian(*m, x[6] - x[8], m->m_fJiDiPoLv, jx, jy); c >= 4) {
     for (int i = 0; i < c; ++i) jx[i] += x[8], jy[i] += y[8];
     jx[c] = jx[0], jy[c] = jy[0];
-    Get_PxPyXpYp_JiChu(c, jx + 1, jy + 1, 2, hf, hb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+    Get_PxPyXpYp_JiChu(c, jx + 1, jy + 1, 2, hf, hb, m->m_fFuLiXiShu, base[kPx], base[kPy], base[kXp], base[kYp]);
   } else {
     float bx[2] = {x[6], x[8]}, by[2] = {y[6], y[8]};
-    Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+    Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, base[kPx], base[kPy], base[kXp], base[kYp]);
   }
   clean(face), clean(back), clean(base);
   return 1;
 }
 
-float CDTQ_JiSuan_HengZhong::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
-float CDTQ_JiSuan_HengZhong::ShuiPy() const { return m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py; }
+float CDTQ_JiSuan_HengZhong::ShuiPx() const { return m_ShuiMian[kPx] + m_ShuiBei[kPx] + m_ShuiDi[kPx]; }
+float CDTQ_JiSuan_HengZhong::ShuiPy() const { return m_ShuiMian[kPy] + m_ShuiBei[kPy] + m_ShuiDi[kPy]; }
 
 int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fX6, m_fY6, m_fX8, m_fY8,
@@ -166,14 +166,14 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fB, m->m_fJiDiPoLv, m_Jc);
   const float Wj0 = m->m_nJiChuLeiXing == 1 ? m_Jc.W : 0.0f;
   m_Jc.W *= m_bZH_QiangZhong;
-  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi)) {
     const float b = m->m_fB_Ding;
     Murus_ShuiDing(*this, murus::ShuiWei_Wai(*m), b, b / 2, 0, 0, 0);
     // The book shows the water there is; a combination that leaves it out drops it afterwards.
     Murus_Out_ShuiLi(f, *this, m);
-    if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
-    if (!m_bZH_FuLi) m_ShuiDi = ShuiLi();
+    if (!m_bZH_ShuiYaLi) ShuiLi_Clear({m_ShuiMian, m_ShuiBei});
+    if (!m_bZH_FuLi) ShuiLi_Clear({m_ShuiDi});
   }
 
   // Fill on the shelf: between the upper back, the shelf and the vertical
@@ -328,8 +328,8 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   const float Ex0 = m_fEx_S + m_fEx_XQ, Ex = Ex0 + m_fEs - ShuiPx();
   const float gQ = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi, ge = m_fFX_DiZhen;
   // Design values of the water: what lifts the wall and what drives it along a level base.
-  const float Wv = gw * (m_ShuiMian.Py + m_ShuiBei.Py) + gu * m_ShuiDi.Py;
-  const float Wh = gw * (m_ShuiMian.Px + m_ShuiBei.Px);
+  const float Wv = gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) + gu * m_ShuiDi[kPy];
+  const float Wh = gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]);
   float T = Ex, R = 0, ER = 0, ET = gQ * Ex0;
   bool keyed = false, level = true;
   m_bTuSunQiangDu_OK = 1;
@@ -396,7 +396,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     R = std::max(0.0f, R - Ept);
     // The base's water drives the wall along the base in the design form as it does above.
     const float Gd = 1.1f * G0 - Wv + ad.Yd, Eyd = gQ * Ey;
-    const float Exd = gQ * Ex0 - Wh - gu * m_ShuiDi.Px + ge * m_fEs + ad.Xd;
+    const float Exd = gQ * Ex0 - Wh - gu * m_ShuiDi[kPx] + ge * m_fEs + ad.Xd;
     ER = (Gd * c + Eyd * c + Exd * s) * mu, ET = (Exd * c - Eyd * s) - Gd * s;
     if (c > 1e-5f) ER /= c, ET /= c;
   }
@@ -513,7 +513,7 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   // Each water component on the side its moment turns the wall; the design form weighs it by its factor.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    for (const float v : {w->Px * (w->Yp - m_fY8 + dy), -w->Py * (w->Xp - m_fX8 + dx)}) {
+    for (const float v : {(*w)[kPx] * ((*w)[kYp] - m_fY8 + dy), -(*w)[kPy] * ((*w)[kXp] - m_fX8 + dx)}) {
       (v > 0 ? Mr : Mo) += std::fabs(v);
       ET -= g * v;
     }
@@ -545,7 +545,7 @@ int CDTQ_JiSuan_HengZhong::Get_W_and_M(CDTQ_Base* mb, float& W, float& M) {
   M = (m_fQiangShen_X - a) * m_fQiangShen_W + (m_fXEy_Shang - a) * m_fEy_S - (H - H1 + m_fZy_S) * m_fEx_S +
       (m_fB7 - m->m_fBeiPo_Xia * m_fZy_XQ) * m_fEy_XQ - m_fEx_XQ * m_fZy_XQ + (m_fX_Tu - a) * m_fW_Tu -
       m_fEs * (m_fYs - m_fY8);
-  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += w->Px * (w->Yp - m_fY8) - w->Py * (w->Xp - a);
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += (*w)[kPx] * ((*w)[kYp] - m_fY8) - (*w)[kPy] * ((*w)[kXp] - a);
   return 1;
 }
 
@@ -607,7 +607,7 @@ void CDTQ_JiSuan_HengZhong::Base_NTM_SheJi(CDTQ_HengZhong* m, float& Nd, float& 
   // The base row carries the water on the top with the uplift, and takes the uplift's factor.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    Nd -= g * w->Py, Td -= g * w->Px, Md += g * (w->Px * (w->Yp - m_fY8) - w->Py * (w->Xp - a));
+    Nd -= g * (*w)[kPy], Td -= g * (*w)[kPx], Md += g * ((*w)[kPx] * ((*w)[kYp] - m_fY8) - (*w)[kPy] * ((*w)[kXp] - a));
   }
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fX8, m_fY8);
   Nd += ad.Yd, Td += ad.Xd, Md += ad.Mrd - ad.Mod;
@@ -757,19 +757,19 @@ Cut CutBody(CDTQ_HengZhong* c) {
 
 float CDTQ_JiSuan_HengZhong::SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M, float gw,
                                           float gu, FILE* table) {
-  ShuiLi face, back, base;
+  ShuiLi face = {}, back = {}, base = {};
   if (!Get_Force_Shui(c, face, back, base)) return 0;
-  if (!m_bZH_ShuiYaLi) face = back = ShuiLi();
+  if (!m_bZH_ShuiYaLi) ShuiLi_Clear({face, back});
   if (table) murus::calc::WaterTable(table, face, back, nullptr, nullptr, nullptr);
   // Water standing on the top weighs on the part above the section as the water on its faces does.
-  ShuiLi top;
+  ShuiLi top = {};
   const float hf = murus::ShuiWei_Wai(*c), b = c->m_fB_Ding;
-  if (hf > 0 && m_bZH_ShuiYaLi) top.Py = -hf * b * 10, top.Xp = b / 2;
+  if (hf > 0 && m_bZH_ShuiYaLi) top[kPy] = -hf * b * 10, top[kXp] = b / 2;
   for (const ShuiLi* w : {&face, &back, &top}) {
     const float g = w == &top ? gu : gw;
-    N -= g * w->Py, M += g * (w->Px * (w->Yp - ySec) - w->Py * (w->Xp - xEdge));
+    N -= g * (*w)[kPy], M += g * ((*w)[kPx] * ((*w)[kYp] - ySec) - (*w)[kPy] * ((*w)[kXp] - xEdge));
   }
-  return face.Px + back.Px;
+  return face[kPx] + back[kPx];
 }
 
 int CDTQ_JiSuan_HengZhong::JM_Common(int k, float B1, float e1, float Ns, float tau, FILE* f) {

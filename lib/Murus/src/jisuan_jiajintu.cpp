@@ -440,28 +440,28 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
   if (!Get_JiSuanCanShu(m)) return 0;
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
   if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
-  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
     float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
     const int n = m->GetQiangJiaoDian(x, y);
     const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
     auto clean = [](ShuiLi& w) {
-      if (std::fabs(w.Px) < 1e-5f && std::fabs(w.Py) < 1e-5f) w.Xp = w.Yp = 0;
+      if (std::fabs(w[kPx]) < 1e-5f && std::fabs(w[kPy]) < 1e-5f) w[kXp] = w[kYp] = 0;
     };
     float fx[2] = {0, 0}, fy[2] = {-m->m_fH, 0};
     ShuiLi& a = m_ShuiMian;
-    Get_PxPyXpYp(2, fx, fy, hf, 1.0f, a.Px, a.Py, a.Xp, a.Yp);
+    Get_PxPyXpYp(2, fx, fy, hf, 1.0f, a[kPx], a[kPy], a[kXp], a[kYp]);
     ShuiLi& b = m_ShuiBei;
-    Get_PxPyXpYp(n - 2, x + 1, y + 1, hb, 1.0f, b.Px, b.Py, b.Xp, b.Yp);
+    Get_PxPyXpYp(n - 2, x + 1, y + 1, hb, 1.0f, b[kPx], b[kPy], b[kXp], b[kYp]);
     float bx[2] = {x[n - 2], x[n - 1]}, by[2] = {y[n - 2], y[n - 1]};
     ShuiLi& u = m_ShuiDi;
-    Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, u.Px, u.Py, u.Xp, u.Yp);
+    Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, u[kPx], u[kPy], u[kXp], u[kYp]);
     clean(a), clean(b), clean(u);
     Murus_DongShui(*this, *m, a, b);
     Murus_ShuiDing(*this, 0, 0, 0, hb, x[1], x[1] / 2);
     Murus_Out_ShuiLi(f, *this, m);
-    if (!m_bZH_ShuiYaLi) a = b = ShuiLi();
-    if (!m_bZH_FuLi) u = ShuiLi();
+    if (!m_bZH_ShuiYaLi) ShuiLi_Clear({a, b});
+    if (!m_bZH_FuLi) ShuiLi_Clear({u});
   }
   // The soil above the reinforced body on the face side of x = B, dry above
   // the water and buoyant below it.
@@ -528,8 +528,8 @@ int CDTQ_JiSuan_JiaJinTu::Cal_TuYaLi_JJT(int, float xb, CDTQ_JiaJinTu* m, FILE* 
   return 1;
 }
 
-float CDTQ_JiSuan_JiaJinTu::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
-float CDTQ_JiSuan_JiaJinTu::ShuiPy() const { return m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py; }
+float CDTQ_JiSuan_JiaJinTu::ShuiPx() const { return m_ShuiMian[kPx] + m_ShuiBei[kPx] + m_ShuiDi[kPx]; }
+float CDTQ_JiSuan_JiaJinTu::ShuiPy() const { return m_ShuiMian[kPy] + m_ShuiBei[kPy] + m_ShuiDi[kPy]; }
 
 namespace {
 // The records of combination k that the body and the wall on its block share.
@@ -589,8 +589,8 @@ int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
   // The design form weighs the water by its own factors: uplift on the base by the uplift factor.
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER = mu * (1.1f * (m_fQiangShen_W + m_fW_Tu) + m_fFX_TuYaLi * m_fEy) -
-                   mu * (gw * (m_ShuiMian.Py + m_ShuiBei.Py) + gu * m_ShuiDi.Py);
-  const float ET = m_fFX_TuYaLi * m_fEx - gw * (m_ShuiBei.Px + m_ShuiMian.Px) + m_fFX_DiZhen * m_fEs;
+                   mu * (gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) + gu * m_ShuiDi[kPy]);
+  const float ET = m_fFX_TuYaLi * m_fEx - gw * (m_ShuiBei[kPx] + m_ShuiMian[kPx]) + m_fFX_DiZhen * m_fEs;
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;
@@ -637,7 +637,7 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
   // Each water component on the side its moment turns the body (toe at (0, -H)); in the design form
   // the uplift's vertical part takes the uplift factor, every horizontal part the water factor.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
-    const float vx = w->Px * (w->Yp + m->m_fH), vy = -w->Py * w->Xp;
+    const float vx = (*w)[kPx] * ((*w)[kYp] + m->m_fH), vy = -(*w)[kPy] * (*w)[kXp];
     for (const float v : {vx, vy}) (v > 0 ? Mr : Mo) += std::fabs(v);
     ET -= m_fFX_ShuiYaLi * vx + (w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi) * vy;
   }
@@ -673,7 +673,7 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
                            : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
   float M = m_fX_Tu * m_fW_Tu + B * m_fEy + m_fQiangShen_X * m_fQiangShen_W - m_fEx * m_fZy - m_fEs * (m_fYs + m->m_fH);
   const float N = m_fQiangShen_W + m_fEy + m_fW_Tu - ShuiPy();
-  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += w->Px * (w->Yp + m->m_fH) - w->Py * w->Xp;
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += (*w)[kPx] * ((*w)[kYp] + m->m_fH) - (*w)[kPy] * (*w)[kXp];
   if (!(N > 1e-5f) || !(B > 1e-5f)) {
     m_strError.Format("加筋体底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
     tell_error(1, m_strError.GetString());

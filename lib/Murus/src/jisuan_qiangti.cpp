@@ -39,9 +39,9 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten) {
   murus::calc::SlideWithAdded(a, mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER =
-      (m_fFX_TuYaLi * m_fEy + 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py + a.Yd) * mu;
+      (m_fFX_TuYaLi * m_fEy + 1.1f * G - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + a.Yd) * mu;
   const float ET =
-      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px + a.Xd;
+      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) - gu * m_ShuiDi[kPx] + a.Xd;
   return HuaYi_Result(m, T, R, ER, ET);
 }
 
@@ -119,7 +119,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    for (const float v : {w.Px * (w.Yp - m_fQiangDi_Y2 + dy), -w.Py * (w.Xp - m_fQiangDi_X2 + dx)}) {
+    for (const float v : {w[kPx] * (w[kYp] - m_fQiangDi_Y2 + dy), -w[kPy] * (w[kXp] - m_fQiangDi_X2 + dx)}) {
       if (v > 0) Mr += v, ER += g * v;
       else Mo -= v, ET -= g * v;
     }
@@ -157,8 +157,8 @@ void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
       (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2 - m_fEs * m_fZs;
   // Water: a force toward the fill or down on the wall holds it, toward the face or up lifts it.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
-    N -= w->Py;
-    M += w->Px * (w->Yp - m_fQiangDi_Y2) - w->Py * (w->Xp - m_fQiangDi_X2);
+    N -= (*w)[kPy];
+    M += (*w)[kPx] * ((*w)[kYp] - m_fQiangDi_Y2) - (*w)[kPy] * ((*w)[kXp] - m_fQiangDi_X2);
   }
   N += m_fFj_Y, M += m_fFj_M;
 }
@@ -171,15 +171,15 @@ void CDTQ_JiSuan_QiangTi::Get_NTM_SheJi(CDTQ_Base* m, float& N, float& T, float&
       gT * ((m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2) - gE * m_fEs * m_fZs;
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    N -= g * w->Py, T -= g * w->Px;
-    M += g * (w->Px * (w->Yp - m_fQiangDi_Y2) - w->Py * (w->Xp - m_fQiangDi_X2));
+    N -= g * (*w)[kPy], T -= g * (*w)[kPx];
+    M += g * ((*w)[kPx] * ((*w)[kYp] - m_fQiangDi_Y2) - (*w)[kPy] * ((*w)[kXp] - m_fQiangDi_X2));
   }
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   N += a.Yd, T += a.Xd, M += a.Mrd - a.Mod;
 }
 
-float CDTQ_JiSuan_QiangTi::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px; }
-float CDTQ_JiSuan_QiangTi::ShuiPy() const { return m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py; }
+float CDTQ_JiSuan_QiangTi::ShuiPx() const { return m_ShuiMian[kPx] + m_ShuiBei[kPx] + m_ShuiDi[kPx]; }
+float CDTQ_JiSuan_QiangTi::ShuiPy() const { return m_ShuiMian[kPy] + m_ShuiBei[kPy] + m_ShuiDi[kPy]; }
 
 int Murus_ChengZai_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, float sToe, float sHeel, float sMean) {
   const int k = std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1);
@@ -260,10 +260,10 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   const float a0 = std::atan(n), c = std::cos(a0), s = std::sin(a0);
   const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + m_Jc.W, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
-  const float N = G - ShuiPy() + ad.Y, Nd = 1.1f * G - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py + ad.Yd;
+  const float N = G - ShuiPy() + ad.Y, Nd = 1.1f * G - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + ad.Yd;
   const float Hx = m_fEx + m_fEs - ShuiPx() + ad.X;
   const float Hd =
-      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px + ad.Xd;
+      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) - gu * m_ShuiDi[kPx] + ad.Xd;
   const float Wn = c * N, Wt = s * N, En = c * m_fEy + s * Hx, Et = c * Hx - s * m_fEy;
   const bool sepEp = m->m_nBiaoZhun == BZ_TIELU || m->m_nBiaoZhun == BZ_GONGLU;
   if (f) {
@@ -496,7 +496,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   // The key's pressures already hold the added forces' vertical parts.
   murus::calc::SlideWithAdded(ad, mu, T, R, true);
-  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - m_fFX_ShuiYaLi * (m_ShuiMian.Px + m_ShuiBei.Px) + ad.Xd;
+  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - m_fFX_ShuiYaLi * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) + ad.Xd;
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;
@@ -573,9 +573,9 @@ int CDTQ_JiSuan_QiangTi::HuaYi_MaoZhuang(CDTQ_Base* m, float mu) {
   murus::calc::SlideWithAdded(ad, mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER =
-      (1.1f * G + m_fFX_TuYaLi * m_fEy - gw * (m_ShuiMian.Py + m_ShuiBei.Py) - gu * m_ShuiDi.Py + ad.Yd) * mu + 1.1f * Ng;
+      (1.1f * G + m_fFX_TuYaLi * m_fEy - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + ad.Yd) * mu + 1.1f * Ng;
   const float ET =
-      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian.Px + m_ShuiBei.Px) - gu * m_ShuiDi.Px + ad.Xd;
+      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) - gu * m_ShuiDi[kPx] + ad.Xd;
   return HuaYi_Result(m, T, R, ER, ET);
 }
 
@@ -596,7 +596,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    for (const float v : {w.Px * (w.Yp - m_fQiangDi_Y2 + dy), -w.Py * (w.Xp - m_fQiangDi_X2 + dx)}) {
+    for (const float v : {w[kPx] * (w[kYp] - m_fQiangDi_Y2 + dy), -w[kPy] * (w[kXp] - m_fQiangDi_X2 + dx)}) {
       if (v > 0) Mr += v, ER += g * v;
       else Mo -= v, ET -= g * v;
     }
@@ -860,22 +860,22 @@ void CDTQ_JiSuan_QiangTi::Shui_Row(const float* x, const float* y, std::initiali
   int n = 0;
   for (int i : idx)
     if (n < 12) px[n] = x[i], py[n] = y[i], ++n;
-  Get_PxPyXpYp(n, px, py, level, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
-  if (std::fabs(w.Px) < 1e-5f && std::fabs(w.Py) < 1e-5f) w.Xp = w.Yp = 0;
+  Get_PxPyXpYp(n, px, py, level, 1.0f, w[kPx], w[kPy], w[kXp], w[kYp]);
+  if (std::fabs(w[kPx]) < 1e-5f && std::fabs(w[kPy]) < 1e-5f) w[kXp] = w[kYp] = 0;
 }
 
 void CDTQ_JiSuan_QiangTi::Shui_Di(float* x, float* y, float hf, float hb, float factor) {
   ShuiLi& u = m_ShuiDi;
-  Get_PxPyXpYp_JiChu(2, x, y, 0, hf, hb, factor, u.Px, u.Py, u.Xp, u.Yp);
-  if (std::fabs(u.Px) < 1e-5f && std::fabs(u.Py) < 1e-5f) u.Xp = u.Yp = 0;
+  Get_PxPyXpYp_JiChu(2, x, y, 0, hf, hb, factor, u[kPx], u[kPy], u[kXp], u[kYp]);
+  if (std::fabs(u[kPx]) < 1e-5f && std::fabs(u[kPy]) < 1e-5f) u[kXp] = u[kYp] = 0;
 }
 
 void Murus_ShuiLi_Add(CDTQ_JiSuan::ShuiLi& to, const CDTQ_JiSuan::ShuiLi& s) {
-  if (s.Px == 0 && s.Py == 0) return;
-  const float Px = to.Px + s.Px, Py = to.Py + s.Py;
-  to.Yp = (to.Px * to.Yp + s.Px * s.Yp) / murus::calc::Safe(Px);
-  to.Xp = (to.Py * to.Xp + s.Py * s.Xp) / murus::calc::Safe(Py);
-  to.Px = Px, to.Py = Py;
+  if (s[kPx] == 0 && s[kPy] == 0) return;
+  const float Px = to[kPx] + s[kPx], Py = to[kPy] + s[kPy];
+  to[kYp] = (to[kPx] * to[kYp] + s[kPx] * s[kYp]) / murus::calc::Safe(Px);
+  to[kXp] = (to[kPy] * to[kXp] + s[kPy] * s[kXp]) / murus::calc::Safe(Py);
+  to[kPx] = Px, to[kPy] = Py;
 }
 
 void Murus_Shui_PoQi(CDTQ_JiSuan& j, CDTQ_Base& m, float b, std::initializer_list<std::pair<float, float>> corners,
@@ -887,22 +887,22 @@ void Murus_Shui_PoQi(CDTQ_JiSuan& j, CDTQ_Base& m, float b, std::initializer_lis
   for (const auto& c : corners)
     if (n < 7) sx[n] = c.first, sy[n] = c.second, ++n;
   sx[n] = b + m.Get_X0Po(d), sy[n] = -d, ++n;
-  CDTQ_JiSuan::ShuiLi w;
-  j.Get_PxPyXpYp(n, sx, sy, hf, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
+  CDTQ_JiSuan::ShuiLi w = {};
+  j.Get_PxPyXpYp(n, sx, sy, hf, 1.0f, w[kPx], w[kPy], w[kXp], w[kYp]);
   Murus_ShuiLi_Add(back, w);
 }
 
 void Murus_DongShui(const CDTQ_JiSuan& j, const CDTQ_Base& m, CDTQ_JiSuan::ShuiLi& face, CDTQ_JiSuan::ShuiLi& back) {
   if (!(m.IsDiZhen() && j.m_bDiZhen && m.m_nLieDu > 0)) return;
-  face.Px *= m.m_fDongShui_Mian, back.Px *= m.m_fDongShui_Bei;
+  face[kPx] *= m.m_fDongShui_Mian, back[kPx] *= m.m_fDongShui_Bei;
 }
 
 void Murus_ShuiDing(CDTQ_JiSuan& j, float hf, float wf, float xf, float hb, float wb, float xb) {
   CDTQ_JiSuan::ShuiLi& t = j.m_ShuiDing;
-  t = CDTQ_JiSuan::ShuiLi();
+  CDTQ_JiSuan::ShuiLi_Clear({t});
   const float Pf = hf > 0 && wf > 0 ? -hf * wf * 10 : 0.0f, Pb = hb > 0 && wb > 0 ? -hb * wb * 10 : 0.0f;
-  t.Py = Pf + Pb;
-  if (std::fabs(t.Py) >= 1e-5f) t.Xp = (Pb * xb + Pf * xf) / murus::calc::Safe(t.Py);
+  t[kPy] = Pf + Pb;
+  if (std::fabs(t[kPy]) >= 1e-5f) t[kXp] = (Pb * xb + Pf * xf) / murus::calc::Safe(t[kPy]);
 }
 
 void Murus_Out_ShuiLi(FILE* f, CDTQ_JiSuan& j, const CDTQ_Base* m) {
@@ -916,19 +916,19 @@ void Murus_Out_ShuiLi(FILE* f, CDTQ_JiSuan& j, const CDTQ_Base* m) {
                             "      墙 顶 面:   "};
     const int n = m && m->m_nBiaoZhun == BZ_SHUILI ? 4 : 3;
     for (int i = 0; i < n; ++i)
-      fprintf_stored(f, "%s%10.2f %10.2f %10.2f %10.2f \n", names[i], rows[i]->Px, rows[i]->Py, rows[i]->Xp,
-                     rows[i]->Yp);
+      fprintf_stored(f, "%s%10.2f %10.2f %10.2f %10.2f \n", names[i], (*rows[i])[kPx], (*rows[i])[kPy], (*rows[i])[kXp],
+                     (*rows[i])[kYp]);
   }
   // The water standing on the top bears on the wall as the uplift does, and goes with it.
   Murus_ShuiLi_Add(j.m_ShuiDi, j.m_ShuiDing);
-  j.m_ShuiDing = CDTQ_JiSuan::ShuiLi();
+  CDTQ_JiSuan::ShuiLi_Clear({j.m_ShuiDing});
 }
 
 void CDTQ_JiSuan_QiangTi::Out_Shui(FILE* f, const CDTQ_Base* m) {
   Murus_Out_ShuiLi(f, *this, m);
   // A combination without water pressure or uplift drops that row.
-  if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
-  if (!m_bZH_FuLi) m_ShuiDi = ShuiLi();
+  if (!m_bZH_ShuiYaLi) ShuiLi_Clear({m_ShuiMian, m_ShuiBei});
+  if (!m_bZH_FuLi) ShuiLi_Clear({m_ShuiDi});
 }
 
 int Murus_TuSun(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float M, float B, float mu, float& R, float& Rd,

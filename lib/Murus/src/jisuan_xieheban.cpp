@@ -135,8 +135,8 @@ void CDTQ_JiSuan_XieHeBan::FaceWaterOnBack(CDTQ_XieHeBan* m, const float* x, con
     const float sx = b + m->Get_X0Po(d), sy = -d;
     if (std::hypot(sx - px[n - 1], sy - py[n - 1]) > kEps) px[n] = sx, py[n] = sy, ++n;
   }
-  ShuiLi w;
-  Get_PxPyXpYp(n, px, py, hf, 1.0f, w.Px, w.Py, w.Xp, w.Yp);
+  ShuiLi w = {};
+  Get_PxPyXpYp(n, px, py, hf, 1.0f, w[kPx], w[kPy], w[kXp], w[kYp]);
   Murus_ShuiLi_Add(back, w);
 }
 
@@ -150,7 +150,7 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
   Set_JiChu(m, m->m_fJiDiPoLv, m_bZH_QiangZhong);
   Set_FuJiaLi(m);
-  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
     float x[40], y[40];
     const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
@@ -160,8 +160,8 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
     for (int i = 10; i < n; ++i) fx[nf] = x[i], fy[nf] = y[i], ++nf;
     fx[nf] = x[0], fy[nf] = y[0], ++nf;
     ShuiLi& fw = m_ShuiMian;
-    Get_PxPyXpYp(nf, fx, fy, hf, 1.0f, fw.Px, fw.Py, fw.Xp, fw.Yp);
-    if (std::fabs(fw.Px) < 1e-5f && std::fabs(fw.Py) < 1e-5f) fw.Xp = fw.Yp = 0;
+    Get_PxPyXpYp(nf, fx, fy, hf, 1.0f, fw[kPx], fw[kPy], fw[kXp], fw[kYp]);
+    if (std::fabs(fw[kPx]) < 1e-5f && std::fabs(fw[kPy]) < 1e-5f) fw[kXp] = fw[kYp] = 0;
     Shui_Row(x, y, {1, 2, 3, 4, 5, 6, 7, 8}, hb, m_ShuiBei);
     const float b = m->m_fB_Ding;
     FaceWaterOnBack(m, x, y, m_ShuiBei);
@@ -173,8 +173,8 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
       for (int i = 0; i < c; ++i) jx[i] += x[10], jy[i] += y[10];
       jx[c] = jx[0], jy[c] = jy[0];
       ShuiLi& u = m_ShuiDi;
-      Get_PxPyXpYp_JiChu(c, jx + 1, jy + 1, 2, hf, hb, m->m_fFuLiXiShu, u.Px, u.Py, u.Xp, u.Yp);
-      if (std::fabs(u.Px) < 1e-5f && std::fabs(u.Py) < 1e-5f) u.Xp = u.Yp = 0;
+      Get_PxPyXpYp_JiChu(c, jx + 1, jy + 1, 2, hf, hb, m->m_fFuLiXiShu, u[kPx], u[kPy], u[kXp], u[kYp]);
+      if (std::fabs(u[kPx]) < 1e-5f && std::fabs(u[kPy]) < 1e-5f) u[kXp] = u[kYp] = 0;
     } else {
       float bx[2] = {x[8], x[10]}, by[2] = {y[8], y[10]};
       Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);

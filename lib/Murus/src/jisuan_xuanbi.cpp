@@ -257,32 +257,32 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
 }
 
 int CDTQ_JiSuan_XuanBi::Get_Force_Shui(CDTQ_XuanBi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
-  face = back = base = top = ShuiLi();
+  ShuiLi_Clear({face, back, base, top});
   float x[20], y[20];
   if (m->GetQiangJiaoDian(x, y) < 10) return 1;
   const float lf = murus::ShuiWei_Wai(*m), lb = murus::ShuiWei_Nei(*m), b = m->m_fB_Ding;
   // The outline runs with the wall on its right, so every polyline's water pushes into the wall.
   float FX[5] = {x[6], x[7], x[8], x[9], x[0]}, FY[5] = {y[6], y[7], y[8], y[9], y[0]};
-  Get_PxPyXpYp(5, FX, FY, lf, 1, face.Px, face.Py, face.Xp, face.Yp);
+  Get_PxPyXpYp(5, FX, FY, lf, 1, face[kPx], face[kPy], face[kXp], face[kYp]);
   float BX[6], BY[6];
   int k = 0;
   BX[k] = x[1], BY[k++] = y[1];
   const float d = m->m_fPoQiShenDu;
   if (m->m_bPoQiQiangBei && d > 0) BX[k] = b + m->Get_X0Po(d), BY[k++] = -d;
   for (int i = 2; i <= 5; ++i) BX[k] = x[i], BY[k++] = y[i];
-  Get_PxPyXpYp(k, BX, BY, lb, 1, back.Px, back.Py, back.Xp, back.Yp);
+  Get_PxPyXpYp(k, BX, BY, lb, 1, back[kPx], back[kPy], back[kXp], back[kYp]);
   if (m->m_bPoQiQiangBei && d > 0 && lf > 0) {
     // The back above the start of the fill stands in the water from the face side too.
-    ShuiLi s;
-    Get_PxPyXpYp(2, BX, BY, lf, 1, s.Px, s.Py, s.Xp, s.Yp);
-    const float Px = back.Px + s.Px, Py = back.Py + s.Py;
-    back.Yp = (back.Px * back.Yp + s.Px * s.Yp) / Safe(Px), back.Xp = (back.Py * back.Xp + s.Py * s.Xp) / Safe(Py);
-    back.Px = Px, back.Py = Py;
+    ShuiLi s = {};
+    Get_PxPyXpYp(2, BX, BY, lf, 1, s[kPx], s[kPy], s[kXp], s[kYp]);
+    const float Px = back[kPx] + s[kPx], Py = back[kPy] + s[kPy];
+    back[kYp] = (back[kPx] * back[kYp] + s[kPx] * s[kYp]) / Safe(Px), back[kXp] = (back[kPy] * back[kXp] + s[kPy] * s[kXp]) / Safe(Py);
+    back[kPx] = Px, back[kPy] = Py;
   }
   float DX[2] = {x[5], x[6]}, DY[2] = {y[5], y[6]};
-  Get_PxPyXpYp_JiChu(2, DX, DY, 0, lf, lb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
-  if (lf > 0) top.Py = -lf * b * 10, top.Xp = b / 2;
-  if (m->IsDiZhen() && m_bDiZhen && m->m_nLieDu > 0) face.Px *= m->m_fDongShui_Mian, back.Px *= m->m_fDongShui_Bei;
+  Get_PxPyXpYp_JiChu(2, DX, DY, 0, lf, lb, m->m_fFuLiXiShu, base[kPx], base[kPy], base[kXp], base[kYp]);
+  if (lf > 0) top[kPy] = -lf * b * 10, top[kXp] = b / 2;
+  if (m->IsDiZhen() && m_bDiZhen && m->m_nLieDu > 0) face[kPx] *= m->m_fDongShui_Mian, back[kPx] *= m->m_fDongShui_Bei;
   for (ShuiLi* w : {&face, &back, &base, &top}) Tidy(*w);
   return 1;
 }
@@ -319,7 +319,7 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
   Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fArea, m_fG);
   if (!m_bZH_QiangZhong) m_fG = 0;
 
-  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
     Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing);
     WaterTable(fp, m_ShuiMian, m_ShuiBei, &m_ShuiDi, m->m_nJiChuLeiXing != 0 && m->m_nJiChuLeiXing != 3 ? "整个基础" : "墙 底 面",
@@ -327,11 +327,11 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
     // The water on the top joins the base group.
     ShuiLi& d = m_ShuiDi;
     const ShuiLi& t = m_ShuiDing;
-    d.Xp = (t.Py * t.Xp + d.Py * d.Xp) / Safe(d.Py + t.Py), d.Yp = (t.Px * t.Yp + d.Px * d.Yp) / Safe(d.Px + t.Px);
-    d.Px += t.Px, d.Py += t.Py;
-    m_ShuiDing = ShuiLi();
-    if (!m_bZH_ShuiYaLi) m_ShuiMian.Px = m_ShuiMian.Py = m_ShuiBei.Px = m_ShuiBei.Py = 0;
-    if (!m_bZH_FuLi) d.Px = d.Py = 0;
+    d[kXp] = (t[kPy] * t[kXp] + d[kPy] * d[kXp]) / Safe(d[kPy] + t[kPy]), d[kYp] = (t[kPx] * t[kYp] + d[kPx] * d[kYp]) / Safe(d[kPx] + t[kPx]);
+    d[kPx] += t[kPx], d[kPy] += t[kPy];
+    ShuiLi_Clear({m_ShuiDing});
+    if (!m_bZH_ShuiYaLi) m_ShuiMian[kPx] = m_ShuiMian[kPy] = m_ShuiBei[kPx] = m_ShuiBei[kPy] = 0;
+    if (!m_bZH_FuLi) d[kPx] = d[kPy] = 0;
   }
 
   float x[20], y[20];
@@ -471,7 +471,7 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", f);
   const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
   const float gE = m_fFX_TuYaLi, gW = m_fFX_ShuiYaLi, gU = m_fFX_FuLi, gEQ = m_fFX_DiZhen, Fe = m_fFh;
-  const float N0 = m_fG + m_fWSoil + m_fWSoilToe, SY = wf.Py + wb.Py + wu.Py, SX = wf.Px + wb.Px + wu.Px;
+  const float N0 = m_fG + m_fWSoil + m_fWSoilToe, SY = wf[kPy] + wb[kPy] + wu[kPy], SX = wf[kPx] + wb[kPx] + wu[kPx];
   const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f;
   const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fXToe, m_fYToe);
   float R, T, EqR, EqT;
@@ -508,8 +508,8 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   if (!inclined || keyActs || keyDesign) {
     R = keyActs ? Rk : (N0 + m_fEy) * f - SY * f, T = m_fEx - SX + Fe;
     SlideWithAdded(a, f, T, R, keyActs);
-    EqR = (gE * m_fEy + 1.1f * N0) * f - ((wf.Py + wb.Py) * gW + wu.Py * gU) * f + a.Yd * f;
-    EqT = gE * m_fEx - (wb.Px + wf.Px) * gW + gEQ * Fe + a.Xd;
+    EqR = (gE * m_fEy + 1.1f * N0) * f - ((wf[kPy] + wb[kPy]) * gW + wu[kPy] * gU) * f + a.Yd * f;
+    EqT = gE * m_fEx - (wb[kPx] + wf[kPx]) * gW + gEQ * Fe + a.Xd;
   } else {
     Line(m_pFile, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");
     const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
@@ -527,7 +527,7 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
       Line(m_pFile, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
     R = std::max(0.0f, (Wn + En + Epn) * f), T = Et - Wt;
     R = std::max(0.0f, R - Ept);
-    const float EqN = 1.1f * N0 - ((wf.Py + wb.Py) * gW + wu.Py * gU) + a.Yd;
+    const float EqN = 1.1f * N0 - ((wf[kPy] + wb[kPy]) * gW + wu[kPy] * gU) + a.Yd;
     const float EqH = gE * m_fEx - SX * gW + gEQ * Fe + a.Xd;
     const float EqEy = gE * m_fEy;
     EqR = (EqN * c + EqEy * c + EqH * s) * f, EqT = (EqH * c - EqEy * s) - EqN * s;
@@ -599,10 +599,10 @@ int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
   WaterMoments({&wf, &wb, &wu}, x6, y6, wr, wo);
   const AddedForces a = GetAddedForces(*m, m_nCurGK, x6, y6);
   My += wr + a.Mr, M0 += wo + (m_fYFh - y6) * m_fFh + a.Mo;
-  const float Mw = ((wb.Xp - x6) * wb.Py + (wf.Xp - x6) * wf.Py) * gW + (wu.Xp - x6) * gU * wu.Py;
+  const float Mw = ((wb[kXp] - x6) * wb[kPy] + (wf[kXp] - x6) * wf[kPy]) * gW + (wu[kXp] - x6) * gU * wu[kPy];
   if (m->m_nQingFuKaiGuan) EqO += Mw;
   else EqS -= Mw;
-  EqO -= (wf.Yp - y6) * gW * wf.Px + (wb.Yp - y6) * gW * wb.Px + (wu.Yp - y6) * gW * wu.Px;
+  EqO -= (wf[kYp] - y6) * gW * wf[kPx] + (wb[kYp] - y6) * gW * wb[kPx] + (wu[kYp] - y6) * gW * wu[kPx];
   EqO += (m_fYFh - y6) * m_fFX_DiZhen * m_fFh + a.Mod;
   EqS += a.Mrd;
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", M0, My);
@@ -626,7 +626,7 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
   const float x6 = m_fXToe, y6 = m_fYToe, Zy = m_fZy - (y6 - m_fYHeel);
   const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
-  const float SY = wf.Py + wb.Py + wu.Py, SX = wf.Px + wb.Px + wu.Px;
+  const float SY = wf[kPy] + wb[kPy] + wu[kPy], SX = wf[kPx] + wb[kPx] + wu[kPx];
   float M = (m_fXg - x6) * m_fG + m_fZx * m_fEy - Zy * m_fEx + (m_fXSoil - x6) * m_fWSoil +
             m_fWSoilToe * m_fZSoilToe;
   float N = m_fG + m_fEy + m_fWSoil + m_fWSoilToe;
@@ -731,7 +731,7 @@ int CDTQ_JiSuan_XuanBi::Cal_WM_All(CDTQ_XuanBi* m, float& M, float& N, int chara
   M = gG * (m_fXg - m_fXToe) * m_fG + gE * (m_fZx * m_fEy - (m_fZy - d) * m_fEx) +
       gS * ((m_fXSoil - m_fXToe) * m_fWSoil + m_fWSoilToe * m_fZSoilToe);
   M += gW * WaterMoment({&m_ShuiMian, &m_ShuiBei}, m_fXToe, m_fYToe) + gU * WaterMoment({&m_ShuiDi}, m_fXToe, m_fYToe);
-  N -= gW * (m_ShuiMian.Py + m_ShuiBei.Py) + gU * m_ShuiDi.Py;
+  N -= gW * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) + gU * m_ShuiDi[kPy];
   M -= gEQ * (m_fYFh - m_fYToe) * m_fFh;
   const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fXToe, m_fYToe);
   N += k ? a.Ya : a.Yd;

@@ -108,7 +108,7 @@ float CapAnchor(const CDTQJc_MaoZhuang& z, float& Fs, float& Fh) {
 
 
 int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
-  face = back = base = top = ShuiLi();
+  ShuiLi_Clear({face, back, base, top});
   float x[101], y[101];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
   if (n < 7) return 1;
@@ -117,8 +117,8 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& b
   const float lf = murus::ShuiWei_Wai(*m), lb = murus::ShuiWei_Nei(*m), b = m->m_fB_Ding;
   const bool quake = m->IsDiZhen() && m_bDiZhen && m->m_nLieDu > 0;
   // Toe up the face to its top: the outline runs with the wall on its right, so the water pushes into it.
-  Get_PxPyXpYp(n - 5, x + 6, y + 6, lf, 1, face.Px, face.Py, face.Xp, face.Yp);
-  if (quake) face.Px *= m->m_fDongShui_Mian;
+  Get_PxPyXpYp(n - 5, x + 6, y + 6, lf, 1, face[kPx], face[kPy], face[kXp], face[kYp]);
+  if (quake) face[kPx] *= m->m_fDongShui_Mian;
   Tidy(face);
 
   float X[8], Y[8];
@@ -136,17 +136,17 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& b
     add(x[1], y[1]);
   }
   for (int i = 2; i <= 4; ++i) add(x[i], y[i]);
-  Get_PxPyXpYp(k, X, Y, lb, 1, back.Px, back.Py, back.Xp, back.Yp);
+  Get_PxPyXpYp(k, X, Y, lb, 1, back[kPx], back[kPy], back[kXp], back[kYp]);
   if (m->m_bPoQiQiangBei && d > 0 && lf > 0) {
     // The back above the start of the fill stands in the water from the face side too.
-    ShuiLi s;
-    Get_PxPyXpYp(2, X, Y, lf, 1, s.Px, s.Py, s.Xp, s.Yp);
-    const float Px = back.Px + s.Px, Py = back.Py + s.Py;
-    back.Yp = (back.Px * back.Yp + s.Px * s.Yp) / Safe(Px);
-    back.Xp = (back.Py * back.Xp + s.Py * s.Xp) / Safe(Py);
-    back.Px = Px, back.Py = Py;
+    ShuiLi s = {};
+    Get_PxPyXpYp(2, X, Y, lf, 1, s[kPx], s[kPy], s[kXp], s[kYp]);
+    const float Px = back[kPx] + s[kPx], Py = back[kPy] + s[kPy];
+    back[kYp] = (back[kPx] * back[kYp] + s[kPx] * s[kYp]) / Safe(Px);
+    back[kXp] = (back[kPy] * back[kXp] + s[kPy] * s[kXp]) / Safe(Py);
+    back[kPx] = Px, back[kPy] = Py;
   }
-  if (quake) back.Px *= m->m_fDongShui_Bei;
+  if (quake) back[kPx] *= m->m_fDongShui_Bei;
   Tidy(back);
 
   // Under the base from the heel to the toe, the head varying between the two levels;
@@ -155,10 +155,10 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& b
   if (const int c = Murus_JiChu_JiaoDian(*m, x[4] - x[6], m->m_fJiDiPoLv, xs, ys); c >= 4) {
     for (int i = 0; i < c; ++i) xs[i] += x[6], ys[i] += y[6];
     xs[c] = xs[0], ys[c] = ys[0];
-    Get_PxPyXpYp_JiChu(c, xs + 1, ys + 1, 2, lf, lb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+    Get_PxPyXpYp_JiChu(c, xs + 1, ys + 1, 2, lf, lb, m->m_fFuLiXiShu, base[kPx], base[kPy], base[kXp], base[kYp]);
   } else {
     float BX[2] = {x[4], x[6]}, BY[2] = {y[4], y[6]};
-    Get_PxPyXpYp_JiChu(2, BX, BY, 0, lf, lb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+    Get_PxPyXpYp_JiChu(2, BX, BY, 0, lf, lb, m->m_fFuLiXiShu, base[kPx], base[kPy], base[kXp], base[kYp]);
   }
   Tidy(base);
 
@@ -172,8 +172,8 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& b
     const float w2 = m->m_bPoQiQiangBei ? 0 : std::min(m->m_fPoQiShiJuLi, b);
     Y2 = -lb * w2 * 10, x2 = b - w2 / 2;
   }
-  top.Py = Y1 + Y2;
-  top.Xp = (Y1 * x1 + Y2 * x2) / Safe(top.Py);
+  top[kPy] = Y1 + Y2;
+  top[kXp] = (Y1 * x1 + Y2 * x2) / Safe(top[kPy]);
   Tidy(top);
   return 1;
 }
@@ -210,17 +210,17 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   m_fQiangShen_W = W * m_bZH_QiangZhong, m_fQiangShen_X = Xc;
   Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, W);
 
-  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
     Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing);
     WaterTable(fp, m_ShuiMian, m_ShuiBei, &m_ShuiDi, m->m_nJiChuLeiXing != 0 && m->m_nJiChuLeiXing != 3 ? "整个基础" : "墙 底 面",
                m->m_nBiaoZhun == BZ_SHUILI ? &m_ShuiDing : nullptr);
     // The anchored wall's checks take the top water with the water under the base.
-    if (m_bAnchorWall) Murus_ShuiLi_Add(m_ShuiDi, m_ShuiDing), m_ShuiDing = ShuiLi();
+    if (m_bAnchorWall) Murus_ShuiLi_Add(m_ShuiDi, m_ShuiDing), ShuiLi_Clear({m_ShuiDing});
     if (!m_bZH_ShuiYaLi)
-      for (ShuiLi* w : {&m_ShuiMian, &m_ShuiBei}) w->Px = w->Py = 0;
+      for (ShuiLi* w : {&m_ShuiMian, &m_ShuiBei}) (*w)[kPx] = (*w)[kPy] = 0;
     if (!m_bZH_FuLi)
-      for (ShuiLi* w : {&m_ShuiDi, &m_ShuiDing}) w->Px = w->Py = 0;
+      for (ShuiLi* w : {&m_ShuiDi, &m_ShuiDing}) (*w)[kPx] = (*w)[kPy] = 0;
   }
 
   // Soil resting on the top of the wall, in front of the back's upward extension.
@@ -310,7 +310,7 @@ int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, 
   R = 0, acts = false;
   Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
   const float mu = m->m_fJiDiMoCa, B = m_fQiangDi_X1 - m_fQiangDi_X2;
-  const float SY = m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py + m_ShuiDing.Py;
+  const float SY = m_ShuiMian[kPy] + m_ShuiBei[kPy] + m_ShuiDi[kPy] + m_ShuiDing[kPy];
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
   float N, M;
   Get_W_and_M(m, N, M);
@@ -339,8 +339,8 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     return 1;
   }
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
-  const float SX = m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px + m_ShuiDing.Px;
-  const float SY = m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py + m_ShuiDing.Py;
+  const float SX = m_ShuiMian[kPx] + m_ShuiBei[kPx] + m_ShuiDi[kPx] + m_ShuiDing[kPx];
+  const float SY = m_ShuiMian[kPy] + m_ShuiBei[kPy] + m_ShuiDi[kPy] + m_ShuiDing[kPy];
   const int t = m->m_nJiChuLeiXing;
   if (t == 1) {
     Line(m_pFile, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
@@ -406,8 +406,8 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   // Highway: the stability equation with the partial factors of the combination.
   {
     const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, ge = m_fFX_DiZhen;
-    const float Yd = (m_ShuiDi.Py + m_ShuiDing.Py) * gb + (m_ShuiMian.Py + m_ShuiBei.Py) * gw;
-    const float Xd = (m_ShuiMian.Px + m_ShuiBei.Px) * gw + (m_ShuiDi.Px + m_ShuiDing.Px) * gb;
+    const float Yd = (m_ShuiDi[kPy] + m_ShuiDing[kPy]) * gb + (m_ShuiMian[kPy] + m_ShuiBei[kPy]) * gw;
+    const float Xd = (m_ShuiMian[kPx] + m_ShuiBei[kPx]) * gw + (m_ShuiDi[kPx] + m_ShuiDing[kPx]) * gb;
     float res, drv;
     if (!inclined) {
       res = (gq * m_fEy + 1.1f * V0) * mu - Yd * mu + a.Yd * mu, drv = gq * m_fEx + ge * E - Xd + a.Xd;
@@ -532,12 +532,12 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   float R = 0.8f * ((Zw + dx) * m_fQiangShen_W + (dx + Xj) * m_fJiChu_W + (dx + a) * m_fG_DingTu) +
             gq * m_fEy * (Zx + dx) + Mmao;
   float O = gq * m_fEx * (Zy + dy);
-  const float Vw = gw * ((m_ShuiBei.Xp - xr) * m_ShuiBei.Py + (m_ShuiMian.Xp - xr) * m_ShuiMian.Py) +
-                   gb * ((m_ShuiDing.Xp - xr) * m_ShuiDing.Py + (m_ShuiDi.Xp - xr) * m_ShuiDi.Py);
+  const float Vw = gw * ((m_ShuiBei[kXp] - xr) * m_ShuiBei[kPy] + (m_ShuiMian[kXp] - xr) * m_ShuiMian[kPy]) +
+                   gb * ((m_ShuiDing[kXp] - xr) * m_ShuiDing[kPy] + (m_ShuiDi[kXp] - xr) * m_ShuiDi[kPy]);
   if (m->m_nQingFuKaiGuan) O += Vw;
   else R -= Vw;
-  O -= gb * ((m_ShuiDing.Yp - yr) * m_ShuiDing.Px + (m_ShuiDi.Yp - yr) * m_ShuiDi.Px) +
-       gw * ((m_ShuiBei.Yp - yr) * m_ShuiBei.Px + (m_ShuiMian.Yp - yr) * m_ShuiMian.Px);
+  O -= gb * ((m_ShuiDing[kYp] - yr) * m_ShuiDing[kPx] + (m_ShuiDi[kYp] - yr) * m_ShuiDi[kPx]) +
+       gw * ((m_ShuiBei[kYp] - yr) * m_ShuiBei[kPx] + (m_ShuiMian[kYp] - yr) * m_ShuiMian[kPx]);
   O += m_fFX_DiZhen * m_fDiZhen_Px * (m_fDiZhen_Yp - yr) + added.Mod;
   R += added.Mrd;
   m_fQingFu_FC_GK[m_nCurGK] = R - O;
@@ -570,8 +570,8 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
     W += m_fJiChu_W;
   }
   const ShuiLi* all[4] = {&m_ShuiDing, &m_ShuiDi, &m_ShuiBei, &m_ShuiMian};
-  const float SX = all[0]->Px + all[1]->Px + all[2]->Px + all[3]->Px;
-  const float SY = all[0]->Py + all[1]->Py + all[2]->Py + all[3]->Py;
+  const float SX = (*all[0])[kPx] + (*all[1])[kPx] + (*all[2])[kPx] + (*all[3])[kPx];
+  const float SY = (*all[0])[kPy] + (*all[1])[kPy] + (*all[2])[kPy] + (*all[3])[kPy];
   const AddedForces added = GetAddedForces(*m, m_nCurGK, xr, yr);
   const float slab = t == 1 ? m->m_JcHNTDiBan.m_fXuanTiaoChang : (t == 2 || t == 4) ? dx : 0.0f;
   float B = std::hypot(m_fQiangDi_X1 - m_fQiangDi_X2, m_fQiangDi_Y1 - m_fQiangDi_Y2) + slab;
@@ -664,8 +664,8 @@ int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   const ShuiLi &f = m_ShuiMian, &b = m_ShuiBei, &d = m_ShuiDi, &p = m_ShuiDing;
   const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, gE = m_fFX_DiZhen;
   const float g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu, g0psi = m->m_fZhongYaoXing * m_fZuHeXiShu;
-  const float Yw = f.Py + b.Py + d.Py + p.Py, Xw = f.Px + b.Px + d.Px + p.Px;
-  const float Vdw = gw * (f.Py + b.Py) + gb * (d.Py + p.Py), Xdw = gw * (f.Px + b.Px) + gb * (d.Px + p.Px);
+  const float Yw = f[kPy] + b[kPy] + d[kPy] + p[kPy], Xw = f[kPx] + b[kPx] + d[kPx] + p[kPx];
+  const float Vdw = gw * (f[kPy] + b[kPy]) + gb * (d[kPy] + p[kPy]), Xdw = gw * (f[kPx] + b[kPx]) + gb * (d[kPx] + p[kPx]);
   const float b1 = s.m_fXuanTiaoChang, L = m_fQiangDi_X1 - m_fQiangDi_X2, dx = m_fDx_JiChu, dy = m_fDy_JiChu;
   const float xr = m_fQiangDi_X2 - dx, yr = m_fQiangDi_Y2 - dy, E = m_fDiZhen_Px;
   const float W = m_fQiangShen_W, Wj = m_fJiChu_W, G = m_fG_DingTu;
@@ -729,13 +729,13 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
     Line(m_pFile, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", FE, -yE);
     if (!m_bZH_DiZhen) FE = 0;
   }
-  ShuiLi wf, wb, wd, wt;
+  ShuiLi wf = {}, wb = {}, wd = {}, wt = {};
   if (m->IsJinShui()) {
     m->m_nJiChuLeiXing = 0;
     Get_Force_Shui(m, wf, wb, wd, wt);
     WaterTable(m_pFile, wf, wb, nullptr, nullptr, nullptr);
-    if (!m_bZH_ShuiYaLi) wf.Px = wf.Py = wb.Px = wb.Py = 0;
-    if (!m_bZH_FuLi) wd.Px = wd.Py = wt.Px = wt.Py = 0;
+    if (!m_bZH_ShuiYaLi) wf[kPx] = wf[kPy] = wb[kPx] = wb[kPy] = 0;
+    if (!m_bZH_FuLi) wd[kPx] = wd[kPy] = wt[kPx] = wt[kPy] = 0;
   }
   Line(m_pFile, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", As, Ws);
   Line(m_pFile, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
@@ -753,7 +753,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   // Only the added forces acting on the part above the section load it.
   const AddedForces a = GetAddedForces(*m, m_nCurGK, x[6], y[6], -b);
   const float M = Ws * Zw + Ey * Zx - Zy * m_fEx + (Xs - x[6]) * Gs + Mw + a.Mr - a.Mo;
-  const float N = Ws + Ey + Gs - wf.Py - wb.Py + a.Ya;
+  const float N = Ws + Ey + Gs - wf[kPy] - wb[kPy] + a.Ya;
   const float Zn = M / N, e = B / 2 - Zn;
   const int k = m_nCurGK;
   Line(m_pFile, "      作用于验算截面的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
@@ -782,7 +782,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   // The same forces as the normal stresses: the allowable stresses are of unfactored loads. The
   // section's shear stress is what its friction leaves over; friction beyond the shear leaves none
   // (a negative stress would not be one).
-  const float T = m_fEx + FE + a.Xa - (wf.Px + wb.Px + wd.Px + wt.Px), fN = m->m_fQiTiMoCa * N;
+  const float T = m_fEx + FE + a.Xa - (wf[kPx] + wb[kPx] + wd[kPx] + wt[kPx]), fN = m->m_fQiTiMoCa * N;
   const float tau = std::max(0.0f, T - fN) / B;
   Line(m_pFile, "      截面剪力 T = %.3f(kN)  截面摩阻力 f·N = %.3f×%.3f = %.3f(kN)\n", T, m->m_fQiTiMoCa, N, fN);
   Line(m_pFile, "      截面剪应力 τ = max(0, T - f·N)/B = %.3f(kPa)\n", tau);
@@ -805,7 +805,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   if (!offBack) Md += g3 * (m_fX_TuXie - x[6]) * m_fG_TuXie, Nd += g3 * m_fG_TuXie;
   Md += (m_fX_MaoGan - x[6]) * m_fG_MaoGan, Nd += m_fG_MaoGan;  // the anchors at their own value
   Md += gw * WaterMoment({&wf, &wb}, x[6], y[6]) - m_fFX_DiZhen * (b + yE) * FE;
-  Nd -= gw * (wf.Py + wb.Py);
+  Nd -= gw * (wf[kPy] + wb[kPy]);
   Md += a.Mrd - a.Mod, Nd += a.Yd;
   Md *= m_fZuHeXiShu, Nd *= m_fZuHeXiShu;
   const float ed = B / 2 - Md / Nd, ak = Get_alfak(ed, B), beta = 2 * b / B;
@@ -895,7 +895,8 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   const int k = m_nCurGK;
   m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = Zy;
   LiXi_JiSuan(B.get(), m_pFile, nullptr);
-  m_ShuiMian_GK[k] = m_ShuiMian, m_ShuiBei_GK[k] = m_ShuiBei, m_ShuiDi_GK[k] = m_ShuiDi, m_ShuiDing_GK[k] = m_ShuiDing;
+  ShuiLi_Copy(m_ShuiMian_GK[k], m_ShuiMian), ShuiLi_Copy(m_ShuiBei_GK[k], m_ShuiBei);
+  ShuiLi_Copy(m_ShuiDi_GK[k], m_ShuiDi), ShuiLi_Copy(m_ShuiDing_GK[k], m_ShuiDing);
   m_fE_DiZhen_GK[k] = m_fDiZhen_Px;
   if (!stop)
     WriteCaseDrawing(*this, B.get(), H, (std::string("%s") + m_szSuffix + "_TYL%d.DXF").c_str(), k + 1,

@@ -64,10 +64,10 @@ int CJPDTQ_JiSuan_ZhongLi::Get_W_and_M_FuJia(CJPDTQ_Base* m, float dx, float dy,
   const ShuiLi* g[4] = {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing};
   const float f[4] = {fF, fB, fD, fD};
   for (int i = 0; i < 4; ++i) {
-    const float X = g[i]->Px * f[i], Y = g[i]->Py * f[i];
+    const float X = (*g[i])[kPx] * f[i], Y = (*g[i])[kPy] * f[i];
     N -= Y;
-    M -= (dx + g[i]->Xp - m_fX6) * Y;
-    M += (dy + g[i]->Yp - m_fY6) * X;
+    M -= (dx + (*g[i])[kXp] - m_fX6) * Y;
+    M += (dy + (*g[i])[kYp] - m_fY6) * X;
     H -= X;
   }
   const float F = withSeismic ? m_fDZ_F * (design ? m_fFX_DiZhen : 1) : 0;
@@ -191,7 +191,7 @@ int CJPDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CJPDTQ_Base* m) {
       // The key is sized against the sliding force the check found too large: all four water
       // groups push, the uplift on an inclined base too.
       m_fQiangDi_B = m_fB, m_fDiZhen_Px = m_fDZ_F;
-      m_fShui_Px = m_ShuiMian.Px + m_ShuiBei.Px + m_ShuiDi.Px + m_ShuiDing.Px;
+      m_fShui_Px = m_ShuiMian[kPx] + m_ShuiBei[kPx] + m_ShuiDi[kPx] + m_ShuiDing[kPx];
       float BT1, BT, HT;
       const int r = DesignTuSun(m, BT1, BT, HT, nullptr, N, M);
       if (r == 1) m_TuSun[s].SetState(1, 0, 0, 0, m_fB);
@@ -504,7 +504,7 @@ int CJPDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CJPDTQ_Base* m, float a, float b, int
   Out("  %d 截面验算\n", n);
   float N, M, H;
   Get_W_and_M_JieMian(m, 0, a - b, N, M, H, 1, 0);
-  m_ShuiDi = m_ShuiDing = ShuiLi();
+  ShuiLi_Clear({m_ShuiDi, m_ShuiDing});
   for (int i = 0; i < std::min(m->m_nWaiLiNum, CDTQ_Base::kMaxWaiLi); ++i)
     if (m->m_WaiLi[i].m_fY < -b) m->m_WaiLi[i].m_bCanYu[c] = 0;
   Get_W_and_M_FuJia(m, 0, 0, N, M, H, 1, 0);

@@ -16,7 +16,7 @@ constexpr float kTol = 0.00001f;
 constexpr float kDeg = 57.29578f;
 
 void ZeroTest(CDTQ_JiSuan::ShuiLi& w) {
-  if (std::fabs(w.Px) < kTol && std::fabs(w.Py) < kTol) w.Xp = w.Yp = 0;
+  if (std::fabs(w[kPx]) < kTol && std::fabs(w[kPy]) < kTol) w[kXp] = w[kYp] = 0;
 }
 void Means(float depth, const CDTQ_Base* m, float& g, float& gw, float& c, float& fai) {
   g = m->m_fTianTu_Gama, gw = m->m_fTianTu_GamaF, c = m->m_fTianTu_C, fai = m->m_fTianTu_Fai;
@@ -129,8 +129,8 @@ int CJPDTQ_JiSuan_HZ::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back,
   int k = 0;
   for (int i = 8; i < np; ++i) px[k] = x[i], py[k] = y[i], ++k;
   px[k] = x[0], py[k] = y[0], ++k;
-  Get_PxPyXpYp(k, px, py, yf, 1, face.Px, face.Py, face.Xp, face.Yp);
-  if (quake) face.Px *= m->m_fDongShui_Mian;
+  Get_PxPyXpYp(k, px, py, yf, 1, face[kPx], face[kPy], face[kXp], face[kYp]);
+  if (quake) face[kPx] *= m->m_fDongShui_Mian;
   ZeroTest(face);
   k = 0;
   const float Ax = b + m->Get_X0Po(d0), Ay = -d0;
@@ -141,21 +141,21 @@ int CJPDTQ_JiSuan_HZ::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back,
   } else {
     for (int i = 1; i <= 6; ++i) px[k] = x[i], py[k] = y[i], ++k;
   }
-  Get_PxPyXpYp(k, px, py, yb, 1, back.Px, back.Py, back.Xp, back.Yp);
+  Get_PxPyXpYp(k, px, py, yb, 1, back[kPx], back[kPy], back[kXp], back[kYp]);
   if (m->m_bPoQiQiangBei && d0 > 0 && yf > 0) {
     float ax[5], ay[5];
     int ka = 0;
     ax[ka] = x[1], ay[ka] = y[1], ++ka;
     if (d0 > H1) ax[ka] = x[2], ay[ka] = y[2], ++ka, ax[ka] = x[3], ay[ka] = y[3], ++ka;
     ax[ka] = Ax, ay[ka] = Ay, ++ka;
-    ShuiLi a;
-    Get_PxPyXpYp(ka, ax, ay, yf, 1, a.Px, a.Py, a.Xp, a.Yp);
-    const float dX = back.Px + a.Px, dY = back.Py + a.Py;
-    back.Yp = (back.Px * back.Yp + a.Px * a.Yp) / (std::fabs(dX) < kTol ? kTol : dX);
-    back.Xp = (back.Py * back.Xp + a.Py * a.Xp) / (std::fabs(dY) < kTol ? kTol : dY);
-    back.Px = dX, back.Py = dY;
+    ShuiLi a = {};
+    Get_PxPyXpYp(ka, ax, ay, yf, 1, a[kPx], a[kPy], a[kXp], a[kYp]);
+    const float dX = back[kPx] + a[kPx], dY = back[kPy] + a[kPy];
+    back[kYp] = (back[kPx] * back[kYp] + a[kPx] * a[kYp]) / (std::fabs(dX) < kTol ? kTol : dX);
+    back[kXp] = (back[kPy] * back[kXp] + a[kPy] * a[kXp]) / (std::fabs(dY) < kTol ? kTol : dY);
+    back[kPx] = dX, back[kPy] = dY;
   }
-  if (quake) back.Px *= m->m_fDongShui_Bei;
+  if (quake) back[kPx] *= m->m_fDongShui_Bei;
   ZeroTest(back);
   if (m->m_nJiChuLeiXing == 1) {
     float bx[20], by[20], cx[21], cy[21];
@@ -163,14 +163,14 @@ int CJPDTQ_JiSuan_HZ::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back,
     int kk = 0;
     for (int i = 1; i < nb; ++i) cx[kk] = bx[i] + x[8], cy[kk] = by[i] + y[8], ++kk;
     if (nb > 0) cx[kk] = bx[0] + x[8], cy[kk] = by[0] + y[8], ++kk;
-    Get_PxPyXpYp_JiChu(kk, cx, cy, 2, yf, yb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+    Get_PxPyXpYp_JiChu(kk, cx, cy, 2, yf, yb, m->m_fFuLiXiShu, base[kPx], base[kPy], base[kXp], base[kYp]);
   } else {
     float bx[2] = {x[6], x[8]}, by[2] = {y[6], y[8]};
-    Get_PxPyXpYp_JiChu(2, bx, by, 0, yf, yb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+    Get_PxPyXpYp_JiChu(2, bx, by, 0, yf, yb, m->m_fFuLiXiShu, base[kPx], base[kPy], base[kXp], base[kYp]);
   }
   ZeroTest(base);
-  top = ShuiLi();
-  if (yf > 0) top.Py = -yf * b * 10, top.Xp = b * 0.5f;
+  ShuiLi_Clear({top});
+  if (yf > 0) top[kPy] = -yf * b * 10, top[kXp] = b * 0.5f;
   ZeroTest(top);
   return 1;
 }

@@ -250,7 +250,7 @@ int CJPDTQ_JiSuan_ZhongLi::MianBan_YanSuan(CJPDTQ_Base* m) {
   if (m_bZH_TuYaLi) top = Get_Sigma_TYL(1, 0, m), bottom = Get_Sigma_TYL(1, Hp, m);
   float topD = top * m_fFX_TuYaLi, botD = bottom * m_fFX_TuYaLi;
   if (m_bZH_ShuiYaLi && H > kTol && Hp > kTol) {
-    const float pw = 2 * (Hp / H) * (Hp / H) * -m_ShuiBei.Px / Hp;
+    const float pw = 2 * (Hp / H) * (Hp / H) * -m_ShuiBei[kPx] / Hp;
     bottom += pw, botD += pw * m_fFX_ShuiYaLi;
   }
   const float qd = (topD + botD) / 2, qk = (top + bottom) / 2;

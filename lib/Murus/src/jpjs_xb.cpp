@@ -69,7 +69,7 @@ void SoilGamma(CJPDTQ_Base* m, float D, float& g, float& gw) {
 }
 
 void ZeroTest(CDTQ_JiSuan::ShuiLi& w) {
-  if (std::fabs(w.Px) < kTol && std::fabs(w.Py) < kTol) w.Xp = w.Yp = 0;
+  if (std::fabs(w[kPx]) < kTol && std::fabs(w[kPy]) < kTol) w[kXp] = w[kYp] = 0;
 }
 }  // namespace
 
@@ -86,31 +86,31 @@ int CJPDTQ_JiSuan_ZhongLi::SlabWater(CJPDTQ_Base* m, const std::vector<int>& fac
   const float b = X(m)->m_fB, d0 = m->m_fPoQiShenDu;
   std::vector<float> px, py;
   for (int i : facePts) px.push_back(x[i]), py.push_back(y[i]);
-  Get_PxPyXpYp(static_cast<int>(px.size()), px.data(), py.data(), yf, 1, face.Px, face.Py, face.Xp, face.Yp);
-  if (quake) face.Px *= m->m_fDongShui_Mian;
+  Get_PxPyXpYp(static_cast<int>(px.size()), px.data(), py.data(), yf, 1, face[kPx], face[kPy], face[kXp], face[kYp]);
+  if (quake) face[kPx] *= m->m_fDongShui_Mian;
   ZeroTest(face);
   // The back from the top of the stem's back; a soil surface starting below the top adds its point.
   px.clear(), py.clear();
   if (!(fromSoilTop && m->m_bPoQiQiangBei)) px.push_back(x[1]), py.push_back(y[1]);
   if (m->m_bPoQiQiangBei) px.push_back(b + m->Get_X0Po(d0)), py.push_back(-d0);
   for (int i : backPts) px.push_back(x[i]), py.push_back(y[i]);
-  Get_PxPyXpYp(static_cast<int>(px.size()), px.data(), py.data(), yb, 1, back.Px, back.Py, back.Xp, back.Yp);
+  Get_PxPyXpYp(static_cast<int>(px.size()), px.data(), py.data(), yb, 1, back[kPx], back[kPy], back[kXp], back[kYp]);
   if (m->m_bPoQiQiangBei && d0 > 0 && yf > 0) {
     float ax[2] = {x[1], b + m->Get_X0Po(d0)}, ay[2] = {y[1], -d0};
-    ShuiLi a;
-    Get_PxPyXpYp(2, ax, ay, yf, 1, a.Px, a.Py, a.Xp, a.Yp);
-    const float dX = back.Px + a.Px, dY = back.Py + a.Py;
-    back.Yp = (back.Px * back.Yp + a.Px * a.Yp) / (std::fabs(dX) < kTol ? kTol : dX);
-    back.Xp = (back.Py * back.Xp + a.Py * a.Xp) / (std::fabs(dY) < kTol ? kTol : dY);
-    back.Px = dX, back.Py = dY;
+    ShuiLi a = {};
+    Get_PxPyXpYp(2, ax, ay, yf, 1, a[kPx], a[kPy], a[kXp], a[kYp]);
+    const float dX = back[kPx] + a[kPx], dY = back[kPy] + a[kPy];
+    back[kYp] = (back[kPx] * back[kYp] + a[kPx] * a[kYp]) / (std::fabs(dX) < kTol ? kTol : dX);
+    back[kXp] = (back[kPy] * back[kXp] + a[kPy] * a[kXp]) / (std::fabs(dY) < kTol ? kTol : dY);
+    back[kPx] = dX, back[kPy] = dY;
   }
   ZeroTest(back);
-  if (quake) back.Px *= m->m_fDongShui_Bei;
+  if (quake) back[kPx] *= m->m_fDongShui_Bei;
   float bx[2] = {x[baseA], x[baseB]}, by[2] = {y[baseA], y[baseB]};
-  Get_PxPyXpYp_JiChu(2, bx, by, 0, yf, yb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+  Get_PxPyXpYp_JiChu(2, bx, by, 0, yf, yb, m->m_fFuLiXiShu, base[kPx], base[kPy], base[kXp], base[kYp]);
   ZeroTest(base);
-  top = ShuiLi();
-  if (yf > 0) top.Py = -yf * b * 10, top.Xp = b / 2;
+  ShuiLi_Clear({top});
+  if (yf > 0) top[kPy] = -yf * b * 10, top[kXp] = b / 2;
   ZeroTest(top);
   return 1;
 }

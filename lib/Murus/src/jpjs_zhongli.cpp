@@ -335,7 +335,7 @@ int CJPDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CJPDTQ_Base* m, int& n, CRTF* rtf) {
   Out("\t墙身截面积 = %.3f(m^2~)  重量 = %.3f(kN)  重心至墙趾的水平距离 = %.3f(m)\n", m_fA, m_fW, m_fXc - m_fX6);
   Out("\n");
   if (!m_bZH_QiangZhong) m_fW = 0;
-  m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
+  ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
     Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing);
     if (rtf) {
@@ -346,12 +346,12 @@ int CJPDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CJPDTQ_Base* m, int& n, CRTF* rtf) {
       const ShuiLi* g[3] = {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi};
       const char* lab[3] = {"\t墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", "\t墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n",
                             "\t墙 底 面:   %10.2f %10.2f %10.2f %10.2f \n"};
-      for (int i = 0; i < 3; ++i) Out(lab[i], v(g[i]->Px), v(g[i]->Py), g[i]->Xp, g[i]->Yp);
+      for (int i = 0; i < 3; ++i) Out(lab[i], v((*g[i])[kPx]), v((*g[i])[kPy]), (*g[i])[kXp], (*g[i])[kYp]);
       Out("\n");
     }
-    if (!m_bMianShui) m_ShuiMian.Px = m_ShuiMian.Py = 0;
-    if (!m_bZH_ShuiYaLi) m_ShuiBei.Px = m_ShuiBei.Py = 0;
-    if (!m_bZH_FuLi) m_ShuiDi.Px = m_ShuiDi.Py = m_ShuiDing.Px = m_ShuiDing.Py = 0;
+    if (!m_bMianShui) m_ShuiMian[kPx] = m_ShuiMian[kPy] = 0;
+    if (!m_bZH_ShuiYaLi) m_ShuiBei[kPx] = m_ShuiBei[kPy] = 0;
+    if (!m_bZH_FuLi) m_ShuiDi[kPx] = m_ShuiDi[kPy] = m_ShuiDing[kPx] = m_ShuiDing[kPy] = 0;
   }
   Get_Force_TuZhong(m, rtf, n);
   m_fDZ_F = m_fDZ_Fv = m_fDZ_X = m_fDZ_Y = 0;

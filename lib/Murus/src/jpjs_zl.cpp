@@ -16,7 +16,7 @@ constexpr float kDeg = 57.29578f;
 CJPDTQ_ZhongLi_Base* G(CJPDTQ_Base* m) { return static_cast<CJPDTQ_ZhongLi_Base*>(m); }
 
 void ZeroTest(CDTQ_JiSuan::ShuiLi& w) {
-  if (std::fabs(w.Px) < kTol && std::fabs(w.Py) < kTol) w.Xp = w.Yp = 0;
+  if (std::fabs(w[kPx]) < kTol && std::fabs(w[kPy]) < kTol) w[kXp] = w[kYp] = 0;
 }
 
 // Fill unit weights: the layers weighted over depth D (the last layer reaching on).
@@ -125,8 +125,8 @@ int CJPDTQ_JiSuan_ZL::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back,
   int k = 0;
   for (int i = 6; i < np; ++i) px[k] = x[i], py[k] = y[i], ++k;
   px[k] = x[0], py[k] = y[0], ++k;
-  Get_PxPyXpYp(k, px, py, yf, 1, face.Px, face.Py, face.Xp, face.Yp);
-  if (quake) face.Px *= m->m_fDongShui_Mian;
+  Get_PxPyXpYp(k, px, py, yf, 1, face[kPx], face[kPy], face[kXp], face[kYp]);
+  if (quake) face[kPx] *= m->m_fDongShui_Mian;
   ZeroTest(face);
   k = 0;
   const float d0 = m->m_fPoQiShenDu;
@@ -140,32 +140,32 @@ int CJPDTQ_JiSuan_ZL::Get_Force_Shui(CJPDTQ_Base* m, ShuiLi& face, ShuiLi& back,
     px[k] = x[1], py[k] = y[1], ++k;
   }
   for (int i = 2; i <= 4; ++i) px[k] = x[i], py[k] = y[i], ++k;
-  Get_PxPyXpYp(k, px, py, yb, 1, back.Px, back.Py, back.Xp, back.Yp);
+  Get_PxPyXpYp(k, px, py, yb, 1, back[kPx], back[kPy], back[kXp], back[kYp]);
   if (m->m_bPoQiQiangBei && d0 > 0 && yf > 0) {
     float ax[2] = {x[1], b + m->Get_X0Po(d0)}, ay[2] = {y[1], -d0};
-    ShuiLi a;
-    Get_PxPyXpYp(2, ax, ay, yf, 1, a.Px, a.Py, a.Xp, a.Yp);
-    const float dX = back.Px + a.Px, dY = back.Py + a.Py;
-    const float yp = (back.Px * back.Yp + a.Px * a.Yp) / (std::fabs(dX) < kTol ? kTol : dX);
-    const float xp = (back.Py * back.Xp + a.Py * a.Xp) / (std::fabs(dY) < kTol ? kTol : dY);
-    back.Px = dX, back.Py = dY, back.Xp = xp, back.Yp = yp;
+    ShuiLi a = {};
+    Get_PxPyXpYp(2, ax, ay, yf, 1, a[kPx], a[kPy], a[kXp], a[kYp]);
+    const float dX = back[kPx] + a[kPx], dY = back[kPy] + a[kPy];
+    const float yp = (back[kPx] * back[kYp] + a[kPx] * a[kYp]) / (std::fabs(dX) < kTol ? kTol : dX);
+    const float xp = (back[kPy] * back[kXp] + a[kPy] * a[kXp]) / (std::fabs(dY) < kTol ? kTol : dY);
+    back[kPx] = dX, back[kPy] = dY, back[kXp] = xp, back[kYp] = yp;
   }
   ZeroTest(back);
-  if (quake) back.Px *= m->m_fDongShui_Bei;
+  if (quake) back[kPx] *= m->m_fDongShui_Bei;
   if (m->m_nJiChuLeiXing == 1) {
     float bx[20], by[20];
     const int nb = std::min(m->m_JcHNTDiBan.GetJiaoDian(x[4] - x[6], bx, by, G(m)->m_fDiN2), 19);
     for (int i = 0; i < nb; ++i) bx[i] += x[6], by[i] += y[6];
-    Get_PxPyXpYp_JiChu(nb, bx, by, 2, yf, yb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+    Get_PxPyXpYp_JiChu(nb, bx, by, 2, yf, yb, m->m_fFuLiXiShu, base[kPx], base[kPy], base[kXp], base[kYp]);
   } else {
     float bx[2] = {x[4], x[6]}, by[2] = {y[4], y[6]};
-    Get_PxPyXpYp_JiChu(2, bx, by, 0, yf, yb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
+    Get_PxPyXpYp_JiChu(2, bx, by, 0, yf, yb, m->m_fFuLiXiShu, base[kPx], base[kPy], base[kXp], base[kYp]);
   }
   ZeroTest(base);
   const float w1 = std::max(b - s, 0.0f), w2 = m->m_bPoQiQiangBei ? 0.0f : std::clamp(s, 0.0f, b);
   const float Y1 = yf > 0 ? -yf * w1 * 10 : 0, Y2 = yb > 0 ? -yb * w2 * 10 : 0, x1 = w1 / 2, x2 = b - w2 / 2;
   const float Y = Y1 + Y2;
-  top.Px = 0, top.Py = Y, top.Xp = (Y2 * x2 + Y1 * x1) / (std::fabs(Y) < kTol ? kTol : Y), top.Yp = 0;
+  top[kPx] = 0, top[kPy] = Y, top[kXp] = (Y2 * x2 + Y1 * x1) / (std::fabs(Y) < kTol ? kTol : Y), top[kYp] = 0;
   ZeroTest(top);
   return 1;
 }

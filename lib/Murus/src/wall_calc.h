@@ -40,14 +40,14 @@ inline float Safe(float d) { return std::fabs(d) < 0.00001f ? 0.00001f : d; }
 
 // A group without force has no point of action.
 inline void Tidy(ShuiLi& w) {
-  if (std::fabs(w.Px) < 0.00001f && std::fabs(w.Py) < 0.00001f) w.Xp = w.Yp = 0;
+  if (std::fabs(w[kPx]) < 0.00001f && std::fabs(w[kPy]) < 0.00001f) w[kXp] = w[kYp] = 0;
 }
 
 // Moment of water forces about (xr, yr), positive where it holds the wall up
 // (X pushes toward the fill, Y lifts).
 inline float WaterMoment(std::initializer_list<const ShuiLi*> g, float xr, float yr) {
   float M = 0;
-  for (const ShuiLi* w : g) M += (w->Yp - yr) * w->Px - (w->Xp - xr) * w->Py;
+  for (const ShuiLi* w : g) M += ((*w)[kYp] - yr) * (*w)[kPx] - ((*w)[kXp] - xr) * (*w)[kPy];
   return M;
 }
 
@@ -57,7 +57,7 @@ inline float WaterMoment(std::initializer_list<const ShuiLi*> g, float xr, float
 inline void WaterMoments(std::initializer_list<const ShuiLi*> g, float xr, float yr, float& Mr, float& Mo) {
   Mr = Mo = 0;
   for (const ShuiLi* w : g)
-    for (const float v : {(w->Yp - yr) * w->Px, -(w->Xp - xr) * w->Py}) (v > 0 ? Mr : Mo) += std::fabs(v);
+    for (const float v : {((*w)[kYp] - yr) * (*w)[kPx], -((*w)[kXp] - xr) * (*w)[kPy]}) (v > 0 ? Mr : Mo) += std::fabs(v);
 }
 
 // The added forces of combination k at or above level h, as a check counts them
@@ -113,10 +113,10 @@ inline void WaterTable(FILE* fp, const ShuiLi& f, const ShuiLi& b, const ShuiLi*
                        const ShuiLi* top) {
   Line(fp, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
   Line(fp, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
-  Line(fp, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", f.Px, f.Py, f.Xp, f.Yp);
-  Line(fp, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", b.Px, b.Py, b.Xp, b.Yp);
-  if (base) Line(fp, "      %s:   %10.2f %10.2f %10.2f %10.2f \n", baseName, base->Px, base->Py, base->Xp, base->Yp);
-  if (top) Line(fp, "      墙 顶 面:   %10.2f %10.2f %10.2f %10.2f \n", top->Px, top->Py, top->Xp, top->Yp);
+  Line(fp, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", f[kPx], f[kPy], f[kXp], f[kYp]);
+  Line(fp, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", b[kPx], b[kPy], b[kXp], b[kYp]);
+  if (base) Line(fp, "      %s:   %10.2f %10.2f %10.2f %10.2f \n", baseName, (*base)[kPx], (*base)[kPy], (*base)[kXp], (*base)[kYp]);
+  if (top) Line(fp, "      墙 顶 面:   %10.2f %10.2f %10.2f %10.2f \n", (*top)[kPx], (*top)[kPy], (*top)[kXp], (*top)[kYp]);
 }
 
 // Horizontal seismic force per unit weight of a wall part whose centroid lies at

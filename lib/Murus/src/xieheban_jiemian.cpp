@@ -37,24 +37,24 @@ float CDTQ_JiSuan_XieHeBan::SectionWater(CDTQ_XieHeBan* c, float ySec, float xEd
   int nf = 0;
   for (int i = 10; i < n; ++i) fx[nf] = x[i], fy[nf] = y[i], ++nf;
   fx[nf] = x[0], fy[nf] = y[0], ++nf;
-  ShuiLi face, back;
-  Get_PxPyXpYp(nf, fx, fy, murus::ShuiWei_Wai(*c), 1.0f, face.Px, face.Py, face.Xp, face.Yp);
+  ShuiLi face = {}, back = {};
+  Get_PxPyXpYp(nf, fx, fy, murus::ShuiWei_Wai(*c), 1.0f, face[kPx], face[kPy], face[kXp], face[kYp]);
   float bx[8], by[8];
   for (int i = 1; i <= 8; ++i) bx[i - 1] = x[i], by[i - 1] = y[i];
-  Get_PxPyXpYp(8, bx, by, murus::ShuiWei_Nei(*c), 1.0f, back.Px, back.Py, back.Xp, back.Yp);
+  Get_PxPyXpYp(8, bx, by, murus::ShuiWei_Nei(*c), 1.0f, back[kPx], back[kPy], back[kXp], back[kYp]);
   FaceWaterOnBack(c, x, y, back, ySec > -c->m_fH_Shang - 1e-5f);
   Murus_DongShui(*this, *c, face, back);
   if (table) murus::calc::WaterTable(table, face, back, nullptr, nullptr, nullptr);
   if (!m_bZH_ShuiYaLi) return 0;
   // Water standing on the top weighs on the part above the section as the water on its faces does.
-  ShuiLi top;
+  ShuiLi top = {};
   const float b = c->m_fB_Ding, hf = murus::ShuiWei_Wai(*c);
-  if (hf > 0) top.Py = -hf * b * 10, top.Xp = b / 2;
+  if (hf > 0) top[kPy] = -hf * b * 10, top[kXp] = b / 2;
   for (const ShuiLi* w : {&face, &back, &top}) {
     const float g = w == &top ? gu : gw;
-    N -= g * w->Py, M += g * (w->Px * (w->Yp - ySec) - w->Py * (w->Xp - xEdge));
+    N -= g * (*w)[kPy], M += g * ((*w)[kPx] * ((*w)[kYp] - ySec) - (*w)[kPy] * ((*w)[kXp] - xEdge));
   }
-  return face.Px + back.Px;
+  return face[kPx] + back[kPx];
 }
 
 float CDTQ_JiSuan_XieHeBan::SectionLoads(CDTQ_XieHeBan* c, float ySec, float xEdge, JMForces& p, FILE* table,

@@ -209,7 +209,7 @@ TEST(AnchorWall, WaterOnTheTopTurnsTheWallWithTheUpliftAsOneGroup) {
   ASSERT_EQ(plain.JiSuan(&g), 1);
   // 10 kN/m3 over the top width b at b/2 from the face's top corner, about the toe.
   const double b = w.m_fB_Ding, top = 10 * 1.0 * b * (0.5 * b - j.m_fQiangDi_X2);
-  ASSERT_GT(j.m_ShuiDi_GK[0].Py, top / (0.5 * b - j.m_fQiangDi_X2));  // the uplift outweighs the top water
+  ASSERT_GT(j.m_ShuiDi_GK[0][kPy], top / (0.5 * b - j.m_fQiangDi_X2));  // the uplift outweighs the top water
   EXPECT_NEAR(plain.m_fMs_GK[0] - j.m_fMs_GK[0], top, 0.05);
   EXPECT_NEAR(plain.m_fMo_GK[0] - j.m_fMo_GK[0], top, 0.05);
   // Forces and the base pressure take the same sums either way.

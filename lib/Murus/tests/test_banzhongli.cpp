@@ -709,11 +709,11 @@ TEST(SemiGravityStatics, WaterOnBothFacesAndUnderTheBase) {
   CDTQ_JiSuan_BanZhongLi j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   // Horizontal water forces do not depend on the slope of the faces: ½·γw·h².
-  EXPECT_NEAR(j.m_ShuiMian.Px, 0.5 * 10 * 1.5 * 1.5, 1e-2);
-  EXPECT_NEAR(j.m_ShuiBei.Px, -0.5 * 10 * 4.5 * 4.5, 1e-2);
+  EXPECT_NEAR(j.m_ShuiMian[kPx], 0.5 * 10 * 1.5 * 1.5, 1e-2);
+  EXPECT_NEAR(j.m_ShuiBei[kPx], -0.5 * 10 * 4.5 * 4.5, 1e-2);
   // Uplift: the trapezoid of the two heads under the whole base, reduced by the buoyancy factor.
-  EXPECT_NEAR(j.m_ShuiDi.Py, 0.7 * 10 * (1.5 + 4.5) / 2 * j.m_fQiangDi_B, 0.05);
-  EXPECT_NEAR(j.m_ShuiDi.Xp, j.m_fQiangDi_X2 + j.m_fQiangDi_B * (2 * 45 + 15) / (3 * (45 + 15)), 1e-2);
+  EXPECT_NEAR(j.m_ShuiDi[kPy], 0.7 * 10 * (1.5 + 4.5) / 2 * j.m_fQiangDi_B, 0.05);
+  EXPECT_NEAR(j.m_ShuiDi[kXp], j.m_fQiangDi_X2 + j.m_fQiangDi_B * (2 * 45 + 15) / (3 * (45 + 15)), 1e-2);
   // The back water drives the wall, the face water holds it.
   EXPECT_NEAR(j.m_fT[0], j.m_fEx_GK[0] - 11.25 + 101.25, 0.05);
   CDTQ_JiSuan_BanZhongLi dry;

@@ -307,18 +307,18 @@ TEST(CantileverWall, SubmergedWallTakesItsWater) {
   j.m_strBook = "";
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   const CDTQ_JiSuan::ShuiLi &b = j.m_ShuiBei, &f = j.m_ShuiMian, &u = j.m_ShuiDi;
-  EXPECT_NEAR(b.Px, -0.5 * 10 * 6 * 6, 0.05);
-  EXPECT_NEAR(b.Yp, -8.5 + 2, 0.01);
+  EXPECT_NEAR(b[kPx], -0.5 * 10 * 6 * 6, 0.05);
+  EXPECT_NEAR(b[kYp], -8.5 + 2, 0.01);
   // Over the back below the water (x 0.9 to 2.0) and over the heel 5.5 m deep.
-  EXPECT_NEAR(b.Py, -(10 * 0.5 * 1.1 * 5.5 + 10 * 5.5 * 2.5), 0.05);
-  EXPECT_NEAR(f.Px, 0.5 * 10 * 1 * 1, 0.01);
-  EXPECT_NEAR(u.Py, 0.7 * (60 + 10) / 2 * 6.8, 0.05);
-  EXPECT_NEAR(u.Xp, -2.3 + 6.8 * (10 + 2 * 60) / (3 * (10 + 60)), 0.01);
+  EXPECT_NEAR(b[kPy], -(10 * 0.5 * 1.1 * 5.5 + 10 * 5.5 * 2.5), 0.05);
+  EXPECT_NEAR(f[kPx], 0.5 * 10 * 1 * 1, 0.01);
+  EXPECT_NEAR(u[kPy], 0.7 * (60 + 10) / 2 * 6.8, 0.05);
+  EXPECT_NEAR(u[kXp], -2.3 + 6.8 * (10 + 2 * 60) / (3 * (10 + 60)), 0.01);
   // Rankine with the buoyant weight under the water.
   const double Ka = 1.0 / 3, Ex = Ka * (0.5 * 18 * 2.5 * 2.5 + 18 * 2.5 * 6 + 0.5 * 8 * 36);
   EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.01 * Ex);
-  const double N = j.m_fG + j.m_fWSoil + j.m_fWSoilToe - (f.Py + b.Py + u.Py);
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / (Ex - b.Px - f.Px), 0.01);
+  const double N = j.m_fG + j.m_fWSoil + j.m_fWSoilToe - (f[kPy] + b[kPy] + u[kPy]);
+  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / (Ex - b[kPx] - f[kPx]), 0.01);
 }
 
 // Under highway the combination's own factors (earth pressure 1.4, importance 1.1) design

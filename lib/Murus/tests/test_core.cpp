@@ -349,7 +349,7 @@ TEST(StaticWater, BackBaseAndStemSection) {
   m.m_nHuanJing = 0;
   j.Get_WanJu_JianLi_Shui(&m, 3, M, V);
   EXPECT_FLOAT_EQ(V, 0);
-  j.m_ShuiBei = {80, 0, 0, -8.0f / 3};
+  j.m_ShuiBei[kPx] = 80, j.m_ShuiBei[kPy] = 0, j.m_ShuiBei[kXp] = 0, j.m_ShuiBei[kYp] = -8.0f / 3;
   float Mr, Mo;
   j.Cal_WanJu_ShuiYaLi(0, 4, Mr, Mo);  // moments about a toe 4 m below the top
   EXPECT_NEAR(Mo, 80 * (4 - 8.0 / 3), 1e-3);

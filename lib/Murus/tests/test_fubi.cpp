@@ -265,8 +265,8 @@ TEST(CounterfortStatics, WaterBehindLightensTheHeelSoilAndDrivesTheWall) {
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   // Heel soil: 4 m dry over 4 m buoyant, 2.5 m wide.
   EXPECT_NEAR(j.m_fW_Tu, 2.5 * (4 * 18 + 4 * 10), 0.05);
-  EXPECT_NEAR(j.m_ShuiBei.Px, -0.5 * 10 * 4.5 * 4.5, 0.01);
-  EXPECT_NEAR(j.m_ShuiDi.Py, 0.5 * 45 * 4.4, 0.05);  // from 45 kPa at the heel to nothing at the toe
+  EXPECT_NEAR(j.m_ShuiBei[kPx], -0.5 * 10 * 4.5 * 4.5, 0.01);
+  EXPECT_NEAR(j.m_ShuiDi[kPy], 0.5 * 45 * 4.4, 0.05);  // from 45 kPa at the heel to nothing at the toe
   EXPECT_NEAR(j.m_fT[0], j.m_fEx_GK[0] + 101.25, 0.05);
   // The counterfort at the foot also carries the water of one spacing.
   CDTQ_JiSuan_FuBi dry;
@@ -509,7 +509,7 @@ TEST(CounterfortStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -20, w.m_fShuiWei_Wai = -8.0f, w.m_fFuLiXiShu = 1;
   CDTQ_JiSuan_FuBi j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
-  const double Py = j.m_ShuiMian.Py + j.m_ShuiBei.Py + j.m_ShuiDi.Py;
+  const double Py = j.m_ShuiMian[kPy] + j.m_ShuiBei[kPy] + j.m_ShuiDi[kPy];
   const double Ws = 0.5 * j.m_fQiangDi_B * j.m_fJiDi_LuoCha * 10;
   const double R2 = (j.m_fQiangShen_W + j.m_fW_Tu + j.m_fW_Tu2 + j.m_fEy + Ws - Py) * 0.4;
   EXPECT_NEAR(j.m_fR2[0], R2, 1e-3 * R2);

@@ -383,12 +383,12 @@ TEST(GravityWall, SubmergedBlockMatchesStatics) {
   EXPECT_NEAR(j.m_fZy_GK[0], Zy, 0.01);
   const double Pb = 0.5 * 10 * 9, Pf = 0.5 * 10 * 1;        // on the back at 1 m, on the face at 1/3 m
   const double U = 0.7 * (30 + 10) / 2 * B, xU = B * (10 + 2 * 30) / (3 * (10 + 30));  // uplift from the toe
-  EXPECT_NEAR(j.m_ShuiBei_GK[0].Px, -Pb, 0.01);
-  EXPECT_NEAR(j.m_ShuiBei_GK[0].Yp, -3, 0.01);
-  EXPECT_NEAR(j.m_ShuiMian_GK[0].Px, Pf, 0.01);
-  EXPECT_NEAR(j.m_ShuiDi_GK[0].Py, U, 0.01);
-  EXPECT_NEAR(j.m_ShuiDi_GK[0].Xp, xU, 0.01);  // the toe is at x = 0
-  EXPECT_NEAR(j.m_ShuiDing_GK[0].Py, 0, 1e-6);
+  EXPECT_NEAR(j.m_ShuiBei_GK[0][kPx], -Pb, 0.01);
+  EXPECT_NEAR(j.m_ShuiBei_GK[0][kYp], -3, 0.01);
+  EXPECT_NEAR(j.m_ShuiMian_GK[0][kPx], Pf, 0.01);
+  EXPECT_NEAR(j.m_ShuiDi_GK[0][kPy], U, 0.01);
+  EXPECT_NEAR(j.m_ShuiDi_GK[0][kXp], xU, 0.01);  // the toe is at x = 0
+  EXPECT_NEAR(j.m_ShuiDing_GK[0][kPy], 0, 1e-6);
   const double Kc = 0.5 * (W - U) / (Ex + Pb - Pf);
   EXPECT_NEAR(j.m_fKc_GK[0], Kc, 0.01 * Kc);
   const double Mr = W * B / 2 + Pf / 3, Mo = Ex * Zy + Pb * 1 + U * xU;
@@ -420,9 +420,9 @@ TEST(GravityWall, WaterOverTheTopPressesOnIt) {
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
-  EXPECT_NEAR(j.m_ShuiDing_GK[0].Py, -0.5 * 10 * 2.5, 1e-3);
-  EXPECT_NEAR(j.m_ShuiDing_GK[0].Xp, 1.25, 1e-3);
-  EXPECT_NEAR(j.m_ShuiMian_GK[0].Px, 0.5 * 10 * 4.5 * 4.5 - 0.5 * 10 * 0.5 * 0.5, 0.01);  // the face from 0.5 m under water
+  EXPECT_NEAR(j.m_ShuiDing_GK[0][kPy], -0.5 * 10 * 2.5, 1e-3);
+  EXPECT_NEAR(j.m_ShuiDing_GK[0][kXp], 1.25, 1e-3);
+  EXPECT_NEAR(j.m_ShuiMian_GK[0][kPx], 0.5 * 10 * 4.5 * 4.5 - 0.5 * 10 * 0.5 * 0.5, 0.01);  // the face from 0.5 m under water
 }
 
 // The seismic force is Ci·Cz·Kh·ψ of the weight at its centroid, and it joins the
@@ -564,8 +564,8 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   EXPECT_FLOAT_EQ(h.m_fEx_GK[7], 0);  // the combination without the earth pressure item
   EXPECT_GT(h.m_fEx_GK[6], 0);
   // Water 3 m below the top stands on the back and under the base: it pushes and lifts.
-  EXPECT_LT(h.m_ShuiBei_GK[0].Px, 0);
-  EXPECT_GT(h.m_ShuiDi_GK[0].Py, 0);
+  EXPECT_LT(h.m_ShuiBei_GK[0][kPx], 0);
+  EXPECT_GT(h.m_ShuiDi_GK[0][kPy], 0);
   CDTQ_ZhongLi dry = hw;
   dry.m_nHuanJing = 0;
   CDTQ_JiSuan_ZhongLi d;

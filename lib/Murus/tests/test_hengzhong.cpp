@@ -463,20 +463,20 @@ TEST(BalanceWeightStatics, WaterBehindDrivesTheWallAndLiftsItsBase) {
   CDTQ_JiSuan_HengZhong j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   // 3 m of back water on the broken back, nothing in front, uplift from 30 kPa at the heel to 0.
-  EXPECT_NEAR(j.m_ShuiBei.Px, -0.5 * 10 * 3 * 3, 0.01);
-  EXPECT_NEAR(j.m_ShuiMian.Px, 0, 1e-4);
+  EXPECT_NEAR(j.m_ShuiBei[kPx], -0.5 * 10 * 3 * 3, 0.01);
+  EXPECT_NEAR(j.m_ShuiMian[kPx], 0, 1e-4);
   const Hand h(d);
-  EXPECT_NEAR(j.m_ShuiDi.Py, 0.5 * 30 * h.B, 0.05);
+  EXPECT_NEAR(j.m_ShuiDi[kPy], 0.5 * 30 * h.B, 0.05);
   // The shelf fill (2.5 m high) stays above the water: its full weight rests on the shelf.
   EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-2 * h.Wtu);
   EXPECT_NEAR(j.m_fT[0], j.m_fEx_S + j.m_fEx_XQ + 45, 0.05);
   EXPECT_NEAR(j.m_fR[0],
-              d.mu * (j.m_fQiangShen_W + j.m_fW_Tu + j.m_fEy_S + j.m_fEy_XQ - j.m_ShuiDi.Py - j.m_ShuiBei.Py), 0.05);
+              d.mu * (j.m_fQiangShen_W + j.m_fW_Tu + j.m_fEy_S + j.m_fEy_XQ - j.m_ShuiDi[kPy] - j.m_ShuiBei[kPy]), 0.05);
   // Every water force here turns the wall over its toe: the back water pushes towards the face
   // (45 kN, 1 m above the base); on the lower back, which overhangs the heel, it also lifts the
   // wall (0.1 × 45 kN at depth 5 m, x = 1.6 − 0.1 × 2.5); the uplift acts 2/3 of the base from
   // the toe. None of them belongs to the resisting moment.
-  EXPECT_NEAR(j.m_ShuiBei.Py, 0.1 * 45, 0.01);
+  EXPECT_NEAR(j.m_ShuiBei[kPy], 0.1 * 45, 0.01);
   const float Mo = (d.H - d.H1 + j.m_fZy_S) * j.m_fEx_S + j.m_fZy_XQ * j.m_fEx_XQ + 45 * 1 + 4.5f * 1.35f +
                    0.5f * 30 * h.B * (2 * h.B / 3);
   EXPECT_NEAR(j.m_fMo[0], Mo, 0.05);
@@ -496,14 +496,14 @@ TEST(BalanceWeightStatics, ACombinationWithoutWaterShowsItAndLeavesItOut) {
   const std::string text = wall_test::CalculateBook(work, dry, w, r);
   ASSERT_EQ(r, 1) << dry.m_strError.GetString();
   char back[80], base[80];
-  std::snprintf(back, sizeof back, "      墙背坡侧:   %10.2f %10.2f", wet.m_ShuiBei.Px, wet.m_ShuiBei.Py);
-  std::snprintf(base, sizeof base, "      墙 底 面:   %10.2f %10.2f", wet.m_ShuiDi.Px, wet.m_ShuiDi.Py);
-  EXPECT_NEAR(wet.m_ShuiBei.Px, -45, 0.01);
+  std::snprintf(back, sizeof back, "      墙背坡侧:   %10.2f %10.2f", wet.m_ShuiBei[kPx], wet.m_ShuiBei[kPy]);
+  std::snprintf(base, sizeof base, "      墙 底 面:   %10.2f %10.2f", wet.m_ShuiDi[kPx], wet.m_ShuiDi[kPy]);
+  EXPECT_NEAR(wet.m_ShuiBei[kPx], -45, 0.01);
   EXPECT_NE(text.find(back), std::string::npos) << text.substr(0, 1500);
   EXPECT_NE(text.find(base), std::string::npos);
   for (const auto* row : {&dry.m_ShuiMian, &dry.m_ShuiBei, &dry.m_ShuiDi}) {
-    EXPECT_EQ(row->Px, 0);
-    EXPECT_EQ(row->Py, 0);
+    EXPECT_EQ((*row)[kPx], 0);
+    EXPECT_EQ((*row)[kPy], 0);
   }
   EXPECT_NEAR(dry.m_fT[0], dry.m_fEx_S + dry.m_fEx_XQ, 0.01);
 }
@@ -640,9 +640,9 @@ TEST(BalanceWeightFoundations, WaterLiftsTheWholeBlockUnderTheWall) {
     CDTQ_JiSuan_HengZhong j;
     ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
     const float V = 10 * (k.A + 4 * k.top), x = 10 * (k.A * k.xc + 4 * k.top * k.top / 2) / V;
-    EXPECT_NEAR(j.m_ShuiDi.Py, V, 2e-3f * V);
-    EXPECT_NEAR(j.m_ShuiDi.Px, 0, 0.05f);
-    EXPECT_NEAR(j.m_ShuiDi.Xp - j.m_fX8, x, 5e-3f);
+    EXPECT_NEAR(j.m_ShuiDi[kPy], V, 2e-3f * V);
+    EXPECT_NEAR(j.m_ShuiDi[kPx], 0, 0.05f);
+    EXPECT_NEAR(j.m_ShuiDi[kXp] - j.m_fX8, x, 5e-3f);
   }
 }
 
@@ -1097,7 +1097,7 @@ TEST(BalanceWeightStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
   float x[40], y[40];
   w.GetQiangJiaoDian(x, y);
   const float dx = x[6] - x[8], dy = std::fabs(y[8] - y[6]);
-  const float Py = j.m_ShuiMian.Py + j.m_ShuiBei.Py + j.m_ShuiDi.Py;
+  const float Py = j.m_ShuiMian[kPy] + j.m_ShuiBei[kPy] + j.m_ShuiDi[kPy];
   const float R2 = 0.35f * (j.m_fQiangShen_W + j.m_fW_Tu - Py + j.m_fEy_S + j.m_fEy_XQ + 9 * dx * dy / 2);
   EXPECT_NEAR(j.m_fR2[0], R2, 1e-3 * R2);
 }

@@ -294,8 +294,8 @@ TEST(ReinforcedEarthExternal, WaterBehindTheBodyAndUnderItsBase) {
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -4.2f, w.m_fShuiWei_Wai = -8.2f, w.m_fFuLiXiShu = 1;
   CDTQ_JiSuan_JiaJinTu j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
-  EXPECT_NEAR(j.m_ShuiBei.Px, -0.5 * 10 * 4 * 4, 0.01);
-  EXPECT_NEAR(j.m_ShuiDi.Py, 0.5 * 40 * 4, 0.05);  // 40 kPa under the heel 4 m from the facing
+  EXPECT_NEAR(j.m_ShuiBei[kPx], -0.5 * 10 * 4 * 4, 0.01);
+  EXPECT_NEAR(j.m_ShuiDi[kPy], 0.5 * 40 * 4, 0.05);  // 40 kPa under the heel 4 m from the facing
   EXPECT_NEAR(j.m_fT[0], j.m_fEx + 80, 0.05);
   // Strips below the water table weigh the buoyant fill.
   float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
@@ -354,8 +354,8 @@ TEST(ReinforcedEarthHighway, TheStabilityEquationsWeighTheWaterByItsFactors) {
   CDTQ_JiSuan_JiaJinTu j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
-  EXPECT_NEAR(j.m_ShuiBei.Py, 36, 0.05);
-  EXPECT_NEAR(j.m_ShuiDi.Xp, 8.0 / 3, 1e-3);
+  EXPECT_NEAR(j.m_ShuiBei[kPy], 36, 0.05);
+  EXPECT_NEAR(j.m_ShuiDi[kXp], 8.0 / 3, 1e-3);
   const double W = 20 * 44.8, xw = (36 * 3 + 8.8 * 2) / 44.8, Ex = j.m_fEx, Zy = j.m_fZy, mu = w.m_fJiDiMoCa;
   ASSERT_GT(Ex, 0);
   // Sliding: the back water drives, the water under the overhang and under the base lifts.

@@ -445,7 +445,7 @@ TEST(BuildingSlopeGravityChecks, AKeyIsDesignedForTheSlidingForceTheCheckFound) 
     ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
     copy = m;
     j.HuaYi_YanSuan(&copy);
-    EXPECT_GT(std::fabs(j.m_ShuiDi.Px), 1) << c.back;
+    EXPECT_GT(std::fabs(j.m_ShuiDi[kPx]), 1) << c.back;
     const CTuSunDesign d = j.m_TuSun[0];
     ASSERT_GE(d.m_nState, 2) << c.back;
     float N = 0, M = 0, H = 0;
@@ -858,10 +858,10 @@ TEST(BuildingSlopeCounterfort, BackWaterStartsAtTheSoilSurfaceAndTheColumnLineIs
   ASSERT_NEAR(m.m_fH, 8.5f, 1e-6);
   CJPDTQ_JiSuan_FB j;
   Prepare(j, m);
-  CDTQ_JiSuan::ShuiLi face, back, base, top;
+  CDTQ_JiSuan::ShuiLi face = {}, back = {}, base = {}, top = {};
   CJPDTQ_FuBi copy = m;
   j.Get_Force_Shui(&copy, face, back, base, top);
-  EXPECT_NEAR(std::fabs(back.Px), 318.75, 0.05);
+  EXPECT_NEAR(std::fabs(back[kPx]), 318.75, 0.05);
   // 10 kPa over the 2.5 m heel, Rankine on the vertical through the heel end: a 25 kN column,
   // named as the counterfort wall's book names it (the model's pressure mode is 0).
   CJPDTQ_FuBi loaded = SlabWall<CJPDTQ_FuBi>();

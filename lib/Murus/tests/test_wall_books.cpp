@@ -801,13 +801,13 @@ TEST(WallBooks, AReliefShelfWallInFaceWaterOverItsTopTakesThatWaterDownToWhereTh
     CDTQ_JiSuan_XieHeBan j;
     j.Set_FenXiangXiShu(&w, 0);
     ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
-    EXPECT_NEAR(j.m_ShuiBei.Px, c.Px, 0.01);
-    EXPECT_NEAR(j.m_ShuiBei.Py, c.Py, 0.01);
+    EXPECT_NEAR(j.m_ShuiBei[kPx], c.Px, 0.01);
+    EXPECT_NEAR(j.m_ShuiBei[kPy], c.Py, 0.01);
   }
   wall_test::WorkFolder work;
   CDTQ_JiSuan_XieHeBan j;
   ASSERT_EQ(j.JiSuan(ReliefShelfInFaceWater(3)), 1) << j.m_strError.GetString();
-  EXPECT_NEAR(j.m_ShuiBei.Px, -60, 0.01);
+  EXPECT_NEAR(j.m_ShuiBei[kPx], -60, 0.01);
   const std::string text = RtfPlain(ReadAll(work.File("xhbw_XHB.RTF")));
   ExpectCasesAsGolden(text, "cases_relief_shelf_fill_at_shelf_face_water");
   ExpectDrawingsAudited(work.Folder());

@@ -180,7 +180,7 @@ void WaterAndKeyOnASlab(const char* name, bool waterOnTheWallsBase = true) {
     J a, j;
     ASSERT_EQ(a.JiSuan(Wet()), 1) << a.m_strError.GetString();
     ASSERT_EQ(j.JiSuan(OnSlab(Wet())), 1) << j.m_strError.GetString();
-    ASSERT_GT(a.m_ShuiDi.Py, 10);  // the base is lifted
+    ASSERT_GT(a.m_ShuiDi[kPy], 10);  // the base is lifted
     const double L = BaseWidth(a), N0 = a.m_fN[0], T0 = a.m_fT[0], bt = 0.8, hr = 0.6, he = 0.45;
     const double aR = L * hr, aO = bt * (hr + he) / 2, xO = -bt * (hr + 2 * he) / (3 * (hr + he));
     const double Wj = 25 * (aR + aO), xj = (aR * L / 2 + aO * xO) / (aR + aO);

@@ -21,7 +21,7 @@ using Row = CDTQ_JiSuan::ShuiLi;
 struct Rows {
   int ok = 0;
   std::string error;
-  Row face, back, base;
+  Row face = {}, back = {}, base = {};
   double thrust = 0;  // horizontal earth pressure on the wall
 };
 
@@ -54,7 +54,8 @@ Rows Run(M w, float h, int standard = BZ_TONGYONG, FILE* book = nullptr, int sit
   Rows r;
   r.ok = j.JiSuan(w, book);
   r.error = j.m_strError.GetString();
-  r.face = j.m_ShuiMian, r.back = j.m_ShuiBei, r.base = j.m_ShuiDi;
+  CDTQ_JiSuan::ShuiLi_Copy(r.face, j.m_ShuiMian), CDTQ_JiSuan::ShuiLi_Copy(r.back, j.m_ShuiBei);
+  CDTQ_JiSuan::ShuiLi_Copy(r.base, j.m_ShuiDi);
   r.thrust = Thrust(j);
   return r;
 }
@@ -158,12 +159,12 @@ TEST(SubmergedWalls, WaterOverTheTopByHand) {
     ASSERT_EQ(at.ok, 1) << k.name << ": " << at.error;
     ASSERT_EQ(over.ok, 1) << k.name << ": " << over.error;
     const double H = k.H, Px = 10 * ((H + h) * (H + h) - h * h) / 2;
-    EXPECT_NEAR(over.face.Px, Px, 1e-3 * Px) << k.name;
-    EXPECT_NEAR(over.back.Px, -Px, 1e-3 * Px) << k.name;
+    EXPECT_NEAR(over.face[kPx], Px, 1e-3 * Px) << k.name;
+    EXPECT_NEAR(over.back[kPx], -Px, 1e-3 * Px) << k.name;
     // The uplift is uniform under equal heads: 10·H·B at the top, 10·(H + h)·B over it.
-    const double up = at.base.Py * (H + h) / H, top = -10 * h * k.w;
-    EXPECT_NEAR(over.base.Py, up + top, 1e-3 * up) << k.name;
-    EXPECT_NEAR(over.base.Xp, (up * at.base.Xp + top * k.xw) / (up + top), 2e-3) << k.name;
+    const double up = at.base[kPy] * (H + h) / H, top = -10 * h * k.w;
+    EXPECT_NEAR(over.base[kPy], up + top, 1e-3 * up) << k.name;
+    EXPECT_NEAR(over.base[kXp], (up * at.base[kXp] + top * k.xw) / (up + top), 2e-3) << k.name;
   }
 }
 
@@ -206,7 +207,7 @@ TEST(SubmergedWalls, TheBackAboveALowFillStartStandsInTheFaceWater) {
     const Rows top = k.run(h, BZ_TONGYONG, nullptr, 1, 0), low = k.run(h, BZ_TONGYONG, nullptr, 1, 1);
     ASSERT_EQ(low.ok, 1) << k.name << ": " << low.error;
     const double extra = 10 * ((1 + h) * (1 + h) - h * h) / 2;
-    EXPECT_NEAR(low.back.Px - top.back.Px, -extra, 1e-3 * extra) << k.name;
+    EXPECT_NEAR(low.back[kPx] - top.back[kPx], -extra, 1e-3 * extra) << k.name;
   }
 }
 
@@ -217,9 +218,9 @@ TEST(SubmergedWalls, AnEarthquakeRaisesTheWaterPushesByTheirFactors) {
   for (const Kind& k : Kinds()) {
     const Rows calm = k.run(-2, BZ_TONGYONG, nullptr, 1, 0), quake = k.run(-2, BZ_TONGYONG, nullptr, 3, 0);
     ASSERT_EQ(quake.ok, 1) << k.name << ": " << quake.error;
-    EXPECT_NEAR(quake.face.Px, 1.2 * calm.face.Px, 1e-3 * calm.face.Px) << k.name;
-    EXPECT_NEAR(quake.back.Px, 1.5 * calm.back.Px, -1e-3 * calm.back.Px) << k.name;
-    EXPECT_NEAR(quake.base.Py, calm.base.Py, 1e-3 * calm.base.Py) << k.name;
+    EXPECT_NEAR(quake.face[kPx], 1.2 * calm.face[kPx], 1e-3 * calm.face[kPx]) << k.name;
+    EXPECT_NEAR(quake.back[kPx], 1.5 * calm.back[kPx], -1e-3 * calm.back[kPx]) << k.name;
+    EXPECT_NEAR(quake.base[kPy], calm.base[kPy], 1e-3 * calm.base[kPy]) << k.name;
   }
 }
 

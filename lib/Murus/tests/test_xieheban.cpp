@@ -164,7 +164,7 @@ TEST(ReliefShelf, WaterBehindLightensTheShelfFillAndDrivesTheWall) {
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   // Shelf fill 2 m wide: 2 m dry over 1 m buoyant.
   EXPECT_NEAR(j.m_fW_Tu, 2 * (2 * 18 + 1 * 10), 0.05);
-  EXPECT_NEAR(j.m_ShuiBei.Px, -0.5 * 10 * 8 * 8, 0.05);  // back water 8 m deep, whatever the broken back
+  EXPECT_NEAR(j.m_ShuiBei[kPx], -0.5 * 10 * 8 * 8, 0.05);  // back water 8 m deep, whatever the broken back
   EXPECT_NEAR(j.m_fT[0], j.m_fEx_GK[0] + 320, 0.1);
 }
 
@@ -279,8 +279,8 @@ TEST(ReliefShelf, WaterLiftsTheWholeBlockUnderTheWall) {
     // The block's section from its rectangles and the slab's trapezoid.
     const float A = k.kind == 1 ? L * 0.6f + 0.8f * (0.6f + 0.45f) / 2 : k.kind == 2 ? 0.5f * (L + 0.3f) + 0.5f * L : 0;
     // The wall's base lies 8 m below both levels.
-    EXPECT_NEAR(j.m_ShuiDi.Py, 10 * (A + 8 * top), 0.02f * 10 * A + 0.05f);
-    EXPECT_NEAR(j.m_ShuiDi.Px, 0, 0.05f);
+    EXPECT_NEAR(j.m_ShuiDi[kPy], 10 * (A + 8 * top), 0.02f * 10 * A + 0.05f);
+    EXPECT_NEAR(j.m_ShuiDi[kPx], 0, 0.05f);
   }
 }
 

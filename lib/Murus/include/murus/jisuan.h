@@ -3,7 +3,9 @@
 // surcharge pressure and the section numerals of the calculation book.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "mfc/cstring.h"
@@ -15,6 +17,10 @@ class CRTF;
 class CBase_SGT;
 class DTQ_PJ;
 class DTQ_PJ_I;
+
+// The four values of a water group, in their order: horizontal force, vertical force, x and y of
+// the point of action.
+inline constexpr int kPx = 0, kPy = 1, kXp = 2, kYp = 3;
 
 // Design state of the shear key of one load case.
 class CTuSunDesign {
@@ -139,9 +145,12 @@ class CDTQ_JiSuan {
   float Get_Sigma_TYL(int type, float z, CDTQ_Base* m);
 
   // ---- static water (levels in wall coordinates, y up from the wall top)
-  struct ShuiLi {
-    float Px = 0, Py = 0, Xp = 0, Yp = 0;
-  };
+  // A water group: horizontal force, vertical force, x and y of its point (indices kPx..kYp).
+  using ShuiLi = float[4];
+  static void ShuiLi_Clear(std::initializer_list<float*> groups) {
+    for (float* w : groups) std::fill_n(w, 4, 0.0f);
+  }
+  static void ShuiLi_Copy(float* to, const float* from) { std::copy_n(from, 4, to); }
   int Cal_WanJu_ShuiYaLi(float a, float b, float& Mr, float& Mo) const;
 
   // ---- net water pressure in the internal forces (levels y: 0 at the wall top, down negative)
@@ -260,7 +269,7 @@ class CDTQ_JiSuan {
   float m_fJiChu_A = 0, m_fJiChu_W = 0, m_fJiChu_X = 0, m_fJiChu_Y = 0;
   float m_fQiangDi_X1 = 0, m_fQiangDi_Y1 = 0, m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = 0, m_fQiangDi_B = 0;
   float m_fDiZhen_Px = 0, m_fDiZhen_Py = 0, m_fDiZhen_Xp = 0, m_fDiZhen_Yp = 0;
-  ShuiLi m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing;
+  float m_ShuiMian[4] = {}, m_ShuiBei[4] = {}, m_ShuiDi[4] = {}, m_ShuiDing[4] = {};
   // Geometry handed to the engines: the wall (or upper wall) height H1, offset, back angle and
   // wall friction; the lower wall's second height, back angle and friction angle.
   float m_fH1 = 0, m_fDx0 = 0, m_fAlfa = 0, m_fDelta = 0, m_fH2 = 0, m_fAlfa2 = 0, m_fFai2 = 0;

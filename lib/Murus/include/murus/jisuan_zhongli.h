@@ -142,7 +142,7 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // under the highway standard without shear key, kept for every case.
   float m_fHuaYi_FC_GK[kMaxGK] = {}, m_fQingFu_FC_GK[kMaxGK] = {};
   float m_fQ_JiChu_GK[kMaxGK] = {}, m_fM_JiChu_GK[kMaxGK] = {};
-  ShuiLi m_ShuiMian_GK[kMaxGK], m_ShuiBei_GK[kMaxGK], m_ShuiDi_GK[kMaxGK], m_ShuiDing_GK[kMaxGK];
+  ShuiLi m_ShuiMian_GK[kMaxGK] = {}, m_ShuiBei_GK[kMaxGK] = {}, m_ShuiDi_GK[kMaxGK] = {}, m_ShuiDing_GK[kMaxGK] = {};
   float m_fEa_GK[kMaxGK] = {}, m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {};
   // Sections by case and slot: 0 the wall base, 1 the top of the toe steps.
   float m_fSigma1_GK[kMaxGK][2] = {}, m_fSigma2_GK[kMaxGK][2] = {}, m_fTau_GK[kMaxGK][2] = {},
