@@ -613,6 +613,14 @@ void CDTQ_JiSuan_HengZhong::Base_NTM_SheJi(CDTQ_HengZhong* m, float& Nd, float& 
   Nd += ad.Yd, Td += ad.Xd, Md += ad.Mrd - ad.Mod;
 }
 
+namespace {
+// On an inclined base taken along its slope N is the force normal to it, and the line says so.
+const char* NM_Text(bool normal) {
+  return normal ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
+                : "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n";
+}
+}  // namespace
+
 int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
   const int k = m_nCurGK, t = m->m_nJiChuLeiXing;
   const bool plan = m->m_nJiDiKuanDu != 0 && std::fabs(m->m_fJiDiPoLv) > 1e-5f;
@@ -623,16 +631,18 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
   const float B = plan ? m_fB : m_Jc.B;
   if (f) {
     fprintf_stored(f, "(三) 地基应力及偏心距验算\n");
-    fprintf_stored(f, t == 2 ? "    基础为台阶式基础，只验算基础底的偏心距\n" : "    基础类型为钢筋砼底板，验算底板下偏心距及压应力\n");
-    fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
-    if (t == 2) fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", m_Jc.dx + m_Jc.xj);
-    if (t == 1 && std::fabs(m->m_fJiDiPoLv) > 1e-5f)
-      fprintf_stored(f, plan ? "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n" : "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
-    fprintf_stored(f,
-                   !plan && std::fabs(m->m_fJiDiPoLv) > 1e-5f
-                       ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
-                       : "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n",
-                   N, M);
+    if (t == 2) {
+      fprintf_stored(f, "    基础为台阶式基础，只验算基础底的偏心距\n");
+      fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+      fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", m_Jc.dx + m_Jc.xj);
+    } else {
+      // The slab's kind and size go to the report as well.
+      Put(f, "    基础类型为钢筋砼底板，验算底板下偏心距及压应力\n");
+      Put(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+      if (std::fabs(m->m_fJiDiPoLv) > 1e-5f)
+        fprintf_stored(f, plan ? "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n" : "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+    }
+    fprintf_stored(f, NM_Text(!plan && std::fabs(m->m_fJiDiPoLv) > 1e-5f), N, M);
   }
   if (!(N > 1e-5f) || !(B > 1e-5f)) {
     m_strError.Format("基础底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
@@ -644,25 +654,30 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
   if (f) fprintf_stored(f, "    基础底面合力作用点距离基础趾点的距离 Zn =  %.3f(m)\n", Zn);
   if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
   m_bPianXin = std::fabs(e) <= lim;
-  if (m_bPianXin) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
-  else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = m_bPianXin, m_fE_Req[k] = lim;
+  // The book reads as the check goes: the lowest step or the pressures, then the eccentricity
+  // they follow from, then the bearing of the soil.
+  int wide = 1;
+  float sT = 0, sH = 0;
   if (t == 2) {
     // Steps on rock: the width of the lowest step instead of the bearing of soil.
     m_bChengZai_GK[k] = 1;
-    const int wide = Murus_TaiJie_KuanDu(*this, *m, f, m_fB, Zn);
+    wide = Murus_TaiJie_KuanDu(*this, *m, f, m_fB, Zn);
     if (!wide) m_bTaiJieKuanDu = 0, m_fJiDi_Zn = std::max(m_fJiDi_Zn, Zn);
-    return wide && m_bPianXin;
+  } else {
+    float sX, b1, b2;
+    if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) {
+      if (f) fprintf_stored(f, "%s\n", m_strError.GetString());
+      return 0;
+    }
+    if (f) {
+      fprintf_stored(f, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
+      if (sH > 1e-5f) fprintf_stored(f, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", sT, sH, sT / sH);
+    }
   }
-  float sT, sH, sX, b1, b2;
-  if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) {
-    if (f) fprintf_stored(f, "%s\n", m_strError.GetString());
-    return 0;
-  }
-  if (f) {
-    fprintf_stored(f, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
-    if (sH > 1e-5f) fprintf_stored(f, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", sT, sH, sT / sH);
-  }
+  if (m_bPianXin) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
+  else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
+  if (t == 2) return wide && m_bPianXin;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
   m_bChengZai_GK[k] = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
@@ -700,11 +715,11 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   }
   if (f) {
     fprintf_stored(f, "(三) 地基应力及偏心距验算\n");
-    fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "    基础类型为换填土式，验算墙底偏心距及压应力\n"
-                                              : "    基础类型为天然地基，验算墙底偏心距及压应力\n");
+    Put(f, m->m_nJiChuLeiXing == 3 ? "    基础类型为换填土式，验算墙底偏心距及压应力\n"
+                                   : "    基础类型为天然地基，验算墙底偏心距及压应力\n");
     if (inclined)
       fprintf_stored(f, plan ? "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n" : "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
-    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    fprintf_stored(f, NM_Text(inclined && !plan), N, M);
   }
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) {
@@ -759,8 +774,9 @@ float CDTQ_JiSuan_HengZhong::SectionWater(CDTQ_HengZhong* c, float ySec, float x
                                           float gu, FILE* table) {
   ShuiLi face = {}, back = {}, base = {};
   if (!Get_Force_Shui(c, face, back, base)) return 0;
-  if (!m_bZH_ShuiYaLi) ShuiLi_Clear({face, back});
+  // The table shows the water as found; a combination without water then drops it.
   if (table) murus::calc::WaterTable(table, face, back, nullptr, nullptr, nullptr);
+  if (!m_bZH_ShuiYaLi) ShuiLi_Clear({face, back});
   // Water standing on the top weighs on the part above the section as the water on its faces does.
   ShuiLi top = {};
   const float hf = murus::ShuiWei_Wai(*c), b = c->m_fB_Ding;

@@ -333,8 +333,9 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
     return 0;
   }
   const float cps = std::cos(psi), sps = std::sin(psi), dlast = fb.z[n - 1];
-  if (f) {
-    // The whole relieved diagram first, its point of action above the diagram's bottom.
+  {
+    // The whole relieved diagram first, its point of action above the diagram's bottom: the
+    // resultant the pressure figure is labelled with.
     float E = 0, EZ = 0;
     for (int i = 0; i + 1 < n; ++i) {
       const float t = fb.z[i + 1] - fb.z[i], lo = dlast - fb.z[i + 1];
@@ -342,8 +343,11 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
       EZ += t * fb.b[i] * (lo + t / 2) + (fb.a[i + 1] - fb.b[i]) * t / 2 * (lo + t / 3);
     }
     const float Z = std::fabs(E) > 1e-6f ? EZ / E : 0;
-    fprintf_stored(f, "    按假想墙背计算得到：\n");
-    fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", E, cps * E, sps * E, Z);
+    m_fEa1 = E, m_fZy1 = Z;
+    if (f) {
+      fprintf_stored(f, "    按假想墙背计算得到：\n");
+      fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", E, cps * E, sps * E, Z);
+    }
   }
   auto part = [&](float da, float db, TuYa& t) {
     t = TuYa();

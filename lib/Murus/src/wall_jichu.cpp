@@ -271,7 +271,8 @@ int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus
   }
   Line(f, "    基础为钢筋混凝土底板，需要作强度验算\n");
   Line(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", b.A, b.W);
-  if (std::fabs(n) > 1e-5f) Line(f, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+  // The inclined bottom is named in the report as well.
+  if (f && std::fabs(n) > 1e-5f) j.Put(f, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
   Murus_JiChu_NM(b, n, true, N, T, M);
   Murus_JiChu_NM(bd, n, true, Nd, Td, Md);
   // The factored forces carry their partial factors; the slab's design adds γ0 and ψ once.

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_hengzhong.h"
 #include "murus/walls.h"
@@ -1100,4 +1102,94 @@ TEST(BalanceWeightStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
   const float Py = j.m_ShuiMian[kPy] + j.m_ShuiBei[kPy] + j.m_ShuiDi[kPy];
   const float R2 = 0.35f * (j.m_fQiangShen_W + j.m_fW_Tu - Py + j.m_fEy_S + j.m_fEy_XQ + 9 * dx * dy / 2);
   EXPECT_NEAR(j.m_fR2[0], R2, 1e-3 * R2);
+}
+
+namespace {
+// Keeps what a calculation inserts into its report instead of writing a book.
+class RecordedReport : public CRTF {
+ public:
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[2000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+  std::string text;
+};
+}  // namespace
+
+// The base check reads as it is made: the lowest step or the pressures, then the eccentricity,
+// then the bearing; the resultant's line names the force it shows (normal to a base taken along
+// its slope, else vertical); the kind of foundation and a slab's size reach the report.
+TEST(BalanceWeightBook, TheBaseCheckReadsInTheOrderItIsMade) {
+  struct Case {
+    const char* name;
+    int type;
+    float slope;
+    int plan;
+  };
+  const Case cases[] = {{"level natural", 0, 0, 0}, {"inclined natural", 0, 0.2f, 0}, {"natural on its plan", 0, 0.2f, 1},
+                        {"level slab", 1, 0, 0},    {"inclined slab", 1, 0.2f, 0},    {"slab on its plan", 1, 0.2f, 1},
+                        {"steps", 2, 0, 0}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_HengZhong w = Model(Wall{});
+    w.m_nJiChuLeiXing = c.type, w.m_fJiDiPoLv = c.slope, w.m_nJiDiKuanDu = c.plan;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQJc_TaiJie& t = w.m_JcTaiJie;
+    t.m_nJieShu = 2, t.m_fH[0] = t.m_fH[1] = 0.5f, t.m_fB[0] = 0.3f, t.m_fJiXiongPoDu = 0;
+    t.m_fJinBian = 0.2f, t.m_fZhongBian = 0.1f, t.m_nMaoGanNum = 0, t.m_fGama = 24;
+    CDTQ_JiSuan_HengZhong j;
+    RecordedReport report;
+    j.m_pRTF = &report;
+    int r = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, r);
+    j.m_pRTF = nullptr;
+    ASSERT_EQ(r, 1) << c.name << j.m_strError.GetString();
+    const size_t from = book.find("(三) 地基应力及偏心距验算"), to = book.find("(四)", from);
+    ASSERT_NE(from, std::string::npos) << c.name;
+    const std::string part = book.substr(from, to - from);
+    const bool normal = c.slope > 0 && !c.plan;
+    EXPECT_NE(part.find(normal ? "    作用于倾斜基底的法向合力 = " : "    作用于基础底的总竖向力 = "), std::string::npos)
+        << c.name << part;
+    const size_t ecc = part.find("    作用于基底的合力偏心距验算");
+    ASSERT_NE(ecc, std::string::npos) << c.name;
+    if (c.type == 2) {
+      EXPECT_LT(part.find("    最下一阶台阶宽度验算"), ecc) << c.name << part;
+      continue;
+    }
+    EXPECT_LT(part.find("    基底压应力: 趾部="), ecc) << c.name << part;
+    EXPECT_LT(ecc, part.find("    墙趾处地基承载力验算")) << c.name << part;
+    EXPECT_NE(report.text.find(c.type == 1 ? "    基础类型为钢筋砼底板，验算底板下偏心距及压应力\n"
+                                           : "    基础类型为天然地基，验算墙底偏心距及压应力\n"),
+              std::string::npos)
+        << c.name;
+    if (c.type == 1) {
+      EXPECT_NE(report.text.find("    基础截面积 = "), std::string::npos) << c.name;
+    }
+    if (c.type == 1 && c.slope > 0) {
+      EXPECT_NE(report.text.find("    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n"), std::string::npos) << c.name;
+    }
+  }
+}
+
+// A combination that leaves the water out still shows, in the wall base's section, the water it
+// found on the faces (45 kN on the back), as the whole wall's table does.
+TEST(BalanceWeightBook, ASectionShowsItsWaterAsFoundInACombinationWithoutWater) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Highway(Model(Wall{}), 1, 1, 1);
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3, w.m_fShuiWei_Wai = -6, w.m_fFuLiXiShu = 1;
+  w.m_fTianTu_GamaF = 10;
+  w.m_ZuHe[0].m_bCanYu[6] = w.m_ZuHe[0].m_bCanYu[7] = 0;
+  CDTQ_JiSuan_HengZhong j;
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  const size_t from = text.find("(六) 墙底截面强度验算"), to = text.find("[容许应力法]", from);
+  ASSERT_NE(from, std::string::npos);
+  const std::string section = text.substr(from, to - from);
+  char back[80];
+  std::snprintf(back, sizeof back, "      墙背坡侧:   %10.2f ", -45.0);
+  EXPECT_NE(section.find(back), std::string::npos) << section;
 }

@@ -612,3 +612,30 @@ TEST(ReliefShelf, TheSeismicTraceTellsTheMassAndItsHeight) {
     EXPECT_NEAR(height, base + c.m_fZs + c.m_fQiangDi_Y2, 2e-3);
   }
 }
+
+// The Rankine figure beside the relieved diagram is labelled with that diagram's resultant (the
+// upper wall and the four parts below the shelf together, 10 m deep here) and its height above
+// the diagram's bottom, not with the unrelieved pressure the engine found on its deeper back.
+TEST(ReliefShelf, TheRankineFigureIsLabelledWithTheRelievedResultant) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  w.SetFileName("xhb");
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  double E = j.m_fEx_S, M = j.m_fEx_S * (10 - 3 + j.m_fZy_S);
+  for (const auto& t : j.m_TuYa_Xia) E += t.Ex, M += t.Ex * t.Zy;
+  EXPECT_NEAR(j.m_fEa1, E, 1e-3 * E);
+  EXPECT_NEAR(j.m_fZy1, M / E, 2e-3);
+  EXPECT_LT(j.m_fEa1, j.m_TuYaLi_LangKen.m_fEa - 1);  // the shelf relieves the wall
+  std::FILE* in = std::fopen(work.File("xhb_XHB_TYL1.DXF").c_str(), "rb");
+  ASSERT_NE(in, nullptr);
+  std::string dxf;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;) dxf.append(buf, n);
+  std::fclose(in);
+  char ea[32], zy[32];
+  std::snprintf(ea, sizeof ea, "%.3fkN", j.m_fEa1);
+  std::snprintf(zy, sizeof zy, "%.3fm", j.m_fZy1);
+  EXPECT_NE(dxf.find(ea), std::string::npos) << ea;
+  EXPECT_NE(dxf.find(zy), std::string::npos) << zy;
+}
