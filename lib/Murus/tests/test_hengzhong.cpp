@@ -299,6 +299,32 @@ TEST(BalanceWeightStatics, InclinedBaseAndTheFoundationSoilBelowIt) {
   EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - j.m_fZn[0], 1e-4);
 }
 
+// Under a light wall deep in water the uplift outweighs what rests on the soil plane below an
+// inclined base; a load pressing the wall down first offsets that excess before the resistance
+// is floored at nothing, so the resistance is less than the load's own friction.
+TEST(BalanceWeightStatics, TheSoilPlaneResistanceIsFlooredAfterTheLoadsThatPressTheWallDown) {
+  wall_test::WorkFolder work;
+  Wall d;
+  d.gw = 5;
+  CDTQ_HengZhong w = Model(d);
+  w.m_fJiDiPoLv = 0.2f, w.m_fDiJiMoCa2 = 0.35f, w.m_fDiJi_Gama = 19, w.m_fDiJi_GamaF = 9;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = 0, w.m_fShuiWei_Wai = 0;
+  w.m_fFuLiXiShu = 1, w.m_fTianTu_GamaF = 10;
+  const float V = 300;
+  w.m_nWaiLiNum = 1;
+  w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = V, w.m_WaiLi[0].m_fJiao = 270;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  float x[40], y[40];
+  w.GetQiangJiaoDian(x, y);
+  const float dx = x[6] - x[8], dy = std::fabs(y[8] - y[6]);
+  const float N2 = j.m_fQiangShen_W + j.m_fW_Tu + j.m_fEy_S + j.m_fEy_XQ - j.ShuiPy() + 9 * dx * dy / 2;
+  ASSERT_LT(N2, 0) << "the uplift must outweigh the wall for the fixture to show the order";
+  const float R2 = std::max(0.0f, (N2 + V) * 0.35f);
+  EXPECT_NEAR(j.m_fR2[0], R2, 1e-3f * V);
+  EXPECT_LT(j.m_fR2[0], 0.35f * V - 1);
+}
+
 // The horizontal-projection switch decides how an inclined base is checked: off, its own
 // width under the force normal to it; on, its plan width under the vertical force. A slab's
 // plan width is the wall's base alone, the toe overhang not counted.
