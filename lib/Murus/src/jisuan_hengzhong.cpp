@@ -363,7 +363,9 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   // Design values of the water: what lifts the wall and what drives it along a level base.
   const float Wv = gw * (m_ShuiMian.Py + m_ShuiBei.Py) + gu * m_ShuiDi.Py;
   const float Wh = gw * (m_ShuiMian.Px + m_ShuiBei.Px);
-  float T = Ex, R = 0, ER = 0, ET = gQ * Ex0;
+  // Along a level base the water under it, even on the ends of a block, pushes neither way.
+  const float ExL = Ex + m_ShuiDi.Px;
+  float T = ExL, R = 0, ER = 0, ET = gQ * Ex0;
   bool keyed = false, level = true;
   m_bTuSunQiangDu_OK = 1;
   using murus::calc::SlideWithAdded;
@@ -398,14 +400,14 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     // The anchors through the cap take shear; the cap's weight joins the wall's.
     float xj;
     const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
-    R = (G + Wj + Ey) * mu, T = Ex - Ng;
+    R = (G + Wj + Ey) * mu, T = ExL - Ng;
     ER = (1.1f * (G0 + Wj) + gQ * Ey) * mu + 1.1f * Ng;
     SlideWithAdded(ad, mu, T, R);
   } else if (keyed) {
     // The key's pressures already hold the added forces' vertical parts.
     SlideWithAdded(ad, mu, T, R, true);
   } else if (std::fabs(m->m_fJiDiPoLv) <= 1e-5f) {
-    R = (G + Ey) * mu, T = Ex;
+    R = (G + Ey) * mu, T = ExL;
     ER = (1.1f * G0 + gQ * Ey) * mu;
     SlideWithAdded(ad, mu, T, R);
   } else {

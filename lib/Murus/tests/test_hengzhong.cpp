@@ -730,6 +730,24 @@ TEST(BalanceWeightFoundations, WaterLiftsTheWholeBlockUnderTheWall) {
   }
 }
 
+// Along a level base the sliding force is the thrust less the water on the face and the back:
+// the water round a slab's ends, part of the row under the block, does not join it.
+TEST(BalanceWeightFoundations, TheWaterRoundASlabDoesNotPushItAlongALevelBase) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Model(Wall{});
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -5, w.m_fFuLiXiShu = 1;
+  w.m_fTianTu_GamaF = 10;
+  w.m_nJiChuLeiXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // The heads differ by 3 m, so the slab's ends carry a net push the fixture must show.
+  ASSERT_GT(std::fabs(j.m_ShuiDi.Px), 1);
+  const float T = j.m_fEx_S + j.m_fEx_XQ - j.m_ShuiMian.Px - j.m_ShuiBei.Px;
+  EXPECT_NEAR(j.m_fT[0], T, 1e-3f * std::fabs(T));
+}
+
 // Counted from the foundation's base, the thrust of the whole wall reaches down through the slab
 // (its root height) or the pile cap: the back and the lower pressure grow by that depth, and each
 // lever still measures the thrust's height about the block's toe, once. Counted from the wall's
