@@ -317,11 +317,13 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t) 
     if (!Cal_TuYaLi_KuLun(m, h, f)) return 0;
     const float k = static_cast<float>(m_bZH_TuYaLi);
     m_fEa_S *= k, m_fEx_S *= k, m_fEy_S *= k, m_fEa_XQ *= k, m_fEx_XQ *= k, m_fEy_XQ *= k;
+    m_fEa1 *= k, m_fEx1 *= k, m_fEy1 *= k, m_fEa2 *= k, m_fEx2 *= k, m_fEy2 *= k;
     m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
     return 1;
   }
   float Ea, Ex, Ey, Z;
   if (!Cal_TuYaLi(m, h, 0, xb, Ea, Ex, Ey, Z)) return 0;
+  m_fEa1 = Ea, m_fZy1 = Z;
   if (f) fprintf_stored(f, "    按假想墙背计算得到：\n        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n",
                         Ea, Ex, Ey, Z);
   const CMurusTuYaLi_LangKen& e = m_TuYaLi_LangKen;
@@ -337,6 +339,7 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t) 
   m_fZy_XQ = (n > 0 ? e.m_fKeyY[n - 1] : 0) - Zd;
   const float k = static_cast<float>(m_bZH_TuYaLi);
   m_fEa_S *= k, m_fEx_S *= k, m_fEy_S *= k, m_fEa_XQ *= k, m_fEx_XQ *= k, m_fEy_XQ *= k;
+  m_fEa1 *= k, m_fEx1 *= k, m_fEy1 *= k, m_fEa2 *= k, m_fEx2 *= k, m_fEy2 *= k;
   m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
   return 1;
 }
