@@ -35,6 +35,39 @@ constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f}, {4.6f, 0.71f, 0
                                     {9.0f, 1.1f, 0.55f, 0.55f}};
 
 float Floor5(float v) { return std::fabs(v) < 1e-5f ? 1e-5f : v; }
+
+// A slab, steps or a pile cap under the wall, as a block of its own.
+bool BlockUnder(const CDTQ_Base& m) {
+  const int t = m.m_nJiChuLeiXing;
+  return t == 1 || t == 2 || t == 4;
+}
+
+// What the block under a wall B wide at the base slope n adds to the shaking mass: its full weight Wj (kN/m) and
+// centroid (xj, yj) from the wall's toe, and its depth dH below the wall's base (m): the slab's
+// root, every step, or the cap.
+void Murus_DiZhen_JiChu(const CDTQ_Base& m, float B, float n, float& Wj, float& xj, float& yj, float& dH) {
+  Wj = xj = yj = dH = 0;
+  float A = 0;
+  switch (m.m_nJiChuLeiXing) {
+    case 1:
+      m.m_JcHNTDiBan.GetJiHeCanShu(B, A, xj, yj, n);
+      Wj = A * m.m_JcHNTDiBan.m_fGama, dH = m.m_JcHNTDiBan.m_fGenBuGao;
+      break;
+    case 2: {
+      // The lowest step's width follows from the base width: work on a copy of the record.
+      CDTQJc_TaiJie s = m.m_JcTaiJie;
+      s.GetJiHeCanShu(B, A, xj, yj);
+      Wj = A * s.m_fGama;
+      for (int i = 0; i < std::clamp(s.m_nJieShu, 1, CDTQJc_TaiJie::kMax); ++i) dH += s.m_fH[i];
+      break;
+    }
+    case 4:
+      m.m_JcMaoZhuang.GetJiHeCanShu(B, A, xj, yj);
+      Wj = A * m.m_JcMaoZhuang.m_fGama, dH = m.m_JcMaoZhuang.m_fGao;
+      break;
+    default: break;
+  }
+}
 }  // namespace
 
 int Murus_RongXuYingLi_QiTi(const CDTQ_Base& m, float& ya, float& jian, float& la) {
@@ -164,7 +197,6 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   m_fQiangShen_W *= m_bZH_QiangZhong;
   m_Jc = Murus_JiChuTi();
   if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fB, m->m_fJiDiPoLv, m_Jc);
-  const float Wj0 = m->m_nJiChuLeiXing == 1 ? m_Jc.W : 0.0f;
   m_Jc.W *= m_bZH_QiangZhong;
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi)) {
@@ -216,24 +248,25 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   // The wall and the fill it carries shake as one body.
   m_fEs = m_fYs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
-    // A slab shakes with the wall it carries.
-    float xs;
-    const float Wq = m_fQiangShen_A * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0), Wb = Wq + Wj0;
-    const float xb = (Wq * m_fQiangShen_X + Wj0 * (m_fX8 + m_Jc.xj)) / Wb,
-                yb = (Wq * m_fQiangShen_Y + Wj0 * (m_fY8 + m_Jc.yj)) / Wb;
+    // A slab, steps or a pile cap shake with the wall they carry, and the mass's height is
+    // measured from the block's bottom.
+    float xs, Wj = 0, xj = 0, yj = 0, dH = 0;
+    Murus_DiZhen_JiChu(*m, m_fB, m->m_fJiDiPoLv, Wj, xj, yj, dH);
+    const float Wq = m_fQiangShen_A * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0), Wb = std::max(Wq + Wj, 1e-5f);
+    const float xb = (Wq * m_fQiangShen_X + Wj * (m_fX8 + xj)) / Wb, yb = (Wq * m_fQiangShen_Y + Wj * (m_fY8 + yj)) / Wb;
     Murus_DiZhenXiang t;
     // The highway seismic rules measure the mass's height and its distribution over the wall
-    // height alone; otherwise a slab's depth adds to both.
+    // height alone.
     const bool highway = m->m_nBiaoZhun == BZ_GONGLU && m->m_DiZhen.m_bGongLu2013;
-    const float Ht = m->m_fH + (Wj0 > 0 && !highway ? m_Jc.dy : 0.0f);
+    const float Ht = m->m_fH + (highway ? 0.0f : dH);
     m_fEs = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, Ht, xs, m_fYs, &t);
     if (m->m_nDiZhenKaiGuan)
       tell_error1(1,
                   "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
                   "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
-                  Wq, Wj0, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fEs);
+                  Wq, Wj, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fEs);
     if (f)
-      fprintf_stored(f, Wj0 > 0 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
+      fprintf_stored(f, BlockUnder(*m) ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
                                 : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
                      m_fEs, -m_fYs);
     if (!m_bZH_DiZhen) m_fEs = 0;
@@ -284,11 +317,13 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t) 
     if (!Cal_TuYaLi_KuLun(m, h, f)) return 0;
     const float k = static_cast<float>(m_bZH_TuYaLi);
     m_fEa_S *= k, m_fEx_S *= k, m_fEy_S *= k, m_fEa_XQ *= k, m_fEx_XQ *= k, m_fEy_XQ *= k;
+    m_fEa1 *= k, m_fEx1 *= k, m_fEy1 *= k, m_fEa2 *= k, m_fEx2 *= k, m_fEy2 *= k;
     m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
     return 1;
   }
   float Ea, Ex, Ey, Z;
   if (!Cal_TuYaLi(m, h, 0, xb, Ea, Ex, Ey, Z)) return 0;
+  m_fEa1 = Ea, m_fZy1 = Z;
   if (f) fprintf_stored(f, "    按假想墙背计算得到：\n        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n",
                         Ea, Ex, Ey, Z);
   const CMurusTuYaLi_LangKen& e = m_TuYaLi_LangKen;
@@ -304,6 +339,7 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t) 
   m_fZy_XQ = (n > 0 ? e.m_fKeyY[n - 1] : 0) - Zd;
   const float k = static_cast<float>(m_bZH_TuYaLi);
   m_fEa_S *= k, m_fEx_S *= k, m_fEy_S *= k, m_fEa_XQ *= k, m_fEx_XQ *= k, m_fEy_XQ *= k;
+  m_fEa1 *= k, m_fEx1 *= k, m_fEy1 *= k, m_fEa2 *= k, m_fEx2 *= k, m_fEy2 *= k;
   m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
   return 1;
 }
@@ -330,7 +366,9 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   // Design values of the water: what lifts the wall and what drives it along a level base.
   const float Wv = gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) + gu * m_ShuiDi[kPy];
   const float Wh = gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]);
-  float T = Ex, R = 0, ER = 0, ET = gQ * Ex0;
+  // Along a level base the water under it, even on the ends of a block, pushes neither way.
+  const float ExL = Ex + m_ShuiDi[kPx];
+  float T = ExL, R = 0, ER = 0, ET = gQ * Ex0;
   bool keyed = false, level = true;
   m_bTuSunQiangDu_OK = 1;
   using murus::calc::SlideWithAdded;
@@ -365,14 +403,14 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     // The anchors through the cap take shear; the cap's weight joins the wall's.
     float xj;
     const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
-    R = (G + Wj + Ey) * mu, T = Ex - Ng;
+    R = (G + Wj + Ey) * mu, T = ExL - Ng;
     ER = (1.1f * (G0 + Wj) + gQ * Ey) * mu + 1.1f * Ng;
     SlideWithAdded(ad, mu, T, R);
   } else if (keyed) {
     // The key's pressures already hold the added forces' vertical parts.
     SlideWithAdded(ad, mu, T, R, true);
   } else if (std::fabs(m->m_fJiDiPoLv) <= 1e-5f) {
-    R = (G + Ey) * mu, T = Ex;
+    R = (G + Ey) * mu, T = ExL;
     ER = (1.1f * G0 + gQ * Ey) * mu;
     SlideWithAdded(ad, mu, T, R);
   } else {
@@ -445,7 +483,9 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     float gs = Murus_JiDi_Gama(*m);
     if (m->IsJinShui() && (m_fY6 < murus::ShuiWei_Nei(*m) || m_fY8 < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
     const float N2 = G + Ey, Ws = dx * dy / 2 * gs;
-    float R2 = std::max(0.0f, (N2 + Ws) * f2), T2 = Ex;
+    // The added forces' normal part counts before the floor: an uplift beyond the weights is
+    // first offset by what presses the wall down.
+    float R2 = (N2 + Ws) * f2, T2 = Ex;
     SlideWithAdded(ad, f2, T2, R2);
     if (f) {
       fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "\t  换填土摩擦系数 = %.3f\n" : "\t  地基土摩擦系数 = %.3f\n", f2);
@@ -513,10 +553,12 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   // Each water component on the side its moment turns the wall; the design form weighs it by its factor.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    for (const float v : {(*w)[kPx] * ((*w)[kYp] - m_fY8 + dy), -(*w)[kPy] * ((*w)[kXp] - m_fX8 + dx)}) {
-      (v > 0 ? Mr : Mo) += std::fabs(v);
-      ET -= g * v;
-    }
+    const float h = (*w)[kPx] * ((*w)[kYp] - m_fY8 + dy), v = -(*w)[kPy] * ((*w)[kXp] - m_fX8 + dx);
+    for (const float c : {h, v}) (c > 0 ? Mr : Mo) += std::fabs(c);
+    ET -= g * h;
+    // The model's switch puts the vertical water's moment on the acting side or takes it off the resisting one.
+    if (m->m_nQingFuKaiGuan) ET -= g * v;
+    else ER += g * v;
   }
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, k, m_fX8 - dx, m_fY8 - dy);
   Mr += ad.Mr, Mo += ad.Mo, ER += ad.Mrd, ET += ad.Mod;

@@ -45,16 +45,19 @@ int Murus_ShelfUpperWedge(CDTQ_JiSuan& j, CDTQ_Base* m, float H1, float b, float
     fprintf_stored(f, eaFmt, Ea1, j.m_TuYaLi.m_fEx1, j.m_TuYaLi.m_fEy1, Zy1);
   }
   u.Ea = Ea1, u.Ex = j.m_TuYaLi.m_fEx1, u.Ey = j.m_TuYaLi.m_fEy1, u.Zy = Zy1;
+  j.m_fEa1 = Ea1, j.m_fEx1 = u.Ex, j.m_fEy1 = u.Ey, j.m_fZy1 = Zy1;
   u.plane = aI, u.R = R1, u.theta = s1, u.fai = j.m_TuYaLi.m_fFai_JiSuan, u.sita1 = s1;
   float t2 = 0, s21 = 0, R2 = 0;
   if (aI > 0.034906585f) {
     // A back leaning far over the fill lets the wedge slide on a plane in the soil instead.
     j.m_TuYaLi2.m_bQuXian2 = 1;
     const float Ea2 = j.m_TuYaLi2.Js_TuYaLi2(m, H1, b, a1, t2, s21, R2);
+    j.m_fEa2 = Ea2, j.m_fEx2 = j.m_TuYaLi2.m_fEx2, j.m_fEy2 = j.m_TuYaLi2.m_fEy2;
     if (aI - 0.00001f > t2 && std::isfinite(Ea2) && Ea2 > 0) {
       u.second = 1;
       const float Zy2 = j.m_TuYaLi2.Get_FenBuLi(m, H1, b, a1, Ea2, t2, s21);
       u.Ea = Ea2, u.Ex = j.m_TuYaLi2.m_fEx2, u.Ey = j.m_TuYaLi2.m_fEy2, u.Zy = Zy2;
+      j.m_fZy2 = Zy2;
       u.plane = t2, u.R = R2, u.theta = s21, u.fai = j.m_TuYaLi2.m_fFai_JiSuan;
       u.sita2 = t2, u.sita21 = s21;
       if (f) {

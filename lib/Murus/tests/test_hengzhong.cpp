@@ -301,6 +301,32 @@ TEST(BalanceWeightStatics, InclinedBaseAndTheFoundationSoilBelowIt) {
   EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - j.m_fZn[0], 1e-4);
 }
 
+// Under a light wall deep in water the uplift outweighs what rests on the soil plane below an
+// inclined base; a load pressing the wall down first offsets that excess before the resistance
+// is floored at nothing, so the resistance is less than the load's own friction.
+TEST(BalanceWeightStatics, TheSoilPlaneResistanceIsFlooredAfterTheLoadsThatPressTheWallDown) {
+  wall_test::WorkFolder work;
+  Wall d;
+  d.gw = 5;
+  CDTQ_HengZhong w = Model(d);
+  w.m_fJiDiPoLv = 0.2f, w.m_fDiJiMoCa2 = 0.35f, w.m_fDiJi_Gama = 19, w.m_fDiJi_GamaF = 9;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = 0, w.m_fShuiWei_Wai = 0;
+  w.m_fFuLiXiShu = 1, w.m_fTianTu_GamaF = 10;
+  const float V = 300;
+  w.m_nWaiLiNum = 1;
+  w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = V, w.m_WaiLi[0].m_fJiao = 270;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  float x[40], y[40];
+  w.GetQiangJiaoDian(x, y);
+  const float dx = x[6] - x[8], dy = std::fabs(y[8] - y[6]);
+  const float N2 = j.m_fQiangShen_W + j.m_fW_Tu + j.m_fEy_S + j.m_fEy_XQ - j.ShuiPy() + 9 * dx * dy / 2;
+  ASSERT_LT(N2, 0) << "the uplift must outweigh the wall for the fixture to show the order";
+  const float R2 = std::max(0.0f, (N2 + V) * 0.35f);
+  EXPECT_NEAR(j.m_fR2[0], R2, 1e-3f * V);
+  EXPECT_LT(j.m_fR2[0], 0.35f * V - 1);
+}
+
 // The horizontal-projection switch decides how an inclined base is checked: off, its own
 // width under the force normal to it; on, its plan width under the vertical force. A slab's
 // plan width is the wall's base alone, the toe overhang not counted.
@@ -527,6 +553,64 @@ TEST(BalanceWeightStatics, AGivenShearKeyRaisesTheSlidingResistance) {
 // The same wall on a reinforced-concrete slab and on two steps cut into rock (no anchors),
 // by hand: the block's weight and centroid from its rectangles and its overhang's trapezoid,
 // moments about the block's toe, the pressures on the block's bottom.
+// The block under the wall shakes with it whatever it is: the slab, the steps and the pile cap all
+// join the mass, the book's line says the foundation is included, and the mass's height counts
+// from the block's bottom: the slab's root (on an inclined base too), every step, the cap.
+TEST(BalanceWeightFoundations, EveryBlockUnderTheWallShakesWithIt) {
+  struct Case {
+    const char* name;
+    int kind;
+    float slope;
+  };
+  const Case cases[] = {{"slab", 1, 0}, {"slab on an inclined base", 1, 0.1f}, {"steps", 2, 0}, {"pile cap", 4, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    wall_test::WorkFolder work;
+    CDTQ_HengZhong w = Model(Wall{});
+    w.m_nHuanJing = 2, w.m_nLieDu = 3, w.m_nDiZhenKaiGuan = 1;
+    w.m_DiZhen.SetD(3);
+    w.m_nJiChuLeiXing = k.kind, w.m_fJiDiPoLv = k.slope;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQJc_TaiJie& t = w.m_JcTaiJie;
+    t.m_nJieShu = 2, t.m_fH[0] = 0.5f, t.m_fH[1] = 0.7f, t.m_fB[0] = 0.3f, t.m_fJiXiongPoDu = 0;
+    t.m_fJinBian = 0.2f, t.m_fZhongBian = 0.1f, t.m_nMaoGanNum = 0, t.m_fGama = 24;
+    CDTQJc_MaoZhuang& p = w.m_JcMaoZhuang;
+    p.m_fJinBian = 0.5f, p.m_fGao = 0.8f, p.m_fGama = 25, p.m_fGangJinZhiJing = 25, p.m_nPaiShu = 2;
+    p.m_fZongXiangJianJu = 2, p.m_fJuBianYuan[0] = 0.5f, p.m_fJuBianYuan[1] = 2.0f;
+    ClearMessageLog();
+    CDTQ_JiSuan_HengZhong j;
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    std::string line;
+    for (const JsMessage& l : MessageLog())
+      if (l.level == 1 && std::string(l.text.GetString()).rfind("Gi = W+Wjc+Wtu = ", 0) == 0) line = l.text.GetString();
+    float W = 0, Wj = 0, Wt = 0, G = 0, hi = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &W, &Wj, &Wt, &G, &hi), 5) << line;
+    // The blocks by hand on a level base L wide (the heel's distance from the toe).
+    const float L = j.m_fB;
+    float WjHand = -1, depth = 0;
+    if (k.kind == 1) {
+      depth = 0.6f;
+      if (k.slope == 0) WjHand = 25 * (L * 0.6f + 0.8f * (0.6f + 0.45f) / 2);
+    } else if (k.kind == 2) {
+      // Two rectangles: the upper step over the base and both edges, the lower one short of the heel by 0.3.
+      depth = 1.2f;
+      WjHand = 24 * ((L + 0.1f + 0.2f) * 0.5f + (L + 0.1f + 0.2f - 0.3f) * 0.7f);
+    } else {
+      depth = 0.8f;
+      WjHand = 25 * (L + 0.5f) * 0.8f;
+    }
+    if (WjHand > 0) EXPECT_NEAR(Wj, WjHand, 2e-3f * WjHand);
+    else EXPECT_GT(Wj, 1);
+    EXPECT_NEAR(G, W + Wj + Wt, 2e-3f * G);
+    EXPECT_NEAR(hi, w.m_fH + depth + j.m_fYs, 2e-3f);
+    EXPECT_NE(text.find("    全墙(包括基础)地震力="), std::string::npos) << text.substr(0, 2000);
+    EXPECT_EQ(text.find("    全墙地震力="), std::string::npos);
+  }
+}
+
 TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
   wall_test::WorkFolder work;
   for (const Wall d : {Wall{}, Wall{8, 3.2f, 0.8f, 1.6f, -0.2f, 22, 19, 35, 0.4f}}) {
@@ -646,6 +730,24 @@ TEST(BalanceWeightFoundations, WaterLiftsTheWholeBlockUnderTheWall) {
     EXPECT_NEAR(j.m_ShuiDi[kPx], 0, 0.05f);
     EXPECT_NEAR(j.m_ShuiDi[kXp] - j.m_fX8, x, 5e-3f);
   }
+}
+
+// Along a level base the sliding force is the thrust less the water on the face and the back:
+// the water round a slab's ends, part of the row under the block, does not join it.
+TEST(BalanceWeightFoundations, TheWaterRoundASlabDoesNotPushItAlongALevelBase) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Model(Wall{});
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -5, w.m_fFuLiXiShu = 1;
+  w.m_fTianTu_GamaF = 10;
+  w.m_nJiChuLeiXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  // The heads differ by 3 m, so the slab's ends carry a net push the fixture must show.
+  ASSERT_GT(std::fabs(j.m_ShuiDi[kPx]), 1);
+  const float T = j.m_fEx_S + j.m_fEx_XQ - j.m_ShuiMian[kPx] - j.m_ShuiBei[kPx];
+  EXPECT_NEAR(j.m_fT[0], T, 1e-3f * std::fabs(T));
 }
 
 // Counted from the foundation's base, the thrust of the whole wall reaches down through the slab

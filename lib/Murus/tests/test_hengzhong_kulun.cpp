@@ -187,6 +187,45 @@ TEST(BalanceWeightCoulomb, WideShelfSlidesOnTheSecondPlane) {
   EXPECT_NE(text.find("按力多边形法计算得到"), std::string::npos);
 }
 
+// Both upper wedges stay in the calculation once the second plane governs: the first plane's
+// thrust is the one the book shows first, the second plane's the one the checks use.
+TEST(BalanceWeightCoulomb, BothUpperWedgesAreKeptWhenTheSecondPlaneGoverns) {
+  wall_test::WorkFolder work;
+  Wall d;
+  d.shelf = 2.5;
+  CDTQ_JiSuan_HengZhong j;
+  const std::string path = work.File("hz.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(j.JiSuan(Model(d), f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  ASSERT_EQ(j.m_bSecondPoLie, 1);
+  std::string text;
+  {
+    FILE* r = std::fopen(path.c_str(), "rb");
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, r)) > 0) text.append(buf, n);
+    std::fclose(r);
+  }
+  text = enc::GbkToUtf8(text);
+  // The last combination's first Ea line is its first plane's.
+  const size_t head = text.rfind("计算上墙土压力");
+  ASSERT_NE(head, std::string::npos);
+  const size_t at = text.find("Ea=", head);
+  ASSERT_NE(at, std::string::npos);
+  float Ea = 0, Ex = 0, Ey = 0, Zy = 0;
+  ASSERT_EQ(std::sscanf(text.c_str() + at, "Ea=%f(kN) Ex=%f(kN) Ey=%f(kN) 作用点高度 Zy=%f(m)", &Ea, &Ex, &Ey, &Zy), 4);
+  EXPECT_NEAR(j.m_fEa1, Ea, 1e-3f);
+  EXPECT_NEAR(j.m_fEx1, Ex, 1e-3f);
+  EXPECT_NEAR(j.m_fEy1, Ey, 1e-3f);
+  EXPECT_NEAR(j.m_fZy1, Zy, 1e-3f);
+  EXPECT_FLOAT_EQ(j.m_fEa2, j.m_fEa_S);
+  EXPECT_FLOAT_EQ(j.m_fEx2, j.m_fEx_S);
+  EXPECT_FLOAT_EQ(j.m_fZy2, j.m_fZy_S);
+  EXPECT_GT(std::fabs(j.m_fEa1 - j.m_fEa2), 1e-2f);
+}
+
 TEST(BalanceWeightCoulomb, EquivalentSurchargeLowerWall) {
   // The soil above the shelf up to the upper rupture line becomes a column on level ground:
   // the lower wall is a wall of height H − H1 under a surcharge of that height.
