@@ -352,7 +352,8 @@ void CDTQ_JiSuan::Out_FenXiangXiShu(FILE* f, const CDTQ_Base& m, bool all) {
   if (!f || m.m_nBiaoZhun == BZ_GONGLU) return;
   const float* o = G_DTQ_Option.m_fValue;
   if (!all) {
-    fprintf_stored(f, "注意：内力计算时，库仑土压力分项(安全)系数 = %.3f\n", o[18]);
+    VarnothScript_Text(f, CStringFormat("注意：内力计算时，库仑土压力分项(安全)系数 = %.3f\n", o[18]).GetString(), 16711680ul,
+                       1.0f, 1);
     return;
   }
   // The note heads the factors in the satisfied colour, as a verdict line is written.

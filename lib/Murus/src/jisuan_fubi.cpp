@@ -654,7 +654,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
       okM = JieMian_YanSuan(m.get(), depth[i], i) && okM;
     }
     m_bGouJian_GK[k] = okM;
-    const int okW = m->m_bZTWD ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, 8, "_FB") : 1;
+    const int okW = m->m_bZTWD ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, 8, "_FB", m_nCode[k]) : 1;
     all = all && ok && okD && okM && okW;
   }
   m_bAllOK = all;

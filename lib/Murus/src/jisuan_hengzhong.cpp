@@ -1081,7 +1081,7 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       fl.jieMian &= okS2;
       ok = ok && okS2;
     }
-    if (m->m_bZTWD && !m_bSheJiZhong) ok = Murus_ZTWD_YanSuan(*this, m.get(), book, k, m->Get_TaiJieNum() > 0 ? 8 : 7, "_HZ") && ok;
+    if (m->m_bZTWD && !m_bSheJiZhong) ok = Murus_ZTWD_YanSuan(*this, m.get(), book, k, m->Get_TaiJieNum() > 0 ? 8 : 7, "_HZ", m_nCode[k]) && ok;
     all = all && ok;
   }
   m_bAllOK = all;
@@ -1107,6 +1107,8 @@ int CDTQ_JiSuan_HengZhong::ZiDongSheJi(CDTQ_HengZhong* m) {
 }
 
 int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
+  m_strError.Empty();
+  if (murus::WallHeightsRefused(*this, wall)) return 0;
   auto base = std::make_unique<CDTQ_HengZhong>(wall);
   if (!base->IsDataValid()) {
     m_strError = "衡重式挡土墙数据不合理，请修改相关参数后重新计算!";

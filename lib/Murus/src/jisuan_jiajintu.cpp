@@ -853,7 +853,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
       fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
       Out_ZuHeTiaoJian(book, *m, k);
-      fprintf_stored(book, "[内部稳定性验算]\n");
+      fprintf_stored(book, "%s\n内部稳定性验算\n", std::string(58, '-').c_str());
     }
     // The designed widths of every combination accumulate on the copy of the first one.
     int ok = 0;
@@ -873,6 +873,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
       ok = XieTi_FenXiFa(m.get());
     } else {
       // The strips carry the road up to the vertical through the active zone's width.
+      if (book) fprintf_stored(book, "采用应力分析法\n");
       m_nFenXiFa = 0;
       CDTQ_JiaJinTu q(*m);
       Reset_h0_bDiZheng(m_nCode[k], &q, m->m_fH, m->m_fH / 3, -m->m_fH, m->Get_H_Qiang(), 0);
@@ -881,7 +882,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     if (m->m_nJiSuanMuBiao == 1)
       for (int i = 0; i < CDTQ_JiaJinTu::kMaxJinDai; ++i)
         base->m_fJinDaiKuanDu[i] = std::max(base->m_fJinDaiKuanDu[i], m->m_fJinDaiKuanDu[i]);
-    if (book) fprintf_stored(book, "[外部稳定性验算]\n");
+    if (book) fprintf_stored(book, "%s\n外部稳定性验算\n", std::string(58, '-').c_str());
     if (!Get_JiSuanCanShu(m.get())) return 0;
     // The body's checks take the combination's surcharges over the whole road; the pressure step
     // changes its model (layers, wall friction) further: it gets a copy of its own.

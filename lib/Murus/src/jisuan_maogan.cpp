@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
@@ -338,6 +339,9 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
     return 0;
   }
   if (!j.Check_ShuRu(*base)) return 0;
+  // The columns' and plates' bars come from the tables of the standard's edition, whatever an
+  // earlier calculation of the session left set.
+  G_guifan = base->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   j.m_nGK = j.Get_GongKuang(base.get(), j.m_nCode, j.m_strGK);
   if (!j.Check_GongKuangShu(j.m_nGK)) return 0;
   CWallBook own;
@@ -360,7 +364,8 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, j.m_strGK[k].GetString());
       // The highway combinations carry their own earth-pressure factor into the columns' forces.
       if (m->m_nBiaoZhun == BZ_GONGLU)
-        fprintf_stored(book, "注意：内力计算时，库仑土压力分项(安全)系数 = %.3f\n", j.m_fFX_TuYaLi);
+        j.VarnothScript_Text(book, CStringFormat("注意：内力计算时，库仑土压力分项(安全)系数 = %.3f\n", j.m_fFX_TuYaLi).GetString(),
+                             16711680ul, 1.0f, 1);
     }
     if (!j.Cal_TuYaLi(j.m_nCode[k], -1.0f, m.get())) return 0;
     // The case's diagram shows the net groundwater pressure on the column over the earth pressure;
@@ -376,7 +381,7 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
     if (!(j.*tie)(m.get())) return 0;
     j.m_bLaGan_GK[k] = j.m_bLaGan;
     if (book) fprintf_stored(book, "\n");
-    if (m->m_bZTWD) Murus_ZTWD_YanSuan(j, m.get(), book, k, 4, tag);
+    if (m->m_bZTWD) Murus_ZTWD_YanSuan(j, m.get(), book, k, 4, tag, j.m_nCode[k]);
   }
   j.m_pBook = nullptr;
   if (own.File() && !own.Close()) {

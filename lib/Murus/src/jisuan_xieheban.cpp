@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
@@ -190,19 +191,32 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
     fprintf_stored(f, "     卸荷板上填料重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu, m_fX_Tu,
                    m_fY_Tu);
   if (!m_bZH_TianTu) m_fW_Tu = 0;
+  m_fW_Tu_Out = m_fW_Tu;
   m_fW_Tu2 = m_fZ_Tu2 = 0;
   m_fMt = m->m_fQiangDingWanJu;
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
-    // A slab shakes with the wall it carries. The highway seismic rules measure the mass's height
-    // and its distribution over the wall height alone; otherwise a slab's depth adds to both.
-    const float W = m_fWq + m_fWb, Wj = m->m_nJiChuLeiXing == 1 ? m_Jc.A * m->m_JcHNTDiBan.m_fGama : 0.0f;
-    const bool slab = Wj > 0 && W + Wj > 1e-6f;
-    const float Wb = slab ? W + Wj : W;
-    const float xb = slab ? (W * m_fQiangShen_X + Wj * (m_fQiangDi_X2 + m_Jc.xj)) / Wb : m_fQiangShen_X;
-    const float yb = slab ? (W * m_fQiangShen_Y + Wj * (m_fQiangDi_Y2 + m_Jc.yj)) / Wb : m_fQiangShen_Y;
+    // A slab, the steps or a pile cap shake with the wall they carry, each by its own unit weight.
+    // The highway seismic rules measure the mass's height and its distribution over the wall height
+    // alone; otherwise the block's depth (slab root, steps, cap) adds to both.
+    const int kind = m->m_nJiChuLeiXing;
+    Murus_JiChuTi jc = m_Jc;
+    if (kind == 4) Murus_JiChu_Ti(*m, m_fQiangDi_B, m->m_fJiDiPoLv, jc);
+    float gama = 0, depth = 0;
+    if (kind == 1) gama = m->m_JcHNTDiBan.m_fGama, depth = m_Jc.dy;
+    if (kind == 2) {
+      gama = m->m_JcTaiJie.m_fGama;
+      for (int i = 0; i < std::clamp(m->m_JcTaiJie.m_nJieShu, 0, CDTQJc_TaiJie::kMax); ++i)
+        depth += m->m_JcTaiJie.m_fH[i];
+    }
+    if (kind == 4) gama = m->m_JcMaoZhuang.m_fGama, depth = m->m_JcMaoZhuang.m_fGao;
+    const float W = m_fWq + m_fWb, Wj = jc.A * gama;
+    const bool block = Wj > 0 && W + Wj > 1e-6f;
+    const float Wb = block ? W + Wj : W;
+    const float xb = block ? (W * m_fQiangShen_X + Wj * (m_fQiangDi_X2 + jc.xj)) / Wb : m_fQiangShen_X;
+    const float yb = block ? (W * m_fQiangShen_Y + Wj * (m_fQiangDi_Y2 + jc.yj)) / Wb : m_fQiangShen_Y;
     const bool highway = m->m_nBiaoZhun == BZ_GONGLU && m->m_DiZhen.m_bGongLu2013;
-    const float Ht = m->m_fH + (slab && !highway ? m_Jc.dy : 0.0f);
+    const float Ht = m->m_fH + (block && !highway ? depth : 0.0f);
     float xs, ys;
     Murus_DiZhenXiang t;
     m_fEs = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, Ht, xs, ys, &t);
@@ -210,9 +224,13 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
       tell_error1(1,
                   "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
                   "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
-                  W, slab ? Wj : 0.0f, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fEs);
+                  W, block ? Wj : 0.0f, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fEs);
     m_fZs = ys - m_fQiangDi_Y2;
-    if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
+    if (f)
+      fprintf_stored(f,
+                     block ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
+                           : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
+                     m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
   return 1;
@@ -736,7 +754,7 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
       Cal_XieHeBan(c.get(), 1);
     }
     const int shelf = m->Get_TaiJieNum() > 0 ? 10 : 9;
-    const int okW = m->m_bZTWD && !m_bSheJiZhong ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, shelf + 1, "_XHB") : 1;
+    const int okW = m->m_bZTWD && !m_bSheJiZhong ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, shelf + 1, "_XHB", m_nCode[k]) : 1;
     all = all && ok && okD && okW && okJ;
     m_bJieMianOK = m_bJieMianOK && okS;
   }
@@ -766,6 +784,7 @@ int CDTQ_JiSuan_XieHeBan::ZiDongSheJi(CDTQ_XieHeBan* m) {
 
 int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   m_strError.Empty();
+  if (murus::WallHeightsRefused(*this, wall)) return 0;
   auto base = std::make_unique<CDTQ_XieHeBan>(wall);
   const char* refused = nullptr;
   if (!base->IsDataValid()) refused = "卸荷板式挡土墙数据不合理，请修改相关参数后重新计算!";
@@ -777,6 +796,9 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
     return 0;
   }
   if (!Check_ShuRu(*base, base->m_fH_Shang)) return 0;
+  // The shelf's bars and their crack widths come from the tables of the standard's edition,
+  // whatever an earlier calculation of the session left set.
+  G_guifan = base->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   if (base->m_nJiSuanMuBiao == 1) {

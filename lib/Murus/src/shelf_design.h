@@ -5,7 +5,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "drawkit3d/messages.h"
@@ -23,9 +22,9 @@ CString ShelfPrefix(const M* m, float shelf, const char* shelfName) {
   return CStringFormat("%s=%.3f ", name, v);
 }
 
-// Grows the dimension of the first failing check; 0 when nothing could grow. On a slab the
-// foundation soil widens the slab's toe and the slab's own strength deepens it or widens its key;
-// a stepped foundation is sized again under every wider wall.
+// Grows the dimension of the first failing check; 0 when the steps under the wall cannot be sized.
+// On a slab the foundation soil widens the slab's toe and the slab's own strength deepens it or
+// widens its key; a stepped foundation is sized again under every wider wall.
 template <class J, class M, class F>
 int ShelfReset(J& j, M* m, float M::*shelf, const F& fl) {
   const float s = j.m_fBuChang * 0.01f, t = j.m_fBuChang * 0.001f, H = m->m_fH;
@@ -40,16 +39,12 @@ int ShelfReset(J& j, M* m, float M::*shelf, const F& fl) {
   if (!fl.jiChu) text += "基础,";
   if (!fl.jieMian) text += "截面,";
   tell_error(0, (text + "验算不满足 !").GetString());
-  auto dims = [&] {
-    return std::array<float, 8>{v, m->m_fB1, m->m_fH1, sl.m_fXuanTiaoChang, sl.m_fGenBuGao, sl.m_fDuanTouGao,
-                                sl.m_fSunTouKuan, sl.m_fSunTouGao};
-  };
-  const auto before = dims();
   auto grow = [&] { v += slope ? t : s; };
   // Overturning and the base of a wall on its own footing widen the toe step while it may still grow.
   auto toe = [&] {
     if (m->m_bTaiJie && m->m_fB1 < H / 10 - 0.001f) {
-      m->m_fB1 = m->m_fB1 < 0.2f ? 0.2f : std::min(m->m_fB1 + s, H / 10);
+      // A low wall's first step is already bounded by a tenth of its height.
+      m->m_fB1 = std::min(m->m_fB1 < 0.2f ? 0.2f : m->m_fB1 + s, H / 10);
       m->m_fH1 = 1.5f * m->m_fB1;
     } else {
       grow();
@@ -78,22 +73,34 @@ int ShelfReset(J& j, M* m, float M::*shelf, const F& fl) {
   } else if (!fl.jieMian) {
     grow(), steps();
   }
-  // A reset that changes nothing would repeat the same failing check.
-  return ok && dims() != before;
+  // A reset that changes nothing (piles failing their foundation check) leaves the attempts to run
+  // out, each telling the same failure.
+  return ok;
+}
+
+// A wall lower than 1 mm or no higher than its upper wall has no lower wall to calculate: refused
+// before anything else is looked at. 1 when refused.
+template <class J, class M>
+int WallHeightsRefused(J& j, const M& m) {
+  if (!(m.m_fH < 0.001f) && m.m_fH > m.m_fH_Shang) return 0;
+  tell_error(201, "挡墙尺寸输入错误 !");
+  j.m_strError = "挡墙尺寸输入错误 !";
+  return 1;
 }
 
 // With the model's switch off only the check of every combination.
 template <class J, class M>
 int ShelfDesign(J& j, M* m, float M::*shelf) {
-  if (!(m->m_fH > 0.001f) || !(m->m_fH > m->m_fH_Shang)) {
-    tell_error(201, "挡墙尺寸输入错误 !");
-    j.m_strError = "挡墙尺寸输入错误 !";
-    return 0;
-  }
+  if (WallHeightsRefused(j, *m)) return 0;
   j.m_nGK = j.Get_GongKuang(m, j.m_nCode, j.m_strGK);
   if (!j.Check_GongKuangShu(j.m_nGK)) return 0;
   typename J::SheJiFlags fl;
-  if (m->m_nJiSuanMuBiao != 1) return j.YanSuan_All(m, nullptr, fl);
+  if (m->m_nJiSuanMuBiao != 1) {
+    // Only the check: its verdicts stay in the calculation, and no drawing is left in the work folder.
+    M unnamed(*m);
+    unnamed.m_strBaseName.Empty();
+    return j.YanSuan_All(&unnamed, nullptr, fl);
+  }
   const bool slope = m->m_nSheJiTiaoZheng == 1;
   float& v = slope ? m->m_fBeiPo_Shang : m->*shelf;
   // The least section to start from: no shelf or a vertical upper back, no toe steps, the least

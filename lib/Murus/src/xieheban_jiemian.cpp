@@ -242,7 +242,9 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
   if (!JM_HeLi(f, "卸荷板底截面宽度B", B, p.N, p.M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e))
     return m_bJM_OK[k] = 0;
   m_fJM_H[k] = Hs, m_fJM_B[k] = B, m_fJM_e[k] = e, m_fJM_Zn[k] = Zn;
-  return JM_Common(c, k, B, e, p, (Hh - p.N * fm) / B, Hh, true, Hh, Hh);
+  // The plane of least resistance under the shelf is set by the two thrusts above it (the upper
+  // wall's alone in the second term); all the horizontal forces then drive it.
+  return JM_Common(c, k, B, e, p, (Hh - p.N * fm) / B, Hh, true, Ex + Ex1, Ex);
 }
 
 int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k) {

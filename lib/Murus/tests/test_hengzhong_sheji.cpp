@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <vector>
 #include <initializer_list>
 
+#include "drawkit3d/messages.h"
 #include "murus/jisuan_hengzhong.h"
 #include "murus/jisuan_xieheban.h"
 #include "murus/walls.h"
@@ -82,6 +85,116 @@ TEST(ShelfWallDesign, WithTheSwitchOffTheDesignOnlyChecks) {
   bad.m_fH = bad.m_fH_Shang;
   CDTQ_JiSuan_XieHeBan x;
   EXPECT_EQ(x.ZiDongSheJi(&bad), 0);
+}
+
+// The design alone writes nothing, also when the model's switch leaves it only the check: no
+// earth-pressure diagram and no slip-circle drawing in the work folder, the verdicts in the object.
+TEST(ShelfWallDesign, TheDesignAloneLeavesNoFileInTheWorkFolder) {
+  for (const int design : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_HengZhong hz = Trains<CDTQ_HengZhong>(0);
+    CDTQ_XieHeBan xhb = Trains<CDTQ_XieHeBan>(1);
+    hz.m_fB_Ding = xhb.m_fB_Ding = 1.5f, hz.m_fChengZaiLi = xhb.m_fChengZaiLi = 500;
+    hz.m_fTaiKuan = 0.4f, xhb.m_fBeiPo_Shang = 0, xhb.m_fXieHeBanChang = 0.8f;
+    hz.m_bZTWD = xhb.m_bZTWD = 1, hz.m_fZTWD_AnQuan = xhb.m_fZTWD_AnQuan = 1.0f;
+    hz.m_nJiSuanMuBiao = xhb.m_nJiSuanMuBiao = design;
+    hz.SetFileName("hz"), xhb.SetFileName("xhb");
+    CDTQ_JiSuan_HengZhong a;
+    CDTQ_JiSuan_XieHeBan b;
+    EXPECT_EQ(a.ZiDongSheJi(&hz), 1) << design << " " << a.m_strError.GetString();
+    EXPECT_EQ(b.ZiDongSheJi(&xhb), 1) << design << " " << b.m_strError.GetString();
+    EXPECT_EQ(a.m_nGK, 4) << design;
+    EXPECT_EQ(b.m_nGK, 4) << design;
+    for (const auto& e : std::filesystem::directory_iterator(work.Folder()))
+      ADD_FAILURE() << design << " left " << e.path().filename().string();
+  }
+}
+
+// Only a slab answers a failed foundation check: on piles (or on its own footing) nothing changes,
+// and the attempt is not the end of the level, whose attempts then run out with the failure message.
+TEST(ShelfWallDesign, AFoundationCheckOnPilesChangesNothingAndTheLevelRunsOn) {
+  for (const int kind : {0, 4}) {
+    CDTQ_XieHeBan w = Trains<CDTQ_XieHeBan>(0);
+    w.m_nJiChuLeiXing = kind;
+    const CDTQ_XieHeBan before = w;
+    CDTQ_JiSuan_XieHeBan j;
+    CDTQ_JiSuan_XieHeBan::SheJiFlags fl;
+    fl.jiChu = 0;
+    EXPECT_EQ(j.Reset_ChiCun(&w, fl), 1) << kind;
+    EXPECT_EQ(w.m_fXieHeBanChang, before.m_fXieHeBanChang) << kind;
+    EXPECT_EQ(w.m_fB1, before.m_fB1) << kind;
+    EXPECT_EQ(w.m_JcHNTDiBan.m_fGenBuGao, before.m_JcHNTDiBan.m_fGenBuGao) << kind;
+  }
+}
+
+// A total height under 1 mm or not above the upper wall is refused by its own message, first,
+// by the calculation as by the design alone, and no book is written.
+TEST(ShelfWallDesign, AWallNoHigherThanItsUpperWallIsRefusedFirst) {
+  wall_test::WorkFolder work;
+  struct Row {
+    float H, upper;
+  } rows[] = {{4.0f, 4.0f}, {3.0f, 4.0f}, {0.0005f, 0.0f}, {-1.0f, -2.0f}};
+  auto refused = [](const char* what, const CString& error) {
+    const std::vector<JsMessage> log = MessageLog();
+    EXPECT_FALSE(log.empty()) << what;
+    if (!log.empty()) {
+      EXPECT_EQ(log.front().level, 201) << what;
+      EXPECT_STREQ(log.front().text.GetString(), "挡墙尺寸输入错误 !") << what;
+    }
+    EXPECT_STREQ(error.GetString(), "挡墙尺寸输入错误 !") << what;
+  };
+  for (const Row& r : rows) {
+    CDTQ_HengZhong hz = Trains<CDTQ_HengZhong>(0);
+    CDTQ_XieHeBan xhb = Trains<CDTQ_XieHeBan>(0);
+    hz.m_fH = xhb.m_fH = r.H, hz.m_fH_Shang = xhb.m_fH_Shang = r.upper;
+    hz.SetFileName("hz"), xhb.SetFileName("xhb");
+    CDTQ_JiSuan_HengZhong a;
+    ClearMessageLog();
+    EXPECT_EQ(a.JiSuan(hz), 0) << r.H;
+    refused("balance-weight", a.m_strError);
+    CDTQ_JiSuan_XieHeBan b;
+    ClearMessageLog();
+    EXPECT_EQ(b.JiSuan(xhb), 0) << r.H;
+    refused("relief shelf", b.m_strError);
+    CDTQ_JiSuan_XieHeBan c;
+    ClearMessageLog();
+    EXPECT_EQ(c.ZiDongSheJi(&xhb), 0) << r.H;
+    refused("relief-shelf design", c.m_strError);
+  }
+  EXPECT_FALSE(std::filesystem::exists(work.File("hz_HZ.RTF")));
+  EXPECT_FALSE(std::filesystem::exists(work.File("xhb_XHB.RTF")));
+  ClearMessageLog();
+}
+
+// The first toe step of a wall on its own footing grows under a failed overturning or base check
+// from 0.2 m in steps of the level, never wider than a tenth of the wall's height, always one and a
+// half times as high as wide; at that bound the design variable grows instead.
+TEST(ShelfWallDesign, TheToeStepStaysWithinATenthOfTheWallHeight) {
+  struct Row {
+    float H, b1, buChang;
+    bool overturning;
+    float b1After, shelfGrowth;
+  } rows[] = {
+      {1.5f, 0.0f, 100, true, 0.15f, 0},    // a low wall: the start width is bounded too
+      {1.5f, 0.0f, 100, false, 0.15f, 0},   // the same rule for the foundation soil
+      {4.0f, 0.0f, 100, true, 0.2f, 0},
+      {4.0f, 0.2f, 100, true, 0.4f, 0},     // a whole metre would pass the bound
+      {4.0f, 0.25f, 10, false, 0.35f, 0},
+      {4.0f, 0.4f, 100, true, 0.4f, 1.0f},  // at the bound the shelf grows
+  };
+  for (const Row& r : rows) {
+    CDTQ_HengZhong w = Trains<CDTQ_HengZhong>(0);
+    w.m_nJiChuLeiXing = 0, w.m_bTaiJie = 1, w.m_fH = r.H, w.m_fH_Shang = r.H / 2;
+    w.m_fB1 = r.b1, w.m_fH1 = 1.5f * r.b1, w.m_fTaiKuan = 0.5f;
+    CDTQ_JiSuan_HengZhong j;
+    j.m_fBuChang = r.buChang;
+    CDTQ_JiSuan_HengZhong::SheJiFlags fl;
+    (r.overturning ? fl.qingFu : fl.diJi) = 0;
+    EXPECT_EQ(j.Reset_ChiCun(&w, fl), 1) << r.H << " " << r.b1;
+    EXPECT_NEAR(w.m_fB1, r.b1After, 1e-5f) << r.H << " " << r.b1;
+    EXPECT_NEAR(w.m_fH1, 1.5f * r.b1After, 1e-5f) << r.H << " " << r.b1;
+    EXPECT_NEAR(w.m_fTaiKuan, 0.5f + r.shelfGrowth, 1e-5f) << r.H << " " << r.b1;
+  }
 }
 
 namespace {

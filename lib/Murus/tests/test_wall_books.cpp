@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -422,7 +423,9 @@ std::string Opening(const std::string& text) {
   at = text.find('\n', at) + 1;
   for (size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
     const std::string line = text.substr(at, end - at);
-    const bool heading = line.rfind("=====", 0) == 0 || line.rfind("    组合系数", 0) == 0 || line.rfind("注意：", 0) == 0 ||
+    // A note in its own colour stands on a line of its own, after an empty one.
+    const bool note = line.empty() && text.compare(end + 1, std::strlen("注意："), "注意：") == 0;
+    const bool heading = note || line.rfind("=====", 0) == 0 || line.rfind("    组合系数", 0) == 0 || line.rfind("注意：", 0) == 0 ||
                          (line.size() > 5 && line.rfind("    ", 0) == 0 && std::isdigit(static_cast<unsigned char>(line[4])));
     if (!heading) break;
   }
@@ -525,6 +528,86 @@ const Text* TitleAt(const std::vector<Text>& ts, const std::string& start, float
   return nullptr;
 }
 }  // namespace
+
+// The anchored walls' earth-pressure factor is a note in the satisfied colour, as the counterfort's
+// six are: under the highway code in each combination, under the others once after the echo.
+TEST(WallBooks, TheAnchoredWallsEarthPressureFactorIsAColouredNote) {
+  wall_test::WorkFolder work;
+  const std::string block = "TextStyle=   16711680     1.000注意：内力计算时，库仑土压力分项(安全)系数 = ";
+  auto raw = [&](const std::function<int(FILE*)>& run, const char* stem) {
+    const std::string path = work.File(std::string(stem) + ".txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return std::string();
+    EXPECT_EQ(run(f), 1) << stem;
+    std::fclose(f);
+    return enc::GbkToUtf8(ReadAll(path));
+  };
+  auto count = [](const std::string& t, const std::string& what) {
+    size_t n = 0;
+    for (size_t p = t.find(what); p != std::string::npos; p = t.find(what, p + 1)) ++n;
+    return n;
+  };
+  auto mdbWall = OnTheHighway<CDTQ_MaoDingBan>("mdbgl");
+  mdbWall.m_fTianTu_Fai = 35;
+  const auto mgWall = OnTheHighway<CDTQ_MaoGan>("mggl");
+  const std::string mdb = raw([&](FILE* f) { return CDTQ_JiSuan_MaoDingBan().JiSuan(mdbWall, f); }, "mdbgl");
+  const std::string mg = raw([&](FILE* f) { return CDTQ_JiSuan_MaoGan().JiSuan(mgWall, f); }, "mggl");
+  for (const std::string* t : {&mdb, &mg}) {
+    EXPECT_EQ(count(*t, "第 1 种情况"), 1u);
+    EXPECT_EQ(count(*t, block + "1.400\n"), 1u) << t->substr(0, 3000);
+    EXPECT_EQ(count(*t, "库仑土压力分项(安全)系数"), 1u);
+  }
+  // Under the general code the echo's note carries the option's factor, in the same colour.
+  CDTQ_JiSuan_MaoGan j;
+  const std::string general = raw([&](FILE* f) {
+    j.Out_FenXiangXiShu(f, Named(CDTQ_MaoGan(), "mg"), false);
+    return 1;
+  }, "mg");
+  EXPECT_EQ(count(general, block + "1.200\n"), 1u) << general;
+  const std::string highway = raw([&](FILE* f) {
+    j.Out_FenXiangXiShu(f, mgWall, false);
+    return 1;
+  }, "mggl");
+  EXPECT_EQ(highway, "");
+}
+
+// The reinforced-concrete members take their bars from the edition of their own standard, not from
+// the one an earlier calculation of the session left set; the edition stays set after the run.
+TEST(WallBooks, TheReinforcedConcreteWallsSetTheDesignCodeEditionOfTheirStandard) {
+  wall_test::WorkFolder work;
+  struct Row {
+    const char* what;
+    bool highway;
+    std::function<int(bool)> run;
+  };
+  auto general = [](auto w) {
+    w.m_nBiaoZhun = BZ_TONGYONG;
+    return w;
+  };
+  auto mdb = [](auto w) {
+    w.m_fTianTu_Fai = 35;
+    return w;
+  };
+  const Row rows[] = {
+      {"relief shelf", false, [&](bool) { return CDTQ_JiSuan_XieHeBan().JiSuan(general(Named(CDTQ_XieHeBan(), "xhb"))); }},
+      {"relief shelf", true, [&](bool) { return CDTQ_JiSuan_XieHeBan().JiSuan(OnTheHighway<CDTQ_XieHeBan>("xhbgl")); }},
+      {"anchored", false, [&](bool) { return CDTQ_JiSuan_MaoGan().JiSuan(general(Named(CDTQ_MaoGan(), "mg"))); }},
+      {"anchored", true, [&](bool) { return CDTQ_JiSuan_MaoGan().JiSuan(OnTheHighway<CDTQ_MaoGan>("mggl")); }},
+      {"anchor plate", false,
+       [&](bool) { return CDTQ_JiSuan_MaoDingBan().JiSuan(mdb(general(Named(CDTQ_MaoDingBan(), "mdb")))); }},
+      {"anchor plate", true,
+       [&](bool) { return CDTQ_JiSuan_MaoDingBan().JiSuan(mdb(OnTheHighway<CDTQ_MaoDingBan>("mdbgl"))); }},
+      {"counterfort", false, [&](bool) { return CDTQ_JiSuan_FuBi().JiSuan(general(Named(CDTQ_FuBi(), "fb"))); }},
+  };
+  const int held = G_guifan;
+  for (const Row& r : rows) {
+    const int edition = r.highway ? 2004 : 2010;
+    G_guifan = r.highway ? 2010 : 2004;
+    EXPECT_EQ(r.run(r.highway), 1) << r.what;
+    EXPECT_EQ(G_guifan, edition) << r.what << (r.highway ? " highway" : " general");
+  }
+  G_guifan = held;
+}
 
 TEST(WallBooks, EachCaseDrawsTheFiguresOfItsEarthPressure) {
   wall_test::WorkFolder work;

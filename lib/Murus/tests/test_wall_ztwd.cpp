@@ -101,12 +101,12 @@ std::function<int(float, FILE*, float*, int&, int&, bool)> Runner(const char* st
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"bzl", "_BZL", true, "六", "七", Runner<CDTQ_JiSuan_BanZhongLi, CDTQ_BanZhongLi>("bzl")},
-      {"fb", "_FB", false, "八", "六", Runner<CDTQ_JiSuan_FuBi, CDTQ_FuBi>("fb")},
+      {"fb", "_FB", true, "八", "六", Runner<CDTQ_JiSuan_FuBi, CDTQ_FuBi>("fb")},
       // The default balance-weight and relief-shelf walls stand on a toe step.
-      {"hz", "_HZ", false, "八", "七", Runner<CDTQ_JiSuan_HengZhong, CDTQ_HengZhong>("hz")},
-      {"xhb", "_XHB", false, "十一", "十一", Runner<CDTQ_JiSuan_XieHeBan, CDTQ_XieHeBan>("xhb")},
-      {"mg", "_MG", false, "四", nullptr, Runner<CDTQ_JiSuan_MaoGan, CDTQ_MaoGan>("mg")},
-      {"mdb", "_MDB", false, "四", nullptr, Runner<CDTQ_JiSuan_MaoDingBan, CDTQ_MaoDingBan>("mdb")},
+      {"hz", "_HZ", true, "八", "七", Runner<CDTQ_JiSuan_HengZhong, CDTQ_HengZhong>("hz")},
+      {"xhb", "_XHB", true, "十一", "十一", Runner<CDTQ_JiSuan_XieHeBan, CDTQ_XieHeBan>("xhb")},
+      {"mg", "_MG", true, "四", nullptr, Runner<CDTQ_JiSuan_MaoGan, CDTQ_MaoGan>("mg")},
+      {"mdb", "_MDB", true, "四", nullptr, Runner<CDTQ_JiSuan_MaoDingBan, CDTQ_MaoDingBan>("mdb")},
   };
   return cases;
 }

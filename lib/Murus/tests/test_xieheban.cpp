@@ -639,3 +639,70 @@ TEST(ReliefShelf, TheRankineFigureIsLabelledWithTheRelievedResultant) {
   EXPECT_NE(dxf.find(ea), std::string::npos) << ea;
   EXPECT_NE(dxf.find(zy), std::string::npos) << zy;
 }
+
+// Steps and a pile cap, like a slab, shake with the wall they carry: their weight joins the mass,
+// its height is measured from the block's bottom, and the book names the force as the whole wall's
+// with its foundation.
+TEST(ReliefShelf, EveryFoundationBlockShakesWithTheWall) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  w.m_fBeiPo_Xia = 0.25f, w.m_fB_Ding = 1.2f;
+  w.m_nHuanJing = 2, w.m_nLieDu = 3, w.m_nDiZhenKaiGuan = 1;
+  w.m_DiZhen.SetD(3);
+  for (const int kind : {1, 2, 4}) {
+    SCOPED_TRACE(kind);
+    CDTQ_XieHeBan m = w;
+    m.m_nJiChuLeiXing = kind;
+    CDTQJc_HNTDiBan& s = m.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQJc_TaiJie& t = m.m_JcTaiJie;
+    t.m_nJieShu = 2, t.m_fH[0] = 0.5f, t.m_fH[1] = 0.7f, t.m_fB[0] = 0.4f, t.m_fB[1] = 0.4f, t.m_fGama = 22;
+    CDTQJc_MaoZhuang& p = m.m_JcMaoZhuang;
+    p.m_fGao = 1.2f, p.m_fGama = 24;
+    CDTQ_JiSuan_XieHeBan c;
+    ClearMessageLog();
+    int r = 0;
+    const std::string book = wall_test::CalculateBook(work, c, m, r);
+    ASSERT_EQ(r, 1) << c.m_strError.GetString();
+    std::string last;
+    for (const JsMessage& l : MessageLog())
+      if (l.level == 1 && std::string(l.text.GetString()).rfind("Gi = W+Wjc+Wtu = ", 0) == 0) last = l.text.GetString();
+    float W = 0, Wj = 0, Wt = 0, G = 0, hi = 0;
+    ASSERT_EQ(std::sscanf(last.c_str(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &W, &Wj, &Wt, &G, &hi), 5) << last;
+    // The block as its own record measures it under the wall's base.
+    float A = 0, xc = 0, yc = 0, gama = 0, depth = 0;
+    if (kind == 1) s.GetJiHeCanShu(c.m_fQiangDi_B, A, xc, yc, 0), gama = 25, depth = 0.6f;
+    if (kind == 2) t.GetJiHeCanShu(c.m_fQiangDi_B, A, xc, yc), gama = 22, depth = 1.2f;
+    if (kind == 4) p.GetJiHeCanShu(c.m_fQiangDi_B, A, xc, yc), gama = 24, depth = 1.2f;
+    ASSERT_GT(A, 0.1f);
+    EXPECT_NEAR(Wj, A * gama, 2e-3 * A * gama);
+    EXPECT_NEAR(G, W + Wj + Wt, 2e-3 * G);
+    EXPECT_NEAR(hi, m.m_fH + depth + c.m_fZs + c.m_fQiangDi_Y2, 2e-3);
+    EXPECT_NE(book.find("    全墙(包括基础)地震力="), std::string::npos);
+    EXPECT_EQ(book.find("    全墙地震力="), std::string::npos);
+  }
+}
+
+// The fill on the shelf is kept as the combination counts it: all of it, or nothing in a highway
+// combination that leaves the fill out.
+TEST(ReliefShelf, TheFillOnTheShelfIsKeptAsTheCombinationCountsIt) {
+  wall_test::WorkFolder work;
+  for (const int counted : {1, 0}) {
+    CDTQ_XieHeBan w = Model();
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1, w.m_fZhongYaoXing = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+    z.m_bCanYu[1] = counted, z.m_fZuHeXiShu = 1;
+    CDTQ_JiSuan_XieHeBan c;
+    int r = 0;
+    const std::string book = wall_test::CalculateBook(work, c, w, r);
+    ASSERT_EQ(r, 1) << c.m_strError.GetString();
+    // The book tells the fill whether or not the combination counts it.
+    float told = 0, x = 0, y = 0;
+    const size_t at = book.find("     卸荷板上填料重(包括超载) = ");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(std::sscanf(book.c_str() + at, "     卸荷板上填料重(包括超载) = %f(kN) 重心坐标(%f,%f)", &told, &x, &y), 3);
+    EXPECT_GT(told, 1.0f);
+    EXPECT_NEAR(c.m_fW_Tu_Out, counted ? told : 0.0f, 2e-3f * told) << counted;
+  }
+}

@@ -331,3 +331,23 @@ TEST(ReliefShelfSections, TheUpperFootsObliquePlaneTakesTheEarthPressureNotTheWa
   // The water does push the horizontal section: its shear exceeds the earth pressure's alone.
   EXPECT_GT(j.m_fJM_Tau[0], (Ex - N * fm) / B + 1);
 }
+
+// The inclined plane under the shelf's root by hand, on a dry wall without earthquake or added
+// forces: the plane of least resistance from A2 = tanα·N + Ex + Ex1 − G and A3 = tanα·Ex − N, the
+// upper wall's thrust alone in A3; the shear on it from all the horizontal forces.
+TEST(ReliefShelfSections, TheInclinedPlaneUnderTheShelfByHand) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Plain();
+  w.m_fMianPo = 0.2f;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double B = j.m_fJM_B[1], N = (j.m_fJM_Sigma1[1] + j.m_fJM_Sigma2[1]) / 2 * B;
+  const double Ex = j.m_fEx_S, Ex1 = j.m_TuYa_Xia[0].Ex, f = w.m_fQiTiMoCa, ta = w.m_fMianPo;
+  ASSERT_GT(Ex1, 1.0);
+  const double G = 0.5 * w.m_fQiTi_Gama * B * B, Hh = Ex + Ex1;
+  const double A2 = ta * N + Ex + Ex1 - G, A3 = ta * Ex - N, t = (f * A3 + A2) / (A3 - f * A2);
+  const double tb = std::sqrt(t * t + 1) - t, c = std::cos(std::atan(tb));
+  const double R = (1 - tb * ta) * (tb * f + 1) * Hh + (1 - tb * ta) * (tb - f) * N + (tb - f) * tb * G;
+  const double tau = c * c * R / B;
+  EXPECT_NEAR(j.m_fJM_XieJian[1], tau, 2e-5 * std::fabs(tau) + 1e-4);
+}

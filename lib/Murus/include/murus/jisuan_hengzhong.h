@@ -118,7 +118,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // The least shelf width (or upper back slope, by the design target) and toe step that pass every
   // combination; with the switch off only the check. 0 with the message when none does.
   int ZiDongSheJi(CDTQ_HengZhong* m);
-  // Grows the dimension of the first failing check; 0 when nothing could grow.
+  // Grows the dimension of the first failing check; 0 when the steps under the wall cannot be sized.
   int Reset_ChiCun(CDTQ_HengZhong* m, const SheJiFlags& fl);
   CString Prefix(const CDTQ_HengZhong* m) const;
   float m_fBuChang = 100;

@@ -116,6 +116,7 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   float m_fAq = 0, m_fAb = 0, m_fWq = 0, m_fWb = 0;
   // Upper wall: thrust, its height above the shelf, the x of its point of action.
   float m_fEa_S = 0, m_fEx_S = 0, m_fEy_S = 0, m_fZy_S = 0, m_fXEy_Shang = 0, m_fTuYa_Shang = 0;
+  float m_fW_Tu_Out = 0;  // the fill on the shelf as the combination counts it (kN)
   // Lower-wall parts: 0 shelf end, 1 lower part, 2 under the shelf, 3 transition; levers about the toe.
   struct TuYa {
     float Ea = 0, Ex = 0, Ey = 0, Zx = 0, Zy = 0;
