@@ -616,3 +616,27 @@ TEST(CounterfortStatics, SeismicTraceTellsTheWholeWallAndEachSection) {
     EXPECT_NEAR(s.hi, 8.5 - d / 2, 2e-3) << d;
   }
 }
+// Near the heel length where a second plane first forms, the wedge search finds it a few
+// hundred-thousandths of a radian inside the imaginary back: a plane steeper than the back by
+// more than 1e-5 rad is the second plane, one that stays on it (to float precision) is not.
+TEST(CounterfortStatics, TheSecondPlaneIsTakenOnceItLeavesTheImaginaryBack) {
+  wall_test::WorkFolder work;
+  int justInside = 0;
+  for (const float heel : {4.9f, 4.901f, 4.902f, 4.905f, 4.909f, 4.92f}) {
+    CDTQ_FuBi w = Model();
+    w.m_nTuYaLiFangFa = 0, w.m_fDL1 = heel;
+    CDTQ_JiSuan_FuBi j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    // The search on its own, on the imaginary back from the heel end to the face plate's top.
+    const float alfa = std::atan(heel / 8.5f);
+    CDTQ_FuBi c = w;
+    c.m_fQiangBei_Delta = c.m_fTianTu_Fai;
+    CDTQ_JiSuan_FuBi probe;
+    float a2 = 0, s1 = 0, R2 = 0;
+    probe.m_TuYaLi2.Js_TuYaLi2(&c, 8.5f, 0, alfa, a2, s1, R2);
+    const float inside = alfa - a2;
+    if (inside > 1e-5f && inside < 1e-4f) ++justInside;
+    EXPECT_EQ(j.m_bDiErPoLieMian, inside > 1e-5f ? 1 : 0) << heel << " " << inside;
+  }
+  EXPECT_GT(justInside, 0) << "no case between the two margins";
+}
