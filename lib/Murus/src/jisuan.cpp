@@ -406,7 +406,7 @@ int CDTQ_JiSuan::Cal_TuYaLi(CDTQ_Base* m, float H, float alfa0, float heelX, flo
     if (alfa0 > 0.034906585f) {
       float a2, s1, R2;
       const float E2 = m_TuYaLi2.Js_TuYaLi2(m, H, 0, alfa0, a2, s1, R2);
-      if (a2 < alfa0 - 1e-4f && std::isfinite(E2) && E2 > 0) {
+      if (a2 < alfa0 - 1e-5f && std::isfinite(E2) && E2 > 0) {
         m_bDiErPoLieMian = 1;
         Ea = E2, Ex = m_TuYaLi2.m_fEx2, Ey = m_TuYaLi2.m_fEy2;
         Zy = m_TuYaLi2.Get_FenBuLi(m, H, 0, alfa0, E2, a2, s1);

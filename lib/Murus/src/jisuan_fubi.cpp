@@ -88,6 +88,27 @@ int CDTQ_JiSuan_FuBi::Get_Force_Shui(CDTQ_FuBi* m) {
   return 1;
 }
 
+int CDTQ_JiSuan_FuBi::Get_Force_DiZhen(CDTQ_FuBi* m, float h, float& Es, float& Es_y, float& xs, float& ys) {
+  Es = Es_y = xs = ys = 0;
+  if (m->m_nLieDu == 0) return 1;
+  CDTQ_FuBi c(*m);
+  if (h > 0) c.m_fH = h, c.m_fDL = c.m_fDL1 = c.m_fDH = 0, c.m_nJiChuLeiXing = 0;
+  float A, xw, yw, Wjc = 0;
+  c.GetQiangJiHeCanShu(A, xw, yw);
+  const float W = A * c.m_fGama_HNT;
+  Murus_DiZhenXiang t;
+  // The mass stands where it does in the whole wall: its height is measured from the wall's base.
+  Es = h > 0 ? Murus_DiZhenLi(&c, W, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys, &t)
+             : DiZhenLi_JiChu(&c, W, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys, &t, &Wjc);
+  // The engineer who switches the seismic trace on follows each force from its factors.
+  if (m->m_nDiZhenKaiGuan && t.G > 0)
+    tell_error1(1,
+                "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+                "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
+                W, Wjc, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, Es);
+  return 1;
+}
+
 int CDTQ_JiSuan_FuBi::Set_RongXuYingLi(CDTQ_FuBi* m) {
   m_nHunNingTu_DengJi = m->m_nHNTDengJi, m_nZongJin_DengJi = m->m_nZongJin, m_nFuJin_DengJi = m->m_nKangJian;
   return 1;
@@ -213,8 +234,9 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   if (m->m_bPoQiQiangBei) Ty = -m->m_fPoQiShenDu;
   float Ix = o.x[3], Iy = o.y[3];
   if (!rankine) {
+    // The second plane rises from the heel end toward the face plate, as the imaginary back does.
     const float a = m_bDiErPoLieMian ? m_fAlfa2_PoLie + kPi / 2 : 0;
-    const float ex = m_bDiErPoLieMian ? o.x[4] - 100 * std::cos(a) : Tx, ey = m_bDiErPoLieMian ? o.y[4] + 100 * std::sin(a) : Ty;
+    const float ex = m_bDiErPoLieMian ? o.x[4] + 100 * std::cos(a) : Tx, ey = m_bDiErPoLieMian ? o.y[4] + 100 * std::sin(a) : Ty;
     float ix, iy;
     if (JH_GetInterPoint_LineSection_LineSection(o.x[4], o.y[4], ex, ey, o.x[2], o.y[2], o.x[3], o.y[3], ix, iy, 1e-5f))
       Ix = ix, Iy = iy;
@@ -230,6 +252,8 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   // Layered fill weighs by its layers' mean down to the base.
   const float g = Murus_MeanGama(m, -o.y[4], false), gf = Murus_MeanGama(m, -o.y[4], true);
   m_fW_Tu = A * g, m_fX_Tu = cx, m_fY_Tu = cy;
+  // Ground below the heel plate: nothing rides on it, and its place is the heel plate's top.
+  if (Ty < o.y[2]) m_fX_Tu = (Tx + o.x[2]) / 2, m_fY_Tu = o.y[2];
   // The soil below the back water weighs its buoyant weight.
   if (A > 0 && m->IsJinShui()) m_fW_Tu = Murus_SoilWeight(px, py, g, gf, murus::ShuiWei_Nei(*m), m_fX_Tu, m_fY_Tu);
   if (f) {
@@ -271,9 +295,8 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   // The wall and the soil on its heel shake as one body.
   m_fEs = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
-    float xs, ys;
-    m_fEs = DiZhenLi_JiChu(m, m_fQiangShen_A * m->m_fGama_HNT, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu,
-                           m_fY_Tu, m->m_fH, xs, ys);
+    float Esy, xs, ys;
+    Get_Force_DiZhen(m, -1.0f, m_fEs, Esy, xs, ys);
     m_fZs = ys - m_fQiangDi_Y2;
     if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
     if (!m_bZH_DiZhen) m_fEs = 0;
@@ -542,11 +565,11 @@ int CDTQ_JiSuan_FuBi::JieMian_YanSuan(CDTQ_FuBi* m, float h, int i) {
   // The part above the section shakes by itself: the heel soil does not load the counterfort.
   float Es = 0, xs = 0, ys = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
-    auto c = std::make_unique<CDTQ_FuBi>(*m);
-    c->m_fH = h, c->m_fDL = c->m_fDL1 = c->m_fDH = 0, c->m_nJiChuLeiXing = 0;
-    float A, xw, yw;
-    c->GetQiangJiHeCanShu(A, xw, yw);
-    Es = Murus_DiZhenLi(c.get(), A * c->m_fGama_HNT, xw, yw, 0, 0, 0, m->m_fH, xs, ys);
+    const float Wtu = m_fW_Tu;
+    m_fW_Tu = 0;
+    float Esy;
+    Get_Force_DiZhen(m, h, Es, Esy, xs, ys);
+    m_fW_Tu = Wtu;
     if (f) fprintf_stored(f, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
     if (!m_bZH_DiZhen) Es = 0;
   }

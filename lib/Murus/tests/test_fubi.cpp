@@ -537,3 +537,106 @@ TEST(CounterfortBook, OverturningNamesTheLeversOfTheSoilOnTheHeelAndTheToe) {
   EXPECT_LT(z2, zx);
   EXPECT_NE(zx, std::string::npos);
 }
+
+// A long heel under Coulomb pressure: the second plane rises from the heel end toward the face
+// plate at θ2 from the vertical, and the soil riding on the heel is the fill between the face
+// plate and that plane, cut by it at the heel plate's top (0.5 m above the heel end) and at the
+// ground (8.5 m above it). A plane drawn away from the wall misses the heel plate and takes the
+// soil out to its end.
+TEST(CounterfortStatics, TheSecondPlaneBoundsTheSoilOnTheHeel) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_nTuYaLiFangFa = 0, w.m_fDL1 = 6.0f;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_bDiErPoLieMian, 1);
+  const double t = std::tan(j.m_fAlfa2_PoLie), heelEnd = 0.4 + 6.0;
+  ASSERT_GT(t, 0.1);
+  const double xI = heelEnd - 0.5 * t, xS = heelEnd - 8.5 * t, A = 8 * ((xI - 0.4) + (xS - 0.4)) / 2;
+  EXPECT_NEAR(j.m_fW_Tu, 18 * A, 2e-3 * 18 * A);
+  // Its centroid: the trapezoid's, from the face plate's back.
+  const double a = xI - 0.4, b = xS - 0.4, yc = -8 + 8.0 / 3 * (a + 2 * b) / (a + b);
+  EXPECT_NEAR(j.m_fY_Tu, yc, 2e-3);
+}
+
+// With the seismic trace on, the whole wall's force is told with the heel soil shaking with it,
+// and each counterfort section's with its own part above the section and no soil.
+TEST(CounterfortStatics, SeismicTraceTellsTheWholeWallAndEachSection) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  struct Trace {
+    float W, Wj, Wt, G, hi;
+  };
+  auto traces = [](const CDTQ_FuBi& m, CDTQ_JiSuan_FuBi& j) {
+    ClearMessageLog();
+    EXPECT_EQ(j.JiSuan(m), 1) << j.m_strError.GetString();
+    std::vector<Trace> out;
+    for (const JsMessage& l : MessageLog()) {
+      const std::string t = l.text.GetString();
+      if (l.level != 1 || t.rfind("Gi = W+Wjc+Wtu = ", 0) != 0) continue;
+      Trace r{};
+      EXPECT_EQ(std::sscanf(t.c_str(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &r.W, &r.Wj, &r.Wt, &r.G, &r.hi), 5) << t;
+      EXPECT_NE(t.find("Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "), std::string::npos) << t;
+      out.push_back(r);
+    }
+    return out;
+  };
+  CDTQ_JiSuan_FuBi quiet;
+  EXPECT_TRUE(traces(w, quiet).empty());
+  w.m_nDiZhenKaiGuan = 1;
+  CDTQ_JiSuan_FuBi told;
+  const std::vector<Trace> lines = traces(w, told);
+  float depth[CDTQ_JiSuan_FuBi::kMaxJM];
+  const int ns = w.GetSection(depth);
+  ASSERT_GT(ns, 0);
+  // Every force calculation of a seismic combination tells the whole wall with its heel soil;
+  // each counterfort section tells its own part, without soil.
+  const Hand h;
+  std::vector<Trace> sections;
+  for (const Trace& l : lines) {
+    if (l.Wt == 0) {
+      sections.push_back(l);
+      continue;
+    }
+    EXPECT_NEAR(l.W, h.W, 2e-3 * h.W);
+    EXPECT_FLOAT_EQ(l.Wj, 0);
+    EXPECT_NEAR(l.Wt, h.Wtu, 2e-3 * h.Wtu);
+    EXPECT_NEAR(l.G, h.W + h.Wtu, 2e-3 * l.G);
+  }
+  ASSERT_GT(lines.size(), sections.size());
+  ASSERT_FALSE(sections.empty());
+  ASSERT_EQ(sections.size() % ns, 0u) << sections.size();
+  for (size_t k = 0; k < sections.size(); ++k) {
+    const Trace& s = sections[k];
+    const float d = depth[k % ns];
+    // The face plate above the section: 0.4 wide, the section's depth high.
+    EXPECT_NEAR(s.W, 25 * 0.4 * d, 2e-3 * s.W) << d;
+    EXPECT_NEAR(s.hi, 8.5 - d / 2, 2e-3) << d;
+  }
+}
+// Near the heel length where a second plane first forms, the wedge search finds it a few
+// hundred-thousandths of a radian inside the imaginary back: a plane steeper than the back by
+// more than 1e-5 rad is the second plane, one that stays on it (to float precision) is not.
+TEST(CounterfortStatics, TheSecondPlaneIsTakenOnceItLeavesTheImaginaryBack) {
+  wall_test::WorkFolder work;
+  int justInside = 0;
+  for (const float heel : {4.9f, 4.901f, 4.902f, 4.905f, 4.909f, 4.92f}) {
+    CDTQ_FuBi w = Model();
+    w.m_nTuYaLiFangFa = 0, w.m_fDL1 = heel;
+    CDTQ_JiSuan_FuBi j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    // The search on its own, on the imaginary back from the heel end to the face plate's top.
+    const float alfa = std::atan(heel / 8.5f);
+    CDTQ_FuBi c = w;
+    c.m_fQiangBei_Delta = c.m_fTianTu_Fai;
+    CDTQ_JiSuan_FuBi probe;
+    float a2 = 0, s1 = 0, R2 = 0;
+    probe.m_TuYaLi2.Js_TuYaLi2(&c, 8.5f, 0, alfa, a2, s1, R2);
+    const float inside = alfa - a2;
+    if (inside > 1e-5f && inside < 1e-4f) ++justInside;
+    EXPECT_EQ(j.m_bDiErPoLieMian, inside > 1e-5f ? 1 : 0) << heel << " " << inside;
+  }
+  EXPECT_GT(justInside, 0) << "no case between the two margins";
+}

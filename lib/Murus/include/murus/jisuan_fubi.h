@@ -21,6 +21,9 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   int LiXi_JiSuan(CDTQ_FuBi* m, FILE* f);
   // Water on the face, the back and under the base (levels below the wall top).
   int Get_Force_Shui(CDTQ_FuBi* m);
+  // The seismic force of the wall above depth h (h <= 0: the whole wall) with the heel soil of the
+  // current combination; its vertical part is nil.
+  int Get_Force_DiZhen(CDTQ_FuBi* m, float h, float& Es, float& Es_y, float& xs, float& ys);
   int Cal_TuYaLi(int code, float unused, CDTQ_FuBi* m, FILE* f);
   // The base resultant of the shear-key design, on this wall's own model; the core's form for any
   // model stays the core's.
