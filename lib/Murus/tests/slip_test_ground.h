@@ -25,9 +25,10 @@ struct Layer {
 };
 
 // W is the kind of wall whose model answers the rest (a gravity wall, or an anchored wall for lines
-// that carry its anchors' force). The wall itself stands as a sliver at the far right end of the
-// outline, out of reach of the circles, with its toe and heel on the foundation line: it gives the
-// engine a foundation line and a heel to bound its searches by, and no body for a circle to meet.
+// that carry its anchors' force). The wall itself is a sliver high above the far right end of the
+// outline, out of reach of the circles and of the water levels, with its toe and heel on the
+// foundation line: it gives the engine a foundation line and a heel to bound its searches by, and
+// no body for a circle to meet nor a face for a level to cross (the levels then meet at the heel).
 template <class W>
 class GroundOf : public W {
  public:
@@ -62,7 +63,7 @@ class GroundOf : public W {
 
   int GetQiangJiaoDian(float* x, float* y) override {
     const float xe = px.back(), ye = py.back();
-    std::vector<float> cx{xe, xe, xe}, cy{ye, ye - 1, ye - 2};
+    std::vector<float> cx{xe, xe, xe}, cy{ye + 1000, ye + 999, ye + 998};
     if (wallX.size() > 2) cx = wallX, cy = wallY;
     for (size_t i = 0; i < cx.size(); ++i)
       if (x && y) x[i] = cx[i], y[i] = cy[i];

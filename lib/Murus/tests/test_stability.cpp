@@ -651,12 +651,14 @@ TEST(SoilColumns, AFoundationLineAboveTheGroundIsLoweredToIt) {
 
 // A 6 m slope at 1:1.5 from the toe (-9, -6) to the crest (0, 0), c-φ soil.
 Ground Slope() { return Ground({-50, -9, 0, 50}, {-6, -6, 0, 0}, {18, 10, 20}); }
-CDTQ_ZTWD HandSlope() {
-  CDTQ_ZTWD z;
-  z.Set_PoXian({-50, -9, 0, 50}, {-6, -6, 0, 0});
-  z.m_Fill = z.m_DiJi = {18, 10, 20};
-  z.m_fDiJiY = -100;
-  return z;
+// The slope with water on it. The levels meet no face, so they meet at the heel, put at the toe:
+// the phreatic line rises there from the front level to the back level, and under the face it
+// reads the ground, as a line that follows the face would.
+Ground WetSlope(float gamaF) {
+  Ground g = Slope();
+  g.fill.gamaF = g.diji.gamaF = gamaF;
+  g.m_nHuanJing = 1, g.toeX = g.heelX = -9;
+  return g;
 }
 
 // The slope above on an anchored wall whose one anchor is the given line: its design force F is
@@ -776,17 +778,18 @@ TEST(SlipWater, StillWaterOverTheWholeSlopeLeavesTheBuoyantWeight) {
   // Levels above the crest on both sides: every slice weighs γ' = γsat - 10 and no water is held
   // above the front level, so the factor is that of a dry slope of the buoyant unit weight.
   for (const int method : {0, 1}) {
-    CDTQ_ZTWD wet = HandSlope(), dry = HandSlope();
-    wet.m_Fill.gamaF = wet.m_DiJi.gamaF = 9;
+    Ground w = WetSlope(9), d = Slope();
+    d.fill.gama = d.diji.gama = 9;
+    CDTQ_ZTWD wet(&w), dry(&d);
     wet.m_bShuiWei = 1, wet.m_fShuiWei_Qian = wet.m_fShuiWei_Hou = 2;
-    wet.m_fToeX = -9;  // no wall: the levels meet the ground at the toe and at x = 0
-    dry.m_Fill.gama = dry.m_DiJi.gama = 9;
     wet.m_nFangFa = dry.m_nFangFa = method;
     for (const float R : {8.0f, 11.0f}) EXPECT_NEAR(wet.Cal_AnQuanXiShu(-3, 6, R), dry.Cal_AnQuanXiShu(-3, 6, R), 1e-4);
   }
   // A level below the toe changes nothing.
-  CDTQ_ZTWD low = HandSlope(), dry = HandSlope();
-  low.m_bShuiWei = 1, low.m_fShuiWei_Qian = low.m_fShuiWei_Hou = -20, low.m_Fill.gamaF = 9;
+  Ground w = WetSlope(9), d = Slope();
+  w.diji.gamaF = -1;
+  CDTQ_ZTWD low(&w), dry(&d);
+  low.m_bShuiWei = 1, low.m_fShuiWei_Qian = low.m_fShuiWei_Hou = -20;
   EXPECT_FLOAT_EQ(low.Cal_AnQuanXiShu(-3, 6, 10), dry.Cal_AnQuanXiShu(-3, 6, 10));
   EXPECT_FLOAT_EQ(dry.Get_JinRunXian_Y(0), -100000);
 }
@@ -796,9 +799,9 @@ TEST(SlipWater, SeepageTowardsTheToeByHand) {
   // soil under it weighs γ' and the water above the front level is carried as weight (unless the
   // engine is told to leave that water out).
   for (const int held : {1, 0}) {
-    CDTQ_ZTWD z = HandSlope();
-    z.m_Fill.gamaF = z.m_DiJi.gamaF = 10;  // γsat 20
-    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fToeX = -9;
+    Ground g = WetSlope(10);  // γsat 20
+    CDTQ_ZTWD z(&g);
+    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0;
     z.m_bShuiZhong = held;
     const float xc = -3, yc = 6, R = 11;
     const double K = z.Cal_AnQuanXiShu(xc, yc, R);
@@ -851,10 +854,10 @@ TEST(SlipWater, BuildingSlopeTakesThePoreWaterOffTheFrictionOnly) {
   // The seepage slope above on a building slope: slices keep their saturated weight in the
   // driving force and lose the pore water, from the toe level to the back level, in the friction.
   for (const int method : {0, 1}) {
-    CDTQ_ZTWD z = HandSlope();
-    z.m_Fill.gamaF = z.m_DiJi.gamaF = 10;  // γsat 20
-    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fToeX = -9;
-    z.m_bJianZhuBianPo = 1, z.m_fToeX = -9, z.m_fDiJi_HeelX = 0;
+    Ground g = WetSlope(10);  // γsat 20
+    CDTQ_ZTWD z(&g);
+    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0;
+    z.m_bJianZhuBianPo = 1;
     z.m_nFangFa = method;
     const float xc = -3, yc = 6, R = 11;
     const double K = z.Cal_AnQuanXiShu(xc, yc, R);
