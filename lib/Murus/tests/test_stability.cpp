@@ -914,7 +914,7 @@ class SlipInterval : public ::testing::TestWithParam<IntervalCase> {};
 TEST_P(SlipInterval, PartOfAGroundSegmentOverTheLowerArc) {
   // Circle centre (0, 10), radius 10: the lower arc runs from (-10, 10) through (0, 0) to (10, 10).
   const IntervalCase k = GetParam();
-  const CDTQ_ZTWD z;
+  const CDTQ_ZTWD_Base z;
   float x1 = 0, x2 = 0;
   ASSERT_EQ(z.Get_TuTiao_FanWei(k.xa, k.ya, k.xb, k.yb, 0, 10, 10, x1, x2), k.has);
   if (k.has) {
@@ -949,7 +949,7 @@ TEST(SlipCircle, SlicesEndWhereTheArcLeavesTheGround) {
 }
 
 TEST(SlipDrawing, EachGroundSegmentOverTheArcGetsItsArc) {
-  CDTQ_ZTWD z;
+  CDTQ_ZTWD_Base z;
   z.Set_PoXian({-50, 0, 50}, {5, 5, 5});
   CBase_SGT c;
   c.New_MemDxf();
@@ -1181,9 +1181,10 @@ TEST(StabilityCase, PhreaticLineThatTurnsBackStopsTheCase) {
   // A wall leaning far over its toe: the face rises from the toe (0, -4) to (3, 0), the back falls
   // from (4, 0) to the heel (1, -4). A front level at -1 meets the face at 2.25, a back level at
   // -3.9 the back at 1.075: the front crossing lies right of the back crossing.
-  CDTQ_ZTWD z;
-  z.m_WallX = {3, 4, 1, 0}, z.m_WallY = {0, 0, -4, -4};
-  z.m_fToeX = 0, z.m_fToeY = -4, z.m_fHeelY = -4;
+  Ground leaning({-50, 50}, {0, 0}, {18, 10, 30});
+  leaning.wallX = {3, 4, 1, 0}, leaning.wallY = {0, 0, -4, -4};
+  leaning.line = -4, leaning.toeX = 0, leaning.heelX = 1, leaning.m_nHuanJing = 1;
+  CDTQ_ZTWD z(&leaning);
   z.m_fShuiWei_Qian = -1, z.m_fShuiWei_Hou = -3.9f;
   EXPECT_NEAR(z.XQian(), 2.25f, 1e-5);
   EXPECT_NEAR(z.XHou(), 1.075f, 1e-5);
@@ -1193,8 +1194,9 @@ TEST(StabilityCase, PhreaticLineThatTurnsBackStopsTheCase) {
     return IDOK;
   });
   EXPECT_EQ(z.Check_ShuiWeiXian(), 0);
-  z.m_fShuiWei_Qian = z.m_fShuiWei_Hou = -10000;  // no water
-  EXPECT_EQ(z.Check_ShuiWeiXian(), 1);
+  leaning.m_nHuanJing = 0;  // no water
+  CDTQ_ZTWD dry(&leaning);
+  EXPECT_EQ(dry.Check_ShuiWeiXian(), 1);
   SetMessageBoxHandler(old);
   EXPECT_EQ(shown, 1);
   // Levels on a gravity wall's faces cross it in order: the front on the face, the back on the back.
@@ -1220,12 +1222,13 @@ TEST(StabilityCase, PhreaticLineThatTurnsBackStopsTheCase) {
 // A level meets the back face where the back stands: a spur rising from the heel slab is no
 // part of the back face, nor is any edge before the toe part of the front face.
 TEST(StabilityCase, WaterLevelsMeetTheFaceAndTheBackByTheirOwnEdges) {
-  CDTQ_ZTWD z;
+  Ground g({-50, 50}, {0, 0}, {18, 10, 30});
   // Top face, top back, down the stem's back, out on the heel slab, up a spur, across it, down
   // the heel end, along the base to the toe, up the face.
-  z.m_WallX = {0, 1, 1, 2, 2, 2.3f, 2.3f, 0};
-  z.m_WallY = {0, 0, -3, -3, -2.5f, -2.5f, -4, -4};
-  z.m_fToeX = 0, z.m_fToeY = -4, z.m_fHeelY = -4;
+  g.wallX = {0, 1, 1, 2, 2, 2.3f, 2.3f, 0};
+  g.wallY = {0, 0, -3, -3, -2.5f, -2.5f, -4, -4};
+  g.line = -4, g.toeX = 0, g.heelX = 2.3f, g.m_nHuanJing = 1;
+  CDTQ_ZTWD z(&g);
   struct Case {
     float level;
     float front, back;
@@ -1362,7 +1365,7 @@ TEST(StabilityCase, GivenCentreDrawsTheFactorOverTheRadius) {
   EXPECT_NE(dxf.find("安全系数"), std::string::npos);
   EXPECT_NE(dxf.find("半径"), std::string::npos);
   // Without pairs there is no curve.
-  CDTQ_ZTWD z;
+  CDTQ_ZTWD_Base z;
   EXPECT_EQ(z.Draw_QuXian(c), 0);
 }
 
@@ -1671,11 +1674,11 @@ TEST(SlipWater, SlicesBreakWhereThePhreaticLineBends) {
       {-5, -1, -0.05f},   // from the toe below the base up to the back: it leaves the base
   };
   for (const Case& k : cases) {
-    CDTQ_ZTWD z;
-    z.m_WallX = {0, 1, 1, 2, 2, 2.3f, 2.3f, -0.4f};
-    z.m_WallY = {0, 0, -3, -3, -2.5f, -2.5f, -4, -4};
-    z.m_fToeX = -0.4f, z.m_fToeY = -4, z.m_fHeelY = -4;
-    z.m_bDiJiXian = 1, z.m_fDiJi_ToeX = -0.4f, z.m_fDiJi_ToeY = -4, z.m_fDiJi_HeelX = 2.3f, z.m_fDiJi_HeelY = -4;
+    Ground g({-50, 50}, {0, 0}, {18, 10, 30});
+    g.wallX = {0, 1, 1, 2, 2, 2.3f, 2.3f, -0.4f};
+    g.wallY = {0, 0, -3, -3, -2.5f, -2.5f, -4, -4};
+    g.line = -4, g.toeX = -0.4f, g.heelX = 2.3f, g.m_nHuanJing = 1;
+    CDTQ_ZTWD z(&g);
     z.m_bShuiWei = 1, z.m_fShuiWei_Qian = k.front, z.m_fShuiWei_Hou = k.back;
     const std::vector<float> b = BreakXs(z, 0.5f, 3, 12);
     EXPECT_TRUE(std::any_of(b.begin(), b.end(), [&](float x) { return std::fabs(x - k.bend) < 1e-4f; })) << k.front;
@@ -1738,7 +1741,7 @@ TEST(SlipFactor, ACircleWithoutSlicesLeavesEmptySums) {
 
 // The ground lines beside the slip surface run level at the height where their segment starts.
 TEST(SlipDrawing, TheGroundBesideTheSurfaceRunsLevel) {
-  CDTQ_ZTWD z;
+  CDTQ_ZTWD_Base z;
   z.Set_PoXian({-50, 0, 50}, {0, 0, 10});
   CBase_SGT c;
   c.New_MemDxf();
@@ -1777,7 +1780,7 @@ TEST(SlipSearch, AFactorsColourFollowsItsText) {
     float K;
     int colour;
   } cases[] = {{1, 10}, {1.0004f, 10}, {1.0016f, 30}, {1.0184f, 190}, {1.0186f, 200}, {1.019f, 200}};
-  CDTQ_ZTWD z;
+  CDTQ_ZTWD_Base z;
   for (const Case& k : cases) z.m_XiShu.push_back({0, 0, k.K, 0});
   z.m_fKMin = 1, z.m_fKMax = 1.019f;
   ASSERT_EQ(z.Set_XiShuYanSe(), 6);
@@ -1826,12 +1829,15 @@ TEST(SlipReinforcement, APartPullingAgainstTheTangentGivesNothing) {
   base.m_nJinDaiZuoYong = 1;
   EXPECT_NEAR(base.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), -10, 1e-4);
   EXPECT_NEAR(base.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, 3, -5), 10, 1e-4);
-  CDTQ_ZTWD z;
-  z.m_nJinDaiZuoYong = 1;
+  // The wall's engine, with an anchor of design force F.
+  float F = 0;
+  slip_test::AnchoredGround a = AnchoredSlope(0, -5, -3, -5, 0, F);
+  a.m_nJinDaiZuoYong = 1;
+  CDTQ_ZTWD z(&a);
   EXPECT_FLOAT_EQ(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), 0);
-  EXPECT_NEAR(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, 3, -5), 10, 1e-4);
+  EXPECT_NEAR(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, 3, -5), F, 1e-5 * F);
   z.m_nJinDaiZuoYong = 0;
-  EXPECT_FLOAT_EQ(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), 10);
+  EXPECT_FLOAT_EQ(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), F);
 }
 
 // The bare base engine values a circle by its fixed answers alone, in one pass of its method:
