@@ -467,23 +467,25 @@ class LayeredGround : public CDTQ_ZhongLi {
 };
 
 TEST(SlipLayers, ColumnsComeFromTheWallModel) {
-  // One fill and one foundation soil: no layer lists, the two soils of the model as before.
+  // One fill and one foundation soil: the foundation soil of the model under the line.
   CDTQ_ZhongLi plain;
   plain.m_fDiJi_C = 10, plain.m_fDiJi_Fai = 25;
   CDTQ_ZTWD a(&plain);
   ASSERT_GE(a.m_WallX.size(), 3u);
-  EXPECT_TRUE(a.m_DiJiCeng.empty());
-  EXPECT_TRUE(a.m_TianTuCeng.empty());
-  EXPECT_FLOAT_EQ(a.m_DiJi.c, 10);
+  const float xa = 20, la = a.Get_DiJiXian_Y(xa);
+  EXPECT_FLOAT_EQ(a.Get_C(xa, la - 1), 10);
+  EXPECT_FLOAT_EQ(a.Get_Fai(xa, la - 30), 25);
 
   LayeredGround w;
   CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
-  ASSERT_EQ(z.m_DiJiCeng.size(), 2u);
-  EXPECT_FLOAT_EQ(z.m_DiJiCeng[1].s.c, 40);
-  EXPECT_FLOAT_EQ(z.m_DiJiCeng[1].s.gamaF, 11);
-  EXPECT_FLOAT_EQ(z.SoilAt(20, z.m_fDiJiY - 1).c, 2);
-  EXPECT_FLOAT_EQ(z.SoilAt(20, z.m_fDiJiY - 2).fai, 30);
+  const float x = 20, line = z.Get_DiJiXian_Y(x);
+  EXPECT_FLOAT_EQ(z.Get_C(x, line - 1), 2);
+  EXPECT_FLOAT_EQ(z.Get_C(x, line - 2), 40);
+  EXPECT_FLOAT_EQ(z.Get_Fai(x, line - 2), 30);
+  z.Form_TuZhu(x, line - 2);
+  ASSERT_EQ(z.m_nDiJiTuNum, 2);
+  EXPECT_FLOAT_EQ(z.m_DiJiTu[1].m_fGama_Bao, 21);
 
   // Layered fill: the model's fill layers from the wall top down.
   CDTQ_ZhongLi f;
@@ -492,9 +494,8 @@ TEST(SlipLayers, ColumnsComeFromTheWallModel) {
   f.m_TuCeng[1].m_fHou = 50, f.m_TuCeng[1].m_fC = 3;
   CDTQ_ZTWD t(&f);
   ASSERT_GE(t.m_WallX.size(), 3u);
-  ASSERT_EQ(t.m_TianTuCeng.size(), 2u);
-  EXPECT_FLOAT_EQ(t.SoilAt(20, -0.5f).c, 7);
-  EXPECT_FLOAT_EQ(t.SoilAt(20, -1.5f).c, 3);
+  EXPECT_FLOAT_EQ(t.Get_C(20, -0.5f), 7);
+  EXPECT_FLOAT_EQ(t.Get_C(20, -1.5f), 3);
 }
 
 TEST(SlipFoundationLine, BaseBetweenToeAndHeelAndTheCrossSlopeBehind) {
