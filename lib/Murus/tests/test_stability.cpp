@@ -1552,7 +1552,7 @@ TEST(StabilityCase, TheItemsSliceWidthAndPullBackRuleReachTheEngine) {
 // ---------------------------------------------------------------- Bishop's iteration
 
 // Slices given by hand to the Bishop iteration.
-struct HandSlices : CDTQ_ZTWD {
+struct HandSlices : CDTQ_ZTWD_Base {
   HandSlices() { m_nFangFa = 1; }
   void Add(float W, float alfaDeg, float faiDeg) {
     const float a = static_cast<float>(Rad(alfaDeg)), f = static_cast<float>(Rad(faiDeg));
@@ -1572,7 +1572,7 @@ struct HandSlices : CDTQ_ZTWD {
     }
     return T / P;
   }
-  using CDTQ_ZTWD::BishopIteration;
+  using CDTQ_ZTWD_Base::BishopIteration;
 };
 
 TEST(SlipCircle, BishopThatRunsAwayFromASafeOrdinaryFactorRestartsFromIt) {
