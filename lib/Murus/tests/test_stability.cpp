@@ -355,8 +355,8 @@ TEST(SlipCircle, LeastFactorCircleOfAGravityWallDrawnAndAudited) {
   EXPECT_NE(out.find(arc), std::string::npos) << out;
 }
 
-// Foundation soil in three layers under a ground that steps down 3 m at x = 0, the top of the
-// foundation at y = 0; each slice is weighed through the layers and sheared in the layer of its base.
+// Soil in three layers under a ground that steps down 3 m at x = 0, the top of the first at y = 0;
+// each slice is weighed through the layers and sheared in the layer of its base.
 struct Layer {
   double top, gama, c, fai;
 };
