@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +29,7 @@ bool IsXuanBiLei(int type) {
 }  // namespace
 
 CDTQ_ZTWD::CDTQ_ZTWD(CDTQ_Base* m) {
-  if (!m) return;
+  assert(m);
   m_pDTQ = m;
   // The slice width, the steps and the rule for slices that pull against the sliding are the
   // item's stability settings, as the engineer entered them.
@@ -47,10 +48,6 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   const int n = std::clamp(m.GetQiangJiaoDian(x, y), 0, 100);
   if (n < 3) return 0;
   m_WallX.assign(x, x + n), m_WallY.assign(y, y + n);
-  float ymin = y[0];
-  for (int i = 0; i < n; ++i) ymin = std::min(ymin, y[i]);
-  m_fDiJiY = ymin;
-  m_bDiJiXian = 1;
   m_fDiJi_ToeX = m.m_fZhiX, m_fDiJi_ToeY = m.m_fZhiY, m_fDiJi_HeelX = m.m_fZhongX, m_fDiJi_HeelY = m.m_fZhongY;
   m_fDiJi_Tan = std::tan(m.m_fHengPoJiao * kPi / 180);
   m_bDiJiMid = m.m_nType == DTQ_ZHUANGBAN || (m.m_nType >= 13 && m.m_nType <= 15);
@@ -65,26 +62,6 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   gx.resize(std::clamp(m.Get_PoXian_ZTWD(gx.data(), gy.data()), 0, kMaxPoXianPt)), gy.resize(gx.size());
   Set_PoXian(gx, gy);
   Form_HeZai(m, slopeX);
-  m_Fill = {m.m_fTianTu_Gama, m.m_fTianTu_C, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
-  m_DiJi = {m.m_fDiJi_Gama, m.m_fDiJi_C, m.m_fDiJi_Fai, m.m_fDiJi_GamaF};
-  // A single layer stays in m_Fill / m_DiJi, so a one-layer model values exactly as before.
-  m_TianTuCeng.clear(), m_DiJiCeng.clear();
-  if (m.m_bFenCengTianTu) {
-    const int nl = std::clamp(m.m_nTuCengNum, 1, CDTQ_Base::kMaxTuCeng);
-    for (int i = 0; i < nl && nl > 1; ++i) {
-      const CDTQ_TuCeng& t = m.m_TuCeng[i];
-      m_TianTuCeng.push_back({{t.m_fGama, t.m_fC, t.m_fFai, t.m_fGamaF}, std::max(t.m_fHou, 0.0f)});
-    }
-  }
-  {
-    CSlipcalTuCeng rec[20];
-    int nd = 0;
-    m.Form_DiJiTu(m.m_fZhongX, nd, rec);
-    nd = std::clamp(nd, 0, 20);
-    for (int i = 0; i < nd && nd > 1; ++i)
-      m_DiJiCeng.push_back({{rec[i].m_fGama, rec[i].m_fC, rec[i].m_fFai, rec[i].m_fGama_Bao - 10}, std::max(rec[i].m_fHou, 0.0f)});
-  }
-  m_pDTQ = &m;
   m_nJinDaiZuoYong = m.m_nJinDaiZuoYong;
   m_nJinDaiNum = 0;
   if (m.m_nJinDaiZuoYong != 2) {
@@ -269,10 +246,7 @@ void CDTQ_ZTWD_Base::Sort_YuanJiaoDian() {
   }
 }
 
-int CDTQ_ZTWD::IsJinShui() const {
-  if (m_pDTQ) return m_pDTQ->IsJinShui() ? 1 : 0;
-  return m_fShuiWei_Qian > -9999 || m_fShuiWei_Hou > -9999 ? 1 : 0;
-}
+int CDTQ_ZTWD::IsJinShui() const { return m_pDTQ->IsJinShui() ? 1 : 0; }
 
 float CDTQ_ZTWD::XQian() {
   float x = 0;
@@ -351,10 +325,9 @@ int CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float& x, float& y, int side) {
     if (JH_GetInterPoint_LineSection(-1000, level, 1000, level, x1, y1, x2, y2, px, py, 0.00001f)) xs.push_back(px);
   }
   if (xs.empty()) {
-    // An engine given by hand has no faces: its levels stand at its toe and heel, as its columns' do.
-    x = side == 0 && !m_pDTQ && n < 3 ? m_fToeX : HeelX(), y = std::fabs(level) > 1000 ? m_fHeelY : level;
-    // Only a wall's corners can be met: without them the point is a stand-in, and says so.
-    return m_pDTQ || n > 2 ? 1 : 0;
+    // A level that meets no face stands at the heel, both the front one and the back one.
+    x = HeelX(), y = std::fabs(level) > 1000 ? m_fHeelY : level;
+    return 1;
   }
   std::sort(xs.begin(), xs.end());
   x = side == 0 ? xs.front() : xs.back(), y = level;
@@ -376,7 +349,6 @@ float CDTQ_ZTWD::Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2) {
 }
 
 float CDTQ_ZTWD::Get_DiJiXian_Y(float x) {
-  if (!m_bDiJiXian) return m_fDiJiY;
   if (x < m_fDiJi_ToeX) return m_fDiJi_ToeY;
   if (x >= m_fDiJi_HeelX) return m_fDiJi_HeelY + m_fDiJi_Tan * (x - m_fDiJi_HeelX);
   if (m_bDiJiMid) return m_fDiJiMid;
@@ -395,12 +367,6 @@ int CDTQ_ZTWD::Get_DiJiXian_Y(float x, float& y) {
 }
 
 namespace {
-CSlipcalTuCeng Record(const CDTQ_ZTWD::Soil& s, float hou) {
-  CSlipcalTuCeng r;
-  r.m_fHou = hou, r.m_fGama = s.gama, r.m_fGama_Bao = s.Saturated(), r.m_fC = s.c, r.m_fFai = s.fai, r.m_nLeiXing = 0;
-  return r;
-}
-
 // A column listed from its top at `top` down, split at `level`: what lies below takes its saturated
 // unit weight; the record across the level (by 0.0001 or more on both sides) becomes two.
 void SplitAtLevel(CSlipcalTuCeng* col, int& n, float top, float level) {
@@ -427,39 +393,8 @@ void SplitAtLevel(CSlipcalTuCeng* col, int& n, float top, float level) {
 int CDTQ_ZTWD::Form_TuZhu(float x, float y) {
   if (m_bTuZhuX && m_fTuZhuX == x) return 1;
   int nd = 0, nt = 0;
-  const float g = Get_DiMian_Y(x), line = Get_DiJiXian_Y(x);
-  if (m_pDTQ) {
-    m_pDTQ->Form_TuZhu_ZTWD(x, nd, m_DiJiTu, nt, m_TuZhu);
-    nd = std::clamp(nd, 0, kMaxTuZhu), nt = std::clamp(nt, 0, kMaxTuZhu);
-  } else {
-    // Without a model the lists hold the columns; the foundation layers keep their levels where
-    // the ground lies below the foundation line.
-    float cut = std::max(line - g, 0.0f);
-    if (m_DiJiCeng.empty()) m_DiJiTu[nd++] = Record(m_DiJi, 1000);
-    for (size_t i = 0; i < m_DiJiCeng.size() && nd < kMaxTuZhu; ++i) {
-      const bool last = i + 1 == m_DiJiCeng.size();
-      const float hou = m_DiJiCeng[i].hou - cut;
-      if (hou <= 0 && !last) {
-        cut = -hou;
-        continue;
-      }
-      m_DiJiTu[nd++] = Record(m_DiJiCeng[i].s, std::max(hou, 0.0f)), cut = 0;
-    }
-  }
-  // Without a model the fill of the lists, by its levels from the wall top (y = 0), cut at the
-  // ground above and the foundation line below.
-  if (!m_pDTQ) {
-    if (m_TianTuCeng.empty()) {
-      if (g > line) m_TuZhu[nt++] = Record(m_Fill, g - line);
-    } else {
-      float t = g, b = 0;
-      for (size_t i = 0; i < m_TianTuCeng.size() && nt < kMaxTuZhu && t > line; ++i) {
-        b = i + 1 == m_TianTuCeng.size() ? line : std::max(b - m_TianTuCeng[i].hou, line);
-        if (b < t) m_TuZhu[nt++] = Record(m_TianTuCeng[i].s, t - b), t = b;
-      }
-    }
-    for (int i = 0; i < nt; ++i) m_TuZhu[i].m_nLeiXing = x < m_fDiJi_ToeX ? 3 : 0;
-  }
+  m_pDTQ->Form_TuZhu_ZTWD(x, nd, m_DiJiTu, nt, m_TuZhu);
+  nd = std::clamp(nd, 0, kMaxTuZhu), nt = std::clamp(nt, 0, kMaxTuZhu);
   // Behind the heel of a building-slope wall the first foundation layer reaches from the rising
   // line down to its own depth below the toe, so the layers below keep their levels.
   if (m_bDiJiHouJia && x >= m_fDiJi_HeelX && nd > 0) m_DiJiTu[0].m_fHou += Get_DiJiXian_Y(x) - m_fDiJi_ToeY;
@@ -560,49 +495,28 @@ std::vector<float> CDTQ_ZTWD::SoilBreaks(float x, float y, float g) {
   return v;
 }
 
-namespace {
-// Strictly inside the polygon: a point on an edge (within 1e-5 m) is not in the body.
-bool InsideWall(float x, float y, const std::vector<float>& px, const std::vector<float>& py) {
-  int onEdge = 0;
-  const int in = in_domain_on_edge(static_cast<int>(px.size()), px.data(), py.data(), x, y, 1e-5f, &onEdge);
-  return in && !onEdge;
-}
-}  // namespace
-
 bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
   const size_t n = m_WallX.size();
   if (n < 3) return false;
   // Only the lower half of the circle bounds a slip body. A crossing at a corner of its edge does
   // not count: a circle that only touches the wall at corners (the toe, the heel) slides past it.
   int through = 0;
-  std::vector<float> xs{xc - R, xc + R};
   for (size_t i = 0; i < n; ++i) {
     const size_t j = (i + 1) % n;
     float p[2][2];
     const int k = JH_GetInterPoint_LineSection_Arc(m_WallX[i], m_WallY[i], m_WallX[j], m_WallY[j], xc, yc, R, kPi,
                                                    2 * kPi, p[0][0], p[0][1], p[1][0], p[1][1], 0.00001f);
     for (int q = 0; q < std::min(k, 2); ++q) {
-      xs.push_back(p[q][0]);
       auto at = [&](size_t c) {
         return std::fabs(p[q][0] - m_WallX[c]) < 0.001f && std::fabs(p[q][1] - m_WallY[c]) < 0.001f;
       };
       if (!at(i) && !at(j)) ++through;
     }
   }
-  if (through >= 2) return true;
-  // A circle entering at a corner and leaving through a face crosses one edge only, yet its arc runs
-  // inside the body. A wall model's columns give the body its own strength (a cohesion of the order
-  // of 10^6 kPa), so such a circle is valued and stands far above any least factor; a body given by
-  // hand has no strength of its own and would shear like the soil, so there the arc is looked at
-  // between consecutive crossings.
-  if (m_pDTQ) return false;
-  std::sort(xs.begin(), xs.end());
-  for (size_t i = 0; i + 1 < xs.size(); ++i) {
-    if (xs[i + 1] - xs[i] < 0.0001f) continue;
-    const float x = (xs[i] + xs[i + 1]) / 2, d = x - xc;
-    if (InsideWall(x, yc - std::sqrt(std::max(R * R - d * d, 0.0f)), m_WallX, m_WallY)) return true;
-  }
-  return false;
+  // A circle entering at a corner and leaving through a face crosses one edge only: it is valued,
+  // and the body's own strength in the columns (a cohesion of the order of 10^6 kPa) puts it far
+  // above any least factor.
+  return through >= 2;
 }
 
 float CDTQ_ZTWD::ColumnWeight(float x, float y) {
@@ -732,7 +646,7 @@ void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1,
     // below the chord's middle holds nothing.
     auto column = [&](float x) { return Get_DiMian_Y(x) < y0 ? 0.0f : ColumnWeight(x, base(x)); };
     W = (column(x1) + column(x2)) / 2 * b + SliceLoads(u, b);
-    AddToSums(W, b, x0, y0, m_pDTQ ? m_fFill_Gama : m_Fill.gama);
+    AddToSums(W, b, x0, y0, m_fFill_Gama);
   }
   const float c = Get_C(xm, ym), fai = Get_Fai(xm, ym);
   const float tf = std::tan(fai * kPi / 180);
@@ -755,12 +669,10 @@ int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
   // The fill-layer fix-up below may change what the model's columns hold.
   m_bTuZhuX = false;
   // 1. The outline as the wall gives it, for every circle afresh.
-  if (m_pDTQ) {
+  {
     std::vector<float> gx(kMaxPt), gy(kMaxPt);
     m_nPtNum = std::clamp(m_pDTQ->Get_PoXian_ZTWD(gx.data(), gy.data()), 0, kMaxPoXianPt);
     std::copy(gx.begin(), gx.begin() + m_nPtNum, m_fPtX), std::copy(gy.begin(), gy.begin() + m_nPtNum, m_fPtY);
-  } else {
-    Reload_PoXian();
   }
   auto cross = [&](float x1, float y1, float x2, float y2) { Add_YuanJiaoDian(x1, y1, x2, y2, xc, yc, R); };
   // 2. Wall corners; 3. where the lower arc meets the wall edges.
@@ -772,15 +684,12 @@ int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
   }
   // 4. The level of the toe in front of a toe whose burial is switched on; 5. the cross slope from
   // the heel.
-  if (m_bDiJiXian) {
-    if (m_bToeLine) cross(m_fDiJi_ToeX - 1000, m_fDiJi_ToeY, m_fDiJi_ToeX, m_fDiJi_ToeY);
-    const float a = std::atan(m_fDiJi_Tan);
-    cross(m_fDiJi_HeelX, m_fDiJi_HeelY, m_fDiJi_HeelX + 1000 * std::cos(a), m_fDiJi_HeelY + 1000 * std::sin(a));
-  }
+  if (m_bToeLine) cross(m_fDiJi_ToeX - 1000, m_fDiJi_ToeY, m_fDiJi_ToeX, m_fDiJi_ToeY);
+  const float a = std::atan(m_fDiJi_Tan);
+  cross(m_fDiJi_HeelX, m_fDiJi_HeelY, m_fDiJi_HeelX + 1000 * std::cos(a), m_fDiJi_HeelY + 1000 * std::sin(a));
   // 6. Layer boundaries from the top down to the base level, the base level itself the last.
-  const float baseY = m_bDiJiXian ? (m_bDiJiMid && m_pDTQ && m_pDTQ->m_nType == DTQ_ZHUANGBAN ? m_fDiJiMid : m_fDiJi_HeelY)
-                                  : m_fDiJiY;
-  const float x0 = std::min(nw ? m_WallX[0] : 1000.0f, m_bDiJiXian ? m_fDiJi_ToeX : 1000.0f);
+  const float baseY = m_bDiJiMid && m_pDTQ->m_nType == DTQ_ZHUANGBAN ? m_fDiJiMid : m_fDiJi_HeelY;
+  const float x0 = std::min(nw ? m_WallX[0] : 1000.0f, m_fDiJi_ToeX);
   const std::vector<float> layers = FillLayers();
   float y = 0;
   for (size_t i = 0; i < layers.size(); ++i) {
@@ -804,7 +713,7 @@ int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
     if (Get_ShuiWeiJiaoDian(yf, 0, xf)) {
       // The front crossing stands on the water unless the buried ground in front lies above it.
       float yp = yf;
-      if (m_pDTQ && m_pDTQ->m_fMaiShen > 0.00001f &&
+      if (m_pDTQ->m_fMaiShen > 0.00001f &&
           (m_pDTQ->m_nBiaoZhun == BZ_JIANZHU || IsXuanBiLei(m_pDTQ->m_nType)))
         yp = std::max(yp, -(m_pDTQ->Get_H_Qiang() - m_pDTQ->m_fMaiShen));
       Add_YuanJiaoDian(xf, yp, 0.00001f);
@@ -816,7 +725,7 @@ int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
     else xb = HeelX();
     cross(xb + 1000, yb, xb, yb);
     float px, py;
-    if (m_bDiJiXian && JH_GetInterPoint_LineSection_New(xf, yf, xb, yb, m_fDiJi_ToeX, m_fDiJi_ToeY, m_fDiJi_HeelX,
+    if (JH_GetInterPoint_LineSection_New(xf, yf, xb, yb, m_fDiJi_ToeX, m_fDiJi_ToeY, m_fDiJi_HeelX,
                                                         m_fDiJi_HeelY, px, py, 0.00001f)) {
       Add_YuanJiaoDian(px);
       cross(xf, yf, xb, yb);
@@ -829,11 +738,6 @@ int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
 
 std::vector<float> CDTQ_ZTWD::FillLayers() {
   std::vector<float> h;
-  if (!m_pDTQ) {
-    for (const TuCeng& t : m_TianTuCeng) h.push_back(t.hou);
-    if (h.empty()) h.push_back(1000);
-    return h;
-  }
   CDTQ_Base& m = *m_pDTQ;
   // A fill not given as layers is one layer reaching far below the wall; the model keeps it so.
   if (!m.m_bFenCengTianTu || m.m_nTuCengNum <= 1) m.m_nTuCengNum = 1, m.m_TuCeng[0].m_fHou = 1000;
@@ -848,10 +752,6 @@ std::vector<float> CDTQ_ZTWD::FillLayers() {
 
 std::vector<float> CDTQ_ZTWD::FoundationLayers() {
   std::vector<float> h;
-  if (!m_pDTQ) {
-    for (const TuCeng& t : m_DiJiCeng) h.push_back(t.hou);
-    return h;
-  }
   if (auto* zb = dynamic_cast<CDTQ_ZhuangBan*>(m_pDTQ); zb && zb->m_nType == DTQ_ZHUANGBAN) {
     for (int i = 0; i < std::clamp(zb->m_nQianRuTuCengNum, 0, CDTQ_ZhuangBan::kMaxTuCengQR); ++i)
       h.push_back(zb->m_fTuCengHou[i]);
@@ -1019,7 +919,6 @@ float CDTQ_ZTWD_Base::Search_Grid(float xmin, float xmax, float ymin, float ymax
 }
 
 float CDTQ_ZTWD::Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) {
-  if (!m_pDTQ) return CDTQ_ZTWD_Base::Get_JinDai_Ti(i, xs, ys, xe, ye);
   if (auto* a = dynamic_cast<CDTQ_MaoGan*>(m_pDTQ)) return a->Get_JinDai_Ti(i, xs, ys, xe, ye);
   if (auto* t = dynamic_cast<CDTQ_MaoDingBan*>(m_pDTQ)) return t->Get_JinDai_Ti(i, xs, ys, xe, ye);
   if (auto* b = dynamic_cast<CJPDTQ_MaoGan_Base*>(m_pDTQ)) return b->Get_JinDai_Ti(i, xs, ys, xe, ye);
@@ -1129,11 +1028,8 @@ int CDTQ_ZTWD_Base::Draw_JinDai(CBase_SGT& c, float x0, float y0, float xc, floa
 }
 
 float CDTQ_ZTWD::HeelX() const {
-  // The wall's back bottom corner; a wall given by hand has its heel at its farthest corner.
-  if (m_pDTQ) return m_fDiJi_HeelX;
-  float x = 0;
-  for (float v : m_WallX) x = std::max(x, v);
-  return x;
+  // The wall's back bottom corner.
+  return m_fDiJi_HeelX;
 }
 
 int CDTQ_ZTWD_Base::Get_FanWei(int first, int skip, float& xmin, float& ymin, float& xmax, float& ymax) const {

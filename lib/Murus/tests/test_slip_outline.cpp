@@ -8,6 +8,7 @@
 
 #include "murus/walls.h"
 #include "murus/ztwd.h"
+#include "slip_test_ground.h"
 #include "wall_test_util.h"
 
 namespace {
@@ -33,7 +34,7 @@ CDTQ_ZhongLi Gravity() {
 }
 
 TEST(SlipOutline, GroundHeightReadsTheOutlineSegmentsInOrder) {
-  CDTQ_ZTWD z;
+  CDTQ_ZTWD_Base z;
   z.Set_PoXian({-10, 0, 0, 5, 10}, {-2, -2, 3, 3, 5});
   struct Case {
     float x, y;
@@ -68,7 +69,7 @@ TEST(SlipOutline, BaseAnglesAtTheEndsOfTheArcAreAQuarterTurn) {
 }
 
 TEST(SlipOutline, BreakPointsBecomeVerticesOnTheGroundAndTheOutlineIsSorted) {
-  CDTQ_ZTWD z;
+  CDTQ_ZTWD_Base z;
   z.Set_PoXian({-10, 0, 10}, {0, 0, 5});
   EXPECT_EQ(z.Add_YuanJiaoDian(0.0009f), 0);  // within 0.00099 m of a vertex
   EXPECT_EQ(z.Add_YuanJiaoDian(0.0011f), 1);
@@ -83,7 +84,7 @@ TEST(SlipOutline, BreakPointsBecomeVerticesOnTheGroundAndTheOutlineIsSorted) {
   EXPECT_FLOAT_EQ(VertexY(z, -3), 0);
   EXPECT_FLOAT_EQ(z.Get_DiMian_Y(2), 1);
   // A vertical step keeps the order of its two points through the sort.
-  CDTQ_ZTWD s;
+  CDTQ_ZTWD_Base s;
   s.Set_PoXian({-10, 0, 0, 10}, {-2, -2, 3, 3});
   s.Add_YuanJiaoDian(-5);
   s.Add_YuanJiaoDian(5);
@@ -169,10 +170,13 @@ TEST(SlipOutline, ACircleEnteringAtACornerIsValuedWithTheWallsOwnStrength) {
 
 TEST(SlipWaterLines, PhreaticLineRunsThroughTheWallCrossings) {
   // Face from the toe (0, -4) up to (0, 0), back from (1, 0) down to (2, -4).
-  CDTQ_ZTWD z;
-  z.m_WallX = {0, 1, 2, 0}, z.m_WallY = {0, 0, -4, -4};
-  z.m_fToeX = 0, z.m_fToeY = -4, z.m_fHeelY = -4;
-  EXPECT_FLOAT_EQ(z.Get_JinRunXian_Y(0), -100000);
+  slip_test::Ground g({-50, 50}, {0, 0}, {18, 10, 30});
+  g.wallX = {0, 1, 2, 0}, g.wallY = {0, 0, -4, -4};
+  g.line = -4, g.toeX = 0, g.heelX = 2;
+  CDTQ_ZTWD dry(&g);
+  EXPECT_FLOAT_EQ(dry.Get_JinRunXian_Y(0), -100000);
+  g.m_nHuanJing = 1;
+  CDTQ_ZTWD z(&g);
   z.m_fShuiWei_Qian = -3, z.m_fShuiWei_Hou = -1;  // the back meets -1 at x = 1.25
   struct Case {
     float x, y;
@@ -189,19 +193,20 @@ TEST(SlipWaterLines, PhreaticLineRunsThroughTheWallCrossings) {
   EXPECT_FLOAT_EQ(y, -4);
 }
 
-TEST(SlipWaterLines, WithoutAWallTheLevelsStandAtTheToeAndHeelButMeetNothing) {
-  // An engine given its slope and soils by hand has no corners for a level to meet: its front
-  // level stands at its toe and its back level at its heel, and the answer says no wall was met.
-  CDTQ_ZTWD z;
-  z.m_fToeX = -3, z.m_fToeY = -4, z.m_fHeelY = -4;
+TEST(SlipWaterLines, LevelsThatMeetNoFaceBothStandAtTheHeel) {
+  // A wall whose faces no level reaches: the front level as well as the back one stands at the
+  // heel, not at the toe, and the answer is still a point of the wall's.
+  slip_test::Ground g({-50, 50}, {0, 0}, {18, 10, 30});
+  g.line = -4, g.toeX = -3, g.heelX = 0, g.m_nHuanJing = 1;
+  CDTQ_ZTWD z(&g);
   z.m_fShuiWei_Qian = -3, z.m_fShuiWei_Hou = -1;
   struct Case {
     int side;
     float x, y;
-  } cases[] = {{0, -3, -3}, {1, 0, -1}};
+  } cases[] = {{0, 0, -3}, {1, 0, -1}};
   for (const Case& c : cases) {
     float x = 99, y = 99;
-    EXPECT_EQ(z.Get_ShuiWeiQiangJiaoDian(x, y, c.side), 0) << c.side;
+    EXPECT_EQ(z.Get_ShuiWeiQiangJiaoDian(x, y, c.side), 1) << c.side;
     EXPECT_FLOAT_EQ(x, c.x) << c.side;
     EXPECT_FLOAT_EQ(y, c.y) << c.side;
   }
@@ -211,9 +216,10 @@ TEST(SlipWaterLines, ALevelAtTheToeWithinRoundingMeetsTheWallAtTheToe) {
   // The toe (0, -4) is the lowest corner: the face rises from it and so does the base to the heel.
   // A front water entered at the toe's elevation comes out a few millionths of a metre off it once
   // the wall-top elevation is taken away; it still meets the wall at the toe, not at the heel.
-  CDTQ_ZTWD z;
-  z.m_WallX = {0, 1, 2, 0}, z.m_WallY = {0, 0, -3.5f, -4};
-  z.m_fToeX = 0, z.m_fToeY = -4, z.m_fHeelY = -3.5f;
+  slip_test::Ground g({-50, 50}, {0, 0}, {18, 10, 30});
+  g.wallX = {0, 1, 2, 0}, g.wallY = {0, 0, -3.5f, -4};
+  g.line = -4, g.toeX = 0, g.heelX = 2, g.m_nHuanJing = 1;
+  CDTQ_ZTWD z(&g);
   for (const float level : {-4.000004f, -3.999996f}) {
     z.m_fShuiWei_Qian = level;
     float x = 99, y = 99;

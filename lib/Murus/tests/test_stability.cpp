@@ -23,6 +23,7 @@
 #include "murus/prefab.h"
 #include "murus/sketch.h"
 #include "murus/slipcal.h"
+#include "slip_test_ground.h"
 #include "wall_test_util.h"
 #include "murus/walls.h"
 #include "murus/ztwd.h"
@@ -32,14 +33,12 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 double Rad(double d) { return d * kPi / 180; }
 
-// Level ground at y = 0, one soil, no wall.
-CDTQ_ZTWD Level(float gama, float c, float fai) {
-  CDTQ_ZTWD z;
-  z.Set_PoXian({-50, 50}, {0, 0});
-  z.m_Fill = z.m_DiJi = {gama, c, fai};
-  z.m_fDiJiY = 0;
-  return z;
-}
+using slip_test::Ground;
+
+// Level ground at y = 0 over one soil reaching down to the foundation line at -100.
+Ground Level(float gama, float c, float fai) { return Ground({-50, 50}, {0, 0}, {gama, c, fai}); }
+// The same soil under a ground that steps down 3 m at x = 0.
+Ground Stepped(float gama, float c, float fai) { return Ground({-50, 0, 0, 50}, {-3, -3, 0, 0}, {gama, c, fai}); }
 
 // The same slices the engine cuts, summed here independently, under a ground
 // that steps down 3 m at x = 0.
@@ -115,9 +114,8 @@ void ByHand(float xc, float yc, float R, float gama, float c, float fai, double&
 TEST(SlipCircle, OneCircleByHandOrdinaryAndBishop) {
   const float xc = -1, yc = 3, R = 8;
   for (float fai : {0.0f, 25.0f}) {
-    CDTQ_ZTWD z = Level(19, 20, fai);
-    z.Set_PoXian({-50, 0, 0, 50}, {-3, -3, 0, 0});
-    z.m_fDiJiY = -100;
+    Ground g = Stepped(19, 20, fai);
+    CDTQ_ZTWD z(&g);
     double fell, bishop;
     ByHand(xc, yc, R, 19, 20, fai, fell, bishop);
     z.m_nFangFa = 0;
@@ -136,10 +134,8 @@ TEST(SlipCircle, FrictionlessSoilGivesTheExactMomentRatio) {
   const double xc = 0, yc = 4, R = 10, c = 30, g = 18;
   const double half = std::acos(yc / R), L = 2 * R * half;
   // Only the half right of the centre slides: a cut face under the centre drops the ground left of it.
-  CDTQ_ZTWD z = Level(static_cast<float>(g), static_cast<float>(c), 0);
-  z.Set_PoXian({-50, 0, 0, 50}, {-30, -30, 0, 0});  // a cut face at x = 0: only the right half slides
-  z.m_DiJi = z.m_Fill;
-  z.m_fDiJiY = -100;
+  Ground ground({-50, 0, 0, 50}, {-30, -30, 0, 0}, {static_cast<float>(g), static_cast<float>(c), 0});
+  CDTQ_ZTWD z(&ground);  // a cut face at x = 0: only the right half slides
   z.m_fTuTiaoKuanDu = 0.05f;
   // Right half: area between y = 0 and the arc for x in [0, R sin(half)], moment about x = 0.
   double W = 0, Wx = 0;
@@ -180,8 +176,8 @@ TEST(SlipEarthquake, EachSlicesWeightActsHalfItsMeanHeightUnderLevelGround) {
       {"four slices", 4.6f, {hq / 2, (hq + 6) / 2, (hq + 6) / 2, hq / 2}},
   };
   for (const Case& k : cases) {
-    CDTQ_ZTWD z = Level(static_cast<float>(g), 10, 0);
-    z.m_fDiJiY = -100;
+    Ground ground = Level(static_cast<float>(g), 10, 0);
+    CDTQ_ZTWD z(&ground);
     z.m_fTuTiaoKuanDu = k.width;
     z.m_fDiZhenXiShu = 0.1f;
     z.Cal_AnQuanXiShu(0, 4, 10);
@@ -199,14 +195,13 @@ TEST(SlipEarthquake, EachSlicesWeightActsHalfItsMeanHeightUnderLevelGround) {
 
 TEST(SlipCircle, VerticalSidesAndSurchargesJoinTheSums) {
   // A circle whose ends lie below the ground closes the body by two vertical sides carrying cohesion.
-  CDTQ_ZTWD z = Level(18, 15, 0);
-  z.m_fDiJiY = -100;
+  Ground level = Level(18, 15, 0);
+  CDTQ_ZTWD z(&level);
   z.Cal_AnQuanXiShu(0, -2, 8);
   EXPECT_NEAR(z.m_fGuDu_Ti1 + z.m_fGuDu_Ti2, 2 * 15 * 2, 1e-3);
   // A load on the ground adds its weight to the slices below it.
-  CDTQ_ZTWD q = Level(18, 15, 20);
-  q.Set_PoXian({-50, 0, 0, 50}, {-3, -3, 0, 0});
-  q.m_fDiJiY = -100;
+  Ground stepped = Stepped(18, 15, 20);
+  CDTQ_ZTWD q(&stepped);
   const float K0 = q.Cal_AnQuanXiShu(-1, 3, 8);
   const float P0 = q.m_fZongXiaHuaLi;
   q.m_HeZai.push_back({2, 4, 20});
@@ -219,8 +214,7 @@ TEST(SlipCircle, VerticalSidesAndSurchargesJoinTheSums) {
 TEST(SlipCircle, CirclesThroughTheWallAndWithoutDrivingAreRejected) {
   CDTQ_ZhongLi w;
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
-  CDTQ_ZTWD z;
-  z = CDTQ_ZTWD(&w);
+  CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
   EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0.5f, -3, 2), CDTQ_ZTWD::kThroughWall);
   EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, 100, 1), CDTQ_ZTWD::kNoDriving);
@@ -231,20 +225,22 @@ TEST(SlipCircle, CirclesThroughTheWallAndWithoutDrivingAreRejected) {
 struct WallCircle {
   const char* what;
   float xc, yc, R;
-  bool through;
+  int through;  // 1 rejected; 2 valued, the body's own strength holding it far above the rest
 };
 
 class SlipCircleAndWall : public ::testing::TestWithParam<WallCircle> {};
 
 TEST_P(SlipCircleAndWall, OnlyACircleRunningInsideTheBodyIsRejected) {
   const WallCircle k = GetParam();
-  CDTQ_ZTWD z = Level(18, 5, 25);
-  z.Set_PoXian({-50, 0, 0, 50}, {-10, -3, 0, 0});
-  z.m_fDiJiY = -100;
-  z.m_WallX = {0, 2, 2, 0}, z.m_WallY = {0, 0, -5, -5};
+  Ground g({-50, 0, 0, 50}, {-10, -3, 0, 0}, {18, 5, 25});
+  g.wallX = {0, 2, 2, 0}, g.wallY = {0, 0, -5, -5}, g.heelX = 2;
+  CDTQ_ZTWD z(&g);
   const float K = z.Cal_AnQuanXiShu(k.xc, k.yc, k.R);
-  if (k.through) {
+  if (k.through == 1) {
     EXPECT_FLOAT_EQ(K, CDTQ_ZTWD::kThroughWall) << k.what;
+  } else if (k.through == 2) {
+    EXPECT_GT(K, 1000) << k.what;
+    EXPECT_NE(K, CDTQ_ZTWD::kThroughWall) << k.what;
   } else {
     EXPECT_LT(K, CDTQ_ZTWD::kThroughWall - 1) << k.what;
   }
@@ -254,23 +250,22 @@ INSTANTIATE_TEST_SUITE_P(
     Corners, SlipCircleAndWall,
     ::testing::ValuesIn(std::vector<WallCircle>{
         // Through both bottom corners, the arc passing under the base: the wall slides with the soil.
-        {"under the base through toe and heel", 1, 5, std::sqrt(101.0f), false},
+        {"under the base through toe and heel", 1, 5, std::sqrt(101.0f), 0},
         // Through the toe corner only, on under the base and out behind the heel.
-        {"through the toe corner, on under the base", 3, 10, std::sqrt(234.0f), false},
-        {"just under the base", 1, -3, 2.5f, false},
+        {"through the toe corner, on under the base", 3, 10, std::sqrt(234.0f), 0},
+        {"just under the base", 1, -3, 2.5f, 0},
         // Entering at the toe corner and leaving through the back face: no second crossing away from
-        // a corner, yet the arc runs through the body.
-        {"from the toe corner through the back face", -3, 4, std::sqrt(90.0f), true},
-        {"across the base", 1, -3, 2.2f, true},
+        // a corner, so the circle is valued, and the arc through the body shears the body itself.
+        {"from the toe corner through the back face", -3, 4, std::sqrt(90.0f), 2},
+        {"across the base", 1, -3, 2.2f, 1},
     }));
 
 TEST(SlipCircle, ASliceHoldingNoSoilStillShearsItsBase) {
   // The lowest point of the circle lands on the ground to the last bit, but the ground dips under
   // it by the rounding of 1.8 and 8.2: a sliver a few millimetres long whose arc middle lies on the
   // ground. No soil stands above its chord, so nothing drives, but its base still shears.
-  CDTQ_ZTWD z = Level(18, 10, 30);
-  z.Set_PoXian({-50, 50}, {-8.2f, -8.2f});
-  z.m_fDiJiY = -100;
+  Ground ground({-50, 50}, {-8.2f, -8.2f}, {18, 10, 30});
+  CDTQ_ZTWD z(&ground);
   const float yc = 1.8f, R = 10, g = -8.2f;
   EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, yc, R), CDTQ_ZTWD::kNoDriving);
   const double d = double(yc) - double(g), L = 2 * std::sqrt(double(R) * R - d * d);
@@ -287,8 +282,7 @@ TEST(SlipEarthquake, PrefabricatedWallsTakeThePlainFactorsOfTheirRecord) {
     w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
     w.m_DiZhen.m_nD = 1, w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f, w.m_DiZhen.m_nFenBu = 0;
     set(w);
-    CDTQ_ZTWD z;
-    z = CDTQ_ZTWD(&w);
+    CDTQ_ZTWD z(&w);
   EXPECT_GE(z.m_WallX.size(), 3u);
     z.m_bDiZhen = 1;
     z.Cal_AnQuanXiShu(1, 4, w.Get_H_Qiang() + 7);
@@ -336,8 +330,7 @@ TEST(SlipCircle, LeastFactorCircleOfAGravityWallDrawnAndAudited) {
   CDTQ_ZhongLi w;
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
   w.m_fDiJi_C = 10, w.m_fDiJi_Fai = 25, w.m_fTianTu_Fai = 30;
-  CDTQ_ZTWD z;
-  z = CDTQ_ZTWD(&w);
+  CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
   z.m_nFangFa = 1;
   float xc, yc, R;
@@ -362,8 +355,8 @@ TEST(SlipCircle, LeastFactorCircleOfAGravityWallDrawnAndAudited) {
   EXPECT_NE(out.find(arc), std::string::npos) << out;
 }
 
-// Foundation soil in three layers under a ground that steps down 3 m at x = 0, the top of the
-// foundation at y = 0; each slice is weighed through the layers and sheared in the layer of its base.
+// Soil in three layers under a ground that steps down 3 m at x = 0, the top of the first at y = 0;
+// each slice is weighed through the layers and sheared in the layer of its base.
 struct Layer {
   double top, gama, c, fai;
 };
@@ -421,13 +414,11 @@ void LayeredByHand(double xc, double yc, double R, double& fell, double& bishop)
   bishop = K;
 }
 
-CDTQ_ZTWD LayeredFoundation() {
-  CDTQ_ZTWD z;
-  z.Set_PoXian({-50, 0, 0, 50}, {-3, -3, 0, 0});
-  z.m_fDiJiY = 0;
-  z.m_Fill = z.m_DiJi = {17, 5, 32};
-  z.m_DiJiCeng = {{{17, 5, 32}, 2}, {{20, 15, 22}, 3}, {{19, 8, 8}, 1000}};
-  return z;
+// The three layers lie in the fill from its top at y = 0, over a foundation line far below them.
+Ground LayeredFoundation() {
+  Ground g = Stepped(17, 5, 32);
+  g.fillLayers = {{{17, 5, 32}, 2}, {{20, 15, 22}, 3}, {{19, 8, 8}, 1000}};
+  return g;
 }
 
 TEST(SlipLayers, LayeredFoundationAgainstSlicesByHand) {
@@ -436,7 +427,8 @@ TEST(SlipLayers, LayeredFoundationAgainstSlicesByHand) {
     float xc, yc, R;
   } cases[] = {{-1, 3, 5.5f}, {-1, 3, 7}, {-1, 3, 9}, {1, 4, 11}};
   for (const Case& k : cases) {
-    CDTQ_ZTWD z = LayeredFoundation();
+    Ground g = LayeredFoundation();
+    CDTQ_ZTWD z(&g);
     double fell, bishop;
     LayeredByHand(k.xc, k.yc, k.R, fell, bishop);
     z.m_nFangFa = 0;
@@ -444,16 +436,18 @@ TEST(SlipLayers, LayeredFoundationAgainstSlicesByHand) {
     z.m_nFangFa = 1;
     EXPECT_NEAR(z.Cal_AnQuanXiShu(k.xc, k.yc, k.R), bishop, 0.01 * bishop) << k.R;
     // The layers matter: the top soil alone gives another factor.
-    CDTQ_ZTWD one = LayeredFoundation();
-    one.m_DiJiCeng.clear();
+    Ground top = LayeredFoundation();
+    top.fillLayers.clear();
+    CDTQ_ZTWD one(&top);
     one.m_nFangFa = 1;
     EXPECT_GT(std::fabs(one.Cal_AnQuanXiShu(k.xc, k.yc, k.R) - bishop), 0.02 * bishop) << k.R;
   }
 }
 
 TEST(SlipLayers, VerticalSidesCarryTheCohesionOfEachLayer) {
-  CDTQ_ZTWD z = LayeredFoundation();
-  z.Set_PoXian({-50, 50}, {0, 0});
+  Ground g = LayeredFoundation();
+  g.px = {-50, 50}, g.py = {0, 0};
+  CDTQ_ZTWD z(&g);
   // Sides from y = -1 (centre level) up: 1 m of the first layer; from -6: 2, 3 and 1 m of the three.
   EXPECT_NEAR(z.Get_GuDu_Ti(0, -1), 5, 1e-4);
   EXPECT_NEAR(z.Get_GuDu_Ti(0, -6), 5 * 2 + 15 * 3 + 8 * 1, 1e-3);
@@ -473,44 +467,41 @@ class LayeredGround : public CDTQ_ZhongLi {
 };
 
 TEST(SlipLayers, ColumnsComeFromTheWallModel) {
-  // One fill and one foundation soil: no layer lists, the two soils of the model as before.
+  // One fill and one foundation soil: the foundation soil of the model under the line.
   CDTQ_ZhongLi plain;
   plain.m_fDiJi_C = 10, plain.m_fDiJi_Fai = 25;
-  CDTQ_ZTWD a;
-  a = CDTQ_ZTWD(&plain);
+  CDTQ_ZTWD a(&plain);
   ASSERT_GE(a.m_WallX.size(), 3u);
-  EXPECT_TRUE(a.m_DiJiCeng.empty());
-  EXPECT_TRUE(a.m_TianTuCeng.empty());
-  EXPECT_FLOAT_EQ(a.m_DiJi.c, 10);
+  const float xa = 20, la = a.Get_DiJiXian_Y(xa);
+  EXPECT_FLOAT_EQ(a.Get_C(xa, la - 1), 10);
+  EXPECT_FLOAT_EQ(a.Get_Fai(xa, la - 30), 25);
 
   LayeredGround w;
-  CDTQ_ZTWD z;
-  z = CDTQ_ZTWD(&w);
+  CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
-  ASSERT_EQ(z.m_DiJiCeng.size(), 2u);
-  EXPECT_FLOAT_EQ(z.m_DiJiCeng[1].s.c, 40);
-  EXPECT_FLOAT_EQ(z.m_DiJiCeng[1].s.gamaF, 11);
-  EXPECT_FLOAT_EQ(z.SoilAt(20, z.m_fDiJiY - 1).c, 2);
-  EXPECT_FLOAT_EQ(z.SoilAt(20, z.m_fDiJiY - 2).fai, 30);
+  const float x = 20, line = z.Get_DiJiXian_Y(x);
+  EXPECT_FLOAT_EQ(z.Get_C(x, line - 1), 2);
+  EXPECT_FLOAT_EQ(z.Get_C(x, line - 2), 40);
+  EXPECT_FLOAT_EQ(z.Get_Fai(x, line - 2), 30);
+  z.Form_TuZhu(x, line - 2);
+  ASSERT_EQ(z.m_nDiJiTuNum, 2);
+  EXPECT_FLOAT_EQ(z.m_DiJiTu[1].m_fGama_Bao, 21);
 
   // Layered fill: the model's fill layers from the wall top down.
   CDTQ_ZhongLi f;
   f.m_bFenCengTianTu = 1, f.m_nTuCengNum = 2;
   f.m_TuCeng[0].m_fHou = 1, f.m_TuCeng[0].m_fC = 7;
   f.m_TuCeng[1].m_fHou = 50, f.m_TuCeng[1].m_fC = 3;
-  CDTQ_ZTWD t;
-  t = CDTQ_ZTWD(&f);
+  CDTQ_ZTWD t(&f);
   ASSERT_GE(t.m_WallX.size(), 3u);
-  ASSERT_EQ(t.m_TianTuCeng.size(), 2u);
-  EXPECT_FLOAT_EQ(t.SoilAt(20, -0.5f).c, 7);
-  EXPECT_FLOAT_EQ(t.SoilAt(20, -1.5f).c, 3);
+  EXPECT_FLOAT_EQ(t.Get_C(20, -0.5f), 7);
+  EXPECT_FLOAT_EQ(t.Get_C(20, -1.5f), 3);
 }
 
 TEST(SlipFoundationLine, BaseBetweenToeAndHeelAndTheCrossSlopeBehind) {
   CDTQ_ZhongLi w;  // an inclined base: toe and heel at different levels
   w.m_fDiJi_C = 25, w.m_fTianTu_C = 5, w.m_fHengPoJiao = 10;
-  CDTQ_ZTWD z;
-  z = CDTQ_ZTWD(&w);
+  CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
   const float tx = w.m_fZhiX, ty = w.m_fZhiY, hx = w.m_fZhongX, hy = w.m_fZhongY;
   ASSERT_GT(std::fabs(hy - ty), 0.05f);
@@ -539,10 +530,10 @@ TEST(SlipFoundationLine, BaseBetweenToeAndHeelAndTheCrossSlopeBehind) {
 TEST(SlipCircle, AVerticalSideThroughTheWallTakesTheBodysCohesion) {
   // Level ground at 0, a 1 m wide wall body from 0 down to -3 at x 0..1: the side at x 0.5 from
   // -5 up crosses 2 m of soil (c 10) and 3 m of body.
-  CDTQ_ZTWD z = Level(18, 10, 20);
-  z.m_fDiJiY = -100;
-  z.m_WallX = {0, 1, 1, 0}, z.m_WallY = {0, 0, -3, -3};
-  z.m_fWall_C = 500;
+  Ground g = Level(18, 10, 20);
+  g.wallX = {0, 1, 1, 0}, g.wallY = {0, 0, -3, -3}, g.heelX = 1;
+  g.m_fQiangTi_C = 500;
+  CDTQ_ZTWD z(&g);
   EXPECT_NEAR(z.Get_GuDu_Ti(0.5f, -5), 10 * 2 + 500 * 3, 1e-2);
   EXPECT_NEAR(z.Get_GuDu_Ti(2, -5), 10 * 5, 1e-3);
 }
@@ -553,8 +544,7 @@ TEST(SlipFoundationLine, FirstLayerOfABuildingSlopeWallReachesBelowTheToe) {
   for (const int standard : {BZ_TONGYONG, BZ_JIANZHU}) {
     LayeredGround w;
     w.m_nType = DTQ_MAOGAN, w.m_nBiaoZhun = standard, w.m_fHengPoJiao = 20;
-    CDTQ_ZTWD z;
-    z = CDTQ_ZTWD(&w);
+    CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
     const float x = w.m_fZhongX + 10, line = z.Get_DiJiXian_Y(x), rise = line - w.m_fZhiY;
     ASSERT_GT(rise, 1);
@@ -572,8 +562,7 @@ TEST(SlipFoundationLine, BuriedToeOfACantileverIsFoundationSoil) {
     CDTQ_ZhongLi zl;
     CDTQ_Base& w = cantilever ? static_cast<CDTQ_Base&>(xb) : static_cast<CDTQ_Base&>(zl);
     w.m_fDiJi_C = 25, w.m_fTianTu_C = 5, w.m_bMaiShen = 1, w.m_fMaiShen = 1;
-    CDTQ_ZTWD z;
-    z = CDTQ_ZTWD(&w);
+    CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
     // In front of the toe, between the foundation line and the ground of the burial; the gravity
     // wall's outline does not honour a burial, so there the point lies in the air.
@@ -619,8 +608,11 @@ TEST(SoilColumns, ThePhreaticLevelSplitsTheRecordAcrossIt) {
       {0.5f, 3, 2, 20},      // above the foundation: all of it saturated
   };
   for (const Case& k : cases) {
-    CDTQ_ZTWD z = LayeredFoundation();
-    for (auto& l : z.m_DiJiCeng) l.s.gamaF = l.s.gama - 7;  // saturated = unit weight + 3
+    Ground g = LayeredFoundation();
+    std::swap(g.fillLayers, g.dijiLayers);
+    g.line = 0, g.m_nHuanJing = 1;
+    for (auto& l : g.dijiLayers) l.s.gamaF = l.s.gama - 7;  // saturated = unit weight + 3
+    CDTQ_ZTWD z(&g);
     z.m_bShuiWei = 1, z.m_fShuiWei_Qian = z.m_fShuiWei_Hou = k.level;
     z.Form_TuZhu(5, -1);
     EXPECT_FLOAT_EQ(z.m_fShuiWeiX, k.level);
@@ -632,7 +624,10 @@ TEST(SoilColumns, ThePhreaticLevelSplitsTheRecordAcrossIt) {
     const float y = -4, wet = std::min(k.level, 0.0f) - y;
     EXPECT_NEAR(z.ColumnWeight(5, y), CDTQ_ZTWD::Get_TuZhu_JiFen(z.m_DiJiTu, z.m_nDiJiTuNum, 4, 0) - 10 * wet, 1e-3);
   }
-  CDTQ_ZTWD dry = LayeredFoundation();
+  Ground d = LayeredFoundation();
+  std::swap(d.fillLayers, d.dijiLayers);
+  d.line = 0;
+  CDTQ_ZTWD dry(&d);
   dry.Form_TuZhu(5, -1);
   EXPECT_FLOAT_EQ(dry.m_fShuiWeiX, -10000);
   EXPECT_EQ(dry.m_nDiJiTuNum, 3);
@@ -644,8 +639,7 @@ TEST(SoilColumns, AFoundationLineAboveTheGroundIsLoweredToIt) {
   // foundation starts at the ground, and its first layer (1.5 m, c 2) lies under it.
   LayeredGround w;
   w.m_fHengPoJiao = 60;
-  CDTQ_ZTWD z;
-  z = CDTQ_ZTWD(&w);
+  CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
   const float x = w.m_fZhongX + 8, g = z.Get_DiMian_Y(x);
   ASSERT_GT(z.Get_DiJiXian_Y(x), g + 1);
@@ -657,16 +651,30 @@ TEST(SoilColumns, AFoundationLineAboveTheGroundIsLoweredToIt) {
 }
 
 // A 6 m slope at 1:1.5 from the toe (-9, -6) to the crest (0, 0), c-φ soil.
-CDTQ_ZTWD Slope() {
-  CDTQ_ZTWD z;
-  z.Set_PoXian({-50, -9, 0, 50}, {-6, -6, 0, 0});
-  z.m_Fill = z.m_DiJi = {18, 10, 20};
-  z.m_fDiJiY = -100;
-  return z;
+Ground Slope() { return Ground({-50, -9, 0, 50}, {-6, -6, 0, 0}, {18, 10, 20}); }
+// The slope with water on it. The levels meet no face, so they meet at the heel, put at the toe:
+// the phreatic line rises there from the front level to the back level, and under the face it
+// reads the ground, as a line that follows the face would.
+Ground WetSlope(float gamaF) {
+  Ground g = Slope();
+  g.fill.gamaF = g.diji.gamaF = gamaF;
+  g.m_nHuanJing = 1, g.toeX = g.heelX = -9;
+  return g;
+}
+
+// The slope above on an anchored wall whose one anchor is the given line: its design force F is
+// the same for every part longer than its bonded length of 0.1 m.
+slip_test::AnchoredGround AnchoredSlope(float x1, float y1, float x2, float y2, float free, float& F) {
+  slip_test::AnchoredGround g({-50, -9, 0, 50}, {-6, -6, 0, 0}, {18, 10, 20});
+  g.lines = {{x1, y1, x2, y2}};
+  g.m_nMaoGanNum = 1, g.m_fZiYouDuan[0] = free, g.m_fMaoGuDuan[0] = 0.1f;
+  F = g.Get_JinDai_Ti(0, 0, 0, 1, 0);
+  return g;
 }
 
 TEST(SlipSearch, RadiusSearchFindsTheLeastOfAFineScanAndKeepsTheCurve) {
-  CDTQ_ZTWD z = Slope();
+  Ground slope = Slope();
+  CDTQ_ZTWD z(&slope);
   z.m_fBanJingBuChang = 1;
   float R = -1;
   int flag = 0;
@@ -695,7 +703,8 @@ TEST(SlipSearch, RadiusSearchFindsTheLeastOfAFineScanAndKeepsTheCurve) {
 
 TEST(SlipSearch, AutomaticSearchIsNotWorseThanAFineGrid) {
   for (const int method : {0, 1}) {
-    CDTQ_ZTWD z = Slope();
+    Ground slope = Slope();
+    CDTQ_ZTWD z(&slope);
     z.m_nFangFa = method;
     z.m_fYuanXinBuChang = 1, z.m_fBanJingBuChang = 0.5f;
     float xc, yc, R;
@@ -718,7 +727,8 @@ TEST(SlipSearch, AutomaticSearchIsNotWorseThanAFineGrid) {
 }
 
 TEST(SlipSearch, FactorsOfTheGridAreColouredByTheirPlaceInTheRange) {
-  CDTQ_ZTWD z = Slope();
+  Ground slope = Slope();
+  CDTQ_ZTWD z(&slope);
   z.m_fYuanXinBuChang = 1, z.m_fBanJingBuChang = 0.5f;
   z.m_bXiShuText = 1;
   float xc, yc, R;
@@ -743,7 +753,8 @@ TEST(SlipSearch, FactorsOfTheGridAreColouredByTheirPlaceInTheRange) {
 }
 
 TEST(SlipSearch, GridSearchReportsTheBorderOfItsBestCentre) {
-  CDTQ_ZTWD z = Slope();
+  Ground slope = Slope();
+  CDTQ_ZTWD z(&slope);
   z.m_fYuanXinBuChang = 1, z.m_fBanJingBuChang = 0.5f;
   float xc = 0, yc = 0, R = 0;
   int edge = 0;
@@ -768,17 +779,18 @@ TEST(SlipWater, StillWaterOverTheWholeSlopeLeavesTheBuoyantWeight) {
   // Levels above the crest on both sides: every slice weighs γ' = γsat - 10 and no water is held
   // above the front level, so the factor is that of a dry slope of the buoyant unit weight.
   for (const int method : {0, 1}) {
-    CDTQ_ZTWD wet = Slope(), dry = Slope();
-    wet.m_Fill.gamaF = wet.m_DiJi.gamaF = 9;
+    Ground w = WetSlope(9), d = Slope();
+    d.fill.gama = d.diji.gama = 9;
+    CDTQ_ZTWD wet(&w), dry(&d);
     wet.m_bShuiWei = 1, wet.m_fShuiWei_Qian = wet.m_fShuiWei_Hou = 2;
-    wet.m_fToeX = -9;  // no wall: the levels meet the ground at the toe and at x = 0
-    dry.m_Fill.gama = dry.m_DiJi.gama = 9;
     wet.m_nFangFa = dry.m_nFangFa = method;
     for (const float R : {8.0f, 11.0f}) EXPECT_NEAR(wet.Cal_AnQuanXiShu(-3, 6, R), dry.Cal_AnQuanXiShu(-3, 6, R), 1e-4);
   }
   // A level below the toe changes nothing.
-  CDTQ_ZTWD low = Slope(), dry = Slope();
-  low.m_bShuiWei = 1, low.m_fShuiWei_Qian = low.m_fShuiWei_Hou = -20, low.m_Fill.gamaF = 9;
+  Ground w = WetSlope(9), d = Slope();
+  w.diji.gamaF = -1;
+  CDTQ_ZTWD low(&w), dry(&d);
+  low.m_bShuiWei = 1, low.m_fShuiWei_Qian = low.m_fShuiWei_Hou = -20;
   EXPECT_FLOAT_EQ(low.Cal_AnQuanXiShu(-3, 6, 10), dry.Cal_AnQuanXiShu(-3, 6, 10));
   EXPECT_FLOAT_EQ(dry.Get_JinRunXian_Y(0), -100000);
 }
@@ -788,9 +800,9 @@ TEST(SlipWater, SeepageTowardsTheToeByHand) {
   // soil under it weighs γ' and the water above the front level is carried as weight (unless the
   // engine is told to leave that water out).
   for (const int held : {1, 0}) {
-    CDTQ_ZTWD z = Slope();
-    z.m_Fill.gamaF = z.m_DiJi.gamaF = 10;  // γsat 20
-    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fToeX = -9;
+    Ground g = WetSlope(10);  // γsat 20
+    CDTQ_ZTWD z(&g);
+    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0;
     z.m_bShuiZhong = held;
     const float xc = -3, yc = 6, R = 11;
     const double K = z.Cal_AnQuanXiShu(xc, yc, R);
@@ -843,10 +855,10 @@ TEST(SlipWater, BuildingSlopeTakesThePoreWaterOffTheFrictionOnly) {
   // The seepage slope above on a building slope: slices keep their saturated weight in the
   // driving force and lose the pore water, from the toe level to the back level, in the friction.
   for (const int method : {0, 1}) {
-    CDTQ_ZTWD z = Slope();
-    z.m_Fill.gamaF = z.m_DiJi.gamaF = 10;  // γsat 20
-    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0, z.m_fToeX = -9;
-    z.m_bJianZhuBianPo = 1, z.m_fToeX = -9, z.m_fDiJi_HeelX = 0;
+    Ground g = WetSlope(10);  // γsat 20
+    CDTQ_ZTWD z(&g);
+    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0;
+    z.m_bJianZhuBianPo = 1;
     z.m_nFangFa = method;
     const float xc = -3, yc = 6, R = 11;
     const double K = z.Cal_AnQuanXiShu(xc, yc, R);
@@ -903,7 +915,7 @@ class SlipInterval : public ::testing::TestWithParam<IntervalCase> {};
 TEST_P(SlipInterval, PartOfAGroundSegmentOverTheLowerArc) {
   // Circle centre (0, 10), radius 10: the lower arc runs from (-10, 10) through (0, 0) to (10, 10).
   const IntervalCase k = GetParam();
-  const CDTQ_ZTWD z;
+  const CDTQ_ZTWD_Base z;
   float x1 = 0, x2 = 0;
   ASSERT_EQ(z.Get_TuTiao_FanWei(k.xa, k.ya, k.xb, k.yb, 0, 10, 10, x1, x2), k.has);
   if (k.has) {
@@ -925,8 +937,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SlipInterval,
 
 TEST(SlipCircle, SlicesEndWhereTheArcLeavesTheGround) {
   // Touching level ground at its lowest point only: no sliding body.
-  CDTQ_ZTWD z = Level(18, 10, 20);
-  z.m_fDiJiY = -100;
+  Ground ground = Level(18, 10, 20);
+  CDTQ_ZTWD z(&ground);
   EXPECT_EQ(z.Cal_AnQuanXiShu(0, 10, 10), CDTQ_ZTWD::kNoDriving);
   // A circle whose ends leave the ground on the arc has no vertical sides; one whose ends lie
   // under the ground has both.
@@ -938,7 +950,7 @@ TEST(SlipCircle, SlicesEndWhereTheArcLeavesTheGround) {
 }
 
 TEST(SlipDrawing, EachGroundSegmentOverTheArcGetsItsArc) {
-  CDTQ_ZTWD z;
+  CDTQ_ZTWD_Base z;
   z.Set_PoXian({-50, 0, 50}, {5, 5, 5});
   CBase_SGT c;
   c.New_MemDxf();
@@ -1032,8 +1044,7 @@ TEST(StabilityCase, GivenCircleIsValuedDrawnJudgedAndKeptPerCase) {
   wall_test::WorkFolder wf;
   CDTQ_ZhongLi w;
   DressForStability(w);
-  CDTQ_ZTWD z;
-  z = CDTQ_ZTWD(&w);
+  CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
   float gx, gy, gR;
   z.Search_Grid(-4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);  // some circle that passes under the wall
@@ -1085,8 +1096,7 @@ TEST(StabilityCase, TheBookGetsTheSameLinesAndTheVerdictInItsColour) {
   wall_test::WorkFolder wf;
   CDTQ_ZhongLi w;
   DressForStability(w);
-  CDTQ_ZTWD z;
-  z = CDTQ_ZTWD(&w);
+  CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
   float gx, gy, gR;
   z.Search_Grid(-4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);
@@ -1131,8 +1141,7 @@ TEST(StabilityCase, AutomaticTargetReportsTheSearchAndTheWorstCase) {
   const std::string book = wf.File("auto.txt");
   FILE* fp = std::fopen(book.c_str(), "wb");
   EXPECT_EQ(j.ZhengTi_Slipcal_JiSuan(&w, nullptr, fp, xc, yc, R, K, 0, 0, 0), 1);
-  CDTQ_ZTWD z;
-  z = CDTQ_ZTWD(&w);
+  CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
   EXPECT_NEAR(z.Cal_AnQuanXiShu(xc, yc, R), K, 1e-5);
   float gx, gy, gR;
@@ -1173,9 +1182,10 @@ TEST(StabilityCase, PhreaticLineThatTurnsBackStopsTheCase) {
   // A wall leaning far over its toe: the face rises from the toe (0, -4) to (3, 0), the back falls
   // from (4, 0) to the heel (1, -4). A front level at -1 meets the face at 2.25, a back level at
   // -3.9 the back at 1.075: the front crossing lies right of the back crossing.
-  CDTQ_ZTWD z;
-  z.m_WallX = {3, 4, 1, 0}, z.m_WallY = {0, 0, -4, -4};
-  z.m_fToeX = 0, z.m_fToeY = -4, z.m_fHeelY = -4;
+  Ground leaning({-50, 50}, {0, 0}, {18, 10, 30});
+  leaning.wallX = {3, 4, 1, 0}, leaning.wallY = {0, 0, -4, -4};
+  leaning.line = -4, leaning.toeX = 0, leaning.heelX = 1, leaning.m_nHuanJing = 1;
+  CDTQ_ZTWD z(&leaning);
   z.m_fShuiWei_Qian = -1, z.m_fShuiWei_Hou = -3.9f;
   EXPECT_NEAR(z.XQian(), 2.25f, 1e-5);
   EXPECT_NEAR(z.XHou(), 1.075f, 1e-5);
@@ -1185,8 +1195,9 @@ TEST(StabilityCase, PhreaticLineThatTurnsBackStopsTheCase) {
     return IDOK;
   });
   EXPECT_EQ(z.Check_ShuiWeiXian(), 0);
-  z.m_fShuiWei_Qian = z.m_fShuiWei_Hou = -10000;  // no water
-  EXPECT_EQ(z.Check_ShuiWeiXian(), 1);
+  leaning.m_nHuanJing = 0;  // no water
+  CDTQ_ZTWD dry(&leaning);
+  EXPECT_EQ(dry.Check_ShuiWeiXian(), 1);
   SetMessageBoxHandler(old);
   EXPECT_EQ(shown, 1);
   // Levels on a gravity wall's faces cross it in order: the front on the face, the back on the back.
@@ -1212,12 +1223,13 @@ TEST(StabilityCase, PhreaticLineThatTurnsBackStopsTheCase) {
 // A level meets the back face where the back stands: a spur rising from the heel slab is no
 // part of the back face, nor is any edge before the toe part of the front face.
 TEST(StabilityCase, WaterLevelsMeetTheFaceAndTheBackByTheirOwnEdges) {
-  CDTQ_ZTWD z;
+  Ground g({-50, 50}, {0, 0}, {18, 10, 30});
   // Top face, top back, down the stem's back, out on the heel slab, up a spur, across it, down
   // the heel end, along the base to the toe, up the face.
-  z.m_WallX = {0, 1, 1, 2, 2, 2.3f, 2.3f, 0};
-  z.m_WallY = {0, 0, -3, -3, -2.5f, -2.5f, -4, -4};
-  z.m_fToeX = 0, z.m_fToeY = -4, z.m_fHeelY = -4;
+  g.wallX = {0, 1, 1, 2, 2, 2.3f, 2.3f, 0};
+  g.wallY = {0, 0, -3, -3, -2.5f, -2.5f, -4, -4};
+  g.line = -4, g.toeX = 0, g.heelX = 2.3f, g.m_nHuanJing = 1;
+  CDTQ_ZTWD z(&g);
   struct Case {
     float level;
     float front, back;
@@ -1284,8 +1296,7 @@ TEST(SlipLoads, ABuildingSlopesLoadsWeighAsEntered) {
     w.m_PoXian[1].m_fDy = 0;
     w.m_PoXian[0].m_nTuZhuNum = w.m_PoXian[1].m_nTuZhuNum = 0;
     if (load) w.m_PoXian[seg].m_TuZhu[w.m_PoXian[seg].m_nTuZhuNum++] = *load;
-    CDTQ_ZTWD z;
-    z = CDTQ_ZTWD(&w);
+    CDTQ_ZTWD z(&w);
   EXPECT_GE(z.m_WallX.size(), 3u);
     z.m_nFangFa = 0;
     EXPECT_LT(z.Cal_AnQuanXiShu(1, 4, w.Get_H_Qiang() + 7), CDTQ_ZTWD::kInvalid);
@@ -1355,13 +1366,13 @@ TEST(StabilityCase, GivenCentreDrawsTheFactorOverTheRadius) {
   EXPECT_NE(dxf.find("安全系数"), std::string::npos);
   EXPECT_NE(dxf.find("半径"), std::string::npos);
   // Without pairs there is no curve.
-  CDTQ_ZTWD z;
+  CDTQ_ZTWD_Base z;
   EXPECT_EQ(z.Draw_QuXian(c), 0);
 }
 
 TEST(SlipReinforcement, PartsBeyondTheCircleHoldTheBodyBack) {
-  // Circle (-3, 6) R 11 under the slope, which it meets at y = -1 at x = 5.49; lines without a
-  // model carry 10 kN each.
+  // Circle (-3, 6) R 11 under the slope, which it meets at y = -1 at x = 5.49; the forces are in
+  // tenths of the anchor's design force.
   const float xc = -3, yc = 6, R = 11;
   struct Row {
     const char* what;
@@ -1381,10 +1392,14 @@ TEST(SlipReinforcement, PartsBeyondTheCircleHoldTheBodyBack) {
       {"cut twice: a part at each end", {-20, 0, 20, 0, 0}, 0, 20, 2},
   };
   for (const Row& r : rows) {
-    CDTQ_ZTWD z = Slope();
-    z.m_nJinDaiZuoYong = r.along;
-    z.Add_JinDai(r.line.x1, r.line.y1, r.line.x2, r.line.y2, r.line.free);
-    EXPECT_NEAR(z.Cal_JinDaiLi(xc, yc, R), r.force, 1e-3) << r.what;
+    float F = 0;
+    slip_test::AnchoredGround a = AnchoredSlope(r.line.x1, r.line.y1, r.line.x2, r.line.y2, r.line.free, F);
+    a.m_nJinDaiZuoYong = r.along;
+    ASSERT_GT(F, 1);
+    const double force = r.force / 10 * F;
+    CDTQ_ZTWD z(&a);
+    ASSERT_EQ(z.m_nJinDaiNum, 1);
+    EXPECT_NEAR(z.Cal_JinDaiLi(xc, yc, R), force, 1e-4 * F) << r.what;
     // Drawn: the whole line, and over it each part from its crossing to its outer end.
     CBase_SGT c;
     c.New_MemDxf();
@@ -1407,18 +1422,18 @@ TEST(SlipReinforcement, PartsBeyondTheCircleHoldTheBodyBack) {
     EXPECT_EQ(whole, 1) << r.what;
     EXPECT_EQ(parts, r.parts) << r.what;
     // The factor takes it as resistance.
-    CDTQ_ZTWD bare = Slope();
+    Ground slope = Slope();
+    CDTQ_ZTWD bare(&slope);
     const float K0 = bare.Cal_AnQuanXiShu(xc, yc, R), K = z.Cal_AnQuanXiShu(xc, yc, R);
-    EXPECT_NEAR(K, (bare.m_fZongKangLi + r.force) / bare.m_fZongXiaHuaLi, 1e-4) << r.what;
-    EXPECT_NEAR(z.m_fJinDai_KangLi, r.force, 1e-3) << r.what;
+    EXPECT_NEAR(K, (bare.m_fZongKangLi + force) / bare.m_fZongXiaHuaLi, 1e-4) << r.what;
+    EXPECT_NEAR(z.m_fJinDai_KangLi, force, 1e-4 * F) << r.what;
     EXPECT_GE(K, K0);
   }
 }
 
 TEST(SlipReinforcement, AnchorsOfTheModelAndTheIgnoreSetting) {
   CDTQ_MaoGan a;
-  CDTQ_ZTWD z;
-  z = CDTQ_ZTWD(&a);
+  CDTQ_ZTWD z(&a);
   ASSERT_GE(z.m_WallX.size(), 3u);
   ASSERT_EQ(z.m_nJinDaiNum, a.m_nMaoGanNum);
   EXPECT_FLOAT_EQ(z.m_fJinDaiZiYouDuan[0], a.m_fZiYouDuan[0]);
@@ -1479,9 +1494,8 @@ TEST(SlipCircle, SliceWidthAndTheRuleForSlicesPullingBackByHand) {
     int against;
   } cases[] = {{0.5f, 0}, {1.0f, 0}, {2.0f, 0}, {0.5f, 1}, {1.0f, 1}};
   for (const Case& c : cases) {
-    CDTQ_ZTWD z = Level(19, 20, 25);
-    z.Set_PoXian({-50, 0, 0, 50}, {-3, -3, 0, 0});
-    z.m_fDiJiY = -100;
+    Ground g = Stepped(19, 20, 25);
+    CDTQ_ZTWD z(&g);
     z.m_nFangFa = 0, z.m_fTuTiaoKuanDu = c.width, z.m_nFuJiaoTuTiao = c.against;
     const double hand = OrdinaryByHand(xc, yc, R, 19, 20, 25, c.width, c.against);
     EXPECT_NEAR(z.Cal_AnQuanXiShu(xc, yc, R), hand, 1e-3 * hand) << c.width << " " << c.against;
@@ -1507,8 +1521,7 @@ TEST(StabilityCase, TheItemsSliceWidthAndPullBackRuleReachTheEngine) {
   {
     CDTQ_ZhongLi w;
     DressForStability(w);
-    CDTQ_ZTWD z;
-    z = CDTQ_ZTWD(&w);
+    CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
     z.Search_Grid(-4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);  // some circle that passes under the wall
   }
@@ -1519,8 +1532,7 @@ TEST(StabilityCase, TheItemsSliceWidthAndPullBackRuleReachTheEngine) {
     DressForStability(w);
     w.m_nBiaoZhun = c.standard;
     w.m_fZTWD_CanShu1 = c.width, w.m_nZTWD_CanShu2 = c.against;
-    CDTQ_ZTWD z;
-    z = CDTQ_ZTWD(&w);
+    CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
     z.m_fTuTiaoKuanDu = c.width, z.m_nFuJiaoTuTiao = c.against, z.m_nFangFa = c.standard == BZ_JIANZHU;
     const float expected = z.Cal_AnQuanXiShu(gx, gy, gR);
@@ -1540,7 +1552,7 @@ TEST(StabilityCase, TheItemsSliceWidthAndPullBackRuleReachTheEngine) {
 // ---------------------------------------------------------------- Bishop's iteration
 
 // Slices given by hand to the Bishop iteration.
-struct HandSlices : CDTQ_ZTWD {
+struct HandSlices : CDTQ_ZTWD_Base {
   HandSlices() { m_nFangFa = 1; }
   void Add(float W, float alfaDeg, float faiDeg) {
     const float a = static_cast<float>(Rad(alfaDeg)), f = static_cast<float>(Rad(faiDeg));
@@ -1560,7 +1572,7 @@ struct HandSlices : CDTQ_ZTWD {
     }
     return T / P;
   }
-  using CDTQ_ZTWD::BishopIteration;
+  using CDTQ_ZTWD_Base::BishopIteration;
 };
 
 TEST(SlipCircle, BishopThatRunsAwayFromASafeOrdinaryFactorRestartsFromIt) {
@@ -1609,15 +1621,13 @@ TEST(SlipFoundationLine, GroundInFrontFollowsTheToeAndTheBurialSwitch) {
     CDTQ_ZhongLi zl;
     CDTQ_Base& w = k.cantilever ? static_cast<CDTQ_Base&>(xb) : static_cast<CDTQ_Base&>(zl);
     w.m_bMaiShen = k.buried, w.m_fMaiShen = k.burial;
-    CDTQ_ZTWD z;
-    z = CDTQ_ZTWD(&w);
+    CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
     EXPECT_NEAR(z.Get_DiMian_Y(k.x), k.ground, 2e-3) << k.cantilever << k.buried << " x " << k.x;
   }
   // Under the open face of the cantilever a column holds the toe slab only.
   CDTQ_XuanBi w;
-  CDTQ_ZTWD z;
-  z = CDTQ_ZTWD(&w);
+  CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
   EXPECT_NEAR(z.ColumnWeight(-1.55f, -8.5f), w.Get_QiangTi_Gama(0) * 0.45f, 0.05f);
 }
@@ -1633,8 +1643,7 @@ TEST(SlipFoundationLine, GroundBehindStartsWhereTheSlopeLineStartsAndRunsOnAtIts
     CDTQ_ZhongLi w;
     w.m_bPoQiQiangBei = k.onBack, w.m_fPoQiShenDu = k.depth, w.m_fPoQiShiJuLi = k.distance;
     w.m_nPoXianNum = 2, w.m_PoXian[0].m_fDx = 3, w.m_PoXian[0].m_fDy = 2, w.m_PoXian[1].m_fDx = 4, w.m_PoXian[1].m_fDy = k.lastRise;
-    CDTQ_ZTWD z;
-    z = CDTQ_ZTWD(&w);
+    CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
     float gx[200], gy[200];
     const int n = w.Get_PoXian_ZTWD(gx, gy);
@@ -1666,11 +1675,11 @@ TEST(SlipWater, SlicesBreakWhereThePhreaticLineBends) {
       {-5, -1, -0.05f},   // from the toe below the base up to the back: it leaves the base
   };
   for (const Case& k : cases) {
-    CDTQ_ZTWD z;
-    z.m_WallX = {0, 1, 1, 2, 2, 2.3f, 2.3f, -0.4f};
-    z.m_WallY = {0, 0, -3, -3, -2.5f, -2.5f, -4, -4};
-    z.m_fToeX = -0.4f, z.m_fToeY = -4, z.m_fHeelY = -4;
-    z.m_bDiJiXian = 1, z.m_fDiJi_ToeX = -0.4f, z.m_fDiJi_ToeY = -4, z.m_fDiJi_HeelX = 2.3f, z.m_fDiJi_HeelY = -4;
+    Ground g({-50, 50}, {0, 0}, {18, 10, 30});
+    g.wallX = {0, 1, 1, 2, 2, 2.3f, 2.3f, -0.4f};
+    g.wallY = {0, 0, -3, -3, -2.5f, -2.5f, -4, -4};
+    g.line = -4, g.toeX = -0.4f, g.heelX = 2.3f, g.m_nHuanJing = 1;
+    CDTQ_ZTWD z(&g);
     z.m_bShuiWei = 1, z.m_fShuiWei_Qian = k.front, z.m_fShuiWei_Hou = k.back;
     const std::vector<float> b = BreakXs(z, 0.5f, 3, 12);
     EXPECT_TRUE(std::any_of(b.begin(), b.end(), [&](float x) { return std::fabs(x - k.bend) < 1e-4f; })) << k.front;
@@ -1705,9 +1714,8 @@ TEST(SlipFoundationLine, ToeLineBreaksTheSlicesWhereTheBurialIsSwitchedOn) {
 // 5e-5 a metre, c = 20 kPa, φ = 0: the circle (0, 3) R 5 drives with P ≈ γ s/R · 2·4³/3 = 0.0077 kN
 // against T = c·R·2·asin(0.8) = 185.5 kN.
 TEST(SlipFactor, TheFactorIsTheRatioOfTheTotalsItLeaves) {
-  CDTQ_ZTWD z = Level(18, 20, 0);
-  z.Set_PoXian({-50, 50}, {-0.0025f, 0.0025f});
-  z.m_fDiJiY = -100;
+  Ground g({-50, 50}, {-0.0025f, 0.0025f}, {18, 20, 0});
+  CDTQ_ZTWD z(&g);
   const float K = z.Cal_AnQuanXiShu(0, 3, 5);
   EXPECT_NEAR(z.m_fZongKangLi, 185.46, 0.05);
   EXPECT_NEAR(z.m_fZongXiaHuaLi, 0.0077, 0.0005);
@@ -1720,7 +1728,8 @@ TEST(SlipFactor, TheFactorIsTheRatioOfTheTotalsItLeaves) {
 // A circle that meets no ground leaves no sums of an earlier circle behind.
 TEST(SlipFactor, ACircleWithoutSlicesLeavesEmptySums) {
   for (const int method : {0, 1}) {
-    CDTQ_ZTWD z = Slope();
+    Ground slope = Slope();
+    CDTQ_ZTWD z(&slope);
     z.m_nFangFa = method;
     ASSERT_LT(z.Cal_AnQuanXiShu(-3, 6, 11), CDTQ_ZTWD::kInvalid);
     ASSERT_GT(z.m_fZongXiaHuaLi, 1);
@@ -1733,7 +1742,7 @@ TEST(SlipFactor, ACircleWithoutSlicesLeavesEmptySums) {
 
 // The ground lines beside the slip surface run level at the height where their segment starts.
 TEST(SlipDrawing, TheGroundBesideTheSurfaceRunsLevel) {
-  CDTQ_ZTWD z;
+  CDTQ_ZTWD_Base z;
   z.Set_PoXian({-50, 0, 50}, {0, 0, 10});
   CBase_SGT c;
   c.New_MemDxf();
@@ -1752,8 +1761,10 @@ TEST(SlipDrawing, TheGroundBesideTheSurfaceRunsLevel) {
 
 // Each reinforcement line is drawn whole and then its parts beyond the circle, line by line.
 TEST(SlipReinforcement, EachLineIsDrawnThenItsParts) {
-  CDTQ_ZTWD z = Slope();
-  z.Add_JinDai(2, -1, 20, -1, 1), z.Add_JinDai(-20, 0, 20, 0, 0), z.Add_JinDai(2, -2, 20, -2, 0);
+  Ground slope = Slope();
+  slope.lines = {{2, -1, 20, -1}, {-20, 0, 20, 0}, {2, -2, 20, -2}};
+  CDTQ_ZTWD z(&slope);
+  z.m_fJinDaiZiYouDuan[0] = 1;
   CBase_SGT c;
   c.New_MemDxf();
   ASSERT_EQ(z.Draw_JinDai(c, 0, 0, -3, 6, 11), 4);
@@ -1770,7 +1781,7 @@ TEST(SlipSearch, AFactorsColourFollowsItsText) {
     float K;
     int colour;
   } cases[] = {{1, 10}, {1.0004f, 10}, {1.0016f, 30}, {1.0184f, 190}, {1.0186f, 200}, {1.019f, 200}};
-  CDTQ_ZTWD z;
+  CDTQ_ZTWD_Base z;
   for (const Case& k : cases) z.m_XiShu.push_back({0, 0, k.K, 0});
   z.m_fKMin = 1, z.m_fKMax = 1.019f;
   ASSERT_EQ(z.Set_XiShuYanSe(), 6);
@@ -1801,9 +1812,9 @@ TEST(SlipSearch, TheRadiiReachTenMetresBehindTheHeel) {
 // 0.05 mm above a layer boundary and takes the upper layer's cohesion, so with φ = 0 the soil's
 // resistance is c·R·(arc angle) of the upper layer alone.
 TEST(SlipLayers, ABaseJustAboveABoundaryShearsInTheLayerAbove) {
-  CDTQ_ZTWD z = Level(18, 10, 0);
-  z.m_fDiJiY = 0;
-  z.m_DiJiCeng = {{{18, 10, 0}, 2}, {{18, 50, 0}, 1000}};
+  Ground g = Level(18, 10, 0);
+  g.fillLayers = {{{18, 10, 0}, 2}, {{18, 50, 0}, 1000}};
+  CDTQ_ZTWD z(&g);
   const float xc = 0.3f, R = 5.25f, yc = -2 + 0.00005f + R;
   const double a = std::sqrt(double(R) * R - double(yc) * yc);
   ASSERT_EQ(static_cast<int>(std::ceil(2 * a / 0.5)) % 2, 1);  // a middle slice at the bottom
@@ -1819,12 +1830,15 @@ TEST(SlipReinforcement, APartPullingAgainstTheTangentGivesNothing) {
   base.m_nJinDaiZuoYong = 1;
   EXPECT_NEAR(base.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), -10, 1e-4);
   EXPECT_NEAR(base.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, 3, -5), 10, 1e-4);
-  CDTQ_ZTWD z;
-  z.m_nJinDaiZuoYong = 1;
+  // The wall's engine, with an anchor of design force F.
+  float F = 0;
+  slip_test::AnchoredGround a = AnchoredSlope(0, -5, -3, -5, 0, F);
+  a.m_nJinDaiZuoYong = 1;
+  CDTQ_ZTWD z(&a);
   EXPECT_FLOAT_EQ(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), 0);
-  EXPECT_NEAR(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, 3, -5), 10, 1e-4);
+  EXPECT_NEAR(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, 3, -5), F, 1e-5 * F);
   z.m_nJinDaiZuoYong = 0;
-  EXPECT_FLOAT_EQ(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), 10);
+  EXPECT_FLOAT_EQ(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), F);
 }
 
 // The bare base engine values a circle by its fixed answers alone, in one pass of its method:
@@ -1861,9 +1875,10 @@ TEST(SlipCircle, TheBareBaseValuesACircleByItsFixedAnswers) {
 // With the draw switch the reinforcement goes on the engine's canvas instead of into a sum; the
 // slip circle likewise; without a canvas nothing is drawn and nothing fails.
 TEST(SlipReinforcement, DrawnOnTheEnginesCanvasInsteadOfSummed) {
-  CDTQ_ZTWD z = Slope();
-  z.Add_JinDai(2, -1, 20, -1, 1);
-  EXPECT_NEAR(z.Cal_JinDaiLi(-3, 6, 11), 10, 1e-3);
+  float F = 0;
+  slip_test::AnchoredGround a = AnchoredSlope(2, -1, 20, -1, 1, F);
+  CDTQ_ZTWD z(&a);
+  EXPECT_NEAR(z.Cal_JinDaiLi(-3, 6, 11), F, 1e-4 * F);
   EXPECT_FLOAT_EQ(z.Cal_JinDaiLi(-3, 6, 11, 1, 0, 0), 0);  // no canvas
   z.Draw_HuaDongMian(0, 0, -3, 6, 11);
   CBase_SGT c;

@@ -111,8 +111,7 @@ class CDTQ_ZTWD_Base {
   // the wall.
   virtual int Form_FenTiaoDian(float xc, float yc, float R);
 
-  // The outline as given (by the wall, or by hand without one); Form_FenTiaoDian starts again from
-  // it for every circle.
+  // The outline as given; the drawing of the slip surface starts again from it.
   int Set_PoXian(const std::vector<float>& x, const std::vector<float>& y);
   int Reload_PoXian();
   std::vector<float> m_PoXianX, m_PoXianY;
@@ -239,9 +238,7 @@ class CDTQ_ZTWD_Base {
 // stability queries (ground outline, reinforcement lines, soil columns, foundation soil).
 class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
  public:
-  // An engine without a model: the soil comes from the lists below, the outline is set by hand.
-  CDTQ_ZTWD() = default;
-  // The engine of a wall model with the model's stability settings.
+  // The engine of a wall model with the model's stability settings; the model outlives it.
   explicit CDTQ_ZTWD(CDTQ_Base* m);
 
   float m_fShuiWeiX = -10000;  // the phreatic level at the columns' x; -10000 without water
@@ -267,7 +264,7 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   float Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe, float ye) override;
   int Form_FenTiaoDian(float xc, float yc, float R) override;
   // The heel: the model's back bottom corner (a back leaning into the fill puts its top corner
-  // farther out); without a model the farthest wall corner.
+  // farther out).
   float HeelX() const override;
   // The ordinary factor, or the simplified Bishop iteration from it.
   float Cal_AnQuanXiShu(float xc, float yc, float R) override;
@@ -301,30 +298,22 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
 
   // Water in the wall's coordinates (elevation less the wall-top elevation).
   float m_fShuiWei_Qian = -10000, m_fShuiWei_Hou = -10000;
-  // Water stands on the wall (the model's water switch, or the levels set by hand without one).
+  // Water stands on the wall (the model's water switch).
   int IsJinShui() const;
   // The crossings of the front and back levels with the wall; the toe and the heel where a level
   // does not meet it.
   float XQian();
   float XHou();
 
-  // Without a model: soil regions and layer lists, the wall body as a closed polygon.
-  Soil m_Fill, m_DiJi;
-  struct TuCeng {
-    Soil s;
-    float hou;
-  };
-  std::vector<TuCeng> m_TianTuCeng, m_DiJiCeng;
+  // The wall body as a closed polygon, the model's corners in its order.
   std::vector<float> m_WallX, m_WallY;
   // The ground, the wall and the circle as a drawing, in millimetres; with curve set the factor
   // over the radius of the last radius search goes below it.
   int Draw(CBase_SGT& c, float xc, float yc, float R, int curve = 0);
   float m_fWall_Gama = 22;
   float m_fWall_C = 1000000;  // cohesion of the wall body on a vertical side through it
-  float m_fDiJiY = 0;         // level of the top of the foundation soil without a wall model
-  // The foundation line of a wall model: the toe level in front of the toe, the base between toe
-  // and heel (or a level at m_fDiJiMid), the cross slope behind the heel.
-  int m_bDiJiXian = 0;
+  // The foundation line: the toe level in front of the toe, the base between toe and heel (or a
+  // level at m_fDiJiMid), the cross slope behind the heel.
   float m_fDiJi_ToeX = 0, m_fDiJi_ToeY = 0, m_fDiJi_HeelX = 0, m_fDiJi_HeelY = 0, m_fDiJi_Tan = 0;
   int m_bDiJiMid = 0;
   float m_fDiJiMid = 0;
