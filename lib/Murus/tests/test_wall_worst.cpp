@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "mfc/encoding.h"
@@ -12,6 +13,7 @@
 #include "murus/jisuan_fubi.h"
 #include "murus/jisuan_hengzhong.h"
 #include "murus/jisuan_jiajintu.h"
+#include "murus/jisuan_xieheban.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
 
@@ -307,5 +309,38 @@ TEST(WorstResults, TheBaseSectionOfTheClosingPartByFoundation) {
     EXPECT_EQ(text.find("墙趾处地基承载力验算最不利为") != std::string::npos, bearing);
     EXPECT_EQ(text.find("地基平均承载力验算最不利为") != std::string::npos, bearing);
     EXPECT_EQ(text.find("换填土基础下地基承载力验算最不利为") != std::string::npos, foundation == 3);
+  }
+}
+
+// Every coloured line of the closing part, whatever check writes it, ends with its own line end
+// inside its block, as the check lines of the combinations are told apart from the headings after them.
+TEST(WorstResults, EveryVerdictOfTheClosingPartEndsItsLine) {
+  wall_test::WorkFolder work;
+  struct Case {
+    const char* what;
+    std::function<std::string(int&)> run;
+  } cases[] = {
+      {"semi-gravity", [&](int& r) { CDTQ_JiSuan_BanZhongLi j; return wall_test::CalculateBook(work, j, Trains<CDTQ_BanZhongLi>(), r); }},
+      {"counterfort", [&](int& r) { CDTQ_JiSuan_FuBi j; return wall_test::CalculateBook(work, j, Trains<CDTQ_FuBi>(), r); }},
+      {"balance-weight", [&](int& r) { CDTQ_JiSuan_HengZhong j; return wall_test::CalculateBook(work, j, Trains<>(), r); }},
+      {"reinforced earth", [&](int& r) { CDTQ_JiSuan_JiaJinTu j; return wall_test::CalculateBook(work, j, Trains<CDTQ_JiaJinTu>(), r); }},
+      {"relief shelf", [&](int& r) { CDTQ_JiSuan_XieHeBan j; return wall_test::CalculateBook(work, j, Trains<CDTQ_XieHeBan>(), r); }},
+  };
+  const std::string end = "%%%VarnothScript]%%%";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int r = 0;
+    const std::string text = c.run(r);
+    ASSERT_EQ(r, 1);
+    const size_t closing = text.find("    各组合最不利结果");
+    ASSERT_NE(closing, std::string::npos);
+    int blocks = 0;
+    for (size_t at = text.find(end, closing); at != std::string::npos; at = text.find(end, at + 1)) {
+      const size_t begin = text.rfind("TextStyle=", at);
+      if (begin == std::string::npos || begin < closing) continue;
+      ++blocks;
+      EXPECT_EQ(text[at - 1], '\n') << text.substr(begin, at - begin);
+    }
+    EXPECT_GT(blocks, 5);
   }
 }
