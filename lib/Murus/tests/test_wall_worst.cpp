@@ -344,3 +344,44 @@ TEST(WorstResults, EveryVerdictOfTheClosingPartEndsItsLine) {
     EXPECT_GT(blocks, 5);
   }
 }
+
+// The pull-out part of the reinforced-earth closing part: factors past the start value name the
+// first combination; a factor equal to the requirement passes; under the railway rules the whole
+// wall's factor joins the verdict.
+TEST(WorstResults, ThePullOutPartNamesItsCombinationAndSetsTheVerdict) {
+  struct Case {
+    const char* what;
+    int standard;
+    float K[2], whole[2];
+    const char* named;
+    int ok;
+  } cases[] = {
+      {"factors past the start value", BZ_TONGYONG, {300000, 200000}, {0, 0}, "    筋带抗拔验算最不利为：组合1(甲)", 1},
+      {"the least factor at its requirement passes", BZ_TONGYONG, {3, 2}, {0, 0}, "    筋带抗拔验算最不利为：组合2(乙)", 1},
+      {"the whole wall below its requirement fails the railway wall", BZ_TIELU, {3, 3}, {2.5f, 1.5f},
+       "    全墙抗拔验算最不利为：组合2(乙)", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDTQ_JiaJinTu w;
+    w.m_nBiaoZhun = c.standard;
+    CDTQ_JiSuan_JiaJinTu j;
+    j.m_nGK = 2, j.m_strGK[0] = "甲", j.m_strGK[1] = "乙";
+    for (int i = 0; i < 2; ++i) j.m_fK_KangBa[i] = c.K[i], j.m_fTp_KangBa[i] = c.whole[i], j.m_fKb_Req[i] = 2;
+    suite_test::TempDir dir{"murus_pullout"};
+    const std::string path = dir.File("closing.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    j.Out_Result_Worst_KangLa(&w, f);
+    std::fclose(f);
+    std::string gbk;
+    if (FILE* r = std::fopen(path.c_str(), "rb")) {
+      char buf[4096];
+      for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) gbk.append(buf, n);
+      std::fclose(r);
+    }
+    const std::string text = enc::GbkToUtf8(gbk);
+    EXPECT_NE(text.find(c.named), std::string::npos) << text;
+    EXPECT_EQ(j.m_bYingLi, c.ok);
+  }
+}
