@@ -385,3 +385,28 @@ TEST(WorstResults, ThePullOutPartNamesItsCombinationAndSetsTheVerdict) {
     EXPECT_EQ(j.m_bYingLi, c.ok);
   }
 }
+
+// The balance-weight wall checks the level plane through the soil under its inclined base on the
+// ground, a slab or a replaced fill; on anchor piles no combination checks it, and the closing
+// part names no such plane either.
+TEST(WorstResults, TheBalanceWeightSoilPlaneOnlyWhereTheCombinationsCheckedIt) {
+  for (const int foundation : {0, 4}) {
+    SCOPED_TRACE(foundation);
+    wall_test::WorkFolder work;
+    CDTQ_HengZhong w = Trains<>();
+    ASSERT_GT(std::fabs(w.m_fJiDiPoLv), 1e-5f);
+    w.m_nJiChuLeiXing = foundation;
+    CDTQJc_MaoZhuang& p = w.m_JcMaoZhuang;
+    p.m_fGangJinZhiJing = 25, p.m_nPaiShu = 2, p.m_fZongXiangJianJu = 2;
+    p.m_fJuBianYuan[0] = 0.5f, p.m_fJuBianYuan[1] = 2.0f;
+    CDTQ_JiSuan_HengZhong j;
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    const size_t closing = text.find("    各组合最不利结果");
+    ASSERT_NE(closing, std::string::npos);
+    const bool checked = text.substr(0, closing).find("地基土层水平向") != std::string::npos;
+    EXPECT_EQ(checked, foundation == 0);
+    EXPECT_EQ(text.find("地基土层水平向", closing) != std::string::npos, checked);
+  }
+}
