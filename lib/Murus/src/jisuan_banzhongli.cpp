@@ -608,10 +608,10 @@ int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JiChu(CDTQ_BanZhongLi* m, FILE* fp)
   fprintf_stored(fp, "\n    剪、拉应力验算最不利为：组合%d(%s)\n", q + 1, m_strGK[q].GetString());
   const float h = m->m_fDH, h0 = h - m->m_fAs / 1000, Q = m_fQ_GK[q];
   const float Vt = h * m_fZuHe_RY_Jian[q], Vl = 0.87f * h0 * m_fZuHe_RY_La[q];
-  if (Q > Vt) CheckLine(fp, false, "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)", Q, Vt);
-  else CheckLine(fp, true, "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)", Q, Vt);
-  if (Q > Vl) CheckLine(fp, false, "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)", Q, Vl);
-  else CheckLine(fp, true, "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f(kN)", Q, Vl);
+  if (Q > Vt) CheckLine(fp, false, "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)\n", Q, Vt);
+  else CheckLine(fp, true, "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)\n", Q, Vt);
+  if (Q > Vl) CheckLine(fp, false, "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)\n", Q, Vl);
+  else CheckLine(fp, true, "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f(kN)\n", Q, Vl);
   fprintf_stored(fp, "    钢筋面积最不利为：组合%d(%s)\n", w + 1, m_strGK[w].GetString());
   fprintf_stored(fp, "      钢筋面积:   As = %.2f(mm2/m)\n\n", m_fM_GK[w] / NotTiny(0.87f * h0 * m_fGangJinYingLi) * 1e6f);
   return 1;

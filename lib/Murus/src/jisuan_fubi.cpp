@@ -681,7 +681,7 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
     all = all && ok && okD && okM && okW;
   }
   m_bAllOK = all;
-  Out_Result_Worst(base.get(), book);
+  Out_Result_Worst(base.get(), book, base->m_fJiDiPoLv);
   if (book && base->m_nJiChuLeiXing == 1) Murus_Out_Worst_DiBan(*this, book, *base, m_nGK, m_strGK, m_DiBan, kMurus_DiBan_Head);
   if (book && !KeyOnly(*base)) {
     Out_Result_Worst_QiangZhi(base.get(), book);

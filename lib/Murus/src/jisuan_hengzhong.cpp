@@ -620,6 +620,7 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f) {
   else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, m_fPianXin_JiDi * B);
   // The piles carry the load: no bearing is checked on the soil.
   m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = m_bPianXin, m_fE_Req[k] = m_fPianXin_JiDi * B;
+  m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
   m_bChengZai_GK[k] = 1;
   return m_bPianXin;
 }
@@ -697,6 +698,7 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
   if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
   m_bPianXin = std::fabs(e) <= lim;
   m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = m_bPianXin, m_fE_Req[k] = lim;
+  m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
   // The book reads as the check goes: the lowest step or the pressures, then the eccentricity
   // they follow from, then the bearing of the soil.
   int wide = 1;
@@ -782,7 +784,7 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
                  m_fPianXin_JiDi * B);
   m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = m_bPianXin;
-  m_fE_Req[k] = m_fPianXin_JiDi * B;
+  m_fE_Req[k] = m_fPianXin_JiDi * B, m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
   m_bChengZai_GK[k] = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
@@ -961,10 +963,11 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
   d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req;
   // The equations were answered only by a wall without a shear key.
   if (!m->m_bTuSun) d.HuaYiFC = m_fHuaYiFC, d.QingFuFC = m_fQingFuFC;
-  d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
-  if (m->m_nJiChuLeiXing == 3) d.pHuanTian = m_fYingLi_HuanTian, d.paHuanTian = m_fRongXu_HuanTian;
+  d.eRatio = m_fE_XiShu, d.paHuanTian = m_fRongXu_HuanTian;
   // The soil plane under an inclined base, where it was checked.
-  if (!m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 1e-5f) d.T2 = m_fT2, d.R2 = m_fR2, d.Kc2 = m_fKc2_GK;
+  const int t = m->m_nJiChuLeiXing;
+  if ((t == 0 || t == 1 || t == 3) && !m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 0.00001f)
+    d.T2 = m_fT2, d.R2 = m_fR2, d.Kc2 = m_fKc2_GK;
   d.steppedNoSliding = m->m_nJiChuLeiXing == 2;
   if (!Murus_Out_Worst_WenDing(*this, m, fp, d)) return 0;
   // Sizing the key, the wall was checked for sliding alone.

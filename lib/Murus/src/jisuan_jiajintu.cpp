@@ -540,6 +540,7 @@ void Records(const From& a, To& b, int k) {
   b.m_fMo[k] = a.m_fMo[k], b.m_fMr[k] = a.m_fMr[k], b.m_fK0_GK[k] = a.m_fK0_GK[k], b.m_fQingFuFC[k] = a.m_fQingFuFC[k];
   b.m_bQingFu_GK[k] = a.m_bQingFu_GK[k];
   b.m_fN[k] = a.m_fN[k], b.m_fZn[k] = a.m_fZn[k], b.m_bPianXin_GK[k] = a.m_bPianXin_GK[k], b.m_fE_Req[k] = a.m_fE_Req[k];
+  b.m_fE_XiShu[k] = a.m_fE_XiShu[k];
   b.m_bChengZai_GK[k] = a.m_bChengZai_GK[k];
   b.m_DiBan = a.m_DiBan;
 }
@@ -707,7 +708,7 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   const int okC = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
   m_bChengZai_GK[k] = okC;
   m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE;
-  m_fE_Req[k] = m_fPianXin_JiDi * B;
+  m_fE_Req[k] = m_fPianXin_JiDi * B, m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
   int okF = 1;
@@ -746,42 +747,44 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_KangLa(CDTQ_JiaJinTu* m, FILE* fp) {
   const int n = std::clamp(m_nGK, 1, static_cast<int>(kMaxGK));
   const std::string dashes(58, '-');
   fprintf_stored(fp, "%s\n内部稳定性验算\n%s", dashes.c_str(), m->m_nNeiBuFangFa ? "采用楔体平衡分析法\n" : "采用应力分析法\n");
-  // Largest excess of tension over resistance, least pull-out factor; of equals the first.
-  int h = 0, e = 0, c = 0;
-  for (int z = 1; z < n; ++z) {
-    if (m_fT_KangLa[z] - m_fTc_KangLa[z] > m_fT_KangLa[h] - m_fTc_KangLa[h]) h = z;
-    if (m_fT_KangBa[z] - m_fTp_KangBa[z] > m_fT_KangBa[e] - m_fTp_KangBa[e]) e = z;
-    if (m_fK_KangBa[z] < m_fK_KangBa[c]) c = z;
-  }
+  // Largest excess of tension over resistance, least pull-out factor: a combination counts only
+  // past the start value and every one before it, so of equals the first.
+  auto pick = [&](float start, bool largest, auto value) {
+    int w = 0;
+    for (int z = 0; z < n; ++z)
+      if (largest ? value(z) > start : value(z) < start) start = value(z), w = z;
+    return w;
+  };
+  const int h = pick(-100000.0f, true, [&](int z) { return m_fT_KangLa[z] - m_fTc_KangLa[z]; });
+  const int e = pick(-100000.0f, true, [&](int z) { return m_fT_KangBa[z] - m_fTp_KangBa[z]; });
+  const int c = pick(100000.0f, false, [&](int z) { return m_fK_KangBa[z]; });
   auto head = [&](const char* what, int z) { fprintf_stored(fp, "\n    %s最不利为：组合%d(%s)\n", what, z + 1, m_strGK[z].GetString()); };
   int ok = 1;
   if (m->m_nBiaoZhun == BZ_GONGLU) {
     head("单个筋带结点抗拔稳定", e);
     const bool be = !(m_fT_KangBa[e] - m_fTp_KangBa[e] > 0);
-    CheckLine(fp, be, be ? "    单个筋带结点抗拔稳定满足:  拉力设计值=%.3f <= %.3f(kN)" : "    单个筋带结点抗拔稳定不满足:  拉力设计值=%.3f > %.3f(kN)",
+    CheckLine(fp, be, be ? "    单个筋带结点抗拔稳定满足:  拉力设计值=%.3f <= %.3f(kN)\n" : "    单个筋带结点抗拔稳定不满足:  拉力设计值=%.3f > %.3f(kN)\n",
               m_fT_KangBa[e], m_fTp_KangBa[e]);
     head("筋带截面抗拉强度验算", h);
     const bool bh = !(m_fT_KangLa[h] - m_fTc_KangLa[h] > 0);
-    CheckLine(fp, bh, bh ? "    筋带截面抗拉强度验算满足:  拉力设计值=%.3f <= %.3f(kN)" : "    筋带截面抗拉强度验算不满足:  拉力设计值=%.3f > %.3f(kN)",
+    CheckLine(fp, bh, bh ? "    筋带截面抗拉强度验算满足:  拉力设计值=%.3f <= %.3f(kN)\n" : "    筋带截面抗拉强度验算不满足:  拉力设计值=%.3f > %.3f(kN)\n",
               m_fT_KangLa[h], m_fTc_KangLa[h]);
     head("全墙抗拔验算", c);
     const bool bc = m_fK_KangBa[c] >= m_fKb_Req[c];
-    CheckLine(fp, bc, bc ? "    全墙抗拔验算满足:  最小安全系数=%.3f >= %.3f" : "    全墙抗拔验算不满足:  最小安全系数=%.3f < %.3f", m_fK_KangBa[c],
+    CheckLine(fp, bc, bc ? "    全墙抗拔验算满足:  最小安全系数=%.3f >= %.3f\n" : "    全墙抗拔验算不满足:  最小安全系数=%.3f < %.3f\n", m_fK_KangBa[c],
               m_fKb_Req[c]);
     ok = be && bh && bc;
   } else {
     head("筋带抗拔验算", c);
     ok = m_fK_KangBa[c] >= m_fKb_Req[c];
-    CheckLine(fp, ok, ok ? "    筋带抗拔验算满足:  最小安全系数=%.3f >= %.3f" : "    筋带抗拔验算不满足:  最小安全系数=%.3f < %.3f", m_fK_KangBa[c],
+    CheckLine(fp, ok, ok ? "    筋带抗拔验算满足:  最小安全系数=%.3f >= %.3f\n" : "    筋带抗拔验算不满足:  最小安全系数=%.3f < %.3f\n", m_fK_KangBa[c],
               m_fKb_Req[c]);
     if (m->m_nBiaoZhun == BZ_TIELU) {
       // Under the railway rules the whole wall's factor is kept in the pull-out row.
-      int w = 0;
-      for (int z = 1; z < n; ++z)
-        if (m_fTp_KangBa[z] < m_fTp_KangBa[w]) w = z;
+      const int w = pick(100000.0f, false, [&](int z) { return m_fTp_KangBa[z]; });
       head("全墙抗拔验算", w);
       const bool bw = m_fTp_KangBa[w] >= m_fKb_Req[w];
-      CheckLine(fp, bw, bw ? "    全墙抗拔验算满足:  安全系数=%.3f >= %.3f" : "    全墙抗拔验算不满足:  安全系数=%.3f < %.3f", m_fTp_KangBa[w],
+      CheckLine(fp, bw, bw ? "    全墙抗拔验算满足:  安全系数=%.3f >= %.3f\n" : "    全墙抗拔验算不满足:  安全系数=%.3f < %.3f\n", m_fTp_KangBa[w],
                 m_fKb_Req[w]);
       ok = ok && bw;
     }
@@ -800,13 +803,14 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(CDTQ_JiaJinTu* m, FILE* fp) {
   d.n = m_nGK, d.names = m_strGK, d.heading = false, d.keyHidesEquations = false;
   d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
   d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
-  d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
-  if (m->m_nJiChuLeiXing == 3) d.pHuanTian = m_fYingLi_HuanTian, d.paHuanTian = m_fRongXu_HuanTian;
+  // The soil under a replaced fill is checked in each combination: its worst case closes the base.
+  d.eRatio = m_fE_XiShu, d.paHuanTian = m_fRongXu_HuanTian;
   Murus_Out_Worst_WenDing(*this, m, fp, d);
   if (m->m_nJiChuLeiXing == 1) Murus_Out_Worst_DiBan(*this, fp, *m, m_nGK, m_strGK, m_DiBan, kMurus_DiBan_Head);
   int w = 0;
-  for (int z = 1; z < std::min(m_nGK, static_cast<int>(kMaxGK)); ++z)
-    if (m_fWD_K_ZuHe[z] < m_fWD_K_ZuHe[w]) w = z;
+  float least = 100000;
+  for (int z = 0; z < std::min(m_nGK, static_cast<int>(kMaxGK)); ++z)
+    if (m_fWD_K_ZuHe[z] < least) least = m_fWD_K_ZuHe[z], w = z;
   fprintf_stored(fp, "(四) 整体稳定验算\n\n    整体稳定验算最不利为：组合%d(%s)\n最小安全系 = %.3f\n", w + 1,
                  m_strGK[w].GetString(), m_fWD_K_ZuHe[w]);
   return 1;

@@ -245,7 +245,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N,
   else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   const int okC = ChengZai_YanSuan(m, sT, sH, N / B);
   m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE, m_bChengZai_GK[k] = okC;
-  m_fE_Req[k] = lim;
+  m_fE_Req[k] = lim, m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
   return okE && okC;
@@ -342,14 +342,21 @@ float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float
   return Ci * Cz * d.GetKh() * psi * G * m->m_fDiZhenTiaoZheng;
 }
 
-int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp) {
+int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n) {
   Murus_WenDingZuHe d;
   d.n = m_nGK, d.names = m_strGK;
   d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
   d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
-  d.eReq = m_fE_Req, d.bPianXin = m_bPianXin_GK;
-  if (m->m_nJiChuLeiXing == 3) d.pHuanTian = m_fYingLi_HuanTian, d.paHuanTian = m_fRongXu_HuanTian;
-  if (m_bTuCeng_HuaYi) d.T2 = m_fT2, d.R2 = m_fR2, d.Kc2 = m_fKc2_GK;
+  // Every wall on a replaced fill has the soil under it checked in each combination: a failure
+  // there must not vanish from the closing part.
+  d.eRatio = m_fE_XiShu, d.paHuanTian = m_fRongXu_HuanTian;
+  // The level plane through the foundation soil under an inclined base slides where no key holds
+  // the wall; the relief-shelf wall checks it only on natural ground, a slab or a replaced fill.
+  // A wall on piles or steps never checks it: no plane is shown that no combination checked.
+  const int t = m->m_nJiChuLeiXing;
+  const bool soilPlane = (m->m_nType == DTQ_FUBI || (m->m_nType == DTQ_XIEHEBAN && (t == 0 || t == 1 || t == 3))) &&
+                         !m->m_bTuSun && std::fabs(n) > 0.00001f;
+  if (soilPlane && m_bTuCeng_HuaYi) d.T2 = m_fT2, d.R2 = m_fR2, d.Kc2 = m_fKc2_GK;
   d.steppedNoSliding = m->m_nType == DTQ_XIEHEBAN && m->m_nJiChuLeiXing == 2;
   d.lineEnds = m->m_nType == DTQ_FUBI;
   return Murus_Out_Worst_WenDing(*this, m, fp, d);
@@ -359,18 +366,12 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
   if (!fp) return 0;
   const int n = std::clamp(d.n, 0, static_cast<int>(CDTQ_JiSuan::kMaxGK));
   if (!j.Check_GongKuangShu(n)) return 0;
-  const float* e = j.m_fPianXinJu;  // the base's eccentricity of each combination
-  // Of equal values the first combination governs.
-  auto least = [&](auto value) {
+  // A combination governs only when it is below the start value and every one before it: of equal
+  // values the first combination governs, and with none below the start value the first is named.
+  auto least = [&](float start, auto value) {
     int w = 0;
-    for (int i = 1; i < n; ++i)
-      if (value(i) < value(w)) w = i;
-    return w;
-  };
-  auto most = [&](auto value) {
-    int w = 0;
-    for (int i = 1; i < n; ++i)
-      if (value(i) > value(w)) w = i;
+    for (int i = 0; i < n; ++i)
+      if (value(i) < start) start = value(i), w = i;
     return w;
   };
   const bool gl = m->m_nBiaoZhun == BZ_GONGLU && d.HuaYiFC && d.QingFuFC && !(d.keyHidesEquations && m->m_bTuSun);
@@ -378,83 +379,105 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
     const std::string rule(49, '=');
     fprintf_stored(fp, "\n%s\n    各组合最不利结果\n%s\n\n", rule.c_str(), rule.c_str());
   }
-  const int c = least([&](int i) { return d.Kc[i] - d.KcReq[i]; });
+  // The factor shown is the kept margin over the governing combination's own requirement, added back.
+  auto sliding = [&](const float* K, const float* T, const float* R, bool lineEnd, const char* pass, const char* fail) {
+    const int c = least(1e8f, [&](int i) { return K[i] - d.KcReq[i]; });
+    const float Kc = (K[c] - d.KcReq[c]) + d.KcReq[c];
+    fprintf_stored(fp, "\n    安全系数最不利为：组合%d(%s)\n", c + 1, d.names[c].GetString());
+    fprintf_stored(fp, lineEnd ? "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n" : "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。",
+                   R[c], T[c]);
+    if (Kc <= d.KcReq[c]) j.CheckLine(fp, false, fail, Kc, d.KcReq[c]);
+    else if (T[c] < 0) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    else j.CheckLine(fp, true, pass, Kc, d.KcReq[c]);
+  };
   fprintf_stored(fp, "(一) 滑移验算\n");
   // Steps cut into rock do not slide: their sliding section is this line alone.
   if (d.steppedNoSliding) fprintf_stored(fp, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
   if (!d.steppedNoSliding) {
-    fprintf_stored(fp, "\n    安全系数最不利为：组合%d(%s)\n", c + 1, d.names[c].GetString());
-    fprintf_stored(
-        fp, d.lineEnds ? "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n" : "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。",
-        d.R[c], d.T[c]);
-    if (d.Kc[c] <= d.KcReq[c]) j.CheckLine(fp, false, "    滑移验算不满足: Kc = %.3f <= %.3f", d.Kc[c], d.KcReq[c]);
-    else if (d.T[c] < 0) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
-    else j.CheckLine(fp, true, "    滑移验算满足: Kc =  %.3f > %.3f", d.Kc[c], d.KcReq[c]);
+    sliding(d.Kc, d.T, d.R, d.lineEnds, "    滑移验算满足: Kc =  %.3f > %.3f\n", "    滑移验算不满足: Kc = %.3f <= %.3f\n");
     if (gl) {
-      const int b = least([&](int i) { return d.HuaYiFC[i]; });
+      const int b = least(100000.0f, [&](int i) { return d.HuaYiFC[i]; });
       fprintf_stored(
           fp, d.lineEnds ? "\n    滑动稳定方程验算最不利为：组合%d(%s)\n" : "    滑动稳定方程验算最不利为：组合%d(%s)",
           b + 1, d.names[b].GetString());
-      if (d.HuaYiFC[b] > 0.00001f) j.CheckLine(fp, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", d.HuaYiFC[b]);
-      else j.CheckLine(fp, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", d.HuaYiFC[b]);
+      if (d.HuaYiFC[b] > 0.00001f) j.CheckLine(fp, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n", d.HuaYiFC[b]);
+      else j.CheckLine(fp, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n", d.HuaYiFC[b]);
     }
-    if (d.T2 && d.R2 && d.Kc2) {
-      const int c2 = least([&](int i) { return d.Kc2[i] - d.KcReq[i]; });
-      fprintf_stored(fp, "\n    安全系数最不利为：组合%d(%s)\n", c2 + 1, d.names[c2].GetString());
-      fprintf_stored(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", d.R2[c2], d.T2[c2]);
-      if (d.Kc2[c2] <= d.KcReq[c2])
-        j.CheckLine(fp, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", d.Kc2[c2], d.KcReq[c2]);
-      else if (d.T2[c2] < 0) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
-      else j.CheckLine(fp, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", d.Kc2[c2], d.KcReq[c2]);
-    }
+    if (d.T2 && d.R2 && d.Kc2)
+      sliding(d.Kc2, d.T2, d.R2, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
+              "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
   }
   if (m->m_bTuSun && m->m_nTuSunSheJi) {
     // Sizing the key, the wall was checked for sliding alone.
     Murus_Out_Worst_TuSun(j, fp);
     return 1;
   }
-  const int o = least([&](int i) { return d.K0[i] - d.K0Req[i]; });
+  const int o = least(100000.0f, [&](int i) { return d.K0[i] - d.K0Req[i]; });
+  const float K0 = (d.K0[o] - d.K0Req[o]) + d.K0Req[o];
   fprintf_stored(fp, "(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", o + 1, d.names[o].GetString());
   fprintf_stored(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", d.Mr[o], d.Mo[o]);
-  if (d.K0[o] > d.K0Req[o]) j.CheckLine(fp, true, "    倾覆验算满足: K0 = %.3f > %.3f", d.K0[o], d.K0Req[o]);
-  else j.CheckLine(fp, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", d.K0[o], d.K0Req[o]);
+  if (K0 > d.K0Req[o]) j.CheckLine(fp, true, "    倾覆验算满足: K0 = %.3f > %.3f\n", K0, d.K0Req[o]);
+  else j.CheckLine(fp, false, "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0, d.K0Req[o]);
   if (gl) {
-    const int b = least([&](int i) { return d.QingFuFC[i]; });
+    const int b = least(100000.0f, [&](int i) { return d.QingFuFC[i]; });
     fprintf_stored(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", b + 1, d.names[b].GetString());
-    if (d.QingFuFC[b] > 0.00001f) j.CheckLine(fp, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", d.QingFuFC[b]);
-    else j.CheckLine(fp, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", d.QingFuFC[b]);
+    if (d.QingFuFC[b] > 0.00001f) j.CheckLine(fp, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n", d.QingFuFC[b]);
+    else j.CheckLine(fp, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n", d.QingFuFC[b]);
   }
-  fprintf_stored(fp, "\n(三) 地基验算\n");
-  const int we = most([&](int i) { return std::fabs(e[i]) - d.eReq[i]; });
-  fprintf_stored(fp, "\n    作用于基底的合力偏心距验算最不利为：组合%d(%s)\n", we + 1, d.names[we].GetString());
-  if (d.bPianXin[we]) j.CheckLine(fp, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f(m)", e[we], d.eReq[we]);
-  else j.CheckLine(fp, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f(m)", e[we], d.eReq[we]);
-  struct {
-    const char* head;
-    const float *p, *a;
-    const char *yes, *no;
-  } rows[] = {{"\n    墙趾处地基承载力验算最不利为：组合%d(%s)\n", j.m_fYingLi_QiangZhi, j.m_fRongXu_QiangZhi,
-               "    墙趾处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    墙趾处地基承载力验算不满足:  压应力=%.3f > %.3f(kPa)"},
-              {"\n    墙踵处地基承载力验算最不利为：组合%d(%s)\n", j.m_fYingLi_QiangZhong, j.m_fRongXu_QiangZhong,
-               "    墙踵处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    墙踵处地基承载力验算不满足:  压应力=%.3f > %.3f(kPa)"},
-              {"\n\t地基平均承载力验算最不利为：组合%d(%s)\n", j.m_fYingLi_PingJun, j.m_fRongXu_PingJun,
-               "    地基平均承载力验算满足:  压应力=%.3f <= %.3f(kPa)", "    地基平均承载力验算不满足:  压应力=%.3f > %.3f(kPa)"}};
-  // Piles carry the load of a wall on them: the soil's bearing is not checked.
-  for (const auto& r : rows) {
-    if (m->m_nJiChuLeiXing == 4) break;
-    // A case whose pressures are negative has its resultant outside the base: it is the worst of all.
-    const int w = most([&](int i) { return r.p[i] < 0 ? 1e30f : r.p[i] - r.a[i]; });
-    fprintf_stored(fp, r.head, w + 1, d.names[w].GetString());
-    const bool ok = r.p[w] >= 0 && r.p[w] <= r.a[w];
-    if (r.p[w] < 0) j.CheckLine(fp, false, "    合力作用点超出基础范围，基底压应力为负值，地基承载力验算不满足");
-    else j.CheckLine(fp, ok, ok ? r.yes : r.no, r.p[w], r.a[w]);
+  return Murus_Out_Worst_DiJi(j, m, fp, n, d.names, d.eRatio, d.paHuanTian);
+}
+
+int Murus_Out_Worst_DiJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, int n, const CString* names, const float* r,
+                         const float* paHuanTian) {
+  if (!fp) return 0;
+  // The allowed eccentricity ratio each combination was checked with is in that combination's working
+  // copy of the wall, not in the wall the closing part is given: the checks keep it for it.
+  auto worst = [&](auto excess) {
+    int w = 0;
+    float best = -100000;
+    for (int i = 0; i < n; ++i)
+      if (excess(i) > best) best = excess(i), w = i;
+    return w;
+  };
+  const float B = j.m_fB_JiDi;
+  const float* e = j.m_fPianXinJu;
+  const int we = worst([&](int i) { return std::fabs(e[i]) - r[i] * B; });
+  fprintf_stored(fp, "(三) 地基验算\n");
+  fprintf_stored(fp, "\n    作用于基底的合力偏心距验算最不利为：组合%d(%s)\n", we + 1, names[we].GetString());
+  const float ae = std::fabs(e[we]), re = r[we];
+  if (re * B >= ae) j.CheckLine(fp, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)\n", ae, re, B, re * B);
+  else j.CheckLine(fp, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)\n", ae, re, B, re * B);
+  // Steps on rock and piles carry the load of a wall on them: the soil's bearing is not checked.
+  if (m->m_nJiChuLeiXing != 2 && m->m_nJiChuLeiXing != 4) {
+    struct {
+      const char* head;
+      const float *p, *a;
+      const char *yes, *no;
+    } rows[] = {{"\n    墙趾处地基承载力验算最不利为：组合%d(%s)\n", j.m_fYingLi_QiangZhi, j.m_fRongXu_QiangZhi,
+                 "    墙趾处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)\n", "    墙趾处地基承载力验算不满足:  压应力=%.3f > %.3f(kPa)\n"},
+                {"\n    墙踵处地基承载力验算最不利为：组合%d(%s)\n", j.m_fYingLi_QiangZhong, j.m_fRongXu_QiangZhong,
+                 "    墙踵处地基承载力验算满足:  压应力=%.3f <= %.3f(kPa)\n", "    墙踵处地基承载力验算不满足:  压应力=%.3f > %.3f(kPa)\n"},
+                {"\n\t地基平均承载力验算最不利为：组合%d(%s)\n", j.m_fYingLi_PingJun, j.m_fRongXu_PingJun,
+                 "    地基平均承载力验算满足:  压应力=%.3f <= %.3f(kPa)\n", "    地基平均承载力验算不满足:  压应力=%.3f > %.3f(kPa)\n"}};
+    bool all = true;
+    for (const auto& row : rows) {
+      // A case whose pressures are negative has its resultant outside the base: it is the worst of all.
+      const int w = worst([&](int i) { return row.p[i] < 0 ? 1e30f : row.p[i] - row.a[i]; });
+      fprintf_stored(fp, row.head, w + 1, names[w].GetString());
+      const bool ok = row.p[w] >= 0 && row.p[w] <= row.a[w];
+      if (row.p[w] < 0) j.CheckLine(fp, false, "    合力作用点超出基础范围，基底压应力为负值，地基承载力验算不满足\n");
+      else j.CheckLine(fp, ok, ok ? row.yes : row.no, row.p[w], row.a[w]);
+      all = all && ok;
+    }
+    j.m_bChengZai_OK = all ? 1 : 0;
   }
-  if (d.pHuanTian && d.paHuanTian) {
-    const int w = most([&](int i) { return d.pHuanTian[i] - d.paHuanTian[i]; });
-    fprintf_stored(fp, "\n    换填土基础下地基承载力验算最不利为：组合%d(%s)\n", w + 1, d.names[w].GetString());
-    const bool ok = d.pHuanTian[w] <= d.paHuanTian[w];
-    j.CheckLine(fp, ok, ok ? "    换填土基础下地基承载力验算满足:  扩散后压应力=%.3f <= %.3f(kPa)" : "    换填土基础下地基承载力验算不满足:  扩散后压应力=%.3f > %.3f(kPa)",
-                d.pHuanTian[w], d.paHuanTian[w]);
+  if (paHuanTian && m->m_nJiChuLeiXing == 3) {
+    auto allowed = [&](int i) { return paHuanTian[i]; };
+    const int w = worst([&](int i) { return j.m_fYingLi_HuanTian[i] - allowed(i); });
+    fprintf_stored(fp, "\n    换填土基础下地基承载力验算最不利为：组合%d(%s)\n", w + 1, names[w].GetString());
+    const float p = j.m_fYingLi_HuanTian[w], a = allowed(w);
+    if (p <= a) j.CheckLine(fp, true, "    换填土基础下地基承载力验算满足:  扩散后压应力=%.3f <= %.3f(kPa)\n", p, a);
+    else j.CheckLine(fp, false, "    换填土基础下地基承载力验算不满足:  扩散后压应力=%.3f > %.3f(kPa)\n", p, a);
   }
   return 1;
 }
@@ -756,7 +779,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_PianXin(CDTQ_Base* m, float B, float N, float M) {
   else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
   // Piles or rock carry the load: the soil's bearing is not checked.
   m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE, m_bChengZai_GK[k] = 1;
-  m_fE_Req[k] = lim;
+  m_fE_Req[k] = lim, m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
   return okE;
 }
 

@@ -812,7 +812,7 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
   if (!book && (book = own.Open(base.get(), "卸荷板式", m_bTuSunSheJi))) Out_YuanShiTiaoJian(book, *base, base->m_nJiSuanMuBiao != 1);
   SheJiFlags fl;
   if (!YanSuan_All(base.get(), book, fl)) return 0;
-  Out_Result_Worst(base.get(), book);
+  Out_Result_Worst(base.get(), book, base->m_fJiDiPoLv);
   if (!KeyOnly(*base)) {
     Out_Result_Worst_JieMian(base.get(), book);
     Out_Result_Worst_XieHeBan(book, base->Get_TaiJieNum() > 0 ? 10 : 9);

@@ -291,7 +291,9 @@ int Murus_Out_Worst_DiBan(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, int n, c
                           const Murus_DiBanZuHe& z, const char* head) {
   const float *Q = z.Q, *Va = z.Va, *Vt = z.Vt, *Mj = z.Mj;
   if (!fp || n <= 0) return 0;
-  fprintf_stored(fp, "\n%s", head ? head : "(四) 基础验算\n");
+  // The wall types whose slab is a member of its own give it a heading under the base's section.
+  if (head) fprintf_stored(fp, "\n%s", head);
+  else fprintf_stored(fp, "(四) 基础验算\n");
   if (m.m_nJiChuLeiXing != 1) {
     fprintf_stored(fp, "不做强度计算。\n\n");
     return 1;
@@ -303,10 +305,10 @@ int Murus_Out_Worst_DiBan(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, int n, c
     if (Mj[z] > Mj[w]) w = z;
   }
   fprintf_stored(fp, "\n    剪、拉应力验算最不利为：组合%d(%s)\n", q + 1, names[q].GetString());
-  if (Q[q] > Va[q]) j.CheckLine(fp, false, "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)", Q[q], Va[q]);
-  else j.CheckLine(fp, true, "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)", Q[q], Va[q]);
-  if (Q[q] > Vt[q]) j.CheckLine(fp, false, "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)", Q[q], Vt[q]);
-  else j.CheckLine(fp, true, "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f(kN)", Q[q], Vt[q]);
+  if (Q[q] > Va[q]) j.CheckLine(fp, false, "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)\n", Q[q], Va[q]);
+  else j.CheckLine(fp, true, "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)\n", Q[q], Va[q]);
+  if (Q[q] > Vt[q]) j.CheckLine(fp, false, "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)\n", Q[q], Vt[q]);
+  else j.CheckLine(fp, true, "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f(kN)\n", Q[q], Vt[q]);
   const CDTQJc_HNTDiBan& s = m.m_JcHNTDiBan;
   const float h0 = s.m_fGenBuGao - s.m_fAs / 1000;
   fprintf_stored(fp, "    钢筋面积最不利为：组合%d(%s)\n", w + 1, names[w].GetString());

@@ -29,7 +29,7 @@ int Murus_Out_Worst_JieMian(CDTQ_JiSuan& j, FILE* fp, const Murus_JieMianZuHe& d
       fprintf_stored(fp, "%s", t.title);
       g = worst([&](int z) { return d.xie[z][k] - d.jian[z]; }, m);
       fprintf_stored(fp, "    斜截面剪应力检算最不利为: 组合%d(%s)\n", g + 1, name(g));
-      j.CheckLine(fp, !(m > 0), m > 0 ? "      斜剪应力验算不满足: 计算值= %.3f > %.3f(kPa)" : "      斜剪应力验算满足: 计算值= %.3f <= %.3f(kPa)",
+      j.CheckLine(fp, !(m > 0), m > 0 ? "      斜剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n" : "      斜剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n",
                   m + d.jian[g], d.jian[g]);
       continue;
     }
@@ -37,22 +37,22 @@ int Murus_Out_Worst_JieMian(CDTQ_JiSuan& j, FILE* fp, const Murus_JieMianZuHe& d
     g = worst([&](int z) { return d.e[z][k] - d.rE[z] * B; }, m);
     fprintf_stored(fp, "\n    截面上偏心距验算最不利为：组合%d(%s)\n", g + 1, name(g));
     const float e1 = d.rE[g] * B + m, lim = d.rE[g] * B;
-    if (std::fabs(e1) > lim) j.CheckLine(fp, false, "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)", e1, d.rE[g], B, lim);
-    else j.CheckLine(fp, true, "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)", e1, d.rE[g], B, lim);
+    if (std::fabs(e1) > lim) j.CheckLine(fp, false, "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)\n", e1, d.rE[g], B, lim);
+    else j.CheckLine(fp, true, "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)\n", e1, d.rE[g], B, lim);
     struct Block {
       const char *head, *no, *yes;
       const float (*v)[Murus_JieMianZuHe::kJM];
       const float* A;
     };
     const Block blocks[] = {
-        {"\n    压应力验算最不利为：组合%d(%s)\n", "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)",
-         "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)", d.sYa, d.ya},
-        {"\n    拉应力验算最不利为：组合%d(%s)\n", "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)",
-         "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)", d.sLa, d.la},
-        {d.shearHead, "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)",
-         "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", d.tau, d.jian},
-        {"    斜截面剪应力检算最不利为: 组合%d(%s)\n", "      斜剪应力验算不满足: 计算值= %.3f > %.3f(kPa)",
-         "      斜剪应力验算满足: 计算值= %.3f <= %.3f(kPa)", t.oblique ? d.xie : nullptr, d.jian},
+        {"\n    压应力验算最不利为：组合%d(%s)\n", "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+         "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", d.sYa, d.ya},
+        {"\n    拉应力验算最不利为：组合%d(%s)\n", "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+         "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", d.sLa, d.la},
+        {d.shearHead, "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+         "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", d.tau, d.jian},
+        {"    斜截面剪应力检算最不利为: 组合%d(%s)\n", "      斜剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+         "      斜剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", t.oblique ? d.xie : nullptr, d.jian},
     };
     for (const Block& b : blocks) {
       if (!b.v) continue;
@@ -65,11 +65,11 @@ int Murus_Out_Worst_JieMian(CDTQ_JiSuan& j, FILE* fp, const Murus_JieMianZuHe& d
       fprintf_stored(fp, "[极限状态法]: \n");
       g = worst([&](int z) { return d.S[z][k] - d.R[z][k]; }, m);
       fprintf_stored(fp, "\n    强度验算最不利为：组合%d(%s)\n", g + 1, name(g));
-      j.CheckLine(fp, !(m > 0), m > 0 ? "       强度验算不满足: 计算值= %.3f > %.3f(kN)" : "      强度验算满足: 计算值= %.3f <= %.3f(kN)",
+      j.CheckLine(fp, !(m > 0), m > 0 ? "       强度验算不满足: 计算值= %.3f > %.3f(kN)\n" : "      强度验算满足: 计算值= %.3f <= %.3f(kN)\n",
                   d.S[g][k], d.R[g][k]);
       g = worst([&](int z) { return d.S[z][k] - d.RPsi[z][k]; }, m);
       fprintf_stored(fp, "\n    稳定验算最不利为：组合%d(%s)\n", g + 1, name(g));
-      j.CheckLine(fp, !(m > 0), m > 0 ? "      稳定验算不满足: 计算值= %.3f > %.3f(kN)" : "      稳定验算满足: 计算值= %.3f <= %.3f(kN)",
+      j.CheckLine(fp, !(m > 0), m > 0 ? "      稳定验算不满足: 计算值= %.3f > %.3f(kN)\n" : "      稳定验算满足: 计算值= %.3f <= %.3f(kN)\n",
                   d.S[g][k], d.RPsi[g][k]);
     }
   }

@@ -323,9 +323,9 @@ int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_JieMian(CDTQ_XieHeBan* m, FILE* fp) {
   if (m->m_nBiaoZhun == BZ_GONGLU) s.S = m_fZuHe_JM_S, s.R = m_fZuHe_JM_R, s.RPsi = m_fZuHe_JM_RPsi;
   if (m->Get_TaiJieNum() > 0)
     return Murus_Out_Worst_JieMian(*this, fp, s,
-                                   {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 卸荷板底截面强度验算\n", true},
+                                   {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 卸荷板底截面强度验算\n", false},
                                     {2, "(七) 卸荷板斜截面强度验算\n", true, true}, {3, "(八) 墙底截面强度验算\n", false}, {4, "(九) 台顶截面强度验算\n", false}});
   return Murus_Out_Worst_JieMian(*this, fp, s,
-                                 {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 卸荷板底截面强度验算\n", true},
+                                 {{0, "(五) 上墙截面强度验算\n", true}, {1, "(六) 卸荷板底截面强度验算\n", false},
                                   {2, "(七) 卸荷板斜截面强度验算\n", true, true}, {3, "(八) 墙底截面强度验算\n", false}});
 }

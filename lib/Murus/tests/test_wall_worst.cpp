@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "mfc/encoding.h"
@@ -12,6 +13,7 @@
 #include "murus/jisuan_fubi.h"
 #include "murus/jisuan_hengzhong.h"
 #include "murus/jisuan_jiajintu.h"
+#include "murus/jisuan_xieheban.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
 
@@ -210,5 +212,201 @@ TEST(WorstResults, ReinforcedEarthNamesTheStripsOfLeastPullOutFirst) {
     const size_t outer = text.find("外部稳定性验算\n(一) 滑移验算", inner);
     EXPECT_NE(outer, std::string::npos);
     EXPECT_NE(text.find("(四) 整体稳定验算\n\n    整体稳定验算最不利为", outer), std::string::npos);
+  }
+}
+
+namespace {
+// The closing part of a semi-gravity wall whose two combinations carry the given results; the
+// book written to a file and read back as UTF-8.
+struct Stored {
+  float T[2] = {80, 80}, R[2] = {160, 160}, Kc[2] = {2, 2}, KcReq[2] = {1.3f, 1.3f};
+  float Mo[2] = {100, 100}, Mr[2] = {300, 300}, K0[2] = {3, 3}, K0Req[2] = {1.5f, 1.5f};
+  float HuaYiFC[2] = {50, 50}, QingFuFC[2] = {80, 80};
+  float e[2] = {0.1f, 0.1f}, eRatio[2] = {0.25f, 0.25f}, B = 2;
+  int standard = BZ_GONGLU, foundation = 0;
+};
+std::string Closing(const Stored& s) {
+  CDTQ_BanZhongLi w;
+  w.m_nBiaoZhun = s.standard, w.m_nJiChuLeiXing = s.foundation, w.m_bTuSun = 0;
+  CDTQ_JiSuan_BanZhongLi j;
+  j.m_nGK = 2, j.m_strGK[0] = "甲", j.m_strGK[1] = "乙";
+  for (int i = 0; i < 2; ++i) {
+    j.m_fT[i] = s.T[i], j.m_fR[i] = s.R[i], j.m_fKc_GK[i] = s.Kc[i], j.m_fKc_Req[i] = s.KcReq[i];
+    j.m_fMo[i] = s.Mo[i], j.m_fMr[i] = s.Mr[i], j.m_fK0_GK[i] = s.K0[i], j.m_fK0_Req[i] = s.K0Req[i];
+    j.m_fHuaYiFC[i] = s.HuaYiFC[i], j.m_fQingFuFC[i] = s.QingFuFC[i];
+    j.m_fPianXinJu[i] = s.e[i], j.m_fE_XiShu[i] = s.eRatio[i];
+    j.m_fYingLi_QiangZhi[i] = j.m_fYingLi_QiangZhong[i] = j.m_fYingLi_PingJun[i] = 100;
+    j.m_fRongXu_QiangZhi[i] = j.m_fRongXu_QiangZhong[i] = j.m_fRongXu_PingJun[i] = 200;
+  }
+  j.m_fB_JiDi = s.B;
+  suite_test::TempDir dir{"murus_worst"};
+  const std::string path = dir.File("closing.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return {};
+  j.Out_Result_Worst(&w, f);
+  std::fclose(f);
+  std::string gbk;
+  if (FILE* r = std::fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) gbk.append(buf, n);
+    std::fclose(r);
+  }
+  return enc::GbkToUtf8(gbk);
+}
+// The text of a coloured line as it stands in its block, from the colour field's end to the block's end.
+std::string Block(const std::string& verdict) { return verdict + "%%%VarnothScript]%%%"; }
+}  // namespace
+
+// Each case: what the two combinations carry, the combination a section must name and the
+// verdict line it must write, whole to the end of its block.
+TEST(WorstResults, TheGoverningCombinationAndItsVerdictAsTheClosingPartWritesThem) {
+  struct Case {
+    const char* what;
+    std::function<void(Stored&)> set;
+    const char* named;
+    const char* verdict;
+  } cases[] = {
+      {"equal margins: the first is named", [](Stored&) {}, "(一) 滑移验算\n\n    安全系数最不利为：组合1(甲)",
+       "    滑移验算满足: Kc =  2.000 > 1.300\n"},
+      {"the factor equal to its requirement fails", [](Stored& s) { s.Kc[1] = 1.3f; },
+       "    安全系数最不利为：组合2(乙)", "    滑移验算不满足: Kc = 1.300 <= 1.300\n"},
+      {"a negative sliding force above the requirement is no pass", [](Stored& s) { s.T[1] = -5, s.Kc[1] = 1.5f; },
+       "    安全系数最不利为：组合2(乙)", "    滑移力为负值，不计算抗滑移稳定安全系数！\n"},
+      {"an equation value of 0.00001 fails", [](Stored& s) { s.HuaYiFC[1] = 0.00001f; },
+       "    滑动稳定方程验算最不利为：组合2(乙)", "    滑动稳定方程不满足: 方程值 = 0.000(kN) <= 0.0\n"},
+      {"factors of a wall hardly turned lie past the start value: the first is named",
+       [](Stored& s) { s.K0[0] = 300000, s.K0[1] = 200000; }, "(二) 倾覆验算\n\n    安全系数最不利为：组合1(甲)",
+       "    倾覆验算满足: K0 = 300000.000 > 1.500\n"},
+      {"the overturning equation of the least value", [](Stored& s) { s.QingFuFC[1] = -3; },
+       "    倾覆稳定方程验算最不利为：组合2(乙)", "    倾覆稳定方程不满足: 方程值 = -3.000(kN-m) <= 0.0\n"},
+      {"the eccentricity toward the heel, by its size against the ratio times the width",
+       [](Stored& s) { s.e[1] = -0.6f; }, "(三) 地基验算\n\n    作用于基底的合力偏心距验算最不利为：组合2(乙)",
+       "    作用于基底的合力偏心距验算不满足:  e=0.600 > 0.250*2.000 = 0.500(m)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stored s;
+    c.set(s);
+    const std::string text = Closing(s);
+    const size_t at = text.find(c.named);
+    ASSERT_NE(at, std::string::npos) << text;
+    const size_t v = text.find("TextStyle=", at);
+    ASSERT_NE(v, std::string::npos);
+    EXPECT_EQ(text.substr(v + 31, Block(c.verdict).size()), Block(c.verdict)) << text.substr(at, 400);
+  }
+}
+
+// Steps on rock and piles carry the wall: no bearing of soil; on a replaced fill the soil under
+// it besides the fill's own bearing.
+TEST(WorstResults, TheBaseSectionOfTheClosingPartByFoundation) {
+  for (const int foundation : {0, 2, 3, 4}) {
+    SCOPED_TRACE(foundation);
+    Stored s;
+    s.foundation = foundation;
+    const std::string text = Closing(s);
+    ASSERT_NE(text.find("(三) 地基验算\n"), std::string::npos);
+    const bool bearing = foundation == 0 || foundation == 3;
+    EXPECT_EQ(text.find("墙趾处地基承载力验算最不利为") != std::string::npos, bearing);
+    EXPECT_EQ(text.find("地基平均承载力验算最不利为") != std::string::npos, bearing);
+    EXPECT_EQ(text.find("换填土基础下地基承载力验算最不利为") != std::string::npos, foundation == 3);
+  }
+}
+
+// Every coloured line of the closing part, whatever check writes it, ends with its own line end
+// inside its block, as the check lines of the combinations are told apart from the headings after them.
+TEST(WorstResults, EveryVerdictOfTheClosingPartEndsItsLine) {
+  wall_test::WorkFolder work;
+  struct Case {
+    const char* what;
+    std::function<std::string(int&)> run;
+  } cases[] = {
+      {"semi-gravity", [&](int& r) { CDTQ_JiSuan_BanZhongLi j; return wall_test::CalculateBook(work, j, Trains<CDTQ_BanZhongLi>(), r); }},
+      {"counterfort", [&](int& r) { CDTQ_JiSuan_FuBi j; return wall_test::CalculateBook(work, j, Trains<CDTQ_FuBi>(), r); }},
+      {"balance-weight", [&](int& r) { CDTQ_JiSuan_HengZhong j; return wall_test::CalculateBook(work, j, Trains<>(), r); }},
+      {"reinforced earth", [&](int& r) { CDTQ_JiSuan_JiaJinTu j; return wall_test::CalculateBook(work, j, Trains<CDTQ_JiaJinTu>(), r); }},
+      {"relief shelf", [&](int& r) { CDTQ_JiSuan_XieHeBan j; return wall_test::CalculateBook(work, j, Trains<CDTQ_XieHeBan>(), r); }},
+  };
+  const std::string end = "%%%VarnothScript]%%%";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int r = 0;
+    const std::string text = c.run(r);
+    ASSERT_EQ(r, 1);
+    const size_t closing = text.find("    各组合最不利结果");
+    ASSERT_NE(closing, std::string::npos);
+    int blocks = 0;
+    for (size_t at = text.find(end, closing); at != std::string::npos; at = text.find(end, at + 1)) {
+      const size_t begin = text.rfind("TextStyle=", at);
+      if (begin == std::string::npos || begin < closing) continue;
+      ++blocks;
+      EXPECT_EQ(text[at - 1], '\n') << text.substr(begin, at - begin);
+    }
+    EXPECT_GT(blocks, 5);
+  }
+}
+
+// The pull-out part of the reinforced-earth closing part: factors past the start value name the
+// first combination; a factor equal to the requirement passes; under the railway rules the whole
+// wall's factor joins the verdict.
+TEST(WorstResults, ThePullOutPartNamesItsCombinationAndSetsTheVerdict) {
+  struct Case {
+    const char* what;
+    int standard;
+    float K[2], whole[2];
+    const char* named;
+    int ok;
+  } cases[] = {
+      {"factors past the start value", BZ_TONGYONG, {300000, 200000}, {0, 0}, "    筋带抗拔验算最不利为：组合1(甲)", 1},
+      {"the least factor at its requirement passes", BZ_TONGYONG, {3, 2}, {0, 0}, "    筋带抗拔验算最不利为：组合2(乙)", 1},
+      {"the whole wall below its requirement fails the railway wall", BZ_TIELU, {3, 3}, {2.5f, 1.5f},
+       "    全墙抗拔验算最不利为：组合2(乙)", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDTQ_JiaJinTu w;
+    w.m_nBiaoZhun = c.standard;
+    CDTQ_JiSuan_JiaJinTu j;
+    j.m_nGK = 2, j.m_strGK[0] = "甲", j.m_strGK[1] = "乙";
+    for (int i = 0; i < 2; ++i) j.m_fK_KangBa[i] = c.K[i], j.m_fTp_KangBa[i] = c.whole[i], j.m_fKb_Req[i] = 2;
+    suite_test::TempDir dir{"murus_pullout"};
+    const std::string path = dir.File("closing.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    j.Out_Result_Worst_KangLa(&w, f);
+    std::fclose(f);
+    std::string gbk;
+    if (FILE* r = std::fopen(path.c_str(), "rb")) {
+      char buf[4096];
+      for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) gbk.append(buf, n);
+      std::fclose(r);
+    }
+    const std::string text = enc::GbkToUtf8(gbk);
+    EXPECT_NE(text.find(c.named), std::string::npos) << text;
+    EXPECT_EQ(j.m_bYingLi, c.ok);
+  }
+}
+
+// The balance-weight wall checks the level plane through the soil under its inclined base on the
+// ground, a slab or a replaced fill; on anchor piles no combination checks it, and the closing
+// part names no such plane either.
+TEST(WorstResults, TheBalanceWeightSoilPlaneOnlyWhereTheCombinationsCheckedIt) {
+  for (const int foundation : {0, 4}) {
+    SCOPED_TRACE(foundation);
+    wall_test::WorkFolder work;
+    CDTQ_HengZhong w = Trains<>();
+    ASSERT_GT(std::fabs(w.m_fJiDiPoLv), 1e-5f);
+    w.m_nJiChuLeiXing = foundation;
+    CDTQJc_MaoZhuang& p = w.m_JcMaoZhuang;
+    p.m_fGangJinZhiJing = 25, p.m_nPaiShu = 2, p.m_fZongXiangJianJu = 2;
+    p.m_fJuBianYuan[0] = 0.5f, p.m_fJuBianYuan[1] = 2.0f;
+    CDTQ_JiSuan_HengZhong j;
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    const size_t closing = text.find("    各组合最不利结果");
+    ASSERT_NE(closing, std::string::npos);
+    const bool checked = text.substr(0, closing).find("地基土层水平向") != std::string::npos;
+    EXPECT_EQ(checked, foundation == 0);
+    EXPECT_EQ(text.find("地基土层水平向", closing) != std::string::npos, checked);
   }
 }

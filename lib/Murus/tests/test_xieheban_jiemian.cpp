@@ -109,6 +109,17 @@ TEST(ReliefShelfSections, BookNumbersTheSectionsAndTheShelfAfterThem) {
     ASSERT_NE(closing, std::string::npos);
     EXPECT_NE(text.find("(五) 上墙截面强度验算\n[容许应力法]", closing), std::string::npos);
     EXPECT_NE(text.find("    斜截面剪应力检算最不利为: 组合1", closing), std::string::npos);
+    // The oblique shear is the upper wall's and the shelf's oblique plane's: the section under the
+    // shelf names none, the oblique section nothing else.
+    const size_t under = text.find("(六) 卸荷板底截面强度验算\n", closing), oblique = text.find("(七) 卸荷板斜截面强度验算\n", closing);
+    const size_t base = text.find("(八) 墙底截面强度验算\n", closing);
+    ASSERT_NE(under, std::string::npos);
+    ASSERT_NE(oblique, std::string::npos);
+    ASSERT_NE(base, std::string::npos);
+    EXPECT_EQ(text.substr(under, oblique - under).find("斜截面剪应力检算最不利为"), std::string::npos);
+    const std::string own = text.substr(oblique, base - oblique);
+    EXPECT_NE(own.find("斜截面剪应力检算最不利为"), std::string::npos);
+    EXPECT_EQ(own.find("[容许应力法]"), std::string::npos);
   }
 }
 

@@ -81,10 +81,11 @@ struct Murus_WenDingZuHe {
   const float *T2 = nullptr, *R2 = nullptr, *Kc2 = nullptr;
   // Values of the highway stability equations; null where they are not formed.
   const float *HuaYiFC = nullptr, *QingFuFC = nullptr;
-  const float* eReq = nullptr;  // allowable base eccentricity (m); e itself is the base's record
-  // Spread pressure under a replaced fill and its allowable (kPa); null without one.
-  const float *pHuanTian = nullptr, *paHuanTian = nullptr;
-  const int* bPianXin = nullptr;
+  // The allowed base eccentricity, as a fraction of the base width, each combination was checked
+  // with; e itself, the width and the pressures are the base's records.
+  const float* eRatio = nullptr;
+  // The allowable pressure on the soil under a replaced fill (kPa) of each combination.
+  const float* paHuanTian = nullptr;
   bool heading = true;  // the "各组合最不利结果" heading first
   // The highway equations are shown only for a wall without a shear key (a body without a key
   // shows them always).
@@ -95,6 +96,12 @@ struct Murus_WenDingZuHe {
 // "各组合最不利结果" with the governing combination of sliding, overturning and the base (the
 // sliding and the governing key alone while the key is sized); 0 without a book.
 int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_WenDingZuHe& d);
+
+// "(三)": the governing combination of the base eccentricity and of the toe, heel and mean
+// bearing pressure of n combinations, r their allowed eccentricity ratios; with paHuanTian also the
+// soil under a replaced fill. 0 without a book.
+int Murus_Out_Worst_DiJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, int n, const CString* names, const float* r,
+                         const float* paHuanTian);
 
 // What the closing part of the book reads of the masonry sections of n combinations.
 struct Murus_JieMianZuHe {
@@ -190,11 +197,13 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   float m_fEx_GK[kMaxGK] = {}, m_fEs_GK[kMaxGK] = {};
   // The required values of each combination, for the worst-case part of the book.
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {};
+  float m_fE_XiShu[kMaxGK] = {};  // the allowed base eccentricity as a fraction of the width
   float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
   float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};  // the soil plane under an inclined base
   int m_bTuCeng_HuaYi = 0;  // some combination checked that plane
-  // "各组合最不利结果": the governing combination of sliding, overturning and the base.
-  int Out_Result_Worst(CDTQ_Base* m, FILE* fp);
+  // "各组合最不利结果": the governing combination of sliding, overturning and the base; n the
+  // slope of the wall's base (0 for a level one).
+  int Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n = 0);
 
   // Sliding on a level base with friction mu (the highway stability equation besides).
   int HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten = false);
