@@ -349,7 +349,7 @@ int CDTQ_JiSuan_JiaJinTu::XieTi_FenXiFa(CDTQ_JiaJinTu* m) {
 }
 
 int CDTQ_JiSuan_JiaJinTu::FenXiFa(CDTQ_JiaJinTu* m, bool wedge) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
   auto params = [&](int i, float& b, float& L, float& Le, float& sv, float& sh, float& T, float& Tc, float& Tp,
@@ -551,7 +551,6 @@ class BodyOnBlock : public CDTQ_JiSuan_QiangTi {
  public:
   BodyOnBlock(const CDTQ_JiSuan_JiaJinTu& j, CDTQ_JiaJinTu* m) {
     static_cast<CDTQ_JiSuan&>(*this) = j;  // with the body, its base width and the thrust
-    m_pFile = j.m_pBook;
     m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = -m->m_fH;
     m_fW_Tu = j.m_fW_Tu, m_fX_Tu = j.m_fX_Tu, m_fY_Tu = j.m_fY_Tu;
     m_fZx = m_fQiangDi_B;
@@ -574,7 +573,7 @@ bool OnBlock(const CDTQ_JiaJinTu& m) {
 }  // namespace
 
 int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float mu = m->m_fJiDiMoCa;
   if (OnBlock(*m)) {
@@ -614,7 +613,7 @@ int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
 }
 
 int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float Zw = m_fQiangShen_X, B = m_fQiangDi_B;
   if (OnBlock(*m)) {
@@ -656,7 +655,7 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
 }
 
 int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float B = m_fQiangDi_B;
   if (OnBlock(*m)) {
@@ -720,7 +719,7 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
 }
 
 int CDTQ_JiSuan_JiaJinTu::Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   if (f) fprintf_stored(f, "(四) 整体稳定验算\n");
   CBase_SGT c;
   c.New_MemDxf();
@@ -835,7 +834,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
   if (base->m_nJiSuanMuBiao == 1)
     for (int i = 0; i < std::min(base->GetJinDaiNum(), static_cast<int>(CDTQ_JiaJinTu::kMaxJinDai)); ++i)
       base->m_fJinDaiKuanDu[i] = 0;
-  m_pBook = book;
+  m_pFile = book;
   auto m = std::make_unique<CDTQ_JiaJinTu>(*base);
   int all = 1;
   for (int k = 0; k < m_nGK; ++k) {
@@ -905,7 +904,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
   std::copy(std::begin(base->m_fJinDaiKuanDu), std::end(base->m_fJinDaiKuanDu), m_fKuanDu_SheJi);
   m_bAllOK = all;
   Out_Result_Worst(base.get(), book);
-  m_pBook = nullptr;
+  m_pFile = nullptr;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";
     return 0;

@@ -906,9 +906,9 @@ W WithOneVehicle(const char* stem) {
 
 // The road a vehicle column covers is the part inside the wedge the fill alone would slide on,
 // and that wedge is the one the wall's thrust is found on: on the real back with its friction
-// (semi-gravity) or on the imaginary back from the heel end, soil on soil (counterfort). The
-// load-free angle the book states is therefore the first rupture angle of the same wall with an
-// empty road. A back taken vertical and smooth gives another angle and another road.
+// (semi-gravity, anchored and anchor-plate walls) or on the imaginary back from the heel end, soil
+// on soil (counterfort). The load-free angle the book states is therefore the first rupture angle
+// of the same wall with an empty road. A back taken vertical and smooth gives another angle and another road.
 TEST(WallBooks, HighwayVehiclesAreSpreadOverTheWedgeOfTheWallsOwnBack) {
   wall_test::WorkFolder work;
   struct Row {
@@ -930,6 +930,27 @@ TEST(WallBooks, HighwayVehiclesAreSpreadOverTheWedgeOfTheWallsOwnBack) {
          auto w = WithOneVehicle<CDTQ_FuBi>("fbcl");
          if (!loaded) w.m_PoXian[0].m_nTuZhuNum = 0;
          CDTQ_JiSuan_FuBi j;
+         int result = 0;
+         std::string b = wall_test::CalculateBook(work, j, w, result);
+         EXPECT_EQ(result, 1) << j.m_strError.GetString();
+         return b;
+       }},
+      {"anchored",
+       [&](bool loaded) {
+         auto w = WithOneVehicle<CDTQ_MaoGan>("mgcl");
+         if (!loaded) w.m_PoXian[0].m_nTuZhuNum = 0;
+         CDTQ_JiSuan_MaoGan j;
+         int result = 0;
+         std::string b = wall_test::CalculateBook(work, j, w, result);
+         EXPECT_EQ(result, 1) << j.m_strError.GetString();
+         return b;
+       }},
+      {"anchor-plate",
+       [&](bool loaded) {
+         auto w = WithOneVehicle<CDTQ_MaoDingBan>("mdbcl");
+         w.m_fTianTu_Fai = 35;  // inside the plates' pull-out tables
+         if (!loaded) w.m_PoXian[0].m_nTuZhuNum = 0;
+         CDTQ_JiSuan_MaoDingBan j;
          int result = 0;
          std::string b = wall_test::CalculateBook(work, j, w, result);
          EXPECT_EQ(result, 1) << j.m_strError.GetString();

@@ -62,7 +62,6 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   int Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n);
 
   CDTQ_JiaJinTu* m_pJiaJinTu = nullptr;
-  FILE* m_pBook = nullptr;
   int m_nCurZuHe = 0;
   float m_fKb = 2.0f, m_fLaTiGao = 1.0f;
   float m_fMaxLaCha = 0, m_fMaxBaCha = 0, m_fMinKb = 0;
