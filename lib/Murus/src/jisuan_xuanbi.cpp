@@ -559,25 +559,28 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     m_bOK_HuaYi = m_bOK_HuaYi && fc;
   }
   // An inclined base may also let the wall slide with the soil under it on the level through the heel.
-  m_bOK_HuaYi_DiJiTu = 1, m_fT2 = m_fR2 = 0, m_fKc2_GK[k] = 0;
+  // The soil-layer check's sliding force, resistance and factor of the case.
+  float& T2 = m_fHuaYi_DiJiTu_JiSuan[0];
+  float& R2 = m_fHuaYi_DiJiTu_JiSuan[1];
+  m_bOK_HuaYi_DiJiTu = 1, T2 = R2 = m_fHuaYi_DiJiTu_JiSuan[2] = 0, m_fKc2_GK[k] = 0;
   if (inclined && m_bSoilPlane) {
     float gs = m->m_fDiJi_Gama;
     if (m->IsJinShui() && (m_fQiangDi_Y1 < murus::ShuiWei_Nei(*m) || m_fQiangDi_Y2 < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
     const float dW = 0.5f * m_fQiangDi_B * (m_fQiangDi_Y2 - m_fQiangDi_Y1) * gs, f2 = m->m_fDiJiMoCa2;
-    m_fT2 = m_fEx - SX + Fe, m_fR2 = (N0 + m_fEy + dW) * f2 - SY * f2;
-    SlideWithAdded(a, f2, m_fT2, m_fR2);
+    T2 = m_fEx - SX + Fe, R2 = (N0 + m_fEy + dW) * f2 - SY * f2;
+    SlideWithAdded(a, f2, T2, R2);
     Line(m_pFile, "    地基土摩擦系数 = %.3f\n", f2);
-    Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
-    const float Kc2 = m_fT2 < 0 ? 1e8f : m_fR2 / std::max(m_fT2, 1e-5f);
+    Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T2, R2);
+    const float Kc2 = T2 < 0 ? 1e8f : R2 / std::max(T2, 1e-5f);
     m_bOK_HuaYi_DiJiTu = Kc2 > m_fKc;
-    if (m_fT2 < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    if (T2 < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
     else
       CheckLine(m_pFile, m_bOK_HuaYi_DiJiTu,
                 m_bOK_HuaYi_DiJiTu ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
                           : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
                 Kc2, m_fKc);
-    m_fKc2_GK[k] = Kc2;
-    m_fT2_GK[k] = m_fT2, m_fR2_GK[k] = m_fR2;
+    m_fKc2_GK[k] = m_fHuaYi_DiJiTu_JiSuan[2] = Kc2;
+    m_fT2_GK[k] = T2, m_fR2_GK[k] = R2;
   }
   return m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu;
 }

@@ -64,7 +64,6 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   float m_fWSoil = 0, m_fXSoil = 0, m_fYSoil = 0;  // soil over the heel
   float m_fWSoilToe = 0, m_fZSoilToe = 0;          // soil over the toe slab, lever from the toe end
   float m_Wtu_Tmp = 0;                              // water held in the submerged soil over the heel
-  float m_fT2 = 0, m_fR2 = 0;
   // Under an inclined base the soil wedge below it may slide on the level through the heel;
   // the precast walls' base is checked without that plane.
   int m_bSoilPlane = 1;
