@@ -192,7 +192,7 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   if (!m_bZH_TianTu) m_fW_Tu = 0;
   m_fW_Tu2 = m_fZ_Tu2 = 0;
   m_fMt = m->m_fQiangDingWanJu;
-  m_fEs = m_fZs = 0;
+  m_fDiZhen_Px = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     // A slab shakes with the wall it carries. The highway seismic rules measure the mass's height
     // and its distribution over the wall height alone; otherwise a slab's depth adds to both.
@@ -205,15 +205,15 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
     const float Ht = m->m_fH + (slab && !highway ? m_Jc.dy : 0.0f);
     float xs, ys;
     Murus_DiZhenXiang t;
-    m_fEs = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, Ht, xs, ys, &t);
+    m_fDiZhen_Px = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, Ht, xs, ys, &t);
     if (m->m_nDiZhenKaiGuan)
       tell_error1(1,
                   "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
                   "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
-                  W, slab ? Wj : 0.0f, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fEs);
+                  W, slab ? Wj : 0.0f, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fDiZhen_Px);
     m_fZs = ys - m_fQiangDi_Y2;
-    if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fEs, -ys);
-    if (!m_bZH_DiZhen) m_fEs = 0;
+    if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fDiZhen_Px, -ys);
+    if (!m_bZH_DiZhen) m_fDiZhen_Px = 0;
   }
   return 1;
 }

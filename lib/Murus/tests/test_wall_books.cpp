@@ -968,14 +968,16 @@ TEST(WallBooks, HighwayVehiclesAreSpreadOverTheWedgeOfTheWallsOwnBack) {
   }
 }
 
-// The shear-key resultant of the semi-gravity and counterfort walls is their own model's: asked
-// through the core's slot, which takes any model, it is the core's empty answer.
+// The shear-key resultant of the semi-gravity, counterfort and balance-weight walls is their own
+// model's: asked through the core's slot, which takes any model, it is the core's empty answer.
 TEST(WallBooks, TheKeyResultantOfAMasonryWallIsAskedOnItsOwnModel) {
   wall_test::WorkFolder work;
   auto bzlWall = WithOneVehicle<CDTQ_BanZhongLi>("bzlwm");
   auto fbWall = WithOneVehicle<CDTQ_FuBi>("fbwm");
+  auto hzWall = WithOneVehicle<CDTQ_HengZhong>("hzwm");
   CDTQ_JiSuan_BanZhongLi bzl;
   CDTQ_JiSuan_FuBi fb;
+  CDTQ_JiSuan_HengZhong hz;
   struct Row {
     const char* name;
     CDTQ_JiSuan& core;
@@ -987,9 +989,12 @@ TEST(WallBooks, TheKeyResultantOfAMasonryWallIsAskedOnItsOwnModel) {
        [&] { return bzl.m_fQiangShen_W + bzl.m_fEy + bzl.m_fW_Tu; }},
       {"counterfort", fb, &fbWall, [&](float& N, float& M) { return fb.Get_W_and_M(&fbWall, N, M); },
        [&] { return fb.m_fQiangShen_W + fb.m_fEy + fb.m_fW_Tu + fb.m_fW_Tu2; }},
+      {"balance-weight", hz, &hzWall, [&](float& N, float& M) { return hz.Get_W_and_M(&hzWall, N, M); },
+       [&] { return hz.m_fQiangShen_W + hz.m_fEy + hz.m_fEy_XiaQiang + hz.m_fW_Tu - hz.ShuiPy(); }},
   };
   ASSERT_EQ(bzl.JiSuan(bzlWall), 1) << bzl.m_strError.GetString();
   ASSERT_EQ(fb.JiSuan(fbWall), 1) << fb.m_strError.GetString();
+  ASSERT_EQ(hz.JiSuan(hzWall), 1) << hz.m_strError.GetString();
   for (const Row& r : rows) {
     float N = -1, M = -1;
     ASSERT_EQ(r.own(N, M), 1) << r.name;
