@@ -522,6 +522,23 @@ TEST(BalanceWeightStatics, AGivenShearKeyRaisesTheSlidingResistance) {
   EXPECT_GT(keyed.m_fKc_GK[0], plain.m_fKc_GK[0]);
 }
 
+// Sizing a shear key hands the design the whole thrust, but the combination's results keep the
+// upper and the lower wall's thrust apart, each as found by hand above.
+TEST(BalanceWeightStatics, ASizedShearKeyLeavesTheUpperAndLowerThrustApart) {
+  wall_test::WorkFolder work;
+  Wall d;
+  d.mu = 0.2f;  // too little friction: the key is sized
+  const Hand h(d);
+  CDTQ_HengZhong w = Model(d);
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_LT(j.m_fKc_GK[0], j.m_fKc);
+  ASSERT_NE(j.m_TuSun[0].m_nState, 0);
+  EXPECT_NEAR(j.m_fEx, h.Ex1, 2e-3 * h.Ex1);
+  EXPECT_NEAR(j.m_fEx_XiaQiang, h.Ex2, 2e-3 * h.Ex2);
+}
+
 // The same wall on a reinforced-concrete slab and on two steps cut into rock (no anchors),
 // by hand: the block's weight and centroid from its rectangles and its overhang's trapezoid,
 // moments about the block's toe, the pressures on the block's bottom.
