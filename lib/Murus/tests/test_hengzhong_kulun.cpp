@@ -114,7 +114,7 @@ TEST(BalanceWeightCoulomb, UpperAndLowerWedgesAgreeWithTrialWedgesByHand) {
     EXPECT_NEAR(j.m_fEa, w.Ea1, 3e-3 * w.Ea1);
     EXPECT_NEAR(j.m_fEx, w.Ea1 * std::cos(aI + phi), 3e-3 * w.Ea1);
     EXPECT_NEAR(j.m_fEy, w.Ea1 * std::sin(aI + phi), 3e-3 * w.Ea1);
-    EXPECT_NEAR(j.m_fSita1_S, w.theta1, Rad(0.5));
+    EXPECT_NEAR(j.m_fSita1, w.theta1, Rad(0.5));
     EXPECT_NEAR(j.m_fZy, d.H1 / 3, 1e-2);
     EXPECT_NEAR(j.m_fEa_XiaQiang, w.Ea2, 5e-3 * w.Ea2);
     EXPECT_NEAR(j.m_fEx_XiaQiang, w.Ea2 * std::cos(a2 + Rad(d.delta)), 5e-3 * w.Ea2);
@@ -164,8 +164,8 @@ TEST(BalanceWeightCoulomb, WideShelfSlidesOnTheSecondPlane) {
   std::fclose(f);
   ASSERT_EQ(j.m_bSecondPoLie, 1);
   const double t = Rad(45 - d.phi / 2), phi = Rad(d.phi);
-  EXPECT_NEAR(j.m_fSita2_S, t, Rad(0.5));
-  EXPECT_NEAR(j.m_fSita21_S, t, Rad(0.5));
+  EXPECT_NEAR(j.m_fAlfa2_PoLie, t, Rad(0.5));
+  EXPECT_NEAR(j.m_fSita2, t, Rad(0.5));
   const double Ex = d.gs * d.H1 * d.H1 * std::pow(std::tan(t), 2) / 2;
   EXPECT_NEAR(j.m_fEx, Ex, 3e-3 * Ex);
   EXPECT_NEAR(j.m_fEy, Ex * std::tan(t + phi), 3e-3 * Ex * std::tan(t + phi));

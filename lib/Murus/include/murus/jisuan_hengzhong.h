@@ -85,7 +85,6 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // Coulomb: the upper wedge's rupture angles, its reaction and whether it slides on a second plane
   // (that plane then bounds the fill carried on the shelf); the lower wall's rupture angle.
   int m_bSecondPoLie = 0;
-  float m_fSita1_S = 0, m_fSita2_S = 0, m_fSita21_S = 0;
   Murus_JiChuTi m_Jc;  // slab or steps under the wall, its weight as the combination counts it
 
   // ---- results, per combination
