@@ -201,21 +201,21 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
     }
   }
   // The wall and the soil moving with it shake as one body.
-  m_fEs = m_fZs = 0;
+  m_fDiZhen_Px = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     float xs, ys, Wjc;
     Murus_DiZhenXiang t;
     const float W = m_fQiangShen_A * m->m_fGama_HNT;
-    m_fEs = DiZhenLi_JiChu(m, W, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu, m_fY_Tu, H, xs, ys, &t, &Wjc);
-    TraceDiZhenLi(*m, W, Wjc, m_fW_Tu, t, m_fEs);
+    m_fDiZhen_Px = DiZhenLi_JiChu(m, W, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu, m_fY_Tu, H, xs, ys, &t, &Wjc);
+    TraceDiZhenLi(*m, W, Wjc, m_fW_Tu, t, m_fDiZhen_Px);
     m_fZs = H + ys;
     // Any foundation under the wall is named with it, a replaced fill being soil rather than a foundation.
     const int jc = m->m_nJiChuLeiXing;
     if (f)
       fprintf_stored(f, jc != 0 && jc != 3 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
                                            : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
-                     m_fEs, -ys);
-    if (!m_bZH_DiZhen) m_fEs = 0;
+                     m_fDiZhen_Px, -ys);
+    if (!m_bZH_DiZhen) m_fDiZhen_Px = 0;
   }
   // Levers about the toe.
   m_fZy = m_fZy_Heel;  // the heel and the toe lie on one level
@@ -263,7 +263,7 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
              m_fFX_TianTu * m_fW_DingTu * (m_fX_DingTu - m_fQiangDi_X2) +
              m_fFX_TianTu * m_fW_TuXie * (m_fX_TuXie - m_fQiangDi_X2);
   float Nd = m_fFX_QiangZhong * m_fQiangShen_W + m_fFX_TuYaLi * m_fEy + m_fFX_TianTu * (m_fW_DingTu + m_fW_TuXie);
-  Md -= m_fFX_DiZhen * m_fEs * m_fZs;
+  Md -= m_fFX_DiZhen * m_fDiZhen_Px * m_fZs;
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
@@ -322,7 +322,7 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
   m_bDiBan_JianYingLi = okQ, m_bDiBan_ZhuLa = okT;
   if (m->m_bTuSun) {
     // The key carries the whole horizontal thrust in shear.
-    const float bt = (m_fEx + m_fEs) / NotTiny(m_fJianYingLi * m_fTiGao_Jian);
+    const float bt = (m_fEx + m_fDiZhen_Px) / NotTiny(m_fJianYingLi * m_fTiGao_Jian);
     m_fTuSun_Req = bt;
     m_bTuSunKuan = bt <= m->m_fTuSun_BT;
     if (m_bTuSunKuan) CheckLine(f, true, "      凸榫宽度满足要求:   实际宽度=%.3f(m) >= %.3f(m)", m->m_fTuSun_BT, bt);

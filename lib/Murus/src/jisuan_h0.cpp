@@ -235,7 +235,7 @@ namespace {
 void JiaJinTuColumns(CDTQ_JiSuan_JiaJinTu& j, CDTQ_Base* m, float h, int hitSeg, float xi, float yi, bool echo) {
   float xs, ys;
   m->GetPoXianStart(xs, ys);
-  FILE* f = j.m_pBook;
+  FILE* f = j.m_pFile;
   for (int i = 0; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
     CPoMianXianDuan& seg = m->m_PoXian[i];
     const float beta = std::atan2(seg.m_fDy, seg.m_fDx), L = std::hypot(seg.m_fDx, seg.m_fDy);
@@ -278,7 +278,7 @@ int CDTQ_JiSuan_JiaJinTu::Cal_h0_GongLu_XieTi(int, CDTQ_Base* m, float h, float 
   CMurusTuYaLi_DCT e;
   float theta = 0, R = 0;
   e.Js_TuYaLi1(copy.get(), h, 0, 0, 0, 0, theta, R);
-  Put(m_pBook, "      无荷载时的破裂角 = %.3f(度)\n", theta * 180 / kPi);
+  Put(m_pFile, "      无荷载时的破裂角 = %.3f(度)\n", theta * 180 / kPi);
   float xi = 0, yi = 0;
   const int hitSeg = GetJiaoDian_LineSection_PoMianXian(copy.get(), x, y, theta, xi, yi);
   JiaJinTuColumns(*this, m, h, hitSeg, xi, yi, true);

@@ -187,16 +187,16 @@ float CDTQ_JiSuan_HengZhong::ShuiPx() const { return m_ShuiMian[kPx] + m_ShuiBei
 float CDTQ_JiSuan_HengZhong::ShuiPy() const { return m_ShuiMian[kPy] + m_ShuiBei[kPy] + m_ShuiDi[kPy]; }
 
 int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
-  if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fX6, m_fY6, m_fX8, m_fY8,
+  if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2,
                         m_fX2, m_fY2, m_fX3, m_fY3))
     return 0;
-  m_fB = m_fX6 - m_fX8;
+  m_fQiangDi_B = m_fQiangDi_X1 - m_fQiangDi_X2;
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
   // The forces of a combination stay characteristic: the factor checks, the base pressures and the
   // bearing take them as they are, and each design form applies the partial factors itself.
   m_fQiangShen_W *= m_bZH_QiangZhong;
   m_Jc = Murus_JiChuTi();
-  if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fB, m->m_fJiDiPoLv, m_Jc);
+  if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fQiangDi_B, m->m_fJiDiPoLv, m_Jc);
   m_Jc.W *= m_bZH_QiangZhong;
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi)) {
@@ -214,7 +214,7 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   // with the wall: up to the imaginary back, or up to the second rupture plane.
   const auto g = Murus_GroundLine(m, m->m_fB_Ding);
   CDTQ_HengZhong probe(*m);
-  const auto shelf = Murus_ShelfFillBottom(&probe, m->m_fB_Ding, g, m_fX2, m_fY2, m_fX3, m_fY3, m_bSecondPoLie, m_fSita2_S);
+  const auto shelf = Murus_ShelfFillBottom(&probe, m->m_fB_Ding, g, m_fX2, m_fY2, m_fX3, m_fY3, m_bSecondPoLie, m_fAlfa2_PoLie);
   float cx, cy;
   std::vector<float> px, py;
   const float aT = Murus_SoilOver(g, shelf, cx, cy, px, py);
@@ -246,30 +246,30 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   }
   m_fW_Tu *= m_bZH_TianTu;
   // The wall and the fill it carries shake as one body.
-  m_fEs = m_fYs = 0;
+  m_fDiZhen_Px = m_fDiZhen_Yp = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     // A slab, steps or a pile cap shake with the wall they carry, and the mass's height is
     // measured from the block's bottom.
     float xs, Wj = 0, xj = 0, yj = 0, dH = 0;
-    Murus_DiZhen_JiChu(*m, m_fB, m->m_fJiDiPoLv, Wj, xj, yj, dH);
+    Murus_DiZhen_JiChu(*m, m_fQiangDi_B, m->m_fJiDiPoLv, Wj, xj, yj, dH);
     const float Wq = m_fQiangShen_A * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0), Wb = std::max(Wq + Wj, 1e-5f);
-    const float xb = (Wq * m_fQiangShen_X + Wj * (m_fX8 + xj)) / Wb, yb = (Wq * m_fQiangShen_Y + Wj * (m_fY8 + yj)) / Wb;
+    const float xb = (Wq * m_fQiangShen_X + Wj * (m_fQiangDi_X2 + xj)) / Wb, yb = (Wq * m_fQiangShen_Y + Wj * (m_fQiangDi_Y2 + yj)) / Wb;
     Murus_DiZhenXiang t;
     // The highway seismic rules measure the mass's height and its distribution over the wall
     // height alone.
     const bool highway = m->m_nBiaoZhun == BZ_GONGLU && m->m_DiZhen.m_bGongLu2013;
     const float Ht = m->m_fH + (highway ? 0.0f : dH);
-    m_fEs = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, Ht, xs, m_fYs, &t);
+    m_fDiZhen_Px = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, Ht, xs, m_fDiZhen_Yp, &t);
     if (m->m_nDiZhenKaiGuan)
       tell_error1(1,
                   "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
                   "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
-                  Wq, Wj, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fEs);
+                  Wq, Wj, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fDiZhen_Px);
     if (f)
       fprintf_stored(f, BlockUnder(*m) ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
                                 : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
-                     m_fEs, -m_fYs);
-    if (!m_bZH_DiZhen) m_fEs = 0;
+                     m_fDiZhen_Px, -m_fDiZhen_Yp);
+    if (!m_bZH_DiZhen) m_fDiZhen_Px = 0;
   }
   return 1;
 }
@@ -282,14 +282,14 @@ float CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(const CDTQ_Base& m) {
 }
 
 int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f, bool whole) {
-  if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fX6, m_fY6, m_fX8, m_fY8,
+  if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2,
                         m_fX2, m_fY2, m_fX3, m_fY3))
     return 0;
   // Counted from the foundation's base, the back reaches down through the slab or the cap.
   const float t = whole ? JiChuDiQiSuan_t(*m) : 0.0f;
   const int r = Cal_TuYaLi_HZ_h(m, f, t);
   // Every lever adds the block's depth itself: the lower thrust's height is told above the wall's base.
-  m_fY7 += t, m_fZy_XQ -= t;
+  m_fY7 += t, m_fZy_XiaQiang -= t;
   return r;
 }
 
@@ -316,9 +316,9 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t) 
   if (coulomb) {
     if (!Cal_TuYaLi_KuLun(m, h, f)) return 0;
     const float k = static_cast<float>(m_bZH_TuYaLi);
-    m_fEa_S *= k, m_fEx_S *= k, m_fEy_S *= k, m_fEa_XQ *= k, m_fEx_XQ *= k, m_fEy_XQ *= k;
+    m_fEa *= k, m_fEx *= k, m_fEy *= k, m_fEa_XiaQiang *= k, m_fEx_XiaQiang *= k, m_fEy_XiaQiang *= k;
     m_fEa1 *= k, m_fEx1 *= k, m_fEy1 *= k, m_fEa2 *= k, m_fEx2 *= k, m_fEy2 *= k;
-    m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
+    m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx;
     return 1;
   }
   float Ea, Ex, Ey, Z;
@@ -331,16 +331,16 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t) 
   // Both parts keep the inclination of the whole thrust.
   const float psi = Ea > 1e-6f ? std::acos(std::clamp(Ex / Ea, -1.0f, 1.0f)) : 0;
   float Zd, q;
-  Get_TYL_Res(n, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, n > 0 ? e.m_fKeyY[0] : 0, H1, m_fEa_S, Zd, q);
-  m_fEx_S = std::cos(psi) * m_fEa_S, m_fEy_S = std::sin(psi) * m_fEa_S;
-  m_fZy_S = H1 - Zd, m_fXEy_Shang = xb;
-  Get_TYL_Res(n, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, H1, n > 0 ? e.m_fKeyY[n - 1] : 0, m_fEa_XQ, Zd, q);
-  m_fEx_XQ = std::cos(psi) * m_fEa_XQ, m_fEy_XQ = std::sin(psi) * m_fEa_XQ;
-  m_fZy_XQ = (n > 0 ? e.m_fKeyY[n - 1] : 0) - Zd;
+  Get_TYL_Res(n, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, n > 0 ? e.m_fKeyY[0] : 0, H1, m_fEa, Zd, q);
+  m_fEx = std::cos(psi) * m_fEa, m_fEy = std::sin(psi) * m_fEa;
+  m_fZy = H1 - Zd, m_fXEy_Shang = xb;
+  Get_TYL_Res(n, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, H1, n > 0 ? e.m_fKeyY[n - 1] : 0, m_fEa_XiaQiang, Zd, q);
+  m_fEx_XiaQiang = std::cos(psi) * m_fEa_XiaQiang, m_fEy_XiaQiang = std::sin(psi) * m_fEa_XiaQiang;
+  m_fZy_XiaQiang = (n > 0 ? e.m_fKeyY[n - 1] : 0) - Zd;
   const float k = static_cast<float>(m_bZH_TuYaLi);
-  m_fEa_S *= k, m_fEx_S *= k, m_fEy_S *= k, m_fEa_XQ *= k, m_fEx_XQ *= k, m_fEy_XQ *= k;
+  m_fEa *= k, m_fEx *= k, m_fEy *= k, m_fEa_XiaQiang *= k, m_fEx_XiaQiang *= k, m_fEy_XiaQiang *= k;
   m_fEa1 *= k, m_fEx1 *= k, m_fEy1 *= k, m_fEa2 *= k, m_fEx2 *= k, m_fEy2 *= k;
-  m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
+  m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx;
   return 1;
 }
 
@@ -360,8 +360,8 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
   }
   // Water lifts the wall and the back water drives it; a slab slides with the wall.
-  const float G0 = m_fQiangShen_W + m_Jc.W + m_fW_Tu, G = G0 - ShuiPy(), Ey = m_fEy_S + m_fEy_XQ;
-  const float Ex0 = m_fEx_S + m_fEx_XQ, Ex = Ex0 + m_fEs - ShuiPx();
+  const float G0 = m_fQiangShen_W + m_Jc.W + m_fW_Tu, G = G0 - ShuiPy(), Ey = m_fEy + m_fEy_XiaQiang;
+  const float Ex0 = m_fEx + m_fEx_XiaQiang, Ex = Ex0 + m_fDiZhen_Px - ShuiPx();
   const float gQ = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi, ge = m_fFX_DiZhen;
   // Design values of the water: what lifts the wall and what drives it along a level base.
   const float Wv = gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) + gu * m_ShuiDi[kPy];
@@ -372,7 +372,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   bool keyed = false, level = true;
   m_bTuSunQiangDu_OK = 1;
   using murus::calc::SlideWithAdded;
-  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, k, m_fX8, m_fY8);
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, k, m_fQiangDi_X2, m_fQiangDi_Y2);
   const bool sizing = m->m_bTuSun && m->m_nTuSunSheJi;
   if (sizing && f) fprintf_stored(f, "    无凸榫时滑动稳定性验算：\n");
   if (m->m_bTuSun && !sizing) {
@@ -381,18 +381,18 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     Base_NM(m, N, M);
     if (f) {
       // The key's pressures come from the resultant on the base: its levers and where it acts.
-      const float Zy = m->m_fH - m->m_fH_Shang + m_fZy_S, Zx3 = m_fB7 - m->m_fBeiPo_Xia * m_fZy_XQ;
+      const float Zy = m->m_fH - m->m_fH_Shang + m_fZy, Zx3 = m_fB7 - m->m_fBeiPo_Xia * m_fZy_XiaQiang;
       fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
-      fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n", m_fX6 - m_fX8);
-      fprintf_stored(f, "    墙身重力的力臂 Zw = %.3f (m)\n", m_fQiangShen_X - m_fX8);
-      fprintf_stored(f, "    上墙Ey的力臂 Zx = %.3f (m)\n", m_fXEy_Shang - m_fX8);
+      fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n", m_fQiangDi_X1 - m_fQiangDi_X2);
+      fprintf_stored(f, "    墙身重力的力臂 Zw = %.3f (m)\n", m_fQiangShen_X - m_fQiangDi_X2);
+      fprintf_stored(f, "    上墙Ey的力臂 Zx = %.3f (m)\n", m_fXEy_Shang - m_fQiangDi_X2);
       fprintf_stored(f, "    上墙Ex的力臂 Zy = %.3f (m)\n", Zy);
       fprintf_stored(f, "    下墙Ey的力臂 Zx3 = %.3f (m)\n", Zx3);
-      fprintf_stored(f, "    下墙Ex的力臂 Zy3 = %.3f (m)\n", m_fZy_XQ);
+      fprintf_stored(f, "    下墙Ex的力臂 Zy3 = %.3f (m)\n", m_fZy_XiaQiang);
       fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
       fprintf_stored(f, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / (std::fabs(N) < 1e-5f ? 1e-5f : N));
     }
-    const int acts = Murus_TuSun(*this, m, f, N, M, m_fX6 - m_fX8, mu, R, Rd, sp);
+    const int acts = Murus_TuSun(*this, m, f, N, M, m_fQiangDi_X1 - m_fQiangDi_X2, mu, R, Rd, sp);
     if (acts < 0) return 0;
     keyed = acts > 0, m_fTuSun_pp = sp;
     // The key's pressures already hold the water and the added forces.
@@ -402,7 +402,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   if (m->m_nJiChuLeiXing == 4) {
     // The anchors through the cap take shear; the cap's weight joins the wall's.
     float xj;
-    const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
+    const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_X1 - m_fQiangDi_X2, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
     R = (G + Wj + Ey) * mu, T = ExL - Ng;
     ER = (1.1f * (G0 + Wj) + gQ * Ey) * mu + 1.1f * Ng;
     SlideWithAdded(ad, mu, T, R);
@@ -434,11 +434,11 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     R = std::max(0.0f, R - Ept);
     // The base's water drives the wall along the base in the design form as it does above.
     const float Gd = 1.1f * G0 - Wv + ad.Yd, Eyd = gQ * Ey;
-    const float Exd = gQ * Ex0 - Wh - gu * m_ShuiDi[kPx] + ge * m_fEs + ad.Xd;
+    const float Exd = gQ * Ex0 - Wh - gu * m_ShuiDi[kPx] + ge * m_fDiZhen_Px + ad.Xd;
     ER = (Gd * c + Eyd * c + Exd * s) * mu, ET = (Exd * c - Eyd * s) - Gd * s;
     if (c > 1e-5f) ER /= c, ET /= c;
   }
-  if (level) ER += (ad.Yd - Wv) * mu, ET += ge * m_fEs - Wh + ad.Xd;
+  if (level) ER += (ad.Yd - Wv) * mu, ET += ge * m_fDiZhen_Px - Wh + ad.Xd;
   R = std::max(0.0f, R);
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / Floor5(T);
@@ -457,7 +457,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     // The key takes what friction cannot, from the forces of the wall without it.
     float N, M;
     Base_NM(m, N, M);
-    Murus_TuSun_SheJi(*this, m, f, m_bHuaYi, Kc, N, M, m_fX6 - m_fX8, m_fEx_S + m_fEx_XQ, m_fEs, ShuiPx());
+    Murus_TuSun_SheJi(*this, m, f, m_bHuaYi, Kc, N, M, m_fQiangDi_X1 - m_fQiangDi_X2, m_fEx + m_fEx_XiaQiang, m_fDiZhen_Px, ShuiPx());
   }
   m_bHuaYi_GK[k] = m_bHuaYi;
   // A wall held by a shear key answers the key's own check instead.
@@ -475,13 +475,13 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   const int t = m->m_nJiChuLeiXing;
   if (!m->m_bTuSun && (t == 0 || t == 1 || t == 3) && std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
     // An inclined base can take the wedge of foundation soil down to the level of the toe with it.
-    float dx = std::fabs(m_fX6 - m_fX8), dy = std::fabs(m_fY8 - m_fY6);
+    float dx = std::fabs(m_fQiangDi_X1 - m_fQiangDi_X2), dy = std::fabs(m_fQiangDi_Y2 - m_fQiangDi_Y1);
     const float f2 = Murus_JiDi_MoCa2(*m);
     // Under a slab the wedge lies below the slab's bottom.
-    if (m->m_nJiChuLeiXing == 1) Murus_JiChu_Wedge(*m, m_fB, m->m_fJiDiPoLv, dx, dy);
+    if (m->m_nJiChuLeiXing == 1) Murus_JiChu_Wedge(*m, m_fQiangDi_B, m->m_fJiDiPoLv, dx, dy);
     // Under water at the heel or the toe the wedge weighs with its buoyant unit weight.
     float gs = Murus_JiDi_Gama(*m);
-    if (m->IsJinShui() && (m_fY6 < murus::ShuiWei_Nei(*m) || m_fY8 < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
+    if (m->IsJinShui() && (m_fQiangDi_Y1 < murus::ShuiWei_Nei(*m) || m_fQiangDi_Y2 < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
     const float N2 = G + Ey, Ws = dx * dy / 2 * gs;
     // The added forces' normal part counts before the floor: an uplift beyond the weights is
     // first offset by what presses the wall down.
@@ -510,8 +510,8 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
 int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   const int k = m_nCurGK;
   const float H = m->m_fH, H1 = m->m_fH_Shang, k2 = m->m_fBeiPo_Xia;
-  const float Zw = m_fQiangShen_X - m_fX8, Zx = m_fXEy_Shang - m_fX8, Zy = (H - H1) + m_fZy_S;
-  const float Zx3 = m_fB7 - k2 * m_fZy_XQ, Zy3 = m_fZy_XQ - (m_fY8 - m_fY7);
+  const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = m_fXEy_Shang - m_fQiangDi_X2, Zy = (H - H1) + m_fZy;
+  const float Zx3 = m_fB7 - k2 * m_fZy_XiaQiang, Zy3 = m_fZy_XiaQiang - (m_fQiangDi_Y2 - m_fY7);
   if (f) {
     fprintf_stored(f, "(二) 倾覆稳定性验算\n");
     fprintf_stored(f, "    相对于墙趾,墙身重力的力臂 Zw = %.3f (m)\n", Zw);
@@ -532,35 +532,35 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
       fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, Wj);
       fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + xj);
     }
-    if (t == 2) Mmao = Murus_TaiJie_Mmao(*m, f, m_fB, dx, dy);
+    if (t == 2) Mmao = Murus_TaiJie_Mmao(*m, f, m_fQiangDi_B, dx, dy);
   } else if (t != 4 && f) {
     fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
   if (t == 4) {
     dx = m->m_JcMaoZhuang.m_fJinBian, dy = m->m_JcMaoZhuang.m_fGao;
-    Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
-    Mmao = Murus_MaoZhuang_Mmao(*m, f, m_fX6 - m_fX8 + dx, Wj, xj);
+    Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_X1 - m_fQiangDi_X2, xj);
+    Mmao = Murus_MaoZhuang_Mmao(*m, f, m_fQiangDi_X1 - m_fQiangDi_X2 + dx, Wj, xj);
   }
   // On a level cap the lower thrust's height is above the cap, not above the inclined base's foot.
-  const float Zy3r = t == 4 || t == 2 ? m_fZy_XQ : Zy3;
-  const float Ms = (Zw + dx) * m_fQiangShen_W + (m_fX_Tu - m_fX8 + dx) * m_fW_Tu + (dx + xj) * Wj;
-  const float Me = (Zx + dx) * m_fEy_S + (Zx3 + dx) * m_fEy_XQ;
+  const float Zy3r = t == 4 || t == 2 ? m_fZy_XiaQiang : Zy3;
+  const float Ms = (Zw + dx) * m_fQiangShen_W + (m_fX_Tu - m_fQiangDi_X2 + dx) * m_fW_Tu + (dx + xj) * Wj;
+  const float Me = (Zx + dx) * m_fEy + (Zx3 + dx) * m_fEy_XiaQiang;
   float Mr = Ms + Me + Mmao;
-  float Mo = (Zy + dy) * m_fEx_S + (Zy3r + dy) * m_fEx_XQ;
+  float Mo = (Zy + dy) * m_fEx + (Zy3r + dy) * m_fEx_XiaQiang;
   float ER = 0.8f * Ms + m_fFX_TuYaLi * Me + Mmao, ET = m_fFX_TuYaLi * Mo;
-  const float zs = m_fYs - m_fY8 + dy;
-  Mo += m_fEs * zs, ET += m_fFX_DiZhen * m_fEs * zs;
+  const float zs = m_fDiZhen_Yp - m_fQiangDi_Y2 + dy;
+  Mo += m_fDiZhen_Px * zs, ET += m_fFX_DiZhen * m_fDiZhen_Px * zs;
   // Each water component on the side its moment turns the wall; the design form weighs it by its factor.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    const float h = (*w)[kPx] * ((*w)[kYp] - m_fY8 + dy), v = -(*w)[kPy] * ((*w)[kXp] - m_fX8 + dx);
+    const float h = (*w)[kPx] * ((*w)[kYp] - m_fQiangDi_Y2 + dy), v = -(*w)[kPy] * ((*w)[kXp] - m_fQiangDi_X2 + dx);
     for (const float c : {h, v}) (c > 0 ? Mr : Mo) += std::fabs(c);
     ET -= g * h;
     // The model's switch puts the vertical water's moment on the acting side or takes it off the resisting one.
     if (m->m_nQingFuKaiGuan) ET -= g * v;
     else ER += g * v;
   }
-  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, k, m_fX8 - dx, m_fY8 - dy);
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, k, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
   Mr += ad.Mr, Mo += ad.Mo, ER += ad.Mrd, ET += ad.Mod;
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / Floor5(Mo);
@@ -580,14 +580,13 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   return m_bQingFu;
 }
 
-int CDTQ_JiSuan_HengZhong::Get_W_and_M(CDTQ_Base* mb, float& W, float& M) {
-  auto* m = static_cast<CDTQ_HengZhong*>(mb);
-  const float a = m_fX8, H = m->m_fH, H1 = m->m_fH_Shang;
-  W = m_fQiangShen_W + m_fEy_S + m_fEy_XQ + m_fW_Tu - ShuiPy();
-  M = (m_fQiangShen_X - a) * m_fQiangShen_W + (m_fXEy_Shang - a) * m_fEy_S - (H - H1 + m_fZy_S) * m_fEx_S +
-      (m_fB7 - m->m_fBeiPo_Xia * m_fZy_XQ) * m_fEy_XQ - m_fEx_XQ * m_fZy_XQ + (m_fX_Tu - a) * m_fW_Tu -
-      m_fEs * (m_fYs - m_fY8);
-  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += (*w)[kPx] * ((*w)[kYp] - m_fY8) - (*w)[kPy] * ((*w)[kXp] - a);
+int CDTQ_JiSuan_HengZhong::Get_W_and_M(CDTQ_HengZhong* m, float& W, float& M) {
+  const float a = m_fQiangDi_X2, H = m->m_fH, H1 = m->m_fH_Shang;
+  W = m_fQiangShen_W + m_fEy + m_fEy_XiaQiang + m_fW_Tu - ShuiPy();
+  M = (m_fQiangShen_X - a) * m_fQiangShen_W + (m_fXEy_Shang - a) * m_fEy - (H - H1 + m_fZy) * m_fEx +
+      (m_fB7 - m->m_fBeiPo_Xia * m_fZy_XiaQiang) * m_fEy_XiaQiang - m_fEx_XiaQiang * m_fZy_XiaQiang + (m_fX_Tu - a) * m_fW_Tu -
+      m_fDiZhen_Px * (m_fDiZhen_Yp - m_fQiangDi_Y2);
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += (*w)[kPx] * ((*w)[kYp] - m_fQiangDi_Y2) - (*w)[kPy] * ((*w)[kXp] - a);
   return 1;
 }
 
@@ -596,12 +595,12 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f) {
   const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
   const float c = p.m_fJinBian, b = p.m_fGao;
   float xj = 0;
-  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_X1 - m_fQiangDi_X2, xj);
   // Moments about the cap's toe, c in front of and b below the wall's toe.
   float N, M, T;
   Base_NTM(m, N, T, M);
   N += Wj, M += c * N - c * Wj + (c + xj) * Wj - b * T;
-  const float B = c + (m_fX6 - m_fX8);
+  const float B = c + (m_fQiangDi_X1 - m_fQiangDi_X2);
   if (f) {
     fprintf_stored(f, "(三) 地基应力及偏心距验算\n    基础为锚桩式基础，只验算基础底的偏心距\n");
     fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
@@ -627,7 +626,7 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_MaoZhuang(CDTQ_HengZhong* m, FILE* f) {
 
 void CDTQ_JiSuan_HengZhong::Base_NM(CDTQ_HengZhong* m, float& N, float& M) {
   Get_W_and_M(m, N, M);
-  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fX8, m_fY8);
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   N += a.Ya, M += a.Mr - a.Mo;
 }
 
@@ -635,24 +634,24 @@ void CDTQ_JiSuan_HengZhong::Base_NTM(CDTQ_HengZhong* m, float& N, float& T, floa
   Base_NM(m, N, M);
   float X, Y;
   m->GetFuJiaLi_HuaYi(m_nCurGK, X, Y, -1.0e7f);
-  T = m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx() + X;
+  T = m_fEx + m_fEx_XiaQiang + m_fDiZhen_Px - ShuiPx() + X;
 }
 
 void CDTQ_JiSuan_HengZhong::Base_NTM_SheJi(CDTQ_HengZhong* m, float& Nd, float& Td, float& Md) {
-  const float a = m_fX8, H = m->m_fH, H1 = m->m_fH_Shang;
+  const float a = m_fQiangDi_X2, H = m->m_fH, H1 = m->m_fH_Shang;
   const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gT = m_fFX_TianTu, gE = m_fFX_DiZhen;
-  Nd = gG * m_fQiangShen_W + gQ * (m_fEy_S + m_fEy_XQ) + gT * m_fW_Tu;
-  Td = gQ * (m_fEx_S + m_fEx_XQ) + gE * m_fEs;
+  Nd = gG * m_fQiangShen_W + gQ * (m_fEy + m_fEy_XiaQiang) + gT * m_fW_Tu;
+  Td = gQ * (m_fEx + m_fEx_XiaQiang) + gE * m_fDiZhen_Px;
   Md = gG * (m_fQiangShen_X - a) * m_fQiangShen_W +
-       gQ * ((m_fXEy_Shang - a) * m_fEy_S - (H - H1 + m_fZy_S) * m_fEx_S +
-             (m_fB7 - m->m_fBeiPo_Xia * m_fZy_XQ) * m_fEy_XQ - m_fEx_XQ * m_fZy_XQ) +
-       gT * (m_fX_Tu - a) * m_fW_Tu - gE * m_fEs * (m_fYs - m_fY8);
+       gQ * ((m_fXEy_Shang - a) * m_fEy - (H - H1 + m_fZy) * m_fEx +
+             (m_fB7 - m->m_fBeiPo_Xia * m_fZy_XiaQiang) * m_fEy_XiaQiang - m_fEx_XiaQiang * m_fZy_XiaQiang) +
+       gT * (m_fX_Tu - a) * m_fW_Tu - gE * m_fDiZhen_Px * (m_fDiZhen_Yp - m_fQiangDi_Y2);
   // The base row carries the water on the top with the uplift, and takes the uplift's factor.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    Nd -= g * (*w)[kPy], Td -= g * (*w)[kPx], Md += g * ((*w)[kPx] * ((*w)[kYp] - m_fY8) - (*w)[kPy] * ((*w)[kXp] - a));
+    Nd -= g * (*w)[kPy], Td -= g * (*w)[kPx], Md += g * ((*w)[kPx] * ((*w)[kYp] - m_fQiangDi_Y2) - (*w)[kPy] * ((*w)[kXp] - a));
   }
-  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fX8, m_fY8);
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   Nd += ad.Yd, Td += ad.Xd, Md += ad.Mrd - ad.Mod;
 }
 
@@ -671,7 +670,7 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
   Base_NTM(m, N, T, M);
   Murus_JiChu_NM(m_Jc, m->m_fJiDiPoLv, !plan, N, T, M);
   // On its plan the slab is the wall's own base width: the toe overhang is not under the resultant.
-  const float B = plan ? m_fB : m_Jc.B;
+  const float B = plan ? m_fQiangDi_B : m_Jc.B;
   if (f) {
     fprintf_stored(f, "(三) 地基应力及偏心距验算\n");
     if (t == 2) {
@@ -706,7 +705,7 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
   if (t == 2) {
     // Steps on rock: the width of the lowest step instead of the bearing of soil.
     m_bChengZai_GK[k] = 1;
-    wide = Murus_TaiJie_KuanDu(*this, *m, f, m_fB, Zn);
+    wide = Murus_TaiJie_KuanDu(*this, *m, f, m_fQiangDi_B, Zn);
     if (!wide) m_bTaiJieKuanDu = 0, m_fJiDi_Zn = std::max(m_fJiDi_Zn, Zn);
   } else {
     float sX, b1, b2;
@@ -752,7 +751,7 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   // it, or, with the horizontal-projection switch, on its plan width under the vertical force.
   const bool inclined = std::fabs(m->m_fJiDiPoLv) > 1e-5f && !m->m_bTuSun;
   const bool plan = inclined && m->m_nJiDiKuanDu != 0;
-  const float B = plan ? m_fX6 - m_fX8 : std::hypot(m_fX6 - m_fX8, m_fY6 - m_fY8);
+  const float B = plan ? m_fQiangDi_X1 - m_fQiangDi_X2 : std::hypot(m_fQiangDi_X1 - m_fQiangDi_X2, m_fQiangDi_Y1 - m_fQiangDi_Y2);
   if (inclined && !plan) {
     const float a = std::atan(m->m_fJiDiPoLv);
     N = N * std::cos(a) + T * std::sin(a);
@@ -791,7 +790,7 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   int fill = 1;
   if (m->m_nJiChuLeiXing == 3) {
     float p, pa;
-    fill = Murus_HuanTianTu_YanSuan(*this, m, f, N, m_fX8, m_fY8, m_fX6, m_fY6, p, pa);
+    fill = Murus_HuanTianTu_YanSuan(*this, m, f, N, m_fQiangDi_X2, m_fQiangDi_Y2, m_fQiangDi_X1, m_fQiangDi_Y1, p, pa);
     m_fRongXu_HuanTian[k] = pa;
   }
   return m_bPianXin && m_bChengZai_GK[k] && fill;
@@ -864,7 +863,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   const Cut b = CutBody(c);
   const float B1 = b.x2 - b.x8;
   const float Ws = b.A * static_cast<CDTQ_Base*>(c)->Get_QiangTi_Gama(0) * m_bZH_QiangZhong;
-  const float Ex1 = m_fEx_S, Ey = m_fTuYa_Shang, Zy1 = m_fZy_S, Zw = b.xw - b.x8, Zx = m_fX2 - k1 * Zy1 - b.x8;
+  const float Ex1 = m_fEx, Ey = m_fTuYa_Shang, Zy1 = m_fZy, Zw = b.xw - b.x8, Zx = m_fX2 - k1 * Zy1 - b.x8;
   // The upper wall shakes by itself above its foot.
   float Es = 0, xs = 0, ys = 0;
   if (m_bDiZhen && c->IsDiZhen()) {
@@ -925,8 +924,8 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   }
   const float Zx = m_fXEy_Shang - b.x8;
   // Under Rankine both parts of the thrust act on the one vertical back.
-  const float Zx3 = c->m_nTuYaLiFangFa == 0 ? (b.x7 - b.x8) - k2 * (m_fZy_XQ - dl) : Zx;
-  const float Zy1 = (m_fZy_S - dl) + (depth - H1), Zy3 = m_fZy_XQ - dl, Ztu = m_fX_Tu - b.x8;
+  const float Zx3 = c->m_nTuYaLiFangFa == 0 ? (b.x7 - b.x8) - k2 * (m_fZy_XiaQiang - dl) : Zx;
+  const float Zy1 = (m_fZy - dl) + (depth - H1), Zy3 = m_fZy_XiaQiang - dl, Ztu = m_fX_Tu - b.x8;
   // The wall above the section shakes with the fill it carries.
   float Es = 0, xs = 0, ys = 0;
   if (m_bDiZhen && c->IsDiZhen()) {
@@ -935,11 +934,11 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
     if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
     if (!m_bZH_DiZhen) Es = 0;
   }
-  float N = Ws + m_fEy_S + m_fEy_XQ + m_fW_Tu;
-  float M = Zw * Ws + Zx * m_fEy_S - Zy1 * m_fEx_S + Zx3 * m_fEy_XQ - Zy3 * m_fEx_XQ + Ztu * m_fW_Tu - Es * (ys + depth);
+  float N = Ws + m_fEy + m_fEy_XiaQiang + m_fW_Tu;
+  float M = Zw * Ws + Zx * m_fEy - Zy1 * m_fEx + Zx3 * m_fEy_XiaQiang - Zy3 * m_fEx_XiaQiang + Ztu * m_fW_Tu - Es * (ys + depth);
   const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gT = m_fFX_TianTu, gE = m_fFX_DiZhen;
-  float Nd = gG * Ws + gQ * (m_fEy_S + m_fEy_XQ) + gT * m_fW_Tu;
-  float Md = gG * Zw * Ws + gQ * (Zx * m_fEy_S - Zy1 * m_fEx_S + Zx3 * m_fEy_XQ - Zy3 * m_fEx_XQ) +
+  float Nd = gG * Ws + gQ * (m_fEy + m_fEy_XiaQiang) + gT * m_fW_Tu;
+  float Md = gG * Zw * Ws + gQ * (Zx * m_fEy - Zy1 * m_fEx + Zx3 * m_fEy_XiaQiang - Zy3 * m_fEx_XiaQiang) +
              gT * Ztu * m_fW_Tu - gE * Es * (ys + depth);
   // The seismic force and the water on the faces are stated before the stresses they cause.
   const float wx = SectionWater(c, -depth, b.x8, N, M, 1, 1, f);
@@ -951,7 +950,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   if (!JM_HeLi(f, "验算截面宽度B1", B1, N, M, "      作用于截面总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn, e1))
     return m_bJM_OK[k] = 0;
   m_fJM_H[k] = depth, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
-  JM_Common(k, B1, e1, N, std::max(0.0f, m_fEx_S + m_fEx_XQ + Es - wx + ad.Xd - N * fm) / B1, f);
+  JM_Common(k, B1, e1, N, std::max(0.0f, m_fEx + m_fEx_XiaQiang + Es - wx + ad.Xd - N * fm) / B1, f);
   const int allowable = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k];
   return JM_Verdict(c, k, allowable, Nd, Md, depth, f);
 }
@@ -1052,11 +1051,11 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       // without what an inclined base or a foundation adds below it.
       auto e = std::make_unique<CDTQ_HengZhong>(*m);
       e->m_fJiDiPoLv = 0;
-      const float keep[] = {m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fX6, m_fY6, m_fX8, m_fY8,
+      const float keep[] = {m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2,
                             m_fX2, m_fY2, m_fX3, m_fY3, m_fB7, m_fX7, m_fY7};
       if (!Cal_TuYaLi_HZ(e.get(), book, false)) return 0;
-      float* back[] = {&m_fQiangShen_A, &m_fQiangShen_W, &m_fQiangShen_X, &m_fQiangShen_Y, &m_fX6,
-                       &m_fY6,          &m_fX8,          &m_fY8,          &m_fX2,          &m_fY2,
+      float* back[] = {&m_fQiangShen_A, &m_fQiangShen_W, &m_fQiangShen_X, &m_fQiangShen_Y, &m_fQiangDi_X1,
+                       &m_fQiangDi_Y1,          &m_fQiangDi_X2,          &m_fQiangDi_Y2,          &m_fX2,          &m_fY2,
                        &m_fX3,          &m_fY3,          &m_fB7,          &m_fX7,          &m_fY7};
       for (size_t i = 0; i < std::size(keep); ++i) *back[i] = keep[i];
       if (!m_bSheJiZhong)

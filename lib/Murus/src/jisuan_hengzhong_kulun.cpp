@@ -101,11 +101,11 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f)
   ShelfUpperWedge u;
   if (!Murus_ShelfUpperWedge(*this, m, H1, b, a1, f, kEaLine, u)) return 0;
   m_bSecondPoLie = u.second;
-  m_fSita1_S = u.sita1, m_fSita2_S = u.sita2, m_fSita21_S = u.sita21;
+  m_fAlfa2_PoLie = u.sita2;  // the helper gives the base the first angle and the one with the second plane
   const float Ea = u.Ea, Ex = u.Ex, Ey = u.Ey, Zy = u.Zy, plane = u.plane, R = u.R, theta = u.theta, faiU = u.fai;
-  m_fEa_S = Ea, m_fEx_S = Ex, m_fEy_S = Ey, m_fZy_S = Zy;
+  m_fEa = Ea, m_fEx = Ex, m_fEy = Ey, m_fZy = Zy;
   m_fXEy_Shang = m_fX3 - std::tan(plane) * Zy;
-  m_fEa_XQ = m_fEx_XQ = m_fEy_XQ = m_fZy_XQ = m_fSita_XQ = 0;
+  m_fEa_XiaQiang = m_fEx_XiaQiang = m_fEy_XiaQiang = m_fZy_XiaQiang = m_fSita_XiaQiang = m_fR_XiaQiang = 0;
 
   if (f) fprintf_stored(f, "    计算下墙土压力\n");
   if (!(H1 + 0.001f < h)) return 1;
@@ -116,10 +116,10 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f)
     // search reported it with.
     const long formed = m_TuYaLi_XiaQiang.m_nChengGong;
     m_TuYaLi_XiaQiang.m_bQuXian3 = 1;
-    m_fEa_XQ = m_TuYaLi_XiaQiang.Js_TuYaLi3(m, h, H1, b, a1, a2, std::fabs(R), theta, sX, RX, faiU);
-    if (m_TuYaLi_XiaQiang.m_nChengGong == formed || !std::isfinite(m_fEa_XQ) || m_fEa_XQ < 0) return noWedge();
-    m_fEx_XQ = m_TuYaLi_XiaQiang.m_fEx3, m_fEy_XQ = m_TuYaLi_XiaQiang.m_fEy3;
-    m_fZy_XQ = m_TuYaLi_XiaQiang.Get_FenBuLi_XiaQiang(m, h, H1, b, a1, a2, m_fEa_XQ, theta, sX);
+    m_fEa_XiaQiang = m_TuYaLi_XiaQiang.Js_TuYaLi3(m, h, H1, b, a1, a2, std::fabs(R), theta, sX, RX, faiU);
+    if (m_TuYaLi_XiaQiang.m_nChengGong == formed || !std::isfinite(m_fEa_XiaQiang) || m_fEa_XiaQiang < 0) return noWedge();
+    m_fEx_XiaQiang = m_TuYaLi_XiaQiang.m_fEx3, m_fEy_XiaQiang = m_TuYaLi_XiaQiang.m_fEy3;
+    m_fZy_XiaQiang = m_TuYaLi_XiaQiang.Get_FenBuLi_XiaQiang(m, h, H1, b, a1, a2, m_fEa_XiaQiang, theta, sX);
     if (f) fprintf_stored(f, "      按力多边形法计算得到:\n");
   } else {
     // The soil above the shelf up to where the upper rupture line leaves the ground acts on the
@@ -157,14 +157,14 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f)
     const long formed = m_TuYaLi_XiaQiang.m_nChengGong;
     m_TuYaLi_XiaQiang.m_bQuXian1 = 1;
     const float d = copy->m_fQiangBei_Delta * kPi / 180;
-    m_fEa_XQ = m_TuYaLi_XiaQiang.Js_TuYaLi1(copy.get(), h - H1, 0, a2, a2, d, sX, RX);
-    if (m_TuYaLi_XiaQiang.m_nChengGong == formed || !std::isfinite(m_fEa_XQ) || m_fEa_XQ < 0) return noWedge();
-    m_fEx_XQ = m_TuYaLi_XiaQiang.m_fEx1, m_fEy_XQ = m_TuYaLi_XiaQiang.m_fEy1;
-    m_fZy_XQ = m_TuYaLi_XiaQiang.Get_FenBuLi(copy.get(), h - H1, 0, a2, m_fEa_XQ, a2, sX);
+    m_fEa_XiaQiang = m_TuYaLi_XiaQiang.Js_TuYaLi1(copy.get(), h - H1, 0, a2, a2, d, sX, RX);
+    if (m_TuYaLi_XiaQiang.m_nChengGong == formed || !std::isfinite(m_fEa_XiaQiang) || m_fEa_XiaQiang < 0) return noWedge();
+    m_fEx_XiaQiang = m_TuYaLi_XiaQiang.m_fEx1, m_fEy_XiaQiang = m_TuYaLi_XiaQiang.m_fEy1;
+    m_fZy_XiaQiang = m_TuYaLi_XiaQiang.Get_FenBuLi(copy.get(), h - H1, 0, a2, m_fEa_XiaQiang, a2, sX);
     if (f) fprintf_stored(f, "      按公路路基手册中等效超载法计算得到:\n");
   }
-  m_fSita_XQ = sX;
+  m_fSita_XiaQiang = sX, m_fR_XiaQiang = RX;
   if (f) fprintf_stored(f, "        破裂角： %.3f(度)\n", sX * kDeg);
-  eaLine(m_fEa_XQ, m_fEx_XQ, m_fEy_XQ, m_fZy_XQ);
+  eaLine(m_fEa_XiaQiang, m_fEx_XiaQiang, m_fEy_XiaQiang, m_fZy_XiaQiang);
   return 1;
 }

@@ -349,7 +349,7 @@ int CDTQ_JiSuan_JiaJinTu::XieTi_FenXiFa(CDTQ_JiaJinTu* m) {
 }
 
 int CDTQ_JiSuan_JiaJinTu::FenXiFa(CDTQ_JiaJinTu* m, bool wedge) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
   auto params = [&](int i, float& b, float& L, float& Le, float& sv, float& sh, float& T, float& Tc, float& Tp,
@@ -480,13 +480,13 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
     else fprintf_stored(f, "    墙顶上的土重(包括超载) = 0(kN)\n");
   }
   if (!m_bZH_TianTu) m_fW_Tu = 0;
-  m_fEs = m_fYs = 0;
+  m_fDiZhen_Px = m_fDiZhen_Yp = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     float xs;
-    m_fEs = Murus_DiZhenLi(m, m_fQiangShen_A * m->m_fGama_JiaJin, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu,
-                           m_fY_Tu, m->m_fH, xs, m_fYs);
-    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fEs, -m_fYs);
-    if (!m_bZH_DiZhen) m_fEs = 0;
+    m_fDiZhen_Px = Murus_DiZhenLi(m, m_fQiangShen_A * m->m_fGama_JiaJin, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu,
+                           m_fY_Tu, m->m_fH, xs, m_fDiZhen_Yp);
+    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
+    if (!m_bZH_DiZhen) m_fDiZhen_Px = 0;
   }
   // The soil alone, for the reader to tell it from the surcharges' columns.
   auto bare = std::make_unique<CDTQ_JiaJinTu>(*m);
@@ -552,11 +552,10 @@ class BodyOnBlock : public CDTQ_JiSuan_QiangTi {
  public:
   BodyOnBlock(const CDTQ_JiSuan_JiaJinTu& j, CDTQ_JiaJinTu* m) {
     static_cast<CDTQ_JiSuan&>(*this) = j;  // with the body, its base width and the thrust
-    m_pFile = j.m_pBook;
     m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = -m->m_fH;
     m_fW_Tu = j.m_fW_Tu, m_fX_Tu = j.m_fX_Tu, m_fY_Tu = j.m_fY_Tu;
     m_fZx = m_fQiangDi_B;
-    m_fEs = j.m_fEs, m_fZs = j.m_fYs + m->m_fH;
+    m_fZs = j.m_fDiZhen_Yp + m->m_fH;
     Records(j, *this, std::clamp(m_nCurGK, 0, kMaxGK - 1));
     Set_JiChu(m, 0, m_bZH_QiangZhong);
   }
@@ -575,7 +574,7 @@ bool OnBlock(const CDTQ_JiaJinTu& m) {
 }  // namespace
 
 int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float mu = m->m_fJiDiMoCa;
   if (OnBlock(*m)) {
@@ -586,12 +585,12 @@ int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
     return b.Back(*this, ok);
   }
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
-  const float R = std::max(0.0f, mu * (m_fQiangShen_W + m_fEy + m_fW_Tu - ShuiPy())), T = m_fEx + m_fEs - ShuiPx();
+  const float R = std::max(0.0f, mu * (m_fQiangShen_W + m_fEy + m_fW_Tu - ShuiPy())), T = m_fEx + m_fDiZhen_Px - ShuiPx();
   // The design form weighs the water by its own factors: uplift on the base by the uplift factor.
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER = mu * (1.1f * (m_fQiangShen_W + m_fW_Tu) + m_fFX_TuYaLi * m_fEy) -
                    mu * (gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) + gu * m_ShuiDi[kPy]);
-  const float ET = m_fFX_TuYaLi * m_fEx - gw * (m_ShuiBei[kPx] + m_ShuiMian[kPx]) + m_fFX_DiZhen * m_fEs;
+  const float ET = m_fFX_TuYaLi * m_fEx - gw * (m_ShuiBei[kPx] + m_ShuiMian[kPx]) + m_fFX_DiZhen * m_fDiZhen_Px;
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;
@@ -615,7 +614,7 @@ int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
 }
 
 int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float Zw = m_fQiangShen_X, B = m_fQiangDi_B;
   if (OnBlock(*m)) {
@@ -631,10 +630,10 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
     fprintf_stored(f, "    相对于墙趾点，墙土压力Ex的力臂 Zy = %.3f (m)\n", m_fZy);
     fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
-  const float zs = m_fYs + m->m_fH;  // height of the seismic force above the toe
-  float Mr = Zw * m_fQiangShen_W + B * m_fEy + m_fX_Tu * m_fW_Tu, Mo = m_fEx * m_fZy + m_fEs * zs;
+  const float zs = m_fDiZhen_Yp + m->m_fH;  // height of the seismic force above the toe
+  float Mr = Zw * m_fQiangShen_W + B * m_fEy + m_fX_Tu * m_fW_Tu, Mo = m_fEx * m_fZy + m_fDiZhen_Px * zs;
   const float ER = 0.8f * (Zw * m_fQiangShen_W + m_fX_Tu * m_fW_Tu) + m_fFX_TuYaLi * B * m_fEy;
-  float ET = m_fFX_TuYaLi * m_fEx * m_fZy + m_fFX_DiZhen * m_fEs * zs;
+  float ET = m_fFX_TuYaLi * m_fEx * m_fZy + m_fFX_DiZhen * m_fDiZhen_Px * zs;
   // Each water component on the side its moment turns the body (toe at (0, -H)); in the design form
   // the uplift's vertical part takes the uplift factor, every horizontal part the water factor.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
@@ -657,7 +656,7 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
 }
 
 int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float B = m_fQiangDi_B;
   if (OnBlock(*m)) {
@@ -672,7 +671,7 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   if (f)
     fprintf_stored(f, fill ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
                            : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
-  float M = m_fX_Tu * m_fW_Tu + B * m_fEy + m_fQiangShen_X * m_fQiangShen_W - m_fEx * m_fZy - m_fEs * (m_fYs + m->m_fH);
+  float M = m_fX_Tu * m_fW_Tu + B * m_fEy + m_fQiangShen_X * m_fQiangShen_W - m_fEx * m_fZy - m_fDiZhen_Px * (m_fDiZhen_Yp + m->m_fH);
   const float N = m_fQiangShen_W + m_fEy + m_fW_Tu - ShuiPy();
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += (*w)[kPx] * ((*w)[kYp] + m->m_fH) - (*w)[kPy] * (*w)[kXp];
   if (!(N > 1e-5f) || !(B > 1e-5f)) {
@@ -721,7 +720,7 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
 }
 
 int CDTQ_JiSuan_JiaJinTu::Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   if (f) fprintf_stored(f, "(四) 整体稳定验算\n");
   CBase_SGT c;
   c.New_MemDxf();
@@ -839,7 +838,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
   if (base->m_nJiSuanMuBiao == 1)
     for (int i = 0; i < std::min(base->GetJinDaiNum(), static_cast<int>(CDTQ_JiaJinTu::kMaxJinDai)); ++i)
       base->m_fJinDaiKuanDu[i] = 0;
-  m_pBook = book;
+  m_pFile = book;
   auto m = std::make_unique<CDTQ_JiaJinTu>(*base);
   int all = 1;
   for (int k = 0; k < m_nGK; ++k) {
@@ -910,7 +909,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
   std::copy(std::begin(base->m_fJinDaiKuanDu), std::end(base->m_fJinDaiKuanDu), m_fKuanDu_SheJi);
   m_bAllOK = all;
   Out_Result_Worst(base.get(), book);
-  m_pBook = nullptr;
+  m_pFile = nullptr;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";
     return 0;

@@ -36,6 +36,8 @@ int CDTQ_JiSuan_LeiZhu::Cal_TuYaLi_LZ(int code, CDTQ_Base* m, const LeiZhuCanShu
   if (f)
     fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", hTitle,
                    kFangFa[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
+  // The highway vehicles are spread over the load-free wedge of this wall's own back and friction.
+  m_fDx0 = 0, m_fAlfa = std::atan(-c.n), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
   Reset_h0_bDiZheng(code, m, H, xh, -H, m->Get_H_Qiang(), 0);
   float Ea, Ex, Ey, Zy;
   m_fFB_Z.clear(), m_fFB_A.clear(), m_fFB_B.clear();
@@ -349,7 +351,7 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
     j.Out_YuanShiTiaoJian(book, *base, true);
     j.Out_FenXiangXiShu(book, *base, false);
   }
-  j.m_pBook = book;
+  j.m_pFile = book;
   auto m = std::make_unique<Model>(*base);
   for (int k = 0; k < j.m_nGK; ++k) {
     j.m_nCurGK = k;
@@ -383,7 +385,7 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
     if (book) fprintf_stored(book, "\n");
     if (m->m_bZTWD) Murus_ZTWD_YanSuan(j, m.get(), book, k, 4, tag, j.m_nCode[k]);
   }
-  j.m_pBook = nullptr;
+  j.m_pFile = nullptr;
   if (own.File() && !own.Close()) {
     j.m_strError = "计算书无法写出。";
     return 0;
@@ -407,10 +409,10 @@ LeiZhuCanShu CDTQ_JiSuan_MaoDingBan::CanShu(const CDTQ_MaoDingBan& m) {
 }
 
 int CDTQ_JiSuan_MaoDingBan::Cal_TuYaLi(int code, float, CDTQ_MaoDingBan* m) {
-  return Cal_TuYaLi_LZ(code, m, CanShu(*m), m_pBook);
+  return Cal_TuYaLi_LZ(code, m, CanShu(*m), m_pFile);
 }
-int CDTQ_JiSuan_MaoDingBan::NeiLi_JiSuan(CDTQ_MaoDingBan* m) { return NeiLi_JiSuan_LZ(m, CanShu(*m), m_pBook); }
-int CDTQ_JiSuan_MaoDingBan::Ban_JiSuan(CDTQ_MaoDingBan* m) { return Ban_JiSuan_LZ(m, CanShu(*m), m_pBook); }
+int CDTQ_JiSuan_MaoDingBan::NeiLi_JiSuan(CDTQ_MaoDingBan* m) { return NeiLi_JiSuan_LZ(m, CanShu(*m), m_pFile); }
+int CDTQ_JiSuan_MaoDingBan::Ban_JiSuan(CDTQ_MaoDingBan* m) { return Ban_JiSuan_LZ(m, CanShu(*m), m_pFile); }
 
 int CDTQ_JiSuan_MaoDingBan::Get_K1K2(float phi, float& K1, float& K2) {
   static const float kF1[15] = {20, 22, 23.5f, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 45};
@@ -427,7 +429,7 @@ int CDTQ_JiSuan_MaoDingBan::Get_K1K2(float phi, float& K1, float& K2) {
 }
 
 int CDTQ_JiSuan_MaoDingBan::MaoDingBan_JiSuan(CDTQ_MaoDingBan* m) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const LeiZhuCanShu c = CanShu(*m);
   const int n = std::min(c.nRow, static_cast<int>(CDTQ_MaoDingBan::kMaxLaGan));
   float K1, K2;
@@ -512,13 +514,13 @@ LeiZhuCanShu CDTQ_JiSuan_MaoGan::CanShu(const CDTQ_MaoGan& m) {
 }
 
 int CDTQ_JiSuan_MaoGan::Cal_TuYaLi(int code, float, CDTQ_MaoGan* m) {
-  return Cal_TuYaLi_LZ(code, m, CanShu(*m), m_pBook);
+  return Cal_TuYaLi_LZ(code, m, CanShu(*m), m_pFile);
 }
-int CDTQ_JiSuan_MaoGan::NeiLi_JiSuan(CDTQ_MaoGan* m) { return NeiLi_JiSuan_LZ(m, CanShu(*m), m_pBook); }
-int CDTQ_JiSuan_MaoGan::Ban_JiSuan(CDTQ_MaoGan* m) { return Ban_JiSuan_LZ(m, CanShu(*m), m_pBook); }
+int CDTQ_JiSuan_MaoGan::NeiLi_JiSuan(CDTQ_MaoGan* m) { return NeiLi_JiSuan_LZ(m, CanShu(*m), m_pFile); }
+int CDTQ_JiSuan_MaoGan::Ban_JiSuan(CDTQ_MaoGan* m) { return Ban_JiSuan_LZ(m, CanShu(*m), m_pFile); }
 
 int CDTQ_JiSuan_MaoGan::MaoGan_JiSuan(CDTQ_MaoGan* m) {
-  FILE* f = m_pBook;
+  FILE* f = m_pFile;
   const LeiZhuCanShu c = CanShu(*m);
   const int n = std::min(c.nRow, static_cast<int>(CDTQ_MaoGan::kMaxMaoGan));
   float T[kMaxRow] = {};

@@ -366,7 +366,7 @@ float CDTQ_JiSuan_XuanBi_ZP::OrdinateAt(CDTQ_XuanBi* m, float z, bool design) {
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
-  m_nHuaYi = m_nHuaYi2 = m_nQingFu = m_nDiJi = m_nJieMian = m_nQiangZhi = m_nQiangZhong = 1;
+  m_bOK_HuaYi = m_bOK_HuaYi_DiJiTu = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JieMian = m_nQiangZhi = m_nQiangZhong = 1;
   m_nCurGK = k;
   auto c = std::make_unique<CDTQ_XuanBi>(*m_pCantilever);
   if (!Cal_TuYaLi(k, -1, c.get())) return 0;
@@ -378,7 +378,7 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   Get_M_ChongJi(Mi, Fi, arm);
   if (Fi > 0.00001f) {
     Line(m_pFile, "    车辆冲击力 = %.3f(kN) 作用点距墙趾高度 = %.3f(m)\n", Fi, arm);
-    m_fFh = Fi, m_fFv = 0, m_fYFh = m_fYToe + arm;
+    m_fDiZhen_Px = Fi, m_fDiZhen_Py = 0, m_fDiZhen_Yp = m_fQiangDi_Y2 + arm;
   }
   m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy, m_fWSoil_GK[k] = m_fWSoil;
   float x[20], y[20];
@@ -446,16 +446,16 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
     ~Flush() { f(); }
   } flush{write};
   Line(m_pFile, "\n(一) 滑动稳定性验算\n");
-  m_nHuaYi = m_pWall->m_nGouZaoXingShi == 2 ? HuaYi_ChiCao(c.get()) : HuaYi_YanSuan(c.get());
-  if (stop && !m_nHuaYi) return 0;
+  m_bOK_HuaYi = m_pWall->m_nGouZaoXingShi == 2 ? HuaYi_ChiCao(c.get()) : HuaYi_YanSuan(c.get());
+  if (stop && !m_bOK_HuaYi) return 0;
   Line(m_pFile, "\n(二) 倾覆稳定性验算\n");
-  m_nQingFu = QingFu_YanSuan(c.get());
-  if (stop && !m_nQingFu) return 0;
+  m_bOK_QingFu = QingFu_YanSuan(c.get());
+  if (stop && !m_bOK_QingFu) return 0;
   Line(m_pFile, "\n(三) 地基应力及偏心距验算\n");
-  m_nDiJi = DiJi_YanSuan(c.get());
-  if (stop && !m_nDiJi) return 0;
-  m_nJieMian = m_nQianRu = m_nQiangZhi = m_nQiangZhong = 1;
-  m_fFh_ZH[k] = m_fFh, m_fYFh_ZH[k] = m_fYFh;
+  m_bOK_DiJi = DiJi_YanSuan(c.get());
+  if (stop && !m_bOK_DiJi) return 0;
+  m_bOK_JieMian = m_nQianRu = m_nQiangZhi = m_nQiangZhong = 1;
+  m_fFh_ZH[k] = m_fDiZhen_Px, m_fYFh_ZH[k] = m_fDiZhen_Yp;
   Members(c.get());
   // The slip circle through fill, wall and foundation: a verdict of its own.
   m_nZTWD = 1, m_fZTWD_K[k] = 0;
@@ -480,16 +480,16 @@ int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
   const float Wk = KeyWeight(xk, yk);
   if (Wk > 0) {
     // The key belongs to the cast base: one outline with it.
-    m_fXg = (m_fG * m_fXg + Wk * xk) / (m_fG + Wk), m_fYg = (m_fG * m_fYg + Wk * yk) / (m_fG + Wk);
-    m_fG += Wk, m_fArea += Wk / Safe(w.m_fGamaHNT);
+    m_fQiangShen_X = (m_fQiangShen_W * m_fQiangShen_X + Wk * xk) / (m_fQiangShen_W + Wk), m_fQiangShen_Y = (m_fQiangShen_W * m_fQiangShen_Y + Wk * yk) / (m_fQiangShen_W + Wk);
+    m_fQiangShen_W += Wk, m_fQiangShen_A += Wk / Safe(w.m_fGamaHNT);
   }
-  const float Wo = m_fG, xo = m_fXg, yo = m_fYg;
+  const float Wo = m_fQiangShen_W, xo = m_fQiangShen_X, yo = m_fQiangShen_Y;
   if (m_Twin.rib) {
-    Line(m_pFile, "    墙身截面积 = %.3f(m2)  重量 = %.3f(kN)  重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fArea, m_fG, m_fXg,
-         m_fYg);
+    Line(m_pFile, "    墙身截面积 = %.3f(m2)  重量 = %.3f(kN)  重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X,
+         m_fQiangShen_Y);
   } else {
-    Line(m_pFile, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fArea, m_fG);
-    Line(m_pFile, "    墙身重心坐标（%.3f,%.3f）(相对于墙面坡上角点)\n", m_fXg, m_fYg);
+    Line(m_pFile, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
+    Line(m_pFile, "    墙身重心坐标（%.3f,%.3f）(相对于墙面坡上角点)\n", m_fQiangShen_X, m_fQiangShen_Y);
   }
   m_fWRib = m_fWRibSoil = 0;
   float Wr = 0, xr = 0, yr = 0, Ar = 0;
@@ -498,10 +498,10 @@ int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
   if (rib) {
     fb->Get_LeiBan_G(Wr, xr, yr, Ar);
     Line(m_pFile, "    肋板面积 = %.3f(m2)  肋板重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Ar, Wr, xr, yr);
-    if (m_fG + Wr <= 0.00001f) return RibOutsideFill();
-    m_fXg = (m_fG * m_fXg + Wr * xr) / (m_fG + Wr), m_fYg = (m_fG * m_fYg + Wr * yr) / (m_fG + Wr);
-    m_fG += Wr, m_fWRib = Wr;
-    Line(m_pFile, "    考虑肋板后墙身重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fG, m_fXg, m_fYg);
+    if (m_fQiangShen_W + Wr <= 0.00001f) return RibOutsideFill();
+    m_fQiangShen_X = (m_fQiangShen_W * m_fQiangShen_X + Wr * xr) / (m_fQiangShen_W + Wr), m_fQiangShen_Y = (m_fQiangShen_W * m_fQiangShen_Y + Wr * yr) / (m_fQiangShen_W + Wr);
+    m_fQiangShen_W += Wr, m_fWRib = Wr;
+    Line(m_pFile, "    考虑肋板后墙身重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y);
   }
   // The soil riding on the heel: under Rankine the block behind the panel up to the wall-top
   // level, its far side the vertical back the thrust acts on; under Coulomb the wedge between
@@ -515,14 +515,14 @@ int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
   int n = 4;
   bool hasQ = false;
   if (!rankine) {
-    const float ex = second ? X[4] - 100 * std::sin(m_fTheta2) : X[1], ey = second ? Y[4] + 100 * std::cos(m_fTheta2) : Y[1];
+    const float ex = second ? X[4] - 100 * std::sin(m_fAlfa2_PoLie) : X[1], ey = second ? Y[4] + 100 * std::cos(m_fAlfa2_PoLie) : Y[1];
     float ix, iy;
     if (JH_GetInterPoint_LineSection_LineSection(X[2], Y[2], X[3], Y[3], X[4], Y[4], ex, ey, ix, iy, 0.00001f))
       px[3] = ix, py[3] = iy;
     else
       px[3] = X[3], py[3] = Y[3];
     float rx, ry;
-    if (second && GetJiaoDian_LineSection_PoMianXian(c, px[3] - t, py[3], -m_fTheta2, rx, ry))
+    if (second && GetJiaoDian_LineSection_PoMianXian(c, px[3] - t, py[3], -m_fAlfa2_PoLie, rx, ry))
       px[4] = rx + t, py[4] = ry, n = 5, hasQ = true;
   }
   const float gamma = c->m_fTianTu_Gama;
@@ -550,17 +550,17 @@ int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
                     : "    踵板范围内换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
          m_fWCol, m_fXCol, m_fYCol);
   m_fWSoil2 = m_fWSoil, m_fXSoil2 = m_fXSoil, m_fYSoil2 = m_fYSoil;
-  m_fFh = m_fFv = m_fXFh = m_fYFh = 0;
+  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (c->IsDiZhen() && m_bDiZhen) {
-    Get_Force_DiZhen(c, -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
+    Get_Force_DiZhen(c, -1, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
     if (Wk > 0 && c->m_nLieDu != 0) {
       // The equivalent cantilever has no key: the whole outline with the soil on the heel.
       const float Wt = std::max(Wo + m_fWSoil, 0.00001f);
-      m_fXFh = (Wo * xo + m_fWSoil * m_fXSoil) / Wt, m_fYFh = (Wo * yo + m_fWSoil * m_fYSoil) / Wt;
-      m_fFh = SeismicFactor(*c, c->m_fH, c->m_fH, m_fYFh) * Wt;
+      m_fDiZhen_Xp = (Wo * xo + m_fWSoil * m_fXSoil) / Wt, m_fDiZhen_Yp = (Wo * yo + m_fWSoil * m_fYSoil) / Wt;
+      m_fDiZhen_Px = SeismicFactor(*c, c->m_fH, c->m_fH, m_fDiZhen_Yp) * Wt;
     }
-    if (!m_Twin.rib && m_fFh < 0.00001f) m_fFh = 0;
-    Line(m_pFile, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fFh, -m_fYFh);
+    if (!m_Twin.rib && m_fDiZhen_Px < 0.00001f) m_fDiZhen_Px = 0;
+    Line(m_pFile, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
   }
   // Sliding, overturning and the base take soil and column together.
   if (m_fWCol > 0) {
@@ -597,52 +597,52 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan(CDTQ_XuanBi*) {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   const int k = m_nCurGK;
   // The impact of combination Ⅳ stands in the horizontal push with the earthquake of Ⅵ.
-  const float mu = w.m_fJiDiMoCa, V = m_fG + m_fEy + m_fWSoil;
+  const float mu = w.m_fJiDiMoCa, V = m_fQiangShen_W + m_fEy + m_fWSoil;
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
-  float R = mu * V, S = m_fEx + m_fFh;
+  float R = mu * V, S = m_fEx + m_fDiZhen_Px;
   if (w.m_nGouZaoXingShi == 1) {
     const float a = w.m_fJiDiJiao * kPi / 180, c = std::cos(a), sn = std::sin(a);
-    R = mu * (V * c + m_fEx * sn) + mu * m_fFh * sn;
-    S = m_fEx * c - V * sn + m_fFh * c;
+    R = mu * (V * c + m_fEx * sn) + mu * m_fDiZhen_Px * sn;
+    S = m_fEx * c - V * sn + m_fDiZhen_Px * c;
   }
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", S, R);
   const float Kc = R / (S < 0.00001f ? 0.00001f : S);
-  m_nHuaYi = Kc > m_fKc;
-  CheckLine(m_pFile, m_nHuaYi, m_nHuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
+  m_bOK_HuaYi = Kc > m_fKc;
+  CheckLine(m_pFile, m_bOK_HuaYi, m_bOK_HuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
             m_fKc);
   m_fKc_GK[k] = Kc, m_fT_GK[k] = S, m_fR_GK[k] = R, m_fKc2_GK[k] = 0, m_fHuaYi_FC_GK[k] = 0;
-  m_nHuaYi2 = 1;
-  return m_nHuaYi;
+  m_bOK_HuaYi_DiJiTu = 1;
+  return m_bOK_HuaYi;
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan(CDTQ_XuanBi*) {
   const int k = m_nCurGK;
-  if (m_pWall->m_fH < 0.0001f) return m_nQingFu = 0;
+  if (m_pWall->m_fH < 0.0001f) return m_bOK_QingFu = 0;
   // Levers about the toe point, which an inclined base raises by D above the heel point.
-  const float Zw = m_fXg - m_fXToe, Zy = m_fZy - (m_fYToe - m_fYHeel);
+  const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zy = m_fZy - (m_fQiangDi_Y2 - m_fQiangDi_Y1);
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx);
   Line(m_pFile, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy);
   Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
-  const float My = Zw * m_fG + m_fZx * m_fEy + (m_fXSoil - m_fXToe) * m_fWSoil;
-  const float M0 = Zy * m_fEx + (m_fYFh - m_fYToe) * m_fFh;
+  const float My = Zw * m_fQiangShen_W + m_fZx * m_fEy + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil;
+  const float M0 = Zy * m_fEx + (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px;
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", M0, My);
   const float K0 = My / (std::fabs(M0) < 0.00001f ? 0.00001f : M0);
-  m_nQingFu = K0 > m_fK0;
-  CheckLine(m_pFile, m_nQingFu, m_nQingFu ? "    倾覆验算满足: K`0~ = %.3f > %.3f\n" : "    倾覆验算不满足: K`0~ = %.3f <= %.3f\n",
+  m_bOK_QingFu = K0 > m_fK0;
+  CheckLine(m_pFile, m_bOK_QingFu, m_bOK_QingFu ? "    倾覆验算满足: K`0~ = %.3f > %.3f\n" : "    倾覆验算不满足: K`0~ = %.3f <= %.3f\n",
             K0, m_fK0);
   m_fK0_GK[k] = K0, m_fM0_GK[k] = M0, m_fMy_GK[k] = My, m_fQingFu_FC_GK[k] = 0;
-  return m_nQingFu;
+  return m_bOK_QingFu;
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan(CDTQ_XuanBi*) {
   const int k = m_nCurGK;
   const bool counterfort = m_Twin.rib;
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
-  const float Zy = m_fZy - (m_fYToe - m_fYHeel), B = m_fB;
-  const float M = (m_fXg - m_fXToe) * m_fG + m_fZx * m_fEy - Zy * m_fEx + (m_fXSoil - m_fXToe) * m_fWSoil -
-                  (m_fYFh - m_fYToe) * m_fFh;
-  const float N = m_fG + m_fEy + m_fWSoil;
+  const float Zy = m_fZy - (m_fQiangDi_Y2 - m_fQiangDi_Y1), B = m_fQiangDi_B;
+  const float M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - Zy * m_fEx + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil -
+                  (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px;
+  const float N = m_fQiangShen_W + m_fEy + m_fWSoil;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   const float Zn = M / Safe(N), e = B / 2 - Zn;
   Write_B_e(0, m_pFile, nullptr, B, e);
@@ -682,15 +682,15 @@ int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan(CDTQ_XuanBi*) {
     CheckLine(m_pFile, bok, bok ? "    地基承载力验算满足:  最大压应力=%.3f <= %.3f(kPa)\n" : "    地基承载力验算不满足:  最大压应力=%.3f > %.3f(kPa)\n",
               hi, allowed);
   m_bChengZai_OK = bok;
-  m_nDiJi = eok && bok;
-  return m_nDiJi;
+  m_bOK_DiJi = eok && bok;
+  return m_bOK_DiJi;
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
-  const float mu = w.m_fJiDiMoCa, B = m_fB, l = w.m_fChiCaoJuZhi, Hc = w.m_fHc;
+  const float mu = w.m_fJiDiMoCa, B = m_fQiangDi_B, l = w.m_fChiCaoJuZhi, Hc = w.m_fHc;
   const int k = m_nCurGK;
-  const float V = m_fG + m_fEy + m_fWSoil, S = m_fEx + m_fFh;  // the impact is in the horizontal push
+  const float V = m_fQiangShen_W + m_fEy + m_fWSoil, S = m_fEx + m_fDiZhen_Px;  // the impact is in the horizontal push
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
   Line(m_pFile, "    采用基底齿槽增强抗滑动稳定性,计算过程如下:\n");
   Line(m_pFile, "\n    (1)不考虑齿槽时\n");
@@ -700,17 +700,17 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   Line(m_pFile, "\n    (2)考虑齿槽时\n");
   float N, M;
   Get_W_and_M(m, N, M);
-  M -= (m_fYFh - m_fYToe) * m_fFh;
+  M -= (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px;
   const float Zn = M / N, e = B / 2 - Zn;
   Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);
-  Line(m_pFile, "    墙身重力的力臂 Zw = %.3f (m)\n", m_fXg - m_fXToe);
+  Line(m_pFile, "    墙身重力的力臂 Zw = %.3f (m)\n", m_fQiangShen_X - m_fQiangDi_X2);
   Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", m_fZx);
   Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", m_fZy);
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", Zn);
   if (!(N > 0)) {
     CheckLine(m_pFile, false, "    基底无压应力，无法计算齿槽的抗滑力!\n");
-    m_fKc_GK[k] = 0, m_fT_GK[k] = S, m_fR_GK[k] = 0, m_nHuaYi = 0;
+    m_fKc_GK[k] = 0, m_fT_GK[k] = S, m_fR_GK[k] = 0, m_bOK_HuaYi = 0;
     return 0;
   }
   // The pressure under the base, the soil taking no tension, and the loaded length behind the
@@ -736,12 +736,12 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   const float R = Ep * Hc + mu * (sk + s2) / 2 * L;
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", S, R);
   const float Kc = R / std::max(S, 0.00001f);
-  m_nHuaYi = Kc > m_fKc;
-  CheckLine(m_pFile, m_nHuaYi, m_nHuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
+  m_bOK_HuaYi = Kc > m_fKc;
+  CheckLine(m_pFile, m_bOK_HuaYi, m_bOK_HuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
             m_fKc);
   m_fKc_GK[k] = Kc, m_fT_GK[k] = S, m_fR_GK[k] = R;
-  m_nHuaYi2 = 1;
-  return m_nHuaYi;
+  m_bOK_HuaYi_DiJiTu = 1;
+  return m_bOK_HuaYi;
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c) {
@@ -749,14 +749,14 @@ int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c) {
   m_nQiangZhi = QiangZhi_YanSuan(c);
   Line(m_pFile, "\n(五) 墙踵板强度计算\n");
   m_nQiangZhong = QiangZhong_YanSuan(c);
-  m_fFh = m_fFv = 0;
+  m_fDiZhen_Px = m_fDiZhen_Py = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n");
   float depth[kMaxSec];
   m_nSec = std::clamp(m_pWall->GetSection(depth), 0, static_cast<int>(kMaxSec));
   for (int i = 0; i < m_nSec; ++i) {
     m_fSecDepth[i] = depth[i];
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
-    m_nJieMian = JieMian_YanSuan(c, depth[i], i) && m_nJieMian;
+    m_bOK_JieMian = JieMian_YanSuan(c, depth[i], i) && m_bOK_JieMian;
   }
   return 1;
 }
@@ -832,21 +832,21 @@ Stretch Compressed(float N, float M, float B) {
 }  // namespace
 
 int CDTQ_JiSuan_XuanBi_ZP::Slab_WM(float& M, float& N, int design) {
-  const float Zw = m_fXg - m_fXToe, Zx = m_fZx, Zy = m_fZy, xs = m_fXSoil2 - m_fXToe, xc = m_fXCol - m_fXToe;
+  const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = m_fZx, Zy = m_fZy, xs = m_fXSoil2 - m_fQiangDi_X2, xc = m_fXCol - m_fQiangDi_X2;
   if (!design) {
     // Frequent values: the permanent actions with the thrust and the surcharge at its frequent
     // share, no seismic or impact push.
-    N = m_fG + m_fEy + m_fWSoil2 + m_fPsiQ * m_fWCol;
-    M = m_fG * Zw + m_fEy * Zx - m_fEx * Zy + xs * m_fWSoil2 + m_fPsiQ * xc * m_fWCol;
+    N = m_fQiangShen_W + m_fEy + m_fWSoil2 + m_fPsiQ * m_fWCol;
+    M = m_fQiangShen_W * Zw + m_fEy * Zx - m_fEx * Zy + xs * m_fWSoil2 + m_fPsiQ * xc * m_fWCol;
     return 1;
   }
   const float gC = ColumnFactor();
-  N = m_fGammaG1 * m_fG + m_fEy_SheJi + m_fGammaS * m_fWSoil2 + gC * m_fWCol;
-  M = m_fGammaG1 * m_fG * Zw + (m_fEy_SheJi * Zx - m_fEx_SheJi * m_fZy_SheJi) + m_fGammaS * xs * m_fWSoil2 +
+  N = m_fGammaG1 * m_fQiangShen_W + m_fEy_SheJi + m_fGammaS * m_fWSoil2 + gC * m_fWCol;
+  M = m_fGammaG1 * m_fQiangShen_W * Zw + (m_fEy_SheJi * Zx - m_fEx_SheJi * m_fZy_SheJi) + m_fGammaS * xs * m_fWSoil2 +
       gC * xc * m_fWCol;
   // The stability checks' horizontal push: the earthquake in Ⅵ, the impact in Ⅳ.
   const float g = m_nZuHe == 1 ? m_fGammaI : m_fGammaEQ;
-  M -= g * m_fPsi * m_fFh * (m_fYFh - m_fYToe);
+  M -= g * m_fPsi * m_fDiZhen_Px * (m_fDiZhen_Yp - m_fQiangDi_Y2);
   return 1;
 }
 
@@ -861,7 +861,7 @@ int CDTQ_JiSuan_XuanBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
 int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   const int k = m_nZuHe, slot = heel ? 1 : 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
-  const float L = heel ? w.m_fB2 : w.m_fB1, B = m_fB;
+  const float L = heel ? w.m_fB2 : w.m_fB1, B = m_fQiangDi_B;
   if (L <= 0.00001f) return 1;  // no slab to design
   float Mk0, Nk, Md0, Nd;
   Slab_WM(Mk0, Nk, 0);
@@ -879,7 +879,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   const bool onHeel = heel && w.m_nTuYaLiFangFa == 0;
   const float Ev = onHeel ? TuYaLi_HeLi(2, 0, L, 0, L, m) : 0, Mv = onHeel ? TuYaLi_WanJu(2, 0, L, 0, L, 0, m) : 0;
   const float Fw = (hRoot + hEnd) / 2 * L * gc, Mw = TiXingWanJu(hRoot * gc, 0, hEnd * gc, L, 0);
-  const float xr = m_fXHeel - L;
+  const float xr = m_fQiangDi_X1 - L;
   const float Ms = heel ? (m_fXSoil2 - xr) * m_fWSoil2 : 0, Mc = heel ? (m_fXCol - xr) * m_fWCol : 0;
   const float Ws = heel ? m_fWSoil2 : 0, Wc = heel ? m_fWCol : 0;
   auto forces = [&](float N, float M, float gW, float gS, float gC, float gE, float& V) {
@@ -1014,7 +1014,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan_OneZuhe(int k, int) {
   m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
   const int ok = YanSuan(k, 0);
   m_bRan[k] = 1;
-  m_bOK_ZH[k] = ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nQiangZhi && m_nQiangZhong && m_nJieMian &&
+  m_bOK_ZH[k] = ok && m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu && m_bOK_QingFu && m_bOK_DiJi && m_nQiangZhi && m_nQiangZhong && m_bOK_JieMian &&
                 m_nQianRu && m_nZTWD;
   return ok;
 }
@@ -1099,7 +1099,7 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c) {
   m_nQiangZhi = QiangZhi_YanSuan(c);
   Line(m_pFile, "\n(五) 墙踵板强度计算\n");
   m_nQiangZhong = QiangZhong_YanSuan(c);
-  m_fFh = m_fFv = 0;
+  m_fDiZhen_Px = m_fDiZhen_Py = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n\n");
   m_nMianBan = MianBan_YanSuan(c);
   m_nLeiBan = 1;
@@ -1112,7 +1112,7 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c) {
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
     m_nLeiBan = LeiBan_YanSuan(c, depth[i], i) && m_nLeiBan;
   }
-  m_nJieMian = m_nMianBan && m_nLeiBan;
+  m_bOK_JieMian = m_nMianBan && m_nLeiBan;
   return 1;
 }
 
@@ -1204,13 +1204,13 @@ int CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(const CDTQ_FuBi_ZP& w, float d, float
 int CDTQ_JiSuan_FuBi_ZP::Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, float& M, int mode) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const float Bx = w.m_fBx;
-  m_fFh = m_fFv = m_fXFh = m_fYFh = 0;
+  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
     const float keep = m_fWSoil;
     m_fWSoil = 0;
-    Get_Force_DiZhen(m, d, m_fFh, m_fFv, m_fXFh, m_fYFh);
+    Get_Force_DiZhen(m, d, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
     m_fWSoil = keep;
-    if (mode == 1) Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fFh, -m_fYFh);
+    if (mode == 1) Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
   }
   float Me;
   const float E = ThrustAbove(m, d, mode == 0, Me) * Bx;
@@ -1220,7 +1220,7 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, 
     return 1;
   }
   const float s = m_fGammaEQ * m_fPsi;
-  Q = E + m_fFh * Bx * s, M = Me + m_fFh * Bx * (d + m_fYFh) * s;
+  Q = E + m_fDiZhen_Px * Bx * s, M = Me + m_fDiZhen_Px * Bx * (d + m_fDiZhen_Yp) * s;
   for (int j = 0; j < std::clamp(w.m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j) {
     const float F = w.m_fChongJiP[j] * Bx * m_fGammaI * m_fPsi;
     M += (d + w.m_fChongJiH[j]) * F, Q += F;
@@ -1396,7 +1396,7 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   const int k = m_nZuHe;
   for (int i = 0; i < 3; ++i) m_fM_ZhongBan[k][i] = m_fQ_ZhongBan[k][i] = 0;
   m_fSigmaEnd[k] = 0;
-  const float B2 = std::max(w.m_fB2, 0.00001f), B = m_fB, g0 = w.m_fZhongYaoXing, gc = w.m_fGamaHNT;
+  const float B2 = std::max(w.m_fB2, 0.00001f), B = m_fQiangDi_B, g0 = w.m_fZhongYaoXing, gc = w.m_fGamaHNT;
   float Mk0, Nk, Md0, Nd;
   Slab_WM(Mk0, Nk, 0);
   Slab_WM(Md0, Nd, 1);

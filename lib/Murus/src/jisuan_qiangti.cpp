@@ -34,14 +34,14 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten) {
   const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + m_Jc.W;
   // The friction is that of the whole normal force: an added load holds down a wall the water
   // lifts before any resistance is left; only the sum is kept from going below nothing.
-  float R = (G + m_fEy - ShuiPy()) * mu, T = m_fEx + m_fEs - ShuiPx();
+  float R = (G + m_fEy - ShuiPy()) * mu, T = m_fEx + m_fDiZhen_Px - ShuiPx();
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   murus::calc::SlideWithAdded(a, mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER =
       (m_fFX_TuYaLi * m_fEy + 1.1f * G - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + a.Yd) * mu;
   const float ET =
-      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) - gu * m_ShuiDi[kPx] + a.Xd;
+      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fDiZhen_Px - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) - gu * m_ShuiDi[kPx] + a.Xd;
   return HuaYi_Result(m, T, R, ER, ET);
 }
 
@@ -72,7 +72,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
     }
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_bHuaYi_GK[k] = ok;
-  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs, m_fKc_Req[k] = m_fKc;
+  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fDiZhen_Px, m_fKc_Req[k] = m_fKc;
   return ok;
 }
 
@@ -112,7 +112,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx;
   float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * Mo;
   // A moment at the top overturns or holds the wall by its sign.
-  Mo += m_fEs * (m_fZs + dy), ET += m_fFX_DiZhen * m_fEs * (m_fZs + dy);
+  Mo += m_fDiZhen_Px * (m_fZs + dy), ET += m_fFX_DiZhen * m_fDiZhen_Px * (m_fZs + dy);
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
   Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
   // Each water component on the side its moment turns the wall.
@@ -154,7 +154,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float E
 void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
   N = m_fQiangShen_W + m_fEy + m_fW_Tu + m_fW_Tu2;
   M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - m_fZy * m_fEx +
-      (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2 - m_fEs * m_fZs;
+      (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2 - m_fDiZhen_Px * m_fZs;
   // Water: a force toward the fill or down on the wall holds it, toward the face or up lifts it.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     N -= (*w)[kPy];
@@ -166,9 +166,9 @@ void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
 void CDTQ_JiSuan_QiangTi::Get_NTM_SheJi(CDTQ_Base* m, float& N, float& T, float& M) const {
   const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gT = m_fFX_TianTu, gE = m_fFX_DiZhen;
   N = gG * m_fQiangShen_W + gQ * m_fEy + gT * (m_fW_Tu + m_fW_Tu2);
-  T = gQ * m_fEx + gE * m_fEs;
+  T = gQ * m_fEx + gE * m_fDiZhen_Px;
   M = gG * (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + gQ * (m_fZx * m_fEy - m_fZy * m_fEx) +
-      gT * ((m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2) - gE * m_fEs * m_fZs;
+      gT * ((m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2) - gE * m_fDiZhen_Px * m_fZs;
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;
     N -= g * (*w)[kPy], T -= g * (*w)[kPx];
@@ -261,9 +261,9 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + m_Jc.W, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   const float N = G - ShuiPy() + ad.Y, Nd = 1.1f * G - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + ad.Yd;
-  const float Hx = m_fEx + m_fEs - ShuiPx() + ad.X;
+  const float Hx = m_fEx + m_fDiZhen_Px - ShuiPx() + ad.X;
   const float Hd =
-      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) - gu * m_ShuiDi[kPx] + ad.Xd;
+      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fDiZhen_Px - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) - gu * m_ShuiDi[kPx] + ad.Xd;
   const float Wn = c * N, Wt = s * N, En = c * m_fEy + s * Hx, Et = c * Hx - s * m_fEy;
   const bool sepEp = m->m_nBiaoZhun == BZ_TIELU || m->m_nBiaoZhun == BZ_GONGLU;
   if (f) {
@@ -284,7 +284,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   const int ok = HuaYi_Result(m, T, R, Rd, Td);
   // The base may also slide with the wedge of foundation soil down to the heel level.
   // The added forces' vertical parts count before the resistance is floored.
-  float T2 = m_fEx + m_fEs - ShuiPx(), R2 = (G + m_fEy + Ws - ShuiPy()) * mu2;
+  float T2 = m_fEx + m_fDiZhen_Px - ShuiPx(), R2 = (G + m_fEy + Ws - ShuiPy()) * mu2;
   murus::calc::SlideWithAdded(ad, mu2, T2, R2);
   if (f) {
     // The relief-shelf wall's book follows the balance-weight wall's, which sets this line off by a tab.
@@ -495,7 +495,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     // The key is to be sized: the wall slides without it, and the key takes what friction cannot.
     if (f) fprintf_stored(f, "    无凸榫时滑动稳定性验算：\n");
     const int ok = HuaYi_Common(m, mu, true);
-    Murus_TuSun_SheJi(*this, m, f, ok, m_fKc_GK[k], N, M, m_fQiangDi_B, m_fEx, m_fEs, ShuiPx());
+    Murus_TuSun_SheJi(*this, m, f, ok, m_fKc_GK[k], N, M, m_fQiangDi_B, m_fEx, m_fDiZhen_Px, ShuiPx());
     return ok;
   }
   const float B = m_fQiangDi_B;
@@ -515,11 +515,11 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     m->m_bTuSun = 0;
     return HuaYi_Common(m, mu, true);
   }
-  float T = m_fEx + m_fEs - ShuiPx();
+  float T = m_fEx + m_fDiZhen_Px - ShuiPx();
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   // The key's pressures already hold the added forces' vertical parts.
   murus::calc::SlideWithAdded(ad, mu, T, R, true);
-  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - m_fFX_ShuiYaLi * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) + ad.Xd;
+  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fDiZhen_Px - m_fFX_ShuiYaLi * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) + ad.Xd;
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;
@@ -534,7 +534,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_fKc_Req[k] = m_fKc;
-  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fEs, m_fTuSun_pp = sp;
+  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fDiZhen_Px, m_fTuSun_pp = sp;
   // The key that breaks fails the sliding with it.
   m_bHuaYi_GK[k] = ok && m_bTuSunQiangDu_OK;
   return m_bHuaYi_GK[k];
@@ -591,14 +591,14 @@ int CDTQ_JiSuan_QiangTi::HuaYi_MaoZhuang(CDTQ_Base* m, float mu) {
   const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj);
   if (m_pFile) fprintf_stored(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
   const float Ng = Murus_MaoZhuang_Ng(*m, m_pFile, Wj), G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + Wj;
-  float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fEs - ShuiPx() - Ng;
+  float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fDiZhen_Px - ShuiPx() - Ng;
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   murus::calc::SlideWithAdded(ad, mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER =
       (1.1f * G + m_fFX_TuYaLi * m_fEy - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + ad.Yd) * mu + 1.1f * Ng;
   const float ET =
-      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fEs - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) - gu * m_ShuiDi[kPx] + ad.Xd;
+      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fDiZhen_Px - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) - gu * m_ShuiDi[kPx] + ad.Xd;
   return HuaYi_Result(m, T, R, ER, ET);
 }
 
@@ -611,9 +611,9 @@ int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
               Mmao = Murus_MaoZhuang_Mmao(*m, m_pFile, m_fQiangDi_B + dx, Wj, xj);
   const float Ms = (m_fQiangShen_X - m_fQiangDi_X2 + dx) * m_fQiangShen_W + (m_fX_Tu - m_fQiangDi_X2 + dx) * m_fW_Tu +
                    (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + xj) * Wj;
-  float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx + m_fEs * (m_fZs + dy);
+  float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx + m_fDiZhen_Px * (m_fZs + dy);
   float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * (m_fZy + dy) * m_fEx +
-                                                                         m_fFX_DiZhen * m_fEs * (m_fZs + dy);
+                                                                         m_fFX_DiZhen * m_fDiZhen_Px * (m_fZs + dy);
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
   Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
   for (int i = 0; i < 3; ++i) {
@@ -826,7 +826,13 @@ int Murus_TuSun_SheJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, int okWithout, floa
     r.SetState(1, 0, 0, 0, B);
     return 1;
   }
-  // The design reads the base and the thrust from the calculation base.
+  // The design reads the base and the thrust from the calculation base; a shelf wall keeps its upper
+  // and lower thrust there apart, and the checks after the design still need them so.
+  struct KeepThrust {
+    CDTQ_JiSuan& j;
+    const float Ex, ExLower;
+    ~KeepThrust() { j.m_fEx = Ex, j.m_fEx_XiaQiang = ExLower; }
+  } keep{j, j.m_fEx, j.m_fEx_XiaQiang};
   j.m_fQiangDi_B = B, j.m_fEx = Ex, j.m_fEx_XiaQiang = 0, j.m_fShui_Px = Px, j.m_fDiZhen_Px = Es;
   float BT1 = 0, BT = 0, HT = 0;
   // The sizing is silent: whether its key holds is known only below.

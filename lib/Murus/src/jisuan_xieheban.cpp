@@ -194,7 +194,7 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   m_fW_Tu_Out = m_fW_Tu;
   m_fW_Tu2 = m_fZ_Tu2 = 0;
   m_fMt = m->m_fQiangDingWanJu;
-  m_fEs = m_fZs = 0;
+  m_fDiZhen_Px = m_fZs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     // A slab, the steps or a pile cap shake with the wall they carry, each by its own unit weight.
     // The highway seismic rules measure the mass's height and its distribution over the wall height
@@ -219,19 +219,19 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
     const float Ht = m->m_fH + (block && !highway ? depth : 0.0f);
     float xs, ys;
     Murus_DiZhenXiang t;
-    m_fEs = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, Ht, xs, ys, &t);
+    m_fDiZhen_Px = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, Ht, xs, ys, &t);
     if (m->m_nDiZhenKaiGuan)
       tell_error1(1,
                   "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
                   "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
-                  W, block ? Wj : 0.0f, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fEs);
+                  W, block ? Wj : 0.0f, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fDiZhen_Px);
     m_fZs = ys - m_fQiangDi_Y2;
     if (f)
       fprintf_stored(f,
                      block ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
                            : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
-                     m_fEs, -ys);
-    if (!m_bZH_DiZhen) m_fEs = 0;
+                     m_fDiZhen_Px, -ys);
+    if (!m_bZH_DiZhen) m_fDiZhen_Px = 0;
   }
   return 1;
 }

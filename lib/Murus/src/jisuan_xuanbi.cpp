@@ -215,7 +215,7 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
   float Ea, Ex, Ey, Zy;
   m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   if (!CDTQ_JiSuan::Cal_TuYaLi(e.get(), Hc, alfa, x[5], Ea, Ex, Ey, Zy)) return 0;
-  m_fTheta2 = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
   const char* eaLine = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
   if (method == 0) {
     // The one-plane solution first; a back leaning over the fill then asks for a second plane.
@@ -230,7 +230,7 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
     } else if (alfa > 0.034906585f) {
       Line(m_pFile, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
     }
-    const float t = m_bDiErPoLieMian ? std::tan(m_fTheta2) : (x[5] - b) / Safe(Hc);
+    const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : (x[5] - b) / Safe(Hc);
     m_fZx = (x[5] - x[6]) - t * Zy;
   } else {
     Line(m_pFile, "    按假想墙背计算得到：\n");
@@ -313,11 +313,11 @@ int CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, flo
 }
 
 int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
-  float A2, W2, X2, Y2;
-  Get_JiSuanCanShu(m, m_fArea, m_fG, m_fXg, m_fYg, A2, W2, X2, Y2, m_fXHeel, m_fYHeel, m_fXToe, m_fYToe);
-  m_fB = m_fXHeel - m_fXToe;
-  Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fArea, m_fG);
-  if (!m_bZH_QiangZhong) m_fG = 0;
+  Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fJiChu_A, m_fJiChu_W,
+                   m_fJiChu_X, m_fJiChu_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2);
+  m_fQiangDi_B = m_fQiangDi_X1 - m_fQiangDi_X2;
+  Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
+  if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
 
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
@@ -350,10 +350,10 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
   if (method == 0) {
     // Without a second plane the soil is bounded by the straight line from the heel end up to
     // where the fill meets the back (below the top when the slope starts lower down).
-    const float dx = m_bDiErPoLieMian ? -std::sin(m_fTheta2) : P1.x - x[5];
-    const float dy = m_bDiErPoLieMian ? std::cos(m_fTheta2) : P1.y - y[5];
+    const float dx = m_bDiErPoLieMian ? -std::sin(m_fAlfa2_PoLie) : P1.x - x[5];
+    const float dy = m_bDiErPoLieMian ? std::cos(m_fAlfa2_PoLie) : P1.y - y[5];
     if (!CrossSegment(x[5], y[5], dx, dy, p3, p4, Pi)) Pi = p4;
-    if (m_bDiErPoLieMian && GetJiaoDian_LineSection_PoMianXian(m, Pi.x - b, Pi.y, -m_fTheta2, rx, ry))
+    if (m_bDiErPoLieMian && GetJiaoDian_LineSection_PoMianXian(m, Pi.x - b, Pi.y, -m_fAlfa2_PoLie, rx, ry))
       R = {rx + b, ry}, hasR = true;
   } else if (GetJiaoDian_LineSection_PoMianXian(m, Pi.x - b, Pi.y, 0, rx, ry)) {
     R = {rx + b, ry}, hasR = true;
@@ -447,21 +447,21 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
   }
   if (!m_bZH_TianTu) m_fWSoil = m_fXSoil = m_fYSoil = m_fWSoilToe = m_fZSoilToe = m_fWSoilHeel = m_fXSoilHeel = 0;
 
-  m_fFh = m_fFv = m_fXFh = m_fYFh = 0;
+  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
-    Get_Force_DiZhen(m, -1, m_fFh, m_fFv, m_fXFh, m_fYFh);
+    Get_Force_DiZhen(m, -1, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
     Line(fp,
          m->m_nJiChuLeiXing == 0 || m->m_nJiChuLeiXing == 3 ? "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
                                                               : "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
-         m_fFh, -m_fYFh);
-    if (!m_bZH_DiZhen) m_fFh = m_fFv = 0;
+         m_fDiZhen_Px, -m_fDiZhen_Yp);
+    if (!m_bZH_DiZhen) m_fDiZhen_Px = m_fDiZhen_Py = 0;
   }
   return 1;
 }
 
 int CDTQ_JiSuan_XuanBi::Get_W_and_M(CDTQ_XuanBi*, float& W, float& M) {
-  W = m_fG + m_fEy + m_fWSoil + m_fWSoilToe;
-  M = (m_fXg - m_fXToe) * m_fG + m_fZx * m_fEy - m_fZy * m_fEx + (m_fXSoil - m_fXToe) * m_fWSoil +
+  W = m_fQiangShen_W + m_fEy + m_fWSoil + m_fWSoilToe;
+  M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - m_fZy * m_fEx + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil +
       m_fWSoilToe * m_fZSoilToe;
   return 1;
 }
@@ -470,10 +470,10 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   const float f = m->m_fJiDiMoCa;
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", f);
   const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
-  const float gE = m_fFX_TuYaLi, gW = m_fFX_ShuiYaLi, gU = m_fFX_FuLi, gEQ = m_fFX_DiZhen, Fe = m_fFh;
-  const float N0 = m_fG + m_fWSoil + m_fWSoilToe, SY = wf[kPy] + wb[kPy] + wu[kPy], SX = wf[kPx] + wb[kPx] + wu[kPx];
+  const float gE = m_fFX_TuYaLi, gW = m_fFX_ShuiYaLi, gU = m_fFX_FuLi, gEQ = m_fFX_DiZhen, Fe = m_fDiZhen_Px;
+  const float N0 = m_fQiangShen_W + m_fWSoil + m_fWSoilToe, SY = wf[kPy] + wb[kPy] + wu[kPy], SX = wf[kPx] + wb[kPx] + wu[kPx];
   const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f;
-  const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fXToe, m_fYToe);
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   float R, T, EqR, EqT;
   bool keyOk = true, keyActs = false;
   float Rk = 0;
@@ -482,7 +482,7 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   auto baseNM = [&](float& N, float& M) {
     Get_W_and_M(m, N, M);
     N += a.Ya - SY;
-    M += (m_fYToe - m_fYHeel) * m_fEx + WaterMoment({&wf, &wb, &wu}, m_fXToe, m_fYToe) - (m_fYFh - m_fYToe) * Fe +
+    M += (m_fQiangDi_Y2 - m_fQiangDi_Y1) * m_fEx + WaterMoment({&wf, &wb, &wu}, m_fQiangDi_X2, m_fQiangDi_Y2) - (m_fDiZhen_Yp - m_fQiangDi_Y2) * Fe +
          a.Mr - a.Mo;
   };
   if (keyDesign) Line(m_pFile, "    无凸榫时滑动稳定性验算：\n");
@@ -491,14 +491,14 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
     float N, M;
     baseNM(N, M);
-    Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", m_fB);
-    Line(m_pFile, "    墙身重力的力臂 Zw = %.3f (m)\n", m_fXg - m_fXToe);
+    Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", m_fQiangDi_B);
+    Line(m_pFile, "    墙身重力的力臂 Zw = %.3f (m)\n", m_fQiangShen_X - m_fQiangDi_X2);
     Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", m_fZx);
     Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", m_fZy);
     Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
     Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / N);
     bool acts = false;
-    if (KeyOnBase(*this, m_pFile, *m, N, M, m_fB, f, m->m_fDiJi_Fai, Rk, acts) && acts) {
+    if (KeyOnBase(*this, m_pFile, *m, N, M, m_fQiangDi_B, f, m->m_fDiJi_Fai, Rk, acts) && acts) {
       keyActs = true;
       keyOk = m_bTuSunQiangDu_OK != 0;
     }
@@ -536,17 +536,17 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   // The verdict follows on the forces' line.
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
-  m_nHuaYi = Kc > m_fKc;
+  m_bOK_HuaYi = Kc > m_fKc;
   // A force pushing the wall back into the fill has no factor: the note alone stands for the verdict.
   if (T < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
   else
-    CheckLine(m_pFile, m_nHuaYi, m_nHuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n",
+    CheckLine(m_pFile, m_bOK_HuaYi, m_bOK_HuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n",
               Kc, m_fKc);
-  m_nHuaYi = m_nHuaYi && keyOk;  // a key that breaks holds nothing
+  m_bOK_HuaYi = m_bOK_HuaYi && keyOk;  // a key that breaks holds nothing
   if (keyDesign) {
     float N, M;
     baseNM(N, M);
-    DesignKey(*this, m_pFile, *m, m_nHuaYi, N, M, m_fB, m_fEx, SX, Fe);
+    DesignKey(*this, m_pFile, *m, m_bOK_HuaYi, N, M, m_fQiangDi_B, m_fEx, SX, Fe);
   }
   const int k = m_nCurGK;
   m_fKc_GK[k] = Kc, m_fHuaYi_FC_GK[k] = EqR - EqT, m_fT_GK[k] = T, m_fR_GK[k] = R;
@@ -556,41 +556,44 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     CheckLine(m_pFile, fc,
               fc ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n",
               EqR - EqT);
-    m_nHuaYi = m_nHuaYi && fc;
+    m_bOK_HuaYi = m_bOK_HuaYi && fc;
   }
   // An inclined base may also let the wall slide with the soil under it on the level through the heel.
-  m_nHuaYi2 = 1, m_fT2 = m_fR2 = 0, m_fKc2_GK[k] = 0;
+  // The soil-layer check's sliding force, resistance and factor of the case.
+  float& T2 = m_fHuaYi_DiJiTu_JiSuan[0];
+  float& R2 = m_fHuaYi_DiJiTu_JiSuan[1];
+  m_bOK_HuaYi_DiJiTu = 1, T2 = R2 = m_fHuaYi_DiJiTu_JiSuan[2] = 0, m_fKc2_GK[k] = 0;
   if (inclined && m_bSoilPlane) {
     float gs = m->m_fDiJi_Gama;
-    if (m->IsJinShui() && (m_fYHeel < murus::ShuiWei_Nei(*m) || m_fYToe < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
-    const float dW = 0.5f * m_fB * (m_fYToe - m_fYHeel) * gs, f2 = m->m_fDiJiMoCa2;
-    m_fT2 = m_fEx - SX + Fe, m_fR2 = (N0 + m_fEy + dW) * f2 - SY * f2;
-    SlideWithAdded(a, f2, m_fT2, m_fR2);
+    if (m->IsJinShui() && (m_fQiangDi_Y1 < murus::ShuiWei_Nei(*m) || m_fQiangDi_Y2 < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
+    const float dW = 0.5f * m_fQiangDi_B * (m_fQiangDi_Y2 - m_fQiangDi_Y1) * gs, f2 = m->m_fDiJiMoCa2;
+    T2 = m_fEx - SX + Fe, R2 = (N0 + m_fEy + dW) * f2 - SY * f2;
+    SlideWithAdded(a, f2, T2, R2);
     Line(m_pFile, "    地基土摩擦系数 = %.3f\n", f2);
-    Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
-    const float Kc2 = m_fT2 < 0 ? 1e8f : m_fR2 / std::max(m_fT2, 1e-5f);
-    m_nHuaYi2 = Kc2 > m_fKc;
-    if (m_fT2 < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T2, R2);
+    const float Kc2 = T2 < 0 ? 1e8f : R2 / std::max(T2, 1e-5f);
+    m_bOK_HuaYi_DiJiTu = Kc2 > m_fKc;
+    if (T2 < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
     else
-      CheckLine(m_pFile, m_nHuaYi2,
-                m_nHuaYi2 ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
+      CheckLine(m_pFile, m_bOK_HuaYi_DiJiTu,
+                m_bOK_HuaYi_DiJiTu ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
                           : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
                 Kc2, m_fKc);
-    m_fKc2_GK[k] = Kc2;
-    m_fT2_GK[k] = m_fT2, m_fR2_GK[k] = m_fR2;
+    m_fKc2_GK[k] = m_fHuaYi_DiJiTu_JiSuan[2] = Kc2;
+    m_fT2_GK[k] = T2, m_fR2_GK[k] = R2;
   }
-  return m_nHuaYi && m_nHuaYi2;
+  return m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu;
 }
 
 int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
-  const float x6 = m_fXToe, y6 = m_fYToe, Zw = m_fXg - x6, Zy = m_fZy - (y6 - m_fYHeel), zs = m_fXSoil - x6;
+  const float x6 = m_fQiangDi_X2, y6 = m_fQiangDi_Y2, Zw = m_fQiangShen_X - x6, Zy = m_fZy - (y6 - m_fQiangDi_Y1), zs = m_fXSoil - x6;
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   if (m_fWSoil > 0.00001f) Line(m_pFile, "    相对于墙趾点，墙踵上土重的力臂 Zw1 = %.3f (m)\n", zs);
   if (m_fWSoilToe > 0.00001f) Line(m_pFile, "    相对于墙趾点，墙趾上土重的力臂 Zw2 = %.3f (m)\n", m_fZSoilToe);
   Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx);
   Line(m_pFile, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy);
   Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
-  const float Ws = m_fWSoilToe * m_fZSoilToe + zs * m_fWSoil + Zw * m_fG;
+  const float Ws = m_fWSoilToe * m_fZSoilToe + zs * m_fWSoil + Zw * m_fQiangShen_W;
   float My = Ws + m_fZx * m_fEy, M0 = Zy * m_fEx;
   const float gE = m_fFX_TuYaLi, gW = m_fFX_ShuiYaLi, gU = m_fFX_FuLi;
   float EqS = gE * m_fEy * m_fZx + 0.8f * Ws, EqO = gE * Zy * m_fEx;
@@ -598,17 +601,17 @@ int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
   const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
   WaterMoments({&wf, &wb, &wu}, x6, y6, wr, wo);
   const AddedForces a = GetAddedForces(*m, m_nCurGK, x6, y6);
-  My += wr + a.Mr, M0 += wo + (m_fYFh - y6) * m_fFh + a.Mo;
+  My += wr + a.Mr, M0 += wo + (m_fDiZhen_Yp - y6) * m_fDiZhen_Px + a.Mo;
   const float Mw = ((wb[kXp] - x6) * wb[kPy] + (wf[kXp] - x6) * wf[kPy]) * gW + (wu[kXp] - x6) * gU * wu[kPy];
   if (m->m_nQingFuKaiGuan) EqO += Mw;
   else EqS -= Mw;
   EqO -= (wf[kYp] - y6) * gW * wf[kPx] + (wb[kYp] - y6) * gW * wb[kPx] + (wu[kYp] - y6) * gW * wu[kPx];
-  EqO += (m_fYFh - y6) * m_fFX_DiZhen * m_fFh + a.Mod;
+  EqO += (m_fDiZhen_Yp - y6) * m_fFX_DiZhen * m_fDiZhen_Px + a.Mod;
   EqS += a.Mrd;
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", M0, My);
   const float K0 = My / Safe(M0);
-  m_nQingFu = K0 > m_fK0;
-  CheckLine(m_pFile, m_nQingFu, m_nQingFu ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n",
+  m_bOK_QingFu = K0 > m_fK0;
+  CheckLine(m_pFile, m_bOK_QingFu, m_bOK_QingFu ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n",
             K0, m_fK0);
   m_fK0_GK[m_nCurGK] = K0, m_fQingFu_FC_GK[m_nCurGK] = EqS - EqO, m_fM0_GK[m_nCurGK] = M0, m_fMy_GK[m_nCurGK] = My;
   if (IsOut_WDFangCheng(m)) {
@@ -617,37 +620,37 @@ int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
     CheckLine(m_pFile, fc,
               fc ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",
               EqS - EqO);
-    m_nQingFu = m_nQingFu && fc;
+    m_bOK_QingFu = m_bOK_QingFu && fc;
   }
-  return m_nQingFu;
+  return m_bOK_QingFu;
 }
 
 int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
-  const float x6 = m_fXToe, y6 = m_fYToe, Zy = m_fZy - (y6 - m_fYHeel);
+  const float x6 = m_fQiangDi_X2, y6 = m_fQiangDi_Y2, Zy = m_fZy - (y6 - m_fQiangDi_Y1);
   const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
   const float SY = wf[kPy] + wb[kPy] + wu[kPy], SX = wf[kPx] + wb[kPx] + wu[kPx];
-  float M = (m_fXg - x6) * m_fG + m_fZx * m_fEy - Zy * m_fEx + (m_fXSoil - x6) * m_fWSoil +
+  float M = (m_fQiangShen_X - x6) * m_fQiangShen_W + m_fZx * m_fEy - Zy * m_fEx + (m_fXSoil - x6) * m_fWSoil +
             m_fWSoilToe * m_fZSoilToe;
-  float N = m_fG + m_fEy + m_fWSoil + m_fWSoilToe;
-  float B = std::hypot(m_fXHeel - x6, m_fYHeel - y6);
+  float N = m_fQiangShen_W + m_fEy + m_fWSoil + m_fWSoilToe;
+  float B = std::hypot(m_fQiangDi_X1 - x6, m_fQiangDi_Y1 - y6);
   const AddedForces a = GetAddedForces(*m, m_nCurGK, x6, y6);
   // With a key the base carries the vertical forces as a level base does.
   if (std::fabs(m->m_fJiDiPoLv) > 0.00001f && !m->m_bTuSun) {
     if (m->m_nJiDiKuanDu == 0) {
       Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
       const float a0 = std::atan(m->m_fJiDiPoLv);
-      const float Nv = m_fG + m_fWSoil + m_fWSoilToe - SY + a.Ya, H = m_fEx - SX + m_fFh + a.Xa;
+      const float Nv = m_fQiangShen_W + m_fWSoil + m_fWSoilToe - SY + a.Ya, H = m_fEx - SX + m_fDiZhen_Px + a.Xa;
       N = Nv * std::cos(a0) + m_fEy * std::cos(a0) + H * std::sin(a0);
     } else {
-      B = m_fXHeel - x6;
+      B = m_fQiangDi_X1 - x6;
       Line(m_pFile, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
       N += a.Ya - SY;
     }
   } else {
     N += a.Ya - SY;
   }
-  M += WaterMoment({&wf, &wb, &wu}, x6, y6) - (m_fYFh - y6) * m_fFh + a.Mr - a.Mo;
+  M += WaterMoment({&wf, &wb, &wu}, x6, y6) - (m_fDiZhen_Yp - y6) * m_fDiZhen_Px + a.Mr - a.Mo;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return 0;
@@ -672,8 +675,8 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   m_fRongXu_PingJun[k] = R * m_fTiGao_PingJun;
   const bool bok = PressuresStandOnTheBase(sT, sH, N / B) && sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] && N / B <= m_fRongXu_PingJun[k];
   if (m_pFile) Out_BCF_Result(m, m_pFile, sT, sH, N / B);
-  m_nDiJi = eok && bok;
-  return m_nDiJi;
+  m_bOK_DiJi = eok && bok;
+  return m_bOK_DiJi;
 }
 
 int CDTQ_JiSuan_XuanBi::JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i) {
@@ -726,14 +729,14 @@ int CDTQ_JiSuan_XuanBi::Cal_WM_All(CDTQ_XuanBi* m, float& M, float& N, int chara
   const bool k = characteristic != 0;
   const float gG = k ? 1 : m_fFX_QiangZhong, gE = k ? 1 : m_fFX_TuYaLi, gS = k ? 1 : m_fFX_TianTu;
   const float gW = k ? 1 : m_fFX_ShuiYaLi, gU = k ? 1 : m_fFX_FuLi, gEQ = k ? 1 : m_fFX_DiZhen;
-  const float d = m_fYToe - m_fYHeel;
-  N = gG * m_fG + gE * m_fEy + gS * (m_fWSoil + m_fWSoilToe);
-  M = gG * (m_fXg - m_fXToe) * m_fG + gE * (m_fZx * m_fEy - (m_fZy - d) * m_fEx) +
-      gS * ((m_fXSoil - m_fXToe) * m_fWSoil + m_fWSoilToe * m_fZSoilToe);
-  M += gW * WaterMoment({&m_ShuiMian, &m_ShuiBei}, m_fXToe, m_fYToe) + gU * WaterMoment({&m_ShuiDi}, m_fXToe, m_fYToe);
+  const float d = m_fQiangDi_Y2 - m_fQiangDi_Y1;
+  N = gG * m_fQiangShen_W + gE * m_fEy + gS * (m_fWSoil + m_fWSoilToe);
+  M = gG * (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + gE * (m_fZx * m_fEy - (m_fZy - d) * m_fEx) +
+      gS * ((m_fXSoil - m_fQiangDi_X2) * m_fWSoil + m_fWSoilToe * m_fZSoilToe);
+  M += gW * WaterMoment({&m_ShuiMian, &m_ShuiBei}, m_fQiangDi_X2, m_fQiangDi_Y2) + gU * WaterMoment({&m_ShuiDi}, m_fQiangDi_X2, m_fQiangDi_Y2);
   N -= gW * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) + gU * m_ShuiDi[kPy];
-  M -= gEQ * (m_fYFh - m_fYToe) * m_fFh;
-  const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fXToe, m_fYToe);
+  M -= gEQ * (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px;
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   N += k ? a.Ya : a.Yd;
   M += k ? a.Mr - a.Mo : a.Mrd - a.Mod;
   return 1;
@@ -759,9 +762,9 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
   const float fG = m_fFX_QiangZhong2;  // the toe's own weight counters the pressure: favourable
   const float fS = m->m_nBiaoZhun == BZ_GONGLU ? m_fFX_TianTu : fG, kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
   const float sw = static_cast<float>(m_bZH_QiangZhong), so = static_cast<float>(m_bZH_TianTu);
-  OutSlabPressure(*this, m_pFile, "标准值: \n", Nk, Mk0, m_fB);
-  OutSlabPressure(*this, m_pFile, "设计值: \n", Nd, Md0, m_fB);
-  const BasePressure pd = MakePressure(Nd, Md0, m_fB), pk = MakePressure(Nk, Mk0, m_fB);
+  OutSlabPressure(*this, m_pFile, "标准值: \n", Nk, Mk0, m_fQiangDi_B);
+  OutSlabPressure(*this, m_pFile, "设计值: \n", Nd, Md0, m_fQiangDi_B);
+  const BasePressure pd = MakePressure(Nd, Md0, m_fQiangDi_B), pk = MakePressure(Nk, Mk0, m_fQiangDi_B);
   // The section at distance c from the toe end: the pressure under the toe up to it against the
   // weight of the slab and of the soil on it (the slab from the toe end to DL, the haunch beyond).
   auto section = [&](const BasePressure& p, float c, float g1, float g2, float& Q) {
@@ -810,7 +813,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   const bool haunch = BackHaunch(*m);
   const float YB2 = haunch ? m->m_fYB2 : 0;
   const float hhe = m->m_fDH2 + dh[4], hr = m->m_fDH1 + dh[2], hy = hhe + (hr - hhe) * (DL1 + YB2) / DL1;
-  const float gc = m->m_fGama_HNT, B = m_fB;
+  const float gc = m->m_fGama_HNT, B = m_fQiangDi_B;
   const float fG = m_fFX_QiangZhong, fS = m->m_nBiaoZhun == BZ_GONGLU ? m_fFX_TianTu : fG;
   const float kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
   const float sw = static_cast<float>(m_bZH_QiangZhong), so = static_cast<float>(m_bZH_TianTu);
@@ -822,7 +825,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   auto section = [&](const BasePressure& p, float c, float g1, float g2, float gE, float& Q) {
     float F, Mp;
     PressureOnSlab(*this, p, B - c, B, B - c, F, Mp);
-    const float a = c - DL1, xs = m_fXHeel - c;  // haunch length before the section; the section's x
+    const float a = c - DL1, xs = m_fQiangDi_X1 - c;  // haunch length before the section; the section's x
     float Mw = TiXingWanJu(hr * gc, a, hhe * gc, c, 0), Fw = (hhe + hr) / 2 * DL1 * gc;
     if (a > 0.00001f) Mw += TiXingWanJu(hy * gc, 0, hr * gc, a, 0), Fw += (hr + hy) / 2 * a * gc;
     // Over the slab beyond the haunch only the soil on it; at the stem's back all the soil over the heel.
@@ -853,7 +856,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
 }
 
 int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
-  m_nHuaYi = m_nHuaYi2 = m_nQingFu = m_nDiJi = m_nJieMian = m_nQiangZhi = m_nQiangZhong = 1;
+  m_bOK_HuaYi = m_bOK_HuaYi_DiJiTu = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JieMian = m_nQiangZhi = m_nQiangZhong = 1;
   auto B = std::make_unique<CDTQ_XuanBi>(*m_pXuanBi);
   if (!Cal_TuYaLi(c, -1, B.get())) return 0;
   LiXi_JiSuan(B.get(), m_pFile);
@@ -868,16 +871,16 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   // The checks see the case's loads: they work on the model the case prepared.
   CDTQ_XuanBi* A = B.get();
   Line(m_pFile, "(一) 滑动稳定性验算\n");
-  m_nHuaYi = HuaYi_YanSuan(A);
+  m_bOK_HuaYi = HuaYi_YanSuan(A);
   // A key design run asks the sliding check alone: the case is the key found.
   if (m_bTuSunSheJi || (A->m_bTuSun && A->m_nTuSunSheJi == 1)) return m_TuSun[k].m_nState != 1;
-  if (stop && !m_nHuaYi) return 0;
+  if (stop && !m_bOK_HuaYi) return 0;
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
-  m_nQingFu = QingFu_YanSuan(A);
-  if (stop && !m_nQingFu) return 0;
+  m_bOK_QingFu = QingFu_YanSuan(A);
+  if (stop && !m_bOK_QingFu) return 0;
   Line(m_pFile, "(三) 地基应力及偏心距验算\n");
-  m_nDiJi = DiJi_YanSuan(A);
-  if (stop && !m_nDiJi) return 0;
+  m_bOK_DiJi = DiJi_YanSuan(A);
+  if (stop && !m_bOK_DiJi) return 0;
   Line(m_pFile, "(四) 墙趾板强度计算\n");
   m_nQiangZhi = QiangZhi_YanSuan(A);
   if (stop && !m_nQiangZhi) return 0;
@@ -890,7 +893,7 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   for (int i = 0; i < m_nSec; ++i) {
     m_fSecDepth[i] = depth[i];
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
-    m_nJieMian = JieMian_YanSuan(A, depth[i], i) && m_nJieMian;
+    m_bOK_JieMian = JieMian_YanSuan(A, depth[i], i) && m_bOK_JieMian;
   }
   if (!stop && m_pXuanBi->m_bZTWD) {
     // The slip circle goes below the case's earth-pressure drawing; a stable circle does not make a
@@ -899,7 +902,7 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(S->m_strBaseName))
       S->m_strResultDxf[k + 1] =
           (std::string(S->m_strBaseName.GetString()) + "_XB_TYL" + std::to_string(k + 1) + ".DXF").c_str();
-    m_nJieMian = Murus_ZTWD_YanSuan(*this, S.get(), m_pFile, k, 7, "_XB") && m_nJieMian;
+    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, S.get(), m_pFile, k, 7, "_XB") && m_bOK_JieMian;
   }
   return 1;
 }
@@ -918,7 +921,7 @@ int CDTQ_JiSuan_XuanBi::JiSuan_OneZuhe(int c, int) {
   const int ok = YanSuan(c, 0);
   const bool keyDesign = m_bTuSunSheJi || (m_pXuanBi->m_bTuSun && m_pXuanBi->m_nTuSunSheJi == 1);
   m_bOK_GK[m_nCurGK] =
-      keyDesign ? ok : ok && m_nHuaYi && m_nHuaYi2 && m_nQingFu && m_nDiJi && m_nQiangZhi && m_nQiangZhong && m_nJieMian;
+      keyDesign ? ok : ok && m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu && m_bOK_QingFu && m_bOK_DiJi && m_nQiangZhi && m_nQiangZhong && m_bOK_JieMian;
   return ok;
 }
 

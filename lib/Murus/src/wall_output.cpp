@@ -198,7 +198,7 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
     const int nl = std::clamp(twoPlanes ? e.m_nLiShu2 : e.m_nLiShu1, 0, 10);
     Draw_LiDuoBianXing(anchored ? x0 + 8000 : x0 + 17000, wy, 3000, nl, twoPlanes ? e.m_fLi2 : e.m_fLi1,
                        twoPlanes ? e.m_fLiJiao2 : e.m_fLiJiao1, &c, 0);
-    if (auto* hz = dynamic_cast<CDTQ_JiSuan_HengZhong*>(&j); hz && hz->m_fEa_XQ > 0) {
+    if (auto* hz = dynamic_cast<CDTQ_JiSuan_HengZhong*>(&j); hz && hz->m_fEa_XiaQiang > 0) {
       // The lower wall one step down, by the method the engineer chose for it: every row carries
       // its own, since each section's pressure was computed with the shelf above it.
       const CMurusTuYaLi& l = j.m_TuYaLi_XiaQiang;
@@ -217,8 +217,8 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
       for (int i = 0; i < nf; ++i) lz[i] = f.m_fZ[i] + (polygon ? 0 : w->m_fH_Shang);
       Draw_TuYaLi_QuXian2(&c, x0, ly, nf, lz, f.m_fP_Shang, f.m_fP_Xia, 0, nullptr, nullptr, nullptr);
       Draw_PoLieMian_XiaQiang(x0 + 11000, ly + 3000, 4000, m, w->Get_H_Qiang(), w->m_fH_Shang, w->m_fTaiKuan,
-                              w->m_fBeiPo_Shang, w->m_fBeiPo_Xia, hz->m_bSecondPoLie ? hz->m_fSita21_S : hz->m_fSita1_S,
-                              hz->m_fSita_XQ, hz->m_fEa_XQ, j.m_fDelta, hz->m_fZy_XQ, &c, 0);
+                              w->m_fBeiPo_Shang, w->m_fBeiPo_Xia, hz->m_bSecondPoLie ? hz->m_fSita2 : hz->m_fSita1,
+                              hz->m_fSita_XiaQiang, hz->m_fEa_XiaQiang, j.m_fDelta, hz->m_fZy_XiaQiang, &c, 0);
       Draw_LiDuoBianXing(polygon ? x0 + 18500 : x0 + 17000, ly + 3000, polygon ? 4000 : 3000,
                          std::clamp(l.m_nLiShu1, 0, 10), l.m_fLi1, l.m_fLiJiao1, &c, polygon ? 1 : 0);
     }

@@ -42,15 +42,15 @@ TEST(CantileverWall, RankineDefaultWallMatchesStatics) {
   EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
   EXPECT_NEAR(j.m_fZy_GK[0], H / 3, 0.01);
   EXPECT_NEAR(j.m_fZx, 6.8, 1e-4);
-  EXPECT_NEAR(j.m_fG, 25 * 16.125, 0.05);
-  EXPECT_NEAR(j.m_fXg, 0.5975, 5e-4);
+  EXPECT_NEAR(j.m_fQiangShen_W, 25 * 16.125, 0.05);
+  EXPECT_NEAR(j.m_fQiangShen_X, 0.5975, 5e-4);
   // The soil between the stem's back and that vertical, over the heel: a trapezoid 8 m high.
   EXPECT_NEAR(j.m_fWSoil_GK[0], 18 * (4.1 + 2.5) / 2 * 8, 0.05);
   EXPECT_NEAR(j.m_fXSoil, 2.8177, 5e-4);
   // Over the toe slab: 1.1 m of soil at its end, 1.0 m at the stem, 1.5 m long.
   EXPECT_NEAR(j.m_fWSoilToe, 18 * (1.1 + 1.0) / 2 * 1.5, 1e-3);
   EXPECT_NEAR(j.m_fZSoilToe, 1.5 * (1.1 + 2 * 1.0) / (3 * (1.1 + 1.0)), 1e-3);
-  const double W = j.m_fG, Ws = j.m_fWSoil_GK[0], Wt = j.m_fWSoilToe, N = W + Ws + Wt;
+  const double W = j.m_fQiangShen_W, Ws = j.m_fWSoil_GK[0], Wt = j.m_fWSoilToe, N = W + Ws + Wt;
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / Ex, 0.002);
   const double x6 = -2.3, My = W * (0.5975 - x6) + Ws * (2.8177 - x6) + Wt * j.m_fZSoilToe, Mo = Ex * H / 3;
   EXPECT_NEAR(j.m_fK0_GK[0], My / Mo, 0.005);
@@ -110,7 +110,7 @@ TEST(CantileverWall, CoulombOnTheImaginaryBack) {
   EXPECT_NEAR(j.m_fXSoil, (0.4 + 2.0 + xi) / 3, 0.005);
   // Ey acts on that plane at the height of the thrust: its lever about the toe.
   EXPECT_NEAR(j.m_fZx, 6.8 - 4.1 / 8.5 * j.m_fZy_GK[0], 1e-3);
-  const double N = j.m_fG + j.m_fWSoil_GK[0] + j.m_fWSoilToe + j.m_fEy_GK[0];
+  const double N = j.m_fQiangShen_W + j.m_fWSoil_GK[0] + j.m_fWSoilToe + j.m_fEy_GK[0];
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / j.m_fEx_GK[0], 0.002);
 }
 
@@ -258,7 +258,7 @@ TEST(CantileverWall, ShearKeyAddsItsPassiveResistance) {
   const double sk = st + (sh - st) * 4.0 / B, sp = (st + sk) / 2 * 3;
   const double R = (sh + sk) / 2 * (B - 4.0) * 0.5 + 0.5 * sp;
   EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.01);
-  EXPECT_TRUE(j.m_nHuaYi);
+  EXPECT_TRUE(j.m_bOK_HuaYi);
 }
 
 // Haunches on both sides: the toe and heel are designed at their roots and at the stem's
@@ -277,8 +277,8 @@ TEST(CantileverWall, HaunchRootsFromThePressureUnderTheSlabs) {
   EXPECT_NEAR(j.m_fH_Ban[2], 0.4 + 0.1 * 1.8 / 1.5, 1e-4);  // the toe's top line carried to the stem face
   EXPECT_NEAR(j.m_fH_Ban[3], 0.5, 1e-4);
   const double x6 = -2.57, B = 4.74 - x6, H = 8.5, Ex = 0.5 * 18 * H * H / 3;
-  const double W = j.m_fG, Ws = j.m_fWSoil, Wt = j.m_fWSoilToe;
-  const double N = W + Ws + Wt, M = W * (j.m_fXg - x6) + Ws * (j.m_fXSoil - x6) + Wt * j.m_fZSoilToe - Ex * H / 3;
+  const double W = j.m_fQiangShen_W, Ws = j.m_fWSoil, Wt = j.m_fWSoilToe;
+  const double N = W + Ws + Wt, M = W * (j.m_fQiangShen_X - x6) + Ws * (j.m_fXSoil - x6) + Wt * j.m_fZSoilToe - Ex * H / 3;
   const double e = B / 2 - M / N, st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B);
   auto sigma = [&](double s) { return st + (sh - st) * s / B; };
   double Mtoe = 0, Mheel = 0;
@@ -317,7 +317,7 @@ TEST(CantileverWall, SubmergedWallTakesItsWater) {
   // Rankine with the buoyant weight under the water.
   const double Ka = 1.0 / 3, Ex = Ka * (0.5 * 18 * 2.5 * 2.5 + 18 * 2.5 * 6 + 0.5 * 8 * 36);
   EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.01 * Ex);
-  const double N = j.m_fG + j.m_fWSoil + j.m_fWSoilToe - (f[kPy] + b[kPy] + u[kPy]);
+  const double N = j.m_fQiangShen_W + j.m_fWSoil + j.m_fWSoilToe - (f[kPy] + b[kPy] + u[kPy]);
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / (Ex - b[kPx] - f[kPx]), 0.01);
 }
 
@@ -359,7 +359,7 @@ TEST(CantileverWall, AddedForcesOnTheStemAndTheWholeWall) {
   j.JiSuan(&w);
   ASSERT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
   // About the toe (−2.3, −8.5): the push 7.5 m above it overturns, the load 2.5 m behind it holds.
-  const double N0 = plain.m_fG + plain.m_fWSoil_GK[0] + plain.m_fWSoilToe, Ex = plain.m_fEx_GK[0];
+  const double N0 = plain.m_fQiangShen_W + plain.m_fWSoil_GK[0] + plain.m_fWSoilToe, Ex = plain.m_fEx_GK[0];
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (N0 + 40) / (Ex + 30), 0.002);
   const double My = plain.m_fMy_GK[0] + 40 * 2.5, Mo = plain.m_fM0_GK[0] + 30 * 7.5;
   EXPECT_NEAR(j.m_fK0_GK[0], My / Mo, 0.005);
@@ -419,7 +419,7 @@ TEST(CantileverWall, KeyDesignedForABaseThatSlidesHoldsWhenGiven) {
   k.m_strBook = "";
   k.JiSuan(&keyed);
   EXPECT_GT(k.m_fKc_GK[0], 1.3f);
-  EXPECT_TRUE(k.m_nHuaYi);
+  EXPECT_TRUE(k.m_bOK_HuaYi);
 }
 
 // With a back haunch the heel beyond it carries the surcharge standing over it: a 0.5 m
@@ -877,7 +877,7 @@ TEST(CantileverWall, SeismicLineNamesTheFoundationItIncludes) {
     for (int ch; (ch = std::fgetc(fp)) != EOF;) raw.push_back(static_cast<char>(ch));
     std::fclose(fp);
     const std::string book = enc::GbkToUtf8(raw);
-    EXPECT_GT(j.m_fFh, 0) << c.type;
+    EXPECT_GT(j.m_fDiZhen_Px, 0) << c.type;
     EXPECT_NE(book.find(c.line), std::string::npos) << c.type << book;
     EXPECT_EQ(book.find("地震力="), book.rfind("地震力=")) << "one seismic line";
   }

@@ -81,9 +81,9 @@ TEST(BalanceWeightStatics, SlidingOverturningAndBasePressuresByHand) {
     ASSERT_GT(j.m_nGK, 0);
     EXPECT_NEAR(j.m_fQiangShen_W, h.W, 1e-3 * h.W);
     EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-3 * h.Wtu);
-    EXPECT_NEAR(j.m_fEx_S, h.Ex1, 2e-3 * h.Ex1);
-    EXPECT_NEAR(j.m_fEx_XQ, h.Ex2, 2e-3 * h.Ex2);
-    EXPECT_NEAR(j.m_fEy_S + j.m_fEy_XQ, 0, 1e-3);  // level fill: horizontal Rankine thrust
+    EXPECT_NEAR(j.m_fEx, h.Ex1, 2e-3 * h.Ex1);
+    EXPECT_NEAR(j.m_fEx_XiaQiang, h.Ex2, 2e-3 * h.Ex2);
+    EXPECT_NEAR(j.m_fEy + j.m_fEy_XiaQiang, 0, 1e-3);  // level fill: horizontal Rankine thrust
     const float Kc = d.mu * h.N() / (h.Ex1 + h.Ex2), K0 = h.Mr() / h.Mo();
     EXPECT_NEAR(j.m_fKc_GK[0], Kc, 2e-3 * Kc);
     EXPECT_NEAR(j.m_fK0_GK[0], K0, 2e-3 * K0);
@@ -266,7 +266,7 @@ TEST(BalanceWeightSections, StepTopCarriesTheThrustOfTheWallAboveIt) {
   const float h = d.H - 0.5f;
   EXPECT_NEAR(j.m_fJM_H[2], h, 1e-5);
   // Level fill, Ka 1/3: the whole thrust above the step top is γKa h²/2.
-  EXPECT_NEAR(j.m_fEx_S + j.m_fEx_XQ, d.gs / 3 * h * h / 2, 0.01 * h * h);
+  EXPECT_NEAR(j.m_fEx + j.m_fEx_XiaQiang, d.gs / 3 * h * h / 2, 0.01 * h * h);
   // The step-top section is as wide as the wall at that depth: from the face to the lower back.
   const float x7 = d.b + d.shelf + d.k2 * (h - d.H1);
   EXPECT_NEAR(j.m_fJM_B[2], x7, 1e-3);
@@ -286,7 +286,7 @@ TEST(BalanceWeightStatics, InclinedBaseAndTheFoundationSoilBelowIt) {
   const float dx = x[6] - x[8], dy = std::fabs(y[8] - y[6]);
   EXPECT_NEAR(dy, 0.2f * dx, 1e-3);
   // Along the base of slope 0.2: N and T from the horizontal thrust and the vertical loads.
-  const float a = std::atan(0.2f), G = j.m_fQiangShen_W + j.m_fW_Tu, Ex = j.m_fEx_S + j.m_fEx_XQ;
+  const float a = std::atan(0.2f), G = j.m_fQiangShen_W + j.m_fW_Tu, Ex = j.m_fEx + j.m_fEx_XiaQiang;
   const float Kc = d.mu * (G * std::cos(a) + Ex * std::sin(a)) / (Ex * std::cos(a) - G * std::sin(a));
   EXPECT_NEAR(j.m_fKc_GK[0], Kc, 1e-3 * Kc);
   // Below it, the soil wedge dx·dy/2 slides with the wall on the level through the toe.
@@ -320,7 +320,7 @@ TEST(BalanceWeightStatics, TheSoilPlaneResistanceIsFlooredAfterTheLoadsThatPress
   float x[40], y[40];
   w.GetQiangJiaoDian(x, y);
   const float dx = x[6] - x[8], dy = std::fabs(y[8] - y[6]);
-  const float N2 = j.m_fQiangShen_W + j.m_fW_Tu + j.m_fEy_S + j.m_fEy_XQ - j.ShuiPy() + 9 * dx * dy / 2;
+  const float N2 = j.m_fQiangShen_W + j.m_fW_Tu + j.m_fEy + j.m_fEy_XiaQiang - j.ShuiPy() + 9 * dx * dy / 2;
   ASSERT_LT(N2, 0) << "the uplift must outweigh the wall for the fixture to show the order";
   const float R2 = std::max(0.0f, (N2 + V) * 0.35f);
   EXPECT_NEAR(j.m_fR2[0], R2, 1e-3f * V);
@@ -349,7 +349,7 @@ TEST(BalanceWeightStatics, TheProjectionSwitchGivesThePlanWidthAndTheVerticalFor
       float x[40], y[40];
       w.GetQiangJiaoDian(x, y);
       const float dx = x[6] - x[8], dy = y[8] - y[6], a = std::atan(0.2f);
-      const float V = j.m_fQiangShen_W + j.m_fW_Tu + (slab ? j.m_Jc.W : 0), Ex = j.m_fEx_S + j.m_fEx_XQ;
+      const float V = j.m_fQiangShen_W + j.m_fW_Tu + (slab ? j.m_Jc.W : 0), Ex = j.m_fEx + j.m_fEx_XiaQiang;
       const std::string what = std::string(slab ? "slab " : "natural ") + (plan ? "plan" : "inclined");
       const float B = j.m_fN[0] / j.m_fYingLi_PingJun[0];
       if (plan) {
@@ -431,9 +431,9 @@ TEST(BalanceWeightStatics, SeismicForceOfWallAndShelfFillByHand) {
   const float ys = (h.W * yW + h.Wtu * -d.H1 / 2) / (h.W + h.Wtu), hi = d.H + ys;
   const float psi = w.m_DiZhen.m_bGongLu2013 ? 1 + hi / d.H / 3 : 1;
   const float Es = w.m_DiZhen.m_fZhongYao * w.m_DiZhen.m_fCz * w.m_DiZhen.GetKh() * psi * (h.W + h.Wtu);
-  EXPECT_NEAR(j.m_fEs, Es, 2e-3 * Es);
-  EXPECT_NEAR(j.m_fYs, ys, 1e-3);
-  EXPECT_NEAR(j.m_fT[1], j.m_fEx_S + j.m_fEx_XQ + Es, 2e-3 * j.m_fT[1]);
+  EXPECT_NEAR(j.m_fDiZhen_Px, Es, 2e-3 * Es);
+  EXPECT_NEAR(j.m_fDiZhen_Yp, ys, 1e-3);
+  EXPECT_NEAR(j.m_fT[1], j.m_fEx + j.m_fEx_XiaQiang + Es, 2e-3 * j.m_fT[1]);
   // With the seismic trace switch each seismic combination tells its terms in the message window.
   auto traces = [](const CDTQ_HengZhong& m, CDTQ_JiSuan_HengZhong& c) {
     ClearMessageLog();
@@ -457,7 +457,7 @@ TEST(BalanceWeightStatics, SeismicForceOfWallAndShelfFillByHand) {
   EXPECT_NEAR(G, h.W + h.Wtu, 2e-3 * G);
   EXPECT_NEAR(hh, hi, 2e-3);
   char tail[64];
-  std::snprintf(tail, sizeof tail, "×%.3f×%.3f = %.3f", G, w.m_fDiZhenTiaoZheng, told.m_fEs);
+  std::snprintf(tail, sizeof tail, "×%.3f×%.3f = %.3f", G, w.m_fDiZhenTiaoZheng, told.m_fDiZhen_Px);
   EXPECT_NE(lines[0].find(", Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "), std::string::npos) << lines[0];
   EXPECT_EQ(lines[0].substr(lines[0].size() - std::strlen(tail)), tail) << lines[0];
   // On a slab the general rules measure the mass's height from the slab's bottom, the highway
@@ -478,7 +478,7 @@ TEST(BalanceWeightStatics, SeismicForceOfWallAndShelfFillByHand) {
     ASSERT_EQ(std::sscanf(t.back().c_str(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &a[0], &a[1], &a[2], &a[3], &height), 5);
     EXPECT_GT(a[1], 1);  // the slab shakes with the wall
     const float base = m == &road ? d.H : d.H + 0.6f;
-    EXPECT_NEAR(height, base + c.m_fYs, 2e-3) << (m == &road ? "highway" : "general");
+    EXPECT_NEAR(height, base + c.m_fDiZhen_Yp, 2e-3) << (m == &road ? "highway" : "general");
   }
 }
 
@@ -497,15 +497,15 @@ TEST(BalanceWeightStatics, WaterBehindDrivesTheWallAndLiftsItsBase) {
   EXPECT_NEAR(j.m_ShuiDi[kPy], 0.5 * 30 * h.B, 0.05);
   // The shelf fill (2.5 m high) stays above the water: its full weight rests on the shelf.
   EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-2 * h.Wtu);
-  EXPECT_NEAR(j.m_fT[0], j.m_fEx_S + j.m_fEx_XQ + 45, 0.05);
+  EXPECT_NEAR(j.m_fT[0], j.m_fEx + j.m_fEx_XiaQiang + 45, 0.05);
   EXPECT_NEAR(j.m_fR[0],
-              d.mu * (j.m_fQiangShen_W + j.m_fW_Tu + j.m_fEy_S + j.m_fEy_XQ - j.m_ShuiDi[kPy] - j.m_ShuiBei[kPy]), 0.05);
+              d.mu * (j.m_fQiangShen_W + j.m_fW_Tu + j.m_fEy + j.m_fEy_XiaQiang - j.m_ShuiDi[kPy] - j.m_ShuiBei[kPy]), 0.05);
   // Every water force here turns the wall over its toe: the back water pushes towards the face
   // (45 kN, 1 m above the base); on the lower back, which overhangs the heel, it also lifts the
   // wall (0.1 × 45 kN at depth 5 m, x = 1.6 − 0.1 × 2.5); the uplift acts 2/3 of the base from
   // the toe. None of them belongs to the resisting moment.
   EXPECT_NEAR(j.m_ShuiBei[kPy], 0.1 * 45, 0.01);
-  const float Mo = (d.H - d.H1 + j.m_fZy_S) * j.m_fEx_S + j.m_fZy_XQ * j.m_fEx_XQ + 45 * 1 + 4.5f * 1.35f +
+  const float Mo = (d.H - d.H1 + j.m_fZy) * j.m_fEx + j.m_fZy_XiaQiang * j.m_fEx_XiaQiang + 45 * 1 + 4.5f * 1.35f +
                    0.5f * 30 * h.B * (2 * h.B / 3);
   EXPECT_NEAR(j.m_fMo[0], Mo, 0.05);
 }
@@ -533,7 +533,7 @@ TEST(BalanceWeightStatics, ACombinationWithoutWaterShowsItAndLeavesItOut) {
     EXPECT_EQ((*row)[kPx], 0);
     EXPECT_EQ((*row)[kPy], 0);
   }
-  EXPECT_NEAR(dry.m_fT[0], dry.m_fEx_S + dry.m_fEx_XQ, 0.01);
+  EXPECT_NEAR(dry.m_fT[0], dry.m_fEx + dry.m_fEx_XiaQiang, 0.01);
 }
 
 TEST(BalanceWeightStatics, AGivenShearKeyRaisesTheSlidingResistance) {
@@ -548,6 +548,23 @@ TEST(BalanceWeightStatics, AGivenShearKeyRaisesTheSlidingResistance) {
   ASSERT_EQ(plain.JiSuan(bare), 1);
   EXPECT_GT(keyed.m_fTuSun_pp, 0);
   EXPECT_GT(keyed.m_fKc_GK[0], plain.m_fKc_GK[0]);
+}
+
+// Sizing a shear key hands the design the whole thrust, but the combination's results keep the
+// upper and the lower wall's thrust apart, each as found by hand above.
+TEST(BalanceWeightStatics, ASizedShearKeyLeavesTheUpperAndLowerThrustApart) {
+  wall_test::WorkFolder work;
+  Wall d;
+  d.mu = 0.2f;  // too little friction: the key is sized
+  const Hand h(d);
+  CDTQ_HengZhong w = Model(d);
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_LT(j.m_fKc_GK[0], j.m_fKc);
+  ASSERT_NE(j.m_TuSun[0].m_nState, 0);
+  EXPECT_NEAR(j.m_fEx, h.Ex1, 2e-3 * h.Ex1);
+  EXPECT_NEAR(j.m_fEx_XiaQiang, h.Ex2, 2e-3 * h.Ex2);
 }
 
 // The same wall on a reinforced-concrete slab and on two steps cut into rock (no anchors),
@@ -589,7 +606,7 @@ TEST(BalanceWeightFoundations, EveryBlockUnderTheWallShakesWithIt) {
     float W = 0, Wj = 0, Wt = 0, G = 0, hi = 0;
     ASSERT_EQ(std::sscanf(line.c_str(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &W, &Wj, &Wt, &G, &hi), 5) << line;
     // The blocks by hand on a level base L wide (the heel's distance from the toe).
-    const float L = j.m_fB;
+    const float L = j.m_fQiangDi_B;
     float WjHand = -1, depth = 0;
     if (k.kind == 1) {
       depth = 0.6f;
@@ -605,7 +622,7 @@ TEST(BalanceWeightFoundations, EveryBlockUnderTheWallShakesWithIt) {
     if (WjHand > 0) EXPECT_NEAR(Wj, WjHand, 2e-3f * WjHand);
     else EXPECT_GT(Wj, 1);
     EXPECT_NEAR(G, W + Wj + Wt, 2e-3f * G);
-    EXPECT_NEAR(hi, w.m_fH + depth + j.m_fYs, 2e-3f);
+    EXPECT_NEAR(hi, w.m_fH + depth + j.m_fDiZhen_Yp, 2e-3f);
     EXPECT_NE(text.find("    全墙(包括基础)地震力="), std::string::npos) << text.substr(0, 2000);
     EXPECT_EQ(text.find("    全墙地震力="), std::string::npos);
   }
@@ -728,7 +745,7 @@ TEST(BalanceWeightFoundations, WaterLiftsTheWholeBlockUnderTheWall) {
     const float V = 10 * (k.A + 4 * k.top), x = 10 * (k.A * k.xc + 4 * k.top * k.top / 2) / V;
     EXPECT_NEAR(j.m_ShuiDi[kPy], V, 2e-3f * V);
     EXPECT_NEAR(j.m_ShuiDi[kPx], 0, 0.05f);
-    EXPECT_NEAR(j.m_ShuiDi[kXp] - j.m_fX8, x, 5e-3f);
+    EXPECT_NEAR(j.m_ShuiDi[kXp] - j.m_fQiangDi_X2, x, 5e-3f);
   }
 }
 
@@ -746,7 +763,7 @@ TEST(BalanceWeightFoundations, TheWaterRoundASlabDoesNotPushItAlongALevelBase) {
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   // The heads differ by 3 m, so the slab's ends carry a net push the fixture must show.
   ASSERT_GT(std::fabs(j.m_ShuiDi[kPx]), 1);
-  const float T = j.m_fEx_S + j.m_fEx_XQ - j.m_ShuiMian[kPx] - j.m_ShuiBei[kPx];
+  const float T = j.m_fEx + j.m_fEx_XiaQiang - j.m_ShuiMian[kPx] - j.m_ShuiBei[kPx];
   EXPECT_NEAR(j.m_fT[0], T, 1e-3f * std::fabs(T));
 }
 
@@ -1140,10 +1157,10 @@ TEST(BalanceWeightStatics, AGivenShearKeyTellsTheResultantItIsLoadedBy) {
   const std::string book = wall_test::CalculateBook(work, j, w, r);
   ASSERT_EQ(r, 1) << j.m_strError.GetString();
   // Dry fill, no added forces: N is the wall, the fill on the shelf and both thrusts' Ey.
-  const float N = j.m_fQiangShen_W + j.m_fW_Tu + j.m_fEy_S + j.m_fEy_XQ;
+  const float N = j.m_fQiangShen_W + j.m_fW_Tu + j.m_fEy + j.m_fEy_XiaQiang;
   char b[120], zw[120], n[160];
-  std::snprintf(b, sizeof b, "    基础底面宽度   B  = %.3f (m)\n", j.m_fX6 - j.m_fX8);
-  std::snprintf(zw, sizeof zw, "    墙身重力的力臂 Zw = %.3f (m)\n", j.m_fQiangShen_X - j.m_fX8);
+  std::snprintf(b, sizeof b, "    基础底面宽度   B  = %.3f (m)\n", j.m_fQiangDi_X1 - j.m_fQiangDi_X2);
+  std::snprintf(zw, sizeof zw, "    墙身重力的力臂 Zw = %.3f (m)\n", j.m_fQiangShen_X - j.m_fQiangDi_X2);
   std::snprintf(n, sizeof n, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=", N);
   size_t at = book.find("    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
   ASSERT_NE(at, std::string::npos) << book;
@@ -1202,7 +1219,7 @@ TEST(BalanceWeightStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
   w.GetQiangJiaoDian(x, y);
   const float dx = x[6] - x[8], dy = std::fabs(y[8] - y[6]);
   const float Py = j.m_ShuiMian[kPy] + j.m_ShuiBei[kPy] + j.m_ShuiDi[kPy];
-  const float R2 = 0.35f * (j.m_fQiangShen_W + j.m_fW_Tu - Py + j.m_fEy_S + j.m_fEy_XQ + 9 * dx * dy / 2);
+  const float R2 = 0.35f * (j.m_fQiangShen_W + j.m_fW_Tu - Py + j.m_fEy + j.m_fEy_XiaQiang + 9 * dx * dy / 2);
   EXPECT_NEAR(j.m_fR2[0], R2, 1e-3 * R2);
 }
 

@@ -111,17 +111,17 @@ TEST(BalanceWeightCoulomb, UpperAndLowerWedgesAgreeWithTrialWedgesByHand) {
     CDTQ_JiSuan_HengZhong j;
     ASSERT_EQ(j.JiSuan(Model(d)), 1) << j.m_strError.GetString();
     EXPECT_EQ(j.m_bSecondPoLie, 0);  // the imaginary back is steeper than 45° − φ/2
-    EXPECT_NEAR(j.m_fEa_S, w.Ea1, 3e-3 * w.Ea1);
-    EXPECT_NEAR(j.m_fEx_S, w.Ea1 * std::cos(aI + phi), 3e-3 * w.Ea1);
-    EXPECT_NEAR(j.m_fEy_S, w.Ea1 * std::sin(aI + phi), 3e-3 * w.Ea1);
-    EXPECT_NEAR(j.m_fSita1_S, w.theta1, Rad(0.5));
-    EXPECT_NEAR(j.m_fZy_S, d.H1 / 3, 1e-2);
-    EXPECT_NEAR(j.m_fEa_XQ, w.Ea2, 5e-3 * w.Ea2);
-    EXPECT_NEAR(j.m_fEx_XQ, w.Ea2 * std::cos(a2 + Rad(d.delta)), 5e-3 * w.Ea2);
-    EXPECT_NEAR(j.m_fSita_XQ, w.theta2, Rad(0.5));
+    EXPECT_NEAR(j.m_fEa, w.Ea1, 3e-3 * w.Ea1);
+    EXPECT_NEAR(j.m_fEx, w.Ea1 * std::cos(aI + phi), 3e-3 * w.Ea1);
+    EXPECT_NEAR(j.m_fEy, w.Ea1 * std::sin(aI + phi), 3e-3 * w.Ea1);
+    EXPECT_NEAR(j.m_fSita1, w.theta1, Rad(0.5));
+    EXPECT_NEAR(j.m_fZy, d.H1 / 3, 1e-2);
+    EXPECT_NEAR(j.m_fEa_XiaQiang, w.Ea2, 5e-3 * w.Ea2);
+    EXPECT_NEAR(j.m_fEx_XiaQiang, w.Ea2 * std::cos(a2 + Rad(d.delta)), 5e-3 * w.Ea2);
+    EXPECT_NEAR(j.m_fSita_XiaQiang, w.theta2, Rad(0.5));
     // Level ground: the lower ordinates grow with the depth from H1 to H.
     const double h2 = d.H - d.H1;
-    EXPECT_NEAR(j.m_fZy_XQ, h2 * (2 * d.H1 + d.H) / (3 * (d.H1 + d.H)), 1e-2);
+    EXPECT_NEAR(j.m_fZy_XiaQiang, h2 * (2 * d.H1 + d.H) / (3 * (d.H1 + d.H)), 1e-2);
   }
 }
 
@@ -139,9 +139,9 @@ TEST(BalanceWeightCoulomb, SlidingAndOverturningWithTheWedgeThrusts) {
   const double Wtu = d.gs * d.shelf * d.H1 / 2, xTu = d.b + d.shelf / 3;
   EXPECT_NEAR(j.m_fW_Tu, Wtu, 1e-3 * Wtu);
   EXPECT_NEAR(j.m_fX_Tu, xTu, 1e-3);
-  const double Ex1 = j.m_fEx_S, Ey1 = j.m_fEy_S, Ex2 = j.m_fEx_XQ, Ey2 = j.m_fEy_XQ;
-  const double z1 = h2 + j.m_fZy_S, z2 = j.m_fZy_XQ;
-  const double xE1 = x3 - std::tan(std::atan(d.shelf / d.H1)) * j.m_fZy_S, xE2 = x7 - d.k2 * z2;
+  const double Ex1 = j.m_fEx, Ey1 = j.m_fEy, Ex2 = j.m_fEx_XiaQiang, Ey2 = j.m_fEy_XiaQiang;
+  const double z1 = h2 + j.m_fZy, z2 = j.m_fZy_XiaQiang;
+  const double xE1 = x3 - std::tan(std::atan(d.shelf / d.H1)) * j.m_fZy, xE2 = x7 - d.k2 * z2;
   const double N = W + Wtu + Ey1 + Ey2;
   EXPECT_NEAR(j.m_fKc_GK[0], d.mu * N / (Ex1 + Ex2), 2e-3);
   const double Mr = W * xW + Wtu * xTu + Ey1 * xE1 + Ey2 * xE2, Mo = Ex1 * z1 + Ex2 * z2;
@@ -164,16 +164,16 @@ TEST(BalanceWeightCoulomb, WideShelfSlidesOnTheSecondPlane) {
   std::fclose(f);
   ASSERT_EQ(j.m_bSecondPoLie, 1);
   const double t = Rad(45 - d.phi / 2), phi = Rad(d.phi);
-  EXPECT_NEAR(j.m_fSita2_S, t, Rad(0.5));
-  EXPECT_NEAR(j.m_fSita21_S, t, Rad(0.5));
+  EXPECT_NEAR(j.m_fAlfa2_PoLie, t, Rad(0.5));
+  EXPECT_NEAR(j.m_fSita2, t, Rad(0.5));
   const double Ex = d.gs * d.H1 * d.H1 * std::pow(std::tan(t), 2) / 2;
-  EXPECT_NEAR(j.m_fEx_S, Ex, 3e-3 * Ex);
-  EXPECT_NEAR(j.m_fEy_S, Ex * std::tan(t + phi), 3e-3 * Ex * std::tan(t + phi));
+  EXPECT_NEAR(j.m_fEx, Ex, 3e-3 * Ex);
+  EXPECT_NEAR(j.m_fEy, Ex * std::tan(t + phi), 3e-3 * Ex * std::tan(t + phi));
   // The soil between the imaginary back and the second plane moves with the wall.
   const double x3 = d.b + d.shelf, xq = x3 - d.H1 * std::tan(t);
   const double Wtu = d.gs * ((x3 - d.b) * d.H1 - (x3 - xq) * d.H1 / 2);
   EXPECT_NEAR(j.m_fW_Tu, Wtu, 5e-3 * Wtu);
-  EXPECT_NEAR(j.m_fXEy_Shang, x3 - std::tan(t) * j.m_fZy_S, 1e-3);
+  EXPECT_NEAR(j.m_fXEy_Shang, x3 - std::tan(t) * j.m_fZy, 1e-3);
   std::string text;
   {
     FILE* r = std::fopen(path.c_str(), "rb");
@@ -220,9 +220,9 @@ TEST(BalanceWeightCoulomb, BothUpperWedgesAreKeptWhenTheSecondPlaneGoverns) {
   EXPECT_NEAR(j.m_fEx1, Ex, 1e-3f);
   EXPECT_NEAR(j.m_fEy1, Ey, 1e-3f);
   EXPECT_NEAR(j.m_fZy1, Zy, 1e-3f);
-  EXPECT_FLOAT_EQ(j.m_fEa2, j.m_fEa_S);
-  EXPECT_FLOAT_EQ(j.m_fEx2, j.m_fEx_S);
-  EXPECT_FLOAT_EQ(j.m_fZy2, j.m_fZy_S);
+  EXPECT_FLOAT_EQ(j.m_fEa2, j.m_fEa);
+  EXPECT_FLOAT_EQ(j.m_fEx2, j.m_fEx);
+  EXPECT_FLOAT_EQ(j.m_fZy2, j.m_fZy);
   EXPECT_GT(std::fabs(j.m_fEa1 - j.m_fEa2), 1e-2f);
 }
 
@@ -241,10 +241,10 @@ TEST(BalanceWeightCoulomb, EquivalentSurchargeLowerWall) {
                     (std::pow(std::cos(a), 2) * std::cos(a + dl) *
                      std::pow(1 + std::sqrt(std::sin(phi + dl) * std::sin(phi) / (std::cos(a + dl) * std::cos(a))), 2));
   const double E = d.gs * Ka * (h2 * h2 / 2 + d.H1 * h2);
-  EXPECT_NEAR(j.m_fEa_XQ, E, 5e-3 * E);
-  EXPECT_NEAR(j.m_fEx_XQ, E * std::cos(a + dl), 5e-3 * E);
+  EXPECT_NEAR(j.m_fEa_XiaQiang, E, 5e-3 * E);
+  EXPECT_NEAR(j.m_fEx_XiaQiang, E * std::cos(a + dl), 5e-3 * E);
   // The trapezoid from γKa·H1 to γKa·H.
-  EXPECT_NEAR(j.m_fZy_XQ, h2 * (2 * d.H1 + d.H) / (3 * (d.H1 + d.H)), 1e-2);
+  EXPECT_NEAR(j.m_fZy_XiaQiang, h2 * (2 * d.H1 + d.H) / (3 * (d.H1 + d.H)), 1e-2);
   // The caller's model keeps its own loads.
   EXPECT_EQ(m.m_PoXian[0].m_nTuZhuNum, 0);
 }
@@ -265,7 +265,7 @@ TEST(BalanceWeightCoulomb, HighwayVehiclesBearOnBothWedges) {
   CDTQ_JiSuan_HengZhong a, b;
   ASSERT_EQ(a.JiSuan(bare), 1) << a.m_strError.GetString();
   ASSERT_EQ(b.JiSuan(road), 1) << b.m_strError.GetString();
-  EXPECT_GT(b.m_fEx_S, a.m_fEx_S + 1);
-  EXPECT_GT(b.m_fEx_XQ, a.m_fEx_XQ + 1);
+  EXPECT_GT(b.m_fEx, a.m_fEx + 1);
+  EXPECT_GT(b.m_fEx_XiaQiang, a.m_fEx_XiaQiang + 1);
   EXPECT_LT(b.m_fKc_GK[0], a.m_fKc_GK[0]);
 }

@@ -284,8 +284,8 @@ TEST(ReinforcedEarthExternal, SeismicForceOfTheBodyAddsToTheSlidingForce) {
   CDTQ_JiSuan_JiaJinTu j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);
-  EXPECT_GT(j.m_fEs, 0);
-  EXPECT_NEAR(j.m_fT[1], j.m_fEx + j.m_fEs, 1e-3 * j.m_fT[1]);
+  EXPECT_GT(j.m_fDiZhen_Px, 0);
+  EXPECT_NEAR(j.m_fT[1], j.m_fEx + j.m_fDiZhen_Px, 1e-3 * j.m_fT[1]);
 }
 
 TEST(ReinforcedEarthExternal, WaterBehindTheBodyAndUnderItsBase) {

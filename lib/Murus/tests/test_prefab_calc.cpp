@@ -83,7 +83,7 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   EXPECT_NEAR(j.m_fEx_GK[0], s.Ex, 0.005 * s.Ex);
   EXPECT_NEAR(j.m_fEy_GK[0], s.Ey, 0.005 * s.Ey);
   EXPECT_NEAR(j.m_fZy_GK[0], 2, 0.01);
-  EXPECT_NEAR(j.m_fG, s.G, 0.01);
+  EXPECT_NEAR(j.m_fQiangShen_W, s.G, 0.01);
   EXPECT_NEAR(j.m_fWSoil, s.Ws, 0.05);
   EXPECT_NEAR(j.m_fXSoil, s.xs, 0.001);
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * s.N() / s.Ex, 0.01);
@@ -95,7 +95,7 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], s.N() / s.B * (1 - 6 * e / s.B), 0.5);
   // The default stability table asks 1.3 and 1.5, strictly exceeded.
   EXPECT_FLOAT_EQ(j.m_fKc_Req[0], 1.3f);
-  EXPECT_EQ(j.m_bOK_ZH[0], j.m_fKc_GK[0] > 1.3f && j.m_fK0_GK[0] > 1.5f && j.m_nDiJi && j.m_nJieMian && j.m_nQianRu);
+  EXPECT_EQ(j.m_bOK_ZH[0], j.m_fKc_GK[0] > 1.3f && j.m_fK0_GK[0] > 1.5f && j.m_bOK_DiJi && j.m_bOK_JieMian && j.m_nQianRu);
 }
 
 TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
@@ -201,11 +201,11 @@ TEST(PrefabWall, InclinedBaseTakesTheForcesAlongAndAcrossIt) {
   const double a = 5 * kRad, B = 3.4, D = B * std::tan(a), Ex = 108;
   const double As = B * (2 - D) / 2, xs = -1 + B * ((1 - D) + 2) / (3 * ((1 - D) + 1));  // the slab, a trapezoid
   const double G = 25 * (2 + As), xg = (2 * 0.2 + As * xs) / (2 + As), V = G + 180;
-  EXPECT_NEAR(j.m_fG, G, 0.01);
+  EXPECT_NEAR(j.m_fQiangShen_W, G, 0.01);
   EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
   const double R = 0.5 * (V * std::cos(a) + Ex * std::sin(a)), S = Ex * std::cos(a) - V * std::sin(a);
   EXPECT_NEAR(j.m_fKc_GK[0], R / S, 0.005 * R / S);
-  EXPECT_TRUE(j.m_nHuaYi2);  // no plane through the soil below the base is asked of a precast wall
+  EXPECT_TRUE(j.m_bOK_HuaYi_DiJiTu);  // no plane through the soil below the base is asked of a precast wall
   const double Mo = (2 - D) * Ex, Mr = (xg + 1) * G + 2.4 * 180;
   EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.005 * Mr / Mo);
   EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - (Mr - Mo) / V, 0.005);
@@ -224,7 +224,7 @@ TEST(PrefabWall, KeyedBaseHoldsByThePassivePressureInFrontOfTheKey) {
   ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
   const double H = 5.5, Ex = 0.5 * 18 * H * H / 3, Zy = H / 3, B = 3.4, l = 1;
   const double G = 25 * (2 + 1.7 + 0.55), xg = (2 * 0.2 + 1.7 * 0.7 + 0.55 * 0.8) / 4.25, N = G + 180;
-  EXPECT_NEAR(j.m_fG, G, 0.01);
+  EXPECT_NEAR(j.m_fQiangShen_W, G, 0.01);
   EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
   const double Mr = (xg + 1) * G + 2.4 * 180, M = Mr - Ex * Zy, e = B / 2 - M / N;
   ASSERT_LT(std::fabs(e), B / 6);
@@ -281,7 +281,7 @@ TEST(PrefabWall, EarthquakeCombinationAddsTheInertiaOfWallAndHeelSoil) {
   EXPECT_NEAR(j.m_fT_GK[3], j.m_fT_GK[0] + Fh, 0.01);
   // The inertia acts at the centroid of wall and heel soil together.
   const Statics s = CoulombStatics();
-  EXPECT_NEAR(yFh, (s.G * j.m_fYg + s.Ws * j.m_fYSoil) / (s.G + s.Ws), 0.001);
+  EXPECT_NEAR(yFh, (s.G * j.m_fQiangShen_Y + s.Ws * j.m_fYSoil) / (s.G + s.Ws), 0.001);
   EXPECT_NEAR(j.m_fM0_GK[3], j.m_fM0_GK[0] + Fh * (yFh + 6), 0.05);
   EXPECT_FLOAT_EQ(j.m_fKc_Req[3], w.m_Option.m_fValue[4]);
   EXPECT_FLOAT_EQ(j.m_fK0_Req[3], w.m_Option.m_fValue[5]);
@@ -662,14 +662,14 @@ TEST(PrefabWall, CounterfortTwinDiffersByItsRibUnderRankine) {
     ASSERT_TRUE(ja.m_bRan[0] && jb.m_bRan[0]);
     EXPECT_NEAR(jb.m_fEx_GK[0], ja.m_fEx_GK[0], 1e-3);
     if (method == 0) {
-      EXPECT_NEAR(jb.m_fG, ja.m_fG, 1e-3);
+      EXPECT_NEAR(jb.m_fQiangShen_W, ja.m_fQiangShen_W, 1e-3);
       EXPECT_NEAR(jb.m_fKc_GK[0], ja.m_fKc_GK[0], 1e-5);
       continue;
     }
     float Wr, xr, yr, Ar;
     b.Get_LeiBan_G(Wr, xr, yr, Ar);
     ASSERT_GT(Wr, 0);
-    EXPECT_NEAR(jb.m_fG, ja.m_fG + Wr, 1e-3);
+    EXPECT_NEAR(jb.m_fQiangShen_W, ja.m_fQiangShen_W + Wr, 1e-3);
     EXPECT_NEAR(jb.m_fWSoil, ja.m_fWSoil - 18 * Ar, 1e-3);
     // The rib is concrete where soil was: the vertical load grows by its excess weight.
     EXPECT_NEAR(jb.m_fR_GK[0] - ja.m_fR_GK[0], 0.5 * (Wr - 18 * Ar), 1e-2);
@@ -880,7 +880,7 @@ TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
   CDTQ_JiSuan_XuanBi_ZP k;
   EXPECT_EQ(k.JiSuan(&w), 0);
   EXPECT_FALSE(k.m_nZTWD);
-  EXPECT_TRUE(k.m_nHuaYi && k.m_nQingFu && k.m_nDiJi && k.m_nJieMian && k.m_nQianRu);
+  EXPECT_TRUE(k.m_bOK_HuaYi && k.m_bOK_QingFu && k.m_bOK_DiJi && k.m_bOK_JieMian && k.m_nQianRu);
 }
 
 TEST(PrefabWall, DefaultWallsOfBothTwinsCalculateEndToEnd) {
@@ -1125,7 +1125,7 @@ TEST(PrefabWall, ResultantOutsideTheBaseFailsTheBearing) {
   j.JiSuan(&w);
   ASSERT_TRUE(j.m_bRan[0]);
   ASSERT_GT(std::fabs(j.m_fPianXinJu[0]), 0.3f);
-  EXPECT_FALSE(j.m_nDiJi);
+  EXPECT_FALSE(j.m_bOK_DiJi);
   EXPECT_NE(ReadBook(work, "out_XBZP.TXT").find("严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!"), std::string::npos);
 }
 
@@ -1192,9 +1192,9 @@ TEST(PrefabWall, EarthquakeShakesTheKeyWithTheWall) {
   j.JiSuan(&w);
   ASSERT_TRUE(j.m_bRan[3]) << j.m_strError.GetString();
   const double G = 25 * (2 + 1.7 + 0.55);
-  ASSERT_NEAR(j.m_fG, G, 0.01);
+  ASSERT_NEAR(j.m_fQiangShen_W, G, 0.01);
   ASSERT_GT(j.m_fFh_ZH[3], 0);
-  EXPECT_NEAR(j.m_fYFh_ZH[3], (G * j.m_fYg + 180 * -2.5) / (G + 180), 1e-3);
+  EXPECT_NEAR(j.m_fYFh_ZH[3], (G * j.m_fQiangShen_Y + 180 * -2.5) / (G + 180), 1e-3);
 }
 
 // The prefabricated walls have no lower back: the lower-wall conversion converts nothing

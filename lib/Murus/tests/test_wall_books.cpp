@@ -989,9 +989,9 @@ W WithOneVehicle(const char* stem) {
 
 // The road a vehicle column covers is the part inside the wedge the fill alone would slide on,
 // and that wedge is the one the wall's thrust is found on: on the real back with its friction
-// (semi-gravity) or on the imaginary back from the heel end, soil on soil (counterfort). The
-// load-free angle the book states is therefore the first rupture angle of the same wall with an
-// empty road. A back taken vertical and smooth gives another angle and another road.
+// (semi-gravity, anchored and anchor-plate walls) or on the imaginary back from the heel end, soil
+// on soil (counterfort). The load-free angle the book states is therefore the first rupture angle
+// of the same wall with an empty road. A back taken vertical and smooth gives another angle and another road.
 TEST(WallBooks, HighwayVehiclesAreSpreadOverTheWedgeOfTheWallsOwnBack) {
   wall_test::WorkFolder work;
   struct Row {
@@ -1018,6 +1018,27 @@ TEST(WallBooks, HighwayVehiclesAreSpreadOverTheWedgeOfTheWallsOwnBack) {
          EXPECT_EQ(result, 1) << j.m_strError.GetString();
          return b;
        }},
+      {"anchored",
+       [&](bool loaded) {
+         auto w = WithOneVehicle<CDTQ_MaoGan>("mgcl");
+         if (!loaded) w.m_PoXian[0].m_nTuZhuNum = 0;
+         CDTQ_JiSuan_MaoGan j;
+         int result = 0;
+         std::string b = wall_test::CalculateBook(work, j, w, result);
+         EXPECT_EQ(result, 1) << j.m_strError.GetString();
+         return b;
+       }},
+      {"anchor-plate",
+       [&](bool loaded) {
+         auto w = WithOneVehicle<CDTQ_MaoDingBan>("mdbcl");
+         w.m_fTianTu_Fai = 35;  // inside the plates' pull-out tables
+         if (!loaded) w.m_PoXian[0].m_nTuZhuNum = 0;
+         CDTQ_JiSuan_MaoDingBan j;
+         int result = 0;
+         std::string b = wall_test::CalculateBook(work, j, w, result);
+         EXPECT_EQ(result, 1) << j.m_strError.GetString();
+         return b;
+       }},
   };
   for (const Row& r : rows) {
     const std::string loaded = r.book(true), empty = r.book(false);
@@ -1030,14 +1051,16 @@ TEST(WallBooks, HighwayVehiclesAreSpreadOverTheWedgeOfTheWallsOwnBack) {
   }
 }
 
-// The shear-key resultant of the semi-gravity and counterfort walls is their own model's: asked
-// through the core's slot, which takes any model, it is the core's empty answer.
+// The shear-key resultant of the semi-gravity, counterfort and balance-weight walls is their own
+// model's: asked through the core's slot, which takes any model, it is the core's empty answer.
 TEST(WallBooks, TheKeyResultantOfAMasonryWallIsAskedOnItsOwnModel) {
   wall_test::WorkFolder work;
   auto bzlWall = WithOneVehicle<CDTQ_BanZhongLi>("bzlwm");
   auto fbWall = WithOneVehicle<CDTQ_FuBi>("fbwm");
+  auto hzWall = WithOneVehicle<CDTQ_HengZhong>("hzwm");
   CDTQ_JiSuan_BanZhongLi bzl;
   CDTQ_JiSuan_FuBi fb;
+  CDTQ_JiSuan_HengZhong hz;
   struct Row {
     const char* name;
     CDTQ_JiSuan& core;
@@ -1049,9 +1072,12 @@ TEST(WallBooks, TheKeyResultantOfAMasonryWallIsAskedOnItsOwnModel) {
        [&] { return bzl.m_fQiangShen_W + bzl.m_fEy + bzl.m_fW_Tu; }},
       {"counterfort", fb, &fbWall, [&](float& N, float& M) { return fb.Get_W_and_M(&fbWall, N, M); },
        [&] { return fb.m_fQiangShen_W + fb.m_fEy + fb.m_fW_Tu + fb.m_fW_Tu2; }},
+      {"balance-weight", hz, &hzWall, [&](float& N, float& M) { return hz.Get_W_and_M(&hzWall, N, M); },
+       [&] { return hz.m_fQiangShen_W + hz.m_fEy + hz.m_fEy_XiaQiang + hz.m_fW_Tu - hz.ShuiPy(); }},
   };
   ASSERT_EQ(bzl.JiSuan(bzlWall), 1) << bzl.m_strError.GetString();
   ASSERT_EQ(fb.JiSuan(fbWall), 1) << fb.m_strError.GetString();
+  ASSERT_EQ(hz.JiSuan(hzWall), 1) << hz.m_strError.GetString();
   for (const Row& r : rows) {
     float N = -1, M = -1;
     ASSERT_EQ(r.own(N, M), 1) << r.name;

@@ -26,7 +26,7 @@ struct Rows {
 };
 
 double Thrust(const CDTQ_JiSuan_QiangTi& j) { return j.m_fEx_GK[0]; }
-double Thrust(const CDTQ_JiSuan_HengZhong& j) { return j.m_fEx_S + j.m_fEx_XQ; }
+double Thrust(const CDTQ_JiSuan_HengZhong& j) { return j.m_fEx + j.m_fEx_XiaQiang; }
 double Thrust(const CDTQ_JiSuan_JiaJinTu& j) { return j.m_fEx; }
 
 std::string ReadText(const std::string& path) {
@@ -240,7 +240,7 @@ TEST(SubmergedWalls, EquivalentSurchargeLowerWallFeelsTheWaterAsTheForcePolygonD
       w.m_fShuiWei_Nei = w.m_fShuiWei_Wai = level;
       CDTQ_JiSuan_HengZhong j;
       ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
-      lower[method] = j.m_fEx_XQ;
+      lower[method] = j.m_fEx_XiaQiang;
     }
     EXPECT_NEAR(lower[1], lower[0], 0.02 * lower[0]) << level;
     EXPECT_LE(lower[1], last + 1e-3) << level;

@@ -590,7 +590,7 @@ TEST(ReliefShelf, TheSeismicTraceTellsTheMassAndItsHeight) {
   EXPECT_NEAR(G, W + Wt, 2e-3 * G);
   EXPECT_NEAR(hh, w.m_fH + told.m_fZs + told.m_fQiangDi_Y2, 2e-3);
   char tail[64];
-  std::snprintf(tail, sizeof tail, "×%.3f×%.3f = %.3f", G, w.m_fDiZhenTiaoZheng, told.m_fEs);
+  std::snprintf(tail, sizeof tail, "×%.3f×%.3f = %.3f", G, w.m_fDiZhenTiaoZheng, told.m_fDiZhen_Px);
   EXPECT_EQ(lines[0].substr(lines[0].size() - std::strlen(tail)), tail) << lines[0];
   w.m_nJiChuLeiXing = 1;
   CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;

@@ -89,18 +89,18 @@ TEST(ReliefShelfCoulomb, UpperSecondPlaneShieldedZoneAndTheWedgeBelow) {
   CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(w, hz);
   CDTQ_JiSuan_HengZhong bw;
   ASSERT_EQ(bw.JiSuan(hz), 1) << bw.m_strError.GetString();
-  const double EL = bw.m_fEa_XQ, share = EL / (100 - 9);
+  const double EL = bw.m_fEa_XiaQiang, share = EL / (100 - 9);
   EXPECT_NEAR(j.m_TuYa_Xia[0].Ea, share * (3.5 * 3.5 - 9), 2e-3 * EL);
   const double up = std::max(bottom, MeetBack(3, -3.3, kPi / 2 - j.m_fSita_XQ));
   EXPECT_NEAR(j.m_TuYa_Xia[1].Ea, share * (100 - up * up), 2e-3 * EL);
   // The transition joins the zone's bottom pressure to the wedge's at `up` linearly.
-  const double psi = std::acos(bw.m_fEx_XQ / bw.m_fEa_XQ);
+  const double psi = std::acos(bw.m_fEx_XiaQiang / bw.m_fEa_XiaQiang);
   const double qx = K * g * t * std::cos(a2 + dl), Qx = 2 * share * up * std::cos(psi);
   EXPECT_NEAR(j.m_TuYa_Xia[3].Ex, (up - bottom) * (qx + Qx) / 2, 2e-3 * EL);
   // The shelf shields: the lower wall carries less than the wedge without it.
   double sum = 0;
   for (const auto& p : j.m_TuYa_Xia) sum += p.Ex;
-  EXPECT_LT(sum, bw.m_fEx_XQ);
+  EXPECT_LT(sum, bw.m_fEx_XiaQiang);
 }
 
 // Under Coulomb each layer of the shielded zone presses with its own coefficient under the weight

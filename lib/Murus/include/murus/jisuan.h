@@ -309,8 +309,10 @@ class CDTQ_JiSuan {
   int m_bDiErPoLieMian = 0;  // the thrust of the last case acts on a second rupture plane
   // Lower wall of a shelf wall: Js_TuYaLi3, then Get_FenBuLi_XiaQiang for its diagram.
   CMurusTuYaLi_DCT m_TuYaLi_XiaQiang;
-  // The lower wall's horizontal thrust, which a shear-key design clears before it sizes the key.
-  float m_fEx_XiaQiang = 0;
+  // The lower wall's thrust, its components, its height, rupture angle and the search's second output
+  // (a shear-key design clears the horizontal one while it sizes the key).
+  float m_fEa_XiaQiang = 0, m_fEx_XiaQiang = 0, m_fEy_XiaQiang = 0, m_fZy_XiaQiang = 0, m_fSita_XiaQiang = 0,
+        m_fR_XiaQiang = 0;
   CMurusTuYaLi_LangKen m_TuYaLi_LangKen;
   // ---- check results, written by the wall types' checks and read by the summaries
   int m_bOK_HuaYi = 1, m_bOK_HuaYi_DiJiTu = 1, m_bOK_QingFu = 1, m_bOK_DiJi = 1, m_bOK_JiChu = 1, m_bOK_JieMian = 1;

@@ -61,7 +61,9 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f);
   // The strength of a reinforced-concrete slab under the wall ("(四)"); 1 on any other foundation.
   int JiChu_YanSuan(CDTQ_HengZhong* m, FILE* f);
-  int Get_W_and_M(CDTQ_Base* m, float& W, float& M) override;
+  // The base resultant on this wall's own model; the core's form for any model stays the core's.
+  virtual int Get_W_and_M(CDTQ_HengZhong* m, float& W, float& M);
+  using CDTQ_JiSuan::Get_W_and_M;
   // Sections through the masonry: the foot of the upper wall (k 0) and a
   // lower-wall section at a depth (k 1 the wall base); each cuts its copy.
   int JieMian_YanSuan_Shang(CDTQ_HengZhong* copy, int k, FILE* f);
@@ -71,21 +73,19 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   static int Get_TYL_Res(int n, const float* y, const float* above, const float* below, float y1, float y2,
                          float& E, float& Z, float& q1);
 
-  // ---- forces of the current combination (the body and its centroid are the core's m_fQiangShen_*)
-  float m_fX6 = 0, m_fY6 = 0, m_fX8 = 0, m_fY8 = 0, m_fB = 0;
+  // ---- forces of the current combination (the body and its centroid, the base corners (heel point
+  // 6, toe point 8), the base width and the seismic force with its point are the core's)
   float m_fX2 = 0, m_fY2 = 0, m_fX3 = 0, m_fY3 = 0, m_fX7 = 0, m_fY7 = 0, m_fB7 = 0;
   float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;
-  // Upper wall: thrust, its height above the shelf and the x of its point of action.
-  float m_fEa_S = 0, m_fEx_S = 0, m_fEy_S = 0, m_fZy_S = 0, m_fXEy_Shang = 0, m_fTuYa_Shang = 0;
-  // Lower wall: thrust and its height above the base level.
-  float m_fEa_XQ = 0, m_fEx_XQ = 0, m_fEy_XQ = 0, m_fZy_XQ = 0;
+  // The upper wall's thrust and its height above the shelf are the core's m_fEa, m_fEx, m_fEy, m_fZy,
+  // the lower wall's and its height above the base level the core's lower-wall members; here the x
+  // of the upper thrust's point of action and the horizontal load the upper section takes.
+  float m_fXEy_Shang = 0, m_fTuYa_Shang = 0;
   // The allowable stresses of the masonry are the core's m_fRongXu_Ya, _Jian, _La and _4 (bending tension).
   // Coulomb: the upper wedge's rupture angles, its reaction and whether it slides on a second plane
   // (that plane then bounds the fill carried on the shelf); the lower wall's rupture angle.
   int m_bSecondPoLie = 0;
-  float m_fSita1_S = 0, m_fSita2_S = 0, m_fSita21_S = 0, m_fSita_XQ = 0;
-  float m_fEs = 0, m_fYs = 0;  // seismic force of the wall and the y of its point of action
-  Murus_JiChuTi m_Jc;          // slab or steps under the wall, its weight as the combination counts it
+  Murus_JiChuTi m_Jc;  // slab or steps under the wall, its weight as the combination counts it
 
   // ---- results, per combination
   int m_nGK = 0;

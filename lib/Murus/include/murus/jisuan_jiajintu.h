@@ -62,7 +62,6 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   int Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n);
 
   CDTQ_JiaJinTu* m_pJiaJinTu = nullptr;
-  FILE* m_pBook = nullptr;
   int m_nCurZuHe = 0;
   float m_fKb = 2.0f, m_fLaTiGao = 1.0f;
   float m_fMaxLaCha = 0, m_fMaxBaCha = 0, m_fMinKb = 0;
@@ -76,7 +75,7 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   float m_fX_DingBei = 0, m_fY_DingBei = 0;
   float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;
   float m_fW_Tu0 = 0, m_fX_Tu0 = 0, m_fY_Tu0 = 0;  // the same soil without its surcharges
-  float m_fEs = 0, m_fYs = 0;  // seismic force of the body with the soil on it, y of its point of action
+  // The seismic force of the body with the soil on it and its point are the core's.
 
   // ---- results, per combination
   int m_nGK = 0;

@@ -88,7 +88,6 @@ class CDTQ_JiSuan_MaoDingBan : public CDTQ_JiSuan_LeiZhu {
   float m_fSigT[kMaxRow] = {}, m_fSigB[kMaxRow] = {}, m_fMh[kMaxRow] = {}, m_fVh[kMaxRow] = {},
         m_fMv[kMaxRow] = {}, m_fVv[kMaxRow] = {};
   int m_bRow[kMaxRow] = {};
-  FILE* m_pBook = nullptr;
 };
 
 class CDTQ_JiSuan_MaoGan : public CDTQ_JiSuan_LeiZhu {
@@ -104,5 +103,4 @@ class CDTQ_JiSuan_MaoGan : public CDTQ_JiSuan_LeiZhu {
   float m_fN[kMaxRow] = {}, m_fFs[kMaxRow] = {}, m_fFb[kMaxRow] = {}, m_fFr[kMaxRow] = {}, m_fFmin[kMaxRow] = {},
         m_fK[kMaxRow] = {}, m_fKReq[kMaxRow] = {};
   int m_bRow[kMaxRow] = {};
-  FILE* m_pBook = nullptr;
 };

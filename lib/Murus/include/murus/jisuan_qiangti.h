@@ -176,14 +176,15 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // A wall whose thrust has several parts below a shelf names only the weight's lever when it turns
   // and when a given key holds it.
   int m_bQingFu_ZwOnly = 0;
-  float m_fEs = 0, m_fZs = 0;  // seismic force of the combination and its height above the toe level
+  // The seismic force of the combination is the core's; its height above the toe level:
+  float m_fZs = 0;
   Murus_JiChuTi m_Jc;       // slab or steps under the base, its weight as the case counts it (zero without)
   Murus_DiBanZuHe m_DiBan;  // the slab, per combination
   // The added forces together: toward the face, down (kN) and their holding moment about the toe (kN-m).
   float m_fFj_X = 0, m_fFj_Y = 0, m_fFj_M = 0;
   void Set_FuJiaLi(CDTQ_Base* m);
   // The horizontal forces on the wall toward the face: thrust, seismic force, water, added forces.
-  float ShuiPingLi() const { return m_fEx + m_fEs - ShuiPx() + m_fFj_X; }
+  float ShuiPingLi() const { return m_fEx + m_fDiZhen_Px - ShuiPx() + m_fFj_X; }
 
   // ---- results, per combination
   int m_nGK = 0;

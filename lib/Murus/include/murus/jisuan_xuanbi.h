@@ -58,20 +58,16 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   CString m_strBook;
   int m_nConcrete = 0, m_nBarMain = 0, m_nBarShear = 0;
 
-  // Forces of the case being checked (outline points 5 heel end and 6 toe end at the bottom).
-  float m_fArea = 0, m_fG = 0, m_fXg = 0, m_fYg = 0;
-  float m_fXHeel = 0, m_fYHeel = 0, m_fXToe = 0, m_fYToe = 0, m_fB = 0;
+  // Forces of the case being checked: the wall body, its base corners (heel: outline point 5,
+  // toe: point 6), the seismic force, the thrust and its lever, the second plane's angle and the
+  // verdicts are the core's; these are the soil and slab values only this wall has.
   float m_fWSoil = 0, m_fXSoil = 0, m_fYSoil = 0;  // soil over the heel
   float m_fWSoilToe = 0, m_fZSoilToe = 0;          // soil over the toe slab, lever from the toe end
   float m_Wtu_Tmp = 0;                              // water held in the submerged soil over the heel
-  float m_fFh = 0, m_fFv = 0, m_fXFh = 0, m_fYFh = 0;
-  // The thrust of the case and its lever are the core's m_fEa, m_fEx, m_fEy, m_fZy, m_fZx.
-  float m_fTheta2 = 0;
-  float m_fT2 = 0, m_fR2 = 0;
   // Under an inclined base the soil wedge below it may slide on the level through the heel;
   // the precast walls' base is checked without that plane.
   int m_bSoilPlane = 1;
-  int m_nHuaYi = 1, m_nHuaYi2 = 1, m_nQingFu = 1, m_nDiJi = 1, m_nJieMian = 1, m_nQiangZhi = 1, m_nQiangZhong = 1;
+  int m_nQiangZhi = 1, m_nQiangZhong = 1;
 
   // Per case.
   int m_nGK = 0;
