@@ -76,7 +76,8 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   float m_fX_DingBei = 0, m_fY_DingBei = 0;
   float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;
   float m_fW_Tu0 = 0, m_fX_Tu0 = 0, m_fY_Tu0 = 0;  // the same soil without its surcharges
-  float m_fEs = 0, m_fYs = 0;  // seismic force of the body with the soil on it, y of its point of action
+  float m_fEs = 0, m_fYs = 0;
+  float m_fX_YanChang = 0, m_fY_YanChang = 0;  // where the vertical of the last pressure meets the ground  // seismic force of the body with the soil on it, y of its point of action
 
   // ---- results, per combination
   int m_nGK = 0;
