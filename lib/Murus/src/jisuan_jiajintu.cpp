@@ -418,7 +418,9 @@ int CDTQ_JiSuan_JiaJinTu::FenXiFa(CDTQ_JiaJinTu* m, bool wedge) {
     }
     m_fK_KangBa[z] = minK;
   }
-  m_bYingLi = ok, m_bYingLi_GK[z] = ok;
+  // Each method keeps its own verdict: the wedge leaves the stress analysis's as it stood.
+  if (!wedge) m_bYingLi = ok;
+  m_bYingLi_GK[z] = ok;
   return ok;
 }
 
@@ -465,21 +467,27 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
   }
   // The soil above the reinforced body on the face side of x = B, dry above
   // the water and buoyant below it.
+  // The centre of the weights as the semi-gravity wall takes it for its soil on the top, so that
+  // the two walls report the same soil alike.
   auto soilOnTop = [&](CDTQ_Base* model, float& W, float& X, float& Y) {
-    float A, Aw, xc, yc, xw, yw;
+    float At, As, x1, y1, x2, y2;
     W = X = Y = 0;
-    if (Get_AreaCenter_2LineSection_And_PoMianXian(model, 0, m_fQiangDi_B, 0, -1.5707964f, 0, A, Aw, xc, yc, xw, yw) &&
-        A > 0.001f)
-      W = (A - Aw) * m->m_fTianTu_Gama + Aw * m->m_fTianTu_GamaF, X = xc, Y = yc;
+    if (!Get_AreaCenter_2LineSection_And_PoMianXian(model, 0, m_fQiangDi_B, 0, -1.5707964f, 0, At, As, x1, y1, x2, y2))
+      return;
+    const float Wd = (At - As) * m->m_fTianTu_Gama, Ws = As * m->m_fTianTu_GamaF;
+    W = Wd + Ws;
+    if (W >= 0.001f) X = (x1 * Wd + x2 * Ws) / W, Y = (Wd * y1 + Ws * y2) / W;
+    else X = (x1 + x2) / 2, Y = (y1 + y2) / 2;
   };
   soilOnTop(m, m_fW_Tu, m_fX_Tu, m_fY_Tu);
   if (f) {
-    if (m_fW_Tu > 0)
+    if (m_fW_Tu >= 0.001f)
       fprintf_stored(f, "    墙顶上的土重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu,
                      m_fX_Tu, m_fY_Tu);
     else fprintf_stored(f, "    墙顶上的土重(包括超载) = 0(kN)\n");
   }
-  if (!m_bZH_TianTu) m_fW_Tu = 0;
+  // The soil on the top shakes with the body even in a combination that leaves its weight out of
+  // the checks: it is cleared only after the seismic force has taken it.
   m_fDiZhen_Px = m_fDiZhen_Yp = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     float xs;
@@ -493,31 +501,41 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
   for (int i = 0; i < CDTQ_Base::kMaxPoXian; ++i) bare->m_PoXian[i].m_nTuZhuNum = 0;
   soilOnTop(bare.get(), m_fW_Tu0, m_fX_Tu0, m_fY_Tu0);
   if (f) {
-    if (m_fW_Tu0 > 0)
+    if (m_fW_Tu0 >= 0.001f)
       fprintf_stored(f, "    墙顶上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu0,
                      m_fX_Tu0, m_fY_Tu0);
     else fprintf_stored(f, "    墙顶上的土重(不包括超载) = 0(kN))\n");
   }
-  if (!m_bZH_TianTu) m_fW_Tu0 = m_fX_Tu0 = m_fY_Tu0 = 0;
+  if (!m_bZH_TianTu) m_fW_Tu = m_fX_Tu = m_fY_Tu = m_fW_Tu0 = m_fX_Tu0 = m_fY_Tu0 = 0;
   return 1;
 }
 
 int CDTQ_JiSuan_JiaJinTu::Cal_TuYaLi_JJT(int, float xb, CDTQ_JiaJinTu* m, FILE* f) {
   float xe = 0, ye = 0;
   m->YanChangQiangBei(xb, 0, 0, xe, ye);
-  if (std::fabs(xb) > 1e-5f && m->m_bFenCengTianTu && m->m_nTuCengNum > 0) m->m_TuCeng[0].m_fHou += ye;
-  const float hc = ye + m->m_fH;
-  m->m_fQiangBei_Delta = std::min(m->m_fTianTu_Fai, m->m_fFai_JiaJin);
+  m_fX_YanChang = xe, m_fY_YanChang = ye;
+  // The back's top rises to the ground: the water and the first layer keep their true heights
+  // above the base.
+  if (std::fabs(xb) > 1e-5f) {
+    if (m->IsJinShui()) m->m_fShuiWei_Nei -= ye;
+    if (m->m_bFenCengTianTu && m->m_nTuCengNum > 0) m->m_TuCeng[0].m_fHou += ye;
+  }
+  float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
+  const int n = m->GetQiangJiaoDian(x, y);
+  const float hc = ye + (n > 0 ? -y[n - 1] : m->m_fH);
+  // The wedge on the facing slides on the strips' own fill with no wall friction.
+  m->m_fQiangBei_Delta = m_nFenXiFa == 1 ? 0.0f : std::min(m->m_fTianTu_Fai, m->m_fFai_JiaJin);
+  const float xMax = n > 0 ? *std::max_element(x, x + n) : xb;
   float hTitle = hc;
   if (m->m_nTuYaLiFangFa != 0) {
-    m_TuYaLi_LangKen.m_fJXQB_X = xb;
+    m_TuYaLi_LangKen.m_fJXQB_X = xMax;
     hTitle = hc + m_TuYaLi_LangKen.Get_JXQB_y(m);
   }
   if (f)
     fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", hTitle,
                    kFangFa[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
   if (m->m_nTuYaLiFangFa != 0) m_TuYaLi_LangKen.Ini_Result();
-  if (!Cal_TuYaLi(m, hc, 0, xb, m_fEa, m_fEx, m_fEy, m_fZy)) return 0;
+  if (!Cal_TuYaLi(m, hc, 0, xMax, m_fEa, m_fEx, m_fEy, m_fZy)) return 0;
   if (f) {
     fprintf_stored(f, m->m_nTuYaLiFangFa == 0 ? "    按假想墙背计算得到:\n" : "    按假想墙背计算得到：\n");
     if (m->m_nTuYaLiFangFa == 0) fprintf_stored(f, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);

@@ -180,7 +180,7 @@ TEST(ReinforcedEarthExternal, SlidingOverturningAndBaseByHand) {
   const double Ka = std::pow(std::tan((45 - 35 / 2.0) * kPi / 180), 2), Ex = 0.5 * 19 * Ka * H * H, Zy = H / 3;
   EXPECT_NEAR(j.m_fQiangDi_B, 6, 1e-5);
   EXPECT_NEAR(j.m_fQiangShen_W, W, 1e-2);
-  EXPECT_NEAR(j.m_fW_Tu, 0, 1e-5);
+  EXPECT_NEAR(j.m_fW_Tu, 0, 1e-3);  // ground level with the top: nothing to weigh but rounding
   EXPECT_NEAR(j.m_fEx, Ex, 2e-3 * Ex);
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * W / Ex, 3e-3 * W / Ex);
   const double Mr = W * xw, Mo = Ex * Zy;
@@ -364,4 +364,84 @@ TEST(ReinforcedEarthHighway, TheStabilityEquationsWeighTheWaterByItsFactors) {
   // Overturning about the toe.
   const double turn = 0.8 * W * xw - (gQ * Ex * Zy + gw * 80 * 4 / 3.0 + gw * 36 * 5 + gu * 80 * 8 / 3.0);
   EXPECT_NEAR(j.m_fQingFuFC[0], turn, 0.2);
+}
+
+// Ground rising 2 m over the first 2 m behind the facing, then level: 10 m² of soil stands on the
+// 6 m wide body (a 2 m² wedge with its centre at 4/3, an 8 m² block with its centre at 4).
+namespace {
+CDTQ_JiaJinTu SoilOnTheTop() {
+  CDTQ_JiaJinTu w = Model();
+  w.m_nPoXianNum = 2, w.m_PoXian[0].m_fDx = 2, w.m_PoXian[0].m_fDy = 2, w.m_PoXian[0].m_nTuZhuNum = 0;
+  w.m_PoXian[1].m_fDx = 20, w.m_PoXian[1].m_fDy = 0, w.m_PoXian[1].m_nTuZhuNum = 0;
+  return w;
+}
+}  // namespace
+
+// The back water 1 m above the top covers 5.5 m² of that soil (centre 3.2424): the soil's centre is
+// that of its dry and its buoyant weight, each at the centre the semi-gravity wall takes for it.
+TEST(ReinforcedEarthExternal, TheSoilOnTheTopIsWeighedDryAndBuoyant) {
+  CDTQ_JiaJinTu w = SoilOnTheTop();
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = 1, w.m_fShuiWei_Wai = -8.2f;
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
+  const double g = w.m_fTianTu_Gama, gf = w.m_fTianTu_GamaF;
+  const double At = 10, x1 = (2 * 4 / 3.0 + 8 * 4) / At, As = 5.5, x2 = (0.5 * 2 / 3.0 + 1 * 1.5 + 4 * 4) / As;
+  const double Wd = (At - As) * g, Ws = As * gf;
+  EXPECT_NEAR(j.m_fW_Tu, Wd + Ws, 1e-2);
+  EXPECT_NEAR(j.m_fX_Tu, (x1 * Wd + x2 * Ws) / (Wd + Ws), 2e-3);
+}
+
+// A combination that leaves the soil on the top out of the checks still shakes it with the body.
+TEST(ReinforcedEarthExternal, TheSeismicForceTakesTheSoilOnTheTopInEveryCombination) {
+  CDTQ_JiaJinTu w = SoilOnTheTop();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  float Es[2] = {}, Wtu[2] = {};
+  for (int withSoil = 0; withSoil < 2; ++withSoil) {
+    CDTQ_JiaJinTu m = w;
+    CDTQ_JiSuan_JiaJinTu j;
+    j.m_bDiZhen = 1, j.m_bZH_TianTu = withSoil;
+    ASSERT_EQ(j.LiXi_JiSuan(&m, nullptr), 1);
+    Es[withSoil] = j.m_fDiZhen_Px, Wtu[withSoil] = j.m_fW_Tu;
+  }
+  EXPECT_GT(Wtu[1], 100);
+  EXPECT_FLOAT_EQ(Wtu[0], 0);  // out of the checks
+  EXPECT_GT(Es[0], 0);
+  EXPECT_FLOAT_EQ(Es[0], Es[1]);
+}
+
+// The pressure on the back of the body x = B (6 m), where the ground stands 2 m above the top: the
+// back is 10.2 m high and the back water and the first fill layer keep their heights above the
+// base. On the facing (x = 0) nothing moves; the wedge on the facing has no wall friction.
+TEST(ReinforcedEarthPressure, TheBackRisesToTheGroundAndTheFacingsWedgeHasNoFriction) {
+  struct {
+    const char* what;
+    float xb;
+    int stage;         // the equivalent-height rule in force
+    bool water, layers;
+    float dWater, dLayer, delta;  // change of the back water level and of the first layer; δ'
+  } cases[] = {
+      {"back, dry, one fill", 6, 2, false, false, 0, 0, 35},
+      {"back, submerged, layered", 6, 2, true, true, -2, 2, 35},
+      {"facing, submerged, layered", 0, 2, true, true, 0, 0, 35},
+      {"facing, wedge stage", 0, 1, false, false, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CDTQ_JiaJinTu m = SoilOnTheTop();
+    m.m_fTianTu_Fai = 38, m.m_nTuYaLiFangFa = 0;
+    if (c.water) m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -4, m.m_fShuiWei_Wai = -8.2f;
+    if (c.layers) {
+      m.m_bFenCengTianTu = 1, m.m_nTuCengNum = 1;
+      m.m_TuCeng[0].m_fHou = 20, m.m_TuCeng[0].m_fGama = 19, m.m_TuCeng[0].m_fGamaF = 9, m.m_TuCeng[0].m_fFai = 38;
+    }
+    const CDTQ_JiaJinTu before = m;
+    CDTQ_JiSuan_JiaJinTu j;
+    j.m_nFenXiFa = c.stage;
+    ASSERT_EQ(j.Cal_TuYaLi_JJT(0, c.xb, &m, nullptr), 1) << c.what;
+    EXPECT_NEAR(j.m_fX_YanChang, c.xb, 1e-4) << c.what;
+    EXPECT_NEAR(j.m_fY_YanChang, c.xb > 0 ? 2 : 0, 1e-4) << c.what;
+    EXPECT_NEAR(m.m_fShuiWei_Nei - before.m_fShuiWei_Nei, c.dWater, 1e-4) << c.what;
+    EXPECT_NEAR(m.m_TuCeng[0].m_fHou - before.m_TuCeng[0].m_fHou, c.dLayer, 1e-4) << c.what;
+    EXPECT_FLOAT_EQ(m.m_fQiangBei_Delta, c.delta) << c.what;
+  }
 }

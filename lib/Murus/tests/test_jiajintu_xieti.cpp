@@ -37,8 +37,9 @@ TEST(ReinforcedEarthWedge, StripsHoldTheCoulombPressureOnTheFacingBehindItsRuptu
   // Repeat the facing's wedge for the parameters of the combination.
   CDTQ_JiaJinTu m = w, p = w;
   p.m_fTianTu_Gama = p.m_fGama_JiaJin, p.m_fTianTu_Fai = p.m_fFai_JiaJin, p.m_nTuYaLiFangFa = 0;
+  j.m_nFenXiFa = 1;  // the wedge stage: no friction on the facing
   ASSERT_EQ(j.Cal_TuYaLi_JJT(0, 0, &p, nullptr), 1);
-  const double fr = w.m_fFai_JiaJin * kPi / 180, d = std::min(w.m_fTianTu_Fai, w.m_fFai_JiaJin) * kPi / 180;
+  const double fr = w.m_fFai_JiaJin * kPi / 180, d = 0;
   const double ka = Ka(fr, d), H = w.m_fH;
   double slope = -1;
   for (int i = 0; i < m.GetJinDaiNum(); ++i) {
@@ -103,4 +104,20 @@ TEST(ReinforcedEarthWedge, OnlyTheRailwayRulesPressTheStripsWithTheSurcharge) {
     EXPECT_GT(sv0, bare.m_fGama_JiaJin * 4.4) << c.standard;  // the fill above the top presses too
     EXPECT_NEAR(sv - sv0, c.column * 0.5 * 1 * bare.m_fTianTu_Gama / Le, 1e-3) << c.standard;
   }
+}
+
+// Strong strips pass the stress analysis; strips of a hundredth of the section fail the wedge. Each
+// method's verdict stays its own.
+TEST(ReinforcedEarthWedge, EachInternalMethodKeepsItsOwnVerdict) {
+  CDTQ_JiaJinTu w = Wedge();
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.YingLi_FenXiFa(&w), 1);
+  CDTQ_JiaJinTu p = w, weak = w;
+  p.m_fTianTu_Gama = p.m_fGama_JiaJin, p.m_fTianTu_Fai = p.m_fFai_JiaJin, p.m_nTuYaLiFangFa = 0;
+  j.m_nFenXiFa = 1;
+  ASSERT_EQ(j.Cal_TuYaLi_JJT(0, 0, &p, nullptr), 1);
+  for (float& b : weak.m_fJinDaiKuanDu) b *= 0.01f;
+  EXPECT_EQ(j.XieTi_FenXiFa(&weak), 0);
+  EXPECT_EQ(j.m_bXieTi, 0);
+  EXPECT_EQ(j.m_bYingLi, 1);
 }

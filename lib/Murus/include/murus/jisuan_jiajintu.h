@@ -76,6 +76,7 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;
   float m_fW_Tu0 = 0, m_fX_Tu0 = 0, m_fY_Tu0 = 0;  // the same soil without its surcharges
   // The seismic force of the body with the soil on it and its point are the core's.
+  float m_fX_YanChang = 0, m_fY_YanChang = 0;  // where the vertical of the last pressure meets the ground
 
   // ---- results, per combination
   int m_nGK = 0;
