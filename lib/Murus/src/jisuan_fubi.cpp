@@ -339,9 +339,8 @@ int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard)
 int CDTQ_JiSuan_FuBi::HuaYi_YanSuan(CDTQ_FuBi* m) {
   if (m_pFile) fprintf_stored(m_pFile, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
-  // The wedge of foundation soil (or of the replaced fill) down to the heel level may slide with the wall.
-  const float mu2 = m->m_nJiChuLeiXing == 3 ? Murus_JiDi_MoCa2(*m) : m->m_fXiShu_HuaYi;
-  return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, mu2, m->m_fJiDiPoLv, m_fJiDi_LuoCha);
+  // The wedge of foundation soil down to the heel level may slide with the wall.
+  return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, m->m_fXiShu_HuaYi, m->m_fJiDiPoLv, m_fJiDi_LuoCha);
 }
 
 int CDTQ_JiSuan_FuBi::QingFu_YanSuan(CDTQ_FuBi* m) {
@@ -352,10 +351,7 @@ int CDTQ_JiSuan_FuBi::QingFu_YanSuan(CDTQ_FuBi* m) {
 
 int CDTQ_JiSuan_FuBi::DiJi_YanSuan(CDTQ_FuBi* m) {
   LiXi_JiSuan(m, nullptr);
-  const int ok = DiJi_JiChuLeiXing(m, m->m_fJiDiPoLv, m_fJiDi_LuoCha);
-  if (!ok && !m_strError.IsEmpty()) return 0;
-  // "(四)" is the toe plate here: a slab under the wall is checked with the base.
-  return m->m_nJiChuLeiXing == 1 ? JiChu_YanSuan(m, m->m_fJiDiPoLv, kMurus_DiBan_Head) && ok : ok;
+  return DiJi_JiChuLeiXing(m, m->m_fJiDiPoLv, m_fJiDi_LuoCha);
 }
 
 int CDTQ_JiSuan_FuBi::Cal_JiDiYingLi_QiangZhi(CDTQ_FuBi* m, float M, float N, float B, float& sToe, float& sHeel,
@@ -614,12 +610,14 @@ int CDTQ_JiSuan_FuBi::JieMian_YanSuan(CDTQ_FuBi* m, float h, int i) {
 int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   m_strError.Empty();
   auto base = std::make_unique<CDTQ_FuBi>(wall);
+  // The toe and heel plates are this wall's foundation, and its section is checked as given: a
+  // foundation or a design switch the item names is not this wall's.
+  base->m_nJiChuLeiXing = 0, base->m_nJiSuanMuBiao = 0;
   const char* refused = nullptr;
   if (!(base->m_fH > base->m_fDH + 0.001f) || !(base->m_fB > 0.001f) || !(base->m_fFuLeiJianJu > base->m_fFuLeiHou) ||
       base->m_fDL1 < 0 || base->m_fDL < 0)
     refused = "扶壁式挡土墙数据不合理，请修改相关参数后重新计算!";
   else if (base->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：分布附加力的计算尚未提供。";
-  if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);
@@ -629,10 +627,6 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   // The members' concrete and bars come from the tables of the standard's edition, whatever an
   // earlier calculation of the session left set.
   G_guifan = base->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
-  // A slab carries its own key and steps or a pile cap stand on rock or piles: a key under the
-  // wall's base has nothing to bear on, as for the masonry walls.
-  const int jc = base->m_nJiChuLeiXing;
-  if (jc == 1 || jc == 2 || jc == 4) base->m_bTuSun = 0;
   m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   CWallBook own;
@@ -682,7 +676,6 @@ int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
   }
   m_bAllOK = all;
   Out_Result_Worst(base.get(), book, base->m_fJiDiPoLv);
-  if (book && base->m_nJiChuLeiXing == 1) Murus_Out_Worst_DiBan(*this, book, *base, m_nGK, m_strGK, m_DiBan, kMurus_DiBan_Head);
   if (book && !KeyOnly(*base)) {
     Out_Result_Worst_QiangZhi(base.get(), book);
     Out_Result_Worst_QiangZhong(base.get(), book);

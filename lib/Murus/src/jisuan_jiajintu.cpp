@@ -549,59 +549,11 @@ int CDTQ_JiSuan_JiaJinTu::Cal_TuYaLi_JJT(int, float xb, CDTQ_JiaJinTu* m, FILE* 
 float CDTQ_JiSuan_JiaJinTu::ShuiPx() const { return m_ShuiMian[kPx] + m_ShuiBei[kPx] + m_ShuiDi[kPx]; }
 float CDTQ_JiSuan_JiaJinTu::ShuiPy() const { return m_ShuiMian[kPy] + m_ShuiBei[kPy] + m_ShuiDi[kPy]; }
 
-namespace {
-// The records of combination k that the body and the wall on its block share.
-template <class From, class To>
-void Records(const From& a, To& b, int k) {
-  b.m_fT[k] = a.m_fT[k], b.m_fR[k] = a.m_fR[k], b.m_fKc_GK[k] = a.m_fKc_GK[k], b.m_fHuaYiFC[k] = a.m_fHuaYiFC[k];
-  b.m_bHuaYi_GK[k] = a.m_bHuaYi_GK[k];
-  b.m_fMo[k] = a.m_fMo[k], b.m_fMr[k] = a.m_fMr[k], b.m_fK0_GK[k] = a.m_fK0_GK[k], b.m_fQingFuFC[k] = a.m_fQingFuFC[k];
-  b.m_bQingFu_GK[k] = a.m_bQingFu_GK[k];
-  b.m_fN[k] = a.m_fN[k], b.m_fZn[k] = a.m_fZn[k], b.m_bPianXin_GK[k] = a.m_bPianXin_GK[k], b.m_fE_Req[k] = a.m_fE_Req[k];
-  b.m_fE_XiShu[k] = a.m_fE_XiShu[k];
-  b.m_bChengZai_GK[k] = a.m_bChengZai_GK[k];
-  b.m_DiBan = a.m_DiBan;
-}
-
-// The reinforced body as one wall standing on a slab, steps or anchor piles: the masonry walls'
-// checks of a wall on its block take the body's forces about its toe (0, -H) and give their
-// records back to the body.
-class BodyOnBlock : public CDTQ_JiSuan_QiangTi {
- public:
-  BodyOnBlock(const CDTQ_JiSuan_JiaJinTu& j, CDTQ_JiaJinTu* m) {
-    static_cast<CDTQ_JiSuan&>(*this) = j;  // with the body, its base width and the thrust
-    m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = -m->m_fH;
-    m_fW_Tu = j.m_fW_Tu, m_fX_Tu = j.m_fX_Tu, m_fY_Tu = j.m_fY_Tu;
-    m_fZx = m_fQiangDi_B;
-    m_fZs = j.m_fDiZhen_Yp + m->m_fH;
-    Records(j, *this, std::clamp(m_nCurGK, 0, kMaxGK - 1));
-    Set_JiChu(m, 0, m_bZH_QiangZhong);
-  }
-  int Back(CDTQ_JiSuan_JiaJinTu& j, int ok) const {
-    FILE* own = j.m_pFile;  // the body keeps its own report channel
-    static_cast<CDTQ_JiSuan&>(j) = *this;  // the base's records: pressures, eccentricity, bearing
-    j.m_pFile = own;
-    Records(*this, j, std::clamp(m_nCurGK, 0, kMaxGK - 1));
-    return ok;
-  }
-};
-
-bool OnBlock(const CDTQ_JiaJinTu& m) {
-  return m.m_nJiChuLeiXing == 1 || m.m_nJiChuLeiXing == 2 || m.m_nJiChuLeiXing == 4;
-}
-}  // namespace
 
 int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
   FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float mu = m->m_fJiDiMoCa;
-  if (OnBlock(*m)) {
-    if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n");
-    BodyOnBlock b(*this, m);
-    m->m_bTuSun = 0;  // the body has no key
-    const int ok = b.HuaYi_JiChuLeiXing(m, mu, mu, 0, 0);
-    return b.Back(*this, ok);
-  }
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
   const float R = std::max(0.0f, mu * (m_fQiangShen_W + m_fEy + m_fW_Tu - ShuiPy())), T = m_fEx + m_fDiZhen_Px - ShuiPx();
   // The design form weighs the water by its own factors: uplift on the base by the uplift factor.
@@ -635,12 +587,6 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
   FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float Zw = m_fQiangShen_X, B = m_fQiangDi_B;
-  if (OnBlock(*m)) {
-    if (f) fprintf_stored(f, "(二) 倾覆稳定性验算\n");
-    BodyOnBlock b(*this, m);
-    const int ok = b.QingFu_JiChuLeiXing(m);
-    return b.Back(*this, ok);
-  }
   if (f) {
     fprintf_stored(f, "(二) 倾覆稳定性验算\n");
     fprintf_stored(f, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
@@ -677,18 +623,7 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float B = m_fQiangDi_B;
-  if (OnBlock(*m)) {
-    BodyOnBlock b(*this, m);
-    int ok = b.DiJi_JiChuLeiXing(m, 0, 0);
-    if (!ok && !b.m_strError.IsEmpty()) return b.Back(*this, 0);
-    // "(四)" is the overall stability here: a slab under the body is checked with the base.
-    if (m->m_nJiChuLeiXing == 1) ok = b.JiChu_YanSuan(m, 0, kMurus_DiBan_Head) && ok;
-    return b.Back(*this, ok);
-  }
-  const bool fill = m->m_nJiChuLeiXing == 3;
-  if (f)
-    fprintf_stored(f, fill ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
-                           : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
+  if (f) fprintf_stored(f, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
   float M = m_fX_Tu * m_fW_Tu + B * m_fEy + m_fQiangShen_X * m_fQiangShen_W - m_fEx * m_fZy - m_fDiZhen_Px * (m_fDiZhen_Yp + m->m_fH);
   const float N = m_fQiangShen_W + m_fEy + m_fW_Tu - ShuiPy();
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += (*w)[kPx] * ((*w)[kYp] + m->m_fH) - (*w)[kPy] * (*w)[kXp];
@@ -728,13 +663,7 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   m_fE_Req[k] = m_fPianXin_JiDi * B, m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
   m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH, m_fYingLi_PingJun[k] = N / B;
   m_fYingLi_Max[k] = std::max(sT, sH);
-  int okF = 1;
-  if (fill) {
-    float p, pa;
-    okF = m_bHuanTian_GK[k] = Murus_HuanTianTu_YanSuan(*this, m, f, N, 0, -m->m_fH, B, -m->m_fH, p, pa);
-    m_fRongXu_HuanTian[k] = pa;
-  }
-  return okE && okC && okF;
+  return okE && okC;
 }
 
 int CDTQ_JiSuan_JiaJinTu::Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n) {
@@ -820,10 +749,8 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(CDTQ_JiaJinTu* m, FILE* fp) {
   d.n = m_nGK, d.names = m_strGK, d.heading = false, d.keyHidesEquations = false;
   d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
   d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
-  // The soil under a replaced fill is checked in each combination: its worst case closes the base.
-  d.eRatio = m_fE_XiShu, d.paHuanTian = m_fRongXu_HuanTian;
+  d.eRatio = m_fE_XiShu;
   Murus_Out_Worst_WenDing(*this, m, fp, d);
-  if (m->m_nJiChuLeiXing == 1) Murus_Out_Worst_DiBan(*this, fp, *m, m_nGK, m_strGK, m_DiBan, kMurus_DiBan_Head);
   int w = 0;
   float least = 100000;
   for (int z = 0; z < std::min(m_nGK, static_cast<int>(kMaxGK)); ++z)
@@ -836,11 +763,12 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(CDTQ_JiaJinTu* m, FILE* fp) {
 int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
   m_strError.Empty();
   auto base = std::make_unique<CDTQ_JiaJinTu>(wall);
+  // The reinforced body stands on its own levelling pad: a foundation the item names is not its own.
+  base->m_nJiChuLeiXing = 0;
   const char* refused = nullptr;
   if (!base->IsValidate() || !(base->m_fH > 0.001f) || base->GetJinDaiNum() < 1)
     refused = "加筋土挡土墙数据不合理，请修改相关参数后重新计算!";
   else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "加筋土挡土墙：附加力的计算尚未提供。";
-  if (!refused) refused = Murus_JiChu_BuHeLi(*base);
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

@@ -333,6 +333,9 @@ template <class Model, class Calc>
 int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Calc::*tie)(Model*), const char* kind,
                     const char* tag) {
   auto base = std::make_unique<Model>(wall);
+  // The columns stand on their own footing and the wall has no design mode: a foundation or a
+  // design switch left in the item from another wall type is not this wall's.
+  base->m_nJiChuLeiXing = 0, base->m_nJiSuanMuBiao = 0;
   const LeiZhuCanShu c = Calc::CanShu(*base);
   CString err;
   if (!CheckRows(c, maxRows, err)) {

@@ -679,20 +679,20 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChu(CDTQ_Base* m, float n) {
   return Murus_TaiJie_KuanDu(*this, *m, f, m_fQiangDi_B, m_fZn[std::clamp(m_nCurGK, 0, kMaxGK - 1)]) && ok;
 }
 
-int CDTQ_JiSuan_QiangTi::JiChu_YanSuan(CDTQ_Base* m, float n, const char* head) {
+int CDTQ_JiSuan_QiangTi::JiChu_YanSuan(CDTQ_Base* m, float n) {
   float N, M;
   Get_NM(N, M);
   // The wall-top moment moves the resultant the bearing check takes, but the slab is designed for the
   // wall's own forces on it.
   if (m->m_nBiaoZhun != BZ_GONGLU || m->m_nJiChuLeiXing != 1)
-    return Murus_JiChu_YanSuan(*this, *m, m_pFile, m_Jc, n, N, ShuiPingLi(), M, m_DiBan, head);
+    return Murus_JiChu_YanSuan(*this, *m, m_pFile, m_Jc, n, N, ShuiPingLi(), M, m_DiBan);
   // The highway code designs the slab's bars for the factored forces; its pressures, toe shear and
   // key stay with the characteristic ones.
   float Nd, Td, Md;
   Get_NTM_SheJi(m, Nd, Td, Md);
   Murus_JiChuTi d = m_Jc;
   d.W *= m_fFX_QiangZhong;
-  return Murus_JiChu_YanSuan(*this, *m, m_pFile, m_Jc, n, N, ShuiPingLi(), M, d, Nd, Td, Md, m_DiBan, head);
+  return Murus_JiChu_YanSuan(*this, *m, m_pFile, m_Jc, n, N, ShuiPingLi(), M, d, Nd, Td, Md, m_DiBan);
 }
 
 float CDTQ_JiSuan_QiangTi::DiZhenLi_JiChu(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu,

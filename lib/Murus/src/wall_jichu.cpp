@@ -255,15 +255,14 @@ void Murus_JiChu_NM(const Murus_JiChuTi& b, float n, bool normal, float& N, floa
 }
 
 int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus_JiChuTi& b, float n, float N, float T,
-                        float M, Murus_DiBanZuHe& z, const char* head) {
-  return Murus_JiChu_YanSuan(j, m, f, b, n, N, T, M, b, N, T, M, z, head);
+                        float M, Murus_DiBanZuHe& z) {
+  return Murus_JiChu_YanSuan(j, m, f, b, n, N, T, M, b, N, T, M, z);
 }
 
 int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus_JiChuTi& b, float n, float N, float T,
-                        float M, const Murus_JiChuTi& bd, float Nd, float Td, float Md, Murus_DiBanZuHe& z,
-                        const char* head) {
+                        float M, const Murus_JiChuTi& bd, float Nd, float Td, float Md, Murus_DiBanZuHe& z) {
   const int k = std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1);
-  Line(f, "%s", head ? head : "(四) 基础强度验算\n");
+  Line(f, "(四) 基础强度验算\n");
   z.ok[k] = z.okJian[k] = z.okLa[k] = z.okSun[k] = 1;
   if (m.m_nJiChuLeiXing != 1) {
     Line(f, "%s", Murus_JiChu_Text(m));
@@ -288,12 +287,10 @@ int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus
 }
 
 int Murus_Out_Worst_DiBan(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, int n, const CString* names,
-                          const Murus_DiBanZuHe& z, const char* head) {
+                          const Murus_DiBanZuHe& z) {
   const float *Q = z.Q, *Va = z.Va, *Vt = z.Vt, *Mj = z.Mj;
   if (!fp || n <= 0) return 0;
-  // The wall types whose slab is a member of its own give it a heading under the base's section.
-  if (head) fprintf_stored(fp, "\n%s", head);
-  else fprintf_stored(fp, "(四) 基础验算\n");
+  fprintf_stored(fp, "(四) 基础验算\n");
   if (m.m_nJiChuLeiXing != 1) {
     fprintf_stored(fp, "不做强度计算。\n\n");
     return 1;

@@ -163,15 +163,11 @@ TEST(ReliefShelfOnPiles, AnchorsHoldTheBaseAndTheCapTurnsTheWall) {
 }
 
 // Every wall that stands on the shared anchor-pile checks, under the highway code with the wall's
-// weight factored by 1.2; the counterfort wall also under the general code, where its concrete
-// takes the factor 1.2 of the options for its members.
+// weight factored by 1.2.
 TEST(WallsOnPiles, TheCapsWeightIsCharacteristicInEveryCheck) {
   wall_test::WorkFolder work;
   CapWeightIsCharacteristic<CDTQ_JiSuan_HengZhong>("balance-weight", HighwayOnPiles<CDTQ_HengZhong>(1.2f));
   CapWeightIsCharacteristic<CDTQ_JiSuan_XieHeBan>("relief-shelf", HighwayOnPiles<CDTQ_XieHeBan>(1.2f));
-  CapWeightIsCharacteristic<CDTQ_JiSuan_FuBi>("counterfort", HighwayOnPiles<CDTQ_FuBi>(1.2f));
-  CapWeightIsCharacteristic<CDTQ_JiSuan_JiaJinTu>("reinforced-earth", HighwayOnPiles<CDTQ_JiaJinTu>(1.2f));
-  CapWeightIsCharacteristic<CDTQ_JiSuan_FuBi>("counterfort, general code", OnPiles<CDTQ_FuBi>());
 }
 
 // A push of 10 kN toward the face, its own partial factor 1.5: on anchor piles as on the ground it

@@ -1,5 +1,5 @@
-// The masonry walls on the foundations they may stand on (the semi-gravity wall's
-// toe plate is its own foundation): a slab or steps (the block's weight in sliding, the turn about the
+// The balance-weight and relief-shelf walls on the foundations they may stand on (the other
+// masonry walls stand on their own plates or pad and take none): a slab or steps (the block's weight in sliding, the turn about the
 // block's toe, the base on the block's bottom), a replaced fill and anchor piles,
 // each against the same wall on natural ground.
 #include <gtest/gtest.h>
@@ -80,10 +80,10 @@ void SlabAndStepsByHand(const char* name) {
     const double s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B), sx = s1 + (s2 - s1) * bt / B;
     const double Q = (s1 + sx) / 2 * bt;
     EXPECT_NEAR(j.m_DiBan.Q[0], Q, 2e-3 * Q);
-    EXPECT_NE(book.find("    [钢筋混凝土底板强度验算]\n    基础为钢筋混凝土底板，需要作强度验算"), std::string::npos);
+    EXPECT_NE(book.find("(四) 基础强度验算\n    基础为钢筋混凝土底板，需要作强度验算"), std::string::npos);
     const size_t closing = book.find("    各组合最不利结果");
     ASSERT_NE(closing, std::string::npos);
-    EXPECT_NE(book.find("    [钢筋混凝土底板强度验算]\n\n    剪、拉应力验算最不利为", closing), std::string::npos);
+    EXPECT_NE(book.find("(四) 基础验算\n", closing), std::string::npos);
   }
   {
     // Two steps 0.5 m high, the lower 0.3 m wider, 0.2 m in front of the toe and 0.1 m behind the
@@ -236,30 +236,27 @@ void HighwaySlabBarsTakeEachFactorOnce(const char* name) {
 }  // namespace
 
 TEST(WallFoundations, HighwaySlabBarsTakeEachFactorOnce) {
-  HighwaySlabBarsTakeEachFactorOnce<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
-  HighwaySlabBarsTakeEachFactorOnce<CDTQ_JiaJinTu, CDTQ_JiSuan_JiaJinTu>("reinforced earth");
   HighwaySlabBarsTakeEachFactorOnce<CDTQ_XieHeBan, CDTQ_JiSuan_XieHeBan>("relief shelf");
   HighwaySlabBarsTakeEachFactorOnce<CDTQ_HengZhong, CDTQ_JiSuan_HengZhong>("balance weight");
 }
 
 TEST(WallFoundations, SlabAndStepsByHand) {
-  SlabAndStepsByHand<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
-  SlabAndStepsByHand<CDTQ_JiaJinTu, CDTQ_JiSuan_JiaJinTu>("reinforced earth");
+  SlabAndStepsByHand<CDTQ_HengZhong, CDTQ_JiSuan_HengZhong>("balance weight");
+  SlabAndStepsByHand<CDTQ_XieHeBan, CDTQ_JiSuan_XieHeBan>("relief shelf");
 }
 
 TEST(WallFoundations, ReplacedFillAndAnchorPilesAgainstTheGround) {
-  FillAndPilesAgainstTheGround<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
-  FillAndPilesAgainstTheGround<CDTQ_JiaJinTu, CDTQ_JiSuan_JiaJinTu>("reinforced earth");
+  FillAndPilesAgainstTheGround<CDTQ_XieHeBan, CDTQ_JiSuan_XieHeBan>("relief shelf");
 }
 
 TEST(WallFoundations, AnchorsOrPilesSpacedAtNothingAreRefused) {
   wall_test::WorkFolder work;
   // They would hold without bound: the wall would pass on what cannot be.
   for (const int type : {2, 4}) {
-    CDTQ_FuBi w = Plain<CDTQ_FuBi>();
+    CDTQ_HengZhong w = Plain<CDTQ_HengZhong>();
     w.m_nJiChuLeiXing = type, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0;
     w.m_JcTaiJie.m_nMaoGanNum = 1, w.m_JcTaiJie.m_fShuiPingJianJu[0] = 0;
-    CDTQ_JiSuan_FuBi j;
+    CDTQ_JiSuan_HengZhong j;
     EXPECT_EQ(j.JiSuan(w), 0) << type;
     EXPECT_FALSE(j.m_strError.IsEmpty()) << type;
   }
@@ -283,8 +280,6 @@ TEST(WallFoundations, ReinforcedEarthBearingStandsWithoutABook) {
 }
 
 TEST(WallFoundations, WaterAndAKeyOnASlab) {
-  WaterAndKeyOnASlab<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
-  WaterAndKeyOnASlab<CDTQ_JiaJinTu, CDTQ_JiSuan_JiaJinTu>("reinforced earth");
   WaterAndKeyOnASlab<CDTQ_XieHeBan, CDTQ_JiSuan_XieHeBan>("relief shelf", false);
   WaterAndKeyOnASlab<CDTQ_HengZhong, CDTQ_JiSuan_HengZhong>("balance weight", false);
 }
@@ -294,7 +289,7 @@ TEST(WallFoundations, ASlabShakesWithTheWallItCarries) {
   // With the distribution factor 1 the seismic force is Ci·Cz·Kh times the weight that shakes:
   // a slab adds its own weight to it.
   const auto Seismic = [](int type) {
-    CDTQ_FuBi w = Plain<CDTQ_FuBi>();
+    CDTQ_XieHeBan w = Plain<CDTQ_XieHeBan>();
     w.m_nHuanJing = 2, w.m_nLieDu = 3;
     w.m_DiZhen.SetD(3);
     w.m_DiZhen.m_bGongLu2013 = 0;
@@ -303,8 +298,8 @@ TEST(WallFoundations, ASlabShakesWithTheWallItCarries) {
     s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
     return w;
   };
-  CDTQ_JiSuan_FuBi g, j;
-  const CDTQ_FuBi w = Seismic(1);
+  CDTQ_JiSuan_XieHeBan g, j;
+  const CDTQ_XieHeBan w = Seismic(1);
   ASSERT_EQ(g.JiSuan(Seismic(0)), 1) << g.m_strError.GetString();
   int r = 0;
   const std::string book = wall_test::CalculateBook(work, j, w, r);
@@ -315,4 +310,39 @@ TEST(WallFoundations, ASlabShakesWithTheWallItCarries) {
   ASSERT_GT(g.m_fEs_GK[1], 0);
   EXPECT_NEAR(j.m_fEs_GK[1] - g.m_fEs_GK[1], C * Wj, 1e-3 * g.m_fEs_GK[1]);
   EXPECT_NE(book.find("全墙(包括基础)地震力"), std::string::npos);
+}
+
+// The semi-gravity, counterfort and reinforced-earth walls stand on their own plates or pad: a
+// slab, steps, a replaced fill or piles named in the item (even piles spaced at nothing, which a
+// wall standing on them refuses) change neither the checks nor the book.
+template <class W, class J>
+void NoFoundationOfItsOwn(const char* name) {
+  SCOPED_TRACE(name);
+  wall_test::WorkFolder work;
+  J g;
+  int r = 0;
+  const std::string ground = wall_test::CalculateBook(work, g, Plain<W>(), r);
+  ASSERT_EQ(r, 1) << g.m_strError.GetString();
+  ASSERT_NE(ground.find("    基础为天然地基，验算墙底偏心距及压应力"), std::string::npos);
+  for (const int type : {1, 2, 3, 4}) {
+    W w = Plain<W>();
+    w.m_nJiChuLeiXing = type;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    w.m_JcTaiJie.m_nJieShu = 2, w.m_JcTaiJie.m_fH[0] = w.m_JcTaiJie.m_fH[1] = 0.5f, w.m_JcTaiJie.m_fB[0] = 0.3f;
+    w.m_JcHuanTianTu.m_fH = 1, w.m_JcHuanTianTu.m_fKuoSanJiao = 30, w.m_JcHuanTianTu.m_fGama = 19;
+    w.m_JcMaoZhuang.m_fZongXiangJianJu = 0;
+    J j;
+    const std::string book = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << type << j.m_strError.GetString();
+    EXPECT_EQ(book, ground) << "foundation " << type;
+    EXPECT_FLOAT_EQ(j.m_fKc_GK[0], g.m_fKc_GK[0]) << type;
+    EXPECT_FLOAT_EQ(j.m_fN[0], g.m_fN[0]) << type;
+  }
+}
+
+TEST(WallFoundations, TheWallsOnTheirOwnPlatesTakeNoFoundation) {
+  NoFoundationOfItsOwn<CDTQ_BanZhongLi, CDTQ_JiSuan_BanZhongLi>("semi-gravity");
+  NoFoundationOfItsOwn<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
+  NoFoundationOfItsOwn<CDTQ_JiaJinTu, CDTQ_JiSuan_JiaJinTu>("reinforced earth");
 }

@@ -251,7 +251,7 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int DiJi_PianXin(CDTQ_Base* m, float B, float N, float M);
   // "(四)": the slab's strength; 1 on any other foundation. head: the heading, where the wall
   // type gives "(四)" to a member of its own.
-  int JiChu_YanSuan(CDTQ_Base* m, float n, const char* head = nullptr);
+  int JiChu_YanSuan(CDTQ_Base* m, float n);
   // Base pressures, eccentricity and bearing. behindFree: a resultant behind the middle
   // is not limited by the eccentricity rule.
   int DiJi_Common(CDTQ_Base* m, int behindFree);

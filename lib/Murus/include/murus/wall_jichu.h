@@ -85,19 +85,15 @@ struct Murus_DiBanZuHe {
 // "(四) 基础强度验算" of the combination: on a slab (its bottom inclined at n) its strength from
 // the forces N, T, M on the wall's base about the wall's toe (Murus_JiChu_NM's terms); 1 on any
 // other foundation.
-// The heading of a slab's strength where "(四)" is a member of the wall itself.
-inline constexpr char kMurus_DiBan_Head[] = "    [钢筋混凝土底板强度验算]\n";
-// head: the heading in place of "(四) 基础强度验算".
 int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus_JiChuTi& b, float n, float N, float T,
-                        float M, Murus_DiBanZuHe& z, const char* head = nullptr);
+                        float M, Murus_DiBanZuHe& z);
 // The same where the characteristic forces (N, T, M with the slab b) and the factored ones (Nd, Td,
 // Md with the slab bd, before γ0 and ψ) of the combination differ: the pressures, the toe shear and
 // the key from the first, the junction moment and its bars from the second.
 int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus_JiChuTi& b, float n, float N, float T,
-                        float M, const Murus_JiChuTi& bd, float Nd, float Td, float Md, Murus_DiBanZuHe& z,
-                        const char* head = nullptr);
+                        float M, const Murus_JiChuTi& bd, float Nd, float Td, float Md, Murus_DiBanZuHe& z);
 // "(四) 基础验算" of n combinations: the governing toe shear (against the shear and principal-tension
 // allowables of its combination) and bars of a slab; on any other foundation no strength is
 // calculated. 0 without a book.
 int Murus_Out_Worst_DiBan(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, int n, const CString* names,
-                          const Murus_DiBanZuHe& z, const char* head = nullptr);
+                          const Murus_DiBanZuHe& z);
