@@ -113,6 +113,7 @@ int CDTQ_JiSuan_XieHeBan::Get_JiSuanCanShu(CDTQ_XieHeBan* m) {
   m_fQiangShen_Y = m_fQiangShen_W > 1e-6f ? (m_fWq * yq + m_fWb * yb) / m_fQiangShen_W : yq;
   m_fX2 = x[2], m_fY2 = y[2], m_fX3 = x[3], m_fY3 = y[3], m_fX8 = x[8], m_fY8 = y[8], m_fX10 = x[10], m_fY10 = y[10];
   m_fQiangDi_X2 = x[10], m_fQiangDi_Y2 = y[10], m_fQiangDi_B = x[8] - x[10];
+  m_fX7 = x[9], m_fY7 = y[9], m_fB7 = x[9] - x[10];
   return 1;
 }
 
