@@ -1018,23 +1018,21 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? m->Get_H_Qiang() + tf : -1);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     int ok = HuaYi_YanSuan(m.get(), book);
-    fl.huaYi &= ok;
+    const int okH = ok;
     // Sizing the key, the combination ends with the sliding check.
     if (KeyOnly(*base)) {
+      fl.huaYi &= ok;
       all = all && ok;
       continue;
     }
     const int okQ = QingFu_YanSuan(m.get(), book);
-    fl.qingFu &= okQ;
     ok = okQ && ok;
     // A failed verdict goes on to the next combination; a base without compression stops the wall.
     m_strError.Empty();
     const int okD = DiJi_YanSuan(m.get(), book);
     if (!okD && !m_strError.IsEmpty()) return 0;
-    fl.diJi &= okD;
     ok = ok && okD;
     const int okJ = JiChu_YanSuan(m.get(), book);
-    fl.jiChu &= okJ, fl.jian &= m_DiBan.okJian[k], fl.la &= m_DiBan.okLa[k], fl.sun &= m_DiBan.okSun[k];
     ok = okJ && ok;
     const float y7 = m_fY7;
     auto c = std::make_unique<CDTQ_HengZhong>(*m);
@@ -1063,7 +1061,7 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     }
     const int okS1 = JieMian_YanSuan(c.get(), -y7, m->m_fH, 1, book);
     if (!okS1 && !m_strError.IsEmpty()) return 0;
-    fl.jieMian &= okS0 && okS1;
+    int okS = okS0 && okS1;
     ok = ok && okS0 && okS1;
     if (m->Get_TaiJieNum() > 0) {
       // The wall above the step top carries the thrust of its own height.
@@ -1080,9 +1078,10 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       *c = *m;
       const int okS2 = JieMian_YanSuan(c.get(), d, d, 2, book);
       if (!okS2 && !m_strError.IsEmpty()) return 0;
-      fl.jieMian &= okS2;
+      okS = okS && okS2;
       ok = ok && okS2;
     }
+    murus::ShelfFlags(fl, m_bSheJiZhong, okH, okQ, okD, okJ, m_DiBan.okJian[k], m_DiBan.okLa[k], m_DiBan.okSun[k], okS);
     if (m->m_bZTWD && !m_bSheJiZhong) ok = Murus_ZTWD_YanSuan(*this, m.get(), book, k, m->Get_TaiJieNum() > 0 ? 8 : 7, "_HZ", m_nCode[k]) && ok;
     all = all && ok;
   }

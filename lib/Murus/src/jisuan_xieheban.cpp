@@ -113,6 +113,7 @@ int CDTQ_JiSuan_XieHeBan::Get_JiSuanCanShu(CDTQ_XieHeBan* m) {
   m_fQiangShen_Y = m_fQiangShen_W > 1e-6f ? (m_fWq * yq + m_fWb * yb) / m_fQiangShen_W : yq;
   m_fX2 = x[2], m_fY2 = y[2], m_fX3 = x[3], m_fY3 = y[3], m_fX8 = x[8], m_fY8 = y[8], m_fX10 = x[10], m_fY10 = y[10];
   m_fQiangDi_X2 = x[10], m_fQiangDi_Y2 = y[10], m_fQiangDi_B = x[8] - x[10];
+  m_fX7 = x[9], m_fY7 = y[9], m_fB7 = x[9] - x[10];
   return 1;
 }
 
@@ -729,24 +730,22 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     // A key the sliding finds out of action is off for the sliding alone: the wall still stands on it.
     int ok = HuaYi_YanSuan(std::make_unique<CDTQ_XieHeBan>(*m).get());
-    fl.huaYi &= ok;
+    const int okH = ok;
     // Sizing the key, the combination ends with the sliding check.
     if (KeyOnly(*base)) {
+      fl.huaYi &= ok;
       all = all && ok;
       continue;
     }
     const int okQ = QingFu_YanSuan(m.get());
-    fl.qingFu &= okQ;
     ok = okQ && ok;
     m_strError.Empty();
     const int okD = DiJi_YanSuan(m.get());
     if (!okD && !m_strError.IsEmpty()) return 0;
-    fl.diJi &= okD;
     const int okJ = JiChu_YanSuan(m.get(), m->m_fJiDiPoLv);
-    fl.jiChu &= okJ, fl.jian &= m_DiBan.okJian[k], fl.la &= m_DiBan.okLa[k], fl.sun &= m_DiBan.okSun[k];
     int okS = 0;
     if (!JieMian_All(m.get(), m_nCode[k], book, okS)) return 0;
-    fl.jieMian &= okS;
+    murus::ShelfFlags(fl, m_bSheJiZhong, okH, okQ, okD, okJ, m_DiBan.okJian[k], m_DiBan.okLa[k], m_DiBan.okSun[k], okS);
     const int shelfSection = m->Get_TaiJieNum() > 0 ? 10 : 9;
     if (book) fprintf_stored(book, "(%s) 卸荷板配筋计算\n", Get_ChineseNum(shelfSection).c_str());
     {

@@ -22,7 +22,19 @@ CString ShelfPrefix(const M* m, float shelf, const char* shelfName) {
   return CStringFormat("%s=%.3f ", name, v);
 }
 
-// Grows the dimension of the first failing check; 0 when the steps under the wall cannot be sized.
+// One combination's verdicts into the flags of a design attempt. A design attempt stops a
+// combination at its first failing check: growing that one dimension may already satisfy the later
+// checks, whose own dimensions would otherwise grow for nothing. The report pass keeps them all.
+template <class F>
+void ShelfFlags(F& fl, bool design, int okH, int okQ, int okD, int okJ, int jian, int la, int sun, int okS) {
+  const int ok[5] = {okH, okQ, okD, okJ, okS};
+  int* const flag[5] = {&fl.huaYi, &fl.qingFu, &fl.diJi, &fl.jiChu, &fl.jieMian};
+  const int last = design ? static_cast<int>(std::find(ok, ok + 5, 0) - ok) : 4;
+  for (int i = 0; i <= std::min(last, 4); ++i) *flag[i] &= ok[i];
+  if (last >= 3) fl.jian &= jian, fl.la &= la, fl.sun &= sun;
+}
+
+// Grows the dimension of each failing check; 0 when the steps under the wall cannot be sized.
 // On a slab the foundation soil widens the slab's toe and the slab's own strength deepens it or
 // widens its key; a stepped foundation is sized again under every wider wall.
 template <class J, class M, class F>
@@ -55,24 +67,25 @@ int ShelfReset(J& j, M* m, float M::*shelf, const F& fl) {
   auto steps = [&] {
     if (kind == 2) ok = j.Cal_TaiJieChiCun(m);
   };
-  if (!fl.huaYi) {
-    grow(), steps();
-  } else if (!fl.qingFu) {
+  // Combinations failing at different checks grow several dimensions.
+  if (!fl.huaYi) grow(), steps();
+  if (ok && !fl.qingFu) {
     if (own) toe();
     else grow();
     steps();
-  } else if (!fl.diJi) {
+  }
+  if (ok && !fl.diJi) {
     if (own) toe();
     else if (kind == 1) sl.m_fXuanTiaoChang += s;
     else grow();
     steps();
-  } else if (!fl.jiChu) {
+  }
+  if (ok && !fl.jiChu) {
     if (kind == 1 && !fl.sun) sl.m_fSunTouKuan += s, sl.m_fSunTouGao = sl.m_fSunTouKuan;
     // Shear and principal tension both grow with the slab's depth.
     if (kind == 1 && (!fl.jian || !fl.la)) sl.m_fGenBuGao += s, sl.m_fDuanTouGao += s;
-  } else if (!fl.jieMian) {
-    grow(), steps();
   }
+  if (ok && !fl.jieMian) grow(), steps();
   // A reset that changes nothing (piles failing their foundation check) leaves the attempts to run
   // out, each telling the same failure.
   return ok;
@@ -92,6 +105,8 @@ int WallHeightsRefused(J& j, const M& m) {
 template <class J, class M>
 int ShelfDesign(J& j, M* m, float M::*shelf) {
   if (WallHeightsRefused(j, *m)) return 0;
+  // The caller keeps the model as it was checked: steps, key and base slope as they can stand.
+  m->Check_XieTiaoXing();
   j.m_nGK = j.Get_GongKuang(m, j.m_nCode, j.m_strGK);
   if (!j.Check_GongKuangShu(j.m_nGK)) return 0;
   typename J::SheJiFlags fl;
@@ -127,7 +142,8 @@ int ShelfDesign(J& j, M* m, float M::*shelf) {
       // Every combination at once; a section the engines cannot form fails the attempt.
       j.m_strError.Empty();
       if (!j.YanSuan_All(m, nullptr, fl)) fl = typename J::SheJiFlags{0, 0, 0, 0};
-      if ((ok = j.m_bAllOK && j.m_strError.IsEmpty())) break;
+      // A key still to be sized by sliding leaves the other checks unrun: such a wall never passes.
+      if ((ok = j.m_bAllOK && j.m_strError.IsEmpty() && !j.KeyOnly(*m))) break;
       if (!j.Reset_ChiCun(m, fl)) break;
     }
     if (!ok) {

@@ -211,9 +211,11 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
   const float Zy = m_fZy_S + h12, Zw = xw - x10, Zx = m_fXEy_Shang - x10, Ztu = m_fX_Tu - x10, Wtu = m_fW_Tu;
   const float Ex = m_fEx_S, Ey = m_fEy_S, Ex1 = t1.Ex, Ey1 = t1.Ey;
   // The wall and shelf above the section shake by themselves: the fill on the shelf is left out.
+  // How strongly depends on where their mass stands in the whole wall, so its height is taken
+  // above the wall's base.
   float Es = 0, xs = 0, ys = 0;
   if (m_bDiZhen && c->IsDiZhen()) {
-    Es = Murus_DiZhenLi(c, W, xw, yw, 0, 0, 0, Hs, xs, ys);
+    Es = Murus_DiZhenLi(c, W, xw, yw, 0, 0, 0, H, xs, ys);
     if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
     if (!m_bZH_DiZhen) Es = 0;
   }
@@ -263,7 +265,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k) {
   // The fill right of the support loads the cantilever, the fill left of it holds it back.
   float cx, cy;
   const float Wr = Get_TuZhong(c, l, 1, cx, cy);
-  const float Wl = std::max(0.0f, Get_TuZhong(c, L, 0, cx, cy) - Get_TuZhong(c, l, 0, cx, cy));
+  const float Wl = Get_TuZhong(c, L, 0, cx, cy) - Get_TuZhong(c, l, 0, cx, cy);
   const float Mqr = M2 + Wr * dr, Mql = Wl * dl;
   // The fixed end: the inclined section from the foot of the upper back at θ to the horizontal.
   const float th = std::atan(nu + std::sqrt(nu * nu + 1)), t = c->m_fBan_h1 + c->m_fBan_h2, g = a + l2;

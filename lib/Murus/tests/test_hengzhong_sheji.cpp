@@ -270,3 +270,79 @@ TEST(ShelfWallDesign, StepsAreSizedUnderTheDesignedWall) {
   StepsCase<CDTQ_JiSuan_HengZhong, CDTQ_HengZhong>("balance-weight", 0, &CDTQ_HengZhong::m_fTaiKuan, 6, 8);
   StepsCase<CDTQ_JiSuan_XieHeBan, CDTQ_XieHeBan>("relief shelf", 1, &CDTQ_XieHeBan::m_fXieHeBanChang, 8, 10);
 }
+
+// Combinations of one attempt that fail at different checks grow each check's own dimension: the
+// shelf for the sliding and the toe step for the overturning, the slab's toe for the foundation
+// soil and its key for the slab, the shelf twice where two checks both ask for it.
+TEST(ShelfWallDesign, EachFailingCheckOfAnAttemptGrowsItsOwnDimension) {
+  struct Row {
+    const char* name;
+    int kind, steps;
+    bool huaYi, qingFu, diJi, jiChu, jieMian;
+    float shelf, b1, toe, key;  // growth at the first level's step of 1 m
+  } rows[] = {
+      {"sliding and overturning on its toe step", 0, 1, false, false, true, true, true, 1, 0.6f, 0, 0},
+      {"overturning and sections without steps", 0, 0, true, false, true, true, false, 2, 0, 0, 0},
+      {"foundation soil and key on a slab", 1, 0, true, true, false, false, true, 0, 0, 1, 1},
+      {"sliding and sections on a slab", 1, 0, false, true, true, true, false, 2, 0, 0, 0},
+  };
+  for (const Row& r : rows) {
+    CDTQ_HengZhong w = Trains<CDTQ_HengZhong>(0);
+    w.m_nJiChuLeiXing = r.kind, w.m_bTaiJie = r.steps, w.m_fH = 8, w.m_fH_Shang = 4;
+    w.m_fB1 = r.steps ? 0.2f : 0, w.m_fH1 = 1.5f * w.m_fB1, w.m_fTaiKuan = 0.5f;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.3f, s.m_fGenBuGao = 0.35f, s.m_fDuanTouGao = 0.3f, s.m_fSunTouKuan = s.m_fSunTouGao = 0.1f;
+    const CDTQ_HengZhong before = w;
+    CDTQ_JiSuan_HengZhong j;
+    j.m_fBuChang = 100;
+    CDTQ_JiSuan_HengZhong::SheJiFlags fl;
+    fl.huaYi = r.huaYi, fl.qingFu = r.qingFu, fl.diJi = r.diJi, fl.jiChu = r.jiChu, fl.jieMian = r.jieMian;
+    fl.sun = r.jiChu;
+    EXPECT_EQ(j.Reset_ChiCun(&w, fl), 1) << r.name;
+    EXPECT_NEAR(w.m_fTaiKuan - before.m_fTaiKuan, r.shelf, 1e-5f) << r.name;
+    EXPECT_NEAR(w.m_fB1 - before.m_fB1, r.b1, 1e-5f) << r.name;
+    EXPECT_NEAR(s.m_fXuanTiaoChang - before.m_JcHNTDiBan.m_fXuanTiaoChang, r.toe, 1e-5f) << r.name;
+    EXPECT_NEAR(s.m_fSunTouKuan - before.m_JcHNTDiBan.m_fSunTouKuan, r.key, 1e-5f) << r.name;
+    EXPECT_FLOAT_EQ(s.m_fSunTouGao, s.m_fSunTouKuan) << r.name;
+  }
+}
+
+// The model handed to the design comes back as it was checked: toe steps the wall does not have
+// are cleared, and a key on a slab or a base slope under a block is taken away.
+TEST(ShelfWallDesign, TheModelComesBackAsItWasChecked) {
+  wall_test::WorkFolder work;
+  auto run = [](auto w, auto j, const char* name) {
+    w.m_bTaiJie = 0, w.m_fB1 = 0.3f, w.m_fH1 = 0.45f;
+    w.m_nJiChuLeiXing = 1, w.m_bTuSun = 1, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+    w.m_nJiSuanMuBiao = 0;
+    EXPECT_EQ(j.ZiDongSheJi(&w), 1) << name << " " << j.m_strError.GetString();
+    EXPECT_EQ(w.m_fB1, 0) << name;
+    EXPECT_EQ(w.m_fH1, 0) << name;
+    EXPECT_EQ(w.m_bTuSun, 0) << name;
+    EXPECT_EQ(w.m_fTuSun_BT, 0) << name;
+  };
+  CDTQ_HengZhong hz = Trains<CDTQ_HengZhong>(0);
+  CDTQ_XieHeBan xhb = Trains<CDTQ_XieHeBan>(0);
+  hz.m_fB_Ding = xhb.m_fB_Ding = 1.5f;
+  run(hz, CDTQ_JiSuan_HengZhong(), "balance-weight");
+  run(xhb, CDTQ_JiSuan_XieHeBan(), "relief shelf");
+}
+
+// With the key to be sized every attempt ends after the sliding check: a section judged by its
+// sliding alone is never reported as designed, whether the model or the caller asks for the key.
+TEST(ShelfWallDesign, AKeyToBeSizedLeavesTheSectionUndesigned) {
+  wall_test::WorkFolder work;
+  for (const bool caller : {false, true}) {
+    auto run = [caller](auto w, auto j, const char* name) {
+      w.m_fB_Ding = 1.5f, w.m_nJiSuanMuBiao = 1, w.m_bTuSun = 1, w.m_nTuSunSheJi = caller ? 0 : 1;
+      w.m_fTuSun_BT1 = 0.5f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f, w.m_fJiDiPoLv = 0;
+      j.m_bTuSunSheJi = caller;
+      ClearMessageLog();
+      EXPECT_EQ(j.ZiDongSheJi(&w), 0) << name << " " << caller;
+      EXPECT_STREQ(j.m_strError.GetString(), "自动设计截面失败，请您手动设计 !") << name << " " << caller;
+      EXPECT_FALSE(wall_test::LogHas(",验算满足 !")) << name << " " << caller;
+    };
+    run(Trains<CDTQ_HengZhong>(0), CDTQ_JiSuan_HengZhong(), "balance-weight");
+    run(Trains<CDTQ_XieHeBan>(0), CDTQ_JiSuan_XieHeBan(), "relief shelf");
+  }
+}

@@ -2,6 +2,7 @@
 // under the base and on the top, by hand, for every masonry and concrete wall type.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -245,5 +246,37 @@ TEST(SubmergedWalls, EquivalentSurchargeLowerWallFeelsTheWaterAsTheForcePolygonD
     EXPECT_NEAR(lower[1], lower[0], 0.02 * lower[0]) << level;
     EXPECT_LE(lower[1], last + 1e-3) << level;
     last = lower[1];
+  }
+}
+
+// The water behind the relief-shelf wall presses its real back, the shelf's top, end and underside
+// included, wherever the fill starts on it: with the face water below the top the back row is the
+// same for a fill starting at the top or on the upper back (the calculation allows no lower start)
+// and, in the design alone, which does not look at the start, within the shelf's end or root or below it.
+TEST(SubmergedWalls, TheReliefShelfsBackWaterTakesTheRealBackWhereverTheFillStarts) {
+  wall_test::WorkFolder work;
+  const CDTQ_XieHeBan w = ReliefShelf();
+  const Rows top = ::Run<CDTQ_JiSuan_XieHeBan>(w, -1.0f);
+  ASSERT_EQ(top.ok, 1) << top.error;
+  ASSERT_GT(std::fabs(top.back[kPy]), 1) << "the shelf carries water";
+  auto same = [&](const Row& back, float start) {
+    for (int i = 0; i < 4; ++i)
+      EXPECT_NEAR(back[i], top.back[i], 1e-4 + 1e-5 * std::fabs(top.back[i])) << start << " " << i;
+  };
+  for (const float start : {1.0f, 2.0f, 3.0f}) {
+    const Rows low = ::Run<CDTQ_JiSuan_XieHeBan>(w, -1.0f, BZ_TONGYONG, nullptr, 1, start);
+    ASSERT_EQ(low.ok, 1) << start << ": " << low.error;
+    same(low.back, start);
+  }
+  for (const float start : {3.2f, 3.4f, 5.0f}) {
+    CDTQ_XieHeBan m = w;
+    m.m_nBiaoZhun = BZ_TONGYONG, m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_nLieDu = 0;
+    m.m_fDongShui_Mian = 1.2f, m.m_fDongShui_Bei = 1.5f, m.m_fShuiWei_Nei = m.m_fShuiWei_Wai = -1, m.m_fFuLiXiShu = 1;
+    m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = start, m.m_nJiSuanMuBiao = 0;
+    CDTQ_JiSuan_XieHeBan j;
+    ASSERT_EQ(j.ZiDongSheJi(&m), 1) << start << ": " << j.m_strError.GetString();
+    Row back;
+    CDTQ_JiSuan::ShuiLi_Copy(back, j.m_ShuiBei);
+    same(back, start);
   }
 }

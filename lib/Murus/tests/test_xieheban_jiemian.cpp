@@ -362,3 +362,42 @@ TEST(ReliefShelfSections, TheInclinedPlaneUnderTheShelfByHand) {
   const double tau = c * c * R / B;
   EXPECT_NEAR(j.m_fJM_XieJian[1], tau, 2e-5 * std::fabs(tau) + 1e-4);
 }
+
+// The wall and shelf above the shelf's root shake as the part of the whole wall they are: with the
+// seismic force growing linearly from 1 at the base to 2 at the top, the factor of their mass is
+// 1 + (H − d)/H for its depth d below the top, not what a wall as high as the section would give.
+TEST(ReliefShelfSections, TheMassAboveTheShelfsRootShakesByItsHeightInTheWholeWall) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Plain();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  w.m_DiZhen.m_fFenBuA = 2, w.m_DiZhen.m_fFenBuB = 1;
+  auto quake = [&](int distributed, float& depth, float& Ws) {
+    CDTQ_XieHeBan m = w;
+    m.m_DiZhen.m_nFenBu = distributed;
+    CDTQ_JiSuan_XieHeBan j;
+    int r = 0;
+    const std::string text = wall_test::CalculateBook(work, j, m, r);
+    EXPECT_EQ(r, 1) << j.m_strError.GetString();
+    float Es = 0;
+    depth = Ws = 0;
+    for (size_t at = text.find("(六) 卸荷板底截面强度验算"); at != std::string::npos;
+         at = text.find("(六) 卸荷板底截面强度验算", at + 1)) {
+      const size_t q = text.find("验算截面以上地震力=", at), s = text.find("上墙和卸荷板总重力       Ws = ", at);
+      if (q == std::string::npos || q > text.find("(七) ", at)) continue;
+      std::sscanf(text.c_str() + q, "验算截面以上地震力=%f(kN) 作用点距墙顶高度=%f(m)", &Es, &depth);
+      std::sscanf(text.c_str() + s, "上墙和卸荷板总重力       Ws = %f", &Ws);
+      break;
+    }
+    return Es;
+  };
+  float d0 = 0, W0 = 0, d1 = 0, W1 = 0;
+  const float even = quake(0, d0, W0), linear = quake(1, d1, W1);
+  ASSERT_GT(even, 1.0f);
+  ASSERT_GT(W0, 1.0f);
+  const double H = w.m_fH, Hs = w.m_fH_Shang + w.m_fBan_h1 + w.m_fBan_h2;
+  ASSERT_GT(d1, 0.5);
+  ASSERT_LT(d1, Hs);
+  EXPECT_FLOAT_EQ(W1, W0);
+  EXPECT_NEAR(linear / even, 1 + (H - d1) / H, 2e-3);
+}

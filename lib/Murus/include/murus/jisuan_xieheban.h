@@ -113,6 +113,8 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
 
   // Corners of the outline of the current combination.
   float m_fX2 = 0, m_fY2 = 0, m_fX3 = 0, m_fY3 = 0, m_fX8 = 0, m_fY8 = 0, m_fX10 = 0, m_fY10 = 0;
+  // Where the lower back line meets the base line, and its distance from the toe.
+  float m_fX7 = 0, m_fY7 = 0, m_fB7 = 0;
   float m_fAq = 0, m_fAb = 0, m_fWq = 0, m_fWb = 0;
   // Upper wall: thrust, its height above the shelf, the x of its point of action.
   float m_fEa_S = 0, m_fEx_S = 0, m_fEy_S = 0, m_fZy_S = 0, m_fXEy_Shang = 0, m_fTuYa_Shang = 0;
