@@ -364,6 +364,9 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
     // An earthquake reaches the columns through the earth pressure of the combination.
     j.Get_JiSuanTiaoJian(m.get(), j.m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
     j.m_bDiZhen = bDiZhen;
+    // Outside the highway code the columns, plates and ties take the options' factors for
+    // reinforced-concrete members, the ones the book's note states.
+    j.Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     if (book) {
       fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, j.m_strGK[k].GetString());

@@ -14,6 +14,7 @@
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_maogan.h"
+#include "murus/records.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
 
@@ -33,8 +34,12 @@ W Model(float H, std::initializer_list<float> rows, int foot) {
   return w;
 }
 
-// Line load on one column at depth z: spacing · γ · Ka · z.
-double q(double z) { return 2.5 * 18 * (1.0 / 3.0) * z; }
+// Outside the highway code the members take the options' earth-pressure factor, the one the
+// book's note states (1.2 unless the options say otherwise).
+double Factor() { return G_DTQ_Option.m_fValue[18]; }
+
+// Factored line load on one column at depth z: factor · spacing · γ · Ka · z.
+double q(double z) { return Factor() * 2.5 * 18 * (1.0 / 3.0) * z; }
 
 double Integral(double a, double b, const std::function<double(double)>& f) {
   const int n = 20000;
@@ -54,6 +59,7 @@ TEST(ColumnTieForces, OneRowBelowTheTopAndAHingedFoot) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_MaoGan j;
   ASSERT_EQ(j.JiSuan(Model<CDTQ_MaoGan>(6, {2}, 1)), 1) << j.m_strError.GetString();
+  ASSERT_NEAR(Factor(), 1.2, 1e-6);
   const double R1 = Integral(0, 6, [](double z) { return q(z) * (6 - z); }) / 4;
   const double total = Integral(0, 6, q);
   EXPECT_NEAR(j.m_fT_GK[0][0], R1, 1e-3 * R1);
@@ -85,7 +91,7 @@ TEST(ColumnTieForces, TwoSpansContinuousOverTheMiddleRow) {
   EXPECT_NEAR(j.m_fT_GK[0][2], RC, 2e-3 * RB);
   // Plates span the column spacing: M = p·s²/8 at the lower edge of the first type.
   const float z = w.m_Ban[0].m_nBanShu * w.m_Ban[0].m_fBanKuan;
-  EXPECT_NEAR(j.m_fBan_M[0], 18 / 3.0 * z * 2.5 * 2.5 / 8, 0.02);
+  EXPECT_NEAR(j.m_fBan_M[0], Factor() * 18 / 3.0 * z * 2.5 * 2.5 / 8, 0.02);
   EXPECT_GT(j.m_fBan_As[0], 0);
 }
 
@@ -520,7 +526,7 @@ TEST(ColumnTieForces, TheColumnsCarryTheRealBacksDiagramUnderASecondPlane) {
   EXPECT_FLOAT_EQ(j.m_fEa, j.m_fEa2);
   float sum = 0;
   for (int i = 0; i <= w.m_nMaoGanNum; ++i) sum += j.m_fT_GK[0][i];
-  const float expect = 2.5f * std::cos(15 * 3.1415927f / 180) * j.m_fEa1;
+  const float expect = static_cast<float>(Factor()) * 2.5f * std::cos(15 * 3.1415927f / 180) * j.m_fEa1;
   EXPECT_NEAR(sum, expect, 0.01f * expect);
 }
 
