@@ -341,7 +341,12 @@ int CDTQ_JiSuan_FuBi::HuaYi_YanSuan(CDTQ_FuBi* m) {
   LiXi_JiSuan(m, nullptr);
   // The wedge of foundation soil (or of the replaced fill) down to the heel level may slide with the wall.
   const float mu2 = m->m_nJiChuLeiXing == 3 ? Murus_JiDi_MoCa2(*m) : m->m_fXiShu_HuaYi;
-  return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, mu2, m->m_fJiDiPoLv, m_fJiDi_LuoCha);
+  // A key the base pressure does not reach is out of the sliding only: the wall still stands on it
+  // in the checks that follow.
+  const int key = m->m_bTuSun;
+  const int ok = HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, mu2, m->m_fJiDiPoLv, m_fJiDi_LuoCha);
+  m->m_bTuSun = key;
+  return ok;
 }
 
 int CDTQ_JiSuan_FuBi::QingFu_YanSuan(CDTQ_FuBi* m) {

@@ -765,3 +765,23 @@ TEST(CounterfortBook, TheFoundationSoilPlanesForcesCloseTheirLine) {
   EXPECT_EQ(after("\n    滑移力= "), "\n" + block + " ");
   EXPECT_EQ(after("\n    地基土层水平向: 滑移力= "), "\n\n" + block);
 }
+
+// A key that the base pressure does not reach holds nothing in the sliding check, but the wall
+// still stands on it: the foundation check takes the keyed base's vertical force, as for any key.
+TEST(CounterfortStatics, AKeyOutOfActionInTheSlidingStillStandsUnderTheBase) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_fTianTu_Fai = 18, w.m_fJiDiPoLv = 0.1f;
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 4.3f, w.m_fTuSun_BT = 0.05f, w.m_fTuSun_HT = 0.6f;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_FuBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  ASSERT_NE(book.find("    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n"), std::string::npos);
+  const int k = j.m_nGK - 1;
+  const double V = j.m_fQiangShen_W + j.m_fW_Tu + j.m_fW_Tu2 + j.m_fEy;
+  EXPECT_NEAR(j.m_fN[k], V, 1e-3 * V);
+  EXPECT_EQ(book.find("    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n"), std::string::npos);
+  EXPECT_EQ(book.find("基底倾斜时上述数据指基础底的总法向力"), std::string::npos);
+}
