@@ -619,6 +619,9 @@ int CDTQ_JiSuan_FuBi::JieMian_YanSuan(CDTQ_FuBi* m, float h, int i) {
   As = std::max(As, pj.m_fAsXie);
   m_fM_LeiBan[k][i] = Md, m_fQ_LeiBan[k][i] = Vd, m_fAs_LeiBan[k][i] = As, m_fAv_LeiBan[k][i] = Av;
   m_fLieFeng_LeiBan[k][i] = pj.m_fW, m_bLeiBan[k][i] = ok;
+  // The base's section verdicts are what a reader of any wall type looks at: the counterfort's
+  // shear verdict is its section's.
+  m_bJM_Jian[i] = m_bJM_OK[i] = ok;
   return ok;
 }
 

@@ -785,3 +785,24 @@ TEST(CounterfortStatics, AKeyOutOfActionInTheSlidingStillStandsUnderTheBase) {
   EXPECT_EQ(book.find("    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n"), std::string::npos);
   EXPECT_EQ(book.find("基底倾斜时上述数据指基础底的总法向力"), std::string::npos);
 }
+
+// Slender counterforts far apart fail in shear near the foot: the base's section verdicts say so
+// for each section, as the counterfort's own record of the combination does.
+TEST(CounterfortMembers, TheSectionVerdictsOfTheBaseFollowTheCounterfortsShear) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_fFuLeiJianJu = 8, w.m_fFuLeiHou = 0.15f;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const int k = j.m_nGK - 1;
+  float depth[CDTQ_JiSuan_FuBi::kMaxJM];
+  const int ns = w.GetSection(depth);
+  ASSERT_GT(ns, 0);
+  int failed = 0;
+  for (int i = 0; i < ns; ++i) {
+    EXPECT_EQ(j.m_bJM_OK[i], j.m_bLeiBan[k][i]) << depth[i];
+    EXPECT_EQ(j.m_bJM_Jian[i], j.m_bLeiBan[k][i]) << depth[i];
+    failed += !j.m_bLeiBan[k][i];
+  }
+  EXPECT_GT(failed, 0);
+}
