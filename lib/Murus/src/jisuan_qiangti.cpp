@@ -321,7 +321,9 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
     CheckLine(f, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
   }
   m_fT2[k] = T2, m_fR2[k] = R2, m_fKc2_GK[k] = Kc2, m_bTuCeng_HuaYi = 1;
-  m_bHuaYi_GK[k] = ok && ok2;
+  // The counterfort wall keeps the base's own sliding verdict per combination; the soil plane's
+  // has its factor beside it.
+  if (m->m_nType != DTQ_FUBI) m_bHuaYi_GK[k] = ok && ok2;
   return ok && ok2;
 }
 

@@ -806,3 +806,19 @@ TEST(CounterfortMembers, TheSectionVerdictsOfTheBaseFollowTheCounterfortsShear) 
   }
   EXPECT_GT(failed, 0);
 }
+
+// On an inclined base the wall may hold on its base and still slide with the soil wedge below it:
+// the combination's sliding verdict is the base's, the soil plane's failure fails the calculation.
+TEST(CounterfortStatics, TheSoilPlaneBelowAnInclinedBaseFailsOnItsOwn) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_fJiDiMoCa = 0.6f, w.m_fJiDiPoLv = 0.2f, w.m_fXiShu_HuaYi = 0.2f;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  for (int k = 0; k < j.m_nGK; ++k) {
+    ASSERT_GT(j.m_fKc_GK[k], j.m_fKc_Req[k]) << k;
+    ASSERT_LE(j.m_fKc2_GK[k], j.m_fKc_Req[k]) << k;
+    EXPECT_EQ(j.m_bHuaYi_GK[k], 1) << k;
+  }
+  EXPECT_EQ(j.m_bAllOK, 0);
+}
