@@ -340,7 +340,13 @@ int CDTQ_JiSuan_FuBi::HuaYi_YanSuan(CDTQ_FuBi* m) {
   if (m_pFile) fprintf_stored(m_pFile, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
   // The wedge of foundation soil down to the heel level may slide with the wall.
-  return HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, m->m_fXiShu_HuaYi, m->m_fJiDiPoLv, m_fJiDi_LuoCha);
+  const float mu2 = m->m_fXiShu_HuaYi;
+  // A key the base pressure does not reach is out of the sliding only: the wall still stands on it
+  // in the checks that follow.
+  const int key = m->m_bTuSun;
+  const int ok = HuaYi_JiChuLeiXing(m, m->m_fJiDiMoCa, mu2, m->m_fJiDiPoLv, m_fJiDi_LuoCha);
+  m->m_bTuSun = key;
+  return ok;
 }
 
 int CDTQ_JiSuan_FuBi::QingFu_YanSuan(CDTQ_FuBi* m) {
@@ -355,8 +361,8 @@ int CDTQ_JiSuan_FuBi::DiJi_YanSuan(CDTQ_FuBi* m) {
 }
 
 int CDTQ_JiSuan_FuBi::Cal_JiDiYingLi_QiangZhi(CDTQ_FuBi* m, float M, float N, float B, float& sToe, float& sHeel,
-                                              float& sRoot, float& w, FILE* f) {
-  sToe = sHeel = sRoot = w = 0;
+                                              float& sRoot, float& z, float& w, FILE* f) {
+  sToe = sHeel = sRoot = z = w = 0;
   if (!m) return 0;
   const float Zn = M / NotTiny(N), e = B / 2 - Zn;
   if (f) {
@@ -375,10 +381,10 @@ int CDTQ_JiSuan_FuBi::Cal_JiDiYingLi_QiangZhi(CDTQ_FuBi* m, float M, float N, fl
 }
 
 int CDTQ_JiSuan_FuBi::Cal_JiDiYingLi_QiangZhong(CDTQ_FuBi* m, float M, float N, float B, float& sToe, float& sHeel,
-                                                FILE* f) {
-  sToe = sHeel = 0;
-  if (!m || !(N > 1e-5f)) return 0;
-  const float Zn = M / N, e = B / 2 - Zn;
+                                                float& z1, float& z2, FILE* f) {
+  sToe = sHeel = z1 = z2 = 0;
+  if (!m) return 0;
+  const float Zn = M / NotTiny(N), e = B / 2 - Zn;
   if (f) {
     fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
     Write_B_e(0, f, nullptr, m_fQiangDi_B, e);
@@ -386,6 +392,12 @@ int CDTQ_JiSuan_FuBi::Cal_JiDiYingLi_QiangZhong(CDTQ_FuBi* m, float M, float N, 
   }
   if (std::fabs(e) > B / 2) {
     CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
+    return 0;
+  }
+  // A wall the water lifts presses on no base: refused as the toe plate's pressures refuse it.
+  if (!(N > 0) || !(B > 0)) {
+    m_strError.Format("基底竖向力N=%.3f(kN)不大于0，无法计算基底应力，请检查输入数据。", N);
+    tell_error(1, m_strError.GetString());
     return 0;
   }
   if (std::fabs(e) < B / 6) sToe = N / B * (1 + 6 * e / B), sHeel = N / B * (1 - 6 * e / B);
@@ -401,11 +413,11 @@ int CDTQ_JiSuan_FuBi::QiangZhi_YanSuan(CDTQ_FuBi* m) {
   LiXi_JiSuan(m, nullptr);
   float Md, Nd, Ms, Ns;
   Cal_WM_All(m, Md, Nd, 0), Cal_WM_All(m, Ms, Ns, 1);
-  float st, sh, sr, w, std_, shd, srd, wd;
+  float st, sh, sr, z, w, std_, shd, srd, wd;
   if (f) fprintf_stored(f, "标准值: \n");
-  if (!Cal_JiDiYingLi_QiangZhi(m, Ms, Ns, m_fQiangDi_B, st, sh, sr, w, f)) return m_bManZu_QiangZhi = 0;
+  if (!Cal_JiDiYingLi_QiangZhi(m, Ms, Ns, m_fQiangDi_B, st, sh, sr, z, w, f)) return m_bManZu_QiangZhi = 0;
   if (f) fprintf_stored(f, "设计值: \n");
-  if (!Cal_JiDiYingLi_QiangZhi(m, Md, Nd, m_fQiangDi_B, std_, shd, srd, wd, f)) return m_bManZu_QiangZhi = 0;
+  if (!Cal_JiDiYingLi_QiangZhi(m, Md, Nd, m_fQiangDi_B, std_, shd, srd, z, wd, f)) return m_bManZu_QiangZhi = 0;
   float dh[3] = {};
   m->GetDH_QingXie(dh);
   const float DL = m->m_fDL, DH0 = m->m_fDH0, Hr = m->m_fDH + dh[0], gc = m->m_fGama_HNT, gs = m->m_fDiJi_Gama;
@@ -447,12 +459,12 @@ int CDTQ_JiSuan_FuBi::QiangZhong_YanSuan(CDTQ_FuBi* m) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "\n(五) 墙踵板强度计算\n");
   LiXi_JiSuan(m, nullptr);
-  float Md, Nd, Ms, Ns, st, shs, shd;
+  float Md, Nd, Ms, Ns, st, shs, shd, z1, z2;
   Cal_WM_All(m, Md, Nd, 0), Cal_WM_All(m, Ms, Ns, 1);
   if (f) fprintf_stored(f, "标准值: \n");
-  if (!Cal_JiDiYingLi_QiangZhong(m, Ms, Ns, m_fQiangDi_B, st, shs, f)) return m_bManZu_QiangZhong = 0;
+  if (!Cal_JiDiYingLi_QiangZhong(m, Ms, Ns, m_fQiangDi_B, st, shs, z1, z2, f)) return m_bManZu_QiangZhong = 0;
   if (f) fprintf_stored(f, "设计值: \n");
-  if (!Cal_JiDiYingLi_QiangZhong(m, Md, Nd, m_fQiangDi_B, st, shd, f)) return m_bManZu_QiangZhong = 0;
+  if (!Cal_JiDiYingLi_QiangZhong(m, Md, Nd, m_fQiangDi_B, st, shd, z1, z2, f)) return m_bManZu_QiangZhong = 0;
   float dh[3] = {};
   m->GetDH_QingXie(dh);
   const float Hh = m->m_fDH + dh[1], h2 = m->m_fDH + dh[2], DL1 = std::max(m->m_fDL1, 1e-5f);
@@ -604,6 +616,9 @@ int CDTQ_JiSuan_FuBi::JieMian_YanSuan(CDTQ_FuBi* m, float h, int i) {
   As = std::max(As, pj.m_fAsXie);
   m_fM_LeiBan[k][i] = Md, m_fQ_LeiBan[k][i] = Vd, m_fAs_LeiBan[k][i] = As, m_fAv_LeiBan[k][i] = Av;
   m_fLieFeng_LeiBan[k][i] = pj.m_fW, m_bLeiBan[k][i] = ok;
+  // The base's section verdicts are what a reader of any wall type looks at: the counterfort's
+  // shear verdict is its section's.
+  m_bJM_Jian[i] = m_bJM_OK[i] = ok;
   return ok;
 }
 

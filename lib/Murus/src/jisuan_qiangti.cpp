@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
@@ -34,14 +35,13 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten) {
   const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + m_Jc.W;
   // The friction is that of the whole normal force: an added load holds down a wall the water
   // lifts before any resistance is left; only the sum is kept from going below nothing.
-  float R = (G + m_fEy - ShuiPy()) * mu, T = m_fEx + m_fDiZhen_Px - ShuiPx();
+  float R = (G + m_fEy - ShuiPy()) * mu, T = m_fEx + m_fDiZhen_Px - ShuiPx_PingHua(m);
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   murus::calc::SlideWithAdded(a, mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER =
       (m_fFX_TuYaLi * m_fEy + 1.1f * G - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + a.Yd) * mu;
-  const float ET =
-      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fDiZhen_Px - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) - gu * m_ShuiDi[kPx] + a.Xd;
+  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fDiZhen_Px - ShuiPx_PingHua_SheJi(m) + a.Xd;
   return HuaYi_Result(m, T, R, ER, ET);
 }
 
@@ -118,8 +118,9 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   // Each water component on the side its moment turns the wall.
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
-    const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    for (const float v : {w[kPx] * (w[kYp] - m_fQiangDi_Y2 + dy), -w[kPy] * (w[kXp] - m_fQiangDi_X2 + dx)}) {
+    const float gx = i == 2 ? FX_DiShui_Px(m) : m_fFX_ShuiYaLi, gy = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
+    for (const auto& [v, g] : {std::pair{w[kPx] * (w[kYp] - m_fQiangDi_Y2 + dy), gx},
+                               std::pair{-w[kPy] * (w[kXp] - m_fQiangDi_X2 + dx), gy}}) {
       if (v > 0) Mr += v, ER += g * v;
       else Mo -= v, ET -= g * v;
     }
@@ -180,6 +181,19 @@ void CDTQ_JiSuan_QiangTi::Get_NTM_SheJi(CDTQ_Base* m, float& N, float& T, float&
 
 float CDTQ_JiSuan_QiangTi::ShuiPx() const { return m_ShuiMian[kPx] + m_ShuiBei[kPx] + m_ShuiDi[kPx]; }
 float CDTQ_JiSuan_QiangTi::ShuiPy() const { return m_ShuiMian[kPy] + m_ShuiBei[kPy] + m_ShuiDi[kPy]; }
+
+float CDTQ_JiSuan_QiangTi::ShuiPx_PingHua(const CDTQ_Base* m) const {
+  return m->m_nType == DTQ_FUBI ? m_ShuiMian[kPx] + m_ShuiBei[kPx] : ShuiPx();
+}
+
+float CDTQ_JiSuan_QiangTi::ShuiPx_PingHua_SheJi(const CDTQ_Base* m) const {
+  const float faces = m_fFX_ShuiYaLi * (m_ShuiMian[kPx] + m_ShuiBei[kPx]);
+  return m->m_nType == DTQ_FUBI ? faces : faces + m_fFX_FuLi * m_ShuiDi[kPx];
+}
+
+float CDTQ_JiSuan_QiangTi::FX_DiShui_Px(const CDTQ_Base* m) const {
+  return m->m_nType == DTQ_FUBI ? m_fFX_ShuiYaLi : m_fFX_FuLi;
+}
 
 int Murus_ChengZai_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, float sToe, float sHeel, float sMean) {
   const int k = std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1);
@@ -262,8 +276,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   const float N = G - ShuiPy() + ad.Y, Nd = 1.1f * G - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + ad.Yd;
   const float Hx = m_fEx + m_fDiZhen_Px - ShuiPx() + ad.X;
-  const float Hd =
-      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fDiZhen_Px - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) - gu * m_ShuiDi[kPx] + ad.Xd;
+  const float Hd = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fDiZhen_Px - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) -
+                   FX_DiShui_Px(m) * m_ShuiDi[kPx] + ad.Xd;
   const float Wn = c * N, Wt = s * N, En = c * m_fEy + s * Hx, Et = c * Hx - s * m_fEy;
   const bool sepEp = m->m_nBiaoZhun == BZ_TIELU || m->m_nBiaoZhun == BZ_GONGLU;
   if (f) {
@@ -290,7 +304,10 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
     // The relief-shelf wall's book follows the balance-weight wall's, which sets this line off by a tab.
     const char* indent = m->m_nType == DTQ_XIEHEBAN ? "\t  " : "    ";
     fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "%s换填土摩擦系数 = %.3f\n" : "%s地基土摩擦系数 = %.3f\n", indent, mu2);
-    fprintf_stored(f, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T2, R2);
+    // The counterfort wall's book closes the forces' line before the verdict's.
+    fprintf_stored(f, m->m_nType == DTQ_FUBI ? "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n"
+                                             : "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)",
+                   T2, R2);
   }
   float Kc2 = R2 / NotTiny(T2);
   int ok2 = 1;
@@ -304,7 +321,9 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
     CheckLine(f, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
   }
   m_fT2[k] = T2, m_fR2[k] = R2, m_fKc2_GK[k] = Kc2, m_bTuCeng_HuaYi = 1;
-  m_bHuaYi_GK[k] = ok && ok2;
+  // The counterfort wall keeps the base's own sliding verdict per combination; the soil plane's
+  // has its factor beside it.
+  if (m->m_nType != DTQ_FUBI) m_bHuaYi_GK[k] = ok && ok2;
   return ok && ok2;
 }
 
@@ -495,7 +514,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     // The key is to be sized: the wall slides without it, and the key takes what friction cannot.
     if (f) fprintf_stored(f, "    无凸榫时滑动稳定性验算：\n");
     const int ok = HuaYi_Common(m, mu, true);
-    Murus_TuSun_SheJi(*this, m, f, ok, m_fKc_GK[k], N, M, m_fQiangDi_B, m_fEx, m_fDiZhen_Px, ShuiPx());
+    Murus_TuSun_SheJi(*this, m, f, ok, m_fKc_GK[k], N, M, m_fQiangDi_B, m_fEx, m_fDiZhen_Px, ShuiPx_PingHua(m));
     return ok;
   }
   const float B = m_fQiangDi_B;
@@ -515,7 +534,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     m->m_bTuSun = 0;
     return HuaYi_Common(m, mu, true);
   }
-  float T = m_fEx + m_fDiZhen_Px - ShuiPx();
+  float T = m_fEx + m_fDiZhen_Px - ShuiPx_PingHua(m);
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   // The key's pressures already hold the added forces' vertical parts.
   murus::calc::SlideWithAdded(ad, mu, T, R, true);
@@ -618,8 +637,9 @@ int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
   Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
-    const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    for (const float v : {w[kPx] * (w[kYp] - m_fQiangDi_Y2 + dy), -w[kPy] * (w[kXp] - m_fQiangDi_X2 + dx)}) {
+    const float gx = i == 2 ? FX_DiShui_Px(m) : m_fFX_ShuiYaLi, gy = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
+    for (const auto& [v, g] : {std::pair{w[kPx] * (w[kYp] - m_fQiangDi_Y2 + dy), gx},
+                               std::pair{-w[kPy] * (w[kXp] - m_fQiangDi_X2 + dx), gy}}) {
       if (v > 0) Mr += v, ER += g * v;
       else Mo -= v, ET -= g * v;
     }

@@ -640,3 +640,185 @@ TEST(CounterfortStatics, TheSecondPlaneIsTakenOnceItLeavesTheImaginaryBack) {
   }
   EXPECT_GT(justInside, 0) << "no case between the two margins";
 }
+
+namespace {
+// The water factor and the uplift factor apart, so that a term taking the wrong one shows.
+struct WaterFactors {
+  float gw = G_DTQ_Option.m_fValue[19], gu = G_DTQ_Option.m_fValue[20];
+  WaterFactors() { G_DTQ_Option.m_fValue[19] = 1.0f, G_DTQ_Option.m_fValue[20] = 1.5f; }
+  ~WaterFactors() { G_DTQ_Option.m_fValue[19] = gw, G_DTQ_Option.m_fValue[20] = gu; }
+};
+
+// The default wall on a base inclined 1:10 with water 4 m below the top behind and 7 m in front:
+// the uplift on the inclined base has a horizontal part toward the fill.
+CDTQ_FuBi SubmergedInclined() {
+  CDTQ_FuBi w = Model();
+  w.m_fJiDiPoLv = 0.1f, w.m_fXiShu_HuaYi = 0.4f, w.m_fDiJi_Gama = 18, w.m_fDiJi_GamaF = 10;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -4, w.m_fShuiWei_Wai = -7, w.m_fFuLiXiShu = 1;
+  w.m_fTianTu_GamaF = 10;
+  return w;
+}
+}  // namespace
+
+// Resolved along the inclined base, and turning the wall about its toe, the uplift's horizontal
+// part is water on the wall like the face and back water: its design value takes their factor γw,
+// the uplift's own factor γu staying on its vertical part.
+TEST(CounterfortStatics, TheUpliftsHorizontalPartTakesTheWaterFactor) {
+  wall_test::WorkFolder work;
+  const WaterFactors factors;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(SubmergedInclined()), 1) << j.m_strError.GetString();
+  const int k = j.m_nGK - 1;
+  const CDTQ_JiSuan::ShuiLi &f = j.m_ShuiMian, &b = j.m_ShuiBei, &u = j.m_ShuiDi;
+  ASSERT_GT(u[kPx], 1.0f);  // the uplift pushes the wall back toward the fill
+  const double gw = j.m_fFX_ShuiYaLi, gu = j.m_fFX_FuLi, gQ = j.m_fFX_TuYaLi, gE = j.m_fFX_DiZhen;
+  ASSERT_NEAR(gw, 1.0, 1e-6);
+  ASSERT_NEAR(gu, 1.5, 1e-6);
+  const double a = std::atan(0.1), c = std::cos(a), s = std::sin(a), mu = 0.5;
+  const double W = j.m_fQiangShen_W, Wtu = j.m_fW_Tu, Wtoe = j.m_fW_Tu2, Ex = j.m_fEx, Ey = j.m_fEy, Es = j.m_fDiZhen_Px;
+  // Sliding along the base.
+  const double Nd = 1.1 * (W + Wtu + Wtoe) - (f[kPy] + b[kPy]) * gw - u[kPy] * gu;
+  const double Hd = -(f[kPx] + b[kPx] + u[kPx]) * gw + gQ * Ex + gE * Es;
+  const double Rd = (c * Nd + c * gQ * Ey + s * Hd) * mu / c, Td = (c * Hd - s * gQ * Ey - s * Nd) / c;
+  EXPECT_NEAR(j.m_fHuaYiFC[k], Rd - Td, 1e-3 * std::fabs(Rd));
+  // Overturning about the toe.
+  const double xt = j.m_fQiangDi_X2, yt = j.m_fQiangDi_Y2;
+  const double Mrd = gQ * Ey * j.m_fZx + 0.8 * (Wtoe * j.m_fZ_Tu2 + (j.m_fX_Tu - xt) * Wtu + (j.m_fQiangShen_X - xt) * W);
+  const double Pv = ((b[kXp] - xt) * b[kPy] + (f[kXp] - xt) * f[kPy]) * gw + (u[kXp] - xt) * gu * u[kPy];
+  const double Mod = j.m_fZy * gQ * Ex + Pv - (f[kYp] - yt) * gw * f[kPx] - (b[kYp] - yt) * gw * b[kPx] -
+                     (u[kYp] - yt) * gw * u[kPx] + (j.m_fZs) * gE * Es;
+  EXPECT_NEAR(j.m_fQingFuFC[k], Mrd - Mod, 1e-3 * std::fabs(Mrd));
+}
+
+// On a key, or checked without the key it is to be sized for, the wall slides as on a level base:
+// the uplift's horizontal part, which on the inclined base holds the wall back, is not taken off
+// the sliding force, nor off its design value.
+TEST(CounterfortStatics, SlidingAsOnALevelBaseLeavesTheUpliftsHorizontalPartOut) {
+  wall_test::WorkFolder work;
+  const WaterFactors factors;
+  for (const int design : {0, 1}) {
+    CDTQ_FuBi w = SubmergedInclined();
+    w.m_bTuSun = 1, w.m_nTuSunSheJi = design, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.6f;
+    w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+    CDTQ_JiSuan_FuBi j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    const int k = j.m_nGK - 1;
+    const CDTQ_JiSuan::ShuiLi &f = j.m_ShuiMian, &b = j.m_ShuiBei, &u = j.m_ShuiDi;
+    ASSERT_GT(u[kPx], 1.0f) << design;
+    const double T = j.m_fEx - b[kPx] - f[kPx] + j.m_fDiZhen_Px;
+    EXPECT_NEAR(j.m_fT[k], T, 1e-3 * T) << design;
+    if (!design) {
+      EXPECT_GT(j.m_fTuSun_pp, 0);  // the key acts
+      continue;
+    }
+    const double gw = j.m_fFX_ShuiYaLi, gu = j.m_fFX_FuLi, gQ = j.m_fFX_TuYaLi, mu = 0.5;
+    const double Rd = ((j.m_fQiangShen_W + j.m_fW_Tu + j.m_fW_Tu2) * 1.1 + gQ * j.m_fEy) * mu -
+                      (gu * u[kPy] + (f[kPy] + b[kPy]) * gw) * mu;
+    const double Td = gQ * j.m_fEx - gw * (b[kPx] + f[kPx]) + j.m_fFX_DiZhen * j.m_fDiZhen_Px;
+    EXPECT_NEAR(j.m_fHuaYiFC[k], Rd - Td, 1e-3 * std::fabs(Rd)) << design;
+  }
+}
+
+// A resultant the water lifts off the base gives neither plate a pressure: each writes the forces
+// it was given and refuses them by name, the heel plate as the toe plate does.
+TEST(CounterfortMembers, APlateUnderAResultantPullingOffTheBaseIsRefusedAfterItsForces) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  for (const bool toe : {true, false}) {
+    CDTQ_JiSuan_FuBi j;
+    j.m_fQiangDi_B = 4.4f;
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    ClearMessageLog();
+    float a = 1, b = 1, c = 1, z = 1, z2 = 1;
+    // N = -10 kN with its point of action in the middle of the base.
+    const int ok = toe ? j.Cal_JiDiYingLi_QiangZhi(&w, -22.0f, -10.0f, 4.4f, a, b, c, z, z2, f)
+                       : j.Cal_JiDiYingLi_QiangZhong(&w, -22.0f, -10.0f, 4.4f, a, b, z, z2, f);
+    EXPECT_EQ(ok, 0) << toe;
+    EXPECT_GT(std::ftell(f), 0) << toe;
+    std::fclose(f);
+    for (const float v : {a, b, z, z2}) EXPECT_FLOAT_EQ(v, 0) << toe;
+    bool told = false;
+    for (const JsMessage& l : MessageLog())
+      told = told || std::string(l.text.GetString()).find("基底竖向力N=-10.000(kN)不大于0") != std::string::npos;
+    EXPECT_TRUE(told) << toe;
+  }
+}
+
+// The sliding line runs on into its verdict's block; the foundation soil plane's line is closed
+// first, so its verdict stands apart from its forces.
+TEST(CounterfortBook, TheFoundationSoilPlanesForcesCloseTheirLine) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_fJiDiPoLv = 0.1f, w.m_fXiShu_HuaYi = 0.4f;
+  CDTQ_JiSuan_FuBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const std::string block = "%%%[VarnothScript%%%TextStyle=";
+  auto after = [&](const std::string& line) {
+    const size_t at = book.find(line);
+    EXPECT_NE(at, std::string::npos) << line;
+    const size_t nl = at == std::string::npos ? std::string::npos : book.find("(kN)\n", at + line.size());
+    return nl == std::string::npos ? std::string() : book.substr(nl + 4, block.size() + 2);
+  };
+  EXPECT_EQ(after("\n    滑移力= "), "\n" + block + " ");
+  EXPECT_EQ(after("\n    地基土层水平向: 滑移力= "), "\n\n" + block);
+}
+
+// A key that the base pressure does not reach holds nothing in the sliding check, but the wall
+// still stands on it: the foundation check takes the keyed base's vertical force, as for any key.
+TEST(CounterfortStatics, AKeyOutOfActionInTheSlidingStillStandsUnderTheBase) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_fTianTu_Fai = 18, w.m_fJiDiPoLv = 0.1f;
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 4.3f, w.m_fTuSun_BT = 0.05f, w.m_fTuSun_HT = 0.6f;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_FuBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  ASSERT_NE(book.find("    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n"), std::string::npos);
+  const int k = j.m_nGK - 1;
+  const double V = j.m_fQiangShen_W + j.m_fW_Tu + j.m_fW_Tu2 + j.m_fEy;
+  EXPECT_NEAR(j.m_fN[k], V, 1e-3 * V);
+  EXPECT_EQ(book.find("    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n"), std::string::npos);
+  EXPECT_EQ(book.find("基底倾斜时上述数据指基础底的总法向力"), std::string::npos);
+}
+
+// Slender counterforts far apart fail in shear near the foot: the base's section verdicts say so
+// for each section, as the counterfort's own record of the combination does.
+TEST(CounterfortMembers, TheSectionVerdictsOfTheBaseFollowTheCounterfortsShear) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_fFuLeiJianJu = 8, w.m_fFuLeiHou = 0.15f;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const int k = j.m_nGK - 1;
+  float depth[CDTQ_JiSuan_FuBi::kMaxJM];
+  const int ns = w.GetSection(depth);
+  ASSERT_GT(ns, 0);
+  int failed = 0;
+  for (int i = 0; i < ns; ++i) {
+    EXPECT_EQ(j.m_bJM_OK[i], j.m_bLeiBan[k][i]) << depth[i];
+    EXPECT_EQ(j.m_bJM_Jian[i], j.m_bLeiBan[k][i]) << depth[i];
+    failed += !j.m_bLeiBan[k][i];
+  }
+  EXPECT_GT(failed, 0);
+}
+
+// On an inclined base the wall may hold on its base and still slide with the soil wedge below it:
+// the combination's sliding verdict is the base's, the soil plane's failure fails the calculation.
+TEST(CounterfortStatics, TheSoilPlaneBelowAnInclinedBaseFailsOnItsOwn) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_fJiDiMoCa = 0.6f, w.m_fJiDiPoLv = 0.2f, w.m_fXiShu_HuaYi = 0.2f;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  for (int k = 0; k < j.m_nGK; ++k) {
+    ASSERT_GT(j.m_fKc_GK[k], j.m_fKc_Req[k]) << k;
+    ASSERT_LE(j.m_fKc2_GK[k], j.m_fKc_Req[k]) << k;
+    EXPECT_EQ(j.m_bHuaYi_GK[k], 1) << k;
+  }
+  EXPECT_EQ(j.m_bAllOK, 0);
+}

@@ -34,9 +34,13 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   int HuaYi_YanSuan(CDTQ_FuBi* m);
   int QingFu_YanSuan(CDTQ_FuBi* m);
   int DiJi_YanSuan(CDTQ_FuBi* m);
+  // Base pressures (kPa) under the resultant M (kN-m about the toe), N (kN) on the width B (m) for the
+  // plate checks; 0 when the resultant does not stand on the base. The toe plate's also gives the
+  // pressure at its root and the compressed length w under it (m); z, z1 and z2 stay 0.
   int Cal_JiDiYingLi_QiangZhi(CDTQ_FuBi* m, float M, float N, float B, float& sToe, float& sHeel, float& sRoot,
-                              float& w, FILE* f);
-  int Cal_JiDiYingLi_QiangZhong(CDTQ_FuBi* m, float M, float N, float B, float& sToe, float& sHeel, FILE* f);
+                              float& z, float& w, FILE* f);
+  int Cal_JiDiYingLi_QiangZhong(CDTQ_FuBi* m, float M, float N, float B, float& sToe, float& sHeel, float& z1,
+                                float& z2, FILE* f);
   int QiangZhi_YanSuan(CDTQ_FuBi* m);
   int QiangZhong_YanSuan(CDTQ_FuBi* m);
   int MianBan_YanSuan(CDTQ_FuBi* m);

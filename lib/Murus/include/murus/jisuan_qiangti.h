@@ -275,6 +275,14 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // Sums of the water rows (face, back, base), x toward the fill and y up.
   float ShuiPx() const;
   float ShuiPy() const;
+  // The horizontal water that drives the wall along a level (or keyed) base toward the face, as
+  // found and with its partial factors. The counterfort wall slides there as on a level base and
+  // leaves out the uplift's horizontal part, which on an inclined base holds it back toward the
+  // fill; where its forces are resolved along the base or turn it, that part takes the water
+  // factor of the face and back water.
+  float ShuiPx_PingHua(const CDTQ_Base* m) const;
+  float ShuiPx_PingHua_SheJi(const CDTQ_Base* m) const;
+  float FX_DiShui_Px(const CDTQ_Base* m) const;
   // The bearing verdict of the pressures, whether or not a book is written.
   int ChengZai_YanSuan(CDTQ_Base* m, float sToe, float sHeel, float sMean);
   // Heading of combination k in the book.
