@@ -590,6 +590,9 @@ void CDTQ_JiSuan_HengZhong::Base_NM(CDTQ_HengZhong* m, float& N, float& M) {
 
 void CDTQ_JiSuan_HengZhong::Base_NTM(CDTQ_HengZhong* m, float& N, float& T, float& M) {
   Base_NM(m, N, M);
+  // The lower thrust's height is measured from corner 7, which an inclined base lifts above the
+  // toe (or drops below it): about the toe its lever is that height plus y7 − y8.
+  M += (m_fY8 - m_fY7) * m_fEx_XQ;
   float X, Y;
   m->GetFuJiaLi_HuaYi(m_nCurGK, X, Y, -1.0e7f);
   T = m_fEx_S + m_fEx_XQ + m_fEs - ShuiPx() + X;
@@ -603,7 +606,7 @@ void CDTQ_JiSuan_HengZhong::Base_NTM_SheJi(CDTQ_HengZhong* m, float& Nd, float& 
   Md = gG * (m_fQiangShen_X - a) * m_fQiangShen_W +
        gQ * ((m_fXEy_Shang - a) * m_fEy_S - (H - H1 + m_fZy_S) * m_fEx_S +
              (m_fB7 - m->m_fBeiPo_Xia * m_fZy_XQ) * m_fEy_XQ - m_fEx_XQ * m_fZy_XQ) +
-       gT * (m_fX_Tu - a) * m_fW_Tu - gE * m_fEs * (m_fYs - m_fY8);
+       gT * (m_fX_Tu - a) * m_fW_Tu - gE * m_fEs * (m_fYs - m_fY8) + gQ * (m_fY8 - m_fY7) * m_fEx_XQ;
   // The base row carries the water on the top with the uplift, and takes the uplift's factor.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;

@@ -1193,3 +1193,31 @@ TEST(BalanceWeightBook, ASectionShowsItsWaterAsFoundInACombinationWithoutWater) 
   std::snprintf(back, sizeof back, "      墙背坡侧:   %10.2f ", -45.0);
   EXPECT_NE(section.find(back), std::string::npos) << section;
 }
+
+// The base check and the overturning check take the same forces about the same toe: on an
+// inclined base the lower thrust acts at its height above corner 7, which stands above or below
+// the toe, so the moment of the base resultant is the overturning check's Mr − Mo, whether the
+// base is taken along its slope or on its plan, on the natural ground or on a slab.
+TEST(BalanceWeightFoundations, TheBaseResultantTakesTheLowerThrustAtItsLeverAboutTheToe) {
+  struct Case {
+    const char* name;
+    int type, plan, method;
+  };
+  const Case cases[] = {{"natural along the slope, Coulomb", 0, 0, 0}, {"natural on its plan, Coulomb", 0, 1, 0},
+                        {"natural along the slope, Rankine", 0, 0, 1}, {"slab along the slope, Coulomb", 1, 0, 0},
+                        {"slab on its plan, Rankine", 1, 1, 1}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_HengZhong w = Model(Wall{});
+    w.m_nJiChuLeiXing = c.type, w.m_fJiDiPoLv = 0.2f, w.m_nJiDiKuanDu = c.plan, w.m_nTuYaLiFangFa = c.method;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQ_JiSuan_HengZhong j;
+    ASSERT_EQ(j.JiSuan(w), 1) << c.name << j.m_strError.GetString();
+    ASSERT_GT(std::fabs(j.m_fY7 - j.m_fY8), 0.1f) << c.name;
+    ASSERT_GT(j.m_fEx_XQ, 1) << c.name;
+    const float M = j.m_fMr[0] - j.m_fMo[0];
+    EXPECT_NEAR(j.m_fZn[0] * j.m_fN[0], M, 1e-3f * std::fabs(M)) << c.name;
+  }
+}
+
