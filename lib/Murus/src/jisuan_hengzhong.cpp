@@ -885,7 +885,8 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   const float Zx = m_fXEy_Shang - b.x8;
   // Under Rankine both parts of the thrust act on the one vertical back.
   const float Zx3 = c->m_nTuYaLiFangFa == 0 ? (b.x7 - b.x8) - k2 * (m_fZy_XQ - dl) : Zx;
-  const float Zy1 = (m_fZy_S - dl) + (depth - H1), Zy3 = m_fZy_XQ - dl, Ztu = m_fX_Tu - b.x8;
+  // The upper thrust stands on the shelf, however far corner 7 drops below the section.
+  const float Zy1 = m_fZy_S + (depth - H1), Zy3 = m_fZy_XQ - dl, Ztu = m_fX_Tu - b.x8;
   // The wall above the section shakes with the fill it carries.
   float Es = 0, xs = 0, ys = 0;
   if (m_bDiZhen && c->IsDiZhen()) {
@@ -1020,7 +1021,9 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       if (!m_bSheJiZhong)
         Murus_Draw_TuYaLi(*this, e.get(), k + 1, nullptr, m_strGK[k], "墙底面以上的土压力", 1, m->m_fH);
     }
-    const int okS1 = JieMian_YanSuan(c.get(), -y7, m->m_fH, 1, book);
+    // The thrust's heights are told above corner 7 of the wall it was found on: the wall itself,
+    // or, for the wall above its base alone, that wall on its level base at the section.
+    const int okS1 = JieMian_YanSuan(c.get(), own ? m->m_fH : -y7, m->m_fH, 1, book);
     if (!okS1 && !m_strError.IsEmpty()) return 0;
     fl.jieMian &= okS0 && okS1;
     ok = ok && okS0 && okS1;

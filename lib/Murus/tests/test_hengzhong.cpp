@@ -1221,3 +1221,46 @@ TEST(BalanceWeightFoundations, TheBaseResultantTakesTheLowerThrustAtItsLeverAbou
   }
 }
 
+
+// With the wall's base section loaded by the thrust of the wall above it on a level base, the
+// section is the one of the same wall built on a level base: the base's inclination below it
+// changes neither its weight nor the levers of that thrust.
+TEST(BalanceWeightSections, TheBaseSectionUnderItsOwnThrustDoesNotSeeTheInclinedBaseBelowIt) {
+  wall_test::WorkFolder work;
+  // A broad-shelved wall whose resultant stays within its base.
+  CDTQ_HengZhong level = Model(Wall{8, 3.2f, 1.2f, 2.4f, -0.1f, 22, 19, 35, 0.4f});
+  level.m_nTuYaLiFangFa = 0, level.m_nXiaQiangFangFa = 1;
+  CDTQ_HengZhong inclined = level;
+  inclined.m_fJiDiPoLv = 0.2f;
+  CDTQ_JiSuan_HengZhong a, b;
+  ASSERT_EQ(a.JiSuan(level), 1) << a.m_strError.GetString();
+  ASSERT_EQ(b.JiSuan(inclined), 1) << b.m_strError.GetString();
+  ASSERT_GT(std::fabs(b.m_fY7 - b.m_fY8), 0.1f);
+  EXPECT_NEAR(b.m_fJM_B[1], a.m_fJM_B[1], 1e-4f);
+  EXPECT_NEAR(b.m_fJM_Zn[1], a.m_fJM_Zn[1], 1e-3f);
+  EXPECT_NEAR(b.m_fJM_e[1], a.m_fJM_e[1], 1e-3f);
+  EXPECT_NEAR(b.m_fJM_Sigma1[1], a.m_fJM_Sigma1[1], 1e-2f);
+}
+
+// The wall's base section through the toe of an inclined base carries what the overturning check
+// turns about that toe, less the wedge of masonry below it: the upper thrust at its height above
+// the shelf plus the lower wall, the lower thrust at its height above corner 7 less the drop.
+TEST(BalanceWeightSections, TheBaseSectionOfAnInclinedBaseIsTheWallLessTheWedgeBelowIt) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Model(Wall{8, 3.2f, 1.2f, 2.4f, -0.1f, 22, 19, 35, 0.4f});
+  w.m_nTuYaLiFangFa = 0, w.m_fJiDiPoLv = 0.2f;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  float x[40], y[40];
+  w.GetQiangJiaoDian(x, y);
+  ASSERT_NEAR(y[8], -w.m_fH, 1e-4);
+  ASSERT_LT(y[7], y[8] - 0.1f);
+  // The wedge below the level of the toe: the toe, the lower back at that level, corner 7.
+  const float xb = x[7] + (y[8] - y[7]) * (x[3] - x[7]) / (y[3] - y[7]);
+  const float Aw = 0.5f * std::fabs((xb - x[8]) * (y[7] - y[8]) - (x[7] - x[8]) * (y[8] - y[8]));
+  const float xw = (x[8] + xb + x[7]) / 3, Ww = 22 * Aw;
+  const float N = j.m_fQiangShen_W - Ww + j.m_fEy_S + j.m_fEy_XQ + j.m_fW_Tu;
+  const float M = j.m_fMr[0] - j.m_fMo[0] - Ww * (xw - x[8]);
+  EXPECT_NEAR(j.m_fJM_B[1], x[6] - x[8] - (x[7] - xb), 1e-3f);
+  EXPECT_NEAR(j.m_fJM_Zn[1] * N, M, 1e-3f * std::fabs(M));
+}
