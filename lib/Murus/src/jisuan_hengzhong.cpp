@@ -632,6 +632,9 @@ void CDTQ_JiSuan_HengZhong::Base_NM(CDTQ_HengZhong* m, float& N, float& M) {
 
 void CDTQ_JiSuan_HengZhong::Base_NTM(CDTQ_HengZhong* m, float& N, float& T, float& M) {
   Base_NM(m, N, M);
+  // The lower thrust's height is measured from corner 7, which an inclined base lifts above the
+  // toe (or drops below it): about the toe its lever is that height plus y7 − y8.
+  M += (m_fQiangDi_Y2 - m_fY7) * m_fEx_XiaQiang;
   float X, Y;
   m->GetFuJiaLi_HuaYi(m_nCurGK, X, Y, -1.0e7f);
   T = m_fEx + m_fEx_XiaQiang + m_fDiZhen_Px - ShuiPx() + X;
@@ -645,7 +648,8 @@ void CDTQ_JiSuan_HengZhong::Base_NTM_SheJi(CDTQ_HengZhong* m, float& Nd, float& 
   Md = gG * (m_fQiangShen_X - a) * m_fQiangShen_W +
        gQ * ((m_fXEy_Shang - a) * m_fEy - (H - H1 + m_fZy) * m_fEx +
              (m_fB7 - m->m_fBeiPo_Xia * m_fZy_XiaQiang) * m_fEy_XiaQiang - m_fEx_XiaQiang * m_fZy_XiaQiang) +
-       gT * (m_fX_Tu - a) * m_fW_Tu - gE * m_fDiZhen_Px * (m_fDiZhen_Yp - m_fQiangDi_Y2);
+       gT * (m_fX_Tu - a) * m_fW_Tu - gE * m_fDiZhen_Px * (m_fDiZhen_Yp - m_fQiangDi_Y2) +
+       gQ * (m_fQiangDi_Y2 - m_fY7) * m_fEx_XiaQiang;
   // The base row carries the water on the top with the uplift, and takes the uplift's factor.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;
@@ -925,7 +929,8 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   const float Zx = m_fXEy_Shang - b.x8;
   // Under Rankine both parts of the thrust act on the one vertical back.
   const float Zx3 = c->m_nTuYaLiFangFa == 0 ? (b.x7 - b.x8) - k2 * (m_fZy_XiaQiang - dl) : Zx;
-  const float Zy1 = (m_fZy - dl) + (depth - H1), Zy3 = m_fZy_XiaQiang - dl, Ztu = m_fX_Tu - b.x8;
+  // The upper thrust stands on the shelf, however far corner 7 drops below the section.
+  const float Zy1 = m_fZy + (depth - H1), Zy3 = m_fZy_XiaQiang - dl, Ztu = m_fX_Tu - b.x8;
   // The wall above the section shakes with the fill it carries.
   float Es = 0, xs = 0, ys = 0;
   if (m_bDiZhen && c->IsDiZhen()) {
@@ -1059,7 +1064,9 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       if (!m_bSheJiZhong)
         Murus_Draw_TuYaLi(*this, e.get(), k + 1, nullptr, m_strGK[k], "墙底面以上的土压力", 1, m->m_fH);
     }
-    const int okS1 = JieMian_YanSuan(c.get(), -y7, m->m_fH, 1, book);
+    // The thrust's heights are told above corner 7 of the wall it was found on: the wall itself,
+    // or, for the wall above its base alone, that wall on its level base at the section.
+    const int okS1 = JieMian_YanSuan(c.get(), own ? m->m_fH : -y7, m->m_fH, 1, book);
     if (!okS1 && !m_strError.IsEmpty()) return 0;
     int okS = okS0 && okS1;
     ok = ok && okS0 && okS1;

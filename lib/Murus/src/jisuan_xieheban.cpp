@@ -256,10 +256,11 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
   const float t = whole ? CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) : 0.0f;
   // The heading names the height of the wall itself, up to where its imaginary back through the
   // shelf end meets the ground; the deeper copy below only gives the engine room for the relief.
-  float ht = 0;
+  float ht = 0, xm3 = 0, ym3 = 0;
   {
     float xm[40], ym[40];
     if (std::clamp(m->GetQiangJiaoDian(xm, ym), 0, 40) < 11) return 0;
+    xm3 = xm[3], ym3 = ym[3];
     m_TuYaLi_LangKen.m_fJXQB_X = xm[3];
     ht = -ym[9] + t + m_TuYaLi_LangKen.Get_JXQB_y(m);
   }
@@ -268,6 +269,10 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
   // Layered fill is taken as one soil averaged down to the lowest corner, its at-rest
   // coefficient with it.
   auto c = std::make_unique<CDTQ_XieHeBan>(*m);
+  // The combination's wall takes its surcharges as the combination counts them, for its figure and
+  // every later step; the copy turns its own into soil columns once its fill is averaged, so that
+  // the engine weighs a column by the unit weight it was converted with.
+  Reset_h0_bDiZheng(code, m, H1, xm3 - m->m_fB_Ding, ym3, m->Get_H_Qiang(), 0);
   if (c->m_bFenCengTianTu) {
     float x0[40], y0[40], D = 0;
     const int nc = std::clamp(c->GetQiangJiaoDian(x0, y0), 0, 40);

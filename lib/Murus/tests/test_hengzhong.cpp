@@ -1312,3 +1312,74 @@ TEST(BalanceWeightBook, ASectionShowsItsWaterAsFoundInACombinationWithoutWater) 
   std::snprintf(back, sizeof back, "      墙背坡侧:   %10.2f ", -45.0);
   EXPECT_NE(section.find(back), std::string::npos) << section;
 }
+
+// The base check and the overturning check take the same forces about the same toe: on an
+// inclined base the lower thrust acts at its height above corner 7, which stands above or below
+// the toe, so the moment of the base resultant is the overturning check's Mr − Mo, whether the
+// base is taken along its slope or on its plan, on the natural ground or on a slab.
+TEST(BalanceWeightFoundations, TheBaseResultantTakesTheLowerThrustAtItsLeverAboutTheToe) {
+  struct Case {
+    const char* name;
+    int type, plan, method;
+  };
+  const Case cases[] = {{"natural along the slope, Coulomb", 0, 0, 0}, {"natural on its plan, Coulomb", 0, 1, 0},
+                        {"natural along the slope, Rankine", 0, 0, 1}, {"slab along the slope, Coulomb", 1, 0, 0},
+                        {"slab on its plan, Rankine", 1, 1, 1}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_HengZhong w = Model(Wall{});
+    w.m_nJiChuLeiXing = c.type, w.m_fJiDiPoLv = 0.2f, w.m_nJiDiKuanDu = c.plan, w.m_nTuYaLiFangFa = c.method;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQ_JiSuan_HengZhong j;
+    ASSERT_EQ(j.JiSuan(w), 1) << c.name << j.m_strError.GetString();
+    ASSERT_GT(std::fabs(j.m_fY7 - j.m_fQiangDi_Y2), 0.1f) << c.name;
+    ASSERT_GT(j.m_fEx_XiaQiang, 1) << c.name;
+    const float M = j.m_fMr[0] - j.m_fMo[0];
+    EXPECT_NEAR(j.m_fZn[0] * j.m_fN[0], M, 1e-3f * std::fabs(M)) << c.name;
+  }
+}
+
+
+// With the wall's base section loaded by the thrust of the wall above it on a level base, the
+// section is the one of the same wall built on a level base: the base's inclination below it
+// changes neither its weight nor the levers of that thrust.
+TEST(BalanceWeightSections, TheBaseSectionUnderItsOwnThrustDoesNotSeeTheInclinedBaseBelowIt) {
+  wall_test::WorkFolder work;
+  // A broad-shelved wall whose resultant stays within its base.
+  CDTQ_HengZhong level = Model(Wall{8, 3.2f, 1.2f, 2.4f, -0.1f, 22, 19, 35, 0.4f});
+  level.m_nTuYaLiFangFa = 0, level.m_nXiaQiangFangFa = 1;
+  CDTQ_HengZhong inclined = level;
+  inclined.m_fJiDiPoLv = 0.2f;
+  CDTQ_JiSuan_HengZhong a, b;
+  ASSERT_EQ(a.JiSuan(level), 1) << a.m_strError.GetString();
+  ASSERT_EQ(b.JiSuan(inclined), 1) << b.m_strError.GetString();
+  ASSERT_GT(std::fabs(b.m_fY7 - b.m_fQiangDi_Y2), 0.1f);
+  EXPECT_NEAR(b.m_fJM_B[1], a.m_fJM_B[1], 1e-4f);
+  EXPECT_NEAR(b.m_fJM_Zn[1], a.m_fJM_Zn[1], 1e-3f);
+  EXPECT_NEAR(b.m_fJM_e[1], a.m_fJM_e[1], 1e-3f);
+  EXPECT_NEAR(b.m_fJM_Sigma1[1], a.m_fJM_Sigma1[1], 1e-2f);
+}
+
+// The wall's base section through the toe of an inclined base carries what the overturning check
+// turns about that toe, less the wedge of masonry below it: the upper thrust at its height above
+// the shelf plus the lower wall, the lower thrust at its height above corner 7 less the drop.
+TEST(BalanceWeightSections, TheBaseSectionOfAnInclinedBaseIsTheWallLessTheWedgeBelowIt) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Model(Wall{8, 3.2f, 1.2f, 2.4f, -0.1f, 22, 19, 35, 0.4f});
+  w.m_nTuYaLiFangFa = 0, w.m_fJiDiPoLv = 0.2f;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  float x[40], y[40];
+  w.GetQiangJiaoDian(x, y);
+  ASSERT_NEAR(y[8], -w.m_fH, 1e-4);
+  ASSERT_LT(y[7], y[8] - 0.1f);
+  // The wedge below the level of the toe: the toe, the lower back at that level, corner 7.
+  const float xb = x[7] + (y[8] - y[7]) * (x[3] - x[7]) / (y[3] - y[7]);
+  const float Aw = 0.5f * std::fabs((xb - x[8]) * (y[7] - y[8]) - (x[7] - x[8]) * (y[8] - y[8]));
+  const float xw = (x[8] + xb + x[7]) / 3, Ww = 22 * Aw;
+  const float N = j.m_fQiangShen_W - Ww + j.m_fEy + j.m_fEy_XiaQiang + j.m_fW_Tu;
+  const float M = j.m_fMr[0] - j.m_fMo[0] - Ww * (xw - x[8]);
+  EXPECT_NEAR(j.m_fJM_B[1], x[6] - x[8] - (x[7] - xb), 1e-3f);
+  EXPECT_NEAR(j.m_fJM_Zn[1] * N, M, 1e-3f * std::fabs(M));
+}

@@ -220,11 +220,12 @@ W OnBlock(int kind, int target, float W::*shelf) {
 
 // The slab starts from the least one (toe 0.3, root 0.35, end 0.3, key 0.1 by 0.1) and grows by
 // the check that fails: the key for its width (0.1 m is too narrow for the trains' thrust), the
-// toe for the foundation soil; the shelf or the upper back for the others. The designed wall
-// passes every combination when checked again.
+// toe for the foundation soil (of the allowable bearing given); the shelf or the upper back for
+// the others. The designed wall passes every combination when checked again.
 template <class J, class W>
-void SlabCase(const char* name, int target, float W::*shelf, bool toeGrows) {
+void SlabCase(const char* name, int target, float W::*shelf, bool toeGrows, float bearing) {
   W w = OnBlock<W>(1, target, shelf);
+  w.m_fChengZaiLi = bearing;
   J j;
   ASSERT_EQ(j.ZiDongSheJi(&w), 1) << name << " " << j.m_strError.GetString();
   const CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
@@ -261,8 +262,9 @@ void StepsCase(const char* name, int target, float W::*shelf, int heel, int toe)
 
 TEST(ShelfWallDesign, ASlabStartsAtTheLeastAndGrowsWhatItsFailingCheckAsks) {
   wall_test::WorkFolder work;
-  SlabCase<CDTQ_JiSuan_HengZhong, CDTQ_HengZhong>("balance-weight", 0, &CDTQ_HengZhong::m_fTaiKuan, true);
-  SlabCase<CDTQ_JiSuan_XieHeBan, CDTQ_XieHeBan>("relief shelf", 1, &CDTQ_XieHeBan::m_fXieHeBanChang, false);
+  // Soil of 300 kPa under the balance-weight wall's slab, which the least toe overloads.
+  SlabCase<CDTQ_JiSuan_HengZhong, CDTQ_HengZhong>("balance-weight", 0, &CDTQ_HengZhong::m_fTaiKuan, true, 300);
+  SlabCase<CDTQ_JiSuan_XieHeBan, CDTQ_XieHeBan>("relief shelf", 1, &CDTQ_XieHeBan::m_fXieHeBanChang, false, 500);
 }
 
 TEST(ShelfWallDesign, StepsAreSizedUnderTheDesignedWall) {

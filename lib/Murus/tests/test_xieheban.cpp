@@ -706,3 +706,33 @@ TEST(ReliefShelf, TheFillOnTheShelfIsKeptAsTheCombinationCountsIt) {
     EXPECT_NEAR(c.m_fW_Tu_Out, counted ? told : 0.0f, 2e-3f * told) << counted;
   }
 }
+
+// Under the railway rules the first combination leaves the trains off: its earth-pressure figure
+// shows the wall as it stands without them, under the Rankine pressure as under Coulomb's.
+TEST(ReliefShelf, TheUnloadedRailwayCaseIsDrawnWithoutItsTrains) {
+  auto figure = [](int method, int trains) {
+    wall_test::WorkFolder work;
+    CDTQ_XieHeBan w = Model();
+    w.m_nBiaoZhun = BZ_TIELU, w.m_nTuYaLiFangFa = method, w.m_PoXian[0].m_nTuZhuNum = trains;
+    for (int i = 0; i < 2; ++i) {
+      CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[i];
+      t.m_nLeiXing = 0, t.m_nTieLu = 20, t.m_fJuLi = 0.5f + 6 * i, t.m_fB0 = 3.5f, t.m_fH0 = 2.0f;
+    }
+    w.SetFileName("xhb");
+    CDTQ_JiSuan_XieHeBan j;
+    EXPECT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    EXPECT_NE(j.m_strGK[0].Find("无"), -1) << j.m_strGK[0].GetString();
+    std::FILE* in = std::fopen(work.File("xhb_XHB_TYL1.DXF").c_str(), "rb");
+    std::string dxf;
+    if (!in) return dxf;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;) dxf.append(buf, n);
+    std::fclose(in);
+    return dxf;
+  };
+  for (const int method : {0, 1, 2}) {
+    const std::string bare = figure(method, 0), loaded = figure(method, 2);
+    ASSERT_FALSE(bare.empty()) << method;
+    EXPECT_TRUE(loaded == bare) << method << ": " << loaded.size() << " against " << bare.size() << " bytes";
+  }
+}
