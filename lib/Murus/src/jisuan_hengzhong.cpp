@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan_qiangti.h"
@@ -35,6 +38,22 @@ constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f}, {4.6f, 0.71f, 0
                                     {9.0f, 1.1f, 0.55f, 0.55f}};
 
 float Floor5(float v) { return std::fabs(v) < 1e-5f ? 1e-5f : v; }
+
+// A red line of the sliding check that the report shows in its own mark-up, red from the mark
+// to the tilde, set apart by blank lines.
+void MarkedFailure(CDTQ_JiSuan& j, FILE* f, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+void MarkedFailure(CDTQ_JiSuan& j, FILE* f, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(j.m_szLine, sizeof j.m_szLine, fmt, ap);
+  va_end(ap);
+  if (!f) return;
+  j.VarnothScript_Text(f, j.m_szLine, 255ul, 1.0f, 1);
+  if (!j.m_pRTF) return;
+  const char* words = j.m_szLine;
+  while (*words == ' ') ++words;
+  j.m_pRTF->InsertText("\n    \x01" "06%s~\n\n", words);
+}
 
 // A slab, steps or a pile cap under the wall, as a block of its own.
 bool BlockUnder(const CDTQ_Base& m) {
@@ -305,9 +324,8 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t) 
     h += m_TuYaLi_LangKen.Get_JXQB_y(m);
   }
   static const char* const kName[3] = {"库仑主动", "朗肯主动", "静止"};
-  if (f)
-    fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", h,
-                   kName[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
+  // The report carries the heading too, so its pressures read under the height they belong to.
+  if (f) Put(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", h, kName[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
   // The road-load search sees the upper wall as the straight imaginary back to the shelf edge.
   m_fH1 = H1, m_fDx0 = 0, m_fDelta = m->m_fTianTu_Fai * kPi / 180, m_fAlfa2 = std::atan(m->m_fBeiPo_Xia);
   m_fAlfa = H1 > 0.001f ? std::atan((m->m_fBeiPo_Shang * H1 + m->m_fTaiKuan) / H1) : kPi / 2;
@@ -356,8 +374,8 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   }
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
   if (m->m_nJiChuLeiXing == 1 && f) {
-    fprintf_stored(f, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
-    fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+    Put(f, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
+    Put(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
   }
   // Water lifts the wall and the back water drives it; a slab slides with the wall.
   const float G0 = m_fQiangShen_W + m_Jc.W + m_fW_Tu, G = G0 - ShuiPy(), Ey = m_fEy_S + m_fEy_XQ;
@@ -401,8 +419,8 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   }
   if (m->m_nJiChuLeiXing == 4) {
     // The anchors through the cap take shear; the cap's weight joins the wall's.
-    float xj;
-    const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
+    float xj, A;
+    const float Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj, &A), Ng = Murus_MaoZhuang_Ng(*m, f, A, Wj);
     R = (G + Wj + Ey) * mu, T = ExL - Ng;
     ER = (1.1f * (G0 + Wj) + gQ * Ey) * mu + 1.1f * Ng;
     SlideWithAdded(ad, mu, T, R);
@@ -423,11 +441,12 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     const float Epn = ad.Epx * s + ad.Epy * c, Ept = ad.Epx * c - ad.Epy * s;
     if (f) {
       fprintf_stored(f, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n    基底倾斜角度 = %.3f (度)\n", a * 180 / kPi);
+      // The components along and across the base go to the report as well.
       if (passive) {
-        fprintf_stored(f, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
-        if (std::fabs(Epn) > 1e-5f || std::fabs(Ept) > 1e-5f) fprintf_stored(f, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+        Put(f, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+        if (std::fabs(Epn) > 1e-5f || std::fabs(Ept) > 1e-5f) Put(f, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
       } else {
-        fprintf_stored(f, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+        Put(f, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
       }
     }
     R = std::max(0.0f, (Wn + En + Epn) * mu), T = Et - Wt;
@@ -444,7 +463,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   float Kc = R / Floor5(T);
   if (Kc < 0) {
     Kc = 1e8f, m_bHuaYi = 1;
-    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+    MarkedFailure(*this, f, "    滑移力为负值，不计算抗滑移稳定安全系数！");
   } else if (Kc > m_fKc) {
     m_bHuaYi = 1;
     CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
@@ -494,12 +513,12 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     float Kc2 = R2 / Floor5(T2);
     if (Kc2 < 0) {
       Kc2 = 1e8f;
-      CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+      MarkedFailure(*this, f, "    滑移力为负值，不计算抗滑移稳定安全系数！");
     } else if (Kc2 > m_fKc) {
       CheckLine(f, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", Kc2, m_fKc);
     } else {
       m_bHuaYi2 = 0;
-      CheckLine(f, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
+      MarkedFailure(*this, f, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
     }
     m_fT2[k] = T2, m_fR2[k] = R2, m_fKc2_GK[k] = Kc2;
   }
@@ -538,8 +557,9 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   }
   if (t == 4) {
     dx = m->m_JcMaoZhuang.m_fJinBian, dy = m->m_JcMaoZhuang.m_fGao;
-    Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj);
-    Mmao = Murus_MaoZhuang_Mmao(*m, f, m_fX6 - m_fX8 + dx, Wj, xj);
+    float A;
+    Wj = Murus_MaoZhuang_W(*this, *m, m_fX6 - m_fX8, xj, &A);
+    Mmao = Murus_MaoZhuang_Mmao(*m, f, m_fX6 - m_fX8 + dx, A, Wj, xj);
   }
   // On a level cap the lower thrust's height is above the cap, not above the inclined base's foot.
   const float Zy3r = t == 4 || t == 2 ? m_fZy_XQ : Zy3;

@@ -53,11 +53,14 @@ int Murus_ShelfUpperWedge(CDTQ_JiSuan& j, CDTQ_Base* m, float H1, float b, float
     j.m_TuYaLi2.m_bQuXian2 = 1;
     const float Ea2 = j.m_TuYaLi2.Js_TuYaLi2(m, H1, b, a1, t2, s21, R2);
     j.m_fEa2 = Ea2, j.m_fEx2 = j.m_TuYaLi2.m_fEx2, j.m_fEy2 = j.m_TuYaLi2.m_fEy2;
-    if (aI - 0.00001f > t2 && std::isfinite(Ea2) && Ea2 > 0) {
+    // The second search's point of action is kept with its thrust, whether or not its plane governs.
+    const bool wedge2 = std::isfinite(Ea2) && Ea2 > 0;
+    const float Zy2 = wedge2 ? j.m_TuYaLi2.Get_FenBuLi(m, H1, b, a1, Ea2, t2, s21) : 0.0f;
+    if (wedge2) j.m_fZy2 = Zy2;
+    j.m_fAlfa2_PoLie = t2;
+    if (aI - 0.00001f > t2 && wedge2) {
       u.second = 1;
-      const float Zy2 = j.m_TuYaLi2.Get_FenBuLi(m, H1, b, a1, Ea2, t2, s21);
       u.Ea = Ea2, u.Ex = j.m_TuYaLi2.m_fEx2, u.Ey = j.m_TuYaLi2.m_fEy2, u.Zy = Zy2;
-      j.m_fZy2 = Zy2;
       u.plane = t2, u.R = R2, u.theta = s21, u.fai = j.m_TuYaLi2.m_fFai_JiSuan;
       u.sita2 = t2, u.sita21 = s21;
       if (f) {

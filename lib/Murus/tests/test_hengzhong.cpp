@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_hengzhong.h"
 #include "murus/walls.h"
@@ -1202,4 +1204,72 @@ TEST(BalanceWeightStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
   const float Py = j.m_ShuiMian.Py + j.m_ShuiBei.Py + j.m_ShuiDi.Py;
   const float R2 = 0.35f * (j.m_fQiangShen_W + j.m_fW_Tu - Py + j.m_fEy_S + j.m_fEy_XQ + 9 * dx * dy / 2);
   EXPECT_NEAR(j.m_fR2[0], R2, 1e-3 * R2);
+}
+
+namespace {
+// A report that keeps what it is given instead of writing it.
+struct RecordedReport : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[4000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+};
+}  // namespace
+
+// With a report attached, the sliding check puts its slab lines, the forces across and along an
+// inclined base, why a given key is left out, and the earth-pressure heading into it as well; a
+// sliding force that turns negative is set apart there in its red mark-up.
+TEST(BalanceWeightReport, TheSlidingCheckTellsTheReportWhatItTellsTheBook) {
+  const Wall d;
+  struct Case {
+    const char* what;
+    bool slab, inclined, faceWater, keyAtHeel;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"slab on an inclined base", true, true, false, false,
+       {"  [土压力计算] 计算高度为 ", "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n",
+        "    基础截面积 = ", "    Wn = ", "(kN)  Wt = "}},
+      {"face water deeper than the back's", false, false, true, false,
+       {"\n    \x01" "06滑移力为负值，不计算抗滑移稳定安全系数！~\n\n"}},
+      {"a key at the heel that the base pressure does not reach", false, false, false, true,
+       {"    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n    按无凸榫情况计算抗滑移。\n"}},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_HengZhong w = Model(d);
+    if (c.slab) {
+      w.m_nJiChuLeiXing = 1;
+      CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+      s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    }
+    if (c.inclined) w.m_fJiDiPoLv = 0.2f, w.m_fDiJiMoCa2 = 0.35f, w.m_fDiJi_Gama = 19;
+    if (c.keyAtHeel) {
+      const Hand h(d);
+      w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = h.B - 0.05f, w.m_fTuSun_BT = 0.03f;
+      w.m_fTuSun_HT = 0.5f, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+    }
+    if (c.faceWater) {
+      // Water up to the top in front and dry behind pushes the wall into its fill.
+      w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Wai = 0, w.m_fShuiWei_Nei = -d.H - 1;
+      w.m_fFuLiXiShu = 1, w.m_fTianTu_GamaF = 10;
+    }
+    CDTQ_JiSuan_HengZhong j;
+    RecordedReport report;
+    j.m_pRTF = &report;
+    int r = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << c.what << j.m_strError.GetString();
+    for (const std::string& l : c.lines) {
+      EXPECT_NE(report.text.find(l), std::string::npos) << c.what << ": " << l << "\n" << report.text;
+    }
+    if (c.faceWater) {
+      EXPECT_FLOAT_EQ(j.m_fKc_GK[0], 1e8f) << c.what;
+      EXPECT_LT(j.m_fT[0], 0) << c.what;
+      EXPECT_NE(book.find("    滑移力为负值，不计算抗滑移稳定安全系数！"), std::string::npos) << c.what;
+    }
+  }
 }

@@ -226,6 +226,27 @@ TEST(BalanceWeightCoulomb, BothUpperWedgesAreKeptWhenTheSecondPlaneGoverns) {
   EXPECT_GT(std::fabs(j.m_fEa1 - j.m_fEa2), 1e-2f);
 }
 
+// The second search leaves its thrust, its point of action and its plane's angle whether or not
+// that plane governs: on level dry ground the pressure grows linearly down the upper wall, so the
+// point lies a third of the upper height above the shelf; where the plane governs, the upper
+// thrust acts on it at that height.
+TEST(BalanceWeightCoulomb, TheSecondSearchKeepsItsPointOfActionAndItsPlane) {
+  for (const double shelf : {1.0, 2.5}) {
+    wall_test::WorkFolder work;
+    Wall d;
+    d.shelf = shelf;
+    CDTQ_JiSuan_HengZhong j;
+    ASSERT_EQ(j.JiSuan(Model(d)), 1) << j.m_strError.GetString();
+    ASSERT_EQ(j.m_bSecondPoLie, shelf > 2 ? 1 : 0) << shelf;
+    ASSERT_GT(j.m_fEa2, 0) << shelf;
+    EXPECT_NEAR(j.m_fZy2, d.H1 / 3, 1e-2) << shelf;
+    if (j.m_bSecondPoLie) {
+      EXPECT_GT(j.m_fAlfa2_PoLie, 0.01f);
+      EXPECT_NEAR(j.m_fXEy_Shang, j.m_fX3 - std::tan(j.m_fAlfa2_PoLie) * j.m_fZy_S, 1e-4) << shelf;
+    }
+  }
+}
+
 TEST(BalanceWeightCoulomb, EquivalentSurchargeLowerWall) {
   // The soil above the shelf up to the upper rupture line becomes a column on level ground:
   // the lower wall is a wall of height H − H1 under a surcharge of that height.
