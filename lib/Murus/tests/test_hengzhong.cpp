@@ -1273,3 +1273,51 @@ TEST(BalanceWeightReport, TheSlidingCheckTellsTheReportWhatItTellsTheBook) {
     }
   }
 }
+
+// The fill on the shelf of a wall whose ground starts 1 m down its vertical upper back, level from
+// there: by hand, the triangle from that point to the shelf's two ends and, beside it, what lies
+// between the line back to that point and the vertical through the shelf edge (Rankine) or the
+// second rupture plane (Coulomb), up to the ground; below the back water at its buoyant weight,
+// the whole of it when the water stands above the ground's start.
+TEST(BalanceWeightStatics, TheFillOnTheShelfUnderAGroundStartingDownTheBack) {
+  const Wall d;
+  const float g = d.gs, gf = 10, x2 = d.b, x3 = d.b + d.shelf, y3 = -d.H1, ya = -1;
+  struct Case {
+    const char* what;
+    int method;
+    float level;  // back water level (y); below -50 for a dry site
+  };
+  const Case cases[] = {
+      {"Rankine, dry", 1, -100},
+      {"Rankine, water between the ground's start and the shelf", 1, -2},
+      {"Rankine, water above the ground's start", 1, -0.5f},
+      {"Coulomb, dry", 0, -100},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_HengZhong w = Model(d);
+    w.m_nTuYaLiFangFa = c.method, w.m_nXiaQiangFangFa = 0, w.m_fQiangBei_Delta = 15;
+    w.m_bPoQiQiangBei = 1, w.m_fPoQiShenDu = -ya;
+    if (c.level > -50) {
+      w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = c.level, w.m_fShuiWei_Wai = -d.H - 2;
+      w.m_fFuLiXiShu = 1, w.m_fTianTu_GamaF = gf;
+    }
+    CDTQ_JiSuan_HengZhong j;
+    ASSERT_EQ(j.JiSuan(w), 1) << c.what << j.m_strError.GetString();
+    // The fill: between the back and the line from the shelf edge to (xr, ground), the shelf below.
+    float xr = x3;
+    if (c.method == 0) xr = j.m_bSecondPoLie ? x3 - std::tan(j.m_fSita2_S) * (ya - y3) : x2;
+    // Split at the water level: weight and first moments of each part.
+    double W = 0, Mx = 0, My = 0;
+    const int n = 400;
+    for (int i = 0; i < n; ++i) {  // horizontal strips, exact for straight sides
+      const double y = y3 + (ya - y3) * (i + 0.5) / n, dy = (ya - y3) / n;
+      const double xl = x2, xrr = x3 + (xr - x3) * (y - y3) / (ya - y3);
+      const double dA = (xrr - xl) * dy, unit = y < c.level ? gf : g;
+      W += unit * dA, Mx += unit * dA * (xl + xrr) / 2, My += unit * dA * y;
+    }
+    EXPECT_NEAR(j.m_fW_Tu, W, 2e-3 * W) << c.what;
+    EXPECT_NEAR(j.m_fX_Tu, Mx / W, 2e-3) << c.what;
+    EXPECT_NEAR(j.m_fY_Tu, My / W, 2e-3) << c.what;
+  }
+}
