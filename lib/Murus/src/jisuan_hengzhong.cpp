@@ -250,8 +250,22 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   // the vertical through the heel.
   // It weighs as the shelf's fill does, buoyant below the back water.
   if (m->m_nTuYaLiFangFa != 0 && m->m_fBeiPo_Xia > 0 && m_fX7 > m_fX3 + 1e-6f) {
+    // A heel step stands out under the lower back: the fill rests on its top up to the vertical
+    // through corner 7, not on the back's line carried down through the step's masonry.
+    float x[40], y[40];
+    m->GetQiangJiaoDian(x, y);
+    MurusLine back{{m_fX3, m_fY3}};
+    for (int i = 4; i <= 6; ++i) {
+      if (x[i] < m_fX7 - 1e-6f) {
+        back.emplace_back(x[i], y[i]);
+        continue;
+      }
+      const float xa = back.back().first, ya = back.back().second, dx = x[i] - xa;
+      back.emplace_back(m_fX7, std::fabs(dx) < 1e-9f ? y[i] : ya + (y[i] - ya) * (m_fX7 - xa) / dx);
+      break;
+    }
     std::vector<float> qx, qy;
-    const float a2 = Murus_SoilOver(g, {{m_fX3, m_fY3}, {m_fX7, m_fY7}}, cx, cy, qx, qy);
+    const float a2 = Murus_SoilOver(g, back, cx, cy, qx, qy);
     const float W2 = std::max(a2 > 0 ? Murus_SoilWeight(qx, qy, Murus_MeanGama(m, m->m_fH_Shang, false),
                                                         Murus_MeanGama(m, m->m_fH_Shang, true), level, cx, cy)
                                      : 0.0f,
@@ -300,19 +314,24 @@ float CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(const CDTQ_Base& m) {
   return 0;
 }
 
-int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f, bool whole) {
+int CDTQ_JiSuan_HengZhong::Cal_TuYaLi(int nZuHe, float fH, CDTQ_HengZhong* m, FILE* f) {
+  if (fH >= 0) m->m_fH = fH, m->m_fJiDiPoLv = 0;
+  return Cal_TuYaLi_HZ(m, f, fH < 0, nZuHe);
+}
+
+int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f, bool whole, int code) {
   if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fX6, m_fY6, m_fX8, m_fY8,
                         m_fX2, m_fY2, m_fX3, m_fY3))
     return 0;
   // Counted from the foundation's base, the back reaches down through the slab or the cap.
   const float t = whole ? JiChuDiQiSuan_t(*m) : 0.0f;
-  const int r = Cal_TuYaLi_HZ_h(m, f, t);
+  const int r = Cal_TuYaLi_HZ_h(m, f, t, code < 0 ? m_nCode[m_nCurGK] : code);
   // Every lever adds the block's depth itself: the lower thrust's height is told above the wall's base.
   m_fY7 += t, m_fZy_XQ -= t;
   return r;
 }
 
-int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t) {
+int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t, int code) {
   const float H1 = m->m_fH_Shang;
   m_fY7 -= t;
   float h = -m_fY7;
@@ -320,6 +339,8 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t) 
   const bool coulomb = m->m_nTuYaLiFangFa == 0;
   if (!coulomb) {
     m_TuYaLi_LangKen.Ini_Result();
+    // The engine is told the height of the wall it loads, down to the heel (and through the block).
+    m_TuYaLi_LangKen.m_fH = std::fabs(m_fY7);
     m_TuYaLi_LangKen.m_fJXQB_X = xb;
     h += m_TuYaLi_LangKen.Get_JXQB_y(m);
   }
@@ -329,10 +350,10 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t) 
   // The road-load search sees the upper wall as the straight imaginary back to the shelf edge.
   m_fH1 = H1, m_fDx0 = 0, m_fDelta = m->m_fTianTu_Fai * kPi / 180, m_fAlfa2 = std::atan(m->m_fBeiPo_Xia);
   m_fAlfa = H1 > 0.001f ? std::atan((m->m_fBeiPo_Shang * H1 + m->m_fTaiKuan) / H1) : kPi / 2;
-  Reset_h0_bDiZheng(m_nCode[m_nCurGK], m, H1, m_fX3 - m->m_fB_Ding, m_fY3, m->Get_H_Qiang(), 0);
+  Reset_h0_bDiZheng(code, m, H1, m_fX3 - m->m_fB_Ding, m_fY3, m->Get_H_Qiang(), 0);
   m_bSecondPoLie = 0;
   if (coulomb) {
-    if (!Cal_TuYaLi_KuLun(m, h, f)) return 0;
+    if (!Cal_TuYaLi_KuLun(m, h, f, code)) return 0;
     const float k = static_cast<float>(m_bZH_TuYaLi);
     m_fEa_S *= k, m_fEx_S *= k, m_fEy_S *= k, m_fEa_XQ *= k, m_fEx_XQ *= k, m_fEy_XQ *= k;
     m_fEa1 *= k, m_fEx1 *= k, m_fEy1 *= k, m_fEa2 *= k, m_fEx2 *= k, m_fEy2 *= k;
@@ -1012,7 +1033,7 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
       Out_ZuHeTiaoJian(book, *m, k);
     }
-    if (!Cal_TuYaLi_HZ(m.get(), book)) return 0;
+    if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
     // Design attempts draw nothing: only the report pass writes its drawings.
     // The whole wall's diagram reaches as deep as its thrust was counted.
     const float tf = JiChuDiQiSuan_t(*m);
@@ -1052,10 +1073,9 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       // The section at the wall's base carries the thrust of the wall above it on a level base,
       // without what an inclined base or a foundation adds below it.
       auto e = std::make_unique<CDTQ_HengZhong>(*m);
-      e->m_fJiDiPoLv = 0;
       const float keep[] = {m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fX6, m_fY6, m_fX8, m_fY8,
                             m_fX2, m_fY2, m_fX3, m_fY3, m_fB7, m_fX7, m_fY7};
-      if (!Cal_TuYaLi_HZ(e.get(), book, false)) return 0;
+      if (!Cal_TuYaLi(m_nCode[k], m->m_fH, e.get(), book)) return 0;
       float* back[] = {&m_fQiangShen_A, &m_fQiangShen_W, &m_fQiangShen_X, &m_fQiangShen_Y, &m_fX6,
                        &m_fY6,          &m_fX8,          &m_fY8,          &m_fX2,          &m_fY2,
                        &m_fX3,          &m_fY3,          &m_fB7,          &m_fX7,          &m_fY7};
@@ -1074,8 +1094,8 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       if (s->m_fB1 < 0.001f || s->m_fH1 < 0.001f) s->m_fB1 = s->m_fH1 = 0;
       const float d = m->m_fH - (s->m_fH1 + s->m_fH2);
       if (book) fprintf_stored(book, "(七) 台顶截面强度验算\n");
-      s->m_fH = d, s->m_fJiDiPoLv = 0, s->m_bTaiJie = 0;
-      if (!Cal_TuYaLi_HZ(s.get(), book, false) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
+      s->m_bTaiJie = 0;
+      if (!Cal_TuYaLi(m_nCode[k], d, s.get(), book) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
       if (!m_bSheJiZhong)
         Murus_Draw_TuYaLi(*this, s.get(), k + 1, nullptr, m_strGK[k], "扩展台阶以上的土压力", own ? 2 : 1, d);
       if (book) fprintf_stored(book, "  [强度验算]\n");

@@ -94,7 +94,8 @@ std::vector<std::pair<float, float>> Murus_ShelfFillBottom(CDTQ_Base* probe, flo
   return out;
 }
 
-int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f) {
+int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f, int code) {
+  if (code < 0) code = m_nCode[m_nCurGK];
   const float H1 = m->m_fH_Shang, b = m->m_fTaiKuan;
   const float a1 = std::atan(m->m_fBeiPo_Shang), a2 = std::atan(m->m_fBeiPo_Xia);
   auto noWedge = [this]() { return NoWedge(*this); };
@@ -112,7 +113,7 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f)
 
   if (f) fprintf_stored(f, "    计算下墙土压力\n");
   if (!(H1 + 0.001f < h)) return 1;
-  Reset_h0_bDiZheng(m_nCode[m_nCurGK], m, h, m_fX7 - m->m_fB_Ding, m_fY7, m->Get_H_Qiang(), 1);
+  Reset_h0_bDiZheng(code, m, h, m_fX7 - m->m_fB_Ding, m_fY7, m->Get_H_Qiang(), 1);
   float sX = 0, RX = 0;
   if (m->m_nXiaQiangFangFa == 0) {
     // The upper wedge bears on the lower one with its rupture-plane reaction, whichever sign the

@@ -1321,3 +1321,43 @@ TEST(BalanceWeightStatics, TheFillOnTheShelfUnderAGroundStartingDownTheBack) {
     EXPECT_NEAR(j.m_fY_Tu, My / W, 2e-3) << c.what;
   }
 }
+
+// Under Rankine a lower back leaning into the fill carries the fill over it up to the vertical
+// through corner 7; a heel step standing out under that back carries the fill on its top, the
+// step's masonry below that top being the wall's own. By hand, strip by strip under level dry
+// ground from the back top: the shelf, the lower back's line down to the step, the step's top.
+TEST(BalanceWeightStatics, TheFillAgainstTheLowerBackRestsOnAHeelStep) {
+  Wall d;
+  d.k2 = 0.25f;
+  for (const bool step : {false, true}) {
+    wall_test::WorkFolder work;
+    CDTQ_HengZhong w = Model(d);
+    if (step) w.m_fB3 = 0.5f, w.m_fH3 = 0.6f;
+    CDTQ_JiSuan_HengZhong j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    float x[40], y[40];
+    w.GetQiangJiaoDian(x, y);
+    const float x7 = j.m_fX7;
+    ASSERT_GT(x7, x[3]);
+    if (step) {
+      ASSERT_LT(x[4], x7 - 0.05f);
+      ASSERT_GT(x[5], x7);
+    }
+    auto bottom = [&](double u) {
+      if (u < x[3]) return static_cast<double>(y[3]);
+      if (u < x[4]) return y[3] + (y[4] - y[3]) * (u - x[3]) / (x[4] - x[3]);
+      return static_cast<double>(y[4]);
+    };
+    double A = 0, Mx = 0, My = 0;
+    const int n = 4000;
+    for (int i = 0; i < n; ++i) {
+      const double u = x[1] + (x7 - x[1]) * (i + 0.5) / n, du = (x7 - x[1]) / n, yb = bottom(u);
+      const double dA = -yb * du;
+      A += dA, Mx += dA * u, My += dA * yb / 2;
+    }
+    const char* what = step ? "heel step" : "no step";
+    EXPECT_NEAR(j.m_fW_Tu, d.gs * A, 1e-3 * d.gs * A) << what;
+    EXPECT_NEAR(j.m_fX_Tu, Mx / A, 2e-3) << what;
+    EXPECT_NEAR(j.m_fY_Tu, My / A, 2e-3) << what;
+  }
+}

@@ -247,6 +247,42 @@ TEST(BalanceWeightCoulomb, TheSecondSearchKeepsItsPointOfActionAndItsPlane) {
   }
 }
 
+// Asked for the wall cut 4 m below its top, the earth pressure makes its working copy that high
+// on a level base and gives the thrusts of a wall built so; asked for the whole wall it leaves the
+// copy as it is.
+TEST(BalanceWeightCoulomb, TheThrustOfTheWallCutAtADepthIsThatOfAWallThatHigh) {
+  wall_test::WorkFolder work;
+  Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_fJiDiPoLv = 0.2f;
+  d.H = 4;
+  CDTQ_JiSuan_HengZhong low;
+  ASSERT_EQ(low.JiSuan(Model(d)), 1) << low.m_strError.GetString();
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  CDTQ_HengZhong whole = w, cut = w;
+  ASSERT_EQ(j.Cal_TuYaLi(0, -1, &whole, nullptr), 1);
+  EXPECT_FLOAT_EQ(whole.m_fH, w.m_fH);
+  EXPECT_FLOAT_EQ(whole.m_fJiDiPoLv, 0.2f);
+  const std::string path = work.File("cut.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(j.Cal_TuYaLi(0, 4, &cut, f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  EXPECT_FLOAT_EQ(cut.m_fH, 4);
+  EXPECT_FLOAT_EQ(cut.m_fJiDiPoLv, 0);
+  EXPECT_NEAR(j.m_fEa_S, low.m_fEa_S, 1e-3 * low.m_fEa_S);
+  EXPECT_NEAR(j.m_fEa_XQ, low.m_fEa_XQ, 1e-3 * low.m_fEa_XQ);
+  EXPECT_NEAR(j.m_fZy_XQ, low.m_fZy_XQ, 1e-3);
+  std::string text;
+  if (FILE* r = std::fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
+    std::fclose(r);
+  }
+  EXPECT_EQ(enc::GbkToUtf8(text).rfind("  [土压力计算] 计算高度为 4.000(m)处的库仑主动土压力\n", 0), 0u) << enc::GbkToUtf8(text);
+}
+
 TEST(BalanceWeightCoulomb, EquivalentSurchargeLowerWall) {
   // The soil above the shelf up to the upper rupture line becomes a column on level ground:
   // the lower wall is a wall of height H − H1 under a surcharge of that height.
