@@ -61,12 +61,11 @@ bool BlockUnder(const CDTQ_Base& m) {
   return t == 1 || t == 2 || t == 4;
 }
 
-// What the block under a wall B wide at the base slope n adds to the shaking mass: its full weight Wj (kN/m) and
+// The block under a wall B wide at the base slope n: its area A (m2), full weight Wj (kN/m) and
 // centroid (xj, yj) from the wall's toe, and its depth dH below the wall's base (m): the slab's
 // root, every step, or the cap.
-void Murus_DiZhen_JiChu(const CDTQ_Base& m, float B, float n, float& Wj, float& xj, float& yj, float& dH) {
-  Wj = xj = yj = dH = 0;
-  float A = 0;
+void JiChuBuFen(const CDTQ_Base& m, float B, float n, float& A, float& Wj, float& xj, float& yj, float& dH) {
+  A = Wj = xj = yj = dH = 0;
   switch (m.m_nJiChuLeiXing) {
     case 1:
       m.m_JcHNTDiBan.GetJiHeCanShu(B, A, xj, yj, n);
@@ -117,9 +116,9 @@ int CDTQ_JiSuan_HengZhong::Set_RongXuYingLi(CDTQ_HengZhong* m) {
   return 1;
 }
 
-int CDTQ_JiSuan_HengZhong::Get_JiSuanCanShu(CDTQ_HengZhong* m, float& A, float& W, float& xw, float& yw, float& x6,
-                                            float& y6, float& x8, float& y8, float& x2, float& y2, float& x3,
-                                            float& y3) {
+int CDTQ_JiSuan_HengZhong::Get_JiSuanCanShu(CDTQ_HengZhong* m, float& A, float& W, float& xw, float& yw, float& Ajc,
+                                            float& Wjc, float& xjc, float& yjc, float& x6, float& y6, float& x8,
+                                            float& y8, float& x2, float& y2, float& x3, float& y3) {
   float x[40], y[40];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
   if (n < 9) return 0;
@@ -128,6 +127,8 @@ int CDTQ_JiSuan_HengZhong::Get_JiSuanCanShu(CDTQ_HengZhong* m, float& A, float& 
   W = A * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0);
   x2 = x[2], y2 = y[2], x3 = x[3], y3 = y[3], x6 = x[6], y6 = y[6], x8 = x[8], y8 = y[8];
   m_fX7 = x[7], m_fY7 = y[7], m_fB7 = x[7] - x[8];
+  float dH;
+  JiChuBuFen(*m, x6 - x8, m->m_fJiDiPoLv, Ajc, Wjc, xjc, yjc, dH);
   return 1;
 }
 
@@ -167,8 +168,8 @@ int CDTQ_JiSuan_HengZhong::Get_TYL_Res(int n, const float* y, const float* above
   return 1;
 }
 
-int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base) {
-  face = back = base = ShuiLi();
+int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
+  face = back = base = top = ShuiLi();
   if (!m->IsJinShui()) return 0;
   float x[40], y[40];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
@@ -199,6 +200,8 @@ int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiL
     Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, base.Px, base.Py, base.Xp, base.Yp);
   }
   clean(face), clean(back), clean(base);
+  // Face water standing over the top weighs on it.
+  if (hf > 0) top.Py = -hf * m->m_fB_Ding * 10, top.Xp = m->m_fB_Ding / 2;
   return 1;
 }
 
@@ -206,21 +209,19 @@ float CDTQ_JiSuan_HengZhong::ShuiPx() const { return m_ShuiMian.Px + m_ShuiBei.P
 float CDTQ_JiSuan_HengZhong::ShuiPy() const { return m_ShuiMian.Py + m_ShuiBei.Py + m_ShuiDi.Py; }
 
 int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
-  if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fX6, m_fY6, m_fX8, m_fY8,
-                        m_fX2, m_fY2, m_fX3, m_fY3))
+  if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fJiChu_A, m_fJiChu_W,
+                        m_fJiChu_X, m_fJiChu_Y, m_fX6, m_fY6, m_fX8, m_fY8, m_fX2, m_fY2, m_fX3, m_fY3))
     return 0;
   m_fB = m_fX6 - m_fX8;
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
   // The forces of a combination stay characteristic: the factor checks, the base pressures and the
   // bearing take them as they are, and each design form applies the partial factors itself.
-  m_fQiangShen_W *= m_bZH_QiangZhong;
+  m_fQiangShen_W *= m_bZH_QiangZhong, m_fJiChu_W *= m_bZH_QiangZhong;
   m_Jc = Murus_JiChuTi();
   if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fB, m->m_fJiDiPoLv, m_Jc);
   m_Jc.W *= m_bZH_QiangZhong;
   m_ShuiMian = m_ShuiBei = m_ShuiDi = m_ShuiDing = ShuiLi();
-  if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi)) {
-    const float b = m->m_fB_Ding;
-    Murus_ShuiDing(*this, murus::ShuiWei_Wai(*m), b, b / 2, 0, 0, 0);
+  if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing)) {
     // The book shows the water there is; a combination that leaves it out drops it afterwards.
     Murus_Out_ShuiLi(f, *this, m);
     if (!m_bZH_ShuiYaLi) m_ShuiMian = m_ShuiBei = ShuiLi();
@@ -281,29 +282,45 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   // The wall and the fill it carries shake as one body.
   m_fEs = m_fYs = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
-    // A slab, steps or a pile cap shake with the wall they carry, and the mass's height is
-    // measured from the block's bottom.
-    float xs, Wj = 0, xj = 0, yj = 0, dH = 0;
-    Murus_DiZhen_JiChu(*m, m_fB, m->m_fJiDiPoLv, Wj, xj, yj, dH);
-    const float Wq = m_fQiangShen_A * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0), Wb = std::max(Wq + Wj, 1e-5f);
-    const float xb = (Wq * m_fQiangShen_X + Wj * (m_fX8 + xj)) / Wb, yb = (Wq * m_fQiangShen_Y + Wj * (m_fY8 + yj)) / Wb;
-    Murus_DiZhenXiang t;
-    // The highway seismic rules measure the mass's height and its distribution over the wall
-    // height alone.
-    const bool highway = m->m_nBiaoZhun == BZ_GONGLU && m->m_DiZhen.m_bGongLu2013;
-    const float Ht = m->m_fH + (highway ? 0.0f : dH);
-    m_fEs = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, Ht, xs, m_fYs, &t);
-    if (m->m_nDiZhenKaiGuan)
-      tell_error1(1,
-                  "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
-                  "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
-                  Wq, Wj, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fEs);
+    float Ey, xs;
+    Get_Force_DiZhen(m, -1, m_fEs, Ey, xs, m_fYs);
     if (f)
       fprintf_stored(f, BlockUnder(*m) ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
                                 : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
                      m_fEs, -m_fYs);
     if (!m_bZH_DiZhen) m_fEs = 0;
   }
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Get_Force_DiZhen(CDTQ_HengZhong* m, float h, float& Ex, float& Ey, float& Xc, float& Yc) {
+  Ex = Ey = Xc = Yc = 0;
+  if (m->m_nLieDu <= 0) return 1;
+  // The part above a section stands on no foundation part; the fill it shakes with is the wall's.
+  CDTQ_HengZhong c(*m);
+  if (h > 0) c.m_fH = h, c.m_nJiChuLeiXing = 0;
+  const float keep[3] = {m_fX7, m_fY7, m_fB7};
+  float A, W, xw, yw, Aj, Wj, xj, yj, x6, y6, x8, y8, x2, y2, x3, y3;
+  const int ok = Get_JiSuanCanShu(&c, A, W, xw, yw, Aj, Wj, xj, yj, x6, y6, x8, y8, x2, y2, x3, y3);
+  m_fX7 = keep[0], m_fY7 = keep[1], m_fB7 = keep[2];
+  if (!ok) return 1;
+  // A slab, steps or a pile cap shake with the wall they carry, and the mass's height is measured
+  // from the block's bottom; the block's centroid is told from the toe.
+  float dH, a, w, u, v;
+  JiChuBuFen(c, x6 - x8, c.m_fJiDiPoLv, a, w, u, v, dH);
+  const float Wb = std::max(W + Wj, 1e-5f);
+  const float xb = (W * xw + Wj * (x8 + xj)) / Wb, yb = (W * yw + Wj * (y8 + yj)) / Wb;
+  // The highway seismic rules measure the mass's height and its distribution over the wall
+  // height alone.
+  const bool highway = m->m_nBiaoZhun == BZ_GONGLU && m->m_DiZhen.m_bGongLu2013;
+  const float Ht = m->m_fH + (highway ? 0.0f : dH);
+  Murus_DiZhenXiang t;
+  Ex = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, Ht, Xc, Yc, &t);
+  if (m->m_nDiZhenKaiGuan)
+    tell_error1(1,
+                "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+                "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
+                W, Wj, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, Ex);
   return 1;
 }
 
@@ -320,8 +337,8 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi(int nZuHe, float fH, CDTQ_HengZhong* m, FI
 }
 
 int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f, bool whole, int code) {
-  if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fX6, m_fY6, m_fX8, m_fY8,
-                        m_fX2, m_fY2, m_fX3, m_fY3))
+  if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fJiChu_A, m_fJiChu_W,
+                        m_fJiChu_X, m_fJiChu_Y, m_fX6, m_fY6, m_fX8, m_fY8, m_fX2, m_fY2, m_fX3, m_fY3))
     return 0;
   // Counted from the foundation's base, the back reaches down through the slab or the cap.
   const float t = whole ? JiChuDiQiSuan_t(*m) : 0.0f;
@@ -840,14 +857,11 @@ Cut CutBody(CDTQ_HengZhong* c) {
 
 float CDTQ_JiSuan_HengZhong::SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M, float gw,
                                           float gu, FILE* table) {
-  ShuiLi face, back, base;
-  if (!Get_Force_Shui(c, face, back, base)) return 0;
-  if (!m_bZH_ShuiYaLi) face = back = ShuiLi();
+  ShuiLi face, back, base, top;
+  if (!Get_Force_Shui(c, face, back, base, top)) return 0;
+  if (!m_bZH_ShuiYaLi) face = back = top = ShuiLi();
   if (table) murus::calc::WaterTable(table, face, back, nullptr, nullptr, nullptr);
   // Water standing on the top weighs on the part above the section as the water on its faces does.
-  ShuiLi top;
-  const float hf = murus::ShuiWei_Wai(*c), b = c->m_fB_Ding;
-  if (hf > 0 && m_bZH_ShuiYaLi) top.Py = -hf * b * 10, top.Xp = b / 2;
   for (const ShuiLi* w : {&face, &back, &top}) {
     const float g = w == &top ? gu : gw;
     N -= g * w->Py, M += g * (w->Px * (w->Yp - ySec) - w->Py * (w->Xp - xEdge));

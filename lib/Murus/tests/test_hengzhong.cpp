@@ -1361,3 +1361,51 @@ TEST(BalanceWeightStatics, TheFillAgainstTheLowerBackRestsOnAHeelStep) {
     EXPECT_NEAR(j.m_fY_Tu, My / A, 2e-3) << what;
   }
 }
+
+// The force analysis keeps the foundation part in the calculation's own fields: a slab's area,
+// weight and centroid from the toe, by hand from its root rectangle and its overhang's trapezoid.
+// The seismic force of the part above a section stands on no foundation part but shakes with the
+// fill of the whole wall.
+TEST(BalanceWeightFoundations, TheSlabIsKeptAndASectionShakesWithoutIt) {
+  wall_test::WorkFolder work;
+  const Wall d;
+  const Hand h(d);
+  CDTQ_HengZhong w = Model(d);
+  w.m_nJiChuLeiXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+  w.m_nHuanJing = 2, w.m_nLieDu = 3, w.m_nDiZhenKaiGuan = 1;
+  w.m_DiZhen.SetD(3);
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const float L = h.B, aR = L * 0.6f, aO = 0.8f * (0.6f + 0.45f) / 2;
+  const float xO = -0.8f * (0.6f + 2 * 0.45f) / (3 * (0.6f + 0.45f));
+  EXPECT_NEAR(j.m_fJiChu_A, aR + aO, 1e-4);
+  EXPECT_NEAR(j.m_fJiChu_W, 25 * (aR + aO), 1e-3);
+  EXPECT_NEAR(j.m_fJiChu_X, (aR * L / 2 + aO * xO) / (aR + aO), 1e-4);
+  // The part above a section 4 m down: its own masonry and the shelf's fill, no slab.
+  CDTQ_HengZhong cut = w;
+  cut.m_fH = 4, cut.m_nJiChuLeiXing = 0;
+  float x[40], y[40];
+  const int n = cut.GetQiangJiaoDian(x, y);
+  double A = 0;
+  for (int i = 0; i < n; ++i) A += x[i] * y[(i + 1) % n] - x[(i + 1) % n] * y[i];
+  A = std::fabs(A) / 2;
+  ClearMessageLog();
+  float Ex = 0, Ey = -1, Xc = 0, Yc = 0;
+  ASSERT_EQ(j.Get_Force_DiZhen(&w, 4, Ex, Ey, Xc, Yc), 1);
+  float Wq = 0, Wj = -1, Wt = 0, G = 0, hi = 0;
+  int told = 0;
+  for (const JsMessage& l : MessageLog())
+    if (std::sscanf(l.text.GetString(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &Wq, &Wj, &Wt, &G, &hi) == 5) ++told;
+  ASSERT_EQ(told, 1);
+  EXPECT_NEAR(Wq, d.gw * A, 1e-3 * d.gw * A);
+  EXPECT_FLOAT_EQ(Wj, 0);
+  EXPECT_NEAR(Wt, j.m_fW_Tu, 1e-3);
+  EXPECT_GT(Ex, 0);
+  EXPECT_FLOAT_EQ(Ey, 0);
+  // Its centre of mass lies above the section, its height told from the whole wall's base.
+  EXPECT_LT(Yc, 0);
+  EXPECT_GT(Yc, -4);
+  EXPECT_NEAR(hi, d.H + Yc, 1e-3);
+}

@@ -38,11 +38,18 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int JiSuan(const CDTQ_HengZhong& wall, FILE* book = nullptr);
 
   int Set_RongXuYingLi(CDTQ_HengZhong* m);
-  int Get_JiSuanCanShu(CDTQ_HengZhong* m, float& A, float& W, float& xw, float& yw, float& x6, float& y6, float& x8,
-                       float& y8, float& x2, float& y2, float& x3, float& y3);
+  // The body (area, weight, centroid), the foundation part under it (area, weight, centroid from
+  // the toe; none for types 0 and 3), the heel, the toe, the upper back's foot and the shelf edge.
+  int Get_JiSuanCanShu(CDTQ_HengZhong* m, float& A, float& W, float& xw, float& yw, float& Ajc, float& Wjc, float& xjc,
+                       float& yjc, float& x6, float& y6, float& x8, float& y8, float& x2, float& y2, float& x3,
+                       float& y3);
   int LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f);
-  // Water on the face, the back and under the base of a (cut) model; 0 off a submerged site.
-  int Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base);
+  // Water on the face, the back, under the base (or round the foundation part) and on the top of
+  // a (cut) model; 0 off a submerged site.
+  int Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
+  // Seismic force of the whole wall (h <= 0) or of its part above a section h below the top, with
+  // the fill the wall carries (kN/m; Ey always 0; point of action in wall coordinates).
+  int Get_Force_DiZhen(CDTQ_HengZhong* m, float h, float& Ex, float& Ey, float& Xc, float& Yc);
   float ShuiPx() const;
   float ShuiPy() const;
   // The earth pressure of combination code nZuHe: of the whole wall for fH < 0 (through a slab or
