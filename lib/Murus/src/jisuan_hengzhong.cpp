@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan_qiangti.h"
@@ -36,18 +39,33 @@ constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f}, {4.6f, 0.71f, 0
 
 float Floor5(float v) { return std::fabs(v) < 1e-5f ? 1e-5f : v; }
 
+// A red line of the sliding check that the report shows in its own mark-up, red from the mark
+// to the tilde, set apart by blank lines.
+void MarkedFailure(CDTQ_JiSuan& j, FILE* f, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+void MarkedFailure(CDTQ_JiSuan& j, FILE* f, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(j.m_szLine, sizeof j.m_szLine, fmt, ap);
+  va_end(ap);
+  if (!f) return;
+  j.VarnothScript_Text(f, j.m_szLine, 255ul, 1.0f, 1);
+  if (!j.m_pRTF) return;
+  const char* words = j.m_szLine;
+  while (*words == ' ') ++words;
+  j.m_pRTF->InsertText("\n    \x01" "06%s~\n\n", words);
+}
+
 // A slab, steps or a pile cap under the wall, as a block of its own.
 bool BlockUnder(const CDTQ_Base& m) {
   const int t = m.m_nJiChuLeiXing;
   return t == 1 || t == 2 || t == 4;
 }
 
-// What the block under a wall B wide at the base slope n adds to the shaking mass: its full weight Wj (kN/m) and
+// The block under a wall B wide at the base slope n: its area A (m2), full weight Wj (kN/m) and
 // centroid (xj, yj) from the wall's toe, and its depth dH below the wall's base (m): the slab's
 // root, every step, or the cap.
-void Murus_DiZhen_JiChu(const CDTQ_Base& m, float B, float n, float& Wj, float& xj, float& yj, float& dH) {
-  Wj = xj = yj = dH = 0;
-  float A = 0;
+void JiChuBuFen(const CDTQ_Base& m, float B, float n, float& A, float& Wj, float& xj, float& yj, float& dH) {
+  A = Wj = xj = yj = dH = 0;
   switch (m.m_nJiChuLeiXing) {
     case 1:
       m.m_JcHNTDiBan.GetJiHeCanShu(B, A, xj, yj, n);
@@ -98,9 +116,9 @@ int CDTQ_JiSuan_HengZhong::Set_RongXuYingLi(CDTQ_HengZhong* m) {
   return 1;
 }
 
-int CDTQ_JiSuan_HengZhong::Get_JiSuanCanShu(CDTQ_HengZhong* m, float& A, float& W, float& xw, float& yw, float& x6,
-                                            float& y6, float& x8, float& y8, float& x2, float& y2, float& x3,
-                                            float& y3) {
+int CDTQ_JiSuan_HengZhong::Get_JiSuanCanShu(CDTQ_HengZhong* m, float& A, float& W, float& xw, float& yw, float& Ajc,
+                                            float& Wjc, float& xjc, float& yjc, float& x6, float& y6, float& x8,
+                                            float& y8, float& x2, float& y2, float& x3, float& y3) {
   float x[40], y[40];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
   if (n < 9) return 0;
@@ -109,6 +127,8 @@ int CDTQ_JiSuan_HengZhong::Get_JiSuanCanShu(CDTQ_HengZhong* m, float& A, float& 
   W = A * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0);
   x2 = x[2], y2 = y[2], x3 = x[3], y3 = y[3], x6 = x[6], y6 = y[6], x8 = x[8], y8 = y[8];
   m_fX7 = x[7], m_fY7 = y[7], m_fB7 = x[7] - x[8];
+  float dH;
+  JiChuBuFen(*m, x6 - x8, m->m_fJiDiPoLv, Ajc, Wjc, xjc, yjc, dH);
   return 1;
 }
 
@@ -148,8 +168,8 @@ int CDTQ_JiSuan_HengZhong::Get_TYL_Res(int n, const float* y, const float* above
   return 1;
 }
 
-int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base) {
-  ShuiLi_Clear({face, back, base});
+int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
+  ShuiLi_Clear({face, back, base, top});
   if (!m->IsJinShui()) return 0;
   float x[40], y[40];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
@@ -180,6 +200,8 @@ int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiL
     Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, base[kPx], base[kPy], base[kXp], base[kYp]);
   }
   clean(face), clean(back), clean(base);
+  // Face water standing over the top weighs on it.
+  if (hf > 0) top[kPy] = -hf * m->m_fB_Ding * 10, top[kXp] = m->m_fB_Ding / 2;
   return 1;
 }
 
@@ -187,21 +209,19 @@ float CDTQ_JiSuan_HengZhong::ShuiPx() const { return m_ShuiMian[kPx] + m_ShuiBei
 float CDTQ_JiSuan_HengZhong::ShuiPy() const { return m_ShuiMian[kPy] + m_ShuiBei[kPy] + m_ShuiDi[kPy]; }
 
 int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
-  if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2,
-                        m_fX2, m_fY2, m_fX3, m_fY3))
+  if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fJiChu_A, m_fJiChu_W,
+                        m_fJiChu_X, m_fJiChu_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2, m_fX2, m_fY2, m_fX3, m_fY3))
     return 0;
   m_fQiangDi_B = m_fQiangDi_X1 - m_fQiangDi_X2;
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
   // The forces of a combination stay characteristic: the factor checks, the base pressures and the
   // bearing take them as they are, and each design form applies the partial factors itself.
-  m_fQiangShen_W *= m_bZH_QiangZhong;
+  m_fQiangShen_W *= m_bZH_QiangZhong, m_fJiChu_W *= m_bZH_QiangZhong;
   m_Jc = Murus_JiChuTi();
   if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fQiangDi_B, m->m_fJiDiPoLv, m_Jc);
   m_Jc.W *= m_bZH_QiangZhong;
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
-  if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi)) {
-    const float b = m->m_fB_Ding;
-    Murus_ShuiDing(*this, murus::ShuiWei_Wai(*m), b, b / 2, 0, 0, 0);
+  if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing)) {
     // The book shows the water there is; a combination that leaves it out drops it afterwards.
     Murus_Out_ShuiLi(f, *this, m);
     if (!m_bZH_ShuiYaLi) ShuiLi_Clear({m_ShuiMian, m_ShuiBei});
@@ -231,8 +251,22 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   // the vertical through the heel.
   // It weighs as the shelf's fill does, buoyant below the back water.
   if (m->m_nTuYaLiFangFa != 0 && m->m_fBeiPo_Xia > 0 && m_fX7 > m_fX3 + 1e-6f) {
+    // A heel step stands out under the lower back: the fill rests on its top up to the vertical
+    // through corner 7, not on the back's line carried down through the step's masonry.
+    float x[40], y[40];
+    m->GetQiangJiaoDian(x, y);
+    MurusLine back{{m_fX3, m_fY3}};
+    for (int i = 4; i <= 6; ++i) {
+      if (x[i] < m_fX7 - 1e-6f) {
+        back.emplace_back(x[i], y[i]);
+        continue;
+      }
+      const float xa = back.back().first, ya = back.back().second, dx = x[i] - xa;
+      back.emplace_back(m_fX7, std::fabs(dx) < 1e-9f ? y[i] : ya + (y[i] - ya) * (m_fX7 - xa) / dx);
+      break;
+    }
     std::vector<float> qx, qy;
-    const float a2 = Murus_SoilOver(g, {{m_fX3, m_fY3}, {m_fX7, m_fY7}}, cx, cy, qx, qy);
+    const float a2 = Murus_SoilOver(g, back, cx, cy, qx, qy);
     const float W2 = std::max(a2 > 0 ? Murus_SoilWeight(qx, qy, Murus_MeanGama(m, m->m_fH_Shang, false),
                                                         Murus_MeanGama(m, m->m_fH_Shang, true), level, cx, cy)
                                      : 0.0f,
@@ -248,29 +282,45 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   // The wall and the fill it carries shake as one body.
   m_fDiZhen_Px = m_fDiZhen_Yp = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
-    // A slab, steps or a pile cap shake with the wall they carry, and the mass's height is
-    // measured from the block's bottom.
-    float xs, Wj = 0, xj = 0, yj = 0, dH = 0;
-    Murus_DiZhen_JiChu(*m, m_fQiangDi_B, m->m_fJiDiPoLv, Wj, xj, yj, dH);
-    const float Wq = m_fQiangShen_A * static_cast<CDTQ_Base*>(m)->Get_QiangTi_Gama(0), Wb = std::max(Wq + Wj, 1e-5f);
-    const float xb = (Wq * m_fQiangShen_X + Wj * (m_fQiangDi_X2 + xj)) / Wb, yb = (Wq * m_fQiangShen_Y + Wj * (m_fQiangDi_Y2 + yj)) / Wb;
-    Murus_DiZhenXiang t;
-    // The highway seismic rules measure the mass's height and its distribution over the wall
-    // height alone.
-    const bool highway = m->m_nBiaoZhun == BZ_GONGLU && m->m_DiZhen.m_bGongLu2013;
-    const float Ht = m->m_fH + (highway ? 0.0f : dH);
-    m_fDiZhen_Px = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, Ht, xs, m_fDiZhen_Yp, &t);
-    if (m->m_nDiZhenKaiGuan)
-      tell_error1(1,
-                  "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
-                  "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
-                  Wq, Wj, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fDiZhen_Px);
+    float Ey, xs;
+    Get_Force_DiZhen(m, -1, m_fDiZhen_Px, Ey, xs, m_fDiZhen_Yp);
     if (f)
       fprintf_stored(f, BlockUnder(*m) ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
                                 : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
                      m_fDiZhen_Px, -m_fDiZhen_Yp);
     if (!m_bZH_DiZhen) m_fDiZhen_Px = 0;
   }
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Get_Force_DiZhen(CDTQ_HengZhong* m, float h, float& Ex, float& Ey, float& Xc, float& Yc) {
+  Ex = Ey = Xc = Yc = 0;
+  if (m->m_nLieDu <= 0) return 1;
+  // The part above a section stands on no foundation part; the fill it shakes with is the wall's.
+  CDTQ_HengZhong c(*m);
+  if (h > 0) c.m_fH = h, c.m_nJiChuLeiXing = 0;
+  const float keep[3] = {m_fX7, m_fY7, m_fB7};
+  float A, W, xw, yw, Aj, Wj, xj, yj, x6, y6, x8, y8, x2, y2, x3, y3;
+  const int ok = Get_JiSuanCanShu(&c, A, W, xw, yw, Aj, Wj, xj, yj, x6, y6, x8, y8, x2, y2, x3, y3);
+  m_fX7 = keep[0], m_fY7 = keep[1], m_fB7 = keep[2];
+  if (!ok) return 1;
+  // A slab, steps or a pile cap shake with the wall they carry, and the mass's height is measured
+  // from the block's bottom; the block's centroid is told from the toe.
+  float dH, a, w, u, v;
+  JiChuBuFen(c, x6 - x8, c.m_fJiDiPoLv, a, w, u, v, dH);
+  const float Wb = std::max(W + Wj, 1e-5f);
+  const float xb = (W * xw + Wj * (x8 + xj)) / Wb, yb = (W * yw + Wj * (y8 + yj)) / Wb;
+  // The highway seismic rules measure the mass's height and its distribution over the wall
+  // height alone.
+  const bool highway = m->m_nBiaoZhun == BZ_GONGLU && m->m_DiZhen.m_bGongLu2013;
+  const float Ht = m->m_fH + (highway ? 0.0f : dH);
+  Murus_DiZhenXiang t;
+  Ex = Murus_DiZhenLi(m, Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, Ht, Xc, Yc, &t);
+  if (m->m_nDiZhenKaiGuan)
+    tell_error1(1,
+                "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+                "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
+                W, Wj, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, Ex);
   return 1;
 }
 
@@ -281,19 +331,24 @@ float CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(const CDTQ_Base& m) {
   return 0;
 }
 
-int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f, bool whole) {
-  if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2,
-                        m_fX2, m_fY2, m_fX3, m_fY3))
+int CDTQ_JiSuan_HengZhong::Cal_TuYaLi(int nZuHe, float fH, CDTQ_HengZhong* m, FILE* f) {
+  if (fH >= 0) m->m_fH = fH, m->m_fJiDiPoLv = 0;
+  return Cal_TuYaLi_HZ(m, f, fH < 0, nZuHe);
+}
+
+int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f, bool whole, int code) {
+  if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fJiChu_A, m_fJiChu_W,
+                        m_fJiChu_X, m_fJiChu_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2, m_fX2, m_fY2, m_fX3, m_fY3))
     return 0;
   // Counted from the foundation's base, the back reaches down through the slab or the cap.
   const float t = whole ? JiChuDiQiSuan_t(*m) : 0.0f;
-  const int r = Cal_TuYaLi_HZ_h(m, f, t);
+  const int r = Cal_TuYaLi_HZ_h(m, f, t, code < 0 ? m_nCode[m_nCurGK] : code);
   // Every lever adds the block's depth itself: the lower thrust's height is told above the wall's base.
   m_fY7 += t, m_fZy_XiaQiang -= t;
   return r;
 }
 
-int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t) {
+int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t, int code) {
   const float H1 = m->m_fH_Shang;
   m_fY7 -= t;
   float h = -m_fY7;
@@ -301,20 +356,21 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t) 
   const bool coulomb = m->m_nTuYaLiFangFa == 0;
   if (!coulomb) {
     m_TuYaLi_LangKen.Ini_Result();
+    // The engine is told the height of the wall it loads, down to the heel (and through the block).
+    m_TuYaLi_LangKen.m_fH = std::fabs(m_fY7);
     m_TuYaLi_LangKen.m_fJXQB_X = xb;
     h += m_TuYaLi_LangKen.Get_JXQB_y(m);
   }
   static const char* const kName[3] = {"库仑主动", "朗肯主动", "静止"};
-  if (f)
-    fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", h,
-                   kName[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
+  // The report carries the heading too, so its pressures read under the height they belong to.
+  if (f) Put(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", h, kName[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
   // The road-load search sees the upper wall as the straight imaginary back to the shelf edge.
   m_fH1 = H1, m_fDx0 = 0, m_fDelta = m->m_fTianTu_Fai * kPi / 180, m_fAlfa2 = std::atan(m->m_fBeiPo_Xia);
   m_fAlfa = H1 > 0.001f ? std::atan((m->m_fBeiPo_Shang * H1 + m->m_fTaiKuan) / H1) : kPi / 2;
-  Reset_h0_bDiZheng(m_nCode[m_nCurGK], m, H1, m_fX3 - m->m_fB_Ding, m_fY3, m->Get_H_Qiang(), 0);
+  Reset_h0_bDiZheng(code, m, H1, m_fX3 - m->m_fB_Ding, m_fY3, m->Get_H_Qiang(), 0);
   m_bSecondPoLie = 0;
   if (coulomb) {
-    if (!Cal_TuYaLi_KuLun(m, h, f)) return 0;
+    if (!Cal_TuYaLi_KuLun(m, h, f, code)) return 0;
     const float k = static_cast<float>(m_bZH_TuYaLi);
     m_fEa *= k, m_fEx *= k, m_fEy *= k, m_fEa_XiaQiang *= k, m_fEx_XiaQiang *= k, m_fEy_XiaQiang *= k;
     m_fEa1 *= k, m_fEx1 *= k, m_fEy1 *= k, m_fEa2 *= k, m_fEx2 *= k, m_fEy2 *= k;
@@ -356,8 +412,8 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   }
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
   if (m->m_nJiChuLeiXing == 1 && f) {
-    fprintf_stored(f, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
-    fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+    Put(f, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
+    Put(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
   }
   // Water lifts the wall and the back water drives it; a slab slides with the wall.
   const float G0 = m_fQiangShen_W + m_Jc.W + m_fW_Tu, G = G0 - ShuiPy(), Ey = m_fEy + m_fEy_XiaQiang;
@@ -401,8 +457,8 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   }
   if (m->m_nJiChuLeiXing == 4) {
     // The anchors through the cap take shear; the cap's weight joins the wall's.
-    float xj;
-    const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_X1 - m_fQiangDi_X2, xj), Ng = Murus_MaoZhuang_Ng(*m, f, Wj);
+    float xj, A;
+    const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_X1 - m_fQiangDi_X2, xj, &A), Ng = Murus_MaoZhuang_Ng(*m, f, A, Wj);
     R = (G + Wj + Ey) * mu, T = ExL - Ng;
     ER = (1.1f * (G0 + Wj) + gQ * Ey) * mu + 1.1f * Ng;
     SlideWithAdded(ad, mu, T, R);
@@ -423,11 +479,12 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     const float Epn = ad.Epx * s + ad.Epy * c, Ept = ad.Epx * c - ad.Epy * s;
     if (f) {
       fprintf_stored(f, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n    基底倾斜角度 = %.3f (度)\n", a * 180 / kPi);
+      // The components along and across the base go to the report as well.
       if (passive) {
-        fprintf_stored(f, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
-        if (std::fabs(Epn) > 1e-5f || std::fabs(Ept) > 1e-5f) fprintf_stored(f, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+        Put(f, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+        if (std::fabs(Epn) > 1e-5f || std::fabs(Ept) > 1e-5f) Put(f, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
       } else {
-        fprintf_stored(f, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+        Put(f, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
       }
     }
     R = std::max(0.0f, (Wn + En + Epn) * mu), T = Et - Wt;
@@ -444,7 +501,7 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   float Kc = R / Floor5(T);
   if (Kc < 0) {
     Kc = 1e8f, m_bHuaYi = 1;
-    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+    MarkedFailure(*this, f, "    滑移力为负值，不计算抗滑移稳定安全系数！");
   } else if (Kc > m_fKc) {
     m_bHuaYi = 1;
     CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
@@ -494,12 +551,12 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
     float Kc2 = R2 / Floor5(T2);
     if (Kc2 < 0) {
       Kc2 = 1e8f;
-      CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+      MarkedFailure(*this, f, "    滑移力为负值，不计算抗滑移稳定安全系数！");
     } else if (Kc2 > m_fKc) {
       CheckLine(f, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", Kc2, m_fKc);
     } else {
       m_bHuaYi2 = 0;
-      CheckLine(f, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
+      MarkedFailure(*this, f, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
     }
     m_fT2[k] = T2, m_fR2[k] = R2, m_fKc2_GK[k] = Kc2;
   }
@@ -538,8 +595,9 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   }
   if (t == 4) {
     dx = m->m_JcMaoZhuang.m_fJinBian, dy = m->m_JcMaoZhuang.m_fGao;
-    Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_X1 - m_fQiangDi_X2, xj);
-    Mmao = Murus_MaoZhuang_Mmao(*m, f, m_fQiangDi_X1 - m_fQiangDi_X2 + dx, Wj, xj);
+    float A;
+    Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_X1 - m_fQiangDi_X2, xj, &A);
+    Mmao = Murus_MaoZhuang_Mmao(*m, f, m_fQiangDi_X1 - m_fQiangDi_X2 + dx, A, Wj, xj);
   }
   // On a level cap the lower thrust's height is above the cap, not above the inclined base's foot.
   const float Zy3r = t == 4 || t == 2 ? m_fZy_XiaQiang : Zy3;
@@ -819,15 +877,12 @@ Cut CutBody(CDTQ_HengZhong* c) {
 
 float CDTQ_JiSuan_HengZhong::SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M, float gw,
                                           float gu, FILE* table) {
-  ShuiLi face = {}, back = {}, base = {};
-  if (!Get_Force_Shui(c, face, back, base)) return 0;
+  ShuiLi face = {}, back = {}, base = {}, top = {};
+  if (!Get_Force_Shui(c, face, back, base, top)) return 0;
   // The table shows the water as found; a combination without water then drops it.
   if (table) murus::calc::WaterTable(table, face, back, nullptr, nullptr, nullptr);
-  if (!m_bZH_ShuiYaLi) ShuiLi_Clear({face, back});
+  if (!m_bZH_ShuiYaLi) ShuiLi_Clear({face, back, top});
   // Water standing on the top weighs on the part above the section as the water on its faces does.
-  ShuiLi top = {};
-  const float hf = murus::ShuiWei_Wai(*c), b = c->m_fB_Ding;
-  if (hf > 0 && m_bZH_ShuiYaLi) top[kPy] = -hf * b * 10, top[kXp] = b / 2;
   for (const ShuiLi* w : {&face, &back, &top}) {
     const float g = w == &top ? gu : gw;
     N -= g * (*w)[kPy], M += g * ((*w)[kPx] * ((*w)[kYp] - ySec) - (*w)[kPy] * ((*w)[kXp] - xEdge));
@@ -1015,7 +1070,7 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
       Out_ZuHeTiaoJian(book, *m, k);
     }
-    if (!Cal_TuYaLi_HZ(m.get(), book)) return 0;
+    if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
     // Design attempts draw nothing: only the report pass writes its drawings.
     // The whole wall's diagram reaches as deep as its thrust was counted.
     const float tf = JiChuDiQiSuan_t(*m);
@@ -1053,10 +1108,9 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       // The section at the wall's base carries the thrust of the wall above it on a level base,
       // without what an inclined base or a foundation adds below it.
       auto e = std::make_unique<CDTQ_HengZhong>(*m);
-      e->m_fJiDiPoLv = 0;
       const float keep[] = {m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2,
                             m_fX2, m_fY2, m_fX3, m_fY3, m_fB7, m_fX7, m_fY7};
-      if (!Cal_TuYaLi_HZ(e.get(), book, false)) return 0;
+      if (!Cal_TuYaLi(m_nCode[k], m->m_fH, e.get(), book)) return 0;
       float* back[] = {&m_fQiangShen_A, &m_fQiangShen_W, &m_fQiangShen_X, &m_fQiangShen_Y, &m_fQiangDi_X1,
                        &m_fQiangDi_Y1,          &m_fQiangDi_X2,          &m_fQiangDi_Y2,          &m_fX2,          &m_fY2,
                        &m_fX3,          &m_fY3,          &m_fB7,          &m_fX7,          &m_fY7};
@@ -1077,8 +1131,8 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
       if (s->m_fB1 < 0.001f || s->m_fH1 < 0.001f) s->m_fB1 = s->m_fH1 = 0;
       const float d = m->m_fH - (s->m_fH1 + s->m_fH2);
       if (book) fprintf_stored(book, "(七) 台顶截面强度验算\n");
-      s->m_fH = d, s->m_fJiDiPoLv = 0, s->m_bTaiJie = 0;
-      if (!Cal_TuYaLi_HZ(s.get(), book, false) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
+      s->m_bTaiJie = 0;
+      if (!Cal_TuYaLi(m_nCode[k], d, s.get(), book) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
       if (!m_bSheJiZhong)
         Murus_Draw_TuYaLi(*this, s.get(), k + 1, nullptr, m_strGK[k], "扩展台阶以上的土压力", own ? 2 : 1, d);
       if (book) fprintf_stored(book, "  [强度验算]\n");

@@ -53,11 +53,14 @@ int Murus_ShelfUpperWedge(CDTQ_JiSuan& j, CDTQ_Base* m, float H1, float b, float
     j.m_TuYaLi2.m_bQuXian2 = 1;
     const float Ea2 = j.m_TuYaLi2.Js_TuYaLi2(m, H1, b, a1, t2, s21, R2);
     j.m_fEa2 = Ea2, j.m_fEx2 = j.m_TuYaLi2.m_fEx2, j.m_fEy2 = j.m_TuYaLi2.m_fEy2;
-    if (aI - 0.00001f > t2 && std::isfinite(Ea2) && Ea2 > 0) {
+    // The second search's point of action is kept with its thrust, whether or not its plane governs.
+    const bool wedge2 = std::isfinite(Ea2) && Ea2 > 0;
+    const float Zy2 = wedge2 ? j.m_TuYaLi2.Get_FenBuLi(m, H1, b, a1, Ea2, t2, s21) : 0.0f;
+    if (wedge2) j.m_fZy2 = Zy2;
+    j.m_fAlfa2_PoLie = t2;
+    if (aI - 0.00001f > t2 && wedge2) {
       u.second = 1;
-      const float Zy2 = j.m_TuYaLi2.Get_FenBuLi(m, H1, b, a1, Ea2, t2, s21);
       u.Ea = Ea2, u.Ex = j.m_TuYaLi2.m_fEx2, u.Ey = j.m_TuYaLi2.m_fEy2, u.Zy = Zy2;
-      j.m_fZy2 = Zy2;
       u.plane = t2, u.R = R2, u.theta = s21, u.fai = j.m_TuYaLi2.m_fFai_JiSuan;
       u.sita2 = t2, u.sita21 = s21;
       if (f) {
@@ -91,7 +94,8 @@ std::vector<std::pair<float, float>> Murus_ShelfFillBottom(CDTQ_Base* probe, flo
   return out;
 }
 
-int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f) {
+int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f, int code) {
+  if (code < 0) code = m_nCode[m_nCurGK];
   const float H1 = m->m_fH_Shang, b = m->m_fTaiKuan;
   const float a1 = std::atan(m->m_fBeiPo_Shang), a2 = std::atan(m->m_fBeiPo_Xia);
   auto noWedge = [this]() { return NoWedge(*this); };
@@ -109,7 +113,7 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f)
 
   if (f) fprintf_stored(f, "    计算下墙土压力\n");
   if (!(H1 + 0.001f < h)) return 1;
-  Reset_h0_bDiZheng(m_nCode[m_nCurGK], m, h, m_fX7 - m->m_fB_Ding, m_fY7, m->Get_H_Qiang(), 1);
+  Reset_h0_bDiZheng(code, m, h, m_fX7 - m->m_fB_Ding, m_fY7, m->Get_H_Qiang(), 1);
   float sX = 0, RX = 0;
   if (m->m_nXiaQiangFangFa == 0) {
     // The upper wedge bears on the lower one with its rupture-plane reaction, whichever sign the

@@ -560,7 +560,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
 }
 
 
-float Murus_MaoZhuang_Ng(const CDTQ_Base& m, FILE* f, float Wj) {
+float Murus_MaoZhuang_Ng(const CDTQ_Base& m, FILE* f, float A, float Wj) {
   const CDTQJc_MaoZhuang& p = m.m_JcMaoZhuang;
   // Bars lose 2 mm to corrosion; the rows share the wall's length by their spacing.
   const float d = (p.m_fGangJinZhiJing - 2) / 1000;
@@ -568,12 +568,12 @@ float Murus_MaoZhuang_Ng(const CDTQ_Base& m, FILE* f, float Wj) {
   if (f) {
     fprintf_stored(f, "    因墙下基础为锚桩式基础，所以需要验算基础底面的滑移稳定性\n");
     fprintf_stored(f, "    单位长度内锚杆截面积 Ag = %.3f(mm2) 锚杆增加的抗滑力 Ng=%.3f(kN)\n", Ag * 1e6f, Ng);
-    if (Wj > 0) fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", Wj / std::max(p.m_fGama, 1e-5f), Wj);
+    if (A > 0) fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", A, Wj);
   }
   return Ng;
 }
 
-float Murus_MaoZhuang_Mmao(const CDTQ_Base& m, FILE* f, float B, float Wj, float xj) {
+float Murus_MaoZhuang_Mmao(const CDTQ_Base& m, FILE* f, float B, float A, float Wj, float xj) {
   const CDTQJc_MaoZhuang& p = m.m_JcMaoZhuang;
   const float d = (p.m_fGangJinZhiJing - 2) / 1000, Tb = kPi * d * d / 4 * p.m_fRongXuLa;
   const float Ts = kPi * p.m_fMaoKongZhiJing / 1000 * p.m_fYouXiaoShenDu * p.m_fRongXuJian_KongBi, P = std::min(Tb, Ts);
@@ -588,18 +588,19 @@ float Murus_MaoZhuang_Mmao(const CDTQ_Base& m, FILE* f, float B, float Wj, float
     fprintf_stored(f, "    基础为锚桩式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
     fprintf_stored(f, "    单根锚杆的设计抗拔力 = %.3f(kN)(孔壁抗剪%.3f(kN) 钢筋抗拉%.3f(kN))\n", P, Ts, Tb);
     fprintf_stored(f, "    单位长度内锚杆的抗倾覆力矩Mmao=%.3f(kN-m)\n", Mmao);
-    if (Wj > 0) {
-      fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", Wj / std::max(p.m_fGama, 1e-5f), Wj);
+    if (A > 0) {
+      fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", A, Wj);
       fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", p.m_fJinBian + xj);
     }
   }
   return Mmao;
 }
 
-float Murus_MaoZhuang_W(const CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, float& xj) {
+float Murus_MaoZhuang_W(const CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, float& xj, float* area) {
   float A = 0, y = 0;
   xj = 0;
   m.m_JcMaoZhuang.GetJiHeCanShu(B0, A, xj, y);
+  if (area) *area = std::fabs(A);
   // The cap weighs what the wall's weight does in the combination, unfactored: the checks take it
   // as it is and the stability equations weigh it themselves.
   return std::fabs(A) * m.m_JcMaoZhuang.m_fGama * j.m_bZH_QiangZhong;
@@ -607,9 +608,10 @@ float Murus_MaoZhuang_W(const CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, floa
 
 int CDTQ_JiSuan_QiangTi::HuaYi_MaoZhuang(CDTQ_Base* m, float mu) {
   float xj;
-  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj);
+  float A;
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj, &A);
   if (m_pFile) fprintf_stored(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
-  const float Ng = Murus_MaoZhuang_Ng(*m, m_pFile, Wj), G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + Wj;
+  const float Ng = Murus_MaoZhuang_Ng(*m, m_pFile, A, Wj), G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + Wj;
   float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fDiZhen_Px - ShuiPx() - Ng;
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   murus::calc::SlideWithAdded(ad, mu, T, R);
@@ -625,9 +627,9 @@ int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
   const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
   // The wall turns about the cap's toe, dx in front of and dy below its own.
   const float dx = p.m_fJinBian, dy = p.m_fGao;
-  float xj;
-  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj),
-              Mmao = Murus_MaoZhuang_Mmao(*m, m_pFile, m_fQiangDi_B + dx, Wj, xj);
+  float xj, A;
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj, &A),
+              Mmao = Murus_MaoZhuang_Mmao(*m, m_pFile, m_fQiangDi_B + dx, A, Wj, xj);
   const float Ms = (m_fQiangShen_X - m_fQiangDi_X2 + dx) * m_fQiangShen_W + (m_fX_Tu - m_fQiangDi_X2 + dx) * m_fW_Tu +
                    (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + xj) * Wj;
   float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx + m_fDiZhen_Px * (m_fZs + dy);
@@ -989,8 +991,8 @@ int Murus_TuSun(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, float M, float B
   const float e = B / 2 - M / N;
   if (!(std::fabs(sk) >= 1e-5f || e <= 0)) {
     // The redistributed base pressure does not reach the key: it holds nothing.
-    if (f)
-      fprintf_stored(f, "    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n    按无凸榫情况计算抗滑移。\n");
+    // The report is told as well why the key is left out.
+    if (f) j.Put(f, "    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n    按无凸榫情况计算抗滑移。\n");
     return 0;
   }
   // The key bears on the replaced fill where there is one.

@@ -1224,162 +1224,205 @@ TEST(BalanceWeightStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
 }
 
 namespace {
-// Keeps what a calculation inserts into its report instead of writing a book.
-class RecordedReport : public CRTF {
- public:
+// A report that keeps what it is given instead of writing it.
+struct RecordedReport : CRTF {
+  std::string text;
   int InsertTextV(const char* fmt, va_list args) override {
-    char buf[2000];
+    char buf[4000];
     std::vsnprintf(buf, sizeof buf, fmt, args);
     text += buf;
     return 1;
   }
-  std::string text;
 };
 }  // namespace
 
-// The base check reads as it is made: the lowest step or the pressures, then the eccentricity,
-// then the bearing; the resultant's line names the force it shows (normal to a base taken along
-// its slope, else vertical); the kind of foundation and a slab's size reach the report.
-TEST(BalanceWeightBook, TheBaseCheckReadsInTheOrderItIsMade) {
+// With a report attached, the sliding check puts its slab lines, the forces across and along an
+// inclined base, why a given key is left out, and the earth-pressure heading into it as well; a
+// sliding force that turns negative is set apart there in its red mark-up.
+TEST(BalanceWeightReport, TheSlidingCheckTellsTheReportWhatItTellsTheBook) {
+  const Wall d;
   struct Case {
-    const char* name;
-    int type;
-    float slope;
-    int plan;
+    const char* what;
+    bool slab, inclined, faceWater, keyAtHeel;
+    std::vector<std::string> lines;
   };
-  const Case cases[] = {{"level natural", 0, 0, 0}, {"inclined natural", 0, 0.2f, 0}, {"natural on its plan", 0, 0.2f, 1},
-                        {"level slab", 1, 0, 0},    {"inclined slab", 1, 0.2f, 0},    {"slab on its plan", 1, 0.2f, 1},
-                        {"steps", 2, 0, 0}};
+  const Case cases[] = {
+      {"slab on an inclined base", true, true, false, false,
+       {"  [土压力计算] 计算高度为 ", "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n",
+        "    基础截面积 = ", "    Wn = ", "(kN)  Wt = "}},
+      {"face water deeper than the back's", false, false, true, false,
+       {"\n    \x01" "06滑移力为负值，不计算抗滑移稳定安全系数！~\n\n"}},
+      {"a key at the heel that the base pressure does not reach", false, false, false, true,
+       {"    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n    按无凸榫情况计算抗滑移。\n"}},
+  };
   for (const Case& c : cases) {
     wall_test::WorkFolder work;
-    CDTQ_HengZhong w = Model(Wall{});
-    w.m_nJiChuLeiXing = c.type, w.m_fJiDiPoLv = c.slope, w.m_nJiDiKuanDu = c.plan;
-    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
-    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
-    CDTQJc_TaiJie& t = w.m_JcTaiJie;
-    t.m_nJieShu = 2, t.m_fH[0] = t.m_fH[1] = 0.5f, t.m_fB[0] = 0.3f, t.m_fJiXiongPoDu = 0;
-    t.m_fJinBian = 0.2f, t.m_fZhongBian = 0.1f, t.m_nMaoGanNum = 0, t.m_fGama = 24;
+    CDTQ_HengZhong w = Model(d);
+    if (c.slab) {
+      w.m_nJiChuLeiXing = 1;
+      CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+      s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    }
+    if (c.inclined) w.m_fJiDiPoLv = 0.2f, w.m_fDiJiMoCa2 = 0.35f, w.m_fDiJi_Gama = 19;
+    if (c.keyAtHeel) {
+      const Hand h(d);
+      w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = h.B - 0.05f, w.m_fTuSun_BT = 0.03f;
+      w.m_fTuSun_HT = 0.5f, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+    }
+    if (c.faceWater) {
+      // Water up to the top in front and dry behind pushes the wall into its fill.
+      w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Wai = 0, w.m_fShuiWei_Nei = -d.H - 1;
+      w.m_fFuLiXiShu = 1, w.m_fTianTu_GamaF = 10;
+    }
     CDTQ_JiSuan_HengZhong j;
     RecordedReport report;
     j.m_pRTF = &report;
     int r = 0;
     const std::string book = wall_test::CalculateBook(work, j, w, r);
-    j.m_pRTF = nullptr;
-    ASSERT_EQ(r, 1) << c.name << j.m_strError.GetString();
-    const size_t from = book.find("(三) 地基应力及偏心距验算"), to = book.find("(四)", from);
-    ASSERT_NE(from, std::string::npos) << c.name;
-    const std::string part = book.substr(from, to - from);
-    const bool normal = c.slope > 0 && !c.plan;
-    EXPECT_NE(part.find(normal ? "    作用于倾斜基底的法向合力 = " : "    作用于基础底的总竖向力 = "), std::string::npos)
-        << c.name << part;
-    const size_t ecc = part.find("    作用于基底的合力偏心距验算");
-    ASSERT_NE(ecc, std::string::npos) << c.name;
-    if (c.type == 2) {
-      EXPECT_LT(part.find("    最下一阶台阶宽度验算"), ecc) << c.name << part;
-      continue;
+    ASSERT_EQ(r, 1) << c.what << j.m_strError.GetString();
+    for (const std::string& l : c.lines) {
+      EXPECT_NE(report.text.find(l), std::string::npos) << c.what << ": " << l << "\n" << report.text;
     }
-    EXPECT_LT(part.find("    基底压应力: 趾部="), ecc) << c.name << part;
-    EXPECT_LT(ecc, part.find("    墙趾处地基承载力验算")) << c.name << part;
-    EXPECT_NE(report.text.find(c.type == 1 ? "    基础类型为钢筋砼底板，验算底板下偏心距及压应力\n"
-                                           : "    基础类型为天然地基，验算墙底偏心距及压应力\n"),
-              std::string::npos)
-        << c.name;
-    if (c.type == 1) {
-      EXPECT_NE(report.text.find("    基础截面积 = "), std::string::npos) << c.name;
-    }
-    if (c.type == 1 && c.slope > 0) {
-      EXPECT_NE(report.text.find("    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n"), std::string::npos) << c.name;
+    if (c.faceWater) {
+      EXPECT_FLOAT_EQ(j.m_fKc_GK[0], 1e8f) << c.what;
+      EXPECT_LT(j.m_fT[0], 0) << c.what;
+      EXPECT_NE(book.find("    滑移力为负值，不计算抗滑移稳定安全系数！"), std::string::npos) << c.what;
     }
   }
 }
 
-// A combination that leaves the water out still shows, in the wall base's section, the water it
-// found on the faces (45 kN on the back), as the whole wall's table does.
-TEST(BalanceWeightBook, ASectionShowsItsWaterAsFoundInACombinationWithoutWater) {
-  wall_test::WorkFolder work;
-  CDTQ_HengZhong w = Highway(Model(Wall{}), 1, 1, 1);
-  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3, w.m_fShuiWei_Wai = -6, w.m_fFuLiXiShu = 1;
-  w.m_fTianTu_GamaF = 10;
-  w.m_ZuHe[0].m_bCanYu[6] = w.m_ZuHe[0].m_bCanYu[7] = 0;
-  CDTQ_JiSuan_HengZhong j;
-  int r = 0;
-  const std::string text = wall_test::CalculateBook(work, j, w, r);
-  ASSERT_EQ(r, 1) << j.m_strError.GetString();
-  const size_t from = text.find("(六) 墙底截面强度验算"), to = text.find("[容许应力法]", from);
-  ASSERT_NE(from, std::string::npos);
-  const std::string section = text.substr(from, to - from);
-  char back[80];
-  std::snprintf(back, sizeof back, "      墙背坡侧:   %10.2f ", -45.0);
-  EXPECT_NE(section.find(back), std::string::npos) << section;
-}
-
-// The base check and the overturning check take the same forces about the same toe: on an
-// inclined base the lower thrust acts at its height above corner 7, which stands above or below
-// the toe, so the moment of the base resultant is the overturning check's Mr − Mo, whether the
-// base is taken along its slope or on its plan, on the natural ground or on a slab.
-TEST(BalanceWeightFoundations, TheBaseResultantTakesTheLowerThrustAtItsLeverAboutTheToe) {
+// The fill on the shelf of a wall whose ground starts 1 m down its vertical upper back, level from
+// there: by hand, the triangle from that point to the shelf's two ends and, beside it, what lies
+// between the line back to that point and the vertical through the shelf edge (Rankine) or the
+// second rupture plane (Coulomb), up to the ground; below the back water at its buoyant weight,
+// the whole of it when the water stands above the ground's start.
+TEST(BalanceWeightStatics, TheFillOnTheShelfUnderAGroundStartingDownTheBack) {
+  const Wall d;
+  const float g = d.gs, gf = 10, x2 = d.b, x3 = d.b + d.shelf, y3 = -d.H1, ya = -1;
   struct Case {
-    const char* name;
-    int type, plan, method;
+    const char* what;
+    int method;
+    float level;  // back water level (y); below -50 for a dry site
   };
-  const Case cases[] = {{"natural along the slope, Coulomb", 0, 0, 0}, {"natural on its plan, Coulomb", 0, 1, 0},
-                        {"natural along the slope, Rankine", 0, 0, 1}, {"slab along the slope, Coulomb", 1, 0, 0},
-                        {"slab on its plan, Rankine", 1, 1, 1}};
+  const Case cases[] = {
+      {"Rankine, dry", 1, -100},
+      {"Rankine, water between the ground's start and the shelf", 1, -2},
+      {"Rankine, water above the ground's start", 1, -0.5f},
+      {"Coulomb, dry", 0, -100},
+  };
   for (const Case& c : cases) {
     wall_test::WorkFolder work;
-    CDTQ_HengZhong w = Model(Wall{});
-    w.m_nJiChuLeiXing = c.type, w.m_fJiDiPoLv = 0.2f, w.m_nJiDiKuanDu = c.plan, w.m_nTuYaLiFangFa = c.method;
-    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
-    s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+    CDTQ_HengZhong w = Model(d);
+    w.m_nTuYaLiFangFa = c.method, w.m_nXiaQiangFangFa = 0, w.m_fQiangBei_Delta = 15;
+    w.m_bPoQiQiangBei = 1, w.m_fPoQiShenDu = -ya;
+    if (c.level > -50) {
+      w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = c.level, w.m_fShuiWei_Wai = -d.H - 2;
+      w.m_fFuLiXiShu = 1, w.m_fTianTu_GamaF = gf;
+    }
     CDTQ_JiSuan_HengZhong j;
-    ASSERT_EQ(j.JiSuan(w), 1) << c.name << j.m_strError.GetString();
-    ASSERT_GT(std::fabs(j.m_fY7 - j.m_fQiangDi_Y2), 0.1f) << c.name;
-    ASSERT_GT(j.m_fEx_XiaQiang, 1) << c.name;
-    const float M = j.m_fMr[0] - j.m_fMo[0];
-    EXPECT_NEAR(j.m_fZn[0] * j.m_fN[0], M, 1e-3f * std::fabs(M)) << c.name;
+    ASSERT_EQ(j.JiSuan(w), 1) << c.what << j.m_strError.GetString();
+    // The fill: between the back and the line from the shelf edge to (xr, ground), the shelf below.
+    float xr = x3;
+    if (c.method == 0) xr = j.m_bSecondPoLie ? x3 - std::tan(j.m_fAlfa2_PoLie) * (ya - y3) : x2;
+    // Split at the water level: weight and first moments of each part.
+    double W = 0, Mx = 0, My = 0;
+    const int n = 400;
+    for (int i = 0; i < n; ++i) {  // horizontal strips, exact for straight sides
+      const double y = y3 + (ya - y3) * (i + 0.5) / n, dy = (ya - y3) / n;
+      const double xl = x2, xrr = x3 + (xr - x3) * (y - y3) / (ya - y3);
+      const double dA = (xrr - xl) * dy, unit = y < c.level ? gf : g;
+      W += unit * dA, Mx += unit * dA * (xl + xrr) / 2, My += unit * dA * y;
+    }
+    EXPECT_NEAR(j.m_fW_Tu, W, 2e-3 * W) << c.what;
+    EXPECT_NEAR(j.m_fX_Tu, Mx / W, 2e-3) << c.what;
+    EXPECT_NEAR(j.m_fY_Tu, My / W, 2e-3) << c.what;
   }
 }
 
-
-// With the wall's base section loaded by the thrust of the wall above it on a level base, the
-// section is the one of the same wall built on a level base: the base's inclination below it
-// changes neither its weight nor the levers of that thrust.
-TEST(BalanceWeightSections, TheBaseSectionUnderItsOwnThrustDoesNotSeeTheInclinedBaseBelowIt) {
-  wall_test::WorkFolder work;
-  // A broad-shelved wall whose resultant stays within its base.
-  CDTQ_HengZhong level = Model(Wall{8, 3.2f, 1.2f, 2.4f, -0.1f, 22, 19, 35, 0.4f});
-  level.m_nTuYaLiFangFa = 0, level.m_nXiaQiangFangFa = 1;
-  CDTQ_HengZhong inclined = level;
-  inclined.m_fJiDiPoLv = 0.2f;
-  CDTQ_JiSuan_HengZhong a, b;
-  ASSERT_EQ(a.JiSuan(level), 1) << a.m_strError.GetString();
-  ASSERT_EQ(b.JiSuan(inclined), 1) << b.m_strError.GetString();
-  ASSERT_GT(std::fabs(b.m_fY7 - b.m_fQiangDi_Y2), 0.1f);
-  EXPECT_NEAR(b.m_fJM_B[1], a.m_fJM_B[1], 1e-4f);
-  EXPECT_NEAR(b.m_fJM_Zn[1], a.m_fJM_Zn[1], 1e-3f);
-  EXPECT_NEAR(b.m_fJM_e[1], a.m_fJM_e[1], 1e-3f);
-  EXPECT_NEAR(b.m_fJM_Sigma1[1], a.m_fJM_Sigma1[1], 1e-2f);
+// Under Rankine a lower back leaning into the fill carries the fill over it up to the vertical
+// through corner 7; a heel step standing out under that back carries the fill on its top, the
+// step's masonry below that top being the wall's own. By hand, strip by strip under level dry
+// ground from the back top: the shelf, the lower back's line down to the step, the step's top.
+TEST(BalanceWeightStatics, TheFillAgainstTheLowerBackRestsOnAHeelStep) {
+  Wall d;
+  d.k2 = 0.25f;
+  for (const bool step : {false, true}) {
+    wall_test::WorkFolder work;
+    CDTQ_HengZhong w = Model(d);
+    if (step) w.m_fB3 = 0.5f, w.m_fH3 = 0.6f;
+    CDTQ_JiSuan_HengZhong j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    float x[40], y[40];
+    w.GetQiangJiaoDian(x, y);
+    const float x7 = j.m_fX7;
+    ASSERT_GT(x7, x[3]);
+    if (step) {
+      ASSERT_LT(x[4], x7 - 0.05f);
+      ASSERT_GT(x[5], x7);
+    }
+    auto bottom = [&](double u) {
+      if (u < x[3]) return static_cast<double>(y[3]);
+      if (u < x[4]) return y[3] + (y[4] - y[3]) * (u - x[3]) / (x[4] - x[3]);
+      return static_cast<double>(y[4]);
+    };
+    double A = 0, Mx = 0, My = 0;
+    const int n = 4000;
+    for (int i = 0; i < n; ++i) {
+      const double u = x[1] + (x7 - x[1]) * (i + 0.5) / n, du = (x7 - x[1]) / n, yb = bottom(u);
+      const double dA = -yb * du;
+      A += dA, Mx += dA * u, My += dA * yb / 2;
+    }
+    const char* what = step ? "heel step" : "no step";
+    EXPECT_NEAR(j.m_fW_Tu, d.gs * A, 1e-3 * d.gs * A) << what;
+    EXPECT_NEAR(j.m_fX_Tu, Mx / A, 2e-3) << what;
+    EXPECT_NEAR(j.m_fY_Tu, My / A, 2e-3) << what;
+  }
 }
 
-// The wall's base section through the toe of an inclined base carries what the overturning check
-// turns about that toe, less the wedge of masonry below it: the upper thrust at its height above
-// the shelf plus the lower wall, the lower thrust at its height above corner 7 less the drop.
-TEST(BalanceWeightSections, TheBaseSectionOfAnInclinedBaseIsTheWallLessTheWedgeBelowIt) {
+// The force analysis keeps the foundation part in the calculation's own fields: a slab's area,
+// weight and centroid from the toe, by hand from its root rectangle and its overhang's trapezoid.
+// The seismic force of the part above a section stands on no foundation part but shakes with the
+// fill of the whole wall.
+TEST(BalanceWeightFoundations, TheSlabIsKeptAndASectionShakesWithoutIt) {
   wall_test::WorkFolder work;
-  CDTQ_HengZhong w = Model(Wall{8, 3.2f, 1.2f, 2.4f, -0.1f, 22, 19, 35, 0.4f});
-  w.m_nTuYaLiFangFa = 0, w.m_fJiDiPoLv = 0.2f;
+  const Wall d;
+  const Hand h(d);
+  CDTQ_HengZhong w = Model(d);
+  w.m_nJiChuLeiXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+  w.m_nHuanJing = 2, w.m_nLieDu = 3, w.m_nDiZhenKaiGuan = 1;
+  w.m_DiZhen.SetD(3);
   CDTQ_JiSuan_HengZhong j;
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const float L = h.B, aR = L * 0.6f, aO = 0.8f * (0.6f + 0.45f) / 2;
+  const float xO = -0.8f * (0.6f + 2 * 0.45f) / (3 * (0.6f + 0.45f));
+  EXPECT_NEAR(j.m_fJiChu_A, aR + aO, 1e-4);
+  EXPECT_NEAR(j.m_fJiChu_W, 25 * (aR + aO), 1e-3);
+  EXPECT_NEAR(j.m_fJiChu_X, (aR * L / 2 + aO * xO) / (aR + aO), 1e-4);
+  // The part above a section 4 m down: its own masonry and the shelf's fill, no slab.
+  CDTQ_HengZhong cut = w;
+  cut.m_fH = 4, cut.m_nJiChuLeiXing = 0;
   float x[40], y[40];
-  w.GetQiangJiaoDian(x, y);
-  ASSERT_NEAR(y[8], -w.m_fH, 1e-4);
-  ASSERT_LT(y[7], y[8] - 0.1f);
-  // The wedge below the level of the toe: the toe, the lower back at that level, corner 7.
-  const float xb = x[7] + (y[8] - y[7]) * (x[3] - x[7]) / (y[3] - y[7]);
-  const float Aw = 0.5f * std::fabs((xb - x[8]) * (y[7] - y[8]) - (x[7] - x[8]) * (y[8] - y[8]));
-  const float xw = (x[8] + xb + x[7]) / 3, Ww = 22 * Aw;
-  const float N = j.m_fQiangShen_W - Ww + j.m_fEy + j.m_fEy_XiaQiang + j.m_fW_Tu;
-  const float M = j.m_fMr[0] - j.m_fMo[0] - Ww * (xw - x[8]);
-  EXPECT_NEAR(j.m_fJM_B[1], x[6] - x[8] - (x[7] - xb), 1e-3f);
-  EXPECT_NEAR(j.m_fJM_Zn[1] * N, M, 1e-3f * std::fabs(M));
+  const int n = cut.GetQiangJiaoDian(x, y);
+  double A = 0;
+  for (int i = 0; i < n; ++i) A += x[i] * y[(i + 1) % n] - x[(i + 1) % n] * y[i];
+  A = std::fabs(A) / 2;
+  ClearMessageLog();
+  float Ex = 0, Ey = -1, Xc = 0, Yc = 0;
+  ASSERT_EQ(j.Get_Force_DiZhen(&w, 4, Ex, Ey, Xc, Yc), 1);
+  float Wq = 0, Wj = -1, Wt = 0, G = 0, hi = 0;
+  int told = 0;
+  for (const JsMessage& l : MessageLog())
+    if (std::sscanf(l.text.GetString(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &Wq, &Wj, &Wt, &G, &hi) == 5) ++told;
+  ASSERT_EQ(told, 1);
+  EXPECT_NEAR(Wq, d.gw * A, 1e-3 * d.gw * A);
+  EXPECT_FLOAT_EQ(Wj, 0);
+  EXPECT_NEAR(Wt, j.m_fW_Tu, 1e-3);
+  EXPECT_GT(Ex, 0);
+  EXPECT_FLOAT_EQ(Ey, 0);
+  // Its centre of mass lies above the section, its height told from the whole wall's base.
+  EXPECT_LT(Yc, 0);
+  EXPECT_GT(Yc, -4);
+  EXPECT_NEAR(hi, d.H + Yc, 1e-3);
 }

@@ -226,6 +226,63 @@ TEST(BalanceWeightCoulomb, BothUpperWedgesAreKeptWhenTheSecondPlaneGoverns) {
   EXPECT_GT(std::fabs(j.m_fEa1 - j.m_fEa2), 1e-2f);
 }
 
+// The second search leaves its thrust, its point of action and its plane's angle whether or not
+// that plane governs: on level dry ground the pressure grows linearly down the upper wall, so the
+// point lies a third of the upper height above the shelf; where the plane governs, the upper
+// thrust acts on it at that height.
+TEST(BalanceWeightCoulomb, TheSecondSearchKeepsItsPointOfActionAndItsPlane) {
+  for (const double shelf : {1.0, 2.5}) {
+    wall_test::WorkFolder work;
+    Wall d;
+    d.shelf = shelf;
+    CDTQ_JiSuan_HengZhong j;
+    ASSERT_EQ(j.JiSuan(Model(d)), 1) << j.m_strError.GetString();
+    ASSERT_EQ(j.m_bSecondPoLie, shelf > 2 ? 1 : 0) << shelf;
+    ASSERT_GT(j.m_fEa2, 0) << shelf;
+    EXPECT_NEAR(j.m_fZy2, d.H1 / 3, 1e-2) << shelf;
+    if (j.m_bSecondPoLie) {
+      EXPECT_GT(j.m_fAlfa2_PoLie, 0.01f);
+      EXPECT_NEAR(j.m_fXEy_Shang, j.m_fX3 - std::tan(j.m_fAlfa2_PoLie) * j.m_fZy, 1e-4) << shelf;
+    }
+  }
+}
+
+// Asked for the wall cut 4 m below its top, the earth pressure makes its working copy that high
+// on a level base and gives the thrusts of a wall built so; asked for the whole wall it leaves the
+// copy as it is.
+TEST(BalanceWeightCoulomb, TheThrustOfTheWallCutAtADepthIsThatOfAWallThatHigh) {
+  wall_test::WorkFolder work;
+  Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_fJiDiPoLv = 0.2f;
+  d.H = 4;
+  CDTQ_JiSuan_HengZhong low;
+  ASSERT_EQ(low.JiSuan(Model(d)), 1) << low.m_strError.GetString();
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  CDTQ_HengZhong whole = w, cut = w;
+  ASSERT_EQ(j.Cal_TuYaLi(0, -1, &whole, nullptr), 1);
+  EXPECT_FLOAT_EQ(whole.m_fH, w.m_fH);
+  EXPECT_FLOAT_EQ(whole.m_fJiDiPoLv, 0.2f);
+  const std::string path = work.File("cut.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(j.Cal_TuYaLi(0, 4, &cut, f), 1) << j.m_strError.GetString();
+  std::fclose(f);
+  EXPECT_FLOAT_EQ(cut.m_fH, 4);
+  EXPECT_FLOAT_EQ(cut.m_fJiDiPoLv, 0);
+  EXPECT_NEAR(j.m_fEa, low.m_fEa, 1e-3 * low.m_fEa);
+  EXPECT_NEAR(j.m_fEa_XiaQiang, low.m_fEa_XiaQiang, 1e-3 * low.m_fEa_XiaQiang);
+  EXPECT_NEAR(j.m_fZy_XiaQiang, low.m_fZy_XiaQiang, 1e-3);
+  std::string text;
+  if (FILE* r = std::fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
+    std::fclose(r);
+  }
+  EXPECT_EQ(enc::GbkToUtf8(text).rfind("  [土压力计算] 计算高度为 4.000(m)处的库仑主动土压力\n", 0), 0u) << enc::GbkToUtf8(text);
+}
+
 TEST(BalanceWeightCoulomb, EquivalentSurchargeLowerWall) {
   // The soil above the shelf up to the upper rupture line becomes a column on level ground:
   // the lower wall is a wall of height H − H1 under a surcharge of that height.

@@ -195,3 +195,40 @@ TEST(WallsOnPiles, AnAddedForceEntersTheSlidingEquationByItsDesignValue) {
   PushEntersTheSlidingEquation<CDTQ_JiSuan_BanZhongLi, CDTQ_BanZhongLi>("semi-gravity");
   PushEntersTheSlidingEquation<CDTQ_JiSuan_FuBi, CDTQ_FuBi>("counterfort");
 }
+
+namespace {
+// The cap's section lines follow its area: a combination that leaves the self weight out still
+// shows the cap, at the same area and no weight, in the sliding and in the overturning check.
+template <class J, class W>
+void CapLinesFollowItsArea(const char* name) {
+  SCOPED_TRACE(name);
+  wall_test::WorkFolder work;
+  std::string books[2];
+  for (const int weighed : {1, 0}) {
+    W w = HighwayOnPiles<W>(1);
+    w.m_ZuHe[0].m_bCanYu[0] = weighed;
+    J j;
+    int r = 0;
+    books[weighed] = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  }
+  const std::string head = "    基础截面积 = ";
+  const size_t at = books[1].find(head);
+  ASSERT_NE(at, std::string::npos);
+  float A = 0, Wj = 0;
+  ASSERT_EQ(std::sscanf(books[1].c_str() + at + head.size(), "%f(m2)  基础重量 Wj= %f", &A, &Wj), 2);
+  ASSERT_GT(A, 0);
+  EXPECT_NEAR(Wj, A * OnPiles<W>().m_JcMaoZhuang.m_fGama, 1e-2);
+  char line[120];
+  std::snprintf(line, sizeof line, "    基础截面积 = %.3f(m2)  基础重量 Wj= 0.000 kN\n", A);
+  const size_t slide = books[0].find(line), turn = books[0].find("(二) 倾覆稳定性验算");
+  ASSERT_NE(slide, std::string::npos) << books[0];
+  EXPECT_LT(slide, turn);
+  EXPECT_NE(books[0].find(line, turn), std::string::npos) << books[0].substr(turn, 1500);
+}
+}  // namespace
+
+TEST(WallsOnPiles, ACombinationWithoutSelfWeightStillShowsTheCap) {
+  CapLinesFollowItsArea<CDTQ_JiSuan_HengZhong, CDTQ_HengZhong>("balance-weight");
+  CapLinesFollowItsArea<CDTQ_JiSuan_XieHeBan, CDTQ_XieHeBan>("relief-shelf");
+}

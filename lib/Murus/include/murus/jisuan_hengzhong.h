@@ -38,24 +38,37 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int JiSuan(const CDTQ_HengZhong& wall, FILE* book = nullptr);
 
   int Set_RongXuYingLi(CDTQ_HengZhong* m);
-  int Get_JiSuanCanShu(CDTQ_HengZhong* m, float& A, float& W, float& xw, float& yw, float& x6, float& y6, float& x8,
-                       float& y8, float& x2, float& y2, float& x3, float& y3);
+  // The body (area, weight, centroid), the foundation part under it (area, weight, centroid from
+  // the toe; none for types 0 and 3), the heel, the toe, the upper back's foot and the shelf edge.
+  int Get_JiSuanCanShu(CDTQ_HengZhong* m, float& A, float& W, float& xw, float& yw, float& Ajc, float& Wjc, float& xjc,
+                       float& yjc, float& x6, float& y6, float& x8, float& y8, float& x2, float& y2, float& x3,
+                       float& y3);
   int LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f);
-  // Water on the face, the back and under the base of a (cut) model; 0 off a submerged site.
-  int Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base);
+  // Water on the face, the back, under the base (or round the foundation part) and on the top of
+  // a (cut) model; 0 off a submerged site.
+  int Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
+  // Seismic force of the whole wall (h <= 0) or of its part above a section h below the top, with
+  // the fill the wall carries (kN/m; Ey always 0; point of action in wall coordinates).
+  int Get_Force_DiZhen(CDTQ_HengZhong* m, float h, float& Ex, float& Ey, float& Xc, float& Yc);
   float ShuiPx() const;
   float ShuiPy() const;
+  // The earth pressure of combination code nZuHe: of the whole wall for fH < 0 (through a slab or
+  // pile cap with the switch that counts it from the foundation's base), else of the wall cut fH
+  // below its top, which the working copy m becomes (that height, a level base).
+  int Cal_TuYaLi(int nZuHe, float fH, CDTQ_HengZhong* m, FILE* f);
+  using CDTQ_JiSuan::Cal_TuYaLi;
   // The combination's earth pressure. whole: on the whole wall, which, with the switch that counts
   // earth pressure from the foundation's base, reaches down through a slab or pile cap; otherwise
   // on the model's own height alone. The lower thrust's height is told above corner 7 either way.
-  int Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f, bool whole = true);
+  // code: the combination whose loads bear on the wedges, the current one when negative.
+  int Cal_TuYaLi_HZ(CDTQ_HengZhong* m, FILE* f, bool whole = true, int code = -1);
   // Depth of the slab or pile cap the earth pressure of the whole wall reaches through (m); 0 when
   // it is counted from the wall's base.
   static float JiChuDiQiSuan_t(const CDTQ_Base& m);
   // Coulomb thrust of the combination: the upper wall on the imaginary back (with the second
   // rupture plane where it forms), the lower wall by the force polygon or the equivalent
   // surcharge; h the calculation height below the wall top. 0 with m_strError when no wedge forms.
-  int Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f);
+  int Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f, int code = -1);
   int HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f);
   int QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f);
   int DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f);
@@ -149,7 +162,7 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
 
  private:
   // Cal_TuYaLi_HZ with the back reaching t below corner 7; the lower thrust's height above its foot.
-  int Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t);
+  int Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t, int code);
   // Water on the faces of a cut copy into N and M about the section's outer edge, the water on the
   // faces by gw and on the top by gu; the horizontal sum as it acts.
   // table: where the rows on the faces are written before they are summed.

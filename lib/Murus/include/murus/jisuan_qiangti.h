@@ -139,10 +139,12 @@ int Murus_HuanTianTu_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, float N, flo
                              float& p, float& pa);
 // Anchor piles under a base: the anchors' added sliding resistance Ng (kN per metre, with its
 // lines), their overturning resistance Mmao about the cap's toe for a cap of width B (kN-m per
-// metre, with its lines) and the cap's characteristic weight with its centroid x from the wall's toe.
-float Murus_MaoZhuang_Ng(const CDTQ_Base& m, FILE* f, float Wj);
-float Murus_MaoZhuang_Mmao(const CDTQ_Base& m, FILE* f, float B, float Wj, float xj);
-float Murus_MaoZhuang_W(const CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, float& xj);
+// metre, with its lines) and the cap's characteristic weight with its centroid x from the wall's toe
+// and, when asked, its section area A (m2): the cap's lines follow its area, its weight may be
+// left out of a combination.
+float Murus_MaoZhuang_Ng(const CDTQ_Base& m, FILE* f, float A, float Wj);
+float Murus_MaoZhuang_Mmao(const CDTQ_Base& m, FILE* f, float B, float A, float Wj, float xj);
+float Murus_MaoZhuang_W(const CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, float& xj, float* A = nullptr);
 // Friction coefficient and unit weight of what lies under the base: the replaced fill or the foundation soil.
 float Murus_JiDi_MoCa2(const CDTQ_Base& m);
 float Murus_JiDi_Gama(const CDTQ_Base& m);
