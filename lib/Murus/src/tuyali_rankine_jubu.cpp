@@ -334,7 +334,7 @@ void CMurusTuYaLi_LangKen::OutDXF_CzByFangPo(CDTQ_Base* m) {
     c.Draw_Dim_Points(ox + x0, oy - 1500, ox + x0 + w, oy - 1500, text, 0, 1);
   }
   c.Close();
-  CString path = paths::TempFolder();
+  CString path = paths::RunTempFolder();
   path += "czbyfangpo.dxf";
   c.Write_MemDxf_To_File(path.GetString());
   c.Pop_ENV();

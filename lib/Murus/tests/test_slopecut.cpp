@@ -60,26 +60,6 @@ bool Said(const char* text) {
 
 float Ka(float fai) { return std::pow(std::tan((45 - fai / 2) * kRad), 2); }
 
-// The strip picture goes to the temporary folder; a test that reads it keeps a folder of its own,
-// so that runs side by side do not write one file.
-class OwnTempFolder {
- public:
-  OwnTempFolder() : m_had(std::getenv("TMPDIR") != nullptr), m_old(m_had ? std::getenv("TMPDIR") : "") {
-    setenv("TMPDIR", m_dir.Path().c_str(), 1);
-  }
-  ~OwnTempFolder() {
-    if (m_had) setenv("TMPDIR", m_old.c_str(), 1);
-    else unsetenv("TMPDIR");
-  }
-  OwnTempFolder(const OwnTempFolder&) = delete;
-  OwnTempFolder& operator=(const OwnTempFolder&) = delete;
-
- private:
-  suite_test::TempDir m_dir{"slopecut"};
-  bool m_had;
-  std::string m_old;
-};
-
 float Thrust(CJPDTQ_ZhongLi& m) {
   CMurusTuYaLi_LangKen e;
   e.m_fH = 6;
@@ -216,8 +196,7 @@ TEST(SlopeCutRankine, CutSlopeAsSurchargeAndByTheGraphicalConstruction) {
   CutSlope(m);
   const float z1 = 2 * std::tan(30 * kRad), z2 = 5 * std::tan(60 * kRad);
   const float face = Ka(30) * 36 * (6 - z1) * (6 - z1) / (2 * (z2 - z1));
-  OwnTempFolder own;
-  CString picture = paths::TempFolder();
+  CString picture = paths::RunTempFolder();
   picture += "czbyfangpo.dxf";
   std::remove(picture.GetString());
   EXPECT_NEAR(Thrust(m), kSoil + face, 0.002f * (kSoil + face));
@@ -274,8 +253,7 @@ TEST(SlopeCutRankine, CutSlopeAsSurchargeAndByTheGraphicalConstruction) {
 }
 
 TEST(SlopeCutRankine, TheStripPictureIsWrittenAfreshWithTheStripsItsFaceStripCalls) {
-  OwnTempFolder own;
-  CString picture = paths::TempFolder();
+  CString picture = paths::RunTempFolder();
   picture += "czbyfangpo.dxf";
   struct Case {
     const char* name;
@@ -308,8 +286,7 @@ TEST(SlopeCutRankine, TheStripPictureIsWrittenAfreshWithTheStripsItsFaceStripCal
 }
 
 TEST(SlopeCutRankine, TheModelsSwitchKeepsTheStripPictureUnwritten) {
-  OwnTempFolder own;
-  CString picture = paths::TempFolder();
+  CString picture = paths::RunTempFolder();
   picture += "czbyfangpo.dxf";
   CJPDTQ_ZhongLi m = Wall();
   CutSlope(m);

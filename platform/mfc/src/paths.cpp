@@ -6,6 +6,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace paths {
 
@@ -77,6 +79,38 @@ CString ExeFolder() {
 CString TempFolder() {
   const char* t = std::getenv("TMPDIR");
   return AsFolder(t && *t ? t : "/tmp");
+}
+
+namespace {
+// The run folder and the process that made it: a forked child makes its own and never removes its
+// parent's.
+struct RunFolderOf {
+  pid_t owner = 0;
+  std::string path;
+};
+
+RunFolderOf& RunFolder() {
+  static RunFolderOf folder;
+  return folder;
+}
+
+void RemoveRunFolder() {
+  const RunFolderOf& f = RunFolder();
+  std::error_code ec;
+  if (f.owner == getpid() && !f.path.empty()) std::filesystem::remove_all(f.path, ec);
+}
+}  // namespace
+
+CString RunTempFolder() {
+  RunFolderOf& f = RunFolder();
+  if (f.owner != getpid()) {
+    std::string tmpl = std::string(TempFolder().GetString()) + "geosuite-run-XXXXXX";
+    if (!mkdtemp(tmpl.data())) return TempFolder();
+    static bool registered = false;
+    if (!registered) registered = std::atexit(RemoveRunFolder) == 0;
+    f.owner = getpid(), f.path = tmpl;
+  }
+  return CString((f.path + "/").c_str());
 }
 
 CString UserDataFolder(const char* program) {

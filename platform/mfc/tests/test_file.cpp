@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -192,6 +196,44 @@ TEST(Paths, FolderJoinAndCaseInsensitiveLookup) {
 // A result set's files wait for one flush of their folder; a file saved on its
 // own is flushed before it takes its name. An invalid descriptor shows which
 // of the two a path gets: only a real flush can fail on it.
+// A file a calculation writes under a fixed name for a later step of its own run lives in a folder
+// of that process alone: another program running at once has another folder, and the folder goes
+// with the process that made it.
+TEST(Paths, EachProcessHasItsOwnRunFolderWhichGoesWithIt) {
+  const std::string mine = paths::RunTempFolder().GetString();
+  EXPECT_EQ(mine, std::string(paths::RunTempFolder().GetString()));
+  ASSERT_EQ(mine.rfind(paths::TempFolder().GetString(), 0), 0u) << mine;
+  ASSERT_NE(mine, std::string(paths::TempFolder().GetString()));
+  struct stat st {};
+  ASSERT_EQ(stat(mine.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  int fd[2];
+  ASSERT_EQ(pipe(fd), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fd[0]);
+    const std::string theirs = paths::RunTempFolder().GetString();
+    std::ofstream(theirs + "czbyfangpo.dxf") << "0\nEOF\n";
+    const ssize_t n = write(fd[1], theirs.data(), theirs.size());
+    close(fd[1]);
+    std::exit(n == static_cast<ssize_t>(theirs.size()) ? 0 : 1);
+  }
+  close(fd[1]);
+  std::string theirs;
+  char buf[512];
+  for (ssize_t n; (n = read(fd[0], buf, sizeof buf)) > 0;) theirs.append(buf, static_cast<size_t>(n));
+  close(fd[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_FALSE(theirs.empty());
+  EXPECT_NE(theirs, mine);
+  EXPECT_FALSE(std::filesystem::exists(theirs)) << theirs;
+  EXPECT_TRUE(std::filesystem::exists(mine));
+}
+
 TEST(Durability, FilesInADeferredFolderWaitForItsOneFlush) {
   suite_test::TempDir dir("durability");
   const std::string set = dir.Folder() + "set/";

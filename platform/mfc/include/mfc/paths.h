@@ -32,6 +32,13 @@ CString ExeFolder();
 // The per-user temporary folder, ending in '/'.
 CString TempFolder();
 
+// A folder of this process alone inside the temporary folder, ending in '/', made on first use
+// (mode 0700) and removed with what it holds when the process ends: for the files a calculation
+// writes under a fixed name for a later step of the same run to read, which two programs running
+// at once must not overwrite in each other's hands. The temporary folder itself when it cannot be
+// made.
+CString RunTempFolder();
+
 // The per-user data folder of one program or library, ending in '/':
 // "<XDG data home>/GeoSuite/<program>/" (XDG_DATA_HOME, else ~/.local/share).
 // What a user changes goes here; the program folder is read-only once installed.
