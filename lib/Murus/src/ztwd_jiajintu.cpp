@@ -176,18 +176,21 @@ float CDTQ_ZTWD_JiaJinTu::Get_JinDai_KangLi(int i, float xc, float yc, float R, 
   return std::max(0.0f, CDTQ_ZTWD_Base::Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye));
 }
 
-void CDTQ_ZTWD_JiaJinTu::SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa,
-                                 float xm, float ym) {
-  // The column stands over the middle of the base's chord.
-  auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
-  const float x0 = u + b / 2, y0 = (base(u) + base(u + b)) / 2;
-  const float W = PieceWeight(x0, y0, Get_DiMian_Y(x0), ShuiWei(x0)) * b + SliceLoads(u, b);
-  AddToSums(W, b, x0, y0, m_fFill_Gama);
-  const float c = Get_C(xm, ym), fai = Get_Fai(xm, ym) * 3.1415927f / 180;
-  // The whole weight drives; the pore water only eases the friction.
-  const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
-  m_arrTuTiao.push_back({c * R * (a2 - a1), c * b, std::max(0.0f, W - U) * std::tan(fai), W * std::sin(alfa), alfa,
-                         fai});
+float CDTQ_ZTWD_JiaJinTu::Get_TuTiao_W(float xc, float yc, float R, float t1, float t2) {
+  // The column stands over the middle of the base's chord; the whole weight drives, the pore water
+  // only eases the friction.
+  const float x1 = xc + R * std::cos(t1), y1 = yc + R * std::sin(t1);
+  const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
+  const float xm = (x1 + x2) / 2, ym = (y1 + y2) / 2, b = x2 - x1;
+  const float W = PieceWeight(xm, ym, Get_DiMian_Y(xm), ShuiWei(xm)) * b + SliceLoads(x1, b);
+  AddToSums(W, b, xm, ym, m_fFill_Gama);
+  return W;
+}
+
+int CDTQ_ZTWD_JiaJinTu::Get_DiZhen_XiaHuaLi(float, float yc, float R, float& P, float& T) {
+  P = T = 0;
+  if (m_bDiZhen) DiZhenOfMass(yc, R, P, T);
+  return 1;
 }
 
 float CDTQ_ZTWD_JiaJinTu::Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) {
