@@ -87,7 +87,6 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   float xm = 0;
   Get_ShuiWeiJiaoDian(m.m_fZhiY + m.m_fMaiShen, 0, xm);
   m_fMaiX = m_bMaiShen ? std::max(xm, m.m_fZhiX) : 0;
-  m_fWall_C = m.m_fQiangTi_C;
   m_fDiZhenXiShu = DiZhenXiShu(m);
   m_fFill_Gama = m.m_fTianTu_Gama;
   return 1;
@@ -477,23 +476,6 @@ const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float x, float y) {
 float CDTQ_ZTWD::Get_C(float x, float y) { return SoilAt(x, y).c; }
 float CDTQ_ZTWD::Get_Fai(float x, float y) { return SoilAt(x, y).fai; }
 
-std::vector<float> CDTQ_ZTWD::SoilBreaks(float x, float y, float g) {
-  std::vector<float> v{y};
-  auto add = [&](float b) {
-    if (b > y && b < g) v.push_back(b);
-  };
-  add(Get_DiJiXian_Y(x));
-  Form_TuZhu(x, y);
-  float b = -1e9f;
-  Get_DiJiXian_Y(x, b);
-  for (int i = 0; i + 1 < m_nDiJiTuNum; ++i) add(b -= m_DiJiTu[i].m_fHou);
-  b = Get_DiMian_Y(x);
-  for (int i = 0; i + 1 < m_nTuZhuNum; ++i) add(b -= m_TuZhu[i].m_fHou);
-  v.push_back(g);
-  std::sort(v.begin(), v.end());
-  return v;
-}
-
 bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
   const size_t n = m_WallX.size();
   if (n < 3) return false;
@@ -586,24 +568,13 @@ float CDTQ_ZTWD::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) 
 
 float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) {
   const float g = Get_DiMian_Y(x);
-  if (g <= y) return 0;
-  std::vector<float> br = SoilBreaks(x, y, g);
-  // A side through the wall body takes the body's cohesion over that part.
-  const size_t nw = m_WallX.size();
-  for (size_t i = 0; i < nw && nw > 2; ++i) {
-    const size_t j = (i + 1) % nw;
-    const float x1 = m_WallX[i], y1 = m_WallY[i], x2 = m_WallX[j], y2 = m_WallY[j];
-    if ((x1 - x) * (x2 - x) >= 0 || std::fabs(x2 - x1) < 1e-9f) continue;
-    const float yw = y1 + (y2 - y1) * (x - x1) / (x2 - x1);
-    if (yw > y && yw < g) br.insert(std::upper_bound(br.begin(), br.end(), yw), yw);
-  }
-  float c = 0;
-  for (size_t p = 0; p + 1 < br.size(); ++p) {
-    const float ym = (br[p] + br[p + 1]) / 2;
-    const bool body = nw > 2 && in_domain(static_cast<int>(nw), m_WallX.data(), m_WallY.data(), x, ym);
-    c += (body ? m_fWall_C : SoilAt(x, ym).c) * (br[p + 1] - br[p]);
-  }
-  return c;
+  if (y > g) return 0;
+  // The cohesion the columns hold, the wall body's among them where the side runs through it.
+  Form_TuZhu(x, y);
+  float f = y;
+  if (Get_DiJiXian_Y(x, f))
+    return Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - f, 2) + Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, f - y, 2);
+  return Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - y, 2);
 }
 
 float CDTQ_ZTWD_Base::SliceLoads(float u, float b) const {

@@ -613,9 +613,9 @@ TEST(SlipFoundationLine, FirstLayerOfABuildingSlopeWallReachesBelowTheToe) {
     ASSERT_GT(rise, 1);
     const float y = line - 1.5f - rise / 2;  // below the layer's own 1.5 m, above its thickened bottom
     EXPECT_FLOAT_EQ(z.SoilAt(x, y).c, standard == BZ_JIANZHU ? 2 : 40) << standard;
-    const std::vector<float> br = z.SoilBreaks(x, line - 10, line + 1);
+    z.Form_TuZhu(x, line - 10);
     const float bottom = standard == BZ_JIANZHU ? line - 1.5f - rise : line - 1.5f;
-    EXPECT_TRUE(std::any_of(br.begin(), br.end(), [&](float b) { return std::fabs(b - bottom) < 1e-4f; }));
+    EXPECT_NEAR(line - z.m_DiJiTu[0].m_fHou, bottom, 1e-4f) << standard;
   }
 }
 

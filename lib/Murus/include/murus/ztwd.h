@@ -314,7 +314,6 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   // The ground, the wall and the circle as a drawing, in millimetres; with curve set the factor
   // over the radius of the last radius search goes below it.
   int Draw(CBase_SGT& c, float xc, float yc, float R, int curve = 0);
-  float m_fWall_C = 1000000;  // cohesion of the wall body on a vertical side through it
   // The foundation line: the toe level in front of the toe, the base between toe and heel (or a
   // level at m_fDiJiMid), the cross slope behind the heel.
   float m_fDiJi_ToeX = 0, m_fDiJi_ToeY = 0, m_fDiJi_HeelX = 0, m_fDiJi_HeelY = 0, m_fDiJi_Tan = 0;
@@ -329,7 +328,6 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   // phreatic level (a building slope takes the water off the base instead).
   float ColumnWeight(float x, float y);
   const Soil& SoilAt(float x, float y) override;
-  std::vector<float> SoilBreaks(float x, float y, float g) override;
 
  private:
   int SetWall(CDTQ_Base& m);
