@@ -67,8 +67,9 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   if (m.m_nJinDaiZuoYong != 2) {
     std::vector<float> a(kMaxJinDai), b(kMaxJinDai), c(kMaxJinDai), d(kMaxJinDai);
     const int k = std::clamp(m.Get_JinDai_ZTWD(a.data(), b.data(), c.data(), d.data()), 0, kMaxJinDai);
-    const CDTQ_MaoGan* anchored = dynamic_cast<const CDTQ_MaoGan*>(&m);
-    const CJPDTQ_MaoGan_Base* slope = dynamic_cast<const CJPDTQ_MaoGan_Base*>(&m);
+    const CDTQ_MaoGan* anchored = m.m_nType == DTQ_MAOGAN ? dynamic_cast<const CDTQ_MaoGan*>(&m) : nullptr;
+    const CJPDTQ_MaoGan_Base* slope =
+        m.m_nType >= 13 && m.m_nType <= 15 ? dynamic_cast<const CJPDTQ_MaoGan_Base*>(&m) : nullptr;
     for (int i = 0; i < k; ++i) {
       float free = anchored && i < CDTQ_MaoGan::kMaxMaoGan ? anchored->m_fZiYouDuan[i] : 0;
       if (slope && i < CJPDTQ_MaoGan_Base::kMaxMaoGan) free = slope->m_MaoGan[i].m_fZiYouL;
