@@ -507,6 +507,25 @@ TEST(SlipLayers, OnlyBishopKeepsTheSlicesOfItsCircle) {
   EXPECT_NEAR(z.m_arrTuTiao.front().fai, 22 * std::acos(-1.0) / 180, 1e-5);
 }
 
+TEST(SlipCircle, GroundTheCircleDoesNotReachLeavesItsSlicesAlone) {
+  // The circle (12, 14, 10) lies under the 1:2 slope from (0, 0) to (20, 10) only. A level ground
+  // in front of the slope that it never reaches must not change its factor: joined to the slope
+  // into one chord from (-50, 0), the ground would read 8.9 m at the circle's middle instead of 6
+  // and the slices would reach out under the air.
+  struct Case {
+    std::vector<float> x, y;
+  } cases[] = {{{-50, 0, 20, 50}, {0, 0, 10, 10}}, {{-50, -5, 0, 20, 50}, {0, 0, 0, 10, 10}}};
+  Ground bare({-50, 20, 50}, {-25, 10, 10}, {18, 10, 20});
+  CDTQ_ZTWD ref(&bare);
+  const float K = ref.Cal_AnQuanXiShu(12, 14, 10);
+  ASSERT_LT(K, CDTQ_ZTWD::kThroughWall);
+  for (const Case& k : cases) {
+    Ground g(k.x, k.y, {18, 10, 20});
+    CDTQ_ZTWD z(&g);
+    EXPECT_NEAR(z.Cal_AnQuanXiShu(12, 14, 10), K, 1e-5 * K) << k.x.size();
+  }
+}
+
 TEST(SlipLayers, VerticalSidesCarryTheCohesionOfEachLayer) {
   Ground g = LayeredFoundation();
   g.px = {-50, 50}, g.py = {0, 0};
