@@ -780,7 +780,10 @@ float CDTQ_ZTWD_Base::Cal_AnQuanXiShu_DanCi(float xc, float yc, float R) {
   if (Form_FenTiaoDian(xc, yc, R) < 0) return kThroughWall;
   const float xl = xc - R, xr = xc + R;
   bool left = false, right = false;
-  // The ground segment by segment: a segment without an interval is joined to the next one.
+  // The ground segment by segment. The wall engine joins a segment shorter than 1 mm that gives no
+  // interval to the next one, and closes each side of the body once; the others take each pair of
+  // points and every interval that reaches a side.
+  const bool joins = JoinsGround();
   const int ng = m_nPtNum;
   float sx = ng ? PtEndX(0, xl, xr) : 0, sy = ng ? m_fPtY[0] : 0;
   m_fGuDu_Ti1 = m_fGuDu_Ti2 = 0;
@@ -789,11 +792,11 @@ float CDTQ_ZTWD_Base::Cal_AnQuanXiShu_DanCi(float xc, float yc, float R) {
     float x1, x2;
     const int has = Get_TuTiao_FanWei(sx, sy, ex, ey, xc, yc, R, x1, x2);
     if (has) {
-      if (x1 <= xl + 0.0001f && !left) x1 = xl, left = true, T += m_fGuDu_Ti1 = Get_GuDu_Ti(xl, yc);
-      if (x2 >= xr - 0.0001f && !right) x2 = xr, right = true, T += m_fGuDu_Ti2 = Get_GuDu_Ti(xr, yc);
+      if (x1 <= xl + 0.0001f && !(joins && left)) x1 = xl, left = true, T += m_fGuDu_Ti1 = Get_GuDu_Ti(xl, yc);
+      if (x2 >= xr - 0.0001f && !(joins && right)) x2 = xr, right = true, T += m_fGuDu_Ti2 = Get_GuDu_Ti(xr, yc);
       Cal_TuTiao(xc, yc, R, x1, x2, P, T);
     }
-    if (has || std::hypot(ex - sx, ey - sy) > 0.001f) sx = ex, sy = ey;
+    if (!joins || has || std::hypot(ex - sx, ey - sy) > 0.001f) sx = ex, sy = ey;
   }
   m_fTu_XiaHuaLi = P, m_fTu_KangLi = T;
   m_fJinDai_KangLi = Cal_JinDaiLi(xc, yc, R, 0, 0, 0);

@@ -215,6 +215,8 @@ class CDTQ_ZTWD_Base {
   // One pass over a circle: slices it (and, under Bishop, records its slices), or under Bishop with
   // slices recorded values those again at the trial factor m_fKs.
   float Cal_AnQuanXiShu_DanCi(float xc, float yc, float R);
+  // The wall engine's walk along the ground (see Cal_AnQuanXiShu_DanCi).
+  virtual bool JoinsGround() const { return false; }
   // The simplified Bishop iteration of the circle from its ordinary factor K0; its first pass
   // slices the circle unless its slices are recorded already.
   float BishopIteration(float xc, float yc, float R, float K0);
@@ -272,6 +274,11 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   float HeelX() const override;
   // The ordinary factor, or the simplified Bishop iteration from it.
   float Cal_AnQuanXiShu(float xc, float yc, float R) override;
+
+ protected:
+  bool JoinsGround() const override { return true; }
+
+ public:
 
   // The foundation line at x: y put on it (lowered to the ground where the line is above it); 1
   // when the point lay in the foundation soil.
