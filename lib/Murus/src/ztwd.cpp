@@ -170,7 +170,6 @@ float CDTQ_ZTWD_Base::Get_Fai(float, float) { return 20; }
 float CDTQ_ZTWD_Base::Get_JinDai_Ti(int, float, float, float, float) { return 10; }
 int CDTQ_ZTWD_Base::Form_FenTiaoDian(float, float, float) { return 0; }
 const CDTQ_ZTWD_Base::Soil& CDTQ_ZTWD_Base::SoilAt(float, float) { return m_SoilPt = Soil{}; }
-std::vector<float> CDTQ_ZTWD_Base::SoilBreaks(float, float y, float g) { return {y, g}; }
 
 int CDTQ_ZTWD_Base::Set_PoXian(const std::vector<float>& x, const std::vector<float>& y) {
   m_PoXianX = x, m_PoXianY = y;
@@ -536,20 +535,6 @@ float CDTQ_ZTWD::Get_TuTiao_W(float xc, float yc, float R, float t1, float t2) {
   W += SliceLoads(x1, x2 - x1);
   AddToSums(W, x2 - x1, xm, ym, m_fFill_Gama);
   return W;
-}
-
-float CDTQ_ZTWD_Base::PieceWeight(float x, float y, float g, float level) {
-  if (g <= y) return 0;
-  // Every piece between the soil breaks and the water level is one soil.
-  std::vector<float> br = SoilBreaks(x, y, g);
-  if (level > y && level < g) br.insert(std::upper_bound(br.begin(), br.end(), level), level);
-  float w = 0;
-  for (size_t p = 0; p + 1 < br.size(); ++p) {
-    const float yk = (br[p] + br[p + 1]) / 2;
-    const Soil& s = SoilAt(x, yk);
-    w += (yk < level ? s.Saturated() : s.gama) * (br[p + 1] - br[p]);
-  }
-  return w;
 }
 
 float CDTQ_ZTWD::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) {

@@ -123,17 +123,6 @@ const CDTQ_ZTWD_Base::Soil& CDTQ_ZTWD_JiaJinTu::SoilAt(float x, float y) {
   return m_HouTu;
 }
 
-std::vector<float> CDTQ_ZTWD_JiaJinTu::SoilBreaks(float, float y, float g) {
-  std::vector<float> v{y, g};
-  auto add = [&](float b) {
-    if (b > y && b < g) v.push_back(b);
-  };
-  add(0), add(m_fH);
-  for (float d : m_DuanDi) add(m_fH - d);
-  std::sort(v.begin(), v.end());
-  return v;
-}
-
 float CDTQ_ZTWD_JiaJinTu::ShuiWei(float x) const {
   if (!m_bJinShui) return -100000;
   return x > 0 ? m_fShuiWei_Hou : m_fShuiWei_Qian;
@@ -163,11 +152,11 @@ float CDTQ_ZTWD_JiaJinTu::Get_Fai(float x, float y) {
 
 float CDTQ_ZTWD_JiaJinTu::Get_GuDu_Ti(float x, float y) {
   const float g = Get_DiMian_Y(x);
-  if (g <= y) return 0;
-  const std::vector<float> br = SoilBreaks(x, y, g);
-  float c = 0;
-  for (size_t p = 0; p + 1 < br.size(); ++p) c += SoilAt(x, (br[p] + br[p + 1]) / 2).c * (br[p + 1] - br[p]);
-  return c;
+  if (y > g) return 0;
+  Form_TuZhu(x, y);
+  const float up = CDTQ_ZTWD::Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g, 2);
+  if (y >= 0) return up - CDTQ_ZTWD::Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, y, 2);
+  return up + CDTQ_ZTWD::Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, -y, 2);
 }
 
 float CDTQ_ZTWD_JiaJinTu::Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe,
@@ -182,7 +171,13 @@ float CDTQ_ZTWD_JiaJinTu::Get_TuTiao_W(float xc, float yc, float R, float t1, fl
   const float x1 = xc + R * std::cos(t1), y1 = yc + R * std::sin(t1);
   const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
   const float xm = (x1 + x2) / 2, ym = (y1 + y2) / 2, b = x2 - x1;
-  const float W = PieceWeight(xm, ym, Get_DiMian_Y(xm), ShuiWei(xm)) * b + SliceLoads(x1, b);
+  const float g = Get_DiMian_Y(xm);
+  if (g < ym) return 0;
+  Form_TuZhu(xm, ym);
+  const float up = CDTQ_ZTWD::Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g, 0);
+  const float w = ym >= 0 ? up - CDTQ_ZTWD::Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, ym, 0)
+                          : up + CDTQ_ZTWD::Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, -ym, 0);
+  const float W = w * b + SliceLoads(x1, b);
   AddToSums(W, b, xm, ym, m_fFill_Gama);
   return W;
 }

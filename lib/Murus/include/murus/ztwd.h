@@ -195,21 +195,18 @@ class CDTQ_ZTWD_Base {
   std::vector<XianHeZai> m_XianHeZai;
   // The slope-line loads of a model whose slope line starts at x0.
   void Form_HeZai(CDTQ_Base& m, float x0);
-  // Horizontal seismic coefficient of the sliding mass (0 without earthquake) and its switch.
+  // Horizontal seismic coefficient of the sliding mass (0 without earthquake).
   float m_fDiZhenXiShu = 0;
   // The model's seismic coefficient of the sliding mass (0 without earthquake).
   static float DiZhenXiShu(CDTQ_Base& m);
   float m_fFill_Gama = 18;  // unit weight that turns a slice's weight into its equivalent height
 
-  // Soil at a point and the levels from y up to g at x where it changes (y and g included,
-  // ascending); the general answers are one soil of the defaults.
+  // Soil at a point; the general answer is one soil of the defaults.
   struct Soil {
     float gama = 18, c = 0, fai = 30;
     float gamaF = -1;  // buoyant unit weight; below 0 the soil weighs the same under water
-    float Saturated() const { return gamaF >= 0 ? gamaF + 10 : gama; }
   };
   virtual const Soil& SoilAt(float x, float y);
-  virtual std::vector<float> SoilBreaks(float x, float y, float g);
 
  protected:
   // One pass over a circle: slices it (and, under Bishop, records its slices), or under Bishop with
@@ -228,9 +225,6 @@ class CDTQ_ZTWD_Base {
   // The earthquake of the mass the sums hold: its driving force about the centre; the sums then
   // hold its centroid.
   void DiZhenOfMass(float yc, float R, float& P, float& T);
-  // Weight of the column from y up to the ground g at x, piece by piece of one soil, saturated
-  // below level (the total weight: no pore water taken off).
-  float PieceWeight(float x, float y, float g, float level);
   Soil m_SoilPt;
 };
 

@@ -16,7 +16,6 @@ class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD_Base {
   // toe of the face lies at the origin, the face runs up to (0, H).
   explicit CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m);
   const Soil& SoilAt(float x, float y) override;
-  std::vector<float> SoilBreaks(float x, float y, float g) override;
   float Get_C(float x, float y) override;
   float Get_Fai(float x, float y) override;
   float Get_GuDu_Ti(float x, float y) override;
