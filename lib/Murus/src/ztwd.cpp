@@ -690,8 +690,8 @@ int CDTQ_ZTWD_Base::Cal_TuTiao(float xc, float yc, float R, float x1, float x2, 
       if (m_nFuJiaoTuTiao && std::sin(alfa) < 0) T -= W * std::sin(alfa);
       else P += W * std::sin(alfa);
     } else {
-      const float ks = std::max(m_fKs, 0.00001f);
-      float m = std::tan(fai) * std::sin(alfa) / ks + std::cos(alfa);
+      m_fKs = std::max(m_fKs, 0.00001f);
+      float m = std::tan(fai) * std::sin(alfa) / m_fKs + std::cos(alfa);
       if (std::fabs(m) < 0.0000001f) m = 0.0000001f;
       const float before = T;
       T += (c * b + std::tan(fai) * std::max(0.0f, W - U)) / m;
@@ -723,7 +723,7 @@ int CDTQ_ZTWD::Cal_TuTiao(float xc, float yc, float R, float x1, float x2, float
       // slice's record, or it would weigh in the pass that slices the circle only and the factor
       // would read as if nothing seeped towards the toe.
       TuTiao& t = m_arrTuTiao[m_arrTuTiao.size() - static_cast<size_t>(n) + static_cast<size_t>(i)];
-      float m = std::tan(fai) * std::sin(alfa) / std::max(m_fKs, 0.00001f) + std::cos(alfa);
+      float m = std::tan(fai) * std::sin(alfa) / m_fKs + std::cos(alfa);
       if (std::fabs(m) < 0.0000001f) m = 0.0000001f;
       if (m > 0) {
         const float N = std::tan(fai) * std::max(0.0f, Q);
@@ -744,9 +744,9 @@ float CDTQ_ZTWD_Base::Cal_AnQuanXiShu_DanCi(float xc, float yc, float R) {
   float P = 0, T = 0;
   if (m_nFangFa == 1 && !m_arrTuTiao.empty()) {
     // The recorded slices again at the trial factor.
-    const float ks = std::max(m_fKs, 0.00001f);
+    m_fKs = std::max(m_fKs, 0.00001f);
     for (const TuTiao& t : m_arrTuTiao) {
-      float m = std::tan(t.fai) * std::sin(t.alfa) / ks + std::cos(t.alfa);
+      float m = std::tan(t.fai) * std::sin(t.alfa) / m_fKs + std::cos(t.alfa);
       if (std::fabs(m) < 0.0000001f) m = 0.0000001f;
       T += t.bishop / m, P += t.driving;
     }
