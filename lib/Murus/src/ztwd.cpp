@@ -67,8 +67,9 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   if (m.m_nJinDaiZuoYong != 2) {
     std::vector<float> a(kMaxJinDai), b(kMaxJinDai), c(kMaxJinDai), d(kMaxJinDai);
     const int k = std::clamp(m.Get_JinDai_ZTWD(a.data(), b.data(), c.data(), d.data()), 0, kMaxJinDai);
-    const CDTQ_MaoGan* anchored = dynamic_cast<const CDTQ_MaoGan*>(&m);
-    const CJPDTQ_MaoGan_Base* slope = dynamic_cast<const CJPDTQ_MaoGan_Base*>(&m);
+    const CDTQ_MaoGan* anchored = m.m_nType == DTQ_MAOGAN ? dynamic_cast<const CDTQ_MaoGan*>(&m) : nullptr;
+    const CJPDTQ_MaoGan_Base* slope =
+        m.m_nType >= 13 && m.m_nType <= 15 ? dynamic_cast<const CJPDTQ_MaoGan_Base*>(&m) : nullptr;
     for (int i = 0; i < k; ++i) {
       float free = anchored && i < CDTQ_MaoGan::kMaxMaoGan ? anchored->m_fZiYouDuan[i] : 0;
       if (slope && i < CJPDTQ_MaoGan_Base::kMaxMaoGan) free = slope->m_MaoGan[i].m_fZiYouL;
@@ -87,8 +88,6 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   float xm = 0;
   Get_ShuiWeiJiaoDian(m.m_fZhiY + m.m_fMaiShen, 0, xm);
   m_fMaiX = m_bMaiShen ? std::max(xm, m.m_fZhiX) : 0;
-  m_fWall_Gama = m.Get_QiangTi_Gama(0);
-  m_fWall_C = m.m_fQiangTi_C;
   m_fDiZhenXiShu = DiZhenXiShu(m);
   m_fFill_Gama = m.m_fTianTu_Gama;
   return 1;
@@ -171,7 +170,6 @@ float CDTQ_ZTWD_Base::Get_Fai(float, float) { return 20; }
 float CDTQ_ZTWD_Base::Get_JinDai_Ti(int, float, float, float, float) { return 10; }
 int CDTQ_ZTWD_Base::Form_FenTiaoDian(float, float, float) { return 0; }
 const CDTQ_ZTWD_Base::Soil& CDTQ_ZTWD_Base::SoilAt(float, float) { return m_SoilPt = Soil{}; }
-std::vector<float> CDTQ_ZTWD_Base::SoilBreaks(float, float y, float g) { return {y, g}; }
 
 int CDTQ_ZTWD_Base::Set_PoXian(const std::vector<float>& x, const std::vector<float>& y) {
   m_PoXianX = x, m_PoXianY = y;
@@ -478,23 +476,6 @@ const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float x, float y) {
 float CDTQ_ZTWD::Get_C(float x, float y) { return SoilAt(x, y).c; }
 float CDTQ_ZTWD::Get_Fai(float x, float y) { return SoilAt(x, y).fai; }
 
-std::vector<float> CDTQ_ZTWD::SoilBreaks(float x, float y, float g) {
-  std::vector<float> v{y};
-  auto add = [&](float b) {
-    if (b > y && b < g) v.push_back(b);
-  };
-  add(Get_DiJiXian_Y(x));
-  Form_TuZhu(x, y);
-  float b = -1e9f;
-  Get_DiJiXian_Y(x, b);
-  for (int i = 0; i + 1 < m_nDiJiTuNum; ++i) add(b -= m_DiJiTu[i].m_fHou);
-  b = Get_DiMian_Y(x);
-  for (int i = 0; i + 1 < m_nTuZhuNum; ++i) add(b -= m_TuZhu[i].m_fHou);
-  v.push_back(g);
-  std::sort(v.begin(), v.end());
-  return v;
-}
-
 bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
   const size_t n = m_WallX.size();
   if (n < 3) return false;
@@ -520,59 +501,40 @@ bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
 }
 
 float CDTQ_ZTWD::ColumnWeight(float x, float y) {
-  const float g = Get_DiMian_Y(x);
-  if (g <= y) return 0;
-  const size_t nw = m_WallX.size();
-  const int steps = 20;
-  // The pore water is taken off up to the level the columns were split at, so a soil that weighs
-  // saturated below a level loses the water of that same level.
+  // The columns the model forms at x hold the wall body as one of their records, so the weight is
+  // their integrals: the upper column down to the foundation line, the foundation column below it.
   Form_TuZhu(x, y);
-  const float level = m_fShuiWeiX;
-  float w = 0;
-  // Each soil layer on its own, so a layer boundary never falls inside a step.
-  std::vector<float> br = SoilBreaks(x, y, g);
-  bool body = false;
-  for (size_t i = 0; i < nw && !body; ++i) body = m_WallX[i] <= x;
-  bool right = false;
-  for (size_t i = 0; i < nw && !right; ++i) right = m_WallX[i] >= x;
-  if (!(nw > 2 && body && right)) {
-    // Clear of the wall body the two columns, split at the phreatic level, give the weight.
-    Form_TuZhu(x, y);
-    float line = y;
-    if (Get_DiJiXian_Y(x, line))
-      w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - line, 0) + Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, line - y, 0);
-    else
-      w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - y, 0);
-    br.clear();
+  const float g = Get_DiMian_Y(x);
+  float f = y, w;
+  if (Get_DiJiXian_Y(x, f))
+    w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - f, 0) + Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, f - y, 0);
+  else
+    w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - y, 0);
+  // Below the level the columns weigh saturated; the pore water's share is taken off so the
+  // buoyant weight presses on the base.
+  if (IsJinShui() && m_bJianZhuBianPo != 1) {
+    const float level = std::min(m_fShuiWeiX, g);
+    if (level > y) w -= 10 * (level - y);
   }
-  for (size_t p = 0; p + 1 < br.size(); ++p) {
-    const float h = (br[p + 1] - br[p]) / steps;
-    for (int k = 0; k < steps; ++k) {
-      const float yk = br[p] + (k + 0.5f) * h;
-      const bool inWall = nw > 2 && in_domain(static_cast<int>(nw), m_WallX.data(), m_WallY.data(), x, yk);
-      const Soil& s = SoilAt(x, yk);
-      w += (inWall ? m_fWall_Gama : (yk < level ? s.Saturated() : s.gama)) * h;
-    }
-  }
-  // Hydrostatic pore water leaves the buoyant weight to press on the base (a building slope takes
-  // it off the base's friction instead).
-  const float wet = std::min(level, g) - y;
-  if (wet > 0 && !m_bJianZhuBianPo) w -= 10 * wet;
   return w;
 }
 
-float CDTQ_ZTWD_Base::PieceWeight(float x, float y, float g, float level) {
-  if (g <= y) return 0;
-  // Every piece between the soil breaks and the water level is one soil.
-  std::vector<float> br = SoilBreaks(x, y, g);
-  if (level > y && level < g) br.insert(std::upper_bound(br.begin(), br.end(), level), level);
-  float w = 0;
-  for (size_t p = 0; p + 1 < br.size(); ++p) {
-    const float yk = (br[p] + br[p + 1]) / 2;
-    const Soil& s = SoilAt(x, yk);
-    w += (yk < level ? s.Saturated() : s.gama) * (br[p + 1] - br[p]);
-  }
-  return w;
+float CDTQ_ZTWD::Get_TuTiao_W(float xc, float yc, float R, float t1, float t2) {
+  const float x1 = xc + R * std::cos(t1), y1 = yc + R * std::sin(t1);
+  const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
+  const float xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
+  if (Get_DiMian_Y(xm) < ym) return 0;
+  // The edge columns just inside the slice; an edge whose ground lies below the base's middle
+  // leaves the slice empty.
+  const float xl = x1 + 0.0001f, xr = x2 - 0.0001f;
+  if (Get_DiMian_Y(xl) < ym) return 0;
+  const float wl = ColumnWeight(xl, y1);
+  if (Get_DiMian_Y(xr) < ym) return 0;
+  const float wr = ColumnWeight(xr, y2);
+  float W = (wl + wr) / 2 * (x2 - x1);
+  W += SliceLoads(x1, x2 - x1);
+  AddToSums(W, x2 - x1, xm, ym, m_fFill_Gama);
+  return W;
 }
 
 float CDTQ_ZTWD::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) {
@@ -592,24 +554,13 @@ float CDTQ_ZTWD::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) 
 
 float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) {
   const float g = Get_DiMian_Y(x);
-  if (g <= y) return 0;
-  std::vector<float> br = SoilBreaks(x, y, g);
-  // A side through the wall body takes the body's cohesion over that part.
-  const size_t nw = m_WallX.size();
-  for (size_t i = 0; i < nw && nw > 2; ++i) {
-    const size_t j = (i + 1) % nw;
-    const float x1 = m_WallX[i], y1 = m_WallY[i], x2 = m_WallX[j], y2 = m_WallY[j];
-    if ((x1 - x) * (x2 - x) >= 0 || std::fabs(x2 - x1) < 1e-9f) continue;
-    const float yw = y1 + (y2 - y1) * (x - x1) / (x2 - x1);
-    if (yw > y && yw < g) br.insert(std::upper_bound(br.begin(), br.end(), yw), yw);
-  }
-  float c = 0;
-  for (size_t p = 0; p + 1 < br.size(); ++p) {
-    const float ym = (br[p] + br[p + 1]) / 2;
-    const bool body = nw > 2 && in_domain(static_cast<int>(nw), m_WallX.data(), m_WallY.data(), x, ym);
-    c += (body ? m_fWall_C : SoilAt(x, ym).c) * (br[p + 1] - br[p]);
-  }
-  return c;
+  if (y > g) return 0;
+  // The cohesion the columns hold, the wall body's among them where the side runs through it.
+  Form_TuZhu(x, y);
+  float f = y;
+  if (Get_DiJiXian_Y(x, f))
+    return Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - f, 2) + Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, f - y, 2);
+  return Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - y, 2);
 }
 
 float CDTQ_ZTWD_Base::SliceLoads(float u, float b) const {
@@ -622,47 +573,6 @@ float CDTQ_ZTWD_Base::SliceLoads(float u, float b) const {
 
 void CDTQ_ZTWD_Base::AddToSums(float W, float b, float xm, float ym, float gama) {
   m_fSumW += W, m_fSumWX += W * xm, m_fSumWY += W * (ym + W / (2 * b * gama));
-}
-
-void CDTQ_ZTWD_Base::SliceOf(float xc, float yc, float R, float, float b, float a1, float a2, float alfa, float xm,
-                             float ym) {
-  const float c = Get_C(xm, ym), fai = Get_Fai(xm, ym) * kPi / 180;
-  const float W = Get_TuTiao_W(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
-  const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
-  m_arrTuTiao.push_back({c * R * (a2 - a1), c * b, std::max(0.0f, W - U) * std::tan(fai), W * std::sin(alfa), alfa, fai});
-}
-
-void CDTQ_ZTWD::SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
-                        float ym) {
-  auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
-  // The weight stands on the chord of the slice's base, not on its arc: the chord's middle decides
-  // whether the slice holds soil at all and carries the mass's share of the centroid, which the
-  // seismic lever is taken from (the arc's middle lies lower by the arc's sag and lengthens it).
-  const float x0 = u + b / 2, y0 = (base(u) + base(u + b)) / 2;
-  const float x1 = u + 0.0001f, x2 = u + b - 0.0001f;
-  float W = 0;
-  if (Get_DiMian_Y(x0) > y0) {
-    // Edge columns just inside the slice, averaged over its width; an edge whose ground lies
-    // below the chord's middle holds nothing.
-    auto column = [&](float x) { return Get_DiMian_Y(x) < y0 ? 0.0f : ColumnWeight(x, base(x)); };
-    W = (column(x1) + column(x2)) / 2 * b + SliceLoads(u, b);
-    AddToSums(W, b, x0, y0, m_fFill_Gama);
-  }
-  const float c = Get_C(xm, ym), fai = Get_Fai(xm, ym);
-  const float tf = std::tan(fai * kPi / 180);
-  if (m_bJianZhuBianPo) {
-    // A building slope carries its total weight and takes the pore water off the base's friction.
-    const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
-    m_arrTuTiao.push_back({c * R * (a2 - a1), c * b, std::max(0.0f, W - U) * tf, W * std::sin(alfa), alfa,
-                           fai * kPi / 180});
-    return;
-  }
-  // Water held above the front level bears on the base like soil weight (seepage force), unless
-  // the engine is told to leave it out.
-  float Q = 0;
-  if (IsJinShui() && m_bShuiZhong) Q = Get_TuTiao_ShuiZhong(x1, std::max(m_fShuiWei_Qian, base(x1)), x2, std::max(m_fShuiWei_Qian, base(x2))) * b / (x2 - x1);
-  m_arrTuTiao.push_back({c * R * (a2 - a1), c * b, (W + std::max(0.0f, Q)) * tf, (W + Q) * std::sin(alfa), alfa,
-                         fai * kPi / 180});
 }
 
 int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
@@ -762,7 +672,7 @@ std::vector<float> CDTQ_ZTWD::FoundationLayers() {
   return h;
 }
 
-int CDTQ_ZTWD_Base::Cal_TuTiao(float xc, float yc, float R, float x1, float x2, float&, float&) {
+int CDTQ_ZTWD_Base::Cal_TuTiao(float xc, float yc, float R, float x1, float x2, float& P, float& T) {
   if (x1 >= x2 || x2 <= xc - R + 0.00001f || x1 >= xc + R - 0.00001f) return 0;
   const int n = std::max(1, static_cast<int>(std::ceil((x2 - x1) / m_fTuTiaoKuanDu)));
   const float b = (x2 - x1) / n;
@@ -771,20 +681,94 @@ int CDTQ_ZTWD_Base::Cal_TuTiao(float xc, float yc, float R, float x1, float x2, 
     float a1, a2;
     Get_HuJiao(u, u + b, xc, R, a1, a2);
     const float alfa = (a1 + a2) / 2, xm = xc + R * std::sin(alfa), ym = yc - R * std::cos(alfa);
-    SliceOf(xc, yc, R, u, b, a1, a2, alfa, xm, ym);
+    const float L = R * (a2 - a1);
+    const float c = Get_C(xm, ym), fai = Get_Fai(xm, ym) * 3.1415927f / 180;
+    const float W = Get_TuTiao_W(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
+    const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
+    if (m_nFangFa == 0) {
+      T += c * L + std::tan(fai) * std::max(0.0f, (W - U) * std::cos(alfa));
+      if (m_nFuJiaoTuTiao && std::sin(alfa) < 0) T -= W * std::sin(alfa);
+      else P += W * std::sin(alfa);
+    } else {
+      m_fKs = std::max(m_fKs, 0.00001f);
+      float m = std::tan(fai) * std::sin(alfa) / m_fKs + std::cos(alfa);
+      if (std::fabs(m) < 0.0000001f) m = 0.0000001f;
+      const float before = T;
+      T += (c * b + std::tan(fai) * std::max(0.0f, W - U)) / m;
+      P += W * std::sin(alfa);
+      // A slice never lowers the resistance.
+      if (T < before) T = before;
+      m_arrTuTiao.push_back({(T - before) * m, W * std::sin(alfa), alfa, fai});
+    }
   }
   return 1;
 }
 
-int CDTQ_ZTWD_Base::Slice(float xc, float yc, float R) {
-  m_arrTuTiao.clear();
-  m_fSumW = m_fSumWX = m_fSumWY = m_fDiZhen_XiaHuaLi = m_fDiZhen_KangLi = 0;
+int CDTQ_ZTWD::Cal_TuTiao(float xc, float yc, float R, float x1, float x2, float& P, float& T) {
+  const int r = CDTQ_ZTWD_Base::Cal_TuTiao(xc, yc, R, x1, x2, P, T);
+  if (!r || !m_bShuiZhong || m_bJianZhuBianPo == 1 || !IsJinShui()) return r;
+  // The water held in a slice above the front level bears on its base like the soil's weight.
+  auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
+  const int n = std::max(1, static_cast<int>(std::ceil((x2 - x1) / m_fTuTiaoKuanDu)));
+  const float b = (x2 - x1) / n, yf = m_fShuiWei_Qian;
+  for (int i = 0; i < n; ++i) {
+    const float u = x1 + i * b;
+    float a1, a2;
+    Get_HuJiao(u, u + b, xc, R, a1, a2);
+    const float alfa = (a1 + a2) / 2, xm = xc + R * std::sin(alfa), ym = yc - R * std::cos(alfa);
+    const float fai = Get_Fai(xm, ym) * kPi / 180;
+    const float Q = Get_TuTiao_ShuiZhong(u, std::max(yf, base(u)), u + b, std::max(yf, base(u + b)));
+    if (m_nFangFa == 1) {
+      // Bishop's later passes value the recorded slices alone: the held water goes into the
+      // slice's record, or it would weigh in the pass that slices the circle only and the factor
+      // would read as if nothing seeped towards the toe.
+      TuTiao& t = m_arrTuTiao[m_arrTuTiao.size() - static_cast<size_t>(n) + static_cast<size_t>(i)];
+      float m = std::tan(fai) * std::sin(alfa) / m_fKs + std::cos(alfa);
+      if (std::fabs(m) < 0.0000001f) m = 0.0000001f;
+      if (m > 0) {
+        const float N = std::tan(fai) * std::max(0.0f, Q);
+        t.bishop += N, T += N / m;
+      }
+      t.driving += Q * std::sin(alfa), P += Q * std::sin(alfa);
+      continue;
+    }
+    T += std::tan(fai) * std::max(0.0f, Q * std::cos(alfa));
+    if (m_nFuJiaoTuTiao && std::sin(alfa) < 0) T -= Q * std::sin(alfa);
+    else P += Q * std::sin(alfa);
+  }
+  return r;
+}
+
+float CDTQ_ZTWD_Base::Cal_AnQuanXiShu_DanCi(float xc, float yc, float R) {
+  m_fSumW = m_fSumWX = m_fSumWY = 0;
+  float P = 0, T = 0;
+  if (m_nFangFa == 1 && !m_arrTuTiao.empty()) {
+    // The recorded slices again at the trial factor.
+    m_fKs = std::max(m_fKs, 0.00001f);
+    for (const TuTiao& t : m_arrTuTiao) {
+      float m = std::tan(t.fai) * std::sin(t.alfa) / m_fKs + std::cos(t.alfa);
+      if (std::fabs(m) < 0.0000001f) m = 0.0000001f;
+      T += t.bishop / m, P += t.driving;
+    }
+    T += m_fGuDu_Ti1 + m_fGuDu_Ti2;
+    m_fTu_XiaHuaLi = P, m_fTu_KangLi = T;
+    T += m_fJinDai_KangLi;
+    P += m_fDiZhen_XiaHuaLi;
+    T += m_fDiZhen_KangLi;
+    m_fZongXiaHuaLi = P, m_fZongKangLi = T;
+    if (T < 0) T = 0;
+    float K = P >= 0.00001f ? T / P : kNoDriving;
+    if (K > kNoDriving) K = kNoDriving;
+    if (K < 0.00001f) K = 0;
+    return K;
+  }
+  if (Form_FenTiaoDian(xc, yc, R) < 0) return kThroughWall;
   const float xl = xc - R, xr = xc + R;
   bool left = false, right = false;
-  if (Form_FenTiaoDian(xc, yc, R) < 0) return -1;
-  float P = 0, T = 0;
-  // The ground segment by segment: a segment without an interval that is too short to count is
-  // joined to the next one.
+  // The ground segment by segment. The wall engine joins a segment shorter than 1 mm that gives no
+  // interval to the next one, and closes each side of the body once; the others take each pair of
+  // points and every interval that reaches a side.
+  const bool joins = JoinsGround();
   const int ng = m_nPtNum;
   float sx = ng ? PtEndX(0, xl, xr) : 0, sy = ng ? m_fPtY[0] : 0;
   m_fGuDu_Ti1 = m_fGuDu_Ti2 = 0;
@@ -793,97 +777,65 @@ int CDTQ_ZTWD_Base::Slice(float xc, float yc, float R) {
     float x1, x2;
     const int has = Get_TuTiao_FanWei(sx, sy, ex, ey, xc, yc, R, x1, x2);
     if (has) {
-      if (x1 <= xl + 0.0001f && !left) x1 = xl, left = true, m_fGuDu_Ti1 = Get_GuDu_Ti(xl + 0.0001f, yc);
-      if (x2 >= xr - 0.0001f && !right) x2 = xr, right = true, m_fGuDu_Ti2 = Get_GuDu_Ti(xr - 0.0001f, yc);
+      if (x1 <= xl + 0.0001f && !(joins && left)) x1 = xl, left = true, T += m_fGuDu_Ti1 = Get_GuDu_Ti(xl, yc);
+      if (x2 >= xr - 0.0001f && !(joins && right)) x2 = xr, right = true, T += m_fGuDu_Ti2 = Get_GuDu_Ti(xr, yc);
       Cal_TuTiao(xc, yc, R, x1, x2, P, T);
     }
-    if (has || std::hypot(ex - sx, ey - sy) > 0.001f) sx = ex, sy = ey;
+    if (!joins || has || std::hypot(ex - sx, ey - sy) > 0.001f) sx = ex, sy = ey;
   }
-  m_fJinDai_KangLi = m_nJinDaiNum == 0 ? 0 : Cal_JinDaiLi(xc, yc, R);
-  // The horizontal seismic force of the mass acts at its centroid; its moment about the centre drives.
-  if (m_bDiZhen && m_fDiZhenXiShu > 0 && m_fSumW > 0.00001f) {
-    const float yg = m_fSumWY / m_fSumW;
-    m_fDiZhen_XiaHuaLi = m_fDiZhenXiShu * m_fSumW * std::max(0.0f, yc - yg) / R;
-  }
-  return static_cast<int>(m_arrTuTiao.size());
-}
-
-float CDTQ_ZTWD_Base::Pass(bool records) {
-  float T = 0, P = 0;
-  const float ks = std::max(m_fKs, 0.00001f);
-  for (const TuTiao& t : m_arrTuTiao) {
-    const float ca = std::cos(t.alfa), sa = std::sin(t.alfa);
-    if (m_nFangFa == 0) {
-      T += t.cL + t.Wtan * ca;
-      if (m_nFuJiaoTuTiao && t.Wsin < 0) {
-        T -= t.Wsin;
-        continue;
-      }
-    } else {
-      float m = std::tan(t.fai) * sa / ks + ca;
-      if (std::fabs(m) < 0.0000001f) m = 0.0000001f;
-      T += t.bishop / m;
-    }
-    P += t.Wsin;
-  }
-  T += m_fGuDu_Ti1 + m_fGuDu_Ti2;
   m_fTu_XiaHuaLi = P, m_fTu_KangLi = T;
+  m_fJinDai_KangLi = Cal_JinDaiLi(xc, yc, R, 0, 0, 0);
   T += m_fJinDai_KangLi;
-  P += m_fDiZhen_XiaHuaLi;
-  T += m_fDiZhen_KangLi;
-  m_fZongKangLi = T, m_fZongXiaHuaLi = P;
-  if (T < 0) T = 0;
+  Get_DiZhen_XiaHuaLi(xc, yc, R, m_fDiZhen_XiaHuaLi, m_fDiZhen_KangLi);
+  P += m_fDiZhen_XiaHuaLi, T += m_fDiZhen_KangLi;
+  m_fZongXiaHuaLi = P, m_fZongKangLi = T;
   // A circle with driving force and no resistance is the least safe one, not one without driving.
-  float K = P >= 0.00001f ? T / P : kNoDriving;
-  if (!records) return K;
-  // A pass over the recorded slices of a Bishop iteration reads its factor within the sentinels.
-  if (K > kNoDriving) K = kNoDriving;
-  if (K < 0.00001f) K = 0;
-  return K;
+  if (P < 0.00001f) return kNoDriving;
+  return std::max(T, 0.0f) / P;
 }
 
-void CDTQ_ZTWD_Base::FixBishopNumerators() {
-  const float ks = std::max(m_fKs, 0.00001f);
-  for (TuTiao& t : m_arrTuTiao) {
-    float m = std::tan(t.fai) * std::sin(t.alfa) / ks + std::cos(t.alfa);
-    if (std::fabs(m) < 0.0000001f) m = 0.0000001f;
-    // A slice never lowers the resistance of the pass that slices the circle.
-    t.bishop = std::max(0.0f, (t.cb + t.Wtan) / m) * m;
-  }
+void CDTQ_ZTWD_Base::DiZhenOfMass(float yc, float R, float& P, float& T) {
+  P = T = 0;
+  if (m_fDiZhenXiShu <= 0 || m_fSumW <= 0.00001f) return;
+  // The horizontal force acts at the centroid of the mass; its moment about the centre drives.
+  m_fSumWX /= m_fSumW, m_fSumWY /= m_fSumW;
+  P = m_fDiZhenXiShu * m_fSumW * std::max(0.0f, yc - m_fSumWY) / R;
+}
+
+int CDTQ_ZTWD::Get_DiZhen_XiaHuaLi(float, float yc, float R, float& P, float& T) {
+  P = T = 0;
+  if (m_bDiZhen) DiZhenOfMass(yc, R, P, T);
+  return 1;
 }
 
 float CDTQ_ZTWD_Base::Cal_AnQuanXiShu(float xc, float yc, float R) {
   ++m_nYuanShu;
   m_bShouLian = 1;
-  // One pass by the engine's method at its trial factor; a circle without slices still leaves its
-  // sums (nothing but the reinforcement it meets).
-  if (Slice(xc, yc, R) < 0) return kThroughWall;
-  if (m_nFangFa == 1) FixBishopNumerators();
-  return Pass(false);
+  m_arrTuTiao.clear();
+  return Cal_AnQuanXiShu_DanCi(xc, yc, R);
 }
 
 float CDTQ_ZTWD::Cal_AnQuanXiShu(float xc, float yc, float R) {
   ++m_nYuanShu;
   m_bShouLian = 1;
   m_fKs = 0;
-  if (Slice(xc, yc, R) < 0) return kThroughWall;
-  if (m_nFangFa == 0) return Pass(false);
+  m_arrTuTiao.clear();
+  if (m_nFangFa == 0) return Cal_AnQuanXiShu_DanCi(xc, yc, R);
   m_nFangFa = 0;
-  const float K0 = Pass(false);
+  const float K0 = Cal_AnQuanXiShu_DanCi(xc, yc, R);
   m_nFangFa = 1;
-  return BishopIteration(K0);
+  return BishopIteration(xc, yc, R, K0);
 }
 
-float CDTQ_ZTWD_Base::BishopIteration(float K0) {
+float CDTQ_ZTWD_Base::BishopIteration(float xc, float yc, float R, float K0) {
   m_bShouLian = 1;
   m_fKs = K0;
-  FixBishopNumerators();
   bool ok = false;
   int passes = 0;
   float K = K0;
   for (int it = 0; it < 500; ++it) {
-    // The first pass is the one that slices the circle; the later ones read its records.
-    K = Pass(it > 0);
+    // The first pass slices the circle and records its slices; the later ones read the records.
+    K = Cal_AnQuanXiShu_DanCi(xc, yc, R);
     passes = it + 1;
     if (0.01f * K > std::fabs(K - m_fKs) || std::fabs(K - m_fKs) < 0.01f) {
       ok = true;
@@ -892,15 +844,15 @@ float CDTQ_ZTWD_Base::BishopIteration(float K0) {
     m_fKs = K;
   }
   // An iteration that swung from a safe ordinary factor down to almost nothing has run away on
-  // slices whose m changes sign: it restarts from the ordinary factor, whose single pass gives the
-  // result, and counts as not converged.
+  // slices whose m changes sign: the pass at the ordinary factor gives the result, and the
+  // iteration counts as not converged.
   if (K0 > 1 && K < 0.1f && passes >= 6) m_fKs = K0, ok = false;
   m_nBishopPasses = passes;
   if (!ok) {
     m_bShouLian = 0;
     tell_error(0, "注意：迭代500次仍未达到1/100的精度 !");
   }
-  return Pass(true);
+  return Cal_AnQuanXiShu_DanCi(xc, yc, R);
 }
 
 float CDTQ_ZTWD_Base::Search_Grid(float xmin, float xmax, float ymin, float ymax, float step, float rmin, float rmax,

@@ -123,17 +123,6 @@ const CDTQ_ZTWD_Base::Soil& CDTQ_ZTWD_JiaJinTu::SoilAt(float x, float y) {
   return m_HouTu;
 }
 
-std::vector<float> CDTQ_ZTWD_JiaJinTu::SoilBreaks(float, float y, float g) {
-  std::vector<float> v{y, g};
-  auto add = [&](float b) {
-    if (b > y && b < g) v.push_back(b);
-  };
-  add(0), add(m_fH);
-  for (float d : m_DuanDi) add(m_fH - d);
-  std::sort(v.begin(), v.end());
-  return v;
-}
-
 float CDTQ_ZTWD_JiaJinTu::ShuiWei(float x) const {
   if (!m_bJinShui) return -100000;
   return x > 0 ? m_fShuiWei_Hou : m_fShuiWei_Qian;
@@ -163,11 +152,11 @@ float CDTQ_ZTWD_JiaJinTu::Get_Fai(float x, float y) {
 
 float CDTQ_ZTWD_JiaJinTu::Get_GuDu_Ti(float x, float y) {
   const float g = Get_DiMian_Y(x);
-  if (g <= y) return 0;
-  const std::vector<float> br = SoilBreaks(x, y, g);
-  float c = 0;
-  for (size_t p = 0; p + 1 < br.size(); ++p) c += SoilAt(x, (br[p] + br[p + 1]) / 2).c * (br[p + 1] - br[p]);
-  return c;
+  if (y > g) return 0;
+  Form_TuZhu(x, y);
+  const float up = CDTQ_ZTWD::Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g, 2);
+  if (y >= 0) return up - CDTQ_ZTWD::Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, y, 2);
+  return up + CDTQ_ZTWD::Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, -y, 2);
 }
 
 float CDTQ_ZTWD_JiaJinTu::Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe,
@@ -176,18 +165,27 @@ float CDTQ_ZTWD_JiaJinTu::Get_JinDai_KangLi(int i, float xc, float yc, float R, 
   return std::max(0.0f, CDTQ_ZTWD_Base::Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye));
 }
 
-void CDTQ_ZTWD_JiaJinTu::SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa,
-                                 float xm, float ym) {
-  // The column stands over the middle of the base's chord.
-  auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
-  const float x0 = u + b / 2, y0 = (base(u) + base(u + b)) / 2;
-  const float W = PieceWeight(x0, y0, Get_DiMian_Y(x0), ShuiWei(x0)) * b + SliceLoads(u, b);
-  AddToSums(W, b, x0, y0, m_fFill_Gama);
-  const float c = Get_C(xm, ym), fai = Get_Fai(xm, ym) * 3.1415927f / 180;
-  // The whole weight drives; the pore water only eases the friction.
-  const float U = Get_TuTiao_Wf(xc, yc, R, a1 + 4.712389f, a2 + 4.712389f);
-  m_arrTuTiao.push_back({c * R * (a2 - a1), c * b, std::max(0.0f, W - U) * std::tan(fai), W * std::sin(alfa), alfa,
-                         fai});
+float CDTQ_ZTWD_JiaJinTu::Get_TuTiao_W(float xc, float yc, float R, float t1, float t2) {
+  // The column stands over the middle of the base's chord; the whole weight drives, the pore water
+  // only eases the friction.
+  const float x1 = xc + R * std::cos(t1), y1 = yc + R * std::sin(t1);
+  const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
+  const float xm = (x1 + x2) / 2, ym = (y1 + y2) / 2, b = x2 - x1;
+  const float g = Get_DiMian_Y(xm);
+  if (g < ym) return 0;
+  Form_TuZhu(xm, ym);
+  const float up = CDTQ_ZTWD::Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g, 0);
+  const float w = ym >= 0 ? up - CDTQ_ZTWD::Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, ym, 0)
+                          : up + CDTQ_ZTWD::Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, -ym, 0);
+  const float W = w * b + SliceLoads(x1, b);
+  AddToSums(W, b, xm, ym, m_fFill_Gama);
+  return W;
+}
+
+int CDTQ_ZTWD_JiaJinTu::Get_DiZhen_XiaHuaLi(float, float yc, float R, float& P, float& T) {
+  P = T = 0;
+  if (m_bDiZhen) DiZhenOfMass(yc, R, P, T);
+  return 1;
 }
 
 float CDTQ_ZTWD_JiaJinTu::Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) {

@@ -56,6 +56,31 @@ TEST(ReinforcedStability, SoilsOfTheBodyTheBackfillAndTheFoundation) {
   EXPECT_EQ(CDTQ_ZTWD_JiaJinTu(m).m_nJinDaiNum, 0);
 }
 
+TEST(ReinforcedStability, ASliceWeighsTheColumnOverTheMiddleOfItsBase) {
+  // Slices of base angle ±0.02 rad about the bottom of circles centred at (5, 20), 5 m behind the
+  // face where the lower strips (4 m) end and the upper ones (6 m) still reach: the column holds
+  // the backfill (19) over the lower 2.2 m, the reinforced fill (21) over the upper 6 m and the
+  // backfill up to the slope's level 2 m above the top, and below the toe the foundation (18).
+  CDTQ_JiaJinTu m = Wall();
+  m.m_fGama_JiaJin = 21, m.m_fTianTu_Gama = 19, m.m_fDiJi_Gama = 18;
+  ASSERT_FLOAT_EQ(m.m_fH, 8.2f);
+  struct Case {
+    double R;
+  } cases[] = {{20.5}, {18}};
+  for (const Case& k : cases) {
+    CDTQ_ZTWD_JiaJinTu z(m);
+    ASSERT_NEAR(z.Get_DiMian_Y(5), 10.2f, 1e-4);
+    const double half = 0.02, b = 2 * k.R * std::sin(half), y = 20 - k.R * std::cos(half);
+    const double above = 19 * 2 + 21 * 6;
+    const double w = y < 0 ? 18 * -y + 19 * 2.2 + above : 19 * (2.2 - y) + above;
+    const double down = 1.5 * std::acos(-1.0);
+    const float W = z.Get_TuTiao_W(5, 20, static_cast<float>(k.R), static_cast<float>(down - half),
+                                   static_cast<float>(down + half));
+    EXPECT_NEAR(W, w * b, 2e-3) << k.R;
+    EXPECT_NEAR(z.m_fSumW, W, 1e-4) << k.R;
+  }
+}
+
 TEST(ReinforcedStability, TheOutlineAndTheColumnsStandOnTheToe) {
   CDTQ_JiaJinTu m = Wall();
   m.m_fH = 8.2f;

@@ -186,8 +186,9 @@ TEST(SlipEarthquake, EachSlicesWeightActsHalfItsMeanHeightUnderLevelGround) {
     for (double h : k.mean) W += g * h * b, Wy += g * h * b * (-h / 2);
     const double yg = Wy / W;
     EXPECT_NEAR(z.m_fSumW, W, 1e-3 * W) << k.name;
-    EXPECT_NEAR(z.m_fSumWY / z.m_fSumW, yg, 1e-3) << k.name;
-    EXPECT_NEAR(z.m_fSumWX / z.m_fSumW, 0, 1e-3) << k.name;
+    // The earthquake leaves the centroid of the mass in the moment sums.
+    EXPECT_NEAR(z.m_fSumWY, yg, 1e-3) << k.name;
+    EXPECT_NEAR(z.m_fSumWX, 0, 1e-3) << k.name;
     const double P = 0.1 * W * (4 - yg) / 10;
     EXPECT_NEAR(z.m_fDiZhen_XiaHuaLi, P, 1e-3 * P) << k.name;
   }
@@ -444,6 +445,87 @@ TEST(SlipLayers, LayeredFoundationAgainstSlicesByHand) {
   }
 }
 
+TEST(SlipLayers, ASliceWeighsTheMeanOfItsEdgeColumnsOverItsWidth) {
+  // The slice of the circle (0, 4, 10) whose base runs from x = 1 to x = 2 under the level part of
+  // the layered ground: its base ends lie at 4 - sqrt(99) and 4 - sqrt(96), 0.94987 and 0.79796 m
+  // into the third layer. Each edge column weighs 2 m of 17, 3 m of 20 and that part of 19; the
+  // slice weighs their mean times its 1 m width. Under water at y = -1 each soil weighs 3 more
+  // below the level and the pore water up to it is taken off (a building slope keeps it: the water
+  // bears on its slice bases instead). A strip load of 20 kPa over half the slice adds 10.
+  const double d1 = std::sqrt(99.0) - 9, d2 = std::sqrt(96.0) - 9;
+  auto mean = [&](double a, double b) { return (a + b) / 2; };
+  const double dry = mean(34 + 60 + 19 * d1, 34 + 60 + 19 * d2);
+  const double sat = mean(17 + 20 + 69 + 22 * d1, 17 + 20 + 69 + 22 * d2);
+  struct Case {
+    const char* name;
+    bool wet, slope, load;
+    double W;
+  } cases[] = {
+      {"dry", false, false, false, dry},
+      {"under water", true, false, false, sat - 10 * mean(4 + d1, 4 + d2)},
+      {"building slope under water", true, true, false, sat},
+      {"with a strip load", false, false, true, dry + 10},
+  };
+  for (const Case& k : cases) {
+    Ground g = LayeredFoundation();
+    if (k.wet) {
+      g.m_nHuanJing = 1;
+      for (auto& l : g.fillLayers) l.s.gamaF = l.s.gama - 7;
+    }
+    CDTQ_ZTWD z(&g);
+    if (k.wet) z.m_fShuiWei_Qian = z.m_fShuiWei_Hou = -1;
+    z.m_bJianZhuBianPo = k.slope;
+    z.m_HeZai.clear();
+    if (k.load) z.m_HeZai.push_back({1.5f, 3, 20});
+    const double down = 1.5 * std::acos(-1.0);
+    const float t1 = static_cast<float>(down + std::asin(0.1)), t2 = static_cast<float>(down + std::asin(0.2));
+    EXPECT_NEAR(z.Get_TuTiao_W(0, 4, 10, t1, t2), k.W, 2e-3) << k.name;
+    EXPECT_NEAR(z.m_fSumW, k.W, 2e-3) << k.name;
+  }
+}
+
+TEST(SlipLayers, OnlyBishopKeepsTheSlicesOfItsCircle) {
+  // The ordinary method sums its slices as it cuts them; Bishop keeps each slice, whose driving
+  // parts make the soil's driving force of the circle and whose bases lie along its arc.
+  Ground g = LayeredFoundation();
+  CDTQ_ZTWD z(&g);
+  z.m_nFangFa = 0;
+  z.Cal_AnQuanXiShu(-1, 3, 9);
+  EXPECT_TRUE(z.m_arrTuTiao.empty());
+  z.m_nFangFa = 1;
+  z.Cal_AnQuanXiShu(-1, 3, 9);
+  ASSERT_GT(z.m_arrTuTiao.size(), 10u);
+  double P = 0;
+  for (const auto& t : z.m_arrTuTiao) {
+    P += t.driving;
+    EXPECT_GT(t.alfa, -std::acos(-1.0) / 2);
+    EXPECT_LT(t.alfa, std::acos(-1.0) / 2);
+    EXPECT_GE(t.bishop, 0);
+  }
+  EXPECT_NEAR(P, z.m_fTu_XiaHuaLi, 1e-3 * std::fabs(P));
+  // The low ground at the left end stands on the second layer.
+  EXPECT_NEAR(z.m_arrTuTiao.front().fai, 22 * std::acos(-1.0) / 180, 1e-5);
+}
+
+TEST(SlipCircle, GroundTheCircleDoesNotReachLeavesItsSlicesAlone) {
+  // The circle (12, 14, 10) lies under the 1:2 slope from (0, 0) to (20, 10) only. A level ground
+  // in front of the slope that it never reaches must not change its factor: joined to the slope
+  // into one chord from (-50, 0), the ground would read 8.9 m at the circle's middle instead of 6
+  // and the slices would reach out under the air.
+  struct Case {
+    std::vector<float> x, y;
+  } cases[] = {{{-50, 0, 20, 50}, {0, 0, 10, 10}}, {{-50, -5, 0, 20, 50}, {0, 0, 0, 10, 10}}};
+  Ground bare({-50, 20, 50}, {-25, 10, 10}, {18, 10, 20});
+  CDTQ_ZTWD ref(&bare);
+  const float K = ref.Cal_AnQuanXiShu(12, 14, 10);
+  ASSERT_LT(K, CDTQ_ZTWD::kThroughWall);
+  for (const Case& k : cases) {
+    Ground g(k.x, k.y, {18, 10, 20});
+    CDTQ_ZTWD z(&g);
+    EXPECT_NEAR(z.Cal_AnQuanXiShu(12, 14, 10), K, 1e-5 * K) << k.x.size();
+  }
+}
+
 TEST(SlipLayers, VerticalSidesCarryTheCohesionOfEachLayer) {
   Ground g = LayeredFoundation();
   g.px = {-50, 50}, g.py = {0, 0};
@@ -550,9 +632,9 @@ TEST(SlipFoundationLine, FirstLayerOfABuildingSlopeWallReachesBelowTheToe) {
     ASSERT_GT(rise, 1);
     const float y = line - 1.5f - rise / 2;  // below the layer's own 1.5 m, above its thickened bottom
     EXPECT_FLOAT_EQ(z.SoilAt(x, y).c, standard == BZ_JIANZHU ? 2 : 40) << standard;
-    const std::vector<float> br = z.SoilBreaks(x, line - 10, line + 1);
+    z.Form_TuZhu(x, line - 10);
     const float bottom = standard == BZ_JIANZHU ? line - 1.5f - rise : line - 1.5f;
-    EXPECT_TRUE(std::any_of(br.begin(), br.end(), [&](float b) { return std::fabs(b - bottom) < 1e-4f; }));
+    EXPECT_NEAR(line - z.m_DiJiTu[0].m_fHou, bottom, 1e-4f) << standard;
   }
 }
 
@@ -1551,28 +1633,44 @@ TEST(StabilityCase, TheItemsSliceWidthAndPullBackRuleReachTheEngine) {
 
 // ---------------------------------------------------------------- Bishop's iteration
 
-// Slices given by hand to the Bishop iteration.
+// Slices given by hand to the Bishop iteration, recorded as the pass that slices a circle at the
+// ordinary factor records them.
 struct HandSlices : CDTQ_ZTWD_Base {
   HandSlices() { m_nFangFa = 1; }
+  struct Hand {
+    float W, alfa, fai;
+  };
+  std::vector<Hand> m_Hand;
   void Add(float W, float alfaDeg, float faiDeg) {
-    const float a = static_cast<float>(Rad(alfaDeg)), f = static_cast<float>(Rad(faiDeg));
-    m_arrTuTiao.push_back({0, 0, W * std::tan(f), W * std::sin(a), a, f});
+    m_Hand.push_back({W, static_cast<float>(Rad(alfaDeg)), static_cast<float>(Rad(faiDeg))});
   }
   float Ordinary() const {
     double T = 0, P = 0;
-    for (const TuTiao& t : m_arrTuTiao) T += t.Wtan * std::cos(t.alfa), P += t.Wsin;
+    for (const Hand& t : m_Hand) T += t.W * std::tan(t.fai) * std::cos(t.alfa), P += t.W * std::sin(t.alfa);
     return static_cast<float>(T / P);
+  }
+  void Record() {
+    m_arrTuTiao.clear();
+    const float K0 = Ordinary();
+    for (const Hand& t : m_Hand) {
+      const float m = std::tan(t.fai) * std::sin(t.alfa) / K0 + std::cos(t.alfa);
+      // A slice that would lower the resistance holds nothing.
+      m_arrTuTiao.push_back({m > 0 ? t.W * std::tan(t.fai) : 0, t.W * std::sin(t.alfa), t.alfa, t.fai});
+    }
   }
   double BishopAt(double Ks) const {
     double T = 0, P = 0;
-    for (const TuTiao& t : m_arrTuTiao) {
+    for (const Hand& t : m_Hand) {
       const double m0 = std::tan(t.fai) * std::sin(t.alfa) / Ordinary() + std::cos(t.alfa);
       const double m = std::tan(t.fai) * std::sin(t.alfa) / Ks + std::cos(t.alfa);
-      T += (m0 > 0 ? t.Wtan : 0) / m, P += t.Wsin;
+      T += (m0 > 0 ? t.W * std::tan(t.fai) : 0) / m, P += t.W * std::sin(t.alfa);
     }
     return T / P;
   }
-  using CDTQ_ZTWD_Base::BishopIteration;
+  float Iterate() {
+    Record();
+    return BishopIteration(0, 0, 1, Ordinary());
+  }
 };
 
 TEST(SlipCircle, BishopThatRunsAwayFromASafeOrdinaryFactorRestartsFromIt) {
@@ -1585,7 +1683,7 @@ TEST(SlipCircle, BishopThatRunsAwayFromASafeOrdinaryFactorRestartsFromIt) {
   const float K0 = z.Ordinary();
   EXPECT_NEAR(K0, 1.8440, 1e-3);
   ClearMessageLog();
-  const float K = z.BishopIteration(K0);
+  const float K = z.Iterate();
   EXPECT_GE(z.m_nBishopPasses, 6);
   EXPECT_EQ(z.m_bShouLian, 0);
   EXPECT_NEAR(K, z.BishopAt(K0), 1e-3 * K);
@@ -1596,7 +1694,7 @@ TEST(SlipCircle, BishopThatRunsAwayFromASafeOrdinaryFactorRestartsFromIt) {
   // An ordinary circle converges on its own fixed point.
   HandSlices calm;
   calm.Add(100, 30, 30), calm.Add(50, -10, 30), calm.Add(80, 50, 30);
-  const float K1 = calm.BishopIteration(calm.Ordinary());
+  const float K1 = calm.Iterate();
   EXPECT_EQ(calm.m_bShouLian, 1);
   EXPECT_NEAR(calm.BishopAt(K1), K1, 0.02 * K1);
 }

@@ -43,11 +43,12 @@ class CDTQ_ZTWD_Base {
   int m_bJianZhuBianPo = 0;
   int m_nFangFa = 0;  // 0 ordinary (Swedish) slices, 1 simplified Bishop
 
-  // One slice of the circle in hand: the Bishop numerator (fixed by the first Bishop pass), the
-  // driving component W sin α, the base angle α and the friction angle φ (radians). The other
-  // fields are the parts the ordinary method sums.
+  // The slices of the circle in hand, kept by the first Bishop pass that slices it so the later
+  // passes need not slice it again: the numerator c b + tan φ max(0, W - U) (0 for a slice that
+  // would lower the resistance), the driving component W sin α, the base angle α and the friction
+  // angle φ (radians).
   struct TuTiao {
-    float cL, cb, Wtan, Wsin, alfa, fai, bishop = 0;
+    float bishop, driving, alfa, fai;
   };
   std::vector<TuTiao> m_arrTuTiao;
   float m_fKs = 0;  // trial factor of the current Bishop pass
@@ -194,43 +195,36 @@ class CDTQ_ZTWD_Base {
   std::vector<XianHeZai> m_XianHeZai;
   // The slope-line loads of a model whose slope line starts at x0.
   void Form_HeZai(CDTQ_Base& m, float x0);
-  // Horizontal seismic coefficient of the sliding mass (0 without earthquake) and its switch.
+  // Horizontal seismic coefficient of the sliding mass (0 without earthquake).
   float m_fDiZhenXiShu = 0;
-  int m_bDiZhen = 1;
   // The model's seismic coefficient of the sliding mass (0 without earthquake).
   static float DiZhenXiShu(CDTQ_Base& m);
   float m_fFill_Gama = 18;  // unit weight that turns a slice's weight into its equivalent height
 
-  // Soil at a point and the levels from y up to g at x where it changes (y and g included,
-  // ascending); the general answers are one soil of the defaults.
+  // Soil at a point; the general answer is one soil of the defaults.
   struct Soil {
     float gama = 18, c = 0, fai = 30;
     float gamaF = -1;  // buoyant unit weight; below 0 the soil weighs the same under water
-    float Saturated() const { return gamaF >= 0 ? gamaF + 10 : gama; }
   };
   virtual const Soil& SoilAt(float x, float y);
-  virtual std::vector<float> SoilBreaks(float x, float y, float g);
 
  protected:
-  // The first Bishop pass at the trial factor m_fKs: records each slice's numerator.
-  void FixBishopNumerators();
-  // The simplified Bishop iteration over the slices in m_arrTuTiao from the ordinary factor K0.
-  float BishopIteration(float K0);
-  // One slice [u, u + b] of base angles a1..a2 into the records and the sums; its base's soil is
-  // read at the arc's middle (xm, ym). Here by the slice queries alone (weight, base water, c, φ).
-  virtual void SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
-                       float ym);
+  // One pass over a circle: slices it (and, under Bishop, records its slices), or under Bishop with
+  // slices recorded values those again at the trial factor m_fKs.
+  float Cal_AnQuanXiShu_DanCi(float xc, float yc, float R);
+  // The wall engine's walk along the ground (see Cal_AnQuanXiShu_DanCi).
+  virtual bool JoinsGround() const { return false; }
+  // The simplified Bishop iteration of the circle from its ordinary factor K0; its first pass
+  // slices the circle unless its slices are recorded already.
+  float BishopIteration(float xc, float yc, float R, float K0);
   // The slope-line loads that stand on [u, u + b].
   float SliceLoads(float u, float b) const;
   // The slice's weight W into the sums of the mass, its centroid half its equivalent fill height
   // above the base midpoint.
   void AddToSums(float W, float b, float xm, float ym, float gama);
-  // Weight of the column from y up to the ground g at x, piece by piece of one soil, saturated
-  // below level (the total weight: no pore water taken off).
-  float PieceWeight(float x, float y, float g, float level);
-  // One pass over the slices; records: a pass that reads the slices of a Bishop iteration again.
-  float Pass(bool records);
-  int Slice(float xc, float yc, float R);
+  // The earthquake of the mass the sums hold: its driving force about the centre; the sums then
+  // hold its centroid.
+  void DiZhenOfMass(float yc, float R, float& P, float& T);
   Soil m_SoilPt;
 };
 
@@ -253,13 +247,19 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   CSlipcalTuCeng m_DiJiTu[kMaxTuZhu + 1];
   int m_bTestInfo = 0;   // trace lines to the message window
   int m_bShuiZhong = 1;  // the slices also carry the water between the front level and the phreatic line
+  int m_bDiZhen = 1;     // earthquake switch of the load case
   int m_bShuiWei = 1;    // water switch of the load case: the pore water on a building slope's slice bases
   int m_nCurGK = 0;      // the caller's load case; kept for the caller
 
   float Get_GuDu_Ti(float x, float y) override;
+  // The slice weighs the mean of its two edge columns over its width, with the slope-line loads on it.
+  float Get_TuTiao_W(float xc, float yc, float R, float t1, float t2) override;
   float Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) override;
+  int Get_DiZhen_XiaHuaLi(float xc, float yc, float R, float& P, float& T) override;
   float Get_C(float x, float y) override;
   float Get_Fai(float x, float y) override;
+  // The base's slices, then the water held in them above the front level.
+  int Cal_TuTiao(float xc, float yc, float R, float x1, float x2, float& P, float& T) override;
   float Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) override;
   float Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe, float ye) override;
   int Form_FenTiaoDian(float xc, float yc, float R) override;
@@ -268,6 +268,11 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   float HeelX() const override;
   // The ordinary factor, or the simplified Bishop iteration from it.
   float Cal_AnQuanXiShu(float xc, float yc, float R) override;
+
+ protected:
+  bool JoinsGround() const override { return true; }
+
+ public:
 
   // The foundation line at x: y put on it (lowered to the ground where the line is above it); 1
   // when the point lay in the foundation soil.
@@ -310,8 +315,6 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   // The ground, the wall and the circle as a drawing, in millimetres; with curve set the factor
   // over the radius of the last radius search goes below it.
   int Draw(CBase_SGT& c, float xc, float yc, float R, int curve = 0);
-  float m_fWall_Gama = 22;
-  float m_fWall_C = 1000000;  // cohesion of the wall body on a vertical side through it
   // The foundation line: the toe level in front of the toe, the base between toe and heel (or a
   // level at m_fDiJiMid), the cross slope behind the heel.
   float m_fDiJi_ToeX = 0, m_fDiJi_ToeY = 0, m_fDiJi_HeelX = 0, m_fDiJi_HeelY = 0, m_fDiJi_Tan = 0;
@@ -322,14 +325,10 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   float m_fMaiX = 0;
   int m_bToeLine = 0;
   float m_fToeX = 0, m_fToeY = 0, m_fHeelY = 0;
-  // Weight of the vertical column from y up to the ground at x.
+  // Weight of the vertical column from y up to the ground at x, less the pore water below the
+  // phreatic level (a building slope takes the water off the base instead).
   float ColumnWeight(float x, float y);
   const Soil& SoilAt(float x, float y) override;
-  std::vector<float> SoilBreaks(float x, float y, float g) override;
-
- protected:
-  void SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
-               float ym) override;
 
  private:
   int SetWall(CDTQ_Base& m);

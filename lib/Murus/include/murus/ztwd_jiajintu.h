@@ -16,7 +16,6 @@ class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD_Base {
   // toe of the face lies at the origin, the face runs up to (0, H).
   explicit CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m);
   const Soil& SoilAt(float x, float y) override;
-  std::vector<float> SoilBreaks(float x, float y, float g) override;
   float Get_C(float x, float y) override;
   float Get_Fai(float x, float y) override;
   float Get_GuDu_Ti(float x, float y) override;
@@ -27,6 +26,9 @@ class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD_Base {
   // The pore water on the base of a slice: the water at its base midpoint, in front of the face
   // no higher than the ground there.
   float Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) override;
+  // A slice weighs the column over its base midpoint, with its total weight below the water.
+  float Get_TuTiao_W(float xc, float yc, float R, float t1, float t2) override;
+  int Get_DiZhen_XiaHuaLi(float xc, float yc, float R, float& P, float& T) override;
 
   // The columns under one x: the upper one from the toe level up, the foundation one from the toe
   // level down; each property query forms them for its own x.
@@ -35,6 +37,7 @@ class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD_Base {
   CSlipcalTuCeng m_TuZhu[21];
   int m_nDiJiTuNum = 0;
   CSlipcalTuCeng m_DiJiTu[21];
+  int m_bDiZhen = 1;  // earthquake switch of the load case
   int m_bShuiWei = 1;
   int m_nCurGK = 0;
   CDTQ_JiaJinTu* m_pJJT;
@@ -45,11 +48,6 @@ class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD_Base {
   // The wall stands in water: the soil below it weighs saturated, whether or not the combination
   // takes the pore water (m_bShuiWei) off the slices' friction.
   int m_bJinShui = 0;
-
- protected:
-  // A slice weighs the column over its base midpoint, with its total weight below the water.
-  void SliceOf(float xc, float yc, float R, float u, float b, float a1, float a2, float alfa, float xm,
-               float ym) override;
 
  private:
   // Water level at x from the top: behind the face the back one, else the front one.
