@@ -140,8 +140,10 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_GongLu(CDTQ_JiaJinTu* m, int i, floa
   if (!m->GetJinDaiCanShu(i, z, L, b)) return 0;
   const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
   const float H = m->m_fH, fr = m->m_fFai_JiaJin * kPi / 180, cE = DiZhenXiShu(m);
-  // An earthquake steepens the rupture line by its seismic angle.
-  const float th = kPi / 4 + fr / 2 - (cE > 0 ? m->m_DiZhen.GetDZAngle(!m->IsJinShui()) * kPi / 180 : 0);
+  // An earthquake steepens the rupture line by its seismic angle, even where its coefficients leave
+  // the seismic stress at nothing.
+  const bool quake = m->IsDiZhen() && m->m_nLieDu > 0;
+  const float th = kPi / 4 + fr / 2 - (quake ? m->m_DiZhen.GetDZAngle(!m->IsJinShui()) * kPi / 180 : 0);
   const float a = 0.3f * H, zb = std::max(0.0f, H - a * std::tan(th));
   const float la = z <= zb ? a : a - (z - zb) / std::tan(th);
   Le = std::max(L - la, 1e-5f);
@@ -306,9 +308,10 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_TieLu(CDTQ_JiaJinTu* m, int i, float
       }
     }
   }
-  // Under an earthquake the surcharges are left out and the seismic increment taken instead.
+  // Under an earthquake the surcharges are left out and the seismic increment taken instead, also
+  // where the site's coefficients make that increment nothing.
   const float cE = DiZhenXiShu(m);
-  if (m->IsDiZhen() && cE > 0 && m_bDiZhen)
+  if (m->IsDiZhen() && m->m_nLieDu > 0 && m_bDiZhen)
     sh = shs + shf + std::tan(fr) * 3 * m->m_fGama_JiaJin * ki * cE * (z + h1);
   else sh = shs + shf + shq;
   sv = m->IsDiZhen() ? ss + sf : ss + sf + svq;
@@ -649,16 +652,27 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
     fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
   const float zs = m_fDiZhen_Yp + m->m_fH;  // height of the seismic force above the toe
-  float Mr = Zw * m_fQiangShen_W + B * m_fEy + m_fX_Tu * m_fW_Tu, Mo = m_fEx * m_fZy + m_fDiZhen_Px * zs;
-  const float ER = 0.8f * (Zw * m_fQiangShen_W + m_fX_Tu * m_fW_Tu) + m_fFX_TuYaLi * B * m_fEy;
-  float ET = m_fFX_TuYaLi * m_fEx * m_fZy + m_fFX_DiZhen * m_fDiZhen_Px * zs;
-  // Each water component on the side its moment turns the body (toe at (0, -H)); in the design form
-  // the uplift's vertical part takes the uplift factor, every horizontal part the water factor.
+  float Mr = Zw * m_fQiangShen_W + B * m_fEy + m_fX_Tu * m_fW_Tu, Mo = m_fEx * m_fZy;
+  float ER = 0.8f * (Zw * m_fQiangShen_W + m_fX_Tu * m_fW_Tu) + m_fFX_TuYaLi * B * m_fEy;
+  float ET = m_fFX_TuYaLi * m_fEx * m_fZy;
+  // Each water component on the side its moment turns the body about the toe (0, -H): water pressing
+  // towards the facing and water lifting the body turn it over, never hold it.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     const float vx = (*w)[kPx] * ((*w)[kYp] + m->m_fH), vy = -(*w)[kPy] * (*w)[kXp];
     for (const float v : {vx, vy}) (v > 0 ? Mr : Mo) += std::fabs(v);
-    ET -= m_fFX_ShuiYaLi * vx + (w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi) * vy;
   }
+  Mo += m_fDiZhen_Px * zs;
+  // In the design form the lift takes the water factor, under the base the uplift factor; the
+  // model's switch puts its moment on the acting side or takes it off the resisting one.
+  const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const float Aw = gw * (m_ShuiMian[kPy] * m_ShuiMian[kXp] + m_ShuiBei[kPy] * m_ShuiBei[kXp]) +
+                   gu * m_ShuiDi[kPy] * m_ShuiDi[kXp];
+  if (m->m_nQingFuKaiGuan) ET += Aw;
+  else ER -= Aw;
+  ET -= gw * m_ShuiMian[kPx] * (m_ShuiMian[kYp] + m->m_fH);
+  ET -= gw * m_ShuiBei[kPx] * (m_ShuiBei[kYp] + m->m_fH);
+  ET -= gw * m_ShuiDi[kPx] * (m_ShuiDi[kYp] + m->m_fH);
+  ET += m_fFX_DiZhen * m_fDiZhen_Px * zs;
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / NotTiny(Mo);
   int ok = K0 > m_fK0;
@@ -689,9 +703,11 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   if (f)
     fprintf_stored(f, fill ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
                            : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
-  float M = m_fX_Tu * m_fW_Tu + B * m_fEy + m_fQiangShen_X * m_fQiangShen_W - m_fEx * m_fZy - m_fDiZhen_Px * (m_fDiZhen_Yp + m->m_fH);
+  float M = m_fX_Tu * m_fW_Tu + B * m_fEy + m_fQiangShen_X * m_fQiangShen_W - m_fEx * m_fZy;
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M -= (*w)[kPy] * (*w)[kXp];
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += (*w)[kPx] * ((*w)[kYp] + m->m_fH);
+  M -= m_fDiZhen_Px * (m_fDiZhen_Yp + m->m_fH);
   const float N = m_fQiangShen_W + m_fEy + m_fW_Tu - ShuiPy();
-  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += (*w)[kPx] * ((*w)[kYp] + m->m_fH) - (*w)[kPy] * (*w)[kXp];
   if (!(N > 1e-5f) || !(B > 1e-5f)) {
     m_strError.Format("加筋体底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
     tell_error(1, m_strError.GetString());

@@ -276,6 +276,47 @@ TEST(ReinforcedEarthStrips, SeismicIncrementOfTheStripStress) {
   EXPECT_NEAR(Tp, h.Tp, 2e-3);  // the pull-out resistance keeps the static vertical stress
 }
 
+// An earthquake whose coefficients give no seismic stress (here a zero horizontal coefficient) is
+// still an earthquake for the strips: under the highway rules it steepens the rupture line by the
+// seismic angle, under the railway rules it leaves the surcharges out of the horizontal stress.
+TEST(ReinforcedEarthStrips, AnEarthquakeWithoutSeismicStressStillShapesTheStrips) {
+  auto quake = [](CDTQ_JiaJinTu& w) {
+    w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_DiZhen.SetKh(0);
+    for (float& a : w.m_DiZhen.m_fJiaoShang) a = 3;
+  };
+  float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
+  {
+    CDTQ_JiaJinTu w = Model(BZ_GONGLU);
+    quake(w);
+    CDTQ_JiSuan_JiaJinTu j;
+    j.m_bDiZhen = 1;
+    ASSERT_EQ(j.Get_JinDaiCanShu1(&w, 19, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);  // z = 8 m, L = 4 m
+    const double th = kPi / 4 + 35 * kPi / 360 - 3 * kPi / 180, a = 0.3 * 8.2, zb = 8.2 - a * std::tan(th);
+    EXPECT_NEAR(Le, 4 - (a - (8 - zb) / std::tan(th)), 1e-4);
+  }
+  {
+    CDTQ_JiaJinTu w = Model(BZ_TIELU), bare = w;
+    w.m_nQiangLeiXing = bare.m_nQiangLeiXing = 1;  // an embankment wall
+    w.m_nChaoZaiYaYingLi = 1;
+    w.m_PoXian[0].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+    t.m_fJuLi = 0.5f, t.m_fB0 = 3, t.m_fH0 = 1;
+    quake(w), quake(bare);
+    CDTQ_JiSuan_JiaJinTu j;
+    j.m_bDiZhen = 1;
+    float shBare;
+    ASSERT_EQ(j.Get_JinDaiCanShu1(&bare, 4, b, L, Le, sv, shBare, T, Tc, Tp, R1, R2), 1);
+    ASSERT_EQ(j.Get_JinDaiCanShu1(&w, 4, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);
+    EXPECT_GT(shBare, 0);
+    EXPECT_FLOAT_EQ(sh, shBare);
+    w.m_nHuanJing = bare.m_nHuanJing = 0;  // without the earthquake the load presses on the strip
+    ASSERT_EQ(j.Get_JinDaiCanShu1(&w, 4, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);
+    EXPECT_GT(sh, shBare + 0.1f);
+  }
+}
+
 TEST(ReinforcedEarthExternal, SeismicForceOfTheBodyAddsToTheSlidingForce) {
   wall_test::WorkFolder work;
   CDTQ_JiaJinTu w = Model();
@@ -301,6 +342,23 @@ TEST(ReinforcedEarthExternal, WaterBehindTheBodyAndUnderItsBase) {
   float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
   ASSERT_EQ(j.Get_JinDaiCanShu1(&w, 14, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);  // z = 6 m
   EXPECT_NEAR(sv, 4.2 * 20 + 1.8 * w.m_fGama_JiaJin_Fu, 1e-3);
+}
+
+// The back water pushes the body over its toe and the water under the overhang and the base lifts
+// its heel side: all three turn it over, none holds it. Same water as above (Pxb = −80 kN at 4/3 m,
+// Pyb = 36 kN at x = 5, Pyu = 80 kN at x = 8/3).
+TEST(ReinforcedEarthExternal, TheWaterTurnsTheBodyOverItsToe) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = Model();
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -4.2f, w.m_fShuiWei_Wai = -8.2f, w.m_fFuLiXiShu = 1;
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double W = 20 * 44.8, xw = (36 * 3 + 8.8 * 2) / 44.8;
+  const double Mo = j.m_fEx * j.m_fZy + 80 * 4 / 3.0 + 36 * 5 + 80 * 8 / 3.0;
+  const double Mr = W * xw + 6 * j.m_fEy + j.m_fX_Tu * j.m_fW_Tu;
+  EXPECT_NEAR(j.m_fMo[0], Mo, 0.05);
+  EXPECT_NEAR(j.m_fMr[0], Mr, 0.05);
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 1e-3);
 }
 
 // A 履带-50 load 0.4 m from the start of a 7 m road (fill γ 18, φ 35°, segment 5 m) behind
