@@ -606,7 +606,9 @@ int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
     return b.Back(*this, ok);
   }
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
-  const float R = std::max(0.0f, mu * (m_fQiangShen_W + m_fEy + m_fW_Tu - ShuiPy())), T = m_fEx + m_fDiZhen_Px - ShuiPx();
+  const float R = std::max(0.0f, mu * (m_fQiangShen_W + m_fEy + m_fW_Tu) - mu * ShuiPy());
+  // The level base takes no horizontal water of its own.
+  const float T = m_fEx - m_ShuiBei[kPx] - m_ShuiMian[kPx] + m_fDiZhen_Px;
   // The design form weighs the water by its own factors: uplift on the base by the uplift factor.
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER = mu * (1.1f * (m_fQiangShen_W + m_fW_Tu) + m_fFX_TuYaLi * m_fEy) -
