@@ -441,29 +441,58 @@ int CDTQ_JiSuan_JiaJinTu::Get_JiSuanCanShu(CDTQ_JiaJinTu* m) {
   return 1;
 }
 
+int CDTQ_JiSuan_JiaJinTu::Get_Force_Shui(CDTQ_JiaJinTu* m, ShuiLi& a, ShuiLi& b, ShuiLi& u, ShuiLi& d) {
+  ShuiLi_Clear({a, b, u, d});
+  float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
+  const int n = m->GetQiangJiaoDian(x, y);
+  if (n < 4) return 1;
+  const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
+  auto clean = [](ShuiLi& w) {
+    if (std::fabs(w[kPx]) < 1e-5f && std::fabs(w[kPy]) < 1e-5f) w[kXp] = w[kYp] = 0;
+  };
+  float fx[2] = {0, 0}, fy[2] = {-m->m_fH, 0};
+  Get_PxPyXpYp(2, fx, fy, hf, 1.0f, a[kPx], a[kPy], a[kXp], a[kYp]);
+  Get_PxPyXpYp(n - 2, x + 1, y + 1, hb, 1.0f, b[kPx], b[kPy], b[kXp], b[kYp]);
+  float bx[2] = {x[n - 2], x[n - 1]}, by[2] = {y[n - 2], y[n - 1]};
+  Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, u[kPx], u[kPy], u[kXp], u[kYp]);
+  clean(a), clean(b), clean(u);
+  Murus_DongShui(*this, *m, a, b);
+  Murus_ShuiDing(*this, 0, 0, 0, hb, x[1], x[1] / 2);
+  if (&d != &m_ShuiDing) std::copy(std::begin(m_ShuiDing), std::end(m_ShuiDing), d);
+  return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Get_Force_DiZhen(CDTQ_JiaJinTu* m, float h, float& Es, float& Es_y, float& xs, float& ys) {
+  Es = Es_y = xs = ys = 0;
+  if (m->m_nLieDu == 0) return 1;
+  CDTQ_JiaJinTu c(*m);
+  if (h > 0) c.m_fH = h, c.m_nJiChuLeiXing = 0;
+  float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
+  const int n = c.GetQiangJiaoDian(x, y);
+  if (n < 4) return 1;
+  float xw, yw;
+  const float W = std::fabs(area_poli(n, x, y)) * c.m_fGama_JiaJin;
+  centroid_poli(n, x, y, xw, yw);
+  Murus_DiZhenXiang t;
+  // The body's centroid height is measured from the base of the wall under calculation.
+  Es = Murus_DiZhenLi(&c, W, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m_pJiaJinTu ? m_pJiaJinTu->m_fH : m->m_fH, xs, ys, &t);
+  // The engineer who switches the seismic trace on follows each force from its factors.
+  if (m->m_nDiZhenKaiGuan && t.G > 0)
+    tell_error1(1,
+                "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+                "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
+                W, m_fJiChu_W, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, Es);
+  return 1;
+}
+
 int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
   if (!Get_JiSuanCanShu(m)) return 0;
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
   if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
-    float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
-    const int n = m->GetQiangJiaoDian(x, y);
-    const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
-    auto clean = [](ShuiLi& w) {
-      if (std::fabs(w[kPx]) < 1e-5f && std::fabs(w[kPy]) < 1e-5f) w[kXp] = w[kYp] = 0;
-    };
-    float fx[2] = {0, 0}, fy[2] = {-m->m_fH, 0};
-    ShuiLi& a = m_ShuiMian;
-    Get_PxPyXpYp(2, fx, fy, hf, 1.0f, a[kPx], a[kPy], a[kXp], a[kYp]);
-    ShuiLi& b = m_ShuiBei;
-    Get_PxPyXpYp(n - 2, x + 1, y + 1, hb, 1.0f, b[kPx], b[kPy], b[kXp], b[kYp]);
-    float bx[2] = {x[n - 2], x[n - 1]}, by[2] = {y[n - 2], y[n - 1]};
-    ShuiLi& u = m_ShuiDi;
-    Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, u[kPx], u[kPy], u[kXp], u[kYp]);
-    clean(a), clean(b), clean(u);
-    Murus_DongShui(*this, *m, a, b);
-    Murus_ShuiDing(*this, 0, 0, 0, hb, x[1], x[1] / 2);
+    ShuiLi &a = m_ShuiMian, &b = m_ShuiBei, &u = m_ShuiDi;
+    Get_Force_Shui(m, a, b, u, m_ShuiDing);
     Murus_Out_ShuiLi(f, *this, m);
     if (!m_bZH_ShuiYaLi) ShuiLi_Clear({a, b});
     if (!m_bZH_FuLi) ShuiLi_Clear({u});
@@ -493,9 +522,8 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
   // the checks: it is cleared only after the seismic force has taken it.
   m_fDiZhen_Px = m_fDiZhen_Yp = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
-    float xs;
-    m_fDiZhen_Px = Murus_DiZhenLi(m, m_fQiangShen_A * m->m_fGama_JiaJin, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu,
-                           m_fY_Tu, m->m_fH, xs, m_fDiZhen_Yp);
+    float Esy, xs;
+    Get_Force_DiZhen(m, -1.0f, m_fDiZhen_Px, Esy, xs, m_fDiZhen_Yp);
     if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
     if (!m_bZH_DiZhen) m_fDiZhen_Px = 0;
   }
@@ -513,7 +541,8 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
   return 1;
 }
 
-int CDTQ_JiSuan_JiaJinTu::Cal_TuYaLi_JJT(int, float xb, CDTQ_JiaJinTu* m, FILE* f) {
+int CDTQ_JiSuan_JiaJinTu::Cal_TuYaLi(int, float xb, CDTQ_JiaJinTu* m) {
+  FILE* f = m_pFile;
   float xe = 0, ye = 0;
   m->YanChangQiangBei(xb, 0, 0, xe, ye);
   m_fX_YanChang = xe, m_fY_YanChang = ye;
@@ -907,7 +936,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
       // a column weighs what its load does.
       m_nFenXiFa = 1;
       Reset_h0_bDiZheng(m_nCode[k], p.get(), m->m_fH, 0, -m->m_fH, m->Get_H_Qiang(), 0);
-      if (!Cal_TuYaLi_JJT(m_nCode[k], 0, p.get(), book)) return 0;
+      if (!Cal_TuYaLi(m_nCode[k], 0, p.get())) return 0;
       Murus_Draw_TuYaLi(*this, p.get(), 2 * k + 1, book, m_strGK[k], "墙面板后的土压力", 0, -1, m.get());
       ok = XieTi_FenXiFa(m.get());
     } else {
@@ -928,7 +957,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     m_nFenXiFa = 2;
     Reset_h0_bDiZheng(m_nCode[k], m.get(), m->m_fH, 0, -m->m_fH, m->Get_H_Qiang(), 0);
     auto e = std::make_unique<CDTQ_JiaJinTu>(*m);
-    if (!Cal_TuYaLi_JJT(m_nCode[k], m_fQiangDi_B, e.get(), book)) return 0;
+    if (!Cal_TuYaLi(m_nCode[k], m_fQiangDi_B, e.get())) return 0;
     // Under the wedge method the facing's pressure took row 0.
     Murus_Draw_TuYaLi(*this, e.get(), 2 * k + 1, m->m_nNeiBuFangFa == 1 ? nullptr : book, m_strGK[k],
                       "加筋体墙体后的土压力", m->m_nNeiBuFangFa == 1 ? 1 : 0, -1, m.get());

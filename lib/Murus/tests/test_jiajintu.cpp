@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -317,6 +318,42 @@ TEST(ReinforcedEarthStrips, AnEarthquakeWithoutSeismicStressStillShapesTheStrips
   }
 }
 
+// With the seismic trace switched on, each combination's seismic force of the body is shown from its
+// factors: the body's 44.8 m² of fill, no foundation, no soil on the level top, and its centroid
+// (36 m² at −3 m, 8.8 m² at −7.1 m) 4.395 m above the base.
+TEST(ReinforcedEarthExternal, TheSeismicTraceShowsTheBodysForceFromItsFactors) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = Model();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  auto traces = [](const CDTQ_JiaJinTu& m, float& Es) {
+    ClearMessageLog();
+    CDTQ_JiSuan_JiaJinTu j;
+    EXPECT_EQ(j.JiSuan(m), 1) << j.m_strError.GetString();
+    Es = j.m_fDiZhen_Px;
+    std::vector<std::string> out;
+    for (const JsMessage& l : MessageLog())
+      if (l.level == 1 && std::string(l.text.GetString()).rfind("Gi = W+Wjc+Wtu = ", 0) == 0) out.push_back(l.text.GetString());
+    return out;
+  };
+  float Es = 0;
+  EXPECT_TRUE(traces(w, Es).empty());
+  w.m_nDiZhenKaiGuan = 1;
+  const std::vector<std::string> lines = traces(w, Es);
+  ASSERT_FALSE(lines.empty());
+  float W, Wj, Wt, G, hi;
+  ASSERT_EQ(std::sscanf(lines.back().c_str(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &W, &Wj, &Wt, &G, &hi), 5)
+      << lines.back();
+  EXPECT_NEAR(W, 20 * 44.8, 1e-2);
+  EXPECT_FLOAT_EQ(Wj, 0);
+  EXPECT_NEAR(Wt, 0, 1e-3);
+  EXPECT_NEAR(G, W + Wt, 1e-2);
+  EXPECT_NEAR(hi, 8.2 - (36 * 3 + 8.8 * 7.1) / 44.8, 2e-3);
+  char tail[32];
+  std::snprintf(tail, sizeof tail, "= %.3f", Es);
+  EXPECT_TRUE(lines.back().ends_with(tail)) << lines.back() << " / " << tail;
+}
+
 TEST(ReinforcedEarthExternal, SeismicForceOfTheBodyAddsToTheSlidingForce) {
   wall_test::WorkFolder work;
   CDTQ_JiaJinTu w = Model();
@@ -495,7 +532,7 @@ TEST(ReinforcedEarthPressure, TheBackRisesToTheGroundAndTheFacingsWedgeHasNoFric
     const CDTQ_JiaJinTu before = m;
     CDTQ_JiSuan_JiaJinTu j;
     j.m_nFenXiFa = c.stage;
-    ASSERT_EQ(j.Cal_TuYaLi_JJT(0, c.xb, &m, nullptr), 1) << c.what;
+    ASSERT_EQ(j.Cal_TuYaLi(0, c.xb, &m), 1) << c.what;
     EXPECT_NEAR(j.m_fX_YanChang, c.xb, 1e-4) << c.what;
     EXPECT_NEAR(j.m_fY_YanChang, c.xb > 0 ? 2 : 0, 1e-4) << c.what;
     EXPECT_NEAR(m.m_fShuiWei_Nei - before.m_fShuiWei_Nei, c.dWater, 1e-4) << c.what;

@@ -47,9 +47,15 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   int Cal_h0_GongLu_WaiBu(int unused, CDTQ_Base* m, float h, float x, float y);
   int m_nFenXiFa = 0;  // 0 stress analysis, 1 wedge, 2 external stability
   int Get_JiSuanCanShu(CDTQ_JiaJinTu* m);
+  // Water on the facing, on the body's back, under its base and on its top.
+  int Get_Force_Shui(CDTQ_JiaJinTu* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
+  // Seismic force of the body above depth h (h <= 0: the whole body) with the soil on its top.
+  int Get_Force_DiZhen(CDTQ_JiaJinTu* m, float h, float& Es, float& Es_y, float& xs, float& ys);
   int LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f);
-  // Earth pressure on the vertical through x = xb (B: the back of the reinforced body).
-  int Cal_TuYaLi_JJT(int code, float xb, CDTQ_JiaJinTu* m, FILE* f);
+  // Earth pressure on the vertical through x = xb (0: the facing; B: the back of the reinforced
+  // body), its lines into the report file of the calculation.
+  using CDTQ_JiSuan::Cal_TuYaLi;
+  int Cal_TuYaLi(int code, float xb, CDTQ_JiaJinTu* m);
   // Sums of the water rows (face, back, base), x toward the fill and y up.
   float ShuiPx() const;
   float ShuiPy() const;
