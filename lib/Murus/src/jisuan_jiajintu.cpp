@@ -15,6 +15,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
+#include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "murus/dtq_base.h"
@@ -381,15 +382,15 @@ int CDTQ_JiSuan_JiaJinTu::FenXiFa(CDTQ_JiaJinTu* m, bool wedge) {
     }
     m_fMaxBaCha = maxBa, m_fMaxLaCha = maxLa;
     const int okBa = maxBa <= 0, okLa = maxLa <= 0;
-    if (okBa) CheckLine(f, true, "    单个筋带结点抗拔稳定满足:  拉力设计值=%.3f <= %.3f(kN)", Tba, Tpba);
-    else CheckLine(f, false, "    单个筋带结点抗拔稳定不满足:  拉力设计值=%.3f > %.3f(kN)", Tba, Tpba);
-    if (okLa) CheckLine(f, true, "    筋带截面抗拉强度验算满足:  拉力设计值=%.3f <= %.3f(kN)", Tla, Tcla);
-    else CheckLine(f, false, "    筋带截面抗拉强度验算不满足:  拉力设计值=%.3f > %.3f(kN)", Tla, Tcla);
+    if (okBa) ColourLine(f, true, "    单个筋带结点抗拔稳定满足:  拉力设计值=%.3f <= %.3f(kN)", Tba, Tpba);
+    else ColourLine(f, false, "    单个筋带结点抗拔稳定不满足:  拉力设计值=%.3f > %.3f(kN)", Tba, Tpba);
+    if (okLa) ColourLine(f, true, "    筋带截面抗拉强度验算满足:  拉力设计值=%.3f <= %.3f(kN)", Tla, Tcla);
+    else ColourLine(f, false, "    筋带截面抗拉强度验算不满足:  拉力设计值=%.3f > %.3f(kN)", Tla, Tcla);
     if (s1 < 1e-5f) s1 = 0.001f;
     const float Kw = s2 / s1;
     const int okW = Kw >= m_fKb;
-    if (okW) CheckLine(f, true, "    全墙抗拔验算满足:  最小安全系数=%.3f >= %.3f", Kw, m_fKb);
-    else CheckLine(f, false, wedge ? "    全墙抗拔验算不满足:  最小安全系数=%.3f < %.3f" : "    全墙抗拔不满足:  最小安全系数=%.3f < %.3f", Kw,
+    if (okW) ColourLine(f, true, "    全墙抗拔验算满足:  最小安全系数=%.3f >= %.3f", Kw, m_fKb);
+    else ColourLine(f, false, wedge ? "    全墙抗拔验算不满足:  最小安全系数=%.3f < %.3f" : "    全墙抗拔不满足:  最小安全系数=%.3f < %.3f", Kw,
                    m_fKb);
     ok = okBa && okLa && okW;
     m_fTc_KangLa[z] = Tcla, m_fT_KangLa[z] = Tla, m_fTp_KangBa[z] = Tpba, m_fT_KangBa[z] = Tba, m_fK_KangBa[z] = Kw;
@@ -408,14 +409,14 @@ int CDTQ_JiSuan_JiaJinTu::FenXiFa(CDTQ_JiaJinTu* m, bool wedge) {
     }
     m_fMinKb = minK;
     ok = minK >= m_fKb;
-    if (ok) CheckLine(f, true, "    筋带抗拔验算满足:  最小安全系数=%.3f >= %.3f", minK, m_fKb);
-    else CheckLine(f, false, "    筋带抗拔验算不满足:  最小安全系数=%.3f < %.3f", minK, m_fKb);
+    if (ok) ColourLine(f, true, "    筋带抗拔验算满足:  最小安全系数=%.3f >= %.3f", minK, m_fKb);
+    else ColourLine(f, false, "    筋带抗拔验算不满足:  最小安全系数=%.3f < %.3f", minK, m_fKb);
     // The wedge method has no whole-wall check.
     if (m->m_nBiaoZhun == BZ_TIELU && !wedge) {
       const float Kw = sTp / std::max(sT, 1e-5f);
       const int okW = Kw >= m_fKb;
-      if (okW) CheckLine(f, true, "    全墙抗拔验算满足:  安全系数=%.3f >= %.3f", Kw, m_fKb);
-      else CheckLine(f, false, "    全墙抗拔不满足:  安全系数=%.3f < %.3f", Kw, m_fKb);
+      if (okW) ColourLine(f, true, "    全墙抗拔验算满足:  安全系数=%.3f >= %.3f", Kw, m_fKb);
+      else ColourLine(f, false, "    全墙抗拔不满足:  安全系数=%.3f < %.3f", Kw, m_fKb);
       ok = ok && okW;
       m_fTp_KangBa[z] = Kw;
     }
@@ -646,20 +647,24 @@ int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;
+  // Of the body's checks only a sliding that fails, or cannot be judged, goes into the report
+  // document, highlighted up to its closing mark.
   if (Kc < 0) {
     Kc = 1e8f, ok = 1;
-    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+    ColourLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+    if (m_pRTF) m_pRTF->InsertText("\n    \x01" "06滑移力为负值，不计算抗滑移稳定安全系数！~\n\n");
   } else if (Kc > m_fKc) {
     ok = 1;
-    CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
+    ColourLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
   } else {
     ok = 0;
-    CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
+    ColourLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
+    if (m_pRTF) m_pRTF->InsertText("\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", Kc, m_fKc);
   }
   if (m->m_nBiaoZhun == BZ_GONGLU) {
     if (f) fprintf_stored(f, "    滑动稳定方程验算：");
-    if (ER - ET > 1e-5f) CheckLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", ER - ET);
-    else ok = 0, CheckLine(f, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", ER - ET);
+    if (ER - ET > 1e-5f) ColourLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", ER - ET);
+    else ok = 0, ColourLine(f, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", ER - ET);
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_bHuaYi_GK[k] = ok;
   return ok;
@@ -707,12 +712,12 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / NotTiny(Mo);
   int ok = K0 > m_fK0;
-  if (ok) CheckLine(f, true, "    倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
-  else CheckLine(f, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", K0, m_fK0);
+  if (ok) ColourLine(f, true, "    倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
+  else ColourLine(f, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", K0, m_fK0);
   if (m->m_nBiaoZhun == BZ_GONGLU) {
     if (f) fprintf_stored(f, "    倾覆稳定方程验算：");
-    if (ER - ET > 1e-5f) CheckLine(f, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", ER - ET);
-    else ok = 0, CheckLine(f, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", ER - ET);
+    if (ER - ET > 1e-5f) ColourLine(f, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", ER - ET);
+    else ok = 0, ColourLine(f, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", ER - ET);
   }
   m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET, m_bQingFu_GK[k] = ok;
   return ok;
@@ -749,7 +754,7 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
     fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
     Write_B_e(2, f, nullptr, B, e);
     fprintf_stored(f, "    墙底面合力作用点距离墙趾点的距离 Zn =  %.3f(m)\n", Zn);
-    if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
+    if (std::fabs(e) > B / 2) ColourLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
   }
   float sT, sH;
   if (std::fabs(e) < B / 6) sT = N / B * (1 + 6 * e / B), sH = N / B * (1 - 6 * e / B);
@@ -763,10 +768,10 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   // A resultant behind the middle presses the heel side, which the eccentricity limit does not govern.
   const int okE = !(e > m_fPianXin_JiDi * B);
   if (okE)
-    CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
+    ColourLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
               m_fPianXin_JiDi * B);
   else
-    CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
+    ColourLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
               m_fPianXin_JiDi * B);
   // The bearing verdict stands whether or not a book is written.
   const int okC = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
@@ -801,8 +806,8 @@ int CDTQ_JiSuan_JiaJinTu::Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n) {
       VarnothScript_IsSafeDxfName(m->m_strResultDxf[entry].GetString()))
     c.Write_MemDxf_To_File((std::string(G_strWorkPath.GetString()) + m->m_strResultDxf[entry].GetString()).c_str());
   const int ok = m_fWD_K >= m_fWD_K_Req;
-  if (ok) CheckLine(f, true, "    整体稳定验算满足:  最小安全系数=%.3f >= %.3f", m_fWD_K, m_fWD_K_Req);
-  else CheckLine(f, false, "    整体稳定验算不满足:  最小安全系数=%.3f < %.3f", m_fWD_K, m_fWD_K_Req);
+  if (ok) ColourLine(f, true, "    整体稳定验算满足:  最小安全系数=%.3f >= %.3f", m_fWD_K, m_fWD_K_Req);
+  else ColourLine(f, false, "    整体稳定验算不满足:  最小安全系数=%.3f < %.3f", m_fWD_K, m_fWD_K_Req);
   m_fWD_K_ZuHe[std::clamp(n, 0, kMaxGK - 1)] = m_fWD_K;
   return ok;
 }

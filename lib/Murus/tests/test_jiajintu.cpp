@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_jiajintu.h"
 #include "murus/records.h"
@@ -396,6 +398,46 @@ TEST(ReinforcedEarthExternal, TheWaterTurnsTheBodyOverItsToe) {
   EXPECT_NEAR(j.m_fMo[0], Mo, 0.05);
   EXPECT_NEAR(j.m_fMr[0], Mr, 0.05);
   EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 1e-3);
+}
+
+namespace {
+class RecordedDocument : public CRTF {
+ public:
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[2000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+  std::string text;
+};
+}  // namespace
+
+// A report document attached to the calculation takes the failing sliding line alone, in the
+// writer's highlight closed by "~"; a wall that passes leaves it empty.
+TEST(ReinforcedEarthExternal, OnlyAFailingSlidingGoesIntoTheReportDocument) {
+  struct {
+    float mu;
+    bool fails;
+  } cases[] = {{0.4f, false}, {0.05f, true}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_JiaJinTu w = Model();
+    w.m_fJiDiMoCa = c.mu;
+    CDTQ_JiSuan_JiaJinTu j;
+    RecordedDocument doc;
+    j.m_pRTF = &doc;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    j.m_pRTF = nullptr;
+    ASSERT_EQ(j.m_bHuaYi_GK[0], c.fails ? 0 : 1) << c.mu;
+    if (!c.fails) {
+      EXPECT_EQ(doc.text, "") << c.mu;
+      continue;
+    }
+    char line[200];
+    std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[0], j.m_fKc_Req[0]);
+    EXPECT_EQ(doc.text, line);
+  }
 }
 
 // A 履带-50 load 0.4 m from the start of a 7 m road (fill γ 18, φ 35°, segment 5 m) behind
