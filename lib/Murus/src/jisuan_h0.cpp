@@ -277,7 +277,7 @@ int CDTQ_JiSuan_JiaJinTu::Cal_h0_GongLu_XieTi(int, CDTQ_Base* m, float h, float 
   auto copy = LoadFree(*m);
   CMurusTuYaLi_DCT e;
   float theta = 0, R = 0;
-  e.Js_TuYaLi1(copy.get(), h, 0, 0, 0, 0, theta, R);
+  e.Js_TuYaLi1(copy.get(), h, 0, m_fAlfa, m_fAlfa, 0, theta, R);
   Put(m_pFile, "      无荷载时的破裂角 = %.3f(度)\n", theta * 180 / kPi);
   float xi = 0, yi = 0;
   const int hitSeg = GetJiaoDian_LineSection_PoMianXian(copy.get(), x, y, theta, xi, yi);

@@ -15,6 +15,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
+#include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "murus/dtq_base.h"
@@ -140,8 +141,10 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_GongLu(CDTQ_JiaJinTu* m, int i, floa
   if (!m->GetJinDaiCanShu(i, z, L, b)) return 0;
   const bool gl = m->m_nBiaoZhun == BZ_GONGLU;
   const float H = m->m_fH, fr = m->m_fFai_JiaJin * kPi / 180, cE = DiZhenXiShu(m);
-  // An earthquake steepens the rupture line by its seismic angle.
-  const float th = kPi / 4 + fr / 2 - (cE > 0 ? m->m_DiZhen.GetDZAngle(!m->IsJinShui()) * kPi / 180 : 0);
+  // An earthquake steepens the rupture line by its seismic angle, even where its coefficients leave
+  // the seismic stress at nothing.
+  const bool quake = m->IsDiZhen() && m->m_nLieDu > 0;
+  const float th = kPi / 4 + fr / 2 - (quake ? m->m_DiZhen.GetDZAngle(!m->IsJinShui()) * kPi / 180 : 0);
   const float a = 0.3f * H, zb = std::max(0.0f, H - a * std::tan(th));
   const float la = z <= zb ? a : a - (z - zb) / std::tan(th);
   Le = std::max(L - la, 1e-5f);
@@ -306,9 +309,10 @@ int CDTQ_JiSuan_JiaJinTu::Get_JinDaiCanShu1_TieLu(CDTQ_JiaJinTu* m, int i, float
       }
     }
   }
-  // Under an earthquake the surcharges are left out and the seismic increment taken instead.
+  // Under an earthquake the surcharges are left out and the seismic increment taken instead, also
+  // where the site's coefficients make that increment nothing.
   const float cE = DiZhenXiShu(m);
-  if (m->IsDiZhen() && cE > 0 && m_bDiZhen)
+  if (m->IsDiZhen() && m->m_nLieDu > 0 && m_bDiZhen)
     sh = shs + shf + std::tan(fr) * 3 * m->m_fGama_JiaJin * ki * cE * (z + h1);
   else sh = shs + shf + shq;
   sv = m->IsDiZhen() ? ss + sf : ss + sf + svq;
@@ -378,15 +382,15 @@ int CDTQ_JiSuan_JiaJinTu::FenXiFa(CDTQ_JiaJinTu* m, bool wedge) {
     }
     m_fMaxBaCha = maxBa, m_fMaxLaCha = maxLa;
     const int okBa = maxBa <= 0, okLa = maxLa <= 0;
-    if (okBa) CheckLine(f, true, "    单个筋带结点抗拔稳定满足:  拉力设计值=%.3f <= %.3f(kN)", Tba, Tpba);
-    else CheckLine(f, false, "    单个筋带结点抗拔稳定不满足:  拉力设计值=%.3f > %.3f(kN)", Tba, Tpba);
-    if (okLa) CheckLine(f, true, "    筋带截面抗拉强度验算满足:  拉力设计值=%.3f <= %.3f(kN)", Tla, Tcla);
-    else CheckLine(f, false, "    筋带截面抗拉强度验算不满足:  拉力设计值=%.3f > %.3f(kN)", Tla, Tcla);
+    if (okBa) ColourLine(f, true, "    单个筋带结点抗拔稳定满足:  拉力设计值=%.3f <= %.3f(kN)", Tba, Tpba);
+    else ColourLine(f, false, "    单个筋带结点抗拔稳定不满足:  拉力设计值=%.3f > %.3f(kN)", Tba, Tpba);
+    if (okLa) ColourLine(f, true, "    筋带截面抗拉强度验算满足:  拉力设计值=%.3f <= %.3f(kN)", Tla, Tcla);
+    else ColourLine(f, false, "    筋带截面抗拉强度验算不满足:  拉力设计值=%.3f > %.3f(kN)", Tla, Tcla);
     if (s1 < 1e-5f) s1 = 0.001f;
     const float Kw = s2 / s1;
     const int okW = Kw >= m_fKb;
-    if (okW) CheckLine(f, true, "    全墙抗拔验算满足:  最小安全系数=%.3f >= %.3f", Kw, m_fKb);
-    else CheckLine(f, false, wedge ? "    全墙抗拔验算不满足:  最小安全系数=%.3f < %.3f" : "    全墙抗拔不满足:  最小安全系数=%.3f < %.3f", Kw,
+    if (okW) ColourLine(f, true, "    全墙抗拔验算满足:  最小安全系数=%.3f >= %.3f", Kw, m_fKb);
+    else ColourLine(f, false, wedge ? "    全墙抗拔验算不满足:  最小安全系数=%.3f < %.3f" : "    全墙抗拔不满足:  最小安全系数=%.3f < %.3f", Kw,
                    m_fKb);
     ok = okBa && okLa && okW;
     m_fTc_KangLa[z] = Tcla, m_fT_KangLa[z] = Tla, m_fTp_KangBa[z] = Tpba, m_fT_KangBa[z] = Tba, m_fK_KangBa[z] = Kw;
@@ -405,14 +409,14 @@ int CDTQ_JiSuan_JiaJinTu::FenXiFa(CDTQ_JiaJinTu* m, bool wedge) {
     }
     m_fMinKb = minK;
     ok = minK >= m_fKb;
-    if (ok) CheckLine(f, true, "    筋带抗拔验算满足:  最小安全系数=%.3f >= %.3f", minK, m_fKb);
-    else CheckLine(f, false, "    筋带抗拔验算不满足:  最小安全系数=%.3f < %.3f", minK, m_fKb);
+    if (ok) ColourLine(f, true, "    筋带抗拔验算满足:  最小安全系数=%.3f >= %.3f", minK, m_fKb);
+    else ColourLine(f, false, "    筋带抗拔验算不满足:  最小安全系数=%.3f < %.3f", minK, m_fKb);
     // The wedge method has no whole-wall check.
     if (m->m_nBiaoZhun == BZ_TIELU && !wedge) {
       const float Kw = sTp / std::max(sT, 1e-5f);
       const int okW = Kw >= m_fKb;
-      if (okW) CheckLine(f, true, "    全墙抗拔验算满足:  安全系数=%.3f >= %.3f", Kw, m_fKb);
-      else CheckLine(f, false, "    全墙抗拔不满足:  安全系数=%.3f < %.3f", Kw, m_fKb);
+      if (okW) ColourLine(f, true, "    全墙抗拔验算满足:  安全系数=%.3f >= %.3f", Kw, m_fKb);
+      else ColourLine(f, false, "    全墙抗拔不满足:  安全系数=%.3f < %.3f", Kw, m_fKb);
       ok = ok && okW;
       m_fTp_KangBa[z] = Kw;
     }
@@ -438,29 +442,58 @@ int CDTQ_JiSuan_JiaJinTu::Get_JiSuanCanShu(CDTQ_JiaJinTu* m) {
   return 1;
 }
 
+int CDTQ_JiSuan_JiaJinTu::Get_Force_Shui(CDTQ_JiaJinTu* m, ShuiLi& a, ShuiLi& b, ShuiLi& u, ShuiLi& d) {
+  ShuiLi_Clear({a, b, u, d});
+  float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
+  const int n = m->GetQiangJiaoDian(x, y);
+  if (n < 4) return 1;
+  const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
+  auto clean = [](ShuiLi& w) {
+    if (std::fabs(w[kPx]) < 1e-5f && std::fabs(w[kPy]) < 1e-5f) w[kXp] = w[kYp] = 0;
+  };
+  float fx[2] = {0, 0}, fy[2] = {-m->m_fH, 0};
+  Get_PxPyXpYp(2, fx, fy, hf, 1.0f, a[kPx], a[kPy], a[kXp], a[kYp]);
+  Get_PxPyXpYp(n - 2, x + 1, y + 1, hb, 1.0f, b[kPx], b[kPy], b[kXp], b[kYp]);
+  float bx[2] = {x[n - 2], x[n - 1]}, by[2] = {y[n - 2], y[n - 1]};
+  Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, u[kPx], u[kPy], u[kXp], u[kYp]);
+  clean(a), clean(b), clean(u);
+  Murus_DongShui(*this, *m, a, b);
+  Murus_ShuiDing(*this, 0, 0, 0, hb, x[1], x[1] / 2);
+  if (&d != &m_ShuiDing) std::copy(std::begin(m_ShuiDing), std::end(m_ShuiDing), d);
+  return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Get_Force_DiZhen(CDTQ_JiaJinTu* m, float h, float& Es, float& Es_y, float& xs, float& ys) {
+  Es = Es_y = xs = ys = 0;
+  if (m->m_nLieDu == 0) return 1;
+  CDTQ_JiaJinTu c(*m);
+  if (h > 0) c.m_fH = h, c.m_nJiChuLeiXing = 0;
+  float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
+  const int n = c.GetQiangJiaoDian(x, y);
+  if (n < 4) return 1;
+  float xw, yw;
+  const float W = std::fabs(area_poli(n, x, y)) * c.m_fGama_JiaJin;
+  centroid_poli(n, x, y, xw, yw);
+  Murus_DiZhenXiang t;
+  // The body's centroid height is measured from the base of the wall under calculation.
+  Es = Murus_DiZhenLi(&c, W, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m_pJiaJinTu ? m_pJiaJinTu->m_fH : m->m_fH, xs, ys, &t);
+  // The engineer who switches the seismic trace on follows each force from its factors.
+  if (m->m_nDiZhenKaiGuan && t.G > 0)
+    tell_error1(1,
+                "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+                "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
+                W, m_fJiChu_W, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, Es);
+  return 1;
+}
+
 int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
   if (!Get_JiSuanCanShu(m)) return 0;
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
   if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
-    float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
-    const int n = m->GetQiangJiaoDian(x, y);
-    const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
-    auto clean = [](ShuiLi& w) {
-      if (std::fabs(w[kPx]) < 1e-5f && std::fabs(w[kPy]) < 1e-5f) w[kXp] = w[kYp] = 0;
-    };
-    float fx[2] = {0, 0}, fy[2] = {-m->m_fH, 0};
-    ShuiLi& a = m_ShuiMian;
-    Get_PxPyXpYp(2, fx, fy, hf, 1.0f, a[kPx], a[kPy], a[kXp], a[kYp]);
-    ShuiLi& b = m_ShuiBei;
-    Get_PxPyXpYp(n - 2, x + 1, y + 1, hb, 1.0f, b[kPx], b[kPy], b[kXp], b[kYp]);
-    float bx[2] = {x[n - 2], x[n - 1]}, by[2] = {y[n - 2], y[n - 1]};
-    ShuiLi& u = m_ShuiDi;
-    Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, u[kPx], u[kPy], u[kXp], u[kYp]);
-    clean(a), clean(b), clean(u);
-    Murus_DongShui(*this, *m, a, b);
-    Murus_ShuiDing(*this, 0, 0, 0, hb, x[1], x[1] / 2);
+    ShuiLi &a = m_ShuiMian, &b = m_ShuiBei, &u = m_ShuiDi;
+    Get_Force_Shui(m, a, b, u, m_ShuiDing);
     Murus_Out_ShuiLi(f, *this, m);
     if (!m_bZH_ShuiYaLi) ShuiLi_Clear({a, b});
     if (!m_bZH_FuLi) ShuiLi_Clear({u});
@@ -490,9 +523,8 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
   // the checks: it is cleared only after the seismic force has taken it.
   m_fDiZhen_Px = m_fDiZhen_Yp = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
-    float xs;
-    m_fDiZhen_Px = Murus_DiZhenLi(m, m_fQiangShen_A * m->m_fGama_JiaJin, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu,
-                           m_fY_Tu, m->m_fH, xs, m_fDiZhen_Yp);
+    float Esy, xs;
+    Get_Force_DiZhen(m, -1.0f, m_fDiZhen_Px, Esy, xs, m_fDiZhen_Yp);
     if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
     if (!m_bZH_DiZhen) m_fDiZhen_Px = 0;
   }
@@ -510,7 +542,8 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
   return 1;
 }
 
-int CDTQ_JiSuan_JiaJinTu::Cal_TuYaLi_JJT(int, float xb, CDTQ_JiaJinTu* m, FILE* f) {
+int CDTQ_JiSuan_JiaJinTu::Cal_TuYaLi(int, float xb, CDTQ_JiaJinTu* m) {
+  FILE* f = m_pFile;
   float xe = 0, ye = 0;
   m->YanChangQiangBei(xb, 0, 0, xe, ye);
   m_fX_YanChang = xe, m_fY_YanChang = ye;
@@ -555,7 +588,9 @@ int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float mu = m->m_fJiDiMoCa;
   if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    基底摩擦系数   = %.3f\n", mu);
-  const float R = std::max(0.0f, mu * (m_fQiangShen_W + m_fEy + m_fW_Tu - ShuiPy())), T = m_fEx + m_fDiZhen_Px - ShuiPx();
+  const float R = std::max(0.0f, mu * (m_fQiangShen_W + m_fEy + m_fW_Tu) - mu * ShuiPy());
+  // The level base takes no horizontal water of its own.
+  const float T = m_fEx - m_ShuiBei[kPx] - m_ShuiMian[kPx] + m_fDiZhen_Px;
   // The design form weighs the water by its own factors: uplift on the base by the uplift factor.
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER = mu * (1.1f * (m_fQiangShen_W + m_fW_Tu) + m_fFX_TuYaLi * m_fEy) -
@@ -564,20 +599,24 @@ int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;
+  // Of the body's checks only a sliding that fails, or cannot be judged, goes into the report
+  // document, highlighted up to its closing mark.
   if (Kc < 0) {
     Kc = 1e8f, ok = 1;
-    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+    ColourLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+    if (m_pRTF) m_pRTF->InsertText("\n    \x01" "06滑移力为负值，不计算抗滑移稳定安全系数！~\n\n");
   } else if (Kc > m_fKc) {
     ok = 1;
-    CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
+    ColourLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
   } else {
     ok = 0;
-    CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
+    ColourLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
+    if (m_pRTF) m_pRTF->InsertText("\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", Kc, m_fKc);
   }
   if (m->m_nBiaoZhun == BZ_GONGLU) {
     if (f) fprintf_stored(f, "    滑动稳定方程验算：");
-    if (ER - ET > 1e-5f) CheckLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", ER - ET);
-    else ok = 0, CheckLine(f, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", ER - ET);
+    if (ER - ET > 1e-5f) ColourLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", ER - ET);
+    else ok = 0, ColourLine(f, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", ER - ET);
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_bHuaYi_GK[k] = ok;
   return ok;
@@ -595,25 +634,36 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
     fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
   const float zs = m_fDiZhen_Yp + m->m_fH;  // height of the seismic force above the toe
-  float Mr = Zw * m_fQiangShen_W + B * m_fEy + m_fX_Tu * m_fW_Tu, Mo = m_fEx * m_fZy + m_fDiZhen_Px * zs;
-  const float ER = 0.8f * (Zw * m_fQiangShen_W + m_fX_Tu * m_fW_Tu) + m_fFX_TuYaLi * B * m_fEy;
-  float ET = m_fFX_TuYaLi * m_fEx * m_fZy + m_fFX_DiZhen * m_fDiZhen_Px * zs;
-  // Each water component on the side its moment turns the body (toe at (0, -H)); in the design form
-  // the uplift's vertical part takes the uplift factor, every horizontal part the water factor.
+  float Mr = Zw * m_fQiangShen_W + B * m_fEy + m_fX_Tu * m_fW_Tu, Mo = m_fEx * m_fZy;
+  float ER = 0.8f * (Zw * m_fQiangShen_W + m_fX_Tu * m_fW_Tu) + m_fFX_TuYaLi * B * m_fEy;
+  float ET = m_fFX_TuYaLi * m_fEx * m_fZy;
+  // Each water component on the side its moment turns the body about the toe (0, -H): water pressing
+  // towards the facing and water lifting the body turn it over, never hold it.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     const float vx = (*w)[kPx] * ((*w)[kYp] + m->m_fH), vy = -(*w)[kPy] * (*w)[kXp];
     for (const float v : {vx, vy}) (v > 0 ? Mr : Mo) += std::fabs(v);
-    ET -= m_fFX_ShuiYaLi * vx + (w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi) * vy;
   }
+  Mo += m_fDiZhen_Px * zs;
+  // In the design form the lift takes the water factor, under the base the uplift factor; the
+  // model's switch puts its moment on the acting side or takes it off the resisting one.
+  const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const float Aw = gw * (m_ShuiMian[kPy] * m_ShuiMian[kXp] + m_ShuiBei[kPy] * m_ShuiBei[kXp]) +
+                   gu * m_ShuiDi[kPy] * m_ShuiDi[kXp];
+  if (m->m_nQingFuKaiGuan) ET += Aw;
+  else ER -= Aw;
+  ET -= gw * m_ShuiMian[kPx] * (m_ShuiMian[kYp] + m->m_fH);
+  ET -= gw * m_ShuiBei[kPx] * (m_ShuiBei[kYp] + m->m_fH);
+  ET -= gw * m_ShuiDi[kPx] * (m_ShuiDi[kYp] + m->m_fH);
+  ET += m_fFX_DiZhen * m_fDiZhen_Px * zs;
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / NotTiny(Mo);
   int ok = K0 > m_fK0;
-  if (ok) CheckLine(f, true, "    倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
-  else CheckLine(f, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", K0, m_fK0);
+  if (ok) ColourLine(f, true, "    倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
+  else ColourLine(f, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", K0, m_fK0);
   if (m->m_nBiaoZhun == BZ_GONGLU) {
     if (f) fprintf_stored(f, "    倾覆稳定方程验算：");
-    if (ER - ET > 1e-5f) CheckLine(f, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", ER - ET);
-    else ok = 0, CheckLine(f, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", ER - ET);
+    if (ER - ET > 1e-5f) ColourLine(f, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", ER - ET);
+    else ok = 0, ColourLine(f, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", ER - ET);
   }
   m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET, m_bQingFu_GK[k] = ok;
   return ok;
@@ -624,9 +674,11 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   const float B = m_fQiangDi_B;
   if (f) fprintf_stored(f, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
-  float M = m_fX_Tu * m_fW_Tu + B * m_fEy + m_fQiangShen_X * m_fQiangShen_W - m_fEx * m_fZy - m_fDiZhen_Px * (m_fDiZhen_Yp + m->m_fH);
+  float M = m_fX_Tu * m_fW_Tu + B * m_fEy + m_fQiangShen_X * m_fQiangShen_W - m_fEx * m_fZy;
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M -= (*w)[kPy] * (*w)[kXp];
+  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += (*w)[kPx] * ((*w)[kYp] + m->m_fH);
+  M -= m_fDiZhen_Px * (m_fDiZhen_Yp + m->m_fH);
   const float N = m_fQiangShen_W + m_fEy + m_fW_Tu - ShuiPy();
-  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) M += (*w)[kPx] * ((*w)[kYp] + m->m_fH) - (*w)[kPy] * (*w)[kXp];
   if (!(N > 1e-5f) || !(B > 1e-5f)) {
     m_strError.Format("加筋体底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
     tell_error(1, m_strError.GetString());
@@ -637,7 +689,7 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
     fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
     Write_B_e(2, f, nullptr, B, e);
     fprintf_stored(f, "    墙底面合力作用点距离墙趾点的距离 Zn =  %.3f(m)\n", Zn);
-    if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
+    if (std::fabs(e) > B / 2) ColourLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
   }
   float sT, sH;
   if (std::fabs(e) < B / 6) sT = N / B * (1 + 6 * e / B), sH = N / B * (1 - 6 * e / B);
@@ -651,10 +703,10 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
   // A resultant behind the middle presses the heel side, which the eccentricity limit does not govern.
   const int okE = !(e > m_fPianXin_JiDi * B);
   if (okE)
-    CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
+    ColourLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
               m_fPianXin_JiDi * B);
   else
-    CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
+    ColourLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
               m_fPianXin_JiDi * B);
   // The bearing verdict stands whether or not a book is written.
   const int okC = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
@@ -683,8 +735,8 @@ int CDTQ_JiSuan_JiaJinTu::Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n) {
       VarnothScript_IsSafeDxfName(m->m_strResultDxf[entry].GetString()))
     c.Write_MemDxf_To_File((std::string(G_strWorkPath.GetString()) + m->m_strResultDxf[entry].GetString()).c_str());
   const int ok = m_fWD_K >= m_fWD_K_Req;
-  if (ok) CheckLine(f, true, "    整体稳定验算满足:  最小安全系数=%.3f >= %.3f", m_fWD_K, m_fWD_K_Req);
-  else CheckLine(f, false, "    整体稳定验算不满足:  最小安全系数=%.3f < %.3f", m_fWD_K, m_fWD_K_Req);
+  if (ok) ColourLine(f, true, "    整体稳定验算满足:  最小安全系数=%.3f >= %.3f", m_fWD_K, m_fWD_K_Req);
+  else ColourLine(f, false, "    整体稳定验算不满足:  最小安全系数=%.3f < %.3f", m_fWD_K, m_fWD_K_Req);
   m_fWD_K_ZuHe[std::clamp(n, 0, kMaxGK - 1)] = m_fWD_K;
   return ok;
 }
@@ -817,7 +869,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
       // a column weighs what its load does.
       m_nFenXiFa = 1;
       Reset_h0_bDiZheng(m_nCode[k], p.get(), m->m_fH, 0, -m->m_fH, m->Get_H_Qiang(), 0);
-      if (!Cal_TuYaLi_JJT(m_nCode[k], 0, p.get(), book)) return 0;
+      if (!Cal_TuYaLi(m_nCode[k], 0, p.get())) return 0;
       Murus_Draw_TuYaLi(*this, p.get(), 2 * k + 1, book, m_strGK[k], "墙面板后的土压力", 0, -1, m.get());
       ok = XieTi_FenXiFa(m.get());
     } else {
@@ -838,7 +890,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
     m_nFenXiFa = 2;
     Reset_h0_bDiZheng(m_nCode[k], m.get(), m->m_fH, 0, -m->m_fH, m->Get_H_Qiang(), 0);
     auto e = std::make_unique<CDTQ_JiaJinTu>(*m);
-    if (!Cal_TuYaLi_JJT(m_nCode[k], m_fQiangDi_B, e.get(), book)) return 0;
+    if (!Cal_TuYaLi(m_nCode[k], m_fQiangDi_B, e.get())) return 0;
     // Under the wedge method the facing's pressure took row 0.
     Murus_Draw_TuYaLi(*this, e.get(), 2 * k + 1, m->m_nNeiBuFangFa == 1 ? nullptr : book, m_strGK[k],
                       "加筋体墙体后的土压力", m->m_nNeiBuFangFa == 1 ? 1 : 0, -1, m.get());

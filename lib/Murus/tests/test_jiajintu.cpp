@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_jiajintu.h"
 #include "murus/records.h"
@@ -276,6 +279,83 @@ TEST(ReinforcedEarthStrips, SeismicIncrementOfTheStripStress) {
   EXPECT_NEAR(Tp, h.Tp, 2e-3);  // the pull-out resistance keeps the static vertical stress
 }
 
+// An earthquake whose coefficients give no seismic stress (here a zero horizontal coefficient) is
+// still an earthquake for the strips: under the highway rules it steepens the rupture line by the
+// seismic angle, under the railway rules it leaves the surcharges out of the horizontal stress.
+TEST(ReinforcedEarthStrips, AnEarthquakeWithoutSeismicStressStillShapesTheStrips) {
+  auto quake = [](CDTQ_JiaJinTu& w) {
+    w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_DiZhen.SetKh(0);
+    for (float& a : w.m_DiZhen.m_fJiaoShang) a = 3;
+  };
+  float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
+  {
+    CDTQ_JiaJinTu w = Model(BZ_GONGLU);
+    quake(w);
+    CDTQ_JiSuan_JiaJinTu j;
+    j.m_bDiZhen = 1;
+    ASSERT_EQ(j.Get_JinDaiCanShu1(&w, 19, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);  // z = 8 m, L = 4 m
+    const double th = kPi / 4 + 35 * kPi / 360 - 3 * kPi / 180, a = 0.3 * 8.2, zb = 8.2 - a * std::tan(th);
+    EXPECT_NEAR(Le, 4 - (a - (8 - zb) / std::tan(th)), 1e-4);
+  }
+  {
+    CDTQ_JiaJinTu w = Model(BZ_TIELU), bare = w;
+    w.m_nQiangLeiXing = bare.m_nQiangLeiXing = 1;  // an embankment wall
+    w.m_nChaoZaiYaYingLi = 1;
+    w.m_PoXian[0].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+    t.m_fJuLi = 0.5f, t.m_fB0 = 3, t.m_fH0 = 1;
+    quake(w), quake(bare);
+    CDTQ_JiSuan_JiaJinTu j;
+    j.m_bDiZhen = 1;
+    float shBare;
+    ASSERT_EQ(j.Get_JinDaiCanShu1(&bare, 4, b, L, Le, sv, shBare, T, Tc, Tp, R1, R2), 1);
+    ASSERT_EQ(j.Get_JinDaiCanShu1(&w, 4, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);
+    EXPECT_GT(shBare, 0);
+    EXPECT_FLOAT_EQ(sh, shBare);
+    w.m_nHuanJing = bare.m_nHuanJing = 0;  // without the earthquake the load presses on the strip
+    ASSERT_EQ(j.Get_JinDaiCanShu1(&w, 4, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);
+    EXPECT_GT(sh, shBare + 0.1f);
+  }
+}
+
+// With the seismic trace switched on, each combination's seismic force of the body is shown from its
+// factors: the body's 44.8 m² of fill, no foundation, no soil on the level top, and its centroid
+// (36 m² at −3 m, 8.8 m² at −7.1 m) 4.395 m above the base.
+TEST(ReinforcedEarthExternal, TheSeismicTraceShowsTheBodysForceFromItsFactors) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = Model();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  auto traces = [](const CDTQ_JiaJinTu& m, float& Es) {
+    ClearMessageLog();
+    CDTQ_JiSuan_JiaJinTu j;
+    EXPECT_EQ(j.JiSuan(m), 1) << j.m_strError.GetString();
+    Es = j.m_fDiZhen_Px;
+    std::vector<std::string> out;
+    for (const JsMessage& l : MessageLog())
+      if (l.level == 1 && std::string(l.text.GetString()).rfind("Gi = W+Wjc+Wtu = ", 0) == 0) out.push_back(l.text.GetString());
+    return out;
+  };
+  float Es = 0;
+  EXPECT_TRUE(traces(w, Es).empty());
+  w.m_nDiZhenKaiGuan = 1;
+  const std::vector<std::string> lines = traces(w, Es);
+  ASSERT_FALSE(lines.empty());
+  float W, Wj, Wt, G, hi;
+  ASSERT_EQ(std::sscanf(lines.back().c_str(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &W, &Wj, &Wt, &G, &hi), 5)
+      << lines.back();
+  EXPECT_NEAR(W, 20 * 44.8, 1e-2);
+  EXPECT_FLOAT_EQ(Wj, 0);
+  EXPECT_NEAR(Wt, 0, 1e-3);
+  EXPECT_NEAR(G, W + Wt, 1e-2);
+  EXPECT_NEAR(hi, 8.2 - (36 * 3 + 8.8 * 7.1) / 44.8, 2e-3);
+  char tail[32];
+  std::snprintf(tail, sizeof tail, "= %.3f", Es);
+  EXPECT_TRUE(lines.back().ends_with(tail)) << lines.back() << " / " << tail;
+}
+
 TEST(ReinforcedEarthExternal, SeismicForceOfTheBodyAddsToTheSlidingForce) {
   wall_test::WorkFolder work;
   CDTQ_JiaJinTu w = Model();
@@ -301,6 +381,63 @@ TEST(ReinforcedEarthExternal, WaterBehindTheBodyAndUnderItsBase) {
   float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
   ASSERT_EQ(j.Get_JinDaiCanShu1(&w, 14, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);  // z = 6 m
   EXPECT_NEAR(sv, 4.2 * 20 + 1.8 * w.m_fGama_JiaJin_Fu, 1e-3);
+}
+
+// The back water pushes the body over its toe and the water under the overhang and the base lifts
+// its heel side: all three turn it over, none holds it. Same water as above (Pxb = −80 kN at 4/3 m,
+// Pyb = 36 kN at x = 5, Pyu = 80 kN at x = 8/3).
+TEST(ReinforcedEarthExternal, TheWaterTurnsTheBodyOverItsToe) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu w = Model();
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -4.2f, w.m_fShuiWei_Wai = -8.2f, w.m_fFuLiXiShu = 1;
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double W = 20 * 44.8, xw = (36 * 3 + 8.8 * 2) / 44.8;
+  const double Mo = j.m_fEx * j.m_fZy + 80 * 4 / 3.0 + 36 * 5 + 80 * 8 / 3.0;
+  const double Mr = W * xw + 6 * j.m_fEy + j.m_fX_Tu * j.m_fW_Tu;
+  EXPECT_NEAR(j.m_fMo[0], Mo, 0.05);
+  EXPECT_NEAR(j.m_fMr[0], Mr, 0.05);
+  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 1e-3);
+}
+
+namespace {
+class RecordedDocument : public CRTF {
+ public:
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[2000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+  std::string text;
+};
+}  // namespace
+
+// A report document attached to the calculation takes the failing sliding line alone, in the
+// writer's highlight closed by "~"; a wall that passes leaves it empty.
+TEST(ReinforcedEarthExternal, OnlyAFailingSlidingGoesIntoTheReportDocument) {
+  struct {
+    float mu;
+    bool fails;
+  } cases[] = {{0.4f, false}, {0.05f, true}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_JiaJinTu w = Model();
+    w.m_fJiDiMoCa = c.mu;
+    CDTQ_JiSuan_JiaJinTu j;
+    RecordedDocument doc;
+    j.m_pRTF = &doc;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    j.m_pRTF = nullptr;
+    ASSERT_EQ(j.m_bHuaYi_GK[0], c.fails ? 0 : 1) << c.mu;
+    if (!c.fails) {
+      EXPECT_EQ(doc.text, "") << c.mu;
+      continue;
+    }
+    char line[200];
+    std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[0], j.m_fKc_Req[0]);
+    EXPECT_EQ(doc.text, line);
+  }
 }
 
 // A 履带-50 load 0.4 m from the start of a 7 m road (fill γ 18, φ 35°, segment 5 m) behind
@@ -437,7 +574,7 @@ TEST(ReinforcedEarthPressure, TheBackRisesToTheGroundAndTheFacingsWedgeHasNoFric
     const CDTQ_JiaJinTu before = m;
     CDTQ_JiSuan_JiaJinTu j;
     j.m_nFenXiFa = c.stage;
-    ASSERT_EQ(j.Cal_TuYaLi_JJT(0, c.xb, &m, nullptr), 1) << c.what;
+    ASSERT_EQ(j.Cal_TuYaLi(0, c.xb, &m), 1) << c.what;
     EXPECT_NEAR(j.m_fX_YanChang, c.xb, 1e-4) << c.what;
     EXPECT_NEAR(j.m_fY_YanChang, c.xb > 0 ? 2 : 0, 1e-4) << c.what;
     EXPECT_NEAR(m.m_fShuiWei_Nei - before.m_fShuiWei_Nei, c.dWater, 1e-4) << c.what;

@@ -38,7 +38,7 @@ TEST(ReinforcedEarthWedge, StripsHoldTheCoulombPressureOnTheFacingBehindItsRuptu
   CDTQ_JiaJinTu m = w, p = w;
   p.m_fTianTu_Gama = p.m_fGama_JiaJin, p.m_fTianTu_Fai = p.m_fFai_JiaJin, p.m_nTuYaLiFangFa = 0;
   j.m_nFenXiFa = 1;  // the wedge stage: no friction on the facing
-  ASSERT_EQ(j.Cal_TuYaLi_JJT(0, 0, &p, nullptr), 1);
+  ASSERT_EQ(j.Cal_TuYaLi(0, 0, &p), 1);
   const double fr = w.m_fFai_JiaJin * kPi / 180, d = 0;
   const double ka = Ka(fr, d), H = w.m_fH;
   double slope = -1;
@@ -95,7 +95,7 @@ TEST(ReinforcedEarthWedge, OnlyTheRailwayRulesPressTheStripsWithTheSurcharge) {
     CDTQ_JiSuan_JiaJinTu j;
     CDTQ_JiaJinTu p = bare;
     p.m_fTianTu_Gama = p.m_fGama_JiaJin, p.m_fTianTu_Fai = p.m_fFai_JiaJin, p.m_nTuYaLiFangFa = 0;
-    ASSERT_EQ(j.Cal_TuYaLi_JJT(0, 0, &p, nullptr), 1);
+    ASSERT_EQ(j.Cal_TuYaLi(0, 0, &p), 1);
     float b, L, Le, sv0, sv, sh, T, Tc, Tp, R1, R2;
     ASSERT_EQ(j.Get_JinDaiCanShu2(&bare, 10, b, L, Le, sv0, sh, T, Tc, Tp, R1, R2), 1);
     ASSERT_EQ(j.Get_JinDaiCanShu2(&loaded, 10, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);
@@ -115,7 +115,7 @@ TEST(ReinforcedEarthWedge, EachInternalMethodKeepsItsOwnVerdict) {
   CDTQ_JiaJinTu p = w, weak = w;
   p.m_fTianTu_Gama = p.m_fGama_JiaJin, p.m_fTianTu_Fai = p.m_fFai_JiaJin, p.m_nTuYaLiFangFa = 0;
   j.m_nFenXiFa = 1;
-  ASSERT_EQ(j.Cal_TuYaLi_JJT(0, 0, &p, nullptr), 1);
+  ASSERT_EQ(j.Cal_TuYaLi(0, 0, &p), 1);
   for (float& b : weak.m_fJinDaiKuanDu) b *= 0.01f;
   EXPECT_EQ(j.XieTi_FenXiFa(&weak), 0);
   EXPECT_EQ(j.m_bXieTi, 0);

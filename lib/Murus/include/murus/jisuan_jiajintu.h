@@ -36,7 +36,6 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   int YingLi_FenXiFa(CDTQ_JiaJinTu* m);
   // Internal stability by the wedge method; the Coulomb pressure on the facing must be calculated first.
   int XieTi_FenXiFa(CDTQ_JiaJinTu* m);
-  int m_bXieTi = 0;
   // Highway vehicles as soil columns by the rule of the stage being checked (m_nFenXiFa): the
   // strips' stresses take the road up to the vertical through (x, y), the wedge on the facing
   // the road inside its load-free rupture plane from (x, y), the body's external checks the
@@ -45,11 +44,16 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   int Cal_h0_GongLu_YingLi(int unused, CDTQ_Base* m, float h, float x, float y);
   int Cal_h0_GongLu_XieTi(int unused, CDTQ_Base* m, float h, float x, float y);
   int Cal_h0_GongLu_WaiBu(int unused, CDTQ_Base* m, float h, float x, float y);
-  int m_nFenXiFa = 0;  // 0 stress analysis, 1 wedge, 2 external stability
   int Get_JiSuanCanShu(CDTQ_JiaJinTu* m);
+  // Water on the facing, on the body's back, under its base and on its top.
+  int Get_Force_Shui(CDTQ_JiaJinTu* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
+  // Seismic force of the body above depth h (h <= 0: the whole body) with the soil on its top.
+  int Get_Force_DiZhen(CDTQ_JiaJinTu* m, float h, float& Es, float& Es_y, float& xs, float& ys);
   int LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f);
-  // Earth pressure on the vertical through x = xb (B: the back of the reinforced body).
-  int Cal_TuYaLi_JJT(int code, float xb, CDTQ_JiaJinTu* m, FILE* f);
+  // Earth pressure on the vertical through x = xb (0: the facing; B: the back of the reinforced
+  // body), its lines into the report file of the calculation.
+  using CDTQ_JiSuan::Cal_TuYaLi;
+  int Cal_TuYaLi(int code, float xb, CDTQ_JiaJinTu* m);
   // Sums of the water rows (face, back, base), x toward the fill and y up.
   float ShuiPx() const;
   float ShuiPy() const;
@@ -62,28 +66,31 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   int Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n);
 
   CDTQ_JiaJinTu* m_pJiaJinTu = nullptr;
+  // Forces of the current combination (the reinforced body: its area, weight, centroid and base
+  // width are the core's m_fQiangShen_* and m_fQiangDi_B; its seismic force and point too).
+  float m_fX_DingBei = 0, m_fY_DingBei = 0;
+  float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;
+  float m_fW_Tu0 = 0, m_fX_Tu0 = 0, m_fY_Tu0 = 0;  // the same soil without its surcharges
+  // The strips per combination: the governing tensile and pull-out layers (highway), the whole
+  // wall's pull-out factor or the least strip factor.
+  float m_fTc_KangLa[kMaxGK] = {}, m_fTp_KangBa[kMaxGK] = {}, m_fT_KangLa[kMaxGK] = {}, m_fT_KangBa[kMaxGK] = {},
+        m_fK_KangBa[kMaxGK] = {};
+  int m_nFenXiFa = 0;  // 0 stress analysis, 1 wedge, 2 external stability
   int m_nCurZuHe = 0;
   float m_fKb = 2.0f, m_fLaTiGao = 1.0f;
   float m_fMaxLaCha = 0, m_fMaxBaCha = 0, m_fMinKb = 0;
   int m_bYingLi = 0;
+  int m_bXieTi = 0;
+  float m_fX_YanChang = 0, m_fY_YanChang = 0;  // where the vertical of the last pressure meets the ground
+
   // Strip widths after every combination (designed widths when the model asks for them).
   float m_fKuanDu_SheJi[100] = {};
   int m_bAllOK = 0;  // every combination passed every check
-
-  // ---- forces of the current combination (the reinforced body: its area, weight, centroid and
-  // base width are the core's m_fQiangShen_* and m_fQiangDi_B)
-  float m_fX_DingBei = 0, m_fY_DingBei = 0;
-  float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;
-  float m_fW_Tu0 = 0, m_fX_Tu0 = 0, m_fY_Tu0 = 0;  // the same soil without its surcharges
-  // The seismic force of the body with the soil on it and its point are the core's.
-  float m_fX_YanChang = 0, m_fY_YanChang = 0;  // where the vertical of the last pressure meets the ground
 
   // ---- results, per combination
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
-  float m_fTc_KangLa[kMaxGK] = {}, m_fTp_KangBa[kMaxGK] = {}, m_fT_KangLa[kMaxGK] = {}, m_fT_KangBa[kMaxGK] = {},
-        m_fK_KangBa[kMaxGK] = {};
   float m_fT[kMaxGK] = {}, m_fR[kMaxGK] = {}, m_fKc_GK[kMaxGK] = {}, m_fHuaYiFC[kMaxGK] = {};
   float m_fMo[kMaxGK] = {}, m_fMr[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
   float m_fN[kMaxGK] = {}, m_fZn[kMaxGK] = {};
