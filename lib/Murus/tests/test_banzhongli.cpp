@@ -620,7 +620,7 @@ TEST(SemiGravityStatics, GivenShearKeyResistsByTheHeelPressureAndThePassiveWedge
   EXPECT_NEAR(j.m_fKc_GK[0], R / j.m_fEx_GK[0], 1e-3 * R / j.m_fEx_GK[0]);
   // The key must carry the whole thrust in shear: 0.6 m against Ex / fv.
   EXPECT_NEAR(j.m_fTuSun_Req, j.m_fEx_GK[0] / 800, 1e-4);
-  EXPECT_EQ(j.m_bTuSunKuan, j.m_fTuSun_Req <= 0.6f);
+  EXPECT_EQ(j.m_bDiBan_TuSun, j.m_fTuSun_Req <= 0.6f);
 }
 
 // A thrust at the top that draws the base pressure into a short triangle at the toe leaves a key
@@ -648,7 +648,7 @@ TEST(SemiGravityStatics, AKeyIdleInSlidingStillWeighsAndIsCheckedForWidth) {
   // 0.1 m of key against Ex / fv: the toe-plate check finds the key too narrow.
   EXPECT_NEAR(j.m_fTuSun_Req, j.m_fEx_GK[0] / 800, 1e-4);
   ASSERT_GT(j.m_fTuSun_Req, 0.1f);
-  EXPECT_EQ(j.m_bTuSunKuan, 0);
+  EXPECT_EQ(j.m_bDiBan_TuSun, 0);
 }
 
 // The key's design takes the body, its soil and the thrust from the wall and adds the water and
@@ -920,4 +920,44 @@ TEST(SemiGravityBook, TheFrictionHeadsTheSlidingSectionWithAKeyGivenOrDesigned) 
     const size_t next = text.find("(二) 倾覆稳定性验算", at);
     EXPECT_EQ(text.substr(at + head.size(), next - at - head.size()).find("基底摩擦系数"), std::string::npos) << c.name;
   }
+}
+
+// Distributed added forces belong to the anchored walls; records an item keeps of them, from a
+// wall type it once was, neither stop this wall nor change a line of its book.
+TEST(SemiGravityBook, DistributedAddedForcesOfAnotherWallTypeLeaveTheBookAsItIs) {
+  wall_test::WorkFolder work;
+  const std::string plain = BookOf(Model(), work);
+  ASSERT_FALSE(plain.empty());
+  CDTQ_BanZhongLi w = Model();
+  w.m_nWaiLiFenBuNum = 1;
+  CDTQ_WaiLi_FenBu& q = w.m_WaiLiFenBu[0];
+  q.m_fX1 = 0.2f, q.m_fY1 = -1, q.m_fQ1 = 40, q.m_fX2 = 0.2f, q.m_fY2 = -3, q.m_fQ2 = 40, q.m_fJiao = 0;
+  EXPECT_EQ(BookOf(w, work), plain);
+  CDTQ_JiSuan_BanZhongLi a, b;
+  ASSERT_EQ(a.JiSuan(Model()), 1) << a.m_strError.GetString();
+  ASSERT_EQ(b.JiSuan(w), 1) << b.m_strError.GetString();
+  EXPECT_FLOAT_EQ(b.m_fKc_GK[0], a.m_fKc_GK[0]);
+  EXPECT_FLOAT_EQ(b.m_fK0_GK[0], a.m_fK0_GK[0]);
+}
+
+// A wall whose key is still to be sized never shows its other checks passing: once sliding
+// holds nothing is left to grow, and the design still makes and shows every attempt of its
+// level (each naming no check) before it gives up.
+TEST(SemiGravityDesign, ADesignWithNothingLeftToGrowMakesEveryAttemptOfItsLevel) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model();
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_nJiSuanMuBiao = 1;
+  w.m_fTuSun_BT1 = 0.5f, w.m_fTuSun_BT = 0.4f, w.m_fTuSun_HT = 0.4f;
+  CDTQ_JiSuan_BanZhongLi j;
+  EXPECT_EQ(j.JiSuan(w), 0);
+  int attempts = 0, idle = 0;
+  for (const JsMessage& m : MessageLog()) {
+    const std::string t = m.text.GetString();
+    if (m.level != 0 || t.find("验算不满足 !") == std::string::npos) continue;
+    ++attempts;
+    if (t.find(") 验算不满足 !") != std::string::npos) ++idle;
+  }
+  EXPECT_EQ(attempts, 100);
+  EXPECT_GT(idle, 1);
+  EXPECT_TRUE(wall_test::LogHas("自动设计截面失败，请您手动设计 !"));
 }
