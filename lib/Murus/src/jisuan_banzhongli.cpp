@@ -482,8 +482,8 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     Set_RongXuYingLi(m.get());
     Out_GK_Title(k, *m);
     if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
-    // Design attempts write nothing: only the report pass draws.
-    if (book) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
+    // Design attempts draw nothing; the report pass draws even when its book could not be opened.
+    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     // Each check takes the combination's wall afresh: a key the sliding check finds idle still
     // weighs in the overturning and base checks and must still be wide enough for the thrust.
@@ -509,7 +509,7 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     if (book) fprintf_stored(book, "(五) 悬挑墙趾以上截面强度验算\n");
     const float saveZy = m_fZy_Heel;
     if (!Cal_TuYaLi(m_nCode[k], h, c.get(), book)) return 0;
-    if (book) Murus_Draw_TuYaLi(*this, c.get(), k + 1, nullptr, m_strGK[k], "悬挑墙趾以上截面的土压力", 1, h);
+    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, c.get(), k + 1, nullptr, m_strGK[k], "悬挑墙趾以上截面的土压力", 1, h);
     if (book) fprintf_stored(book, "  [强度验算]\n");
     const int okS = JieMian_YanSuan(c.get(), h, h, 1);
     if (!okS && !m_strError.IsEmpty()) return 0;

@@ -961,3 +961,34 @@ TEST(SemiGravityDesign, ADesignWithNothingLeftToGrowMakesEveryAttemptOfItsLevel)
   EXPECT_GT(idle, 1);
   EXPECT_TRUE(wall_test::LogHas("自动设计截面失败，请您手动设计 !"));
 }
+
+// A book that cannot be opened costs the book alone: every combination is still calculated and
+// its earth-pressure diagram drawn into the work folder.
+TEST(SemiGravityBook, WithoutItsBookTheCombinationsStillDrawTheirDiagrams) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  w.SetFileName("nobook");
+  // The book is written under the temporary folder first; a temporary folder that is a plain
+  // file cannot take it.
+  const std::string notDir = work.File("not_a_folder");
+  if (FILE* f = std::fopen(notDir.c_str(), "wb")) std::fclose(f);
+  const char* keep = std::getenv("TMPDIR");
+  const std::string kept = keep ? keep : "";
+  setenv("TMPDIR", notDir.c_str(), 1);
+  CDTQ_JiSuan_BanZhongLi j;
+  const int ran = j.JiSuan(w);
+  if (keep) setenv("TMPDIR", kept.c_str(), 1);
+  else unsetenv("TMPDIR");
+  EXPECT_EQ(ran, 1) << j.m_strError.GetString();
+  ASSERT_GE(j.m_nGK, 2);
+  FILE* book = std::fopen(work.File(w.m_strResultRtf[0].GetString()).c_str(), "rb");
+  EXPECT_EQ(book, nullptr);
+  if (book) std::fclose(book);
+  for (int k = 1; k <= j.m_nGK; ++k) {
+    FILE* d = std::fopen(work.File(w.m_strResultDxf[k].GetString()).c_str(), "rb");
+    EXPECT_NE(d, nullptr) << "combination " << k;
+    if (d) std::fclose(d);
+  }
+}
