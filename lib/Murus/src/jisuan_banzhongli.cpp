@@ -494,15 +494,34 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
       fl.huaYi &= okH, all = all && okH;
       continue;
     }
-    *m = *prepared;
-    const int okQ = QingFu_YanSuan(m.get());
+    // A design attempt asks no further check of a section an earlier check found too small: a later
+    // one could refuse a start section that is the design's, not the engineer's.
+    const auto goOn = [&](int ok) { return ok || !m_bSheJiZhong; };
+    int okQ = 1, okD = 1, okJ = 1, okS = 1;
+    if (goOn(okH)) {
+      *m = *prepared;
+      okQ = QingFu_YanSuan(m.get());
+    }
     m_strError.Empty();
-    *m = *prepared;
-    const int okD = DiJi_YanSuan(m.get());
-    if (!okD && !m_strError.IsEmpty()) return 0;
-    *m = *prepared;
-    const int okJ = JiChu_YanSuan(m.get());
-    if (!okJ && !m_strError.IsEmpty()) return 0;
+    if (goOn(okH && okQ)) {
+      *m = *prepared;
+      okD = DiJi_YanSuan(m.get());
+      if (!okD && !m_strError.IsEmpty()) return 0;
+    }
+    if (goOn(okH && okQ && okD)) {
+      *m = *prepared;
+      okJ = JiChu_YanSuan(m.get());
+      if (!okJ && !m_strError.IsEmpty()) return 0;
+    }
+    if (!goOn(okH && okQ && okD && okJ)) {
+      const int ok[5] = {okH, okQ, okD, okJ, okS};
+      int* const flag[5] = {&fl.huaYi, &fl.qingFu, &fl.diJi, &fl.jiChu, &fl.jieMian};
+      for (int i = 0; i < 5; ++i) *flag[i] &= ok[i];
+      if (okH && okQ && okD)
+        fl.jiChuJian &= m_bDiBan_JianYingLi, fl.jiChuLa &= m_bDiBan_ZhuLa, fl.jiChuTuSun &= m_bDiBan_TuSun;
+      all = 0;
+      continue;
+    }
     // The wall above the toe plate carries the thrust of its own height.
     auto c = std::make_unique<CDTQ_BanZhongLi>(*m);
     const float h = m->m_fH - m->m_fDH;
@@ -511,7 +530,7 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     if (!Cal_TuYaLi(m_nCode[k], h, c.get(), book)) return 0;
     if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, c.get(), k + 1, nullptr, m_strGK[k], "悬挑墙趾以上截面的土压力", 1, h);
     if (book) fprintf_stored(book, "  [强度验算]\n");
-    const int okS = JieMian_YanSuan(c.get(), h, h, 1);
+    okS = JieMian_YanSuan(c.get(), h, h, 1);
     if (!okS && !m_strError.IsEmpty()) return 0;
     m_fZy_Heel = saveZy;
     // The slip circle is checked in the full calculation only: the design does not size for it.

@@ -992,3 +992,19 @@ TEST(SemiGravityBook, WithoutItsBookTheCombinationsStillDrawTheirDiagrams) {
     if (d) std::fclose(d);
   }
 }
+
+// An attempt stops at its first failing check: a later check is not asked about a section the
+// design has already found too small. A pull lifting the start section off its base fails its
+// sliding; the base check, which cannot judge a wall with no force on its base, is not reached,
+// and the design grows the wall until it stands.
+TEST(SemiGravityDesign, AnAttemptDoesNotAskTheLaterChecksOfASectionAlreadyTooSmall) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model();
+  w.m_nJiSuanMuBiao = 1;
+  w.m_nWaiLiNum = 1;
+  w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 420, w.m_WaiLi[0].m_fJiao = 90;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_bAllOK, 1);
+  EXPECT_GT(j.m_fB_SheJi, 1.5f);
+}
