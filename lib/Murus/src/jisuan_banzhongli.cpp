@@ -255,7 +255,7 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "(四) 墙趾板强度计算\n");
   LiXi_JiSuan(m, nullptr);
-  m_bTuSunKuan = 1;
+  m_bDiBan_TuSun = 1;
   float N, M;
   Get_NM(N, M);
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2;
@@ -324,11 +324,11 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
     // The key carries the whole horizontal thrust in shear.
     const float bt = (m_fEx + m_fDiZhen_Px) / NotTiny(m_fJianYingLi * m_fTiGao_Jian);
     m_fTuSun_Req = bt;
-    m_bTuSunKuan = bt <= m->m_fTuSun_BT;
-    if (m_bTuSunKuan) CheckLine(f, true, "      凸榫宽度满足要求:   实际宽度=%.3f(m) >= %.3f(m)", m->m_fTuSun_BT, bt);
+    m_bDiBan_TuSun = bt <= m->m_fTuSun_BT;
+    if (m_bDiBan_TuSun) CheckLine(f, true, "      凸榫宽度满足要求:   实际宽度=%.3f(m) >= %.3f(m)", m->m_fTuSun_BT, bt);
     else CheckLine(f, false, "      凸榫宽度不满足要求:  实际宽度=%.3f(m) < %.3f(m)", m->m_fTuSun_BT, bt);
   }
-  m_bJiChu_GK[k] = okQ && okT && m_bTuSunKuan;
+  m_bJiChu_GK[k] = okQ && okT && m_bDiBan_TuSun;
   return m_bJiChu_GK[k];
 }
 
@@ -482,8 +482,8 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     Set_RongXuYingLi(m.get());
     Out_GK_Title(k, *m);
     if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
-    // Design attempts write nothing: only the report pass draws.
-    if (book) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
+    // Design attempts draw nothing; the report pass draws even when its book could not be opened.
+    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
     // Each check takes the combination's wall afresh: a key the sliding check finds idle still
     // weighs in the overturning and base checks and must still be wide enough for the thrust.
@@ -494,24 +494,43 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
       fl.huaYi &= okH, all = all && okH;
       continue;
     }
-    *m = *prepared;
-    const int okQ = QingFu_YanSuan(m.get());
+    // A design attempt asks no further check of a section an earlier check found too small: a later
+    // one could refuse a start section that is the design's, not the engineer's.
+    const auto goOn = [&](int ok) { return ok || !m_bSheJiZhong; };
+    int okQ = 1, okD = 1, okJ = 1, okS = 1;
+    if (goOn(okH)) {
+      *m = *prepared;
+      okQ = QingFu_YanSuan(m.get());
+    }
     m_strError.Empty();
-    *m = *prepared;
-    const int okD = DiJi_YanSuan(m.get());
-    if (!okD && !m_strError.IsEmpty()) return 0;
-    *m = *prepared;
-    const int okJ = JiChu_YanSuan(m.get());
-    if (!okJ && !m_strError.IsEmpty()) return 0;
+    if (goOn(okH && okQ)) {
+      *m = *prepared;
+      okD = DiJi_YanSuan(m.get());
+      if (!okD && !m_strError.IsEmpty()) return 0;
+    }
+    if (goOn(okH && okQ && okD)) {
+      *m = *prepared;
+      okJ = JiChu_YanSuan(m.get());
+      if (!okJ && !m_strError.IsEmpty()) return 0;
+    }
+    if (!goOn(okH && okQ && okD && okJ)) {
+      const int ok[5] = {okH, okQ, okD, okJ, okS};
+      int* const flag[5] = {&fl.huaYi, &fl.qingFu, &fl.diJi, &fl.jiChu, &fl.jieMian};
+      for (int i = 0; i < 5; ++i) *flag[i] &= ok[i];
+      if (okH && okQ && okD)
+        fl.jiChuJian &= m_bDiBan_JianYingLi, fl.jiChuLa &= m_bDiBan_ZhuLa, fl.jiChuTuSun &= m_bDiBan_TuSun;
+      all = 0;
+      continue;
+    }
     // The wall above the toe plate carries the thrust of its own height.
     auto c = std::make_unique<CDTQ_BanZhongLi>(*m);
     const float h = m->m_fH - m->m_fDH;
     if (book) fprintf_stored(book, "(五) 悬挑墙趾以上截面强度验算\n");
     const float saveZy = m_fZy_Heel;
     if (!Cal_TuYaLi(m_nCode[k], h, c.get(), book)) return 0;
-    if (book) Murus_Draw_TuYaLi(*this, c.get(), k + 1, nullptr, m_strGK[k], "悬挑墙趾以上截面的土压力", 1, h);
+    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, c.get(), k + 1, nullptr, m_strGK[k], "悬挑墙趾以上截面的土压力", 1, h);
     if (book) fprintf_stored(book, "  [强度验算]\n");
-    const int okS = JieMian_YanSuan(c.get(), h, h, 1);
+    okS = JieMian_YanSuan(c.get(), h, h, 1);
     if (!okS && !m_strError.IsEmpty()) return 0;
     m_fZy_Heel = saveZy;
     // The slip circle is checked in the full calculation only: the design does not size for it.
@@ -524,7 +543,7 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJi
     // may already satisfy the later checks, whose own dimensions would otherwise grow for nothing.
     const int last = m_bSheJiZhong ? static_cast<int>(std::find(ok, ok + 5, 0) - ok) : 4;
     for (int i = 0; i <= std::min(last, 4); ++i) *flag[i] &= ok[i];
-    if (last >= 3) fl.jiChuJian &= m_bDiBan_JianYingLi, fl.jiChuLa &= m_bDiBan_ZhuLa, fl.jiChuTuSun &= m_bTuSunKuan;
+    if (last >= 3) fl.jiChuJian &= m_bDiBan_JianYingLi, fl.jiChuLa &= m_bDiBan_ZhuLa, fl.jiChuTuSun &= m_bDiBan_TuSun;
     all = all && okH && okQ && okD && okJ && okS && okW;
   }
   m_pBanZhongLi = nullptr, m_pFile = nullptr;
@@ -541,7 +560,6 @@ int CDTQ_JiSuan_BanZhongLi::Reset_ChiCun(CDTQ_BanZhongLi* m, const SheJiFlags& f
     if (!bad[i]) msg += kName[i];
   msg += "验算不满足 !";
   tell_error(0, msg.GetString());
-  const float b0 = m->m_fB_Ding, dl0 = m->m_fDL, dh0 = m->m_fDH, dhe0 = m->m_fDH0, bt0 = m->m_fTuSun_BT;
   // Each failing check grows its own dimension; combinations failing at different checks grow several.
   auto toeStep = [&]() {
     if (m->m_fDL < H / 10 - 0.001f) {
@@ -561,8 +579,7 @@ int CDTQ_JiSuan_BanZhongLi::Reset_ChiCun(CDTQ_BanZhongLi* m, const SheJiFlags& f
     if (!fl.jiChuJian || !fl.jiChuLa) m->m_fDH += s, m->m_fDH0 += s;
   }
   if (!fl.jieMian) m->m_fB_Ding += s;
-  // A reset that changes nothing would repeat the same failing check.
-  return b0 != m->m_fB_Ding || dl0 != m->m_fDL || dh0 != m->m_fDH || dhe0 != m->m_fDH0 || bt0 != m->m_fTuSun_BT;
+  return 1;
 }
 
 int CDTQ_JiSuan_BanZhongLi::ZiDongSheJi(CDTQ_BanZhongLi* m) {
@@ -579,7 +596,8 @@ int CDTQ_JiSuan_BanZhongLi::ZiDongSheJi(CDTQ_BanZhongLi* m) {
       if (!YanSuan_All(m, nullptr, fl)) return 0;
       // A key still to be sized by sliding leaves the other checks unrun: such a wall never passes.
       if ((ok = m_bAllOK && !KeyOnly(*m))) break;
-      if (!Reset_ChiCun(m, fl)) break;
+      // Every attempt of the level is made and shown, even one that finds nothing left to grow.
+      Reset_ChiCun(m, fl);
     }
     if (!ok) {
       m_strError = "自动设计截面失败，请您手动设计 !";
@@ -636,7 +654,6 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
   const char* refused = nullptr;
   if (!(base->m_fH > 0.001f) || !(base->m_fB_Ding > 0.001f) || base->m_fDH > base->m_fH || base->m_fDL < 0)
     refused = "半重力式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->m_nWaiLiFenBuNum > 0) refused = "半重力式挡土墙：分布附加力的计算尚未提供。";
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

@@ -620,7 +620,7 @@ TEST(SemiGravityStatics, GivenShearKeyResistsByTheHeelPressureAndThePassiveWedge
   EXPECT_NEAR(j.m_fKc_GK[0], R / j.m_fEx_GK[0], 1e-3 * R / j.m_fEx_GK[0]);
   // The key must carry the whole thrust in shear: 0.6 m against Ex / fv.
   EXPECT_NEAR(j.m_fTuSun_Req, j.m_fEx_GK[0] / 800, 1e-4);
-  EXPECT_EQ(j.m_bTuSunKuan, j.m_fTuSun_Req <= 0.6f);
+  EXPECT_EQ(j.m_bDiBan_TuSun, j.m_fTuSun_Req <= 0.6f);
 }
 
 // A thrust at the top that draws the base pressure into a short triangle at the toe leaves a key
@@ -648,7 +648,7 @@ TEST(SemiGravityStatics, AKeyIdleInSlidingStillWeighsAndIsCheckedForWidth) {
   // 0.1 m of key against Ex / fv: the toe-plate check finds the key too narrow.
   EXPECT_NEAR(j.m_fTuSun_Req, j.m_fEx_GK[0] / 800, 1e-4);
   ASSERT_GT(j.m_fTuSun_Req, 0.1f);
-  EXPECT_EQ(j.m_bTuSunKuan, 0);
+  EXPECT_EQ(j.m_bDiBan_TuSun, 0);
 }
 
 // The key's design takes the body, its soil and the thrust from the wall and adds the water and
@@ -920,4 +920,91 @@ TEST(SemiGravityBook, TheFrictionHeadsTheSlidingSectionWithAKeyGivenOrDesigned) 
     const size_t next = text.find("(二) 倾覆稳定性验算", at);
     EXPECT_EQ(text.substr(at + head.size(), next - at - head.size()).find("基底摩擦系数"), std::string::npos) << c.name;
   }
+}
+
+// Distributed added forces belong to the anchored walls; records an item keeps of them, from a
+// wall type it once was, neither stop this wall nor change a line of its book.
+TEST(SemiGravityBook, DistributedAddedForcesOfAnotherWallTypeLeaveTheBookAsItIs) {
+  wall_test::WorkFolder work;
+  const std::string plain = BookOf(Model(), work);
+  ASSERT_FALSE(plain.empty());
+  CDTQ_BanZhongLi w = Model();
+  w.m_nWaiLiFenBuNum = 1;
+  CDTQ_WaiLi_FenBu& q = w.m_WaiLiFenBu[0];
+  q.m_fX1 = 0.2f, q.m_fY1 = -1, q.m_fQ1 = 40, q.m_fX2 = 0.2f, q.m_fY2 = -3, q.m_fQ2 = 40, q.m_fJiao = 0;
+  EXPECT_EQ(BookOf(w, work), plain);
+  CDTQ_JiSuan_BanZhongLi a, b;
+  ASSERT_EQ(a.JiSuan(Model()), 1) << a.m_strError.GetString();
+  ASSERT_EQ(b.JiSuan(w), 1) << b.m_strError.GetString();
+  EXPECT_FLOAT_EQ(b.m_fKc_GK[0], a.m_fKc_GK[0]);
+  EXPECT_FLOAT_EQ(b.m_fK0_GK[0], a.m_fK0_GK[0]);
+}
+
+// A wall whose key is still to be sized never shows its other checks passing: once sliding
+// holds nothing is left to grow, and the design still makes and shows every attempt of its
+// level (each naming no check) before it gives up.
+TEST(SemiGravityDesign, ADesignWithNothingLeftToGrowMakesEveryAttemptOfItsLevel) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model();
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_nJiSuanMuBiao = 1;
+  w.m_fTuSun_BT1 = 0.5f, w.m_fTuSun_BT = 0.4f, w.m_fTuSun_HT = 0.4f;
+  CDTQ_JiSuan_BanZhongLi j;
+  EXPECT_EQ(j.JiSuan(w), 0);
+  int attempts = 0, idle = 0;
+  for (const JsMessage& m : MessageLog()) {
+    const std::string t = m.text.GetString();
+    if (m.level != 0 || t.find("验算不满足 !") == std::string::npos) continue;
+    ++attempts;
+    if (t.find(") 验算不满足 !") != std::string::npos) ++idle;
+  }
+  EXPECT_EQ(attempts, 100);
+  EXPECT_GT(idle, 1);
+  EXPECT_TRUE(wall_test::LogHas("自动设计截面失败，请您手动设计 !"));
+}
+
+// A book that cannot be opened costs the book alone: every combination is still calculated and
+// its earth-pressure diagram drawn into the work folder.
+TEST(SemiGravityBook, WithoutItsBookTheCombinationsStillDrawTheirDiagrams) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  w.SetFileName("nobook");
+  // The book is written under the temporary folder first; a temporary folder that is a plain
+  // file cannot take it.
+  const std::string notDir = work.File("not_a_folder");
+  if (FILE* f = std::fopen(notDir.c_str(), "wb")) std::fclose(f);
+  const char* keep = std::getenv("TMPDIR");
+  const std::string kept = keep ? keep : "";
+  setenv("TMPDIR", notDir.c_str(), 1);
+  CDTQ_JiSuan_BanZhongLi j;
+  const int ran = j.JiSuan(w);
+  if (keep) setenv("TMPDIR", kept.c_str(), 1);
+  else unsetenv("TMPDIR");
+  EXPECT_EQ(ran, 1) << j.m_strError.GetString();
+  ASSERT_GE(j.m_nGK, 2);
+  FILE* book = std::fopen(work.File(w.m_strResultRtf[0].GetString()).c_str(), "rb");
+  EXPECT_EQ(book, nullptr);
+  if (book) std::fclose(book);
+  for (int k = 1; k <= j.m_nGK; ++k) {
+    FILE* d = std::fopen(work.File(w.m_strResultDxf[k].GetString()).c_str(), "rb");
+    EXPECT_NE(d, nullptr) << "combination " << k;
+    if (d) std::fclose(d);
+  }
+}
+
+// An attempt stops at its first failing check: a later check is not asked about a section the
+// design has already found too small. A pull lifting the start section off its base fails its
+// sliding; the base check, which cannot judge a wall with no force on its base, is not reached,
+// and the design grows the wall until it stands.
+TEST(SemiGravityDesign, AnAttemptDoesNotAskTheLaterChecksOfASectionAlreadyTooSmall) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Model();
+  w.m_nJiSuanMuBiao = 1;
+  w.m_nWaiLiNum = 1;
+  w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 420, w.m_WaiLi[0].m_fJiao = 90;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_bAllOK, 1);
+  EXPECT_GT(j.m_fB_SheJi, 1.5f);
 }

@@ -14,6 +14,13 @@ float Get_alfak(float e, float B);
 
 class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
  public:
+  // The wall under calculation (a working copy the calculation owns, not the caller's model).
+  CDTQ_BanZhongLi* m_pBanZhongLi = nullptr;
+  float m_fYaYingLi = 0, m_fJianYingLi = 0, m_fLaYingLi = 0, m_fGangJinYingLi = 0;  // kPa
+  float m_fW_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
+  float m_fW_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
+  float m_fBuChang = 100;
+
   // Every load combination of the wall; 0 with m_strError when one cannot be calculated.
   int JiSuan(const CDTQ_BanZhongLi& wall, FILE* book = nullptr);
 
@@ -43,17 +50,13 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   int YanSuan_All(CDTQ_BanZhongLi* m, FILE* book, SheJiFlags& fl);
   // The smallest top width (and toe plate) that passes every combination; 0 with the message when none does.
   int ZiDongSheJi(CDTQ_BanZhongLi* m);
-  // Grows the dimension of the first failing check; 0 when nothing could grow.
+  // Grows the dimension of each failing check, in the checks' order.
   int Reset_ChiCun(CDTQ_BanZhongLi* m, const SheJiFlags& fl);
-  float m_fBuChang = 100;
   int m_bSheJiZhong = 0;  // an automatic design is running
   float m_fB_SheJi = 0, m_fDL_SheJi = 0, m_fDH_SheJi = 0, m_fDH0_SheJi = 0;  // the designed section
   float m_fBT_SheJi = 0, m_fHT_SheJi = 0;                                   // and its key
-  int m_bDiBan_JianYingLi = 1, m_bDiBan_ZhuLa = 1;
+  int m_bDiBan_JianYingLi = 1, m_bDiBan_ZhuLa = 1, m_bDiBan_TuSun = 1;  // the toe plate's shear, tension, key width
 
-  float m_fYaYingLi = 0, m_fJianYingLi = 0, m_fLaYingLi = 0, m_fGangJinYingLi = 0;  // kPa
-  float m_fW_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
-  float m_fW_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
   float m_fZy_Heel = 0;  // height of Ex above the heel
 
   // ---- toe plate of the current combination
@@ -64,7 +67,6 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   float m_fJC_SigmaZhi = 0, m_fJC_SigmaZhong = 0, m_fJC_SigmaZhi_d = 0, m_fJC_SigmaZhong_d = 0;
   float m_fQ_GK[kMaxGK] = {}, m_fM_GK[kMaxGK] = {}, m_fAs_GK[kMaxGK] = {};
   int m_bJiChu_GK[kMaxGK] = {};
-  int m_bTuSunKuan = 1;
 
   // ---- sections (index i), current and per combination
   // The core holds each section's depth, width, e, Zn, edge and shear stresses and its verdicts.
@@ -80,7 +82,4 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   // The governing toe plate and wall section of all combinations.
   int Out_Result_Worst_JiChu(CDTQ_BanZhongLi* m, FILE* fp);
   int Out_Result_Worst_JieMian(CDTQ_BanZhongLi* m, FILE* fp);
-
- private:
-  CDTQ_BanZhongLi* m_pBanZhongLi = nullptr;
 };
