@@ -573,7 +573,6 @@ class BodyOnBlock : public CDTQ_JiSuan_QiangTi {
     m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = -m->m_fH;
     m_fW_Tu = j.m_fW_Tu, m_fX_Tu = j.m_fX_Tu, m_fY_Tu = j.m_fY_Tu;
     m_fZx = m_fQiangDi_B;
-    m_fZs = j.m_fDiZhen_Yp + m->m_fH;
     Records(j, *this, std::clamp(m_nCurGK, 0, kMaxGK - 1));
     Set_JiChu(m, 0, m_bZH_QiangZhong);
   }

@@ -194,7 +194,7 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   m_fW_Tu_Out = m_fW_Tu;
   m_fW_Tu2 = m_fZ_Tu2 = 0;
   m_fMt = m->m_fQiangDingWanJu;
-  m_fDiZhen_Px = m_fZs = 0;
+  m_fDiZhen_Px = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     // A slab, the steps or a pile cap shake with the wall they carry, each by its own unit weight.
     // The highway seismic rules measure the mass's height and its distribution over the wall height
@@ -225,7 +225,7 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
                   "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
                   "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
                   W, block ? Wj : 0.0f, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fDiZhen_Px);
-    m_fZs = ys - m_fQiangDi_Y2;
+    m_fDiZhen_Xp = xs, m_fDiZhen_Yp = ys;
     if (f)
       fprintf_stored(f,
                      block ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
