@@ -791,7 +791,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
             jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
             tau, m_fRongXu_Jian * m_fTiGao_Jian);
   const int sl = std::clamp(slot, 0, 1);
-  m_fSigma1_GK[k][sl] = hi, m_fSigma2_GK[k][sl] = lo, m_fTau_GK[k][sl] = tau, m_fE_JieMian_GK[k][sl] = e;
+  m_fSigma1_GK[k][sl] = hi, m_fSigma2_GK[k][sl] = lo, m_fTau_GK[k][sl] = tau, m_fJM_e_ZuHe[k][sl] = e;
   m_fB_JieMian_GK[k][sl] = B;
   m_fKXS_GK[k][0] = m_fTiGao_Ya, m_fKXS_GK[k][1] = m_fTiGao_La, m_fKXS_GK[k][2] = m_fTiGao_Jian;
   m_fKXS_GK[k][3] = m_fPianXin_JieMian;
@@ -834,7 +834,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   Line(m_pFile, "      \t计算稳定时:\n");
   CheckLine(m_pFile, wok,
             wok ? "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)\n" : "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C2);
-  m_fNd_GK[k][sl] = Ng, m_fQiangDu_GK[k][sl] = C1, m_fWenDing_GK[k][sl] = C2;
+  m_fJM_QiangDu_ZuHe[k][sl] = Ng, m_fJM_QiangDuR_ZuHe[k][sl] = C1, m_fJM_ZongWan_ZuHe[k][sl] = C2;
   return allowable && qok && wok;
 }
 
@@ -1269,12 +1269,12 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(FILE* fp) {
     float x[6];
     int c[6];
     const std::function<float(int)> excess[6] = {
-        [&](int i) { return std::fabs(m_fE_JieMian_GK[i][sl]) - kxs(i, 3) * m_fB_JieMian_GK[i][sl]; },
+        [&](int i) { return std::fabs(m_fJM_e_ZuHe[i][sl]) - kxs(i, 3) * m_fB_JieMian_GK[i][sl]; },
         [&](int i) { return m_fSigma1_GK[i][sl] - kxs(i, 0) * m_fRongXu_Ya; },
         [&](int i) { return tension(i) - kxs(i, 1) * m_fRongXu_La; },
         [&](int i) { return m_fTau_GK[i][sl] - kxs(i, 2) * m_fRongXu_Jian; },
-        [&](int i) { return m_fNd_GK[i][sl] - m_fQiangDu_GK[i][sl]; },
-        [&](int i) { return m_fNd_GK[i][sl] - m_fWenDing_GK[i][sl]; },
+        [&](int i) { return m_fJM_QiangDu_ZuHe[i][sl] - m_fJM_QiangDuR_ZuHe[i][sl]; },
+        [&](int i) { return m_fJM_QiangDu_ZuHe[i][sl] - m_fJM_ZongWan_ZuHe[i][sl]; },
     };
     for (int q = 0; q < 6; ++q) c[q] = Worst(n, -1.0e5f, true, excess[q]), x[q] = excess[q](c[q]);
     static const char* const kHead[2][2] = {{"(四) 墙底截面强度验算\n", "(五) 台顶截面强度验算\n"},
@@ -1313,11 +1313,11 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(FILE* fp) {
       Line(fp, "\n    强度验算最不利为：组合%d(%s)\n", cq + 1, m_strGK[cq].GetString());
       CheckLine(fp, !(x[4] > 0),
                 x[4] > 0 ? "       强度验算不满足: 计算值= %.3f > %.3f(kN)\n" : "      强度验算满足: 计算值= %.3f <= %.3f(kN)\n",
-                m_fNd_GK[cq][sl], m_fQiangDu_GK[cq][sl]);
+                m_fJM_QiangDu_ZuHe[cq][sl], m_fJM_QiangDuR_ZuHe[cq][sl]);
       Line(fp, "\n    稳定验算最不利为：组合%d(%s)\n", cw + 1, m_strGK[cw].GetString());
       CheckLine(fp, !(x[5] > 0),
                 x[5] > 0 ? "      稳定验算不满足: 计算值= %.3f > %.3f(kN)\n" : "      稳定验算满足: 计算值= %.3f <= %.3f(kN)\n",
-                m_fNd_GK[cw][sl], m_fWenDing_GK[cw][sl]);
+                m_fJM_QiangDu_ZuHe[cw][sl], m_fJM_ZongWan_ZuHe[cw][sl]);
     }
   }
   return 1;
