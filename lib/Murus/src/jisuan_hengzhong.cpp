@@ -214,7 +214,8 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   // with the wall: up to the imaginary back, or up to the second rupture plane.
   const auto g = Murus_GroundLine(m, m->m_fB_Ding);
   CDTQ_HengZhong probe(*m);
-  const auto shelf = Murus_ShelfFillBottom(&probe, m->m_fB_Ding, g, m_fX2, m_fY2, m_fX3, m_fY3, m_bDiErPoLieMian, m_fAlfa2_PoLie);
+  const auto shelf =
+      Murus_ShelfFillBottom(&probe, m->m_fB_Ding, g, m_fX2, m_fY2, m_fX3, m_fY3, m_bDiErPoLieMian, m_fAlfa2_PoLie);
   float cx, cy;
   std::vector<float> px, py;
   const float aT = Murus_SoilOver(g, shelf, cx, cy, px, py);

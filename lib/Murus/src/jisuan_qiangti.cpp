@@ -612,8 +612,8 @@ int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
   const float Ms = (m_fQiangShen_X - m_fQiangDi_X2 + dx) * m_fQiangShen_W + (m_fX_Tu - m_fQiangDi_X2 + dx) * m_fW_Tu +
                    (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + xj) * Wj;
   float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx + m_fDiZhen_Px * (DiZhen_Zs() + dy);
-  float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * (m_fZy + dy) * m_fEx +
-                                                                         m_fFX_DiZhen * m_fDiZhen_Px * (DiZhen_Zs() + dy);
+  float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao,
+        ET = m_fFX_TuYaLi * (m_fZy + dy) * m_fEx + m_fFX_DiZhen * m_fDiZhen_Px * (DiZhen_Zs() + dy);
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
   Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
   for (int i = 0; i < 3; ++i) {

@@ -45,7 +45,8 @@ float CDTQ_JiSuan_XieHeBan::FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int secon
   // The second plane rises from the shelf end toward the wall: where it passes the vertical at
   // xFrom below the ground it closes the fill itself.
   const float yg = Murus_GroundY(g, xFrom);
-  const float sx = std::sin(m_fAlfa2_PoLie), yPlane = sx > 1e-6f ? m_fY3 + (m_fX3 - xFrom) / std::tan(m_fAlfa2_PoLie) : 1e9f;
+  const float sx = std::sin(m_fAlfa2_PoLie);
+  const float yPlane = sx > 1e-6f ? m_fY3 + (m_fX3 - xFrom) / std::tan(m_fAlfa2_PoLie) : 1e9f;
   if (second && xFrom > m_fX2 && xFrom < m_fX3 && yPlane < yg) {
     px = {xFrom, m_fX3, xFrom}, py = {m_fY3, m_fY3, yPlane};
   } else {
@@ -80,8 +81,9 @@ float CDTQ_JiSuan_XieHeBan::FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int secon
 float CDTQ_JiSuan_XieHeBan::Get_TuZhong(CDTQ_XieHeBan* m, float l, int mode, float& cx, float& cy) {
   const float xd = m_fX3 - std::clamp(l, 0.0f, m->m_fXieHeBanChang);
   // A fill that vanishes still weighs 1e-5 kN, its centroid at the origin.
-  const float W = std::max(
-      FillOnShelf(m, xd, mode == 1 ? m_bDiErPoLieMian : 0, cx, cy, m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0), 0.00001f);
+  const float W =
+      std::max(FillOnShelf(m, xd, mode == 1 ? m_bDiErPoLieMian : 0, cx, cy, m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0),
+               0.00001f);
   return m_bZH_TianTu ? W : 0;
 }
 

@@ -125,6 +125,7 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // The lower wall's solution is the base's: the force polygon's result and reaction, then the sum of
   // the four parts with the height of its point of action above the toe. The upper wedge's second
   // plane and its angle are the base's too.
+
   // Coulomb: the shelf's underside is steeper than the soil's friction and shields nothing.
   int m_bShiXiao = 0;
   // The relieved distribution of the combination (depths, values above and below).
