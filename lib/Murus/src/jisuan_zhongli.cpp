@@ -439,7 +439,9 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   }
   // An inclined base may also let the wall slide with the soil wedge under it
   // on the level plane through the toe.
-  m_bOK_HuaYi_DiJiTu = 1, m_fT2 = m_fR2 = 0, m_fKc2 = 0;
+  // Its force, resistance and factor are the core's values of the soil-layer check.
+  float &T2 = m_fHuaYi_DiJiTu_JiSuan[0], &R2 = m_fHuaYi_DiJiTu_JiSuan[1], &Kc2 = m_fHuaYi_DiJiTu_JiSuan[2];
+  m_bOK_HuaYi_DiJiTu = 1, T2 = R2 = 0, Kc2 = 0;
   if (inclined && (t == 0 || t == 1 || t == 3) && !m->m_bTuSun) {
     // The plane runs through the toe of the base: the slab's front bottom corner under a slab.
     float hx = m_fQiangDi_X1, hy = m_fQiangDi_Y1, tx = m_fQiangDi_X2, ty = m_fQiangDi_Y2;
@@ -453,22 +455,22 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     float gs = t == 3 ? m->m_JcHuanTianTu.m_fGama : m->m_fDiJi_Gama;
     if (m->IsJinShui() && (hy < murus::ShuiWei_Nei(*m) || ty < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
     const float Ws = Bx * h / 2 * gs, V2 = V0 + m_fEy;
-    m_fT2 = m_fEx + E - SX, m_fR2 = (V2 + Ws) * mu2 - SY * mu2;
-    SlideWithAdded(a, mu2, m_fT2, m_fR2);
+    T2 = m_fEx + E - SX, R2 = (V2 + Ws) * mu2 - SY * mu2;
+    SlideWithAdded(a, mu2, T2, R2);
     Line(m_pFile, t == 3 ? "\t  换填土摩擦系数 = %.3f\n" : "\t  地基土摩擦系数 = %.3f\n", mu2);
-    Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
-    m_fKc2 = m_fT2 < 0 ? 1e8f : m_fR2 / std::max(m_fT2, 1e-5f);
-    m_bOK_HuaYi_DiJiTu = m_fKc2 > m_fKc;
-    if (m_fT2 < 0)
+    Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T2, R2);
+    Kc2 = T2 < 0 ? 1e8f : R2 / std::max(T2, 1e-5f);
+    m_bOK_HuaYi_DiJiTu = Kc2 > m_fKc;
+    if (T2 < 0)
       CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
     else
       CheckLine(m_pFile, m_bOK_HuaYi_DiJiTu,
               m_bOK_HuaYi_DiJiTu ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
                              : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
-              m_fKc2, m_fKc);
+              Kc2, m_fKc);
   }
   const int k = m_nCurGK;
-  m_fKc2_GK[k] = m_fKc2, m_fT2_GK[k] = m_fT2, m_fR2_GK[k] = m_fR2;
+  m_fKc2_GK[k] = Kc2, m_fT2_GK[k] = T2, m_fR2_GK[k] = R2;
   return ok && m_bOK_HuaYi_DiJiTu;
 }
 

@@ -192,6 +192,11 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   EXPECT_NEAR(j.m_fR2_GK[0], (341.41 + 83.08 + dW) * w.m_fDiJiMoCa2, 0.3);
   EXPECT_NEAR(j.m_fT2_GK[0], 168.02, 0.3);
   EXPECT_NEAR(j.m_fKc2_GK[0], j.m_fR2_GK[0] / j.m_fT2_GK[0], 1e-4);
+  // The last case's three values are the core's storage of that check.
+  const CDTQ_JiSuan& core = j;
+  EXPECT_FLOAT_EQ(core.m_fHuaYi_DiJiTu_JiSuan[0], j.m_fT2_GK[0]);
+  EXPECT_FLOAT_EQ(core.m_fHuaYi_DiJiTu_JiSuan[1], j.m_fR2_GK[0]);
+  EXPECT_FLOAT_EQ(core.m_fHuaYi_DiJiTu_JiSuan[2], j.m_fKc2_GK[0]);
   // The worst results name it too.
   FILE* fp = std::tmpfile();
   ASSERT_NE(fp, nullptr);

@@ -123,8 +123,6 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // Slab check of the case: design set of the base and the junction results.
   float m_fNd_JiChu = 0, m_fMd_JiChu = 0, m_fAs_JiChu = 0;
   int m_bJiChuJian_OK = 1, m_bJiChuLa_OK = 1, m_bJiChuSun_OK = 1;
-  // Sliding along the level plane through the toe in the foundation soil (inclined base).
-  float m_fT2 = 0, m_fR2 = 0, m_fKc2 = 0;
   int m_bHuanTian_OK = 1;
   // Stepped foundation: the lowest step's width test of the last base check and its Zn (m);
   // the spread angle in the masonry the sizing reaches the steps by (degrees from the level).
