@@ -201,14 +201,14 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
     }
   }
   // The wall and the soil moving with it shake as one body.
-  m_fDiZhen_Px = m_fZs = 0;
+  m_fDiZhen_Px = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     float xs, ys, Wjc;
     Murus_DiZhenXiang t;
     const float W = m_fQiangShen_A * m->m_fGama_HNT;
     m_fDiZhen_Px = DiZhenLi_JiChu(m, W, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu, m_fY_Tu, H, xs, ys, &t, &Wjc);
     TraceDiZhenLi(*m, W, Wjc, m_fW_Tu, t, m_fDiZhen_Px);
-    m_fZs = H + ys;
+    m_fDiZhen_Xp = xs, m_fDiZhen_Yp = ys;
     // Any foundation under the wall is named with it, a replaced fill being soil rather than a foundation.
     const int jc = m->m_nJiChuLeiXing;
     if (f)
@@ -263,7 +263,7 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
              m_fFX_TianTu * m_fW_DingTu * (m_fX_DingTu - m_fQiangDi_X2) +
              m_fFX_TianTu * m_fW_TuXie * (m_fX_TuXie - m_fQiangDi_X2);
   float Nd = m_fFX_QiangZhong * m_fQiangShen_W + m_fFX_TuYaLi * m_fEy + m_fFX_TianTu * (m_fW_DingTu + m_fW_TuXie);
-  Md -= m_fFX_DiZhen * m_fDiZhen_Px * m_fZs;
+  Md -= m_fFX_DiZhen * m_fDiZhen_Px * DiZhen_Zs();
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float g = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;

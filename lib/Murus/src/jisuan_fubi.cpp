@@ -293,11 +293,11 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   if (!m_bZH_TianTu) m_fW_Tu = m_fX_Tu = m_fY_Tu = m_fW_Tu2 = m_fZ_Tu2 = 0;
   m_fZy = m_fZy_Heel - m_fJiDi_LuoCha;
   // The wall and the soil on its heel shake as one body.
-  m_fDiZhen_Px = m_fZs = 0;
+  m_fDiZhen_Px = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     float Esy, xs, ys;
     Get_Force_DiZhen(m, -1.0f, m_fDiZhen_Px, Esy, xs, ys);
-    m_fZs = ys - m_fQiangDi_Y2;
+    m_fDiZhen_Xp = xs, m_fDiZhen_Yp = ys;
     if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fDiZhen_Px, -ys);
     if (!m_bZH_DiZhen) m_fDiZhen_Px = 0;
   }
@@ -318,7 +318,7 @@ int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard)
   M = gT * m_fW_Tu2 * m_fZ_Tu2 + gT * (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + gQ * m_fZx * m_fEy +
       gG * (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W - gQ * m_fZy * m_fEx;
   N = gT * (m_fW_Tu2 + m_fW_Tu) + gQ * m_fEy + gG * m_fQiangShen_W;
-  M -= (d ? m_fFX_DiZhen : 1) * m_fZs * m_fDiZhen_Px;
+  M -= (d ? m_fFX_DiZhen : 1) * DiZhen_Zs() * m_fDiZhen_Px;
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float g = d ? (i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi) : 1;

@@ -234,7 +234,8 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   // with the wall: up to the imaginary back, or up to the second rupture plane.
   const auto g = Murus_GroundLine(m, m->m_fB_Ding);
   CDTQ_HengZhong probe(*m);
-  const auto shelf = Murus_ShelfFillBottom(&probe, m->m_fB_Ding, g, m_fX2, m_fY2, m_fX3, m_fY3, m_bSecondPoLie, m_fAlfa2_PoLie);
+  const auto shelf =
+      Murus_ShelfFillBottom(&probe, m->m_fB_Ding, g, m_fX2, m_fY2, m_fX3, m_fY3, m_bDiErPoLieMian, m_fAlfa2_PoLie);
   float cx, cy;
   std::vector<float> px, py;
   const float aT = Murus_SoilOver(g, shelf, cx, cy, px, py);
@@ -368,7 +369,7 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t, 
   m_fH1 = H1, m_fDx0 = 0, m_fDelta = m->m_fTianTu_Fai * kPi / 180, m_fAlfa2 = std::atan(m->m_fBeiPo_Xia);
   m_fAlfa = H1 > 0.001f ? std::atan((m->m_fBeiPo_Shang * H1 + m->m_fTaiKuan) / H1) : kPi / 2;
   Reset_h0_bDiZheng(code, m, H1, m_fX3 - m->m_fB_Ding, m_fY3, m->Get_H_Qiang(), 0);
-  m_bSecondPoLie = 0;
+  m_bDiErPoLieMian = 0;
   if (coulomb) {
     if (!Cal_TuYaLi_KuLun(m, h, f, code)) return 0;
     const float k = static_cast<float>(m_bZH_TuYaLi);

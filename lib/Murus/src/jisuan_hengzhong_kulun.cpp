@@ -104,8 +104,7 @@ int CDTQ_JiSuan_HengZhong::Cal_TuYaLi_KuLun(CDTQ_HengZhong* m, float h, FILE* f,
   };
   ShelfUpperWedge u;
   if (!Murus_ShelfUpperWedge(*this, m, H1, b, a1, f, kEaLine, u)) return 0;
-  m_bSecondPoLie = u.second;
-  m_fAlfa2_PoLie = u.sita2;  // the helper gives the base the first angle and the one with the second plane
+  m_fAlfa2_PoLie = u.sita2;  // the helper gives the base the first angle, the one with the second plane and the flag
   const float Ea = u.Ea, Ex = u.Ex, Ey = u.Ey, Zy = u.Zy, plane = u.plane, R = u.R, theta = u.theta, faiU = u.fai;
   m_fEa = Ea, m_fEx = Ex, m_fEy = Ey, m_fZy = Zy;
   m_fXEy_Shang = m_fX3 - std::tan(plane) * Zy;

@@ -112,7 +112,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx;
   float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * Mo;
   // A moment at the top overturns or holds the wall by its sign.
-  Mo += m_fDiZhen_Px * (m_fZs + dy), ET += m_fFX_DiZhen * m_fDiZhen_Px * (m_fZs + dy);
+  Mo += m_fDiZhen_Px * (DiZhen_Zs() + dy), ET += m_fFX_DiZhen * m_fDiZhen_Px * (DiZhen_Zs() + dy);
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
   Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
   // Each water component on the side its moment turns the wall.
@@ -155,7 +155,7 @@ int CDTQ_JiSuan_QiangTi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float E
 void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
   N = m_fQiangShen_W + m_fEy + m_fW_Tu + m_fW_Tu2;
   M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - m_fZy * m_fEx +
-      (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2 - m_fDiZhen_Px * m_fZs;
+      (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2 - m_fDiZhen_Px * DiZhen_Zs();
   // Water: a force toward the fill or down on the wall holds it, toward the face or up lifts it.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     N -= (*w)[kPy];
@@ -169,7 +169,7 @@ void CDTQ_JiSuan_QiangTi::Get_NTM_SheJi(CDTQ_Base* m, float& N, float& T, float&
   N = gG * m_fQiangShen_W + gQ * m_fEy + gT * (m_fW_Tu + m_fW_Tu2);
   T = gQ * m_fEx + gE * m_fDiZhen_Px;
   M = gG * (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + gQ * (m_fZx * m_fEy - m_fZy * m_fEx) +
-      gT * ((m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2) - gE * m_fDiZhen_Px * m_fZs;
+      gT * ((m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2) - gE * m_fDiZhen_Px * DiZhen_Zs();
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;
     N -= g * (*w)[kPy], T -= g * (*w)[kPx];
@@ -632,9 +632,9 @@ int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
               Mmao = Murus_MaoZhuang_Mmao(*m, m_pFile, m_fQiangDi_B + dx, A, Wj, xj);
   const float Ms = (m_fQiangShen_X - m_fQiangDi_X2 + dx) * m_fQiangShen_W + (m_fX_Tu - m_fQiangDi_X2 + dx) * m_fW_Tu +
                    (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + xj) * Wj;
-  float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx + m_fDiZhen_Px * (m_fZs + dy);
-  float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * (m_fZy + dy) * m_fEx +
-                                                                         m_fFX_DiZhen * m_fDiZhen_Px * (m_fZs + dy);
+  float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx + m_fDiZhen_Px * (DiZhen_Zs() + dy);
+  float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao,
+        ET = m_fFX_TuYaLi * (m_fZy + dy) * m_fEx + m_fFX_DiZhen * m_fDiZhen_Px * (DiZhen_Zs() + dy);
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
   Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
   for (int i = 0; i < 3; ++i) {

@@ -186,7 +186,7 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   }
   // The fill between the upper back and the vertical through the shelf end, up to the ground.
   float cx, cy;
-  const float Wt = FillOnShelf(m, -1e9f, m_bSecondPoLie, cx, cy);
+  const float Wt = FillOnShelf(m, -1e9f, m_bDiErPoLieMian, cx, cy);
   m_fW_Tu = std::max(Wt, 1e-5f), m_fX_Tu = cx, m_fY_Tu = cy;
   if (f)
     fprintf_stored(f, "     卸荷板上填料重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu, m_fX_Tu,
@@ -195,7 +195,7 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   m_fW_Tu_Out = m_fW_Tu;
   m_fW_Tu2 = m_fZ_Tu2 = 0;
   m_fMt = m->m_fQiangDingWanJu;
-  m_fDiZhen_Px = m_fZs = 0;
+  m_fDiZhen_Px = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
     // A slab, the steps or a pile cap shake with the wall they carry, each by its own unit weight.
     // The highway seismic rules measure the mass's height and its distribution over the wall height
@@ -226,7 +226,7 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
                   "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
                   "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
                   W, block ? Wj : 0.0f, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, m_fDiZhen_Px);
-    m_fZs = ys - m_fQiangDi_Y2;
+    m_fDiZhen_Xp = xs, m_fDiZhen_Yp = ys;
     if (f)
       fprintf_stored(f,
                      block ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
@@ -248,8 +248,8 @@ int CDTQ_JiSuan_XieHeBan::GetKeyPt(CDTQ_XieHeBan* m, float k[5]) {
 }
 
 int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, bool whole) {
-  m_bSecondPoLie = m_bShiXiao = 0;
-  m_fR_XQ = 0;  // no force polygon under Rankine
+  m_bDiErPoLieMian = m_bShiXiao = 0;
+  m_fR_XiaQiang = 0;  // no force polygon under Rankine
   const float H = m->m_fH, H1 = m->m_fH_Shang;
   // Counted from the foundation's base, the imaginary back reaches down through the slab or the
   // cap: the lowest part grows below the wall's base, its height told above that base.
@@ -411,7 +411,7 @@ void CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(const CDTQ_XieHeBan& x, CDTQ_HengZho
 }
 
 int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, bool whole) {
-  m_bSecondPoLie = m_bShiXiao = 0;
+  m_bShiXiao = 0;
   for (TuYa& t : m_TuYa_Xia) t = TuYa();
   const float H = m->m_fH, H1 = m->m_fH_Shang, L = m->m_fXieHeBanChang, k2 = m->m_fBeiPo_Xia;
   const float a1 = std::atan(m->m_fBeiPo_Shang), a2 = std::atan(k2);
@@ -425,11 +425,12 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   m_fH1 = H1, m_fDx0 = 0, m_fDelta = m->m_fTianTu_Fai * kPi / 180, m_fAlfa2 = a2;
   m_fAlfa = H1 > 0.001f ? std::atan((m->m_fBeiPo_Shang * H1 + L) / H1) : kPi / 2;
   Reset_h0_bDiZheng(code, m, H1, x[3] - m->m_fB_Ding, y[3], m->Get_H_Qiang(), 0);
+  m_bDiErPoLieMian = 0;
   ShelfUpperWedge u;
   if (!Murus_ShelfUpperWedge(*this, m, H1, L, a1, f,
                              "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度（相对上墙底） Zy=%.3f(m)\n", u))
     return 0;
-  m_bSecondPoLie = u.second, m_fSita2_S = u.sita2;
+  m_fAlfa2_PoLie = u.sita2;  // the helper has set the flag of the second plane
   m_fEa_S = u.Ea, m_fEx_S = u.Ex, m_fEy_S = u.Ey, m_fZy_S = u.Zy;
   m_fXEy_Shang = x[3] - std::tan(u.plane) * u.Zy, m_fTuYa_Shang = m->m_fBeiPo_Shang * u.Ex;
   FenBu fb;
@@ -440,7 +441,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   }
   const FenBu upper = fb;
   float Ea = 0, Ex = 0, psi = 1.0f;
-  m_fSita_XQ = m_fR_XQ = 0;
+  m_fSita_XiaQiang = m_fR_XiaQiang = 0;
   if (!(h > H1 + 0.001f)) {
     // A height ending at the shelf has no lower wall: the upper wedge's thrust is all of it, and no
     // distribution of an earlier calculation is read for the lower parts.
@@ -457,7 +458,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   float sX = 0, RX = 0;
   const float a2e = std::atan(hz.m_fBeiPo_Xia);
   Ea = m_TuYaLi_XiaQiang.Js_TuYaLi3(&hz, h, H1, L, a1, a2e, std::fabs(u.R), u.theta, sX, RX, u.fai);
-  m_fR_XQ = RX;
+  m_fR_XiaQiang = RX;
   if (m_TuYaLi_XiaQiang.m_nChengGong == formed || !std::isfinite(Ea) || Ea < 0) {
     m_strError = "土压力计算失败：破裂面与坡面线不相交，无法形成破裂楔体，本工况停止计算。";
     tell_error(1, m_strError.GetString());
@@ -465,7 +466,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   }
   Ex = m_TuYaLi_XiaQiang.m_fEx3;
   m_TuYaLi_XiaQiang.Get_FenBuLi_XiaQiang(&hz, h, H1, L, a1, a2e, Ea, u.theta, sX);
-  m_fSita_XQ = sX;
+  m_fSita_XiaQiang = sX;
   psi = Ea > 1e-6f ? std::acos(std::clamp(Ex / Ea, -1.0f, 1.0f)) : 0;
   const TYL_FENBU& e = m_TuYaLi_XiaQiang.m_TYL_FenBu;
   const int ne = std::clamp(e.m_nNum, 0, TYL_FENBU::kMax);
@@ -575,7 +576,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
 void CDTQ_JiSuan_XieHeBan::Clear_TuYa() {
   m_fEa_S = m_fEx_S = m_fEy_S = m_fTuYa_Shang = 0;
   for (TuYa& t : m_TuYa_Xia) t.Ea = t.Ex = t.Ey = 0;
-  m_fEa_XQ = m_fEx_XQ = m_fEy_XQ = 0;
+  m_fEa_XiaQiang = m_fEx_XiaQiang = m_fEy_XiaQiang = 0;
   m_fEa = m_fEx = m_fEy = 0;
 }
 
@@ -604,8 +605,8 @@ void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f, bool h
   for (const TuYa& t : m_TuYa_Xia) sx += t.Ex, sy += t.Ey, Mx += t.Ex * t.Zy, My += t.Ey * t.Zx;
   float lx = 0, ly = 0, la = 0, lm = 0;
   for (const TuYa& t : m_TuYa_Xia) lx += t.Ex, ly += t.Ey, la += t.Ea, lm += t.Ex * t.Zy;
-  m_fEa_XQ = la, m_fEx_XQ = lx, m_fEy_XQ = ly;
-  m_fZy_XQ = lm / (std::fabs(lx) < 1e-5f ? (lx < 0 ? -1e-5f : 1e-5f) : lx);
+  m_fEa_XiaQiang = la, m_fEx_XiaQiang = lx, m_fEy_XiaQiang = ly;
+  m_fZy_XiaQiang = lm / (std::fabs(lx) < 1e-5f ? (lx < 0 ? -1e-5f : 1e-5f) : lx);
   m_fEx = sx, m_fEy = sy, m_fEa = std::hypot(sx, sy);
   m_fZy = std::fabs(sx) > 1e-6f ? Mx / sx : 0;
   m_fZx = std::fabs(sy) > 1e-6f ? My / sy : m_fQiangDi_B;
@@ -655,7 +656,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
     b->m_fH = h, b->m_fJiDiPoLv = 0, b->m_bTuSun = 0;
     if (h < m->m_fH - 0.001f) b->m_bTaiJie = 0, b->m_fB3 = b->m_fH3 = 0;
     auto s = std::make_unique<CDTQ_JiSuan_XieHeBan>(*this);
-    s->m_bSecondPoLie = 0;
+    s->m_bDiErPoLieMian = 0;
     if (!s->LiXi_JiSuan(b.get(), nullptr) ||
         !(b->m_nTuYaLiFangFa == 0 ? s->Cal_TYL_KuLun(code, b.get(), book, false)
                                   : s->Cal_TYL_LangKen(code, b.get(), book, false)) ||
@@ -722,7 +723,7 @@ int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlag
     m_bDiZhen = bDiZhen;
     Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Out_GK_Title(k, *m);
-    m_bSecondPoLie = 0;
+    m_bDiErPoLieMian = 0;
     if (!LiXi_JiSuan(m.get(), nullptr)) return 0;
     if (!(m->m_nTuYaLiFangFa == 0 ? Cal_TYL_KuLun(m_nCode[k], m.get(), book)
                                   : Cal_TYL_LangKen(m_nCode[k], m.get(), book)))

@@ -439,7 +439,9 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   }
   // An inclined base may also let the wall slide with the soil wedge under it
   // on the level plane through the toe.
-  m_bOK_HuaYi_DiJiTu = 1, m_fT2 = m_fR2 = 0, m_fKc2 = 0;
+  // Its force, resistance and factor are the core's values of the soil-layer check.
+  float &T2 = m_fHuaYi_DiJiTu_JiSuan[0], &R2 = m_fHuaYi_DiJiTu_JiSuan[1], &Kc2 = m_fHuaYi_DiJiTu_JiSuan[2];
+  m_bOK_HuaYi_DiJiTu = 1, T2 = R2 = 0, Kc2 = 0;
   if (inclined && (t == 0 || t == 1 || t == 3) && !m->m_bTuSun) {
     // The plane runs through the toe of the base: the slab's front bottom corner under a slab.
     float hx = m_fQiangDi_X1, hy = m_fQiangDi_Y1, tx = m_fQiangDi_X2, ty = m_fQiangDi_Y2;
@@ -453,22 +455,22 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     float gs = t == 3 ? m->m_JcHuanTianTu.m_fGama : m->m_fDiJi_Gama;
     if (m->IsJinShui() && (hy < murus::ShuiWei_Nei(*m) || ty < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
     const float Ws = Bx * h / 2 * gs, V2 = V0 + m_fEy;
-    m_fT2 = m_fEx + E - SX, m_fR2 = (V2 + Ws) * mu2 - SY * mu2;
-    SlideWithAdded(a, mu2, m_fT2, m_fR2);
+    T2 = m_fEx + E - SX, R2 = (V2 + Ws) * mu2 - SY * mu2;
+    SlideWithAdded(a, mu2, T2, R2);
     Line(m_pFile, t == 3 ? "\t  换填土摩擦系数 = %.3f\n" : "\t  地基土摩擦系数 = %.3f\n", mu2);
-    Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", m_fT2, m_fR2);
-    m_fKc2 = m_fT2 < 0 ? 1e8f : m_fR2 / std::max(m_fT2, 1e-5f);
-    m_bOK_HuaYi_DiJiTu = m_fKc2 > m_fKc;
-    if (m_fT2 < 0)
+    Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T2, R2);
+    Kc2 = T2 < 0 ? 1e8f : R2 / std::max(T2, 1e-5f);
+    m_bOK_HuaYi_DiJiTu = Kc2 > m_fKc;
+    if (T2 < 0)
       CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
     else
       CheckLine(m_pFile, m_bOK_HuaYi_DiJiTu,
               m_bOK_HuaYi_DiJiTu ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
                              : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
-              m_fKc2, m_fKc);
+              Kc2, m_fKc);
   }
   const int k = m_nCurGK;
-  m_fKc2_GK[k] = m_fKc2, m_fT2_GK[k] = m_fT2, m_fR2_GK[k] = m_fR2;
+  m_fKc2_GK[k] = Kc2, m_fT2_GK[k] = T2, m_fR2_GK[k] = R2;
   return ok && m_bOK_HuaYi_DiJiTu;
 }
 
@@ -791,7 +793,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
             jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
             tau, m_fRongXu_Jian * m_fTiGao_Jian);
   const int sl = std::clamp(slot, 0, 1);
-  m_fSigma1_GK[k][sl] = hi, m_fSigma2_GK[k][sl] = lo, m_fTau_GK[k][sl] = tau, m_fE_JieMian_GK[k][sl] = e;
+  m_fSigma1_GK[k][sl] = hi, m_fSigma2_GK[k][sl] = lo, m_fTau_GK[k][sl] = tau, m_fJM_e_ZuHe[k][sl] = e;
   m_fB_JieMian_GK[k][sl] = B;
   m_fKXS_GK[k][0] = m_fTiGao_Ya, m_fKXS_GK[k][1] = m_fTiGao_La, m_fKXS_GK[k][2] = m_fTiGao_Jian;
   m_fKXS_GK[k][3] = m_fPianXin_JieMian;
@@ -834,7 +836,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   Line(m_pFile, "      \t计算稳定时:\n");
   CheckLine(m_pFile, wok,
             wok ? "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)\n" : "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C2);
-  m_fNd_GK[k][sl] = Ng, m_fQiangDu_GK[k][sl] = C1, m_fWenDing_GK[k][sl] = C2;
+  m_fJM_QiangDu_ZuHe[k][sl] = Ng, m_fJM_QiangDuR_ZuHe[k][sl] = C1, m_fJM_ZongWan_ZuHe[k][sl] = C2;
   return allowable && qok && wok;
 }
 
@@ -1269,12 +1271,12 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(FILE* fp) {
     float x[6];
     int c[6];
     const std::function<float(int)> excess[6] = {
-        [&](int i) { return std::fabs(m_fE_JieMian_GK[i][sl]) - kxs(i, 3) * m_fB_JieMian_GK[i][sl]; },
+        [&](int i) { return std::fabs(m_fJM_e_ZuHe[i][sl]) - kxs(i, 3) * m_fB_JieMian_GK[i][sl]; },
         [&](int i) { return m_fSigma1_GK[i][sl] - kxs(i, 0) * m_fRongXu_Ya; },
         [&](int i) { return tension(i) - kxs(i, 1) * m_fRongXu_La; },
         [&](int i) { return m_fTau_GK[i][sl] - kxs(i, 2) * m_fRongXu_Jian; },
-        [&](int i) { return m_fNd_GK[i][sl] - m_fQiangDu_GK[i][sl]; },
-        [&](int i) { return m_fNd_GK[i][sl] - m_fWenDing_GK[i][sl]; },
+        [&](int i) { return m_fJM_QiangDu_ZuHe[i][sl] - m_fJM_QiangDuR_ZuHe[i][sl]; },
+        [&](int i) { return m_fJM_QiangDu_ZuHe[i][sl] - m_fJM_ZongWan_ZuHe[i][sl]; },
     };
     for (int q = 0; q < 6; ++q) c[q] = Worst(n, -1.0e5f, true, excess[q]), x[q] = excess[q](c[q]);
     static const char* const kHead[2][2] = {{"(四) 墙底截面强度验算\n", "(五) 台顶截面强度验算\n"},
@@ -1313,11 +1315,11 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(FILE* fp) {
       Line(fp, "\n    强度验算最不利为：组合%d(%s)\n", cq + 1, m_strGK[cq].GetString());
       CheckLine(fp, !(x[4] > 0),
                 x[4] > 0 ? "       强度验算不满足: 计算值= %.3f > %.3f(kN)\n" : "      强度验算满足: 计算值= %.3f <= %.3f(kN)\n",
-                m_fNd_GK[cq][sl], m_fQiangDu_GK[cq][sl]);
+                m_fJM_QiangDu_ZuHe[cq][sl], m_fJM_QiangDuR_ZuHe[cq][sl]);
       Line(fp, "\n    稳定验算最不利为：组合%d(%s)\n", cw + 1, m_strGK[cw].GetString());
       CheckLine(fp, !(x[5] > 0),
                 x[5] > 0 ? "      稳定验算不满足: 计算值= %.3f > %.3f(kN)\n" : "      稳定验算满足: 计算值= %.3f <= %.3f(kN)\n",
-                m_fNd_GK[cw][sl], m_fWenDing_GK[cw][sl]);
+                m_fJM_QiangDu_ZuHe[cw][sl], m_fJM_ZongWan_ZuHe[cw][sl]);
     }
   }
   return 1;

@@ -217,7 +217,7 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
       for (int i = 0; i < nf; ++i) lz[i] = f.m_fZ[i] + (polygon ? 0 : w->m_fH_Shang);
       Draw_TuYaLi_QuXian2(&c, x0, ly, nf, lz, f.m_fP_Shang, f.m_fP_Xia, 0, nullptr, nullptr, nullptr);
       Draw_PoLieMian_XiaQiang(x0 + 11000, ly + 3000, 4000, m, w->Get_H_Qiang(), w->m_fH_Shang, w->m_fTaiKuan,
-                              w->m_fBeiPo_Shang, w->m_fBeiPo_Xia, hz->m_bSecondPoLie ? hz->m_fSita2 : hz->m_fSita1,
+                              w->m_fBeiPo_Shang, w->m_fBeiPo_Xia, hz->m_bDiErPoLieMian ? hz->m_fSita2 : hz->m_fSita1,
                               hz->m_fSita_XiaQiang, hz->m_fEa_XiaQiang, j.m_fDelta, hz->m_fZy_XiaQiang, &c, 0);
       Draw_LiDuoBianXing(polygon ? x0 + 18500 : x0 + 17000, ly + 3000, polygon ? 4000 : 3000,
                          std::clamp(l.m_nLiShu1, 0, 10), l.m_fLi1, l.m_fLiJiao1, &c, polygon ? 1 : 0);

@@ -40,12 +40,13 @@ float CDTQ_JiSuan_XieHeBan::FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int secon
   cx = cy = 0;
   const MurusLine g = Murus_GroundLine(m, m->m_fB_Ding);
   CDTQ_XieHeBan probe(*m);
-  MurusLine bottom = Murus_ShelfFillBottom(&probe, m->m_fB_Ding, g, m_fX2, m_fY2, m_fX3, m_fY3, second, m_fSita2_S);
+  MurusLine bottom = Murus_ShelfFillBottom(&probe, m->m_fB_Ding, g, m_fX2, m_fY2, m_fX3, m_fY3, second, m_fAlfa2_PoLie);
   std::vector<float> px, py;
   // The second plane rises from the shelf end toward the wall: where it passes the vertical at
   // xFrom below the ground it closes the fill itself.
   const float yg = Murus_GroundY(g, xFrom);
-  const float sx = std::sin(m_fSita2_S), yPlane = sx > 1e-6f ? m_fY3 + (m_fX3 - xFrom) / std::tan(m_fSita2_S) : 1e9f;
+  const float sx = std::sin(m_fAlfa2_PoLie);
+  const float yPlane = sx > 1e-6f ? m_fY3 + (m_fX3 - xFrom) / std::tan(m_fAlfa2_PoLie) : 1e9f;
   if (second && xFrom > m_fX2 && xFrom < m_fX3 && yPlane < yg) {
     px = {xFrom, m_fX3, xFrom}, py = {m_fY3, m_fY3, yPlane};
   } else {
@@ -80,15 +81,16 @@ float CDTQ_JiSuan_XieHeBan::FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int secon
 float CDTQ_JiSuan_XieHeBan::Get_TuZhong(CDTQ_XieHeBan* m, float l, int mode, float& cx, float& cy) {
   const float xd = m_fX3 - std::clamp(l, 0.0f, m->m_fXieHeBanChang);
   // A fill that vanishes still weighs 1e-5 kN, its centroid at the origin.
-  const float W = std::max(
-      FillOnShelf(m, xd, mode == 1 ? m_bSecondPoLie : 0, cx, cy, m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0), 0.00001f);
+  const float W =
+      std::max(FillOnShelf(m, xd, mode == 1 ? m_bDiErPoLieMian : 0, cx, cy, m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0),
+               0.00001f);
   return m_bZH_TianTu ? W : 0;
 }
 
 int CDTQ_JiSuan_XieHeBan::Get_Po_Second(CDTQ_XieHeBan* m, float& x1, float& y1) {
   x1 = y1 = 0;
   const MurusLine g = Murus_GroundLine(m, m->m_fB_Ding);
-  const float ex = m_fX3 - 1000 * std::sin(m_fSita2_S), ey = m_fY3 + 1000 * std::cos(m_fSita2_S);
+  const float ex = m_fX3 - 1000 * std::sin(m_fAlfa2_PoLie), ey = m_fY3 + 1000 * std::cos(m_fAlfa2_PoLie);
   for (size_t i = 0; i + 1 < g.size(); ++i) {
     float x, y;
     if (JH_GetInterPoint_LineSection(m_fX3, m_fY3, ex, ey, g[i].first, g[i].second, g[i + 1].first, g[i + 1].second, x,
@@ -129,8 +131,8 @@ int CDTQ_JiSuan_XieHeBan::Get_V_Second(CDTQ_XieHeBan* m, float& x2, float& y2, f
   x2 = y2 = 0;
   F = m_fEy_S, d = m_fXEy_Shang - xs;
   int meets = 0;
-  if (m_bSecondPoLie && std::sin(m_fSita2_S) > 1e-6f && xs < m_fX3) {
-    const float yp = m_fY3 + (m_fX3 - xs) / std::tan(m_fSita2_S);
+  if (m_bDiErPoLieMian && std::sin(m_fAlfa2_PoLie) > 1e-6f && xs < m_fX3) {
+    const float yp = m_fY3 + (m_fX3 - xs) / std::tan(m_fAlfa2_PoLie);
     const MurusLine g = Murus_GroundLine(m, m->m_fB_Ding);
     if (yp <= Murus_GroundY(g, xs) + 1e-5f) {
       meets = 1, x2 = xs - m->m_fB_Ding, y2 = yp;
@@ -143,7 +145,7 @@ int CDTQ_JiSuan_XieHeBan::Get_V_Second(CDTQ_XieHeBan* m, float& x2, float& y2, f
       else
         F = 0;
       const float l = m->m_fXieHeBanChang + m->m_fBan_l1 - m->m_fBan_l2 - a;
-      d = l - std::tan(m_fSita2_S) * (H1 - Z);
+      d = l - std::tan(m_fAlfa2_PoLie) * (H1 - Z);
     }
   }
   M2 = F * d;

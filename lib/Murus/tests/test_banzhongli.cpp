@@ -452,6 +452,11 @@ TEST(SemiGravityStatics, SeismicForceOfTheBodyJoinsSlidingAndOverturning) {
   EXPECT_NEAR(j.m_fEs_GK[1], Es, 1e-3 * Es);
   EXPECT_NEAR(j.m_fT[1], j.m_fEx_GK[1] + Es, 1e-3 * Es);
   EXPECT_GT(j.m_fMo[1], j.m_fMo[0] + Es * hi * 0.99);
+  // The point of the force (the body's centroid, no soil shaking with it here) is the core's,
+  // where its moment helpers look for it.
+  const CDTQ_JiSuan& core = j;
+  EXPECT_NEAR(core.m_fDiZhen_Xp, core.m_fQiangShen_X, 1e-4);
+  EXPECT_NEAR(core.m_fDiZhen_Yp, h.yw, 1e-3);
 }
 
 // With the seismic trace on, every seismic force is followed from its factors in the information

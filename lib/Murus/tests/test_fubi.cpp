@@ -686,7 +686,7 @@ TEST(CounterfortStatics, TheUpliftsHorizontalPartTakesTheWaterFactor) {
   const double Mrd = gQ * Ey * j.m_fZx + 0.8 * (Wtoe * j.m_fZ_Tu2 + (j.m_fX_Tu - xt) * Wtu + (j.m_fQiangShen_X - xt) * W);
   const double Pv = ((b[kXp] - xt) * b[kPy] + (f[kXp] - xt) * f[kPy]) * gw + (u[kXp] - xt) * gu * u[kPy];
   const double Mod = j.m_fZy * gQ * Ex + Pv - (f[kYp] - yt) * gw * f[kPx] - (b[kYp] - yt) * gw * b[kPx] -
-                     (u[kYp] - yt) * gw * u[kPx] + (j.m_fZs) * gE * Es;
+                     (u[kYp] - yt) * gw * u[kPx] + (j.m_fDiZhen_Yp - j.m_fQiangDi_Y2) * gE * Es;
   EXPECT_NEAR(j.m_fQingFuFC[k], Mrd - Mod, 1e-3 * std::fabs(Mrd));
 }
 

@@ -192,6 +192,11 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   EXPECT_NEAR(j.m_fR2_GK[0], (341.41 + 83.08 + dW) * w.m_fDiJiMoCa2, 0.3);
   EXPECT_NEAR(j.m_fT2_GK[0], 168.02, 0.3);
   EXPECT_NEAR(j.m_fKc2_GK[0], j.m_fR2_GK[0] / j.m_fT2_GK[0], 1e-4);
+  // The last case's three values are the core's storage of that check.
+  const CDTQ_JiSuan& core = j;
+  EXPECT_FLOAT_EQ(core.m_fHuaYi_DiJiTu_JiSuan[0], j.m_fT2_GK[0]);
+  EXPECT_FLOAT_EQ(core.m_fHuaYi_DiJiTu_JiSuan[1], j.m_fR2_GK[0]);
+  EXPECT_FLOAT_EQ(core.m_fHuaYi_DiJiTu_JiSuan[2], j.m_fKc2_GK[0]);
   // The worst results name it too.
   FILE* fp = std::tmpfile();
   ASSERT_NE(fp, nullptr);
@@ -332,10 +337,13 @@ TEST(GravityWall, HighwaySectionNeedsBothMethods) {
   // Design moment and force of the wall weight (γG 1.2) and the thrust (γQ 1.4).
   const double Md = 1.2 * W * B / 2 - 1.4 * Ex * H / 3, Nd = 1.2 * W, ed = B / 2 - Md / Nd;
   const double r = ed / B, ak = (1 - 256 * std::pow(r, 8)) / (1 + 12 * r * r);
-  EXPECT_NEAR(j.m_fNd_GK[0][0], 1.1 * Nd, 0.01 * Nd);
-  EXPECT_NEAR(j.m_fQiangDu_GK[0][0], ak * B * 1600 / 2.31, 0.01 * B * 1600 / 2.31);
+  // The per-case section tables are the core's, which the summaries read.
+  const CDTQ_JiSuan& core = j;
+  EXPECT_NEAR(core.m_fJM_QiangDu_ZuHe[0][0], 1.1 * Nd, 0.01 * Nd);
+  EXPECT_NEAR(core.m_fJM_QiangDuR_ZuHe[0][0], ak * B * 1600 / 2.31, 0.01 * B * 1600 / 2.31);
   const double beta = 2 * H / B, psik = std::min(1.0, 1 / (1 + 0.002 * beta * (beta - 3) * (1 + 16 * (e / B) * (e / B))));
-  EXPECT_NEAR(j.m_fWenDing_GK[0][0], j.m_fQiangDu_GK[0][0] * psik, 0.5);
+  EXPECT_NEAR(core.m_fJM_ZongWan_ZuHe[0][0], core.m_fJM_QiangDuR_ZuHe[0][0] * psik, 0.5);
+  EXPECT_NEAR(core.m_fJM_e_ZuHe[0][0], e, 0.005);
   EXPECT_TRUE(j.m_bOK_JieMian);
 
   w.m_fJiXian_Ya = 0.1f;  // the allowable stresses still hold, the design strength does not
@@ -354,7 +362,7 @@ TEST(GravityWall, SectionAtTheTopOfTheToeStep) {
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   const double Hs = 3.5, B = 2.5, N = 22 * B * Hs, Ex = 0.5 * 18 * Hs * Hs / 3;
   const double M = N * B / 2 - Ex * Hs / 3, e = B / 2 - M / N;
-  EXPECT_NEAR(j.m_fE_JieMian_GK[0][1], e, 0.005);
+  EXPECT_NEAR(j.m_fJM_e_ZuHe[0][1], e, 0.005);
   EXPECT_NEAR(j.m_fSigma1_GK[0][1], N / B * (1 + 6 * e / B), 0.5);
   EXPECT_NEAR(j.m_fTau_GK[0][1], std::max(0.0, Ex - 0.4 * N) / B, 0.5);
   // The base section takes the whole height and the step: 2.8 m wide, the step's weight near the toe.
@@ -398,7 +406,7 @@ TEST(GravityWall, SubmergedBlockMatchesStatics) {
   EXPECT_NEAR(j.m_fYingLi_PingJun[0], N / B, 0.01 * N / B);
   // The wall-base section has no uplift inside the masonry: only the side pressures act.
   const double Ms = W * B / 2 - Ex * Zy - Pb + Pf / 3, es = B / 2 - Ms / W;
-  EXPECT_NEAR(j.m_fE_JieMian_GK[0][0], es, 0.01);
+  EXPECT_NEAR(j.m_fJM_e_ZuHe[0][0], es, 0.01);
   EXPECT_NEAR(j.m_fSigma1_GK[0][0], W / B * (1 + 6 * std::fabs(es) / B), 0.01 * W / B);
   EXPECT_NEAR(j.m_fTau_GK[0][0], std::max(0.0, Ex + Pb - Pf - 0.4 * W) / B, 0.5);
 
@@ -849,7 +857,7 @@ TEST(GravityWall, AddedForcesEnterEveryCheckByStatics) {
     EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.01);
     EXPECT_NEAR(j.m_fYingLi_PingJun[0], V / B, 0.01 * V / B);
     // The wall-base section carries the same forces; the shear is what friction leaves.
-    EXPECT_NEAR(j.m_fE_JieMian_GK[0][0], e, 0.01);
+    EXPECT_NEAR(j.m_fJM_e_ZuHe[0][0], e, 0.01);
     EXPECT_NEAR(j.m_fSigma1_GK[0][0], V / B * (1 + 6 * e / B), 0.01 * V / B);
     EXPECT_NEAR(j.m_fTau_GK[0][0], std::max(0.0, Ex + 20 - Fp - 0.4 * V) / B, 0.5);
   }
@@ -994,7 +1002,7 @@ TEST(GravityWall, ThrustFromTheSlabsBaseLoadsTheFoundationChecks) {
   const double Bs = B + b1, N = W + Wj, e = Bs / 2 - (Mr - Mo) / N;
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.002);
   const double Ms = W * B / 2 - 48 * H / 3, es = B / 2 - Ms / W;
-  EXPECT_NEAR(j.m_fE_JieMian_GK[0][0], es, 0.002);
+  EXPECT_NEAR(j.m_fJM_e_ZuHe[0][0], es, 0.002);
   EXPECT_NEAR(j.m_fTau_GK[0][0], std::max(0.0, 48 - 0.4 * W) / B, 0.5);
 }
 

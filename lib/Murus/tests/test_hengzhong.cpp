@@ -1323,7 +1323,7 @@ TEST(BalanceWeightStatics, TheFillOnTheShelfUnderAGroundStartingDownTheBack) {
     ASSERT_EQ(j.JiSuan(w), 1) << c.what << j.m_strError.GetString();
     // The fill: between the back and the line from the shelf edge to (xr, ground), the shelf below.
     float xr = x3;
-    if (c.method == 0) xr = j.m_bSecondPoLie ? x3 - std::tan(j.m_fAlfa2_PoLie) * (ya - y3) : x2;
+    if (c.method == 0) xr = j.m_bDiErPoLieMian ? x3 - std::tan(j.m_fAlfa2_PoLie) * (ya - y3) : x2;
     // Split at the water level: weight and first moments of each part.
     double W = 0, Mx = 0, My = 0;
     const int n = 400;

@@ -110,7 +110,7 @@ TEST(BalanceWeightCoulomb, UpperAndLowerWedgesAgreeWithTrialWedgesByHand) {
     ASSERT_NEAR(w.Ea1, d.gs * d.H1 * d.H1 * Ka / 2, 1e-6 * w.Ea1);  // the trial wedge itself is right
     CDTQ_JiSuan_HengZhong j;
     ASSERT_EQ(j.JiSuan(Model(d)), 1) << j.m_strError.GetString();
-    EXPECT_EQ(j.m_bSecondPoLie, 0);  // the imaginary back is steeper than 45° − φ/2
+    EXPECT_EQ(j.m_bDiErPoLieMian, 0);  // the imaginary back is steeper than 45° − φ/2
     EXPECT_NEAR(j.m_fEa, w.Ea1, 3e-3 * w.Ea1);
     EXPECT_NEAR(j.m_fEx, w.Ea1 * std::cos(aI + phi), 3e-3 * w.Ea1);
     EXPECT_NEAR(j.m_fEy, w.Ea1 * std::sin(aI + phi), 3e-3 * w.Ea1);
@@ -162,7 +162,7 @@ TEST(BalanceWeightCoulomb, WideShelfSlidesOnTheSecondPlane) {
   ASSERT_NE(f, nullptr);
   ASSERT_EQ(j.JiSuan(Model(d), f), 1) << j.m_strError.GetString();
   std::fclose(f);
-  ASSERT_EQ(j.m_bSecondPoLie, 1);
+  ASSERT_EQ(j.m_bDiErPoLieMian, 1);
   const double t = Rad(45 - d.phi / 2), phi = Rad(d.phi);
   EXPECT_NEAR(j.m_fAlfa2_PoLie, t, Rad(0.5));
   EXPECT_NEAR(j.m_fSita2, t, Rad(0.5));
@@ -199,7 +199,7 @@ TEST(BalanceWeightCoulomb, BothUpperWedgesAreKeptWhenTheSecondPlaneGoverns) {
   ASSERT_NE(f, nullptr);
   ASSERT_EQ(j.JiSuan(Model(d), f), 1) << j.m_strError.GetString();
   std::fclose(f);
-  ASSERT_EQ(j.m_bSecondPoLie, 1);
+  ASSERT_EQ(j.m_bDiErPoLieMian, 1);
   std::string text;
   {
     FILE* r = std::fopen(path.c_str(), "rb");
@@ -237,10 +237,10 @@ TEST(BalanceWeightCoulomb, TheSecondSearchKeepsItsPointOfActionAndItsPlane) {
     d.shelf = shelf;
     CDTQ_JiSuan_HengZhong j;
     ASSERT_EQ(j.JiSuan(Model(d)), 1) << j.m_strError.GetString();
-    ASSERT_EQ(j.m_bSecondPoLie, shelf > 2 ? 1 : 0) << shelf;
+    ASSERT_EQ(j.m_bDiErPoLieMian, shelf > 2 ? 1 : 0) << shelf;
     ASSERT_GT(j.m_fEa2, 0) << shelf;
     EXPECT_NEAR(j.m_fZy2, d.H1 / 3, 1e-2) << shelf;
-    if (j.m_bSecondPoLie) {
+    if (j.m_bDiErPoLieMian) {
       EXPECT_GT(j.m_fAlfa2_PoLie, 0.01f);
       EXPECT_NEAR(j.m_fXEy_Shang, j.m_fX3 - std::tan(j.m_fAlfa2_PoLie) * j.m_fZy, 1e-4) << shelf;
     }

@@ -588,7 +588,7 @@ TEST(ReliefShelf, TheSeismicTraceTellsTheMassAndItsHeight) {
   EXPECT_FLOAT_EQ(Wj, 0);
   EXPECT_NEAR(Wt, told.m_fW_Tu, 2e-3 * Wt);
   EXPECT_NEAR(G, W + Wt, 2e-3 * G);
-  EXPECT_NEAR(hh, w.m_fH + told.m_fZs + told.m_fQiangDi_Y2, 2e-3);
+  EXPECT_NEAR(hh, w.m_fH + told.m_fDiZhen_Yp, 2e-3);
   char tail[64];
   std::snprintf(tail, sizeof tail, "×%.3f×%.3f = %.3f", G, w.m_fDiZhenTiaoZheng, told.m_fDiZhen_Px);
   EXPECT_EQ(lines[0].substr(lines[0].size() - std::strlen(tail)), tail) << lines[0];
@@ -609,7 +609,7 @@ TEST(ReliefShelf, TheSeismicTraceTellsTheMassAndItsHeight) {
     ASSERT_EQ(std::sscanf(t.back().c_str(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &a[0], &a[1], &a[2], &a[3], &height), 5);
     EXPECT_GT(a[1], 1);  // the slab shakes with the wall
     const float base = m == &road ? m->m_fH : m->m_fH + 0.6f;
-    EXPECT_NEAR(height, base + c.m_fZs + c.m_fQiangDi_Y2, 2e-3);
+    EXPECT_NEAR(height, base + c.m_fDiZhen_Yp, 2e-3);
   }
 }
 
@@ -677,7 +677,7 @@ TEST(ReliefShelf, EveryFoundationBlockShakesWithTheWall) {
     ASSERT_GT(A, 0.1f);
     EXPECT_NEAR(Wj, A * gama, 2e-3 * A * gama);
     EXPECT_NEAR(G, W + Wj + Wt, 2e-3 * G);
-    EXPECT_NEAR(hi, m.m_fH + depth + c.m_fZs + c.m_fQiangDi_Y2, 2e-3);
+    EXPECT_NEAR(hi, m.m_fH + depth + c.m_fDiZhen_Yp, 2e-3);
     EXPECT_NE(book.find("    全墙(包括基础)地震力="), std::string::npos);
     EXPECT_EQ(book.find("    全墙地震力="), std::string::npos);
   }

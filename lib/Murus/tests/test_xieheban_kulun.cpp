@@ -68,8 +68,9 @@ TEST(ReliefShelfCoulomb, UpperSecondPlaneShieldedZoneAndTheWedgeBelow) {
   ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
   const double phi = Rad(30), dl = Rad(15), a2 = std::atan(-0.2), g = 18;
   // The imaginary back (atan 2/3) leans past 45° − φ/2: conjugate planes at 30°, Rankine Ex.
-  ASSERT_EQ(j.m_bSecondPoLie, 1);
-  EXPECT_NEAR(j.m_fSita2_S, Rad(30), Rad(0.5));
+  const CDTQ_JiSuan& core = j;
+  ASSERT_EQ(core.m_bDiErPoLieMian, 1);
+  EXPECT_NEAR(core.m_fAlfa2_PoLie, Rad(30), Rad(0.5));
   EXPECT_NEAR(j.m_fEx_S, g * 9 * std::pow(std::tan(Rad(30)), 2) / 2, 0.1);
   // The fill behind the second plane: apex (1, 0), (1, −3), shelf end (3, −3), (3 − 3 tan 30°, 0).
   const double xq = 3 - 3 * std::tan(Rad(30));
@@ -91,7 +92,7 @@ TEST(ReliefShelfCoulomb, UpperSecondPlaneShieldedZoneAndTheWedgeBelow) {
   ASSERT_EQ(bw.JiSuan(hz), 1) << bw.m_strError.GetString();
   const double EL = bw.m_fEa_XiaQiang, share = EL / (100 - 9);
   EXPECT_NEAR(j.m_TuYa_Xia[0].Ea, share * (3.5 * 3.5 - 9), 2e-3 * EL);
-  const double up = std::max(bottom, MeetBack(3, -3.3, kPi / 2 - j.m_fSita_XQ));
+  const double up = std::max(bottom, MeetBack(3, -3.3, kPi / 2 - j.m_fSita_XiaQiang));
   EXPECT_NEAR(j.m_TuYa_Xia[1].Ea, share * (100 - up * up), 2e-3 * EL);
   // The transition joins the zone's bottom pressure to the wedge's at `up` linearly.
   const double psi = std::acos(bw.m_fEx_XiaQiang / bw.m_fEa_XiaQiang);
@@ -289,6 +290,8 @@ TEST(ReliefShelfCoulomb, TheLowerWallsThrustIsTheSumOfItsParts) {
     w.m_nTuYaLiFangFa = c.method, w.m_nTuYaLiFenBu = c.form;
     for (const int counted : {1, 0}) {
       CDTQ_JiSuan_XieHeBan j;
+      // The lower wall's solution is the one the core's helpers read, not a copy of the wall's own.
+      const CDTQ_JiSuan& core = j;
       j.Set_FenXiangXiShu(&w, 0);
       ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
       j.m_bZH_TuYaLi = counted;
@@ -297,20 +300,20 @@ TEST(ReliefShelfCoulomb, TheLowerWallsThrustIsTheSumOfItsParts) {
       double ea = 0, ex = 0, ey = 0, mx = 0;
       for (const auto& p : j.m_TuYa_Xia) ea += p.Ea, ex += p.Ex, ey += p.Ey, mx += p.Ex * p.Zy;
       if (!counted) {
-        EXPECT_FLOAT_EQ(j.m_fEx_XQ, 0.0f);
-        EXPECT_FLOAT_EQ(j.m_fEy_XQ, 0.0f);
-        EXPECT_FLOAT_EQ(j.m_fEa_XQ, 0.0f);
+        EXPECT_FLOAT_EQ(core.m_fEx_XiaQiang, 0.0f);
+        EXPECT_FLOAT_EQ(core.m_fEy_XiaQiang, 0.0f);
+        EXPECT_FLOAT_EQ(core.m_fEa_XiaQiang, 0.0f);
         continue;
       }
       ASSERT_GT(ex, 10);
-      EXPECT_NEAR(j.m_fEa_XQ, ea, 1e-4 * ea);
-      EXPECT_NEAR(j.m_fEx_XQ, ex, 1e-4 * ex);
-      EXPECT_NEAR(j.m_fEy_XQ, ey, 1e-4 * std::fabs(ex));
-      EXPECT_NEAR(j.m_fZy_XQ, mx / ex, 1e-4 * 10);
+      EXPECT_NEAR(core.m_fEa_XiaQiang, ea, 1e-4 * ea);
+      EXPECT_NEAR(core.m_fEx_XiaQiang, ex, 1e-4 * ex);
+      EXPECT_NEAR(core.m_fEy_XiaQiang, ey, 1e-4 * std::fabs(ex));
+      EXPECT_NEAR(core.m_fZy_XiaQiang, mx / ex, 1e-4 * 10);
       // Below the shelf root and above the toe.
-      EXPECT_GT(j.m_fZy_XQ, 0);
-      EXPECT_LT(j.m_fZy_XQ, 10 - 3);
-      EXPECT_NEAR(j.m_fEx, j.m_fEx_S + j.m_fEx_XQ, 1e-4 * ex);
+      EXPECT_GT(core.m_fZy_XiaQiang, 0);
+      EXPECT_LT(core.m_fZy_XiaQiang, 10 - 3);
+      EXPECT_NEAR(j.m_fEx, j.m_fEx_S + j.m_fEx_XiaQiang, 1e-4 * ex);
     }
   }
 }

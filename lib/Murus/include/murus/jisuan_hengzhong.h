@@ -95,9 +95,8 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // of the upper thrust's point of action and the horizontal load the upper section takes.
   float m_fXEy_Shang = 0, m_fTuYa_Shang = 0;
   // The allowable stresses of the masonry are the core's m_fRongXu_Ya, _Jian, _La and _4 (bending tension).
-  // Coulomb: the upper wedge's rupture angles, its reaction and whether it slides on a second plane
-  // (that plane then bounds the fill carried on the shelf); the lower wall's rupture angle.
-  int m_bSecondPoLie = 0;
+  // Whether the upper wedge slides on a second plane (that plane then bounds the fill carried on the
+  // shelf) is the core's flag of the case.
   Murus_JiChuTi m_Jc;  // slab or steps under the wall, its weight as the combination counts it
 
   // ---- results, per combination

@@ -178,8 +178,9 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // A wall whose thrust has several parts below a shelf names only the weight's lever when it turns
   // and when a given key holds it.
   int m_bQingFu_ZwOnly = 0;
-  // The seismic force of the combination is the core's; its height above the toe level:
-  float m_fZs = 0;
+  // The seismic force of the combination and its point are the core's; the point's height above
+  // the toe is the lever of its moment.
+  float DiZhen_Zs() const { return m_fDiZhen_Yp - m_fQiangDi_Y2; }
   Murus_JiChuTi m_Jc;       // slab or steps under the base, its weight as the case counts it (zero without)
   Murus_DiBanZuHe m_DiBan;  // the slab, per combination
   // The added forces together: toward the face, down (kN) and their holding moment about the toe (kN-m).

@@ -124,13 +124,12 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
     float Ea = 0, Ex = 0, Ey = 0, Zx = 0, Zy = 0;
   };
   TuYa m_TuYa_Xia[4];
-  // The lower wall: the force polygon's reaction, then the sum of the four parts with the height of
-  // its point of action above the toe.
-  float m_fEa_XQ = 0, m_fEx_XQ = 0, m_fEy_XQ = 0, m_fZy_XQ = 0, m_fR_XQ = 0;
-  // Coulomb: the upper wedge slides on a second plane (angle m_fSita2_S); the lower rupture angle;
-  // the shelf's underside is steeper than the soil's friction and shields nothing.
-  int m_bSecondPoLie = 0, m_bShiXiao = 0;
-  float m_fSita2_S = 0, m_fSita_XQ = 0;
+  // The lower wall's solution is the base's: the force polygon's result and reaction, then the sum of
+  // the four parts with the height of its point of action above the toe. The upper wedge's second
+  // plane and its angle are the base's too.
+
+  // Coulomb: the shelf's underside is steeper than the soil's friction and shields nothing.
+  int m_bShiXiao = 0;
   // The relieved distribution of the combination (depths, values above and below).
   std::vector<float> m_fFB_Z, m_fFB_A, m_fFB_B;
   int m_bWenDingOK = 0;

@@ -123,8 +123,6 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // Slab check of the case: design set of the base and the junction results.
   float m_fNd_JiChu = 0, m_fMd_JiChu = 0, m_fAs_JiChu = 0;
   int m_bJiChuJian_OK = 1, m_bJiChuLa_OK = 1, m_bJiChuSun_OK = 1;
-  // Sliding along the level plane through the toe in the foundation soil (inclined base).
-  float m_fT2 = 0, m_fR2 = 0, m_fKc2 = 0;
   int m_bHuanTian_OK = 1;
   // Stepped foundation: the lowest step's width test of the last base check and its Zn (m);
   // the spread angle in the masonry the sizing reaches the steps by (degrees from the level).
@@ -144,11 +142,11 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   float m_fQ_JiChu_GK[kMaxGK] = {}, m_fM_JiChu_GK[kMaxGK] = {};
   ShuiLi m_ShuiMian_GK[kMaxGK] = {}, m_ShuiBei_GK[kMaxGK] = {}, m_ShuiDi_GK[kMaxGK] = {}, m_ShuiDing_GK[kMaxGK] = {};
   float m_fEa_GK[kMaxGK] = {}, m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {};
-  // Sections by case and slot: 0 the wall base, 1 the top of the toe steps.
-  float m_fSigma1_GK[kMaxGK][2] = {}, m_fSigma2_GK[kMaxGK][2] = {}, m_fTau_GK[kMaxGK][2] = {},
-        m_fE_JieMian_GK[kMaxGK][2] = {};
+  // Sections by case and slot: 0 the wall base, 1 the top of the toe steps. The eccentricity and,
+  // under the highway code, γ0·Nd with the strength and stability capacities are the core's per-case
+  // section tables.
+  float m_fSigma1_GK[kMaxGK][2] = {}, m_fSigma2_GK[kMaxGK][2] = {}, m_fTau_GK[kMaxGK][2] = {};
   int m_bOK_GK[kMaxGK] = {};
-  float m_fNd_GK[kMaxGK][2] = {}, m_fQiangDu_GK[kMaxGK][2] = {}, m_fWenDing_GK[kMaxGK][2] = {};  // highway
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
   // Sliding and overturning forces and moments of each case, the allowable factors of its sections
   // (compression, tension, shear, eccentricity) and the width of each section.
