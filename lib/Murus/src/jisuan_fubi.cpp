@@ -748,8 +748,8 @@ int CDTQ_JiSuan_FuBi::Fill_PJRes(CDTQ_FuBi* m) {
   const float Vp = Largest(m_fAs_MianBan_Zheng, n), Vn = Largest(m_fAs_MianBan_Fu, n);
   r.m_fMianBanShuZhi[0] = 1, r.m_fMianBanShuZhi[1] = m->m_fB;
   r.m_fMianBanShuZhi[2] = Vp > 0 ? Vn : Vp, r.m_fMianBanShuZhi[3] = Vp > 0 ? Vp : Vn;
-  // The rib's sections are the wall's own, as the closing part lists them: a count kept from the
-  // checks would still hold the sections of a taller wall calculated before by the same object.
+  // The rib rows are the sections the closing part lists, each with the depth and flange the wall
+  // has there, whatever the checks of this object counted before.
   float depth[kMaxJM];
   r.m_nLeiBanNum = std::clamp(m->GetSection(depth), 0, static_cast<int>(kMaxJM));
   for (int i = 0; i < r.m_nLeiBanNum; ++i) {

@@ -141,7 +141,10 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
     // The engine's height where it keeps one, else the height it was asked for.
     const float rh = r.m_fH > 0.001f ? r.m_fH : H;
     float dx = 12000, a = std::max(0.0f, rh * std::tan(j.m_fAlfa)), h = rh, px = 0, py = 0;
-    if (type == DTQ_FUBI) {
+    if (type == DTQ_BANZHONGLI) {
+      // The back's own batter, not its angle turned back into one.
+      a = std::max(0.0f, rh * static_cast<CDTQ_BanZhongLi*>(m)->m_fBeiPo);
+    } else if (type == DTQ_FUBI) {
       dx = 10000 - 1000 * corner(5), a = std::max(0.0f, corner(4) - corner(1));
     } else if (type == DTQ_HENGZHONG) {
       a = std::max(corner(3), corner(7)) - static_cast<CDTQ_HengZhong*>(m)->m_fB_Ding;
