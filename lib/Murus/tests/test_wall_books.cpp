@@ -209,6 +209,36 @@ TEST(WallBooks, AnItemNameWithSeparatorsWritesNothing) {
   EXPECT_FALSE(Exists(work.Folder() + "../escape_BZL_TYL1.DXF"));
 }
 
+// The Rankine figure names the thrust the combination takes: a highway combination that leaves the
+// earth pressure out shows none, though the pressure diagram beside it is drawn all the same.
+template <class W, class J>
+void RankineFigureNamesTheThrustTheCombinationTakes(const char* what) {
+  SCOPED_TRACE(what);
+  for (const int takes : {1, 0}) {
+    SCOPED_TRACE(takes);
+    wall_test::WorkFolder work;
+    W w = Named(W(), "rk");
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1, w.m_PoXian[0].m_nTuZhuNum = 0;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+    z.m_bCanYu[4] = takes, z.m_fZuHeXiShu = 1;
+    J j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    const float engine = j.m_TuYaLi_LangKen.m_fEa;
+    ASSERT_GT(engine, 10);
+    CBase_SGT c;
+    ASSERT_EQ(c.Read_FileDxf_To_Mem(work.File(w.m_strResultDxf[1].GetString()).c_str()), 1);
+    const std::string shown = CStringFormat("%.3fkN", takes ? engine : 0.0f).GetString();
+    EXPECT_NE(c.FindText(shown.c_str()), nullptr) << shown;
+    if (!takes) EXPECT_EQ(c.FindText(CStringFormat("%.3fkN", engine).GetString()), nullptr);
+  }
+}
+
+TEST(WallBooks, RankineFigureNamesTheThrustTheCombinationTakes) {
+  RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_BanZhongLi, CDTQ_JiSuan_BanZhongLi>("semi-gravity");
+  RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
+}
+
 TEST(WallBooks, DrawingTitleIsCentredByItsStoredBytesAndDrawingChangesNoResult) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_BanZhongLi drawn, plain;
