@@ -132,12 +132,21 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
   float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
   const int held = j.m_nTuYaLiFangFa;
   j.m_nTuYaLiFangFa = method;
-  const int n = Distribution(j, m, H, z, pa, pb);
+  int n = Distribution(j, m, H, z, pa, pb);
   j.m_nTuYaLiFangFa = held;
   const std::string base = title ? title : "";
   if (method != 0) {
     const float y0 = -8000.0f * row;
     const CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
+    if (type != DTQ_XIEHEBAN) {
+      // The Rankine table as the engine computed it, over its own depths: stretched over the height
+      // asked for, a table that reaches above or below that height would be drawn with other pressures.
+      // A copy, since drawing turns the depths round.
+      n = std::clamp(r.m_nKeyNum, 0, TYL_FENBU::kMax);
+      std::copy(r.m_fKeyY, r.m_fKeyY + n, z);
+      std::copy(r.m_fP_Shang, r.m_fP_Shang + n, pa);
+      std::copy(r.m_fP_Xia, r.m_fP_Xia + n, pb);
+    }
     // The engine's height where it keeps one, else the height it was asked for.
     const float rh = r.m_fH > 0.001f ? r.m_fH : H;
     float dx = 12000, a = std::max(0.0f, rh * std::tan(j.m_fAlfa)), h = rh, px = 0, py = 0;

@@ -27,6 +27,7 @@
 #include "murus/jisuan_zhongli.h"
 #include "mfc/encoding.h"
 #include "murus/pjres.h"
+#include "murus/wall_output.h"
 #include "murus/walls.h"
 #include "mfc/msgbox.h"
 #include "suite/dxf_audit.h"
@@ -237,6 +238,31 @@ void RankineFigureNamesTheThrustTheCombinationTakes(const char* what) {
 TEST(WallBooks, RankineFigureNamesTheThrustTheCombinationTakes) {
   RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_BanZhongLi, CDTQ_JiSuan_BanZhongLi>("semi-gravity");
   RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
+}
+
+// The Rankine diagram is the engine's own table over its own depths: a table that reaches below
+// the height the wall part is drawn for keeps its depths and pressures (heights to −10 m and
+// 60 kPa), not squeezed into that height with its pressures raised.
+TEST(WallBooks, RankineDiagramIsTheEnginesOwnTable) {
+  CDTQ_HengZhong w;
+  w.m_nTuYaLiFangFa = 1;
+  CDTQ_JiSuan_HengZhong j;
+  CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
+  r.m_nKeyNum = 2;
+  r.m_fKeyY[0] = 0, r.m_fKeyY[1] = 10;
+  r.m_fP_Shang[0] = r.m_fP_Xia[0] = 0, r.m_fP_Shang[1] = r.m_fP_Xia[1] = 60;
+  r.m_fEa = 300, r.m_fZy = 3.3f;
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  c.SetCurStyle("HZ");
+  ASSERT_EQ(Murus_Draw_TuYaLi_Tu(j, c, &w, 0, "全墙的土压力", 8.0f, nullptr), 1);
+  // The height axis reaches the table's 10 m; the pressure axis ends a tenth past its 60 kPa.
+  EXPECT_NE(c.FindText("-10"), nullptr);
+  EXPECT_NE(c.FindText("66"), nullptr);
+  // The table itself is left as the engine has it.
+  EXPECT_FLOAT_EQ(r.m_fKeyY[1], 10);
 }
 
 TEST(WallBooks, DrawingTitleIsCentredByItsStoredBytesAndDrawingChangesNoResult) {
