@@ -238,6 +238,8 @@ void RankineFigureNamesTheThrustTheCombinationTakes(const char* what) {
 TEST(WallBooks, RankineFigureNamesTheThrustTheCombinationTakes) {
   RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_BanZhongLi, CDTQ_JiSuan_BanZhongLi>("semi-gravity");
   RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
+  RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_MaoGan, CDTQ_JiSuan_MaoGan>("anchored");
+  RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_MaoDingBan, CDTQ_JiSuan_MaoDingBan>("anchor plate");
 }
 
 // The Rankine diagram is the engine's own table over its own depths: a table that reaches below
