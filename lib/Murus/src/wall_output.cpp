@@ -186,6 +186,13 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
     Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, 0, nullptr, nullptr, nullptr);
   } else {
     const CMurusTuYaLi& e = twoPlanes ? j.m_TuYaLi2 : j.m_TuYaLi;
+    // The governing solution's own table over its own depths: the balance-weight upper wall's
+    // reaches the shelf only, and stretched over the whole wall its pressures would shrink.
+    const TYL_FENBU& own = e.m_TYL_FenBu;
+    n = std::clamp(own.m_nNum, 0, TYL_FENBU::kMax);
+    std::copy(own.m_fZ, own.m_fZ + n, z);
+    std::copy(own.m_fP_Shang, own.m_fP_Shang + n, pa);
+    std::copy(own.m_fP_Xia, own.m_fP_Xia + n, pb);
     if (twoPlanes)
       Draw_TuYaLi_QuXian1(&c, x0, y0, std::clamp(e.m_nQuXian2, 0, 100), e.m_fQX2_Alfa, e.m_fQX2_Ea, e.m_fQX2_Ex,
                           e.m_fQX2_Ey, 1);

@@ -267,6 +267,29 @@ TEST(WallBooks, RankineDiagramIsTheEnginesOwnTable) {
   EXPECT_FLOAT_EQ(r.m_fKeyY[1], 10);
 }
 
+// So is the Coulomb diagram: the balance-weight upper wall's table ends at the shelf (3.4 m) and is
+// drawn to that depth with its own 60 kPa, though the wall drawn is 9.6 m high.
+TEST(WallBooks, CoulombDiagramIsTheSolutionsOwnTable) {
+  CDTQ_HengZhong w;
+  w.m_nTuYaLiFangFa = 0;
+  CDTQ_JiSuan_HengZhong j;
+  j.m_bDiErPoLieMian = 0;
+  TYL_FENBU& f = j.m_TuYaLi.m_TYL_FenBu;
+  f.m_nNum = 2;
+  f.m_fZ[0] = 0, f.m_fZ[1] = 3.4f;
+  f.m_fP_Shang[0] = f.m_fP_Xia[0] = 0, f.m_fP_Shang[1] = f.m_fP_Xia[1] = 60;
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  c.SetCurStyle("HZ");
+  ASSERT_EQ(Murus_Draw_TuYaLi_Tu(j, c, &w, 0, "全墙的土压力", 9.6f, nullptr), 1);
+  EXPECT_NE(c.FindText("-3.4"), nullptr);
+  EXPECT_NE(c.FindText("66"), nullptr);
+  EXPECT_EQ(c.FindText("-9.6"), nullptr);
+  EXPECT_FLOAT_EQ(f.m_fZ[1], 3.4f);
+}
+
 TEST(WallBooks, DrawingTitleIsCentredByItsStoredBytesAndDrawingChangesNoResult) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_BanZhongLi drawn, plain;
