@@ -206,15 +206,18 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
                         surcharge ? q.m_fZ : nullptr, surcharge ? q.m_fP_Shang : nullptr,
                         surcharge ? q.m_fP_Xia : nullptr);
     float alfa = j.m_fAlfa;
+    // The sketch shows the wall the solution was found for: a balance-weight wall's upper wall, not
+    // the whole height drawn.
+    const float he = e.m_fCanShu[1] > 0.001f ? e.m_fCanShu[1] : H;
     // The shelf wall's upper back runs from its top to the shelf edge.
-    if (type == DTQ_HENGZHONG) alfa = H > 0.001f ? std::atan((std::tan(j.m_fAlfa) * H + j.m_fDx0) / H) : kPi / 2;
+    if (type == DTQ_HENGZHONG) alfa = he > 0.001f ? std::atan((std::tan(j.m_fAlfa) * he + j.m_fDx0) / he) : kPi / 2;
     const float wx = anchored ? x0 + 2000 : x0 + 11000, wy = anchored ? y0 - 4000 : y0 + 3000;
     const float wl = anchored ? (twoPlanes ? 2000 : 3000) : 2000;
     if (twoPlanes)
-      Draw_PoLieMian(wx, wy, wl, m, H, j.m_fDx0, std::tan(alfa), e.m_fAlfa2, e.m_fSita2, e.m_fEa2,
+      Draw_PoLieMian(wx, wy, wl, m, he, j.m_fDx0, std::tan(alfa), e.m_fAlfa2, e.m_fSita2, e.m_fEa2,
                      m->m_fTianTu_Fai * kPi / 180, e.m_TYL_FenBu.m_fZy, &c);
     else
-      Draw_PoLieMian(wx, wy, wl, m, H, j.m_fDx0, std::tan(alfa), alfa, e.m_fSita1, e.m_fEa1, j.m_fDelta,
+      Draw_PoLieMian(wx, wy, wl, m, he, j.m_fDx0, std::tan(alfa), alfa, e.m_fSita1, e.m_fEa1, j.m_fDelta,
                      e.m_TYL_FenBu.m_fZy, &c);
     const int nl = std::clamp(twoPlanes ? e.m_nLiShu2 : e.m_nLiShu1, 0, 10);
     Draw_LiDuoBianXing(anchored ? x0 + 8000 : x0 + 17000, wy, 3000, nl, twoPlanes ? e.m_fLi2 : e.m_fLi1,

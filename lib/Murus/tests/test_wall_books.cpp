@@ -268,7 +268,8 @@ TEST(WallBooks, RankineDiagramIsTheEnginesOwnTable) {
 }
 
 // So is the Coulomb diagram: the balance-weight upper wall's table ends at the shelf (3.4 m) and is
-// drawn to that depth with its own 60 kPa, though the wall drawn is 9.6 m high.
+// drawn to that depth with its own 60 kPa, though the wall drawn is 9.6 m high; its rupture sketch
+// is of that 3.4 m upper wall.
 TEST(WallBooks, CoulombDiagramIsTheSolutionsOwnTable) {
   CDTQ_HengZhong w;
   w.m_nTuYaLiFangFa = 0;
@@ -278,6 +279,7 @@ TEST(WallBooks, CoulombDiagramIsTheSolutionsOwnTable) {
   f.m_nNum = 2;
   f.m_fZ[0] = 0, f.m_fZ[1] = 3.4f;
   f.m_fP_Shang[0] = f.m_fP_Xia[0] = 0, f.m_fP_Shang[1] = f.m_fP_Xia[1] = 60;
+  j.m_TuYaLi.m_fCanShu[1] = 3.4f;  // the height the solution was found for
   CBase_SGT c;
   c.New_MemDxf();
   c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
@@ -287,6 +289,9 @@ TEST(WallBooks, CoulombDiagramIsTheSolutionsOwnTable) {
   EXPECT_NE(c.FindText("-3.4"), nullptr);
   EXPECT_NE(c.FindText("66"), nullptr);
   EXPECT_EQ(c.FindText("-9.6"), nullptr);
+  // The rupture sketch is of that upper wall.
+  EXPECT_NE(c.FindText("3.400"), nullptr);
+  EXPECT_EQ(c.FindText("9.600"), nullptr);
   EXPECT_FLOAT_EQ(f.m_fZ[1], 3.4f);
 }
 
