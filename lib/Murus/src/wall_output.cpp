@@ -169,10 +169,12 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
     } else if (type == DTQ_XIEHEBAN) {
       a = corner(3) - static_cast<CDTQ_XieHeBan*>(m)->m_fB_Ding, h = n > 0 ? z[n - 1] : 0;
     }
-    // The relief shelf labels its figure with the resultant of the relieved diagram it draws. The
-    // semi-gravity, counterfort and anchored walls name the thrust their combination takes: none
-    // where the combination leaves the earth pressure out, though its diagram is still drawn.
-    const bool relieved = type == DTQ_XIEHEBAN, taken = type == DTQ_BANZHONGLI || type == DTQ_FUBI || anchored;
+    // The relief shelf labels its figure with the resultant of the relieved diagram it draws, the
+    // balance-weight wall with its first plane's. The others name the thrust their combination
+    // takes. Either is none where the combination leaves the earth pressure out, though its diagram
+    // is still drawn.
+    const bool relieved = type == DTQ_XIEHEBAN || type == DTQ_HENGZHONG,
+               taken = type == DTQ_BANZHONGLI || type == DTQ_FUBI || anchored;
     const float ea = relieved ? j.m_fEa1 : taken ? j.m_fEa : r.m_fEa;
     Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, 0, nullptr, nullptr, nullptr);
     Draw_TuYaLi_LangKen(m, &c, x0 + dx, y0, ea, relieved ? j.m_fZy1 : r.m_fZy, a, h, &j, px, py, second);

@@ -240,6 +240,7 @@ TEST(WallBooks, RankineFigureNamesTheThrustTheCombinationTakes) {
   RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
   RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_MaoGan, CDTQ_JiSuan_MaoGan>("anchored");
   RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_MaoDingBan, CDTQ_JiSuan_MaoDingBan>("anchor plate");
+  RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_HengZhong, CDTQ_JiSuan_HengZhong>("balance weight");
 }
 
 // The Rankine diagram is the engine's own table over its own depths: a table that reaches below
