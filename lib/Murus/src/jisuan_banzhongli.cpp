@@ -319,6 +319,7 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
   if (f) fprintf_stored(f, "      钢筋面积:   As = %.2f(mm2/m)\n", As);
   m_fSigmaRoot = sr, m_fQ = Q, m_fQ_Allow = Qa, m_fQt_Allow = Qt, m_fM_Root = Mr, m_fAs_Root = As;
   m_fQ_GK[k] = Q, m_fM_GK[k] = Mr, m_fAs_GK[k] = As;
+  m_fTiGao_Jian_GK[k] = m_fTiGao_Jian, m_fTiGao_La_GK[k] = m_fTiGao_La;
   m_bDiBan_JianYingLi = okQ, m_bDiBan_ZhuLa = okT;
   if (m->m_bTuSun) {
     // The key carries the whole horizontal thrust in shear.
@@ -618,14 +619,15 @@ int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JiChu(CDTQ_BanZhongLi* m, FILE* fp)
   if (!fp || m_nGK <= 0) return 0;
   const int n = std::min(m_nGK, static_cast<int>(kMaxGK));
   int q = 0, w = 0;
-  for (int z = 1; z < n; ++z) {
-    if (m_fQ_GK[z] > m_fQ_GK[q]) q = z;
-    if (m_fM_GK[z] > m_fM_GK[w]) w = z;
+  float Qmax = -100000, Mmax = -100000;
+  for (int z = 0; z < n; ++z) {
+    if (m_fQ_GK[z] > Qmax) Qmax = m_fQ_GK[z], q = z;
+    if (m_fM_GK[z] > Mmax) Mmax = m_fM_GK[z], w = z;
   }
   fprintf_stored(fp, "(四) 墙趾板强度计算\n");
   fprintf_stored(fp, "\n    剪、拉应力验算最不利为：组合%d(%s)\n", q + 1, m_strGK[q].GetString());
   const float h = m->m_fDH, h0 = h - m->m_fAs / 1000, Q = m_fQ_GK[q];
-  const float Vt = h * m_fZuHe_RY_Jian[q], Vl = 0.87f * h0 * m_fZuHe_RY_La[q];
+  const float Vt = h * m_fJianYingLi * m_fTiGao_Jian_GK[q], Vl = 0.87f * h0 * m_fLaYingLi * m_fTiGao_La_GK[q];
   if (Q > Vt) CheckLine(fp, false, "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)\n", Q, Vt);
   else CheckLine(fp, true, "      剪应力验算满足: Q = %.3f(kN) <= h*[t] = %.3f(kN)\n", Q, Vt);
   if (Q > Vl) CheckLine(fp, false, "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)\n", Q, Vl);

@@ -756,7 +756,10 @@ int CDTQ_JiSuan_FuBi::Fill_PJRes(CDTQ_FuBi* m) {
   const float Vp = Largest(m_fAs_MianBan_Zheng, n), Vn = Largest(m_fAs_MianBan_Fu, n);
   r.m_fMianBanShuZhi[0] = 1, r.m_fMianBanShuZhi[1] = m->m_fB;
   r.m_fMianBanShuZhi[2] = Vp > 0 ? Vn : Vp, r.m_fMianBanShuZhi[3] = Vp > 0 ? Vp : Vn;
-  r.m_nLeiBanNum = std::min(m_nLeiNum, static_cast<int>(CDTQ_PJRes_Base::kMaxSections));
+  // The rib rows are the sections the closing part lists, each with the depth and flange the wall
+  // has there, whatever the checks of this object counted before.
+  float depth[kMaxJM];
+  r.m_nLeiBanNum = std::clamp(m->GetSection(depth), 0, static_cast<int>(kMaxJM));
   for (int i = 0; i < r.m_nLeiBanNum; ++i) {
     float As = 0, Av = 0;
     int g = 0;
@@ -765,7 +768,9 @@ int CDTQ_JiSuan_FuBi::Fill_PJRes(CDTQ_FuBi* m) {
       As = std::max(As, m_fAs_LeiBan[k][i]), Av = std::max(Av, m_fAv_LeiBan[k][i]);
     }
     const bool pos = n == 0 || m_fM_LeiBan[g][i] >= 0;
-    r.m_fLei_B[i] = m->m_fFuLeiHou, r.m_fLei_H[i] = m_fLei_H[i], r.m_fLei_BT[i] = m_fLei_BT[i];
+    float H = 0, BT = 0;
+    m->Get_H_T(depth[i], H, BT);
+    r.m_fLei_B[i] = m->m_fFuLeiHou, r.m_fLei_H[i] = H, r.m_fLei_BT[i] = BT;
     r.m_fLei_HT[i] = m->m_fB, r.m_fLei_As1[i] = pos ? As : 0, r.m_fLei_As2[i] = pos ? 0 : As, r.m_fLei_Av[i] = Av;
   }
   return 1;

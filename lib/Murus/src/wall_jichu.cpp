@@ -281,8 +281,11 @@ int Murus_JiChu_YanSuan(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, const Murus
   z.okJian[k] = r.okJian, z.okLa[k] = r.okLa, z.okSun[k] = r.okSun;
   const CDTQJc_HNTDiBan& s = m.m_JcHNTDiBan;
   z.Q[k] = r.Q, z.Mj[k] = r.Mj;
-  z.Va[k] = s.m_fGenBuGao * s.m_fJianYingLi * 1000 * j.m_fTiGao_Jian;
-  z.Vt[k] = (s.m_fGenBuGao - s.m_fAs / 1000) * 0.87f * s.m_fZhuLaYingLi * 1000 * j.m_fTiGao_La;
+  // Formed as the closing part states them, h·[τ]·k and 0.87·h0·[σl]·k with the strengths in kPa,
+  // so that the limits it prints are the ones the engineer rebuilds from its lines.
+  const float h0 = s.m_fGenBuGao - s.m_fAs / 1000;
+  z.Va[k] = s.m_fGenBuGao * (s.m_fJianYingLi * 1000) * j.m_fTiGao_Jian;
+  z.Vt[k] = 0.87f * h0 * (s.m_fZhuLaYingLi * 1000) * j.m_fTiGao_La;
   return z.ok[k];
 }
 
@@ -297,9 +300,11 @@ int Murus_Out_Worst_DiBan(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, int n, c
   }
   n = std::min(n, static_cast<int>(CDTQ_JiSuan::kMaxGK));
   int q = 0, w = 0;
-  for (int z = 1; z < n; ++z) {
-    if (Q[z] - std::min(Va[z], Vt[z]) > Q[q] - std::min(Va[q], Vt[q])) q = z;
-    if (Mj[z] > Mj[w]) w = z;
+  float Qmax = -100000, Mmax = -100000;
+  for (int z = 0; z < n; ++z) {
+    const float over = Q[z] - std::min(Va[z], Vt[z]);
+    if (over > Qmax) Qmax = over, q = z;
+    if (Mj[z] > Mmax) Mmax = Mj[z], w = z;
   }
   fprintf_stored(fp, "\n    剪、拉应力验算最不利为：组合%d(%s)\n", q + 1, names[q].GetString());
   if (Q[q] > Va[q]) j.CheckLine(fp, false, "      剪应力验算不满足: Q = %.3f(kN) > h*[t] = %.3f(kN)\n", Q[q], Va[q]);
@@ -309,6 +314,6 @@ int Murus_Out_Worst_DiBan(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, int n, c
   const CDTQJc_HNTDiBan& s = m.m_JcHNTDiBan;
   const float h0 = s.m_fGenBuGao - s.m_fAs / 1000;
   fprintf_stored(fp, "    钢筋面积最不利为：组合%d(%s)\n", w + 1, names[w].GetString());
-  fprintf_stored(fp, "      钢筋面积:   As = %.2f(mm2/m)\n\n", Mj[w] / Safe(0.87f * h0 * s.m_fFy * 1000) * 1e6f);
+  fprintf_stored(fp, "      钢筋面积:   As = %.2f(mm2/m)\n\n", Mj[w] / Safe(0.87f * h0 * (s.m_fFy * 1000)) * 1e6f);
   return 1;
 }

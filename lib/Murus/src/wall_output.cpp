@@ -132,16 +132,28 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
   float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
   const int held = j.m_nTuYaLiFangFa;
   j.m_nTuYaLiFangFa = method;
-  const int n = Distribution(j, m, H, z, pa, pb);
+  int n = Distribution(j, m, H, z, pa, pb);
   j.m_nTuYaLiFangFa = held;
   const std::string base = title ? title : "";
   if (method != 0) {
     const float y0 = -8000.0f * row;
     const CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
+    if (type != DTQ_XIEHEBAN) {
+      // The Rankine table as the engine computed it, over its own depths: stretched over the height
+      // asked for, a table that reaches above or below that height would be drawn with other pressures.
+      // A copy, since drawing turns the depths round.
+      n = std::clamp(r.m_nKeyNum, 0, TYL_FENBU::kMax);
+      std::copy(r.m_fKeyY, r.m_fKeyY + n, z);
+      std::copy(r.m_fP_Shang, r.m_fP_Shang + n, pa);
+      std::copy(r.m_fP_Xia, r.m_fP_Xia + n, pb);
+    }
     // The engine's height where it keeps one, else the height it was asked for.
     const float rh = r.m_fH > 0.001f ? r.m_fH : H;
     float dx = 12000, a = std::max(0.0f, rh * std::tan(j.m_fAlfa)), h = rh, px = 0, py = 0;
-    if (type == DTQ_FUBI) {
+    if (type == DTQ_BANZHONGLI) {
+      // The back's own batter, not its angle turned back into one.
+      a = std::max(0.0f, rh * static_cast<CDTQ_BanZhongLi*>(m)->m_fBeiPo);
+    } else if (type == DTQ_FUBI) {
       dx = 10000 - 1000 * corner(5), a = std::max(0.0f, corner(4) - corner(1));
     } else if (type == DTQ_HENGZHONG) {
       a = std::max(corner(3), corner(7)) - static_cast<CDTQ_HengZhong*>(m)->m_fB_Ding;
@@ -157,11 +169,15 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
     } else if (type == DTQ_XIEHEBAN) {
       a = corner(3) - static_cast<CDTQ_XieHeBan*>(m)->m_fB_Ding, h = n > 0 ? z[n - 1] : 0;
     }
-    // The relief shelf labels its figure with the resultant of the relieved diagram it draws.
-    const bool relieved = type == DTQ_XIEHEBAN;
+    // The relief shelf labels its figure with the resultant of the relieved diagram it draws, the
+    // balance-weight wall with its first plane's. The others name the thrust their combination
+    // takes. Either is none where the combination leaves the earth pressure out, though its diagram
+    // is still drawn.
+    const bool relieved = type == DTQ_XIEHEBAN || type == DTQ_HENGZHONG,
+               taken = type == DTQ_BANZHONGLI || type == DTQ_FUBI || anchored;
+    const float ea = relieved ? j.m_fEa1 : taken ? j.m_fEa : r.m_fEa;
     Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, 0, nullptr, nullptr, nullptr);
-    Draw_TuYaLi_LangKen(m, &c, x0 + dx, y0, relieved ? j.m_fEa1 : r.m_fEa, relieved ? j.m_fZy1 : r.m_fZy, a, h, &j, px, py,
-                        second);
+    Draw_TuYaLi_LangKen(m, &c, x0 + dx, y0, ea, relieved ? j.m_fZy1 : r.m_fZy, a, h, &j, px, py, second);
     Title(c, x0 + 10000, y0 - 1200, x0 + 5000, x0 + 15000, y0 - 1400, base);
     return 1;
   }
@@ -172,6 +188,13 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
     Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, 0, nullptr, nullptr, nullptr);
   } else {
     const CMurusTuYaLi& e = twoPlanes ? j.m_TuYaLi2 : j.m_TuYaLi;
+    // The governing solution's own table over its own depths: the balance-weight upper wall's
+    // reaches the shelf only, and stretched over the whole wall its pressures would shrink.
+    const TYL_FENBU& own = e.m_TYL_FenBu;
+    n = std::clamp(own.m_nNum, 0, TYL_FENBU::kMax);
+    std::copy(own.m_fZ, own.m_fZ + n, z);
+    std::copy(own.m_fP_Shang, own.m_fP_Shang + n, pa);
+    std::copy(own.m_fP_Xia, own.m_fP_Xia + n, pb);
     if (twoPlanes)
       Draw_TuYaLi_QuXian1(&c, x0, y0, std::clamp(e.m_nQuXian2, 0, 100), e.m_fQX2_Alfa, e.m_fQX2_Ea, e.m_fQX2_Ex,
                           e.m_fQX2_Ey, 1);
@@ -185,15 +208,18 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
                         surcharge ? q.m_fZ : nullptr, surcharge ? q.m_fP_Shang : nullptr,
                         surcharge ? q.m_fP_Xia : nullptr);
     float alfa = j.m_fAlfa;
+    // The sketch shows the wall the solution was found for: a balance-weight wall's upper wall, not
+    // the whole height drawn.
+    const float he = e.m_fCanShu[1] > 0.001f ? e.m_fCanShu[1] : H;
     // The shelf wall's upper back runs from its top to the shelf edge.
-    if (type == DTQ_HENGZHONG) alfa = H > 0.001f ? std::atan((std::tan(j.m_fAlfa) * H + j.m_fDx0) / H) : kPi / 2;
+    if (type == DTQ_HENGZHONG) alfa = he > 0.001f ? std::atan((std::tan(j.m_fAlfa) * he + j.m_fDx0) / he) : kPi / 2;
     const float wx = anchored ? x0 + 2000 : x0 + 11000, wy = anchored ? y0 - 4000 : y0 + 3000;
     const float wl = anchored ? (twoPlanes ? 2000 : 3000) : 2000;
     if (twoPlanes)
-      Draw_PoLieMian(wx, wy, wl, m, H, j.m_fDx0, std::tan(alfa), e.m_fAlfa2, e.m_fSita2, e.m_fEa2,
+      Draw_PoLieMian(wx, wy, wl, m, he, j.m_fDx0, std::tan(alfa), e.m_fAlfa2, e.m_fSita2, e.m_fEa2,
                      m->m_fTianTu_Fai * kPi / 180, e.m_TYL_FenBu.m_fZy, &c);
     else
-      Draw_PoLieMian(wx, wy, wl, m, H, j.m_fDx0, std::tan(alfa), alfa, e.m_fSita1, e.m_fEa1, j.m_fDelta,
+      Draw_PoLieMian(wx, wy, wl, m, he, j.m_fDx0, std::tan(alfa), alfa, e.m_fSita1, e.m_fEa1, j.m_fDelta,
                      e.m_TYL_FenBu.m_fZy, &c);
     const int nl = std::clamp(twoPlanes ? e.m_nLiShu2 : e.m_nLiShu1, 0, 10);
     Draw_LiDuoBianXing(anchored ? x0 + 8000 : x0 + 17000, wy, 3000, nl, twoPlanes ? e.m_fLi2 : e.m_fLi1,

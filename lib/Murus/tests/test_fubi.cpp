@@ -469,6 +469,29 @@ TEST(CounterfortMembers, TheRecordPutsTheBarsOfTheFaceTheMomentPulls) {
   EXPECT_FLOAT_EQ(r.m_fLei_As2[0], 900);
 }
 
+// The record lists the rib by the wall's own check sections, as the closing part writes them, with
+// the depth and flange width at each: not by what an earlier run of the checks left counted.
+TEST(CounterfortMembers, TheRecordListsTheRibByTheWallsSections) {
+  CDTQ_FuBi w = Model();
+  w.m_fDL1 = 0.6f;  // a rib that deepens downward: each section its own depth
+  CDTQ_JiSuan_FuBi j;
+  j.m_nGK = 1;
+  ASSERT_EQ(j.Fill_PJRes(&w), 1);
+  const CDTQ_PJRes_FuBi& r = j.m_PJRes;
+  float depth[CDTQ_JiSuan_FuBi::kMaxJM];
+  const int n = w.GetSection(depth);
+  ASSERT_EQ(r.m_nLeiBanNum, n);
+  for (int i = 0; i < n; ++i) {
+    float H = 0, BT = 0;
+    w.Get_H_T(depth[i], H, BT);
+    EXPECT_FLOAT_EQ(r.m_fLei_H[i], H) << i;
+    EXPECT_FLOAT_EQ(r.m_fLei_BT[i], BT) << i;
+    EXPECT_FLOAT_EQ(r.m_fLei_B[i], w.m_fFuLeiHou) << i;
+    EXPECT_FLOAT_EQ(r.m_fLei_HT[i], w.m_fB) << i;
+  }
+  EXPECT_GT(r.m_fLei_H[n - 1], r.m_fLei_H[0] + 0.1f);
+}
+
 // An inclined base bears along its own length under the force normal to it; the projection switch
 // checks its plan width under the vertical force instead, and a given key makes it bear as level.
 TEST(CounterfortStatics, TheProjectionSwitchChoosesTheInclinedBasesWidthAndForce) {

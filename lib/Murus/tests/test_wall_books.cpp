@@ -27,6 +27,7 @@
 #include "murus/jisuan_zhongli.h"
 #include "mfc/encoding.h"
 #include "murus/pjres.h"
+#include "murus/wall_output.h"
 #include "murus/walls.h"
 #include "mfc/msgbox.h"
 #include "suite/dxf_audit.h"
@@ -207,6 +208,92 @@ TEST(WallBooks, AnItemNameWithSeparatorsWritesNothing) {
   ASSERT_EQ(j.JiSuan(Named(CDTQ_BanZhongLi(), "../escape")), 1);
   EXPECT_FALSE(Exists(work.Folder() + "../escape_BZL.RTF"));
   EXPECT_FALSE(Exists(work.Folder() + "../escape_BZL_TYL1.DXF"));
+}
+
+// The Rankine figure names the thrust the combination takes: a highway combination that leaves the
+// earth pressure out shows none, though the pressure diagram beside it is drawn all the same.
+template <class W, class J>
+void RankineFigureNamesTheThrustTheCombinationTakes(const char* what) {
+  SCOPED_TRACE(what);
+  for (const int takes : {1, 0}) {
+    SCOPED_TRACE(takes);
+    wall_test::WorkFolder work;
+    W w = Named(W(), "rk");
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1, w.m_PoXian[0].m_nTuZhuNum = 0;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+    z.m_bCanYu[4] = takes, z.m_fZuHeXiShu = 1;
+    J j;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    const float engine = j.m_TuYaLi_LangKen.m_fEa;
+    ASSERT_GT(engine, 10);
+    CBase_SGT c;
+    ASSERT_EQ(c.Read_FileDxf_To_Mem(work.File(w.m_strResultDxf[1].GetString()).c_str()), 1);
+    const std::string shown = CStringFormat("%.3fkN", takes ? engine : 0.0f).GetString();
+    EXPECT_NE(c.FindText(shown.c_str()), nullptr) << shown;
+    if (!takes) EXPECT_EQ(c.FindText(CStringFormat("%.3fkN", engine).GetString()), nullptr);
+  }
+}
+
+TEST(WallBooks, RankineFigureNamesTheThrustTheCombinationTakes) {
+  RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_BanZhongLi, CDTQ_JiSuan_BanZhongLi>("semi-gravity");
+  RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_FuBi, CDTQ_JiSuan_FuBi>("counterfort");
+  RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_MaoGan, CDTQ_JiSuan_MaoGan>("anchored");
+  RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_MaoDingBan, CDTQ_JiSuan_MaoDingBan>("anchor plate");
+  RankineFigureNamesTheThrustTheCombinationTakes<CDTQ_HengZhong, CDTQ_JiSuan_HengZhong>("balance weight");
+}
+
+// The Rankine diagram is the engine's own table over its own depths: a table that reaches below
+// the height the wall part is drawn for keeps its depths and pressures (heights to −10 m and
+// 60 kPa), not squeezed into that height with its pressures raised.
+TEST(WallBooks, RankineDiagramIsTheEnginesOwnTable) {
+  CDTQ_HengZhong w;
+  w.m_nTuYaLiFangFa = 1;
+  CDTQ_JiSuan_HengZhong j;
+  CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
+  r.m_nKeyNum = 2;
+  r.m_fKeyY[0] = 0, r.m_fKeyY[1] = 10;
+  r.m_fP_Shang[0] = r.m_fP_Xia[0] = 0, r.m_fP_Shang[1] = r.m_fP_Xia[1] = 60;
+  r.m_fEa = 300, r.m_fZy = 3.3f;
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  c.SetCurStyle("HZ");
+  ASSERT_EQ(Murus_Draw_TuYaLi_Tu(j, c, &w, 0, "全墙的土压力", 8.0f, nullptr), 1);
+  // The height axis reaches the table's 10 m; the pressure axis ends a tenth past its 60 kPa.
+  EXPECT_NE(c.FindText("-10"), nullptr);
+  EXPECT_NE(c.FindText("66"), nullptr);
+  // The table itself is left as the engine has it.
+  EXPECT_FLOAT_EQ(r.m_fKeyY[1], 10);
+}
+
+// So is the Coulomb diagram: the balance-weight upper wall's table ends at the shelf (3.4 m) and is
+// drawn to that depth with its own 60 kPa, though the wall drawn is 9.6 m high; its rupture sketch
+// is of that 3.4 m upper wall.
+TEST(WallBooks, CoulombDiagramIsTheSolutionsOwnTable) {
+  CDTQ_HengZhong w;
+  w.m_nTuYaLiFangFa = 0;
+  CDTQ_JiSuan_HengZhong j;
+  j.m_bDiErPoLieMian = 0;
+  TYL_FENBU& f = j.m_TuYaLi.m_TYL_FenBu;
+  f.m_nNum = 2;
+  f.m_fZ[0] = 0, f.m_fZ[1] = 3.4f;
+  f.m_fP_Shang[0] = f.m_fP_Xia[0] = 0, f.m_fP_Shang[1] = f.m_fP_Xia[1] = 60;
+  j.m_TuYaLi.m_fCanShu[1] = 3.4f;  // the height the solution was found for
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  c.SetCurStyle("HZ");
+  ASSERT_EQ(Murus_Draw_TuYaLi_Tu(j, c, &w, 0, "全墙的土压力", 9.6f, nullptr), 1);
+  EXPECT_NE(c.FindText("-3.4"), nullptr);
+  EXPECT_NE(c.FindText("66"), nullptr);
+  EXPECT_EQ(c.FindText("-9.6"), nullptr);
+  // The rupture sketch is of that upper wall.
+  EXPECT_NE(c.FindText("3.400"), nullptr);
+  EXPECT_EQ(c.FindText("9.600"), nullptr);
+  EXPECT_FLOAT_EQ(f.m_fZ[1], 3.4f);
 }
 
 TEST(WallBooks, DrawingTitleIsCentredByItsStoredBytesAndDrawingChangesNoResult) {

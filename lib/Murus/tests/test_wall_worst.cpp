@@ -14,6 +14,7 @@
 #include "murus/jisuan_hengzhong.h"
 #include "murus/jisuan_jiajintu.h"
 #include "murus/jisuan_xieheban.h"
+#include "murus/wall_jichu.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
 
@@ -408,5 +409,71 @@ TEST(WorstResults, TheBalanceWeightSoilPlaneOnlyWhereTheCombinationsCheckedIt) {
     const bool checked = text.substr(0, closing).find("地基土层水平向") != std::string::npos;
     EXPECT_EQ(checked, foundation == 0);
     EXPECT_EQ(text.find("地基土层水平向", closing) != std::string::npos, checked);
+  }
+}
+
+namespace {
+// The closing part as one writer of it writes it into a file of its own.
+std::string Written(const std::function<void(FILE*)>& write) {
+  suite_test::TempDir dir{"murus_worst"};
+  const std::string path = dir.File("closing.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return {};
+  write(f);
+  std::fclose(f);
+  std::string gbk;
+  if (FILE* r = std::fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) gbk.append(buf, n);
+    std::fclose(r);
+  }
+  return enc::GbkToUtf8(gbk);
+}
+}  // namespace
+
+// The shear and principal-tension limits of a toe plate or slab are h·[τ]·k and 0.87·h0·[σl]·k,
+// formed in that order: with these dimensions any other grouping of the same factors prints
+// another last digit than the one the engineer gets from the lines.
+TEST(WorstResults, TheToeAndSlabLimitsAreFormedAsTheirLinesState) {
+  struct Case {
+    const char* what;
+    std::function<void(FILE*)> write;
+    const char *shear, *tension;
+  } cases[] = {
+      {"the semi-gravity toe plate",
+       [](FILE* f) {
+         CDTQ_BanZhongLi w;
+         w.m_fDH = 1.03f, w.m_fAs = 35;
+         CDTQ_JiSuan_BanZhongLi j;
+         j.m_nGK = 1, j.m_strGK[0] = "甲";
+         j.m_fQ_GK[0] = 100, j.m_fM_GK[0] = 50;
+         j.m_fJianYingLi = 3100, j.m_fLaYingLi = 2600, j.m_fGangJinYingLi = 300000;
+         j.m_fTiGao_Jian_GK[0] = 1.3f, j.m_fTiGao_La_GK[0] = 1.3f;
+         j.Out_Result_Worst_JiChu(&w, f);
+       },
+       "      剪应力验算满足: Q = 100.000(kN) <= h*[t] = 4150.900(kN)\n",
+       "      主拉应力验算满足:   Q = 100.000(kN) <=  2925.897(kN)\n"},
+      {"the balance-weight base slab",
+       [](FILE* f) {
+         CDTQ_HengZhong w;
+         w.m_nJiChuLeiXing = 1;
+         CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+         s.m_fGenBuGao = 0.78f, s.m_fAs = 55, s.m_fJianYingLi = 2.8f, s.m_fZhuLaYingLi = 1.9f;
+         CDTQ_JiSuan_HengZhong j;
+         j.m_nCurGK = 0, j.m_fTiGao_Jian = 1.3f, j.m_fTiGao_La = 1.3f;
+         Murus_JiChuTi b;
+         b.B = 3, b.W = 40, b.xj = 1.5f;
+         Murus_DiBanZuHe z;
+         Murus_JiChu_YanSuan(j, w, nullptr, b, 0, 300, 60, 400, z);
+         CString names[1] = {"甲"};
+         Murus_Out_Worst_DiBan(j, f, w, 1, names, z);
+       },
+       "h*[t] = 2839.200(kN)\n", "  1557.953(kN)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = Written(c.write);
+    EXPECT_NE(text.find(c.shear), std::string::npos) << text;
+    EXPECT_NE(text.find(c.tension), std::string::npos) << text;
   }
 }

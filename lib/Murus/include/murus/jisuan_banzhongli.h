@@ -66,6 +66,8 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   float m_fJC_B = 0, m_fJC_e = 0, m_fJC_Zn = 0, m_fJC_ed = 0, m_fJC_Znd = 0;
   float m_fJC_SigmaZhi = 0, m_fJC_SigmaZhong = 0, m_fJC_SigmaZhi_d = 0, m_fJC_SigmaZhong_d = 0;
   float m_fQ_GK[kMaxGK] = {}, m_fM_GK[kMaxGK] = {}, m_fAs_GK[kMaxGK] = {};
+  // The shear and tensile increase factors each combination checked its toe plate with.
+  float m_fTiGao_Jian_GK[kMaxGK] = {}, m_fTiGao_La_GK[kMaxGK] = {};
   int m_bJiChu_GK[kMaxGK] = {};
 
   // ---- sections (index i), current and per combination
