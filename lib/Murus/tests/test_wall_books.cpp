@@ -231,7 +231,9 @@ void RankineFigureNamesTheThrustTheCombinationTakes(const char* what) {
     ASSERT_EQ(c.Read_FileDxf_To_Mem(work.File(w.m_strResultDxf[1].GetString()).c_str()), 1);
     const std::string shown = CStringFormat("%.3fkN", takes ? engine : 0.0f).GetString();
     EXPECT_NE(c.FindText(shown.c_str()), nullptr) << shown;
-    if (!takes) EXPECT_EQ(c.FindText(CStringFormat("%.3fkN", engine).GetString()), nullptr);
+    if (!takes) {
+      EXPECT_EQ(c.FindText(CStringFormat("%.3fkN", engine).GetString()), nullptr);
+    }
   }
 }
 
