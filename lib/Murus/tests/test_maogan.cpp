@@ -676,3 +676,25 @@ TEST(ColumnTieForces, TheOptionsEarthFactorLoadsTheMembersOutsideTheHighwayCode)
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(T2[i], 1.5f * T1[i], 1e-3f * (1 + std::fabs(T1[i]))) << i;
   EXPECT_NEAR(M2, 1.5f * M1, 1e-4f * M1);
 }
+
+// A highway combination without earth pressure still shows the thrust in the book, but the
+// columns carry only the added forces and the plates nothing (dry fill).
+TEST(ColumnTieForces, AHighwayCombinationWithoutEarthPressureLoadsOnlyTheAddedForces) {
+  wall_test::WorkFolder work;
+  CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {2}, 1);
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1, w.m_fZhongYaoXing = 1.1f;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < CDTQ_HeZaiZuHe::kItems; ++i) z.m_bCanYu[i] = 1, z.m_fFenXiang[i] = 1;
+  z.m_bCanYu[4] = 0, z.m_fZuHeXiShu = 0.9f;
+  w.m_nWaiLiNum = 1;
+  CDTQ_WaiLi& f = w.m_WaiLi[0];
+  f.m_fX = 0, f.m_fY = -4, f.m_fP = -10, f.m_fJiao = 0, f.m_fFenXiang[0] = 1.4f;
+  CDTQ_JiSuan_MaoGan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_GT(j.m_TuYaLi_LangKen.m_fEa, 10);
+  EXPECT_FLOAT_EQ(j.m_fEa, 0);
+  const float F = 25 * 0.9f * 1.1f * 1.4f;  // 10 kN/m over 2.5 m, levers 2 m and 2 m
+  EXPECT_NEAR(j.m_fT_GK[0][0], F / 2, 1e-3f * F);
+  EXPECT_NEAR(j.m_fT_GK[0][1], F / 2, 1e-3f * F);
+  for (int t = 0; t < w.m_nBanLeiXingNum; ++t) EXPECT_FLOAT_EQ(j.m_fBan_M[t], 0) << t;
+}
