@@ -130,7 +130,8 @@ float CDTQ_JiSuan_LeiZhu::Get_p(float z) const {
   // The drawing may have turned the depths into levels in place.
   std::vector<float> zz(fb.n);
   for (int i = 0; i < fb.n; ++i) zz[i] = std::fabs(fb.z[i]);
-  return std::max(liner_inter_2_left(fb.n, zz.data(), fb.a, fb.b, z), liner_inter_2_right(fb.n, zz.data(), fb.a, fb.b, z));
+  return std::max(liner_inter_2_left(fb.n, zz.data(), fb.a, fb.b, z),
+                  liner_inter_2_right(fb.n, zz.data(), fb.a, fb.b, z));
 }
 
 int CDTQ_JiSuan_LeiZhu::AddLoad(int span, int type, float v1, float v2, float a, float b) {
