@@ -40,7 +40,6 @@ int CDTQ_JiSuan_LeiZhu::Cal_TuYaLi_LZ(int code, CDTQ_Base* m, const LeiZhuCanShu
   m_fDx0 = 0, m_fAlfa = std::atan(-c.n), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
   Reset_h0_bDiZheng(code, m, H, xh, -H, m->Get_H_Qiang(), 0);
   float Ea, Ex, Ey, Zy;
-  m_fFB_Z.clear(), m_fFB_A.clear(), m_fFB_B.clear();
   if (m->m_nTuYaLiFangFa == 0) {
     m_bDiErPoLieMian = 0;
     const float alfa = std::atan(-c.n), delta = m->m_fQiangBei_Delta * kPi / 180;
@@ -85,8 +84,8 @@ int CDTQ_JiSuan_LeiZhu::Cal_TuYaLi_LZ(int code, CDTQ_Base* m, const LeiZhuCanShu
       }
       if (m_bDiErPoLieMian) Ea = m_fEa2, Ex = m_fEx2, Ey = m_fEy2, Zy = m_fZy2;
     }
-    // The columns and plates take the real back's diagram, shaped or scaled here in the engine
-    // itself so that the case drawing shows the pressure they are designed for.
+    // The columns and plates read the real back's diagram from the engine, shaped or scaled here
+    // in the engine itself so that the case drawing shows the pressure they are designed for.
     TYL_FENBU& d = m_TuYaLi.m_TYL_FenBu;
     const float k = m->m_fShuiPingZengDa;
     if (m->m_nTuYaLiFenBu == 1) {
@@ -99,8 +98,6 @@ int CDTQ_JiSuan_LeiZhu::Cal_TuYaLi_LZ(int code, CDTQ_Base* m, const LeiZhuCanShu
     } else if (c.scaleK) {
       for (int i = 0; i < std::clamp(d.m_nNum, 0, TYL_FENBU::kMax); ++i) d.m_fP_Shang[i] *= k, d.m_fP_Xia[i] *= k;
     }
-    for (int i = 0; i < std::clamp(d.m_nNum, 0, TYL_FENBU::kMax); ++i)
-      m_fFB_Z.push_back(d.m_fZ[i]), m_fFB_A.push_back(d.m_fP_Shang[i]), m_fFB_B.push_back(d.m_fP_Xia[i]);
     m_fPsi = delta;
   } else {
     m_TuYaLi_LangKen.Ini_Result();
@@ -110,10 +107,7 @@ int CDTQ_JiSuan_LeiZhu::Cal_TuYaLi_LZ(int code, CDTQ_Base* m, const LeiZhuCanShu
       fprintf_stored(f, "    按假想墙背计算得到：\n");
       fprintf_stored(f, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, Ex, Ey, Zy);
     }
-    const CMurusTuYaLi_LangKen& e = m_TuYaLi_LangKen;
-    for (int i = 0; i < std::clamp(e.m_nKeyNum, 0, CMurusTuYaLi_LangKen::kMaxKey); ++i)
-      m_fFB_Z.push_back(e.m_fKeyY[i]), m_fFB_A.push_back(e.m_fP_Shang[i]), m_fFB_B.push_back(e.m_fP_Xia[i]);
-    m_fPsi = e.m_fBeita + std::atan(c.n);
+    m_fPsi = m_TuYaLi_LangKen.m_fBeita + std::atan(c.n);
   }
   if (f) OutWater_JiSuanNeiLi_All(m, H);
   if (!m_bZH_TuYaLi) Ea = Ex = Ey = 0;
@@ -121,13 +115,23 @@ int CDTQ_JiSuan_LeiZhu::Cal_TuYaLi_LZ(int code, CDTQ_Base* m, const LeiZhuCanShu
   return 1;
 }
 
+CDTQ_JiSuan_LeiZhu::FenBu CDTQ_JiSuan_LeiZhu::Get_FenBu() const {
+  if (m_nTuYaLiFangFa != 0) {
+    const CMurusTuYaLi_LangKen& e = m_TuYaLi_LangKen;
+    return {std::clamp(e.m_nKeyNum, 0, CMurusTuYaLi_LangKen::kMaxKey), e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia};
+  }
+  const TYL_FENBU& d = m_TuYaLi.m_TYL_FenBu;
+  return {std::clamp(d.m_nNum, 0, TYL_FENBU::kMax), d.m_fZ, d.m_fP_Shang, d.m_fP_Xia};
+}
+
 float CDTQ_JiSuan_LeiZhu::Get_p(float z) const {
-  const int n = static_cast<int>(m_fFB_Z.size());
-  if (n < 1) return 0;
-  std::vector<float> zz(n);
-  for (int i = 0; i < n; ++i) zz[i] = std::fabs(m_fFB_Z[i]);
-  return std::max(liner_inter_2_left(n, zz.data(), m_fFB_A.data(), m_fFB_B.data(), z),
-                  liner_inter_2_right(n, zz.data(), m_fFB_A.data(), m_fFB_B.data(), z));
+  const FenBu fb = Get_FenBu();
+  if (fb.n < 1) return 0;
+  // The drawing may have turned the depths into levels in place.
+  std::vector<float> zz(fb.n);
+  for (int i = 0; i < fb.n; ++i) zz[i] = std::fabs(fb.z[i]);
+  return std::max(liner_inter_2_left(fb.n, zz.data(), fb.a, fb.b, z),
+                  liner_inter_2_right(fb.n, zz.data(), fb.a, fb.b, z));
 }
 
 int CDTQ_JiSuan_LeiZhu::AddLoad(int span, int type, float v1, float v2, float a, float b) {
@@ -178,12 +182,13 @@ int CDTQ_JiSuan_LeiZhu::NeiLi_JiSuan_LZ(CDTQ_Base* m, const LeiZhuCanShu& c, FIL
   B.fBackFactor = 1, B.fMidFaceFactor = 1, B.nExtra = 0, B.fExtra1 = 1, B.fExtra2 = 1;
 
   // Line loads per column at the diagram points, along the column.
-  const int n = static_cast<int>(m_fFB_Z.size());
+  const FenBu fb = Get_FenBu();
+  const int n = fb.n;
   std::vector<float> D(n), U(n), Lo(n);
   const float gE = m_fFX_TuYaLi;
   for (int g = 0; g < n; ++g) {
-    D[g] = std::fabs(m_fFB_Z[g]);
-    float u = std::cos(m_fPsi) * c.s * m_fFB_A[g] * gE * c.a, l = std::cos(m_fPsi) * c.s * m_fFB_B[g] * gE * c.a;
+    D[g] = std::fabs(fb.z[g]);
+    float u = std::cos(m_fPsi) * c.s * fb.a[g] * gE * c.a, l = std::cos(m_fPsi) * c.s * fb.b[g] * gE * c.a;
     const float pU = Get_pw(m, c.H, -D[g] + 0.00001f), pL = Get_pw(m, c.H, -D[g] - 0.00001f);
     if (std::fabs(std::atan(c.n)) > 0.00001f) D[g] /= cn, u *= cn, l *= cn;
     float gW = m_fFX_ShuiYaLi;
@@ -604,5 +609,13 @@ int CDTQ_JiSuan_MaoGan::MaoGan_JiSuan(CDTQ_MaoGan* m) {
 
 int CDTQ_JiSuan_MaoGan::JiSuan(const CDTQ_MaoGan& wall, FILE* book) {
   m_strError.Empty();
+  // An anchor at a right angle to the horizontal or beyond cannot hold the column back: its axial
+  // force T / cos α has no finite value.
+  for (int i = 0; i < std::clamp(wall.m_nMaoGanNum, 0, static_cast<int>(CDTQ_MaoGan::kMaxMaoGan)); ++i)
+    if (!(std::fabs(wall.m_fMaoGanJiao[i]) < 90)) {
+      m_strError.Format("第%d道锚杆入射角%.3f(度)不在-90～90度之间，无法计算。", i + 1, wall.m_fMaoGanJiao[i]);
+      tell_error(1, m_strError.GetString());
+      return 0;
+    }
   return RunCombinations(*this, wall, book, CDTQ_MaoGan::kMaxMaoGan, &CDTQ_JiSuan_MaoGan::MaoGan_JiSuan, "锚杆式", "_MG");
 }

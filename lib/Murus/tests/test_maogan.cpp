@@ -10,6 +10,7 @@
 #include <string>
 #include <iterator>
 #include <type_traits>
+#include <vector>
 
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -204,6 +205,21 @@ TEST(ColumnTieForces, RefusedInputStopsTheTieStep) {
     EXPECT_EQ(j.JiSuan(w), 0) << c.what;
     EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
   }
+}
+
+TEST(ColumnTieForces, AnAnchorAtARightAngleOrBeyondIsRefusedByName) {
+  wall_test::WorkFolder work;
+  for (float a : {90.0f, -90.0f, 120.0f}) {
+    CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {2, 4}, 1);
+    w.m_fMaoGanJiao[1] = a;
+    CDTQ_JiSuan_MaoGan j;
+    EXPECT_EQ(j.JiSuan(w), 0) << a;
+    EXPECT_NE(std::string(j.m_strError.GetString()).find("第2道锚杆入射角"), std::string::npos) << a;
+  }
+  CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {2, 4}, 1);
+  w.m_fMaoGanJiao[0] = -30, w.m_fMaoGanJiao[1] = 89;
+  CDTQ_JiSuan_MaoGan j;
+  EXPECT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
 }
 
 TEST(ColumnTieForces, ATwentyFirstLoadOnASpanIsRefused) {
@@ -595,4 +611,90 @@ TEST(ColumnTieForces, TheCoulombSearchesKeepTheirTrialCurves) {
       EXPECT_GT(j.m_TuYaLi2.m_nQuXian2, 1);
     }
   }
+}
+
+// The columns and plates read the diagram the earth-pressure step left in the engine of the
+// method, the one the case drawing shows, whether the drawing left its depths negated or not.
+TEST(ColumnTieForces, TheMembersReadTheEnginesDiagramAsDrawnOrAsStored) {
+  wall_test::WorkFolder work;
+  for (int method : {0, 1}) {
+    SCOPED_TRACE(method);
+    CDTQ_JiSuan_MaoGan j;
+    CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {1, 4}, 1);
+    w.m_nTuYaLiFangFa = method, w.m_fQiangBei_Delta = 15;
+    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    int n = 0;
+    float *z = nullptr, *a = nullptr, *b = nullptr;
+    if (method == 0) {
+      TYL_FENBU& d = j.m_TuYaLi.m_TYL_FenBu;
+      n = d.m_nNum, z = d.m_fZ, a = d.m_fP_Shang, b = d.m_fP_Xia;
+    } else {
+      CMurusTuYaLi_LangKen& e = j.m_TuYaLi_LangKen;
+      n = e.m_nKeyNum, z = e.m_fKeyY, a = e.m_fP_Shang, b = e.m_fP_Xia;
+    }
+    ASSERT_GE(n, 2);
+    auto members = [&](std::vector<float>& R, float& M) {
+      CDTQ_MaoGan m = w;
+      ASSERT_EQ(j.NeiLi_JiSuan(&m), 1) << j.m_strError.GetString();
+      ASSERT_EQ(j.Ban_JiSuan(&m), 1);
+      R.assign(std::begin(j.m_fZhiZuoFanLi), std::end(j.m_fZhiZuoFanLi)), M = j.m_fBan_M[0];
+    };
+    std::vector<float> R0, R1, R2;
+    float M0 = 0, M1 = 0, M2 = 0;
+    members(R0, M0);
+    ASSERT_GT(R0[1], 1);
+    for (int i = 0; i < n; ++i) z[i] = -z[i];
+    members(R1, M1);
+    EXPECT_EQ(R1, R0);
+    EXPECT_FLOAT_EQ(M1, M0);
+    for (int i = 0; i < n; ++i) a[i] *= 2, b[i] *= 2;
+    members(R2, M2);
+    for (size_t i = 0; i < R0.size(); ++i) EXPECT_NEAR(R2[i], 2 * R0[i], 1e-3f * (1 + std::fabs(R0[i]))) << i;
+    EXPECT_NEAR(M2, 2 * M0, 1e-4f * M0);
+  }
+}
+
+// Outside the highway code the columns, plates and ties take the earth-pressure factor the
+// options set for reinforced-concrete members, not a fixed one.
+TEST(ColumnTieForces, TheOptionsEarthFactorLoadsTheMembersOutsideTheHighwayCode) {
+  wall_test::WorkFolder work;
+  struct Keep {
+    float v = G_DTQ_Option.m_fValue[18];
+    ~Keep() { G_DTQ_Option.m_fValue[18] = v; }
+  } keep;
+  auto run = [](float factor, std::vector<float>& T, float& M) {
+    G_DTQ_Option.m_fValue[18] = factor;
+    CDTQ_JiSuan_MaoGan j;
+    ASSERT_EQ(j.JiSuan(Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1) << j.m_strError.GetString();
+    T.assign(j.m_fT_GK[0], j.m_fT_GK[0] + 3), M = j.m_fBan_M[0];
+  };
+  std::vector<float> T1, T2;
+  float M1 = 0, M2 = 0;
+  run(1.0f, T1, M1);
+  run(1.5f, T2, M2);
+  ASSERT_GT(T1[1], 1);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(T2[i], 1.5f * T1[i], 1e-3f * (1 + std::fabs(T1[i]))) << i;
+  EXPECT_NEAR(M2, 1.5f * M1, 1e-4f * M1);
+}
+
+// A highway combination without earth pressure still shows the thrust in the book, but the
+// columns carry only the added forces and the plates nothing (dry fill).
+TEST(ColumnTieForces, AHighwayCombinationWithoutEarthPressureLoadsOnlyTheAddedForces) {
+  wall_test::WorkFolder work;
+  CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {2}, 1);
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1, w.m_fZhongYaoXing = 1.1f;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < CDTQ_HeZaiZuHe::kItems; ++i) z.m_bCanYu[i] = 1, z.m_fFenXiang[i] = 1;
+  z.m_bCanYu[4] = 0, z.m_fZuHeXiShu = 0.9f;
+  w.m_nWaiLiNum = 1;
+  CDTQ_WaiLi& f = w.m_WaiLi[0];
+  f.m_fX = 0, f.m_fY = -4, f.m_fP = -10, f.m_fJiao = 0, f.m_fFenXiang[0] = 1.4f;
+  CDTQ_JiSuan_MaoGan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_GT(j.m_TuYaLi_LangKen.m_fEa, 10);
+  EXPECT_FLOAT_EQ(j.m_fEa, 0);
+  const float F = 25 * 0.9f * 1.1f * 1.4f;  // 10 kN/m over 2.5 m, levers 2 m and 2 m
+  EXPECT_NEAR(j.m_fT_GK[0][0], F / 2, 1e-3f * F);
+  EXPECT_NEAR(j.m_fT_GK[0][1], F / 2, 1e-3f * F);
+  for (int t = 0; t < w.m_nBanLeiXingNum; ++t) EXPECT_FLOAT_EQ(j.m_fBan_M[t], 0) << t;
 }

@@ -45,13 +45,18 @@ class CDTQ_JiSuan_LeiZhu : public CDTQ_JiSuan {
   int Ban_JiSuan_LZ(CDTQ_Base* m, const LeiZhuCanShu& c, FILE* f);
   // Tie force of every row from the reactions, following the kept spans.
   void Get_LaLi(const LeiZhuCanShu& c, float* T) const;
+  // The combination's diagram where the earth-pressure step left it: the Rankine engine's or the
+  // first Coulomb engine's, depths below the top (or negated, once drawn).
+  struct FenBu {
+    int n;
+    const float *z, *a, *b;  // depth; value at the end of the segment above, at the start of the one below
+  };
+  FenBu Get_FenBu() const;
   // Diagram value at depth z (the larger of both sides), kPa along the pressure direction.
   float Get_p(float z) const;
 
   Box_LXL_STRUCT m_BoxLXL;
   float m_fZhiZuoFanLi[kMaxRow + 1] = {};
-  // The diagram of the combination as the engine gave it (depths positive down).
-  std::vector<float> m_fFB_Z, m_fFB_A, m_fFB_B;
   float m_fPsi = 0;  // direction of the pressure from the horizontal
 
   // ---- per combination
