@@ -36,8 +36,6 @@ int CDTQ_JiSuan_LeiZhu::Cal_TuYaLi_LZ(int code, CDTQ_Base* m, const LeiZhuCanShu
   if (f)
     fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", hTitle,
                    kFangFa[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
-  // The highway vehicles are spread over the load-free wedge of this wall's own back and friction.
-  m_fDx0 = 0, m_fAlfa = std::atan(-c.n), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
   Reset_h0_bDiZheng(code, m, H, xh, -H, m->Get_H_Qiang(), 0);
   float Ea, Ex, Ey, Zy;
   if (m->m_nTuYaLiFangFa == 0) {
@@ -341,6 +339,9 @@ int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Ca
   // The columns stand on their own footing and the wall has no design mode: a foundation or a
   // design switch left in the item from another wall type is not this wall's.
   base->m_nJiChuLeiXing = 0, base->m_nJiSuanMuBiao = 0;
+  // The highway vehicles are spread over the load-free wedge of a wall as high as the columns, its
+  // back taken upright with the wall's friction.
+  j.m_fH1 = base->m_fH, j.m_fDx0 = 0, j.m_fAlfa = 0, j.m_fDelta = base->m_fQiangBei_Delta * kPi / 180;
   const LeiZhuCanShu c = Calc::CanShu(*base);
   CString err;
   if (!CheckRows(c, maxRows, err)) {
