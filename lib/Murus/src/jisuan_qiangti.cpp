@@ -70,6 +70,9 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
     ok = 0;
     CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
+  // The relief-shelf wall's record keeps the factor's verdict, as the balance-weight wall's; a
+  // failed equation fails the check through the return value.
+  const int okFactor = ok;
   // A wall on a shear key is held by the key's own check: the equations are for walls without one.
   if (IsOut_WDFangCheng(m)) {
     if (f) fprintf_stored(f, "    滑动稳定方程验算：");
@@ -80,7 +83,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
       CheckLine(f, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", ER - ET);
     }
   }
-  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_bHuaYi_GK[k] = ok;
+  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET;
+  m_bHuaYi_GK[k] = m->m_nType == DTQ_XIEHEBAN ? okFactor : ok;
   m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fDiZhen_Px, m_fKc_Req[k] = m_fKc;
   return ok;
 }

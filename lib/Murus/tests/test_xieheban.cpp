@@ -849,3 +849,23 @@ TEST(ReliefShelf, OnAnchorPilesTheAddedLoadsOffsetTheUpliftBeforeTheFloor) {
     EXPECT_NEAR(j.m_fR[0], c.R, 1e-3f);
   }
 }
+
+// Under the highway rules the combination's record keeps the factor's verdict; a failed sliding
+// equation fails the check and the calculation on its own.
+TEST(ReliefShelf, AFailedSlidingEquationLeavesTheFactorsVerdictOnRecord) {
+  wall_test::WorkFolder work;
+  // A rough base the factor passes on, and the first combination's earth pressure factored twice
+  // over in the equation.
+  CDTQ_XieHeBan w = Model();
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_fJiDiMoCa = 1.0f;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+  z.m_fFenXiang[4] = 2, z.m_fZuHeXiShu = 1;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_GT(j.m_nGK, 0);
+  ASSERT_GT(j.m_fKc_GK[0], j.m_fKc_Req[0]);
+  ASSERT_LE(j.m_fHuaYiFC[0], 0);
+  EXPECT_EQ(j.m_bHuaYi_GK[0], 1);
+  EXPECT_EQ(j.m_bWenDingOK, 0);
+}
