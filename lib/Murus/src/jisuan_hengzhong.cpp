@@ -39,21 +39,7 @@ constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f}, {4.6f, 0.71f, 0
 
 float Floor5(float v) { return std::fabs(v) < 1e-5f ? 1e-5f : v; }
 
-// A red line of the sliding check that the report shows in its own mark-up, red from the mark
-// to the tilde, set apart by blank lines.
-void MarkedFailure(CDTQ_JiSuan& j, FILE* f, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
-void MarkedFailure(CDTQ_JiSuan& j, FILE* f, const char* fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  std::vsnprintf(j.m_szLine, sizeof j.m_szLine, fmt, ap);
-  va_end(ap);
-  if (!f) return;
-  j.VarnothScript_Text(f, j.m_szLine, 255ul, 1.0f, 1);
-  if (!j.m_pRTF) return;
-  const char* words = j.m_szLine;
-  while (*words == ' ') ++words;
-  j.m_pRTF->InsertText("\n    \x01" "06%s~\n\n", words);
-}
+using murus::calc::MarkedFailure;
 
 // A slab, steps or a pile cap under the wall, as a block of its own.
 bool BlockUnder(const CDTQ_Base& m) {

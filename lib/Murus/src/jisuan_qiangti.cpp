@@ -45,6 +45,15 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten) {
   return HuaYi_Result(m, T, R, ER, ET);
 }
 
+void CDTQ_JiSuan_QiangTi::NegativeSliding(const CDTQ_Base* m, FILE* f) {
+  // The relief-shelf wall's report sets this line apart in its own mark-up, as the balance-weight
+  // wall's does; the other walls' reports take it as any other verdict line.
+  if (m->m_nType == DTQ_XIEHEBAN)
+    murus::calc::MarkedFailure(*this, f, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+  else
+    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+}
+
 int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, float ET) {
   FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
@@ -53,7 +62,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
   int ok;
   if (Kc < 0) {
     Kc = 1e8f, ok = 1;
-    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+    NegativeSliding(m, f);
   } else if (Kc > m_fKc) {
     ok = 1;
     CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
@@ -61,6 +70,9 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
     ok = 0;
     CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
+  // The relief-shelf wall's record keeps the factor's verdict, as the balance-weight wall's; a
+  // failed equation fails the check through the return value.
+  const int okFactor = ok;
   // A wall on a shear key is held by the key's own check: the equations are for walls without one.
   if (IsOut_WDFangCheng(m)) {
     if (f) fprintf_stored(f, "    滑动稳定方程验算：");
@@ -71,7 +83,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
       CheckLine(f, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", ER - ET);
     }
   }
-  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_bHuaYi_GK[k] = ok;
+  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET;
+  m_bHuaYi_GK[k] = m->m_nType == DTQ_XIEHEBAN ? okFactor : ok;
   m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fDiZhen_Px, m_fKc_Req[k] = m_fKc;
   return ok;
 }
@@ -280,16 +293,21 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
                    FX_DiShui_Px(m) * m_ShuiDi[kPx] + ad.Xd;
   const float Wn = c * N, Wt = s * N, En = c * m_fEy + s * Hx, Et = c * Hx - s * m_fEy;
   const bool sepEp = m->m_nBiaoZhun == BZ_TIELU || m->m_nBiaoZhun == BZ_GONGLU;
+  // The relief-shelf wall's report repeats the base's components, as the balance-weight wall's does.
+  CRTF* const report = m->m_nType == DTQ_XIEHEBAN ? m_pRTF : nullptr;
   if (f) {
     fprintf_stored(f, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
-    fprintf_stored(f,
-                   sepEp ? "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n"
-                         : "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n",
-                   Wn, En, Wt, Et);
+    const char* line = sepEp ? "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n"
+                             : "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n";
+    fprintf_stored(f, line, Wn, En, Wt, Et);
+    if (report) report->InsertText(line, Wn, En, Wt, Et);
   }
   // A passive force in front, normal to and along the base.
   const float Epn = ad.Epx * s + ad.Epy * c, Ept = ad.Epx * c - ad.Epy * s;
-  if (f && (std::fabs(Epn) > 1e-5f || std::fabs(Ept) > 1e-5f)) fprintf_stored(f, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+  if (f && (std::fabs(Epn) > 1e-5f || std::fabs(Ept) > 1e-5f)) {
+    fprintf_stored(f, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+    if (report) report->InsertText("    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+  }
   const float R = std::max(0.0f, std::max(0.0f, (Wn + En + Epn) * mu) - Ept), T = Et - Wt;
   const float yE = m_fFX_TuYaLi * m_fEy;
   float Rd = (c * Nd + c * yE + s * Hd) * mu, Td = (c * Hd - s * yE) - s * Nd;
@@ -313,17 +331,20 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   int ok2 = 1;
   if (Kc2 < 0) {
     Kc2 = 1e8f;
-    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+    NegativeSliding(m, f);
   } else if (Kc2 > m_fKc) {
     CheckLine(f, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f", Kc2, m_fKc);
   } else {
     ok2 = 0;
-    CheckLine(f, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
+    if (m->m_nType == DTQ_XIEHEBAN)
+      murus::calc::MarkedFailure(*this, f, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
+    else
+      CheckLine(f, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
   }
   m_fT2[k] = T2, m_fR2[k] = R2, m_fKc2_GK[k] = Kc2, m_bTuCeng_HuaYi = 1;
-  // The counterfort wall keeps the base's own sliding verdict per combination; the soil plane's
-  // has its factor beside it.
-  if (m->m_nType != DTQ_FUBI) m_bHuaYi_GK[k] = ok && ok2;
+  // The counterfort and relief-shelf walls keep the base's own sliding verdict per combination;
+  // the soil plane's has its factor beside it and fails the check through the return value.
+  if (m->m_nType != DTQ_FUBI && m->m_nType != DTQ_XIEHEBAN) m_bHuaYi_GK[k] = ok && ok2;
   return ok && ok2;
 }
 
@@ -544,7 +565,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
   int ok;
   if (Kc < 0) {
     Kc = 1e8f, ok = 1;
-    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+    NegativeSliding(m, f);
   } else if (Kc > m_fKc) {
     ok = 1;
     CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
@@ -612,7 +633,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_MaoZhuang(CDTQ_Base* m, float mu) {
   const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj, &A);
   if (m_pFile) fprintf_stored(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
   const float Ng = Murus_MaoZhuang_Ng(*m, m_pFile, A, Wj), G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + Wj;
-  float R = std::max(0.0f, (G + m_fEy - ShuiPy()) * mu), T = m_fEx + m_fDiZhen_Px - ShuiPx() - Ng;
+  // As on a level base, the added loads' normal part counts before the resistance is floored.
+  float R = (G + m_fEy - ShuiPy()) * mu, T = m_fEx + m_fDiZhen_Px - ShuiPx() - Ng;
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   murus::calc::SlideWithAdded(ad, mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
@@ -741,8 +763,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, f
   if (t == 1) {
     // A slab slides with the wall; under an inclined one the soil wedge lies below its bottom.
     if (m_pFile) {
-      fprintf_stored(m_pFile, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
-      fprintf_stored(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
+      Put(m_pFile, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
+      Put(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
     }
     Murus_JiChu_Wedge(*m, m_fQiangDi_B, n, dx, dy);
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
@@ -28,6 +29,22 @@ using ShuiLi = CDTQ_JiSuan::ShuiLi;
 
 inline void Line(FILE* fp, const char* fmt, auto... a) {
   if (fp) fprintf_stored(fp, fmt, a...);
+}
+
+// A red line of the sliding check that the report shows in its own mark-up, red from the mark
+// to the tilde, set apart by blank lines.
+inline void MarkedFailure(CDTQ_JiSuan& j, FILE* f, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+inline void MarkedFailure(CDTQ_JiSuan& j, FILE* f, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(j.m_szLine, sizeof j.m_szLine, fmt, ap);
+  va_end(ap);
+  if (!f) return;
+  j.VarnothScript_Text(f, j.m_szLine, 255ul, 1.0f, 1);
+  if (!j.m_pRTF) return;
+  const char* words = j.m_szLine;
+  while (*words == ' ') ++words;
+  j.m_pRTF->InsertText("\n    \x01" "06%s~\n\n", words);
 }
 
 // The edition is process-wide; a run must hand it back as it found it.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "murus/jisuan_xieheban.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
@@ -41,6 +42,24 @@ double Integral(double a, double b, const std::function<double(double)>& f, doub
   }
   zc = s > 0 ? m / s : a;
   return s;
+}
+
+struct RecordedReport : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[4000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+};
+
+// An inclined base the wall holds on by its friction (0.8) while the foundation soil below it,
+// far less rough (0.15), lets the wedge under the base slide.
+CDTQ_XieHeBan OnASlipperySoilPlane() {
+  CDTQ_XieHeBan w = Model();
+  w.m_fJiDiMoCa = 0.8f, w.m_fJiDiPoLv = 0.2f, w.m_fDiJiMoCa2 = 0.15f;
+  return w;
 }
 }  // namespace
 
@@ -735,4 +754,118 @@ TEST(ReliefShelf, TheUnloadedRailwayCaseIsDrawnWithoutItsTrains) {
     ASSERT_FALSE(bare.empty()) << method;
     EXPECT_TRUE(loaded == bare) << method << ": " << loaded.size() << " against " << bare.size() << " bytes";
   }
+}
+
+// The sliding check's lines the report repeats: the slab the wall slides on, the base's components
+// on an inclined base, and the failures it marks in its own mark-up, set apart by blank lines.
+TEST(ReliefShelf, TheReportRepeatsTheSlidingLinesOfTheBaseAndMarksItsFailures) {
+  struct Case {
+    const char* what;
+    std::function<void(CDTQ_XieHeBan&)> set;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"slab on an inclined base",
+       [](CDTQ_XieHeBan& w) {
+         w.m_fBeiPo_Xia = 0.25f, w.m_fB_Ding = 1.2f, w.m_fJiDiPoLv = 0.1f, w.m_nJiChuLeiXing = 1;
+         CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+         s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
+       },
+       {"    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n", "    基础截面积 = ", "    Wn = ",
+        "(kN)  Wt = "}},
+      {"railway standard, a passive force in front of an inclined base",
+       [](CDTQ_XieHeBan& w) {
+         w.m_nBiaoZhun = BZ_TIELU, w.m_fJiDiPoLv = 0.1f, w.m_nWaiLiNum = 1;
+         w.m_WaiLi[0].m_fP = 30, w.m_WaiLi[0].m_fJiao = 0, w.m_WaiLi[0].m_fX = -1, w.m_WaiLi[0].m_fY = -9.5f;
+         w.m_WaiLi[0].m_bBeiDong = 1;
+       },
+       {"(kN) Wt = ", "    Epn = "}},
+      {"the soil plane below an inclined base slides",
+       [](CDTQ_XieHeBan& w) { w = OnASlipperySoilPlane(); },
+       {"\n    \x01" "06地基土层水平向: 滑移验算不满足: Kc2 = "}},
+      {"face water deeper than the back's",
+       [](CDTQ_XieHeBan& w) {
+         // Water up to the top in front and dry behind pushes the wall into its fill.
+         w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Wai = 0, w.m_fShuiWei_Nei = -w.m_fH - 1;
+         w.m_fFuLiXiShu = 1, w.m_fTianTu_GamaF = 10;
+       },
+       {"\n    \x01" "06滑移力为负值，不计算抗滑移稳定安全系数！~\n\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    wall_test::WorkFolder work;
+    CDTQ_XieHeBan w = Model();
+    c.set(w);
+    CDTQ_JiSuan_XieHeBan j;
+    RecordedReport report;
+    j.m_pRTF = &report;
+    int r = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    for (const std::string& l : c.lines) EXPECT_NE(report.text.find(l), std::string::npos) << l << "\n" << report.text;
+  }
+}
+
+// On an inclined base the wall may hold on its base and still slide with the soil wedge below it:
+// the combination's sliding verdict is the base's, the soil plane's failure fails the calculation.
+TEST(ReliefShelf, TheSoilPlaneBelowAnInclinedBaseFailsOnItsOwn) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(OnASlipperySoilPlane()), 1) << j.m_strError.GetString();
+  ASSERT_GT(j.m_nGK, 0);
+  for (int k = 0; k < j.m_nGK; ++k) {
+    ASSERT_GT(j.m_fKc_GK[k], j.m_fKc_Req[k]) << k;
+    ASSERT_LE(j.m_fKc2_GK[k], j.m_fKc_Req[k]) << k;
+    EXPECT_EQ(j.m_bHuaYi_GK[k], 1) << k;
+  }
+  EXPECT_EQ(j.m_bWenDingOK, 0);
+  EXPECT_EQ(j.m_bAllOK, 0);
+}
+
+// On anchor piles an uplift beyond the weights is first offset by what the added loads press down
+// with; only what is left is kept from going below nothing. Wall 100 kN, friction 0.5, no anchor
+// rows and a weightless cap, a load straight down at the toe.
+TEST(ReliefShelf, OnAnchorPilesTheAddedLoadsOffsetTheUpliftBeforeTheFloor) {
+  struct Case {
+    float uplift, down, R;
+  };
+  const Case cases[] = {
+      {0, 50, (100 + 50) * 0.5f},     // dry: the load adds its friction
+      {200, 50, 0},                   // the water still lifts more than both weigh
+      {200, 300, (100 - 200 + 300) * 0.5f},  // the load outweighs the water's excess
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uplift);
+    SCOPED_TRACE(c.down);
+    CDTQ_XieHeBan w = Model();
+    w.m_nJiChuLeiXing = 4, w.m_JcMaoZhuang.m_nPaiShu = 0, w.m_JcMaoZhuang.m_fGama = 0;
+    w.m_nWaiLiNum = 1;
+    w.m_WaiLi[0].m_fX = 0, w.m_WaiLi[0].m_fY = -w.m_fH, w.m_WaiLi[0].m_fP = c.down, w.m_WaiLi[0].m_fJiao = 270;
+    CDTQ_JiSuan_XieHeBan j;
+    j.m_nCurGK = 0, j.m_fKc = 1.3f;
+    j.m_fQiangShen_W = 100, j.m_fW_Tu = j.m_fW_Tu2 = 0, j.m_fEy = 0, j.m_fEx = 20, j.m_fDiZhen_Px = 0;
+    j.m_ShuiDi[kPy] = c.uplift;
+    j.HuaYi_MaoZhuang(&w, 0.5f);
+    EXPECT_NEAR(j.m_fR[0], c.R, 1e-3f);
+  }
+}
+
+// Under the highway rules the combination's record keeps the factor's verdict; a failed sliding
+// equation fails the check and the calculation on its own.
+TEST(ReliefShelf, AFailedSlidingEquationLeavesTheFactorsVerdictOnRecord) {
+  wall_test::WorkFolder work;
+  // A rough base the factor passes on, and the first combination's earth pressure factored twice
+  // over in the equation.
+  CDTQ_XieHeBan w = Model();
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_fJiDiMoCa = 1.0f;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+  z.m_fFenXiang[4] = 2, z.m_fZuHeXiShu = 1;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_GT(j.m_nGK, 0);
+  ASSERT_GT(j.m_fKc_GK[0], j.m_fKc_Req[0]);
+  ASSERT_LE(j.m_fHuaYiFC[0], 0);
+  EXPECT_EQ(j.m_bHuaYi_GK[0], 1);
+  EXPECT_EQ(j.m_bWenDingOK, 0);
 }

@@ -222,6 +222,7 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // The verdicts of sliding (T, R; the highway equation's ER, ET) and overturning (Mo, Mr) into
   // the book and the combination's record.
   int HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, float ET);
+  void NegativeSliding(const CDTQ_Base* m, FILE* f);
   int QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float ER, float ET);
   // The same on anchor piles: the anchors' shear in sliding, their pull-out and the cap's toe in
   // overturning, the eccentricity on the cap alone for the base.
