@@ -307,8 +307,19 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
 }
 
 int CDTQ_JiSuan_FuBi::Get_W_and_M(CDTQ_FuBi*, float& N, float& M) {
-  Get_NM(N, M);
+  // The body, the thrust and the soil on the heel and toe alone. Ex turns the wall about the toe
+  // from its height above the toe, which an inclined base sets the base's drop below the heel.
+  N = m_fQiangShen_W + m_fEy + m_fW_Tu + m_fW_Tu2;
+  M = m_fW_Tu2 * m_fZ_Tu2 + (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZx * m_fEy +
+      (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W - m_fEx * m_fZy;
   return 1;
+}
+
+void CDTQ_JiSuan_FuBi::Get_NM_TuSun(CDTQ_Base* m, float& N, float& M) {
+  auto* w = dynamic_cast<CDTQ_FuBi*>(m);
+  if (!w) return Get_NM(N, M);
+  Get_W_and_M(w, N, M);
+  Add_NM_FuJia(N, M);
 }
 
 int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard) {

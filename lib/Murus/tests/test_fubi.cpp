@@ -822,3 +822,31 @@ TEST(CounterfortStatics, TheSoilPlaneBelowAnInclinedBaseFailsOnItsOwn) {
   }
   EXPECT_EQ(j.m_bAllOK, 0);
 }
+
+// The shear key's body resultant is the wall, its thrust and its soil alone: water under and
+// beside a submerged wall is no part of it, and the key is still sized for the whole resultant.
+TEST(CounterfortStatics, TheKeysBodyResultantLeavesTheWaterToTheKey) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = SubmergedInclined();
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.6f;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double Py = j.ShuiPy();
+  ASSERT_GT(Py, 10.0);  // the uplift outweighs the water bearing down on the toe and the heel
+  float N = 0, M = 0;
+  ASSERT_EQ(j.Get_W_and_M(&w, N, M), 1);
+  const double body = j.m_fQiangShen_W + j.m_fEy + j.m_fW_Tu + j.m_fW_Tu2;
+  EXPECT_NEAR(N, body, 1e-4 * body);
+  // The thrust's lever is its height above the toe, the base's drop below the heel point.
+  const double xt = j.m_fQiangDi_X2, drop = 0.1 * 4.4;
+  const double Mh = j.m_fW_Tu2 * j.m_fZ_Tu2 + (j.m_fX_Tu - xt) * j.m_fW_Tu + j.m_fZx * j.m_fEy +
+                    (j.m_fQiangShen_X - xt) * j.m_fQiangShen_W - j.m_fEx * (j.m_fZy_Heel - drop);
+  EXPECT_NEAR(M, Mh, 1e-3 * std::fabs(Mh));
+  float Nk = 0, Mk = 0, Nall = 0, Mall = 0;
+  j.Get_NM_TuSun(&w, Nk, Mk);
+  j.Get_NM(Nall, Mall);
+  EXPECT_NEAR(Nk, body - Py, 1e-4 * body);
+  EXPECT_NEAR(Nk, Nall, 1e-4 * body);
+  EXPECT_NEAR(Mk, Mall, 1e-3 * std::fabs(Mall));
+}

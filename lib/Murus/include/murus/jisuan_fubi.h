@@ -29,6 +29,8 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   // model stays the core's.
   virtual int Get_W_and_M(CDTQ_FuBi* m, float& N, float& M);
   using CDTQ_JiSuan::Get_W_and_M;
+  // The key takes this wall's body resultant with the water, the earthquake and the added forces.
+  void Get_NM_TuSun(CDTQ_Base* m, float& N, float& M) override;
   // Moment about the toe and vertical force for the members, design (standard 0) or standard values.
   int Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard);
   int HuaYi_YanSuan(CDTQ_FuBi* m);
