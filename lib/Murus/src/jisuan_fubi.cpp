@@ -98,14 +98,14 @@ int CDTQ_JiSuan_FuBi::Get_Force_DiZhen(CDTQ_FuBi* m, float h, float& Es, float& 
   const float W = A * c.m_fGama_HNT;
   Murus_DiZhenXiang t;
   // The mass stands where it does in the whole wall: its height is measured from the wall's base.
-  Es = h > 0 ? Murus_DiZhenLi(&c, W, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys, &t)
-             : DiZhenLi_JiChu(&c, W, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys, &t, &Wjc);
+  Es = h > 0 ? Murus_DiZhenLi(&c, W, xw, yw, m_fWtu, m_fXtu, m_fYtu, m->m_fH, xs, ys, &t)
+             : DiZhenLi_JiChu(&c, W, xw, yw, m_fWtu, m_fXtu, m_fYtu, m->m_fH, xs, ys, &t, &Wjc);
   // The engineer who switches the seismic trace on follows each force from its factors.
   if (m->m_nDiZhenKaiGuan && t.G > 0)
     tell_error1(1,
                 "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
                 "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
-                W, Wjc, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, Es);
+                W, Wjc, m_fWtu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, Es);
   return 1;
 }
 
@@ -251,16 +251,16 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   const float A = Ty < o.y[2] ? 0 : PolyArea(static_cast<int>(px.size()), px.data(), py.data(), cx, cy);
   // Layered fill weighs by its layers' mean down to the base.
   const float g = Murus_MeanGama(m, -o.y[4], false), gf = Murus_MeanGama(m, -o.y[4], true);
-  m_fW_Tu = A * g, m_fX_Tu = cx, m_fY_Tu = cy;
+  m_fWtu = A * g, m_fXtu = cx, m_fYtu = cy;
   // Ground below the heel plate: nothing rides on it, and its place is the heel plate's top.
-  if (Ty < o.y[2]) m_fX_Tu = (Tx + o.x[2]) / 2, m_fY_Tu = o.y[2];
+  if (Ty < o.y[2]) m_fXtu = (Tx + o.x[2]) / 2, m_fYtu = o.y[2];
   // The soil below the back water weighs its buoyant weight.
-  if (A > 0 && m->IsJinShui()) m_fW_Tu = Murus_SoilWeight(px, py, g, gf, murus::ShuiWei_Nei(*m), m_fX_Tu, m_fY_Tu);
+  if (A > 0 && m->IsJinShui()) m_fWtu = Murus_SoilWeight(px, py, g, gf, murus::ShuiWei_Nei(*m), m_fXtu, m_fYtu);
   if (f) {
     if (Ty < o.y[2]) fprintf_stored(f, "    整个墙踵上的土重(不包括超载) = %.3f(kN)\n", 0.0);
-    else if (m_fW_Tu > 0.001f)
-      fprintf_stored(f, "    整个墙踵上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu, m_fX_Tu,
-                     m_fY_Tu);
+    else if (m_fWtu > 0.001f)
+      fprintf_stored(f, "    整个墙踵上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fWtu, m_fXtu,
+                     m_fYtu);
   }
   // The surcharge columns standing over that soil, up to the plane the thrust acts on; surcharges
   // taken by the elastic method reach the heel plate through the thrust instead.
@@ -277,20 +277,23 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
                      rankine ? "    整个墙踵上墙背与假想墙背之间超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
                              : "    整个墙踵上墙背与第二破裂面之间超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
                      G, gx, gy);
-    m_fX_Tu = (G * gx + m_fW_Tu * m_fX_Tu) / (G + m_fW_Tu), m_fY_Tu = (G * gy + m_fW_Tu * m_fY_Tu) / (G + m_fW_Tu);
-    m_fW_Tu += G;
+    m_fXtu = (G * gx + m_fWtu * m_fXtu) / (G + m_fWtu), m_fYtu = (G * gy + m_fWtu * m_fYtu) / (G + m_fWtu);
+    m_fWtu += G;
   }
   // Soil on the toe plate below the ground in front.
-  m_fW_Tu2 = m_fZ_Tu2 = 0;
+  m_fWtu_QiangZhi = m_fXtu_QiangZhi = 0;
   const float D = m->m_fMaiShen, DL = m->m_fDL;
   if (D > m->m_fDH0 && DL > 1e-5f) {
     float tx[4] = {0, DL, DL, 0}, ty[4] = {0, 0, std::max(D - m->m_fDH, 0.0f), std::max(D - m->m_fDH0, 0.0f)};
     float gx, gy;
     const float a = PolyArea(4, tx, ty, gx, gy);
-    m_fW_Tu2 = a * m->m_fDiJi_Gama, m_fZ_Tu2 = gx;
-    if (f && m_fW_Tu2 > 0.001f) fprintf_stored(f, "    墙趾板上的土重 = %.3f(kN) 相对于趾点力臂=%.3f(m)\n", m_fW_Tu2, m_fZ_Tu2);
+    m_fWtu_QiangZhi = a * m->m_fDiJi_Gama, m_fXtu_QiangZhi = gx;
+    if (f && m_fWtu_QiangZhi > 0.001f) fprintf_stored(f, "    墙趾板上的土重 = %.3f(kN) 相对于趾点力臂=%.3f(m)\n", m_fWtu_QiangZhi, m_fXtu_QiangZhi);
   }
-  if (!m_bZH_TianTu) m_fW_Tu = m_fX_Tu = m_fY_Tu = m_fW_Tu2 = m_fZ_Tu2 = 0;
+  if (!m_bZH_TianTu) m_fWtu = m_fXtu = m_fYtu = m_fWtu_QiangZhi = m_fXtu_QiangZhi = 0;
+  // The sliding, overturning, foundation and key checks this wall shares with the other walls
+  // read the soil from the engine's own fields.
+  m_fW_Tu = m_fWtu, m_fX_Tu = m_fXtu, m_fY_Tu = m_fYtu, m_fW_Tu2 = m_fWtu_QiangZhi, m_fZ_Tu2 = m_fXtu_QiangZhi;
   m_fZy = m_fZy_Heel - m_fJiDi_LuoCha;
   // The wall and the soil on its heel shake as one body.
   m_fDiZhen_Px = m_fZs = 0;
@@ -309,8 +312,8 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
 int CDTQ_JiSuan_FuBi::Get_W_and_M(CDTQ_FuBi*, float& N, float& M) {
   // The body, the thrust and the soil on the heel and toe alone. Ex turns the wall about the toe
   // from its height above the toe, which an inclined base sets the base's drop below the heel.
-  N = m_fQiangShen_W + m_fEy + m_fW_Tu + m_fW_Tu2;
-  M = m_fW_Tu2 * m_fZ_Tu2 + (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZx * m_fEy +
+  N = m_fQiangShen_W + m_fEy + m_fWtu + m_fWtu_QiangZhi;
+  M = m_fWtu_QiangZhi * m_fXtu_QiangZhi + (m_fXtu - m_fQiangDi_X2) * m_fWtu + m_fZx * m_fEy +
       (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W - m_fEx * m_fZy;
   return 1;
 }
@@ -326,9 +329,9 @@ int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard)
   if (!m) return 0;
   const bool d = standard == 0;
   const float gT = d ? m_fFX_TianTu : 1, gQ = d ? m_fFX_TuYaLi : 1, gG = d ? m_fFX_QiangZhong : 1;
-  M = gT * m_fW_Tu2 * m_fZ_Tu2 + gT * (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + gQ * m_fZx * m_fEy +
+  M = gT * m_fWtu_QiangZhi * m_fXtu_QiangZhi + gT * (m_fXtu - m_fQiangDi_X2) * m_fWtu + gQ * m_fZx * m_fEy +
       gG * (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W - gQ * m_fZy * m_fEx;
-  N = gT * (m_fW_Tu2 + m_fW_Tu) + gQ * m_fEy + gG * m_fQiangShen_W;
+  N = gT * (m_fWtu_QiangZhi + m_fWtu) + gQ * m_fEy + gG * m_fQiangShen_W;
   M -= (d ? m_fFX_DiZhen : 1) * m_fZs * m_fDiZhen_Px;
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
@@ -495,9 +498,9 @@ int CDTQ_JiSuan_FuBi::QiangZhong_YanSuan(CDTQ_FuBi* m) {
   const float inW = m_bZH_QiangZhong ? 1.0f : 0.0f, inT = m_bZH_TianTu ? 1.0f : 0.0f;
   // Net downward stress at the heel edge: plate, vertical pressure and soil less the base pressure, plus the
   // share of the toe moment the heel plate balances.
-  const float sd = -shd + inW * h2 * gc * m_fFX_QiangZhong + qv * m_fFX_TuYaLi + inT * m_fW_Tu / DL1 * m_fFX_TianTu +
+  const float sd = -shd + inW * h2 * gc * m_fFX_QiangZhong + qv * m_fFX_TuYaLi + inT * m_fWtu / DL1 * m_fFX_TianTu +
                    2.4f * m_fM_QiangZhi_SheJi / D2;
-  const float ss = -shs + inW * h2 * gc + qv + inT * m_fW_Tu / DL1 + 2.4f * m_fM_QiangZhi_BiaoZhun / D2;
+  const float ss = -shs + inW * h2 * gc + qv + inT * m_fWtu / DL1 + 2.4f * m_fM_QiangZhi_BiaoZhun / D2;
   if (f) {
     fprintf_stored(f, "      截面高度:       H'  = %.3f(m)\n      踵板边缘的法向应力  = %.3f(kPa)\n", Hh, sd);
     fprintf_stored(f, "      踵板边缘的法向应力标准值  = %.3f(kPa)\n", ss);
@@ -584,11 +587,11 @@ int CDTQ_JiSuan_FuBi::JieMian_YanSuan(CDTQ_FuBi* m, float h, int i) {
   // The part above the section shakes by itself: the heel soil does not load the counterfort.
   float Es = 0, xs = 0, ys = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
-    const float Wtu = m_fW_Tu;
-    m_fW_Tu = 0;
+    const float Wtu = m_fWtu;
+    m_fWtu = 0;
     float Esy;
     Get_Force_DiZhen(m, h, Es, Esy, xs, ys);
-    m_fW_Tu = Wtu;
+    m_fWtu = Wtu;
     if (f) fprintf_stored(f, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
     if (!m_bZH_DiZhen) Es = 0;
   }

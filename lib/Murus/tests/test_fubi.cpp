@@ -836,11 +836,11 @@ TEST(CounterfortStatics, TheKeysBodyResultantLeavesTheWaterToTheKey) {
   ASSERT_GT(Py, 10.0);  // the uplift outweighs the water bearing down on the toe and the heel
   float N = 0, M = 0;
   ASSERT_EQ(j.Get_W_and_M(&w, N, M), 1);
-  const double body = j.m_fQiangShen_W + j.m_fEy + j.m_fW_Tu + j.m_fW_Tu2;
+  const double body = j.m_fQiangShen_W + j.m_fEy + j.m_fWtu + j.m_fWtu_QiangZhi;
   EXPECT_NEAR(N, body, 1e-4 * body);
   // The thrust's lever is its height above the toe, the base's drop below the heel point.
   const double xt = j.m_fQiangDi_X2, drop = 0.1 * 4.4;
-  const double Mh = j.m_fW_Tu2 * j.m_fZ_Tu2 + (j.m_fX_Tu - xt) * j.m_fW_Tu + j.m_fZx * j.m_fEy +
+  const double Mh = j.m_fWtu_QiangZhi * j.m_fXtu_QiangZhi + (j.m_fXtu - xt) * j.m_fWtu + j.m_fZx * j.m_fEy +
                     (j.m_fQiangShen_X - xt) * j.m_fQiangShen_W - j.m_fEx * (j.m_fZy_Heel - drop);
   EXPECT_NEAR(M, Mh, 1e-3 * std::fabs(Mh));
   float Nk = 0, Mk = 0, Nall = 0, Mall = 0;

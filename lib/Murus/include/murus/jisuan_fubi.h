@@ -49,6 +49,10 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   int JieMian_YanSuan(CDTQ_FuBi* m, float h, int i);
 
   int m_nHunNingTu_DengJi = 3, m_nZongJin_DengJi = 3, m_nFuJin_DengJi = 2;
+  // Soil carried on the heel (with the surcharge columns over it) and its centroid; soil on the toe
+  // plate and its lever about the toe point.
+  float m_fWtu = 0, m_fXtu = 0, m_fYtu = 0;
+  float m_fWtu_QiangZhi = 0, m_fXtu_QiangZhi = 0;
   float m_fJiDi_LuoCha = 0;  // drop of the base from toe to heel
   float m_fZy_Heel = 0;
 
