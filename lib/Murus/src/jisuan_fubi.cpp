@@ -93,9 +93,8 @@ int CDTQ_JiSuan_FuBi::Get_Force_DiZhen(CDTQ_FuBi* m, float h, float& Es, float& 
   if (m->m_nLieDu == 0) return 1;
   CDTQ_FuBi c(*m);
   if (h > 0) c.m_fH = h, c.m_fDL = c.m_fDL1 = c.m_fDH = 0, c.m_nJiChuLeiXing = 0;
-  float A, xw, yw, Wjc = 0;
-  c.GetQiangJiHeCanShu(A, xw, yw);
-  const float W = A * c.m_fGama_HNT;
+  float A, W, xw, yw, Ajc, Wjc, xjc, yjc, xh, yh, xt, yt;
+  Get_JiSuanCanShu(&c, A, W, xw, yw, Ajc, Wjc, xjc, yjc, xh, yh, xt, yt);
   Murus_DiZhenXiang t;
   // The mass stands where it does in the whole wall: its height is measured from the wall's base.
   Es = h > 0 ? Murus_DiZhenLi(&c, W, xw, yw, m_fWtu, m_fXtu, m_fYtu, m->m_fH, xs, ys, &t)
@@ -114,13 +113,23 @@ int CDTQ_JiSuan_FuBi::Set_RongXuYingLi(CDTQ_FuBi* m) {
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi::Get_JiSuanCanShu(CDTQ_FuBi* m) {
+int CDTQ_JiSuan_FuBi::Get_JiSuanCanShu(CDTQ_FuBi* m, float& A, float& W, float& xw, float& yw, float& Ajc,
+                                       float& Wjc, float& xjc, float& yjc, float& xh, float& yh, float& xt,
+                                       float& yt) {
   const Outline o(m);
-  m->GetQiangJiHeCanShu(m_fQiangShen_A, m_fQiangShen_X, m_fQiangShen_Y);
-  m_fQiangShen_W = m_fQiangShen_A * m->m_fGama_HNT;
-  m_fQiangDi_X2 = o.x[5], m_fQiangDi_Y2 = o.y[5], m_fQiangDi_B = o.x[4] - o.x[5];
-  m_fJiDi_LuoCha = o.y[5] - o.y[4];
+  m->GetQiangJiHeCanShu(A, xw, yw);
+  W = A * m->m_fGama_HNT;
+  // The toe and heel plates are this wall's foundation: nothing stands under them.
+  Ajc = Wjc = xjc = yjc = 0;
+  xh = o.x[4], yh = o.y[4], xt = o.x[5], yt = o.y[5];
   return 1;
+}
+
+void CDTQ_JiSuan_FuBi::Set_QiangTi(CDTQ_FuBi* m) {
+  Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fJiChu_A, m_fJiChu_W,
+                   m_fJiChu_X, m_fJiChu_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2);
+  m_fQiangDi_B = m_fQiangDi_X1 - m_fQiangDi_X2;
+  m_fJiDi_LuoCha = m_fQiangDi_Y2 - m_fQiangDi_Y1;
 }
 
 int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
@@ -139,7 +148,7 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
   Reset_h0_bDiZheng(code, m, hc, x4 - b, y4, m->Get_H_Qiang(), 0);
   float Zy;
   m_fAlfa2_PoLie = 0;
-  Get_JiSuanCanShu(m);
+  Set_QiangTi(m);
   // Surcharges taken by the elastic method press on the face plate and on the heel plate by their
   // own spread through the fill; the wedge then carries the fill alone.
   m_TuYaLi.Ini_TYL_CZTXF();
@@ -217,7 +226,7 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
 }
 
 int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
-  Get_JiSuanCanShu(m);
+  Set_QiangTi(m);
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
   if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
   Set_JiChu(m, m->m_fJiDiPoLv, m_bZH_QiangZhong);

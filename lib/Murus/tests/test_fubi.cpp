@@ -850,3 +850,21 @@ TEST(CounterfortStatics, TheKeysBodyResultantLeavesTheWaterToTheKey) {
   EXPECT_NEAR(Nk, Nall, 1e-4 * body);
   EXPECT_NEAR(Mk, Mall, 1e-3 * std::fabs(Mall));
 }
+
+// The force record names the heel point beside the toe point: on a base falling 1:10 toward the
+// heel, P4 lies the base's drop below the toe, at the heel end; the slab is no foundation part.
+TEST(CounterfortStatics, TheForceRecordHoldsTheHeelPointAndNoFoundation) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_fJiDiPoLv = 0.1f, w.m_fXiShu_HuaYi = 0.4f;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const float B = 1.5f + 0.4f + 2.5f;
+  EXPECT_NEAR(j.m_fQiangDi_X1, 0.4f + 2.5f, 1e-5f);
+  EXPECT_NEAR(j.m_fQiangDi_Y1, -8.5f - 0.1f * B, 1e-5f);
+  EXPECT_NEAR(j.m_fQiangDi_X2, -1.5f, 1e-5f);
+  EXPECT_NEAR(j.m_fQiangDi_Y2, -8.5f, 1e-5f);
+  EXPECT_NEAR(j.m_fQiangDi_B, B, 1e-5f);
+  EXPECT_NEAR(j.m_fJiDi_LuoCha, 0.1f * B, 1e-5f);
+  for (const float v : {j.m_fJiChu_A, j.m_fJiChu_W, j.m_fJiChu_X, j.m_fJiChu_Y}) EXPECT_EQ(v, 0.0f);
+}

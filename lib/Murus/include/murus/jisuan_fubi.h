@@ -17,7 +17,11 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   int JiSuan(const CDTQ_FuBi& wall, FILE* book = nullptr);
 
   int Set_RongXuYingLi(CDTQ_FuBi* m);
-  int Get_JiSuanCanShu(CDTQ_FuBi* m);
+  // The wall body: area, weight and centroid; the foundation part (none); the heel and toe points.
+  int Get_JiSuanCanShu(CDTQ_FuBi* m, float& A, float& W, float& xw, float& yw, float& Ajc, float& Wjc, float& xjc,
+                       float& yjc, float& xh, float& yh, float& xt, float& yt);
+  // The body into the force record, with the base width and the base's drop from toe to heel.
+  void Set_QiangTi(CDTQ_FuBi* m);
   int LiXi_JiSuan(CDTQ_FuBi* m, FILE* f);
   // Water on the face, the back and under the base (levels below the wall top).
   int Get_Force_Shui(CDTQ_FuBi* m);
