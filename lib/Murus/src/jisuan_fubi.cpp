@@ -72,19 +72,28 @@ struct Strip {
 };
 }  // namespace
 
-int CDTQ_JiSuan_FuBi::Get_Force_Shui(CDTQ_FuBi* m) {
+int CDTQ_JiSuan_FuBi::Get_Force_Shui(CDTQ_FuBi* m, float& Pxf, float& Pyf, float& Xf, float& Yf, float& Pxb,
+                                     float& Pyb, float& Xb, float& Yb, float& Pxu, float& Pyu, float& Xu, float& Yu,
+                                     float& Pxd, float& Pyd, float& Xd, float& Yd) {
   const Outline o(m);
   const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
-  auto row = [&](std::initializer_list<int> idx, float level, ShuiLi& w) { Shui_Row(o.x, o.y, idx, level, w); };
-  row({5, 6, 7, 0}, hf, m_ShuiMian);
-  row({1, 2, 3, 4}, hb, m_ShuiBei);
+  ShuiLi face = {}, back = {};
+  Shui_Row(o.x, o.y, {5, 6, 7, 0}, hf, face);
+  Shui_Row(o.x, o.y, {1, 2, 3, 4}, hb, back);
   const float b = m->m_fB;
-  Murus_Shui_PoQi(*this, *m, b, {{o.x[1], o.y[1]}}, m_ShuiBei);
-  if (std::fabs(m_ShuiBei[kPx]) < 1e-5f && std::fabs(m_ShuiBei[kPy]) < 1e-5f) m_ShuiBei[kXp] = m_ShuiBei[kYp] = 0;
-  Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
+  Murus_Shui_PoQi(*this, *m, b, {{o.x[1], o.y[1]}}, back);
+  if (std::fabs(back[kPx]) < 1e-5f && std::fabs(back[kPy]) < 1e-5f) back[kXp] = back[kYp] = 0;
+  Murus_DongShui(*this, *m, face, back);
+  // The uplift and the water on the top are worked out by the routines every wall shares, in the
+  // record's own rows.
   float bx[2] = {o.x[4], o.x[5]}, by[2] = {o.y[4], o.y[5]};
   Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
   Murus_ShuiDing(*this, hf, b, b / 2, 0, 0, 0);
+  const ShuiLi &u = m_ShuiDi, &d = m_ShuiDing;
+  Pxf = face[kPx], Pyf = face[kPy], Xf = face[kXp], Yf = face[kYp];
+  Pxb = back[kPx], Pyb = back[kPy], Xb = back[kXp], Yb = back[kYp];
+  Pxu = u[kPx], Pyu = u[kPy], Xu = u[kXp], Yu = u[kYp];
+  Pxd = d[kPx], Pyd = d[kPy], Xd = d[kXp], Yd = d[kYp];
   return 1;
 }
 
@@ -232,7 +241,9 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   Set_JiChu(m, m->m_fJiDiPoLv, m_bZH_QiangZhong);
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
-    Get_Force_Shui(m);
+    Get_Force_Shui(m, m_ShuiMian[kPx], m_ShuiMian[kPy], m_ShuiMian[kXp], m_ShuiMian[kYp], m_ShuiBei[kPx],
+                   m_ShuiBei[kPy], m_ShuiBei[kXp], m_ShuiBei[kYp], m_ShuiDi[kPx], m_ShuiDi[kPy], m_ShuiDi[kXp],
+                   m_ShuiDi[kYp], m_ShuiDing[kPx], m_ShuiDing[kPy], m_ShuiDing[kXp], m_ShuiDing[kYp]);
     Out_Shui(f, m);
   }
   const Outline o(m);

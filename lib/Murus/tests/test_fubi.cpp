@@ -3,6 +3,7 @@
 // textbook statics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -867,4 +868,27 @@ TEST(CounterfortStatics, TheForceRecordHoldsTheHeelPointAndNoFoundation) {
   EXPECT_NEAR(j.m_fQiangDi_B, B, 1e-5f);
   EXPECT_NEAR(j.m_fJiDi_LuoCha, 0.1f * B, 1e-5f);
   for (const float v : {j.m_fJiChu_A, j.m_fJiChu_W, j.m_fJiChu_X, j.m_fJiChu_Y}) EXPECT_EQ(v, 0.0f);
+}
+
+// Water standing 1 m over the top in front loads the face plate's top: 10 kN/m3 × 1 m × the 0.4 m
+// plate, down, at the plate's middle; below the top it loads nothing there.
+TEST(CounterfortStatics, TheWaterRoutineGivesTheTopRowWithTheOthers) {
+  wall_test::WorkFolder work;
+  for (const float level : {1.0f, -7.0f}) {
+    CDTQ_FuBi w = SubmergedInclined();
+    w.m_fShuiWei_Wai = level, w.m_fShuiWei_Nei = level;
+    CDTQ_JiSuan_FuBi j;
+    float r[16];
+    std::fill(r, r + 16, 99.0f);
+    ASSERT_EQ(j.Get_Force_Shui(&w, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12],
+                               r[13], r[14], r[15]),
+              1);
+    const bool over = level > 0;
+    EXPECT_FLOAT_EQ(r[12], 0) << level;
+    EXPECT_NEAR(r[13], over ? -4.0f : 0.0f, 1e-4f) << level;
+    EXPECT_NEAR(r[14], over ? 0.2f : 0.0f, 1e-5f) << level;
+    EXPECT_FLOAT_EQ(r[15], 0) << level;
+    EXPECT_GT(r[9], 1.0f) << level;  // the uplift under the base
+    for (int i = 0; i < 12; ++i) EXPECT_NE(r[i], 99.0f) << level << " " << i;
+  }
 }

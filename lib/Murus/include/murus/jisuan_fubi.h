@@ -23,8 +23,12 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   // The body into the force record, with the base width and the base's drop from toe to heel.
   void Set_QiangTi(CDTQ_FuBi* m);
   int LiXi_JiSuan(CDTQ_FuBi* m, FILE* f);
-  // Water on the face, the back and under the base (levels below the wall top).
-  int Get_Force_Shui(CDTQ_FuBi* m);
+  // Water on the face, the back, under the base and on the top (levels below the wall top): each
+  // row's horizontal and vertical force with the x of the vertical's and the y of the horizontal's
+  // point of action.
+  int Get_Force_Shui(CDTQ_FuBi* m, float& Pxf, float& Pyf, float& Xf, float& Yf, float& Pxb, float& Pyb, float& Xb,
+                     float& Yb, float& Pxu, float& Pyu, float& Xu, float& Yu, float& Pxd, float& Pyd, float& Xd,
+                     float& Yd);
   // The seismic force of the wall above depth h (h <= 0: the whole wall) with the heel soil of the
   // current combination; its vertical part is nil.
   int Get_Force_DiZhen(CDTQ_FuBi* m, float h, float& Es, float& Es_y, float& xs, float& ys);
