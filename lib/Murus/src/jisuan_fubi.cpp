@@ -72,19 +72,28 @@ struct Strip {
 };
 }  // namespace
 
-int CDTQ_JiSuan_FuBi::Get_Force_Shui(CDTQ_FuBi* m) {
+int CDTQ_JiSuan_FuBi::Get_Force_Shui(CDTQ_FuBi* m, float& Pxf, float& Pyf, float& Xf, float& Yf, float& Pxb,
+                                     float& Pyb, float& Xb, float& Yb, float& Pxu, float& Pyu, float& Xu, float& Yu,
+                                     float& Pxd, float& Pyd, float& Xd, float& Yd) {
   const Outline o(m);
   const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
-  auto row = [&](std::initializer_list<int> idx, float level, ShuiLi& w) { Shui_Row(o.x, o.y, idx, level, w); };
-  row({5, 6, 7, 0}, hf, m_ShuiMian);
-  row({1, 2, 3, 4}, hb, m_ShuiBei);
+  ShuiLi face = {}, back = {};
+  Shui_Row(o.x, o.y, {5, 6, 7, 0}, hf, face);
+  Shui_Row(o.x, o.y, {1, 2, 3, 4}, hb, back);
   const float b = m->m_fB;
-  Murus_Shui_PoQi(*this, *m, b, {{o.x[1], o.y[1]}}, m_ShuiBei);
-  if (std::fabs(m_ShuiBei[kPx]) < 1e-5f && std::fabs(m_ShuiBei[kPy]) < 1e-5f) m_ShuiBei[kXp] = m_ShuiBei[kYp] = 0;
-  Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
+  Murus_Shui_PoQi(*this, *m, b, {{o.x[1], o.y[1]}}, back);
+  if (std::fabs(back[kPx]) < 1e-5f && std::fabs(back[kPy]) < 1e-5f) back[kXp] = back[kYp] = 0;
+  Murus_DongShui(*this, *m, face, back);
+  // The uplift and the water on the top are worked out by the routines every wall shares, in the
+  // record's own rows.
   float bx[2] = {o.x[4], o.x[5]}, by[2] = {o.y[4], o.y[5]};
   Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
   Murus_ShuiDing(*this, hf, b, b / 2, 0, 0, 0);
+  const ShuiLi &u = m_ShuiDi, &d = m_ShuiDing;
+  Pxf = face[kPx], Pyf = face[kPy], Xf = face[kXp], Yf = face[kYp];
+  Pxb = back[kPx], Pyb = back[kPy], Xb = back[kXp], Yb = back[kYp];
+  Pxu = u[kPx], Pyu = u[kPy], Xu = u[kXp], Yu = u[kYp];
+  Pxd = d[kPx], Pyd = d[kPy], Xd = d[kXp], Yd = d[kYp];
   return 1;
 }
 
@@ -93,19 +102,18 @@ int CDTQ_JiSuan_FuBi::Get_Force_DiZhen(CDTQ_FuBi* m, float h, float& Es, float& 
   if (m->m_nLieDu == 0) return 1;
   CDTQ_FuBi c(*m);
   if (h > 0) c.m_fH = h, c.m_fDL = c.m_fDL1 = c.m_fDH = 0, c.m_nJiChuLeiXing = 0;
-  float A, xw, yw, Wjc = 0;
-  c.GetQiangJiHeCanShu(A, xw, yw);
-  const float W = A * c.m_fGama_HNT;
+  float A, W, xw, yw, Ajc, Wjc, xjc, yjc, xh, yh, xt, yt;
+  Get_JiSuanCanShu(&c, A, W, xw, yw, Ajc, Wjc, xjc, yjc, xh, yh, xt, yt);
   Murus_DiZhenXiang t;
   // The mass stands where it does in the whole wall: its height is measured from the wall's base.
-  Es = h > 0 ? Murus_DiZhenLi(&c, W, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys, &t)
-             : DiZhenLi_JiChu(&c, W, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, m->m_fH, xs, ys, &t, &Wjc);
+  Es = h > 0 ? Murus_DiZhenLi(&c, W, xw, yw, m_fWtu, m_fXtu, m_fYtu, m->m_fH, xs, ys, &t)
+             : DiZhenLi_JiChu(&c, W, xw, yw, m_fWtu, m_fXtu, m_fYtu, m->m_fH, xs, ys, &t, &Wjc);
   // The engineer who switches the seismic trace on follows each force from its factors.
   if (m->m_nDiZhenKaiGuan && t.G > 0)
     tell_error1(1,
                 "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
                 "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
-                W, Wjc, m_fW_Tu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, Es);
+                W, Wjc, m_fWtu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m->m_fDiZhenTiaoZheng, Es);
   return 1;
 }
 
@@ -114,13 +122,23 @@ int CDTQ_JiSuan_FuBi::Set_RongXuYingLi(CDTQ_FuBi* m) {
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi::Get_JiSuanCanShu(CDTQ_FuBi* m) {
+int CDTQ_JiSuan_FuBi::Get_JiSuanCanShu(CDTQ_FuBi* m, float& A, float& W, float& xw, float& yw, float& Ajc,
+                                       float& Wjc, float& xjc, float& yjc, float& xh, float& yh, float& xt,
+                                       float& yt) {
   const Outline o(m);
-  m->GetQiangJiHeCanShu(m_fQiangShen_A, m_fQiangShen_X, m_fQiangShen_Y);
-  m_fQiangShen_W = m_fQiangShen_A * m->m_fGama_HNT;
-  m_fQiangDi_X2 = o.x[5], m_fQiangDi_Y2 = o.y[5], m_fQiangDi_B = o.x[4] - o.x[5];
-  m_fJiDi_LuoCha = o.y[5] - o.y[4];
+  m->GetQiangJiHeCanShu(A, xw, yw);
+  W = A * m->m_fGama_HNT;
+  // The toe and heel plates are this wall's foundation: nothing stands under them.
+  Ajc = Wjc = xjc = yjc = 0;
+  xh = o.x[4], yh = o.y[4], xt = o.x[5], yt = o.y[5];
   return 1;
+}
+
+void CDTQ_JiSuan_FuBi::Set_QiangTi(CDTQ_FuBi* m) {
+  Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fJiChu_A, m_fJiChu_W,
+                   m_fJiChu_X, m_fJiChu_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2);
+  m_fQiangDi_B = m_fQiangDi_X1 - m_fQiangDi_X2;
+  m_fJiDi_LuoCha = m_fQiangDi_Y2 - m_fQiangDi_Y1;
 }
 
 int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
@@ -139,7 +157,7 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
   Reset_h0_bDiZheng(code, m, hc, x4 - b, y4, m->Get_H_Qiang(), 0);
   float Zy;
   m_fAlfa2_PoLie = 0;
-  Get_JiSuanCanShu(m);
+  Set_QiangTi(m);
   // Surcharges taken by the elastic method press on the face plate and on the heel plate by their
   // own spread through the fill; the wedge then carries the fill alone.
   m_TuYaLi.Ini_TYL_CZTXF();
@@ -217,13 +235,15 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
 }
 
 int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
-  Get_JiSuanCanShu(m);
+  Set_QiangTi(m);
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
   if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
   Set_JiChu(m, m->m_fJiDiPoLv, m_bZH_QiangZhong);
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
-    Get_Force_Shui(m);
+    Get_Force_Shui(m, m_ShuiMian[kPx], m_ShuiMian[kPy], m_ShuiMian[kXp], m_ShuiMian[kYp], m_ShuiBei[kPx],
+                   m_ShuiBei[kPy], m_ShuiBei[kXp], m_ShuiBei[kYp], m_ShuiDi[kPx], m_ShuiDi[kPy], m_ShuiDi[kXp],
+                   m_ShuiDi[kYp], m_ShuiDing[kPx], m_ShuiDing[kPy], m_ShuiDing[kXp], m_ShuiDing[kYp]);
     Out_Shui(f, m);
   }
   const Outline o(m);
@@ -251,16 +271,16 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   const float A = Ty < o.y[2] ? 0 : PolyArea(static_cast<int>(px.size()), px.data(), py.data(), cx, cy);
   // Layered fill weighs by its layers' mean down to the base.
   const float g = Murus_MeanGama(m, -o.y[4], false), gf = Murus_MeanGama(m, -o.y[4], true);
-  m_fW_Tu = A * g, m_fX_Tu = cx, m_fY_Tu = cy;
+  m_fWtu = A * g, m_fXtu = cx, m_fYtu = cy;
   // Ground below the heel plate: nothing rides on it, and its place is the heel plate's top.
-  if (Ty < o.y[2]) m_fX_Tu = (Tx + o.x[2]) / 2, m_fY_Tu = o.y[2];
+  if (Ty < o.y[2]) m_fXtu = (Tx + o.x[2]) / 2, m_fYtu = o.y[2];
   // The soil below the back water weighs its buoyant weight.
-  if (A > 0 && m->IsJinShui()) m_fW_Tu = Murus_SoilWeight(px, py, g, gf, murus::ShuiWei_Nei(*m), m_fX_Tu, m_fY_Tu);
+  if (A > 0 && m->IsJinShui()) m_fWtu = Murus_SoilWeight(px, py, g, gf, murus::ShuiWei_Nei(*m), m_fXtu, m_fYtu);
   if (f) {
     if (Ty < o.y[2]) fprintf_stored(f, "    整个墙踵上的土重(不包括超载) = %.3f(kN)\n", 0.0);
-    else if (m_fW_Tu > 0.001f)
-      fprintf_stored(f, "    整个墙踵上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fW_Tu, m_fX_Tu,
-                     m_fY_Tu);
+    else if (m_fWtu > 0.001f)
+      fprintf_stored(f, "    整个墙踵上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fWtu, m_fXtu,
+                     m_fYtu);
   }
   // The surcharge columns standing over that soil, up to the plane the thrust acts on; surcharges
   // taken by the elastic method reach the heel plate through the thrust instead.
@@ -277,20 +297,23 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
                      rankine ? "    整个墙踵上墙背与假想墙背之间超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
                              : "    整个墙踵上墙背与第二破裂面之间超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
                      G, gx, gy);
-    m_fX_Tu = (G * gx + m_fW_Tu * m_fX_Tu) / (G + m_fW_Tu), m_fY_Tu = (G * gy + m_fW_Tu * m_fY_Tu) / (G + m_fW_Tu);
-    m_fW_Tu += G;
+    m_fXtu = (G * gx + m_fWtu * m_fXtu) / (G + m_fWtu), m_fYtu = (G * gy + m_fWtu * m_fYtu) / (G + m_fWtu);
+    m_fWtu += G;
   }
   // Soil on the toe plate below the ground in front.
-  m_fW_Tu2 = m_fZ_Tu2 = 0;
+  m_fWtu_QiangZhi = m_fXtu_QiangZhi = 0;
   const float D = m->m_fMaiShen, DL = m->m_fDL;
   if (D > m->m_fDH0 && DL > 1e-5f) {
     float tx[4] = {0, DL, DL, 0}, ty[4] = {0, 0, std::max(D - m->m_fDH, 0.0f), std::max(D - m->m_fDH0, 0.0f)};
     float gx, gy;
     const float a = PolyArea(4, tx, ty, gx, gy);
-    m_fW_Tu2 = a * m->m_fDiJi_Gama, m_fZ_Tu2 = gx;
-    if (f && m_fW_Tu2 > 0.001f) fprintf_stored(f, "    墙趾板上的土重 = %.3f(kN) 相对于趾点力臂=%.3f(m)\n", m_fW_Tu2, m_fZ_Tu2);
+    m_fWtu_QiangZhi = a * m->m_fDiJi_Gama, m_fXtu_QiangZhi = gx;
+    if (f && m_fWtu_QiangZhi > 0.001f) fprintf_stored(f, "    墙趾板上的土重 = %.3f(kN) 相对于趾点力臂=%.3f(m)\n", m_fWtu_QiangZhi, m_fXtu_QiangZhi);
   }
-  if (!m_bZH_TianTu) m_fW_Tu = m_fX_Tu = m_fY_Tu = m_fW_Tu2 = m_fZ_Tu2 = 0;
+  if (!m_bZH_TianTu) m_fWtu = m_fXtu = m_fYtu = m_fWtu_QiangZhi = m_fXtu_QiangZhi = 0;
+  // The sliding, overturning, foundation and key checks this wall shares with the other walls
+  // read the soil from the engine's own fields.
+  m_fW_Tu = m_fWtu, m_fX_Tu = m_fXtu, m_fY_Tu = m_fYtu, m_fW_Tu2 = m_fWtu_QiangZhi, m_fZ_Tu2 = m_fXtu_QiangZhi;
   m_fZy = m_fZy_Heel - m_fJiDi_LuoCha;
   // The wall and the soil on its heel shake as one body.
   m_fDiZhen_Px = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
@@ -307,17 +330,28 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
 }
 
 int CDTQ_JiSuan_FuBi::Get_W_and_M(CDTQ_FuBi*, float& N, float& M) {
-  Get_NM(N, M);
+  // The body, the thrust and the soil on the heel and toe alone. Ex turns the wall about the toe
+  // from its height above the toe, which an inclined base sets the base's drop below the heel.
+  N = m_fQiangShen_W + m_fEy + m_fWtu + m_fWtu_QiangZhi;
+  M = m_fWtu_QiangZhi * m_fXtu_QiangZhi + (m_fXtu - m_fQiangDi_X2) * m_fWtu + m_fZx * m_fEy +
+      (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W - m_fEx * m_fZy;
   return 1;
+}
+
+void CDTQ_JiSuan_FuBi::Get_NM_TuSun(CDTQ_Base* m, float& N, float& M) {
+  auto* w = dynamic_cast<CDTQ_FuBi*>(m);
+  if (!w) return Get_NM(N, M);
+  Get_W_and_M(w, N, M);
+  Add_NM_FuJia(N, M);
 }
 
 int CDTQ_JiSuan_FuBi::Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard) {
   if (!m) return 0;
   const bool d = standard == 0;
   const float gT = d ? m_fFX_TianTu : 1, gQ = d ? m_fFX_TuYaLi : 1, gG = d ? m_fFX_QiangZhong : 1;
-  M = gT * m_fW_Tu2 * m_fZ_Tu2 + gT * (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + gQ * m_fZx * m_fEy +
+  M = gT * m_fWtu_QiangZhi * m_fXtu_QiangZhi + gT * (m_fXtu - m_fQiangDi_X2) * m_fWtu + gQ * m_fZx * m_fEy +
       gG * (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W - gQ * m_fZy * m_fEx;
-  N = gT * (m_fW_Tu2 + m_fW_Tu) + gQ * m_fEy + gG * m_fQiangShen_W;
+  N = gT * (m_fWtu_QiangZhi + m_fWtu) + gQ * m_fEy + gG * m_fQiangShen_W;
   M -= (d ? m_fFX_DiZhen : 1) * DiZhen_Zs() * m_fDiZhen_Px;
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
@@ -484,9 +518,9 @@ int CDTQ_JiSuan_FuBi::QiangZhong_YanSuan(CDTQ_FuBi* m) {
   const float inW = m_bZH_QiangZhong ? 1.0f : 0.0f, inT = m_bZH_TianTu ? 1.0f : 0.0f;
   // Net downward stress at the heel edge: plate, vertical pressure and soil less the base pressure, plus the
   // share of the toe moment the heel plate balances.
-  const float sd = -shd + inW * h2 * gc * m_fFX_QiangZhong + qv * m_fFX_TuYaLi + inT * m_fW_Tu / DL1 * m_fFX_TianTu +
+  const float sd = -shd + inW * h2 * gc * m_fFX_QiangZhong + qv * m_fFX_TuYaLi + inT * m_fWtu / DL1 * m_fFX_TianTu +
                    2.4f * m_fM_QiangZhi_SheJi / D2;
-  const float ss = -shs + inW * h2 * gc + qv + inT * m_fW_Tu / DL1 + 2.4f * m_fM_QiangZhi_BiaoZhun / D2;
+  const float ss = -shs + inW * h2 * gc + qv + inT * m_fWtu / DL1 + 2.4f * m_fM_QiangZhi_BiaoZhun / D2;
   if (f) {
     fprintf_stored(f, "      截面高度:       H'  = %.3f(m)\n      踵板边缘的法向应力  = %.3f(kPa)\n", Hh, sd);
     fprintf_stored(f, "      踵板边缘的法向应力标准值  = %.3f(kPa)\n", ss);
@@ -573,11 +607,11 @@ int CDTQ_JiSuan_FuBi::JieMian_YanSuan(CDTQ_FuBi* m, float h, int i) {
   // The part above the section shakes by itself: the heel soil does not load the counterfort.
   float Es = 0, xs = 0, ys = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
-    const float Wtu = m_fW_Tu;
-    m_fW_Tu = 0;
+    const float Wtu = m_fWtu;
+    m_fWtu = 0;
     float Esy;
     Get_Force_DiZhen(m, h, Es, Esy, xs, ys);
-    m_fW_Tu = Wtu;
+    m_fWtu = Wtu;
     if (f) fprintf_stored(f, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
     if (!m_bZH_DiZhen) Es = 0;
   }

@@ -168,7 +168,15 @@ int CDTQ_JiSuan_QiangTi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float E
 void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
   N = m_fQiangShen_W + m_fEy + m_fW_Tu + m_fW_Tu2;
   M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - m_fZy * m_fEx +
-      (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2 - m_fDiZhen_Px * DiZhen_Zs();
+      (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2;
+  Add_NM_FuJia(N, M);
+}
+
+void CDTQ_JiSuan_QiangTi::Get_NM_TuSun(CDTQ_Base*, float& N, float& M) { Get_NM(N, M); }
+
+void CDTQ_JiSuan_QiangTi::Add_NM_FuJia(float& N, float& M) const {
+  // The earthquake of this combination, at its own height above the toe.
+  M -= m_fDiZhen_Px * DiZhen_Zs();
   // Water: a force toward the fill or down on the wall holds it, toward the face or up lifts it.
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     N -= (*w)[kPy];
@@ -528,7 +536,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
   if (!m->m_bTuSun) return HuaYi_Common(m, mu);
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   float N, M;
-  Get_NM(N, M);
+  Get_NM_TuSun(m, N, M);
   // The friction heads the section whichever way the key is taken.
   if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   if (m->m_nTuSunSheJi) {

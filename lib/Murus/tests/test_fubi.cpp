@@ -3,6 +3,7 @@
 // textbook statics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -844,4 +845,73 @@ TEST(CounterfortStatics, TheSoilPlaneBelowAnInclinedBaseFailsOnItsOwn) {
     EXPECT_EQ(j.m_bHuaYi_GK[k], 1) << k;
   }
   EXPECT_EQ(j.m_bAllOK, 0);
+}
+
+// The shear key's body resultant is the wall, its thrust and its soil alone: water under and
+// beside a submerged wall is no part of it, and the key is still sized for the whole resultant.
+TEST(CounterfortStatics, TheKeysBodyResultantLeavesTheWaterToTheKey) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = SubmergedInclined();
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.6f;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const double Py = j.ShuiPy();
+  ASSERT_GT(Py, 10.0);  // the uplift outweighs the water bearing down on the toe and the heel
+  float N = 0, M = 0;
+  ASSERT_EQ(j.Get_W_and_M(&w, N, M), 1);
+  const double body = j.m_fQiangShen_W + j.m_fEy + j.m_fWtu + j.m_fWtu_QiangZhi;
+  EXPECT_NEAR(N, body, 1e-4 * body);
+  // The thrust's lever is its height above the toe, the base's drop below the heel point.
+  const double xt = j.m_fQiangDi_X2, drop = 0.1 * 4.4;
+  const double Mh = j.m_fWtu_QiangZhi * j.m_fXtu_QiangZhi + (j.m_fXtu - xt) * j.m_fWtu + j.m_fZx * j.m_fEy +
+                    (j.m_fQiangShen_X - xt) * j.m_fQiangShen_W - j.m_fEx * (j.m_fZy_Heel - drop);
+  EXPECT_NEAR(M, Mh, 1e-3 * std::fabs(Mh));
+  float Nk = 0, Mk = 0, Nall = 0, Mall = 0;
+  j.Get_NM_TuSun(&w, Nk, Mk);
+  j.Get_NM(Nall, Mall);
+  EXPECT_NEAR(Nk, body - Py, 1e-4 * body);
+  EXPECT_NEAR(Nk, Nall, 1e-4 * body);
+  EXPECT_NEAR(Mk, Mall, 1e-3 * std::fabs(Mall));
+}
+
+// The force record names the heel point beside the toe point: on a base falling 1:10 toward the
+// heel, P4 lies the base's drop below the toe, at the heel end; the slab is no foundation part.
+TEST(CounterfortStatics, TheForceRecordHoldsTheHeelPointAndNoFoundation) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_fJiDiPoLv = 0.1f, w.m_fXiShu_HuaYi = 0.4f;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  const float B = 1.5f + 0.4f + 2.5f;
+  EXPECT_NEAR(j.m_fQiangDi_X1, 0.4f + 2.5f, 1e-5f);
+  EXPECT_NEAR(j.m_fQiangDi_Y1, -8.5f - 0.1f * B, 1e-5f);
+  EXPECT_NEAR(j.m_fQiangDi_X2, -1.5f, 1e-5f);
+  EXPECT_NEAR(j.m_fQiangDi_Y2, -8.5f, 1e-5f);
+  EXPECT_NEAR(j.m_fQiangDi_B, B, 1e-5f);
+  EXPECT_NEAR(j.m_fJiDi_LuoCha, 0.1f * B, 1e-5f);
+  for (const float v : {j.m_fJiChu_A, j.m_fJiChu_W, j.m_fJiChu_X, j.m_fJiChu_Y}) EXPECT_EQ(v, 0.0f);
+}
+
+// Water standing 1 m over the top in front loads the face plate's top: 10 kN/m3 × 1 m × the 0.4 m
+// plate, down, at the plate's middle; below the top it loads nothing there.
+TEST(CounterfortStatics, TheWaterRoutineGivesTheTopRowWithTheOthers) {
+  wall_test::WorkFolder work;
+  for (const float level : {1.0f, -7.0f}) {
+    CDTQ_FuBi w = SubmergedInclined();
+    w.m_fShuiWei_Wai = level, w.m_fShuiWei_Nei = level;
+    CDTQ_JiSuan_FuBi j;
+    float r[16];
+    std::fill(r, r + 16, 99.0f);
+    ASSERT_EQ(j.Get_Force_Shui(&w, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12],
+                               r[13], r[14], r[15]),
+              1);
+    const bool over = level > 0;
+    EXPECT_FLOAT_EQ(r[12], 0) << level;
+    EXPECT_NEAR(r[13], over ? -4.0f : 0.0f, 1e-4f) << level;
+    EXPECT_NEAR(r[14], over ? 0.2f : 0.0f, 1e-5f) << level;
+    EXPECT_FLOAT_EQ(r[15], 0) << level;
+    EXPECT_GT(r[9], 1.0f) << level;  // the uplift under the base
+    for (int i = 0; i < 12; ++i) EXPECT_NE(r[i], 99.0f) << level << " " << i;
+  }
 }

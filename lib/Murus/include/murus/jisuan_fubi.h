@@ -17,10 +17,18 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   int JiSuan(const CDTQ_FuBi& wall, FILE* book = nullptr);
 
   int Set_RongXuYingLi(CDTQ_FuBi* m);
-  int Get_JiSuanCanShu(CDTQ_FuBi* m);
+  // The wall body: area, weight and centroid; the foundation part (none); the heel and toe points.
+  int Get_JiSuanCanShu(CDTQ_FuBi* m, float& A, float& W, float& xw, float& yw, float& Ajc, float& Wjc, float& xjc,
+                       float& yjc, float& xh, float& yh, float& xt, float& yt);
+  // The body into the force record, with the base width and the base's drop from toe to heel.
+  void Set_QiangTi(CDTQ_FuBi* m);
   int LiXi_JiSuan(CDTQ_FuBi* m, FILE* f);
-  // Water on the face, the back and under the base (levels below the wall top).
-  int Get_Force_Shui(CDTQ_FuBi* m);
+  // Water on the face, the back, under the base and on the top (levels below the wall top): each
+  // row's horizontal and vertical force with the x of the vertical's and the y of the horizontal's
+  // point of action.
+  int Get_Force_Shui(CDTQ_FuBi* m, float& Pxf, float& Pyf, float& Xf, float& Yf, float& Pxb, float& Pyb, float& Xb,
+                     float& Yb, float& Pxu, float& Pyu, float& Xu, float& Yu, float& Pxd, float& Pyd, float& Xd,
+                     float& Yd);
   // The seismic force of the wall above depth h (h <= 0: the whole wall) with the heel soil of the
   // current combination; its vertical part is nil.
   int Get_Force_DiZhen(CDTQ_FuBi* m, float h, float& Es, float& Es_y, float& xs, float& ys);
@@ -29,6 +37,8 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   // model stays the core's.
   virtual int Get_W_and_M(CDTQ_FuBi* m, float& N, float& M);
   using CDTQ_JiSuan::Get_W_and_M;
+  // The key takes this wall's body resultant with the water, the earthquake and the added forces.
+  void Get_NM_TuSun(CDTQ_Base* m, float& N, float& M) override;
   // Moment about the toe and vertical force for the members, design (standard 0) or standard values.
   int Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard);
   int HuaYi_YanSuan(CDTQ_FuBi* m);
@@ -46,28 +56,40 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   int MianBan_YanSuan(CDTQ_FuBi* m);
   int JieMian_YanSuan(CDTQ_FuBi* m, float h, int i);
 
+  // The governing bars of all combinations, as the item's ".RES" keeps them.
+  CDTQ_PJRes_FuBi m_PJRes;
   int m_nHunNingTu_DengJi = 3, m_nZongJin_DengJi = 3, m_nFuJin_DengJi = 2;
-  float m_fJiDi_LuoCha = 0;  // drop of the base from toe to heel
-  float m_fZy_Heel = 0;
+  // Soil carried on the heel (with the surcharge columns over it) and its centroid; soil on the toe
+  // plate and its lever about the toe point.
+  float m_fWtu = 0, m_fXtu = 0, m_fYtu = 0;
+  float m_fWtu_QiangZhi = 0, m_fXtu_QiangZhi = 0;
 
-  // ---- members, per combination
+  // ---- members: the current combination, then per combination
+  int m_bManZu_QiangZhi = 0;
   float m_fM_QiangZhi_SheJi = 0, m_fM_QiangZhi_BiaoZhun = 0;
-  int m_bManZu_QiangZhi = 0, m_bManZu_QiangZhong = 0, m_bManZu_MianBan = 0;
+  int m_bManZu_QiangZhong = 0;
+  int m_bManZu_MianBan = 0;
   float m_fM_QiangZhi[kMaxGK] = {}, m_fQ_QiangZhi[kMaxGK] = {}, m_fLieFeng_QiangZhi[kMaxGK] = {},
         m_fAs_QiangZhi[kMaxGK] = {}, m_fAv_QiangZhi[kMaxGK] = {};
-  float m_fSigma_QiangZhong[kMaxGK] = {};  // design net stress at the heel edge
-  float m_fM_QiangZhong_KuaZhong[kMaxGK] = {}, m_fQ_QiangZhong[kMaxGK] = {}, m_fM_QiangZhong_ZhiZuo[kMaxGK] = {},
-        m_fAs_QiangZhong_KuaZhong[kMaxGK] = {}, m_fAs_QiangZhong_ZhiZuo[kMaxGK] = {}, m_fAv_QiangZhong[kMaxGK] = {};
-  float m_fSigma_MianBan[kMaxGK] = {}, m_fQ1_MianBan[kMaxGK] = {};
+  float m_fM_QiangZhong_KuaZhong[kMaxGK] = {}, m_fQ_QiangZhong[kMaxGK] = {},
+        m_fLieFeng_QiangZhong_KuaZhong[kMaxGK] = {}, m_fM_QiangZhong_ZhiZuo[kMaxGK] = {},
+        m_fLieFeng_QiangZhong_ZhiZuo[kMaxGK] = {}, m_fAs_QiangZhong_KuaZhong[kMaxGK] = {},
+        m_fAs_QiangZhong_ZhiZuo[kMaxGK] = {}, m_fAv_QiangZhong[kMaxGK] = {};
   float m_fQ_MianBan[kMaxGK] = {}, m_fM_MianBan_KuaZhong[kMaxGK] = {}, m_fM_MianBan_ZhiZuo[kMaxGK] = {},
-        m_fM_MianBan_Zheng[kMaxGK] = {}, m_fM_MianBan_Fu[kMaxGK] = {}, m_fAs_MianBan_ZhiZuo[kMaxGK] = {},
-        m_fAs_MianBan_KuaZhong[kMaxGK] = {}, m_fAs_MianBan_Zheng[kMaxGK] = {}, m_fAs_MianBan_Fu[kMaxGK] = {};
-  float m_fM_LeiBan[kMaxGK][kMaxJM] = {}, m_fQ_LeiBan[kMaxGK][kMaxJM] = {}, m_fAs_LeiBan[kMaxGK][kMaxJM] = {},
-        m_fAv_LeiBan[kMaxGK][kMaxJM] = {}, m_fLieFeng_LeiBan[kMaxGK][kMaxJM] = {};
+        m_fAs_MianBan_KuaZhong[kMaxGK] = {}, m_fAs_MianBan_ZhiZuo[kMaxGK] = {},
+        m_fLieFeng_MianBan_KuaZhong[kMaxGK] = {}, m_fLieFeng_MianBan_ZhiZuo[kMaxGK] = {},
+        m_fM_MianBan_Zheng[kMaxGK] = {}, m_fM_MianBan_Fu[kMaxGK] = {}, m_fAs_MianBan_Zheng[kMaxGK] = {},
+        m_fAs_MianBan_Fu[kMaxGK] = {}, m_fLieFeng_MianBan_Zheng[kMaxGK] = {}, m_fLieFeng_MianBan_Fu[kMaxGK] = {},
+        m_fAv_MianBan[kMaxGK] = {};
+  float m_fM_LeiBan[kMaxGK][kMaxJM] = {}, m_fQ_LeiBan[kMaxGK][kMaxJM] = {}, m_fLieFeng_LeiBan[kMaxGK][kMaxJM] = {},
+        m_fAs_LeiBan[kMaxGK][kMaxJM] = {}, m_fAv_LeiBan[kMaxGK][kMaxJM] = {};
+
+  // ---- kept besides for the book, the worst-result writers and the drawing
+  float m_fJiDi_LuoCha = 0;  // drop of the base from toe to heel
+  float m_fZy_Heel = 0;
+  float m_fSigma_QiangZhong[kMaxGK] = {};  // design net stress at the heel edge
+  float m_fSigma_MianBan[kMaxGK] = {}, m_fQ1_MianBan[kMaxGK] = {};
   int m_bLeiBan[kMaxGK][kMaxJM] = {};
-  float m_fLieFeng_QiangZhong_ZhiZuo[kMaxGK] = {}, m_fLieFeng_QiangZhong_KuaZhong[kMaxGK] = {};
-  float m_fAv_MianBan[kMaxGK] = {}, m_fLieFeng_MianBan_ZhiZuo[kMaxGK] = {}, m_fLieFeng_MianBan_KuaZhong[kMaxGK] = {},
-        m_fLieFeng_MianBan_Zheng[kMaxGK] = {}, m_fLieFeng_MianBan_Fu[kMaxGK] = {};
   // The governing bars of the toe, heel and face plates and of the rib sections over all combinations.
   int Out_Result_Worst_QiangZhi(CDTQ_FuBi* m, FILE* fp);
   int Out_Result_Worst_QiangZhong(CDTQ_FuBi* m, FILE* fp);
@@ -76,8 +98,6 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   int m_bGouJian_GK[kMaxGK] = {};  // every member of the combination passed
   float m_fLei_H[kMaxJM] = {}, m_fLei_BT[kMaxJM] = {};
   int m_nLeiNum = 0;
-  // The governing bars of all combinations, as the item's ".RES" keeps them.
-  CDTQ_PJRes_FuBi m_PJRes;
   int Fill_PJRes(CDTQ_FuBi* m);
   // The record into the work folder as the item's ".RES"; 0 when it could not be written.
   int Save_PJRes(CDTQ_FuBi* m);

@@ -268,6 +268,12 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int DiJi_QingXie(CDTQ_Base* m, float n, float drop);
   // Vertical force and moment about the toe of the forces gathered.
   void Get_NM(float& N, float& M) const;
+  // What a shear key is checked and sized for: the whole resultant, unless the wall type gathers
+  // its body's part in its own way.
+  virtual void Get_NM_TuSun(CDTQ_Base* m, float& N, float& M);
+  // The combination's seismic force at its height, the water and the added forces, onto a body's
+  // vertical force and moment about the toe.
+  void Add_NM_FuJia(float& N, float& M) const;
   // Their design sums under the highway code, each partial factor once: the vertical force, the
   // horizontal force toward the face and the moment about the toe.
   void Get_NTM_SheJi(CDTQ_Base* m, float& N, float& T, float& M) const;
