@@ -47,8 +47,23 @@ float CDTQ_JiSuan_XieHeBan::FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int secon
   const float yg = Murus_GroundY(g, xFrom);
   const float sx = std::sin(m_fAlfa2_PoLie);
   const float yPlane = sx > 1e-6f ? m_fY3 + (m_fX3 - xFrom) / std::tan(m_fAlfa2_PoLie) : 1e9f;
+  const bool closed = bottom.size() > 3 && bottom.front() == bottom.back();
   if (second && xFrom > m_fX2 && xFrom < m_fX3 && yPlane < yg) {
     px = {xFrom, m_fX3, xFrom}, py = {m_fY3, m_fY3, yPlane};
+  } else if (closed && xFrom > bottom.front().first + 1e-6f) {
+    // Without a second plane the imaginary back from the shelf end to the ground line's start
+    // bounds the fill, the soil above it being the wedge's: the vertical at xFrom cuts that
+    // outline. Hanging the ground on the cut instead would close a crossed outline whose two
+    // lobes cancel (half the shelf then carried nothing).
+    for (size_t i = 0; i + 1 < bottom.size(); ++i) {
+      const auto a = bottom[i], b = bottom[i + 1];
+      if (a.first >= xFrom) px.push_back(a.first), py.push_back(a.second);
+      if ((a.first < xFrom) != (b.first < xFrom)) {
+        const float t = (xFrom - a.first) / (b.first - a.first);
+        px.push_back(xFrom), py.push_back(a.second + t * (b.second - a.second));
+      }
+    }
+    if (px.size() < 3) return 0;
   } else {
     // The part of the shelf's fill right of xFrom.
     MurusLine cut;

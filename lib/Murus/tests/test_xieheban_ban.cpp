@@ -242,3 +242,23 @@ TEST(ReliefShelfDesign, TheShelfsFillWeighsTheLayersBetweenTheGroundAndTheShelf)
   EXPECT_NEAR(W[1], W[0], 1e-4 * W[0]);
   EXPECT_NEAR(X[1], X[0], 1e-4);
 }
+
+TEST(ReliefShelfDesign, UnderCoulombThePartOfTheShelfCarriesTheFillBelowTheImaginaryBack) {
+  wall_test::WorkFolder work;
+  // Vertical upper back, level ground from the top: the fill below the imaginary back is the
+  // triangle of the shelf and the upper back, and the part of length l from the shelf end is the
+  // similar triangle l / L of it, its centroid 2l / 3 in from the end.
+  CDTQ_XieHeBan w = Shelf(0);
+  w.m_nTuYaLiFangFa = 0, w.m_fBeiPo_Shang = 0, w.m_fTianTu_Gama = 18;
+  CDTQ_JiSuan_XieHeBan j;
+  j.Set_FenXiangXiShu(&w, 0);
+  ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1) << j.m_strError.GetString();
+  const float L = w.m_fXieHeBanChang, H1 = w.m_fH_Shang, whole = 18 * L * H1 / 2;
+  for (const float share : {1.0f, 0.5f, 0.25f}) {
+    float cx = 0, cy = 0;
+    const float W = j.Get_TuZhong(&w, share * L, 0, cx, cy);
+    EXPECT_NEAR(W, whole * share * share, 1e-3f * whole) << share;
+    EXPECT_NEAR(cx, j.m_fX3 - 2 * share * L / 3, 1e-3f) << share;
+    EXPECT_NEAR(cy, -H1 + share * H1 / 3, 1e-3f) << share;
+  }
+}
