@@ -1064,7 +1064,11 @@ int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFl
     if (!m_bSheJiZhong)
       Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? m->Get_H_Qiang() + tf : -1);
     if (!LiXi_JiSuan(m.get(), book)) return 0;
+    // A key the base pressure does not reach is out of the sliding only: the wall still stands on
+    // it in the checks that follow.
+    const int key = m->m_bTuSun;
     int ok = HuaYi_YanSuan(m.get(), book);
+    m->m_bTuSun = key;
     const int okH = ok;
     // Sizing the key, the combination ends with the sliding check.
     if (KeyOnly(*base)) {

@@ -1426,3 +1426,25 @@ TEST(BalanceWeightFoundations, TheSlabIsKeptAndASectionShakesWithoutIt) {
   EXPECT_GT(Yc, -4);
   EXPECT_NEAR(hi, d.H + Yc, 1e-3);
 }
+
+// A given key the base pressure does not reach is out of the sliding alone: under the highway code
+// the sliding writes its stability equation, the overturning of the keyed wall none.
+TEST(BalanceWeightStatics, AKeyOutOfActionIsOffForTheSlidingAlone) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Highway(Model(Wall{}), 1, 1, 1);
+  CDTQ_JiSuan_HengZhong plain;
+  ASSERT_EQ(plain.JiSuan(w), 1) << plain.m_strError.GetString();
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = plain.m_fQiangDi_B - 0.05f, w.m_fTuSun_BT = 0.03f;
+  w.m_fTuSun_HT = 0.5f, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  CDTQ_JiSuan_HengZhong j;
+  int r = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  const size_t off = book.find("凸榫不起作用");
+  ASSERT_NE(off, std::string::npos) << book;
+  const size_t turn = book.find("(二) 倾覆稳定性验算\n", off), base = book.find("(三) ", turn);
+  ASSERT_NE(base, std::string::npos);
+  EXPECT_NE(book.substr(off, turn - off).find("滑动稳定方程验算"), std::string::npos);
+  EXPECT_EQ(book.substr(turn, base - turn).find("稳定方程"), std::string::npos) << book.substr(turn, base - turn);
+  EXPECT_NE(plain.m_fQingFuFC[0], 0);  // without a key the equation is formed
+}
