@@ -97,10 +97,6 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   int m_bYingLi_GK[kMaxGK] = {}, m_bHuaYi_GK[kMaxGK] = {}, m_bQingFu_GK[kMaxGK] = {}, m_bPianXin_GK[kMaxGK] = {};
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {}, m_fKb_Req[kMaxGK] = {};
   float m_fE_XiShu[kMaxGK] = {};  // the allowed base eccentricity as a fraction of the width
-  // On a slab, steps or anchor piles the body is checked as one wall on its block.
-  Murus_DiBanZuHe m_DiBan;                  // the slab, per combination
-  int m_bHuanTian_GK[kMaxGK] = {};          // the soil under a replaced fill holds
-  float m_fRongXu_HuanTian[kMaxGK] = {};    // and its allowable pressure
   int m_bChengZai_GK[kMaxGK] = {};          // the bearing verdict of the base
   // "各组合最不利结果": the strips, sliding, overturning, the base and the overall stability.
   int Out_Result_Worst(CDTQ_JiaJinTu* m, FILE* fp);
