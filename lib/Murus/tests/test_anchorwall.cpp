@@ -28,7 +28,7 @@ TEST(AnchorWall, DefaultWallIsItsGravityOutlineUnderItsAnchors) {
   CDTQ_YuYingLi w = Wall();
   CDTQ_JiSuan_YuYingLi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   // Outline and thrust of the default wall, worked out from its corners and the wedge.
   EXPECT_NEAR(j.m_fQiangShen_W / 22, 15.135, 0.002);
   EXPECT_NEAR(j.m_fQiangShen_X, 0.2818, 5e-4);
@@ -47,7 +47,7 @@ TEST(AnchorWall, DefaultWallIsItsGravityOutlineUnderItsAnchors) {
   CDTQ_ZhongLi g = CDTQ_JiSuan_YuYingLi::AsGravityWall(w);
   CDTQ_JiSuan_ZhongLi plain;
   plain.m_strBook = "";
-  ASSERT_EQ(plain.JiSuan(&g), 1);
+  ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
   EXPECT_NEAR(j.m_fN_C - plain.m_fN_C, 50 * c, 0.01);
   EXPECT_GT(j.m_fK0_GK[0], plain.m_fK0_GK[0]);
 }
@@ -57,7 +57,7 @@ TEST(AnchorWall, SpacingOfNothingIsRefusedAndTheBookNamesTheWall) {
   w.m_fMaoGanJianJu = 0;
   CDTQ_JiSuan_YuYingLi j;
   j.m_strBook = "";
-  EXPECT_EQ(j.JiSuan(&w), 0);
+  EXPECT_EQ(wall_test::Calculate(j, &w), 0);
   EXPECT_NE(std::string(j.m_strError.GetString()).find("垂直预应力锚杆式挡土墙：锚杆间距"), std::string::npos);
 
   wall_test::WorkFolder work;
@@ -65,7 +65,7 @@ TEST(AnchorWall, SpacingOfNothingIsRefusedAndTheBookNamesTheWall) {
   b.SetFileName("yyl1");
   const CDTQ_YuYingLi before = b;
   CDTQ_JiSuan_YuYingLi k;
-  ASSERT_EQ(k.JiSuan(&b), 1);
+  ASSERT_EQ(wall_test::Calculate(k, &b), 1);
   EXPECT_EQ(b.m_fB_Ding, before.m_fB_Ding);
   std::ifstream in(work.File("yyl1_YYL.TXT"), std::ios::binary);
   std::stringstream ss;
@@ -84,13 +84,13 @@ TEST(AnchorWall, SizedWallPassesEveryCaseWhenRecalculated) {
   const CDTQ_YuYingLi before = w;
   CDTQ_JiSuan_YuYingLi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_GT(w.m_fB_Ding, before.m_fB_Ding);
   EXPECT_EQ(w.m_fYuLaLi, before.m_fYuLaLi);
   w.m_nJiSuanMuBiao = 0;
   CDTQ_JiSuan_YuYingLi again;
   again.m_strBook = "";
-  ASSERT_EQ(again.JiSuan(&w), 1);
+  ASSERT_EQ(wall_test::Calculate(again, &w), 1);
   for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << i;
 }
 
@@ -116,7 +116,7 @@ TEST(AnchorWall, SectionsAreNumberedWithoutAFoundationCheck) {
     w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
     w.SetFileName("yyl1");
     CDTQ_JiSuan_YuYingLi j;
-    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     std::ifstream in(work.File("yyl1_YYL.TXT"), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -160,7 +160,7 @@ TEST(AnchorWall, BasePressureSectionTellsTheBaseForceAndEachBearingVerdict) {
     }
     w.SetFileName("yyl1");
     CDTQ_JiSuan_YuYingLi j;
-    ASSERT_EQ(j.JiSuan(&w), 1) << c.name << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << c.name << j.m_strError.GetString();
     std::ifstream in(work.File("yyl1_YYL.TXT"), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -202,11 +202,11 @@ TEST(AnchorWall, WaterOnTheTopTurnsTheWallWithTheUpliftAsOneGroup) {
   w.m_fPoQiShiJuLi = 0;
   CDTQ_JiSuan_YuYingLi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   CDTQ_ZhongLi g = CDTQ_JiSuan_YuYingLi::AsGravityWall(w);
   CDTQ_JiSuan_ZhongLi plain;
   plain.m_strBook = "";
-  ASSERT_EQ(plain.JiSuan(&g), 1);
+  ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
   // 10 kN/m3 over the top width b at b/2 from the face's top corner, about the toe.
   const double b = w.m_fB_Ding, top = 10 * 1.0 * b * (0.5 * b - j.m_fQiangDi_X2);
   ASSERT_GT(j.m_ShuiDi_GK[0][kPy], top / (0.5 * b - j.m_fQiangDi_X2));  // the uplift outweighs the top water
@@ -226,7 +226,7 @@ TEST(AnchorWall, BookShowsTheBaseTheChecksTakeOnEveryFoundation) {
     w.m_nJiChuLeiXing = foundation;
     w.SetFileName("yyl1");
     CDTQ_JiSuan_YuYingLi j;
-    EXPECT_EQ(j.JiSuan(&w), 1) << foundation << j.m_strError.GetString();
+    EXPECT_EQ(wall_test::Calculate(j, &w), 1) << foundation << j.m_strError.GetString();
     EXPECT_FLOAT_EQ(w.m_fJiDiPoLv, 0.2f);  // the item keeps what was entered
     std::ifstream in(work.File("yyl1_YYL.TXT"), std::ios::binary);
     std::stringstream ss;

@@ -63,7 +63,7 @@ TEST(SemiGravityStatics, CoulombSlidingOverturningAndBaseByHand) {
   wall_test::WorkFolder work;
   const Hand h;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(Model()), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, Model()), 1) << j.m_strError.GetString();
   EXPECT_NEAR(h.A, 14.40125, 1e-5);
   EXPECT_NEAR(h.Ka, 0.33342, 1e-4);
   EXPECT_NEAR(j.m_fQiangDi_B, h.B, 1e-4);
@@ -85,7 +85,7 @@ TEST(SemiGravityStatics, CoulombSlidingOverturningAndBaseByHand) {
 TEST(SemiGravityStatics, ToePlateShearTensionAndBars) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(Model()), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, Model()), 1) << j.m_strError.GetString();
   // Trapezoidal base pressure: its value at the plate root 1.3 m from the toe, the
   // shear and moment of the cantilever plate, the bars at 0.87·h0 lever.
   const double st = j.m_fYingLi_QiangZhi[0], sh = j.m_fYingLi_QiangZhong[0], L = 1.3, B = j.m_fQiangDi_B;
@@ -103,7 +103,7 @@ TEST(SemiGravityStatics, ToePlateShearTensionAndBars) {
 TEST(SemiGravityStatics, RankineTakesTheWedgeOverTheHeel) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(Model(1)), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, Model(1)), 1) << j.m_strError.GetString();
   // The vertical through the heel: Ka = tan²(45 − φ/2), the triangle of fill over the back.
   const Hand h;
   const double H = 6.5, Ka = std::pow(std::tan(Rad(45 - 17.5)), 2), Ex = 0.5 * 18 * Ka * H * H;
@@ -121,7 +121,7 @@ TEST(SemiGravityStatics, HighwayEquationsUseTheEarthPressureFactor) {
   for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
   w.m_ZuHe[0].m_fFenXiang[4] = 1.4f, w.m_ZuHe[0].m_fZuHeXiShu = 1;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_GE(j.m_nGK, 1);
   const Hand h;
   const double ER = (1.4 * h.Ey + 1.1 * h.W) * 0.5, ET = 1.4 * h.Ex;
@@ -140,7 +140,7 @@ TEST(SemiGravityStatics, HighwayToePlateBarsFollowTheDesignPressures) {
   for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
   w.m_ZuHe[0].m_fFenXiang[0] = 1.2f, w.m_ZuHe[0].m_fFenXiang[4] = 1.4f, w.m_ZuHe[0].m_fZuHeXiShu = 1;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const double B = j.m_fJC_B, L = 1.3;
   struct Pair {
     double st, sh, e;
@@ -166,7 +166,7 @@ TEST(SemiGravityFailures, BearingAndSectionFailuresAreReportedWithoutABook) {
     CDTQ_BanZhongLi w = Model();
     w.m_fChengZaiLi = 80;  // heel 108 kPa over 1.3·80, mean 89 over 80
     CDTQ_JiSuan_BanZhongLi j;
-    ASSERT_EQ(j.JiSuan(w), 1);
+    ASSERT_EQ(wall_test::Calculate(j, w), 1);
     EXPECT_EQ(j.m_bChengZai_GK[0], 0);
     EXPECT_EQ(j.m_bAllOK, 0);
   }
@@ -174,7 +174,7 @@ TEST(SemiGravityFailures, BearingAndSectionFailuresAreReportedWithoutABook) {
     CDTQ_BanZhongLi w = Model();
     w.m_fHNT_La = 0.01f, w.m_fHNT_Jian = 0.01f;  // a section that cannot take its shear
     CDTQ_JiSuan_BanZhongLi j;
-    ASSERT_EQ(j.JiSuan(w), 1);
+    ASSERT_EQ(wall_test::Calculate(j, w), 1);
     EXPECT_EQ(j.m_bJM_Jian[1], 0);
     EXPECT_EQ(j.m_bJM_OK[1], 0);  // no other method vouches for it outside the highway rules
     EXPECT_EQ(j.m_bAllOK, 0);
@@ -204,7 +204,7 @@ TEST(SemiGravityFailures, RoutesNotCarriedAreRefused) {
     CDTQ_BanZhongLi w = Model();
     c.spoil(w);
     CDTQ_JiSuan_BanZhongLi j;
-    EXPECT_EQ(j.JiSuan(w), 0) << c.what;
+    EXPECT_EQ(wall_test::Calculate(j, w), 0) << c.what;
     EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
   }
 }
@@ -284,20 +284,20 @@ TEST(SemiGravityDesign, TheDesignedSectionPassesEveryCombination) {
   CDTQ_BanZhongLi w = Railway(6.5f);
   w.m_nJiSuanMuBiao = 1;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_GE(j.m_nGK, 4);
   EXPECT_EQ(j.m_bAllOK, 1);
   EXPECT_GT(j.m_fB_SheJi, 0.5f);
   // Checked alone, the designed section passes all four combinations, the one needing most included.
   CDTQ_JiSuan_BanZhongLi check;
-  ASSERT_EQ(check.JiSuan(WithSection(w, j)), 1);
+  ASSERT_EQ(wall_test::Calculate(check, WithSection(w, j)), 1);
   EXPECT_EQ(check.m_bAllOK, 1);
   for (int k = 0; k < check.m_nGK; ++k) EXPECT_EQ(check.m_bHuaYi_GK[k] && check.m_bChengZai_GK[k], 1) << k;
   // The start section failed: the design grew it.
   CDTQ_BanZhongLi start = WithSection(w, j);
   start.m_fB_Ding = 0.5f, start.m_fDL = 0, start.m_fDH = 0;
   CDTQ_JiSuan_BanZhongLi first;
-  ASSERT_EQ(first.JiSuan(start), 1);
+  ASSERT_EQ(wall_test::Calculate(first, start), 1);
   EXPECT_EQ(first.m_bAllOK, 0);
 }
 
@@ -311,7 +311,7 @@ TEST(SemiGravityDesign, AKeyTooNarrowGrowsSquareUntilTheDesignedWallPassesEveryC
   // material that takes that, so only its width against the thrust in shear decides.
   w.m_fTuSun_LaYingLi = 1.5f, w.m_fTuSun_JianYingLi = 1.5f;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_bAllOK, 1);
   // 5 cm cannot carry the thrust in shear: the key grew, as deep as wide.
   EXPECT_GT(j.m_fBT_SheJi, 0.05f + 0.009f);
@@ -320,7 +320,7 @@ TEST(SemiGravityDesign, AKeyTooNarrowGrowsSquareUntilTheDesignedWallPassesEveryC
   CDTQ_BanZhongLi d = WithSection(w, j);
   d.m_fTuSun_BT = j.m_fBT_SheJi, d.m_fTuSun_HT = j.m_fHT_SheJi;
   CDTQ_JiSuan_BanZhongLi check;
-  ASSERT_EQ(check.JiSuan(d), 1) << check.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(check, d), 1) << check.m_strError.GetString();
   EXPECT_EQ(check.m_bAllOK, 1);
   ASSERT_GE(check.m_nGK, 4);
   for (int k = 0; k < check.m_nGK; ++k)
@@ -328,7 +328,7 @@ TEST(SemiGravityDesign, AKeyTooNarrowGrowsSquareUntilTheDesignedWallPassesEveryC
   // The same section with the key it started with fails its width.
   d.m_fTuSun_BT = d.m_fTuSun_HT = 0.05f;
   CDTQ_JiSuan_BanZhongLi narrow;
-  ASSERT_EQ(narrow.JiSuan(d), 1);
+  ASSERT_EQ(wall_test::Calculate(narrow, d), 1);
   EXPECT_EQ(narrow.m_bAllOK, 0);
 }
 
@@ -337,7 +337,7 @@ TEST(SemiGravityDesign, AWallPassingAtTheStartKeepsTheStartWidth) {
   CDTQ_BanZhongLi w = Model(1);
   w.m_fH = 1.5f, w.m_fDH0 = 0.3f, w.m_nJiSuanMuBiao = 1;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   EXPECT_FLOAT_EQ(j.m_fB_SheJi, 0.5f);
   EXPECT_FLOAT_EQ(j.m_fDL_SheJi, 0);
 }
@@ -348,7 +348,7 @@ TEST(SemiGravityDesign, TheBookEchoesTheSectionAsGivenBeforeTheDesign) {
   w.m_nJiSuanMuBiao = 1, w.m_fB_Ding = 0.777f;
   w.SetFileName("sheji");
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_GT(std::fabs(j.m_fB_SheJi - 0.777f), 0.01f);
   std::string rtf;
   FILE* r = std::fopen(work.File(w.m_strResultRtf[0].GetString()).c_str(), "rb");
@@ -365,7 +365,7 @@ TEST(SemiGravityDesign, AnImpossibleDesignFailsAndSaysSo) {
   CDTQ_BanZhongLi w = Railway(6.5f);
   w.m_nJiSuanMuBiao = 1, w.m_fChengZaiLi = 5;  // no width carries the wall on this soil
   CDTQ_JiSuan_BanZhongLi j;
-  EXPECT_EQ(j.JiSuan(w), 0);
+  EXPECT_EQ(wall_test::Calculate(j, w), 0);
   EXPECT_TRUE(wall_test::LogHas("自动设计截面失败"));
 }
 
@@ -442,7 +442,7 @@ TEST(SemiGravityStatics, SeismicForceOfTheBodyJoinsSlidingAndOverturning) {
   w.m_nHuanJing = 2, w.m_nLieDu = 3;
   w.m_DiZhen.SetD(3);
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);  // the ordinary and the seismic combination
   EXPECT_FLOAT_EQ(j.m_fEs_GK[0], 0);
   // Es = Ci·Cz·Kh·ψ·G at the centroid of the body, ψ growing with its height above the base.
@@ -473,7 +473,7 @@ TEST(SemiGravityStatics, SeismicTraceAndTheSectionMassMeasuredFromTheWallBase) {
   auto traces = [](const CDTQ_BanZhongLi& m) {
     ClearMessageLog();
     CDTQ_JiSuan_BanZhongLi j;
-    EXPECT_EQ(j.JiSuan(m), 1) << j.m_strError.GetString();
+    EXPECT_EQ(wall_test::Calculate(j, m), 1) << j.m_strError.GetString();
     std::vector<Trace> out;
     for (const JsMessage& l : MessageLog()) {
       const std::string t = l.text.GetString();
@@ -554,11 +554,11 @@ TEST(SemiGravityFoundation, TheItemsFoundationIsNotTheWalls) {
   EXPECT_NE(ground.find("    全墙地震力="), std::string::npos);
   EXPECT_NE(ground.find("    基础为天然地基，验算墙底偏心距及压应力"), std::string::npos);
   CDTQ_JiSuan_BanZhongLi g;
-  ASSERT_EQ(g.JiSuan(Seismic(0)), 1) << g.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(g, Seismic(0)), 1) << g.m_strError.GetString();
   for (const int type : {1, 2, 3, 4}) {
     EXPECT_EQ(BookOf(Seismic(type), work), ground) << "foundation " << type;
     CDTQ_JiSuan_BanZhongLi j;
-    ASSERT_EQ(j.JiSuan(Seismic(type)), 1) << type << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, Seismic(type)), 1) << type << j.m_strError.GetString();
     for (int k = 0; k < g.m_nGK; ++k) {
       EXPECT_FLOAT_EQ(j.m_fKc_GK[k], g.m_fKc_GK[k]) << type << " " << k;
       EXPECT_FLOAT_EQ(j.m_fK0_GK[k], g.m_fK0_GK[k]) << type << " " << k;
@@ -570,10 +570,10 @@ TEST(SemiGravityFoundation, TheItemsFoundationIsNotTheWalls) {
   CDTQ_BanZhongLi d = Railway(6.5f);
   d.m_nJiSuanMuBiao = 1;
   CDTQ_JiSuan_BanZhongLi onGround;
-  ASSERT_EQ(onGround.JiSuan(d), 1) << onGround.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(onGround, d), 1) << onGround.m_strError.GetString();
   d.m_nJiChuLeiXing = 1, d.m_JcHNTDiBan = Seismic(1).m_JcHNTDiBan;
   CDTQ_JiSuan_BanZhongLi onSlab;
-  ASSERT_EQ(onSlab.JiSuan(d), 1) << onSlab.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(onSlab, d), 1) << onSlab.m_strError.GetString();
   EXPECT_EQ(onSlab.m_bAllOK, 1);
   EXPECT_FLOAT_EQ(onSlab.m_fB_SheJi, onGround.m_fB_SheJi);
   EXPECT_FLOAT_EQ(onSlab.m_fDL_SheJi, onGround.m_fDL_SheJi);
@@ -612,7 +612,7 @@ TEST(SemiGravityStatics, GivenShearKeyResistsByTheHeelPressureAndThePassiveWedge
   w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.5f, w.m_fTuSun_BT = 0.6f, w.m_fTuSun_HT = 0.5f;
   w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   // Base pressure trapezoid from the resultant; the key's front edge 1.5 m from the toe.
   const double N = j.m_fN[0], B = j.m_fQiangDi_B, e = j.m_fPianXinJu[0];
   ASSERT_LT(std::fabs(e), B / 6);
@@ -642,8 +642,8 @@ TEST(SemiGravityStatics, AKeyIdleInSlidingStillWeighsAndIsCheckedForWidth) {
     return w;
   };
   CDTQ_JiSuan_BanZhongLi a, j;
-  ASSERT_EQ(a.JiSuan(wall(0)), 1) << a.m_strError.GetString();
-  ASSERT_EQ(j.JiSuan(wall(1)), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(a, wall(0)), 1) << a.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, wall(1)), 1) << j.m_strError.GetString();
   // The pressed length 3·Zn ends before the key's front edge.
   ASSERT_GT(a.m_fZn[0], 0);
   ASSERT_LT(3 * a.m_fZn[0], 1.5);
@@ -661,11 +661,11 @@ TEST(SemiGravityStatics, AKeyIdleInSlidingStillWeighsAndIsCheckedForWidth) {
 TEST(SemiGravityStatics, TheKeyDesignTakesTheBodyAndThrustAlone) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_BanZhongLi dry, loaded;
-  ASSERT_EQ(dry.JiSuan(Model()), 1) << dry.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(dry, Model()), 1) << dry.m_strError.GetString();
   CDTQ_BanZhongLi w = Model();
   w.m_nWaiLiNum = 1;
   w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 50, w.m_WaiLi[0].m_fJiao = 270;
-  ASSERT_EQ(loaded.JiSuan(w), 1) << loaded.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(loaded, w), 1) << loaded.m_strError.GetString();
   // The forces of the whole wall in the last combination.
   CDTQ_BanZhongLi m0 = Model(), m1 = w;
   float N0, M0, N1, M1;
@@ -699,7 +699,7 @@ TEST(SemiGravityStatics, FrictionTakesTheWholeNormalForceOnTheBase) {
     w.m_nWaiLiNum = 1;
     w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = c.V, w.m_WaiLi[0].m_fJiao = 270;
     CDTQ_JiSuan_BanZhongLi j;
-    ASSERT_EQ(j.JiSuan(w), 1) << c.what << ": " << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << c.what << ": " << j.m_strError.GetString();
     const double N = j.m_fN[0], mu = w.m_fJiDiMoCa;
     ASSERT_GT(N, 0) << c.what;
     EXPECT_EQ(N - c.V < 0, c.lifted) << c.what << ": N = " << N;
@@ -712,7 +712,7 @@ TEST(SemiGravityStatics, WaterOnBothFacesAndUnderTheBase) {
   CDTQ_BanZhongLi w = Model(1);
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -5, w.m_fFuLiXiShu = 0.7f;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   // Horizontal water forces do not depend on the slope of the faces: ½·γw·h².
   EXPECT_NEAR(j.m_ShuiMian[kPx], 0.5 * 10 * 1.5 * 1.5, 1e-2);
   EXPECT_NEAR(j.m_ShuiBei[kPx], -0.5 * 10 * 4.5 * 4.5, 1e-2);
@@ -722,7 +722,7 @@ TEST(SemiGravityStatics, WaterOnBothFacesAndUnderTheBase) {
   // The back water drives the wall, the face water holds it.
   EXPECT_NEAR(j.m_fT[0], j.m_fEx_GK[0] - 11.25 + 101.25, 0.05);
   CDTQ_JiSuan_BanZhongLi dry;
-  ASSERT_EQ(dry.JiSuan(Model(1)), 1);
+  ASSERT_EQ(wall_test::Calculate(dry, Model(1)), 1);
   EXPECT_LT(j.m_fKc_GK[0], dry.m_fKc_GK[0]);
   EXPECT_LT(j.m_fK0_GK[0], dry.m_fK0_GK[0]);
 }
@@ -733,13 +733,13 @@ TEST(SemiGravityStatics, WaterOnBothFacesAndUnderTheBase) {
 TEST(SemiGravityStatics, AddedForcesEnterEveryCheckByHand) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_BanZhongLi a;
-  ASSERT_EQ(a.JiSuan(Model(1)), 1) << a.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(a, Model(1)), 1) << a.m_strError.GetString();
   CDTQ_BanZhongLi w = Model(1);
   w.m_nWaiLiNum = 2;
   w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 50, w.m_WaiLi[0].m_fJiao = 270;
   w.m_WaiLi[1].m_fX = 0, w.m_WaiLi[1].m_fY = -1, w.m_WaiLi[1].m_fP = 10, w.m_WaiLi[1].m_fJiao = 180;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const double V = 50, P = 10, lever = 0.3 - a.m_fQiangDi_X2, H = w.m_fH, mu = w.m_fJiDiMoCa;
   EXPECT_NEAR(j.m_fKc_GK[0], (a.m_fR[0] + mu * V) / (a.m_fT[0] + P), 2e-3);
   EXPECT_NEAR(j.m_fMr[0], a.m_fMr[0] + V * lever, 2e-3 * j.m_fMr[0]);
@@ -761,9 +761,9 @@ TEST(SemiGravityStatics, TheSectionShearTakesTheAddedForceWithItsPartialFactor) 
   w.m_nWaiLiNum = 1;
   w.m_WaiLi[0].m_fX = 0, w.m_WaiLi[0].m_fY = -1, w.m_WaiLi[0].m_fP = 10, w.m_WaiLi[0].m_fJiao = 180;
   CDTQ_JiSuan_BanZhongLi one, factored;
-  ASSERT_EQ(one.JiSuan(w), 1) << one.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(one, w), 1) << one.m_strError.GetString();
   for (float& g : w.m_WaiLi[0].m_fFenXiang) g = 1.4f;
-  ASSERT_EQ(factored.JiSuan(w), 1) << factored.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(factored, w), 1) << factored.m_strError.GetString();
   const double Bs = one.m_fJM_B[1];
   EXPECT_NEAR(factored.m_fJM_Tau[1], one.m_fJM_Tau[1] + 0.4 * 10 / Bs, 1e-3);
   EXPECT_NEAR(factored.m_fJM_Zn[1], one.m_fJM_Zn[1], 1e-5);
@@ -939,8 +939,8 @@ TEST(SemiGravityBook, DistributedAddedForcesOfAnotherWallTypeLeaveTheBookAsItIs)
   q.m_fX1 = 0.2f, q.m_fY1 = -1, q.m_fQ1 = 40, q.m_fX2 = 0.2f, q.m_fY2 = -3, q.m_fQ2 = 40, q.m_fJiao = 0;
   EXPECT_EQ(BookOf(w, work), plain);
   CDTQ_JiSuan_BanZhongLi a, b;
-  ASSERT_EQ(a.JiSuan(Model()), 1) << a.m_strError.GetString();
-  ASSERT_EQ(b.JiSuan(w), 1) << b.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(a, Model()), 1) << a.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(b, w), 1) << b.m_strError.GetString();
   EXPECT_FLOAT_EQ(b.m_fKc_GK[0], a.m_fKc_GK[0]);
   EXPECT_FLOAT_EQ(b.m_fK0_GK[0], a.m_fK0_GK[0]);
 }
@@ -954,7 +954,7 @@ TEST(SemiGravityDesign, ADesignWithNothingLeftToGrowMakesEveryAttemptOfItsLevel)
   w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_nJiSuanMuBiao = 1;
   w.m_fTuSun_BT1 = 0.5f, w.m_fTuSun_BT = 0.4f, w.m_fTuSun_HT = 0.4f;
   CDTQ_JiSuan_BanZhongLi j;
-  EXPECT_EQ(j.JiSuan(w), 0);
+  EXPECT_EQ(wall_test::Calculate(j, w), 0);
   int attempts = 0, idle = 0;
   for (const JsMessage& m : MessageLog()) {
     const std::string t = m.text.GetString();
@@ -983,7 +983,7 @@ TEST(SemiGravityBook, WithoutItsBookTheCombinationsStillDrawTheirDiagrams) {
   const std::string kept = keep ? keep : "";
   setenv("TMPDIR", notDir.c_str(), 1);
   CDTQ_JiSuan_BanZhongLi j;
-  const int ran = j.JiSuan(w);
+  const int ran = wall_test::Calculate(j, w);
   if (keep) setenv("TMPDIR", kept.c_str(), 1);
   else unsetenv("TMPDIR");
   EXPECT_EQ(ran, 1) << j.m_strError.GetString();
@@ -1009,7 +1009,7 @@ TEST(SemiGravityDesign, AnAttemptDoesNotAskTheLaterChecksOfASectionAlreadyTooSma
   w.m_nWaiLiNum = 1;
   w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 420, w.m_WaiLi[0].m_fJiao = 90;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_bAllOK, 1);
   EXPECT_GT(j.m_fB_SheJi, 1.5f);
 }

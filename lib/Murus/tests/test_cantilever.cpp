@@ -35,7 +35,7 @@ TEST(CantileverWall, RankineDefaultWallMatchesStatics) {
   CDTQ_XuanBi w = Wall(1);
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_EQ(j.m_nGK, 1);
   // Thrust on the vertical through the heel end, 8.5 m high.
   const double H = 8.5, Ex = 0.5 * 18 * H * H / 3;
@@ -66,7 +66,7 @@ TEST(CantileverWall, StemMomentIsThatOfThePressureDiagram) {
   CDTQ_XuanBi w = Wall(1);
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_EQ(j.m_nSec, 4);
   for (int i = 0; i < 4; ++i) {
     const double z = j.m_fSecDepth[i];
@@ -99,7 +99,7 @@ TEST(CantileverWall, CoulombOnTheImaginaryBack) {
   CDTQ_XuanBi w = Wall(0);
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_EQ(j.m_nGK, 1);
   EXPECT_NEAR(j.m_fEx_GK[0], 215.29, 0.005 * 215.29);
   EXPECT_NEAR(j.m_fEy_GK[0], 316.19, 0.005 * 316.19);
@@ -121,7 +121,7 @@ TEST(CantileverWall, RunLeavesModelAndEditionAsTheyWere) {
   const int edition = G_guifan = 2002;
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
-  EXPECT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_EQ(G_guifan, edition);
   EXPECT_EQ(w.m_nJiSuanMuBiao, before.m_nJiSuanMuBiao);
   EXPECT_EQ(w.m_nJiChuLeiXing, before.m_nJiChuLeiXing);
@@ -140,10 +140,10 @@ TEST(CantileverWall, SlabMomentsGoThroughTheTrapezoidOperation) {
   CDTQ_XuanBi w = Wall(1), plainWall = Wall(1);
   CDTQ_JiSuan_XuanBi plain;
   plain.m_strBook = "";
-  ASSERT_EQ(plain.JiSuan(&plainWall), 1) << plain.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(plain, &plainWall), 1) << plain.m_strError.GetString();
   NoTrapezoid j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_GT(j.calls, 0);
   // The toe's moment is the pressure under it less its slab and soil, every part a trapezoid; the
   // heel keeps the moment of the soil column over it.
@@ -156,7 +156,7 @@ TEST(CantileverWall, SlabRootMomentsFromThePressureUnderThem) {
   CDTQ_XuanBi w = Wall(1);
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double H = 8.5, Ex = 0.5 * 18 * H * H / 3, x6 = -2.3, B = 6.8;
   const double W = 25 * 16.125, Ws = 18 * 26.4, Wt = 18 * (1.1 + 1.0) / 2 * 1.5;
   const double zt = 1.5 * (1.1 + 2 * 1.0) / (3 * (1.1 + 1.0));
@@ -193,7 +193,7 @@ TEST(CantileverWall, BookHoldsEveryCheckOfEveryCase) {
   w.m_strTitle = "悬臂一";
   w.SetFileName("xb1");
   CDTQ_JiSuan_XuanBi j;
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);
   std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
   std::stringstream ss;
@@ -250,7 +250,7 @@ TEST(CantileverWall, ShearKeyAddsItsPassiveResistance) {
   w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 5, w.m_fTuSun_JianYingLi = 5;
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double H = 8.5, Ex = 0.5 * 18 * H * H / 3, B = 6.8, x6 = -2.3;
   const double W = 25 * 16.125, Ws = 18 * 26.4, Wt = 18 * (1.1 + 1.0) / 2 * 1.5, zt = 1.5 * 3.1 / 6.3;
   const double N = W + Ws + Wt, M = W * (0.5975 - x6) + Ws * (2.8177 - x6) + Wt * zt - Ex * H / 3;
@@ -268,7 +268,7 @@ TEST(CantileverWall, HaunchRootsFromThePressureUnderTheSlabs) {
   w.m_nJiaYe = 3, w.m_fYB1 = w.m_fYH1 = w.m_fYB2 = w.m_fYH2 = 0.3f;
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   // The haunches push the slabs out: the back haunch ends at x 1.94 + 0.3 and the heel 2.5 m
   // further at 4.74; the toe ends at −0.77 − 0.3 − 1.5. Over the heel beyond the haunch the
   // soil stands 8 m deep.
@@ -305,7 +305,7 @@ TEST(CantileverWall, SubmergedWallTakesItsWater) {
   w.m_fFuLiXiShu = 0.7f;
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const CDTQ_JiSuan::ShuiLi &b = j.m_ShuiBei, &f = j.m_ShuiMian, &u = j.m_ShuiDi;
   EXPECT_NEAR(b[kPx], -0.5 * 10 * 6 * 6, 0.05);
   EXPECT_NEAR(b[kYp], -8.5 + 2, 0.01);
@@ -333,7 +333,7 @@ TEST(CantileverWall, HighwayCombinationDesignsTheStemWithItsFactors) {
   const int edition = G_guifan;
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_EQ(G_guifan, edition);
   ASSERT_EQ(j.m_nGK, 1);
   EXPECT_NEAR(j.m_fM_Sec[0][3], 1.1 * 1.4 * 512, 0.005 * 1.1 * 1.4 * 512);
@@ -348,7 +348,7 @@ TEST(CantileverWall, AddedForcesOnTheStemAndTheWholeWall) {
   CDTQ_XuanBi plainWall = Wall(1);
   CDTQ_JiSuan_XuanBi plain;
   plain.m_strBook = "";
-  plain.JiSuan(&plainWall);
+  wall_test::Calculate(plain, &plainWall);
   CDTQ_XuanBi w = Wall(1);
   w.m_nWaiLiNum = 2;
   w.m_WaiLi[0].m_fP = 30, w.m_WaiLi[0].m_fJiao = 180, w.m_WaiLi[0].m_fX = 0.4f, w.m_WaiLi[0].m_fY = -1;
@@ -356,7 +356,7 @@ TEST(CantileverWall, AddedForcesOnTheStemAndTheWholeWall) {
   for (CDTQ_WaiLi& f : w.m_WaiLi) f.m_fFenXiang[0] = 1.4f;
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
   // About the toe (−2.3, −8.5): the push 7.5 m above it overturns, the load 2.5 m behind it holds.
   const double N0 = plain.m_fQiangShen_W + plain.m_fWSoil_GK[0] + plain.m_fWSoilToe, Ex = plain.m_fEx_GK[0];
@@ -389,7 +389,7 @@ TEST(CantileverWall, KeyOnAnInclinedBaseActsOnlyWhereThePressureReachesIt) {
   auto run = [](CDTQ_XuanBi w) {
     CDTQ_JiSuan_XuanBi j;
     j.m_strBook = "";
-    j.JiSuan(&w);
+    wall_test::Calculate(j, &w);
     EXPECT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
     return j.m_fKc_GK[0];
   };
@@ -408,7 +408,7 @@ TEST(CantileverWall, KeyDesignedForABaseThatSlidesHoldsWhenGiven) {
   w.m_fTuSun_LaYingLi = 1.0f, w.m_fTuSun_JianYingLi = 1.0f;
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
   EXPECT_LT(j.m_fKc_GK[0], 1.3f);
   const CTuSunDesign& d = j.m_TuSun[0];
@@ -417,7 +417,7 @@ TEST(CantileverWall, KeyDesignedForABaseThatSlidesHoldsWhenGiven) {
   keyed.m_nTuSunSheJi = 0, keyed.m_fTuSun_BT1 = d.m_fBT1, keyed.m_fTuSun_BT = d.m_fBT, keyed.m_fTuSun_HT = d.m_fHT;
   CDTQ_JiSuan_XuanBi k;
   k.m_strBook = "";
-  k.JiSuan(&keyed);
+  wall_test::Calculate(k, &keyed);
   EXPECT_GT(k.m_fKc_GK[0], 1.3f);
   EXPECT_TRUE(k.m_bOK_HuaYi);
 }
@@ -434,7 +434,7 @@ TEST(CantileverWall, SurchargeOverTheHeelBeyondTheBackHaunch) {
     }
     CDTQ_JiSuan_XuanBi j;
     j.m_strBook = "";
-    EXPECT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     return std::pair<double, double>(j.m_fWSoilHeel, j.m_fXSoilHeel);
   };
   const auto [W0, x0] = run(0);
@@ -454,7 +454,7 @@ TEST(CantileverWall, ElasticSurchargeJoinsTheFillsWedge) {
   w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 3.0f;
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_EQ(j.m_nGK, 2) << j.m_strError.GetString();  // without the load, then with it
   const TYL_FENBU* e = j.m_TuYaLi.m_TYL_CZTXF;
   const double Ph = e[0].m_fBiLi, Pv = e[1].m_fBiLi;
@@ -479,7 +479,7 @@ TEST(CantileverWall, BookEchoesTheInputThenTheSixPartialFactors) {
     w.m_nBiaoZhun = c.standard;
     CDTQ_JiSuan_XuanBi j;
     j.m_strBook = "xb.txt";
-    j.JiSuan(&w);
+    wall_test::Calculate(j, &w);
     std::ifstream in(work.File("xb.txt"), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -509,12 +509,12 @@ TEST(CantileverWall, OverallStabilityOfEveryCombination) {
     CDTQ_XuanBi w = Wall(1);
     w.SetFileName("plain");
     CDTQ_JiSuan_XuanBi plain;
-    ASSERT_EQ(plain.JiSuan(&w), 1);
+    ASSERT_EQ(wall_test::Calculate(plain, &w), 1);
     w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = required;
     w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
     w.SetFileName("xb1");
     CDTQ_JiSuan_XuanBi j;
-    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -559,7 +559,7 @@ TEST(CantileverWall, SummaryHasTheEquationsAndTheFoundationSoilsSliding) {
     }
     w.SetFileName("xb1");
     CDTQ_JiSuan_XuanBi j;
-    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -586,7 +586,7 @@ TEST(CantileverWall, CoulombLinesOfTheCombination) {
   CDTQ_XuanBi w = Wall(0);
   w.SetFileName("xb1");
   CDTQ_JiSuan_XuanBi j;
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -621,7 +621,7 @@ TEST(CantileverWall, BasePressuresWithTheirRatio) {
   CDTQ_XuanBi w = Wall(1);
   w.SetFileName("xb1");
   CDTQ_JiSuan_XuanBi j;
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -641,7 +641,7 @@ TEST(CantileverWall, SlabsStateTheirBasePressures) {
   CDTQ_XuanBi w = Wall(1);
   w.SetFileName("xb1");
   CDTQ_JiSuan_XuanBi j;
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -668,7 +668,7 @@ TEST(CantileverWall, SlabForceLinesLeadTheirDesigns) {
   w.m_nJiaYe = 3, w.m_fYB1 = w.m_fYH1 = w.m_fYB2 = w.m_fYH2 = 0.3f;
   w.SetFileName("xb1");
   CDTQ_JiSuan_XuanBi j;
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -707,7 +707,7 @@ TEST(CantileverWall, SurchargeOverTheHeelLineNamesItsBack) {
     w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 0.5f, t.m_fJuLi = 0, t.m_fB0 = 30;
     w.SetFileName("xb1");
     CDTQ_JiSuan_XuanBi j;
-    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -732,7 +732,7 @@ TEST(CantileverWall, SurchargeOverTheHeelLineNamesItsBack) {
 namespace {
 std::string CantileverBook(const wall_test::WorkFolder& work, CDTQ_XuanBi w, CDTQ_JiSuan_XuanBi& j) {
   w.SetFileName("xb1");
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   std::ifstream in(work.File("xb1_XB.TXT"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -804,7 +804,7 @@ TEST(CantileverWall, SoilOverTheHeelClosedAtWhereTheFillMeetsTheBack) {
   w.m_bPoQiQiangBei = 1, w.m_fPoQiShenDu = 2;
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_FALSE(j.m_bDiErPoLieMian);
   float x[20], y[20];
   w.GetQiangJiaoDian(x, y);
@@ -827,7 +827,7 @@ TEST(CantileverWall, SeismicTraceTellsItsTerms) {
     ClearMessageLog();
     CDTQ_JiSuan_XuanBi j;
     j.m_strBook = "";
-    EXPECT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     std::vector<std::string> lines;
     for (const JsMessage& l : MessageLog())
       if (l.level == 1 && std::string(l.text.GetString()).rfind("Gi = W+Wjc+Wtu+m_Wtu_Tmp = ", 0) == 0)
@@ -893,7 +893,7 @@ TEST(CantileverWall, TheCaseDrawingShowsTheElasticSurchargeCurve) {
   w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 3.0f;
   w.SetFileName("xb1");
   CDTQ_JiSuan_XuanBi j;
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);
   for (int k : {1, 2}) {
     std::ifstream in(work.File("xb1_XB_TYL" + std::to_string(k) + ".DXF"), std::ios::binary);

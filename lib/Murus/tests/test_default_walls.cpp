@@ -43,10 +43,10 @@ TEST(DefaultWalls, EveryTypeWritesItsBooksAndADrawingPerCase) {
     const CString* error;
   };
   const Case all[] = {
-      {"zl", "_ZL", "_ZL_TYL", [&] { jzl.JiSuan(&zl); }, &jzl.m_nGK, &jzl.m_strError},
-      {"xb", "_XB", "_XB_TYL", [&] { jxb.JiSuan(&xb); }, &jxb.m_nGK, &jxb.m_strError},
-      {"yyl", "_YYL", "_YYL_TYL", [&] { jyyl.JiSuan(&yyl); }, &jyyl.m_nGK, &jyyl.m_strError},
-      {"zb", "_ZB", "_ZB_JG", [&] { jzb.JiSuan(&zb); }, &jzb.m_nGK, &jzb.m_strError},
+      {"zl", "_ZL", "_ZL_TYL", [&] { wall_test::Calculate(jzl, &zl); }, &jzl.m_nGK, &jzl.m_strError},
+      {"xb", "_XB", "_XB_TYL", [&] { wall_test::Calculate(jxb, &xb); }, &jxb.m_nGK, &jxb.m_strError},
+      {"yyl", "_YYL", "_YYL_TYL", [&] { wall_test::Calculate(jyyl, &yyl); }, &jyyl.m_nGK, &jyyl.m_strError},
+      {"zb", "_ZB", "_ZB_JG", [&] { wall_test::Calculate(jzb, &zb); }, &jzb.m_nGK, &jzb.m_strError},
   };
   for (const Case& c : all) {
     c.run();

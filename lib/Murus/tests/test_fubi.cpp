@@ -54,7 +54,7 @@ TEST(CounterfortStatics, RankineSlidingOverturningAndBaseByHand) {
   wall_test::WorkFolder work;
   const Hand h;
   CDTQ_JiSuan_FuBi j;
-  ASSERT_EQ(j.JiSuan(Model()), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, Model()), 1) << j.m_strError.GetString();
   EXPECT_NEAR(h.A, 5.325, 1e-5);
   EXPECT_NEAR(j.m_fQiangShen_W, h.W, 1e-2);
   EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-2);
@@ -77,7 +77,7 @@ TEST(CounterfortMembers, PlatesAndCounterfortsByHand) {
   wall_test::WorkFolder work;
   const Hand h;
   CDTQ_JiSuan_FuBi j;
-  ASSERT_EQ(j.JiSuan(Model()), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, Model()), 1) << j.m_strError.GetString();
   // Design values carry the factors of concrete walls: 1.2 on weights and earth pressure.
   const double g = 1.2, L0 = 4.6, B = h.B, DL = 1.5;
   const double N = g * h.N(), M = g * (h.Mr() - h.Mo()), e = B / 2 - M / N;
@@ -112,10 +112,10 @@ TEST(CounterfortStatics, InclinedBaseAddsTheFoundationSoilCheck) {
   CDTQ_FuBi w = Model();
   w.m_fJiDiPoLv = 0.1f;
   CDTQ_JiSuan_FuBi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   // Resolving the forces along the base raises the sliding factor over the level base.
   CDTQ_JiSuan_FuBi level;
-  ASSERT_EQ(level.JiSuan(Model()), 1);
+  ASSERT_EQ(wall_test::Calculate(level, Model()), 1);
   EXPECT_GT(j.m_fKc_GK[0], level.m_fKc_GK[0]);
   const double a = std::atan(0.1), c = std::cos(a), s = std::sin(a);
   const double G = j.m_fQiangShen_W + j.m_fW_Tu, Ex = j.m_fEx;
@@ -134,7 +134,7 @@ TEST(CounterfortStatics, RoutesNotCarriedAreRefused) {
     CDTQ_FuBi w = Model();
     c.spoil(w);
     CDTQ_JiSuan_FuBi j;
-    EXPECT_EQ(j.JiSuan(w), 0) << c.what;
+    EXPECT_EQ(wall_test::Calculate(j, w), 0) << c.what;
     EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
   }
 }
@@ -244,7 +244,7 @@ TEST(CounterfortStatics, AGivenShearKeyRaisesTheSlidingResistance) {
   w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.6f;
   w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
   CDTQ_JiSuan_FuBi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   // The passive pressure in front of the key takes the mean base pressure toe to key times Kp once.
   const double N = j.m_fN[0], B = j.m_fQiangDi_B, e = j.m_fPianXinJu[0];
   ASSERT_LT(std::fabs(e), B / 6);
@@ -253,7 +253,7 @@ TEST(CounterfortStatics, AGivenShearKeyRaisesTheSlidingResistance) {
   EXPECT_NEAR(j.m_fTuSun_pp, sp, 1e-3 * sp);
   EXPECT_NEAR(j.m_fR[0], R, 1e-3 * R);
   CDTQ_JiSuan_FuBi plain;
-  ASSERT_EQ(plain.JiSuan(Model()), 1);
+  ASSERT_EQ(wall_test::Calculate(plain, Model()), 1);
   EXPECT_GT(j.m_fKc_GK[0], plain.m_fKc_GK[0]);
 }
 
@@ -263,7 +263,7 @@ TEST(CounterfortStatics, WaterBehindLightensTheHeelSoilAndDrivesTheWall) {
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -4, w.m_fShuiWei_Wai = -8.5f, w.m_fFuLiXiShu = 1;
   w.m_fTianTu_GamaF = 10;
   CDTQ_JiSuan_FuBi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   // Heel soil: 4 m dry over 4 m buoyant, 2.5 m wide.
   EXPECT_NEAR(j.m_fW_Tu, 2.5 * (4 * 18 + 4 * 10), 0.05);
   EXPECT_NEAR(j.m_ShuiBei[kPx], -0.5 * 10 * 4.5 * 4.5, 0.01);
@@ -271,7 +271,7 @@ TEST(CounterfortStatics, WaterBehindLightensTheHeelSoilAndDrivesTheWall) {
   EXPECT_NEAR(j.m_fT[0], j.m_fEx_GK[0] + 101.25, 0.05);
   // The counterfort at the foot also carries the water of one spacing.
   CDTQ_JiSuan_FuBi dry;
-  ASSERT_EQ(dry.JiSuan(Model()), 1);
+  ASSERT_EQ(wall_test::Calculate(dry, Model()), 1);
   EXPECT_GT(j.m_fQ_LeiBan[0][3], dry.m_fQ_LeiBan[0][3] * 0.5f);
 }
 
@@ -285,8 +285,8 @@ TEST(CounterfortStatics, AnAddedForcePushesTheWallAndBendsTheCounterfortsBelowIt
   CDTQ_WaiLi& f = loaded.m_WaiLi[0];
   f.m_fX = 0, f.m_fY = -1, f.m_fP = 10, f.m_fJiao = 180, f.m_fFenXiang[0] = 1.3f;
   CDTQ_JiSuan_FuBi a, b;
-  ASSERT_EQ(a.JiSuan(bare), 1) << a.m_strError.GetString();
-  ASSERT_EQ(b.JiSuan(loaded), 1) << b.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(a, bare), 1) << a.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(b, loaded), 1) << b.m_strError.GetString();
   EXPECT_NEAR(b.m_fT[0] - a.m_fT[0], 10, 1e-3);
   float depth[20] = {};
   const int n = std::min(loaded.GetSection(depth), 4);
@@ -301,14 +301,14 @@ TEST(CounterfortStatics, AnAddedForcePushesTheWallAndBendsTheCounterfortsBelowIt
   CDTQ_FuBi down = loaded;
   down.m_WaiLi[0].m_fJiao = -90;
   CDTQ_JiSuan_FuBi d;
-  ASSERT_EQ(d.JiSuan(down), 1) << d.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(d, down), 1) << d.m_strError.GetString();
   EXPECT_NEAR(d.m_fT[0] - a.m_fT[0], 0, 1e-3);
   EXPECT_NEAR(d.m_fR[0] - a.m_fR[0], 0.5 * 10, 1e-3);
   // A force spread along the wall is not what the counterfort's checks take: refused.
   CDTQ_FuBi spread = Model();
   spread.m_nWaiLiFenBuNum = 1;
   CDTQ_JiSuan_FuBi c;
-  EXPECT_EQ(c.JiSuan(spread), 0);
+  EXPECT_EQ(wall_test::Calculate(c, spread), 0);
   EXPECT_EQ(std::string(c.m_strError.GetString()), "扶壁式挡土墙：分布附加力的计算尚未提供。");
 }
 
@@ -413,7 +413,7 @@ TEST(CounterfortMembers, TheStandardChoosesTheEditionOfTheMaterialTables) {
     for (int run = 0; run < 2; ++run) {
       G_guifan = run == 0 ? c.edition : (c.edition == 2010 ? 2004 : 2010);
       CDTQ_JiSuan_FuBi j;
-      ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+      ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
       EXPECT_EQ(G_guifan, c.edition) << c.standard;
       As[run] = j.m_fAs_QiangZhong_ZhiZuo[0], wc[run] = j.m_fLieFeng_QiangZhong_ZhiZuo[0];
     }
@@ -532,7 +532,7 @@ TEST(CounterfortStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
   w.m_fJiDiPoLv = 0.1f, w.m_fXiShu_HuaYi = 0.4f, w.m_fDiJi_Gama = 18, w.m_fDiJi_GamaF = 10;
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -20, w.m_fShuiWei_Wai = -8.0f, w.m_fFuLiXiShu = 1;
   CDTQ_JiSuan_FuBi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const double Py = j.m_ShuiMian[kPy] + j.m_ShuiBei[kPy] + j.m_ShuiDi[kPy];
   const double Ws = 0.5 * j.m_fQiangDi_B * j.m_fJiDi_LuoCha * 10;
   const double R2 = (j.m_fQiangShen_W + j.m_fW_Tu + j.m_fW_Tu2 + j.m_fEy + Ws - Py) * 0.4;
@@ -572,7 +572,7 @@ TEST(CounterfortStatics, TheSecondPlaneBoundsTheSoilOnTheHeel) {
   CDTQ_FuBi w = Model();
   w.m_nTuYaLiFangFa = 0, w.m_fDL1 = 6.0f;
   CDTQ_JiSuan_FuBi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_bDiErPoLieMian, 1);
   const double t = std::tan(j.m_fAlfa2_PoLie), heelEnd = 0.4 + 6.0;
   ASSERT_GT(t, 0.1);
@@ -595,7 +595,7 @@ TEST(CounterfortStatics, SeismicTraceTellsTheWholeWallAndEachSection) {
   };
   auto traces = [](const CDTQ_FuBi& m, CDTQ_JiSuan_FuBi& j) {
     ClearMessageLog();
-    EXPECT_EQ(j.JiSuan(m), 1) << j.m_strError.GetString();
+    EXPECT_EQ(wall_test::Calculate(j, m), 1) << j.m_strError.GetString();
     std::vector<Trace> out;
     for (const JsMessage& l : MessageLog()) {
       const std::string t = l.text.GetString();
@@ -650,7 +650,7 @@ TEST(CounterfortStatics, TheSecondPlaneIsTakenOnceItLeavesTheImaginaryBack) {
     CDTQ_FuBi w = Model();
     w.m_nTuYaLiFangFa = 0, w.m_fDL1 = heel;
     CDTQ_JiSuan_FuBi j;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     // The search on its own, on the imaginary back from the heel end to the face plate's top.
     const float alfa = std::atan(heel / 8.5f);
     CDTQ_FuBi c = w;
@@ -691,7 +691,7 @@ TEST(CounterfortStatics, TheUpliftsHorizontalPartTakesTheWaterFactor) {
   wall_test::WorkFolder work;
   const WaterFactors factors;
   CDTQ_JiSuan_FuBi j;
-  ASSERT_EQ(j.JiSuan(SubmergedInclined()), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, SubmergedInclined()), 1) << j.m_strError.GetString();
   const int k = j.m_nGK - 1;
   const CDTQ_JiSuan::ShuiLi &f = j.m_ShuiMian, &b = j.m_ShuiBei, &u = j.m_ShuiDi;
   ASSERT_GT(u[kPx], 1.0f);  // the uplift pushes the wall back toward the fill
@@ -725,7 +725,7 @@ TEST(CounterfortStatics, SlidingAsOnALevelBaseLeavesTheUpliftsHorizontalPartOut)
     w.m_bTuSun = 1, w.m_nTuSunSheJi = design, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.6f;
     w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
     CDTQ_JiSuan_FuBi j;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     const int k = j.m_nGK - 1;
     const CDTQ_JiSuan::ShuiLi &f = j.m_ShuiMian, &b = j.m_ShuiBei, &u = j.m_ShuiDi;
     ASSERT_GT(u[kPx], 1.0f) << design;
@@ -817,7 +817,7 @@ TEST(CounterfortMembers, TheSectionVerdictsOfTheBaseFollowTheCounterfortsShear) 
   CDTQ_FuBi w = Model();
   w.m_fFuLeiJianJu = 8, w.m_fFuLeiHou = 0.15f;
   CDTQ_JiSuan_FuBi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const int k = j.m_nGK - 1;
   float depth[CDTQ_JiSuan_FuBi::kMaxJM];
   const int ns = w.GetSection(depth);
@@ -838,7 +838,7 @@ TEST(CounterfortStatics, TheSoilPlaneBelowAnInclinedBaseFailsOnItsOwn) {
   CDTQ_FuBi w = Model();
   w.m_fJiDiMoCa = 0.6f, w.m_fJiDiPoLv = 0.2f, w.m_fXiShu_HuaYi = 0.2f;
   CDTQ_JiSuan_FuBi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   for (int k = 0; k < j.m_nGK; ++k) {
     ASSERT_GT(j.m_fKc_GK[k], j.m_fKc_Req[k]) << k;
     ASSERT_LE(j.m_fKc2_GK[k], j.m_fKc_Req[k]) << k;
@@ -855,7 +855,7 @@ TEST(CounterfortStatics, TheKeysBodyResultantLeavesTheWaterToTheKey) {
   w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.6f;
   w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
   CDTQ_JiSuan_FuBi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const double Py = j.ShuiPy();
   ASSERT_GT(Py, 10.0);  // the uplift outweighs the water bearing down on the toe and the heel
   float N = 0, M = 0;
@@ -882,7 +882,7 @@ TEST(CounterfortStatics, TheForceRecordHoldsTheHeelPointAndNoFoundation) {
   CDTQ_FuBi w = Model();
   w.m_fJiDiPoLv = 0.1f, w.m_fXiShu_HuaYi = 0.4f;
   CDTQ_JiSuan_FuBi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const float B = 1.5f + 0.4f + 2.5f;
   EXPECT_NEAR(j.m_fQiangDi_X1, 0.4f + 2.5f, 1e-5f);
   EXPECT_NEAR(j.m_fQiangDi_Y1, -8.5f - 0.1f * B, 1e-5f);

@@ -55,7 +55,7 @@ TEST(GravityWall, RectangularBlockMatchesStatics) {
     w.m_fB_Ding = static_cast<float>(B);
     CDTQ_JiSuan_ZhongLi j;
     j.m_strBook = "";
-    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     ASSERT_GE(j.m_nGK, 1);
     const double H = 4, Ka = 1.0 / 3, Ex = 0.5 * 18 * H * H * Ka, W = 22 * H * B;
     EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.01 * Ex) << B;
@@ -104,7 +104,7 @@ TEST(GravityWall, BookNamesTheShearTheFrictionAndTheNormalForceOfAnInclinedBase)
     w.m_fB_Ding = 2.5f, w.m_fQiTiMoCa = c.f, w.m_fJiDiPoLv = c.baseSlope;
     w.SetFileName("wall1");
     CDTQ_JiSuan_ZhongLi j;
-    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
     EXPECT_NE(book.find(c.shear), std::string::npos) << book;
     EXPECT_NE(book.find(c.tau), std::string::npos) << c.f;
@@ -123,7 +123,7 @@ TEST(GravityWall, RunLeavesModelAndEditionAsTheyWere) {
   const CDTQ_ZhongLi before = w;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   EXPECT_EQ(G_guifan, edition + 7);
   G_guifan = edition;
   // The whole model, as it would be stored, is unchanged.
@@ -175,7 +175,7 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 20, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_NEAR(j.m_fEx_GK[0], 168.02, 0.3);
   EXPECT_NEAR(j.m_fEy_GK[0], 83.08, 0.2);
   EXPECT_NEAR(j.m_fZy_GK[0], 2.4365, 0.005);
@@ -211,7 +211,7 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   wall_test::WorkFolder work;
   w.SetFileName("coulomb");
   CDTQ_JiSuan_ZhongLi d;
-  ASSERT_EQ(d.JiSuan(&w), 1);
+  ASSERT_EQ(wall_test::Calculate(d, &w), 1);
   std::ifstream in(work.File("coulomb_ZL_TYL1.DXF"), std::ios::binary);
   ASSERT_TRUE(in.good());
   std::stringstream ss;
@@ -228,7 +228,7 @@ TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
   {
     CDTQ_JiSuan_ZhongLi check;
     check.m_strBook = "";
-    ASSERT_EQ(check.JiSuan(&w), 1);
+    ASSERT_EQ(wall_test::Calculate(check, &w), 1);
     bool anyFail = false;
     for (int i = 0; i < check.m_nGK; ++i) anyFail |= !check.m_bOK_GK[i];
     ASSERT_TRUE(anyFail) << "the fixture must start from a section that fails";
@@ -237,21 +237,21 @@ TEST(GravityWall, SizingFromATooSmallSectionPassesEveryCase) {
   sized.m_nJiSuanMuBiao = 1;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&sized), 1);
+  ASSERT_EQ(wall_test::Calculate(j, &sized), 1);
   EXPECT_GT(sized.m_fB_Ding, 0.5f);
   EXPECT_LE(sized.m_fB_Ding, 10.01f);
   // The sized wall, recalculated as an ordinary check, passes every case.
   sized.m_nJiSuanMuBiao = 0;
   CDTQ_JiSuan_ZhongLi again;
   again.m_strBook = "";
-  ASSERT_EQ(again.JiSuan(&sized), 1);
+  ASSERT_EQ(wall_test::Calculate(again, &sized), 1);
   for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << "case " << i;
   // One centimetre less fails a case: the sizing found the least width on its last step.
   CDTQ_ZhongLi less = sized;
   less.m_fB_Ding -= 0.01f;
   CDTQ_JiSuan_ZhongLi smaller;
   smaller.m_strBook = "";
-  smaller.JiSuan(&less);
+  wall_test::Calculate(smaller, &less);
   bool anyFail = false;
   for (int i = 0; i < smaller.m_nGK; ++i) anyFail |= !smaller.m_bOK_GK[i];
   EXPECT_TRUE(anyFail);
@@ -266,7 +266,7 @@ TEST(GravityWall, BookHasTheStandardEveryCaseAndTheWorstResults) {
   CDTQ_JiSuan_ZhongLi j;
   w.m_strTitle = "挡墙一";
   w.SetFileName("wall1");
-  ASSERT_EQ(j.JiSuan(&w), 1);
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1);
   const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
   EXPECT_NE(book.find("计算项目： 挡墙一\n"), std::string::npos);
   EXPECT_EQ(book.rfind("重力式挡土墙验算[执行标准：铁路]\n", 0), 0u);
@@ -302,7 +302,7 @@ TEST(GravityWall, SizingThatCannotPassSaysSoAndReturnsZero) {
   const CDTQ_ZhongLi before = w;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "ZL.txt";
-  EXPECT_EQ(j.JiSuan(&w), 0);
+  EXPECT_EQ(wall_test::Calculate(j, &w), 0);
   EXPECT_TRUE(wall_test::LogHas("自动设计截面失败，请您手动设计 !"));
   const std::string book = ReadBook(work.File("ZL.txt"));
   EXPECT_NE(book.find("自动设计截面失败，请您手动设计 !"), std::string::npos);
@@ -314,7 +314,7 @@ TEST(GravityWall, BookNameComesOnlyFromAPlainStem) {
   CDTQ_ZhongLi w = Block();
   w.m_strBaseName = "../outside";
   CDTQ_JiSuan_ZhongLi j;
-  ASSERT_EQ(j.JiSuan(&w), 1);  // calculated, but no book is written anywhere
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1);  // calculated, but no book is written anywhere
   EXPECT_FALSE(std::ifstream(work.Folder() + "../outside_ZL.TXT").good());
 }
 
@@ -330,7 +330,7 @@ TEST(GravityWall, HighwaySectionNeedsBothMethods) {
   w.m_fZhongYaoXing = 1.1f, w.m_bSheJiZhi = 0, w.m_fJiXian_Ya = 1.6f, w.m_fKangLiXiShu = 2.31f, w.m_fAlphaS = 0.002f;
   w.m_fRongXu_Ya = 2100, w.m_fRongXu_Jian = 110, w.m_fRongXu_WanLa = 280;
   CDTQ_JiSuan_ZhongLi j;
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
   const double H = 4, B = 2.5, W = 22 * H * B, Ex = 0.5 * 18 * H * H / 3;
   const double M = W * B / 2 - Ex * H / 3, e = B / 2 - M / W;
@@ -348,7 +348,7 @@ TEST(GravityWall, HighwaySectionNeedsBothMethods) {
 
   w.m_fJiXian_Ya = 0.1f;  // the allowable stresses still hold, the design strength does not
   CDTQ_JiSuan_ZhongLi weak;
-  ASSERT_EQ(weak.JiSuan(&w), 1);
+  ASSERT_EQ(wall_test::Calculate(weak, &w), 1);
   EXPECT_FALSE(weak.m_bOK_JieMian);
   EXPECT_LT(weak.m_fSigma1_GK[0][0], 2100);
 }
@@ -359,7 +359,7 @@ TEST(GravityWall, SectionAtTheTopOfTheToeStep) {
   CDTQ_ZhongLi w = Block();
   w.m_fB_Ding = 2.5f, w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f, w.m_fB2 = w.m_fH2 = 0;
   CDTQ_JiSuan_ZhongLi j;
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double Hs = 3.5, B = 2.5, N = 22 * B * Hs, Ex = 0.5 * 18 * Hs * Hs / 3;
   const double M = N * B / 2 - Ex * Hs / 3, e = B / 2 - M / N;
   EXPECT_NEAR(j.m_fJM_e_ZuHe[0][1], e, 0.005);
@@ -381,7 +381,7 @@ TEST(GravityWall, SubmergedBlockMatchesStatics) {
   w.m_fFuLiXiShu = 0.7f;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
   const double H = 4, B = 2.5, W = 22 * H * B, Ka = 1.0 / 3;
   // Effective stress 18 kPa at the level, then 8 kPa per metre: three blocks of thrust.
@@ -415,7 +415,7 @@ TEST(GravityWall, SubmergedBlockMatchesStatics) {
   dry.m_nHuanJing = 0;
   CDTQ_JiSuan_ZhongLi d;
   d.m_strBook = "";
-  ASSERT_EQ(d.JiSuan(&dry), 1);
+  ASSERT_EQ(wall_test::Calculate(d, &dry), 1);
   EXPECT_GT(d.m_fKc_GK[0], j.m_fKc_GK[0]);
   EXPECT_GT(d.m_fK0_GK[0], j.m_fK0_GK[0]);
 }
@@ -427,7 +427,7 @@ TEST(GravityWall, WaterOverTheTopPressesOnIt) {
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -1, w.m_fShuiWei_Wai = 0.5f;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_NEAR(j.m_ShuiDing_GK[0][kPy], -0.5 * 10 * 2.5, 1e-3);
   EXPECT_NEAR(j.m_ShuiDing_GK[0][kXp], 1.25, 1e-3);
   EXPECT_NEAR(j.m_ShuiMian_GK[0][kPx], 0.5 * 10 * 4.5 * 4.5 - 0.5 * 10 * 0.5 * 0.5, 0.01);  // the face from 0.5 m under water
@@ -443,7 +443,7 @@ TEST(GravityWall, SeismicCaseAddsTheWallsInertiaForce) {
   w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);
   const double H = 4, B = 2.5, W = 22 * H * B, E = 0.25 * 0.2 * W;
   EXPECT_FLOAT_EQ(j.m_fE_DiZhen_GK[0], 0);  // the ordinary case has none
@@ -490,7 +490,7 @@ TEST(GravityWall, SoilWedgeOnTheBackJoinsTheWall) {
     w.m_PoXian[0].m_fDx = 40;
     CDTQ_JiSuan_ZhongLi j;
     j.m_strBook = "";
-    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const double H = 4, b = c.b, back = H * c.n;
     // The thrust's plane from the heel: the vertical, or the second rupture plane at its angle.
     double plane = 0;
@@ -528,7 +528,7 @@ TEST(GravityWall, RoutesNotCarriedYetAreRefused) {
     const CDTQ_ZhongLi before = w;
     CDTQ_JiSuan_ZhongLi j;
     j.m_strBook = "";
-    EXPECT_EQ(j.JiSuan(&w), 0) << c.what;
+    EXPECT_EQ(wall_test::Calculate(j, &w), 0) << c.what;
     EXPECT_NE(std::string(j.m_strError.GetString()).find(c.what), std::string::npos);
     EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);
   }
@@ -541,7 +541,7 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   const CDTQ_ZhongLi before = w;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_nGK, 2);
   EXPECT_GT(j.m_fKc_GK[0], 0);
   EXPECT_GT(j.m_fEa_GK[0], 0);
@@ -554,7 +554,7 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   CDTQ_JiSuan_ZhongLi k;
   k.m_strBook = "";
   ClearMessageLog();
-  EXPECT_EQ(k.JiSuan(&steep), 0);
+  EXPECT_EQ(wall_test::Calculate(k, &steep), 0);
   EXPECT_FALSE(k.m_strError.IsEmpty());
 
   // Highway: one case per combination, layered fill and water behind the wall.
@@ -567,7 +567,7 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   hw.m_ZuHe[7].m_bCanYu[4] = 0;
   CDTQ_JiSuan_ZhongLi h;
   h.m_strBook = "";
-  ASSERT_EQ(h.JiSuan(&hw), 1) << h.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(h, &hw), 1) << h.m_strError.GetString();
   EXPECT_EQ(h.m_nGK, 20);
   EXPECT_FLOAT_EQ(h.m_fEx_GK[7], 0);  // the combination without the earth pressure item
   EXPECT_GT(h.m_fEx_GK[6], 0);
@@ -578,7 +578,7 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   dry.m_nHuanJing = 0;
   CDTQ_JiSuan_ZhongLi d;
   d.m_strBook = "";
-  ASSERT_EQ(d.JiSuan(&dry), 1);
+  ASSERT_EQ(wall_test::Calculate(d, &dry), 1);
   EXPECT_GT(d.m_fKc_GK[0], h.m_fKc_GK[0]);
 
   // The same under Coulomb: the layered fill goes band by band.
@@ -586,7 +586,7 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   hc.m_nTuYaLiFangFa = 0;
   CDTQ_JiSuan_ZhongLi c;
   c.m_strBook = "";
-  ASSERT_EQ(c.JiSuan(&hc), 1) << c.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(c, &hc), 1) << c.m_strError.GetString();
   EXPECT_GT(c.m_fEa_GK[0], 0);
   EXPECT_EQ(c.m_TuYaLi.m_nCeng, 2);
 
@@ -594,7 +594,7 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   none.m_nBiaoZhun = BZ_JIANZHU;
   CDTQ_JiSuan_ZhongLi z;
   z.m_strBook = "";
-  EXPECT_EQ(z.JiSuan(&none), 0);
+  EXPECT_EQ(wall_test::Calculate(z, &none), 0);
   float K[1] = {0};
   CString names[1];
   EXPECT_EQ(z.Out_Result_Worst_ZTWD(nullptr, 0, K, names), 0);
@@ -613,7 +613,7 @@ TEST(GravityWall, HighwayStabilityEquationsCanFailAPassingFactor) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "hw.txt";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double H = 4, B = 2.5, W = 22 * H * B, Ex = 0.5 * 18 * H * H / 3;
   EXPECT_NEAR(j.m_fKc_GK[0], 0.3 * W / Ex, 0.005);
   EXPECT_GT(j.m_fKc_GK[0], j.m_fKc_Req[0]);
@@ -629,7 +629,7 @@ TEST(GravityWall, HighwayStabilityEquationsCanFailAPassingFactor) {
   w.m_nBiaoZhun = BZ_TONGYONG;
   CDTQ_JiSuan_ZhongLi g;
   g.m_strBook = "";
-  ASSERT_EQ(g.JiSuan(&w), 1);
+  ASSERT_EQ(wall_test::Calculate(g, &w), 1);
   EXPECT_TRUE(g.m_bOK_GK[0]);
 }
 
@@ -646,7 +646,7 @@ TEST(GravityWall, BlockOnAConcreteSlabMatchesStatics) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "slab.txt";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double H = 4, B = 2.5, b1 = 0.5, h = 0.5, W = 22 * H * B, Wj = 23 * (B + b1) * h, Ex = 48;
   EXPECT_NEAR(j.m_fJiChu_W, Wj, 1e-3);
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + Wj) / Ex, 0.005);
@@ -673,7 +673,7 @@ TEST(GravityWall, BlockOnAConcreteSlabMatchesStatics) {
   s.m_fJianYingLi = 0.05f, s.m_fZhuLaYingLi = 0.05f;
   CDTQ_JiSuan_ZhongLi weak;
   weak.m_strBook = "";
-  ASSERT_EQ(weak.JiSuan(&w), 1);
+  ASSERT_EQ(wall_test::Calculate(weak, &w), 1);
   EXPECT_FALSE(weak.m_bJiChuJian_OK);
   EXPECT_FALSE(weak.m_bJiChuLa_OK);
   EXPECT_FALSE(weak.m_bOK_GK[0]);
@@ -708,7 +708,7 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
   w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 2.0f, w.m_fTuSun_JianYingLi = 2.0f;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double B = 2.5, W = 220, Ex = 48, M = W * B / 2 - Ex * 4 / 3.0, e = B / 2 - M / W;
   const double st = W / B * (1 + 6 * e / B), sh = W / B * (1 - 6 * e / B), sk = st + (sh - st) * 1.0 / B;
   const double sp = (st + sk) / 2 * 3;  // Kp = tan²(45° + 15°) = 3
@@ -721,7 +721,7 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
   w.m_fTuSun_LaYingLi = 0.5f;  // 3·HT²·σp/BT² = 3σp is well above 500 kPa
   CDTQ_JiSuan_ZhongLi weak;
   weak.m_strBook = "";
-  ASSERT_EQ(weak.JiSuan(&w), 1);
+  ASSERT_EQ(wall_test::Calculate(weak, &w), 1);
   EXPECT_GT(weak.m_fKc_GK[0], weak.m_fKc_Req[0]);
   EXPECT_FALSE(weak.m_bOK_HuaYi);
 
@@ -730,7 +730,7 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
   n.m_fB_Ding = 2.0f, n.m_bTuSun = 1, n.m_fTuSun_BT1 = 1.95f, n.m_fTuSun_BT = 0.3f, n.m_fTuSun_HT = 0.3f;
   CDTQ_JiSuan_ZhongLi k;
   k.m_strBook = "";
-  ASSERT_EQ(k.JiSuan(&n), 1);
+  ASSERT_EQ(wall_test::Calculate(k, &n), 1);
   EXPECT_NEAR(k.m_fKc_GK[0], 0.5 * 22 * 4 * 2.0 / Ex, 0.005);
 }
 
@@ -748,7 +748,7 @@ TEST(GravityWall, AnchorPileCapHoldsTheWallByItsBars) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "cap.txt";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double W = 220, Wj = 25 * 3.0 * 1.0, Ex = 48, d = 0.010;
   const double Ng = 3.14159265 * d * d / 4 * 2 / 1.0 * 100000;  // two bars a metre
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + Wj) / (Ex - Ng), 0.01);
@@ -789,7 +789,7 @@ TEST(GravityWall, StepsOnRockWithAnAnchor) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "steps.txt";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_FLOAT_EQ(j.m_fKc_GK[0], 1e8f);  // never governing: no sliding on rock steps
   // Steps from the toe: the lowest one 2.4 m wide so that the chest slope meets the top 0.2 m in front.
   const double X[7] = {0, 2.6, 2.6, 1.6, 1.6, -0.8, -0.2}, Y[7] = {0, 0, -1, -1, -2, -2, 0};
@@ -845,7 +845,7 @@ TEST(GravityWall, AddedForcesEnterEveryCheckByStatics) {
     w.m_WaiLi[2].m_bBeiDong = 1;
     CDTQ_JiSuan_ZhongLi j;
     j.m_strBook = "";
-    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const double H = 4, B = 2.5, W = 22 * H * B, Ex = 0.5 * 18 * H * H / 3, Zy = H / 3;
     const double Fp = r.passive ? 30 : 0, V = W + 50;
     const double T = r.standard == BZ_TIELU ? Ex + 20 : Ex + 20 - Fp;
@@ -870,12 +870,12 @@ TEST(GravityWall, AddedForceBelowTheStepSectionLeavesItAlone) {
   CDTQ_JiSuan_ZhongLi plain;
   plain.m_strBook = "";
   CDTQ_ZhongLi p = w;
-  ASSERT_EQ(plain.JiSuan(&p), 1) << plain.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(plain, &p), 1) << plain.m_strError.GetString();
   w.m_nWaiLiNum = 1;
   w.m_WaiLi[0].m_fP = 40, w.m_WaiLi[0].m_fJiao = 180, w.m_WaiLi[0].m_fX = 2.0f, w.m_WaiLi[0].m_fY = -3.5f;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_FLOAT_EQ(j.m_fSigma1_GK[0][1], plain.m_fSigma1_GK[0][1]);
   EXPECT_FLOAT_EQ(j.m_fTau_GK[0][1], plain.m_fTau_GK[0][1]);
   // Below the step the wall-base section takes the push 0.5 m above its toe: 40/2.5 = 16 kPa more
@@ -940,13 +940,13 @@ TEST(GravityWall, SizingOnRockStepsHandsBackTheStepsItChecked) {
   w.m_JcTaiJie.m_nMaoGanNum = 0, w.m_JcTaiJie.m_fJiXiongPoDu = 0.25f;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_GT(w.m_fB_Ding, 0.6f);
   EXPECT_GE(w.m_JcTaiJie.m_nJieShu, 1);
   w.m_nJiSuanMuBiao = 0;
   CDTQ_JiSuan_ZhongLi again;
   again.m_strBook = "";
-  ASSERT_EQ(again.JiSuan(&w), 1);
+  ASSERT_EQ(wall_test::Calculate(again, &w), 1);
   for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << i;
 }
 
@@ -960,7 +960,7 @@ TEST(GravityWall, KeyDesignedWhereTheBaseAloneSlides) {
     w.m_fTuSun_LaYingLi = 0.5f, w.m_fTuSun_JianYingLi = 0.5f;
     CDTQ_JiSuan_ZhongLi j;
     j.m_strBook = "";
-    ASSERT_EQ(j.JiSuan(&w), 1) << mu << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << mu << j.m_strError.GetString();
     EXPECT_NEAR(j.m_fKc_GK[0], mu * 176 / 48, 1e-3) << mu;  // the base alone
     const CTuSunDesign& d = j.m_TuSun[0];
     if (mu == 0.5f) {
@@ -974,7 +974,7 @@ TEST(GravityWall, KeyDesignedWhereTheBaseAloneSlides) {
     keyed.m_nTuSunSheJi = 0, keyed.m_fTuSun_BT1 = d.m_fBT1, keyed.m_fTuSun_BT = d.m_fBT, keyed.m_fTuSun_HT = d.m_fHT;
     CDTQ_JiSuan_ZhongLi k;
     k.m_strBook = "";
-    k.JiSuan(&keyed);
+    wall_test::Calculate(k, &keyed);
     EXPECT_GT(k.m_fKc_GK[0], 1.3f);
     EXPECT_TRUE(k.m_bOK_HuaYi);
   }
@@ -992,7 +992,7 @@ TEST(GravityWall, ThrustFromTheSlabsBaseLoadsTheFoundationChecks) {
   s.m_fSunTouKuan = 0.2f, s.m_fSunTouGao = 0;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double H = 4, B = 2.5, b1 = 0.5, h = 0.5, W = 22 * H * B, Wj = 23 * (B + b1) * h;
   const double Ex = 0.5 * 18 * (H + h) * (H + h) / 3, Zy = (H + h) / 3;
   EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
@@ -1045,7 +1045,7 @@ TEST(GravityWall, BookOpensWithTheDateTheSketchAndTheWholeEcho) {
     if (c.sketch) std::ofstream(work.File(w.m_strResultDxf[0].GetString())) << "0\nEOF\n";
     CDTQ_JiSuan_ZhongLi j;
     j.m_strBook = "ZL.txt";
-    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const std::string book = ReadBook(work.File("ZL.txt"));
     const size_t date = book.find("计算时间："), head = book.find("原始条件:\n");
     ASSERT_NE(date, std::string::npos) << book.substr(0, 300);
@@ -1088,7 +1088,7 @@ TEST(GravityWall, SlidingLinesInTheBook) {
     }
     w.SetFileName("wall1");
     CDTQ_JiSuan_ZhongLi j;
-    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
     const size_t from = book.find("(一) 滑动稳定性验算"), to = book.find("(二) 倾覆稳定性验算");
     ASSERT_LT(from, to);
@@ -1107,7 +1107,7 @@ TEST(GravityWall, OverturningMomentsShareTheirLineWithTheVerdict) {
   w.m_fB_Ding = 2.5f;
   w.SetFileName("wall1");
   CDTQ_JiSuan_ZhongLi j;
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
   char line[160];
   std::snprintf(line, sizeof line, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n%%%%%%[VarnothScript", j.m_fMo_GK[0],
@@ -1121,7 +1121,7 @@ TEST(GravityWall, BasePressureLinesInTheirOrder) {
   w.m_fB_Ding = 2.5f;
   w.SetFileName("wall1");
   CDTQ_JiSuan_ZhongLi j;
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
   const size_t from = book.find("(三) 地基应力及偏心距验算");
   ASSERT_NE(from, std::string::npos);
@@ -1152,7 +1152,7 @@ TEST(GravityWall, BearingVerdictOfTheToeTheHeelAndTheMeanEachByItsOwnLine) {
   w.m_fChengZaiLi = 50;
   w.SetFileName("wall1");
   CDTQ_JiSuan_ZhongLi j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
   for (const char* t : {"    墙趾处地基承载力验算不满足:  压应力=", "    墙踵处地基承载力验算满足:  压应力=",
                         "    地基平均承载力验算不满足:  压应力="})
@@ -1184,13 +1184,13 @@ TEST(GravityWall, OverallStabilityOfEveryCase) {
     if (c.toeSteps) w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
     w.SetFileName("plain");
     CDTQ_JiSuan_ZhongLi plain;
-    ASSERT_EQ(plain.JiSuan(&w), 1);
+    ASSERT_EQ(wall_test::Calculate(plain, &w), 1);
     EXPECT_EQ(ReadBook(work.File("plain_ZL.TXT")).find("整体稳定"), std::string::npos);
     w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = c.required;
     w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
     w.SetFileName("wall1");
     CDTQ_JiSuan_ZhongLi j;
-    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     ASSERT_GE(j.m_nGK, 1);
     const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
     const std::string head = std::string("(") + c.numeral + ") 整体稳定验算";
@@ -1244,7 +1244,7 @@ TEST(GravityWall, SectionLinesInTheirOrder) {
     w.m_fSheJi_Ya = 0.9f, w.m_fAlphaS = 0.002f;
     w.SetFileName("wall1");
     CDTQ_JiSuan_ZhongLi j;
-    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
     const size_t from = book.find("(五) 墙底截面强度验算"), to = book.find("各组合最不利结果");
     ASSERT_LT(from, to);
@@ -1293,7 +1293,7 @@ TEST(GravityWall, EarthPressureLinesOfTheCase) {
     w.m_PoXian[0].m_fDx = 40;
     w.SetFileName("wall1");
     CDTQ_JiSuan_ZhongLi j;
-    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
     const size_t from = book.find("第 1 种情况:"), to = book.find("(一) 滑动稳定性验算");
     ASSERT_LT(from, to);
@@ -1320,7 +1320,7 @@ TEST(GravityWall, SeismicLineNamesTheFoundationItIncludes) {
     w.m_nJiChuLeiXing = type;
     w.SetFileName("wall1");
     CDTQ_JiSuan_ZhongLi j;
-    ASSERT_EQ(j.JiSuan(&w), 1) << type << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << type << j.m_strError.GetString();
     const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
     const bool whole = type == 1 || type == 2 || type == 4;
     EXPECT_EQ(Count(book, "    全墙(包括基础)地震力=") > 0, whole) << type;
@@ -1338,7 +1338,7 @@ TEST(GravityWall, SizingOnASlabDeepensItUntilItsJunctionHolds) {
   s.m_fGama = 23, s.m_fFy = 300, s.m_fAs = 50, s.m_fJianYingLi = 0.1f, s.m_fZhuLaYingLi = 0.1f;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const CDTQJc_HNTDiBan& r = w.m_JcHNTDiBan;
   EXPECT_GT(r.m_fGenBuGao, 0.35f + 0.005f);
   EXPECT_NEAR(r.m_fDuanTouGao - 0.3f, r.m_fGenBuGao - 0.35f, 1e-4);
@@ -1347,7 +1347,7 @@ TEST(GravityWall, SizingOnASlabDeepensItUntilItsJunctionHolds) {
   w.m_nJiSuanMuBiao = 0;
   CDTQ_JiSuan_ZhongLi again;
   again.m_strBook = "";
-  ASSERT_EQ(again.JiSuan(&w), 1);
+  ASSERT_EQ(wall_test::Calculate(again, &w), 1);
   for (int k = 0; k < again.m_nGK; ++k) EXPECT_TRUE(again.m_bOK_GK[k]) << k;
 }
 
@@ -1397,7 +1397,7 @@ TEST(GravityWall, WorstResultsOfEveryCheck) {
     }
     w.SetFileName("wall1");
     CDTQ_JiSuan_ZhongLi j;
-    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
     const size_t from = book.find("    各组合最不利结果");
     ASSERT_NE(from, std::string::npos);
@@ -1436,7 +1436,7 @@ TEST(GravityWall, CaseDrawingHasARowForEachSection) {
     }
     w.SetFileName("wall1");
     CDTQ_JiSuan_ZhongLi j;
-    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     std::ifstream in(work.File("wall1_ZL_TYL1.DXF"), std::ios::binary);
     ASSERT_TRUE(in.good());
     std::stringstream ss;
@@ -1455,7 +1455,7 @@ TEST(GravityWall, TheRankineDiagramOfTheWholeWallStandsWhereTheRowsPutTheirs) {
   w.m_fB_Ding = 2.5f, w.m_fMianPo = 0.2f;  // the toe 0.8 m in front of the face's top
   w.SetFileName("wall1");
   CDTQ_JiSuan_ZhongLi j;
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(work.File("wall1_ZL_TYL1.DXF"));
   ASSERT_TRUE(d.read);
   char ea[40];

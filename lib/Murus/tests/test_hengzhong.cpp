@@ -77,7 +77,7 @@ TEST(BalanceWeightStatics, SlidingOverturningAndBasePressuresByHand) {
   for (const Wall d : {Wall{}, Wall{8, 3.2f, 0.8f, 1.6f, -0.2f, 22, 19, 35, 0.4f}}) {
     const Hand h(d);
     CDTQ_JiSuan_HengZhong j;
-    ASSERT_EQ(j.JiSuan(Model(d)), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, Model(d)), 1) << j.m_strError.GetString();
     ASSERT_GT(j.m_nGK, 0);
     EXPECT_NEAR(j.m_fQiangShen_W, h.W, 1e-3 * h.W);
     EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-3 * h.Wtu);
@@ -136,7 +136,7 @@ TEST(BalanceWeightStatics, RoutesNotCarriedAreRefusedNotMiscalculated) {
   for (const CDTQ_HengZhong* w : {&steps}) {
     CDTQ_JiSuan_HengZhong j;
     ClearMessageLog();
-    EXPECT_EQ(j.JiSuan(*w), 0);
+    EXPECT_EQ(wall_test::Calculate(j, *w), 0);
     EXPECT_FALSE(j.m_strError.IsEmpty());
     EXPECT_FALSE(MessageLog().empty());
   }
@@ -208,7 +208,7 @@ TEST(BalanceWeightSections, UpperWallAndBaseSectionsByHand) {
   const Wall d;
   const Hand h(d);
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(Model(d)), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, Model(d)), 1) << j.m_strError.GetString();
   // Upper wall: a 0.6 x 2.5 block carrying only the upper thrust, at H1/3 above its foot.
   const float Ws = d.gw * d.b * d.H1, M1 = Ws * d.b / 2 - h.Ex1 * d.H1 / 3, e1 = d.b / 2 - M1 / Ws;
   EXPECT_NEAR(j.m_fJM_B[0], d.b, 1e-5);
@@ -262,7 +262,7 @@ TEST(BalanceWeightSections, StepTopCarriesTheThrustOfTheWallAboveIt) {
   CDTQ_HengZhong w = Model(d);
   w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const float h = d.H - 0.5f;
   EXPECT_NEAR(j.m_fJM_H[2], h, 1e-5);
   // Level fill, Ka 1/3: the whole thrust above the step top is γKa h²/2.
@@ -280,7 +280,7 @@ TEST(BalanceWeightStatics, InclinedBaseAndTheFoundationSoilBelowIt) {
   CDTQ_HengZhong w = Model(d);
   w.m_fJiDiPoLv = 0.2f, w.m_fDiJiMoCa2 = 0.35f, w.m_fDiJi_Gama = 19;
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   float x[40], y[40];
   w.GetQiangJiaoDian(x, y);
   const float dx = x[6] - x[8], dy = std::fabs(y[8] - y[6]);
@@ -316,7 +316,7 @@ TEST(BalanceWeightStatics, TheSoilPlaneResistanceIsFlooredAfterTheLoadsThatPress
   w.m_nWaiLiNum = 1;
   w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = V, w.m_WaiLi[0].m_fJiao = 270;
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   float x[40], y[40];
   w.GetQiangJiaoDian(x, y);
   const float dx = x[6] - x[8], dy = std::fabs(y[8] - y[6]);
@@ -405,12 +405,12 @@ TEST(BalanceWeightStatics, BearingIsCheckedWithoutABook) {
   CDTQ_HengZhong w = Model(Wall{6, 2.5f, 1.2f, 1.0f, 0.1f, 23, 18, 30, 0.5f});  // a wall that stands on its base
   w.m_fChengZaiLi = 20;  // far below the base pressures of this wall
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_bChengZai_GK[0], 0);
   EXPECT_EQ(j.m_bAllOK, 0);
   w.m_fChengZaiLi = 5000;
   CDTQ_JiSuan_HengZhong ok;
-  ASSERT_EQ(ok.JiSuan(w), 1);
+  ASSERT_EQ(wall_test::Calculate(ok, w), 1);
   EXPECT_EQ(ok.m_bChengZai_GK[0], 1);
 }
 
@@ -421,7 +421,7 @@ TEST(BalanceWeightStatics, SeismicForceOfWallAndShelfFillByHand) {
   w.m_nHuanJing = 2, w.m_nLieDu = 3;
   w.m_DiZhen.SetD(3);
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);
   // Centroid height of the body (two rectangles and the triangle under the shelf) and the shelf fill.
   const Hand h(d);
@@ -437,7 +437,7 @@ TEST(BalanceWeightStatics, SeismicForceOfWallAndShelfFillByHand) {
   // With the seismic trace switch each seismic combination tells its terms in the message window.
   auto traces = [](const CDTQ_HengZhong& m, CDTQ_JiSuan_HengZhong& c) {
     ClearMessageLog();
-    EXPECT_EQ(c.JiSuan(m), 1) << c.m_strError.GetString();
+    EXPECT_EQ(wall_test::Calculate(c, m), 1) << c.m_strError.GetString();
     std::vector<std::string> lines;
     for (const JsMessage& l : MessageLog())
       if (l.level == 1 && std::string(l.text.GetString()).rfind("Gi = W+Wjc+Wtu = ", 0) == 0) lines.push_back(l.text.GetString());
@@ -489,7 +489,7 @@ TEST(BalanceWeightStatics, WaterBehindDrivesTheWallAndLiftsItsBase) {
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3, w.m_fShuiWei_Wai = -6, w.m_fFuLiXiShu = 1;
   w.m_fTianTu_GamaF = 10;
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   // 3 m of back water on the broken back, nothing in front, uplift from 30 kPa at the heel to 0.
   EXPECT_NEAR(j.m_ShuiBei[kPx], -0.5 * 10 * 3 * 3, 0.01);
   EXPECT_NEAR(j.m_ShuiMian[kPx], 0, 1e-4);
@@ -518,7 +518,7 @@ TEST(BalanceWeightStatics, ACombinationWithoutWaterShowsItAndLeavesItOut) {
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3, w.m_fShuiWei_Wai = -6, w.m_fFuLiXiShu = 1;
   w.m_fTianTu_GamaF = 10;
   CDTQ_JiSuan_HengZhong wet, dry;
-  ASSERT_EQ(wet.JiSuan(w), 1) << wet.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(wet, w), 1) << wet.m_strError.GetString();
   w.m_ZuHe[0].m_bCanYu[6] = w.m_ZuHe[0].m_bCanYu[7] = 0;
   int r = 0;
   const std::string text = wall_test::CalculateBook(work, dry, w, r);
@@ -544,8 +544,8 @@ TEST(BalanceWeightStatics, AGivenShearKeyRaisesTheSlidingResistance) {
   w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 0.5f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
   w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
   CDTQ_JiSuan_HengZhong keyed, plain;
-  ASSERT_EQ(keyed.JiSuan(w), 1) << keyed.m_strError.GetString();
-  ASSERT_EQ(plain.JiSuan(bare), 1);
+  ASSERT_EQ(wall_test::Calculate(keyed, w), 1) << keyed.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(plain, bare), 1);
   EXPECT_GT(keyed.m_fTuSun_pp, 0);
   EXPECT_GT(keyed.m_fKc_GK[0], plain.m_fKc_GK[0]);
 }
@@ -560,7 +560,7 @@ TEST(BalanceWeightStatics, ASizedShearKeyLeavesTheUpperAndLowerThrustApart) {
   CDTQ_HengZhong w = Model(d);
   w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_LT(j.m_fKc_GK[0], j.m_fKc);
   ASSERT_NE(j.m_TuSun[0].m_nState, 0);
   EXPECT_NEAR(j.m_fEx, h.Ex1, 2e-3 * h.Ex1);
@@ -644,7 +644,7 @@ TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
       const float xO = -bt * (hr + 2 * he) / (3 * (hr + he));  // from the wall's toe
       const float Wj = 25 * (aR + aO), xj = (aR * L / 2 + aO * xO) / (aR + aO);
       CDTQ_JiSuan_HengZhong j;
-      ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+      ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
       EXPECT_NEAR(j.m_Jc.W, Wj, 1e-3 * Wj);
       const float N = h.N() + Wj, Ex = h.Ex1 + h.Ex2;
       EXPECT_NEAR(j.m_fKc_GK[0], d.mu * N / Ex, 2e-3 * d.mu * N / Ex);
@@ -668,7 +668,7 @@ TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
       // A slab too thin for its shear is reported failing.
       w.m_JcHNTDiBan.m_fGenBuGao = 0.1f, w.m_JcHNTDiBan.m_fDuanTouGao = 0.1f;
       CDTQ_JiSuan_HengZhong thin;
-      ASSERT_EQ(thin.JiSuan(w), 1) << thin.m_strError.GetString();
+      ASSERT_EQ(wall_test::Calculate(thin, w), 1) << thin.m_strError.GetString();
       EXPECT_EQ(thin.m_DiBan.ok[0], 0);
       EXPECT_EQ(thin.m_bAllOK, 0);
     }
@@ -683,7 +683,7 @@ TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
       const float a1 = 0.5f * (L + 0.3f), a2 = 0.5f * L;
       const float Wj = 24 * (a1 + a2), xj = (a1 * (L - 0.1f) / 2 + a2 * (L - 0.4f) / 2) / (a1 + a2);
       CDTQ_JiSuan_HengZhong j;
-      ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+      ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
       EXPECT_EQ(j.m_bHuaYi_GK[0], 1);  // rock steps: no sliding check
       const float N = h.N() + Wj;
       const float Mr = h.W * (h.xW + 0.2f) + h.Wtu * (h.xTu + 0.2f) + Wj * (xj + 0.2f);
@@ -741,7 +741,7 @@ TEST(BalanceWeightFoundations, WaterLiftsTheWholeBlockUnderTheWall) {
     p.m_fJinBian = 0.5f, p.m_fGao = 0.8f, p.m_fGama = 25, p.m_fGangJinZhiJing = 25, p.m_nPaiShu = 2;
     p.m_fZongXiangJianJu = 2, p.m_fJuBianYuan[0] = 0.5f, p.m_fJuBianYuan[1] = 2.0f;
     CDTQ_JiSuan_HengZhong j;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     const float V = 10 * (k.A + 4 * k.top), x = 10 * (k.A * k.xc + 4 * k.top * k.top / 2) / V;
     EXPECT_NEAR(j.m_ShuiDi[kPy], V, 2e-3f * V);
     EXPECT_NEAR(j.m_ShuiDi[kPx], 0, 0.05f);
@@ -760,7 +760,7 @@ TEST(BalanceWeightFoundations, TheWaterRoundASlabDoesNotPushItAlongALevelBase) {
   CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
   s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   // The heads differ by 3 m, so the slab's ends carry a net push the fixture must show.
   ASSERT_GT(std::fabs(j.m_ShuiDi[kPx]), 1);
   const float T = j.m_fEx + j.m_fEx_XiaQiang - j.m_ShuiMian[kPx] - j.m_ShuiBei[kPx];
@@ -837,7 +837,7 @@ TEST(BalanceWeightFoundations, HighwaySlabShearIsCharacteristicAndItsMomentFacto
   CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
   s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
   CDTQ_JiSuan_HengZhong general;
-  ASSERT_EQ(general.JiSuan(w), 1) << general.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(general, w), 1) << general.m_strError.GetString();
   const float Q = general.m_DiBan.Q[0], Mj = general.m_DiBan.Mj[0];
   ASSERT_GT(Q, 1);
   w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
@@ -850,7 +850,7 @@ TEST(BalanceWeightFoundations, HighwaySlabShearIsCharacteristicAndItsMomentFacto
     w.m_ZuHe[0].m_fFenXiang[0] = w.m_ZuHe[0].m_fFenXiang[1] = k.gG, w.m_ZuHe[0].m_fFenXiang[4] = k.gQ;
     w.m_fZhongYaoXing = k.g0;
     CDTQ_JiSuan_HengZhong j;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     EXPECT_NEAR(j.m_DiBan.Q[0], Q, 1e-3 * Q) << k.gG << " " << k.g0;
     EXPECT_NEAR(j.m_fN[0] >= 0 ? j.m_DiBan.Va[0] : 0, general.m_DiBan.Va[0], 1e-3);
     // The bearing under the slab: the characteristic resultant and pressures.
@@ -879,8 +879,8 @@ TEST(BalanceWeightFoundations, HighwayFactorChecksAndBaseAreTheGeneralOnesOnEver
     p.m_fGangJinZhiJing = 25, p.m_nPaiShu = 2, p.m_fZongXiangJianJu = 2;
     p.m_fJuBianYuan[0] = 0.5f, p.m_fJuBianYuan[1] = 2.0f;
     CDTQ_JiSuan_HengZhong general, road;
-    ASSERT_EQ(general.JiSuan(w), 1) << type << " " << general.m_strError.GetString();
-    ASSERT_EQ(road.JiSuan(Highway(w, 1.2f, 1.3f, 1.4f)), 1) << type << " " << road.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(general, w), 1) << type << " " << general.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(road, Highway(w, 1.2f, 1.3f, 1.4f)), 1) << type << " " << road.m_strError.GetString();
     const struct {
       float a, b;
       const char* what;
@@ -900,13 +900,13 @@ TEST(BalanceWeightStatics, AddedForcesEnterEveryCheckByHand) {
   const Wall d;
   const Hand h(d);
   CDTQ_JiSuan_HengZhong plain;
-  ASSERT_EQ(plain.JiSuan(Model(d)), 1) << plain.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(plain, Model(d)), 1) << plain.m_strError.GetString();
   CDTQ_HengZhong w = Model(d);
   w.m_nWaiLiNum = 2;
   w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 50, w.m_WaiLi[0].m_fJiao = 270;
   w.m_WaiLi[1].m_fX = 0, w.m_WaiLi[1].m_fY = -1, w.m_WaiLi[1].m_fP = 10, w.m_WaiLi[1].m_fJiao = 180;
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const float V = 50, P = 10, N = h.N() + V, Ex = h.Ex1 + h.Ex2 + P;
   EXPECT_NEAR(j.m_fKc_GK[0], d.mu * N / Ex, 2e-3 * d.mu * N / Ex);
   const float Mr = h.Mr() + V * 0.3f, Mo = h.Mo() + P * (d.H - 1);
@@ -928,12 +928,12 @@ TEST(BalanceWeightSections, HighwayLimitStateDecidesWhereTheAllowablesFail) {
   CDTQ_HengZhong w = Model(d);
   w.m_fRongXu_La = w.m_fRongXu_WanLa = 1;  // masonry that takes next to no tension
   CDTQ_JiSuan_HengZhong general;
-  ASSERT_EQ(general.JiSuan(w), 1) << general.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(general, w), 1) << general.m_strError.GetString();
   ASSERT_EQ(general.m_bZuHe_JM[0][0], 0);
   ASSERT_GT(general.m_fZuHe_JM_La[0][0], 1);  // its back edge in tension
   w.m_nBiaoZhun = BZ_GONGLU, w.m_bSheJiZhi = 0, w.m_fJiXian_Ya = 20, w.m_fKangLiXiShu = 2.31f, w.m_fAlphaS = 0.002f;
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const float B1 = j.m_fJM_B[0], r = j.m_fJM_e[0] / B1, lam = 2 * d.H1 / B1;
   const float ak = (1 - 256 * std::pow(r, 8)) / (1 + 12 * r * r);
   const float R = ak * B1 * 20000 / 2.31f;
@@ -947,7 +947,7 @@ TEST(BalanceWeightSections, HighwayLimitStateDecidesWhereTheAllowablesFail) {
   // A weak masonry holds by neither method.
   w.m_fJiXian_Ya = 0.05f;
   CDTQ_JiSuan_HengZhong weak;
-  ASSERT_EQ(weak.JiSuan(w), 1) << weak.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(weak, w), 1) << weak.m_strError.GetString();
   EXPECT_GT(weak.m_fZuHe_JM_S[0][0], weak.m_fZuHe_JM_R[0][0]);
   EXPECT_EQ(weak.m_bZuHe_JM[0][0], 0);
 }
@@ -1082,7 +1082,7 @@ TEST(BalanceWeightSections, TheShearTakesTheFactoredAddedForces) {
   CDTQ_WaiLi& p = w.m_WaiLi[0];
   p.m_fX = 0, p.m_fY = -1, p.m_fP = 10, p.m_fJiao = 180, p.m_fFenXiang[0] = 1.5f;
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const float Ws = d.gw * d.b * d.H1, Ex = h.Ex1 + h.Ex2;
   EXPECT_NEAR(j.m_fJM_Tau[0], (h.Ex1 + 15 - Ws * 0.2f) / d.b, 0.05);
   EXPECT_NEAR(j.m_fJM_Tau[1], (Ex + 15 - h.N() * 0.2f) / h.B, 0.05);
@@ -1214,7 +1214,7 @@ TEST(BalanceWeightStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
   w.m_fJiDiPoLv = 0.2f, w.m_fDiJiMoCa2 = 0.35f, w.m_fDiJi_Gama = 19, w.m_fDiJi_GamaF = 9;
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -20, w.m_fShuiWei_Wai = -5.5f, w.m_fFuLiXiShu = 1;
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   float x[40], y[40];
   w.GetQiangJiaoDian(x, y);
   const float dx = x[6] - x[8], dy = std::fabs(y[8] - y[6]);
@@ -1320,7 +1320,7 @@ TEST(BalanceWeightStatics, TheFillOnTheShelfUnderAGroundStartingDownTheBack) {
       w.m_fFuLiXiShu = 1, w.m_fTianTu_GamaF = gf;
     }
     CDTQ_JiSuan_HengZhong j;
-    ASSERT_EQ(j.JiSuan(w), 1) << c.what << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << c.what << j.m_strError.GetString();
     // The fill: between the back and the line from the shelf edge to (xr, ground), the shelf below.
     float xr = x3;
     if (c.method == 0) xr = j.m_bDiErPoLieMian ? x3 - std::tan(j.m_fAlfa2_PoLie) * (ya - y3) : x2;
@@ -1351,7 +1351,7 @@ TEST(BalanceWeightStatics, TheFillAgainstTheLowerBackRestsOnAHeelStep) {
     CDTQ_HengZhong w = Model(d);
     if (step) w.m_fB3 = 0.5f, w.m_fH3 = 0.6f;
     CDTQ_JiSuan_HengZhong j;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     float x[40], y[40];
     w.GetQiangJiaoDian(x, y);
     const float x7 = j.m_fX7;
@@ -1394,7 +1394,7 @@ TEST(BalanceWeightFoundations, TheSlabIsKeptAndASectionShakesWithoutIt) {
   w.m_nHuanJing = 2, w.m_nLieDu = 3, w.m_nDiZhenKaiGuan = 1;
   w.m_DiZhen.SetD(3);
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const float L = h.B, aR = L * 0.6f, aO = 0.8f * (0.6f + 0.45f) / 2;
   const float xO = -0.8f * (0.6f + 2 * 0.45f) / (3 * (0.6f + 0.45f));
   EXPECT_NEAR(j.m_fJiChu_A, aR + aO, 1e-4);
@@ -1433,7 +1433,7 @@ TEST(BalanceWeightStatics, AKeyOutOfActionIsOffForTheSlidingAlone) {
   wall_test::WorkFolder work;
   CDTQ_HengZhong w = Highway(Model(Wall{}), 1, 1, 1);
   CDTQ_JiSuan_HengZhong plain;
-  ASSERT_EQ(plain.JiSuan(w), 1) << plain.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(plain, w), 1) << plain.m_strError.GetString();
   w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = plain.m_fQiangDi_B - 0.05f, w.m_fTuSun_BT = 0.03f;
   w.m_fTuSun_HT = 0.5f, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
   CDTQ_JiSuan_HengZhong j;

@@ -109,7 +109,7 @@ TEST(BalanceWeightCoulomb, UpperAndLowerWedgesAgreeWithTrialWedgesByHand) {
                        std::pow(1 + std::sqrt(std::sin(2 * phi) * std::sin(phi) / (std::cos(aI + phi) * std::cos(aI))), 2));
     ASSERT_NEAR(w.Ea1, d.gs * d.H1 * d.H1 * Ka / 2, 1e-6 * w.Ea1);  // the trial wedge itself is right
     CDTQ_JiSuan_HengZhong j;
-    ASSERT_EQ(j.JiSuan(Model(d)), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, Model(d)), 1) << j.m_strError.GetString();
     EXPECT_EQ(j.m_bDiErPoLieMian, 0);  // the imaginary back is steeper than 45° − φ/2
     EXPECT_NEAR(j.m_fEa, w.Ea1, 3e-3 * w.Ea1);
     EXPECT_NEAR(j.m_fEx, w.Ea1 * std::cos(aI + phi), 3e-3 * w.Ea1);
@@ -129,7 +129,7 @@ TEST(BalanceWeightCoulomb, SlidingAndOverturningWithTheWedgeThrusts) {
   wall_test::WorkFolder work;
   const Wall d;
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(Model(d)), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, Model(d)), 1) << j.m_strError.GetString();
   const double x3 = d.b + d.shelf, h2 = d.H - d.H1, x7 = x3 + d.k2 * h2;
   // Wall: upper rectangle, lower rectangle and triangle; the fill that moves with it is the
   // triangle behind the imaginary back only.
@@ -236,7 +236,7 @@ TEST(BalanceWeightCoulomb, TheSecondSearchKeepsItsPointOfActionAndItsPlane) {
     Wall d;
     d.shelf = shelf;
     CDTQ_JiSuan_HengZhong j;
-    ASSERT_EQ(j.JiSuan(Model(d)), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, Model(d)), 1) << j.m_strError.GetString();
     ASSERT_EQ(j.m_bDiErPoLieMian, shelf > 2 ? 1 : 0) << shelf;
     ASSERT_GT(j.m_fEa2, 0) << shelf;
     EXPECT_NEAR(j.m_fZy2, d.H1 / 3, 1e-2) << shelf;
@@ -257,9 +257,9 @@ TEST(BalanceWeightCoulomb, TheThrustOfTheWallCutAtADepthIsThatOfAWallThatHigh) {
   w.m_fJiDiPoLv = 0.2f;
   d.H = 4;
   CDTQ_JiSuan_HengZhong low;
-  ASSERT_EQ(low.JiSuan(Model(d)), 1) << low.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(low, Model(d)), 1) << low.m_strError.GetString();
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   CDTQ_HengZhong whole = w, cut = w;
   ASSERT_EQ(j.Cal_TuYaLi(0, -1, &whole, nullptr), 1);
   EXPECT_FLOAT_EQ(whole.m_fH, w.m_fH);
@@ -291,7 +291,7 @@ TEST(BalanceWeightCoulomb, EquivalentSurchargeLowerWall) {
   CDTQ_HengZhong m = Model(d);
   m.m_nXiaQiangFangFa = 1;
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(m), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, m), 1) << j.m_strError.GetString();
   const double phi = Rad(d.phi), dl = Rad(d.delta), a = std::atan(d.k2), h2 = d.H - d.H1;
   // Level ground: hs = H1, column height hs·cos θ / cos θ; Coulomb Ka of the lower back.
   const double Ka = std::pow(std::cos(phi - a), 2) /
@@ -320,8 +320,8 @@ TEST(BalanceWeightCoulomb, HighwayVehiclesBearOnBothWedges) {
   v = CHuanSuanTuZhu();
   v.m_nLeiXing = 0, v.m_nGongLu = 0, v.m_fJuLi = 0.5f, v.m_fB0 = 10;
   CDTQ_JiSuan_HengZhong a, b;
-  ASSERT_EQ(a.JiSuan(bare), 1) << a.m_strError.GetString();
-  ASSERT_EQ(b.JiSuan(road), 1) << b.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(a, bare), 1) << a.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(b, road), 1) << b.m_strError.GetString();
   EXPECT_GT(b.m_fEx, a.m_fEx + 1);
   EXPECT_GT(b.m_fEx_XiaQiang, a.m_fEx_XiaQiang + 1);
   EXPECT_LT(b.m_fKc_GK[0], a.m_fKc_GK[0]);

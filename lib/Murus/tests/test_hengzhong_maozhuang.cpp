@@ -54,7 +54,7 @@ CapShare CapAdds(W w) {
   for (const float gama : {0.0f, 25.0f}) {
     w.m_JcMaoZhuang.m_fGama = gama;
     J j;
-    EXPECT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    EXPECT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     const double s = gama > 0 ? 1 : -1;
     d.R += s * j.m_fR[0], d.slide += s * j.m_fHuaYiFC[0], d.Mr += s * j.m_fMr[0], d.turn += s * j.m_fQingFuFC[0];
     d.N += s * j.m_fN[0], d.M += s * j.m_fN[0] * j.m_fZn[0];
@@ -112,7 +112,7 @@ TEST(BalanceWeightOnPiles, AnchorsHoldTheBaseAndTheCapTurnsTheWall) {
   CDTQ_HengZhong bare = w;
   bare.m_JcMaoZhuang.m_fGangJinZhiJing = 2;
   CDTQ_JiSuan_HengZhong b;
-  ASSERT_EQ(b.JiSuan(bare), 1);
+  ASSERT_EQ(wall_test::Calculate(b, bare), 1);
   EXPECT_NEAR(b.m_fT[0] - j.m_fT[0], Ng, 1e-2);
   EXPECT_NEAR(b.m_fR[0], j.m_fR[0], 1e-3);
   // The wall turns about the cap's toe: every thrust's lever grows by the cap's height.
@@ -128,13 +128,13 @@ TEST(BalanceWeightOnPiles, AnchorsHoldTheBaseAndTheCapTurnsTheWall) {
   CDTQ_HengZhong ground = w;
   ground.m_nJiChuLeiXing = 0;
   CDTQ_JiSuan_HengZhong g;
-  ASSERT_EQ(g.JiSuan(ground), 1);
+  ASSERT_EQ(wall_test::Calculate(g, ground), 1);
   EXPECT_NEAR(j.m_fMo[0] - g.m_fMo[0], w.m_JcMaoZhuang.m_fGao * g.m_fT[0], 1e-2 * g.m_fMo[0]);
   // Without the anchors' pull-out the wall would turn more easily.
   CDTQ_HengZhong none = w;
   none.m_JcMaoZhuang.m_fRongXuLa = 0;
   CDTQ_JiSuan_HengZhong k;
-  ASSERT_EQ(k.JiSuan(none), 1);
+  ASSERT_EQ(wall_test::Calculate(k, none), 1);
   EXPECT_LT(k.m_fK0_GK[0], j.m_fK0_GK[0]);
   EXPECT_NEAR(j.m_fMo[0], k.m_fMo[0], 1e-3);
 }
@@ -152,13 +152,13 @@ TEST(ReliefShelfOnPiles, AnchorsHoldTheBaseAndTheCapTurnsTheWall) {
   CDTQ_XieHeBan bare = w;
   bare.m_JcMaoZhuang.m_fGangJinZhiJing = 2;
   CDTQ_JiSuan_XieHeBan b;
-  ASSERT_EQ(b.JiSuan(bare), 1);
+  ASSERT_EQ(wall_test::Calculate(b, bare), 1);
   EXPECT_NEAR(b.m_fT[0] - j.m_fT[0], kPi * 0.023 * 0.023 / 4 * w.m_JcMaoZhuang.m_fRongXuJian, 1e-2);
   // About the cap's toe, b below the wall's: the thrust overturns b·ΣEx more than on the ground.
   CDTQ_XieHeBan ground = w;
   ground.m_nJiChuLeiXing = 0;
   CDTQ_JiSuan_XieHeBan g;
-  ASSERT_EQ(g.JiSuan(ground), 1);
+  ASSERT_EQ(wall_test::Calculate(g, ground), 1);
   EXPECT_NEAR(j.m_fMo[0] - g.m_fMo[0], w.m_JcMaoZhuang.m_fGao * g.m_fT[0], 1e-2 * g.m_fMo[0]);
 }
 
@@ -178,12 +178,12 @@ void PushEntersTheSlidingEquation(const char* name) {
   SCOPED_TRACE(name);
   W w = HighwayOnPiles<W>(1);
   J bare;
-  ASSERT_EQ(bare.JiSuan(w), 1) << bare.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(bare, w), 1) << bare.m_strError.GetString();
   w.m_nWaiLiNum = 1;
   CDTQ_WaiLi& p = w.m_WaiLi[0];
   p.m_fX = 0, p.m_fY = -1, p.m_fP = 10, p.m_fJiao = 180, p.m_fFenXiang[0] = 1.5f;
   J pushed;
-  ASSERT_EQ(pushed.JiSuan(w), 1) << pushed.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(pushed, w), 1) << pushed.m_strError.GetString();
   EXPECT_NEAR(pushed.m_fT[0] - bare.m_fT[0], 10, 1e-2);
   EXPECT_NEAR(pushed.m_fHuaYiFC[0] - bare.m_fHuaYiFC[0], -15, 2e-2);
 }

@@ -35,7 +35,7 @@ template <class J, class W>
 int Passes(W w) {
   w.m_nJiSuanMuBiao = 0;
   J j;
-  if (j.JiSuan(w) != 1) return -1;
+  if (wall_test::Calculate(j, w) != 1) return -1;
   return j.m_bAllOK;
 }
 
@@ -51,7 +51,7 @@ void DesignCase(const char* name, float W::*shelf, float narrow, float bearing, 
     ASSERT_EQ((Passes<J, W>(w)), 0) << name << " " << target;
     w.m_nJiSuanMuBiao = 1;
     J j;
-    ASSERT_EQ(j.JiSuan(w), 1) << name << " " << target << " " << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << name << " " << target << " " << j.m_strError.GetString();
     EXPECT_EQ(j.m_bAllOK, 1) << name << " " << target;
     W d = w;
     (target ? d.m_fBeiPo_Shang : d.*shelf) = j.m_fSheJi_V;
@@ -150,11 +150,11 @@ TEST(ShelfWallDesign, AWallNoHigherThanItsUpperWallIsRefusedFirst) {
     hz.SetFileName("hz"), xhb.SetFileName("xhb");
     CDTQ_JiSuan_HengZhong a;
     ClearMessageLog();
-    EXPECT_EQ(a.JiSuan(hz), 0) << r.H;
+    EXPECT_EQ(wall_test::Calculate(a, hz), 0) << r.H;
     refused("balance-weight", a.m_strError);
     CDTQ_JiSuan_XieHeBan b;
     ClearMessageLog();
-    EXPECT_EQ(b.JiSuan(xhb), 0) << r.H;
+    EXPECT_EQ(wall_test::Calculate(b, xhb), 0) << r.H;
     refused("relief shelf", b.m_strError);
     CDTQ_JiSuan_XieHeBan c;
     ClearMessageLog();

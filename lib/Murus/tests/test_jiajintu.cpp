@@ -143,7 +143,7 @@ TEST(ReinforcedEarthStrips, TheDesignedWallHasTheWidthsItsStripsNeed) {
   CDTQ_JiaJinTu w = Model();
   w.m_nJiSuanMuBiao = 1;
   CDTQ_JiSuan_JiaJinTu j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   // Layer 5 (z = 2 m, 6 m strip): breq = 0.050348 m, three 19 mm units.
   const HandStrip s(2, 6);
   const double breq = s.T / (0.001 * 50000);
@@ -177,7 +177,7 @@ TEST(ReinforcedEarthExternal, SlidingOverturningAndBaseByHand) {
   wall_test::WorkFolder work;
   CDTQ_JiaJinTu w = Model();
   CDTQ_JiSuan_JiaJinTu j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   // Body: 6 m strips over 6 m, 4 m strips below; Rankine on the vertical through x = 6.
   const double H = 8.2, A = 6 * 6 + 4 * 2.2, xw = (36 * 3 + 8.8 * 2) / A, W = 20 * A;
   const double Ka = std::pow(std::tan((45 - 35 / 2.0) * kPi / 180), 2), Ex = 0.5 * 19 * Ka * H * H, Zy = H / 3;
@@ -255,7 +255,7 @@ TEST(ReinforcedEarthExternal, RoutesNotCarriedAreRefused) {
     CDTQ_JiaJinTu w = Model();
     c.spoil(w);
     CDTQ_JiSuan_JiaJinTu j;
-    EXPECT_EQ(j.JiSuan(w), 0) << c.what;
+    EXPECT_EQ(wall_test::Calculate(j, w), 0) << c.what;
     EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
   }
 }
@@ -331,7 +331,7 @@ TEST(ReinforcedEarthExternal, TheSeismicTraceShowsTheBodysForceFromItsFactors) {
   auto traces = [](const CDTQ_JiaJinTu& m, float& Es) {
     ClearMessageLog();
     CDTQ_JiSuan_JiaJinTu j;
-    EXPECT_EQ(j.JiSuan(m), 1) << j.m_strError.GetString();
+    EXPECT_EQ(wall_test::Calculate(j, m), 1) << j.m_strError.GetString();
     Es = j.m_fDiZhen_Px;
     std::vector<std::string> out;
     for (const JsMessage& l : MessageLog())
@@ -362,7 +362,7 @@ TEST(ReinforcedEarthExternal, SeismicForceOfTheBodyAddsToTheSlidingForce) {
   w.m_nHuanJing = 2, w.m_nLieDu = 3;
   w.m_DiZhen.SetD(3);
   CDTQ_JiSuan_JiaJinTu j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);
   EXPECT_GT(j.m_fDiZhen_Px, 0);
   EXPECT_NEAR(j.m_fT[1], j.m_fEx + j.m_fDiZhen_Px, 1e-3 * j.m_fT[1]);
@@ -373,7 +373,7 @@ TEST(ReinforcedEarthExternal, WaterBehindTheBodyAndUnderItsBase) {
   CDTQ_JiaJinTu w = Model();
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -4.2f, w.m_fShuiWei_Wai = -8.2f, w.m_fFuLiXiShu = 1;
   CDTQ_JiSuan_JiaJinTu j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   EXPECT_NEAR(j.m_ShuiBei[kPx], -0.5 * 10 * 4 * 4, 0.01);
   EXPECT_NEAR(j.m_ShuiDi[kPy], 0.5 * 40 * 4, 0.05);  // 40 kPa under the heel 4 m from the facing
   EXPECT_NEAR(j.m_fT[0], j.m_fEx + 80, 0.05);
@@ -391,7 +391,7 @@ TEST(ReinforcedEarthExternal, TheWaterTurnsTheBodyOverItsToe) {
   CDTQ_JiaJinTu w = Model();
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -4.2f, w.m_fShuiWei_Wai = -8.2f, w.m_fFuLiXiShu = 1;
   CDTQ_JiSuan_JiaJinTu j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const double W = 20 * 44.8, xw = (36 * 3 + 8.8 * 2) / 44.8;
   const double Mo = j.m_fEx * j.m_fZy + 80 * 4 / 3.0 + 36 * 5 + 80 * 8 / 3.0;
   const double Mr = W * xw + 6 * j.m_fEy + j.m_fX_Tu * j.m_fW_Tu;
@@ -427,7 +427,7 @@ TEST(ReinforcedEarthExternal, OnlyAFailingSlidingGoesIntoTheReportDocument) {
     CDTQ_JiSuan_JiaJinTu j;
     RecordedDocument doc;
     j.m_pRTF = &doc;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     j.m_pRTF = nullptr;
     ASSERT_EQ(j.m_bHuaYi_GK[0], c.fails ? 0 : 1) << c.mu;
     if (!c.fails) {
@@ -489,7 +489,7 @@ TEST(ReinforcedEarthHighway, TheStabilityEquationsWeighTheWaterByItsFactors) {
   z.m_fFenXiang[4] = static_cast<float>(gQ), z.m_fFenXiang[6] = static_cast<float>(gu);
   z.m_fFenXiang[7] = static_cast<float>(gw);
   CDTQ_JiSuan_JiaJinTu j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
   EXPECT_NEAR(j.m_ShuiBei[kPy], 36, 0.05);
   EXPECT_NEAR(j.m_ShuiDi[kXp], 8.0 / 3, 1e-3);

@@ -33,7 +33,7 @@ TEST(ReinforcedEarthWedge, StripsHoldTheCoulombPressureOnTheFacingBehindItsRuptu
   wall_test::WorkFolder work;
   CDTQ_JiaJinTu w = Wedge();
   CDTQ_JiSuan_JiaJinTu j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   // Repeat the facing's wedge for the parameters of the combination.
   CDTQ_JiaJinTu m = w, p = w;
   p.m_fTianTu_Gama = p.m_fGama_JiaJin, p.m_fTianTu_Fai = p.m_fFai_JiaJin, p.m_nTuYaLiFangFa = 0;

@@ -59,7 +59,7 @@ TEST(ColumnTieForces, OneRowBelowTheTopAndAHingedFoot) {
   // the moment of the whole load about the foot over 4 m.
   wall_test::WorkFolder work;
   CDTQ_JiSuan_MaoGan j;
-  ASSERT_EQ(j.JiSuan(Model<CDTQ_MaoGan>(6, {2}, 1)), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, Model<CDTQ_MaoGan>(6, {2}, 1)), 1) << j.m_strError.GetString();
   ASSERT_NEAR(Factor(), 1.2, 1e-6);
   const double R1 = Integral(0, 6, [](double z) { return q(z) * (6 - z); }) / 4;
   const double total = Integral(0, 6, q);
@@ -75,7 +75,7 @@ TEST(ColumnTieForces, TwoSpansContinuousOverTheMiddleRow) {
   CDTQ_JiSuan_MaoDingBan j;
   auto w = Model<CDTQ_MaoDingBan>(6, {0, 3}, 1);
   w.m_fTianTu_Fai = 30;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const double L = 3;
   // 6·A·x̄/L of each simply supported span, about its outer end.
   const double t1 = Integral(0, L, [&](double z) { return q(z) * z * (L * L - z * z) / L; });
@@ -99,8 +99,8 @@ TEST(ColumnTieForces, TwoSpansContinuousOverTheMiddleRow) {
 TEST(ColumnTieForces, TwoRowsAtOneDepthShareOneSupport) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_MaoGan one, two;
-  ASSERT_EQ(one.JiSuan(Model<CDTQ_MaoGan>(6, {2}, 1)), 1);
-  ASSERT_EQ(two.JiSuan(Model<CDTQ_MaoGan>(6, {2, 2}, 1)), 1);
+  ASSERT_EQ(wall_test::Calculate(one, Model<CDTQ_MaoGan>(6, {2}, 1)), 1);
+  ASSERT_EQ(wall_test::Calculate(two, Model<CDTQ_MaoGan>(6, {2, 2}, 1)), 1);
   EXPECT_NEAR(two.m_fT_GK[0][0], one.m_fT_GK[0][0], 1e-3);
   EXPECT_FLOAT_EQ(two.m_fT_GK[0][1], 0);  // no support of its own
 }
@@ -151,7 +151,7 @@ TEST(AnchorPlate, FactorTablesKeepTheirEndValuesAboveAndRefuseAWeakerFill) {
   CDTQ_MaoDingBan w = Model<CDTQ_MaoDingBan>(8, {4}, 1);
   w.m_fTianTu_Fai = 25;
   CDTQ_JiSuan_MaoDingBan j;
-  EXPECT_EQ(j.JiSuan(w), 0);
+  EXPECT_EQ(wall_test::Calculate(j, w), 0);
   EXPECT_TRUE(wall_test::LogHas("锚定板抗拔系数表"));
 }
 
@@ -184,7 +184,7 @@ TEST(ColumnTieForces, RefusedInputStopsTheTieStep) {
     // reaction of an earlier beam may remain as a tie force.
     CDTQ_JiSuan_MaoGan j;
     std::fill(std::begin(j.m_fZhiZuoFanLi), std::end(j.m_fZhiZuoFanLi), 77.0f);
-    EXPECT_EQ(j.JiSuan(Model<CDTQ_MaoGan>(6, {2}, 0)), 0);
+    EXPECT_EQ(wall_test::Calculate(j, Model<CDTQ_MaoGan>(6, {2}, 0)), 0);
     for (float r : j.m_fZhiZuoFanLi) EXPECT_FLOAT_EQ(r, 0);
     EXPECT_FALSE(j.m_strError.IsEmpty());
   }
@@ -202,7 +202,7 @@ TEST(ColumnTieForces, RefusedInputStopsTheTieStep) {
     CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {2, 4}, 1);
     c.spoil(w);
     CDTQ_JiSuan_MaoGan j;
-    EXPECT_EQ(j.JiSuan(w), 0) << c.what;
+    EXPECT_EQ(wall_test::Calculate(j, w), 0) << c.what;
     EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
   }
 }
@@ -213,13 +213,13 @@ TEST(ColumnTieForces, AnAnchorAtARightAngleOrBeyondIsRefusedByName) {
     CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {2, 4}, 1);
     w.m_fMaoGanJiao[1] = a;
     CDTQ_JiSuan_MaoGan j;
-    EXPECT_EQ(j.JiSuan(w), 0) << a;
+    EXPECT_EQ(wall_test::Calculate(j, w), 0) << a;
     EXPECT_NE(std::string(j.m_strError.GetString()).find("第2道锚杆入射角"), std::string::npos) << a;
   }
   CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {2, 4}, 1);
   w.m_fMaoGanJiao[0] = -30, w.m_fMaoGanJiao[1] = 89;
   CDTQ_JiSuan_MaoGan j;
-  EXPECT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
 }
 
 TEST(ColumnTieForces, ATwentyFirstLoadOnASpanIsRefused) {
@@ -232,7 +232,7 @@ TEST(ColumnTieForces, ATwentyFirstLoadOnASpanIsRefused) {
     w.m_TuCeng[i].m_fC = 0;
   }
   CDTQ_JiSuan_MaoGan j;
-  EXPECT_EQ(j.JiSuan(w), 0);
+  EXPECT_EQ(wall_test::Calculate(j, w), 0);
   EXPECT_TRUE(wall_test::LogHas("荷载超过20个"));
 }
 
@@ -243,7 +243,7 @@ TEST(ColumnTieForces, CoulombTriangleAndRectangleKeepsTheScaledThrust) {
     w.m_nTuYaLiFangFa = 0, w.m_fQiangBei_Delta = 15, w.m_nTuYaLiFenBu = 1, w.m_fFenDuanBiLi = r;
     w.m_fShuiPingZengDa = 1.2f;
     CDTQ_JiSuan_MaoDingBan j;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     const float q = j.Get_p(8.5f);
     EXPECT_NEAR(q * 8.5f * (1 - r / 2), 1.2f * j.m_fEa, 1e-3 * j.m_fEa) << r;
     EXPECT_NEAR(j.Get_p(r * 8.5f / 2), r > 0 ? q / 2 : q, 1e-3 * q) << r;
@@ -278,7 +278,7 @@ TEST(ColumnTieForces, TheSeismicCombinationPullsHarder) {
   w.m_nHuanJing = 2, w.m_nLieDu = 3;
   w.m_DiZhen.SetD(3);
   CDTQ_JiSuan_MaoGan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);
   EXPECT_GT(j.m_fT_GK[1][0], j.m_fT_GK[0][0] * 1.01f);
 }
@@ -320,8 +320,8 @@ TEST(ColumnTieForces, AddedForcesPushOnTheColumnAtTheirDepths) {
       f.m_fY1 = -3, f.m_fQ1 = -5, f.m_fY2 = -5, f.m_fQ2 = -5, f.m_fJiao = 0, f.m_fFenXiang[0] = 1.4f;
     }
     CDTQ_JiSuan_MaoGan without, with;
-    ASSERT_EQ(without.JiSuan(bare), 1) << without.m_strError.GetString();
-    ASSERT_EQ(with.JiSuan(loaded), 1) << with.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(without, bare), 1) << without.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(with, loaded), 1) << with.m_strError.GetString();
     const float F = 25 * c.factor;
     EXPECT_NEAR(with.m_fT_GK[0][0] - without.m_fT_GK[0][0], F / 2, 1e-3 * F);
     EXPECT_NEAR(with.m_fT_GK[0][1] - without.m_fT_GK[0][1], F / 2, 1e-3 * F);
@@ -331,8 +331,8 @@ TEST(ColumnTieForces, AddedForcesPushOnTheColumnAtTheirDepths) {
   CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {2}, 1), v = w;
   v.m_nWaiLiNum = 1, v.m_WaiLi[0].m_fY = -4, v.m_WaiLi[0].m_fP = -10, v.m_WaiLi[0].m_fJiao = 90;
   CDTQ_JiSuan_MaoGan a, b;
-  ASSERT_EQ(a.JiSuan(w), 1);
-  ASSERT_EQ(b.JiSuan(v), 1);
+  ASSERT_EQ(wall_test::Calculate(a, w), 1);
+  ASSERT_EQ(wall_test::Calculate(b, v), 1);
   EXPECT_NEAR(b.m_fT_GK[0][0], a.m_fT_GK[0][0], 1e-3);
 }
 
@@ -398,11 +398,11 @@ TEST(ColumnTieForces, TheColumnDiagramsGoOnTheCanvasWhenOneIsGiven) {
   const int before = canvas.GetEntityCount();
   CDTQ_JiSuan_MaoGan j;
   j.m_pSGT = &canvas;
-  ASSERT_EQ(j.JiSuan(Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1) << j.m_strError.GetString();
   EXPECT_GT(canvas.GetEntityCount(), before + 10);
   // Without a canvas the same wall still gives its tie forces.
   CDTQ_JiSuan_MaoGan bare;
-  ASSERT_EQ(bare.JiSuan(Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1);
+  ASSERT_EQ(wall_test::Calculate(bare, Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1);
   EXPECT_FLOAT_EQ(bare.m_fT_GK[0][0], j.m_fT_GK[0][0]);
 }
 
@@ -416,7 +416,7 @@ std::string CaseDrawingTexts(float front, float back, int method) {
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Wai = front, w.m_fShuiWei_Nei = back;
   w.SetFileName("mgw");
   CDTQ_JiSuan_MaoGan j;
-  if (j.JiSuan(w) != 1) return "refused: " + std::string(j.m_strError.GetString());
+  if (wall_test::Calculate(j, w) != 1) return "refused: " + std::string(j.m_strError.GetString());
   std::ifstream in(work.File("mgw_MG_JG1.DXF"), std::ios::binary);
   if (!in) return "no drawing";
   std::string texts, code, value;
@@ -446,7 +446,7 @@ std::string DrawingTexts(W w, const char* file) {
   wall_test::WorkFolder work;
   w.SetFileName("cw");
   typename std::conditional<std::is_same_v<W, CDTQ_MaoGan>, CDTQ_JiSuan_MaoGan, CDTQ_JiSuan_MaoDingBan>::type j;
-  if (j.JiSuan(w) != 1) return "refused: " + std::string(j.m_strError.GetString());
+  if (wall_test::Calculate(j, w) != 1) return "refused: " + std::string(j.m_strError.GetString());
   std::ifstream in(work.File(file), std::ios::binary);
   if (!in) return "no drawing";
   std::string texts, code, value;
@@ -487,8 +487,8 @@ TEST(ColumnTieForces, TheCaseDrawingShowsTheShapedCoulombDiagram) {
 TEST(ColumnTieForces, TheCoulombDiagramIsShapedInTheEngine) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_MaoDingBan one, scaled;
-  ASSERT_EQ(one.JiSuan(CoulombModel<CDTQ_MaoDingBan>(0, 0.5f, 1)), 1) << one.m_strError.GetString();
-  ASSERT_EQ(scaled.JiSuan(CoulombModel<CDTQ_MaoDingBan>(0, 0.5f, 1.5f)), 1) << scaled.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(one, CoulombModel<CDTQ_MaoDingBan>(0, 0.5f, 1)), 1) << one.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(scaled, CoulombModel<CDTQ_MaoDingBan>(0, 0.5f, 1.5f)), 1) << scaled.m_strError.GetString();
   const TYL_FENBU &a = one.m_TuYaLi.m_TYL_FenBu, &b = scaled.m_TuYaLi.m_TYL_FenBu;
   ASSERT_EQ(a.m_nNum, b.m_nNum);
   ASSERT_GT(a.m_nNum, 1);
@@ -498,7 +498,7 @@ TEST(ColumnTieForces, TheCoulombDiagramIsShapedInTheEngine) {
   }
   for (float r : {0.0f, 0.2f, 1.0f}) {
     CDTQ_JiSuan_MaoGan j;
-    ASSERT_EQ(j.JiSuan(CoulombModel<CDTQ_MaoGan>(1, r, 1.2f)), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, CoulombModel<CDTQ_MaoGan>(1, r, 1.2f)), 1) << j.m_strError.GetString();
     const TYL_FENBU& d = j.m_TuYaLi.m_TYL_FenBu;
     const float q = j.m_fEa / ((1 - 0.5f * r) * 6) * 1.2f;
     ASSERT_EQ(d.m_nNum, 3) << r;
@@ -522,7 +522,7 @@ TEST(ColumnTieForces, ASegmentRatioOutsideZeroToOneIsRefused) {
   for (const Case& c : cases) {
     wall_test::WorkFolder work;
     CDTQ_JiSuan_MaoDingBan j;
-    EXPECT_EQ(j.JiSuan(CoulombModel<CDTQ_MaoDingBan>(c.form, c.r, 1)), c.ok) << c.form << " " << c.r;
+    EXPECT_EQ(wall_test::Calculate(j, CoulombModel<CDTQ_MaoDingBan>(c.form, c.r, 1)), c.ok) << c.form << " " << c.r;
     if (!c.ok) {
       EXPECT_NE(std::string(j.m_strError.GetString()).find("土压力分段比例"), std::string::npos) << c.r;
     }
@@ -536,7 +536,7 @@ TEST(ColumnTieForces, TheColumnsCarryTheRealBacksDiagramUnderASecondPlane) {
   CDTQ_MaoDingBan w = CoulombModel<CDTQ_MaoDingBan>(0, 0.5f, 1);
   w.m_fBeiPo = -3.0f;  // a back leaning 72° over the fill
   CDTQ_JiSuan_MaoDingBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_bDiErPoLieMian, 1);
   ASSERT_GT(std::fabs(j.m_fEa1 - j.m_fEa2), 0.02f * j.m_fEa1);
   EXPECT_FLOAT_EQ(j.m_fEa, j.m_fEa2);
@@ -605,7 +605,7 @@ TEST(ColumnTieForces, TheCoulombSearchesKeepTheirTrialCurves) {
     CDTQ_MaoDingBan w = CoulombModel<CDTQ_MaoDingBan>(0, 0.5f, 1);
     w.m_fBeiPo = batter;
     CDTQ_JiSuan_MaoDingBan j;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     EXPECT_GT(j.m_TuYaLi.m_nQuXian1, 1) << batter;
     if (batter < 0) {
       EXPECT_GT(j.m_TuYaLi2.m_nQuXian2, 1);
@@ -622,7 +622,7 @@ TEST(ColumnTieForces, TheMembersReadTheEnginesDiagramAsDrawnOrAsStored) {
     CDTQ_JiSuan_MaoGan j;
     CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {1, 4}, 1);
     w.m_nTuYaLiFangFa = method, w.m_fQiangBei_Delta = 15;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     int n = 0;
     float *z = nullptr, *a = nullptr, *b = nullptr;
     if (method == 0) {
@@ -665,7 +665,7 @@ TEST(ColumnTieForces, TheOptionsEarthFactorLoadsTheMembersOutsideTheHighwayCode)
   auto run = [](float factor, std::vector<float>& T, float& M) {
     G_DTQ_Option.m_fValue[18] = factor;
     CDTQ_JiSuan_MaoGan j;
-    ASSERT_EQ(j.JiSuan(Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1) << j.m_strError.GetString();
     T.assign(j.m_fT_GK[0], j.m_fT_GK[0] + 3), M = j.m_fBan_M[0];
   };
   std::vector<float> T1, T2;
@@ -690,7 +690,7 @@ TEST(ColumnTieForces, AHighwayCombinationWithoutEarthPressureLoadsOnlyTheAddedFo
   CDTQ_WaiLi& f = w.m_WaiLi[0];
   f.m_fX = 0, f.m_fY = -4, f.m_fP = -10, f.m_fJiao = 0, f.m_fFenXiang[0] = 1.4f;
   CDTQ_JiSuan_MaoGan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   EXPECT_GT(j.m_TuYaLi_LangKen.m_fEa, 10);
   EXPECT_FLOAT_EQ(j.m_fEa, 0);
   const float F = 25 * 0.9f * 1.1f * 1.4f;  // 10 kN/m over 2.5 m, levers 2 m and 2 m

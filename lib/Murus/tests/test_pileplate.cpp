@@ -44,7 +44,7 @@ TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
   const int edition = G_guifan = 2002;
   CDTQ_JiSuan_ZhuangBan j;
   j.m_strBook = "";
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   EXPECT_EQ(G_guifan, edition);
   EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
   ASSERT_EQ(j.m_nGK, 1);
@@ -121,7 +121,7 @@ TEST(PilePlateWall, EmbeddedPileLateralCapacityWithItsVerdicts) {
     j.m_strBook = "";
     RecordedBook book;
     j.m_pRTF = &book;
-    j.JiSuan(&w);
+    wall_test::Calculate(j, &w);
     ASSERT_FALSE(j.m_fZ.empty());
     const bool checked = c.standard == BZ_TONGYONG;
     EXPECT_EQ(book.Has("横向承载力\n"), checked) << "the capacity column";
@@ -179,7 +179,7 @@ TEST(PilePlateWall, RefusesWhatItCannotCalculate) {
     c.set(w);
     CDTQ_JiSuan_ZhuangBan j;
     j.m_strBook = "";
-    EXPECT_EQ(j.JiSuan(&w), 0);
+    EXPECT_EQ(wall_test::Calculate(j, &w), 0);
     EXPECT_NE(std::string(j.m_strError.GetString()).find(c.what), std::string::npos) << c.what;
     EXPECT_EQ(j.m_nGK, 0);
   }
@@ -193,7 +193,7 @@ TEST(PilePlateWall, PlatesAndPileBarsFromTheirLoads) {
   w.m_Ban[0] = {0.15f, 0.6f, 8}, w.m_Ban[1] = {0.2f, 0.5f, 20};  // the second would pass the excavation
   CDTQ_JiSuan_ZhuangBan j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_fBanZ.size(), 2u);
   const double edges[2] = {4.8, 10 - 0.0004}, widths[2] = {0.6, 0.5};
   for (int t = 0; t < 2; ++t) {
@@ -219,7 +219,7 @@ TEST(PilePlateWall, RoundPileBarsFollowTheMoment) {
   w.m_nJieMianXingZhuang = 0, w.m_fZhuangJing = 1.5f, w.m_nPeiJinXingShi = 1;
   CDTQ_JiSuan_ZhuangBan j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   size_t top = 0, peak = 0;
   for (size_t i = 0; i < j.m_fM.size(); ++i) {
     if (std::fabs(j.m_fZ[i] - 2) < std::fabs(j.m_fZ[top] - 2)) top = i;
@@ -243,7 +243,7 @@ TEST(PilePlateWall, WaterBehindThePilesJoinsTheLoad) {
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 96, w.m_fShuiWei_Wai = 80;
   CDTQ_JiSuan_ZhuangBan j;
   j.m_strBook = "";
-  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const HPZ& h = j.m_HPZ;
   int at = -1;
   for (int i = 0; i < h.press_num; ++i)
@@ -267,7 +267,7 @@ TEST(PilePlateWall, RoundPileBarsByTheCodeAndTheLayout) {
     w.m_fLaQuFanWei = 90, w.m_fYaLaBi = 0.5f;
     CDTQ_JiSuan_ZhuangBan j;
     j.m_strBook = "";
-    j.JiSuan(&w);
+    wall_test::Calculate(j, &w);
     ASSERT_GE(j.m_nGK, 1) << j.m_strError.GetString();
     size_t peak = 0;
     for (size_t i = 0; i < j.m_fM.size(); ++i)
@@ -310,7 +310,7 @@ TEST(PilePlateWall, CaseDrawingShowsThePressureAndThePilesForces) {
   CDTQ_ZhuangBan w = Wall();
   w.SetFileName("zb");
   CDTQ_JiSuan_ZhuangBan j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_EQ(j.m_nGK, 1);
   std::ifstream in(work.File("zb_ZB_JG1.DXF"), std::ios::binary);
   ASSERT_TRUE(in.good());
@@ -332,7 +332,7 @@ TEST(PilePlateWall, ElasticSurchargePushesBesideTheFillsWedge) {
     CDTQ_ZhuangBan v = w;
     v.m_PoXian[0].m_nTuZhuNum = loads;
     j.m_strBook = "";
-    j.JiSuan(&v);
+    wall_test::Calculate(j, &v);
     EXPECT_EQ(j.m_nGK, 1 + loads) << j.m_strError.GetString();  // without the load, then with it
   };
   CDTQ_JiSuan_ZhuangBan loaded, bare;
@@ -349,7 +349,7 @@ TEST(PilePlateWall, BookEchoesTheInputThenTheEarthPressuresPartialFactor) {
   CDTQ_ZhuangBan w = Wall();
   CDTQ_JiSuan_ZhuangBan j;
   j.m_strBook = "zb.txt";
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   std::ifstream in(work.File("zb.txt"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -366,7 +366,7 @@ namespace {
 std::string PilePlateBook(const wall_test::WorkFolder& work, CDTQ_ZhuangBan w) {
   CDTQ_JiSuan_ZhuangBan j;
   j.m_strBook = "zb.txt";
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   std::ifstream in(work.File("zb.txt"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -426,7 +426,7 @@ TEST(PilePlateWall, AShearKeyDesignRunKeepsItsOwnBookAndDrawing) {
     w.SetFileName("zb");
     CDTQ_JiSuan_ZhuangBan j;
     j.m_bTuSunSheJi = design;
-    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     EXPECT_FALSE(std::ifstream(work.File("TuSunDesign.dat")).good());
     EXPECT_TRUE(std::ifstream(work.File("zb_ZB_JG1.DXF")).good());
     std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
@@ -447,13 +447,13 @@ TEST(PilePlateWall, OverallStabilityOfEveryCombination) {
     CDTQ_ZhuangBan w = Wall();
     w.SetFileName("plain");
     CDTQ_JiSuan_ZhuangBan plain;
-    plain.JiSuan(&w);
+    wall_test::Calculate(plain, &w);
     ASSERT_EQ(plain.m_nGK, 1);
     w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = required;
     w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = 22;  // under the pile tips
     w.SetFileName("zb");
     CDTQ_JiSuan_ZhuangBan j;
-    j.JiSuan(&w);
+    wall_test::Calculate(j, &w);
     ASSERT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
     std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
     std::stringstream ss;
@@ -485,7 +485,7 @@ TEST(PilePlateWall, PileDesignMessagesFollowTheirPointsRow) {
   w.m_nJieMianXingZhuang = 1, w.m_fZhuangKuan = 0.4f, w.m_fZhuangGao = 0.4f;
   CDTQ_JiSuan_ZhuangBan j;
   j.m_strBook = "zb.txt";
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   std::ifstream in(work.File("zb.txt"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -520,7 +520,7 @@ TEST(PilePlateWall, SoilReactionDiagramShowsTheLateralCapacity) {
   CDTQ_ZhuangBan w = Wall();
   w.SetFileName("zb");
   CDTQ_JiSuan_ZhuangBan j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_EQ(j.m_nGK, 1);
   ASSERT_EQ(j.m_fRb.size(), j.m_fZ.size());
   std::ifstream in(work.File("zb_ZB_JG1.DXF"), std::ios::binary);
@@ -569,7 +569,7 @@ TEST(PilePlateWall, TheThrustRowFollowsTheMethod) {
     }
     w.SetFileName("zb");
     CDTQ_JiSuan_ZhuangBan j;
-    j.JiSuan(&w);
+    wall_test::Calculate(j, &w);
     ASSERT_GE(j.m_nGK, 1) << j.m_strError.GetString();
     const int last = j.m_nGK;
     const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(work.File("zb_ZB_JG" + std::to_string(last) + ".DXF"));

@@ -76,7 +76,7 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   const Statics s = CoulombStatics();
   EXPECT_FALSE(j.m_bDiErPoLieMian);
@@ -102,7 +102,7 @@ TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(1);
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   const double Ex = 0.5 * 18 * 36 / 3;
   EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
@@ -123,7 +123,7 @@ TEST(PrefabWall, RankineBookFollowsTheThrustWithItsDesignValue) {
   auto w = Wall<CDTQ_XuanBi_ZP>(1);
   w.m_strBaseName = "rk";
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   std::ifstream in(work.File("rk_XBZP.TXT"), std::ios::binary);
   std::stringstream ss;
@@ -175,7 +175,7 @@ TEST(PrefabWall, RankineBookFollowsTheThrustWithItsDesignValue) {
     auto v = Wall<CDTQ_XuanBi_ZP>(1);
     v.m_fB1 = B1, v.m_strBaseName = stem;
     CDTQ_JiSuan_XuanBi_ZP r;
-    r.JiSuan(&v);
+    wall_test::Calculate(r, &v);
     CBase_SGT g;
     EXPECT_TRUE(g.Read_FileDxf_To_Mem(work.File(std::string(stem) + "_XBZP_TYL1.DXF").c_str()));
     char label[32];
@@ -196,7 +196,7 @@ TEST(PrefabWall, InclinedBaseTakesTheForcesAlongAndAcrossIt) {
   auto w = Wall<CDTQ_XuanBi_ZP>(1);
   w.m_nGouZaoXingShi = 1, w.m_fJiDiJiao = 5;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
   const double a = 5 * kRad, B = 3.4, D = B * std::tan(a), Ex = 108;
   const double As = B * (2 - D) / 2, xs = -1 + B * ((1 - D) + 2) / (3 * ((1 - D) + 1));  // the slab, a trapezoid
@@ -220,7 +220,7 @@ TEST(PrefabWall, KeyedBaseHoldsByThePassivePressureInFrontOfTheKey) {
   w.m_nGouZaoXingShi = 2, w.m_fHc = 0.5f, w.m_fBc = 0.6f, w.m_fM1 = 1, w.m_fChiCaoJuZhi = 1;
   w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1, w.m_strBaseName = "key";
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
   const double H = 5.5, Ex = 0.5 * 18 * H * H / 3, Zy = H / 3, B = 3.4, l = 1;
   const double G = 25 * (2 + 1.7 + 0.55), xg = (2 * 0.2 + 1.7 * 0.7 + 0.55 * 0.8) / 4.25, N = G + 180;
@@ -243,7 +243,7 @@ TEST(PrefabWall, KeyedBaseHoldsByThePassivePressureInFrontOfTheKey) {
   f.m_nGouZaoXingShi = 2, f.m_fHc = 0.5f, f.m_fBc = 0.6f, f.m_fM1 = 1, f.m_fChiCaoJuZhi = 1;
   f.m_fDiJi_Fai = 30, f.m_fTuSun_Kp = 1, f.m_strBaseName = "key";
   CDTQ_JiSuan_FuBi_ZP jf;
-  jf.JiSuan(&f);
+  wall_test::Calculate(jf, &f);
   ASSERT_TRUE(jf.m_bRan[0]) << jf.m_strError.GetString();
   const std::string book = ReadBook(work, "key_FBZP.TXT");
   const size_t at = book.find("    基础底压应力: 墙趾=");
@@ -257,7 +257,7 @@ TEST(PrefabWall, ImpactOnTheParapetPushesInTheTrafficCombinationOnly) {
   w.m_ZuHe[1].m_bJiSuan = 1;
   w.m_nChongJiNum = 2, w.m_fChongJiP[0] = 10, w.m_fChongJiH[0] = 0.4f, w.m_fChongJiP[1] = 15, w.m_fChongJiH[1] = 0.7f;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
   // The same thrust in both: the impact adds its force and its moment about the toe 6 m down.
   EXPECT_NEAR(j.m_fT_GK[1], j.m_fT_GK[0] + 25, 0.01);
@@ -274,7 +274,7 @@ TEST(PrefabWall, EarthquakeCombinationAddsTheInertiaOfWallAndHeelSoil) {
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
   w.m_ZuHe[3].m_bJiSuan = 1, w.m_nKZ_PianXin = 2;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
   const float Fh = j.m_fFh_ZH[3], yFh = j.m_fYFh_ZH[3];
   ASSERT_GT(Fh, 0);
@@ -298,7 +298,7 @@ TEST(PrefabWall, RunLeavesModelAndEditionAndNamesDrawingsByCombination) {
     const int standard = w.m_nBiaoZhun, env = w.m_nHuanJing;
     G_guifan = 1999;
     CDTQ_JiSuan_FuBi_ZP j;
-    j.JiSuan(&w);
+    wall_test::Calculate(j, &w);
     EXPECT_TRUE(j.m_bRan[0] && j.m_bRan[3]) << basis;
     EXPECT_EQ(G_guifan, 1999);
     EXPECT_EQ(w.m_nBiaoZhun, standard);
@@ -333,7 +333,7 @@ TEST(PrefabWall, EachCombinationListsItsLoadItems) {
   w.m_ZuHe[1].m_aLeiXing[4] = "基本可变荷载", w.m_ZuHe[1].m_bCanYu[4] = 1, w.m_ZuHe[1].m_nBiaoZhi = 1;
   w.m_ZuHe[1].m_aXiShu2[4] = 0.5f;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   std::ifstream in(work.File("items_XBZP.TXT"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -372,7 +372,7 @@ TEST(PrefabWall, RouteNotCarriedIsRefusedWithoutResults) {
     auto w = Wall<CDTQ_XuanBi_ZP>(0);
     c.change(w);
     CDTQ_JiSuan_XuanBi_ZP j;
-    EXPECT_EQ(j.JiSuan(&w), 0) << c.what;
+    EXPECT_EQ(wall_test::Calculate(j, &w), 0) << c.what;
     EXPECT_FALSE(j.m_bRan[0]) << c.what;
     EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
   }
@@ -425,7 +425,7 @@ TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
   t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 1, t.m_fH0 = 3;
   w.m_ZuHe[3].m_bJiSuan = 1;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
   // The entered height is replaced by the wheels' own; the earthquake combination has none.
   EXPECT_GT(j.m_fEx_GK[0], j.m_fEx_GK[3] * 1.05f);
@@ -439,7 +439,7 @@ TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
   // A crowd instead of traffic needs no vehicles.
   w.m_bZuHe1_CheLiang = 0;
   CDTQ_JiSuan_XuanBi_ZP k;
-  k.JiSuan(&w);
+  wall_test::Calculate(k, &w);
   EXPECT_NEAR(k.m_fEx_GK[0] / k.m_fEx_GK[3], 1, 0.1);
   EXPECT_GT(k.m_fEx_GK[0], k.m_fEx_GK[3]);
 }
@@ -450,12 +450,12 @@ TEST(PrefabWall, ResultIsOneOnlyWhenEveryCheckOfEveryCombinationPasses) {
   w.m_fJiDiMoCa = 0.9f, w.m_fHk = 0.6f;  // comfortably stable, the panel deep in its socket
   for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = 1;
   CDTQ_JiSuan_XuanBi_ZP j;
-  EXPECT_EQ(j.JiSuan(&w), 1);
+  EXPECT_EQ(wall_test::Calculate(j, &w), 1);
   for (int k = 0; k < 4; ++k) EXPECT_TRUE(j.m_bRan[k] && j.m_bOK_ZH[k]) << k;
   // One failed check in one combination is a failure of the wall.
   w.m_fJiDiMoCa = 0.3f;
   CDTQ_JiSuan_XuanBi_ZP k;
-  EXPECT_EQ(k.JiSuan(&w), 0);
+  EXPECT_EQ(wall_test::Calculate(k, &w), 0);
   EXPECT_FALSE(k.m_bOK_ZH[0]);
   EXPECT_TRUE(k.m_bOK_ZH[2]);  // lifting does not depend on the base
   // The counterfort twin passes the same way, with an element light enough to lift (panel
@@ -464,11 +464,11 @@ TEST(PrefabWall, ResultIsOneOnlyWhenEveryCheckOfEveryCombinationPasses) {
   f.m_fJiDiMoCa = 0.9f, f.m_fHk = 0.6f, f.m_fBx = 1.5f;
   for (int k = 0; k < 4; ++k) f.m_ZuHe[k].m_bJiSuan = 1;
   CDTQ_JiSuan_FuBi_ZP jf;
-  EXPECT_EQ(jf.JiSuan(&f), 1);
+  EXPECT_EQ(wall_test::Calculate(jf, &f), 1);
   EXPECT_NEAR(jf.m_fWeight, 144, 1e-3);
   f.m_fHanFengLiBi = 0;
   CDTQ_JiSuan_FuBi_ZP jg;
-  EXPECT_EQ(jg.JiSuan(&f), 0);
+  EXPECT_EQ(wall_test::Calculate(jg, &f), 0);
   EXPECT_FALSE(jg.m_nHanFeng);
 }
 
@@ -478,7 +478,7 @@ TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
   w.m_fHk = 0.15f, w.m_fA1 = w.m_fA2 = 0.5f, w.m_strBaseName = "lift";
   for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 2;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[2]);
   EXPECT_FALSE(j.m_bRan[0]);
   // 0.4 × 2 × 5.15 m of concrete.
@@ -513,7 +513,7 @@ TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
     auto v = w;
     v.m_fHs = 5.1f, v.m_fH = 6.1f, v.m_fBx = c.Bx;  // 0.4 × 5.25 × 25 = 52.5 kN per metre
     CDTQ_JiSuan_XuanBi_ZP h;
-    h.JiSuan(&v);
+    wall_test::Calculate(h, &v);
     EXPECT_NEAR(h.m_fWeight, 52.5 * c.Bx, 1e-3) << c.Bx;
     EXPECT_EQ(h.m_bOK_ZH[2], c.ok) << c.Bx;
   }
@@ -525,7 +525,7 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   w.m_ZuHe[1].m_bJiSuan = 1, w.m_fZhongYaoXing = 1.1f, w.m_fHk = 0.3f;
   w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 10, w.m_fChongJiH[0] = 0.5f;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_EQ(j.m_nSec, 4);
   // The pressure on the panel grows linearly with the depth, horizontally 18·z·Ka·cos(α + δ).
   const double a = std::atan(2.0 / 6), phi = 30 * kRad, p = 18 * CoulombKa(phi, a, phi) * std::cos(a + phi);
@@ -555,7 +555,7 @@ TEST(PrefabWall, ToeAndHeelSlabsAreCantileversUnderTheFactoredBasePressure) {
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
   w.m_fZhongYaoXing = 1.1f, w.m_fHk = 0.2f;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   const float* f = w.m_ZuHe[0].m_fFenXiang;
   const double gE = f[0], gG1 = f[1], gG2 = f[2], gS = f[3], g0 = 1.1;
@@ -593,7 +593,7 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   float* f = w.m_ZuHe[0].m_fFenXiang;
   f[0] = 1.2f, f[1] = 1.2f, f[2] = 1.0f, f[3] = 1.2f, f[5] = 1.4f;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   ASSERT_EQ(j.m_nSec, 4);
   const double gE = 1.2, gQ = 1.4, g0 = 1.1;
@@ -643,7 +643,7 @@ TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
     w.m_nGuiFanYiJu = c.basis, w.m_fHs = c.Hs, w.m_fH = c.Hs + 1, w.m_fHk = c.Hk;
     w.m_nHNT_GB = w.m_nHNT_GL = c.grade;
     CDTQ_JiSuan_XuanBi_ZP j;
-    j.JiSuan(&w);
+    wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]) << c.grade;
     EXPECT_FLOAT_EQ(j.m_fHk_Req[0], c.required) << c.grade;
     EXPECT_EQ(j.m_nQianRu, c.verdict) << c.grade;
@@ -657,8 +657,8 @@ TEST(PrefabWall, CounterfortTwinDiffersByItsRibUnderRankine) {
     auto b = Wall<CDTQ_FuBi_ZP>(method);
     CDTQ_JiSuan_XuanBi_ZP ja;
     CDTQ_JiSuan_FuBi_ZP jb;
-    ja.JiSuan(&a);
-    jb.JiSuan(&b);
+    wall_test::Calculate(ja, &a);
+    wall_test::Calculate(jb, &b);
     ASSERT_TRUE(ja.m_bRan[0] && jb.m_bRan[0]);
     EXPECT_NEAR(jb.m_fEx_GK[0], ja.m_fEx_GK[0], 1e-3);
     if (method == 0) {
@@ -711,7 +711,7 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   w.m_ZuHe[1].m_bJiSuan = 1, w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 10, w.m_fChongJiH[0] = 0.5f;
   w.m_strBaseName = "cf";
   CDTQ_JiSuan_FuBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
   const double a = std::atan(2.0 / 6), phi = 30 * kRad, p = 18 * CoulombKa(phi, a, phi) * std::cos(a + phi);
   const double gE = w.m_ZuHe[0].m_fFenXiang[0], gI = w.m_ZuHe[1].m_fFenXiang[4], g0 = 1.1, L = 1.7;
@@ -757,7 +757,7 @@ TEST(PrefabWall, CounterfortMembersUnderRankineTakeTheirFactorsInThePressure) {
   float* f = w.m_ZuHe[0].m_fFenXiang;
   f[0] = 1.2f, f[5] = 1.4f;
   CDTQ_JiSuan_FuBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   const double gE = 1.2, gQ = 1.4, g0 = 1.1, L = 1.7;
   auto pd = [&](double z) { return gE * 6 * z + gQ * 3; };
@@ -788,7 +788,7 @@ TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
     w.m_nZhongBanMoXing = c.model, w.m_nZhongYaLiFangFa = 1;  // net pressure upwards from the base
     w.m_strBaseName = "heel";
     CDTQ_JiSuan_FuBi_ZP j;
-    j.JiSuan(&w);
+    wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]);
     // The book states the root moment before its section; the toe its resultant's place.
     const std::string book = ReadBook(work, "heel_FBZP.TXT");
@@ -853,7 +853,7 @@ TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
   w.m_fJiDiMoCa = 0.9f, w.m_fHk = 0.6f, w.m_strBaseName = "slip";
   w.m_bZTWD = 1, w.m_fZTWD_AnQuan = 1.0f;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   ASSERT_GT(j.m_fZTWD_K[0], 0);
   EXPECT_EQ(j.m_nZTWD, j.m_fZTWD_K[0] >= 1.0f);
@@ -878,7 +878,7 @@ TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
   // Asked for more than the circle gives, the wall fails although every other check passes.
   w.m_fZTWD_AnQuan = j.m_fZTWD_K[0] + 0.5f;
   CDTQ_JiSuan_XuanBi_ZP k;
-  EXPECT_EQ(k.JiSuan(&w), 0);
+  EXPECT_EQ(wall_test::Calculate(k, &w), 0);
   EXPECT_FALSE(k.m_nZTWD);
   EXPECT_TRUE(k.m_bOK_HuaYi && k.m_bOK_QingFu && k.m_bOK_DiJi && k.m_bOK_JieMian && k.m_nQianRu);
 }
@@ -890,8 +890,8 @@ TEST(PrefabWall, DefaultWallsOfBothTwinsCalculateEndToEnd) {
   a.SetFileName("xb"), b.SetFileName("fb");
   CDTQ_JiSuan_XuanBi_ZP ja;
   CDTQ_JiSuan_FuBi_ZP jb;
-  ja.JiSuan(&a);
-  jb.JiSuan(&b);
+  wall_test::Calculate(ja, &a);
+  wall_test::Calculate(jb, &b);
   EXPECT_TRUE(ja.m_strError.IsEmpty()) << ja.m_strError.GetString();
   EXPECT_TRUE(jb.m_strError.IsEmpty()) << jb.m_strError.GetString();
   for (int k = 0; k < 4; ++k) {
@@ -957,8 +957,8 @@ TEST(PrefabWall, ForceAnalysisBooksSoilAndConvertedColumnApart) {
     CDTQ_JiSuan_XuanBi_ZP ja;
     CDTQ_JiSuan_FuBi_ZP jb;
     CDTQ_JiSuan_XuanBi_ZP& j = counterfort ? jb : ja;
-    if (counterfort) jb.JiSuan(&b);
-    else ja.JiSuan(&a);
+    if (counterfort) wall_test::Calculate(jb, &b);
+    else wall_test::Calculate(ja, &a);
     ASSERT_TRUE(j.m_bRan[0]);
     const std::string book = ReadBook(work, counterfort ? "fa_FBZP.TXT" : "fa_XBZP.TXT");
     // Panel 2 m² at (0.2, −2.5), slab 3.4 m² at (0.7, −5.5).
@@ -1018,7 +1018,7 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
     auto w = CrowdOnRankine<CDTQ_XuanBi_ZP>();
     w.m_ZuHe[0].m_aXiShu1[5] = static_cast<float>(psi);
     CDTQ_JiSuan_XuanBi_ZP j;
-    j.JiSuan(&w);
+    wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]);
     const double Wc = psi * 18, N = G + 180 + Wc, M = G * (xg + 1) + (180 + Wc) * 2.4 - MEx;
     const auto s = sigma(N, M);
@@ -1034,7 +1034,7 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
     w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fZhongYaoXing = 1.1f;
     w.m_nZhongBanMoXing = 0, w.m_nZhongYaLiFangFa = 1;
     CDTQ_JiSuan_FuBi_ZP j;
-    j.JiSuan(&w);
+    wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]);
     float Wr, xr, yr, Ar;
     w.Get_LeiBan_G(Wr, xr, yr, Ar);
@@ -1068,9 +1068,9 @@ TEST(PrefabWall, LiftingBookWeighsTheElementInItsTwinsWords) {
     CDTQ_JiSuan_FuBi_ZP jb;
     CDTQ_JiSuan_XuanBi_ZP& j = c.counterfort ? jb : ja;
     if (c.counterfort) {
-      jb.JiSuan(&b);
+      wall_test::Calculate(jb, &b);
     } else {
-      ja.JiSuan(&a);
+      wall_test::Calculate(ja, &a);
     }
     ASSERT_TRUE(j.m_bRan[2]);
     ASSERT_LT(j.m_fWeight, 147);
@@ -1092,9 +1092,9 @@ TEST(PrefabWall, StabilityAndBaseAreBookedInTheTwinsWords) {
     CDTQ_JiSuan_FuBi_ZP jb;
     CDTQ_JiSuan_XuanBi_ZP& j = counterfort ? jb : ja;
     if (counterfort) {
-      jb.JiSuan(&b);
+      wall_test::Calculate(jb, &b);
     } else {
-      ja.JiSuan(&a);
+      wall_test::Calculate(ja, &a);
     }
     ASSERT_TRUE(j.m_bRan[0]);
     const std::string book = ReadBook(work, counterfort ? "sb_FBZP.TXT" : "sb_XBZP.TXT");
@@ -1122,7 +1122,7 @@ TEST(PrefabWall, ResultantOutsideTheBaseFailsTheBearing) {
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
   w.m_fB1 = 0, w.m_fB2 = 0.2f, w.m_fChengZaiLi = 1e6f, w.m_strBaseName = "out";
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   ASSERT_GT(std::fabs(j.m_fPianXinJu[0]), 0.3f);
   EXPECT_FALSE(j.m_bOK_DiJi);
@@ -1135,10 +1135,10 @@ TEST(PrefabWall, ActivePressureIncreaseRaisesTheThrust) {
     wall_test::WorkFolder work;
     auto w = Wall<CDTQ_XuanBi_ZP>(method);
     CDTQ_JiSuan_XuanBi_ZP a;
-    a.JiSuan(&w);
+    wall_test::Calculate(a, &w);
     w.m_fZhuDongZengDa = 1.2f;
     CDTQ_JiSuan_XuanBi_ZP b;
-    b.JiSuan(&w);
+    wall_test::Calculate(b, &w);
     ASSERT_TRUE(a.m_bRan[0] && b.m_bRan[0]);
     EXPECT_NEAR(b.m_fEx_GK[0], 1.2 * a.m_fEx_GK[0], 1e-3 * a.m_fEx_GK[0]) << method;
     EXPECT_NEAR(b.m_fT_GK[0], 1.2 * a.m_fT_GK[0], 1e-3 * a.m_fT_GK[0]) << method;
@@ -1153,7 +1153,7 @@ TEST(PrefabWall, RankineHeelSoilIsTheBlockBelowTheWallTopLevel) {
   auto w = Wall<CDTQ_XuanBi_ZP>(1);
   w.m_PoXian[0].m_fDy = 3;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
   EXPECT_NEAR(j.m_fWSoil2, 18 * 2 * 5, 1e-2);
   EXPECT_NEAR(j.m_fXSoil2, 1.4, 1e-4);
@@ -1167,7 +1167,7 @@ TEST(PrefabWall, EarthquakeCombinationHasNoConvertedColumn) {
   auto w = CrowdOnRankine<CDTQ_XuanBi_ZP>();
   w.m_ZuHe[3].m_bJiSuan = 1, w.m_strBaseName = "eq";
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
   EXPECT_EQ(j.m_fWCol, 0);
   EXPECT_NEAR(j.m_fWSoil, 180, 1e-2);
@@ -1189,7 +1189,7 @@ TEST(PrefabWall, EarthquakeShakesTheKeyWithTheWall) {
   w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1, w.m_DiZhen.m_nD = 1;
   for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 3;
   CDTQ_JiSuan_XuanBi_ZP j;
-  j.JiSuan(&w);
+  wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[3]) << j.m_strError.GetString();
   const double G = 25 * (2 + 1.7 + 0.55);
   ASSERT_NEAR(j.m_fQiangShen_W, G, 0.01);

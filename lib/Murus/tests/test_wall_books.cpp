@@ -112,13 +112,13 @@ TEST(WallBooks, EveryTypeWritesItsBookAndOneDrawingPerCombination) {
   auto mdbWall = Named(CDTQ_MaoDingBan(), "mdb");
   mdbWall.m_fTianTu_Fai = 35;
   const std::vector<Case> cases = {
-      {"bzl", "_BZL", [&] { return bzl.JiSuan(Named(CDTQ_BanZhongLi(), "bzl")); }},
-      {"fb", "_FB", [&] { return fb.JiSuan(Named(CDTQ_FuBi(), "fb")); }},
-      {"jjt", "_JJT", [&] { return jjt.JiSuan(Named(CDTQ_JiaJinTu(), "jjt")); }},
-      {"mg", "_MG", [&] { return mg.JiSuan(mgWall); }},
-      {"mdb", "_MDB", [&] { return mdb.JiSuan(mdbWall); }},
-      {"hz", "_HZ", [&] { return hz.JiSuan(Named(CDTQ_HengZhong(), "hz")); }},
-      {"xhb", "_XHB", [&] { return xhb.JiSuan(Named(CDTQ_XieHeBan(), "xhb")); }},
+      {"bzl", "_BZL", [&] { return wall_test::Calculate(bzl, Named(CDTQ_BanZhongLi(), "bzl")); }},
+      {"fb", "_FB", [&] { return wall_test::Calculate(fb, Named(CDTQ_FuBi(), "fb")); }},
+      {"jjt", "_JJT", [&] { return wall_test::Calculate(jjt, Named(CDTQ_JiaJinTu(), "jjt")); }},
+      {"mg", "_MG", [&] { return wall_test::Calculate(mg, mgWall); }},
+      {"mdb", "_MDB", [&] { return wall_test::Calculate(mdb, mdbWall); }},
+      {"hz", "_HZ", [&] { return wall_test::Calculate(hz, Named(CDTQ_HengZhong(), "hz")); }},
+      {"xhb", "_XHB", [&] { return wall_test::Calculate(xhb, Named(CDTQ_XieHeBan(), "xhb")); }},
   };
   std::string rtfs;
   for (const Case& c : cases) {
@@ -182,7 +182,7 @@ TEST(WallBooks, EveryTypeWritesItsBookAndOneDrawingPerCombination) {
 TEST(WallBooks, CounterfortBarsRoundTripThroughTheResultFile) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_FuBi fb;
-  ASSERT_EQ(fb.JiSuan(Named(CDTQ_FuBi(), "ribbed")), 1) << fb.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(fb, Named(CDTQ_FuBi(), "ribbed")), 1) << fb.m_strError.GetString();
   FILE* f = std::fopen(work.File("ribbed.RES").c_str(), "rb");
   ASSERT_NE(f, nullptr);
   CDTQ_PJRes_FuBi back;
@@ -205,7 +205,7 @@ TEST(WallBooks, CounterfortBarsRoundTripThroughTheResultFile) {
 TEST(WallBooks, AnItemNameWithSeparatorsWritesNothing) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(Named(CDTQ_BanZhongLi(), "../escape")), 1);
+  ASSERT_EQ(wall_test::Calculate(j, Named(CDTQ_BanZhongLi(), "../escape")), 1);
   EXPECT_FALSE(Exists(work.Folder() + "../escape_BZL.RTF"));
   EXPECT_FALSE(Exists(work.Folder() + "../escape_BZL_TYL1.DXF"));
 }
@@ -224,7 +224,7 @@ void RankineFigureNamesTheThrustTheCombinationTakes(const char* what) {
     for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
     z.m_bCanYu[4] = takes, z.m_fZuHeXiShu = 1;
     J j;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     const float engine = j.m_TuYaLi_LangKen.m_fEa;
     ASSERT_GT(engine, 10);
     CBase_SGT c;
@@ -302,7 +302,7 @@ TEST(WallBooks, DrawingTitleIsCentredByItsStoredBytesAndDrawingChangesNoResult) 
   wall_test::WorkFolder work;
   CDTQ_JiSuan_BanZhongLi drawn, plain;
   CDTQ_BanZhongLi w = Named(CDTQ_BanZhongLi(), "t");
-  ASSERT_EQ(drawn.JiSuan(w), 1);
+  ASSERT_EQ(wall_test::Calculate(drawn, w), 1);
   CBase_SGT c;
   ASSERT_EQ(c.Read_FileDxf_To_Mem(work.File("t_BZL_TYL1.DXF").c_str()), 1);
   // The case's caption: its number and name.
@@ -315,7 +315,7 @@ TEST(WallBooks, DrawingTitleIsCentredByItsStoredBytesAndDrawingChangesNoResult) 
   // The same wall without result names draws nothing and gets the same results.
   CDTQ_BanZhongLi bare = w;
   bare.m_strBaseName.Empty();
-  ASSERT_EQ(plain.JiSuan(bare), 1);
+  ASSERT_EQ(wall_test::Calculate(plain, bare), 1);
   for (int k = 0; k < drawn.m_nGK; ++k) {
     EXPECT_FLOAT_EQ(plain.m_fKc_GK[k], drawn.m_fKc_GK[k]) << k;
     EXPECT_FLOAT_EQ(plain.m_fK0_GK[k], drawn.m_fK0_GK[k]) << k;
@@ -360,13 +360,13 @@ TEST(WallBooks, InputsTheCalculationCannotTakeAreRefusedBeforeItStarts) {
     CString* error;
     const std::string* text;
   } cases[] = {
-      {"balance weight, slope start", [&] { return hz.JiSuan(StartsBelowTheUpperWall(Named(CDTQ_HengZhong(), "a"))); },
+      {"balance weight, slope start", [&] { return wall_test::Calculate(hz, StartsBelowTheUpperWall(Named(CDTQ_HengZhong(), "a"))); },
        &hz.m_strError, &start},
-      {"relief shelf, slope start", [&] { return xhb.JiSuan(StartsBelowTheUpperWall(Named(CDTQ_XieHeBan(), "b"))); },
+      {"relief shelf, slope start", [&] { return wall_test::Calculate(xhb, StartsBelowTheUpperWall(Named(CDTQ_XieHeBan(), "b"))); },
        &xhb.m_strError, &start},
-      {"semi-gravity, water", [&] { return bzl.JiSuan(WaterAboveTheTop(Named(CDTQ_BanZhongLi(), "c"))); },
+      {"semi-gravity, water", [&] { return wall_test::Calculate(bzl, WaterAboveTheTop(Named(CDTQ_BanZhongLi(), "c"))); },
        &bzl.m_strError, &water},
-      {"counterfort, water", [&] { return fb.JiSuan(WaterAboveTheTop(Named(CDTQ_FuBi(), "d"))); }, &fb.m_strError,
+      {"counterfort, water", [&] { return wall_test::Calculate(fb, WaterAboveTheTop(Named(CDTQ_FuBi(), "d"))); }, &fb.m_strError,
        &water},
   };
   for (const Refusal& c : cases) {
@@ -382,54 +382,12 @@ TEST(WallBooks, InputsTheCalculationCannotTakeAreRefusedBeforeItStarts) {
   CDTQ_HengZhong ok = Named(CDTQ_HengZhong(), "e");
   ok.m_bPoQiQiangBei = 1, ok.m_fPoQiShenDu = ok.m_fH_Shang - 0.5f;
   boxes.clear();
-  EXPECT_EQ(hz.JiSuan(ok), 1) << hz.m_strError.GetString();
+  EXPECT_EQ(wall_test::Calculate(hz, ok), 1) << hz.m_strError.GetString();
   EXPECT_TRUE(boxes.empty());
   SetMessageBoxHandler(held);
 }
 
-namespace {
-// The text of an RTF book: \uN characters (their code-page fallback bytes dropped), paragraphs
-// and tabs; other control words and groups fall away.
-std::string RtfPlain(const std::string& r) {
-  std::string out;
-  auto utf8 = [&out](unsigned c) {
-    if (c < 0x80) out += static_cast<char>(c);
-    else if (c < 0x800) out += static_cast<char>(0xC0 | (c >> 6)), out += static_cast<char>(0x80 | (c & 0x3F));
-    else
-      out += static_cast<char>(0xE0 | (c >> 12)), out += static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-          out += static_cast<char>(0x80 | (c & 0x3F));
-  };
-  for (size_t i = 0; i < r.size();) {
-    const char ch = r[i];
-    if (ch == '{' || ch == '}' || ch == '\r' || ch == '\n') {
-      ++i;
-      continue;
-    }
-    if (ch != '\\') {
-      out += ch, ++i;
-      continue;
-    }
-    if (i + 1 < r.size() && r[i + 1] == '\'') {  // a fallback byte
-      i += 4;
-      continue;
-    }
-    size_t j = i + 1;
-    while (j < r.size() && std::isalpha(static_cast<unsigned char>(r[j]))) ++j;
-    const std::string word = r.substr(i + 1, j - i - 1);
-    size_t k = j;
-    if (k < r.size() && (r[k] == '-' || std::isdigit(static_cast<unsigned char>(r[k])))) ++k;
-    while (k < r.size() && std::isdigit(static_cast<unsigned char>(r[k]))) ++k;
-    const std::string num = r.substr(j, k - j);
-    if (word == "u" && !num.empty()) utf8(static_cast<unsigned>(std::stoi(num)) & 0xFFFF);
-    else if (word == "par") out += '\n';
-    else if (word == "tab") out += '\t';
-    else if (word.empty() && j < r.size()) out += r[j], k = j + 1;  // an escaped character
-    if (k < r.size() && r[k] == ' ') ++k;
-    i = k;
-  }
-  return out;
-}
-}  // namespace
+using wall_test::RtfPlain;
 
 TEST(WallBooks, ReinforcedConcreteWallsNoteThePartialFactorsAfterTheEcho) {
   wall_test::WorkFolder work;
@@ -450,10 +408,10 @@ TEST(WallBooks, ReinforcedConcreteWallsNoteThePartialFactorsAfterTheEcho) {
     std::function<int()> run;
     const std::string* note;  // null: none
   } cases[] = {
-      {"fb_FB.RTF", [&] { return fb.JiSuan(Named(CDTQ_FuBi(), "fb")); }, &six},
-      {"mg_MG.RTF", [&] { return mg.JiSuan(Named(CDTQ_MaoGan(), "mg")); }, &one},
-      {"mdb_MDB.RTF", [&] { return mdb.JiSuan(mdbWall); }, &one},
-      {"fbgl_FB.RTF", [&] { return fb.JiSuan(highway); }, nullptr},
+      {"fb_FB.RTF", [&] { return wall_test::Calculate(fb, Named(CDTQ_FuBi(), "fb")); }, &six},
+      {"mg_MG.RTF", [&] { return wall_test::Calculate(mg, Named(CDTQ_MaoGan(), "mg")); }, &one},
+      {"mdb_MDB.RTF", [&] { return wall_test::Calculate(mdb, mdbWall); }, &one},
+      {"fbgl_FB.RTF", [&] { return wall_test::Calculate(fb, highway); }, nullptr},
   };
   for (const Note& c : cases) {
     ASSERT_EQ(c.run(), 1) << c.rtf;
@@ -480,7 +438,7 @@ TEST(WallBooks, SemiGravityBookEchoesTheSketchAndTheDesignCodes) {
   std::fputs("0\nEOF\n", sketch);
   std::fclose(sketch);
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const std::string text = RtfPlain(ReadAll(work.File("bzl_BZL.RTF")));
   const size_t echo = text.find("原始条件:"), codes = text.find("钢筋混凝土配筋计算依据：《混凝土结构设计规范》(GB 50010-2010)");
   ASSERT_NE(echo, std::string::npos);
@@ -541,14 +499,14 @@ TEST(WallBooks, EachTypesBookOpensWithTheWholeEchoItsCodesAndEachCombinationsLoa
     std::function<int()> run;
     bool codes, loads, columnNote;
   } cases[] = {
-      {"semi_gravity", "bzl_BZL.RTF", [&] { return bzl.JiSuan(OnTheHighway<CDTQ_BanZhongLi>("bzl")); }, true, true, false},
-      {"counterfort", "fb_FB.RTF", [&] { return fb.JiSuan(OnTheHighway<CDTQ_FuBi>("fb")); }, true, true, false},
-      {"reinforced_earth", "jjt_JJT.RTF", [&] { return jjt.JiSuan(OnTheHighway<CDTQ_JiaJinTu>("jjt")); }, false, true,
+      {"semi_gravity", "bzl_BZL.RTF", [&] { return wall_test::Calculate(bzl, OnTheHighway<CDTQ_BanZhongLi>("bzl")); }, true, true, false},
+      {"counterfort", "fb_FB.RTF", [&] { return wall_test::Calculate(fb, OnTheHighway<CDTQ_FuBi>("fb")); }, true, true, false},
+      {"reinforced_earth", "jjt_JJT.RTF", [&] { return wall_test::Calculate(jjt, OnTheHighway<CDTQ_JiaJinTu>("jjt")); }, false, true,
        false},
-      {"anchored", "mg_MG.RTF", [&] { return mg.JiSuan(OnTheHighway<CDTQ_MaoGan>("mg")); }, true, false, true},
-      {"anchor_plate", "mdb_MDB.RTF", [&] { return mdb.JiSuan(mdbWall); }, true, false, true},
-      {"balance_weight", "hz_HZ.RTF", [&] { return hz.JiSuan(OnTheHighway<CDTQ_HengZhong>("hz")); }, false, true, false},
-      {"relief_shelf", "xhb_XHB.RTF", [&] { return xhb.JiSuan(OnTheHighway<CDTQ_XieHeBan>("xhb")); }, true, true, false},
+      {"anchored", "mg_MG.RTF", [&] { return wall_test::Calculate(mg, OnTheHighway<CDTQ_MaoGan>("mg")); }, true, false, true},
+      {"anchor_plate", "mdb_MDB.RTF", [&] { return wall_test::Calculate(mdb, mdbWall); }, true, false, true},
+      {"balance_weight", "hz_HZ.RTF", [&] { return wall_test::Calculate(hz, OnTheHighway<CDTQ_HengZhong>("hz")); }, false, true, false},
+      {"relief_shelf", "xhb_XHB.RTF", [&] { return wall_test::Calculate(xhb, OnTheHighway<CDTQ_XieHeBan>("xhb")); }, true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.golden);
@@ -726,20 +684,20 @@ TEST(WallBooks, EachCaseDrawsTheFiguresOfItsEarthPressure) {
     bool rankine;      // the Rankine figure's resultant in kN
     bool surcharge;    // the surcharge diagram beside the fill's
   } cases[] = {
-      {"semi-gravity, Coulomb", [&] { return bzl.JiSuan(coulomb(Named(CDTQ_BanZhongLi(), "bzl"))); },
+      {"semi-gravity, Coulomb", [&] { return wall_test::Calculate(bzl, coulomb(Named(CDTQ_BanZhongLi(), "bzl"))); },
        "bzl_BZL_TYL1.DXF", {{"全墙的土压力(", -1200}, {"悬挑墙趾以上截面的土压力(", -9200}}, 2, true, false, false},
-      {"semi-gravity, Rankine", [&] { return bzl.JiSuan(Named(CDTQ_BanZhongLi(), "bzr")); }, "bzr_BZL_TYL1.DXF",
+      {"semi-gravity, Rankine", [&] { return wall_test::Calculate(bzl, Named(CDTQ_BanZhongLi(), "bzr")); }, "bzr_BZL_TYL1.DXF",
        {{"全墙的土压力", -1200}, {"悬挑墙趾以上截面的土压力", -9200}}, 0, false, true, false},
       // The first railway case carries no train.
-      {"counterfort, elastic surcharge", [&] { return fb.JiSuan(elastic); }, "fbq_FB_TYL2.DXF",
+      {"counterfort, elastic surcharge", [&] { return wall_test::Calculate(fb, elastic); }, "fbq_FB_TYL2.DXF",
        {{"全墙的土压力(", -1200}}, 1, true, false, true},
-      {"balance weight, upper and lower wall", [&] { return hz.JiSuan(coulomb(Named(CDTQ_HengZhong(), "hz"))); },
+      {"balance weight, upper and lower wall", [&] { return wall_test::Calculate(hz, coulomb(Named(CDTQ_HengZhong(), "hz"))); },
        "hz_HZ_TYL1.DXF", {{"全墙的土压力(", -1200}, {"扩展台阶以上的土压力(", -17200}}, 4, true, false, false},
-      {"relief shelf, its own diagram", [&] { return xhb.JiSuan(coulomb(Named(CDTQ_XieHeBan(), "xhb"))); },
+      {"relief shelf, its own diagram", [&] { return wall_test::Calculate(xhb, coulomb(Named(CDTQ_XieHeBan(), "xhb"))); },
        "xhb_XHB_TYL1.DXF", {{"全墙的土压力(", -1200}}, 0, false, false, false},
-      {"reinforced earth, wedge method", [&] { return jjt.JiSuan(wedge); }, "jjtw_JJT_TYL1.DXF",
+      {"reinforced earth, wedge method", [&] { return wall_test::Calculate(jjt, wedge); }, "jjtw_JJT_TYL1.DXF",
        {{"墙面板后的土压力", -1200}, {"加筋体墙体后的土压力", -9200}}, 2, true, false, false},
-      {"anchored, Coulomb", [&] { return mg.JiSuan(coulomb(Named(CDTQ_MaoGan(), "mg"))); }, "mg_MG_JG1.DXF",
+      {"anchored, Coulomb", [&] { return wall_test::Calculate(mg, coulomb(Named(CDTQ_MaoGan(), "mg"))); }, "mg_MG_JG1.DXF",
        {{"全墙的土压力(", -12000}}, 1, true, false, false},
   };
   for (const Case& c : cases) {
@@ -795,13 +753,13 @@ TEST(WallBooks, AShearKeyDesignRunWritesItsOwnBookAndNoDrawingAndEndsEachCaseAft
     const char* book;  // the book the same wall writes without the switch
     const char* drawing;
   } cases[] = {
-      {"semi-gravity", &bzl, [&] { return bzl.JiSuan(Named(CDTQ_BanZhongLi(), "bzl")); }, "bzl_BZL.RTF", "bzl_BZL_TYL1.DXF"},
-      {"counterfort", &fb, [&] { return fb.JiSuan(Named(CDTQ_FuBi(), "fb")); }, "fb_FB.RTF", "fb_FB_TYL1.DXF"},
-      {"balance weight", &hz, [&] { return hz.JiSuan(Named(CDTQ_HengZhong(), "hz")); }, "hz_HZ.RTF", "hz_HZ_TYL1.DXF"},
-      {"relief shelf", &xhb, [&] { return xhb.JiSuan(Named(CDTQ_XieHeBan(), "xhb")); }, "xhb_XHB.RTF",
+      {"semi-gravity", &bzl, [&] { return wall_test::Calculate(bzl, Named(CDTQ_BanZhongLi(), "bzl")); }, "bzl_BZL.RTF", "bzl_BZL_TYL1.DXF"},
+      {"counterfort", &fb, [&] { return wall_test::Calculate(fb, Named(CDTQ_FuBi(), "fb")); }, "fb_FB.RTF", "fb_FB_TYL1.DXF"},
+      {"balance weight", &hz, [&] { return wall_test::Calculate(hz, Named(CDTQ_HengZhong(), "hz")); }, "hz_HZ.RTF", "hz_HZ_TYL1.DXF"},
+      {"relief shelf", &xhb, [&] { return wall_test::Calculate(xhb, Named(CDTQ_XieHeBan(), "xhb")); }, "xhb_XHB.RTF",
        "xhb_XHB_TYL1.DXF"},
-      {"gravity", &zl, [&] { return zl.JiSuan(&zlWall); }, "zl_ZL.RTF", "zl_ZL_TYL1.DXF"},
-      {"cantilever", &xb, [&] { return xb.JiSuan(&xbWall); }, "xb_XB.RTF", "xb_XB_TYL1.DXF"},
+      {"gravity", &zl, [&] { return wall_test::Calculate(zl, &zlWall); }, "zl_ZL.RTF", "zl_ZL_TYL1.DXF"},
+      {"cantilever", &xb, [&] { return wall_test::Calculate(xb, &xbWall); }, "xb_XB.RTF", "xb_XB_TYL1.DXF"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -831,7 +789,7 @@ TEST(WallBooks, AShearKeyDesignRunWritesItsOwnBookAndNoDrawingAndEndsEachCaseAft
   wall_test::WorkFolder work;
   CDTQ_JiSuan_MaoGan mg;
   mg.m_bTuSunSheJi = 1;
-  ASSERT_EQ(mg.JiSuan(Named(CDTQ_MaoGan(), "mg")), 1);
+  ASSERT_EQ(wall_test::Calculate(mg, Named(CDTQ_MaoGan(), "mg")), 1);
   EXPECT_TRUE(Exists(work.File("mg_MG.RTF")));
   EXPECT_FALSE(Exists(work.File("TuSunDesign.dat")));
 }
@@ -882,7 +840,7 @@ TEST(WallBooks, AReinforcedEarthWallUnderHighwayVehiclesTakesTheirColumns) {
   CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
   z.m_bCanYu[1] = z.m_bCanYu[3] = z.m_bCanYu[5] = 1;
   CDTQ_JiSuan_JiaJinTu j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const double Ka = std::pow(std::tan(27.5 * 3.14159265358979 / 180), 2), h0 = 750 / (7 * 9.23427 * 18);
   EXPECT_NEAR(j.m_fEa, Ka * (0.5 * 18 * 8.2 * 8.2 + 18 * h0 * 8.2), 0.05);
   const std::string text = RtfPlain(ReadAll(work.File("jjtv_JJT.RTF")));
@@ -901,7 +859,7 @@ TEST(WallBooks, AReinforcedEarthWallDrawsBothSheetsOfItsTwentiethCombination) {
   for (int i = 1; i < w.m_nZuHeNum; ++i) w.m_ZuHe[i] = w.m_ZuHe[0];
   w.SetFileName("jjt20");
   CDTQ_JiSuan_JiaJinTu j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   for (int k : {14, 15, 20}) {
     EXPECT_TRUE(Exists(work.File("jjt20_JJT_TYL" + std::to_string(k) + ".DXF"))) << k;
     EXPECT_TRUE(Exists(work.File("jjt20_JJT_WD" + std::to_string(k) + ".DXF"))) << k;
@@ -926,7 +884,7 @@ TEST(WallBooks, ASubmergedBalanceWeightWallLeaningIntoItsFillCarriesTheBuoyantFi
   w.m_bFenCengTianTu = 0;
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3, w.m_fShuiWei_Wai = -6, w.m_fFuLiXiShu = 1;
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   EXPECT_NEAR(j.m_fW_Tu, 45 + 23.175, 0.02);
   const std::string text = RtfPlain(ReadAll(work.File("hzw_HZ.RTF")));
   EXPECT_NE(text.find("下墙背和假想墙背之间的填料重(包括超载) = 23.175(kN)"), std::string::npos);
@@ -978,13 +936,13 @@ TEST(WallBooks, AReliefShelfWallInFaceWaterOverItsTopTakesThatWaterDownToWhereTh
   }
   wall_test::WorkFolder work;
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(ReliefShelfInFaceWater(3)), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, ReliefShelfInFaceWater(3)), 1) << j.m_strError.GetString();
   EXPECT_NEAR(j.m_ShuiBei[kPx], -60, 0.01);
   const std::string text = RtfPlain(ReadAll(work.File("xhbw_XHB.RTF")));
   ExpectCasesAsGolden(text, "cases_relief_shelf_fill_at_shelf_face_water");
   ExpectDrawingsAudited(work.Folder());
   CDTQ_JiSuan_XieHeBan deep;
-  EXPECT_EQ(deep.JiSuan(ReliefShelfInFaceWater(3.15f)), 0);
+  EXPECT_EQ(wall_test::Calculate(deep, ReliefShelfInFaceWater(3.15f)), 0);
   EXPECT_EQ(std::string(deep.m_strError.GetString()), "坡线起点必须在上墙范围内，请重新交互坡线起点。\n");
 }
 
@@ -1002,7 +960,7 @@ TEST(WallBooks, TheBalanceWeightWallBaseSectionTakesAndDrawsTheThrustAboveTheWal
   w.m_fQiTi_Gama = 23, w.m_fTianTu_Gama = 18, w.m_fTianTu_Fai = 30, w.m_fJiDiMoCa = 0.5f, w.m_bFenCengTianTu = 0;
   w.m_nXiaQiangFangFa = 1;
   CDTQ_JiSuan_HengZhong j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const std::string text = RtfPlain(ReadAll(work.File("hzb_HZ.RTF")));
   const size_t base = text.find("(六) 墙底截面强度验算");
   ASSERT_NE(base, std::string::npos);
@@ -1035,7 +993,7 @@ TEST(WallBooks, TheReliefShelfWallBaseSectionTakesAndDrawsTheThrustAboveTheWallB
     CDTQ_XieHeBan w = ReliefShelfInFaceWater(0);
     w.m_nHuanJing = 0, w.m_bPoQiQiangBei = 0, w.m_fPoQiShenDu = 0, w.m_nTuYaLiFenBu = 1;
     CDTQ_JiSuan_XieHeBan j;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     level = table(RtfPlain(ReadAll(work.File("xhbw_XHB.RTF"))), 0);
   }
   ASSERT_FALSE(level.empty());
@@ -1044,7 +1002,7 @@ TEST(WallBooks, TheReliefShelfWallBaseSectionTakesAndDrawsTheThrustAboveTheWallB
   CDTQ_XieHeBan w = ReliefShelfInFaceWater(0);
   w.m_nHuanJing = 0, w.m_bPoQiQiangBei = 0, w.m_fPoQiShenDu = 0, w.m_fJiDiPoLv = 0.1f, w.m_nTuYaLiFenBu = 1;
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const std::string text = RtfPlain(ReadAll(work.File("xhbw_XHB.RTF")));
   const size_t base = text.find("(八) 墙底截面强度验算");
   ASSERT_NE(base, std::string::npos);
@@ -1164,9 +1122,9 @@ TEST(WallBooks, TheKeyResultantOfAMasonryWallIsAskedOnItsOwnModel) {
       {"balance-weight", hz, &hzWall, [&](float& N, float& M) { return hz.Get_W_and_M(&hzWall, N, M); },
        [&] { return hz.m_fQiangShen_W + hz.m_fEy + hz.m_fEy_XiaQiang + hz.m_fW_Tu - hz.ShuiPy(); }},
   };
-  ASSERT_EQ(bzl.JiSuan(bzlWall), 1) << bzl.m_strError.GetString();
-  ASSERT_EQ(fb.JiSuan(fbWall), 1) << fb.m_strError.GetString();
-  ASSERT_EQ(hz.JiSuan(hzWall), 1) << hz.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(bzl, bzlWall), 1) << bzl.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(fb, fbWall), 1) << fb.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(hz, hzWall), 1) << hz.m_strError.GetString();
   for (const Row& r : rows) {
     float N = -1, M = -1;
     ASSERT_EQ(r.own(N, M), 1) << r.name;

@@ -46,7 +46,7 @@ void SlabAndStepsByHand(const char* name) {
   SCOPED_TRACE(name);
   wall_test::WorkFolder work;
   J a;
-  ASSERT_EQ(a.JiSuan(Plain<W>()), 1) << a.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(a, Plain<W>()), 1) << a.m_strError.GetString();
   // On natural ground: the base width L, the vertical force, its moment about the toe, the thrust.
   const double L = BaseWidth(a), N0 = a.m_fN[0], M0 = a.m_fZn[0] * a.m_fN[0], T0 = a.m_fT[0];
   {
@@ -96,7 +96,7 @@ void SlabAndStepsByHand(const char* name) {
     const double a1 = 0.5 * (L + 0.3), a2 = 0.5 * L;
     const double Wj = 24 * (a1 + a2), xj = (a1 * (L - 0.1) / 2 + a2 * (L - 0.4) / 2) / (a1 + a2);
     J j;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     EXPECT_EQ(j.m_bHuaYi_GK[0], 1);
     EXPECT_FLOAT_EQ(j.m_fKc_GK[0], 1e8f);
     const double Mr = a.m_fMr[0] + 0.2 * N0 + (0.2 + xj) * Wj, Mo = a.m_fMo[0] + 1.0 * T0;
@@ -112,7 +112,7 @@ void FillAndPilesAgainstTheGround(const char* name) {
   SCOPED_TRACE(name);
   wall_test::WorkFolder work;
   J g;
-  ASSERT_EQ(g.JiSuan(Plain<W>()), 1) << g.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(g, Plain<W>()), 1) << g.m_strError.GetString();
   {
     // A fill 1 m deep spreading at 30°: the base's load over L + 2·hf·tan 30° plus the fill's weight.
     for (const float fa : {500.0f, 30.0f}) {
@@ -149,7 +149,7 @@ void FillAndPilesAgainstTheGround(const char* name) {
     W bare = w;
     bare.m_JcMaoZhuang.m_fGangJinZhiJing = 2;
     J b;
-    ASSERT_EQ(b.JiSuan(bare), 1);
+    ASSERT_EQ(wall_test::Calculate(b, bare), 1);
     EXPECT_NEAR(b.m_fT[0] - j.m_fT[0], kPi * 0.023 * 0.023 / 4 * p.m_fRongXuJian, 1e-2);
     EXPECT_NEAR(j.m_fMo[0] - g.m_fMo[0], p.m_fGao * g.m_fT[0], 1e-2 * g.m_fMo[0]);
     EXPECT_NE(book.find("基础为锚桩式基础，只验算基础底的偏心距"), std::string::npos);
@@ -178,8 +178,8 @@ void WaterAndKeyOnASlab(const char* name, bool waterOnTheWallsBase = true) {
   };
   if (waterOnTheWallsBase) {
     J a, j;
-    ASSERT_EQ(a.JiSuan(Wet()), 1) << a.m_strError.GetString();
-    ASSERT_EQ(j.JiSuan(OnSlab(Wet())), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(a, Wet()), 1) << a.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, OnSlab(Wet())), 1) << j.m_strError.GetString();
     ASSERT_GT(a.m_ShuiDi[kPy], 10);  // the base is lifted
     const double L = BaseWidth(a), N0 = a.m_fN[0], T0 = a.m_fT[0], bt = 0.8, hr = 0.6, he = 0.45;
     const double aR = L * hr, aO = bt * (hr + he) / 2, xO = -bt * (hr + 2 * he) / (3 * (hr + he));
@@ -197,8 +197,8 @@ void WaterAndKeyOnASlab(const char* name, bool waterOnTheWallsBase = true) {
   keyed.m_bTuSun = 1, keyed.m_nTuSunSheJi = 0, keyed.m_fTuSun_BT1 = 0.6f, keyed.m_fTuSun_BT = 0.4f;
   keyed.m_fTuSun_HT = 0.5f;
   J k, plain;
-  ASSERT_EQ(plain.JiSuan(OnSlab(Plain<W>())), 1);
-  ASSERT_EQ(k.JiSuan(keyed), 1) << k.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(plain, OnSlab(Plain<W>())), 1);
+  ASSERT_EQ(wall_test::Calculate(k, keyed), 1) << k.m_strError.GetString();
   EXPECT_NEAR(k.m_fR[0], plain.m_fR[0], 1e-4 * plain.m_fR[0]);
   EXPECT_NEAR(k.m_fKc_GK[0], plain.m_fKc_GK[0], 1e-4 * plain.m_fKc_GK[0]);
 }
@@ -216,7 +216,7 @@ void HighwaySlabBarsTakeEachFactorOnce(const char* name) {
   CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
   s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
   J g;
-  ASSERT_EQ(g.JiSuan(w), 1) << g.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(g, w), 1) << g.m_strError.GetString();
   const double Q = g.m_DiBan.Q[0], Mj = g.m_DiBan.Mj[0];
   ASSERT_GT(Mj, 1);
   w.m_nBiaoZhun = BZ_GONGLU;
@@ -226,7 +226,7 @@ void HighwaySlabBarsTakeEachFactorOnce(const char* name) {
   for (const float g0 : {1.0f, 1.1f}) {
     w.m_fZhongYaoXing = g0;
     J j;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     EXPECT_NEAR(j.m_DiBan.Q[0], Q, 1e-3 * Q) << g0;
     EXPECT_NEAR(j.m_fN[0], g.m_fN[0], 1e-3 * g.m_fN[0]) << g0;
     EXPECT_NEAR(j.m_fZn[0], g.m_fZn[0], 1e-3) << g0;
@@ -257,7 +257,7 @@ TEST(WallFoundations, AnchorsOrPilesSpacedAtNothingAreRefused) {
     w.m_nJiChuLeiXing = type, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0;
     w.m_JcTaiJie.m_nMaoGanNum = 1, w.m_JcTaiJie.m_fShuiPingJianJu[0] = 0;
     CDTQ_JiSuan_HengZhong j;
-    EXPECT_EQ(j.JiSuan(w), 0) << type;
+    EXPECT_EQ(wall_test::Calculate(j, w), 0) << type;
     EXPECT_FALSE(j.m_strError.IsEmpty()) << type;
   }
 }
@@ -269,7 +269,7 @@ TEST(WallFoundations, ReinforcedEarthBearingStandsWithoutABook) {
     CDTQ_JiaJinTu w = Plain<CDTQ_JiaJinTu>();
     w.m_fChengZaiLi = fa;
     CDTQ_JiSuan_JiaJinTu bare, booked;
-    ASSERT_EQ(bare.JiSuan(w), 1) << bare.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(bare, w), 1) << bare.m_strError.GetString();
     int r = 0;
     wall_test::CalculateBook(work, booked, w, r);
     ASSERT_EQ(r, 1);
@@ -300,7 +300,7 @@ TEST(WallFoundations, ASlabShakesWithTheWallItCarries) {
   };
   CDTQ_JiSuan_XieHeBan g, j;
   const CDTQ_XieHeBan w = Seismic(1);
-  ASSERT_EQ(g.JiSuan(Seismic(0)), 1) << g.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(g, Seismic(0)), 1) << g.m_strError.GetString();
   int r = 0;
   const std::string book = wall_test::CalculateBook(work, j, w, r);
   ASSERT_EQ(r, 1) << j.m_strError.GetString();

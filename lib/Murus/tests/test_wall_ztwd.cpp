@@ -246,7 +246,7 @@ TEST(WallStability, TheCircleIsDrawnBelowTheEarthPressureOfItsCombination) {
   CDTQ_BanZhongLi plain = Stable(CDTQ_BanZhongLi(), "plain", 1.0f);
   plain.m_bZTWD = 0;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(plain), 1);
+  ASSERT_EQ(wall_test::Calculate(j, plain), 1);
   const CFRect without = extent("plain_BZL_TYL1.DXF");
   // Inserted at x 10000 and at 3000 below the drawing less the inserted drawing's upper edge, at
   // 0.8 of its size: both drawings in millimetres.
@@ -296,7 +296,7 @@ TEST(WallStability, ReinforcedEarthChecksItsCirclesThroughTheStrips) {
   CDTQ_JiaJinTu bare = circle(Stable(CDTQ_JiaJinTu(), "bare", 1.0f));
   bare.m_nNeiBu_BaoLiu = 2;
   CDTQ_JiSuan_JiaJinTu jb;
-  ASSERT_EQ(jb.JiSuan(bare), 1);
+  ASSERT_EQ(wall_test::Calculate(jb, bare), 1);
   for (int k = 0; k < 4; ++k) EXPECT_LT(jb.m_fWD_K_ZuHe[k], K[k] - 1e-3f) << k << " " << K[k];
 }
 // Water over the top changes no circle's factor once it covers all the soil: with equal levels on
@@ -305,7 +305,7 @@ template <class J, class W>
 float WetFactor(W w, float level) {
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = w.m_fShuiWei_Wai = level;
   J j;
-  return j.JiSuan(w) == 1 ? j.m_fWD_K_ZuHe[0] : -1.0f;
+  return wall_test::Calculate(j, w) == 1 ? j.m_fWD_K_ZuHe[0] : -1.0f;
 }
 
 TEST(WallStability, WaterOverTheTopChangesNoFactorOnceItCoversTheSoil) {

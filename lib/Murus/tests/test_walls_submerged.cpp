@@ -240,7 +240,7 @@ TEST(SubmergedWalls, EquivalentSurchargeLowerWallFeelsTheWaterAsTheForcePolygonD
       w.m_nXiaQiangFangFa = method, w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0;
       w.m_fShuiWei_Nei = w.m_fShuiWei_Wai = level;
       CDTQ_JiSuan_HengZhong j;
-      ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+      ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
       lower[method] = j.m_fEx_XiaQiang;
     }
     EXPECT_NEAR(lower[1], lower[0], 0.02 * lower[0]) << level;

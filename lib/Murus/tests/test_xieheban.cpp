@@ -77,7 +77,7 @@ TEST(ReliefShelf, KeyDepthsOfTheRelievedZone) {
 TEST(ReliefShelf, RelievedRankinePressureInItsPartsAndTheChecks) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(Model()), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, Model()), 1) << j.m_strError.GetString();
   // Full Rankine 6·d above the shelf end; below it the pressure restarts at the shelf end
   // and grows along the φ line, then changes linearly to the full value at the 45° + φ/2 line.
   const double k0 = 3.3, d1 = 3.5, d2 = 4.5702, d3 = 7.1105, q2 = (d2 - k0) / 3 * 18;
@@ -125,8 +125,8 @@ TEST(ReliefShelf, LayeredFillPressesAsItsThicknessWeightedMean) {
   CDTQ_XieHeBan mean = Model();
   mean.m_fTianTu_Fai = 33.6f, mean.m_fTianTu_Gama = 19.2f, mean.m_fTianTu_GamaF = 10.6f;
   CDTQ_JiSuan_XieHeBan a, b;
-  ASSERT_EQ(a.JiSuan(layered), 1) << a.m_strError.GetString();
-  ASSERT_EQ(b.JiSuan(mean), 1) << b.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(a, layered), 1) << a.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(b, mean), 1) << b.m_strError.GetString();
   EXPECT_NEAR(a.m_fEx_S, b.m_fEx_S, 1e-3 * b.m_fEx_S);
   for (int k = 0; k < 4; ++k) {
     EXPECT_NEAR(a.m_TuYa_Xia[k].Ex, b.m_TuYa_Xia[k].Ex, 1e-3 * b.m_TuYa_Xia[k].Ex + 1e-3) << k;
@@ -143,7 +143,7 @@ TEST(ReliefShelf, WaterUnderTheShelfLightensTheRelievedSoilBelowIt) {
   CDTQ_XieHeBan w = Model();
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = w.m_fShuiWei_Wai = -4, w.m_fTianTu_GamaF = 10;
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const double k0 = 3.3, d1 = 3.5, dw = 4, d2 = 4.5702, q1 = (dw - k0) / 3 * 18, q2 = q1 + (d2 - dw) / 3 * 10;
   const double p1 = q1 * (d1 - k0) / (dw - k0);
   const double E = (p1 + q1) / 2 * (dw - d1) + (q1 + q2) / 2 * (d2 - dw);
@@ -155,7 +155,7 @@ TEST(ReliefShelf, AShelfBelowTheRuptureLineRelievesNothing) {
   CDTQ_XieHeBan w = Model();
   w.m_fXieHeBanChang = 0.2f, w.m_fBan_h2 = 1.0f;  // root underside deeper than the 45° + φ/2 line
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   double sum = j.m_fEx_S;
   for (const auto& t : j.m_TuYa_Xia) sum += t.Ex;
   EXPECT_NEAR(sum, 0.5 * 6 * 100, 0.5);  // the whole wall under full Rankine pressure
@@ -165,12 +165,12 @@ TEST(ReliefShelf, WallTopMomentTurnsTheWallByItsSign) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_XieHeBan a, b, c;
   CDTQ_XieHeBan w = Model();
-  ASSERT_EQ(a.JiSuan(w), 1);
+  ASSERT_EQ(wall_test::Calculate(a, w), 1);
   w.m_fQiangDingWanJu = 2;
-  ASSERT_EQ(b.JiSuan(w), 1);
+  ASSERT_EQ(wall_test::Calculate(b, w), 1);
   EXPECT_NEAR(b.m_fMo[0], a.m_fMo[0] + 2, 1e-2);
   w.m_fQiangDingWanJu = -2;
-  ASSERT_EQ(c.JiSuan(w), 1);
+  ASSERT_EQ(wall_test::Calculate(c, w), 1);
   EXPECT_NEAR(c.m_fMr[0], a.m_fMr[0] + 2, 1e-2);
 }
 
@@ -180,7 +180,7 @@ TEST(ReliefShelf, WaterBehindLightensTheShelfFillAndDrivesTheWall) {
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -10, w.m_fFuLiXiShu = 1;
   w.m_fTianTu_GamaF = 10;
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   // Shelf fill 2 m wide: 2 m dry over 1 m buoyant.
   EXPECT_NEAR(j.m_fW_Tu, 2 * (2 * 18 + 1 * 10), 0.05);
   EXPECT_NEAR(j.m_ShuiBei[kPx], -0.5 * 10 * 8 * 8, 0.05);  // back water 8 m deep, whatever the broken back
@@ -196,8 +196,8 @@ TEST(ReliefShelf, AGivenShearKeyRaisesTheSlidingResistance) {
   w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.6f, w.m_fTuSun_HT = 0.6f;
   w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
   CDTQ_JiSuan_XieHeBan keyed, plain;
-  ASSERT_EQ(keyed.JiSuan(w), 1) << keyed.m_strError.GetString();
-  ASSERT_EQ(plain.JiSuan(bare), 1);
+  ASSERT_EQ(wall_test::Calculate(keyed, w), 1) << keyed.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(plain, bare), 1);
   ASSERT_LT(std::fabs(keyed.m_fPianXinJu[0]), keyed.m_fQiangDi_B / 2);
   EXPECT_GT(keyed.m_fTuSun_pp, 0);
   EXPECT_GT(keyed.m_fKc_GK[0], plain.m_fKc_GK[0]);
@@ -214,7 +214,7 @@ TEST(ReliefShelf, OnASlabOrStepsTheWallTurnsAboutTheBlocksToe) {
     w.m_fBeiPo_Xia = 0.25f, w.m_fB_Ding = 1.2f;  // a base that holds its resultant
     return w;
   };
-  ASSERT_EQ(a.JiSuan(Wide()), 1) << a.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(a, Wide()), 1) << a.m_strError.GetString();
   const float L = a.m_fQiangDi_B, N0 = a.m_fN[0], M0 = a.m_fM[0], T0 = a.m_fT[0];
   {
     CDTQ_XieHeBan w = Wide();
@@ -225,7 +225,7 @@ TEST(ReliefShelf, OnASlabOrStepsTheWallTurnsAboutTheBlocksToe) {
     const float xO = -bt * (hr + 2 * he) / (3 * (hr + he));
     const float Wj = 25 * (aR + aO), xj = (aR * L / 2 + aO * xO) / (aR + aO);
     CDTQ_JiSuan_XieHeBan j;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     EXPECT_NEAR(j.m_fKc_GK[0], (a.m_fR[0] + 0.5f * Wj) / T0, 2e-3);
     const float Mr = a.m_fMr[0] + bt * N0 + (bt + xj) * Wj, Mo = a.m_fMo[0] + hr * T0;
     EXPECT_NEAR(j.m_fMr[0], Mr, 2e-3 * Mr);
@@ -259,7 +259,7 @@ TEST(ReliefShelf, OnASlabOrStepsTheWallTurnsAboutTheBlocksToe) {
     const float a1 = 0.5f * (L + 0.3f), a2 = 0.5f * L;
     const float Wj = 24 * (a1 + a2), xj = (a1 * (L - 0.1f) / 2 + a2 * (L - 0.4f) / 2) / (a1 + a2);
     CDTQ_JiSuan_XieHeBan j;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     EXPECT_EQ(j.m_bHuaYi_GK[0], 1);
     const float Mr = a.m_fMr[0] + 0.2f * N0 + (0.2f + xj) * Wj, Mo = a.m_fMo[0] + 1.0f * T0;
     EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 2e-3 * Mr / Mo);
@@ -293,7 +293,7 @@ TEST(ReliefShelf, WaterLiftsTheWholeBlockUnderTheWall) {
     t.m_nJieShu = 2, t.m_fH[0] = t.m_fH[1] = 0.5f, t.m_fB[0] = 0.3f, t.m_fJiXiongPoDu = 0;
     t.m_fJinBian = 0.2f, t.m_fZhongBian = 0.1f, t.m_nMaoGanNum = 0, t.m_fGama = 24;
     CDTQ_JiSuan_XieHeBan j;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     const float L = j.m_fQiangDi_B, top = k.kind == 2 ? L + 0.1f : L;
     // The block's section from its rectangles and the slab's trapezoid.
     const float A = k.kind == 1 ? L * 0.6f + 0.8f * (0.6f + 0.45f) / 2 : k.kind == 2 ? 0.5f * (L + 0.3f) + 0.5f * L : 0;
@@ -309,13 +309,13 @@ TEST(ReliefShelf, WaterLiftsTheWholeBlockUnderTheWall) {
 TEST(ReliefShelf, AddedForcesEnterEveryCheckByHand) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_XieHeBan a;
-  ASSERT_EQ(a.JiSuan(Model()), 1) << a.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(a, Model()), 1) << a.m_strError.GetString();
   CDTQ_XieHeBan w = Model();
   w.m_nWaiLiNum = 2;
   w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 50, w.m_WaiLi[0].m_fJiao = 270;
   w.m_WaiLi[1].m_fX = 0, w.m_WaiLi[1].m_fY = -1, w.m_WaiLi[1].m_fP = 10, w.m_WaiLi[1].m_fJiao = 180;
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const float V = 50, P = 10, lever = 0.3f - a.m_fQiangDi_X2, H = w.m_fH;
   EXPECT_NEAR(j.m_fKc_GK[0], (a.m_fR[0] + 0.5f * V) / (a.m_fT[0] + P), 2e-3);
   EXPECT_NEAR(j.m_fMr[0], a.m_fMr[0] + V * lever, 2e-3 * j.m_fMr[0]);
@@ -446,7 +446,7 @@ TEST(ReliefShelf, OnItsPlanAnInclinedSlabTakesTheWallsBaseWidth) {
   CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
   s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   EXPECT_NEAR(2 * (j.m_fPianXinJu[0] + j.m_fZn[0]), j.m_fQiangDi_B, 1e-3);
 }
 
@@ -461,7 +461,7 @@ TEST(ReliefShelf, TheWallTopMomentMovesTheBearingResultantButNotTheSlabsForces) 
     CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
     s.m_fXuanTiaoChang = 0.8f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.45f, s.m_fGama = 25;
     CDTQ_JiSuan_XieHeBan j;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     Zn[mt / 20] = j.m_fZn[0], N[mt / 20] = j.m_fN[0], Q[mt / 20] = j.m_DiBan.Q[0], Mj[mt / 20] = j.m_DiBan.Mj[0];
   }
   EXPECT_FLOAT_EQ(N[1], N[0]);
@@ -537,7 +537,7 @@ TEST(ReliefShelf, AKeyOutOfActionIsOffForTheSlidingAlone) {
   CDTQ_XieHeBan w = Model();
   w.m_fBeiPo_Xia = 0.25f, w.m_fB_Ding = 1.2f, w.m_nBiaoZhun = BZ_GONGLU;
   CDTQ_JiSuan_XieHeBan plain;
-  ASSERT_EQ(plain.JiSuan(w), 1) << plain.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(plain, w), 1) << plain.m_strError.GetString();
   w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = plain.m_fQiangDi_B - 0.05f, w.m_fTuSun_BT = 0.03f;
   w.m_fTuSun_HT = 0.5f, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
   CDTQ_JiSuan_XieHeBan j;
@@ -587,7 +587,7 @@ TEST(ReliefShelf, TheSeismicTraceTellsTheMassAndItsHeight) {
   w.m_DiZhen.SetD(3);
   auto traces = [](const CDTQ_XieHeBan& m, CDTQ_JiSuan_XieHeBan& c) {
     ClearMessageLog();
-    EXPECT_EQ(c.JiSuan(m), 1) << c.m_strError.GetString();
+    EXPECT_EQ(wall_test::Calculate(c, m), 1) << c.m_strError.GetString();
     std::vector<std::string> lines;
     for (const JsMessage& l : MessageLog())
       if (l.level == 1 && std::string(l.text.GetString()).rfind("Gi = W+Wjc+Wtu = ", 0) == 0) lines.push_back(l.text.GetString());
@@ -640,7 +640,7 @@ TEST(ReliefShelf, TheRankineFigureIsLabelledWithTheRelievedResultant) {
   CDTQ_XieHeBan w = Model();
   w.SetFileName("xhb");
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   double E = j.m_fEx_S, M = j.m_fEx_S * (10 - 3 + j.m_fZy_S);
   for (const auto& t : j.m_TuYa_Xia) E += t.Ex, M += t.Ex * t.Zy;
   EXPECT_NEAR(j.m_fEa1, E, 1e-3 * E);
@@ -739,7 +739,7 @@ TEST(ReliefShelf, TheUnloadedRailwayCaseIsDrawnWithoutItsTrains) {
     }
     w.SetFileName("xhb");
     CDTQ_JiSuan_XieHeBan j;
-    EXPECT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    EXPECT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     EXPECT_NE(j.m_strGK[0].Find("无"), -1) << j.m_strGK[0].GetString();
     std::FILE* in = std::fopen(work.File("xhb_XHB_TYL1.DXF").c_str(), "rb");
     std::string dxf;
@@ -811,7 +811,7 @@ TEST(ReliefShelf, TheReportRepeatsTheSlidingLinesOfTheBaseAndMarksItsFailures) {
 TEST(ReliefShelf, TheSoilPlaneBelowAnInclinedBaseFailsOnItsOwn) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(OnASlipperySoilPlane()), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, OnASlipperySoilPlane()), 1) << j.m_strError.GetString();
   ASSERT_GT(j.m_nGK, 0);
   for (int k = 0; k < j.m_nGK; ++k) {
     ASSERT_GT(j.m_fKc_GK[k], j.m_fKc_Req[k]) << k;
@@ -862,7 +862,7 @@ TEST(ReliefShelf, AFailedSlidingEquationLeavesTheFactorsVerdictOnRecord) {
   for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
   z.m_fFenXiang[4] = 2, z.m_fZuHeXiShu = 1;
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_GT(j.m_nGK, 0);
   ASSERT_GT(j.m_fKc_GK[0], j.m_fKc_Req[0]);
   ASSERT_LE(j.m_fHuaYiFC[0], 0);

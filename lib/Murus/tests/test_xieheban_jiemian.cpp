@@ -58,7 +58,7 @@ TEST(ReliefShelfSections, UpperWallFootByHand) {
   CDTQ_XieHeBan w = Plain();
   w.m_fMianPo = 0, w.m_fBeiPo_Shang = 0, w.m_fB_Ding = 1.2f, w.m_fH_Shang = 4;
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const double b = 1.2, H1 = 4, g = w.m_fTianTu_Gama, fai = w.m_fTianTu_Fai * 3.14159265358979 / 180;
   const double Ka = std::pow(std::tan(3.14159265358979 / 4 - fai / 2), 2), Ex = Ka * g * H1 * H1 / 2;
   const double Ws = w.m_fQiTi_Gama * b * H1, M = Ws * b / 2 - Ex * H1 / 3, e = b / 2 - M / Ws;
@@ -77,7 +77,7 @@ TEST(ReliefShelfSections, WallBaseCarriesWhatTheBaseCarries) {
     CDTQ_XieHeBan w = Plain();
     w.m_fJiDiPoLv = 0, w.m_fQiangDingWanJu = Mt;
     CDTQ_JiSuan_XieHeBan j;
-    ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     EXPECT_NEAR(j.m_fJM_B[3], j.m_fQiangDi_B, 1e-4) << Mt;
     EXPECT_NEAR(j.m_fJM_e[3], j.m_fPianXinJu[0], 2e-3) << Mt;
     EXPECT_NEAR(j.m_fJM_Zn[3], j.m_fZn[0], 2e-3) << Mt;
@@ -167,7 +167,7 @@ TEST(ReliefShelfSections, HighwayLimitStateDecidesWhereTheAllowablesFail) {
   w.m_fMianPo = 0, w.m_fBeiPo_Shang = 0, w.m_fB_Ding = 1.6f, w.m_fH_Shang = 4;
   w.m_fRongXu_La = w.m_fRongXu_WanLa = 1;  // masonry that takes next to no tension
   CDTQ_JiSuan_XieHeBan general;
-  ASSERT_EQ(general.JiSuan(w), 1) << general.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(general, w), 1) << general.m_strError.GetString();
   ASSERT_EQ(general.m_bZuHe_JM[0][0], 0);
   ASSERT_GT(general.m_fZuHe_JM_La[0][0], 1);  // the upper wall's back edge in tension
   EXPECT_EQ(general.m_fZuHe_JM_S[0][0], 0);   // no limit state outside the highway rules
@@ -219,8 +219,8 @@ TEST(ReliefShelfSections, HighwayLimitStateDecidesWhereTheAllowablesFail) {
 TEST(ReliefShelfSections, HighwayAllowablesAreCharacteristicAndTheDesignSumsFactoredOnce) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_XieHeBan g, j;
-  ASSERT_EQ(g.JiSuan(Upright()), 1) << g.m_strError.GetString();
-  ASSERT_EQ(j.JiSuan(Highway(Upright(), 1.3f, 1.3f, 1.3f)), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(g, Upright()), 1) << g.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, Highway(Upright(), 1.3f, 1.3f, 1.3f)), 1) << j.m_strError.GetString();
   for (const int k : {0, 1, 3}) {
     SCOPED_TRACE(k);
     const double B = g.m_fJM_B[k], N = (g.m_fJM_Sigma1[k] + g.m_fJM_Sigma2[k]) / 2 * B;
@@ -243,7 +243,7 @@ TEST(ReliefShelfSections, HighwayUpperFootByHand) {
   wall_test::WorkFolder work;
   const CDTQ_XieHeBan w = Highway(Upright(), 1.2f, 1.3f, 1.4f);
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const double b = 1.2, H1 = 4, g = w.m_fTianTu_Gama, fai = w.m_fTianTu_Fai * 3.14159265358979 / 180;
   const double Ka = std::pow(std::tan(3.14159265358979 / 4 - fai / 2), 2), Ex = Ka * g * H1 * H1 / 2;
   const double Ws = w.m_fQiTi_Gama * b * H1, e = b / 2 - (Ws * b / 2 - Ex * H1 / 3) / Ws;
@@ -262,12 +262,12 @@ TEST(ReliefShelfSections, TheShearTakesTheFactoredAddedForces) {
   wall_test::WorkFolder work;
   CDTQ_XieHeBan w = Highway(Upright(), 1, 1, 1);
   CDTQ_JiSuan_XieHeBan bare;
-  ASSERT_EQ(bare.JiSuan(w), 1) << bare.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(bare, w), 1) << bare.m_strError.GetString();
   w.m_nWaiLiNum = 1;
   CDTQ_WaiLi& p = w.m_WaiLi[0];
   p.m_fX = 0, p.m_fY = -1, p.m_fP = 10, p.m_fJiao = 180, p.m_fFenXiang[0] = 1.5f;
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   for (const int k : {0, 1, 3}) {
     const double B = j.m_fJM_B[k];
     EXPECT_NEAR(j.m_fJM_Tau[k] - bare.m_fJM_Tau[k], 15 / B, 1e-2) << k;
@@ -331,7 +331,7 @@ TEST(ReliefShelfSections, TheUpperFootsObliquePlaneTakesTheEarthPressureNotTheWa
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -1, w.m_fShuiWei_Wai = -20;
   w.m_fTianTu_GamaF = 10;
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const double B = j.m_fJM_B[0], N = (j.m_fJM_Sigma1[0] + j.m_fJM_Sigma2[0]) * B / 2, Ex = j.m_fEx_S;
   const double fm = w.m_fQiTiMoCa, G0 = 0.5 * w.m_fQiTi_Gama * B * B;
   const double C = Ex - G0, D = -N, t0 = (fm * D + C) / (D - fm * C), tb = -t0 + std::sqrt(t0 * t0 + 1);
@@ -351,7 +351,7 @@ TEST(ReliefShelfSections, TheInclinedPlaneUnderTheShelfByHand) {
   CDTQ_XieHeBan w = Plain();
   w.m_fMianPo = 0.2f;
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const double B = j.m_fJM_B[1], N = (j.m_fJM_Sigma1[1] + j.m_fJM_Sigma2[1]) / 2 * B;
   const double Ex = j.m_fEx_S, Ex1 = j.m_TuYa_Xia[0].Ex, f = w.m_fQiTiMoCa, ta = w.m_fMianPo;
   ASSERT_GT(Ex1, 1.0);

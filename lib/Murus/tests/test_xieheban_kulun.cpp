@@ -65,7 +65,7 @@ TEST(ReliefShelfCoulomb, UpperSecondPlaneShieldedZoneAndTheWedgeBelow) {
   wall_test::WorkFolder work;
   const CDTQ_XieHeBan w = Model();
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const double phi = Rad(30), dl = Rad(15), a2 = std::atan(-0.2), g = 18;
   // The imaginary back (atan 2/3) leans past 45° − φ/2: conjugate planes at 30°, Rankine Ex.
   const CDTQ_JiSuan& core = j;
@@ -89,7 +89,7 @@ TEST(ReliefShelfCoulomb, UpperSecondPlaneShieldedZoneAndTheWedgeBelow) {
   CDTQ_HengZhong hz;
   CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(w, hz);
   CDTQ_JiSuan_HengZhong bw;
-  ASSERT_EQ(bw.JiSuan(hz), 1) << bw.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(bw, hz), 1) << bw.m_strError.GetString();
   const double EL = bw.m_fEa_XiaQiang, share = EL / (100 - 9);
   EXPECT_NEAR(j.m_TuYa_Xia[0].Ea, share * (3.5 * 3.5 - 9), 2e-3 * EL);
   const double up = std::max(bottom, MeetBack(3, -3.3, kPi / 2 - j.m_fSita_XiaQiang));
@@ -116,7 +116,7 @@ TEST(ReliefShelfCoulomb, LayersOfTheShieldedZoneKeepTheirOwnCoefficients) {
     t.m_fHou = lay[i][0], t.m_fFai = lay[i][1], t.m_fGama = lay[i][2], t.m_fGamaF = 10, t.m_fC = 0;
   }
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const double dl = Rad(15), a2 = std::atan(-0.2), eps = std::atan(0.2 / 2.2);
   const double bottom = MeetBack(3, -3.3, Rad(30)), t1 = 4 - 3.5, t2 = bottom - 4;
   ASSERT_GT(t2, 0.3);
@@ -153,8 +153,8 @@ TEST(ReliefShelfCoulomb, RectangularFormSpreadsTheLowerThrustEvenly) {
   CDTQ_XieHeBan tri = Model(), rect = Model();
   rect.m_nTuYaLiFenBu = 1;
   CDTQ_JiSuan_XieHeBan a, b;
-  ASSERT_EQ(a.JiSuan(tri), 1) << a.m_strError.GetString();
-  ASSERT_EQ(b.JiSuan(rect), 1) << b.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(a, tri), 1) << a.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(b, rect), 1) << b.m_strError.GetString();
   double ex = 0, ey = 0;
   for (const auto& p : a.m_TuYa_Xia) ex += p.Ex, ey += p.Ey;
   const double E = std::hypot(ex, ey);
@@ -250,7 +250,7 @@ TEST(ReliefShelfCoulomb, TheShieldedZonesDiagramKeepsEveryPieceBoundary) {
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3.5001f, w.m_fShuiWei_Wai = -10, w.m_fFuLiXiShu = 1;
   w.m_fTianTu_GamaF = 10;
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_GT(j.m_TuYa_Xia[2].Ea, 1);
   bool top = false;
   for (size_t i = 0; i < j.m_fFB_Z.size(); ++i)
@@ -265,8 +265,8 @@ TEST(ReliefShelfCoulomb, ARootWithoutLengthUnderItsUndersideStillSlopesTheShield
   CDTQ_XieHeBan w = Model(), near = Model();
   w.m_fBan_l2 = 0, near.m_fBan_l2 = 0.001f;
   CDTQ_JiSuan_XieHeBan j, n;
-  ASSERT_EQ(j.JiSuan(w), 1) << j.m_strError.GetString();
-  ASSERT_EQ(n.JiSuan(near), 1) << n.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(n, near), 1) << n.m_strError.GetString();
   const double phi = Rad(30), k = std::tan(phi), g = 18;
   // The φ line from the end's underside (3, −3.3) meets the back x = 0.5 − 0.2 (d − 3.5).
   const double bottom = (3.3 + 1.8 * k) / (1 - 0.2 * k), t = bottom - 3.5;

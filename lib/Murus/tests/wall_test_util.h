@@ -2,6 +2,7 @@
 // default model of every wall type.
 #pragma once
 
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -66,21 +67,91 @@ inline bool LogHas(const char* text) {
 
 inline char* P(std::string& s) { return s.data(); }
 
+// The text of an RTF book: \uN characters (their code-page fallback bytes dropped), paragraphs
+// and tabs; other control words and groups fall away.
+inline std::string RtfPlain(const std::string& r) {
+  std::string out;
+  auto utf8 = [&out](unsigned c) {
+    if (c < 0x80) out += static_cast<char>(c);
+    else if (c < 0x800) out += static_cast<char>(0xC0 | (c >> 6)), out += static_cast<char>(0x80 | (c & 0x3F));
+    else
+      out += static_cast<char>(0xE0 | (c >> 12)), out += static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+          out += static_cast<char>(0x80 | (c & 0x3F));
+  };
+  for (size_t i = 0; i < r.size();) {
+    const char ch = r[i];
+    if (ch == '{' || ch == '}' || ch == '\r' || ch == '\n') {
+      ++i;
+      continue;
+    }
+    if (ch != '\\') {
+      out += ch, ++i;
+      continue;
+    }
+    if (i + 1 < r.size() && r[i + 1] == '\'') {  // a fallback byte
+      i += 4;
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < r.size() && std::isalpha(static_cast<unsigned char>(r[j]))) ++j;
+    const std::string word = r.substr(i + 1, j - i - 1);
+    size_t k = j;
+    if (k < r.size() && (r[k] == '-' || std::isdigit(static_cast<unsigned char>(r[k])))) ++k;
+    while (k < r.size() && std::isdigit(static_cast<unsigned char>(r[k]))) ++k;
+    const std::string num = r.substr(j, k - j);
+    if (word == "u" && !num.empty()) utf8(static_cast<unsigned>(std::stoi(num)) & 0xFFFF);
+    else if (word == "par") out += '\n';
+    else if (word == "tab") out += '\t';
+    else if (word.empty() && j < r.size()) out += r[j], k = j + 1;  // an escaped character
+    if (k < r.size() && r[k] == ' ') ++k;
+    i = k;
+  }
+  return out;
+}
+
+inline std::string ReadBytes(const std::string& path) {
+  std::string s;
+  if (FILE* r = std::fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) s.append(buf, n);
+    std::fclose(r);
+  }
+  return s;
+}
+
+// A wall calculation that takes its model by pointer writes what it designs back into it: a test
+// that wants the model it built unchanged calculates a copy.
+template <class J, class W>
+int Calculate(J& j, const W& w) {
+  if constexpr (requires(W* p) { j.JiSuan(p); }) {
+    W copy = w;
+    return j.JiSuan(&copy);
+  } else {
+    return j.JiSuan(w);
+  }
+}
+
 // Calculates w with j, its book written into the work folder; the book as UTF-8 text and the
 // calculation's return value in result.
 template <class J, class W>
 std::string CalculateBook(const WorkFolder& work, J& j, const W& w, int& result) {
-  const std::string path = work.File("book.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
-  result = f ? j.JiSuan(w, f) : 0;
-  if (f) std::fclose(f);
-  std::string gbk;
-  if (FILE* r = std::fopen(path.c_str(), "rb")) {
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) gbk.append(buf, n);
-    std::fclose(r);
+  if constexpr (requires(W* p) { j.JiSuan(p); }) {
+    // The calculation opens its own book, named by the model; an unnamed model is given a name.
+    W copy = w;
+    if (copy.m_strResultRtf[0].IsEmpty()) copy.SetFileName("book");
+    const std::string rtf = work.File(copy.m_strResultRtf[0].GetString()), key = work.File("TuSunDesign.dat");
+    std::remove(rtf.c_str()), std::remove(key.c_str());
+    result = j.JiSuan(&copy);
+    const std::string plain = ReadBytes(key);
+    if (!plain.empty()) return enc::GbkToUtf8(plain);
+    return RtfPlain(ReadBytes(rtf));
+  } else {
+    const std::string path = work.File("book.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    result = f ? j.JiSuan(w, f) : 0;
+    if (f) std::fclose(f);
+    return enc::GbkToUtf8(ReadBytes(path));
   }
-  return enc::GbkToUtf8(gbk);
 }
 
 }  // namespace wall_test
