@@ -168,7 +168,10 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
     // The pile model pushes the retained side's load toward the excavation (negative x): its
     // moments are then positive where the retained side is stretched, its displacements and
     // the front soil's reactions negative.
-    const float M = (nd.m_above[0] + nd.m_below[0]) / 2;
+    // Inside the pile two elements meet at the point and their end moments are averaged; an end of
+    // the pile has one element, whose moment it takes whole (a fixed foot's clamping moment).
+    const bool first = i == 0, last = i == m_HPZ.node_num - 1;
+    const float M = first ? nd.m_below[0] : last ? nd.m_above[0] : (nd.m_above[0] + nd.m_below[0]) / 2;
     const float V = std::fabs(nd.q_below[0]) > std::fabs(nd.q_above[0]) ? nd.q_below[0] : nd.q_above[0];
     // No soil stands in front of the exposed part.
     const float P = nd.depth <= m_HPZ.pit_depth - 0.01f ? 0.0f : -nd.react[0];

@@ -593,3 +593,28 @@ TEST(PilePlateWall, TheThrustRowFollowsTheMethod) {
     }
   }
 }
+
+// The pile's two ends each have one element: their moment is that element's end moment. At a
+// fixed foot it is the clamping moment, which an average with the nothing below would halve.
+TEST(PilePlateWall, AnEndOfThePileTakesTheMomentOfItsOneElement) {
+  struct Case {
+    int bottom;  // 0 free, 1 hinged, 2 fixed
+  };
+  for (const Case c : {Case{0}, Case{1}, Case{2}}) {
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nZhuDiZhiCheng = c.bottom;
+    CDTQ_JiSuan_ZhuangBan j;
+    j.m_strBook = "";
+    wall_test::Calculate(j, &w);
+    ASSERT_FALSE(j.m_fM.empty()) << c.bottom;
+    const size_t last = j.m_fM.size() - 1;
+    // The element above the foot ends there with this moment; nothing lies below the foot.
+    EXPECT_FLOAT_EQ(j.m_fM[last], j.m_fMa[last]) << c.bottom;
+    EXPECT_FLOAT_EQ(j.m_fM[0], j.m_fMb[0]) << c.bottom;
+    if (c.bottom == 2) {
+      EXPECT_GT(std::fabs(j.m_fM[last]), 1.0f);
+    }
+    // Inside the pile the two element ends meet and are averaged.
+    EXPECT_FLOAT_EQ(j.m_fM[last / 2], (j.m_fMa[last / 2] + j.m_fMb[last / 2]) / 2);
+  }
+}
