@@ -690,21 +690,40 @@ TEST(ReinforcedEarthEntry, TheClosingPartNeedsABookAndACalculatedModel) {
   EXPECT_NE(text.find("    筋带抗拔验算最不利为：组合1(一般情况)"), std::string::npos) << text;
 }
 
-// Under the railway rules the strips of the wedge method count a train's column over their stable
-// part as fill pressing them, but only in the combinations that load the track: with no load the
-// strips hold as those of the same wall without any train, with the train they do not.
+// Under the railway rules the strips of the wedge method count a surcharge column over their stable
+// part as fill pressing them, but only in the combinations that load the track. Fill rising 2 m over
+// the first 2 m, then level with a 1 m column over 3 m: with no load the strips hold as those of the
+// same wall without the column (least factor 8.060; pressed by the column it would read 9.966),
+// with the load they do not.
 TEST(ReinforcedEarthEntry, TheWedgeStripsTakeTheTrainOnlyWhereTheCombinationLoadsIt) {
   wall_test::WorkFolder work;
   CDTQ_JiaJinTu bare = Model(BZ_TIELU);
   bare.m_nNeiBuFangFa = 1;
+  bare.m_nPoXianNum = 2, bare.m_PoXian[0].m_fDx = 2, bare.m_PoXian[0].m_fDy = 2;
+  bare.m_PoXian[1].m_fDx = 20, bare.m_PoXian[1].m_fDy = 0, bare.m_PoXian[1].m_nTuZhuNum = 0;
   CDTQ_JiaJinTu train = bare;
-  train.m_PoXian[0].m_nTuZhuNum = 1;
-  CHuanSuanTuZhu& t = train.m_PoXian[0].m_TuZhu[0];
-  t.m_nLeiXing = 0, t.m_nTieLu = 20, t.m_fJuLi = 1, t.m_fB0 = 3.5f, t.m_fH0 = 2;
+  train.m_PoXian[1].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = train.m_PoXian[1].m_TuZhu[0];
+  t.m_nGongLu = 12, t.m_nLeiXing = 0, t.m_nTieLu = 20, t.m_fJuLi = 1, t.m_fB0 = 3, t.m_fH0 = 1;
   CDTQ_JiSuan_JiaJinTu jb, jt;
   ASSERT_EQ(wall_test::Calculate(jb, bare), 1) << jb.m_strError.GetString();
   ASSERT_EQ(wall_test::Calculate(jt, train), 1) << jt.m_strError.GetString();
   ASSERT_EQ(jt.m_nGK, 2);  // "无荷载的情况", "所有荷载都作用的情况"
   EXPECT_FLOAT_EQ(jt.m_fK_KangBa[0], jb.m_fK_KangBa[0]);
   EXPECT_GT(std::fabs(jt.m_fK_KangBa[1] - jb.m_fK_KangBa[0]), 1e-3f);
+}
+
+// The shear-key design switch of the caller does not concern this wall: its book keeps the model's
+// name and the whole sequence, and no key-design file is written.
+TEST(ReinforcedEarthEntry, TheKeyDesignSwitchLeavesTheBookAsItIs) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu m = Model();
+  m.SetFileName("keyed");
+  CDTQ_JiSuan_JiaJinTu j;
+  j.m_bTuSunSheJi = 1;
+  ASSERT_EQ(j.JiSuan(&m), 1) << j.m_strError.GetString();
+  EXPECT_TRUE(wall_test::ReadBytes(work.File("TuSunDesign.dat")).empty());
+  const std::string text = wall_test::RtfPlain(wall_test::ReadBytes(work.File("keyed_JJT.RTF")));
+  for (const char* s : {"加筋土挡土墙验算", "内部稳定性验算", "外部稳定性验算", "(四) 整体稳定验算", "各组合最不利结果"})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
 }
