@@ -807,6 +807,12 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(FILE* fp) {
   d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
   d.eRatio = m_fE_XiShu;
   Murus_Out_Worst_WenDing(*this, m, fp, d);
+  Out_Result_Worst_Slipcal(fp);
+  return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_Slipcal(FILE* fp) {
+  if (!fp || m_nGK <= 0) return 0;
   int w = 0;
   float least = 100000;
   for (int z = 0; z < std::min(m_nGK, static_cast<int>(kMaxGK)); ++z)

@@ -110,6 +110,9 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   int Out_Result_Worst(FILE* fp);
   // Its strips' part (also the pass flag m_bYingLi); 0 without a model.
   int Out_Result_Worst_KangLa(FILE* fp);
+  // Its overall-stability part: the combination of least factor, without a verdict.
+  int Out_Result_Worst_Slipcal(FILE* fp);
+  using CDTQ_JiSuan::Out_Result_Worst_Slipcal;
  private:
   int FenXiFa(CDTQ_JiaJinTu* m, bool wedge);
   // Spacing, tension, width design and resistances of strip layer i from its stresses (kPa).
