@@ -957,16 +957,17 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan_OneZuhe(int id, int) {
                     -1, Q.get());
   *P = *Q;
   if (!LiXi_JiSuan(P.get(), book)) return 0;
+  // Each check keeps its verdict of the combination in its own flag.
   *P = *Q;
-  ok = HuaYi_YanSuan(P.get()) && ok;
+  m_bOK_HuaYi = HuaYi_YanSuan(P.get());
   *P = *Q;
-  ok = QingFu_YanSuan(P.get()) && ok;
+  m_bOK_QingFu = QingFu_YanSuan(P.get());
   m_strError.Empty();
   *P = *Q;
-  const int okD = DiJi_YanSuan(P.get());
-  if (!okD && !m_strError.IsEmpty()) return 0;
+  m_bOK_DiJi = DiJi_YanSuan(P.get());
+  if (!m_bOK_DiJi && !m_strError.IsEmpty()) return 0;
   *P = *Q;
-  const int okW = Slipcal_YanSuan(P.get(), m_nCurZuHe);
-  m_bAllOK = m_bAllOK && ok && okD && okW;
+  m_bWD_OK = Slipcal_YanSuan(P.get(), m_nCurZuHe);
+  m_bAllOK = m_bAllOK && ok && m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && m_bWD_OK;
   return 1;
 }

@@ -421,6 +421,8 @@ TEST(ReinforcedEarthExternal, OnlyAFailingSlidingGoesIntoTheReportDocument) {
     ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     j.m_pRTF = nullptr;
     ASSERT_EQ(j.m_bHuaYi_GK[0], c.fails ? 0 : 1) << c.mu;
+    EXPECT_EQ(j.m_bOK_HuaYi, j.m_bHuaYi_GK[0]) << c.mu;  // the check's own flag of the combination
+    EXPECT_EQ(j.m_bAllOK, c.fails ? 0 : 1) << c.mu;
     if (!c.fails) {
       EXPECT_EQ(doc.text, "") << c.mu;
       continue;
