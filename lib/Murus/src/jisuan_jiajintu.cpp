@@ -95,6 +95,11 @@ float DesignWidth(float T, float t, float allow, float unit) {
   if (n * unit < breq) ++n;
   return n * unit;
 }
+// Depth of the body's base below its top (m): the last corner of its outline.
+float BaseDepth(CDTQ_JiaJinTu& m) {
+  float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
+  return -y[m.GetQiangJiaoDian(x, y) - 1];
+}
 }  // namespace
 
 int CDTQ_JiSuan_JiaJinTu::Set_RongXuXiShu_JJT(CDTQ_Base* m, int bDiZhen, int flag2, int flag3) {
@@ -912,10 +917,10 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan_OneZuhe(int id, int) {
     if (book) fprintf_stored(book, "采用楔体平衡分析法\n");
     auto Q = std::make_unique<CDTQ_JiaJinTu>(*model);
     m_nFenXiFa = 1;
-    float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
-    const float yb = -y[Q->GetQiangJiaoDian(x, y) - 1];
-    // The strips take the combination's surcharges as the fill's own columns. Their lines are those
-    // of the wedge's columns below.
+    const float yb = BaseDepth(*Q);
+    // The strips take the combination's surcharges as columns of the fill over them (the railway
+    // rules press the strips with those of the loaded track only); the book shows the columns
+    // once, as the wedge below takes them.
     m_pFile = nullptr;
     Reset_h0_bDiZheng(id, Q.get(), yb, 0, -yb, H, 0);
     m_pFile = book;
@@ -933,8 +938,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan_OneZuhe(int id, int) {
     if (book) fprintf_stored(book, "采用应力分析法\n");
     auto Q = std::make_unique<CDTQ_JiaJinTu>(*model);
     m_nFenXiFa = 0;
-    float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
-    const float yb = -y[Q->GetQiangJiaoDian(x, y) - 1];
+    const float yb = BaseDepth(*Q);
     Reset_h0_bDiZheng(id, Q.get(), yb, yb / 3, -yb, H, 0);
     ok = YingLi_FenXiFa(Q.get());
   }
@@ -946,8 +950,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan_OneZuhe(int id, int) {
   // changes its model (layers, wall friction) further: it gets a copy of its own.
   auto Q = std::make_unique<CDTQ_JiaJinTu>(*model);
   m_nFenXiFa = 2;
-  float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
-  const float yb = -y[Q->GetQiangJiaoDian(x, y) - 1];
+  const float yb = BaseDepth(*Q);
   Reset_h0_bDiZheng(id, Q.get(), yb, 0, -yb, H, 0);
   *P = *Q;
   if (!Cal_TuYaLi(id, m_fQiangDi_B, P.get())) return 0;
