@@ -1,7 +1,7 @@
 // Reinforced-earth wall, combination by combination: the strips by the stress
-// analysis, then the reinforced body as a gravity wall. Each combination works
-// on its own copy of the model; the designed strip widths go to the model under
-// calculation only.
+// analysis, then the reinforced body as a gravity wall. Each step works on its
+// own copy of the model; the designed strip widths and the prepared combinations
+// go to the model under calculation only.
 #include "murus/jisuan_jiajintu.h"
 
 #include <algorithm>
@@ -94,6 +94,11 @@ float DesignWidth(float T, float t, float allow, float unit) {
   int n = std::max(1, static_cast<int>(breq / unit));
   if (n * unit < breq) ++n;
   return n * unit;
+}
+// Depth of the body's base below its top (m): the last corner of its outline.
+float BaseDepth(CDTQ_JiaJinTu& m) {
+  float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
+  return -y[m.GetQiangJiaoDian(x, y) - 1];
 }
 }  // namespace
 
@@ -741,7 +746,9 @@ int CDTQ_JiSuan_JiaJinTu::Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n) {
   return ok;
 }
 
-int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_KangLa(CDTQ_JiaJinTu* m, FILE* fp) {
+int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_KangLa(FILE* fp) {
+  const CDTQ_JiaJinTu* const m = m_pJiaJinTu;
+  if (!m) return 0;
   const int n = std::clamp(m_nGK, 1, static_cast<int>(kMaxGK));
   const std::string dashes(58, '-');
   fprintf_stored(fp, "%s\n内部稳定性验算\n%s", dashes.c_str(), m->m_nNeiBuFangFa ? "采用楔体平衡分析法\n" : "采用应力分析法\n");
@@ -792,17 +799,25 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_KangLa(CDTQ_JiaJinTu* m, FILE* fp) {
   return 1;
 }
 
-int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(CDTQ_JiaJinTu* m, FILE* fp) {
-  if (!fp || m_nGK <= 0) return 0;
+int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(FILE* fp) {
+  // Nothing to name without a calculated combination of a model.
+  CDTQ_JiaJinTu* const m = m_pJiaJinTu;
+  if (!fp || !m || m_nGK <= 0) return 0;
   const std::string rule(49, '=');
   fprintf_stored(fp, "\n%s\n    各组合最不利结果\n%s\n\n", rule.c_str(), rule.c_str());
-  Out_Result_Worst_KangLa(m, fp);
+  Out_Result_Worst_KangLa(fp);
   Murus_WenDingZuHe d;
   d.n = m_nGK, d.names = m_strGK, d.heading = false, d.keyHidesEquations = false;
   d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
   d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.K0Req = m_fK0_Req, d.QingFuFC = m_fQingFuFC;
   d.eRatio = m_fE_XiShu;
   Murus_Out_Worst_WenDing(*this, m, fp, d);
+  Out_Result_Worst_Slipcal(fp);
+  return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_Slipcal(FILE* fp) {
+  if (!fp || m_nGK <= 0) return 0;
   int w = 0;
   float least = 100000;
   for (int z = 0; z < std::min(m_nGK, static_cast<int>(kMaxGK)); ++z)
@@ -812,105 +827,150 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(CDTQ_JiaJinTu* m, FILE* fp) {
   return 1;
 }
 
-int CDTQ_JiSuan_JiaJinTu::JiSuan(const CDTQ_JiaJinTu& wall, FILE* book) {
+int CDTQ_JiSuan_JiaJinTu::JiSuan(CDTQ_JiaJinTu* m) {
   m_strError.Empty();
-  auto base = std::make_unique<CDTQ_JiaJinTu>(wall);
+  if (!m) return 0;
+  // A run that does not reach its end leaves the engineer's model as it was given; one that does
+  // leaves its combinations and, with the width design, the widths its strips need.
+  struct Restore {
+    CDTQ_JiaJinTu* m;
+    std::unique_ptr<CDTQ_JiaJinTu> given;
+    bool keep = false;
+    ~Restore() {
+      if (!keep) *m = *given;
+    }
+  } restore{m, std::make_unique<CDTQ_JiaJinTu>(*m)};
   // The reinforced body stands on its own levelling pad: a foundation the item names is not its own.
-  base->m_nJiChuLeiXing = 0;
+  m->m_nJiChuLeiXing = 0;
+  m_pFile = nullptr, m_pSGT = nullptr;
+  m_pJiaJinTu = m;
+  m_fH1 = 0, m_fDx0 = 0, m_fAlfa = 0, m_fDelta = m->m_fQiangBei_Delta * kPi / 180, m_fFai2 = m->m_fTianTu_Fai * kPi / 180;
   const char* refused = nullptr;
-  if (!base->IsValidate() || !(base->m_fH > 0.001f) || base->GetJinDaiNum() < 1)
+  if (!m->IsValidate() || !(m->m_fH > 0.001f) || m->GetJinDaiNum() < 1)
     refused = "加筋土挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->m_nWaiLiNum > 0 || base->m_nWaiLiFenBuNum > 0) refused = "加筋土挡土墙：附加力的计算尚未提供。";
+  else if (m->m_nWaiLiNum > 0 || m->m_nWaiLiFenBuNum > 0) refused = "加筋土挡土墙：附加力的计算尚未提供。";
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);
     return 0;
   }
-  if (!Check_ShuRu(*base)) return 0;
-  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
+  if (!Check_ShuRu(*m)) return 0;
+  m_nGK = Get_GongKuang(m, m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   CWallBook own;
-  if (!book && (book = own.Open(base.get(), "加筋土"))) Out_YuanShiTiaoJian(book, *base, false);
+  FILE* book = own.Open(m, "加筋土");
+  Out_YuanShiTiaoJian(book, *m, false);
   // A designed width starts from nothing, so that the strips end as wide as their tension needs and
   // not as wide as the width entered before the design.
-  if (base->m_nJiSuanMuBiao == 1)
-    for (int i = 0; i < std::min(base->GetJinDaiNum(), static_cast<int>(CDTQ_JiaJinTu::kMaxJinDai)); ++i)
-      base->m_fJinDaiKuanDu[i] = 0;
+  if (m->m_nJiSuanMuBiao == 1)
+    for (int i = 0; i < std::min(m->GetJinDaiNum(), static_cast<int>(CDTQ_JiaJinTu::kMaxJinDai)); ++i)
+      m->m_fJinDaiKuanDu[i] = 0;
   m_pFile = book;
-  auto m = std::make_unique<CDTQ_JiaJinTu>(*base);
-  int all = 1;
+  m_bAllOK = 1;
   for (int k = 0; k < m_nGK; ++k) {
-    m_nCurGK = m_nCurZuHe = k;
-    *m = *base;
-    m_pJiaJinTu = m.get();
-    Set_FenXiangXiShu(m.get(), m_nCode[k]);
-    int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
-    Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
-    m_bDiZhen = bDiZhen;
-    Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
-    Set_RongXuXiShu_JJT(m.get(), bDiZhen, bZhuLi, bZuHe12);
-    m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0, m_fKb_Req[k] = m_fKb;
     if (book) {
       fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
       fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
       Out_ZuHeTiaoJian(book, *m, k);
-      fprintf_stored(book, "%s\n内部稳定性验算\n", std::string(58, '-').c_str());
     }
-    // The designed widths of every combination accumulate on the copy of the first one.
-    int ok = 0;
-    if (m->m_nNeiBuFangFa == 1) {
-      // The wedge on the facing in the reinforced fill gives the rupture plane and the pressure the
-      // strips hold.
-      if (book) fprintf_stored(book, "采用楔体平衡分析法\n");
-      auto p = std::make_unique<CDTQ_JiaJinTu>(*m);
-      p->m_fTianTu_Gama = p->m_fGama_JiaJin, p->m_fTianTu_Fai = p->m_fFai_JiaJin, p->m_nTuYaLiFangFa = 0;
-      p->m_bFenCengTianTu = 0;
-      // The surcharges become columns of the reinforced fill that the wedge is made of, so that
-      // a column weighs what its load does.
-      m_nFenXiFa = 1;
-      Reset_h0_bDiZheng(m_nCode[k], p.get(), m->m_fH, 0, -m->m_fH, m->Get_H_Qiang(), 0);
-      if (!Cal_TuYaLi(m_nCode[k], 0, p.get())) return 0;
-      Murus_Draw_TuYaLi(*this, p.get(), 2 * k + 1, book, m_strGK[k], "墙面板后的土压力", 0, -1, m.get());
-      ok = XieTi_FenXiFa(m.get());
-    } else {
-      // The strips carry the road up to the vertical through the active zone's width.
-      if (book) fprintf_stored(book, "采用应力分析法\n");
-      m_nFenXiFa = 0;
-      CDTQ_JiaJinTu q(*m);
-      Reset_h0_bDiZheng(m_nCode[k], &q, m->m_fH, m->m_fH / 3, -m->m_fH, m->Get_H_Qiang(), 0);
-      ok = YingLi_FenXiFa(&q);
+    m_nCurGK = m_nCurZuHe = k;
+    if (!JiSuan_OneZuhe(m_nCode[k], 0)) {
+      m_pFile = nullptr;
+      return 0;
     }
-    if (m->m_nJiSuanMuBiao == 1)
-      for (int i = 0; i < CDTQ_JiaJinTu::kMaxJinDai; ++i)
-        base->m_fJinDaiKuanDu[i] = std::max(base->m_fJinDaiKuanDu[i], m->m_fJinDaiKuanDu[i]);
-    if (book) fprintf_stored(book, "%s\n外部稳定性验算\n", std::string(58, '-').c_str());
-    if (!Get_JiSuanCanShu(m.get())) return 0;
-    // The body's checks take the combination's surcharges over the whole road; the pressure step
-    // changes its model (layers, wall friction) further: it gets a copy of its own.
-    m_nFenXiFa = 2;
-    Reset_h0_bDiZheng(m_nCode[k], m.get(), m->m_fH, 0, -m->m_fH, m->Get_H_Qiang(), 0);
-    auto e = std::make_unique<CDTQ_JiaJinTu>(*m);
-    if (!Cal_TuYaLi(m_nCode[k], m_fQiangDi_B, e.get())) return 0;
-    // Under the wedge method the facing's pressure took row 0.
-    Murus_Draw_TuYaLi(*this, e.get(), 2 * k + 1, m->m_nNeiBuFangFa == 1 ? nullptr : book, m_strGK[k],
-                      "加筋体墙体后的土压力", m->m_nNeiBuFangFa == 1 ? 1 : 0, -1, m.get());
-    if (!LiXi_JiSuan(m.get(), book)) return 0;
-    ok = HuaYi_YanSuan(m.get()) && ok;
-    ok = QingFu_YanSuan(m.get()) && ok;
-    m_strError.Empty();
-    const int okD = DiJi_YanSuan(m.get());
-    if (!okD && !m_strError.IsEmpty()) return 0;
-    const int okW = Slipcal_YanSuan(m.get(), k);
-    all = all && ok && okD && okW;
   }
-  m_pJiaJinTu = nullptr;
-  std::copy(std::begin(base->m_fJinDaiKuanDu), std::end(base->m_fJinDaiKuanDu), m_fKuanDu_SheJi);
-  m_bAllOK = all;
-  Out_Result_Worst(base.get(), book);
+  Out_Result_Worst(book);
   m_pFile = nullptr;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";
     return 0;
   }
+  restore.keep = true;
+  return 1;
+}
+
+int CDTQ_JiSuan_JiaJinTu::JiSuan_OneZuhe(int id, int) {
+  CDTQ_JiaJinTu* const model = m_pJiaJinTu;
+  if (!model) return 0;
+  FILE* const book = m_pFile;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  auto P = std::make_unique<CDTQ_JiaJinTu>(*model);
+  Set_FenXiangXiShu(P.get(), id);
+  int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
+  Get_JiSuanTiaoJian(P.get(), id, bDiZhen, bZhuLi, bZuHe12);
+  Set_RongXuXiShu(P.get(), bDiZhen, bZhuLi, bZuHe12);
+  Set_RongXuXiShu_JJT(P.get(), bDiZhen, bZhuLi, bZuHe12);
+  m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0, m_fKb_Req[k] = m_fKb;
+  // The model keeps the combinations as prepared so far, with their allowable values.
+  model->m_nZuHeNum = P->m_nZuHeNum;
+  std::copy(std::begin(P->m_ZuHe), std::end(P->m_ZuHe), std::begin(model->m_ZuHe));
+  m_bDiZhen = bDiZhen;
+
+  if (book) fprintf_stored(book, "%s\n内部稳定性验算\n", std::string(58, '-').c_str());
+  *P = *model;
+  if (!Get_JiSuanCanShu(P.get())) return 0;
+  const float H = model->Get_H_Qiang();
+  int ok = 0;
+  if (model->m_nNeiBuFangFa == 1) {
+    // The wedge on the facing in the reinforced fill gives the rupture plane and the pressure the
+    // strips hold.
+    if (book) fprintf_stored(book, "采用楔体平衡分析法\n");
+    auto Q = std::make_unique<CDTQ_JiaJinTu>(*model);
+    m_nFenXiFa = 1;
+    const float yb = BaseDepth(*Q);
+    // The strips take the combination's surcharges as columns of the fill over them (the railway
+    // rules press the strips with those of the loaded track only); the book shows the columns
+    // once, as the wedge below takes them.
+    m_pFile = nullptr;
+    Reset_h0_bDiZheng(id, Q.get(), yb, 0, -yb, H, 0);
+    m_pFile = book;
+    *P = *model;
+    P->m_fTianTu_Gama = P->m_fGama_JiaJin, P->m_fTianTu_Fai = P->m_fFai_JiaJin, P->m_nTuYaLiFangFa = 0;
+    P->m_bFenCengTianTu = 0;
+    // The surcharges become columns of the reinforced fill that the wedge is made of, so that
+    // a column weighs what its load does.
+    Reset_h0_bDiZheng(id, P.get(), yb, 0, -yb, H, 0);
+    if (!Cal_TuYaLi(id, 0, P.get())) return 0;
+    Murus_Draw_TuYaLi(*this, P.get(), 2 * k + 1, book, m_strGK[k], "墙面板后的土压力", 0, -1, Q.get());
+    ok = XieTi_FenXiFa(Q.get());
+  } else {
+    // The strips carry the road up to the vertical through the active zone's width.
+    if (book) fprintf_stored(book, "采用应力分析法\n");
+    auto Q = std::make_unique<CDTQ_JiaJinTu>(*model);
+    m_nFenXiFa = 0;
+    const float yb = BaseDepth(*Q);
+    Reset_h0_bDiZheng(id, Q.get(), yb, yb / 3, -yb, H, 0);
+    ok = YingLi_FenXiFa(Q.get());
+  }
+
+  if (book) fprintf_stored(book, "%s\n外部稳定性验算\n", std::string(58, '-').c_str());
+  *P = *model;
+  if (!Get_JiSuanCanShu(P.get())) return 0;
+  // The body's checks take the combination's surcharges over the whole road; the pressure step
+  // changes its model (layers, wall friction) further: it gets a copy of its own.
+  auto Q = std::make_unique<CDTQ_JiaJinTu>(*model);
+  m_nFenXiFa = 2;
+  const float yb = BaseDepth(*Q);
+  Reset_h0_bDiZheng(id, Q.get(), yb, 0, -yb, H, 0);
+  *P = *Q;
+  if (!Cal_TuYaLi(id, m_fQiangDi_B, P.get())) return 0;
+  // Under the wedge method the facing's pressure took row 0.
+  const bool wedge = model->m_nNeiBuFangFa == 1;
+  Murus_Draw_TuYaLi(*this, P.get(), 2 * k + 1, wedge ? nullptr : book, m_strGK[k], "加筋体墙体后的土压力", wedge ? 1 : 0,
+                    -1, Q.get());
+  *P = *Q;
+  if (!LiXi_JiSuan(P.get(), book)) return 0;
+  // Each check keeps its verdict of the combination in its own flag.
+  *P = *Q;
+  m_bOK_HuaYi = HuaYi_YanSuan(P.get());
+  *P = *Q;
+  m_bOK_QingFu = QingFu_YanSuan(P.get());
+  m_strError.Empty();
+  *P = *Q;
+  m_bOK_DiJi = DiJi_YanSuan(P.get());
+  if (!m_bOK_DiJi && !m_strError.IsEmpty()) return 0;
+  *P = *Q;
+  m_bWD_OK = Slipcal_YanSuan(P.get(), m_nCurZuHe);
+  m_bAllOK = m_bAllOK && ok && m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && m_bWD_OK;
   return 1;
 }

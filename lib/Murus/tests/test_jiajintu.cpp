@@ -3,6 +3,7 @@
 // gravity wall against textbook statics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -143,15 +144,16 @@ TEST(ReinforcedEarthStrips, TheDesignedWallHasTheWidthsItsStripsNeed) {
   CDTQ_JiaJinTu w = Model();
   w.m_nJiSuanMuBiao = 1;
   CDTQ_JiSuan_JiaJinTu j;
-  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  CDTQ_JiaJinTu m = w;
+  ASSERT_EQ(j.JiSuan(&m), 1) << j.m_strError.GetString();
   // Layer 5 (z = 2 m, 6 m strip): breq = 0.050348 m, three 19 mm units.
   const HandStrip s(2, 6);
   const double breq = s.T / (0.001 * 50000);
   EXPECT_NEAR(breq, 0.050348, 1e-5);
-  EXPECT_NEAR(j.m_fKuanDu_SheJi[4], 0.057, 1e-6);
+  EXPECT_NEAR(m.m_fJinDaiKuanDu[4], 0.057, 1e-6);
   for (int i = 0; i < w.GetJinDaiNum(); ++i) {
-    EXPECT_GT(j.m_fKuanDu_SheJi[i], 0) << i;
-    EXPECT_LT(j.m_fKuanDu_SheJi[i], 0.2) << i;  // every layer needs less than the 0.2 m entered
+    EXPECT_GT(m.m_fJinDaiKuanDu[i], 0) << i;
+    EXPECT_LT(m.m_fJinDaiKuanDu[i], 0.2) << i;  // every layer needs less than the 0.2 m entered
   }
 }
 
@@ -199,24 +201,13 @@ TEST(ReinforcedEarthExternal, WeakStripsFailAndTheBookSaysSo) {
   wall_test::WorkFolder work;
   CDTQ_JiaJinTu w = Model();
   w.m_fJinDaiMoCa = 0.05f;  // little friction: the deep strips pull out
-  const std::string path = work.File("jjt.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
   CDTQ_JiSuan_JiaJinTu j;
-  ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
-  std::fclose(f);
+  int result = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_bYingLi_GK[0], 0);
   EXPECT_EQ(j.m_bAllOK, 0);
   EXPECT_LT(j.m_fK_KangBa[0], j.m_fKb);
-  std::string text;
-  {
-    FILE* r = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(r, nullptr);
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
-    std::fclose(r);
-  }
-  text = enc::GbkToUtf8(text);
   for (const char* s : {"(一) 应力分析法", "筋带抗拔验算不满足", "(一) 滑动稳定性验算", "(二) 倾覆稳定性验算",
                         "(三) 地基应力及偏心距验算", "墙顶上的土重(包括超载) = 0(kN)",
                         "墙顶上的土重(不包括超载) = 0(kN))"})
@@ -430,6 +421,8 @@ TEST(ReinforcedEarthExternal, OnlyAFailingSlidingGoesIntoTheReportDocument) {
     ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     j.m_pRTF = nullptr;
     ASSERT_EQ(j.m_bHuaYi_GK[0], c.fails ? 0 : 1) << c.mu;
+    EXPECT_EQ(j.m_bOK_HuaYi, j.m_bHuaYi_GK[0]) << c.mu;  // the check's own flag of the combination
+    EXPECT_EQ(j.m_bAllOK, c.fails ? 0 : 1) << c.mu;
     if (!c.fails) {
       EXPECT_EQ(doc.text, "") << c.mu;
       continue;
@@ -581,4 +574,158 @@ TEST(ReinforcedEarthPressure, TheBackRisesToTheGroundAndTheFacingsWedgeHasNoFric
     EXPECT_NEAR(m.m_TuCeng[0].m_fHou - before.m_TuCeng[0].m_fHou, c.dLayer, 1e-4) << c.what;
     EXPECT_FLOAT_EQ(m.m_fQiangBei_Delta, c.delta) << c.what;
   }
+}
+
+namespace {
+// The model as it would be stored.
+std::string Stored(const wall_test::WorkFolder& work, CDTQ_JiaJinTu m, const char* name) {
+  std::string path = work.File(name);
+  EXPECT_TRUE(m.SaveData(wall_test::P(path)));
+  return wall_test::ReadBytes(path);
+}
+}  // namespace
+
+// A run that ends leaves in the engineer's model the foundation kind 0 (the body stands on its own
+// pad), both combinations of the seismic site with the allowable values each was checked by, and
+// the object pointing at that model.
+TEST(ReinforcedEarthEntry, AFinishedRunLeavesItsCombinationsInTheModel) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu m = Model();
+  m.m_nJiChuLeiXing = 1;
+  m.m_nHuanJing = 2, m.m_nLieDu = 3;
+  m.m_DiZhen.SetD(3);
+  m.m_nZuHeNum = 1;
+  const CDTQ_JiaJinTu given = m;
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(&m), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_pJiaJinTu, &m);
+  EXPECT_EQ(m.m_nJiChuLeiXing, 0);
+  ASSERT_EQ(j.m_nGK, 2);
+  ASSERT_EQ(m.m_nZuHeNum, 2);
+  EXPECT_STREQ(m.m_ZuHe[0].m_strZuHeMing.GetString(), "一般情况");
+  EXPECT_STREQ(m.m_ZuHe[1].m_strZuHeMing.GetString(), "地震情况");
+  const float* o = G_DTQ_Option.m_fValue;
+  ASSERT_NE(o[0], o[4]);  // the seismic combination has its own sliding factor
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_FLOAT_EQ(m.m_ZuHe[k].m_fXiShuA, k == 0 ? o[0] : o[4]) << k;
+    EXPECT_FLOAT_EQ(m.m_ZuHe[k].m_fXiShuA, j.m_fKc_Req[k]) << k;
+  }
+  // Without the width design the strips stay as entered.
+  for (int i = 0; i < CDTQ_JiaJinTu::kMaxJinDai; ++i) EXPECT_FLOAT_EQ(m.m_fJinDaiKuanDu[i], given.m_fJinDaiKuanDu[i]) << i;
+}
+
+// Two highway combinations whose earth-pressure factors differ, the heavier first: the designed
+// model keeps for each layer the widest width any combination needed, the first one's, not the
+// last one's.
+TEST(ReinforcedEarthEntry, TheDesignedWidthsAreTheWidestAnyCombinationNeeds) {
+  wall_test::WorkFolder work;
+  auto combination = [](CDTQ_HeZaiZuHe& z, float earth) {
+    for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+    z.m_fFenXiang[4] = earth;
+  };
+  CDTQ_JiaJinTu heavy = Model(BZ_GONGLU);
+  heavy.m_nJiSuanMuBiao = 1, heavy.m_nZuHeNum = 1;
+  combination(heavy.m_ZuHe[0], 1.4f);
+  CDTQ_JiaJinTu light = heavy, both = heavy;
+  combination(light.m_ZuHe[0], 1.0f);
+  both.m_nZuHeNum = 2, both.m_ZuHe[1] = light.m_ZuHe[0];
+  for (CDTQ_JiaJinTu* m : {&heavy, &light, &both}) {
+    CDTQ_JiSuan_JiaJinTu j;
+    ASSERT_EQ(j.JiSuan(m), 1) << j.m_strError.GetString();
+  }
+  int wider = 0;
+  for (int i = 0; i < both.GetJinDaiNum(); ++i) {
+    EXPECT_GT(light.m_fJinDaiKuanDu[i], 0) << i;
+    EXPECT_FLOAT_EQ(both.m_fJinDaiKuanDu[i], std::max(heavy.m_fJinDaiKuanDu[i], light.m_fJinDaiKuanDu[i])) << i;
+    wider += heavy.m_fJinDaiKuanDu[i] > light.m_fJinDaiKuanDu[i];
+  }
+  EXPECT_GT(wider, 0);
+}
+
+// A run refused at its input or failing in a combination (here the water under a light body lifts
+// it off its base: no base pressure can be calculated) leaves the model byte for byte as given,
+// though the run had cleared its foundation and the widths it was to design.
+TEST(ReinforcedEarthEntry, ARunThatDoesNotEndLeavesTheModelAsGiven) {
+  struct {
+    const char* what;
+    void (*spoil)(CDTQ_JiaJinTu&);
+  } cases[] = {
+      {"no height", [](CDTQ_JiaJinTu& w) { w.m_fH = 0; }},
+      {"lifted off its base",
+       [](CDTQ_JiaJinTu& w) {
+         w.m_fGama_JiaJin = 1, w.m_fGama_JiaJin_Fu = 0.5f;
+         w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -1, w.m_fShuiWei_Wai = -1, w.m_fFuLiXiShu = 1;
+       }},
+  };
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_JiaJinTu m = Model();
+    m.SetFileName("given");
+    m.m_nJiChuLeiXing = 1, m.m_nJiSuanMuBiao = 1;
+    c.spoil(m);
+    const std::string before = Stored(work, m, "before.dat");
+    CDTQ_JiSuan_JiaJinTu j;
+    EXPECT_EQ(j.JiSuan(&m), 0) << c.what;
+    EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
+    EXPECT_EQ(Stored(work, m, "after.dat"), before) << c.what;
+    EXPECT_FALSE(wall_test::ReadBytes(work.File("given_JJT.RTF")).size() > 0) << c.what;
+  }
+}
+
+// The closing part writes nothing without a book or before a model was calculated; after a run it
+// names the worst combinations of the model the run left.
+TEST(ReinforcedEarthEntry, TheClosingPartNeedsABookAndACalculatedModel) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_JiaJinTu fresh;
+  const std::string path = work.File("closing.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(fresh.Out_Result_Worst(f), 0);
+  CDTQ_JiaJinTu m = Model();
+  CDTQ_JiSuan_JiaJinTu j;
+  ASSERT_EQ(j.JiSuan(&m), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.Out_Result_Worst(nullptr), 0);
+  EXPECT_EQ(j.Out_Result_Worst(f), 1);
+  std::fclose(f);
+  const std::string text = enc::GbkToUtf8(wall_test::ReadBytes(path));
+  EXPECT_EQ(text.find("各组合最不利结果"), text.rfind("各组合最不利结果")) << text;
+  EXPECT_NE(text.find("    筋带抗拔验算最不利为：组合1(一般情况)"), std::string::npos) << text;
+}
+
+// Under the railway rules the strips of the wedge method count a surcharge column over their stable
+// part as fill pressing them, but only in the combinations that load the track. Fill rising 2 m over
+// the first 2 m, then level with a 1 m column over 3 m: with no load the strips hold as those of the
+// same wall without the column (least factor 8.060; pressed by the column it would read 9.966),
+// with the load they do not.
+TEST(ReinforcedEarthEntry, TheWedgeStripsTakeTheTrainOnlyWhereTheCombinationLoadsIt) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu bare = Model(BZ_TIELU);
+  bare.m_nNeiBuFangFa = 1;
+  bare.m_nPoXianNum = 2, bare.m_PoXian[0].m_fDx = 2, bare.m_PoXian[0].m_fDy = 2;
+  bare.m_PoXian[1].m_fDx = 20, bare.m_PoXian[1].m_fDy = 0, bare.m_PoXian[1].m_nTuZhuNum = 0;
+  CDTQ_JiaJinTu train = bare;
+  train.m_PoXian[1].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = train.m_PoXian[1].m_TuZhu[0];
+  t.m_nGongLu = 12, t.m_nLeiXing = 0, t.m_nTieLu = 20, t.m_fJuLi = 1, t.m_fB0 = 3, t.m_fH0 = 1;
+  CDTQ_JiSuan_JiaJinTu jb, jt;
+  ASSERT_EQ(wall_test::Calculate(jb, bare), 1) << jb.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(jt, train), 1) << jt.m_strError.GetString();
+  ASSERT_EQ(jt.m_nGK, 2);  // "无荷载的情况", "所有荷载都作用的情况"
+  EXPECT_FLOAT_EQ(jt.m_fK_KangBa[0], jb.m_fK_KangBa[0]);
+  EXPECT_GT(std::fabs(jt.m_fK_KangBa[1] - jb.m_fK_KangBa[0]), 1e-3f);
+}
+
+// The shear-key design switch of the caller does not concern this wall: its book keeps the model's
+// name and the whole sequence, and no key-design file is written.
+TEST(ReinforcedEarthEntry, TheKeyDesignSwitchLeavesTheBookAsItIs) {
+  wall_test::WorkFolder work;
+  CDTQ_JiaJinTu m = Model();
+  m.SetFileName("keyed");
+  CDTQ_JiSuan_JiaJinTu j;
+  j.m_bTuSunSheJi = 1;
+  ASSERT_EQ(j.JiSuan(&m), 1) << j.m_strError.GetString();
+  EXPECT_TRUE(wall_test::ReadBytes(work.File("TuSunDesign.dat")).empty());
+  const std::string text = wall_test::RtfPlain(wall_test::ReadBytes(work.File("keyed_JJT.RTF")));
+  for (const char* s : {"加筋土挡土墙验算", "内部稳定性验算", "外部稳定性验算", "(四) 整体稳定验算", "各组合最不利结果"})
+    EXPECT_NE(text.find(s), std::string::npos) << s;
 }

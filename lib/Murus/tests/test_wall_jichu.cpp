@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <regex>
 #include <string>
 
 #include "murus/jisuan_banzhongli.h"
@@ -315,6 +316,11 @@ TEST(WallFoundations, ASlabShakesWithTheWallItCarries) {
 // The semi-gravity, counterfort and reinforced-earth walls stand on their own plates or pad: a
 // slab, steps, a replaced fill or piles named in the item (even piles spaced at nothing, which a
 // wall standing on them refuses) change neither the checks nor the book.
+// A book without the line of its time stamp, which two runs need not share.
+std::string Undated(const std::string& book) {
+  return std::regex_replace(book, std::regex("[^\n]*[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}[^\n]*"), "");
+}
+
 template <class W, class J>
 void NoFoundationOfItsOwn(const char* name) {
   SCOPED_TRACE(name);
@@ -335,7 +341,7 @@ void NoFoundationOfItsOwn(const char* name) {
     J j;
     const std::string book = wall_test::CalculateBook(work, j, w, r);
     ASSERT_EQ(r, 1) << type << j.m_strError.GetString();
-    EXPECT_EQ(book, ground) << "foundation " << type;
+    EXPECT_EQ(Undated(book), Undated(ground)) << "foundation " << type;
     EXPECT_FLOAT_EQ(j.m_fKc_GK[0], g.m_fKc_GK[0]) << type;
     EXPECT_FLOAT_EQ(j.m_fN[0], g.m_fN[0]) << type;
   }

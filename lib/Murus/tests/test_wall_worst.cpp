@@ -336,6 +336,18 @@ TEST(WorstResults, EveryVerdictOfTheClosingPartEndsItsLine) {
     const size_t closing = text.find("    各组合最不利结果");
     ASSERT_NE(closing, std::string::npos);
     int blocks = 0;
+    if (text.find(end) == std::string::npos) {
+      // A book read from its RTF keeps no script blocks: each verdict is then a line of its own,
+      // not run into the next verdict or heading.
+      for (size_t at = text.find("满足", closing); at != std::string::npos; at = text.find("满足", at + 1)) {
+        const size_t begin = text.rfind('\n', at) + 1, stop = text.find('\n', at);
+        const std::string line = text.substr(begin, stop - begin);
+        if (line.find("满足") != at - begin) continue;
+        ++blocks;
+        EXPECT_EQ(line.find("满足", at - begin + 1), std::string::npos) << line;
+        EXPECT_EQ(line.find("最不利为"), std::string::npos) << line;
+      }
+    }
     for (size_t at = text.find(end, closing); at != std::string::npos; at = text.find(end, at + 1)) {
       const size_t begin = text.rfind("TextStyle=", at);
       if (begin == std::string::npos || begin < closing) continue;
@@ -373,7 +385,8 @@ TEST(WorstResults, ThePullOutPartNamesItsCombinationAndSetsTheVerdict) {
     const std::string path = dir.File("closing.txt");
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
-    j.Out_Result_Worst_KangLa(&w, f);
+    j.m_pJiaJinTu = &w;
+    j.Out_Result_Worst_KangLa(f);
     std::fclose(f);
     std::string gbk;
     if (FILE* r = std::fopen(path.c_str(), "rb")) {

@@ -265,12 +265,9 @@ TEST(WallStability, ReinforcedEarthChecksItsCirclesThroughTheStrips) {
   };
   auto run = [&](float K[20], int& all, std::string& text) {
     CDTQ_JiaJinTu w = circle(Stable(CDTQ_JiaJinTu(), "jjt", 1.0f));
-    const std::string path = work.File("jjt.txt");
-    FILE* f = std::fopen(path.c_str(), "wb");
     CDTQ_JiSuan_JiaJinTu j;
-    const int r = j.JiSuan(w, f);
-    std::fclose(f);
-    text = enc::GbkToUtf8(ReadAll(path));
+    int r = 0;
+    text = wall_test::CalculateBook(work, j, w, r);
     for (int k = 0; k < j.m_nGK; ++k) K[k] = j.m_fWD_K_ZuHe[k];
     all = j.m_bAllOK;
     return r == 1 ? j.m_nGK : -1;

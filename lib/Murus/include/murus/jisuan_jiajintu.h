@@ -12,8 +12,15 @@ class CDTQ_JiaJinTu;
 
 class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
  public:
-  // Every load combination of the wall; 0 with m_strError when one cannot be calculated.
-  int JiSuan(const CDTQ_JiaJinTu& wall, FILE* book = nullptr);
+  // Every load combination of the wall m (not owned), its book named by the model; 0 with
+  // m_strError when the input is refused or a combination cannot be calculated, and m is then left
+  // as it was given. A run that ends leaves in m the foundation kind 0, the combinations with their
+  // allowable values and, with the width design, the widths the strips need.
+  int JiSuan(CDTQ_JiaJinTu* m);
+  // Combination id (the identifier of Get_GongKuang) of the model under calculation, at the index
+  // m_nCurGK: the strips, then the body as a gravity wall. The pass flag changes nothing: this wall
+  // designs its strips in the one pass. 0 when a step cannot be calculated.
+  int JiSuan_OneZuhe(int id, int pass);
 
   int Set_RongXuXiShu_JJT(CDTQ_Base* m, int bDiZhen, int flag2, int flag3);
   // Parameters of strip layer i: width, length, stable length, vertical and
@@ -65,6 +72,8 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   // factor reaches the required one.
   int Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n);
 
+  // The model under calculation, set by JiSuan (not owned): the width design raises its strip
+  // widths, the closing part reads its standard and method.
   CDTQ_JiaJinTu* m_pJiaJinTu = nullptr;
   // Forces of the current combination (the reinforced body: its area, weight, centroid and base
   // width are the core's m_fQiangShen_* and m_fQiangDi_B; its seismic force and point too).
@@ -83,8 +92,6 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   int m_bXieTi = 0;
   float m_fX_YanChang = 0, m_fY_YanChang = 0;  // where the vertical of the last pressure meets the ground
 
-  // Strip widths after every combination (designed widths when the model asks for them).
-  float m_fKuanDu_SheJi[100] = {};
   int m_bAllOK = 0;  // every combination passed every check
 
   // ---- results, per combination
@@ -98,9 +105,14 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {}, m_fE_Req[kMaxGK] = {}, m_fKb_Req[kMaxGK] = {};
   float m_fE_XiShu[kMaxGK] = {};  // the allowed base eccentricity as a fraction of the width
   int m_bChengZai_GK[kMaxGK] = {};          // the bearing verdict of the base
-  // "各组合最不利结果": the strips, sliding, overturning, the base and the overall stability.
-  int Out_Result_Worst(CDTQ_JiaJinTu* m, FILE* fp);
-  int Out_Result_Worst_KangLa(CDTQ_JiaJinTu* m, FILE* fp);
+  // "各组合最不利结果" of the model under calculation: the strips, sliding, overturning, the base
+  // and the overall stability; 0 without writing when fp is null or nothing was calculated.
+  int Out_Result_Worst(FILE* fp);
+  // Its strips' part (also the pass flag m_bYingLi); 0 without a model.
+  int Out_Result_Worst_KangLa(FILE* fp);
+  // Its overall-stability part: the combination of least factor, without a verdict.
+  int Out_Result_Worst_Slipcal(FILE* fp);
+  using CDTQ_JiSuan::Out_Result_Worst_Slipcal;
  private:
   int FenXiFa(CDTQ_JiaJinTu* m, bool wedge);
   // Spacing, tension, width design and resistances of strip layer i from its stresses (kPa).
