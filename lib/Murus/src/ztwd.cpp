@@ -736,10 +736,11 @@ int CDTQ_ZTWD::Cal_TuTiao(float xc, float yc, float R, float x1, float x2, float
   return r;
 }
 
-float CDTQ_ZTWD_Base::Cal_AnQuanXiShu_DanCi(float xc, float yc, float R) {
+float CDTQ_ZTWD::Cal_AnQuanXiShu_DanCi(float xc, float yc, float R) {
+  if (m_nFangFa != 1 || m_arrTuTiao.empty()) return SliceCircle(xc, yc, R, true);
   m_fSumW = m_fSumWX = m_fSumWY = 0;
   float P = 0, T = 0;
-  if (m_nFangFa == 1 && !m_arrTuTiao.empty()) {
+  {
     // The recorded slices again at the trial factor.
     m_fKs = std::max(m_fKs, 0.00001f);
     for (const TuTiao& t : m_arrTuTiao) {
@@ -759,13 +760,17 @@ float CDTQ_ZTWD_Base::Cal_AnQuanXiShu_DanCi(float xc, float yc, float R) {
     if (K < 0.00001f) K = 0;
     return K;
   }
+}
+
+float CDTQ_ZTWD_Base::SliceCircle(float xc, float yc, float R, bool joins) {
+  m_fSumW = m_fSumWX = m_fSumWY = 0;
+  float P = 0, T = 0;
   if (Form_FenTiaoDian(xc, yc, R) < 0) return kThroughWall;
   const float xl = xc - R, xr = xc + R;
   bool left = false, right = false;
   // The ground segment by segment. The wall engine joins a segment shorter than 1 mm that gives no
   // interval to the next one, and closes each side of the body once; the others take each pair of
   // points and every interval that reaches a side.
-  const bool joins = JoinsGround();
   const int ng = m_nPtNum;
   float sx = ng ? PtEndX(0, xl, xr) : 0, sy = ng ? m_fPtY[0] : 0;
   m_fGuDu_Ti1 = m_fGuDu_Ti2 = 0;
@@ -809,7 +814,7 @@ int CDTQ_ZTWD::Get_DiZhen_XiaHuaLi(float, float yc, float R, float& P, float& T)
 
 float CDTQ_ZTWD_Base::Cal_AnQuanXiShu(float xc, float yc, float R) {
   m_arrTuTiao.clear();
-  return Cal_AnQuanXiShu_DanCi(xc, yc, R);
+  return SliceCircle(xc, yc, R, false);
 }
 
 float CDTQ_ZTWD::Cal_AnQuanXiShu(float xc, float yc, float R) {
@@ -822,7 +827,7 @@ float CDTQ_ZTWD::Cal_AnQuanXiShu(float xc, float yc, float R) {
   return BishopIteration(xc, yc, R, K0);
 }
 
-float CDTQ_ZTWD_Base::BishopIteration(float xc, float yc, float R, float K0) {
+float CDTQ_ZTWD::BishopIteration(float xc, float yc, float R, float K0) {
   m_fKs = K0;
   bool ok = false;
   int passes = 0;

@@ -1712,8 +1712,13 @@ TEST(StabilityCase, TheItemsSliceWidthAndPullBackRuleReachTheEngine) {
 
 // Slices given by hand to the Bishop iteration, recorded as the pass that slices a circle at the
 // ordinary factor records them.
-struct HandSlices : CDTQ_ZTWD_Base {
-  HandSlices() { m_nFangFa = 1; }
+struct HandSlices : CDTQ_ZTWD {
+  // The iteration reads the recorded slices alone; the ground under them is never asked.
+  static Ground& Any() {
+    static Ground g = Level(18, 10, 30);
+    return g;
+  }
+  HandSlices() : CDTQ_ZTWD(&Any()) { m_nFangFa = 1; }
   struct Hand {
     float W, alfa, fai;
   };

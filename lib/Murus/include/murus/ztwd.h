@@ -180,11 +180,10 @@ class CDTQ_ZTWD_Base {
   };
 
  protected:
-  // One pass over a circle: slices it (and, under Bishop, records its slices), or under Bishop with
-  // slices recorded values those again at the trial factor m_fKs.
-  float Cal_AnQuanXiShu_DanCi(float xc, float yc, float R);
-  // The wall engine's walk along the ground (see Cal_AnQuanXiShu_DanCi).
-  virtual bool JoinsGround() const { return false; }
+  // One pass that slices a circle (and, under Bishop, records its slices). With joins set a ground
+  // segment shorter than 1 mm that gives no interval is joined to the next one and each side of the
+  // body is closed once; else each pair of points is taken, and every interval reaching a side.
+  float SliceCircle(float xc, float yc, float R, bool joins);
   // The searches with the far x of their box or radii given (the greatest x of the outline's box
   // when null), and the radius search with its limit of a valid factor and, when given, the point
   // whose circle the radii never step over.
@@ -192,9 +191,6 @@ class CDTQ_ZTWD_Base {
   float FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R, int& edge,
                const float* farX);
   float BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag, float valid, const float* through);
-  // The simplified Bishop iteration of the circle from its ordinary factor K0; its first pass
-  // slices the circle unless its slices are recorded already.
-  float BishopIteration(float xc, float yc, float R, float K0);
   // The loads of the slope segment that holds the whole of [x1, x2], as vertical force on it.
   float SliceLoads(float x1, float x2) const;
   // The slice's weight W into the sums of the mass, its centroid half its equivalent fill height
@@ -252,7 +248,12 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   float Cal_AnQuanXiShu(float xc, float yc, float R) override;
 
  protected:
-  bool JoinsGround() const override { return true; }
+  // One pass over a circle: slices it (and, under Bishop, records its slices), or under Bishop with
+  // slices recorded values those again at the trial factor m_fKs.
+  float Cal_AnQuanXiShu_DanCi(float xc, float yc, float R);
+  // The simplified Bishop iteration of the circle from its ordinary factor K0; its first pass
+  // slices the circle unless its slices are recorded already.
+  float BishopIteration(float xc, float yc, float R, float K0);
 
  public:
 
