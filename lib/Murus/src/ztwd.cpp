@@ -1248,34 +1248,3 @@ int CDTQ_ZTWD_Base::Draw_XiShu(CBase_SGT& c, float x0, float y0) const {
   }
   return static_cast<int>(m_XiShu.size());
 }
-
-int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) {
-  c.New_MemDxf();
-  c.Add_Default_LineType();
-  // In millimetres, the units of the curve below and of the drawings this one is inserted into.
-  auto mm = [](const std::vector<float>& v) {
-    std::vector<float> out(v);
-    for (float& x : out) x *= 1000;
-    return out;
-  };
-  c.SetCurLayer("GROUND");
-  c.SetCurColor(7);
-  const std::vector<float> gx = mm(m_PoXianX), gy = mm(m_PoXianY), wx = mm(m_WallX), wy = mm(m_WallY);
-  c.Draw_Lines(static_cast<int>(gx.size()), gx.data(), gy.data());
-  c.SetCurLayer("WALL");
-  c.SetCurColor(3);
-  if (wx.size() > 2) c.Draw_Pline(static_cast<int>(wx.size()), wx.data(), wy.data(), 0.0f, 1);
-  c.SetCurLayer("CIRCLE");
-  c.SetCurColor(1);
-  // The least factor of every centre tried, in the colour of its place in the range found.
-  if (!m_XiShu.empty()) {
-    c.SetCurLayer("FACTOR");
-    Draw_XiShu(c);
-    c.SetCurLayer("CIRCLE");
-  }
-  // The slip surface where it lies under the ground, with a radius to it.
-  if (!Draw_HuaDongMian(c, 0, 0, xc, yc, R)) c.Draw_Arc(1000 * xc, 1000 * yc, 1000 * R, 180, 360);
-  if (curve) Draw_QuXian(c);
-  c.Close();
-  return 1;
-}

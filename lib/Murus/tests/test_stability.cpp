@@ -402,9 +402,16 @@ TEST(SlipCircle, LeastFactorCircleOfAGravityWallDrawnAndAudited) {
   }
   suite_test::TempDir dir("murus_ztwd");
   const std::string path = dir.File("ztwd.dxf");
+  // Drawn as a load case's check draws it: the factor texts, then the slip surface.
   CBase_SGT c;
-  z.Draw(c, xc, yc, R);
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  z.Set_XiShuYanSe();
+  z.Draw_XiShu(c);
+  ASSERT_GT(z.Draw_HuaDongMian(c, 0, 0, xc, yc, R), 0);
   ASSERT_EQ(c.Write_MemDxf_To_File(path.c_str()), 1);
+  c.Close();
   const std::string out = RunCommand(std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "audit_dxf.py " + path);
   EXPECT_NE(out.find("AUDIT 0"), std::string::npos) << out;
   // In millimetres, the units of the sketches and result drawings it goes into.
@@ -908,7 +915,13 @@ TEST(SlipSearch, FactorsOfTheGridAreColouredByTheirPlaceInTheRange) {
     }
   }
   CBase_SGT c;
-  EXPECT_EQ(z.Draw(c, xc, yc, R), 1);
+  c.New_MemDxf();
+  EXPECT_EQ(z.Draw_XiShu(c), static_cast<int>(z.m_XiShu.size()));
+  int texts = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) ++texts;
+  EXPECT_EQ(texts, static_cast<int>(z.m_XiShu.size()));
+  c.Close();
 }
 
 TEST(SlipSearch, GridSearchReportsTheBorderOfItsBestCentre) {
