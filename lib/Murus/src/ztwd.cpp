@@ -550,8 +550,9 @@ float CDTQ_ZTWD_Base::SliceLoads(float x1, float x2) const {
         const CHuanSuanTuZhu& t = seg.m_TuZhu[j];
         const float x = xs + t.m_fJuLi * c;
         if (entered && t.m_nLeiXing != 0 && t.m_nLeiXing != 2) {
-          // A line load is a force: the slope it stands on does not make it heavier.
-          if (x >= a && x < b) W += t.m_fP;
+          // A line load is a force: the slope it stands on does not make it heavier. One at the very
+          // end of its segment belongs to the segment's last slice, or no slice would carry it.
+          if ((x >= a && x < b) || (b == xe && std::fabs(x - xe) < 0.0001f)) W += t.m_fP;
           continue;
         }
         float lo = x, hi = xs + (t.m_fJuLi + std::min(t.m_fB0, L)) * c, q = t.m_fH0 * m.m_fTianTu_Gama;

@@ -1488,6 +1488,9 @@ TEST(SlipLoads, ABuildingSlopesLoadsWeighAsEntered) {
       // A line load is its force, on the rise as on the level.
       {"line load on the rise", 0, 1, 40, 1, 0, 40},
       {"line load on the level", 1, 1, 40, 2, 0, 40},
+      // At the very end of its segment, where the slices of the next one begin, it still counts once.
+      {"line load at the rise's end", 0, 1, 40, rise, 0, 40},
+      {"line load at the level's start", 1, 1, 40, 0, 0, 40},
   };
   for (const Case& c : cases) {
     CHuanSuanTuZhu t;
