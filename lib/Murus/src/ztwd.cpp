@@ -180,7 +180,7 @@ void CDTQ_ZTWD_Base::Get_HuJiao(float x1, float x2, float xc, float R, float& a1
   a2 = s2 > 0.99999f ? kPi / 2 : std::asin(std::max(s2, -1.0f));
 }
 
-int CDTQ_ZTWD_Base::Add_YuanJiaoDian(float x, float y, float tol) {
+int CDTQ_ZTWD::Add_YuanJiaoDian(float x, float y, float tol) {
   for (int i = 0; i < m_nPtNum; ++i)
     if (std::fabs(m_fPtX[i] - x) < tol) return 0;
   // Beyond the outline's capacity a break point is left out: the slices then merely span it.
@@ -189,9 +189,9 @@ int CDTQ_ZTWD_Base::Add_YuanJiaoDian(float x, float y, float tol) {
   return 1;
 }
 
-int CDTQ_ZTWD_Base::Add_YuanJiaoDian(float x, float tol) { return Add_YuanJiaoDian(x, Get_DiMian_Y(x), tol); }
+int CDTQ_ZTWD::Add_YuanJiaoDian(float x, float tol) { return Add_YuanJiaoDian(x, Get_DiMian_Y(x), tol); }
 
-int CDTQ_ZTWD_Base::Add_YuanJiaoDian(float xa, float ya, float xb, float yb, float xc, float yc, float R) {
+int CDTQ_ZTWD::Add_YuanJiaoDian(float xa, float ya, float xb, float yb, float xc, float yc, float R) {
   float p1x, p1y, p2x, p2y;
   const int k = JH_GetInterPoint_LineSection_Arc(xa, ya, xb, yb, xc, yc, R, kPi, 2 * kPi, p1x, p1y, p2x, p2y, 0.00001f);
   int n = 0;
@@ -200,7 +200,7 @@ int CDTQ_ZTWD_Base::Add_YuanJiaoDian(float xa, float ya, float xb, float yb, flo
   return n;
 }
 
-void CDTQ_ZTWD_Base::Sort_YuanJiaoDian() {
+void CDTQ_ZTWD::Sort_YuanJiaoDian() {
   // The point of least x first, again and again; of points within 1e-6 the earlier one, so a
   // vertical step of the outline keeps its order.
   const int n = m_nPtNum;

@@ -133,23 +133,23 @@ float CDTQ_ZTWD_JiaJinTu::Get_TuTiao_Wf(float xc, float yc, float R, float t1, f
 
 float CDTQ_ZTWD_JiaJinTu::Get_C(float x, float y) {
   Form_TuZhu(x, y);
-  if (y > 0) return m_TuZhu[CDTQ_ZTWD::Get_TuCengID(m_TuZhu, m_nTuZhuNum, y)].m_fC;
-  return m_DiJiTu[CDTQ_ZTWD::Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, -y)].m_fC;
+  if (y > 0) return m_TuZhu[Get_TuCengID(m_TuZhu, m_nTuZhuNum, y)].m_fC;
+  return m_DiJiTu[Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, -y)].m_fC;
 }
 
 float CDTQ_ZTWD_JiaJinTu::Get_Fai(float x, float y) {
   Form_TuZhu(x, y);
-  if (y > 0) return m_TuZhu[CDTQ_ZTWD::Get_TuCengID(m_TuZhu, m_nTuZhuNum, y)].m_fFai;
-  return m_DiJiTu[CDTQ_ZTWD::Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, -y)].m_fFai;
+  if (y > 0) return m_TuZhu[Get_TuCengID(m_TuZhu, m_nTuZhuNum, y)].m_fFai;
+  return m_DiJiTu[Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, -y)].m_fFai;
 }
 
 float CDTQ_ZTWD_JiaJinTu::Get_GuDu_Ti(float x, float y) {
   const float g = Get_DiMian_Y(x);
   if (y > g) return 0;
   Form_TuZhu(x, y);
-  const float up = CDTQ_ZTWD::Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g, 2);
-  if (y >= 0) return up - CDTQ_ZTWD::Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, y, 2);
-  return up + CDTQ_ZTWD::Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, -y, 2);
+  const float up = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g, 2);
+  if (y >= 0) return up - Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, y, 2);
+  return up + Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, -y, 2);
 }
 
 float CDTQ_ZTWD_JiaJinTu::Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe,
@@ -167,9 +167,9 @@ float CDTQ_ZTWD_JiaJinTu::Get_TuTiao_W(float xc, float yc, float R, float t1, fl
   const float g = Get_DiMian_Y(xm);
   if (g < ym) return 0;
   Form_TuZhu(xm, ym);
-  const float up = CDTQ_ZTWD::Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g, 0);
-  const float w = ym >= 0 ? up - CDTQ_ZTWD::Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, ym, 0)
-                          : up + CDTQ_ZTWD::Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, -ym, 0);
+  const float up = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g, 0);
+  const float w = ym >= 0 ? up - Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, ym, 0)
+                          : up + Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, -ym, 0);
   const float W = w * b + SliceLoads(x1, x2);
   AddToSums(W, b, xm, ym, m_pJJT->m_fTianTu_Gama);
   return W;

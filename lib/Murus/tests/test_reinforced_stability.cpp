@@ -38,8 +38,8 @@ TEST(ReinforcedStability, SoilsOfTheBodyTheBackfillAndTheFoundation) {
   // The unit weight of the record a point's soil is read from, as the slices read it.
   auto gamaAt = [&](float x, float y) {
     z.Form_TuZhu(x, y);
-    if (y > 0) return z.m_TuZhu[CDTQ_ZTWD::Get_TuCengID(z.m_TuZhu, z.m_nTuZhuNum, y)].m_fGama;
-    return z.m_DiJiTu[CDTQ_ZTWD::Get_TuCengID(z.m_DiJiTu, z.m_nDiJiTuNum, -y)].m_fGama;
+    if (y > 0) return z.m_TuZhu[CDTQ_ZTWD_JiaJinTu::Get_TuCengID(z.m_TuZhu, z.m_nTuZhuNum, y)].m_fGama;
+    return z.m_DiJiTu[CDTQ_ZTWD_JiaJinTu::Get_TuCengID(z.m_DiJiTu, z.m_nDiJiTuNum, -y)].m_fGama;
   };
   struct Case {
     float x, y, gama;

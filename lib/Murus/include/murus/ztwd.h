@@ -125,14 +125,6 @@ class CDTQ_ZTWD_Base {
   int Get_FanWei(int first, int skip, float& xmin, float& ymin, float& xmax, float& ymax) const;
   // Base angles of the arc under x1..x2, from the downward vertical through the centre (radians).
   static void Get_HuJiao(float x1, float x2, float xc, float R, float& a1, float& a2);
-  // A vertex at x on the ground (unless one lies within tol of x); 1 when added.
-  int Add_YuanJiaoDian(float x, float tol = 0.00099f);
-  // A vertex at (x, y) off the ground line.
-  int Add_YuanJiaoDian(float x, float y, float tol);
-  // The crossings of segment A-B with the lower half of the circle as vertices; the count added.
-  int Add_YuanJiaoDian(float xa, float ya, float xb, float yb, float xc, float yc, float R);
-  // The outline sorted by x; of points within 1e-6 of each other the earlier stays first.
-  void Sort_YuanJiaoDian();
   // The part of the ground segment A-B over the lower arc of the circle, as an x range clamped to
   // the circle; 0 when there is none (or it is shorter than 1 mm).
   int Get_TuTiao_FanWei(float xa, float ya, float xb, float yb, float xc, float yc, float R, float& x1,
@@ -256,6 +248,15 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   float BishopIteration(float xc, float yc, float R, float K0);
 
  public:
+
+  // A vertex at x on the ground (unless one lies within tol of x); 1 when added.
+  int Add_YuanJiaoDian(float x, float tol = 0.00099f);
+  // A vertex at (x, y) off the ground line.
+  int Add_YuanJiaoDian(float x, float y, float tol);
+  // The crossings of segment A-B with the lower half of the circle as vertices; the count added.
+  int Add_YuanJiaoDian(float xa, float ya, float xb, float yb, float xc, float yc, float R);
+  // The outline sorted by x; of points within 1e-6 of each other the earlier stays first.
+  void Sort_YuanJiaoDian();
 
   // The foundation line at x: y put on it (lowered to the ground where the line is above it); 1
   // when the point lay in the foundation soil.

@@ -35,6 +35,13 @@ class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD_Base {
   // The columns under one x: the upper one from the toe level up, the foundation one from the toe
   // level down; each property query forms them for its own x.
   int Form_TuZhu(float x, float y);
+  // Its lookups in those columns, with the contracts of the wall engine's.
+  static int Get_TuCengID(const CSlipcalTuCeng* col, int n, float depth) {
+    return CDTQ_ZTWD::Get_TuCengID(col, n, depth);
+  }
+  static float Get_TuZhu_JiFen(CSlipcalTuCeng* col, int n, float depth, int quantity) {
+    return CDTQ_ZTWD::Get_TuZhu_JiFen(col, n, depth, quantity);
+  }
   int m_nTuZhuNum = 0;
   CSlipcalTuCeng m_TuZhu[21];
   int m_nDiJiTuNum = 0;
