@@ -1242,10 +1242,13 @@ int CDTQ_ZTWD_Base::Set_XiShuYanSe() {
 
 int CDTQ_ZTWD_Base::Draw_XiShu(CBase_SGT& c, float x0, float y0) const {
   char text[32];
+  // Each text takes its own colour; what is drawn after them keeps the pen it had.
+  c.Push_ENV();
   for (const XiShu& t : m_XiShu) {
     c.SetCurColor(t.colour);
     std::snprintf(text, sizeof text, "%.3f", t.K);
-    c.Draw_Text(1000 * t.x, 1000 * t.y, 0.2f * m_fYuanXinBuChang * 1000, 0, text);
+    c.Draw_Text(x0 + 1000 * t.x, y0 + 1000 * t.y, 0.2f * m_fYuanXinBuChang * 1000, 0, text);
   }
+  c.Pop_ENV();
   return static_cast<int>(m_XiShu.size());
 }

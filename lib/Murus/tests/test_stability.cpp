@@ -914,13 +914,25 @@ TEST(SlipSearch, FactorsOfTheGridAreColouredByTheirPlaceInTheRange) {
       EXPECT_EQ(t.colour, 200);
     }
   }
+  // Drawn at their centres in millimetres (shifted by the origin given), each in its colour; the
+  // pen the drawing goes on with is the one it had.
   CBase_SGT c;
   c.New_MemDxf();
-  EXPECT_EQ(z.Draw_XiShu(c), static_cast<int>(z.m_XiShu.size()));
-  int texts = 0;
-  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
-    if (e->m_nType == DXF_TEXT) ++texts;
-  EXPECT_EQ(texts, static_cast<int>(z.m_XiShu.size()));
+  c.SetCurColor(3);
+  EXPECT_EQ(z.Draw_XiShu(c, 500, -200), static_cast<int>(z.m_XiShu.size()));
+  EXPECT_EQ(std::string(c.GetCurColorText().GetString()), "3");
+  size_t i = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    ASSERT_LT(i, z.m_XiShu.size());
+    const auto* t = static_cast<DxfText*>(e);
+    EXPECT_FLOAT_EQ(t->m_fX, 500 + 1000 * z.m_XiShu[i].x);
+    EXPECT_FLOAT_EQ(t->m_fY, -200 + 1000 * z.m_XiShu[i].y);
+    EXPECT_FLOAT_EQ(t->m_fHeight, 200);
+    EXPECT_EQ(t->m_nColor, z.m_XiShu[i].colour);
+    ++i;
+  }
+  EXPECT_EQ(i, z.m_XiShu.size());
   c.Close();
 }
 
