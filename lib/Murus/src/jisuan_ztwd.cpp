@@ -92,7 +92,6 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
   z.m_pSGT = c;
   if (c) Draw_Axis(m, c);
   if (!z.Check_ShuiWeiXian()) return 0;
-  z.m_bXiShuText = c != nullptr;
   switch (target) {
     case 0:
       K = z.SouSuo_ZiDong(xc, yc, R);

@@ -52,6 +52,10 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   m_fDiJi_Tan = std::tan(m.m_fHengPoJiao * kPi / 180);
   m_bDiJiMid = m.m_nType == DTQ_ZHUANGBAN || (m.m_nType >= 13 && m.m_nType <= 15);
   m_fDiJiMid = m_bDiJiMid ? -m.Get_H_Qiang() : 0;
+  // Under a pile-plate wall the foundation begins at the pile's tip: the embedded pile is the
+  // wall's body, not foundation soil.
+  if (auto* zb = dynamic_cast<const CDTQ_ZhuangBan*>(&m); zb && m.m_nType == DTQ_ZHUANGBAN)
+    m_fDiJiMid = -zb->m_fZhuangChang;
   m_bDiJiHouJia = m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType > 6;
   // The slope line's loads start where the slope leaves the wall: on the top short of the back,
   // or on the back below the top.
@@ -61,7 +65,7 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   std::vector<float> gx(kMaxPt), gy(kMaxPt);
   gx.resize(std::clamp(m.Get_PoXian_ZTWD(gx.data(), gy.data()), 0, kMaxPoXianPt)), gy.resize(gx.size());
   Set_PoXian(gx, gy);
-  Form_HeZai(m, slopeX);
+  m_fPoXianX0 = slopeX;
   m_nJinDaiZuoYong = m.m_nJinDaiZuoYong;
   m_nJinDaiNum = 0;
   if (m.m_nJinDaiZuoYong != 2) {
@@ -88,8 +92,6 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   float xm = 0;
   Get_ShuiWeiJiaoDian(m.m_fZhiY + m.m_fMaiShen, 0, xm);
   m_fMaiX = m_bMaiShen ? std::max(xm, m.m_fZhiX) : 0;
-  m_fDiZhenXiShu = DiZhenXiShu(m);
-  m_fFill_Gama = m.m_fTianTu_Gama;
   return 1;
 }
 
@@ -108,38 +110,7 @@ float CDTQ_ZTWD_Base::DiZhenXiShu(CDTQ_Base& m) {
       return Ci * Cz * Kh * d.Get_FenBuXiShu(H / 2, H, 0, -1);
     }
   }
-  return 0;
-}
-
-// The loads of the slope segments as vertical loads over their horizontal extent, the slope line
-// starting at x0.
-void CDTQ_ZTWD_Base::Form_HeZai(CDTQ_Base& m, float x0) {
-  m_HeZai.clear(), m_XianHeZai.clear();
-  // A building slope's loads stand as entered (strips in kPa, line loads in kN/m); the other
-  // walls' loads are the soil columns they were converted into.
-  const bool entered = m.IsJPDTQ();
-  float xs = x0;
-  for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
-    const CPoMianXianDuan& seg = m.m_PoXian[i];
-    const float L = std::hypot(seg.m_fDx, seg.m_fDy), c = L > 0 ? seg.m_fDx / L : 1;
-    for (int j = 0; j < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
-      const CHuanSuanTuZhu& t = seg.m_TuZhu[j];
-      if (c <= 1e-6f) continue;
-      if (entered && t.m_nLeiXing == 2) {
-        if (t.m_fQ > 0) m_HeZai.push_back({xs, xs + seg.m_fDx, t.m_fQ / c});
-        continue;
-      }
-      if (entered && t.m_nLeiXing != 0) {
-        // A line load is a force: the slope it stands on does not make it heavier.
-        if (t.m_fP > 0 && t.m_fJuLi >= 0 && t.m_fJuLi <= L) m_XianHeZai.push_back({xs + t.m_fJuLi * c, t.m_fP});
-        continue;
-      }
-      const float b = std::max(std::min(t.m_fB0, L - t.m_fJuLi), 0.0f);
-      const float q = entered ? t.m_fQ : t.m_fH0 * m.m_fTianTu_Gama;
-      if (b > 0 && q > 0) m_HeZai.push_back({xs + t.m_fJuLi * c, xs + (t.m_fJuLi + b) * c, q / c});
-    }
-    xs += seg.m_fDx;
-  }
+  return -1;
 }
 
 CDTQ_ZTWD_Base::CDTQ_ZTWD_Base() {
@@ -169,7 +140,6 @@ float CDTQ_ZTWD_Base::Get_C(float, float) { return 10; }
 float CDTQ_ZTWD_Base::Get_Fai(float, float) { return 20; }
 float CDTQ_ZTWD_Base::Get_JinDai_Ti(int, float, float, float, float) { return 10; }
 int CDTQ_ZTWD_Base::Form_FenTiaoDian(float, float, float) { return 0; }
-const CDTQ_ZTWD_Base::Soil& CDTQ_ZTWD_Base::SoilAt(float, float) { return m_SoilPt = Soil{}; }
 
 int CDTQ_ZTWD_Base::Set_PoXian(const std::vector<float>& x, const std::vector<float>& y) {
   m_PoXianX = x, m_PoXianY = y;
@@ -210,7 +180,7 @@ void CDTQ_ZTWD_Base::Get_HuJiao(float x1, float x2, float xc, float R, float& a1
   a2 = s2 > 0.99999f ? kPi / 2 : std::asin(std::max(s2, -1.0f));
 }
 
-int CDTQ_ZTWD_Base::Add_YuanJiaoDian(float x, float y, float tol) {
+int CDTQ_ZTWD::Add_YuanJiaoDian(float x, float y, float tol) {
   for (int i = 0; i < m_nPtNum; ++i)
     if (std::fabs(m_fPtX[i] - x) < tol) return 0;
   // Beyond the outline's capacity a break point is left out: the slices then merely span it.
@@ -219,9 +189,9 @@ int CDTQ_ZTWD_Base::Add_YuanJiaoDian(float x, float y, float tol) {
   return 1;
 }
 
-int CDTQ_ZTWD_Base::Add_YuanJiaoDian(float x, float tol) { return Add_YuanJiaoDian(x, Get_DiMian_Y(x), tol); }
+int CDTQ_ZTWD::Add_YuanJiaoDian(float x, float tol) { return Add_YuanJiaoDian(x, Get_DiMian_Y(x), tol); }
 
-int CDTQ_ZTWD_Base::Add_YuanJiaoDian(float xa, float ya, float xb, float yb, float xc, float yc, float R) {
+int CDTQ_ZTWD::Add_YuanJiaoDian(float xa, float ya, float xb, float yb, float xc, float yc, float R) {
   float p1x, p1y, p2x, p2y;
   const int k = JH_GetInterPoint_LineSection_Arc(xa, ya, xb, yb, xc, yc, R, kPi, 2 * kPi, p1x, p1y, p2x, p2y, 0.00001f);
   int n = 0;
@@ -230,7 +200,7 @@ int CDTQ_ZTWD_Base::Add_YuanJiaoDian(float xa, float ya, float xb, float yb, flo
   return n;
 }
 
-void CDTQ_ZTWD_Base::Sort_YuanJiaoDian() {
+void CDTQ_ZTWD::Sort_YuanJiaoDian() {
   // The point of least x first, again and again; of points within 1e-6 the earlier one, so a
   // vertical step of the outline keeps its order.
   const int n = m_nPtNum;
@@ -459,7 +429,7 @@ float CDTQ_ZTWD::Get_TuZhu_JiFen(CSlipcalTuCeng* col, int n, float depth, int qu
   return sum;
 }
 
-const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float x, float y) {
+CDTQ_ZTWD::Soil CDTQ_ZTWD::SoilAt(float x, float y) {
   Form_TuZhu(x, y);
   float line = y;
   const CSlipcalTuCeng* r = nullptr;
@@ -469,8 +439,7 @@ const CDTQ_ZTWD::Soil& CDTQ_ZTWD::SoilAt(float x, float y) {
     r = &m_TuZhu[y > 0 ? 0 : Get_TuCengID(m_TuZhu, m_nTuZhuNum, Get_DiMian_Y(x) - y)];
   }
   // An empty column holds no soil.
-  m_SoilPt = r ? Soil{r->m_fGama, r->m_fC, r->m_fFai, r->m_fGama_Bao - 10} : Soil{0, 0, 0, -10};
-  return m_SoilPt;
+  return r ? Soil{r->m_fGama, r->m_fC, r->m_fFai, r->m_fGama_Bao - 10} : Soil{0, 0, 0, -10};
 }
 
 float CDTQ_ZTWD::Get_C(float x, float y) { return SoilAt(x, y).c; }
@@ -532,8 +501,8 @@ float CDTQ_ZTWD::Get_TuTiao_W(float xc, float yc, float R, float t1, float t2) {
   if (Get_DiMian_Y(xr) < ym) return 0;
   const float wr = ColumnWeight(xr, y2);
   float W = (wl + wr) / 2 * (x2 - x1);
-  W += SliceLoads(x1, x2 - x1);
-  AddToSums(W, x2 - x1, xm, ym, m_fFill_Gama);
+  W += SliceLoads(x1, x2);
+  AddToSums(W, x2 - x1, xm, ym, m_pDTQ->m_fTianTu_Gama);
   return W;
 }
 
@@ -563,11 +532,37 @@ float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) {
   return Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - y, 2);
 }
 
-float CDTQ_ZTWD_Base::SliceLoads(float u, float b) const {
-  float W = 0;
-  for (const HeZai& h : m_HeZai) W += std::max(0.0f, std::min(h.x2, u + b) - std::max(h.x1, u)) * h.q;
-  for (const XianHeZai& h : m_XianHeZai)
-    if (h.x >= u && h.x < u + b) W += h.Q;
+float CDTQ_ZTWD_Base::SliceLoads(float x1, float x2) const {
+  if (!m_pDTQ) return 0;
+  CDTQ_Base& m = *m_pDTQ;
+  // A building slope's loads stand as entered (strips in kPa, line loads in kN/m); the other
+  // walls' loads are the soil columns they were converted into.
+  const bool entered = m.IsJPDTQ();
+  float xs = m_fPoXianX0, W = 0;
+  for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
+    const CPoMianXianDuan& seg = m.m_PoXian[i];
+    const float xe = xs + seg.m_fDx;
+    auto snap = [&](float x) { return std::fabs(x - xs) < 0.0001f ? xs : std::fabs(x - xe) < 0.0001f ? xe : x; };
+    const float a = snap(x1), b = snap(x2);
+    const float L = std::hypot(seg.m_fDx, seg.m_fDy), c = L > 0 ? seg.m_fDx / L : 0;
+    if (c > 1e-6f && xs <= a && b <= xe) {
+      for (int j = 0; j < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
+        const CHuanSuanTuZhu& t = seg.m_TuZhu[j];
+        const float x = xs + t.m_fJuLi * c;
+        if (entered && t.m_nLeiXing != 0 && t.m_nLeiXing != 2) {
+          // A line load is a force: the slope it stands on does not make it heavier. One at the very
+          // end of its segment belongs to the segment's last slice, or no slice would carry it.
+          if ((x >= a && x < b) || (b == xe && std::fabs(x - xe) < 0.0001f)) W += t.m_fP;
+          continue;
+        }
+        float lo = x, hi = xs + (t.m_fJuLi + std::min(t.m_fB0, L)) * c, q = t.m_fH0 * m.m_fTianTu_Gama;
+        if (entered) q = t.m_fQ;
+        if (entered && t.m_nLeiXing == 2) lo = xs, hi = xe;
+        W += std::max(0.0f, std::min(hi, b) - std::max(lo, a)) * q / c;
+      }
+    }
+    xs = xe;
+  }
   return W;
 }
 
@@ -598,7 +593,10 @@ int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
   const float a = std::atan(m_fDiJi_Tan);
   cross(m_fDiJi_HeelX, m_fDiJi_HeelY, m_fDiJi_HeelX + 1000 * std::cos(a), m_fDiJi_HeelY + 1000 * std::sin(a));
   // 6. Layer boundaries from the top down to the base level, the base level itself the last.
-  const float baseY = m_bDiJiMid && m_pDTQ->m_nType == DTQ_ZHUANGBAN ? m_fDiJiMid : m_fDiJi_HeelY;
+  // A pile-plate wall's fill reaches down to the ground in front, the top of the embedded pile.
+  float baseY = m_fDiJi_HeelY;
+  if (auto* zb = dynamic_cast<const CDTQ_ZhuangBan*>(m_pDTQ); zb && m_pDTQ->m_nType == DTQ_ZHUANGBAN)
+    baseY = -(zb->m_fZhuangChang - zb->m_fQianRuShenDu);
   const float x0 = std::min(nw ? m_WallX[0] : 1000.0f, m_fDiJi_ToeX);
   const std::vector<float> layers = FillLayers();
   float y = 0;
@@ -739,10 +737,11 @@ int CDTQ_ZTWD::Cal_TuTiao(float xc, float yc, float R, float x1, float x2, float
   return r;
 }
 
-float CDTQ_ZTWD_Base::Cal_AnQuanXiShu_DanCi(float xc, float yc, float R) {
+float CDTQ_ZTWD::Cal_AnQuanXiShu_DanCi(float xc, float yc, float R) {
+  if (m_nFangFa != 1 || m_arrTuTiao.empty()) return SliceCircle(xc, yc, R, true);
   m_fSumW = m_fSumWX = m_fSumWY = 0;
   float P = 0, T = 0;
-  if (m_nFangFa == 1 && !m_arrTuTiao.empty()) {
+  {
     // The recorded slices again at the trial factor.
     m_fKs = std::max(m_fKs, 0.00001f);
     for (const TuTiao& t : m_arrTuTiao) {
@@ -762,13 +761,17 @@ float CDTQ_ZTWD_Base::Cal_AnQuanXiShu_DanCi(float xc, float yc, float R) {
     if (K < 0.00001f) K = 0;
     return K;
   }
+}
+
+float CDTQ_ZTWD_Base::SliceCircle(float xc, float yc, float R, bool joins) {
+  m_fSumW = m_fSumWX = m_fSumWY = 0;
+  float P = 0, T = 0;
   if (Form_FenTiaoDian(xc, yc, R) < 0) return kThroughWall;
   const float xl = xc - R, xr = xc + R;
   bool left = false, right = false;
   // The ground segment by segment. The wall engine joins a segment shorter than 1 mm that gives no
   // interval to the next one, and closes each side of the body once; the others take each pair of
   // points and every interval that reaches a side.
-  const bool joins = JoinsGround();
   const int ng = m_nPtNum;
   float sx = ng ? PtEndX(0, xl, xr) : 0, sy = ng ? m_fPtY[0] : 0;
   m_fGuDu_Ti1 = m_fGuDu_Ti2 = 0;
@@ -794,30 +797,28 @@ float CDTQ_ZTWD_Base::Cal_AnQuanXiShu_DanCi(float xc, float yc, float R) {
   return std::max(T, 0.0f) / P;
 }
 
-void CDTQ_ZTWD_Base::DiZhenOfMass(float yc, float R, float& P, float& T) {
+void CDTQ_ZTWD_Base::DiZhenOfMass(float F, float yc, float R, float& P, float& T) {
   P = T = 0;
-  if (m_fDiZhenXiShu <= 0 || m_fSumW <= 0.00001f) return;
+  if (m_fSumW <= 0.00001f) return;
   // The horizontal force acts at the centroid of the mass; its moment about the centre drives.
   m_fSumWX /= m_fSumW, m_fSumWY /= m_fSumW;
-  P = m_fDiZhenXiShu * m_fSumW * std::max(0.0f, yc - m_fSumWY) / R;
+  P = F * m_fSumW * std::max(0.0f, yc - m_fSumWY) / R;
 }
 
 int CDTQ_ZTWD::Get_DiZhen_XiaHuaLi(float, float yc, float R, float& P, float& T) {
   P = T = 0;
-  if (m_bDiZhen) DiZhenOfMass(yc, R, P, T);
+  if (!m_bDiZhen) return 1;
+  const float F = DiZhenXiShu(*m_pDTQ);
+  if (F >= 0) DiZhenOfMass(F, yc, R, P, T);
   return 1;
 }
 
 float CDTQ_ZTWD_Base::Cal_AnQuanXiShu(float xc, float yc, float R) {
-  ++m_nYuanShu;
-  m_bShouLian = 1;
   m_arrTuTiao.clear();
-  return Cal_AnQuanXiShu_DanCi(xc, yc, R);
+  return SliceCircle(xc, yc, R, false);
 }
 
 float CDTQ_ZTWD::Cal_AnQuanXiShu(float xc, float yc, float R) {
-  ++m_nYuanShu;
-  m_bShouLian = 1;
   m_fKs = 0;
   m_arrTuTiao.clear();
   if (m_nFangFa == 0) return Cal_AnQuanXiShu_DanCi(xc, yc, R);
@@ -827,8 +828,7 @@ float CDTQ_ZTWD::Cal_AnQuanXiShu(float xc, float yc, float R) {
   return BishopIteration(xc, yc, R, K0);
 }
 
-float CDTQ_ZTWD_Base::BishopIteration(float xc, float yc, float R, float K0) {
-  m_bShouLian = 1;
+float CDTQ_ZTWD::BishopIteration(float xc, float yc, float R, float K0) {
   m_fKs = K0;
   bool ok = false;
   int passes = 0;
@@ -847,27 +847,10 @@ float CDTQ_ZTWD_Base::BishopIteration(float xc, float yc, float R, float K0) {
   // slices whose m changes sign: the pass at the ordinary factor gives the result, and the
   // iteration counts as not converged.
   if (K0 > 1 && K < 0.1f && passes >= 6) m_fKs = K0, ok = false;
-  m_nBishopPasses = passes;
   if (!ok) {
-    m_bShouLian = 0;
     tell_error(0, "注意：迭代500次仍未达到1/100的精度 !");
   }
   return Cal_AnQuanXiShu_DanCi(xc, yc, R);
-}
-
-float CDTQ_ZTWD_Base::Search_Grid(float xmin, float xmax, float ymin, float ymax, float step, float rmin, float rmax,
-                             float rstep, float& xc, float& yc, float& R) {
-  float best = kNoDriving;
-  xc = xmin, yc = ymin, R = rmin;
-  step = std::max(step, 0.01f), rstep = std::max(rstep, 0.01f);
-  for (float x = xmin; x <= xmax + 1e-4f; x += step)
-    for (float y = ymin; y <= ymax + 1e-4f; y += step)
-      for (float r = rmin; r <= rmax + 1e-4f; r += rstep) {
-        const float k = Cal_AnQuanXiShu(x, y, r);
-        if (k >= kThroughWall - 0.5f) continue;
-        if (k < best) best = k, xc = x, yc = y, R = r;
-      }
-  return best;
 }
 
 float CDTQ_ZTWD::Get_JinDai_Ti(int i, float xs, float ys, float xe, float ye) {
@@ -997,29 +980,32 @@ int CDTQ_ZTWD_Base::Get_FanWei(int first, int skip, float& xmin, float& ymin, fl
 }
 
 float CDTQ_ZTWD_Base::SouSuo_BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag) {
+  return BanJing(xc, yc, rmin, rmax, R, flag, kInvalid, nullptr);
+}
+
+float CDTQ_ZTWD_Base::BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag, float valid,
+                              const float* through) {
   float best = kNoCircle;
   flag = -1;
   m_nQuXianNum = 0;
   if (Get_DiMian_Y(xc) > yc) return kNoCircle;
-  const float step = std::max(m_fBanJingBuChang, 0.001f);
+  const float step = m_fBanJingBuChang;
   int tries = 0;
   bool found = false;
-  // With m_bToeStep the radii never step over the circle through the toe.
-  const float toe = std::hypot(xc - m_fToeStepX, yc - m_fToeStepY);
-  auto after = [&](float r) { return m_bToeStep && r > toe && r - step < toe ? toe : r - step; };
+  // The radii never step over the circle through the given point.
+  const float D = through ? std::hypot(xc - through[0], yc - through[1]) : 0;
+  auto after = [&](float r) { return through && r > D && r - step < D ? D : r - step; };
   for (float r = rmax; tries < 1000 && r > 1 && r >= rmin; r = after(r), ++tries) {
     const float K = Cal_AnQuanXiShu(xc, yc, r);
-    if (K >= m_fKValid) continue;
+    if (!(K < valid)) continue;
     if (tries == 0) {
       best = K, R = r, flag = 1;
     } else if (K < best) {
       best = K, R = r, flag = -1;
     }
     found = true;
-    if (m_nQuXianNum < 1000) {
-      m_fQuXianR[999 - m_nQuXianNum] = r, m_fQuXianK[999 - m_nQuXianNum] = K;
-      ++m_nQuXianNum;
-    }
+    m_fQuXianR[999 - m_nQuXianNum] = r, m_fQuXianK[999 - m_nQuXianNum] = K;
+    ++m_nQuXianNum;
   }
   if (tries <= 1) flag = -1;
   if (flag == -1 && found) {
@@ -1028,9 +1014,10 @@ float CDTQ_ZTWD_Base::SouSuo_BanJing(float xc, float yc, float rmin, float rmax,
       const float centre = R;
       for (int k = 1; k <= 11; ++k) {
         const float r = centre - g / 2 + k * g / 10;
+        // A step wider than twice the radius would try circles of no size.
         if (r <= 0) continue;
         const float K = Cal_AnQuanXiShu(xc, yc, r);
-        if (K < m_fKValid && K < best) best = K, R = r;
+        if (K < valid && K < best) best = K, R = r;
       }
     }
   }
@@ -1038,14 +1025,25 @@ float CDTQ_ZTWD_Base::SouSuo_BanJing(float xc, float yc, float rmin, float rmax,
 }
 
 float CDTQ_ZTWD_Base::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R,
-                               int& edge) {
+                                    int& edge) {
+  return FanWei(xmin, ymin, xmax, ymax, xc, yc, R, edge, nullptr);
+}
+
+float CDTQ_ZTWD_Base::FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R,
+                             int& edge, const float* farX) {
   edge = -1;
   float bx0, bx1, by0, by1;
-  if (!Get_FanWei(1, 1, bx0, by0, bx1, by1)) return kNoDriving;
-  const float cs = std::max(m_fYuanXinBuChang, 0.001f);
+  // Without an inner point of the outline there is no box to bound the radii.
+  if (!Get_FanWei(1, 1, bx0, by0, bx1, by1)) {
+    m_fKMin = kNoDriving, m_fKMax = 0;
+    return kNoDriving;
+  }
+  // A step of no length would make the count of centres endless.
+  const float cs = m_fYuanXinBuChang > 0 ? m_fYuanXinBuChang : 1;
   const int nx = static_cast<int>((xmax - xmin) / cs), ny = static_cast<int>((ymax - ymin) / cs);
+  // A range narrower than one step is a single column (row) at its lower bound.
   const float sx = nx > 0 ? (xmax - xmin) / nx : 0, sy = ny > 0 ? (ymax - ymin) / ny : 0;
-  const float far_x = m_bBoxFar ? bx1 : HeelX() + 10;
+  const float far_x = farX ? *farX : bx1;
   float best = kNoDriving, greatest = 0;
   int bi = -1, bj = -1;
   for (int i = 0; i <= nx; ++i)
@@ -1067,7 +1065,7 @@ float CDTQ_ZTWD_Base::SouSuo_FanWei(float xmin, float ymin, float xmax, float ym
       }
       if (least > kInvalid) continue;
       greatest = std::max(greatest, least);
-      if (m_bXiShuText) m_XiShu.push_back({x, y, least, 0});
+      if (m_pSGT) m_XiShu.push_back({x, y, least, 0});
       if (least <= best) best = least, xc = x, yc = y, R = r_least, bi = i, bj = j;
     }
   if (bi >= 0) {
@@ -1080,10 +1078,12 @@ float CDTQ_ZTWD_Base::SouSuo_FanWei(float xmin, float ymin, float xmax, float ym
   return best;
 }
 
-float CDTQ_ZTWD_Base::SouSuo_ZiDong(float& xc, float& yc, float& R) {
+float CDTQ_ZTWD_Base::SouSuo_ZiDong(float& xc, float& yc, float& R) { return ZiDong(xc, yc, R, nullptr); }
+
+float CDTQ_ZTWD_Base::ZiDong(float& xc, float& yc, float& R, const float* farX) {
   float xlo, xhi, ylo, yhi;
   if (!Get_FanWei(1, 1, xlo, ylo, xhi, yhi)) return 0;
-  if (!m_bBoxFar) xhi = HeelX() + 10;
+  if (farX) xhi = *farX;
   const float dx = xhi - xlo, dy = yhi - ylo;
   xlo -= dx / 2, xhi -= dx / 2, ylo += dy / 2, yhi += dy / 2;
   float best = kNoDriving, greatest = 0;
@@ -1108,6 +1108,17 @@ float CDTQ_ZTWD_Base::SouSuo_ZiDong(float& xc, float& yc, float& R) {
   }
   m_fKMin = best, m_fKMax = greatest;
   return best;
+}
+
+float CDTQ_ZTWD::SouSuo_ZiDong(float& xc, float& yc, float& R) {
+  const float far_x = HeelX() + 10;
+  return ZiDong(xc, yc, R, &far_x);
+}
+
+float CDTQ_ZTWD::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R,
+                               int& edge) {
+  const float far_x = HeelX() + 10;
+  return FanWei(xmin, ymin, xmax, ymax, xc, yc, R, edge, &far_x);
 }
 
 int CDTQ_ZTWD_Base::Draw_QuXian(CBase_SGT& c, float y0) const {
@@ -1231,41 +1242,13 @@ int CDTQ_ZTWD_Base::Set_XiShuYanSe() {
 
 int CDTQ_ZTWD_Base::Draw_XiShu(CBase_SGT& c, float x0, float y0) const {
   char text[32];
+  // Each text takes its own colour; what is drawn after them keeps the pen it had.
+  c.Push_ENV();
   for (const XiShu& t : m_XiShu) {
     c.SetCurColor(t.colour);
     std::snprintf(text, sizeof text, "%.3f", t.K);
-    c.Draw_Text(1000 * t.x, 1000 * t.y, 0.2f * m_fYuanXinBuChang * 1000, 0, text);
+    c.Draw_Text(x0 + 1000 * t.x, y0 + 1000 * t.y, 0.2f * m_fYuanXinBuChang * 1000, 0, text);
   }
+  c.Pop_ENV();
   return static_cast<int>(m_XiShu.size());
-}
-
-int CDTQ_ZTWD::Draw(CBase_SGT& c, float xc, float yc, float R, int curve) {
-  c.New_MemDxf();
-  c.Add_Default_LineType();
-  // In millimetres, the units of the curve below and of the drawings this one is inserted into.
-  auto mm = [](const std::vector<float>& v) {
-    std::vector<float> out(v);
-    for (float& x : out) x *= 1000;
-    return out;
-  };
-  c.SetCurLayer("GROUND");
-  c.SetCurColor(7);
-  const std::vector<float> gx = mm(m_PoXianX), gy = mm(m_PoXianY), wx = mm(m_WallX), wy = mm(m_WallY);
-  c.Draw_Lines(static_cast<int>(gx.size()), gx.data(), gy.data());
-  c.SetCurLayer("WALL");
-  c.SetCurColor(3);
-  if (wx.size() > 2) c.Draw_Pline(static_cast<int>(wx.size()), wx.data(), wy.data(), 0.0f, 1);
-  c.SetCurLayer("CIRCLE");
-  c.SetCurColor(1);
-  // The least factor of every centre tried, in the colour of its place in the range found.
-  if (!m_XiShu.empty()) {
-    c.SetCurLayer("FACTOR");
-    Draw_XiShu(c);
-    c.SetCurLayer("CIRCLE");
-  }
-  // The slip surface where it lies under the ground, with a radius to it.
-  if (!Draw_HuaDongMian(c, 0, 0, xc, yc, R)) c.Draw_Arc(1000 * xc, 1000 * yc, 1000 * R, 180, 360);
-  if (curve) Draw_QuXian(c);
-  c.Close();
-  return 1;
 }

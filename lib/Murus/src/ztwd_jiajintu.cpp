@@ -16,8 +16,6 @@
 
 CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
   m_pDTQ = &m;
-  m_fDiZhenXiShu = DiZhenXiShu(m);
-  m_fFill_Gama = m.m_fTianTu_Gama;
   m_fH = m.m_fH;
   // Water heights above the toe.
   m_fShuiWei_Qian = m.IsJinShui() ? m.m_fH + murus::ShuiWei_Wai(m) : -10000;
@@ -36,11 +34,8 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
   gx.push_back(gx.back() + 1000), gy.push_back(gy.back());
   Set_PoXian(gx, gy);
   // The loads stand on this slope line, which starts at the face.
-  Form_HeZai(m, 0);
+  m_fPoXianX0 = 0;
   m_bJinShui = m.IsJinShui() ? 1 : 0;
-  // Circles of the reinforced body: the one through the toe is always tried, a factor of 1000 is
-  // already no circle, and the grids reach the end of the outline.
-  m_fToeStepX = 0, m_fToeStepY = 0, m_bToeStep = 1, m_fKValid = 1000, m_bBoxFar = 1;
   m_HouTu = {m.m_fTianTu_Gama, m.m_fC_QiangHou, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
   m_JiaJin = {m.m_fGama_JiaJin, m.m_fC_QiangTi, m.m_fFai_JiaJin, m.m_fGama_JiaJin_Fu};
   m_JiChu = {m.m_fDiJi_Gama, m.m_fC_DiJi, m.m_fDiJi_Fai, m.m_fGama_DiJi_Fu};
@@ -64,6 +59,13 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
     m_DuanDi.push_back(run), m_DuanChang.push_back(m.m_fFenDuanChang[j]);
   }
   m_fB.assign(m_nJinDaiNum, 0), m_fSigma.assign(m_nJinDaiNum, 0), m_bCanShu.assign(m_nJinDaiNum, 0);
+}
+
+float CDTQ_ZTWD_JiaJinTu::SouSuo_BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag) {
+  // Circles of the reinforced body: the one through the toe of the face is always tried, and a
+  // factor of 1000 is already no circle.
+  const float toe[2] = {0, 0};
+  return BanJing(xc, yc, rmin, rmax, R, flag, 1000, toe);
 }
 
 int CDTQ_ZTWD_JiaJinTu::Form_TuZhu(float x, float) {
@@ -114,15 +116,6 @@ int CDTQ_ZTWD_JiaJinTu::Form_TuZhu(float x, float) {
   return 1;
 }
 
-const CDTQ_ZTWD_Base::Soil& CDTQ_ZTWD_JiaJinTu::SoilAt(float x, float y) {
-  if (!(y > 0)) return m_JiChu;
-  if (x <= 0 || y > m_fH) return m_HouTu;
-  const float d = m_fH - y;
-  for (size_t j = 0; j < m_DuanDi.size(); ++j)
-    if (d < m_DuanDi[j] || j + 1 == m_DuanDi.size()) return x <= m_DuanChang[j] ? m_JiaJin : m_HouTu;
-  return m_HouTu;
-}
-
 float CDTQ_ZTWD_JiaJinTu::ShuiWei(float x) const {
   if (!m_bJinShui) return -100000;
   return x > 0 ? m_fShuiWei_Hou : m_fShuiWei_Qian;
@@ -140,23 +133,23 @@ float CDTQ_ZTWD_JiaJinTu::Get_TuTiao_Wf(float xc, float yc, float R, float t1, f
 
 float CDTQ_ZTWD_JiaJinTu::Get_C(float x, float y) {
   Form_TuZhu(x, y);
-  if (y > 0) return m_TuZhu[CDTQ_ZTWD::Get_TuCengID(m_TuZhu, m_nTuZhuNum, y)].m_fC;
-  return m_DiJiTu[CDTQ_ZTWD::Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, -y)].m_fC;
+  if (y > 0) return m_TuZhu[Get_TuCengID(m_TuZhu, m_nTuZhuNum, y)].m_fC;
+  return m_DiJiTu[Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, -y)].m_fC;
 }
 
 float CDTQ_ZTWD_JiaJinTu::Get_Fai(float x, float y) {
   Form_TuZhu(x, y);
-  if (y > 0) return m_TuZhu[CDTQ_ZTWD::Get_TuCengID(m_TuZhu, m_nTuZhuNum, y)].m_fFai;
-  return m_DiJiTu[CDTQ_ZTWD::Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, -y)].m_fFai;
+  if (y > 0) return m_TuZhu[Get_TuCengID(m_TuZhu, m_nTuZhuNum, y)].m_fFai;
+  return m_DiJiTu[Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, -y)].m_fFai;
 }
 
 float CDTQ_ZTWD_JiaJinTu::Get_GuDu_Ti(float x, float y) {
   const float g = Get_DiMian_Y(x);
   if (y > g) return 0;
   Form_TuZhu(x, y);
-  const float up = CDTQ_ZTWD::Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g, 2);
-  if (y >= 0) return up - CDTQ_ZTWD::Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, y, 2);
-  return up + CDTQ_ZTWD::Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, -y, 2);
+  const float up = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g, 2);
+  if (y >= 0) return up - Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, y, 2);
+  return up + Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, -y, 2);
 }
 
 float CDTQ_ZTWD_JiaJinTu::Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe,
@@ -174,17 +167,19 @@ float CDTQ_ZTWD_JiaJinTu::Get_TuTiao_W(float xc, float yc, float R, float t1, fl
   const float g = Get_DiMian_Y(xm);
   if (g < ym) return 0;
   Form_TuZhu(xm, ym);
-  const float up = CDTQ_ZTWD::Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g, 0);
-  const float w = ym >= 0 ? up - CDTQ_ZTWD::Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, ym, 0)
-                          : up + CDTQ_ZTWD::Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, -ym, 0);
-  const float W = w * b + SliceLoads(x1, b);
-  AddToSums(W, b, xm, ym, m_fFill_Gama);
+  const float up = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g, 0);
+  const float w = ym >= 0 ? up - Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, ym, 0)
+                          : up + Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, -ym, 0);
+  const float W = w * b + SliceLoads(x1, x2);
+  AddToSums(W, b, xm, ym, m_pJJT->m_fTianTu_Gama);
   return W;
 }
 
 int CDTQ_ZTWD_JiaJinTu::Get_DiZhen_XiaHuaLi(float, float yc, float R, float& P, float& T) {
   P = T = 0;
-  if (m_bDiZhen) DiZhenOfMass(yc, R, P, T);
+  if (!m_bDiZhen) return 1;
+  const float F = DiZhenXiShu(*m_pJJT);
+  if (F >= 0) DiZhenOfMass(F, yc, R, P, T);
   return 1;
 }
 
@@ -224,7 +219,6 @@ int JiaJinTu_ZTWD_JiSuan(CDTQ_JiaJinTu* m, CBase_SGT* sgt, FILE* fp, float& xc, 
   z.m_pSGT = sgt;
   // The settings, the results and the engine all measure heights from the toe.
   float y = 0;
-  z.m_bXiShuText = sgt != nullptr;
   switch (m->m_nNeiBuMuBiao) {
     case 0:
       K = z.SouSuo_ZiDong(xc, y, R);

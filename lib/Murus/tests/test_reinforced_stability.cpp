@@ -33,7 +33,14 @@ CDTQ_JiaJinTu Wall() {
 TEST(ReinforcedStability, SoilsOfTheBodyTheBackfillAndTheFoundation) {
   CDTQ_JiaJinTu m = Wall();
   m.m_fGama_JiaJin = 21, m.m_fTianTu_Gama = 19, m.m_fDiJi_Gama = 18;
+  m.m_fC_QiangTi = 21, m.m_fC_QiangHou = 19, m.m_fC_DiJi = 18;  // each soil's cohesion its unit weight
   CDTQ_ZTWD_JiaJinTu z(m);
+  // The unit weight of the record a point's soil is read from, as the slices read it.
+  auto gamaAt = [&](float x, float y) {
+    z.Form_TuZhu(x, y);
+    if (y > 0) return z.m_TuZhu[CDTQ_ZTWD_JiaJinTu::Get_TuCengID(z.m_TuZhu, z.m_nTuZhuNum, y)].m_fGama;
+    return z.m_DiJiTu[CDTQ_ZTWD_JiaJinTu::Get_TuCengID(z.m_DiJiTu, z.m_nDiJiTuNum, -y)].m_fGama;
+  };
   struct Case {
     float x, y, gama;
   } cases[] = {
@@ -46,7 +53,10 @@ TEST(ReinforcedStability, SoilsOfTheBodyTheBackfillAndTheFoundation) {
       {3, 9.2f, 19},    // the slope above the top
       {3, -0.8f, 18},   // foundation below the toe
   };
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(z.SoilAt(c.x, c.y).gama, c.gama) << c.x << " " << c.y;
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(gamaAt(c.x, c.y), c.gama) << c.x << " " << c.y;
+    EXPECT_FLOAT_EQ(z.Get_C(c.x, c.y), c.gama) << c.x << " " << c.y;
+  }
   EXPECT_EQ(z.m_nJinDaiNum, 20);
   EXPECT_FLOAT_EQ(z.m_fJinDaiY1[0], 7.8f);
   EXPECT_FLOAT_EQ(z.m_fJinDaiX2[0], 6);
@@ -316,6 +326,41 @@ TEST(ReinforcedStability, CheckByTheWallsOwnTargetWritesTheCircleFromTheToe) {
     std::snprintf(line, sizeof line, "(%.3f,%.3f)", xc, yc);
     EXPECT_NE(text.find(line), std::string::npos);
     EXPECT_EQ(text.find("\xd7\xee\xb2\xbb\xc0\xfb") != std::string::npos, target != 2);  // 最不利 in GBK
+  }
+}
+
+// Every circle valued at the same factor: 1500 is a valid (if large) factor for the bare engine's
+// radius search, and already no circle for the reinforced-earth one, whose limit is 1000.
+template <class E>
+struct Fixed : E {
+  using E::E;
+  float K = 1500;
+  float Cal_AnQuanXiShu(float, float, float) override { return K; }
+};
+
+TEST(ReinforcedStability, ItsRadiusSearchTakesNoFactorOfAThousand) {
+  CDTQ_JiaJinTu m = Wall();
+  Fixed<CDTQ_ZTWD_Base> bare;
+  Fixed<CDTQ_ZTWD_JiaJinTu> body(m);
+  struct Case {
+    float K;
+    bool bodyFinds;
+  } cases[] = {{999.9f, true}, {1000, false}, {1500, false}, {9999, false}};
+  for (const Case& c : cases) {
+    bare.K = body.K = c.K;
+    float r1 = -1, r2 = -1;
+    int flag;
+    EXPECT_FLOAT_EQ(bare.SouSuo_BanJing(-2, 20, 5, 15, r1, flag), c.K) << c.K;
+    EXPECT_GT(bare.m_nQuXianNum, 0) << c.K;
+    const float K = body.SouSuo_BanJing(-2, 20, 5, 15, r2, flag);
+    if (c.bodyFinds) {
+      EXPECT_FLOAT_EQ(K, c.K);
+      EXPECT_FLOAT_EQ(r2, 15);
+    } else {
+      EXPECT_EQ(K, CDTQ_ZTWD_Base::kNoCircle) << c.K;
+      EXPECT_EQ(body.m_nQuXianNum, 0) << c.K;
+      EXPECT_FLOAT_EQ(r2, -1) << c.K;
+    }
   }
 }
 

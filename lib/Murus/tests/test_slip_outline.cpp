@@ -69,8 +69,9 @@ TEST(SlipOutline, BaseAnglesAtTheEndsOfTheArcAreAQuarterTurn) {
 }
 
 TEST(SlipOutline, BreakPointsBecomeVerticesOnTheGroundAndTheOutlineIsSorted) {
-  CDTQ_ZTWD_Base z;
-  z.Set_PoXian({-10, 0, 10}, {0, 0, 5});
+  slip_test::Ground g({-10, 0, 10}, {0, 0, 5}, {});
+  CDTQ_ZTWD z(&g);
+  ASSERT_EQ(z.m_nPtNum, 3);
   EXPECT_EQ(z.Add_YuanJiaoDian(0.0009f), 0);  // within 0.00099 m of a vertex
   EXPECT_EQ(z.Add_YuanJiaoDian(0.0011f), 1);
   EXPECT_EQ(z.Add_YuanJiaoDian(4), 1);
@@ -84,8 +85,9 @@ TEST(SlipOutline, BreakPointsBecomeVerticesOnTheGroundAndTheOutlineIsSorted) {
   EXPECT_FLOAT_EQ(VertexY(z, -3), 0);
   EXPECT_FLOAT_EQ(z.Get_DiMian_Y(2), 1);
   // A vertical step keeps the order of its two points through the sort.
-  CDTQ_ZTWD_Base s;
-  s.Set_PoXian({-10, 0, 0, 10}, {-2, -2, 3, 3});
+  slip_test::Ground step({-10, 0, 0, 10}, {-2, -2, 3, 3}, {});
+  CDTQ_ZTWD s(&step);
+  ASSERT_EQ(s.m_nPtNum, 4);
   s.Add_YuanJiaoDian(-5);
   s.Add_YuanJiaoDian(5);
   s.Sort_YuanJiaoDian();

@@ -35,6 +35,22 @@ double Rad(double d) { return d * kPi / 180; }
 
 using slip_test::Ground;
 
+// Least factor over a plain grid of centres and radii, the circle into xc, yc, R: a brute-force
+// yardstick for the engine's own searches.
+float Search_Grid(CDTQ_ZTWD_Base& z, float xmin, float xmax, float ymin, float ymax, float step, float rmin,
+                  float rmax, float rstep, float& xc, float& yc, float& R) {
+  float best = CDTQ_ZTWD_Base::kNoDriving;
+  xc = xmin, yc = ymin, R = rmin;
+  for (float x = xmin; x <= xmax + 1e-4f; x += step)
+    for (float y = ymin; y <= ymax + 1e-4f; y += step)
+      for (float r = rmin; r <= rmax + 1e-4f; r += rstep) {
+        const float k = z.Cal_AnQuanXiShu(x, y, r);
+        if (k >= CDTQ_ZTWD_Base::kThroughWall - 0.5f) continue;
+        if (k < best) best = k, xc = x, yc = y, R = r;
+      }
+  return best;
+}
+
 // Level ground at y = 0 over one soil reaching down to the foundation line at -100.
 Ground Level(float gama, float c, float fai) { return Ground({-50, 50}, {0, 0}, {gama, c, fai}); }
 // The same soil under a ground that steps down 3 m at x = 0.
@@ -129,6 +145,25 @@ TEST(SlipCircle, OneCircleByHandOrdinaryAndBishop) {
   }
 }
 
+// One strip load of q kPa, a metres along a level slope segment that starts at x0 and reaches far
+// beyond the circles, b metres wide: the soil column the model converts it into.
+void SlopeLoad(CDTQ_Base& m, CDTQ_ZTWD& z, float x0, float a, float b, float q) {
+  m.m_nPoXianNum = 1;
+  CPoMianXianDuan& seg = m.m_PoXian[0];
+  seg.m_fDx = 100, seg.m_fDy = 0, seg.m_nTuZhuNum = 1;
+  seg.m_TuZhu[0].m_nLeiXing = 0, seg.m_TuZhu[0].m_fJuLi = a, seg.m_TuZhu[0].m_fB0 = b;
+  seg.m_TuZhu[0].m_fH0 = q / m.m_fTianTu_Gama;
+  z.m_fPoXianX0 = x0;
+}
+
+// A seismic site whose sliding mass takes the horizontal coefficient F: importance and combined
+// coefficient 1, the coefficient uniform over the height.
+void Quake(CDTQ_Base& w, float F) {
+  w.m_nHuanJing = 2, w.m_nLieDu = 2;
+  w.m_DiZhen.m_nD = 1, w.m_DiZhen.m_fKh[1] = F;
+  w.m_DiZhen.m_fZhongYao = 1, w.m_DiZhen.m_fCz = 1, w.m_DiZhen.m_nFenBu = 0;
+}
+
 TEST(SlipCircle, FrictionlessSoilGivesTheExactMomentRatio) {
   // phi = 0: K = c R L / (W x) with the arc length L and the segment's weight moment about the centre.
   const double xc = 0, yc = 4, R = 10, c = 30, g = 18;
@@ -155,7 +190,8 @@ TEST(SlipCircle, FrictionlessSoilGivesTheExactMomentRatio) {
     Wy += g * h * xe / k * (-h / 2);
   }
   const double Ke = c * R * (L / 2) / (Wx + 0.1 * W * (yc - Wy / W));
-  z.m_fDiZhenXiShu = 0.1f;
+  Quake(ground, 0.1f);
+  ASSERT_FLOAT_EQ(CDTQ_ZTWD_Base::DiZhenXiShu(ground), 0.1f);
   EXPECT_NEAR(z.Cal_AnQuanXiShu(static_cast<float>(xc), static_cast<float>(yc), static_cast<float>(R)), Ke,
               0.01 * Ke);
 }
@@ -179,7 +215,8 @@ TEST(SlipEarthquake, EachSlicesWeightActsHalfItsMeanHeightUnderLevelGround) {
     Ground ground = Level(static_cast<float>(g), 10, 0);
     CDTQ_ZTWD z(&ground);
     z.m_fTuTiaoKuanDu = k.width;
-    z.m_fDiZhenXiShu = 0.1f;
+    Quake(ground, 0.1f);
+    ASSERT_FLOAT_EQ(CDTQ_ZTWD_Base::DiZhenXiShu(ground), 0.1f);
     z.Cal_AnQuanXiShu(0, 4, 10);
     const double b = 2 * xe / k.mean.size();
     double W = 0, Wy = 0;
@@ -191,6 +228,25 @@ TEST(SlipEarthquake, EachSlicesWeightActsHalfItsMeanHeightUnderLevelGround) {
     EXPECT_NEAR(z.m_fSumWX, 0, 1e-3) << k.name;
     const double P = 0.1 * W * (4 - yg) / 10;
     EXPECT_NEAR(z.m_fDiZhen_XiaHuaLi, P, 1e-3 * P) << k.name;
+  }
+  // A seismic site whose coefficient comes to 0 still finds the centroid, and drives nothing; a
+  // site without earthquake leaves the sums as they grew.
+  struct Site {
+    const char* name;
+    int huanJing;
+    bool centroid;
+  } sites[] = {{"seismic, coefficient 0", 2, true}, {"no earthquake", 0, false}};
+  for (const Site& t : sites) {
+    Ground ground = Level(static_cast<float>(g), 10, 0);
+    Quake(ground, 0);
+    ground.m_nHuanJing = t.huanJing;
+    CDTQ_ZTWD z(&ground);
+    z.m_fTuTiaoKuanDu = 9.2f;
+    z.Cal_AnQuanXiShu(0, 4, 10);
+    const double b = xe, W = 2 * g * 3 * b, Wy = W * (-1.5);
+    EXPECT_FLOAT_EQ(z.m_fDiZhen_XiaHuaLi, 0) << t.name;
+    const double expected = t.centroid ? Wy / W : Wy;
+    EXPECT_NEAR(z.m_fSumWY, expected, 1e-3 * std::fabs(expected)) << t.name;
   }
 }
 
@@ -205,7 +261,8 @@ TEST(SlipCircle, VerticalSidesAndSurchargesJoinTheSums) {
   CDTQ_ZTWD q(&stepped);
   const float K0 = q.Cal_AnQuanXiShu(-1, 3, 8);
   const float P0 = q.m_fZongXiaHuaLi;
-  q.m_HeZai.push_back({2, 4, 20});
+  // 20 kPa from x = 2 to 4 on a level slope segment starting at the step.
+  SlopeLoad(stepped, q, 0, 2, 2, 20);
   const float K1 = q.Cal_AnQuanXiShu(-1, 3, 8);
   EXPECT_LT(K1, K0);
   const double xm = 3, a = std::asin((xm + 1) / 8.0);
@@ -335,7 +392,7 @@ TEST(SlipCircle, LeastFactorCircleOfAGravityWallDrawnAndAudited) {
   ASSERT_GE(z.m_WallX.size(), 3u);
   z.m_nFangFa = 1;
   float xc, yc, R;
-  const float K = z.Search_Grid(-4, 4, 0, 6, 1, 6, 16, 1, xc, yc, R);
+  const float K = Search_Grid(z, -4, 4, 0, 6, 1, 6, 16, 1, xc, yc, R);
   EXPECT_GT(K, 0.5f);
   EXPECT_LT(K, CDTQ_ZTWD::kThroughWall);
   // The least circle passes below the wall, and no neighbour of it is lower.
@@ -345,9 +402,16 @@ TEST(SlipCircle, LeastFactorCircleOfAGravityWallDrawnAndAudited) {
   }
   suite_test::TempDir dir("murus_ztwd");
   const std::string path = dir.File("ztwd.dxf");
+  // Drawn as a load case's check draws it: the factor texts, then the slip surface.
   CBase_SGT c;
-  z.Draw(c, xc, yc, R);
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  z.Set_XiShuYanSe();
+  z.Draw_XiShu(c);
+  ASSERT_GT(z.Draw_HuaDongMian(c, 0, 0, xc, yc, R), 0);
   ASSERT_EQ(c.Write_MemDxf_To_File(path.c_str()), 1);
+  c.Close();
   const std::string out = RunCommand(std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "audit_dxf.py " + path);
   EXPECT_NE(out.find("AUDIT 0"), std::string::npos) << out;
   // In millimetres, the units of the sketches and result drawings it goes into.
@@ -475,8 +539,7 @@ TEST(SlipLayers, ASliceWeighsTheMeanOfItsEdgeColumnsOverItsWidth) {
     CDTQ_ZTWD z(&g);
     if (k.wet) z.m_fShuiWei_Qian = z.m_fShuiWei_Hou = -1;
     z.m_bJianZhuBianPo = k.slope;
-    z.m_HeZai.clear();
-    if (k.load) z.m_HeZai.push_back({1.5f, 3, 20});
+    if (k.load) SlopeLoad(g, z, 0, 1.5f, 1.5f, 20);
     const double down = 1.5 * std::acos(-1.0);
     const float t1 = static_cast<float>(down + std::asin(0.1)), t2 = static_cast<float>(down + std::asin(0.2));
     EXPECT_NEAR(z.Get_TuTiao_W(0, 4, 10, t1, t2), k.W, 2e-3) << k.name;
@@ -607,6 +670,26 @@ TEST(SlipFoundationLine, BaseBetweenToeAndHeelAndTheCrossSlopeBehind) {
   y = -50;
   EXPECT_EQ(z.Get_DiJiXian_Y(hx + 20, y), 1);
   EXPECT_FLOAT_EQ(y, z.Get_DiMian_Y(hx + 20));
+}
+
+// A pile-plate wall: the ground in front lies at the top of the embedded part, 16 - 6 = 10 m
+// below the top; under the pile itself the foundation begins at its tip, 16 m down, so the
+// embedded pile is the body's, not the foundation soil's.
+TEST(SlipFoundationLine, UnderAPilePlateWallTheFoundationBeginsAtThePilesTip) {
+  CDTQ_ZhuangBan w;
+  w.m_fZhuangChang = 16, w.m_fQianRuShenDu = 6;
+  w.m_fDiJi_C = 25, w.m_fQiangTi_C = 3000, w.m_fHengPoJiao = 0;
+  CDTQ_ZTWD z(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
+  const float tx = w.m_fZhiX, hx = w.m_fZhongX, mid = (tx + hx) / 2;
+  ASSERT_FLOAT_EQ(w.m_fZhiY, -10);
+  EXPECT_FLOAT_EQ(z.Get_DiJiXian_Y(tx - 2), -10);
+  EXPECT_FLOAT_EQ(z.Get_DiJiXian_Y(mid), -16);
+  EXPECT_FLOAT_EQ(z.Get_DiJiXian_Y(hx + 2), -10);
+  struct Case {
+    float x, y, c;
+  } cases[] = {{mid, -13, 3000}, {mid, -17, 25}, {tx - 2, -13, 25}, {hx + 2, -13, 25}};
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(z.Get_C(c.x, c.y), c.c) << c.x << " " << c.y;
 }
 
 TEST(SlipCircle, AVerticalSideThroughTheWallTakesTheBodysCohesion) {
@@ -812,7 +895,8 @@ TEST(SlipSearch, FactorsOfTheGridAreColouredByTheirPlaceInTheRange) {
   Ground slope = Slope();
   CDTQ_ZTWD z(&slope);
   z.m_fYuanXinBuChang = 1, z.m_fBanJingBuChang = 0.5f;
-  z.m_bXiShuText = 1;
+  CBase_SGT canvas;
+  z.m_pSGT = &canvas;
   float xc, yc, R;
   int edge;
   const float K = z.SouSuo_FanWei(-6, 2, -2, 6, xc, yc, R, edge);
@@ -830,8 +914,26 @@ TEST(SlipSearch, FactorsOfTheGridAreColouredByTheirPlaceInTheRange) {
       EXPECT_EQ(t.colour, 200);
     }
   }
+  // Drawn at their centres in millimetres (shifted by the origin given), each in its colour; the
+  // pen the drawing goes on with is the one it had.
   CBase_SGT c;
-  EXPECT_EQ(z.Draw(c, xc, yc, R), 1);
+  c.New_MemDxf();
+  c.SetCurColor(3);
+  EXPECT_EQ(z.Draw_XiShu(c, 500, -200), static_cast<int>(z.m_XiShu.size()));
+  EXPECT_EQ(std::string(c.GetCurColorText().GetString()), "3");
+  size_t i = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    ASSERT_LT(i, z.m_XiShu.size());
+    const auto* t = static_cast<DxfText*>(e);
+    EXPECT_FLOAT_EQ(t->m_fX, 500 + 1000 * z.m_XiShu[i].x);
+    EXPECT_FLOAT_EQ(t->m_fY, -200 + 1000 * z.m_XiShu[i].y);
+    EXPECT_FLOAT_EQ(t->m_fHeight, 200);
+    EXPECT_EQ(t->m_nColor, z.m_XiShu[i].colour);
+    ++i;
+  }
+  EXPECT_EQ(i, z.m_XiShu.size());
+  c.Close();
 }
 
 TEST(SlipSearch, GridSearchReportsTheBorderOfItsBestCentre) {
@@ -1129,7 +1231,7 @@ TEST(StabilityCase, GivenCircleIsValuedDrawnJudgedAndKeptPerCase) {
   CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
   float gx, gy, gR;
-  z.Search_Grid(-4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);  // some circle that passes under the wall
+  Search_Grid(z, -4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);  // some circle that passes under the wall
   w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = gx, w.m_fYuanXinY = gy, w.m_fBanJing = gR;
   const float expected = z.Cal_AnQuanXiShu(gx, gy, gR);
   ASSERT_LT(expected, CDTQ_ZTWD::kThroughWall);
@@ -1181,7 +1283,7 @@ TEST(StabilityCase, TheBookGetsTheSameLinesAndTheVerdictInItsColour) {
   CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
   float gx, gy, gR;
-  z.Search_Grid(-4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);
+  Search_Grid(z, -4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);
   w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = gx, w.m_fYuanXinY = gy, w.m_fBanJing = gR;
   const float K = z.Cal_AnQuanXiShu(gx, gy, gR);
   for (const bool ok : {true, false}) {
@@ -1227,7 +1329,7 @@ TEST(StabilityCase, AutomaticTargetReportsTheSearchAndTheWorstCase) {
   ASSERT_GE(z.m_WallX.size(), 3u);
   EXPECT_NEAR(z.Cal_AnQuanXiShu(xc, yc, R), K, 1e-5);
   float gx, gy, gR;
-  EXPECT_LE(K, 1.005f * z.Search_Grid(-6, 4, 0, 8, 1, 4, 16, 0.5f, gx, gy, gR));
+  EXPECT_LE(K, 1.005f * Search_Grid(z, -6, 4, 0, 8, 1, 4, 16, 0.5f, gx, gy, gR));
   j.m_fWD_K_ZuHe[0] = 1.4f, j.m_fWD_K_ZuHe[1] = 1.1f;
   j.m_fWD_K = 9.9f;  // a factor no combination has: any write-back shows
   EXPECT_EQ(j.Out_Result_Worst_Slipcal(&w, 4, fp), 1);
@@ -1398,6 +1500,9 @@ TEST(SlipLoads, ABuildingSlopesLoadsWeighAsEntered) {
       // A line load is its force, on the rise as on the level.
       {"line load on the rise", 0, 1, 40, 1, 0, 40},
       {"line load on the level", 1, 1, 40, 2, 0, 40},
+      // At the very end of its segment, where the slices of the next one begin, it still counts once.
+      {"line load at the rise's end", 0, 1, 40, rise, 0, 40},
+      {"line load at the level's start", 1, 1, 40, 0, 0, 40},
   };
   for (const Case& c : cases) {
     CHuanSuanTuZhu t;
@@ -1605,7 +1710,7 @@ TEST(StabilityCase, TheItemsSliceWidthAndPullBackRuleReachTheEngine) {
     DressForStability(w);
     CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
-    z.Search_Grid(-4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);  // some circle that passes under the wall
+    Search_Grid(z, -4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);  // some circle that passes under the wall
   }
   float K[5];
   int k = 0;
@@ -1635,8 +1740,13 @@ TEST(StabilityCase, TheItemsSliceWidthAndPullBackRuleReachTheEngine) {
 
 // Slices given by hand to the Bishop iteration, recorded as the pass that slices a circle at the
 // ordinary factor records them.
-struct HandSlices : CDTQ_ZTWD_Base {
-  HandSlices() { m_nFangFa = 1; }
+struct HandSlices : CDTQ_ZTWD {
+  // The iteration reads the recorded slices alone; the ground under them is never asked.
+  static Ground& Any() {
+    static Ground g = Level(18, 10, 30);
+    return g;
+  }
+  HandSlices() : CDTQ_ZTWD(&Any()) { m_nFangFa = 1; }
   struct Hand {
     float W, alfa, fai;
   };
@@ -1682,20 +1792,22 @@ TEST(SlipCircle, BishopThatRunsAwayFromASafeOrdinaryFactorRestartsFromIt) {
   z.Add(20, -55, 47), z.Add(250, 39, 11.5f), z.Add(86, -61, 64), z.Add(26, 25, 10);
   const float K0 = z.Ordinary();
   EXPECT_NEAR(K0, 1.8440, 1e-3);
+  auto told = [] {
+    bool t = false;
+    for (const JsMessage& m : MessageLog()) t = t || std::string(m.text.GetString()).find("迭代500次") != std::string::npos;
+    return t;
+  };
   ClearMessageLog();
   const float K = z.Iterate();
-  EXPECT_GE(z.m_nBishopPasses, 6);
-  EXPECT_EQ(z.m_bShouLian, 0);
   EXPECT_NEAR(K, z.BishopAt(K0), 1e-3 * K);
   EXPECT_NEAR(K, 3.7222, 2e-3);
-  bool told = false;
-  for (const JsMessage& m : MessageLog()) told = told || std::string(m.text.GetString()).find("迭代500次") != std::string::npos;
-  EXPECT_TRUE(told);
-  // An ordinary circle converges on its own fixed point.
+  EXPECT_TRUE(told());
+  // An ordinary circle converges on its own fixed point, without the warning.
   HandSlices calm;
   calm.Add(100, 30, 30), calm.Add(50, -10, 30), calm.Add(80, 50, 30);
+  ClearMessageLog();
   const float K1 = calm.Iterate();
-  EXPECT_EQ(calm.m_bShouLian, 1);
+  EXPECT_FALSE(told());
   EXPECT_NEAR(calm.BishopAt(K1), K1, 0.02 * K1);
 }
 
@@ -1904,6 +2016,76 @@ TEST(SlipSearch, TheRadiiReachTenMetresBehindTheHeel) {
   z.SouSuo_FanWei(-2, 4, -1.5f, 4.5f, xc, yc, R, edge);
   ASSERT_GT(z.m_nQuXianNum, 0);
   EXPECT_NEAR(z.m_fQuXianR[999], std::hypot(w.m_fZhongX + 10 - (-2), y0 - 4), 1e-4);
+}
+
+// What the searches ask of the radius search and of the grid, recorded: the greatest radius of
+// every centre, and the boxes of the automatic search (whose first grid then finds nothing).
+template <class E>
+struct SearchBounds : E {
+  using E::E;
+  bool stopGrid = false;
+  std::vector<std::vector<float>> boxes;
+  std::vector<float> rmax;
+  float SouSuo_FanWei(float x0, float y0, float x1, float y1, float& xc, float& yc, float& R, int& edge) override {
+    if (!stopGrid) return E::SouSuo_FanWei(x0, y0, x1, y1, xc, yc, R, edge);
+    boxes.push_back({x0, y0, x1, y1});
+    edge = -1;
+    return CDTQ_ZTWD_Base::kNoDriving;
+  }
+  float SouSuo_BanJing(float, float, float, float hi, float&, int& flag) override {
+    rmax.push_back(hi);
+    flag = -1;
+    return CDTQ_ZTWD_Base::kNoCircle;
+  }
+};
+
+// The bare engine's searches reach the far end of the outline's box, a wall's engine 10 m behind
+// the heel: the first radius of a centre and the box of the automatic search's first grid.
+TEST(SlipSearch, EachEngineBoundsItsSearchesByItsOwnFarPoint) {
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  SearchBounds<CDTQ_ZTWD_Base> bare;
+  SearchBounds<CDTQ_ZTWD> wall(&w);
+  struct Case {
+    const char* name;
+    CDTQ_ZTWD_Base* z;
+    std::function<void(float&, float&, float&, int&)> grid;
+    std::vector<float>* rmax;
+    std::function<void(float&, float&, float&)> automatic;
+    bool* stop;
+    std::vector<std::vector<float>>* boxes;
+    float far;
+  };
+  float x0, y0, x1, y1;
+  ASSERT_EQ(wall.Get_FanWei(1, 1, x0, y0, x1, y1), 1);
+  ASSERT_GT(std::fabs(w.m_fZhongX + 10 - x1), 1);  // the two far points differ for the wall
+  const Case cases[] = {
+      {"bare", &bare, [&](float& x, float& y, float& r, int& e) { bare.SouSuo_FanWei(5, 15, 5.5f, 15.5f, x, y, r, e); },
+       &bare.rmax, [&](float& x, float& y, float& r) { bare.SouSuo_ZiDong(x, y, r); }, &bare.stopGrid, &bare.boxes,
+       20},
+      {"wall", &wall, [&](float& x, float& y, float& r, int& e) { wall.SouSuo_FanWei(5, 15, 5.5f, 15.5f, x, y, r, e); },
+       &wall.rmax, [&](float& x, float& y, float& r) { wall.SouSuo_ZiDong(x, y, r); }, &wall.stopGrid, &wall.boxes,
+       w.m_fZhongX + 10},
+  };
+  // The bare engine's own outline rises from (0, 0) to (20, 10) between its two far points; a
+  // heel at its origin would put the far point at 10.
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.z->Get_FanWei(1, 1, x0, y0, x1, y1), 1) << c.name;
+    float xc = 0, yc = 0, R = 0;
+    int edge;
+    c.grid(xc, yc, R, edge);
+    ASSERT_EQ(c.rmax->size(), 1u) << c.name;  // a range narrower than the step: one centre
+    EXPECT_NEAR(c.rmax->front(), std::hypot(c.far - 5, y0 - 15), 1e-4) << c.name;
+    *c.stop = true;
+    c.automatic(xc, yc, R);
+    ASSERT_EQ(c.boxes->size(), 1u) << c.name;
+    const float dx = c.far - x0, dy = y1 - y0;
+    const std::vector<float> box{x0 - dx / 2, y0 + dy / 2, c.far - dx / 2, y1 + dy / 2};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(c.boxes->front()[i], box[i], 1e-4) << c.name << " " << i;
+    EXPECT_FLOAT_EQ(xc, -5) << c.name;
+    EXPECT_FLOAT_EQ(yc, 10) << c.name;
+    EXPECT_FLOAT_EQ(R, 20) << c.name;
+  }
 }
 
 // A slice's base shears in the soil at its own midpoint: the bottom slice of this circle lies

@@ -98,11 +98,11 @@ class CDTQ_ZTWD_Base {
   virtual float Cal_JinDaiLi(float xc, float yc, float R, int draw = 0, float x0 = 0, float y0 = 0);
   // The factor of one circle; the sums above hold its forces.
   virtual float Cal_AnQuanXiShu(float xc, float yc, float R);
-  // Least factor of the automatic search: a grid box that follows the least factor until it lies
-  // inside; the references stay -5, 10, 20 when no circle is found.
+  // Least factor of the automatic search: a grid box over the outline that follows the least
+  // factor until it lies inside; the references stay -5, 10, 20 when no circle is found.
   virtual float SouSuo_ZiDong(float& xc, float& yc, float& R);
-  // Least factor over a grid of centres; edge: 1 right, 2 top, 3 left, 4 bottom border of the best
-  // centre, -1 inside.
+  // Least factor over a grid of centres, the radii of each reaching the far end of the outline's
+  // box; edge: 1 right, 2 top, 3 left, 4 bottom border of the best centre, -1 inside.
   virtual float SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R,
                               int& edge);
   // Least factor over the radii at one centre; flag 1 when the first (largest) radius tried was
@@ -125,42 +125,17 @@ class CDTQ_ZTWD_Base {
   int Get_FanWei(int first, int skip, float& xmin, float& ymin, float& xmax, float& ymax) const;
   // Base angles of the arc under x1..x2, from the downward vertical through the centre (radians).
   static void Get_HuJiao(float x1, float x2, float xc, float R, float& a1, float& a2);
-  // A vertex at x on the ground (unless one lies within tol of x); 1 when added.
-  int Add_YuanJiaoDian(float x, float tol = 0.00099f);
-  // A vertex at (x, y) off the ground line.
-  int Add_YuanJiaoDian(float x, float y, float tol);
-  // The crossings of segment A-B with the lower half of the circle as vertices; the count added.
-  int Add_YuanJiaoDian(float xa, float ya, float xb, float yb, float xc, float yc, float R);
-  // The outline sorted by x; of points within 1e-6 of each other the earlier stays first.
-  void Sort_YuanJiaoDian();
   // The part of the ground segment A-B over the lower arc of the circle, as an x range clamped to
   // the circle; 0 when there is none (or it is shorter than 1 mm).
   int Get_TuTiao_FanWei(float xa, float ya, float xb, float yb, float xc, float yc, float R, float& x1,
                         float& x2) const;
   int Set_XiShuYanSe();
-  // Least factor over a plain grid of centres and radii; the circle into xc, yc, R.
-  float Search_Grid(float xmin, float xmax, float ymin, float ymax, float step, float rmin, float rmax, float rstep,
-                    float& xc, float& yc, float& R);
-
-  // Radius search: factors at or above m_fKValid are invalid; with m_bToeStep the radii keep the
-  // circle through the toe (m_fToeStepX, m_fToeStepY). With m_bBoxFar the grids reach the far end
-  // of the outline box instead of 10 m behind the heel.
-  float m_fKValid = kInvalid;
-  int m_bToeStep = 0, m_bBoxFar = 0;
-  float m_fToeStepX = 0, m_fToeStepY = 0;
-  virtual float HeelX() const { return 0; }
-
-  long m_nYuanShu = 0;      // circles valued
-  int m_bShouLian = 1;      // the last Bishop iteration converged
-  int m_nBishopPasses = 0;  // passes of the last Bishop iteration
-
-  // With m_bXiShuText the grid searches keep the least factor of every centre they try; the
-  // drawing writes them in the colours of Set_XiShuYanSe (their place between m_fKMin and m_fKMax).
+  // With a canvas the grid searches keep the least factor of every centre they try; the drawing
+  // writes them in the colours of Set_XiShuYanSe (their place between m_fKMin and m_fKMax).
   struct XiShu {
     float x, y, K;
     int colour;
   };
-  int m_bXiShuText = 0;
   std::vector<XiShu> m_XiShu;
   // Those factors as texts at their centres, in millimetres shifted by (x0, y0); the count written.
   int Draw_XiShu(CBase_SGT& c, float x0 = 0, float y0 = 0) const;
@@ -183,49 +158,39 @@ class CDTQ_ZTWD_Base {
   int Add_JinDai(float x1, float y1, float x2, float y2, float free = 0);
   int m_nJinDaiZuoYong = 0;  // 0 the force along the arc, 1 along the line, 2 ignored
 
-  // Surcharge strips of the slope line: x range and vertical load per horizontal metre (kPa).
-  struct HeZai {
-    float x1, x2, q;
-  };
-  std::vector<HeZai> m_HeZai;
-  // Line loads on a building slope's slope line: abscissa and vertical force (kN/m).
-  struct XianHeZai {
-    float x, Q;
-  };
-  std::vector<XianHeZai> m_XianHeZai;
-  // The slope-line loads of a model whose slope line starts at x0.
-  void Form_HeZai(CDTQ_Base& m, float x0);
-  // Horizontal seismic coefficient of the sliding mass (0 without earthquake).
-  float m_fDiZhenXiShu = 0;
-  // The model's seismic coefficient of the sliding mass (0 without earthquake).
+  // Where the slope line the loads stand on starts: each of the model's slope segments then spans
+  // its horizontal projection.
+  float m_fPoXianX0 = 0;
+  // The model's seismic coefficient of the sliding mass; -1 when the model has no earthquake.
   static float DiZhenXiShu(CDTQ_Base& m);
-  float m_fFill_Gama = 18;  // unit weight that turns a slice's weight into its equivalent height
 
-  // Soil at a point; the general answer is one soil of the defaults.
+  // A soil's values as the engines copy them from the model: unit weight, cohesion, friction
+  // angle and buoyant unit weight.
   struct Soil {
     float gama = 18, c = 0, fai = 30;
-    float gamaF = -1;  // buoyant unit weight; below 0 the soil weighs the same under water
+    float gamaF = -1;
   };
-  virtual const Soil& SoilAt(float x, float y);
 
  protected:
-  // One pass over a circle: slices it (and, under Bishop, records its slices), or under Bishop with
-  // slices recorded values those again at the trial factor m_fKs.
-  float Cal_AnQuanXiShu_DanCi(float xc, float yc, float R);
-  // The wall engine's walk along the ground (see Cal_AnQuanXiShu_DanCi).
-  virtual bool JoinsGround() const { return false; }
-  // The simplified Bishop iteration of the circle from its ordinary factor K0; its first pass
-  // slices the circle unless its slices are recorded already.
-  float BishopIteration(float xc, float yc, float R, float K0);
-  // The slope-line loads that stand on [u, u + b].
-  float SliceLoads(float u, float b) const;
+  // One pass that slices a circle (and, under Bishop, records its slices). With joins set a ground
+  // segment shorter than 1 mm that gives no interval is joined to the next one and each side of the
+  // body is closed once; else each pair of points is taken, and every interval reaching a side.
+  float SliceCircle(float xc, float yc, float R, bool joins);
+  // The searches with the far x of their box or radii given (the greatest x of the outline's box
+  // when null), and the radius search with its limit of a valid factor and, when given, the point
+  // whose circle the radii never step over.
+  float ZiDong(float& xc, float& yc, float& R, const float* farX);
+  float FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R, int& edge,
+               const float* farX);
+  float BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag, float valid, const float* through);
+  // The loads of the slope segment that holds the whole of [x1, x2], as vertical force on it.
+  float SliceLoads(float x1, float x2) const;
   // The slice's weight W into the sums of the mass, its centroid half its equivalent fill height
   // above the base midpoint.
   void AddToSums(float W, float b, float xm, float ym, float gama);
-  // The earthquake of the mass the sums hold: its driving force about the centre; the sums then
-  // hold its centroid.
-  void DiZhenOfMass(float yc, float R, float& P, float& T);
-  Soil m_SoilPt;
+  // The earthquake of coefficient F on the mass the sums hold: its driving force about the centre;
+  // the sums then hold its centroid.
+  void DiZhenOfMass(float F, float yc, float R, float& P, float& T);
 };
 
 // The engine of the wall types that describe their stability geometry through the model's
@@ -265,14 +230,33 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   int Form_FenTiaoDian(float xc, float yc, float R) override;
   // The heel: the model's back bottom corner (a back leaning into the fill puts its top corner
   // farther out).
-  float HeelX() const override;
+  float HeelX() const;
+  // The searches bounded by the heel: the automatic box and the radii of every centre reach 10 m
+  // behind it.
+  float SouSuo_ZiDong(float& xc, float& yc, float& R) override;
+  float SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R,
+                      int& edge) override;
   // The ordinary factor, or the simplified Bishop iteration from it.
   float Cal_AnQuanXiShu(float xc, float yc, float R) override;
 
  protected:
-  bool JoinsGround() const override { return true; }
+  // One pass over a circle: slices it (and, under Bishop, records its slices), or under Bishop with
+  // slices recorded values those again at the trial factor m_fKs.
+  float Cal_AnQuanXiShu_DanCi(float xc, float yc, float R);
+  // The simplified Bishop iteration of the circle from its ordinary factor K0; its first pass
+  // slices the circle unless its slices are recorded already.
+  float BishopIteration(float xc, float yc, float R, float K0);
 
  public:
+
+  // A vertex at x on the ground (unless one lies within tol of x); 1 when added.
+  int Add_YuanJiaoDian(float x, float tol = 0.00099f);
+  // A vertex at (x, y) off the ground line.
+  int Add_YuanJiaoDian(float x, float y, float tol);
+  // The crossings of segment A-B with the lower half of the circle as vertices; the count added.
+  int Add_YuanJiaoDian(float xa, float ya, float xb, float yb, float xc, float yc, float R);
+  // The outline sorted by x; of points within 1e-6 of each other the earlier stays first.
+  void Sort_YuanJiaoDian();
 
   // The foundation line at x: y put on it (lowered to the ground where the line is above it); 1
   // when the point lay in the foundation soil.
@@ -312,9 +296,6 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
 
   // The wall body as a closed polygon, the model's corners in its order.
   std::vector<float> m_WallX, m_WallY;
-  // The ground, the wall and the circle as a drawing, in millimetres; with curve set the factor
-  // over the radius of the last radius search goes below it.
-  int Draw(CBase_SGT& c, float xc, float yc, float R, int curve = 0);
   // The foundation line: the toe level in front of the toe, the base between toe and heel (or a
   // level at m_fDiJiMid), the cross slope behind the heel.
   float m_fDiJi_ToeX = 0, m_fDiJi_ToeY = 0, m_fDiJi_HeelX = 0, m_fDiJi_HeelY = 0, m_fDiJi_Tan = 0;
@@ -328,7 +309,9 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   // Weight of the vertical column from y up to the ground at x, less the pore water below the
   // phreatic level (a building slope takes the water off the base instead).
   float ColumnWeight(float x, float y);
-  const Soil& SoilAt(float x, float y) override;
+  // The record the point's soil is read from, as Get_C and Get_Fai read it (an empty column holds
+  // no soil).
+  Soil SoilAt(float x, float y);
 
  private:
   int SetWall(CDTQ_Base& m);

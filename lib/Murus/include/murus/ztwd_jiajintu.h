@@ -15,7 +15,6 @@ class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD_Base {
   // The wall's own stability settings, its face and slope line, its strips, soils and water. The
   // toe of the face lies at the origin, the face runs up to (0, H).
   explicit CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m);
-  const Soil& SoilAt(float x, float y) override;
   float Get_C(float x, float y) override;
   float Get_Fai(float x, float y) override;
   float Get_GuDu_Ti(float x, float y) override;
@@ -29,10 +28,20 @@ class CDTQ_ZTWD_JiaJinTu : public CDTQ_ZTWD_Base {
   // A slice weighs the column over its base midpoint, with its total weight below the water.
   float Get_TuTiao_W(float xc, float yc, float R, float t1, float t2) override;
   int Get_DiZhen_XiaHuaLi(float xc, float yc, float R, float& P, float& T) override;
+  // The radii pass through the toe of the face on their way down; a factor of 1000 or more is no
+  // circle.
+  float SouSuo_BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag) override;
 
   // The columns under one x: the upper one from the toe level up, the foundation one from the toe
   // level down; each property query forms them for its own x.
   int Form_TuZhu(float x, float y);
+  // Its lookups in those columns, with the contracts of the wall engine's.
+  static int Get_TuCengID(const CSlipcalTuCeng* col, int n, float depth) {
+    return CDTQ_ZTWD::Get_TuCengID(col, n, depth);
+  }
+  static float Get_TuZhu_JiFen(CSlipcalTuCeng* col, int n, float depth, int quantity) {
+    return CDTQ_ZTWD::Get_TuZhu_JiFen(col, n, depth, quantity);
+  }
   int m_nTuZhuNum = 0;
   CSlipcalTuCeng m_TuZhu[21];
   int m_nDiJiTuNum = 0;
