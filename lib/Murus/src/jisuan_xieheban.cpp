@@ -40,16 +40,25 @@ float ValueAt(int n, const float* z, const float* a, const float* b, float d) {
   return 0;
 }
 
-// The part of a diagram between two depths, its ends interpolated.
-void AppendRange(FenBu& out, int n, const float* z, const float* a, const float* b, float d1, float d2) {
+// The part of a diagram between two depths, its ends interpolated. Joined on, its first point is
+// left out where the table already ends at that depth; otherwise it is kept, so that a pressure
+// that changes there, as the lower wedge's below the upper one's, is drawn as the step it is.
+void AppendRange(FenBu& out, int n, const float* z, const float* a, const float* b, float d1, float d2,
+                 bool join = true) {
   if (n < 2 || d2 <= d1) return;
   d1 = std::max(d1, z[0]), d2 = std::min(d2, z[n - 1]);
   const float v1 = ValueAt(n, z, a, b, d1);
-  if (out.z.empty() || std::fabs(out.z.back() - d1) > 1e-5f) out.Add(d1, v1, v1);
+  if (!join || out.z.empty() || std::fabs(out.z.back() - d1) > 1e-5f) out.Add(d1, v1, v1);
   for (int i = 0; i < n; ++i)
     if (z[i] > d1 + 1e-5f && z[i] < d2 - 1e-5f) out.Add(z[i], a[i], b[i]);
   const float v2 = ValueAt(n, z, a, b, d2);
   out.Add(d2, v2, v2);
+}
+
+// The distribution into the calculation's own table, as much of it as the table holds.
+void KeepFenBu(const FenBu& fb, int& n, float (&t)[3][CDTQ_JiSuan_XieHeBan::kMaxFenBu]) {
+  n = std::min(static_cast<int>(fb.z.size()), CDTQ_JiSuan_XieHeBan::kMaxFenBu);
+  for (int i = 0; i < n; ++i) t[0][i] = fb.z[i], t[1][i] = fb.a[i], t[2][i] = fb.b[i];
 }
 
 // The fill between the depths top and bottom, layer by layer (the last layer without end), each
@@ -349,7 +358,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
       fb.Add(d4, v4, v4);
     }
   }
-  m_fFB_Z = fb.z, m_fFB_A = fb.a, m_fFB_B = fb.b;
+  KeepFenBu(fb, m_nTYL_FenBu, m_fTYL_FenBu);
   const int n = static_cast<int>(fb.z.size());
   if (n < 2) {
     m_strError = "卸荷板式挡土墙：土压力分布无法形成，请检查输入数据。";
@@ -381,9 +390,9 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
     t.Ea = E, t.Ex = cps * E, t.Ey = sps * E, t.Zy = H - Z, t.Zx = x3 - m_fX10;
   };
   float Zd, q1;
-  CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, fb.z.data(), fb.a.data(), fb.b.data(), fb.z[0], H1, m_fEa_S, Zd, q1);
-  m_fEx_S = cps * m_fEa_S, m_fEy_S = sps * m_fEa_S, m_fZy_S = H1 - Zd, m_fXEy_Shang = x3;
-  m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
+  CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, fb.z.data(), fb.a.data(), fb.b.data(), fb.z[0], H1, m_fEa, Zd, q1);
+  m_fEx = cps * m_fEa, m_fEy = sps * m_fEa, m_fZy = H1 - Zd, m_fXEy_Shang = x3;
+  m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx;
   const float dr = -k[1], dphi = std::min(-k[2], dlast), d45 = std::min(-k[3], dlast);
   part(H1, std::min(dr, dlast), m_TuYa_Xia[0]);
   part(dr, dphi, m_TuYa_Xia[2]);
@@ -431,7 +440,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
                              "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度（相对上墙底） Zy=%.3f(m)\n", u))
     return 0;
   m_fAlfa2_PoLie = u.sita2;  // the helper has set the flag of the second plane
-  m_fEa_S = u.Ea, m_fEx_S = u.Ex, m_fEy_S = u.Ey, m_fZy_S = u.Zy;
+  m_fEa = u.Ea, m_fEx = u.Ex, m_fEy = u.Ey, m_fZy = u.Zy;
   m_fXEy_Shang = x[3] - std::tan(u.plane) * u.Zy, m_fTuYa_Shang = m->m_fBeiPo_Shang * u.Ex;
   FenBu fb;
   {
@@ -445,7 +454,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   if (!(h > H1 + 0.001f)) {
     // A height ending at the shelf has no lower wall: the upper wedge's thrust is all of it, and no
     // distribution of an earlier calculation is read for the lower parts.
-    m_fFB_Z = upper.z, m_fFB_A = upper.a, m_fFB_B = upper.b;
+    KeepFenBu(upper, m_nTYL_FenBu, m_fTYL_FenBu);
     Sum_TuYa(H, H1, 0, f);
     if (!m_bZH_TuYaLi) Clear_TuYa();
     return 1;
@@ -476,7 +485,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   auto res = [&](float d1, float d2, float& E, float& Z, float& q) {
     E = Z = 0;
     CDTQ_JiSuan_HengZhong::Get_TYL_Res(ne, e.m_fZ, e.m_fP_Shang, e.m_fP_Xia, d1, d2, E, Z, q);
-    AppendRange(fb, ne, e.m_fZ, e.m_fP_Shang, e.m_fP_Xia, d1, d2);
+    AppendRange(fb, ne, e.m_fZ, e.m_fP_Shang, e.m_fP_Xia, d1, d2, false);
   };
   // The shelf end takes the wedge's pressure over its own thickness.
   float E0, Z0, q0 = 0;
@@ -565,7 +574,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
     if (!fb.b.empty()) fb.b.back() = q;
     fb.Add(-y8, q, q);
   }
-  m_fFB_Z = fb.z, m_fFB_A = fb.a, m_fFB_B = fb.b;
+  KeepFenBu(fb, m_nTYL_FenBu, m_fTYL_FenBu);
   Sum_TuYa(H, H1, rect, f);
   if (!m_bZH_TuYaLi) Clear_TuYa();
   return 1;
@@ -574,18 +583,19 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
 // A combination without earth pressure still shows the pressure the wall would carry; only the
 // forces the checks take are cleared, the levers stay as found.
 void CDTQ_JiSuan_XieHeBan::Clear_TuYa() {
-  m_fEa_S = m_fEx_S = m_fEy_S = m_fTuYa_Shang = 0;
+  m_fEa = m_fEx = m_fEy = m_fTuYa_Shang = 0;
+  m_fEa1 = m_fEx1 = m_fEy1 = m_fEa2 = m_fEx2 = m_fEy2 = 0;
   for (TuYa& t : m_TuYa_Xia) t.Ea = t.Ex = t.Ey = 0;
   m_fEa_XiaQiang = m_fEx_XiaQiang = m_fEy_XiaQiang = 0;
-  m_fEa = m_fEx = m_fEy = 0;
+  m_Quan.Ea = m_Quan.Ex = m_Quan.Ey = 0;
 }
 
 void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f, bool heading) {
   if (f) {
     if (heading) fprintf_stored(f, "\n[土压力计算结果]\n");
     fprintf_stored(f, "\t位置              Ea(kN)      Ex(kN)    Ey(kN)       Zy(m)      Zx(m)\n");
-    fprintf_stored(f, "    上墙土压力        %10.3f %10.3f %10.3f %10.3f %10.3f\n", m_fEa_S, m_fEx_S, m_fEy_S,
-                   H - H1 + m_fZy_S, m_fXEy_Shang - m_fX10);
+    fprintf_stored(f, "    上墙土压力        %10.3f %10.3f %10.3f %10.3f %10.3f\n", m_fEa, m_fEx, m_fEy,
+                   H - H1 + m_fZy, m_fXEy_Shang - m_fX10);
     static const char* const kName[4] = {" 卸荷板端部土压力     ", " 下墙下段土压力       ", " 卸荷板下土压力       ",
                                          " 卸荷板下变化段内土压力"};
     auto row = [&](const char* name, const TuYa& t) {
@@ -601,15 +611,31 @@ void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f, bool h
     fprintf_stored(f, "     Zy -土压力合力点到墙趾点的竖向距离(m), Zx -土压力合力点到墙趾点的水平距离(m)\n");
   }
   // The body checks take the sum with its levers about the toe.
-  float sx = m_fEx_S, sy = m_fEy_S, Mx = m_fEx_S * (H - H1 + m_fZy_S), My = m_fEy_S * (m_fXEy_Shang - m_fX10);
+  float sx = m_fEx, sy = m_fEy, Mx = m_fEx * (H - H1 + m_fZy), My = m_fEy * (m_fXEy_Shang - m_fX10);
   for (const TuYa& t : m_TuYa_Xia) sx += t.Ex, sy += t.Ey, Mx += t.Ex * t.Zy, My += t.Ey * t.Zx;
   float lx = 0, ly = 0, la = 0, lm = 0;
   for (const TuYa& t : m_TuYa_Xia) lx += t.Ex, ly += t.Ey, la += t.Ea, lm += t.Ex * t.Zy;
   m_fEa_XiaQiang = la, m_fEx_XiaQiang = lx, m_fEy_XiaQiang = ly;
   m_fZy_XiaQiang = lm / (std::fabs(lx) < 1e-5f ? (lx < 0 ? -1e-5f : 1e-5f) : lx);
-  m_fEx = sx, m_fEy = sy, m_fEa = std::hypot(sx, sy);
-  m_fZy = std::fabs(sx) > 1e-6f ? Mx / sx : 0;
-  m_fZx = std::fabs(sy) > 1e-6f ? My / sy : m_fQiangDi_B;
+  m_Quan.Ex = sx, m_Quan.Ey = sy, m_Quan.Ea = std::hypot(sx, sy);
+  m_Quan.Zy = std::fabs(sx) > 1e-6f ? Mx / sx : 0;
+  m_Quan.Zx = std::fabs(sy) > 1e-6f ? My / sy : m_fQiangDi_B;
+}
+
+int CDTQ_JiSuan_XieHeBan::Get_W_and_M(CDTQ_XieHeBan* m, float& W, float& M) {
+  const float a = m_fQiangDi_X2, H = m->m_fH, H1 = m->m_fH_Shang;
+  W = m_fQiangShen_W + m_fEy + m_fW_Tu;
+  M = (m_fQiangShen_X - a) * m_fQiangShen_W + (m_fXEy_Shang - a) * m_fEy - (H - H1 + m_fZy) * m_fEx +
+      (m_fX_Tu - a) * m_fW_Tu;
+  for (const TuYa& t : m_TuYa_Xia) W += t.Ey, M += t.Ey * t.Zx - t.Ex * t.Zy;
+  return 1;
+}
+
+void CDTQ_JiSuan_XieHeBan::Get_NM_TuSun(CDTQ_Base* m, float& N, float& M) {
+  auto* w = dynamic_cast<CDTQ_XieHeBan*>(m);
+  if (!w) return Get_NM(N, M);
+  Get_W_and_M(w, N, M);
+  Add_NM_FuJia(N, M);
 }
 
 int CDTQ_JiSuan_XieHeBan::HuaYi_YanSuan(CDTQ_XieHeBan* m) {

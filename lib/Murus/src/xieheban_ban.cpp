@@ -43,12 +43,14 @@ float CDTQ_JiSuan_XieHeBan::FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int secon
   MurusLine bottom = Murus_ShelfFillBottom(&probe, m->m_fB_Ding, g, m_fX2, m_fY2, m_fX3, m_fY3, second, m_fAlfa2_PoLie);
   std::vector<float> px, py;
   // The second plane rises from the shelf end toward the wall: where it passes the vertical at
-  // xFrom below the ground it closes the fill itself.
+  // xFrom below the ground it closes the fill itself. So it does at the shelf's root, where on a
+  // battered upper back the plane may run on to the ground over the back: the soil it leaves
+  // there stands on the back, not on the shelf.
   const float yg = Murus_GroundY(g, xFrom);
   const float sx = std::sin(m_fAlfa2_PoLie);
   const float yPlane = sx > 1e-6f ? m_fY3 + (m_fX3 - xFrom) / std::tan(m_fAlfa2_PoLie) : 1e9f;
   const bool closed = bottom.size() > 3 && bottom.front() == bottom.back();
-  if (second && xFrom > m_fX2 && xFrom < m_fX3 && yPlane < yg) {
+  if (second && xFrom > m_fX2 - 1e-5f && xFrom < m_fX3 && yPlane < yg) {
     px = {xFrom, m_fX3, xFrom}, py = {m_fY3, m_fY3, yPlane};
   } else if (closed && xFrom > bottom.front().first + 1e-6f) {
     // Without a second plane the imaginary back from the shelf end to the ground line's start
@@ -144,7 +146,7 @@ int CDTQ_JiSuan_XieHeBan::Get_V_Second(CDTQ_XieHeBan* m, float& x2, float& y2, f
   // The support point, in outline coordinates: the foot of the shelf's underside shifted by a.
   const float xs = m_fX2 - m->m_fBan_l1 + m->m_fBan_l2 + a;
   x2 = y2 = 0;
-  F = m_fEy_S, d = m_fXEy_Shang - xs;
+  F = m_fEy, d = m_fXEy_Shang - xs;
   int meets = 0;
   if (m_bDiErPoLieMian && std::sin(m_fAlfa2_PoLie) > 1e-6f && xs < m_fX3) {
     const float yp = m_fY3 + (m_fX3 - xs) / std::tan(m_fAlfa2_PoLie);
@@ -154,9 +156,10 @@ int CDTQ_JiSuan_XieHeBan::Get_V_Second(CDTQ_XieHeBan* m, float& x2, float& y2, f
       // Only the upper-wall pressure below the crossing bears on the cantilever.
       const float o = std::max(-yp, 0.0f);
       float E = 0, Z = 0, q1 = 0;
-      const int n = static_cast<int>(m_fFB_Z.size());
-      if (n > 1 && CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, m_fFB_Z.data(), m_fFB_A.data(), m_fFB_B.data(), o, H1, E, Z, q1))
-        F = m_fEa_S > 1e-6f ? E * m_fEy_S / m_fEa_S : 0;
+      const int n = std::clamp(m_nTYL_FenBu, 0, kMaxFenBu);
+      if (n > 1 &&
+          CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, m_fTYL_FenBu[0], m_fTYL_FenBu[1], m_fTYL_FenBu[2], o, H1, E, Z, q1))
+        F = m_fEa > 1e-6f ? E * m_fEy / m_fEa : 0;
       else
         F = 0;
       const float l = m->m_fXieHeBanChang + m->m_fBan_l1 - m->m_fBan_l2 - a;

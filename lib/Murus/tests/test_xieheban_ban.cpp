@@ -170,9 +170,10 @@ TEST(ReliefShelfDesign, TheRankineBookGivesTheWallsHeightAndTheWholeRelievedThru
   ASSERT_EQ(std::sscanf(book.c_str() + book.find("Ea=", at), "Ea=%f(kN) Ex=%f(kN) Ey=%f(kN) 作用点高度 Zy=%f(m)", &Ea,
                         &Ex, &Ey, &Zy),
             4);
-  EXPECT_NEAR(Ea, j.m_fEa, 2e-3f * j.m_fEa);
-  EXPECT_NEAR(Ex, j.m_fEx, 2e-3f * j.m_fEa);
-  EXPECT_NEAR(Zy, j.m_fZy, 0.01f);
+  const CDTQ_JiSuan_QiangTi::QuanTuYa whole = j.Get_QuanTuYa();
+  EXPECT_NEAR(Ea, whole.Ea, 2e-3f * whole.Ea);
+  EXPECT_NEAR(Ex, whole.Ex, 2e-3f * whole.Ea);
+  EXPECT_NEAR(Zy, whole.Zy, 0.01f);
   // The results table of this method has no heading of its own.
   EXPECT_EQ(book.find("[土压力计算结果]"), std::string::npos);
   EXPECT_NE(book.find("    上墙土压力        "), std::string::npos);
@@ -260,5 +261,31 @@ TEST(ReliefShelfDesign, UnderCoulombThePartOfTheShelfCarriesTheFillBelowTheImagi
     EXPECT_NEAR(W, whole * share * share, 1e-3f * whole) << share;
     EXPECT_NEAR(cx, j.m_fX3 - 2 * share * L / 3, 1e-3f) << share;
     EXPECT_NEAR(cy, -H1 + share * H1 / 3, 1e-3f) << share;
+  }
+}
+
+// Under Coulomb with a second plane the cantilever carries the fill on it below that plane. On a
+// battered upper back the plane from the shelf end may reach the ground over the back, left of
+// the shelf's root: the fill on the whole shelf is then the triangle under the plane, l² / (2 tan θ2),
+// as on any part of it, never the outline that runs on over the back and crosses the vertical.
+TEST(ReliefShelfDesign, WithTheSecondPlaneTheShelfCarriesTheTriangleUnderIt) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Shelf(0);
+  w.m_nTuYaLiFangFa = 0, w.m_fH = 8, w.m_fH_Shang = 3, w.m_fBeiPo_Shang = 0.3f, w.m_fXieHeBanChang = 1.2f;
+  w.m_fTianTu_Fai = 30, w.m_fQiangBei_Delta = 15, w.m_fTianTu_Gama = 18;
+  CDTQ_JiSuan_XieHeBan j;
+  j.Set_FenXiangXiShu(&w, 0);
+  ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.Cal_TYL_KuLun(0, &w, nullptr), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_bDiErPoLieMian, 1);
+  const float L = w.m_fXieHeBanChang, H1 = w.m_fH_Shang, t = std::tan(j.m_fAlfa2_PoLie);
+  // The plane reaches the level ground left of the root, above the battered back.
+  ASSERT_LT(L / t, H1 - 0.2f);
+  for (const float share : {1.0f, 0.5f}) {
+    const float l = share * L, whole = 18 * l * l / (2 * t);
+    float cx = 0, cy = 0;
+    EXPECT_NEAR(j.Get_TuZhong(&w, l, 1, cx, cy), whole, 1e-3f * whole) << share;
+    EXPECT_NEAR(cx, j.m_fX3 - 2 * l / 3, 1e-3f) << share;
+    EXPECT_NEAR(cy, -H1 + l / (3 * t), 1e-3f) << share;
   }
 }

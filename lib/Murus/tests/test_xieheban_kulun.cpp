@@ -71,7 +71,7 @@ TEST(ReliefShelfCoulomb, UpperSecondPlaneShieldedZoneAndTheWedgeBelow) {
   const CDTQ_JiSuan& core = j;
   ASSERT_EQ(core.m_bDiErPoLieMian, 1);
   EXPECT_NEAR(core.m_fAlfa2_PoLie, Rad(30), Rad(0.5));
-  EXPECT_NEAR(j.m_fEx_S, g * 9 * std::pow(std::tan(Rad(30)), 2) / 2, 0.1);
+  EXPECT_NEAR(j.m_fEx, g * 9 * std::pow(std::tan(Rad(30)), 2) / 2, 0.1);
   // The fill behind the second plane: apex (1, 0), (1, −3), shelf end (3, −3), (3 − 3 tan 30°, 0).
   const double xq = 3 - 3 * std::tan(Rad(30));
   EXPECT_NEAR(j.m_fW_Tu, g * (2 * 3 - (3 - xq) * 3 / 2), 0.5);
@@ -176,17 +176,17 @@ TEST(ReliefShelfCoulomb, AHeightEndingAtTheShelfHasNoLowerWall) {
   j.Set_FenXiangXiShu(&full, 0);
   ASSERT_EQ(j.LiXi_JiSuan(&full, nullptr), 1);
   ASSERT_EQ(j.Cal_TYL_KuLun(0, &full, nullptr), 1);
-  ASSERT_GT(j.m_fEx, j.m_fEx_S + 1);
+  ASSERT_GT(j.Get_QuanTuYa().Ex, j.m_fEx + 1);
   ASSERT_EQ(j.LiXi_JiSuan(&cut, nullptr), 1);
   ASSERT_EQ(j.Cal_TYL_KuLun(0, &cut, nullptr), 1) << j.m_strError.GetString();
   for (const auto& t : j.m_TuYa_Xia) EXPECT_FLOAT_EQ(t.Ex, 0);
-  EXPECT_FLOAT_EQ(j.m_fEx, j.m_fEx_S);
+  EXPECT_FLOAT_EQ(j.Get_QuanTuYa().Ex, j.m_fEx);
   // The same upper wedge as on the whole wall: the ground and the upper back are the same.
   CDTQ_JiSuan_XieHeBan w;
   w.Set_FenXiangXiShu(&full, 0);
   ASSERT_EQ(w.LiXi_JiSuan(&full, nullptr), 1);
   ASSERT_EQ(w.Cal_TYL_KuLun(0, &full, nullptr), 1);
-  EXPECT_NEAR(j.m_fEx_S, w.m_fEx_S, 1e-3);
+  EXPECT_NEAR(j.m_fEx, w.m_fEx, 1e-3);
 }
 
 TEST(ReliefShelfCoulomb, LowerPartsActOnTheBackAtTheirHeightAboveTheToe) {
@@ -253,8 +253,8 @@ TEST(ReliefShelfCoulomb, TheShieldedZonesDiagramKeepsEveryPieceBoundary) {
   ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_GT(j.m_TuYa_Xia[2].Ea, 1);
   bool top = false;
-  for (size_t i = 0; i < j.m_fFB_Z.size(); ++i)
-    top = top || (std::fabs(j.m_fFB_Z[i] - 3.5f) < 1e-4f && j.m_fFB_A[i] == 0 && j.m_fFB_B[i] == 0);
+  for (int i = 0; i < j.m_nTYL_FenBu; ++i)
+    top = top || (std::fabs(j.m_fTYL_FenBu[0][i] - 3.5f) < 1e-4f && j.m_fTYL_FenBu[1][i] == 0 && j.m_fTYL_FenBu[2][i] == 0);
   EXPECT_TRUE(top);
 }
 
@@ -300,6 +300,10 @@ TEST(ReliefShelfCoulomb, TheLowerWallsThrustIsTheSumOfItsParts) {
       double ea = 0, ex = 0, ey = 0, mx = 0;
       for (const auto& p : j.m_TuYa_Xia) ea += p.Ea, ex += p.Ex, ey += p.Ey, mx += p.Ex * p.Zy;
       if (!counted) {
+        // The upper wall's thrust and both planes' solutions go with it: none of them is carried.
+        for (const float v : {core.m_fEa, core.m_fEx, core.m_fEy, core.m_fEa1, core.m_fEx1, core.m_fEy1, core.m_fEa2,
+                              core.m_fEx2, core.m_fEy2})
+          EXPECT_FLOAT_EQ(v, 0.0f);
         EXPECT_FLOAT_EQ(core.m_fEx_XiaQiang, 0.0f);
         EXPECT_FLOAT_EQ(core.m_fEy_XiaQiang, 0.0f);
         EXPECT_FLOAT_EQ(core.m_fEa_XiaQiang, 0.0f);
@@ -313,7 +317,43 @@ TEST(ReliefShelfCoulomb, TheLowerWallsThrustIsTheSumOfItsParts) {
       // Below the shelf root and above the toe.
       EXPECT_GT(core.m_fZy_XiaQiang, 0);
       EXPECT_LT(core.m_fZy_XiaQiang, 10 - 3);
-      EXPECT_NEAR(j.m_fEx, j.m_fEx_S + j.m_fEx_XiaQiang, 1e-4 * ex);
+      EXPECT_NEAR(j.Get_QuanTuYa().Ex, j.m_fEx + j.m_fEx_XiaQiang, 1e-4 * ex);
+    }
+  }
+}
+
+// The table the diagram is drawn from holds the pressure each part is carried with: at the shelf's
+// top the lower wedge's pressure starts as a step below the upper wedge's, so the table over the
+// shelf end's thickness gives that part's thrust; under the uniform form the table runs on with
+// the uniform intensity down to the heel.
+TEST(ReliefShelfCoulomb, TheKeptTableCarriesThePressureThePartsAreTakenWith) {
+  wall_test::WorkFolder work;
+  for (const int form : {0, 1}) {
+    SCOPED_TRACE(form);
+    CDTQ_XieHeBan w = Model();
+    w.m_nTuYaLiFenBu = form;
+    CDTQ_JiSuan_XieHeBan j;
+    j.Set_FenXiangXiShu(&w, 0);
+    ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
+    ASSERT_EQ(j.Cal_TYL_KuLun(0, &w, nullptr), 1) << j.m_strError.GetString();
+    const int n = j.m_nTYL_FenBu;
+    const float* z = j.m_fTYL_FenBu[0];
+    ASSERT_GE(n, 3);
+    EXPECT_NEAR(z[0], 0, 1e-5f);
+    for (int i = 0; i + 1 < n; ++i) EXPECT_LE(z[i], z[i + 1] + 1e-5f) << i;
+    if (form == 0) {
+      float E = 0, Z = 0, q = 0;
+      ASSERT_EQ(CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, z, j.m_fTYL_FenBu[1], j.m_fTYL_FenBu[2], 3, 3.5f, E, Z, q), 1);
+      ASSERT_GT(j.m_TuYa_Xia[0].Ea, 1);
+      EXPECT_NEAR(E, j.m_TuYa_Xia[0].Ea, 1e-3f * j.m_TuYa_Xia[0].Ea);
+      EXPECT_NEAR(z[n - 1], 10, 1e-4f);
+    } else {
+      // q = the lower wall's thrust over its height, from the shelf's top to the heel.
+      const float q = std::hypot(j.m_fEx_XiaQiang, j.m_fEy_XiaQiang) / 7;
+      EXPECT_NEAR(z[n - 1], 10, 1e-4f);
+      EXPECT_NEAR(j.m_fTYL_FenBu[1][n - 1], q, 1e-3f * q);
+      EXPECT_NEAR(j.m_fTYL_FenBu[2][n - 2], q, 1e-3f * q);
+      EXPECT_NEAR(z[n - 2], 3, 1e-4f);
     }
   }
 }

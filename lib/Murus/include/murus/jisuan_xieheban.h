@@ -116,8 +116,9 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // Where the lower back line meets the base line, and its distance from the toe.
   float m_fX7 = 0, m_fY7 = 0, m_fB7 = 0;
   float m_fAq = 0, m_fAb = 0, m_fWq = 0, m_fWb = 0;
-  // Upper wall: thrust, its height above the shelf, the x of its point of action.
-  float m_fEa_S = 0, m_fEx_S = 0, m_fEy_S = 0, m_fZy_S = 0, m_fXEy_Shang = 0, m_fTuYa_Shang = 0;
+  // The upper wall's thrust is the core's m_fEa, m_fEx, m_fEy with m_fZy its height above the
+  // shelf; here the x of its point of action and the part of it the upper back carries down.
+  float m_fXEy_Shang = 0, m_fTuYa_Shang = 0;
   float m_fW_Tu_Out = 0;  // the fill on the shelf as the combination counts it (kN)
   // Lower-wall parts: 0 shelf end, 1 lower part, 2 under the shelf, 3 transition; levers about the toe.
   struct TuYa {
@@ -130,8 +131,21 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
 
   // Coulomb: the shelf's underside is steeper than the soil's friction and shields nothing.
   int m_bShiXiao = 0;
-  // The relieved distribution of the combination (depths, values above and below).
-  std::vector<float> m_fFB_Z, m_fFB_A, m_fFB_B;
+  // The relieved distribution of the combination, the one its diagram shows: the count and the
+  // rows of depths below the top, values just above and just below each depth.
+  static constexpr int kMaxFenBu = 100;
+  int m_nTYL_FenBu = 0;
+  float m_fTYL_FenBu[3][kMaxFenBu] = {};
+  // The whole wall's thrust, the upper wall's and the four parts' together, levers about the toe:
+  // what the checks of the wall as one body take.
+  QuanTuYa m_Quan;
+  QuanTuYa Get_QuanTuYa() const override { return m_Quan; }
+  // The vertical force and moment about the toe of the body, the fill on the shelf and the thrust,
+  // for the shear key; the key's design adds water, earthquake and added forces itself.
+  ~CDTQ_JiSuan_XieHeBan() override = default;
+  virtual int Get_W_and_M(CDTQ_XieHeBan* m, float& W, float& M);
+  using CDTQ_JiSuan::Get_W_and_M;
+  void Get_NM_TuSun(CDTQ_Base* m, float& N, float& M) override;
   int m_bWenDingOK = 0;
 
  private:
