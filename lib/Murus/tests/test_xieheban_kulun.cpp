@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "mfc/encoding.h"
 #include "murus/jisuan_hengzhong.h"
@@ -355,5 +356,53 @@ TEST(ReliefShelfCoulomb, TheKeptTableCarriesThePressureThePartsAreTakenWith) {
       EXPECT_NEAR(j.m_fTYL_FenBu[2][n - 2], q, 1e-3f * q);
       EXPECT_NEAR(z[n - 2], 3, 1e-4f);
     }
+  }
+}
+
+// The soil under the shelf is cut into pieces by its layers and by the back water: without layers
+// one piece with the fill's own values, a water level inside the zone splits the piece that holds
+// it (buoyant below), a level above the zone leaves every piece buoyant, one below it none; the
+// friction angle at the root is that of the layer holding the root's depth (3.5 m).
+TEST(ReliefShelfCoulomb, TheShieldedSoilIsCutByItsLayersAndTheWater) {
+  struct Piece {
+    float t, g, fai;
+  };
+  struct Case {
+    bool layered;
+    float water;  // depth of the back water, 0 for a dry wall
+    std::vector<Piece> pieces;
+  };
+  const Case cases[] = {
+      {false, 0, {{2, 18, 30}}},
+      {false, 4.5f, {{1, 18, 30}, {1, 10, 30}}},
+      {false, 3, {{2, 10, 30}}},
+      {false, 6, {{2, 18, 30}}},
+      {true, 0, {{0.5f, 18, 30}, {1.5f, 20, 36}}},
+      {true, 5, {{0.5f, 18, 30}, {1, 20, 36}, {0.5f, 11, 36}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.layered << " " << c.water);
+    CDTQ_XieHeBan w = Model();
+    w.m_fTianTu_GamaF = 10;
+    if (c.water > 0) w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -c.water, w.m_fShuiWei_Wai = -10;
+    if (c.layered) {
+      w.m_bFenCengTianTu = 1, w.m_nTuCengNum = 2;
+      const float lay[2][4] = {{4, 30, 18, 10}, {3, 36, 20, 11}};
+      for (int i = 0; i < 2; ++i) {
+        CDTQ_TuCeng& t = w.m_TuCeng[i];
+        t.m_fHou = lay[i][0], t.m_fFai = lay[i][1], t.m_fGama = lay[i][2], t.m_fGamaF = lay[i][3], t.m_fC = 0;
+      }
+    }
+    CDTQ_JiSuan_XieHeBan j;
+    const int n = j.Get_XieHeBan_TuCeng(3.5f, 5.5f, &w);
+    ASSERT_EQ(n, static_cast<int>(c.pieces.size()));
+    for (int i = 0; i < n; ++i) {
+      EXPECT_NEAR(j.m_TuCeng[i].m_fHou, c.pieces[i].t, 1e-5f) << i;
+      EXPECT_FLOAT_EQ(j.m_TuCeng[i].m_fGama, c.pieces[i].g) << i;
+      EXPECT_FLOAT_EQ(j.m_TuCeng[i].m_fFai, c.pieces[i].fai) << i;
+    }
+    EXPECT_NEAR(j.Get_XieHeBan_fFai(&w), Rad(30), 1e-6);
+    w.m_TuCeng[0].m_fHou = 3.4f;  // the root in the second layer
+    EXPECT_NEAR(j.Get_XieHeBan_fFai(&w), Rad(c.layered ? 36 : 30), 1e-6);
   }
 }

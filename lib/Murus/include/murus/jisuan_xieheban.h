@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "murus/jisuan_qiangti.h"
+#include "murus/records.h"
 
 class CDTQ_XieHeBan;
 class CDTQ_HengZhong;
@@ -131,6 +132,16 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
 
   // Coulomb: the shelf's underside is steeper than the soil's friction and shields nothing.
   int m_bShiXiao = 0;
+  // The soil shielded by the shelf, from its root's underside down: its pieces between two depths
+  // (thickness, the unit weight it presses with, the buoyant one, the friction angle in degrees),
+  // their count; the friction angle (radians) of the fill at the root; the pressure over the pieces
+  // into the part under the shelf (its depth below the zone's top standing in Zy) and the table,
+  // with the components qx, qy of the pressure at the zone's bottom.
+  static constexpr int kMaxTuCeng = 20;
+  CDTQ_TuCeng m_TuCeng[kMaxTuCeng];
+  int Get_XieHeBan_TuCeng(float top, float bottom, CDTQ_XieHeBan* m);
+  float Get_XieHeBan_fFai(CDTQ_XieHeBan* m);
+  int Get_TYL_XieHeBan(float top, float& qx, float& qy, int n, CDTQ_XieHeBan* m);
   // The relieved distribution of the combination, the one its diagram shows: the count and the
   // rows of depths below the top, values just above and just below each depth.
   static constexpr int kMaxFenBu = 100;
