@@ -125,6 +125,49 @@ float FaiAt(const CDTQ_XieHeBan& m, float d) {
 }
 }  // namespace
 
+int CDTQ_JiSuan_XieHeBan::Get_TYL_Res(int n, const float* y, const float* above, const float* below, float y1,
+                                      float y2, float& E, float& Z, float& q1) {
+  const int r = CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, y, above, below, y1, y2, E, Z, q1);
+  Table tb{m_nTYL_FenBu, m_fTYL_FenBu};
+  if (y1 <= y2) AppendRange(tb, n, y, above, below, y1, y2, false);
+  return r;
+}
+
+int CDTQ_JiSuan_XieHeBan::Get_TYL_HeLi(int n, const float* y, const float* above, const float* below, float y1,
+                                       float y2, float& E, float& Z, float& q1) {
+  E = Z = q1 = 0;
+  if (n <= 1) return 1;
+  constexpr float eps = 0.00001f;
+  int i = 0;
+  while (i + 2 < n && y[i + 1] - eps < y1) ++i;
+  const auto at = [&](int k, float v) {
+    const float d = y[k + 1] - y[k];
+    return std::fabs(d) < 1e-9f ? below[k] : below[k] + (above[k + 1] - below[k]) * (v - y[k]) / d;
+  };
+  q1 = at(i, y1);
+  std::vector<float> ly{y1}, la{q1}, lb{q1};
+  for (int k = i + 1; k < n; ++k) {
+    if (y[k] <= y2) {
+      ly.push_back(y[k]), la.push_back(above[k]), lb.push_back(below[k]);
+      if (y[k] == y2) break;
+    } else {
+      const float q = at(k - 1, y2);
+      ly.push_back(y2), la.push_back(q), lb.push_back(q);
+      break;
+    }
+  }
+  float M = 0;
+  for (size_t k = 0; k + 1 < ly.size(); ++k) {
+    const float a = lb[k], c = la[k + 1], d = ly[k + 1] - ly[k];
+    const float dE = (a + c) * d / 2;
+    const float z = std::fabs(a + c) > 1e-6f ? (2 * c + a) / (3 * (a + c)) * d : 0;
+    E += dE, M += (z + ly[k] - y1) * dE;
+  }
+  Z = std::fabs(E) > 1e-6f ? y1 + M / E : y1;
+  if (y1 > y2) E = 0;
+  return 1;
+}
+
 float CDTQ_JiSuan_XieHeBan::Get_XieHeBan_fFai(CDTQ_XieHeBan* m) {
   return FaiAt(*m, m->m_fH_Shang + m->m_fBan_h1 + m->m_fBan_h2) * kPi / 180;
 }
@@ -556,8 +599,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   const float hr = m->m_fBan_h1 + m->m_fBan_h2;
   auto res = [&](float d1, float d2, float& E, float& Z, float& q) {
     E = Z = 0;
-    CDTQ_JiSuan_HengZhong::Get_TYL_Res(ne, e.m_fZ, e.m_fP_Shang, e.m_fP_Xia, d1, d2, E, Z, q);
-    AppendRange(tb, ne, e.m_fZ, e.m_fP_Shang, e.m_fP_Xia, d1, d2, false);
+    Get_TYL_Res(ne, e.m_fZ, e.m_fP_Shang, e.m_fP_Xia, d1, d2, E, Z, q);
   };
   // The shelf end takes the wedge's pressure over its own thickness.
   float E0, Z0, q0 = 0;

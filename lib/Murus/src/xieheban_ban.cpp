@@ -157,8 +157,8 @@ int CDTQ_JiSuan_XieHeBan::Get_V_Second(CDTQ_XieHeBan* m, float& x2, float& y2, f
       const float o = std::max(-yp, 0.0f);
       float E = 0, Z = 0, q1 = 0;
       const int n = std::clamp(m_nTYL_FenBu, 0, kMaxFenBu);
-      if (n > 1 &&
-          CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, m_fTYL_FenBu[0], m_fTYL_FenBu[1], m_fTYL_FenBu[2], o, H1, E, Z, q1))
+      // Taken from the kept table without changing it.
+      if (n > 1 && Get_TYL_HeLi(n, m_fTYL_FenBu[0], m_fTYL_FenBu[1], m_fTYL_FenBu[2], o, H1, E, Z, q1))
         F = m_fEa > 1e-6f ? E * m_fEy / m_fEa : 0;
       else
         F = 0;

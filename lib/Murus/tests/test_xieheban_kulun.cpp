@@ -406,3 +406,35 @@ TEST(ReliefShelfCoulomb, TheShieldedSoilIsCutByItsLayersAndTheWater) {
     EXPECT_NEAR(j.Get_XieHeBan_fFai(&w), Rad(c.layered ? 36 : 30), 1e-6);
   }
 }
+
+// The resultant between two depths as given: a key depth at the lower end is taken with its own
+// values (here the step at 2 m counts from its value above), nothing below the upper end is cut
+// off, a reversed range has none; the appending form leaves the points it took in the table.
+TEST(ReliefShelfCoulomb, ResultantsBetweenTwoDepths) {
+  const float y[4] = {0, 2, 2, 4}, a[4] = {0, 10, 30, 40}, b[4] = {0, 10, 30, 40};
+  struct Case {
+    float y1, y2, E, Z;
+  };
+  for (const Case c : {Case{0, 2, 10, 4.0f / 3}, Case{1, 2, 7.5f, 1 + 5.0f / 9}, Case{2, 4, 70, 2 + 22.0f / 21},
+                       Case{3, 1, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.y1 << " " << c.y2);
+    float E, Z, q;
+    ASSERT_EQ(CDTQ_JiSuan_XieHeBan::Get_TYL_HeLi(4, y, a, b, c.y1, c.y2, E, Z, q), 1);
+    EXPECT_NEAR(E, c.E, 1e-4f);
+    if (c.E > 0) {
+      EXPECT_NEAR(Z, c.Z, 1e-4f);
+    }
+  }
+  float E, Z, q;
+  EXPECT_EQ(CDTQ_JiSuan_XieHeBan::Get_TYL_HeLi(1, y, a, b, 0, 2, E, Z, q), 1);
+  EXPECT_FLOAT_EQ(E, 0.0f);
+  CDTQ_JiSuan_XieHeBan j;
+  j.m_nTYL_FenBu = 0;
+  j.Get_TYL_Res(4, y, a, b, 1, 3, E, Z, q);
+  EXPECT_NEAR(E, 7.5f + 32.5f, 1e-4f);
+  ASSERT_EQ(j.m_nTYL_FenBu, 4);  // 1, the step at 2 with both its values, 3
+  EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[0][0], 1);
+  EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[1][1], 10);
+  EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[2][2], 30);
+  EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[1][3], 35);
+}

@@ -137,6 +137,14 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // their count; the friction angle (radians) of the fill at the root; the pressure over the pieces
   // into the part under the shelf (its depth below the zone's top standing in Zy) and the table,
   // with the components qx, qy of the pressure at the zone's bottom.
+  // The resultant E of a distribution (n depths y with the values just above and below them)
+  // between the depths y1 and y2, its depth Z and the pressure q1 at y1: clamped to the
+  // distribution and, when y1 <= y2, with the points it took appended to the table; or, as HeLi,
+  // on the depths as given, a key depth at y2 taken with its own values, nothing appended.
+  int Get_TYL_Res(int n, const float* y, const float* above, const float* below, float y1, float y2, float& E,
+                  float& Z, float& q1);
+  static int Get_TYL_HeLi(int n, const float* y, const float* above, const float* below, float y1, float y2, float& E,
+                          float& Z, float& q1);
   static constexpr int kMaxTuCeng = 20;
   CDTQ_TuCeng m_TuCeng[kMaxTuCeng];
   int Get_XieHeBan_TuCeng(float top, float bottom, CDTQ_XieHeBan* m);
