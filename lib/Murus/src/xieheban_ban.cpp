@@ -66,6 +66,23 @@ float CDTQ_JiSuan_XieHeBan::FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int secon
       }
     }
     if (px.size() < 3) return 0;
+  } else if (bottom.front().first >= xFrom && xFrom > -1e8f &&
+             std::any_of(bottom.begin() + 1, bottom.end(), [&](const auto& p) { return p.first < xFrom; })) {
+    // An upper back that leans toward the face runs left of the vertical at xFrom and back: the
+    // fill on the shelf right of xFrom is the whole fill's outline cut by that vertical, the wall
+    // above the back left out.
+    std::vector<float> ax, ay;
+    if (Murus_SoilOver(g, bottom, cx, cy, ax, ay) <= 0) return 0;
+    for (size_t i = 0; i < ax.size(); ++i) {
+      const size_t k = (i + 1) % ax.size();
+      const bool in1 = ax[i] >= xFrom, in2 = ax[k] >= xFrom;
+      if (in1) px.push_back(ax[i]), py.push_back(ay[i]);
+      if (in1 != in2) {
+        const float t = (xFrom - ax[i]) / (ax[k] - ax[i]);
+        px.push_back(xFrom), py.push_back(ay[i] + t * (ay[k] - ay[i]));
+      }
+    }
+    if (px.size() < 3) return 0;
   } else {
     // The part of the shelf's fill right of xFrom.
     MurusLine cut;

@@ -289,3 +289,33 @@ TEST(ReliefShelfDesign, WithTheSecondPlaneTheShelfCarriesTheTriangleUnderIt) {
     EXPECT_NEAR(cy, -H1 + l / (3 * t), 1e-3f) << share;
   }
 }
+
+// An upper back that leans toward the face (−0.2 from a 1 m top, so the shelf's root lies at
+// x 0.4 and its end at 2.4) under Rankine: the fill on the part of the shelf right of a vertical
+// that crosses the back is the soil between that vertical, the shelf, the vertical through the
+// shelf's end and the level ground, less the wall above the back; a vertical right of the back
+// cuts a plain column.
+TEST(ReliefShelfDesign, AVerticalThroughABackLeaningTowardTheFaceCutsTheFillThere) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Shelf(0);
+  w.m_fH = 8, w.m_fH_Shang = 3, w.m_fB_Ding = 1, w.m_fBeiPo_Shang = -0.2f, w.m_fTianTu_Gama = 18;
+  CDTQ_JiSuan_XieHeBan j;
+  j.Set_FenXiangXiShu(&w, 0);
+  ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1) << j.m_strError.GetString();
+  ASSERT_NEAR(j.m_fX2, 0.4f, 1e-5f);
+  ASSERT_NEAR(j.m_fX3, 2.4f, 1e-5f);
+  struct Case {
+    float l, W, cx, cy;
+  };
+  // l 1.7: the 1.7 × 3 rectangle right of x 0.7 less the wall's triangle (0.7, 0), (1, 0), (0.7, −1.5).
+  const float A = 5.1f - 0.225f;
+  for (const Case c : {Case{1.7f, 18 * A, (5.1f * 1.55f - 0.225f * 0.8f) / A, (5.1f * -1.5f + 0.225f * 0.5f) / A},
+                       Case{1, 18 * 3, 1.9f, -1.5f}, Case{2, 18 * 5.1f, (1.4f * 3 * 1.7f + 0.6f * 1.5f * 0.8f) / 5.1f,
+                                                          (1.4f * 3 * -1.5f + 0.6f * 1.5f * -2) / 5.1f}}) {
+    SCOPED_TRACE(c.l);
+    float cx = 0, cy = 0;
+    EXPECT_NEAR(j.Get_TuZhong(&w, c.l, 0, cx, cy), c.W, 1e-3f * c.W);
+    EXPECT_NEAR(cx, c.cx, 1e-3f);
+    EXPECT_NEAR(cy, c.cy, 1e-3f);
+  }
+}
