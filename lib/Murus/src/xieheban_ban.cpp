@@ -112,12 +112,14 @@ float CDTQ_JiSuan_XieHeBan::FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int secon
   return Murus_SoilWeight(px, py, gm, gf, level, cx, cy);
 }
 
-float CDTQ_JiSuan_XieHeBan::Get_TuZhong(CDTQ_XieHeBan* m, float l, int mode, float& cx, float& cy) {
+float CDTQ_JiSuan_XieHeBan::Get_TuZhong(CDTQ_XieHeBan* m, float l, int, float& cx, float& cy) {
   const float xd = m_fX3 - std::clamp(l, 0.0f, m->m_fXieHeBanChang);
+  // Either way the fill is what moves with the wall: the soil right of the second plane, where one
+  // forms, is the wedge's and reaches the shelf as the thrust on it, so it is not weighed again, on
+  // the part of the shelf that loads the cantilever nor on the one that holds it back.
   // A fill that vanishes still weighs 1e-5 kN, its centroid at the origin.
   const float W =
-      std::max(FillOnShelf(m, xd, mode == 1 ? m_bDiErPoLieMian : 0, cx, cy, m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0),
-               0.00001f);
+      std::max(FillOnShelf(m, xd, m_bDiErPoLieMian, cx, cy, m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0), 0.00001f);
   return m_bZH_TianTu ? W : 0;
 }
 

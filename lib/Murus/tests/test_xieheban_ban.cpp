@@ -319,3 +319,23 @@ TEST(ReliefShelfDesign, AVerticalThroughABackLeaningTowardTheFaceCutsTheFillTher
     EXPECT_NEAR(cy, c.cy, 1e-3f);
   }
 }
+
+// The fill between the shelf's root and the support holds the cantilever back. With a second plane
+// that reaches the level ground 0.77 m out from the root (vertical upper back, H1 3, L 2.5, φ 30°),
+// all of the soil over the 0.5 m next to the root stands left of the plane and moves with the wall:
+// a full column, γ·H1·0.5, not the part of it below the imaginary back.
+TEST(ReliefShelfDesign, TheFillThatHoldsTheCantileverBackIsAllLeftOfTheSecondPlane) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Shelf(0);
+  w.m_nTuYaLiFangFa = 0, w.m_fH = 8, w.m_fH_Shang = 3, w.m_fBeiPo_Shang = 0, w.m_fXieHeBanChang = 2.5f;
+  w.m_fTianTu_Fai = 30, w.m_fQiangBei_Delta = 15, w.m_fTianTu_Gama = 18;
+  CDTQ_JiSuan_XieHeBan j;
+  j.Set_FenXiangXiShu(&w, 0);
+  ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.Cal_TYL_KuLun(0, &w, nullptr), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_bDiErPoLieMian, 1);
+  ASSERT_GT(2.5f - 3 * std::tan(j.m_fAlfa2_PoLie), 0.6f);  // where the plane meets the ground
+  float cx, cy;
+  const float Wl = j.Get_TuZhong(&w, 2.5f, 0, cx, cy) - j.Get_TuZhong(&w, 2, 0, cx, cy);
+  EXPECT_NEAR(Wl, 18 * 3 * 0.5f, 1e-3f * 27);
+}
