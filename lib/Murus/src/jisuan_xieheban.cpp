@@ -524,6 +524,11 @@ void CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(const CDTQ_XieHeBan& x, CDTQ_HengZho
   static_cast<CDTQ_Base&>(hz) = static_cast<const CDTQ_Base&>(x);
   hz.m_nType = DTQ_HENGZHONG;
   hz.m_nTuYaLiFangFa = 0, hz.m_nXiaQiangFangFa = 0, hz.m_nJiChuLeiXing = 0;
+  // The relief-shelf wall's wedges do not slide on a weak layer of the cross slope: the lower one
+  // keeps a fresh wall's layer, as the upper one on the wall itself takes none.
+  const CDTQ_HengZhong fresh;
+  hz.m_bHengPoHuaDong = fresh.m_bHengPoHuaDong, hz.m_fHengPo_Fai = fresh.m_fHengPo_Fai;
+  hz.m_fHengPo_Beta = fresh.m_fHengPo_Beta;
   hz.m_fH = x.m_fH, hz.m_fH_Shang = x.m_fH_Shang, hz.m_fB_Ding = x.m_fB_Ding, hz.m_fTaiKuan = x.m_fXieHeBanChang;
   hz.m_fB1 = hz.m_fH1 = 0;
   hz.m_fMianPo = x.m_fMianPo, hz.m_fBeiPo_Shang = x.m_fBeiPo_Shang, hz.m_fBeiPo_Xia = x.m_fBeiPo_Xia;

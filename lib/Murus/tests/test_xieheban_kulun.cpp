@@ -438,3 +438,27 @@ TEST(ReliefShelfCoulomb, ResultantsBetweenTwoDepths) {
   EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[2][2], 30);
   EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[1][3], 35);
 }
+
+// A weak layer given for the cross slope (20°, its plane at 75°, φ 20°) does not change the lower
+// wedge of the relief-shelf wall, as it does not its upper one: the equivalent wall keeps a fresh
+// wall's layer.
+TEST(ReliefShelfCoulomb, TheLowerWedgeTakesNoWeakLayerOfTheCrossSlope) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan plain = Model();
+  plain.m_fHengPoJiao = 20;
+  CDTQ_XieHeBan weak = plain;
+  weak.m_bHengPoHuaDong = 1, weak.m_fHengPo_Beta = 75, weak.m_fHengPo_Fai = 20;
+  CDTQ_JiSuan_XieHeBan a, b;
+  for (auto [j, w] : {std::pair{&a, &plain}, std::pair{&b, &weak}}) {
+    j->Set_FenXiangXiShu(w, 0);
+    ASSERT_EQ(j->LiXi_JiSuan(w, nullptr), 1);
+    ASSERT_EQ(j->Cal_TYL_KuLun(0, w, nullptr), 1) << j->m_strError.GetString();
+  }
+  ASSERT_GT(std::fabs(a.m_fR_XiaQiang), 1);
+  EXPECT_FLOAT_EQ(b.m_fR_XiaQiang, a.m_fR_XiaQiang);
+  for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(b.m_TuYa_Xia[k].Ea, a.m_TuYa_Xia[k].Ea) << k;
+  CDTQ_HengZhong hz;
+  CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(weak, hz);
+  EXPECT_FLOAT_EQ(hz.m_fHengPo_Fai, CDTQ_HengZhong().m_fHengPo_Fai);
+  EXPECT_FLOAT_EQ(hz.m_fHengPo_Beta, CDTQ_HengZhong().m_fHengPo_Beta);
+}
