@@ -30,18 +30,19 @@ void CDTQ_JiSuan_QiangTi::Set_FuJiaLi(CDTQ_Base* m) {
 }
 
 int CDTQ_JiSuan_QiangTi::HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten) {
+  const QuanTuYa Th = Get_QuanTuYa();
   FILE* f = m_pFile;
   if (f && !muWritten) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + m_Jc.W;
   // The friction is that of the whole normal force: an added load holds down a wall the water
   // lifts before any resistance is left; only the sum is kept from going below nothing.
-  float R = (G + m_fEy - ShuiPy()) * mu, T = m_fEx + m_fDiZhen_Px - ShuiPx_PingHua(m);
+  float R = (G + Th.Ey - ShuiPy()) * mu, T = Th.Ex + m_fDiZhen_Px - ShuiPx_PingHua(m);
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   murus::calc::SlideWithAdded(a, mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER =
-      (m_fFX_TuYaLi * m_fEy + 1.1f * G - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + a.Yd) * mu;
-  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fDiZhen_Px - ShuiPx_PingHua_SheJi(m) + a.Xd;
+      (m_fFX_TuYaLi * Th.Ey + 1.1f * G - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + a.Yd) * mu;
+  const float ET = m_fFX_TuYaLi * Th.Ex + m_fFX_DiZhen * m_fDiZhen_Px - ShuiPx_PingHua_SheJi(m) + a.Xd;
   return HuaYi_Result(m, T, R, ER, ET);
 }
 
@@ -55,6 +56,7 @@ void CDTQ_JiSuan_QiangTi::NegativeSliding(const CDTQ_Base* m, FILE* f) {
 }
 
 int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, float ET) {
+  const QuanTuYa Th = Get_QuanTuYa();
   FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
@@ -85,11 +87,12 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET;
   m_bHuaYi_GK[k] = m->m_nType == DTQ_XIEHEBAN ? okFactor : ok;
-  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fDiZhen_Px, m_fKc_Req[k] = m_fKc;
+  m_fEx_GK[k] = Th.Ex, m_fEs_GK[k] = m_fDiZhen_Px, m_fKc_Req[k] = m_fKc;
   return ok;
 }
 
 int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
+  const QuanTuYa Th = Get_QuanTuYa();
   FILE* f = m_pFile;
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zt = m_fX_Tu - m_fQiangDi_X2;
   // On a slab or on steps the wall turns about the block's toe, dx in front of and dy below its own.
@@ -106,8 +109,8 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
         if (m_fW_Tu > 1e-5f) fprintf_stored(f, "    相对于墙趾点，墙踵上土重的力臂 Zw1 = %.3f (m)\n", Zt);
         if (m_fW_Tu2 > 1e-5f) fprintf_stored(f, "    相对于墙趾点，墙趾上土重的力臂 Zw2 = %.3f (m)\n", m_fZ_Tu2);
       }
-      fprintf_stored(f, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx);
-      fprintf_stored(f, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", m_fZy);
+      fprintf_stored(f, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", Th.Zx);
+      fprintf_stored(f, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Th.Zy);
     }
     if (!block) {
       fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
@@ -122,8 +125,8 @@ int CDTQ_JiSuan_QiangTi::QingFu_Common(CDTQ_Base* m) {
   const float Mmao = block && t == 2 ? Murus_TaiJie_Mmao(*m, f, m_fQiangDi_B, dx, dy) : 0.0f;
   const float Ms =
       (Zw + dx) * m_fQiangShen_W + (Zt + dx) * m_fW_Tu + (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + m_Jc.xj) * m_Jc.W;
-  float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx;
-  float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao, ET = m_fFX_TuYaLi * Mo;
+  float Mr = Ms + (Th.Zx + dx) * Th.Ey + Mmao, Mo = (Th.Zy + dy) * Th.Ex;
+  float ER = 0.8f * Ms + m_fFX_TuYaLi * Th.Ey * (Th.Zx + dx) + Mmao, ET = m_fFX_TuYaLi * Mo;
   // A moment at the top overturns or holds the wall by its sign.
   Mo += m_fDiZhen_Px * (DiZhen_Zs() + dy), ET += m_fFX_DiZhen * m_fDiZhen_Px * (DiZhen_Zs() + dy);
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
@@ -166,8 +169,9 @@ int CDTQ_JiSuan_QiangTi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float E
 }
 
 void CDTQ_JiSuan_QiangTi::Get_NM(float& N, float& M) const {
-  N = m_fQiangShen_W + m_fEy + m_fW_Tu + m_fW_Tu2;
-  M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - m_fZy * m_fEx +
+  const QuanTuYa Th = Get_QuanTuYa();
+  N = m_fQiangShen_W + Th.Ey + m_fW_Tu + m_fW_Tu2;
+  M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + Th.Zx * Th.Ey - Th.Zy * Th.Ex +
       (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2;
   Add_NM_FuJia(N, M);
 }
@@ -186,10 +190,11 @@ void CDTQ_JiSuan_QiangTi::Add_NM_FuJia(float& N, float& M) const {
 }
 
 void CDTQ_JiSuan_QiangTi::Get_NTM_SheJi(CDTQ_Base* m, float& N, float& T, float& M) const {
+  const QuanTuYa Th = Get_QuanTuYa();
   const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gT = m_fFX_TianTu, gE = m_fFX_DiZhen;
-  N = gG * m_fQiangShen_W + gQ * m_fEy + gT * (m_fW_Tu + m_fW_Tu2);
-  T = gQ * m_fEx + gE * m_fDiZhen_Px;
-  M = gG * (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + gQ * (m_fZx * m_fEy - m_fZy * m_fEx) +
+  N = gG * m_fQiangShen_W + gQ * Th.Ey + gT * (m_fW_Tu + m_fW_Tu2);
+  T = gQ * Th.Ex + gE * m_fDiZhen_Px;
+  M = gG * (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + gQ * (Th.Zx * Th.Ey - Th.Zy * Th.Ex) +
       gT * ((m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2) - gE * m_fDiZhen_Px * DiZhen_Zs();
   for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
     const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;
@@ -287,6 +292,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N,
 }
 
 int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, float Ws, bool muWritten) {
+  const QuanTuYa Th = Get_QuanTuYa();
   if (std::fabs(n) <= 1e-5f) return HuaYi_Common(m, mu, muWritten);
   FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
@@ -296,10 +302,10 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
   const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + m_Jc.W, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   const float N = G - ShuiPy() + ad.Y, Nd = 1.1f * G - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + ad.Yd;
-  const float Hx = m_fEx + m_fDiZhen_Px - ShuiPx() + ad.X;
-  const float Hd = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fDiZhen_Px - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) -
+  const float Hx = Th.Ex + m_fDiZhen_Px - ShuiPx() + ad.X;
+  const float Hd = m_fFX_TuYaLi * Th.Ex + m_fFX_DiZhen * m_fDiZhen_Px - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) -
                    FX_DiShui_Px(m) * m_ShuiDi[kPx] + ad.Xd;
-  const float Wn = c * N, Wt = s * N, En = c * m_fEy + s * Hx, Et = c * Hx - s * m_fEy;
+  const float Wn = c * N, Wt = s * N, En = c * Th.Ey + s * Hx, Et = c * Hx - s * Th.Ey;
   const bool sepEp = m->m_nBiaoZhun == BZ_TIELU || m->m_nBiaoZhun == BZ_GONGLU;
   // The relief-shelf wall's report repeats the base's components, as the balance-weight wall's does.
   CRTF* const report = m->m_nType == DTQ_XIEHEBAN ? m_pRTF : nullptr;
@@ -317,14 +323,14 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
     if (report) report->InsertText("    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
   }
   const float R = std::max(0.0f, std::max(0.0f, (Wn + En + Epn) * mu) - Ept), T = Et - Wt;
-  const float yE = m_fFX_TuYaLi * m_fEy;
+  const float yE = m_fFX_TuYaLi * Th.Ey;
   float Rd = (c * Nd + c * yE + s * Hd) * mu, Td = (c * Hd - s * yE) - s * Nd;
   if (c > 1e-5f) Rd /= c, Td /= c;
   // The same verdict as a level base, with the inclined base's forces and design equation.
   const int ok = HuaYi_Result(m, T, R, Rd, Td);
   // The base may also slide with the wedge of foundation soil down to the heel level.
   // The added forces' vertical parts count before the resistance is floored.
-  float T2 = m_fEx + m_fDiZhen_Px - ShuiPx(), R2 = (G + m_fEy + Ws - ShuiPy()) * mu2;
+  float T2 = Th.Ex + m_fDiZhen_Px - ShuiPx(), R2 = (G + Th.Ey + Ws - ShuiPy()) * mu2;
   murus::calc::SlideWithAdded(ad, mu2, T2, R2);
   if (f) {
     // The relief-shelf wall's book follows the balance-weight wall's, which sets this line off by a tab.
@@ -358,6 +364,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
 
 
 int CDTQ_JiSuan_QiangTi::DiJi_QingXie(CDTQ_Base* m, float n, float drop) {
+  const QuanTuYa Th = Get_QuanTuYa();
   float N, M;
   Get_NM(N, M);
   // The base bears along its own length; a key makes the wall stand on it as on a level base, and
@@ -369,7 +376,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_QingXie(CDTQ_Base* m, float n, float drop) {
     if (m_pFile) fprintf_stored(m_pFile, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
   } else if (inclined) {
     const float a0 = std::atan(n);
-    N = std::cos(a0) * (m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 - ShuiPy() + m_fFj_Y) + std::cos(a0) * m_fEy +
+    N = std::cos(a0) * (m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 - ShuiPy() + m_fFj_Y) + std::cos(a0) * Th.Ey +
         std::sin(a0) * ShuiPingLi();
     if (m_pFile) fprintf_stored(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
   }
@@ -531,6 +538,7 @@ int Murus_Out_Worst_DiJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, int n, const CS
 }
 
 int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
+  const QuanTuYa Th = Get_QuanTuYa();
   FILE* f = m_pFile;
   m_bTuSunQiangDu_OK = 1;
   if (!m->m_bTuSun) return HuaYi_Common(m, mu);
@@ -543,7 +551,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     // The key is to be sized: the wall slides without it, and the key takes what friction cannot.
     if (f) fprintf_stored(f, "    无凸榫时滑动稳定性验算：\n");
     const int ok = HuaYi_Common(m, mu, true);
-    Murus_TuSun_SheJi(*this, m, f, ok, m_fKc_GK[k], N, M, m_fQiangDi_B, m_fEx, m_fDiZhen_Px, ShuiPx_PingHua(m));
+    Murus_TuSun_SheJi(*this, m, f, ok, m_fKc_GK[k], N, M, m_fQiangDi_B, Th.Ex, m_fDiZhen_Px, ShuiPx_PingHua(m));
     return ok;
   }
   const float B = m_fQiangDi_B;
@@ -552,7 +560,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
   if (f) {
     fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
     fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n    墙身重力的力臂 Zw = %.3f (m)\n", B, m_fQiangShen_X - m_fQiangDi_X2);
-    if (!m_bQingFu_ZwOnly) fprintf_stored(f, "    Ey的力臂 Zx = %.3f (m)\n    Ex的力臂 Zy = %.3f (m)\n", m_fZx, m_fZy);
+    if (!m_bQingFu_ZwOnly) fprintf_stored(f, "    Ey的力臂 Zx = %.3f (m)\n    Ex的力臂 Zy = %.3f (m)\n", Th.Zx, Th.Zy);
     fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
     fprintf_stored(f, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / NotTiny(N));
   }
@@ -563,11 +571,11 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     m->m_bTuSun = 0;
     return HuaYi_Common(m, mu, true);
   }
-  float T = m_fEx + m_fDiZhen_Px - ShuiPx_PingHua(m);
+  float T = Th.Ex + m_fDiZhen_Px - ShuiPx_PingHua(m);
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   // The key's pressures already hold the added forces' vertical parts.
   murus::calc::SlideWithAdded(ad, mu, T, R, true);
-  const float ET = m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fDiZhen_Px - m_fFX_ShuiYaLi * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) + ad.Xd;
+  const float ET = m_fFX_TuYaLi * Th.Ex + m_fFX_DiZhen * m_fDiZhen_Px - m_fFX_ShuiYaLi * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) + ad.Xd;
   if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   float Kc = R / NotTiny(T);
   int ok;
@@ -582,7 +590,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_fKc_Req[k] = m_fKc;
-  m_fEx_GK[k] = m_fEx, m_fEs_GK[k] = m_fDiZhen_Px, m_fTuSun_pp = sp;
+  m_fEx_GK[k] = Th.Ex, m_fEs_GK[k] = m_fDiZhen_Px, m_fTuSun_pp = sp;
   // The key that breaks fails the sliding with it.
   m_bHuaYi_GK[k] = ok && m_bTuSunQiangDu_OK;
   return m_bHuaYi_GK[k];
@@ -636,24 +644,26 @@ float Murus_MaoZhuang_W(const CDTQ_JiSuan& j, const CDTQ_Base& m, float B0, floa
 }
 
 int CDTQ_JiSuan_QiangTi::HuaYi_MaoZhuang(CDTQ_Base* m, float mu) {
+  const QuanTuYa Th = Get_QuanTuYa();
   float xj;
   float A;
   const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj, &A);
   if (m_pFile) fprintf_stored(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
   const float Ng = Murus_MaoZhuang_Ng(*m, m_pFile, A, Wj), G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + Wj;
   // As on a level base, the added loads' normal part counts before the resistance is floored.
-  float R = (G + m_fEy - ShuiPy()) * mu, T = m_fEx + m_fDiZhen_Px - ShuiPx() - Ng;
+  float R = (G + Th.Ey - ShuiPy()) * mu, T = Th.Ex + m_fDiZhen_Px - ShuiPx() - Ng;
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   murus::calc::SlideWithAdded(ad, mu, T, R);
   const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const float ER =
-      (1.1f * G + m_fFX_TuYaLi * m_fEy - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + ad.Yd) * mu + 1.1f * Ng;
+      (1.1f * G + m_fFX_TuYaLi * Th.Ey - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + ad.Yd) * mu + 1.1f * Ng;
   const float ET =
-      m_fFX_TuYaLi * m_fEx + m_fFX_DiZhen * m_fDiZhen_Px - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) - gu * m_ShuiDi[kPx] + ad.Xd;
+      m_fFX_TuYaLi * Th.Ex + m_fFX_DiZhen * m_fDiZhen_Px - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) - gu * m_ShuiDi[kPx] + ad.Xd;
   return HuaYi_Result(m, T, R, ER, ET);
 }
 
 int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
+  const QuanTuYa Th = Get_QuanTuYa();
   const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
   // The wall turns about the cap's toe, dx in front of and dy below its own.
   const float dx = p.m_fJinBian, dy = p.m_fGao;
@@ -662,9 +672,9 @@ int CDTQ_JiSuan_QiangTi::QingFu_MaoZhuang(CDTQ_Base* m) {
               Mmao = Murus_MaoZhuang_Mmao(*m, m_pFile, m_fQiangDi_B + dx, A, Wj, xj);
   const float Ms = (m_fQiangShen_X - m_fQiangDi_X2 + dx) * m_fQiangShen_W + (m_fX_Tu - m_fQiangDi_X2 + dx) * m_fW_Tu +
                    (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + xj) * Wj;
-  float Mr = Ms + (m_fZx + dx) * m_fEy + Mmao, Mo = (m_fZy + dy) * m_fEx + m_fDiZhen_Px * (DiZhen_Zs() + dy);
-  float ER = 0.8f * Ms + m_fFX_TuYaLi * m_fEy * (m_fZx + dx) + Mmao,
-        ET = m_fFX_TuYaLi * (m_fZy + dy) * m_fEx + m_fFX_DiZhen * m_fDiZhen_Px * (DiZhen_Zs() + dy);
+  float Mr = Ms + (Th.Zx + dx) * Th.Ey + Mmao, Mo = (Th.Zy + dy) * Th.Ex + m_fDiZhen_Px * (DiZhen_Zs() + dy);
+  float ER = 0.8f * Ms + m_fFX_TuYaLi * Th.Ey * (Th.Zx + dx) + Mmao,
+        ET = m_fFX_TuYaLi * (Th.Zy + dy) * Th.Ex + m_fFX_DiZhen * m_fDiZhen_Px * (DiZhen_Zs() + dy);
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
   Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
   for (int i = 0; i < 3; ++i) {

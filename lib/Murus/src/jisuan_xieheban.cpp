@@ -28,6 +28,19 @@ constexpr float kPi = 3.1415927f;
 struct FenBu {
   std::vector<float> z, a, b;
   void Add(float d, float pa, float pb) { z.push_back(d), a.push_back(pa), b.push_back(pb); }
+  bool Empty() const { return z.empty(); }
+  float LastZ() const { return z.back(); }
+};
+
+// The calculation's own table, built point by point: what it cannot hold is left off.
+struct Table {
+  int& n;
+  float (&t)[3][CDTQ_JiSuan_XieHeBan::kMaxFenBu];
+  void Add(float d, float pa, float pb) {
+    if (n >= 0 && n < CDTQ_JiSuan_XieHeBan::kMaxFenBu) t[0][n] = d, t[1][n] = pa, t[2][n] = pb, ++n;
+  }
+  bool Empty() const { return n <= 0; }
+  float LastZ() const { return t[0][n - 1]; }
 };
 
 // Value of a diagram at depth d inside its segment (from the value below the upper point).
@@ -40,37 +53,47 @@ float ValueAt(int n, const float* z, const float* a, const float* b, float d) {
   return 0;
 }
 
-// The part of a diagram between two depths, its ends interpolated.
-void AppendRange(FenBu& out, int n, const float* z, const float* a, const float* b, float d1, float d2) {
+// The part of a diagram between two depths, its ends interpolated. Joined on, its first point is
+// left out where the table already ends at that depth; otherwise it is kept, so that a pressure
+// that changes there, as the lower wedge's below the upper one's, is drawn as the step it is.
+template <class Out>
+void AppendRange(Out& out, int n, const float* z, const float* a, const float* b, float d1, float d2,
+                 bool join = true) {
   if (n < 2 || d2 <= d1) return;
   d1 = std::max(d1, z[0]), d2 = std::min(d2, z[n - 1]);
   const float v1 = ValueAt(n, z, a, b, d1);
-  if (out.z.empty() || std::fabs(out.z.back() - d1) > 1e-5f) out.Add(d1, v1, v1);
+  if (!join || out.Empty() || std::fabs(out.LastZ() - d1) > 1e-5f) out.Add(d1, v1, v1);
   for (int i = 0; i < n; ++i)
     if (z[i] > d1 + 1e-5f && z[i] < d2 - 1e-5f) out.Add(z[i], a[i], b[i]);
   const float v2 = ValueAt(n, z, a, b, d2);
   out.Add(d2, v2, v2);
 }
 
+// The distribution into the calculation's own table, as much of it as the table holds.
+void KeepFenBu(const FenBu& fb, int& n, float (&t)[3][CDTQ_JiSuan_XieHeBan::kMaxFenBu]) {
+  n = std::min(static_cast<int>(fb.z.size()), CDTQ_JiSuan_XieHeBan::kMaxFenBu);
+  for (int i = 0; i < n; ++i) t[0][i] = fb.z[i], t[1][i] = fb.a[i], t[2][i] = fb.b[i];
+}
+
 // The fill between the depths top and bottom, layer by layer (the last layer without end), each
-// piece with its unit weight (buoyant below the back water) and friction angle in degrees.
+// piece with the unit weight it presses with (buoyant below the back water), its buoyant unit
+// weight and its friction angle in degrees.
 struct Piece {
-  float t, g, fai;
+  float t, g, gf, fai;
 };
 std::vector<Piece> ZonePieces(const CDTQ_XieHeBan& m, float top, float bottom) {
   std::vector<Piece> p;
-  std::vector<float> gf;
   if (!(bottom - top > 1e-6f)) return p;
   const int n = std::clamp(m.m_nTuCengNum, 1, static_cast<int>(CDTQ_Base::kMaxTuCeng));
   if (!m.m_bFenCengTianTu) {
-    p.push_back({bottom - top, m.m_fTianTu_Gama, m.m_fTianTu_Fai}), gf.push_back(m.m_fTianTu_GamaF);
+    p.push_back({bottom - top, m.m_fTianTu_Gama, m.m_fTianTu_GamaF, m.m_fTianTu_Fai});
   } else {
     float z = 0;
     for (int i = 0; i < n && z < bottom; ++i) {
       const CDTQ_TuCeng& L = m.m_TuCeng[i];
       const float end = z + std::max(L.m_fHou, 0.0f) + (i == n - 1 ? 1000.0f : 0.0f);
       const float a = std::max(z, top), b = std::min(end, bottom);
-      if (b - a > 1e-6f) p.push_back({b - a, L.m_fGama, L.m_fFai}), gf.push_back(L.m_fGamaF);
+      if (b - a > 1e-6f) p.push_back({b - a, L.m_fGama, L.m_fGamaF, L.m_fFai});
       z = end;
     }
   }
@@ -80,9 +103,10 @@ std::vector<Piece> ZonePieces(const CDTQ_XieHeBan& m, float top, float bottom) {
   float z = top;
   for (size_t i = 0; i < p.size(); ++i) {
     const float end = z + p[i].t;
-    if (end <= wl) out.push_back(p[i]);
-    else if (z >= wl) out.push_back({p[i].t, gf[i], p[i].fai});
-    else out.push_back({wl - z, p[i].g, p[i].fai}), out.push_back({end - wl, gf[i], p[i].fai});
+    const Piece& q = p[i];
+    if (end <= wl) out.push_back(q);
+    else if (z >= wl) out.push_back({q.t, q.gf, q.gf, q.fai});
+    else out.push_back({wl - z, q.g, q.gf, q.fai}), out.push_back({end - wl, q.gf, q.gf, q.fai});
     z = end;
   }
   return out;
@@ -100,6 +124,104 @@ float FaiAt(const CDTQ_XieHeBan& m, float d) {
   return 1.0f;
 }
 }  // namespace
+
+int CDTQ_JiSuan_XieHeBan::Get_TYL_Res(int n, const float* y, const float* above, const float* below, float y1,
+                                      float y2, float& E, float& Z, float& q1) {
+  const int r = CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, y, above, below, y1, y2, E, Z, q1);
+  Table tb{m_nTYL_FenBu, m_fTYL_FenBu};
+  if (y1 <= y2) AppendRange(tb, n, y, above, below, y1, y2, false);
+  return r;
+}
+
+int CDTQ_JiSuan_XieHeBan::Get_TYL_HeLi(int n, const float* y, const float* above, const float* below, float y1,
+                                       float y2, float& E, float& Z, float& q1) {
+  E = Z = q1 = 0;
+  if (n <= 1) return 1;
+  constexpr float eps = 0.00001f;
+  int i = 0;
+  while (i + 2 < n && y[i + 1] - eps < y1) ++i;
+  const auto at = [&](int k, float v) {
+    const float d = y[k + 1] - y[k];
+    return std::fabs(d) < 1e-9f ? below[k] : below[k] + (above[k + 1] - below[k]) * (v - y[k]) / d;
+  };
+  q1 = at(i, y1);
+  std::vector<float> ly{y1}, la{q1}, lb{q1};
+  for (int k = i + 1; k < n; ++k) {
+    if (y[k] <= y2) {
+      ly.push_back(y[k]), la.push_back(above[k]), lb.push_back(below[k]);
+      if (y[k] == y2) break;
+    } else {
+      const float q = at(k - 1, y2);
+      ly.push_back(y2), la.push_back(q), lb.push_back(q);
+      break;
+    }
+  }
+  float M = 0;
+  for (size_t k = 0; k + 1 < ly.size(); ++k) {
+    const float a = lb[k], c = la[k + 1], d = ly[k + 1] - ly[k];
+    const float dE = (a + c) * d / 2;
+    const float z = std::fabs(a + c) > 1e-6f ? (2 * c + a) / (3 * (a + c)) * d : 0;
+    E += dE, M += (z + ly[k] - y1) * dE;
+  }
+  Z = std::fabs(E) > 1e-6f ? y1 + M / E : y1;
+  if (y1 > y2) E = 0;
+  return 1;
+}
+
+float CDTQ_JiSuan_XieHeBan::Get_XieHeBan_fFai(CDTQ_XieHeBan* m) {
+  return FaiAt(*m, m->m_fH_Shang + m->m_fBan_h1 + m->m_fBan_h2) * kPi / 180;
+}
+
+int CDTQ_JiSuan_XieHeBan::Get_XieHeBan_TuCeng(float top, float bottom, CDTQ_XieHeBan* m) {
+  const std::vector<Piece> p = ZonePieces(*m, top, bottom);
+  const int n = std::min(static_cast<int>(p.size()), kMaxTuCeng);
+  for (int i = 0; i < n; ++i) {
+    CDTQ_TuCeng& c = m_TuCeng[i];
+    c = CDTQ_TuCeng();
+    c.m_fHou = p[i].t, c.m_fGama = p[i].g, c.m_fGamaF = p[i].gf, c.m_fFai = p[i].fai;
+  }
+  return n;
+}
+
+int CDTQ_JiSuan_XieHeBan::Get_TYL_XieHeBan(float, float& qx, float& qy, int n, CDTQ_XieHeBan* m) {
+  const float k2 = m->m_fBeiPo_Xia, a2 = std::atan(k2), delta = m->m_fQiangBei_Delta * kPi / 180;
+  const float Lx = m->m_fXieHeBanChang + m->m_fBan_l1 - m->m_fBan_l2;
+  // The soil below presses under the underside's own slope, a root without a length under it too.
+  const float eps = std::fabs(m->m_fBan_h2) > 0.00001f && Lx > 1e-6f ? std::atan(m->m_fBan_h2 / Lx) : 0;
+  // Each piece of the zone's soil presses with its own coefficient under the weight above it.
+  auto Kof = [&](float fi) {
+    const float den = std::cos(delta + a2) * std::cos(a2 - eps);
+    const float A = std::fabs(den) > 0.00001f ? std::sin(delta + fi) * std::sin(fi - eps) / den : 0;
+    const float gg = A > 0.00001f ? 1 + std::sqrt(A) : A;
+    const float d2 = gg * gg * std::cos(a2) * std::cos(a2) * std::cos(delta + a2);
+    float K = std::fabs(d2) > 0.00001f ? std::pow(std::cos(fi - a2), 2.0f) / d2 : 0;
+    if (m_bDiZhen && m->IsDiZhen())
+      K *= 1 + 3 * m->m_DiZhen.m_fZhongYao * m->m_DiZhen.m_fCz * m->m_DiZhen.GetKh() * std::tan(fi);
+    return K;
+  };
+  float E = 0, M = 0, W = 0, z = 0, pBot = 0;
+  // The table takes every boundary of a zone that presses at all, a piece without pressure too.
+  const float d0 = m->m_fH_Shang + m->m_fBan_h1 + m->m_fBan_h2;
+  std::vector<std::pair<float, float>> bounds;
+  n = std::clamp(n, 0, kMaxTuCeng);
+  for (int i = 0; i < n; ++i) {
+    const CDTQ_TuCeng& p = m_TuCeng[i];
+    const float K = Kof(p.m_fFai * kPi / 180);
+    const float pt = K * W, pb = K * (W + p.m_fGama * p.m_fHou), Ei = (pt + pb) / 2 * p.m_fHou;
+    if (pt + pb > 1e-9f) M += (z + (2 * pb + pt) / (3 * (pb + pt)) * p.m_fHou) * Ei;
+    bounds.emplace_back(d0 + z, pBot);
+    E += Ei, W += p.m_fGama * p.m_fHou, z += p.m_fHou, pBot = pb;
+  }
+  bounds.emplace_back(d0 + z, pBot);
+  Table tb{m_nTYL_FenBu, m_fTYL_FenBu};
+  if (std::fabs(E) > 1e-6f)
+    for (const auto& [d, v] : bounds) tb.Add(d, v, v);
+  // Its depth below the zone's top stands in Zy until the caller sets the levers.
+  const float c = std::cos(delta + a2), s = std::sin(delta + a2);
+  m_TuYa_Xia[2] = {E, c * E, s * E, 0, std::fabs(E) > 1e-6f ? M / E : 0};
+  qx = c * pBot, qy = s * pBot;
+  return 1;
+}
 
 int CDTQ_JiSuan_XieHeBan::Get_JiSuanCanShu(CDTQ_XieHeBan* m) {
   float x[40], y[40];
@@ -349,7 +471,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
       fb.Add(d4, v4, v4);
     }
   }
-  m_fFB_Z = fb.z, m_fFB_A = fb.a, m_fFB_B = fb.b;
+  KeepFenBu(fb, m_nTYL_FenBu, m_fTYL_FenBu);
   const int n = static_cast<int>(fb.z.size());
   if (n < 2) {
     m_strError = "卸荷板式挡土墙：土压力分布无法形成，请检查输入数据。";
@@ -381,9 +503,9 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
     t.Ea = E, t.Ex = cps * E, t.Ey = sps * E, t.Zy = H - Z, t.Zx = x3 - m_fX10;
   };
   float Zd, q1;
-  CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, fb.z.data(), fb.a.data(), fb.b.data(), fb.z[0], H1, m_fEa_S, Zd, q1);
-  m_fEx_S = cps * m_fEa_S, m_fEy_S = sps * m_fEa_S, m_fZy_S = H1 - Zd, m_fXEy_Shang = x3;
-  m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx_S;
+  CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, fb.z.data(), fb.a.data(), fb.b.data(), fb.z[0], H1, m_fEa, Zd, q1);
+  m_fEx = cps * m_fEa, m_fEy = sps * m_fEa, m_fZy = H1 - Zd, m_fXEy_Shang = x3;
+  m_fTuYa_Shang = m->m_fBeiPo_Shang * m_fEx;
   const float dr = -k[1], dphi = std::min(-k[2], dlast), d45 = std::min(-k[3], dlast);
   part(H1, std::min(dr, dlast), m_TuYa_Xia[0]);
   part(dr, dphi, m_TuYa_Xia[2]);
@@ -402,6 +524,11 @@ void CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(const CDTQ_XieHeBan& x, CDTQ_HengZho
   static_cast<CDTQ_Base&>(hz) = static_cast<const CDTQ_Base&>(x);
   hz.m_nType = DTQ_HENGZHONG;
   hz.m_nTuYaLiFangFa = 0, hz.m_nXiaQiangFangFa = 0, hz.m_nJiChuLeiXing = 0;
+  // The relief-shelf wall's wedges do not slide on a weak layer of the cross slope: the lower one
+  // keeps a fresh wall's layer, as the upper one on the wall itself takes none.
+  const CDTQ_HengZhong fresh;
+  hz.m_bHengPoHuaDong = fresh.m_bHengPoHuaDong, hz.m_fHengPo_Fai = fresh.m_fHengPo_Fai;
+  hz.m_fHengPo_Beta = fresh.m_fHengPo_Beta;
   hz.m_fH = x.m_fH, hz.m_fH_Shang = x.m_fH_Shang, hz.m_fB_Ding = x.m_fB_Ding, hz.m_fTaiKuan = x.m_fXieHeBanChang;
   hz.m_fB1 = hz.m_fH1 = 0;
   hz.m_fMianPo = x.m_fMianPo, hz.m_fBeiPo_Shang = x.m_fBeiPo_Shang, hz.m_fBeiPo_Xia = x.m_fBeiPo_Xia;
@@ -431,21 +558,23 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
                              "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度（相对上墙底） Zy=%.3f(m)\n", u))
     return 0;
   m_fAlfa2_PoLie = u.sita2;  // the helper has set the flag of the second plane
-  m_fEa_S = u.Ea, m_fEx_S = u.Ex, m_fEy_S = u.Ey, m_fZy_S = u.Zy;
+  m_fEa = u.Ea, m_fEx = u.Ex, m_fEy = u.Ey, m_fZy = u.Zy;
   m_fXEy_Shang = x[3] - std::tan(u.plane) * u.Zy, m_fTuYa_Shang = m->m_fBeiPo_Shang * u.Ex;
-  FenBu fb;
+  // The table starts with the distribution of the upper wedge that governs, closed at its foot.
+  FenBu upper;
   {
     const TYL_FENBU& up = u.second ? m_TuYaLi2.m_TYL_FenBu : m_TuYaLi.m_TYL_FenBu;
-    for (int i = 0; i < std::clamp(up.m_nNum, 0, TYL_FENBU::kMax); ++i) fb.Add(up.m_fZ[i], up.m_fP_Shang[i], up.m_fP_Xia[i]);
-    if (!fb.b.empty()) fb.b.back() = fb.a.back();
+    for (int i = 0; i < std::clamp(up.m_nNum, 0, TYL_FENBU::kMax); ++i)
+      upper.Add(up.m_fZ[i], up.m_fP_Shang[i], up.m_fP_Xia[i]);
+    if (!upper.b.empty()) upper.b.back() = upper.a.back();
   }
-  const FenBu upper = fb;
+  Table tb{m_nTYL_FenBu, m_fTYL_FenBu};
+  KeepFenBu(upper, m_nTYL_FenBu, m_fTYL_FenBu);
   float Ea = 0, Ex = 0, psi = 1.0f;
   m_fSita_XiaQiang = m_fR_XiaQiang = 0;
   if (!(h > H1 + 0.001f)) {
     // A height ending at the shelf has no lower wall: the upper wedge's thrust is all of it, and no
     // distribution of an earlier calculation is read for the lower parts.
-    m_fFB_Z = upper.z, m_fFB_A = upper.a, m_fFB_B = upper.b;
     Sum_TuYa(H, H1, 0, f);
     if (!m_bZH_TuYaLi) Clear_TuYa();
     return 1;
@@ -475,8 +604,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   const float hr = m->m_fBan_h1 + m->m_fBan_h2;
   auto res = [&](float d1, float d2, float& E, float& Z, float& q) {
     E = Z = 0;
-    CDTQ_JiSuan_HengZhong::Get_TYL_Res(ne, e.m_fZ, e.m_fP_Shang, e.m_fP_Xia, d1, d2, E, Z, q);
-    AppendRange(fb, ne, e.m_fZ, e.m_fP_Shang, e.m_fP_Xia, d1, d2);
+    Get_TYL_Res(ne, e.m_fZ, e.m_fP_Shang, e.m_fP_Xia, d1, d2, E, Z, q);
   };
   // The shelf end takes the wedge's pressure over its own thickness.
   float E0, Z0, q0 = 0;
@@ -484,47 +612,25 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   m_TuYa_Xia[0] = {E0, cps * E0, sps * E0, x3 - x10, H - Z0};
   // Under the shelf the soil presses again from nothing down to where the friction line from
   // the shelf end meets the back; a shelf whose underside falls more steeply shields nothing.
-  const float delta = m->m_fQiangBei_Delta * kPi / 180;
-  const float fai = FaiAt(*m, H1 + hr) * kPi / 180;  // the fill at the shelf root
+  const float fai = Get_XieHeBan_fFai(m);  // the fill at the shelf root
   const float Lx = L + m->m_fBan_l1 - m->m_fBan_l2;
   const float eps = m->m_fBan_l2 > 1e-6f && Lx > 1e-6f ? std::atan(m->m_fBan_h2 / Lx) : 0;
   m_bShiXiao = fai < eps;
-  // The soil below presses under the underside's own slope, a root without a length under it too.
-  const float epsK = std::fabs(m->m_fBan_h2) > 0.00001f && Lx > 1e-6f ? std::atan(m->m_fBan_h2 / Lx) : 0;
   float ix, iy;
   const bool hitPhi = JH_GetInterPoint_LineSection(x9, y9, x5, y5, x4, y4, x4 - 1000 * std::cos(fai),
                                                    y4 - 1000 * std::sin(fai), ix, iy, 0.00001f);
   const float top2 = -y5, bottom2 = m_bShiXiao ? top2 : (hitPhi ? -iy : -y9);
-  // Each piece of the zone's soil presses with its own coefficient under the weight above it.
-  auto Kof = [&](float fi) {
-    const float den = std::cos(delta + a2) * std::cos(a2 - epsK);
-    const float A = std::fabs(den) > 0.00001f ? std::sin(delta + fi) * std::sin(fi - epsK) / den : 0;
-    const float gg = A > 0.00001f ? 1 + std::sqrt(A) : A;
-    const float d2 = gg * gg * std::cos(a2) * std::cos(a2) * std::cos(delta + a2);
-    float K = std::fabs(d2) > 0.00001f ? std::pow(std::cos(fi - a2), 2.0f) / d2 : 0;
-    if (m_bDiZhen && m->IsDiZhen())
-      K *= 1 + 3 * m->m_DiZhen.m_fZhongYao * m->m_DiZhen.m_fCz * m->m_DiZhen.GetKh() * std::tan(fi);
-    return K;
-  };
-  float E2 = 0, M2 = 0, W = 0, z = 0, pBot = 0;
-  // The diagram takes every boundary of a zone that presses at all, a piece without pressure too.
-  std::vector<std::pair<float, float>> bounds;
-  for (const Piece& p : ZonePieces(*m, top2, bottom2)) {
-    const float K = Kof(p.fai * kPi / 180);
-    const float pt = K * W, pb = K * (W + p.g * p.t), Ei = (pt + pb) / 2 * p.t;
-    if (pt + pb > 1e-9f) M2 += (z + (2 * pb + pt) / (3 * (pb + pt)) * p.t) * Ei;
-    bounds.emplace_back(H1 + hr + z, pBot);
-    E2 += Ei, W += p.g * p.t, z += p.t, pBot = pb;
-  }
-  bounds.emplace_back(H1 + hr + z, pBot);
-  if (std::fabs(E2) > 1e-6f)
-    for (const auto& [d, v] : bounds) fb.Add(d, v, v);
-  const float Z2 = std::fabs(E2) > 1e-6f ? M2 / E2 : 0;
-  float qx = std::cos(delta + a2) * pBot, qy = std::sin(delta + a2) * pBot, top3 = bottom2;
-  if (std::fabs(E2) < 1e-6f) {
-    qx = fb.a.empty() ? 0 : cps * fb.a.back(), qy = fb.b.empty() ? 0 : sps * fb.b.back(), top3 = top2;
+  float qx = 0, qy = 0, top3 = bottom2;
+  Get_TYL_XieHeBan(top2, qx, qy, Get_XieHeBan_TuCeng(top2, bottom2, m), m);
+  TuYa& p2 = m_TuYa_Xia[2];
+  if (std::fabs(p2.Ea) < 1e-6f) {
+    // Nothing presses under the shelf: the transition starts at its root from the table's last pressure.
+    p2.Zx = p2.Zy = 0;
+    const int nt = m_nTYL_FenBu;
+    qx = nt > 0 ? cps * m_fTYL_FenBu[1][nt - 1] : 0, qy = nt > 0 ? sps * m_fTYL_FenBu[2][nt - 1] : 0, top3 = top2;
   } else {
-    m_TuYa_Xia[2] = {E2, std::cos(delta + a2) * E2, std::sin(delta + a2) * E2, Z2 * k2 + (x5 - x10), H - (top2 + Z2)};
+    const float Z2 = p2.Zy;
+    p2.Zx = Z2 * k2 + (x5 - x10), p2.Zy = H - (top2 + Z2);
   }
   // Below the lower rupture line from the shelf end the wall takes the wedge's pressure again.
   const bool hitLow = JH_GetInterPoint_LineSection(x9 + 1000 * k2, y9 - 1000, x5, y5, x4, y4,
@@ -541,7 +647,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   // Between the two the pressure passes linearly from the shielded zone's to the wedge's.
   if (down < up) {
     up = down, qUp = ne > 0 ? e.m_fP_Shang[ne - 1] : 0;
-    if (ne > 0) fb.Add(e.m_fZ[ne - 1], e.m_fP_Shang[ne - 1], e.m_fP_Xia[ne - 1]);
+    if (ne > 0) tb.Add(e.m_fZ[ne - 1], e.m_fP_Shang[ne - 1], e.m_fP_Xia[ne - 1]);
   }
   {
     const float Qx = cps * qUp, Qy = sps * qUp, d = up - top3;
@@ -561,11 +667,10 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
     m_TuYa_Xia[1] = {ea - ea0, std::cos(ps) * (ea - ea0), std::sin(ps) * (ea - ea0), (y5 - y8) / 2 * k2 + x5 - x10,
                      (y5 + y8) / 2 - y10};
     m_TuYa_Xia[2] = m_TuYa_Xia[3] = TuYa();
-    fb = upper;
-    if (!fb.b.empty()) fb.b.back() = q;
-    fb.Add(-y8, q, q);
+    KeepFenBu(upper, m_nTYL_FenBu, m_fTYL_FenBu);
+    if (m_nTYL_FenBu > 0) m_fTYL_FenBu[2][m_nTYL_FenBu - 1] = q;
+    tb.Add(-y8, q, q);
   }
-  m_fFB_Z = fb.z, m_fFB_A = fb.a, m_fFB_B = fb.b;
   Sum_TuYa(H, H1, rect, f);
   if (!m_bZH_TuYaLi) Clear_TuYa();
   return 1;
@@ -574,18 +679,19 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
 // A combination without earth pressure still shows the pressure the wall would carry; only the
 // forces the checks take are cleared, the levers stay as found.
 void CDTQ_JiSuan_XieHeBan::Clear_TuYa() {
-  m_fEa_S = m_fEx_S = m_fEy_S = m_fTuYa_Shang = 0;
+  m_fEa = m_fEx = m_fEy = m_fTuYa_Shang = 0;
+  m_fEa1 = m_fEx1 = m_fEy1 = m_fEa2 = m_fEx2 = m_fEy2 = 0;
   for (TuYa& t : m_TuYa_Xia) t.Ea = t.Ex = t.Ey = 0;
   m_fEa_XiaQiang = m_fEx_XiaQiang = m_fEy_XiaQiang = 0;
-  m_fEa = m_fEx = m_fEy = 0;
+  m_Quan.Ea = m_Quan.Ex = m_Quan.Ey = 0;
 }
 
 void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f, bool heading) {
   if (f) {
     if (heading) fprintf_stored(f, "\n[土压力计算结果]\n");
     fprintf_stored(f, "\t位置              Ea(kN)      Ex(kN)    Ey(kN)       Zy(m)      Zx(m)\n");
-    fprintf_stored(f, "    上墙土压力        %10.3f %10.3f %10.3f %10.3f %10.3f\n", m_fEa_S, m_fEx_S, m_fEy_S,
-                   H - H1 + m_fZy_S, m_fXEy_Shang - m_fX10);
+    fprintf_stored(f, "    上墙土压力        %10.3f %10.3f %10.3f %10.3f %10.3f\n", m_fEa, m_fEx, m_fEy,
+                   H - H1 + m_fZy, m_fXEy_Shang - m_fX10);
     static const char* const kName[4] = {" 卸荷板端部土压力     ", " 下墙下段土压力       ", " 卸荷板下土压力       ",
                                          " 卸荷板下变化段内土压力"};
     auto row = [&](const char* name, const TuYa& t) {
@@ -601,15 +707,31 @@ void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f, bool h
     fprintf_stored(f, "     Zy -土压力合力点到墙趾点的竖向距离(m), Zx -土压力合力点到墙趾点的水平距离(m)\n");
   }
   // The body checks take the sum with its levers about the toe.
-  float sx = m_fEx_S, sy = m_fEy_S, Mx = m_fEx_S * (H - H1 + m_fZy_S), My = m_fEy_S * (m_fXEy_Shang - m_fX10);
+  float sx = m_fEx, sy = m_fEy, Mx = m_fEx * (H - H1 + m_fZy), My = m_fEy * (m_fXEy_Shang - m_fX10);
   for (const TuYa& t : m_TuYa_Xia) sx += t.Ex, sy += t.Ey, Mx += t.Ex * t.Zy, My += t.Ey * t.Zx;
   float lx = 0, ly = 0, la = 0, lm = 0;
   for (const TuYa& t : m_TuYa_Xia) lx += t.Ex, ly += t.Ey, la += t.Ea, lm += t.Ex * t.Zy;
   m_fEa_XiaQiang = la, m_fEx_XiaQiang = lx, m_fEy_XiaQiang = ly;
   m_fZy_XiaQiang = lm / (std::fabs(lx) < 1e-5f ? (lx < 0 ? -1e-5f : 1e-5f) : lx);
-  m_fEx = sx, m_fEy = sy, m_fEa = std::hypot(sx, sy);
-  m_fZy = std::fabs(sx) > 1e-6f ? Mx / sx : 0;
-  m_fZx = std::fabs(sy) > 1e-6f ? My / sy : m_fQiangDi_B;
+  m_Quan.Ex = sx, m_Quan.Ey = sy, m_Quan.Ea = std::hypot(sx, sy);
+  m_Quan.Zy = std::fabs(sx) > 1e-6f ? Mx / sx : 0;
+  m_Quan.Zx = std::fabs(sy) > 1e-6f ? My / sy : m_fQiangDi_B;
+}
+
+int CDTQ_JiSuan_XieHeBan::Get_W_and_M(CDTQ_XieHeBan* m, float& W, float& M) {
+  const float a = m_fQiangDi_X2, H = m->m_fH, H1 = m->m_fH_Shang;
+  W = m_fQiangShen_W + m_fEy + m_fW_Tu;
+  M = (m_fQiangShen_X - a) * m_fQiangShen_W + (m_fXEy_Shang - a) * m_fEy - (H - H1 + m_fZy) * m_fEx +
+      (m_fX_Tu - a) * m_fW_Tu;
+  for (const TuYa& t : m_TuYa_Xia) W += t.Ey, M += t.Ey * t.Zx - t.Ex * t.Zy;
+  return 1;
+}
+
+void CDTQ_JiSuan_XieHeBan::Get_NM_TuSun(CDTQ_Base* m, float& N, float& M) {
+  auto* w = dynamic_cast<CDTQ_XieHeBan*>(m);
+  if (!w) return Get_NM(N, M);
+  Get_W_and_M(w, N, M);
+  Add_NM_FuJia(N, M);
 }
 
 int CDTQ_JiSuan_XieHeBan::HuaYi_YanSuan(CDTQ_XieHeBan* m) {

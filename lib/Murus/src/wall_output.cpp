@@ -23,6 +23,7 @@
 #include "murus/jisuan.h"
 #include "murus/jisuan_hengzhong.h"
 #include "murus/jisuan_jiajintu.h"
+#include "murus/jisuan_xieheban.h"
 #include "murus/sketch.h"
 #include "murus/walls.h"
 
@@ -134,6 +135,13 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
   j.m_nTuYaLiFangFa = method;
   int n = Distribution(j, m, H, z, pa, pb);
   j.m_nTuYaLiFangFa = held;
+  // The relief shelf draws, under either method, the relieved distribution it keeps itself.
+  if (const auto* x = dynamic_cast<const CDTQ_JiSuan_XieHeBan*>(&j); x && type == DTQ_XIEHEBAN) {
+    n = std::clamp(x->m_nTYL_FenBu, 0, std::min(TYL_FENBU::kMax, CDTQ_JiSuan_XieHeBan::kMaxFenBu));
+    std::copy(x->m_fTYL_FenBu[0], x->m_fTYL_FenBu[0] + n, z);
+    std::copy(x->m_fTYL_FenBu[1], x->m_fTYL_FenBu[1] + n, pa);
+    std::copy(x->m_fTYL_FenBu[2], x->m_fTYL_FenBu[2] + n, pb);
+  }
   const std::string base = title ? title : "";
   if (method != 0) {
     const float y0 = -8000.0f * row;
@@ -184,7 +192,7 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
   const float y0 = (type == DTQ_HENGZHONG ? -16000.0f : -8000.0f) * row;
   const bool twoPlanes = type != DTQ_JIAJINTU && j.m_bDiErPoLieMian;
   if (type == DTQ_XIEHEBAN) {
-    // The relief shelf cuts the pressure into its own diagram: that is what it draws.
+    // The relief shelf cuts the pressure into its own table: that is what it draws.
     Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, 0, nullptr, nullptr, nullptr);
   } else {
     const CMurusTuYaLi& e = twoPlanes ? j.m_TuYaLi2 : j.m_TuYaLi;

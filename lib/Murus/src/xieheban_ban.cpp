@@ -43,12 +43,14 @@ float CDTQ_JiSuan_XieHeBan::FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int secon
   MurusLine bottom = Murus_ShelfFillBottom(&probe, m->m_fB_Ding, g, m_fX2, m_fY2, m_fX3, m_fY3, second, m_fAlfa2_PoLie);
   std::vector<float> px, py;
   // The second plane rises from the shelf end toward the wall: where it passes the vertical at
-  // xFrom below the ground it closes the fill itself.
+  // xFrom below the ground it closes the fill itself. So it does at the shelf's root, where on a
+  // battered upper back the plane may run on to the ground over the back: the soil it leaves
+  // there stands on the back, not on the shelf.
   const float yg = Murus_GroundY(g, xFrom);
   const float sx = std::sin(m_fAlfa2_PoLie);
   const float yPlane = sx > 1e-6f ? m_fY3 + (m_fX3 - xFrom) / std::tan(m_fAlfa2_PoLie) : 1e9f;
   const bool closed = bottom.size() > 3 && bottom.front() == bottom.back();
-  if (second && xFrom > m_fX2 && xFrom < m_fX3 && yPlane < yg) {
+  if (second && xFrom > m_fX2 - 1e-5f && xFrom < m_fX3 && yPlane < yg) {
     px = {xFrom, m_fX3, xFrom}, py = {m_fY3, m_fY3, yPlane};
   } else if (closed && xFrom > bottom.front().first + 1e-6f) {
     // Without a second plane the imaginary back from the shelf end to the ground line's start
@@ -61,6 +63,23 @@ float CDTQ_JiSuan_XieHeBan::FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int secon
       if ((a.first < xFrom) != (b.first < xFrom)) {
         const float t = (xFrom - a.first) / (b.first - a.first);
         px.push_back(xFrom), py.push_back(a.second + t * (b.second - a.second));
+      }
+    }
+    if (px.size() < 3) return 0;
+  } else if (bottom.front().first >= xFrom && xFrom > -1e8f &&
+             std::any_of(bottom.begin() + 1, bottom.end(), [&](const auto& p) { return p.first < xFrom; })) {
+    // An upper back that leans toward the face runs left of the vertical at xFrom and back: the
+    // fill on the shelf right of xFrom is the whole fill's outline cut by that vertical, the wall
+    // above the back left out.
+    std::vector<float> ax, ay;
+    if (Murus_SoilOver(g, bottom, cx, cy, ax, ay) <= 0) return 0;
+    for (size_t i = 0; i < ax.size(); ++i) {
+      const size_t k = (i + 1) % ax.size();
+      const bool in1 = ax[i] >= xFrom, in2 = ax[k] >= xFrom;
+      if (in1) px.push_back(ax[i]), py.push_back(ay[i]);
+      if (in1 != in2) {
+        const float t = (xFrom - ax[i]) / (ax[k] - ax[i]);
+        px.push_back(xFrom), py.push_back(ay[i] + t * (ay[k] - ay[i]));
       }
     }
     if (px.size() < 3) return 0;
@@ -93,12 +112,14 @@ float CDTQ_JiSuan_XieHeBan::FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int secon
   return Murus_SoilWeight(px, py, gm, gf, level, cx, cy);
 }
 
-float CDTQ_JiSuan_XieHeBan::Get_TuZhong(CDTQ_XieHeBan* m, float l, int mode, float& cx, float& cy) {
+float CDTQ_JiSuan_XieHeBan::Get_TuZhong(CDTQ_XieHeBan* m, float l, int, float& cx, float& cy) {
   const float xd = m_fX3 - std::clamp(l, 0.0f, m->m_fXieHeBanChang);
+  // Either way the fill is what moves with the wall: the soil right of the second plane, where one
+  // forms, is the wedge's and reaches the shelf as the thrust on it, so it is not weighed again, on
+  // the part of the shelf that loads the cantilever nor on the one that holds it back.
   // A fill that vanishes still weighs 1e-5 kN, its centroid at the origin.
   const float W =
-      std::max(FillOnShelf(m, xd, mode == 1 ? m_bDiErPoLieMian : 0, cx, cy, m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0),
-               0.00001f);
+      std::max(FillOnShelf(m, xd, m_bDiErPoLieMian, cx, cy, m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0), 0.00001f);
   return m_bZH_TianTu ? W : 0;
 }
 
@@ -144,7 +165,7 @@ int CDTQ_JiSuan_XieHeBan::Get_V_Second(CDTQ_XieHeBan* m, float& x2, float& y2, f
   // The support point, in outline coordinates: the foot of the shelf's underside shifted by a.
   const float xs = m_fX2 - m->m_fBan_l1 + m->m_fBan_l2 + a;
   x2 = y2 = 0;
-  F = m_fEy_S, d = m_fXEy_Shang - xs;
+  F = m_fEy, d = m_fXEy_Shang - xs;
   int meets = 0;
   if (m_bDiErPoLieMian && std::sin(m_fAlfa2_PoLie) > 1e-6f && xs < m_fX3) {
     const float yp = m_fY3 + (m_fX3 - xs) / std::tan(m_fAlfa2_PoLie);
@@ -154,9 +175,10 @@ int CDTQ_JiSuan_XieHeBan::Get_V_Second(CDTQ_XieHeBan* m, float& x2, float& y2, f
       // Only the upper-wall pressure below the crossing bears on the cantilever.
       const float o = std::max(-yp, 0.0f);
       float E = 0, Z = 0, q1 = 0;
-      const int n = static_cast<int>(m_fFB_Z.size());
-      if (n > 1 && CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, m_fFB_Z.data(), m_fFB_A.data(), m_fFB_B.data(), o, H1, E, Z, q1))
-        F = m_fEa_S > 1e-6f ? E * m_fEy_S / m_fEa_S : 0;
+      const int n = std::clamp(m_nTYL_FenBu, 0, kMaxFenBu);
+      // Taken from the kept table without changing it.
+      if (n > 1 && Get_TYL_HeLi(n, m_fTYL_FenBu[0], m_fTYL_FenBu[1], m_fTYL_FenBu[2], o, H1, E, Z, q1))
+        F = m_fEa > 1e-6f ? E * m_fEy / m_fEa : 0;
       else
         F = 0;
       const float l = m->m_fXieHeBanChang + m->m_fBan_l1 - m->m_fBan_l2 - a;

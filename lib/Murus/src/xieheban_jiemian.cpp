@@ -116,7 +116,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Shang(CDTQ_XieHeBan* c, int k) {
   float A, xw, yw;
   const float W = BodyAbove(c, A, xw, yw), Ws = W * m_bZH_QiangZhong;
   const float x10 = x[10], B1 = x[2] - x10;
-  const float Ex1 = m_fEx_S, Ey = m_fTuYa_Shang, Zy1 = m_fZy_S, Zw = xw - x10, Zx = x[2] - k1 * Zy1 - x10;
+  const float Ex1 = m_fEx, Ey = m_fTuYa_Shang, Zy1 = m_fZy, Zw = xw - x10, Zx = x[2] - k1 * Zy1 - x10;
   // The upper wall shakes by itself above its foot; the force is told before the forces it joins.
   float Es = 0, xs = 0, ys = 0;
   if (m_bDiZhen && c->IsDiZhen()) {
@@ -166,9 +166,9 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan(CDTQ_XieHeBan* c, float yRef, float de
   }
   // The thrust levers are about the toe of the wall they were computed for.
   const float dz = yRef - depth, dx = m_fX10 - x10;
-  float Ey = m_fEy_S, Ex = m_fEx_S;
-  float M = Zw * Ws + (m_fXEy_Shang - x10) * m_fEy_S - (yRef - H1 + m_fZy_S - dz) * m_fEx_S + Ztu * m_fW_Tu;
-  float Me = (m_fXEy_Shang - x10) * m_fEy_S - (yRef - H1 + m_fZy_S - dz) * m_fEx_S;
+  float Ey = m_fEy, Ex = m_fEx;
+  float M = Zw * Ws + (m_fXEy_Shang - x10) * m_fEy - (yRef - H1 + m_fZy - dz) * m_fEx + Ztu * m_fW_Tu;
+  float Me = (m_fXEy_Shang - x10) * m_fEy - (yRef - H1 + m_fZy - dz) * m_fEx;
   for (const TuYa& t : m_TuYa_Xia) {
     const float m = (t.Zx + dx) * t.Ey - (t.Zy - dz) * t.Ex;
     Ey += t.Ey, Ex += t.Ex, M += m, Me += m;
@@ -208,8 +208,8 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_XieHeBanDi(CDTQ_XieHeBan* c, int k) {
   float A, xw, yw;
   const float W = BodyAbove(c, A, xw, yw), Ws = W * m_bZH_QiangZhong;
   const float x10 = x[10], B = x[2] - x10 + (c->m_fBan_l2 - c->m_fBan_l1);
-  const float Zy = m_fZy_S + h12, Zw = xw - x10, Zx = m_fXEy_Shang - x10, Ztu = m_fX_Tu - x10, Wtu = m_fW_Tu;
-  const float Ex = m_fEx_S, Ey = m_fEy_S, Ex1 = t1.Ex, Ey1 = t1.Ey;
+  const float Zy = m_fZy + h12, Zw = xw - x10, Zx = m_fXEy_Shang - x10, Ztu = m_fX_Tu - x10, Wtu = m_fW_Tu;
+  const float Ex = m_fEx, Ey = m_fEy, Ex1 = t1.Ex, Ey1 = t1.Ey;
   // The wall and shelf above the section shake by themselves: the fill on the shelf is left out.
   // How strongly depends on where their mass stands in the whole wall, so its height is taken
   // above the wall's base.

@@ -100,8 +100,8 @@ TEST(ReliefShelf, RelievedRankinePressureInItsPartsAndTheChecks) {
     EXPECT_NEAR(j.m_TuYa_Xia[c.part].Zy, 10 - zc, 0.01) << c.part;
     sum += E, Mo += E * (10 - zc);
   }
-  EXPECT_NEAR(j.m_fEx_S, 27, 0.01);  // 6·3²/2 above the shelf
-  EXPECT_NEAR(j.m_fZy_S, 1, 1e-3);
+  EXPECT_NEAR(j.m_fEx, 27, 0.01);  // 6·3²/2 above the shelf
+  EXPECT_NEAR(j.m_fZy, 1, 1e-3);
   sum += 27, Mo += 27 * 8;
   // The fill on the shelf (2 m × 3 m) moves with the wall; sliding and overturning from the sums.
   EXPECT_NEAR(j.m_fW_Tu, 18 * 2 * 3, 0.01);
@@ -127,7 +127,7 @@ TEST(ReliefShelf, LayeredFillPressesAsItsThicknessWeightedMean) {
   CDTQ_JiSuan_XieHeBan a, b;
   ASSERT_EQ(wall_test::Calculate(a, layered), 1) << a.m_strError.GetString();
   ASSERT_EQ(wall_test::Calculate(b, mean), 1) << b.m_strError.GetString();
-  EXPECT_NEAR(a.m_fEx_S, b.m_fEx_S, 1e-3 * b.m_fEx_S);
+  EXPECT_NEAR(a.m_fEx, b.m_fEx, 1e-3 * b.m_fEx);
   for (int k = 0; k < 4; ++k) {
     EXPECT_NEAR(a.m_TuYa_Xia[k].Ex, b.m_TuYa_Xia[k].Ex, 1e-3 * b.m_TuYa_Xia[k].Ex + 1e-3) << k;
     EXPECT_NEAR(a.m_TuYa_Xia[k].Zy, b.m_TuYa_Xia[k].Zy, 1e-3) << k;
@@ -156,7 +156,7 @@ TEST(ReliefShelf, AShelfBelowTheRuptureLineRelievesNothing) {
   w.m_fXieHeBanChang = 0.2f, w.m_fBan_h2 = 1.0f;  // root underside deeper than the 45° + φ/2 line
   CDTQ_JiSuan_XieHeBan j;
   ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
-  double sum = j.m_fEx_S;
+  double sum = j.m_fEx;
   for (const auto& t : j.m_TuYa_Xia) sum += t.Ex;
   EXPECT_NEAR(sum, 0.5 * 6 * 100, 0.5);  // the whole wall under full Rankine pressure
 }
@@ -417,8 +417,8 @@ TEST(ReliefShelf, TheProjectionSwitchChoosesTheInclinedBasesWidthAndForce) {
     int result = 0;
     const std::string book = wall_test::CalculateBook(work, j, w, result);
     ASSERT_EQ(result, 1) << j.m_strError.GetString();
-    const double V = j.m_fQiangShen_W + j.m_fW_Tu + j.m_fW_Tu2 + j.m_fEy, drop = j.m_fQiangDi_Y2 - j.m_fY8;
-    const double N = plan ? V : c * V + s * j.m_fEx, B = plan ? j.m_fQiangDi_B : std::hypot(j.m_fQiangDi_B, drop);
+    const double V = j.m_fQiangShen_W + j.m_fW_Tu + j.m_fW_Tu2 + j.Get_QuanTuYa().Ey, drop = j.m_fQiangDi_Y2 - j.m_fY8;
+    const double N = plan ? V : c * V + s * j.Get_QuanTuYa().Ex, B = plan ? j.m_fQiangDi_B : std::hypot(j.m_fQiangDi_B, drop);
     EXPECT_NEAR(j.m_fN[0], N, 1e-3 * N) << plan;
     EXPECT_NEAR(2 * (j.m_fPianXinJu[0] + j.m_fZn[0]), B, 1e-3) << plan;
     const size_t at = book.find("(三) 地基应力及偏心距验算\n    基础类型为天然地基，验算墙底偏心距及压应力\n");
@@ -496,7 +496,7 @@ TEST(ReliefShelf, ACombinationWithoutEarthPressureShowsThePressuresItLeavesOut) 
     ASSERT_GE(rows.size(), 2u) << book;
     EXPECT_EQ(rows[1], rows[0]);
     EXPECT_EQ(rows[0].find("     0.000      0.000      0.000"), std::string::npos) << rows[0];
-    EXPECT_FLOAT_EQ(j.m_fEx, 0.0f);
+    EXPECT_FLOAT_EQ(j.Get_QuanTuYa().Ex, 0.0f);
     // The lower wall's pressure is told by the table alone.
     EXPECT_EQ(book.find("计算下墙土压力"), std::string::npos);
   }
@@ -641,7 +641,7 @@ TEST(ReliefShelf, TheRankineFigureIsLabelledWithTheRelievedResultant) {
   w.SetFileName("xhb");
   CDTQ_JiSuan_XieHeBan j;
   ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
-  double E = j.m_fEx_S, M = j.m_fEx_S * (10 - 3 + j.m_fZy_S);
+  double E = j.m_fEx, M = j.m_fEx * (10 - 3 + j.m_fZy);
   for (const auto& t : j.m_TuYa_Xia) E += t.Ex, M += t.Ex * t.Zy;
   EXPECT_NEAR(j.m_fEa1, E, 1e-3 * E);
   EXPECT_NEAR(j.m_fZy1, M / E, 2e-3);
@@ -843,7 +843,7 @@ TEST(ReliefShelf, OnAnchorPilesTheAddedLoadsOffsetTheUpliftBeforeTheFloor) {
     w.m_WaiLi[0].m_fX = 0, w.m_WaiLi[0].m_fY = -w.m_fH, w.m_WaiLi[0].m_fP = c.down, w.m_WaiLi[0].m_fJiao = 270;
     CDTQ_JiSuan_XieHeBan j;
     j.m_nCurGK = 0, j.m_fKc = 1.3f;
-    j.m_fQiangShen_W = 100, j.m_fW_Tu = j.m_fW_Tu2 = 0, j.m_fEy = 0, j.m_fEx = 20, j.m_fDiZhen_Px = 0;
+    j.m_fQiangShen_W = 100, j.m_fW_Tu = j.m_fW_Tu2 = 0, j.m_Quan.Ey = 0, j.m_Quan.Ex = 20, j.m_fDiZhen_Px = 0;
     j.m_ShuiDi[kPy] = c.uplift;
     j.HuaYi_MaoZhuang(&w, 0.5f);
     EXPECT_NEAR(j.m_fR[0], c.R, 1e-3f);

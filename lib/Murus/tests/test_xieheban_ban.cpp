@@ -170,9 +170,10 @@ TEST(ReliefShelfDesign, TheRankineBookGivesTheWallsHeightAndTheWholeRelievedThru
   ASSERT_EQ(std::sscanf(book.c_str() + book.find("Ea=", at), "Ea=%f(kN) Ex=%f(kN) Ey=%f(kN) 作用点高度 Zy=%f(m)", &Ea,
                         &Ex, &Ey, &Zy),
             4);
-  EXPECT_NEAR(Ea, j.m_fEa, 2e-3f * j.m_fEa);
-  EXPECT_NEAR(Ex, j.m_fEx, 2e-3f * j.m_fEa);
-  EXPECT_NEAR(Zy, j.m_fZy, 0.01f);
+  const CDTQ_JiSuan_QiangTi::QuanTuYa whole = j.Get_QuanTuYa();
+  EXPECT_NEAR(Ea, whole.Ea, 2e-3f * whole.Ea);
+  EXPECT_NEAR(Ex, whole.Ex, 2e-3f * whole.Ea);
+  EXPECT_NEAR(Zy, whole.Zy, 0.01f);
   // The results table of this method has no heading of its own.
   EXPECT_EQ(book.find("[土压力计算结果]"), std::string::npos);
   EXPECT_NE(book.find("    上墙土压力        "), std::string::npos);
@@ -261,4 +262,80 @@ TEST(ReliefShelfDesign, UnderCoulombThePartOfTheShelfCarriesTheFillBelowTheImagi
     EXPECT_NEAR(cx, j.m_fX3 - 2 * share * L / 3, 1e-3f) << share;
     EXPECT_NEAR(cy, -H1 + share * H1 / 3, 1e-3f) << share;
   }
+}
+
+// Under Coulomb with a second plane the cantilever carries the fill on it below that plane. On a
+// battered upper back the plane from the shelf end may reach the ground over the back, left of
+// the shelf's root: the fill on the whole shelf is then the triangle under the plane, l² / (2 tan θ2),
+// as on any part of it, never the outline that runs on over the back and crosses the vertical.
+TEST(ReliefShelfDesign, WithTheSecondPlaneTheShelfCarriesTheTriangleUnderIt) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Shelf(0);
+  w.m_nTuYaLiFangFa = 0, w.m_fH = 8, w.m_fH_Shang = 3, w.m_fBeiPo_Shang = 0.3f, w.m_fXieHeBanChang = 1.2f;
+  w.m_fTianTu_Fai = 30, w.m_fQiangBei_Delta = 15, w.m_fTianTu_Gama = 18;
+  CDTQ_JiSuan_XieHeBan j;
+  j.Set_FenXiangXiShu(&w, 0);
+  ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.Cal_TYL_KuLun(0, &w, nullptr), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_bDiErPoLieMian, 1);
+  const float L = w.m_fXieHeBanChang, H1 = w.m_fH_Shang, t = std::tan(j.m_fAlfa2_PoLie);
+  // The plane reaches the level ground left of the root, above the battered back.
+  ASSERT_LT(L / t, H1 - 0.2f);
+  for (const float share : {1.0f, 0.5f}) {
+    const float l = share * L, whole = 18 * l * l / (2 * t);
+    float cx = 0, cy = 0;
+    EXPECT_NEAR(j.Get_TuZhong(&w, l, 1, cx, cy), whole, 1e-3f * whole) << share;
+    EXPECT_NEAR(cx, j.m_fX3 - 2 * l / 3, 1e-3f) << share;
+    EXPECT_NEAR(cy, -H1 + l / (3 * t), 1e-3f) << share;
+  }
+}
+
+// An upper back that leans toward the face (−0.2 from a 1 m top, so the shelf's root lies at
+// x 0.4 and its end at 2.4) under Rankine: the fill on the part of the shelf right of a vertical
+// that crosses the back is the soil between that vertical, the shelf, the vertical through the
+// shelf's end and the level ground, less the wall above the back; a vertical right of the back
+// cuts a plain column.
+TEST(ReliefShelfDesign, AVerticalThroughABackLeaningTowardTheFaceCutsTheFillThere) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Shelf(0);
+  w.m_fH = 8, w.m_fH_Shang = 3, w.m_fB_Ding = 1, w.m_fBeiPo_Shang = -0.2f, w.m_fTianTu_Gama = 18;
+  CDTQ_JiSuan_XieHeBan j;
+  j.Set_FenXiangXiShu(&w, 0);
+  ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1) << j.m_strError.GetString();
+  ASSERT_NEAR(j.m_fX2, 0.4f, 1e-5f);
+  ASSERT_NEAR(j.m_fX3, 2.4f, 1e-5f);
+  struct Case {
+    float l, W, cx, cy;
+  };
+  // l 1.7: the 1.7 × 3 rectangle right of x 0.7 less the wall's triangle (0.7, 0), (1, 0), (0.7, −1.5).
+  const float A = 5.1f - 0.225f;
+  for (const Case c : {Case{1.7f, 18 * A, (5.1f * 1.55f - 0.225f * 0.8f) / A, (5.1f * -1.5f + 0.225f * 0.5f) / A},
+                       Case{1, 18 * 3, 1.9f, -1.5f}, Case{2, 18 * 5.1f, (1.4f * 3 * 1.7f + 0.6f * 1.5f * 0.8f) / 5.1f,
+                                                          (1.4f * 3 * -1.5f + 0.6f * 1.5f * -2) / 5.1f}}) {
+    SCOPED_TRACE(c.l);
+    float cx = 0, cy = 0;
+    EXPECT_NEAR(j.Get_TuZhong(&w, c.l, 0, cx, cy), c.W, 1e-3f * c.W);
+    EXPECT_NEAR(cx, c.cx, 1e-3f);
+    EXPECT_NEAR(cy, c.cy, 1e-3f);
+  }
+}
+
+// The fill between the shelf's root and the support holds the cantilever back. With a second plane
+// that reaches the level ground 0.77 m out from the root (vertical upper back, H1 3, L 2.5, φ 30°),
+// all of the soil over the 0.5 m next to the root stands left of the plane and moves with the wall:
+// a full column, γ·H1·0.5, not the part of it below the imaginary back.
+TEST(ReliefShelfDesign, TheFillThatHoldsTheCantileverBackIsAllLeftOfTheSecondPlane) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Shelf(0);
+  w.m_nTuYaLiFangFa = 0, w.m_fH = 8, w.m_fH_Shang = 3, w.m_fBeiPo_Shang = 0, w.m_fXieHeBanChang = 2.5f;
+  w.m_fTianTu_Fai = 30, w.m_fQiangBei_Delta = 15, w.m_fTianTu_Gama = 18;
+  CDTQ_JiSuan_XieHeBan j;
+  j.Set_FenXiangXiShu(&w, 0);
+  ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.Cal_TYL_KuLun(0, &w, nullptr), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_bDiErPoLieMian, 1);
+  ASSERT_GT(2.5f - 3 * std::tan(j.m_fAlfa2_PoLie), 0.6f);  // where the plane meets the ground
+  float cx, cy;
+  const float Wl = j.Get_TuZhong(&w, 2.5f, 0, cx, cy) - j.Get_TuZhong(&w, 2, 0, cx, cy);
+  EXPECT_NEAR(Wl, 18 * 3 * 0.5f, 1e-3f * 27);
 }

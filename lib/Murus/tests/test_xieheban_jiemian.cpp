@@ -332,7 +332,7 @@ TEST(ReliefShelfSections, TheUpperFootsObliquePlaneTakesTheEarthPressureNotTheWa
   w.m_fTianTu_GamaF = 10;
   CDTQ_JiSuan_XieHeBan j;
   ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
-  const double B = j.m_fJM_B[0], N = (j.m_fJM_Sigma1[0] + j.m_fJM_Sigma2[0]) * B / 2, Ex = j.m_fEx_S;
+  const double B = j.m_fJM_B[0], N = (j.m_fJM_Sigma1[0] + j.m_fJM_Sigma2[0]) * B / 2, Ex = j.m_fEx;
   const double fm = w.m_fQiTiMoCa, G0 = 0.5 * w.m_fQiTi_Gama * B * B;
   const double C = Ex - G0, D = -N, t0 = (fm * D + C) / (D - fm * C), tb = -t0 + std::sqrt(t0 * t0 + 1);
   const double cb = std::cos(std::atan(tb));
@@ -353,7 +353,7 @@ TEST(ReliefShelfSections, TheInclinedPlaneUnderTheShelfByHand) {
   CDTQ_JiSuan_XieHeBan j;
   ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const double B = j.m_fJM_B[1], N = (j.m_fJM_Sigma1[1] + j.m_fJM_Sigma2[1]) / 2 * B;
-  const double Ex = j.m_fEx_S, Ex1 = j.m_TuYa_Xia[0].Ex, f = w.m_fQiTiMoCa, ta = w.m_fMianPo;
+  const double Ex = j.m_fEx, Ex1 = j.m_TuYa_Xia[0].Ex, f = w.m_fQiTiMoCa, ta = w.m_fMianPo;
   ASSERT_GT(Ex1, 1.0);
   const double G = 0.5 * w.m_fQiTi_Gama * B * B, Hh = Ex + Ex1;
   const double A2 = ta * N + Ex + Ex1 - G, A3 = ta * Ex - N, t = (f * A3 + A2) / (A3 - f * A2);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "mfc/encoding.h"
 #include "murus/jisuan_hengzhong.h"
@@ -71,7 +72,7 @@ TEST(ReliefShelfCoulomb, UpperSecondPlaneShieldedZoneAndTheWedgeBelow) {
   const CDTQ_JiSuan& core = j;
   ASSERT_EQ(core.m_bDiErPoLieMian, 1);
   EXPECT_NEAR(core.m_fAlfa2_PoLie, Rad(30), Rad(0.5));
-  EXPECT_NEAR(j.m_fEx_S, g * 9 * std::pow(std::tan(Rad(30)), 2) / 2, 0.1);
+  EXPECT_NEAR(j.m_fEx, g * 9 * std::pow(std::tan(Rad(30)), 2) / 2, 0.1);
   // The fill behind the second plane: apex (1, 0), (1, −3), shelf end (3, −3), (3 − 3 tan 30°, 0).
   const double xq = 3 - 3 * std::tan(Rad(30));
   EXPECT_NEAR(j.m_fW_Tu, g * (2 * 3 - (3 - xq) * 3 / 2), 0.5);
@@ -176,17 +177,17 @@ TEST(ReliefShelfCoulomb, AHeightEndingAtTheShelfHasNoLowerWall) {
   j.Set_FenXiangXiShu(&full, 0);
   ASSERT_EQ(j.LiXi_JiSuan(&full, nullptr), 1);
   ASSERT_EQ(j.Cal_TYL_KuLun(0, &full, nullptr), 1);
-  ASSERT_GT(j.m_fEx, j.m_fEx_S + 1);
+  ASSERT_GT(j.Get_QuanTuYa().Ex, j.m_fEx + 1);
   ASSERT_EQ(j.LiXi_JiSuan(&cut, nullptr), 1);
   ASSERT_EQ(j.Cal_TYL_KuLun(0, &cut, nullptr), 1) << j.m_strError.GetString();
   for (const auto& t : j.m_TuYa_Xia) EXPECT_FLOAT_EQ(t.Ex, 0);
-  EXPECT_FLOAT_EQ(j.m_fEx, j.m_fEx_S);
+  EXPECT_FLOAT_EQ(j.Get_QuanTuYa().Ex, j.m_fEx);
   // The same upper wedge as on the whole wall: the ground and the upper back are the same.
   CDTQ_JiSuan_XieHeBan w;
   w.Set_FenXiangXiShu(&full, 0);
   ASSERT_EQ(w.LiXi_JiSuan(&full, nullptr), 1);
   ASSERT_EQ(w.Cal_TYL_KuLun(0, &full, nullptr), 1);
-  EXPECT_NEAR(j.m_fEx_S, w.m_fEx_S, 1e-3);
+  EXPECT_NEAR(j.m_fEx, w.m_fEx, 1e-3);
 }
 
 TEST(ReliefShelfCoulomb, LowerPartsActOnTheBackAtTheirHeightAboveTheToe) {
@@ -253,8 +254,8 @@ TEST(ReliefShelfCoulomb, TheShieldedZonesDiagramKeepsEveryPieceBoundary) {
   ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_GT(j.m_TuYa_Xia[2].Ea, 1);
   bool top = false;
-  for (size_t i = 0; i < j.m_fFB_Z.size(); ++i)
-    top = top || (std::fabs(j.m_fFB_Z[i] - 3.5f) < 1e-4f && j.m_fFB_A[i] == 0 && j.m_fFB_B[i] == 0);
+  for (int i = 0; i < j.m_nTYL_FenBu; ++i)
+    top = top || (std::fabs(j.m_fTYL_FenBu[0][i] - 3.5f) < 1e-4f && j.m_fTYL_FenBu[1][i] == 0 && j.m_fTYL_FenBu[2][i] == 0);
   EXPECT_TRUE(top);
 }
 
@@ -300,6 +301,10 @@ TEST(ReliefShelfCoulomb, TheLowerWallsThrustIsTheSumOfItsParts) {
       double ea = 0, ex = 0, ey = 0, mx = 0;
       for (const auto& p : j.m_TuYa_Xia) ea += p.Ea, ex += p.Ex, ey += p.Ey, mx += p.Ex * p.Zy;
       if (!counted) {
+        // The upper wall's thrust and both planes' solutions go with it: none of them is carried.
+        for (const float v : {core.m_fEa, core.m_fEx, core.m_fEy, core.m_fEa1, core.m_fEx1, core.m_fEy1, core.m_fEa2,
+                              core.m_fEx2, core.m_fEy2})
+          EXPECT_FLOAT_EQ(v, 0.0f);
         EXPECT_FLOAT_EQ(core.m_fEx_XiaQiang, 0.0f);
         EXPECT_FLOAT_EQ(core.m_fEy_XiaQiang, 0.0f);
         EXPECT_FLOAT_EQ(core.m_fEa_XiaQiang, 0.0f);
@@ -313,7 +318,147 @@ TEST(ReliefShelfCoulomb, TheLowerWallsThrustIsTheSumOfItsParts) {
       // Below the shelf root and above the toe.
       EXPECT_GT(core.m_fZy_XiaQiang, 0);
       EXPECT_LT(core.m_fZy_XiaQiang, 10 - 3);
-      EXPECT_NEAR(j.m_fEx, j.m_fEx_S + j.m_fEx_XiaQiang, 1e-4 * ex);
+      EXPECT_NEAR(j.Get_QuanTuYa().Ex, j.m_fEx + j.m_fEx_XiaQiang, 1e-4 * ex);
     }
   }
+}
+
+// The table the diagram is drawn from holds the pressure each part is carried with: at the shelf's
+// top the lower wedge's pressure starts as a step below the upper wedge's, so the table over the
+// shelf end's thickness gives that part's thrust; under the uniform form the table runs on with
+// the uniform intensity down to the heel.
+TEST(ReliefShelfCoulomb, TheKeptTableCarriesThePressureThePartsAreTakenWith) {
+  wall_test::WorkFolder work;
+  for (const int form : {0, 1}) {
+    SCOPED_TRACE(form);
+    CDTQ_XieHeBan w = Model();
+    w.m_nTuYaLiFenBu = form;
+    CDTQ_JiSuan_XieHeBan j;
+    j.Set_FenXiangXiShu(&w, 0);
+    ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
+    ASSERT_EQ(j.Cal_TYL_KuLun(0, &w, nullptr), 1) << j.m_strError.GetString();
+    const int n = j.m_nTYL_FenBu;
+    const float* z = j.m_fTYL_FenBu[0];
+    ASSERT_GE(n, 3);
+    EXPECT_NEAR(z[0], 0, 1e-5f);
+    for (int i = 0; i + 1 < n; ++i) EXPECT_LE(z[i], z[i + 1] + 1e-5f) << i;
+    if (form == 0) {
+      float E = 0, Z = 0, q = 0;
+      ASSERT_EQ(CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, z, j.m_fTYL_FenBu[1], j.m_fTYL_FenBu[2], 3, 3.5f, E, Z, q), 1);
+      ASSERT_GT(j.m_TuYa_Xia[0].Ea, 1);
+      EXPECT_NEAR(E, j.m_TuYa_Xia[0].Ea, 1e-3f * j.m_TuYa_Xia[0].Ea);
+      EXPECT_NEAR(z[n - 1], 10, 1e-4f);
+    } else {
+      // q = the lower wall's thrust over its height, from the shelf's top to the heel.
+      const float q = std::hypot(j.m_fEx_XiaQiang, j.m_fEy_XiaQiang) / 7;
+      EXPECT_NEAR(z[n - 1], 10, 1e-4f);
+      EXPECT_NEAR(j.m_fTYL_FenBu[1][n - 1], q, 1e-3f * q);
+      EXPECT_NEAR(j.m_fTYL_FenBu[2][n - 2], q, 1e-3f * q);
+      EXPECT_NEAR(z[n - 2], 3, 1e-4f);
+    }
+  }
+}
+
+// The soil under the shelf is cut into pieces by its layers and by the back water: without layers
+// one piece with the fill's own values, a water level inside the zone splits the piece that holds
+// it (buoyant below), a level above the zone leaves every piece buoyant, one below it none; the
+// friction angle at the root is that of the layer holding the root's depth (3.5 m).
+TEST(ReliefShelfCoulomb, TheShieldedSoilIsCutByItsLayersAndTheWater) {
+  struct Piece {
+    float t, g, fai;
+  };
+  struct Case {
+    bool layered;
+    float water;  // depth of the back water, 0 for a dry wall
+    std::vector<Piece> pieces;
+  };
+  const Case cases[] = {
+      {false, 0, {{2, 18, 30}}},
+      {false, 4.5f, {{1, 18, 30}, {1, 10, 30}}},
+      {false, 3, {{2, 10, 30}}},
+      {false, 6, {{2, 18, 30}}},
+      {true, 0, {{0.5f, 18, 30}, {1.5f, 20, 36}}},
+      {true, 5, {{0.5f, 18, 30}, {1, 20, 36}, {0.5f, 11, 36}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.layered << " " << c.water);
+    CDTQ_XieHeBan w = Model();
+    w.m_fTianTu_GamaF = 10;
+    if (c.water > 0) w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -c.water, w.m_fShuiWei_Wai = -10;
+    if (c.layered) {
+      w.m_bFenCengTianTu = 1, w.m_nTuCengNum = 2;
+      const float lay[2][4] = {{4, 30, 18, 10}, {3, 36, 20, 11}};
+      for (int i = 0; i < 2; ++i) {
+        CDTQ_TuCeng& t = w.m_TuCeng[i];
+        t.m_fHou = lay[i][0], t.m_fFai = lay[i][1], t.m_fGama = lay[i][2], t.m_fGamaF = lay[i][3], t.m_fC = 0;
+      }
+    }
+    CDTQ_JiSuan_XieHeBan j;
+    const int n = j.Get_XieHeBan_TuCeng(3.5f, 5.5f, &w);
+    ASSERT_EQ(n, static_cast<int>(c.pieces.size()));
+    for (int i = 0; i < n; ++i) {
+      EXPECT_NEAR(j.m_TuCeng[i].m_fHou, c.pieces[i].t, 1e-5f) << i;
+      EXPECT_FLOAT_EQ(j.m_TuCeng[i].m_fGama, c.pieces[i].g) << i;
+      EXPECT_FLOAT_EQ(j.m_TuCeng[i].m_fFai, c.pieces[i].fai) << i;
+    }
+    EXPECT_NEAR(j.Get_XieHeBan_fFai(&w), Rad(30), 1e-6);
+    w.m_TuCeng[0].m_fHou = 3.4f;  // the root in the second layer
+    EXPECT_NEAR(j.Get_XieHeBan_fFai(&w), Rad(c.layered ? 36 : 30), 1e-6);
+  }
+}
+
+// The resultant between two depths as given: a key depth at the lower end is taken with its own
+// values (here the step at 2 m counts from its value above), nothing below the upper end is cut
+// off, a reversed range has none; the appending form leaves the points it took in the table.
+TEST(ReliefShelfCoulomb, ResultantsBetweenTwoDepths) {
+  const float y[4] = {0, 2, 2, 4}, a[4] = {0, 10, 30, 40}, b[4] = {0, 10, 30, 40};
+  struct Case {
+    float y1, y2, E, Z;
+  };
+  for (const Case c : {Case{0, 2, 10, 4.0f / 3}, Case{1, 2, 7.5f, 1 + 5.0f / 9}, Case{2, 4, 70, 2 + 22.0f / 21},
+                       Case{3, 1, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.y1 << " " << c.y2);
+    float E, Z, q;
+    ASSERT_EQ(CDTQ_JiSuan_XieHeBan::Get_TYL_HeLi(4, y, a, b, c.y1, c.y2, E, Z, q), 1);
+    EXPECT_NEAR(E, c.E, 1e-4f);
+    if (c.E > 0) {
+      EXPECT_NEAR(Z, c.Z, 1e-4f);
+    }
+  }
+  float E, Z, q;
+  EXPECT_EQ(CDTQ_JiSuan_XieHeBan::Get_TYL_HeLi(1, y, a, b, 0, 2, E, Z, q), 1);
+  EXPECT_FLOAT_EQ(E, 0.0f);
+  CDTQ_JiSuan_XieHeBan j;
+  j.m_nTYL_FenBu = 0;
+  j.Get_TYL_Res(4, y, a, b, 1, 3, E, Z, q);
+  EXPECT_NEAR(E, 7.5f + 32.5f, 1e-4f);
+  ASSERT_EQ(j.m_nTYL_FenBu, 4);  // 1, the step at 2 with both its values, 3
+  EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[0][0], 1);
+  EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[1][1], 10);
+  EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[2][2], 30);
+  EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[1][3], 35);
+}
+
+// A weak layer given for the cross slope (20°, its plane at 75°, φ 20°) does not change the lower
+// wedge of the relief-shelf wall, as it does not its upper one: the equivalent wall keeps a fresh
+// wall's layer.
+TEST(ReliefShelfCoulomb, TheLowerWedgeTakesNoWeakLayerOfTheCrossSlope) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan plain = Model();
+  plain.m_fHengPoJiao = 20;
+  CDTQ_XieHeBan weak = plain;
+  weak.m_bHengPoHuaDong = 1, weak.m_fHengPo_Beta = 75, weak.m_fHengPo_Fai = 20;
+  CDTQ_JiSuan_XieHeBan a, b;
+  for (auto [j, w] : {std::pair{&a, &plain}, std::pair{&b, &weak}}) {
+    j->Set_FenXiangXiShu(w, 0);
+    ASSERT_EQ(j->LiXi_JiSuan(w, nullptr), 1);
+    ASSERT_EQ(j->Cal_TYL_KuLun(0, w, nullptr), 1) << j->m_strError.GetString();
+  }
+  ASSERT_GT(std::fabs(a.m_fR_XiaQiang), 1);
+  EXPECT_FLOAT_EQ(b.m_fR_XiaQiang, a.m_fR_XiaQiang);
+  for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(b.m_TuYa_Xia[k].Ea, a.m_TuYa_Xia[k].Ea) << k;
+  CDTQ_HengZhong hz;
+  CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(weak, hz);
+  EXPECT_FLOAT_EQ(hz.m_fHengPo_Fai, CDTQ_HengZhong().m_fHengPo_Fai);
+  EXPECT_FLOAT_EQ(hz.m_fHengPo_Beta, CDTQ_HengZhong().m_fHengPo_Beta);
 }

@@ -172,8 +172,14 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // and the base width m_fQiangDi_B.
   float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;     // soil that moves with the wall
   float m_fW_Tu2 = 0, m_fZ_Tu2 = 0;                // soil on the toe and its lever about the toe
-  // The thrust is the core's m_fEa, m_fEx, m_fEy; its m_fZy is the height of Ex above the toe
-  // level and m_fZx the lever of Ey about the toe.
+  // The thrust the wall carries as one body: its Zy is the height of Ex above the toe level and
+  // Zx the lever of Ey about the toe. The core's m_fEa, m_fEx, m_fEy, m_fZx, m_fZy hold it for a
+  // wall with one back; a wall whose back has several parts keeps there the solution its type
+  // names and answers here with the sum.
+  struct QuanTuYa {
+    float Ea = 0, Ex = 0, Ey = 0, Zx = 0, Zy = 0;
+  };
+  virtual QuanTuYa Get_QuanTuYa() const { return {m_fEa, m_fEx, m_fEy, m_fZx, m_fZy}; }
   float m_fMt = 0;  // moment at the wall top, positive turning the wall toward the toe
   // A wall whose thrust has several parts below a shelf names only the weight's lever when it turns
   // and when a given key holds it.
@@ -187,7 +193,7 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   float m_fFj_X = 0, m_fFj_Y = 0, m_fFj_M = 0;
   void Set_FuJiaLi(CDTQ_Base* m);
   // The horizontal forces on the wall toward the face: thrust, seismic force, water, added forces.
-  float ShuiPingLi() const { return m_fEx + m_fDiZhen_Px - ShuiPx() + m_fFj_X; }
+  float ShuiPingLi() const { return Get_QuanTuYa().Ex + m_fDiZhen_Px - ShuiPx() + m_fFj_X; }
 
   // ---- results, per combination
   int m_nGK = 0;

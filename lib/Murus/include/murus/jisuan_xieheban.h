@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "murus/jisuan_qiangti.h"
+#include "murus/records.h"
 
 class CDTQ_XieHeBan;
 class CDTQ_HengZhong;
@@ -116,8 +117,9 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // Where the lower back line meets the base line, and its distance from the toe.
   float m_fX7 = 0, m_fY7 = 0, m_fB7 = 0;
   float m_fAq = 0, m_fAb = 0, m_fWq = 0, m_fWb = 0;
-  // Upper wall: thrust, its height above the shelf, the x of its point of action.
-  float m_fEa_S = 0, m_fEx_S = 0, m_fEy_S = 0, m_fZy_S = 0, m_fXEy_Shang = 0, m_fTuYa_Shang = 0;
+  // The upper wall's thrust is the core's m_fEa, m_fEx, m_fEy with m_fZy its height above the
+  // shelf; here the x of its point of action and the part of it the upper back carries down.
+  float m_fXEy_Shang = 0, m_fTuYa_Shang = 0;
   float m_fW_Tu_Out = 0;  // the fill on the shelf as the combination counts it (kN)
   // Lower-wall parts: 0 shelf end, 1 lower part, 2 under the shelf, 3 transition; levers about the toe.
   struct TuYa {
@@ -130,8 +132,39 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
 
   // Coulomb: the shelf's underside is steeper than the soil's friction and shields nothing.
   int m_bShiXiao = 0;
-  // The relieved distribution of the combination (depths, values above and below).
-  std::vector<float> m_fFB_Z, m_fFB_A, m_fFB_B;
+  // The soil shielded by the shelf, from its root's underside down: its pieces between two depths
+  // (thickness, the unit weight it presses with, the buoyant one, the friction angle in degrees),
+  // their count; the friction angle (radians) of the fill at the root; the pressure over the pieces
+  // into the part under the shelf (its depth below the zone's top standing in Zy) and the table,
+  // with the components qx, qy of the pressure at the zone's bottom.
+  // The resultant E of a distribution (n depths y with the values just above and below them)
+  // between the depths y1 and y2, its depth Z and the pressure q1 at y1: clamped to the
+  // distribution and, when y1 <= y2, with the points it took appended to the table; or, as HeLi,
+  // on the depths as given, a key depth at y2 taken with its own values, nothing appended.
+  int Get_TYL_Res(int n, const float* y, const float* above, const float* below, float y1, float y2, float& E,
+                  float& Z, float& q1);
+  static int Get_TYL_HeLi(int n, const float* y, const float* above, const float* below, float y1, float y2, float& E,
+                          float& Z, float& q1);
+  static constexpr int kMaxTuCeng = 20;
+  CDTQ_TuCeng m_TuCeng[kMaxTuCeng];
+  int Get_XieHeBan_TuCeng(float top, float bottom, CDTQ_XieHeBan* m);
+  float Get_XieHeBan_fFai(CDTQ_XieHeBan* m);
+  int Get_TYL_XieHeBan(float top, float& qx, float& qy, int n, CDTQ_XieHeBan* m);
+  // The relieved distribution of the combination, the one its diagram shows: the count and the
+  // rows of depths below the top, values just above and just below each depth.
+  static constexpr int kMaxFenBu = 100;
+  int m_nTYL_FenBu = 0;
+  float m_fTYL_FenBu[3][kMaxFenBu] = {};
+  // The whole wall's thrust, the upper wall's and the four parts' together, levers about the toe:
+  // what the checks of the wall as one body take.
+  QuanTuYa m_Quan;
+  QuanTuYa Get_QuanTuYa() const override { return m_Quan; }
+  // The vertical force and moment about the toe of the body, the fill on the shelf and the thrust,
+  // for the shear key; the key's design adds water, earthquake and added forces itself.
+  ~CDTQ_JiSuan_XieHeBan() override = default;
+  virtual int Get_W_and_M(CDTQ_XieHeBan* m, float& W, float& M);
+  using CDTQ_JiSuan::Get_W_and_M;
+  void Get_NM_TuSun(CDTQ_Base* m, float& N, float& M) override;
   int m_bWenDingOK = 0;
 
  private:
