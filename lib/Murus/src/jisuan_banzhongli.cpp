@@ -474,7 +474,7 @@ void CDTQ_JiSuan_BanZhongLi::ZhunBei_OneZuhe(int id) {
   int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
   Get_JiSuanTiaoJian(c.get(), id, bDiZhen, bZhuLi, bZuHe12);
   Set_RongXuXiShu(c.get(), bDiZhen, bZhuLi, bZuHe12);
-  // The worst-result part reads the allowables of every combination calculated so far through the model.
+  // The closing part of the book reads the allowables of every combination calculated so far through the model.
   m->m_nZuHeNum = c->m_nZuHeNum;
   for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) m->m_ZuHe[i] = c->m_ZuHe[i];
   m_bDiZhen = bDiZhen;
