@@ -1116,3 +1116,25 @@ TEST(SemiGravityEntry, TheReportPassChecksTheDesignedSectionOnce) {
     EXPECT_EQ(Count(checks, "第 " + std::to_string(k) + " 种情况:  "), 1u) << k;
   EXPECT_EQ(j.m_bAllOK, 1);
 }
+
+// Nothing else of a run reaches the caller's model: the trains the earth pressure turns into soil
+// columns, the cut heights of the section check and the allowables stay in the working copies.
+TEST(SemiGravityEntry, OnlyTheFoundationKindAndTheCombinationsReachTheCallersModel) {
+  wall_test::WorkFolder work;
+  for (const int standard : {BZ_TIELU, BZ_GONGLU}) {
+    CDTQ_BanZhongLi w = Railway(6.5f);
+    w.m_nBiaoZhun = standard, w.m_nJiChuLeiXing = 3, w.m_fAlphaS = 0.004f;
+    if (standard == BZ_GONGLU) {
+      w.m_nZuHeNum = 1;
+      for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
+      w.m_ZuHe[0].m_fZuHeXiShu = 1;
+    }
+    CDTQ_BanZhongLi expected = w;
+    CDTQ_JiSuan_BanZhongLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << standard << j.m_strError.GetString();
+    expected.m_nJiChuLeiXing = 0, expected.m_nZuHeNum = w.m_nZuHeNum;
+    for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) expected.m_ZuHe[i] = w.m_ZuHe[i];
+    EXPECT_EQ(Stored(w), Stored(expected)) << standard;
+    EXPECT_FLOAT_EQ(w.m_fAlphaS, 0.004f) << standard;
+  }
+}
