@@ -467,138 +467,40 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   return m_bJM_OK[i];
 }
 
-int CDTQ_JiSuan_BanZhongLi::YanSuan_All(CDTQ_BanZhongLi* base, FILE* book, SheJiFlags& fl) {
-  fl = SheJiFlags();
-  m_pFile = book, m_pBanZhongLi = base;
-  int all = 1;
-  auto m = std::make_unique<CDTQ_BanZhongLi>(*base);
-  for (int k = 0; k < m_nGK; ++k) {
-    m_nCurGK = k;
-    *m = *base;
-    Set_FenXiangXiShu(m.get(), m_nCode[k]);
-    int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
-    Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
-    m_bDiZhen = bDiZhen;
-    Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
-    Set_RongXuYingLi(m.get());
-    Out_GK_Title(k, *m);
-    if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
-    // Design attempts draw nothing; the report pass draws even when its book could not be opened.
-    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
-    if (!LiXi_JiSuan(m.get(), book)) return 0;
-    // Each check takes the combination's wall afresh: a key the sliding check finds idle still
-    // weighs in the overturning and base checks and must still be wide enough for the thrust.
-    const auto prepared = std::make_unique<CDTQ_BanZhongLi>(*m);
-    const int okH = HuaYi_YanSuan(m.get());
-    // Sizing the key, the combination ends with the sliding check.
-    if (KeyOnly(*base)) {
-      fl.huaYi &= okH, all = all && okH;
-      continue;
-    }
-    // A design attempt asks no further check of a section an earlier check found too small: a later
-    // one could refuse a start section that is the design's, not the engineer's.
-    const auto goOn = [&](int ok) { return ok || !m_bSheJiZhong; };
-    int okQ = 1, okD = 1, okJ = 1, okS = 1;
-    if (goOn(okH)) {
-      *m = *prepared;
-      okQ = QingFu_YanSuan(m.get());
-    }
-    m_strError.Empty();
-    if (goOn(okH && okQ)) {
-      *m = *prepared;
-      okD = DiJi_YanSuan(m.get());
-      if (!okD && !m_strError.IsEmpty()) return 0;
-    }
-    if (goOn(okH && okQ && okD)) {
-      *m = *prepared;
-      okJ = JiChu_YanSuan(m.get());
-      if (!okJ && !m_strError.IsEmpty()) return 0;
-    }
-    if (!goOn(okH && okQ && okD && okJ)) {
-      const int ok[5] = {okH, okQ, okD, okJ, okS};
-      int* const flag[5] = {&fl.huaYi, &fl.qingFu, &fl.diJi, &fl.jiChu, &fl.jieMian};
-      for (int i = 0; i < 5; ++i) *flag[i] &= ok[i];
-      if (okH && okQ && okD)
-        fl.jiChuJian &= m_bDiBan_JianYingLi, fl.jiChuLa &= m_bDiBan_ZhuLa, fl.jiChuTuSun &= m_bDiBan_TuSun;
-      all = 0;
-      continue;
-    }
-    // The wall above the toe plate carries the thrust of its own height.
-    auto c = std::make_unique<CDTQ_BanZhongLi>(*m);
-    const float h = m->m_fH - m->m_fDH;
-    if (book) fprintf_stored(book, "(五) 悬挑墙趾以上截面强度验算\n");
-    const float saveZy = m_fZy_Heel;
-    if (!Cal_TuYaLi(m_nCode[k], h, c.get(), book)) return 0;
-    if (!m_bSheJiZhong) Murus_Draw_TuYaLi(*this, c.get(), k + 1, nullptr, m_strGK[k], "悬挑墙趾以上截面的土压力", 1, h);
-    if (book) fprintf_stored(book, "  [强度验算]\n");
-    okS = JieMian_YanSuan(c.get(), h, h, 1);
-    if (!okS && !m_strError.IsEmpty()) return 0;
-    m_fZy_Heel = saveZy;
-    // The slip circle is checked in the full calculation only: the design does not size for it.
-    // The circle's drawing carries the combination's identifier, as the item's other files expect.
-    const int okW =
-        base->m_bZTWD && !m_bSheJiZhong ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, 6, "_BZL", m_nCode[k]) : 1;
-    const int ok[5] = {okH, okQ, okD, okJ, okS};
-    int* const flag[5] = {&fl.huaYi, &fl.qingFu, &fl.diJi, &fl.jiChu, &fl.jieMian};
-    // A design attempt stops a combination at its first failing check: growing that one dimension
-    // may already satisfy the later checks, whose own dimensions would otherwise grow for nothing.
-    const int last = m_bSheJiZhong ? static_cast<int>(std::find(ok, ok + 5, 0) - ok) : 4;
-    for (int i = 0; i <= std::min(last, 4); ++i) *flag[i] &= ok[i];
-    if (last >= 3) fl.jiChuJian &= m_bDiBan_JianYingLi, fl.jiChuLa &= m_bDiBan_ZhuLa, fl.jiChuTuSun &= m_bDiBan_TuSun;
-    all = all && okH && okQ && okD && okJ && okS && okW;
-  }
-  m_pBanZhongLi = nullptr, m_pFile = nullptr;
-  m_bAllOK = all;
-  return 1;
+void CDTQ_JiSuan_BanZhongLi::ZhunBei_OneZuhe(int id) {
+  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  const auto c = std::make_unique<CDTQ_BanZhongLi>(*m);
+  Set_FenXiangXiShu(c.get(), id);
+  int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
+  Get_JiSuanTiaoJian(c.get(), id, bDiZhen, bZhuLi, bZuHe12);
+  Set_RongXuXiShu(c.get(), bDiZhen, bZhuLi, bZuHe12);
+  // The closing part of the book reads the allowables of every combination calculated so far through the model.
+  m->m_nZuHeNum = c->m_nZuHeNum;
+  for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) m->m_ZuHe[i] = c->m_ZuHe[i];
+  m_bDiZhen = bDiZhen;
 }
 
-int CDTQ_JiSuan_BanZhongLi::Reset_ChiCun(CDTQ_BanZhongLi* m, const SheJiFlags& fl) {
-  const float s = m_fBuChang * 0.01f, H = m->m_fH;
-  CString msg = CStringFormat("顶宽=%.3f(台阶%.3f,%.3f) ", m->m_fB_Ding, m->m_fDL, m->m_fDH);
-  const int bad[5] = {fl.huaYi, fl.qingFu, fl.diJi, fl.jiChu, fl.jieMian};
-  static const char* const kName[5] = {"滑移,", "倾覆,", "地基,", "基础,", "截面,"};
-  for (int i = 0; i < 5; ++i)
-    if (!bad[i]) msg += kName[i];
-  msg += "验算不满足 !";
-  tell_error(0, msg.GetString());
-  // Each failing check grows its own dimension; combinations failing at different checks grow several.
-  auto toeStep = [&]() {
-    if (m->m_fDL < H / 10 - 0.001f) {
-      m->m_fDL = m->m_fDL < 0.2f ? 0.2f : m->m_fDL + s;
-      m->m_fDL = std::min(m->m_fDL, H / 10);
-      m->m_fDH = 1.5f * m->m_fDL;
-    } else {
-      m->m_fB_Ding += s;
-    }
-  };
-  if (!fl.huaYi) m->m_fB_Ding += s;
-  if (!fl.qingFu) toeStep();
-  if (!fl.diJi) toeStep();
-  if (!fl.jiChu) {
-    // A key too narrow for the thrust in shear grows square: its depth follows its width.
-    if (!fl.jiChuTuSun && m->m_bTuSun) m->m_fTuSun_BT += s, m->m_fTuSun_HT = m->m_fTuSun_BT;
-    if (!fl.jiChuJian || !fl.jiChuLa) m->m_fDH += s, m->m_fDH0 += s;
-  }
-  if (!fl.jieMian) m->m_fB_Ding += s;
-  return 1;
-}
-
-int CDTQ_JiSuan_BanZhongLi::ZiDongSheJi(CDTQ_BanZhongLi* m) {
-  m->m_fB_Ding = 0.5f, m->m_fDL = 0, m->m_fDH = 0;
+int CDTQ_JiSuan_BanZhongLi::JiSuan_OneZuhe(int id, int pass) {
+  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  ZhunBei_OneZuhe(id);
+  if (m->m_nJiSuanMuBiao != 1 || pass) return YanSuan(id, 0) || m_strError.IsEmpty();
+  // One start section and every combination in each attempt: designed one after another, each from
+  // the section the previous one left, a combination that needs less would end the design below what
+  // an earlier one needed. The first combination's design takes them all; the later ones find their
+  // section designed.
+  if (m_nCurGK > 0) return 1;
+  Ini_JieMian();
   float L = 10;
   m_fBuChang = 100;
   tell_error(0, std::string(41, '=').c_str());
-  SheJiFlags fl;
   for (int r = 0; r < 3; ++r) {
     tell_error(0, std::string(25, '-').c_str());
     int ok = 0;
     for (int k = 0; k < 100 && m->m_fB_Ding <= L + 0.01f; ++k) {
-      // Every combination at once: a milder one can never end the design below what another needs.
-      if (!YanSuan_All(m, nullptr, fl)) return 0;
-      // A key still to be sized by sliding leaves the other checks unrun: such a wall never passes.
-      if ((ok = m_bAllOK && !KeyOnly(*m))) break;
+      if ((ok = ShiSuan_AllZuhe()) < 0) return 0;
+      if (ok) break;
       // Every attempt of the level is made and shown, even one that finds nothing left to grow.
-      Reset_ChiCun(m, fl);
+      Reset_ChiCun();
     }
     if (!ok) {
       m_strError = "自动设计截面失败，请您手动设计 !";
@@ -606,12 +508,178 @@ int CDTQ_JiSuan_BanZhongLi::ZiDongSheJi(CDTQ_BanZhongLi* m) {
       tell_error(0, m_strError.GetString());
       return 0;
     }
-    tell_error(0, CStringFormat("顶宽=%.3f(台阶%.3f,%.3f),验算满足 !", m->m_fB_Ding, m->m_fDL, m->m_fDH).GetString());
+    Tell_ManZu();
     if (r == 2) break;
     L = m->m_fB_Ding;
     m->m_fB_Ding = std::max(0.5f, m->m_fB_Ding - m_fBuChang * 0.01f);
     m_fBuChang /= 10;
   }
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::ShiSuan_AllZuhe() {
+  const int current = m_nCurGK;
+  int all = 1, h = 1, q = 1, d = 1, j = 1, s = 1, jian = 1, la = 1, tusun = 1;
+  for (int k = 0; k < m_nGK; ++k) {
+    m_nCurGK = k;
+    ZhunBei_OneZuhe(m_nCode[k]);
+    const int ok = YanSuan(m_nCode[k], 1);
+    if (!ok && !m_strError.IsEmpty()) {
+      m_nCurGK = current;
+      return -1;
+    }
+    all = all && ok;
+    h &= m_bOK_HuaYi, q &= m_bOK_QingFu, d &= m_bOK_DiJi, j &= m_bOK_JiChu, s &= m_bOK_JieMian;
+    // The toe plate's own verdicts count where its check ran.
+    if (m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && !KeyOnly(*m_pBanZhongLi))
+      jian &= m_bDiBan_JianYingLi, la &= m_bDiBan_ZhuLa, tusun &= m_bDiBan_TuSun;
+  }
+  m_nCurGK = current;
+  m_bOK_HuaYi = h, m_bOK_QingFu = q, m_bOK_DiJi = d, m_bOK_JiChu = j, m_bOK_JieMian = s;
+  m_bDiBan_JianYingLi = jian, m_bDiBan_ZhuLa = la, m_bDiBan_TuSun = tusun;
+  return all;
+}
+
+int CDTQ_JiSuan_BanZhongLi::YanSuan(int id, int design) {
+  CDTQ_BanZhongLi* const base = m_pBanZhongLi;
+  FILE* const book = m_pFile;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  m_bOK_HuaYi = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JiChu = m_bOK_JieMian = 1;
+  m_strError.Empty();
+  const auto B = std::make_unique<CDTQ_BanZhongLi>(*base);
+  if (!Cal_TuYaLi(id, -1, B.get(), book)) return 0;
+  // Design attempts draw nothing; the report pass draws even when its book could not be opened.
+  if (!design) Murus_Draw_TuYaLi(*this, B.get(), k + 1, book, m_strGK[k]);
+  if (!LiXi_JiSuan(B.get(), book)) return 0;
+  // Each check takes the combination's wall afresh, its slope loads as the earth pressure adjusted
+  // them: a key the sliding check finds idle still weighs in the overturning and base checks and
+  // must still be wide enough for the thrust.
+  const CDTQ_BanZhongLi& prepared = *B;
+  const auto A = std::make_unique<CDTQ_BanZhongLi>(prepared);
+  // A design attempt asks no further check of a section an earlier check found too small: a later
+  // one could refuse a start section that is the design's, not the engineer's.
+  const auto stops = [design](int ok) { return design && !ok; };
+  m_bOK_HuaYi = HuaYi_YanSuan(A.get());
+  m_strError.Empty();
+  if (stops(m_bOK_HuaYi)) return 0;
+  // Sizing the key, the combination ends with the sliding check.
+  if (KeyOnly(*base)) {
+    if (!design) m_bAllOK = m_bAllOK && m_bOK_HuaYi;
+    return 0;
+  }
+  *A = prepared;
+  m_bOK_QingFu = QingFu_YanSuan(A.get());
+  m_strError.Empty();
+  if (stops(m_bOK_QingFu)) return 0;
+  *A = prepared;
+  m_bOK_DiJi = DiJi_YanSuan(A.get());
+  if (!m_bOK_DiJi && !m_strError.IsEmpty()) return 0;
+  if (stops(m_bOK_DiJi)) return 0;
+  *A = prepared;
+  const int okJ = m_bOK_JiChu = JiChu_YanSuan(A.get());
+  if (!okJ && !m_strError.IsEmpty()) return 0;
+  if (stops(okJ)) return 0;
+  m_bOK_JiChu = m_bOK_JieMian = 1;
+  if (base->Get_TaiJieNum() > 0) {
+    // The wall above the toe plate carries the thrust of its own height.
+    if (book) fprintf_stored(book, "(五) 悬挑墙趾以上截面强度验算\n");
+    const auto c = std::make_unique<CDTQ_BanZhongLi>(prepared);
+    const float h = c->m_fH - c->m_fDH, saveZy = m_fZy_Heel;
+    if (!Cal_TuYaLi(id, h, c.get(), book)) return 0;
+    if (!design) Murus_Draw_TuYaLi(*this, c.get(), k + 1, nullptr, m_strGK[k], "悬挑墙趾以上截面的土压力", 1, h);
+    if (book) fprintf_stored(book, "  [强度验算]\n");
+    if (!JieMian_YanSuan(c.get(), h, h, 1) && !m_strError.IsEmpty()) return 0;
+    m_fZy_Heel = saveZy;
+    m_bOK_JieMian = m_bOK_JieMian && m_bJM_OK[1];
+  }
+  if (stops(m_bOK_JieMian)) return 0;
+  int okW = 1;
+  // The slip circle is checked in the full calculation only: the design does not size for it.
+  // The circle's drawing carries the combination's identifier, as the item's other files expect.
+  if (!design && base->m_bZTWD) {
+    *A = prepared;
+    okW = Murus_ZTWD_YanSuan(*this, A.get(), book, k, 5 + (base->Get_TaiJieNum() > 0 ? 1 : 0), "_BZL", id);
+  }
+  if (!design)
+    m_bAllOK = m_bAllOK && m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && okJ && m_bOK_JieMian && okW;
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Ini_JieMian() {
+  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  m->m_fB_Ding = 0.5f, m->m_fDL = 0, m->m_fDH = 0;
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Reset_ChiCun() {
+  const CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  CString msg = CStringFormat("顶宽=%.3f(台阶%.3f,%.3f) ", m->m_fB_Ding, m->m_fDL, m->m_fDH);
+  const int ok[5] = {m_bOK_HuaYi, m_bOK_QingFu, m_bOK_DiJi, m_bOK_JiChu, m_bOK_JieMian};
+  static const char* const kName[5] = {"滑移,", "倾覆,", "地基,", "基础,", "截面,"};
+  for (int i = 0; i < 5; ++i)
+    if (!ok[i]) msg += kName[i];
+  msg += "验算不满足 !";
+  tell_error(0, msg.GetString());
+  // Each failing check grows its own dimension; combinations failing at different checks grow several.
+  int (CDTQ_JiSuan_BanZhongLi::*const grow[5])() = {
+      &CDTQ_JiSuan_BanZhongLi::Reset_ChiCun_HuaYi, &CDTQ_JiSuan_BanZhongLi::Reset_ChiCun_QingFu,
+      &CDTQ_JiSuan_BanZhongLi::Reset_ChiCun_DiJi, &CDTQ_JiSuan_BanZhongLi::Reset_ChiCun_JiChu,
+      &CDTQ_JiSuan_BanZhongLi::Reset_ChiCun_JieMian};
+  for (int i = 0; i < 5; ++i)
+    if (!ok[i]) (this->*grow[i])();
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Reset_ChiCun_HuaYi() {
+  m_pBanZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Reset_ChiCun_QingFu() {
+  // The toe step widens first, up to a tenth of the wall height, its height 1.5 times its width.
+  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  const float s = m_fBuChang * 0.01f, H = m->m_fH;
+  if (m->m_fDL < H / 10 - 0.001f) {
+    m->m_fDL = m->m_fDL < 0.2f ? 0.2f : m->m_fDL + s;
+    m->m_fDL = std::min(m->m_fDL, H / 10);
+    m->m_fDH = 1.5f * m->m_fDL;
+  } else {
+    m->m_fB_Ding += s;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Reset_ChiCun_DiJi() { return Reset_ChiCun_QingFu(); }
+
+int CDTQ_JiSuan_BanZhongLi::Reset_ChiCun_JiChu() {
+  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  const float s = m_fBuChang * 0.01f;
+  // A key too narrow for the thrust in shear grows square: its depth follows its width.
+  if (!m_bDiBan_TuSun && m->m_bTuSun) m->m_fTuSun_BT += s, m->m_fTuSun_HT = m->m_fTuSun_BT;
+  if (!m_bDiBan_JianYingLi || !m_bDiBan_ZhuLa) m->m_fDH += s, m->m_fDH0 += s;
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Reset_ChiCun_JieMian() {
+  m_pBanZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Tell_ManZu() {
+  const CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  tell_error(0, CStringFormat("顶宽=%.3f(台阶%.3f,%.3f),验算满足 !", m->m_fB_Ding, m->m_fDL, m->m_fDH).GetString());
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst(FILE* fp) {
+  CDTQ_BanZhongLi* const m = m_pBanZhongLi;
+  if (!fp || !m) return 0;
+  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp);
+  // Sizing the key, the combinations ended with their sliding: no toe plate, section or circle to call the worst.
+  if (KeyOnly(*m)) return 1;
+  Out_Result_Worst_JiChu(m, fp);
+  Out_Result_Worst_JieMian(m, fp);
+  if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m, m->Get_TaiJieNum() > 0 ? 7 : 6);
   return 1;
 }
 
@@ -648,48 +716,63 @@ int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst_JieMian(CDTQ_BanZhongLi* m, FILE* f
   return Murus_Out_Worst_JieMian(*this, fp, d, {{1, "(五) 悬挑墙趾以上截面强度验算\n", false}});
 }
 
-int CDTQ_JiSuan_BanZhongLi::JiSuan(const CDTQ_BanZhongLi& wall, FILE* book) {
+int CDTQ_JiSuan_BanZhongLi::JiSuan(CDTQ_BanZhongLi* p) {
   m_strError.Empty();
-  auto base = std::make_unique<CDTQ_BanZhongLi>(wall);
+  if (!p) return 0;
+  // The steps change the calculation's own model; what the run leaves in it reaches the caller's
+  // model only when the run ends, so a refused or failed run leaves the caller's model as given.
+  const auto own = std::make_unique<CDTQ_BanZhongLi>(*p);
+  CDTQ_BanZhongLi* const m = own.get();
+  struct GiveBack {
+    CDTQ_JiSuan_BanZhongLi& j;
+    CDTQ_BanZhongLi* p;
+    ~GiveBack() { j.m_pBanZhongLi = p, j.m_pFile = nullptr; }
+  } giveBack{*this, p};
   // The toe plate is this wall's foundation: whatever foundation the item names is not its own.
-  base->m_nJiChuLeiXing = 0;
-  const char* refused = nullptr;
-  if (!(base->m_fH > 0.001f) || !(base->m_fB_Ding > 0.001f) || base->m_fDH > base->m_fH || base->m_fDL < 0)
-    refused = "半重力式挡土墙数据不合理，请修改相关参数后重新计算!";
-  if (refused) {
-    m_strError = refused;
-    tell_error(1, refused);
-    return 0;
-  }
-  if (!Check_ShuRu(*base)) return 0;
-  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
-  if (!Check_GongKuangShu(m_nGK)) return 0;
+  m->m_nJiChuLeiXing = 0;
+  m_pFile = nullptr, m_pSGT = nullptr;
+  m_pBanZhongLi = m;
   // The back and its friction are the wall's, not a combination's: the vehicle columns of every
   // combination are placed by the load-free wedge on this same back.
-  m_fDx0 = 0, m_fAlfa = std::atan(base->m_fBeiPo), m_fDelta = base->m_fQiangBei_Delta * kPi / 180;
+  m_fH1 = m->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
+  if (!(m->m_fH > 0.001f) || !(m->m_fB_Ding > 0.001f) || m->m_fDH > m->m_fH || m->m_fDL < 0) {
+    m_strError = "半重力式挡土墙数据不合理，请修改相关参数后重新计算!";
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  if (!Check_ShuRu(*m)) return 0;
+  Set_RongXuYingLi(m);
   // The book echoes the section as given, before a design changes it; a failed design writes no book.
-  CWallBook own;
-  if (!book && (book = own.Open(base.get(), "半重力式", m_bTuSunSheJi))) Out_YuanShiTiaoJian(book, *base, true);
-  if (base->m_nJiSuanMuBiao == 1) {
-    m_bSheJiZhong = 1;
-    const int designed = ZiDongSheJi(base.get());
-    m_bSheJiZhong = 0;
-    if (!designed) return 0;
-    m_fB_SheJi = base->m_fB_Ding, m_fDL_SheJi = base->m_fDL, m_fDH_SheJi = base->m_fDH, m_fDH0_SheJi = base->m_fDH0;
-    m_fBT_SheJi = base->m_fTuSun_BT, m_fHT_SheJi = base->m_fTuSun_HT;
+  CWallBook report;
+  FILE* const book = report.Open(m, "半重力式", m_bTuSunSheJi);
+  Out_YuanShiTiaoJian(book, *m, true);
+  m_nGK = Get_GongKuang(m, m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
+  const int design = m->m_nJiSuanMuBiao == 1;
+  if (design)
+    for (int k = 0; k < m_nGK; ++k) {
+      m_nCurGK = k;
+      if (!JiSuan_OneZuhe(m_nCode[k], 0)) return 0;
+    }
+  m_pFile = book;
+  m_bAllOK = 1;
+  for (int k = 0; k < m_nGK; ++k) {
+    Out_GK_Title(k, *m);
+    m_nCurGK = k;
+    if (!JiSuan_OneZuhe(m_nCode[k], design)) return 0;
   }
-  SheJiFlags fl;
-  if (!YanSuan_All(base.get(), book, fl)) return 0;
-  Out_Result_Worst(base.get(), book);
-  if (book && !KeyOnly(*base)) {
-    Out_Result_Worst_JiChu(base.get(), book);
-    Out_Result_Worst_JieMian(base.get(), book);
-  }
-  // Sizing the key values no circle: there is no factor to call the worst.
-  if (base->m_bZTWD && !KeyOnly(*base)) Murus_Out_Worst_ZTWD(*this, book, base.get(), 7);
-  if (own.File() && !own.Close()) {
+  Out_Result_Worst(book);
+  if (report.File() && !report.Close()) {
     m_strError = "计算书无法写出。";
     return 0;
   }
+  p->m_nJiChuLeiXing = m->m_nJiChuLeiXing;
+  if (design) {
+    p->m_fB_Ding = m->m_fB_Ding, p->m_fDL = m->m_fDL, p->m_fDH = m->m_fDH, p->m_fDH0 = m->m_fDH0;
+    p->m_fTuSun_BT = m->m_fTuSun_BT, p->m_fTuSun_HT = m->m_fTuSun_HT;
+  }
+  p->m_nZuHeNum = m->m_nZuHeNum;
+  for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) p->m_ZuHe[i] = m->m_ZuHe[i];
   return 1;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "drawkit3d/messages.h"
+#include "mfc/clock.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_banzhongli.h"
 #include "murus/walls.h"
@@ -211,21 +212,10 @@ TEST(SemiGravityFailures, RoutesNotCarriedAreRefused) {
 
 TEST(SemiGravityBook, EveryCheckHasItsSection) {
   wall_test::WorkFolder work;
-  const std::string path = work.File("bzl.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(Model(), f), 1) << j.m_strError.GetString();
-  std::fclose(f);
-  std::string text;
-  {
-    FILE* r = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(r, nullptr);
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
-    std::fclose(r);
-  }
-  text = enc::GbkToUtf8(text);
+  int result = 0;
+  const std::string text = wall_test::CalculateBook(work, j, Model(), result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
   for (const char* s : {"第 1 种情况:  一般情况", "按实际墙背计算得到", "(一) 滑动稳定性验算", "(二) 倾覆稳定性验算",
                         "(三) 地基应力及偏心距验算", "墙趾处地基承载力验算满足", "(四) 墙趾板强度计算",
                         "钢筋面积", "(五) 悬挑墙趾以上截面强度验算\n", "  [强度验算]\n", "[容许应力法]", "各组合最不利结果",
@@ -272,10 +262,10 @@ CDTQ_BanZhongLi Railway(float H) {
   return w;
 }
 
-CDTQ_BanZhongLi WithSection(CDTQ_BanZhongLi w, const CDTQ_JiSuan_BanZhongLi& j) {
-  w.m_nJiSuanMuBiao = 0;
-  w.m_fB_Ding = j.m_fB_SheJi, w.m_fDL = j.m_fDL_SheJi, w.m_fDH = j.m_fDH_SheJi, w.m_fDH0 = j.m_fDH0_SheJi;
-  return w;
+// The designed wall, to be checked as given.
+CDTQ_BanZhongLi WithSection(CDTQ_BanZhongLi designed) {
+  designed.m_nJiSuanMuBiao = 0;
+  return designed;
 }
 }  // namespace
 
@@ -284,17 +274,17 @@ TEST(SemiGravityDesign, TheDesignedSectionPassesEveryCombination) {
   CDTQ_BanZhongLi w = Railway(6.5f);
   w.m_nJiSuanMuBiao = 1;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   ASSERT_GE(j.m_nGK, 4);
   EXPECT_EQ(j.m_bAllOK, 1);
-  EXPECT_GT(j.m_fB_SheJi, 0.5f);
+  EXPECT_GT(w.m_fB_Ding, 0.5f);
   // Checked alone, the designed section passes all four combinations, the one needing most included.
   CDTQ_JiSuan_BanZhongLi check;
-  ASSERT_EQ(wall_test::Calculate(check, WithSection(w, j)), 1);
+  ASSERT_EQ(wall_test::Calculate(check, WithSection(w)), 1);
   EXPECT_EQ(check.m_bAllOK, 1);
   for (int k = 0; k < check.m_nGK; ++k) EXPECT_EQ(check.m_bHuaYi_GK[k] && check.m_bChengZai_GK[k], 1) << k;
   // The start section failed: the design grew it.
-  CDTQ_BanZhongLi start = WithSection(w, j);
+  CDTQ_BanZhongLi start = WithSection(w);
   start.m_fB_Ding = 0.5f, start.m_fDL = 0, start.m_fDH = 0;
   CDTQ_JiSuan_BanZhongLi first;
   ASSERT_EQ(wall_test::Calculate(first, start), 1);
@@ -311,14 +301,13 @@ TEST(SemiGravityDesign, AKeyTooNarrowGrowsSquareUntilTheDesignedWallPassesEveryC
   // material that takes that, so only its width against the thrust in shear decides.
   w.m_fTuSun_LaYingLi = 1.5f, w.m_fTuSun_JianYingLi = 1.5f;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_bAllOK, 1);
   // 5 cm cannot carry the thrust in shear: the key grew, as deep as wide.
-  EXPECT_GT(j.m_fBT_SheJi, 0.05f + 0.009f);
-  EXPECT_FLOAT_EQ(j.m_fHT_SheJi, j.m_fBT_SheJi);
+  EXPECT_GT(w.m_fTuSun_BT, 0.05f + 0.009f);
+  EXPECT_FLOAT_EQ(w.m_fTuSun_HT, w.m_fTuSun_BT);
   // The designed wall and key, checked alone, pass every combination, the key's width included.
-  CDTQ_BanZhongLi d = WithSection(w, j);
-  d.m_fTuSun_BT = j.m_fBT_SheJi, d.m_fTuSun_HT = j.m_fHT_SheJi;
+  CDTQ_BanZhongLi d = WithSection(w);
   CDTQ_JiSuan_BanZhongLi check;
   ASSERT_EQ(wall_test::Calculate(check, d), 1) << check.m_strError.GetString();
   EXPECT_EQ(check.m_bAllOK, 1);
@@ -337,9 +326,9 @@ TEST(SemiGravityDesign, AWallPassingAtTheStartKeepsTheStartWidth) {
   CDTQ_BanZhongLi w = Model(1);
   w.m_fH = 1.5f, w.m_fDH0 = 0.3f, w.m_nJiSuanMuBiao = 1;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
-  EXPECT_FLOAT_EQ(j.m_fB_SheJi, 0.5f);
-  EXPECT_FLOAT_EQ(j.m_fDL_SheJi, 0);
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_FLOAT_EQ(w.m_fB_Ding, 0.5f);
+  EXPECT_FLOAT_EQ(w.m_fDL, 0);
 }
 
 TEST(SemiGravityDesign, TheBookEchoesTheSectionAsGivenBeforeTheDesign) {
@@ -347,9 +336,10 @@ TEST(SemiGravityDesign, TheBookEchoesTheSectionAsGivenBeforeTheDesign) {
   CDTQ_BanZhongLi w = Railway(6.5f);
   w.m_nJiSuanMuBiao = 1, w.m_fB_Ding = 0.777f;
   w.SetFileName("sheji");
+  CDTQ_BanZhongLi d = w;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
-  ASSERT_GT(std::fabs(j.m_fB_SheJi - 0.777f), 0.01f);
+  ASSERT_EQ(j.JiSuan(&d), 1) << j.m_strError.GetString();
+  ASSERT_GT(std::fabs(d.m_fB_Ding - 0.777f), 0.01f);
   std::string rtf;
   FILE* r = std::fopen(work.File(w.m_strResultRtf[0].GetString()).c_str(), "rb");
   ASSERT_NE(r, nullptr);
@@ -371,37 +361,36 @@ TEST(SemiGravityDesign, AnImpossibleDesignFailsAndSaysSo) {
 
 TEST(SemiGravityDesign, EachFailingCheckGrowsItsOwnDimension) {
   wall_test::WorkFolder work;
-  using F = CDTQ_JiSuan_BanZhongLi::SheJiFlags;
+  // The check flags of an attempt, in their order, and the toe plate's shear flag.
+  enum { kHuaYi = 1, kQingFu = 2, kDiJi = 4, kJiChu = 8, kJieMian = 16, kJiChuJian = 32 };
   // The start section of a 6.5 m wall; a first-level step of 1 m; the toe step is bounded at 0.65.
   struct Row {
     const char* what;
-    F fl;
+    int bad;
     float dl;  // toe-step width before the reset
     float B, DL, DH, DH0;
     const char* message;
   };
-  auto flags = [](std::initializer_list<int F::*> bad) {
-    F f;
-    for (int F::*b : bad) f.*b = 0;
-    return f;
-  };
   const Row rows[] = {
-      {"sliding", flags({&F::huaYi}), 0, 1.5f, 0, 0, 0.4f, "顶宽=0.500(台阶0.000,0.000) 滑移,验算不满足 !"},
-      {"overturning", flags({&F::qingFu}), 0, 0.5f, 0.2f, 0.3f, 0.4f, "倾覆,验算不满足 !"},
-      {"soil on a full step", flags({&F::diJi}), 0.65f, 1.5f, 0.65f, 0.975f, 0.4f, "地基,验算不满足 !"},
+      {"sliding", kHuaYi, 0, 1.5f, 0, 0, 0.4f, "顶宽=0.500(台阶0.000,0.000) 滑移,验算不满足 !"},
+      {"overturning", kQingFu, 0, 0.5f, 0.2f, 0.3f, 0.4f, "倾覆,验算不满足 !"},
+      {"soil on a full step", kDiJi, 0.65f, 1.5f, 0.65f, 0.975f, 0.4f, "地基,验算不满足 !"},
       // Combinations that fail at different checks each have their dimension grown.
-      {"sliding and overturning", flags({&F::huaYi, &F::qingFu}), 0, 1.5f, 0.2f, 0.3f, 0.4f, "滑移,倾覆,验算不满足 !"},
-      {"overturning and soil", flags({&F::qingFu, &F::diJi}), 0, 0.5f, 0.65f, 0.975f, 0.4f, "倾覆,地基,验算不满足 !"},
-      {"sliding and section", flags({&F::huaYi, &F::jieMian}), 0, 2.5f, 0, 0, 0.4f, "滑移,截面,验算不满足 !"},
-      {"toe plate in shear", flags({&F::jiChu, &F::jiChuJian}), 0, 0.5f, 0, 1.0f, 1.4f, "基础,验算不满足 !"},
+      {"sliding and overturning", kHuaYi | kQingFu, 0, 1.5f, 0.2f, 0.3f, 0.4f, "滑移,倾覆,验算不满足 !"},
+      {"overturning and soil", kQingFu | kDiJi, 0, 0.5f, 0.65f, 0.975f, 0.4f, "倾覆,地基,验算不满足 !"},
+      {"sliding and section", kHuaYi | kJieMian, 0, 2.5f, 0, 0, 0.4f, "滑移,截面,验算不满足 !"},
+      {"toe plate in shear", kJiChu | kJiChuJian, 0, 0.5f, 0, 1.0f, 1.4f, "基础,验算不满足 !"},
   };
   for (const Row& r : rows) {
     CDTQ_BanZhongLi w = Model();
     w.m_fB_Ding = 0.5f, w.m_fDL = r.dl, w.m_fDH = 1.5f * r.dl, w.m_fDH0 = 0.4f;
     CDTQ_JiSuan_BanZhongLi j;
-    j.m_fBuChang = 100;
+    j.m_pBanZhongLi = &w, j.m_fBuChang = 100;
+    j.m_bOK_HuaYi = !(r.bad & kHuaYi), j.m_bOK_QingFu = !(r.bad & kQingFu), j.m_bOK_DiJi = !(r.bad & kDiJi);
+    j.m_bOK_JiChu = !(r.bad & kJiChu), j.m_bOK_JieMian = !(r.bad & kJieMian);
+    j.m_bDiBan_JianYingLi = !(r.bad & kJiChuJian);
     ClearMessageLog();
-    j.Reset_ChiCun(&w, r.fl);
+    EXPECT_EQ(j.Reset_ChiCun(), 1) << r.what;
     EXPECT_NEAR(w.m_fB_Ding, r.B, 1e-5f) << r.what;
     EXPECT_NEAR(w.m_fDL, r.DL, 1e-5f) << r.what;
     EXPECT_NEAR(w.m_fDH, r.DH, 1e-5f) << r.what;
@@ -415,25 +404,37 @@ TEST(SemiGravityDesign, AnAttemptStopsEachCombinationAtItsFirstFailingCheck) {
   CDTQ_BanZhongLi w = Railway(6.5f);
   w.m_fB_Ding = 0.5f, w.m_fDL = 0, w.m_fDH = 0;
   CDTQ_JiSuan_BanZhongLi j;
+  j.m_pBanZhongLi = &w;
+  j.m_fAlfa = std::atan(w.m_fBeiPo), j.m_fDelta = w.m_fQiangBei_Delta * kPi / 180;
+  j.Set_RongXuYingLi(&w);
   j.m_nGK = j.Get_GongKuang(&w, j.m_nCode, j.m_strGK);
   ASSERT_GE(j.m_nGK, 4);
-  CDTQ_JiSuan_BanZhongLi::SheJiFlags full, design;
-  ASSERT_EQ(j.YanSuan_All(&w, nullptr, full), 1);
-  // The start section fails more than one check: the full check reports them all.
-  const int fullBad[5] = {full.huaYi, full.qingFu, full.diJi, full.jiChu, full.jieMian};
-  ASSERT_GE(std::count(fullBad, fullBad + 5, 0), 2);
-  j.m_bSheJiZhong = 1;
-  ASSERT_EQ(j.YanSuan_All(&w, nullptr, design), 1);
+  // The five flags of every combination together: checked in full, then as a design attempt checks.
+  auto flags = [&](int design) {
+    std::vector<int> all(5, 1);
+    for (int k = 0; k < j.m_nGK; ++k) {
+      j.m_nCurGK = k;
+      EXPECT_EQ(j.JiSuan_OneZuhe(j.m_nCode[k], 1), 1) << k;
+      if (design) j.YanSuan(j.m_nCode[k], 1);
+      EXPECT_TRUE(j.m_strError.IsEmpty()) << k << j.m_strError.GetString();
+      const int f[5] = {j.m_bOK_HuaYi, j.m_bOK_QingFu, j.m_bOK_DiJi, j.m_bOK_JiChu, j.m_bOK_JieMian};
+      for (int i = 0; i < 5; ++i) all[i] &= f[i];
+    }
+    return all;
+  };
+  const std::vector<int> fullBad = flags(0), designBad = flags(1);
+  // The start section fails more than one check: the full check reports them all (its toe-plate
+  // flag stands reset for the section check, so the toe plate is not among them).
+  ASSERT_GE(std::count(fullBad.begin(), fullBad.end(), 0), 2);
   // In a design attempt only the first failing check of a combination counts: the later ones
   // would grow a dimension that the first one's growth may already make sufficient.
-  const int designBad[5] = {design.huaYi, design.qingFu, design.diJi, design.jiChu, design.jieMian};
-  const int first = static_cast<int>(std::find(fullBad, fullBad + 5, 0) - fullBad);
+  const int first = static_cast<int>(std::find(fullBad.begin(), fullBad.end(), 0) - fullBad.begin());
   EXPECT_EQ(designBad[first], 0);
   for (int i = 0; i < 5; ++i)
     if (fullBad[i]) {
       EXPECT_EQ(designBad[i], 1) << i;
     }
-  EXPECT_LT(std::count(designBad, designBad + 5, 0), std::count(fullBad, fullBad + 5, 0));
+  EXPECT_LT(std::count(designBad.begin(), designBad.end(), 0), std::count(fullBad.begin(), fullBad.end(), 0));
 }
 
 TEST(SemiGravityStatics, SeismicForceOfTheBodyJoinsSlidingAndOverturning) {
@@ -512,22 +513,15 @@ TEST(SemiGravityStatics, SeismicTraceAndTheSectionMassMeasuredFromTheWallBase) {
 }
 
 namespace {
-// The book of one calculation, in UTF-8.
+// The book of one calculation, in UTF-8, written at one fixed time so that two books compare.
 std::string BookOf(const CDTQ_BanZhongLi& w, wall_test::WorkFolder& work) {
-  const std::string path = work.File("bzl_book.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
-  EXPECT_NE(f, nullptr);
-  if (!f) return {};
+  mfc::SetNowForTesting(1767268800);
   CDTQ_JiSuan_BanZhongLi j;
-  EXPECT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
-  std::fclose(f);
-  std::string text;
-  FILE* r = std::fopen(path.c_str(), "rb");
-  if (!r) return {};
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
-  std::fclose(r);
-  return enc::GbkToUtf8(text);
+  int result = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, result);
+  mfc::SetNowForTesting(0);
+  EXPECT_EQ(result, 1) << j.m_strError.GetString();
+  return text;
 }
 }  // namespace
 
@@ -549,14 +543,14 @@ TEST(SemiGravityFoundation, TheItemsFoundationIsNotTheWalls) {
     w.m_JcMaoZhuang.m_fZongXiangJianJu = 0;
     return w;
   };
-  const std::string ground = BookOf(Seismic(0), work);
-  ASSERT_FALSE(ground.empty());
-  EXPECT_NE(ground.find("    全墙地震力="), std::string::npos);
-  EXPECT_NE(ground.find("    基础为天然地基，验算墙底偏心距及压应力"), std::string::npos);
+  const std::string natural = BookOf(Seismic(0), work);
+  ASSERT_FALSE(natural.empty());
+  EXPECT_NE(natural.find("    全墙地震力="), std::string::npos);
+  EXPECT_NE(natural.find("    基础为天然地基，验算墙底偏心距及压应力"), std::string::npos);
   CDTQ_JiSuan_BanZhongLi g;
   ASSERT_EQ(wall_test::Calculate(g, Seismic(0)), 1) << g.m_strError.GetString();
   for (const int type : {1, 2, 3, 4}) {
-    EXPECT_EQ(BookOf(Seismic(type), work), ground) << "foundation " << type;
+    EXPECT_EQ(BookOf(Seismic(type), work), natural) << "foundation " << type;
     CDTQ_JiSuan_BanZhongLi j;
     ASSERT_EQ(wall_test::Calculate(j, Seismic(type)), 1) << type << j.m_strError.GetString();
     for (int k = 0; k < g.m_nGK; ++k) {
@@ -567,39 +561,29 @@ TEST(SemiGravityFoundation, TheItemsFoundationIsNotTheWalls) {
     }
   }
   // Designed on a slab named in the item, the section is the one designed on the ground.
-  CDTQ_BanZhongLi d = Railway(6.5f);
-  d.m_nJiSuanMuBiao = 1;
+  CDTQ_BanZhongLi ground = Railway(6.5f);
+  ground.m_nJiSuanMuBiao = 1;
+  CDTQ_BanZhongLi slab = ground;
   CDTQ_JiSuan_BanZhongLi onGround;
-  ASSERT_EQ(wall_test::Calculate(onGround, d), 1) << onGround.m_strError.GetString();
-  d.m_nJiChuLeiXing = 1, d.m_JcHNTDiBan = Seismic(1).m_JcHNTDiBan;
+  ASSERT_EQ(onGround.JiSuan(&ground), 1) << onGround.m_strError.GetString();
+  slab.m_nJiChuLeiXing = 1, slab.m_JcHNTDiBan = Seismic(1).m_JcHNTDiBan;
   CDTQ_JiSuan_BanZhongLi onSlab;
-  ASSERT_EQ(wall_test::Calculate(onSlab, d), 1) << onSlab.m_strError.GetString();
+  ASSERT_EQ(onSlab.JiSuan(&slab), 1) << onSlab.m_strError.GetString();
   EXPECT_EQ(onSlab.m_bAllOK, 1);
-  EXPECT_FLOAT_EQ(onSlab.m_fB_SheJi, onGround.m_fB_SheJi);
-  EXPECT_FLOAT_EQ(onSlab.m_fDL_SheJi, onGround.m_fDL_SheJi);
-  EXPECT_FLOAT_EQ(onSlab.m_fDH_SheJi, onGround.m_fDH_SheJi);
+  EXPECT_FLOAT_EQ(slab.m_fB_Ding, ground.m_fB_Ding);
+  EXPECT_FLOAT_EQ(slab.m_fDL, ground.m_fDL);
+  EXPECT_FLOAT_EQ(slab.m_fDH, ground.m_fDH);
 }
 
 TEST(SemiGravityBook, TheWorstCombinationIsTheOneWithTheLeastMargin) {
   wall_test::WorkFolder work;
-  const std::string path = work.File("worst.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(j.JiSuan(Railway(6.5f), f), 1) << j.m_strError.GetString();
-  std::fclose(f);
+  int result = 0;
+  const std::string text = wall_test::CalculateBook(work, j, Railway(6.5f), result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
   int worst = 0;
   for (int k = 1; k < j.m_nGK; ++k)
     if (j.m_fKc_GK[k] - j.m_fKc_Req[k] < j.m_fKc_GK[worst] - j.m_fKc_Req[worst]) worst = k;
-  std::string text;
-  {
-    FILE* r = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(r, nullptr);
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
-    std::fclose(r);
-  }
-  text = enc::GbkToUtf8(text);
   const size_t at = text.find("各组合最不利结果");
   ASSERT_NE(at, std::string::npos);
   const std::string want = "安全系数最不利为：组合" + std::to_string(worst + 1) + "(" + j.m_strGK[worst].GetString() + ")";
@@ -661,11 +645,13 @@ TEST(SemiGravityStatics, AKeyIdleInSlidingStillWeighsAndIsCheckedForWidth) {
 TEST(SemiGravityStatics, TheKeyDesignTakesTheBodyAndThrustAlone) {
   wall_test::WorkFolder work;
   CDTQ_JiSuan_BanZhongLi dry, loaded;
-  ASSERT_EQ(wall_test::Calculate(dry, Model()), 1) << dry.m_strError.GetString();
-  CDTQ_BanZhongLi w = Model();
+  // Each calculation keeps the model it was given for the routines asked after it.
+  CDTQ_BanZhongLi dryWall = Model(), w = Model();
+  ASSERT_EQ(dry.JiSuan(&dryWall), 1) << dry.m_strError.GetString();
   w.m_nWaiLiNum = 1;
   w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 50, w.m_WaiLi[0].m_fJiao = 270;
-  ASSERT_EQ(wall_test::Calculate(loaded, w), 1) << loaded.m_strError.GetString();
+  CDTQ_BanZhongLi loadedWall = w;
+  ASSERT_EQ(loaded.JiSuan(&loadedWall), 1) << loaded.m_strError.GetString();
   // The forces of the whole wall in the last combination.
   CDTQ_BanZhongLi m0 = Model(), m1 = w;
   float N0, M0, N1, M1;
@@ -899,24 +885,12 @@ TEST(SemiGravityBook, TheFrictionHeadsTheSlidingSectionWithAKeyGivenOrDesigned) 
   for (const Case c : {Case{"given", 0, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n"},
                        Case{"designed", 1, "    无凸榫时滑动稳定性验算：\n"}}) {
     wall_test::WorkFolder work;
-    const std::string path = work.File("key.txt");
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
     CDTQ_BanZhongLi w = Model();
     w.m_bTuSun = 1, w.m_nTuSunSheJi = c.design, w.m_fTuSun_BT1 = 1.5f, w.m_fTuSun_BT = 0.6f, w.m_fTuSun_HT = 0.5f;
     w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
     CDTQ_JiSuan_BanZhongLi j;
-    j.JiSuan(w, f);
-    std::fclose(f);
-    std::string text;
-    {
-      FILE* r = std::fopen(path.c_str(), "rb");
-      ASSERT_NE(r, nullptr);
-      char buf[4096];
-      for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
-      std::fclose(r);
-    }
-    text = enc::GbkToUtf8(text);
+    int result = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, result);
     const std::string head = "(一) 滑动稳定性验算\n    基底摩擦系数   = 0.500\n";
     const size_t at = text.find(head);
     ASSERT_NE(at, std::string::npos) << c.name;
@@ -1009,7 +983,158 @@ TEST(SemiGravityDesign, AnAttemptDoesNotAskTheLaterChecksOfASectionAlreadyTooSma
   w.m_nWaiLiNum = 1;
   w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 420, w.m_WaiLi[0].m_fJiao = 90;
   CDTQ_JiSuan_BanZhongLi j;
-  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_bAllOK, 1);
-  EXPECT_GT(j.m_fB_SheJi, 1.5f);
+  EXPECT_GT(w.m_fB_Ding, 1.5f);
+}
+
+namespace {
+// The model as its item file stores it.
+std::string Stored(CDTQ_BanZhongLi& w) {
+  std::string s;
+  if (FILE* f = std::tmpfile()) {
+    w.SaveData(f);
+    std::rewind(f);
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+    std::fclose(f);
+  }
+  return s;
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size())) ++n;
+  return n;
+}
+}  // namespace
+
+// A run that ends leaves in the caller's model what the wall's calculation changes in it: no
+// foundation of its own, the designed section and the combinations with the factors each was
+// checked with. The worst results can then be written from the object and the model.
+TEST(SemiGravityEntry, TheCallersModelHoldsTheDesignedSectionAndTheCombinations) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Railway(6.5f);
+  w.m_nJiSuanMuBiao = 1, w.m_nJiChuLeiXing = 1, w.m_fB_Ding = 0.777f, w.m_nZuHeNum = 0;
+  w.SetFileName("entry");
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_pBanZhongLi, &w);
+  EXPECT_EQ(w.m_nJiChuLeiXing, 0);
+  EXPECT_EQ(w.m_nJiSuanMuBiao, 1);
+  ASSERT_GE(j.m_nGK, 4);
+  EXPECT_GT(std::fabs(w.m_fB_Ding - 0.777f), 0.01f);
+  // The designed section stands: checked as given it passes, 1 cm less does not.
+  CDTQ_JiSuan_BanZhongLi check, less;
+  ASSERT_EQ(wall_test::Calculate(check, WithSection(w)), 1);
+  EXPECT_EQ(check.m_bAllOK, 1);
+  CDTQ_BanZhongLi narrower = WithSection(w);
+  narrower.m_fB_Ding -= 0.01f;
+  ASSERT_EQ(wall_test::Calculate(less, narrower), 1);
+  EXPECT_EQ(less.m_bAllOK, 0);
+  ASSERT_EQ(w.m_nZuHeNum, j.m_nGK);
+  for (int k = 0; k < j.m_nGK; ++k) {
+    EXPECT_STREQ(w.m_ZuHe[k].m_strZuHeMing.GetString(), j.m_strGK[k].GetString()) << k;
+    EXPECT_FLOAT_EQ(w.m_ZuHe[k].m_fXiShuA, j.m_fKc_Req[k]) << k;
+    EXPECT_FLOAT_EQ(w.m_ZuHe[k].m_fXiShuB, j.m_fK0_Req[k]) << k;
+  }
+  // The closing part needs a stream; given one it is the book's.
+  EXPECT_EQ(j.Out_Result_Worst(nullptr), 0);
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(j.Out_Result_Worst(f), 1);
+  std::rewind(f);
+  std::string gbk;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) gbk.append(buf, n);
+  std::fclose(f);
+  const std::string worst = enc::GbkToUtf8(gbk), book = wall_test::RtfPlain(wall_test::ReadBytes(work.File("entry_BZL.RTF")));
+  EXPECT_EQ(worst.rfind("\n" + std::string(49, '=') + "\n    各组合最不利结果\n", 0), 0u) << worst.substr(0, 200);
+  EXPECT_NE(worst.find("(五) 悬挑墙趾以上截面强度验算"), std::string::npos);
+  EXPECT_NE(book.find(worst.substr(1, 120)), std::string::npos) << worst.substr(1, 120);
+}
+
+// A run that returns 0 leaves the caller's model byte for byte as it was given.
+TEST(SemiGravityEntry, ARunThatDoesNotEndLeavesTheCallersModelAsGiven) {
+  const struct {
+    const char* what;
+    void (*spoil)(CDTQ_BanZhongLi&);
+  } cases[] = {
+      {"no height", [](CDTQ_BanZhongLi& w) { w.m_fH = 0; }},
+      // Lifted off its base, the narrow section leaves no base pressure to be calculated.
+      {"a combination that cannot be calculated",
+       [](CDTQ_BanZhongLi& w) {
+         w.m_fB_Ding = 0.5f, w.m_nWaiLiNum = 1;
+         w.m_WaiLi[0].m_fX = 0.3f, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = 420, w.m_WaiLi[0].m_fJiao = 90;
+       }},
+      {"no combination", [](CDTQ_BanZhongLi& w) { w.m_nBiaoZhun = BZ_JIANZHU; }},
+      {"a design no width satisfies", [](CDTQ_BanZhongLi& w) { w.m_nJiSuanMuBiao = 1, w.m_fChengZaiLi = 5; }},
+  };
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_BanZhongLi w = Railway(6.5f);
+    w.m_nJiChuLeiXing = 1, w.m_nZuHeNum = 0;
+    w.SetFileName("given");
+    c.spoil(w);
+    const CDTQ_BanZhongLi given = w;
+    CDTQ_BanZhongLi copy = given;
+    const std::string before = Stored(copy);
+    CDTQ_JiSuan_BanZhongLi j;
+    EXPECT_EQ(j.JiSuan(&w), 0) << c.what;
+    EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
+    EXPECT_EQ(Stored(w), before) << c.what;
+    EXPECT_EQ(w.m_nJiChuLeiXing, 1) << c.what;
+    EXPECT_FLOAT_EQ(w.m_fB_Ding, given.m_fB_Ding) << c.what;
+    // Nothing of the run is left as the item's book.
+    EXPECT_TRUE(wall_test::ReadBytes(work.File("given_BZL.RTF")).empty()) << c.what;
+  }
+}
+
+// With the design on, the design runs once for all combinations without a book, and the report
+// pass checks the designed section once per combination.
+TEST(SemiGravityEntry, TheReportPassChecksTheDesignedSectionOnce) {
+  wall_test::WorkFolder work;
+  CDTQ_BanZhongLi w = Railway(6.5f);
+  w.m_nJiSuanMuBiao = 1;
+  CDTQ_JiSuan_BanZhongLi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  ASSERT_GE(j.m_nGK, 4);
+  int starts = 0, passes = 0;
+  for (const JsMessage& m : MessageLog()) {
+    const std::string t = m.text.GetString();
+    if (m.level == 0 && t == std::string(41, '=')) ++starts;
+    if (m.level == 0 && t.find(",验算满足 !") != std::string::npos) ++passes;
+  }
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(passes, 3);  // one passing section per level
+  const std::string checks = book.substr(0, book.find("各组合最不利结果"));
+  for (const char* s : {"(一) 滑动稳定性验算", "(二) 倾覆稳定性验算", "(四) 墙趾板强度计算", "(五) 悬挑墙趾以上截面强度验算\n"})
+    EXPECT_EQ(Count(checks, s), static_cast<size_t>(j.m_nGK)) << s;
+  for (int k = 1; k <= j.m_nGK; ++k)
+    EXPECT_EQ(Count(checks, "第 " + std::to_string(k) + " 种情况:  "), 1u) << k;
+  EXPECT_EQ(j.m_bAllOK, 1);
+}
+
+// Nothing else of a run reaches the caller's model: the trains the earth pressure turns into soil
+// columns, the cut heights of the section check and the allowables stay in the working copies.
+TEST(SemiGravityEntry, OnlyTheFoundationKindAndTheCombinationsReachTheCallersModel) {
+  wall_test::WorkFolder work;
+  for (const int standard : {BZ_TIELU, BZ_GONGLU}) {
+    CDTQ_BanZhongLi w = Railway(6.5f);
+    w.m_nBiaoZhun = standard, w.m_nJiChuLeiXing = 3, w.m_fAlphaS = 0.004f;
+    if (standard == BZ_GONGLU) {
+      w.m_nZuHeNum = 1;
+      for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
+      w.m_ZuHe[0].m_fZuHeXiShu = 1;
+    }
+    CDTQ_BanZhongLi expected = w;
+    CDTQ_JiSuan_BanZhongLi j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << standard << j.m_strError.GetString();
+    expected.m_nJiChuLeiXing = 0, expected.m_nZuHeNum = w.m_nZuHeNum;
+    for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) expected.m_ZuHe[i] = w.m_ZuHe[i];
+    EXPECT_EQ(Stored(w), Stored(expected)) << standard;
+    EXPECT_FLOAT_EQ(w.m_fAlphaS, 0.004f) << standard;
+  }
 }

@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 
+#include "mfc/clock.h"
 #include "murus/jisuan_banzhongli.h"
 #include "murus/jisuan_fubi.h"
 #include "murus/jisuan_hengzhong.h"
@@ -325,6 +326,11 @@ template <class W, class J>
 void NoFoundationOfItsOwn(const char* name) {
   SCOPED_TRACE(name);
   wall_test::WorkFolder work;
+  // A book that names its time compares with another only at the same time.
+  struct FixedTime {
+    FixedTime() { mfc::SetNowForTesting(1767268800); }
+    ~FixedTime() { mfc::SetNowForTesting(0); }
+  } fixed;
   J g;
   int r = 0;
   const std::string ground = wall_test::CalculateBook(work, g, Plain<W>(), r);

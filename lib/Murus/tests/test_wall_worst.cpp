@@ -130,7 +130,8 @@ TEST(WorstResults, SemiGravityToePlateAndSectionAreThoseOfTheirGoverningCombinat
   // The closing part's toe-plate heading follows the line before it directly.
   const size_t heading = text.find("(四) 墙趾板强度计算\n\n    剪、拉应力验算最不利为", closing);
   ASSERT_NE(heading, std::string::npos);
-  EXPECT_NE(text.substr(heading - 2, 2), "\n\n") << "a blank line before the toe-plate heading";
+  // A verdict line is a paragraph of its own, the block that colours it ending its line again.
+  EXPECT_NE(text.substr(heading - 3, 3), "\n\n\n") << "a blank line before the toe-plate heading";
   const size_t at = worst.find("Q = ");
   ASSERT_NE(at, std::string::npos) << worst;
   ASSERT_EQ(std::sscanf(worst.c_str() + at, "Q = %f(kN) <= h*[t] = %f", &Q2, &Vt), 2) << worst;
@@ -353,6 +354,17 @@ TEST(WorstResults, EveryVerdictOfTheClosingPartEndsItsLine) {
       if (begin == std::string::npos || begin < closing) continue;
       ++blocks;
       EXPECT_EQ(text[at - 1], '\n') << text.substr(begin, at - begin);
+    }
+    if (text.find(end, closing) == std::string::npos) {
+      // The book's rich text: a verdict that ends its line inside its coloured block is a paragraph
+      // of its own followed by the block's end, an empty line.
+      for (size_t at = text.find("满足", closing); at != std::string::npos; at = text.find("满足", at + 1)) {
+        const size_t begin = text.rfind('\n', at) + 1, stop = text.find('\n', at);
+        if (text.substr(begin, stop - begin).find("最不利为") != std::string::npos || stop == std::string::npos) continue;
+        ++blocks;
+        EXPECT_EQ(text.substr(stop, 2), "\n\n") << text.substr(begin, stop - begin);
+        at = stop;
+      }
     }
     EXPECT_GT(blocks, 5);
   }

@@ -54,14 +54,13 @@ Rows Run(M w, float h, int standard = BZ_TONGYONG, FILE* book = nullptr, int sit
   J j;
   Rows r;
   if constexpr (requires(M* p) { j.JiSuan(p); }) {
-    // A calculation that opens its own book, named by the model: a book asked for takes its text.
-    if (book) w.SetFileName("book");
+    // The calculation writes its own book, named by the model: its text goes where the test reads.
+    if (w.m_strResultRtf[0].IsEmpty()) w.SetFileName("book");
+    const std::string rtf = std::string(G_strWorkPath.GetString()) + w.m_strResultRtf[0].GetString();
+    std::remove(rtf.c_str());
     r.ok = j.JiSuan(&w);
-    if (book) {
-      const std::string rtf = std::string(G_strWorkPath.GetString()) + w.m_strResultRtf[0].GetString();
-      const std::string text = enc::Utf8ToGbk(wall_test::RtfPlain(wall_test::ReadBytes(rtf)));
-      std::fwrite(text.data(), 1, text.size(), book);
-    }
+    const std::string text = enc::Utf8ToGbk(wall_test::RtfPlain(wall_test::ReadBytes(rtf)));
+    if (book) std::fwrite(text.data(), 1, text.size(), book);
   } else {
     r.ok = j.JiSuan(w, book);
   }

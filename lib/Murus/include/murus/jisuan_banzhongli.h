@@ -14,15 +14,42 @@ float Get_alfak(float e, float B);
 
 class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
  public:
-  // The wall under calculation (a working copy the calculation owns, not the caller's model).
+  // The wall under calculation, not owned: during a run the calculation's working model, then the
+  // caller's model the run was given.
   CDTQ_BanZhongLi* m_pBanZhongLi = nullptr;
   float m_fYaYingLi = 0, m_fJianYingLi = 0, m_fLaYingLi = 0, m_fGangJinYingLi = 0;  // kPa
   float m_fW_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
   float m_fW_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
+  // Design step of the automatic design: a length grows by m_fBuChang × 0.01 m.
   float m_fBuChang = 100;
 
-  // Every load combination of the wall; 0 with m_strError when one cannot be calculated.
-  int JiSuan(const CDTQ_BanZhongLi& wall, FILE* book = nullptr);
+  // Every load combination of the wall *m into its book and drawings. 1 when the run ended; the
+  // caller's model then holds foundation kind 0, the designed section and the combination records.
+  // 0 with m_strError (the model left as it was given) when the input is refused, a combination
+  // cannot be calculated, the design fails or the book cannot be written.
+  int JiSuan(CDTQ_BanZhongLi* m);
+  // Combination id, whose index m_nCurGK the caller has set: its factors and allowables, then one
+  // check, or the automatic design when the model asks for it and pass is 0. 0 when the combination
+  // cannot be calculated (m_strError) or the design fails.
+  int JiSuan_OneZuhe(int id, int pass);
+  // The checks of combination id in their order on copies of the model under calculation; with
+  // design 1 the sequence stops at the first failing check. 1 when it ran to its end; 0 when it
+  // stopped, with m_strError set only when the combination cannot be calculated.
+  int YanSuan(int id, int design);
+  // "各组合最不利结果" over all combinations; 0 without writing when fp is null.
+  int Out_Result_Worst(FILE* fp);
+  using CDTQ_JiSuan_QiangTi::Out_Result_Worst;
+  // The automatic design's steps on the model under calculation, each returning 1: the start
+  // section, the growth after a failed attempt (by the check flags of the attempt) with the
+  // growth of each check's own dimension, and the passing section's message.
+  int Ini_JieMian();
+  int Reset_ChiCun();
+  int Reset_ChiCun_HuaYi();
+  int Reset_ChiCun_QingFu();
+  int Reset_ChiCun_DiJi();
+  int Reset_ChiCun_JiChu();
+  int Reset_ChiCun_JieMian();
+  int Tell_ManZu();
 
   int Set_RongXuYingLi(CDTQ_BanZhongLi* m);
   int Get_JiSuanCanShu(CDTQ_BanZhongLi* m);
@@ -42,19 +69,6 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   // The section at depth h of a copy whose earth pressure was computed for height hTu.
   int JieMian_YanSuan(CDTQ_BanZhongLi* copy, float hTu, float h, int i);
 
-  // Verdicts of each check over all combinations of a design attempt.
-  struct SheJiFlags {
-    int huaYi = 1, qingFu = 1, diJi = 1, jiChu = 1, jiChuJian = 1, jiChuLa = 1, jiChuTuSun = 1, jieMian = 1;
-  };
-  // Every combination of the model into the book (when given); 0 when one cannot be calculated.
-  int YanSuan_All(CDTQ_BanZhongLi* m, FILE* book, SheJiFlags& fl);
-  // The smallest top width (and toe plate) that passes every combination; 0 with the message when none does.
-  int ZiDongSheJi(CDTQ_BanZhongLi* m);
-  // Grows the dimension of each failing check, in the checks' order.
-  int Reset_ChiCun(CDTQ_BanZhongLi* m, const SheJiFlags& fl);
-  int m_bSheJiZhong = 0;  // an automatic design is running
-  float m_fB_SheJi = 0, m_fDL_SheJi = 0, m_fDH_SheJi = 0, m_fDH0_SheJi = 0;  // the designed section
-  float m_fBT_SheJi = 0, m_fHT_SheJi = 0;                                   // and its key
   int m_bDiBan_JianYingLi = 1, m_bDiBan_ZhuLa = 1, m_bDiBan_TuSun = 1;  // the toe plate's shear, tension, key width
 
   float m_fZy_Heel = 0;  // height of Ex above the heel
@@ -84,4 +98,14 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   // The governing toe plate and wall section of all combinations.
   int Out_Result_Worst_JiChu(CDTQ_BanZhongLi* m, FILE* fp);
   int Out_Result_Worst_JieMian(CDTQ_BanZhongLi* m, FILE* fp);
+
+ private:
+  // The preparation of combination id (its index m_nCurGK): factors and inclusion switches,
+  // conditions, allowable factors, and the combination records taken into the model.
+  void ZhunBei_OneZuhe(int id);
+  // One attempt of the automatic design: every combination prepared and checked with design 1.
+  // The check flags then hold the verdicts of all combinations together, each combination's up to
+  // its first failing check. 1 when every combination passed, 0 when one failed, -1 when one
+  // cannot be calculated (m_strError).
+  int ShiSuan_AllZuhe();
 };
