@@ -335,7 +335,8 @@ void NoFoundationOfItsOwn(const char* name) {
     J j;
     const std::string book = wall_test::CalculateBook(work, j, w, r);
     ASSERT_EQ(r, 1) << type << j.m_strError.GetString();
-    EXPECT_EQ(book, ground) << "foundation " << type;
+    // A book the calculation writes itself is dated: two runs may fall in different seconds.
+    EXPECT_EQ(suite_test::WithoutTimeStamps(book), suite_test::WithoutTimeStamps(ground)) << "foundation " << type;
     EXPECT_FLOAT_EQ(j.m_fKc_GK[0], g.m_fKc_GK[0]) << type;
     EXPECT_FLOAT_EQ(j.m_fN[0], g.m_fN[0]) << type;
   }
