@@ -809,10 +809,10 @@ int CDTQ_JiSuan_FuBi::Out_Result_Worst(FILE* fp) {
   CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, m->m_fJiDiPoLv);
   // Sizing the key designs no member and values no circle: there is nothing to call the worst.
   if (KeyOnly(*m)) return 1;
-  Out_Result_Worst_QiangZhi(m, fp);
-  Out_Result_Worst_QiangZhong(m, fp);
-  Out_Result_Worst_MianBan(m, fp);
-  Out_Result_Worst_JieMian(m, fp);
+  Out_Result_Worst_QiangZhi(fp);
+  Out_Result_Worst_QiangZhong(fp);
+  Out_Result_Worst_MianBan(fp);
+  Out_Result_Worst_JieMian(fp);
   if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m, 6);
   return 1;
 }

@@ -25,7 +25,7 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   int JiSuan_OneZuhe(int id, int pass);
   // The checks of combination id in their order, each on its own copy of the wall the earth
   // pressure was found on. 1 when they ran to their end; 0 when they ended after the sliding (the
-  // key to be sized) or, with design, at the first failing check.
+  // key to be sized), with design at the first failing check, or when a step refused the input.
   int YanSuan(int id, int design);
   // "各组合最不利结果": sliding, overturning, base, the four members and the slip circles of all
   // combinations; 0 without writing when fp is null.
@@ -108,11 +108,12 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   float m_fSigma_QiangZhong[kMaxGK] = {};  // design net stress at the heel edge
   float m_fSigma_MianBan[kMaxGK] = {}, m_fQ1_MianBan[kMaxGK] = {};
   int m_bLeiBan[kMaxGK][kMaxJM] = {};
-  // The governing bars of the toe, heel and face plates and of the rib sections over all combinations.
-  int Out_Result_Worst_QiangZhi(CDTQ_FuBi* m, FILE* fp);
-  int Out_Result_Worst_QiangZhong(CDTQ_FuBi* m, FILE* fp);
-  int Out_Result_Worst_MianBan(CDTQ_FuBi* m, FILE* fp);
-  int Out_Result_Worst_JieMian(CDTQ_FuBi* m, FILE* fp);
+  // The governing bars of the toe, heel and face plates and of the rib sections over all combinations
+  // of the wall under calculation; 0 without writing when fp is null.
+  int Out_Result_Worst_QiangZhi(FILE* fp);
+  int Out_Result_Worst_QiangZhong(FILE* fp);
+  int Out_Result_Worst_MianBan(FILE* fp);
+  int Out_Result_Worst_JieMian(FILE* fp);
   int m_bGouJian_GK[kMaxGK] = {};  // every member of the combination passed
   int m_bZuHe_OK[kMaxGK] = {};      // every check of the combination passed
   int m_bTingZhi = 0;               // a step refused the combination's input: the run stops there
