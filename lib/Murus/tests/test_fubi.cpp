@@ -938,6 +938,15 @@ TEST(CounterfortRun, TheCallersWallKeepsWhatARunThatEndsLeavesAndARefusedRunNoth
   std::copy(w.m_ZuHe, w.m_ZuHe + CDTQ_Base::kMaxZuHe, expected.m_ZuHe);
   EXPECT_EQ(Stored(work, w, "after.dat"), Stored(work, expected, "expected.dat"));
   EXPECT_FLOAT_EQ(w.m_fXuanTiao, 0.123f);
+  // The design switch the item named is not this wall's: each combination is checked once, as given.
+  const std::string book = wall_test::RtfPlain(wall_test::ReadBytes(work.File(w.m_strResultRtf[0].GetString())));
+  auto count = [&](const std::string& what) {
+    int n = 0;
+    for (size_t p = book.find(what); p != std::string::npos; p = book.find(what, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("(一) 滑动稳定性验算"), 2);
+  EXPECT_EQ(count("(七) 肋板截面强度验算"), 2 + 1);  // and the closing part
 
   struct {
     const char* what;
