@@ -31,8 +31,9 @@ void Crack(FILE* fp, const CDTQ_FuBi* m, const float* w, int n, const CString* n
 }
 }  // namespace
 
-int CDTQ_JiSuan_FuBi::Out_Result_Worst_QiangZhi(CDTQ_FuBi* m, FILE* fp) {
-  if (!fp) return 0;
+int CDTQ_JiSuan_FuBi::Out_Result_Worst_QiangZhi(FILE* fp) {
+  CDTQ_FuBi* m = m_pFuBi;
+  if (!fp || !m) return 0;
   const int n = std::clamp(m_nGK, 1, static_cast<int>(kMaxGK));
   float dh[3] = {};
   m->GetDH_QingXie(dh);
@@ -48,8 +49,9 @@ int CDTQ_JiSuan_FuBi::Out_Result_Worst_QiangZhi(CDTQ_FuBi* m, FILE* fp) {
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi::Out_Result_Worst_QiangZhong(CDTQ_FuBi* m, FILE* fp) {
-  if (!fp) return 0;
+int CDTQ_JiSuan_FuBi::Out_Result_Worst_QiangZhong(FILE* fp) {
+  CDTQ_FuBi* m = m_pFuBi;
+  if (!fp || !m) return 0;
   const int n = std::clamp(m_nGK, 1, static_cast<int>(kMaxGK));
   float dh[3] = {};
   m->GetDH_QingXie(dh);
@@ -71,8 +73,9 @@ int CDTQ_JiSuan_FuBi::Out_Result_Worst_QiangZhong(CDTQ_FuBi* m, FILE* fp) {
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi::Out_Result_Worst_MianBan(CDTQ_FuBi* m, FILE* fp) {
-  if (!fp) return 0;
+int CDTQ_JiSuan_FuBi::Out_Result_Worst_MianBan(FILE* fp) {
+  CDTQ_FuBi* m = m_pFuBi;
+  if (!fp || !m) return 0;
   const int n = std::clamp(m_nGK, 1, static_cast<int>(kMaxGK));
   fprintf_stored(fp, "(六) 墙面板强度计算\n      截面高度:       H'  = %.3f(m)\n    [水平向强度验算]\n", m->m_fB);
   auto block = [&](const char* head, const float* As, const float* M, const char* mLine, const char* aLine) {
@@ -99,8 +102,9 @@ int CDTQ_JiSuan_FuBi::Out_Result_Worst_MianBan(CDTQ_FuBi* m, FILE* fp) {
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi::Out_Result_Worst_JieMian(CDTQ_FuBi* m, FILE* fp) {
-  if (!fp) return 0;
+int CDTQ_JiSuan_FuBi::Out_Result_Worst_JieMian(FILE* fp) {
+  CDTQ_FuBi* m = m_pFuBi;
+  if (!fp || !m) return 0;
   const int n = std::clamp(m_nGK, 1, static_cast<int>(kMaxGK));
   float depth[kMaxJM];
   const int ns = std::clamp(m->GetSection(depth), 0, static_cast<int>(kMaxJM));

@@ -656,96 +656,164 @@ int CDTQ_JiSuan_FuBi::JieMian_YanSuan(CDTQ_FuBi* m, float h, int i) {
   return ok;
 }
 
-int CDTQ_JiSuan_FuBi::JiSuan(const CDTQ_FuBi& wall, FILE* book) {
+int CDTQ_JiSuan_FuBi::JiSuan(CDTQ_FuBi* m) {
   m_strError.Empty();
-  auto base = std::make_unique<CDTQ_FuBi>(wall);
+  if (!m) return 0;
+  m_pFuBi = m;
+  // The run changes the wall as its steps go; the caller keeps only what the run leaves for it,
+  // and only from a run that ended.
+  auto kept = std::make_unique<CDTQ_FuBi>(*m);
+  const int ok = JiSuan_All();
+  if (ok) {
+    kept->m_nJiChuLeiXing = m->m_nJiChuLeiXing, kept->m_nJiSuanMuBiao = m->m_nJiSuanMuBiao;
+    kept->m_nZuHeNum = m->m_nZuHeNum;
+    std::copy(m->m_ZuHe, m->m_ZuHe + CDTQ_Base::kMaxZuHe, kept->m_ZuHe);
+  }
+  *m = *kept;
+  return ok;
+}
+
+int CDTQ_JiSuan_FuBi::JiSuan_All() {
+  CDTQ_FuBi* m = m_pFuBi;
   // The toe and heel plates are this wall's foundation, and its section is checked as given: a
   // foundation or a design switch the item names is not this wall's.
-  base->m_nJiChuLeiXing = 0, base->m_nJiSuanMuBiao = 0;
+  m->m_nJiChuLeiXing = 0, m->m_nJiSuanMuBiao = 0;
   const char* refused = nullptr;
-  if (!(base->m_fH > base->m_fDH + 0.001f) || !(base->m_fB > 0.001f) || !(base->m_fFuLeiJianJu > base->m_fFuLeiHou) ||
-      base->m_fDL1 < 0 || base->m_fDL < 0)
+  if (!(m->m_fH > m->m_fDH + 0.001f) || !(m->m_fB > 0.001f) || !(m->m_fFuLeiJianJu > m->m_fFuLeiHou) ||
+      m->m_fDL1 < 0 || m->m_fDL < 0)
     refused = "扶壁式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：分布附加力的计算尚未提供。";
+  else if (m->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：分布附加力的计算尚未提供。";
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);
     return 0;
   }
-  if (!Check_ShuRu(*base)) return 0;
+  if (!Check_ShuRu(*m)) return 0;
   // The members' concrete and bars come from the tables of the standard's edition, whatever an
   // earlier calculation of the session left set.
-  G_guifan = base->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
-  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
+  G_guifan = m->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
+  m_nGK = Get_GongKuang(m, m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
-  CWallBook own;
-  if (!book && (book = own.Open(base.get(), "扶壁式", m_bTuSunSheJi))) {
-    Out_YuanShiTiaoJian(book, *base, true);
-    Out_FenXiangXiShu(book, *base, true);
+  CWallBook book;
+  if (book.Open(m, "扶壁式", m_bTuSunSheJi)) {
+    Out_YuanShiTiaoJian(book.File(), *m, true);
+    Out_FenXiangXiShu(book.File(), *m, true);
   }
-  m_pFile = book;
-  Set_RongXuYingLi(base.get());
-  int all = 1;
-  auto m = std::make_unique<CDTQ_FuBi>(*base);
+  m_pFile = book.File();
+  Set_RongXuYingLi(m);
+  m_bTingZhi = 0;
   for (int k = 0; k < m_nGK; ++k) {
     m_nCurGK = k;
-    *m = *base;
-    Set_FenXiangXiShu(m.get(), m_nCode[k]);
-    int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
-    Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
-    m_bDiZhen = bDiZhen;
-    Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
     Out_GK_Title(k, *m);
-    if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
-    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k]);
-    if (!LiXi_JiSuan(m.get(), book)) return 0;
-    int ok = HuaYi_YanSuan(m.get());
-    // Sizing the key, the combination ends with the sliding check.
-    if (KeyOnly(*base)) {
-      all = all && ok;
-      continue;
+    if (!JiSuan_OneZuhe(m_nCode[k], 0)) {
+      m_pFile = nullptr;
+      return 0;
     }
-    ok = QingFu_YanSuan(m.get()) && ok;
-    m_strError.Empty();
-    const int okD = DiJi_YanSuan(m.get());
-    if (!okD && !m_strError.IsEmpty()) return 0;
-    int okM = QiangZhi_YanSuan(m.get());
-    okM = QiangZhong_YanSuan(m.get()) && okM;
-    okM = MianBan_YanSuan(m.get()) && okM;
-    float depth[kMaxJM];
-    const int ns = std::min(m->GetSection(depth), kMaxJM);
-    if (book) fprintf_stored(book, "\n(七) 肋板截面强度验算\n");
-    for (int i = 0; i < ns; ++i) {
-      if (book) fprintf_stored(book, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
-      okM = JieMian_YanSuan(m.get(), depth[i], i) && okM;
-    }
-    m_bGouJian_GK[k] = okM;
-    const int okW = m->m_bZTWD ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, 8, "_FB", m_nCode[k]) : 1;
-    all = all && ok && okD && okM && okW;
   }
-  m_bAllOK = all;
-  Out_Result_Worst(base.get(), book, base->m_fJiDiPoLv);
-  if (book && !KeyOnly(*base)) {
-    Out_Result_Worst_QiangZhi(base.get(), book);
-    Out_Result_Worst_QiangZhong(base.get(), book);
-    Out_Result_Worst_MianBan(base.get(), book);
-    Out_Result_Worst_JieMian(base.get(), book);
-  }
-  // Sizing the key values no circle: there is no factor to call the worst.
-  if (base->m_bZTWD && !KeyOnly(*base)) Murus_Out_Worst_ZTWD(*this, book, base.get(), 6);
+  m_bAllOK = std::all_of(m_bZuHe_OK, m_bZuHe_OK + m_nGK, [](int ok) { return ok != 0; });
+  Out_Result_Worst(m_pFile);
   m_pFile = nullptr;
-  // Sizing the key designs no member: the bars of an earlier calculation stay.
-  const bool members = !KeyOnly(*base);
-  if (members) Fill_PJRes(base.get());
-  if (members && Murus_IsPlainStem(base->m_strBaseName) && !Save_PJRes(base.get())) {
+  // Sizing the key designs no member: the bars of an earlier calculation stay. The record is this
+  // run's also when no book could be written.
+  const bool members = !KeyOnly(*m);
+  if (members) Fill_PJRes(m);
+  if (members && Murus_IsPlainStem(m->m_strBaseName) && !Save_PJRes(m)) {
     m_strError = "配筋结果文件无法写出。";
     tell_error(1, m_strError.GetString());
     return 0;
   }
-  if (own.File() && !own.Close()) {
+  if (book.File() && !book.Close()) {
     m_strError = "计算书无法写出。";
     return 0;
   }
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi::JiSuan_OneZuhe(int id, int /*pass*/) {
+  CDTQ_FuBi* m = m_pFuBi;
+  if (!m) return 0;
+  auto c = std::make_unique<CDTQ_FuBi>(*m);
+  Set_FenXiangXiShu(c.get(), id);
+  int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
+  Get_JiSuanTiaoJian(c.get(), id, bDiZhen, bZhuLi, bZuHe12);
+  Set_RongXuXiShu(c.get(), bDiZhen, bZhuLi, bZuHe12);
+  // The closing part reads each combination's allowables through the model.
+  m->m_nZuHeNum = c->m_nZuHeNum;
+  std::copy(c->m_ZuHe, c->m_ZuHe + CDTQ_Base::kMaxZuHe, m->m_ZuHe);
+  m_bDiZhen = bDiZhen;
+  m_bTingZhi = 0;
+  YanSuan(id, 0);
+  return m_bTingZhi ? 0 : 1;
+}
+
+int CDTQ_JiSuan_FuBi::YanSuan(int id, int design) {
+  CDTQ_FuBi* m = m_pFuBi;
+  if (!m) return 0;
+  FILE* book = m_pFile;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  m_bOK_HuaYi = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JiChu = m_bOK_JieMian = 1;
+  m_bManZu_QiangZhi = m_bManZu_QiangZhong = 1;
+  m_bZuHe_OK[k] = 0;
+  // A pressure or a base that cannot be formed is the input's fault: the run stops.
+  auto refuse = [this] {
+    m_bTingZhi = 1;
+    return 0;
+  };
+  // The earth pressure prepares the wall for the combination (its loads as the combination has
+  // them); every check then takes that wall afresh.
+  auto B = std::make_unique<CDTQ_FuBi>(*m);
+  if (!Cal_TuYaLi(id, -1, B.get(), book)) return refuse();
+  Murus_Draw_TuYaLi(*this, B.get(), k + 1, book, m_strGK[k]);
+  if (!LiXi_JiSuan(B.get(), book)) return refuse();
+  auto A = std::make_unique<CDTQ_FuBi>(*B);
+  auto fresh = [&] {
+    *A = *B;
+    return A.get();
+  };
+  m_bOK_HuaYi = HuaYi_YanSuan(fresh());
+  if (design && !m_bOK_HuaYi) return 0;
+  // Sizing the key, the combination ends with the sliding check.
+  if (KeyOnly(*m)) {
+    m_bZuHe_OK[k] = m_bOK_HuaYi;
+    return 0;
+  }
+  m_bOK_QingFu = QingFu_YanSuan(fresh());
+  if (design && !m_bOK_QingFu) return 0;
+  m_strError.Empty();
+  m_bOK_DiJi = DiJi_YanSuan(fresh());
+  if (!m_bOK_DiJi && !m_strError.IsEmpty()) return refuse();
+  if (design && !m_bOK_DiJi) return 0;
+  int okM = QiangZhi_YanSuan(fresh());
+  okM = QiangZhong_YanSuan(fresh()) && okM;
+  okM = MianBan_YanSuan(fresh()) && okM;
+  m_bOK_JieMian = 1;
+  float depth[kMaxJM];
+  const int ns = std::clamp(m->GetSection(depth), 0, static_cast<int>(kMaxJM));
+  if (book) fprintf_stored(book, "\n(七) 肋板截面强度验算\n");
+  for (int i = 0; i < ns; ++i) {
+    if (book) fprintf_stored(book, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
+    JieMian_YanSuan(fresh(), depth[i], i);
+    m_bOK_JieMian = m_bOK_JieMian && m_bJM_OK[i];
+  }
+  okM = okM && m_bOK_JieMian;
+  m_bGouJian_GK[k] = okM;
+  if (design && !m_bOK_JieMian) return 0;
+  const int okW = m->m_bZTWD ? Murus_ZTWD_YanSuan(*this, fresh(), book, k, 8, "_FB", id) : 1;
+  m_bZuHe_OK[k] = m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && okM && okW;
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi::Out_Result_Worst(FILE* fp) {
+  CDTQ_FuBi* m = m_pFuBi;
+  if (!fp || !m) return 0;
+  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, m->m_fJiDiPoLv);
+  // Sizing the key designs no member and values no circle: there is nothing to call the worst.
+  if (KeyOnly(*m)) return 1;
+  Out_Result_Worst_QiangZhi(fp);
+  Out_Result_Worst_QiangZhong(fp);
+  Out_Result_Worst_MianBan(fp);
+  Out_Result_Worst_JieMian(fp);
+  if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m, 6);
   return 1;
 }
 

@@ -151,12 +151,9 @@ TEST(CounterfortStatics, ElasticSurchargeJoinsTheFillsWedge) {
   CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
   w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 3.0f;
   t.m_nTieLu = 20;  // the user's own load, not the track table's
-  const std::string path = work.File("fb.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
   CDTQ_JiSuan_FuBi j;
-  const int ok = j.JiSuan(w, f);
-  std::fclose(f);
+  int ok = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, ok);
   ASSERT_EQ(ok, 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);  // without the load, then with it
   const double q = 18, Hs = 8.5 - 0.5, pi = std::acos(-1.0);
@@ -170,13 +167,6 @@ TEST(CounterfortStatics, ElasticSurchargeJoinsTheFillsWedge) {
     Pv += q / pi * (a + std::sin(a) * std::cos(a + 2 * t1)) * 2.5 / n;
   }
   EXPECT_NEAR(j.m_fN[1] - j.m_fN[0], Pv, 0.01 * Pv);
-  std::string text;
-  if (FILE* r = std::fopen(path.c_str(), "rb")) {
-    char buf[4096];
-    for (size_t k; (k = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, k);
-    std::fclose(r);
-  }
-  text = enc::GbkToUtf8(text);
   EXPECT_NE(text.find("按弹性法计算超载产生的作用在立面板上的水平土压力合力为"), std::string::npos);
   EXPECT_NE(text.find("按弹性法计算超载产生的作用在墙踵板上的竖向土压力合力为"), std::string::npos);
 }
@@ -218,21 +208,10 @@ TEST(CounterfortStatics, LayeredFillOnTheHeelWeighsByItsLayers) {
 
 TEST(CounterfortBook, EveryMemberHasItsSection) {
   wall_test::WorkFolder work;
-  const std::string path = work.File("fb.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
   CDTQ_JiSuan_FuBi j;
-  ASSERT_EQ(j.JiSuan(Model(), f), 1) << j.m_strError.GetString();
-  std::fclose(f);
-  std::string text;
-  {
-    FILE* r = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(r, nullptr);
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
-    std::fclose(r);
-  }
-  text = enc::GbkToUtf8(text);
+  int ok = 0;
+  const std::string text = wall_test::CalculateBook(work, j, Model(), ok);
+  ASSERT_EQ(ok, 1) << j.m_strError.GetString();
   for (const char* s : {"(一) 滑动稳定性验算", "滑移验算不满足", "(四) 墙趾板强度计算", "(五) 墙踵板强度计算",
                         "(六) 墙面板强度计算", "(七) 肋板截面强度验算\n  [距离墙顶 ", "整个墙踵上的土重"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
@@ -769,8 +748,8 @@ TEST(CounterfortMembers, APlateUnderAResultantPullingOffTheBaseIsRefusedAfterIts
   }
 }
 
-// The sliding line runs on into its verdict's block; the foundation soil plane's line is closed
-// first, so its verdict stands apart from its forces.
+// The sliding's verdict follows its forces' line at once; the foundation soil plane's line is
+// closed first, so its verdict stands apart from its forces after an empty line.
 TEST(CounterfortBook, TheFoundationSoilPlanesForcesCloseTheirLine) {
   wall_test::WorkFolder work;
   CDTQ_FuBi w = Model();
@@ -779,15 +758,16 @@ TEST(CounterfortBook, TheFoundationSoilPlanesForcesCloseTheirLine) {
   int result = 0;
   const std::string book = wall_test::CalculateBook(work, j, w, result);
   ASSERT_EQ(result, 1) << j.m_strError.GetString();
-  const std::string block = "%%%[VarnothScript%%%TextStyle=";
-  auto after = [&](const std::string& line) {
+  // What follows a line of forces up to its end, n characters.
+  auto after = [&](const std::string& line, size_t n) {
     const size_t at = book.find(line);
     EXPECT_NE(at, std::string::npos) << line;
     const size_t nl = at == std::string::npos ? std::string::npos : book.find("(kN)\n", at + line.size());
-    return nl == std::string::npos ? std::string() : book.substr(nl + 4, block.size() + 2);
+    return nl == std::string::npos ? std::string() : book.substr(nl + 4, n);
   };
-  EXPECT_EQ(after("\n    滑移力= "), "\n" + block + " ");
-  EXPECT_EQ(after("\n    地基土层水平向: 滑移力= "), "\n\n" + block);
+  const std::string verdict = "\n    滑移验算", apart = "\n\n    地基土层水平向: 滑移验算";
+  EXPECT_EQ(after("\n    滑移力= ", verdict.size()), verdict);
+  EXPECT_EQ(after("\n    地基土层水平向: 滑移力= ", apart.size()), apart);
 }
 
 // A key that the base pressure does not reach holds nothing in the sliding check, but the wall
@@ -914,4 +894,155 @@ TEST(CounterfortStatics, TheWaterRoutineGivesTheTopRowWithTheOthers) {
     EXPECT_GT(r[9], 1.0f) << level;  // the uplift under the base
     for (int i = 0; i < 12; ++i) EXPECT_NE(r[i], 99.0f) << level << " " << i;
   }
+}
+
+namespace {
+// The wall as it would be stored.
+std::string Stored(const wall_test::WorkFolder& work, CDTQ_FuBi w, const char* name) {
+  std::string path = work.File(name);
+  EXPECT_EQ(w.SaveData(wall_test::P(path)), 1);
+  return wall_test::ReadBytes(path);
+}
+
+// An item that names a foundation and asks for its section to be designed, with an overhang its
+// echo derives otherwise: neither is this wall's, and the derived value is the echo's own.
+CDTQ_FuBi Given() {
+  CDTQ_FuBi w = Model();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;  // seismic: two combinations
+  w.m_nJiChuLeiXing = 2, w.m_nJiSuanMuBiao = 1, w.m_fXuanTiao = 0.123f;
+  w.m_strTitle = "给定";
+  w.SetFileName("fb");
+  return w;
+}
+}  // namespace
+
+// A run that ends leaves in the caller's wall the cleared foundation and design switch and the
+// combinations as they were calculated (names and allowables, for the closing part), and nothing
+// else; a refused run, before or during its combinations, leaves it byte for byte as given.
+TEST(CounterfortRun, TheCallersWallKeepsWhatARunThatEndsLeavesAndARefusedRunNothing) {
+  wall_test::WorkFolder work;
+  const CDTQ_FuBi given = Given();
+  CDTQ_FuBi w = given;
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_pFuBi, &w);
+  EXPECT_EQ(w.m_nJiChuLeiXing, 0);
+  EXPECT_EQ(w.m_nJiSuanMuBiao, 0);
+  ASSERT_EQ(w.m_nZuHeNum, 2);
+  EXPECT_EQ(std::string(w.m_ZuHe[0].m_strZuHeMing.GetString()), "一般情况");
+  EXPECT_EQ(std::string(w.m_ZuHe[1].m_strZuHeMing.GetString()), "地震情况");
+  for (int k = 0; k < 2; ++k) EXPECT_FLOAT_EQ(w.m_ZuHe[k].m_fXiShuA, j.m_fKc_Req[k]) << k;
+  EXPECT_LT(w.m_ZuHe[1].m_fXiShuA, w.m_ZuHe[0].m_fXiShuA);  // the seismic combination asks less
+  CDTQ_FuBi expected = given;
+  expected.m_nJiChuLeiXing = 0, expected.m_nJiSuanMuBiao = 0, expected.m_nZuHeNum = w.m_nZuHeNum;
+  std::copy(w.m_ZuHe, w.m_ZuHe + CDTQ_Base::kMaxZuHe, expected.m_ZuHe);
+  EXPECT_EQ(Stored(work, w, "after.dat"), Stored(work, expected, "expected.dat"));
+  EXPECT_FLOAT_EQ(w.m_fXuanTiao, 0.123f);
+  // The design switch the item named is not this wall's: each combination is checked once, as given.
+  const std::string book = wall_test::RtfPlain(wall_test::ReadBytes(work.File(w.m_strResultRtf[0].GetString())));
+  auto count = [&](const std::string& what) {
+    int n = 0;
+    for (size_t p = book.find(what); p != std::string::npos; p = book.find(what, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("(一) 滑动稳定性验算"), 2);
+  EXPECT_EQ(count("(七) 肋板截面强度验算"), 2 + 1);  // and the closing part
+
+  struct {
+    const char* what;
+    void (*spoil)(CDTQ_FuBi&);
+  } refusals[] = {
+      {"counterforts thicker than their spacing", [](CDTQ_FuBi& m) { m.m_fFuLeiHou = 6; }},
+      // 2000 kN pulling the wall up: no base pressure can be formed in the base check.
+      {"a pull that lifts the wall off its base",
+       [](CDTQ_FuBi& m) {
+         m.m_nWaiLiNum = 1;
+         CDTQ_WaiLi& f = m.m_WaiLi[0];
+         f.m_fX = 1, f.m_fY = -1, f.m_fP = 2000, f.m_fJiao = 90, f.m_fFenXiang[0] = 1;
+       }},
+  };
+  for (const auto& r : refusals) {
+    CDTQ_FuBi bad = Given();
+    r.spoil(bad);
+    const std::string before = Stored(work, bad, "before.dat");
+    CDTQ_JiSuan_FuBi refused;
+    EXPECT_EQ(refused.JiSuan(&bad), 0) << r.what;
+    EXPECT_FALSE(refused.m_strError.IsEmpty()) << r.what;
+    EXPECT_EQ(bad.m_nJiChuLeiXing, 2) << r.what;
+    EXPECT_EQ(Stored(work, bad, "refused.dat"), before) << r.what;
+  }
+}
+
+// The closing part is the calculation's own: after a run it writes the stability heading and the
+// four members' sections in their order, after a run that only sized the key the heading and no
+// member; without a stream it writes nothing.
+TEST(CounterfortRun, TheClosingPartFollowsTheRunItCloses) {
+  wall_test::WorkFolder work;
+  for (const bool keyOnly : {false, true}) {
+    CDTQ_FuBi w = Model();
+    CDTQ_JiSuan_FuBi j;
+    j.m_bTuSunSheJi = keyOnly;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    EXPECT_EQ(j.Out_Result_Worst(nullptr), 0) << keyOnly;
+    const std::string path = work.File("closing.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(j.Out_Result_Worst(f), 1) << keyOnly;
+    std::fclose(f);
+    const std::string text = enc::GbkToUtf8(wall_test::ReadBytes(path));
+    EXPECT_EQ(text.rfind("\n" + std::string(49, '=') + "\n    各组合最不利结果\n", 0), 0u) << keyOnly << text.substr(0, 200);
+    size_t at = 0;
+    for (const char* head : {"(四) 墙趾板强度计算", "(五) 墙踵板强度计算", "(六) 墙面板强度计算", "(七) 肋板截面强度验算"}) {
+      const size_t p = text.find(head, at);
+      if (keyOnly) {
+        EXPECT_EQ(p, std::string::npos) << head;
+      } else {
+        ASSERT_NE(p, std::string::npos) << head;
+        at = p;
+      }
+    }
+  }
+}
+
+// A combination's checks on the calculation's wall: in full every check runs whatever fails; in a
+// design attempt they end at the first failing one, the later ones left as satisfied. The default
+// wall slides (Kc 1.14 < 1.3) and stands otherwise.
+TEST(CounterfortRun, ADesignAttemptEndsAtTheFirstFailingCheck) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const float As = j.m_fAs_QiangZhi[0];
+  j.m_fAs_QiangZhi[0] = -1;
+  EXPECT_EQ(j.YanSuan(0, 1), 0);
+  EXPECT_EQ(j.m_bOK_HuaYi, 0);
+  EXPECT_EQ(j.m_bOK_QingFu, 1);
+  EXPECT_FLOAT_EQ(j.m_fAs_QiangZhi[0], -1);  // the toe plate was not reached
+  EXPECT_EQ(j.YanSuan(0, 0), 1);
+  EXPECT_EQ(j.m_bOK_HuaYi, 0);
+  EXPECT_FLOAT_EQ(j.m_fAs_QiangZhi[0], As);
+  EXPECT_EQ(j.m_bOK_JieMian, 1);
+}
+
+// Each check takes the wall as its combination's earth pressure left it: under the railway rules
+// the combination without loads carries no train on the heel, so its base force is that of the
+// wall that has none, and the combinations loading the first line (over the heel) weigh more.
+TEST(CounterfortRun, EachCheckTakesTheLoadsOfItsCombination) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_nBiaoZhun = BZ_TIELU, w.m_PoXian[0].m_nTuZhuNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[i];
+    t.m_nLeiXing = 0, t.m_nTieLu = 20, t.m_fJuLi = 0.5f + 4 * i, t.m_fB0 = 3.5f, t.m_fH0 = 1.0f;
+  }
+  CDTQ_FuBi bare = w;
+  bare.m_PoXian[0].m_nTuZhuNum = 0;
+  CDTQ_JiSuan_FuBi j, b;
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(b, bare), 1) << b.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 4);
+  ASSERT_EQ(b.m_nGK, 1);
+  EXPECT_FLOAT_EQ(j.m_fN[0], b.m_fN[0]);
+  EXPECT_FLOAT_EQ(j.m_fAs_QiangZhi[0], b.m_fAs_QiangZhi[0]);
+  for (const int k : {1, 2}) EXPECT_GT(j.m_fN[k], b.m_fN[0] + 1) << k;
 }

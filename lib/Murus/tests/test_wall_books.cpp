@@ -644,7 +644,10 @@ TEST(WallBooks, TheReinforcedConcreteWallsSetTheDesignCodeEditionOfTheirStandard
        [&](bool) { return CDTQ_JiSuan_MaoDingBan().JiSuan(mdb(general(Named(CDTQ_MaoDingBan(), "mdb")))); }},
       {"anchor plate", true,
        [&](bool) { return CDTQ_JiSuan_MaoDingBan().JiSuan(mdb(OnTheHighway<CDTQ_MaoDingBan>("mdbgl"))); }},
-      {"counterfort", false, [&](bool) { return CDTQ_JiSuan_FuBi().JiSuan(general(Named(CDTQ_FuBi(), "fb"))); }},
+      {"counterfort", false, [&](bool) {
+         CDTQ_JiSuan_FuBi j;
+         return wall_test::Calculate(j, general(Named(CDTQ_FuBi(), "fb")));
+       }},
   };
   const int held = G_guifan;
   for (const Row& r : rows) {

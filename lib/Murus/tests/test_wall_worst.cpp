@@ -323,7 +323,16 @@ TEST(WorstResults, EveryVerdictOfTheClosingPartEndsItsLine) {
     std::function<std::string(int&)> run;
   } cases[] = {
       {"semi-gravity", [&](int& r) { CDTQ_JiSuan_BanZhongLi j; return wall_test::CalculateBook(work, j, Trains<CDTQ_BanZhongLi>(), r); }},
-      {"counterfort", [&](int& r) { CDTQ_JiSuan_FuBi j; return wall_test::CalculateBook(work, j, Trains<CDTQ_FuBi>(), r); }},
+      {"counterfort",
+       [&](int& r) {
+         // The book this calculation writes is rich text; the closing part as text is its writer's own.
+         CDTQ_JiSuan_FuBi j;
+         CDTQ_FuBi w = Trains<CDTQ_FuBi>();
+         r = j.JiSuan(&w);
+         const std::string path = work.File("closing.txt");
+         if (FILE* f = std::fopen(path.c_str(), "wb")) j.Out_Result_Worst(f), std::fclose(f);
+         return enc::GbkToUtf8(wall_test::ReadBytes(path));
+       }},
       {"balance-weight", [&](int& r) { CDTQ_JiSuan_HengZhong j; return wall_test::CalculateBook(work, j, Trains<>(), r); }},
       {"reinforced earth", [&](int& r) { CDTQ_JiSuan_JiaJinTu j; return wall_test::CalculateBook(work, j, Trains<CDTQ_JiaJinTu>(), r); }},
       {"relief shelf", [&](int& r) { CDTQ_JiSuan_XieHeBan j; return wall_test::CalculateBook(work, j, Trains<CDTQ_XieHeBan>(), r); }},

@@ -14,7 +14,25 @@ class DTQ_PJ;
 class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
  public:
   static constexpr int kMaxJM = 15;
-  int JiSuan(const CDTQ_FuBi& wall, FILE* book = nullptr);
+  // The whole calculation of the caller's wall m (not owned): the input checks, the book, every
+  // combination and the closing part with the ".RES" record. 1 when it ran to its end; m then keeps
+  // its foundation kind and design switch cleared and the combinations as calculated. 0 when the
+  // input was refused or a result could not be written: m is left as it was given.
+  int JiSuan(CDTQ_FuBi* m);
+  // One combination of identifier id (its index is m_nCurGK): its factors and allowables, which the
+  // model keeps for the closing part, then its checks. This wall is always checked as given, so the
+  // pass flag changes nothing. 0 when a step refused the combination's input and the run stops.
+  int JiSuan_OneZuhe(int id, int pass);
+  // The checks of combination id in their order, each on its own copy of the wall the earth
+  // pressure was found on. 1 when they ran to their end; 0 when they ended after the sliding (the
+  // key to be sized), with design at the first failing check, or when a step refused the input.
+  int YanSuan(int id, int design);
+  // "各组合最不利结果": sliding, overturning, base, the four members and the slip circles of all
+  // combinations; 0 without writing when fp is null.
+  int Out_Result_Worst(FILE* fp);
+  using CDTQ_JiSuan_QiangTi::Out_Result_Worst;
+  // The wall under calculation, the caller's; set by JiSuan.
+  CDTQ_FuBi* m_pFuBi = nullptr;
 
   int Set_RongXuYingLi(CDTQ_FuBi* m);
   // The wall body: area, weight and centroid; the foundation part (none); the heel and toe points.
@@ -90,16 +108,22 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   float m_fSigma_QiangZhong[kMaxGK] = {};  // design net stress at the heel edge
   float m_fSigma_MianBan[kMaxGK] = {}, m_fQ1_MianBan[kMaxGK] = {};
   int m_bLeiBan[kMaxGK][kMaxJM] = {};
-  // The governing bars of the toe, heel and face plates and of the rib sections over all combinations.
-  int Out_Result_Worst_QiangZhi(CDTQ_FuBi* m, FILE* fp);
-  int Out_Result_Worst_QiangZhong(CDTQ_FuBi* m, FILE* fp);
-  int Out_Result_Worst_MianBan(CDTQ_FuBi* m, FILE* fp);
-  int Out_Result_Worst_JieMian(CDTQ_FuBi* m, FILE* fp);
+  // The governing bars of the toe, heel and face plates and of the rib sections over all combinations
+  // of the wall under calculation; 0 without writing when fp is null.
+  int Out_Result_Worst_QiangZhi(FILE* fp);
+  int Out_Result_Worst_QiangZhong(FILE* fp);
+  int Out_Result_Worst_MianBan(FILE* fp);
+  int Out_Result_Worst_JieMian(FILE* fp);
   int m_bGouJian_GK[kMaxGK] = {};  // every member of the combination passed
+  int m_bZuHe_OK[kMaxGK] = {};      // every check of the combination passed
+  int m_bTingZhi = 0;               // a step refused the combination's input: the run stops there
   float m_fLei_H[kMaxJM] = {}, m_fLei_BT[kMaxJM] = {};
   int m_nLeiNum = 0;
   int Fill_PJRes(CDTQ_FuBi* m);
   // The record into the work folder as the item's ".RES"; 0 when it could not be written.
   int Save_PJRes(CDTQ_FuBi* m);
 
+ private:
+  // The sequence of JiSuan on m_pFuBi, which it changes as it goes.
+  int JiSuan_All();
 };
