@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <iterator>
+#include <map>
 #include <type_traits>
 #include <vector>
 
@@ -693,8 +695,8 @@ TEST(ColumnTieForces, AHighwayCombinationWithoutEarthPressureLoadsOnlyTheAddedFo
 
 // The calculation works on the caller's model: a run that ends leaves it with no foundation, no
 // design switch and the combinations the run calculated, but not the allowables of any
-// combination; a refused run, even one refused half-way through its combinations, leaves it as it
-// was given and keeps the last good book.
+// combination; a refused run, even one refused after it drew its first combination, leaves it as
+// it was given and keeps the last good book and drawings byte for byte.
 namespace {
 template <class J, class W>
 void CallersModelAfterARun(W w, const std::function<void(W&)>& spoil, const char* stem, const char* what) {
@@ -719,6 +721,14 @@ void CallersModelAfterARun(W w, const std::function<void(W&)>& spoil, const char
   }
   const std::string good = wall_test::ReadBytes(rtf);
   ASSERT_FALSE(good.empty());
+  auto folder = [&] {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(work.Folder()))
+      files[e.path().filename().string()] = wall_test::ReadBytes(e.path().string());
+    return files;
+  };
+  const auto before = folder();
+  ASSERT_TRUE(before.count(w.m_strResultDxf[1].GetString())) << what << ": the combination's drawing";
   W bad = w;
   spoil(bad);
   W m = bad;
@@ -729,6 +739,13 @@ void CallersModelAfterARun(W w, const std::function<void(W&)>& spoil, const char
   EXPECT_EQ(m.m_nJiSuanMuBiao, 1) << what;
   EXPECT_EQ(m.m_nZuHeNum, 3) << what;
   EXPECT_EQ(wall_test::ReadBytes(rtf), good) << what;
+  const auto after = folder();
+  EXPECT_EQ(after.size(), before.size()) << what;
+  for (const auto& [name, bytes] : before) {
+    const auto it = after.find(name);
+    ASSERT_NE(it, after.end()) << what << " " << name;
+    EXPECT_TRUE(it->second == bytes) << what << ": " << name << " changed by the refused run";
+  }
 }
 }  // namespace
 
