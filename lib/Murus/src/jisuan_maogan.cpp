@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
@@ -374,7 +375,8 @@ class KeptDrawings {
 // The calculation of either wall on the caller's model m, stored in the class's pointer `wall`.
 template <class Model, class Calc>
 int LeiZhu_JiSuan(Calc& j, Model* m, Model* Calc::*wall, int maxRows, const char* kind, const char* tag) {
-  j.m_pFile = nullptr;
+  // The combinations draw on drawings of their own, not on one a caller left in the object.
+  j.m_pFile = nullptr, j.m_pSGT = nullptr;
   if (!m) return 0;
   // A refused or failed run leaves the caller's model as it was given.
   const auto given = std::make_unique<Model>(*m);
@@ -466,10 +468,23 @@ int LeiZhu_YanSuan(Calc& j, const Model* model, int id, int (Calc::*tie)(Model*)
   // The case's diagram shows the net groundwater pressure on the column over the earth pressure;
   // the engine's table gets its own ordinates back once it is drawn.
   j.AddWater_JiSuanNeiLi_All(B.get(), c.H, -1, 1);
-  Murus_Draw_TuYaLi(j, B.get(), k + 1, f, j.m_strGK[k]);
+  const int drawn = Murus_Draw_TuYaLi(j, B.get(), k + 1, f, j.m_strGK[k]);
   j.AddWater_JiSuanNeiLi_All(B.get(), c.H, -1, -1);
   const auto A = std::make_unique<Model>(*model);
-  if (!j.NeiLi_JiSuan(A.get())) return 0;
+  // The column's diagrams go on the combination's drawing, left of its earth-pressure figures.
+  CBase_SGT canvas;
+  const std::string path = std::string(G_strWorkPath.GetString()) + model->m_strResultDxf[k + 1].GetString();
+  const bool onCanvas = drawn && canvas.Read_FileDxf_To_Mem(path.c_str());
+  if (onCanvas) canvas.SetCurStyle("HZ"), j.m_pSGT = &canvas;
+  const int columns = j.NeiLi_JiSuan(A.get());
+  j.m_pSGT = nullptr;
+  if (onCanvas) {
+    const std::string tmp = path + ".tmp";
+    const bool written = canvas.Write_MemDxf_To_File(tmp.c_str());
+    canvas.Close();
+    if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) std::remove(tmp.c_str());
+  }
+  if (!columns) return 0;
   *A = *model;
   j.Ban_JiSuan(A.get());
   float T[CDTQ_JiSuan_LeiZhu::kMaxRow] = {};

@@ -371,16 +371,31 @@ TEST(ColumnTieForces, TheCoulombBookShowsTheFirstPlaneBeforeTheSecond) {
 
 #include "drawkit3d/base_sgt.h"
 
-TEST(ColumnTieForces, TheColumnDiagramsGoOnTheCanvasWhenOneIsGiven) {
+// The column's sketch (loads, sizes, moments, shears, bars) goes on each combination's drawing,
+// left of the earth-pressure figures, which stand from 1.5 · 1000 · H on; a canvas left in the
+// object by a caller takes nothing.
+TEST(ColumnTieForces, TheColumnDiagramsGoOnTheCombinationsDrawing) {
   wall_test::WorkFolder work;
-  CBase_SGT canvas;
-  canvas.New_MemDxf();
-  const int before = canvas.GetEntityCount();
+  CBase_SGT left;
+  left.New_MemDxf();
+  const int before = left.GetEntityCount();
+  CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {1, 4}, 1);
+  w.SetFileName("mgc");
   CDTQ_JiSuan_MaoGan j;
-  j.m_pSGT = &canvas;
-  ASSERT_EQ(wall_test::Calculate(j, Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1) << j.m_strError.GetString();
-  EXPECT_GT(canvas.GetEntityCount(), before + 10);
-  // Without a canvas the same wall still gives its tie forces.
+  j.m_pSGT = &left;
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(left.GetEntityCount(), before);
+  EXPECT_EQ(j.m_pSGT, nullptr);
+  CBase_SGT drawing;
+  ASSERT_EQ(drawing.Read_FileDxf_To_Mem(work.File(w.m_strResultDxf[1].GetString()).c_str()), 1);
+  EXPECT_NE(drawing.FindText("立柱计算简图"), nullptr);
+  for (const char* row : {"荷载", "尺寸", "弯矩", "剪力", "配筋"}) {
+    const DxfText* t = drawing.FindText(row);
+    ASSERT_NE(t, nullptr) << row;
+    EXPECT_LT(t->m_fX, 1.5f * 1000 * w.m_fH) << row;
+  }
+  EXPECT_NE(drawing.FindText("全墙的土压力"), nullptr) << "the earth-pressure figures stay";
+  // Without a drawing (an item without a name) the same wall still gives its tie forces.
   CDTQ_JiSuan_MaoGan bare;
   ASSERT_EQ(wall_test::Calculate(bare, Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1);
   EXPECT_FLOAT_EQ(bare.m_fT_GK[0][0], j.m_fT_GK[0][0]);
