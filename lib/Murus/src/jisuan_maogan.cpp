@@ -7,7 +7,9 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
@@ -331,76 +333,172 @@ int CheckRows(const LeiZhuCanShu& c, int maxRows, CString& err) {
 
 
 
-// One loop for both walls: every combination on its own copy of the model.
+// The drawings a run writes into the work folder (each combination's earth-pressure drawing and
+// its slip-circle drawing), as they were before it: a run refused half-way through its
+// combinations puts them back, so the last good results stay whole.
+class KeptDrawings {
+ public:
+  void Keep(const CString& name) {
+    if (name.IsEmpty() || !VarnothScript_IsSafeDxfName(name.GetString())) return;
+    File f{std::string(G_strWorkPath.GetString()) + name.GetString(), false, {}};
+    if (FILE* r = std::fopen(f.path.c_str(), "rb")) {
+      f.existed = true;
+      char buf[4096];
+      for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) f.bytes.append(buf, n);
+      std::fclose(r);
+    }
+    m_files.push_back(std::move(f));
+  }
+  void PutBack() const {
+    for (const File& f : m_files) {
+      if (!f.existed) {
+        std::remove(f.path.c_str());
+        continue;
+      }
+      const std::string tmp = f.path + ".tmp";
+      FILE* w = std::fopen(tmp.c_str(), "wb");
+      const bool ok = w && std::fwrite(f.bytes.data(), 1, f.bytes.size(), w) == f.bytes.size();
+      if (w) std::fclose(w);
+      if (!ok || std::rename(tmp.c_str(), f.path.c_str()) != 0) std::remove(tmp.c_str());
+    }
+  }
+
+ private:
+  struct File {
+    std::string path;
+    bool existed;
+    std::string bytes;
+  };
+  std::vector<File> m_files;
+};
+
+// The calculation of either wall on the caller's model m, stored in the class's pointer `wall`.
 template <class Model, class Calc>
-int RunCombinations(Calc& j, const Model& wall, FILE* book, int maxRows, int (Calc::*tie)(Model*), const char* kind,
-                    const char* tag) {
-  auto base = std::make_unique<Model>(wall);
+int LeiZhu_JiSuan(Calc& j, Model* m, Model* Calc::*wall, int maxRows, const char* kind, const char* tag) {
+  // The combinations draw on drawings of their own, not on one a caller left in the object.
+  j.m_pFile = nullptr, j.m_pSGT = nullptr;
+  if (!m) return 0;
+  // A refused or failed run leaves the caller's model as it was given.
+  const auto given = std::make_unique<Model>(*m);
+  auto refuse = [&] {
+    *m = *given;
+    j.m_pFile = nullptr;
+    return 0;
+  };
   // The columns stand on their own footing and the wall has no design mode: a foundation or a
   // design switch left in the item from another wall type is not this wall's.
-  base->m_nJiChuLeiXing = 0, base->m_nJiSuanMuBiao = 0;
+  m->m_nJiChuLeiXing = 0, m->m_nJiSuanMuBiao = 0;
+  j.*wall = m;
   // The highway vehicles are spread over the load-free wedge of a wall as high as the columns, its
   // back taken upright with the wall's friction.
-  j.m_fH1 = base->m_fH, j.m_fDx0 = 0, j.m_fAlfa = 0, j.m_fDelta = base->m_fQiangBei_Delta * kPi / 180;
-  const LeiZhuCanShu c = Calc::CanShu(*base);
+  j.m_fH1 = m->m_fH, j.m_fDx0 = 0, j.m_fAlfa = 0, j.m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
   CString err;
-  if (!CheckRows(c, maxRows, err)) {
+  if (!CheckRows(Calc::CanShu(*m), maxRows, err)) {
     j.m_strError = err;
     tell_error(1, j.m_strError.GetString());
-    return 0;
+    return refuse();
   }
-  if (!j.Check_ShuRu(*base)) return 0;
+  if (!j.Check_ShuRu(*m)) return refuse();
   // The columns' and plates' bars come from the tables of the standard's edition, whatever an
   // earlier calculation of the session left set.
-  G_guifan = base->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
-  j.m_nGK = j.Get_GongKuang(base.get(), j.m_nCode, j.m_strGK);
-  if (!j.Check_GongKuangShu(j.m_nGK)) return 0;
-  CWallBook own;
-  if (!book && (book = own.Open(base.get(), kind))) {
-    j.Out_YuanShiTiaoJian(book, *base, true);
-    j.Out_FenXiangXiShu(book, *base, false);
-  }
-  j.m_pFile = book;
-  auto m = std::make_unique<Model>(*base);
+  G_guifan = m->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
+  j.m_nGK = j.Get_GongKuang(m, j.m_nCode, j.m_strGK);
+  if (!j.Check_GongKuangShu(j.m_nGK)) return refuse();
+  KeptDrawings kept;
   for (int k = 0; k < j.m_nGK; ++k) {
-    j.m_nCurGK = k;
-    *m = *base;
-    j.Set_FenXiangXiShu(m.get(), j.m_nCode[k]);
-    int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
-    // An earthquake reaches the columns through the earth pressure of the combination.
-    j.Get_JiSuanTiaoJian(m.get(), j.m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
-    j.m_bDiZhen = bDiZhen;
-    // Outside the highway code the columns, plates and ties take the options' factors for
-    // reinforced-concrete members, the ones the book's note states.
-    j.Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
-    if (book) {
-      fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
-      fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, j.m_strGK[k].GetString());
-      // The highway combinations carry their own earth-pressure factor into the columns' forces.
-      if (m->m_nBiaoZhun == BZ_GONGLU)
-        j.VarnothScript_Text(book, CStringFormat("注意：内力计算时，库仑土压力分项(安全)系数 = %.3f\n", j.m_fFX_TuYaLi).GetString(),
-                             16711680ul, 1.0f, 1);
+    if (k + 1 < m->GetResultMax()) kept.Keep(m->m_strResultDxf[k + 1]);
+    if (Murus_IsPlainStem(m->m_strBaseName))
+      kept.Keep(CStringFormat("%s%s_ZTWD%d.DXF", m->m_strBaseName.GetString(), tag, j.m_nCode[k]));
+  }
+  auto fail = [&] {
+    kept.PutBack();
+    return refuse();
+  };
+  CWallBook book;
+  FILE* f = book.Open(m, kind);
+  j.Out_YuanShiTiaoJian(f, *m, true);
+  j.Out_FenXiangXiShu(f, *m, false);
+  j.m_pFile = f;
+  for (int k = 0; k < j.m_nGK; ++k) {
+    if (f) {
+      fprintf_stored(f, "%s\n", std::string(69, '=').c_str());
+      fprintf_stored(f, "第 %d 种情况:  %s\n", k + 1, j.m_strGK[k].GetString());
     }
-    if (!j.Cal_TuYaLi(j.m_nCode[k], -1.0f, m.get())) return 0;
-    // The case's diagram shows the net groundwater pressure on the column over the earth pressure;
-    // the engine's table gets its own ordinates back once it is drawn.
-    j.AddWater_JiSuanNeiLi_All(m.get(), c.H, -1, 1);
-    Murus_Draw_TuYaLi(j, m.get(), k + 1, book, j.m_strGK[k]);
-    j.AddWater_JiSuanNeiLi_All(m.get(), c.H, -1, -1);
-    if (!j.NeiLi_JiSuan(m.get())) return 0;
-    j.Ban_JiSuan(m.get());
-    float T[CDTQ_JiSuan_LeiZhu::kMaxRow] = {};
-    j.Get_LaLi(c, T);
-    std::copy(std::begin(T), std::end(T), j.m_fT_GK[k]);
-    if (!(j.*tie)(m.get())) return 0;
-    j.m_bLaGan_GK[k] = j.m_bLaGan;
-    if (book) fprintf_stored(book, "\n");
-    if (m->m_bZTWD) Murus_ZTWD_YanSuan(j, m.get(), book, k, 4, tag, j.m_nCode[k]);
+    j.m_nCurGK = k;
+    if (!j.JiSuan_OneZuhe(j.m_nCode[k], 0)) return fail();
   }
   j.m_pFile = nullptr;
-  if (own.File() && !own.Close()) {
+  if (book.File() && !book.Close()) {
     j.m_strError = "计算书无法写出。";
-    return 0;
+    return fail();
+  }
+  return 1;
+}
+
+// The preparation of combination id on a working copy of the model, then its check.
+template <class Model, class Calc>
+int LeiZhu_OneZuhe(Calc& j, const Model* model, int id) {
+  if (!model) return 0;
+  const auto p = std::make_unique<Model>(*model);
+  j.Set_FenXiangXiShu(p.get(), id);
+  // The highway combinations carry their own earth-pressure factor into the columns' forces.
+  if (j.m_pFile && p->m_nBiaoZhun == BZ_GONGLU)
+    j.VarnothScript_Text(j.m_pFile,
+                         CStringFormat("注意：内力计算时，库仑土压力分项(安全)系数 = %.3f\n", j.m_fFX_TuYaLi).GetString(),
+                         16711680ul, 1.0f, 1);
+  int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
+  // An earthquake reaches the columns through the earth pressure of the combination.
+  j.Get_JiSuanTiaoJian(p.get(), id, bDiZhen, bZhuLi, bZuHe12);
+  // Outside the highway code the columns, plates and ties take the options' factors for
+  // reinforced-concrete members, the ones the book's note states.
+  j.Set_RongXuXiShu(p.get(), bDiZhen, bZhuLi, bZuHe12);
+  j.m_bDiZhen = bDiZhen;
+  return j.YanSuan(id, 0);
+}
+
+// The steps of combination id (index j.m_nCurGK), each on a fresh copy of the model.
+template <class Model, class Calc>
+int LeiZhu_YanSuan(Calc& j, const Model* model, int id, int (Calc::*tie)(Model*), const char* tag) {
+  if (!model) return 0;
+  const int k = std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1);
+  const LeiZhuCanShu c = Calc::CanShu(*model);
+  FILE* f = j.m_pFile;
+  const auto B = std::make_unique<Model>(*model);
+  if (!j.Cal_TuYaLi(id, -1.0f, B.get())) return 0;
+  // The case's diagram shows the net groundwater pressure on the column over the earth pressure;
+  // the engine's table gets its own ordinates back once it is drawn.
+  j.AddWater_JiSuanNeiLi_All(B.get(), c.H, -1, 1);
+  const int drawn = Murus_Draw_TuYaLi(j, B.get(), k + 1, f, j.m_strGK[k]);
+  j.AddWater_JiSuanNeiLi_All(B.get(), c.H, -1, -1);
+  const auto A = std::make_unique<Model>(*model);
+  // The column's diagrams go on the combination's drawing, left of its earth-pressure figures.
+  CBase_SGT canvas;
+  const std::string path = std::string(G_strWorkPath.GetString()) + model->m_strResultDxf[k + 1].GetString();
+  const bool onCanvas = drawn && canvas.Read_FileDxf_To_Mem(path.c_str());
+  if (onCanvas) canvas.SetCurStyle("HZ"), j.m_pSGT = &canvas;
+  const int columns = j.NeiLi_JiSuan(A.get());
+  j.m_pSGT = nullptr;
+  if (onCanvas) {
+    const std::string tmp = path + ".tmp";
+    const bool written = canvas.Write_MemDxf_To_File(tmp.c_str());
+    canvas.Close();
+    if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) std::remove(tmp.c_str());
+  }
+  if (!columns) return 0;
+  *A = *model;
+  j.Ban_JiSuan(A.get());
+  float T[CDTQ_JiSuan_LeiZhu::kMaxRow] = {};
+  j.Get_LaLi(c, T);
+  std::copy(std::begin(T), std::end(T), j.m_fT_GK[k]);
+  *A = *model;
+  if (!(j.*tie)(A.get())) return 0;
+  j.m_bLaGan_GK[k] = j.m_bLaGan;
+  if (f) fprintf_stored(f, "\n");
+  if (model->m_bZTWD) {
+    // The slip circle carries the combination's own loads on the slope: the trains, vehicles and
+    // earthquake that the earth-pressure step kept for it, not every load the item lists.
+    *A = *B;
+    Murus_ZTWD_YanSuan(j, A.get(), f, k, 4, tag, id);
   }
   return 1;
 }
@@ -505,10 +603,15 @@ int CDTQ_JiSuan_MaoDingBan::MaoDingBan_JiSuan(CDTQ_MaoDingBan* m) {
   return 1;
 }
 
-int CDTQ_JiSuan_MaoDingBan::JiSuan(const CDTQ_MaoDingBan& wall, FILE* book) {
+int CDTQ_JiSuan_MaoDingBan::JiSuan(CDTQ_MaoDingBan* m) {
   m_strError.Empty();
-  return RunCombinations(*this, wall, book, CDTQ_MaoDingBan::kMaxLaGan, &CDTQ_JiSuan_MaoDingBan::MaoDingBan_JiSuan, "锚定板式",
-                         "_MDB");
+  return LeiZhu_JiSuan(*this, m, &CDTQ_JiSuan_MaoDingBan::m_pMaoDingBan, CDTQ_MaoDingBan::kMaxLaGan, "锚定板式", "_MDB");
+}
+
+int CDTQ_JiSuan_MaoDingBan::JiSuan_OneZuhe(int id, int) { return LeiZhu_OneZuhe(*this, m_pMaoDingBan, id); }
+
+int CDTQ_JiSuan_MaoDingBan::YanSuan(int id, int) {
+  return LeiZhu_YanSuan(*this, m_pMaoDingBan, id, &CDTQ_JiSuan_MaoDingBan::MaoDingBan_JiSuan, "_MDB");
 }
 
 // ---------------------------------------------------------------- anchored wall
@@ -608,15 +711,23 @@ int CDTQ_JiSuan_MaoGan::MaoGan_JiSuan(CDTQ_MaoGan* m) {
   return 1;
 }
 
-int CDTQ_JiSuan_MaoGan::JiSuan(const CDTQ_MaoGan& wall, FILE* book) {
+int CDTQ_JiSuan_MaoGan::JiSuan(CDTQ_MaoGan* m) {
   m_strError.Empty();
+  m_pFile = nullptr;
+  if (!m) return 0;
   // An anchor at a right angle to the horizontal or beyond cannot hold the column back: its axial
   // force T / cos α has no finite value.
-  for (int i = 0; i < std::clamp(wall.m_nMaoGanNum, 0, static_cast<int>(CDTQ_MaoGan::kMaxMaoGan)); ++i)
-    if (!(std::fabs(wall.m_fMaoGanJiao[i]) < 90)) {
-      m_strError.Format("第%d道锚杆入射角%.3f(度)不在-90～90度之间，无法计算。", i + 1, wall.m_fMaoGanJiao[i]);
+  for (int i = 0; i < std::clamp(m->m_nMaoGanNum, 0, static_cast<int>(CDTQ_MaoGan::kMaxMaoGan)); ++i)
+    if (!(std::fabs(m->m_fMaoGanJiao[i]) < 90)) {
+      m_strError.Format("第%d道锚杆入射角%.3f(度)不在-90～90度之间，无法计算。", i + 1, m->m_fMaoGanJiao[i]);
       tell_error(1, m_strError.GetString());
       return 0;
     }
-  return RunCombinations(*this, wall, book, CDTQ_MaoGan::kMaxMaoGan, &CDTQ_JiSuan_MaoGan::MaoGan_JiSuan, "锚杆式", "_MG");
+  return LeiZhu_JiSuan(*this, m, &CDTQ_JiSuan_MaoGan::m_pMaoGan, CDTQ_MaoGan::kMaxMaoGan, "锚杆式", "_MG");
+}
+
+int CDTQ_JiSuan_MaoGan::JiSuan_OneZuhe(int id, int) { return LeiZhu_OneZuhe(*this, m_pMaoGan, id); }
+
+int CDTQ_JiSuan_MaoGan::YanSuan(int id, int) {
+  return LeiZhu_YanSuan(*this, m_pMaoGan, id, &CDTQ_JiSuan_MaoGan::MaoGan_JiSuan, "_MG");
 }

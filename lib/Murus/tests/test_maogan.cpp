@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <iterator>
+#include <map>
 #include <type_traits>
 #include <vector>
 
@@ -252,21 +254,10 @@ TEST(ColumnTieForces, CoulombTriangleAndRectangleKeepsTheScaledThrust) {
 
 TEST(ColumnTieForces, TheBookCarriesEveryStep) {
   wall_test::WorkFolder work;
-  const std::string path = work.File("mg.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
   CDTQ_JiSuan_MaoGan j;
-  ASSERT_EQ(j.JiSuan(Model<CDTQ_MaoGan>(6, {1, 4}, 1), f), 1) << j.m_strError.GetString();
-  std::fclose(f);
-  std::string text;
-  {
-    FILE* r = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(r, nullptr);
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
-    std::fclose(r);
-  }
-  text = enc::GbkToUtf8(text);
+  int result = 0;
+  const std::string text = wall_test::CalculateBook(work, j, Model<CDTQ_MaoGan>(6, {1, 4}, 1), result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
   for (const char* s : {"第 1 种情况:  一般情况", "[土压力计算]", "(一) 立柱内力配筋计算", "(二) 挡土板内力配筋计算",
                         "(三) 锚杆计算", "抗拔安全"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
@@ -347,23 +338,12 @@ TEST(ColumnTieForces, TheCoulombBookShowsTheFirstPlaneBeforeTheSecond) {
   };
   for (const Case c : {Case{0.0f, false, false}, Case{-0.1f, true, false}}) {
     wall_test::WorkFolder work;
-    const std::string path = work.File("mdb.txt");
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
     CDTQ_MaoDingBan w = Model<CDTQ_MaoDingBan>(6, {1, 4}, 1);
     w.m_nTuYaLiFangFa = 0, w.m_fQiangBei_Delta = 15, w.m_fBeiPo = c.batter;
     CDTQ_JiSuan_MaoDingBan j;
-    ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
-    std::fclose(f);
-    std::string text;
-    {
-      FILE* r = std::fopen(path.c_str(), "rb");
-      ASSERT_NE(r, nullptr);
-      char buf[4096];
-      for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) text.append(buf, n);
-      std::fclose(r);
-    }
-    text = enc::GbkToUtf8(text);
+    int result = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
     const size_t angle = text.find("第1破裂角："), first = text.find("Ea=", angle),
                  search = text.find("因为俯斜墙背"), found = text.find("第二破裂面存在");
     ASSERT_NE(angle, std::string::npos) << c.batter;
@@ -391,16 +371,31 @@ TEST(ColumnTieForces, TheCoulombBookShowsTheFirstPlaneBeforeTheSecond) {
 
 #include "drawkit3d/base_sgt.h"
 
-TEST(ColumnTieForces, TheColumnDiagramsGoOnTheCanvasWhenOneIsGiven) {
+// The column's sketch (loads, sizes, moments, shears, bars) goes on each combination's drawing,
+// left of the earth-pressure figures, which stand from 1.5 · 1000 · H on; a canvas left in the
+// object by a caller takes nothing.
+TEST(ColumnTieForces, TheColumnDiagramsGoOnTheCombinationsDrawing) {
   wall_test::WorkFolder work;
-  CBase_SGT canvas;
-  canvas.New_MemDxf();
-  const int before = canvas.GetEntityCount();
+  CBase_SGT left;
+  left.New_MemDxf();
+  const int before = left.GetEntityCount();
+  CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {1, 4}, 1);
+  w.SetFileName("mgc");
   CDTQ_JiSuan_MaoGan j;
-  j.m_pSGT = &canvas;
-  ASSERT_EQ(wall_test::Calculate(j, Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1) << j.m_strError.GetString();
-  EXPECT_GT(canvas.GetEntityCount(), before + 10);
-  // Without a canvas the same wall still gives its tie forces.
+  j.m_pSGT = &left;
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(left.GetEntityCount(), before);
+  EXPECT_EQ(j.m_pSGT, nullptr);
+  CBase_SGT drawing;
+  ASSERT_EQ(drawing.Read_FileDxf_To_Mem(work.File(w.m_strResultDxf[1].GetString()).c_str()), 1);
+  EXPECT_NE(drawing.FindText("立柱计算简图"), nullptr);
+  for (const char* row : {"荷载", "尺寸", "弯矩", "剪力", "配筋"}) {
+    const DxfText* t = drawing.FindText(row);
+    ASSERT_NE(t, nullptr) << row;
+    EXPECT_LT(t->m_fX, 1.5f * 1000 * w.m_fH) << row;
+  }
+  EXPECT_NE(drawing.FindText("全墙的土压力"), nullptr) << "the earth-pressure figures stay";
+  // Without a drawing (an item without a name) the same wall still gives its tie forces.
   CDTQ_JiSuan_MaoGan bare;
   ASSERT_EQ(wall_test::Calculate(bare, Model<CDTQ_MaoGan>(6, {1, 4}, 1)), 1);
   EXPECT_FLOAT_EQ(bare.m_fT_GK[0][0], j.m_fT_GK[0][0]);
@@ -547,55 +542,69 @@ TEST(ColumnTieForces, TheColumnsCarryTheRealBacksDiagramUnderASecondPlane) {
 }
 
 namespace {
+// The book of w as the calculation writes it, its RTF text as is.
 template <class W>
-std::string BookOf(const W& w) {
+std::string RtfOf(const W& w) {
   wall_test::WorkFolder work;
-  const std::string path = work.File("book.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return "no book";
+  W copy = w;
+  copy.SetFileName("book");
   typename std::conditional<std::is_same_v<W, CDTQ_MaoGan>, CDTQ_JiSuan_MaoGan, CDTQ_JiSuan_MaoDingBan>::type j;
-  const int ok = j.JiSuan(w, f);
-  std::fclose(f);
-  if (ok != 1) return "refused: " + std::string(j.m_strError.GetString());
-  std::ifstream in(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return enc::GbkToUtf8(text);
+  if (j.JiSuan(&copy) != 1) return "refused: " + std::string(j.m_strError.GetString());
+  return wall_test::ReadBytes(work.File(copy.m_strResultRtf[0].GetString()));
 }
+
 }  // namespace
 
-// The tie tables of the general rules are plain lines; under the highway code each ratio is a
-// coloured ending of its own row, not a block on a line of its own.
+// The tie tables of the general rules are plain lines, every row whole on its own line; under the
+// highway code each ratio is a coloured ending of its own row, red below one.
 TEST(TieTables, PlainRowsAndHighwayRatiosOnTheirRows) {
-  const std::string script = "%%%[VarnothScript%%%";
+  // Numbers on the book line that starts with row 1 of the table after `heading`.
+  auto row1 = [](const std::string& plain, const char* heading) {
+    std::vector<float> v;
+    const size_t a = plain.find(heading);
+    if (a == std::string::npos) return v;
+    const size_t p = plain.find("\n      1  ", a);
+    if (p == std::string::npos) return v;
+    std::string line = plain.substr(p + 1, plain.find('\n', p + 1) - p - 1);
+    for (char* q = line.data(); *q;) {
+      char* e = nullptr;
+      const float x = std::strtof(q, &e);
+      if (e == q) break;
+      v.push_back(x), q = e;
+    }
+    return v;
+  };
   {
-    const std::string t = BookOf(Model<CDTQ_MaoDingBan>(6, {1, 4}, 1));
-    const size_t a = t.find("[拉筋抗拉、锚定板抗拔设计]"), b = t.find("[锚定板受力设计]");
-    ASSERT_NE(a, std::string::npos) << t.substr(0, 300);
-    ASSERT_NE(b, std::string::npos);
-    EXPECT_EQ(t.substr(a, b - a).find(script), std::string::npos) << t.substr(a, b - a);
-    EXPECT_NE(t.find("\n      1  ", a), std::string::npos);
+    const std::string t = wall_test::RtfPlain(RtfOf(Model<CDTQ_MaoDingBan>(6, {1, 4}, 1)));
+    EXPECT_EQ(row1(t, "[拉筋抗拉、锚定板抗拔设计]").size(), 8u) << t.substr(0, 300);
+    EXPECT_EQ(row1(t, "[锚定板受力设计]").size(), 8u);
   }
   {
-    const std::string t = BookOf(Model<CDTQ_MaoGan>(6, {1, 4}, 1));
-    const size_t a = t.find("(三) 锚杆计算");
-    ASSERT_NE(a, std::string::npos) << t.substr(0, 300);
-    EXPECT_EQ(t.find(script, a), std::string::npos) << t.substr(a);
+    const std::string t = wall_test::RtfPlain(RtfOf(Model<CDTQ_MaoGan>(6, {1, 4}, 1)));
+    EXPECT_EQ(row1(t, "(三) 锚杆计算").size(), 7u) << t.substr(0, 300);
   }
   CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {1, 4}, 1);
   w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1, w.m_fZhongYaoXing = 1;
   CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
   for (int i = 0; i < CDTQ_HeZaiZuHe::kItems; ++i) z.m_bCanYu[i] = 1, z.m_fFenXiang[i] = 1;
   z.m_fZuHeXiShu = 1;
-  const std::string t = BookOf(w);
-  const size_t a = t.find("抗拔承载力验算"), b = t.find("受拉承载力验算");
-  ASSERT_NE(a, std::string::npos) << t.substr(0, 300);
-  ASSERT_NE(b, std::string::npos);
-  int blocks = 0;
-  for (size_t p = t.find(script, a); p != std::string::npos; p = t.find(script, p + 1), ++blocks) {
-    ASSERT_GT(p, 0u);
-    EXPECT_NE(t[p - 1], '\n') << t.substr(p > 80 ? p - 80 : 0, 120);
+  const std::string rtf = RtfOf(w), t = wall_test::RtfPlain(rtf);
+  const std::vector<float> pull = row1(t, "抗拔承载力验算"), tension = row1(t, "受拉承载力验算");
+  ASSERT_EQ(pull.size(), 6u) << t;      // row, N, Pd2, Pd3, min, ratio
+  ASSERT_EQ(tension.size(), 4u) << t;   // row, N, Pt, ratio
+  const auto runs = wall_test::RtfRuns(rtf);
+  int endings = 0;
+  for (const auto& [colour, text] : runs) {
+    float r = 0;
+    char rest = 0;
+    if (text.size() != 9 || std::sscanf(text.c_str(), "%f%c", &r, &rest) != 1) continue;
+    ++endings;
+    EXPECT_EQ(colour, r < 1.0f ? 255u : 0u) << text;
   }
-  EXPECT_EQ(blocks, 4);  // two anchors, two tables
+  EXPECT_EQ(endings, 4);  // two anchors, two tables
+  bool seen = false;
+  for (const auto& [colour, text] : runs) seen = seen || CStringFormat("%9.3f", pull[5]).GetString() == text;
+  EXPECT_TRUE(seen) << "the first anchor's pull-out ratio is a run of its own";
 }
 
 // The Coulomb searches keep their trial curves for the case drawing, the second plane's too.
@@ -697,4 +706,135 @@ TEST(ColumnTieForces, AHighwayCombinationWithoutEarthPressureLoadsOnlyTheAddedFo
   EXPECT_NEAR(j.m_fT_GK[0][0], F / 2, 1e-3f * F);
   EXPECT_NEAR(j.m_fT_GK[0][1], F / 2, 1e-3f * F);
   for (int t = 0; t < w.m_nBanLeiXingNum; ++t) EXPECT_FLOAT_EQ(j.m_fBan_M[t], 0) << t;
+}
+
+// The calculation works on the caller's model: a run that ends leaves it with no foundation, no
+// design switch and the combinations the run calculated, but not the allowables of any
+// combination; a refused run, even one refused after it drew its first combination, leaves it as
+// it was given and keeps the last good book and drawings byte for byte.
+namespace {
+template <class J, class W>
+void CallersModelAfterARun(W w, const std::function<void(W&)>& spoil, const char* stem, const char* what) {
+  wall_test::WorkFolder work;
+  w.SetFileName(stem);
+  w.m_nJiChuLeiXing = 2, w.m_nJiSuanMuBiao = 1, w.m_nZuHeNum = 3;
+  w.m_ZuHe[0].m_fXiShuA = -7;  // no allowable of a combination comes back
+  const std::string rtf = work.File(w.m_strResultRtf[0].GetString());
+  {
+    W m = w;
+    J j;
+    ASSERT_EQ(j.JiSuan(&m), 1) << what << j.m_strError.GetString();
+    EXPECT_EQ(m.m_nJiChuLeiXing, 0) << what;
+    EXPECT_EQ(m.m_nJiSuanMuBiao, 0) << what;
+    EXPECT_EQ(m.m_nZuHeNum, j.m_nGK) << what;
+    EXPECT_EQ(std::string(m.m_ZuHe[0].m_strZuHeMing.GetString()), j.m_strGK[0].GetString()) << what;
+    EXPECT_EQ(m.m_ZuHe[0].m_fXiShuA, -7.0f) << what;
+    const std::string book = wall_test::RtfPlain(wall_test::ReadBytes(rtf));
+    size_t cases = 0;
+    for (size_t p = book.find("种情况:"); p != std::string::npos; p = book.find("种情况:", p + 1)) ++cases;
+    EXPECT_EQ(cases, static_cast<size_t>(j.m_nGK)) << what << ": each combination checked once";
+  }
+  const std::string good = wall_test::ReadBytes(rtf);
+  ASSERT_FALSE(good.empty());
+  auto folder = [&] {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(work.Folder()))
+      files[e.path().filename().string()] = wall_test::ReadBytes(e.path().string());
+    return files;
+  };
+  const auto before = folder();
+  ASSERT_TRUE(before.count(w.m_strResultDxf[1].GetString())) << what << ": the combination's drawing";
+  W bad = w;
+  spoil(bad);
+  W m = bad;
+  J j;
+  EXPECT_EQ(j.JiSuan(&m), 0) << what;
+  EXPECT_FALSE(j.m_strError.IsEmpty()) << what;
+  EXPECT_EQ(m.m_nJiChuLeiXing, 2) << what;
+  EXPECT_EQ(m.m_nJiSuanMuBiao, 1) << what;
+  EXPECT_EQ(m.m_nZuHeNum, 3) << what;
+  EXPECT_EQ(wall_test::ReadBytes(rtf), good) << what;
+  const auto after = folder();
+  EXPECT_EQ(after.size(), before.size()) << what;
+  for (const auto& [name, bytes] : before) {
+    const auto it = after.find(name);
+    ASSERT_NE(it, after.end()) << what << " " << name;
+    EXPECT_TRUE(it->second == bytes) << what << ": " << name << " changed by the refused run";
+  }
+}
+}  // namespace
+
+TEST(ColumnTieForces, TheCallersModelAfterARunAndAfterARefusal) {
+  // Refused in the column step: thin layers break the diagram into more loads than a span holds.
+  CallersModelAfterARun<CDTQ_JiSuan_MaoGan, CDTQ_MaoGan>(
+      Model<CDTQ_MaoGan>(6, {1, 4}, 1),
+      [](CDTQ_MaoGan& w) {
+        w.m_nMaoGanNum = 1, w.m_fMaoGanJuDing[0] = 0;
+        w.m_bFenCengTianTu = 1, w.m_nTuCengNum = 30;
+        for (int i = 0; i < 30; ++i)
+          w.m_TuCeng[i].m_fHou = 0.2f, w.m_TuCeng[i].m_fGama = 18.0f + i % 2, w.m_TuCeng[i].m_fFai = 30.0f + i % 2,
+          w.m_TuCeng[i].m_fC = 0;
+      },
+      "mg", "anchored");
+  // Refused in the tie step: a fill below the anchor plate's pull-out table.
+  CDTQ_MaoDingBan p = Model<CDTQ_MaoDingBan>(6, {1, 4}, 1);
+  p.m_fTianTu_Fai = 35;
+  CallersModelAfterARun<CDTQ_JiSuan_MaoDingBan, CDTQ_MaoDingBan>(
+      p, [](CDTQ_MaoDingBan& w) { w.m_fTianTu_Fai = 25; }, "mdb", "anchor plate");
+}
+
+// The named steps act on the model under calculation: one combination run again after the
+// calculation gives its tie forces again; without a model they refuse instead of failing.
+TEST(ColumnTieForces, OneCombinationRecalculatesOnTheStoredModel) {
+  wall_test::WorkFolder work;
+  CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {1, 4}, 1);
+  CDTQ_JiSuan_MaoGan j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_pMaoGan, &w);
+  const float T0 = j.m_fT_GK[0][0], T1 = j.m_fT_GK[0][1];
+  ASSERT_GT(T0, 1);
+  j.m_fT_GK[0][0] = j.m_fT_GK[0][1] = 0;
+  j.m_nCurGK = 0;
+  EXPECT_EQ(j.JiSuan_OneZuhe(j.m_nCode[0], 0), 1);
+  EXPECT_FLOAT_EQ(j.m_fT_GK[0][0], T0);
+  EXPECT_FLOAT_EQ(j.m_fT_GK[0][1], T1);
+  CDTQ_JiSuan_MaoGan none;
+  EXPECT_EQ(none.JiSuan_OneZuhe(0, 0), 0);
+  EXPECT_EQ(none.YanSuan(0, 0), 0);
+  CDTQ_JiSuan_MaoDingBan plate;
+  EXPECT_EQ(plate.JiSuan(nullptr), 0);
+  EXPECT_EQ(plate.YanSuan(0, 0), 0);
+}
+
+// The overall stability of a combination carries that combination's loads on the slope: under the
+// railway rules the combination without trains stands better than the one with both trains, and
+// the one with one train has a factor of its own.
+TEST(ColumnTieForces, EachCombinationsOverallStabilityTakesItsOwnTrains) {
+  wall_test::WorkFolder work;
+  CDTQ_MaoGan w = Model<CDTQ_MaoGan>(6, {1, 4}, 1);
+  w.m_nBiaoZhun = BZ_TIELU, w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
+  w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_nTuZhuNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[i];
+    t.m_nLeiXing = 0, t.m_nTieLu = 20, t.m_fJuLi = 1.5f + 5 * i, t.m_fB0 = 3.5f, t.m_fH0 = 1.0f;
+  }
+  w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1;
+  w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+  w.SetFileName("mgtl");
+  CDTQ_JiSuan_MaoGan j;
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  float none = -1, both = -1, one = -1;
+  for (int k = 0; k < j.m_nGK; ++k) {
+    const int id = j.m_nCode[k];
+    if (id == 0) none = j.m_fWD_K_ZuHe[k];
+    if (id == 1) both = j.m_fWD_K_ZuHe[k];
+    if (id == 2) one = j.m_fWD_K_ZuHe[k];
+  }
+  ASSERT_GT(none, 0);
+  ASSERT_GT(both, 0);
+  ASSERT_GT(one, 0);
+  EXPECT_GT(none, both * 1.001f) << none << " " << both << " " << one;
+  // One train near the wall presses on the circle on both sides of its centre: its factor is its own.
+  EXPECT_GT(std::fabs(one - none), 0.001f * none);
+  EXPECT_GT(std::fabs(one - both), 0.001f * both);
 }

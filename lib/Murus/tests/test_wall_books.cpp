@@ -596,13 +596,27 @@ TEST(WallBooks, TheAnchoredWallsEarthPressureFactorIsAColouredNote) {
   };
   auto mdbWall = OnTheHighway<CDTQ_MaoDingBan>("mdbgl");
   mdbWall.m_fTianTu_Fai = 35;
-  const auto mgWall = OnTheHighway<CDTQ_MaoGan>("mggl");
-  const std::string mdb = raw([&](FILE* f) { return CDTQ_JiSuan_MaoDingBan().JiSuan(mdbWall, f); }, "mdbgl");
-  const std::string mg = raw([&](FILE* f) { return CDTQ_JiSuan_MaoGan().JiSuan(mgWall, f); }, "mggl");
-  for (const std::string* t : {&mdb, &mg}) {
-    EXPECT_EQ(count(*t, "第 1 种情况"), 1u);
-    EXPECT_EQ(count(*t, block + "1.400\n"), 1u) << t->substr(0, 3000);
-    EXPECT_EQ(count(*t, "库仑土压力分项(安全)系数"), 1u);
+  auto mgWall = OnTheHighway<CDTQ_MaoGan>("mggl");
+  // The books the calculations write: the note is a run of its own in the satisfied colour.
+  auto rtf = [&](auto& calc, auto& w) {
+    auto copy = w;
+    EXPECT_EQ(calc.JiSuan(&copy), 1) << calc.m_strError.GetString();
+    return ReadAll(work.File(copy.m_strResultRtf[0].GetString()));
+  };
+  CDTQ_JiSuan_MaoDingBan mdbCalc;
+  CDTQ_JiSuan_MaoGan mgCalc;
+  const std::string mdb = rtf(mdbCalc, mdbWall), mg = rtf(mgCalc, mgWall);
+  for (const std::string* r : {&mdb, &mg}) {
+    const std::string t = wall_test::RtfPlain(*r);
+    EXPECT_EQ(count(t, "第 1 种情况"), 1u);
+    EXPECT_EQ(count(t, "库仑土压力分项(安全)系数"), 1u);
+    size_t notes = 0;
+    for (const auto& [colour, text] : wall_test::RtfRuns(*r))
+      if (text == "注意：内力计算时，库仑土压力分项(安全)系数 = 1.400") {
+        ++notes;
+        EXPECT_EQ(colour, 0xFF0000u);
+      }
+    EXPECT_EQ(notes, 1u) << t.substr(0, 3000);
   }
   // Under the general code the echo's note carries the option's factor, in the same colour.
   CDTQ_JiSuan_MaoGan j;
@@ -638,12 +652,26 @@ TEST(WallBooks, TheReinforcedConcreteWallsSetTheDesignCodeEditionOfTheirStandard
   const Row rows[] = {
       {"relief shelf", false, [&](bool) { return CDTQ_JiSuan_XieHeBan().JiSuan(general(Named(CDTQ_XieHeBan(), "xhb"))); }},
       {"relief shelf", true, [&](bool) { return CDTQ_JiSuan_XieHeBan().JiSuan(OnTheHighway<CDTQ_XieHeBan>("xhbgl")); }},
-      {"anchored", false, [&](bool) { return CDTQ_JiSuan_MaoGan().JiSuan(general(Named(CDTQ_MaoGan(), "mg"))); }},
-      {"anchored", true, [&](bool) { return CDTQ_JiSuan_MaoGan().JiSuan(OnTheHighway<CDTQ_MaoGan>("mggl")); }},
+      {"anchored", false,
+       [&](bool) {
+         CDTQ_JiSuan_MaoGan j;
+         return wall_test::Calculate(j, general(Named(CDTQ_MaoGan(), "mg")));
+       }},
+      {"anchored", true,
+       [&](bool) {
+         CDTQ_JiSuan_MaoGan j;
+         return wall_test::Calculate(j, OnTheHighway<CDTQ_MaoGan>("mggl"));
+       }},
       {"anchor plate", false,
-       [&](bool) { return CDTQ_JiSuan_MaoDingBan().JiSuan(mdb(general(Named(CDTQ_MaoDingBan(), "mdb")))); }},
+       [&](bool) {
+         CDTQ_JiSuan_MaoDingBan j;
+         return wall_test::Calculate(j, mdb(general(Named(CDTQ_MaoDingBan(), "mdb"))));
+       }},
       {"anchor plate", true,
-       [&](bool) { return CDTQ_JiSuan_MaoDingBan().JiSuan(mdb(OnTheHighway<CDTQ_MaoDingBan>("mdbgl"))); }},
+       [&](bool) {
+         CDTQ_JiSuan_MaoDingBan j;
+         return wall_test::Calculate(j, mdb(OnTheHighway<CDTQ_MaoDingBan>("mdbgl")));
+       }},
       {"counterfort", false, [&](bool) {
          CDTQ_JiSuan_FuBi j;
          return wall_test::Calculate(j, general(Named(CDTQ_FuBi(), "fb")));

@@ -4,9 +4,11 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawkit3d/globals.h"
@@ -107,6 +109,23 @@ inline std::string RtfPlain(const std::string& r) {
     i = k;
   }
   return out;
+}
+
+// Every text run of an RTF book: its colour (0x00BBGGRR) and its text.
+inline std::vector<std::pair<unsigned, std::string>> RtfRuns(const std::string& rtf) {
+  std::vector<unsigned> table;
+  const size_t t = rtf.find("{\\colortbl;");
+  const size_t end = t == std::string::npos ? t : rtf.find('}', t);
+  for (size_t p = rtf.find("\\red", t); t != std::string::npos && p < end; p = rtf.find("\\red", p + 1)) {
+    unsigned r = 0, g = 0, b = 0;
+    if (std::sscanf(rtf.c_str() + p, "\\red%u\\green%u\\blue%u", &r, &g, &b) == 3) table.push_back(r | g << 8 | b << 16);
+  }
+  std::vector<std::pair<unsigned, std::string>> runs;
+  for (size_t p = rtf.find("\\cf", end); end != std::string::npos && p != std::string::npos; p = rtf.find("\\cf", p + 1)) {
+    const unsigned i = static_cast<unsigned>(std::atoi(rtf.c_str() + p + 3));
+    runs.emplace_back(i >= 1 && i <= table.size() ? table[i - 1] : 0u, RtfPlain(rtf.substr(p, rtf.find('}', p) - p)));
+  }
+  return runs;
 }
 
 inline std::string ReadBytes(const std::string& path) {

@@ -76,7 +76,16 @@ class CDTQ_JiSuan_LeiZhu : public CDTQ_JiSuan {
 
 class CDTQ_JiSuan_MaoDingBan : public CDTQ_JiSuan_LeiZhu {
  public:
-  int JiSuan(const CDTQ_MaoDingBan& wall, FILE* book = nullptr);
+  // The whole calculation of the caller's wall: the book and the drawings of every combination in
+  // the work folder. 1 when it ran to its end, the model then left with no foundation and no
+  // design switch (the columns have neither); 0 when refused, the model as it was given.
+  int JiSuan(CDTQ_MaoDingBan* m);
+  // Combination id (the current combination index set by JiSuan): its factors and allowables on
+  // a working copy, then the full check; pass is not used (these walls are never designed).
+  int JiSuan_OneZuhe(int id, int pass);
+  // Earth pressure, columns, plates, ties and overall stability of combination id, each on a fresh
+  // copy of the model; design is not used. 0 when a step refuses its input.
+  int YanSuan(int id, int design);
   static LeiZhuCanShu CanShu(const CDTQ_MaoDingBan& m);
   int Cal_TuYaLi(int code, float unused, CDTQ_MaoDingBan* m);
   int NeiLi_JiSuan(CDTQ_MaoDingBan* m);
@@ -93,11 +102,15 @@ class CDTQ_JiSuan_MaoDingBan : public CDTQ_JiSuan_LeiZhu {
   float m_fSigT[kMaxRow] = {}, m_fSigB[kMaxRow] = {}, m_fMh[kMaxRow] = {}, m_fVh[kMaxRow] = {},
         m_fMv[kMaxRow] = {}, m_fVv[kMaxRow] = {};
   int m_bRow[kMaxRow] = {};
+  CDTQ_MaoDingBan* m_pMaoDingBan = nullptr;  // the model under calculation; not owned
 };
 
 class CDTQ_JiSuan_MaoGan : public CDTQ_JiSuan_LeiZhu {
  public:
-  int JiSuan(const CDTQ_MaoGan& wall, FILE* book = nullptr);
+  // As the anchor-plate wall's; an anchor at a right angle or beyond is refused first.
+  int JiSuan(CDTQ_MaoGan* m);
+  int JiSuan_OneZuhe(int id, int pass);
+  int YanSuan(int id, int design);
   static LeiZhuCanShu CanShu(const CDTQ_MaoGan& m);
   int Cal_TuYaLi(int code, float unused, CDTQ_MaoGan* m);
   int NeiLi_JiSuan(CDTQ_MaoGan* m);
@@ -108,4 +121,5 @@ class CDTQ_JiSuan_MaoGan : public CDTQ_JiSuan_LeiZhu {
   float m_fN[kMaxRow] = {}, m_fFs[kMaxRow] = {}, m_fFb[kMaxRow] = {}, m_fFr[kMaxRow] = {}, m_fFmin[kMaxRow] = {},
         m_fK[kMaxRow] = {}, m_fKReq[kMaxRow] = {};
   int m_bRow[kMaxRow] = {};
+  CDTQ_MaoGan* m_pMaoGan = nullptr;  // the model under calculation; not owned
 };
