@@ -51,17 +51,23 @@ void DesignCase(const char* name, float W::*shelf, float narrow, float bearing, 
     ASSERT_EQ((Passes<J, W>(w)), 0) << name << " " << target;
     w.m_nJiSuanMuBiao = 1;
     J j;
-    ASSERT_EQ(wall_test::Calculate(j, w), 1) << name << " " << target << " " << j.m_strError.GetString();
-    EXPECT_EQ(j.m_bAllOK, 1) << name << " " << target;
     W d = w;
-    (target ? d.m_fBeiPo_Shang : d.*shelf) = j.m_fSheJi_V;
-    d.m_fB1 = j.m_fSheJi_B1, d.m_fH1 = j.m_fSheJi_H1, d.m_fB2 = d.m_fH2 = 0;
+    if constexpr (requires(W* p) { j.JiSuan(p); }) {
+      // The calculation leaves the designed section in the model it was handed.
+      ASSERT_EQ(j.JiSuan(&d), 1) << name << " " << target << " " << j.m_strError.GetString();
+    } else {
+      ASSERT_EQ(wall_test::Calculate(j, w), 1) << name << " " << target << " " << j.m_strError.GetString();
+      (target ? d.m_fBeiPo_Shang : d.*shelf) = j.m_fSheJi_V;
+      d.m_fB1 = j.m_fSheJi_B1, d.m_fH1 = j.m_fSheJi_H1, d.m_fB2 = d.m_fH2 = 0;
+    }
+    EXPECT_EQ(j.m_bAllOK, 1) << name << " " << target;
+    const float designed = target ? d.m_fBeiPo_Shang : d.*shelf;
     EXPECT_EQ((Passes<J, W>(d)), 1) << name << " " << target;
     const float step = target ? 0.001f : 0.01f;
-    if (j.m_fSheJi_V >= step) {
+    if (designed >= step) {
       W less = d;
       (target ? less.m_fBeiPo_Shang : less.*shelf) -= step;
-      EXPECT_EQ((Passes<J, W>(less)), 0) << name << " " << target << " at " << j.m_fSheJi_V;
+      EXPECT_EQ((Passes<J, W>(less)), 0) << name << " " << target << " at " << designed;
     }
   }
 }
@@ -187,10 +193,10 @@ TEST(ShelfWallDesign, TheToeStepStaysWithinATenthOfTheWallHeight) {
     w.m_nJiChuLeiXing = 0, w.m_bTaiJie = 1, w.m_fH = r.H, w.m_fH_Shang = r.H / 2;
     w.m_fB1 = r.b1, w.m_fH1 = 1.5f * r.b1, w.m_fTaiKuan = 0.5f;
     CDTQ_JiSuan_HengZhong j;
-    j.m_fBuChang = r.buChang;
-    CDTQ_JiSuan_HengZhong::SheJiFlags fl;
-    (r.overturning ? fl.qingFu : fl.diJi) = 0;
-    EXPECT_EQ(j.Reset_ChiCun(&w, fl), 1) << r.H << " " << r.b1;
+    j.m_fBuChang = r.buChang, j.m_pDTQ = &w;
+    j.m_bHuaYi = j.m_bQingFu = j.m_bDiJi = j.m_bJiChu = j.m_bJieMian = 1;
+    (r.overturning ? j.m_bQingFu : j.m_bDiJi) = 0;
+    EXPECT_EQ(j.Reset_ChiCun(), 1) << r.H << " " << r.b1;
     EXPECT_NEAR(w.m_fB1, r.b1After, 1e-5f) << r.H << " " << r.b1;
     EXPECT_NEAR(w.m_fH1, 1.5f * r.b1After, 1e-5f) << r.H << " " << r.b1;
     EXPECT_NEAR(w.m_fTaiKuan, 0.5f + r.shelfGrowth, 1e-5f) << r.H << " " << r.b1;
@@ -296,11 +302,10 @@ TEST(ShelfWallDesign, EachFailingCheckOfAnAttemptGrowsItsOwnDimension) {
     s.m_fXuanTiaoChang = 0.3f, s.m_fGenBuGao = 0.35f, s.m_fDuanTouGao = 0.3f, s.m_fSunTouKuan = s.m_fSunTouGao = 0.1f;
     const CDTQ_HengZhong before = w;
     CDTQ_JiSuan_HengZhong j;
-    j.m_fBuChang = 100;
-    CDTQ_JiSuan_HengZhong::SheJiFlags fl;
-    fl.huaYi = r.huaYi, fl.qingFu = r.qingFu, fl.diJi = r.diJi, fl.jiChu = r.jiChu, fl.jieMian = r.jieMian;
-    fl.sun = r.jiChu;
-    EXPECT_EQ(j.Reset_ChiCun(&w, fl), 1) << r.name;
+    j.m_fBuChang = 100, j.m_pDTQ = &w;
+    j.m_bHuaYi = r.huaYi, j.m_bQingFu = r.qingFu, j.m_bDiJi = r.diJi, j.m_bJiChu = r.jiChu, j.m_bJieMian = r.jieMian;
+    j.m_bDiBan_TuSun = r.jiChu;
+    EXPECT_EQ(j.Reset_ChiCun(), 1) << r.name;
     EXPECT_NEAR(w.m_fTaiKuan - before.m_fTaiKuan, r.shelf, 1e-5f) << r.name;
     EXPECT_NEAR(w.m_fB1 - before.m_fB1, r.b1, 1e-5f) << r.name;
     EXPECT_NEAR(s.m_fXuanTiaoChang - before.m_JcHNTDiBan.m_fXuanTiaoChang, r.toe, 1e-5f) << r.name;
