@@ -41,18 +41,28 @@ W Keyed(float mu, int sizing, float BT1 = 0, float BT = 0, float HT = 0) {
 template <class J, class W>
 Result Run(const W& w) {
   Result r;
-  const std::string path = std::string(G_strWorkPath.GetString()) + "book.txt";  // each test has its own folder
-  FILE* f = std::fopen(path.c_str(), "wb");
   J j;
-  r.ok = j.JiSuan(w, f);
-  std::fclose(f);
-  f = std::fopen(path.c_str(), "rb");
-  char buf[4096];
-  std::string gbk;
-  for (size_t n; f && (n = std::fread(buf, 1, sizeof buf, f)) > 0;) gbk.append(buf, n);
-  if (f) std::fclose(f);
-  std::remove(path.c_str());
-  r.book = enc::GbkToUtf8(gbk);
+  if constexpr (requires(W* p) { j.JiSuan(p); }) {
+    // The calculation writes its own book, named by the model (each test has its own folder).
+    W copy = w;
+    copy.SetFileName("book");
+    r.ok = j.JiSuan(&copy);
+    const std::string rtf = std::string(G_strWorkPath.GetString()) + copy.m_strResultRtf[0].GetString();
+    r.book = wall_test::RtfPlain(wall_test::ReadBytes(rtf));
+    std::remove(rtf.c_str());
+  } else {
+    const std::string path = std::string(G_strWorkPath.GetString()) + "book.txt";  // each test has its own folder
+    FILE* f = std::fopen(path.c_str(), "wb");
+    r.ok = j.JiSuan(w, f);
+    std::fclose(f);
+    f = std::fopen(path.c_str(), "rb");
+    char buf[4096];
+    std::string gbk;
+    for (size_t n; f && (n = std::fread(buf, 1, sizeof buf, f)) > 0;) gbk.append(buf, n);
+    if (f) std::fclose(f);
+    std::remove(path.c_str());
+    r.book = enc::GbkToUtf8(gbk);
+  }
   const CTuSunDesign& t = j.m_TuSun[0];
   r.state = t.m_nState, r.BT1 = t.m_fBT1, r.BT = t.m_fBT, r.HT = t.m_fHT;
   r.sliding = j.m_bHuaYi_GK[0], r.Kc = j.m_fKc_GK[0], r.KcReq = j.m_fKc;

@@ -336,6 +336,19 @@ TEST(WorstResults, EveryVerdictOfTheClosingPartEndsItsLine) {
     const size_t closing = text.find("    各组合最不利结果");
     ASSERT_NE(closing, std::string::npos);
     int blocks = 0;
+    if (text.find(end) == std::string::npos) {
+      // The book as its RTF holds it (the report-script blocks are paragraphs there): every verdict
+      // line of the closing part ends before the next part begins.
+      for (size_t at = closing, next; at < text.size(); at = next + 1) {
+        next = std::min(text.find('\n', at), text.size());
+        const std::string line = text.substr(at, next - at);
+        const size_t verdict = std::min(line.find("满足"), line.find("不满足"));
+        if (verdict == std::string::npos) continue;
+        ++blocks;
+        EXPECT_EQ(line.find("最不利", verdict), std::string::npos) << line;
+        EXPECT_EQ(line.find("验算", line.find("满足", verdict) + 1), std::string::npos) << line;
+      }
+    }
     for (size_t at = text.find(end, closing); at != std::string::npos; at = text.find(end, at + 1)) {
       const size_t begin = text.rfind("TextStyle=", at);
       if (begin == std::string::npos || begin < closing) continue;

@@ -75,9 +75,17 @@ std::vector<int>& Ids() {
 }
 
 template <class J, class W>
-int Run(W w, FILE* book, float* K, int& n, int& allOK, int (J::*)(const W&, FILE*)) {
+int Run(W w, FILE* book, float* K, int& n, int& allOK) {
   J j;
-  const int r = j.JiSuan(w, book);
+  int r = 0;
+  if constexpr (requires(W* p) { j.JiSuan(p); }) {
+    // The calculation writes its own book into the work folder: its text goes into the stream given.
+    r = j.JiSuan(&w);
+    const std::string rtf = std::string(G_strWorkPath.GetString()) + w.m_strResultRtf[0].GetString();
+    std::fputs(enc::Utf8ToGbk(wall_test::RtfPlain(wall_test::ReadBytes(rtf))).c_str(), book);
+  } else {
+    r = j.JiSuan(w, book);
+  }
   n = j.m_nGK;
   if constexpr (requires { j.m_nCode; }) Ids().assign(j.m_nCode, j.m_nCode + std::clamp(n, 0, 20));
   else Ids().clear();
@@ -94,7 +102,7 @@ std::function<int(float, FILE*, float*, int&, int&, bool)> Runner(const char* st
     W w = Stable(W(), stem, required);
     if (keySizing) w.m_bTuSun = 1, w.m_nTuSunSheJi = 1;
     if constexpr (std::is_same_v<W, CDTQ_MaoDingBan>) w.m_fTianTu_Fai = 35;
-    return Run<J, W>(w, book, K, n, allOK, &J::JiSuan);
+    return Run<J, W>(w, book, K, n, allOK);
   };
 }
 

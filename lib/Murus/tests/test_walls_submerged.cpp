@@ -53,7 +53,17 @@ Rows Run(M w, float h, int standard = BZ_TONGYONG, FILE* book = nullptr, int sit
     w.m_nPoXianNum = 2, w.m_PoXian[1] = w.m_PoXian[0], w.m_PoXian[1].m_fDx = 20, w.m_PoXian[1].m_fDy = 5;
   J j;
   Rows r;
-  r.ok = j.JiSuan(w, book);
+  if constexpr (requires(M* p) { j.JiSuan(p); }) {
+    // The calculation writes its own book, named by the model: its text goes into the stream given.
+    if (book) w.SetFileName("book");
+    r.ok = j.JiSuan(&w);
+    if (book) {
+      const std::string rtf = std::string(G_strWorkPath.GetString()) + w.m_strResultRtf[0].GetString();
+      std::fputs(enc::Utf8ToGbk(wall_test::RtfPlain(wall_test::ReadBytes(rtf))).c_str(), book);
+    }
+  } else {
+    r.ok = j.JiSuan(w, book);
+  }
   r.error = j.m_strError.GetString();
   CDTQ_JiSuan::ShuiLi_Copy(r.face, j.m_ShuiMian), CDTQ_JiSuan::ShuiLi_Copy(r.back, j.m_ShuiBei);
   CDTQ_JiSuan::ShuiLi_Copy(r.base, j.m_ShuiDi);
