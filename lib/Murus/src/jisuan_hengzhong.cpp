@@ -1064,8 +1064,8 @@ int CDTQ_JiSuan_HengZhong::JiSuan_OneZuhe(int id, int pass) {
   }
   // One start section and every combination in each attempt: carried from one combination to the
   // next, a later, milder combination could end the section below what an earlier one needed. The
-  // first combination of the pass designs the section for them all.
-  if (m_nCurGK == 0) m_bSheJi_OK = SheJi();
+  // first combination of the pass (always the identifier 0) designs the section for them all.
+  if (m_nCurGK == 0) m_bSheJi_OK = SheJi(id);
   return m_bSheJi_OK;
 }
 
@@ -1196,14 +1196,14 @@ int CDTQ_JiSuan_HengZhong::ShiSuan() {
   return ok;
 }
 
-int CDTQ_JiSuan_HengZhong::SheJi() {
+int CDTQ_JiSuan_HengZhong::SheJi(int id) {
   CDTQ_HengZhong* const m = m_pDTQ;
   const int k0 = m_nCurGK;
   FILE* const saved = m_pFile;
   m_pFile = nullptr;
   const bool slope = m->m_nSheJiTiaoZheng == 1;
   float& v = slope ? m->m_fBeiPo_Shang : m->m_fTaiKuan;
-  int ok = Ini_JieMian();
+  int ok = id == 0 ? Ini_JieMian() : 1;
   if (!ok) tell_error(201, m_strError.GetString());
   float L = slope ? 2.0f : 10.0f;
   m_fBuChang = 100;

@@ -176,8 +176,9 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
  private:
   // Factors, conditions and allowables of the current combination; its records into the model.
   int ZhunBei_ZuHe(int id);
-  // The automatic design from the first combination of the pass, for every combination at once.
-  int SheJi();
+  // The automatic design from the first combination of the pass (identifier id), for every
+  // combination at once; the start section for the identifier 0.
+  int SheJi(int id);
   // One design attempt: every combination checked as the design checks them; 1 when all pass.
   int ShiSuan();
   // The design variable grown by one step; the first toe step by the toe-step rule while it may.
