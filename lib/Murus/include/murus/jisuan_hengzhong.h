@@ -184,10 +184,13 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // The design variable grown by one step; the first toe step by the toe-step rule while it may.
   void ZengDa();
   void ZengDa_TaiJie();
+  // A step of the combination could not be calculated: the check stops, and the run with it.
   int BuNengSuan() {
     m_bBuNengSuan = 1;
     return 0;
   }
+  // The whole calculation on the caller's model after its dimension check; JiSuan restores the model
+  // when it returns 0.
   int JiSuan_QuanQiang(CDTQ_HengZhong* m);
   int m_bHuiTu = 0;       // the book's pass draws the combinations' diagrams
   int m_bBuNengSuan = 0;  // a step of the combination could not be calculated (m_strError)
