@@ -1002,7 +1002,9 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   return JM_Verdict(c, k, allowable, Nd, Md, depth, f);
 }
 
-int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
+int CDTQ_JiSuan_HengZhong::Out_Result_Worst(FILE* fp) {
+  CDTQ_HengZhong* const m = m_pDTQ;
+  if (!fp || !m) return 0;
   Murus_WenDingZuHe d;
   d.n = m_nGK, d.names = m_strGK;
   d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req;
@@ -1034,115 +1036,298 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp) {
   return 1;
 }
 
-int CDTQ_JiSuan_HengZhong::YanSuan_All(CDTQ_HengZhong* base, FILE* book, SheJiFlags& fl) {
-  fl = SheJiFlags();
-  m_pFile = book;
-  m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0;
-  int all = 1;
-  auto m = std::make_unique<CDTQ_HengZhong>(*base);
-  for (int k = 0; k < m_nGK; ++k) {
-    m_nCurGK = k;
-    *m = *base;
-    Set_FenXiangXiShu(m.get(), m_nCode[k]);
-    int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
-    Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
-    m_bDiZhen = bDiZhen;
-    Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
-    Set_RongXuYingLi(m.get());
-    m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
-    m_fZuHe_RY_Ya[k] = m_fRongXu_Ya * m_fTiGao_Ya, m_fZuHe_RY_La[k] = m_fRongXu_La * m_fTiGao_La;
-    m_fZuHe_RY_Jian[k] = m_fRongXu_Jian * m_fTiGao_Jian, m_fZuHe_PianXin_JM[k] = m_fPianXin_JieMian;
-    if (book) {
-      fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
-      fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
-      Out_ZuHeTiaoJian(book, *m, k);
-    }
-    if (!Cal_TuYaLi(m_nCode[k], -1, m.get(), book)) return 0;
-    // Design attempts draw nothing: only the report pass writes its drawings.
-    // The whole wall's diagram reaches as deep as its thrust was counted.
-    const float tf = JiChuDiQiSuan_t(*m);
-    if (!m_bSheJiZhong)
-      Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? m->Get_H_Qiang() + tf : -1);
-    if (!LiXi_JiSuan(m.get(), book)) return 0;
-    // A key the base pressure does not reach is out of the sliding only: the wall still stands on
-    // it in the checks that follow.
-    const int key = m->m_bTuSun;
-    int ok = HuaYi_YanSuan(m.get(), book);
-    m->m_bTuSun = key;
-    const int okH = ok;
-    // Sizing the key, the combination ends with the sliding check.
-    if (KeyOnly(*base)) {
-      fl.huaYi &= ok;
-      all = all && ok;
-      continue;
-    }
-    const int okQ = QingFu_YanSuan(m.get(), book);
-    ok = okQ && ok;
-    // A failed verdict goes on to the next combination; a base without compression stops the wall.
-    m_strError.Empty();
-    const int okD = DiJi_YanSuan(m.get(), book);
-    if (!okD && !m_strError.IsEmpty()) return 0;
-    ok = ok && okD;
-    const int okJ = JiChu_YanSuan(m.get(), book);
-    ok = okJ && ok;
-    const float y7 = m_fY7;
-    auto c = std::make_unique<CDTQ_HengZhong>(*m);
-    if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
-    const int okS0 = JieMian_YanSuan_Shang(c.get(), 0, book);
-    if (!okS0 && !m_strError.IsEmpty()) return 0;
-    *c = *m;
-    if (book) fprintf_stored(book, "(六) 墙底截面强度验算\n");
-    // Thrust counted through the slab or the cap acts below the wall's base section as well: the
-    // section, as under the equivalent surcharge, takes the thrust on the wall alone.
-    const bool own = m->m_nXiaQiangFangFa == 1 || tf > 0;
-    if (own) {
-      // The section at the wall's base carries the thrust of the wall above it on a level base,
-      // without what an inclined base or a foundation adds below it.
-      auto e = std::make_unique<CDTQ_HengZhong>(*m);
-      const float keep[] = {m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2,
-                            m_fX2, m_fY2, m_fX3, m_fY3, m_fB7, m_fX7, m_fY7};
-      if (!Cal_TuYaLi(m_nCode[k], m->m_fH, e.get(), book)) return 0;
-      float* back[] = {&m_fQiangShen_A, &m_fQiangShen_W, &m_fQiangShen_X, &m_fQiangShen_Y, &m_fQiangDi_X1,
-                       &m_fQiangDi_Y1,          &m_fQiangDi_X2,          &m_fQiangDi_Y2,          &m_fX2,          &m_fY2,
-                       &m_fX3,          &m_fY3,          &m_fB7,          &m_fX7,          &m_fY7};
-      for (size_t i = 0; i < std::size(keep); ++i) *back[i] = keep[i];
-      if (!m_bSheJiZhong)
-        Murus_Draw_TuYaLi(*this, e.get(), k + 1, nullptr, m_strGK[k], "墙底面以上的土压力", 1, m->m_fH);
-    }
-    // The thrust's heights are told above corner 7 of the wall it was found on: the wall itself,
-    // or, for the wall above its base alone, that wall on its level base at the section.
-    const int okS1 = JieMian_YanSuan(c.get(), own ? m->m_fH : -y7, m->m_fH, 1, book);
-    if (!okS1 && !m_strError.IsEmpty()) return 0;
-    int okS = okS0 && okS1;
-    ok = ok && okS0 && okS1;
-    if (m->Get_TaiJieNum() > 0) {
-      // The wall above the step top carries the thrust of its own height.
-      auto s = std::make_unique<CDTQ_HengZhong>(*m);
-      if (s->m_fB2 < 0.001f || s->m_fH2 < 0.001f) s->m_fB2 = s->m_fH2 = 0;
-      if (s->m_fB1 < 0.001f || s->m_fH1 < 0.001f) s->m_fB1 = s->m_fH1 = 0;
-      const float d = m->m_fH - (s->m_fH1 + s->m_fH2);
-      if (book) fprintf_stored(book, "(七) 台顶截面强度验算\n");
-      s->m_bTaiJie = 0;
-      if (!Cal_TuYaLi(m_nCode[k], d, s.get(), book) || !LiXi_JiSuan(s.get(), nullptr)) return 0;
-      if (!m_bSheJiZhong)
-        Murus_Draw_TuYaLi(*this, s.get(), k + 1, nullptr, m_strGK[k], "扩展台阶以上的土压力", own ? 2 : 1, d);
-      if (book) fprintf_stored(book, "  [强度验算]\n");
-      *c = *m;
-      const int okS2 = JieMian_YanSuan(c.get(), d, d, 2, book);
-      if (!okS2 && !m_strError.IsEmpty()) return 0;
-      okS = okS && okS2;
-      ok = ok && okS2;
-    }
-    murus::ShelfFlags(fl, m_bSheJiZhong, okH, okQ, okD, okJ, m_DiBan.okJian[k], m_DiBan.okLa[k], m_DiBan.okSun[k], okS);
-    if (m->m_bZTWD && !m_bSheJiZhong) ok = Murus_ZTWD_YanSuan(*this, m.get(), book, k, m->Get_TaiJieNum() > 0 ? 8 : 7, "_HZ", m_nCode[k]) && ok;
-    all = all && ok;
-  }
-  m_bAllOK = all;
+int CDTQ_JiSuan_HengZhong::ZhunBei_ZuHe(int id) {
+  // The combination's factors, conditions and allowables on a copy; the model keeps only its records.
+  auto c = std::make_unique<CDTQ_HengZhong>(*m_pDTQ);
+  Set_FenXiangXiShu(c.get(), id);
+  int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
+  Get_JiSuanTiaoJian(c.get(), id, bDiZhen, bZhuLi, bZuHe12);
+  Set_RongXuXiShu(c.get(), bDiZhen, bZhuLi, bZuHe12);
+  // The worst-result writers read every calculated combination's allowables through the model.
+  m_pDTQ->m_nZuHeNum = c->m_nZuHeNum;
+  std::copy(std::begin(c->m_ZuHe), std::end(c->m_ZuHe), std::begin(m_pDTQ->m_ZuHe));
+  m_bDiZhen = bDiZhen;
+  Set_RongXuYingLi(c.get());
+  const int k = m_nCurGK;
+  m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
+  m_fZuHe_RY_Ya[k] = m_fRongXu_Ya * m_fTiGao_Ya, m_fZuHe_RY_La[k] = m_fRongXu_La * m_fTiGao_La;
+  m_fZuHe_RY_Jian[k] = m_fRongXu_Jian * m_fTiGao_Jian, m_fZuHe_PianXin_JM[k] = m_fPianXin_JieMian;
   return 1;
 }
 
-int CDTQ_JiSuan_HengZhong::Reset_ChiCun(CDTQ_HengZhong* m, const SheJiFlags& fl) {
-  return murus::ShelfReset(*this, m, &CDTQ_HengZhong::m_fTaiKuan, fl);
+int CDTQ_JiSuan_HengZhong::JiSuan_OneZuhe(int id, int pass) {
+  ZhunBei_ZuHe(id);
+  if (m_pDTQ->m_nJiSuanMuBiao != 1 || pass == 1) {
+    m_strError.Empty(), m_bBuNengSuan = 0;
+    YanSuan(id, 0);
+    return !m_bBuNengSuan;
+  }
+  // One start section and every combination in each attempt: carried from one combination to the
+  // next, a later, milder combination could end the section below what an earlier one needed. The
+  // first combination of the pass (always the identifier 0) designs the section for them all.
+  if (m_nCurGK == 0) m_bSheJi_OK = SheJi(id);
+  return m_bSheJi_OK;
+}
+
+int CDTQ_JiSuan_HengZhong::YanSuan(int id, int design) {
+  m_bHuaYi = m_bQingFu = m_bDiJi = m_bJiChu = m_bJieMian = 1;
+  m_bDiBan_JianYingLi = m_bDiBan_ZhuLa = m_bDiBan_TuSun = 1;
+  const int k = m_nCurGK;
+  FILE* const book = m_pFile;
+  const bool draw = m_bHuiTu && !design;
+  // B: the combination's loads as the earth pressure turns them (soil columns of the vehicles, the
+  // loads the combination leaves out); every check works on a fresh copy of it, so that neither a
+  // check's changes nor the converted loads reach the model.
+  auto B = std::make_unique<CDTQ_HengZhong>(*m_pDTQ);
+  if (!Cal_TuYaLi(id, -1, B.get(), book)) return BuNengSuan();
+  // The whole wall's diagram reaches as deep as its thrust was counted.
+  const float tf = JiChuDiQiSuan_t(*B);
+  if (draw) Murus_Draw_TuYaLi(*this, B.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? B->Get_H_Qiang() + tf : -1);
+  if (!LiXi_JiSuan(B.get(), book)) return BuNengSuan();
+  auto A = std::make_unique<CDTQ_HengZhong>(*B);
+  int all = 1;
+  auto verdict = [&](int ok) {
+    all = all && ok;
+    return ok;
+  };
+  // A key the base pressure does not reach is out of the sliding only: the sliding's own copy drops it.
+  m_bHuaYi = verdict(HuaYi_YanSuan(A.get(), book));
+  if (design && !m_bHuaYi) return 0;
+  // Sizing the key, the combination ends with the sliding check.
+  if (KeyOnly(*m_pDTQ)) {
+    m_bAllOK = m_bAllOK && all;
+    return 0;
+  }
+  *A = *B;
+  m_bQingFu = verdict(QingFu_YanSuan(A.get(), book));
+  if (design && !m_bQingFu) return 0;
+  // A failed verdict goes on to the next check; a base without compression stops the wall.
+  *A = *B;
+  m_strError.Empty();
+  m_bDiJi = verdict(DiJi_YanSuan(A.get(), book));
+  if (!(m_bDiJi || m_strError.IsEmpty())) return BuNengSuan();
+  if (design && !m_bDiJi) return 0;
+  *A = *B;
+  m_bJiChu = verdict(JiChu_YanSuan(A.get(), book));
+  m_bDiBan_JianYingLi = m_DiBan.okJian[k], m_bDiBan_ZhuLa = m_DiBan.okLa[k], m_bDiBan_TuSun = m_DiBan.okSun[k];
+  if (design && !m_bJiChu) return 0;
+  m_bJiChu = m_bJieMian = 1;
+  const float y7 = m_fY7;
+  if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
+  *A = *B;
+  const int okS0 = JieMian_YanSuan_Shang(A.get(), 0, book);
+  if (!(okS0 || m_strError.IsEmpty())) return BuNengSuan();
+  m_bJieMian = m_bJieMian && okS0;
+  if (book) fprintf_stored(book, "(六) 墙底截面强度验算\n");
+  // Thrust counted through the slab or the cap acts below the wall's base section as well: the
+  // section, as under the equivalent surcharge, takes the thrust on the wall alone.
+  const bool own = B->m_nXiaQiangFangFa == 1 || tf > 0;
+  if (own) {
+    // The section at the wall's base carries the thrust of the wall above it on a level base,
+    // without what an inclined base or a foundation adds below it.
+    auto e = std::make_unique<CDTQ_HengZhong>(*B);
+    const float keep[] = {m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fQiangDi_X1,
+                          m_fQiangDi_Y1,  m_fQiangDi_X2,  m_fQiangDi_Y2,  m_fX2,          m_fY2,
+                          m_fX3,          m_fY3,          m_fB7,          m_fX7,          m_fY7};
+    if (!Cal_TuYaLi(id, B->m_fH, e.get(), book)) return BuNengSuan();
+    float* back[] = {&m_fQiangShen_A, &m_fQiangShen_W, &m_fQiangShen_X, &m_fQiangShen_Y, &m_fQiangDi_X1,
+                     &m_fQiangDi_Y1,  &m_fQiangDi_X2,  &m_fQiangDi_Y2,  &m_fX2,          &m_fY2,
+                     &m_fX3,          &m_fY3,          &m_fB7,          &m_fX7,          &m_fY7};
+    for (size_t i = 0; i < std::size(keep); ++i) *back[i] = keep[i];
+    if (draw) Murus_Draw_TuYaLi(*this, e.get(), k + 1, nullptr, m_strGK[k], "墙底面以上的土压力", 1, B->m_fH);
+  }
+  // The thrust's heights are told above corner 7 of the wall it was found on: the wall itself,
+  // or, for the wall above its base alone, that wall on its level base at the section.
+  *A = *B;
+  const int okS1 = JieMian_YanSuan(A.get(), own ? B->m_fH : -y7, B->m_fH, 1, book);
+  if (!(okS1 || m_strError.IsEmpty())) return BuNengSuan();
+  m_bJieMian = m_bJieMian && okS1;
+  if (B->Get_TaiJieNum() > 0) {
+    // The wall above the step top carries the thrust of its own height.
+    auto s = std::make_unique<CDTQ_HengZhong>(*B);
+    if (s->m_fB2 < 0.001f || s->m_fH2 < 0.001f) s->m_fB2 = s->m_fH2 = 0;
+    if (s->m_fB1 < 0.001f || s->m_fH1 < 0.001f) s->m_fB1 = s->m_fH1 = 0;
+    const float d = B->m_fH - (s->m_fH1 + s->m_fH2);
+    if (book) fprintf_stored(book, "(七) 台顶截面强度验算\n");
+    s->m_bTaiJie = 0;
+    if (!(Cal_TuYaLi(id, d, s.get(), book) && LiXi_JiSuan(s.get(), nullptr))) return BuNengSuan();
+    if (draw) Murus_Draw_TuYaLi(*this, s.get(), k + 1, nullptr, m_strGK[k], "扩展台阶以上的土压力", own ? 2 : 1, d);
+    if (book) fprintf_stored(book, "  [强度验算]\n");
+    *A = *B;
+    const int okS2 = JieMian_YanSuan(A.get(), d, d, 2, book);
+    if (!(okS2 || m_strError.IsEmpty())) return BuNengSuan();
+    m_bJieMian = m_bJieMian && okS2;
+  }
+  verdict(m_bJieMian);
+  if (design && !m_bJieMian) return 0;
+  if (!design && B->m_bZTWD) {
+    *A = *B;
+    // Without the report pass's drawings (the design alone) the circle is found but not drawn.
+    if (!m_bHuiTu) A->m_strBaseName.Empty();
+    verdict(Murus_ZTWD_YanSuan(*this, A.get(), book, k, B->Get_TaiJieNum() > 0 ? 8 : 7, "_HZ", id));
+  }
+  m_bAllOK = m_bAllOK && all;
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::ShiSuan() {
+  // Every combination of the section; the flags hold each check's verdict over them all.
+  int f[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+  int* const flag[8] = {&m_bHuaYi,     &m_bQingFu,           &m_bDiJi,       &m_bJiChu,
+                        &m_bJieMian,   &m_bDiBan_JianYingLi, &m_bDiBan_ZhuLa, &m_bDiBan_TuSun};
+  m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0, m_bAllOK = 1;
+  int ok = 1;
+  for (int k = 0; k < m_nGK; ++k) {
+    m_nCurGK = k;
+    ZhunBei_ZuHe(m_nCode[k]);
+    m_strError.Empty(), m_bBuNengSuan = 0;
+    const int r = YanSuan(m_nCode[k], 1);
+    if (m_bBuNengSuan) {
+      // A section the engines cannot form fails the attempt on every dimension the design grows.
+      m_bHuaYi = m_bQingFu = m_bDiJi = m_bJieMian = 0;
+      for (int i = 0; i < 8; ++i) f[i] = f[i] && *flag[i];
+      ok = 0;
+      break;
+    }
+    for (int i = 0; i < 8; ++i) f[i] = f[i] && *flag[i];
+    ok = ok && r && m_strError.IsEmpty();
+  }
+  for (int i = 0; i < 8; ++i) *flag[i] = f[i];
+  return ok;
+}
+
+int CDTQ_JiSuan_HengZhong::SheJi(int id) {
+  CDTQ_HengZhong* const m = m_pDTQ;
+  const int k0 = m_nCurGK;
+  FILE* const saved = m_pFile;
+  m_pFile = nullptr;
+  const bool slope = m->m_nSheJiTiaoZheng == 1;
+  float& v = slope ? m->m_fBeiPo_Shang : m->m_fTaiKuan;
+  int ok = id == 0 ? Ini_JieMian() : 1;
+  if (!ok) tell_error(201, m_strError.GetString());
+  float L = slope ? 2.0f : 10.0f;
+  m_fBuChang = 100;
+  if (ok) tell_error(0, std::string(41, '=').c_str());
+  for (int r = 0; ok && r < 3; ++r) {
+    tell_error(0, std::string(25, '-').c_str());
+    ok = 0;
+    for (int a = 0; a < 100 && v <= L + 0.01f; ++a) {
+      if ((ok = ShiSuan())) break;
+      if (!Reset_ChiCun()) break;
+    }
+    if (!ok) {
+      m_strError = "自动设计截面失败，请您手动设计 !";
+      tell_error(201, m_strError.GetString());
+      tell_error(0, m_strError.GetString());
+      break;
+    }
+    Tell_ManZu();
+    if (r == 2) break;
+    L = v;
+    v = std::max(0.0f, v - (slope ? m_fBuChang * 0.001f : m_fBuChang * 0.01f));
+    m_fBuChang /= 10;
+  }
+  if (ok) m_strError.Empty();
+  m_pFile = saved, m_nCurGK = k0;
+  return ok;
+}
+
+int CDTQ_JiSuan_HengZhong::Ini_JieMian() {
+  CDTQ_HengZhong* const m = m_pDTQ;
+  // The least section to start from: no shelf or a vertical upper back, no toe steps, the least
+  // slab, the steps sized under that wall.
+  (m->m_nSheJiTiaoZheng == 1 ? m->m_fBeiPo_Shang : m->m_fTaiKuan) = 0;
+  m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
+  if (m->m_nJiChuLeiXing == 1) {
+    CDTQJc_HNTDiBan& sl = m->m_JcHNTDiBan;
+    sl.m_fXuanTiaoChang = 0.3f, sl.m_fGenBuGao = 0.35f, sl.m_fDuanTouGao = 0.3f;
+    sl.m_fSunTouKuan = sl.m_fSunTouGao = 0.1f;
+  } else if (m->m_nJiChuLeiXing == 2) {
+    m_bTaiJieKuanDu = 1, m->m_JcTaiJie.m_nJieShu = 0;
+    // Steps the spread line cannot size leave nothing to design on.
+    return Cal_TaiJieChiCun(m);
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Reset_ChiCun() {
+  CString text = murus::ShelfPrefix(m_pDTQ, m_pDTQ->m_fTaiKuan, "台宽");
+  if (!m_bHuaYi) text += "滑移,";
+  if (!m_bQingFu) text += "倾覆,";
+  if (!m_bDiJi) text += "地基,";
+  if (!m_bJiChu) text += "基础,";
+  if (!m_bJieMian) text += "截面,";
+  tell_error(0, (text + "验算不满足 !").GetString());
+  // Combinations failing at different checks grow several dimensions. A stepped foundation that
+  // can no longer be sized under the grown wall ends the design.
+  if (!m_bHuaYi && !Reset_ChiCun_HuaYi()) return 0;
+  if (!m_bQingFu && !Reset_ChiCun_QingFu()) return 0;
+  if (!m_bDiJi && !Reset_ChiCun_DiJi()) return 0;
+  if (!m_bJiChu) Reset_ChiCun_JiChu();
+  if (!m_bJieMian && !Reset_ChiCun_JieMian()) return 0;
+  // A reset that changes nothing (piles failing their foundation check) leaves the attempts to run
+  // out, each telling the same failure.
+  return 1;
+}
+
+void CDTQ_JiSuan_HengZhong::ZengDa() {
+  CDTQ_HengZhong* const m = m_pDTQ;
+  if (m->m_nSheJiTiaoZheng == 1) m->m_fBeiPo_Shang += m_fBuChang * 0.001f;
+  else m->m_fTaiKuan += m_fBuChang * 0.01f;
+}
+
+void CDTQ_JiSuan_HengZhong::ZengDa_TaiJie() {
+  CDTQ_HengZhong* const m = m_pDTQ;
+  const float s = m_fBuChang * 0.01f, H = m->m_fH;
+  if (m->m_bTaiJie && m->m_fB1 < H / 10 - 0.001f) {
+    // A low wall's first step is already bounded by a tenth of its height.
+    m->m_fB1 = std::min(m->m_fB1 < 0.2f ? 0.2f : m->m_fB1 + s, H / 10);
+    m->m_fH1 = 1.5f * m->m_fB1;
+  } else {
+    ZengDa();
+  }
+}
+
+int CDTQ_JiSuan_HengZhong::Reset_ChiCun_HuaYi() {
+  ZengDa();
+  return m_pDTQ->m_nJiChuLeiXing == 2 ? Cal_TaiJieChiCun(m_pDTQ) : 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Reset_ChiCun_QingFu() {
+  const int kind = m_pDTQ->m_nJiChuLeiXing;
+  // Overturning of a wall on its own footing widens the toe step while it may still grow.
+  if (kind == 0 || kind == 3) ZengDa_TaiJie();
+  else ZengDa();
+  return kind == 2 ? Cal_TaiJieChiCun(m_pDTQ) : 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Reset_ChiCun_DiJi() {
+  const int kind = m_pDTQ->m_nJiChuLeiXing;
+  // On a slab the foundation soil widens the slab's toe.
+  if (kind == 0 || kind == 3) ZengDa_TaiJie();
+  else if (kind == 1) m_pDTQ->m_JcHNTDiBan.m_fXuanTiaoChang += m_fBuChang * 0.01f;
+  else ZengDa();
+  return kind == 2 ? Cal_TaiJieChiCun(m_pDTQ) : 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Reset_ChiCun_JiChu() {
+  if (m_pDTQ->m_nJiChuLeiXing != 1) return 1;
+  CDTQJc_HNTDiBan& sl = m_pDTQ->m_JcHNTDiBan;
+  const float s = m_fBuChang * 0.01f;
+  if (!m_bDiBan_TuSun) sl.m_fSunTouKuan += s, sl.m_fSunTouGao = sl.m_fSunTouKuan;
+  // Shear and principal tension both grow with the slab's depth.
+  if (!m_bDiBan_JianYingLi || !m_bDiBan_ZhuLa) sl.m_fGenBuGao += s, sl.m_fDuanTouGao += s;
+  return 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Reset_ChiCun_JieMian() {
+  ZengDa();
+  return m_pDTQ->m_nJiChuLeiXing == 2 ? Cal_TaiJieChiCun(m_pDTQ) : 1;
+}
+
+int CDTQ_JiSuan_HengZhong::Tell_ManZu() {
+  tell_error(0, (murus::ShelfPrefix(m_pDTQ, m_pDTQ->m_fTaiKuan, "台宽") + ",验算满足 !").GetString());
+  return 1;
 }
 
 int CDTQ_JiSuan_HengZhong::Cal_TaiJieChiCun(CDTQ_HengZhong* m) {
@@ -1151,44 +1336,71 @@ int CDTQ_JiSuan_HengZhong::Cal_TaiJieChiCun(CDTQ_HengZhong* m) {
   return Murus_TaiJieChiCun(m->m_JcTaiJie, x[6] - x[8], m->m_fHengPoJiao, m_bTaiJieKuanDu, m_fJiDi_Zn, m_strError);
 }
 
-CString CDTQ_JiSuan_HengZhong::Prefix(const CDTQ_HengZhong* m) const {
-  return murus::ShelfPrefix(m, m->m_fTaiKuan, "台宽");
-}
-
 int CDTQ_JiSuan_HengZhong::ZiDongSheJi(CDTQ_HengZhong* m) {
-  return murus::ShelfDesign(*this, m, &CDTQ_HengZhong::m_fTaiKuan);
+  m_strError.Empty();
+  if (!m || murus::WallHeightsRefused(*this, *m)) return 0;
+  m_pFile = nullptr, m_pSGT = nullptr, m_pDTQ = m, m_bHuiTu = 0;
+  // The caller keeps the model as it was checked: steps, key and base slope as they can stand.
+  m->Check_XieTiaoXing();
+  Set_RongXuYingLi(m);
+  m_nGK = Get_GongKuang(m, m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0, m_bAllOK = 1;
+  for (int k = 0; k < m_nGK; ++k) {
+    m_nCurGK = k;
+    if (!JiSuan_OneZuhe(m_nCode[k], 0)) return 0;
+  }
+  return 1;
 }
 
-int CDTQ_JiSuan_HengZhong::JiSuan(const CDTQ_HengZhong& wall, FILE* book) {
+int CDTQ_JiSuan_HengZhong::JiSuan(CDTQ_HengZhong* m) {
   m_strError.Empty();
-  if (murus::WallHeightsRefused(*this, wall)) return 0;
-  auto base = std::make_unique<CDTQ_HengZhong>(wall);
-  if (!base->IsDataValid()) {
-    m_strError = "衡重式挡土墙数据不合理，请修改相关参数后重新计算!";
-    return 0;
-  }
+  if (!m || murus::WallHeightsRefused(*this, *m)) return 0;
+  // A run that does not end leaves the caller's model as it was given.
+  const auto given = std::make_unique<CDTQ_HengZhong>(*m);
+  const int r = JiSuan_QuanQiang(m);
+  if (!r) *m = *given;
+  m_pFile = nullptr, m_bHuiTu = 0;
+  return r;
+}
+
+int CDTQ_JiSuan_HengZhong::JiSuan_QuanQiang(CDTQ_HengZhong* m) {
+  m_pFile = nullptr, m_pSGT = nullptr, m_pDTQ = m, m_bHuiTu = 1;
   // A foundation whose data cannot stand is refused rather than calculated without its forces.
-  const char* refused = Murus_JiChu_BuHeLi(*base);
-  if (refused) {
+  if (const char* refused = Murus_JiChu_BuHeLi(*m)) {
     m_strError = refused;
     tell_error(1, refused);
     return 0;
   }
-  if (!Check_ShuRu(*base, base->m_fH_Shang)) return 0;
-  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
+  if (!Check_ShuRu(*m, m->m_fH_Shang)) return 0;
+  m->Check_XieTiaoXing();
+  Set_RongXuYingLi(m);
+  CWallBook own;
+  FILE* const book = own.Open(m, "衡重式", m_bTuSunSheJi);
+  m_nGK = Get_GongKuang(m, m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
-  if (base->m_nJiSuanMuBiao == 1) {
-    if (!ZiDongSheJi(base.get())) return 0;
-    m_fSheJi_V = base->m_nSheJiTiaoZheng == 1 ? base->m_fBeiPo_Shang : base->m_fTaiKuan;
-    m_fSheJi_B1 = base->m_fB1, m_fSheJi_H1 = base->m_fH1;
+  m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0;
+  const int design = m->m_nJiSuanMuBiao == 1;
+  if (design) {
+    for (int k = 0; k < m_nGK; ++k) {
+      m_nCurGK = k;
+      if (!JiSuan_OneZuhe(m_nCode[k], 0)) return 0;
+    }
   }
   // The echo follows the design, so that it shows the dimensions the book checks.
-  CWallBook own;
-  if (!book && (book = own.Open(base.get(), "衡重式", m_bTuSunSheJi))) Out_YuanShiTiaoJian(book, *base, false);
+  Out_YuanShiTiaoJian(book, *m, false);
   m_pFile = book;
-  SheJiFlags fl;
-  if (!YanSuan_All(base.get(), book, fl)) return 0;
-  Out_Result_Worst(base.get(), book);
+  m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0, m_bAllOK = 1;
+  for (int k = 0; k < m_nGK; ++k) {
+    if (book) {
+      fprintf_stored(book, "%s\n", std::string(69, '=').c_str());
+      fprintf_stored(book, "第 %d 种情况:  %s\n", k + 1, m_strGK[k].GetString());
+      Out_ZuHeTiaoJian(book, *m, k);
+    }
+    m_nCurGK = k;
+    if (!JiSuan_OneZuhe(m_nCode[k], design)) return 0;
+  }
+  Out_Result_Worst(book);
   m_pFile = nullptr;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";

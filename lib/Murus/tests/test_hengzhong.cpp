@@ -105,22 +105,11 @@ TEST(BalanceWeightStatics, FailingWallIsReportedAndTheBookShowsTheVerdicts) {
   Wall d;
   d.mu = 0.2f;  // too little friction for this thrust
   CDTQ_JiSuan_HengZhong j;
-  const std::string path = work.File("hz.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  ASSERT_EQ(j.JiSuan(Model(d), f), 1) << j.m_strError.GetString();
-  std::fclose(f);
+  int result = 0;
+  std::string text = wall_test::CalculateBook(work, j, Model(d), result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_bHuaYi_GK[0], 0);
   EXPECT_LT(j.m_fKc_GK[0], j.m_fKc);
-  std::string text;
-  {
-    FILE* r = std::fopen(path.c_str(), "rb");
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, r)) > 0) text.append(buf, n);
-    std::fclose(r);
-  }
-  text = enc::GbkToUtf8(text);
   EXPECT_NE(text.find("(一)"), std::string::npos);
   EXPECT_NE(text.find("(二)"), std::string::npos);
   EXPECT_NE(text.find("Kc"), std::string::npos);
@@ -234,22 +223,13 @@ TEST(BalanceWeightSections, AThickUpperWallPassesAndTheBookCarriesTheSections) {
   Wall d;
   d.b = 1.6f, d.shelf = 0.6f;  // the resultant of the upper wall stays in the middle third
   CDTQ_JiSuan_HengZhong j;
-  const std::string path = work.File("hz2.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  ASSERT_EQ(j.JiSuan(Model(d), f), 1) << j.m_strError.GetString();
-  std::fclose(f);
+  int result = 0;
+  std::string text = wall_test::CalculateBook(work, j, Model(d), result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_bJM_PianXin[0], 1);
   EXPECT_GT(j.m_fJM_Sigma2[0], 0);
   EXPECT_EQ(j.m_fZuHe_JM_La[0][0], 0);  // in compression throughout
   EXPECT_GT(j.m_fJM_XieJian[0], 0);
-  std::string text;
-  FILE* r = std::fopen(path.c_str(), "rb");
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, r)) > 0) text.append(buf, n);
-  std::fclose(r);
-  text = enc::GbkToUtf8(text);
   EXPECT_NE(text.find("(五) 上墙截面强度验算"), std::string::npos);
   EXPECT_NE(text.find("(六) 墙底截面强度验算"), std::string::npos);
   EXPECT_EQ(text.find("(七)"), std::string::npos);  // no toe steps
@@ -523,12 +503,14 @@ TEST(BalanceWeightStatics, ACombinationWithoutWaterShowsItAndLeavesItOut) {
   int r = 0;
   const std::string text = wall_test::CalculateBook(work, dry, w, r);
   ASSERT_EQ(r, 1) << dry.m_strError.GetString();
+  // The book shows a force that rounds to nothing as 0.00, without the sign of its residue.
+  auto shown = [](float v) { return std::round(v * 100.0) / 100.0 + 0.0; };
   char back[80], base[80];
-  std::snprintf(back, sizeof back, "      墙背坡侧:   %10.2f %10.2f", wet.m_ShuiBei[kPx], wet.m_ShuiBei[kPy]);
-  std::snprintf(base, sizeof base, "      墙 底 面:   %10.2f %10.2f", wet.m_ShuiDi[kPx], wet.m_ShuiDi[kPy]);
+  std::snprintf(back, sizeof back, "      墙背坡侧:   %10.2f %10.2f", shown(wet.m_ShuiBei[kPx]), shown(wet.m_ShuiBei[kPy]));
+  std::snprintf(base, sizeof base, "      墙 底 面:   %10.2f %10.2f", shown(wet.m_ShuiDi[kPx]), shown(wet.m_ShuiDi[kPy]));
   EXPECT_NEAR(wet.m_ShuiBei[kPx], -45, 0.01);
   EXPECT_NE(text.find(back), std::string::npos) << text.substr(0, 1500);
-  EXPECT_NE(text.find(base), std::string::npos);
+  EXPECT_NE(text.find(base), std::string::npos) << base;
   for (const auto* row : {&dry.m_ShuiMian, &dry.m_ShuiBei, &dry.m_ShuiDi}) {
     EXPECT_EQ((*row)[kPx], 0);
     EXPECT_EQ((*row)[kPy], 0);

@@ -157,11 +157,9 @@ TEST(BalanceWeightCoulomb, WideShelfSlidesOnTheSecondPlane) {
   Wall d;
   d.shelf = 2.5;
   CDTQ_JiSuan_HengZhong j;
-  const std::string path = work.File("hz.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  ASSERT_EQ(j.JiSuan(Model(d), f), 1) << j.m_strError.GetString();
-  std::fclose(f);
+  int result = 0;
+  std::string text = wall_test::CalculateBook(work, j, Model(d), result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_bDiErPoLieMian, 1);
   const double t = Rad(45 - d.phi / 2), phi = Rad(d.phi);
   EXPECT_NEAR(j.m_fAlfa2_PoLie, t, Rad(0.5));
@@ -174,15 +172,6 @@ TEST(BalanceWeightCoulomb, WideShelfSlidesOnTheSecondPlane) {
   const double Wtu = d.gs * ((x3 - d.b) * d.H1 - (x3 - xq) * d.H1 / 2);
   EXPECT_NEAR(j.m_fW_Tu, Wtu, 5e-3 * Wtu);
   EXPECT_NEAR(j.m_fXEy_Shang, x3 - std::tan(t) * j.m_fZy, 1e-3);
-  std::string text;
-  {
-    FILE* r = std::fopen(path.c_str(), "rb");
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, r)) > 0) text.append(buf, n);
-    std::fclose(r);
-  }
-  text = enc::GbkToUtf8(text);
   EXPECT_NE(text.find("第二破裂面存在"), std::string::npos);
   EXPECT_NE(text.find("按力多边形法计算得到"), std::string::npos);
 }
@@ -194,21 +183,10 @@ TEST(BalanceWeightCoulomb, BothUpperWedgesAreKeptWhenTheSecondPlaneGoverns) {
   Wall d;
   d.shelf = 2.5;
   CDTQ_JiSuan_HengZhong j;
-  const std::string path = work.File("hz.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  ASSERT_EQ(j.JiSuan(Model(d), f), 1) << j.m_strError.GetString();
-  std::fclose(f);
+  int result = 0;
+  std::string text = wall_test::CalculateBook(work, j, Model(d), result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_bDiErPoLieMian, 1);
-  std::string text;
-  {
-    FILE* r = std::fopen(path.c_str(), "rb");
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, r)) > 0) text.append(buf, n);
-    std::fclose(r);
-  }
-  text = enc::GbkToUtf8(text);
   // The last combination's first Ea line is its first plane's.
   const size_t head = text.rfind("计算上墙土压力");
   ASSERT_NE(head, std::string::npos);

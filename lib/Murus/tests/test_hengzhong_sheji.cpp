@@ -3,12 +3,16 @@
 // checked again by the book.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <vector>
+#include <functional>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "drawkit3d/messages.h"
+#include "mfc/msgbox.h"
 #include "murus/jisuan_hengzhong.h"
 #include "murus/jisuan_xieheban.h"
 #include "murus/walls.h"
@@ -51,17 +55,23 @@ void DesignCase(const char* name, float W::*shelf, float narrow, float bearing, 
     ASSERT_EQ((Passes<J, W>(w)), 0) << name << " " << target;
     w.m_nJiSuanMuBiao = 1;
     J j;
-    ASSERT_EQ(wall_test::Calculate(j, w), 1) << name << " " << target << " " << j.m_strError.GetString();
-    EXPECT_EQ(j.m_bAllOK, 1) << name << " " << target;
     W d = w;
-    (target ? d.m_fBeiPo_Shang : d.*shelf) = j.m_fSheJi_V;
-    d.m_fB1 = j.m_fSheJi_B1, d.m_fH1 = j.m_fSheJi_H1, d.m_fB2 = d.m_fH2 = 0;
+    if constexpr (requires(W* p) { j.JiSuan(p); }) {
+      // The calculation leaves the designed section in the model it was handed.
+      ASSERT_EQ(j.JiSuan(&d), 1) << name << " " << target << " " << j.m_strError.GetString();
+    } else {
+      ASSERT_EQ(wall_test::Calculate(j, w), 1) << name << " " << target << " " << j.m_strError.GetString();
+      (target ? d.m_fBeiPo_Shang : d.*shelf) = j.m_fSheJi_V;
+      d.m_fB1 = j.m_fSheJi_B1, d.m_fH1 = j.m_fSheJi_H1, d.m_fB2 = d.m_fH2 = 0;
+    }
+    EXPECT_EQ(j.m_bAllOK, 1) << name << " " << target;
+    const float designed = target ? d.m_fBeiPo_Shang : d.*shelf;
     EXPECT_EQ((Passes<J, W>(d)), 1) << name << " " << target;
     const float step = target ? 0.001f : 0.01f;
-    if (j.m_fSheJi_V >= step) {
+    if (designed >= step) {
       W less = d;
       (target ? less.m_fBeiPo_Shang : less.*shelf) -= step;
-      EXPECT_EQ((Passes<J, W>(less)), 0) << name << " " << target << " at " << j.m_fSheJi_V;
+      EXPECT_EQ((Passes<J, W>(less)), 0) << name << " " << target << " at " << designed;
     }
   }
 }
@@ -187,10 +197,10 @@ TEST(ShelfWallDesign, TheToeStepStaysWithinATenthOfTheWallHeight) {
     w.m_nJiChuLeiXing = 0, w.m_bTaiJie = 1, w.m_fH = r.H, w.m_fH_Shang = r.H / 2;
     w.m_fB1 = r.b1, w.m_fH1 = 1.5f * r.b1, w.m_fTaiKuan = 0.5f;
     CDTQ_JiSuan_HengZhong j;
-    j.m_fBuChang = r.buChang;
-    CDTQ_JiSuan_HengZhong::SheJiFlags fl;
-    (r.overturning ? fl.qingFu : fl.diJi) = 0;
-    EXPECT_EQ(j.Reset_ChiCun(&w, fl), 1) << r.H << " " << r.b1;
+    j.m_fBuChang = r.buChang, j.m_pDTQ = &w;
+    j.m_bHuaYi = j.m_bQingFu = j.m_bDiJi = j.m_bJiChu = j.m_bJieMian = 1;
+    (r.overturning ? j.m_bQingFu : j.m_bDiJi) = 0;
+    EXPECT_EQ(j.Reset_ChiCun(), 1) << r.H << " " << r.b1;
     EXPECT_NEAR(w.m_fB1, r.b1After, 1e-5f) << r.H << " " << r.b1;
     EXPECT_NEAR(w.m_fH1, 1.5f * r.b1After, 1e-5f) << r.H << " " << r.b1;
     EXPECT_NEAR(w.m_fTaiKuan, 0.5f + r.shelfGrowth, 1e-5f) << r.H << " " << r.b1;
@@ -296,11 +306,10 @@ TEST(ShelfWallDesign, EachFailingCheckOfAnAttemptGrowsItsOwnDimension) {
     s.m_fXuanTiaoChang = 0.3f, s.m_fGenBuGao = 0.35f, s.m_fDuanTouGao = 0.3f, s.m_fSunTouKuan = s.m_fSunTouGao = 0.1f;
     const CDTQ_HengZhong before = w;
     CDTQ_JiSuan_HengZhong j;
-    j.m_fBuChang = 100;
-    CDTQ_JiSuan_HengZhong::SheJiFlags fl;
-    fl.huaYi = r.huaYi, fl.qingFu = r.qingFu, fl.diJi = r.diJi, fl.jiChu = r.jiChu, fl.jieMian = r.jieMian;
-    fl.sun = r.jiChu;
-    EXPECT_EQ(j.Reset_ChiCun(&w, fl), 1) << r.name;
+    j.m_fBuChang = 100, j.m_pDTQ = &w;
+    j.m_bHuaYi = r.huaYi, j.m_bQingFu = r.qingFu, j.m_bDiJi = r.diJi, j.m_bJiChu = r.jiChu, j.m_bJieMian = r.jieMian;
+    j.m_bDiBan_TuSun = r.jiChu;
+    EXPECT_EQ(j.Reset_ChiCun(), 1) << r.name;
     EXPECT_NEAR(w.m_fTaiKuan - before.m_fTaiKuan, r.shelf, 1e-5f) << r.name;
     EXPECT_NEAR(w.m_fB1 - before.m_fB1, r.b1, 1e-5f) << r.name;
     EXPECT_NEAR(s.m_fXuanTiaoChang - before.m_JcHNTDiBan.m_fXuanTiaoChang, r.toe, 1e-5f) << r.name;
@@ -347,4 +356,156 @@ TEST(ShelfWallDesign, AKeyToBeSizedLeavesTheSectionUndesigned) {
     run(Trains<CDTQ_HengZhong>(0), CDTQ_JiSuan_HengZhong(), "balance-weight");
     run(Trains<CDTQ_XieHeBan>(0), CDTQ_JiSuan_XieHeBan(), "relief shelf");
   }
+}
+
+namespace {
+// The model as its file would hold it: what a calculation may have left in it, byte for byte.
+std::string Saved(const wall_test::WorkFolder& work, CDTQ_HengZhong w) {
+  const std::string path = work.File("saved.dat");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return {};
+  w.SaveData(f);
+  std::fclose(f);
+  return wall_test::ReadBytes(path);
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The trains' wall with its shelf too narrow to stand, named so that it writes its book.
+CDTQ_HengZhong Narrow() {
+  CDTQ_HengZhong w = Trains<CDTQ_HengZhong>(0);
+  w.m_fB_Ding = 1.5f, w.m_fChengZaiLi = 500, w.m_fTaiKuan = 0.4f;
+  w.SetFileName("hz");
+  return w;
+}
+}  // namespace
+
+// A run that ends leaves in the caller's model the section it designed and the records of the
+// combinations it calculated (their required factors), the foundation kind as given; a run that is
+// refused or whose design fails leaves the model as it was handed over, byte for byte.
+TEST(BalanceWeightEntry, TheCallersModelKeepsWhatARunThatEndsLeavesAndNothingOfOneThatDoesNot) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Narrow();
+  w.m_nJiSuanMuBiao = 1, w.m_nJiChuLeiXing = 3;
+  w.m_JcHuanTianTu.m_fH = 1, w.m_JcHuanTianTu.m_fKuoSanJiao = 30, w.m_JcHuanTianTu.m_fGama = 19;
+  w.m_JcHuanTianTu.m_fChengZaiLi = 2000;
+  CDTQ_JiSuan_HengZhong j;
+  CDTQ_HengZhong designed = w;
+  ASSERT_EQ(j.JiSuan(&designed), 1) << j.m_strError.GetString();
+  EXPECT_GT(designed.m_fTaiKuan, w.m_fTaiKuan + 0.01f);
+  EXPECT_EQ(designed.m_nJiChuLeiXing, 3);
+  EXPECT_EQ(designed.m_nJiSuanMuBiao, 1);
+  ASSERT_EQ(designed.m_nZuHeNum, j.m_nGK);
+  ASSERT_GT(j.m_nGK, 1);
+  for (int k = 0; k < j.m_nGK; ++k) {
+    EXPECT_FLOAT_EQ(designed.m_ZuHe[k].m_fXiShuA, j.m_fKc_Req[k]) << k;
+    EXPECT_FLOAT_EQ(designed.m_ZuHe[k].m_fXiShuB, j.m_fK0_Req[k]) << k;
+  }
+  // The section the run designed is the one its book checked: calculated again it passes.
+  CDTQ_HengZhong again = designed;
+  again.m_nJiSuanMuBiao = 0;
+  CDTQ_JiSuan_HengZhong check;
+  ASSERT_EQ(check.JiSuan(&again), 1) << check.m_strError.GetString();
+  EXPECT_EQ(check.m_bAllOK, 1);
+  EXPECT_FLOAT_EQ(again.m_fTaiKuan, designed.m_fTaiKuan);
+
+  struct Row {
+    const char* what;
+    std::function<void(CDTQ_HengZhong&)> set;
+  } rows[] = {
+      {"no higher than its upper wall", [](CDTQ_HengZhong& m) { m.m_fH = m.m_fH_Shang; }},
+      {"slope starting below the upper wall",
+       [](CDTQ_HengZhong& m) { m.m_bPoQiQiangBei = 1, m.m_fPoQiShenDu = m.m_fH_Shang + 1; }},
+      {"a design that cannot succeed (key to be sized)",
+       [](CDTQ_HengZhong& m) {
+         m.m_bTuSun = 1, m.m_nTuSunSheJi = 1, m.m_fTuSun_BT1 = m.m_fTuSun_BT = m.m_fTuSun_HT = 0.5f;
+         m.m_nJiChuLeiXing = 0, m.m_fJiDiPoLv = 0;
+       }},
+  };
+  // The book of the run before them stays as it was.
+  const std::string book = wall_test::ReadBytes(work.File("hz_HZ.RTF"));
+  ASSERT_FALSE(book.empty());
+  auto held = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDOK); });
+  for (const Row& r : rows) {
+    CDTQ_HengZhong m = w;
+    r.set(m);
+    const std::string before = Saved(work, m);
+    CDTQ_JiSuan_HengZhong refused;
+    EXPECT_EQ(refused.JiSuan(&m), 0) << r.what;
+    EXPECT_FALSE(refused.m_strError.IsEmpty()) << r.what;
+    EXPECT_EQ(Saved(work, m), before) << r.what;
+    EXPECT_EQ(wall_test::ReadBytes(work.File("hz_HZ.RTF")), book) << r.what;
+  }
+  SetMessageBoxHandler(held);
+  ClearMessageLog();
+}
+
+// The worst results are written only into a stream; without one nothing is written and 0 returned.
+TEST(BalanceWeightEntry, TheWorstResultsNeedAStream) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_HengZhong j;
+  EXPECT_EQ(j.Out_Result_Worst(nullptr), 0);
+  CDTQ_HengZhong w = Narrow();
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.Out_Result_Worst(nullptr), 0);
+}
+
+// With the design on, the section is designed once for every combination before the book is
+// written, and the book then checks each combination of the designed section once, in full: one
+// design (one opening line, three levels each ending in success), one sliding check and one
+// circle per combination, the echo showing the designed shelf.
+TEST(BalanceWeightEntry, TheBookChecksTheDesignedSectionOnceForEachCombination) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Narrow();
+  w.m_nJiSuanMuBiao = 1, w.m_bZTWD = 1, w.m_fZTWD_AnQuan = 1.0f;
+  CDTQ_JiSuan_HengZhong j;
+  ClearMessageLog();
+  int r = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, r);
+  ASSERT_EQ(r, 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 4);
+  int openings = 0, passed = 0;
+  for (const JsMessage& m : MessageLog()) {
+    const std::string t = m.text.GetString();
+    openings += t == std::string(41, '=');
+    passed += t.find(",验算满足 !") != std::string::npos;
+  }
+  EXPECT_EQ(openings, 1);
+  EXPECT_EQ(passed, 3);
+  EXPECT_EQ(Count(text, "(一) 滑动稳定性验算"), j.m_nGK);
+  EXPECT_EQ(Count(text, "(六) 墙底截面强度验算"), j.m_nGK + 1);  // and once among the worst results
+  EXPECT_EQ(Count(text, ") 整体稳定验算\n"), j.m_nGK + 1);  // and the closing part's
+  EXPECT_EQ(Count(text, "整体稳定验算最不利为"), 1);
+  for (int k = 0; k < j.m_nGK; ++k) EXPECT_EQ(Count(text, "第 " + std::to_string(k + 1) + " 种情况:  "), 1) << k;
+  EXPECT_EQ(j.m_bAllOK, 1);
+  ClearMessageLog();
+}
+
+// A design attempt stops a combination at its first failing check and leaves the later flags
+// satisfied, so that only that check's dimension grows; the full check of the same combination
+// runs to its end and finds the same check failing first.
+TEST(BalanceWeightEntry, ADesignAttemptStopsAtTheFirstFailingCheck) {
+  wall_test::WorkFolder work;
+  CDTQ_HengZhong w = Narrow();
+  w.m_nJiSuanMuBiao = 0;
+  CDTQ_JiSuan_HengZhong j;
+  ASSERT_EQ(j.ZiDongSheJi(&w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_bAllOK, 0);
+  int stopped = 0;
+  for (int k = 0; k < j.m_nGK; ++k) {
+    j.m_nCurGK = k;
+    ASSERT_EQ(j.JiSuan_OneZuhe(j.m_nCode[k], 1), 1) << k;
+    const int full[5] = {j.m_bHuaYi, j.m_bQingFu, j.m_bDiJi, j.m_bJiChu, j.m_bJieMian};
+    const int r = j.YanSuan(j.m_nCode[k], 1);
+    const int attempt[5] = {j.m_bHuaYi, j.m_bQingFu, j.m_bDiJi, j.m_bJiChu, j.m_bJieMian};
+    const int first = static_cast<int>(std::find(full, full + 5, 0) - full);
+    EXPECT_EQ(r, first == 5) << k;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(attempt[i], i == first ? 0 : 1) << k << " flag " << i;
+    stopped += first < 5;
+  }
+  EXPECT_GT(stopped, 0);
 }

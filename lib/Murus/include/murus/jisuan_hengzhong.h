@@ -34,8 +34,41 @@ std::vector<std::pair<float, float>> Murus_ShelfFillBottom(CDTQ_Base* probe, flo
 
 class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
  public:
-  // Every load combination of the wall; 0 with m_strError when one cannot be calculated.
-  int JiSuan(const CDTQ_HengZhong& wall, FILE* book = nullptr);
+  // The wall under calculation: the caller's model, which the object does not own.
+  CDTQ_HengZhong* m_pDTQ = nullptr;
+  // Every load combination of the caller's wall into its book; the designed dimensions and the
+  // combination records stay in the model. 0 with m_strError when the input is refused, the design
+  // fails or a combination cannot be calculated: the model is then left as it was given.
+  int JiSuan(CDTQ_HengZhong* m);
+  // One combination (identifier id, the current combination index set by the caller): its factors
+  // and allowables, then its check, or with the model's switch on and pass 0 the automatic design.
+  // 0 when the design fails or the combination cannot be calculated.
+  int JiSuan_OneZuhe(int id, int pass);
+  // The checks of the current combination in their order; with design 1 it stops at the first one
+  // that fails. 1 when it ran to its end, 0 when it stopped (or sizes the shear key alone).
+  int YanSuan(int id, int design);
+  // The least shelf width (or upper back slope, by the design target) and toe step that pass every
+  // combination, without a book; with the switch off only the check. 0 with the message when none does.
+  int ZiDongSheJi(CDTQ_HengZhong* m);
+  // The design's start section, its resets after a failed attempt (each grows the dimension of its
+  // check; 0 when the steps under the wall can no longer be sized) and its message of success, on
+  // the model under calculation.
+  int Ini_JieMian();
+  int Reset_ChiCun();
+  int Reset_ChiCun_HuaYi();
+  int Reset_ChiCun_QingFu();
+  int Reset_ChiCun_DiJi();
+  int Reset_ChiCun_JiChu();
+  int Reset_ChiCun_JieMian();
+  int Tell_ManZu();
+  // "各组合最不利结果": sliding, overturning, the base, the foundation and the sections; 0 without a stream.
+  int Out_Result_Worst(FILE* fp);
+  float m_fBuChang = 100;  // the design's step: a length grows by 0.01 of it (m), a slope by 0.001
+  // Check flags of the last check (1 satisfied; after a design attempt, over all its combinations):
+  // sliding and overturning are m_bHuaYi and m_bQingFu below; the slab's shear, principal tension
+  // and key width apart.
+  int m_bDiJi = 1, m_bJiChu = 1, m_bJieMian = 1;
+  int m_bDiBan_JianYingLi = 1, m_bDiBan_ZhuLa = 1, m_bDiBan_TuSun = 1;
 
   int Set_RongXuYingLi(CDTQ_HengZhong* m);
   // The body (area, weight, centroid), the foundation part under it (area, weight, centroid from
@@ -120,21 +153,6 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
   float m_fZuHe_RY_Ya[kMaxGK] = {}, m_fZuHe_RY_La[kMaxGK] = {}, m_fZuHe_RY_Jian[kMaxGK] = {},
         m_fZuHe_PianXin_JM[kMaxGK] = {};
-  // Verdicts of each check over all combinations of a design attempt.
-  struct SheJiFlags {
-    int huaYi = 1, qingFu = 1, diJi = 1, jieMian = 1;
-    // The slab under the wall, and its shear, principal tension and key width apart.
-    int jiChu = 1, jian = 1, la = 1, sun = 1;
-  };
-  // Every combination of the model into the book (when given); 0 when one cannot be calculated.
-  int YanSuan_All(CDTQ_HengZhong* m, FILE* book, SheJiFlags& fl);
-  // The least shelf width (or upper back slope, by the design target) and toe step that pass every
-  // combination; with the switch off only the check. 0 with the message when none does.
-  int ZiDongSheJi(CDTQ_HengZhong* m);
-  // Grows the dimension of the first failing check; 0 when the steps under the wall cannot be sized.
-  int Reset_ChiCun(CDTQ_HengZhong* m, const SheJiFlags& fl);
-  CString Prefix(const CDTQ_HengZhong* m) const;
-  float m_fBuChang = 100;
   // Sizes the stepped foundation under the wall from the ground's cross slope; 0 with m_strError
   // when the spread line never meets the chest slope.
   int Cal_TaiJieChiCun(CDTQ_HengZhong* m);
@@ -142,10 +160,6 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // the base resultant from the foundation's toe among those that were not.
   int m_bTaiJieKuanDu = 1;
   float m_fJiDi_Zn = 0;
-  int m_bSheJiZhong = 0;  // an automatic design is running
-  float m_fSheJi_V = 0, m_fSheJi_B1 = 0, m_fSheJi_H1 = 0;  // the designed variable and first toe step
-  // "各组合最不利结果": sliding, overturning, the base, the foundation and the sections.
-  int Out_Result_Worst(CDTQ_HengZhong* m, FILE* fp);
   int m_bAllOK = 0;  // every combination passed every check of the last calculation
 
   // ---- sections, by section index (0 upper wall, 1 wall base, 2 step top)
@@ -160,6 +174,27 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fZuHe_JM_S[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_R[kMaxGK][kMaxJM] = {}, m_fZuHe_JM_RPsi[kMaxGK][kMaxJM] = {};
 
  private:
+  // Factors, conditions and allowables of the current combination; its records into the model.
+  int ZhunBei_ZuHe(int id);
+  // The automatic design from the first combination of the pass (identifier id), for every
+  // combination at once; the start section for the identifier 0.
+  int SheJi(int id);
+  // One design attempt: every combination checked as the design checks them; 1 when all pass.
+  int ShiSuan();
+  // The design variable grown by one step; the first toe step by the toe-step rule while it may.
+  void ZengDa();
+  void ZengDa_TaiJie();
+  // A step of the combination could not be calculated: the check stops, and the run with it.
+  int BuNengSuan() {
+    m_bBuNengSuan = 1;
+    return 0;
+  }
+  // The whole calculation on the caller's model after its dimension check; JiSuan restores the model
+  // when it returns 0.
+  int JiSuan_QuanQiang(CDTQ_HengZhong* m);
+  int m_bHuiTu = 0;       // the book's pass draws the combinations' diagrams
+  int m_bBuNengSuan = 0;  // a step of the combination could not be calculated (m_strError)
+  int m_bSheJi_OK = 0;    // the design of the pass succeeded
   // Cal_TuYaLi_HZ with the back reaching t below corner 7; the lower thrust's height above its foot.
   int Cal_TuYaLi_HZ_h(CDTQ_HengZhong* m, FILE* f, float t, int code);
   // Water on the faces of a cut copy into N and M about the section's outer edge, the water on the
