@@ -63,16 +63,18 @@ TEST(ReplacedFill, ShelfWallsCheckTheSoilUnderTheFill) {
       FILE* f = std::fopen(path.c_str(), "wb");
       int r = 0, all = 0;
       float p = 0;
+      std::string xhbText;
       if (type == 0) {
         CDTQ_JiSuan_HengZhong j;
         r = j.JiSuan(OnFill<CDTQ_HengZhong>(fa), f), all = j.m_bAllOK, p = j.m_fYingLi_HuanTian[0];
       } else {
         CDTQ_JiSuan_XieHeBan j;
-        r = j.JiSuan(OnFill<CDTQ_XieHeBan>(fa), f), all = j.m_bWenDingOK, p = j.m_fYingLi_HuanTian[0];
+        xhbText = wall_test::CalculateBook(work, j, OnFill<CDTQ_XieHeBan>(fa), r);
+        all = j.m_bWenDingOK, p = j.m_fYingLi_HuanTian[0];
       }
       std::fclose(f);
       ASSERT_EQ(r, 1) << type;
-      const std::string text = Book(path);
+      const std::string text = type == 0 ? Book(path) : xhbText;
       EXPECT_NE(text.find("    基础类型为换填土式，验算墙底偏心距及压应力"), std::string::npos) << type;
       EXPECT_NE(text.find("    基础为换填土基础，不作强度验算"), std::string::npos) << type;
       EXPECT_GT(p, 0.0f) << type;

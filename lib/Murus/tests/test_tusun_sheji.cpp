@@ -44,7 +44,8 @@ Result Run(const W& w) {
   const std::string path = std::string(G_strWorkPath.GetString()) + "book.txt";  // each test has its own folder
   FILE* f = std::fopen(path.c_str(), "wb");
   J j;
-  r.ok = j.JiSuan(w, f);
+  if constexpr (requires(W* p) { j.JiSuan(p); }) r.ok = wall_test::CalculateInto(j, w, f);
+  else r.ok = j.JiSuan(w, f);
   std::fclose(f);
   f = std::fopen(path.c_str(), "rb");
   char buf[4096];

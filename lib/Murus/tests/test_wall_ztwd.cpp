@@ -75,9 +75,11 @@ std::vector<int>& Ids() {
 }
 
 template <class J, class W>
-int Run(W w, FILE* book, float* K, int& n, int& allOK, int (J::*)(const W&, FILE*)) {
+int Run(W w, FILE* book, float* K, int& n, int& allOK) {
   J j;
-  const int r = j.JiSuan(w, book);
+  int r = 0;
+  if constexpr (requires(W* p) { j.JiSuan(p); }) r = wall_test::CalculateInto(j, w, book);
+  else r = j.JiSuan(w, book);
   n = j.m_nGK;
   if constexpr (requires { j.m_nCode; }) Ids().assign(j.m_nCode, j.m_nCode + std::clamp(n, 0, 20));
   else Ids().clear();
@@ -94,7 +96,7 @@ std::function<int(float, FILE*, float*, int&, int&, bool)> Runner(const char* st
     W w = Stable(W(), stem, required);
     if (keySizing) w.m_bTuSun = 1, w.m_nTuSunSheJi = 1;
     if constexpr (std::is_same_v<W, CDTQ_MaoDingBan>) w.m_fTianTu_Fai = 35;
-    return Run<J, W>(w, book, K, n, allOK, &J::JiSuan);
+    return Run<J, W>(w, book, K, n, allOK);
   };
 }
 

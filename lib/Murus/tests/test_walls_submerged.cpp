@@ -53,7 +53,8 @@ Rows Run(M w, float h, int standard = BZ_TONGYONG, FILE* book = nullptr, int sit
     w.m_nPoXianNum = 2, w.m_PoXian[1] = w.m_PoXian[0], w.m_PoXian[1].m_fDx = 20, w.m_PoXian[1].m_fDy = 5;
   J j;
   Rows r;
-  r.ok = j.JiSuan(w, book);
+  if constexpr (requires(M* p) { j.JiSuan(p); }) r.ok = wall_test::CalculateInto(j, w, book);
+  else r.ok = j.JiSuan(w, book);
   r.error = j.m_strError.GetString();
   CDTQ_JiSuan::ShuiLi_Copy(r.face, j.m_ShuiMian), CDTQ_JiSuan::ShuiLi_Copy(r.back, j.m_ShuiBei);
   CDTQ_JiSuan::ShuiLi_Copy(r.base, j.m_ShuiDi);
