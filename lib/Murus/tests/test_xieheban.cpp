@@ -1107,3 +1107,27 @@ TEST(ReliefShelfEntry, TheDesignStepsActOnTheModelUnderCalculation) {
   }
   ClearMessageLog();
 }
+
+// The wall is checked as it can stand: a key asked to be sized by a wall whose slab carries no
+// key leaves the slab wall's checks whole, while on its own footing the key's sizing ends each
+// combination with the sliding.
+TEST(ReliefShelfEntry, AKeyTheFoundationCannotCarryIsNotSized) {
+  struct Row {
+    int kind;
+    bool sized;
+  } rows[] = {{0, true}, {1, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.kind);
+    wall_test::WorkFolder work;
+    CDTQ_XieHeBan w = Model();
+    w.m_nJiChuLeiXing = r.kind, w.m_bTuSun = 1, w.m_nTuSunSheJi = 1;
+    w.m_fTuSun_BT1 = w.m_fTuSun_BT = w.m_fTuSun_HT = 0.5f;
+    CDTQ_JiSuan_XieHeBan j;
+    int ok = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, ok);
+    ASSERT_EQ(ok, 1) << j.m_strError.GetString();
+    EXPECT_NE(text.find("(一) 滑动稳定性验算"), std::string::npos);
+    EXPECT_EQ(text.find("(五) 上墙截面强度验算") == std::string::npos, r.sized);
+    EXPECT_EQ(text.find("卸荷板配筋计算") == std::string::npos, r.sized);
+  }
+}
