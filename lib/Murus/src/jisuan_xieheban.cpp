@@ -750,14 +750,14 @@ int CDTQ_JiSuan_XieHeBan::YanSuan(int id, int design) {
   if (design && !okH) return Tally(okH, 1, 1, 1, 1, 1), 0;
   // Sizing the key, the combination ends with the sliding check.
   if (KeyOnly(*m_pDTQ)) return Tally(okH, 1, 1, 1, 1, 1), 0;
-  const int okQ = m_bOK_QingFu = QingFu_YanSuan(m.get());
+  const int okQ = m_bOK_QingFu = QingFu_YanSuan(std::make_unique<CDTQ_XieHeBan>(*m).get());
   if (design && !okQ) return Tally(okH, okQ, 1, 1, 1, 1), 0;
   m_strError.Empty();
-  const int okD = DiJi_YanSuan(m.get());
+  const int okD = DiJi_YanSuan(std::make_unique<CDTQ_XieHeBan>(*m).get());
   if (!okD && !m_strError.IsEmpty()) return cannot();
   m_bOK_DiJi = okD;
   if (design && !okD) return Tally(okH, okQ, okD, 1, 1, 1), 0;
-  const int okJ = m_bOK_JiChu = JiChu_YanSuan(m.get(), m->m_fJiDiPoLv);
+  const int okJ = m_bOK_JiChu = JiChu_YanSuan(std::make_unique<CDTQ_XieHeBan>(*m).get(), m->m_fJiDiPoLv);
   m_bDiBan_JianYingLi = m_DiBan.okJian[k], m_bDiBan_ZhuLa = m_DiBan.okLa[k], m_bDiBan_TuSun = m_DiBan.okSun[k];
   if (design && !okJ) return Tally(okH, okQ, okD, okJ, 1, 1), 0;
   int okS = 0;
