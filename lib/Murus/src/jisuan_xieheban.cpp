@@ -828,71 +828,145 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
   return 1;
 }
 
-int CDTQ_JiSuan_XieHeBan::YanSuan_All(CDTQ_XieHeBan* base, FILE* book, SheJiFlags& fl) {
-  fl = SheJiFlags();
-  m_pFile = book;
-  m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0;
-  m_bJieMianOK = 1;
-  Murus_RongXuYingLi_QiTi(*base, m_fRY_Ya, m_fRY_Jian, m_fRY_La);
-  int all = 1;
-  auto m = std::make_unique<CDTQ_XieHeBan>(*base);
-  for (int k = 0; k < m_nGK; ++k) {
-    m_nCurGK = k;
-    *m = *base;
-    Set_FenXiangXiShu(m.get(), m_nCode[k]);
-    int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
-    Get_JiSuanTiaoJian(m.get(), m_nCode[k], bDiZhen, bZhuLi, bZuHe12);
-    m_bDiZhen = bDiZhen;
-    Set_RongXuXiShu(m.get(), bDiZhen, bZhuLi, bZuHe12);
-    Out_GK_Title(k, *m);
-    m_bDiErPoLieMian = 0;
-    if (!LiXi_JiSuan(m.get(), nullptr)) return 0;
-    if (!(m->m_nTuYaLiFangFa == 0 ? Cal_TYL_KuLun(m_nCode[k], m.get(), book)
-                                  : Cal_TYL_LangKen(m_nCode[k], m.get(), book)))
-      return 0;
-    // Design attempts draw nothing: only the report pass writes its drawings.
-    // The whole wall's diagram reaches as deep as its thrust was counted.
-    const float tf = CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m);
-    if (!m_bSheJiZhong)
-      Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? m->Get_H_Qiang() + tf : -1);
-    if (!LiXi_JiSuan(m.get(), book)) return 0;
-    // A key the sliding finds out of action is off for the sliding alone: the wall still stands on it.
-    int ok = HuaYi_YanSuan(std::make_unique<CDTQ_XieHeBan>(*m).get());
-    const int okH = ok;
-    // Sizing the key, the combination ends with the sliding check.
-    if (KeyOnly(*base)) {
-      fl.huaYi &= ok;
-      all = all && ok;
-      continue;
-    }
-    const int okQ = QingFu_YanSuan(m.get());
-    ok = okQ && ok;
-    m_strError.Empty();
-    const int okD = DiJi_YanSuan(m.get());
-    if (!okD && !m_strError.IsEmpty()) return 0;
-    const int okJ = JiChu_YanSuan(m.get(), m->m_fJiDiPoLv);
-    int okS = 0;
-    if (!JieMian_All(m.get(), m_nCode[k], book, okS)) return 0;
-    murus::ShelfFlags(fl, m_bSheJiZhong, okH, okQ, okD, okJ, m_DiBan.okJian[k], m_DiBan.okLa[k], m_DiBan.okSun[k], okS);
-    const int shelfSection = m->Get_TaiJieNum() > 0 ? 10 : 9;
-    if (book) fprintf_stored(book, "(%s) 卸荷板配筋计算\n", Get_ChineseNum(shelfSection).c_str());
-    {
-      auto c = std::make_unique<CDTQ_XieHeBan>(*m);
-      Cal_XieHeBan(c.get(), 1);
-    }
-    const int shelf = m->Get_TaiJieNum() > 0 ? 10 : 9;
-    const int okW = m->m_bZTWD && !m_bSheJiZhong ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, shelf + 1, "_XHB", m_nCode[k]) : 1;
-    all = all && ok && okD && okW && okJ;
-    m_bJieMianOK = m_bJieMianOK && okS;
+void CDTQ_JiSuan_XieHeBan::ZuHe_ZhunBei(int id) {
+  auto P = std::make_unique<CDTQ_XieHeBan>(*m_pDTQ);
+  Set_FenXiangXiShu(P.get(), id);
+  int bDiZhen = 0, bZhuLi = 1, bZuHe12 = 1;
+  Get_JiSuanTiaoJian(P.get(), id, bDiZhen, bZhuLi, bZuHe12);
+  m_bDiZhen = bDiZhen;
+  Set_RongXuXiShu(P.get(), bDiZhen, bZhuLi, bZuHe12);
+  // The closing part reads each combination's allowable values through the model.
+  m_pDTQ->m_nZuHeNum = P->m_nZuHeNum;
+  for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) m_pDTQ->m_ZuHe[i] = P->m_ZuHe[i];
+}
+
+void CDTQ_JiSuan_XieHeBan::Tally(int okH, int okQ, int okD, int okJ, int okS, int okW) {
+  m_bWenDingOK = m_bWenDingOK && okH && okQ && okD && okJ && okW;
+  m_bJieMianOK = m_bJieMianOK && okS;
+  m_bAllOK = m_bWenDingOK && m_bJieMianOK;
+}
+
+int CDTQ_JiSuan_XieHeBan::YanSuan(int id, int design) {
+  m_bOK_HuaYi = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JiChu = m_bOK_JieMian = 1;
+  m_bDiBan_JianYingLi = m_bDiBan_ZhuLa = m_bDiBan_TuSun = 1;
+  m_bBuNengSuan = 0;
+  auto cannot = [this] {
+    m_bBuNengSuan = 1;
+    return 0;
+  };
+  FILE* const book = m_pFile;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  auto m = std::make_unique<CDTQ_XieHeBan>(*m_pDTQ);
+  m_bDiErPoLieMian = 0;
+  if (!LiXi_JiSuan(m.get(), nullptr)) return cannot();
+  if (!(m->m_nTuYaLiFangFa == 0 ? Cal_TYL_KuLun(id, m.get(), book) : Cal_TYL_LangKen(id, m.get(), book)))
+    return cannot();
+  // Design attempts draw nothing: only the report pass writes its drawings.
+  // The whole wall's diagram reaches as deep as its thrust was counted.
+  const float tf = CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m);
+  if (!m_bSheJiZhong)
+    Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? m->Get_H_Qiang() + tf : -1);
+  if (!LiXi_JiSuan(m.get(), book)) return cannot();
+  // A key the sliding finds out of action is off for the sliding alone: the wall still stands on it.
+  const int okH = m_bOK_HuaYi = HuaYi_YanSuan(std::make_unique<CDTQ_XieHeBan>(*m).get());
+  if (design && !okH) return Tally(okH, 1, 1, 1, 1, 1), 0;
+  // Sizing the key, the combination ends with the sliding check.
+  if (KeyOnly(*m_pDTQ)) return Tally(okH, 1, 1, 1, 1, 1), 0;
+  const int okQ = m_bOK_QingFu = QingFu_YanSuan(std::make_unique<CDTQ_XieHeBan>(*m).get());
+  if (design && !okQ) return Tally(okH, okQ, 1, 1, 1, 1), 0;
+  m_strError.Empty();
+  const int okD = DiJi_YanSuan(std::make_unique<CDTQ_XieHeBan>(*m).get());
+  if (!okD && !m_strError.IsEmpty()) return cannot();
+  m_bOK_DiJi = okD;
+  if (design && !okD) return Tally(okH, okQ, okD, 1, 1, 1), 0;
+  const int okJ = m_bOK_JiChu = JiChu_YanSuan(std::make_unique<CDTQ_XieHeBan>(*m).get(), m->m_fJiDiPoLv);
+  m_bDiBan_JianYingLi = m_DiBan.okJian[k], m_bDiBan_ZhuLa = m_DiBan.okLa[k], m_bDiBan_TuSun = m_DiBan.okSun[k];
+  if (design && !okJ) return Tally(okH, okQ, okD, okJ, 1, 1), 0;
+  int okS = 0;
+  if (!JieMian_All(m.get(), id, book, okS)) return cannot();
+  m_bOK_JieMian = okS;
+  const int shelf = m->Get_TaiJieNum() > 0 ? 10 : 9;
+  if (book) fprintf_stored(book, "(%s) 卸荷板配筋计算\n", Get_ChineseNum(shelf).c_str());
+  {
+    auto c = std::make_unique<CDTQ_XieHeBan>(*m);
+    Cal_XieHeBan(c.get(), 1);
   }
-  m_bWenDingOK = all;
-  m_bAllOK = all && m_bJieMianOK;
+  if (design && !okS) return Tally(okH, okQ, okD, okJ, okS, 1), 0;
+  const int okW = m->m_bZTWD && !design && !m_bSheJiZhong ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, shelf + 1, "_XHB", id) : 1;
+  Tally(okH, okQ, okD, okJ, okS, okW);
   return 1;
 }
 
+int CDTQ_JiSuan_XieHeBan::SheJi_ChangShi() {
+  m_strError.Empty();
+  m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0;
+  m_bWenDingOK = m_bJieMianOK = 1;
+  const int current = m_nCurGK;
+  int all = 1;
+  int f[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+  for (int k = 0; k < m_nGK; ++k) {
+    m_nCurGK = k;
+    ZuHe_ZhunBei(m_nCode[k]);
+    const int ok = YanSuan(m_nCode[k], 1);
+    if (m_bBuNengSuan) {
+      // A section the engines cannot form fails every check that grows the wall.
+      f[0] = f[1] = f[2] = f[4] = 0;
+      all = 0;
+      break;
+    }
+    all = all && ok;
+    const int g[8] = {m_bOK_HuaYi, m_bOK_QingFu, m_bOK_DiJi, m_bOK_JiChu, m_bOK_JieMian,
+                      m_bDiBan_JianYingLi, m_bDiBan_ZhuLa, m_bDiBan_TuSun};
+    for (int i = 0; i < 8; ++i) f[i] = f[i] && g[i];
+  }
+  m_nCurGK = current;
+  m_bOK_HuaYi = f[0], m_bOK_QingFu = f[1], m_bOK_DiJi = f[2], m_bOK_JiChu = f[3], m_bOK_JieMian = f[4];
+  m_bDiBan_JianYingLi = f[5], m_bDiBan_ZhuLa = f[6], m_bDiBan_TuSun = f[7];
+  // A key still to be sized by sliding leaves the other checks unrun: such a wall never passes.
+  return all && m_strError.IsEmpty() && !KeyOnly(*m_pDTQ);
+}
 
-int CDTQ_JiSuan_XieHeBan::Reset_ChiCun(CDTQ_XieHeBan* m, const SheJiFlags& fl) {
-  return murus::ShelfReset(*this, m, &CDTQ_XieHeBan::m_fXieHeBanChang, fl);
+int CDTQ_JiSuan_XieHeBan::JiSuan_OneZuhe(int id, int pass) {
+  ZuHe_ZhunBei(id);
+  if (m_pDTQ->m_nJiSuanMuBiao != 1 || pass == 1) {
+    YanSuan(id, 0);
+    return m_bBuNengSuan ? 0 : 1;
+  }
+  // One start section and every combination in each attempt: a design carried from combination
+  // to combination can end a later, milder one below what an earlier one needed. The design runs
+  // with the first combination; the later ones find their section designed.
+  if (m_nCurGK > 0) return 1;
+  if (!Ini_JieMian()) return 0;
+  return murus::ShelfLevels(*this, &CDTQ_XieHeBan::m_fXieHeBanChang, [this] { return SheJi_ChangShi(); });
+}
+
+int CDTQ_JiSuan_XieHeBan::Ini_JieMian() { return murus::ShelfIni(*this, &CDTQ_XieHeBan::m_fXieHeBanChang); }
+
+int CDTQ_JiSuan_XieHeBan::Reset_ChiCun() {
+  return murus::ShelfReset_All(*this, &CDTQ_XieHeBan::m_fXieHeBanChang, "台宽");
+}
+
+int CDTQ_JiSuan_XieHeBan::Reset_ChiCun_HuaYi() {
+  murus::ShelfGrow(*this, &CDTQ_XieHeBan::m_fXieHeBanChang);
+  return murus::ShelfSteps(*this);
+}
+
+int CDTQ_JiSuan_XieHeBan::Reset_ChiCun_QingFu() {
+  return murus::ShelfReset_QingFu(*this, &CDTQ_XieHeBan::m_fXieHeBanChang);
+}
+
+int CDTQ_JiSuan_XieHeBan::Reset_ChiCun_DiJi() { return murus::ShelfReset_DiJi(*this, &CDTQ_XieHeBan::m_fXieHeBanChang); }
+
+int CDTQ_JiSuan_XieHeBan::Reset_ChiCun_JiChu() { return murus::ShelfReset_JiChu(*this); }
+
+int CDTQ_JiSuan_XieHeBan::Reset_ChiCun_JieMian() {
+  murus::ShelfGrow(*this, &CDTQ_XieHeBan::m_fXieHeBanChang);
+  return murus::ShelfSteps(*this);
+}
+
+int CDTQ_JiSuan_XieHeBan::Tell_ManZu() {
+  tell_error(0, (murus::ShelfPrefix(m_pDTQ, m_pDTQ->m_fXieHeBanChang, "台宽") + ",验算满足 !").GetString());
+  return 1;
 }
 
 int CDTQ_JiSuan_XieHeBan::Cal_TaiJieChiCun(CDTQ_XieHeBan* m) {
@@ -901,55 +975,121 @@ int CDTQ_JiSuan_XieHeBan::Cal_TaiJieChiCun(CDTQ_XieHeBan* m) {
   return Murus_TaiJieChiCun(m->m_JcTaiJie, x[8] - x[10], m->m_fHengPoJiao, m_bTaiJieKuanDu, m_fJiDi_Zn, m_strError);
 }
 
-CString CDTQ_JiSuan_XieHeBan::Prefix(const CDTQ_XieHeBan* m) const {
-  return murus::ShelfPrefix(m, m->m_fXieHeBanChang, "台宽");
-}
-
 int CDTQ_JiSuan_XieHeBan::ZiDongSheJi(CDTQ_XieHeBan* m) {
-  return murus::ShelfDesign(*this, m, &CDTQ_XieHeBan::m_fXieHeBanChang);
+  m_strError.Empty();
+  if (murus::WallHeightsRefused(*this, *m)) return 0;
+  m_pFile = nullptr;
+  m_pDTQ = m;
+  // The caller keeps the model as it was checked: steps, key and base slope as they can stand.
+  m->Check_XieTiaoXing();
+  Murus_RongXuYingLi_QiTi(*m, m_fRY_Ya, m_fRY_Jian, m_fRY_La);
+  m_nGK = Get_GongKuang(m, m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  // Only the check, with the switch off: its verdicts stay in the calculation, and no drawing is
+  // left in the work folder.
+  std::unique_ptr<CDTQ_XieHeBan> unnamed;
+  if (m->m_nJiSuanMuBiao != 1) {
+    unnamed = std::make_unique<CDTQ_XieHeBan>(*m);
+    unnamed->m_strBaseName.Empty();
+    m_pDTQ = unnamed.get();
+  }
+  m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0;
+  m_bWenDingOK = m_bJieMianOK = 1;
+  int ok = 1;
+  for (int k = 0; k < m_nGK && ok; ++k) {
+    m_nCurGK = k;
+    ok = JiSuan_OneZuhe(m_nCode[k], 0);
+  }
+  if (unnamed) {
+    m->m_nZuHeNum = unnamed->m_nZuHeNum;
+    for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) m->m_ZuHe[i] = unnamed->m_ZuHe[i];
+  }
+  m_pDTQ = m;
+  return ok;
 }
 
-int CDTQ_JiSuan_XieHeBan::JiSuan(const CDTQ_XieHeBan& wall, FILE* book) {
+int CDTQ_JiSuan_XieHeBan::Out_Result_Worst(FILE* fp) {
+  if (!fp || !m_pDTQ) return 0;
+  CDTQ_XieHeBan* m = m_pDTQ;
+  const int shelf = m->Get_TaiJieNum() > 0 ? 10 : 9;
+  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, m->m_fJiDiPoLv);
+  if (!KeyOnly(*m)) {
+    Out_Result_Worst_JieMian(m, fp);
+    Out_Result_Worst_XieHeBan(fp, shelf);
+  }
+  // Sizing the key values no circle: there is no factor to call the worst.
+  if (m->m_bZTWD && !KeyOnly(*m)) Murus_Out_Worst_ZTWD(*this, fp, m, shelf + 1);
+  return 1;
+}
+
+int CDTQ_JiSuan_XieHeBan::JiSuan(CDTQ_XieHeBan* wall) {
   m_strError.Empty();
-  if (murus::WallHeightsRefused(*this, wall)) return 0;
-  auto base = std::make_unique<CDTQ_XieHeBan>(wall);
+  m_pFile = nullptr;
+  m_pDTQ = wall;
+  if (!wall) return 0;
+  if (murus::WallHeightsRefused(*this, *wall)) return 0;
+  // The run works on its own copy: the caller's model takes what the run leaves in it only when
+  // the run succeeds, so a refused or failed run keeps the model it was given.
+  auto work = std::make_unique<CDTQ_XieHeBan>(*wall);
+  struct Back {
+    CDTQ_JiSuan_XieHeBan* j;
+    CDTQ_XieHeBan* wall;
+    ~Back() { j->m_pDTQ = wall, j->m_pFile = nullptr; }
+  } back{this, wall};
+  m_pDTQ = work.get();
   const char* refused = nullptr;
-  if (!base->IsDataValid()) refused = "卸荷板式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (base->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：分布附加力的计算尚未提供。";
-  if (!refused) refused = Murus_JiChu_BuHeLi(*base);
+  if (!work->IsDataValid()) refused = "卸荷板式挡土墙数据不合理，请修改相关参数后重新计算!";
+  else if (work->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：分布附加力的计算尚未提供。";
+  if (!refused) refused = Murus_JiChu_BuHeLi(*work);
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);
     return 0;
   }
-  if (!Check_ShuRu(*base, base->m_fH_Shang)) return 0;
+  if (!Check_ShuRu(*work, work->m_fH_Shang)) return 0;
   // The shelf's bars and their crack widths come from the tables of the standard's edition,
   // whatever an earlier calculation of the session left set.
-  G_guifan = base->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
-  m_nGK = Get_GongKuang(base.get(), m_nCode, m_strGK);
+  G_guifan = work->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
+  work->Check_XieTiaoXing();
+  Murus_RongXuYingLi_QiTi(*work, m_fRY_Ya, m_fRY_Jian, m_fRY_La);
+  m_nGK = Get_GongKuang(work.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
-  if (base->m_nJiSuanMuBiao == 1) {
-    if (!ZiDongSheJi(base.get())) return 0;
-    m_fSheJi_V = base->m_nSheJiTiaoZheng == 1 ? base->m_fBeiPo_Shang : base->m_fXieHeBanChang;
-    m_fSheJi_B1 = base->m_fB1, m_fSheJi_H1 = base->m_fH1;
+  const bool design = work->m_nJiSuanMuBiao == 1;
+  if (design) {
+    for (int k = 0; k < m_nGK; ++k) {
+      m_nCurGK = k;
+      if (!JiSuan_OneZuhe(m_nCode[k], 0)) return 0;
+    }
+    m_fSheJi_V = work->m_nSheJiTiaoZheng == 1 ? work->m_fBeiPo_Shang : work->m_fXieHeBanChang;
+    m_fSheJi_B1 = work->m_fB1, m_fSheJi_H1 = work->m_fH1;
   }
   // The echo follows the design, so that it shows the dimensions the book checks.
   CWallBook own;
+  FILE* book = own.Open(work.get(), "卸荷板式", m_bTuSunSheJi);
   // The codes are named only when the book checks the dimensions as they were entered.
-  if (!book && (book = own.Open(base.get(), "卸荷板式", m_bTuSunSheJi))) Out_YuanShiTiaoJian(book, *base, base->m_nJiSuanMuBiao != 1);
-  SheJiFlags fl;
-  if (!YanSuan_All(base.get(), book, fl)) return 0;
-  Out_Result_Worst(base.get(), book, base->m_fJiDiPoLv);
-  if (!KeyOnly(*base)) {
-    Out_Result_Worst_JieMian(base.get(), book);
-    Out_Result_Worst_XieHeBan(book, base->Get_TaiJieNum() > 0 ? 10 : 9);
+  if (book) Out_YuanShiTiaoJian(book, *work, !design);
+  m_pFile = book;
+  m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0;
+  m_bWenDingOK = m_bJieMianOK = 1;
+  for (int k = 0; k < m_nGK; ++k) {
+    m_nCurGK = k;
+    Out_GK_Title(k, *work);
+    if (!JiSuan_OneZuhe(m_nCode[k], design ? 1 : 0)) return 0;
   }
-  // Sizing the key values no circle: there is no factor to call the worst.
-  if (base->m_bZTWD && !KeyOnly(*base)) Murus_Out_Worst_ZTWD(*this, book, base.get(), (base->Get_TaiJieNum() > 0 ? 10 : 9) + 1);
+  Out_Result_Worst(book);
   m_pFile = nullptr;
   if (own.File() && !own.Close()) {
     m_strError = "计算书无法写出。";
     return 0;
+  }
+  // What the run leaves in the model: the combination records and the designed section.
+  wall->m_nZuHeNum = work->m_nZuHeNum;
+  for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) wall->m_ZuHe[i] = work->m_ZuHe[i];
+  if (design) {
+    wall->m_fXieHeBanChang = work->m_fXieHeBanChang, wall->m_fBeiPo_Shang = work->m_fBeiPo_Shang;
+    wall->m_fB1 = work->m_fB1, wall->m_fH1 = work->m_fH1, wall->m_fB2 = work->m_fB2, wall->m_fH2 = work->m_fH2;
+    wall->m_JcHNTDiBan = work->m_JcHNTDiBan;
+    wall->m_JcTaiJie = work->m_JcTaiJie;
   }
   return 1;
 }

@@ -164,4 +164,147 @@ int ShelfDesign(J& j, M* m, float M::*shelf) {
   return 1;
 }
 
+// ---- The design's named steps on the model under calculation j.m_pDTQ, with the calculation's
+// check flags (m_bOK_*) and the slab's (m_bDiBan_*). `shelf` is the wall's shelf width or length.
+
+// The design variable: the upper back slope or the shelf, by the design target.
+template <class J, class M>
+float& ShelfVariable(J& j, float M::*shelf) {
+  M* m = j.m_pDTQ;
+  return m->m_nSheJiTiaoZheng == 1 ? m->m_fBeiPo_Shang : m->*shelf;
+}
+
+// The variable grows by one step of the level: s for a length, t for a slope.
+template <class J, class M>
+void ShelfGrow(J& j, float M::*shelf) {
+  ShelfVariable(j, shelf) += j.m_pDTQ->m_nSheJiTiaoZheng == 1 ? j.m_fBuChang * 0.001f : j.m_fBuChang * 0.01f;
+}
+
+// A stepped foundation is sized again under every wider wall; 0 when it cannot be.
+template <class J>
+int ShelfSteps(J& j) {
+  return j.m_pDTQ->m_nJiChuLeiXing == 2 ? j.Cal_TaiJieChiCun(j.m_pDTQ) : 1;
+}
+
+// Overturning and the base of a wall on its own footing widen the first toe step while it may
+// still grow; at its bound the variable grows instead.
+template <class J, class M>
+void ShelfToe(J& j, float M::*shelf) {
+  M* m = j.m_pDTQ;
+  const float s = j.m_fBuChang * 0.01f, H = m->m_fH;
+  if (m->m_bTaiJie && m->m_fB1 < H / 10 - 0.001f) {
+    // A low wall's first step is already bounded by a tenth of its height.
+    m->m_fB1 = std::min(m->m_fB1 < 0.2f ? 0.2f : m->m_fB1 + s, H / 10);
+    m->m_fH1 = 1.5f * m->m_fB1;
+  } else {
+    ShelfGrow(j, shelf);
+  }
+}
+
+// The least section to start from: no shelf or a vertical upper back, no toe steps, the least
+// slab, the steps sized under that wall. 0 with the message when those steps cannot be sized.
+template <class J, class M>
+int ShelfIni(J& j, float M::*shelf) {
+  M* m = j.m_pDTQ;
+  ShelfVariable(j, shelf) = 0;
+  m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
+  if (m->m_nJiChuLeiXing == 1) {
+    CDTQJc_HNTDiBan& sl = m->m_JcHNTDiBan;
+    sl.m_fXuanTiaoChang = 0.3f, sl.m_fGenBuGao = 0.35f, sl.m_fDuanTouGao = 0.3f;
+    sl.m_fSunTouKuan = sl.m_fSunTouGao = 0.1f;
+  } else if (m->m_nJiChuLeiXing == 2) {
+    j.m_bTaiJieKuanDu = 1, m->m_JcTaiJie.m_nJieShu = 0;
+    if (!j.Cal_TaiJieChiCun(m)) {
+      tell_error(201, j.m_strError.GetString());
+      return 0;
+    }
+  }
+  return 1;
+}
+
+template <class J, class M>
+int ShelfReset_QingFu(J& j, float M::*shelf) {
+  const int kind = j.m_pDTQ->m_nJiChuLeiXing;
+  if (kind == 0 || kind == 3) ShelfToe(j, shelf);
+  else ShelfGrow(j, shelf);
+  return ShelfSteps(j);
+}
+
+// On a slab the foundation soil widens the slab's toe.
+template <class J, class M>
+int ShelfReset_DiJi(J& j, float M::*shelf) {
+  const int kind = j.m_pDTQ->m_nJiChuLeiXing;
+  if (kind == 0 || kind == 3) ShelfToe(j, shelf);
+  else if (kind == 1) j.m_pDTQ->m_JcHNTDiBan.m_fXuanTiaoChang += j.m_fBuChang * 0.01f;
+  else ShelfGrow(j, shelf);
+  return ShelfSteps(j);
+}
+
+// Only a slab answers its own strength: a wider key, or a deeper slab for shear and principal
+// tension alike. Anything else is left as it is.
+template <class J>
+int ShelfReset_JiChu(J& j) {
+  if (j.m_pDTQ->m_nJiChuLeiXing != 1) return 1;
+  CDTQJc_HNTDiBan& sl = j.m_pDTQ->m_JcHNTDiBan;
+  const float s = j.m_fBuChang * 0.01f;
+  if (!j.m_bDiBan_TuSun) sl.m_fSunTouKuan += s, sl.m_fSunTouGao = sl.m_fSunTouKuan;
+  if (!j.m_bDiBan_JianYingLi || !j.m_bDiBan_ZhuLa) sl.m_fGenBuGao += s, sl.m_fDuanTouGao += s;
+  return 1;
+}
+
+// The failed attempt told, then the reset of every failing check in order. A reset that changes
+// nothing (piles failing their foundation check) leaves the attempts to run out, each telling the
+// same failure; 0 only when the steps under the wall cannot be sized.
+template <class J, class M>
+int ShelfReset_All(J& j, float M::*shelf, const char* shelfName) {
+  CString text = ShelfPrefix(j.m_pDTQ, j.m_pDTQ->*shelf, shelfName);
+  if (!j.m_bOK_HuaYi) text += "滑移,";
+  if (!j.m_bOK_QingFu) text += "倾覆,";
+  if (!j.m_bOK_DiJi) text += "地基,";
+  if (!j.m_bOK_JiChu) text += "基础,";
+  if (!j.m_bOK_JieMian) text += "截面,";
+  tell_error(0, (text + "验算不满足 !").GetString());
+  // Combinations failing at different checks grow several dimensions.
+  if (!j.m_bOK_HuaYi && !j.Reset_ChiCun_HuaYi()) return 0;
+  if (!j.m_bOK_QingFu && !j.Reset_ChiCun_QingFu()) return 0;
+  if (!j.m_bOK_DiJi && !j.Reset_ChiCun_DiJi()) return 0;
+  if (!j.m_bOK_JiChu && !j.Reset_ChiCun_JiChu()) return 0;
+  if (!j.m_bOK_JieMian && !j.Reset_ChiCun_JieMian()) return 0;
+  return 1;
+}
+
+// The three levels of steps 1, 0.1 and 0.01 m (0.1, 0.01, 0.001 for a slope) from the start
+// section; attempt() checks the section. 0 with the failure message when a level finds none.
+template <class J, class M, class A>
+int ShelfLevels(J& j, float M::*shelf, A attempt) {
+  const bool slope = j.m_pDTQ->m_nSheJiTiaoZheng == 1;
+  float L = slope ? 2.0f : 10.0f;
+  j.m_fBuChang = 100, j.m_bSheJiZhong = 1;
+  tell_error(0, std::string(41, '=').c_str());
+  for (int r = 0; r < 3; ++r) {
+    tell_error(0, std::string(25, '-').c_str());
+    int ok = 0;
+    for (int k = 0; k < 100 && ShelfVariable(j, shelf) <= L + 0.01f; ++k) {
+      if ((ok = attempt())) break;
+      if (!j.Reset_ChiCun()) break;
+    }
+    if (!ok) {
+      j.m_bSheJiZhong = 0;
+      j.m_strError = "自动设计截面失败，请您手动设计 !";
+      tell_error(201, j.m_strError.GetString());
+      tell_error(0, j.m_strError.GetString());
+      return 0;
+    }
+    j.Tell_ManZu();
+    if (r == 2) break;
+    float& v = ShelfVariable(j, shelf);
+    L = v;
+    v = std::max(0.0f, v - (slope ? j.m_fBuChang * 0.001f : j.m_fBuChang * 0.01f));
+    j.m_fBuChang /= 10;
+  }
+  j.m_bSheJiZhong = 0;
+  j.m_strError.Empty();
+  return 1;
+}
+
 }  // namespace murus

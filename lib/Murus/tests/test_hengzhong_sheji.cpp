@@ -128,9 +128,9 @@ TEST(ShelfWallDesign, AFoundationCheckOnPilesChangesNothingAndTheLevelRunsOn) {
     w.m_nJiChuLeiXing = kind;
     const CDTQ_XieHeBan before = w;
     CDTQ_JiSuan_XieHeBan j;
-    CDTQ_JiSuan_XieHeBan::SheJiFlags fl;
-    fl.jiChu = 0;
-    EXPECT_EQ(j.Reset_ChiCun(&w, fl), 1) << kind;
+    j.m_pDTQ = &w;
+    j.m_bOK_JiChu = 0;
+    EXPECT_EQ(j.Reset_ChiCun(), 1) << kind;
     EXPECT_EQ(w.m_fXieHeBanChang, before.m_fXieHeBanChang) << kind;
     EXPECT_EQ(w.m_fB1, before.m_fB1) << kind;
     EXPECT_EQ(w.m_JcHNTDiBan.m_fGenBuGao, before.m_JcHNTDiBan.m_fGenBuGao) << kind;

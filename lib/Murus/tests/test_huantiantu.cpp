@@ -14,16 +14,6 @@
 #include "wall_test_util.h"
 
 namespace {
-std::string Book(const std::string& path) {
-  std::string s;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return s;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
-  std::fclose(f);
-  return enc::GbkToUtf8(s);
-}
-
 template <class W>
 W OnFill(float fa) {
   W w;
@@ -59,8 +49,6 @@ TEST(ReplacedFill, ShelfWallsCheckTheSoilUnderTheFill) {
   wall_test::WorkFolder work;
   for (const float fa : {500.0f, 60.0f}) {
     for (int type = 0; type < 2; ++type) {
-      const std::string path = work.File("fill.txt");
-      FILE* f = std::fopen(path.c_str(), "wb");
       int r = 0, all = 0;
       float p = 0;
       std::string text;
@@ -70,11 +58,10 @@ TEST(ReplacedFill, ShelfWallsCheckTheSoilUnderTheFill) {
         p = j.m_fYingLi_HuanTian[0];
       } else {
         CDTQ_JiSuan_XieHeBan j;
-        r = j.JiSuan(OnFill<CDTQ_XieHeBan>(fa), f), all = j.m_bWenDingOK, p = j.m_fYingLi_HuanTian[0];
+        text = wall_test::CalculateBook(work, j, OnFill<CDTQ_XieHeBan>(fa), r);
+        all = j.m_bWenDingOK, p = j.m_fYingLi_HuanTian[0];
       }
-      std::fclose(f);
       ASSERT_EQ(r, 1) << type;
-      if (type != 0) text = Book(path);
       EXPECT_NE(text.find("    基础类型为换填土式，验算墙底偏心距及压应力"), std::string::npos) << type;
       EXPECT_NE(text.find("    基础为换填土基础，不作强度验算"), std::string::npos) << type;
       EXPECT_GT(p, 0.0f) << type;

@@ -650,8 +650,16 @@ TEST(WallBooks, TheReinforcedConcreteWallsSetTheDesignCodeEditionOfTheirStandard
     return w;
   };
   const Row rows[] = {
-      {"relief shelf", false, [&](bool) { return CDTQ_JiSuan_XieHeBan().JiSuan(general(Named(CDTQ_XieHeBan(), "xhb"))); }},
-      {"relief shelf", true, [&](bool) { return CDTQ_JiSuan_XieHeBan().JiSuan(OnTheHighway<CDTQ_XieHeBan>("xhbgl")); }},
+      {"relief shelf", false,
+       [&](bool) {
+         CDTQ_JiSuan_XieHeBan j;
+         return wall_test::Calculate(j, general(Named(CDTQ_XieHeBan(), "xhb")));
+       }},
+      {"relief shelf", true,
+       [&](bool) {
+         CDTQ_JiSuan_XieHeBan j;
+         return wall_test::Calculate(j, OnTheHighway<CDTQ_XieHeBan>("xhbgl"));
+       }},
       {"anchored", false,
        [&](bool) {
          CDTQ_JiSuan_MaoGan j;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "mfc/encoding.h"
 #include "murus/jisuan_banzhongli.h"
@@ -321,6 +322,7 @@ TEST(WorstResults, EveryVerdictOfTheClosingPartEndsItsLine) {
   struct Case {
     const char* what;
     std::function<std::string(int&)> run;
+    bool rtf = false;  // run gives the RTF a calculation wrote itself, not the text of a handed-in book
   } cases[] = {
       {"semi-gravity", [&](int& r) { CDTQ_JiSuan_BanZhongLi j; return wall_test::CalculateBook(work, j, Trains<CDTQ_BanZhongLi>(), r); }},
       {"counterfort",
@@ -335,7 +337,15 @@ TEST(WorstResults, EveryVerdictOfTheClosingPartEndsItsLine) {
        }},
       {"balance-weight", [&](int& r) { CDTQ_JiSuan_HengZhong j; return wall_test::CalculateBook(work, j, Trains<>(), r); }},
       {"reinforced earth", [&](int& r) { CDTQ_JiSuan_JiaJinTu j; return wall_test::CalculateBook(work, j, Trains<CDTQ_JiaJinTu>(), r); }},
-      {"relief shelf", [&](int& r) { CDTQ_JiSuan_XieHeBan j; return wall_test::CalculateBook(work, j, Trains<CDTQ_XieHeBan>(), r); }},
+      {"relief shelf",
+       [&](int& r) {
+         CDTQ_XieHeBan w = Trains<CDTQ_XieHeBan>();
+         w.SetFileName("xhbw");
+         CDTQ_JiSuan_XieHeBan j;
+         r = j.JiSuan(&w);
+         return wall_test::ReadBytes(work.File("xhbw_XHB.RTF"));
+       },
+       true},
   };
   const std::string end = "%%%VarnothScript]%%%";
   for (const Case& c : cases) {
@@ -343,6 +353,33 @@ TEST(WorstResults, EveryVerdictOfTheClosingPartEndsItsLine) {
     int r = 0;
     const std::string text = c.run(r);
     ASSERT_EQ(r, 1);
+    if (c.rtf) {
+      // One paragraph a line: a coloured line (a run in another colour than the text's black)
+      // that carries its own line end is followed by the empty paragraph of the line end after it.
+      std::vector<std::string> lines;
+      for (size_t a = 0, b; a < text.size(); a = b + 1) {
+        b = text.find('\n', a);
+        if (b == std::string::npos) b = text.size();
+        lines.push_back(text.substr(a, b - a));
+      }
+      size_t closing = lines.size();
+      for (size_t i = 0; i < lines.size() && closing == lines.size(); ++i)
+        if (wall_test::RtfPlain(lines[i]).find("    各组合最不利结果") != std::string::npos) closing = i;
+      ASSERT_LT(closing, lines.size());
+      int blocks = 0;
+      for (size_t i = closing; i + 1 < lines.size(); ++i) {
+        bool coloured = false;
+        for (size_t cf = lines[i].find("\\cf"); cf != std::string::npos; cf = lines[i].find("\\cf", cf + 1))
+          coloured = coloured || lines[i].compare(cf, 5, "\\cf1 ") != 0;
+        if (!coloured) continue;
+        ++blocks;
+        const std::string next = lines[i + 1];
+        EXPECT_TRUE(next.find("{") == std::string::npos && next.size() >= 4 && next.compare(next.size() - 4, 4, "\\par") == 0)
+            << wall_test::RtfPlain(lines[i]);
+      }
+      EXPECT_GT(blocks, 5);
+      continue;
+    }
     const size_t closing = text.find("    各组合最不利结果");
     ASSERT_NE(closing, std::string::npos);
     int blocks = 0;

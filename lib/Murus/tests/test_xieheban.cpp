@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
+#include "mfc/encoding.h"
 #include "murus/jisuan_xieheban.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
@@ -868,4 +870,264 @@ TEST(ReliefShelf, AFailedSlidingEquationLeavesTheFactorsVerdictOnRecord) {
   ASSERT_LE(j.m_fHuaYiFC[0], 0);
   EXPECT_EQ(j.m_bHuaYi_GK[0], 1);
   EXPECT_EQ(j.m_bWenDingOK, 0);
+}
+
+namespace {
+// A railway wall under two trains near it (four combinations) whose vertical upper back is too
+// steep for them: with the switch set it is sized by its upper back slope.
+CDTQ_XieHeBan UnderTrains() {
+  CDTQ_XieHeBan w;
+  w.m_nBiaoZhun = BZ_TIELU;
+  w.m_nHuanJing = 0, w.m_nJiChuLeiXing = 0, w.m_nTuYaLiFangFa = 1;
+  w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[i];
+    t.m_nLeiXing = 0, t.m_nTieLu = 20, t.m_fJuLi = 0.5f + 6 * i, t.m_fB0 = 3.5f, t.m_fH0 = 2.0f;
+  }
+  w.m_nSheJiTiaoZheng = 1, w.m_fB_Ding = 1.5f, w.m_fChengZaiLi = 500, w.m_fBeiPo_Shang = 0, w.m_fXieHeBanChang = 0.8f;
+  // Records the calculation has not touched yet.
+  for (CDTQ_HeZaiZuHe& z : w.m_ZuHe) z.m_fXiShuA = 9;
+  w.SetFileName("xhb");
+  return w;
+}
+
+// The model as the program saves it.
+std::string Saved(CDTQ_XieHeBan w) {
+  std::string s;
+  if (FILE* f = std::tmpfile()) {
+    w.WriteFile(f);
+    std::rewind(f);
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+    std::fclose(f);
+  }
+  return s;
+}
+
+size_t CountOf(const std::string& t, const std::string& what) {
+  size_t n = 0;
+  for (size_t p = t.find(what); p != std::string::npos; p = t.find(what, p + what.size())) ++n;
+  return n;
+}
+}  // namespace
+
+// A run that returns 1 leaves in the caller's model the combination records of its preparations
+// and, with the switch set, the section it designed; nothing else of its working copies (toe steps
+// the wall does not have are kept as given).
+TEST(ReliefShelfEntry, ASuccessfulRunLeavesTheRecordsAndTheDesignedSectionInTheCallersModel) {
+  for (const int design : {0, 1}) {
+    SCOPED_TRACE(design);
+    wall_test::WorkFolder work;
+    CDTQ_XieHeBan w = UnderTrains();
+    w.m_nJiSuanMuBiao = design, w.m_bTaiJie = 0, w.m_fB2 = 0.3f, w.m_fH2 = 0.45f;
+    const CDTQ_XieHeBan given = w;
+    CDTQ_JiSuan_XieHeBan j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    EXPECT_EQ(j.m_pDTQ, &w);
+    ASSERT_EQ(j.m_nGK, 4);
+    EXPECT_EQ(w.m_nZuHeNum, 4);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_STREQ(w.m_ZuHe[k].m_strZuHeMing.GetString(), j.m_strGK[k].GetString()) << k;
+      // The railway's sliding factor of main forces, 1.1 under an earthquake.
+      EXPECT_FLOAT_EQ(w.m_ZuHe[k].m_fXiShuA, j.m_nCode[k] >= 4 ? 1.1f : 1.3f) << k;
+    }
+    EXPECT_FLOAT_EQ(w.m_fXieHeBanChang, given.m_fXieHeBanChang);
+    if (design) {
+      EXPECT_GT(w.m_fBeiPo_Shang, 0.0f);
+      EXPECT_FLOAT_EQ(w.m_fBeiPo_Shang, j.m_fSheJi_V);
+      EXPECT_FLOAT_EQ(w.m_fB1, j.m_fSheJi_B1);
+      EXPECT_FLOAT_EQ(w.m_fH1, j.m_fSheJi_H1);
+      EXPECT_EQ(w.m_fB2, 0);  // the start section has no toe steps
+    } else {
+      EXPECT_FLOAT_EQ(w.m_fBeiPo_Shang, given.m_fBeiPo_Shang);
+      EXPECT_FLOAT_EQ(w.m_fB2, 0.3f);
+      EXPECT_FLOAT_EQ(w.m_fH2, 0.45f);
+    }
+    EXPECT_EQ(w.m_nJiSuanMuBiao, design);
+  }
+}
+
+// A run that returns 0 — refused input or a failed design — leaves the caller's model as it was
+// given, records and dimensions alike, and writes no book.
+TEST(ReliefShelfEntry, ARunThatReturnsNothingLeavesTheCallersModelAsGiven) {
+  struct Row {
+    const char* what;
+    std::function<void(CDTQ_XieHeBan&)> set;
+  } rows[] = {
+      {"a design that fails: the key to be sized", [](CDTQ_XieHeBan& w) {
+         w.m_nJiSuanMuBiao = 1, w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fJiDiPoLv = 0;
+         w.m_fTuSun_BT1 = w.m_fTuSun_BT = w.m_fTuSun_HT = 0.5f;
+       }},
+      {"a wall no higher than its upper wall", [](CDTQ_XieHeBan& w) { w.m_nJiSuanMuBiao = 1, w.m_fH = w.m_fH_Shang; }},
+      {"distributed added forces", [](CDTQ_XieHeBan& w) { w.m_nJiSuanMuBiao = 1, w.m_nWaiLiFenBuNum = 1; }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    wall_test::WorkFolder work;
+    CDTQ_XieHeBan w = UnderTrains();
+    r.set(w);
+    const CDTQ_XieHeBan given = w;
+    CDTQ_JiSuan_XieHeBan j;
+    EXPECT_EQ(j.JiSuan(&w), 0);
+    EXPECT_FALSE(j.m_strError.IsEmpty());
+    EXPECT_EQ(Saved(w), Saved(given));
+    EXPECT_EQ(w.m_nZuHeNum, given.m_nZuHeNum);
+    for (int k = 0; k < CDTQ_Base::kMaxZuHe; ++k) EXPECT_EQ(w.m_ZuHe[k].m_fXiShuA, 9) << k;
+    EXPECT_EQ(w.m_fBeiPo_Shang, given.m_fBeiPo_Shang);
+    EXPECT_EQ(w.m_fB1, given.m_fB1);
+    EXPECT_FALSE(std::filesystem::exists(work.File("xhb_XHB.RTF")));
+  }
+}
+
+// The closing part writes only to a stream; after a run it heads the governing results.
+TEST(ReliefShelfEntry, TheClosingPartNeedsAStream) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XieHeBan j;
+  EXPECT_EQ(j.Out_Result_Worst(nullptr), 0);
+  CDTQ_XieHeBan w = Model();
+  w.SetFileName("xhb");
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.Out_Result_Worst(nullptr), 0);
+  const std::string path = work.File("worst.txt");
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(j.Out_Result_Worst(f), 1);
+  std::fclose(f);
+  const std::string text = enc::GbkToUtf8(wall_test::ReadBytes(path));
+  EXPECT_NE(text.find("    各组合最不利结果\n"), std::string::npos);
+  EXPECT_NE(text.find("卸荷板"), std::string::npos);
+}
+
+// With the switch set the design runs once and the report pass then checks the designed section
+// once per combination: the design tells each of its three levels once, and from the first
+// combination on the book is the very book of the designed wall checked with the switch off.
+TEST(ReliefShelfEntry, TheReportPassChecksTheDesignedSectionOnce) {
+  std::string designed, checked;
+  CDTQ_XieHeBan d;
+  {
+    wall_test::WorkFolder work;
+    CDTQ_XieHeBan w = UnderTrains();
+    w.m_nJiSuanMuBiao = 1;
+    CDTQ_JiSuan_XieHeBan j;
+    ClearMessageLog();
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    size_t passed = 0;
+    for (const JsMessage& m : MessageLog())
+      if (std::string(m.text.GetString()).find(",验算满足 !") != std::string::npos) ++passed;
+    EXPECT_EQ(passed, 3u);
+    EXPECT_FALSE(wall_test::LogHas("自动设计截面失败"));
+    designed = wall_test::RtfPlain(wall_test::ReadBytes(work.File("xhb_XHB.RTF")));
+    d = w;
+  }
+  {
+    wall_test::WorkFolder work;
+    d.m_nJiSuanMuBiao = 0;
+    CDTQ_JiSuan_XieHeBan j;
+    ClearMessageLog();
+    ASSERT_EQ(j.JiSuan(&d), 1) << j.m_strError.GetString();
+    EXPECT_FALSE(wall_test::LogHas(",验算满足 !"));
+    checked = wall_test::RtfPlain(wall_test::ReadBytes(work.File("xhb_XHB.RTF")));
+  }
+  ClearMessageLog();
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(CountOf(designed, "第 " + std::to_string(k) + " 种情况:"), 1u) << k;
+  EXPECT_EQ(CountOf(designed, "(一) 滑动稳定性验算"), 4u);
+  const size_t a = designed.find("第 1 种情况"), b = checked.find("第 1 种情况");
+  ASSERT_NE(a, std::string::npos);
+  ASSERT_NE(b, std::string::npos);
+  EXPECT_EQ(suite_test::WithoutTimeStamps(designed.substr(a)), suite_test::WithoutTimeStamps(checked.substr(b)));
+}
+
+// The design's named steps act on the model under calculation: the start section by the
+// foundation, and after a failed attempt the dimension of each failing check, told in one line.
+TEST(ReliefShelfEntry, TheDesignStepsActOnTheModelUnderCalculation) {
+  struct Row {
+    const char* name;
+    int kind, steps, target;
+    bool huaYi, qingFu, diJi, jiChu, jieMian, sun, jian;
+    float shelf, slope, b1, toe, key, root;  // growth at the first level's step of 1 m
+    const char* told;
+  } rows[] = {
+      {"sliding and overturning on its toe step", 0, 1, 0, false, false, true, true, true, true, true, 1, 0, 0.6f, 0, 0, 0,
+       "台宽=0.500(台阶0.200,0.300) 滑移,倾覆,验算不满足 !"},
+      {"overturning and sections without steps", 0, 0, 0, true, false, true, true, false, true, true, 2, 0, 0, 0, 0, 0,
+       "台宽=0.500 倾覆,截面,验算不满足 !"},
+      {"foundation soil and key on a slab", 1, 0, 0, true, true, false, false, true, false, true, 0, 0, 0, 1, 1, 0,
+       "台宽=0.500 地基,基础,验算不满足 !"},
+      {"the slab's shear", 1, 0, 0, true, true, true, false, true, true, false, 0, 0, 0, 0, 0, 1,
+       "台宽=0.500 基础,验算不满足 !"},
+      {"on piles the foundation changes nothing", 4, 0, 0, true, true, true, false, true, false, false, 0, 0, 0, 0, 0, 0,
+       "台宽=0.500 基础,验算不满足 !"},
+      {"sliding by the upper back slope", 0, 0, 1, false, true, true, true, true, true, true, 0, 0.1f, 0, 0, 0, 0,
+       "上墙坡度=0.200 滑移,验算不满足 !"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CDTQ_XieHeBan w = Model();
+    w.m_nJiChuLeiXing = r.kind, w.m_bTaiJie = r.steps, w.m_fH = 8, w.m_fH_Shang = 4, w.m_nSheJiTiaoZheng = r.target;
+    w.m_fB1 = r.steps ? 0.2f : 0, w.m_fH1 = 1.5f * w.m_fB1, w.m_fXieHeBanChang = 0.5f, w.m_fBeiPo_Shang = 0.2f;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.3f, s.m_fGenBuGao = 0.35f, s.m_fDuanTouGao = 0.3f, s.m_fSunTouKuan = s.m_fSunTouGao = 0.1f;
+    const CDTQ_XieHeBan before = w;
+    CDTQ_JiSuan_XieHeBan j;
+    j.m_pDTQ = &w, j.m_fBuChang = 100;
+    j.m_bOK_HuaYi = r.huaYi, j.m_bOK_QingFu = r.qingFu, j.m_bOK_DiJi = r.diJi, j.m_bOK_JiChu = r.jiChu;
+    j.m_bOK_JieMian = r.jieMian, j.m_bDiBan_TuSun = r.sun, j.m_bDiBan_JianYingLi = r.jian;
+    ClearMessageLog();
+    EXPECT_EQ(j.Reset_ChiCun(), 1);
+    ASSERT_FALSE(MessageLog().empty());
+    EXPECT_STREQ(MessageLog().back().text.GetString(), r.told);
+    EXPECT_NEAR(w.m_fXieHeBanChang - before.m_fXieHeBanChang, r.shelf, 1e-5f);
+    EXPECT_NEAR(w.m_fBeiPo_Shang - before.m_fBeiPo_Shang, r.slope, 1e-5f);
+    EXPECT_NEAR(w.m_fB1 - before.m_fB1, r.b1, 1e-5f);
+    EXPECT_NEAR(w.m_fH1, 1.5f * w.m_fB1, 1e-5f);
+    EXPECT_NEAR(s.m_fXuanTiaoChang - before.m_JcHNTDiBan.m_fXuanTiaoChang, r.toe, 1e-5f);
+    EXPECT_NEAR(s.m_fSunTouKuan - before.m_JcHNTDiBan.m_fSunTouKuan, r.key, 1e-5f);
+    EXPECT_FLOAT_EQ(s.m_fSunTouGao, s.m_fSunTouKuan);
+    EXPECT_NEAR(s.m_fGenBuGao - before.m_JcHNTDiBan.m_fGenBuGao, r.root, 1e-5f);
+    EXPECT_NEAR(s.m_fDuanTouGao - before.m_JcHNTDiBan.m_fDuanTouGao, r.root, 1e-5f);
+    // The start section: nothing of the design variable, no toe steps, the least slab.
+    EXPECT_EQ(j.Ini_JieMian(), 1);
+    EXPECT_EQ(r.target ? w.m_fBeiPo_Shang : w.m_fXieHeBanChang, 0);
+    EXPECT_EQ(w.m_fB1 + w.m_fH1 + w.m_fB2 + w.m_fH2, 0);
+    if (r.kind == 1) {
+      EXPECT_FLOAT_EQ(s.m_fXuanTiaoChang, 0.3f);
+      EXPECT_FLOAT_EQ(s.m_fGenBuGao, 0.35f);
+      EXPECT_FLOAT_EQ(s.m_fDuanTouGao, 0.3f);
+      EXPECT_FLOAT_EQ(s.m_fSunTouKuan, 0.1f);
+      EXPECT_FLOAT_EQ(s.m_fSunTouGao, 0.1f);
+    }
+    ClearMessageLog();
+    EXPECT_EQ(j.Tell_ManZu(), 1);
+    ASSERT_FALSE(MessageLog().empty());
+    // The prefix of a failed attempt's line, its blank included.
+    const std::string passed = std::string(r.target ? "上墙坡度=0.000" : "台宽=0.000") +
+                               (r.kind == 0 && r.steps ? "(台阶0.000,0.000)" : "") + " ,验算满足 !";
+    EXPECT_EQ(std::string(MessageLog().back().text.GetString()), passed);
+  }
+  ClearMessageLog();
+}
+
+// The wall is checked as it can stand: a key asked to be sized by a wall whose slab carries no
+// key leaves the slab wall's checks whole, while on its own footing the key's sizing ends each
+// combination with the sliding.
+TEST(ReliefShelfEntry, AKeyTheFoundationCannotCarryIsNotSized) {
+  struct Row {
+    int kind;
+    bool sized;
+  } rows[] = {{0, true}, {1, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.kind);
+    wall_test::WorkFolder work;
+    CDTQ_XieHeBan w = Model();
+    w.m_nJiChuLeiXing = r.kind, w.m_bTuSun = 1, w.m_nTuSunSheJi = 1;
+    w.m_fTuSun_BT1 = w.m_fTuSun_BT = w.m_fTuSun_HT = 0.5f;
+    CDTQ_JiSuan_XieHeBan j;
+    int ok = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, ok);
+    ASSERT_EQ(ok, 1) << j.m_strError.GetString();
+    EXPECT_NE(text.find("(一) 滑动稳定性验算"), std::string::npos);
+    EXPECT_EQ(text.find("(五) 上墙截面强度验算") == std::string::npos, r.sized);
+    EXPECT_EQ(text.find("卸荷板配筋计算") == std::string::npos, r.sized);
+  }
 }

@@ -33,17 +33,11 @@ struct ShelfRun {
 
 ShelfRun Calculate(const CDTQ_XieHeBan& w) {
   ShelfRun r;
-  const std::string path = std::string(G_strWorkPath.GetString()) + "xhb.txt";
-  FILE* f = std::fopen(path.c_str(), "wb");
+  CDTQ_XieHeBan copy = w;
+  if (copy.m_strResultRtf[0].IsEmpty()) copy.SetFileName("xhb");
   CDTQ_JiSuan_XieHeBan j;
-  r.ok = j.JiSuan(w, f);
-  std::fclose(f);
-  f = std::fopen(path.c_str(), "rb");
-  std::string gbk;
-  char buf[4096];
-  for (size_t n; f && (n = std::fread(buf, 1, sizeof buf, f)) > 0;) gbk.append(buf, n);
-  if (f) std::fclose(f);
-  r.book = enc::GbkToUtf8(gbk);
+  r.ok = j.JiSuan(&copy);
+  r.book = wall_test::RtfPlain(wall_test::ReadBytes(std::string(G_strWorkPath.GetString()) + copy.m_strResultRtf[0].GetString()));
   r.M = j.m_fZuHe_XieHeBan_M[0], r.V = j.m_fZuHe_XieHeBan_V[0], r.As = j.m_fZuHe_XieHeBan_As[0];
   return r;
 }
@@ -103,8 +97,9 @@ TEST(ReliefShelfDesign, ASupportOutOnTheShelfShortensTheSpanAndThinsTheSection) 
   ASSERT_EQ(t.ok, 1);
   EXPECT_FLOAT_EQ(t.As, 1000001.0f);
   EXPECT_NE(t.book.find("单筋不够! 应加大截面尺或提高混凝土强度等级。"), std::string::npos);
-  // The red block keeps the blank line that closes the reinforcement paragraph.
-  EXPECT_NE(t.book.find("单筋不够! 应加大截面尺或提高混凝土强度等级。\n\n%%%VarnothScript]%%%"), std::string::npos);
+  // The red block keeps the blank line that closes the reinforcement paragraph (here the last of
+  // the combination, before the closing part's own blank line and rule).
+  EXPECT_NE(t.book.find("单筋不够! 应加大截面尺或提高混凝土强度等级。\n\n\n\n" + std::string(49, '=')), std::string::npos);
 }
 
 TEST(ReliefShelfDesign, TheBookGivesWhereTheSecondPlaneMeetsTheGround) {
@@ -151,18 +146,10 @@ TEST(ReliefShelfDesign, TheRankineBookGivesTheWallsHeightAndTheWholeRelievedThru
   CDTQ_XieHeBan w = Shelf(0);
   w.m_fJiDiPoLv = 0, w.m_fXieHeBanChang = 5, w.m_fTianTu_Fai = 30, w.m_fTianTu_C = 0;
   w.m_fH = 10, w.m_fH_Shang = 4, w.m_fBan_h1 = 0.3f, w.m_fB3 = w.m_fH3 = 0, w.m_bTaiJie = 0;
-  const std::string path = std::string(G_strWorkPath.GetString()) + "xhb.txt";
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
   CDTQ_JiSuan_XieHeBan j;
-  ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
-  std::fclose(f);
-  f = std::fopen(path.c_str(), "rb");
-  std::string gbk;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) gbk.append(buf, n);
-  std::fclose(f);
-  const std::string book = enc::GbkToUtf8(gbk);
+  int ok = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, ok);
+  ASSERT_EQ(ok, 1) << j.m_strError.GetString();
   EXPECT_NE(book.find("[土压力计算] 计算高度为 10.000(m)处的朗肯主动土压力"), std::string::npos);
   const size_t at = book.find("    按假想墙背计算得到：\n        Ea=");
   ASSERT_NE(at, std::string::npos);

@@ -207,8 +207,8 @@ TEST(ReliefShelfSections, HighwayLimitStateDecidesWhereTheAllowablesFail) {
   ASSERT_EQ(r, 1) << weak.m_strError.GetString();
   EXPECT_GT(weak.m_fZuHe_JM_S[0][0], weak.m_fZuHe_JM_R[0][0]);
   EXPECT_EQ(weak.m_bZuHe_JM[0][0], 0);
-  EXPECT_NE(failed.find("1.000     \t强度验算不满足"), std::string::npos);
-  EXPECT_EQ(failed.find("1.000       \t强度验算不满足"), std::string::npos);
+  EXPECT_NE(failed.find("\n     \t强度验算不满足"), std::string::npos);
+  EXPECT_EQ(failed.find("\n       \t强度验算不满足"), std::string::npos);
 }
 
 // Under the highway code the sections' allowable stresses take the characteristic forces and the

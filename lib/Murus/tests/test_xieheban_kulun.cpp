@@ -49,17 +49,6 @@ double MeetBack(double x0, double y0, double t) {
   const double k = std::tan(t);
   return (-y0 + (x0 - 0.8 - 0.7) * k) / (1 - 0.2 * k);
 }
-
-std::string Read(const std::string& path) {
-  std::string text;
-  FILE* r = std::fopen(path.c_str(), "rb");
-  if (!r) return text;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, r)) > 0) text.append(buf, n);
-  std::fclose(r);
-  return enc::GbkToUtf8(text);
-}
 }  // namespace
 
 TEST(ReliefShelfCoulomb, UpperSecondPlaneShieldedZoneAndTheWedgeBelow) {
@@ -135,15 +124,12 @@ TEST(ReliefShelfCoulomb, ASteepUndersideShieldsNothing) {
   CDTQ_XieHeBan w = Model();
   w.m_fBan_h2 = 2.5f;  // underside falling at atan(2.5/2.2) > φ
   CDTQ_JiSuan_XieHeBan j;
-  const std::string path = work.File("xhb.txt");
-  FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  ASSERT_EQ(j.JiSuan(w, f), 1) << j.m_strError.GetString();
-  std::fclose(f);
+  int ok = 0;
+  const std::string text = wall_test::CalculateBook(work, j, w, ok);
+  ASSERT_EQ(ok, 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_bShiXiao, 1);
   EXPECT_FLOAT_EQ(j.m_TuYa_Xia[2].Ea, 0);
   EXPECT_GT(j.m_TuYa_Xia[1].Ea, 0);
-  const std::string text = Read(path);
   EXPECT_NE(text.find("卸荷板作用失效"), std::string::npos);
   EXPECT_NE(text.find("第二破裂面存在"), std::string::npos);
   EXPECT_NE(text.find("卸荷板下变化段内土压力"), std::string::npos);

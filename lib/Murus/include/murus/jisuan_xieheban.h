@@ -15,8 +15,23 @@ class CDTQ_HengZhong;
 
 class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
  public:
-  // Every load combination of the wall; 0 with m_strError when one cannot be calculated.
-  int JiSuan(const CDTQ_XieHeBan& wall, FILE* book = nullptr);
+  // Every load combination of the wall into its own book; 0 with m_strError when the input is
+  // refused, the design fails, a combination cannot be calculated or the book cannot be written.
+  // The caller's model takes the combination records and the designed section only from a run
+  // that returns 1.
+  int JiSuan(CDTQ_XieHeBan* wall);
+  // The model under calculation (not owned): the caller's, or during JiSuan the run's own copy.
+  CDTQ_XieHeBan* m_pDTQ = nullptr;
+  // One combination (index m_nCurGK, identifier id): its factors, then its check, or with the
+  // model's switch set and pass 0 the automatic design. 0 when the design fails or the combination
+  // cannot be calculated.
+  int JiSuan_OneZuhe(int id, int pass);
+  // The checks of one combination in order; with design 1 it stops at the first failing check.
+  // 1 when it ran to its end.
+  int YanSuan(int id, int design);
+  // The closing part of the book: 0 without writing when fp is null.
+  int Out_Result_Worst(FILE* fp);
+  using CDTQ_JiSuan_QiangTi::Out_Result_Worst;
 
   int Get_JiSuanCanShu(CDTQ_XieHeBan* m);
   int LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f);
@@ -72,19 +87,22 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // Every section of the combination into the book; ok their verdict. 0 when one cannot be checked.
   int JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, int& ok);
   int m_bJieMianOK = 0;  // every section of every combination passed
-  // Verdicts of each check over all combinations of a design attempt.
-  struct SheJiFlags {
-    int huaYi = 1, qingFu = 1, diJi = 1, jieMian = 1;
-    // The slab under the wall, and its shear, principal tension and key width apart.
-    int jiChu = 1, jian = 1, la = 1, sun = 1;
-  };
-  // Every combination of the model into the book (when given); 0 when one cannot be calculated.
-  int YanSuan_All(CDTQ_XieHeBan* m, FILE* book, SheJiFlags& fl);
+  // The slab's shear, principal tension and key width of the last check (1 = satisfied).
+  int m_bDiBan_JianYingLi = 1, m_bDiBan_ZhuLa = 1, m_bDiBan_TuSun = 1;
   // The least shelf length (or upper back slope, by the design target) and toe step that pass
   // every combination; with the switch off only the check. 0 with the message when none does.
   int ZiDongSheJi(CDTQ_XieHeBan* m);
-  int Reset_ChiCun(CDTQ_XieHeBan* m, const SheJiFlags& fl);
-  CString Prefix(const CDTQ_XieHeBan* m) const;
+  // The design's steps on the model under calculation: the start section, the growth after a
+  // failed attempt (each check's own dimension) and the message of a passing one. Each returns 1;
+  // 0 when a stepped foundation cannot be sized under the wall.
+  int Ini_JieMian();
+  int Reset_ChiCun();
+  int Reset_ChiCun_HuaYi();
+  int Reset_ChiCun_QingFu();
+  int Reset_ChiCun_DiJi();
+  int Reset_ChiCun_JiChu();
+  int Reset_ChiCun_JieMian();
+  int Tell_ManZu();
   float m_fBuChang = 100;
   // Sizes the stepped foundation under the wall from the ground's cross slope; 0 with m_strError
   // when the spread line never meets the chest slope.
@@ -168,6 +186,15 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   int m_bWenDingOK = 0;
 
  private:
+  // The factors and allowable values of combination id into the calculation, its records into the
+  // model under calculation.
+  void ZuHe_ZhunBei(int id);
+  // One attempt of the design: every combination checked, each up to its first failing check; the
+  // flags the AND of theirs. 1 when every combination passed.
+  int SheJi_ChangShi();
+  // The verdicts of a combination into the run's totals.
+  void Tally(int okH, int okQ, int okD, int okJ, int okS, int okW);
+  int m_bBuNengSuan = 0;  // the last YanSuan met a combination the engines cannot calculate
   // Water on the face and back of a cut copy into N and M about the section's face-side edge, the
   // water on the faces by gw and on the top by gu; the horizontal sum as it acts (toward the fill).
   // With a table the two rows are written as found, before a combination without water drops them.
