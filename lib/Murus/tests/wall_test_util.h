@@ -173,22 +173,4 @@ std::string CalculateBook(const WorkFolder& work, J& j, const W& w, int& result)
   }
 }
 
-// For a test that reads a book handed in as a stream: with the pointer form, calculates a copy of w
-// (an unnamed one named "book" when a stream is given), and writes the text of the book the calculation wrote itself into
-// `book`, in the code page a handed-in book holds. The calculation's return value.
-template <class J, class W>
-int CalculateInto(J& j, const W& w, FILE* book) {
-  W copy = w;
-  if (!book) return j.JiSuan(&copy);
-  if (copy.m_strResultRtf[0].IsEmpty()) copy.SetFileName("book");
-  const std::string folder = G_strWorkPath.GetString();
-  const std::string rtf = folder + copy.m_strResultRtf[0].GetString(), key = folder + "TuSunDesign.dat";
-  std::remove(rtf.c_str()), std::remove(key.c_str());
-  const int r = j.JiSuan(&copy);
-  std::string text = ReadBytes(key);
-  if (text.empty()) text = enc::Utf8ToGbk(RtfPlain(ReadBytes(rtf)));
-  if (book && !text.empty()) std::fwrite(text.data(), 1, text.size(), book);
-  return r;
-}
-
 }  // namespace wall_test
