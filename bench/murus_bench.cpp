@@ -3,7 +3,9 @@
 // water) and slip circles per second of the overall-stability search.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "murus/jisuan_zhongli.h"
 #include "murus/tuyali.h"
@@ -63,9 +65,16 @@ void BM_SlipCircleGrid(benchmark::State& st) {
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
   CDTQ_ZTWD z(&w);
   z.m_nFangFa = 1;
-  float xc, yc, R;
-  for (auto _ : st) benchmark::DoNotOptimize(z.Search_Grid(-4, 4, 0, 6, 1, 6, 16, 1, xc, yc, R));
-  st.counters["circles/s"] = benchmark::Counter(static_cast<double>(z.m_nYuanShu), benchmark::Counter::kIsRate);
+  // Every circle of a plain grid of centres and radii, valued one by one.
+  std::int64_t circles = 0;
+  for (auto _ : st) {
+    float best = CDTQ_ZTWD_Base::kNoDriving;
+    for (int i = 0; i <= 8; ++i)
+      for (int k = 0; k <= 6; ++k)
+        for (int r = 6; r <= 16; ++r, ++circles) best = std::min(best, z.Cal_AnQuanXiShu(-4.0f + i, 1.0f * k, 1.0f * r));
+    benchmark::DoNotOptimize(best);
+  }
+  st.counters["circles/s"] = benchmark::Counter(static_cast<double>(circles), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SlipCircleGrid)->Unit(benchmark::kMillisecond);
 
@@ -77,7 +86,6 @@ void BM_SlipCircleAutomatic(benchmark::State& st) {
   CDTQ_ZTWD z(&w);
   float xc, yc, R;
   for (auto _ : st) benchmark::DoNotOptimize(z.SouSuo_ZiDong(xc, yc, R));
-  st.counters["circles/s"] = benchmark::Counter(static_cast<double>(z.m_nYuanShu), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SlipCircleAutomatic)->Unit(benchmark::kMillisecond);
 }  // namespace
