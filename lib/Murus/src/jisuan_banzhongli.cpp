@@ -41,7 +41,7 @@ void TraceDiZhenLi(const CDTQ_Base& m, float W, float Wjc, float Wtu, const Muru
 }  // namespace
 
 int CDTQ_JiSuan_BanZhongLi::Set_RongXuYingLi(CDTQ_BanZhongLi* m) {
-  const int saved = G_guifan;
+  // The edition the bars are read by stays set after the calculation, as the other walls leave it.
   G_guifan = 2010;
   const int s = m->m_nBiaoZhun;
   if (s == BZ_TONGYONG || s == BZ_SHUILI || s == BZ_TIELU || s == BZ_GONGLU) {
@@ -56,7 +56,6 @@ int CDTQ_JiSuan_BanZhongLi::Set_RongXuYingLi(CDTQ_BanZhongLi* m) {
     }
     m_fYaYingLi *= 1000, m_fJianYingLi *= 1000, m_fLaYingLi *= 1000, m_fGangJinYingLi *= 1000;
   }
-  G_guifan = saved;
   return 1;
 }
 
