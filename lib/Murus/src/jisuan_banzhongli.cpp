@@ -734,7 +734,10 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(CDTQ_BanZhongLi* p) {
   // The back and its friction are the wall's, not a combination's: the vehicle columns of every
   // combination are placed by the load-free wedge on this same back.
   m_fH1 = m->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
-  if (!(m->m_fH > 0.001f) || !(m->m_fB_Ding > 0.001f) || m->m_fDH > m->m_fH || m->m_fDL < 0) {
+  // The automatic design starts from a section of its own: the top width and the toe step given
+  // with it are never calculated, so they cannot make the wall unreasonable.
+  const bool sized = m->m_nJiSuanMuBiao == 1;
+  if (!(m->m_fH > 0.001f) || (!sized && (!(m->m_fB_Ding > 0.001f) || m->m_fDH > m->m_fH || m->m_fDL < 0))) {
     m_strError = "半重力式挡土墙数据不合理，请修改相关参数后重新计算!";
     tell_error(1, m_strError.GetString());
     return 0;
