@@ -12,6 +12,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 #include "drawkit3d/globals.h"
+#include "mfc/msgbox.h"
 #include "murus/dtq_base.h"
 
 namespace {
@@ -329,7 +330,8 @@ int CDTQ_JiSuan::Cal_KangHua_KangQing(float W, float xW, float Ex, float zEx, fl
 int CDTQ_JiSuan::Check_ShuRu(CDTQ_Base& m, float hUpper) {
   if (!m.Check_PoJiao()) {
     m_strError = "墙后填土坡线仰角大于填土内摩擦角或小于0(即出现反坡),\n建议采用库仑理论计算！";
-    tell_error(1, m_strError.GetString());
+    // The engineer must change the slope line or the method before anything can be calculated.
+    AfxMessageBox(m_strError.GetString(), MB_OK);
     return 0;
   }
   // These two show their own message box.

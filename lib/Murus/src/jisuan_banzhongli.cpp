@@ -41,7 +41,7 @@ void TraceDiZhenLi(const CDTQ_Base& m, float W, float Wjc, float Wtu, const Muru
 }  // namespace
 
 int CDTQ_JiSuan_BanZhongLi::Set_RongXuYingLi(CDTQ_BanZhongLi* m) {
-  const int saved = G_guifan;
+  // The edition the bars are read by stays set after the calculation, as the other walls leave it.
   G_guifan = 2010;
   const int s = m->m_nBiaoZhun;
   if (s == BZ_TONGYONG || s == BZ_SHUILI || s == BZ_TIELU || s == BZ_GONGLU) {
@@ -56,7 +56,6 @@ int CDTQ_JiSuan_BanZhongLi::Set_RongXuYingLi(CDTQ_BanZhongLi* m) {
     }
     m_fYaYingLi *= 1000, m_fJianYingLi *= 1000, m_fLaYingLi *= 1000, m_fGangJinYingLi *= 1000;
   }
-  G_guifan = saved;
   return 1;
 }
 
@@ -735,7 +734,10 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(CDTQ_BanZhongLi* p) {
   // The back and its friction are the wall's, not a combination's: the vehicle columns of every
   // combination are placed by the load-free wedge on this same back.
   m_fH1 = m->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
-  if (!(m->m_fH > 0.001f) || !(m->m_fB_Ding > 0.001f) || m->m_fDH > m->m_fH || m->m_fDL < 0) {
+  // The automatic design starts from a section of its own: the top width and the toe step given
+  // with it are never calculated, so they cannot make the wall unreasonable.
+  const bool sized = m->m_nJiSuanMuBiao == 1;
+  if (!(m->m_fH > 0.001f) || (!sized && (!(m->m_fB_Ding > 0.001f) || m->m_fDH > m->m_fH || m->m_fDL < 0))) {
     m_strError = "半重力式挡土墙数据不合理，请修改相关参数后重新计算!";
     tell_error(1, m_strError.GetString());
     return 0;

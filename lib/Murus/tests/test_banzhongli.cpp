@@ -1138,3 +1138,56 @@ TEST(SemiGravityEntry, OnlyTheFoundationKindAndTheCombinationsReachTheCallersMod
     EXPECT_FLOAT_EQ(w.m_fAlphaS, 0.004f) << standard;
   }
 }
+
+// The edition the calculation reads its bars by is the process's afterwards: the program's hints
+// and the next calculation see the edition of the standard last calculated.
+TEST(SemiGravityEntry, TheEditionOfTheBarsStaysAsTheCalculationSetIt) {
+  wall_test::WorkFolder work;
+  const int held = G_guifan;
+  const struct {
+    int standard, before, after;
+  } cases[] = {{BZ_GONGLU, 2010, 2004}, {BZ_TONGYONG, 2004, 2010}, {BZ_TIELU, 2004, 2010}, {BZ_SHUILI, 2004, 2010}};
+  for (const auto& c : cases) {
+    CDTQ_BanZhongLi w = Railway(6.5f);
+    w.m_nBiaoZhun = c.standard;
+    if (c.standard == BZ_GONGLU) {
+      w.m_nZuHeNum = 1;
+      for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
+      w.m_ZuHe[0].m_fZuHeXiShu = 1;
+    }
+    G_guifan = c.before;
+    CDTQ_JiSuan_BanZhongLi j;
+    EXPECT_EQ(j.JiSuan(&w), 1) << c.standard << j.m_strError.GetString();
+    EXPECT_EQ(G_guifan, c.after) << c.standard;
+  }
+  G_guifan = held;
+}
+
+// The design replaces the top width and the toe step before anything is calculated: given values
+// no wall could have are refused when the wall is checked as given, not when it is to be designed.
+TEST(SemiGravityEntry, TheDesignTakesNoAccountOfTheSectionItReplaces) {
+  wall_test::WorkFolder work;
+  const struct {
+    const char* what;
+    void (*spoil)(CDTQ_BanZhongLi&);
+  } cases[] = {
+      {"no top width", [](CDTQ_BanZhongLi& w) { w.m_fB_Ding = 0; }},
+      {"a toe step deeper than the wall", [](CDTQ_BanZhongLi& w) { w.m_fDH = 2; }},
+      {"a toe step of negative width", [](CDTQ_BanZhongLi& w) { w.m_fDL = -1; }},
+  };
+  for (const auto& c : cases) {
+    CDTQ_BanZhongLi w = Model(1);
+    w.m_fH = 1.5f, w.m_fDH0 = 0.3f;
+    c.spoil(w);
+    CDTQ_BanZhongLi given = w;
+    CDTQ_JiSuan_BanZhongLi checked;
+    EXPECT_EQ(checked.JiSuan(&given), 0) << c.what;
+    EXPECT_FALSE(checked.m_strError.IsEmpty()) << c.what;
+    w.m_nJiSuanMuBiao = 1;
+    CDTQ_JiSuan_BanZhongLi designed;
+    ASSERT_EQ(designed.JiSuan(&w), 1) << c.what << designed.m_strError.GetString();
+    EXPECT_FLOAT_EQ(w.m_fB_Ding, 0.5f) << c.what;
+    EXPECT_FLOAT_EQ(w.m_fDL, 0) << c.what;
+    EXPECT_FLOAT_EQ(w.m_fDH, 0) << c.what;
+  }
+}

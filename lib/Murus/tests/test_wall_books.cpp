@@ -339,6 +339,13 @@ W WaterAboveTheTop(W w) {
   w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 101, w.m_fShuiWei_Wai = 90;
   return w;
 }
+// Loads on a slope line rising more steeply than the fill's friction angle, by the Rankine route.
+template <class W>
+W SteeperThanTheFill(W w) {
+  w.m_nBiaoZhun = BZ_SHUILI, w.m_nTuYaLiFangFa = 1, w.m_bDuoPoJuBu = 1, w.m_fTianTu_Fai = 35;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 1, w.m_PoXian[0].m_fDy = 2, w.m_PoXian[0].m_nTuZhuNum = 0;
+  return w;
+}
 }  // namespace
 
 TEST(WallBooks, InputsTheCalculationCannotTakeAreRefusedBeforeItStarts) {
@@ -354,6 +361,7 @@ TEST(WallBooks, InputsTheCalculationCannotTakeAreRefusedBeforeItStarts) {
   CDTQ_JiSuan_FuBi fb;
   const std::string start = "坡线起点必须在上墙范围内，请重新交互坡线起点。\n";
   const std::string water = "    目前不支持墙背侧或墙面侧水位既高于墙顶\n又高于所有坡线的情况，请重新交互水位。";
+  const std::string slope = "墙后填土坡线仰角大于填土内摩擦角或小于0(即出现反坡),\n建议采用库仑理论计算！";
   struct Refusal {
     const char* what;
     std::function<int()> run;
@@ -368,6 +376,8 @@ TEST(WallBooks, InputsTheCalculationCannotTakeAreRefusedBeforeItStarts) {
        &bzl.m_strError, &water},
       {"counterfort, water", [&] { return wall_test::Calculate(fb, WaterAboveTheTop(Named(CDTQ_FuBi(), "d"))); }, &fb.m_strError,
        &water},
+      {"semi-gravity, slope steeper than the fill", [&] { return wall_test::Calculate(bzl, SteeperThanTheFill(Named(CDTQ_BanZhongLi(), "f"))); },
+       &bzl.m_strError, &slope},
   };
   for (const Refusal& c : cases) {
     boxes.clear();
@@ -377,7 +387,7 @@ TEST(WallBooks, InputsTheCalculationCannotTakeAreRefusedBeforeItStarts) {
     EXPECT_EQ(boxes[0], *c.text) << c.what;
   }
   // Nothing was written for any of them.
-  for (const char* stem : {"a_HZ.RTF", "b_XHB.RTF", "c_BZL.RTF", "d_FB.RTF"}) EXPECT_FALSE(Exists(work.File(stem))) << stem;
+  for (const char* stem : {"a_HZ.RTF", "b_XHB.RTF", "c_BZL.RTF", "d_FB.RTF", "f_BZL.RTF"}) EXPECT_FALSE(Exists(work.File(stem))) << stem;
   // The same walls with the slope starting on the upper wall calculate.
   CDTQ_HengZhong ok = Named(CDTQ_HengZhong(), "e");
   ok.m_bPoQiQiangBei = 1, ok.m_fPoQiShenDu = ok.m_fH_Shang - 0.5f;
