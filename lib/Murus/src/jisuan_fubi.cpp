@@ -675,6 +675,8 @@ int CDTQ_JiSuan_FuBi::JiSuan(CDTQ_FuBi* m) {
 
 int CDTQ_JiSuan_FuBi::JiSuan_All() {
   CDTQ_FuBi* m = m_pFuBi;
+  // Each combination draws on drawings of its own, never on one a caller left in the object.
+  m_pFile = nullptr, m_pSGT = nullptr;
   // The toe and heel plates are this wall's foundation, and its section is checked as given: a
   // foundation or a design switch the item names is not this wall's.
   m->m_nJiChuLeiXing = 0, m->m_nJiSuanMuBiao = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "drawkit3d/globals.h"
@@ -924,7 +925,10 @@ TEST(CounterfortRun, TheCallersWallKeepsWhatARunThatEndsLeavesAndARefusedRunNoth
   const CDTQ_FuBi given = Given();
   CDTQ_FuBi w = given;
   CDTQ_JiSuan_FuBi j;
+  CBase_SGT left;  // a canvas an earlier use left in the object is none of this run's
+  j.m_pSGT = &left;
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_pSGT, nullptr);
   EXPECT_EQ(j.m_pFuBi, &w);
   EXPECT_FLOAT_EQ(j.m_fH1, given.m_fH);  // the first height of the earth-pressure routines
   EXPECT_EQ(w.m_nJiChuLeiXing, 0);
