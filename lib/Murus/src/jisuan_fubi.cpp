@@ -675,9 +675,14 @@ int CDTQ_JiSuan_FuBi::JiSuan(CDTQ_FuBi* m) {
 
 int CDTQ_JiSuan_FuBi::JiSuan_All() {
   CDTQ_FuBi* m = m_pFuBi;
+  // Each combination draws on drawings of its own, never on one a caller left in the object.
+  m_pFile = nullptr, m_pSGT = nullptr;
   // The toe and heel plates are this wall's foundation, and its section is checked as given: a
   // foundation or a design switch the item names is not this wall's.
   m->m_nJiChuLeiXing = 0, m->m_nJiSuanMuBiao = 0;
+  // The wall as the earth-pressure routines first see it: the whole height on an upright back with
+  // the wall's friction. The pressure step then puts its imaginary back in their place.
+  m_fH1 = m->m_fH, m_fDx0 = 0, m_fAlfa = 0, m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
   const char* refused = nullptr;
   if (!(m->m_fH > m->m_fDH + 0.001f) || !(m->m_fB > 0.001f) || !(m->m_fFuLeiJianJu > m->m_fFuLeiHou) ||
       m->m_fDL1 < 0 || m->m_fDL < 0)
@@ -798,7 +803,8 @@ int CDTQ_JiSuan_FuBi::YanSuan(int id, int design) {
   okM = okM && m_bOK_JieMian;
   m_bGouJian_GK[k] = okM;
   if (design && !m_bOK_JieMian) return 0;
-  const int okW = m->m_bZTWD ? Murus_ZTWD_YanSuan(*this, fresh(), book, k, 8, "_FB", id) : 1;
+  // A design attempt tries the section; the slip circle belongs to the full check of the result.
+  const int okW = m->m_bZTWD && !design ? Murus_ZTWD_YanSuan(*this, fresh(), book, k, 8, "_FB", id) : 1;
   m_bZuHe_OK[k] = m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && okM && okW;
   return 1;
 }

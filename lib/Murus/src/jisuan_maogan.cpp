@@ -498,7 +498,9 @@ int LeiZhu_YanSuan(Calc& j, const Model* model, int id, int (Calc::*tie)(Model*)
     // The slip circle carries the combination's own loads on the slope: the trains, vehicles and
     // earthquake that the earth-pressure step kept for it, not every load the item lists.
     *A = *B;
-    Murus_ZTWD_YanSuan(j, A.get(), f, k, 4, tag, id);
+    // A run that drew no diagram of this combination (a shear-key design) leaves the drawing of an
+    // earlier run as it was.
+    Murus_ZTWD_YanSuan(j, A.get(), f, k, 4, tag, id, drawn != 0);
   }
   return 1;
 }

@@ -24,7 +24,8 @@ void InsertBelow(const std::string& tylPath, const std::string& wdPath) {
 }
 }  // namespace
 
-int Murus_ZTWD_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, int k, int section, const char* tag, int number) {
+int Murus_ZTWD_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, int k, int section, const char* tag, int number,
+                       bool drawn) {
   if (!m) return 0;
   CString name;
   if (Murus_IsPlainStem(m->m_strBaseName))
@@ -35,7 +36,7 @@ int Murus_ZTWD_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, int k, int sect
   const int ok = j.ZhengTi_Slipcal_YanSuan(m, 0, section, name);
   j.m_pFile = saved;
   const int entry = k + 1;
-  if (!name.IsEmpty() && entry < CJsBaseData::kMaxResults && VarnothScript_IsSafeDxfName(m->m_strResultDxf[entry].GetString()))
+  if (!name.IsEmpty() && drawn && entry < CJsBaseData::kMaxResults && VarnothScript_IsSafeDxfName(m->m_strResultDxf[entry].GetString()))
     InsertBelow(std::string(G_strWorkPath.GetString()) + m->m_strResultDxf[entry].GetString(),
                 std::string(G_strWorkPath.GetString()) + name.GetString());
   return ok;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "drawkit3d/globals.h"
@@ -924,8 +925,12 @@ TEST(CounterfortRun, TheCallersWallKeepsWhatARunThatEndsLeavesAndARefusedRunNoth
   const CDTQ_FuBi given = Given();
   CDTQ_FuBi w = given;
   CDTQ_JiSuan_FuBi j;
+  CBase_SGT left;  // a canvas an earlier use left in the object is none of this run's
+  j.m_pSGT = &left;
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_pSGT, nullptr);
   EXPECT_EQ(j.m_pFuBi, &w);
+  EXPECT_FLOAT_EQ(j.m_fH1, given.m_fH);  // the first height of the earth-pressure routines
   EXPECT_EQ(w.m_nJiChuLeiXing, 0);
   EXPECT_EQ(w.m_nJiSuanMuBiao, 0);
   ASSERT_EQ(w.m_nZuHeNum, 2);
@@ -1022,6 +1027,28 @@ TEST(CounterfortRun, ADesignAttemptEndsAtTheFirstFailingCheck) {
   EXPECT_EQ(j.m_bOK_HuaYi, 0);
   EXPECT_FLOAT_EQ(j.m_fAs_QiangZhi[0], As);
   EXPECT_EQ(j.m_bOK_JieMian, 1);
+}
+
+// A design attempt that passes every check is a trial of the section, not its result: it values
+// no slip circle and draws none; the full check that follows does.
+TEST(CounterfortRun, ADesignAttemptValuesNoSlipCircle) {
+  wall_test::WorkFolder work;
+  CDTQ_FuBi w = Model();
+  w.m_fJiDiMoCa = 0.8f;  // Kc about 1.8: the wall stands in every check
+  w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.25f;
+  w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+  w.SetFileName("fb");
+  CDTQ_JiSuan_FuBi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  const std::string circle = work.File("fb_FB_ZTWD0.DXF");
+  ASSERT_EQ(std::remove(circle.c_str()), 0) << "the full check draws its circle";
+  j.m_fWD_K_ZuHe[0] = -1;
+  ASSERT_EQ(j.YanSuan(0, 1), 1);
+  EXPECT_FLOAT_EQ(j.m_fWD_K_ZuHe[0], -1);
+  EXPECT_TRUE(wall_test::ReadBytes(circle).empty());
+  EXPECT_EQ(j.YanSuan(0, 0), 1);
+  EXPECT_GT(j.m_fWD_K_ZuHe[0], 0);
+  EXPECT_FALSE(wall_test::ReadBytes(circle).empty());
 }
 
 // Each check takes the wall as its combination's earth pressure left it: under the railway rules

@@ -265,6 +265,36 @@ TEST(WallStability, TheCircleIsDrawnBelowTheEarthPressureOfItsCombination) {
   EXPECT_NEAR(with.right, std::max(without.right, 10000 + 0.8f * circle.right), 1.0f);
 }
 
+// The anchored walls check their circles also in a run that designs only a shear key (they have
+// none to design), but such a run draws no diagram of its own: the combinations' drawings of the
+// last full run stay as they were, no circle set into them again.
+template <class J, class W>
+void KeyRunKeepsTheDrawings(const wall_test::WorkFolder& work, const char* stem) {
+  W w = Stable(W(), stem, 1.0f);
+  if constexpr (std::is_same_v<W, CDTQ_MaoDingBan>) w.m_fTianTu_Fai = 35;
+  const W given = w;
+  J full;
+  ASSERT_EQ(full.JiSuan(&w), 1) << stem << full.m_strError.GetString();
+  ASSERT_GT(full.m_nGK, 0) << stem;
+  std::vector<std::string> drawn;
+  for (int k = 1; k <= full.m_nGK; ++k) {
+    drawn.push_back(ReadAll(work.File(w.m_strResultDxf[k].GetString())));
+    ASSERT_FALSE(drawn.back().empty()) << stem << k;
+  }
+  W again = given;
+  J key;
+  key.m_bTuSunSheJi = 1;
+  ASSERT_EQ(key.JiSuan(&again), 1) << stem << key.m_strError.GetString();
+  for (int k = 1; k <= full.m_nGK; ++k)
+    EXPECT_EQ(ReadAll(work.File(w.m_strResultDxf[k].GetString())), drawn[k - 1]) << stem << " combination " << k;
+}
+
+TEST(WallStability, ARunThatDrawsNoDiagramLeavesTheLastRunsDrawings) {
+  wall_test::WorkFolder work;
+  KeyRunKeepsTheDrawings<CDTQ_JiSuan_MaoGan, CDTQ_MaoGan>(work, "mg");
+  KeyRunKeepsTheDrawings<CDTQ_JiSuan_MaoDingBan, CDTQ_MaoDingBan>(work, "mdb");
+}
+
 TEST(WallStability, ReinforcedEarthChecksItsCirclesThroughTheStrips) {
   wall_test::WorkFolder work;
   // A circle from in front of the toe up through the strips, leaving most of them inside their

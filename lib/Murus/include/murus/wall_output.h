@@ -55,9 +55,10 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
 // in the book, the slip-circle drawing "<item><tag>_ZTWD<number>.DXF" in the work folder (number k + 1
 // unless the wall names its drawings by the combination's identifier), set below the combination's
 // earth-pressure drawing (result entry k + 1). 1 when the least factor reaches the model's required
-// factor; the factor goes to the base's per-combination record.
+// factor; the factor goes to the base's per-combination record. Without `drawn` (the run drew no
+// earth-pressure drawing of that combination) the drawing an earlier run left is not touched.
 int Murus_ZTWD_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, int k, int section, const char* tag,
-                       int number = -1);
+                       int number = -1, bool drawn = true);
 // The governing combination of the overall stability over the model's combinations as section
 // "(n) 整体稳定验算"; 1 satisfied, 2 not, 0 without a book.
 int Murus_Out_Worst_ZTWD(CDTQ_JiSuan& j, FILE* fp, CDTQ_Base* m, int section);
