@@ -751,6 +751,9 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(CDTQ_BanZhongLi* p) {
   m_nGK = Get_GongKuang(m, m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
+  CWallKeptFiles kept;
+  kept.KeepDrawings(*m, "_BZL", m_nGK, m_nCode);
+  if (m_bTuSunSheJi) kept.Keep("TuSunDesign.dat");
   const int design = m->m_nJiSuanMuBiao == 1;
   if (design)
     for (int k = 0; k < m_nGK; ++k) {
@@ -776,5 +779,6 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(CDTQ_BanZhongLi* p) {
   }
   p->m_nZuHeNum = m->m_nZuHeNum;
   for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) p->m_ZuHe[i] = m->m_ZuHe[i];
+  kept.Done();
   return 1;
 }

@@ -699,6 +699,10 @@ int CDTQ_JiSuan_FuBi::JiSuan_All() {
   G_guifan = m->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   m_nGK = Get_GongKuang(m, m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
+  CWallKeptFiles kept;
+  kept.KeepDrawings(*m, "_FB", m_nGK, m_nCode);
+  kept.Keep(m->m_strBaseName + ".RES");
+  if (m_bTuSunSheJi) kept.Keep("TuSunDesign.dat");
   CWallBook book;
   if (book.Open(m, "扶壁式", m_bTuSunSheJi)) {
     Out_YuanShiTiaoJian(book.File(), *m, true);
@@ -731,6 +735,7 @@ int CDTQ_JiSuan_FuBi::JiSuan_All() {
     m_strError = "计算书无法写出。";
     return 0;
   }
+  kept.Done();
   return 1;
 }
 

@@ -1379,6 +1379,9 @@ int CDTQ_JiSuan_HengZhong::JiSuan_QuanQiang(CDTQ_HengZhong* m) {
   FILE* const book = own.Open(m, "衡重式", m_bTuSunSheJi);
   m_nGK = Get_GongKuang(m, m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
+  CWallKeptFiles kept;
+  kept.KeepDrawings(*m, "_HZ", m_nGK, m_nCode);
+  if (m_bTuSunSheJi) kept.Keep("TuSunDesign.dat");
   m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0;
   const int design = m->m_nJiSuanMuBiao == 1;
   if (design) {
@@ -1406,5 +1409,6 @@ int CDTQ_JiSuan_HengZhong::JiSuan_QuanQiang(CDTQ_HengZhong* m) {
     m_strError = "计算书无法写出。";
     return 0;
   }
+  kept.Done();
   return 1;
 }

@@ -857,6 +857,9 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(CDTQ_JiaJinTu* m) {
   if (!Check_ShuRu(*m)) return 0;
   m_nGK = Get_GongKuang(m, m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
+  // The slip circles are drawn into result entries of their own.
+  CWallKeptFiles kept;
+  kept.KeepDrawings(*m, "", 0, nullptr);
   CWallBook own;
   FILE* book = own.Open(m, "加筋土");
   Out_YuanShiTiaoJian(book, *m, false);
@@ -886,6 +889,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(CDTQ_JiaJinTu* m) {
     return 0;
   }
   restore.keep = true;
+  kept.Done();
   return 1;
 }
 

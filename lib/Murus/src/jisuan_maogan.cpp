@@ -331,47 +331,6 @@ int CheckRows(const LeiZhuCanShu& c, int maxRows, CString& err) {
   return 1;
 }
 
-
-
-// The drawings a run writes into the work folder (each combination's earth-pressure drawing and
-// its slip-circle drawing), as they were before it: a run refused half-way through its
-// combinations puts them back, so the last good results stay whole.
-class KeptDrawings {
- public:
-  void Keep(const CString& name) {
-    if (name.IsEmpty() || !VarnothScript_IsSafeDxfName(name.GetString())) return;
-    File f{std::string(G_strWorkPath.GetString()) + name.GetString(), false, {}};
-    if (FILE* r = std::fopen(f.path.c_str(), "rb")) {
-      f.existed = true;
-      char buf[4096];
-      for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) f.bytes.append(buf, n);
-      std::fclose(r);
-    }
-    m_files.push_back(std::move(f));
-  }
-  void PutBack() const {
-    for (const File& f : m_files) {
-      if (!f.existed) {
-        std::remove(f.path.c_str());
-        continue;
-      }
-      const std::string tmp = f.path + ".tmp";
-      FILE* w = std::fopen(tmp.c_str(), "wb");
-      const bool ok = w && std::fwrite(f.bytes.data(), 1, f.bytes.size(), w) == f.bytes.size();
-      if (w) std::fclose(w);
-      if (!ok || std::rename(tmp.c_str(), f.path.c_str()) != 0) std::remove(tmp.c_str());
-    }
-  }
-
- private:
-  struct File {
-    std::string path;
-    bool existed;
-    std::string bytes;
-  };
-  std::vector<File> m_files;
-};
-
 // The calculation of either wall on the caller's model m, stored in the class's pointer `wall`.
 template <class Model, class Calc>
 int LeiZhu_JiSuan(Calc& j, Model* m, Model* Calc::*wall, int maxRows, const char* kind, const char* tag) {
@@ -404,16 +363,8 @@ int LeiZhu_JiSuan(Calc& j, Model* m, Model* Calc::*wall, int maxRows, const char
   G_guifan = m->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   j.m_nGK = j.Get_GongKuang(m, j.m_nCode, j.m_strGK);
   if (!j.Check_GongKuangShu(j.m_nGK)) return refuse();
-  KeptDrawings kept;
-  for (int k = 0; k < j.m_nGK; ++k) {
-    if (k + 1 < m->GetResultMax()) kept.Keep(m->m_strResultDxf[k + 1]);
-    if (Murus_IsPlainStem(m->m_strBaseName))
-      kept.Keep(CStringFormat("%s%s_ZTWD%d.DXF", m->m_strBaseName.GetString(), tag, j.m_nCode[k]));
-  }
-  auto fail = [&] {
-    kept.PutBack();
-    return refuse();
-  };
+  CWallKeptFiles kept;
+  kept.KeepDrawings(*m, tag, j.m_nGK, j.m_nCode);
   CWallBook book;
   FILE* f = book.Open(m, kind);
   j.Out_YuanShiTiaoJian(f, *m, true);
@@ -425,13 +376,14 @@ int LeiZhu_JiSuan(Calc& j, Model* m, Model* Calc::*wall, int maxRows, const char
       fprintf_stored(f, "第 %d 种情况:  %s\n", k + 1, j.m_strGK[k].GetString());
     }
     j.m_nCurGK = k;
-    if (!j.JiSuan_OneZuhe(j.m_nCode[k], 0)) return fail();
+    if (!j.JiSuan_OneZuhe(j.m_nCode[k], 0)) return refuse();
   }
   j.m_pFile = nullptr;
   if (book.File() && !book.Close()) {
     j.m_strError = "计算书无法写出。";
-    return fail();
+    return refuse();
   }
+  kept.Done();
   return 1;
 }
 

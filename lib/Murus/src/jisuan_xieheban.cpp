@@ -1054,6 +1054,9 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(CDTQ_XieHeBan* wall) {
   Murus_RongXuYingLi_QiTi(*work, m_fRY_Ya, m_fRY_Jian, m_fRY_La);
   m_nGK = Get_GongKuang(work.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
+  CWallKeptFiles kept;
+  kept.KeepDrawings(*work, "_XHB", m_nGK, m_nCode);
+  if (m_bTuSunSheJi) kept.Keep("TuSunDesign.dat");
   const bool design = work->m_nJiSuanMuBiao == 1;
   if (design) {
     for (int k = 0; k < m_nGK; ++k) {
@@ -1091,5 +1094,6 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(CDTQ_XieHeBan* wall) {
     wall->m_JcHNTDiBan = work->m_JcHNTDiBan;
     wall->m_JcTaiJie = work->m_JcTaiJie;
   }
+  kept.Done();
   return 1;
 }

@@ -95,6 +95,56 @@ int CWallBook::Close() {
 }
 
 namespace {
+bool ReadWhole(const std::string& path, std::string& bytes) {
+  FILE* r = std::fopen(path.c_str(), "rb");
+  if (!r) return false;
+  bytes.clear();
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, r)) > 0;) bytes.append(buf, n);
+  std::fclose(r);
+  return true;
+}
+}  // namespace
+
+void CWallKeptFiles::Keep(const CString& name) {
+  if (!Murus_IsPlainStem(name)) return;
+  File f;
+  f.path = std::string(G_strWorkPath.GetString()) + name.GetString();
+  for (const File& k : m_files)
+    if (k.path == f.path) return;
+  f.existed = ReadWhole(f.path, f.bytes);
+  m_files.push_back(std::move(f));
+}
+
+void CWallKeptFiles::KeepDrawings(const CDTQ_Base& m, const char* tag, int n, const int* ids) {
+  for (int e = 1; e < m.GetResultMax(); ++e) Keep(m.m_strResultDxf[e]);
+  if (!Murus_IsPlainStem(m.m_strBaseName)) return;
+  for (int k = 0; k < std::clamp(n, 0, static_cast<int>(CDTQ_JiSuan::kMaxGK)); ++k) {
+    Keep(CStringFormat("%s%s_ZTWD%d.DXF", m.m_strBaseName.GetString(), tag, k + 1));
+    if (ids) Keep(CStringFormat("%s%s_ZTWD%d.DXF", m.m_strBaseName.GetString(), tag, ids[k]));
+  }
+}
+
+CWallKeptFiles::~CWallKeptFiles() {
+  if (m_done) return;
+  for (const File& f : m_files) {
+    std::string now;
+    const bool exists = ReadWhole(f.path, now);
+    if (!f.existed) {
+      if (exists) std::remove(f.path.c_str());
+      continue;
+    }
+    // A file the run left alone keeps its time as well as its bytes.
+    if (exists && now == f.bytes) continue;
+    const std::string tmp = f.path + ".tmp";
+    FILE* w = std::fopen(tmp.c_str(), "wb");
+    bool ok = w && std::fwrite(f.bytes.data(), 1, f.bytes.size(), w) == f.bytes.size();
+    if (w && std::fclose(w) != 0) ok = false;
+    if (!ok || std::rename(tmp.c_str(), f.path.c_str()) != 0) std::remove(tmp.c_str());
+  }
+}
+
+namespace {
 constexpr float kPi = 3.1415927f;
 
 // A text centred on xc by its width in the stored encoding's bytes (two to a Chinese character).

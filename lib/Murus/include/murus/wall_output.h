@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "mfc/cstring.h"
 
@@ -36,6 +37,35 @@ class CWallBook {
   FILE* m_fp = nullptr;
   std::string m_txt, m_rtf;
   bool m_plain = false;
+};
+
+// The files of the work folder a wall run may write as it goes (the combinations' drawings, the
+// slip-circle drawings, the members' result file), as they were before the run. A run that does
+// not reach its end puts every one back byte for byte and removes one it created, so that a
+// refused or failed run leaves the last good results; Keep every name before the first is
+// written, and Done() once the run has ended.
+class CWallKeptFiles {
+ public:
+  CWallKeptFiles() = default;
+  CWallKeptFiles(const CWallKeptFiles&) = delete;
+  CWallKeptFiles& operator=(const CWallKeptFiles&) = delete;
+  ~CWallKeptFiles();
+  // A bare file name of the work folder; a name that would leave it is not the run's to write.
+  void Keep(const CString& name);
+  // Every result drawing the model names, and the slip-circle drawing
+  // "<item><tag>_ZTWD<number>.DXF" of each of the n combinations, numbered by its identifier or
+  // by its place.
+  void KeepDrawings(const CDTQ_Base& m, const char* tag, int n, const int* ids);
+  void Done() { m_done = true; }
+
+ private:
+  struct File {
+    std::string path;
+    bool existed = false;
+    std::string bytes;
+  };
+  std::vector<File> m_files;
+  bool m_done = false;
 };
 
 // Earth-pressure drawing of the current combination into the model's result entry
