@@ -39,8 +39,6 @@ struct Table {
   void Add(float d, float pa, float pb) {
     if (n >= 0 && n < CDTQ_JiSuan_XieHeBan::kMaxFenBu) t[0][n] = d, t[1][n] = pa, t[2][n] = pb, ++n;
   }
-  bool Empty() const { return n <= 0; }
-  float LastZ() const { return t[0][n - 1]; }
 };
 
 // Value of a diagram at depth d inside its segment (from the value below the upper point).
@@ -53,16 +51,14 @@ float ValueAt(int n, const float* z, const float* a, const float* b, float d) {
   return 0;
 }
 
-// The part of a diagram between two depths, its ends interpolated. Joined on, its first point is
-// left out where the table already ends at that depth; otherwise it is kept, so that a pressure
-// that changes there, as the lower wedge's below the upper one's, is drawn as the step it is.
+// The part of a diagram between two depths, its ends interpolated, joined on: its first point is
+// left out where the table already ends at that depth.
 template <class Out>
-void AppendRange(Out& out, int n, const float* z, const float* a, const float* b, float d1, float d2,
-                 bool join = true) {
+void AppendRange(Out& out, int n, const float* z, const float* a, const float* b, float d1, float d2) {
   if (n < 2 || d2 <= d1) return;
   d1 = std::max(d1, z[0]), d2 = std::min(d2, z[n - 1]);
   const float v1 = ValueAt(n, z, a, b, d1);
-  if (!join || out.Empty() || std::fabs(out.LastZ() - d1) > 1e-5f) out.Add(d1, v1, v1);
+  if (out.Empty() || std::fabs(out.LastZ() - d1) > 1e-5f) out.Add(d1, v1, v1);
   for (int i = 0; i < n; ++i)
     if (z[i] > d1 + 1e-5f && z[i] < d2 - 1e-5f) out.Add(z[i], a[i], b[i]);
   const float v2 = ValueAt(n, z, a, b, d2);
@@ -128,8 +124,31 @@ float FaiAt(const CDTQ_XieHeBan& m, float d) {
 int CDTQ_JiSuan_XieHeBan::Get_TYL_Res(int n, const float* y, const float* above, const float* below, float y1,
                                       float y2, float& E, float& Z, float& q1) {
   const int r = CDTQ_JiSuan_HengZhong::Get_TYL_Res(n, y, above, below, y1, y2, E, Z, q1);
+  // The table keeps the very points the resultant was integrated over, so that the diagram shows
+  // the pressure each part was taken with: a start on a step takes the value below it.
+  constexpr float eps = 0.00001f;
+  if (n < 2 || std::fabs(y1 - y2) < eps || y1 - y[n - 1] > -eps || y2 - y[0] < -eps) return r;
+  if (y1 - y[0] < -eps) y1 = y[0];
+  if (y2 - y[n - 1] > -eps) y2 = y[n - 1];
+  if (y1 > y2) return r;
+  int i = 0;
+  while (i + 2 < n && y[i + 1] - eps < y1) ++i;
+  const auto at = [&](int k, float v) {
+    const float d = y[k + 1] - y[k];
+    return std::fabs(d) < 1e-9f ? below[k] : below[k] + (above[k + 1] - below[k]) * (v - y[k]) / d;
+  };
   Table tb{m_nTYL_FenBu, m_fTYL_FenBu};
-  if (y1 <= y2) AppendRange(tb, n, y, above, below, y1, y2, false);
+  const float qs = at(i, y1);
+  tb.Add(y1, qs, qs);
+  for (int k = i + 1; k < n; ++k) {
+    if (y[k] < y2 - eps) {
+      tb.Add(y[k], above[k], below[k]);
+    } else {
+      const float q = at(k - 1, y2);
+      tb.Add(y2, q, q);
+      break;
+    }
+  }
   return r;
 }
 
@@ -518,7 +537,9 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
   return 1;
 }
 
-void CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(const CDTQ_XieHeBan& x, CDTQ_HengZhong& hz) {
+int CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(CDTQ_XieHeBan* pXHB, CDTQ_HengZhong* pHZ) {
+  const CDTQ_XieHeBan& x = *pXHB;
+  CDTQ_HengZhong& hz = *pHZ;
   hz = CDTQ_HengZhong();
   // Soil, ground line and loads, water, seismic data and the standard live in the common part.
   static_cast<CDTQ_Base&>(hz) = static_cast<const CDTQ_Base&>(x);
@@ -535,6 +556,14 @@ void CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(const CDTQ_XieHeBan& x, CDTQ_HengZho
   hz.m_fJiDiPoLv = x.m_fJiDiPoLv;
   hz.m_bTaiJie = x.m_bTaiJie, hz.m_fB2 = x.m_fB2, hz.m_fH2 = x.m_fH2, hz.m_fB3 = x.m_fB3, hz.m_fH3 = x.m_fH3;
   hz.m_bTaiJieMianPoTong = x.m_bTaiJieMianPoTong, hz.m_fTaiJieMianPo = x.m_fTaiJieMianPo;
+  return 1;
+}
+
+int CDTQ_JiSuan_XieHeBan::Cal_TuYaLi(int nZuHe, float fH, CDTQ_XieHeBan* pDTQ) {
+  const bool whole = fH < 0;
+  if (!whole) pDTQ->m_fH = fH, pDTQ->m_fJiDiPoLv = 0;
+  return pDTQ->m_nTuYaLiFangFa == 0 ? Cal_TYL_KuLun(nZuHe, pDTQ, m_pFile, whole)
+                                    : Cal_TYL_LangKen(nZuHe, pDTQ, m_pFile, whole);
 }
 
 int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, bool whole) {
@@ -580,7 +609,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
     return 1;
   }
   CDTQ_HengZhong hz;
-  Get_HengZhongDTQ(*m, hz);
+  Get_HengZhongDTQ(m, &hz);
   Reset_h0_bDiZheng(code, &hz, h, x[9] - m->m_fB_Ding, y[9] - t, hz.Get_H_Qiang(), 1);
   const long formed = m_TuYaLi_XiaQiang.m_nChengGong;
   m_TuYaLi_XiaQiang.m_bQuXian3 = 1;
@@ -780,8 +809,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
     auto s = std::make_unique<CDTQ_JiSuan_XieHeBan>(*this);
     s->m_bDiErPoLieMian = 0;
     if (!s->LiXi_JiSuan(b.get(), nullptr) ||
-        !(b->m_nTuYaLiFangFa == 0 ? s->Cal_TYL_KuLun(code, b.get(), book, false)
-                                  : s->Cal_TYL_LangKen(code, b.get(), book, false)) ||
+        !s->Cal_TuYaLi(code, h, b.get()) ||
         !s->LiXi_JiSuan(b.get(), nullptr)) {
       m_strError = s->m_strError;
       return -1;
@@ -859,8 +887,7 @@ int CDTQ_JiSuan_XieHeBan::YanSuan(int id, int design) {
   auto m = std::make_unique<CDTQ_XieHeBan>(*m_pDTQ);
   m_bDiErPoLieMian = 0;
   if (!LiXi_JiSuan(m.get(), nullptr)) return cannot();
-  if (!(m->m_nTuYaLiFangFa == 0 ? Cal_TYL_KuLun(id, m.get(), book) : Cal_TYL_LangKen(id, m.get(), book)))
-    return cannot();
+  if (!Cal_TuYaLi(id, -1, m.get())) return cannot();
   // Design attempts draw nothing: only the report pass writes its drawings.
   // The whole wall's diagram reaches as deep as its thrust was counted.
   const float tf = CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m);

@@ -77,7 +77,8 @@ TEST(ReliefShelfCoulomb, UpperSecondPlaneShieldedZoneAndTheWedgeBelow) {
   // with the depth, so each part takes its share ∝ (d2² − d1²) of the lower thrust; the shelf
   // end down to the root underside.
   CDTQ_HengZhong hz;
-  CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(w, hz);
+  CDTQ_XieHeBan wc = w;
+  ASSERT_EQ(j.Get_HengZhongDTQ(&wc, &hz), 1);
   CDTQ_JiSuan_HengZhong bw;
   ASSERT_EQ(wall_test::Calculate(bw, hz), 1) << bw.m_strError.GetString();
   const double EL = bw.m_fEa_XiaQiang, share = EL / (100 - 9);
@@ -425,6 +426,50 @@ TEST(ReliefShelfCoulomb, ResultantsBetweenTwoDepths) {
   EXPECT_FLOAT_EQ(j.m_fTYL_FenBu[1][3], 35);
 }
 
+// The table keeps the points each resultant was taken over, with the values it was taken with: a
+// start on a step takes the value below it, a range too short or outside the diagram keeps nothing,
+// and the kept points give back the resultant.
+TEST(ReliefShelfCoulomb, TheTableKeepsThePointsTheResultantWasTakenOver) {
+  const float y[4] = {0, 2, 2, 4}, a[4] = {0, 10, 30, 40}, b[4] = {0, 10, 30, 40};
+  struct Pt {
+    float z, q;
+  };
+  struct Case {
+    float y1, y2;
+    std::vector<Pt> kept;
+  };
+  const Case cases[] = {
+      {1, 3, {{1, 5}, {2, 10}, {2, 30}, {3, 35}}},
+      {2, 4, {{2, 30}, {4, 40}}},
+      {0, 2, {{0, 0}, {2, 10}}},
+      {-1, 1, {{0, 0}, {1, 5}}},
+      {2, 2.000001f, {}},
+      {4, 5, {}},
+      {3, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.y1 << " " << c.y2);
+    CDTQ_JiSuan_XieHeBan j;
+    j.m_nTYL_FenBu = 0;
+    float E, Z, q;
+    j.Get_TYL_Res(4, y, a, b, c.y1, c.y2, E, Z, q);
+    ASSERT_EQ(j.m_nTYL_FenBu, static_cast<int>(c.kept.size()));
+    for (size_t i = 0; i < c.kept.size(); ++i) {
+      EXPECT_NEAR(j.m_fTYL_FenBu[0][i], c.kept[i].z, 1e-5f);
+      EXPECT_NEAR(j.m_fTYL_FenBu[1][i], c.kept[i].q, 1e-4f);
+      EXPECT_NEAR(j.m_fTYL_FenBu[2][i], c.kept[i].q, 1e-4f);
+    }
+    if (c.kept.size() >= 2) {
+      float Ek, Zk, qk;
+      const int n = j.m_nTYL_FenBu;
+      CDTQ_JiSuan_XieHeBan::Get_TYL_HeLi(n, j.m_fTYL_FenBu[0], j.m_fTYL_FenBu[1], j.m_fTYL_FenBu[2],
+                                         j.m_fTYL_FenBu[0][0], j.m_fTYL_FenBu[0][n - 1], Ek, Zk, qk);
+      EXPECT_NEAR(Ek, E, 1e-4f);
+      EXPECT_NEAR(qk, q, 1e-4f);
+    }
+  }
+}
+
 // A weak layer given for the cross slope (20°, its plane at 75°, φ 20°) does not change the lower
 // wedge of the relief-shelf wall, as it does not its upper one: the equivalent wall keeps a fresh
 // wall's layer.
@@ -444,7 +489,7 @@ TEST(ReliefShelfCoulomb, TheLowerWedgeTakesNoWeakLayerOfTheCrossSlope) {
   EXPECT_FLOAT_EQ(b.m_fR_XiaQiang, a.m_fR_XiaQiang);
   for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(b.m_TuYa_Xia[k].Ea, a.m_TuYa_Xia[k].Ea) << k;
   CDTQ_HengZhong hz;
-  CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(weak, hz);
+  ASSERT_EQ(a.Get_HengZhongDTQ(&weak, &hz), 1);
   EXPECT_FLOAT_EQ(hz.m_fHengPo_Fai, CDTQ_HengZhong().m_fHengPo_Fai);
   EXPECT_FLOAT_EQ(hz.m_fHengPo_Beta, CDTQ_HengZhong().m_fHengPo_Beta);
 }

@@ -35,6 +35,11 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
 
   int Get_JiSuanCanShu(CDTQ_XieHeBan* m);
   int LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f);
+  // The earth pressure of combination nZuHe on the working copy pDTQ by the model's method, into
+  // the calculation's book: fH < 0 the whole wall, fH >= 0 the wall cut fH below its top (its
+  // height set to fH, its base made level). 0 with m_strError when a wedge cannot form.
+  int Cal_TuYaLi(int nZuHe, float fH, CDTQ_XieHeBan* pDTQ);
+  using CDTQ_JiSuan::Cal_TuYaLi;
   // Rankine or at-rest pressure on the vertical through the shelf end, relieved below the shelf.
   int Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, bool whole = true);
   // Coulomb: the upper wedge on the imaginary back to the shelf end, the lower wedge of the
@@ -43,9 +48,9 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // whole: the whole wall, which with the switch that counts earth pressure from the foundation's
   // base reaches down through a slab or pile cap; otherwise the model's own height alone.
   int Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, bool whole = true);
-  // The balance-weight wall the lower wedge is searched on: the same soil, ground and water,
-  // the shelf as its shelf, no first toe step.
-  static void Get_HengZhongDTQ(const CDTQ_XieHeBan& x, CDTQ_HengZhong& hz);
+  // The balance-weight wall the lower wedge is searched on, into *pHZ: the same soil, ground and
+  // water, the shelf as its shelf, no first toe step. Returns 1.
+  int Get_HengZhongDTQ(CDTQ_XieHeBan* pXHB, CDTQ_HengZhong* pHZ);
   // The five key heights (y): shelf end underside, shelf root underside, the φ line and the
   // 45° + φ/2 line from the shelf end at the wall, the heel.
   static int GetKeyPt(CDTQ_XieHeBan* m, float k[5]);
