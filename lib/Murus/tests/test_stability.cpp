@@ -690,6 +690,21 @@ TEST(SlipFoundationLine, UnderAPilePlateWallTheFoundationBeginsAtThePilesTip) {
     float x, y, c;
   } cases[] = {{mid, -13, 3000}, {mid, -17, 25}, {tx - 2, -13, 25}, {hx + 2, -13, 25}};
   for (const Case& c : cases) EXPECT_FLOAT_EQ(z.Get_C(c.x, c.y), c.c) << c.x << " " << c.y;
+  // The slice edges and the vertical sides read the same line: under the pile the embedded part
+  // weighs as body (24.5 kN/m3) and holds the body's cohesion down to the tip, the foundation soil
+  // (18 kN/m3, c 25) only below it; beside the pile the foundation starts at the ground in front.
+  struct Column {
+    float x, y, weight, side;
+  } columns[] = {{mid, -18, 24.5f * 16 + 18 * 2, 3000 * 16 + 25 * 2},
+                 {mid, -13, 24.5f * 13, 3000 * 13},
+                 {hx + 2, -13, 19 * 10 + 18 * 3, 10 * 10 + 25 * 3}};
+  w.m_fTianTu_C = 10, w.m_fTianTu_Gama = 19, w.m_fDiJi_Gama = 18;
+  w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 5, w.m_PoXian[0].m_fDy = 0;  // level fill behind the pile
+  CDTQ_ZTWD s(&w);
+  for (const Column& c : columns) {
+    EXPECT_NEAR(s.ColumnWeight(c.x, c.y), c.weight, 1e-2) << c.x << " " << c.y;
+    EXPECT_NEAR(s.Get_GuDu_Ti(c.x, c.y), c.side, 1e-1) << c.x << " " << c.y;
+  }
 }
 
 TEST(SlipCircle, AVerticalSideThroughTheWallTakesTheBodysCohesion) {
