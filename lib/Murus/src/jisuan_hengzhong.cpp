@@ -609,20 +609,20 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   Mr += ad.Mr, Mo += ad.Mo, ER += ad.Mrd, ET += ad.Mod;
   if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
   const float K0 = Mr / Floor5(Mo);
-  m_bQingFu = K0 > m_fK0;
-  if (m_bQingFu) CheckLine(f, true, "    倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
+  int ok = K0 > m_fK0;
+  if (ok) CheckLine(f, true, "    倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
   else CheckLine(f, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", K0, m_fK0);
   if (IsOut_WDFangCheng(m)) {
     if (f) fprintf_stored(f, "    倾覆稳定方程验算：");
     if (ER - ET > 1e-5f) {
       CheckLine(f, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", ER - ET);
     } else {
-      m_bQingFu = 0;
+      ok = 0;
       CheckLine(f, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", ER - ET);
     }
   }
-  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET, m_bQingFu_GK[k] = m_bQingFu;
-  return m_bQingFu;
+  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET, m_bQingFu_GK[k] = ok;
+  return ok;
 }
 
 int CDTQ_JiSuan_HengZhong::Get_W_and_M(CDTQ_HengZhong* m, float& W, float& M) {
@@ -1070,7 +1070,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan_OneZuhe(int id, int pass) {
 }
 
 int CDTQ_JiSuan_HengZhong::YanSuan(int id, int design) {
-  m_bHuaYi = m_bQingFu = m_bDiJi = m_bJiChu = m_bJieMian = 1;
+  m_bOK_HuaYi = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JiChu = m_bOK_JieMian = 1;
   m_bDiBan_JianYingLi = m_bDiBan_ZhuLa = m_bDiBan_TuSun = 1;
   const int k = m_nCurGK;
   FILE* const book = m_pFile;
@@ -1091,33 +1091,33 @@ int CDTQ_JiSuan_HengZhong::YanSuan(int id, int design) {
     return ok;
   };
   // A key the base pressure does not reach is out of the sliding only: the sliding's own copy drops it.
-  m_bHuaYi = verdict(HuaYi_YanSuan(A.get(), book));
-  if (design && !m_bHuaYi) return 0;
+  m_bOK_HuaYi = verdict(HuaYi_YanSuan(A.get(), book));
+  if (design && !m_bOK_HuaYi) return 0;
   // Sizing the key, the combination ends with the sliding check.
   if (KeyOnly(*m_pDTQ)) {
     m_bAllOK = m_bAllOK && all;
     return 0;
   }
   *A = *B;
-  m_bQingFu = verdict(QingFu_YanSuan(A.get(), book));
-  if (design && !m_bQingFu) return 0;
+  m_bOK_QingFu = verdict(QingFu_YanSuan(A.get(), book));
+  if (design && !m_bOK_QingFu) return 0;
   // A failed verdict goes on to the next check; a base without compression stops the wall.
   *A = *B;
   m_strError.Empty();
-  m_bDiJi = verdict(DiJi_YanSuan(A.get(), book));
-  if (!(m_bDiJi || m_strError.IsEmpty())) return BuNengSuan();
-  if (design && !m_bDiJi) return 0;
+  m_bOK_DiJi = verdict(DiJi_YanSuan(A.get(), book));
+  if (!(m_bOK_DiJi || m_strError.IsEmpty())) return BuNengSuan();
+  if (design && !m_bOK_DiJi) return 0;
   *A = *B;
-  m_bJiChu = verdict(JiChu_YanSuan(A.get(), book));
+  m_bOK_JiChu = verdict(JiChu_YanSuan(A.get(), book));
   m_bDiBan_JianYingLi = m_DiBan.okJian[k], m_bDiBan_ZhuLa = m_DiBan.okLa[k], m_bDiBan_TuSun = m_DiBan.okSun[k];
-  if (design && !m_bJiChu) return 0;
-  m_bJiChu = m_bJieMian = 1;
+  if (design && !m_bOK_JiChu) return 0;
+  m_bOK_JiChu = m_bOK_JieMian = 1;
   const float y7 = m_fY7;
   if (book) fprintf_stored(book, "(五) 上墙截面强度验算\n");
   *A = *B;
   const int okS0 = JieMian_YanSuan_Shang(A.get(), 0, book);
   if (!(okS0 || m_strError.IsEmpty())) return BuNengSuan();
-  m_bJieMian = m_bJieMian && okS0;
+  m_bOK_JieMian = m_bOK_JieMian && okS0;
   if (book) fprintf_stored(book, "(六) 墙底截面强度验算\n");
   // Thrust counted through the slab or the cap acts below the wall's base section as well: the
   // section, as under the equivalent surcharge, takes the thrust on the wall alone.
@@ -1141,7 +1141,7 @@ int CDTQ_JiSuan_HengZhong::YanSuan(int id, int design) {
   *A = *B;
   const int okS1 = JieMian_YanSuan(A.get(), own ? B->m_fH : -y7, B->m_fH, 1, book);
   if (!(okS1 || m_strError.IsEmpty())) return BuNengSuan();
-  m_bJieMian = m_bJieMian && okS1;
+  m_bOK_JieMian = m_bOK_JieMian && okS1;
   if (B->Get_TaiJieNum() > 0) {
     // The wall above the step top carries the thrust of its own height.
     auto s = std::make_unique<CDTQ_HengZhong>(*B);
@@ -1156,10 +1156,10 @@ int CDTQ_JiSuan_HengZhong::YanSuan(int id, int design) {
     *A = *B;
     const int okS2 = JieMian_YanSuan(A.get(), d, d, 2, book);
     if (!(okS2 || m_strError.IsEmpty())) return BuNengSuan();
-    m_bJieMian = m_bJieMian && okS2;
+    m_bOK_JieMian = m_bOK_JieMian && okS2;
   }
-  verdict(m_bJieMian);
-  if (design && !m_bJieMian) return 0;
+  verdict(m_bOK_JieMian);
+  if (design && !m_bOK_JieMian) return 0;
   if (!design && B->m_bZTWD) {
     *A = *B;
     // Without the report pass's drawings (the design alone) the circle is found but not drawn.
@@ -1172,9 +1172,7 @@ int CDTQ_JiSuan_HengZhong::YanSuan(int id, int design) {
 
 int CDTQ_JiSuan_HengZhong::ShiSuan() {
   // Every combination of the section; the flags hold each check's verdict over them all.
-  int f[8] = {1, 1, 1, 1, 1, 1, 1, 1};
-  int* const flag[8] = {&m_bHuaYi,     &m_bQingFu,           &m_bDiJi,       &m_bJiChu,
-                        &m_bJieMian,   &m_bDiBan_JianYingLi, &m_bDiBan_ZhuLa, &m_bDiBan_TuSun};
+  murus::ShelfTally<CDTQ_JiSuan_HengZhong> t;
   m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0, m_bAllOK = 1;
   int ok = 1;
   for (int k = 0; k < m_nGK; ++k) {
@@ -1182,153 +1180,47 @@ int CDTQ_JiSuan_HengZhong::ShiSuan() {
     ZhunBei_ZuHe(m_nCode[k]);
     m_strError.Empty(), m_bBuNengSuan = 0;
     const int r = YanSuan(m_nCode[k], 1);
+    t.Add(*this);
     if (m_bBuNengSuan) {
-      // A section the engines cannot form fails the attempt on every dimension the design grows.
-      m_bHuaYi = m_bQingFu = m_bDiJi = m_bJieMian = 0;
-      for (int i = 0; i < 8; ++i) f[i] = f[i] && *flag[i];
+      t.CannotForm();
       ok = 0;
       break;
     }
-    for (int i = 0; i < 8; ++i) f[i] = f[i] && *flag[i];
     ok = ok && r && m_strError.IsEmpty();
   }
-  for (int i = 0; i < 8; ++i) *flag[i] = f[i];
+  t.Store(*this);
   return ok;
 }
 
 int CDTQ_JiSuan_HengZhong::SheJi(int id) {
-  CDTQ_HengZhong* const m = m_pDTQ;
   const int k0 = m_nCurGK;
   FILE* const saved = m_pFile;
   m_pFile = nullptr;
-  const bool slope = m->m_nSheJiTiaoZheng == 1;
-  float& v = slope ? m->m_fBeiPo_Shang : m->m_fTaiKuan;
-  int ok = id == 0 ? Ini_JieMian() : 1;
-  if (!ok) tell_error(201, m_strError.GetString());
-  float L = slope ? 2.0f : 10.0f;
-  m_fBuChang = 100;
-  if (ok) tell_error(0, std::string(41, '=').c_str());
-  for (int r = 0; ok && r < 3; ++r) {
-    tell_error(0, std::string(25, '-').c_str());
-    ok = 0;
-    for (int a = 0; a < 100 && v <= L + 0.01f; ++a) {
-      if ((ok = ShiSuan())) break;
-      if (!Reset_ChiCun()) break;
-    }
-    if (!ok) {
-      m_strError = "自动设计截面失败，请您手动设计 !";
-      tell_error(201, m_strError.GetString());
-      tell_error(0, m_strError.GetString());
-      break;
-    }
-    Tell_ManZu();
-    if (r == 2) break;
-    L = v;
-    v = std::max(0.0f, v - (slope ? m_fBuChang * 0.001f : m_fBuChang * 0.01f));
-    m_fBuChang /= 10;
-  }
-  if (ok) m_strError.Empty();
+  const int ok = (id != 0 || Ini_JieMian()) &&
+                 murus::ShelfLevels(*this, &CDTQ_HengZhong::m_fTaiKuan, [this] { return ShiSuan(); });
   m_pFile = saved, m_nCurGK = k0;
   return ok;
 }
 
-int CDTQ_JiSuan_HengZhong::Ini_JieMian() {
-  CDTQ_HengZhong* const m = m_pDTQ;
-  // The least section to start from: no shelf or a vertical upper back, no toe steps, the least
-  // slab, the steps sized under that wall.
-  (m->m_nSheJiTiaoZheng == 1 ? m->m_fBeiPo_Shang : m->m_fTaiKuan) = 0;
-  m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
-  if (m->m_nJiChuLeiXing == 1) {
-    CDTQJc_HNTDiBan& sl = m->m_JcHNTDiBan;
-    sl.m_fXuanTiaoChang = 0.3f, sl.m_fGenBuGao = 0.35f, sl.m_fDuanTouGao = 0.3f;
-    sl.m_fSunTouKuan = sl.m_fSunTouGao = 0.1f;
-  } else if (m->m_nJiChuLeiXing == 2) {
-    m_bTaiJieKuanDu = 1, m->m_JcTaiJie.m_nJieShu = 0;
-    // Steps the spread line cannot size leave nothing to design on.
-    return Cal_TaiJieChiCun(m);
-  }
-  return 1;
-}
+int CDTQ_JiSuan_HengZhong::Ini_JieMian() { return murus::ShelfIni(*this, &CDTQ_HengZhong::m_fTaiKuan); }
 
 int CDTQ_JiSuan_HengZhong::Reset_ChiCun() {
-  CString text = murus::ShelfPrefix(m_pDTQ, m_pDTQ->m_fTaiKuan, "台宽");
-  if (!m_bHuaYi) text += "滑移,";
-  if (!m_bQingFu) text += "倾覆,";
-  if (!m_bDiJi) text += "地基,";
-  if (!m_bJiChu) text += "基础,";
-  if (!m_bJieMian) text += "截面,";
-  tell_error(0, (text + "验算不满足 !").GetString());
-  // Combinations failing at different checks grow several dimensions. A stepped foundation that
-  // can no longer be sized under the grown wall ends the design.
-  if (!m_bHuaYi && !Reset_ChiCun_HuaYi()) return 0;
-  if (!m_bQingFu && !Reset_ChiCun_QingFu()) return 0;
-  if (!m_bDiJi && !Reset_ChiCun_DiJi()) return 0;
-  if (!m_bJiChu) Reset_ChiCun_JiChu();
-  if (!m_bJieMian && !Reset_ChiCun_JieMian()) return 0;
-  // A reset that changes nothing (piles failing their foundation check) leaves the attempts to run
-  // out, each telling the same failure.
-  return 1;
+  return murus::ShelfReset_All(*this, &CDTQ_HengZhong::m_fTaiKuan, "台宽");
 }
 
-void CDTQ_JiSuan_HengZhong::ZengDa() {
-  CDTQ_HengZhong* const m = m_pDTQ;
-  if (m->m_nSheJiTiaoZheng == 1) m->m_fBeiPo_Shang += m_fBuChang * 0.001f;
-  else m->m_fTaiKuan += m_fBuChang * 0.01f;
-}
-
-void CDTQ_JiSuan_HengZhong::ZengDa_TaiJie() {
-  CDTQ_HengZhong* const m = m_pDTQ;
-  const float s = m_fBuChang * 0.01f, H = m->m_fH;
-  if (m->m_bTaiJie && m->m_fB1 < H / 10 - 0.001f) {
-    // A low wall's first step is already bounded by a tenth of its height.
-    m->m_fB1 = std::min(m->m_fB1 < 0.2f ? 0.2f : m->m_fB1 + s, H / 10);
-    m->m_fH1 = 1.5f * m->m_fB1;
-  } else {
-    ZengDa();
-  }
-}
-
-int CDTQ_JiSuan_HengZhong::Reset_ChiCun_HuaYi() {
-  ZengDa();
-  return m_pDTQ->m_nJiChuLeiXing == 2 ? Cal_TaiJieChiCun(m_pDTQ) : 1;
-}
+int CDTQ_JiSuan_HengZhong::Reset_ChiCun_HuaYi() { return murus::ShelfReset_Grow(*this, &CDTQ_HengZhong::m_fTaiKuan); }
 
 int CDTQ_JiSuan_HengZhong::Reset_ChiCun_QingFu() {
-  const int kind = m_pDTQ->m_nJiChuLeiXing;
-  // Overturning of a wall on its own footing widens the toe step while it may still grow.
-  if (kind == 0 || kind == 3) ZengDa_TaiJie();
-  else ZengDa();
-  return kind == 2 ? Cal_TaiJieChiCun(m_pDTQ) : 1;
+  return murus::ShelfReset_QingFu(*this, &CDTQ_HengZhong::m_fTaiKuan);
 }
 
-int CDTQ_JiSuan_HengZhong::Reset_ChiCun_DiJi() {
-  const int kind = m_pDTQ->m_nJiChuLeiXing;
-  // On a slab the foundation soil widens the slab's toe.
-  if (kind == 0 || kind == 3) ZengDa_TaiJie();
-  else if (kind == 1) m_pDTQ->m_JcHNTDiBan.m_fXuanTiaoChang += m_fBuChang * 0.01f;
-  else ZengDa();
-  return kind == 2 ? Cal_TaiJieChiCun(m_pDTQ) : 1;
-}
+int CDTQ_JiSuan_HengZhong::Reset_ChiCun_DiJi() { return murus::ShelfReset_DiJi(*this, &CDTQ_HengZhong::m_fTaiKuan); }
 
-int CDTQ_JiSuan_HengZhong::Reset_ChiCun_JiChu() {
-  if (m_pDTQ->m_nJiChuLeiXing != 1) return 1;
-  CDTQJc_HNTDiBan& sl = m_pDTQ->m_JcHNTDiBan;
-  const float s = m_fBuChang * 0.01f;
-  if (!m_bDiBan_TuSun) sl.m_fSunTouKuan += s, sl.m_fSunTouGao = sl.m_fSunTouKuan;
-  // Shear and principal tension both grow with the slab's depth.
-  if (!m_bDiBan_JianYingLi || !m_bDiBan_ZhuLa) sl.m_fGenBuGao += s, sl.m_fDuanTouGao += s;
-  return 1;
-}
+int CDTQ_JiSuan_HengZhong::Reset_ChiCun_JiChu() { return murus::ShelfReset_JiChu(*this); }
 
-int CDTQ_JiSuan_HengZhong::Reset_ChiCun_JieMian() {
-  ZengDa();
-  return m_pDTQ->m_nJiChuLeiXing == 2 ? Cal_TaiJieChiCun(m_pDTQ) : 1;
-}
+int CDTQ_JiSuan_HengZhong::Reset_ChiCun_JieMian() { return murus::ShelfReset_Grow(*this, &CDTQ_HengZhong::m_fTaiKuan); }
 
-int CDTQ_JiSuan_HengZhong::Tell_ManZu() {
-  tell_error(0, (murus::ShelfPrefix(m_pDTQ, m_pDTQ->m_fTaiKuan, "台宽") + ",验算满足 !").GetString());
-  return 1;
-}
+int CDTQ_JiSuan_HengZhong::Tell_ManZu() { return murus::ShelfManZu(*this, &CDTQ_HengZhong::m_fTaiKuan, "台宽"); }
 
 int CDTQ_JiSuan_HengZhong::Cal_TaiJieChiCun(CDTQ_HengZhong* m) {
   float x[40], y[40];

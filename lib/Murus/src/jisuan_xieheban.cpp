@@ -930,25 +930,22 @@ int CDTQ_JiSuan_XieHeBan::SheJi_ChangShi() {
   m_bWenDingOK = m_bJieMianOK = 1;
   const int current = m_nCurGK;
   int all = 1;
-  int f[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+  murus::ShelfTally<CDTQ_JiSuan_XieHeBan> t;
   for (int k = 0; k < m_nGK; ++k) {
     m_nCurGK = k;
     ZuHe_ZhunBei(m_nCode[k]);
     const int ok = YanSuan(m_nCode[k], 1);
     if (m_bBuNengSuan) {
-      // A section the engines cannot form fails every check that grows the wall.
-      f[0] = f[1] = f[2] = f[4] = 0;
+      // The flags of a combination that stopped there say nothing of the wall.
+      t.CannotForm();
       all = 0;
       break;
     }
     all = all && ok;
-    const int g[8] = {m_bOK_HuaYi, m_bOK_QingFu, m_bOK_DiJi, m_bOK_JiChu, m_bOK_JieMian,
-                      m_bDiBan_JianYingLi, m_bDiBan_ZhuLa, m_bDiBan_TuSun};
-    for (int i = 0; i < 8; ++i) f[i] = f[i] && g[i];
+    t.Add(*this);
   }
   m_nCurGK = current;
-  m_bOK_HuaYi = f[0], m_bOK_QingFu = f[1], m_bOK_DiJi = f[2], m_bOK_JiChu = f[3], m_bOK_JieMian = f[4];
-  m_bDiBan_JianYingLi = f[5], m_bDiBan_ZhuLa = f[6], m_bDiBan_TuSun = f[7];
+  t.Store(*this);
   // A key still to be sized by sliding leaves the other checks unrun: such a wall never passes.
   return all && m_strError.IsEmpty() && !KeyOnly(*m_pDTQ);
 }
@@ -974,8 +971,7 @@ int CDTQ_JiSuan_XieHeBan::Reset_ChiCun() {
 }
 
 int CDTQ_JiSuan_XieHeBan::Reset_ChiCun_HuaYi() {
-  murus::ShelfGrow(*this, &CDTQ_XieHeBan::m_fXieHeBanChang);
-  return murus::ShelfSteps(*this);
+  return murus::ShelfReset_Grow(*this, &CDTQ_XieHeBan::m_fXieHeBanChang);
 }
 
 int CDTQ_JiSuan_XieHeBan::Reset_ChiCun_QingFu() {
@@ -987,13 +983,11 @@ int CDTQ_JiSuan_XieHeBan::Reset_ChiCun_DiJi() { return murus::ShelfReset_DiJi(*t
 int CDTQ_JiSuan_XieHeBan::Reset_ChiCun_JiChu() { return murus::ShelfReset_JiChu(*this); }
 
 int CDTQ_JiSuan_XieHeBan::Reset_ChiCun_JieMian() {
-  murus::ShelfGrow(*this, &CDTQ_XieHeBan::m_fXieHeBanChang);
-  return murus::ShelfSteps(*this);
+  return murus::ShelfReset_Grow(*this, &CDTQ_XieHeBan::m_fXieHeBanChang);
 }
 
 int CDTQ_JiSuan_XieHeBan::Tell_ManZu() {
-  tell_error(0, (murus::ShelfPrefix(m_pDTQ, m_pDTQ->m_fXieHeBanChang, "台宽") + ",验算满足 !").GetString());
-  return 1;
+  return murus::ShelfManZu(*this, &CDTQ_XieHeBan::m_fXieHeBanChang, "台宽");
 }
 
 int CDTQ_JiSuan_XieHeBan::Cal_TaiJieChiCun(CDTQ_XieHeBan* m) {

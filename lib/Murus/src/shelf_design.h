@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "drawkit3d/messages.h"
@@ -22,75 +23,6 @@ CString ShelfPrefix(const M* m, float shelf, const char* shelfName) {
   return CStringFormat("%s=%.3f ", name, v);
 }
 
-// One combination's verdicts into the flags of a design attempt. A design attempt stops a
-// combination at its first failing check: growing that one dimension may already satisfy the later
-// checks, whose own dimensions would otherwise grow for nothing. The report pass keeps them all.
-template <class F>
-void ShelfFlags(F& fl, bool design, int okH, int okQ, int okD, int okJ, int jian, int la, int sun, int okS) {
-  const int ok[5] = {okH, okQ, okD, okJ, okS};
-  int* const flag[5] = {&fl.huaYi, &fl.qingFu, &fl.diJi, &fl.jiChu, &fl.jieMian};
-  const int last = design ? static_cast<int>(std::find(ok, ok + 5, 0) - ok) : 4;
-  for (int i = 0; i <= std::min(last, 4); ++i) *flag[i] &= ok[i];
-  if (last >= 3) fl.jian &= jian, fl.la &= la, fl.sun &= sun;
-}
-
-// Grows the dimension of each failing check; 0 when the steps under the wall cannot be sized.
-// On a slab the foundation soil widens the slab's toe and the slab's own strength deepens it or
-// widens its key; a stepped foundation is sized again under every wider wall.
-template <class J, class M, class F>
-int ShelfReset(J& j, M* m, float M::*shelf, const F& fl) {
-  const float s = j.m_fBuChang * 0.01f, t = j.m_fBuChang * 0.001f, H = m->m_fH;
-  const bool slope = m->m_nSheJiTiaoZheng == 1;
-  const int kind = m->m_nJiChuLeiXing;
-  float& v = slope ? m->m_fBeiPo_Shang : m->*shelf;
-  CDTQJc_HNTDiBan& sl = m->m_JcHNTDiBan;
-  CString text = j.Prefix(m);
-  if (!fl.huaYi) text += "滑移,";
-  if (!fl.qingFu) text += "倾覆,";
-  if (!fl.diJi) text += "地基,";
-  if (!fl.jiChu) text += "基础,";
-  if (!fl.jieMian) text += "截面,";
-  tell_error(0, (text + "验算不满足 !").GetString());
-  auto grow = [&] { v += slope ? t : s; };
-  // Overturning and the base of a wall on its own footing widen the toe step while it may still grow.
-  auto toe = [&] {
-    if (m->m_bTaiJie && m->m_fB1 < H / 10 - 0.001f) {
-      // A low wall's first step is already bounded by a tenth of its height.
-      m->m_fB1 = std::min(m->m_fB1 < 0.2f ? 0.2f : m->m_fB1 + s, H / 10);
-      m->m_fH1 = 1.5f * m->m_fB1;
-    } else {
-      grow();
-    }
-  };
-  const bool own = kind == 0 || kind == 3;
-  int ok = 1;
-  auto steps = [&] {
-    if (kind == 2) ok = j.Cal_TaiJieChiCun(m);
-  };
-  // Combinations failing at different checks grow several dimensions.
-  if (!fl.huaYi) grow(), steps();
-  if (ok && !fl.qingFu) {
-    if (own) toe();
-    else grow();
-    steps();
-  }
-  if (ok && !fl.diJi) {
-    if (own) toe();
-    else if (kind == 1) sl.m_fXuanTiaoChang += s;
-    else grow();
-    steps();
-  }
-  if (ok && !fl.jiChu) {
-    if (kind == 1 && !fl.sun) sl.m_fSunTouKuan += s, sl.m_fSunTouGao = sl.m_fSunTouKuan;
-    // Shear and principal tension both grow with the slab's depth.
-    if (kind == 1 && (!fl.jian || !fl.la)) sl.m_fGenBuGao += s, sl.m_fDuanTouGao += s;
-  }
-  if (ok && !fl.jieMian) grow(), steps();
-  // A reset that changes nothing (piles failing their foundation check) leaves the attempts to run
-  // out, each telling the same failure.
-  return ok;
-}
-
 // A wall lower than 1 mm or no higher than its upper wall has no lower wall to calculate: refused
 // before anything else is looked at. 1 when refused.
 template <class J, class M>
@@ -98,69 +30,6 @@ int WallHeightsRefused(J& j, const M& m) {
   if (!(m.m_fH < 0.001f) && m.m_fH > m.m_fH_Shang) return 0;
   tell_error(201, "挡墙尺寸输入错误 !");
   j.m_strError = "挡墙尺寸输入错误 !";
-  return 1;
-}
-
-// With the model's switch off only the check of every combination.
-template <class J, class M>
-int ShelfDesign(J& j, M* m, float M::*shelf) {
-  if (WallHeightsRefused(j, *m)) return 0;
-  // The caller keeps the model as it was checked: steps, key and base slope as they can stand.
-  m->Check_XieTiaoXing();
-  j.m_nGK = j.Get_GongKuang(m, j.m_nCode, j.m_strGK);
-  if (!j.Check_GongKuangShu(j.m_nGK)) return 0;
-  typename J::SheJiFlags fl;
-  if (m->m_nJiSuanMuBiao != 1) {
-    // Only the check: its verdicts stay in the calculation, and no drawing is left in the work folder.
-    M unnamed(*m);
-    unnamed.m_strBaseName.Empty();
-    return j.YanSuan_All(&unnamed, nullptr, fl);
-  }
-  const bool slope = m->m_nSheJiTiaoZheng == 1;
-  float& v = slope ? m->m_fBeiPo_Shang : m->*shelf;
-  // The least section to start from: no shelf or a vertical upper back, no toe steps, the least
-  // slab, the steps sized under that wall.
-  v = 0, m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
-  if (m->m_nJiChuLeiXing == 1) {
-    CDTQJc_HNTDiBan& sl = m->m_JcHNTDiBan;
-    sl.m_fXuanTiaoChang = 0.3f, sl.m_fGenBuGao = 0.35f, sl.m_fDuanTouGao = 0.3f;
-    sl.m_fSunTouKuan = sl.m_fSunTouGao = 0.1f;
-  } else if (m->m_nJiChuLeiXing == 2) {
-    j.m_bTaiJieKuanDu = 1, m->m_JcTaiJie.m_nJieShu = 0;
-    if (!j.Cal_TaiJieChiCun(m)) {
-      tell_error(201, j.m_strError.GetString());
-      return 0;
-    }
-  }
-  float L = slope ? 2.0f : 10.0f;
-  j.m_fBuChang = 100, j.m_bSheJiZhong = 1;
-  tell_error(0, std::string(41, '=').c_str());
-  for (int r = 0; r < 3; ++r) {
-    tell_error(0, std::string(25, '-').c_str());
-    int ok = 0;
-    for (int k = 0; k < 100 && v <= L + 0.01f; ++k) {
-      // Every combination at once; a section the engines cannot form fails the attempt.
-      j.m_strError.Empty();
-      if (!j.YanSuan_All(m, nullptr, fl)) fl = typename J::SheJiFlags{0, 0, 0, 0};
-      // A key still to be sized by sliding leaves the other checks unrun: such a wall never passes.
-      if ((ok = j.m_bAllOK && j.m_strError.IsEmpty() && !j.KeyOnly(*m))) break;
-      if (!j.Reset_ChiCun(m, fl)) break;
-    }
-    if (!ok) {
-      j.m_bSheJiZhong = 0;
-      j.m_strError = "自动设计截面失败，请您手动设计 !";
-      tell_error(201, j.m_strError.GetString());
-      tell_error(0, j.m_strError.GetString());
-      return 0;
-    }
-    tell_error(0, (j.Prefix(m) + ",验算满足 !").GetString());
-    if (r == 2) break;
-    L = v;
-    v = std::max(0.0f, v - (slope ? j.m_fBuChang * 0.001f : j.m_fBuChang * 0.01f));
-    j.m_fBuChang /= 10;
-  }
-  j.m_bSheJiZhong = 0;
-  j.m_strError.Empty();
   return 1;
 }
 
@@ -222,6 +91,13 @@ int ShelfIni(J& j, float M::*shelf) {
   return 1;
 }
 
+// Sliding and the sections grow the variable alone.
+template <class J, class M>
+int ShelfReset_Grow(J& j, float M::*shelf) {
+  ShelfGrow(j, shelf);
+  return ShelfSteps(j);
+}
+
 template <class J, class M>
 int ShelfReset_QingFu(J& j, float M::*shelf) {
   const int kind = j.m_pDTQ->m_nJiChuLeiXing;
@@ -272,6 +148,34 @@ int ShelfReset_All(J& j, float M::*shelf, const char* shelfName) {
   if (!j.m_bOK_JieMian && !j.Reset_ChiCun_JieMian()) return 0;
   return 1;
 }
+
+// A passing attempt told with its dimensions.
+template <class J, class M>
+int ShelfManZu(J& j, float M::*shelf, const char* shelfName) {
+  tell_error(0, (ShelfPrefix(j.m_pDTQ, j.m_pDTQ->*shelf, shelfName) + ",验算满足 !").GetString());
+  return 1;
+}
+
+// The check flags of an attempt over its combinations: each holds only where it held for every
+// combination checked, and goes back into the calculation for the resets.
+template <class J>
+struct ShelfTally {
+  int f[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+  static std::array<int*, 8> Flags(J& j) {
+    return {&j.m_bOK_HuaYi,   &j.m_bOK_QingFu,         &j.m_bOK_DiJi,      &j.m_bOK_JiChu,
+            &j.m_bOK_JieMian, &j.m_bDiBan_JianYingLi, &j.m_bDiBan_ZhuLa, &j.m_bDiBan_TuSun};
+  }
+  void Add(J& j) {
+    const auto g = Flags(j);
+    for (int i = 0; i < 8; ++i) f[i] = f[i] && *g[i];
+  }
+  // A section the engines cannot form fails every check that grows the wall.
+  void CannotForm() { f[0] = f[1] = f[2] = f[4] = 0; }
+  void Store(J& j) const {
+    const auto g = Flags(j);
+    for (int i = 0; i < 8; ++i) *g[i] = f[i];
+  }
+};
 
 // The three levels of steps 1, 0.1 and 0.01 m (0.1, 0.01, 0.001 for a slope) from the start
 // section; attempt() checks the section. 0 with the failure message when a level finds none.

@@ -198,8 +198,8 @@ TEST(ShelfWallDesign, TheToeStepStaysWithinATenthOfTheWallHeight) {
     w.m_fB1 = r.b1, w.m_fH1 = 1.5f * r.b1, w.m_fTaiKuan = 0.5f;
     CDTQ_JiSuan_HengZhong j;
     j.m_fBuChang = r.buChang, j.m_pDTQ = &w;
-    j.m_bHuaYi = j.m_bQingFu = j.m_bDiJi = j.m_bJiChu = j.m_bJieMian = 1;
-    (r.overturning ? j.m_bQingFu : j.m_bDiJi) = 0;
+    j.m_bOK_HuaYi = j.m_bOK_QingFu = j.m_bOK_DiJi = j.m_bOK_JiChu = j.m_bOK_JieMian = 1;
+    (r.overturning ? j.m_bOK_QingFu : j.m_bOK_DiJi) = 0;
     EXPECT_EQ(j.Reset_ChiCun(), 1) << r.H << " " << r.b1;
     EXPECT_NEAR(w.m_fB1, r.b1After, 1e-5f) << r.H << " " << r.b1;
     EXPECT_NEAR(w.m_fH1, 1.5f * r.b1After, 1e-5f) << r.H << " " << r.b1;
@@ -307,7 +307,8 @@ TEST(ShelfWallDesign, EachFailingCheckOfAnAttemptGrowsItsOwnDimension) {
     const CDTQ_HengZhong before = w;
     CDTQ_JiSuan_HengZhong j;
     j.m_fBuChang = 100, j.m_pDTQ = &w;
-    j.m_bHuaYi = r.huaYi, j.m_bQingFu = r.qingFu, j.m_bDiJi = r.diJi, j.m_bJiChu = r.jiChu, j.m_bJieMian = r.jieMian;
+    j.m_bOK_HuaYi = r.huaYi, j.m_bOK_QingFu = r.qingFu, j.m_bOK_DiJi = r.diJi, j.m_bOK_JiChu = r.jiChu,
+    j.m_bOK_JieMian = r.jieMian;
     j.m_bDiBan_TuSun = r.jiChu;
     EXPECT_EQ(j.Reset_ChiCun(), 1) << r.name;
     EXPECT_NEAR(w.m_fTaiKuan - before.m_fTaiKuan, r.shelf, 1e-5f) << r.name;
@@ -499,9 +500,9 @@ TEST(BalanceWeightEntry, ADesignAttemptStopsAtTheFirstFailingCheck) {
   for (int k = 0; k < j.m_nGK; ++k) {
     j.m_nCurGK = k;
     ASSERT_EQ(j.JiSuan_OneZuhe(j.m_nCode[k], 1), 1) << k;
-    const int full[5] = {j.m_bHuaYi, j.m_bQingFu, j.m_bDiJi, j.m_bJiChu, j.m_bJieMian};
+    const int full[5] = {j.m_bOK_HuaYi, j.m_bOK_QingFu, j.m_bOK_DiJi, j.m_bOK_JiChu, j.m_bOK_JieMian};
     const int r = j.YanSuan(j.m_nCode[k], 1);
-    const int attempt[5] = {j.m_bHuaYi, j.m_bQingFu, j.m_bDiJi, j.m_bJiChu, j.m_bJieMian};
+    const int attempt[5] = {j.m_bOK_HuaYi, j.m_bOK_QingFu, j.m_bOK_DiJi, j.m_bOK_JiChu, j.m_bOK_JieMian};
     const int first = static_cast<int>(std::find(full, full + 5, 0) - full);
     EXPECT_EQ(r, first == 5) << k;
     for (int i = 0; i < 5; ++i) EXPECT_EQ(attempt[i], i == first ? 0 : 1) << k << " flag " << i;

@@ -64,10 +64,9 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   // "各组合最不利结果": sliding, overturning, the base, the foundation and the sections; 0 without a stream.
   int Out_Result_Worst(FILE* fp);
   float m_fBuChang = 100;  // the design's step: a length grows by 0.01 of it (m), a slope by 0.001
-  // Check flags of the last check (1 satisfied; after a design attempt, over all its combinations):
-  // sliding and overturning are m_bHuaYi and m_bQingFu below; the slab's shear, principal tension
-  // and key width apart.
-  int m_bDiJi = 1, m_bJiChu = 1, m_bJieMian = 1;
+  int m_bSheJiZhong = 0;   // an automatic design is running
+  // The check flags of the last check are the core's m_bOK_* (1 satisfied; after a design attempt,
+  // over all its combinations); here the slab's shear, principal tension and key width apart.
   int m_bDiBan_JianYingLi = 1, m_bDiBan_ZhuLa = 1, m_bDiBan_TuSun = 1;
 
   int Set_RongXuYingLi(CDTQ_HengZhong* m);
@@ -144,7 +143,9 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int m_bHuaYi_GK[kMaxGK] = {}, m_bQingFu_GK[kMaxGK] = {}, m_bPianXin_GK[kMaxGK] = {};
   // Foundation soil sliding with the wall below an inclined base.
   float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};
-  int m_bHuaYi = 0, m_bHuaYi2 = 1, m_bQingFu = 0, m_bPianXin = 0;
+  // The current combination's sliding on the base (its key and equation with it), on the foundation
+  // soil below an inclined base, and its base eccentricity.
+  int m_bHuaYi = 0, m_bHuaYi2 = 1, m_bPianXin = 0;
   int m_bChengZai_GK[kMaxGK] = {};
   Murus_DiBanZuHe m_DiBan;  // the slab under the wall, per combination
   // Required values and allowables of each combination, for the closing part of the book.
@@ -181,9 +182,6 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int SheJi(int id);
   // One design attempt: every combination checked as the design checks them; 1 when all pass.
   int ShiSuan();
-  // The design variable grown by one step; the first toe step by the toe-step rule while it may.
-  void ZengDa();
-  void ZengDa_TaiJie();
   // A step of the combination could not be calculated: the check stops, and the run with it.
   int BuNengSuan() {
     m_bBuNengSuan = 1;
