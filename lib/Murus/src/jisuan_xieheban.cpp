@@ -814,7 +814,7 @@ int CDTQ_JiSuan_XieHeBan::JieMian_All(CDTQ_XieHeBan* m, int code, FILE* book, in
       m_strError = s->m_strError;
       return -1;
     }
-    if (book && !m_bSheJiZhong) Murus_Draw_TuYaLi(*s, b.get(), m_nCurGK + 1, nullptr, m_strGK[m_nCurGK], title, row, h);
+    if (m_bHuiTu) Murus_Draw_TuYaLi(*s, b.get(), m_nCurGK + 1, nullptr, m_strGK[m_nCurGK], title, row, h);
     if (k == 4 && book) fprintf_stored(book, "  [强度验算]\n");
     *c = *m;
     const int okK = s->JieMian_YanSuan(c.get(), h, h, k);
@@ -889,9 +889,10 @@ int CDTQ_JiSuan_XieHeBan::YanSuan(int id, int design) {
   if (!LiXi_JiSuan(m.get(), nullptr)) return cannot();
   if (!Cal_TuYaLi(id, -1, m.get())) return cannot();
   // Design attempts draw nothing: only the report pass writes its drawings.
+  const bool draw = m_bHuiTu && !design;
   // The whole wall's diagram reaches as deep as its thrust was counted.
   const float tf = CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m);
-  if (!m_bSheJiZhong)
+  if (draw)
     Murus_Draw_TuYaLi(*this, m.get(), k + 1, book, m_strGK[k], "全墙的土压力", 0, tf > 0 ? m->Get_H_Qiang() + tf : -1);
   if (!LiXi_JiSuan(m.get(), book)) return cannot();
   // A key the sliding finds out of action is off for the sliding alone: the wall still stands on it.
@@ -909,6 +910,8 @@ int CDTQ_JiSuan_XieHeBan::YanSuan(int id, int design) {
   const int okJ = m_bOK_JiChu = JiChu_YanSuan(std::make_unique<CDTQ_XieHeBan>(*m).get(), m->m_fJiDiPoLv);
   m_bDiBan_JianYingLi = m_DiBan.okJian[k], m_bDiBan_ZhuLa = m_DiBan.okLa[k], m_bDiBan_TuSun = m_DiBan.okSun[k];
   if (design && !okJ) return Tally(okH, okQ, okD, okJ, 1, 1), 0;
+  // Past the foundation the flags tell the sections alone: an attempt stopped there has returned.
+  m_bOK_JiChu = m_bOK_JieMian = 1;
   int okS = 0;
   if (!JieMian_All(m.get(), id, book, okS)) return cannot();
   m_bOK_JieMian = okS;
@@ -919,7 +922,13 @@ int CDTQ_JiSuan_XieHeBan::YanSuan(int id, int design) {
     Cal_XieHeBan(c.get(), 1);
   }
   if (design && !okS) return Tally(okH, okQ, okD, okJ, okS, 1), 0;
-  const int okW = m->m_bZTWD && !design && !m_bSheJiZhong ? Murus_ZTWD_YanSuan(*this, m.get(), book, k, shelf + 1, "_XHB", id) : 1;
+  int okW = 1;
+  if (m->m_bZTWD && !design) {
+    auto c = std::make_unique<CDTQ_XieHeBan>(*m);
+    // Outside the report pass the circle is found but not drawn.
+    if (!m_bHuiTu) c->m_strBaseName.Empty();
+    okW = Murus_ZTWD_YanSuan(*this, c.get(), book, k, shelf + 1, "_XHB", id);
+  }
   Tally(okH, okQ, okD, okJ, okS, okW);
   return 1;
 }
@@ -960,7 +969,7 @@ int CDTQ_JiSuan_XieHeBan::JiSuan_OneZuhe(int id, int pass) {
   // to combination can end a later, milder one below what an earlier one needed. The design runs
   // with the first combination; the later ones find their section designed.
   if (m_nCurGK > 0) return 1;
-  if (!Ini_JieMian()) return 0;
+  if (id == 0 && !Ini_JieMian()) return 0;
   return murus::ShelfLevels(*this, &CDTQ_XieHeBan::m_fXieHeBanChang, [this] { return SheJi_ChangShi(); });
 }
 
@@ -1055,7 +1064,7 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(CDTQ_XieHeBan* wall) {
   struct Back {
     CDTQ_JiSuan_XieHeBan* j;
     CDTQ_XieHeBan* wall;
-    ~Back() { j->m_pDTQ = wall, j->m_pFile = nullptr; }
+    ~Back() { j->m_pDTQ = wall, j->m_pFile = nullptr, j->m_bHuiTu = 0; }
   } back{this, wall};
   m_pDTQ = work.get();
   const char* refused = nullptr;
@@ -1092,7 +1101,7 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(CDTQ_XieHeBan* wall) {
   FILE* book = own.Open(work.get(), "卸荷板式", m_bTuSunSheJi);
   // The codes are named only when the book checks the dimensions as they were entered.
   if (book) Out_YuanShiTiaoJian(book, *work, !design);
-  m_pFile = book;
+  m_pFile = book, m_bHuiTu = 1;
   m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0;
   m_bWenDingOK = m_bJieMianOK = 1;
   for (int k = 0; k < m_nGK; ++k) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -1130,4 +1131,105 @@ TEST(ReliefShelfEntry, AKeyTheFoundationCannotCarryIsNotSized) {
     EXPECT_EQ(text.find("(五) 上墙截面强度验算") == std::string::npos, r.sized);
     EXPECT_EQ(text.find("卸荷板配筋计算") == std::string::npos, r.sized);
   }
+}
+
+namespace {
+// Every file of the work folder and its bytes.
+std::map<std::string, std::string> FolderFiles(const wall_test::WorkFolder& work) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(work.Folder()))
+    files[e.path().filename().string()] = wall_test::ReadBytes(e.path().string());
+  return files;
+}
+
+// The relief-shelf wall whose base section is checked with the thrust of the wall above it alone,
+// so that each combination's drawing has a second row; named "xhb".
+CDTQ_XieHeBan WithASecondRow() {
+  CDTQ_XieHeBan w = Model();
+  w.m_nTuYaLiFenBu = 1;
+  w.SetFileName("xhb");
+  return w;
+}
+}  // namespace
+
+// The combinations' drawings are the calculation's own report: a check of the object called on
+// its own after the run draws nothing over them, and a run whose book cannot be written still
+// draws every row of them.
+TEST(ReliefShelfSequence, OnlyTheRunsReportPassDrawsAndItDrawsEveryRow) {
+  std::string withBook;
+  {
+    wall_test::WorkFolder work;
+    CDTQ_XieHeBan w = WithASecondRow();
+    w.m_bZTWD = 1;
+    CDTQ_JiSuan_XieHeBan j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    const auto before = FolderFiles(work);
+    ASSERT_EQ(before.count(w.m_strResultDxf[1].GetString()), 1u);
+    ASSERT_EQ(before.count("xhb_XHB_ZTWD0.DXF"), 1u);
+    withBook = before.at(w.m_strResultDxf[1].GetString());
+    ASSERT_NE(withBook.find(enc::Utf8ToGbk("墙底面以上的土压力")), std::string::npos);
+    for (const int design : {0, 1}) {
+      SCOPED_TRACE(design);
+      j.m_nCurGK = 0;
+      j.YanSuan(j.m_nCode[0], design);
+      EXPECT_TRUE(FolderFiles(work) == before);
+    }
+  }
+  {
+    wall_test::WorkFolder work;
+    CDTQ_XieHeBan w = WithASecondRow();
+    w.m_bZTWD = 1;
+    w.m_strResultRtf[0] = "book/xhb_XHB.RTF";
+    CDTQ_JiSuan_XieHeBan j;
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    EXPECT_TRUE(wall_test::ReadBytes(work.File(w.m_strResultDxf[1].GetString())) == withBook);
+  }
+}
+
+// After the foundation step a full check leaves the foundation's flag satisfied, as the design
+// attempts read it only when they stopped there; a design attempt stops at the failing slab with
+// the later flags still satisfied.
+TEST(ReliefShelfSequence, TheFoundationsFlagIsClearedOnlyWhereTheAttemptStops) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  // A rough base holds the wall; the slab's 2 m toe is too thin for its shear.
+  w.m_nJiChuLeiXing = 1, w.m_fJiDiMoCa = 1.2f;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 2, s.m_fGenBuGao = s.m_fDuanTouGao = 0.3f, s.m_fSunTouKuan = s.m_fSunTouGao = 0;
+  w.SetFileName("xhb");
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  j.m_nCurGK = 0;
+  EXPECT_EQ(j.YanSuan(j.m_nCode[0], 1), 0);
+  ASSERT_EQ(j.m_bOK_JiChu, 0);
+  EXPECT_EQ(j.m_bOK_HuaYi && j.m_bOK_QingFu && j.m_bOK_DiJi && j.m_bOK_JieMian, 1);
+  EXPECT_EQ(j.YanSuan(j.m_nCode[0], 0), 1);
+  EXPECT_EQ(j.m_bOK_JiChu, 1);
+}
+
+// The start section belongs to the first combination identifier: a design called for another one
+// starts from the section it is given (its second toe step is never designed, so it stays).
+TEST(ReliefShelfSequence, OnlyTheFirstIdentifierStartsFromTheLeastSection) {
+  struct Row {
+    int id;
+    float b2;
+  } rows[] = {{0, 0.0f}, {1, 0.3f}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.id);
+    wall_test::WorkFolder work;
+    CDTQ_XieHeBan w = Model();
+    w.m_bTaiJie = 1, w.m_fB1 = 0.2f, w.m_fH1 = 0.3f, w.m_fB2 = 0.3f, w.m_fH2 = 0.45f;
+    w.SetFileName("xhb");
+    CDTQ_JiSuan_XieHeBan j;
+    ASSERT_EQ(j.ZiDongSheJi(&w), 1) << j.m_strError.GetString();
+    ASSERT_FLOAT_EQ(w.m_fB2, 0.3f);
+    w.m_nJiSuanMuBiao = 1;
+    j.m_nCurGK = 0;
+    ClearMessageLog();
+    j.JiSuan_OneZuhe(r.id, 0);
+    EXPECT_TRUE(wall_test::LogHas(std::string(41, '=').c_str()));
+    EXPECT_FLOAT_EQ(w.m_fB2, r.b2);
+    EXPECT_FLOAT_EQ(w.m_fH2, 1.5f * r.b2);
+  }
+  ClearMessageLog();
 }

@@ -200,6 +200,8 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // The verdicts of a combination into the run's totals.
   void Tally(int okH, int okQ, int okD, int okJ, int okS, int okW);
   int m_bBuNengSuan = 0;  // the last YanSuan met a combination the engines cannot calculate
+  // The run's report pass is on: only it draws the combinations' diagrams and stability drawings.
+  int m_bHuiTu = 0;
   // Water on the face and back of a cut copy into N and M about the section's face-side edge, the
   // water on the faces by gw and on the top by gu; the horizontal sum as it acts (toward the fill).
   // With a table the two rows are written as found, before a combination without water drops them.
