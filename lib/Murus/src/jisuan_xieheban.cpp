@@ -19,6 +19,7 @@
 #include "murus/wall_jichu.h"
 #include "murus/wall_output.h"
 #include "shelf_design.h"
+#include "wall_calc.h"
 #include "murus/wall_soil.h"
 #include "murus/walls.h"
 
@@ -175,14 +176,7 @@ int CDTQ_JiSuan_XieHeBan::Get_TYL_HeLi(int n, const float* y, const float* above
       break;
     }
   }
-  float M = 0;
-  for (size_t k = 0; k + 1 < ly.size(); ++k) {
-    const float a = lb[k], c = la[k + 1], d = ly[k + 1] - ly[k];
-    const float dE = (a + c) * d / 2;
-    const float z = std::fabs(a + c) > 1e-6f ? (2 * c + a) / (3 * (a + c)) * d : 0;
-    E += dE, M += (z + ly[k] - y1) * dE;
-  }
-  Z = std::fabs(E) > 1e-6f ? y1 + M / E : y1;
+  murus::calc::PolylineResultant(ly, la, lb, y1, E, Z);
   if (y1 > y2) E = 0;
   return 1;
 }

@@ -320,4 +320,18 @@ inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* p
   }
   return std::rename(tmp.c_str(), path.c_str()) == 0;
 }
+// The resultant E of a pressure polyline over depths ly (values la just above and lb just below
+// each depth) and its depth Z measured like y1, the polyline's first depth.
+inline void PolylineResultant(const std::vector<float>& ly, const std::vector<float>& la, const std::vector<float>& lb,
+                              float y1, float& E, float& Z) {
+  float M = 0;
+  for (size_t k = 0; k + 1 < ly.size(); ++k) {
+    const float a = lb[k], c = la[k + 1], d = ly[k + 1] - ly[k];
+    const float dE = (a + c) * d / 2;
+    const float z = std::fabs(a + c) > 1e-6f ? (2 * c + a) / (3 * (a + c)) * d : 0;
+    E += dE, M += (z + ly[k] - y1) * dE;
+  }
+  Z = std::fabs(E) > 1e-6f ? y1 + M / E : y1;
+}
+
 }  // namespace murus::calc
