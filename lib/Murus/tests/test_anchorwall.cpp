@@ -342,3 +342,23 @@ TEST(AnchorWall, SeismicTraceFollowsTheForceWithoutTheAnchors) {
   EXPECT_LT(t.hi, w.m_fH);
   EXPECT_NEAR(t.E, j.m_fE_DiZhen_GK[j.m_nGK - 1], 2e-3);
 }
+
+// Under Rankine the thrust acts on the vertical through the heel, from the fill surface above the
+// wall top down to the heel: on a fill rising 1 in 3 from the back's top corner that vertical is
+// the wall's 5 m and the 1.25 / 3 m of fill above its top.
+TEST(AnchorWall, RankineThrustReachesUpToTheFillAboveTheHeel) {
+  CDTQ_YuYingLi w = Wall();
+  w.m_nTuYaLiFangFa = 1;
+  w.m_fH = 5, w.m_fB_Ding = 1, w.m_fBeiPo = 0.25f, w.m_fMianPo = 0, w.m_fJiDiPoLv = 0, w.m_bTaiJie = 0;
+  w.m_fPoQiShiJuLi = 0, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 10;
+  CDTQ_JiSuan_YuYingLi j;
+  wall_test::WorkFolder work;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const double beta = std::atan(1.0 / 3), phi = 30 * 3.14159265358979 / 180, c = std::cos(beta);
+  const double r = std::sqrt(c * c - std::cos(phi) * std::cos(phi)), Ka = c * (c - r) / (c + r);
+  const double Hv = 5 + 1.25 / 3, Ea = 0.5 * 18 * Hv * Hv * Ka;
+  EXPECT_NEAR(j.m_fEa_GK[0], Ea, 0.005 * Ea);
+  EXPECT_NE(book.find("  [土压力计算] 计算高度为 5.417(m)处的朗肯主动土压力\n"), std::string::npos);
+}
