@@ -77,7 +77,6 @@ const char* CDTQ_JiSuan_XuanBi_ZP::NotYetCalculated(const CDTQ_XuanBi_ZP& m) con
        m.m_fChiCaoJuZhi + 2 * m.m_fHc * m.m_fM1 + m.m_fBc > B + 0.00001f))
     return "装配式挡土墙：齿槽尺寸不合理或超出基础范围。";
   if (m.m_nTuYaLiFangFa != 0 && m.m_nTuYaLiFangFa != 1) return "装配式挡土墙：只能按库仑或朗金理论计算土压力。";
-  if (m.m_nWaiLiNum > 0) return "装配式挡土墙：墙上附加外力的计算尚未提供。";
   if (m.m_bTuSun) return "装配式挡土墙：凸榫的计算尚未提供。";
   if (m.m_nPoXianNum != 1) return "装配式挡土墙：墙后只能有一段填土路面。";
   return nullptr;
@@ -100,6 +99,9 @@ std::unique_ptr<CDTQ_XuanBi> CDTQ_JiSuan_XuanBi_ZP::AsCantilever(const CDTQ_Xuan
   c->m_fGama_HNT = p.m_fGamaHNT;
   // The precast walls carry no water, no toe soil and no key in their statics.
   c->m_fMaiShen = 0, c->m_bTuSun = 0, c->m_nJiChuLeiXing = 0, c->m_nJiSuanMuBiao = 0;
+  // The precast types take no added forces (the model's sums give none for them): a file that
+  // still carries some must not have them counted by the cantilever's statics.
+  c->m_nWaiLiNum = 0, c->m_nWaiLiFenBuNum = 0;
   c->m_nBiaoZhun = BZ_TONGYONG;
   return c;
 }
@@ -300,6 +302,19 @@ int CDTQ_JiSuan_XuanBi_ZP::Cal_h0_GongLu(int highway, CDTQ_Base* m, float Hc, fl
     }
     sx = ex, sy = ey;
   }
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, float& Fv, float& Xc, float& Yc) {
+  Fh = Fv = Xc = Yc = 0;
+  if (m_nZuHe != 3 || !m) return 1;
+  // Under Rankine pressure the model's intensity counts the lowest intensity the seismic set
+  // offers as 0, which the cantilever's statics read as no earthquake; the earthquake
+  // combination shakes the wall with the set's coefficient all the same.
+  const int intensity = m->m_nLieDu;
+  m->m_nLieDu = std::max(intensity, 1);
+  CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(m, h, Fh, Fv, Xc, Yc);
+  m->m_nLieDu = intensity;
   return 1;
 }
 
@@ -553,7 +568,7 @@ int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
   m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (c->IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(c, -1, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
-    if (Wk > 0 && c->m_nLieDu != 0) {
+    if (Wk > 0) {
       // The equivalent cantilever has no key: the whole outline with the soil on the heel.
       const float Wt = std::max(Wo + m_fWSoil, 0.00001f);
       m_fDiZhen_Xp = (Wo * xo + m_fWSoil * m_fXSoil) / Wt, m_fDiZhen_Yp = (Wo * yo + m_fWSoil * m_fYSoil) / Wt;
@@ -1014,9 +1029,10 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan_OneZuhe(int k, int) {
   m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
   const int ok = YanSuan(k, 0);
   m_bRan[k] = 1;
+  // The combination's verdict stays with its results; the run itself goes on.
   m_bOK_ZH[k] = ok && m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu && m_bOK_QingFu && m_bOK_DiJi && m_nQiangZhi && m_nQiangZhong && m_bOK_JieMian &&
                 m_nQianRu && m_nZTWD;
-  return ok;
+  return 1;
 }
 
 void CDTQ_JiSuan_XuanBi_ZP::WriteLoadItems(const CDTQ_HeZaiZuHe& z) {
@@ -1062,7 +1078,6 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
   if (book.IsEmpty() && PlainStem(stem)) book = m_pWall->m_strBaseName + m_Twin.tag + ".TXT";
   if (!book.IsEmpty()) m_pFile = OpenBook(book);
   Line(m_pFile, "%s验算\n计算项目： %s\n", m_Twin.name, m_pWall->m_strTitle.GetString());
-  int all = 1;
   for (int k = 0; k < kZuHe; ++k) {
     if (!p->m_ZuHe[k].m_bJiSuan) continue;
     const bool crowd = k == 0 && !m_nCheLiang;
@@ -1080,16 +1095,17 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
       canvas.Write_Tables();
       m_bRan[2] = 1;
       m_bOK_ZH[2] = DiaoZhuang_YanSuan(&canvas);
-      if (!m_bOK_ZH[2]) all = 0;
       WriteLiftingDrawing(canvas, stem, m_Twin.tag, m_Twin.rib ? 3000.0f : 1500.0f);
       continue;
     }
-    if (!JiSuan_OneZuhe(k, 0) || !m_bOK_ZH[k]) all = 0;
+    JiSuan_OneZuhe(k, 0);
   }
-  if (!CloseBook(m_pFile, *m_pWall, book)) all = 0;
+  // The checks' verdicts are in the book and in m_bOK_ZH; only a book that could not be
+  // written makes the run a failure.
+  const int written = CloseBook(m_pFile, *m_pWall, book);
   m_pCantilever.reset();
   m_pWall = nullptr;
-  return all;
+  return written;
 }
 
 // ---------------------------------------------------------------- counterfort members

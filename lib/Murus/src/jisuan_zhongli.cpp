@@ -193,7 +193,17 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, fl
   Yc = (W * yw + Wj * yj + m_fG_TuOnly * m_fY_TuOnly) / G;
   const float Hw = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
   const float Ht = Hw + FoundationHeight(*c);
-  E = SeismicFactor(*c, Hw, Ht, Yc) * G;
+  float t[4];
+  E = SeismicFactor(*c, Hw, Ht, Yc, t);
+  E *= G;
+  if (m->m_nDiZhenKaiGuan) {
+    // The highway code measures the centroid's height from the wall's foot, the others from the foundation's.
+    const bool own = c->m_nBiaoZhun == BZ_GONGLU && c->m_DiZhen.m_bGongLu2013;
+    tell_error1(1,
+                "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+                "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
+                W, Wj, m_fG_TuOnly, G, (own ? Hw : Ht) + Yc, t[0], t[1], t[2], t[3], G, m->m_fDiZhenTiaoZheng, E);
+  }
   return 1;
 }
 
@@ -233,7 +243,9 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
     const float g = m->m_fTianTu_Gama, gf = m->m_fTianTu_GamaF;
     x1 += b, x2 += b;
     const float G = (a - as) * g + as * gf;
-    if (G > 0.001f) {
+    // The anchored wall keeps even a trace of soil on its top, at the mid-point when it weighs under a newton.
+    if (m_bAnchorWall) m_fG_DingTu = G;
+    if (m_bAnchorWall ? G >= 0.001f : G > 0.001f) {
       m_fG_DingTu = G;
       m_fX_DingTu = (x1 * a * g - x2 * as * (g - gf)) / G, m_fY_DingTu = (y1 * a * g - y2 * as * (g - gf)) / G;
       Line(fp, "    墙顶上的土重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fG_DingTu, m_fX_DingTu,
@@ -285,9 +297,10 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
          m_fDiZhen_Px, -m_fDiZhen_Yp);
     if (!m_bZH_DiZhen) m_fDiZhen_Px = m_fDiZhen_Py = 0;
   }
-  if (m_fG_MaoGan > 0) {
+  if (m_bAnchorWall) {
+    // The anchors' line stands in every book of the anchored wall, a prestress of nothing included.
     Line(fp, "    单位宽度内锚杆有效预拉力 = %.3f(kN) 力臂=%.3f(m)(相对于墙面坡上角点)\n", m_fG_MaoGan, m_fX_MaoGan);
-    const float G = m_fG_DingTu + m_fG_MaoGan;
+    const float G = std::max(m_fG_DingTu + m_fG_MaoGan, 0.00001f);
     m_fX_DingTu = (m_fG_DingTu * m_fX_DingTu + m_fG_MaoGan * m_fX_MaoGan) / G, m_fG_DingTu = G;
   }
   return 1;

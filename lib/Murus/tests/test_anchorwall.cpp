@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_yuyingli.h"
 #include "murus/walls.h"
@@ -243,4 +246,119 @@ TEST(AnchorWall, BookShowsTheBaseTheChecksTakeOnEveryFoundation) {
     EXPECT_EQ(book.find("土压力起算点"), std::string::npos) << foundation;
     EXPECT_EQ(book.find(" 基础类型: "), std::string::npos) << foundation;
   }
+}
+
+// The anchors' line stands in every force analysis of the book, with its force per metre and
+// its lever; a prestress of nothing still shows, as 0, and leaves the results as the wall alone.
+TEST(AnchorWall, EveryForceAnalysisBooksTheAnchorsForcePerMetre) {
+  struct Case {
+    float prestress, spacing;
+    const char* line;
+  };
+  const Case cases[] = {
+      {100, 2, "    单位宽度内锚杆有效预拉力 = 50.000(kN) 力臂=0.260(m)(相对于墙面坡上角点)\n"},
+      {90, 1.5f, "    单位宽度内锚杆有效预拉力 = 60.000(kN) 力臂=0.260(m)(相对于墙面坡上角点)\n"},
+      {0, 2, "    单位宽度内锚杆有效预拉力 = 0.000(kN) 力臂=0.260(m)(相对于墙面坡上角点)\n"},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_fYuLaLi = c.prestress, w.m_fMaoGanJianJu = c.spacing;
+    CDTQ_JiSuan_YuYingLi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << c.prestress << " " << j.m_strError.GetString();
+    ASSERT_NE(book.find("墙身截面积 = "), std::string::npos) << c.prestress;
+    EXPECT_NE(book.find(c.line), std::string::npos) << c.prestress;
+    // As many anchor lines as force analyses.
+    size_t analyses = 0, anchors = 0;
+    const std::string head = "\n    墙身截面积 = ";  // a force analysis, not a section's weight above its cut
+    for (size_t p = book.find(head); p != std::string::npos; p = book.find(head, p + 1)) ++analyses;
+    for (size_t p = book.find("单位宽度内锚杆有效预拉力"); p != std::string::npos; p = book.find("单位宽度内锚杆有效预拉力", p + 1))
+      ++anchors;
+    EXPECT_EQ(anchors, analyses) << c.prestress;
+    if (c.prestress == 0) {
+      CDTQ_ZhongLi g = CDTQ_JiSuan_YuYingLi::AsGravityWall(w);
+      CDTQ_JiSuan_ZhongLi plain;
+      plain.m_strBook = "";
+      ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
+      EXPECT_NEAR(j.m_fKc_GK[0], plain.m_fKc_GK[0], 1e-4);
+      EXPECT_NEAR(j.m_fK0_GK[0], plain.m_fK0_GK[0], 1e-4);
+      EXPECT_NEAR(j.m_fPianXinJu[0], plain.m_fPianXinJu[0], 1e-5);
+    }
+  }
+}
+
+// With the seismic trace on, the wall's seismic force is followed from its factors: the soil on
+// and behind the wall shakes with it, the anchors' prestress does not.
+TEST(AnchorWall, SeismicTraceFollowsTheForceWithoutTheAnchors) {
+  CDTQ_YuYingLi w = Wall();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f;
+  w.m_nTuYaLiFangFa = 1;  // the soil between the back and the vertical through the heel shakes with the wall
+  struct Trace {
+    float W, Wj, Wt, G, hi, Ci, Cz, Kn, psi, G2, f, E;
+  };
+  auto traces = [](const CDTQ_YuYingLi& m, CDTQ_JiSuan_YuYingLi& j) {
+    ClearMessageLog();
+    j.m_strBook = "";
+    EXPECT_EQ(wall_test::Calculate(j, m), 1) << j.m_strError.GetString();
+    std::vector<Trace> out;
+    for (const JsMessage& l : MessageLog()) {
+      const std::string t = l.text.GetString();
+      if (l.level != 1 || t.rfind("Gi = W+Wjc+Wtu = ", 0) != 0) continue;
+      Trace r{};
+      EXPECT_EQ(std::sscanf(t.c_str(), "Gi = W+Wjc+Wtu = %f+%f+%f = %f, hi = %f", &r.W, &r.Wj, &r.Wt, &r.G, &r.hi), 5) << t;
+      const size_t k = t.find("地震力系数 = ");
+      EXPECT_NE(k, std::string::npos) << t;
+      if (k != std::string::npos) {
+        EXPECT_EQ(std::sscanf(t.c_str() + k + std::strlen("地震力系数 = "), "%f×%f×%f×%f×%f×%f = %f", &r.Ci, &r.Cz, &r.Kn, &r.psi,
+                              &r.G2, &r.f, &r.E),
+                  7)
+            << t;
+      }
+      out.push_back(r);
+    }
+    return out;
+  };
+  CDTQ_JiSuan_YuYingLi quiet;
+  EXPECT_TRUE(traces(w, quiet).empty());
+  w.m_nDiZhenKaiGuan = 1;
+  CDTQ_JiSuan_YuYingLi j;
+  const std::vector<Trace> lines = traces(w, j);
+  ASSERT_FALSE(lines.empty());
+  const Trace& t = lines.front();
+  EXPECT_NEAR(t.W, j.m_fQiangShen_W, 2e-3 * j.m_fQiangShen_W);
+  EXPECT_FLOAT_EQ(t.Wj, 0);
+  EXPECT_GT(t.Wt, 1);  // the soil, never the 50 kN of the anchors
+  EXPECT_NEAR(t.G, t.W + t.Wt, 2e-3);
+  EXPECT_FLOAT_EQ(t.Ci, 1);
+  EXPECT_FLOAT_EQ(t.Cz, 0.25f);
+  EXPECT_FLOAT_EQ(t.Kn, 0.2f);
+  EXPECT_NEAR(t.E, t.Ci * t.Cz * t.Kn * t.psi * t.G * t.f, 2e-3);
+  // The centroid's height above the base is the wall's height with the centroid's (negative) y.
+  EXPECT_GT(t.hi, 0);
+  EXPECT_LT(t.hi, w.m_fH);
+  EXPECT_NEAR(t.E, j.m_fE_DiZhen_GK[j.m_nGK - 1], 2e-3);
+}
+
+// Under Rankine the thrust acts on the vertical through the heel, from the fill surface above the
+// wall top down to the heel: on a fill rising 1 in 3 from the back's top corner that vertical is
+// the wall's 5 m and the 1.25 / 3 m of fill above its top.
+TEST(AnchorWall, RankineThrustReachesUpToTheFillAboveTheHeel) {
+  CDTQ_YuYingLi w = Wall();
+  w.m_nTuYaLiFangFa = 1;
+  w.m_fH = 5, w.m_fB_Ding = 1, w.m_fBeiPo = 0.25f, w.m_fMianPo = 0, w.m_fJiDiPoLv = 0, w.m_bTaiJie = 0;
+  w.m_fPoQiShiJuLi = 0, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 10;
+  CDTQ_JiSuan_YuYingLi j;
+  wall_test::WorkFolder work;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const double beta = std::atan(1.0 / 3), phi = 30 * 3.14159265358979 / 180, c = std::cos(beta);
+  const double r = std::sqrt(c * c - std::cos(phi) * std::cos(phi)), Ka = c * (c - r) / (c + r);
+  const double Hv = 5 + 1.25 / 3, Ea = 0.5 * 18 * Hv * Hv * Ka;
+  EXPECT_NEAR(j.m_fEa_GK[0], Ea, 0.005 * Ea);
+  EXPECT_NE(book.find("  [土压力计算] 计算高度为 5.417(m)处的朗肯主动土压力\n"), std::string::npos);
 }

@@ -288,6 +288,47 @@ TEST(PrefabWall, EarthquakeCombinationAddsTheInertiaOfWallAndHeelSoil) {
   EXPECT_FLOAT_EQ(j.m_fERatio, 0.2f);  // seismic eccentricity choice B/5
 }
 
+// Under Rankine pressure the lowest intensity the seismic set offers is the model's intensity 0;
+// the earthquake combination still shakes the wall, its heel soil and the sections above their
+// cut with that intensity's coefficient: the same force as the next intensity given the same Kh.
+TEST(PrefabWall, EarthquakeCombinationShakesARankineWallAtTheLowestIntensity) {
+  struct Case {
+    const char* what;
+    bool counterfort;
+  };
+  const Case cases[] = {{"cantilever", false}, {"counterfort", true}};
+  for (const Case& c : cases) {
+    float Fh[2] = {}, yFh[2] = {};
+    std::string books[2];
+    for (int index : {0, 1}) {
+      wall_test::WorkFolder work;
+      auto make = [&](auto w) {
+        for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 3;
+        w.m_DiZhen.m_nD = index;
+        w.m_DiZhen.m_fKh[0] = w.m_DiZhen.m_fKh[1] = 0.1f;
+        w.Fill_Added_Variant();
+        std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
+        if (c.counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+        else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+        int result = 0;
+        books[index] = wall_test::CalculateBook(work, *j, w, result);
+        EXPECT_TRUE(j->m_bRan[3]) << c.what << " " << index;
+        Fh[index] = j->m_fFh_ZH[3], yFh[index] = j->m_fYFh_ZH[3];
+      };
+      if (c.counterfort) make(Wall<CDTQ_FuBi_ZP>(1));
+      else make(Wall<CDTQ_XuanBi_ZP>(1));
+    }
+    EXPECT_GT(Fh[0], 1) << c.what;
+    EXPECT_NEAR(Fh[0], Fh[1], 1e-4 * Fh[1]) << c.what;
+    EXPECT_FLOAT_EQ(yFh[0], yFh[1]) << c.what;
+    // The sections above their cut take their share of the shaking as well.
+    const std::string zero = "验算截面以上地震力=0.000(kN)";
+    EXPECT_NE(books[0].find("验算截面以上地震力="), std::string::npos) << c.what;
+    EXPECT_EQ(books[0].find(zero), std::string::npos) << c.what;
+    EXPECT_EQ(books[1].find(zero), std::string::npos) << c.what;
+  }
+}
+
 TEST(PrefabWall, RunLeavesModelAndEditionAndNamesDrawingsByCombination) {
   wall_test::WorkFolder work;
   for (int basis : {0, 1}) {
@@ -362,7 +403,6 @@ TEST(PrefabWall, RouteNotCarriedIsRefusedWithoutResults) {
       {"inclined base leaving no slab at the toe", [](CDTQ_XuanBi_ZP& w) { w.m_nGouZaoXingShi = 1, w.m_fJiDiJiao = 30; }},
       {"key reaching past the heel", [](CDTQ_XuanBi_ZP& w) { w.m_nGouZaoXingShi = 2, w.m_fChiCaoJuZhi = 3.2f; }},
       {"a second ground segment", [](CDTQ_XuanBi_ZP& w) { w.m_nPoXianNum = 2; }},
-      {"added forces", [](CDTQ_XuanBi_ZP& w) { w.m_nWaiLiNum = 1; }},
       {"at-rest pressure", [](CDTQ_XuanBi_ZP& w) { w.m_nTuYaLiFangFa = 2; }},
       {"no panel", [](CDTQ_XuanBi_ZP& w) { w.m_fT = 0; }},
       {"slab of no thickness", [](CDTQ_XuanBi_ZP& w) { w.m_fHs = w.m_fH; }},
@@ -375,6 +415,61 @@ TEST(PrefabWall, RouteNotCarriedIsRefusedWithoutResults) {
     EXPECT_EQ(wall_test::Calculate(j, &w), 0) << c.what;
     EXPECT_FALSE(j.m_bRan[0]) << c.what;
     EXPECT_FALSE(j.m_strError.IsEmpty()) << c.what;
+  }
+}
+
+// The precast types take no added forces: a data file whose common block still carries some is
+// calculated as the same wall without them, book and results alike, in every combination.
+TEST(PrefabWall, AddedForcesInTheFileDoNotActOnAPrecastWall) {
+  struct Case {
+    const char* what;
+    bool counterfort;
+    int basis;
+    float x, y, P, angle;
+    int passive;
+  };
+  const Case cases[] = {
+      {"a push on the panel toward the face", false, 0, 0.4f, -2, 80, 180, 0},
+      {"a lift behind the panel", false, 0, 1.5f, -1, 60, 90, 0},
+      {"a passive force under the municipal basis", false, 1, -1, -5.5f, 120, 0, 1},
+      {"a downward force on the counterfort's heel", true, 0, 2, -1, 90, 270, 0},
+      {"a push on the counterfort under the municipal basis", true, 1, 0, -3, 70, 180, 0},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto run = [&](bool withForce, CDTQ_JiSuan_XuanBi_ZP& j, std::string& book) {
+      auto make = [&](auto w) {
+        w.m_nGuiFanYiJu = c.basis;
+        for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k != 2;
+        if (withForce) {
+          w.m_nWaiLiNum = 1;
+          CDTQ_WaiLi& f = w.m_WaiLi[0];
+          f.m_fX = c.x, f.m_fY = c.y, f.m_fP = c.P, f.m_fJiao = c.angle, f.m_bBeiDong = c.passive;
+          for (int k = 0; k < CDTQ_WaiLi::kZuHe; ++k) f.m_bCanYu[k] = 1, f.m_fFenXiang[k] = 1.2f;
+        }
+        w.Fill_Added_Variant();
+        int result = 0;
+        book = wall_test::CalculateBook(work, j, w, result);
+        return result;
+      };
+      return c.counterfort ? make(Wall<CDTQ_FuBi_ZP>(0)) : make(Wall<CDTQ_XuanBi_ZP>(0));
+    };
+    std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> a, b;
+    if (c.counterfort) a = std::make_unique<CDTQ_JiSuan_FuBi_ZP>(), b = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+    else a = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>(), b = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+    std::string plain, loaded;
+    const int r0 = run(false, *a, plain), r1 = run(true, *b, loaded);
+    EXPECT_EQ(r1, r0) << c.what;
+    EXPECT_TRUE(b->m_strError.IsEmpty()) << c.what << ": " << b->m_strError.GetString();
+    ASSERT_FALSE(plain.empty()) << c.what;
+    EXPECT_EQ(loaded, plain) << c.what;
+    for (int k : {0, 1, 3}) {
+      EXPECT_TRUE(b->m_bRan[k]) << c.what << " " << k;
+      EXPECT_FLOAT_EQ(b->m_fKc_GK[k], a->m_fKc_GK[k]) << c.what << " " << k;
+      EXPECT_FLOAT_EQ(b->m_fK0_GK[k], a->m_fK0_GK[k]) << c.what << " " << k;
+      EXPECT_FLOAT_EQ(b->m_fPianXinJu[k], a->m_fPianXinJu[k]) << c.what << " " << k;
+      EXPECT_FLOAT_EQ(b->m_fYingLi_QiangZhi[k], a->m_fYingLi_QiangZhi[k]) << c.what << " " << k;
+    }
   }
 }
 
@@ -444,7 +539,9 @@ TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
   EXPECT_GT(k.m_fEx_GK[0], k.m_fEx_GK[3]);
 }
 
-TEST(PrefabWall, ResultIsOneOnlyWhenEveryCheckOfEveryCombinationPasses) {
+// The verdicts of the checks are the combinations' own: the run that made them returns 1
+// whether they pass or fail.
+TEST(PrefabWall, VerdictsAreTheCombinationsAndTheRunReturnsOneEitherWay) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
   w.m_fJiDiMoCa = 0.9f, w.m_fHk = 0.6f;  // comfortably stable, the panel deep in its socket
@@ -455,7 +552,8 @@ TEST(PrefabWall, ResultIsOneOnlyWhenEveryCheckOfEveryCombinationPasses) {
   // One failed check in one combination is a failure of the wall.
   w.m_fJiDiMoCa = 0.3f;
   CDTQ_JiSuan_XuanBi_ZP k;
-  EXPECT_EQ(wall_test::Calculate(k, &w), 0);
+  EXPECT_EQ(wall_test::Calculate(k, &w), 1);
+  for (int c = 0; c < 4; ++c) EXPECT_TRUE(k.m_bRan[c]) << c;
   EXPECT_FALSE(k.m_bOK_ZH[0]);
   EXPECT_TRUE(k.m_bOK_ZH[2]);  // lifting does not depend on the base
   // The counterfort twin passes the same way, with an element light enough to lift (panel
@@ -468,8 +566,9 @@ TEST(PrefabWall, ResultIsOneOnlyWhenEveryCheckOfEveryCombinationPasses) {
   EXPECT_NEAR(jf.m_fWeight, 144, 1e-3);
   f.m_fHanFengLiBi = 0;
   CDTQ_JiSuan_FuBi_ZP jg;
-  EXPECT_EQ(wall_test::Calculate(jg, &f), 0);
+  EXPECT_EQ(wall_test::Calculate(jg, &f), 1);
   EXPECT_FALSE(jg.m_nHanFeng);
+  EXPECT_FALSE(jg.m_bOK_ZH[0]);
 }
 
 TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
@@ -875,11 +974,12 @@ TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
     EXPECT_NE(std::find(combination.begin(), combination.end(), t), combination.end()) << t;
   EXPECT_NE(std::find(combination.begin(), combination.end(), "(车辆荷载+永久荷载)"), combination.end());
   EXPECT_LT(rc.top, -1400 - 3000);
-  // Asked for more than the circle gives, the wall fails although every other check passes.
+  // Asked for more than the circle gives, the combination fails although every other check passes.
   w.m_fZTWD_AnQuan = j.m_fZTWD_K[0] + 0.5f;
   CDTQ_JiSuan_XuanBi_ZP k;
-  EXPECT_EQ(wall_test::Calculate(k, &w), 0);
+  EXPECT_EQ(wall_test::Calculate(k, &w), 1);
   EXPECT_FALSE(k.m_nZTWD);
+  EXPECT_FALSE(k.m_bOK_ZH[0]);
   EXPECT_TRUE(k.m_bOK_HuaYi && k.m_bOK_QingFu && k.m_bOK_DiJi && k.m_bOK_JieMian && k.m_nQianRu);
 }
 

@@ -437,7 +437,7 @@ TEST_F(ZpDialog, AnImpactAboveTheBarrierStopsTheCommandBeforeAnythingIsDeleted) 
 // they were, and the dialog stays open for corrections.
 TEST_F(ZpDialog, ARefusedWallKeepsTheDialogOpen) {
   Use(std::make_unique<CDTQ_XuanBi_ZP>());
-  wall->m_nWaiLiNum = 1;
+  wall->m_fT = 0;
   const std::string oldBook = work.File("ZP1_XBZP.RTF"), oldSketch = work.File("ZP1_XBZP_JT.DXF");
   suite_test::WriteFile(oldBook, "old book");
   suite_test::WriteFile(oldSketch, "old sketch");
@@ -448,7 +448,7 @@ TEST_F(ZpDialog, ARefusedWallKeepsTheDialogOpen) {
             }),
             1);
   EXPECT_TRUE(open);
-  EXPECT_TRUE(Told("墙上附加外力的计算尚未提供"));
+  EXPECT_TRUE(Told("墙高、面板厚度或底板尺寸不合理"));
   EXPECT_EQ(suite_test::ReadFile(oldBook), "old book");
   EXPECT_EQ(suite_test::ReadFile(oldSketch), "old sketch");
 }

@@ -36,9 +36,9 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   CDTQ_JiSuan_XuanBi_ZP();
   ~CDTQ_JiSuan_XuanBi_ZP() override;
 
-  // Every enabled combination into the book; 1 only when every check of every combination
-  // passes. A refused wall (m_strError says why) is not calculated. The caller's model and
-  // the edition are left as they were.
+  // Every enabled combination into the book, its verdicts in the book and in m_bOK_ZH; 1 for a
+  // run whose book was written, whatever the checks found. A refused wall (m_strError says why)
+  // is not calculated and gives 0. The caller's model and the edition are left as they were.
   int JiSuan(CDTQ_XuanBi_ZP* m);
   // The load items of a combination that take part, under its heading.
   void WriteLoadItems(const CDTQ_HeZaiZuHe& z);
@@ -63,6 +63,9 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // Impact loads on the parapet in combination Ⅳ: their moment about the toe, their sum
   // and the height of their resultant above the toe; zeros in the other combinations.
   int Get_M_ChongJi(float& M, float& F, float& arm);
+  // Seismic force of the whole wall with the heel soil (h <= 0) or of the part above depth h:
+  // in the earthquake combination at every intensity the seismic set holds, zeros otherwise.
+  int Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, float& Fv, float& Xc, float& Yc);
   // Toe and heel slabs as cantilevers from the panel, their sections weakened by the socket;
   // their verdicts. Slab_WM: moment about the toe and vertical force, frequent or design.
   int QiangZhi_YanSuan(CDTQ_XuanBi* m);
