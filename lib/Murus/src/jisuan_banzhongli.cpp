@@ -620,12 +620,11 @@ int CDTQ_JiSuan_BanZhongLi::Reset_ChiCun() {
   msg += "验算不满足 !";
   tell_error(0, msg.GetString());
   // Each failing check grows its own dimension; combinations failing at different checks grow several.
-  int (CDTQ_JiSuan_BanZhongLi::*const grow[5])() = {
-      &CDTQ_JiSuan_BanZhongLi::Reset_ChiCun_HuaYi, &CDTQ_JiSuan_BanZhongLi::Reset_ChiCun_QingFu,
-      &CDTQ_JiSuan_BanZhongLi::Reset_ChiCun_DiJi, &CDTQ_JiSuan_BanZhongLi::Reset_ChiCun_JiChu,
-      &CDTQ_JiSuan_BanZhongLi::Reset_ChiCun_JieMian};
-  for (int i = 0; i < 5; ++i)
-    if (!ok[i]) (this->*grow[i])();
+  if (!ok[0]) Reset_ChiCun_HuaYi();
+  if (!ok[1]) Reset_ChiCun_QingFu();
+  if (!ok[2]) Reset_ChiCun_DiJi();
+  if (!ok[3]) Reset_ChiCun_JiChu();
+  if (!ok[4]) Reset_ChiCun_JieMian();
   return 1;
 }
 

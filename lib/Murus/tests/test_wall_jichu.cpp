@@ -4,9 +4,10 @@
 // each against the same wall on natural ground.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <regex>
 #include <string>
 
 #include "mfc/clock.h"
@@ -314,13 +315,35 @@ TEST(WallFoundations, ASlabShakesWithTheWallItCarries) {
   EXPECT_NE(book.find("全墙(包括基础)地震力"), std::string::npos);
 }
 
+// A book without the line of its time stamp ("yyyy-mm-dd hh:mm:ss"), which two runs need not share.
+// Line by line: a regular expression over a whole book runs out of stack in the checked builds.
+std::string Undated(const std::string& book) {
+  static const char kForm[] = "dddd-dd-dd dd:dd:dd";
+  const auto stamped = [](const std::string& line) {
+    const size_t n = sizeof kForm - 1;
+    for (size_t at = 0; at + n <= line.size(); ++at) {
+      size_t k = 0;
+      while (k < n && (kForm[k] == 'd' ? std::isdigit(static_cast<unsigned char>(line[at + k])) != 0
+                                        : line[at + k] == kForm[k]))
+        ++k;
+      if (k == n) return true;
+    }
+    return false;
+  };
+  std::string out;
+  for (size_t at = 0; at < book.size();) {
+    const size_t end = std::min(book.find('\n', at), book.size());
+    const std::string line = book.substr(at, end - at);
+    if (!stamped(line)) out += line;
+    if (end < book.size()) out += '\n';
+    at = end + 1;
+  }
+  return out;
+}
+
 // The semi-gravity, counterfort and reinforced-earth walls stand on their own plates or pad: a
 // slab, steps, a replaced fill or piles named in the item (even piles spaced at nothing, which a
 // wall standing on them refuses) change neither the checks nor the book.
-// A book without the line of its time stamp, which two runs need not share.
-std::string Undated(const std::string& book) {
-  return std::regex_replace(book, std::regex("[^\n]*[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}[^\n]*"), "");
-}
 
 template <class W, class J>
 void NoFoundationOfItsOwn(const char* name) {
