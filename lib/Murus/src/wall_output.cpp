@@ -314,8 +314,8 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
   return 1;
 }
 
-// A case's drawing between its first row and its end. Dropped unwritten when the calculation
-// goes without ending the case: a failed run leaves the drawings as they were.
+// A case's drawing between its first row and its end; one the calculation never ends is dropped,
+// never written.
 struct MurusCaseDrawing {
   CBase_SGT canvas;
   std::string path;     // where it goes
