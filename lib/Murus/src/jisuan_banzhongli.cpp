@@ -764,7 +764,7 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(CDTQ_BanZhongLi* p) {
   for (int k = 0; k < m_nGK; ++k) {
     Out_GK_Title(k, *m);
     m_nCurGK = k;
-    if (!JiSuan_OneZuhe(m_nCode[k], design)) return 0;
+    if (!Murus_Draw_TuYaLi_End(*this, JiSuan_OneZuhe(m_nCode[k], design))) return 0;
   }
   Out_Result_Worst(book);
   if (report.File() && !report.Close()) {

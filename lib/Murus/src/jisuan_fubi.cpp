@@ -714,7 +714,7 @@ int CDTQ_JiSuan_FuBi::JiSuan_All() {
   for (int k = 0; k < m_nGK; ++k) {
     m_nCurGK = k;
     Out_GK_Title(k, *m);
-    if (!JiSuan_OneZuhe(m_nCode[k], 0)) {
+    if (!Murus_Draw_TuYaLi_End(*this, JiSuan_OneZuhe(m_nCode[k], 0))) {
       m_pFile = nullptr;
       return 0;
     }

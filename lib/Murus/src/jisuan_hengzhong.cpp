@@ -1286,7 +1286,7 @@ int CDTQ_JiSuan_HengZhong::JiSuan_QuanQiang(CDTQ_HengZhong* m) {
       Out_ZuHeTiaoJian(book, *m, k);
     }
     m_nCurGK = k;
-    if (!JiSuan_OneZuhe(m_nCode[k], design)) return 0;
+    if (!Murus_Draw_TuYaLi_End(*this, JiSuan_OneZuhe(m_nCode[k], design))) return 0;
   }
   Out_Result_Worst(book);
   m_pFile = nullptr;

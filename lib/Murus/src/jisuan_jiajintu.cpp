@@ -877,7 +877,7 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(CDTQ_JiaJinTu* m) {
       Out_ZuHeTiaoJian(book, *m, k);
     }
     m_nCurGK = m_nCurZuHe = k;
-    if (!JiSuan_OneZuhe(m_nCode[k], 0)) {
+    if (!Murus_Draw_TuYaLi_End(*this, JiSuan_OneZuhe(m_nCode[k], 0))) {
       m_pFile = nullptr;
       return 0;
     }

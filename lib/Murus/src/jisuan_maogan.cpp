@@ -376,7 +376,7 @@ int LeiZhu_JiSuan(Calc& j, Model* m, Model* Calc::*wall, int maxRows, const char
       fprintf_stored(f, "第 %d 种情况:  %s\n", k + 1, j.m_strGK[k].GetString());
     }
     j.m_nCurGK = k;
-    if (!j.JiSuan_OneZuhe(j.m_nCode[k], 0)) return refuse();
+    if (!Murus_Draw_TuYaLi_End(j, j.JiSuan_OneZuhe(j.m_nCode[k], 0))) return refuse();
   }
   j.m_pFile = nullptr;
   if (book.File() && !book.Close()) {
@@ -424,18 +424,11 @@ int LeiZhu_YanSuan(Calc& j, const Model* model, int id, int (Calc::*tie)(Model*)
   j.AddWater_JiSuanNeiLi_All(B.get(), c.H, -1, -1);
   const auto A = std::make_unique<Model>(*model);
   // The column's diagrams go on the combination's drawing, left of its earth-pressure figures.
-  CBase_SGT canvas;
   const std::string path = std::string(G_strWorkPath.GetString()) + model->m_strResultDxf[k + 1].GetString();
-  const bool onCanvas = drawn && canvas.Read_FileDxf_To_Mem(path.c_str());
-  if (onCanvas) canvas.SetCurStyle("HZ"), j.m_pSGT = &canvas;
+  CBase_SGT* canvas = drawn ? Murus_Draw_TuYaLi_Canvas(j, path) : nullptr;
+  if (canvas) canvas->SetCurStyle("HZ"), j.m_pSGT = canvas;
   const int columns = j.NeiLi_JiSuan(A.get());
   j.m_pSGT = nullptr;
-  if (onCanvas) {
-    const std::string tmp = path + ".tmp";
-    const bool written = canvas.Write_MemDxf_To_File(tmp.c_str());
-    canvas.Close();
-    if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) std::remove(tmp.c_str());
-  }
   if (!columns) return 0;
   *A = *model;
   j.Ban_JiSuan(A.get());

@@ -1101,7 +1101,7 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(CDTQ_XieHeBan* wall) {
   for (int k = 0; k < m_nGK; ++k) {
     m_nCurGK = k;
     Out_GK_Title(k, *work);
-    if (!JiSuan_OneZuhe(m_nCode[k], design ? 1 : 0)) return 0;
+    if (!Murus_Draw_TuYaLi_End(*this, JiSuan_OneZuhe(m_nCode[k], design ? 1 : 0))) return 0;
   }
   Out_Result_Worst(book);
   m_pFile = nullptr;

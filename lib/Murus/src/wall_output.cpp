@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -313,6 +314,62 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
   return 1;
 }
 
+// A case's drawing between its first row and its end; one the calculation never ends is dropped,
+// never written.
+struct MurusCaseDrawing {
+  CBase_SGT canvas;
+  std::string path;     // where it goes
+  std::string caption;  // drawn after the rows
+  bool open = false;
+};
+
+namespace {
+// The caption after the rows, the circle below everything, and the drawing written whole.
+int EndCase(MurusCaseDrawing& d, const std::string& circle) {
+  if (!d.open) return 0;
+  d.open = false;
+  CBase_SGT& c = d.canvas;
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  c.SetCurColor("3");
+  c.Draw_Text(Centred(10000, d.caption, 600), 7000, 600, 0, d.caption.c_str());
+  c.Pop_ENV();
+  if (!circle.empty()) {
+    // At 0.8 of its size below the drawing, caption included.
+    CBase_SGT s;
+    CFRect rc, rs;
+    if (s.Read_FileDxf_To_Mem(circle.c_str()) && c.GetFRect(rc) && s.GetFRect(rs))
+      c.InsertDxf(&s, 10000, rc.top - rs.bottom - 3000, 0, 0.8f, 0.8f);
+  }
+  const std::string tmp = d.path + ".tmp";
+  const bool written = c.Write_MemDxf_To_File(tmp.c_str());
+  c.Close();
+  if (!written || std::rename(tmp.c_str(), d.path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    return 0;
+  }
+  return 1;
+}
+}  // namespace
+
+CBase_SGT* Murus_Draw_TuYaLi_Canvas(CDTQ_JiSuan& j, const std::string& path) {
+  MurusCaseDrawing* d = j.m_pCaseDrawing.get();
+  return d && d->open && d->path == path ? &d->canvas : nullptr;
+}
+
+int Murus_Draw_TuYaLi_End(CDTQ_JiSuan& j, int result) {
+  if (j.m_pCaseDrawing) EndCase(*j.m_pCaseDrawing, {});
+  j.m_pCaseDrawing.reset();
+  return result;
+}
+
+bool Murus_Draw_TuYaLi_End(CDTQ_JiSuan& j, const std::string& tylPath, const std::string& wdPath) {
+  if (!j.m_pCaseDrawing || !j.m_pCaseDrawing->open || j.m_pCaseDrawing->path != tylPath) return false;
+  EndCase(*j.m_pCaseDrawing, wdPath);
+  j.m_pCaseDrawing.reset();
+  return true;
+}
+
 int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const CString& caseName, const char* title,
                       int row, float H, CDTQ_Base* second) {
   if (!m || entry < 1 || entry >= m->GetResultMax() || !Murus_IsPlainStem(m->m_strBaseName)) return 0;
@@ -323,31 +380,38 @@ int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const
   const CString name = m->m_strResultDxf[entry];
   if (!VarnothScript_IsSafeDxfName(name.GetString())) return 0;
   const std::string path = std::string(G_strWorkPath.GetString()) + name.GetString(), tmp = path + ".tmp";
-  CBase_SGT c;
-  if (row > 0) {
-    // A further row of the case goes on the drawing its first row began.
+  std::shared_ptr<MurusCaseDrawing>& held = j.m_pCaseDrawing;
+  if (row > 0 && !(held && held->open && held->path == path)) {
+    // A further row of a drawing written already (a wall that draws its first row itself).
+    CBase_SGT c;
     if (!c.Read_FileDxf_To_Mem(path.c_str())) return 0;
-  } else {
+    c.SetCurStyle("HZ");
+    Murus_Draw_TuYaLi_Tu(j, c, m, row, title, H > 0 ? H : m->Get_H_Qiang(), second);
+    const bool written = c.Write_MemDxf_To_File(tmp.c_str());
+    c.Close();
+    if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
+      std::remove(tmp.c_str());
+      return 0;
+    }
+    return 1;
+  }
+  if (row == 0) {
+    // A case that was not ended (its loop went on past a failed case) is written as it stands.
+    Murus_Draw_TuYaLi_End(j);
+    held = std::make_shared<MurusCaseDrawing>();
+    CBase_SGT& c = held->canvas;
     c.New_MemDxf();
     c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
     c.Write_Tables();
-    const std::string caption =
+    held->caption =
         CStringFormat("第 %d 种情况: %s", std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1) + 1, caseName.GetString())
             .GetString();
-    c.Push_ENV();
-    c.SetCurStyle("HZ");
-    c.SetCurColor("3");
-    c.Draw_Text(Centred(10000, caption, 600), 7000, 600, 0, caption.c_str());
-    c.Pop_ENV();
+    held->path = path;
+    held->open = true;
   }
+  CBase_SGT& c = held->canvas;
   c.SetCurStyle("HZ");
   Murus_Draw_TuYaLi_Tu(j, c, m, row, title, H > 0 ? H : m->Get_H_Qiang(), second);
-  const bool written = c.Write_MemDxf_To_File(tmp.c_str());
-  c.Close();
-  if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    return 0;
-  }
   if (book && row == 0) VarnothScript(book, (CString("InsertDxf=") + name).GetString());
   return 1;
 }

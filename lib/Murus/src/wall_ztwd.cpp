@@ -2,6 +2,7 @@
 // through the calculation base, its drawing set below the combination's
 // earth-pressure drawing, and the governing combination.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "drawkit3d/base_sgt.h"
@@ -20,7 +21,8 @@ void InsertBelow(const std::string& tylPath, const std::string& wdPath) {
   CFRect rc, rs;
   if (!c.GetFRect(rc) || !s.GetFRect(rs)) return;
   c.InsertDxf(&s, 10000, rc.top - rs.bottom - 3000, 0, 0.8f, 0.8f);
-  c.Write_MemDxf_To_File(tylPath.c_str());
+  const std::string tmp = tylPath + ".tmp";
+  if (!c.Write_MemDxf_To_File(tmp.c_str()) || std::rename(tmp.c_str(), tylPath.c_str()) != 0) std::remove(tmp.c_str());
 }
 }  // namespace
 
@@ -36,9 +38,11 @@ int Murus_ZTWD_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, int k, int sect
   const int ok = j.ZhengTi_Slipcal_YanSuan(m, 0, section, name);
   j.m_pFile = saved;
   const int entry = k + 1;
-  if (!name.IsEmpty() && drawn && entry < CJsBaseData::kMaxResults && VarnothScript_IsSafeDxfName(m->m_strResultDxf[entry].GetString()))
-    InsertBelow(std::string(G_strWorkPath.GetString()) + m->m_strResultDxf[entry].GetString(),
-                std::string(G_strWorkPath.GetString()) + name.GetString());
+  if (!name.IsEmpty() && drawn && entry < CJsBaseData::kMaxResults && VarnothScript_IsSafeDxfName(m->m_strResultDxf[entry].GetString())) {
+    const std::string tyl = std::string(G_strWorkPath.GetString()) + m->m_strResultDxf[entry].GetString(),
+                      wd = std::string(G_strWorkPath.GetString()) + name.GetString();
+    if (!Murus_Draw_TuYaLi_End(j, tyl, wd)) InsertBelow(tyl, wd);
+  }
   return ok;
 }
 

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_banzhongli.h"
 #include "murus/jisuan_fubi.h"
@@ -263,6 +265,67 @@ TEST(WallStability, TheCircleIsDrawnBelowTheEarthPressureOfItsCombination) {
   ASSERT_GT(circle.right - circle.left, 10000);
   EXPECT_NEAR(with.top, std::min(without.top, without.top - circle.bottom - 3000 + 0.8f * circle.top), 1.0f);
   EXPECT_NEAR(with.right, std::max(without.right, 10000 + 0.8f * circle.right), 1.0f);
+}
+
+namespace {
+// The entities of a stored drawing in their order.
+std::vector<const DxfEntity*> Entities(const CBase_SGT& d) {
+  std::vector<const DxfEntity*> e;
+  for (const DxfEntity* p = d.m_pHead; p; p = p->m_pNext) e.push_back(p);
+  return e;
+}
+}  // namespace
+
+// Each combination's drawing is made whole before it is stored: its diagram rows, then its caption,
+// then the slip-circle drawing of its stability check, in that order in the file, and nothing left
+// under a temporary name. The reinforced-earth wall sets no circle into its drawing.
+TEST(WallStability, TheCombinationDrawingHoldsItsRowsThenItsCaptionThenItsCircle) {
+  wall_test::WorkFolder work;
+  std::vector<Case> walls = Cases();
+  walls.push_back({"jjt", "_JJT", false, "四", "四", [](float required, FILE* book, float* K, int& n, int& allOK, bool) {
+                     CDTQ_JiaJinTu w = Stable(CDTQ_JiaJinTu(), "jjt", required);
+                     w.m_bZTWD = 0;
+                     return ::Run<CDTQ_JiSuan_JiaJinTu, CDTQ_JiaJinTu>(w, book, K, n, allOK);
+                   }});
+  for (const Case& c : walls) {
+    float K[20] = {};
+    int n = 0, all = 0;
+    ASSERT_EQ(c.run(1.0f, nullptr, K, n, all, false), 1) << c.stem;
+    ASSERT_EQ(n, 4) << c.stem;
+    const bool circle = std::string(c.stem) != "jjt";
+    for (int k = 0; k < n; ++k) {
+      // The anchored walls name their combinations' drawings as results, the others as pressures.
+      const bool anchored = std::string(c.stem) == "mg" || std::string(c.stem) == "mdb";
+      const std::string name = std::string(c.stem) + c.tag + (anchored ? "_JG" : "_TYL") + std::to_string(k + 1) + ".DXF";
+      CBase_SGT d;
+      ASSERT_EQ(d.Read_FileDxf_To_Mem(work.File(name).c_str()), 1) << name;
+      const std::vector<const DxfEntity*> e = Entities(d);
+      const std::string caption = "第 " + std::to_string(k + 1) + " 种情况: ";
+      std::vector<size_t> at;
+      for (size_t i = 0; i < e.size(); ++i)
+        if (const auto* t = dynamic_cast<const DxfText*>(e[i]); t && std::string(t->m_strText.GetString()).rfind(caption, 0) == 0)
+          at.push_back(i);
+      ASSERT_EQ(at.size(), 1u) << name;
+      // The diagrams come first: something stands before the caption.
+      EXPECT_GT(at[0], 0u) << name;
+      size_t tail = 0;
+      if (circle) {
+        CBase_SGT wd;
+        const int number = c.byId ? Ids()[k] : k + 1;
+        const std::string wdName = std::string(c.stem) + c.tag + "_ZTWD" + std::to_string(number) + ".DXF";
+        ASSERT_EQ(wd.Read_FileDxf_To_Mem(work.File(wdName).c_str()), 1) << wdName;
+        const std::vector<const DxfEntity*> w = Entities(wd);
+        ASSERT_GT(w.size(), 0u) << wdName;
+        tail = w.size();
+        // Right after the caption, the circle's drawing entity by entity, and nothing after it.
+        ASSERT_EQ(e.size(), at[0] + 1 + tail) << name;
+        for (size_t i = 0; i < tail; ++i) EXPECT_EQ(e[at[0] + 1 + i]->m_nType, w[i]->m_nType) << name << " " << i;
+      }
+      EXPECT_EQ(at[0], e.size() - 1 - tail) << name << ": the caption follows every diagram entity";
+    }
+    for (const auto& f : std::filesystem::directory_iterator(work.File("")))
+      EXPECT_NE(f.path().extension(), ".tmp") << c.stem << " " << f.path();
+  }
 }
 
 // The anchored walls check their circles also in a run that designs only a shear key (they have

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "mfc/cstring.h"
@@ -17,6 +18,7 @@ class CRTF;
 class CBase_SGT;
 class DTQ_PJ;
 class DTQ_PJ_I;
+struct MurusCaseDrawing;
 
 // The four values of a water group, in their order: horizontal force, vertical force, x and y of
 // the point of action.
@@ -358,4 +360,7 @@ class CDTQ_JiSuan {
   float m_fTuSun_pp = 0;
   // The message of the last case that could not be calculated.
   CString m_strError;
+  // The earth-pressure drawing of the case under calculation, held until the case ends and then
+  // written whole; a copy of the calculation that draws a row of its own draws on the same one.
+  std::shared_ptr<MurusCaseDrawing> m_pCaseDrawing;
 };

@@ -69,11 +69,25 @@ class CWallKeptFiles {
 };
 
 // Earth-pressure drawing of the current combination into the model's result entry
-// (its drawing name and title), and its picture block in the book; 0 when nothing was written.
-// Row 0 starts the drawing with the case's caption; a later row (a part of the wall that carries
-// the thrust of its own height H) is added to the drawing row 0 began. Nothing in a shear-key design run.
+// (its drawing name and title), and its picture block in the book; 0 when nothing was drawn.
+// Row 0 starts the drawing; a later row (a part of the wall that carries the thrust of its own
+// height H) is added to the drawing row 0 began. The drawing is held in the calculation until
+// its case ends (Murus_Draw_TuYaLi_End), and only then gets the case's caption and is written.
+// A later row with no drawing held is added to the file of that name. Nothing in a shear-key
+// design run.
 int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const CString& caseName,
                       const char* title = "全墙的土压力", int row = 0, float H = -1, CDTQ_Base* second = nullptr);
+// The current combination's drawing of the path `path` while it is held, for a check that adds
+// figures of its own to it; null when none of that name is held.
+CBase_SGT* Murus_Draw_TuYaLi_Canvas(CDTQ_JiSuan& j, const std::string& path);
+// The end of the current combination's earth-pressure drawing: its caption after its rows, the
+// slip-circle drawing of its stability check (when Murus_ZTWD_YanSuan named one) below them, and
+// the drawing written whole under its name. Hands back `result`, the combination's own outcome,
+// so that a case loop ends the drawing whatever the case returned.
+int Murus_Draw_TuYaLi_End(CDTQ_JiSuan& j, int result = 1);
+// The same end with the slip-circle drawing wdPath set below the drawing, when the calculation
+// holds the drawing of the path tylPath; false (nothing done) when it holds none of that name.
+bool Murus_Draw_TuYaLi_End(CDTQ_JiSuan& j, const std::string& tylPath, const std::string& wdPath);
 // The earth-pressure figures of the case's last pressure calculation on c, in row `row` (stacked
 // downward): under Coulomb the trial-wedge curves, the distribution, the rupture-plane sketch and
 // the force polygon of the governing plane (a balance-weight wall's lower wall beneath them);
@@ -86,7 +100,9 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
 // unless the wall names its drawings by the combination's identifier), set below the combination's
 // earth-pressure drawing (result entry k + 1). 1 when the least factor reaches the model's required
 // factor; the factor goes to the base's per-combination record. Without `drawn` (the run drew no
-// earth-pressure drawing of that combination) the drawing an earlier run left is not touched.
+// earth-pressure drawing of that combination) the drawing an earlier run left is not touched. The
+// earth-pressure drawing the calculation holds ends here, the circle last; one written already
+// (a wall that draws its own) gets the circle added to its file.
 int Murus_ZTWD_YanSuan(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* book, int k, int section, const char* tag,
                        int number = -1, bool drawn = true);
 // The governing combination of the overall stability over the model's combinations as section
