@@ -1142,8 +1142,9 @@ int CDTQ_JiSuan_HengZhong::YanSuan(int id, int design) {
     if (s->m_fB1 < 0.001f || s->m_fH1 < 0.001f) s->m_fB1 = s->m_fH1 = 0;
     const float d = B->m_fH - (s->m_fH1 + s->m_fH2);
     if (book) fprintf_stored(book, "(七) 台顶截面强度验算\n");
+    if (!Cal_TuYaLi(id, d, s.get(), book)) return BuNengSuan();
     s->m_bTaiJie = 0;
-    if (!(Cal_TuYaLi(id, d, s.get(), book) && LiXi_JiSuan(s.get(), nullptr))) return BuNengSuan();
+    if (!LiXi_JiSuan(s.get(), nullptr)) return BuNengSuan();
     if (draw) Murus_Draw_TuYaLi(*this, s.get(), k + 1, nullptr, m_strGK[k], "扩展台阶以上的土压力", own ? 2 : 1, d);
     if (book) fprintf_stored(book, "  [强度验算]\n");
     *A = *B;
@@ -1166,6 +1167,7 @@ int CDTQ_JiSuan_HengZhong::YanSuan(int id, int design) {
 int CDTQ_JiSuan_HengZhong::ShiSuan() {
   // Every combination of the section; the flags hold each check's verdict over them all.
   murus::ShelfTally<CDTQ_JiSuan_HengZhong> t;
+  murus::ShelfGeometry(*this, *m_pDTQ, &CDTQ_HengZhong::m_fTaiKuan);
   m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0, m_bAllOK = 1;
   int ok = 1;
   for (int k = 0; k < m_nGK; ++k) {
@@ -1225,27 +1227,37 @@ int CDTQ_JiSuan_HengZhong::ZiDongSheJi(CDTQ_HengZhong* m) {
   m_strError.Empty();
   if (!m || murus::WallHeightsRefused(*this, *m)) return 0;
   m_pFile = nullptr, m_pSGT = nullptr, m_pDTQ = m, m_bHuiTu = 0;
-  // The caller keeps the model as it was checked: steps, key and base slope as they can stand.
-  m->Check_XieTiaoXing();
-  Set_RongXuYingLi(m);
-  m_nGK = Get_GongKuang(m, m_nCode, m_strGK);
+  murus::ShelfGeometry(*this, *m, &CDTQ_HengZhong::m_fTaiKuan);
+  // The design works on its own copy: the caller's model takes the records and the designed section,
+  // not what the check of steps, key and base slope clears for the calculation.
+  auto work = std::make_unique<CDTQ_HengZhong>(*m);
+  work->Check_XieTiaoXing();
+  Set_RongXuYingLi(work.get());
+  m_nGK = Get_GongKuang(work.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
+  m_pDTQ = work.get();
   m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0, m_bAllOK = 1;
-  for (int k = 0; k < m_nGK; ++k) {
+  int ok = 1;
+  for (int k = 0; k < m_nGK && ok; ++k) {
     m_nCurGK = k;
-    if (!JiSuan_OneZuhe(m_nCode[k], 0)) return 0;
+    ok = JiSuan_OneZuhe(m_nCode[k], 0);
   }
-  return 1;
+  // A design that stops leaves the section as its last attempt had it.
+  murus::ShelfKeep(*m, *work, &CDTQ_HengZhong::m_fTaiKuan, work->m_nJiSuanMuBiao == 1);
+  m_pDTQ = m;
+  return ok;
 }
 
 int CDTQ_JiSuan_HengZhong::JiSuan(CDTQ_HengZhong* m) {
   m_strError.Empty();
   if (!m || murus::WallHeightsRefused(*this, *m)) return 0;
-  // A run that does not end leaves the caller's model as it was given.
-  const auto given = std::make_unique<CDTQ_HengZhong>(*m);
-  const int r = JiSuan_QuanQiang(m);
-  if (!r) *m = *given;
-  m_pFile = nullptr, m_bHuiTu = 0;
+  murus::ShelfGeometry(*this, *m, &CDTQ_HengZhong::m_fTaiKuan);
+  // The run works on its own copy: a run that does not end leaves the caller's model as it was
+  // given, and one that ends leaves in it only the records and the designed section.
+  const auto work = std::make_unique<CDTQ_HengZhong>(*m);
+  const int r = JiSuan_QuanQiang(work.get());
+  if (r) murus::ShelfKeep(*m, *work, &CDTQ_HengZhong::m_fTaiKuan, work->m_nJiSuanMuBiao == 1);
+  m_pDTQ = m, m_pFile = nullptr, m_bHuiTu = 0;
   return r;
 }
 

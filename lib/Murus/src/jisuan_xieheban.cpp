@@ -931,6 +931,7 @@ int CDTQ_JiSuan_XieHeBan::SheJi_ChangShi() {
   m_strError.Empty();
   m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0;
   m_bWenDingOK = m_bJieMianOK = 1;
+  murus::ShelfGeometry(*this, *m_pDTQ, &CDTQ_XieHeBan::m_fXieHeBanChang);
   const int current = m_nCurGK;
   int all = 1;
   murus::ShelfTally<CDTQ_JiSuan_XieHeBan> t;
@@ -1002,21 +1003,21 @@ int CDTQ_JiSuan_XieHeBan::Cal_TaiJieChiCun(CDTQ_XieHeBan* m) {
 int CDTQ_JiSuan_XieHeBan::ZiDongSheJi(CDTQ_XieHeBan* m) {
   m_strError.Empty();
   if (murus::WallHeightsRefused(*this, *m)) return 0;
-  m_pFile = nullptr;
+  m_pFile = nullptr, m_pSGT = nullptr;
   m_pDTQ = m;
-  // The caller keeps the model as it was checked: steps, key and base slope as they can stand.
-  m->Check_XieTiaoXing();
-  Murus_RongXuYingLi_QiTi(*m, m_fRY_Ya, m_fRY_Jian, m_fRY_La);
-  m_nGK = Get_GongKuang(m, m_nCode, m_strGK);
+  murus::ShelfGeometry(*this, *m, &CDTQ_XieHeBan::m_fXieHeBanChang);
+  // The design works on its own copy: the caller's model takes the records and the designed section,
+  // not what the check of steps, key and base slope clears for the calculation.
+  auto work = std::make_unique<CDTQ_XieHeBan>(*m);
+  work->Check_XieTiaoXing();
+  Murus_RongXuYingLi_QiTi(*work, m_fRY_Ya, m_fRY_Jian, m_fRY_La);
+  m_nGK = Get_GongKuang(work.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   // Only the check, with the switch off: its verdicts stay in the calculation, and no drawing is
   // left in the work folder.
-  std::unique_ptr<CDTQ_XieHeBan> unnamed;
-  if (m->m_nJiSuanMuBiao != 1) {
-    unnamed = std::make_unique<CDTQ_XieHeBan>(*m);
-    unnamed->m_strBaseName.Empty();
-    m_pDTQ = unnamed.get();
-  }
+  const bool design = work->m_nJiSuanMuBiao == 1;
+  if (!design) work->m_strBaseName.Empty();
+  m_pDTQ = work.get();
   m_bTaiJieKuanDu = 1, m_fJiDi_Zn = 0;
   m_bWenDingOK = m_bJieMianOK = 1;
   int ok = 1;
@@ -1024,10 +1025,8 @@ int CDTQ_JiSuan_XieHeBan::ZiDongSheJi(CDTQ_XieHeBan* m) {
     m_nCurGK = k;
     ok = JiSuan_OneZuhe(m_nCode[k], 0);
   }
-  if (unnamed) {
-    m->m_nZuHeNum = unnamed->m_nZuHeNum;
-    for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) m->m_ZuHe[i] = unnamed->m_ZuHe[i];
-  }
+  // A design that stops leaves the section as its last attempt had it.
+  murus::ShelfKeep(*m, *work, &CDTQ_XieHeBan::m_fXieHeBanChang, design);
   m_pDTQ = m;
   return ok;
 }
@@ -1048,10 +1047,11 @@ int CDTQ_JiSuan_XieHeBan::Out_Result_Worst(FILE* fp) {
 
 int CDTQ_JiSuan_XieHeBan::JiSuan(CDTQ_XieHeBan* wall) {
   m_strError.Empty();
-  m_pFile = nullptr;
+  m_pFile = nullptr, m_pSGT = nullptr;
   m_pDTQ = wall;
   if (!wall) return 0;
   if (murus::WallHeightsRefused(*this, *wall)) return 0;
+  murus::ShelfGeometry(*this, *wall, &CDTQ_XieHeBan::m_fXieHeBanChang);
   // The run works on its own copy: the caller's model takes what the run leaves in it only when
   // the run succeeds, so a refused or failed run keeps the model it was given.
   auto work = std::make_unique<CDTQ_XieHeBan>(*wall);
@@ -1109,15 +1109,7 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(CDTQ_XieHeBan* wall) {
     m_strError = "计算书无法写出。";
     return 0;
   }
-  // What the run leaves in the model: the combination records and the designed section.
-  wall->m_nZuHeNum = work->m_nZuHeNum;
-  for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) wall->m_ZuHe[i] = work->m_ZuHe[i];
-  if (design) {
-    wall->m_fXieHeBanChang = work->m_fXieHeBanChang, wall->m_fBeiPo_Shang = work->m_fBeiPo_Shang;
-    wall->m_fB1 = work->m_fB1, wall->m_fH1 = work->m_fH1, wall->m_fB2 = work->m_fB2, wall->m_fH2 = work->m_fH2;
-    wall->m_JcHNTDiBan = work->m_JcHNTDiBan;
-    wall->m_JcTaiJie = work->m_JcTaiJie;
-  }
+  murus::ShelfKeep(*wall, *work, &CDTQ_XieHeBan::m_fXieHeBanChang, design);
   kept.Done();
   return 1;
 }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <iterator>
 #include <string>
 
 #include "drawkit3d/messages.h"
@@ -31,6 +33,31 @@ int WallHeightsRefused(J& j, const M& m) {
   tell_error(201, "挡墙尺寸输入错误 !");
   j.m_strError = "挡墙尺寸输入错误 !";
   return 1;
+}
+
+// The wall as the earth-pressure routines are handed it, from the model as it stands: the upper
+// wall's height, the shelf, the upper back's angle and the wall friction, then the whole height,
+// the lower back's angle and the fill's friction (angles in radians).
+template <class J, class M>
+void ShelfGeometry(J& j, const M& m, float M::*shelf) {
+  constexpr float pi = 3.1415927f;
+  j.m_fH1 = m.m_fH_Shang, j.m_fDx0 = m.*shelf, j.m_fAlfa = std::atan(m.m_fBeiPo_Shang);
+  j.m_fDelta = m.m_fQiangBei_Delta * pi / 180;
+  j.m_fH2 = m.m_fH, j.m_fAlfa2 = std::atan(m.m_fBeiPo_Xia), j.m_fFai2 = m.m_fTianTu_Fai * pi / 180;
+}
+
+// What a calculation leaves in the caller's model from its working copy: the combination records,
+// and after a design the section it found. Whatever else the run changed in its copy (steps, key
+// or base slope the foundation cannot carry) stays the calculation's.
+template <class M>
+void ShelfKeep(M& to, const M& from, float M::*shelf, bool designed) {
+  to.m_nZuHeNum = from.m_nZuHeNum;
+  std::copy(std::begin(from.m_ZuHe), std::end(from.m_ZuHe), std::begin(to.m_ZuHe));
+  if (!designed) return;
+  to.*shelf = from.*shelf, to.m_fBeiPo_Shang = from.m_fBeiPo_Shang;
+  to.m_fB1 = from.m_fB1, to.m_fH1 = from.m_fH1, to.m_fB2 = from.m_fB2, to.m_fH2 = from.m_fH2;
+  to.m_JcHNTDiBan = from.m_JcHNTDiBan;
+  to.m_JcTaiJie = from.m_JcTaiJie;
 }
 
 // ---- The design's named steps on the model under calculation j.m_pDTQ, with the calculation's

@@ -319,25 +319,73 @@ TEST(ShelfWallDesign, EachFailingCheckOfAnAttemptGrowsItsOwnDimension) {
   }
 }
 
-// The model handed to the design comes back as it was checked: toe steps the wall does not have
-// are cleared, and a key on a slab or a base slope under a block is taken away.
-TEST(ShelfWallDesign, TheModelComesBackAsItWasChecked) {
-  wall_test::WorkFolder work;
-  auto run = [](auto w, auto j, const char* name) {
-    w.m_bTaiJie = 0, w.m_fB1 = 0.3f, w.m_fH1 = 0.45f;
-    w.m_nJiChuLeiXing = 1, w.m_bTuSun = 1, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
-    w.m_nJiSuanMuBiao = 0;
-    EXPECT_EQ(j.ZiDongSheJi(&w), 1) << name << " " << j.m_strError.GetString();
-    EXPECT_EQ(w.m_fB1, 0) << name;
-    EXPECT_EQ(w.m_fH1, 0) << name;
-    EXPECT_EQ(w.m_bTuSun, 0) << name;
-    EXPECT_EQ(w.m_fTuSun_BT, 0) << name;
-  };
-  CDTQ_HengZhong hz = Trains<CDTQ_HengZhong>(0);
-  CDTQ_XieHeBan xhb = Trains<CDTQ_XieHeBan>(0);
-  hz.m_fB_Ding = xhb.m_fB_Ding = 1.5f;
-  run(hz, CDTQ_JiSuan_HengZhong(), "balance-weight");
-  run(xhb, CDTQ_JiSuan_XieHeBan(), "relief shelf");
+namespace {
+// A wall on a reinforced-concrete slab, which carries no key, given a key to be sized, a base
+// slope and the sizes of toe steps it does not have.
+template <class W>
+W KeyOnASlab() {
+  W w = Trains<W>(0);
+  w.m_fB_Ding = 1.5f;
+  w.m_bTaiJie = 0, w.m_fB1 = 0.3f, w.m_fH1 = 0.45f, w.m_fB2 = 0.2f, w.m_fH2 = 0.35f;
+  w.m_nJiChuLeiXing = 1, w.m_fJiDiPoLv = 0.1f;
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fTuSun_BT1 = 0.4f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.6f;
+  w.SetFileName("slab");
+  return w;
+}
+
+// Each entry of one wall, checking and, where the slab wall can be designed, designing: the
+// calculation works on the wall as it can stand (no key is sized on the slab, so the design can
+// end), while the caller's model keeps its key, its base slope and, when nothing was designed, the
+// toe steps as given.
+template <class J, class W>
+void KeepsWhatTheCheckClears(const char* name, std::initializer_list<int> modes) {
+  struct Row {
+    const char* entry;
+    int (J::*run)(W*);
+  } rows[] = {{"JiSuan", &J::JiSuan}, {"ZiDongSheJi", &J::ZiDongSheJi}};
+  for (const Row& r : rows) {
+    for (const int design : modes) {
+      SCOPED_TRACE(std::string(name) + " " + r.entry + " design " + std::to_string(design));
+      wall_test::WorkFolder work;
+      W w = KeyOnASlab<W>();
+      w.m_nJiSuanMuBiao = design;
+      const W given = w;
+      J j;
+      ClearMessageLog();
+      ASSERT_EQ((j.*r.run)(&w), 1) << j.m_strError.GetString();
+      EXPECT_EQ(j.m_pDTQ, &w);
+      EXPECT_EQ(w.m_nJiChuLeiXing, 1);
+      EXPECT_EQ(w.m_bTuSun, 1);
+      EXPECT_EQ(w.m_nTuSunSheJi, 1);
+      EXPECT_FLOAT_EQ(w.m_fTuSun_BT1, given.m_fTuSun_BT1);
+      EXPECT_FLOAT_EQ(w.m_fTuSun_BT, given.m_fTuSun_BT);
+      EXPECT_FLOAT_EQ(w.m_fTuSun_HT, given.m_fTuSun_HT);
+      EXPECT_FLOAT_EQ(w.m_fJiDiPoLv, given.m_fJiDiPoLv);
+      EXPECT_EQ(w.m_bTaiJie, 0);
+      EXPECT_EQ(w.m_nZuHeNum, j.m_nGK);
+      if (design) {
+        // The design ended, as it cannot with a key still to be sized.
+        EXPECT_TRUE(wall_test::LogHas(",验算满足 !"));
+        EXPECT_EQ(w.m_fB1, 0);
+        EXPECT_EQ(w.m_fB2, 0);
+      } else {
+        EXPECT_FLOAT_EQ(w.m_fB1, given.m_fB1);
+        EXPECT_FLOAT_EQ(w.m_fH1, given.m_fH1);
+        EXPECT_FLOAT_EQ(w.m_fB2, given.m_fB2);
+        EXPECT_FLOAT_EQ(w.m_fH2, given.m_fH2);
+      }
+    }
+  }
+  ClearMessageLog();
+}
+}  // namespace
+
+// What the model's check clears for the calculation (toe steps the wall does not have, a key on a
+// slab) stays the calculation's: the caller's model comes back with them as it was handed over.
+TEST(ShelfWallDesign, TheCallersModelKeepsWhatTheCheckClearsForTheCalculation) {
+  KeepsWhatTheCheckClears<CDTQ_JiSuan_HengZhong, CDTQ_HengZhong>("balance-weight", {0, 1});
+  // The relief shelf on this slab finds no passing section within the design's limits.
+  KeepsWhatTheCheckClears<CDTQ_JiSuan_XieHeBan, CDTQ_XieHeBan>("relief shelf", {0});
 }
 
 // With the key to be sized every attempt ends after the sliding check: a section judged by its
