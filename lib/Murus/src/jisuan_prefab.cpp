@@ -126,7 +126,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Set_XiShu(int k) {
   m_fKBearing = seismic ? m.m_fKZ_TiGao : 1;
   m_fPianXin_JiDi = m_fERatio;
   m_fTiGao_QiangZhi = m_fTiGao_QiangZhong = m_fTiGao_PingJun = m_fKBearing;
-  // The converted loads' flags belong to the run's copy, never to the caller's model.
+  // The converted loads of the first segment as this combination takes them; they stay in the model.
   CPoMianXianDuan& s = m.m_PoXian[0];
   const bool rankine = m.m_nTuYaLiFangFa == 1;
   for (int j = 0; j < std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {

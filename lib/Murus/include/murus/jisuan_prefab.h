@@ -48,7 +48,7 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   int Set_XiShu(int k);
   int JiSuan_OneZuhe(int k, int unused);
   int YanSuan(int k, int stop);
-  // Surcharge of the combination on the run's copy: the crowd as a soil layer in
+  // Surcharge of the combination on the combination's copy of the outline: the crowd as a soil layer in
   // combination Ⅰ, entered soil columns in Ⅰ and Ⅳ with traffic, none in Ⅴ and Ⅵ.
   int Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float y0, float wallH, int lower) override;
   // Traffic on the road as soil columns: the breadth the load-free wedge cuts from the
