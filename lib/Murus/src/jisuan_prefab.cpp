@@ -126,7 +126,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Set_XiShu(int k) {
   m_fKBearing = seismic ? m.m_fKZ_TiGao : 1;
   m_fPianXin_JiDi = m_fERatio;
   m_fTiGao_QiangZhi = m_fTiGao_QiangZhong = m_fTiGao_PingJun = m_fKBearing;
-  // The converted loads' flags belong to the run's copy, never to the caller's model.
+  // The converted loads of the first segment as this combination takes them; they stay in the model.
   CPoMianXianDuan& s = m.m_PoXian[0];
   const bool rankine = m.m_nTuYaLiFangFa == 1;
   for (int j = 0; j < std::clamp(s.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j) {
@@ -1056,19 +1056,26 @@ void CDTQ_JiSuan_XuanBi_ZP::WriteLoadItems(const CDTQ_HeZaiZuHe& z) {
   Line(m_pFile, "\n");
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
-  KeepGuiFan keep;
+int CDTQ_JiSuan_XuanBi_ZP::JiSuan() {
   for (int k = 0; k < kZuHe; ++k) m_bRan[k] = m_bOK_ZH[k] = 0;
+  CDTQ_XuanBi_ZP* const p = m_pWall;
   if (!p) return 0;
   if (const char* refused = NotYetCalculated(*p)) {
     m_strError = refused;
     tell_error(1, refused);
     return 0;
   }
-  // The run works on its own copy; the caller's model is never changed.
-  std::unique_ptr<CDTQ_Wall> own(p->NewCopy());
-  m_pWall = static_cast<CDTQ_XuanBi_ZP*>(own.get());
-  if (!Check_ShuRu(*m_pWall)) return 0;
+  // The run leaves its settings in the model and the edition (the engineer's next run and the
+  // saved item start from them); a run that comes to no result leaves both as they were given.
+  const int edition = G_guifan;
+  const std::unique_ptr<CDTQ_Wall> given(p->NewCopy());
+  auto unchanged = [&] {
+    if (auto* rib = dynamic_cast<CDTQ_FuBi_ZP*>(p)) *rib = static_cast<const CDTQ_FuBi_ZP&>(*given);
+    else *p = static_cast<const CDTQ_XuanBi_ZP&>(*given);
+    G_guifan = edition;
+    return 0;
+  };
+  if (!Check_ShuRu(*m_pWall)) return unchanged();
   m_pWall->m_nJiSuanMuBiao = 0, m_pWall->m_nJiChuLeiXing = 0;
   m_pWall->Fill_Added_Variant();
   m_nCheLiang = m_pWall->m_bZuHe1_CheLiang;
@@ -1104,8 +1111,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan(CDTQ_XuanBi_ZP* p) {
   // written makes the run a failure.
   const int written = CloseBook(m_pFile, *m_pWall, book);
   m_pCantilever.reset();
-  m_pWall = nullptr;
-  return written;
+  return written ? 1 : unchanged();
 }
 
 // ---------------------------------------------------------------- counterfort members

@@ -329,35 +329,101 @@ TEST(PrefabWall, EarthquakeCombinationShakesARankineWallAtTheLowestIntensity) {
   }
 }
 
-TEST(PrefabWall, RunLeavesModelAndEditionAndNamesDrawingsByCombination) {
-  wall_test::WorkFolder work;
-  for (int basis : {0, 1}) {
-    auto w = Wall<CDTQ_FuBi_ZP>(0);
-    w.m_nGuiFanYiJu = basis, w.m_strBaseName = "wall";
-    w.m_ZuHe[3].m_bJiSuan = 1;
-    w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = basis == 0 ? 2 : 4;
-    const int standard = w.m_nBiaoZhun, env = w.m_nHuanJing;
+// The run leaves its settings in the model it was given and the edition of its last
+// combination; the drawings are named by the combinations' numbers.
+TEST(PrefabWall, RunKeepsItsSettingsInTheModelAndNamesDrawingsByCombination) {
+  struct Case {
+    bool counterfort;
+    int basis, type, typeAfter;
+    int standard, edition;
+  };
+  const Case cases[] = {
+      {true, 0, 2, 4, BZ_TONGYONG, 2010},   // the counterfort's converted loads become user-entered
+      {true, 1, 2, 2, BZ_GONGLU, 2004},
+      {false, 0, 2, 2, BZ_TONGYONG, 2010},  // the cantilever's keep their class
+      {false, 1, 1, 1, BZ_GONGLU, 2004},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.counterfort ? "counterfort" : "cantilever") + " basis " + std::to_string(c.basis);
+    wall_test::WorkFolder work;
+    std::unique_ptr<CDTQ_XuanBi_ZP> w(c.counterfort ? new CDTQ_FuBi_ZP(Wall<CDTQ_FuBi_ZP>(0))
+                                                    : new CDTQ_XuanBi_ZP(Wall<CDTQ_XuanBi_ZP>(0)));
+    w->m_nGuiFanYiJu = c.basis, w->m_strBaseName = "wall";
+    w->m_ZuHe[3].m_bJiSuan = 1;
+    w->m_PoXian[0].m_nTuZhuNum = 1, w->m_PoXian[0].m_TuZhu[0].m_nGongLu = c.type;
+    w->m_nBiaoZhun = c.standard == BZ_GONGLU ? BZ_TONGYONG : BZ_GONGLU, w->m_nHuanJing = 0, w->m_nCurZuHe = 1;
     G_guifan = 1999;
-    CDTQ_JiSuan_FuBi_ZP j;
-    wall_test::Calculate(j, &w);
-    EXPECT_TRUE(j.m_bRan[0] && j.m_bRan[3]) << basis;
-    EXPECT_EQ(G_guifan, 1999);
-    EXPECT_EQ(w.m_nBiaoZhun, standard);
-    EXPECT_EQ(w.m_nHuanJing, env);
-    EXPECT_EQ(w.m_PoXian[0].m_TuZhu[0].m_nGongLu, basis == 0 ? 2 : 4);
-    EXPECT_EQ(w.m_nCurZuHe, 0);
-    EXPECT_TRUE(std::filesystem::exists(work.File("wall_FBZP_TYL1.DXF")));
-    EXPECT_TRUE(std::filesystem::exists(work.File("wall_FBZP_TYL4.DXF")));
-    EXPECT_FALSE(std::filesystem::exists(work.File("wall_FBZP_TYL2.DXF")));
-    std::ifstream in(work.File("wall_FBZP.TXT"), std::ios::binary);
+    std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j(c.counterfort ? new CDTQ_JiSuan_FuBi_ZP : new CDTQ_JiSuan_XuanBi_ZP);
+    j->m_pWall = w.get();
+    EXPECT_EQ(j->JiSuan(), 1) << what;
+    EXPECT_EQ(j->m_pWall, w.get()) << what;
+    EXPECT_TRUE(j->m_bRan[0] && j->m_bRan[3]) << what;
+    EXPECT_EQ(G_guifan, c.edition) << what;
+    EXPECT_EQ(w->m_nBiaoZhun, c.standard) << what;
+    EXPECT_EQ(w->m_nHuanJing, 2) << what;  // the earthquake combination came last
+    EXPECT_EQ(w->m_nCurZuHe, 3) << what;
+    EXPECT_EQ(w->m_PoXian[0].m_TuZhu[0].m_nGongLu, c.typeAfter) << what;
+    EXPECT_EQ(w->m_nJiSuanMuBiao, 0) << what;
+    EXPECT_EQ(w->m_nJiChuLeiXing, 0) << what;
+    const std::string tag = c.counterfort ? "wall_FBZP" : "wall_XBZP";
+    EXPECT_TRUE(std::filesystem::exists(work.File(tag + "_TYL1.DXF"))) << what;
+    EXPECT_TRUE(std::filesystem::exists(work.File(tag + "_TYL4.DXF"))) << what;
+    EXPECT_FALSE(std::filesystem::exists(work.File(tag + "_TYL2.DXF"))) << what;
+    std::ifstream in(work.File(tag + ".TXT"), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     const std::string book = enc::GbkToUtf8(ss.str());
-    EXPECT_NE(book.find("【荷载组合Ⅰ (车辆荷载+永久荷载)】"), std::string::npos);
-    EXPECT_NE(book.find("\n\n\n【荷载组合Ⅵ (永久荷载+地震力)】"), std::string::npos);  // a blank line before each heading
-    EXPECT_EQ(book.find("荷载组合Ⅳ"), std::string::npos);
-    EXPECT_NE(book.find("连接焊缝计算"), std::string::npos);
+    EXPECT_NE(book.find("【荷载组合Ⅰ (车辆荷载+永久荷载)】"), std::string::npos) << what;
+    EXPECT_NE(book.find("\n\n\n【荷载组合Ⅵ (永久荷载+地震力)】"), std::string::npos) << what;  // a blank line before each heading
+    EXPECT_EQ(book.find("荷载组合Ⅳ"), std::string::npos) << what;
+    if (c.counterfort) {
+      EXPECT_NE(book.find("连接焊缝计算"), std::string::npos) << what;
+    }
   }
+  G_guifan = 2010;
+}
+
+// A run that comes to no result, refused or with a book it cannot write, leaves the model it
+// was given and the edition as they were.
+TEST(PrefabWall, RunWithoutResultLeavesTheModelAsGiven) {
+  struct Case {
+    const char* what;
+    bool counterfort;
+    void (*change)(CDTQ_XuanBi_ZP&);
+    bool bookBlocked;
+  };
+  const Case cases[] = {
+      {"at-rest pressure refused", false, [](CDTQ_XuanBi_ZP& w) { w.m_nTuYaLiFangFa = 2; }, false},
+      {"no panel refused", true, [](CDTQ_XuanBi_ZP& w) { w.m_fT = 0; }, false},
+      {"cantilever book blocked", false, [](CDTQ_XuanBi_ZP&) {}, true},
+      {"counterfort book blocked", true, [](CDTQ_XuanBi_ZP&) {}, true},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    std::unique_ptr<CDTQ_XuanBi_ZP> w(c.counterfort ? new CDTQ_FuBi_ZP(Wall<CDTQ_FuBi_ZP>(0))
+                                                    : new CDTQ_XuanBi_ZP(Wall<CDTQ_XuanBi_ZP>(0)));
+    w->m_strBaseName = "wall", w->m_strResultRtf[0] = "wall.RTF";
+    w->m_ZuHe[3].m_bJiSuan = 1;
+    w->m_PoXian[0].m_nTuZhuNum = 1, w->m_PoXian[0].m_TuZhu[0].m_nGongLu = 2;
+    w->m_PoXian[0].m_TuZhu[0].m_nBaoLiuInt = 1;
+    w->m_nBiaoZhun = BZ_GONGLU, w->m_nHuanJing = 1, w->m_nCurZuHe = 1, w->m_nJiChuLeiXing = 1;
+    c.change(*w);
+    // A folder where the book goes: it cannot be written.
+    if (c.bookBlocked) std::filesystem::create_directory(work.File("wall.RTF"));
+    G_guifan = 1999;
+    std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j(c.counterfort ? new CDTQ_JiSuan_FuBi_ZP : new CDTQ_JiSuan_XuanBi_ZP);
+    j->m_pWall = w.get();
+    EXPECT_EQ(j->JiSuan(), 0) << c.what;
+    EXPECT_EQ(j->m_bRan[3] != 0, c.bookBlocked) << c.what;  // a blocked book comes after the whole run
+    EXPECT_EQ(G_guifan, 1999) << c.what;
+    EXPECT_EQ(w->m_nBiaoZhun, int(BZ_GONGLU)) << c.what;
+    EXPECT_EQ(w->m_nHuanJing, 1) << c.what;
+    EXPECT_EQ(w->m_nCurZuHe, 1) << c.what;
+    EXPECT_EQ(w->m_nJiChuLeiXing, 1) << c.what;
+    EXPECT_EQ(w->m_PoXian[0].m_TuZhu[0].m_nGongLu, 2) << c.what;
+    EXPECT_EQ(w->m_PoXian[0].m_TuZhu[0].m_nBaoLiuInt, 1) << c.what;
+  }
+  G_guifan = 2010;
 }
 
 // Under each combination's heading the book lists the load items that take part,

@@ -145,6 +145,10 @@ int Calculate(J& j, const W& w) {
   if constexpr (requires(W* p) { j.JiSuan(p); }) {
     W copy = w;
     return j.JiSuan(&copy);
+  } else if constexpr (requires { j.m_pWall = w; j.JiSuan(); }) {
+    // The caller sets the model on the calculation, which runs on it.
+    j.m_pWall = w;
+    return j.JiSuan();
   } else {
     return j.JiSuan(w);
   }
@@ -154,13 +158,20 @@ int Calculate(J& j, const W& w) {
 // calculation's return value in result.
 template <class J, class W>
 std::string CalculateBook(const WorkFolder& work, J& j, const W& w, int& result) {
-  if constexpr (requires(W* p) { j.JiSuan(p); }) {
+  constexpr bool byPointer = requires(W* p) { j.JiSuan(p); };
+  constexpr bool bySetModel = requires(W* p) { j.m_pWall = p; j.JiSuan(); };
+  if constexpr (byPointer || bySetModel) {
     // The calculation opens its own book, named by the model; an unnamed model is given a name.
     W copy = w;
     if (copy.m_strResultRtf[0].IsEmpty()) copy.SetFileName("book");
     const std::string rtf = work.File(copy.m_strResultRtf[0].GetString()), key = work.File("TuSunDesign.dat");
     std::remove(rtf.c_str()), std::remove(key.c_str());
-    result = j.JiSuan(&copy);
+    if constexpr (byPointer) {
+      result = j.JiSuan(&copy);
+    } else {
+      j.m_pWall = &copy;
+      result = j.JiSuan();
+    }
     const std::string plain = ReadBytes(key);
     if (!plain.empty()) return enc::GbkToUtf8(plain);
     return RtfPlain(ReadBytes(rtf));

@@ -104,7 +104,8 @@ int CZpMainDlg::Calculate() {
     if (Counterfort()) run = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
     else run = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
     run->m_strBook = text.c_str();
-    run->JiSuan(&w);
+    run->m_pWall = &w;
+    run->JiSuan();
     // A wall refused by the calculation is no result; one that fails a check is.
     completed = run->NotYetCalculated(w) == nullptr ? 1 : 0;
     refused = run->m_strError;

@@ -36,16 +36,19 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   CDTQ_JiSuan_XuanBi_ZP();
   ~CDTQ_JiSuan_XuanBi_ZP() override;
 
-  // Every enabled combination into the book, its verdicts in the book and in m_bOK_ZH; 1 for a
-  // run whose book was written, whatever the checks found. A refused wall (m_strError says why)
-  // is not calculated and gives 0. The caller's model and the edition are left as they were.
-  int JiSuan(CDTQ_XuanBi_ZP* m);
+  // Every enabled combination of m_pWall into the book, its verdicts in the book and in m_bOK_ZH;
+  // 1 for a run whose book was written, whatever the checks found. The model keeps what the run
+  // set in it (calculation mode and foundation cleared, derived dimensions, standard, site,
+  // current combination and the converted loads' flags and types of the last combination), the
+  // edition that combination's. A refused wall (m_strError says why) is not calculated and gives
+  // 0; a 0 leaves the model and the edition as they were.
+  int JiSuan();
   // The load items of a combination that take part, under its heading.
   void WriteLoadItems(const CDTQ_HeZaiZuHe& z);
   int Set_XiShu(int k);
   int JiSuan_OneZuhe(int k, int unused);
   int YanSuan(int k, int stop);
-  // Surcharge of the combination on the run's copy: the crowd as a soil layer in
+  // Surcharge of the combination on the combination's copy of the outline: the crowd as a soil layer in
   // combination Ⅰ, entered soil columns in Ⅰ and Ⅳ with traffic, none in Ⅴ and Ⅵ.
   int Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float y0, float wallH, int lower) override;
   // Traffic on the road as soil columns: the breadth the load-free wedge cuts from the
@@ -89,7 +92,7 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // The cast-in-place cantilever with the same outline, fill and foundation.
   static std::unique_ptr<CDTQ_XuanBi> AsCantilever(const CDTQ_XuanBi_ZP& m);
 
-  CDTQ_XuanBi_ZP* m_pWall = nullptr;  // the run's own copy
+  CDTQ_XuanBi_ZP* m_pWall = nullptr;  // the wall model: set by the caller, not owned
   int m_nZuHe = 0;
   float m_fERatio = 0.25f, m_fKBearing = 1;
   float m_fGammaG1 = 1, m_fGammaG2 = 1, m_fGammaE = 1, m_fGammaS = 1, m_fGammaQ = 1, m_fPsiQ = 1, m_fGammaI = 1,
@@ -163,7 +166,6 @@ struct CDTQ_JiSuan_FuBi_ZP_HanFeng {
 class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
  public:
   CDTQ_JiSuan_FuBi_ZP();
-  int JiSuan(CDTQ_FuBi_ZP* m) { return CDTQ_JiSuan_XuanBi_ZP::JiSuan(m); }
   // The face panel between the ribs: horizontal slab, vertical strip and the part above the
   // rib top; its verdict.
   int MianBan_YanSuan(CDTQ_XuanBi* m);
