@@ -139,7 +139,9 @@ inline std::string ReadBytes(const std::string& path) {
 }
 
 // A wall calculation that takes its model by pointer writes what it designs back into it: a test
-// that wants the model it built unchanged calculates a copy.
+// that wants the model it built unchanged calculates a copy. The copy goes when this returns, so
+// the calculation's model pointer is left hanging: read its results, never call an operation of it
+// that reads the model (a writer, a design step) after this; such a test keeps its own model.
 template <class J, class W>
 int Calculate(J& j, const W& w) {
   if constexpr (requires(W* p) { j.JiSuan(p); }) {
