@@ -104,7 +104,13 @@ int CZpMainDlg::Calculate() {
     if (Counterfort()) run = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
     else run = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
     run->m_strBook = text.c_str();
-    run->m_pWall = &w;
+    // The calculation leaves its own settings in the model it is given (the last combination's
+    // standard and site, converted loads, the counterfort's type); the dialog's item is what the
+    // engineer entered and is saved as such, so the run gets a copy of it.
+    std::unique_ptr<CDTQ_XuanBi_ZP> calc;
+    if (auto* fb = dynamic_cast<CDTQ_FuBi_ZP*>(&w)) calc = std::make_unique<CDTQ_FuBi_ZP>(*fb);
+    else calc = std::make_unique<CDTQ_XuanBi_ZP>(w);
+    run->m_pWall = calc.get();
     run->JiSuan();
     // A wall refused by the calculation is no result; one that fails a check is.
     completed = run->NotYetCalculated(w) == nullptr ? 1 : 0;

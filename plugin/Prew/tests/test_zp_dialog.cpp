@@ -415,6 +415,24 @@ TEST_P(ZpCalculation, CalculatesTheWallWritesBookAndDrawingsAndCloses) {
   }
 }
 
+
+// The calculation settles its own values on the model it runs (a combination's standard and site,
+// the converted loads, the counterfort's type under the national basis); the item the dialog saves
+// is the one the engineer entered, whatever was calculated.
+TEST_P(ZpCalculation, CalculatingLeavesTheItemAsEntered) {
+  const bool counterfort = GetParam();
+  for (const int basis : {0, 1}) {
+    SCOPED_TRACE(basis);
+    if (counterfort) Use(std::make_unique<CDTQ_FuBi_ZP>());
+    else Use(std::make_unique<CDTQ_XuanBi_ZP>());
+    wall->m_nGuiFanYiJu = basis;
+    const std::string before = Saved(*wall, work.File("before.DAT"));
+    Run([](CZpMainDlg& d) { d.ClickButton(CZpMainDlg::IDC_CALCULATE); }, counterfort ? 1 : 0);
+    EXPECT_TRUE(std::filesystem::exists(work.File(std::string("ZP1") + (counterfort ? "_FBZP" : "_XBZP") + ".RTF")));
+    EXPECT_EQ(Saved(*wall, work.File("after.DAT")), before);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothKinds, ZpCalculation, ::testing::Bool());
 
 TEST_F(ZpDialog, AnImpactAboveTheBarrierStopsTheCommandBeforeAnythingIsDeleted) {
