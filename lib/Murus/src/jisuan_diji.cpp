@@ -116,6 +116,13 @@ int CDTQ_JiSuan::Out_Result_Worst_DiJi_A(CDTQ_Base* m, FILE* fp, int bHuanTian) 
   return 1;
 }
 
+float CDTQ_JiSuan::Get_alfak(float e, float B) {
+  // The powers in double, the numerator back to single before the division: the book's values.
+  const double r = static_cast<double>(e / B);
+  const float num = static_cast<float>(1 - 256 * std::pow(r, 8));
+  return static_cast<float>(num / (1 + 12 * r * r));
+}
+
 int CDTQ_JiSuan::Deal_E(float& e) {
   e = std::fabs(e);
   return 1;

@@ -39,12 +39,6 @@ constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f},
 using namespace murus::calc;
 }  // namespace
 
-float CDTQ_JiSuan_ZhongLi::Get_alfak(float e, float B) {
-  const double r = static_cast<double>(e / B);
-  const float num = static_cast<float>(1 - 256 * std::pow(r, 8));
-  return static_cast<float>(num / (1 + 12 * r * r));
-}
-
 int CDTQ_JiSuan_ZhongLi::Set_RongXuYingLi(CDTQ_ZhongLi* m) {
   m_fRongXu_Ya = m->m_fRongXu_Ya, m_fRongXu_Jian = m->m_fRongXu_Jian, m_fRongXu_La = m->m_fRongXu_La,
   m_fRongXu_4 = m->m_fRongXu_WanLa;
@@ -629,6 +623,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   m_fRongXu_PingJun[k] = R * m_fTiGao_PingJun;
   // The lowest step's width is told before the eccentricity, as the steps have no pressures to tell.
   bool wok = true;
+  m_bJieKuan_OK = 1;
   if (t == 2) {
     const float Zn = M / W;
     wok = Murus_TaiJie_KuanDu(*this, *m, m_pFile, m_fQiangDi_X1 - m_fQiangDi_X2, Zn);
@@ -794,10 +789,10 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
               -lo, m_fRongXu_La * m_fTiGao_La);
   }
   Line(m_pFile, "    切向应力检算:\n");
-  // The same forces as the normal stresses: the allowable stresses are of unfactored loads. The
-  // section's shear stress is what its friction leaves over; friction beyond the shear leaves none
-  // (a negative stress would not be one).
-  const float T = m_fEx + FE + a.Xa - (wf[kPx] + wb[kPx] + wd[kPx] + wt[kPx]), fN = m->m_fQiTiMoCa * N;
+  // The added forces push on the section at their design value, on the safe side of the unfactored
+  // thrust. The section's shear stress is what its friction leaves over; friction beyond the shear
+  // leaves none (a negative stress would not be one).
+  const float T = m_fEx + FE + a.Xd - (wf[kPx] + wb[kPx] + wd[kPx] + wt[kPx]), fN = m->m_fQiTiMoCa * N;
   const float tau = std::max(0.0f, T - fN) / B;
   Line(m_pFile, "      截面剪力 T = %.3f(kN)  截面摩阻力 f·N = %.3f×%.3f = %.3f(kN)\n", T, m->m_fQiTiMoCa, N, fN);
   Line(m_pFile, "      截面剪应力 τ = max(0, T - f·N)/B = %.3f(kPa)\n", tau);
@@ -1185,7 +1180,7 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst(FILE* fp) {
   Line(fp, "\n%s\n    各组合最不利结果\n%s\n\n", eq.GetString(), eq.GetString());
   Out_Result_Worst_HuaYi(fp);
   Out_Result_Worst_QingFu(fp);
-  Out_Result_Worst_DiJi_A(m_pZhongLi, fp, 1);
+  Out_Result_Worst_DiJi(fp);
   if (m_bJiChuSection) Out_Result_Worst_JiChu(fp);
   Out_Result_Worst_JieMian(fp);
   if (m_pZhongLi->m_bZTWD)
@@ -1249,6 +1244,8 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_QingFu(FILE* fp) {
   }
   return 1;
 }
+
+int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_DiJi(FILE* fp) { return Out_Result_Worst_DiJi_A(m_pZhongLi, fp, 1); }
 
 int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JiChu(FILE* fp) {
   const CDTQ_ZhongLi* m = m_pZhongLi;

@@ -163,6 +163,8 @@ TEST(GravityWall, EccentricityCoefficient) {
   EXPECT_NEAR(CDTQ_JiSuan_ZhongLi::Get_alfak(0.25f, 1), 0.569196, 1e-5);
   EXPECT_NEAR(CDTQ_JiSuan_ZhongLi::Get_alfak(-0.25f, 1), 0.569196, 1e-5);
   EXPECT_NEAR(CDTQ_JiSuan_ZhongLi::Get_alfak(0.5f, 1), 0, 1e-6);
+  // The calculation core's, shared by every wall's sections.
+  EXPECT_NEAR(CDTQ_JiSuan::Get_alfak(0.25f, 1), 0.569196, 1e-5);
 }
 
 // The default wall (inclined base, toe step, sloping back) under a Coulomb
@@ -369,6 +371,33 @@ TEST(GravityWall, SectionAtTheTopOfTheToeStep) {
   const double Ab = 2.5 * 4 + 0.3 * 0.5, Wb = 22 * Ab, xb = (2.5 * 4 * 1.55 + 0.3 * 0.5 * 0.15) / Ab;
   const double Exb = 0.5 * 18 * 16 / 3.0, Mb = Wb * xb - Exb * 4 / 3, eb = 1.4 - Mb / Wb;
   EXPECT_NEAR(j.m_fSigma1_GK[0][0], Wb / 2.8 * (1 + 6 * eb / 2.8), 0.5);
+}
+
+// A force put on the wall pushes on the wall-base section at its design value: 20 kN toward the
+// face 1 m above the toe of a block 2 m wide (N = 176 kN, f·N = 70.4 kN, Ex = 48 kN).
+TEST(GravityWall, SectionShearTakesAnAddedForceAtItsDesignValue) {
+  struct Row {
+    float factor;
+    const char* shear;
+    double tau;
+  } rows[] = {
+      {1.0f, "      截面剪力 T = 68.000(kN)  截面摩阻力 f·N = 0.400×176.000 = 70.400(kN)\n", 0.0},
+      // 48 + 1.5 × 20 = 78 kN, of which friction leaves 7.6 kN over the 2 m.
+      {1.5f, "      截面剪力 T = 78.000(kN)  截面摩阻力 f·N = 0.400×176.000 = 70.400(kN)\n", 3.8},
+  };
+  for (const Row& r : rows) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_nWaiLiNum = 1;
+    w.m_WaiLi[0].m_fP = 20, w.m_WaiLi[0].m_fJiao = 180, w.m_WaiLi[0].m_fX = 2, w.m_WaiLi[0].m_fY = -3;
+    w.m_WaiLi[0].m_fFenXiang[0] = r.factor;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "shear.txt";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    EXPECT_NEAR(j.m_fTau_GK[0][0], r.tau, 0.01) << r.factor;
+    const std::string book = ReadBook(work.File("shear.txt"));
+    EXPECT_NE(book.find(r.shear, book.find("(五) 墙底截面强度验算")), std::string::npos) << book;
+  }
 }
 
 // A block 4 m high, 2.5 m wide with water 1 m below its top behind it and 1 m
@@ -824,6 +853,27 @@ TEST(GravityWall, StepsOnRockWithAnAnchor) {
     ASSERT_NE(next, std::string::npos) << t << "\n" << book.substr(at, 1200);
     at = next + 1;
   }
+}
+
+// The width test of the lowest step belongs to the base check that made it: a wall on natural
+// ground checked after a stepped foundation whose lowest step was too narrow starts clean.
+TEST(GravityWall, LowestStepVerdictDoesNotOutliveItsFoundation) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_nJiChuLeiXing = 2;
+  CDTQJc_TaiJie& f = w.m_JcTaiJie;
+  // The upper step takes 2.5 m of the 3.3 m bottom: 0.8 m is left below, under 1.25·Zn.
+  f.m_nJieShu = 2, f.m_fH[0] = f.m_fH[1] = 1.0f, f.m_fB[0] = 2.5f, f.m_fJiXiongPoDu = 0.3f, f.m_fJinBian = 0.2f,
+  f.m_fZhongBian = 0.1f, f.m_fGama = 23, f.m_nMaoGanNum = 0;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_bJieKuan_OK, 0);
+  EXPECT_FALSE(j.m_bOK_DiJi);
+  CDTQ_ZhongLi natural = Block();
+  natural.m_fB_Ding = 2.5f;
+  ASSERT_EQ(wall_test::Calculate(j, &natural), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_bJieKuan_OK, 1);
+  EXPECT_TRUE(j.m_bOK_DiJi);
 }
 
 // Forces put on the wall by the user: a push toward the face 3 m above the toe, a load
@@ -1364,7 +1414,7 @@ TEST(GravityWall, WorstResultsOfEveryCheck) {
       {BZ_TONGYONG, 0, false,
        {"(一) 滑移验算\n\n    安全系数最不利为：组合1(", "    抗滑力 = 110.000(kN),滑移力 = 48.000(kN)。",
         "(二) 倾覆验算\n\n    安全系数最不利为：组合1(", "    抗倾覆力矩 = 275.000(kN-M),倾覆力矩 = 64.000(kN-m)。",
-        "(四) 基础验算\n不做强度计算。\n\n", "(五) 墙底截面强度验算\n[容许应力法]: \n\n    截面上偏心距验算最不利为：组合1(",
+        "(三) 地基验算\n", "(四) 基础验算\n不做强度计算。\n\n", "(五) 墙底截面强度验算\n[容许应力法]: \n\n    截面上偏心距验算最不利为：组合1(",
         "截面上偏心距验算满足: e1= 0.291 <= 0.300*2.500 = 0.750(m)", "\n    压应力验算最不利为：组合1(",
         "\n    拉应力验算最不利为：组合1(", "\n    剪应力验算最不利为：组合1("},
        {"[极限状态法]", "(六) 台顶截面强度验算", "滑动稳定方程", "地基土层水平向"}},

@@ -178,6 +178,9 @@ class CDTQ_JiSuan {
   int HuaYi_Result() const;
   // 1 when the highway code's stability equations are written: highway standard, no shear key.
   static int IsOut_WDFangCheng(const CDTQ_Base* m);
+  // Influence of the eccentricity e of the longitudinal force on a section of width B (both m);
+  // the sign of e does not matter.
+  static float Get_alfak(float e, float B);
 
   // ---- foundation checks and their report lines
   int Get_W_and_M_FuJia(CDTQ_Base* m, float& W, float& M);

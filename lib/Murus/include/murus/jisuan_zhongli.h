@@ -48,7 +48,6 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // Strength of the foundation under the wall; only a concrete slab has one to check.
   int JiChu_YanSuan(CDTQ_ZhongLi* m);
   int JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int s);
-  static float Get_alfak(float e, float B);
 
   // ---- automatic sizing (model switch m_nJiSuanMuBiao == 1)
   int Ini_JieMian();
@@ -71,6 +70,7 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int Out_Result_Worst(FILE* fp);
   int Out_Result_Worst_HuaYi(FILE* fp);
   int Out_Result_Worst_QingFu(FILE* fp);
+  int Out_Result_Worst_DiJi(FILE* fp);
   int Out_Result_Worst_JiChu(FILE* fp);
   int Out_Result_Worst_JieMian(FILE* fp);
 
