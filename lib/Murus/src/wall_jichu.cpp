@@ -83,18 +83,17 @@ float Murus_TaiJie_Mmao(const CDTQ_Base& m, FILE* f, float L, float dx, float dy
   CDTQJc_TaiJie t = m.m_JcTaiJie;
   Line(f, "    各道锚杆的抗拔力计算:\n");
   const float d = t.m_fGangJinZhiJing / 1000, ds = (t.m_fGangJinZhiJing - 2) / 1000, D = t.m_fMaoKongZhiJing / 1000;
-  bool head = false;
   float Mmao = 0;
   for (int i = 0; i < std::clamp(t.m_nMaoGanNum, 0, CDTQJc_TaiJie::kMax); ++i) {
     const float Fs = kPi * ds * ds / 4 * t.m_fFy, F1 = kPi * d * t.m_fMaoGuChang[i] * t.m_fC_GangJinShaJiang;
     const float F2 = kPi * D * t.m_fMaoGuChang[i] * t.m_fC_ShaJiangYanShi, T = std::min({Fs, F1, F2});
-    float ax, ay;
-    if (!t.GetMaoGanXY(L, i, ax, ay)) continue;  // below the foundation
-    if (!head) {
+    // The table heads the anchors given, whether or not the first of them finds a place.
+    if (i == 0) {
       Line(f, "     锚杆  钢筋与砂浆 岩石与砂浆    钢筋抗   抗拔力     X向分力     X向力     Y向分力    Y向力\n");
       Line(f, "     道号  粘结力(kN) 粘结力(kN)   拉力(kN)   (kN)      (kN)       臂(m)     (kN)       臂(m)\n");
-      head = true;
     }
+    float ax, ay;
+    if (!t.GetMaoGanXY(L, i, ax, ay)) continue;  // below the foundation
     const float th = t.m_fMaoGanJiao[i] * kPi / 180, c = std::cos(th), sn = std::sin(th);
     Line(f, "      %d  %9.3f   %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f\n", i + 1, F1, F2, Fs, T, T * c, ay + dy,
          T * sn, ax + dx);

@@ -855,6 +855,32 @@ TEST(GravityWall, StepsOnRockWithAnAnchor) {
   }
 }
 
+// An anchor deeper than the steps holds nothing: the anchor table keeps its heading, has no row,
+// and no resisting moment of anchors is told.
+TEST(GravityWall, AnchorBelowTheStepsLeavesTheTableEmpty) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_nJiChuLeiXing = 2;
+  CDTQJc_TaiJie& f = w.m_JcTaiJie;
+  f.m_nJieShu = 2, f.m_fH[0] = f.m_fH[1] = 1.0f, f.m_fB[0] = 1.0f, f.m_fJiXiongPoDu = 0.3f, f.m_fJinBian = 0.2f,
+  f.m_fZhongBian = 0.1f, f.m_fGama = 23;
+  f.m_nMaoGanNum = 1, f.m_fMaoGanJiao[0] = 90, f.m_fMaoGanJuJiDing[0] = 5, f.m_fMaoGuChang[0] = 3,
+  f.m_fShuiPingJianJu[0] = 2;
+  f.m_fGangJinZhiJing = 28, f.m_fMaoKongZhiJing = 100, f.m_fFy = 300000, f.m_fC_GangJinShaJiang = 2000,
+  f.m_fC_ShaJiangYanShi = 400;
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "deep.txt";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const std::string book = ReadBook(work.File("deep.txt"));
+  const size_t at = book.find("    各道锚杆的抗拔力计算:\n");
+  ASSERT_NE(at, std::string::npos) << book;
+  const std::string table = book.substr(at, book.find("    倾覆力矩= ", at) - at);
+  EXPECT_EQ(Count(table, "     锚杆  钢筋与砂浆 岩石与砂浆"), 1) << table;
+  EXPECT_EQ(Count(table, "     道号  粘结力(kN)"), 1) << table;
+  EXPECT_EQ(table.find("      1  "), std::string::npos) << table;
+  EXPECT_EQ(table.find("Mmao"), std::string::npos) << table;
+}
+
 // The width test of the lowest step belongs to the base check that made it: a wall on natural
 // ground checked after a stepped foundation whose lowest step was too narrow starts clean.
 TEST(GravityWall, LowestStepVerdictDoesNotOutliveItsFoundation) {
