@@ -11,7 +11,6 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
-#include "murus/jp_maogan_tu.h"
 #include "murus/tuyali.h"
 #include "murus/walls.h"
 #include "murus/wall_output.h"
@@ -66,9 +65,6 @@ int CDTQ_JiSuan_ZhuangBan::Cal_TuYaLi(int c, float, CDTQ_ZhuangBan* m) {
     int n = 0;
     Merge_TYL(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, m_TuYaLi.m_fLiJiao1[0], 0);
     d.m_nNum = n;
-    const float Ex2 = Ex + Ph;
-    if (Ex2 > 0.00001f) Zy = (Ex * Zy + (H - zPh) * Ph) / Ex2;
-    Ex = Ex2, Ea = std::hypot(Ex, Ey);
   }
   m_bDiErPoLieMian = 0;
   if (method == 0) Line(m_pFile, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
@@ -455,34 +451,65 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
   return ok;
 }
 
+int CDTQ_JiSuan_ZhuangBan::Draw_NeiLi(CDTQ_ZhuangBan*, int nRow, const char* szTitle) {
+  if (!m_pSGT) return 0;
+  CBase_SGT& c = *m_pSGT;
+  const float y = -8000.0f * static_cast<float>(nRow);
+  const int n = std::min(static_cast<int>(m_fZ.size()), 1000);
+  // Both ends of every element, so that a jump at a point shows, in the book's signs: the
+  // moment positive where the retained side is stretched, like the shear, the displacement
+  // and the front soil's reaction beside it. The soil reaction goes with the lateral capacity
+  // of the soil on either side of each point.
+  std::vector<float> z(m_fZ.begin(), m_fZ.begin() + n), P1(n), P2(n), Ra(n), Rb(n);
+  for (int i = 0; i < n; ++i) {
+    P2[i] = m_fP[i], P1[i] = std::fabs(m_fZ[i] - m_HPZ.pit_depth) < 0.01f ? 0.0f : m_fP[i];
+    Ra[i] = -m_fR[i], Rb[i] = -m_fRb[i];
+  }
+  Draw_NeiLi_QuXian(&c, 0, y, n, z.data(), m_fMa.data(), m_fMb.data(), "弯矩(kN-m)");
+  Draw_NeiLi_QuXian(&c, 5000, y, n, z.data(), m_fVa.data(), m_fVb.data(), "剪力(kN)");
+  Draw_NeiLi_QuXian(&c, 10000, y, n, z.data(), m_fU.data(), m_fU.data(), "位移(mm)");
+  Draw_NeiLi_QuXian2(&c, 15000, y, n, z.data(), P1.data(), P2.data(), Ra.data(), Rb.data(), "土反力(kPa)");
+  const char* title = szTitle ? szTitle : "";
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  c.SetCurColor("2");
+  c.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(title).size()) * 0.6f * 400 / 2, y - 1200, 400, 0, title);
+  c.Draw_Line(5000, y - 1400, 15000, y - 1400, 1.0f);
+  c.Pop_ENV();
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhuangBan::Draw_NeiLi_QuXian2(CBase_SGT* pSGT, float x, float y, int n, float* z, float* p1, float* p2,
+                                              float* r1, float* r2, const char* szLabel) {
+  if (!pSGT) return 0;
+  if (n <= 0) return 1;
+  const float top = -z[0], bottom = -z[n - 1];
+  for (int i = 0; i < n; ++i) z[i] = -z[i];
+  // The value axis is symmetric about 0 whatever the signs, so that reaction and capacity compare.
+  float lo = p1[0], hi = p1[0];
+  for (const float* v : {p1, p2, r1, r2})
+    for (int i = 0; i < n; ++i) lo = std::min(lo, v[i]), hi = std::max(hi, v[i]);
+  const float R = std::max(std::fabs(lo), std::fabs(hi));
+  const float low = -R - 0.2f * R, high = R + 0.2f * R;
+  pSGT->Push_ENV();
+  pSGT->SetCurColor(1);
+  pSGT->Draw_Curve2(x, y, n, z, r1, r2, bottom, top, low, high, 5000, 3000, 10, 4, "", "", 0, 1, 1);
+  pSGT->Pop_ENV();
+  pSGT->Draw_Curve2(x, y, n, z, p1, p2, bottom, top, low, high, 5000, 3000, 10, 4, "高度(m)", szLabel ? szLabel : "", 1, 1,
+                    1);
+  return 1;
+}
+
 int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int) {
   auto B = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
   if (!Cal_TuYaLi(c, -1, B.get())) return 0;
   if (!NeiLi_JiSuan(B.get())) return 0;
   // Row 1: the pile's moment, shear, displacement and soil reaction over its length.
   auto forces = [&](CBase_SGT& c) {
-    const int n = std::min(static_cast<int>(m_fZ.size()), 1000);
-    // Both ends of every element, so that a jump at a point shows; the soil reaction with the
-    // lateral capacity of the soil on either side of each point.
-    std::vector<float> Ma(n), Mb(n), Va(n), Vb(n), P1(n), P2(n), Ra(n), Rb(n), h(n);
-    for (int i = 0; i < n; ++i) {
-      Ma[i] = -m_fMa[i], Mb[i] = -m_fMb[i], Va[i] = -m_fVa[i], Vb[i] = -m_fVb[i];
-      P2[i] = m_fP[i], P1[i] = std::fabs(m_fZ[i] - m_HPZ.pit_depth) < 0.01f ? 0.0f : m_fP[i];
-      Ra[i] = -m_fR[i], Rb[i] = -m_fRb[i], h[i] = -m_fZ[i];
-    }
-    const float y = -8000;
-    Draw_NeiLi_QuXian(&c, 0, y, n, m_fZ.data(), Ma.data(), Mb.data(), "弯矩(kN-m)");
-    Draw_NeiLi_QuXian(&c, 5000, y, n, m_fZ.data(), Va.data(), Vb.data(), "剪力(kN)");
-    Draw_NeiLi_QuXian(&c, 10000, y, n, m_fZ.data(), m_fU.data(), m_fU.data(), "位移(mm)");
-    CJP_MaoGanResultTu::Draw_NeiLi_QuXian2(&c, 15000, y, n, h.data(), P1.data(), P2.data(), Ra.data(), Rb.data(),
-                                           "土反力(kPa)");
-    const char* title = "内力计算结果";
-    c.Push_ENV();
-    c.SetCurStyle("HZ");
-    c.SetCurColor("2");
-    c.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(title).size()) * 0.6f * 400 / 2, y - 1200, 400, 0, title);
-    c.Draw_Line(5000, y - 1400, 15000, y - 1400, 1.0f);
-    c.Pop_ENV();
+    CBase_SGT* const kept = m_pSGT;
+    m_pSGT = &c;
+    Draw_NeiLi(B.get(), 1, "内力计算结果");
+    m_pSGT = kept;
   };
   // The pile's back is vertical: one rupture plane; under Rankine the diagram stands one pile
   // height beyond 10000.

@@ -322,7 +322,8 @@ TEST(PilePlateWall, CaseDrawingShowsThePressureAndThePilesForces) {
 }
 
 // Railway surcharge by the elastic method under Coulomb: the loaded case's piles carry the
-// fill's wedge of the wall without load plus the surcharge's own horizontal push.
+// fill's wedge of the wall without load plus the surcharge's own horizontal push, while the
+// thrust it states is the wedge's alone.
 TEST(PilePlateWall, ElasticSurchargePushesBesideTheFillsWedge) {
   CDTQ_ZhuangBan w = Wall();
   w.m_nBiaoZhun = BZ_TIELU, w.m_nTuYaLiFangFa = 0, w.m_nChaoZaiFangFa = 1;
@@ -340,7 +341,9 @@ TEST(PilePlateWall, ElasticSurchargePushesBesideTheFillsWedge) {
   run(0, bare);
   const double Ph = loaded.m_TuYaLi.m_TYL_CZTXF[0].m_fBiLi;
   EXPECT_GT(Ph, 1);
-  EXPECT_NEAR(loaded.m_fEx, bare.m_fEx + Ph, 0.005 * loaded.m_fEx);
+  // The thrust the book states is the wedge's without the load; the surcharge's push is its own line.
+  EXPECT_NEAR(loaded.m_fEx, bare.m_fEx, 0.005 * bare.m_fEx);
+  EXPECT_NEAR(loaded.m_fZy, bare.m_fZy, 0.005 * bare.m_fZy);
   EXPECT_GT(std::fabs(loaded.m_fMmax_GK[1]), std::fabs(bare.m_fMmax_GK[0]));
 }
 
@@ -616,5 +619,80 @@ TEST(PilePlateWall, AnEndOfThePileTakesTheMomentOfItsOneElement) {
     }
     // Inside the pile the two element ends meet and are averaged.
     EXPECT_FLOAT_EQ(j.m_fM[last / 2], (j.m_fMa[last / 2] + j.m_fMb[last / 2]) / 2);
+  }
+}
+
+namespace {
+// The polylines of a drawing: colour and vertices.
+struct Polyline {
+  std::string colour;
+  std::vector<std::pair<double, double>> v;
+};
+std::vector<Polyline> ReadPolylines(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) {
+    while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
+    const size_t b = l.find_first_not_of(' ');
+    lines.push_back(b == std::string::npos ? "" : l.substr(b));
+  }
+  std::vector<Polyline> out;
+  for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+    if (lines[i] != "0" || lines[i + 1] != "POLYLINE") continue;
+    Polyline p;
+    size_t k = i + 2;
+    for (; k + 1 < lines.size() && !(lines[k] == "0" && (lines[k + 1] == "VERTEX" || lines[k + 1] == "SEQEND")); k += 2)
+      if (lines[k] == "62") p.colour = lines[k + 1];
+    while (k + 1 < lines.size() && lines[k] == "0" && lines[k + 1] == "VERTEX") {
+      double x = 0, y = 0;
+      k += 2;
+      for (; k + 1 < lines.size() && lines[k] != "0"; k += 2) {
+        if (lines[k] == "10") x = std::atof(lines[k + 1].c_str());
+        if (lines[k] == "20") y = std::atof(lines[k + 1].c_str());
+      }
+      p.v.emplace_back(x, y);
+    }
+    out.push_back(p);
+    i = k - 2;
+  }
+  return out;
+}
+}  // namespace
+
+// The force diagrams draw each value with the sign the book prints it: a moment that stretches the
+// retained side, the shear and the displacement toward the excavation lie on the same side of
+// their axes as their numbers in the book say.
+TEST(PilePlateWall, ForceDiagramsCarryTheBooksSigns) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  w.SetFileName("zb");
+  CDTQ_JiSuan_ZhuangBan j;
+  wall_test::Calculate(j, &w);
+  ASSERT_EQ(j.m_nGK, 1);
+  const std::vector<Polyline> lines = ReadPolylines(work.File("zb_ZB_JG1.DXF"));
+  struct Case {
+    const char* what;
+    double x0;
+    const std::vector<float>& book;
+  } cases[] = {{"moment", 0, j.m_fM}, {"shear", 5000, j.m_fV}, {"displacement", 10000, j.m_fU}};
+  for (const Case& c : cases) {
+    float largest = 0;
+    for (float v : c.book)
+      if (std::fabs(v) > std::fabs(largest)) largest = v;
+    ASSERT_GT(std::fabs(largest), 1) << c.what;
+    // The value axis is symmetric about 0: zero is the middle of the frame 5000 wide.
+    const double zero = c.x0 + 2500;
+    double far = 0;
+    int curves = 0;
+    for (const Polyline& p : lines) {
+      if (p.v.size() < 3 || p.v[0].second > -4900 || p.v[0].first < c.x0 || p.v[0].first >= c.x0 + 5000) continue;
+      if (std::fabs(p.v[0].first - c.x0) < 1e-3 && std::fabs(p.v[0].second + 8000) < 1e-3) continue;  // the frame
+      ++curves;
+      for (const auto& v : p.v)
+        if (std::fabs(v.first - zero) > std::fabs(far)) far = v.first - zero;
+    }
+    EXPECT_EQ(curves, 2) << c.what;
+    EXPECT_GT(std::fabs(far), 1000) << c.what;
+    EXPECT_EQ(far > 0, largest > 0) << c.what << " drawn " << far << ", in the book " << largest;
   }
 }

@@ -37,6 +37,13 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   int PeiJin_JiSuan(CDTQ_ZhuangBan* m);
   // The plates of each type spanning between the piles under the pressure at their lower edge.
   int Ban_JiSuan(CDTQ_ZhuangBan* m);
+  // The pile's moment, shear, displacement and soil reaction in row nRow of the current drawing;
+  // 0 without a drawing.
+  int Draw_NeiLi(CDTQ_ZhuangBan* m, int nRow, const char* szTitle);
+  // The soil reaction (p1, p2) with the lateral capacity (r1, r2) over the depths z, which it
+  // turns into levels in place; 0 without a drawing.
+  static int Draw_NeiLi_QuXian2(CBase_SGT* pSGT, float x, float y, int n, float* z, float* p1, float* p2, float* r1,
+                                float* r2, const char* szLabel);
   static const char* NotYetCalculated(const CDTQ_ZhuangBan& m);
 
   CPile_ShuJu m_PileShuJu;
