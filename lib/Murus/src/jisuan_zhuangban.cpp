@@ -500,7 +500,7 @@ int CDTQ_JiSuan_ZhuangBan::Draw_NeiLi_QuXian2(CBase_SGT* pSGT, float x, float y,
   return 1;
 }
 
-int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int) {
+int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int noStability) {
   auto B = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
   if (!Cal_TuYaLi(c, -1, B.get())) return 0;
   if (!NeiLi_JiSuan(B.get())) return 0;
@@ -519,7 +519,7 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int) {
   PeiJin_JiSuan(B.get());
   Ban_JiSuan(B.get());
   int stable = 1;
-  if (m_pZhuangBan->m_bZTWD) {
+  if (!noStability && m_pZhuangBan->m_bZTWD) {
     // The slip circle goes below the case's drawing; the piles and plates must hold as well.
     Line(m_pFile, "\n");
     auto A = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
@@ -527,7 +527,7 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int) {
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] =
           (std::string(A->m_strBaseName.GetString()) + "_ZB_JG" + std::to_string(k + 1) + ".DXF").c_str();
-    stable = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, 4, "_ZB");
+    stable = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, 4, "_ZB", c);
   }
   m_bOK_GK[m_nCurGK] = m_nPeiJin_OK && m_nBan_OK && stable;
   return 1;
@@ -570,7 +570,12 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
   if (book.IsEmpty() && !stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
       stem.find("..") == std::string::npos)
     book = own->m_strBaseName + "_ZB.TXT";
-  if (!book.IsEmpty()) m_pFile = OpenBook(book);
+  // A run that does not reach its end leaves the book and the drawings of the last good run.
+  CWallKeptFiles kept;
+  kept.KeepDrawings(*own, "_ZB", m_nGK, m_nCode);
+  for (int i = 0; i < m_nGK; ++i) kept.Keep(CStringFormat("%s_ZB_JG%d.DXF", stem.c_str(), i + 1));
+  kept.Keep(own->m_strResultRtf[0]);
+  if (!book.IsEmpty()) kept.Keep(book), m_pFile = OpenBook(book);
   static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
     Line(m_pFile, "桩板式挡土墙验算[执行标准：%s]\n", kHead[own->m_nBiaoZhun]);
@@ -587,7 +592,13 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
     m_nCurGK = i;
     if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
   }
-  if (!CloseBook(m_pFile, *own, book)) all = 0;
+  if (!all) {
+    // The book of a run that stopped is not turned into the item's book.
+    if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  } else if (!CloseBook(m_pFile, *own, book)) {
+    all = 0;
+  }
   m_pZhuangBan = nullptr;
+  if (all) kept.Done();
   return all;
 }

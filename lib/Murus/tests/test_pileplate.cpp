@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -473,7 +474,8 @@ TEST(PilePlateWall, OverallStabilityOfEveryCombination) {
     EXPECT_GT(j.m_fWD_K_ZuHe[0], 0.0f);
     CBase_SGT with, circle, without;
     ASSERT_EQ(with.Read_FileDxf_To_Mem(work.File("zb_ZB_JG1.DXF").c_str()), 1);
-    ASSERT_EQ(circle.Read_FileDxf_To_Mem(work.File("zb_ZB_ZTWD1.DXF").c_str()), 1);
+    // The slip circle's drawing is named by the combination's number, not by its place.
+    ASSERT_EQ(circle.Read_FileDxf_To_Mem(work.File("zb_ZB_ZTWD" + std::to_string(j.m_nCode[0]) + ".DXF").c_str()), 1);
     ASSERT_EQ(without.Read_FileDxf_To_Mem(work.File("plain_ZB_JG1.DXF").c_str()), 1);
     CFRect rw{}, rc{}, ro{};
     with.GetFRect(rw), circle.GetFRect(rc), without.GetFRect(ro);
@@ -695,4 +697,32 @@ TEST(PilePlateWall, ForceDiagramsCarryTheBooksSigns) {
     EXPECT_GT(std::fabs(far), 1000) << c.what;
     EXPECT_EQ(far > 0, largest > 0) << c.what << " drawn " << far << ", in the book " << largest;
   }
+}
+// A run that cannot finish its book leaves the book and the drawings of the last good run as
+// they were, byte for byte.
+TEST(PilePlateWall, AFailedRunKeepsTheLastGoodResults) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  w.SetFileName("zb");
+  CDTQ_JiSuan_ZhuangBan good;
+  ASSERT_EQ(wall_test::Calculate(good, &w), 1);
+  auto bytes = [&](const std::string& name) {
+    std::ifstream in(work.File(name), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  };
+  const std::string drawing = bytes("zb_ZB_JG1.DXF"), text = bytes("zb_ZB.TXT");
+  ASSERT_FALSE(drawing.empty());
+  ASSERT_FALSE(text.empty());
+  // The item's book cannot be written: a folder holds its name.
+  const std::string rtf = work.File(w.m_strResultRtf[0].GetString());
+  std::remove(rtf.c_str());
+  ASSERT_TRUE(std::filesystem::create_directory(rtf));
+  w.m_fZhuangJianJu = 3;  // a run that would draw and write otherwise
+  CDTQ_JiSuan_ZhuangBan failed;
+  EXPECT_EQ(wall_test::Calculate(failed, &w), 0);
+  EXPECT_EQ(bytes("zb_ZB_JG1.DXF"), drawing);
+  EXPECT_EQ(bytes("zb_ZB.TXT"), text);
+  std::filesystem::remove(rtf);
 }
