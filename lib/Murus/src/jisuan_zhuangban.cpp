@@ -70,6 +70,8 @@ int CDTQ_JiSuan_ZhuangBan::Cal_TuYaLi(int c, float, CDTQ_ZhuangBan* m) {
   if (method == 0) Line(m_pFile, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
   else Line(m_pFile, "    按假想墙背计算得到：\n");
   Line(m_pFile, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, Ex, Ey, Zy);
+  // The water heads on either side of the exposed height, from the item as entered.
+  OutWater_JiSuanNeiLi_All(m_pZhuangBan, H);
   const float f = static_cast<float>(m_bZH_TuYaLi);
   m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy;
   return 1;

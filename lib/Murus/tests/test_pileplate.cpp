@@ -726,3 +726,26 @@ TEST(PilePlateWall, AFailedRunKeepsTheLastGoodResults) {
   EXPECT_EQ(bytes("zb_ZB.TXT"), text);
   std::filesystem::remove(rtf);
 }
+
+// With water behind and in front the book states both heads over the exposed height, measured
+// from the embedment point: 6 m behind (level 96 under a top at 100, 10 m exposed), none in front
+// (level 80 lies below the excavation level 90).
+TEST(PilePlateWall, TheBookStatesTheWaterHeads) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  w.m_fTianTu_GamaF = 8;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 96, w.m_fShuiWei_Wai = 80;
+  w.SetFileName("zb");
+  CDTQ_JiSuan_ZhuangBan j;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  const size_t heads = book.find("    [水压力计算] 地下水作用水头及压强(水头高相对于嵌入点)：\n");
+  ASSERT_NE(heads, std::string::npos) << book;
+  EXPECT_LT(book.find("作用点高度 Zy="), heads);
+  EXPECT_LT(heads, book.find("(一) 桩身内力计算"));
+  EXPECT_NE(book.find("\t墙面坡侧:       0.000       0.00  \n", heads), std::string::npos) << book.substr(heads, 300);
+  EXPECT_NE(book.find("\t墙背坡侧:       6.000      60.00  \n", heads), std::string::npos) << book.substr(heads, 300);
+}
