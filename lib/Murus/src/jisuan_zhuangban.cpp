@@ -113,7 +113,7 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   if (m->IsYanSuanCZL()) {
     m_HPZ.limit_method = m->m_Soil.m_nOption2;
     soil_date_xy back;
-    if (Create_soil_date_Back(*m, &back)) m_HPZ.resist_q = back.get_soil_grav(-H, 0);
+    if (Create_soil_date_Back(&back)) m_HPZ.resist_q = back.get_soil_grav(-H, 0);
   }
   m_HPZ.slope_flag = m->m_Soil.m_nOption1, m_HPZ.slope_angle = m->m_Soil.m_fValue;
   if (!m_HPZ.SetData(&p)) {
@@ -182,11 +182,13 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   }
   const int g = m_nCurGK;
   m_fMmax_GK[g] = Mmax, m_fVmax_GK[g] = Vmax, m_fUtop_GK[g] = m_fU.empty() ? 0 : m_fU[0];
-  Write_NeiLi(m);
+  Write_NeiLi(&m_PileShuJu);
   return 1;
 }
 
-int CDTQ_JiSuan_ZhuangBan::Create_soil_date_Back(const CDTQ_ZhuangBan& m, soil_date_xy* soil) {
+int CDTQ_JiSuan_ZhuangBan::Create_soil_date_Back(soil_date_xy* soil) {
+  if (!m_pZhuangBan || !soil) return 0;
+  const CDTQ_ZhuangBan& m = *m_pZhuangBan;
   const float L = m.m_fZhuangChang, H = L - m.m_fQianRuShenDu;
   const int n = std::clamp(m.m_nTuCengNum, 1, static_cast<int>(CDTQ_Base::kMaxTuCeng));
   soil->top = 0;
@@ -209,8 +211,10 @@ int CDTQ_JiSuan_ZhuangBan::Create_soil_date_Back(const CDTQ_ZhuangBan& m, soil_d
   return 1;
 }
 
-void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CDTQ_ZhuangBan* m) {
-  const CPile_ShuJu& p = m_PileShuJu;
+void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CLiMian_ZQSNTShuJu* pData) {
+  if (!pData || !m_pZhuangBan) return;
+  const CLiMian_ZQSNTShuJu& p = *pData;
+  CDTQ_ZhuangBan* m = m_pZhuangBan;
   const float L = m->m_fZhuangChang, D = m->m_fQianRuShenDu;
   static const char* kMethod[3] = {"m", "C", "K"};
   Line(m_pFile, "    计算方法: %s 法\n", kMethod[std::clamp(p.m_nMethod, 0, 2)]);
@@ -416,6 +420,12 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
   return ok;
 }
 
+void CDTQ_JiSuan_ZhuangBan::Out_CJXX(PJ_BEAM_GX* pBeam) {
+  if (!pBeam || !m_pRTF) return;
+  for (int k = 0; k < 2; ++k)
+    if (pBeam->m_bMsg[k]) m_pRTF->InsertText("\x01" "06%s~", pBeam->m_szMsg[k]);
+}
+
 int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
   Line(m_pFile, "\n(三) 挡土板内力配筋计算\n\n");
   Line(m_pFile, "      板类型    板厚   板下缘距顶  最大土压力 单块板弯矩  单块板全部纵筋\n");
@@ -445,6 +455,7 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
     Line(m_pFile, "     %4d %10.0f %10.3f %10.3f %10.3f %10.0f   \n", t + 1, th, z, p, Mb, A);
     if (beam.if_CJCX()) {
       beam.Out_CJCX(m_pFile);
+      Out_CJXX(&beam);
       ok = false;
     }
     m_fBanZ.push_back(z), m_fBanP.push_back(p), m_fBanM.push_back(Mb), m_fBanAs.push_back(A);
@@ -542,7 +553,7 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan_OneZuhe(int c, int) {
   if (m->m_nBiaoZhun == BZ_GONGLU) {
     std::snprintf(m_szLine, sizeof m_szLine, "注意：内力计算时，土压力分项(安全)系数 = %.3f\n", m_fFX_TuYaLi);
     VarnothScript_Text(m_pFile, m_szLine, 16711680, 1.0f, 1);
-    if (m_pRTF) m_pRTF->InsertText("\x01" "02%s", m_szLine);
+    if (m_pRTF) m_pRTF->InsertText("\x01" "02%s~", m_szLine);
   }
   int s = 0, a = 1, b = 1;
   Get_JiSuanTiaoJian(m.get(), c, s, a, b);

@@ -12,6 +12,7 @@
 #include "murus/jisuan.h"
 
 class CDTQ_ZhuangBan;
+class PJ_BEAM_GX;
 
 class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
  public:
@@ -23,12 +24,12 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   int Cal_TuYaLi(int c, float unused, CDTQ_ZhuangBan* m);
   // The pile of the current case on its elastic supports; 0 when the pile model refuses it.
   int NeiLi_JiSuan(CDTQ_ZhuangBan* m);
-  // The backfill behind the pile from its top down to the excavation level, into soil
-  // (the caller's); 0 when its layers cannot be held.
-  static int Create_soil_date_Back(const CDTQ_ZhuangBan& m, soil_date_xy* soil);
+  // The backfill behind the pile of the calculated item from its top down to the excavation
+  // level, into soil (the caller's); 0 when its layers cannot be held.
+  int Create_soil_date_Back(soil_date_xy* soil);
   // The summary, the point table and, where the code checks it, the lateral bearing
   // capacity of the embedded part with its verdicts.
-  void Write_NeiLi(CDTQ_ZhuangBan* m);
+  void Write_NeiLi(CLiMian_ZQSNTShuJu* pData);
   // The pile's bars and stirrups at every point; 0 when a section cannot carry its forces.
   // A round pile's bars at every point: the highway code's pile design under edition 2004,
   // else the building code's with its bars even round it or in two arcs; 0 when a point
@@ -37,6 +38,8 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   int PeiJin_JiSuan(CDTQ_ZhuangBan* m);
   // The plates of each type spanning between the piles under the pressure at their lower edge.
   int Ban_JiSuan(CDTQ_ZhuangBan* m);
+  // A beam design's first two over-limit messages, into the rich-text book only.
+  void Out_CJXX(PJ_BEAM_GX* pBeam);
   // The pile's moment, shear, displacement and soil reaction in row nRow of the current drawing;
   // 0 without a drawing.
   int Draw_NeiLi(CDTQ_ZhuangBan* m, int nRow, const char* szTitle);
