@@ -40,7 +40,7 @@ int CDTQ_JiSuan_ZhuangBan::Cal_TuYaLi(int c, float, CDTQ_ZhuangBan* m) {
   const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
   m_TuYaLi_LangKen.m_fJXQB_X = 0;
   const float shown = method > 0 ? H + m_TuYaLi_LangKen.Get_JXQB_y(m) : H;
-  Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
+  Out("  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
   Reset_h0_bDiZheng(c, m, H, 0, -H, L, 0);
   // The pile's back is vertical: no second rupture plane.
   m_fAlfa = 0, m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
@@ -52,7 +52,7 @@ int CDTQ_JiSuan_ZhuangBan::Cal_TuYaLi(int c, float, CDTQ_ZhuangBan* m) {
   if (elastic) {
     Cal_ChaoZaiTuYaLi(m, H);
     Ph = m_TuYaLi.m_TYL_CZTXF[0].m_fBiLi, zPh = m_TuYaLi.m_TYL_CZTXF[0].m_fZy;
-    Line(m_pFile, "\t按弹性法计算超载附加水平土压力合力为%.3fkN，作用点距墙顶竖向距离为%.3fm。\n", Ph, zPh);
+    Out("\t按弹性法计算超载附加水平土压力合力为%.3fkN，作用点距墙顶竖向距离为%.3fm。\n", Ph, zPh);
   }
   auto fill = std::make_unique<CDTQ_ZhuangBan>(*m);
   if (elastic)
@@ -67,9 +67,9 @@ int CDTQ_JiSuan_ZhuangBan::Cal_TuYaLi(int c, float, CDTQ_ZhuangBan* m) {
     d.m_nNum = n;
   }
   m_bDiErPoLieMian = 0;
-  if (method == 0) Line(m_pFile, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
-  else Line(m_pFile, "    按假想墙背计算得到：\n");
-  Line(m_pFile, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, Ex, Ey, Zy);
+  if (method == 0) Out("        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
+  else Out("    按假想墙背计算得到：\n");
+  Out("        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, Ex, Ey, Zy);
   // The water heads on either side of the exposed height, from the item as entered.
   OutWater_JiSuanNeiLi_All(m_pZhuangBan, H);
   const float f = static_cast<float>(m_bZH_TuYaLi);
@@ -78,7 +78,7 @@ int CDTQ_JiSuan_ZhuangBan::Cal_TuYaLi(int c, float, CDTQ_ZhuangBan* m) {
 }
 
 int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
-  Line(m_pFile, "\n(一) 桩身内力计算\n");
+  Out("\n(一) 桩身内力计算\n");
   const float L = m->m_fZhuangChang, D = m->m_fQianRuShenDu, H = L - D;
   CPile_ShuJu& p = m_PileShuJu;
   p = CPile_ShuJu();
@@ -217,8 +217,8 @@ void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CLiMian_ZQSNTShuJu* pData) {
   CDTQ_ZhuangBan* m = m_pZhuangBan;
   const float L = m->m_fZhuangChang, D = m->m_fQianRuShenDu;
   static const char* kMethod[3] = {"m", "C", "K"};
-  Line(m_pFile, "    计算方法: %s 法\n", kMethod[std::clamp(p.m_nMethod, 0, 2)]);
-  Line(m_pFile, "\t背侧——为挡土侧；面侧——为非挡土侧。\n");
+  Out("    计算方法: %s 法\n", kMethod[std::clamp(p.m_nMethod, 0, 2)]);
+  Out("\t背侧——为挡土侧；面侧——为非挡土侧。\n");
   // The largest moments of each side, the largest shear and the top's displacement, with where they are.
   size_t back = 0, face = 0, shear = 0;
   for (size_t i = 0; i < m_fZ.size(); ++i) {
@@ -227,11 +227,11 @@ void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CLiMian_ZQSNTShuJu* pData) {
     if (std::fabs(m_fV[i]) > std::fabs(m_fV[shear])) shear = i;
   }
   if (!m_fZ.empty()) {
-    Line(m_pFile, "    背侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", std::max(m_fM[back], 0.0f), m_fZ[back]);
-    Line(m_pFile, "    面侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", std::min(m_fM[face], 0.0f), m_fZ[face]);
-    Line(m_pFile, "    最 大  剪 力 = %.3f(kN)   距离桩顶 %.3f(m)\n", m_fV[shear], m_fZ[shear]);
+    Out("    背侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", std::max(m_fM[back], 0.0f), m_fZ[back]);
+    Out("    面侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", std::min(m_fM[face], 0.0f), m_fZ[face]);
+    Out("    最 大  剪 力 = %.3f(kN)   距离桩顶 %.3f(m)\n", m_fV[shear], m_fZ[shear]);
   }
-  Line(m_pFile, "    桩 顶  位 移 = %.0f(mm)   \n", m_fUtop_GK[m_nCurGK]);
+  Out("    桩 顶  位 移 = %.0f(mm)   \n", m_fUtop_GK[m_nCurGK]);
   const bool capacity = m->IsYanSuanCZL() != 0;
   auto both = [&](const char* file, const char* book) {
     if (m_pFile) fprintf_stored(m_pFile, "%s", file);
@@ -307,11 +307,12 @@ int CDTQ_JiSuan_ZhuangBan::RoundPile(CDTQ_ZhuangBan* m) {
     HPZ_PJ pj;
     Ini_HPZ_PJ(&m_PileShuJu, &pj);
     if (uniform) {
-      Line(m_pFile, "      点号    距顶距离   全部纵筋      箍筋    截面相对受压区高度\n");
-      Line(m_pFile, "                (m)       (mm2)      (mm2)\n");
+      Out("      点号    距顶距离   全部纵筋      箍筋    截面相对受压区高度\n");
+      Out("                (m)       (mm2)      (mm2)\n");
     } else {
-      Line(m_pFile, "      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋  压区纵筋配筋范围  砼受压区范围\n");
+      Out("      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋  压区纵筋配筋范围  砼受压区范围\n");
       Line(m_pFile, "                (m)        (mm2)        (mm2)       (mm2)      (度)           (度)\n");
+      if (m_pRTF) m_pRTF->InsertText("                (m)        (mm2)       (mm2)       (mm2)       (度)           (度)\n");
     }
     for (size_t i = 0; i < m_fZ.size(); ++i) {
       CString message;
@@ -320,20 +321,20 @@ int CDTQ_JiSuan_ZhuangBan::RoundPile(CDTQ_ZhuangBan* m) {
       m_fAsv[i] = Asv;
       if (uniform) {
         m_fAsFace[i] = m_fAsBack[i] = pj.As;
-        Line(m_pFile, "     %4d %10.3f %10.0f %10.0f     %10.4f   \n", static_cast<int>(i) + 1, m_fZ[i], pj.As, Asv, pj.gl_xi);
+        Out("     %4d %10.3f %10.0f %10.0f     %10.4f   \n", static_cast<int>(i) + 1, m_fZ[i], pj.As, Asv, pj.gl_xi);
       } else if (pj.zone_over) {
         m_fAsFace[i] = m_fAsBack[i] = 0;
-        CheckLine(m_pFile, false, "     %4d %10.3f       ---        ---  %10.0f  %10.1f    %10.1f(砼受压区超限!)\n",
+        CheckLine(m_pFile, false, "     %4d %10.3f       ---        ---  %10.0f  %10.1f    %10.1f(砼受压区超限!)",
                   static_cast<int>(i) + 1, m_fZ[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
       } else {
         faces(i, pj.As1, pj.As2);
-        Line(m_pFile, "     %4d %10.3f %10.0f %10.0f %10.0f  %10.1f    %10.1f   \n", static_cast<int>(i) + 1, m_fZ[i],
+        Out("     %4d %10.3f %10.0f %10.0f %10.0f  %10.1f    %10.1f   \n", static_cast<int>(i) + 1, m_fZ[i],
              m_fAsFace[i], m_fAsBack[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
       }
       // The design's own notes on the section, one line each.
       std::string text = message.GetString();
       for (size_t at; text.size() >= 5 && (at = text.find('\n')) != std::string::npos; text.erase(0, at + 1))
-        Line(m_pFile, "                  %s\n", text.substr(0, at).c_str());
+        Out("                  %s\n", text.substr(0, at).c_str());
       ok = ok && designed && !pj.zone_over && !pj.over_flag && !pj.shear_flag;
     }
     return ok;
@@ -351,11 +352,11 @@ int CDTQ_JiSuan_ZhuangBan::RoundPile(CDTQ_ZhuangBan* m) {
                                 : (e2010 ? static_cast<PJ_COLUMN_OLD&>(f2010) : f2002);
   Ini_HPZ_PJ_New(&m_PileShuJu, u2002, u2010, n2002, n2010, 0);
   if (uniform) {
-    Line(m_pFile, "      点号    距顶距离\t全部纵筋      箍筋\n");
-    Line(m_pFile, "                (m)       (mm2)         (mm2)\n");
+    Out("      点号    距顶距离\t全部纵筋      箍筋\n");
+    Out("                (m)       (mm2)         (mm2)\n");
   } else {
-    Line(m_pFile, "      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋\n");
-    Line(m_pFile, "                (m)       (mm2)        (mm2)        (mm2)\n");
+    Out("      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋\n");
+    Out("                (m)       (mm2)        (mm2)        (mm2)\n");
   }
   CString message;
   for (size_t i = 0; i < m_fZ.size(); ++i) {
@@ -371,16 +372,16 @@ int CDTQ_JiSuan_ZhuangBan::RoundPile(CDTQ_ZhuangBan* m) {
       ok = false;
     }
     if (uniform)
-      Line(m_pFile, "     %4d %10.3f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i], m_fAsv[i]);
+      Out("     %4d %10.3f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i], m_fAsv[i]);
     else
-      Line(m_pFile, "     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
+      Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
            m_fAsBack[i], m_fAsv[i]);
   }
   return ok;
 }
 
 int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
-  Line(m_pFile, "\n(二) 桩身配筋计算\n\n");
+  Out("\n(二) 桩身配筋计算\n\n");
   m_fAsFace.assign(m_fZ.size(), 0), m_fAsBack.assign(m_fZ.size(), 0), m_fAsv.assign(m_fZ.size(), 0);
   bool ok = true;
   const int C = 5 * m->m_nHNT_Zhuang + 15, as = static_cast<int>(m->m_fAs_Zhuang);
@@ -392,6 +393,10 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
   beam.Ini(C, m->m_nZongJin_Zhuang, m->m_nGuJin_Zhuang, 0, as, as, BEAM_ORDINARY);
   Line(m_pFile, "       点号    距顶距离    面侧纵筋    背侧纵筋    箍筋\n");
   Line(m_pFile, "                (m)        (mm2)       (mm2)      (mm2)\n");
+  if (m_pRTF) {
+    m_pRTF->InsertText("      点号    距顶距离    面侧纵筋    背侧纵筋    箍筋\n");
+    m_pRTF->InsertText("\t \t  (m)        (mm2)      (mm2)       (mm2)\n");
+  }
   for (size_t i = 0; i < m_fZ.size(); ++i) {
     beam.set_value(std::fabs(m_fM[i]) * 1e6f, std::fabs(m_fV[i]) * 1e3f, 0, m->m_fZhuangKuan * 1000,
                    m->m_fZhuangGao * 1000, 1, 1.2f, 0);
@@ -404,7 +409,7 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
     m_fAsv[i] = beam.m_fAv * m->m_fGuJinJianJu;
     const bool sheared = !beam.if_CJCX();
     ok = ok && bent && sheared;
-    Line(m_pFile, "     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
+    Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
          m_fAsBack[i], m_fAsv[i]);
     // The point's messages follow its row: the bending ones from the bending design again, then the shear ones.
     if (!bent || !sheared) {
@@ -427,9 +432,9 @@ void CDTQ_JiSuan_ZhuangBan::Out_CJXX(PJ_BEAM_GX* pBeam) {
 }
 
 int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
-  Line(m_pFile, "\n(三) 挡土板内力配筋计算\n\n");
-  Line(m_pFile, "      板类型    板厚   板下缘距顶  最大土压力 单块板弯矩  单块板全部纵筋\n");
-  Line(m_pFile, "        号      (mm)      距离(m)    (kPa)     (kN-m)       面积(mm2)\n");
+  Out("\n(三) 挡土板内力配筋计算\n\n");
+  Out("      板类型    板厚   板下缘距顶  最大土压力 单块板弯矩  单块板全部纵筋\n");
+  Out("        号      (mm)      距离(m)    (kPa)     (kN-m)       面积(mm2)\n");
   m_fBanZ.clear(), m_fBanP.clear(), m_fBanM.clear(), m_fBanAs.clear();
   const float H = m->m_fZhuangChang - m->m_fQianRuShenDu, s = m->m_fZhuangJianJu;
   float z = 0;
@@ -452,7 +457,7 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
     beam.set_value(std::fabs(M) * 1e6f, 0, 0, 1000, th, 1, 1.2f, 0);
     beam.Bent_DJ();
     const float A = beam.m_fAs * b / 1000, Mb = M * b / 1000;
-    Line(m_pFile, "     %4d %10.0f %10.3f %10.3f %10.3f %10.0f   \n", t + 1, th, z, p, Mb, A);
+    Out("     %4d %10.0f %10.3f %10.3f %10.3f %10.0f   \n", t + 1, th, z, p, Mb, A);
     if (beam.if_CJCX()) {
       beam.Out_CJCX(m_pFile);
       Out_CJXX(&beam);
@@ -534,7 +539,7 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int noStability) {
   int stable = 1;
   if (!noStability && m_pZhuangBan->m_bZTWD) {
     // The slip circle goes below the case's drawing; the piles and plates must hold as well.
-    Line(m_pFile, "\n");
+    Out("\n");
     auto A = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
     const int k = m_nCurGK;
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))

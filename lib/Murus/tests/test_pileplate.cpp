@@ -780,3 +780,46 @@ TEST(PilePlateWall, APlateOverItsLimitsSaysSoInBothBooks) {
   }
   EXPECT_GE(spans, 1) << rich.text;
 }
+
+// A rich-text book attached by the caller gets the calculation's lines as the text book does,
+// with the rectangular pile's table head in its own spacing; the book's opening stays the text's.
+TEST(PilePlateWall, AnAttachedRichTextBookGetsTheCalculationsLines) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  w.m_nJieMianXingZhuang = 1, w.m_fZhuangKuan = 1.5f, w.m_fZhuangGao = 2.0f;
+  w.m_nBanLeiXingNum = 1, w.m_Ban[0] = {0.3f, 0.5f, 30};
+  w.SetFileName("zb");
+  CDTQ_JiSuan_ZhuangBan j;
+  RecordedBook rich;
+  j.m_pRTF = &rich;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  struct Case {
+    const char* line;
+    bool text, richText;
+  } cases[] = {
+      {"  [土压力计算] 计算高度为 ", true, true},
+      {"\n(一) 桩身内力计算\n", true, true},
+      {"    计算方法: m 法\n", true, true},
+      {"\n(二) 桩身配筋计算\n\n", true, true},
+      {"       点号    距顶距离    面侧纵筋    背侧纵筋    箍筋\n", true, false},
+      {"                (m)        (mm2)       (mm2)      (mm2)\n", true, false},
+      {"\n      点号    距顶距离    面侧纵筋    背侧纵筋    箍筋\n", false, true},
+      {"\t \t  (m)        (mm2)      (mm2)       (mm2)\n", false, true},
+      {"\n(三) 挡土板内力配筋计算\n\n", true, true},
+      {"        号      (mm)      距离(m)    (kPa)     (kN-m)       面积(mm2)\n", true, true},
+      {"桩板式挡土墙验算[执行标准：通用]\n", true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(book.find(c.line) != std::string::npos, c.text) << c.line;
+    EXPECT_EQ(rich.Has(c.line), c.richText) << c.line;
+  }
+  // The rows of the pile design in both, point by point.
+  char row[200];
+  std::snprintf(row, sizeof row, "     %4d %10.3f ", 1, j.m_fZ[0]);
+  EXPECT_EQ(std::count(rich.text.begin(), rich.text.end(), '\n') > 2 * static_cast<long>(j.m_fZ.size()), true);
+  EXPECT_TRUE(rich.Has(row)) << row;
+}
