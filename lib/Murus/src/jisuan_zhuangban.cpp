@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
@@ -182,6 +183,7 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   }
   const int g = m_nCurGK;
   m_fMmax_GK[g] = Mmax, m_fVmax_GK[g] = Vmax, m_fUtop_GK[g] = m_fU.empty() ? 0 : m_fU[0];
+  Draw_NeiLi(m, 1, "内力计算结果");
   Write_NeiLi(&m_PileShuJu);
   return 1;
 }
@@ -358,8 +360,8 @@ int CDTQ_JiSuan_ZhuangBan::RoundPile(CDTQ_ZhuangBan* m) {
     Out("      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋\n");
     Out("                (m)       (mm2)        (mm2)        (mm2)\n");
   }
-  CString message;
   for (size_t i = 0; i < m_fZ.size(); ++i) {
+    CString message;
     Cal_HPZ_PJ_New(&m_PileShuJu, u2002, u2010, n2002, n2010, moment(i), 0, std::fabs(m_fV[i]) * 1e3f, message, 0);
     if (uniform) {
       m_fAsFace[i] = m_fAsBack[i] = pile.As_all, m_fAsv[i] = std::fabs(pile.Asv_x) * m_PileShuJu.m_nStirSpace;
@@ -416,9 +418,9 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
       beam.set_value(std::fabs(m_fM[i]) * 1e6f, std::fabs(m_fV[i]) * 1e3f, 0, m->m_fZhuangKuan * 1000,
                      m->m_fZhuangGao * 1000, 1, 1.2f, 0);
       beam.Bent_SJ();
-      if (beam.if_CJCX()) beam.Out_CJCX(m_pFile);
+      if (beam.if_CJCX()) beam.Out_CJCX(m_pFile), Out_CJXX(&beam);
       beam.Sheer();
-      if (beam.if_CJCX()) beam.Out_CJCX(m_pFile);
+      if (beam.if_CJCX()) beam.Out_CJCX(m_pFile), Out_CJXX(&beam);
     }
   }
   m_nPeiJin_OK = ok;
@@ -518,22 +520,66 @@ int CDTQ_JiSuan_ZhuangBan::Draw_NeiLi_QuXian2(CBase_SGT* pSGT, float x, float y,
   return 1;
 }
 
+int CDTQ_JiSuan_ZhuangBan::Draw_TuYaLi_Tu(CDTQ_ZhuangBan* m, int nRow, const char* szTitle) {
+  if (!m_pSGT || !m) return 0;
+  CBase_SGT& c = *m_pSGT;
+  const float y = -8000.0f * static_cast<float>(nRow);
+  // The pile's back is vertical: one rupture plane; under Rankine the figure stands one pile
+  // height beyond 10000.
+  c.m_fOrgY += y;
+  DrawThrustFigures(*this, c, m, m->m_fZhuangChang - m->m_fQianRuShenDu, 10000 + 1000 * m->m_fZhuangGao);
+  c.m_fOrgY -= y;
+  std::snprintf(m_szLine, sizeof m_szLine, m_nTuYaLiFangFa == 0 ? "%s(只有第一破裂面)" : "%s", szTitle ? szTitle : "");
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  const float w = static_cast<float>(enc::Utf8ToGbk(m_szLine).size()) * 0.6f * 400;
+  c.SetCurColor("2");
+  c.Draw_Text(10000 - w / 2, y - 1200, 400, 0, m_szLine);
+  c.Draw_Line(5000, y - 1400, 15000, y - 1400, 1.0f);
+  c.Pop_ENV();
+  return 1;
+}
+
 int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int noStability) {
   auto B = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
+  // The case's drawing, from a plain item name only: the thrust in row 0, the pile's forces in
+  // row 1, the caption above them.
+  const std::string stem = m_pZhuangBan->m_strBaseName.GetString();
+  char file[300] = {};
+  if (Murus_IsPlainStem(m_pZhuangBan->m_strBaseName))
+    std::snprintf(file, sizeof file, "%s_ZB_JG%d.DXF", stem.c_str(), m_nCurGK + 1);
+  std::unique_ptr<CBase_SGT> drawing;
+  if (file[0] && VarnothScript_IsSafeDxfName(file)) {
+    drawing = std::make_unique<CBase_SGT>();
+    drawing->New_MemDxf();
+    drawing->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    drawing->Write_Tables();
+  }
+  m_pSGT = drawing.get();
+  struct Release {
+    CBase_SGT*& p;
+    ~Release() { p = nullptr; }
+  } release{m_pSGT};
   if (!Cal_TuYaLi(c, -1, B.get())) return 0;
+  Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力");
   if (!NeiLi_JiSuan(B.get())) return 0;
-  // Row 1: the pile's moment, shear, displacement and soil reaction over its length.
-  auto forces = [&](CBase_SGT& c) {
-    CBase_SGT* const kept = m_pSGT;
-    m_pSGT = &c;
-    Draw_NeiLi(B.get(), 1, "内力计算结果");
-    m_pSGT = kept;
-  };
-  // The pile's back is vertical: one rupture plane; under Rankine the diagram stands one pile
-  // height beyond 10000.
-  WriteCaseDrawing(*this, B.get(), B->m_fZhuangChang - B->m_fQianRuShenDu, "%s_ZB_JG%d.DXF", m_nCurGK + 1,
-                   m_strGK[m_nCurGK].GetString(), m_nTuYaLiFangFa == 0 ? "全墙的土压力(只有第一破裂面)" : "全墙的土压力",
-                   forces, 10000 + 1000 * B->m_fZhuangGao);
+  if (drawing) {
+    char caption[300];
+    std::snprintf(caption, sizeof caption, "第 %d 种情况: %s", m_nCurGK + 1, m_strGK[m_nCurGK].GetString());
+    drawing->Push_ENV();
+    drawing->SetCurStyle("HZ");
+    const float w = static_cast<float>(enc::Utf8ToGbk(caption).size()) * 0.6f * 600;
+    drawing->SetCurColor("3");
+    drawing->Draw_Text(10000 - w / 2, 7000, 600, 0, caption);
+    drawing->Pop_ENV();
+    // Written whole under a temporary name, then put in place.
+    const std::string path = std::string(G_strWorkPath.GetString()) + file, tmp = path + ".tmp";
+    const bool written = drawing->Write_MemDxf_To_File(tmp.c_str());
+    drawing->Close();
+    if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) std::remove(tmp.c_str());
+  }
+  m_pSGT = nullptr;
+  drawing.reset();
   PeiJin_JiSuan(B.get());
   Ban_JiSuan(B.get());
   int stable = 1;
@@ -579,7 +625,7 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
   if (!Check_ShuRu(*own)) return 0;
   G_guifan = own->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   m_pZhuangBan = own.get();
-  m_pFile = nullptr;
+  m_pFile = nullptr, m_pSGT = nullptr;
   m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));

@@ -750,35 +750,47 @@ TEST(PilePlateWall, TheBookStatesTheWaterHeads) {
   EXPECT_NE(book.find("\t墙背坡侧:       6.000      60.00  \n", heads), std::string::npos) << book.substr(heads, 300);
 }
 
-// A plate too thin for its span: the text book gets the design's messages and the rich-text book
-// the same messages as failures, in the failure colour.
-TEST(PilePlateWall, APlateOverItsLimitsSaysSoInBothBooks) {
-  wall_test::WorkFolder work;
-  CDTQ_ZhuangBan w = Wall();
-  w.m_nBanLeiXingNum = 1;
-  w.m_Ban[0] = {0.05f, 0.5f, 30};  // 50 mm, down to the excavation level
-  w.SetFileName("zb");
-  CDTQ_JiSuan_ZhuangBan j;
-  RecordedBook rich;
-  j.m_pRTF = &rich;
-  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  EXPECT_FALSE(j.m_bOK_GK[0]);
-  std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string book = enc::GbkToUtf8(ss.str());
-  const std::string plates = book.substr(book.find("(三) "));
-  int spans = 0;
-  for (size_t at = rich.text.find("\x01" "06"); at != std::string::npos; at = rich.text.find("\x01" "06", at + 1)) {
-    const size_t end = rich.text.find('~', at);
-    ASSERT_NE(end, std::string::npos);
-    const std::string message = rich.text.substr(at + 3, end - at - 3);
-    ASSERT_FALSE(message.empty());
-    if (message == "横向承载力不满足规范要求") continue;  // the pile's verdicts
-    EXPECT_NE(plates.find(message.substr(0, message.find('\n'))), std::string::npos) << message;
-    ++spans;
+// A plate too thin for its span, a rectangular pile too small for its moment: the text book gets
+// the design's messages in its section and the rich-text book the same messages as failures, in
+// the failure colour.
+TEST(PilePlateWall, ADesignOverItsLimitsSaysSoInBothBooks) {
+  struct Case {
+    const char* what;
+    bool plate;
+    const char* section;
+  } cases[] = {{"plate", true, "(三) "}, {"pile", false, "(二) "}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nBanLeiXingNum = 1;
+    if (c.plate) w.m_Ban[0] = {0.05f, 0.5f, 30};  // 50 mm, down to the excavation level
+    else w.m_nJieMianXingZhuang = 1, w.m_fZhuangKuan = 0.4f, w.m_fZhuangGao = 0.4f, w.m_Ban[0] = {0.3f, 0.5f, 30};
+    w.SetFileName("zb");
+    CDTQ_JiSuan_ZhuangBan j;
+    RecordedBook rich;
+    j.m_pRTF = &rich;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    EXPECT_FALSE(j.m_bOK_GK[0]) << c.what;
+    std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    const size_t from = book.find(c.section), richFrom = rich.text.find(c.section);
+    ASSERT_NE(from, std::string::npos) << c.what;
+    ASSERT_NE(richFrom, std::string::npos) << c.what;
+    const std::string section = book.substr(from, book.find("\n(", from + 1) - from);
+    const size_t richTo = rich.text.find("\n(", richFrom + 1);
+    int spans = 0;
+    for (size_t at = rich.text.find("\x01" "06", richFrom); at < richTo; at = rich.text.find("\x01" "06", at + 1)) {
+      const size_t end = rich.text.find('~', at);
+      ASSERT_NE(end, std::string::npos) << c.what;
+      const std::string message = rich.text.substr(at + 3, end - at - 3);
+      ASSERT_FALSE(message.empty()) << c.what;
+      EXPECT_NE(section.find(message.substr(0, message.find('\n'))), std::string::npos) << c.what << ": " << message;
+      ++spans;
+    }
+    EXPECT_GE(spans, 1) << c.what << rich.text.substr(richFrom, 2000);
   }
-  EXPECT_GE(spans, 1) << rich.text;
 }
 
 // A rich-text book attached by the caller gets the calculation's lines as the text book does,

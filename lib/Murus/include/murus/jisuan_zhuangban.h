@@ -40,6 +40,9 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   int Ban_JiSuan(CDTQ_ZhuangBan* m);
   // A beam design's first two over-limit messages, into the rich-text book only.
   void Out_CJXX(PJ_BEAM_GX* pBeam);
+  // The thrust's figures in row nRow of the current drawing with the row's caption; 0 without a
+  // drawing.
+  int Draw_TuYaLi_Tu(CDTQ_ZhuangBan* m, int nRow, const char* szTitle);
   // The pile's moment, shear, displacement and soil reaction in row nRow of the current drawing;
   // 0 without a drawing.
   int Draw_NeiLi(CDTQ_ZhuangBan* m, int nRow, const char* szTitle);
