@@ -402,6 +402,8 @@ TEST(PilePlateWall, UnderTheHighwayCodeEachCombinationStatesItsEarthPressureFact
   EXPECT_NE(t.find("注意：内力计算时，土压力分项(安全)系数 = 1.400\n"), std::string::npos);
   EXPECT_NE(t.find("注意：内力计算时，土压力分项(安全)系数 = 1.250\n"), std::string::npos);
   EXPECT_EQ(t.find("库仑土压力分项(安全)系数"), std::string::npos);
+  // The note is what the combination's title is followed by: the book does not list its loads.
+  EXPECT_EQ(Count(t, "    组合系数: "), 0u) << t.substr(0, 3000);
   // Outside the highway code there is no per-combination note.
   CDTQ_ZhuangBan general = Wall();
   EXPECT_EQ(Count(PilePlateBook(work, general), "注意：内力计算时，土压力分项(安全)系数 = "), 0u);
