@@ -151,6 +151,8 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
     const float dn = c * pb[i] * gE + Get_pw(m, L, -d - 0.00001f) * gW;
     m_HPZ.press_depth[i] = d, m_HPZ.press_above[i] = -up * hw, m_HPZ.press_below[i] = -dn * hw;
   }
+  // The initial elastic coefficients of the embedded soil: A along it, A1 where the toe kicks back.
+  m_HPZ.normal_k = m->m_fA, m_HPZ.reverse_k = m->m_fA1;
   m_HPZ.elem_len = 0.5f;
   if (!m_HPZ.calculate_DTQ()) {
     m_strError = "桩板式挡土墙：桩的内力计算失败，本工况停止计算。";

@@ -837,3 +837,31 @@ TEST(PilePlateWall, AnAttachedRichTextBookGetsTheCalculationsLines) {
   EXPECT_EQ(std::count(rich.text.begin(), rich.text.end(), '\n') > 2 * static_cast<long>(j.m_fZ.size()), true);
   EXPECT_TRUE(rich.Has(row)) << row;
 }
+
+// The initial elastic coefficient A of the embedded soil stiffens every spring below the
+// excavation level: the pile moves less at its top, as the pile model run directly with that
+// coefficient on the same pile and load gives it.
+TEST(PilePlateWall, TheInitialElasticCoefficientStiffensTheEmbeddedSoil) {
+  auto run = [](float A, CDTQ_JiSuan_ZhuangBan& j) {
+    CDTQ_ZhuangBan w = Wall();
+    w.m_fA = A, w.m_fA1 = A;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    ASSERT_FALSE(j.m_fU.empty());
+  };
+  CDTQ_JiSuan_ZhuangBan soft, stiff;
+  run(0, soft);
+  run(50, stiff);
+  EXPECT_LT(stiff.m_fU[0], 0.95f * soft.m_fU[0]);
+  CPile_ShuJu p = stiff.m_PileShuJu;
+  HPZ_ZM h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  h.press_num = stiff.m_HPZ.press_num;
+  for (int i = 0; i < h.press_num; ++i)
+    h.press_depth[i] = stiff.m_HPZ.press_depth[i], h.press_above[i] = stiff.m_HPZ.press_above[i],
+    h.press_below[i] = stiff.m_HPZ.press_below[i];
+  h.normal_k = 50, h.reverse_k = 50, h.elem_len = 0.5f;
+  ASSERT_EQ(h.calculate_DTQ(), 1);
+  ASSERT_EQ(static_cast<size_t>(h.node_num), stiff.m_fU.size());
+  EXPECT_NEAR(stiff.m_fU[0], -h.node[0].disp[0], 0.05);
+}
