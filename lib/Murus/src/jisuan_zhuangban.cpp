@@ -83,6 +83,8 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   const float L = m->m_fZhuangChang, D = m->m_fQianRuShenDu, H = L - D;
   CPile_ShuJu& p = m_PileShuJu;
   p = CPile_ShuJu();
+  // Every layer's pressure factors are 1: the earth pressure comes from the wall's own engines.
+  p.m_bFactorSwitch = 1;
   p.m_nType = 0, p.m_nMaoNum = 0, p.m_nStoreyNum = 0, p.m_nSurNum = 0, p.m_bCapBeam = 0;
   p.m_FangPo.m_nNum = 0;
   p.m_nMethod = std::clamp(m->m_nJiSuanFangFa, 0, 2), p.m_nBottom = std::clamp(m->m_nZhuDiZhiCheng, 0, 2);
