@@ -393,7 +393,7 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
   const int C = 5 * m->m_nHNT_Zhuang + 15, as = static_cast<int>(m->m_fAs_Zhuang);
   if (m->m_nJieMianXingZhuang == 0) {
     m_nPeiJin_OK = RoundPile(m);
-    return m_nPeiJin_OK;
+    return 1;
   }
   PJ_BEAM_GX beam;
   beam.Ini(C, m->m_nZongJin_Zhuang, m->m_nGuJin_Zhuang, 0, as, as, BEAM_ORDINARY);
@@ -428,7 +428,7 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
     }
   }
   m_nPeiJin_OK = ok;
-  return ok;
+  return 1;
 }
 
 void CDTQ_JiSuan_ZhuangBan::Out_CJXX(PJ_BEAM_GX* pBeam) {
@@ -472,7 +472,7 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
     m_fBanZ.push_back(z), m_fBanP.push_back(p), m_fBanM.push_back(Mb), m_fBanAs.push_back(A);
   }
   m_nBan_OK = ok;
-  return ok;
+  return 1;
 }
 
 int CDTQ_JiSuan_ZhuangBan::Draw_NeiLi(CDTQ_ZhuangBan*, int nRow, const char* szTitle) {

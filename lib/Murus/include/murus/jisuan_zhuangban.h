@@ -30,13 +30,15 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   // The summary, the point table and, where the code checks it, the lateral bearing
   // capacity of the embedded part with its verdicts.
   void Write_NeiLi(CLiMian_ZQSNTShuJu* pData);
-  // The pile's bars and stirrups at every point; 0 when a section cannot carry its forces.
   // A round pile's bars at every point: the highway code's pile design under edition 2004,
   // else the building code's with its bars even round it or in two arcs; 0 when a point
   // cannot be designed.
   int RoundPile(CDTQ_ZhuangBan* m);
+  // The pile's bars and stirrups at every point; whether every section carries its forces is
+  // m_nPeiJin_OK.
   int PeiJin_JiSuan(CDTQ_ZhuangBan* m);
-  // The plates of each type spanning between the piles under the pressure at their lower edge.
+  // The plates of each type spanning between the piles under the pressure at their lower edge;
+  // whether they all hold is m_nBan_OK.
   int Ban_JiSuan(CDTQ_ZhuangBan* m);
   // A beam design's first two over-limit messages, into the rich-text book only.
   void Out_CJXX(PJ_BEAM_GX* pBeam);
