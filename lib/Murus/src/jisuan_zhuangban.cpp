@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
-#include "murus/jp_maogan_tu.h"
 #include "murus/tuyali.h"
 #include "murus/walls.h"
 #include "murus/wall_output.h"
@@ -41,7 +41,7 @@ int CDTQ_JiSuan_ZhuangBan::Cal_TuYaLi(int c, float, CDTQ_ZhuangBan* m) {
   const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
   m_TuYaLi_LangKen.m_fJXQB_X = 0;
   const float shown = method > 0 ? H + m_TuYaLi_LangKen.Get_JXQB_y(m) : H;
-  Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
+  Out("  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
   Reset_h0_bDiZheng(c, m, H, 0, -H, L, 0);
   // The pile's back is vertical: no second rupture plane.
   m_fAlfa = 0, m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
@@ -53,7 +53,7 @@ int CDTQ_JiSuan_ZhuangBan::Cal_TuYaLi(int c, float, CDTQ_ZhuangBan* m) {
   if (elastic) {
     Cal_ChaoZaiTuYaLi(m, H);
     Ph = m_TuYaLi.m_TYL_CZTXF[0].m_fBiLi, zPh = m_TuYaLi.m_TYL_CZTXF[0].m_fZy;
-    Line(m_pFile, "\t按弹性法计算超载附加水平土压力合力为%.3fkN，作用点距墙顶竖向距离为%.3fm。\n", Ph, zPh);
+    Out("\t按弹性法计算超载附加水平土压力合力为%.3fkN，作用点距墙顶竖向距离为%.3fm。\n", Ph, zPh);
   }
   auto fill = std::make_unique<CDTQ_ZhuangBan>(*m);
   if (elastic)
@@ -66,24 +66,25 @@ int CDTQ_JiSuan_ZhuangBan::Cal_TuYaLi(int c, float, CDTQ_ZhuangBan* m) {
     int n = 0;
     Merge_TYL(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, m_TuYaLi.m_fLiJiao1[0], 0);
     d.m_nNum = n;
-    const float Ex2 = Ex + Ph;
-    if (Ex2 > 0.00001f) Zy = (Ex * Zy + (H - zPh) * Ph) / Ex2;
-    Ex = Ex2, Ea = std::hypot(Ex, Ey);
   }
   m_bDiErPoLieMian = 0;
-  if (method == 0) Line(m_pFile, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
-  else Line(m_pFile, "    按假想墙背计算得到：\n");
-  Line(m_pFile, "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, Ex, Ey, Zy);
+  if (method == 0) Out("        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / kPi);
+  else Out("    按假想墙背计算得到：\n");
+  Out("        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n", Ea, Ex, Ey, Zy);
+  // The water heads on either side of the exposed height, from the item as entered.
+  OutWater_JiSuanNeiLi_All(m_pZhuangBan, H);
   const float f = static_cast<float>(m_bZH_TuYaLi);
   m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy;
   return 1;
 }
 
 int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
-  Line(m_pFile, "\n(一) 桩身内力计算\n");
+  Out("\n(一) 桩身内力计算\n");
   const float L = m->m_fZhuangChang, D = m->m_fQianRuShenDu, H = L - D;
   CPile_ShuJu& p = m_PileShuJu;
   p = CPile_ShuJu();
+  // Every layer's pressure factors are 1: the earth pressure comes from the wall's own engines.
+  p.m_bFactorSwitch = 1;
   p.m_nType = 0, p.m_nMaoNum = 0, p.m_nStoreyNum = 0, p.m_nSurNum = 0, p.m_bCapBeam = 0;
   p.m_FangPo.m_nNum = 0;
   p.m_nMethod = std::clamp(m->m_nJiSuanFangFa, 0, 2), p.m_nBottom = std::clamp(m->m_nZhuDiZhiCheng, 0, 2);
@@ -115,7 +116,7 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   if (m->IsYanSuanCZL()) {
     m_HPZ.limit_method = m->m_Soil.m_nOption2;
     soil_date_xy back;
-    if (Create_soil_date_Back(*m, &back)) m_HPZ.resist_q = back.get_soil_grav(-H, 0);
+    if (Create_soil_date_Back(&back)) m_HPZ.resist_q = back.get_soil_grav(-H, 0);
   }
   m_HPZ.slope_flag = m->m_Soil.m_nOption1, m_HPZ.slope_angle = m->m_Soil.m_fValue;
   if (!m_HPZ.SetData(&p)) {
@@ -152,6 +153,8 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
     const float dn = c * pb[i] * gE + Get_pw(m, L, -d - 0.00001f) * gW;
     m_HPZ.press_depth[i] = d, m_HPZ.press_above[i] = -up * hw, m_HPZ.press_below[i] = -dn * hw;
   }
+  // The initial elastic coefficients of the embedded soil: A along it, A1 where the toe kicks back.
+  m_HPZ.normal_k = m->m_fA, m_HPZ.reverse_k = m->m_fA1;
   m_HPZ.elem_len = 0.5f;
   if (!m_HPZ.calculate_DTQ()) {
     m_strError = "桩板式挡土墙：桩的内力计算失败，本工况停止计算。";
@@ -184,11 +187,14 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   }
   const int g = m_nCurGK;
   m_fMmax_GK[g] = Mmax, m_fVmax_GK[g] = Vmax, m_fUtop_GK[g] = m_fU.empty() ? 0 : m_fU[0];
-  Write_NeiLi(m);
+  Draw_NeiLi(m, 1, "内力计算结果");
+  Write_NeiLi(&m_PileShuJu);
   return 1;
 }
 
-int CDTQ_JiSuan_ZhuangBan::Create_soil_date_Back(const CDTQ_ZhuangBan& m, soil_date_xy* soil) {
+int CDTQ_JiSuan_ZhuangBan::Create_soil_date_Back(soil_date_xy* soil) {
+  if (!m_pZhuangBan || !soil) return 0;
+  const CDTQ_ZhuangBan& m = *m_pZhuangBan;
   const float L = m.m_fZhuangChang, H = L - m.m_fQianRuShenDu;
   const int n = std::clamp(m.m_nTuCengNum, 1, static_cast<int>(CDTQ_Base::kMaxTuCeng));
   soil->top = 0;
@@ -211,12 +217,14 @@ int CDTQ_JiSuan_ZhuangBan::Create_soil_date_Back(const CDTQ_ZhuangBan& m, soil_d
   return 1;
 }
 
-void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CDTQ_ZhuangBan* m) {
-  const CPile_ShuJu& p = m_PileShuJu;
+void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CLiMian_ZQSNTShuJu* pData) {
+  if (!pData || !m_pZhuangBan) return;
+  const CLiMian_ZQSNTShuJu& p = *pData;
+  CDTQ_ZhuangBan* m = m_pZhuangBan;
   const float L = m->m_fZhuangChang, D = m->m_fQianRuShenDu;
   static const char* kMethod[3] = {"m", "C", "K"};
-  Line(m_pFile, "    计算方法: %s 法\n", kMethod[std::clamp(p.m_nMethod, 0, 2)]);
-  Line(m_pFile, "\t背侧——为挡土侧；面侧——为非挡土侧。\n");
+  Out("    计算方法: %s 法\n", kMethod[std::clamp(p.m_nMethod, 0, 2)]);
+  Out("\t背侧——为挡土侧；面侧——为非挡土侧。\n");
   // The largest moments of each side, the largest shear and the top's displacement, with where they are.
   size_t back = 0, face = 0, shear = 0;
   for (size_t i = 0; i < m_fZ.size(); ++i) {
@@ -225,11 +233,11 @@ void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CDTQ_ZhuangBan* m) {
     if (std::fabs(m_fV[i]) > std::fabs(m_fV[shear])) shear = i;
   }
   if (!m_fZ.empty()) {
-    Line(m_pFile, "    背侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", std::max(m_fM[back], 0.0f), m_fZ[back]);
-    Line(m_pFile, "    面侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", std::min(m_fM[face], 0.0f), m_fZ[face]);
-    Line(m_pFile, "    最 大  剪 力 = %.3f(kN)   距离桩顶 %.3f(m)\n", m_fV[shear], m_fZ[shear]);
+    Out("    背侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", std::max(m_fM[back], 0.0f), m_fZ[back]);
+    Out("    面侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", std::min(m_fM[face], 0.0f), m_fZ[face]);
+    Out("    最 大  剪 力 = %.3f(kN)   距离桩顶 %.3f(m)\n", m_fV[shear], m_fZ[shear]);
   }
-  Line(m_pFile, "    桩 顶  位 移 = %.0f(mm)   \n", m_fUtop_GK[m_nCurGK]);
+  Out("    桩 顶  位 移 = %.0f(mm)   \n", m_fUtop_GK[m_nCurGK]);
   const bool capacity = m->IsYanSuanCZL() != 0;
   auto both = [&](const char* file, const char* book) {
     if (m_pFile) fprintf_stored(m_pFile, "%s", file);
@@ -305,11 +313,12 @@ int CDTQ_JiSuan_ZhuangBan::RoundPile(CDTQ_ZhuangBan* m) {
     HPZ_PJ pj;
     Ini_HPZ_PJ(&m_PileShuJu, &pj);
     if (uniform) {
-      Line(m_pFile, "      点号    距顶距离   全部纵筋      箍筋    截面相对受压区高度\n");
-      Line(m_pFile, "                (m)       (mm2)      (mm2)\n");
+      Out("      点号    距顶距离   全部纵筋      箍筋    截面相对受压区高度\n");
+      Out("                (m)       (mm2)      (mm2)\n");
     } else {
-      Line(m_pFile, "      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋  压区纵筋配筋范围  砼受压区范围\n");
+      Out("      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋  压区纵筋配筋范围  砼受压区范围\n");
       Line(m_pFile, "                (m)        (mm2)        (mm2)       (mm2)      (度)           (度)\n");
+      if (m_pRTF) m_pRTF->InsertText("                (m)        (mm2)       (mm2)       (mm2)       (度)           (度)\n");
     }
     for (size_t i = 0; i < m_fZ.size(); ++i) {
       CString message;
@@ -318,20 +327,20 @@ int CDTQ_JiSuan_ZhuangBan::RoundPile(CDTQ_ZhuangBan* m) {
       m_fAsv[i] = Asv;
       if (uniform) {
         m_fAsFace[i] = m_fAsBack[i] = pj.As;
-        Line(m_pFile, "     %4d %10.3f %10.0f %10.0f     %10.4f   \n", static_cast<int>(i) + 1, m_fZ[i], pj.As, Asv, pj.gl_xi);
+        Out("     %4d %10.3f %10.0f %10.0f     %10.4f   \n", static_cast<int>(i) + 1, m_fZ[i], pj.As, Asv, pj.gl_xi);
       } else if (pj.zone_over) {
         m_fAsFace[i] = m_fAsBack[i] = 0;
-        CheckLine(m_pFile, false, "     %4d %10.3f       ---        ---  %10.0f  %10.1f    %10.1f(砼受压区超限!)\n",
+        CheckLine(m_pFile, false, "     %4d %10.3f       ---        ---  %10.0f  %10.1f    %10.1f(砼受压区超限!)",
                   static_cast<int>(i) + 1, m_fZ[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
       } else {
         faces(i, pj.As1, pj.As2);
-        Line(m_pFile, "     %4d %10.3f %10.0f %10.0f %10.0f  %10.1f    %10.1f   \n", static_cast<int>(i) + 1, m_fZ[i],
+        Out("     %4d %10.3f %10.0f %10.0f %10.0f  %10.1f    %10.1f   \n", static_cast<int>(i) + 1, m_fZ[i],
              m_fAsFace[i], m_fAsBack[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
       }
       // The design's own notes on the section, one line each.
       std::string text = message.GetString();
       for (size_t at; text.size() >= 5 && (at = text.find('\n')) != std::string::npos; text.erase(0, at + 1))
-        Line(m_pFile, "                  %s\n", text.substr(0, at).c_str());
+        Out("                  %s\n", text.substr(0, at).c_str());
       ok = ok && designed && !pj.zone_over && !pj.over_flag && !pj.shear_flag;
     }
     return ok;
@@ -349,14 +358,14 @@ int CDTQ_JiSuan_ZhuangBan::RoundPile(CDTQ_ZhuangBan* m) {
                                 : (e2010 ? static_cast<PJ_COLUMN_OLD&>(f2010) : f2002);
   Ini_HPZ_PJ_New(&m_PileShuJu, u2002, u2010, n2002, n2010, 0);
   if (uniform) {
-    Line(m_pFile, "      点号    距顶距离\t全部纵筋      箍筋\n");
-    Line(m_pFile, "                (m)       (mm2)         (mm2)\n");
+    Out("      点号    距顶距离\t全部纵筋      箍筋\n");
+    Out("                (m)       (mm2)         (mm2)\n");
   } else {
-    Line(m_pFile, "      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋\n");
-    Line(m_pFile, "                (m)       (mm2)        (mm2)        (mm2)\n");
+    Out("      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋\n");
+    Out("                (m)       (mm2)        (mm2)        (mm2)\n");
   }
-  CString message;
   for (size_t i = 0; i < m_fZ.size(); ++i) {
+    CString message;
     Cal_HPZ_PJ_New(&m_PileShuJu, u2002, u2010, n2002, n2010, moment(i), 0, std::fabs(m_fV[i]) * 1e3f, message, 0);
     if (uniform) {
       m_fAsFace[i] = m_fAsBack[i] = pile.As_all, m_fAsv[i] = std::fabs(pile.Asv_x) * m_PileShuJu.m_nStirSpace;
@@ -369,27 +378,31 @@ int CDTQ_JiSuan_ZhuangBan::RoundPile(CDTQ_ZhuangBan* m) {
       ok = false;
     }
     if (uniform)
-      Line(m_pFile, "     %4d %10.3f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i], m_fAsv[i]);
+      Out("     %4d %10.3f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i], m_fAsv[i]);
     else
-      Line(m_pFile, "     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
+      Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
            m_fAsBack[i], m_fAsv[i]);
   }
   return ok;
 }
 
 int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
-  Line(m_pFile, "\n(二) 桩身配筋计算\n\n");
+  Out("\n(二) 桩身配筋计算\n\n");
   m_fAsFace.assign(m_fZ.size(), 0), m_fAsBack.assign(m_fZ.size(), 0), m_fAsv.assign(m_fZ.size(), 0);
   bool ok = true;
   const int C = 5 * m->m_nHNT_Zhuang + 15, as = static_cast<int>(m->m_fAs_Zhuang);
   if (m->m_nJieMianXingZhuang == 0) {
     m_nPeiJin_OK = RoundPile(m);
-    return m_nPeiJin_OK;
+    return 1;
   }
   PJ_BEAM_GX beam;
   beam.Ini(C, m->m_nZongJin_Zhuang, m->m_nGuJin_Zhuang, 0, as, as, BEAM_ORDINARY);
   Line(m_pFile, "       点号    距顶距离    面侧纵筋    背侧纵筋    箍筋\n");
   Line(m_pFile, "                (m)        (mm2)       (mm2)      (mm2)\n");
+  if (m_pRTF) {
+    m_pRTF->InsertText("      点号    距顶距离    面侧纵筋    背侧纵筋    箍筋\n");
+    m_pRTF->InsertText("\t \t  (m)        (mm2)      (mm2)       (mm2)\n");
+  }
   for (size_t i = 0; i < m_fZ.size(); ++i) {
     beam.set_value(std::fabs(m_fM[i]) * 1e6f, std::fabs(m_fV[i]) * 1e3f, 0, m->m_fZhuangKuan * 1000,
                    m->m_fZhuangGao * 1000, 1, 1.2f, 0);
@@ -402,26 +415,32 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
     m_fAsv[i] = beam.m_fAv * m->m_fGuJinJianJu;
     const bool sheared = !beam.if_CJCX();
     ok = ok && bent && sheared;
-    Line(m_pFile, "     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
+    Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
          m_fAsBack[i], m_fAsv[i]);
     // The point's messages follow its row: the bending ones from the bending design again, then the shear ones.
     if (!bent || !sheared) {
       beam.set_value(std::fabs(m_fM[i]) * 1e6f, std::fabs(m_fV[i]) * 1e3f, 0, m->m_fZhuangKuan * 1000,
                      m->m_fZhuangGao * 1000, 1, 1.2f, 0);
       beam.Bent_SJ();
-      if (beam.if_CJCX()) beam.Out_CJCX(m_pFile);
+      if (beam.if_CJCX()) beam.Out_CJCX(m_pFile), Out_CJXX(&beam);
       beam.Sheer();
-      if (beam.if_CJCX()) beam.Out_CJCX(m_pFile);
+      if (beam.if_CJCX()) beam.Out_CJCX(m_pFile), Out_CJXX(&beam);
     }
   }
   m_nPeiJin_OK = ok;
-  return ok;
+  return 1;
+}
+
+void CDTQ_JiSuan_ZhuangBan::Out_CJXX(PJ_BEAM_GX* pBeam) {
+  if (!pBeam || !m_pRTF) return;
+  for (int k = 0; k < 2; ++k)
+    if (pBeam->m_bMsg[k]) m_pRTF->InsertText("\x01" "06%s~", pBeam->m_szMsg[k]);
 }
 
 int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
-  Line(m_pFile, "\n(三) 挡土板内力配筋计算\n\n");
-  Line(m_pFile, "      板类型    板厚   板下缘距顶  最大土压力 单块板弯矩  单块板全部纵筋\n");
-  Line(m_pFile, "        号      (mm)      距离(m)    (kPa)     (kN-m)       面积(mm2)\n");
+  Out("\n(三) 挡土板内力配筋计算\n\n");
+  Out("      板类型    板厚   板下缘距顶  最大土压力 单块板弯矩  单块板全部纵筋\n");
+  Out("        号      (mm)      距离(m)    (kPa)     (kN-m)       面积(mm2)\n");
   m_fBanZ.clear(), m_fBanP.clear(), m_fBanM.clear(), m_fBanAs.clear();
   const float H = m->m_fZhuangChang - m->m_fQianRuShenDu, s = m->m_fZhuangJianJu;
   float z = 0;
@@ -444,63 +463,139 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
     beam.set_value(std::fabs(M) * 1e6f, 0, 0, 1000, th, 1, 1.2f, 0);
     beam.Bent_DJ();
     const float A = beam.m_fAs * b / 1000, Mb = M * b / 1000;
-    Line(m_pFile, "     %4d %10.0f %10.3f %10.3f %10.3f %10.0f   \n", t + 1, th, z, p, Mb, A);
+    Out("     %4d %10.0f %10.3f %10.3f %10.3f %10.0f   \n", t + 1, th, z, p, Mb, A);
     if (beam.if_CJCX()) {
       beam.Out_CJCX(m_pFile);
+      Out_CJXX(&beam);
       ok = false;
     }
     m_fBanZ.push_back(z), m_fBanP.push_back(p), m_fBanM.push_back(Mb), m_fBanAs.push_back(A);
   }
   m_nBan_OK = ok;
-  return ok;
+  return 1;
 }
 
-int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int) {
-  auto B = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
-  if (!Cal_TuYaLi(c, -1, B.get())) return 0;
-  if (!NeiLi_JiSuan(B.get())) return 0;
-  // Row 1: the pile's moment, shear, displacement and soil reaction over its length.
-  auto forces = [&](CBase_SGT& c) {
-    const int n = std::min(static_cast<int>(m_fZ.size()), 1000);
-    // Both ends of every element, so that a jump at a point shows; the soil reaction with the
-    // lateral capacity of the soil on either side of each point.
-    std::vector<float> Ma(n), Mb(n), Va(n), Vb(n), P1(n), P2(n), Ra(n), Rb(n), h(n);
-    for (int i = 0; i < n; ++i) {
-      Ma[i] = -m_fMa[i], Mb[i] = -m_fMb[i], Va[i] = -m_fVa[i], Vb[i] = -m_fVb[i];
-      P2[i] = m_fP[i], P1[i] = std::fabs(m_fZ[i] - m_HPZ.pit_depth) < 0.01f ? 0.0f : m_fP[i];
-      Ra[i] = -m_fR[i], Rb[i] = -m_fRb[i], h[i] = -m_fZ[i];
-    }
-    const float y = -8000;
-    Draw_NeiLi_QuXian(&c, 0, y, n, m_fZ.data(), Ma.data(), Mb.data(), "弯矩(kN-m)");
-    Draw_NeiLi_QuXian(&c, 5000, y, n, m_fZ.data(), Va.data(), Vb.data(), "剪力(kN)");
-    Draw_NeiLi_QuXian(&c, 10000, y, n, m_fZ.data(), m_fU.data(), m_fU.data(), "位移(mm)");
-    CJP_MaoGanResultTu::Draw_NeiLi_QuXian2(&c, 15000, y, n, h.data(), P1.data(), P2.data(), Ra.data(), Rb.data(),
-                                           "土反力(kPa)");
-    const char* title = "内力计算结果";
-    c.Push_ENV();
-    c.SetCurStyle("HZ");
-    c.SetCurColor("2");
-    c.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(title).size()) * 0.6f * 400 / 2, y - 1200, 400, 0, title);
-    c.Draw_Line(5000, y - 1400, 15000, y - 1400, 1.0f);
-    c.Pop_ENV();
-  };
-  // The pile's back is vertical: one rupture plane; under Rankine the diagram stands one pile
+int CDTQ_JiSuan_ZhuangBan::Draw_NeiLi(CDTQ_ZhuangBan*, int nRow, const char* szTitle) {
+  if (!m_pSGT) return 0;
+  CBase_SGT& c = *m_pSGT;
+  const float y = -8000.0f * static_cast<float>(nRow);
+  const int n = std::min(static_cast<int>(m_fZ.size()), 1000);
+  // Both ends of every element, so that a jump at a point shows, in the book's signs: the
+  // moment positive where the retained side is stretched, like the shear, the displacement
+  // and the front soil's reaction beside it. The soil reaction goes with the lateral capacity
+  // of the soil on either side of each point.
+  std::vector<float> z(m_fZ.begin(), m_fZ.begin() + n), P1(n), P2(n), Ra(n), Rb(n);
+  for (int i = 0; i < n; ++i) {
+    P2[i] = m_fP[i], P1[i] = std::fabs(m_fZ[i] - m_HPZ.pit_depth) < 0.01f ? 0.0f : m_fP[i];
+    Ra[i] = -m_fR[i], Rb[i] = -m_fRb[i];
+  }
+  Draw_NeiLi_QuXian(&c, 0, y, n, z.data(), m_fMa.data(), m_fMb.data(), "弯矩(kN-m)");
+  Draw_NeiLi_QuXian(&c, 5000, y, n, z.data(), m_fVa.data(), m_fVb.data(), "剪力(kN)");
+  Draw_NeiLi_QuXian(&c, 10000, y, n, z.data(), m_fU.data(), m_fU.data(), "位移(mm)");
+  Draw_NeiLi_QuXian2(&c, 15000, y, n, z.data(), P1.data(), P2.data(), Ra.data(), Rb.data(), "土反力(kPa)");
+  const char* title = szTitle ? szTitle : "";
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  c.SetCurColor("2");
+  c.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(title).size()) * 0.6f * 400 / 2, y - 1200, 400, 0, title);
+  c.Draw_Line(5000, y - 1400, 15000, y - 1400, 1.0f);
+  c.Pop_ENV();
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhuangBan::Draw_NeiLi_QuXian2(CBase_SGT* pSGT, float x, float y, int n, float* z, float* p1, float* p2,
+                                              float* r1, float* r2, const char* szLabel) {
+  if (!pSGT) return 0;
+  if (n <= 0) return 1;
+  const float top = -z[0], bottom = -z[n - 1];
+  for (int i = 0; i < n; ++i) z[i] = -z[i];
+  // The value axis is symmetric about 0 whatever the signs, so that reaction and capacity compare.
+  float lo = p1[0], hi = p1[0];
+  for (const float* v : {p1, p2, r1, r2})
+    for (int i = 0; i < n; ++i) lo = std::min(lo, v[i]), hi = std::max(hi, v[i]);
+  const float R = std::max(std::fabs(lo), std::fabs(hi));
+  const float low = -R - 0.2f * R, high = R + 0.2f * R;
+  pSGT->Push_ENV();
+  pSGT->SetCurColor(1);
+  pSGT->Draw_Curve2(x, y, n, z, r1, r2, bottom, top, low, high, 5000, 3000, 10, 4, "", "", 0, 1, 1);
+  pSGT->Pop_ENV();
+  pSGT->Draw_Curve2(x, y, n, z, p1, p2, bottom, top, low, high, 5000, 3000, 10, 4, "高度(m)", szLabel ? szLabel : "", 1, 1,
+                    1);
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhuangBan::Draw_TuYaLi_Tu(CDTQ_ZhuangBan* m, int nRow, const char* szTitle) {
+  if (!m_pSGT || !m) return 0;
+  CBase_SGT& c = *m_pSGT;
+  const float y = -8000.0f * static_cast<float>(nRow);
+  // The pile's back is vertical: one rupture plane; under Rankine the figure stands one pile
   // height beyond 10000.
-  WriteCaseDrawing(*this, B.get(), B->m_fZhuangChang - B->m_fQianRuShenDu, "%s_ZB_JG%d.DXF", m_nCurGK + 1,
-                   m_strGK[m_nCurGK].GetString(), m_nTuYaLiFangFa == 0 ? "全墙的土压力(只有第一破裂面)" : "全墙的土压力",
-                   forces, 10000 + 1000 * B->m_fZhuangGao);
+  c.m_fOrgY += y;
+  DrawThrustFigures(*this, c, m, m->m_fZhuangChang - m->m_fQianRuShenDu, 10000 + 1000 * m->m_fZhuangGao);
+  c.m_fOrgY -= y;
+  std::snprintf(m_szLine, sizeof m_szLine, m_nTuYaLiFangFa == 0 ? "%s(只有第一破裂面)" : "%s", szTitle ? szTitle : "");
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  const float w = static_cast<float>(enc::Utf8ToGbk(m_szLine).size()) * 0.6f * 400;
+  c.SetCurColor("2");
+  c.Draw_Text(10000 - w / 2, y - 1200, 400, 0, m_szLine);
+  c.Draw_Line(5000, y - 1400, 15000, y - 1400, 1.0f);
+  c.Pop_ENV();
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int noStability) {
+  auto B = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
+  // The case's drawing, from a plain item name only: the thrust in row 0, the pile's forces in
+  // row 1, the caption above them.
+  const std::string stem = m_pZhuangBan->m_strBaseName.GetString();
+  char file[300] = {};
+  if (Murus_IsPlainStem(m_pZhuangBan->m_strBaseName))
+    std::snprintf(file, sizeof file, "%s_ZB_JG%d.DXF", stem.c_str(), m_nCurGK + 1);
+  std::unique_ptr<CBase_SGT> drawing;
+  if (file[0] && VarnothScript_IsSafeDxfName(file)) {
+    drawing = std::make_unique<CBase_SGT>();
+    drawing->New_MemDxf();
+    drawing->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    drawing->Write_Tables();
+  }
+  m_pSGT = drawing.get();
+  struct Release {
+    CBase_SGT*& p;
+    ~Release() { p = nullptr; }
+  } release{m_pSGT};
+  if (!Cal_TuYaLi(c, -1, B.get())) return 0;
+  Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力");
+  if (!NeiLi_JiSuan(B.get())) return 0;
+  if (drawing) {
+    char caption[300];
+    std::snprintf(caption, sizeof caption, "第 %d 种情况: %s", m_nCurGK + 1, m_strGK[m_nCurGK].GetString());
+    drawing->Push_ENV();
+    drawing->SetCurStyle("HZ");
+    const float w = static_cast<float>(enc::Utf8ToGbk(caption).size()) * 0.6f * 600;
+    drawing->SetCurColor("3");
+    drawing->Draw_Text(10000 - w / 2, 7000, 600, 0, caption);
+    drawing->Pop_ENV();
+    // Written whole under a temporary name, then put in place.
+    const std::string path = std::string(G_strWorkPath.GetString()) + file, tmp = path + ".tmp";
+    const bool written = drawing->Write_MemDxf_To_File(tmp.c_str());
+    drawing->Close();
+    if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) std::remove(tmp.c_str());
+  }
+  m_pSGT = nullptr;
+  drawing.reset();
   PeiJin_JiSuan(B.get());
   Ban_JiSuan(B.get());
   int stable = 1;
-  if (m_pZhuangBan->m_bZTWD) {
+  if (!noStability && m_pZhuangBan->m_bZTWD) {
     // The slip circle goes below the case's drawing; the piles and plates must hold as well.
-    Line(m_pFile, "\n");
+    Out("\n");
     auto A = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
     const int k = m_nCurGK;
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] =
           (std::string(A->m_strBaseName.GetString()) + "_ZB_JG" + std::to_string(k + 1) + ".DXF").c_str();
-    stable = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, 4, "_ZB");
+    stable = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, 4, "_ZB", c);
   }
   m_bOK_GK[m_nCurGK] = m_nPeiJin_OK && m_nBan_OK && stable;
   return 1;
@@ -513,7 +608,7 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan_OneZuhe(int c, int) {
   if (m->m_nBiaoZhun == BZ_GONGLU) {
     std::snprintf(m_szLine, sizeof m_szLine, "注意：内力计算时，土压力分项(安全)系数 = %.3f\n", m_fFX_TuYaLi);
     VarnothScript_Text(m_pFile, m_szLine, 16711680, 1.0f, 1);
-    if (m_pRTF) m_pRTF->InsertText("\x01" "02%s", m_szLine);
+    if (m_pRTF) m_pRTF->InsertText("\x01" "02%s~", m_szLine);
   }
   int s = 0, a = 1, b = 1;
   Get_JiSuanTiaoJian(m.get(), c, s, a, b);
@@ -534,7 +629,7 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
   if (!Check_ShuRu(*own)) return 0;
   G_guifan = own->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   m_pZhuangBan = own.get();
-  m_pFile = nullptr;
+  m_pFile = nullptr, m_pSGT = nullptr;
   m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
@@ -543,7 +638,12 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
   if (book.IsEmpty() && !stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
       stem.find("..") == std::string::npos)
     book = own->m_strBaseName + "_ZB.TXT";
-  if (!book.IsEmpty()) m_pFile = OpenBook(book);
+  // A run that does not reach its end leaves the book and the drawings of the last good run.
+  CWallKeptFiles kept;
+  kept.KeepDrawings(*own, "_ZB", m_nGK, m_nCode);
+  for (int i = 0; i < m_nGK; ++i) kept.Keep(CStringFormat("%s_ZB_JG%d.DXF", stem.c_str(), i + 1));
+  kept.Keep(own->m_strResultRtf[0]);
+  if (!book.IsEmpty()) kept.Keep(book), m_pFile = OpenBook(book);
   static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
     Line(m_pFile, "桩板式挡土墙验算[执行标准：%s]\n", kHead[own->m_nBiaoZhun]);
@@ -556,11 +656,16 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
   for (int i = 0; i < m_nGK; ++i) {
     Line(m_pFile, "%s\n", CString('=', 69).GetString());
     Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
-    Out_ZuHeTiaoJian(m_pFile, *own, i);
     m_nCurGK = i;
     if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
   }
-  if (!CloseBook(m_pFile, *own, book)) all = 0;
+  if (!all) {
+    // The book of a run that stopped is not turned into the item's book.
+    if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+  } else if (!CloseBook(m_pFile, *own, book)) {
+    all = 0;
+  }
   m_pZhuangBan = nullptr;
+  if (all) kept.Done();
   return all;
 }

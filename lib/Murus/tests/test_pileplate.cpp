@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -322,7 +323,8 @@ TEST(PilePlateWall, CaseDrawingShowsThePressureAndThePilesForces) {
 }
 
 // Railway surcharge by the elastic method under Coulomb: the loaded case's piles carry the
-// fill's wedge of the wall without load plus the surcharge's own horizontal push.
+// fill's wedge of the wall without load plus the surcharge's own horizontal push, while the
+// thrust it states is the wedge's alone.
 TEST(PilePlateWall, ElasticSurchargePushesBesideTheFillsWedge) {
   CDTQ_ZhuangBan w = Wall();
   w.m_nBiaoZhun = BZ_TIELU, w.m_nTuYaLiFangFa = 0, w.m_nChaoZaiFangFa = 1;
@@ -340,7 +342,9 @@ TEST(PilePlateWall, ElasticSurchargePushesBesideTheFillsWedge) {
   run(0, bare);
   const double Ph = loaded.m_TuYaLi.m_TYL_CZTXF[0].m_fBiLi;
   EXPECT_GT(Ph, 1);
-  EXPECT_NEAR(loaded.m_fEx, bare.m_fEx + Ph, 0.005 * loaded.m_fEx);
+  // The thrust the book states is the wedge's without the load; the surcharge's push is its own line.
+  EXPECT_NEAR(loaded.m_fEx, bare.m_fEx, 0.005 * bare.m_fEx);
+  EXPECT_NEAR(loaded.m_fZy, bare.m_fZy, 0.005 * bare.m_fZy);
   EXPECT_GT(std::fabs(loaded.m_fMmax_GK[1]), std::fabs(bare.m_fMmax_GK[0]));
 }
 
@@ -398,6 +402,8 @@ TEST(PilePlateWall, UnderTheHighwayCodeEachCombinationStatesItsEarthPressureFact
   EXPECT_NE(t.find("注意：内力计算时，土压力分项(安全)系数 = 1.400\n"), std::string::npos);
   EXPECT_NE(t.find("注意：内力计算时，土压力分项(安全)系数 = 1.250\n"), std::string::npos);
   EXPECT_EQ(t.find("库仑土压力分项(安全)系数"), std::string::npos);
+  // The note is what the combination's title is followed by: the book does not list its loads.
+  EXPECT_EQ(Count(t, "    组合系数: "), 0u) << t.substr(0, 3000);
   // Outside the highway code there is no per-combination note.
   CDTQ_ZhuangBan general = Wall();
   EXPECT_EQ(Count(PilePlateBook(work, general), "注意：内力计算时，土压力分项(安全)系数 = "), 0u);
@@ -470,7 +476,8 @@ TEST(PilePlateWall, OverallStabilityOfEveryCombination) {
     EXPECT_GT(j.m_fWD_K_ZuHe[0], 0.0f);
     CBase_SGT with, circle, without;
     ASSERT_EQ(with.Read_FileDxf_To_Mem(work.File("zb_ZB_JG1.DXF").c_str()), 1);
-    ASSERT_EQ(circle.Read_FileDxf_To_Mem(work.File("zb_ZB_ZTWD1.DXF").c_str()), 1);
+    // The slip circle's drawing is named by the combination's number, not by its place.
+    ASSERT_EQ(circle.Read_FileDxf_To_Mem(work.File("zb_ZB_ZTWD" + std::to_string(j.m_nCode[0]) + ".DXF").c_str()), 1);
     ASSERT_EQ(without.Read_FileDxf_To_Mem(work.File("plain_ZB_JG1.DXF").c_str()), 1);
     CFRect rw{}, rc{}, ro{};
     with.GetFRect(rw), circle.GetFRect(rc), without.GetFRect(ro);
@@ -617,4 +624,244 @@ TEST(PilePlateWall, AnEndOfThePileTakesTheMomentOfItsOneElement) {
     // Inside the pile the two element ends meet and are averaged.
     EXPECT_FLOAT_EQ(j.m_fM[last / 2], (j.m_fMa[last / 2] + j.m_fMb[last / 2]) / 2);
   }
+}
+
+namespace {
+// The polylines of a drawing: colour and vertices.
+struct Polyline {
+  std::string colour;
+  std::vector<std::pair<double, double>> v;
+};
+std::vector<Polyline> ReadPolylines(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) {
+    while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
+    const size_t b = l.find_first_not_of(' ');
+    lines.push_back(b == std::string::npos ? "" : l.substr(b));
+  }
+  std::vector<Polyline> out;
+  for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+    if (lines[i] != "0" || lines[i + 1] != "POLYLINE") continue;
+    Polyline p;
+    size_t k = i + 2;
+    for (; k + 1 < lines.size() && !(lines[k] == "0" && (lines[k + 1] == "VERTEX" || lines[k + 1] == "SEQEND")); k += 2)
+      if (lines[k] == "62") p.colour = lines[k + 1];
+    while (k + 1 < lines.size() && lines[k] == "0" && lines[k + 1] == "VERTEX") {
+      double x = 0, y = 0;
+      k += 2;
+      for (; k + 1 < lines.size() && lines[k] != "0"; k += 2) {
+        if (lines[k] == "10") x = std::atof(lines[k + 1].c_str());
+        if (lines[k] == "20") y = std::atof(lines[k + 1].c_str());
+      }
+      p.v.emplace_back(x, y);
+    }
+    out.push_back(p);
+    i = k - 2;
+  }
+  return out;
+}
+}  // namespace
+
+// The force diagrams draw each value with the sign the book prints it: a moment that stretches the
+// retained side, the shear and the displacement toward the excavation lie on the same side of
+// their axes as their numbers in the book say.
+TEST(PilePlateWall, ForceDiagramsCarryTheBooksSigns) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  w.SetFileName("zb");
+  CDTQ_JiSuan_ZhuangBan j;
+  wall_test::Calculate(j, &w);
+  ASSERT_EQ(j.m_nGK, 1);
+  const std::vector<Polyline> lines = ReadPolylines(work.File("zb_ZB_JG1.DXF"));
+  struct Case {
+    const char* what;
+    double x0;
+    const std::vector<float>& book;
+  } cases[] = {{"moment", 0, j.m_fM}, {"shear", 5000, j.m_fV}, {"displacement", 10000, j.m_fU}};
+  for (const Case& c : cases) {
+    float largest = 0;
+    for (float v : c.book)
+      if (std::fabs(v) > std::fabs(largest)) largest = v;
+    ASSERT_GT(std::fabs(largest), 1) << c.what;
+    // The value axis is symmetric about 0: zero is the middle of the frame 5000 wide.
+    const double zero = c.x0 + 2500;
+    double far = 0;
+    int curves = 0;
+    for (const Polyline& p : lines) {
+      if (p.v.size() < 3 || p.v[0].second > -4900 || p.v[0].first < c.x0 || p.v[0].first >= c.x0 + 5000) continue;
+      if (std::fabs(p.v[0].first - c.x0) < 1e-3 && std::fabs(p.v[0].second + 8000) < 1e-3) continue;  // the frame
+      ++curves;
+      for (const auto& v : p.v)
+        if (std::fabs(v.first - zero) > std::fabs(far)) far = v.first - zero;
+    }
+    EXPECT_EQ(curves, 2) << c.what;
+    EXPECT_GT(std::fabs(far), 1000) << c.what;
+    EXPECT_EQ(far > 0, largest > 0) << c.what << " drawn " << far << ", in the book " << largest;
+  }
+}
+// A run that cannot finish its book leaves the book and the drawings of the last good run as
+// they were, byte for byte.
+TEST(PilePlateWall, AFailedRunKeepsTheLastGoodResults) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  w.SetFileName("zb");
+  CDTQ_JiSuan_ZhuangBan good;
+  ASSERT_EQ(wall_test::Calculate(good, &w), 1);
+  auto bytes = [&](const std::string& name) {
+    std::ifstream in(work.File(name), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  };
+  const std::string drawing = bytes("zb_ZB_JG1.DXF"), text = bytes("zb_ZB.TXT");
+  ASSERT_FALSE(drawing.empty());
+  ASSERT_FALSE(text.empty());
+  // The item's book cannot be written: a folder holds its name.
+  const std::string rtf = work.File(w.m_strResultRtf[0].GetString());
+  std::remove(rtf.c_str());
+  ASSERT_TRUE(std::filesystem::create_directory(rtf));
+  w.m_fZhuangJianJu = 3;  // a run that would draw and write otherwise
+  CDTQ_JiSuan_ZhuangBan failed;
+  EXPECT_EQ(wall_test::Calculate(failed, &w), 0);
+  EXPECT_EQ(bytes("zb_ZB_JG1.DXF"), drawing);
+  EXPECT_EQ(bytes("zb_ZB.TXT"), text);
+  std::filesystem::remove(rtf);
+}
+
+// With water behind and in front the book states both heads over the exposed height, measured
+// from the embedment point: 6 m behind (level 96 under a top at 100, 10 m exposed), none in front
+// (level 80 lies below the excavation level 90).
+TEST(PilePlateWall, TheBookStatesTheWaterHeads) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  w.m_fTianTu_GamaF = 8;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 96, w.m_fShuiWei_Wai = 80;
+  w.SetFileName("zb");
+  CDTQ_JiSuan_ZhuangBan j;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  const size_t heads = book.find("    [水压力计算] 地下水作用水头及压强(水头高相对于嵌入点)：\n");
+  ASSERT_NE(heads, std::string::npos) << book;
+  EXPECT_LT(book.find("作用点高度 Zy="), heads);
+  EXPECT_LT(heads, book.find("(一) 桩身内力计算"));
+  EXPECT_NE(book.find("\t墙面坡侧:       0.000       0.00  \n", heads), std::string::npos) << book.substr(heads, 300);
+  EXPECT_NE(book.find("\t墙背坡侧:       6.000      60.00  \n", heads), std::string::npos) << book.substr(heads, 300);
+}
+
+// A plate too thin for its span, a rectangular pile too small for its moment: the text book gets
+// the design's messages in its section and the rich-text book the same messages as failures, in
+// the failure colour.
+TEST(PilePlateWall, ADesignOverItsLimitsSaysSoInBothBooks) {
+  struct Case {
+    const char* what;
+    bool plate;
+    const char* section;
+  } cases[] = {{"plate", true, "(三) "}, {"pile", false, "(二) "}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nBanLeiXingNum = 1;
+    if (c.plate) w.m_Ban[0] = {0.05f, 0.5f, 30};  // 50 mm, down to the excavation level
+    else w.m_nJieMianXingZhuang = 1, w.m_fZhuangKuan = 0.4f, w.m_fZhuangGao = 0.4f, w.m_Ban[0] = {0.3f, 0.5f, 30};
+    w.SetFileName("zb");
+    CDTQ_JiSuan_ZhuangBan j;
+    RecordedBook rich;
+    j.m_pRTF = &rich;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    EXPECT_FALSE(j.m_bOK_GK[0]) << c.what;
+    std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    const size_t from = book.find(c.section), richFrom = rich.text.find(c.section);
+    ASSERT_NE(from, std::string::npos) << c.what;
+    ASSERT_NE(richFrom, std::string::npos) << c.what;
+    const std::string section = book.substr(from, book.find("\n(", from + 1) - from);
+    const size_t richTo = rich.text.find("\n(", richFrom + 1);
+    int spans = 0;
+    for (size_t at = rich.text.find("\x01" "06", richFrom); at < richTo; at = rich.text.find("\x01" "06", at + 1)) {
+      const size_t end = rich.text.find('~', at);
+      ASSERT_NE(end, std::string::npos) << c.what;
+      const std::string message = rich.text.substr(at + 3, end - at - 3);
+      ASSERT_FALSE(message.empty()) << c.what;
+      EXPECT_NE(section.find(message.substr(0, message.find('\n'))), std::string::npos) << c.what << ": " << message;
+      ++spans;
+    }
+    EXPECT_GE(spans, 1) << c.what << rich.text.substr(richFrom, 2000);
+  }
+}
+
+// A rich-text book attached by the caller gets the calculation's lines as the text book does,
+// with the rectangular pile's table head in its own spacing; the book's opening stays the text's.
+TEST(PilePlateWall, AnAttachedRichTextBookGetsTheCalculationsLines) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhuangBan w = Wall();
+  w.m_nJieMianXingZhuang = 1, w.m_fZhuangKuan = 1.5f, w.m_fZhuangGao = 2.0f;
+  w.m_nBanLeiXingNum = 1, w.m_Ban[0] = {0.3f, 0.5f, 30};
+  w.SetFileName("zb");
+  CDTQ_JiSuan_ZhuangBan j;
+  RecordedBook rich;
+  j.m_pRTF = &rich;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  struct Case {
+    const char* line;
+    bool text, richText;
+  } cases[] = {
+      {"  [土压力计算] 计算高度为 ", true, true},
+      {"\n(一) 桩身内力计算\n", true, true},
+      {"    计算方法: m 法\n", true, true},
+      {"\n(二) 桩身配筋计算\n\n", true, true},
+      {"       点号    距顶距离    面侧纵筋    背侧纵筋    箍筋\n", true, false},
+      {"                (m)        (mm2)       (mm2)      (mm2)\n", true, false},
+      {"\n      点号    距顶距离    面侧纵筋    背侧纵筋    箍筋\n", false, true},
+      {"\t \t  (m)        (mm2)      (mm2)       (mm2)\n", false, true},
+      {"\n(三) 挡土板内力配筋计算\n\n", true, true},
+      {"        号      (mm)      距离(m)    (kPa)     (kN-m)       面积(mm2)\n", true, true},
+      {"桩板式挡土墙验算[执行标准：通用]\n", true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(book.find(c.line) != std::string::npos, c.text) << c.line;
+    EXPECT_EQ(rich.Has(c.line), c.richText) << c.line;
+  }
+  // The rows of the pile design in both, point by point.
+  char row[200];
+  std::snprintf(row, sizeof row, "     %4d %10.3f ", 1, j.m_fZ[0]);
+  EXPECT_EQ(std::count(rich.text.begin(), rich.text.end(), '\n') > 2 * static_cast<long>(j.m_fZ.size()), true);
+  EXPECT_TRUE(rich.Has(row)) << row;
+}
+
+// The initial elastic coefficient A of the embedded soil stiffens every spring below the
+// excavation level: the pile moves less at its top, as the pile model run directly with that
+// coefficient on the same pile and load gives it.
+TEST(PilePlateWall, TheInitialElasticCoefficientStiffensTheEmbeddedSoil) {
+  auto run = [](float A, CDTQ_JiSuan_ZhuangBan& j) {
+    CDTQ_ZhuangBan w = Wall();
+    w.m_fA = A, w.m_fA1 = A;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    ASSERT_FALSE(j.m_fU.empty());
+  };
+  CDTQ_JiSuan_ZhuangBan soft, stiff;
+  run(0, soft);
+  run(50, stiff);
+  EXPECT_LT(stiff.m_fU[0], 0.95f * soft.m_fU[0]);
+  CPile_ShuJu p = stiff.m_PileShuJu;
+  HPZ_ZM h;
+  ASSERT_EQ(h.SetData(&p), 1);
+  h.press_num = stiff.m_HPZ.press_num;
+  for (int i = 0; i < h.press_num; ++i)
+    h.press_depth[i] = stiff.m_HPZ.press_depth[i], h.press_above[i] = stiff.m_HPZ.press_above[i],
+    h.press_below[i] = stiff.m_HPZ.press_below[i];
+  h.normal_k = 50, h.reverse_k = 50, h.elem_len = 0.5f;
+  ASSERT_EQ(h.calculate_DTQ(), 1);
+  ASSERT_EQ(static_cast<size_t>(h.node_num), stiff.m_fU.size());
+  EXPECT_NEAR(stiff.m_fU[0], -h.node[0].disp[0], 0.05);
 }

@@ -12,6 +12,7 @@
 #include "murus/jisuan.h"
 
 class CDTQ_ZhuangBan;
+class PJ_BEAM_GX;
 
 class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
  public:
@@ -23,20 +24,34 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   int Cal_TuYaLi(int c, float unused, CDTQ_ZhuangBan* m);
   // The pile of the current case on its elastic supports; 0 when the pile model refuses it.
   int NeiLi_JiSuan(CDTQ_ZhuangBan* m);
-  // The backfill behind the pile from its top down to the excavation level, into soil
-  // (the caller's); 0 when its layers cannot be held.
-  static int Create_soil_date_Back(const CDTQ_ZhuangBan& m, soil_date_xy* soil);
+  // The backfill behind the pile of the calculated item from its top down to the excavation
+  // level, into soil (the caller's); 0 when its layers cannot be held.
+  int Create_soil_date_Back(soil_date_xy* soil);
   // The summary, the point table and, where the code checks it, the lateral bearing
   // capacity of the embedded part with its verdicts.
-  void Write_NeiLi(CDTQ_ZhuangBan* m);
-  // The pile's bars and stirrups at every point; 0 when a section cannot carry its forces.
+  void Write_NeiLi(CLiMian_ZQSNTShuJu* pData);
   // A round pile's bars at every point: the highway code's pile design under edition 2004,
   // else the building code's with its bars even round it or in two arcs; 0 when a point
   // cannot be designed.
   int RoundPile(CDTQ_ZhuangBan* m);
+  // The pile's bars and stirrups at every point; whether every section carries its forces is
+  // m_nPeiJin_OK.
   int PeiJin_JiSuan(CDTQ_ZhuangBan* m);
-  // The plates of each type spanning between the piles under the pressure at their lower edge.
+  // The plates of each type spanning between the piles under the pressure at their lower edge;
+  // whether they all hold is m_nBan_OK.
   int Ban_JiSuan(CDTQ_ZhuangBan* m);
+  // A beam design's first two over-limit messages, into the rich-text book only.
+  void Out_CJXX(PJ_BEAM_GX* pBeam);
+  // The thrust's figures in row nRow of the current drawing with the row's caption; 0 without a
+  // drawing.
+  int Draw_TuYaLi_Tu(CDTQ_ZhuangBan* m, int nRow, const char* szTitle);
+  // The pile's moment, shear, displacement and soil reaction in row nRow of the current drawing;
+  // 0 without a drawing.
+  int Draw_NeiLi(CDTQ_ZhuangBan* m, int nRow, const char* szTitle);
+  // The soil reaction (p1, p2) with the lateral capacity (r1, r2) over the depths z, which it
+  // turns into levels in place; 0 without a drawing.
+  static int Draw_NeiLi_QuXian2(CBase_SGT* pSGT, float x, float y, int n, float* z, float* p1, float* p2, float* r1,
+                                float* r2, const char* szLabel);
   static const char* NotYetCalculated(const CDTQ_ZhuangBan& m);
 
   CPile_ShuJu m_PileShuJu;
