@@ -383,6 +383,9 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     T = m_fEx + E - SX;
     keyOk = m_bTuSunQiangDu_OK != 0;
     SlideWithAdded(a, mu, T, R, keyActs);
+    // A key the base pressure does not reach leaves the wall as if it had none, and the
+    // highway stability equation then judges it as any wall without a key.
+    if (!keyActs && !m_bAnchorWall) m->m_bTuSun = 0;
   } else if (!inclined) {
     R = (V0 + m_fEy) * mu - SY * mu, T = m_fEx + E - SX;
     SlideWithAdded(a, mu, T, R);
@@ -405,7 +408,8 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     R = std::max(0.0f, R - Ept);
   }
   T -= Ng;
-  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T, R);
+  // No line end: the verdict's block that follows opens with one.
+  Line(m_pFile, m_bAnchorWall ? "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n" : "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   m_fT_GK[m_nCurGK] = T, m_fR_GK[m_nCurGK] = R;
   // No driving force along the base: the wall cannot slide, whatever R is.
   const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);

@@ -1098,6 +1098,64 @@ TEST(GravityWall, SlidingLinesInTheBook) {
   }
 }
 
+// The sliding forces and the verdict's block: no empty line between them, whether the
+// verdict is a factor or the note on a negative force.
+TEST(GravityWall, SlidingForcesStandRightAboveTheirVerdict) {
+  for (const float push : {0.0f, 500.0f}) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f;
+    if (push > 0) {
+      w.m_nWaiLiNum = 1;
+      w.m_WaiLi[0].m_fX = 0, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = push, w.m_WaiLi[0].m_fJiao = 0;
+    }
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    char line[160];
+    std::snprintf(line, sizeof line, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n%%%%%%[VarnothScript", j.m_fT_GK[0],
+                  j.m_fR_GK[0]);
+    EXPECT_NE(book.find(line), std::string::npos) << push << "\n" << book.substr(book.find("(一) 滑动稳定性验算"), 600);
+  }
+}
+
+// Under highway a key whose base pressure ends short of it leaves a wall without a key, and
+// the stability equation with the partial factors judges it: 1.1·176·0.38 − 1.6·48 < 0 fails
+// the case although Kc = 0.38·176/48 = 1.39 passes. A key that acts keeps the equation out.
+TEST(GravityWall, KeyTheBasePressureMissesLeavesTheHighwayEquationToJudge) {
+  struct Case {
+    float BT1;
+    bool equation;
+  } cases[] = {{1.95f, true}, {0.5f, false}};
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.0f, w.m_fJiDiMoCa = 0.38f;
+    w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = c.BT1, w.m_fTuSun_BT = 0.3f, w.m_fTuSun_HT = 0.3f;
+    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 100, w.m_fTuSun_JianYingLi = 100;
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+    z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[4] = 1.6f, z.m_fZuHeXiShu = 1;
+    wall_test::WorkFolder work;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "key.txt";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const std::string book = ReadBook(work.File("key.txt"));
+    const size_t from = book.find("(一) 滑动稳定性验算"), to = book.find("(二) 倾覆稳定性验算");
+    ASSERT_LT(from, to);
+    const std::string part = book.substr(from, to - from);
+    EXPECT_EQ(part.find("凸榫不起作用") != std::string::npos, c.equation) << part;
+    EXPECT_EQ(part.find("    滑动稳定方程验算：") != std::string::npos, c.equation) << part;
+    if (!c.equation) continue;
+    EXPECT_NEAR(j.m_fKc_GK[0], 0.38 * 176 / 48, 0.005);
+    EXPECT_GT(j.m_fKc_GK[0], j.m_fKc_Req[0]);
+    EXPECT_NEAR(j.m_fHuaYi_FC_GK[0], 1.1 * 176 * 0.38 - 1.6 * 48, 0.05);
+    EXPECT_NE(part.find("滑动稳定方程不满足"), std::string::npos) << part;
+    EXPECT_FALSE(j.m_bOK_HuaYi);
+  }
+}
+
 // The base-pressure section in the wall's own order: the forces, the width with the
 // eccentricity, Zn, the pressures with their ratio, then the eccentricity verdict.
 // The overturning moments share their line with the verdict, as the sliding forces do.
