@@ -904,7 +904,8 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   const int ft = B->m_nJiChuLeiXing;
   const float tf = B->m_bJiChuDiQiSuan && (ft == 1 || ft == 4) ? FoundationHeight(*B) : 0.0f, H = -B->m_fZhongY + tf;
   float Ea, Ex, Ey, Zy;
-  Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY - tf, H, 0);
+  const float Hq = m_pZhongLi->Get_H_Qiang();
+  Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY - tf, Hq, 0);
   m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
   Out_TuYaLi(m_pFile, B.get(), H, Zy);
@@ -954,6 +955,8 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     float sEa, sEx, sEy, sZy;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
+    // Each section's thrust carries the loads and the seismic state of the case, as the whole wall's does.
+    Reset_h0_bDiZheng(c, B.get(), Hw, B->m_fZhongX - x[1], B->m_fZhongY, Hq, 0);
     if (!Cal_TuYaLi(B.get(), Hw, alfa0, B->m_fZhongX, sEa, sEx, sEy, sZy)) return 0;
     Out_TuYaLi(m_pFile, B.get(), Hw, sZy);
     if (!stop) DrawRow(B.get(), 1, "墙底面以上的土压力", Hw);
@@ -974,6 +977,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     float sEa, sEx, sEy, sZy;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
+    Reset_h0_bDiZheng(c, B.get(), Hs, B->m_fBeiPo * Hs, -Hs, Hq, 0);
     if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
     Out_TuYaLi(m_pFile, B.get(), Hs, sZy);
     if (!stop) DrawRow(B.get(), tf > 0 ? 2 : 1, "扩展台阶以上的土压力", Hs);

@@ -1006,6 +1006,44 @@ TEST(GravityWall, ThrustFromTheSlabsBaseLoadsTheFoundationChecks) {
   EXPECT_NEAR(j.m_fTau_GK[0][0], std::max(0.0, 48 - 0.4 * W) / B, 0.5);
 }
 
+// A section's thrust belongs to its case: in the ordinary case of a wall on a seismic site the
+// sections above the toe step (slot 1) and above a slab loaded from its base (slot 0) carry the
+// thrust of the same wall on a quiet site; in the seismic case they carry more.
+TEST(GravityWall, SectionThrustTakesTheSeismicStateOfItsCase) {
+  struct Case {
+    const char* what;
+    int slot;
+    std::function<void(CDTQ_ZhongLi&)> shape;
+  } cases[] = {
+      {"toe step", 1, [](CDTQ_ZhongLi& w) { w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f, w.m_fB2 = w.m_fH2 = 0; }},
+      {"slab", 0,
+       [](CDTQ_ZhongLi& w) {
+         w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1;
+         CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+         s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fGama = 23;
+         s.m_fFy = 300, s.m_fAs = 50, s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+         s.m_fSunTouKuan = 0.2f, s.m_fSunTouGao = 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi quiet = Block();
+    quiet.m_fB_Ding = 2.5f;
+    c.shape(quiet);
+    CDTQ_ZhongLi seismic = quiet;
+    seismic.m_nHuanJing = 2, seismic.m_nLieDu = 3;
+    CDTQ_JiSuan_ZhongLi q, s;
+    q.m_strBook = s.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(q, &quiet), 1) << c.what << q.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(s, &seismic), 1) << c.what << s.m_strError.GetString();
+    ASSERT_EQ(s.m_nGK, 2) << c.what;
+    const int k = c.slot;
+    EXPECT_NEAR(s.m_fJM_e_ZuHe[0][k], q.m_fJM_e_ZuHe[0][k], 1e-4) << c.what;
+    EXPECT_NEAR(s.m_fSigma1_GK[0][k], q.m_fSigma1_GK[0][k], 0.01) << c.what;
+    EXPECT_NEAR(s.m_fTau_GK[0][k], q.m_fTau_GK[0][k], 0.01) << c.what;
+    EXPECT_GT(s.m_fJM_e_ZuHe[1][k], q.m_fJM_e_ZuHe[0][k] + 0.001) << c.what;
+  }
+}
+
 // The toe steps grow first while they are narrower than a tenth of the wall height: from
 // 0.15 m straight to 0.2 m (h 1.5·b), then by the step up to H/10; beyond that the top widens.
 TEST(GravityWall, ToeStepsGrowToATenthOfTheHeightBeforeTheTopWidens) {
