@@ -633,6 +633,23 @@ TEST(GravityWall, HighwayStabilityEquationsCanFailAPassingFactor) {
   EXPECT_TRUE(g.m_bOK_GK[0]);
 }
 
+// The highway vehicle load behind a wall is set by the wall's height, not by the depth the
+// thrust reaches: on a base falling 0.5 m to the heel the 4 m wall takes q = 10 + 10·(10 − 4)/8
+// = 17.5 kPa, and the Rankine thrust over the 4.5 m back is ½·18·4.5²/3 + 17.5·4.5/3 = 87.0 kN.
+TEST(GravityWall, HighwayVehicleLoadFollowsTheWallHeight) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_fJiDiPoLv = 0.2f;
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = 14;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+  z.m_bCanYu[0] = z.m_bCanYu[4] = z.m_bCanYu[5] = 1, z.m_fZuHeXiShu = 1;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_fEx_GK[0], 0.5 * 18 * 4.5 * 4.5 / 3 + 17.5 * 4.5 / 3, 0.2);
+}
+
 // The block on a rectangular concrete slab 0.5 m thick that reaches 0.5 m in front
 // of the toe: the wall turns about the slab's front bottom corner, the base is
 // the slab's, and the cantilever is a beam loaded by the soil pressure under it.
