@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
@@ -915,6 +916,12 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   const int k = m_nCurGK;
   m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = Zy;
   LiXi_JiSuan(B.get(), m_pFile, nullptr);
+  // The loads on the slope as the case set-up left them (converted vehicles, the lines the case
+  // leaves off): the overall stability loads its slices with these, not with the input's.
+  std::vector<CHuanSuanTuZhu> caseLoads;
+  caseLoads.reserve(CDTQ_Base::kMaxPoXian * CPoMianXianDuan::kMaxTuZhu);
+  for (const CPoMianXianDuan& seg : B->m_PoXian)
+    caseLoads.insert(caseLoads.end(), std::begin(seg.m_TuZhu), std::end(seg.m_TuZhu));
   ShuiLi_Copy(m_ShuiMian_GK[k], m_ShuiMian), ShuiLi_Copy(m_ShuiBei_GK[k], m_ShuiBei);
   ShuiLi_Copy(m_ShuiDi_GK[k], m_ShuiDi), ShuiLi_Copy(m_ShuiDing_GK[k], m_ShuiDing);
   m_fE_DiZhen_GK[k] = m_fDiZhen_Px;
@@ -994,6 +1001,9 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     // The slip circle goes below the case's earth-pressure drawing. A stable circle does not
     // make a failed section pass: both must hold for the case.
     *A = *m_pZhongLi;
+    auto load = caseLoads.begin();
+    for (CPoMianXianDuan& seg : A->m_PoXian)
+      for (CHuanSuanTuZhu& t : seg.m_TuZhu) t = *load++;
     const std::string stem = A->m_strBaseName.GetString();
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] = (stem + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();

@@ -650,6 +650,31 @@ TEST(GravityWall, HighwayVehicleLoadFollowsTheWallHeight) {
   EXPECT_NEAR(j.m_fEx_GK[0], 0.5 * 18 * 4.5 * 4.5 / 3 + 17.5 * 4.5 / 3, 0.2);
 }
 
+// The overall stability of a case loads its slices with the case's loads: the highway vehicle
+// converted for the case lowers the factor of the circle under the fill, and a combination that
+// leaves the vehicle off has the factor of the wall with no load at all.
+TEST(GravityWall, OverallStabilityCarriesTheLoadsOfItsCase) {
+  auto factor = [](int loads, int vehicle) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f;
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    w.m_PoXian[0].m_nTuZhuNum = loads, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = 14;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+    z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_bCanYu[5] = vehicle, z.m_fZuHeXiShu = 1;
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.3f;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    return j.m_fWD_K_ZuHe[0];
+  };
+  const float none = factor(0, 0), off = factor(1, 0), on = factor(1, 1);
+  ASSERT_GT(none, 0.0f);
+  EXPECT_NEAR(off, none, 1e-4f);
+  EXPECT_LT(on, none - 0.005f);
+}
+
 // The block on a rectangular concrete slab 0.5 m thick that reaches 0.5 m in front
 // of the toe: the wall turns about the slab's front bottom corner, the base is
 // the slab's, and the cantilever is a beam loaded by the soil pressure under it.
