@@ -954,7 +954,10 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   if (stop && !m_bOK_JiChu) return 0;
   *A = *m_pZhongLi;
   Line(m_pFile, m_bJiChuSection ? "(五) 墙底截面强度验算\n" : "(四) 墙底截面强度验算\n");
-  if (tf > 0) {
+  // With the thrust taken from the foundation's base the wall body's own thrust is told and drawn
+  // for its section, even where no foundation adds height and it is the whole wall's again.
+  const bool ownThrust = tf > 0 || (m_pZhongLi->m_bJiChuDiQiSuan == 1 && !m_bAnchorWall);
+  if (ownThrust) {
     // The wall's own section takes the thrust on the wall alone.
     *B = *m_pZhongLi;
     B->GetQiangJiaoDian(x, y);
@@ -987,7 +990,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     Reset_h0_bDiZheng(c, B.get(), Hs, B->m_fBeiPo * Hs, -Hs, Hq, 0);
     if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
     Out_TuYaLi(m_pFile, B.get(), Hs, sZy);
-    if (!stop) DrawRow(B.get(), tf > 0 ? 2 : 1, "扩展台阶以上的土压力", Hs);
+    if (!stop) DrawRow(B.get(), ownThrust ? 2 : 1, "扩展台阶以上的土压力", Hs);
     m_fEa = sEa * f, m_fEx = sEx * f, m_fEy = sEy * f, m_fZy = sZy;
     m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
     Line(m_pFile, "  [强度验算]\n");

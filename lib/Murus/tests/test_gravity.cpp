@@ -1585,6 +1585,38 @@ TEST(GravityWall, CaseDrawingHasARowForEachSection) {
   }
 }
 
+// With the thrust taken from the foundation's base but no slab or cap under the wall, the wall
+// body's thrust is still told for its section (the whole wall's again: 4 m, Ea = ½·18·4²/3 = 48)
+// and drawn in its own row, the step-top row below it, and the section's results do not move.
+TEST(GravityWall, ThrustFromTheBaseWithoutAFoundationStillTellsTheWallBodysOwn) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
+  w.SetFileName("plain");
+  CDTQ_JiSuan_ZhongLi plain;
+  ASSERT_EQ(wall_test::Calculate(plain, &w), 1) << plain.m_strError.GetString();
+  w.m_bJiChuDiQiSuan = 1;
+  w.SetFileName("wall1");
+  CDTQ_JiSuan_ZhongLi j;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+  const size_t from = book.find("(五) 墙底截面强度验算"), to = book.find("(六) 台顶截面强度验算");
+  ASSERT_LT(from, to);
+  const std::string part = book.substr(from, to - from);
+  EXPECT_NE(part.find("  [土压力计算] 计算高度为 4.000(m)处的朗肯主动土压力\n"), std::string::npos) << part;
+  EXPECT_NE(part.find("Ea=48.000(kN)"), std::string::npos) << part;
+  EXPECT_NEAR(j.m_fSigma1_GK[0][0], plain.m_fSigma1_GK[0][0], 0.01);
+  EXPECT_NEAR(j.m_fSigma1_GK[0][1], plain.m_fSigma1_GK[0][1], 0.01);
+  std::ifstream in(work.File("wall1_ZL_TYL1.DXF"), std::ios::binary);
+  ASSERT_TRUE(in.good());
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string dxf = enc::GbkToUtf8(ss.str());
+  const size_t body = dxf.find("墙底面以上的土压力"), step = dxf.find("扩展台阶以上的土压力");
+  EXPECT_NE(body, std::string::npos);
+  EXPECT_NE(step, std::string::npos);
+}
+
 // Under Rankine the whole wall's diagram stands 12000 units across, as the lower rows' do,
 // whatever the slope of the face puts the toe at.
 TEST(GravityWall, TheRankineDiagramOfTheWholeWallStandsWhereTheRowsPutTheirs) {
