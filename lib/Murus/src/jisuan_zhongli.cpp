@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
@@ -377,6 +378,9 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     T = m_fEx + E - SX;
     keyOk = m_bTuSunQiangDu_OK != 0;
     SlideWithAdded(a, mu, T, R, keyActs);
+    // A key the base pressure does not reach leaves the wall as if it had none, and the
+    // highway stability equation then judges it as any wall without a key.
+    if (!keyActs && !m_bAnchorWall) m->m_bTuSun = 0;
   } else if (!inclined) {
     R = (V0 + m_fEy) * mu - SY * mu, T = m_fEx + E - SX;
     SlideWithAdded(a, mu, T, R);
@@ -399,7 +403,8 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     R = std::max(0.0f, R - Ept);
   }
   T -= Ng;
-  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T, R);
+  // No line end: the verdict's block that follows opens with one.
+  Line(m_pFile, m_bAnchorWall ? "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n" : "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   m_fT_GK[m_nCurGK] = T, m_fR_GK[m_nCurGK] = R;
   // No driving force along the base: the wall cannot slide, whatever R is.
   const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
@@ -895,7 +900,8 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   const int ft = B->m_nJiChuLeiXing;
   const float tf = B->m_bJiChuDiQiSuan && (ft == 1 || ft == 4) ? FoundationHeight(*B) : 0.0f, H = -B->m_fZhongY + tf;
   float Ea, Ex, Ey, Zy;
-  Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY - tf, H, 0);
+  const float Hq = m_pZhongLi->Get_H_Qiang();
+  Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY - tf, Hq, 0);
   m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
   Out_TuYaLi(m_pFile, B.get(), H, Zy);
@@ -905,6 +911,12 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   const int k = m_nCurGK;
   m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = Zy;
   LiXi_JiSuan(B.get(), m_pFile, nullptr);
+  // The loads on the slope as the case set-up left them (converted vehicles, the lines the case
+  // leaves off): the overall stability loads its slices with these, not with the input's.
+  std::vector<CHuanSuanTuZhu> caseLoads;
+  caseLoads.reserve(CDTQ_Base::kMaxPoXian * CPoMianXianDuan::kMaxTuZhu);
+  for (const CPoMianXianDuan& seg : B->m_PoXian)
+    caseLoads.insert(caseLoads.end(), std::begin(seg.m_TuZhu), std::end(seg.m_TuZhu));
   ShuiLi_Copy(m_ShuiMian_GK[k], m_ShuiMian), ShuiLi_Copy(m_ShuiBei_GK[k], m_ShuiBei);
   ShuiLi_Copy(m_ShuiDi_GK[k], m_ShuiDi), ShuiLi_Copy(m_ShuiDing_GK[k], m_ShuiDing);
   m_fE_DiZhen_GK[k] = m_fDiZhen_Px;
@@ -937,7 +949,10 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   if (stop && !m_bOK_JiChu) return 0;
   *A = *m_pZhongLi;
   Line(m_pFile, m_bJiChuSection ? "(五) 墙底截面强度验算\n" : "(四) 墙底截面强度验算\n");
-  if (tf > 0) {
+  // With the thrust taken from the foundation's base the wall body's own thrust is told and drawn
+  // for its section, even where no foundation adds height and it is the whole wall's again.
+  const bool ownThrust = tf > 0 || (m_pZhongLi->m_bJiChuDiQiSuan == 1 && !m_bAnchorWall);
+  if (ownThrust) {
     // The wall's own section takes the thrust on the wall alone.
     *B = *m_pZhongLi;
     B->GetQiangJiaoDian(x, y);
@@ -945,6 +960,8 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     float sEa, sEx, sEy, sZy;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
+    // Each section's thrust carries the loads and the seismic state of the case, as the whole wall's does.
+    Reset_h0_bDiZheng(c, B.get(), Hw, B->m_fZhongX - x[1], B->m_fZhongY, Hq, 0);
     if (!Cal_TuYaLi(B.get(), Hw, alfa0, B->m_fZhongX, sEa, sEx, sEy, sZy)) return 0;
     Out_TuYaLi(m_pFile, B.get(), Hw, sZy);
     if (!stop) DrawRow(B.get(), 1, "墙底面以上的土压力", Hw);
@@ -965,9 +982,10 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     float sEa, sEx, sEy, sZy;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
+    Reset_h0_bDiZheng(c, B.get(), Hs, B->m_fBeiPo * Hs, -Hs, Hq, 0);
     if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
     Out_TuYaLi(m_pFile, B.get(), Hs, sZy);
-    if (!stop) DrawRow(B.get(), tf > 0 ? 2 : 1, "扩展台阶以上的土压力", Hs);
+    if (!stop) DrawRow(B.get(), ownThrust ? 2 : 1, "扩展台阶以上的土压力", Hs);
     m_fEa = sEa * f, m_fEx = sEx * f, m_fEy = sEy * f, m_fZy = sZy;
     m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
     Line(m_pFile, "  [强度验算]\n");
@@ -981,6 +999,9 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     // The slip circle goes below the case's earth-pressure drawing. A stable circle does not
     // make a failed section pass: both must hold for the case.
     *A = *m_pZhongLi;
+    auto load = caseLoads.begin();
+    for (CPoMianXianDuan& seg : A->m_PoXian)
+      for (CHuanSuanTuZhu& t : seg.m_TuZhu) t = *load++;
     const std::string stem = A->m_strBaseName.GetString();
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] = (stem + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
