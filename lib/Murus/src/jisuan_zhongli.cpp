@@ -990,7 +990,9 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] = (stem + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
     const int heading = (m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6) - (m_bJiChuSection ? 0 : 1);
-    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix) && m_bOK_JieMian;
+    // The anchored wall names its slip-circle drawing by the combination's number.
+    m_bOK_JieMian =
+        Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix, m_bAnchorWall ? c : -1) && m_bOK_JieMian;
   }
   return 1;
 }
@@ -1418,6 +1420,11 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
     p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;
     if (p->m_nJiChuLeiXing == 2) p->m_JcTaiJie = own->m_JcTaiJie;
     if (p->m_nJiChuLeiXing == 1) p->m_JcHNTDiBan = own->m_JcHNTDiBan;
+  }
+  if (m_bAnchorWall && all) {
+    // The anchored wall's caller keeps each combination as calculated, with its allowable values.
+    p->m_nZuHeNum = own->m_nZuHeNum;
+    for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) p->m_ZuHe[i] = own->m_ZuHe[i];
   }
   m_pZhongLi = p;
   return all;

@@ -133,7 +133,7 @@ TEST(AnchorWall, SectionsAreNumberedWithoutAFoundationCheck) {
     EXPECT_NE(book.find("\n[容许应力法]:\n    法向应力检算:\n"), std::string::npos);
     for (const char* t : {"基础强度验算", "(四) 基础验算", "(六) 墙底截面", "(七) 整体稳定验算", "\n[容许应力法]: \n    法向"})
       EXPECT_EQ(book.find(t), std::string::npos) << t;
-    EXPECT_TRUE(std::ifstream(work.File("yyl1_YYL_ZTWD1.DXF")).good());
+    EXPECT_TRUE(std::ifstream(work.File("yyl1_YYL_ZTWD0.DXF")).good());  // the first combination's number
   }
 }
 
@@ -361,4 +361,69 @@ TEST(AnchorWall, RankineThrustReachesUpToTheFillAboveTheHeel) {
   const double Hv = 5 + 1.25 / 3, Ea = 0.5 * 18 * Hv * Hv * Ka;
   EXPECT_NEAR(j.m_fEa_GK[0], Ea, 0.005 * Ea);
   EXPECT_NE(book.find("  [土压力计算] 计算高度为 5.417(m)处的朗肯主动土压力\n"), std::string::npos);
+}
+
+// The slip circle's drawing carries the combination's number, which differs from its place in the
+// list wherever the list skips numbers; the earth-pressure drawing keeps the place.
+TEST(AnchorWall, SlipCircleDrawingIsNamedByTheCombinationsNumber) {
+  struct Case {
+    int standard, site;
+    std::vector<int> numbers;
+    std::vector<const char*> absent;
+  } cases[] = {
+      {BZ_TONGYONG, 0, {0}, {"yyl1_YYL_ZTWD1.DXF"}},
+      {BZ_TONGYONG, 2, {0, 1}, {"yyl1_YYL_ZTWD2.DXF"}},
+      {BZ_TIELU, 2, {0, 4}, {"yyl1_YYL_ZTWD1.DXF", "yyl1_YYL_ZTWD2.DXF"}},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = c.standard, w.m_nHuanJing = c.site, w.m_nLieDu = 3;
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.0f;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    w.SetFileName("yyl1");
+    CDTQ_JiSuan_YuYingLi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(j.m_nGK, static_cast<int>(c.numbers.size())) << c.standard << "/" << c.site;
+    for (size_t p = 0; p < c.numbers.size(); ++p) {
+      EXPECT_EQ(j.m_nCode[p], c.numbers[p]);
+      const std::string circle = "yyl1_YYL_ZTWD" + std::to_string(c.numbers[p]) + ".DXF";
+      EXPECT_TRUE(std::ifstream(work.File(circle)).good()) << circle;
+      const std::string thrust = "yyl1_YYL_TYL" + std::to_string(p + 1) + ".DXF";
+      EXPECT_TRUE(std::ifstream(work.File(thrust)).good()) << thrust;
+    }
+    for (const char* f : c.absent) EXPECT_FALSE(std::ifstream(work.File(f)).good()) << f;
+  }
+}
+
+// A run that ends leaves the item on the natural base it was checked on, with each combination's
+// allowable values as calculated; a refused run leaves every one of them as it was.
+TEST(AnchorWall, CallersModelTakesTheNaturalBaseAndEachCombinationsAllowableValues) {
+  struct Case {
+    int standard, site, foundation;
+  } cases[] = {{BZ_TONGYONG, 0, 1}, {BZ_TONGYONG, 2, 3}, {BZ_TIELU, 2, 4}};
+  for (const Case& c : cases) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = c.standard, w.m_nHuanJing = c.site, w.m_nLieDu = 3, w.m_nJiChuLeiXing = c.foundation;
+    for (CDTQ_HeZaiZuHe& z : w.m_ZuHe) z.m_fXiShuA = z.m_fXiShuB = z.m_fXiShuC = z.m_fXiShuD = 9;
+    CDTQ_YuYingLi refused = w;
+    refused.m_fMaoGanJianJu = 0;
+    CDTQ_JiSuan_YuYingLi r;
+    r.m_strBook = "";
+    EXPECT_EQ(r.JiSuan(&refused), 0);
+    EXPECT_EQ(refused.m_nJiChuLeiXing, c.foundation);
+    EXPECT_EQ(refused.m_ZuHe[0].m_fXiShuA, 9);
+
+    CDTQ_JiSuan_YuYingLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    EXPECT_EQ(w.m_nJiChuLeiXing, 0) << c.foundation;
+    ASSERT_EQ(w.m_nZuHeNum, j.m_nGK);
+    for (int i = 0; i < j.m_nGK; ++i) {
+      EXPECT_EQ(std::string(w.m_ZuHe[i].m_strZuHeMing.GetString()), j.m_strGK[i].GetString());
+      EXPECT_FLOAT_EQ(w.m_ZuHe[i].m_fXiShuA, j.m_fKc_Req[i]) << i;
+      EXPECT_FLOAT_EQ(w.m_ZuHe[i].m_fXiShuB, j.m_fK0_Req[i]) << i;
+      EXPECT_NE(w.m_ZuHe[i].m_fXiShuD, 9) << i;
+    }
+  }
 }
