@@ -900,7 +900,14 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   const int ft = B->m_nJiChuLeiXing;
   const float tf = B->m_bJiChuDiQiSuan && (ft == 1 || ft == 4) ? FoundationHeight(*B) : 0.0f, H = -B->m_fZhongY + tf;
   float Ea, Ex, Ey, Zy;
-  Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY - tf, H, 0);
+  // The anchored wall spreads its vehicles over the height the thrust acts on (up to the fill above
+  // the top on an imaginary back) and takes the loads that go by wall height at the wall's height.
+  float hLoads = H, hWall = H;
+  if (m_bAnchorWall) {
+    hWall = B->Get_H_Qiang();
+    if (B->m_nTuYaLiFangFa != 0) m_TuYaLi_LangKen.m_fJXQB_X = B->m_fZhongX, hLoads += m_TuYaLi_LangKen.Get_JXQB_y(B.get());
+  }
+  Reset_h0_bDiZheng(c, B.get(), hLoads, B->m_fZhongX - x[1], B->m_fZhongY - tf, hWall, 0);
   m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
   Out_TuYaLi(m_pFile, B.get(), H, Zy);

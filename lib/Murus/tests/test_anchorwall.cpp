@@ -427,3 +427,65 @@ TEST(AnchorWall, CallersModelTakesTheNaturalBaseAndEachCombinationsAllowableValu
     }
   }
 }
+
+namespace {
+// A highway anchored wall with one load on its level fill; its first combination's thrust.
+float HighwayThrust(int method, float baseSlope, int kind, float h0) {
+  CDTQ_YuYingLi w = Wall();
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nTuYaLiFangFa = method, w.m_fJiDiPoLv = baseSlope;
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  t.m_nGongLu = kind, t.m_fH0 = h0, t.m_fJuLi = 0, t.m_fB0 = w.m_PoXian[0].m_fDx;
+  CDTQ_JiSuan_YuYingLi j;
+  j.m_strBook = "";
+  EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  return j.m_fEx_GK[0];
+}
+}  // namespace
+
+// The vehicle load behind a wall goes by the wall's height (20 kPa up to 2 m, 10 kPa from 10 m):
+// an inclined base that puts the heel deeper does not make the wall taller for its traffic.
+TEST(AnchorWall, VehicleLoadByHeightTakesTheWallsHeight) {
+  const float H = CDTQ_YuYingLi().m_fH, q = 10 + 10 * (10 - H) / 8;  // kPa, H between 2 and 10 m
+  struct Case {
+    int method;
+    float baseSlope;
+  } cases[] = {{0, 0}, {0, 0.2f}, {1, 0}, {1, 0.2f}};
+  for (const Case& c : cases) {
+    const float byHeight = HighwayThrust(c.method, c.baseSlope, 14, 0);
+    const float asColumn = HighwayThrust(c.method, c.baseSlope, 12, q / Wall().m_fTianTu_Gama);
+    const float none = HighwayThrust(c.method, c.baseSlope, 12, 0);
+    EXPECT_GT(byHeight, none + 10) << c.method << "/" << c.baseSlope;
+    EXPECT_NEAR(byHeight, asColumn, 0.01) << c.method << "/" << c.baseSlope;
+  }
+}
+
+// A highway vehicle spreads along the wall over the height its thrust is worked out for: on an
+// imaginary back that height reaches up to the rising fill above the heel, as the book heads it.
+TEST(AnchorWall, VehicleSpreadsOverTheHeightOfItsThrust) {
+  const float rise = 2, run = 20, beta = std::atan2(rise, run), tan30 = std::tan(0.5235988f);
+  for (int method : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nTuYaLiFangFa = method, w.m_fJiDiPoLv = 0;
+    w.m_PoXian[0].m_fDx = run, w.m_PoXian[0].m_fDy = rise, w.m_PoXian[0].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+    t.m_nGongLu = 9, t.m_fJuLi = 0.5f;  // a class whose spread grows with depth below the load
+    CDTQ_JiSuan_YuYingLi j;
+    int r = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    const size_t at = book.find("布置宽度B0="), hcAt = book.find("[土压力计算] 计算高度为 ", at);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_NE(hcAt, std::string::npos);
+    float B0 = 0, L0 = 0, hc = 0;
+    ASSERT_EQ(std::sscanf(book.c_str() + at, "布置宽度B0=%f(m) 分布长度L0=%f(m)", &B0, &L0), 2);
+    ASSERT_EQ(std::sscanf(book.c_str() + hcAt, "[土压力计算] 计算高度为 %f(m)", &hc), 1);
+    if (method != 0) {
+      EXPECT_GT(hc, w.m_fH + 0.1f);  // the fill above the heel counts
+    }
+    // The load's middle stands above the wall top by the slope over its distance and half its width.
+    const float yc = std::sin(beta) * (t.m_fJuLi + B0 / 2);
+    EXPECT_NEAR(L0, std::min(13 + 2 * (hc / 2 + yc) * tan30, 20.0f), 0.002) << method;
+  }
+}
