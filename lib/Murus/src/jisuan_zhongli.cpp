@@ -1385,7 +1385,9 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   if (sizing) {
     for (int i = 0; i < m_nGK; ++i) {
       m_nCurGK = i;
-      if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
+      // The anchored wall that finds no passing size is still checked and booked at the sizes
+      // reached, which it keeps; the engineer has been told the sizing failed.
+      if (!JiSuan_OneZuhe(m_nCode[i], 0) && !m_bAnchorWall) all = 0;
     }
   }
   CString book = m_strBook;

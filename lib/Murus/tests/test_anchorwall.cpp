@@ -489,3 +489,28 @@ TEST(AnchorWall, VehicleSpreadsOverTheHeightOfItsThrust) {
     EXPECT_NEAR(L0, std::min(13 + 2 * (hc / 2 + yc) * tan30, 20.0f), 0.002) << method;
   }
 }
+
+// A sizing that finds no passing size is told as such, and the run still checks and books the wall
+// at the sizes it reached, which the item keeps.
+TEST(AnchorWall, SizingThatFindsNoSizeBooksAndKeepsTheSizesReached) {
+  wall_test::WorkFolder work;
+  CDTQ_YuYingLi w = Wall();
+  w.m_nJiSuanMuBiao = 1, w.m_fChengZaiLi = 1;  // no width carries the base on 1 kPa
+  w.SetFileName("yyl1");
+  CDTQ_JiSuan_YuYingLi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  // From 0.5 m in steps of 1 m up to the 10 m limit.
+  EXPECT_NEAR(w.m_fB_Ding, 10.5f, 1e-4);
+  bool told = false;
+  for (const JsMessage& m : MessageLog())
+    told = told || (m.level == 201 && std::string(m.text.GetString()) == "自动设计截面失败，请您手动设计 !");
+  EXPECT_TRUE(told);
+  std::ifstream in(work.File("yyl1_YYL.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  EXPECT_NE(book.find("第 1 种情况:  一般情况\n"), std::string::npos);
+  EXPECT_NE(book.find("地基平均承载力验算不满足"), std::string::npos);
+  EXPECT_EQ(book.find("自动设计截面失败"), std::string::npos);
+  EXPECT_NE(book.find("    墙顶宽: 10.500(m)\n"), std::string::npos);  // the wall the book checks
+}
