@@ -900,8 +900,13 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   const int ft = B->m_nJiChuLeiXing;
   const float tf = B->m_bJiChuDiQiSuan && (ft == 1 || ft == 4) ? FoundationHeight(*B) : 0.0f, H = -B->m_fZhongY + tf;
   float Ea, Ex, Ey, Zy;
-  const float Hq = m_pZhongLi->Get_H_Qiang();
-  Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY - tf, Hq, 0);
+  // Loads that go by wall height take the wall's height. The anchored wall also spreads its
+  // vehicles over the height the thrust acts on (up to the fill above the top on an imaginary back).
+  float hLoads = H;
+  const float hWall = B->Get_H_Qiang();
+  if (m_bAnchorWall && B->m_nTuYaLiFangFa != 0)
+    m_TuYaLi_LangKen.m_fJXQB_X = B->m_fZhongX, hLoads += m_TuYaLi_LangKen.Get_JXQB_y(B.get());
+  Reset_h0_bDiZheng(c, B.get(), hLoads, B->m_fZhongX - x[1], B->m_fZhongY - tf, hWall, 0);
   m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
   Out_TuYaLi(m_pFile, B.get(), H, Zy);
@@ -1006,7 +1011,9 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] = (stem + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
     const int heading = (m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6) - (m_bJiChuSection ? 0 : 1);
-    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix) && m_bOK_JieMian;
+    // The anchored wall names its slip-circle drawing by the combination's number.
+    m_bOK_JieMian =
+        Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix, m_bAnchorWall ? c : -1) && m_bOK_JieMian;
   }
   return 1;
 }
@@ -1394,7 +1401,9 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   if (sizing) {
     for (int i = 0; i < m_nGK; ++i) {
       m_nCurGK = i;
-      if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
+      // The anchored wall that finds no passing size is still checked and booked at the sizes
+      // reached, which it keeps; the engineer has been told the sizing failed.
+      if (!JiSuan_OneZuhe(m_nCode[i], 0) && !m_bAnchorWall) all = 0;
     }
   }
   CString book = m_strBook;
@@ -1436,6 +1445,11 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
     p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;
     if (p->m_nJiChuLeiXing == 2) p->m_JcTaiJie = own->m_JcTaiJie;
     if (p->m_nJiChuLeiXing == 1) p->m_JcHNTDiBan = own->m_JcHNTDiBan;
+  }
+  if (m_bAnchorWall && all) {
+    // The anchored wall's caller keeps each combination as calculated, with its allowable values.
+    p->m_nZuHeNum = own->m_nZuHeNum;
+    for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) p->m_ZuHe[i] = own->m_ZuHe[i];
   }
   m_pZhongLi = p;
   return all;
