@@ -563,7 +563,10 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   float& T2 = m_fHuaYi_DiJiTu_JiSuan[0];
   float& R2 = m_fHuaYi_DiJiTu_JiSuan[1];
   m_bOK_HuaYi_DiJiTu = 1, T2 = R2 = m_fHuaYi_DiJiTu_JiSuan[2] = 0, m_fKc2_GK[k] = 0;
-  if (inclined && m_bSoilPlane) {
+  // A key in the base (one that acts, or one still to be designed) ties the wall to the soil
+  // below it: the wedge under the base has no plane of its own to slide on.
+  const bool keyInBase = m->m_bTuSun && (keyDesign || keyActs);
+  if (inclined && m_bSoilPlane && !keyInBase) {
     float gs = m->m_fDiJi_Gama;
     if (m->IsJinShui() && (m_fQiangDi_Y1 < murus::ShuiWei_Nei(*m) || m_fQiangDi_Y2 < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
     const float dW = 0.5f * m_fQiangDi_B * (m_fQiangDi_Y2 - m_fQiangDi_Y1) * gs, f2 = m->m_fDiJiMoCa2;
@@ -858,7 +861,10 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
 int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   m_bOK_HuaYi = m_bOK_HuaYi_DiJiTu = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JieMian = m_nQiangZhi = m_nQiangZhong = 1;
   auto B = std::make_unique<CDTQ_XuanBi>(*m_pXuanBi);
-  if (!Cal_TuYaLi(c, -1, B.get())) return 0;
+  if (!Cal_TuYaLi(c, -1, B.get())) {
+    m_bCaseFailed = 1;
+    return 0;
+  }
   LiXi_JiSuan(B.get(), m_pFile);
   const int k = m_nCurGK;
   float x[20], y[20];
@@ -872,8 +878,9 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   CDTQ_XuanBi* A = B.get();
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bOK_HuaYi = HuaYi_YanSuan(A);
-  // A key design run asks the sliding check alone: the case is the key found.
-  if (m_bTuSunSheJi || (A->m_bTuSun && A->m_nTuSunSheJi == 1)) return m_TuSun[k].m_nState != 1;
+  // A key design run asks the sliding check alone; the case ends there, its key (or the design's
+  // failure) in its record.
+  if (m_bTuSunSheJi || (A->m_bTuSun && A->m_nTuSunSheJi == 1)) return 0;
   if (stop && !m_bOK_HuaYi) return 0;
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
   m_bOK_QingFu = QingFu_YanSuan(A);
@@ -918,11 +925,15 @@ int CDTQ_JiSuan_XuanBi::JiSuan_OneZuhe(int c, int) {
     m_pXuanBi->m_ZuHe[i] = m->m_ZuHe[i];
   m_bDiZhen = s;
   m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
+  m_bCaseFailed = 0;
   const int ok = YanSuan(c, 0);
   const bool keyDesign = m_bTuSunSheJi || (m_pXuanBi->m_bTuSun && m_pXuanBi->m_nTuSunSheJi == 1);
-  m_bOK_GK[m_nCurGK] =
-      keyDesign ? ok : ok && m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu && m_bOK_QingFu && m_bOK_DiJi && m_nQiangZhi && m_nQiangZhong && m_bOK_JieMian;
-  return ok;
+  m_bOK_GK[m_nCurGK] = m_bCaseFailed ? 0
+                       : keyDesign   ? m_TuSun[m_nCurGK].m_nState != 1
+                                     : ok && m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu && m_bOK_QingFu && m_bOK_DiJi && m_nQiangZhi &&
+                                         m_nQiangZhong && m_bOK_JieMian;
+  // A case ends whatever its checks found; only a thrust that cannot be found stops the run.
+  return m_bCaseFailed ? 0 : 1;
 }
 
 
@@ -1066,7 +1077,6 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
 }
 
 int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
-  KeepGuiFan keep;
   if (const char* refused = NotYetCalculated(*p)) {
     m_strError = refused;
     tell_error(1, refused);
@@ -1091,6 +1101,12 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
     book = own->m_strBaseName + "_XB.TXT";
   // A key design alone has a book of its own, in the work folder as the others are.
   if (m_bTuSunSheJi) book = Murus_IsPlainStem(own->m_strBaseName) ? CString("TuSunDesign.dat") : CString();
+  // A run that does not end leaves the results of the last one that did.
+  CWallKeptFiles kept;
+  kept.KeepDrawings(*own, "_XB", m_nGK, m_nCode);
+  kept.Keep(own->m_strResultRtf[0]);
+  if (!book.IsEmpty()) kept.Keep(book);
+  if (Murus_IsPlainStem(own->m_strBaseName)) kept.Keep(own->m_strBaseName + ".RES");
   if (!book.IsEmpty()) m_pFile = OpenBook(book);
   static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
@@ -1100,17 +1116,27 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
   Out_YuanShiTiaoJian(m_pFile, *own, true);
   Out_FenXiangXiShu(m_pFile, *own, true);
-  int all = 1;
+  auto failed = [&] {
+    if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+    m_pXuanBi = p;
+    return 0;
+  };
   for (int i = 0; i < m_nGK; ++i) {
     Line(m_pFile, "%s\n", CString('=', 69).GetString());
     Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
     Out_ZuHeTiaoJian(m_pFile, *own, i);
     m_nCurGK = i;
-    if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
+    if (!JiSuan_OneZuhe(m_nCode[i], 0)) return failed();
   }
   // A key design run has no other results to sum up.
   if (!KeyOnly(*own)) Out_Result_Worst(m_pFile);
-  if (!CloseBook(m_pFile, *own, book)) all = 0;
-  m_pXuanBi = nullptr;
-  return all;
+  if (!CloseBook(m_pFile, *own, book)) return failed();
+  kept.Done();
+  // What the run settles on the wall is the caller's: no automatic design and no foundation for
+  // this wall, and the combinations with their names and factors.
+  p->m_nJiSuanMuBiao = 0, p->m_nJiChuLeiXing = 0;
+  p->m_nZuHeNum = own->m_nZuHeNum;
+  for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) p->m_ZuHe[i] = own->m_ZuHe[i];
+  m_pXuanBi = p;
+  return 1;
 }

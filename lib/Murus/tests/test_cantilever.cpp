@@ -114,18 +114,45 @@ TEST(CantileverWall, CoulombOnTheImaginaryBack) {
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / j.m_fEx_GK[0], 0.002);
 }
 
-TEST(CantileverWall, RunLeavesModelAndEditionAsTheyWere) {
-  CDTQ_XuanBi w = Wall(1);
-  w.m_nJiSuanMuBiao = 1, w.m_nJiChuLeiXing = 3;
-  const CDTQ_XuanBi before = w;
-  const int edition = G_guifan = 2002;
-  CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
-  EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  EXPECT_EQ(G_guifan, edition);
-  EXPECT_EQ(w.m_nJiSuanMuBiao, before.m_nJiSuanMuBiao);
-  EXPECT_EQ(w.m_nJiChuLeiXing, before.m_nJiChuLeiXing);
-  EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
+// A run that ends settles the wall as it was calculated: no automatic design and no foundation
+// (this wall stands on its own base), the combinations of the run with their names, and the
+// edition of the bars its standard reads them by, which the next calculation and the program's
+// hints then see. The loads on the slope are the engineer's still.
+TEST(CantileverWall, RunSettlesTheModelAndTheEditionOfItsStandard) {
+  const int held = G_guifan;
+  const struct {
+    int standard, before, after;
+  } cases[] = {{BZ_TONGYONG, 2002, 2010}, {BZ_TIELU, 2004, 2010}, {BZ_SHUILI, 2004, 2010}, {BZ_GONGLU, 2010, 2004}};
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = c.standard;
+    w.m_nJiSuanMuBiao = 1, w.m_nJiChuLeiXing = 3;
+    w.m_nZuHeNum = 3;
+    for (int i = 0; i < 3; ++i) {
+      CDTQ_HeZaiZuHe& z = w.m_ZuHe[i];
+      for (int t = 0; t < 9; ++t) z.m_bCanYu[t] = 1, z.m_fFenXiang[t] = 1;
+      z.m_fZuHeXiShu = 1;
+    }
+    w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nLeiXing = 2, w.m_PoXian[0].m_TuZhu[0].m_fQ = 10;
+    const CDTQ_XuanBi before = w;
+    G_guifan = c.before;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    ASSERT_EQ(j.JiSuan(&w), 1) << c.standard << j.m_strError.GetString();
+    EXPECT_EQ(G_guifan, c.after) << c.standard;
+    EXPECT_EQ(j.m_pXuanBi, &w) << c.standard;
+    EXPECT_EQ(w.m_nJiSuanMuBiao, 0) << c.standard;
+    EXPECT_EQ(w.m_nJiChuLeiXing, 0) << c.standard;
+    ASSERT_GT(j.m_nGK, 0) << c.standard;
+    EXPECT_EQ(w.m_nZuHeNum, j.m_nGK) << c.standard;
+    for (int i = 0; i < j.m_nGK; ++i)
+      EXPECT_EQ(std::string(w.m_ZuHe[i].m_strZuHeMing.GetString()), j.m_strGK[i].GetString()) << c.standard << " " << i;
+    EXPECT_EQ(w.m_PoXian[0].m_nTuZhuNum, 1) << c.standard;
+    EXPECT_EQ(w.m_PoXian[0].m_TuZhu[0].m_nLeiXing, 2) << c.standard;
+    EXPECT_EQ(w.m_PoXian[0].m_TuZhu[0].m_fQ, before.m_PoXian[0].m_TuZhu[0].m_fQ) << c.standard;
+    EXPECT_EQ(w.m_PoXian[0].m_TuZhu[0].m_fH0, before.m_PoXian[0].m_TuZhu[0].m_fH0) << c.standard;
+  }
+  G_guifan = held;
 }
 
 // The slabs are cantilevers from the stem: the soil's pressure from below against
@@ -334,7 +361,8 @@ TEST(CantileverWall, HighwayCombinationDesignsTheStemWithItsFactors) {
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  EXPECT_EQ(G_guifan, edition);
+  EXPECT_EQ(G_guifan, 2004);  // the highway's bars
+  G_guifan = edition;
   ASSERT_EQ(j.m_nGK, 1);
   EXPECT_NEAR(j.m_fM_Sec[0][3], 1.1 * 1.4 * 512, 0.005 * 1.1 * 1.4 * 512);
   EXPECT_NEAR(j.m_fMk_Sec[0][3], 512, 0.005 * 512);
@@ -397,6 +425,67 @@ TEST(CantileverWall, KeyOnAnInclinedBaseActsOnlyWhereThePressureReachesIt) {
   EXPECT_GT(none, 0);
   EXPECT_NEAR(shortOf, none, 1e-4);
   EXPECT_GT(reached, none);
+}
+
+// Under an inclined base the wall may also slide with the soil wedge below it along the level
+// through the heel; a key in the base, acting or still to be designed, leaves that wedge no plane
+// of its own. A key the base pressure does not reach is as no key. The soil below is made weak
+// (friction 0.05), so that the plane's check fails wherever it is made.
+TEST(CantileverWall, SoilPlaneUnderAnInclinedBaseOnlyWithoutAKeyInIt) {
+  const struct {
+    const char* name;
+    bool key;
+    float front;
+    int design;
+    bool plane;
+  } cases[] = {
+      {"no key", false, 1.0f, 0, true},
+      {"key short of the pressure", true, 6.5f, 0, true},
+      {"key that acts", true, 1.0f, 0, false},
+      {"key to be designed", true, 1.0f, 1, false},
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fJiDiPoLv = 0.1f, w.m_fDiJiMoCa2 = 0.05f;
+    w.m_bTuSun = c.key, w.m_nTuSunSheJi = c.design, w.m_fTuSun_BT1 = c.front, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+    w.m_nWaiLiNum = 1;
+    w.m_WaiLi[0].m_fP = 150, w.m_WaiLi[0].m_fJiao = 180, w.m_WaiLi[0].m_fX = 0.4f, w.m_WaiLi[0].m_fY = 0;
+    wall_test::WorkFolder work;
+    CDTQ_JiSuan_XuanBi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << c.name << j.m_strError.GetString();
+    ASSERT_EQ(j.m_nGK, 1) << c.name;
+    EXPECT_EQ(book.find("地基土层水平向") != std::string::npos, c.plane) << c.name;
+    if (c.plane) {
+      EXPECT_GT(j.m_fKc2_GK[0], 0) << c.name;
+      EXPECT_LT(j.m_fKc2_GK[0], 1.3f) << c.name;
+      EXPECT_EQ(j.m_bOK_HuaYi_DiJiTu, 0) << c.name;
+    } else {
+      EXPECT_EQ(j.m_fKc2_GK[0], 0) << c.name;
+      EXPECT_EQ(j.m_bOK_HuaYi_DiJiTu, 1) << c.name;
+    }
+  }
+}
+
+// A key design that finds no key is a result, not a failed run: the book says why, the case's
+// record keeps state 1 with no sizes, and the run ends as every other does.
+TEST(CantileverWall, KeyDesignThatFindsNoKeyEndsTheRun) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_fJiDiMoCa = 0.02f;
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fTuSun_Kp = 0.01f, w.m_fDiJi_Fai = 30;
+  w.m_fTuSun_LaYingLi = 1.0f, w.m_fTuSun_JianYingLi = 1.0f;
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XuanBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  EXPECT_EQ(result, 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  EXPECT_EQ(j.m_TuSun[0].m_nState, 1);
+  EXPECT_EQ(j.m_TuSun[0].m_fBT, 0);
+  EXPECT_NE(book.find("凸榫设计失败"), std::string::npos) << book;
+  EXPECT_EQ(j.m_bOK_GK[0], 0);
 }
 
 // A key to be designed under the default wall: with friction 0.3 the base alone slides
