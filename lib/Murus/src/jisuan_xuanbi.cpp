@@ -476,7 +476,7 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   float R, T, EqR, EqT;
   bool keyOk = true, keyActs = false;
-  float Rk = 0;
+  float Rk = 0, EqRk = 0;
   // A key still to be designed: the base is first checked without it, as a level base.
   const bool keyDesign = m->m_bTuSun && m->m_nTuSunSheJi == 1;
   auto baseNM = [&](float& N, float& M) {
@@ -496,9 +496,8 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", m_fZx);
     Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", m_fZy);
     Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
-    Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / N);
     bool acts = false;
-    if (KeyOnBase(*this, m_pFile, *m, N, M, m_fQiangDi_B, f, m->m_fDiJi_Fai, Rk, acts) && acts) {
+    if (KeyOnBase(*this, m_pFile, *m, N, M, m_fQiangDi_B, f, m->m_fDiJi_Fai, Rk, acts, &EqRk) && acts) {
       keyActs = true;
       keyOk = m_bTuSunQiangDu_OK != 0;
     }
@@ -506,9 +505,12 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   // A key that acts holds the wall whatever the base's slope; one that does not leaves the
   // base to hold it as it lies, inclined base with its water, seismic and added forces.
   if (!inclined || keyActs || keyDesign) {
-    R = keyActs ? Rk : (N0 + m_fEy) * f - SY * f, T = m_fEx - SX + Fe;
+    // With a key (given or to be designed) the water under the base only lifts it, as under a
+    // level base: its push along an inclined base is not taken as sliding force.
+    R = keyActs ? Rk : (N0 + m_fEy) * f - SY * f, T = m_fEx - wf[kPx] - wb[kPx] + Fe;
     SlideWithAdded(a, f, T, R, keyActs);
-    EqR = (gE * m_fEy + 1.1f * N0) * f - ((wf[kPy] + wb[kPy]) * gW + wu[kPy] * gU) * f + a.Yd * f;
+    // The key's equation: its own share of the pressure behind its front and of its passive force.
+    EqR = keyActs ? EqRk : (gE * m_fEy + 1.1f * N0) * f - ((wf[kPy] + wb[kPy]) * gW + wu[kPy] * gU) * f + a.Yd * f;
     EqT = gE * m_fEx - (wb[kPx] + wf[kPx]) * gW + gEQ * Fe + a.Xd;
   } else {
     Line(m_pFile, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");

@@ -469,6 +469,53 @@ TEST(CantileverWall, SoilPlaneUnderAnInclinedBaseOnlyWithoutAKeyInIt) {
   }
 }
 
+// A key that acts: the book states the resultant's distance from the toe once, and the sliding
+// equation kept for the case takes the key's own share, 0.55 of the friction of the pressure behind
+// its front (a full trapezoid here, so over B − BT1) and 0.3 of its passive force, against the
+// thrust with its partial factor.
+TEST(CantileverWall, KeyThatActsTakesItsShareInTheSlidingEquation) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+  w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XuanBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const std::string zn = "    基础底面合力作用点距离墙趾点的距离 Zn = ";
+  const size_t at = book.find(zn);
+  ASSERT_NE(at, std::string::npos) << book;
+  EXPECT_EQ(book.find(zn, at + 1), std::string::npos) << book.substr(at, 600);
+  float st = 0, sk = 0, sh = 0, sp = 0;
+  const size_t ps = book.find("    基础底压应力: 墙趾=");
+  ASSERT_NE(ps, std::string::npos);
+  ASSERT_EQ(std::sscanf(book.c_str() + ps, "    基础底压应力: 墙趾=%f  凸榫前沿=%f 墙踵=%f", &st, &sk, &sh), 3);
+  const size_t pp = book.find("    凸榫前沿被动土压应力=");
+  ASSERT_NE(pp, std::string::npos);
+  ASSERT_EQ(std::sscanf(book.c_str() + pp, "    凸榫前沿被动土压应力=%f", &sp), 1);
+  ASSERT_GT(sh, 0);  // the pressure reaches the heel
+  const double B = 6.8, f = 0.5, eq = (sh + sk) * 0.55 * (B - 1.0) * f + 0.3 * 0.5 * sp - j.m_fFX_TuYaLi * j.m_fEx;
+  EXPECT_NEAR(j.m_fHuaYi_FC_GK[0], eq, 0.005 * std::fabs(eq) + 0.01);
+}
+
+// Under an inclined base with a key the water under the base lifts the wall and does not push it
+// along: the sliding force is the thrust less the water on the face and the back.
+TEST(CantileverWall, KeyUnderAnInclinedBaseLeavesTheUpliftOutOfTheSlidingForce) {
+  for (const int design : {0, 1}) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fTianTu_GamaF = 8, w.m_fMaiShen = 0, w.m_fJiDiPoLv = 0.1f;
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 97.5f, w.m_fShuiWei_Wai = 92.5f;
+    w.m_fFuLiXiShu = 0.7f;
+    w.m_bTuSun = 1, w.m_nTuSunSheJi = design, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    ASSERT_GT(std::fabs(j.m_ShuiDi[kPx]), 1.0f) << design;  // the inclined base's uplift has a push
+    EXPECT_NEAR(j.m_fT_GK[0], j.m_fEx - j.m_ShuiMian[kPx] - j.m_ShuiBei[kPx], 0.01) << design;
+  }
+}
+
 // A key design that finds no key is a result, not a failed run: the book says why, the case's
 // record keeps state 1 with no sizes, and the run ends as every other does.
 TEST(CantileverWall, KeyDesignThatFindsNoKeyEndsTheRun) {
