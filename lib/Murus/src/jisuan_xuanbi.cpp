@@ -187,6 +187,9 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
   m_TuYaLi_LangKen.m_fJXQB_X = x[5];
   const float shown = method > 0 ? Hc + m_TuYaLi_LangKen.Get_JXQB_y(m) : Hc;
   Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, PressureName(method));
+  // The unloaded fill's rupture plane that spreads the vehicles is found on the wall's own back,
+  // in every combination alike, whatever the previous one left for its drawing.
+  m_fH1 = m->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
   Reset_h0_bDiZheng(c, m, Hc, x[5] - b, y[5], m->Get_H_Qiang(), 0);
   // Surcharges taken by the elastic method press on the stem and on the heel by their own
   // spread through the fill; the wedge then carries the fill alone.

@@ -516,6 +516,34 @@ TEST(CantileverWall, KeyUnderAnInclinedBaseLeavesTheUpliftOutOfTheSlidingForce) 
   }
 }
 
+// Under the highway standard the vehicles on the road become soil columns over the width that the
+// rupture plane of the unloaded fill cuts from the road; that plane is found on the wall's own back
+// for every combination alike, so two combinations of the same loads have the same thrust.
+TEST(CantileverWall, HighwayVehicleColumnsAlikeInEveryCombination) {
+  CDTQ_XuanBi w = Wall(0);
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[i];
+    for (int t = 0; t < 9; ++t) z.m_bCanYu[t] = 1, z.m_fFenXiang[t] = 1;
+    z.m_fZuHeXiShu = 1;
+  }
+  w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = 0;
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XuanBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  const std::string angle = "无荷载时的破裂角 = ";
+  const size_t a = book.find(angle);
+  ASSERT_NE(a, std::string::npos) << book;
+  const size_t b = book.find(angle, a + 1);
+  ASSERT_NE(b, std::string::npos);
+  EXPECT_EQ(book.substr(a, 40), book.substr(b, 40));
+  EXPECT_GT(j.m_fEx_GK[0], 0);
+  EXPECT_NEAR(j.m_fEx_GK[1], j.m_fEx_GK[0], 1e-3);
+}
+
 // A key design that finds no key is a result, not a failed run: the book says why, the case's
 // record keeps state 1 with no sizes, and the run ends as every other does.
 TEST(CantileverWall, KeyDesignThatFindsNoKeyEndsTheRun) {
