@@ -914,7 +914,8 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(S->m_strBaseName))
       S->m_strResultDxf[k + 1] =
           (std::string(S->m_strBaseName.GetString()) + "_XB_TYL" + std::to_string(k + 1) + ".DXF").c_str();
-    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, S.get(), m_pFile, k, 7, "_XB") && m_bOK_JieMian;
+    // The circle's own drawing is named by the combination's identifier, as the item lists it.
+    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, S.get(), m_pFile, k, 7, "_XB", c) && m_bOK_JieMian;
   }
   return 1;
 }

@@ -694,7 +694,10 @@ TEST(CantileverWall, OverallStabilityOfEveryCombination) {
     EXPECT_GT(j.m_fWD_K_ZuHe[0], 0.0f);
     CBase_SGT with, circle, without;
     ASSERT_EQ(with.Read_FileDxf_To_Mem(work.File("xb1_XB_TYL1.DXF").c_str()), 1);
-    ASSERT_EQ(circle.Read_FileDxf_To_Mem(work.File("xb1_XB_ZTWD1.DXF").c_str()), 1);
+    // The circle's drawing carries the combination's identifier (0 for the general case).
+    ASSERT_EQ(j.m_nCode[0], 0);
+    ASSERT_EQ(circle.Read_FileDxf_To_Mem(work.File("xb1_XB_ZTWD0.DXF").c_str()), 1);
+    EXPECT_FALSE(std::ifstream(work.File("xb1_XB_ZTWD1.DXF")).good());
     ASSERT_EQ(without.Read_FileDxf_To_Mem(work.File("plain_XB_TYL1.DXF").c_str()), 1);
     CFRect rw{}, rc{}, ro{};
     with.GetFRect(rw), circle.GetFRect(rc), without.GetFRect(ro);
