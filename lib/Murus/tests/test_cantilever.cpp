@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -542,6 +543,33 @@ TEST(CantileverWall, HighwayVehicleColumnsAlikeInEveryCombination) {
   EXPECT_EQ(book.substr(a, 40), book.substr(b, 40));
   EXPECT_GT(j.m_fEx_GK[0], 0);
   EXPECT_NEAR(j.m_fEx_GK[1], j.m_fEx_GK[0], 1e-3);
+}
+
+// A run that cannot end (here its book cannot be written: a folder stands where the book goes)
+// leaves the results of the last run that did, its drawings and bar record byte for byte, and the
+// caller's model as it was.
+TEST(CantileverWall, RunThatCannotEndLeavesTheLastResults) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.SetFileName("xb2");
+  CDTQ_JiSuan_XuanBi good;
+  ASSERT_EQ(wall_test::Calculate(good, &w), 1) << good.m_strError.GetString();
+  const std::vector<std::string> names = {"xb2_XB_TYL1.DXF", "xb2.RES"};
+  std::vector<std::string> before;
+  for (const std::string& n : names) {
+    before.push_back(wall_test::ReadBytes(work.File(n)));
+    ASSERT_FALSE(before.back().empty()) << n;
+  }
+  const std::string rtf = work.File(w.m_strResultRtf[0].GetString());
+  ASSERT_EQ(std::remove(rtf.c_str()), 0);
+  std::filesystem::create_directory(rtf);
+  CDTQ_XuanBi other = w;
+  other.m_fH = 7, other.m_nJiChuLeiXing = 3;
+  CDTQ_JiSuan_XuanBi j;
+  EXPECT_EQ(j.JiSuan(&other), 0);
+  for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(wall_test::ReadBytes(work.File(names[i])), before[i]) << names[i];
+  EXPECT_EQ(other.m_nJiChuLeiXing, 3);
+  EXPECT_EQ(other.m_nZuHeNum, w.m_nZuHeNum);
 }
 
 // A key design that finds no key is a result, not a failed run: the book says why, the case's
