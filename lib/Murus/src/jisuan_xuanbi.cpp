@@ -166,8 +166,9 @@ int CDTQ_JiSuan_XuanBi::Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, flo
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 20);
   A = W = Xw = Yw = A2 = W2 = X2 = Y2 = xHeel = yHeel = xToe = yToe = 0;
   if (n < 10) return 0;
-  A = std::fabs(area_poli(n, x, y));
-  centroid_poli(n, x, y, Xw, Yw);
+  // The body with its shear key, which weighs with the wall.
+  m->GetQiangJiHeCanShu(A, Xw, Yw);
+  A = std::fabs(A);
   W = A * m->m_fGama_HNT;
   xHeel = x[5], yHeel = y[5], xToe = x[6], yToe = y[6];
   return 1;
@@ -298,6 +299,7 @@ int CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, flo
     // The stem above a level cut.
     c->m_fH = h, c->m_nJiaYe = 0, c->m_fDL = c->m_fDL1 = c->m_fDH = c->m_fDH0 = c->m_fDH1 = c->m_fDH2 = 0;
     c->m_fJiDiPoLv = 0, c->m_nJiChuLeiXing = 0;
+    c->m_bTuSun = 0;  // the key under the base is not above a section of the stem
   }
   float A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd;
   Get_JiSuanCanShu(c.get(), A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd);

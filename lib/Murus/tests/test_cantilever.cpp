@@ -280,8 +280,9 @@ TEST(CantileverWall, ShearKeyAddsItsPassiveResistance) {
   j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double H = 8.5, Ex = 0.5 * 18 * H * H / 3, B = 6.8, x6 = -2.3;
-  const double W = 25 * 16.125, Ws = 18 * 26.4, Wt = 18 * (1.1 + 1.0) / 2 * 1.5, zt = 1.5 * 3.1 / 6.3;
-  const double N = W + Ws + Wt, M = W * (0.5975 - x6) + Ws * (2.8177 - x6) + Wt * zt - Ex * H / 3;
+  // The key's own 0.25 m² weighs with the body, 4.25 m from the toe end.
+  const double W = 25 * 16.125, Wk = 25 * 0.25, Ws = 18 * 26.4, Wt = 18 * (1.1 + 1.0) / 2 * 1.5, zt = 1.5 * 3.1 / 6.3;
+  const double N = W + Wk + Ws + Wt, M = W * (0.5975 - x6) + Wk * 4.25 + Ws * (2.8177 - x6) + Wt * zt - Ex * H / 3;
   const double e = B / 2 - M / N, st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B);
   const double sk = st + (sh - st) * 4.0 / B, sp = (st + sk) / 2 * 3;
   const double R = (sh + sk) / 2 * (B - 4.0) * 0.5 + 0.5 * sp;
@@ -424,7 +425,9 @@ TEST(CantileverWall, KeyOnAnInclinedBaseActsOnlyWhereThePressureReachesIt) {
   };
   const float none = run(wall(0, false)), shortOf = run(wall(6.5f, true)), reached = run(wall(1.0f, true));
   EXPECT_GT(none, 0);
-  EXPECT_NEAR(shortOf, none, 1e-4);
+  // Short of the pressure the key adds no passive force: only its own 6.25 kN of weight.
+  EXPECT_GT(shortOf, none);
+  EXPECT_NEAR(shortOf, none, 0.01 * none);
   EXPECT_GT(reached, none);
 }
 
@@ -570,6 +573,39 @@ TEST(CantileverWall, RunThatCannotEndLeavesTheLastResults) {
   for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(wall_test::ReadBytes(work.File(names[i])), before[i]) << names[i];
   EXPECT_EQ(other.m_nJiChuLeiXing, 3);
   EXPECT_EQ(other.m_nZuHeNum, w.m_nZuHeNum);
+}
+
+// A shear key under the base is part of the wall: its 0.5 × 0.5 m of concrete weighs with the
+// body, at its own centre 1.25 m from the toe end and 0.25 m below the base, and shakes with it in
+// an earthquake. The stem above a section has no key under it.
+TEST(CantileverWall, ShearKeyWeighsWithTheWall) {
+  auto wall = [](bool key) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_bTuSun = key, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+    return w;
+  };
+  CDTQ_XuanBi plain = wall(false), keyed = wall(true);
+  CDTQ_JiSuan_XuanBi j;
+  float A0, W0, x0, y0, A, W, xk, yk, a, b, c, d, e, f, g, h;
+  ASSERT_EQ(j.Get_JiSuanCanShu(&plain, A0, W0, x0, y0, a, b, c, d, e, f, g, h), 1);
+  ASSERT_EQ(j.Get_JiSuanCanShu(&keyed, A, W, xk, yk, a, b, c, d, e, f, g, h), 1);
+  EXPECT_NEAR(A, A0 + 0.25, 1e-4);
+  EXPECT_NEAR(W, 25 * (A0 + 0.25), 1e-3);
+  const float toeX = g, toeY = h;
+  EXPECT_NEAR(xk, (A0 * x0 + 0.25 * (toeX + 1.25)) / (A0 + 0.25), 1e-4);
+  EXPECT_NEAR(yk, (A0 * y0 + 0.25 * (toeY - 0.25)) / (A0 + 0.25), 1e-4);
+  float F0, Fk, v, xc, yc;
+  j.Get_Force_DiZhen(&plain, -1, F0, v, xc, yc);
+  j.Get_Force_DiZhen(&keyed, -1, Fk, v, xc, yc);
+  EXPECT_GT(F0, 0);
+  EXPECT_GT(Fk, F0 * (A0 + 0.2) / A0);
+  j.Get_Force_DiZhen(&plain, 4.0f, F0, v, xc, yc);
+  j.Get_Force_DiZhen(&keyed, 4.0f, Fk, v, xc, yc);
+  EXPECT_GT(F0, 0);
+  EXPECT_FLOAT_EQ(Fk, F0);
 }
 
 // A key design that finds no key is a result, not a failed run: the book says why, the case's
