@@ -1085,6 +1085,7 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
 }
 
 int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
+  m_pXuanBi = p;
   if (const char* refused = NotYetCalculated(*p)) {
     m_strError = refused;
     tell_error(1, refused);
@@ -1093,7 +1094,7 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   // The run works on its own copy; the caller's model is never changed.
   auto own = std::make_unique<CDTQ_XuanBi>(*p);
   own->m_nJiSuanMuBiao = 0, own->m_nJiChuLeiXing = 0;
-  if (!Check_ShuRu(*own)) return 0;
+  if (!Check_ShuRu(*own)) return 0;  // the message names what to change; nothing is written
   G_guifan = own->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   m_pXuanBi = own.get();
   m_pFile = nullptr;

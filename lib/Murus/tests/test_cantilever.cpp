@@ -608,6 +608,23 @@ TEST(CantileverWall, ShearKeyWeighsWithTheWall) {
   EXPECT_FLOAT_EQ(Fk, F0);
 }
 
+// A fill rising steeper than its friction angle has no Rankine pressure for the slope-line loads
+// of the water-conservancy route: the run is refused with the message that says so, writes no
+// book, and still points at the wall it was given.
+TEST(CantileverWall, SteepFillUnderRankineIsRefused) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nBiaoZhun = BZ_SHUILI, w.m_bDuoPoJuBu = 1;
+  w.m_PoXian[0].m_fDx = 1, w.m_PoXian[0].m_fDy = 1;
+  w.SetFileName("xb3");
+  CDTQ_JiSuan_XuanBi j;
+  EXPECT_EQ(j.JiSuan(&w), 0);
+  EXPECT_EQ(j.m_pXuanBi, &w);
+  EXPECT_EQ(std::string(j.m_strError.GetString()), "墙后填土坡线仰角大于填土内摩擦角或小于0(即出现反坡),\n建议采用库仑理论计算！");
+  EXPECT_FALSE(std::ifstream(work.File(w.m_strResultRtf[0].GetString())).good());
+  EXPECT_FALSE(std::ifstream(work.File("xb3_XB_TYL1.DXF")).good());
+}
+
 // A key design that finds no key is a result, not a failed run: the book says why, the case's
 // record keeps state 1 with no sizes, and the run ends as every other does.
 TEST(CantileverWall, KeyDesignThatFindsNoKeyEndsTheRun) {
