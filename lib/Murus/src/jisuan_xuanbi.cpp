@@ -166,8 +166,9 @@ int CDTQ_JiSuan_XuanBi::Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, flo
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 20);
   A = W = Xw = Yw = A2 = W2 = X2 = Y2 = xHeel = yHeel = xToe = yToe = 0;
   if (n < 10) return 0;
-  A = std::fabs(area_poli(n, x, y));
-  centroid_poli(n, x, y, Xw, Yw);
+  // The body with its shear key, which weighs with the wall.
+  m->GetQiangJiHeCanShu(A, Xw, Yw);
+  A = std::fabs(A);
   W = A * m->m_fGama_HNT;
   xHeel = x[5], yHeel = y[5], xToe = x[6], yToe = y[6];
   return 1;
@@ -187,6 +188,9 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
   m_TuYaLi_LangKen.m_fJXQB_X = x[5];
   const float shown = method > 0 ? Hc + m_TuYaLi_LangKen.Get_JXQB_y(m) : Hc;
   Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, PressureName(method));
+  // The unloaded fill's rupture plane that spreads the vehicles is found on the wall's own back,
+  // in every combination alike, whatever the previous one left for its drawing.
+  m_fH1 = m->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
   Reset_h0_bDiZheng(c, m, Hc, x[5] - b, y[5], m->Get_H_Qiang(), 0);
   // Surcharges taken by the elastic method press on the stem and on the heel by their own
   // spread through the fill; the wedge then carries the fill alone.
@@ -295,6 +299,7 @@ int CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, flo
     // The stem above a level cut.
     c->m_fH = h, c->m_nJiaYe = 0, c->m_fDL = c->m_fDL1 = c->m_fDH = c->m_fDH0 = c->m_fDH1 = c->m_fDH2 = 0;
     c->m_fJiDiPoLv = 0, c->m_nJiChuLeiXing = 0;
+    c->m_bTuSun = 0;  // the key under the base is not above a section of the stem
   }
   float A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd;
   Get_JiSuanCanShu(c.get(), A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd);
@@ -476,7 +481,7 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   float R, T, EqR, EqT;
   bool keyOk = true, keyActs = false;
-  float Rk = 0;
+  float Rk = 0, EqRk = 0;
   // A key still to be designed: the base is first checked without it, as a level base.
   const bool keyDesign = m->m_bTuSun && m->m_nTuSunSheJi == 1;
   auto baseNM = [&](float& N, float& M) {
@@ -496,9 +501,8 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", m_fZx);
     Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", m_fZy);
     Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
-    Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / N);
     bool acts = false;
-    if (KeyOnBase(*this, m_pFile, *m, N, M, m_fQiangDi_B, f, m->m_fDiJi_Fai, Rk, acts) && acts) {
+    if (KeyOnBase(*this, m_pFile, *m, N, M, m_fQiangDi_B, f, m->m_fDiJi_Fai, Rk, acts, &EqRk) && acts) {
       keyActs = true;
       keyOk = m_bTuSunQiangDu_OK != 0;
     }
@@ -506,9 +510,12 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   // A key that acts holds the wall whatever the base's slope; one that does not leaves the
   // base to hold it as it lies, inclined base with its water, seismic and added forces.
   if (!inclined || keyActs || keyDesign) {
-    R = keyActs ? Rk : (N0 + m_fEy) * f - SY * f, T = m_fEx - SX + Fe;
+    // With a key (given or to be designed) the water under the base only lifts it, as under a
+    // level base: its push along an inclined base is not taken as sliding force.
+    R = keyActs ? Rk : (N0 + m_fEy) * f - SY * f, T = m_fEx - wf[kPx] - wb[kPx] + Fe;
     SlideWithAdded(a, f, T, R, keyActs);
-    EqR = (gE * m_fEy + 1.1f * N0) * f - ((wf[kPy] + wb[kPy]) * gW + wu[kPy] * gU) * f + a.Yd * f;
+    // The key's equation: its own share of the pressure behind its front and of its passive force.
+    EqR = keyActs ? EqRk : (gE * m_fEy + 1.1f * N0) * f - ((wf[kPy] + wb[kPy]) * gW + wu[kPy] * gU) * f + a.Yd * f;
     EqT = gE * m_fEx - (wb[kPx] + wf[kPx]) * gW + gEQ * Fe + a.Xd;
   } else {
     Line(m_pFile, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");
@@ -563,7 +570,10 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   float& T2 = m_fHuaYi_DiJiTu_JiSuan[0];
   float& R2 = m_fHuaYi_DiJiTu_JiSuan[1];
   m_bOK_HuaYi_DiJiTu = 1, T2 = R2 = m_fHuaYi_DiJiTu_JiSuan[2] = 0, m_fKc2_GK[k] = 0;
-  if (inclined && m_bSoilPlane) {
+  // A key in the base (one that acts, or one still to be designed) ties the wall to the soil
+  // below it: the wedge under the base has no plane of its own to slide on.
+  const bool keyInBase = m->m_bTuSun && (keyDesign || keyActs);
+  if (inclined && m_bSoilPlane && !keyInBase) {
     float gs = m->m_fDiJi_Gama;
     if (m->IsJinShui() && (m_fQiangDi_Y1 < murus::ShuiWei_Nei(*m) || m_fQiangDi_Y2 < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
     const float dW = 0.5f * m_fQiangDi_B * (m_fQiangDi_Y2 - m_fQiangDi_Y1) * gs, f2 = m->m_fDiJiMoCa2;
@@ -858,7 +868,10 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
 int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   m_bOK_HuaYi = m_bOK_HuaYi_DiJiTu = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JieMian = m_nQiangZhi = m_nQiangZhong = 1;
   auto B = std::make_unique<CDTQ_XuanBi>(*m_pXuanBi);
-  if (!Cal_TuYaLi(c, -1, B.get())) return 0;
+  if (!Cal_TuYaLi(c, -1, B.get())) {
+    m_bCaseFailed = 1;
+    return 0;
+  }
   LiXi_JiSuan(B.get(), m_pFile);
   const int k = m_nCurGK;
   float x[20], y[20];
@@ -872,8 +885,9 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   CDTQ_XuanBi* A = B.get();
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bOK_HuaYi = HuaYi_YanSuan(A);
-  // A key design run asks the sliding check alone: the case is the key found.
-  if (m_bTuSunSheJi || (A->m_bTuSun && A->m_nTuSunSheJi == 1)) return m_TuSun[k].m_nState != 1;
+  // A key design run asks the sliding check alone; the case ends there, its key (or the design's
+  // failure) in its record.
+  if (m_bTuSunSheJi || (A->m_bTuSun && A->m_nTuSunSheJi == 1)) return 0;
   if (stop && !m_bOK_HuaYi) return 0;
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
   m_bOK_QingFu = QingFu_YanSuan(A);
@@ -902,7 +916,8 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(S->m_strBaseName))
       S->m_strResultDxf[k + 1] =
           (std::string(S->m_strBaseName.GetString()) + "_XB_TYL" + std::to_string(k + 1) + ".DXF").c_str();
-    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, S.get(), m_pFile, k, 7, "_XB") && m_bOK_JieMian;
+    // The circle's own drawing is named by the combination's identifier, as the item lists it.
+    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, S.get(), m_pFile, k, 7, "_XB", c) && m_bOK_JieMian;
   }
   return 1;
 }
@@ -918,11 +933,15 @@ int CDTQ_JiSuan_XuanBi::JiSuan_OneZuhe(int c, int) {
     m_pXuanBi->m_ZuHe[i] = m->m_ZuHe[i];
   m_bDiZhen = s;
   m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
+  m_bCaseFailed = 0;
   const int ok = YanSuan(c, 0);
   const bool keyDesign = m_bTuSunSheJi || (m_pXuanBi->m_bTuSun && m_pXuanBi->m_nTuSunSheJi == 1);
-  m_bOK_GK[m_nCurGK] =
-      keyDesign ? ok : ok && m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu && m_bOK_QingFu && m_bOK_DiJi && m_nQiangZhi && m_nQiangZhong && m_bOK_JieMian;
-  return ok;
+  m_bOK_GK[m_nCurGK] = m_bCaseFailed ? 0
+                       : keyDesign   ? m_TuSun[m_nCurGK].m_nState != 1
+                                     : ok && m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu && m_bOK_QingFu && m_bOK_DiJi && m_nQiangZhi &&
+                                         m_nQiangZhong && m_bOK_JieMian;
+  // A case ends whatever its checks found; only a thrust that cannot be found stops the run.
+  return m_bCaseFailed ? 0 : 1;
 }
 
 
@@ -1066,7 +1085,7 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
 }
 
 int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
-  KeepGuiFan keep;
+  m_pXuanBi = p;
   if (const char* refused = NotYetCalculated(*p)) {
     m_strError = refused;
     tell_error(1, refused);
@@ -1075,7 +1094,7 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   // The run works on its own copy; the caller's model is never changed.
   auto own = std::make_unique<CDTQ_XuanBi>(*p);
   own->m_nJiSuanMuBiao = 0, own->m_nJiChuLeiXing = 0;
-  if (!Check_ShuRu(*own)) return 0;
+  if (!Check_ShuRu(*own)) return 0;  // the message names what to change; nothing is written
   G_guifan = own->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   m_pXuanBi = own.get();
   m_pFile = nullptr;
@@ -1091,6 +1110,12 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
     book = own->m_strBaseName + "_XB.TXT";
   // A key design alone has a book of its own, in the work folder as the others are.
   if (m_bTuSunSheJi) book = Murus_IsPlainStem(own->m_strBaseName) ? CString("TuSunDesign.dat") : CString();
+  // A run that does not end leaves the results of the last one that did.
+  CWallKeptFiles kept;
+  kept.KeepDrawings(*own, "_XB", m_nGK, m_nCode);
+  kept.Keep(own->m_strResultRtf[0]);
+  if (!book.IsEmpty()) kept.Keep(book);
+  if (Murus_IsPlainStem(own->m_strBaseName)) kept.Keep(own->m_strBaseName + ".RES");
   if (!book.IsEmpty()) m_pFile = OpenBook(book);
   static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
@@ -1100,17 +1125,27 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
   Out_YuanShiTiaoJian(m_pFile, *own, true);
   Out_FenXiangXiShu(m_pFile, *own, true);
-  int all = 1;
+  auto failed = [&] {
+    if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+    m_pXuanBi = p;
+    return 0;
+  };
   for (int i = 0; i < m_nGK; ++i) {
     Line(m_pFile, "%s\n", CString('=', 69).GetString());
     Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
     Out_ZuHeTiaoJian(m_pFile, *own, i);
     m_nCurGK = i;
-    if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
+    if (!JiSuan_OneZuhe(m_nCode[i], 0)) return failed();
   }
   // A key design run has no other results to sum up.
   if (!KeyOnly(*own)) Out_Result_Worst(m_pFile);
-  if (!CloseBook(m_pFile, *own, book)) all = 0;
-  m_pXuanBi = nullptr;
-  return all;
+  if (!CloseBook(m_pFile, *own, book)) return failed();
+  kept.Done();
+  // What the run settles on the wall is the caller's: no automatic design and no foundation for
+  // this wall, and the combinations with their names and factors.
+  p->m_nJiSuanMuBiao = 0, p->m_nJiChuLeiXing = 0;
+  p->m_nZuHeNum = own->m_nZuHeNum;
+  for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) p->m_ZuHe[i] = own->m_ZuHe[i];
+  m_pXuanBi = p;
+  return 1;
 }

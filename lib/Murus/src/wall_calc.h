@@ -160,9 +160,12 @@ inline float SeismicFactor(const CDTQ_Base& m, float Hw, float Ht, float yc, flo
 // moment M about the toe: the friction behind the key's front and the key's passive force
 // (the base pressures already hold every vertical force). 0 when no base pressure forms;
 // acts is false when the pressure ends short of the key, which then does nothing.
+// eqR, when given, receives the resistance the highway's sliding equation takes from the key
+// (0.55 of the friction behind its front, 0.3 of its passive force).
 inline int KeyOnBase(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, float N, float M, float B, float mu,
-                     float phiDeg, float& R, bool& acts) {
+                     float phiDeg, float& R, bool& acts, float* eqR = nullptr) {
   R = 0, acts = false;
+  if (eqR) *eqR = 0;
   if (!(N > 0)) return 0;
   Line(fp, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / N);
   const float BT1 = m.m_fTuSun_BT1, e = B / 2 - M / N;
@@ -183,6 +186,7 @@ inline int KeyOnBase(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, float N, floa
   Line(fp, "    凸榫前沿被动土压应力=%.3f(kPa)\n", sp);
   j.YanSuan_TuSun_QiangDu(fp, sp, m.m_fTuSun_HT, m.m_fTuSun_BT, m.m_fTuSun_LaYingLi, m.m_fTuSun_JianYingLi);
   R = (sh + sk) / 2 * L1 * mu + m.m_fTuSun_HT * sp;
+  if (eqR) *eqR = (sh + sk) * 0.55f * L1 * mu + 0.3f * m.m_fTuSun_HT * sp;
   return 1;
 }
 

@@ -19,7 +19,9 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   using CDTQ_JiSuan::Get_W_and_M;
 
   // Every case of the wall into the book; 0 at an input this calculation refuses or cannot
-  // finish. The caller's model and the process-wide edition are left as they were.
+  // finish, the caller's model and the work folder's results then as they were. A run that ends
+  // leaves the model without automatic design or foundation and with the run's combinations, and
+  // the edition of the bars set by the standard.
   int JiSuan(CDTQ_XuanBi* m);
   int JiSuan_OneZuhe(int c, int unused);
   int YanSuan(int c, int stop);
@@ -53,7 +55,7 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   // Refusal text for a wall this calculation cannot check yet, empty when it can.
   static const char* NotYetCalculated(const CDTQ_XuanBi& m);
 
-  CDTQ_XuanBi* m_pXuanBi = nullptr;  // the run's own copy
+  CDTQ_XuanBi* m_pXuanBi = nullptr;  // the run's own copy while it runs, then the caller's model
   // Book name in the work folder. Empty: "<stem>_XB.TXT" from a plain item stem, otherwise no book.
   CString m_strBook;
   int m_nConcrete = 0, m_nBarMain = 0, m_nBarShear = 0;
@@ -67,6 +69,8 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   // Under an inclined base the soil wedge below it may slide on the level through the heel;
   // the precast walls' base is checked without that plane.
   int m_bSoilPlane = 1;
+  // Set when a case's earth pressure could not be found: the run cannot end with results.
+  int m_bCaseFailed = 0;
   int m_nQiangZhi = 1, m_nQiangZhong = 1;
 
   // Per case.
