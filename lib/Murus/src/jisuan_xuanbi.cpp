@@ -743,16 +743,17 @@ int CDTQ_JiSuan_XuanBi::JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i) {
   const int k = m_nCurGK, s = std::clamp(i, 0, kMaxSec - 1);
   // An unreasonable heel end is told, and the section designed all the same.
   m->Check_XieTiaoXing();
-  float Fh = 0, Fv, Xf, yF = 0;
+  // The seismic force is now the stem's above the section; the case's next force analysis sets
+  // the whole wall's again.
+  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
     // The stem's own inertia above the section; the soil over the heel is not on it.
-    const float keep[2] = {m_fWSoil, m_Wtu_Tmp};
     m_fWSoil = m_Wtu_Tmp = 0;
-    Get_Force_DiZhen(m, y, Fh, Fv, Xf, yF);
-    m_fWSoil = keep[0], m_Wtu_Tmp = keep[1];
-    Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
-    if (!m_bZH_DiZhen) Fh = 0;
+    Get_Force_DiZhen(m, y, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
+    Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
+    if (!m_bZH_DiZhen) m_fDiZhen_Px = m_fDiZhen_Py = 0;
   }
+  const float Fh = m_fDiZhen_Px, yF = m_fDiZhen_Yp;
   float xb, xf, px[20], py[20];
   m->GetQiangJiaoDian(px, py);
   // The diagram runs down the back to the heel point, below the toe when the base is inclined.

@@ -1142,3 +1142,23 @@ TEST(CantileverWall, EarthPressureDiagramCaptionByMethodAndRow) {
     sgt.Close();
   }
 }
+
+// A stem section's seismic force is that of the stem above it, without the soil over the heel,
+// and the calculation keeps the last section's: after a seismic run it holds the stem foot's force
+// and no soil over the heel, until the next force analysis sets the whole wall's again.
+TEST(CantileverWall, StemSectionsLeaveTheirSeismicForceInTheCalculation) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_bDiZhen, 1);
+  EXPECT_FLOAT_EQ(j.m_fWSoil, 0);
+  const float stem = j.m_fDiZhen_Px;
+  EXPECT_GT(stem, 0);
+  CDTQ_XuanBi own = w;
+  j.m_pFile = nullptr;
+  ASSERT_EQ(j.LiXi_JiSuan(&own, nullptr), 1);
+  EXPECT_GT(j.m_fWSoil, 0);
+  EXPECT_GT(j.m_fDiZhen_Px, stem);
+}
