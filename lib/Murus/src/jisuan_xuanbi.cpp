@@ -138,20 +138,23 @@ void PressureOnSlab(CDTQ_JiSuan& j, const BasePressure& p, float sa, float sb, f
   M = j.TiXingWanJu(pa, a, pb, b, 0);
 }
 
-// One slab section through the section design: bending, shear and the crack width. With
-// lines, each force stands in the book before the design it governs (the base slabs' way).
-int DesignSlab(FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear, float h, float Md, float Qd,
-               float Mk, float alfa, float& As, float& Av, float& w, bool lines = false) {
+// The section design's book, crack bar and allowed crack width (none: no crack control).
+void SetUpSection(DTQ_PJ& pj, FILE* fp, const CDTQ_XuanBi& m) {
+  pj.m_fp = fp;
+  pj.m_fD = m.m_fLieFengZhiJing;
+  pj.m_fWLimit = m.m_bLieFeng ? m.m_fLieFengXianZhi : -1.0f;
+}
+
+// One section through the section design: bending, shear and the crack width. With lines, each
+// force stands in the book before the design it governs (the base slabs' way).
+int DesignSlab(DTQ_PJ& pj, FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear, float h, float Md,
+               float Qd, float Mk, float alfa, float& As, float& Av, float& w, bool lines = false) {
   auto tell = [&](int i) {
     if (!lines) return;
     if (i == 0) Line(fp, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
     if (i == 1) Line(fp, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
     if (i == 2) Line(fp, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
   };
-  DTQ_PJ pj;
-  pj.m_fp = fp;
-  pj.m_fD = m.m_fLieFengZhiJing;
-  pj.m_fWLimit = m.m_bLieFeng ? m.m_fLieFengXianZhi : -1.0f;
   const int kind = m.m_nBiaoZhun;
   pj.Set_Data(kind, concrete, bar, 1.0f, h, Md, 0, m.m_fAs, 1.0f);
   pj.m_fAlfa = alfa;
@@ -780,7 +783,9 @@ int CDTQ_JiSuan_XuanBi::JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i) {
   Line(m_pFile, "      截面弯矩  M  = %.3f(kN-m)\n", Md);
   Line(m_pFile, "      截面弯矩  M(标准值)  = %.3f(kN-m)\n", Mk);
   m_fM_Sec[k][s] = Md, m_fQ_Sec[k][s] = Qd, m_fMk_Sec[k][s] = Mk;
-  m_nJieMianOK[s] = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, m->Get_Fai_GangJin(y),
+  DTQ_PJ pj;
+  SetUpSection(pj, m_pFile, *m);
+  m_nJieMianOK[s] = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, m->Get_Fai_GangJin(y),
                                m_fAs_Sec[k][s], m_fAv_Sec[k][s], m_fW_Sec[k][s]);
   return m_nJieMianOK[s];
 }
@@ -806,6 +811,7 @@ int CDTQ_JiSuan_XuanBi::Cal_WM_All(CDTQ_XuanBi* m, float& M, float& N, int chara
 }
 
 int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
+  Line(m_pFile, "(四) 墙趾板强度计算\n");
   const float DL = m->m_fDL;
   if (DL <= 0.00001f) {
     CheckLine(m_pFile, false, "    墙趾板悬挑长度过小，程序不进行墙趾板强度计算!\n");
@@ -849,6 +855,9 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
   };
   const int k = m_nCurGK;
   bool ok = true;
+  // One section design for the slab's sections.
+  DTQ_PJ pj;
+  SetUpSection(pj, m_pFile, *m);
   for (int part = 0; part < (haunch ? 2 : 1); ++part) {
     const int slot = part == 0 ? 0 : 2;
     const float c = part == 0 ? DL : DL + YB1, h = part == 0 ? h1 : h2;
@@ -857,7 +866,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
     float Q, Qk;
     const float Md = kf * section(pd, c, fG, fS, Q), Mk = section(pk, c, 1, 1, Qk), Qd = kf * std::fabs(Q);
     m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
-    ok = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan(m->m_fJiDiPoLv),
+    ok = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan(m->m_fJiDiPoLv),
                     m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot], true) &&
          ok;
   }
@@ -866,6 +875,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
 }
 
 int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
+  Line(m_pFile, "(五) 墙踵板强度计算\n");
   const float DL1 = m->m_fDL1;
   if (DL1 <= 0.00001f) {
     CheckLine(m_pFile, false, "    墙踵板长度过小，程序不进行墙踵板强度计算!\n");
@@ -908,6 +918,9 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   };
   const int k = m_nCurGK;
   bool ok = true;
+  // One section design for the slab's sections.
+  DTQ_PJ pj;
+  SetUpSection(pj, m_pFile, *m);
   for (int part = 0; part < (haunch ? 2 : 1); ++part) {
     const int slot = part == 0 ? 1 : 3;
     const float c = part == 0 ? DL1 : DL1 + YB2, h = part == 0 ? hr : hy;
@@ -918,7 +931,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     const float Md = -kf * section(pd, c, fG, fS, m_fFX_TuYaLi, Q), Mk = -section(pk, c, 1, 1, 1, Qk);
     const float Qd = kf * std::fabs(Q);
     m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
-    ok = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan((hr - hhe) / DL1),
+    ok = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan((hr - hhe) / DL1),
                     m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot], true) &&
          ok;
   }
@@ -926,7 +939,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   return m_nQiangZhong;
 }
 
-int CDTQ_JiSuan_XuanBi::Draw_TuYaLi_Tu(CDTQ_XuanBi* m, int k, const char* title) {
+int CDTQ_JiSuan_XuanBi::Draw_TuYaLi_Tu(CDTQ_XuanBi* m, int k, char* title) {
   if (!m_pSGT || !m) return 0;
   CBase_SGT& c = *m_pSGT;
   const float y0 = -8000.0f * k;
@@ -953,7 +966,8 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   WriteCaseFrame(*this, B.get(), "%s_XB_TYL%d.DXF", k + 1, m_strGK[k].GetString(), [&](CBase_SGT& c) {
     CBase_SGT* held = m_pSGT;
     m_pSGT = &c;
-    Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力");
+    char title[] = "全墙的土压力";
+    Draw_TuYaLi_Tu(B.get(), 0, title);
     m_pSGT = held;
   });
   m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy, m_fWSoil_GK[k] = m_fWSoil;
@@ -970,10 +984,8 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   Line(m_pFile, "(三) 地基应力及偏心距验算\n");
   m_bOK_DiJi = DiJi_YanSuan(A);
   if (stop && !m_bOK_DiJi) return 0;
-  Line(m_pFile, "(四) 墙趾板强度计算\n");
   m_nQiangZhi = QiangZhi_YanSuan(A);
   if (stop && !m_nQiangZhi) return 0;
-  Line(m_pFile, "(五) 墙踵板强度计算\n");
   m_nQiangZhong = QiangZhong_YanSuan(A);
   if (stop && !m_nQiangZhong) return 0;
   Line(m_pFile, "(六) 立墙截面强度验算\n");

@@ -1069,12 +1069,21 @@ TEST(CantileverWall, SlabDesignsTakeTheForcesOfTheCaseAfresh) {
   ASSERT_GT(std::fabs(toe), 1);
   CDTQ_XuanBi own = Wall(1);
   j.m_pXuanBi = &own, j.m_nCurGK = 0, j.m_pFile = nullptr;
-  j.m_fWSoilToe = j.m_fWSoil = j.m_fWSoilHeel = 0;
-  EXPECT_EQ(j.QiangZhi_YanSuan(&own), 1);
+  // Each design opens its own paragraph.
+  auto design = [&](int (CDTQ_JiSuan_XuanBi::*slab)(CDTQ_XuanBi*)) {
+    return Written([&](FILE* fp) {
+      j.m_pFile = fp;
+      j.m_fWSoilToe = j.m_fWSoil = j.m_fWSoilHeel = 0;
+      EXPECT_EQ((j.*slab)(&own), 1);
+      j.m_pFile = nullptr;
+    });
+  };
+  const std::string toeBook = design(&CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan);
   EXPECT_NEAR(j.m_fMk_Ban[0][0], toe, 1e-3 * std::fabs(toe));
-  j.m_fWSoilToe = j.m_fWSoil = j.m_fWSoilHeel = 0;
-  EXPECT_EQ(j.QiangZhong_YanSuan(&own), 1);
+  EXPECT_EQ(toeBook.find("(四) 墙趾板强度计算\n标准值: \n"), 0u) << toeBook;
+  const std::string heelBook = design(&CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan);
   EXPECT_NEAR(j.m_fMk_Ban[0][1], heel, 1e-3 * std::fabs(heel));
+  EXPECT_EQ(heelBook.find("(五) 墙踵板强度计算\n标准值: \n"), 0u) << heelBook;
   j.m_pXuanBi = nullptr;
 }
 
@@ -1120,13 +1129,14 @@ TEST(CantileverWall, EarthPressureDiagramCaptionByMethodAndRow) {
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     CDTQ_XuanBi own = w;
     j.m_pSGT = nullptr;
-    EXPECT_EQ(j.Draw_TuYaLi_Tu(&own, c.row, "T"), 0);
+    char title[] = "T";
+    EXPECT_EQ(j.Draw_TuYaLi_Tu(&own, c.row, title), 0);
     CBase_SGT sgt;
     sgt.New_MemDxf();
     sgt.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
     sgt.Write_Tables();
     j.m_pSGT = &sgt;
-    EXPECT_EQ(j.Draw_TuYaLi_Tu(&own, c.row, "T"), 1);
+    EXPECT_EQ(j.Draw_TuYaLi_Tu(&own, c.row, title), 1);
     j.m_pSGT = nullptr;
     int found = 0;
     const float width = static_cast<float>(enc::Utf8ToGbk(c.caption).size()) * 0.6f * 400;

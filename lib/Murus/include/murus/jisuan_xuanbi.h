@@ -68,7 +68,7 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   // The case's earth-pressure figures (trial curve, pressure on the back, wedge and force polygon,
   // or the Rankine pressure on the wall) with their caption on the canvas m_pSGT, row k 8000
   // units lower per row; 0 without a canvas.
-  int Draw_TuYaLi_Tu(CDTQ_XuanBi* m, int k, const char* title);
+  int Draw_TuYaLi_Tu(CDTQ_XuanBi* m, int k, char* title);
   // Refusal text for a wall this calculation cannot check yet, empty when it can.
   static const char* NotYetCalculated(const CDTQ_XuanBi& m);
 
