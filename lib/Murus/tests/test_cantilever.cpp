@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -1151,4 +1152,271 @@ TEST(CantileverWall, TheCaseDrawingShowsTheElasticSurchargeCurve) {
     const std::string dxf = enc::GbkToUtf8(ss.str());
     EXPECT_EQ(dxf.find("填料土压力(白) 超载水平土压力(红)(kPa)") != std::string::npos, k == 2) << k;
   }
+}
+
+namespace {
+// What a writer of the calculation puts on a book, as UTF-8.
+template <class F>
+std::string Written(F write) {
+  FILE* fp = std::tmpfile();
+  if (!fp) return {};
+  write(fp);
+  std::string raw;
+  std::rewind(fp);
+  for (int ch; (ch = std::fgetc(fp)) != EOF;) raw.push_back(static_cast<char>(ch));
+  std::fclose(fp);
+  return enc::GbkToUtf8(raw);
+}
+}  // namespace
+
+// The summary names the first case of the least margin. The sliding search starts far above any
+// margin a real wall has, so a wall whose every sliding force is nearly nothing (factors in the
+// hundred thousands) still has its least-safe case named; the overturning search starts at 100000.
+TEST(CantileverWall, SummaryNamesTheFirstCaseOfTheLeastMargin) {
+  const struct {
+    float kc[2], k0[2];
+    const char *sliding, *overturning;
+  } cases[] = {
+      {{1.6f, 1.4f}, {1.8f, 2.0f}, "组合2(B)", "组合1(A)"},
+      {{1.5f, 1.5f}, {2.0f, 2.0f}, "组合1(A)", "组合1(A)"},
+      {{200001.3f, 150001.3f}, {200001.5f, 150001.5f}, "组合2(B)", "组合1(A)"},
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    CDTQ_JiSuan_XuanBi j;
+    j.m_pXuanBi = &w;
+    j.m_nGK = 2, j.m_strGK[0] = "A", j.m_strGK[1] = "B";
+    for (int i = 0; i < 2; ++i) {
+      j.m_fKc_GK[i] = c.kc[i], j.m_fKc_Req[i] = 1.3f, j.m_fT_GK[i] = 10, j.m_fR_GK[i] = 10 * c.kc[i];
+      j.m_fK0_GK[i] = c.k0[i], j.m_fK0_Req[i] = 1.5f;
+    }
+    const std::string s = Written([&](FILE* fp) { EXPECT_EQ(j.Out_Result_Worst_HuaYi(fp), 1); });
+    const std::string q = Written([&](FILE* fp) { EXPECT_EQ(j.Out_Result_Worst_QingFu(fp), 1); });
+    EXPECT_NE(s.find(std::string("(一) 滑移验算\n\n    安全系数最不利为：") + c.sliding + "\n"), std::string::npos) << s;
+    EXPECT_NE(q.find(std::string("(二) 倾覆验算\n\n    安全系数最不利为：") + c.overturning + "\n"), std::string::npos) << q;
+  }
+}
+
+// The heel slab's base pressures, from the heel end: the whole base pressed, the resultant in the
+// toe third (compressed from the toe end) and in the heel third, each edge of the middle third
+// taking its triangle. Base 6 m, N 600 kN, heel slab 2 m, back haunch 0.5 m wide; the pressure at
+// the stem back uses the model's haunch width even where the haunch type does not count it.
+TEST(CantileverWall, HeelSlabPressuresByWhereTheResultantFalls) {
+  const struct {
+    float M;                                    // about the toe, kN·m
+    float toe, heel, root, stem, compressed;    // kPa, m
+  } cases[] = {
+      {1500, 150, 50, 83.333f, 91.667f, 6},             // e = 0.5
+      {1200, 200, 0, 66.667f, 83.333f, 6},              // e = B/6: toe-third branch
+      {900, 266.667f, 0, 29.630f, 59.259f, 4.5f},       // e = 1.5: 3·Zn from the toe end
+      {2400, 0, 200, 133.333f, 116.667f, 6},            // e = −B/6: heel-third branch
+      {2700, 0, 266.667f, 148.148f, 118.519f, 4.5f},    // e = −1.5: 3·(B − Zn) from the heel end
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fDL1 = 2, w.m_fYB2 = 0.5f, w.m_nJiaYe = 0;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_fQiangDi_B = 6;
+    float B = 6, st, sh, sr, sy;
+    ASSERT_EQ(j.Cal_JiDiYingLi_QiangZhong(&w, c.M, 600, B, st, sh, sr, sy, nullptr), 1);
+    EXPECT_NEAR(st, c.toe, 0.01) << c.M;
+    EXPECT_NEAR(sh, c.heel, 0.01) << c.M;
+    EXPECT_NEAR(sr, c.root, 0.01) << c.M;
+    EXPECT_NEAR(sy, c.stem, 0.01) << c.M;
+    EXPECT_NEAR(B, c.compressed, 1e-4) << c.M;
+    EXPECT_NEAR(j.m_fSigmaToe, c.toe, 0.01) << c.M;
+    EXPECT_NEAR(j.m_fSigmaHeel, c.heel, 0.01) << c.M;
+  }
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_fQiangDi_B = 6;
+  float B = 6, st, sh, sr, sy;
+  EXPECT_EQ(j.Cal_JiDiYingLi_QiangZhong(nullptr, 1500, 600, B, st, sh, sr, sy, nullptr), 0);
+}
+
+// The toe slab's base pressures under its root and at the stem face, with the compressed lengths
+// between the toe end and those points: a short triangle (3·Zn = 1.2 m) leaves both unpressed.
+// Base 6 m, N 600 kN, toe slab 1.5 m, face haunch 0.3 m.
+TEST(CantileverWall, ToeSlabPressuresWithTheirCompressedLengths) {
+  const struct {
+    float M, toe, heel, root, stem, Lr, Ly;
+  } cases[] = {
+      {1500, 150, 50, 125, 120, 1.5f, 1.8f},
+      {240, 1000, 0, 0, 0, 1.2f, 1.2f},
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fDL = 1.5f, w.m_fYB1 = 0.3f;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_fQiangDi_B = 6;
+    float B = 6, st, sh, sr, sy, Lr, Ly;
+    const std::string book = Written([&](FILE* fp) {
+      ASSERT_EQ(j.Cal_JiDiYingLi_QiangZhi(&w, c.M, 600, B, st, sh, sr, sy, Lr, Ly, fp), 1);
+    });
+    EXPECT_NEAR(st, c.toe, 0.01) << c.M;
+    EXPECT_NEAR(sh, c.heel, 0.01) << c.M;
+    EXPECT_NEAR(sr, c.root, 0.01) << c.M;
+    EXPECT_NEAR(sy, c.stem, 0.01) << c.M;
+    EXPECT_NEAR(Lr, c.Lr, 1e-4) << c.M;
+    EXPECT_NEAR(Ly, c.Ly, 1e-4) << c.M;
+    char last[100];
+    std::snprintf(last, sizeof last, "    基础底压应力: 趾点=%.3f  踵点=%.3f(kPa)\n", c.toe, c.heel);
+    EXPECT_NE(book.find(last), std::string::npos) << book;
+    EXPECT_EQ(book.find("    作用于基础底的总竖向力 = 600.000(kN)"), 0u) << book;
+  }
+}
+
+// The summary's slab and stem sections fill the bar record even without a book: the governing
+// area goes on the face its moment pulls (toe and stem: a negative moment to area B; heel: a
+// positive moment, tension on top, to area B). The stem's block gives its height in its own form.
+TEST(CantileverWall, WorstSectionsFillTheBarRecord) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nJiaYe = 0;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_pXuanBi = &w;
+  j.m_nGK = 2, j.m_strGK[0] = "A", j.m_strGK[1] = "B";
+  j.m_fAs_Ban[0][0] = 500, j.m_fM_Ban[0][0] = 40, j.m_fAs_Ban[1][0] = 700, j.m_fM_Ban[1][0] = -30;
+  j.m_fAs_Ban[0][1] = 800, j.m_fM_Ban[0][1] = 60, j.m_fAs_Ban[1][1] = 800, j.m_fM_Ban[1][1] = -60;
+  float depth[15];
+  const int n = w.GetSection(depth);
+  for (int s = 0; s < n; ++s) j.m_fAs_Sec[1][s] = 100.0f * (s + 1), j.m_fM_Sec[1][s] = s == 2 ? -5.0f : 5.0f;
+  EXPECT_EQ(j.Out_Result_Worst_QiangZhi(nullptr), 1);
+  EXPECT_EQ(j.Out_Result_Worst_QiangZhong(nullptr), 1);
+  EXPECT_EQ(j.Out_Result_Worst_JieMian(nullptr), 1);
+  const CDTQ_PJRes_XuanBi& r = j.m_PJRes;
+  EXPECT_FLOAT_EQ(r.m_fZhi[0], 1.0f);
+  EXPECT_NEAR(r.m_fZhi[1], w.m_fDH, 1e-5);
+  EXPECT_FLOAT_EQ(r.m_fZhi[2], 0);
+  EXPECT_FLOAT_EQ(r.m_fZhi[3], 700);
+  // Equal heel areas: the first case governs, its moment positive.
+  EXPECT_FLOAT_EQ(r.m_fZhong[2], 0);
+  EXPECT_FLOAT_EQ(r.m_fZhong[3], 800);
+  ASSERT_EQ(r.m_nLiQiangNum, n);
+  for (int s = 0; s < n; ++s) {
+    float xb, xf;
+    EXPECT_NEAR(r.m_fLiQiang_H[s], w.Get_B(depth[s], xb, xf), 1e-5) << s;
+    EXPECT_FLOAT_EQ(r.m_fLiQiang_As1[s], s == 2 ? 0 : 100.0f * (s + 1)) << s;
+    EXPECT_FLOAT_EQ(r.m_fLiQiang_As2[s], s == 2 ? 100.0f * (s + 1) : 0) << s;
+  }
+  const std::string stem = Written([&](FILE* fp) { j.Out_Result_Worst_JieMian(fp); });
+  EXPECT_NE(stem.find("  [距离墙顶 "), std::string::npos) << stem;
+  EXPECT_NE(stem.find("m)处]\n      截面高度  H' = "), std::string::npos) << stem;
+  EXPECT_EQ(stem.find("截面高度:"), std::string::npos) << stem;
+  const std::string toe = Written([&](FILE* fp) { j.Out_Result_Worst_QiangZhi(fp); });
+  EXPECT_EQ(toe.find("(四) 墙趾板强度计算\n    [趾板根部]\n      截面高度:       H'  = "), 0u) << toe;
+}
+
+// Each slab design takes the case's forces afresh: what an earlier step left in the calculation
+// (here the soil over the toe and the heel wiped) does not reach the slabs.
+TEST(CantileverWall, SlabDesignsTakeTheForcesOfTheCaseAfresh) {
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  const float toe = j.m_fMk_Ban[0][0], heel = j.m_fMk_Ban[0][1];
+  ASSERT_GT(std::fabs(toe), 1);
+  CDTQ_XuanBi own = Wall(1);
+  j.m_pXuanBi = &own, j.m_nCurGK = 0, j.m_pFile = nullptr;
+  // Each design opens its own paragraph.
+  auto design = [&](int (CDTQ_JiSuan_XuanBi::*slab)(CDTQ_XuanBi*)) {
+    return Written([&](FILE* fp) {
+      j.m_pFile = fp;
+      j.m_fWSoilToe = j.m_fWSoil = j.m_fWSoilHeel = 0;
+      EXPECT_EQ((j.*slab)(&own), 1);
+      j.m_pFile = nullptr;
+    });
+  };
+  const std::string toeBook = design(&CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan);
+  EXPECT_NEAR(j.m_fMk_Ban[0][0], toe, 1e-3 * std::fabs(toe));
+  EXPECT_EQ(toeBook.find("(四) 墙趾板强度计算\n标准值: \n"), 0u) << toeBook;
+  const std::string heelBook = design(&CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan);
+  EXPECT_NEAR(j.m_fMk_Ban[0][1], heel, 1e-3 * std::fabs(heel));
+  EXPECT_EQ(heelBook.find("(五) 墙踵板强度计算\n标准值: \n"), 0u) << heelBook;
+  j.m_pXuanBi = nullptr;
+}
+
+// A stem section is designed whatever the heel end's height, and a heel end that does not rise
+// above the base is told each time.
+TEST(CantileverWall, StemSectionTellsAnUnreasonableHeelEnd) {
+  for (const float dh2 : {0.5f, -0.1f}) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(1);
+    CDTQ_JiSuan_XuanBi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    ClearMessageLog();
+    CDTQ_XuanBi own = Wall(1);
+    own.m_fDH2 = dh2;
+    j.m_pXuanBi = &own, j.m_nCurGK = 0, j.m_pFile = nullptr;
+    j.m_fAs_Sec[0][3] = 0;
+    j.JieMian_YanSuan(&own, 8, 3);
+    EXPECT_GT(j.m_fAs_Sec[0][3], 0) << dh2;
+    EXPECT_EQ(wall_test::LogHas("悬臂式挡土墙尺寸不合理!"), dh2 < 0) << dh2;
+    j.m_pXuanBi = nullptr;
+  }
+}
+
+// The earth-pressure figures of a case: nothing without a canvas; the caption names whether a
+// second rupture plane forms under Coulomb and is the title alone under Rankine or at rest, centred
+// on x 10000 by its stored width, 1200 units below its row, each row 8000 units below the last.
+TEST(CantileverWall, EarthPressureDiagramCaptionByMethodAndRow) {
+  const struct {
+    int method;
+    float heelLonger;
+    int row;
+    const char* caption;
+  } cases[] = {
+      {0, 0, 0, "T(只有第一破裂面)"},
+      {0, 1.5f, 1, "T(出现第二破裂面)"},  // the imaginary back steeper than 45° − φ/2
+      {1, 0, 1, "T"},
+      {2, 0, 2, "T"},
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(c.method);
+    w.m_fDL1 += c.heelLonger;
+    CDTQ_JiSuan_XuanBi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    CDTQ_XuanBi own = w;
+    j.m_pSGT = nullptr;
+    char title[] = "T";
+    EXPECT_EQ(j.Draw_TuYaLi_Tu(&own, c.row, title), 0);
+    CBase_SGT sgt;
+    sgt.New_MemDxf();
+    sgt.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    sgt.Write_Tables();
+    j.m_pSGT = &sgt;
+    EXPECT_EQ(j.Draw_TuYaLi_Tu(&own, c.row, title), 1);
+    j.m_pSGT = nullptr;
+    int found = 0;
+    const float width = static_cast<float>(enc::Utf8ToGbk(c.caption).size()) * 0.6f * 400;
+    for (DxfEntity* e = sgt.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT) continue;
+      const auto* t = static_cast<DxfText*>(e);
+      if (std::string(t->m_strText.GetString()) != c.caption) continue;
+      EXPECT_NEAR(t->m_fY, -8000.0f * c.row - 1200, 1e-3) << c.caption;
+      EXPECT_NEAR(t->m_fX, 10000 - width / 2, 1e-3) << c.caption;
+      ++found;
+    }
+    EXPECT_EQ(found, 1) << c.method << " " << c.caption;
+    sgt.Close();
+  }
+}
+
+// A stem section's seismic force is that of the stem above it, without the soil over the heel,
+// and the calculation keeps the last section's: after a seismic run it holds the stem foot's force
+// and no soil over the heel, until the next force analysis sets the whole wall's again.
+TEST(CantileverWall, StemSectionsLeaveTheirSeismicForceInTheCalculation) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_bDiZhen, 1);
+  EXPECT_FLOAT_EQ(j.m_fWSoil, 0);
+  const float stem = j.m_fDiZhen_Px;
+  EXPECT_GT(stem, 0);
+  CDTQ_XuanBi own = w;
+  j.m_pFile = nullptr;
+  ASSERT_EQ(j.LiXi_JiSuan(&own, nullptr), 1);
+  EXPECT_GT(j.m_fWSoil, 0);
+  EXPECT_GT(j.m_fDiZhen_Px, stem);
 }
