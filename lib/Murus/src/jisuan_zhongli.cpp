@@ -966,7 +966,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
     // Each section's thrust carries the loads and the seismic state of the case, as the whole wall's does.
-    Reset_h0_bDiZheng(c, B.get(), Hw, B->m_fZhongX - x[1], B->m_fZhongY, Hq, 0);
+    Reset_h0_bDiZheng(c, B.get(), Hw, B->m_fZhongX - x[1], B->m_fZhongY, hWall, 0);
     if (!Cal_TuYaLi(B.get(), Hw, alfa0, B->m_fZhongX, sEa, sEx, sEy, sZy)) return 0;
     Out_TuYaLi(m_pFile, B.get(), Hw, sZy);
     if (!stop) DrawRow(B.get(), 1, "墙底面以上的土压力", Hw);
@@ -987,7 +987,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     float sEa, sEx, sEy, sZy;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
-    Reset_h0_bDiZheng(c, B.get(), Hs, B->m_fBeiPo * Hs, -Hs, Hq, 0);
+    Reset_h0_bDiZheng(c, B.get(), Hs, B->m_fBeiPo * Hs, -Hs, hWall, 0);
     if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
     Out_TuYaLi(m_pFile, B.get(), Hs, sZy);
     if (!stop) DrawRow(B.get(), ownThrust ? 2 : 1, "扩展台阶以上的土压力", Hs);
