@@ -308,6 +308,10 @@ int CDTQ_JiSuan_XuanBi_ZP::Cal_h0_GongLu(int highway, CDTQ_Base* m, float Hc, fl
 int CDTQ_JiSuan_XuanBi_ZP::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, float& Fv, float& Xc, float& Yc) {
   Fh = Fv = Xc = Yc = 0;
   if (m_nZuHe != 3 || !m) return 1;
+  // Above a cut the soil on the heel down to the cut shakes with the part of the wall above it:
+  // it lies inside the imaginary back whose thrust the part carries.
+  const float keep[3] = {m_fWSoil, m_fXSoil, m_fYSoil};
+  if (h > 0 && m_pWall) m_fWSoil = m_pWall->Get_Wtu_Hi(h, m_fXSoil, m_fYSoil);
   // Under Rankine pressure the model's intensity counts the lowest intensity the seismic set
   // offers as 0, which the cantilever's statics read as no earthquake; the earthquake
   // combination shakes the wall with the set's coefficient all the same.
@@ -315,6 +319,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, 
   m->m_nLieDu = std::max(intensity, 1);
   CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(m, h, Fh, Fv, Xc, Yc);
   m->m_nLieDu = intensity;
+  m_fWSoil = keep[0], m_fXSoil = keep[1], m_fYSoil = keep[2];
+  if (!m_Twin.rib && Fh < 0.00001f) Fh = 0;
   return 1;
 }
 
@@ -383,6 +389,8 @@ float CDTQ_JiSuan_XuanBi_ZP::OrdinateAt(CDTQ_XuanBi* m, float z, bool design) {
 int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   m_bOK_HuaYi = m_bOK_HuaYi_DiJiTu = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JieMian = m_nQiangZhi = m_nQiangZhong = 1;
   m_nCurGK = k;
+  if (!m_pWall) return 0;
+  if (!m_pCantilever) m_pCantilever = AsCantilever(*m_pWall);
   auto c = std::make_unique<CDTQ_XuanBi>(*m_pCantilever);
   if (!Cal_TuYaLi(k, -1, c.get())) return 0;
   RankineDesignDiagram(c.get());
@@ -471,16 +479,16 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   if (stop && !m_bOK_DiJi) return 0;
   m_bOK_JieMian = m_nQianRu = m_nQiangZhi = m_nQiangZhong = 1;
   m_fFh_ZH[k] = m_fDiZhen_Px, m_fYFh_ZH[k] = m_fDiZhen_Yp;
-  Members(c.get());
+  if (!Members(c.get(), stop)) return 0;
   // The slip circle through fill, wall and foundation: a verdict of its own.
   m_nZTWD = 1, m_fZTWD_K[k] = 0;
-  if (m_pWall->m_bZTWD) {
+  if (!stop && m_pWall->m_bZTWD) {
     std::unique_ptr<CDTQ_Wall> copy(m_pWall->NewCopy());
     m_fWD_K_Req = m_pWall->m_fZTWD_AnQuan;
     m_nZTWD = ZhengTi_Slipcal_YanSuan(copy.get(), k, m_Twin.ztwdSection, CString(ztwd.c_str()));
     m_fZTWD_K[k] = m_fWD_K;
   }
-  return Closing(c.get());
+  return Closing(c.get(), stop);
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
@@ -759,11 +767,13 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   return m_bOK_HuaYi;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c) {
+int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
   Line(m_pFile, "\n(四) 墙趾板强度计算\n");
   m_nQiangZhi = QiangZhi_YanSuan(c);
+  if (stop && !m_nQiangZhi) return 0;
   Line(m_pFile, "\n(五) 墙踵板强度计算\n");
   m_nQiangZhong = QiangZhong_YanSuan(c);
+  if (stop && !m_nQiangZhong) return 0;
   m_fDiZhen_Px = m_fDiZhen_Py = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n");
   float depth[kMaxSec];
@@ -776,7 +786,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c) {
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Closing(CDTQ_XuanBi* c) {
+int CDTQ_JiSuan_XuanBi_ZP::Closing(CDTQ_XuanBi* c, int stop) {
+  if (stop && !m_bOK_JieMian) return 0;
   m_nQianRu = QianRu_YanSuan(c);
   return 1;
 }
@@ -1025,6 +1036,9 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan_OneZuhe(int k, int) {
   m_pWall->m_nCurZuHe = k;
   Set_XiShu(k);
   m_pCantilever = AsCantilever(*m_pWall);
+  // The lowest intensity of the seismic set is the model's intensity 0 under Rankine pressure,
+  // which the pressure engines read as no earthquake: the earthquake combination has one.
+  if (k == 3) m_pCantilever->m_nLieDu = std::max(m_pCantilever->m_nLieDu, 1);
   m_nTuYaLiFangFa = m_pWall->m_nTuYaLiFangFa;
   m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
   const int ok = YanSuan(k, 0);
@@ -1116,11 +1130,13 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan() {
 
 // ---------------------------------------------------------------- counterfort members
 
-int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c) {
+int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
   Line(m_pFile, "\n(四) 墙趾板强度计算\n");
   m_nQiangZhi = QiangZhi_YanSuan(c);
+  if (stop && !m_nQiangZhi) return 0;
   Line(m_pFile, "\n(五) 墙踵板强度计算\n");
   m_nQiangZhong = QiangZhong_YanSuan(c);
+  if (stop && !m_nQiangZhong) return 0;
   m_fDiZhen_Px = m_fDiZhen_Py = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n\n");
   m_nMianBan = MianBan_YanSuan(c);
@@ -1138,7 +1154,8 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c) {
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi_ZP::Closing(CDTQ_XuanBi* c) {
+int CDTQ_JiSuan_FuBi_ZP::Closing(CDTQ_XuanBi* c, int stop) {
+  if (stop && !m_nLeiBan) return 0;
   m_nHanFeng = HanFeng_YanSuan(c);
   m_nQianRu = m_nHanFeng;
   return 1;

@@ -329,6 +329,112 @@ TEST(PrefabWall, EarthquakeCombinationShakesARankineWallAtTheLowestIntensity) {
   }
 }
 
+// The earthquake raises Rankine's pressure by 3·Ci·Cz·Kh·tan φ at every depth (no cohesion, no
+// surcharge in either combination), at the set's lowest intensity as at the next one.
+TEST(PrefabWall, EarthquakeCombinationRaisesTheRankineThrustAtTheLowestIntensity) {
+  const double rise = 3 * 1.0 * 0.25 * 0.1 * std::tan(30 * kRad);
+  for (bool counterfort : {false, true})
+    for (int index : {0, 1}) {
+      wall_test::WorkFolder work;
+      auto run = [&](auto w) {
+        w.m_ZuHe[3].m_bJiSuan = 1;
+        w.m_DiZhen.m_nD = index, w.m_DiZhen.m_fZhongYao = 1, w.m_DiZhen.m_fKh[index] = 0.1f;
+        w.Fill_Added_Variant();
+        std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
+        if (counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+        else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+        int result = 0;
+        wall_test::CalculateBook(work, *j, w, result);
+        ASSERT_TRUE(j->m_bRan[0] && j->m_bRan[3]);
+        ASSERT_GT(j->m_fEx_GK[0], 10);
+        EXPECT_NEAR(j->m_fEx_GK[3] / j->m_fEx_GK[0], 1 + rise, 1e-4) << counterfort << " index " << index;
+      };
+      if (counterfort) run(Wall<CDTQ_FuBi_ZP>(1));
+      else run(Wall<CDTQ_XuanBi_ZP>(1));
+    }
+}
+
+// A section's seismic mass is the panel above its cut and the soil on the heel down to the cut:
+// the block B2 wide under Rankine, the wedge to the imaginary back (γ·h²·B2/2H) under Coulomb.
+// Ci 1, Cz 0.25, Kh 0.1 and a uniform distribution make Fh = 0.025·(W + Ws).
+TEST(PrefabWall, SectionsShakeWithTheHeelSoilAboveTheirCut) {
+  struct Case {
+    bool counterfort;
+    int method;
+  };
+  const Case cases[] = {{false, 0}, {false, 1}, {true, 0}, {true, 1}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    std::string book;
+    auto run = [&](auto w) {
+      for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 3;
+      w.m_DiZhen.m_nD = 1, w.m_DiZhen.m_fZhongYao = 1, w.m_DiZhen.m_fCz = 0.25f, w.m_DiZhen.m_fKh[1] = 0.1f;
+      w.m_DiZhen.m_nFenBu = 0, w.m_DiZhen.m_bGongLu2013 = 0, w.m_fDiZhenTiaoZheng = 1;
+      w.Fill_Added_Variant();
+      std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
+      if (c.counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+      else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+      int result = 0;
+      book = wall_test::CalculateBook(work, *j, w, result);
+    };
+    if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(c.method));
+    else run(Wall<CDTQ_XuanBi_ZP>(c.method));
+    const std::string what = std::string(c.counterfort ? "counterfort " : "cantilever ") + (c.method ? "Rankine" : "Coulomb");
+    std::istringstream in(book);
+    std::string line;
+    double h = 0;
+    int seen = 0;
+    while (std::getline(in, line)) {
+      double d, Fh, y;
+      if (std::sscanf(line.c_str(), "  [距离墙顶 %lf(m)处]", &d) == 1) h = d;
+      const auto at = line.find("验算截面以上地震力=");
+      if (at == std::string::npos) continue;
+      ASSERT_EQ(std::sscanf(line.c_str() + at, "验算截面以上地震力=%lf(kN) 作用点距墙顶高度=%lf(m)", &Fh, &y), 2) << line;
+      ASSERT_GT(h, 0) << what;
+      const double W = 0.4 * h * 25, Ws = c.method ? 18 * 2 * h : 18 * h * h * 2 / 12;
+      const double yc = (W * h / 2 + Ws * (c.method ? h / 2 : 2 * h / 3)) / (W + Ws);
+      EXPECT_NEAR(Fh, 0.025 * (W + Ws), 0.0015) << what << " at " << h;
+      EXPECT_NEAR(y, yc, 0.0015) << what << " at " << h;
+      ++seen;
+    }
+    EXPECT_GE(seen, 4) << what;
+  }
+}
+
+// Asked to stop at the first failure, a combination ends at the failed check: a base slab with
+// no section left under the socket stops it before the panel sections, the overall stability
+// and the socket; without stop every check runs whatever failed before it.
+TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
+  struct Case {
+    bool counterfort;
+    int stop;
+    int result;
+  };
+  const Case cases[] = {{false, 1, 0}, {false, 0, 1}, {true, 1, 0}, {true, 0, 1}};
+  for (const Case& c : cases) {
+    auto run = [&](auto w) {
+      w.m_fHk = 1, w.m_bZTWD = 1;  // the socket takes the slab's whole thickness
+      std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
+      if (c.counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+      else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+      j->m_pWall = &w;
+      j->JiSuan_OneZuhe(0, 0);
+      j->m_nSec = 0, j->m_fZTWD_K[0] = -1, j->m_fHk_Req[0] = -1;
+      EXPECT_EQ(j->YanSuan(0, c.stop), c.result) << c.counterfort << c.stop;
+      EXPECT_TRUE(j->m_bOK_HuaYi && j->m_bOK_QingFu && j->m_bOK_DiJi) << c.counterfort;
+      EXPECT_FALSE(j->m_nQiangZhi) << c.counterfort;
+      const bool on = !c.stop;
+      EXPECT_EQ(j->m_nSec, on ? 4 : 0) << c.counterfort << c.stop;
+      EXPECT_EQ(j->m_fZTWD_K[0] > 0, on) << c.counterfort << c.stop;
+      if (!c.counterfort) {
+        EXPECT_EQ(j->m_fHk_Req[0] >= 0, on) << c.stop;
+      }
+    };
+    if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(0));
+    else run(Wall<CDTQ_XuanBi_ZP>(0));
+  }
+}
+
 // The run leaves its settings in the model it was given and the edition of its last
 // combination; the drawings are named by the combinations' numbers.
 TEST(PrefabWall, RunKeepsItsSettingsInTheModelAndNamesDrawingsByCombination) {

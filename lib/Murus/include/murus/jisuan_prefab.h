@@ -144,10 +144,12 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   int RankineDesignDiagram(CDTQ_XuanBi* c);
   CMurusTuYaLi_LangKen m_RankineK, m_RankineD;  // the combination's diagrams under Rankine
   // The member designs of the combination after the stability checks: the cantilever's
-  // slabs, panel sections and socket; the counterfort's panel, ribs and welds.
-  virtual int Members(CDTQ_XuanBi* c);
-  // After the overall stability: the cantilever's socket, the counterfort's welds.
-  virtual int Closing(CDTQ_XuanBi* c);
+  // slabs and panel sections; the counterfort's slabs, panel and ribs. With stop, 0 at a failed
+  // slab without the checks after it.
+  virtual int Members(CDTQ_XuanBi* c, int stop);
+  // After the overall stability: the cantilever's socket, the counterfort's welds; with stop,
+  // 0 without them after failed panel or rib sections.
+  virtual int Closing(CDTQ_XuanBi* c, int stop);
   explicit CDTQ_JiSuan_XuanBi_ZP(const Twin& twin);
   const Twin& m_Twin;
   std::unique_ptr<CDTQ_XuanBi> m_pCantilever;  // the equivalent of the combination's copy
@@ -195,6 +197,6 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
   float m_fM_LeiBan[kZuHe][kMaxSec] = {}, m_fQ_LeiBan[kZuHe][kMaxSec] = {};
 
  protected:
-  int Members(CDTQ_XuanBi* c) override;
-  int Closing(CDTQ_XuanBi* c) override;
+  int Members(CDTQ_XuanBi* c, int stop) override;
+  int Closing(CDTQ_XuanBi* c, int stop) override;
 };
