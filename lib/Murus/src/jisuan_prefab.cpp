@@ -573,6 +573,7 @@ int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
                     : "    踵板范围内换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
          m_fWCol, m_fXCol, m_fYCol);
   m_fWSoil2 = m_fWSoil, m_fXSoil2 = m_fXSoil, m_fYSoil2 = m_fYSoil;
+  m_fW2 = m_fX2 = m_fY2 = 0;
   m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (c->IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(c, -1, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
@@ -1139,7 +1140,10 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
   if (stop && !m_nQiangZhong) return 0;
   m_fDiZhen_Px = m_fDiZhen_Py = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n\n");
-  m_nMianBan = MianBan_YanSuan(c);
+  // The panel check's verdict goes to its book section and to the combination's verdict;
+  // m_nMianBan is not set by it.
+  m_nMianBan = 1;
+  const int panel = MianBan_YanSuan(c);
   m_nLeiBan = 1;
   Line(m_pFile, "\n(七) 肋板截面强度验算\n");
   float depth[kMaxSec];
@@ -1150,7 +1154,7 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
     m_nLeiBan = LeiBan_YanSuan(c, depth[i], i) && m_nLeiBan;
   }
-  m_bOK_JieMian = m_nMianBan && m_nLeiBan;
+  m_bOK_JieMian = panel && m_nLeiBan;
   return 1;
 }
 

@@ -435,6 +435,33 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
   }
 }
 
+// The face panel's check has its say in the book and in the combination's verdict; the panel
+// member of the calculation is not its verdict and stays 1 before and after it.
+TEST(PrefabWall, CounterfortPanelVerdictStaysInTheBookAndTheCombination) {
+  struct Case {
+    float Bx, t;
+    bool panelHolds;
+  };
+  // A 0.12 m panel spanning 8 m between ribs cannot be reinforced for its fill.
+  const Case cases[] = {{1.5f, 0.4f, true}, {8.0f, 0.12f, false}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_FuBi_ZP>(0);
+    w.m_fBx = c.Bx, w.m_fT = c.t;
+    w.Fill_Added_Variant();
+    CDTQ_JiSuan_FuBi_ZP j;
+    int result = 0;
+    wall_test::CalculateBook(work, j, w, result);
+    ASSERT_TRUE(j.m_bRan[0]) << c.Bx;
+    ASSERT_TRUE(j.m_nLeiBan) << c.Bx;
+    EXPECT_EQ(j.m_nMianBan, 1) << c.Bx;
+    EXPECT_EQ(j.m_bOK_JieMian, c.panelHolds) << c.Bx;
+    if (!c.panelHolds) {
+      EXPECT_FALSE(j.m_bOK_ZH[0]);
+    }
+  }
+}
+
 // The run leaves its settings in the model it was given and the edition of its last
 // combination; the drawings are named by the combinations' numbers.
 TEST(PrefabWall, RunKeepsItsSettingsInTheModelAndNamesDrawingsByCombination) {

@@ -104,6 +104,7 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // alike, the slab designs each at its own factor.
   float m_fWCol = 0, m_fXCol = 0, m_fYCol = 0;
   float m_fWSoil2 = 0, m_fXSoil2 = 0, m_fYSoil2 = 0;
+  float m_fW2 = 0, m_fX2 = 0, m_fY2 = 0;  // a further vertical load on the wall: none on a precast wall
   float m_fHk_Req[kZuHe] = {};
   float m_fWeight = 0;  // of one element, from the lifting check
   float m_fM_DiaoZhuang[2][2] = {};  // along the height and along the panel: soil side, face side (design)
@@ -185,7 +186,7 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
   int HanFeng_YanSuan(CDTQ_XuanBi* m);
   int Caculate_HanFeng(float& Lv, float& Lh, float T, float Q, float hf, float fw, float betaF);
 
-  int m_nMianBan = 1, m_nLeiBan = 1, m_nHanFeng = 1;
+  int m_nMianBan = 0, m_nLeiBan = 0, m_nHanFeng = 1;
   int m_nLeiBanJieMian[kMaxSec] = {};
   float m_fHanFengLv[kZuHe] = {}, m_fHanFengLh[kZuHe] = {};
   // Panel design forces by combination: 0 support, 1 span of the horizontal slab, 2 and 3 the
