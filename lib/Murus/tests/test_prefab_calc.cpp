@@ -354,6 +354,37 @@ TEST(PrefabWall, EarthquakeCombinationRaisesTheRankineThrustAtTheLowestIntensity
     }
 }
 
+// The overall stability of the earthquake combination shakes at the set's lowest intensity as
+// at the next one with the same coefficient, and holds less than without the earthquake.
+TEST(PrefabWall, EarthquakeCombinationShakesTheSlipCircleAtTheLowestIntensity) {
+  for (bool counterfort : {false, true}) {
+    float K[3] = {};
+    const int index[3] = {0, 1, 0};
+    const float Kh[3] = {0.1f, 0.1f, 0};
+    for (int i = 0; i < 3; ++i) {
+      wall_test::WorkFolder work;
+      auto run = [&](auto w) {
+        for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 3;
+        w.m_bZTWD = 1;
+        w.m_DiZhen.m_nD = index[i], w.m_DiZhen.m_fKh[index[i]] = Kh[i];
+        w.Fill_Added_Variant();
+        std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
+        if (counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+        else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+        int result = 0;
+        wall_test::CalculateBook(work, *j, w, result);
+        ASSERT_TRUE(j->m_bRan[3]);
+        K[i] = j->m_fZTWD_K[3];
+      };
+      if (counterfort) run(Wall<CDTQ_FuBi_ZP>(1));
+      else run(Wall<CDTQ_XuanBi_ZP>(1));
+    }
+    ASSERT_GT(K[2], 0) << counterfort;
+    EXPECT_FLOAT_EQ(K[0], K[1]) << counterfort;
+    EXPECT_LT(K[1], K[2] - 0.01f) << counterfort;
+  }
+}
+
 // A section's seismic mass is the panel above its cut and the soil on the heel down to the cut:
 // the block B2 wide under Rankine, the wedge to the imaginary back (γ·h²·B2/2H) under Coulomb.
 // Ci 1, Cz 0.25, Kh 0.1 and a uniform distribution make Fh = 0.025·(W + Ws).
