@@ -392,6 +392,9 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   if (!m_pWall) return 0;
   if (!m_pCantilever) m_pCantilever = AsCantilever(*m_pWall);
   auto c = std::make_unique<CDTQ_XuanBi>(*m_pCantilever);
+  // The thrust acts on the imaginary back from the heel's end to the panel's top, a plane in
+  // the fill even where no heel stands out behind the panel.
+  c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
   if (!Cal_TuYaLi(k, -1, c.get())) return 0;
   RankineDesignDiagram(c.get());
   if (!ForceAnalysis(c.get())) return 0;

@@ -329,6 +329,25 @@ TEST(PrefabWall, EarthquakeCombinationShakesARankineWallAtTheLowestIntensity) {
   }
 }
 
+// The imaginary back from the heel's end to the panel's top runs through the fill: the fill's own
+// friction acts on it, down to a wall without a heel, whose back is then the panel's.
+TEST(PrefabWall, CoulombBackTakesTheFillsFrictionWithAndWithoutAHeel) {
+  for (float B2 : {2.0f, 0.0f}) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_XuanBi_ZP>(0);
+    w.m_fB2 = B2;
+    w.Fill_Added_Variant();
+    CDTQ_JiSuan_XuanBi_ZP j;
+    int result = 0;
+    wall_test::CalculateBook(work, j, w, result);
+    ASSERT_TRUE(j.m_bRan[0]) << B2;
+    const double a = std::atan(B2 / 6.0), phi = 30 * kRad;
+    const double Ea = 0.5 * 18 * 36 * CoulombKa(phi, a, phi);
+    EXPECT_NEAR(j.m_fEx_GK[0], Ea * std::cos(a + phi), 0.005 * Ea) << B2;
+    EXPECT_NEAR(j.m_fEy_GK[0], Ea * std::sin(a + phi), 0.005 * Ea) << B2;
+  }
+}
+
 // The earthquake raises Rankine's pressure by 3·Ci·Cz·Kh·tan φ at every depth (no cohesion, no
 // surcharge in either combination), at the set's lowest intensity as at the next one.
 TEST(PrefabWall, EarthquakeCombinationRaisesTheRankineThrustAtTheLowestIntensity) {
