@@ -396,6 +396,13 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   // the fill even where no heel stands out behind the panel.
   c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
   if (!Cal_TuYaLi(k, -1, c.get())) return 0;
+  // The conversion of the road's loads stays with the model: the overall stability, the later
+  // combinations and the item after the run see the widths and heights it gave.
+  CPoMianXianDuan& road = m_pWall->m_PoXian[0];
+  if (k == 1 || (k == 0 && m_nCheLiang))
+    for (int j = 0; j < std::clamp(road.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j)
+      road.m_TuZhu[j].m_fB0 = c->m_PoXian[0].m_TuZhu[j].m_fB0, road.m_TuZhu[j].m_fH0 = c->m_PoXian[0].m_TuZhu[j].m_fH0;
+  road.SetRenQunHeZai(m_pWall->m_fTianTu_Gama);
   RankineDesignDiagram(c.get());
   if (!ForceAnalysis(c.get())) return 0;
   // The impact on the parapet pushes like a horizontal force at its own height; no

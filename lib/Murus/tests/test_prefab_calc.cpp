@@ -759,6 +759,37 @@ TEST(PrefabWall, VehiclesSideBySideOnTheRoadGiveTheSoilColumn) {
   EXPECT_EQ(j.Get_h0(&w, &t, 0, 7, 3, nullptr), 0);
 }
 
+// Without the highway rules a standard-class load keeps its entered height and takes the breadth
+// the unloaded wedge cuts from the road as its width; the crowd becomes its own soil layer over the
+// road beyond its start, q / γ high. Both stay in the model after the run.
+TEST(PrefabWall, NationalTrafficKeepsItsHeightAndTakesTheWedgesBreadth) {
+  for (bool counterfort : {false, true}) {
+    wall_test::WorkFolder work;
+    auto run = [&](auto w) {
+      w.m_PoXian[0].m_fDx = 7, w.m_PoXian[0].m_fRenQunQ = 3, w.m_PoXian[0].m_RenQun.m_fJuLi = 1;
+      w.m_PoXian[0].m_nTuZhuNum = 1;
+      CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+      t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 1, t.m_fH0 = 0.8f;
+      w.m_ZuHe[1].m_bJiSuan = 1;
+      std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
+      if (counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+      else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+      j->m_pWall = &w;
+      ASSERT_EQ(j->JiSuan(), 1);
+      EXPECT_FLOAT_EQ(t.m_fH0, 0.8f) << counterfort;
+      if (!counterfort) {
+        // The breadth from the panel's back to where the load-free wedge meets the road.
+        EXPECT_GT(t.m_fB0, 1.5f);
+        EXPECT_LT(t.m_fB0, 7);
+      }
+      EXPECT_NEAR(w.m_PoXian[0].m_RenQun.m_fH0, 3.0 / 18, 1e-5) << counterfort;
+      EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fB0, 6) << counterfort;
+    };
+    if (counterfort) run(Wall<CDTQ_FuBi_ZP>(0));
+    else run(Wall<CDTQ_XuanBi_ZP>(0));
+  }
+}
+
 TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
@@ -773,13 +804,18 @@ TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
   // The entered height is replaced by the wheels' own; the earthquake combination has none.
   EXPECT_GT(j.m_fEx_GK[0], j.m_fEx_GK[3] * 1.05f);
-  EXPECT_FLOAT_EQ(t.m_fH0, 3);
   std::ifstream in(work.File("road_XBZP.TXT"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   const std::string book = enc::GbkToUtf8(ss.str());
   EXPECT_NE(book.find("公路—Ⅰ级"), std::string::npos);
-  EXPECT_NE(book.find("换算土柱高度 h0"), std::string::npos);
+  const auto at = book.find("换算土柱高度 h0 = ");
+  ASSERT_NE(at, std::string::npos);
+  // The model keeps the conversion: the whole road as the load's width and the wheels' height.
+  const double h0 = std::atof(book.c_str() + at + std::string("换算土柱高度 h0 = ").size());
+  EXPECT_GT(h0, 0.1);
+  EXPECT_NEAR(t.m_fH0, h0, 0.0006);
+  EXPECT_FLOAT_EQ(t.m_fB0, 7);
   // A crowd instead of traffic needs no vehicles.
   w.m_bZuHe1_CheLiang = 0;
   CDTQ_JiSuan_XuanBi_ZP k;
