@@ -308,6 +308,10 @@ int CDTQ_JiSuan_XuanBi_ZP::Cal_h0_GongLu(int highway, CDTQ_Base* m, float Hc, fl
 int CDTQ_JiSuan_XuanBi_ZP::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, float& Fv, float& Xc, float& Yc) {
   Fh = Fv = Xc = Yc = 0;
   if (m_nZuHe != 3 || !m) return 1;
+  // Above a cut the soil on the heel down to the cut shakes with the part of the wall above it:
+  // it lies inside the imaginary back whose thrust the part carries.
+  const float keep[3] = {m_fWSoil, m_fXSoil, m_fYSoil};
+  if (h > 0 && m_pWall) m_fWSoil = m_pWall->Get_Wtu_Hi(h, m_fXSoil, m_fYSoil);
   // Under Rankine pressure the model's intensity counts the lowest intensity the seismic set
   // offers as 0, which the cantilever's statics read as no earthquake; the earthquake
   // combination shakes the wall with the set's coefficient all the same.
@@ -315,6 +319,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, 
   m->m_nLieDu = std::max(intensity, 1);
   CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(m, h, Fh, Fv, Xc, Yc);
   m->m_nLieDu = intensity;
+  m_fWSoil = keep[0], m_fXSoil = keep[1], m_fYSoil = keep[2];
+  if (!m_Twin.rib && Fh < 0.00001f) Fh = 0;
   return 1;
 }
 
@@ -383,8 +389,20 @@ float CDTQ_JiSuan_XuanBi_ZP::OrdinateAt(CDTQ_XuanBi* m, float z, bool design) {
 int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   m_bOK_HuaYi = m_bOK_HuaYi_DiJiTu = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JieMian = m_nQiangZhi = m_nQiangZhong = 1;
   m_nCurGK = k;
+  if (!m_pWall) return 0;
+  if (!m_pCantilever) m_pCantilever = AsCantilever(*m_pWall);
   auto c = std::make_unique<CDTQ_XuanBi>(*m_pCantilever);
+  // The thrust acts on the imaginary back from the heel's end to the panel's top, a plane in
+  // the fill even where no heel stands out behind the panel.
+  c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
   if (!Cal_TuYaLi(k, -1, c.get())) return 0;
+  // The conversion of the road's loads stays with the model: the overall stability, the later
+  // combinations and the item after the run see the widths and heights it gave.
+  CPoMianXianDuan& road = m_pWall->m_PoXian[0];
+  if (k == 1 || (k == 0 && m_nCheLiang))
+    for (int j = 0; j < std::clamp(road.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j)
+      road.m_TuZhu[j].m_fB0 = c->m_PoXian[0].m_TuZhu[j].m_fB0, road.m_TuZhu[j].m_fH0 = c->m_PoXian[0].m_TuZhu[j].m_fH0;
+  road.SetRenQunHeZai(m_pWall->m_fTianTu_Gama);
   RankineDesignDiagram(c.get());
   if (!ForceAnalysis(c.get())) return 0;
   // The impact on the parapet pushes like a horizontal force at its own height; no
@@ -471,16 +489,16 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   if (stop && !m_bOK_DiJi) return 0;
   m_bOK_JieMian = m_nQianRu = m_nQiangZhi = m_nQiangZhong = 1;
   m_fFh_ZH[k] = m_fDiZhen_Px, m_fYFh_ZH[k] = m_fDiZhen_Yp;
-  Members(c.get());
+  if (!Members(c.get(), stop)) return 0;
   // The slip circle through fill, wall and foundation: a verdict of its own.
   m_nZTWD = 1, m_fZTWD_K[k] = 0;
-  if (m_pWall->m_bZTWD) {
+  if (!stop && m_pWall->m_bZTWD) {
     std::unique_ptr<CDTQ_Wall> copy(m_pWall->NewCopy());
     m_fWD_K_Req = m_pWall->m_fZTWD_AnQuan;
     m_nZTWD = ZhengTi_Slipcal_YanSuan(copy.get(), k, m_Twin.ztwdSection, CString(ztwd.c_str()));
     m_fZTWD_K[k] = m_fWD_K;
   }
-  return Closing(c.get());
+  return Closing(c.get(), stop);
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
@@ -565,6 +583,7 @@ int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
                     : "    踵板范围内换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
          m_fWCol, m_fXCol, m_fYCol);
   m_fWSoil2 = m_fWSoil, m_fXSoil2 = m_fXSoil, m_fYSoil2 = m_fYSoil;
+  m_fW2 = m_fX2 = m_fY2 = 0;
   m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (c->IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(c, -1, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
@@ -759,11 +778,13 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   return m_bOK_HuaYi;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c) {
+int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
   Line(m_pFile, "\n(四) 墙趾板强度计算\n");
   m_nQiangZhi = QiangZhi_YanSuan(c);
+  if (stop && !m_nQiangZhi) return 0;
   Line(m_pFile, "\n(五) 墙踵板强度计算\n");
   m_nQiangZhong = QiangZhong_YanSuan(c);
+  if (stop && !m_nQiangZhong) return 0;
   m_fDiZhen_Px = m_fDiZhen_Py = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n");
   float depth[kMaxSec];
@@ -776,7 +797,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c) {
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Closing(CDTQ_XuanBi* c) {
+int CDTQ_JiSuan_XuanBi_ZP::Closing(CDTQ_XuanBi* c, int stop) {
+  if (stop && !m_bOK_JieMian) return 0;
   m_nQianRu = QianRu_YanSuan(c);
   return 1;
 }
@@ -1025,6 +1047,9 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan_OneZuhe(int k, int) {
   m_pWall->m_nCurZuHe = k;
   Set_XiShu(k);
   m_pCantilever = AsCantilever(*m_pWall);
+  // The lowest intensity of the seismic set is the model's intensity 0 under Rankine pressure,
+  // which the pressure engines read as no earthquake: the earthquake combination has one.
+  if (k == 3) m_pCantilever->m_nLieDu = std::max(m_pCantilever->m_nLieDu, 1);
   m_nTuYaLiFangFa = m_pWall->m_nTuYaLiFangFa;
   m_fKc_Req[k] = m_fKc, m_fK0_Req[k] = m_fK0;
   const int ok = YanSuan(k, 0);
@@ -1116,14 +1141,19 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan() {
 
 // ---------------------------------------------------------------- counterfort members
 
-int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c) {
+int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
   Line(m_pFile, "\n(四) 墙趾板强度计算\n");
   m_nQiangZhi = QiangZhi_YanSuan(c);
+  if (stop && !m_nQiangZhi) return 0;
   Line(m_pFile, "\n(五) 墙踵板强度计算\n");
   m_nQiangZhong = QiangZhong_YanSuan(c);
+  if (stop && !m_nQiangZhong) return 0;
   m_fDiZhen_Px = m_fDiZhen_Py = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n\n");
-  m_nMianBan = MianBan_YanSuan(c);
+  // The panel check's verdict goes to its book section and to the combination's verdict;
+  // m_nMianBan is not set by it.
+  m_nMianBan = 1;
+  const int panel = MianBan_YanSuan(c);
   m_nLeiBan = 1;
   Line(m_pFile, "\n(七) 肋板截面强度验算\n");
   float depth[kMaxSec];
@@ -1134,11 +1164,12 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c) {
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
     m_nLeiBan = LeiBan_YanSuan(c, depth[i], i) && m_nLeiBan;
   }
-  m_bOK_JieMian = m_nMianBan && m_nLeiBan;
+  m_bOK_JieMian = panel && m_nLeiBan;
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi_ZP::Closing(CDTQ_XuanBi* c) {
+int CDTQ_JiSuan_FuBi_ZP::Closing(CDTQ_XuanBi* c, int stop) {
+  if (stop && !m_nLeiBan) return 0;
   m_nHanFeng = HanFeng_YanSuan(c);
   m_nQianRu = m_nHanFeng;
   return 1;

@@ -96,10 +96,13 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
 }
 
 float CDTQ_ZTWD_Base::DiZhenXiShu(CDTQ_Base& m) {
-  if (m.IsDiZhen() && m.m_nLieDu != 0) {
+  // A precast wall under Rankine pressure holds the seismic set's lowest intensity as intensity 0;
+  // on a seismic site it shakes at that intensity all the same.
+  const bool prefab = m.m_nType == DTQ_XUANBI_ZP || m.m_nType == DTQ_FUBI_ZP;
+  if (m.IsDiZhen() && (m.m_nLieDu != 0 || prefab)) {
     const CDiZhenPara& d = m.m_DiZhen;
     const float Kh = d.m_fKh[std::clamp(d.m_nD, 0, 4)];
-    if (m.m_nType == DTQ_XUANBI_ZP || m.m_nType == DTQ_FUBI_ZP) {
+    if (prefab) {
       // A prefabricated wall is valued with the plain factors of its seismic record (no standard's
       // table) and one factor over the whole height, scaled by the wall's seismic adjustment.
       return d.m_fZhongYao * d.m_fCz * Kh * d.m_fCanShu * m.m_fDiZhenTiaoZheng;

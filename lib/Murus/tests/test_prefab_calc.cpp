@@ -329,6 +329,189 @@ TEST(PrefabWall, EarthquakeCombinationShakesARankineWallAtTheLowestIntensity) {
   }
 }
 
+// The imaginary back from the heel's end to the panel's top runs through the fill: the fill's own
+// friction acts on it, down to a wall without a heel, whose back is then the panel's.
+TEST(PrefabWall, CoulombBackTakesTheFillsFrictionWithAndWithoutAHeel) {
+  for (float B2 : {2.0f, 0.0f}) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_XuanBi_ZP>(0);
+    w.m_fB2 = B2;
+    w.Fill_Added_Variant();
+    CDTQ_JiSuan_XuanBi_ZP j;
+    int result = 0;
+    wall_test::CalculateBook(work, j, w, result);
+    ASSERT_TRUE(j.m_bRan[0]) << B2;
+    const double a = std::atan(B2 / 6.0), phi = 30 * kRad;
+    const double Ea = 0.5 * 18 * 36 * CoulombKa(phi, a, phi);
+    EXPECT_NEAR(j.m_fEx_GK[0], Ea * std::cos(a + phi), 0.005 * Ea) << B2;
+    EXPECT_NEAR(j.m_fEy_GK[0], Ea * std::sin(a + phi), 0.005 * Ea) << B2;
+  }
+}
+
+// The earthquake raises Rankine's pressure by 3·Ci·Cz·Kh·tan φ at every depth (no cohesion, no
+// surcharge in either combination), at the set's lowest intensity as at the next one.
+TEST(PrefabWall, EarthquakeCombinationRaisesTheRankineThrustAtTheLowestIntensity) {
+  const double rise = 3 * 1.0 * 0.25 * 0.1 * std::tan(30 * kRad);
+  for (bool counterfort : {false, true})
+    for (int index : {0, 1}) {
+      wall_test::WorkFolder work;
+      auto run = [&](auto w) {
+        w.m_ZuHe[3].m_bJiSuan = 1;
+        w.m_DiZhen.m_nD = index, w.m_DiZhen.m_fZhongYao = 1, w.m_DiZhen.m_fKh[index] = 0.1f;
+        w.Fill_Added_Variant();
+        std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
+        if (counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+        else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+        int result = 0;
+        wall_test::CalculateBook(work, *j, w, result);
+        ASSERT_TRUE(j->m_bRan[0] && j->m_bRan[3]);
+        ASSERT_GT(j->m_fEx_GK[0], 10);
+        EXPECT_NEAR(j->m_fEx_GK[3] / j->m_fEx_GK[0], 1 + rise, 1e-4) << counterfort << " index " << index;
+      };
+      if (counterfort) run(Wall<CDTQ_FuBi_ZP>(1));
+      else run(Wall<CDTQ_XuanBi_ZP>(1));
+    }
+}
+
+// The overall stability of the earthquake combination shakes at the set's lowest intensity as
+// at the next one with the same coefficient, and holds less than without the earthquake.
+TEST(PrefabWall, EarthquakeCombinationShakesTheSlipCircleAtTheLowestIntensity) {
+  for (bool counterfort : {false, true}) {
+    float K[3] = {};
+    const int index[3] = {0, 1, 0};
+    const float Kh[3] = {0.1f, 0.1f, 0};
+    for (int i = 0; i < 3; ++i) {
+      wall_test::WorkFolder work;
+      auto run = [&](auto w) {
+        for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 3;
+        w.m_bZTWD = 1;
+        w.m_DiZhen.m_nD = index[i], w.m_DiZhen.m_fKh[index[i]] = Kh[i];
+        w.Fill_Added_Variant();
+        std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
+        if (counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+        else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+        int result = 0;
+        wall_test::CalculateBook(work, *j, w, result);
+        ASSERT_TRUE(j->m_bRan[3]);
+        K[i] = j->m_fZTWD_K[3];
+      };
+      if (counterfort) run(Wall<CDTQ_FuBi_ZP>(1));
+      else run(Wall<CDTQ_XuanBi_ZP>(1));
+    }
+    ASSERT_GT(K[2], 0) << counterfort;
+    EXPECT_FLOAT_EQ(K[0], K[1]) << counterfort;
+    EXPECT_LT(K[1], K[2] - 0.01f) << counterfort;
+  }
+}
+
+// A section's seismic mass is the panel above its cut and the soil on the heel down to the cut:
+// the block B2 wide under Rankine, the wedge to the imaginary back (γ·h²·B2/2H) under Coulomb.
+// Ci 1, Cz 0.25, Kh 0.1 and a uniform distribution make Fh = 0.025·(W + Ws).
+TEST(PrefabWall, SectionsShakeWithTheHeelSoilAboveTheirCut) {
+  struct Case {
+    bool counterfort;
+    int method;
+  };
+  const Case cases[] = {{false, 0}, {false, 1}, {true, 0}, {true, 1}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    std::string book;
+    auto run = [&](auto w) {
+      for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 3;
+      w.m_DiZhen.m_nD = 1, w.m_DiZhen.m_fZhongYao = 1, w.m_DiZhen.m_fCz = 0.25f, w.m_DiZhen.m_fKh[1] = 0.1f;
+      w.m_DiZhen.m_nFenBu = 0, w.m_DiZhen.m_bGongLu2013 = 0, w.m_fDiZhenTiaoZheng = 1;
+      w.Fill_Added_Variant();
+      std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
+      if (c.counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+      else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+      int result = 0;
+      book = wall_test::CalculateBook(work, *j, w, result);
+    };
+    if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(c.method));
+    else run(Wall<CDTQ_XuanBi_ZP>(c.method));
+    const std::string what = std::string(c.counterfort ? "counterfort " : "cantilever ") + (c.method ? "Rankine" : "Coulomb");
+    std::istringstream in(book);
+    std::string line;
+    double h = 0;
+    int seen = 0;
+    while (std::getline(in, line)) {
+      double d, Fh, y;
+      if (std::sscanf(line.c_str(), "  [距离墙顶 %lf(m)处]", &d) == 1) h = d;
+      const auto at = line.find("验算截面以上地震力=");
+      if (at == std::string::npos) continue;
+      ASSERT_EQ(std::sscanf(line.c_str() + at, "验算截面以上地震力=%lf(kN) 作用点距墙顶高度=%lf(m)", &Fh, &y), 2) << line;
+      ASSERT_GT(h, 0) << what;
+      const double W = 0.4 * h * 25, Ws = c.method ? 18 * 2 * h : 18 * h * h * 2 / 12;
+      const double yc = (W * h / 2 + Ws * (c.method ? h / 2 : 2 * h / 3)) / (W + Ws);
+      EXPECT_NEAR(Fh, 0.025 * (W + Ws), 0.0015) << what << " at " << h;
+      EXPECT_NEAR(y, yc, 0.0015) << what << " at " << h;
+      ++seen;
+    }
+    EXPECT_GE(seen, 4) << what;
+  }
+}
+
+// Asked to stop at the first failure, a combination ends at the failed check: a base slab with
+// no section left under the socket stops it before the panel sections, the overall stability
+// and the socket; without stop every check runs whatever failed before it.
+TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
+  struct Case {
+    bool counterfort;
+    int stop;
+    int result;
+  };
+  const Case cases[] = {{false, 1, 0}, {false, 0, 1}, {true, 1, 0}, {true, 0, 1}};
+  for (const Case& c : cases) {
+    auto run = [&](auto w) {
+      w.m_fHk = 1, w.m_bZTWD = 1;  // the socket takes the slab's whole thickness
+      std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
+      if (c.counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+      else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+      j->m_pWall = &w;
+      j->JiSuan_OneZuhe(0, 0);
+      j->m_nSec = 0, j->m_fZTWD_K[0] = -1, j->m_fHk_Req[0] = -1;
+      EXPECT_EQ(j->YanSuan(0, c.stop), c.result) << c.counterfort << c.stop;
+      EXPECT_TRUE(j->m_bOK_HuaYi && j->m_bOK_QingFu && j->m_bOK_DiJi) << c.counterfort;
+      EXPECT_FALSE(j->m_nQiangZhi) << c.counterfort;
+      const bool on = !c.stop;
+      EXPECT_EQ(j->m_nSec, on ? 4 : 0) << c.counterfort << c.stop;
+      EXPECT_EQ(j->m_fZTWD_K[0] > 0, on) << c.counterfort << c.stop;
+      if (!c.counterfort) {
+        EXPECT_EQ(j->m_fHk_Req[0] >= 0, on) << c.stop;
+      }
+    };
+    if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(0));
+    else run(Wall<CDTQ_XuanBi_ZP>(0));
+  }
+}
+
+// The face panel's check has its say in the book and in the combination's verdict; the panel
+// member of the calculation is not its verdict and stays 1 before and after it.
+TEST(PrefabWall, CounterfortPanelVerdictStaysInTheBookAndTheCombination) {
+  struct Case {
+    float Bx, t;
+    bool panelHolds;
+  };
+  // A 0.12 m panel spanning 8 m between ribs cannot be reinforced for its fill.
+  const Case cases[] = {{1.5f, 0.4f, true}, {8.0f, 0.12f, false}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_FuBi_ZP>(0);
+    w.m_fBx = c.Bx, w.m_fT = c.t;
+    w.Fill_Added_Variant();
+    CDTQ_JiSuan_FuBi_ZP j;
+    int result = 0;
+    wall_test::CalculateBook(work, j, w, result);
+    ASSERT_TRUE(j.m_bRan[0]) << c.Bx;
+    ASSERT_TRUE(j.m_nLeiBan) << c.Bx;
+    EXPECT_EQ(j.m_nMianBan, 1) << c.Bx;
+    EXPECT_EQ(j.m_bOK_JieMian, c.panelHolds) << c.Bx;
+    if (!c.panelHolds) {
+      EXPECT_FALSE(j.m_bOK_ZH[0]);
+    }
+  }
+}
+
 // The run leaves its settings in the model it was given and the edition of its last
 // combination; the drawings are named by the combinations' numbers.
 TEST(PrefabWall, RunKeepsItsSettingsInTheModelAndNamesDrawingsByCombination) {
@@ -576,6 +759,37 @@ TEST(PrefabWall, VehiclesSideBySideOnTheRoadGiveTheSoilColumn) {
   EXPECT_EQ(j.Get_h0(&w, &t, 0, 7, 3, nullptr), 0);
 }
 
+// Without the highway rules a standard-class load keeps its entered height and takes the breadth
+// the unloaded wedge cuts from the road as its width; the crowd becomes its own soil layer over the
+// road beyond its start, q / γ high. Both stay in the model after the run.
+TEST(PrefabWall, NationalTrafficKeepsItsHeightAndTakesTheWedgesBreadth) {
+  for (bool counterfort : {false, true}) {
+    wall_test::WorkFolder work;
+    auto run = [&](auto w) {
+      w.m_PoXian[0].m_fDx = 7, w.m_PoXian[0].m_fRenQunQ = 3, w.m_PoXian[0].m_RenQun.m_fJuLi = 1;
+      w.m_PoXian[0].m_nTuZhuNum = 1;
+      CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+      t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 1, t.m_fH0 = 0.8f;
+      w.m_ZuHe[1].m_bJiSuan = 1;
+      std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
+      if (counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+      else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+      j->m_pWall = &w;
+      ASSERT_EQ(j->JiSuan(), 1);
+      EXPECT_FLOAT_EQ(t.m_fH0, 0.8f) << counterfort;
+      if (!counterfort) {
+        // The breadth from the panel's back to where the load-free wedge meets the road.
+        EXPECT_GT(t.m_fB0, 1.5f);
+        EXPECT_LT(t.m_fB0, 7);
+      }
+      EXPECT_NEAR(w.m_PoXian[0].m_RenQun.m_fH0, 3.0 / 18, 1e-5) << counterfort;
+      EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fB0, 6) << counterfort;
+    };
+    if (counterfort) run(Wall<CDTQ_FuBi_ZP>(0));
+    else run(Wall<CDTQ_XuanBi_ZP>(0));
+  }
+}
+
 TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
@@ -590,13 +804,18 @@ TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
   // The entered height is replaced by the wheels' own; the earthquake combination has none.
   EXPECT_GT(j.m_fEx_GK[0], j.m_fEx_GK[3] * 1.05f);
-  EXPECT_FLOAT_EQ(t.m_fH0, 3);
   std::ifstream in(work.File("road_XBZP.TXT"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   const std::string book = enc::GbkToUtf8(ss.str());
   EXPECT_NE(book.find("公路—Ⅰ级"), std::string::npos);
-  EXPECT_NE(book.find("换算土柱高度 h0"), std::string::npos);
+  const auto at = book.find("换算土柱高度 h0 = ");
+  ASSERT_NE(at, std::string::npos);
+  // The model keeps the conversion: the whole road as the load's width and the wheels' height.
+  const double h0 = std::atof(book.c_str() + at + std::string("换算土柱高度 h0 = ").size());
+  EXPECT_GT(h0, 0.1);
+  EXPECT_NEAR(t.m_fH0, h0, 0.0006);
+  EXPECT_FLOAT_EQ(t.m_fB0, 7);
   // A crowd instead of traffic needs no vehicles.
   w.m_bZuHe1_CheLiang = 0;
   CDTQ_JiSuan_XuanBi_ZP k;

@@ -104,6 +104,7 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // alike, the slab designs each at its own factor.
   float m_fWCol = 0, m_fXCol = 0, m_fYCol = 0;
   float m_fWSoil2 = 0, m_fXSoil2 = 0, m_fYSoil2 = 0;
+  float m_fW2 = 0, m_fX2 = 0, m_fY2 = 0;  // a further vertical load on the wall: none on a precast wall
   float m_fHk_Req[kZuHe] = {};
   float m_fWeight = 0;  // of one element, from the lifting check
   float m_fM_DiaoZhuang[2][2] = {};  // along the height and along the panel: soil side, face side (design)
@@ -144,10 +145,12 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   int RankineDesignDiagram(CDTQ_XuanBi* c);
   CMurusTuYaLi_LangKen m_RankineK, m_RankineD;  // the combination's diagrams under Rankine
   // The member designs of the combination after the stability checks: the cantilever's
-  // slabs, panel sections and socket; the counterfort's panel, ribs and welds.
-  virtual int Members(CDTQ_XuanBi* c);
-  // After the overall stability: the cantilever's socket, the counterfort's welds.
-  virtual int Closing(CDTQ_XuanBi* c);
+  // slabs and panel sections; the counterfort's slabs, panel and ribs. With stop, 0 at a failed
+  // slab without the checks after it.
+  virtual int Members(CDTQ_XuanBi* c, int stop);
+  // After the overall stability: the cantilever's socket, the counterfort's welds; with stop,
+  // 0 without them after failed panel or rib sections.
+  virtual int Closing(CDTQ_XuanBi* c, int stop);
   explicit CDTQ_JiSuan_XuanBi_ZP(const Twin& twin);
   const Twin& m_Twin;
   std::unique_ptr<CDTQ_XuanBi> m_pCantilever;  // the equivalent of the combination's copy
@@ -183,7 +186,7 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
   int HanFeng_YanSuan(CDTQ_XuanBi* m);
   int Caculate_HanFeng(float& Lv, float& Lh, float T, float Q, float hf, float fw, float betaF);
 
-  int m_nMianBan = 1, m_nLeiBan = 1, m_nHanFeng = 1;
+  int m_nMianBan = 0, m_nLeiBan = 0, m_nHanFeng = 1;
   int m_nLeiBanJieMian[kMaxSec] = {};
   float m_fHanFengLv[kZuHe] = {}, m_fHanFengLh[kZuHe] = {};
   // Panel design forces by combination: 0 support, 1 span of the horizontal slab, 2 and 3 the
@@ -195,6 +198,6 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
   float m_fM_LeiBan[kZuHe][kMaxSec] = {}, m_fQ_LeiBan[kZuHe][kMaxSec] = {};
 
  protected:
-  int Members(CDTQ_XuanBi* c) override;
-  int Closing(CDTQ_XuanBi* c) override;
+  int Members(CDTQ_XuanBi* c, int stop) override;
+  int Closing(CDTQ_XuanBi* c, int stop) override;
 };
