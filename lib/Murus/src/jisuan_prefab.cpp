@@ -782,12 +782,14 @@ int CDTQ_JiSuan_XuanBi_ZP::Closing(CDTQ_XuanBi* c) {
 }
 
 namespace {
+int SectionKind(const CDTQ_XuanBi_ZP& w) { return w.m_nBiaoZhun == BZ_GONGLU ? 4 : w.m_nBiaoZhun; }
+
 // One precast section through the section design: bending, shear and crack width; a T when
 // the flange (bf, hf) has a width. Crack widths below the threshold moment are not asked for.
 int DesignSection(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, float barD, int concrete, int bar, int stirrup,
                   float b, float h, float bf, float hf, float M, float V, float Mk, float crackFrom = 0.00001f,
                   float* As = nullptr, float* Av = nullptr, float* crack = nullptr) {
-  const int kind = w.m_nBiaoZhun == BZ_GONGLU ? 4 : w.m_nBiaoZhun;
+  const int kind = SectionKind(w);
   int wan, jian, lie = 1;
   float as, av, cw;
   auto run = [&](auto& pj, auto set) {
@@ -922,11 +924,16 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
                    : "    基础底压应力(乘分项系数后): 趾点=%.3f  踵点=%.3f(kPa)\n",
        pd.At(0) * (pd.s0 < 1e-6f), pd.At(B) * (pd.s1 > B - 1e-6f));
   Line(m_pFile, heel ? "    [踵板根部]\n" : "    [趾板根部]\n");
-  Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hSec);
-  Line(m_pFile, counterfort ? "      截面弯矩:       M   = %.3f(kN-m)\n" : "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
-  if (!counterfort || Vd > 0.00001f) Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Vd);
-  Line(m_pFile, "      计算裂缝用截面弯矩: M' = %.3f(kN-m)\n", Mk);
   m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Vd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = hSec;
+  if (auto* f = counterfort ? dynamic_cast<CDTQ_JiSuan_FuBi_ZP*>(this) : nullptr; f && hSec > 0) {
+    DTQ_PJ pj;
+    pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
+    return f->PeiJin(pj, w.m_fAs / 1000, 1.0f, hSec, Vd, Md, Vk, Mk, m_fAs_Ban[k][slot]);
+  }
+  Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hSec);
+  Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
+  Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Vd);
+  Line(m_pFile, "      计算裂缝用截面弯矩: M' = %.3f(kN-m)\n", Mk);
   if (!(hSec > 0)) {
     CheckLine(m_pFile, false, "    底板扣除面板嵌入深度后的截面高度不足!\n");
     return 0;
@@ -1138,6 +1145,50 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c) {
   return 1;
 }
 
+namespace {
+template <class PJ, class Set>
+int CounterfortSection(CDTQ_JiSuan_FuBi_ZP& j, PJ& pj, Set set, float V, float M, float Mk, float& As) {
+  pj.m_fp = j.m_pFile;
+  Line(j.m_pFile, "      截面弯矩:       M   = %.3f(kN-m)\n", M);
+  set(j.m_nZongJin, M, 0.0f);
+  const int wan = pj.JiSuan_Wan();
+  int jian = 1, lie = 1;
+  if (V > 0.00001f) {
+    Line(j.m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", V);
+    set(j.m_nFuJin, 0.0f, V);
+    jian = j.m_nJianOK = pj.JiSuan_Jian();
+  }
+  Line(j.m_pFile, "      计算裂缝用截面弯矩: M' = %.3f(kN-m)\n", Mk);
+  set(j.m_nZongJin, Mk, 0.0f);
+  if (Mk > 0.00001f) lie = pj.JiSuan_LieFeng();
+  As = std::max(pj.m_fAsWan, pj.m_fAsXie);
+  // The section design refuses an over-reinforced section: that verdict must reach the book.
+  const int ok = wan && jian && lie;
+  j.CheckLine(j.m_pFile, ok, ok ? "      截面验算满足\n" : "      截面验算不满足\n");
+  return ok;
+}
+}  // namespace
+
+int CDTQ_JiSuan_FuBi_ZP::PeiJin(DTQ_PJ& pj, float cover, float b, float h, float V, float M, float, float Mk,
+                                float& As) {
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  const int kind = SectionKind(w);
+  if (std::fabs(b - 1.0f) > 0.0001f) Line(m_pFile, "      截面宽度:       B   = %.3f(m)\n", b);
+  Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", h);
+  return CounterfortSection(
+      *this, pj, [&](int g, float m, float v) { pj.Set_Data(kind, m_nHunNingTu, g, b, h, m, v, cover * 1000, 1.0f); }, V,
+      M, Mk, As);
+}
+
+int CDTQ_JiSuan_FuBi_ZP::PeiJin(DTQ_PJ_I& pj, float cover, float b, float h, float bf, float hf, float V, float M,
+                                float, float Mk, float& As) {
+  const int kind = SectionKind(*m_pWall);
+  return CounterfortSection(
+      *this, pj,
+      [&](int g, float m, float v) { pj.Set_Data(kind, m_nHunNingTu, g, b, h, bf, hf, m, v, cover * 1000, 1.0f); }, V,
+      M, Mk, As);
+}
+
 int CDTQ_JiSuan_FuBi_ZP::Closing(CDTQ_XuanBi* c) {
   m_nHanFeng = HanFeng_YanSuan(c);
   m_nQianRu = m_nHanFeng;
@@ -1149,10 +1200,12 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
   const int k = m_nZuHe;
   const float Hs = w.m_fHs, t = w.m_fT, L = w.m_fBx - w.m_fT1, a = L / 2, g0 = w.m_fZhongYaoXing;
   int ok = 1;
-  float As, Av, crack;
+  float As;
   auto design = [&](int slot, float V, float M, float Mk) {
     m_fM_MianBan[k][slot] = M, m_fQ_MianBan[k][slot] = V;
-    ok = Design(*this, m_pFile, w, w.m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, M, V, Mk, As, Av, crack) && ok;
+    DTQ_PJ pj;
+    pj.m_fD = w.m_fD_MianBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
+    ok = PeiJin(pj, w.m_fAs / 1000, 1.0f, t, V, M, V, Mk, As) && ok;
   };
   // The panel spans between the ribs under the mean ordinate of the simplified diagram. The
   // design load q already carries the importance factor, which a member takes once only.
@@ -1270,8 +1323,17 @@ int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(CDTQ_XuanBi* m, float d, int i) {
   } else {
     Line(m_pFile, "      截面类型为矩形\n      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", t1, W);
   }
-  const int ok = DesignSection(*this, m_pFile, w, w.m_fD_LeiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t1, kind ? W : t,
-                               kind ? BT : 0, t, Md, Qd, Mk);
+  float As;
+  int ok;
+  if (kind == 1) {
+    DTQ_PJ_I pj;
+    pj.m_fD = w.m_fD_LeiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
+    ok = PeiJin(pj, w.m_fAs / 1000, t1, W, BT, t, Qd, Md, Qk, Mk, As);
+  } else {
+    DTQ_PJ pj;
+    pj.m_fD = w.m_fD_LeiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
+    ok = PeiJin(pj, w.m_fAs / 1000, t1, t, Qd, Md, Qk, Mk, As);
+  }
   m_nLeiBanJieMian[s] = ok;
   return ok;
 }
@@ -1434,8 +1496,10 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   };
   const float s2 = at(pd, 0), s3 = at(pd, B2), s4 = at(pd, B2 - w.m_fBz);
   const float s2k = at(pk, 0), s3k = at(pk, B2), s4k = at(pk, B2 - w.m_fBz);
-  Line(m_pFile, "    基础底压应力(设计值): 趾点=%.3f 踵点=%.3f 踵根部=%.3f 肋板外端=%.3f(kPa)\n", at(pd, B), s2, s3, s4);
-  Line(m_pFile, "    基础底压应力(标准值): 趾点=%.3f 踵点=%.3f 踵根部=%.3f 肋板外端=%.3f(kPa)\n", at(pk, B), s2k, s3k, s4k);
+  Line(m_pFile, "    基础底压应力(设计值): 趾点σ`1~=%.3f(kPa)  踵点σ`2~=%.3f(kPa)  踵根部σ`3~=%.3f(kPa)  肋板外端σ`4~=%.3f(kPa)\n",
+       at(pd, B), s2, s3, s4);
+  Line(m_pFile, "    基础底压应力(标准值): 趾点σ`1~=%.3f(kPa)  踵点σ`2~=%.3f(kPa)  踵根部σ`3~=%.3f(kPa)  肋板外端σ`4~=%.3f(kPa)\n",
+       at(pk, B), s2k, s3k, s4k);
   const float hRoot = w.m_fZhongGenGao, hEnd = w.m_fZhongDuanGao, L = w.m_fBx - w.m_fT1;
   // Between the ribs the slab carries the whole depth of fill, also where a rib displaces it elsewhere.
   const float qs = w.m_nTuYaLiFangFa == 1 ? w.m_fTianTu_Gama * w.m_fHs : m_fWSoil2 / B2, qc = m_fWCol / B2;
@@ -1462,12 +1526,12 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
        southwest ? "方向向上为正" : "方向向下为正");
   Line(m_pFile, "      其结果为：设计值 = %.3f(kPa), 标准值 = %.3f(kPa)\n", sd, sk);
   int ok = 1;
-  float As, Av, crack;
+  float As;
   auto design = [&](int slot, float h, float V, float M, float Mk) {
     m_fM_ZhongBan[k][slot] = M, m_fQ_ZhongBan[k][slot] = V;
-    ok = Design(*this, m_pFile, w, w.m_fD_DiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, h, std::fabs(M), V, std::fabs(Mk),
-                As, Av, crack) &&
-         ok;
+    DTQ_PJ pj;
+    pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
+    ok = PeiJin(pj, w.m_fAs / 1000, 1.0f, h, V, std::fabs(M), V, std::fabs(Mk), As) && ok;
   };
   Line(m_pFile, "\n    [ 纵向配筋计算 ]");
   if (w.m_nZhongBanMoXing == 1) {
@@ -1498,7 +1562,9 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   const float hRib = hRoot + (hEnd - hRoot) * w.m_fBz / B2, qw2 = (hRib + hEnd) / 2 * gc;
   const float load = m_fGammaG1 * qw2 + m_fGammaS * qs + gC * qc, loadK = qw2 + qs + qc;
   const float p1 = g0 * (load - s2), p2 = g0 * (load - s4), p1k = loadK - s2k, p2k = loadK - s4k;
-  Line(m_pFile, "\n      肋板范围外墙踵法向应力分别为：设计值：%.3f, %.3f(kPa)  标准值：%.3f, %.3f(kPa)\n", p1, p2, p1k, p2k);
+  Line(m_pFile, "\n      肋板范围外墙踵法向应力分别为：\n");
+  Line(m_pFile, "      设计值：σ`1~=%.3f(kPa)  σ`2~=%.3f(kPa)\n", p1, p2);
+  Line(m_pFile, "      标准值：σ`1~=%.3f(kPa)  σ`2~=%.3f(kPa)\n", p1k, p2k);
   design(2, hRib, std::fabs((p1 + p2) * Lt / 2), (2 * p1 + p2) * Lt * Lt / 6, (2 * p1k + p2k) * Lt * Lt / 6);
   return ok;
 }

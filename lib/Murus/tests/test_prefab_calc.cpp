@@ -993,6 +993,97 @@ TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
   }
 }
 
+// Under Coulomb pressure a combination has no surcharge item of its own: the converted column
+// standing on the heel is effective soil there and takes the soil's factor, never 1.0. A 4 m
+// heel under a crowd gives a second rupture plane and a column over the heel.
+TEST(PrefabWall, CounterfortHeelTakesTheColumnOnItAsSoilUnderCoulomb) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(0);
+  w.m_fB2 = 4, w.m_bZuHe1_CheLiang = 0, w.m_PoXian[0].m_fRenQunQ = 9;
+  float* f = w.m_ZuHe[0].m_fFenXiang;
+  f[0] = 1.2f, f[1] = 1.2f, f[3] = 1.2f;
+  w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fZhongYaoXing = 1.1f;
+  w.m_nZhongBanMoXing = 0, w.m_nZhongYaLiFangFa = 1, w.m_strBaseName = "col";
+  CDTQ_JiSuan_FuBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  ASSERT_GT(j.m_fWCol, 1);
+  const std::string book = ReadBook(work, "col_FBZP.TXT");
+  const size_t at = book.find("    基础底压应力(设计值): 趾点σ`1~=");
+  ASSERT_NE(at, std::string::npos);
+  float s1, s2, s3, s4;
+  ASSERT_EQ(std::sscanf(book.substr(at).c_str(),
+                        "    基础底压应力(设计值): 趾点σ`1~=%f(kPa)  踵点σ`2~=%f(kPa)  踵根部σ`3~=%f(kPa)  肋板外端σ`4~=%f",
+                        &s1, &s2, &s3, &s4),
+            4)
+      << book.substr(at, 200);
+  const double g0 = 1.1, gG1 = 1.2, gS = 1.2, qs = j.m_fWSoil2 / 4, qc = j.m_fWCol / 4, slab = 25;
+  // Between the ribs: upwards the base pressure, downwards slab, soil and surcharge.
+  EXPECT_NEAR(j.m_fSigmaEnd[0], g0 * ((s3 + s4) / 2 - gG1 * slab - gS * (qs + qc)), 0.01);
+  // Beyond the rib foot, 2.5 m across to the heel end.
+  const double load = gG1 * slab + gS * (qs + qc), p1 = g0 * (load - s2), p2 = g0 * (load - s4);
+  EXPECT_NEAR(j.m_fM_ZhongBan[0][2], (2 * p1 + p2) * 2.5 * 2.5 / 6, 0.02);
+  EXPECT_NEAR(j.m_fQ_ZhongBan[0][2], std::fabs((p1 + p2) * 2.5 / 2), 0.02);
+}
+
+// Each counterfort section is booked with its height, its moment, its shear where it has one and
+// its crack moment, each before the section design's own lines; a section without shear gets
+// no shear check.
+TEST(PrefabWall, CounterfortSectionsBookTheirForcesAndCheckShearOnlyWhereThereIsOne) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(0);
+  w.m_fHs2 = 3, w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f, w.m_fHk = 0.15f;
+  w.m_nMianBanMoXing = 0, w.m_nZhongBanMoXing = 0, w.m_strBaseName = "sec";
+  CDTQ_JiSuan_FuBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  const std::string book = ReadBook(work, "sec_FBZP.TXT");
+  // The text from a heading up to the next section's verdict.
+  auto section = [&](const std::string& heading) {
+    const size_t a = book.find(heading);
+    EXPECT_NE(a, std::string::npos) << heading;
+    if (a == std::string::npos) return std::string();
+    return book.substr(a, book.find("截面验算", a) - a);
+  };
+  auto line = [](const char* fmt, float v) {
+    char b[128];
+    std::snprintf(b, sizeof b, fmt, v);
+    return std::string(b);
+  };
+  const char* kH = "      截面高度:       H'  = %.3f(m)\n";
+  const char* kM = "      截面弯矩:       M   = %.3f(kN-m)\n";
+  const char* kQ = "      截面剪力:       Q   = %.3f(kN)\n";
+  struct Case {
+    const char* heading;
+    float h, M, Q;  // Q 0: the section has no shear
+  };
+  const Case cases[] = {
+      {"      最大负弯矩计算(支座处)\n", w.m_fT, j.m_fM_MianBan[0][0], j.m_fQ_MianBan[0][0]},
+      {"      最大正弯矩计算(跨中处)\n", w.m_fT, j.m_fM_MianBan[0][1], 0},
+      {"      说明：跨中弯矩为正", w.m_fZhongGenGao, j.m_fM_ZhongBan[0][1], 0},
+      {"      说明：支座弯矩为正", w.m_fZhongGenGao, j.m_fM_ZhongBan[0][0], j.m_fQ_ZhongBan[0][0]},
+  };
+  for (const Case& c : cases) {
+    const std::string s = section(c.heading);
+    const size_t h = s.find(line(kH, c.h)), m = s.find(line(kM, c.M));
+    EXPECT_NE(h, std::string::npos) << c.heading << s;
+    EXPECT_NE(m, std::string::npos) << c.heading << s;
+    EXPECT_LT(h, m) << c.heading;
+    EXPECT_NE(s.find("      计算裂缝用截面弯矩: M' = "), std::string::npos) << c.heading << s;
+    if (c.Q > 0) {
+      EXPECT_NE(s.find(line(kQ, c.Q)), std::string::npos) << c.heading << s;
+      EXPECT_NE(s.find("截面抗剪验算"), std::string::npos) << c.heading << s;
+    } else {
+      EXPECT_EQ(s.find("      截面剪力:"), std::string::npos) << c.heading << s;
+      EXPECT_EQ(s.find("截面抗剪验算"), std::string::npos) << c.heading << s;
+    }
+  }
+  // A rib section above the rib top is the rib alone, t1 wide: the width is booked as well.
+  const std::string rib = section("\n(七) 肋板截面强度验算\n");
+  EXPECT_NE(rib.find(line("      截面宽度:       B   = %.3f(m)\n", w.m_fT1)), std::string::npos) << rib;
+  EXPECT_NE(rib.find(line(kM, j.m_fM_LeiBan[0][0])), std::string::npos) << rib;
+}
+
 TEST(PrefabWall, RibSectionDeepensDownItsSlopingBack) {
   CDTQ_FuBi_ZP w;
   w.m_fHs = 5, w.m_fHs2 = 4, w.m_fT = 0.4f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f, w.m_fHk = 0.15f;

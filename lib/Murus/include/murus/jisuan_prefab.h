@@ -182,8 +182,16 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
   // The welds of the connecting plate under the rib's forces at the panel's foot.
   int HanFeng_YanSuan(CDTQ_XuanBi* m);
   int Caculate_HanFeng(float& Lv, float& Lh, float T, float Q, float hf, float fw, float betaF);
+  // Every counterfort section goes to the section design through these, the object given its
+  // crack bar diameter and limit by the caller; cover in m. The book names the section's height
+  // (and its width when not 1 m) and its forces; a section without shear is given no shear
+  // check. As is the bending reinforcement (mm²); the section's verdict is returned.
+  int PeiJin(DTQ_PJ& pj, float cover, float b, float h, float V, float M, float Vk, float Mk, float& As);
+  int PeiJin(DTQ_PJ_I& pj, float cover, float b, float h, float bf, float hf, float V, float M, float Vk, float Mk,
+             float& As);
 
   int m_nMianBan = 1, m_nLeiBan = 1, m_nHanFeng = 1;
+  int m_nJianOK = 1;  // the shear result of the last section that had a shear check
   int m_nLeiBanJieMian[kMaxSec] = {};
   float m_fHanFengLv[kZuHe] = {}, m_fHanFengLh[kZuHe] = {};
   // Panel design forces by combination: 0 support, 1 span of the horizontal slab, 2 and 3 the
