@@ -710,7 +710,8 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   Line(m_pFile, "    采用基底齿槽增强抗滑动稳定性,计算过程如下:\n");
   Line(m_pFile, "\n    (1)不考虑齿槽时\n");
   const float R1 = mu * V, Kc1 = R1 / std::max(S, 0.00001f);
-  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", S, R1);
+  // The verdict without the key follows on the forces' own line.
+  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", S, R1);
   CheckLine(m_pFile, Kc1 > 1.1f, Kc1 > 1.1f ? "    滑移验算满足: Kc =  %.3f > 1.100\n" : "    滑移验算不满足: Kc = %.3f <= 1.100\n", Kc1);
   Line(m_pFile, "\n    (2)考虑齿槽时\n");
   float N, M;
@@ -1413,7 +1414,7 @@ int CDTQ_JiSuan_XuanBi_ZP::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
     Line(m_pFile, light ? "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) ,最大吊装重量 %.3f(kN) (15(t))。\n"
                         : "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) 超过了最大吊装重量 %.3f(kN) (15(t))。\n",
          Bx, m_fWeight, limit);
-  CheckLine(m_pFile, light, light ? "满足要求！\n" : "不满足要求！\n");
+  CheckLine(m_pFile, light, light ? "    满足要求！\n" : "    不满足要求！\n");
   int ok = light;
   auto design = [&](float b, float h, float bf, float M, float Q) {
     Line(m_pFile, "      截面弯矩  M  = %.3f * %.3f = %.3f(kN-m)\n", M, g, M * g);
@@ -1446,7 +1447,9 @@ int CDTQ_JiSuan_XuanBi_ZP::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
           Line(m_pFile, "      翼缘宽度  BT = %.3f(m)\n      翼缘高度  HT = %.3f(m)\n", Bx, t);
           design(f->m_fT1, W, Bx, M, Q);
         } else {
-          Line(m_pFile, "      截面宽度  B = %.3f(m)\n      截面高度  H = %.3f(m)\n", Bx, t);
+          Line(m_pFile, side == 0 ? "      截面宽度  B = %.3f(m)\n      截面高度  H = %.3f(m)\n"
+                                  : "      截面宽度  B = %.3f(m)\n      截面宽度  H = %.3f(m)\n",
+               Bx, t);
           design(Bx, t, 0, M, Q);
         }
       }

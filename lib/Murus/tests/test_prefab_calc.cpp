@@ -1337,6 +1337,59 @@ TEST(PrefabWall, LiftingBookWeighsTheElementInItsTwinsWords) {
   }
 }
 
+// The weight's verdict stands indented like every verdict; a counterfort lifting section
+// without the rib is booked as the element's own rectangle on both sides, the face side in
+// its own words.
+TEST(PrefabWall, LiftingBookIndentsTheWeightVerdictAndBooksRectangleSections) {
+  struct Case {
+    float Bx;
+    const char* verdict;
+  };
+  for (const Case& c : {Case{1.6f, "1.000    满足要求！\n"}, Case{9.0f, "1.000    不满足要求！\n"}}) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_FuBi_ZP>(0);
+    w.m_fHs2 = 3, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f;
+    w.m_fHk = 0.15f, w.m_fA1 = w.m_fA2 = 0.5f, w.m_fBx = c.Bx, w.m_strBaseName = "lift";
+    for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 2;
+    CDTQ_JiSuan_FuBi_ZP j;
+    wall_test::Calculate(j, &w);
+    ASSERT_TRUE(j.m_bRan[2]);
+    const std::string book = ReadBook(work, "lift_FBZP.TXT");
+    EXPECT_NE(book.find(c.verdict), std::string::npos) << c.verdict;
+    // The upper lifting point lies above the rib top, 2 m down.
+    ASSERT_LT(w.m_fDZ_X[0], 2);
+    char soil[160], face[160];
+    std::snprintf(soil, sizeof soil, "   靠土侧， 弯矩M = %.3f(kN-m)，剪力Q = %.3f(kN)\n      截面宽度  B = %.3f(m)\n      截面高度  H = 0.400(m)\n",
+                  w.m_fDZ_M[0] * c.Bx, std::max(w.m_fDZ_Q[0], w.m_fDZ_Q[4]) * c.Bx, c.Bx);
+    std::snprintf(face, sizeof face, "   面板外侧，弯矩M = %.3f(kN-m)，剪力Q = %.3f(kN)\n      截面宽度  B = %.3f(m)\n      截面宽度  H = 0.400(m)\n",
+                  w.m_fDZ_M[4] * c.Bx, std::max(w.m_fDZ_Q[0], w.m_fDZ_Q[4]) * c.Bx, c.Bx);
+    EXPECT_NE(book.find(soil), std::string::npos) << soil;
+    EXPECT_NE(book.find(face), std::string::npos) << face;
+  }
+}
+
+// A keyed base books its forces without the key and their verdict on one line.
+TEST(PrefabWall, KeyedBaseBooksTheVerdictWithoutTheKeyOnTheForcesLine) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(1);
+  w.m_nGouZaoXingShi = 2, w.m_fHc = 0.5f, w.m_fBc = 0.6f, w.m_fM1 = 1, w.m_fChiCaoJuZhi = 1;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1, w.m_strBaseName = "key";
+  CDTQ_JiSuan_XuanBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  const std::string book = ReadBook(work, "key_XBZP.TXT");
+  const size_t a = book.find("    (1)不考虑齿槽时\n    滑移力= ");
+  ASSERT_NE(a, std::string::npos);
+  const std::string line = book.substr(a, book.find("\n    (2)考虑齿槽时", a) - a);
+  // The forces' line ends in the resistance's unit and the verdict's mark follows it at once.
+  const size_t unit = line.find("(kN)  抗滑力= ");
+  ASSERT_NE(unit, std::string::npos) << line;
+  const size_t end = line.find("(kN)", unit + 4);
+  ASSERT_NE(end, std::string::npos) << line;
+  EXPECT_EQ(line.substr(end, 6), "(kN)\n%") << line;
+  EXPECT_NE(line.find("滑移验算满足: Kc =  "), std::string::npos) << line;
+}
+
 // Overturning and the base are booked in each twin's words: the lever arms, one bearing line
 // for the larger pressure, and the pressures' ratio.
 TEST(PrefabWall, StabilityAndBaseAreBookedInTheTwinsWords) {
