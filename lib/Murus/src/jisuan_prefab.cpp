@@ -1339,8 +1339,13 @@ int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(CDTQ_XuanBi* m, float d, int i) {
   return ok;
 }
 
-int CDTQ_JiSuan_FuBi_ZP_HanFeng::Caculate() {
+int CDTQ_JiSuan_FuBi_ZP_HanFeng::StandardUnit() {
   hf *= 0.001f, fw *= 1000;
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP_HanFeng::Caculate() {
+  StandardUnit();
   he = 0.7f * hf;
   const bool n = std::fabs(BetaF * fw * he) > 0.000001f;
   const float l1 = n ? N / (BetaF * fw * he) : 0, l2 = n ? V / (fw * he) : 0;

@@ -161,6 +161,9 @@ struct CDTQ_JiSuan_FuBi_ZP_HanFeng {
   float lw = 0, l = 0, he = 0;                              // m
   // Converts fw and hf to kN/m² and m in place, then sets he, lw and l.
   int Caculate();
+
+ private:
+  int StandardUnit();
 };
 
 class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
