@@ -929,7 +929,10 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   if (auto* f = counterfort ? dynamic_cast<CDTQ_JiSuan_FuBi_ZP*>(this) : nullptr; f && hSec > 0) {
     DTQ_PJ pj;
     pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
-    return f->PeiJin(pj, w.m_fAs / 1000, 1.0f, hSec, Vd, Md, Vk, Mk, m_fAs_Ban[k][slot]);
+    if (!heel) f->m_fMToeD = Md, f->m_fMToeK = Mk;
+    const int ok = f->PeiJin(pj, w.m_fAs / 1000, 1.0f, hSec, Vd, Md, Vk, Mk, m_fAs_Ban[k][slot]);
+    (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = m_fAs_Ban[k][slot];
+    return ok;
   }
   Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hSec);
   Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
@@ -939,8 +942,10 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
     CheckLine(m_pFile, false, "    底板扣除面板嵌入深度后的截面高度不足!\n");
     return 0;
   }
-  return Design(*this, m_pFile, w, w.m_fD_DiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, hSec, Md, Vd, Mk, m_fAs_Ban[k][slot],
-                m_fAv_Ban[k][slot], m_fW_Ban[k][slot]);
+  const int ok = Design(*this, m_pFile, w, w.m_fD_DiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, hSec, Md, Vd, Mk,
+                        m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot]);
+  (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = m_fAs_Ban[k][slot];
+  return ok;
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
@@ -1483,12 +1488,34 @@ int CDTQ_JiSuan_XuanBi_ZP::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
   return ok;
 }
 
+int CDTQ_JiSuan_FuBi_ZP::Calc_DiJi_Sigma(float& toe, float& heel, float& root, float& ribEnd, int mode) {
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  const float B = m_fQiangDi_B, B2 = w.m_fB2;
+  float M, N;
+  Slab_WM(M, N, mode == 0 ? 1 : 0);
+  toe = heel = root = ribEnd = 0;
+  if (!(N > 0)) return 1;
+  const Stretch p = Compressed(N, M, B);
+  // At distance d from the heel end.
+  auto at = [&](float d) {
+    const float s = B - d;
+    return s < p.s0 - 1e-6f || s > p.s1 + 1e-6f ? 0.0f : p.At(s);
+  };
+  toe = at(B), heel = at(0), root = at(B2), ribEnd = at(B2 - w.m_fBz);
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::Calc_ZhongBan_ZongXiang(float q, float l, float& M, float& V) {
+  V = q * l, M = q * l * l / 2;
+  return 1;
+}
+
 int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const int k = m_nZuHe;
   for (int i = 0; i < 3; ++i) m_fM_ZhongBan[k][i] = m_fQ_ZhongBan[k][i] = 0;
-  m_fSigmaEnd[k] = 0;
-  const float B2 = std::max(w.m_fB2, 0.00001f), B = m_fQiangDi_B, g0 = w.m_fZhongYaoXing, gc = w.m_fGamaHNT;
+  m_fSigmaEnd[k] = 0, m_fAsQiangZhong = m_fAsQiangZhongKua = 0;
+  const float B2 = std::max(w.m_fB2, 0.00001f), g0 = w.m_fZhongYaoXing, gc = w.m_fGamaHNT;
   float Mk0, Nk, Md0, Nd;
   Slab_WM(Mk0, Nk, 0);
   Slab_WM(Md0, Nd, 1);
@@ -1496,18 +1523,13 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     CheckLine(m_pFile, false, "    基底无压应力，无法计算底板内力!\n");
     return 0;
   }
-  // Base pressure at distance d from the heel end: 0 where the base has lifted off.
-  const Stretch pd = Compressed(Nd, Md0, B), pk = Compressed(Nk, Mk0, B);
-  auto at = [&](const Stretch& p, float d) {
-    const float s = B - d;
-    return s < p.s0 - 1e-6f || s > p.s1 + 1e-6f ? 0.0f : p.At(s);
-  };
-  const float s2 = at(pd, 0), s3 = at(pd, B2), s4 = at(pd, B2 - w.m_fBz);
-  const float s2k = at(pk, 0), s3k = at(pk, B2), s4k = at(pk, B2 - w.m_fBz);
+  float s1, s2, s3, s4, s1k, s2k, s3k, s4k;
+  Calc_DiJi_Sigma(s1, s2, s3, s4, 0);
+  Calc_DiJi_Sigma(s1k, s2k, s3k, s4k, 1);
   Line(m_pFile, "    基础底压应力(设计值): 趾点σ`1~=%.3f(kPa)  踵点σ`2~=%.3f(kPa)  踵根部σ`3~=%.3f(kPa)  肋板外端σ`4~=%.3f(kPa)\n",
-       at(pd, B), s2, s3, s4);
+       s1, s2, s3, s4);
   Line(m_pFile, "    基础底压应力(标准值): 趾点σ`1~=%.3f(kPa)  踵点σ`2~=%.3f(kPa)  踵根部σ`3~=%.3f(kPa)  肋板外端σ`4~=%.3f(kPa)\n",
-       at(pk, B), s2k, s3k, s4k);
+       s1k, s2k, s3k, s4k);
   const float hRoot = w.m_fZhongGenGao, hEnd = w.m_fZhongDuanGao, L = w.m_fBx - w.m_fT1;
   // Between the ribs the slab carries the whole depth of fill, also where a rib displaces it elsewhere.
   const float qs = w.m_nTuYaLiFangFa == 1 ? w.m_fTianTu_Gama * w.m_fHs : m_fWSoil2 / B2, qc = m_fWCol / B2;
@@ -1524,7 +1546,8 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
     // Under Rankine pressure the back stands over the heel's end and presses nothing down.
     const float p = n > 0 && w.m_nTuYaLiFangFa == 0 ? pa[n - 1] : 0;
-    const float MtD = m_fM_Ban[k][0] / std::max(g0, 0.00001f), MtK = m_fMk_Ban[k][0];
+    // γ0 comes onto the end pressure once, below.
+    const float MtD = m_fMToeD / std::max(g0, 0.00001f), MtK = m_fMToeK;
     sd = -s4 + m_fGammaE * p + 2.4f * MtD / (B2 * B2) + m_fGammaG1 * qw + m_fGammaS * qs + gC * qc;
     sk = -s4k + p + 2.4f * MtK / (B2 * B2) + qw + qs + qc;
   }
@@ -1540,6 +1563,8 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     DTQ_PJ pj;
     pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
     ok = PeiJin(pj, w.m_fAs / 1000, 1.0f, h, V, std::fabs(M), V, std::fabs(Mk), As) && ok;
+    if (slot == 0) m_fAsQiangZhong = As;
+    if (slot == 1) m_fAsQiangZhongKua = As;
   };
   Line(m_pFile, "\n    [ 纵向配筋计算 ]");
   if (w.m_nZhongBanMoXing == 1) {

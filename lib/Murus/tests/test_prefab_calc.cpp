@@ -1305,6 +1305,38 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
   }
 }
 
+// The handbook's end pressure of the counterfort heel carries the toe's root moment round into
+// the heel; the importance factor comes onto the end pressure once, not again on that moment.
+// Under Rankine pressure no earth pressure bears down on the heel's end.
+TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookTakesTheToeMomentOnce) {
+  wall_test::WorkFolder work;
+  auto w = CrowdOnRankine<CDTQ_FuBi_ZP>();
+  w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fZhongYaoXing = 1.1f;
+  w.m_nZhongBanMoXing = 0, w.m_nZhongYaLiFangFa = 0, w.m_strBaseName = "hb";
+  CDTQ_JiSuan_FuBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  // The toe's root moment kept for the heel is the one its section was designed for.
+  EXPECT_FLOAT_EQ(j.m_fMToeD, j.m_fM_Ban[0][0]);
+  EXPECT_FLOAT_EQ(j.m_fMToeK, j.m_fMk_Ban[0][0]);
+  EXPECT_GT(j.m_fMToeD, 1);
+  EXPECT_FLOAT_EQ(j.m_fAsQiangZhi, j.m_fAs_Ban[0][0]);
+  EXPECT_GT(j.m_fAsQiangZhong, 0);
+  EXPECT_GT(j.m_fAsQiangZhongKua, 0);
+  float s1, s2, s3, s4;
+  j.Calc_DiJi_Sigma(s1, s2, s3, s4, 0);
+  char line[200];
+  std::snprintf(line, sizeof line, "    基础底压应力(设计值): 趾点σ`1~=%.3f(kPa)  踵点σ`2~=%.3f(kPa)  踵根部σ`3~=%.3f(kPa)  肋板外端σ`4~=%.3f(kPa)\n",
+                s1, s2, s3, s4);
+  EXPECT_NE(ReadBook(work, "hb_FBZP.TXT").find(line), std::string::npos) << line;
+  float Wr, xr, yr, Ar;
+  w.Get_LeiBan_G(Wr, xr, yr, Ar);
+  const double g0 = 1.1, gG1 = 1.2, gS = 1.2, gQ = 1.4, B2 = 2;
+  // Downwards: the toe moment spread over the heel, the slab, the 5 m of fill and the crowd layer.
+  const double sd = g0 * (-s4 + 2.4 * (j.m_fMToeD / g0) / (B2 * B2) + gG1 * 25 + gS * 90 + gQ * 9);
+  EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.02);
+}
+
 // The lifting chapter weighs one element against 147 kN in the words of its twin.
 TEST(PrefabWall, LiftingBookWeighsTheElementInItsTwinsWords) {
   struct Case {

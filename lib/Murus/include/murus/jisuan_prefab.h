@@ -74,6 +74,8 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   int QiangZhi_YanSuan(CDTQ_XuanBi* m);
   int QiangZhong_YanSuan(CDTQ_XuanBi* m);
   int Slab_WM(float& M, float& N, int design);
+  // The precast walls stand on their cast base slab alone: no foundation below it to check.
+  int JiChu_YanSuan() { return 1; }
   // The panel at depth h below the top as a cantilever from its socket: design moment and
   // shear with the combination's factors and γ0, bending, shear and crack width through the
   // section design; slot i's verdict.
@@ -105,6 +107,7 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   float m_fWCol = 0, m_fXCol = 0, m_fYCol = 0;
   float m_fWSoil2 = 0, m_fXSoil2 = 0, m_fYSoil2 = 0;
   float m_fHk_Req[kZuHe] = {};
+  float m_fAsQiangZhi = 0, m_fAsQiangZhong = 0;  // the last combination's toe and heel root reinforcement (mm²)
   float m_fWeight = 0;  // of one element, from the lifting check
   float m_fM_DiaoZhuang[2][2] = {};  // along the height and along the panel: soil side, face side (design)
   float m_fFh_ZH[kZuHe] = {}, m_fYFh_ZH[kZuHe] = {};  // the horizontal push the stability checks took
@@ -190,11 +193,19 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
   // (and its width when not 1 m) and its forces; a section without shear is given no shear
   // check. As is the bending reinforcement (mm²); the section's verdict is returned.
   int PeiJin(DTQ_PJ& pj, float cover, float b, float h, float V, float M, float Vk, float Mk, float& As);
+  // Base pressure of the slab designs, design (mode 0) or frequent (other modes): at the toe, at
+  // the heel end, at the heel root and at the rib foot's outer end; 0 where the base has lifted off.
+  int Calc_DiJi_Sigma(float& toe, float& heel, float& root, float& ribEnd, int mode);
+  // A slab strip l long cantilevered under q: its root moment and shear.
+  int Calc_ZhongBan_ZongXiang(float q, float l, float& M, float& V);
   int PeiJin(DTQ_PJ_I& pj, float cover, float b, float h, float bf, float hf, float V, float M, float Vk, float Mk,
              float& As);
 
   int m_nMianBan = 1, m_nLeiBan = 1, m_nHanFeng = 1;
   int m_nJianOK = 1;  // the shear result of the last section that had a shear check
+  // The toe root moment the heel's end pressure takes, design (with γ0) and frequent; the heel's
+  // reinforcement along the wall at the span (continuous model).
+  float m_fMToeD = 0, m_fMToeK = 0, m_fAsQiangZhongKua = 0;
   int m_nLeiBanJieMian[kMaxSec] = {};
   float m_fHanFengLv[kZuHe] = {}, m_fHanFengLh[kZuHe] = {};
   // Panel design forces by combination: 0 support, 1 span of the horizontal slab, 2 and 3 the
