@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -378,6 +379,15 @@ float CDTQ_JiSuan_XuanBi_ZP::OrdinateAt(CDTQ_XuanBi* m, float z, bool design) {
   const float s = Get_Sigma_TYL(1, z, m);
   if (rankine) m_TuYaLi_LangKen = m_RankineK;
   return design && !rankine ? m_fGammaE * s : s;
+}
+
+void CDTQ_JiSuan_XuanBi_ZP::RankineEnds(CDTQ_XuanBi* m, float depth, bool design, float& top, float& foot, float& z) {
+  CMurusTuYaLi_LangKen r = m_RankineK;
+  if (design) r.m_fXiShu_TuZhong = m_fGammaE, r.m_fXiShu_ChaoZai = m_fGammaQ, r.m_fXiShu_DiZhen = m_fGammaEQE;
+  z = 0;
+  r.Js_TuYaLi1(m, depth, 0, z);
+  const int n = std::clamp(r.m_nKeyNum, 0, static_cast<int>(std::size(r.m_fP_Xia)));
+  top = n > 0 ? r.m_fP_Xia[0] : 0, foot = n > 0 ? r.m_fP_Shang[n - 1] : 0;
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
@@ -1226,7 +1236,10 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
       design(1, 0, q * L * L / 20, qk * L * L / 20);
     }
   };
-  const float sk0 = OrdinateAt(m, 0, false), skH = OrdinateAt(m, Hs, false);
+  // Under Rankine pressure the characteristic ordinates are the diagram's own at the panel's ends.
+  const bool rankine = w.m_nTuYaLiFangFa == 1;
+  float sk0 = OrdinateAt(m, 0, false), skH = OrdinateAt(m, Hs, false), zHs;
+  if (rankine) RankineEnds(m, Hs, false, sk0, skH, zHs);
   const float sd0 = OrdinateAt(m, 0, true), sdH = OrdinateAt(m, Hs, true);
   const float q = g0 * (sd0 + sdH) / 2, qk = (sk0 + skH) / 2;
   Line(m_pFile, "    简化土压力图形中，土压应力设计值 = %.3f(kPa)\n", q);
@@ -1242,9 +1255,14 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
     Line(m_pFile, "\n    [肋板以上强度验算]\n\n      肋板以上面板高度为：%.3fm\n\n    竖向强度验算\n\n", Hp);
     // A cantilever up from the rib top: the pressure over its height Hp, at its centroid.
     auto resultant = [&](bool design, float& F, float& z) {
-      const float p0 = OrdinateAt(m, 0, design), pp = OrdinateAt(m, Hp, design), sum = p0 + pp;
-      z = sum > 0.00001f ? (2 * p0 + pp) / sum * Hp / 3 : 0;
-      F = sum / 2 * Hp;
+      float p0, pp;
+      if (rankine) {
+        RankineEnds(m, Hp, design, p0, pp, z);
+      } else {
+        p0 = OrdinateAt(m, 0, design), pp = OrdinateAt(m, Hp, design);
+        z = p0 + pp > 0.00001f ? (2 * p0 + pp) / (p0 + pp) * Hp / 3 : 0;
+      }
+      F = (p0 + pp) / 2 * Hp;
     };
     float Fk, zk, Fd, zd;
     resultant(false, Fk, zk);
@@ -1262,7 +1280,9 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
     if (k == 1 && Fik > 0) {
       // The impact spreads as a line load along the panel just under the parapet.
       Line(m_pFile, "\n    水平向强度验算\n");
-      horizontal(g0 * (OrdinateAt(m, Hp + 0.3f, true) + Fi), OrdinateAt(m, Hp + 0.3f, false) + Fik);
+      float sd = OrdinateAt(m, Hp + 0.3f, true), sk = OrdinateAt(m, Hp + 0.3f, false), top, z;
+      if (rankine) RankineEnds(m, Hp + 0.3f, true, top, sd, z), RankineEnds(m, Hp + 0.3f, false, top, sk, z);
+      horizontal(g0 * (sd + Fi), sk + Fik);
     }
   }
   return ok;

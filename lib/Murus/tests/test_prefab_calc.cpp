@@ -941,6 +941,46 @@ TEST(PrefabWall, CounterfortMembersUnderRankineTakeTheirFactorsInThePressure) {
   EXPECT_GT(j.m_fHanFengLv[0], 0);
 }
 
+// Under Rankine pressure the panel's crack moments take the diagram's own ordinates at its ends.
+// A cohesive fill (c 10 kPa, φ 30°) cracks to 1.92 m: the pressure is 0 at the top and
+// 18·5/3 − 2·10·√(1/3) = 18.45 kPa at the panel's foot 5 m down; above the rib top (2 m) it is
+// 12 − 11.55 = 0.45 kPa. The simplified diagram of the same resultant would give 11.35 at the foot.
+TEST(PrefabWall, CounterfortPanelUnderRankineCracksUnderTheDiagramsOwnOrdinates) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(1);
+  w.m_fTianTu_C = 10;
+  w.m_fHs2 = 3, w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f, w.m_fHk = 0.15f;
+  w.m_nMianBanMoXing = 0, w.m_strBaseName = "cr";
+  CDTQ_JiSuan_FuBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  const std::string book = ReadBook(work, "cr_FBZP.TXT");
+  const double L = 1.7, Hs = 5, foot = 30 - 20 / std::sqrt(3.0), qk = foot / 2;
+  // Above the rib top the cantilever 2 m high carries the triangle from the crack depth.
+  const double top = 12 - 20 / std::sqrt(3.0), z0 = 20 / std::sqrt(3.0) / 6;
+  const double Mrib = (top / 2 * 2) * ((2 - z0) / 3);
+  struct Case {
+    const char* heading;
+    double Mk;
+  };
+  const Case cases[] = {
+      {"      最大负弯矩计算(支座处)\n", qk * L * L / 12},
+      {"      最大正弯矩计算(跨中处)\n", qk * L * L / 20},
+      {"      最大正弯矩计算(墙面坡侧距墙底1/4基础以上墙高范围):\n", 0.03 * foot * Hs * L / 4},
+      {"      最大负弯矩计算(靠土侧距墙底1/4基础以下墙高范围):\n", 0.03 * foot * Hs * L},
+      {"\n    竖向强度验算\n\n", Mrib},
+  };
+  for (const Case& c : cases) {
+    const size_t a = book.find(c.heading);
+    ASSERT_NE(a, std::string::npos) << c.heading;
+    const size_t at = book.find("      计算裂缝用截面弯矩: M' = ", a);
+    ASSERT_NE(at, std::string::npos) << c.heading;
+    float Mk = 0;
+    ASSERT_EQ(std::sscanf(book.c_str() + at, "      计算裂缝用截面弯矩: M' = %f", &Mk), 1);
+    EXPECT_NEAR(Mk, c.Mk, 0.01 + 0.005 * c.Mk) << c.heading;
+  }
+}
+
 TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
   struct Case {
     int model;  // 0 continuous between the ribs, 1 cantilever from each

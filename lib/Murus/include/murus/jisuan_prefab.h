@@ -136,6 +136,10 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   float ThrustAbove(CDTQ_XuanBi* m, float h, bool design, float& M);
   // The ordinate of the simplified diagram at depth z (kPa), characteristic or design.
   float OrdinateAt(CDTQ_XuanBi* m, float z, bool design);
+  // Rankine's own diagram from the top down to depth, characteristic or with the design factors:
+  // its ordinate just below the top and just above the foot (kPa), the height of its resultant
+  // above the foot (m). The combination's engines are left as they were.
+  void RankineEnds(CDTQ_XuanBi* m, float depth, bool design, float& top, float& foot, float& z);
   // The loads that act with the wall: its weight (with the key, and the rib under Rankine),
   // the soil on the heel, the converted column over it and the seismic force; 0 when the rib
   // stands outside the fill.
