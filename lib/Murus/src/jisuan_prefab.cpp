@@ -936,10 +936,15 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
        pd.At(0) * (pd.s0 < 1e-6f), pd.At(B) * (pd.s1 > B - 1e-6f));
   Line(m_pFile, heel ? "    [踵板根部]\n" : "    [趾板根部]\n");
   m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Vd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = hSec;
-  if (auto* f = counterfort ? dynamic_cast<CDTQ_JiSuan_FuBi_ZP*>(this) : nullptr; f && hSec > 0) {
+  auto* f = counterfort ? dynamic_cast<CDTQ_JiSuan_FuBi_ZP*>(this) : nullptr;
+  if (f && !heel) f->m_fMToeD = Md, f->m_fMToeK = Mk;
+  if (f && !(hSec > 0)) {
+    CheckLine(m_pFile, false, "    底板扣除面板嵌入深度后的截面高度不足!\n");
+    return 0;
+  }
+  if (f) {
     DTQ_PJ pj;
     pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
-    if (!heel) f->m_fMToeD = Md, f->m_fMToeK = Mk;
     const int ok = f->PeiJin(pj, w.m_fAs / 1000, 1.0f, hSec, Vd, Md, Vk, Mk, m_fAs_Ban[k][slot]);
     (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = m_fAs_Ban[k][slot];
     return ok;
