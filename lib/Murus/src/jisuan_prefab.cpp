@@ -1530,6 +1530,20 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_DiJi_Sigma(float& toe, float& heel, float& root, f
   return 1;
 }
 
+int CDTQ_JiSuan_FuBi_ZP::Calc_FuBi_ZhongBan_Special_EndSigma(float& sigma, int mode) {
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  float toe, heel, root, ribEnd;
+  Calc_DiJi_Sigma(toe, heel, root, ribEnd, mode);
+  const float B2 = std::max(w.m_fB2, 0.00001f);
+  const bool design = mode == 0;
+  // The column on the heel at the factor the slab designs give it.
+  const float g = design ? m_fGammaG1 : 1, gE = design ? m_fGammaE : 1, gC = design ? ColumnFactor() : 1;
+  const float Mt = design ? m_fMToeD : m_fMToeK;
+  sigma = -heel + g * w.m_fZhongDuanGao * w.m_fGamaHNT + gE * m_fPHeelBack + 2.4f * Mt / (B2 * B2) + gC * m_fWCol / B2;
+  Line(m_pFile, design ? "    设计值 = %.3f(kPa)" : "    标准值 = %.3f(kPa)", sigma);
+  return 1;
+}
+
 int CDTQ_JiSuan_FuBi_ZP::Calc_ZhongBan_ZongXiang(float q, float l, float& M, float& V) {
   V = q * l, M = q * l * l / 2;
   return 1;
@@ -1561,16 +1575,19 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   const float qw = (hRoot + hEnd) / 2 * gc, gC = ColumnFactor();
   float sd, sk;
   const bool southwest = w.m_nZhongYaLiFangFa == 1;
-  if (southwest) {
-    sd = (s3 + s4) / 2 - m_fGammaG1 * qw - m_fGammaS * qs - gC * qc, sk = (s3k + s4k) / 2 - qw - qs - qc;
-  } else {
-    // The handbook's end pressure: the toe's root moment carried round into the heel's end.
+  {
     int n = 0;
     float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
     FengBu_TuYaLi(2, n, z, pa, pb, 0, B2, m);
     n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
     // Under Rankine pressure the back stands over the heel's end and presses nothing down.
-    const float p = n > 0 && w.m_nTuYaLiFangFa == 0 ? pa[n - 1] : 0;
+    m_fPHeelBack = n > 0 && w.m_nTuYaLiFangFa == 0 ? pa[n - 1] : 0;
+  }
+  if (southwest) {
+    sd = (s3 + s4) / 2 - m_fGammaG1 * qw - m_fGammaS * qs - gC * qc, sk = (s3k + s4k) / 2 - qw - qs - qc;
+  } else {
+    // The handbook's end pressure: the toe's root moment carried round into the heel's end.
+    const float p = m_fPHeelBack;
     // γ0 comes onto the end pressure once, below.
     const float MtD = m_fMToeD / std::max(g0, 0.00001f), MtK = m_fMToeK;
     sd = -s4 + m_fGammaE * p + 2.4f * MtD / (B2 * B2) + m_fGammaG1 * qw + m_fGammaS * qs + gC * qc;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -1064,6 +1065,48 @@ TEST(PrefabWall, CounterfortHeelTakesTheColumnOnItAsSoilUnderCoulomb) {
   const double load = gG1 * slab + gS * (qs + qc), p1 = g0 * (load - s2), p2 = g0 * (load - s4);
   EXPECT_NEAR(j.m_fM_ZhongBan[0][2], (2 * p1 + p2) * 2.5 * 2.5 / 6, 0.02);
   EXPECT_NEAR(j.m_fQ_ZhongBan[0][2], std::fabs((p1 + p2) * 2.5 / 2), 0.02);
+}
+
+// The handbook's end pressure under Coulomb pressure: the heel's end takes the vertical earth
+// pressure at the end of the calculation back besides the toe's moment, the slab and the column.
+TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookUnderCoulomb) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(0);
+  w.m_fB2 = 4, w.m_bZuHe1_CheLiang = 0, w.m_PoXian[0].m_fRenQunQ = 9;
+  float* f = w.m_ZuHe[0].m_fFenXiang;
+  f[0] = 1.2f, f[1] = 1.2f, f[3] = 1.2f;
+  w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fZhongYaoXing = 1.1f;
+  w.m_nZhongBanMoXing = 0, w.m_nZhongYaLiFangFa = 0, w.m_strBaseName = "hbc";
+  CDTQ_JiSuan_FuBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  ASSERT_GT(j.m_fPHeelBack, 1);
+  const std::string book = ReadBook(work, "hbc_FBZP.TXT");
+  struct Case {
+    int mode;
+    const char* line;
+    double gG1, gE, gS;
+  };
+  const Case cases[] = {{0, "    基础底压应力(设计值): 趾点σ`1~=", 1.2, 1.2, 1.2}, {1, "    基础底压应力(标准值): 趾点σ`1~=", 1, 1, 1}};
+  const double B2 = 4, qs = j.m_fWSoil2 / B2, qc = j.m_fWCol / B2, slab = 25, g0 = 1.1, p = j.m_fPHeelBack;
+  for (const Case& c : cases) {
+    const size_t at = book.find(c.line);
+    ASSERT_NE(at, std::string::npos) << c.line;
+    float s1, s2, s3, s4;
+    ASSERT_EQ(std::sscanf(book.c_str() + at + std::strlen(c.line), "%f(kPa)  踵点σ`2~=%f(kPa)  踵根部σ`3~=%f(kPa)  肋板外端σ`4~=%f",
+                          &s1, &s2, &s3, &s4),
+              4);
+    const double Mt = c.mode == 0 ? j.m_fMToeD : j.m_fMToeK;
+    // Along the wall between the ribs, at the rib foot's outer end.
+    if (c.mode == 0) {
+      const double sd = g0 * (-s4 + c.gE * p + 2.4 * (Mt / g0) / (B2 * B2) + c.gG1 * slab + c.gS * (qs + qc));
+      EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.02);
+    }
+    // At the heel's very end, with the slab's end thickness and the column alone.
+    float end = 0;
+    j.Calc_FuBi_ZhongBan_Special_EndSigma(end, c.mode);
+    EXPECT_NEAR(end, -s2 + c.gG1 * slab + c.gE * p + 2.4 * Mt / (B2 * B2) + c.gS * qc, 0.02) << c.mode;
+  }
 }
 
 // Each counterfort section is booked with its height, its moment, its shear where it has one and

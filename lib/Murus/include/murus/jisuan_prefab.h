@@ -200,6 +200,9 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
   // Base pressure of the slab designs, design (mode 0) or frequent (other modes): at the toe, at
   // the heel end, at the heel root and at the rib foot's outer end; 0 where the base has lifted off.
   int Calc_DiJi_Sigma(float& toe, float& heel, float& root, float& ribEnd, int mode);
+  // The vertical pressure on the heel's end by the handbook's method, design (mode 0) or frequent,
+  // on the last combination's forces (kPa).
+  int Calc_FuBi_ZhongBan_Special_EndSigma(float& sigma, int mode);
   // A slab strip l long cantilevered under q: its root moment and shear.
   int Calc_ZhongBan_ZongXiang(float q, float l, float& M, float& V);
   int PeiJin(DTQ_PJ_I& pj, float cover, float b, float h, float bf, float hf, float V, float M, float Vk, float Mk,
@@ -210,6 +213,7 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
   // The toe root moment the heel's end pressure takes, design (with γ0) and frequent; the heel's
   // reinforcement along the wall at the span (continuous model).
   float m_fMToeD = 0, m_fMToeK = 0, m_fAsQiangZhongKua = 0;
+  float m_fPHeelBack = 0;  // vertical earth pressure at the heel's end in the last heel design (kPa)
   int m_nLeiBanJieMian[kMaxSec] = {};
   float m_fHanFengLv[kZuHe] = {}, m_fHanFengLh[kZuHe] = {};
   // Panel design forces by combination: 0 support, 1 span of the horizontal slab, 2 and 3 the
