@@ -886,10 +886,59 @@ int CDTQ_JiSuan_XuanBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   return Slab_YanSuan(m, 1);
 }
 
+int CDTQ_JiSuan_XuanBi_ZP::QiangZhi_NeiLi(float M, float N, int mode, float& V, float& Mroot) {
+  return Slab_NeiLi(m_pSlabModel, 0, M, N, mode, V, Mroot);
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::QiangZhong_NeiLi(float M, float N, int mode, float& V, float& Mroot) {
+  return Slab_NeiLi(m_pSlabModel, 1, M, N, mode, V, Mroot);
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode, float& V, float& Mroot) {
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  const float L = heel ? w.m_fB2 : w.m_fB1, B = m_fQiangDi_B;
+  (heel ? m_nQiangZhongNeiLi : m_nQiangZhiNeiLi) = 1, (heel ? m_nQiangZhongJian : m_nQiangZhiJian) = 1;
+  V = Mroot = 0;
+  if (!(N > 0)) return 1;
+  const float hRoot = heel ? w.m_fZhongGenGao : w.m_fZhiGenGao, hEnd = heel ? w.m_fZhongDuanGao : w.m_fZhiDuanGao;
+  const float gc = w.m_fGamaHNT, g0 = w.m_fZhongYaoXing;
+  // The slab as a cantilever from the panel: pressure under its compressed stretch
+  // against its weight and (heel) the soil and the thrust's vertical part on it.
+  const float root = heel ? B - L : L, end = heel ? B : 0;
+  // Under Rankine pressure the back stands over the heel's end: no thrust bears down on the heel.
+  const bool onHeel = heel && w.m_nTuYaLiFangFa == 0 && m;
+  const float Ev = onHeel ? TuYaLi_HeLi(2, 0, L, 0, L, m) : 0, Mv = onHeel ? TuYaLi_WanJu(2, 0, L, 0, L, 0, m) : 0;
+  const float Fw = (hRoot + hEnd) / 2 * L * gc, Mw = TiXingWanJu(hRoot * gc, 0, hEnd * gc, L, 0);
+  const float xr = m_fQiangDi_X1 - L;
+  const float Ms = heel ? (m_fXSoil2 - xr) * m_fWSoil2 : 0, Mc = heel ? (m_fXCol - xr) * m_fWCol : 0;
+  const float Ws = heel ? m_fWSoil2 : 0, Wc = heel ? m_fWCol : 0;
+  const bool design = mode == 1;
+  const float gW = !design ? 1 : heel ? m_fGammaG1 : m_fGammaG2, gS = design ? m_fGammaS : 1;
+  const float gC = design ? ColumnFactor() : m_fPsiQ, gE = design ? m_fGammaE : 1, g = design ? g0 : 1;
+  const Stretch p = Compressed(N, M, B);
+  float F, Mp;
+  p.Load(*this, root, end, root, F, Mp);
+  V = g * std::fabs(F - gW * Fw - gS * Ws - gC * Wc - gE * Ev);
+  // Positive: tension at the bottom of the toe, at the top of the heel.
+  Mroot = g * (heel ? -(Mp - gW * Mw - gS * Ms - gC * Mc - gE * Mv) : Mp - gW * Mw);
+  if (!design) return 1;
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  const float Zn = M / N, e = B / 2 - Zn;
+  Write_B_e(0, m_pFile, nullptr, B, e);
+  Line(m_pFile, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  Line(m_pFile,
+       m_Twin.rib ? "    基础底压应力(乘分项系数后): 趾点=%.3f(kPa)  踵点=%.3f(kPa)\n"
+                  : "    基础底压应力(乘分项系数后): 趾点=%.3f  踵点=%.3f(kPa)\n",
+       p.At(0) * (p.s0 < 1e-6f), p.At(B) * (p.s1 > B - 1e-6f));
+  Line(m_pFile, heel ? "    [踵板根部]\n" : "    [趾板根部]\n");
+  return 1;
+}
+
 int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   const int k = m_nZuHe, slot = heel ? 1 : 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
-  const float L = heel ? w.m_fB2 : w.m_fB1, B = m_fQiangDi_B;
+  const float L = heel ? w.m_fB2 : w.m_fB1;
   if (L <= 0.00001f) return 1;  // no slab to design
   float Mk0, Nk, Md0, Nd;
   Slab_WM(Mk0, Nk, 0);
@@ -898,43 +947,14 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
     CheckLine(m_pFile, false, "    基底无压应力，无法计算底板内力!\n");
     return 0;
   }
-  const float hRoot = heel ? w.m_fZhongGenGao : w.m_fZhiGenGao, hEnd = heel ? w.m_fZhongDuanGao : w.m_fZhiDuanGao;
-  const float hSec = heel ? w.Get_H_QangZhong() : w.Get_H_QangZhi(), gc = w.m_fGamaHNT, g0 = w.m_fZhongYaoXing;
-  // The slab as a cantilever from the panel: pressure under its compressed stretch
-  // against its weight and (heel) the soil and the thrust's vertical part on it.
-  const float root = heel ? B - L : L, end = heel ? B : 0;
-  // Under Rankine pressure the back stands over the heel's end: no thrust bears down on the heel.
-  const bool onHeel = heel && w.m_nTuYaLiFangFa == 0;
-  const float Ev = onHeel ? TuYaLi_HeLi(2, 0, L, 0, L, m) : 0, Mv = onHeel ? TuYaLi_WanJu(2, 0, L, 0, L, 0, m) : 0;
-  const float Fw = (hRoot + hEnd) / 2 * L * gc, Mw = TiXingWanJu(hRoot * gc, 0, hEnd * gc, L, 0);
-  const float xr = m_fQiangDi_X1 - L;
-  const float Ms = heel ? (m_fXSoil2 - xr) * m_fWSoil2 : 0, Mc = heel ? (m_fXCol - xr) * m_fWCol : 0;
-  const float Ws = heel ? m_fWSoil2 : 0, Wc = heel ? m_fWCol : 0;
-  auto forces = [&](float N, float M, float gW, float gS, float gC, float gE, float& V) {
-    const Stretch p = Compressed(N, M, B);
-    float F, Mp;
-    p.Load(*this, root, end, root, F, Mp);
-    V = std::fabs(F - gW * Fw - gS * Ws - gC * Wc - gE * Ev);
-    // Positive: tension at the bottom of the toe, at the top of the heel.
-    return heel ? -(Mp - gW * Mw - gS * Ms - gC * Mc - gE * Mv) : Mp - gW * Mw;
-  };
-  float Vk, Vd;
-  const float Mk = forces(Nk, Mk0, 1, 1, m_fPsiQ, 1, Vk);
-  const float gW = heel ? m_fGammaG1 : m_fGammaG2;
-  const float Md = g0 * forces(Nd, Md0, gW, m_fGammaS, ColumnFactor(), m_fGammaE, Vd);
-  Vd *= g0;
-  const Stretch pd = Compressed(Nd, Md0, B);
+  const float hSec = heel ? w.Get_H_QangZhong() : w.Get_H_QangZhi();
   const bool counterfort = m_Twin.rib;
-  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", Nd, Md0);
-  const float Zn = Md0 / Nd, e = B / 2 - Zn;
-  Write_B_e(0, m_pFile, nullptr, B, e);
-  Line(m_pFile, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
-  if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
-  Line(m_pFile,
-       counterfort ? "    基础底压应力(乘分项系数后): 趾点=%.3f(kPa)  踵点=%.3f(kPa)\n"
-                   : "    基础底压应力(乘分项系数后): 趾点=%.3f  踵点=%.3f(kPa)\n",
-       pd.At(0) * (pd.s0 < 1e-6f), pd.At(B) * (pd.s1 > B - 1e-6f));
-  Line(m_pFile, heel ? "    [踵板根部]\n" : "    [趾板根部]\n");
+  float Vk, Mk, Vd, Md;
+  // The root forces take the combination's copy for the thrust on the heel.
+  m_pSlabModel = m;
+  heel ? QiangZhong_NeiLi(Mk0, Nk, 0, Vk, Mk) : QiangZhi_NeiLi(Mk0, Nk, 0, Vk, Mk);
+  heel ? QiangZhong_NeiLi(Md0, Nd, 1, Vd, Md) : QiangZhi_NeiLi(Md0, Nd, 1, Vd, Md);
+  m_pSlabModel = nullptr;
   m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Vd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = hSec;
   auto* f = counterfort ? dynamic_cast<CDTQ_JiSuan_FuBi_ZP*>(this) : nullptr;
   if (f && !heel) f->m_fMToeD = Md, f->m_fMToeK = Mk;

@@ -1420,6 +1420,31 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookTakesTheToeMomentOnce) {
   EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.02);
 }
 
+// The toe root's forces from a resultant at the middle of the 3.4 m base: 100 kPa under the 1 m
+// toe against its 1 m slab of concrete; the design values take the favourable weight factor
+// and γ0, and only they are booked.
+TEST(PrefabWall, ToeRootForcesUnderAUniformBasePressure) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_fZhongYaoXing = 1.1f, w.m_strBaseName = "toe";
+  CDTQ_JiSuan_XuanBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_FLOAT_EQ(j.m_fQiangDi_B, 3.4f);
+  const double gG2 = j.m_fGammaG2;
+  struct Case {
+    int mode;
+    double V, M;
+  };
+  for (const Case& c : {Case{0, 100 - 25, 50 - 12.5}, Case{1, 1.1 * (100 - 25 * gG2), 1.1 * (50 - 12.5 * gG2)}}) {
+    float V = 0, M = 0;
+    EXPECT_EQ(j.QiangZhi_NeiLi(340 * 1.7f, 340, c.mode, V, M), 1);
+    EXPECT_NEAR(V, c.V, 1e-3) << c.mode;
+    EXPECT_NEAR(M, c.M, 1e-3) << c.mode;
+    EXPECT_EQ(j.m_nQiangZhiNeiLi, 1);
+  }
+}
+
 // The lifting chapter weighs one element against 147 kN in the words of its twin.
 TEST(PrefabWall, LiftingBookWeighsTheElementInItsTwinsWords) {
   struct Case {

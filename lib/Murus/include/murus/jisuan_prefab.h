@@ -73,6 +73,11 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // their verdicts. Slab_WM: moment about the toe and vertical force, frequent or design.
   int QiangZhi_YanSuan(CDTQ_XuanBi* m);
   int QiangZhong_YanSuan(CDTQ_XuanBi* m);
+  // Shear and bending at the toe (heel) root from the moment about the toe and the vertical
+  // force: mode 0 frequent values, silent; mode 1 design values with γ0, the base pressure booked.
+  int QiangZhi_NeiLi(float M, float N, int mode, float& V, float& Mroot);
+  int QiangZhong_NeiLi(float M, float N, int mode, float& V, float& Mroot);
+  int m_nQiangZhiNeiLi = 1, m_nQiangZhongNeiLi = 1, m_nQiangZhiJian = 1, m_nQiangZhongJian = 1;
   int Slab_WM(float& M, float& N, int design);
   // The precast walls stand on their cast base slab alone: no foundation below it to check.
   int JiChu_YanSuan() { return 1; }
@@ -119,6 +124,8 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
 
  protected:
   int Slab_YanSuan(CDTQ_XuanBi* m, int heel);
+  int Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode, float& V, float& Mroot);
+  CDTQ_XuanBi* m_pSlabModel = nullptr;  // the combination's copy while a slab is designed
   // Sliding, overturning about the toe, and the base's eccentricity and bearing, on the
   // characteristic forces of the combination; each its verdict.
   int HuaYi_YanSuan(CDTQ_XuanBi* m);
