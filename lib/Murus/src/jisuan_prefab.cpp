@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -386,6 +387,15 @@ float CDTQ_JiSuan_XuanBi_ZP::OrdinateAt(CDTQ_XuanBi* m, float z, bool design) {
   return design && !rankine ? m_fGammaE * s : s;
 }
 
+void CDTQ_JiSuan_XuanBi_ZP::RankineEnds(CDTQ_XuanBi* m, float depth, bool design, float& top, float& foot, float& z) {
+  CMurusTuYaLi_LangKen r = m_RankineK;
+  if (design) r.m_fXiShu_TuZhong = m_fGammaE, r.m_fXiShu_ChaoZai = m_fGammaQ, r.m_fXiShu_DiZhen = m_fGammaEQE;
+  z = 0;
+  r.Js_TuYaLi1(m, depth, 0, z);
+  const int n = std::clamp(r.m_nKeyNum, 0, static_cast<int>(std::size(r.m_fP_Xia)));
+  top = n > 0 ? r.m_fP_Xia[0] : 0, foot = n > 0 ? r.m_fP_Shang[n - 1] : 0;
+}
+
 int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   m_bOK_HuaYi = m_bOK_HuaYi_DiJiTu = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JieMian = m_nQiangZhi = m_nQiangZhong = 1;
   m_nCurGK = k;
@@ -729,7 +739,8 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   Line(m_pFile, "    采用基底齿槽增强抗滑动稳定性,计算过程如下:\n");
   Line(m_pFile, "\n    (1)不考虑齿槽时\n");
   const float R1 = mu * V, Kc1 = R1 / std::max(S, 0.00001f);
-  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", S, R1);
+  // The verdict without the key follows on the forces' own line.
+  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", S, R1);
   CheckLine(m_pFile, Kc1 > 1.1f, Kc1 > 1.1f ? "    滑移验算满足: Kc =  %.3f > 1.100\n" : "    滑移验算不满足: Kc = %.3f <= 1.100\n", Kc1);
   Line(m_pFile, "\n    (2)考虑齿槽时\n");
   float N, M;
@@ -804,12 +815,14 @@ int CDTQ_JiSuan_XuanBi_ZP::Closing(CDTQ_XuanBi* c, int stop) {
 }
 
 namespace {
+int SectionKind(const CDTQ_XuanBi_ZP& w) { return w.m_nBiaoZhun == BZ_GONGLU ? 4 : w.m_nBiaoZhun; }
+
 // One precast section through the section design: bending, shear and crack width; a T when
 // the flange (bf, hf) has a width. Crack widths below the threshold moment are not asked for.
 int DesignSection(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, float barD, int concrete, int bar, int stirrup,
                   float b, float h, float bf, float hf, float M, float V, float Mk, float crackFrom = 0.00001f,
                   float* As = nullptr, float* Av = nullptr, float* crack = nullptr) {
-  const int kind = w.m_nBiaoZhun == BZ_GONGLU ? 4 : w.m_nBiaoZhun;
+  const int kind = SectionKind(w);
   int wan, jian, lie = 1;
   float as, av, cw;
   auto run = [&](auto& pj, auto set) {
@@ -895,10 +908,59 @@ int CDTQ_JiSuan_XuanBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   return Slab_YanSuan(m, 1);
 }
 
+int CDTQ_JiSuan_XuanBi_ZP::QiangZhi_NeiLi(float M, float N, int mode, float& V, float& Mroot) {
+  return Slab_NeiLi(m_pSlabModel, 0, M, N, mode, V, Mroot);
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::QiangZhong_NeiLi(float M, float N, int mode, float& V, float& Mroot) {
+  return Slab_NeiLi(m_pSlabModel, 1, M, N, mode, V, Mroot);
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode, float& V, float& Mroot) {
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  const float L = heel ? w.m_fB2 : w.m_fB1, B = m_fQiangDi_B;
+  (heel ? m_nQiangZhongNeiLi : m_nQiangZhiNeiLi) = 1, (heel ? m_nQiangZhongJian : m_nQiangZhiJian) = 1;
+  V = Mroot = 0;
+  if (!(N > 0)) return 1;
+  const float hRoot = heel ? w.m_fZhongGenGao : w.m_fZhiGenGao, hEnd = heel ? w.m_fZhongDuanGao : w.m_fZhiDuanGao;
+  const float gc = w.m_fGamaHNT, g0 = w.m_fZhongYaoXing;
+  // The slab as a cantilever from the panel: pressure under its compressed stretch
+  // against its weight and (heel) the soil and the thrust's vertical part on it.
+  const float root = heel ? B - L : L, end = heel ? B : 0;
+  // Under Rankine pressure the back stands over the heel's end: no thrust bears down on the heel.
+  const bool onHeel = heel && w.m_nTuYaLiFangFa == 0 && m;
+  const float Ev = onHeel ? TuYaLi_HeLi(2, 0, L, 0, L, m) : 0, Mv = onHeel ? TuYaLi_WanJu(2, 0, L, 0, L, 0, m) : 0;
+  const float Fw = (hRoot + hEnd) / 2 * L * gc, Mw = TiXingWanJu(hRoot * gc, 0, hEnd * gc, L, 0);
+  const float xr = m_fQiangDi_X1 - L;
+  const float Ms = heel ? (m_fXSoil2 - xr) * m_fWSoil2 : 0, Mc = heel ? (m_fXCol - xr) * m_fWCol : 0;
+  const float Ws = heel ? m_fWSoil2 : 0, Wc = heel ? m_fWCol : 0;
+  const bool design = mode == 1;
+  const float gW = !design ? 1 : heel ? m_fGammaG1 : m_fGammaG2, gS = design ? m_fGammaS : 1;
+  const float gC = design ? ColumnFactor() : m_fPsiQ, gE = design ? m_fGammaE : 1, g = design ? g0 : 1;
+  const Stretch p = Compressed(N, M, B);
+  float F, Mp;
+  p.Load(*this, root, end, root, F, Mp);
+  V = g * std::fabs(F - gW * Fw - gS * Ws - gC * Wc - gE * Ev);
+  // Positive: tension at the bottom of the toe, at the top of the heel.
+  Mroot = g * (heel ? -(Mp - gW * Mw - gS * Ms - gC * Mc - gE * Mv) : Mp - gW * Mw);
+  if (!design) return 1;
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  const float Zn = M / N, e = B / 2 - Zn;
+  Write_B_e(0, m_pFile, nullptr, B, e);
+  Line(m_pFile, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  Line(m_pFile,
+       m_Twin.rib ? "    基础底压应力(乘分项系数后): 趾点=%.3f(kPa)  踵点=%.3f(kPa)\n"
+                  : "    基础底压应力(乘分项系数后): 趾点=%.3f  踵点=%.3f(kPa)\n",
+       p.At(0) * (p.s0 < 1e-6f), p.At(B) * (p.s1 > B - 1e-6f));
+  Line(m_pFile, heel ? "    [踵板根部]\n" : "    [趾板根部]\n");
+  return 1;
+}
+
 int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   const int k = m_nZuHe, slot = heel ? 1 : 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
-  const float L = heel ? w.m_fB2 : w.m_fB1, B = m_fQiangDi_B;
+  const float L = heel ? w.m_fB2 : w.m_fB1;
   if (L <= 0.00001f) return 1;  // no slab to design
   float Mk0, Nk, Md0, Nd;
   Slab_WM(Mk0, Nk, 0);
@@ -907,54 +969,40 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
     CheckLine(m_pFile, false, "    基底无压应力，无法计算底板内力!\n");
     return 0;
   }
-  const float hRoot = heel ? w.m_fZhongGenGao : w.m_fZhiGenGao, hEnd = heel ? w.m_fZhongDuanGao : w.m_fZhiDuanGao;
-  const float hSec = heel ? w.Get_H_QangZhong() : w.Get_H_QangZhi(), gc = w.m_fGamaHNT, g0 = w.m_fZhongYaoXing;
-  // The slab as a cantilever from the panel: pressure under its compressed stretch
-  // against its weight and (heel) the soil and the thrust's vertical part on it.
-  const float root = heel ? B - L : L, end = heel ? B : 0;
-  // Under Rankine pressure the back stands over the heel's end: no thrust bears down on the heel.
-  const bool onHeel = heel && w.m_nTuYaLiFangFa == 0;
-  const float Ev = onHeel ? TuYaLi_HeLi(2, 0, L, 0, L, m) : 0, Mv = onHeel ? TuYaLi_WanJu(2, 0, L, 0, L, 0, m) : 0;
-  const float Fw = (hRoot + hEnd) / 2 * L * gc, Mw = TiXingWanJu(hRoot * gc, 0, hEnd * gc, L, 0);
-  const float xr = m_fQiangDi_X1 - L;
-  const float Ms = heel ? (m_fXSoil2 - xr) * m_fWSoil2 : 0, Mc = heel ? (m_fXCol - xr) * m_fWCol : 0;
-  const float Ws = heel ? m_fWSoil2 : 0, Wc = heel ? m_fWCol : 0;
-  auto forces = [&](float N, float M, float gW, float gS, float gC, float gE, float& V) {
-    const Stretch p = Compressed(N, M, B);
-    float F, Mp;
-    p.Load(*this, root, end, root, F, Mp);
-    V = std::fabs(F - gW * Fw - gS * Ws - gC * Wc - gE * Ev);
-    // Positive: tension at the bottom of the toe, at the top of the heel.
-    return heel ? -(Mp - gW * Mw - gS * Ms - gC * Mc - gE * Mv) : Mp - gW * Mw;
-  };
-  float Vk, Vd;
-  const float Mk = forces(Nk, Mk0, 1, 1, m_fPsiQ, 1, Vk);
-  const float gW = heel ? m_fGammaG1 : m_fGammaG2;
-  const float Md = g0 * forces(Nd, Md0, gW, m_fGammaS, ColumnFactor(), m_fGammaE, Vd);
-  Vd *= g0;
-  const Stretch pd = Compressed(Nd, Md0, B);
+  const float hSec = heel ? w.Get_H_QangZhong() : w.Get_H_QangZhi();
   const bool counterfort = m_Twin.rib;
-  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", Nd, Md0);
-  const float Zn = Md0 / Nd, e = B / 2 - Zn;
-  Write_B_e(0, m_pFile, nullptr, B, e);
-  Line(m_pFile, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
-  if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
-  Line(m_pFile,
-       counterfort ? "    基础底压应力(乘分项系数后): 趾点=%.3f(kPa)  踵点=%.3f(kPa)\n"
-                   : "    基础底压应力(乘分项系数后): 趾点=%.3f  踵点=%.3f(kPa)\n",
-       pd.At(0) * (pd.s0 < 1e-6f), pd.At(B) * (pd.s1 > B - 1e-6f));
-  Line(m_pFile, heel ? "    [踵板根部]\n" : "    [趾板根部]\n");
-  Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hSec);
-  Line(m_pFile, counterfort ? "      截面弯矩:       M   = %.3f(kN-m)\n" : "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
-  if (!counterfort || Vd > 0.00001f) Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Vd);
-  Line(m_pFile, "      计算裂缝用截面弯矩: M' = %.3f(kN-m)\n", Mk);
+  float Vk, Mk, Vd, Md;
+  // The root forces take the combination's copy for the thrust on the heel.
+  m_pSlabModel = m;
+  heel ? QiangZhong_NeiLi(Mk0, Nk, 0, Vk, Mk) : QiangZhi_NeiLi(Mk0, Nk, 0, Vk, Mk);
+  heel ? QiangZhong_NeiLi(Md0, Nd, 1, Vd, Md) : QiangZhi_NeiLi(Md0, Nd, 1, Vd, Md);
+  m_pSlabModel = nullptr;
   m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Vd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = hSec;
+  auto* f = counterfort ? dynamic_cast<CDTQ_JiSuan_FuBi_ZP*>(this) : nullptr;
+  if (f && !heel) f->m_fMToeD = Md, f->m_fMToeK = Mk;
+  if (f && !(hSec > 0)) {
+    CheckLine(m_pFile, false, "    底板扣除面板嵌入深度后的截面高度不足!\n");
+    return 0;
+  }
+  if (f) {
+    DTQ_PJ pj;
+    pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
+    const int ok = f->PeiJin(pj, w.m_fAs / 1000, 1.0f, hSec, Vd, Md, Vk, Mk, m_fAs_Ban[k][slot]);
+    (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = m_fAs_Ban[k][slot];
+    return ok;
+  }
+  Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hSec);
+  Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
+  Line(m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", Vd);
+  Line(m_pFile, "      计算裂缝用截面弯矩: M' = %.3f(kN-m)\n", Mk);
   if (!(hSec > 0)) {
     CheckLine(m_pFile, false, "    底板扣除面板嵌入深度后的截面高度不足!\n");
     return 0;
   }
-  return Design(*this, m_pFile, w, w.m_fD_DiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, hSec, Md, Vd, Mk, m_fAs_Ban[k][slot],
-                m_fAv_Ban[k][slot], m_fW_Ban[k][slot]);
+  const int ok = Design(*this, m_pFile, w, w.m_fD_DiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, hSec, Md, Vd, Mk,
+                        m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot]);
+  (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = m_fAs_Ban[k][slot];
+  return ok;
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
@@ -1168,6 +1216,50 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
   return 1;
 }
 
+namespace {
+template <class PJ, class Set>
+int CounterfortSection(CDTQ_JiSuan_FuBi_ZP& j, PJ& pj, Set set, float V, float M, float Mk, float& As) {
+  pj.m_fp = j.m_pFile;
+  Line(j.m_pFile, "      截面弯矩:       M   = %.3f(kN-m)\n", M);
+  set(j.m_nZongJin, M, 0.0f);
+  const int wan = pj.JiSuan_Wan();
+  int jian = 1, lie = 1;
+  if (V > 0.00001f) {
+    Line(j.m_pFile, "      截面剪力:       Q   = %.3f(kN)\n", V);
+    set(j.m_nFuJin, 0.0f, V);
+    jian = j.m_nJianOK = pj.JiSuan_Jian();
+  }
+  Line(j.m_pFile, "      计算裂缝用截面弯矩: M' = %.3f(kN-m)\n", Mk);
+  set(j.m_nZongJin, Mk, 0.0f);
+  if (Mk > 0.00001f) lie = pj.JiSuan_LieFeng();
+  As = std::max(pj.m_fAsWan, pj.m_fAsXie);
+  // The section design refuses an over-reinforced section: that verdict must reach the book.
+  const int ok = wan && jian && lie;
+  j.CheckLine(j.m_pFile, ok, ok ? "      截面验算满足\n" : "      截面验算不满足\n");
+  return ok;
+}
+}  // namespace
+
+int CDTQ_JiSuan_FuBi_ZP::PeiJin(DTQ_PJ& pj, float cover, float b, float h, float V, float M, float, float Mk,
+                                float& As) {
+  const CDTQ_XuanBi_ZP& w = *m_pWall;
+  const int kind = SectionKind(w);
+  if (std::fabs(b - 1.0f) > 0.0001f) Line(m_pFile, "      截面宽度:       B   = %.3f(m)\n", b);
+  Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", h);
+  return CounterfortSection(
+      *this, pj, [&](int g, float m, float v) { pj.Set_Data(kind, m_nHunNingTu, g, b, h, m, v, cover * 1000, 1.0f); }, V,
+      M, Mk, As);
+}
+
+int CDTQ_JiSuan_FuBi_ZP::PeiJin(DTQ_PJ_I& pj, float cover, float b, float h, float bf, float hf, float V, float M,
+                                float, float Mk, float& As) {
+  const int kind = SectionKind(*m_pWall);
+  return CounterfortSection(
+      *this, pj,
+      [&](int g, float m, float v) { pj.Set_Data(kind, m_nHunNingTu, g, b, h, bf, hf, m, v, cover * 1000, 1.0f); }, V,
+      M, Mk, As);
+}
+
 int CDTQ_JiSuan_FuBi_ZP::Closing(CDTQ_XuanBi* c, int stop) {
   if (stop && !m_nLeiBan) return 0;
   m_nHanFeng = HanFeng_YanSuan(c);
@@ -1180,10 +1272,12 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
   const int k = m_nZuHe;
   const float Hs = w.m_fHs, t = w.m_fT, L = w.m_fBx - w.m_fT1, a = L / 2, g0 = w.m_fZhongYaoXing;
   int ok = 1;
-  float As, Av, crack;
+  float As;
   auto design = [&](int slot, float V, float M, float Mk) {
     m_fM_MianBan[k][slot] = M, m_fQ_MianBan[k][slot] = V;
-    ok = Design(*this, m_pFile, w, w.m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, M, V, Mk, As, Av, crack) && ok;
+    DTQ_PJ pj;
+    pj.m_fD = w.m_fD_MianBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
+    ok = PeiJin(pj, w.m_fAs / 1000, 1.0f, t, V, M, V, Mk, As) && ok;
   };
   // The panel spans between the ribs under the mean ordinate of the simplified diagram. The
   // design load q already carries the importance factor, which a member takes once only.
@@ -1198,7 +1292,10 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
       design(1, 0, q * L * L / 20, qk * L * L / 20);
     }
   };
-  const float sk0 = OrdinateAt(m, 0, false), skH = OrdinateAt(m, Hs, false);
+  // Under Rankine pressure the characteristic ordinates are the diagram's own at the panel's ends.
+  const bool rankine = w.m_nTuYaLiFangFa == 1;
+  float sk0 = OrdinateAt(m, 0, false), skH = OrdinateAt(m, Hs, false), zHs;
+  if (rankine) RankineEnds(m, Hs, false, sk0, skH, zHs);
   const float sd0 = OrdinateAt(m, 0, true), sdH = OrdinateAt(m, Hs, true);
   const float q = g0 * (sd0 + sdH) / 2, qk = (sk0 + skH) / 2;
   Line(m_pFile, "    简化土压力图形中，土压应力设计值 = %.3f(kPa)\n", q);
@@ -1214,9 +1311,14 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
     Line(m_pFile, "\n    [肋板以上强度验算]\n\n      肋板以上面板高度为：%.3fm\n\n    竖向强度验算\n\n", Hp);
     // A cantilever up from the rib top: the pressure over its height Hp, at its centroid.
     auto resultant = [&](bool design, float& F, float& z) {
-      const float p0 = OrdinateAt(m, 0, design), pp = OrdinateAt(m, Hp, design), sum = p0 + pp;
-      z = sum > 0.00001f ? (2 * p0 + pp) / sum * Hp / 3 : 0;
-      F = sum / 2 * Hp;
+      float p0, pp;
+      if (rankine) {
+        RankineEnds(m, Hp, design, p0, pp, z);
+      } else {
+        p0 = OrdinateAt(m, 0, design), pp = OrdinateAt(m, Hp, design);
+        z = p0 + pp > 0.00001f ? (2 * p0 + pp) / (p0 + pp) * Hp / 3 : 0;
+      }
+      F = (p0 + pp) / 2 * Hp;
     };
     float Fk, zk, Fd, zd;
     resultant(false, Fk, zk);
@@ -1234,7 +1336,9 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
     if (k == 1 && Fik > 0) {
       // The impact spreads as a line load along the panel just under the parapet.
       Line(m_pFile, "\n    水平向强度验算\n");
-      horizontal(g0 * (OrdinateAt(m, Hp + 0.3f, true) + Fi), OrdinateAt(m, Hp + 0.3f, false) + Fik);
+      float sd = OrdinateAt(m, Hp + 0.3f, true), sk = OrdinateAt(m, Hp + 0.3f, false), top, z;
+      if (rankine) RankineEnds(m, Hp + 0.3f, true, top, sd, z), RankineEnds(m, Hp + 0.3f, false, top, sk, z);
+      horizontal(g0 * (sd + Fi), sk + Fik);
     }
   }
   return ok;
@@ -1301,14 +1405,28 @@ int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(CDTQ_XuanBi* m, float d, int i) {
   } else {
     Line(m_pFile, "      截面类型为矩形\n      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", t1, W);
   }
-  const int ok = DesignSection(*this, m_pFile, w, w.m_fD_LeiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t1, kind ? W : t,
-                               kind ? BT : 0, t, Md, Qd, Mk);
+  float As;
+  int ok;
+  if (kind == 1) {
+    DTQ_PJ_I pj;
+    pj.m_fD = w.m_fD_LeiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
+    ok = PeiJin(pj, w.m_fAs / 1000, t1, W, BT, t, Qd, Md, Qk, Mk, As);
+  } else {
+    DTQ_PJ pj;
+    pj.m_fD = w.m_fD_LeiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
+    ok = PeiJin(pj, w.m_fAs / 1000, t1, t, Qd, Md, Qk, Mk, As);
+  }
   m_nLeiBanJieMian[s] = ok;
   return ok;
 }
 
-int CDTQ_JiSuan_FuBi_ZP_HanFeng::Caculate() {
+int CDTQ_JiSuan_FuBi_ZP_HanFeng::StandardUnit() {
   hf *= 0.001f, fw *= 1000;
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP_HanFeng::Caculate() {
+  StandardUnit();
   he = 0.7f * hf;
   const bool n = std::fabs(BetaF * fw * he) > 0.000001f;
   const float l1 = n ? N / (BetaF * fw * he) : 0, l2 = n ? V / (fw * he) : 0;
@@ -1382,7 +1500,7 @@ int CDTQ_JiSuan_XuanBi_ZP::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
     Line(m_pFile, light ? "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) ,最大吊装重量 %.3f(kN) (15(t))。\n"
                         : "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) 超过了最大吊装重量 %.3f(kN) (15(t))。\n",
          Bx, m_fWeight, limit);
-  CheckLine(m_pFile, light, light ? "满足要求！\n" : "不满足要求！\n");
+  CheckLine(m_pFile, light, light ? "    满足要求！\n" : "    不满足要求！\n");
   int ok = light;
   auto design = [&](float b, float h, float bf, float M, float Q) {
     Line(m_pFile, "      截面弯矩  M  = %.3f * %.3f = %.3f(kN-m)\n", M, g, M * g);
@@ -1415,7 +1533,9 @@ int CDTQ_JiSuan_XuanBi_ZP::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
           Line(m_pFile, "      翼缘宽度  BT = %.3f(m)\n      翼缘高度  HT = %.3f(m)\n", Bx, t);
           design(f->m_fT1, W, Bx, M, Q);
         } else {
-          Line(m_pFile, "      截面宽度  B = %.3f(m)\n      截面高度  H = %.3f(m)\n", Bx, t);
+          Line(m_pFile, side == 0 ? "      截面宽度  B = %.3f(m)\n      截面高度  H = %.3f(m)\n"
+                                  : "      截面宽度  B = %.3f(m)\n      截面宽度  H = %.3f(m)\n",
+               Bx, t);
           design(Bx, t, 0, M, Q);
         }
       }
@@ -1444,12 +1564,48 @@ int CDTQ_JiSuan_XuanBi_ZP::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
   return ok;
 }
 
+int CDTQ_JiSuan_FuBi_ZP::Calc_DiJi_Sigma(float& toe, float& heel, float& root, float& ribEnd, int mode) {
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  const float B = m_fQiangDi_B, B2 = w.m_fB2;
+  float M, N;
+  Slab_WM(M, N, mode == 0 ? 1 : 0);
+  toe = heel = root = ribEnd = 0;
+  if (!(N > 0)) return 1;
+  const Stretch p = Compressed(N, M, B);
+  // At distance d from the heel end.
+  auto at = [&](float d) {
+    const float s = B - d;
+    return s < p.s0 - 1e-6f || s > p.s1 + 1e-6f ? 0.0f : p.At(s);
+  };
+  toe = at(B), heel = at(0), root = at(B2), ribEnd = at(B2 - w.m_fBz);
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::Calc_FuBi_ZhongBan_Special_EndSigma(float& sigma, int mode) {
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  float toe, heel, root, ribEnd;
+  Calc_DiJi_Sigma(toe, heel, root, ribEnd, mode);
+  const float B2 = std::max(w.m_fB2, 0.00001f);
+  const bool design = mode == 0;
+  // The column on the heel at the factor the slab designs give it.
+  const float g = design ? m_fGammaG1 : 1, gE = design ? m_fGammaE : 1, gC = design ? ColumnFactor() : 1;
+  const float Mt = design ? m_fMToeD : m_fMToeK;
+  sigma = -heel + g * w.m_fZhongDuanGao * w.m_fGamaHNT + gE * m_fPHeelBack + 2.4f * Mt / (B2 * B2) + gC * m_fWCol / B2;
+  Line(m_pFile, design ? "    设计值 = %.3f(kPa)" : "    标准值 = %.3f(kPa)", sigma);
+  return 1;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::Calc_ZhongBan_ZongXiang(float q, float l, float& M, float& V) {
+  V = q * l, M = q * l * l / 2;
+  return 1;
+}
+
 int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const int k = m_nZuHe;
   for (int i = 0; i < 3; ++i) m_fM_ZhongBan[k][i] = m_fQ_ZhongBan[k][i] = 0;
-  m_fSigmaEnd[k] = 0;
-  const float B2 = std::max(w.m_fB2, 0.00001f), B = m_fQiangDi_B, g0 = w.m_fZhongYaoXing, gc = w.m_fGamaHNT;
+  m_fSigmaEnd[k] = 0, m_fAsQiangZhong = m_fAsQiangZhongKua = 0;
+  const float B2 = std::max(w.m_fB2, 0.00001f), g0 = w.m_fZhongYaoXing, gc = w.m_fGamaHNT;
   float Mk0, Nk, Md0, Nd;
   Slab_WM(Mk0, Nk, 0);
   Slab_WM(Md0, Nd, 1);
@@ -1457,33 +1613,34 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     CheckLine(m_pFile, false, "    基底无压应力，无法计算底板内力!\n");
     return 0;
   }
-  // Base pressure at distance d from the heel end: 0 where the base has lifted off.
-  const Stretch pd = Compressed(Nd, Md0, B), pk = Compressed(Nk, Mk0, B);
-  auto at = [&](const Stretch& p, float d) {
-    const float s = B - d;
-    return s < p.s0 - 1e-6f || s > p.s1 + 1e-6f ? 0.0f : p.At(s);
-  };
-  const float s2 = at(pd, 0), s3 = at(pd, B2), s4 = at(pd, B2 - w.m_fBz);
-  const float s2k = at(pk, 0), s3k = at(pk, B2), s4k = at(pk, B2 - w.m_fBz);
-  Line(m_pFile, "    基础底压应力(设计值): 趾点=%.3f 踵点=%.3f 踵根部=%.3f 肋板外端=%.3f(kPa)\n", at(pd, B), s2, s3, s4);
-  Line(m_pFile, "    基础底压应力(标准值): 趾点=%.3f 踵点=%.3f 踵根部=%.3f 肋板外端=%.3f(kPa)\n", at(pk, B), s2k, s3k, s4k);
+  float s1, s2, s3, s4, s1k, s2k, s3k, s4k;
+  Calc_DiJi_Sigma(s1, s2, s3, s4, 0);
+  Calc_DiJi_Sigma(s1k, s2k, s3k, s4k, 1);
+  Line(m_pFile, "    基础底压应力(设计值): 趾点σ`1~=%.3f(kPa)  踵点σ`2~=%.3f(kPa)  踵根部σ`3~=%.3f(kPa)  肋板外端σ`4~=%.3f(kPa)\n",
+       s1, s2, s3, s4);
+  Line(m_pFile, "    基础底压应力(标准值): 趾点σ`1~=%.3f(kPa)  踵点σ`2~=%.3f(kPa)  踵根部σ`3~=%.3f(kPa)  肋板外端σ`4~=%.3f(kPa)\n",
+       s1k, s2k, s3k, s4k);
   const float hRoot = w.m_fZhongGenGao, hEnd = w.m_fZhongDuanGao, L = w.m_fBx - w.m_fT1;
   // Between the ribs the slab carries the whole depth of fill, also where a rib displaces it elsewhere.
   const float qs = w.m_nTuYaLiFangFa == 1 ? w.m_fTianTu_Gama * w.m_fHs : m_fWSoil2 / B2, qc = m_fWCol / B2;
   const float qw = (hRoot + hEnd) / 2 * gc, gC = ColumnFactor();
   float sd, sk;
   const bool southwest = w.m_nZhongYaLiFangFa == 1;
-  if (southwest) {
-    sd = (s3 + s4) / 2 - m_fGammaG1 * qw - m_fGammaS * qs - gC * qc, sk = (s3k + s4k) / 2 - qw - qs - qc;
-  } else {
-    // The handbook's end pressure: the toe's root moment carried round into the heel's end.
+  {
     int n = 0;
     float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
     FengBu_TuYaLi(2, n, z, pa, pb, 0, B2, m);
     n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
     // Under Rankine pressure the back stands over the heel's end and presses nothing down.
-    const float p = n > 0 && w.m_nTuYaLiFangFa == 0 ? pa[n - 1] : 0;
-    const float MtD = m_fM_Ban[k][0] / std::max(g0, 0.00001f), MtK = m_fMk_Ban[k][0];
+    m_fPHeelBack = n > 0 && w.m_nTuYaLiFangFa == 0 ? pa[n - 1] : 0;
+  }
+  if (southwest) {
+    sd = (s3 + s4) / 2 - m_fGammaG1 * qw - m_fGammaS * qs - gC * qc, sk = (s3k + s4k) / 2 - qw - qs - qc;
+  } else {
+    // The handbook's end pressure: the toe's root moment carried round into the heel's end.
+    const float p = m_fPHeelBack;
+    // γ0 comes onto the end pressure once, below.
+    const float MtD = m_fMToeD / std::max(g0, 0.00001f), MtK = m_fMToeK;
     sd = -s4 + m_fGammaE * p + 2.4f * MtD / (B2 * B2) + m_fGammaG1 * qw + m_fGammaS * qs + gC * qc;
     sk = -s4k + p + 2.4f * MtK / (B2 * B2) + qw + qs + qc;
   }
@@ -1493,12 +1650,14 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
        southwest ? "方向向上为正" : "方向向下为正");
   Line(m_pFile, "      其结果为：设计值 = %.3f(kPa), 标准值 = %.3f(kPa)\n", sd, sk);
   int ok = 1;
-  float As, Av, crack;
+  float As;
   auto design = [&](int slot, float h, float V, float M, float Mk) {
     m_fM_ZhongBan[k][slot] = M, m_fQ_ZhongBan[k][slot] = V;
-    ok = Design(*this, m_pFile, w, w.m_fD_DiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, h, std::fabs(M), V, std::fabs(Mk),
-                As, Av, crack) &&
-         ok;
+    DTQ_PJ pj;
+    pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
+    ok = PeiJin(pj, w.m_fAs / 1000, 1.0f, h, V, std::fabs(M), V, std::fabs(Mk), As) && ok;
+    if (slot == 0) m_fAsQiangZhong = As;
+    if (slot == 1) m_fAsQiangZhongKua = As;
   };
   Line(m_pFile, "\n    [ 纵向配筋计算 ]");
   if (w.m_nZhongBanMoXing == 1) {
@@ -1529,7 +1688,9 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   const float hRib = hRoot + (hEnd - hRoot) * w.m_fBz / B2, qw2 = (hRib + hEnd) / 2 * gc;
   const float load = m_fGammaG1 * qw2 + m_fGammaS * qs + gC * qc, loadK = qw2 + qs + qc;
   const float p1 = g0 * (load - s2), p2 = g0 * (load - s4), p1k = loadK - s2k, p2k = loadK - s4k;
-  Line(m_pFile, "\n      肋板范围外墙踵法向应力分别为：设计值：%.3f, %.3f(kPa)  标准值：%.3f, %.3f(kPa)\n", p1, p2, p1k, p2k);
+  Line(m_pFile, "\n      肋板范围外墙踵法向应力分别为：\n");
+  Line(m_pFile, "      设计值：σ`1~=%.3f(kPa)  σ`2~=%.3f(kPa)\n", p1, p2);
+  Line(m_pFile, "      标准值：σ`1~=%.3f(kPa)  σ`2~=%.3f(kPa)\n", p1k, p2k);
   design(2, hRib, std::fabs((p1 + p2) * Lt / 2), (2 * p1 + p2) * Lt * Lt / 6, (2 * p1k + p2k) * Lt * Lt / 6);
   return ok;
 }

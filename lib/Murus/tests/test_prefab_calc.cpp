@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -1160,6 +1161,46 @@ TEST(PrefabWall, CounterfortMembersUnderRankineTakeTheirFactorsInThePressure) {
   EXPECT_GT(j.m_fHanFengLv[0], 0);
 }
 
+// Under Rankine pressure the panel's crack moments take the diagram's own ordinates at its ends.
+// A cohesive fill (c 10 kPa, φ 30°) cracks to 1.92 m: the pressure is 0 at the top and
+// 18·5/3 − 2·10·√(1/3) = 18.45 kPa at the panel's foot 5 m down; above the rib top (2 m) it is
+// 12 − 11.55 = 0.45 kPa. The simplified diagram of the same resultant would give 11.35 at the foot.
+TEST(PrefabWall, CounterfortPanelUnderRankineCracksUnderTheDiagramsOwnOrdinates) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(1);
+  w.m_fTianTu_C = 10;
+  w.m_fHs2 = 3, w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f, w.m_fHk = 0.15f;
+  w.m_nMianBanMoXing = 0, w.m_strBaseName = "cr";
+  CDTQ_JiSuan_FuBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  const std::string book = ReadBook(work, "cr_FBZP.TXT");
+  const double L = 1.7, Hs = 5, foot = 30 - 20 / std::sqrt(3.0), qk = foot / 2;
+  // Above the rib top the cantilever 2 m high carries the triangle from the crack depth.
+  const double top = 12 - 20 / std::sqrt(3.0), z0 = 20 / std::sqrt(3.0) / 6;
+  const double Mrib = (top / 2 * 2) * ((2 - z0) / 3);
+  struct Case {
+    const char* heading;
+    double Mk;
+  };
+  const Case cases[] = {
+      {"      最大负弯矩计算(支座处)\n", qk * L * L / 12},
+      {"      最大正弯矩计算(跨中处)\n", qk * L * L / 20},
+      {"      最大正弯矩计算(墙面坡侧距墙底1/4基础以上墙高范围):\n", 0.03 * foot * Hs * L / 4},
+      {"      最大负弯矩计算(靠土侧距墙底1/4基础以下墙高范围):\n", 0.03 * foot * Hs * L},
+      {"\n    竖向强度验算\n\n", Mrib},
+  };
+  for (const Case& c : cases) {
+    const size_t a = book.find(c.heading);
+    ASSERT_NE(a, std::string::npos) << c.heading;
+    const size_t at = book.find("      计算裂缝用截面弯矩: M' = ", a);
+    ASSERT_NE(at, std::string::npos) << c.heading;
+    float Mk = 0;
+    ASSERT_EQ(std::sscanf(book.c_str() + at, "      计算裂缝用截面弯矩: M' = %f", &Mk), 1);
+    EXPECT_NEAR(Mk, c.Mk, 0.01 + 0.005 * c.Mk) << c.heading;
+  }
+}
+
 TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
   struct Case {
     int model;  // 0 continuous between the ribs, 1 cantilever from each
@@ -1210,6 +1251,139 @@ TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
     EXPECT_NEAR(j.m_fM_ZhongBan[0][2], (2 * p1 + p2) * Lt * Lt / 6, 0.01) << c.Bz;
     EXPECT_NEAR(j.m_fQ_ZhongBan[0][2], std::fabs((p1 + p2) * Lt / 2), 0.01) << c.Bz;
   }
+}
+
+// Under Coulomb pressure a combination has no surcharge item of its own: the converted column
+// standing on the heel is effective soil there and takes the soil's factor, never 1.0. A 4 m
+// heel under a crowd gives a second rupture plane and a column over the heel.
+TEST(PrefabWall, CounterfortHeelTakesTheColumnOnItAsSoilUnderCoulomb) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(0);
+  w.m_fB2 = 4, w.m_bZuHe1_CheLiang = 0, w.m_PoXian[0].m_fRenQunQ = 9;
+  float* f = w.m_ZuHe[0].m_fFenXiang;
+  f[0] = 1.2f, f[1] = 1.2f, f[3] = 1.2f;
+  w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fZhongYaoXing = 1.1f;
+  w.m_nZhongBanMoXing = 0, w.m_nZhongYaLiFangFa = 1, w.m_strBaseName = "col";
+  CDTQ_JiSuan_FuBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  ASSERT_GT(j.m_fWCol, 1);
+  const std::string book = ReadBook(work, "col_FBZP.TXT");
+  const size_t at = book.find("    基础底压应力(设计值): 趾点σ`1~=");
+  ASSERT_NE(at, std::string::npos);
+  float s1, s2, s3, s4;
+  ASSERT_EQ(std::sscanf(book.substr(at).c_str(),
+                        "    基础底压应力(设计值): 趾点σ`1~=%f(kPa)  踵点σ`2~=%f(kPa)  踵根部σ`3~=%f(kPa)  肋板外端σ`4~=%f",
+                        &s1, &s2, &s3, &s4),
+            4)
+      << book.substr(at, 200);
+  const double g0 = 1.1, gG1 = 1.2, gS = 1.2, qs = j.m_fWSoil2 / 4, qc = j.m_fWCol / 4, slab = 25;
+  // Between the ribs: upwards the base pressure, downwards slab, soil and surcharge.
+  EXPECT_NEAR(j.m_fSigmaEnd[0], g0 * ((s3 + s4) / 2 - gG1 * slab - gS * (qs + qc)), 0.01);
+  // Beyond the rib foot, 2.5 m across to the heel end.
+  const double load = gG1 * slab + gS * (qs + qc), p1 = g0 * (load - s2), p2 = g0 * (load - s4);
+  EXPECT_NEAR(j.m_fM_ZhongBan[0][2], (2 * p1 + p2) * 2.5 * 2.5 / 6, 0.02);
+  EXPECT_NEAR(j.m_fQ_ZhongBan[0][2], std::fabs((p1 + p2) * 2.5 / 2), 0.02);
+}
+
+// The handbook's end pressure under Coulomb pressure: the heel's end takes the vertical earth
+// pressure at the end of the calculation back besides the toe's moment, the slab and the column.
+TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookUnderCoulomb) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(0);
+  w.m_fB2 = 4, w.m_bZuHe1_CheLiang = 0, w.m_PoXian[0].m_fRenQunQ = 9;
+  float* f = w.m_ZuHe[0].m_fFenXiang;
+  f[0] = 1.2f, f[1] = 1.2f, f[3] = 1.2f;
+  w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fZhongYaoXing = 1.1f;
+  w.m_nZhongBanMoXing = 0, w.m_nZhongYaLiFangFa = 0, w.m_strBaseName = "hbc";
+  CDTQ_JiSuan_FuBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+  ASSERT_GT(j.m_fPHeelBack, 1);
+  const std::string book = ReadBook(work, "hbc_FBZP.TXT");
+  struct Case {
+    int mode;
+    const char* line;
+    double gG1, gE, gS;
+  };
+  const Case cases[] = {{0, "    基础底压应力(设计值): 趾点σ`1~=", 1.2, 1.2, 1.2}, {1, "    基础底压应力(标准值): 趾点σ`1~=", 1, 1, 1}};
+  const double B2 = 4, qs = j.m_fWSoil2 / B2, qc = j.m_fWCol / B2, slab = 25, g0 = 1.1, p = j.m_fPHeelBack;
+  for (const Case& c : cases) {
+    const size_t at = book.find(c.line);
+    ASSERT_NE(at, std::string::npos) << c.line;
+    float s1, s2, s3, s4;
+    ASSERT_EQ(std::sscanf(book.c_str() + at + std::strlen(c.line), "%f(kPa)  踵点σ`2~=%f(kPa)  踵根部σ`3~=%f(kPa)  肋板外端σ`4~=%f",
+                          &s1, &s2, &s3, &s4),
+              4);
+    const double Mt = c.mode == 0 ? j.m_fMToeD : j.m_fMToeK;
+    // Along the wall between the ribs, at the rib foot's outer end.
+    if (c.mode == 0) {
+      const double sd = g0 * (-s4 + c.gE * p + 2.4 * (Mt / g0) / (B2 * B2) + c.gG1 * slab + c.gS * (qs + qc));
+      EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.02);
+    }
+    // At the heel's very end, with the slab's end thickness and the column alone.
+    float end = 0;
+    j.Calc_FuBi_ZhongBan_Special_EndSigma(end, c.mode);
+    EXPECT_NEAR(end, -s2 + c.gG1 * slab + c.gE * p + 2.4 * Mt / (B2 * B2) + c.gS * qc, 0.02) << c.mode;
+  }
+}
+
+// Each counterfort section is booked with its height, its moment, its shear where it has one and
+// its crack moment, each before the section design's own lines; a section without shear gets
+// no shear check.
+TEST(PrefabWall, CounterfortSectionsBookTheirForcesAndCheckShearOnlyWhereThereIsOne) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(0);
+  w.m_fHs2 = 3, w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f, w.m_fHk = 0.15f;
+  w.m_nMianBanMoXing = 0, w.m_nZhongBanMoXing = 0, w.m_strBaseName = "sec";
+  CDTQ_JiSuan_FuBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  const std::string book = ReadBook(work, "sec_FBZP.TXT");
+  // The text from a heading up to the next section's verdict.
+  auto section = [&](const std::string& heading) {
+    const size_t a = book.find(heading);
+    EXPECT_NE(a, std::string::npos) << heading;
+    if (a == std::string::npos) return std::string();
+    return book.substr(a, book.find("截面验算", a) - a);
+  };
+  auto line = [](const char* fmt, float v) {
+    char b[128];
+    std::snprintf(b, sizeof b, fmt, v);
+    return std::string(b);
+  };
+  const char* kH = "      截面高度:       H'  = %.3f(m)\n";
+  const char* kM = "      截面弯矩:       M   = %.3f(kN-m)\n";
+  const char* kQ = "      截面剪力:       Q   = %.3f(kN)\n";
+  struct Case {
+    const char* heading;
+    float h, M, Q;  // Q 0: the section has no shear
+  };
+  const Case cases[] = {
+      {"      最大负弯矩计算(支座处)\n", w.m_fT, j.m_fM_MianBan[0][0], j.m_fQ_MianBan[0][0]},
+      {"      最大正弯矩计算(跨中处)\n", w.m_fT, j.m_fM_MianBan[0][1], 0},
+      {"      说明：跨中弯矩为正", w.m_fZhongGenGao, j.m_fM_ZhongBan[0][1], 0},
+      {"      说明：支座弯矩为正", w.m_fZhongGenGao, j.m_fM_ZhongBan[0][0], j.m_fQ_ZhongBan[0][0]},
+  };
+  for (const Case& c : cases) {
+    const std::string s = section(c.heading);
+    const size_t h = s.find(line(kH, c.h)), m = s.find(line(kM, c.M));
+    EXPECT_NE(h, std::string::npos) << c.heading << s;
+    EXPECT_NE(m, std::string::npos) << c.heading << s;
+    EXPECT_LT(h, m) << c.heading;
+    EXPECT_NE(s.find("      计算裂缝用截面弯矩: M' = "), std::string::npos) << c.heading << s;
+    if (c.Q > 0) {
+      EXPECT_NE(s.find(line(kQ, c.Q)), std::string::npos) << c.heading << s;
+      EXPECT_NE(s.find("截面抗剪验算"), std::string::npos) << c.heading << s;
+    } else {
+      EXPECT_EQ(s.find("      截面剪力:"), std::string::npos) << c.heading << s;
+      EXPECT_EQ(s.find("截面抗剪验算"), std::string::npos) << c.heading << s;
+    }
+  }
+  // A rib section above the rib top is the rib alone, t1 wide: the width is booked as well.
+  const std::string rib = section("\n(七) 肋板截面强度验算\n");
+  EXPECT_NE(rib.find(line("      截面宽度:       B   = %.3f(m)\n", w.m_fT1)), std::string::npos) << rib;
+  EXPECT_NE(rib.find(line(kM, j.m_fM_LeiBan[0][0])), std::string::npos) << rib;
 }
 
 TEST(PrefabWall, RibSectionDeepensDownItsSlopingBack) {
@@ -1433,6 +1607,63 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
   }
 }
 
+// The handbook's end pressure of the counterfort heel carries the toe's root moment round into
+// the heel; the importance factor comes onto the end pressure once, not again on that moment.
+// Under Rankine pressure no earth pressure bears down on the heel's end.
+TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookTakesTheToeMomentOnce) {
+  wall_test::WorkFolder work;
+  auto w = CrowdOnRankine<CDTQ_FuBi_ZP>();
+  w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fZhongYaoXing = 1.1f;
+  w.m_nZhongBanMoXing = 0, w.m_nZhongYaLiFangFa = 0, w.m_strBaseName = "hb";
+  CDTQ_JiSuan_FuBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  // The toe's root moment kept for the heel is the one its section was designed for.
+  EXPECT_FLOAT_EQ(j.m_fMToeD, j.m_fM_Ban[0][0]);
+  EXPECT_FLOAT_EQ(j.m_fMToeK, j.m_fMk_Ban[0][0]);
+  EXPECT_GT(j.m_fMToeD, 1);
+  EXPECT_FLOAT_EQ(j.m_fAsQiangZhi, j.m_fAs_Ban[0][0]);
+  EXPECT_GT(j.m_fAsQiangZhong, 0);
+  EXPECT_GT(j.m_fAsQiangZhongKua, 0);
+  float s1, s2, s3, s4;
+  j.Calc_DiJi_Sigma(s1, s2, s3, s4, 0);
+  char line[200];
+  std::snprintf(line, sizeof line, "    基础底压应力(设计值): 趾点σ`1~=%.3f(kPa)  踵点σ`2~=%.3f(kPa)  踵根部σ`3~=%.3f(kPa)  肋板外端σ`4~=%.3f(kPa)\n",
+                s1, s2, s3, s4);
+  EXPECT_NE(ReadBook(work, "hb_FBZP.TXT").find(line), std::string::npos) << line;
+  float Wr, xr, yr, Ar;
+  w.Get_LeiBan_G(Wr, xr, yr, Ar);
+  const double g0 = 1.1, gG1 = 1.2, gS = 1.2, gQ = 1.4, B2 = 2;
+  // Downwards: the toe moment spread over the heel, the slab, the 5 m of fill and the crowd layer.
+  const double sd = g0 * (-s4 + 2.4 * (j.m_fMToeD / g0) / (B2 * B2) + gG1 * 25 + gS * 90 + gQ * 9);
+  EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.02);
+}
+
+// The toe root's forces from a resultant at the middle of the 3.4 m base: 100 kPa under the 1 m
+// toe against its 1 m slab of concrete; the design values take the favourable weight factor
+// and γ0, and only they are booked.
+TEST(PrefabWall, ToeRootForcesUnderAUniformBasePressure) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_fZhongYaoXing = 1.1f, w.m_strBaseName = "toe";
+  CDTQ_JiSuan_XuanBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_FLOAT_EQ(j.m_fQiangDi_B, 3.4f);
+  const double gG2 = j.m_fGammaG2;
+  struct Case {
+    int mode;
+    double V, M;
+  };
+  for (const Case& c : {Case{0, 100 - 25, 50 - 12.5}, Case{1, 1.1 * (100 - 25 * gG2), 1.1 * (50 - 12.5 * gG2)}}) {
+    float V = 0, M = 0;
+    EXPECT_EQ(j.QiangZhi_NeiLi(340 * 1.7f, 340, c.mode, V, M), 1);
+    EXPECT_NEAR(V, c.V, 1e-3) << c.mode;
+    EXPECT_NEAR(M, c.M, 1e-3) << c.mode;
+    EXPECT_EQ(j.m_nQiangZhiNeiLi, 1);
+  }
+}
+
 // The lifting chapter weighs one element against 147 kN in the words of its twin.
 TEST(PrefabWall, LiftingBookWeighsTheElementInItsTwinsWords) {
   struct Case {
@@ -1463,6 +1694,59 @@ TEST(PrefabWall, LiftingBookWeighsTheElementInItsTwinsWords) {
     std::snprintf(line, sizeof line, c.format, j.m_fWeight);
     EXPECT_NE(ReadBook(work, c.counterfort ? "lw_FBZP.TXT" : "lw_XBZP.TXT").find(line), std::string::npos) << line;
   }
+}
+
+// The weight's verdict stands indented like every verdict; a counterfort lifting section
+// without the rib is booked as the element's own rectangle on both sides, the face side in
+// its own words.
+TEST(PrefabWall, LiftingBookIndentsTheWeightVerdictAndBooksRectangleSections) {
+  struct Case {
+    float Bx;
+    const char* verdict;
+  };
+  for (const Case& c : {Case{1.6f, "1.000    满足要求！\n"}, Case{9.0f, "1.000    不满足要求！\n"}}) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_FuBi_ZP>(0);
+    w.m_fHs2 = 3, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f;
+    w.m_fHk = 0.15f, w.m_fA1 = w.m_fA2 = 0.5f, w.m_fBx = c.Bx, w.m_strBaseName = "lift";
+    for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 2;
+    CDTQ_JiSuan_FuBi_ZP j;
+    wall_test::Calculate(j, &w);
+    ASSERT_TRUE(j.m_bRan[2]);
+    const std::string book = ReadBook(work, "lift_FBZP.TXT");
+    EXPECT_NE(book.find(c.verdict), std::string::npos) << c.verdict;
+    // The upper lifting point lies above the rib top, 2 m down.
+    ASSERT_LT(w.m_fDZ_X[0], 2);
+    char soil[160], face[160];
+    std::snprintf(soil, sizeof soil, "   靠土侧， 弯矩M = %.3f(kN-m)，剪力Q = %.3f(kN)\n      截面宽度  B = %.3f(m)\n      截面高度  H = 0.400(m)\n",
+                  w.m_fDZ_M[0] * c.Bx, std::max(w.m_fDZ_Q[0], w.m_fDZ_Q[4]) * c.Bx, c.Bx);
+    std::snprintf(face, sizeof face, "   面板外侧，弯矩M = %.3f(kN-m)，剪力Q = %.3f(kN)\n      截面宽度  B = %.3f(m)\n      截面宽度  H = 0.400(m)\n",
+                  w.m_fDZ_M[4] * c.Bx, std::max(w.m_fDZ_Q[0], w.m_fDZ_Q[4]) * c.Bx, c.Bx);
+    EXPECT_NE(book.find(soil), std::string::npos) << soil;
+    EXPECT_NE(book.find(face), std::string::npos) << face;
+  }
+}
+
+// A keyed base books its forces without the key and their verdict on one line.
+TEST(PrefabWall, KeyedBaseBooksTheVerdictWithoutTheKeyOnTheForcesLine) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(1);
+  w.m_nGouZaoXingShi = 2, w.m_fHc = 0.5f, w.m_fBc = 0.6f, w.m_fM1 = 1, w.m_fChiCaoJuZhi = 1;
+  w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1, w.m_strBaseName = "key";
+  CDTQ_JiSuan_XuanBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  const std::string book = ReadBook(work, "key_XBZP.TXT");
+  const size_t a = book.find("    (1)不考虑齿槽时\n    滑移力= ");
+  ASSERT_NE(a, std::string::npos);
+  const std::string line = book.substr(a, book.find("\n    (2)考虑齿槽时", a) - a);
+  // The forces' line ends in the resistance's unit and the verdict's mark follows it at once.
+  const size_t unit = line.find("(kN)  抗滑力= ");
+  ASSERT_NE(unit, std::string::npos) << line;
+  const size_t end = line.find("(kN)", unit + 4);
+  ASSERT_NE(end, std::string::npos) << line;
+  EXPECT_EQ(line.substr(end, 6), "(kN)\n%") << line;
+  EXPECT_NE(line.find("滑移验算满足: Kc =  "), std::string::npos) << line;
 }
 
 // Overturning and the base are booked in each twin's words: the lever arms, one bearing line

@@ -73,7 +73,14 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // their verdicts. Slab_WM: moment about the toe and vertical force, frequent or design.
   int QiangZhi_YanSuan(CDTQ_XuanBi* m);
   int QiangZhong_YanSuan(CDTQ_XuanBi* m);
+  // Shear and bending at the toe (heel) root from the moment about the toe and the vertical
+  // force: mode 0 frequent values, silent; mode 1 design values with γ0, the base pressure booked.
+  int QiangZhi_NeiLi(float M, float N, int mode, float& V, float& Mroot);
+  int QiangZhong_NeiLi(float M, float N, int mode, float& V, float& Mroot);
+  int m_nQiangZhiNeiLi = 1, m_nQiangZhongNeiLi = 1, m_nQiangZhiJian = 1, m_nQiangZhongJian = 1;
   int Slab_WM(float& M, float& N, int design);
+  // The precast walls stand on their cast base slab alone: no foundation below it to check.
+  int JiChu_YanSuan() { return 1; }
   // The panel at depth h below the top as a cantilever from its socket: design moment and
   // shear with the combination's factors and γ0, bending, shear and crack width through the
   // section design; slot i's verdict.
@@ -106,6 +113,7 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   float m_fWSoil2 = 0, m_fXSoil2 = 0, m_fYSoil2 = 0;
   float m_fW2 = 0, m_fX2 = 0, m_fY2 = 0;  // a further vertical load on the wall: none on a precast wall
   float m_fHk_Req[kZuHe] = {};
+  float m_fAsQiangZhi = 0, m_fAsQiangZhong = 0;  // the last combination's toe and heel root reinforcement (mm²)
   float m_fWeight = 0;  // of one element, from the lifting check
   float m_fM_DiaoZhuang[2][2] = {};  // along the height and along the panel: soil side, face side (design)
   float m_fFh_ZH[kZuHe] = {}, m_fYFh_ZH[kZuHe] = {};  // the horizontal push the stability checks took
@@ -117,6 +125,8 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
 
  protected:
   int Slab_YanSuan(CDTQ_XuanBi* m, int heel);
+  int Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode, float& V, float& Mroot);
+  CDTQ_XuanBi* m_pSlabModel = nullptr;  // the combination's copy while a slab is designed
   // Sliding, overturning about the toe, and the base's eccentricity and bearing, on the
   // characteristic forces of the combination; each its verdict.
   int HuaYi_YanSuan(CDTQ_XuanBi* m);
@@ -134,6 +144,10 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   float ThrustAbove(CDTQ_XuanBi* m, float h, bool design, float& M);
   // The ordinate of the simplified diagram at depth z (kPa), characteristic or design.
   float OrdinateAt(CDTQ_XuanBi* m, float z, bool design);
+  // Rankine's own diagram from the top down to depth, characteristic or with the design factors:
+  // its ordinate just below the top and just above the foot (kPa), the height of its resultant
+  // above the foot (m). The combination's engines are left as they were.
+  void RankineEnds(CDTQ_XuanBi* m, float depth, bool design, float& top, float& foot, float& z);
   // The loads that act with the wall: its weight (with the key, and the rib under Rankine),
   // the soil on the heel, the converted column over it and the seismic force; 0 when the rib
   // stands outside the fill.
@@ -164,6 +178,9 @@ struct CDTQ_JiSuan_FuBi_ZP_HanFeng {
   float lw = 0, l = 0, he = 0;                              // m
   // Converts fw and hf to kN/m² and m in place, then sets he, lw and l.
   int Caculate();
+
+ private:
+  int StandardUnit();
 };
 
 class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
@@ -185,8 +202,28 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
   // The welds of the connecting plate under the rib's forces at the panel's foot.
   int HanFeng_YanSuan(CDTQ_XuanBi* m);
   int Caculate_HanFeng(float& Lv, float& Lh, float T, float Q, float hf, float fw, float betaF);
+  // Every counterfort section goes to the section design through these, the object given its
+  // crack bar diameter and limit by the caller; cover in m. The book names the section's height
+  // (and its width when not 1 m) and its forces; a section without shear is given no shear
+  // check. As is the bending reinforcement (mm²); the section's verdict is returned.
+  int PeiJin(DTQ_PJ& pj, float cover, float b, float h, float V, float M, float Vk, float Mk, float& As);
+  // Base pressure of the slab designs, design (mode 0) or frequent (other modes): at the toe, at
+  // the heel end, at the heel root and at the rib foot's outer end; 0 where the base has lifted off.
+  int Calc_DiJi_Sigma(float& toe, float& heel, float& root, float& ribEnd, int mode);
+  // The vertical pressure on the heel's end by the handbook's method, design (mode 0) or frequent,
+  // on the last combination's forces (kPa).
+  int Calc_FuBi_ZhongBan_Special_EndSigma(float& sigma, int mode);
+  // A slab strip l long cantilevered under q: its root moment and shear.
+  int Calc_ZhongBan_ZongXiang(float q, float l, float& M, float& V);
+  int PeiJin(DTQ_PJ_I& pj, float cover, float b, float h, float bf, float hf, float V, float M, float Vk, float Mk,
+             float& As);
 
   int m_nMianBan = 0, m_nLeiBan = 0, m_nHanFeng = 1;
+  int m_nJianOK = 1;  // the shear result of the last section that had a shear check
+  // The toe root moment the heel's end pressure takes, design (with γ0) and frequent; the heel's
+  // reinforcement along the wall at the span (continuous model).
+  float m_fMToeD = 0, m_fMToeK = 0, m_fAsQiangZhongKua = 0;
+  float m_fPHeelBack = 0;  // vertical earth pressure at the heel's end in the last heel design (kPa)
   int m_nLeiBanJieMian[kMaxSec] = {};
   float m_fHanFengLv[kZuHe] = {}, m_fHanFengLh[kZuHe] = {};
   // Panel design forces by combination: 0 support, 1 span of the horizontal slab, 2 and 3 the
