@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,25 @@ struct Pt {
 
 bool FaceHaunch(const CDTQ_XuanBi& m) { return m.m_nJiaYe == 1 || (m.m_nJiaYe == 3 && m.m_fYB1 > 0.001f); }
 bool BackHaunch(const CDTQ_XuanBi& m) { return m.m_nJiaYe == 2 || (m.m_nJiaYe == 3 && m.m_fYB2 > 0.001f); }
+
+// Section heights of the base slabs: the toe's end and root and the face haunch's root at the stem
+// face (the toe's top line carried on), the heel's end and root and the back haunch's root at the
+// stem back; an inclined base deepens each by its drop from the toe.
+struct SlabHeights {
+  float hte, h1, h2, hhe, hr, hy;
+};
+
+SlabHeights SlabSections(CDTQ_XuanBi& m) {
+  float dh[5] = {};
+  m.GetDH_QingXie(dh);
+  SlabHeights h;
+  const float YB1 = FaceHaunch(m) ? m.m_fYB1 : 0, YB2 = BackHaunch(m) ? m.m_fYB2 : 0;
+  h.hte = m.m_fDH0, h.h1 = m.m_fDH + dh[0];
+  h.h2 = m.m_fDL > 0 ? h.hte + (h.h1 - h.hte) * (m.m_fDL + YB1) / m.m_fDL : h.h1;
+  h.hhe = m.m_fDH2 + dh[4], h.hr = m.m_fDH1 + dh[2];
+  h.hy = m.m_fDL1 > 0 ? h.hhe + (h.hr - h.hhe) * (m.m_fDL1 + YB2) / m.m_fDL1 : h.hr;
+  return h;
+}
 
 // The point at abscissa x of the line through a and b.
 Pt AtX(Pt a, Pt b, float x) {
@@ -85,18 +105,15 @@ struct BasePressure {
   }
 };
 
-// The base pressures a slab is designed for, as the book shows them: the forces about the toe,
-// the width with its eccentricity, Zn and the pressures at the two ends of the base.
-void OutSlabPressure(CDTQ_JiSuan& j, FILE* fp, const char* kind, float N, float M, float B) {
+// The forces about the toe, the width with its eccentricity, Zn and the warning for a resultant
+// outside the base: the lines the pressures of a slab design stand under.
+void OutSlabForces(CDTQ_JiSuan& j, FILE* fp, float N, float M, float B) {
   if (!fp) return;
   const float Zn = M / N, e = B / 2 - Zn;
-  Line(fp, "%s", kind);
   Line(fp, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   j.Write_B_e(0, fp, nullptr, B, e);
   Line(fp, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
   if (std::fabs(e) > B / 2) j.CheckLine(fp, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
-  float st, sh, sx, b1, b2;
-  if (j.Get_JiDi_sigma123(N, M, B, 0, st, sh, sx, b1, b2)) Line(fp, "    基础底压应力: 趾点=%.3f  踵点=%.3f(kPa)\n", st, sh);
 }
 
 BasePressure MakePressure(float N, float M, float B) {
@@ -121,20 +138,23 @@ void PressureOnSlab(CDTQ_JiSuan& j, const BasePressure& p, float sa, float sb, f
   M = j.TiXingWanJu(pa, a, pb, b, 0);
 }
 
-// One slab section through the section design: bending, shear and the crack width. With
-// lines, each force stands in the book before the design it governs (the base slabs' way).
-int DesignSlab(FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear, float h, float Md, float Qd,
-               float Mk, float alfa, float& As, float& Av, float& w, bool lines = false) {
+// The section design's book, crack bar and allowed crack width (none: no crack control).
+void SetUpSection(DTQ_PJ& pj, FILE* fp, const CDTQ_XuanBi& m) {
+  pj.m_fp = fp;
+  pj.m_fD = m.m_fLieFengZhiJing;
+  pj.m_fWLimit = m.m_bLieFeng ? m.m_fLieFengXianZhi : -1.0f;
+}
+
+// One section through the section design: bending, shear and the crack width. With lines, each
+// force stands in the book before the design it governs (the base slabs' way).
+int DesignSlab(DTQ_PJ& pj, FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear, float h, float Md,
+               float Qd, float Mk, float alfa, float& As, float& Av, float& w, bool lines = false) {
   auto tell = [&](int i) {
     if (!lines) return;
     if (i == 0) Line(fp, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
     if (i == 1) Line(fp, "      截面剪力:       Q   = %.3f(kN)\n", Qd);
     if (i == 2) Line(fp, "      截面弯矩:       M(标准值)  = %.3f(kN-m)\n", Mk);
   };
-  DTQ_PJ pj;
-  pj.m_fp = fp;
-  pj.m_fD = m.m_fLieFengZhiJing;
-  pj.m_fWLimit = m.m_bLieFeng ? m.m_fLieFengXianZhi : -1.0f;
   const int kind = m.m_nBiaoZhun;
   pj.Set_Data(kind, concrete, bar, 1.0f, h, Md, 0, m.m_fAs, 1.0f);
   pj.m_fAlfa = alfa;
@@ -154,6 +174,49 @@ int DesignSlab(FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear,
 
 const char* CDTQ_JiSuan_XuanBi::NotYetCalculated(const CDTQ_XuanBi&) { return nullptr; }
 
+int CDTQ_JiSuan_XuanBi::Cal_JiDiYingLi_QiangZhi(CDTQ_XuanBi* m, float M, float N, float& B, float& sToe,
+                                                float& sHeel, float& sRoot, float& sHaunch, float& Lr, float& Ly,
+                                                FILE* fp) {
+  sToe = sHeel = sRoot = sHaunch = Lr = Ly = 0;
+  // Without a compressive force no base pressure forms.
+  if (!m || !(N > 0) || !(B > 0)) return 0;
+  OutSlabForces(*this, fp, N, M, m_fQiangDi_B);
+  // The compressed length between the toe end and the point is the one in front of it.
+  float behind = 0;
+  if (!Get_JiDi_sigma123(N, M, B, m->m_fDL, sToe, sHeel, sRoot, behind, Lr) ||
+      !Get_JiDi_sigma123(N, M, B, m->m_fDL + m->m_fYB1, sToe, sHeel, sHaunch, behind, Ly))
+    return 0;
+  m_fSigmaToe = sToe, m_fSigmaHeel = sHeel;
+  Line(fp, "    基础底压应力: 趾点=%.3f  踵点=%.3f(kPa)\n", sToe, sHeel);
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::Cal_JiDiYingLi_QiangZhong(CDTQ_XuanBi* m, float M, float N, float& B, float& sToe,
+                                                  float& sHeel, float& sRoot, float& sHaunch, FILE* fp) {
+  sToe = sHeel = sRoot = sHaunch = 0;
+  if (!m || !(N > 0) || !(m_fQiangDi_B > 0)) return 0;
+  OutSlabForces(*this, fp, N, M, m_fQiangDi_B);
+  const float B0 = m_fQiangDi_B, Zn = M / N, e = B0 / 2 - Zn;
+  // d from the heel end; Bc the compressed width, from the heel end or from the toe end.
+  float Bc = B0;
+  std::function<float(float)> at;
+  if (std::fabs(e) < B0 / 6) {
+    sToe = (1 + 6 * e / Bc) * N / Bc, sHeel = (1 - 6 * e / Bc) * N / Bc;
+    at = [&](float d) { return sHeel + (sToe - sHeel) * d / Bc; };
+  } else if (e <= 0) {
+    Bc = 3 * (B0 - Zn), sToe = 0, sHeel = 2 * N / (3 * (B0 - Zn));
+    at = [&](float d) { return d <= Bc ? sHeel + (sToe - sHeel) * d / Bc : 0.0f; };
+  } else {
+    Bc = 3 * Zn, sToe = 2 * N / (3 * Zn), sHeel = 0;
+    at = [&](float d) { return B0 - Bc <= d ? sHeel + (sToe - sHeel) * (d - (B0 - Bc)) / Bc : 0.0f; };
+  }
+  sRoot = at(m->m_fDL1), sHaunch = at(m->m_fDL1 + m->m_fYB2);
+  B = Bc;
+  m_fSigmaToe = sToe, m_fSigmaHeel = sHeel;
+  Line(fp, "    基础底压应力: 趾点=%.3f  踵点=%.3f(kPa)\n", sToe, sHeel);
+  return 1;
+}
+
 int CDTQ_JiSuan_XuanBi::Set_RongXuYingLi(CDTQ_XuanBi* m) {
   m_nConcrete = m->m_nHNTDengJi, m_nBarMain = m->m_nZongJin, m_nBarShear = m->m_nKangJian;
   return 1;
@@ -166,8 +229,9 @@ int CDTQ_JiSuan_XuanBi::Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, flo
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 20);
   A = W = Xw = Yw = A2 = W2 = X2 = Y2 = xHeel = yHeel = xToe = yToe = 0;
   if (n < 10) return 0;
-  A = std::fabs(area_poli(n, x, y));
-  centroid_poli(n, x, y, Xw, Yw);
+  // The body with its shear key, which weighs with the wall.
+  m->GetQiangJiHeCanShu(A, Xw, Yw);
+  A = std::fabs(A);
   W = A * m->m_fGama_HNT;
   xHeel = x[5], yHeel = y[5], xToe = x[6], yToe = y[6];
   return 1;
@@ -187,6 +251,9 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
   m_TuYaLi_LangKen.m_fJXQB_X = x[5];
   const float shown = method > 0 ? Hc + m_TuYaLi_LangKen.Get_JXQB_y(m) : Hc;
   Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, PressureName(method));
+  // The unloaded fill's rupture plane that spreads the vehicles is found on the wall's own back,
+  // in every combination alike, whatever the previous one left for its drawing.
+  m_fH1 = m->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
   Reset_h0_bDiZheng(c, m, Hc, x[5] - b, y[5], m->Get_H_Qiang(), 0);
   // Surcharges taken by the elastic method press on the stem and on the heel by their own
   // spread through the fill; the wedge then carries the fill alone.
@@ -295,6 +362,7 @@ int CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, flo
     // The stem above a level cut.
     c->m_fH = h, c->m_nJiaYe = 0, c->m_fDL = c->m_fDL1 = c->m_fDH = c->m_fDH0 = c->m_fDH1 = c->m_fDH2 = 0;
     c->m_fJiDiPoLv = 0, c->m_nJiChuLeiXing = 0;
+    c->m_bTuSun = 0;  // the key under the base is not above a section of the stem
   }
   float A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd;
   Get_JiSuanCanShu(c.get(), A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd);
@@ -476,7 +544,7 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   float R, T, EqR, EqT;
   bool keyOk = true, keyActs = false;
-  float Rk = 0;
+  float Rk = 0, EqRk = 0;
   // A key still to be designed: the base is first checked without it, as a level base.
   const bool keyDesign = m->m_bTuSun && m->m_nTuSunSheJi == 1;
   auto baseNM = [&](float& N, float& M) {
@@ -496,9 +564,8 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     Line(m_pFile, "    Ey的力臂 Zx = %.3f (m)\n", m_fZx);
     Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", m_fZy);
     Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
-    Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / N);
     bool acts = false;
-    if (KeyOnBase(*this, m_pFile, *m, N, M, m_fQiangDi_B, f, m->m_fDiJi_Fai, Rk, acts) && acts) {
+    if (KeyOnBase(*this, m_pFile, *m, N, M, m_fQiangDi_B, f, m->m_fDiJi_Fai, Rk, acts, &EqRk) && acts) {
       keyActs = true;
       keyOk = m_bTuSunQiangDu_OK != 0;
     }
@@ -506,9 +573,12 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   // A key that acts holds the wall whatever the base's slope; one that does not leaves the
   // base to hold it as it lies, inclined base with its water, seismic and added forces.
   if (!inclined || keyActs || keyDesign) {
-    R = keyActs ? Rk : (N0 + m_fEy) * f - SY * f, T = m_fEx - SX + Fe;
+    // With a key (given or to be designed) the water under the base only lifts it, as under a
+    // level base: its push along an inclined base is not taken as sliding force.
+    R = keyActs ? Rk : (N0 + m_fEy) * f - SY * f, T = m_fEx - wf[kPx] - wb[kPx] + Fe;
     SlideWithAdded(a, f, T, R, keyActs);
-    EqR = (gE * m_fEy + 1.1f * N0) * f - ((wf[kPy] + wb[kPy]) * gW + wu[kPy] * gU) * f + a.Yd * f;
+    // The key's equation: its own share of the pressure behind its front and of its passive force.
+    EqR = keyActs ? EqRk : (gE * m_fEy + 1.1f * N0) * f - ((wf[kPy] + wb[kPy]) * gW + wu[kPy] * gU) * f + a.Yd * f;
     EqT = gE * m_fEx - (wb[kPx] + wf[kPx]) * gW + gEQ * Fe + a.Xd;
   } else {
     Line(m_pFile, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");
@@ -563,7 +633,10 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   float& T2 = m_fHuaYi_DiJiTu_JiSuan[0];
   float& R2 = m_fHuaYi_DiJiTu_JiSuan[1];
   m_bOK_HuaYi_DiJiTu = 1, T2 = R2 = m_fHuaYi_DiJiTu_JiSuan[2] = 0, m_fKc2_GK[k] = 0;
-  if (inclined && m_bSoilPlane) {
+  // A key in the base (one that acts, or one still to be designed) ties the wall to the soil
+  // below it: the wedge under the base has no plane of its own to slide on.
+  const bool keyInBase = m->m_bTuSun && (keyDesign || keyActs);
+  if (inclined && m_bSoilPlane && !keyInBase) {
     float gs = m->m_fDiJi_Gama;
     if (m->IsJinShui() && (m_fQiangDi_Y1 < murus::ShuiWei_Nei(*m) || m_fQiangDi_Y2 < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
     const float dW = 0.5f * m_fQiangDi_B * (m_fQiangDi_Y2 - m_fQiangDi_Y1) * gs, f2 = m->m_fDiJiMoCa2;
@@ -681,16 +754,19 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
 
 int CDTQ_JiSuan_XuanBi::JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i) {
   const int k = m_nCurGK, s = std::clamp(i, 0, kMaxSec - 1);
-  float Fh = 0, Fv, Xf, yF = 0;
+  // An unreasonable heel end is told, and the section designed all the same.
+  m->Check_XieTiaoXing();
+  // The seismic force is now the stem's above the section; the case's next force analysis sets
+  // the whole wall's again.
+  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
     // The stem's own inertia above the section; the soil over the heel is not on it.
-    const float keep[2] = {m_fWSoil, m_Wtu_Tmp};
     m_fWSoil = m_Wtu_Tmp = 0;
-    Get_Force_DiZhen(m, y, Fh, Fv, Xf, yF);
-    m_fWSoil = keep[0], m_Wtu_Tmp = keep[1];
-    Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
-    if (!m_bZH_DiZhen) Fh = 0;
+    Get_Force_DiZhen(m, y, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
+    Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
+    if (!m_bZH_DiZhen) m_fDiZhen_Px = m_fDiZhen_Py = 0;
   }
+  const float Fh = m_fDiZhen_Px, yF = m_fDiZhen_Yp;
   float xb, xf, px[20], py[20];
   m->GetQiangJiaoDian(px, py);
   // The diagram runs down the back to the heel point, below the toe when the base is inclined.
@@ -717,7 +793,9 @@ int CDTQ_JiSuan_XuanBi::JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i) {
   Line(m_pFile, "      截面弯矩  M  = %.3f(kN-m)\n", Md);
   Line(m_pFile, "      截面弯矩  M(标准值)  = %.3f(kN-m)\n", Mk);
   m_fM_Sec[k][s] = Md, m_fQ_Sec[k][s] = Qd, m_fMk_Sec[k][s] = Mk;
-  m_nJieMianOK[s] = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, m->Get_Fai_GangJin(y),
+  DTQ_PJ pj;
+  SetUpSection(pj, m_pFile, *m);
+  m_nJieMianOK[s] = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, m->Get_Fai_GangJin(y),
                                m_fAs_Sec[k][s], m_fAv_Sec[k][s], m_fW_Sec[k][s]);
   return m_nJieMianOK[s];
 }
@@ -743,27 +821,32 @@ int CDTQ_JiSuan_XuanBi::Cal_WM_All(CDTQ_XuanBi* m, float& M, float& N, int chara
 }
 
 int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
+  Line(m_pFile, "(四) 墙趾板强度计算\n");
   const float DL = m->m_fDL;
   if (DL <= 0.00001f) {
     CheckLine(m_pFile, false, "    墙趾板悬挑长度过小，程序不进行墙趾板强度计算!\n");
     return 1;
   }
+  // The slab takes the case's forces afresh, whatever the checks before it left.
+  LiXi_JiSuan(m, nullptr);
   float Md0, Nd, Mk0, Nk;
   Cal_WM_All(m, Md0, Nd, 0);
   Cal_WM_All(m, Mk0, Nk, 1);
   if (!(Nd > 0) || !(Nk > 0)) return 0;  // no base pressure can form
-  float dh[5] = {};
-  m->GetDH_QingXie(dh);
   const bool haunch = FaceHaunch(*m);
   const float YB1 = haunch ? m->m_fYB1 : 0;
-  const float hte = m->m_fDH0, h1 = m->m_fDH + dh[0], h2 = hte + (h1 - hte) * (DL + YB1) / DL;
+  const SlabHeights hs = SlabSections(*m);
+  const float hte = hs.hte, h1 = hs.h1, h2 = hs.h2;
   const float gc = m->m_fGama_HNT, gs = m->m_fDiJi_Gama, D = m->m_fMaiShen;
   const float ste = std::max(0.0f, D - hte), s1 = std::max(0.0f, D - h1), s2 = std::max(0.0f, D - h2);
   const float fG = m_fFX_QiangZhong2;  // the toe's own weight counters the pressure: favourable
   const float fS = m->m_nBiaoZhun == BZ_GONGLU ? m_fFX_TianTu : fG, kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
   const float sw = static_cast<float>(m_bZH_QiangZhong), so = static_cast<float>(m_bZH_TianTu);
-  OutSlabPressure(*this, m_pFile, "标准值: \n", Nk, Mk0, m_fQiangDi_B);
-  OutSlabPressure(*this, m_pFile, "设计值: \n", Nd, Md0, m_fQiangDi_B);
+  float Bk = m_fQiangDi_B, Bd = m_fQiangDi_B, st, sh, sr, sy, Lr, Ly;
+  Line(m_pFile, "标准值: \n");
+  if (!Cal_JiDiYingLi_QiangZhi(m, Mk0, Nk, Bk, st, sh, sr, sy, Lr, Ly, m_pFile)) return 0;
+  Line(m_pFile, "设计值: \n");
+  if (!Cal_JiDiYingLi_QiangZhi(m, Md0, Nd, Bd, st, sh, sr, sy, Lr, Ly, m_pFile)) return 0;
   const BasePressure pd = MakePressure(Nd, Md0, m_fQiangDi_B), pk = MakePressure(Nk, Mk0, m_fQiangDi_B);
   // The section at distance c from the toe end: the pressure under the toe up to it against the
   // weight of the slab and of the soil on it (the slab from the toe end to DL, the haunch beyond).
@@ -782,6 +865,9 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
   };
   const int k = m_nCurGK;
   bool ok = true;
+  // One section design for the slab's sections.
+  DTQ_PJ pj;
+  SetUpSection(pj, m_pFile, *m);
   for (int part = 0; part < (haunch ? 2 : 1); ++part) {
     const int slot = part == 0 ? 0 : 2;
     const float c = part == 0 ? DL : DL + YB1, h = part == 0 ? h1 : h2;
@@ -790,7 +876,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
     float Q, Qk;
     const float Md = kf * section(pd, c, fG, fS, Q), Mk = section(pk, c, 1, 1, Qk), Qd = kf * std::fabs(Q);
     m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
-    ok = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan(m->m_fJiDiPoLv),
+    ok = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan(m->m_fJiDiPoLv),
                     m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot], true) &&
          ok;
   }
@@ -799,27 +885,32 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
 }
 
 int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
+  Line(m_pFile, "(五) 墙踵板强度计算\n");
   const float DL1 = m->m_fDL1;
   if (DL1 <= 0.00001f) {
     CheckLine(m_pFile, false, "    墙踵板长度过小，程序不进行墙踵板强度计算!\n");
     return 1;
   }
+  // The slab takes the case's forces afresh, whatever the checks before it left.
+  LiXi_JiSuan(m, nullptr);
   float Md0, Nd, Mk0, Nk;
   Cal_WM_All(m, Md0, Nd, 0);
   Cal_WM_All(m, Mk0, Nk, 1);
   if (!(Nd > 0) || !(Nk > 0)) return 0;
-  float dh[5] = {};
-  m->GetDH_QingXie(dh);
   const bool haunch = BackHaunch(*m);
   const float YB2 = haunch ? m->m_fYB2 : 0;
-  const float hhe = m->m_fDH2 + dh[4], hr = m->m_fDH1 + dh[2], hy = hhe + (hr - hhe) * (DL1 + YB2) / DL1;
+  const SlabHeights hs = SlabSections(*m);
+  const float hhe = hs.hhe, hr = hs.hr, hy = hs.hy;
   const float gc = m->m_fGama_HNT, B = m_fQiangDi_B;
   const float fG = m_fFX_QiangZhong, fS = m->m_nBiaoZhun == BZ_GONGLU ? m_fFX_TianTu : fG;
   const float kf = m_fZuHeXiShu * m->m_fZhongYaoXing;
   const float sw = static_cast<float>(m_bZH_QiangZhong), so = static_cast<float>(m_bZH_TianTu);
   const float ea = static_cast<float>(m_bZH_TuYaLi);
-  OutSlabPressure(*this, m_pFile, "标准值: \n", Nk, Mk0, B);
-  OutSlabPressure(*this, m_pFile, "设计值: \n", Nd, Md0, B);
+  float Bk = B, Bd = B, st, sh, sr, sy;
+  Line(m_pFile, "标准值: \n");
+  if (!Cal_JiDiYingLi_QiangZhong(m, Mk0, Nk, Bk, st, sh, sr, sy, m_pFile)) return 0;
+  Line(m_pFile, "设计值: \n");
+  if (!Cal_JiDiYingLi_QiangZhong(m, Md0, Nd, Bd, st, sh, sr, sy, m_pFile)) return 0;
   const BasePressure pd = MakePressure(Nd, Md0, B), pk = MakePressure(Nk, Mk0, B);
   // The section at distance c from the heel end (DL1: the slab's root, DL1 + YB2: the stem's back).
   auto section = [&](const BasePressure& p, float c, float g1, float g2, float gE, float& Q) {
@@ -837,6 +928,9 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   };
   const int k = m_nCurGK;
   bool ok = true;
+  // One section design for the slab's sections.
+  DTQ_PJ pj;
+  SetUpSection(pj, m_pFile, *m);
   for (int part = 0; part < (haunch ? 2 : 1); ++part) {
     const int slot = part == 0 ? 1 : 3;
     const float c = part == 0 ? DL1 : DL1 + YB2, h = part == 0 ? hr : hy;
@@ -847,7 +941,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     const float Md = -kf * section(pd, c, fG, fS, m_fFX_TuYaLi, Q), Mk = -section(pk, c, 1, 1, 1, Qk);
     const float Qd = kf * std::fabs(Q);
     m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
-    ok = DesignSlab(m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan((hr - hhe) / DL1),
+    ok = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan((hr - hhe) / DL1),
                     m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot], true) &&
          ok;
   }
@@ -855,25 +949,48 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   return m_nQiangZhong;
 }
 
+int CDTQ_JiSuan_XuanBi::Draw_TuYaLi_Tu(CDTQ_XuanBi* m, int k, char* title) {
+  if (!m_pSGT || !m) return 0;
+  CBase_SGT& c = *m_pSGT;
+  const float y0 = -8000.0f * k;
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  // The thrust acts on the imaginary back through the heel end, -y5 high.
+  DrawThrustFigures(*this, c, m, -y[5], -1, y0);
+  const char* t = title ? title : "";
+  if (m_nTuYaLiFangFa != 0) std::snprintf(m_szLine, sizeof m_szLine, "%s", t);
+  else std::snprintf(m_szLine, sizeof m_szLine, m_bDiErPoLieMian ? "%s(出现第二破裂面)" : "%s(只有第一破裂面)", t);
+  DrawCaseText(c, y0 - 1200, 400, "2", m_szLine);
+  c.Draw_Line(5000, y0 - 1400, 15000, y0 - 1400, 1.0f);
+  return 1;
+}
+
 int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   m_bOK_HuaYi = m_bOK_HuaYi_DiJiTu = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JieMian = m_nQiangZhi = m_nQiangZhong = 1;
   auto B = std::make_unique<CDTQ_XuanBi>(*m_pXuanBi);
-  if (!Cal_TuYaLi(c, -1, B.get())) return 0;
+  if (!Cal_TuYaLi(c, -1, B.get())) {
+    m_bCaseFailed = 1;
+    return 0;
+  }
   LiXi_JiSuan(B.get(), m_pFile);
   const int k = m_nCurGK;
   float x[20], y[20];
   B->GetQiangJiaoDian(x, y);
-  WriteCaseDrawing(*this, B.get(), -y[5], "%s_XB_TYL%d.DXF", k + 1, m_strGK[k].GetString(),
-                   m_nTuYaLiFangFa != 0 ? "全墙的土压力"
-                   : m_bDiErPoLieMian   ? "全墙的土压力(出现第二破裂面)"
-                                        : "全墙的土压力(只有第一破裂面)");
+  WriteCaseFrame(*this, B.get(), "%s_XB_TYL%d.DXF", k + 1, m_strGK[k].GetString(), [&](CBase_SGT& c) {
+    CBase_SGT* held = m_pSGT;
+    m_pSGT = &c;
+    char title[] = "全墙的土压力";
+    Draw_TuYaLi_Tu(B.get(), 0, title);
+    m_pSGT = held;
+  });
   m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy, m_fWSoil_GK[k] = m_fWSoil;
   // The checks see the case's loads: they work on the model the case prepared.
   CDTQ_XuanBi* A = B.get();
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bOK_HuaYi = HuaYi_YanSuan(A);
-  // A key design run asks the sliding check alone: the case is the key found.
-  if (m_bTuSunSheJi || (A->m_bTuSun && A->m_nTuSunSheJi == 1)) return m_TuSun[k].m_nState != 1;
+  // A key design run asks the sliding check alone; the case ends there, its key (or the design's
+  // failure) in its record.
+  if (m_bTuSunSheJi || (A->m_bTuSun && A->m_nTuSunSheJi == 1)) return 0;
   if (stop && !m_bOK_HuaYi) return 0;
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
   m_bOK_QingFu = QingFu_YanSuan(A);
@@ -881,10 +998,8 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   Line(m_pFile, "(三) 地基应力及偏心距验算\n");
   m_bOK_DiJi = DiJi_YanSuan(A);
   if (stop && !m_bOK_DiJi) return 0;
-  Line(m_pFile, "(四) 墙趾板强度计算\n");
   m_nQiangZhi = QiangZhi_YanSuan(A);
   if (stop && !m_nQiangZhi) return 0;
-  Line(m_pFile, "(五) 墙踵板强度计算\n");
   m_nQiangZhong = QiangZhong_YanSuan(A);
   if (stop && !m_nQiangZhong) return 0;
   Line(m_pFile, "(六) 立墙截面强度验算\n");
@@ -902,7 +1017,8 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(S->m_strBaseName))
       S->m_strResultDxf[k + 1] =
           (std::string(S->m_strBaseName.GetString()) + "_XB_TYL" + std::to_string(k + 1) + ".DXF").c_str();
-    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, S.get(), m_pFile, k, 7, "_XB") && m_bOK_JieMian;
+    // The circle's own drawing is named by the combination's identifier, as the item lists it.
+    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, S.get(), m_pFile, k, 7, "_XB", c) && m_bOK_JieMian;
   }
   return 1;
 }
@@ -918,11 +1034,15 @@ int CDTQ_JiSuan_XuanBi::JiSuan_OneZuhe(int c, int) {
     m_pXuanBi->m_ZuHe[i] = m->m_ZuHe[i];
   m_bDiZhen = s;
   m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
+  m_bCaseFailed = 0;
   const int ok = YanSuan(c, 0);
   const bool keyDesign = m_bTuSunSheJi || (m_pXuanBi->m_bTuSun && m_pXuanBi->m_nTuSunSheJi == 1);
-  m_bOK_GK[m_nCurGK] =
-      keyDesign ? ok : ok && m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu && m_bOK_QingFu && m_bOK_DiJi && m_nQiangZhi && m_nQiangZhong && m_bOK_JieMian;
-  return ok;
+  m_bOK_GK[m_nCurGK] = m_bCaseFailed ? 0
+                       : keyDesign   ? m_TuSun[m_nCurGK].m_nState != 1
+                                     : ok && m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu && m_bOK_QingFu && m_bOK_DiJi && m_nQiangZhi &&
+                                         m_nQiangZhong && m_bOK_JieMian;
+  // A case ends whatever its checks found; only a thrust that cannot be found stops the run.
+  return m_bCaseFailed ? 0 : 1;
 }
 
 
@@ -936,123 +1056,206 @@ int Largest(int n, auto value) {
   return w;
 }
 
+// The first case with the least value among n, from the start value given (equal values keep the
+// earlier case; none below the start keeps case 0).
+int Least(int n, float start, auto value) {
+  int w = 0;
+  float best = start;
+  for (int i = 0; i < n; ++i)
+    if (value(i) < best) best = value(i), w = i;
+  return w;
+}
+
 // A governing area goes to the face its moment puts in tension.
 void PutArea(float As, float M, bool topFirst, float& a, float& b) {
   const bool first = topFirst ? M < 0 : M >= 0;
   a = first ? As : 0, b = first ? 0 : As;
 }
+
+constexpr const char* kSlabHeightLine = "      截面高度:       H'  = %.3f(m)\n";
+
+// One section's tables by case: design moment, bars, design shear, stirrups, crack width.
+struct SectionTables {
+  std::function<float(int)> M, As, Q, Av, W;
+};
+
+SectionTables SlabTables(const CDTQ_JiSuan_XuanBi& j, int slot) {
+  return {[&j, slot](int i) { return j.m_fM_Ban[i][slot]; }, [&j, slot](int i) { return j.m_fAs_Ban[i][slot]; },
+          [&j, slot](int i) { return j.m_fQ_Ban[i][slot]; }, [&j, slot](int i) { return j.m_fAv_Ban[i][slot]; },
+          [&j, slot](int i) { return j.m_fW_Ban[i][slot]; }};
+}
+
+SectionTables StemTables(const CDTQ_JiSuan_XuanBi& j, int s) {
+  return {[&j, s](int i) { return j.m_fM_Sec[i][s]; }, [&j, s](int i) { return j.m_fAs_Sec[i][s]; },
+          [&j, s](int i) { return j.m_fQ_Sec[i][s]; }, [&j, s](int i) { return j.m_fAv_Sec[i][s]; },
+          [&j, s](int i) { return j.m_fW_Sec[i][s]; }};
+}
+
+// The worst case of one section's bars, stirrups and crack width into the book, and the section
+// into the record (width, height, area A, area B): the governing area goes on the face its moment
+// puts in tension (topFirst: a positive moment pulls the top face, area B).
+void WorstSection(CDTQ_JiSuan_XuanBi& j, FILE* fp, float H, const char* heightLine, const SectionTables& t, bool slab,
+                  bool topFirst, float* rec) {
+  const CDTQ_XuanBi& m = *j.m_pXuanBi;
+  const int n = j.m_nGK;
+  const int ka = Largest(n, t.As), kv = Largest(n, t.Av), kw = Largest(n, t.W);
+  Line(fp, heightLine, H);
+  Line(fp, "      抗弯配筋面积最大值结果：组合%d(%s)\n", ka + 1, j.m_strGK[ka].GetString());
+  Line(fp, "      截面弯矩:       M  = %.3f(kN-m)\n", t.M(ka));
+  Line(fp, "      配筋面积:       As = %.0f(mm2)\n", t.As(ka));
+  Line(fp, "      抗剪配筋面积最大值结果：组合%d(%s)\n", kv + 1, j.m_strGK[kv].GetString());
+  Line(fp, "      截面剪力:       Q  = %.3f(kN)\n", t.Q(kv));
+  Line(fp, "      配筋面积:       Av = %.3f(mm2/m)\n", t.Av(kv));
+  if (m.m_bLieFeng) {
+    Line(fp, "      裂缝已控制在允许宽度%.3f以内,以上配\n    筋面积为满足控制裂缝控制条件后的面积。\n", m.m_fLieFengXianZhi);
+  } else {
+    // A slab's block ends with a blank line, a stem section's does not.
+    Line(fp, "      裂缝计算最不利结果：组合%d(%s)\n", kw + 1, j.m_strGK[kw].GetString());
+    Line(fp, slab ? "      裂缝宽度: w = %.3f(mm)\n\n" : "      裂缝宽度: w = %.3f(mm)\n", t.W(kw));
+  }
+  rec[0] = 1.0f, rec[1] = H;
+  PutArea(t.As(ka), t.M(ka), topFirst, rec[2], rec[3]);
+}
 }  // namespace
 
-int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
-  if (!fp || !m_pXuanBi) return 0;
+int CDTQ_JiSuan_XuanBi::Out_Result_Worst_HuaYi(FILE* fp) {
   CDTQ_XuanBi* m = m_pXuanBi;
+  if (!m) return 1;
   const int n = m_nGK;
-  const CString eq('=', 49);
-  Line(fp, "\n%s\n    各组合最不利结果\n%s\n\n", eq.GetString(), eq.GetString());
-  const int e = Largest(n, [&](int i) { return m_fKc_Req[i] - m_fKc_GK[i]; });
-  Line(fp, "(一) 滑移验算\n\n    安全系数最不利为：组合%d(%s)\n", e + 1, m_strGK[e].GetString());
+  const int e = Least(n, 1.0e8f, [&](int i) { return m_fKc_GK[i] - m_fKc_Req[i]; });
+  const int b = Least(n, 100000, [&](int i) { return m_fHuaYi_FC_GK[i]; });
+  const int c = Least(n, 1.0e8f, [&](int i) { return m_fKc2_GK[i] - m_fKc_Req[i]; });
+  Line(fp, "(一) 滑移验算\n");
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", e + 1, m_strGK[e].GetString());
   Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR_GK[e], m_fT_GK[e]);
+  // The factor shown is the requirement plus the least margin, the figure the choice was made on.
   // A wall pushed toward its fill has no sliding factor to show.
-  auto sliding = [&](float K, float req, float T, const char* pass, const char* fail) {
+  auto sliding = [&](float margin, float req, float T, const char* pass, const char* fail) {
+    const float K = req + margin;
     if (!(K > req)) CheckLine(fp, false, fail, K, req);
     else if (T >= 0) CheckLine(fp, true, pass, K, req);
     else CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
   };
-  sliding(m_fKc_GK[e], m_fKc_Req[e], m_fT_GK[e], "    滑移验算满足: Kc =  %.3f > %.3f\n",
+  sliding(m_fKc_GK[e] - m_fKc_Req[e], m_fKc_Req[e], m_fT_GK[e], "    滑移验算满足: Kc =  %.3f > %.3f\n",
           "    滑移验算不满足: Kc = %.3f <= %.3f\n");
-  const bool equations = IsOut_WDFangCheng(m);
-  auto least = [&](auto value) { return Largest(n, [&](int i) { return -value(i); }); };
-  if (equations) {
-    const int c = least([&](int i) { return m_fHuaYi_FC_GK[i]; });
-    const float E = m_fHuaYi_FC_GK[c];
-    Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", c + 1, m_strGK[c].GetString());
+  if (IsOut_WDFangCheng(m)) {
+    const float E = m_fHuaYi_FC_GK[b];
+    Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", b + 1, m_strGK[b].GetString());
     CheckLine(fp, E > 0.00001f,
               E > 0.00001f ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n", E);
   }
   if (!m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
-    const int c = least([&](int i) { return m_fKc2_GK[i] - m_fKc_Req[i]; });
     Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c + 1, m_strGK[c].GetString());
     Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fR2_GK[c], m_fT2_GK[c]);
-    sliding(m_fKc2_GK[c], m_fKc_Req[c], m_fT2_GK[c], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
+    sliding(m_fKc2_GK[c] - m_fKc_Req[c], m_fKc_Req[c], m_fT2_GK[c], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
             "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
   }
-  const int b = Largest(n, [&](int i) { return m_fK0_Req[i] - m_fK0_GK[i]; });
-  Line(fp, "(二) 倾覆验算\n\n    安全系数最不利为：组合%d(%s)\n", b + 1, m_strGK[b].GetString());
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::Out_Result_Worst_QingFu(FILE* fp) {
+  CDTQ_XuanBi* m = m_pXuanBi;
+  if (!m) return 1;
+  const int n = m_nGK;
+  const int b = Least(n, 100000, [&](int i) { return m_fK0_GK[i] - m_fK0_Req[i]; });
+  const int c = Least(n, 100000, [&](int i) { return m_fQingFu_FC_GK[i]; });
+  Line(fp, "(二) 倾覆验算\n");
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", b + 1, m_strGK[b].GetString());
   Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMy_GK[b], m_fM0_GK[b]);
-  const bool q = m_fK0_GK[b] > m_fK0_Req[b];
-  CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", m_fK0_GK[b],
-            m_fK0_Req[b]);
-  if (equations) {
-    const int c = least([&](int i) { return m_fQingFu_FC_GK[i]; });
+  const float K0 = m_fK0_Req[b] + (m_fK0_GK[b] - m_fK0_Req[b]);
+  const bool q = K0 > m_fK0_Req[b];
+  CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0, m_fK0_Req[b]);
+  if (IsOut_WDFangCheng(m)) {
     const float E = m_fQingFu_FC_GK[c];
     Line(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", c + 1, m_strGK[c].GetString());
     CheckLine(fp, E > 0.00001f,
               E > 0.00001f ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",
               E);
   }
-  Out_Result_Worst_DiJi_A(m, fp, 0);
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::Out_Result_Worst_DiJi(FILE* fp) { return Out_Result_Worst_DiJi_A(m_pXuanBi, fp, 0); }
+
+int CDTQ_JiSuan_XuanBi::Out_Result_Worst_QiangZhi(FILE* fp) {
+  CDTQ_XuanBi* m = m_pXuanBi;
+  if (!m) return 1;
+  Line(fp, "(四) 墙趾板强度计算\n");
+  if (m->m_fDL <= 0.00001f) {
+    CheckLine(fp, false, "    墙趾板悬挑长度过小，程序不进行墙趾板强度计算!\n");
+    return 1;
+  }
+  const SlabHeights h = SlabSections(*m);
+  CDTQ_PJRes_XuanBi& r = m_PJRes;
+  r.m_bZhiYe = FaceHaunch(*m);
+  Line(fp, "    [趾板根部]\n");
+  WorstSection(*this, fp, h.h1, kSlabHeightLine, SlabTables(*this, 0), true, false, r.m_fZhi);
+  if (r.m_bZhiYe) {
+    Line(fp, "    [加腋根部]\n");
+    WorstSection(*this, fp, h.h2, kSlabHeightLine, SlabTables(*this, 2), true, false, r.m_fZhiYe);
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::Out_Result_Worst_QiangZhong(FILE* fp) {
+  CDTQ_XuanBi* m = m_pXuanBi;
+  if (!m) return 1;
+  Line(fp, "(五) 墙踵板强度计算\n");
+  if (m->m_fDL1 <= 0.00001f) {
+    CheckLine(fp, false, "    墙踵板长度过小，程序不进行墙踵板强度计算!\n");
+    return 1;
+  }
+  const SlabHeights h = SlabSections(*m);
+  CDTQ_PJRes_XuanBi& r = m_PJRes;
+  r.m_bZhongYe = BackHaunch(*m);
+  // The heel's moments are positive with tension on its top face.
+  Line(fp, "    [踵板根部]\n");
+  WorstSection(*this, fp, h.hr, kSlabHeightLine, SlabTables(*this, 1), true, true, r.m_fZhong);
+  if (r.m_bZhongYe) {
+    Line(fp, "    [加腋根部]\n");
+    WorstSection(*this, fp, h.hy, kSlabHeightLine, SlabTables(*this, 3), true, true, r.m_fZhongYe);
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::Out_Result_Worst_JieMian(FILE* fp) {
+  CDTQ_XuanBi* m = m_pXuanBi;
+  if (!m) return 1;
+  float depth[kMaxSec] = {};
+  const int n = std::clamp(m->GetSection(depth), 0, std::min(static_cast<int>(kMaxSec),
+                                                             static_cast<int>(CDTQ_PJRes_Base::kMaxSections)));
+  CDTQ_PJRes_XuanBi& r = m_PJRes;
+  r.m_nLiQiangNum = n;
+  Line(fp, "(六) 立墙截面强度验算\n");
+  for (int s = 0; s < n; ++s) {
+    Line(fp, "  [距离墙顶 %.3f(m)处]\n", depth[s]);
+    float xb, xf;
+    const float hs = m->Get_B(depth[s], xb, xf);
+    float f[4];
+    WorstSection(*this, fp, hs, "      截面高度  H' = %.3f(m)\n", StemTables(*this, s), false, false, f);
+    r.m_fLiQiang_B[s] = f[0], r.m_fLiQiang_H[s] = f[1], r.m_fLiQiang_As1[s] = f[2], r.m_fLiQiang_As2[s] = f[3];
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
+  if (!fp || !m_pXuanBi) return 0;
+  CDTQ_XuanBi* m = m_pXuanBi;
+  const CString eq('=', 49);
+  Line(fp, "\n%s\n    各组合最不利结果\n%s\n\n", eq.GetString(), eq.GetString());
+  Out_Result_Worst_HuaYi(fp);
+  Out_Result_Worst_QingFu(fp);
+  Out_Result_Worst_DiJi(fp);
+  Out_Result_Worst_QiangZhi(fp);
+  Out_Result_Worst_QiangZhong(fp);
+  Out_Result_Worst_JieMian(fp);
+  if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m, 7);
 
   CDTQ_PJRes_XuanBi& r = m_PJRes;
   r.m_nPJ_BiaoZhun = m->m_nBiaoZhun, r.m_nPJ_ZongJin = m->m_nZongJin, r.m_nPJ_GuJin = m->m_nKangJian;
   const std::string grade = G_HunNingTu_JiBie[std::clamp(m->m_nHNTDengJi, 0, 13)];
   r.m_nPJ_HNT = std::atoi(grade.substr(grade.size() - 2).c_str());
   r.m_fPJ_As = m->m_fAs, r.m_fPJ_FenDuan = m->m_fFenDuanChang;
-  static const char* kSlab[2][3] = {{"(四) 墙趾板强度计算\n", "    [趾板根部]\n", "    墙趾板悬挑长度过小，程序不进行墙趾板强度计算!\n"},
-                                    {"(五) 墙踵板强度计算\n", "    [踵板根部]\n", "    墙踵板长度过小，程序不进行墙踵板强度计算!\n"}};
-  // A slab's block ends with a blank line, a stem section's does not.
-  auto block = [&](float H, auto As, auto Av, auto W, auto M, auto Q, bool slab) {
-    const int ka = Largest(n, As), kv = Largest(n, Av), kw = Largest(n, W);
-    Line(fp, "      截面高度:       H'  = %.3f(m)\n", H);
-    Line(fp, "      抗弯配筋面积最大值结果：组合%d(%s)\n", ka + 1, m_strGK[ka].GetString());
-    Line(fp, "      截面弯矩:       M  = %.3f(kN-m)\n", M(ka));
-    Line(fp, "      配筋面积:       As = %.0f(mm2)\n", As(ka));
-    Line(fp, "      抗剪配筋面积最大值结果：组合%d(%s)\n", kv + 1, m_strGK[kv].GetString());
-    Line(fp, "      截面剪力:       Q  = %.3f(kN)\n", Q(kv));
-    Line(fp, "      配筋面积:       Av = %.3f(mm2/m)\n", Av(kv));
-    if (m->m_bLieFeng) {
-      Line(fp, "      裂缝已控制在允许宽度%.3f以内,以上配\n    筋面积为满足控制裂缝控制条件后的面积。\n", m->m_fLieFengXianZhi);
-    } else {
-      Line(fp, "      裂缝计算最不利结果：组合%d(%s)\n", kw + 1, m_strGK[kw].GetString());
-      Line(fp, slab ? "      裂缝宽度: w = %.3f(mm)\n\n" : "      裂缝宽度: w = %.3f(mm)\n", W(kw));
-    }
-    return ka;
-  };
-  r.m_bZhiYe = FaceHaunch(*m), r.m_bZhongYe = BackHaunch(*m);
-  for (int s = 0; s < 2; ++s) {
-    Line(fp, "%s", kSlab[s][0]);
-    if ((s == 0 ? m->m_fDL : m->m_fDL1) <= 0.00001f) {
-      CheckLine(fp, false, "%s", kSlab[s][2]);
-      continue;
-    }
-    // The slab's root, then the haunch's root at the stem when the haunch counts.
-    const int haunch = s == 0 ? r.m_bZhiYe : r.m_bZhongYe;
-    for (int part = 0; part <= haunch; ++part) {
-      const int slot = s + 2 * part;
-      Line(fp, "%s", part == 0 ? kSlab[s][1] : "    [加腋根部]\n");
-      const int ka = block(
-          m_fH_Ban[slot], [&](int i) { return m_fAs_Ban[i][slot]; }, [&](int i) { return m_fAv_Ban[i][slot]; },
-          [&](int i) { return m_fW_Ban[i][slot]; }, [&](int i) { return m_fM_Ban[i][slot]; },
-          [&](int i) { return m_fQ_Ban[i][slot]; }, true);
-      float* f = s == 0 ? (part == 0 ? r.m_fZhi : r.m_fZhiYe) : (part == 0 ? r.m_fZhong : r.m_fZhongYe);
-      f[0] = 1.0f, f[1] = m_fH_Ban[slot];
-      // The heel's moments are positive with tension on its top face.
-      PutArea(m_fAs_Ban[ka][slot], m_fM_Ban[ka][slot], s == 1, f[2], f[3]);
-    }
-  }
-  Line(fp, "(六) 立墙截面强度验算\n");
-  r.m_nLiQiangNum = std::min(m_nSec, static_cast<int>(CDTQ_PJRes_Base::kMaxSections));
-  for (int s = 0; s < r.m_nLiQiangNum; ++s) {
-    Line(fp, "  [距离墙顶 %.3f(m)处]\n", m_fSecDepth[s]);
-    float xb, xf;
-    const float hs = m->Get_B(m_fSecDepth[s], xb, xf);
-    const int ka = block(
-        hs, [&](int i) { return m_fAs_Sec[i][s]; }, [&](int i) { return m_fAv_Sec[i][s]; },
-        [&](int i) { return m_fW_Sec[i][s]; }, [&](int i) { return m_fM_Sec[i][s]; }, [&](int i) { return m_fQ_Sec[i][s]; },
-        false);
-    r.m_fLiQiang_B[s] = 1.0f, r.m_fLiQiang_H[s] = hs;
-    PutArea(m_fAs_Sec[ka][s], m_fM_Sec[ka][s], false, r.m_fLiQiang_As1[s], r.m_fLiQiang_As2[s]);
-  }
-  if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m, 7);
   // The record goes whole under a temporary name first, so a failed write leaves the old one.
   const std::string stem = m->m_strBaseName.GetString();
   if (stem.empty() || stem.find_first_of("/\\:") != std::string::npos || stem.find("..") != std::string::npos) return 1;
@@ -1066,7 +1269,7 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
 }
 
 int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
-  KeepGuiFan keep;
+  m_pXuanBi = p;
   if (const char* refused = NotYetCalculated(*p)) {
     m_strError = refused;
     tell_error(1, refused);
@@ -1075,7 +1278,7 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   // The run works on its own copy; the caller's model is never changed.
   auto own = std::make_unique<CDTQ_XuanBi>(*p);
   own->m_nJiSuanMuBiao = 0, own->m_nJiChuLeiXing = 0;
-  if (!Check_ShuRu(*own)) return 0;
+  if (!Check_ShuRu(*own)) return 0;  // the message names what to change; nothing is written
   G_guifan = own->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   m_pXuanBi = own.get();
   m_pFile = nullptr;
@@ -1091,6 +1294,12 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
     book = own->m_strBaseName + "_XB.TXT";
   // A key design alone has a book of its own, in the work folder as the others are.
   if (m_bTuSunSheJi) book = Murus_IsPlainStem(own->m_strBaseName) ? CString("TuSunDesign.dat") : CString();
+  // A run that does not end leaves the results of the last one that did.
+  CWallKeptFiles kept;
+  kept.KeepDrawings(*own, "_XB", m_nGK, m_nCode);
+  kept.Keep(own->m_strResultRtf[0]);
+  if (!book.IsEmpty()) kept.Keep(book);
+  if (Murus_IsPlainStem(own->m_strBaseName)) kept.Keep(own->m_strBaseName + ".RES");
   if (!book.IsEmpty()) m_pFile = OpenBook(book);
   static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
@@ -1100,17 +1309,27 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
   Out_YuanShiTiaoJian(m_pFile, *own, true);
   Out_FenXiangXiShu(m_pFile, *own, true);
-  int all = 1;
+  auto failed = [&] {
+    if (m_pFile) std::fclose(m_pFile), m_pFile = nullptr;
+    m_pXuanBi = p;
+    return 0;
+  };
   for (int i = 0; i < m_nGK; ++i) {
     Line(m_pFile, "%s\n", CString('=', 69).GetString());
     Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
     Out_ZuHeTiaoJian(m_pFile, *own, i);
     m_nCurGK = i;
-    if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
+    if (!JiSuan_OneZuhe(m_nCode[i], 0)) return failed();
   }
   // A key design run has no other results to sum up.
   if (!KeyOnly(*own)) Out_Result_Worst(m_pFile);
-  if (!CloseBook(m_pFile, *own, book)) all = 0;
-  m_pXuanBi = nullptr;
-  return all;
+  if (!CloseBook(m_pFile, *own, book)) return failed();
+  kept.Done();
+  // What the run settles on the wall is the caller's: no automatic design and no foundation for
+  // this wall, and the combinations with their names and factors.
+  p->m_nJiSuanMuBiao = 0, p->m_nJiChuLeiXing = 0;
+  p->m_nZuHeNum = own->m_nZuHeNum;
+  for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) p->m_ZuHe[i] = own->m_ZuHe[i];
+  m_pXuanBi = p;
+  return 1;
 }

@@ -40,6 +40,12 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* m) {
   if (r && m->m_nJiSuanMuBiao == 1) {
     m->m_fB_Ding = g.m_fB_Ding, m->m_fB1 = g.m_fB1, m->m_fH1 = g.m_fH1, m->m_fB2 = g.m_fB2, m->m_fH2 = g.m_fH2;
   }
+  if (r) {
+    // The item takes the natural base it was checked on and each combination with its allowable values.
+    m->m_nJiChuLeiXing = 0;
+    m->m_nZuHeNum = g.m_nZuHeNum;
+    for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) m->m_ZuHe[i] = g.m_ZuHe[i];
+  }
   m_pZhongLi = nullptr;
   return r;
 }

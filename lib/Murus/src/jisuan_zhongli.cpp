@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
@@ -377,6 +378,9 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     T = m_fEx + E - SX;
     keyOk = m_bTuSunQiangDu_OK != 0;
     SlideWithAdded(a, mu, T, R, keyActs);
+    // A key the base pressure does not reach leaves the wall as if it had none, and the
+    // highway stability equation then judges it as any wall without a key.
+    if (!keyActs && !m_bAnchorWall) m->m_bTuSun = 0;
   } else if (!inclined) {
     R = (V0 + m_fEy) * mu - SY * mu, T = m_fEx + E - SX;
     SlideWithAdded(a, mu, T, R);
@@ -399,7 +403,8 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     R = std::max(0.0f, R - Ept);
   }
   T -= Ng;
-  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T, R);
+  // No line end: the verdict's block that follows opens with one.
+  Line(m_pFile, m_bAnchorWall ? "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n" : "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   m_fT_GK[m_nCurGK] = T, m_fR_GK[m_nCurGK] = R;
   // No driving force along the base: the wall cannot slide, whatever R is.
   const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
@@ -895,7 +900,13 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   const int ft = B->m_nJiChuLeiXing;
   const float tf = B->m_bJiChuDiQiSuan && (ft == 1 || ft == 4) ? FoundationHeight(*B) : 0.0f, H = -B->m_fZhongY + tf;
   float Ea, Ex, Ey, Zy;
-  Reset_h0_bDiZheng(c, B.get(), H, B->m_fZhongX - x[1], B->m_fZhongY - tf, H, 0);
+  // Loads that go by wall height take the wall's height. The anchored wall also spreads its
+  // vehicles over the height the thrust acts on (up to the fill above the top on an imaginary back).
+  float hLoads = H;
+  const float hWall = B->Get_H_Qiang();
+  if (m_bAnchorWall && B->m_nTuYaLiFangFa != 0)
+    m_TuYaLi_LangKen.m_fJXQB_X = B->m_fZhongX, hLoads += m_TuYaLi_LangKen.Get_JXQB_y(B.get());
+  Reset_h0_bDiZheng(c, B.get(), hLoads, B->m_fZhongX - x[1], B->m_fZhongY - tf, hWall, 0);
   m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
   Out_TuYaLi(m_pFile, B.get(), H, Zy);
@@ -905,6 +916,12 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   const int k = m_nCurGK;
   m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = Zy;
   LiXi_JiSuan(B.get(), m_pFile, nullptr);
+  // The loads on the slope as the case set-up left them (converted vehicles, the lines the case
+  // leaves off): the overall stability loads its slices with these, not with the input's.
+  std::vector<CHuanSuanTuZhu> caseLoads;
+  caseLoads.reserve(CDTQ_Base::kMaxPoXian * CPoMianXianDuan::kMaxTuZhu);
+  for (const CPoMianXianDuan& seg : B->m_PoXian)
+    caseLoads.insert(caseLoads.end(), std::begin(seg.m_TuZhu), std::end(seg.m_TuZhu));
   ShuiLi_Copy(m_ShuiMian_GK[k], m_ShuiMian), ShuiLi_Copy(m_ShuiBei_GK[k], m_ShuiBei);
   ShuiLi_Copy(m_ShuiDi_GK[k], m_ShuiDi), ShuiLi_Copy(m_ShuiDing_GK[k], m_ShuiDing);
   m_fE_DiZhen_GK[k] = m_fDiZhen_Px;
@@ -937,7 +954,10 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   if (stop && !m_bOK_JiChu) return 0;
   *A = *m_pZhongLi;
   Line(m_pFile, m_bJiChuSection ? "(五) 墙底截面强度验算\n" : "(四) 墙底截面强度验算\n");
-  if (tf > 0) {
+  // With the thrust taken from the foundation's base the wall body's own thrust is told and drawn
+  // for its section, even where no foundation adds height and it is the whole wall's again.
+  const bool ownThrust = tf > 0 || (m_pZhongLi->m_bJiChuDiQiSuan == 1 && !m_bAnchorWall);
+  if (ownThrust) {
     // The wall's own section takes the thrust on the wall alone.
     *B = *m_pZhongLi;
     B->GetQiangJiaoDian(x, y);
@@ -945,6 +965,8 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     float sEa, sEx, sEy, sZy;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
+    // Each section's thrust carries the loads and the seismic state of the case, as the whole wall's does.
+    Reset_h0_bDiZheng(c, B.get(), Hw, B->m_fZhongX - x[1], B->m_fZhongY, hWall, 0);
     if (!Cal_TuYaLi(B.get(), Hw, alfa0, B->m_fZhongX, sEa, sEx, sEy, sZy)) return 0;
     Out_TuYaLi(m_pFile, B.get(), Hw, sZy);
     if (!stop) DrawRow(B.get(), 1, "墙底面以上的土压力", Hw);
@@ -965,9 +987,10 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     float sEa, sEx, sEy, sZy;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
+    Reset_h0_bDiZheng(c, B.get(), Hs, B->m_fBeiPo * Hs, -Hs, hWall, 0);
     if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
     Out_TuYaLi(m_pFile, B.get(), Hs, sZy);
-    if (!stop) DrawRow(B.get(), tf > 0 ? 2 : 1, "扩展台阶以上的土压力", Hs);
+    if (!stop) DrawRow(B.get(), ownThrust ? 2 : 1, "扩展台阶以上的土压力", Hs);
     m_fEa = sEa * f, m_fEx = sEx * f, m_fEy = sEy * f, m_fZy = sZy;
     m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
     Line(m_pFile, "  [强度验算]\n");
@@ -981,11 +1004,16 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     // The slip circle goes below the case's earth-pressure drawing. A stable circle does not
     // make a failed section pass: both must hold for the case.
     *A = *m_pZhongLi;
+    auto load = caseLoads.begin();
+    for (CPoMianXianDuan& seg : A->m_PoXian)
+      for (CHuanSuanTuZhu& t : seg.m_TuZhu) t = *load++;
     const std::string stem = A->m_strBaseName.GetString();
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] = (stem + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
     const int heading = (m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6) - (m_bJiChuSection ? 0 : 1);
-    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix) && m_bOK_JieMian;
+    // The anchored wall names its slip-circle drawing by the combination's number.
+    m_bOK_JieMian =
+        Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix, m_bAnchorWall ? c : -1) && m_bOK_JieMian;
   }
   return 1;
 }
@@ -1373,7 +1401,9 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   if (sizing) {
     for (int i = 0; i < m_nGK; ++i) {
       m_nCurGK = i;
-      if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
+      // The anchored wall that finds no passing size is still checked and booked at the sizes
+      // reached, which it keeps; the engineer has been told the sizing failed.
+      if (!JiSuan_OneZuhe(m_nCode[i], 0) && !m_bAnchorWall) all = 0;
     }
   }
   CString book = m_strBook;
@@ -1415,6 +1445,11 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
     p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;
     if (p->m_nJiChuLeiXing == 2) p->m_JcTaiJie = own->m_JcTaiJie;
     if (p->m_nJiChuLeiXing == 1) p->m_JcHNTDiBan = own->m_JcHNTDiBan;
+  }
+  if (m_bAnchorWall && all) {
+    // The anchored wall's caller keeps each combination as calculated, with its allowable values.
+    p->m_nZuHeNum = own->m_nZuHeNum;
+    for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) p->m_ZuHe[i] = own->m_ZuHe[i];
   }
   m_pZhongLi = p;
   return all;

@@ -160,9 +160,12 @@ inline float SeismicFactor(const CDTQ_Base& m, float Hw, float Ht, float yc, flo
 // moment M about the toe: the friction behind the key's front and the key's passive force
 // (the base pressures already hold every vertical force). 0 when no base pressure forms;
 // acts is false when the pressure ends short of the key, which then does nothing.
+// eqR, when given, receives the resistance the highway's sliding equation takes from the key
+// (0.55 of the friction behind its front, 0.3 of its passive force).
 inline int KeyOnBase(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, float N, float M, float B, float mu,
-                     float phiDeg, float& R, bool& acts) {
+                     float phiDeg, float& R, bool& acts, float* eqR = nullptr) {
   R = 0, acts = false;
+  if (eqR) *eqR = 0;
   if (!(N > 0)) return 0;
   Line(fp, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / N);
   const float BT1 = m.m_fTuSun_BT1, e = B / 2 - M / N;
@@ -183,6 +186,7 @@ inline int KeyOnBase(CDTQ_JiSuan& j, FILE* fp, const CDTQ_Base& m, float N, floa
   Line(fp, "    凸榫前沿被动土压应力=%.3f(kPa)\n", sp);
   j.YanSuan_TuSun_QiangDu(fp, sp, m.m_fTuSun_HT, m.m_fTuSun_BT, m.m_fTuSun_LaYingLi, m.m_fTuSun_JianYingLi);
   R = (sh + sk) / 2 * L1 * mu + m.m_fTuSun_HT * sp;
+  if (eqR) *eqR = (sh + sk) * 0.55f * L1 * mu + 0.3f * m.m_fTuSun_HT * sp;
   return 1;
 }
 
@@ -235,8 +239,9 @@ inline int CloseBook(FILE*& fp, const CDTQ_Base& m, const CString& txt) {
 // planes and the force polygon of the solution; under Rankine the pressure on the back and
 // on the wall, its origin rankineX across (below 0: where it brings the toe to 10000). The
 // engines' records are read, never changed.
-inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float H, float rankineX = -1) {
-  const float x0 = 0, y0 = 0;
+inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float H, float rankineX = -1,
+                              float rowY = 0) {
+  const float x0 = 0, y0 = rowY;
   int n = 0;
   float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
   j.FengBu_TuYaLi(0, n, z, pa, pb, 0, H, m);
@@ -277,12 +282,21 @@ inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float 
   }
 }
 
-// The drawing of one case: its caption, the thrust's figures in row 0 and the row's title
-// under it, then any further rows the caller draws, written whole to the work folder as
-// "<stem><pattern with the case number>"; nothing without a plain stem.
-inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* pattern, int number, const char* name,
-                            const char* title, const std::function<void(CBase_SGT&)>& more = {},
-                            float rankineX = -1) {
+// A text of a case drawing in style "HZ", centred on x 10000 by the width of its stored bytes, two
+// to a Chinese character.
+inline void DrawCaseText(CBase_SGT& c, float y, float h, const char* colour, const char* t) {
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  const float w = static_cast<float>(enc::Utf8ToGbk(t).size()) * 0.6f * h;
+  c.SetCurColor(colour);
+  c.Draw_Text(10000 - w / 2, y, h, 0, t);
+  c.Pop_ENV();
+}
+
+// The drawing of one case: its caption, then what draw puts under it, written whole to the work
+// folder as "<stem><pattern with the case number>"; nothing without a plain stem.
+inline int WriteCaseFrame(CDTQ_JiSuan& j, CDTQ_Base* m, const char* pattern, int number, const char* name,
+                          const std::function<void(CBase_SGT&)>& draw) {
   const std::string stem = m->m_strBaseName.GetString();
   // A key design alone draws nothing, but the report pass after a sizing draws as always. A wall
   // on piles has no base to slide on and no key: the switch leaves its run as it is.
@@ -297,20 +311,8 @@ inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* p
   c.Write_Tables();
   char caption[300];
   std::snprintf(caption, sizeof caption, "第 %d 种情况: %s", number, name);
-  // Centred by the width of the text in its stored bytes, two to a Chinese character.
-  auto text = [&](float y, float h, const char* colour, const char* t) {
-    c.Push_ENV();
-    c.SetCurStyle("HZ");
-    const float w = static_cast<float>(enc::Utf8ToGbk(t).size()) * 0.6f * h;
-    c.SetCurColor(colour);
-    c.Draw_Text(10000 - w / 2, y, h, 0, t);
-    c.Pop_ENV();
-  };
-  text(7000, 600, "3", caption);
-  DrawThrustFigures(j, c, m, H, rankineX);
-  text(-1200, 400, "2", title);
-  c.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
-  if (more) more(c);
+  DrawCaseText(c, 7000, 600, "3", caption);
+  if (draw) draw(c);
   const std::string path = std::string(G_strWorkPath.GetString()) + file, tmp = path + ".tmp";
   const bool written = c.Write_MemDxf_To_File(tmp.c_str());
   c.Close();
@@ -319,6 +321,19 @@ inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* p
     return 0;
   }
   return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+// The drawing of one case: its caption, the thrust's figures in row 0 and the row's title under
+// it, then any further rows the caller draws.
+inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* pattern, int number, const char* name,
+                            const char* title, const std::function<void(CBase_SGT&)>& more = {},
+                            float rankineX = -1) {
+  return WriteCaseFrame(j, m, pattern, number, name, [&](CBase_SGT& c) {
+    DrawThrustFigures(j, c, m, H, rankineX);
+    DrawCaseText(c, -1200, 400, "2", title);
+    c.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
+    if (more) more(c);
+  });
 }
 // The resultant E of a pressure polyline over depths ly (values la just above and lb just below
 // each depth) and its depth Z measured like y1, the polyline's first depth.

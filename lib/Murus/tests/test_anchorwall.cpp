@@ -133,7 +133,7 @@ TEST(AnchorWall, SectionsAreNumberedWithoutAFoundationCheck) {
     EXPECT_NE(book.find("\n[容许应力法]:\n    法向应力检算:\n"), std::string::npos);
     for (const char* t : {"基础强度验算", "(四) 基础验算", "(六) 墙底截面", "(七) 整体稳定验算", "\n[容许应力法]: \n    法向"})
       EXPECT_EQ(book.find(t), std::string::npos) << t;
-    EXPECT_TRUE(std::ifstream(work.File("yyl1_YYL_ZTWD1.DXF")).good());
+    EXPECT_TRUE(std::ifstream(work.File("yyl1_YYL_ZTWD0.DXF")).good());  // the first combination's number
   }
 }
 
@@ -361,4 +361,156 @@ TEST(AnchorWall, RankineThrustReachesUpToTheFillAboveTheHeel) {
   const double Hv = 5 + 1.25 / 3, Ea = 0.5 * 18 * Hv * Hv * Ka;
   EXPECT_NEAR(j.m_fEa_GK[0], Ea, 0.005 * Ea);
   EXPECT_NE(book.find("  [土压力计算] 计算高度为 5.417(m)处的朗肯主动土压力\n"), std::string::npos);
+}
+
+// The slip circle's drawing carries the combination's number, which differs from its place in the
+// list wherever the list skips numbers; the earth-pressure drawing keeps the place.
+TEST(AnchorWall, SlipCircleDrawingIsNamedByTheCombinationsNumber) {
+  struct Case {
+    int standard, site;
+    std::vector<int> numbers;
+    std::vector<const char*> absent;
+  } cases[] = {
+      {BZ_TONGYONG, 0, {0}, {"yyl1_YYL_ZTWD1.DXF"}},
+      {BZ_TONGYONG, 2, {0, 1}, {"yyl1_YYL_ZTWD2.DXF"}},
+      {BZ_TIELU, 2, {0, 4}, {"yyl1_YYL_ZTWD1.DXF", "yyl1_YYL_ZTWD2.DXF"}},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = c.standard, w.m_nHuanJing = c.site, w.m_nLieDu = 3;
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.0f;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    w.SetFileName("yyl1");
+    CDTQ_JiSuan_YuYingLi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(j.m_nGK, static_cast<int>(c.numbers.size())) << c.standard << "/" << c.site;
+    for (size_t p = 0; p < c.numbers.size(); ++p) {
+      EXPECT_EQ(j.m_nCode[p], c.numbers[p]);
+      const std::string circle = "yyl1_YYL_ZTWD" + std::to_string(c.numbers[p]) + ".DXF";
+      EXPECT_TRUE(std::ifstream(work.File(circle)).good()) << circle;
+      const std::string thrust = "yyl1_YYL_TYL" + std::to_string(p + 1) + ".DXF";
+      EXPECT_TRUE(std::ifstream(work.File(thrust)).good()) << thrust;
+    }
+    for (const char* f : c.absent) EXPECT_FALSE(std::ifstream(work.File(f)).good()) << f;
+  }
+}
+
+// A run that ends leaves the item on the natural base it was checked on, with each combination's
+// allowable values as calculated; a refused run leaves every one of them as it was.
+TEST(AnchorWall, CallersModelTakesTheNaturalBaseAndEachCombinationsAllowableValues) {
+  struct Case {
+    int standard, site, foundation;
+  } cases[] = {{BZ_TONGYONG, 0, 1}, {BZ_TONGYONG, 2, 3}, {BZ_TIELU, 2, 4}};
+  for (const Case& c : cases) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = c.standard, w.m_nHuanJing = c.site, w.m_nLieDu = 3, w.m_nJiChuLeiXing = c.foundation;
+    for (CDTQ_HeZaiZuHe& z : w.m_ZuHe) z.m_fXiShuA = z.m_fXiShuB = z.m_fXiShuC = z.m_fXiShuD = 9;
+    CDTQ_YuYingLi refused = w;
+    refused.m_fMaoGanJianJu = 0;
+    CDTQ_JiSuan_YuYingLi r;
+    r.m_strBook = "";
+    EXPECT_EQ(r.JiSuan(&refused), 0);
+    EXPECT_EQ(refused.m_nJiChuLeiXing, c.foundation);
+    EXPECT_EQ(refused.m_ZuHe[0].m_fXiShuA, 9);
+
+    CDTQ_JiSuan_YuYingLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+    EXPECT_EQ(w.m_nJiChuLeiXing, 0) << c.foundation;
+    ASSERT_EQ(w.m_nZuHeNum, j.m_nGK);
+    for (int i = 0; i < j.m_nGK; ++i) {
+      EXPECT_EQ(std::string(w.m_ZuHe[i].m_strZuHeMing.GetString()), j.m_strGK[i].GetString());
+      EXPECT_FLOAT_EQ(w.m_ZuHe[i].m_fXiShuA, j.m_fKc_Req[i]) << i;
+      EXPECT_FLOAT_EQ(w.m_ZuHe[i].m_fXiShuB, j.m_fK0_Req[i]) << i;
+      EXPECT_NE(w.m_ZuHe[i].m_fXiShuD, 9) << i;
+    }
+  }
+}
+
+namespace {
+// A highway anchored wall with one load on its level fill; its first combination's thrust.
+float HighwayThrust(int method, float baseSlope, int kind, float h0) {
+  CDTQ_YuYingLi w = Wall();
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nTuYaLiFangFa = method, w.m_fJiDiPoLv = baseSlope;
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  t.m_nGongLu = kind, t.m_fH0 = h0, t.m_fJuLi = 0, t.m_fB0 = w.m_PoXian[0].m_fDx;
+  CDTQ_JiSuan_YuYingLi j;
+  j.m_strBook = "";
+  EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  return j.m_fEx_GK[0];
+}
+}  // namespace
+
+// The vehicle load behind a wall goes by the wall's height (20 kPa up to 2 m, 10 kPa from 10 m):
+// an inclined base that puts the heel deeper does not make the wall taller for its traffic.
+TEST(AnchorWall, VehicleLoadByHeightTakesTheWallsHeight) {
+  const float H = CDTQ_YuYingLi().m_fH, q = 10 + 10 * (10 - H) / 8;  // kPa, H between 2 and 10 m
+  struct Case {
+    int method;
+    float baseSlope;
+  } cases[] = {{0, 0}, {0, 0.2f}, {1, 0}, {1, 0.2f}};
+  for (const Case& c : cases) {
+    const float byHeight = HighwayThrust(c.method, c.baseSlope, 14, 0);
+    const float asColumn = HighwayThrust(c.method, c.baseSlope, 12, q / Wall().m_fTianTu_Gama);
+    const float none = HighwayThrust(c.method, c.baseSlope, 12, 0);
+    EXPECT_GT(byHeight, none + 10) << c.method << "/" << c.baseSlope;
+    EXPECT_NEAR(byHeight, asColumn, 0.01) << c.method << "/" << c.baseSlope;
+  }
+}
+
+// A highway vehicle spreads along the wall over the height its thrust is worked out for: on an
+// imaginary back that height reaches up to the rising fill above the heel, as the book heads it.
+TEST(AnchorWall, VehicleSpreadsOverTheHeightOfItsThrust) {
+  const float rise = 2, run = 20, beta = std::atan2(rise, run), tan30 = std::tan(0.5235988f);
+  for (int method : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nTuYaLiFangFa = method, w.m_fJiDiPoLv = 0;
+    w.m_PoXian[0].m_fDx = run, w.m_PoXian[0].m_fDy = rise, w.m_PoXian[0].m_nTuZhuNum = 1;
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+    t.m_nGongLu = 9, t.m_fJuLi = 0.5f;  // a class whose spread grows with depth below the load
+    CDTQ_JiSuan_YuYingLi j;
+    int r = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, r);
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    const size_t at = book.find("布置宽度B0="), hcAt = book.find("[土压力计算] 计算高度为 ", at);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_NE(hcAt, std::string::npos);
+    float B0 = 0, L0 = 0, hc = 0;
+    ASSERT_EQ(std::sscanf(book.c_str() + at, "布置宽度B0=%f(m) 分布长度L0=%f(m)", &B0, &L0), 2);
+    ASSERT_EQ(std::sscanf(book.c_str() + hcAt, "[土压力计算] 计算高度为 %f(m)", &hc), 1);
+    if (method != 0) {
+      EXPECT_GT(hc, w.m_fH + 0.1f);  // the fill above the heel counts
+    }
+    // The load's middle stands above the wall top by the slope over its distance and half its width.
+    const float yc = std::sin(beta) * (t.m_fJuLi + B0 / 2);
+    EXPECT_NEAR(L0, std::min(13 + 2 * (hc / 2 + yc) * tan30, 20.0f), 0.002) << method;
+  }
+}
+
+// A sizing that finds no passing size is told as such, and the run still checks and books the wall
+// at the sizes it reached, which the item keeps.
+TEST(AnchorWall, SizingThatFindsNoSizeBooksAndKeepsTheSizesReached) {
+  wall_test::WorkFolder work;
+  CDTQ_YuYingLi w = Wall();
+  w.m_nJiSuanMuBiao = 1, w.m_fChengZaiLi = 1;  // no width carries the base on 1 kPa
+  w.SetFileName("yyl1");
+  CDTQ_JiSuan_YuYingLi j;
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  // From 0.5 m in steps of 1 m up to the 10 m limit.
+  EXPECT_NEAR(w.m_fB_Ding, 10.5f, 1e-4);
+  bool told = false;
+  for (const JsMessage& m : MessageLog())
+    told = told || (m.level == 201 && std::string(m.text.GetString()) == "自动设计截面失败，请您手动设计 !");
+  EXPECT_TRUE(told);
+  std::ifstream in(work.File("yyl1_YYL.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string book = enc::GbkToUtf8(ss.str());
+  EXPECT_NE(book.find("第 1 种情况:  一般情况\n"), std::string::npos);
+  EXPECT_NE(book.find("地基平均承载力验算不满足"), std::string::npos);
+  EXPECT_EQ(book.find("自动设计截面失败"), std::string::npos);
+  EXPECT_NE(book.find("    墙顶宽: 10.500(m)\n"), std::string::npos);  // the wall the book checks
 }

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
@@ -114,18 +116,45 @@ TEST(CantileverWall, CoulombOnTheImaginaryBack) {
   EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / j.m_fEx_GK[0], 0.002);
 }
 
-TEST(CantileverWall, RunLeavesModelAndEditionAsTheyWere) {
-  CDTQ_XuanBi w = Wall(1);
-  w.m_nJiSuanMuBiao = 1, w.m_nJiChuLeiXing = 3;
-  const CDTQ_XuanBi before = w;
-  const int edition = G_guifan = 2002;
-  CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
-  EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  EXPECT_EQ(G_guifan, edition);
-  EXPECT_EQ(w.m_nJiSuanMuBiao, before.m_nJiSuanMuBiao);
-  EXPECT_EQ(w.m_nJiChuLeiXing, before.m_nJiChuLeiXing);
-  EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
+// A run that ends settles the wall as it was calculated: no automatic design and no foundation
+// (this wall stands on its own base), the combinations of the run with their names, and the
+// edition of the bars its standard reads them by, which the next calculation and the program's
+// hints then see. The loads on the slope are the engineer's still.
+TEST(CantileverWall, RunSettlesTheModelAndTheEditionOfItsStandard) {
+  const int held = G_guifan;
+  const struct {
+    int standard, before, after;
+  } cases[] = {{BZ_TONGYONG, 2002, 2010}, {BZ_TIELU, 2004, 2010}, {BZ_SHUILI, 2004, 2010}, {BZ_GONGLU, 2010, 2004}};
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = c.standard;
+    w.m_nJiSuanMuBiao = 1, w.m_nJiChuLeiXing = 3;
+    w.m_nZuHeNum = 3;
+    for (int i = 0; i < 3; ++i) {
+      CDTQ_HeZaiZuHe& z = w.m_ZuHe[i];
+      for (int t = 0; t < 9; ++t) z.m_bCanYu[t] = 1, z.m_fFenXiang[t] = 1;
+      z.m_fZuHeXiShu = 1;
+    }
+    w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nLeiXing = 2, w.m_PoXian[0].m_TuZhu[0].m_fQ = 10;
+    const CDTQ_XuanBi before = w;
+    G_guifan = c.before;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    ASSERT_EQ(j.JiSuan(&w), 1) << c.standard << j.m_strError.GetString();
+    EXPECT_EQ(G_guifan, c.after) << c.standard;
+    EXPECT_EQ(j.m_pXuanBi, &w) << c.standard;
+    EXPECT_EQ(w.m_nJiSuanMuBiao, 0) << c.standard;
+    EXPECT_EQ(w.m_nJiChuLeiXing, 0) << c.standard;
+    ASSERT_GT(j.m_nGK, 0) << c.standard;
+    EXPECT_EQ(w.m_nZuHeNum, j.m_nGK) << c.standard;
+    for (int i = 0; i < j.m_nGK; ++i)
+      EXPECT_EQ(std::string(w.m_ZuHe[i].m_strZuHeMing.GetString()), j.m_strGK[i].GetString()) << c.standard << " " << i;
+    EXPECT_EQ(w.m_PoXian[0].m_nTuZhuNum, 1) << c.standard;
+    EXPECT_EQ(w.m_PoXian[0].m_TuZhu[0].m_nLeiXing, 2) << c.standard;
+    EXPECT_EQ(w.m_PoXian[0].m_TuZhu[0].m_fQ, before.m_PoXian[0].m_TuZhu[0].m_fQ) << c.standard;
+    EXPECT_EQ(w.m_PoXian[0].m_TuZhu[0].m_fH0, before.m_PoXian[0].m_TuZhu[0].m_fH0) << c.standard;
+  }
+  G_guifan = held;
 }
 
 // The slabs are cantilevers from the stem: the soil's pressure from below against
@@ -252,8 +281,9 @@ TEST(CantileverWall, ShearKeyAddsItsPassiveResistance) {
   j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double H = 8.5, Ex = 0.5 * 18 * H * H / 3, B = 6.8, x6 = -2.3;
-  const double W = 25 * 16.125, Ws = 18 * 26.4, Wt = 18 * (1.1 + 1.0) / 2 * 1.5, zt = 1.5 * 3.1 / 6.3;
-  const double N = W + Ws + Wt, M = W * (0.5975 - x6) + Ws * (2.8177 - x6) + Wt * zt - Ex * H / 3;
+  // The key's own 0.25 m² weighs with the body, 4.25 m from the toe end.
+  const double W = 25 * 16.125, Wk = 25 * 0.25, Ws = 18 * 26.4, Wt = 18 * (1.1 + 1.0) / 2 * 1.5, zt = 1.5 * 3.1 / 6.3;
+  const double N = W + Wk + Ws + Wt, M = W * (0.5975 - x6) + Wk * 4.25 + Ws * (2.8177 - x6) + Wt * zt - Ex * H / 3;
   const double e = B / 2 - M / N, st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B);
   const double sk = st + (sh - st) * 4.0 / B, sp = (st + sk) / 2 * 3;
   const double R = (sh + sk) / 2 * (B - 4.0) * 0.5 + 0.5 * sp;
@@ -334,7 +364,8 @@ TEST(CantileverWall, HighwayCombinationDesignsTheStemWithItsFactors) {
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  EXPECT_EQ(G_guifan, edition);
+  EXPECT_EQ(G_guifan, 2004);  // the highway's bars
+  G_guifan = edition;
   ASSERT_EQ(j.m_nGK, 1);
   EXPECT_NEAR(j.m_fM_Sec[0][3], 1.1 * 1.4 * 512, 0.005 * 1.1 * 1.4 * 512);
   EXPECT_NEAR(j.m_fMk_Sec[0][3], 512, 0.005 * 512);
@@ -395,8 +426,223 @@ TEST(CantileverWall, KeyOnAnInclinedBaseActsOnlyWhereThePressureReachesIt) {
   };
   const float none = run(wall(0, false)), shortOf = run(wall(6.5f, true)), reached = run(wall(1.0f, true));
   EXPECT_GT(none, 0);
-  EXPECT_NEAR(shortOf, none, 1e-4);
+  // Short of the pressure the key adds no passive force: only its own 6.25 kN of weight.
+  EXPECT_GT(shortOf, none);
+  EXPECT_NEAR(shortOf, none, 0.01 * none);
   EXPECT_GT(reached, none);
+}
+
+// Under an inclined base the wall may also slide with the soil wedge below it along the level
+// through the heel; a key in the base, acting or still to be designed, leaves that wedge no plane
+// of its own. A key the base pressure does not reach is as no key. The soil below is made weak
+// (friction 0.05), so that the plane's check fails wherever it is made.
+TEST(CantileverWall, SoilPlaneUnderAnInclinedBaseOnlyWithoutAKeyInIt) {
+  const struct {
+    const char* name;
+    bool key;
+    float front;
+    int design;
+    bool plane;
+  } cases[] = {
+      {"no key", false, 1.0f, 0, true},
+      {"key short of the pressure", true, 6.5f, 0, true},
+      {"key that acts", true, 1.0f, 0, false},
+      {"key to be designed", true, 1.0f, 1, false},
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fJiDiPoLv = 0.1f, w.m_fDiJiMoCa2 = 0.05f;
+    w.m_bTuSun = c.key, w.m_nTuSunSheJi = c.design, w.m_fTuSun_BT1 = c.front, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+    w.m_nWaiLiNum = 1;
+    w.m_WaiLi[0].m_fP = 150, w.m_WaiLi[0].m_fJiao = 180, w.m_WaiLi[0].m_fX = 0.4f, w.m_WaiLi[0].m_fY = 0;
+    wall_test::WorkFolder work;
+    CDTQ_JiSuan_XuanBi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << c.name << j.m_strError.GetString();
+    ASSERT_EQ(j.m_nGK, 1) << c.name;
+    EXPECT_EQ(book.find("地基土层水平向") != std::string::npos, c.plane) << c.name;
+    if (c.plane) {
+      EXPECT_GT(j.m_fKc2_GK[0], 0) << c.name;
+      EXPECT_LT(j.m_fKc2_GK[0], 1.3f) << c.name;
+      EXPECT_EQ(j.m_bOK_HuaYi_DiJiTu, 0) << c.name;
+    } else {
+      EXPECT_EQ(j.m_fKc2_GK[0], 0) << c.name;
+      EXPECT_EQ(j.m_bOK_HuaYi_DiJiTu, 1) << c.name;
+    }
+  }
+}
+
+// A key that acts: the book states the resultant's distance from the toe once, and the sliding
+// equation kept for the case takes the key's own share, 0.55 of the friction of the pressure behind
+// its front (a full trapezoid here, so over B − BT1) and 0.3 of its passive force, against the
+// thrust with its partial factor.
+TEST(CantileverWall, KeyThatActsTakesItsShareInTheSlidingEquation) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+  w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XuanBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const std::string zn = "    基础底面合力作用点距离墙趾点的距离 Zn = ";
+  const size_t at = book.find(zn);
+  ASSERT_NE(at, std::string::npos) << book;
+  EXPECT_EQ(book.find(zn, at + 1), std::string::npos) << book.substr(at, 600);
+  float st = 0, sk = 0, sh = 0, sp = 0;
+  const size_t ps = book.find("    基础底压应力: 墙趾=");
+  ASSERT_NE(ps, std::string::npos);
+  ASSERT_EQ(std::sscanf(book.c_str() + ps, "    基础底压应力: 墙趾=%f  凸榫前沿=%f 墙踵=%f", &st, &sk, &sh), 3);
+  const size_t pp = book.find("    凸榫前沿被动土压应力=");
+  ASSERT_NE(pp, std::string::npos);
+  ASSERT_EQ(std::sscanf(book.c_str() + pp, "    凸榫前沿被动土压应力=%f", &sp), 1);
+  ASSERT_GT(sh, 0);  // the pressure reaches the heel
+  const double B = 6.8, f = 0.5, eq = (sh + sk) * 0.55 * (B - 1.0) * f + 0.3 * 0.5 * sp - j.m_fFX_TuYaLi * j.m_fEx;
+  EXPECT_NEAR(j.m_fHuaYi_FC_GK[0], eq, 0.005 * std::fabs(eq) + 0.01);
+}
+
+// Under an inclined base with a key the water under the base lifts the wall and does not push it
+// along: the sliding force is the thrust less the water on the face and the back.
+TEST(CantileverWall, KeyUnderAnInclinedBaseLeavesTheUpliftOutOfTheSlidingForce) {
+  for (const int design : {0, 1}) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fTianTu_GamaF = 8, w.m_fMaiShen = 0, w.m_fJiDiPoLv = 0.1f;
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 97.5f, w.m_fShuiWei_Wai = 92.5f;
+    w.m_fFuLiXiShu = 0.7f;
+    w.m_bTuSun = 1, w.m_nTuSunSheJi = design, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    ASSERT_GT(std::fabs(j.m_ShuiDi[kPx]), 1.0f) << design;  // the inclined base's uplift has a push
+    EXPECT_NEAR(j.m_fT_GK[0], j.m_fEx - j.m_ShuiMian[kPx] - j.m_ShuiBei[kPx], 0.01) << design;
+  }
+}
+
+// Under the highway standard the vehicles on the road become soil columns over the width that the
+// rupture plane of the unloaded fill cuts from the road; that plane is found on the wall's own back
+// for every combination alike, so two combinations of the same loads have the same thrust.
+TEST(CantileverWall, HighwayVehicleColumnsAlikeInEveryCombination) {
+  CDTQ_XuanBi w = Wall(0);
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[i];
+    for (int t = 0; t < 9; ++t) z.m_bCanYu[t] = 1, z.m_fFenXiang[t] = 1;
+    z.m_fZuHeXiShu = 1;
+  }
+  w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = 0;
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XuanBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  const std::string angle = "无荷载时的破裂角 = ";
+  const size_t a = book.find(angle);
+  ASSERT_NE(a, std::string::npos) << book;
+  const size_t b = book.find(angle, a + 1);
+  ASSERT_NE(b, std::string::npos);
+  EXPECT_EQ(book.substr(a, 40), book.substr(b, 40));
+  EXPECT_GT(j.m_fEx_GK[0], 0);
+  EXPECT_NEAR(j.m_fEx_GK[1], j.m_fEx_GK[0], 1e-3);
+}
+
+// A run that cannot end (here its book cannot be written: a folder stands where the book goes)
+// leaves the results of the last run that did, its drawings and bar record byte for byte, and the
+// caller's model as it was.
+TEST(CantileverWall, RunThatCannotEndLeavesTheLastResults) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.SetFileName("xb2");
+  CDTQ_JiSuan_XuanBi good;
+  ASSERT_EQ(wall_test::Calculate(good, &w), 1) << good.m_strError.GetString();
+  const std::vector<std::string> names = {"xb2_XB_TYL1.DXF", "xb2.RES"};
+  std::vector<std::string> before;
+  for (const std::string& n : names) {
+    before.push_back(wall_test::ReadBytes(work.File(n)));
+    ASSERT_FALSE(before.back().empty()) << n;
+  }
+  const std::string rtf = work.File(w.m_strResultRtf[0].GetString());
+  ASSERT_EQ(std::remove(rtf.c_str()), 0);
+  std::filesystem::create_directory(rtf);
+  CDTQ_XuanBi other = w;
+  other.m_fH = 7, other.m_nJiChuLeiXing = 3;
+  CDTQ_JiSuan_XuanBi j;
+  EXPECT_EQ(j.JiSuan(&other), 0);
+  for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(wall_test::ReadBytes(work.File(names[i])), before[i]) << names[i];
+  EXPECT_EQ(other.m_nJiChuLeiXing, 3);
+  EXPECT_EQ(other.m_nZuHeNum, w.m_nZuHeNum);
+}
+
+// A shear key under the base is part of the wall: its 0.5 × 0.5 m of concrete weighs with the
+// body, at its own centre 1.25 m from the toe end and 0.25 m below the base, and shakes with it in
+// an earthquake. The stem above a section has no key under it.
+TEST(CantileverWall, ShearKeyWeighsWithTheWall) {
+  auto wall = [](bool key) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_bTuSun = key, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+    return w;
+  };
+  CDTQ_XuanBi plain = wall(false), keyed = wall(true);
+  CDTQ_JiSuan_XuanBi j;
+  float A0, W0, x0, y0, A, W, xk, yk, a, b, c, d, e, f, g, h;
+  ASSERT_EQ(j.Get_JiSuanCanShu(&plain, A0, W0, x0, y0, a, b, c, d, e, f, g, h), 1);
+  ASSERT_EQ(j.Get_JiSuanCanShu(&keyed, A, W, xk, yk, a, b, c, d, e, f, g, h), 1);
+  EXPECT_NEAR(A, A0 + 0.25, 1e-4);
+  EXPECT_NEAR(W, 25 * (A0 + 0.25), 1e-3);
+  const float toeX = g, toeY = h;
+  EXPECT_NEAR(xk, (A0 * x0 + 0.25 * (toeX + 1.25)) / (A0 + 0.25), 1e-4);
+  EXPECT_NEAR(yk, (A0 * y0 + 0.25 * (toeY - 0.25)) / (A0 + 0.25), 1e-4);
+  float F0, Fk, v, xc, yc;
+  j.Get_Force_DiZhen(&plain, -1, F0, v, xc, yc);
+  j.Get_Force_DiZhen(&keyed, -1, Fk, v, xc, yc);
+  EXPECT_GT(F0, 0);
+  EXPECT_GT(Fk, F0 * (A0 + 0.2) / A0);
+  j.Get_Force_DiZhen(&plain, 4.0f, F0, v, xc, yc);
+  j.Get_Force_DiZhen(&keyed, 4.0f, Fk, v, xc, yc);
+  EXPECT_GT(F0, 0);
+  EXPECT_FLOAT_EQ(Fk, F0);
+}
+
+// A fill rising steeper than its friction angle has no Rankine pressure for the slope-line loads
+// of the water-conservancy route: the run is refused with the message that says so, writes no
+// book, and still points at the wall it was given.
+TEST(CantileverWall, SteepFillUnderRankineIsRefused) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nBiaoZhun = BZ_SHUILI, w.m_bDuoPoJuBu = 1;
+  w.m_PoXian[0].m_fDx = 1, w.m_PoXian[0].m_fDy = 1;
+  w.SetFileName("xb3");
+  CDTQ_JiSuan_XuanBi j;
+  EXPECT_EQ(j.JiSuan(&w), 0);
+  EXPECT_EQ(j.m_pXuanBi, &w);
+  EXPECT_EQ(std::string(j.m_strError.GetString()), "墙后填土坡线仰角大于填土内摩擦角或小于0(即出现反坡),\n建议采用库仑理论计算！");
+  EXPECT_FALSE(std::ifstream(work.File(w.m_strResultRtf[0].GetString())).good());
+  EXPECT_FALSE(std::ifstream(work.File("xb3_XB_TYL1.DXF")).good());
+}
+
+// A key design that finds no key is a result, not a failed run: the book says why, the case's
+// record keeps state 1 with no sizes, and the run ends as every other does.
+TEST(CantileverWall, KeyDesignThatFindsNoKeyEndsTheRun) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_fJiDiMoCa = 0.02f;
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fTuSun_Kp = 0.01f, w.m_fDiJi_Fai = 30;
+  w.m_fTuSun_LaYingLi = 1.0f, w.m_fTuSun_JianYingLi = 1.0f;
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XuanBi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  EXPECT_EQ(result, 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  EXPECT_EQ(j.m_TuSun[0].m_nState, 1);
+  EXPECT_EQ(j.m_TuSun[0].m_fBT, 0);
+  EXPECT_NE(book.find("凸榫设计失败"), std::string::npos) << book;
+  EXPECT_EQ(j.m_bOK_GK[0], 0);
 }
 
 // A key to be designed under the default wall: with friction 0.3 the base alone slides
@@ -530,7 +776,10 @@ TEST(CantileverWall, OverallStabilityOfEveryCombination) {
     EXPECT_GT(j.m_fWD_K_ZuHe[0], 0.0f);
     CBase_SGT with, circle, without;
     ASSERT_EQ(with.Read_FileDxf_To_Mem(work.File("xb1_XB_TYL1.DXF").c_str()), 1);
-    ASSERT_EQ(circle.Read_FileDxf_To_Mem(work.File("xb1_XB_ZTWD1.DXF").c_str()), 1);
+    // The circle's drawing carries the combination's identifier (0 for the general case).
+    ASSERT_EQ(j.m_nCode[0], 0);
+    ASSERT_EQ(circle.Read_FileDxf_To_Mem(work.File("xb1_XB_ZTWD0.DXF").c_str()), 1);
+    EXPECT_FALSE(std::ifstream(work.File("xb1_XB_ZTWD1.DXF")).good());
     ASSERT_EQ(without.Read_FileDxf_To_Mem(work.File("plain_XB_TYL1.DXF").c_str()), 1);
     CFRect rw{}, rc{}, ro{};
     with.GetFRect(rw), circle.GetFRect(rc), without.GetFRect(ro);
@@ -903,4 +1152,271 @@ TEST(CantileverWall, TheCaseDrawingShowsTheElasticSurchargeCurve) {
     const std::string dxf = enc::GbkToUtf8(ss.str());
     EXPECT_EQ(dxf.find("填料土压力(白) 超载水平土压力(红)(kPa)") != std::string::npos, k == 2) << k;
   }
+}
+
+namespace {
+// What a writer of the calculation puts on a book, as UTF-8.
+template <class F>
+std::string Written(F write) {
+  FILE* fp = std::tmpfile();
+  if (!fp) return {};
+  write(fp);
+  std::string raw;
+  std::rewind(fp);
+  for (int ch; (ch = std::fgetc(fp)) != EOF;) raw.push_back(static_cast<char>(ch));
+  std::fclose(fp);
+  return enc::GbkToUtf8(raw);
+}
+}  // namespace
+
+// The summary names the first case of the least margin. The sliding search starts far above any
+// margin a real wall has, so a wall whose every sliding force is nearly nothing (factors in the
+// hundred thousands) still has its least-safe case named; the overturning search starts at 100000.
+TEST(CantileverWall, SummaryNamesTheFirstCaseOfTheLeastMargin) {
+  const struct {
+    float kc[2], k0[2];
+    const char *sliding, *overturning;
+  } cases[] = {
+      {{1.6f, 1.4f}, {1.8f, 2.0f}, "组合2(B)", "组合1(A)"},
+      {{1.5f, 1.5f}, {2.0f, 2.0f}, "组合1(A)", "组合1(A)"},
+      {{200001.3f, 150001.3f}, {200001.5f, 150001.5f}, "组合2(B)", "组合1(A)"},
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    CDTQ_JiSuan_XuanBi j;
+    j.m_pXuanBi = &w;
+    j.m_nGK = 2, j.m_strGK[0] = "A", j.m_strGK[1] = "B";
+    for (int i = 0; i < 2; ++i) {
+      j.m_fKc_GK[i] = c.kc[i], j.m_fKc_Req[i] = 1.3f, j.m_fT_GK[i] = 10, j.m_fR_GK[i] = 10 * c.kc[i];
+      j.m_fK0_GK[i] = c.k0[i], j.m_fK0_Req[i] = 1.5f;
+    }
+    const std::string s = Written([&](FILE* fp) { EXPECT_EQ(j.Out_Result_Worst_HuaYi(fp), 1); });
+    const std::string q = Written([&](FILE* fp) { EXPECT_EQ(j.Out_Result_Worst_QingFu(fp), 1); });
+    EXPECT_NE(s.find(std::string("(一) 滑移验算\n\n    安全系数最不利为：") + c.sliding + "\n"), std::string::npos) << s;
+    EXPECT_NE(q.find(std::string("(二) 倾覆验算\n\n    安全系数最不利为：") + c.overturning + "\n"), std::string::npos) << q;
+  }
+}
+
+// The heel slab's base pressures, from the heel end: the whole base pressed, the resultant in the
+// toe third (compressed from the toe end) and in the heel third, each edge of the middle third
+// taking its triangle. Base 6 m, N 600 kN, heel slab 2 m, back haunch 0.5 m wide; the pressure at
+// the stem back uses the model's haunch width even where the haunch type does not count it.
+TEST(CantileverWall, HeelSlabPressuresByWhereTheResultantFalls) {
+  const struct {
+    float M;                                    // about the toe, kN·m
+    float toe, heel, root, stem, compressed;    // kPa, m
+  } cases[] = {
+      {1500, 150, 50, 83.333f, 91.667f, 6},             // e = 0.5
+      {1200, 200, 0, 66.667f, 83.333f, 6},              // e = B/6: toe-third branch
+      {900, 266.667f, 0, 29.630f, 59.259f, 4.5f},       // e = 1.5: 3·Zn from the toe end
+      {2400, 0, 200, 133.333f, 116.667f, 6},            // e = −B/6: heel-third branch
+      {2700, 0, 266.667f, 148.148f, 118.519f, 4.5f},    // e = −1.5: 3·(B − Zn) from the heel end
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fDL1 = 2, w.m_fYB2 = 0.5f, w.m_nJiaYe = 0;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_fQiangDi_B = 6;
+    float B = 6, st, sh, sr, sy;
+    ASSERT_EQ(j.Cal_JiDiYingLi_QiangZhong(&w, c.M, 600, B, st, sh, sr, sy, nullptr), 1);
+    EXPECT_NEAR(st, c.toe, 0.01) << c.M;
+    EXPECT_NEAR(sh, c.heel, 0.01) << c.M;
+    EXPECT_NEAR(sr, c.root, 0.01) << c.M;
+    EXPECT_NEAR(sy, c.stem, 0.01) << c.M;
+    EXPECT_NEAR(B, c.compressed, 1e-4) << c.M;
+    EXPECT_NEAR(j.m_fSigmaToe, c.toe, 0.01) << c.M;
+    EXPECT_NEAR(j.m_fSigmaHeel, c.heel, 0.01) << c.M;
+  }
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_fQiangDi_B = 6;
+  float B = 6, st, sh, sr, sy;
+  EXPECT_EQ(j.Cal_JiDiYingLi_QiangZhong(nullptr, 1500, 600, B, st, sh, sr, sy, nullptr), 0);
+}
+
+// The toe slab's base pressures under its root and at the stem face, with the compressed lengths
+// between the toe end and those points: a short triangle (3·Zn = 1.2 m) leaves both unpressed.
+// Base 6 m, N 600 kN, toe slab 1.5 m, face haunch 0.3 m.
+TEST(CantileverWall, ToeSlabPressuresWithTheirCompressedLengths) {
+  const struct {
+    float M, toe, heel, root, stem, Lr, Ly;
+  } cases[] = {
+      {1500, 150, 50, 125, 120, 1.5f, 1.8f},
+      {240, 1000, 0, 0, 0, 1.2f, 1.2f},
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fDL = 1.5f, w.m_fYB1 = 0.3f;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_fQiangDi_B = 6;
+    float B = 6, st, sh, sr, sy, Lr, Ly;
+    const std::string book = Written([&](FILE* fp) {
+      ASSERT_EQ(j.Cal_JiDiYingLi_QiangZhi(&w, c.M, 600, B, st, sh, sr, sy, Lr, Ly, fp), 1);
+    });
+    EXPECT_NEAR(st, c.toe, 0.01) << c.M;
+    EXPECT_NEAR(sh, c.heel, 0.01) << c.M;
+    EXPECT_NEAR(sr, c.root, 0.01) << c.M;
+    EXPECT_NEAR(sy, c.stem, 0.01) << c.M;
+    EXPECT_NEAR(Lr, c.Lr, 1e-4) << c.M;
+    EXPECT_NEAR(Ly, c.Ly, 1e-4) << c.M;
+    char last[100];
+    std::snprintf(last, sizeof last, "    基础底压应力: 趾点=%.3f  踵点=%.3f(kPa)\n", c.toe, c.heel);
+    EXPECT_NE(book.find(last), std::string::npos) << book;
+    EXPECT_EQ(book.find("    作用于基础底的总竖向力 = 600.000(kN)"), 0u) << book;
+  }
+}
+
+// The summary's slab and stem sections fill the bar record even without a book: the governing
+// area goes on the face its moment pulls (toe and stem: a negative moment to area B; heel: a
+// positive moment, tension on top, to area B). The stem's block gives its height in its own form.
+TEST(CantileverWall, WorstSectionsFillTheBarRecord) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nJiaYe = 0;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_pXuanBi = &w;
+  j.m_nGK = 2, j.m_strGK[0] = "A", j.m_strGK[1] = "B";
+  j.m_fAs_Ban[0][0] = 500, j.m_fM_Ban[0][0] = 40, j.m_fAs_Ban[1][0] = 700, j.m_fM_Ban[1][0] = -30;
+  j.m_fAs_Ban[0][1] = 800, j.m_fM_Ban[0][1] = 60, j.m_fAs_Ban[1][1] = 800, j.m_fM_Ban[1][1] = -60;
+  float depth[15];
+  const int n = w.GetSection(depth);
+  for (int s = 0; s < n; ++s) j.m_fAs_Sec[1][s] = 100.0f * (s + 1), j.m_fM_Sec[1][s] = s == 2 ? -5.0f : 5.0f;
+  EXPECT_EQ(j.Out_Result_Worst_QiangZhi(nullptr), 1);
+  EXPECT_EQ(j.Out_Result_Worst_QiangZhong(nullptr), 1);
+  EXPECT_EQ(j.Out_Result_Worst_JieMian(nullptr), 1);
+  const CDTQ_PJRes_XuanBi& r = j.m_PJRes;
+  EXPECT_FLOAT_EQ(r.m_fZhi[0], 1.0f);
+  EXPECT_NEAR(r.m_fZhi[1], w.m_fDH, 1e-5);
+  EXPECT_FLOAT_EQ(r.m_fZhi[2], 0);
+  EXPECT_FLOAT_EQ(r.m_fZhi[3], 700);
+  // Equal heel areas: the first case governs, its moment positive.
+  EXPECT_FLOAT_EQ(r.m_fZhong[2], 0);
+  EXPECT_FLOAT_EQ(r.m_fZhong[3], 800);
+  ASSERT_EQ(r.m_nLiQiangNum, n);
+  for (int s = 0; s < n; ++s) {
+    float xb, xf;
+    EXPECT_NEAR(r.m_fLiQiang_H[s], w.Get_B(depth[s], xb, xf), 1e-5) << s;
+    EXPECT_FLOAT_EQ(r.m_fLiQiang_As1[s], s == 2 ? 0 : 100.0f * (s + 1)) << s;
+    EXPECT_FLOAT_EQ(r.m_fLiQiang_As2[s], s == 2 ? 100.0f * (s + 1) : 0) << s;
+  }
+  const std::string stem = Written([&](FILE* fp) { j.Out_Result_Worst_JieMian(fp); });
+  EXPECT_NE(stem.find("  [距离墙顶 "), std::string::npos) << stem;
+  EXPECT_NE(stem.find("m)处]\n      截面高度  H' = "), std::string::npos) << stem;
+  EXPECT_EQ(stem.find("截面高度:"), std::string::npos) << stem;
+  const std::string toe = Written([&](FILE* fp) { j.Out_Result_Worst_QiangZhi(fp); });
+  EXPECT_EQ(toe.find("(四) 墙趾板强度计算\n    [趾板根部]\n      截面高度:       H'  = "), 0u) << toe;
+}
+
+// Each slab design takes the case's forces afresh: what an earlier step left in the calculation
+// (here the soil over the toe and the heel wiped) does not reach the slabs.
+TEST(CantileverWall, SlabDesignsTakeTheForcesOfTheCaseAfresh) {
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  const float toe = j.m_fMk_Ban[0][0], heel = j.m_fMk_Ban[0][1];
+  ASSERT_GT(std::fabs(toe), 1);
+  CDTQ_XuanBi own = Wall(1);
+  j.m_pXuanBi = &own, j.m_nCurGK = 0, j.m_pFile = nullptr;
+  // Each design opens its own paragraph.
+  auto design = [&](int (CDTQ_JiSuan_XuanBi::*slab)(CDTQ_XuanBi*)) {
+    return Written([&](FILE* fp) {
+      j.m_pFile = fp;
+      j.m_fWSoilToe = j.m_fWSoil = j.m_fWSoilHeel = 0;
+      EXPECT_EQ((j.*slab)(&own), 1);
+      j.m_pFile = nullptr;
+    });
+  };
+  const std::string toeBook = design(&CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan);
+  EXPECT_NEAR(j.m_fMk_Ban[0][0], toe, 1e-3 * std::fabs(toe));
+  EXPECT_EQ(toeBook.find("(四) 墙趾板强度计算\n标准值: \n"), 0u) << toeBook;
+  const std::string heelBook = design(&CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan);
+  EXPECT_NEAR(j.m_fMk_Ban[0][1], heel, 1e-3 * std::fabs(heel));
+  EXPECT_EQ(heelBook.find("(五) 墙踵板强度计算\n标准值: \n"), 0u) << heelBook;
+  j.m_pXuanBi = nullptr;
+}
+
+// A stem section is designed whatever the heel end's height, and a heel end that does not rise
+// above the base is told each time.
+TEST(CantileverWall, StemSectionTellsAnUnreasonableHeelEnd) {
+  for (const float dh2 : {0.5f, -0.1f}) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(1);
+    CDTQ_JiSuan_XuanBi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    ClearMessageLog();
+    CDTQ_XuanBi own = Wall(1);
+    own.m_fDH2 = dh2;
+    j.m_pXuanBi = &own, j.m_nCurGK = 0, j.m_pFile = nullptr;
+    j.m_fAs_Sec[0][3] = 0;
+    j.JieMian_YanSuan(&own, 8, 3);
+    EXPECT_GT(j.m_fAs_Sec[0][3], 0) << dh2;
+    EXPECT_EQ(wall_test::LogHas("悬臂式挡土墙尺寸不合理!"), dh2 < 0) << dh2;
+    j.m_pXuanBi = nullptr;
+  }
+}
+
+// The earth-pressure figures of a case: nothing without a canvas; the caption names whether a
+// second rupture plane forms under Coulomb and is the title alone under Rankine or at rest, centred
+// on x 10000 by its stored width, 1200 units below its row, each row 8000 units below the last.
+TEST(CantileverWall, EarthPressureDiagramCaptionByMethodAndRow) {
+  const struct {
+    int method;
+    float heelLonger;
+    int row;
+    const char* caption;
+  } cases[] = {
+      {0, 0, 0, "T(只有第一破裂面)"},
+      {0, 1.5f, 1, "T(出现第二破裂面)"},  // the imaginary back steeper than 45° − φ/2
+      {1, 0, 1, "T"},
+      {2, 0, 2, "T"},
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(c.method);
+    w.m_fDL1 += c.heelLonger;
+    CDTQ_JiSuan_XuanBi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    CDTQ_XuanBi own = w;
+    j.m_pSGT = nullptr;
+    char title[] = "T";
+    EXPECT_EQ(j.Draw_TuYaLi_Tu(&own, c.row, title), 0);
+    CBase_SGT sgt;
+    sgt.New_MemDxf();
+    sgt.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    sgt.Write_Tables();
+    j.m_pSGT = &sgt;
+    EXPECT_EQ(j.Draw_TuYaLi_Tu(&own, c.row, title), 1);
+    j.m_pSGT = nullptr;
+    int found = 0;
+    const float width = static_cast<float>(enc::Utf8ToGbk(c.caption).size()) * 0.6f * 400;
+    for (DxfEntity* e = sgt.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT) continue;
+      const auto* t = static_cast<DxfText*>(e);
+      if (std::string(t->m_strText.GetString()) != c.caption) continue;
+      EXPECT_NEAR(t->m_fY, -8000.0f * c.row - 1200, 1e-3) << c.caption;
+      EXPECT_NEAR(t->m_fX, 10000 - width / 2, 1e-3) << c.caption;
+      ++found;
+    }
+    EXPECT_EQ(found, 1) << c.method << " " << c.caption;
+    sgt.Close();
+  }
+}
+
+// A stem section's seismic force is that of the stem above it, without the soil over the heel,
+// and the calculation keeps the last section's: after a seismic run it holds the stem foot's force
+// and no soil over the heel, until the next force analysis sets the whole wall's again.
+TEST(CantileverWall, StemSectionsLeaveTheirSeismicForceInTheCalculation) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_bDiZhen, 1);
+  EXPECT_FLOAT_EQ(j.m_fWSoil, 0);
+  const float stem = j.m_fDiZhen_Px;
+  EXPECT_GT(stem, 0);
+  CDTQ_XuanBi own = w;
+  j.m_pFile = nullptr;
+  ASSERT_EQ(j.LiXi_JiSuan(&own, nullptr), 1);
+  EXPECT_GT(j.m_fWSoil, 0);
+  EXPECT_GT(j.m_fDiZhen_Px, stem);
 }

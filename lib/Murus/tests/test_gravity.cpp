@@ -662,6 +662,48 @@ TEST(GravityWall, HighwayStabilityEquationsCanFailAPassingFactor) {
   EXPECT_TRUE(g.m_bOK_GK[0]);
 }
 
+// The highway vehicle load behind a wall is set by the wall's height, not by the depth the
+// thrust reaches: on a base falling 0.5 m to the heel the 4 m wall takes q = 10 + 10·(10 − 4)/8
+// = 17.5 kPa, and the Rankine thrust over the 4.5 m back is ½·18·4.5²/3 + 17.5·4.5/3 = 87.0 kN.
+TEST(GravityWall, HighwayVehicleLoadFollowsTheWallHeight) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_fJiDiPoLv = 0.2f;
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = 14;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+  z.m_bCanYu[0] = z.m_bCanYu[4] = z.m_bCanYu[5] = 1, z.m_fZuHeXiShu = 1;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  EXPECT_NEAR(j.m_fEx_GK[0], 0.5 * 18 * 4.5 * 4.5 / 3 + 17.5 * 4.5 / 3, 0.2);
+}
+
+// The overall stability of a case loads its slices with the case's loads: the highway vehicle
+// converted for the case lowers the factor of the circle under the fill, and a combination that
+// leaves the vehicle off has the factor of the wall with no load at all.
+TEST(GravityWall, OverallStabilityCarriesTheLoadsOfItsCase) {
+  auto factor = [](int loads, int vehicle) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f;
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    w.m_PoXian[0].m_nTuZhuNum = loads, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = 14;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+    z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_bCanYu[5] = vehicle, z.m_fZuHeXiShu = 1;
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.3f;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    return j.m_fWD_K_ZuHe[0];
+  };
+  const float none = factor(0, 0), off = factor(1, 0), on = factor(1, 1);
+  ASSERT_GT(none, 0.0f);
+  EXPECT_NEAR(off, none, 1e-4f);
+  EXPECT_LT(on, none - 0.005f);
+}
+
 // The block on a rectangular concrete slab 0.5 m thick that reaches 0.5 m in front
 // of the toe: the wall turns about the slab's front bottom corner, the base is
 // the slab's, and the cantilever is a beam loaded by the soil pressure under it.
@@ -1082,6 +1124,44 @@ TEST(GravityWall, ThrustFromTheSlabsBaseLoadsTheFoundationChecks) {
   EXPECT_NEAR(j.m_fTau_GK[0][0], std::max(0.0, 48 - 0.4 * W) / B, 0.5);
 }
 
+// A section's thrust belongs to its case: in the ordinary case of a wall on a seismic site the
+// sections above the toe step (slot 1) and above a slab loaded from its base (slot 0) carry the
+// thrust of the same wall on a quiet site; in the seismic case they carry more.
+TEST(GravityWall, SectionThrustTakesTheSeismicStateOfItsCase) {
+  struct Case {
+    const char* what;
+    int slot;
+    std::function<void(CDTQ_ZhongLi&)> shape;
+  } cases[] = {
+      {"toe step", 1, [](CDTQ_ZhongLi& w) { w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f, w.m_fB2 = w.m_fH2 = 0; }},
+      {"slab", 0,
+       [](CDTQ_ZhongLi& w) {
+         w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1;
+         CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+         s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fGama = 23;
+         s.m_fFy = 300, s.m_fAs = 50, s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+         s.m_fSunTouKuan = 0.2f, s.m_fSunTouGao = 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi quiet = Block();
+    quiet.m_fB_Ding = 2.5f;
+    c.shape(quiet);
+    CDTQ_ZhongLi seismic = quiet;
+    seismic.m_nHuanJing = 2, seismic.m_nLieDu = 3;
+    CDTQ_JiSuan_ZhongLi q, s;
+    q.m_strBook = s.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(q, &quiet), 1) << c.what << q.m_strError.GetString();
+    ASSERT_EQ(wall_test::Calculate(s, &seismic), 1) << c.what << s.m_strError.GetString();
+    ASSERT_EQ(s.m_nGK, 2) << c.what;
+    const int k = c.slot;
+    EXPECT_NEAR(s.m_fJM_e_ZuHe[0][k], q.m_fJM_e_ZuHe[0][k], 1e-4) << c.what;
+    EXPECT_NEAR(s.m_fSigma1_GK[0][k], q.m_fSigma1_GK[0][k], 0.01) << c.what;
+    EXPECT_NEAR(s.m_fTau_GK[0][k], q.m_fTau_GK[0][k], 0.01) << c.what;
+    EXPECT_GT(s.m_fJM_e_ZuHe[1][k], q.m_fJM_e_ZuHe[0][k] + 0.001) << c.what;
+  }
+}
+
 // The toe steps grow first while they are narrower than a tenth of the wall height: from
 // 0.15 m straight to 0.2 m (h 1.5·b), then by the step up to H/10; beyond that the top widens.
 TEST(GravityWall, ToeStepsGrowToATenthOfTheHeightBeforeTheTopWidens) {
@@ -1171,6 +1251,64 @@ TEST(GravityWall, SlidingLinesInTheBook) {
     const std::string part = book.substr(from, to - from);
     for (const char* t : c.has) EXPECT_NE(part.find(t), std::string::npos) << t << "\n" << part;
     for (const char* t : c.hasNot) EXPECT_EQ(part.find(t), std::string::npos) << t << "\n" << part;
+  }
+}
+
+// The sliding forces and the verdict's block: no empty line between them, whether the
+// verdict is a factor or the note on a negative force.
+TEST(GravityWall, SlidingForcesStandRightAboveTheirVerdict) {
+  for (const float push : {0.0f, 500.0f}) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f;
+    if (push > 0) {
+      w.m_nWaiLiNum = 1;
+      w.m_WaiLi[0].m_fX = 0, w.m_WaiLi[0].m_fY = 0, w.m_WaiLi[0].m_fP = push, w.m_WaiLi[0].m_fJiao = 0;
+    }
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    char line[160];
+    std::snprintf(line, sizeof line, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n%%%%%%[VarnothScript", j.m_fT_GK[0],
+                  j.m_fR_GK[0]);
+    EXPECT_NE(book.find(line), std::string::npos) << push << "\n" << book.substr(book.find("(一) 滑动稳定性验算"), 600);
+  }
+}
+
+// Under highway a key whose base pressure ends short of it leaves a wall without a key, and
+// the stability equation with the partial factors judges it: 1.1·176·0.38 − 1.6·48 < 0 fails
+// the case although Kc = 0.38·176/48 = 1.39 passes. A key that acts keeps the equation out.
+TEST(GravityWall, KeyTheBasePressureMissesLeavesTheHighwayEquationToJudge) {
+  struct Case {
+    float BT1;
+    bool equation;
+  } cases[] = {{1.95f, true}, {0.5f, false}};
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.0f, w.m_fJiDiMoCa = 0.38f;
+    w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = c.BT1, w.m_fTuSun_BT = 0.3f, w.m_fTuSun_HT = 0.3f;
+    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 100, w.m_fTuSun_JianYingLi = 100;
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+    z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[4] = 1.6f, z.m_fZuHeXiShu = 1;
+    wall_test::WorkFolder work;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "key.txt";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const std::string book = ReadBook(work.File("key.txt"));
+    const size_t from = book.find("(一) 滑动稳定性验算"), to = book.find("(二) 倾覆稳定性验算");
+    ASSERT_LT(from, to);
+    const std::string part = book.substr(from, to - from);
+    EXPECT_EQ(part.find("凸榫不起作用") != std::string::npos, c.equation) << part;
+    EXPECT_EQ(part.find("    滑动稳定方程验算：") != std::string::npos, c.equation) << part;
+    if (!c.equation) continue;
+    EXPECT_NEAR(j.m_fKc_GK[0], 0.38 * 176 / 48, 0.005);
+    EXPECT_GT(j.m_fKc_GK[0], j.m_fKc_Req[0]);
+    EXPECT_NEAR(j.m_fHuaYi_FC_GK[0], 1.1 * 176 * 0.38 - 1.6 * 48, 0.05);
+    EXPECT_NE(part.find("滑动稳定方程不满足"), std::string::npos) << part;
+    EXPECT_FALSE(j.m_bOK_HuaYi);
   }
 }
 
@@ -1521,6 +1659,38 @@ TEST(GravityWall, CaseDrawingHasARowForEachSection) {
     for (const char* t : c.has) EXPECT_NE(dxf.find(t), std::string::npos) << t;
     for (const char* t : c.hasNot) EXPECT_EQ(dxf.find(t), std::string::npos) << t;
   }
+}
+
+// With the thrust taken from the foundation's base but no slab or cap under the wall, the wall
+// body's thrust is still told for its section (the whole wall's again: 4 m, Ea = ½·18·4²/3 = 48)
+// and drawn in its own row, the step-top row below it, and the section's results do not move.
+TEST(GravityWall, ThrustFromTheBaseWithoutAFoundationStillTellsTheWallBodysOwn) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
+  w.SetFileName("plain");
+  CDTQ_JiSuan_ZhongLi plain;
+  ASSERT_EQ(wall_test::Calculate(plain, &w), 1) << plain.m_strError.GetString();
+  w.m_bJiChuDiQiSuan = 1;
+  w.SetFileName("wall1");
+  CDTQ_JiSuan_ZhongLi j;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+  const size_t from = book.find("(五) 墙底截面强度验算"), to = book.find("(六) 台顶截面强度验算");
+  ASSERT_LT(from, to);
+  const std::string part = book.substr(from, to - from);
+  EXPECT_NE(part.find("  [土压力计算] 计算高度为 4.000(m)处的朗肯主动土压力\n"), std::string::npos) << part;
+  EXPECT_NE(part.find("Ea=48.000(kN)"), std::string::npos) << part;
+  EXPECT_NEAR(j.m_fSigma1_GK[0][0], plain.m_fSigma1_GK[0][0], 0.01);
+  EXPECT_NEAR(j.m_fSigma1_GK[0][1], plain.m_fSigma1_GK[0][1], 0.01);
+  std::ifstream in(work.File("wall1_ZL_TYL1.DXF"), std::ios::binary);
+  ASSERT_TRUE(in.good());
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string dxf = enc::GbkToUtf8(ss.str());
+  const size_t body = dxf.find("墙底面以上的土压力"), step = dxf.find("扩展台阶以上的土压力");
+  EXPECT_NE(body, std::string::npos);
+  EXPECT_NE(step, std::string::npos);
 }
 
 // Under Rankine the whole wall's diagram stands 12000 units across, as the lower rows' do,

@@ -19,7 +19,9 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   using CDTQ_JiSuan::Get_W_and_M;
 
   // Every case of the wall into the book; 0 at an input this calculation refuses or cannot
-  // finish. The caller's model and the process-wide edition are left as they were.
+  // finish, the caller's model and the work folder's results then as they were. A run that ends
+  // leaves the model without automatic design or foundation and with the run's combinations, and
+  // the edition of the bars set by the standard.
   int JiSuan(CDTQ_XuanBi* m);
   int JiSuan_OneZuhe(int c, int unused);
   int YanSuan(int c, int stop);
@@ -44,16 +46,35 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   // The toe and heel slabs as cantilevers from the stem under the base pressure,
   // their weight, the soil on them and (heel) the thrust's vertical part; their verdicts.
   int QiangZhi_YanSuan(CDTQ_XuanBi* m);
+  // Base pressures under the slabs for the vertical force N and its moment M about the toe point
+  // (kN, kN·m per metre): at the toe and heel ends, under the slab's root and at the stem (kPa); the
+  // toe's with the compressed lengths from the toe end to those two points, the heel's width B
+  // becomes the compressed width. 0 only without a model.
+  int Cal_JiDiYingLi_QiangZhi(CDTQ_XuanBi* m, float M, float N, float& B, float& sToe, float& sHeel, float& sRoot,
+                              float& sHaunch, float& Lr, float& Ly, FILE* fp);
+  int Cal_JiDiYingLi_QiangZhong(CDTQ_XuanBi* m, float M, float N, float& B, float& sToe, float& sHeel,
+                                float& sRoot, float& sHaunch, FILE* fp);
   int QiangZhong_YanSuan(CDTQ_XuanBi* m);
   // The stem section at depth y below the top, into slot i; its verdict.
   int JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i);
   // The worst case of every check into the book, and the governing bars into the item's
   // "<stem>.RES" (work folder, plain stems only); 0 without a book.
   int Out_Result_Worst(FILE* fp);
+  // The summary's sections, each on the book (none: nothing written, the record filled all the same).
+  int Out_Result_Worst_HuaYi(FILE* fp);
+  int Out_Result_Worst_QingFu(FILE* fp);
+  int Out_Result_Worst_DiJi(FILE* fp);
+  int Out_Result_Worst_QiangZhi(FILE* fp);
+  int Out_Result_Worst_QiangZhong(FILE* fp);
+  int Out_Result_Worst_JieMian(FILE* fp);
+  // The case's earth-pressure figures (trial curve, pressure on the back, wedge and force polygon,
+  // or the Rankine pressure on the wall) with their caption on the canvas m_pSGT, row k 8000
+  // units lower per row; 0 without a canvas.
+  int Draw_TuYaLi_Tu(CDTQ_XuanBi* m, int k, char* title);
   // Refusal text for a wall this calculation cannot check yet, empty when it can.
   static const char* NotYetCalculated(const CDTQ_XuanBi& m);
 
-  CDTQ_XuanBi* m_pXuanBi = nullptr;  // the run's own copy
+  CDTQ_XuanBi* m_pXuanBi = nullptr;  // the run's own copy while it runs, then the caller's model
   // Book name in the work folder. Empty: "<stem>_XB.TXT" from a plain item stem, otherwise no book.
   CString m_strBook;
   int m_nConcrete = 0, m_nBarMain = 0, m_nBarShear = 0;
@@ -67,7 +88,10 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   // Under an inclined base the soil wedge below it may slide on the level through the heel;
   // the precast walls' base is checked without that plane.
   int m_bSoilPlane = 1;
+  // Set when a case's earth pressure could not be found: the run cannot end with results.
+  int m_bCaseFailed = 0;
   int m_nQiangZhi = 1, m_nQiangZhong = 1;
+  float m_fSigmaToe = 0, m_fSigmaHeel = 0;  // the last slab pressures at the toe and heel ends (kPa)
 
   // Per case.
   int m_nGK = 0;

@@ -10,8 +10,9 @@ class CDTQ_YuYingLi;
 class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan_ZhongLi {
  public:
   CDTQ_JiSuan_YuYingLi();
-  // Every case into the book ("<stem>_YYL.TXT"); 0 at a refused input. Sizing writes back
-  // only the top width and the toe steps; the caller's model is otherwise left as it was.
+  // Every case into the book ("<stem>_YYL.TXT"); 0 at a refused input, the caller's model then
+  // left as it was. A run that ends gives the model its natural base, the combinations with their
+  // allowable values and, after sizing, the top width and the toe steps.
   int JiSuan(CDTQ_YuYingLi* m);
   using CDTQ_JiSuan_ZhongLi::JiSuan;
   // The gravity wall of the same outline, loads and options.
