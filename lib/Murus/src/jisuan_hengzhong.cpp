@@ -697,14 +697,6 @@ void CDTQ_JiSuan_HengZhong::Base_NTM_SheJi(CDTQ_HengZhong* m, float& Nd, float& 
   Nd += ad.Yd, Td += ad.Xd, Md += ad.Mrd - ad.Mod;
 }
 
-namespace {
-// On an inclined base taken along its slope N is the force normal to it, and the line says so.
-const char* NM_Text(bool normal) {
-  return normal ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
-                : "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n";
-}
-}  // namespace
-
 int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
   const int k = m_nCurGK, t = m->m_nJiChuLeiXing;
   const bool plan = m->m_nJiDiKuanDu != 0 && std::fabs(m->m_fJiDiPoLv) > 1e-5f;
@@ -726,7 +718,7 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan_JiChu(CDTQ_HengZhong* m, FILE* f) {
       if (std::fabs(m->m_fJiDiPoLv) > 1e-5f)
         fprintf_stored(f, plan ? "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n" : "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
     }
-    fprintf_stored(f, NM_Text(!plan && std::fabs(m->m_fJiDiPoLv) > 1e-5f), N, M);
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   }
   if (!(N > 1e-5f) || !(B > 1e-5f)) {
     m_strError.Format("基础底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
@@ -804,7 +796,7 @@ int CDTQ_JiSuan_HengZhong::DiJi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
                                    : "    基础类型为天然地基，验算墙底偏心距及压应力\n");
     if (inclined)
       fprintf_stored(f, plan ? "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n" : "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
-    fprintf_stored(f, NM_Text(inclined && !plan), N, M);
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   }
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) {
@@ -929,7 +921,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan_Shang(CDTQ_HengZhong* c, int k, FILE*
   float Zn = 0, e1 = 0;
   if (!JM_HeLi(f, "上墙截面宽度B1", B1, N, M, nullptr, "      相对于上墙墙趾，合力作用力臂 Zn = %.3f(m)\n", Zn, e1)) return m_bJM_OK[k] = 0;
   m_fJM_H[k] = H1, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
-  JM_Common(k, B1, e1, N, std::max(0.0f, Ex1 + Es - wx + ad.Xd - N * fm) / B1, f);
+  JM_Common(k, B1, e1, N, (Ex1 + Es - wx + ad.Xd - N * fm) / B1, f);
   // The oblique plane of least resistance through the face-side edge; the upper wall's own
   // seismic force drives it as it drives the horizontal section.
   if (f) fprintf_stored(f, "    斜截面剪应力检算:\n");
@@ -990,7 +982,7 @@ int CDTQ_JiSuan_HengZhong::JieMian_YanSuan(CDTQ_HengZhong* c, float yRef, float 
   if (!JM_HeLi(f, "验算截面宽度B1", B1, N, M, "      作用于截面总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn, e1))
     return m_bJM_OK[k] = 0;
   m_fJM_H[k] = depth, m_fJM_B[k] = B1, m_fJM_e[k] = e1, m_fJM_Zn[k] = Zn;
-  JM_Common(k, B1, e1, N, std::max(0.0f, m_fEx + m_fEx_XiaQiang + Es - wx + ad.Xd - N * fm) / B1, f);
+  JM_Common(k, B1, e1, N, (m_fEx + m_fEx_XiaQiang + Es - wx + ad.Xd - N * fm) / B1, f);
   const int allowable = m_bJM_PianXin[k] && m_bJM_Ya[k] && m_bJM_La[k] && m_bJM_Jian[k];
   return JM_Verdict(c, k, allowable, Nd, Md, depth, f);
 }

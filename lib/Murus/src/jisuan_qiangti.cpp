@@ -259,10 +259,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N,
   const bool shelf = m->m_nType == DTQ_XIEHEBAN;
   if (shelf) normal = kVertical;
   if (f) {
-    fprintf_stored(f,
-                   normal == kNormal ? "    作用于倾斜基底的法向合力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n"
-                                     : "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n",
-                   N, M);
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
     if (normal == kNormalNoted) fprintf_stored(f, "    基底倾斜时上述数据指基础底的总法向力");
     Write_B_e(0, f, nullptr, B, e);
     fprintf_stored(f, shelf ? "    基础底面合力作用点距离基础趾点的距离 Zn =  %.3f(m)\n" : "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n",
@@ -734,8 +731,7 @@ int CDTQ_JiSuan_QiangTi::DiJi_JiChu(CDTQ_Base* m, float n) {
   }
   if (t != 2)
     // On its plan the relief-shelf wall's slab is the wall's own base width, as the balance-weight wall's.
-    return DiJi_NM(m, 0, plan ? m_fQiangDi_B + (m->m_nType == DTQ_XIEHEBAN ? 0 : m_Jc.dx) : m_Jc.B, N, M,
-                   !plan && std::fabs(n) > 1e-5f ? kNormal : kVertical);
+    return DiJi_NM(m, 0, plan ? m_fQiangDi_B + (m->m_nType == DTQ_XIEHEBAN ? 0 : m_Jc.dx) : m_Jc.B, N, M);
   const int ok = DiJi_PianXin(m, m_Jc.B, N, M);
   if (!m_strError.IsEmpty()) return 0;
   return Murus_TaiJie_KuanDu(*this, *m, f, m_fQiangDi_B, m_fZn[std::clamp(m_nCurGK, 0, kMaxGK - 1)]) && ok;

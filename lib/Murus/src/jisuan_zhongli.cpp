@@ -795,12 +795,8 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   }
   Line(m_pFile, "    切向应力检算:\n");
   // The added forces push on the section at their design value, on the safe side of the unfactored
-  // thrust. The section's shear stress is what its friction leaves over; friction beyond the shear
-  // leaves none (a negative stress would not be one).
-  const float T = m_fEx + FE + a.Xd - (wf[kPx] + wb[kPx] + wd[kPx] + wt[kPx]), fN = m->m_fQiTiMoCa * N;
-  const float tau = std::max(0.0f, T - fN) / B;
-  Line(m_pFile, "      截面剪力 T = %.3f(kN)  截面摩阻力 f·N = %.3f×%.3f = %.3f(kN)\n", T, m->m_fQiTiMoCa, N, fN);
-  Line(m_pFile, "      截面剪应力 τ = max(0, T - f·N)/B = %.3f(kPa)\n", tau);
+  // thrust; friction beyond the push leaves the stress negative, and the check passes.
+  const float tau = (m_fEx + FE - m->m_fQiTiMoCa * N + a.Xd) / B - (wf[kPx] + wb[kPx] + wd[kPx] + wt[kPx]) / B;
   const bool jok = tau <= m_fRongXu_Jian * m_fTiGao_Jian;
   CheckLine(m_pFile, jok,
             jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",

@@ -302,7 +302,6 @@ int CJPDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CJPDTQ_Base* m) {
   float B = std::hypot(m_fX4 - m_fX6, m_fY4 - m_fY6);
   if (slab) B += m->m_JcHNTDiBan.m_fXuanTiaoChang;
   float Nn = N;
-  bool normal = false;
   if (!m->m_bTuSun && std::fabs(m_fN3) > kTol) {
     if (m->m_nJiDiKuanDu) {
       B = m_fX4 - m_fX6 + (slab ? m->m_JcHNTDiBan.m_fXuanTiaoChang : 0);
@@ -311,7 +310,6 @@ int CJPDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CJPDTQ_Base* m) {
       Out("\t取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
       const float a0 = std::atan(m_fN3);
       Nn = N * std::cos(a0) + H * std::sin(a0);
-      normal = true;
     }
   }
   m_fB_JiDi2 = B;
@@ -324,8 +322,7 @@ int CJPDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CJPDTQ_Base* m) {
   const float Zn = M / Nn, e = B / 2 - Zn;
   m_fJD_Zn = Zn;
   Out("\t相对于墙趾点：\n");
-  if (normal) Out("\t基底法向合力(标准值) = %.3f(kN) 总弯矩(标准值) = %.3f(kN-m) 力臂 Zn = %.3f(m)\n", Nn, M, Zn);
-  else Out("\t总竖向力(标准值) = %.3f(kN) 总弯矩(标准值) = %.3f(kN-m) 力臂 Zn = %.3f(m)\n", Nn, M, Zn);
+  Out("\t总竖向力(标准值) = %.3f(kN) 总弯矩(标准值) = %.3f(kN-m) 力臂 Zn = %.3f(m)\n", Nn, M, Zn);
   Write_B_e(3, nullptr, m_pRTF, B, e);
   const bool outside = std::fabs(e) > B / 2;
   if (outside) Out("\t\001" "06严重不合理：合力作用点超出基础范围，所得地基应力没有意义!\n");

@@ -76,27 +76,22 @@ TEST(GravityWall, RectangularBlockMatchesStatics) {
     // Masonry carries tension: the base section keeps the straight-line stresses.
     EXPECT_NEAR(j.m_fSigma1_GK[0][0], s1, 0.01 * s1);
     EXPECT_NEAR(j.m_fSigma2_GK[0][0], s2, 0.01 * std::fabs(s1));
-    // Friction f·N = 0.4 W exceeds the shear Ex on this section: nothing is left for the masonry.
-    EXPECT_NEAR(j.m_fTau_GK[0][0], std::max(0.0, Ex - 0.4 * W) / B, 0.5);
+    // Friction f·N = 0.4 W exceeds the shear Ex on this section: the stress comes out negative.
+    EXPECT_NEAR(j.m_fTau_GK[0][0], (Ex - 0.4 * W) / B, 0.5);
   }
 }
 
-TEST(GravityWall, BookNamesTheShearTheFrictionAndTheNormalForceOfAnInclinedBase) {
+TEST(GravityWall, SectionShearStressIsWhatTheForcesLeaveAndTheBaseForceKeepsItsName) {
   struct Case {
     float baseSlope, f;
-    const char* shear;
     const char* tau;
-    const char* force;
   } cases[] = {
-      // 2.5 m: T = Ex = 48 kN, f·N = 0.4 × 220 = 88 kN carries it all.
-      {0, 0.4f, "      截面剪力 T = 48.000(kN)  截面摩阻力 f·N = 0.400×220.000 = 88.000(kN)\n",
-       "      截面剪应力 τ = max(0, T - f·N)/B = 0.000(kPa)\n", "    作用于基础底的总竖向力 = "},
-      // f 0.1: 48 − 22 = 26 kN over 2.5 m.
-      {0, 0.1f, "      截面剪力 T = 48.000(kN)  截面摩阻力 f·N = 0.100×220.000 = 22.000(kN)\n",
-       "      截面剪应力 τ = max(0, T - f·N)/B = 10.400(kPa)\n", "    作用于基础底的总竖向力 = "},
-      // The base falls 0.5 m to the heel: the fill behind is 4.5 m high, Ex = ½·18·4.5²/3.
-      {0.2f, 0.4f, "      截面剪力 T = 60.750(kN)  截面摩阻力 f·N = 0.400×220.000 = 88.000(kN)\n",
-       "      截面剪应力 τ = max(0, T - f·N)/B = 0.000(kPa)\n", "    作用于基础底的总竖向力 = "},
+      // 2.5 m: (Ex − f·N)/B = (48 − 0.4 × 220)/2.5; friction beyond the shear leaves it negative.
+      {0, 0.4f, "      剪应力验算满足: 计算值= -16.000 <= "},
+      // f 0.1: (48 − 22)/2.5.
+      {0, 0.1f, "      剪应力验算满足: 计算值= 10.400 <= "},
+      // The base falls 0.5 m to the heel: the fill behind is 4.5 m high, Ex = ½·18·4.5²/3 = 60.75.
+      {0.2f, 0.4f, "      剪应力验算满足: 计算值= -10.900 <= "},
   };
   for (const Case& c : cases) {
     wall_test::WorkFolder work;
@@ -106,12 +101,16 @@ TEST(GravityWall, BookNamesTheShearTheFrictionAndTheNormalForceOfAnInclinedBase)
     CDTQ_JiSuan_ZhongLi j;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
-    EXPECT_NE(book.find(c.shear), std::string::npos) << book;
-    EXPECT_NE(book.find(c.tau), std::string::npos) << c.f;
-    EXPECT_NE(book.find(c.force), std::string::npos) << c.baseSlope;
+    const size_t shear = book.find("    切向应力检算:\n");
+    ASSERT_NE(shear, std::string::npos) << book;
+    // The verdict follows the heading at once (in its colour block): no lines of the shear's parts between.
+    const size_t verdict = book.find(c.tau, shear);
+    ASSERT_NE(verdict, std::string::npos) << c.f << "\n" << book;
+    EXPECT_EQ(book.substr(shear, verdict - shear).find("\n    "), std::string::npos) << book.substr(shear, verdict - shear);
     // The force normal to an inclined base is still the base's total force in the book's words.
+    EXPECT_NE(book.find("    作用于基础底的总竖向力 = "), std::string::npos) << c.baseSlope;
     EXPECT_EQ(book.find("法向合力"), std::string::npos) << c.baseSlope;
-    EXPECT_EQ(book.find("剪应力验算满足: 计算值= -"), std::string::npos);
+    EXPECT_EQ(book.find("截面剪力 T"), std::string::npos);
   }
 }
 
@@ -366,7 +365,7 @@ TEST(GravityWall, SectionAtTheTopOfTheToeStep) {
   const double M = N * B / 2 - Ex * Hs / 3, e = B / 2 - M / N;
   EXPECT_NEAR(j.m_fJM_e_ZuHe[0][1], e, 0.005);
   EXPECT_NEAR(j.m_fSigma1_GK[0][1], N / B * (1 + 6 * e / B), 0.5);
-  EXPECT_NEAR(j.m_fTau_GK[0][1], std::max(0.0, Ex - 0.4 * N) / B, 0.5);
+  EXPECT_NEAR(j.m_fTau_GK[0][1], (Ex - 0.4 * N) / B, 0.5);
   // The base section takes the whole height and the step: 2.8 m wide, the step's weight near the toe.
   const double Ab = 2.5 * 4 + 0.3 * 0.5, Wb = 22 * Ab, xb = (2.5 * 4 * 1.55 + 0.3 * 0.5 * 0.15) / Ab;
   const double Exb = 0.5 * 18 * 16 / 3.0, Mb = Wb * xb - Exb * 4 / 3, eb = 1.4 - Mb / Wb;
@@ -381,9 +380,10 @@ TEST(GravityWall, SectionShearTakesAnAddedForceAtItsDesignValue) {
     const char* shear;
     double tau;
   } rows[] = {
-      {1.0f, "      截面剪力 T = 68.000(kN)  截面摩阻力 f·N = 0.400×176.000 = 70.400(kN)\n", 0.0},
-      // 48 + 1.5 × 20 = 78 kN, of which friction leaves 7.6 kN over the 2 m.
-      {1.5f, "      截面剪力 T = 78.000(kN)  截面摩阻力 f·N = 0.400×176.000 = 70.400(kN)\n", 3.8},
+      // (48 + 20 − 70.4)/2: friction takes more than the push.
+      {1.0f, "      剪应力验算满足: 计算值= -1.200 <= ", -1.2},
+      // (48 + 1.5 × 20 − 70.4)/2.
+      {1.5f, "      剪应力验算满足: 计算值= 3.800 <= ", 3.8},
   };
   for (const Row& r : rows) {
     wall_test::WorkFolder work;

@@ -1910,16 +1910,16 @@ TEST(BuildingSlopeGravityRun, OneCombinationNumbersItsItemsAndDrawsItsResult) {
 }
 
 TEST(BuildingSlopeGravityRun, BookLinesNameTheirQuantitiesInTheirUnits) {
-  // The shear capacity (fv + αμσ0)A of a masonry section is a force; on an inclined base taken
-  // over its inclined width the bearing check works with the force normal to the base.
+  // The shear capacity (fv + αμσ0)A of a masonry section is a force. The base's line keeps its one
+  // caption on every base, though over an inclined width its value is the force normal to the base.
   struct Case {
     float baseSlope;
     int plan;  // the base's horizontal projection instead of its inclined width
     const char* force;
     const char* notForce;
-  } cases[] = {{0, 0, "\t总竖向力(标准值) = ", "基底法向合力"},
-               {0.2f, 0, "\t基底法向合力(标准值) = ", "总竖向力(标准值)"},
-               {0.2f, 1, "\t总竖向力(标准值) = ", "基底法向合力"}};
+  } cases[] = {{0, 0, "\t总竖向力(标准值) = ", "法向合力"},
+               {0.2f, 0, "\t总竖向力(标准值) = ", "法向合力"},
+               {0.2f, 1, "\t总竖向力(标准值) = ", "法向合力"}};
   for (const Case& c : cases) {
     WorkRun r;
     CJPDTQ_ZhongLi m = Rectangle();

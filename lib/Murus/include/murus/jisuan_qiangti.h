@@ -266,9 +266,9 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   // is not limited by the eccentricity rule.
   int DiJi_Common(CDTQ_Base* m, int behindFree);
   // The same for a base of width B under the normal force N and the moment M about the toe.
-  // normal: how the book names N, the vertical force or the force normal to an inclined base
-  // (by its own name, or as the vertical force with a note that it is the normal one).
-  enum { kVertical = 0, kNormal = 1, kNormalNoted = 2 };
+  // normal: whether the book notes under the vertical force's line that on an inclined base it is
+  // the force normal to the base.
+  enum { kVertical = 0, kNormalNoted = 2 };
   int DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M, int normal = kVertical);
   // The same on a base inclined at n whose heel lies drop below the toe.
   int DiJi_QingXie(CDTQ_Base* m, float n, float drop);
