@@ -1002,7 +1002,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TaiJieChiCun(CDTQ_XieHeBan* m) {
 
 int CDTQ_JiSuan_XieHeBan::ZiDongSheJi(CDTQ_XieHeBan* m) {
   m_strError.Empty();
-  if (murus::WallHeightsRefused(*this, *m)) return 0;
+  if (!m || murus::WallHeightsRefused(*this, *m)) return 0;
   m_pFile = nullptr, m_pSGT = nullptr;
   m_pDTQ = m;
   murus::ShelfGeometry(*this, *m, &CDTQ_XieHeBan::m_fXieHeBanChang);
@@ -1047,10 +1047,10 @@ int CDTQ_JiSuan_XieHeBan::Out_Result_Worst(FILE* fp) {
 
 int CDTQ_JiSuan_XieHeBan::JiSuan(CDTQ_XieHeBan* wall) {
   m_strError.Empty();
+  // Heights no wall can have are refused before the calculation takes anything of the model.
+  if (!wall || murus::WallHeightsRefused(*this, *wall)) return 0;
   m_pFile = nullptr, m_pSGT = nullptr;
   m_pDTQ = wall;
-  if (!wall) return 0;
-  if (murus::WallHeightsRefused(*this, *wall)) return 0;
   murus::ShelfGeometry(*this, *wall, &CDTQ_XieHeBan::m_fXieHeBanChang);
   // The run works on its own copy: the caller's model takes what the run leaves in it only when
   // the run succeeds, so a refused or failed run keeps the model it was given.

@@ -158,19 +158,30 @@ TEST(ShelfWallDesign, AWallNoHigherThanItsUpperWallIsRefusedFirst) {
     CDTQ_XieHeBan xhb = Trains<CDTQ_XieHeBan>(0);
     hz.m_fH = xhb.m_fH = r.H, hz.m_fH_Shang = xhb.m_fH_Shang = r.upper;
     hz.SetFileName("hz"), xhb.SetFileName("xhb");
+    // Refused first: the calculation has not taken the model.
     CDTQ_JiSuan_HengZhong a;
     ClearMessageLog();
     EXPECT_EQ(wall_test::Calculate(a, hz), 0) << r.H;
     refused("balance-weight", a.m_strError);
+    EXPECT_EQ(a.m_pDTQ, nullptr) << r.H;
     CDTQ_JiSuan_XieHeBan b;
     ClearMessageLog();
     EXPECT_EQ(wall_test::Calculate(b, xhb), 0) << r.H;
     refused("relief shelf", b.m_strError);
+    EXPECT_EQ(b.m_pDTQ, nullptr) << r.H;
     CDTQ_JiSuan_XieHeBan c;
     ClearMessageLog();
     EXPECT_EQ(c.ZiDongSheJi(&xhb), 0) << r.H;
     refused("relief-shelf design", c.m_strError);
+    EXPECT_EQ(c.m_pDTQ, nullptr) << r.H;
   }
+  // No model at all: either entry of either wall refuses it.
+  CDTQ_JiSuan_HengZhong a;
+  CDTQ_JiSuan_XieHeBan b;
+  EXPECT_EQ(a.JiSuan(nullptr), 0);
+  EXPECT_EQ(a.ZiDongSheJi(nullptr), 0);
+  EXPECT_EQ(b.JiSuan(nullptr), 0);
+  EXPECT_EQ(b.ZiDongSheJi(nullptr), 0);
   EXPECT_FALSE(std::filesystem::exists(work.File("hz_HZ.RTF")));
   EXPECT_FALSE(std::filesystem::exists(work.File("xhb_XHB.RTF")));
   ClearMessageLog();
