@@ -619,7 +619,9 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     DesignKey(*this, m_pFile, *m, m_bOK_HuaYi, N, M, m_fQiangDi_B, m_fEx, SX, Fe);
   }
   const int k = m_nCurGK;
-  m_fKc_GK[k] = Kc, m_fHuaYi_FC_GK[k] = EqR - EqT, m_fT_GK[k] = T, m_fR_GK[k] = R;
+  m_nHuaYiTuSun_Zh[k] = m_bOK_HuaYi && m_bTuSunQiangDu_OK ? 1 : 0;
+  m_fHuaYiS = T, m_fHuaYiR = R, m_fHuaYiEqS = EqT, m_fHuaYiEqR = EqR;
+  m_fKc_Zh[k] = Kc, m_fHuaYiEq_Zh[k] = EqR - EqT, m_fHuaYiS_Zh[k] = T, m_fHuaYiR_Zh[k] = R;
   if (IsOut_WDFangCheng(m)) {
     Line(m_pFile, "    滑动稳定方程验算：");
     const bool fc = EqR - EqT > 0.00001f;
@@ -630,9 +632,9 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   }
   // An inclined base may also let the wall slide with the soil under it on the level through the heel.
   // The soil-layer check's sliding force, resistance and factor of the case.
-  float& T2 = m_fHuaYi_DiJiTu_JiSuan[0];
-  float& R2 = m_fHuaYi_DiJiTu_JiSuan[1];
-  m_bOK_HuaYi_DiJiTu = 1, T2 = R2 = m_fHuaYi_DiJiTu_JiSuan[2] = 0, m_fKc2_GK[k] = 0;
+  float& T2 = m_fHuaYiS2;
+  float& R2 = m_fHuaYiR2;
+  m_bOK_HuaYi_DiJiTu = 1, T2 = R2 = m_fKc2 = 0, m_fKc2_Zh[k] = 0;
   // A key in the base (one that acts, or one still to be designed) ties the wall to the soil
   // below it: the wedge under the base has no plane of its own to slide on.
   const bool keyInBase = m->m_bTuSun && (keyDesign || keyActs);
@@ -652,8 +654,8 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
                 m_bOK_HuaYi_DiJiTu ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
                           : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
                 Kc2, m_fKc);
-    m_fKc2_GK[k] = m_fHuaYi_DiJiTu_JiSuan[2] = Kc2;
-    m_fT2_GK[k] = T2, m_fR2_GK[k] = R2;
+    m_fKc2_Zh[k] = m_fKc2 = Kc2;
+    m_fHuaYiS2_Zh[k] = T2, m_fHuaYiR2_Zh[k] = R2;
   }
   return m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu;
 }
@@ -686,7 +688,8 @@ int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
   m_bOK_QingFu = K0 > m_fK0;
   CheckLine(m_pFile, m_bOK_QingFu, m_bOK_QingFu ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n",
             K0, m_fK0);
-  m_fK0_GK[m_nCurGK] = K0, m_fQingFu_FC_GK[m_nCurGK] = EqS - EqO, m_fM0_GK[m_nCurGK] = M0, m_fMy_GK[m_nCurGK] = My;
+  m_fM0 = M0, m_fMy = My, m_fQingFuEqO = EqO, m_fQingFuEqS = EqS;
+  m_fK0_Zh[m_nCurGK] = K0, m_fQingFuEq_Zh[m_nCurGK] = EqS - EqO, m_fM0_Zh[m_nCurGK] = M0, m_fMy_Zh[m_nCurGK] = My;
   if (IsOut_WDFangCheng(m)) {
     Line(m_pFile, "    倾覆稳定方程验算：");
     const bool fc = EqS - EqO > 0.00001f;
@@ -734,6 +737,7 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
   if (const float lo = std::min(sT, sH), hi = std::max(sT, sH); lo > 1.0e-5f)
     Line(m_pFile, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi, lo, hi / lo);
+  m_fDiJiM = M, m_fDiJiN = N, m_fDiJiB = B, m_fDiJiE = e, m_fDiJiZn = Zn, m_fSigmaToe = sT, m_fSigmaHeel = sH;
   const int k = m_nCurGK;
   m_fB_JiDi = B, m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
   m_fYingLi_PingJun[k] = N / B, m_fYingLi_Max[k] = std::max(sT, sH);
@@ -1122,12 +1126,12 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst_HuaYi(FILE* fp) {
   CDTQ_XuanBi* m = m_pXuanBi;
   if (!m) return 1;
   const int n = m_nGK;
-  const int e = Least(n, 1.0e8f, [&](int i) { return m_fKc_GK[i] - m_fKc_Req[i]; });
-  const int b = Least(n, 100000, [&](int i) { return m_fHuaYi_FC_GK[i]; });
-  const int c = Least(n, 1.0e8f, [&](int i) { return m_fKc2_GK[i] - m_fKc_Req[i]; });
+  const int e = Least(n, 1.0e8f, [&](int i) { return m_fKc_Zh[i] - m_fKc_Req[i]; });
+  const int b = Least(n, 100000, [&](int i) { return m_fHuaYiEq_Zh[i]; });
+  const int c = Least(n, 1.0e8f, [&](int i) { return m_fKc2_Zh[i] - m_fKc_Req[i]; });
   Line(fp, "(一) 滑移验算\n");
   Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", e + 1, m_strGK[e].GetString());
-  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR_GK[e], m_fT_GK[e]);
+  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fHuaYiR_Zh[e], m_fHuaYiS_Zh[e]);
   // The factor shown is the requirement plus the least margin, the figure the choice was made on.
   // A wall pushed toward its fill has no sliding factor to show.
   auto sliding = [&](float margin, float req, float T, const char* pass, const char* fail) {
@@ -1136,18 +1140,18 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst_HuaYi(FILE* fp) {
     else if (T >= 0) CheckLine(fp, true, pass, K, req);
     else CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
   };
-  sliding(m_fKc_GK[e] - m_fKc_Req[e], m_fKc_Req[e], m_fT_GK[e], "    滑移验算满足: Kc =  %.3f > %.3f\n",
+  sliding(m_fKc_Zh[e] - m_fKc_Req[e], m_fKc_Req[e], m_fHuaYiS_Zh[e], "    滑移验算满足: Kc =  %.3f > %.3f\n",
           "    滑移验算不满足: Kc = %.3f <= %.3f\n");
   if (IsOut_WDFangCheng(m)) {
-    const float E = m_fHuaYi_FC_GK[b];
+    const float E = m_fHuaYiEq_Zh[b];
     Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", b + 1, m_strGK[b].GetString());
     CheckLine(fp, E > 0.00001f,
               E > 0.00001f ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n", E);
   }
   if (!m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
     Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c + 1, m_strGK[c].GetString());
-    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fR2_GK[c], m_fT2_GK[c]);
-    sliding(m_fKc2_GK[c] - m_fKc_Req[c], m_fKc_Req[c], m_fT2_GK[c], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
+    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fHuaYiR2_Zh[c], m_fHuaYiS2_Zh[c]);
+    sliding(m_fKc2_Zh[c] - m_fKc_Req[c], m_fKc_Req[c], m_fHuaYiS2_Zh[c], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
             "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
   }
   return 1;
@@ -1157,16 +1161,16 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst_QingFu(FILE* fp) {
   CDTQ_XuanBi* m = m_pXuanBi;
   if (!m) return 1;
   const int n = m_nGK;
-  const int b = Least(n, 100000, [&](int i) { return m_fK0_GK[i] - m_fK0_Req[i]; });
-  const int c = Least(n, 100000, [&](int i) { return m_fQingFu_FC_GK[i]; });
+  const int b = Least(n, 100000, [&](int i) { return m_fK0_Zh[i] - m_fK0_Req[i]; });
+  const int c = Least(n, 100000, [&](int i) { return m_fQingFuEq_Zh[i]; });
   Line(fp, "(二) 倾覆验算\n");
   Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", b + 1, m_strGK[b].GetString());
-  Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMy_GK[b], m_fM0_GK[b]);
-  const float K0 = m_fK0_Req[b] + (m_fK0_GK[b] - m_fK0_Req[b]);
+  Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMy_Zh[b], m_fM0_Zh[b]);
+  const float K0 = m_fK0_Req[b] + (m_fK0_Zh[b] - m_fK0_Req[b]);
   const bool q = K0 > m_fK0_Req[b];
   CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0, m_fK0_Req[b]);
   if (IsOut_WDFangCheng(m)) {
-    const float E = m_fQingFu_FC_GK[c];
+    const float E = m_fQingFuEq_Zh[c];
     Line(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", c + 1, m_strGK[c].GetString());
     CheckLine(fp, E > 0.00001f,
               E > 0.00001f ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",

@@ -53,9 +53,9 @@ TEST(CantileverWall, RankineDefaultWallMatchesStatics) {
   EXPECT_NEAR(j.m_fWSoilToe, 18 * (1.1 + 1.0) / 2 * 1.5, 1e-3);
   EXPECT_NEAR(j.m_fZSoilToe, 1.5 * (1.1 + 2 * 1.0) / (3 * (1.1 + 1.0)), 1e-3);
   const double W = j.m_fQiangShen_W, Ws = j.m_fWSoil_GK[0], Wt = j.m_fWSoilToe, N = W + Ws + Wt;
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / Ex, 0.002);
+  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * N / Ex, 0.002);
   const double x6 = -2.3, My = W * (0.5975 - x6) + Ws * (2.8177 - x6) + Wt * j.m_fZSoilToe, Mo = Ex * H / 3;
-  EXPECT_NEAR(j.m_fK0_GK[0], My / Mo, 0.005);
+  EXPECT_NEAR(j.m_fK0_Zh[0], My / Mo, 0.005);
   const double B = 6.8, e = B / 2 - (My - Mo) / N;
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.002);
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], N / B * (1 + 6 * e / B), 0.1);
@@ -113,7 +113,7 @@ TEST(CantileverWall, CoulombOnTheImaginaryBack) {
   // Ey acts on that plane at the height of the thrust: its lever about the toe.
   EXPECT_NEAR(j.m_fZx, 6.8 - 4.1 / 8.5 * j.m_fZy_GK[0], 1e-3);
   const double N = j.m_fQiangShen_W + j.m_fWSoil_GK[0] + j.m_fWSoilToe + j.m_fEy_GK[0];
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / j.m_fEx_GK[0], 0.002);
+  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * N / j.m_fEx_GK[0], 0.002);
 }
 
 // A run that ends settles the wall as it was calculated: no automatic design and no foundation
@@ -268,7 +268,7 @@ TEST(CantileverWall, BookHoldsEveryCheckOfEveryCase) {
   for (const char* f : {"xb1_XB_TYL1.DXF", "xb1_XB_TYL2.DXF"}) EXPECT_TRUE(std::ifstream(work.File(f)).good()) << f;
   // Only the seismic case carries the wall's inertia force.
   EXPECT_NE(book.find("全墙地震力="), std::string::npos);
-  EXPECT_GT(j.m_fKc_GK[0], j.m_fKc_GK[1]);
+  EXPECT_GT(j.m_fKc_Zh[0], j.m_fKc_Zh[1]);
 }
 
 // A key 4 m behind the toe end: friction over the base behind its front and the passive
@@ -287,7 +287,7 @@ TEST(CantileverWall, ShearKeyAddsItsPassiveResistance) {
   const double e = B / 2 - M / N, st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B);
   const double sk = st + (sh - st) * 4.0 / B, sp = (st + sk) / 2 * 3;
   const double R = (sh + sk) / 2 * (B - 4.0) * 0.5 + 0.5 * sp;
-  EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.01);
+  EXPECT_NEAR(j.m_fKc_Zh[0], R / Ex, 0.01);
   EXPECT_TRUE(j.m_bOK_HuaYi);
 }
 
@@ -348,7 +348,7 @@ TEST(CantileverWall, SubmergedWallTakesItsWater) {
   const double Ka = 1.0 / 3, Ex = Ka * (0.5 * 18 * 2.5 * 2.5 + 18 * 2.5 * 6 + 0.5 * 8 * 36);
   EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.01 * Ex);
   const double N = j.m_fQiangShen_W + j.m_fWSoil + j.m_fWSoilToe - (f[kPy] + b[kPy] + u[kPy]);
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / (Ex - b[kPx] - f[kPx]), 0.01);
+  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * N / (Ex - b[kPx] - f[kPx]), 0.01);
 }
 
 // Under highway the combination's own factors (earth pressure 1.4, importance 1.1) design
@@ -391,9 +391,9 @@ TEST(CantileverWall, AddedForcesOnTheStemAndTheWholeWall) {
   ASSERT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
   // About the toe (−2.3, −8.5): the push 7.5 m above it overturns, the load 2.5 m behind it holds.
   const double N0 = plain.m_fQiangShen_W + plain.m_fWSoil_GK[0] + plain.m_fWSoilToe, Ex = plain.m_fEx_GK[0];
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (N0 + 40) / (Ex + 30), 0.002);
-  const double My = plain.m_fMy_GK[0] + 40 * 2.5, Mo = plain.m_fM0_GK[0] + 30 * 7.5;
-  EXPECT_NEAR(j.m_fK0_GK[0], My / Mo, 0.005);
+  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * (N0 + 40) / (Ex + 30), 0.002);
+  const double My = plain.m_fMy_Zh[0] + 40 * 2.5, Mo = plain.m_fM0_Zh[0] + 30 * 7.5;
+  EXPECT_NEAR(j.m_fK0_Zh[0], My / Mo, 0.005);
   EXPECT_NEAR(j.m_fPianXinJu[0], 6.8 / 2 - (My - Mo) / (N0 + 40), 0.002);
   // The stem's middle lies at 0.2 + 0.05z: the load stands 0.05z in front of it.
   for (int i = 0; i < 3; ++i) {
@@ -422,7 +422,7 @@ TEST(CantileverWall, KeyOnAnInclinedBaseActsOnlyWhereThePressureReachesIt) {
     j.m_strBook = "";
     wall_test::Calculate(j, &w);
     EXPECT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
-    return j.m_fKc_GK[0];
+    return j.m_fKc_Zh[0];
   };
   const float none = run(wall(0, false)), shortOf = run(wall(6.5f, true)), reached = run(wall(1.0f, true));
   EXPECT_GT(none, 0);
@@ -464,11 +464,11 @@ TEST(CantileverWall, SoilPlaneUnderAnInclinedBaseOnlyWithoutAKeyInIt) {
     ASSERT_EQ(j.m_nGK, 1) << c.name;
     EXPECT_EQ(book.find("地基土层水平向") != std::string::npos, c.plane) << c.name;
     if (c.plane) {
-      EXPECT_GT(j.m_fKc2_GK[0], 0) << c.name;
-      EXPECT_LT(j.m_fKc2_GK[0], 1.3f) << c.name;
+      EXPECT_GT(j.m_fKc2_Zh[0], 0) << c.name;
+      EXPECT_LT(j.m_fKc2_Zh[0], 1.3f) << c.name;
       EXPECT_EQ(j.m_bOK_HuaYi_DiJiTu, 0) << c.name;
     } else {
-      EXPECT_EQ(j.m_fKc2_GK[0], 0) << c.name;
+      EXPECT_EQ(j.m_fKc2_Zh[0], 0) << c.name;
       EXPECT_EQ(j.m_bOK_HuaYi_DiJiTu, 1) << c.name;
     }
   }
@@ -500,7 +500,7 @@ TEST(CantileverWall, KeyThatActsTakesItsShareInTheSlidingEquation) {
   ASSERT_EQ(std::sscanf(book.c_str() + pp, "    凸榫前沿被动土压应力=%f", &sp), 1);
   ASSERT_GT(sh, 0);  // the pressure reaches the heel
   const double B = 6.8, f = 0.5, eq = (sh + sk) * 0.55 * (B - 1.0) * f + 0.3 * 0.5 * sp - j.m_fFX_TuYaLi * j.m_fEx;
-  EXPECT_NEAR(j.m_fHuaYi_FC_GK[0], eq, 0.005 * std::fabs(eq) + 0.01);
+  EXPECT_NEAR(j.m_fHuaYiEq_Zh[0], eq, 0.005 * std::fabs(eq) + 0.01);
 }
 
 // Under an inclined base with a key the water under the base lifts the wall and does not push it
@@ -517,7 +517,7 @@ TEST(CantileverWall, KeyUnderAnInclinedBaseLeavesTheUpliftOutOfTheSlidingForce) 
     j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     ASSERT_GT(std::fabs(j.m_ShuiDi[kPx]), 1.0f) << design;  // the inclined base's uplift has a push
-    EXPECT_NEAR(j.m_fT_GK[0], j.m_fEx - j.m_ShuiMian[kPx] - j.m_ShuiBei[kPx], 0.01) << design;
+    EXPECT_NEAR(j.m_fHuaYiS_Zh[0], j.m_fEx - j.m_ShuiMian[kPx] - j.m_ShuiBei[kPx], 0.01) << design;
   }
 }
 
@@ -656,7 +656,7 @@ TEST(CantileverWall, KeyDesignedForABaseThatSlidesHoldsWhenGiven) {
   j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
-  EXPECT_LT(j.m_fKc_GK[0], 1.3f);
+  EXPECT_LT(j.m_fKc_Zh[0], 1.3f);
   const CTuSunDesign& d = j.m_TuSun[0];
   ASSERT_GE(d.m_nState, 2);
   CDTQ_XuanBi keyed = w;
@@ -664,7 +664,7 @@ TEST(CantileverWall, KeyDesignedForABaseThatSlidesHoldsWhenGiven) {
   CDTQ_JiSuan_XuanBi k;
   k.m_strBook = "";
   wall_test::Calculate(k, &keyed);
-  EXPECT_GT(k.m_fKc_GK[0], 1.3f);
+  EXPECT_GT(k.m_fKc_Zh[0], 1.3f);
   EXPECT_TRUE(k.m_bOK_HuaYi);
 }
 
@@ -822,7 +822,7 @@ TEST(CantileverWall, SummaryHasTheEquationsAndTheFoundationSoilsSliding) {
     EXPECT_EQ(part.find("地基土层水平向: 滑移验算") < turn, c.soil) << part;
     if (c.soil) {
       char expect[120];
-      std::snprintf(expect, sizeof expect, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fR2_GK[0], j.m_fT2_GK[0]);
+      std::snprintf(expect, sizeof expect, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fHuaYiR2_Zh[0], j.m_fHuaYiS2_Zh[0]);
       EXPECT_NE(part.find(expect), std::string::npos) << expect << part;
     }
   }
@@ -1034,8 +1034,8 @@ TEST(CantileverWall, NegativeSlidingForceHasTheNoteAlone) {
   CDTQ_JiSuan_XuanBi j;
   const std::string book = CantileverBook(work, w, j);
   ASSERT_NE(book.find("(一) 滑动稳定性验算"), std::string::npos) << book;
-  ASSERT_LT(j.m_fT_GK[0], 0);
-  ASSERT_LT(j.m_fT2_GK[0], 0);
+  ASSERT_LT(j.m_fHuaYiS_Zh[0], 0);
+  ASSERT_LT(j.m_fHuaYiS2_Zh[0], 0);
   size_t n = 0;
   for (size_t at = book.find("滑移力为负值，不计算抗滑移稳定安全系数！"); at != std::string::npos;
        at = book.find("滑移力为负值，不计算抗滑移稳定安全系数！", at + 1))
@@ -1043,7 +1043,7 @@ TEST(CantileverWall, NegativeSlidingForceHasTheNoteAlone) {
   EXPECT_GE(n, 2u);
   EXPECT_EQ(book.find("Kc =  100000000.000"), std::string::npos);
   EXPECT_EQ(book.find("Kc2 =  100000000.000"), std::string::npos);
-  EXPECT_EQ(j.m_fKc_GK[0], 1e8f);
+  EXPECT_EQ(j.m_fKc_Zh[0], 1e8f);
 }
 
 // A fill that meets the back 2 m below the top: the soil over the heel is closed by the line
@@ -1187,8 +1187,8 @@ TEST(CantileverWall, SummaryNamesTheFirstCaseOfTheLeastMargin) {
     j.m_pXuanBi = &w;
     j.m_nGK = 2, j.m_strGK[0] = "A", j.m_strGK[1] = "B";
     for (int i = 0; i < 2; ++i) {
-      j.m_fKc_GK[i] = c.kc[i], j.m_fKc_Req[i] = 1.3f, j.m_fT_GK[i] = 10, j.m_fR_GK[i] = 10 * c.kc[i];
-      j.m_fK0_GK[i] = c.k0[i], j.m_fK0_Req[i] = 1.5f;
+      j.m_fKc_Zh[i] = c.kc[i], j.m_fKc_Req[i] = 1.3f, j.m_fHuaYiS_Zh[i] = 10, j.m_fHuaYiR_Zh[i] = 10 * c.kc[i];
+      j.m_fK0_Zh[i] = c.k0[i], j.m_fK0_Req[i] = 1.5f;
     }
     const std::string s = Written([&](FILE* fp) { EXPECT_EQ(j.Out_Result_Worst_HuaYi(fp), 1); });
     const std::string q = Written([&](FILE* fp) { EXPECT_EQ(j.Out_Result_Worst_QingFu(fp), 1); });
@@ -1419,4 +1419,68 @@ TEST(CantileverWall, StemSectionsLeaveTheirSeismicForceInTheCalculation) {
   ASSERT_EQ(j.LiXi_JiSuan(&own, nullptr), 1);
   EXPECT_GT(j.m_fWSoil, 0);
   EXPECT_GT(j.m_fDiZhen_Px, stem);
+}
+
+// After a run the checks hold the last case's forces as well as its table entries: on the default
+// wall the sliding force is the Rankine thrust and the overturning moment its moment about the toe
+// level; a base check run again leaves its own pressures over the slabs' ones.
+TEST(CantileverWall, ChecksKeepTheLastCasesForces) {
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  const double H = 8.5, Ex = 0.5 * 18 * H * H / 3, B = 6.8;
+  EXPECT_NEAR(j.m_fHuaYiS, Ex, 0.005 * Ex);
+  EXPECT_FLOAT_EQ(j.m_fHuaYiS, j.m_fHuaYiS_Zh[0]);
+  EXPECT_FLOAT_EQ(j.m_fHuaYiR, j.m_fHuaYiR_Zh[0]);
+  EXPECT_NEAR(j.m_fHuaYiR / j.m_fHuaYiS, j.m_fKc_Zh[0], 1e-4);
+  EXPECT_NEAR(j.m_fHuaYiEqR - j.m_fHuaYiEqS, j.m_fHuaYiEq_Zh[0], 1e-2);
+  EXPECT_GT(j.m_fHuaYiEqS, 0);
+  EXPECT_NEAR(j.m_fM0, Ex * H / 3, 0.005 * Ex * H / 3);
+  EXPECT_FLOAT_EQ(j.m_fMy, j.m_fMy_Zh[0]);
+  EXPECT_NEAR(j.m_fMy / j.m_fM0, j.m_fK0_Zh[0], 1e-4);
+  EXPECT_NEAR(j.m_fQingFuEqS - j.m_fQingFuEqO, j.m_fQingFuEq_Zh[0], 1e-2);
+  // A level base: no plane in the foundation soil.
+  EXPECT_EQ(j.m_fHuaYiS2, 0);
+  EXPECT_EQ(j.m_fKc2, 0);
+  EXPECT_NEAR(j.m_fDiJiB, B, 1e-4);
+  EXPECT_FLOAT_EQ(j.m_fDiJiE, j.m_fPianXinJu[0]);
+  EXPECT_NEAR(j.m_fDiJiZn, B / 2 - j.m_fDiJiE, 1e-4);
+  EXPECT_NEAR(j.m_fDiJiN / j.m_fDiJiB, j.m_fYingLi_PingJun[0], 1e-3);
+  EXPECT_NEAR(j.m_fDiJiM / j.m_fDiJiN, j.m_fDiJiZn, 1e-4);
+
+  CDTQ_XuanBi own = Wall(1);
+  j.m_pXuanBi = &own, j.m_nCurGK = 0, j.m_pFile = nullptr;
+  j.m_fSigmaToe = j.m_fSigmaHeel = -1;
+  j.LiXi_JiSuan(&own, nullptr);
+  j.DiJi_YanSuan(&own);
+  EXPECT_FLOAT_EQ(j.m_fSigmaToe, j.m_fYingLi_QiangZhi[0]);
+  EXPECT_FLOAT_EQ(j.m_fSigmaHeel, j.m_fYingLi_QiangZhong[0]);
+  EXPECT_GT(j.m_fSigmaToe, 0);
+  j.m_pXuanBi = nullptr;
+}
+
+// A case is held with its key only while the wall holds in sliding and the key stands: a key
+// strong enough, one that breaks in bending, and no key at all (no key's strength was checked).
+TEST(CantileverWall, CaseHeldWithItsKeyOnlyWhileTheKeyStands) {
+  const struct {
+    const char* what;
+    int key;
+    float tension, shear;  // the key's allowable stresses (MPa)
+    int held;
+  } cases[] = {
+      {"strong key", 1, 5, 5, 1},
+      {"key that breaks", 1, 0.001f, 5, 0},
+      {"no key", 0, 5, 5, 0},
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_bTuSun = c.key, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 4.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = c.tension, w.m_fTuSun_JianYingLi = c.shear;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << c.what;
+    EXPECT_EQ(j.m_nHuaYiTuSun_Zh[0], c.held) << c.what;
+  }
 }

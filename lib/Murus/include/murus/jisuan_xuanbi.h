@@ -91,19 +91,31 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   // Set when a case's earth pressure could not be found: the run cannot end with results.
   int m_bCaseFailed = 0;
   int m_nQiangZhi = 1, m_nQiangZhong = 1;
-  float m_fSigmaToe = 0, m_fSigmaHeel = 0;  // the last slab pressures at the toe and heel ends (kPa)
+  float m_fSigmaToe = 0, m_fSigmaHeel = 0;  // the last base or slab pressures at the toe and heel ends (kPa)
 
   // Per case.
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
   int m_bOK_GK[kMaxGK] = {};
-  float m_fKc_GK[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
+  float m_fKc_Zh[kMaxGK] = {}, m_fKc2_Zh[kMaxGK] = {}, m_fK0_Zh[kMaxGK] = {};
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
   float m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {}, m_fWSoil_GK[kMaxGK] = {};
-  float m_fHuaYi_FC_GK[kMaxGK] = {}, m_fQingFu_FC_GK[kMaxGK] = {};
-  float m_fT_GK[kMaxGK] = {}, m_fR_GK[kMaxGK] = {}, m_fM0_GK[kMaxGK] = {}, m_fMy_GK[kMaxGK] = {};
-  float m_fT2_GK[kMaxGK] = {}, m_fR2_GK[kMaxGK] = {};  // along the level plane in the foundation soil
+  float m_fHuaYiEq_Zh[kMaxGK] = {}, m_fQingFuEq_Zh[kMaxGK] = {};
+  float m_fHuaYiS_Zh[kMaxGK] = {}, m_fHuaYiR_Zh[kMaxGK] = {}, m_fM0_Zh[kMaxGK] = {}, m_fMy_Zh[kMaxGK] = {};
+  float m_fHuaYiS2_Zh[kMaxGK] = {}, m_fHuaYiR2_Zh[kMaxGK] = {};  // along the level plane in the foundation soil
+  // The case held in sliding with the key that holds it unbroken.
+  int m_nHuaYiTuSun_Zh[kMaxGK] = {};
+
+  // The last case's checks: the sliding force and resistance with the two sides of the sliding
+  // equation, those along the level plane in the foundation soil, the overturning and restoring
+  // moments with the two sides of the overturning equation, and the base's moment about the toe
+  // point, vertical force, width, eccentricity and resultant's distance from the toe point. The
+  // required factors keep the base's names, so the factors found are only in the tables.
+  float m_fHuaYiS = 0, m_fHuaYiR = 0, m_fHuaYiEqS = 0, m_fHuaYiEqR = 0;
+  float m_fHuaYiS2 = 0, m_fHuaYiR2 = 0, m_fKc2 = 0;
+  float m_fM0 = 0, m_fMy = 0, m_fQingFuEqO = 0, m_fQingFuEqS = 0;
+  float m_fDiJiM = 0, m_fDiJiN = 0, m_fDiJiB = 0, m_fDiJiE = 0, m_fDiJiZn = 0;
 
   // Stem sections by case and slot: design moment and shear, service moment, bars, stirrups, crack width.
   int m_nSec = 0;
