@@ -654,7 +654,7 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan(CDTQ_XuanBi*) {
   m_bOK_HuaYi = Kc > m_fKc;
   CheckLine(m_pFile, m_bOK_HuaYi, m_bOK_HuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
             m_fKc);
-  m_fKc_GK[k] = Kc, m_fT_GK[k] = S, m_fR_GK[k] = R, m_fKc2_GK[k] = 0, m_fHuaYi_FC_GK[k] = 0;
+  m_fKc_Zh[k] = Kc, m_fHuaYiS_Zh[k] = S, m_fHuaYiR_Zh[k] = R, m_fKc2_Zh[k] = 0, m_fHuaYiEq_Zh[k] = 0;
   m_bOK_HuaYi_DiJiTu = 1;
   return m_bOK_HuaYi;
 }
@@ -675,7 +675,7 @@ int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan(CDTQ_XuanBi*) {
   m_bOK_QingFu = K0 > m_fK0;
   CheckLine(m_pFile, m_bOK_QingFu, m_bOK_QingFu ? "    倾覆验算满足: K`0~ = %.3f > %.3f\n" : "    倾覆验算不满足: K`0~ = %.3f <= %.3f\n",
             K0, m_fK0);
-  m_fK0_GK[k] = K0, m_fM0_GK[k] = M0, m_fMy_GK[k] = My, m_fQingFu_FC_GK[k] = 0;
+  m_fK0_Zh[k] = K0, m_fM0_Zh[k] = M0, m_fMy_Zh[k] = My, m_fQingFuEq_Zh[k] = 0;
   return m_bOK_QingFu;
 }
 
@@ -755,7 +755,7 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", Zn);
   if (!(N > 0)) {
     CheckLine(m_pFile, false, "    基底无压应力，无法计算齿槽的抗滑力!\n");
-    m_fKc_GK[k] = 0, m_fT_GK[k] = S, m_fR_GK[k] = 0, m_bOK_HuaYi = 0;
+    m_fKc_Zh[k] = 0, m_fHuaYiS_Zh[k] = S, m_fHuaYiR_Zh[k] = 0, m_bOK_HuaYi = 0;
     return 0;
   }
   // The pressure under the base, the soil taking no tension, and the loaded length behind the
@@ -784,7 +784,7 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   m_bOK_HuaYi = Kc > m_fKc;
   CheckLine(m_pFile, m_bOK_HuaYi, m_bOK_HuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
             m_fKc);
-  m_fKc_GK[k] = Kc, m_fT_GK[k] = S, m_fR_GK[k] = R;
+  m_fKc_Zh[k] = Kc, m_fHuaYiS_Zh[k] = S, m_fHuaYiR_Zh[k] = R;
   m_bOK_HuaYi_DiJiTu = 1;
   return m_bOK_HuaYi;
 }

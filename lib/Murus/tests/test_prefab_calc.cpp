@@ -87,8 +87,8 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   EXPECT_NEAR(j.m_fQiangShen_W, s.G, 0.01);
   EXPECT_NEAR(j.m_fWSoil, s.Ws, 0.05);
   EXPECT_NEAR(j.m_fXSoil, s.xs, 0.001);
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * s.N() / s.Ex, 0.01);
-  EXPECT_NEAR(j.m_fK0_GK[0], s.My() / s.M0(), 0.01);
+  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * s.N() / s.Ex, 0.01);
+  EXPECT_NEAR(j.m_fK0_Zh[0], s.My() / s.M0(), 0.01);
   const double M = s.My() - s.M0(), e = s.B / 2 - M / s.N();
   ASSERT_LT(std::fabs(e), s.B / 6);
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.005);
@@ -96,7 +96,7 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], s.N() / s.B * (1 - 6 * e / s.B), 0.5);
   // The default stability table asks 1.3 and 1.5, strictly exceeded.
   EXPECT_FLOAT_EQ(j.m_fKc_Req[0], 1.3f);
-  EXPECT_EQ(j.m_bOK_ZH[0], j.m_fKc_GK[0] > 1.3f && j.m_fK0_GK[0] > 1.5f && j.m_bOK_DiJi && j.m_bOK_JieMian && j.m_nQianRu);
+  EXPECT_EQ(j.m_bOK_ZH[0], j.m_fKc_Zh[0] > 1.3f && j.m_fK0_Zh[0] > 1.5f && j.m_bOK_DiJi && j.m_bOK_JieMian && j.m_nQianRu);
 }
 
 TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
@@ -113,8 +113,8 @@ TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
   Statics s(Ex, 0, 2, 3.4);
   s.Ws = 180, s.xs = 1.4;
   EXPECT_TRUE(j.m_strError.IsEmpty()) << j.m_strError.GetString();
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * s.N() / Ex, 0.01);
-  EXPECT_NEAR(j.m_fK0_GK[0], s.My() / s.M0(), 0.01);
+  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * s.N() / Ex, 0.01);
+  EXPECT_NEAR(j.m_fK0_Zh[0], s.My() / s.M0(), 0.01);
 }
 
 // Under Rankine the book gives the design thrust after the characteristic one: here the earth
@@ -205,10 +205,10 @@ TEST(PrefabWall, InclinedBaseTakesTheForcesAlongAndAcrossIt) {
   EXPECT_NEAR(j.m_fQiangShen_W, G, 0.01);
   EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
   const double R = 0.5 * (V * std::cos(a) + Ex * std::sin(a)), S = Ex * std::cos(a) - V * std::sin(a);
-  EXPECT_NEAR(j.m_fKc_GK[0], R / S, 0.005 * R / S);
+  EXPECT_NEAR(j.m_fKc_Zh[0], R / S, 0.005 * R / S);
   EXPECT_TRUE(j.m_bOK_HuaYi_DiJiTu);  // no plane through the soil below the base is asked of a precast wall
   const double Mo = (2 - D) * Ex, Mr = (xg + 1) * G + 2.4 * 180;
-  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.005 * Mr / Mo);
+  EXPECT_NEAR(j.m_fK0_Zh[0], Mr / Mo, 0.005 * Mr / Mo);
   EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - (Mr - Mo) / V, 0.005);
 }
 
@@ -231,9 +231,9 @@ TEST(PrefabWall, KeyedBaseHoldsByThePassivePressureInFrontOfTheKey) {
   ASSERT_LT(std::fabs(e), B / 6);
   const double s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B), sk = s1 + l * (s2 - s1) / B;
   const double R = (s1 + sk) / 2 * 3 * 0.5 + 0.5 * (sk + s2) / 2 * (B - l);
-  EXPECT_NEAR(j.m_fR_GK[0], R, 0.005 * R);
-  EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.005 * R / Ex);
-  EXPECT_NEAR(j.m_fK0_GK[0], Mr / (Ex * Zy), 0.005 * Mr / (Ex * Zy));
+  EXPECT_NEAR(j.m_fHuaYiR_Zh[0], R, 0.005 * R);
+  EXPECT_NEAR(j.m_fKc_Zh[0], R / Ex, 0.005 * R / Ex);
+  EXPECT_NEAR(j.m_fK0_Zh[0], Mr / (Ex * Zy), 0.005 * Mr / (Ex * Zy));
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.005);
   // The book gives the levers the key's moment is made of, and the counterfort's pressures
   // each with its unit.
@@ -261,10 +261,10 @@ TEST(PrefabWall, ImpactOnTheParapetPushesInTheTrafficCombinationOnly) {
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
   // The same thrust in both: the impact adds its force and its moment about the toe 6 m down.
-  EXPECT_NEAR(j.m_fT_GK[1], j.m_fT_GK[0] + 25, 0.01);
-  EXPECT_NEAR(j.m_fR_GK[1], j.m_fR_GK[0], 0.01);
-  EXPECT_NEAR(j.m_fM0_GK[1], j.m_fM0_GK[0] + 10 * 6.4 + 15 * 6.7, 0.05);
-  EXPECT_NEAR(j.m_fKc_GK[1], j.m_fR_GK[0] / (j.m_fT_GK[0] + 25), 0.001);
+  EXPECT_NEAR(j.m_fHuaYiS_Zh[1], j.m_fHuaYiS_Zh[0] + 25, 0.01);
+  EXPECT_NEAR(j.m_fHuaYiR_Zh[1], j.m_fHuaYiR_Zh[0], 0.01);
+  EXPECT_NEAR(j.m_fM0_Zh[1], j.m_fM0_Zh[0] + 10 * 6.4 + 15 * 6.7, 0.05);
+  EXPECT_NEAR(j.m_fKc_Zh[1], j.m_fHuaYiR_Zh[0] / (j.m_fHuaYiS_Zh[0] + 25), 0.001);
   const Statics s = CoulombStatics();
   const double M = s.My() - s.M0() - (10 * 6.4 + 15 * 6.7);
   EXPECT_NEAR(j.m_fPianXinJu[1], s.B / 2 - M / s.N(), 0.005);
@@ -279,11 +279,11 @@ TEST(PrefabWall, EarthquakeCombinationAddsTheInertiaOfWallAndHeelSoil) {
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
   const float Fh = j.m_fFh_ZH[3], yFh = j.m_fYFh_ZH[3];
   ASSERT_GT(Fh, 0);
-  EXPECT_NEAR(j.m_fT_GK[3], j.m_fT_GK[0] + Fh, 0.01);
+  EXPECT_NEAR(j.m_fHuaYiS_Zh[3], j.m_fHuaYiS_Zh[0] + Fh, 0.01);
   // The inertia acts at the centroid of wall and heel soil together.
   const Statics s = CoulombStatics();
   EXPECT_NEAR(yFh, (s.G * j.m_fQiangShen_Y + s.Ws * j.m_fYSoil) / (s.G + s.Ws), 0.001);
-  EXPECT_NEAR(j.m_fM0_GK[3], j.m_fM0_GK[0] + Fh * (yFh + 6), 0.05);
+  EXPECT_NEAR(j.m_fM0_Zh[3], j.m_fM0_Zh[0] + Fh * (yFh + 6), 0.05);
   EXPECT_FLOAT_EQ(j.m_fKc_Req[3], w.m_Option.m_fValue[4]);
   EXPECT_FLOAT_EQ(j.m_fK0_Req[3], w.m_Option.m_fValue[5]);
   EXPECT_FLOAT_EQ(j.m_fERatio, 0.2f);  // seismic eccentricity choice B/5
@@ -715,8 +715,8 @@ TEST(PrefabWall, AddedForcesInTheFileDoNotActOnAPrecastWall) {
     EXPECT_EQ(loaded, plain) << c.what;
     for (int k : {0, 1, 3}) {
       EXPECT_TRUE(b->m_bRan[k]) << c.what << " " << k;
-      EXPECT_FLOAT_EQ(b->m_fKc_GK[k], a->m_fKc_GK[k]) << c.what << " " << k;
-      EXPECT_FLOAT_EQ(b->m_fK0_GK[k], a->m_fK0_GK[k]) << c.what << " " << k;
+      EXPECT_FLOAT_EQ(b->m_fKc_Zh[k], a->m_fKc_Zh[k]) << c.what << " " << k;
+      EXPECT_FLOAT_EQ(b->m_fK0_Zh[k], a->m_fK0_Zh[k]) << c.what << " " << k;
       EXPECT_FLOAT_EQ(b->m_fPianXinJu[k], a->m_fPianXinJu[k]) << c.what << " " << k;
       EXPECT_FLOAT_EQ(b->m_fYingLi_QiangZhi[k], a->m_fYingLi_QiangZhi[k]) << c.what << " " << k;
     }
@@ -1048,7 +1048,7 @@ TEST(PrefabWall, CounterfortTwinDiffersByItsRibUnderRankine) {
     EXPECT_NEAR(jb.m_fEx_GK[0], ja.m_fEx_GK[0], 1e-3);
     if (method == 0) {
       EXPECT_NEAR(jb.m_fQiangShen_W, ja.m_fQiangShen_W, 1e-3);
-      EXPECT_NEAR(jb.m_fKc_GK[0], ja.m_fKc_GK[0], 1e-5);
+      EXPECT_NEAR(jb.m_fKc_Zh[0], ja.m_fKc_Zh[0], 1e-5);
       continue;
     }
     float Wr, xr, yr, Ar;
@@ -1057,7 +1057,7 @@ TEST(PrefabWall, CounterfortTwinDiffersByItsRibUnderRankine) {
     EXPECT_NEAR(jb.m_fQiangShen_W, ja.m_fQiangShen_W + Wr, 1e-3);
     EXPECT_NEAR(jb.m_fWSoil, ja.m_fWSoil - 18 * Ar, 1e-3);
     // The rib is concrete where soil was: the vertical load grows by its excess weight.
-    EXPECT_NEAR(jb.m_fR_GK[0] - ja.m_fR_GK[0], 0.5 * (Wr - 18 * Ar), 1e-2);
+    EXPECT_NEAR(jb.m_fHuaYiR_Zh[0] - ja.m_fHuaYiR_Zh[0], 0.5 * (Wr - 18 * Ar), 1e-2);
   }
 }
 
@@ -1810,7 +1810,7 @@ TEST(PrefabWall, ActivePressureIncreaseRaisesTheThrust) {
     wall_test::Calculate(b, &w);
     ASSERT_TRUE(a.m_bRan[0] && b.m_bRan[0]);
     EXPECT_NEAR(b.m_fEx_GK[0], 1.2 * a.m_fEx_GK[0], 1e-3 * a.m_fEx_GK[0]) << method;
-    EXPECT_NEAR(b.m_fT_GK[0], 1.2 * a.m_fT_GK[0], 1e-3 * a.m_fT_GK[0]) << method;
+    EXPECT_NEAR(b.m_fHuaYiS_Zh[0], 1.2 * a.m_fHuaYiS_Zh[0], 1e-3 * a.m_fHuaYiS_Zh[0]) << method;
   }
 }
 
