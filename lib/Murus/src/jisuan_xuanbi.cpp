@@ -148,7 +148,7 @@ void SetUpSection(DTQ_PJ& pj, FILE* fp, const CDTQ_XuanBi& m) {
 // One section through the section design: bending, shear and the crack width. With lines, each
 // force stands in the book before the design it governs (the base slabs' way).
 int DesignSlab(DTQ_PJ& pj, FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear, float h, float Md,
-               float Qd, float Mk, float alfa, float& As, float& Av, float& w, bool lines = false) {
+               float Qd, float Mk, float alfa, float& As, float& Av, float& w, int& jian, bool lines = false) {
   auto tell = [&](int i) {
     if (!lines) return;
     if (i == 0) Line(fp, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
@@ -162,7 +162,7 @@ int DesignSlab(DTQ_PJ& pj, FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar
   const int wan = pj.JiSuan_Wan();
   pj.Set_Data(kind, concrete, shear, 1.0f, h, 0, Qd, m.m_fAs, 1.0f);
   tell(1);
-  const int jian = pj.JiSuan_Jian();
+  jian = pj.JiSuan_Jian();
   pj.Set_Data(kind, concrete, bar, 1.0f, h, Mk, 0, m.m_fAs, 1.0f);
   tell(2);
   const int lie = pj.JiSuan_LieFeng();
@@ -796,11 +796,12 @@ int CDTQ_JiSuan_XuanBi::JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i) {
   Line(m_pFile, "      截面剪力  Q  = %.3f(kN)\n", Qd);
   Line(m_pFile, "      截面弯矩  M  = %.3f(kN-m)\n", Md);
   Line(m_pFile, "      截面弯矩  M(标准值)  = %.3f(kN-m)\n", Mk);
-  m_fM_Sec[k][s] = Md, m_fQ_Sec[k][s] = Qd, m_fMk_Sec[k][s] = Mk;
+  float(&t)[5][kMaxGK][kMaxSec] = m_JieMianTab;
+  t[0][k][s] = Md, t[2][k][s] = Qd, m_fMk_Sec[k][s] = Mk;
   DTQ_PJ pj;
   SetUpSection(pj, m_pFile, *m);
   m_nJieMianOK[s] = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, m->Get_Fai_GangJin(y),
-                               m_fAs_Sec[k][s], m_fAv_Sec[k][s], m_fW_Sec[k][s]);
+                               t[1][k][s], t[4][k][s], t[3][k][s], m_nJieMianJianSec[s]);
   return m_nJieMianOK[s];
 }
 
@@ -851,6 +852,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
   if (!Cal_JiDiYingLi_QiangZhi(m, Mk0, Nk, Bk, st, sh, sr, sy, Lr, Ly, m_pFile)) return 0;
   Line(m_pFile, "设计值: \n");
   if (!Cal_JiDiYingLi_QiangZhi(m, Md0, Nd, Bd, st, sh, sr, sy, Lr, Ly, m_pFile)) return 0;
+  m_nQiangZhiJian[0] = m_nQiangZhiJian[1] = 1;
   const BasePressure pd = MakePressure(Nd, Md0, m_fQiangDi_B), pk = MakePressure(Nk, Mk0, m_fQiangDi_B);
   // The section at distance c from the toe end: the pressure under the toe up to it against the
   // weight of the slab and of the soil on it (the slab from the toe end to DL, the haunch beyond).
@@ -879,9 +881,11 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
     Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", h);
     float Q, Qk;
     const float Md = kf * section(pd, c, fG, fS, Q), Mk = section(pk, c, 1, 1, Qk), Qd = kf * std::fabs(Q);
-    m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
+    const int r = 4 * part;  // the root's rows, then the haunch root's
+    float(&t)[10][kMaxGK] = m_QiangZhiTab;
+    t[r][k] = Md, t[r + 2][k] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
     ok = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan(m->m_fJiDiPoLv),
-                    m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot], true) &&
+                    t[r + 1][k], t[8 + part][k], t[r + 3][k], m_nQiangZhiJian[part], true) &&
          ok;
   }
   m_nQiangZhi = ok;
@@ -915,6 +919,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   if (!Cal_JiDiYingLi_QiangZhong(m, Mk0, Nk, Bk, st, sh, sr, sy, m_pFile)) return 0;
   Line(m_pFile, "设计值: \n");
   if (!Cal_JiDiYingLi_QiangZhong(m, Md0, Nd, Bd, st, sh, sr, sy, m_pFile)) return 0;
+  m_nQiangZhongJian[0] = m_nQiangZhongJian[1] = 1;
   const BasePressure pd = MakePressure(Nd, Md0, B), pk = MakePressure(Nk, Mk0, B);
   // The section at distance c from the heel end (DL1: the slab's root, DL1 + YB2: the stem's back).
   auto section = [&](const BasePressure& p, float c, float g1, float g2, float gE, float& Q) {
@@ -944,9 +949,11 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     // The heel is pressed down by its load: tension on top.
     const float Md = -kf * section(pd, c, fG, fS, m_fFX_TuYaLi, Q), Mk = -section(pk, c, 1, 1, 1, Qk);
     const float Qd = kf * std::fabs(Q);
-    m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
+    const int r = 4 * part;
+    float(&t)[10][kMaxGK] = m_QiangZhongTab;
+    t[r][k] = Md, t[r + 2][k] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
     ok = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan((hr - hhe) / DL1),
-                    m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot], true) &&
+                    t[r + 1][k], t[8 + part][k], t[r + 3][k], m_nQiangZhongJian[part], true) &&
          ok;
   }
   m_nQiangZhong = ok;
@@ -1083,16 +1090,20 @@ struct SectionTables {
   std::function<float(int)> M, As, Q, Av, W;
 };
 
+// Slot 0 toe root, 1 heel root, 2 face-haunch root, 3 back-haunch root.
 SectionTables SlabTables(const CDTQ_JiSuan_XuanBi& j, int slot) {
-  return {[&j, slot](int i) { return j.m_fM_Ban[i][slot]; }, [&j, slot](int i) { return j.m_fAs_Ban[i][slot]; },
-          [&j, slot](int i) { return j.m_fQ_Ban[i][slot]; }, [&j, slot](int i) { return j.m_fAv_Ban[i][slot]; },
-          [&j, slot](int i) { return j.m_fW_Ban[i][slot]; }};
+  const auto& t = slot % 2 ? j.m_QiangZhongTab : j.m_QiangZhiTab;
+  const int r = slot < 2 ? 0 : 4, v = slot < 2 ? 8 : 9;
+  return {[&t, r](int i) { return t[r][i]; }, [&t, r](int i) { return t[r + 1][i]; },
+          [&t, r](int i) { return t[r + 2][i]; }, [&t, v](int i) { return t[v][i]; },
+          [&t, r](int i) { return t[r + 3][i]; }};
 }
 
 SectionTables StemTables(const CDTQ_JiSuan_XuanBi& j, int s) {
-  return {[&j, s](int i) { return j.m_fM_Sec[i][s]; }, [&j, s](int i) { return j.m_fAs_Sec[i][s]; },
-          [&j, s](int i) { return j.m_fQ_Sec[i][s]; }, [&j, s](int i) { return j.m_fAv_Sec[i][s]; },
-          [&j, s](int i) { return j.m_fW_Sec[i][s]; }};
+  const auto& t = j.m_JieMianTab;
+  return {[&t, s](int i) { return t[0][i][s]; }, [&t, s](int i) { return t[1][i][s]; },
+          [&t, s](int i) { return t[2][i][s]; }, [&t, s](int i) { return t[4][i][s]; },
+          [&t, s](int i) { return t[3][i][s]; }};
 }
 
 // The worst case of one section's bars, stirrups and crack width into the book, and the section

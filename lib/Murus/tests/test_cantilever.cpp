@@ -74,8 +74,8 @@ TEST(CantileverWall, StemMomentIsThatOfThePressureDiagram) {
     const double z = j.m_fSecDepth[i];
     EXPECT_NEAR(z, 2.0 * (i + 1), 1e-4);
     EXPECT_NEAR(j.m_fMk_Sec[0][i], z * z * z, 0.002 * z * z * z) << z;
-    EXPECT_NEAR(j.m_fM_Sec[0][i], 1.2 * z * z * z, 0.002 * 1.2 * z * z * z) << z;
-    EXPECT_NEAR(j.m_fQ_Sec[0][i], 1.2 * 3 * z * z, 0.002 * 3.6 * z * z) << z;
+    EXPECT_NEAR(j.m_JieMianTab[0][0][i], 1.2 * z * z * z, 0.002 * 1.2 * z * z * z) << z;
+    EXPECT_NEAR(j.m_JieMianTab[2][0][i], 1.2 * 3 * z * z, 0.002 * 3.6 * z * z) << z;
   }
   // The bars are those the section design gives for the same section and moment.
   float xb, xf;
@@ -85,12 +85,12 @@ TEST(CantileverWall, StemMomentIsThatOfThePressureDiagram) {
   pj.m_fp = nullptr, pj.m_fD = w.m_fLieFengZhiJing, pj.m_fWLimit = -1;
   const int edition = G_guifan;
   G_guifan = 2010;
-  pj.Set_Data(0, w.m_nHNTDengJi, w.m_nZongJin, 1, h, j.m_fM_Sec[0][3], 0, w.m_fAs, 1);
+  pj.Set_Data(0, w.m_nHNTDengJi, w.m_nZongJin, 1, h, j.m_JieMianTab[0][0][3], 0, w.m_fAs, 1);
   pj.m_fAlfa = w.Get_Fai_GangJin(8);
   pj.JiSuan_Wan();
   G_guifan = edition;
-  EXPECT_GT(j.m_fAs_Sec[0][3], 0);
-  EXPECT_NEAR(j.m_fAs_Sec[0][3], std::max(pj.m_fAsWan, pj.m_fAsXie), 0.01 * pj.m_fAsWan);
+  EXPECT_GT(j.m_JieMianTab[1][0][3], 0);
+  EXPECT_NEAR(j.m_JieMianTab[1][0][3], std::max(pj.m_fAsWan, pj.m_fAsXie), 0.01 * pj.m_fAsWan);
   EXPECT_TRUE(j.m_nJieMianOK[3]);
 }
 
@@ -207,8 +207,9 @@ TEST(CantileverWall, SlabRootMomentsFromThePressureUnderThem) {
   EXPECT_NEAR(j.m_fMk_Ban[0][1], -Mheel, 0.002 * std::fabs(Mheel));
   EXPECT_GT(-Mheel, 0);  // the heel is pressed down by the soil on it: tension on top
   for (int s = 0; s < 2; ++s) {
-    EXPECT_GT(j.m_fAs_Ban[0][s], 0);
-    EXPECT_GT(std::fabs(j.m_fM_Ban[0][s]), std::fabs(j.m_fMk_Ban[0][s]));  // design factors above 1
+    const auto& t = s ? j.m_QiangZhongTab : j.m_QiangZhiTab;
+    EXPECT_GT(t[1][0], 0);
+    EXPECT_GT(std::fabs(t[0][0]), std::fabs(j.m_fMk_Ban[0][s]));  // design factors above 1
   }
   EXPECT_TRUE(j.m_nQiangZhi);
   EXPECT_TRUE(j.m_nQiangZhong);
@@ -259,11 +260,11 @@ TEST(CantileverWall, BookHoldsEveryCheckOfEveryCase) {
   EXPECT_EQ(r.m_nPJ_HNT, 30);
   ASSERT_EQ(r.m_nLiQiangNum, 4);
   for (int s = 0; s < 4; ++s) {
-    const float As = std::max(j.m_fAs_Sec[0][s], j.m_fAs_Sec[1][s]);
+    const float As = std::max(j.m_JieMianTab[1][0][s], j.m_JieMianTab[1][1][s]);
     EXPECT_NEAR(r.m_fLiQiang_As1[s] + r.m_fLiQiang_As2[s], As, 0.01f) << s;
   }
   EXPECT_NEAR(r.m_fZhi[1], 0.5f, 1e-4);
-  EXPECT_NEAR(r.m_fZhong[2] + r.m_fZhong[3], std::max(j.m_fAs_Ban[0][1], j.m_fAs_Ban[1][1]), 0.01f);
+  EXPECT_NEAR(r.m_fZhong[2] + r.m_fZhong[3], std::max(j.m_QiangZhongTab[1][0], j.m_QiangZhongTab[1][1]), 0.01f);
   EXPECT_FLOAT_EQ(r.m_fZhong[2], 0);  // the heel's bars lie on its top face
   for (const char* f : {"xb1_XB_TYL1.DXF", "xb1_XB_TYL2.DXF"}) EXPECT_TRUE(std::ifstream(work.File(f)).good()) << f;
   // Only the seismic case carries the wall's inertia force.
@@ -367,9 +368,9 @@ TEST(CantileverWall, HighwayCombinationDesignsTheStemWithItsFactors) {
   EXPECT_EQ(G_guifan, 2004);  // the highway's bars
   G_guifan = edition;
   ASSERT_EQ(j.m_nGK, 1);
-  EXPECT_NEAR(j.m_fM_Sec[0][3], 1.1 * 1.4 * 512, 0.005 * 1.1 * 1.4 * 512);
+  EXPECT_NEAR(j.m_JieMianTab[0][0][3], 1.1 * 1.4 * 512, 0.005 * 1.1 * 1.4 * 512);
   EXPECT_NEAR(j.m_fMk_Sec[0][3], 512, 0.005 * 512);
-  EXPECT_GT(j.m_fAs_Sec[0][3], 0);
+  EXPECT_GT(j.m_JieMianTab[1][0][3], 0);
 }
 
 // A push of 30 kN/m toward the face 1 m below the top of the back and a load of 40 kN/m
@@ -399,8 +400,8 @@ TEST(CantileverWall, AddedForcesOnTheStemAndTheWholeWall) {
   for (int i = 0; i < 3; ++i) {
     const double z = j.m_fSecDepth[i], Madd = 30 * (z - 1) + 40 * 0.05 * z;
     EXPECT_NEAR(j.m_fMk_Sec[0][i], z * z * z + Madd, 0.002 * (z * z * z + Madd)) << z;
-    EXPECT_NEAR(j.m_fM_Sec[0][i], 1.2 * z * z * z + 1.4 * Madd, 0.002 * (1.2 * z * z * z + 1.4 * Madd)) << z;
-    EXPECT_NEAR(j.m_fQ_Sec[0][i], 1.2 * 3 * z * z + 1.4 * 30, 0.002 * (3.6 * z * z + 42)) << z;
+    EXPECT_NEAR(j.m_JieMianTab[0][0][i], 1.2 * z * z * z + 1.4 * Madd, 0.002 * (1.2 * z * z * z + 1.4 * Madd)) << z;
+    EXPECT_NEAR(j.m_JieMianTab[2][0][i], 1.2 * 3 * z * z + 1.4 * 30, 0.002 * (3.6 * z * z + 42)) << z;
   }
 }
 
@@ -710,7 +711,7 @@ TEST(CantileverWall, ElasticSurchargeJoinsTheFillsWedge) {
   EXPECT_NEAR(j.m_fEy_GK[1], j.m_fEy_GK[0] + Pv, 0.005 * j.m_fEy_GK[1]);
   EXPECT_NEAR(j.m_fWSoil_GK[1], j.m_fWSoil_GK[0], 1e-3);
   // The stem's diagram holds the elastic pressure: its resultant down to the stem's foot.
-  EXPECT_GT(j.m_fM_Sec[1][3], j.m_fM_Sec[0][3]);
+  EXPECT_GT(j.m_JieMianTab[0][1][3], j.m_JieMianTab[0][0][3]);
   EXPECT_GE(e[2].m_nNum, 2);
 }
 
@@ -1275,11 +1276,11 @@ TEST(CantileverWall, WorstSectionsFillTheBarRecord) {
   CDTQ_JiSuan_XuanBi j;
   j.m_pXuanBi = &w;
   j.m_nGK = 2, j.m_strGK[0] = "A", j.m_strGK[1] = "B";
-  j.m_fAs_Ban[0][0] = 500, j.m_fM_Ban[0][0] = 40, j.m_fAs_Ban[1][0] = 700, j.m_fM_Ban[1][0] = -30;
-  j.m_fAs_Ban[0][1] = 800, j.m_fM_Ban[0][1] = 60, j.m_fAs_Ban[1][1] = 800, j.m_fM_Ban[1][1] = -60;
+  j.m_QiangZhiTab[1][0] = 500, j.m_QiangZhiTab[0][0] = 40, j.m_QiangZhiTab[1][1] = 700, j.m_QiangZhiTab[0][1] = -30;
+  j.m_QiangZhongTab[1][0] = 800, j.m_QiangZhongTab[0][0] = 60, j.m_QiangZhongTab[1][1] = 800, j.m_QiangZhongTab[0][1] = -60;
   float depth[15];
   const int n = w.GetSection(depth);
-  for (int s = 0; s < n; ++s) j.m_fAs_Sec[1][s] = 100.0f * (s + 1), j.m_fM_Sec[1][s] = s == 2 ? -5.0f : 5.0f;
+  for (int s = 0; s < n; ++s) j.m_JieMianTab[1][1][s] = 100.0f * (s + 1), j.m_JieMianTab[0][1][s] = s == 2 ? -5.0f : 5.0f;
   EXPECT_EQ(j.Out_Result_Worst_QiangZhi(nullptr), 1);
   EXPECT_EQ(j.Out_Result_Worst_QiangZhong(nullptr), 1);
   EXPECT_EQ(j.Out_Result_Worst_JieMian(nullptr), 1);
@@ -1347,9 +1348,9 @@ TEST(CantileverWall, StemSectionTellsAnUnreasonableHeelEnd) {
     CDTQ_XuanBi own = Wall(1);
     own.m_fDH2 = dh2;
     j.m_pXuanBi = &own, j.m_nCurGK = 0, j.m_pFile = nullptr;
-    j.m_fAs_Sec[0][3] = 0;
+    j.m_JieMianTab[1][0][3] = 0;
     j.JieMian_YanSuan(&own, 8, 3);
-    EXPECT_GT(j.m_fAs_Sec[0][3], 0) << dh2;
+    EXPECT_GT(j.m_JieMianTab[1][0][3], 0) << dh2;
     EXPECT_EQ(wall_test::LogHas("悬臂式挡土墙尺寸不合理!"), dh2 < 0) << dh2;
     j.m_pXuanBi = nullptr;
   }
@@ -1482,5 +1483,82 @@ TEST(CantileverWall, CaseHeldWithItsKeyOnlyWhileTheKeyStands) {
     j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << c.what;
     EXPECT_EQ(j.m_nHuaYiTuSun_Zh[0], c.held) << c.what;
+  }
+}
+
+// Each slab section keeps its design moment, bars, shear, crack width and stirrups in its own rows
+// of its slab's table, as the section design gives them for that section's forces and height, with
+// its shear design's result: the toe and heel roots and both haunch roots of a haunched wall.
+TEST(CantileverWall, EverySlabSectionKeepsItsResultsInItsRows) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nJiaYe = 3, w.m_fYB1 = w.m_fYH1 = w.m_fYB2 = w.m_fYH2 = 0.3f;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const struct {
+    const char* what;
+    bool heel;
+    int row, av, slot, part;
+  } cases[] = {
+      {"toe root", false, 0, 8, 0, 0},
+      {"face haunch root", false, 4, 9, 2, 1},
+      {"heel root", true, 0, 8, 1, 0},
+      {"back haunch root", true, 4, 9, 3, 1},
+  };
+  const int edition = G_guifan;
+  G_guifan = 2010;
+  for (const auto& c : cases) {
+    const auto& t = c.heel ? j.m_QiangZhongTab : j.m_QiangZhiTab;
+    const float h = j.m_fH_Ban[c.slot], M = t[c.row][0], Q = t[c.row + 2][0], Mk = j.m_fMk_Ban[0][c.slot];
+    ASSERT_GT(h, 0) << c.what;
+    EXPECT_GT(std::fabs(M), 1) << c.what;
+    EXPECT_GT(Q, 1) << c.what;
+    DTQ_PJ pj;
+    pj.m_fp = nullptr, pj.m_fD = w.m_fLieFengZhiJing, pj.m_fWLimit = -1;
+    pj.Set_Data(0, w.m_nHNTDengJi, w.m_nZongJin, 1, h, M, 0, w.m_fAs, 1);
+    pj.m_fAlfa = 0;  // a level base and level slab tops
+    pj.JiSuan_Wan();
+    pj.Set_Data(0, w.m_nHNTDengJi, w.m_nKangJian, 1, h, 0, Q, w.m_fAs, 1);
+    const int jian = pj.JiSuan_Jian();
+    pj.Set_Data(0, w.m_nHNTDengJi, w.m_nZongJin, 1, h, Mk, 0, w.m_fAs, 1);
+    pj.JiSuan_LieFeng();
+    EXPECT_NEAR(t[c.row + 1][0], std::max(pj.m_fAsWan, pj.m_fAsXie), 0.01 * pj.m_fAsWan + 0.01) << c.what;
+    EXPECT_NEAR(t[c.av][0], pj.m_fAv, 0.01 * std::fabs(pj.m_fAv) + 1e-3) << c.what;
+    EXPECT_NEAR(t[c.row + 3][0], pj.m_fW, 1e-4) << c.what;
+    EXPECT_GT(t[c.row + 3][0], 0) << c.what;
+    EXPECT_EQ((c.heel ? j.m_nQiangZhongJian : j.m_nQiangZhiJian)[c.part], jian) << c.what;
+  }
+  G_guifan = edition;
+  // The stem's sections keep their shear designs' results by slot, and the verdicts follow them.
+  for (int s = 0; s < j.m_nSec; ++s) {
+    EXPECT_EQ(j.m_nJieMianJianSec[s], 1) << s;
+    EXPECT_GT(j.m_JieMianTab[3][0][s], 0) << s;
+  }
+}
+
+// The stem above a section is cut level at the section's depth, whatever the slope of the base
+// below it: its seismic force and point are those of the same stem on a level base.
+TEST(CantileverWall, StemAboveACutIgnoresTheBasesSlope) {
+  auto wall = [](float slope) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_fJiDiPoLv = slope;
+    return w;
+  };
+  for (const float depth : {4.0f, 8.0f}) {
+    CDTQ_XuanBi level = wall(0);
+    CDTQ_JiSuan_XuanBi j;
+    float F0, v, x0, y0;
+    j.Get_Force_DiZhen(&level, depth, F0, v, x0, y0);
+    ASSERT_GT(F0, 0) << depth;
+    for (const float slope : {0.1f, 0.2f}) {
+      CDTQ_XuanBi inclined = wall(slope);
+      float F, x, y;
+      j.Get_Force_DiZhen(&inclined, depth, F, v, x, y);
+      EXPECT_FLOAT_EQ(F, F0) << depth << " " << slope;
+      EXPECT_NEAR(x, x0, 1e-5) << depth << " " << slope;
+      EXPECT_NEAR(y, y0, 1e-5) << depth << " " << slope;
+    }
   }
 }

@@ -117,17 +117,25 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   float m_fM0 = 0, m_fMy = 0, m_fQingFuEqO = 0, m_fQingFuEqS = 0;
   float m_fDiJiM = 0, m_fDiJiN = 0, m_fDiJiB = 0, m_fDiJiE = 0, m_fDiJiZn = 0;
 
-  // Stem sections by case and slot: design moment and shear, service moment, bars, stirrups, crack width.
+  // Stem sections by case and slot, five tables: design moment, bars (after the crack control),
+  // design shear, crack width, stirrups; and the service moment. By slot, the shear design's
+  // result and the section's verdict.
   int m_nSec = 0;
   float m_fSecDepth[kMaxSec] = {};
-  float m_fM_Sec[kMaxGK][kMaxSec] = {}, m_fQ_Sec[kMaxGK][kMaxSec] = {}, m_fMk_Sec[kMaxGK][kMaxSec] = {};
-  float m_fAs_Sec[kMaxGK][kMaxSec] = {}, m_fAv_Sec[kMaxGK][kMaxSec] = {}, m_fW_Sec[kMaxGK][kMaxSec] = {};
+  float m_JieMianTab[5][kMaxGK][kMaxSec] = {};
+  float m_fMk_Sec[kMaxGK][kMaxSec] = {};
+  int m_nJieMianJianSec[kMaxSec] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   int m_nJieMianOK[kMaxSec] = {};
-  // Slab sections by case (0 toe root, 1 heel root, 2 face-haunch root, 3 back-haunch root):
-  // design moment (heel: positive with tension on top) and shear, service moment, bars,
-  // stirrups, crack width; and their heights.
-  float m_fM_Ban[kMaxGK][4] = {}, m_fQ_Ban[kMaxGK][4] = {}, m_fMk_Ban[kMaxGK][4] = {};
-  float m_fAs_Ban[kMaxGK][4] = {}, m_fAv_Ban[kMaxGK][4] = {}, m_fW_Ban[kMaxGK][4] = {};
+  // The slabs' results by row and case, the toe's rows then the heel's: the slab root's design
+  // moment (heel: positive with tension on top), bars after the crack control, design shear and
+  // crack width, the same four at the haunch root, then the stirrups of the root and of the
+  // haunch root. Each slab's shear design at its root and haunch root.
+  float m_QiangZhiTab[10][kMaxGK] = {};
+  float m_QiangZhongTab[10][kMaxGK] = {};
+  int m_nQiangZhiJian[2] = {1, 1}, m_nQiangZhongJian[2] = {1, 1};
+  // Service moment by case and height of the slab sections (0 toe root, 1 heel root, 2 face-haunch
+  // root, 3 back-haunch root).
+  float m_fMk_Ban[kMaxGK][4] = {};
   float m_fH_Ban[4] = {};
   float m_fWSoilHeel = 0, m_fXSoilHeel = 0;  // the soil over the heel beyond the back haunch
   CDTQ_PJRes_XuanBi m_PJRes;
