@@ -977,7 +977,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   heel ? QiangZhong_NeiLi(Mk0, Nk, 0, Vk, Mk) : QiangZhi_NeiLi(Mk0, Nk, 0, Vk, Mk);
   heel ? QiangZhong_NeiLi(Md0, Nd, 1, Vd, Md) : QiangZhi_NeiLi(Md0, Nd, 1, Vd, Md);
   m_pSlabModel = nullptr;
-  m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Vd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = hSec;
+  float(&t)[10][kMaxGK] = heel ? m_QiangZhongTab : m_QiangZhiTab;  // the root's rows
+  t[0][k] = Md, t[2][k] = Vd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = hSec;
   auto* f = counterfort ? dynamic_cast<CDTQ_JiSuan_FuBi_ZP*>(this) : nullptr;
   if (f && !heel) f->m_fMToeD = Md, f->m_fMToeK = Mk;
   if (f && !(hSec > 0)) {
@@ -987,8 +988,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   if (f) {
     DTQ_PJ pj;
     pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
-    const int ok = f->PeiJin(pj, w.m_fAs / 1000, 1.0f, hSec, Vd, Md, Vk, Mk, m_fAs_Ban[k][slot]);
-    (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = m_fAs_Ban[k][slot];
+    const int ok = f->PeiJin(pj, w.m_fAs / 1000, 1.0f, hSec, Vd, Md, Vk, Mk, t[1][k]);
+    (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = t[1][k];
     return ok;
   }
   Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hSec);
@@ -1000,8 +1001,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
     return 0;
   }
   const int ok = Design(*this, m_pFile, w, w.m_fD_DiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, hSec, Md, Vd, Mk,
-                        m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot]);
-  (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = m_fAs_Ban[k][slot];
+                        t[1][k], t[8][k], t[3][k]);
+  (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = t[1][k];
   return ok;
 }
 
@@ -1032,9 +1033,10 @@ int CDTQ_JiSuan_XuanBi_ZP::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
   Line(m_pFile, "      截面弯矩  M  = %.3f(kN-m)\n", M);
   Line(m_pFile, "      截面剪力  Q  = %.3f(kN)\n", V);
   Line(m_pFile, "      计算裂缝用弯矩 M' = %.3f(kN-m)\n", Mk);
-  m_fM_Sec[k][s] = M, m_fQ_Sec[k][s] = V, m_fMk_Sec[k][s] = Mk;
+  float(&tab)[5][kMaxGK][kMaxSec] = m_JieMianTab;
+  tab[0][k][s] = M, tab[2][k][s] = V, m_fMk_Sec[k][s] = Mk;
   const int ok = Design(*this, m_pFile, *m_pWall, m_pWall->m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, M, V, Mk,
-                        m_fAs_Sec[k][s], m_fAv_Sec[k][s], m_fW_Sec[k][s]);
+                        tab[1][k][s], tab[4][k][s], tab[3][k][s]);
   m_nJieMianOK[s] = ok;
   CheckLine(m_pFile, m_nJieMianOK[s], m_nJieMianOK[s] ? "      截面验算满足\n" : "      截面验算不满足\n");
   return m_nJieMianOK[s];

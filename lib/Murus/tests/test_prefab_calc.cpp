@@ -918,12 +918,12 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   for (int i = 0; i < 4; ++i) {
     const double h = j.m_fSecDepth[i];
     EXPECT_NEAR(j.m_fMk_Sec[0][i], p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
-    EXPECT_NEAR(j.m_fM_Sec[0][i], 1.1 * gE * p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
-    EXPECT_NEAR(j.m_fQ_Sec[0][i], 1.1 * gE * p * h * h / 2, 0.005 * p * h * h / 2 + 1e-3) << h;
+    EXPECT_NEAR(j.m_JieMianTab[0][0][i], 1.1 * gE * p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
+    EXPECT_NEAR(j.m_JieMianTab[2][0][i], 1.1 * gE * p * h * h / 2, 0.005 * p * h * h / 2 + 1e-3) << h;
     // The impact of the traffic combination acts on every section, with its lever to it.
-    EXPECT_NEAR(j.m_fM_Sec[1][i] - j.m_fM_Sec[0][i], 1.1 * gI * 10 * (h + 0.5), 1e-2) << h;
-    EXPECT_NEAR(j.m_fQ_Sec[1][i] - j.m_fQ_Sec[0][i], 1.1 * gI * 10, 1e-3) << h;
-    EXPECT_GT(j.m_fAs_Sec[0][i], 0);
+    EXPECT_NEAR(j.m_JieMianTab[0][1][i] - j.m_JieMianTab[0][0][i], 1.1 * gI * 10 * (h + 0.5), 1e-2) << h;
+    EXPECT_NEAR(j.m_JieMianTab[2][1][i] - j.m_JieMianTab[2][0][i], 1.1 * gI * 10, 1e-3) << h;
+    EXPECT_GT(j.m_JieMianTab[1][0][i], 0);
   }
   EXPECT_EQ(j.m_fSecDepth[3], 5);
   // The socket holds the root moment per metre without γ0: Hk = √(M / 0.0833 fc), C30 14.3 MPa.
@@ -953,19 +953,19 @@ TEST(PrefabWall, ToeAndHeelSlabsAreCantileversUnderTheFactoredBasePressure) {
   // Toe 1 m long, 1 m thick: the pressure up against its weight (favourable).
   const double s1 = sigma(0), sr = sigma(1);
   const double Mtoe = sr / 2 + (s1 - sr) / 3 - gG2 * 25 * 0.5, Vtoe = (s1 + sr) / 2 - gG2 * 25;
-  EXPECT_NEAR(j.m_fM_Ban[0][0], g0 * Mtoe, 0.05);
-  EXPECT_NEAR(j.m_fQ_Ban[0][0], g0 * Vtoe, 0.05);
+  EXPECT_NEAR(j.m_QiangZhiTab[0][0], g0 * Mtoe, 0.05);
+  EXPECT_NEAR(j.m_QiangZhiTab[2][0], g0 * Vtoe, 0.05);
   // Heel 2 m from the panel's back at x 0.4: its weight, the soil on it and the thrust's
   // vertical part (at the thrust's own point, 2/3 of the heel out) press it down.
   const double h1 = sigma(1.4), h2 = sigma(B);
   const double Mp = h1 * 2 + (h2 - h1) * 4 / 3.0, Fp = (h1 + h2);
   const double Mheel = -(Mp - gG1 * 50 - gS * s.Ws * (s.xs - 0.4) - gE * s.Ey * 4 / 3.0);
-  EXPECT_NEAR(j.m_fM_Ban[0][1], g0 * Mheel, 0.1);
-  EXPECT_NEAR(j.m_fQ_Ban[0][1], g0 * std::fabs(Fp - gG1 * 50 - gS * s.Ws - gE * s.Ey), 0.1);
+  EXPECT_NEAR(j.m_QiangZhongTab[0][0], g0 * Mheel, 0.1);
+  EXPECT_NEAR(j.m_QiangZhongTab[2][0], g0 * std::fabs(Fp - gG1 * 50 - gS * s.Ws - gE * s.Ey), 0.1);
   // The socket takes the panel's embedment out of both root sections.
   EXPECT_FLOAT_EQ(j.m_fH_Ban[0], 0.8f);
   EXPECT_FLOAT_EQ(j.m_fH_Ban[1], 0.8f);
-  EXPECT_GT(j.m_fAs_Ban[0][1], 0);
+  EXPECT_GT(j.m_QiangZhongTab[1][0], 0);
 }
 
 // Under Rankine pressure the crowd (9 kPa, a 0.5 m soil layer) and the soil take their own
@@ -986,8 +986,8 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
     const double h = j.m_fSecDepth[i];
     const double Mk = h * h * h + 1.5 * h * h, Md = gE * h * h * h + gQ * 1.5 * h * h, Vd = gE * 3 * h * h + gQ * 3 * h;
     EXPECT_NEAR(j.m_fMk_Sec[0][i], Mk, 0.005 * Mk) << h;
-    EXPECT_NEAR(j.m_fM_Sec[0][i], g0 * Md, 0.005 * g0 * Md) << h;
-    EXPECT_NEAR(j.m_fQ_Sec[0][i], g0 * Vd, 0.005 * g0 * Vd) << h;
+    EXPECT_NEAR(j.m_JieMianTab[0][0][i], g0 * Md, 0.005 * g0 * Md) << h;
+    EXPECT_NEAR(j.m_JieMianTab[2][0][i], g0 * Vd, 0.005 * g0 * Vd) << h;
   }
   // The socket holds the root moment 5 m down, without γ0.
   const double Mroot = gE * 125 + gQ * 1.5 * 25;
@@ -1003,11 +1003,11 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   ASSERT_LT(std::fabs(e), B / 6);
   auto sigma = [&](double x) { return N / B * (1 + 6 * e / B) - 12 * N * e / (B * B * B) * x; };
   const double s1 = sigma(0), sr = sigma(1);
-  EXPECT_NEAR(j.m_fM_Ban[0][0], g0 * (sr / 2 + (s1 - sr) / 3 - 25 * 0.5), 0.05);
+  EXPECT_NEAR(j.m_QiangZhiTab[0][0], g0 * (sr / 2 + (s1 - sr) / 3 - 25 * 0.5), 0.05);
   // No thrust presses on the heel: only its weight and the soil and crowd on it.
   const double h1 = sigma(1.4), h2 = sigma(B);
   const double Mheel = -(h1 * 2 + (h2 - h1) * 4 / 3.0 - 1.2 * 50 - 1.2 * s.Ws * (s.xs - 0.4));
-  EXPECT_NEAR(j.m_fM_Ban[0][1], g0 * Mheel, 0.1);
+  EXPECT_NEAR(j.m_QiangZhongTab[0][0], g0 * Mheel, 0.1);
 }
 
 TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
@@ -1619,10 +1619,10 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookTakesTheToeMomentOnce) {
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   // The toe's root moment kept for the heel is the one its section was designed for.
-  EXPECT_FLOAT_EQ(j.m_fMToeD, j.m_fM_Ban[0][0]);
+  EXPECT_FLOAT_EQ(j.m_fMToeD, j.m_QiangZhiTab[0][0]);
   EXPECT_FLOAT_EQ(j.m_fMToeK, j.m_fMk_Ban[0][0]);
   EXPECT_GT(j.m_fMToeD, 1);
-  EXPECT_FLOAT_EQ(j.m_fAsQiangZhi, j.m_fAs_Ban[0][0]);
+  EXPECT_FLOAT_EQ(j.m_fAsQiangZhi, j.m_QiangZhiTab[1][0]);
   EXPECT_GT(j.m_fAsQiangZhong, 0);
   EXPECT_GT(j.m_fAsQiangZhongKua, 0);
   float s1, s2, s3, s4;
