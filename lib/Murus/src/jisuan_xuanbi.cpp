@@ -461,7 +461,7 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
     m_fWSoil = G;
   }
   // The soil over the heel slab beyond the back haunch, cut off above the haunch's end.
-  m_fWSoilHeel = m_fWSoil, m_fXSoilHeel = m_fXSoil;
+  m_fWSoilHeel = m_fWSoil, m_fXSoilHeel = m_fXSoil, m_fYSoilHeel = m_fYSoil;
   if (BackHaunch(*m) && m->m_fYB2 > 0.001f) {
     std::vector<Pt> S = {p3, Pi};
     if (!hasR) {
@@ -478,9 +478,10 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
     AreaCentroid(ClipLevel(S, w, true), Aw, xs, ys);
     const float Wd = Ad * g, Ww = Aw * gf;
     m_fWSoilHeel = Wd + Ww, m_fXSoilHeel = m_fWSoilHeel > 0.00001f ? (Wd * xd + Ww * xs) / m_fWSoilHeel : p3.x;
+    m_fYSoilHeel = m_fWSoilHeel > 0.00001f ? (Wd * yd + Ww * ys) / m_fWSoilHeel : p3.y;
     if (m_fWSoilHeel > 0.001f)
       Line(fp, "    墙踵悬挑板上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fWSoilHeel,
-           m_fXSoilHeel, m_fWSoilHeel > 0.00001f ? (Wd * yd + Ww * ys) / m_fWSoilHeel : p3.y);
+           m_fXSoilHeel, m_fYSoilHeel);
     // The surcharge standing over that part of the heel: the columns out to the back's end
     // less those short of the haunch's end.
     if (Gz > 0 && p3.x - b < xEnd) {
@@ -489,7 +490,8 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
       const float Gh = Gz - Gn;
       if (Gh > 0.00001f) {
         const float xh = (Gz * cx - Gn * (nx + b)) / Gh, yh = (Gz * cy - Gn * ny) / Gh, G = m_fWSoilHeel + Gh;
-        m_fXSoilHeel = (m_fWSoilHeel * m_fXSoilHeel + Gh * xh) / G, m_fWSoilHeel = G;
+        m_fXSoilHeel = (m_fWSoilHeel * m_fXSoilHeel + Gh * xh) / G, m_fYSoilHeel = (m_fWSoilHeel * m_fYSoilHeel + Gh * yh) / G;
+        m_fWSoilHeel = G;
         Line(fp,
              method == 0 ? "    墙踵悬挑板上墙背与第二破裂面之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
                          : "    墙踵悬挑板上墙背与假想墙背之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
@@ -513,7 +515,7 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
     if (m_fWSoilToe > 0.001f)
       Line(fp, "    墙趾板上的土重 = %.3f(kN) 相对于趾点力臂=%.3f(m)\n", m_fWSoilToe, m_fZSoilToe);
   }
-  if (!m_bZH_TianTu) m_fWSoil = m_fXSoil = m_fYSoil = m_fWSoilToe = m_fZSoilToe = m_fWSoilHeel = m_fXSoilHeel = 0;
+  if (!m_bZH_TianTu) m_fWSoil = m_fXSoil = m_fYSoil = m_fWSoilToe = m_fZSoilToe = m_fWSoilHeel = m_fXSoilHeel = m_fYSoilHeel = 0;
 
   m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m->IsDiZhen() && m_bDiZhen) {

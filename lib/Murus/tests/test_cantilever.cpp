@@ -305,6 +305,7 @@ TEST(CantileverWall, HaunchRootsFromThePressureUnderTheSlabs) {
   // soil stands 8 m deep.
   EXPECT_NEAR(j.m_fWSoilHeel, 18 * 2.5 * 8, 0.05);
   EXPECT_NEAR(j.m_fXSoilHeel, 2.24 + 1.25, 1e-3);
+  EXPECT_NEAR(j.m_fYSoilHeel, -4.0, 1e-3);
   EXPECT_NEAR(j.m_fH_Ban[2], 0.4 + 0.1 * 1.8 / 1.5, 1e-4);  // the toe's top line carried to the stem face
   EXPECT_NEAR(j.m_fH_Ban[3], 0.5, 1e-4);
   const double x6 = -2.57, B = 4.74 - x6, H = 8.5, Ex = 0.5 * 18 * H * H / 3;

@@ -137,6 +137,6 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   // root, 3 back-haunch root).
   float m_fMk_Ban[kMaxGK][4] = {};
   float m_fH_Ban[4] = {};
-  float m_fWSoilHeel = 0, m_fXSoilHeel = 0;  // the soil over the heel beyond the back haunch
+  float m_fWSoilHeel = 0, m_fXSoilHeel = 0, m_fYSoilHeel = 0;  // the soil over the heel beyond the back haunch
   CDTQ_PJRes_XuanBi m_PJRes;
 };
