@@ -537,6 +537,8 @@ int CDTQ_JiSuan_XuanBi::Get_W_and_M(CDTQ_XuanBi*, float& W, float& M) {
 }
 
 int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
+  Line(m_pFile, "(一) 滑动稳定性验算\n");
+  LiXi_JiSuan(m, nullptr);
   const float f = m->m_fJiDiMoCa;
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", f);
   const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
@@ -663,6 +665,8 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
 }
 
 int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
+  Line(m_pFile, "(二) 倾覆稳定性验算\n");
+  LiXi_JiSuan(m, nullptr);
   const float x6 = m_fQiangDi_X2, y6 = m_fQiangDi_Y2, Zw = m_fQiangShen_X - x6, Zy = m_fZy - (y6 - m_fQiangDi_Y1), zs = m_fXSoil - x6;
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   if (m_fWSoil > 0.00001f) Line(m_pFile, "    相对于墙趾点，墙踵上土重的力臂 Zw1 = %.3f (m)\n", zs);
@@ -704,6 +708,8 @@ int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
 }
 
 int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
+  Line(m_pFile, "(三) 地基应力及偏心距验算\n");
+  LiXi_JiSuan(m, nullptr);
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
   const float x6 = m_fQiangDi_X2, y6 = m_fQiangDi_Y2, Zy = m_fZy - (y6 - m_fQiangDi_Y1);
   const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
@@ -997,31 +1003,37 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
     m_pSGT = held;
   });
   m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy, m_fWSoil_GK[k] = m_fWSoil;
-  // The checks see the case's loads: they work on the model the case prepared.
-  CDTQ_XuanBi* A = B.get();
-  Line(m_pFile, "(一) 滑动稳定性验算\n");
-  m_bOK_HuaYi = HuaYi_YanSuan(A);
+  // Each check takes the wall afresh with the case's surcharge loads as the case prepared them
+  // (loads removed, vehicles turned into soil columns), whatever an earlier check did to its copy.
+  std::unique_ptr<CDTQ_XuanBi> A;
+  auto fresh = [&] {
+    A = std::make_unique<CDTQ_XuanBi>(*m_pXuanBi);
+    for (int i = 0; i < CDTQ_Base::kMaxPoXian; ++i) {
+      A->m_PoXian[i].m_nTuZhuNum = B->m_PoXian[i].m_nTuZhuNum;
+      std::copy(std::begin(B->m_PoXian[i].m_TuZhu), std::end(B->m_PoXian[i].m_TuZhu), A->m_PoXian[i].m_TuZhu);
+    }
+    return A.get();
+  };
+  m_bOK_HuaYi = HuaYi_YanSuan(fresh());
   // A key design run asks the sliding check alone; the case ends there, its key (or the design's
   // failure) in its record.
-  if (m_bTuSunSheJi || (A->m_bTuSun && A->m_nTuSunSheJi == 1)) return 0;
+  if (m_bTuSunSheJi || (m_pXuanBi->m_bTuSun && m_pXuanBi->m_nTuSunSheJi == 1)) return 0;
   if (stop && !m_bOK_HuaYi) return 0;
-  Line(m_pFile, "(二) 倾覆稳定性验算\n");
-  m_bOK_QingFu = QingFu_YanSuan(A);
+  m_bOK_QingFu = QingFu_YanSuan(fresh());
   if (stop && !m_bOK_QingFu) return 0;
-  Line(m_pFile, "(三) 地基应力及偏心距验算\n");
-  m_bOK_DiJi = DiJi_YanSuan(A);
+  m_bOK_DiJi = DiJi_YanSuan(fresh());
   if (stop && !m_bOK_DiJi) return 0;
-  m_nQiangZhi = QiangZhi_YanSuan(A);
+  m_nQiangZhi = QiangZhi_YanSuan(fresh());
   if (stop && !m_nQiangZhi) return 0;
-  m_nQiangZhong = QiangZhong_YanSuan(A);
+  m_nQiangZhong = QiangZhong_YanSuan(fresh());
   if (stop && !m_nQiangZhong) return 0;
   Line(m_pFile, "(六) 立墙截面强度验算\n");
   float depth[kMaxSec];
-  m_nSec = std::clamp(A->GetSection(depth), 0, static_cast<int>(kMaxSec));
+  m_nSec = std::clamp(fresh()->GetSection(depth), 0, static_cast<int>(kMaxSec));
   for (int i = 0; i < m_nSec; ++i) {
     m_fSecDepth[i] = depth[i];
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
-    m_bOK_JieMian = JieMian_YanSuan(A, depth[i], i) && m_bOK_JieMian;
+    m_bOK_JieMian = JieMian_YanSuan(fresh(), depth[i], i) && m_bOK_JieMian;
   }
   if (!stop && m_pXuanBi->m_bZTWD) {
     // The slip circle goes below the case's earth-pressure drawing; a stable circle does not make a

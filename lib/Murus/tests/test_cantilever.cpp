@@ -1563,3 +1563,35 @@ TEST(CantileverWall, StemAboveACutIgnoresTheBasesSlope) {
     }
   }
 }
+
+// Every check takes the case's own loads: in the railway case without loads the wall is checked
+// as the same wall that has none, and in the case with all loads the soil column over the heel
+// weighs in; the caller's wall keeps its load.
+TEST(CantileverWall, ChecksTakeTheLoadsTheirCaseLeaves) {
+  auto wall = [](int loads) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = BZ_TIELU;
+    w.m_PoXian[0].m_nTuZhuNum = loads, w.m_PoXian[0].m_TuZhu[0].m_nLeiXing = 2, w.m_PoXian[0].m_TuZhu[0].m_fQ = 10;
+    return w;
+  };
+  CDTQ_XuanBi loaded = wall(1), bare = wall(0);
+  CDTQ_JiSuan_XuanBi j, b;
+  j.m_strBook = b.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&loaded), 1) << j.m_strError.GetString();
+  ASSERT_EQ(b.JiSuan(&bare), 1) << b.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  ASSERT_GE(b.m_nGK, 1);
+  EXPECT_EQ(loaded.m_PoXian[0].m_nTuZhuNum, 1);
+  const struct {
+    const char* what;
+    float a, b;
+  } unloaded[] = {
+      {"sliding force", j.m_fHuaYiS_Zh[0], b.m_fHuaYiS_Zh[0]},
+      {"resistance", j.m_fHuaYiR_Zh[0], b.m_fHuaYiR_Zh[0]},
+      {"restoring moment", j.m_fMy_Zh[0], b.m_fMy_Zh[0]},
+      {"eccentricity", j.m_fPianXinJu[0], b.m_fPianXinJu[0]},
+  };
+  for (const auto& u : unloaded) EXPECT_NEAR(u.a, u.b, 1e-3 * std::fabs(u.b) + 1e-4) << u.what;
+  EXPECT_GT(j.m_fHuaYiR_Zh[1], j.m_fHuaYiR_Zh[0] + 1);
+  EXPECT_GT(j.m_fMy_Zh[1], j.m_fMy_Zh[0] + 1);
+}
