@@ -654,7 +654,7 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan(CDTQ_XuanBi*) {
   m_bOK_HuaYi = Kc > m_fKc;
   CheckLine(m_pFile, m_bOK_HuaYi, m_bOK_HuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
             m_fKc);
-  m_fKc_GK[k] = Kc, m_fT_GK[k] = S, m_fR_GK[k] = R, m_fKc2_GK[k] = 0, m_fHuaYi_FC_GK[k] = 0;
+  m_fKc_Zh[k] = Kc, m_fHuaYiS_Zh[k] = S, m_fHuaYiR_Zh[k] = R, m_fKc2_Zh[k] = 0, m_fHuaYiEq_Zh[k] = 0;
   m_bOK_HuaYi_DiJiTu = 1;
   return m_bOK_HuaYi;
 }
@@ -675,7 +675,7 @@ int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan(CDTQ_XuanBi*) {
   m_bOK_QingFu = K0 > m_fK0;
   CheckLine(m_pFile, m_bOK_QingFu, m_bOK_QingFu ? "    倾覆验算满足: K`0~ = %.3f > %.3f\n" : "    倾覆验算不满足: K`0~ = %.3f <= %.3f\n",
             K0, m_fK0);
-  m_fK0_GK[k] = K0, m_fM0_GK[k] = M0, m_fMy_GK[k] = My, m_fQingFu_FC_GK[k] = 0;
+  m_fK0_Zh[k] = K0, m_fM0_Zh[k] = M0, m_fMy_Zh[k] = My, m_fQingFuEq_Zh[k] = 0;
   return m_bOK_QingFu;
 }
 
@@ -755,7 +755,7 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", Zn);
   if (!(N > 0)) {
     CheckLine(m_pFile, false, "    基底无压应力，无法计算齿槽的抗滑力!\n");
-    m_fKc_GK[k] = 0, m_fT_GK[k] = S, m_fR_GK[k] = 0, m_bOK_HuaYi = 0;
+    m_fKc_Zh[k] = 0, m_fHuaYiS_Zh[k] = S, m_fHuaYiR_Zh[k] = 0, m_bOK_HuaYi = 0;
     return 0;
   }
   // The pressure under the base, the soil taking no tension, and the loaded length behind the
@@ -784,7 +784,7 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   m_bOK_HuaYi = Kc > m_fKc;
   CheckLine(m_pFile, m_bOK_HuaYi, m_bOK_HuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
             m_fKc);
-  m_fKc_GK[k] = Kc, m_fT_GK[k] = S, m_fR_GK[k] = R;
+  m_fKc_Zh[k] = Kc, m_fHuaYiS_Zh[k] = S, m_fHuaYiR_Zh[k] = R;
   m_bOK_HuaYi_DiJiTu = 1;
   return m_bOK_HuaYi;
 }
@@ -977,7 +977,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   heel ? QiangZhong_NeiLi(Mk0, Nk, 0, Vk, Mk) : QiangZhi_NeiLi(Mk0, Nk, 0, Vk, Mk);
   heel ? QiangZhong_NeiLi(Md0, Nd, 1, Vd, Md) : QiangZhi_NeiLi(Md0, Nd, 1, Vd, Md);
   m_pSlabModel = nullptr;
-  m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Vd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = hSec;
+  float(&t)[10][kMaxGK] = heel ? m_QiangZhongTab : m_QiangZhiTab;  // the root's rows
+  t[0][k] = Md, t[2][k] = Vd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = hSec;
   auto* f = counterfort ? dynamic_cast<CDTQ_JiSuan_FuBi_ZP*>(this) : nullptr;
   if (f && !heel) f->m_fMToeD = Md, f->m_fMToeK = Mk;
   if (f && !(hSec > 0)) {
@@ -987,8 +988,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   if (f) {
     DTQ_PJ pj;
     pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
-    const int ok = f->PeiJin(pj, w.m_fAs / 1000, 1.0f, hSec, Vd, Md, Vk, Mk, m_fAs_Ban[k][slot]);
-    (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = m_fAs_Ban[k][slot];
+    const int ok = f->PeiJin(pj, w.m_fAs / 1000, 1.0f, hSec, Vd, Md, Vk, Mk, t[1][k]);
+    (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = t[1][k];
     return ok;
   }
   Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hSec);
@@ -1000,8 +1001,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
     return 0;
   }
   const int ok = Design(*this, m_pFile, w, w.m_fD_DiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, hSec, Md, Vd, Mk,
-                        m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot]);
-  (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = m_fAs_Ban[k][slot];
+                        t[1][k], t[8][k], t[3][k]);
+  (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = t[1][k];
   return ok;
 }
 
@@ -1032,9 +1033,10 @@ int CDTQ_JiSuan_XuanBi_ZP::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
   Line(m_pFile, "      截面弯矩  M  = %.3f(kN-m)\n", M);
   Line(m_pFile, "      截面剪力  Q  = %.3f(kN)\n", V);
   Line(m_pFile, "      计算裂缝用弯矩 M' = %.3f(kN-m)\n", Mk);
-  m_fM_Sec[k][s] = M, m_fQ_Sec[k][s] = V, m_fMk_Sec[k][s] = Mk;
+  float(&tab)[5][kMaxGK][kMaxSec] = m_JieMianTab;
+  tab[0][k][s] = M, tab[2][k][s] = V, m_fMk_Sec[k][s] = Mk;
   const int ok = Design(*this, m_pFile, *m_pWall, m_pWall->m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, M, V, Mk,
-                        m_fAs_Sec[k][s], m_fAv_Sec[k][s], m_fW_Sec[k][s]);
+                        tab[1][k][s], tab[4][k][s], tab[3][k][s]);
   m_nJieMianOK[s] = ok;
   CheckLine(m_pFile, m_nJieMianOK[s], m_nJieMianOK[s] ? "      截面验算满足\n" : "      截面验算不满足\n");
   return m_nJieMianOK[s];

@@ -148,7 +148,7 @@ void SetUpSection(DTQ_PJ& pj, FILE* fp, const CDTQ_XuanBi& m) {
 // One section through the section design: bending, shear and the crack width. With lines, each
 // force stands in the book before the design it governs (the base slabs' way).
 int DesignSlab(DTQ_PJ& pj, FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar, int shear, float h, float Md,
-               float Qd, float Mk, float alfa, float& As, float& Av, float& w, bool lines = false) {
+               float Qd, float Mk, float alfa, float& As, float& Av, float& w, int& jian, bool lines = false) {
   auto tell = [&](int i) {
     if (!lines) return;
     if (i == 0) Line(fp, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
@@ -162,7 +162,7 @@ int DesignSlab(DTQ_PJ& pj, FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar
   const int wan = pj.JiSuan_Wan();
   pj.Set_Data(kind, concrete, shear, 1.0f, h, 0, Qd, m.m_fAs, 1.0f);
   tell(1);
-  const int jian = pj.JiSuan_Jian();
+  jian = pj.JiSuan_Jian();
   pj.Set_Data(kind, concrete, bar, 1.0f, h, Mk, 0, m.m_fAs, 1.0f);
   tell(2);
   const int lie = pj.JiSuan_LieFeng();
@@ -461,7 +461,7 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
     m_fWSoil = G;
   }
   // The soil over the heel slab beyond the back haunch, cut off above the haunch's end.
-  m_fWSoilHeel = m_fWSoil, m_fXSoilHeel = m_fXSoil;
+  m_fWSoilHeel = m_fWSoil, m_fXSoilHeel = m_fXSoil, m_fYSoilHeel = m_fYSoil;
   if (BackHaunch(*m) && m->m_fYB2 > 0.001f) {
     std::vector<Pt> S = {p3, Pi};
     if (!hasR) {
@@ -478,9 +478,10 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
     AreaCentroid(ClipLevel(S, w, true), Aw, xs, ys);
     const float Wd = Ad * g, Ww = Aw * gf;
     m_fWSoilHeel = Wd + Ww, m_fXSoilHeel = m_fWSoilHeel > 0.00001f ? (Wd * xd + Ww * xs) / m_fWSoilHeel : p3.x;
+    m_fYSoilHeel = m_fWSoilHeel > 0.00001f ? (Wd * yd + Ww * ys) / m_fWSoilHeel : p3.y;
     if (m_fWSoilHeel > 0.001f)
       Line(fp, "    墙踵悬挑板上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fWSoilHeel,
-           m_fXSoilHeel, m_fWSoilHeel > 0.00001f ? (Wd * yd + Ww * ys) / m_fWSoilHeel : p3.y);
+           m_fXSoilHeel, m_fYSoilHeel);
     // The surcharge standing over that part of the heel: the columns out to the back's end
     // less those short of the haunch's end.
     if (Gz > 0 && p3.x - b < xEnd) {
@@ -489,7 +490,8 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
       const float Gh = Gz - Gn;
       if (Gh > 0.00001f) {
         const float xh = (Gz * cx - Gn * (nx + b)) / Gh, yh = (Gz * cy - Gn * ny) / Gh, G = m_fWSoilHeel + Gh;
-        m_fXSoilHeel = (m_fWSoilHeel * m_fXSoilHeel + Gh * xh) / G, m_fWSoilHeel = G;
+        m_fXSoilHeel = (m_fWSoilHeel * m_fXSoilHeel + Gh * xh) / G, m_fYSoilHeel = (m_fWSoilHeel * m_fYSoilHeel + Gh * yh) / G;
+        m_fWSoilHeel = G;
         Line(fp,
              method == 0 ? "    墙踵悬挑板上墙背与第二破裂面之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
                          : "    墙踵悬挑板上墙背与假想墙背之间的超载换算土柱重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
@@ -513,7 +515,7 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
     if (m_fWSoilToe > 0.001f)
       Line(fp, "    墙趾板上的土重 = %.3f(kN) 相对于趾点力臂=%.3f(m)\n", m_fWSoilToe, m_fZSoilToe);
   }
-  if (!m_bZH_TianTu) m_fWSoil = m_fXSoil = m_fYSoil = m_fWSoilToe = m_fZSoilToe = m_fWSoilHeel = m_fXSoilHeel = 0;
+  if (!m_bZH_TianTu) m_fWSoil = m_fXSoil = m_fYSoil = m_fWSoilToe = m_fZSoilToe = m_fWSoilHeel = m_fXSoilHeel = m_fYSoilHeel = 0;
 
   m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
@@ -535,6 +537,8 @@ int CDTQ_JiSuan_XuanBi::Get_W_and_M(CDTQ_XuanBi*, float& W, float& M) {
 }
 
 int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
+  Line(m_pFile, "(一) 滑动稳定性验算\n");
+  LiXi_JiSuan(m, nullptr);
   const float f = m->m_fJiDiMoCa;
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", f);
   const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
@@ -619,7 +623,9 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     DesignKey(*this, m_pFile, *m, m_bOK_HuaYi, N, M, m_fQiangDi_B, m_fEx, SX, Fe);
   }
   const int k = m_nCurGK;
-  m_fKc_GK[k] = Kc, m_fHuaYi_FC_GK[k] = EqR - EqT, m_fT_GK[k] = T, m_fR_GK[k] = R;
+  m_nHuaYiTuSun_Zh[k] = m_bOK_HuaYi && m_bTuSunQiangDu_OK ? 1 : 0;
+  m_fHuaYiS = T, m_fHuaYiR = R, m_fHuaYiEqS = EqT, m_fHuaYiEqR = EqR;
+  m_fKc_Zh[k] = Kc, m_fHuaYiEq_Zh[k] = EqR - EqT, m_fHuaYiS_Zh[k] = T, m_fHuaYiR_Zh[k] = R;
   if (IsOut_WDFangCheng(m)) {
     Line(m_pFile, "    滑动稳定方程验算：");
     const bool fc = EqR - EqT > 0.00001f;
@@ -630,9 +636,9 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   }
   // An inclined base may also let the wall slide with the soil under it on the level through the heel.
   // The soil-layer check's sliding force, resistance and factor of the case.
-  float& T2 = m_fHuaYi_DiJiTu_JiSuan[0];
-  float& R2 = m_fHuaYi_DiJiTu_JiSuan[1];
-  m_bOK_HuaYi_DiJiTu = 1, T2 = R2 = m_fHuaYi_DiJiTu_JiSuan[2] = 0, m_fKc2_GK[k] = 0;
+  float& T2 = m_fHuaYiS2;
+  float& R2 = m_fHuaYiR2;
+  m_bOK_HuaYi_DiJiTu = 1, T2 = R2 = m_fKc2 = 0, m_fKc2_Zh[k] = 0;
   // A key in the base (one that acts, or one still to be designed) ties the wall to the soil
   // below it: the wedge under the base has no plane of its own to slide on.
   const bool keyInBase = m->m_bTuSun && (keyDesign || keyActs);
@@ -652,13 +658,15 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
                 m_bOK_HuaYi_DiJiTu ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
                           : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
                 Kc2, m_fKc);
-    m_fKc2_GK[k] = m_fHuaYi_DiJiTu_JiSuan[2] = Kc2;
-    m_fT2_GK[k] = T2, m_fR2_GK[k] = R2;
+    m_fKc2_Zh[k] = m_fKc2 = Kc2;
+    m_fHuaYiS2_Zh[k] = T2, m_fHuaYiR2_Zh[k] = R2;
   }
   return m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu;
 }
 
 int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
+  Line(m_pFile, "(二) 倾覆稳定性验算\n");
+  LiXi_JiSuan(m, nullptr);
   const float x6 = m_fQiangDi_X2, y6 = m_fQiangDi_Y2, Zw = m_fQiangShen_X - x6, Zy = m_fZy - (y6 - m_fQiangDi_Y1), zs = m_fXSoil - x6;
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   if (m_fWSoil > 0.00001f) Line(m_pFile, "    相对于墙趾点，墙踵上土重的力臂 Zw1 = %.3f (m)\n", zs);
@@ -686,7 +694,8 @@ int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
   m_bOK_QingFu = K0 > m_fK0;
   CheckLine(m_pFile, m_bOK_QingFu, m_bOK_QingFu ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n",
             K0, m_fK0);
-  m_fK0_GK[m_nCurGK] = K0, m_fQingFu_FC_GK[m_nCurGK] = EqS - EqO, m_fM0_GK[m_nCurGK] = M0, m_fMy_GK[m_nCurGK] = My;
+  m_fM0 = M0, m_fMy = My, m_fQingFuEqO = EqO, m_fQingFuEqS = EqS;
+  m_fK0_Zh[m_nCurGK] = K0, m_fQingFuEq_Zh[m_nCurGK] = EqS - EqO, m_fM0_Zh[m_nCurGK] = M0, m_fMy_Zh[m_nCurGK] = My;
   if (IsOut_WDFangCheng(m)) {
     Line(m_pFile, "    倾覆稳定方程验算：");
     const bool fc = EqS - EqO > 0.00001f;
@@ -699,6 +708,8 @@ int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
 }
 
 int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
+  Line(m_pFile, "(三) 地基应力及偏心距验算\n");
+  LiXi_JiSuan(m, nullptr);
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
   const float x6 = m_fQiangDi_X2, y6 = m_fQiangDi_Y2, Zy = m_fZy - (y6 - m_fQiangDi_Y1);
   const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
@@ -734,6 +745,7 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
   if (const float lo = std::min(sT, sH), hi = std::max(sT, sH); lo > 1.0e-5f)
     Line(m_pFile, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi, lo, hi / lo);
+  m_fDiJiM = M, m_fDiJiN = N, m_fDiJiB = B, m_fDiJiE = e, m_fDiJiZn = Zn, m_fSigmaToe = sT, m_fSigmaHeel = sH;
   const int k = m_nCurGK;
   m_fB_JiDi = B, m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
   m_fYingLi_PingJun[k] = N / B, m_fYingLi_Max[k] = std::max(sT, sH);
@@ -792,11 +804,12 @@ int CDTQ_JiSuan_XuanBi::JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i) {
   Line(m_pFile, "      截面剪力  Q  = %.3f(kN)\n", Qd);
   Line(m_pFile, "      截面弯矩  M  = %.3f(kN-m)\n", Md);
   Line(m_pFile, "      截面弯矩  M(标准值)  = %.3f(kN-m)\n", Mk);
-  m_fM_Sec[k][s] = Md, m_fQ_Sec[k][s] = Qd, m_fMk_Sec[k][s] = Mk;
+  float(&t)[5][kMaxGK][kMaxSec] = m_JieMianTab;
+  t[0][k][s] = Md, t[2][k][s] = Qd, m_fMk_Sec[k][s] = Mk;
   DTQ_PJ pj;
   SetUpSection(pj, m_pFile, *m);
   m_nJieMianOK[s] = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, m->Get_Fai_GangJin(y),
-                               m_fAs_Sec[k][s], m_fAv_Sec[k][s], m_fW_Sec[k][s]);
+                               t[1][k][s], t[4][k][s], t[3][k][s], m_nJieMianJianSec[s]);
   return m_nJieMianOK[s];
 }
 
@@ -847,6 +860,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
   if (!Cal_JiDiYingLi_QiangZhi(m, Mk0, Nk, Bk, st, sh, sr, sy, Lr, Ly, m_pFile)) return 0;
   Line(m_pFile, "设计值: \n");
   if (!Cal_JiDiYingLi_QiangZhi(m, Md0, Nd, Bd, st, sh, sr, sy, Lr, Ly, m_pFile)) return 0;
+  m_nQiangZhiJian[0] = m_nQiangZhiJian[1] = 1;
   const BasePressure pd = MakePressure(Nd, Md0, m_fQiangDi_B), pk = MakePressure(Nk, Mk0, m_fQiangDi_B);
   // The section at distance c from the toe end: the pressure under the toe up to it against the
   // weight of the slab and of the soil on it (the slab from the toe end to DL, the haunch beyond).
@@ -875,9 +889,11 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
     Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", h);
     float Q, Qk;
     const float Md = kf * section(pd, c, fG, fS, Q), Mk = section(pk, c, 1, 1, Qk), Qd = kf * std::fabs(Q);
-    m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
+    const int r = 4 * part;  // the root's rows, then the haunch root's
+    float(&t)[10][kMaxGK] = m_QiangZhiTab;
+    t[r][k] = Md, t[r + 2][k] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
     ok = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan(m->m_fJiDiPoLv),
-                    m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot], true) &&
+                    t[r + 1][k], t[8 + part][k], t[r + 3][k], m_nQiangZhiJian[part], true) &&
          ok;
   }
   m_nQiangZhi = ok;
@@ -911,6 +927,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   if (!Cal_JiDiYingLi_QiangZhong(m, Mk0, Nk, Bk, st, sh, sr, sy, m_pFile)) return 0;
   Line(m_pFile, "设计值: \n");
   if (!Cal_JiDiYingLi_QiangZhong(m, Md0, Nd, Bd, st, sh, sr, sy, m_pFile)) return 0;
+  m_nQiangZhongJian[0] = m_nQiangZhongJian[1] = 1;
   const BasePressure pd = MakePressure(Nd, Md0, B), pk = MakePressure(Nk, Mk0, B);
   // The section at distance c from the heel end (DL1: the slab's root, DL1 + YB2: the stem's back).
   auto section = [&](const BasePressure& p, float c, float g1, float g2, float gE, float& Q) {
@@ -940,9 +957,11 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     // The heel is pressed down by its load: tension on top.
     const float Md = -kf * section(pd, c, fG, fS, m_fFX_TuYaLi, Q), Mk = -section(pk, c, 1, 1, 1, Qk);
     const float Qd = kf * std::fabs(Q);
-    m_fM_Ban[k][slot] = Md, m_fQ_Ban[k][slot] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
+    const int r = 4 * part;
+    float(&t)[10][kMaxGK] = m_QiangZhongTab;
+    t[r][k] = Md, t[r + 2][k] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
     ok = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan((hr - hhe) / DL1),
-                    m_fAs_Ban[k][slot], m_fAv_Ban[k][slot], m_fW_Ban[k][slot], true) &&
+                    t[r + 1][k], t[8 + part][k], t[r + 3][k], m_nQiangZhongJian[part], true) &&
          ok;
   }
   m_nQiangZhong = ok;
@@ -984,31 +1003,37 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
     m_pSGT = held;
   });
   m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy, m_fWSoil_GK[k] = m_fWSoil;
-  // The checks see the case's loads: they work on the model the case prepared.
-  CDTQ_XuanBi* A = B.get();
-  Line(m_pFile, "(一) 滑动稳定性验算\n");
-  m_bOK_HuaYi = HuaYi_YanSuan(A);
+  // Each check takes the wall afresh with the case's surcharge loads as the case prepared them
+  // (loads removed, vehicles turned into soil columns), whatever an earlier check did to its copy.
+  std::unique_ptr<CDTQ_XuanBi> A;
+  auto fresh = [&] {
+    A = std::make_unique<CDTQ_XuanBi>(*m_pXuanBi);
+    for (int i = 0; i < CDTQ_Base::kMaxPoXian; ++i) {
+      A->m_PoXian[i].m_nTuZhuNum = B->m_PoXian[i].m_nTuZhuNum;
+      std::copy(std::begin(B->m_PoXian[i].m_TuZhu), std::end(B->m_PoXian[i].m_TuZhu), A->m_PoXian[i].m_TuZhu);
+    }
+    return A.get();
+  };
+  m_bOK_HuaYi = HuaYi_YanSuan(fresh());
   // A key design run asks the sliding check alone; the case ends there, its key (or the design's
   // failure) in its record.
-  if (m_bTuSunSheJi || (A->m_bTuSun && A->m_nTuSunSheJi == 1)) return 0;
+  if (m_bTuSunSheJi || (m_pXuanBi->m_bTuSun && m_pXuanBi->m_nTuSunSheJi == 1)) return 0;
   if (stop && !m_bOK_HuaYi) return 0;
-  Line(m_pFile, "(二) 倾覆稳定性验算\n");
-  m_bOK_QingFu = QingFu_YanSuan(A);
+  m_bOK_QingFu = QingFu_YanSuan(fresh());
   if (stop && !m_bOK_QingFu) return 0;
-  Line(m_pFile, "(三) 地基应力及偏心距验算\n");
-  m_bOK_DiJi = DiJi_YanSuan(A);
+  m_bOK_DiJi = DiJi_YanSuan(fresh());
   if (stop && !m_bOK_DiJi) return 0;
-  m_nQiangZhi = QiangZhi_YanSuan(A);
+  m_nQiangZhi = QiangZhi_YanSuan(fresh());
   if (stop && !m_nQiangZhi) return 0;
-  m_nQiangZhong = QiangZhong_YanSuan(A);
+  m_nQiangZhong = QiangZhong_YanSuan(fresh());
   if (stop && !m_nQiangZhong) return 0;
   Line(m_pFile, "(六) 立墙截面强度验算\n");
   float depth[kMaxSec];
-  m_nSec = std::clamp(A->GetSection(depth), 0, static_cast<int>(kMaxSec));
+  m_nSec = std::clamp(fresh()->GetSection(depth), 0, static_cast<int>(kMaxSec));
   for (int i = 0; i < m_nSec; ++i) {
     m_fSecDepth[i] = depth[i];
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
-    m_bOK_JieMian = JieMian_YanSuan(A, depth[i], i) && m_bOK_JieMian;
+    m_bOK_JieMian = JieMian_YanSuan(fresh(), depth[i], i) && m_bOK_JieMian;
   }
   if (!stop && m_pXuanBi->m_bZTWD) {
     // The slip circle goes below the case's earth-pressure drawing; a stable circle does not make a
@@ -1079,16 +1104,20 @@ struct SectionTables {
   std::function<float(int)> M, As, Q, Av, W;
 };
 
+// Slot 0 toe root, 1 heel root, 2 face-haunch root, 3 back-haunch root.
 SectionTables SlabTables(const CDTQ_JiSuan_XuanBi& j, int slot) {
-  return {[&j, slot](int i) { return j.m_fM_Ban[i][slot]; }, [&j, slot](int i) { return j.m_fAs_Ban[i][slot]; },
-          [&j, slot](int i) { return j.m_fQ_Ban[i][slot]; }, [&j, slot](int i) { return j.m_fAv_Ban[i][slot]; },
-          [&j, slot](int i) { return j.m_fW_Ban[i][slot]; }};
+  const auto& t = slot % 2 ? j.m_QiangZhongTab : j.m_QiangZhiTab;
+  const int r = slot < 2 ? 0 : 4, v = slot < 2 ? 8 : 9;
+  return {[&t, r](int i) { return t[r][i]; }, [&t, r](int i) { return t[r + 1][i]; },
+          [&t, r](int i) { return t[r + 2][i]; }, [&t, v](int i) { return t[v][i]; },
+          [&t, r](int i) { return t[r + 3][i]; }};
 }
 
 SectionTables StemTables(const CDTQ_JiSuan_XuanBi& j, int s) {
-  return {[&j, s](int i) { return j.m_fM_Sec[i][s]; }, [&j, s](int i) { return j.m_fAs_Sec[i][s]; },
-          [&j, s](int i) { return j.m_fQ_Sec[i][s]; }, [&j, s](int i) { return j.m_fAv_Sec[i][s]; },
-          [&j, s](int i) { return j.m_fW_Sec[i][s]; }};
+  const auto& t = j.m_JieMianTab;
+  return {[&t, s](int i) { return t[0][i][s]; }, [&t, s](int i) { return t[1][i][s]; },
+          [&t, s](int i) { return t[2][i][s]; }, [&t, s](int i) { return t[4][i][s]; },
+          [&t, s](int i) { return t[3][i][s]; }};
 }
 
 // The worst case of one section's bars, stirrups and crack width into the book, and the section
@@ -1122,12 +1151,12 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst_HuaYi(FILE* fp) {
   CDTQ_XuanBi* m = m_pXuanBi;
   if (!m) return 1;
   const int n = m_nGK;
-  const int e = Least(n, 1.0e8f, [&](int i) { return m_fKc_GK[i] - m_fKc_Req[i]; });
-  const int b = Least(n, 100000, [&](int i) { return m_fHuaYi_FC_GK[i]; });
-  const int c = Least(n, 1.0e8f, [&](int i) { return m_fKc2_GK[i] - m_fKc_Req[i]; });
+  const int e = Least(n, 1.0e8f, [&](int i) { return m_fKc_Zh[i] - m_fKc_Req[i]; });
+  const int b = Least(n, 100000, [&](int i) { return m_fHuaYiEq_Zh[i]; });
+  const int c = Least(n, 1.0e8f, [&](int i) { return m_fKc2_Zh[i] - m_fKc_Req[i]; });
   Line(fp, "(一) 滑移验算\n");
   Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", e + 1, m_strGK[e].GetString());
-  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR_GK[e], m_fT_GK[e]);
+  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fHuaYiR_Zh[e], m_fHuaYiS_Zh[e]);
   // The factor shown is the requirement plus the least margin, the figure the choice was made on.
   // A wall pushed toward its fill has no sliding factor to show.
   auto sliding = [&](float margin, float req, float T, const char* pass, const char* fail) {
@@ -1136,18 +1165,18 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst_HuaYi(FILE* fp) {
     else if (T >= 0) CheckLine(fp, true, pass, K, req);
     else CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
   };
-  sliding(m_fKc_GK[e] - m_fKc_Req[e], m_fKc_Req[e], m_fT_GK[e], "    滑移验算满足: Kc =  %.3f > %.3f\n",
+  sliding(m_fKc_Zh[e] - m_fKc_Req[e], m_fKc_Req[e], m_fHuaYiS_Zh[e], "    滑移验算满足: Kc =  %.3f > %.3f\n",
           "    滑移验算不满足: Kc = %.3f <= %.3f\n");
   if (IsOut_WDFangCheng(m)) {
-    const float E = m_fHuaYi_FC_GK[b];
+    const float E = m_fHuaYiEq_Zh[b];
     Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", b + 1, m_strGK[b].GetString());
     CheckLine(fp, E > 0.00001f,
               E > 0.00001f ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n", E);
   }
   if (!m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
     Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c + 1, m_strGK[c].GetString());
-    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fR2_GK[c], m_fT2_GK[c]);
-    sliding(m_fKc2_GK[c] - m_fKc_Req[c], m_fKc_Req[c], m_fT2_GK[c], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
+    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fHuaYiR2_Zh[c], m_fHuaYiS2_Zh[c]);
+    sliding(m_fKc2_Zh[c] - m_fKc_Req[c], m_fKc_Req[c], m_fHuaYiS2_Zh[c], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
             "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
   }
   return 1;
@@ -1157,16 +1186,16 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst_QingFu(FILE* fp) {
   CDTQ_XuanBi* m = m_pXuanBi;
   if (!m) return 1;
   const int n = m_nGK;
-  const int b = Least(n, 100000, [&](int i) { return m_fK0_GK[i] - m_fK0_Req[i]; });
-  const int c = Least(n, 100000, [&](int i) { return m_fQingFu_FC_GK[i]; });
+  const int b = Least(n, 100000, [&](int i) { return m_fK0_Zh[i] - m_fK0_Req[i]; });
+  const int c = Least(n, 100000, [&](int i) { return m_fQingFuEq_Zh[i]; });
   Line(fp, "(二) 倾覆验算\n");
   Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", b + 1, m_strGK[b].GetString());
-  Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMy_GK[b], m_fM0_GK[b]);
-  const float K0 = m_fK0_Req[b] + (m_fK0_GK[b] - m_fK0_Req[b]);
+  Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMy_Zh[b], m_fM0_Zh[b]);
+  const float K0 = m_fK0_Req[b] + (m_fK0_Zh[b] - m_fK0_Req[b]);
   const bool q = K0 > m_fK0_Req[b];
   CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0, m_fK0_Req[b]);
   if (IsOut_WDFangCheng(m)) {
-    const float E = m_fQingFu_FC_GK[c];
+    const float E = m_fQingFuEq_Zh[c];
     Line(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", c + 1, m_strGK[c].GetString());
     CheckLine(fp, E > 0.00001f,
               E > 0.00001f ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",

@@ -53,9 +53,9 @@ TEST(CantileverWall, RankineDefaultWallMatchesStatics) {
   EXPECT_NEAR(j.m_fWSoilToe, 18 * (1.1 + 1.0) / 2 * 1.5, 1e-3);
   EXPECT_NEAR(j.m_fZSoilToe, 1.5 * (1.1 + 2 * 1.0) / (3 * (1.1 + 1.0)), 1e-3);
   const double W = j.m_fQiangShen_W, Ws = j.m_fWSoil_GK[0], Wt = j.m_fWSoilToe, N = W + Ws + Wt;
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / Ex, 0.002);
+  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * N / Ex, 0.002);
   const double x6 = -2.3, My = W * (0.5975 - x6) + Ws * (2.8177 - x6) + Wt * j.m_fZSoilToe, Mo = Ex * H / 3;
-  EXPECT_NEAR(j.m_fK0_GK[0], My / Mo, 0.005);
+  EXPECT_NEAR(j.m_fK0_Zh[0], My / Mo, 0.005);
   const double B = 6.8, e = B / 2 - (My - Mo) / N;
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.002);
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], N / B * (1 + 6 * e / B), 0.1);
@@ -74,8 +74,8 @@ TEST(CantileverWall, StemMomentIsThatOfThePressureDiagram) {
     const double z = j.m_fSecDepth[i];
     EXPECT_NEAR(z, 2.0 * (i + 1), 1e-4);
     EXPECT_NEAR(j.m_fMk_Sec[0][i], z * z * z, 0.002 * z * z * z) << z;
-    EXPECT_NEAR(j.m_fM_Sec[0][i], 1.2 * z * z * z, 0.002 * 1.2 * z * z * z) << z;
-    EXPECT_NEAR(j.m_fQ_Sec[0][i], 1.2 * 3 * z * z, 0.002 * 3.6 * z * z) << z;
+    EXPECT_NEAR(j.m_JieMianTab[0][0][i], 1.2 * z * z * z, 0.002 * 1.2 * z * z * z) << z;
+    EXPECT_NEAR(j.m_JieMianTab[2][0][i], 1.2 * 3 * z * z, 0.002 * 3.6 * z * z) << z;
   }
   // The bars are those the section design gives for the same section and moment.
   float xb, xf;
@@ -85,12 +85,12 @@ TEST(CantileverWall, StemMomentIsThatOfThePressureDiagram) {
   pj.m_fp = nullptr, pj.m_fD = w.m_fLieFengZhiJing, pj.m_fWLimit = -1;
   const int edition = G_guifan;
   G_guifan = 2010;
-  pj.Set_Data(0, w.m_nHNTDengJi, w.m_nZongJin, 1, h, j.m_fM_Sec[0][3], 0, w.m_fAs, 1);
+  pj.Set_Data(0, w.m_nHNTDengJi, w.m_nZongJin, 1, h, j.m_JieMianTab[0][0][3], 0, w.m_fAs, 1);
   pj.m_fAlfa = w.Get_Fai_GangJin(8);
   pj.JiSuan_Wan();
   G_guifan = edition;
-  EXPECT_GT(j.m_fAs_Sec[0][3], 0);
-  EXPECT_NEAR(j.m_fAs_Sec[0][3], std::max(pj.m_fAsWan, pj.m_fAsXie), 0.01 * pj.m_fAsWan);
+  EXPECT_GT(j.m_JieMianTab[1][0][3], 0);
+  EXPECT_NEAR(j.m_JieMianTab[1][0][3], std::max(pj.m_fAsWan, pj.m_fAsXie), 0.01 * pj.m_fAsWan);
   EXPECT_TRUE(j.m_nJieMianOK[3]);
 }
 
@@ -113,7 +113,7 @@ TEST(CantileverWall, CoulombOnTheImaginaryBack) {
   // Ey acts on that plane at the height of the thrust: its lever about the toe.
   EXPECT_NEAR(j.m_fZx, 6.8 - 4.1 / 8.5 * j.m_fZy_GK[0], 1e-3);
   const double N = j.m_fQiangShen_W + j.m_fWSoil_GK[0] + j.m_fWSoilToe + j.m_fEy_GK[0];
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / j.m_fEx_GK[0], 0.002);
+  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * N / j.m_fEx_GK[0], 0.002);
 }
 
 // A run that ends settles the wall as it was calculated: no automatic design and no foundation
@@ -207,8 +207,9 @@ TEST(CantileverWall, SlabRootMomentsFromThePressureUnderThem) {
   EXPECT_NEAR(j.m_fMk_Ban[0][1], -Mheel, 0.002 * std::fabs(Mheel));
   EXPECT_GT(-Mheel, 0);  // the heel is pressed down by the soil on it: tension on top
   for (int s = 0; s < 2; ++s) {
-    EXPECT_GT(j.m_fAs_Ban[0][s], 0);
-    EXPECT_GT(std::fabs(j.m_fM_Ban[0][s]), std::fabs(j.m_fMk_Ban[0][s]));  // design factors above 1
+    const auto& t = s ? j.m_QiangZhongTab : j.m_QiangZhiTab;
+    EXPECT_GT(t[1][0], 0);
+    EXPECT_GT(std::fabs(t[0][0]), std::fabs(j.m_fMk_Ban[0][s]));  // design factors above 1
   }
   EXPECT_TRUE(j.m_nQiangZhi);
   EXPECT_TRUE(j.m_nQiangZhong);
@@ -259,16 +260,16 @@ TEST(CantileverWall, BookHoldsEveryCheckOfEveryCase) {
   EXPECT_EQ(r.m_nPJ_HNT, 30);
   ASSERT_EQ(r.m_nLiQiangNum, 4);
   for (int s = 0; s < 4; ++s) {
-    const float As = std::max(j.m_fAs_Sec[0][s], j.m_fAs_Sec[1][s]);
+    const float As = std::max(j.m_JieMianTab[1][0][s], j.m_JieMianTab[1][1][s]);
     EXPECT_NEAR(r.m_fLiQiang_As1[s] + r.m_fLiQiang_As2[s], As, 0.01f) << s;
   }
   EXPECT_NEAR(r.m_fZhi[1], 0.5f, 1e-4);
-  EXPECT_NEAR(r.m_fZhong[2] + r.m_fZhong[3], std::max(j.m_fAs_Ban[0][1], j.m_fAs_Ban[1][1]), 0.01f);
+  EXPECT_NEAR(r.m_fZhong[2] + r.m_fZhong[3], std::max(j.m_QiangZhongTab[1][0], j.m_QiangZhongTab[1][1]), 0.01f);
   EXPECT_FLOAT_EQ(r.m_fZhong[2], 0);  // the heel's bars lie on its top face
   for (const char* f : {"xb1_XB_TYL1.DXF", "xb1_XB_TYL2.DXF"}) EXPECT_TRUE(std::ifstream(work.File(f)).good()) << f;
   // Only the seismic case carries the wall's inertia force.
   EXPECT_NE(book.find("全墙地震力="), std::string::npos);
-  EXPECT_GT(j.m_fKc_GK[0], j.m_fKc_GK[1]);
+  EXPECT_GT(j.m_fKc_Zh[0], j.m_fKc_Zh[1]);
 }
 
 // A key 4 m behind the toe end: friction over the base behind its front and the passive
@@ -287,7 +288,7 @@ TEST(CantileverWall, ShearKeyAddsItsPassiveResistance) {
   const double e = B / 2 - M / N, st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B);
   const double sk = st + (sh - st) * 4.0 / B, sp = (st + sk) / 2 * 3;
   const double R = (sh + sk) / 2 * (B - 4.0) * 0.5 + 0.5 * sp;
-  EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.01);
+  EXPECT_NEAR(j.m_fKc_Zh[0], R / Ex, 0.01);
   EXPECT_TRUE(j.m_bOK_HuaYi);
 }
 
@@ -304,6 +305,7 @@ TEST(CantileverWall, HaunchRootsFromThePressureUnderTheSlabs) {
   // soil stands 8 m deep.
   EXPECT_NEAR(j.m_fWSoilHeel, 18 * 2.5 * 8, 0.05);
   EXPECT_NEAR(j.m_fXSoilHeel, 2.24 + 1.25, 1e-3);
+  EXPECT_NEAR(j.m_fYSoilHeel, -4.0, 1e-3);
   EXPECT_NEAR(j.m_fH_Ban[2], 0.4 + 0.1 * 1.8 / 1.5, 1e-4);  // the toe's top line carried to the stem face
   EXPECT_NEAR(j.m_fH_Ban[3], 0.5, 1e-4);
   const double x6 = -2.57, B = 4.74 - x6, H = 8.5, Ex = 0.5 * 18 * H * H / 3;
@@ -348,7 +350,7 @@ TEST(CantileverWall, SubmergedWallTakesItsWater) {
   const double Ka = 1.0 / 3, Ex = Ka * (0.5 * 18 * 2.5 * 2.5 + 18 * 2.5 * 6 + 0.5 * 8 * 36);
   EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.01 * Ex);
   const double N = j.m_fQiangShen_W + j.m_fWSoil + j.m_fWSoilToe - (f[kPy] + b[kPy] + u[kPy]);
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * N / (Ex - b[kPx] - f[kPx]), 0.01);
+  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * N / (Ex - b[kPx] - f[kPx]), 0.01);
 }
 
 // Under highway the combination's own factors (earth pressure 1.4, importance 1.1) design
@@ -367,9 +369,9 @@ TEST(CantileverWall, HighwayCombinationDesignsTheStemWithItsFactors) {
   EXPECT_EQ(G_guifan, 2004);  // the highway's bars
   G_guifan = edition;
   ASSERT_EQ(j.m_nGK, 1);
-  EXPECT_NEAR(j.m_fM_Sec[0][3], 1.1 * 1.4 * 512, 0.005 * 1.1 * 1.4 * 512);
+  EXPECT_NEAR(j.m_JieMianTab[0][0][3], 1.1 * 1.4 * 512, 0.005 * 1.1 * 1.4 * 512);
   EXPECT_NEAR(j.m_fMk_Sec[0][3], 512, 0.005 * 512);
-  EXPECT_GT(j.m_fAs_Sec[0][3], 0);
+  EXPECT_GT(j.m_JieMianTab[1][0][3], 0);
 }
 
 // A push of 30 kN/m toward the face 1 m below the top of the back and a load of 40 kN/m
@@ -391,16 +393,16 @@ TEST(CantileverWall, AddedForcesOnTheStemAndTheWholeWall) {
   ASSERT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
   // About the toe (−2.3, −8.5): the push 7.5 m above it overturns, the load 2.5 m behind it holds.
   const double N0 = plain.m_fQiangShen_W + plain.m_fWSoil_GK[0] + plain.m_fWSoilToe, Ex = plain.m_fEx_GK[0];
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (N0 + 40) / (Ex + 30), 0.002);
-  const double My = plain.m_fMy_GK[0] + 40 * 2.5, Mo = plain.m_fM0_GK[0] + 30 * 7.5;
-  EXPECT_NEAR(j.m_fK0_GK[0], My / Mo, 0.005);
+  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * (N0 + 40) / (Ex + 30), 0.002);
+  const double My = plain.m_fMy_Zh[0] + 40 * 2.5, Mo = plain.m_fM0_Zh[0] + 30 * 7.5;
+  EXPECT_NEAR(j.m_fK0_Zh[0], My / Mo, 0.005);
   EXPECT_NEAR(j.m_fPianXinJu[0], 6.8 / 2 - (My - Mo) / (N0 + 40), 0.002);
   // The stem's middle lies at 0.2 + 0.05z: the load stands 0.05z in front of it.
   for (int i = 0; i < 3; ++i) {
     const double z = j.m_fSecDepth[i], Madd = 30 * (z - 1) + 40 * 0.05 * z;
     EXPECT_NEAR(j.m_fMk_Sec[0][i], z * z * z + Madd, 0.002 * (z * z * z + Madd)) << z;
-    EXPECT_NEAR(j.m_fM_Sec[0][i], 1.2 * z * z * z + 1.4 * Madd, 0.002 * (1.2 * z * z * z + 1.4 * Madd)) << z;
-    EXPECT_NEAR(j.m_fQ_Sec[0][i], 1.2 * 3 * z * z + 1.4 * 30, 0.002 * (3.6 * z * z + 42)) << z;
+    EXPECT_NEAR(j.m_JieMianTab[0][0][i], 1.2 * z * z * z + 1.4 * Madd, 0.002 * (1.2 * z * z * z + 1.4 * Madd)) << z;
+    EXPECT_NEAR(j.m_JieMianTab[2][0][i], 1.2 * 3 * z * z + 1.4 * 30, 0.002 * (3.6 * z * z + 42)) << z;
   }
 }
 
@@ -422,7 +424,7 @@ TEST(CantileverWall, KeyOnAnInclinedBaseActsOnlyWhereThePressureReachesIt) {
     j.m_strBook = "";
     wall_test::Calculate(j, &w);
     EXPECT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
-    return j.m_fKc_GK[0];
+    return j.m_fKc_Zh[0];
   };
   const float none = run(wall(0, false)), shortOf = run(wall(6.5f, true)), reached = run(wall(1.0f, true));
   EXPECT_GT(none, 0);
@@ -464,11 +466,11 @@ TEST(CantileverWall, SoilPlaneUnderAnInclinedBaseOnlyWithoutAKeyInIt) {
     ASSERT_EQ(j.m_nGK, 1) << c.name;
     EXPECT_EQ(book.find("地基土层水平向") != std::string::npos, c.plane) << c.name;
     if (c.plane) {
-      EXPECT_GT(j.m_fKc2_GK[0], 0) << c.name;
-      EXPECT_LT(j.m_fKc2_GK[0], 1.3f) << c.name;
+      EXPECT_GT(j.m_fKc2_Zh[0], 0) << c.name;
+      EXPECT_LT(j.m_fKc2_Zh[0], 1.3f) << c.name;
       EXPECT_EQ(j.m_bOK_HuaYi_DiJiTu, 0) << c.name;
     } else {
-      EXPECT_EQ(j.m_fKc2_GK[0], 0) << c.name;
+      EXPECT_EQ(j.m_fKc2_Zh[0], 0) << c.name;
       EXPECT_EQ(j.m_bOK_HuaYi_DiJiTu, 1) << c.name;
     }
   }
@@ -500,7 +502,7 @@ TEST(CantileverWall, KeyThatActsTakesItsShareInTheSlidingEquation) {
   ASSERT_EQ(std::sscanf(book.c_str() + pp, "    凸榫前沿被动土压应力=%f", &sp), 1);
   ASSERT_GT(sh, 0);  // the pressure reaches the heel
   const double B = 6.8, f = 0.5, eq = (sh + sk) * 0.55 * (B - 1.0) * f + 0.3 * 0.5 * sp - j.m_fFX_TuYaLi * j.m_fEx;
-  EXPECT_NEAR(j.m_fHuaYi_FC_GK[0], eq, 0.005 * std::fabs(eq) + 0.01);
+  EXPECT_NEAR(j.m_fHuaYiEq_Zh[0], eq, 0.005 * std::fabs(eq) + 0.01);
 }
 
 // Under an inclined base with a key the water under the base lifts the wall and does not push it
@@ -517,7 +519,7 @@ TEST(CantileverWall, KeyUnderAnInclinedBaseLeavesTheUpliftOutOfTheSlidingForce) 
     j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     ASSERT_GT(std::fabs(j.m_ShuiDi[kPx]), 1.0f) << design;  // the inclined base's uplift has a push
-    EXPECT_NEAR(j.m_fT_GK[0], j.m_fEx - j.m_ShuiMian[kPx] - j.m_ShuiBei[kPx], 0.01) << design;
+    EXPECT_NEAR(j.m_fHuaYiS_Zh[0], j.m_fEx - j.m_ShuiMian[kPx] - j.m_ShuiBei[kPx], 0.01) << design;
   }
 }
 
@@ -656,7 +658,7 @@ TEST(CantileverWall, KeyDesignedForABaseThatSlidesHoldsWhenGiven) {
   j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
-  EXPECT_LT(j.m_fKc_GK[0], 1.3f);
+  EXPECT_LT(j.m_fKc_Zh[0], 1.3f);
   const CTuSunDesign& d = j.m_TuSun[0];
   ASSERT_GE(d.m_nState, 2);
   CDTQ_XuanBi keyed = w;
@@ -664,7 +666,7 @@ TEST(CantileverWall, KeyDesignedForABaseThatSlidesHoldsWhenGiven) {
   CDTQ_JiSuan_XuanBi k;
   k.m_strBook = "";
   wall_test::Calculate(k, &keyed);
-  EXPECT_GT(k.m_fKc_GK[0], 1.3f);
+  EXPECT_GT(k.m_fKc_Zh[0], 1.3f);
   EXPECT_TRUE(k.m_bOK_HuaYi);
 }
 
@@ -710,7 +712,7 @@ TEST(CantileverWall, ElasticSurchargeJoinsTheFillsWedge) {
   EXPECT_NEAR(j.m_fEy_GK[1], j.m_fEy_GK[0] + Pv, 0.005 * j.m_fEy_GK[1]);
   EXPECT_NEAR(j.m_fWSoil_GK[1], j.m_fWSoil_GK[0], 1e-3);
   // The stem's diagram holds the elastic pressure: its resultant down to the stem's foot.
-  EXPECT_GT(j.m_fM_Sec[1][3], j.m_fM_Sec[0][3]);
+  EXPECT_GT(j.m_JieMianTab[0][1][3], j.m_JieMianTab[0][0][3]);
   EXPECT_GE(e[2].m_nNum, 2);
 }
 
@@ -822,7 +824,7 @@ TEST(CantileverWall, SummaryHasTheEquationsAndTheFoundationSoilsSliding) {
     EXPECT_EQ(part.find("地基土层水平向: 滑移验算") < turn, c.soil) << part;
     if (c.soil) {
       char expect[120];
-      std::snprintf(expect, sizeof expect, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fR2_GK[0], j.m_fT2_GK[0]);
+      std::snprintf(expect, sizeof expect, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fHuaYiR2_Zh[0], j.m_fHuaYiS2_Zh[0]);
       EXPECT_NE(part.find(expect), std::string::npos) << expect << part;
     }
   }
@@ -1034,8 +1036,8 @@ TEST(CantileverWall, NegativeSlidingForceHasTheNoteAlone) {
   CDTQ_JiSuan_XuanBi j;
   const std::string book = CantileverBook(work, w, j);
   ASSERT_NE(book.find("(一) 滑动稳定性验算"), std::string::npos) << book;
-  ASSERT_LT(j.m_fT_GK[0], 0);
-  ASSERT_LT(j.m_fT2_GK[0], 0);
+  ASSERT_LT(j.m_fHuaYiS_Zh[0], 0);
+  ASSERT_LT(j.m_fHuaYiS2_Zh[0], 0);
   size_t n = 0;
   for (size_t at = book.find("滑移力为负值，不计算抗滑移稳定安全系数！"); at != std::string::npos;
        at = book.find("滑移力为负值，不计算抗滑移稳定安全系数！", at + 1))
@@ -1043,7 +1045,7 @@ TEST(CantileverWall, NegativeSlidingForceHasTheNoteAlone) {
   EXPECT_GE(n, 2u);
   EXPECT_EQ(book.find("Kc =  100000000.000"), std::string::npos);
   EXPECT_EQ(book.find("Kc2 =  100000000.000"), std::string::npos);
-  EXPECT_EQ(j.m_fKc_GK[0], 1e8f);
+  EXPECT_EQ(j.m_fKc_Zh[0], 1e8f);
 }
 
 // A fill that meets the back 2 m below the top: the soil over the heel is closed by the line
@@ -1187,8 +1189,8 @@ TEST(CantileverWall, SummaryNamesTheFirstCaseOfTheLeastMargin) {
     j.m_pXuanBi = &w;
     j.m_nGK = 2, j.m_strGK[0] = "A", j.m_strGK[1] = "B";
     for (int i = 0; i < 2; ++i) {
-      j.m_fKc_GK[i] = c.kc[i], j.m_fKc_Req[i] = 1.3f, j.m_fT_GK[i] = 10, j.m_fR_GK[i] = 10 * c.kc[i];
-      j.m_fK0_GK[i] = c.k0[i], j.m_fK0_Req[i] = 1.5f;
+      j.m_fKc_Zh[i] = c.kc[i], j.m_fKc_Req[i] = 1.3f, j.m_fHuaYiS_Zh[i] = 10, j.m_fHuaYiR_Zh[i] = 10 * c.kc[i];
+      j.m_fK0_Zh[i] = c.k0[i], j.m_fK0_Req[i] = 1.5f;
     }
     const std::string s = Written([&](FILE* fp) { EXPECT_EQ(j.Out_Result_Worst_HuaYi(fp), 1); });
     const std::string q = Written([&](FILE* fp) { EXPECT_EQ(j.Out_Result_Worst_QingFu(fp), 1); });
@@ -1275,11 +1277,11 @@ TEST(CantileverWall, WorstSectionsFillTheBarRecord) {
   CDTQ_JiSuan_XuanBi j;
   j.m_pXuanBi = &w;
   j.m_nGK = 2, j.m_strGK[0] = "A", j.m_strGK[1] = "B";
-  j.m_fAs_Ban[0][0] = 500, j.m_fM_Ban[0][0] = 40, j.m_fAs_Ban[1][0] = 700, j.m_fM_Ban[1][0] = -30;
-  j.m_fAs_Ban[0][1] = 800, j.m_fM_Ban[0][1] = 60, j.m_fAs_Ban[1][1] = 800, j.m_fM_Ban[1][1] = -60;
+  j.m_QiangZhiTab[1][0] = 500, j.m_QiangZhiTab[0][0] = 40, j.m_QiangZhiTab[1][1] = 700, j.m_QiangZhiTab[0][1] = -30;
+  j.m_QiangZhongTab[1][0] = 800, j.m_QiangZhongTab[0][0] = 60, j.m_QiangZhongTab[1][1] = 800, j.m_QiangZhongTab[0][1] = -60;
   float depth[15];
   const int n = w.GetSection(depth);
-  for (int s = 0; s < n; ++s) j.m_fAs_Sec[1][s] = 100.0f * (s + 1), j.m_fM_Sec[1][s] = s == 2 ? -5.0f : 5.0f;
+  for (int s = 0; s < n; ++s) j.m_JieMianTab[1][1][s] = 100.0f * (s + 1), j.m_JieMianTab[0][1][s] = s == 2 ? -5.0f : 5.0f;
   EXPECT_EQ(j.Out_Result_Worst_QiangZhi(nullptr), 1);
   EXPECT_EQ(j.Out_Result_Worst_QiangZhong(nullptr), 1);
   EXPECT_EQ(j.Out_Result_Worst_JieMian(nullptr), 1);
@@ -1347,9 +1349,9 @@ TEST(CantileverWall, StemSectionTellsAnUnreasonableHeelEnd) {
     CDTQ_XuanBi own = Wall(1);
     own.m_fDH2 = dh2;
     j.m_pXuanBi = &own, j.m_nCurGK = 0, j.m_pFile = nullptr;
-    j.m_fAs_Sec[0][3] = 0;
+    j.m_JieMianTab[1][0][3] = 0;
     j.JieMian_YanSuan(&own, 8, 3);
-    EXPECT_GT(j.m_fAs_Sec[0][3], 0) << dh2;
+    EXPECT_GT(j.m_JieMianTab[1][0][3], 0) << dh2;
     EXPECT_EQ(wall_test::LogHas("悬臂式挡土墙尺寸不合理!"), dh2 < 0) << dh2;
     j.m_pXuanBi = nullptr;
   }
@@ -1419,4 +1421,177 @@ TEST(CantileverWall, StemSectionsLeaveTheirSeismicForceInTheCalculation) {
   ASSERT_EQ(j.LiXi_JiSuan(&own, nullptr), 1);
   EXPECT_GT(j.m_fWSoil, 0);
   EXPECT_GT(j.m_fDiZhen_Px, stem);
+}
+
+// After a run the checks hold the last case's forces as well as its table entries: on the default
+// wall the sliding force is the Rankine thrust and the overturning moment its moment about the toe
+// level; a base check run again leaves its own pressures over the slabs' ones.
+TEST(CantileverWall, ChecksKeepTheLastCasesForces) {
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  const double H = 8.5, Ex = 0.5 * 18 * H * H / 3, B = 6.8;
+  EXPECT_NEAR(j.m_fHuaYiS, Ex, 0.005 * Ex);
+  EXPECT_FLOAT_EQ(j.m_fHuaYiS, j.m_fHuaYiS_Zh[0]);
+  EXPECT_FLOAT_EQ(j.m_fHuaYiR, j.m_fHuaYiR_Zh[0]);
+  EXPECT_NEAR(j.m_fHuaYiR / j.m_fHuaYiS, j.m_fKc_Zh[0], 1e-4);
+  EXPECT_NEAR(j.m_fHuaYiEqR - j.m_fHuaYiEqS, j.m_fHuaYiEq_Zh[0], 1e-2);
+  EXPECT_GT(j.m_fHuaYiEqS, 0);
+  EXPECT_NEAR(j.m_fM0, Ex * H / 3, 0.005 * Ex * H / 3);
+  EXPECT_FLOAT_EQ(j.m_fMy, j.m_fMy_Zh[0]);
+  EXPECT_NEAR(j.m_fMy / j.m_fM0, j.m_fK0_Zh[0], 1e-4);
+  EXPECT_NEAR(j.m_fQingFuEqS - j.m_fQingFuEqO, j.m_fQingFuEq_Zh[0], 1e-2);
+  // A level base: no plane in the foundation soil.
+  EXPECT_EQ(j.m_fHuaYiS2, 0);
+  EXPECT_EQ(j.m_fKc2, 0);
+  EXPECT_NEAR(j.m_fDiJiB, B, 1e-4);
+  EXPECT_FLOAT_EQ(j.m_fDiJiE, j.m_fPianXinJu[0]);
+  EXPECT_NEAR(j.m_fDiJiZn, B / 2 - j.m_fDiJiE, 1e-4);
+  EXPECT_NEAR(j.m_fDiJiN / j.m_fDiJiB, j.m_fYingLi_PingJun[0], 1e-3);
+  EXPECT_NEAR(j.m_fDiJiM / j.m_fDiJiN, j.m_fDiJiZn, 1e-4);
+
+  CDTQ_XuanBi own = Wall(1);
+  j.m_pXuanBi = &own, j.m_nCurGK = 0, j.m_pFile = nullptr;
+  j.m_fSigmaToe = j.m_fSigmaHeel = -1;
+  j.LiXi_JiSuan(&own, nullptr);
+  j.DiJi_YanSuan(&own);
+  EXPECT_FLOAT_EQ(j.m_fSigmaToe, j.m_fYingLi_QiangZhi[0]);
+  EXPECT_FLOAT_EQ(j.m_fSigmaHeel, j.m_fYingLi_QiangZhong[0]);
+  EXPECT_GT(j.m_fSigmaToe, 0);
+  j.m_pXuanBi = nullptr;
+}
+
+// A case is held with its key only while the wall holds in sliding and the key stands: a key
+// strong enough, one that breaks in bending, and no key at all (no key's strength was checked).
+TEST(CantileverWall, CaseHeldWithItsKeyOnlyWhileTheKeyStands) {
+  const struct {
+    const char* what;
+    int key;
+    float tension, shear;  // the key's allowable stresses (MPa)
+    int held;
+  } cases[] = {
+      {"strong key", 1, 5, 5, 1},
+      {"key that breaks", 1, 0.001f, 5, 0},
+      {"no key", 0, 5, 5, 0},
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_bTuSun = c.key, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 4.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = c.tension, w.m_fTuSun_JianYingLi = c.shear;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << c.what;
+    EXPECT_EQ(j.m_nHuaYiTuSun_Zh[0], c.held) << c.what;
+  }
+}
+
+// Each slab section keeps its design moment, bars, shear, crack width and stirrups in its own rows
+// of its slab's table, as the section design gives them for that section's forces and height, with
+// its shear design's result: the toe and heel roots and both haunch roots of a haunched wall.
+TEST(CantileverWall, EverySlabSectionKeepsItsResultsInItsRows) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nJiaYe = 3, w.m_fYB1 = w.m_fYH1 = w.m_fYB2 = w.m_fYH2 = 0.3f;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const struct {
+    const char* what;
+    bool heel;
+    int row, av, slot, part;
+  } cases[] = {
+      {"toe root", false, 0, 8, 0, 0},
+      {"face haunch root", false, 4, 9, 2, 1},
+      {"heel root", true, 0, 8, 1, 0},
+      {"back haunch root", true, 4, 9, 3, 1},
+  };
+  const int edition = G_guifan;
+  G_guifan = 2010;
+  for (const auto& c : cases) {
+    const auto& t = c.heel ? j.m_QiangZhongTab : j.m_QiangZhiTab;
+    const float h = j.m_fH_Ban[c.slot], M = t[c.row][0], Q = t[c.row + 2][0], Mk = j.m_fMk_Ban[0][c.slot];
+    ASSERT_GT(h, 0) << c.what;
+    EXPECT_GT(std::fabs(M), 1) << c.what;
+    EXPECT_GT(Q, 1) << c.what;
+    DTQ_PJ pj;
+    pj.m_fp = nullptr, pj.m_fD = w.m_fLieFengZhiJing, pj.m_fWLimit = -1;
+    pj.Set_Data(0, w.m_nHNTDengJi, w.m_nZongJin, 1, h, M, 0, w.m_fAs, 1);
+    pj.m_fAlfa = 0;  // a level base and level slab tops
+    pj.JiSuan_Wan();
+    pj.Set_Data(0, w.m_nHNTDengJi, w.m_nKangJian, 1, h, 0, Q, w.m_fAs, 1);
+    const int jian = pj.JiSuan_Jian();
+    pj.Set_Data(0, w.m_nHNTDengJi, w.m_nZongJin, 1, h, Mk, 0, w.m_fAs, 1);
+    pj.JiSuan_LieFeng();
+    EXPECT_NEAR(t[c.row + 1][0], std::max(pj.m_fAsWan, pj.m_fAsXie), 0.01 * pj.m_fAsWan + 0.01) << c.what;
+    EXPECT_NEAR(t[c.av][0], pj.m_fAv, 0.01 * std::fabs(pj.m_fAv) + 1e-3) << c.what;
+    EXPECT_NEAR(t[c.row + 3][0], pj.m_fW, 1e-4) << c.what;
+    EXPECT_GT(t[c.row + 3][0], 0) << c.what;
+    EXPECT_EQ((c.heel ? j.m_nQiangZhongJian : j.m_nQiangZhiJian)[c.part], jian) << c.what;
+  }
+  G_guifan = edition;
+  // The stem's sections keep their shear designs' results by slot, and the verdicts follow them.
+  for (int s = 0; s < j.m_nSec; ++s) {
+    EXPECT_EQ(j.m_nJieMianJianSec[s], 1) << s;
+    EXPECT_GT(j.m_JieMianTab[3][0][s], 0) << s;
+  }
+}
+
+// The stem above a section is cut level at the section's depth, whatever the slope of the base
+// below it: its seismic force and point are those of the same stem on a level base.
+TEST(CantileverWall, StemAboveACutIgnoresTheBasesSlope) {
+  auto wall = [](float slope) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_fJiDiPoLv = slope;
+    return w;
+  };
+  for (const float depth : {4.0f, 8.0f}) {
+    CDTQ_XuanBi level = wall(0);
+    CDTQ_JiSuan_XuanBi j;
+    float F0, v, x0, y0;
+    j.Get_Force_DiZhen(&level, depth, F0, v, x0, y0);
+    ASSERT_GT(F0, 0) << depth;
+    for (const float slope : {0.1f, 0.2f}) {
+      CDTQ_XuanBi inclined = wall(slope);
+      float F, x, y;
+      j.Get_Force_DiZhen(&inclined, depth, F, v, x, y);
+      EXPECT_FLOAT_EQ(F, F0) << depth << " " << slope;
+      EXPECT_NEAR(x, x0, 1e-5) << depth << " " << slope;
+      EXPECT_NEAR(y, y0, 1e-5) << depth << " " << slope;
+    }
+  }
+}
+
+// Every check takes the case's own loads: in the railway case without loads the wall is checked
+// as the same wall that has none, and in the case with all loads the soil column over the heel
+// weighs in; the caller's wall keeps its load.
+TEST(CantileverWall, ChecksTakeTheLoadsTheirCaseLeaves) {
+  auto wall = [](int loads) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = BZ_TIELU;
+    w.m_PoXian[0].m_nTuZhuNum = loads, w.m_PoXian[0].m_TuZhu[0].m_nLeiXing = 2, w.m_PoXian[0].m_TuZhu[0].m_fQ = 10;
+    return w;
+  };
+  CDTQ_XuanBi loaded = wall(1), bare = wall(0);
+  CDTQ_JiSuan_XuanBi j, b;
+  j.m_strBook = b.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&loaded), 1) << j.m_strError.GetString();
+  ASSERT_EQ(b.JiSuan(&bare), 1) << b.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  ASSERT_GE(b.m_nGK, 1);
+  EXPECT_EQ(loaded.m_PoXian[0].m_nTuZhuNum, 1);
+  const struct {
+    const char* what;
+    float a, b;
+  } unloaded[] = {
+      {"sliding force", j.m_fHuaYiS_Zh[0], b.m_fHuaYiS_Zh[0]},
+      {"resistance", j.m_fHuaYiR_Zh[0], b.m_fHuaYiR_Zh[0]},
+      {"restoring moment", j.m_fMy_Zh[0], b.m_fMy_Zh[0]},
+      {"eccentricity", j.m_fPianXinJu[0], b.m_fPianXinJu[0]},
+  };
+  for (const auto& u : unloaded) EXPECT_NEAR(u.a, u.b, 1e-3 * std::fabs(u.b) + 1e-4) << u.what;
+  EXPECT_GT(j.m_fHuaYiR_Zh[1], j.m_fHuaYiR_Zh[0] + 1);
+  EXPECT_GT(j.m_fMy_Zh[1], j.m_fMy_Zh[0] + 1);
 }

@@ -87,8 +87,8 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   EXPECT_NEAR(j.m_fQiangShen_W, s.G, 0.01);
   EXPECT_NEAR(j.m_fWSoil, s.Ws, 0.05);
   EXPECT_NEAR(j.m_fXSoil, s.xs, 0.001);
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * s.N() / s.Ex, 0.01);
-  EXPECT_NEAR(j.m_fK0_GK[0], s.My() / s.M0(), 0.01);
+  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * s.N() / s.Ex, 0.01);
+  EXPECT_NEAR(j.m_fK0_Zh[0], s.My() / s.M0(), 0.01);
   const double M = s.My() - s.M0(), e = s.B / 2 - M / s.N();
   ASSERT_LT(std::fabs(e), s.B / 6);
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.005);
@@ -96,7 +96,7 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], s.N() / s.B * (1 - 6 * e / s.B), 0.5);
   // The default stability table asks 1.3 and 1.5, strictly exceeded.
   EXPECT_FLOAT_EQ(j.m_fKc_Req[0], 1.3f);
-  EXPECT_EQ(j.m_bOK_ZH[0], j.m_fKc_GK[0] > 1.3f && j.m_fK0_GK[0] > 1.5f && j.m_bOK_DiJi && j.m_bOK_JieMian && j.m_nQianRu);
+  EXPECT_EQ(j.m_bOK_ZH[0], j.m_fKc_Zh[0] > 1.3f && j.m_fK0_Zh[0] > 1.5f && j.m_bOK_DiJi && j.m_bOK_JieMian && j.m_nQianRu);
 }
 
 TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
@@ -113,8 +113,8 @@ TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
   Statics s(Ex, 0, 2, 3.4);
   s.Ws = 180, s.xs = 1.4;
   EXPECT_TRUE(j.m_strError.IsEmpty()) << j.m_strError.GetString();
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * s.N() / Ex, 0.01);
-  EXPECT_NEAR(j.m_fK0_GK[0], s.My() / s.M0(), 0.01);
+  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * s.N() / Ex, 0.01);
+  EXPECT_NEAR(j.m_fK0_Zh[0], s.My() / s.M0(), 0.01);
 }
 
 // Under Rankine the book gives the design thrust after the characteristic one: here the earth
@@ -205,10 +205,10 @@ TEST(PrefabWall, InclinedBaseTakesTheForcesAlongAndAcrossIt) {
   EXPECT_NEAR(j.m_fQiangShen_W, G, 0.01);
   EXPECT_NEAR(j.m_fEx_GK[0], Ex, 0.005 * Ex);
   const double R = 0.5 * (V * std::cos(a) + Ex * std::sin(a)), S = Ex * std::cos(a) - V * std::sin(a);
-  EXPECT_NEAR(j.m_fKc_GK[0], R / S, 0.005 * R / S);
+  EXPECT_NEAR(j.m_fKc_Zh[0], R / S, 0.005 * R / S);
   EXPECT_TRUE(j.m_bOK_HuaYi_DiJiTu);  // no plane through the soil below the base is asked of a precast wall
   const double Mo = (2 - D) * Ex, Mr = (xg + 1) * G + 2.4 * 180;
-  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.005 * Mr / Mo);
+  EXPECT_NEAR(j.m_fK0_Zh[0], Mr / Mo, 0.005 * Mr / Mo);
   EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - (Mr - Mo) / V, 0.005);
 }
 
@@ -231,9 +231,9 @@ TEST(PrefabWall, KeyedBaseHoldsByThePassivePressureInFrontOfTheKey) {
   ASSERT_LT(std::fabs(e), B / 6);
   const double s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B), sk = s1 + l * (s2 - s1) / B;
   const double R = (s1 + sk) / 2 * 3 * 0.5 + 0.5 * (sk + s2) / 2 * (B - l);
-  EXPECT_NEAR(j.m_fR_GK[0], R, 0.005 * R);
-  EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.005 * R / Ex);
-  EXPECT_NEAR(j.m_fK0_GK[0], Mr / (Ex * Zy), 0.005 * Mr / (Ex * Zy));
+  EXPECT_NEAR(j.m_fHuaYiR_Zh[0], R, 0.005 * R);
+  EXPECT_NEAR(j.m_fKc_Zh[0], R / Ex, 0.005 * R / Ex);
+  EXPECT_NEAR(j.m_fK0_Zh[0], Mr / (Ex * Zy), 0.005 * Mr / (Ex * Zy));
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.005);
   // The book gives the levers the key's moment is made of, and the counterfort's pressures
   // each with its unit.
@@ -261,10 +261,10 @@ TEST(PrefabWall, ImpactOnTheParapetPushesInTheTrafficCombinationOnly) {
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
   // The same thrust in both: the impact adds its force and its moment about the toe 6 m down.
-  EXPECT_NEAR(j.m_fT_GK[1], j.m_fT_GK[0] + 25, 0.01);
-  EXPECT_NEAR(j.m_fR_GK[1], j.m_fR_GK[0], 0.01);
-  EXPECT_NEAR(j.m_fM0_GK[1], j.m_fM0_GK[0] + 10 * 6.4 + 15 * 6.7, 0.05);
-  EXPECT_NEAR(j.m_fKc_GK[1], j.m_fR_GK[0] / (j.m_fT_GK[0] + 25), 0.001);
+  EXPECT_NEAR(j.m_fHuaYiS_Zh[1], j.m_fHuaYiS_Zh[0] + 25, 0.01);
+  EXPECT_NEAR(j.m_fHuaYiR_Zh[1], j.m_fHuaYiR_Zh[0], 0.01);
+  EXPECT_NEAR(j.m_fM0_Zh[1], j.m_fM0_Zh[0] + 10 * 6.4 + 15 * 6.7, 0.05);
+  EXPECT_NEAR(j.m_fKc_Zh[1], j.m_fHuaYiR_Zh[0] / (j.m_fHuaYiS_Zh[0] + 25), 0.001);
   const Statics s = CoulombStatics();
   const double M = s.My() - s.M0() - (10 * 6.4 + 15 * 6.7);
   EXPECT_NEAR(j.m_fPianXinJu[1], s.B / 2 - M / s.N(), 0.005);
@@ -279,11 +279,11 @@ TEST(PrefabWall, EarthquakeCombinationAddsTheInertiaOfWallAndHeelSoil) {
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
   const float Fh = j.m_fFh_ZH[3], yFh = j.m_fYFh_ZH[3];
   ASSERT_GT(Fh, 0);
-  EXPECT_NEAR(j.m_fT_GK[3], j.m_fT_GK[0] + Fh, 0.01);
+  EXPECT_NEAR(j.m_fHuaYiS_Zh[3], j.m_fHuaYiS_Zh[0] + Fh, 0.01);
   // The inertia acts at the centroid of wall and heel soil together.
   const Statics s = CoulombStatics();
   EXPECT_NEAR(yFh, (s.G * j.m_fQiangShen_Y + s.Ws * j.m_fYSoil) / (s.G + s.Ws), 0.001);
-  EXPECT_NEAR(j.m_fM0_GK[3], j.m_fM0_GK[0] + Fh * (yFh + 6), 0.05);
+  EXPECT_NEAR(j.m_fM0_Zh[3], j.m_fM0_Zh[0] + Fh * (yFh + 6), 0.05);
   EXPECT_FLOAT_EQ(j.m_fKc_Req[3], w.m_Option.m_fValue[4]);
   EXPECT_FLOAT_EQ(j.m_fK0_Req[3], w.m_Option.m_fValue[5]);
   EXPECT_FLOAT_EQ(j.m_fERatio, 0.2f);  // seismic eccentricity choice B/5
@@ -715,8 +715,8 @@ TEST(PrefabWall, AddedForcesInTheFileDoNotActOnAPrecastWall) {
     EXPECT_EQ(loaded, plain) << c.what;
     for (int k : {0, 1, 3}) {
       EXPECT_TRUE(b->m_bRan[k]) << c.what << " " << k;
-      EXPECT_FLOAT_EQ(b->m_fKc_GK[k], a->m_fKc_GK[k]) << c.what << " " << k;
-      EXPECT_FLOAT_EQ(b->m_fK0_GK[k], a->m_fK0_GK[k]) << c.what << " " << k;
+      EXPECT_FLOAT_EQ(b->m_fKc_Zh[k], a->m_fKc_Zh[k]) << c.what << " " << k;
+      EXPECT_FLOAT_EQ(b->m_fK0_Zh[k], a->m_fK0_Zh[k]) << c.what << " " << k;
       EXPECT_FLOAT_EQ(b->m_fPianXinJu[k], a->m_fPianXinJu[k]) << c.what << " " << k;
       EXPECT_FLOAT_EQ(b->m_fYingLi_QiangZhi[k], a->m_fYingLi_QiangZhi[k]) << c.what << " " << k;
     }
@@ -918,12 +918,12 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   for (int i = 0; i < 4; ++i) {
     const double h = j.m_fSecDepth[i];
     EXPECT_NEAR(j.m_fMk_Sec[0][i], p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
-    EXPECT_NEAR(j.m_fM_Sec[0][i], 1.1 * gE * p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
-    EXPECT_NEAR(j.m_fQ_Sec[0][i], 1.1 * gE * p * h * h / 2, 0.005 * p * h * h / 2 + 1e-3) << h;
+    EXPECT_NEAR(j.m_JieMianTab[0][0][i], 1.1 * gE * p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
+    EXPECT_NEAR(j.m_JieMianTab[2][0][i], 1.1 * gE * p * h * h / 2, 0.005 * p * h * h / 2 + 1e-3) << h;
     // The impact of the traffic combination acts on every section, with its lever to it.
-    EXPECT_NEAR(j.m_fM_Sec[1][i] - j.m_fM_Sec[0][i], 1.1 * gI * 10 * (h + 0.5), 1e-2) << h;
-    EXPECT_NEAR(j.m_fQ_Sec[1][i] - j.m_fQ_Sec[0][i], 1.1 * gI * 10, 1e-3) << h;
-    EXPECT_GT(j.m_fAs_Sec[0][i], 0);
+    EXPECT_NEAR(j.m_JieMianTab[0][1][i] - j.m_JieMianTab[0][0][i], 1.1 * gI * 10 * (h + 0.5), 1e-2) << h;
+    EXPECT_NEAR(j.m_JieMianTab[2][1][i] - j.m_JieMianTab[2][0][i], 1.1 * gI * 10, 1e-3) << h;
+    EXPECT_GT(j.m_JieMianTab[1][0][i], 0);
   }
   EXPECT_EQ(j.m_fSecDepth[3], 5);
   // The socket holds the root moment per metre without γ0: Hk = √(M / 0.0833 fc), C30 14.3 MPa.
@@ -953,19 +953,19 @@ TEST(PrefabWall, ToeAndHeelSlabsAreCantileversUnderTheFactoredBasePressure) {
   // Toe 1 m long, 1 m thick: the pressure up against its weight (favourable).
   const double s1 = sigma(0), sr = sigma(1);
   const double Mtoe = sr / 2 + (s1 - sr) / 3 - gG2 * 25 * 0.5, Vtoe = (s1 + sr) / 2 - gG2 * 25;
-  EXPECT_NEAR(j.m_fM_Ban[0][0], g0 * Mtoe, 0.05);
-  EXPECT_NEAR(j.m_fQ_Ban[0][0], g0 * Vtoe, 0.05);
+  EXPECT_NEAR(j.m_QiangZhiTab[0][0], g0 * Mtoe, 0.05);
+  EXPECT_NEAR(j.m_QiangZhiTab[2][0], g0 * Vtoe, 0.05);
   // Heel 2 m from the panel's back at x 0.4: its weight, the soil on it and the thrust's
   // vertical part (at the thrust's own point, 2/3 of the heel out) press it down.
   const double h1 = sigma(1.4), h2 = sigma(B);
   const double Mp = h1 * 2 + (h2 - h1) * 4 / 3.0, Fp = (h1 + h2);
   const double Mheel = -(Mp - gG1 * 50 - gS * s.Ws * (s.xs - 0.4) - gE * s.Ey * 4 / 3.0);
-  EXPECT_NEAR(j.m_fM_Ban[0][1], g0 * Mheel, 0.1);
-  EXPECT_NEAR(j.m_fQ_Ban[0][1], g0 * std::fabs(Fp - gG1 * 50 - gS * s.Ws - gE * s.Ey), 0.1);
+  EXPECT_NEAR(j.m_QiangZhongTab[0][0], g0 * Mheel, 0.1);
+  EXPECT_NEAR(j.m_QiangZhongTab[2][0], g0 * std::fabs(Fp - gG1 * 50 - gS * s.Ws - gE * s.Ey), 0.1);
   // The socket takes the panel's embedment out of both root sections.
   EXPECT_FLOAT_EQ(j.m_fH_Ban[0], 0.8f);
   EXPECT_FLOAT_EQ(j.m_fH_Ban[1], 0.8f);
-  EXPECT_GT(j.m_fAs_Ban[0][1], 0);
+  EXPECT_GT(j.m_QiangZhongTab[1][0], 0);
 }
 
 // Under Rankine pressure the crowd (9 kPa, a 0.5 m soil layer) and the soil take their own
@@ -986,8 +986,8 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
     const double h = j.m_fSecDepth[i];
     const double Mk = h * h * h + 1.5 * h * h, Md = gE * h * h * h + gQ * 1.5 * h * h, Vd = gE * 3 * h * h + gQ * 3 * h;
     EXPECT_NEAR(j.m_fMk_Sec[0][i], Mk, 0.005 * Mk) << h;
-    EXPECT_NEAR(j.m_fM_Sec[0][i], g0 * Md, 0.005 * g0 * Md) << h;
-    EXPECT_NEAR(j.m_fQ_Sec[0][i], g0 * Vd, 0.005 * g0 * Vd) << h;
+    EXPECT_NEAR(j.m_JieMianTab[0][0][i], g0 * Md, 0.005 * g0 * Md) << h;
+    EXPECT_NEAR(j.m_JieMianTab[2][0][i], g0 * Vd, 0.005 * g0 * Vd) << h;
   }
   // The socket holds the root moment 5 m down, without γ0.
   const double Mroot = gE * 125 + gQ * 1.5 * 25;
@@ -1003,11 +1003,11 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   ASSERT_LT(std::fabs(e), B / 6);
   auto sigma = [&](double x) { return N / B * (1 + 6 * e / B) - 12 * N * e / (B * B * B) * x; };
   const double s1 = sigma(0), sr = sigma(1);
-  EXPECT_NEAR(j.m_fM_Ban[0][0], g0 * (sr / 2 + (s1 - sr) / 3 - 25 * 0.5), 0.05);
+  EXPECT_NEAR(j.m_QiangZhiTab[0][0], g0 * (sr / 2 + (s1 - sr) / 3 - 25 * 0.5), 0.05);
   // No thrust presses on the heel: only its weight and the soil and crowd on it.
   const double h1 = sigma(1.4), h2 = sigma(B);
   const double Mheel = -(h1 * 2 + (h2 - h1) * 4 / 3.0 - 1.2 * 50 - 1.2 * s.Ws * (s.xs - 0.4));
-  EXPECT_NEAR(j.m_fM_Ban[0][1], g0 * Mheel, 0.1);
+  EXPECT_NEAR(j.m_QiangZhongTab[0][0], g0 * Mheel, 0.1);
 }
 
 TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
@@ -1048,7 +1048,7 @@ TEST(PrefabWall, CounterfortTwinDiffersByItsRibUnderRankine) {
     EXPECT_NEAR(jb.m_fEx_GK[0], ja.m_fEx_GK[0], 1e-3);
     if (method == 0) {
       EXPECT_NEAR(jb.m_fQiangShen_W, ja.m_fQiangShen_W, 1e-3);
-      EXPECT_NEAR(jb.m_fKc_GK[0], ja.m_fKc_GK[0], 1e-5);
+      EXPECT_NEAR(jb.m_fKc_Zh[0], ja.m_fKc_Zh[0], 1e-5);
       continue;
     }
     float Wr, xr, yr, Ar;
@@ -1057,7 +1057,7 @@ TEST(PrefabWall, CounterfortTwinDiffersByItsRibUnderRankine) {
     EXPECT_NEAR(jb.m_fQiangShen_W, ja.m_fQiangShen_W + Wr, 1e-3);
     EXPECT_NEAR(jb.m_fWSoil, ja.m_fWSoil - 18 * Ar, 1e-3);
     // The rib is concrete where soil was: the vertical load grows by its excess weight.
-    EXPECT_NEAR(jb.m_fR_GK[0] - ja.m_fR_GK[0], 0.5 * (Wr - 18 * Ar), 1e-2);
+    EXPECT_NEAR(jb.m_fHuaYiR_Zh[0] - ja.m_fHuaYiR_Zh[0], 0.5 * (Wr - 18 * Ar), 1e-2);
   }
 }
 
@@ -1619,10 +1619,10 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookTakesTheToeMomentOnce) {
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   // The toe's root moment kept for the heel is the one its section was designed for.
-  EXPECT_FLOAT_EQ(j.m_fMToeD, j.m_fM_Ban[0][0]);
+  EXPECT_FLOAT_EQ(j.m_fMToeD, j.m_QiangZhiTab[0][0]);
   EXPECT_FLOAT_EQ(j.m_fMToeK, j.m_fMk_Ban[0][0]);
   EXPECT_GT(j.m_fMToeD, 1);
-  EXPECT_FLOAT_EQ(j.m_fAsQiangZhi, j.m_fAs_Ban[0][0]);
+  EXPECT_FLOAT_EQ(j.m_fAsQiangZhi, j.m_QiangZhiTab[1][0]);
   EXPECT_GT(j.m_fAsQiangZhong, 0);
   EXPECT_GT(j.m_fAsQiangZhongKua, 0);
   float s1, s2, s3, s4;
@@ -1810,7 +1810,7 @@ TEST(PrefabWall, ActivePressureIncreaseRaisesTheThrust) {
     wall_test::Calculate(b, &w);
     ASSERT_TRUE(a.m_bRan[0] && b.m_bRan[0]);
     EXPECT_NEAR(b.m_fEx_GK[0], 1.2 * a.m_fEx_GK[0], 1e-3 * a.m_fEx_GK[0]) << method;
-    EXPECT_NEAR(b.m_fT_GK[0], 1.2 * a.m_fT_GK[0], 1e-3 * a.m_fT_GK[0]) << method;
+    EXPECT_NEAR(b.m_fHuaYiS_Zh[0], 1.2 * a.m_fHuaYiS_Zh[0], 1e-3 * a.m_fHuaYiS_Zh[0]) << method;
   }
 }
 

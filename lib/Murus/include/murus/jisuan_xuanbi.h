@@ -91,32 +91,52 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   // Set when a case's earth pressure could not be found: the run cannot end with results.
   int m_bCaseFailed = 0;
   int m_nQiangZhi = 1, m_nQiangZhong = 1;
-  float m_fSigmaToe = 0, m_fSigmaHeel = 0;  // the last slab pressures at the toe and heel ends (kPa)
+  float m_fSigmaToe = 0, m_fSigmaHeel = 0;  // the last base or slab pressures at the toe and heel ends (kPa)
 
   // Per case.
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
   int m_bOK_GK[kMaxGK] = {};
-  float m_fKc_GK[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
+  float m_fKc_Zh[kMaxGK] = {}, m_fKc2_Zh[kMaxGK] = {}, m_fK0_Zh[kMaxGK] = {};
   float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
   float m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {}, m_fWSoil_GK[kMaxGK] = {};
-  float m_fHuaYi_FC_GK[kMaxGK] = {}, m_fQingFu_FC_GK[kMaxGK] = {};
-  float m_fT_GK[kMaxGK] = {}, m_fR_GK[kMaxGK] = {}, m_fM0_GK[kMaxGK] = {}, m_fMy_GK[kMaxGK] = {};
-  float m_fT2_GK[kMaxGK] = {}, m_fR2_GK[kMaxGK] = {};  // along the level plane in the foundation soil
+  float m_fHuaYiEq_Zh[kMaxGK] = {}, m_fQingFuEq_Zh[kMaxGK] = {};
+  float m_fHuaYiS_Zh[kMaxGK] = {}, m_fHuaYiR_Zh[kMaxGK] = {}, m_fM0_Zh[kMaxGK] = {}, m_fMy_Zh[kMaxGK] = {};
+  float m_fHuaYiS2_Zh[kMaxGK] = {}, m_fHuaYiR2_Zh[kMaxGK] = {};  // along the level plane in the foundation soil
+  // The case held in sliding with the key that holds it unbroken.
+  int m_nHuaYiTuSun_Zh[kMaxGK] = {};
 
-  // Stem sections by case and slot: design moment and shear, service moment, bars, stirrups, crack width.
+  // The last case's checks: the sliding force and resistance with the two sides of the sliding
+  // equation, those along the level plane in the foundation soil, the overturning and restoring
+  // moments with the two sides of the overturning equation, and the base's moment about the toe
+  // point, vertical force, width, eccentricity and resultant's distance from the toe point. The
+  // required factors keep the base's names, so the factors found are only in the tables.
+  float m_fHuaYiS = 0, m_fHuaYiR = 0, m_fHuaYiEqS = 0, m_fHuaYiEqR = 0;
+  float m_fHuaYiS2 = 0, m_fHuaYiR2 = 0, m_fKc2 = 0;
+  float m_fM0 = 0, m_fMy = 0, m_fQingFuEqO = 0, m_fQingFuEqS = 0;
+  float m_fDiJiM = 0, m_fDiJiN = 0, m_fDiJiB = 0, m_fDiJiE = 0, m_fDiJiZn = 0;
+
+  // Stem sections by case and slot, five tables: design moment, bars (after the crack control),
+  // design shear, crack width, stirrups; and the service moment. By slot, the shear design's
+  // result and the section's verdict.
   int m_nSec = 0;
   float m_fSecDepth[kMaxSec] = {};
-  float m_fM_Sec[kMaxGK][kMaxSec] = {}, m_fQ_Sec[kMaxGK][kMaxSec] = {}, m_fMk_Sec[kMaxGK][kMaxSec] = {};
-  float m_fAs_Sec[kMaxGK][kMaxSec] = {}, m_fAv_Sec[kMaxGK][kMaxSec] = {}, m_fW_Sec[kMaxGK][kMaxSec] = {};
+  float m_JieMianTab[5][kMaxGK][kMaxSec] = {};
+  float m_fMk_Sec[kMaxGK][kMaxSec] = {};
+  int m_nJieMianJianSec[kMaxSec] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   int m_nJieMianOK[kMaxSec] = {};
-  // Slab sections by case (0 toe root, 1 heel root, 2 face-haunch root, 3 back-haunch root):
-  // design moment (heel: positive with tension on top) and shear, service moment, bars,
-  // stirrups, crack width; and their heights.
-  float m_fM_Ban[kMaxGK][4] = {}, m_fQ_Ban[kMaxGK][4] = {}, m_fMk_Ban[kMaxGK][4] = {};
-  float m_fAs_Ban[kMaxGK][4] = {}, m_fAv_Ban[kMaxGK][4] = {}, m_fW_Ban[kMaxGK][4] = {};
+  // The slabs' results by row and case, the toe's rows then the heel's: the slab root's design
+  // moment (heel: positive with tension on top), bars after the crack control, design shear and
+  // crack width, the same four at the haunch root, then the stirrups of the root and of the
+  // haunch root. Each slab's shear design at its root and haunch root.
+  float m_QiangZhiTab[10][kMaxGK] = {};
+  float m_QiangZhongTab[10][kMaxGK] = {};
+  int m_nQiangZhiJian[2] = {1, 1}, m_nQiangZhongJian[2] = {1, 1};
+  // Service moment by case and height of the slab sections (0 toe root, 1 heel root, 2 face-haunch
+  // root, 3 back-haunch root).
+  float m_fMk_Ban[kMaxGK][4] = {};
   float m_fH_Ban[4] = {};
-  float m_fWSoilHeel = 0, m_fXSoilHeel = 0;  // the soil over the heel beyond the back haunch
+  float m_fWSoilHeel = 0, m_fXSoilHeel = 0, m_fYSoilHeel = 0;  // the soil over the heel beyond the back haunch
   CDTQ_PJRes_XuanBi m_PJRes;
 };
