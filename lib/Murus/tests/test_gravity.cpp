@@ -437,7 +437,7 @@ TEST(GravityWall, SubmergedBlockMatchesStatics) {
   const double Ms = W * B / 2 - Ex * Zy - Pb + Pf / 3, es = B / 2 - Ms / W;
   EXPECT_NEAR(j.m_fJM_e_ZuHe[0][0], es, 0.01);
   EXPECT_NEAR(j.m_fSigma1_GK[0][0], W / B * (1 + 6 * std::fabs(es) / B), 0.01 * W / B);
-  EXPECT_NEAR(j.m_fTau_GK[0][0], std::max(0.0, Ex + Pb - Pf - 0.4 * W) / B, 0.5);
+  EXPECT_NEAR(j.m_fTau_GK[0][0], (Ex + Pb - Pf - 0.4 * W) / B, 0.5);
 
   // The same wall dry slides and overturns less readily.
   CDTQ_ZhongLi dry = w;
@@ -977,7 +977,7 @@ TEST(GravityWall, AddedForcesEnterEveryCheckByStatics) {
     // The wall-base section carries the same forces; the shear is what friction leaves.
     EXPECT_NEAR(j.m_fJM_e_ZuHe[0][0], e, 0.01);
     EXPECT_NEAR(j.m_fSigma1_GK[0][0], V / B * (1 + 6 * e / B), 0.01 * V / B);
-    EXPECT_NEAR(j.m_fTau_GK[0][0], std::max(0.0, Ex + 20 - Fp - 0.4 * V) / B, 0.5);
+    EXPECT_NEAR(j.m_fTau_GK[0][0], (Ex + 20 - Fp - 0.4 * V) / B, 0.5);
   }
 }
 
@@ -1121,7 +1121,7 @@ TEST(GravityWall, ThrustFromTheSlabsBaseLoadsTheFoundationChecks) {
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.002);
   const double Ms = W * B / 2 - 48 * H / 3, es = B / 2 - Ms / W;
   EXPECT_NEAR(j.m_fJM_e_ZuHe[0][0], es, 0.002);
-  EXPECT_NEAR(j.m_fTau_GK[0][0], std::max(0.0, 48 - 0.4 * W) / B, 0.5);
+  EXPECT_NEAR(j.m_fTau_GK[0][0], (48 - 0.4 * W) / B, 0.5);
 }
 
 // A section's thrust belongs to its case: in the ordinary case of a wall on a seismic site the
@@ -1714,4 +1714,90 @@ TEST(GravityWall, TheRankineDiagramOfTheWholeWallStandsWhereTheRowsPutTheirs) {
       ++found;
     }
   EXPECT_EQ(found, 1) << ea;
+}
+
+// Each section keeps what the last case found on it, slot by slot, beside the per-case tables;
+// the base keeps its eccentricity, resultant and edge pressures the same way. Above the 0.5 m toe
+// step the block is 3.5 m of masonry 2.5 m wide: Ex = ½·18·3.5²/3 = 36.75 kN at 3.5/3 m.
+TEST(GravityWall, SectionsAndTheBaseKeepTheLastCaseApartFromTheTables) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f, w.m_fB2 = w.m_fH2 = 0;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  const double Hs = 3.5, B = 2.5, W = 22 * Hs * B, Ex = 0.5 * 18 * Hs * Hs / 3;
+  const double Zn = (W * B / 2 - Ex * Hs / 3) / W, e = B / 2 - Zn;
+  struct Slot {
+    int s;
+    double depth, width;
+  } slots[] = {{0, 4, 2.8}, {1, Hs, B}};
+  for (const Slot& c : slots) {
+    EXPECT_NEAR(j.m_fJM_H[c.s], c.depth, 1e-5) << c.s;
+    EXPECT_NEAR(j.m_fJM_B[c.s], c.width, 1e-5) << c.s;
+    EXPECT_FLOAT_EQ(j.m_fJM_e[c.s], j.m_fJM_e_ZuHe[0][c.s]) << c.s;
+    EXPECT_NEAR(j.m_fJM_Zn[c.s], j.m_fJM_B[c.s] / 2 - j.m_fJM_e[c.s], 1e-5) << c.s;
+    EXPECT_FLOAT_EQ(j.m_fJM_Tau[c.s], j.m_fTau_GK[0][c.s]) << c.s;
+    EXPECT_EQ(j.m_bJM_OK[c.s], 1) << c.s;
+  }
+  EXPECT_NEAR(j.m_fJM_e[1], e, 0.002);
+  // Face side first, as the stresses fall, before the larger is taken for the compression check.
+  EXPECT_NEAR(j.m_fJM_Sigma1[1], W / B * (1 + 6 * e / B), 0.2);
+  EXPECT_NEAR(j.m_fJM_Sigma2[1], W / B * (1 - 6 * e / B), 0.2);
+  EXPECT_NEAR(j.m_fJM_Tau[1], (Ex - 0.4 * W) / B, 0.05);
+  EXPECT_FLOAT_EQ(j.m_fe_C, j.m_fPianXinJu[0]);
+  EXPECT_NEAR(j.m_fZn_C, j.m_fB_JiDi / 2 - j.m_fe_C, 1e-5);
+  EXPECT_FLOAT_EQ(j.m_fSigmaZhi_C, j.m_fYingLi_QiangZhi[0]);
+  EXPECT_FLOAT_EQ(j.m_fSigmaZhong_C, j.m_fYingLi_QiangZhong[0]);
+}
+
+// The thrust of a case at a calculation height: the whole wall down to the foot of its back (on a
+// base falling 0.5 m to the heel, 4.5 m: ½·18·4.5²/3 = 60.75 kN at 1.5 m), through a slab reckoned
+// from its base (5 m, told 5/3 − 1 above the wall's foot), or the wall cut level at a depth.
+TEST(GravityWall, ThrustAtACalculationHeight) {
+  struct Case {
+    float baseSlope, h;
+    int slab;
+    double Ex, Zy, cutHeight;
+  } cases[] = {
+      {0.2f, -1, 0, 60.75, 1.5, 4},
+      {0, -1, 1, 75.0, 5.0 / 3 - 1, 4},
+      {0.2f, 3, 0, 27.0, 1.0, 3},
+  };
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fJiDiPoLv = c.baseSlope;
+    if (c.slab) {
+      w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1;
+      w.m_JcHNTDiBan.m_fXuanTiaoChang = 0.5f, w.m_JcHNTDiBan.m_fGenBuGao = 1.0f, w.m_JcHNTDiBan.m_fDuanTouGao = 1.0f;
+    }
+    CDTQ_JiSuan_ZhongLi j;
+    CDTQ_ZhongLi model = w, copy = w;
+    j.m_pZhongLi = &model;
+    ASSERT_EQ(j.Cal_TuYaLi(0, c.h, &copy), 1) << c.h;
+    EXPECT_NEAR(j.m_fEx, c.Ex, 0.005 * c.Ex) << c.h << " " << c.slab;
+    EXPECT_NEAR(j.m_fZy, c.Zy, 0.01) << c.h << " " << c.slab;
+    EXPECT_FLOAT_EQ(copy.m_fH, c.cutHeight);
+    EXPECT_FLOAT_EQ(copy.m_fJiDiPoLv, c.h < 0 ? c.baseSlope : 0.0f);
+    // Without a result stem there is no drawing to draw into.
+    EXPECT_EQ(j.Draw_TuYaLi_Tu(&copy, 0, "全墙的土压力"), 0);
+  }
+}
+
+// Water levels both below the wall top leave no water on the top, and a group without force has
+// no point: only the 1 m of water behind the block pushes (½·10·1² = 5 kN, 1/3 m above the base).
+TEST(GravityWall, WaterGroupsWithoutForceHaveNoPoint) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 97,
+  w.m_fShuiWei_Wai = 90, w.m_fFuLiXiShu = 0;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_pZhongLi = &w;
+  float g[16];
+  std::fill(g, g + 16, 99.0f);
+  ASSERT_EQ(j.Get_Force_Shui(&w, g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8], g[9], g[10], g[11], g[12],
+                             g[13], g[14], g[15]),
+            1);
+  for (const int i : {0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 14, 15}) EXPECT_FLOAT_EQ(g[i], 0) << i;
+  EXPECT_NEAR(g[4], -5, 1e-3);
+  EXPECT_NEAR(g[7], -4 + 1.0 / 3, 1e-3);
 }
