@@ -1007,17 +1007,18 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   // for its section, even where no foundation adds height and it is the whole wall's again.
   const bool ownThrust = tf > 0 || (m_pZhongLi->m_bJiChuDiQiSuan == 1 && !m_bAnchorWall);
   if (ownThrust) {
-    // The wall's own section takes the thrust on the wall alone: the whole wall's without the
-    // foundation, down to the foot of its back on the base as it lies.
+    // The wall's own section takes the thrust on the wall alone, over the height above the level
+    // section it checks; that thrust's height is told above the section itself, not above the
+    // foot of the back on an inclined base.
     *B = *m_pZhongLi;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
-    B->m_bJiChuDiQiSuan = 0;
-    if (!Cal_TuYaLi(c, -1, B.get())) return 0;
+    const float Hw = B->m_fH;
+    if (!Cal_TuYaLi(c, Hw, B.get())) return 0;
     m_fH1 = B->m_fH;
     if (!stop) Draw_TuYaLi_Tu(B.get(), 1, "墙底面以上的土压力");
     *A = *m_pZhongLi;
-    m_bOK_JieMian = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
+    m_bOK_JieMian = JieMian_YanSuan(A.get(), Hw, Hw, 0);
     m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
     m_bDiErPoLieMian = keptPlane;
   } else {

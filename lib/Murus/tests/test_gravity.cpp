@@ -1801,3 +1801,32 @@ TEST(GravityWall, WaterGroupsWithoutForceHaveNoPoint) {
   EXPECT_NEAR(g[4], -5, 1e-3);
   EXPECT_NEAR(g[7], -4 + 1.0 / 3, 1e-3);
 }
+
+// On a base falling 0.5 m to the heel the wall-base section is the level plane through the toe.
+// Reckoned from the base of the structure, the section takes the whole wall's thrust down to the
+// heel (60.75 kN, 1.5 m above the heel, 1.0 m above the section); reckoned from the foundation's
+// base, the wall body's own thrust over the 4 m above the section (48 kN), 4/3 m above it.
+TEST(GravityWall, TheWallBodysOwnThrustStandsAboveTheLevelSection) {
+  struct Case {
+    int fromFoundation;
+    double Ex, Zy, height;
+  } cases[] = {{0, 60.75, 1.0, 4.5}, {1, 48.0, 4.0 / 3, 4.0}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fJiDiPoLv = 0.2f, w.m_bJiChuDiQiSuan = c.fromFoundation;
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const double B = 2.5, W = 22 * 4 * B, es = B / 2 - (W * B / 2 - c.Ex * c.Zy) / W;
+    EXPECT_NEAR(j.m_fJM_e_ZuHe[0][0], es, 0.002) << c.fromFoundation;
+    EXPECT_NEAR(j.m_fTau_GK[0][0], (c.Ex - 0.4 * W) / B, 0.05) << c.fromFoundation;
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    const size_t section = book.find("墙底截面强度验算");
+    ASSERT_NE(section, std::string::npos);
+    char told[80];
+    std::snprintf(told, sizeof told, "计算高度为 %.3f(m)处的朗肯主动土压力", c.height);
+    // The whole wall's thrust is told once, before the checks; the wall body's under its section.
+    EXPECT_EQ(book.find(told, section) != std::string::npos, c.fromFoundation == 1) << told;
+  }
+}
