@@ -1830,3 +1830,19 @@ TEST(GravityWall, TheWallBodysOwnThrustStandsAboveTheLevelSection) {
     EXPECT_EQ(book.find(told, section) != std::string::npos, c.fromFoundation == 1) << told;
   }
 }
+
+// A heel step on a base falling to the heel reaches lower than the foot of the back: the fill
+// presses on the step's outer face down to its outer bottom corner, 4.6 m below the top
+// (½·18·4.6²/3 = 63.48 kN), not to the back's foot at 4.5 m (60.75 kN), and the imaginary back
+// stands behind the step, not through it.
+TEST(GravityWall, TheThrustReachesTheOuterCornerOfAHeelStep) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_fJiDiPoLv = 0.2f, w.m_fB3 = 0.5f, w.m_fH3 = 0.5f;
+  CDTQ_JiSuan_ZhongLi j;
+  CDTQ_ZhongLi model = w, copy = w;
+  j.m_pZhongLi = &model;
+  ASSERT_EQ(j.Cal_TuYaLi(0, -1, &copy), 1);
+  EXPECT_NEAR(j.m_fEx, 0.5 * 18 * 4.6 * 4.6 / 3, 0.2);
+  EXPECT_NEAR(j.m_fZy, 4.6 / 3, 0.01);
+  EXPECT_NEAR(j.m_TuYaLi_LangKen.m_fJXQB_X, 3.0, 1e-4);
+}
