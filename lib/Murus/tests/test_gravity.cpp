@@ -1846,3 +1846,32 @@ TEST(GravityWall, TheThrustReachesTheOuterCornerOfAHeelStep) {
   EXPECT_NEAR(j.m_fZy, 4.6 / 3, 0.01);
   EXPECT_NEAR(j.m_TuYaLi_LangKen.m_fJXQB_X, 3.0, 1e-4);
 }
+
+// A calculation derived from the gravity wall's (as the anti-slide pile library's is) replaces
+// the force analysis and the water on a polyline: the driver reaches both through the object.
+TEST(GravityWall, ADerivedCalculationsForceAnalysisAndWaterAreTheOnesRun) {
+  struct Derived : CDTQ_JiSuan_ZhongLi {
+    int forces = 0, polylines = 0;
+    int LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF* r) override {
+      ++forces;
+      return CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(m, fp, r);
+    }
+    // No water on the sides: only the base's own group is left.
+    int Get_PxPyXpYp(int, float*, float*, float, float, float& Px, float& Py, float& Xp, float& Yp) override {
+      ++polylines;
+      Px = Py = Xp = Yp = 0;
+      return 1;
+    }
+  };
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_fTianTu_GamaF = 8;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 99, w.m_fShuiWei_Wai = 97;
+  Derived j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  EXPECT_GT(j.forces, 0);
+  EXPECT_GT(j.polylines, 0);
+  EXPECT_FLOAT_EQ(j.m_ShuiBei_GK[0][kPx], 0);
+  EXPECT_FLOAT_EQ(j.m_ShuiMian_GK[0][kPx], 0);
+  EXPECT_GT(j.m_ShuiDi_GK[0][kPy], 0);
+}
