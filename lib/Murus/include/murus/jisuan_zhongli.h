@@ -94,6 +94,13 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int Refuse(const char* reason);
 
   CDTQ_ZhongLi* m_pZhongLi = nullptr;  // not owned
+  float m_fG_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
+  float m_fG_DingTu0 = 0, m_fX_DingTu0 = 0, m_fY_DingTu0 = 0;
+  float m_fG_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
+  float m_fB_BeiDi = 0, m_fX_BeiDi = 0, m_fY_BeiDi = 0;
+  float m_fBuChang = 100;
+  // The depth the last Cal_TuYaLi reached and its thrust's height above that depth's bottom point.
+  float m_fH_TuYaLi = 0, m_fZy_TuYaLi = 0;
   // The kind of wall in the book's heading and messages, and the stem suffix of its files.
   const char* m_szKind = "重力式挡土墙";
   const char* m_szSuffix = "_ZL";
@@ -111,13 +118,6 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // joins the soil on the wall in every check but carries no seismic mass.
   float m_fG_MaoGan = 0, m_fX_MaoGan = 0;
   float m_fG_TuOnly = 0, m_fX_TuOnly = 0, m_fY_TuOnly = 0;  // the soil on the wall without that force
-  float m_fG_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
-  float m_fG_DingTu0 = 0, m_fX_DingTu0 = 0, m_fY_DingTu0 = 0;
-  float m_fG_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
-  float m_fB_BeiDi = 0, m_fX_BeiDi = 0, m_fY_BeiDi = 0;
-  float m_fBuChang = 100;
-  // The depth the last Cal_TuYaLi reached and its thrust's height above that depth's bottom point.
-  float m_fH_TuYaLi = 0, m_fZy_TuYaLi = 0;
 
   // Book name in the work folder. Empty: "<stem>_ZL.TXT" from the item's result
   // stem when it has a plain one, otherwise no book.
