@@ -71,6 +71,12 @@ float FoundationHeight(const CDTQ_ZhongLi& m) {
     default: return 0;
   }
 }
+// The depth the thrust on the whole wall reaches below the wall's own base: through a slab or a
+// cap when the model reckons the earth pressure from the foundation's base.
+float ThrustBelowWall(const CDTQ_ZhongLi& m) {
+  const int t = m.m_nJiChuLeiXing;
+  return m.m_bJiChuDiQiSuan && (t == 1 || t == 4) ? FoundationHeight(m) : 0.0f;
+}
 }  // namespace
 
 int CDTQ_JiSuan_ZhongLi::Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj,
@@ -102,11 +108,20 @@ float CapAnchor(const CDTQJc_MaoZhuang& z, float& Fs, float& Fh) {
 
 
 
-int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
-  ShuiLi_Clear({face, back, base, top});
+int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, float& Xf, float& Yf, float& Xcf, float& Ycf, float& Xb,
+                                        float& Yb, float& Xcb, float& Ycb, float& Xd, float& Yd, float& Xcd, float& Ycd,
+                                        float& Xt, float& Yt, float& Xct, float& Yct) {
+  ShuiLi face = {}, back = {}, base = {}, top = {};
+  auto out = [&] {
+    Xf = face[kPx], Yf = face[kPy], Xcf = face[kXp], Ycf = face[kYp];
+    Xb = back[kPx], Yb = back[kPy], Xcb = back[kXp], Ycb = back[kYp];
+    Xd = base[kPx], Yd = base[kPy], Xcd = base[kXp], Ycd = base[kYp];
+    Xt = top[kPx], Yt = top[kPy], Xct = top[kXp], Yct = top[kYp];
+    return 1;
+  };
   float x[101], y[101];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
-  if (n < 7) return 1;
+  if (n < 7) return out();
   x[n] = x[0], y[n] = y[0];
   // Heads from the one datum, the wall top.
   const float lf = murus::ShuiWei_Wai(*m), lb = murus::ShuiWei_Nei(*m), b = m->m_fB_Ding;
@@ -170,8 +185,16 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& b
   top[kPy] = Y1 + Y2;
   top[kXp] = (Y1 * x1 + Y2 * x2) / Safe(top[kPy]);
   Tidy(top);
-  return 1;
+  return out();
 }
+
+namespace {
+// The four water groups of the wall into the calculation's group arrays.
+void WaterOf(CDTQ_JiSuan_ZhongLi& j, CDTQ_ZhongLi* m, float* f, float* b, float* d, float* t) {
+  j.Get_Force_Shui(m, f[kPx], f[kPy], f[kXp], f[kYp], b[kPx], b[kPy], b[kXp], b[kYp], d[kPx], d[kPy], d[kXp], d[kYp],
+                   t[kPx], t[kPy], t[kXp], t[kYp]);
+}
+}  // namespace
 
 int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, float& V, float& Xc, float& Yc) {
   E = V = Xc = Yc = 0;
@@ -217,7 +240,7 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
 
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
-    Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing);
+    WaterOf(*this, m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing);
     WaterTable(fp, m_ShuiMian, m_ShuiBei, &m_ShuiDi, m->m_nJiChuLeiXing != 0 && m->m_nJiChuLeiXing != 3 ? "整个基础" : "墙 底 面",
                m->m_nBiaoZhun == BZ_SHUILI ? &m_ShuiDing : nullptr);
     // The anchored wall's checks take the top water with the water under the base.
@@ -622,6 +645,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   }
   m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
   m_fYingLi_PingJun[k] = W / B, m_fYingLi_Max[k] = std::max(sT, sH);
+  m_fe_C = e, m_fZn_C = M / W, m_fSigmaZhi_C = sT, m_fSigmaZhong_C = sH;
   // A replaced-fill foundation carries the base on the fill's own capacity.
   const float R = t == 3 ? m->m_JcHuanTianTu.m_fChengZaiLi : m->m_fChengZaiLi;
   m_fRongXu_QiangZhi[k] = R * m_fTiGao_QiangZhi, m_fRongXu_QiangZhong[k] = R * m_fTiGao_QiangZhong,
@@ -747,7 +771,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   ShuiLi wf = {}, wb = {}, wd = {}, wt = {};
   if (m->IsJinShui()) {
     m->m_nJiChuLeiXing = 0;
-    Get_Force_Shui(m, wf, wb, wd, wt);
+    WaterOf(*this, m, wf, wb, wd, wt);
     WaterTable(m_pFile, wf, wb, nullptr, nullptr, nullptr);
     if (!m_bZH_ShuiYaLi) wf[kPx] = wf[kPy] = wb[kPx] = wb[kPy] = 0;
     if (!m_bZH_FuLi) wd[kPx] = wd[kPy] = wt[kPx] = wt[kPy] = 0;
@@ -806,8 +830,16 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   m_fB_JieMian_GK[k][sl] = B;
   m_fKXS_GK[k][0] = m_fTiGao_Ya, m_fKXS_GK[k][1] = m_fTiGao_La, m_fKXS_GK[k][2] = m_fTiGao_Jian;
   m_fKXS_GK[k][3] = m_fPianXin_JieMian;
+  // The section as the last case left it, apart from the per-case tables: its stresses face and
+  // back side as they fall, before the larger is taken for the compression check.
+  m_fJM_H[sl] = b, m_fJM_B[sl] = B, m_fJM_e[sl] = e, m_fJM_Zn[sl] = Zn;
+  m_fJM_Sigma1[sl] = s1, m_fJM_Sigma2[sl] = s2, m_fJM_Tau[sl] = tau;
+  m_bJM_PianXin[sl] = eok, m_bJM_Ya[sl] = yok, m_bJM_La[sl] = lok, m_bJM_Jian[sl] = jok;
   const bool allowable = eok && yok && lok && jok;
-  if (m->m_nBiaoZhun != BZ_GONGLU) return allowable;
+  if (m->m_nBiaoZhun != BZ_GONGLU) {
+    m_bJM_QiangDu[sl] = m_bJM_ZongWan[sl] = 1, m_bJM_OK[sl] = allowable;
+    return allowable;
+  }
   // Highway: the section must also carry the design axial force (strength and buckling).
   const float gw = m_fFX_ShuiYaLi, g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu;
   float Md =
@@ -846,7 +878,8 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   CheckLine(m_pFile, wok,
             wok ? "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)\n" : "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C2);
   m_fJM_QiangDu_ZuHe[k][sl] = Ng, m_fJM_QiangDuR_ZuHe[k][sl] = C1, m_fJM_ZongWan_ZuHe[k][sl] = C2;
-  return allowable && qok && wok;
+  m_bJM_QiangDu[sl] = qok, m_bJM_ZongWan[sl] = wok, m_bJM_OK[sl] = allowable && qok && wok;
+  return m_bJM_OK[sl];
 }
 
 void CDTQ_JiSuan_ZhongLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy) {
@@ -876,41 +909,68 @@ void CDTQ_JiSuan_ZhongLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Z
   Line(fp, ea, e2.m_fEa2, e2.m_fEx2, e2.m_fEy2, Zy);
 }
 
-void CDTQ_JiSuan_ZhongLi::DrawRow(CDTQ_ZhongLi* m, int row, const char* title, float H) {
-  // A further row of the case's earth-pressure drawing, under the whole wall's row.
-  const int k = m_nCurGK;
-  if (k + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return;
-  m->m_strResultDxf[k + 1] =
-      (std::string(m->m_strBaseName.GetString()) + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
-  Murus_Draw_TuYaLi(*this, m, k + 1, nullptr, m_strGK[k], title, row, H);
+int CDTQ_JiSuan_ZhongLi::Cal_TuYaLi(int c, float h, CDTQ_ZhongLi* m) {
+  float x[100], y[100];
+  float H, X, Y, tf = 0;
+  if (h < 0) {
+    m->GetQiangJiaoDian(x, y);
+    // The fill presses on the back down to the outer corner of a heel step, the point every lever
+    // of the base checks is taken from.
+    tf = ThrustBelowWall(*m);
+    X = m->m_fZhongX, Y = m->m_fZhongY - tf, H = -m->m_fZhongY + tf;
+  } else {
+    // The wall cut at depth h on a level plane.
+    m->m_fH = h, m->m_fJiDiPoLv = 0;
+    m->GetQiangJiaoDian(x, y);
+    X = x[5], Y = y[5], H = -y[5];
+  }
+  // Loads that go by wall height take the wall's height. The anchored wall also spreads its
+  // vehicles over the height the thrust on the whole wall acts on (up to the fill above the top
+  // on an imaginary back).
+  float hLoads = H;
+  if (h < 0 && m_bAnchorWall && m->m_nTuYaLiFangFa != 0)
+    m_TuYaLi_LangKen.m_fJXQB_X = X, hLoads += m_TuYaLi_LangKen.Get_JXQB_y(m);
+  const float hWall = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
+  Reset_h0_bDiZheng(c, m, hLoads, X - x[1], Y, hWall, 0);
+  m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
+  float Ea, Ex, Ey, Zy;
+  if (!CDTQ_JiSuan::Cal_TuYaLi(m, H, std::atan(m->m_fBeiPo), X, Ea, Ex, Ey, Zy)) return 0;
+  Out_TuYaLi(m_pFile, m, H, Zy);
+  const float f = static_cast<float>(m_bZH_TuYaLi);
+  m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy - tf;
+  m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  m_fH_TuYaLi = H, m_fZy_TuYaLi = Zy;
+  return 1;
+}
+
+int CDTQ_JiSuan_ZhongLi::Draw_TuYaLi_Tu(CDTQ_ZhongLi* m, int k, const char* title) {
+  const int i = m_nCurGK;
+  const char* t = title ? title : "";
+  if (k == 0) {
+    // The whole wall's row begins the case's drawing, under the case's caption.
+    std::string shown = t;
+    if (m_nTuYaLiFangFa == 0) shown += m_bDiErPoLieMian ? "(出现第二破裂面)" : "(只有第一破裂面)";
+    return WriteCaseDrawing(*this, m, m_fH_TuYaLi, (std::string("%s") + m_szSuffix + "_TYL%d.DXF").c_str(), i + 1,
+                            m_strGK[i].GetString(), shown.c_str(), {},
+                            12000);  // the Rankine diagram stands where the wall's lower rows put theirs
+  }
+  // A further row of the case's drawing, under the whole wall's row.
+  if (i + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return 0;
+  m->m_strResultDxf[i + 1] =
+      (std::string(m->m_strBaseName.GetString()) + m_szSuffix + "_TYL" + std::to_string(i + 1) + ".DXF").c_str();
+  return Murus_Draw_TuYaLi(*this, m, i + 1, nullptr, m_strGK[i], t, k, m_fH_TuYaLi);
 }
 
 int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   m_bOK_HuaYi = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JiChu = m_bOK_JieMian = 1;
   auto B = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
-  float x[100], y[100];
-  B->GetQiangJiaoDian(x, y);
-  const float alfa0 = std::atan(B->m_fBeiPo);
   // Earth pressure from the foundation's base: the back reaches down through the slab or cap,
   // and the thrust's height is then told above the foot of the wall's back as every lever takes it.
-  const int ft = B->m_nJiChuLeiXing;
-  const float tf = B->m_bJiChuDiQiSuan && (ft == 1 || ft == 4) ? FoundationHeight(*B) : 0.0f, H = -B->m_fZhongY + tf;
-  float Ea, Ex, Ey, Zy;
-  // Loads that go by wall height take the wall's height. The anchored wall also spreads its
-  // vehicles over the height the thrust acts on (up to the fill above the top on an imaginary back).
-  float hLoads = H;
-  const float hWall = B->Get_H_Qiang();
-  if (m_bAnchorWall && B->m_nTuYaLiFangFa != 0)
-    m_TuYaLi_LangKen.m_fJXQB_X = B->m_fZhongX, hLoads += m_TuYaLi_LangKen.Get_JXQB_y(B.get());
-  Reset_h0_bDiZheng(c, B.get(), hLoads, B->m_fZhongX - x[1], B->m_fZhongY - tf, hWall, 0);
-  m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
-  if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
-  Out_TuYaLi(m_pFile, B.get(), H, Zy);
-  const float f = static_cast<float>(m_bZH_TuYaLi);
-  m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy - tf;
-  m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  const float tf = ThrustBelowWall(*B);
+  if (!Cal_TuYaLi(c, -1, B.get())) return 0;
   const int k = m_nCurGK;
-  m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = Zy;
+  m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy_TuYaLi;
+  if (!stop) Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力");
   LiXi_JiSuan(B.get(), m_pFile, nullptr);
   // The loads on the slope as the case set-up left them (converted vehicles, the lines the case
   // leaves off): the overall stability loads its slices with these, not with the input's.
@@ -921,13 +981,6 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   ShuiLi_Copy(m_ShuiMian_GK[k], m_ShuiMian), ShuiLi_Copy(m_ShuiBei_GK[k], m_ShuiBei);
   ShuiLi_Copy(m_ShuiDi_GK[k], m_ShuiDi), ShuiLi_Copy(m_ShuiDing_GK[k], m_ShuiDing);
   m_fE_DiZhen_GK[k] = m_fDiZhen_Px;
-  if (!stop)
-    WriteCaseDrawing(*this, B.get(), H, (std::string("%s") + m_szSuffix + "_TYL%d.DXF").c_str(), k + 1,
-                     m_strGK[k].GetString(),
-                     m_nTuYaLiFangFa != 0 ? "全墙的土压力"
-                     : m_bDiErPoLieMian   ? "全墙的土压力(出现第二破裂面)"
-                                          : "全墙的土压力(只有第一破裂面)",
-                     {}, 12000);  // the Rankine diagram stands where the wall's lower rows put theirs
   auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bOK_HuaYi = HuaYi_YanSuan(A.get());
@@ -954,22 +1007,18 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   // for its section, even where no foundation adds height and it is the whole wall's again.
   const bool ownThrust = tf > 0 || (m_pZhongLi->m_bJiChuDiQiSuan == 1 && !m_bAnchorWall);
   if (ownThrust) {
-    // The wall's own section takes the thrust on the wall alone.
+    // The wall's own section takes the thrust on the wall alone, over the height above the level
+    // section it checks; that thrust's height is told above the section itself, not above the
+    // foot of the back on an inclined base.
     *B = *m_pZhongLi;
-    B->GetQiangJiaoDian(x, y);
-    const float Hw = -B->m_fZhongY;
-    float sEa, sEx, sEy, sZy;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
-    // Each section's thrust carries the loads and the seismic state of the case, as the whole wall's does.
-    Reset_h0_bDiZheng(c, B.get(), Hw, B->m_fZhongX - x[1], B->m_fZhongY, hWall, 0);
-    if (!Cal_TuYaLi(B.get(), Hw, alfa0, B->m_fZhongX, sEa, sEx, sEy, sZy)) return 0;
-    Out_TuYaLi(m_pFile, B.get(), Hw, sZy);
-    if (!stop) DrawRow(B.get(), 1, "墙底面以上的土压力", Hw);
-    m_fEa = sEa * f, m_fEx = sEx * f, m_fEy = sEy * f, m_fZy = sZy;
-    m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+    const float Hw = B->m_fH;
+    if (!Cal_TuYaLi(c, Hw, B.get())) return 0;
+    m_fH1 = B->m_fH;
+    if (!stop) Draw_TuYaLi_Tu(B.get(), 1, "墙底面以上的土压力");
     *A = *m_pZhongLi;
-    m_bOK_JieMian = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
+    m_bOK_JieMian = JieMian_YanSuan(A.get(), Hw, Hw, 0);
     m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
     m_bDiErPoLieMian = keptPlane;
   } else {
@@ -980,15 +1029,12 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     Line(m_pFile, m_bJiChuSection ? "(六) 台顶截面强度验算\n" : "(五) 台顶截面强度验算\n");
     *B = *m_pZhongLi;
     const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
-    float sEa, sEx, sEy, sZy;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
-    Reset_h0_bDiZheng(c, B.get(), Hs, B->m_fBeiPo * Hs, -Hs, hWall, 0);
-    if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
-    Out_TuYaLi(m_pFile, B.get(), Hs, sZy);
-    if (!stop) DrawRow(B.get(), ownThrust ? 2 : 1, "扩展台阶以上的土压力", Hs);
-    m_fEa = sEa * f, m_fEx = sEx * f, m_fEy = sEy * f, m_fZy = sZy;
-    m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+    if (!Cal_TuYaLi(c, Hs, B.get())) return 0;
+    B->m_bTaiJie = 0;
+    m_fH1 = B->m_fH;
+    if (!stop) Draw_TuYaLi_Tu(B.get(), ownThrust ? 2 : 1, "扩展台阶以上的土压力");
     Line(m_pFile, "  [强度验算]\n");
     *A = *m_pZhongLi;
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bOK_JieMian;

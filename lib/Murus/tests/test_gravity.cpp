@@ -1715,3 +1715,163 @@ TEST(GravityWall, TheRankineDiagramOfTheWholeWallStandsWhereTheRowsPutTheirs) {
     }
   EXPECT_EQ(found, 1) << ea;
 }
+
+// Each section keeps what the last case found on it, slot by slot, beside the per-case tables;
+// the base keeps its eccentricity, resultant and edge pressures the same way. Above the 0.5 m toe
+// step the block is 3.5 m of masonry 2.5 m wide: Ex = ½·18·3.5²/3 = 36.75 kN at 3.5/3 m.
+TEST(GravityWall, SectionsAndTheBaseKeepTheLastCaseApartFromTheTables) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f, w.m_fB2 = w.m_fH2 = 0;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  const double Hs = 3.5, B = 2.5, W = 22 * Hs * B, Ex = 0.5 * 18 * Hs * Hs / 3;
+  const double Zn = (W * B / 2 - Ex * Hs / 3) / W, e = B / 2 - Zn;
+  struct Slot {
+    int s;
+    double depth, width;
+  } slots[] = {{0, 4, 2.8}, {1, Hs, B}};
+  for (const Slot& c : slots) {
+    EXPECT_NEAR(j.m_fJM_H[c.s], c.depth, 1e-5) << c.s;
+    EXPECT_NEAR(j.m_fJM_B[c.s], c.width, 1e-5) << c.s;
+    EXPECT_FLOAT_EQ(j.m_fJM_e[c.s], j.m_fJM_e_ZuHe[0][c.s]) << c.s;
+    EXPECT_NEAR(j.m_fJM_Zn[c.s], j.m_fJM_B[c.s] / 2 - j.m_fJM_e[c.s], 1e-5) << c.s;
+    EXPECT_FLOAT_EQ(j.m_fJM_Tau[c.s], j.m_fTau_GK[0][c.s]) << c.s;
+    EXPECT_EQ(j.m_bJM_OK[c.s], 1) << c.s;
+  }
+  EXPECT_NEAR(j.m_fJM_e[1], e, 0.002);
+  // Face side first, as the stresses fall, before the larger is taken for the compression check.
+  EXPECT_NEAR(j.m_fJM_Sigma1[1], W / B * (1 + 6 * e / B), 0.2);
+  EXPECT_NEAR(j.m_fJM_Sigma2[1], W / B * (1 - 6 * e / B), 0.2);
+  EXPECT_NEAR(j.m_fJM_Tau[1], (Ex - 0.4 * W) / B, 0.05);
+  EXPECT_FLOAT_EQ(j.m_fe_C, j.m_fPianXinJu[0]);
+  EXPECT_NEAR(j.m_fZn_C, j.m_fB_JiDi / 2 - j.m_fe_C, 1e-5);
+  EXPECT_FLOAT_EQ(j.m_fSigmaZhi_C, j.m_fYingLi_QiangZhi[0]);
+  EXPECT_FLOAT_EQ(j.m_fSigmaZhong_C, j.m_fYingLi_QiangZhong[0]);
+}
+
+// The thrust of a case at a calculation height: the whole wall down to the foot of its back (on a
+// base falling 0.5 m to the heel, 4.5 m: ½·18·4.5²/3 = 60.75 kN at 1.5 m), through a slab reckoned
+// from its base (5 m, told 5/3 − 1 above the wall's foot), or the wall cut level at a depth.
+TEST(GravityWall, ThrustAtACalculationHeight) {
+  struct Case {
+    float baseSlope, h;
+    int slab;
+    double Ex, Zy, cutHeight;
+  } cases[] = {
+      {0.2f, -1, 0, 60.75, 1.5, 4},
+      {0, -1, 1, 75.0, 5.0 / 3 - 1, 4},
+      {0.2f, 3, 0, 27.0, 1.0, 3},
+  };
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fJiDiPoLv = c.baseSlope;
+    if (c.slab) {
+      w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1;
+      w.m_JcHNTDiBan.m_fXuanTiaoChang = 0.5f, w.m_JcHNTDiBan.m_fGenBuGao = 1.0f, w.m_JcHNTDiBan.m_fDuanTouGao = 1.0f;
+    }
+    CDTQ_JiSuan_ZhongLi j;
+    CDTQ_ZhongLi model = w, copy = w;
+    j.m_pZhongLi = &model;
+    ASSERT_EQ(j.Cal_TuYaLi(0, c.h, &copy), 1) << c.h;
+    EXPECT_NEAR(j.m_fEx, c.Ex, 0.005 * c.Ex) << c.h << " " << c.slab;
+    EXPECT_NEAR(j.m_fZy, c.Zy, 0.01) << c.h << " " << c.slab;
+    EXPECT_FLOAT_EQ(copy.m_fH, c.cutHeight);
+    EXPECT_FLOAT_EQ(copy.m_fJiDiPoLv, c.h < 0 ? c.baseSlope : 0.0f);
+    // Without a result stem there is no drawing to draw into.
+    EXPECT_EQ(j.Draw_TuYaLi_Tu(&copy, 0, "全墙的土压力"), 0);
+  }
+}
+
+// Water levels both below the wall top leave no water on the top, and a group without force has
+// no point: only the 1 m of water behind the block pushes (½·10·1² = 5 kN, 1/3 m above the base).
+TEST(GravityWall, WaterGroupsWithoutForceHaveNoPoint) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 97,
+  w.m_fShuiWei_Wai = 90, w.m_fFuLiXiShu = 0;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_pZhongLi = &w;
+  float g[16];
+  std::fill(g, g + 16, 99.0f);
+  ASSERT_EQ(j.Get_Force_Shui(&w, g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8], g[9], g[10], g[11], g[12],
+                             g[13], g[14], g[15]),
+            1);
+  for (const int i : {0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 14, 15}) EXPECT_FLOAT_EQ(g[i], 0) << i;
+  EXPECT_NEAR(g[4], -5, 1e-3);
+  EXPECT_NEAR(g[7], -4 + 1.0 / 3, 1e-3);
+}
+
+// On a base falling 0.5 m to the heel the wall-base section is the level plane through the toe.
+// Reckoned from the base of the structure, the section takes the whole wall's thrust down to the
+// heel (60.75 kN, 1.5 m above the heel, 1.0 m above the section); reckoned from the foundation's
+// base, the wall body's own thrust over the 4 m above the section (48 kN), 4/3 m above it.
+TEST(GravityWall, TheWallBodysOwnThrustStandsAboveTheLevelSection) {
+  struct Case {
+    int fromFoundation;
+    double Ex, Zy, height;
+  } cases[] = {{0, 60.75, 1.0, 4.5}, {1, 48.0, 4.0 / 3, 4.0}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fJiDiPoLv = 0.2f, w.m_bJiChuDiQiSuan = c.fromFoundation;
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const double B = 2.5, W = 22 * 4 * B, es = B / 2 - (W * B / 2 - c.Ex * c.Zy) / W;
+    EXPECT_NEAR(j.m_fJM_e_ZuHe[0][0], es, 0.002) << c.fromFoundation;
+    EXPECT_NEAR(j.m_fTau_GK[0][0], (c.Ex - 0.4 * W) / B, 0.05) << c.fromFoundation;
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    const size_t section = book.find("墙底截面强度验算");
+    ASSERT_NE(section, std::string::npos);
+    char told[80];
+    std::snprintf(told, sizeof told, "计算高度为 %.3f(m)处的朗肯主动土压力", c.height);
+    // The whole wall's thrust is told once, before the checks; the wall body's under its section.
+    EXPECT_EQ(book.find(told, section) != std::string::npos, c.fromFoundation == 1) << told;
+  }
+}
+
+// A heel step on a base falling to the heel reaches lower than the foot of the back: the fill
+// presses on the step's outer face down to its outer bottom corner, 4.6 m below the top
+// (½·18·4.6²/3 = 63.48 kN), not to the back's foot at 4.5 m (60.75 kN), and the imaginary back
+// stands behind the step, not through it.
+TEST(GravityWall, TheThrustReachesTheOuterCornerOfAHeelStep) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_fJiDiPoLv = 0.2f, w.m_fB3 = 0.5f, w.m_fH3 = 0.5f;
+  CDTQ_JiSuan_ZhongLi j;
+  CDTQ_ZhongLi model = w, copy = w;
+  j.m_pZhongLi = &model;
+  ASSERT_EQ(j.Cal_TuYaLi(0, -1, &copy), 1);
+  EXPECT_NEAR(j.m_fEx, 0.5 * 18 * 4.6 * 4.6 / 3, 0.2);
+  EXPECT_NEAR(j.m_fZy, 4.6 / 3, 0.01);
+  EXPECT_NEAR(j.m_TuYaLi_LangKen.m_fJXQB_X, 3.0, 1e-4);
+}
+
+// A calculation derived from the gravity wall's (as the anti-slide pile library's is) replaces
+// the force analysis and the water on a polyline: the driver reaches both through the object.
+TEST(GravityWall, ADerivedCalculationsForceAnalysisAndWaterAreTheOnesRun) {
+  struct Derived : CDTQ_JiSuan_ZhongLi {
+    int forces = 0, polylines = 0;
+    int LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF* r) override {
+      ++forces;
+      return CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(m, fp, r);
+    }
+    // No water on the sides: only the base's own group is left.
+    int Get_PxPyXpYp(int, float*, float*, float, float, float& Px, float& Py, float& Xp, float& Yp) override {
+      ++polylines;
+      Px = Py = Xp = Yp = 0;
+      return 1;
+    }
+  };
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_fTianTu_GamaF = 8;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 99, w.m_fShuiWei_Wai = 97;
+  Derived j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  EXPECT_GT(j.forces, 0);
+  EXPECT_GT(j.polylines, 0);
+  EXPECT_FLOAT_EQ(j.m_ShuiBei_GK[0][kPx], 0);
+  EXPECT_FLOAT_EQ(j.m_ShuiMian_GK[0][kPx], 0);
+  EXPECT_GT(j.m_ShuiDi_GK[0][kPy], 0);
+}

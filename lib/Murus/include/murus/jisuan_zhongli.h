@@ -22,7 +22,15 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   virtual int YanSuan(int c, int stop);
   // The earth pressure of the calculation height H as the book shows it (Zy above its bottom).
   void Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy);
-  void DrawRow(CDTQ_ZhongLi* m, int row, const char* title, float H);
+  // Earth pressure of case c on m (a working copy, which takes the case's loads): h < 0 the whole
+  // wall down to its base (or through a slab or cap when the model reckons it from the foundation's
+  // base), h >= 0 the wall cut at depth h on a level plane (m is cut). Told in the book and adopted
+  // as the case's thrust; 0 when the engine cannot form one.
+  int Cal_TuYaLi(int c, float h, CDTQ_ZhongLi* m);
+  using CDTQ_JiSuan::Cal_TuYaLi;
+  // Row k (0 the whole wall, 1 the wall body above the base, 2 above the toe steps) of the case's
+  // earth-pressure drawing, from the last Cal_TuYaLi; 0 when nothing was drawn.
+  int Draw_TuYaLi_Tu(CDTQ_ZhongLi* m, int k, const char* title);
   // 1 when every case ran (whatever the checks found), 0 at an input error;
   // the caller's model and the process-wide edition are left as they were.
   virtual int JiSuan(CDTQ_ZhongLi* m);
@@ -33,7 +41,10 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
                        float& Yj, float& X4, float& Y4, float& X6, float& Y6);
   // Water on the face, the back, under the base and standing on the top of the
   // wall m (X toward the fill, Y upward, points from the top corner of the face).
-  int Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
+  // Each group is its force X, Y and their point Xc, Yc.
+  int Get_Force_Shui(CDTQ_ZhongLi* m, float& Xf, float& Yf, float& Xcf, float& Ycf, float& Xb, float& Yb, float& Xcb,
+                     float& Ycb, float& Xd, float& Yd, float& Xcd, float& Ycd, float& Xt, float& Yt, float& Xct,
+                     float& Yct);
   // Horizontal seismic force of the wall m with the soil resting on it (h > 0: of
   // the part above a level cut at depth h, without foundation); V is 0. Reads
   // m_pZhongLi and the soil on top of the last force analysis.
@@ -83,6 +94,13 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int Refuse(const char* reason);
 
   CDTQ_ZhongLi* m_pZhongLi = nullptr;  // not owned
+  float m_fG_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
+  float m_fG_DingTu0 = 0, m_fX_DingTu0 = 0, m_fY_DingTu0 = 0;
+  float m_fG_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
+  float m_fB_BeiDi = 0, m_fX_BeiDi = 0, m_fY_BeiDi = 0;
+  float m_fBuChang = 100;
+  // The depth the last Cal_TuYaLi reached and its thrust's height above that depth's bottom point.
+  float m_fH_TuYaLi = 0, m_fZy_TuYaLi = 0;
   // The kind of wall in the book's heading and messages, and the stem suffix of its files.
   const char* m_szKind = "重力式挡土墙";
   const char* m_szSuffix = "_ZL";
@@ -100,11 +118,6 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // joins the soil on the wall in every check but carries no seismic mass.
   float m_fG_MaoGan = 0, m_fX_MaoGan = 0;
   float m_fG_TuOnly = 0, m_fX_TuOnly = 0, m_fY_TuOnly = 0;  // the soil on the wall without that force
-  float m_fG_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
-  float m_fG_DingTu0 = 0, m_fX_DingTu0 = 0, m_fY_DingTu0 = 0;
-  float m_fG_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
-  float m_fB_BeiDi = 0, m_fX_BeiDi = 0, m_fY_BeiDi = 0;
-  float m_fBuChang = 100;
 
   // Book name in the work folder. Empty: "<stem>_ZL.TXT" from the item's result
   // stem when it has a plain one, otherwise no book.
@@ -115,8 +128,11 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // _Y1), the seismic force, the thrust and its second plane's angle, and the checks' verdicts of
   // the case are the core's as well.
 
-  // Results of the case being checked.
+  // Results of the case being checked: the base's vertical force and moment about its turning
+  // point, the eccentricity, the resultant's distance from the toe and the toe and heel pressures
+  // (the width is the core's m_fB_JiDi). The sections' last values are the core's m_fJM_* of their slot.
   float m_fN_C = 0, m_fM_C = 0;
+  float m_fe_C = 0, m_fZn_C = 0, m_fSigmaZhi_C = 0, m_fSigmaZhong_C = 0;
   // Concrete slab under the wall (its area, weight and centroid in the wall frame are the core's
   // m_fJiChu_*): the offsets of its outer bottom corner from the wall toe, the point the wall turns about.
   float m_fDx_JiChu = 0, m_fDy_JiChu = 0;
