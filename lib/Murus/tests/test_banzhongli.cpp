@@ -13,6 +13,7 @@
 #include "drawkit3d/messages.h"
 #include "mfc/clock.h"
 #include "mfc/encoding.h"
+#include "mfc/msgbox.h"
 #include "murus/jisuan_banzhongli.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
@@ -1190,4 +1191,44 @@ TEST(SemiGravityEntry, TheDesignTakesNoAccountOfTheSectionItReplaces) {
     EXPECT_FLOAT_EQ(w.m_fDL, 0) << c.what;
     EXPECT_FLOAT_EQ(w.m_fDH, 0) << c.what;
   }
+}
+
+// A section no wall can have is refused in one box that names the value to change, before anything
+// is written; the design replaces only the section, so its height is still refused.
+TEST(SemiGravityEntry, ASectionNoWallCanHaveIsRefusedNamingItsValue) {
+  wall_test::WorkFolder work;
+  std::vector<std::string> boxes;
+  auto held = SetMessageBoxHandler([&](const CString& t, const CString&, UINT type) {
+    boxes.push_back(t.GetString());
+    EXPECT_EQ(type & MB_TYPEMASK, static_cast<UINT>(MB_OK));
+    return static_cast<int>(IDOK);
+  });
+  const struct {
+    const char* what;
+    void (*spoil)(CDTQ_BanZhongLi&);
+    int design;
+    const char* named;
+  } cases[] = {
+      {"no height", [](CDTQ_BanZhongLi& w) { w.m_fH = 0; }, 0, "墙身高"},
+      {"no height, designed", [](CDTQ_BanZhongLi& w) { w.m_fH = -1; }, 1, "墙身高"},
+      {"no top width", [](CDTQ_BanZhongLi& w) { w.m_fB_Ding = 0; }, 0, "墙顶宽"},
+      {"a toe step deeper than the wall", [](CDTQ_BanZhongLi& w) { w.m_fDH = 7; }, 0, "墙趾台阶尺寸DH"},
+      {"a toe step of no depth a number gives", [](CDTQ_BanZhongLi& w) { w.m_fDH = std::nanf(""); }, 0,
+       "墙趾台阶尺寸DH"},
+      {"a toe step of negative width", [](CDTQ_BanZhongLi& w) { w.m_fDL = -0.1f; }, 0, "墙趾台阶尺寸DL"},
+  };
+  for (const auto& c : cases) {
+    boxes.clear();
+    CDTQ_BanZhongLi w = Model();
+    w.m_nJiSuanMuBiao = c.design;
+    w.SetFileName("odd");
+    c.spoil(w);
+    CDTQ_JiSuan_BanZhongLi j;
+    EXPECT_EQ(j.JiSuan(&w), 0) << c.what;
+    ASSERT_EQ(boxes.size(), 1u) << c.what;
+    EXPECT_EQ(boxes[0], std::string(j.m_strError.GetString())) << c.what;
+    EXPECT_NE(boxes[0].find(c.named), std::string::npos) << c.what << ": " << boxes[0];
+    EXPECT_TRUE(wall_test::ReadBytes(work.File("odd_BZL.RTF")).empty()) << c.what;
+  }
+  SetMessageBoxHandler(held);
 }
