@@ -673,8 +673,9 @@ int CDTQ_JiSuan_BanZhongLi::Tell_ManZu() {
 int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst(FILE* fp) {
   CDTQ_BanZhongLi* const m = m_pBanZhongLi;
   if (!fp || !m) return 0;
-  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp);
-  // Sizing the key, the combinations ended with their sliding: no toe plate, section or circle to call the worst.
+  // Sizing the key, the combinations ended with their sliding: no overturning, base, toe plate,
+  // section or circle to call the worst.
+  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, 0, KeyOnly(*m));
   if (KeyOnly(*m)) return 1;
   Out_Result_Worst_JiChu(m, fp);
   Out_Result_Worst_JieMian(m, fp);

@@ -920,6 +920,37 @@ TEST(SemiGravityBook, DistributedAddedForcesOfAnotherWallTypeLeaveTheBookAsItIs)
   EXPECT_FLOAT_EQ(b.m_fK0_GK[0], a.m_fK0_GK[0]);
 }
 
+// Where every combination ends with its sliding check, the closing part shows the governing
+// sliding and nothing of the checks no combination ran; checked in full it shows them all.
+TEST(SemiGravityBook, AKeyDesignRunShowsNoWorstOfChecksItNeverRan) {
+  const struct {
+    const char* what;
+    int callerKeyOnly, modelSizesKey;
+    bool slidingOnly;
+  } cases[] = {
+      {"the caller asks for the key alone", 1, 0, true},
+      {"the model's key is sized", 0, 1, true},
+      {"checked in full", 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_BanZhongLi w = Railway(6.5f);
+    w.m_bTuSun = c.modelSizesKey, w.m_nTuSunSheJi = c.modelSizesKey;
+    w.m_fTuSun_BT1 = 0.5f, w.m_fTuSun_BT = 0.4f, w.m_fTuSun_HT = 0.4f;
+    CDTQ_JiSuan_BanZhongLi j;
+    j.m_bTuSunSheJi = c.callerKeyOnly;
+    int result = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << c.what << j.m_strError.GetString();
+    const size_t worst = text.find("各组合最不利结果");
+    ASSERT_NE(worst, std::string::npos) << c.what;
+    const std::string closing = text.substr(worst);
+    EXPECT_NE(closing.find("(一) 滑移验算"), std::string::npos) << c.what;
+    for (const char* later : {"(二) 倾覆验算", "(三) 地基验算", "(四) 墙趾板强度计算"})
+      EXPECT_EQ(closing.find(later) == std::string::npos, c.slidingOnly) << c.what << ": " << later;
+  }
+}
+
 // A wall whose key is still to be sized never shows its other checks passing: once sliding
 // holds nothing is left to grow, and the design still makes and shows every attempt of its
 // level (each naming no check) before it gives up.
