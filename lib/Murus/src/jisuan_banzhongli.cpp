@@ -10,6 +10,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
+#include "mfc/msgbox.h"
 #include "murus/dtq_base.h"
 #include "murus/slope_sections.h"
 #include "murus/wall_output.h"
@@ -672,8 +673,9 @@ int CDTQ_JiSuan_BanZhongLi::Tell_ManZu() {
 int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst(FILE* fp) {
   CDTQ_BanZhongLi* const m = m_pBanZhongLi;
   if (!fp || !m) return 0;
-  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp);
-  // Sizing the key, the combinations ended with their sliding: no toe plate, section or circle to call the worst.
+  // Sizing the key, the combinations ended with their sliding: no overturning, base, toe plate,
+  // section or circle to call the worst.
+  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, 0, KeyOnly(*m));
   if (KeyOnly(*m)) return 1;
   Out_Result_Worst_JiChu(m, fp);
   Out_Result_Worst_JieMian(m, fp);
@@ -736,9 +738,16 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(CDTQ_BanZhongLi* p) {
   // The automatic design starts from a section of its own: the top width and the toe step given
   // with it are never calculated, so they cannot make the wall unreasonable.
   const bool sized = m->m_nJiSuanMuBiao == 1;
-  if (!(m->m_fH > 0.001f) || (!sized && (!(m->m_fB_Ding > 0.001f) || m->m_fDH > m->m_fH || m->m_fDL < 0))) {
-    m_strError = "半重力式挡土墙数据不合理，请修改相关参数后重新计算!";
+  const char* field = nullptr;
+  if (!(m->m_fH > 0.001f)) field = "墙身高必须大于0";
+  else if (!sized && !(m->m_fB_Ding > 0.001f)) field = "墙顶宽必须大于0";
+  else if (!sized && !(m->m_fDH <= m->m_fH)) field = "墙趾台阶尺寸DH不能大于墙身高";
+  else if (!sized && !(m->m_fDL >= 0)) field = "墙趾台阶尺寸DL不能小于0";
+  if (field) {
+    // The engineer is told which value to change, and must acknowledge it before anything runs.
+    m_strError = CStringFormat("半重力式挡土墙数据不合理：%s，请修改相关参数后重新计算!", field);
     tell_error(1, m_strError.GetString());
+    AfxMessageBox(m_strError.GetString(), MB_OK);
     return 0;
   }
   if (!Check_ShuRu(*m)) return 0;

@@ -394,7 +394,7 @@ float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float
   return Ci * Cz * d.GetKh() * psi * G * m->m_fDiZhenTiaoZheng;
 }
 
-int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n) {
+int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n, bool slidingOnly) {
   Murus_WenDingZuHe d;
   d.n = m_nGK, d.names = m_strGK;
   d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.KcReq = m_fKc_Req, d.HuaYiFC = m_fHuaYiFC;
@@ -411,6 +411,7 @@ int CDTQ_JiSuan_QiangTi::Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n) {
   if (soilPlane && m_bTuCeng_HuaYi) d.T2 = m_fT2, d.R2 = m_fR2, d.Kc2 = m_fKc2_GK;
   d.steppedNoSliding = m->m_nType == DTQ_XIEHEBAN && m->m_nJiChuLeiXing == 2;
   d.lineEnds = m->m_nType == DTQ_FUBI;
+  d.slidingOnly = slidingOnly;
   return Murus_Out_Worst_WenDing(*this, m, fp, d);
 }
 
@@ -459,9 +460,10 @@ int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_
       sliding(d.Kc2, d.T2, d.R2, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
               "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
   }
-  if (m->m_bTuSun && m->m_nTuSunSheJi) {
-    // Sizing the key, the wall was checked for sliding alone.
-    Murus_Out_Worst_TuSun(j, fp);
+  if (d.slidingOnly || (m->m_bTuSun && m->m_nTuSunSheJi)) {
+    // Sizing the key, or asked for the key alone, the wall was checked for sliding alone: the
+    // records of overturning and the base hold nothing any combination calculated.
+    if (m->m_bTuSun && m->m_nTuSunSheJi) Murus_Out_Worst_TuSun(j, fp);
     return 1;
   }
   const int o = least(100000.0f, [&](int i) { return d.K0[i] - d.K0Req[i]; });

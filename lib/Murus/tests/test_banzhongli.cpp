@@ -13,6 +13,7 @@
 #include "drawkit3d/messages.h"
 #include "mfc/clock.h"
 #include "mfc/encoding.h"
+#include "mfc/msgbox.h"
 #include "murus/jisuan_banzhongli.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
@@ -919,6 +920,37 @@ TEST(SemiGravityBook, DistributedAddedForcesOfAnotherWallTypeLeaveTheBookAsItIs)
   EXPECT_FLOAT_EQ(b.m_fK0_GK[0], a.m_fK0_GK[0]);
 }
 
+// Where every combination ends with its sliding check, the closing part shows the governing
+// sliding and nothing of the checks no combination ran; checked in full it shows them all.
+TEST(SemiGravityBook, AKeyDesignRunShowsNoWorstOfChecksItNeverRan) {
+  const struct {
+    const char* what;
+    int callerKeyOnly, modelSizesKey;
+    bool slidingOnly;
+  } cases[] = {
+      {"the caller asks for the key alone", 1, 0, true},
+      {"the model's key is sized", 0, 1, true},
+      {"checked in full", 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_BanZhongLi w = Railway(6.5f);
+    w.m_bTuSun = c.modelSizesKey, w.m_nTuSunSheJi = c.modelSizesKey;
+    w.m_fTuSun_BT1 = 0.5f, w.m_fTuSun_BT = 0.4f, w.m_fTuSun_HT = 0.4f;
+    CDTQ_JiSuan_BanZhongLi j;
+    j.m_bTuSunSheJi = c.callerKeyOnly;
+    int result = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << c.what << j.m_strError.GetString();
+    const size_t worst = text.find("各组合最不利结果");
+    ASSERT_NE(worst, std::string::npos) << c.what;
+    const std::string closing = text.substr(worst);
+    EXPECT_NE(closing.find("(一) 滑移验算"), std::string::npos) << c.what;
+    for (const char* later : {"(二) 倾覆验算", "(三) 地基验算", "(四) 墙趾板强度计算"})
+      EXPECT_EQ(closing.find(later) == std::string::npos, c.slidingOnly) << c.what << ": " << later;
+  }
+}
+
 // A wall whose key is still to be sized never shows its other checks passing: once sliding
 // holds nothing is left to grow, and the design still makes and shows every attempt of its
 // level (each naming no check) before it gives up.
@@ -1190,4 +1222,44 @@ TEST(SemiGravityEntry, TheDesignTakesNoAccountOfTheSectionItReplaces) {
     EXPECT_FLOAT_EQ(w.m_fDL, 0) << c.what;
     EXPECT_FLOAT_EQ(w.m_fDH, 0) << c.what;
   }
+}
+
+// A section no wall can have is refused in one box that names the value to change, before anything
+// is written; the design replaces only the section, so its height is still refused.
+TEST(SemiGravityEntry, ASectionNoWallCanHaveIsRefusedNamingItsValue) {
+  wall_test::WorkFolder work;
+  std::vector<std::string> boxes;
+  auto held = SetMessageBoxHandler([&](const CString& t, const CString&, UINT type) {
+    boxes.push_back(t.GetString());
+    EXPECT_EQ(type & MB_TYPEMASK, static_cast<UINT>(MB_OK));
+    return static_cast<int>(IDOK);
+  });
+  const struct {
+    const char* what;
+    void (*spoil)(CDTQ_BanZhongLi&);
+    int design;
+    const char* named;
+  } cases[] = {
+      {"no height", [](CDTQ_BanZhongLi& w) { w.m_fH = 0; }, 0, "墙身高"},
+      {"no height, designed", [](CDTQ_BanZhongLi& w) { w.m_fH = -1; }, 1, "墙身高"},
+      {"no top width", [](CDTQ_BanZhongLi& w) { w.m_fB_Ding = 0; }, 0, "墙顶宽"},
+      {"a toe step deeper than the wall", [](CDTQ_BanZhongLi& w) { w.m_fDH = 7; }, 0, "墙趾台阶尺寸DH"},
+      {"a toe step of no depth a number gives", [](CDTQ_BanZhongLi& w) { w.m_fDH = std::nanf(""); }, 0,
+       "墙趾台阶尺寸DH"},
+      {"a toe step of negative width", [](CDTQ_BanZhongLi& w) { w.m_fDL = -0.1f; }, 0, "墙趾台阶尺寸DL"},
+  };
+  for (const auto& c : cases) {
+    boxes.clear();
+    CDTQ_BanZhongLi w = Model();
+    w.m_nJiSuanMuBiao = c.design;
+    w.SetFileName("odd");
+    c.spoil(w);
+    CDTQ_JiSuan_BanZhongLi j;
+    EXPECT_EQ(j.JiSuan(&w), 0) << c.what;
+    ASSERT_EQ(boxes.size(), 1u) << c.what;
+    EXPECT_EQ(boxes[0], std::string(j.m_strError.GetString())) << c.what;
+    EXPECT_NE(boxes[0].find(c.named), std::string::npos) << c.what << ": " << boxes[0];
+    EXPECT_TRUE(wall_test::ReadBytes(work.File("odd_BZL.RTF")).empty()) << c.what;
+  }
+  SetMessageBoxHandler(held);
 }

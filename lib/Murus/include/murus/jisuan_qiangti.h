@@ -92,6 +92,7 @@ struct Murus_WenDingZuHe {
   bool keyHidesEquations = true;
   bool steppedNoSliding = false;  // a stepped foundation on rock: the sliding section says so and stops
   bool lineEnds = false;          // the counterfort's forms: the resistance line and equation header end their lines
+  bool slidingOnly = false;       // no combination got past its sliding check
 };
 // "各组合最不利结果" with the governing combination of sliding, overturning and the base (the
 // sliding and the governing key alone while the key is sized); 0 without a book.
@@ -212,8 +213,9 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};  // the soil plane under an inclined base
   int m_bTuCeng_HuaYi = 0;  // some combination checked that plane
   // "各组合最不利结果": the governing combination of sliding, overturning and the base; n the
-  // slope of the wall's base (0 for a level one).
-  int Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n = 0);
+  // slope of the wall's base (0 for a level one). slidingOnly: the combinations ended with their
+  // sliding check, so sliding is all there is to show.
+  int Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n = 0, bool slidingOnly = false);
 
   // Sliding on a level base with friction mu (the highway stability equation besides).
   int HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten = false);
