@@ -817,7 +817,8 @@ int CDTQ_JiSuan_FuBi::YanSuan(int id, int design) {
 int CDTQ_JiSuan_FuBi::Out_Result_Worst(FILE* fp) {
   CDTQ_FuBi* m = m_pFuBi;
   if (!fp || !m) return 0;
-  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, m->m_fJiDiPoLv);
+  // Asked for the key alone, the combinations ended with their sliding: nothing else to call the worst.
+  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, m->m_fJiDiPoLv, KeyOnly(*m));
   // Sizing the key designs no member and values no circle: there is nothing to call the worst.
   if (KeyOnly(*m)) return 1;
   Out_Result_Worst_QiangZhi(fp);

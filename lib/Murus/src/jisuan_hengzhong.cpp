@@ -1002,8 +1002,9 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst(FILE* fp) {
   if ((t == 0 || t == 1 || t == 3) && !m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 0.00001f)
     d.T2 = m_fT2, d.R2 = m_fR2, d.Kc2 = m_fKc2_GK;
   d.steppedNoSliding = m->m_nJiChuLeiXing == 2;
+  // Sizing the key, or asked for the key alone, the wall was checked for sliding alone.
+  d.slidingOnly = KeyOnly(*m);
   if (!Murus_Out_Worst_WenDing(*this, m, fp, d)) return 0;
-  // Sizing the key, the wall was checked for sliding alone.
   if (KeyOnly(*m)) return 1;
   Murus_Out_Worst_DiBan(*this, fp, *m, m_nGK, m_strGK, m_DiBan);
   Murus_JieMianZuHe s;

@@ -1035,7 +1035,8 @@ int CDTQ_JiSuan_XieHeBan::Out_Result_Worst(FILE* fp) {
   if (!fp || !m_pDTQ) return 0;
   CDTQ_XieHeBan* m = m_pDTQ;
   const int shelf = m->Get_TaiJieNum() > 0 ? 10 : 9;
-  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, m->m_fJiDiPoLv);
+  // Asked for the key alone, the combinations ended with their sliding: nothing else to call the worst.
+  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, m->m_fJiDiPoLv, KeyOnly(*m));
   if (!KeyOnly(*m)) {
     Out_Result_Worst_JieMian(m, fp);
     Out_Result_Worst_XieHeBan(fp, shelf);

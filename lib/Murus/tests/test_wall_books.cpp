@@ -1185,3 +1185,35 @@ TEST(WallBooks, TheKeyResultantOfAMasonryWallIsAskedOnItsOwnModel) {
     EXPECT_EQ(M0, 0) << r.name;
   }
 }
+
+// Asked for the key alone, every combination of these walls ends with its sliding check: the
+// closing summary shows sliding and nothing that no combination calculated.
+TEST(WallBooks, AKeyOnlyRunClosesWithTheSlidingItCheckedAlone) {
+  const auto closing = [](auto j, auto w, bool keyOnly) {
+    wall_test::WorkFolder work;
+    j.m_bTuSunSheJi = keyOnly;
+    int result = 0;
+    const std::string text = wall_test::CalculateBook(work, j, w, result);
+    EXPECT_EQ(result, 1) << j.m_strError.GetString();
+    const size_t worst = text.find("各组合最不利结果");
+    return worst == std::string::npos ? std::string() : text.substr(worst);
+  };
+  struct Case {
+    const char* what;
+    std::function<std::string(bool)> run;
+  } cases[] = {
+      {"counterfort", [&](bool k) { return closing(CDTQ_JiSuan_FuBi(), OnTheHighway<CDTQ_FuBi>("fb"), k); }},
+      {"balance_weight", [&](bool k) { return closing(CDTQ_JiSuan_HengZhong(), OnTheHighway<CDTQ_HengZhong>("hz"), k); }},
+      {"relief_shelf", [&](bool k) { return closing(CDTQ_JiSuan_XieHeBan(), OnTheHighway<CDTQ_XieHeBan>("xhb"), k); }},
+  };
+  for (const Case& c : cases) {
+    for (const bool keyOnly : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (keyOnly ? ", key alone" : ", in full"));
+      const std::string text = c.run(keyOnly);
+      ASSERT_FALSE(text.empty());
+      EXPECT_NE(text.find("(一) 滑移验算"), std::string::npos) << text;
+      for (const char* later : {"(二) 倾覆验算", "(三) 地基验算"})
+        EXPECT_EQ(text.find(later) == std::string::npos, keyOnly) << later << "\n" << text;
+    }
+  }
+}
