@@ -13,6 +13,7 @@
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_yuyingli.h"
+#include "murus/jisuan_zhongli.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
 
