@@ -98,6 +98,31 @@ TEST(AnchorWall, SizedWallPassesEveryCaseWhenRecalculated) {
   for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << i;
 }
 
+// The anchors stand at their distance inside the back's top corner of the wall being checked: a
+// sizing that widens the wall moves them with the back, so each case's final check is the check
+// of the wall entered at the sizes reached.
+TEST(AnchorWall, SizedWallIsCheckedWithItsAnchorsWhereTheSizedBackPutsThem) {
+  for (int standard : {BZ_TONGYONG, BZ_TIELU}) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = standard, w.m_fB_Ding = 0.5f, w.m_fYuLaLi = 20, w.m_nJiSuanMuBiao = 1, w.m_fJiDiMoCa = 0.4f;
+    CDTQ_JiSuan_YuYingLi sized;
+    sized.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(sized, &w), 1) << sized.m_strError.GetString();
+    ASSERT_GT(w.m_fB_Ding, 0.52f) << standard;  // widened, and the anchors with it
+    EXPECT_NEAR(sized.m_fX_MaoGan, w.m_fB_Ding - w.m_fDingWeiJuLi, 1e-5) << standard;
+    w.m_nJiSuanMuBiao = 0;
+    CDTQ_JiSuan_YuYingLi entered;
+    entered.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(entered, &w), 1);
+    ASSERT_EQ(entered.m_nGK, sized.m_nGK);
+    for (int i = 0; i < sized.m_nGK; ++i) {
+      EXPECT_FLOAT_EQ(sized.m_fK0_GK[i], entered.m_fK0_GK[i]) << standard << "/" << i;
+      EXPECT_FLOAT_EQ(sized.m_fMs_GK[i], entered.m_fMs_GK[i]) << standard << "/" << i;
+      EXPECT_FLOAT_EQ(sized.m_fPianXinJu[i], entered.m_fPianXinJu[i]) << standard << "/" << i;
+    }
+  }
+}
+
 // The anchored wall has no foundation of its own: its book goes from the base pressure straight
 // to the wall-base section, numbered four, the step top five, and the overall stability after them.
 TEST(AnchorWall, SectionsAreNumberedWithoutAFoundationCheck) {
