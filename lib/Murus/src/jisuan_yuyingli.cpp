@@ -77,7 +77,7 @@ CDTQ_ZhongLi CDTQ_JiSuan_YuYingLi::AsGravityWall(const CDTQ_YuYingLi& m) {
   return g;
 }
 
-int CDTQ_JiSuan_YuYingLi::Set_RongXuYingLi(CDTQ_ZhongLi* m) {
+int CDTQ_JiSuan_YuYingLi::Set_RongXuYingLi(CDTQ_YuYingLi* m) {
   m_fRongXu_Ya = m->m_fRongXu_Ya, m_fRongXu_Jian = m->m_fRongXu_Jian, m_fRongXu_La = m->m_fRongXu_La,
   m_fRongXu_4 = m->m_fRongXu_WanLa;
   if (m->m_nBiaoZhun == BZ_GONGLU || m->m_nBiaoZhun == 4) m_bShaJiang_M5 = m->m_nShaJiang == 0;
@@ -1013,7 +1013,7 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
   m_pFile = nullptr;
   m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
   own->Check_XieTiaoXing();
-  Set_RongXuYingLi(own.get());
+  Set_RongXuYingLi(p);
   m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));

@@ -23,7 +23,7 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
   int JiSuan_OneZuhe(int c, int final);
   // Earth pressure, forces and the checks of combination c; design: stop at the first failing check.
   int YanSuan(int c, int design);
-  int Set_RongXuYingLi(CDTQ_ZhongLi* m);
+  int Set_RongXuYingLi(CDTQ_YuYingLi* m);
   int Out_Result_Worst(FILE* fp);
 
   // The masonry body the checks take: the gravity outline of the anchored wall, its loads and options.
