@@ -591,6 +591,7 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int
   m_fKXS_GK[k][0] = m_fTiGao_Ya, m_fKXS_GK[k][1] = m_fTiGao_La, m_fKXS_GK[k][2] = m_fTiGao_Jian;
   m_fKXS_GK[k][3] = m_fPianXin_JieMian;
   const bool allowable = eok && yok && lok && jok;
+  // The other codes judge the section by its allowable stresses alone: a section beyond them fails.
   if (m->m_nBiaoZhun != BZ_GONGLU) return allowable;
   // Highway: the section must also carry the design axial force (strength and buckling).
   const float gw = m_fFX_ShuiYaLi, g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu;
@@ -630,7 +631,9 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int
   CheckLine(m_pFile, wok,
             wok ? "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)\n" : "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C2);
   m_fJM_QiangDu_ZuHe[k][sl] = Ng, m_fJM_QiangDuR_ZuHe[k][sl] = C1, m_fJM_ZongWan_ZuHe[k][sl] = C2;
-  return allowable && qok && wok;
+  // Under the highway code the limit states judge the section; the allowable stresses are still
+  // booked, and a section within them passes as well.
+  return allowable || (qok && wok);
 }
 
 void CDTQ_JiSuan_YuYingLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy) {

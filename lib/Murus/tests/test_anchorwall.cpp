@@ -540,3 +540,31 @@ TEST(AnchorWall, SizingThatFindsNoSizeBooksAndKeepsTheSizesReached) {
   EXPECT_EQ(book.find("自动设计截面失败"), std::string::npos);
   EXPECT_NE(book.find("    墙顶宽: 10.500(m)\n"), std::string::npos);  // the wall the book checks
 }
+
+// The highway code judges a section by its limit states: a wall-base section beyond an allowable
+// stress but within its design strength and stability passes, the allowable line still booked in
+// red. The codes that judge by allowable stresses fail the same section.
+TEST(AnchorWall, HighwaySectionPassesOnItsLimitStatesBeyondAnAllowableStress) {
+  struct Case {
+    int standard;
+    bool passes;
+  } cases[] = {{BZ_GONGLU, true}, {BZ_TONGYONG, false}, {BZ_SHUILI, false}};
+  for (const Case& c : cases) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = c.standard, w.m_fJiDiPoLv = 0, w.m_fB_Ding = 1.2f;
+    w.m_fRongXu_Ya = 60;  // kPa: the wall base's compression is well beyond it
+    CDTQ_JiSuan_YuYingLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    ASSERT_GT(j.m_fSigma1_GK[0][0], 60 * j.m_fKXS_GK[0][0]) << c.standard;
+    if (c.standard == BZ_GONGLU) {
+      ASSERT_LE(j.m_fJM_QiangDu_ZuHe[0][0], j.m_fJM_ZongWan_ZuHe[0][0]);  // within strength and stability
+      ASSERT_LE(j.m_fJM_ZongWan_ZuHe[0][0], j.m_fJM_QiangDuR_ZuHe[0][0]);
+    }
+    EXPECT_EQ(j.m_bOK_JieMian, c.passes) << c.standard;
+    if (c.passes) {
+      EXPECT_TRUE(j.m_bOK_HuaYi && j.m_bOK_QingFu && j.m_bOK_DiJi) << c.standard;  // the section decides the case
+    }
+    EXPECT_EQ(j.m_bOK_GK[0] != 0, c.passes && j.m_bOK_HuaYi && j.m_bOK_QingFu && j.m_bOK_DiJi) << c.standard;
+  }
+}
