@@ -1,16 +1,69 @@
-// The anchor wall is checked as the gravity wall of its outline with the anchors'
+// The anchor wall is checked as the masonry body of its outline with the anchors'
 // prestress as a vertical load: sliding, overturning, base and sections all see it,
-// the seismic mass does not.
+// the seismic mass does not. The wall stands on natural ground without a key, so no
+// foundation of its own is checked and the section checks follow the base pressure.
 #include "murus/jisuan_yuyingli.h"
 
-#include "murus/walls.h"
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-CDTQ_JiSuan_YuYingLi::CDTQ_JiSuan_YuYingLi() {
-  m_szKind = "垂直预应力锚杆式挡土墙";
-  m_szSuffix = "_YYL";
-  m_bJiChuSection = false;  // the wall stands on the ground its anchors hold
-  m_bAnchorWall = true;
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
+#include "drawkit3d/numerics.h"
+#include "drawkit3d/textfile.h"
+#include "murus/jisuan_qiangti.h"
+#include "murus/slope_sections.h"
+#include "murus/tuyali.h"
+#include "murus/wall_output.h"
+#include "murus/walls.h"
+#include "wall_calc.h"
+
+namespace {
+using namespace murus::calc;
+
+constexpr const char* kKind = "垂直预应力锚杆式挡土墙";
+constexpr const char* kSuffix = "_YYL";
+
+// Railway allowables (MPa) by masonry kind and mortar grade.
+constexpr float kShiQiYa[3][5] = {{0.8f, 1.05f, 1.3f, 1.55f, 1.8f},
+                                  {1.8f, 1.9f, 2.0f, 2.2f, 2.4f},
+                                  {3.1f, 3.25f, 3.4f, 3.55f, 3.7f}};
+constexpr float kShiQiJian[5] = {0.09f, 0.125f, 0.16f, 0.195f, 0.23f};
+constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f},
+                                    {4.6f, 0.71f, 0.36f, 0.36f},
+                                    {6.1f, 0.86f, 0.43f, 0.43f},
+                                    {7.6f, 0.99f, 0.5f, 0.5f},
+                                    {9.0f, 1.1f, 0.55f, 0.55f}};
+
+// The case whose value is the least (or the largest), the earliest among equal ones; case 0
+// unless one beats the starting value.
+template <class F>
+int Worst(int n, float start, bool largest, F value) {
+  int c = 0;
+  float best = start;
+  for (int i = 0; i < n; ++i) {
+    const float v = value(i);
+    if (largest ? v > best : v < best) best = v, c = i;
+  }
+  return c;
 }
+
+// Toe steps grow first while they are below a tenth of the wall height; 0 when they cannot.
+int GrowToe(CDTQ_ZhongLi* m, float s) {
+  if (!m->m_bTaiJie || !(m->m_fH / 10 - 0.001f > m->m_fB1)) return 0;
+  m->m_fB1 = m->m_fB1 >= 0.2f ? m->m_fB1 + s : 0.2f;
+  m->m_fB1 = std::min(m->m_fB1, m->m_fH / 10);
+  m->m_fH1 = 1.5f * m->m_fB1;
+  return 1;
+}
+}  // namespace
+
+CDTQ_JiSuan_YuYingLi::CDTQ_JiSuan_YuYingLi() = default;
 
 CDTQ_ZhongLi CDTQ_JiSuan_YuYingLi::AsGravityWall(const CDTQ_YuYingLi& m) {
   CDTQ_ZhongLi g;
@@ -24,28 +77,994 @@ CDTQ_ZhongLi CDTQ_JiSuan_YuYingLi::AsGravityWall(const CDTQ_YuYingLi& m) {
   return g;
 }
 
-int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* m) {
-  // A spacing of nothing would hold the wall down with an unbounded force.
-  if (!(m->m_fMaoGanJianJu > 0)) return Refuse("锚杆间距必须大于0。");
-  CDTQ_ZhongLi g = AsGravityWall(*m);
-  m_fG_MaoGan = m->m_fYuLaLi / m->m_fMaoGanJianJu, m_fX_MaoGan = m->m_fB_Ding - m->m_fDingWeiJuLi;
-  // The book echoes the anchored wall as entered, on a copy that takes the sized dimensions;
-  // it stands on natural ground as the calculation takes it, so the book shows the base the
-  // checks use and no foundation the wall does not have.
-  CDTQ_YuYingLi echoed(*m);
-  echoed.m_nJiChuLeiXing = 0;
-  m_pEcho = &echoed;
-  const int r = CDTQ_JiSuan_ZhongLi::JiSuan(&g);
-  m_pEcho = nullptr;
-  if (r && m->m_nJiSuanMuBiao == 1) {
-    m->m_fB_Ding = g.m_fB_Ding, m->m_fB1 = g.m_fB1, m->m_fH1 = g.m_fH1, m->m_fB2 = g.m_fB2, m->m_fH2 = g.m_fH2;
+int CDTQ_JiSuan_YuYingLi::Set_RongXuYingLi(CDTQ_YuYingLi* m) {
+  m_fRongXu_Ya = m->m_fRongXu_Ya, m_fRongXu_Jian = m->m_fRongXu_Jian, m_fRongXu_La = m->m_fRongXu_La,
+  m_fRongXu_4 = m->m_fRongXu_WanLa;
+  if (m->m_nBiaoZhun == BZ_GONGLU || m->m_nBiaoZhun == 4) m_bShaJiang_M5 = m->m_nShaJiang == 0;
+  if (m->m_nBiaoZhun == BZ_TIELU) {
+    const int k = m->m_nQiTiZhongLei, g = std::clamp(m->m_nShaJiang, 0, 4);
+    if (k >= 0 && k <= 2) {
+      m_fRongXu_Ya = kShiQiYa[k][g] * 1000, m_fRongXu_Jian = m_fRongXu_La = m_fRongXu_4 = kShiQiJian[g] * 1000;
+    } else if (k >= 3 && k <= 7) {
+      const float* r = kHunNingTu[k - 3];
+      m_fRongXu_Ya = r[0] * 1000, m_fRongXu_Jian = r[1] * 1000, m_fRongXu_La = r[2] * 1000, m_fRongXu_4 = r[3] * 1000;
+    }
   }
-  if (r) {
-    // The item takes the natural base it was checked on and each combination with its allowable values.
-    m->m_nJiChuLeiXing = 0;
-    m->m_nZuHeNum = g.m_nZuHeNum;
-    for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) m->m_ZuHe[i] = g.m_ZuHe[i];
+  m_fRongXu_La = m_fRongXu_4;
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj,
+                                           float& Wj, float& Xj, float& Yj, float& X2, float& Y2, float& X3,
+                                           float& Y3) {
+  float x[100], y[100];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
+  A = W = Xc = Yc = Aj = Wj = Xj = Yj = X2 = Y2 = X3 = Y3 = 0;
+  if (n < 7) return 0;
+  A = std::fabs(area_poli(n, x, y));
+  centroid_poli(n, x, y, Xc, Yc);
+  W = A * m->m_fQiTi_Gama;
+  // The outline runs heel (4), foot of the back (5), toe (6).
+  X2 = x[4], Y2 = y[4], X3 = x[6], Y3 = y[6];
+  m_fB_BeiDi = x[5] - x[6], m_fX_BeiDi = x[5], m_fY_BeiDi = y[5];
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
+  ShuiLi_Clear({face, back, base, top});
+  float x[101], y[101];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
+  if (n < 7) return 1;
+  x[n] = x[0], y[n] = y[0];
+  // Heads from the one datum, the wall top.
+  const float lf = murus::ShuiWei_Wai(*m), lb = murus::ShuiWei_Nei(*m), b = m->m_fB_Ding;
+  const bool quake = m->IsDiZhen() && m_bDiZhen && m->m_nLieDu > 0;
+  // Toe up the face to its top: the outline runs with the wall on its right, so the water pushes into it.
+  Get_PxPyXpYp(n - 5, x + 6, y + 6, lf, 1, face[kPx], face[kPy], face[kXp], face[kYp]);
+  if (quake) face[kPx] *= m->m_fDongShui_Mian;
+  Tidy(face);
+
+  float X[8], Y[8];
+  int k = 0;
+  auto add = [&](float px, float py) { X[k] = px, Y[k] = py, ++k; };
+  const float d = m->m_fPoQiShenDu;
+  if (m->m_bPoQiQiangBei) {
+    add(x[1], y[1]);
+    add(b + m->Get_X0Po(d), -d);
+  } else {
+    float xi, yi;
+    // Fill over part of the top: the water behind also presses on the back's extension up to the fill surface.
+    if (m->m_fPoQiShiJuLi > 0.001f && GetJiaoDian_LineSection_PoMianXian(m, 0, 0, -std::atan(m->m_fBeiPo), xi, yi))
+      add(xi + b, yi);
+    add(x[1], y[1]);
+  }
+  for (int i = 2; i <= 4; ++i) add(x[i], y[i]);
+  Get_PxPyXpYp(k, X, Y, lb, 1, back[kPx], back[kPy], back[kXp], back[kYp]);
+  if (m->m_bPoQiQiangBei && d > 0 && lf > 0) {
+    // The back above the start of the fill stands in the water from the face side too.
+    ShuiLi s = {};
+    Get_PxPyXpYp(2, X, Y, lf, 1, s[kPx], s[kPy], s[kXp], s[kYp]);
+    const float Px = back[kPx] + s[kPx], Py = back[kPy] + s[kPy];
+    back[kYp] = (back[kPx] * back[kYp] + s[kPx] * s[kYp]) / Safe(Px);
+    back[kXp] = (back[kPy] * back[kXp] + s[kPy] * s[kXp]) / Safe(Py);
+    back[kPx] = Px, back[kPy] = Py;
+  }
+  if (quake) back[kPx] *= m->m_fDongShui_Bei;
+  Tidy(back);
+
+  // Under the base from the heel to the toe, the head varying between the two levels.
+  float BX[2] = {x[4], x[6]}, BY[2] = {y[4], y[6]};
+  Get_PxPyXpYp_JiChu(2, BX, BY, 0, lf, lb, m->m_fFuLiXiShu, base[kPx], base[kPy], base[kXp], base[kYp]);
+  Tidy(base);
+
+  // Water standing on the top: from the face side in front of the fill, from the back side under it.
+  float Y1 = 0, x1 = 0, Y2 = 0, x2 = 0;
+  if (lf > 0) {
+    const float w1 = std::max(0.0f, b - m->m_fPoQiShiJuLi);
+    Y1 = -lf * w1 * 10, x1 = w1 / 2;
+  }
+  if (lb > 0) {
+    const float w2 = m->m_bPoQiQiangBei ? 0 : std::min(m->m_fPoQiShiJuLi, b);
+    Y2 = -lb * w2 * 10, x2 = b - w2 / 2;
+  }
+  top[kPy] = Y1 + Y2;
+  top[kXp] = (Y1 * x1 + Y2 * x2) / Safe(top[kPy]);
+  Tidy(top);
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, float& V, float& Xc, float& Yc) {
+  E = V = Xc = Yc = 0;
+  if (m->m_nLieDu == 0) return 1;
+  auto c = std::make_unique<CDTQ_ZhongLi>(*m);
+  if (h > 0) c->m_fH = h;
+  float A, W, xw, yw, Aj, Wj, xj, yj, x2, y2, x3, y3;
+  // The geometry query also sets the back-foot members of the case; they stay those of the whole wall.
+  const float keep[3] = {m_fB_BeiDi, m_fX_BeiDi, m_fY_BeiDi};
+  Get_JiSuanCanShu(c.get(), A, W, xw, yw, Aj, Wj, xj, yj, x2, y2, x3, y3);
+  m_fB_BeiDi = keep[0], m_fX_BeiDi = keep[1], m_fY_BeiDi = keep[2];
+  // The soil on the wall shakes with it; the anchors' prestress carries no mass.
+  const float G = std::max(W + Wj + m_fG_DingTu, 0.00001f);
+  Xc = (W * xw + Wj * xj + m_fG_DingTu * m_fX_DingTu) / G;
+  Yc = (W * yw + Wj * yj + m_fG_DingTu * m_fY_DingTu) / G;
+  const float Hw = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
+  float t[4];
+  E = SeismicFactor(*c, Hw, Hw, Yc, t);
+  E *= G;
+  if (m->m_nDiZhenKaiGuan)
+    tell_error1(1,
+                "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+                "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
+                W, Wj, m_fG_DingTu, G, Hw + Yc, t[0], t[1], t[2], t[3], G, m->m_fDiZhenTiaoZheng, E);
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp) {
+  float A, W, Xc, Yc, Aj, Wj, Xj, Yj, X2, Y2;
+  Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X2, Y2, m_fQiangDi_X2, m_fQiangDi_Y2);
+  m_fQiangDi_Y1 = Y2, m_fQiangDi_X1 = X2;
+  m_fJiChu_A = Aj, m_fJiChu_W = Wj, m_fJiChu_X = Xj, m_fJiChu_Y = Yj;
+  // Checks by safety factors and allowable stresses take the forces as they are;
+  // the design factors of a combination enter only the limit-state check.
+  m_fQiangShen_W = W * m_bZH_QiangZhong, m_fQiangShen_X = Xc;
+  Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, W);
+
+  ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
+  if (m->IsJinShui()) {
+    Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing);
+    WaterTable(fp, m_ShuiMian, m_ShuiBei, &m_ShuiDi, "墙 底 面", m->m_nBiaoZhun == BZ_SHUILI ? &m_ShuiDing : nullptr);
+    // The checks take the top water with the water under the base.
+    Murus_ShuiLi_Add(m_ShuiDi, m_ShuiDing), ShuiLi_Clear({m_ShuiDing});
+    if (!m_bZH_ShuiYaLi)
+      for (ShuiLi* w : {&m_ShuiMian, &m_ShuiBei}) (*w)[kPx] = (*w)[kPy] = 0;
+    if (!m_bZH_FuLi)
+      for (ShuiLi* w : {&m_ShuiDi, &m_ShuiDing}) (*w)[kPx] = (*w)[kPy] = 0;
+  }
+
+  // Soil resting on the top of the wall, in front of the back's upward extension.
+  const float b = m->m_fB_Ding, n = m->m_fBeiPo;
+  m_fG_ShuXiang = m_fX_ShuXiang = m_fY_ShuXiang = 0;
+  m_fG_DingTu0 = m_fX_DingTu0 = m_fY_DingTu0 = 0;
+  m_fG_TuXie = m_fX_TuXie = m_fY_TuXie = 0;
+  m_fG_MaoGan = m_fX_MaoGan = m_fY_MaoGan = 0;
+  float a, as, x1, y1, x2, y2;
+  if (m->m_fPoQiShiJuLi > 0.001f &&
+      Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, 0, 0, -1.5707964f, -std::atan(n), a, as, x1, y1, x2, y2)) {
+    const float g = m->m_fTianTu_Gama, gf = m->m_fTianTu_GamaF;
+    x1 += b, x2 += b;
+    // Even a trace of soil is kept, at the mid-point when it weighs under a newton.
+    const float G = (a - as) * g + as * gf;
+    m_fG_ShuXiang = G;
+    if (G >= 0.001f) {
+      m_fX_ShuXiang = (x1 * a * g - x2 * as * (g - gf)) / G, m_fY_ShuXiang = (y1 * a * g - y2 * as * (g - gf)) / G;
+      Line(fp, "    墙顶上的土重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fG_ShuXiang,
+           m_fX_ShuXiang, m_fY_ShuXiang);
+    } else {
+      m_fX_ShuXiang = (x1 + x2) / 2, m_fY_ShuXiang = (y1 + y2) / 2;
+      Line(fp, "    墙顶上的土重(包括超载) = 0(kN) \n");
+    }
+  }
+  if (!m_bZH_DingHeZai) m_fG_ShuXiang = m_fX_ShuXiang = m_fY_ShuXiang = 0;
+  m_fG_DingTu0 = m_fG_ShuXiang < 0.00001f ? 0 : m_fG_ShuXiang, m_fX_DingTu0 = m_fX_ShuXiang,
+  m_fY_DingTu0 = m_fY_ShuXiang;
+
+  // The soil wedge that moves with the wall: between the back and the second
+  // rupture plane, or between the back and the imaginary vertical back.
+  const int coulomb = m->m_nTuYaLiFangFa == 0;
+  const bool wedge = coulomb ? m_bDiErPoLieMian != 0 : X2 > b;
+  if (wedge && Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, X2 - b, Y2, -m_fAlfa, coulomb ? -m_fAlfa2_PoLie : 0.0f,
+                                                          a, as, x1, y1, x2, y2)) {
+    float x[100], y[100];
+    const int k = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
+    float g, gf;
+    FillGama(*m, k > 0 ? -*std::min_element(y, y + k) : 0.0f, g, gf);
+    x1 += b, x2 += b;
+    const float Gt = a * g, Gs = as * (g - gf);
+    float Gw = 0, xw = 0, yw = 0;
+    if (Gt > 0.001f) {
+      Gw = Gt - Gs, xw = (x1 * Gt - x2 * Gs) / Safe(Gw), yw = (y1 * Gt - y2 * Gs) / Safe(Gw);
+      Line(fp,
+           coulomb ? "    墙背与第二破裂面之间土楔重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n"
+                   : "    墙背与假想墙背之间土楔重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
+           Gw, xw, yw);
+    }
+    if (!m_bZH_TianTu) Gw = xw = yw = 0;
+    const float G = m_fG_ShuXiang + Gw;
+    if (G > 0.00001f) {
+      m_fX_ShuXiang = (m_fG_ShuXiang * m_fX_ShuXiang + Gw * xw) / G,
+      m_fY_ShuXiang = (m_fG_ShuXiang * m_fY_ShuXiang + Gw * yw) / G;
+    }
+    m_fG_ShuXiang = G;
+    m_fG_TuXie = Gw < 0.00001f ? 0 : Gw, m_fX_TuXie = xw, m_fY_TuXie = yw;
+  }
+
+  m_fG_DingTu = m_fG_ShuXiang, m_fX_DingTu = m_fX_ShuXiang, m_fY_DingTu = m_fY_ShuXiang;
+  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    Get_Force_DiZhen(m, -1, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
+    Line(fp, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
+    if (!m_bZH_DiZhen) m_fDiZhen_Px = m_fDiZhen_Py = 0;
+  }
+  // The anchors' line stands in every book, a prestress of nothing included.
+  // The anchors stand at their distance inside the back's top corner of the wall as it is now sized.
+  const CDTQ_YuYingLi* w = m_pYuYingLi;
+  const float s = std::max(w ? w->m_fMaoGanJianJu : 1.0f, 0.00001f);
+  m_fG_MaoGan = w ? w->m_fYuLaLi / s : 0, m_fX_MaoGan = w ? b - w->m_fDingWeiJuLi : 0;
+  m_fY_MaoGan = m_fY_ShuXiang;
+  Line(fp, "    单位宽度内锚杆有效预拉力 = %.3f(kN) 力臂=%.3f(m)(相对于墙面坡上角点)\n", m_fG_MaoGan, m_fX_MaoGan);
+  const float G = std::max(m_fG_ShuXiang + m_fG_MaoGan, 0.00001f);
+  m_fX_ShuXiang = (m_fG_ShuXiang * m_fX_ShuXiang + m_fG_MaoGan * m_fX_MaoGan) / G, m_fG_ShuXiang = G;
+  return 1;
+}
+
+float CDTQ_JiSuan_YuYingLi::Zx_QiangZhi() const {
+  if (m_nTuYaLiFangFa != 0) return m_fB_BeiDi;
+  const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : (m_pZhongLi ? m_pZhongLi->m_fBeiPo : 0.0f);
+  return m_fB_BeiDi - t * m_fZy;
+}
+
+void CDTQ_JiSuan_YuYingLi::WeightAndMoment(float& W, float& M) const {
+  M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + Zx_QiangZhi() * m_fEy - m_fEx * Zy_QiangZhi() +
+      (m_fX_ShuXiang - m_fQiangDi_X2) * m_fG_ShuXiang;
+  W = m_fQiangShen_W + m_fEy + m_fG_ShuXiang;
+}
+
+int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
+  const float mu = m->m_fJiDiMoCa;
+  m_fKc2_GK[m_nCurGK] = m_fT2_GK[m_nCurGK] = m_fR2_GK[m_nCurGK] = 0, m_bOK_HuaYi_DiJiTu = 1;
+  Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
+  const float SX = m_ShuiMian[kPx] + m_ShuiBei[kPx] + m_ShuiDi[kPx] + m_ShuiDing[kPx];
+  const float SY = m_ShuiMian[kPy] + m_ShuiBei[kPy] + m_ShuiDi[kPy] + m_ShuiDing[kPy];
+  const float V0 = m_fQiangShen_W + m_fG_ShuXiang, E = m_fDiZhen_Px;
+  float R, T;
+  const bool inclined = std::fabs(m->m_fJiDiPoLv) > 0.00001f;
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
+  if (!inclined) {
+    R = (V0 + m_fEy) * mu - SY * mu, T = m_fEx + E - SX;
+    SlideWithAdded(a, mu, T, R);
+  } else {
+    // On an inclined base the forces are taken normal and along the base plane.
+    Line(m_pFile, "    采用倾斜基底增强抗滑动稳定性,计算过程如下:\n");
+    const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
+    Line(m_pFile, "    基底倾斜角度 = %.3f (度)\n", a0 * 180 / kPi);
+    const float V = V0 - SY + a.Y, H = m_fEx + E - SX + a.X;
+    const float Wn = V * c, Wt = V * s, En = m_fEy * c + H * s, Et = H * c - m_fEy * s;
+    if (m->m_nBiaoZhun == BZ_TIELU || m->m_nBiaoZhun == BZ_GONGLU)
+      Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+    else
+      Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+    // A passive force in front, split normal to and along the base.
+    const float Epn = a.Epx * s + a.Epy * c, Ept = a.Epx * c - a.Epy * s;
+    if (std::fabs(a.Epx) > 0.00001f || std::fabs(a.Epy) > 0.00001f)
+      Line(m_pFile, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+    R = std::max(0.0f, (Wn + En + Epn) * mu), T = Et - Wt;
+    R = std::max(0.0f, R - Ept);
+  }
+  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T, R);
+  m_fT_GK[m_nCurGK] = T, m_fR_GK[m_nCurGK] = R;
+  // No driving force along the base: the wall cannot slide, whatever R is.
+  const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
+  m_fKc_GK[m_nCurGK] = Kc;
+  bool ok = Kc > m_fKc;  // a factor equal to the required one does not pass
+  if (T < 0)
+    CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+  else
+    CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
+  // Highway: the stability equation with the partial factors of the combination.
+  {
+    const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, ge = m_fFX_DiZhen;
+    const float Yd = (m_ShuiDi[kPy] + m_ShuiDing[kPy]) * gb + (m_ShuiMian[kPy] + m_ShuiBei[kPy]) * gw;
+    const float Xd = (m_ShuiMian[kPx] + m_ShuiBei[kPx]) * gw + (m_ShuiDi[kPx] + m_ShuiDing[kPx]) * gb;
+    float res, drv;
+    if (!inclined) {
+      res = (gq * m_fEy + 1.1f * V0) * mu - Yd * mu + a.Yd * mu, drv = gq * m_fEx + ge * E - Xd + a.Xd;
+    } else {
+      const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
+      const float Vd = 1.1f * V0 - Yd + a.Yd, Hd = gq * m_fEx - Xd + ge * E + a.Xd, Eyd = gq * m_fEy;
+      res = (Vd * c + Eyd * c + Hd * s) * mu, drv = (Hd * c - Eyd * s) - Vd * s;
+      if (c > 0.00001f) res /= c, drv /= c;
+    }
+    m_fHuaYi_FC_GK[m_nCurGK] = res - drv;
+    if (IsOut_WDFangCheng(m)) {
+      Line(m_pFile, "    滑动稳定方程验算：");
+      const bool fc = res - drv > 0.00001f;
+      CheckLine(m_pFile, fc,
+                fc ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n",
+                res - drv);
+      ok = ok && fc;
+    }
+  }
+  // An inclined base may also let the wall slide with the soil wedge under it on the level
+  // plane through the toe. Its force, resistance and factor are the core's values of the
+  // soil-layer check.
+  float &T2 = m_fHuaYi_DiJiTu_JiSuan[0], &R2 = m_fHuaYi_DiJiTu_JiSuan[1], &Kc2 = m_fHuaYi_DiJiTu_JiSuan[2];
+  m_bOK_HuaYi_DiJiTu = 1, T2 = R2 = 0, Kc2 = 0;
+  if (inclined) {
+    const float hx = m_fQiangDi_X1, hy = m_fQiangDi_Y1, tx = m_fQiangDi_X2, ty = m_fQiangDi_Y2;
+    const float Bx = std::fabs(hx - tx), h = std::fabs(ty - hy);
+    const float mu2 = m->m_fDiJiMoCa2;
+    float gs = m->m_fDiJi_Gama;
+    if (m->IsJinShui() && (hy < murus::ShuiWei_Nei(*m) || ty < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
+    const float Ws = Bx * h / 2 * gs, V2 = V0 + m_fEy;
+    T2 = m_fEx + E - SX, R2 = (V2 + Ws) * mu2 - SY * mu2;
+    SlideWithAdded(a, mu2, T2, R2);
+    Line(m_pFile, "\t  地基土摩擦系数 = %.3f\n", mu2);
+    Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T2, R2);
+    Kc2 = T2 < 0 ? 1e8f : R2 / std::max(T2, 1e-5f);
+    m_bOK_HuaYi_DiJiTu = Kc2 > m_fKc;
+    if (T2 < 0)
+      CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    else
+      CheckLine(m_pFile, m_bOK_HuaYi_DiJiTu,
+                m_bOK_HuaYi_DiJiTu ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
+                                   : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
+                Kc2, m_fKc);
+  }
+  const int k = m_nCurGK;
+  m_fKc2_GK[k] = Kc2, m_fT2_GK[k] = T2, m_fR2_GK[k] = R2;
+  return ok && m_bOK_HuaYi_DiJiTu;
+}
+
+int CDTQ_JiSuan_YuYingLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
+  const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
+  Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+  Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", Zx);
+  Line(m_pFile, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy);
+  // The wall turns about its toe.
+  const float xr = m_fQiangDi_X2, yr = m_fQiangDi_Y2, a = m_fX_ShuXiang - m_fQiangDi_X2;
+  Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
+  float Mo = m_fEx * Zy;
+  float Ms = Zw * m_fQiangShen_W + Zx * m_fEy + a * m_fG_ShuXiang;
+  float wr, wo;
+  WaterMoments({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, xr, yr, wr, wo);
+  const AddedForces added = GetAddedForces(*m, m_nCurGK, xr, yr);
+  Ms += wr + added.Mr, Mo += wo + (m_fDiZhen_Yp - yr) * m_fDiZhen_Px + added.Mo;
+  // The verdict follows on the moments' line.
+  Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Ms);
+  m_fMs_GK[m_nCurGK] = Ms, m_fMo_GK[m_nCurGK] = Mo;
+  const float K0 = Ms / Safe(Mo);
+  m_fK0_GK[m_nCurGK] = K0;
+  bool ok = K0 > m_fK0;
+  CheckLine(m_pFile, ok, ok ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0,
+            m_fK0);
+  // Highway: the stability equation; the weights count at 0.8 of their value.
+  const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi;
+  float R = 0.8f * (Zw * m_fQiangShen_W + a * m_fG_ShuXiang) + gq * m_fEy * Zx;
+  float O = gq * m_fEx * Zy;
+  const float Vw = gw * ((m_ShuiBei[kXp] - xr) * m_ShuiBei[kPy] + (m_ShuiMian[kXp] - xr) * m_ShuiMian[kPy]) +
+                   gb * ((m_ShuiDing[kXp] - xr) * m_ShuiDing[kPy] + (m_ShuiDi[kXp] - xr) * m_ShuiDi[kPy]);
+  if (m->m_nQingFuKaiGuan) O += Vw;
+  else R -= Vw;
+  O -= gb * ((m_ShuiDing[kYp] - yr) * m_ShuiDing[kPx] + (m_ShuiDi[kYp] - yr) * m_ShuiDi[kPx]) +
+       gw * ((m_ShuiBei[kYp] - yr) * m_ShuiBei[kPx] + (m_ShuiMian[kYp] - yr) * m_ShuiMian[kPx]);
+  O += m_fFX_DiZhen * m_fDiZhen_Px * (m_fDiZhen_Yp - yr) + added.Mod;
+  R += added.Mrd;
+  m_fQingFu_FC_GK[m_nCurGK] = R - O;
+  if (IsOut_WDFangCheng(m)) {
+    Line(m_pFile, "    倾覆稳定方程验算：");
+    const bool fc = R - O > 0.00001f;
+    CheckLine(m_pFile, fc,
+              fc ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",
+              R - O);
+    ok = ok && fc;
+  }
+  return ok;
+}
+
+int CDTQ_JiSuan_YuYingLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
+  float W, M;
+  WeightAndMoment(W, M);
+  Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
+  const float xr = m_fQiangDi_X2, yr = m_fQiangDi_Y2;
+  const ShuiLi* all[4] = {&m_ShuiDing, &m_ShuiDi, &m_ShuiBei, &m_ShuiMian};
+  const float SX = (*all[0])[kPx] + (*all[1])[kPx] + (*all[2])[kPx] + (*all[3])[kPx];
+  const float SY = (*all[0])[kPy] + (*all[1])[kPy] + (*all[2])[kPy] + (*all[3])[kPy];
+  const AddedForces added = GetAddedForces(*m, m_nCurGK, xr, yr);
+  float B = std::hypot(m_fQiangDi_X1 - m_fQiangDi_X2, m_fQiangDi_Y1 - m_fQiangDi_Y2);
+  if (std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
+    if (m->m_nJiDiKuanDu != 0) {
+      Line(m_pFile, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n");
+      B = m_fQiangDi_X1 - m_fQiangDi_X2, W += added.Ya - SY;
+    } else {
+      // Pressures over the inclined base width, from the forces normal to it.
+      Line(m_pFile, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
+      const float a0 = std::atan(m->m_fJiDiPoLv);
+      const float V = m_fQiangShen_W + m_fG_ShuXiang - SY + added.Ya;
+      const float H = m_fEx + m_fDiZhen_Px - SX + added.Xa;
+      W = (V + m_fEy) * std::cos(a0) + H * std::sin(a0);
+    }
+  } else {
+    W += added.Ya - SY;
+  }
+  M += WaterMoment({all[0], all[1], all[2], all[3]}, xr, yr) - (m_fDiZhen_Yp - yr) * m_fDiZhen_Px + added.Mr - added.Mo;
+  m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
+  Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", W, M);
+  float sT, sH, sX, b1, b2;
+  if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) return 0;
+  const int k = m_nCurGK;
+  const float e = 0.5f * B - M / W;
+  Write_B_e(0, m_pFile, nullptr, B, e);
+  Line(m_pFile, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", M / W);
+  if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  Line(m_pFile, "    基底压应力: 趾部=%.3f  踵部=%.3f(kPa)\n", sT, sH);
+  const float hi = std::max(sT, sH), lo = std::min(sT, sH);
+  if (lo > 0.00001f) Line(m_pFile, "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi, lo, hi / lo);
+  m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
+  m_fYingLi_PingJun[k] = W / B, m_fYingLi_Max[k] = std::max(sT, sH);
+  const float R = m->m_fChengZaiLi;
+  m_fRongXu_QiangZhi[k] = R * m_fTiGao_QiangZhi, m_fRongXu_QiangZhong[k] = R * m_fTiGao_QiangZhong,
+  m_fRongXu_PingJun[k] = R * m_fTiGao_PingJun;
+  const bool eok = std::fabs(e) <= m_fPianXin_JiDi * B;
+  CheckLine(m_pFile, eok,
+            eok ? "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)\n"
+                : "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)\n",
+            e, m_fPianXin_JiDi, B, m_fPianXin_JiDi * B);
+  // The verdict is the mechanics' whether or not a book is written.
+  const bool bearing = sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] && W / B <= m_fRongXu_PingJun[k];
+  const bool ok = eok && bearing && PressuresStandOnTheBase(sT, sH, W / B);
+  if (m_pFile) Out_BCF_Result(m, m_pFile, sT, sH, W / B);
+  m_fYingLi_HuanTian[k] = 0;
+  return ok;
+}
+
+int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int slot) {
+  // The part of the wall above the section, on a level cut.
+  if (m->m_bTaiJie && b < m->m_fH - (m->m_fH1 + m->m_fH2) + 0.001f) m->m_bTaiJie = 0;
+  m->m_fH = b, m->m_fJiDiPoLv = 0, m->m_bTuSun = 0;
+  m->Check_XieTiaoXing();
+  float x[100], y[100];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
+  if (n < 7) return 0;
+  float xs = 0, ys = 0;
+  const float As = std::fabs(area_poli(n, x, y));
+  centroid_poli(n, x, y, xs, ys);
+  const float Ws = As * m->m_fQiTi_Gama * m_bZH_QiangZhong;
+  const float B = x[4] - x[6], D = d - b, Zw = xs - x[6];
+  const float Zx = (x[5] - x[6]) - (m_fZy - D) * m->m_fBeiPo, Zy = m_fZy - D;
+  // Seismic force and water of the part above the section.
+  float FE = 0, FV, FX, yE = 0;
+  if (m->IsDiZhen() && m_bDiZhen) {
+    Get_Force_DiZhen(m, b, FE, FV, FX, yE);
+    Line(m_pFile, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", FE, -yE);
+    if (!m_bZH_DiZhen) FE = 0;
+  }
+  ShuiLi wf = {}, wb = {}, wd = {}, wt = {};
+  if (m->IsJinShui()) {
+    Get_Force_Shui(m, wf, wb, wd, wt);
+    WaterTable(m_pFile, wf, wb, nullptr, nullptr, nullptr);
+    if (!m_bZH_ShuiYaLi) wf[kPx] = wf[kPy] = wb[kPx] = wb[kPy] = 0;
+    if (!m_bZH_FuLi) wd[kPx] = wd[kPy] = wt[kPx] = wt[kPy] = 0;
+  }
+  Line(m_pFile, "    验算截面以上，墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", As, Ws);
+  Line(m_pFile, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+  Line(m_pFile, "    相对于验算截面外边缘，Ey的力臂 Zx = %.3f (m)\n", Zx);
+  Line(m_pFile, "    相对于验算截面外边缘，Ex的力臂 Zy = %.3f (m)\n", Zy);
+  Line(m_pFile, "\n[容许应力法]:\n");
+  Line(m_pFile, "    法向应力检算:\n");
+  // With the thrust on a plane in the soil, the section takes the part of it the
+  // back itself carries, Ex·n, and only the soil above the top.
+  const bool offBack = m_bDiErPoLieMian || (m_nTuYaLiFangFa != 0 && m->m_fBeiPo > 0);
+  const float Ey = offBack ? m_fEx * m->m_fBeiPo : m_fEy;
+  float Gs = offBack ? m_fG_DingTu0 : m_fG_ShuXiang, Xs = offBack ? m_fX_DingTu0 : m_fX_ShuXiang;
+  // Off the back the anchors still press on the section.
+  if (offBack && m_fG_MaoGan > 0) Xs = (Gs * Xs + m_fG_MaoGan * m_fX_MaoGan) / (Gs + m_fG_MaoGan), Gs += m_fG_MaoGan;
+  const float Mw = WaterMoment({&wf, &wb}, x[6], y[6]) - (b + yE) * FE;
+  // Only the added forces acting on the part above the section load it.
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, x[6], y[6], -b);
+  const float M = Ws * Zw + Ey * Zx - Zy * m_fEx + (Xs - x[6]) * Gs + Mw + a.Mr - a.Mo;
+  const float N = Ws + Ey + Gs - wf[kPy] - wb[kPy] + a.Ya;
+  const float Zn = M / N, e = B / 2 - Zn;
+  const int k = m_nCurGK;
+  Line(m_pFile, "      作用于验算截面的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+  Line(m_pFile, "      相对于验算截面外边缘，合力作用力臂 Zn = %.3f(m)\n", Zn);
+  Write_B_e(1, m_pFile, nullptr, B, e);
+  const float s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B);
+  const float hi = std::max(s1, s2), lo = std::min(s1, s2);
+  const bool eok = std::fabs(e) <= m_fPianXin_JieMian * B;
+  CheckLine(m_pFile, eok,
+            eok ? "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)\n"
+                : "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)\n",
+            e, m_fPianXin_JieMian, B, m_fPianXin_JieMian * B);
+  Line(m_pFile, "      截面上压应力: 面坡=%.3f  背坡=%.3f(kPa)\n", s1, s2);
+  const bool yok = hi <= m_fRongXu_Ya * m_fTiGao_Ya;
+  CheckLine(m_pFile, yok,
+            yok ? "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+            hi, m_fRongXu_Ya * m_fTiGao_Ya);
+  bool lok = true;
+  if (lo <= 0) {
+    lok = -lo <= m_fRongXu_La * m_fTiGao_La;
+    CheckLine(m_pFile, lok,
+              lok ? "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+              -lo, m_fRongXu_La * m_fTiGao_La);
+  }
+  Line(m_pFile, "    切向应力检算:\n");
+  // The added forces push on the section at their design value, on the safe side of the unfactored
+  // thrust; friction beyond the push leaves the stress negative, and the check passes.
+  const float tau = (m_fEx + FE - m->m_fQiTiMoCa * N + a.Xd) / B - (wf[kPx] + wb[kPx] + wd[kPx] + wt[kPx]) / B;
+  const bool jok = tau <= m_fRongXu_Jian * m_fTiGao_Jian;
+  CheckLine(m_pFile, jok,
+            jok ? "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n" : "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+            tau, m_fRongXu_Jian * m_fTiGao_Jian);
+  const int sl = std::clamp(slot, 0, 1);
+  m_fSigma1_GK[k][sl] = hi, m_fSigma2_GK[k][sl] = lo, m_fTau_GK[k][sl] = tau, m_fJM_e_ZuHe[k][sl] = e;
+  m_fB_JieMian_GK[k][sl] = B;
+  m_fKXS_GK[k][0] = m_fTiGao_Ya, m_fKXS_GK[k][1] = m_fTiGao_La, m_fKXS_GK[k][2] = m_fTiGao_Jian;
+  m_fKXS_GK[k][3] = m_fPianXin_JieMian;
+  const bool allowable = eok && yok && lok && jok;
+  // The other codes judge the section by its allowable stresses alone: a section beyond them fails.
+  if (m->m_nBiaoZhun != BZ_GONGLU) return allowable;
+  // Highway: the section must also carry the design axial force (strength and buckling).
+  const float gw = m_fFX_ShuiYaLi, g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu;
+  float Md =
+      m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (Ey * Zx - Zy * m_fEx) + g2 * (m_fX_DingTu0 - x[6]) * m_fG_DingTu0;
+  float Nd = m_fFX_QiangZhong * Ws + m_fFX_TuYaLi * Ey + g2 * m_fG_DingTu0;
+  if (!offBack) Md += g3 * (m_fX_TuXie - x[6]) * m_fG_TuXie, Nd += g3 * m_fG_TuXie;
+  Md += (m_fX_MaoGan - x[6]) * m_fG_MaoGan, Nd += m_fG_MaoGan;  // the anchors at their own value
+  Md += gw * WaterMoment({&wf, &wb}, x[6], y[6]) - m_fFX_DiZhen * (b + yE) * FE;
+  Nd -= gw * (wf[kPy] + wb[kPy]);
+  Md += a.Mrd - a.Mod, Nd += a.Yd;
+  Md *= m_fZuHeXiShu, Nd *= m_fZuHeXiShu;
+  const float ed = B / 2 - Md / Nd, ak = Get_alfak(ed, B), beta = 2 * b / B;
+  float den = 1 + m->m_fAlphaS * beta * (beta - 3) * (1 + 16 * (e / B) * (e / B));
+  den = std::max(den, 0.00001f);
+  const float psik = std::min(1 / den, 1.0f), g0 = m->m_fZhongYaoXing, Ng = g0 * Nd;
+  Line(m_pFile, "[极限状态法]: \n");
+  Line(m_pFile, "      \t重要性系数γ0 = %.3f\n", g0);
+  Line(m_pFile, "      \t验算截面上的轴向力组合设计值Nd = %.3f(kN)\n", Nd);
+  Line(m_pFile, "      \t轴心力偏心影响系数αk = %.3f\n", ak);
+  Line(m_pFile, "      \t挡墙构件的计算截面每沿米面积A = %.3f(m2)\n", B);
+  if (m->m_bSheJiZhi) {
+    Line(m_pFile, "      \t材料抗压强度设计值fcd = %.3f(kPa)\n", m->m_fSheJi_Ya * 1000);
+  } else {
+    Line(m_pFile, "      \t材料抗压极限强度Ra = %.3f(kPa)\n", m->m_fJiXian_Ya * 1000);
+    Line(m_pFile, "      \t圬工构件或材料的抗力分项系数γf = %.3f\n", m->m_fKangLiXiShu);
+  }
+  Line(m_pFile, "      \t偏心受压构件在弯曲平面内的纵向弯曲系数Ψk = %.3f\n", psik);
+  if (ak < 0.00001f) CheckLine(m_pFile, false, "      \t不合理：轴心力偏心影响系数αk<0，所得结果将没有意义!\n");
+  const float C1 = m->m_bSheJiZhi ? ak * B * m->m_fSheJi_Ya * 1000 : ak * B * m->m_fJiXian_Ya * 1000 / m->m_fKangLiXiShu;
+  const float C2 = C1 * psik;
+  const bool qok = Ng <= C1, wok = Ng <= C2;
+  Line(m_pFile, "\n      \t计算强度时:\n");
+  CheckLine(m_pFile, qok,
+            qok ? "      \t强度验算满足: 计算值= %.3f <= %.3f(kN)\n" : "       \t强度验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C1);
+  Line(m_pFile, "      \t计算稳定时:\n");
+  CheckLine(m_pFile, wok,
+            wok ? "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)\n" : "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C2);
+  m_fJM_QiangDu_ZuHe[k][sl] = Ng, m_fJM_QiangDuR_ZuHe[k][sl] = C1, m_fJM_ZongWan_ZuHe[k][sl] = C2;
+  // Under the highway code the limit states judge the section; the allowable stresses are still
+  // booked, and a section within them passes as well.
+  return allowable || (qok && wok);
+}
+
+void CDTQ_JiSuan_YuYingLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy) {
+  if (!fp) return;
+  static const char* const kName[3] = {"库仑主动", "朗肯主动", "静止"};
+  const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
+  const char* ea = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
+  // The imaginary back reaches up to where it meets the fill surface.
+  const float shown = method == 0 ? H : H + m_TuYaLi_LangKen.Get_JXQB_y(m);
+  Line(fp, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
+  if (method != 0) {
+    Line(fp, "    按假想墙背计算得到：\n");
+    Line(fp, ea, m_TuYaLi_LangKen.m_fEa, m_TuYaLi_LangKen.m_fEx, m_TuYaLi_LangKen.m_fEy, Zy);
+    return;
+  }
+  const CMurusTuYaLi_DCT &e1 = m_TuYaLi, &e2 = m_TuYaLi2;
+  Line(fp, "    按实际墙背计算得到:\n");
+  Line(fp, "        第1破裂角： %.3f(度)\n", e1.m_fSita1 * 180 / 3.1415927f);
+  Line(fp, ea, e1.m_fEa1, e1.m_fEx1, e1.m_fEy1, m_fZy1);
+  if (!(std::atan(m->m_fBeiPo) > 0.034906585f)) return;
+  if (!m_bDiErPoLieMian) {
+    Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+    return;
+  }
+  Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
+  Line(fp, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", e2.m_fAlfa2 * 180 / 3.1415927f, e2.m_fSita2 * 180 / 3.1415927f);
+  Line(fp, ea, e2.m_fEa2, e2.m_fEx2, e2.m_fEy2, Zy);
+}
+
+void CDTQ_JiSuan_YuYingLi::DrawRow(CDTQ_ZhongLi* m, int row, const char* title, float H) {
+  // A further row of the case's earth-pressure drawing, under the whole wall's row.
+  const int k = m_nCurGK;
+  if (k + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return;
+  m->m_strResultDxf[k + 1] =
+      (std::string(m->m_strBaseName.GetString()) + kSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
+  Murus_Draw_TuYaLi(*this, m, k + 1, nullptr, m_strGK[k], title, row, H);
+}
+
+
+int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
+  m_bOK_HuaYi = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JiChu = m_bOK_JieMian = 1;
+  auto B = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
+  float x[100], y[100];
+  B->GetQiangJiaoDian(x, y);
+  const float alfa0 = std::atan(B->m_fBeiPo);
+  const float H = -B->m_fZhongY;
+  float Ea, Ex, Ey, Zy;
+  // Loads that go by wall height take the wall's height; the vehicles spread over the height the
+  // thrust acts on (up to the fill above the top on an imaginary back).
+  float hLoads = H;
+  const float hWall = B->Get_H_Qiang();
+  if (B->m_nTuYaLiFangFa != 0) m_TuYaLi_LangKen.m_fJXQB_X = B->m_fZhongX, hLoads += m_TuYaLi_LangKen.Get_JXQB_y(B.get());
+  Reset_h0_bDiZheng(c, B.get(), hLoads, B->m_fZhongX - x[1], B->m_fZhongY, hWall, 0);
+  m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
+  if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
+  Out_TuYaLi(m_pFile, B.get(), H, Zy);
+  const float f = static_cast<float>(m_bZH_TuYaLi);
+  m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy;
+  m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  const int k = m_nCurGK;
+  m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = Zy;
+  LiXi_JiSuan(B.get(), m_pFile);
+  // The loads on the slope as the case set-up left them (converted vehicles, the lines the case
+  // leaves off): the overall stability loads its slices with these, not with the input's.
+  std::vector<CHuanSuanTuZhu> caseLoads;
+  caseLoads.reserve(CDTQ_Base::kMaxPoXian * CPoMianXianDuan::kMaxTuZhu);
+  for (const CPoMianXianDuan& seg : B->m_PoXian)
+    caseLoads.insert(caseLoads.end(), std::begin(seg.m_TuZhu), std::end(seg.m_TuZhu));
+  ShuiLi_Copy(m_ShuiMian_GK[k], m_ShuiMian), ShuiLi_Copy(m_ShuiBei_GK[k], m_ShuiBei);
+  ShuiLi_Copy(m_ShuiDi_GK[k], m_ShuiDi), ShuiLi_Copy(m_ShuiDing_GK[k], m_ShuiDing);
+  m_fE_DiZhen_GK[k] = m_fDiZhen_Px;
+  if (!stop)
+    WriteCaseDrawing(*this, B.get(), H, (std::string("%s") + kSuffix + "_TYL%d.DXF").c_str(), k + 1,
+                     m_strGK[k].GetString(),
+                     m_nTuYaLiFangFa != 0 ? "全墙的土压力"
+                     : m_bDiErPoLieMian   ? "全墙的土压力(出现第二破裂面)"
+                                          : "全墙的土压力(只有第一破裂面)",
+                     {}, 12000);  // the Rankine diagram stands where the wall's lower rows put theirs
+  auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
+  Line(m_pFile, "(一) 滑动稳定性验算\n");
+  m_bOK_HuaYi = HuaYi_YanSuan(A.get());
+  if (stop && !m_bOK_HuaYi) return 0;
+  *A = *m_pZhongLi;
+  Line(m_pFile, "(二) 倾覆稳定性验算\n");
+  m_bOK_QingFu = QingFu_YanSuan(A.get());
+  if (stop && !m_bOK_QingFu) return 0;
+  *A = *m_pZhongLi;
+  Line(m_pFile, "(三) 地基应力及偏心距验算\n");
+  m_bOK_DiJi = DiJi_YanSuan(A.get());
+  if (stop && !m_bOK_DiJi) return 0;
+  *A = *m_pZhongLi;
+  Line(m_pFile, "(四) 墙底截面强度验算\n");
+  m_bOK_JieMian = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
+  if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bOK_JieMian)) {
+    // Above the toe steps the section carries only the thrust over its own height.
+    Line(m_pFile, "(五) 台顶截面强度验算\n");
+    *B = *m_pZhongLi;
+    const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
+    float sEa, sEx, sEy, sZy;
+    const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
+    const int keptPlane = m_bDiErPoLieMian;
+    Reset_h0_bDiZheng(c, B.get(), Hs, B->m_fBeiPo * Hs, -Hs, hWall, 0);
+    if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
+    Out_TuYaLi(m_pFile, B.get(), Hs, sZy);
+    if (!stop) DrawRow(B.get(), 1, "扩展台阶以上的土压力", Hs);
+    m_fEa = sEa * f, m_fEx = sEx * f, m_fEy = sEy * f, m_fZy = sZy;
+    m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+    Line(m_pFile, "  [强度验算]\n");
+    *A = *m_pZhongLi;
+    m_bOK_JieMian = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bOK_JieMian;
+    m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
+    m_bDiErPoLieMian = keptPlane;
+  }
+  if (stop && !m_bOK_JieMian) return 0;
+  if (!stop && m_pZhongLi->m_bZTWD) {
+    // The slip circle goes below the case's earth-pressure drawing. A stable circle does not
+    // make a failed section pass: both must hold for the case.
+    *A = *m_pZhongLi;
+    auto load = caseLoads.begin();
+    for (CPoMianXianDuan& seg : A->m_PoXian)
+      for (CHuanSuanTuZhu& t : seg.m_TuZhu) t = *load++;
+    const std::string stem = A->m_strBaseName.GetString();
+    if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
+      A->m_strResultDxf[k + 1] = (stem + kSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
+    const int heading = m_pZhongLi->Get_TaiJieNum() > 0 ? 6 : 5;
+    // The slip-circle drawing is named by the combination's number.
+    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, kSuffix, c) && m_bOK_JieMian;
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::Ini_JieMian() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  m->m_fB_Ding = 0.5f, m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::Reset_ChiCun_HuaYi() {
+  m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::Reset_ChiCun_QingFu() {
+  if (!GrowToe(m_pZhongLi, m_fBuChang * 0.01f)) m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::Reset_ChiCun_DiJi() {
+  if (!GrowToe(m_pZhongLi, m_fBuChang * 0.01f)) m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::Reset_ChiCun_JieMian() {
+  m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::Reset_ChiCun() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  char p[200];
+  if (m->m_bTaiJie)
+    std::snprintf(p, sizeof p, "顶宽=%.3f(台阶%.3f,%.3f) ", m->m_fB_Ding, m->m_fB1, m->m_fH1);
+  else
+    std::snprintf(p, sizeof p, "顶宽=%.3f ", m->m_fB_Ding);
+  CString q = p;
+  if (!m_bOK_HuaYi) q += "滑移,";
+  if (!m_bOK_QingFu) q += "倾覆,";
+  if (!m_bOK_DiJi) q += "地基,";
+  if (!m_bOK_JieMian) q += "截面,";
+  q += "验算不满足 !";
+  tell_error(0, q.GetString());
+  if (!m_bOK_HuaYi) Reset_ChiCun_HuaYi();
+  if (!m_bOK_QingFu) Reset_ChiCun_QingFu();
+  if (!m_bOK_DiJi) Reset_ChiCun_DiJi();
+  if (!m_bOK_JieMian) Reset_ChiCun_JieMian();
+  // A case whose checks could not run at all still needs a larger section.
+  if (m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && m_bOK_JieMian) Reset_ChiCun_HuaYi();
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::Tell_ManZu() {
+  CDTQ_ZhongLi* m = m_pZhongLi;
+  if (m->m_bTaiJie)
+    tell_error1(0, "顶宽=%.3f(台阶%.3f,%.3f),验算满足 !", m->m_fB_Ding, m->m_fB1, m->m_fH1);
+  else
+    tell_error1(0, "顶宽=%.3f,验算满足 !", m->m_fB_Ding);
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::JiSuan_OneZuhe(int c, int final) {
+  auto m = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
+  Set_FenXiangXiShu(m.get(), c);
+  int s = 0, k2 = 1, k3 = 1;
+  Get_JiSuanTiaoJian(m.get(), c, s, k2, k3);
+  Set_RongXuXiShu(m.get(), s, k2, k3);
+  m_pZhongLi->m_nZuHeNum = m->m_nZuHeNum;
+  for (int i = 0; i < std::clamp(m->m_nZuHeNum, 0, static_cast<int>(CDTQ_Base::kMaxZuHe)); ++i)
+    m_pZhongLi->m_ZuHe[i] = m->m_ZuHe[i];
+  m_bDiZhen = s;
+  m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
+  if (m_pZhongLi->m_nJiSuanMuBiao != 1 || final) {
+    const int ok = YanSuan(c, 0);
+    m_bOK_GK[m_nCurGK] = ok && m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && m_bOK_JieMian;
+    return ok;
+  }
+  if (c == 0) Ini_JieMian();
+  float limit = 10.0f;
+  m_fBuChang = 100;
+  tell_error(0, CString('=', 41).GetString());
+  int ok = 0;
+  for (int j = 0; j < 3; ++j) {
+    tell_error(0, CString('-', 25).GetString());
+    ok = 0;
+    for (int t = 0; t < 100; ++t) {
+      if (m_pZhongLi->m_fB_Ding > limit + 0.01f) break;
+      m_fAlfa = std::atan(m_pZhongLi->m_fBeiPo), m_fDelta = m_pZhongLi->m_fQiangBei_Delta * kPi / 180;
+      if ((ok = YanSuan(c, 1)) == 1) break;
+      Reset_ChiCun();
+    }
+    if (!ok) break;
+    Tell_ManZu();
+    if (j == 2) break;
+    limit = m_pZhongLi->m_fB_Ding;
+    m_pZhongLi->m_fB_Ding = std::max(0.5f, m_pZhongLi->m_fB_Ding - m_fBuChang * 0.01f);
+    m_fBuChang /= 10;
+  }
+  // No passing size: the engineer is told, and the output pass books the sizes reached.
+  if (!ok) {
+    tell_error(201, "自动设计截面失败，请您手动设计 !");
+    tell_error(0, "自动设计截面失败，请您手动设计 !");
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::Out_Result_Worst(FILE* fp) {
+  if (!fp || !m_pZhongLi) return 0;
+  const CString eq('=', 49);
+  Line(fp, "\n%s\n    各组合最不利结果\n%s\n\n", eq.GetString(), eq.GetString());
+  Out_Result_Worst_HuaYi(fp);
+  Out_Result_Worst_QingFu(fp);
+  Out_Result_Worst_DiJi(fp);
+  Out_Result_Worst_JieMian(fp);
+  if (m_pZhongLi->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m_pZhongLi, m_pZhongLi->Get_TaiJieNum() > 0 ? 6 : 5);
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_HuaYi(FILE* fp) {
+  const CDTQ_ZhongLi* m = m_pZhongLi;
+  const int n = m_nGK;
+  const int c1 = Worst(n, 1.0e8f, false, [&](int i) { return m_fKc_GK[i] - m_fKc_Req[i]; });
+  const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return m_fHuaYi_FC_GK[i]; });
+  const int c3 = Worst(n, 1.0e8f, false, [&](int i) { return m_fKc2_GK[i] - m_fKc_Req[i]; });
+  Line(fp, "(一) 滑移验算\n");
+  auto verdict = [&](float K, float req, float T, const char* pass, const char* fail) {
+    if (req < K && T >= 0) CheckLine(fp, true, pass, K, req);
+    else if (req < K) CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    else CheckLine(fp, false, fail, K, req);
+  };
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
+  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR_GK[c1], m_fT_GK[c1]);
+  verdict(m_fKc_GK[c1], m_fKc_Req[c1], m_fT_GK[c1], "    滑移验算满足: Kc =  %.3f > %.3f\n",
+          "    滑移验算不满足: Kc = %.3f <= %.3f\n");
+  if (IsOut_WDFangCheng(m)) {
+    Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", c2 + 1, m_strGK[c2].GetString());
+    const float v = m_fHuaYi_FC_GK[c2];
+    CheckLine(fp, v > 0.00001f,
+              v > 0.00001f ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n", v);
+  }
+  // Only an inclined base has the sliding in the foundation soil.
+  if (std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
+    Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c3 + 1, m_strGK[c3].GetString());
+    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fR2_GK[c3], m_fT2_GK[c3]);
+    verdict(m_fKc2_GK[c3], m_fKc_Req[c3], m_fT2_GK[c3], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
+            "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_QingFu(FILE* fp) {
+  const CDTQ_ZhongLi* m = m_pZhongLi;
+  const int n = m_nGK;
+  const int c1 = Worst(n, 1.0e5f, false, [&](int i) { return m_fK0_GK[i] - m_fK0_Req[i]; });
+  const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return m_fQingFu_FC_GK[i]; });
+  Line(fp, "(二) 倾覆验算\n");
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
+  Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMs_GK[c1], m_fMo_GK[c1]);
+  const bool q = m_fK0_Req[c1] < m_fK0_GK[c1];
+  CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", m_fK0_GK[c1],
+            m_fK0_Req[c1]);
+  if (IsOut_WDFangCheng(m)) {
+    Line(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", c2 + 1, m_strGK[c2].GetString());
+    const float v = m_fQingFu_FC_GK[c2];
+    CheckLine(fp, v > 0.00001f,
+              v > 0.00001f ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",
+              v);
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_DiJi(FILE* fp) { return Out_Result_Worst_DiJi_A(m_pZhongLi, fp, 1); }
+
+int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_JieMian(FILE* fp) {
+  const CDTQ_ZhongLi* m = m_pZhongLi;
+  const int n = m_nGK;
+  for (int sl = 0; sl < 2; ++sl) {
+    if (sl == 1 && !(m->Get_TaiJieNum() > 0)) break;
+    auto kxs = [&](int i, int q) { return m_fKXS_GK[i][q]; };
+    auto tension = [&](int i) { return m_fSigma2_GK[i][sl] <= 0 ? -m_fSigma2_GK[i][sl] : 0.0f; };
+    float x[6];
+    int c[6];
+    const std::function<float(int)> excess[6] = {
+        [&](int i) { return std::fabs(m_fJM_e_ZuHe[i][sl]) - kxs(i, 3) * m_fB_JieMian_GK[i][sl]; },
+        [&](int i) { return m_fSigma1_GK[i][sl] - kxs(i, 0) * m_fRongXu_Ya; },
+        [&](int i) { return tension(i) - kxs(i, 1) * m_fRongXu_La; },
+        [&](int i) { return m_fTau_GK[i][sl] - kxs(i, 2) * m_fRongXu_Jian; },
+        [&](int i) { return m_fJM_QiangDu_ZuHe[i][sl] - m_fJM_QiangDuR_ZuHe[i][sl]; },
+        [&](int i) { return m_fJM_QiangDu_ZuHe[i][sl] - m_fJM_ZongWan_ZuHe[i][sl]; },
+    };
+    for (int q = 0; q < 6; ++q) c[q] = Worst(n, -1.0e5f, true, excess[q]), x[q] = excess[q](c[q]);
+    static const char* const kHead[2] = {"(四) 墙底截面强度验算\n", "(五) 台顶截面强度验算\n"};
+    Line(fp, kHead[sl]);
+    Line(fp, "[容许应力法]: \n");
+    const int ce = c[0];
+    const float ks = kxs(ce, 3), Be = m_fB_JieMian_GK[ce][sl], e = ks * Be + x[0];
+    Line(fp, "\n    截面上偏心距验算最不利为：组合%d(%s)\n", ce + 1, m_strGK[ce].GetString());
+    CheckLine(fp, e <= ks * Be,
+              e <= ks * Be ? "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)\n"
+                           : "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)\n",
+              e, ks, Be, ks * Be);
+    struct Item {
+      const char* head;
+      const char* fail;
+      const char* pass;
+      float allowed;
+      int q;
+    } items[3] = {
+        {"\n    压应力验算最不利为：组合%d(%s)\n", "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+         "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[1], 0) * m_fRongXu_Ya, 1},
+        {"\n    拉应力验算最不利为：组合%d(%s)\n", "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+         "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[2], 1) * m_fRongXu_La, 2},
+        {"\n    剪应力验算最不利为：组合%d(%s)\n", "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+         "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[3], 2) * m_fRongXu_Jian, 3},
+    };
+    for (const Item& it : items) {
+      const int ci = c[it.q];
+      Line(fp, it.head, ci + 1, m_strGK[ci].GetString());
+      CheckLine(fp, !(x[it.q] > 0), x[it.q] > 0 ? it.fail : it.pass, x[it.q] + it.allowed, it.allowed);
+    }
+    if (m->m_nBiaoZhun == BZ_GONGLU) {
+      Line(fp, "[极限状态法]: \n");
+      const int cq = c[4], cw = c[5];
+      Line(fp, "\n    强度验算最不利为：组合%d(%s)\n", cq + 1, m_strGK[cq].GetString());
+      CheckLine(fp, !(x[4] > 0),
+                x[4] > 0 ? "       强度验算不满足: 计算值= %.3f > %.3f(kN)\n" : "      强度验算满足: 计算值= %.3f <= %.3f(kN)\n",
+                m_fJM_QiangDu_ZuHe[cq][sl], m_fJM_QiangDuR_ZuHe[cq][sl]);
+      Line(fp, "\n    稳定验算最不利为：组合%d(%s)\n", cw + 1, m_strGK[cw].GetString());
+      CheckLine(fp, !(x[5] > 0),
+                x[5] > 0 ? "      稳定验算不满足: 计算值= %.3f > %.3f(kN)\n" : "      稳定验算满足: 计算值= %.3f <= %.3f(kN)\n",
+                m_fJM_QiangDu_ZuHe[cw][sl], m_fJM_ZongWan_ZuHe[cw][sl]);
+    }
+  }
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::Refuse(const char* reason) {
+  m_strError.Format("%s：%s", kKind, reason);
+  tell_error(1, m_strError.GetString());
+  return 0;
+}
+
+int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
+  // A spacing of nothing would hold the wall down with an unbounded force.
+  if (!(p->m_fMaoGanJianJu > 0)) return Refuse("锚杆间距必须大于0。");
+  // Checks and sizing work on the masonry body of a copy; the caller's model takes back only
+  // what a finished run gives it.
+  auto own = std::make_unique<CDTQ_ZhongLi>(AsGravityWall(*p));
+  if (!Check_ShuRu(*own)) return 0;
+  m_pYuYingLi = p;
+  m_pZhongLi = own.get();
+  m_pFile = nullptr;
+  m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
+  own->Check_XieTiaoXing();
+  Set_RongXuYingLi(p);
+  m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
+  if (!Check_GongKuangShu(m_nGK)) return 0;
+  m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
+  int all = 1;  // 0 when a case could not be calculated or the book not written
+  // A sizing that finds no passing size is still checked and booked at the sizes reached, which
+  // the item keeps; the engineer has been told the sizing failed.
+  const int sizing = own->m_nJiSuanMuBiao == 1;
+  if (sizing)
+    for (int i = 0; i < m_nGK; ++i) m_nCurGK = i, JiSuan_OneZuhe(m_nCode[i], 0);
+  CString book = m_strBook;
+  // Only a plain stem names a file: nothing from the item file may reach outside the work folder.
+  if (book.IsEmpty() && Murus_IsPlainStem(own->m_strBaseName)) book = own->m_strBaseName + kSuffix + ".TXT";
+  if (!book.IsEmpty()) m_pFile = OpenBook(book);
+  static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
+  if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4) Line(m_pFile, "%s验算[执行标准：%s]\n", kKind, kHead[own->m_nBiaoZhun]);
+  Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
+  // The book echoes the anchored wall as entered, with the sized dimensions; it stands on
+  // natural ground as the calculation takes it, so the book shows the base the checks use and
+  // no foundation the wall does not have.
+  CDTQ_YuYingLi echoed(*p);
+  echoed.m_nJiChuLeiXing = 0;
+  if (m_pFile) echoed.Out_Date(m_pFile);
+  Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
+  if (sizing) {
+    echoed.m_fB_Ding = own->m_fB_Ding, echoed.m_fB1 = own->m_fB1, echoed.m_fH1 = own->m_fH1;
+    echoed.m_fB2 = own->m_fB2, echoed.m_fH2 = own->m_fH2;
+  }
+  Out_YuanShiTiaoJian(m_pFile, echoed, false);
+  for (int i = 0; i < m_nGK; ++i) {
+    Line(m_pFile, "%s\n", CString('=', 69).GetString());
+    Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
+    Out_ZuHeTiaoJian(m_pFile, *own, i);
+    m_nCurGK = i;
+    if (!JiSuan_OneZuhe(m_nCode[i], 1)) all = 0;
+  }
+  Out_Result_Worst(m_pFile);
+  if (!CloseBook(m_pFile, *own, book)) all = 0;
+  if (all) {
+    // The item takes the sizes reached, the natural base it was checked on and each combination
+    // with its allowable values.
+    if (sizing) {
+      p->m_fB_Ding = own->m_fB_Ding, p->m_fB1 = own->m_fB1, p->m_fH1 = own->m_fH1;
+      p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;
+    }
+    p->m_nJiChuLeiXing = 0;
+    p->m_nZuHeNum = own->m_nZuHeNum;
+    for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) p->m_ZuHe[i] = own->m_ZuHe[i];
   }
   m_pZhongLi = nullptr;
-  return r;
+  return all;
 }

@@ -243,8 +243,6 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
     WaterOf(*this, m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing);
     WaterTable(fp, m_ShuiMian, m_ShuiBei, &m_ShuiDi, m->m_nJiChuLeiXing != 0 && m->m_nJiChuLeiXing != 3 ? "整个基础" : "墙 底 面",
                m->m_nBiaoZhun == BZ_SHUILI ? &m_ShuiDing : nullptr);
-    // The anchored wall's checks take the top water with the water under the base.
-    if (m_bAnchorWall) Murus_ShuiLi_Add(m_ShuiDi, m_ShuiDing), ShuiLi_Clear({m_ShuiDing});
     if (!m_bZH_ShuiYaLi)
       for (ShuiLi* w : {&m_ShuiMian, &m_ShuiBei}) (*w)[kPx] = (*w)[kPy] = 0;
     if (!m_bZH_FuLi)
@@ -261,16 +259,14 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
     const float g = m->m_fTianTu_Gama, gf = m->m_fTianTu_GamaF;
     x1 += b, x2 += b;
     const float G = (a - as) * g + as * gf;
-    // The anchored wall keeps even a trace of soil on its top, at the mid-point when it weighs under a newton.
-    if (m_bAnchorWall) m_fG_DingTu = G;
-    if (m_bAnchorWall ? G >= 0.001f : G > 0.001f) {
+    if (G > 0.001f) {
       m_fG_DingTu = G;
       m_fX_DingTu = (x1 * a * g - x2 * as * (g - gf)) / G, m_fY_DingTu = (y1 * a * g - y2 * as * (g - gf)) / G;
       Line(fp, "    墙顶上的土重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fG_DingTu, m_fX_DingTu,
            m_fY_DingTu);
     } else {
       m_fX_DingTu = (x1 + x2) / 2, m_fY_DingTu = (y1 + y2) / 2;
-      Line(fp, m_bAnchorWall ? "    墙顶上的土重(包括超载) = 0(kN) \n" : "    墙顶上的土重(包括超载) = 0(kN)\n");
+      Line(fp, "    墙顶上的土重(包括超载) = 0(kN)\n");
     }
   }
   if (!m_bZH_DingHeZai) m_fG_DingTu = m_fX_DingTu = m_fY_DingTu = 0;
@@ -314,12 +310,6 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
                                      : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
          m_fDiZhen_Px, -m_fDiZhen_Yp);
     if (!m_bZH_DiZhen) m_fDiZhen_Px = m_fDiZhen_Py = 0;
-  }
-  if (m_bAnchorWall) {
-    // The anchors' line stands in every book of the anchored wall, a prestress of nothing included.
-    Line(fp, "    单位宽度内锚杆有效预拉力 = %.3f(kN) 力臂=%.3f(m)(相对于墙面坡上角点)\n", m_fG_MaoGan, m_fX_MaoGan);
-    const float G = std::max(m_fG_DingTu + m_fG_MaoGan, 0.00001f);
-    m_fX_DingTu = (m_fG_DingTu * m_fX_DingTu + m_fG_MaoGan * m_fX_MaoGan) / G, m_fG_DingTu = G;
   }
   return 1;
 }
@@ -403,7 +393,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     SlideWithAdded(a, mu, T, R, keyActs);
     // A key the base pressure does not reach leaves the wall as if it had none, and the
     // highway stability equation then judges it as any wall without a key.
-    if (!keyActs && !m_bAnchorWall) m->m_bTuSun = 0;
+    if (!keyActs) m->m_bTuSun = 0;
   } else if (!inclined) {
     R = (V0 + m_fEy) * mu - SY * mu, T = m_fEx + E - SX;
     SlideWithAdded(a, mu, T, R);
@@ -427,7 +417,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   }
   T -= Ng;
   // No line end: the verdict's block that follows opens with one.
-  Line(m_pFile, m_bAnchorWall ? "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n" : "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
+  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   m_fT_GK[m_nCurGK] = T, m_fR_GK[m_nCurGK] = R;
   // No driving force along the base: the wall cannot slide, whatever R is.
   const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
@@ -596,7 +586,6 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   static const char* kKind[4][2] = {{"天然地基", "墙底"}, {"钢筋砼底板", "底板下"}, {"", ""}, {"换填土式", "墙底"}};
   if (t == 2) Line(m_pFile, "    基础为台阶式基础，只验算基础底的偏心距\n");
   else if (t == 4) Line(m_pFile, "    基础为锚桩式基础，只验算基础底的偏心距\n");
-  else if (m_bAnchorWall) Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
   else Line(m_pFile, "    基础类型为%s，验算%s偏心距及压应力\n", kKind[t][0], kKind[t][1]);
   const float dx = m_fDx_JiChu, dy = m_fDy_JiChu, xr = m_fQiangDi_X2 - dx, yr = m_fQiangDi_Y2 - dy;
   if (t == 1 || t == 2) Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fJiChu_A, m_fJiChu_W);
@@ -787,7 +776,6 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   const bool offBack = m_bDiErPoLieMian || (m_nTuYaLiFangFa != 0 && m->m_fBeiPo > 0);
   const float Ey = offBack ? m_fEx * m->m_fBeiPo : m_fEy;
   float Gs = offBack ? m_fG_DingTu0 : m_fG_DingTu, Xs = offBack ? m_fX_DingTu0 : m_fX_DingTu;
-  if (offBack && m_fG_MaoGan > 0) Xs = (Gs * Xs + m_fG_MaoGan * m_fX_MaoGan) / (Gs + m_fG_MaoGan), Gs += m_fG_MaoGan;
   const float Mw = WaterMoment({&wf, &wb}, x[6], y[6]) - (b + yE) * FE;
   // Only the added forces acting on the part above the section load it.
   const AddedForces a = GetAddedForces(*m, m_nCurGK, x[6], y[6], -b);
@@ -846,7 +834,6 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
       m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (Ey * Zx - Zy * m_fEx) + g2 * (m_fX_DingTu0 - x[6]) * m_fG_DingTu0;
   float Nd = m_fFX_QiangZhong * Ws + m_fFX_TuYaLi * Ey + g2 * m_fG_DingTu0;
   if (!offBack) Md += g3 * (m_fX_TuXie - x[6]) * m_fG_TuXie, Nd += g3 * m_fG_TuXie;
-  Md += (m_fX_MaoGan - x[6]) * m_fG_MaoGan, Nd += m_fG_MaoGan;  // the anchors at their own value
   Md += gw * WaterMoment({&wf, &wb}, x[6], y[6]) - m_fFX_DiZhen * (b + yE) * FE;
   Nd -= gw * (wf[kPy] + wb[kPy]);
   Md += a.Mrd - a.Mod, Nd += a.Yd;
@@ -924,14 +911,9 @@ int CDTQ_JiSuan_ZhongLi::Cal_TuYaLi(int c, float h, CDTQ_ZhongLi* m) {
     m->GetQiangJiaoDian(x, y);
     X = x[5], Y = y[5], H = -y[5];
   }
-  // Loads that go by wall height take the wall's height. The anchored wall also spreads its
-  // vehicles over the height the thrust on the whole wall acts on (up to the fill above the top
-  // on an imaginary back).
-  float hLoads = H;
-  if (h < 0 && m_bAnchorWall && m->m_nTuYaLiFangFa != 0)
-    m_TuYaLi_LangKen.m_fJXQB_X = X, hLoads += m_TuYaLi_LangKen.Get_JXQB_y(m);
+  // Loads that go by wall height take the wall's height.
   const float hWall = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
-  Reset_h0_bDiZheng(c, m, hLoads, X - x[1], Y, hWall, 0);
+  Reset_h0_bDiZheng(c, m, H, X - x[1], Y, hWall, 0);
   m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   float Ea, Ex, Ey, Zy;
   if (!CDTQ_JiSuan::Cal_TuYaLi(m, H, std::atan(m->m_fBeiPo), X, Ea, Ex, Ey, Zy)) return 0;
@@ -1005,7 +987,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   Line(m_pFile, m_bJiChuSection ? "(五) 墙底截面强度验算\n" : "(四) 墙底截面强度验算\n");
   // With the thrust taken from the foundation's base the wall body's own thrust is told and drawn
   // for its section, even where no foundation adds height and it is the whole wall's again.
-  const bool ownThrust = tf > 0 || (m_pZhongLi->m_bJiChuDiQiSuan == 1 && !m_bAnchorWall);
+  const bool ownThrust = tf > 0 || m_pZhongLi->m_bJiChuDiQiSuan == 1;
   if (ownThrust) {
     // The wall's own section takes the thrust on the wall alone, over the height above the level
     // section it checks; that thrust's height is told above the section itself, not above the
@@ -1053,9 +1035,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] = (stem + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
     const int heading = (m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6) - (m_bJiChuSection ? 0 : 1);
-    // The anchored wall names its slip-circle drawing by the combination's number.
-    m_bOK_JieMian =
-        Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix, m_bAnchorWall ? c : -1) && m_bOK_JieMian;
+    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix, -1) && m_bOK_JieMian;
   }
   return 1;
 }
@@ -1305,8 +1285,7 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_QingFu(FILE* fp) {
   CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", m_fK0_GK[c1],
             m_fK0_Req[c1]);
   if (IsOut_WDFangCheng(m)) {
-    Line(fp, m_bAnchorWall ? "    倾覆稳定方程验算最不利为：组合%d(%s)" : "   倾覆稳定方程验算最不利为：组合%d(%s)", c2 + 1,
-         m_strGK[c2].GetString());
+    Line(fp, "   倾覆稳定方程验算最不利为：组合%d(%s)", c2 + 1, m_strGK[c2].GetString());
     const float v = m_fQingFu_FC_GK[c2];
     CheckLine(fp, v > 0.00001f,
               v > 0.00001f ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",
@@ -1443,9 +1422,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   if (sizing) {
     for (int i = 0; i < m_nGK; ++i) {
       m_nCurGK = i;
-      // The anchored wall that finds no passing size is still checked and booked at the sizes
-      // reached, which it keeps; the engineer has been told the sizing failed.
-      if (!JiSuan_OneZuhe(m_nCode[i], 0) && !m_bAnchorWall) all = 0;
+      if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
     }
   }
   CString book = m_strBook;
@@ -1461,17 +1438,10 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
     Line(m_pFile, "%s验算[执行标准：%s]\n", m_szKind, kHead[own->m_nBiaoZhun]);
   Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
-  CDTQ_Base& echoed = m_pEcho ? static_cast<CDTQ_Base&>(*m_pEcho) : *own;
-  if (m_pFile) echoed.Out_Date(m_pFile);
+  if (m_pFile) own->Out_Date(m_pFile);
   if (!all) Line(m_pFile, "自动设计截面失败，请您手动设计 !\n");
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
-  // The echo shows the dimensions the book checks, the sized ones after a sizing.
-  if (m_pEcho && sizing) {
-    m_pEcho->m_fB_Ding = own->m_fB_Ding, m_pEcho->m_fB1 = own->m_fB1, m_pEcho->m_fH1 = own->m_fH1;
-    m_pEcho->m_fB2 = own->m_fB2, m_pEcho->m_fH2 = own->m_fH2;
-  }
-  if (m_pEcho) Out_YuanShiTiaoJian(m_pFile, *m_pEcho, false);
-  else Out_YuanShiTiaoJian(m_pFile, *own, false);
+  Out_YuanShiTiaoJian(m_pFile, *own, false);
   for (int i = 0; i < m_nGK; ++i) {
     Line(m_pFile, "%s\n", CString('=', 69).GetString());
     Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
@@ -1487,11 +1457,6 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
     p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;
     if (p->m_nJiChuLeiXing == 2) p->m_JcTaiJie = own->m_JcTaiJie;
     if (p->m_nJiChuLeiXing == 1) p->m_JcHNTDiBan = own->m_JcHNTDiBan;
-  }
-  if (m_bAnchorWall && all) {
-    // The anchored wall's caller keeps each combination as calculated, with its allowable values.
-    p->m_nZuHeNum = own->m_nZuHeNum;
-    for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) p->m_ZuHe[i] = own->m_ZuHe[i];
   }
   m_pZhongLi = p;
   return all;

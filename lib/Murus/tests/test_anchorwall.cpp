@@ -13,6 +13,7 @@
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_yuyingli.h"
+#include "murus/jisuan_zhongli.h"
 #include "murus/walls.h"
 #include "wall_test_util.h"
 
@@ -95,6 +96,31 @@ TEST(AnchorWall, SizedWallPassesEveryCaseWhenRecalculated) {
   again.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(again, &w), 1);
   for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << i;
+}
+
+// The anchors stand at their distance inside the back's top corner of the wall being checked: a
+// sizing that widens the wall moves them with the back, so each case's final check is the check
+// of the wall entered at the sizes reached.
+TEST(AnchorWall, SizedWallIsCheckedWithItsAnchorsWhereTheSizedBackPutsThem) {
+  for (int standard : {BZ_TONGYONG, BZ_TIELU}) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = standard, w.m_fB_Ding = 0.5f, w.m_fYuLaLi = 20, w.m_nJiSuanMuBiao = 1, w.m_fJiDiMoCa = 0.4f;
+    CDTQ_JiSuan_YuYingLi sized;
+    sized.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(sized, &w), 1) << sized.m_strError.GetString();
+    ASSERT_GT(w.m_fB_Ding, 0.52f) << standard;  // widened, and the anchors with it
+    EXPECT_NEAR(sized.m_fX_MaoGan, w.m_fB_Ding - w.m_fDingWeiJuLi, 1e-5) << standard;
+    w.m_nJiSuanMuBiao = 0;
+    CDTQ_JiSuan_YuYingLi entered;
+    entered.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(entered, &w), 1);
+    ASSERT_EQ(entered.m_nGK, sized.m_nGK);
+    for (int i = 0; i < sized.m_nGK; ++i) {
+      EXPECT_FLOAT_EQ(sized.m_fK0_GK[i], entered.m_fK0_GK[i]) << standard << "/" << i;
+      EXPECT_FLOAT_EQ(sized.m_fMs_GK[i], entered.m_fMs_GK[i]) << standard << "/" << i;
+      EXPECT_FLOAT_EQ(sized.m_fPianXinJu[i], entered.m_fPianXinJu[i]) << standard << "/" << i;
+    }
+  }
 }
 
 // The anchored wall has no foundation of its own: its book goes from the base pressure straight
@@ -513,4 +539,32 @@ TEST(AnchorWall, SizingThatFindsNoSizeBooksAndKeepsTheSizesReached) {
   EXPECT_NE(book.find("地基平均承载力验算不满足"), std::string::npos);
   EXPECT_EQ(book.find("自动设计截面失败"), std::string::npos);
   EXPECT_NE(book.find("    墙顶宽: 10.500(m)\n"), std::string::npos);  // the wall the book checks
+}
+
+// The highway code judges a section by its limit states: a wall-base section beyond an allowable
+// stress but within its design strength and stability passes, the allowable line still booked in
+// red. The codes that judge by allowable stresses fail the same section.
+TEST(AnchorWall, HighwaySectionPassesOnItsLimitStatesBeyondAnAllowableStress) {
+  struct Case {
+    int standard;
+    bool passes;
+  } cases[] = {{BZ_GONGLU, true}, {BZ_TONGYONG, false}, {BZ_SHUILI, false}};
+  for (const Case& c : cases) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = c.standard, w.m_fJiDiPoLv = 0, w.m_fB_Ding = 1.2f;
+    w.m_fRongXu_Ya = 60;  // kPa: the wall base's compression is well beyond it
+    CDTQ_JiSuan_YuYingLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    ASSERT_GT(j.m_fSigma1_GK[0][0], 60 * j.m_fKXS_GK[0][0]) << c.standard;
+    if (c.standard == BZ_GONGLU) {
+      ASSERT_LE(j.m_fJM_QiangDu_ZuHe[0][0], j.m_fJM_ZongWan_ZuHe[0][0]);  // within strength and stability
+      ASSERT_LE(j.m_fJM_ZongWan_ZuHe[0][0], j.m_fJM_QiangDuR_ZuHe[0][0]);
+    }
+    EXPECT_EQ(j.m_bOK_JieMian, c.passes) << c.standard;
+    if (c.passes) {
+      EXPECT_TRUE(j.m_bOK_HuaYi && j.m_bOK_QingFu && j.m_bOK_DiJi) << c.standard;  // the section decides the case
+    }
+    EXPECT_EQ(j.m_bOK_GK[0] != 0, c.passes && j.m_bOK_HuaYi && j.m_bOK_QingFu && j.m_bOK_DiJi) << c.standard;
+  }
 }

@@ -1,20 +1,105 @@
-// The vertical prestressed-anchor wall: a masonry wall of the gravity wall's
-// outline held down by anchors at a spacing; their prestress per metre presses
-// the wall onto its base at the anchor line.
+// The vertical prestressed-anchor wall: a masonry wall held down by anchors at a
+// spacing; their prestress per metre presses the wall onto its base at the anchor
+// line. It is a calculation of its own on the calculation base: it keeps the base's
+// virtual table as it is, and every operation of its own is a plain one.
 #pragma once
 
-#include "murus/jisuan_zhongli.h"
+#include <cstdio>
+
+#include "mfc/cstring.h"
+#include "murus/jisuan.h"
 
 class CDTQ_YuYingLi;
+class CDTQ_ZhongLi;
 
-class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan_ZhongLi {
+class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
  public:
   CDTQ_JiSuan_YuYingLi();
   // Every case into the book ("<stem>_YYL.TXT"); 0 at a refused input, the caller's model then
   // left as it was. A run that ends gives the model its natural base, the combinations with their
   // allowable values and, after sizing, the top width and the toe steps.
   int JiSuan(CDTQ_YuYingLi* m);
-  using CDTQ_JiSuan_ZhongLi::JiSuan;
-  // The gravity wall of the same outline, loads and options.
+  // One combination (its number c); final: the output pass after a sizing.
+  int JiSuan_OneZuhe(int c, int final);
+  // Earth pressure, forces and the checks of combination c; design: stop at the first failing check.
+  int YanSuan(int c, int design);
+  int Set_RongXuYingLi(CDTQ_YuYingLi* m);
+  int Out_Result_Worst(FILE* fp);
+
+  // The masonry body the checks take: the gravity outline of the anchored wall, its loads and options.
   static CDTQ_ZhongLi AsGravityWall(const CDTQ_YuYingLi& m);
+
+  // ---- forces of the current combination
+  int Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj, float& Wj, float& Xj,
+                       float& Yj, float& X2, float& Y2, float& X3, float& Y3);
+  int LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp);
+  int Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
+  // h > 0: of the part above a level cut at depth h.
+  int Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, float& V, float& Xc, float& Yc);
+
+  // ---- checks
+  int HuaYi_YanSuan(CDTQ_ZhongLi* m);
+  int QingFu_YanSuan(CDTQ_ZhongLi* m);
+  int DiJi_YanSuan(CDTQ_ZhongLi* m);
+  int JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int s);
+
+  // ---- automatic sizing (model switch m_nJiSuanMuBiao == 1)
+  int Ini_JieMian();
+  int Reset_ChiCun();
+  int Reset_ChiCun_HuaYi();
+  int Reset_ChiCun_QingFu();
+  int Reset_ChiCun_DiJi();
+  int Reset_ChiCun_JieMian();
+  int Tell_ManZu();
+
+  // ---- worst case of every check over the cases
+  int Out_Result_Worst_HuaYi(FILE* fp);
+  int Out_Result_Worst_QingFu(FILE* fp);
+  int Out_Result_Worst_DiJi(FILE* fp);
+  int Out_Result_Worst_JieMian(FILE* fp);
+
+  CDTQ_YuYingLi* m_pYuYingLi = nullptr;  // not owned
+  // Vertical loads on the wall body besides its weight (kN/m, points from the top corner of the
+  // face): all of them with the anchors; without the anchors; the soil above the top alone; the
+  // wedge behind the back; the anchors' prestress per metre.
+  float m_fG_ShuXiang = 0, m_fX_ShuXiang = 0, m_fY_ShuXiang = 0;
+  float m_fG_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
+  float m_fG_DingTu0 = 0, m_fX_DingTu0 = 0, m_fY_DingTu0 = 0;
+  float m_fG_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
+  float m_fG_MaoGan = 0, m_fX_MaoGan = 0, m_fY_MaoGan = 0;
+  float m_fBuChang = 100;
+
+  // Book name in the work folder. Empty: "<stem>_YYL.TXT" from the item's result stem when it
+  // has a plain one, otherwise no book.
+  CString m_strBook;
+
+  // Results of the case being checked and of each case.
+  float m_fN_C = 0, m_fM_C = 0;
+  int m_nGK = 0;
+  int m_nCode[kMaxGK] = {};
+  CString m_strGK[kMaxGK];
+  float m_fKc_GK[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
+  float m_fKc2_GK[kMaxGK] = {}, m_fT2_GK[kMaxGK] = {}, m_fR2_GK[kMaxGK] = {};
+  float m_fHuaYi_FC_GK[kMaxGK] = {}, m_fQingFu_FC_GK[kMaxGK] = {};
+  float m_fE_DiZhen_GK[kMaxGK] = {};
+  ShuiLi m_ShuiMian_GK[kMaxGK] = {}, m_ShuiBei_GK[kMaxGK] = {}, m_ShuiDi_GK[kMaxGK] = {}, m_ShuiDing_GK[kMaxGK] = {};
+  float m_fEa_GK[kMaxGK] = {}, m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {};
+  float m_fSigma1_GK[kMaxGK][2] = {}, m_fSigma2_GK[kMaxGK][2] = {}, m_fTau_GK[kMaxGK][2] = {};
+  int m_bOK_GK[kMaxGK] = {};
+  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
+  float m_fT_GK[kMaxGK] = {}, m_fR_GK[kMaxGK] = {}, m_fMs_GK[kMaxGK] = {}, m_fMo_GK[kMaxGK] = {};
+  float m_fKXS_GK[kMaxGK][4] = {}, m_fB_JieMian_GK[kMaxGK][2] = {};
+
+ private:
+  int Refuse(const char* reason);
+  float Zy_QiangZhi() const { return m_fZy - (m_fQiangDi_Y2 - m_fQiangDi_Y1); }
+  float Zx_QiangZhi() const;
+  void WeightAndMoment(float& W, float& M) const;
+  void Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy);
+  void DrawRow(CDTQ_ZhongLi* m, int row, const char* title, float H);
+
+  // The working wall the checks copy (the gravity outline of m_pYuYingLi); not owned.
+  CDTQ_ZhongLi* m_pZhongLi = nullptr;
+  // The foot of the back: the width from the toe, and its point.
+  float m_fB_BeiDi = 0, m_fX_BeiDi = 0, m_fY_BeiDi = 0;
 };

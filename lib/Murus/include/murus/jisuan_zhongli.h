@@ -11,7 +11,6 @@
 #include "murus/jisuan.h"
 
 class CDTQ_ZhongLi;
-class CDTQ_YuYingLi;
 class CRTF;
 
 class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
@@ -106,18 +105,7 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   const char* m_szSuffix = "_ZL";
   // The wall stands on a foundation of its own check; without one the later sections move up a number.
   bool m_bJiChuSection = true;
-  // The model whose input the book echoes when it is not the wall checked (the prestressed-anchor
-  // wall checks its gravity counterpart); null: the wall itself. Not owned.
-  CDTQ_YuYingLi* m_pEcho = nullptr;
-  // The prestressed-anchor wall: the water on its top counts with the water under its base; its
-  // book says its base stands on natural ground, tells the force on the base as the vertical
-  // force whichever width an inclined base is checked over, judges the toe, heel and mean
-  // pressures line by line, and heads the closing overturning equation with the section's indent.
-  bool m_bAnchorWall = false;
-  // A vertical force per metre pressing the wall down at x (anchors held to the ground); it
-  // joins the soil on the wall in every check but carries no seismic mass.
-  float m_fG_MaoGan = 0, m_fX_MaoGan = 0;
-  float m_fG_TuOnly = 0, m_fX_TuOnly = 0, m_fY_TuOnly = 0;  // the soil on the wall without that force
+  float m_fG_TuOnly = 0, m_fX_TuOnly = 0, m_fY_TuOnly = 0;  // the soil the seismic force shakes with the wall
 
   // Book name in the work folder. Empty: "<stem>_ZL.TXT" from the item's result
   // stem when it has a plain one, otherwise no book.
