@@ -437,7 +437,7 @@ TEST(GravityWall, SubmergedBlockMatchesStatics) {
   const double Ms = W * B / 2 - Ex * Zy - Pb + Pf / 3, es = B / 2 - Ms / W;
   EXPECT_NEAR(j.m_fJM_e_ZuHe[0][0], es, 0.01);
   EXPECT_NEAR(j.m_fSigma1_GK[0][0], W / B * (1 + 6 * std::fabs(es) / B), 0.01 * W / B);
-  EXPECT_NEAR(j.m_fTau_GK[0][0], std::max(0.0, Ex + Pb - Pf - 0.4 * W) / B, 0.5);
+  EXPECT_NEAR(j.m_fTau_GK[0][0], (Ex + Pb - Pf - 0.4 * W) / B, 0.5);
 
   // The same wall dry slides and overturns less readily.
   CDTQ_ZhongLi dry = w;
@@ -977,7 +977,7 @@ TEST(GravityWall, AddedForcesEnterEveryCheckByStatics) {
     // The wall-base section carries the same forces; the shear is what friction leaves.
     EXPECT_NEAR(j.m_fJM_e_ZuHe[0][0], e, 0.01);
     EXPECT_NEAR(j.m_fSigma1_GK[0][0], V / B * (1 + 6 * e / B), 0.01 * V / B);
-    EXPECT_NEAR(j.m_fTau_GK[0][0], std::max(0.0, Ex + 20 - Fp - 0.4 * V) / B, 0.5);
+    EXPECT_NEAR(j.m_fTau_GK[0][0], (Ex + 20 - Fp - 0.4 * V) / B, 0.5);
   }
 }
 
@@ -1121,7 +1121,7 @@ TEST(GravityWall, ThrustFromTheSlabsBaseLoadsTheFoundationChecks) {
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.002);
   const double Ms = W * B / 2 - 48 * H / 3, es = B / 2 - Ms / W;
   EXPECT_NEAR(j.m_fJM_e_ZuHe[0][0], es, 0.002);
-  EXPECT_NEAR(j.m_fTau_GK[0][0], std::max(0.0, 48 - 0.4 * W) / B, 0.5);
+  EXPECT_NEAR(j.m_fTau_GK[0][0], (48 - 0.4 * W) / B, 0.5);
 }
 
 // A section's thrust belongs to its case: in the ordinary case of a wall on a seismic site the
