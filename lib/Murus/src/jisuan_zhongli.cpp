@@ -1379,8 +1379,7 @@ const char* CDTQ_JiSuan_ZhongLi::NotYetCalculated(const CDTQ_ZhongLi& m) {
 }
 
 int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
-  KeepGuiFan keep;
-  // Checks and sizing work on a copy; only the sized dimensions go back to the caller.
+  // Checks and sizing work on a copy: a refused run leaves the caller's model as it was.
   if (const char* refused = NotYetCalculated(*p)) return Refuse(refused);
   auto own = std::make_unique<CDTQ_ZhongLi>(*p);
   if (!Check_ShuRu(*own)) return 0;
@@ -1392,14 +1391,16 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
-  int all = 1;  // 0 when a case could not be calculated or sized
+  int all = 1;  // 0 when a case could not be calculated
   const int sizing = own->m_nJiSuanMuBiao == 1;
   if (sizing) {
     for (int i = 0; i < m_nGK; ++i) {
       m_nCurGK = i;
-      // The anchored wall that finds no passing size is still checked and booked at the sizes
-      // reached, which it keeps; the engineer has been told the sizing failed.
-      if (!JiSuan_OneZuhe(m_nCode[i], 0) && !m_bAnchorWall) all = 0;
+      // A sizing that finds no passing size has told the engineer so; the book then checks the
+      // sizes reached, which the item keeps. Only a section that cannot be formed at all (its
+      // reason given) stops the run.
+      m_strError.Empty();
+      if (!JiSuan_OneZuhe(m_nCode[i], 0) && !m_bAnchorWall && !m_strError.IsEmpty()) all = 0;
     }
   }
   CString book = m_strBook;
@@ -1417,7 +1418,6 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
   CDTQ_Base& echoed = m_pEcho ? static_cast<CDTQ_Base&>(*m_pEcho) : *own;
   if (m_pFile) echoed.Out_Date(m_pFile);
-  if (!all) Line(m_pFile, "自动设计截面失败，请您手动设计 !\n");
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
   // The echo shows the dimensions the book checks, the sized ones after a sizing.
   if (m_pEcho && sizing) {
@@ -1435,17 +1435,19 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   }
   Out_Result_Worst(m_pFile);
   if (!CloseBook(m_pFile, *own, book)) all = 0;
-  // A failed sizing reaches no design: the caller keeps the dimensions it gave.
-  if (sizing && all) {
-    p->m_fB_Ding = own->m_fB_Ding, p->m_fB1 = own->m_fB1, p->m_fH1 = own->m_fH1;
-    p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;
-    if (p->m_nJiChuLeiXing == 2) p->m_JcTaiJie = own->m_JcTaiJie;
-    if (p->m_nJiChuLeiXing == 1) p->m_JcHNTDiBan = own->m_JcHNTDiBan;
-  }
-  if (m_bAnchorWall && all) {
-    // The anchored wall's caller keeps each combination as calculated, with its allowable values.
+  if (all) {
+    // What the run settled stays with the item: the inputs its options leave unused are cleared,
+    // each combination keeps the factors and allowable values it was calculated with, and a
+    // sizing leaves the sizes it reached.
+    p->Check_XieTiaoXing();
     p->m_nZuHeNum = own->m_nZuHeNum;
     for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) p->m_ZuHe[i] = own->m_ZuHe[i];
+    if (sizing) {
+      p->m_fB_Ding = own->m_fB_Ding, p->m_fB1 = own->m_fB1, p->m_fH1 = own->m_fH1;
+      p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;
+      if (p->m_nJiChuLeiXing == 2) p->m_JcTaiJie = own->m_JcTaiJie;
+      if (p->m_nJiChuLeiXing == 1) p->m_JcHNTDiBan = own->m_JcHNTDiBan;
+    }
   }
   m_pZhongLi = p;
   return all;

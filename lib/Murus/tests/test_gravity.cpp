@@ -114,25 +114,58 @@ TEST(GravityWall, SectionShearStressIsWhatTheForcesLeaveAndTheBaseForceKeepsItsN
   }
 }
 
-TEST(GravityWall, RunLeavesModelAndEditionAsTheyWere) {
+// A run that returns 1 leaves in the item what it settled (the inputs its options leave unused
+// cleared, each combination as calculated) and nothing else, the train on the fill included; a
+// refused run leaves the item byte for byte. No edition of the code is set or put back.
+TEST(GravityWall, RunLeavesTheEditionAndWritesBackOnlyWhatItSettled) {
   CDTQ_ZhongLi w = Block();
   w.m_nBiaoZhun = BZ_TIELU;
+  w.m_bTaiJie = 0, w.m_fB1 = 0.3f, w.m_fH1 = 0.45f;              // steps switched off
+  w.m_bTuSun = 0, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.4f;     // key switched off
+  w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nTieLu = 1;
+  for (CDTQ_HeZaiZuHe& z : w.m_ZuHe) z.m_fXiShuA = z.m_fXiShuB = 9;
+  wall_test::WorkFolder work;
+  auto stored = [&](CDTQ_ZhongLi m, const char* name) {
+    std::string f = work.File(name);
+    EXPECT_TRUE(m.SaveData(wall_test::P(f)));
+    return ReadBook(f);
+  };
+  const CDTQ_ZhongLi given = w;
+  ASSERT_FALSE(stored(given, "given.dat").empty());
+
+  CDTQ_ZhongLi refused = w;
+  refused.m_nJiChuLeiXing = 4, refused.m_JcMaoZhuang.m_fZongXiangJianJu = 0;
+  const std::string refusedGiven = stored(refused, "refused0.dat");
+  CDTQ_JiSuan_ZhongLi r;
+  r.m_strBook = "";
+  EXPECT_EQ(wall_test::Calculate(r, &refused), 0);
+  EXPECT_EQ(stored(refused, "refused1.dat"), refusedGiven);
+
   const int edition = G_guifan;
   G_guifan = edition + 7;
-  const CDTQ_ZhongLi before = w;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
-  wall_test::Calculate(j, &w);
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_EQ(G_guifan, edition + 7);
   G_guifan = edition;
-  // The whole model, as it would be stored, is unchanged.
-  wall_test::WorkFolder work;
-  CDTQ_ZhongLi saved = before;
-  std::string a = work.File("a.dat"), b = work.File("b.dat");
-  ASSERT_TRUE(saved.SaveData(wall_test::P(a)));
-  ASSERT_TRUE(w.SaveData(wall_test::P(b)));
-  EXPECT_EQ(ReadBook(work.File("a.dat")), ReadBook(work.File("b.dat")));
-  EXPECT_FALSE(ReadBook(work.File("a.dat")).empty());
+  EXPECT_EQ(w.m_fB1, 0.0f);
+  EXPECT_EQ(w.m_fH1, 0.0f);
+  EXPECT_EQ(w.m_fTuSun_BT, 0.0f);
+  EXPECT_EQ(w.m_fTuSun_HT, 0.0f);
+  ASSERT_EQ(w.m_nZuHeNum, j.m_nGK);
+  ASSERT_GT(j.m_nGK, 1);
+  for (int i = 0; i < j.m_nGK; ++i) {
+    EXPECT_EQ(std::string(w.m_ZuHe[i].m_strZuHeMing.GetString()), j.m_strGK[i].GetString()) << i;
+    EXPECT_FLOAT_EQ(w.m_ZuHe[i].m_fXiShuA, j.m_fKc_Req[i]) << i;
+    EXPECT_FLOAT_EQ(w.m_ZuHe[i].m_fXiShuB, j.m_fK0_Req[i]) << i;
+  }
+  // Everything else, as it would be stored, is as given.
+  const CDTQ_ZhongLi& expected = w;
+  CDTQ_ZhongLi original = given;
+  original.m_fB1 = original.m_fH1 = original.m_fTuSun_BT = original.m_fTuSun_HT = 0;
+  original.m_nZuHeNum = expected.m_nZuHeNum;
+  for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) original.m_ZuHe[i] = expected.m_ZuHe[i];
+  EXPECT_EQ(stored(original, "expected.dat"), stored(w, "after.dat"));
 }
 
 TEST(GravityWall, AllowableStressesByStandard) {
@@ -295,19 +328,28 @@ TEST(GravityWall, BookHasTheStandardEveryCaseAndTheWorstResults) {
   EXPECT_FALSE(std::ifstream(work.File("wall1_ZL_TYL" + std::to_string(j.m_nGK + 1) + ".DXF")).good());
 }
 
-TEST(GravityWall, SizingThatCannotPassSaysSoAndReturnsZero) {
+// A sizing that finds no passing width tells the engineer so in the messages; the run still checks
+// and books the wall at the width it reached, which the item keeps.
+TEST(GravityWall, SizingThatCannotPassSaysSoAndBooksTheSizesReached) {
   wall_test::WorkFolder work;
   CDTQ_ZhongLi w = Block();
   w.m_fJiDiMoCa = 0.01f;  // no width can hold the wall on this base
   w.m_nJiSuanMuBiao = 1;
-  const CDTQ_ZhongLi before = w;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "ZL.txt";
-  EXPECT_EQ(wall_test::Calculate(j, &w), 0);
-  EXPECT_TRUE(wall_test::LogHas("自动设计截面失败，请您手动设计 !"));
+  ClearMessageLog();
+  EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  bool told = false;
+  for (const JsMessage& m : MessageLog())
+    told = told || (m.level == 201 && std::string(m.text.GetString()) == "自动设计截面失败，请您手动设计 !");
+  EXPECT_TRUE(told);
+  // From 0.5 m in steps of 1 m up past the 10 m limit.
+  EXPECT_NEAR(w.m_fB_Ding, 10.5f, 1e-4);
   const std::string book = ReadBook(work.File("ZL.txt"));
-  EXPECT_NE(book.find("自动设计截面失败，请您手动设计 !"), std::string::npos);
-  EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);  // no design was reached, nothing is written back
+  EXPECT_EQ(book.find("自动设计截面失败"), std::string::npos);
+  EXPECT_NE(book.find("    墙顶宽: 10.500(m)\n"), std::string::npos);
+  EXPECT_NE(book.find("滑移验算不满足"), std::string::npos);
+  EXPECT_FALSE(j.m_bOK_GK[0]);
 }
 
 TEST(GravityWall, BookNameComesOnlyFromAPlainStem) {
@@ -574,7 +616,11 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   EXPECT_EQ(j.m_nGK, 2);
   EXPECT_GT(j.m_fKc_GK[0], 0);
   EXPECT_GT(j.m_fEa_GK[0], 0);
-  EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);  // the user's model is not touched
+  // The cases' copies do not reach the item: it keeps its wall and takes the combinations as calculated.
+  EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);
+  EXPECT_EQ(w.m_fH, before.m_fH);
+  EXPECT_EQ(w.m_PoXian[0].m_nTuZhuNum, before.m_PoXian[0].m_nTuZhuNum);
+  EXPECT_EQ(w.m_nZuHeNum, j.m_nGK);
 
   // Coulomb on a ground line that rises faster than any rupture line: no wedge, the case stops.
   CDTQ_ZhongLi steep = w;
