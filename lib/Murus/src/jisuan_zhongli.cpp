@@ -1007,9 +1007,8 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] = (stem + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
     const int heading = (m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6) - (m_bJiChuSection ? 0 : 1);
-    // The anchored wall names its slip-circle drawing by the combination's number.
-    m_bOK_JieMian =
-        Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix, m_bAnchorWall ? c : -1) && m_bOK_JieMian;
+    // The slip-circle drawing is named by the combination's number; it is set into the case drawing.
+    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix, c) && m_bOK_JieMian;
   }
   return 1;
 }

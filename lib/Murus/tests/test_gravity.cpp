@@ -1463,7 +1463,11 @@ TEST(GravityWall, OverallStabilityOfEveryCase) {
       EXPECT_EQ(j.m_bOK_GK[k] != 0, !fails) << k;
       const std::string n = std::to_string(k + 1);
       const CFRect with = extent(work.File("wall1_ZL_TYL" + n + ".DXF"));
-      const CFRect circle = extent(work.File("wall1_ZL_ZTWD" + n + ".DXF"));
+      // The slip circle's drawing carries the combination's number, the case drawing its position.
+      const CFRect circle = extent(work.File("wall1_ZL_ZTWD" + std::to_string(j.m_nCode[k]) + ".DXF"));
+      if (std::find(j.m_nCode, j.m_nCode + j.m_nGK, k + 1) == j.m_nCode + j.m_nGK) {
+        EXPECT_FALSE(std::ifstream(work.File("wall1_ZL_ZTWD" + n + ".DXF")).good()) << n;
+      }
       const CFRect without = extent(work.File("plain_ZL_TYL" + n + ".DXF"));
       // Set at x 10000, 3000 below the case drawing, at 0.8 of its size.
       EXPECT_NEAR(with.top, std::min(without.top, without.top - circle.bottom - 3000 + 0.8f * circle.top), 1.0f);
