@@ -314,7 +314,7 @@ int CDTQ_JiSuan_ZhongLi::Get_W_and_M(CDTQ_ZhongLi*, float& W, float& M) {
   return 1;
 }
 
-int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, float& R, bool& acts) {
+int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, float& R, bool& acts, float* eqR) {
   R = 0, acts = false;
   Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
   const float mu = m->m_fJiDiMoCa, B = m_fQiangDi_X1 - m_fQiangDi_X2;
@@ -332,7 +332,7 @@ int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, 
   Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", Zy);
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   const float phi = m->m_nJiChuLeiXing == 3 ? m->m_JcHuanTianTu.m_fFai : m->m_fDiJi_Fai;
-  if (!KeyOnBase(*this, m_pFile, *m, N, M, B, mu, phi, R, acts)) return 0;
+  if (!KeyOnBase(*this, m_pFile, *m, N, M, B, mu, phi, R, acts, eqR)) return 0;
   if (!acts) R = (m_fQiangShen_W + m_fG_DingTu + m_fEy) * mu - SY * mu;
   return 1;
 }
@@ -361,6 +361,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   float Ng = 0;
   const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   bool keyActs = false;
+  float keyEq = 0;  // the resisting side of the equation on the key's base pressure and passive resistance
   // A key still to be designed: the base is first checked without it.
   const bool keyDesign = m->m_bTuSun && m->m_nTuSunSheJi == 1;
   if (keyDesign) Line(m_pFile, "    无凸榫时滑动稳定性验算：\n");
@@ -374,7 +375,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     Line(m_pFile, "    单位长度内锚杆截面积 Ag = %.3f(mm2) 锚杆增加的抗滑力 Ng=%.3f(kN)\n", Ag * 1e6f, Ng);
     if (m_fJiChu_A > 0) Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fJiChu_A, m_fJiChu_W);
   }
-  if (m->m_bTuSun && !keyDesign && KeyResistance(m, a.Ya, a.Mr - a.Mo, R, keyActs)) {
+  if (m->m_bTuSun && !keyDesign && KeyResistance(m, a.Ya, a.Mr - a.Mo, R, keyActs, &keyEq)) {
     T = m_fEx + E - SX;
     keyOk = m_bTuSunQiangDu_OK != 0;
     SlideWithAdded(a, mu, T, R, keyActs);
@@ -421,7 +422,11 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     const float Yd = (m_ShuiDi[kPy] + m_ShuiDing[kPy]) * gb + (m_ShuiMian[kPy] + m_ShuiBei[kPy]) * gw;
     const float Xd = (m_ShuiMian[kPx] + m_ShuiBei[kPx]) * gw + (m_ShuiDi[kPx] + m_ShuiDing[kPx]) * gb;
     float res, drv;
-    if (!inclined) {
+    if (keyActs) {
+      // The key's resistance already counts the water's uplift and the added loads' weight in its
+      // base pressure; the push takes the design forces.
+      res = keyEq, drv = gq * m_fEx + ge * E - Xd + a.Xd;
+    } else if (!inclined) {
       res = (gq * m_fEy + 1.1f * V0) * mu - Yd * mu + a.Yd * mu, drv = gq * m_fEx + ge * E - Xd + a.Xd;
     } else {
       const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);

@@ -833,6 +833,10 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
   EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.005);
   EXPECT_GT(j.m_fKc_GK[0], 0.5 * W / Ex);  // the key adds more than the friction it takes away
   EXPECT_TRUE(j.m_bOK_GK[0]);
+  // The stability equation stored for the case weighs the same base pressure and key: 0.55 of the
+  // friction behind the key front and 0.3 of the passive resistance, against the push (not the
+  // keyless (1.1·W + Ey)·μ − Ex = 73).
+  EXPECT_NEAR(j.m_fHuaYi_FC_GK[0], 0.55 * (sh + sk) * (B - 1.0) * 0.5 + 0.3 * 0.5 * sp - Ex, 0.05);
 
   // The same key in a weak material breaks in bending: sliding fails whatever the factor.
   w.m_fTuSun_LaYingLi = 0.5f;  // 3·HT²·σp/BT² = 3σp is well above 500 kPa

@@ -42,7 +42,7 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // Resisting force of a base with a shear key of given size: friction behind the
   // key front and the passive pressure in front of the key; 0 when no base pressure forms.
   // Nadd, Madd: the added forces' downward part (kN/m) and net resisting moment about the toe.
-  int KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, float& R, bool& acts);
+  int KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, float& R, bool& acts, float* eqR = nullptr);
   int QingFu_YanSuan(CDTQ_ZhongLi* m);
   int DiJi_YanSuan(CDTQ_ZhongLi* m);
   // Strength of the foundation under the wall; only a concrete slab has one to check.
