@@ -338,6 +338,7 @@ int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, 
 }
 
 int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
+  LiXi_JiSuan(m, nullptr, nullptr);  // the forces of the copy this check is given
   const float mu = m->m_fJiDiMoCa;
   m_fKc2_GK[m_nCurGK] = m_fT2_GK[m_nCurGK] = m_fR2_GK[m_nCurGK] = 0, m_bOK_HuaYi_DiJiTu = 1;
   if (m->m_nJiChuLeiXing == 2) {
@@ -492,6 +493,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
 }
 
 int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
+  LiXi_JiSuan(m, nullptr, nullptr);
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", Zx);
@@ -572,6 +574,7 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
 }
 
 int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
+  LiXi_JiSuan(m, nullptr, nullptr);
   float W, M;
   Get_W_and_M(m, W, M);
   const int t = m->m_nJiChuLeiXing;
@@ -669,6 +672,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
 }
 
 int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
+  LiXi_JiSuan(m, nullptr, nullptr);
   static const char* kNone[5] = {"    基础为天然地基，不作强度验算\n\n", nullptr, "    基础为台阶式基础，不作强度验算\n\n",
                                  "    基础为换填土基础，不作强度验算\n\n", "    基础为锚桩式基础，不作强度验算\n\n"};
   const int t = m->m_nJiChuLeiXing;
@@ -917,12 +921,28 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   const int k = m_nCurGK;
   m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = Zy;
   LiXi_JiSuan(B.get(), m_pFile, nullptr);
-  // The loads on the slope as the case set-up left them (converted vehicles, the lines the case
-  // leaves off): the overall stability loads its slices with these, not with the input's.
-  std::vector<CHuanSuanTuZhu> caseLoads;
-  caseLoads.reserve(CDTQ_Base::kMaxPoXian * CPoMianXianDuan::kMaxTuZhu);
-  for (const CPoMianXianDuan& seg : B->m_PoXian)
-    caseLoads.insert(caseLoads.end(), std::begin(seg.m_TuZhu), std::end(seg.m_TuZhu));
+  // The loads on the slope as the case set-up left them (converted vehicles, the loads the case
+  // leaves off, none at all in a case without loads): each check and the overall stability take
+  // these on their own copy of the wall, not the input's.
+  struct SlopeLoads {
+    int n;
+    CHuanSuanTuZhu t[CPoMianXianDuan::kMaxTuZhu];
+  };
+  std::vector<SlopeLoads> caseLoads;
+  caseLoads.reserve(CDTQ_Base::kMaxPoXian);
+  for (const CPoMianXianDuan& seg : B->m_PoXian) {
+    caseLoads.push_back({seg.m_nTuZhuNum, {}});
+    std::copy(std::begin(seg.m_TuZhu), std::end(seg.m_TuZhu), caseLoads.back().t);
+  }
+  auto caseCopy = [&](CDTQ_ZhongLi& a) {
+    a = *m_pZhongLi;
+    auto load = caseLoads.begin();
+    for (CPoMianXianDuan& seg : a.m_PoXian) {
+      seg.m_nTuZhuNum = load->n;
+      std::copy(std::begin(load->t), std::end(load->t), seg.m_TuZhu);
+      ++load;
+    }
+  };
   ShuiLi_Copy(m_ShuiMian_GK[k], m_ShuiMian), ShuiLi_Copy(m_ShuiBei_GK[k], m_ShuiBei);
   ShuiLi_Copy(m_ShuiDi_GK[k], m_ShuiDi), ShuiLi_Copy(m_ShuiDing_GK[k], m_ShuiDing);
   m_fE_DiZhen_GK[k] = m_fDiZhen_Px;
@@ -934,20 +954,21 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
                                           : "全墙的土压力(只有第一破裂面)",
                      {}, 12000);  // the Rankine diagram stands where the wall's lower rows put theirs
   auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
+  caseCopy(*A);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bOK_HuaYi = HuaYi_YanSuan(A.get());
   // A key design run asks the sliding check alone: the case is the key found.
   if (KeyOnly(*m_pZhongLi)) return m_TuSun[k].m_nState != 1;
   if (stop && !m_bOK_HuaYi) return 0;
-  *A = *m_pZhongLi;
+  caseCopy(*A);
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
   m_bOK_QingFu = QingFu_YanSuan(A.get());
   if (stop && !m_bOK_QingFu) return 0;
-  *A = *m_pZhongLi;
+  caseCopy(*A);
   Line(m_pFile, "(三) 地基应力及偏心距验算\n");
   m_bOK_DiJi = DiJi_YanSuan(A.get());
   if (stop && !m_bOK_DiJi) return 0;
-  *A = *m_pZhongLi;
+  caseCopy(*A);
   if (m_bJiChuSection) {
     Line(m_pFile, "(四) 基础强度验算\n");
     m_bOK_JiChu = JiChu_YanSuan(A.get());
@@ -1004,10 +1025,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   if (!stop && m_pZhongLi->m_bZTWD) {
     // The slip circle goes below the case's earth-pressure drawing. A stable circle does not
     // make a failed section pass: both must hold for the case.
-    *A = *m_pZhongLi;
-    auto load = caseLoads.begin();
-    for (CPoMianXianDuan& seg : A->m_PoXian)
-      for (CHuanSuanTuZhu& t : seg.m_TuZhu) t = *load++;
+    caseCopy(*A);
     const std::string stem = A->m_strBaseName.GetString();
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] = (stem + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -750,6 +751,31 @@ TEST(GravityWall, OverallStabilityCarriesTheLoadsOfItsCase) {
   EXPECT_LT(on, none - 0.005f);
 }
 
+// A railway case without loads leaves the train off the slip circle too, while the case with every
+// load carries it; the input's train comes back for each case.
+TEST(GravityWall, RailwayCaseWithoutLoadsLeavesTheTrainOffTheCircle) {
+  auto factors = [](int loads) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_nBiaoZhun = BZ_TIELU;
+    w.m_PoXian[0].m_nTuZhuNum = loads, w.m_PoXian[0].m_TuZhu[0].m_nTieLu = 1;
+    w.m_PoXian[0].m_TuZhu[0].m_fJuLi = 0, w.m_PoXian[0].m_TuZhu[0].m_fB0 = 3;
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.3f;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    EXPECT_EQ(w.m_PoXian[0].m_nTuZhuNum, loads);
+    std::map<int, float> k;  // the circle's factor by the case's number
+    for (int i = 0; i < j.m_nGK; ++i) k[j.m_nCode[i]] = j.m_fWD_K_ZuHe[i];
+    return k;
+  };
+  auto bare = factors(0), train = factors(1);
+  ASSERT_TRUE(bare.count(0) && train.count(0) && train.count(1));
+  ASSERT_GT(bare[0], 0.0f);
+  EXPECT_NEAR(train[0], bare[0], 1e-4f);          // without loads
+  EXPECT_LT(train[1], bare[0] - 0.005f);          // with every load
+}
+
 // The block on a rectangular concrete slab 0.5 m thick that reaches 0.5 m in front
 // of the toe: the wall turns about the slab's front bottom corner, the base is
 // the slab's, and the cantilever is a beam loaded by the soil pressure under it.
@@ -803,13 +829,19 @@ TEST(GravityWall, SlabJunctionPressureOfTheEvenSlab) {
   CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
   s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fFy = 300, s.m_fAs = 50;
   s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
-  CDTQ_JiSuan_ZhongLi j;
+  // The foundation check renews the forces of its copy: here a force analysis that gives only
+  // the vertical load, 300 kN in the middle of the 3 m slab (the wall toe 0.5 m from its edge).
+  struct OnlyVertical : CDTQ_JiSuan_ZhongLi {
+    int LiXi_JiSuan(CDTQ_ZhongLi*, FILE*, CRTF*) override {
+      m_fQiangShen_W = 300, m_fQiangShen_X = 1.0f, m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = -4, m_fQiangDi_X1 = 2.5f,
+      m_fQiangDi_Y1 = -4;
+      m_fDx_JiChu = 0.5f, m_fDy_JiChu = 0.5f;
+      return 1;
+    }
+  } j;
   j.m_strBook = "";
   j.m_pZhongLi = &w;
-  // Only the vertical load: 300 kN in the middle of the 3 m slab (the wall toe 0.5 m from its edge).
-  j.m_fQiangShen_W = 300, j.m_fQiangShen_X = 1.0f, j.m_fQiangDi_X2 = 0, j.m_fQiangDi_Y2 = -4, j.m_fQiangDi_X1 = 2.5f,
-  j.m_fQiangDi_Y1 = -4;
-  j.m_fDx_JiChu = 0.5f, j.m_fDy_JiChu = 0.5f, j.m_nTuYaLiFangFa = 1;
+  j.m_nTuYaLiFangFa = 1;
   ASSERT_EQ(j.JiChu_YanSuan(&w), 1);
   EXPECT_NEAR(j.m_fQ_JiChu_GK[0], 50, 1e-3);
   EXPECT_NEAR(j.m_fM_JiChu_GK[0], 12.5, 1e-3);
