@@ -922,8 +922,8 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = Zy;
   LiXi_JiSuan(B.get(), m_pFile, nullptr);
   // The loads on the slope as the case set-up left them (converted vehicles, the loads the case
-  // leaves off, none at all in a case without loads): each check and the overall stability take
-  // these on their own copy of the wall, not the input's.
+  // leaves off, none at all in a case without loads): each check, each section's thrust and the
+  // overall stability take these on their own copy of the wall, not the input's.
   struct SlopeLoads {
     int n;
     CHuanSuanTuZhu t[CPoMianXianDuan::kMaxTuZhu];
@@ -974,14 +974,14 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     m_bOK_JiChu = JiChu_YanSuan(A.get());
   }
   if (stop && !m_bOK_JiChu) return 0;
-  *A = *m_pZhongLi;
+  caseCopy(*A);
   Line(m_pFile, m_bJiChuSection ? "(五) 墙底截面强度验算\n" : "(四) 墙底截面强度验算\n");
   // With the thrust taken from the foundation's base the wall body's own thrust is told and drawn
   // for its section, even where no foundation adds height and it is the whole wall's again.
   const bool ownThrust = tf > 0 || (m_pZhongLi->m_bJiChuDiQiSuan == 1 && !m_bAnchorWall);
   if (ownThrust) {
     // The wall's own section takes the thrust on the wall alone.
-    *B = *m_pZhongLi;
+    caseCopy(*B);
     B->GetQiangJiaoDian(x, y);
     const float Hw = -B->m_fZhongY;
     float sEa, sEx, sEy, sZy;
@@ -994,7 +994,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     if (!stop) DrawRow(B.get(), 1, "墙底面以上的土压力", Hw);
     m_fEa = sEa * f, m_fEx = sEx * f, m_fEy = sEy * f, m_fZy = sZy;
     m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
-    *A = *m_pZhongLi;
+    caseCopy(*A);
     m_bOK_JieMian = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
     m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
     m_bDiErPoLieMian = keptPlane;
@@ -1004,7 +1004,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bOK_JieMian)) {
     // Above the toe steps the section carries only the thrust over its own height.
     Line(m_pFile, m_bJiChuSection ? "(六) 台顶截面强度验算\n" : "(五) 台顶截面强度验算\n");
-    *B = *m_pZhongLi;
+    caseCopy(*B);
     const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
     float sEa, sEx, sEy, sZy;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
@@ -1016,7 +1016,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     m_fEa = sEa * f, m_fEx = sEx * f, m_fEy = sEy * f, m_fZy = sZy;
     m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
     Line(m_pFile, "  [强度验算]\n");
-    *A = *m_pZhongLi;
+    caseCopy(*A);
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bOK_JieMian;
     m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
     m_bDiErPoLieMian = keptPlane;
