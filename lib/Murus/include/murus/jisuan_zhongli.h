@@ -23,8 +23,10 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // The earth pressure of the calculation height H as the book shows it (Zy above its bottom).
   void Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy);
   void DrawRow(CDTQ_ZhongLi* m, int row, const char* title, float H);
-  // 1 when every case ran (whatever the checks found), 0 at an input error;
-  // the caller's model and the process-wide edition are left as they were.
+  // 1 when every case ran (whatever the checks found, a sizing that found no passing size
+  // included), 0 at an input error, the caller's model then left as it was. A run that ends
+  // leaves in the model the inputs its options do not use cleared, each combination as
+  // calculated and, after a sizing, the sizes reached. The code edition is not touched.
   virtual int JiSuan(CDTQ_ZhongLi* m);
 
   int JiSuan_OneZuhe(int c, int final);
