@@ -327,7 +327,7 @@ int CDTQ_JiSuan_ZhongLi::Get_W_and_M(CDTQ_ZhongLi*, float& W, float& M) {
   return 1;
 }
 
-int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, float& R, bool& acts) {
+int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, float& R, bool& acts, float* eqR) {
   R = 0, acts = false;
   Line(m_pFile, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
   const float mu = m->m_fJiDiMoCa, B = m_fQiangDi_X1 - m_fQiangDi_X2;
@@ -345,12 +345,13 @@ int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, 
   Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", Zy);
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   const float phi = m->m_nJiChuLeiXing == 3 ? m->m_JcHuanTianTu.m_fFai : m->m_fDiJi_Fai;
-  if (!KeyOnBase(*this, m_pFile, *m, N, M, B, mu, phi, R, acts)) return 0;
+  if (!KeyOnBase(*this, m_pFile, *m, N, M, B, mu, phi, R, acts, eqR)) return 0;
   if (!acts) R = (m_fQiangShen_W + m_fG_DingTu + m_fEy) * mu - SY * mu;
   return 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
+  LiXi_JiSuan(m, nullptr, nullptr);  // the forces of the copy this check is given
   const float mu = m->m_fJiDiMoCa;
   m_fKc2_GK[m_nCurGK] = m_fT2_GK[m_nCurGK] = m_fR2_GK[m_nCurGK] = 0, m_bOK_HuaYi_DiJiTu = 1;
   if (m->m_nJiChuLeiXing == 2) {
@@ -374,6 +375,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   float Ng = 0;
   const AddedForces a = GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   bool keyActs = false;
+  float keyEq = 0;  // the resisting side of the equation on the key's base pressure and passive resistance
   // A key still to be designed: the base is first checked without it.
   const bool keyDesign = m->m_bTuSun && m->m_nTuSunSheJi == 1;
   if (keyDesign) Line(m_pFile, "    无凸榫时滑动稳定性验算：\n");
@@ -387,7 +389,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     Line(m_pFile, "    单位长度内锚杆截面积 Ag = %.3f(mm2) 锚杆增加的抗滑力 Ng=%.3f(kN)\n", Ag * 1e6f, Ng);
     if (m_fJiChu_A > 0) Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fJiChu_A, m_fJiChu_W);
   }
-  if (m->m_bTuSun && !keyDesign && KeyResistance(m, a.Ya, a.Mr - a.Mo, R, keyActs)) {
+  if (m->m_bTuSun && !keyDesign && KeyResistance(m, a.Ya, a.Mr - a.Mo, R, keyActs, &keyEq)) {
     T = m_fEx + E - SX;
     keyOk = m_bTuSunQiangDu_OK != 0;
     SlideWithAdded(a, mu, T, R, keyActs);
@@ -434,7 +436,11 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     const float Yd = (m_ShuiDi[kPy] + m_ShuiDing[kPy]) * gb + (m_ShuiMian[kPy] + m_ShuiBei[kPy]) * gw;
     const float Xd = (m_ShuiMian[kPx] + m_ShuiBei[kPx]) * gw + (m_ShuiDi[kPx] + m_ShuiDing[kPx]) * gb;
     float res, drv;
-    if (!inclined) {
+    if (keyActs) {
+      // The key's resistance already counts the water's uplift and the added loads' weight in its
+      // base pressure; the push takes the design forces.
+      res = keyEq, drv = gq * m_fEx + ge * E - Xd + a.Xd;
+    } else if (!inclined) {
       res = (gq * m_fEy + 1.1f * V0) * mu - Yd * mu + a.Yd * mu, drv = gq * m_fEx + ge * E - Xd + a.Xd;
     } else {
       const float a0 = std::atan(m->m_fJiDiPoLv), c = std::cos(a0), s = std::sin(a0);
@@ -500,6 +506,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
 }
 
 int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
+  LiXi_JiSuan(m, nullptr, nullptr);
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", Zx);
@@ -580,6 +587,7 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
 }
 
 int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
+  LiXi_JiSuan(m, nullptr, nullptr);
   float W, M;
   Get_W_and_M(m, W, M);
   const int t = m->m_nJiChuLeiXing;
@@ -677,6 +685,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
 }
 
 int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
+  LiXi_JiSuan(m, nullptr, nullptr);
   static const char* kNone[5] = {"    基础为天然地基，不作强度验算\n\n", nullptr, "    基础为台阶式基础，不作强度验算\n\n",
                                  "    基础为换填土基础，不作强度验算\n\n", "    基础为锚桩式基础，不作强度验算\n\n"};
   const int t = m->m_nJiChuLeiXing;
@@ -954,36 +963,53 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy_TuYaLi;
   if (!stop) Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力");
   LiXi_JiSuan(B.get(), m_pFile, nullptr);
-  // The loads on the slope as the case set-up left them (converted vehicles, the lines the case
-  // leaves off): the overall stability loads its slices with these, not with the input's.
-  std::vector<CHuanSuanTuZhu> caseLoads;
-  caseLoads.reserve(CDTQ_Base::kMaxPoXian * CPoMianXianDuan::kMaxTuZhu);
-  for (const CPoMianXianDuan& seg : B->m_PoXian)
-    caseLoads.insert(caseLoads.end(), std::begin(seg.m_TuZhu), std::end(seg.m_TuZhu));
+  // The loads on the slope as the case set-up left them (converted vehicles, the loads the case
+  // leaves off, none at all in a case without loads): each check, each section's thrust and the
+  // overall stability take these on their own copy of the wall, not the input's.
+  struct SlopeLoads {
+    int n;
+    CHuanSuanTuZhu t[CPoMianXianDuan::kMaxTuZhu];
+  };
+  std::vector<SlopeLoads> caseLoads;
+  caseLoads.reserve(CDTQ_Base::kMaxPoXian);
+  for (const CPoMianXianDuan& seg : B->m_PoXian) {
+    caseLoads.push_back({seg.m_nTuZhuNum, {}});
+    std::copy(std::begin(seg.m_TuZhu), std::end(seg.m_TuZhu), caseLoads.back().t);
+  }
+  auto caseCopy = [&](CDTQ_ZhongLi& a) {
+    a = *m_pZhongLi;
+    auto load = caseLoads.begin();
+    for (CPoMianXianDuan& seg : a.m_PoXian) {
+      seg.m_nTuZhuNum = load->n;
+      std::copy(std::begin(load->t), std::end(load->t), seg.m_TuZhu);
+      ++load;
+    }
+  };
   ShuiLi_Copy(m_ShuiMian_GK[k], m_ShuiMian), ShuiLi_Copy(m_ShuiBei_GK[k], m_ShuiBei);
   ShuiLi_Copy(m_ShuiDi_GK[k], m_ShuiDi), ShuiLi_Copy(m_ShuiDing_GK[k], m_ShuiDing);
   m_fE_DiZhen_GK[k] = m_fDiZhen_Px;
   auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
+  caseCopy(*A);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bOK_HuaYi = HuaYi_YanSuan(A.get());
   // A key design run asks the sliding check alone: the case is the key found.
   if (KeyOnly(*m_pZhongLi)) return m_TuSun[k].m_nState != 1;
   if (stop && !m_bOK_HuaYi) return 0;
-  *A = *m_pZhongLi;
+  caseCopy(*A);
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
   m_bOK_QingFu = QingFu_YanSuan(A.get());
   if (stop && !m_bOK_QingFu) return 0;
-  *A = *m_pZhongLi;
+  caseCopy(*A);
   Line(m_pFile, "(三) 地基应力及偏心距验算\n");
   m_bOK_DiJi = DiJi_YanSuan(A.get());
   if (stop && !m_bOK_DiJi) return 0;
-  *A = *m_pZhongLi;
+  caseCopy(*A);
   if (m_bJiChuSection) {
     Line(m_pFile, "(四) 基础强度验算\n");
     m_bOK_JiChu = JiChu_YanSuan(A.get());
   }
   if (stop && !m_bOK_JiChu) return 0;
-  *A = *m_pZhongLi;
+  caseCopy(*A);
   Line(m_pFile, m_bJiChuSection ? "(五) 墙底截面强度验算\n" : "(四) 墙底截面强度验算\n");
   // With the thrust taken from the foundation's base the wall body's own thrust is told and drawn
   // for its section, even where no foundation adds height and it is the whole wall's again.
@@ -992,14 +1018,14 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     // The wall's own section takes the thrust on the wall alone, over the height above the level
     // section it checks; that thrust's height is told above the section itself, not above the
     // foot of the back on an inclined base.
-    *B = *m_pZhongLi;
+    caseCopy(*B);
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
     const float Hw = B->m_fH;
     if (!Cal_TuYaLi(c, Hw, B.get())) return 0;
     m_fH1 = B->m_fH;
     if (!stop) Draw_TuYaLi_Tu(B.get(), 1, "墙底面以上的土压力");
-    *A = *m_pZhongLi;
+    caseCopy(*A);
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hw, Hw, 0);
     m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
     m_bDiErPoLieMian = keptPlane;
@@ -1009,7 +1035,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bOK_JieMian)) {
     // Above the toe steps the section carries only the thrust over its own height.
     Line(m_pFile, m_bJiChuSection ? "(六) 台顶截面强度验算\n" : "(五) 台顶截面强度验算\n");
-    *B = *m_pZhongLi;
+    caseCopy(*B);
     const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
@@ -1018,7 +1044,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     m_fH1 = B->m_fH;
     if (!stop) Draw_TuYaLi_Tu(B.get(), ownThrust ? 2 : 1, "扩展台阶以上的土压力");
     Line(m_pFile, "  [强度验算]\n");
-    *A = *m_pZhongLi;
+    caseCopy(*A);
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bOK_JieMian;
     m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
     m_bDiErPoLieMian = keptPlane;
@@ -1027,15 +1053,13 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   if (!stop && m_pZhongLi->m_bZTWD) {
     // The slip circle goes below the case's earth-pressure drawing. A stable circle does not
     // make a failed section pass: both must hold for the case.
-    *A = *m_pZhongLi;
-    auto load = caseLoads.begin();
-    for (CPoMianXianDuan& seg : A->m_PoXian)
-      for (CHuanSuanTuZhu& t : seg.m_TuZhu) t = *load++;
+    caseCopy(*A);
     const std::string stem = A->m_strBaseName.GetString();
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] = (stem + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
     const int heading = (m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6) - (m_bJiChuSection ? 0 : 1);
-    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix, -1) && m_bOK_JieMian;
+    // The slip-circle drawing is named by the combination's number; it is set into the case drawing.
+    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix, c) && m_bOK_JieMian;
   }
   return 1;
 }
@@ -1404,8 +1428,7 @@ const char* CDTQ_JiSuan_ZhongLi::NotYetCalculated(const CDTQ_ZhongLi& m) {
 }
 
 int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
-  KeepGuiFan keep;
-  // Checks and sizing work on a copy; only the sized dimensions go back to the caller.
+  // Checks and sizing work on a copy: a refused run leaves the caller's model as it was.
   if (const char* refused = NotYetCalculated(*p)) return Refuse(refused);
   auto own = std::make_unique<CDTQ_ZhongLi>(*p);
   if (!Check_ShuRu(*own)) return 0;
@@ -1417,12 +1440,16 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
-  int all = 1;  // 0 when a case could not be calculated or sized
+  int all = 1;  // 0 when a case could not be calculated
   const int sizing = own->m_nJiSuanMuBiao == 1;
   if (sizing) {
     for (int i = 0; i < m_nGK; ++i) {
       m_nCurGK = i;
-      if (!JiSuan_OneZuhe(m_nCode[i], 0)) all = 0;
+      // A sizing that finds no passing size has told the engineer so; the book then checks the
+      // sizes reached, which the item keeps. Only a section that cannot be formed at all (its
+      // reason given) stops the run.
+      m_strError.Empty();
+      if (!JiSuan_OneZuhe(m_nCode[i], 0) && !m_strError.IsEmpty()) all = 0;
     }
   }
   CString book = m_strBook;
@@ -1439,7 +1466,6 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
     Line(m_pFile, "%s验算[执行标准：%s]\n", m_szKind, kHead[own->m_nBiaoZhun]);
   Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
   if (m_pFile) own->Out_Date(m_pFile);
-  if (!all) Line(m_pFile, "自动设计截面失败，请您手动设计 !\n");
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
   Out_YuanShiTiaoJian(m_pFile, *own, false);
   for (int i = 0; i < m_nGK; ++i) {
@@ -1451,12 +1477,19 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   }
   Out_Result_Worst(m_pFile);
   if (!CloseBook(m_pFile, *own, book)) all = 0;
-  // A failed sizing reaches no design: the caller keeps the dimensions it gave.
-  if (sizing && all) {
-    p->m_fB_Ding = own->m_fB_Ding, p->m_fB1 = own->m_fB1, p->m_fH1 = own->m_fH1;
-    p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;
-    if (p->m_nJiChuLeiXing == 2) p->m_JcTaiJie = own->m_JcTaiJie;
-    if (p->m_nJiChuLeiXing == 1) p->m_JcHNTDiBan = own->m_JcHNTDiBan;
+  if (all) {
+    // What the run settled stays with the item: the inputs its options leave unused are cleared,
+    // each combination keeps the factors and allowable values it was calculated with, and a
+    // sizing leaves the sizes it reached.
+    p->Check_XieTiaoXing();
+    p->m_nZuHeNum = own->m_nZuHeNum;
+    for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) p->m_ZuHe[i] = own->m_ZuHe[i];
+    if (sizing) {
+      p->m_fB_Ding = own->m_fB_Ding, p->m_fB1 = own->m_fB1, p->m_fH1 = own->m_fH1;
+      p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;
+      if (p->m_nJiChuLeiXing == 2) p->m_JcTaiJie = own->m_JcTaiJie;
+      if (p->m_nJiChuLeiXing == 1) p->m_JcHNTDiBan = own->m_JcHNTDiBan;
+    }
   }
   m_pZhongLi = p;
   return all;

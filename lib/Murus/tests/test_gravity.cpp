@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -114,25 +115,58 @@ TEST(GravityWall, SectionShearStressIsWhatTheForcesLeaveAndTheBaseForceKeepsItsN
   }
 }
 
-TEST(GravityWall, RunLeavesModelAndEditionAsTheyWere) {
+// A run that returns 1 leaves in the item what it settled (the inputs its options leave unused
+// cleared, each combination as calculated) and nothing else, the train on the fill included; a
+// refused run leaves the item byte for byte. No edition of the code is set or put back.
+TEST(GravityWall, RunLeavesTheEditionAndWritesBackOnlyWhatItSettled) {
   CDTQ_ZhongLi w = Block();
   w.m_nBiaoZhun = BZ_TIELU;
+  w.m_bTaiJie = 0, w.m_fB1 = 0.3f, w.m_fH1 = 0.45f;              // steps switched off
+  w.m_bTuSun = 0, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.4f;     // key switched off
+  w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nTieLu = 1;
+  for (CDTQ_HeZaiZuHe& z : w.m_ZuHe) z.m_fXiShuA = z.m_fXiShuB = 9;
+  wall_test::WorkFolder work;
+  auto stored = [&](CDTQ_ZhongLi m, const char* name) {
+    std::string f = work.File(name);
+    EXPECT_TRUE(m.SaveData(wall_test::P(f)));
+    return ReadBook(f);
+  };
+  const CDTQ_ZhongLi given = w;
+  ASSERT_FALSE(stored(given, "given.dat").empty());
+
+  CDTQ_ZhongLi refused = w;
+  refused.m_nJiChuLeiXing = 4, refused.m_JcMaoZhuang.m_fZongXiangJianJu = 0;
+  const std::string refusedGiven = stored(refused, "refused0.dat");
+  CDTQ_JiSuan_ZhongLi r;
+  r.m_strBook = "";
+  EXPECT_EQ(wall_test::Calculate(r, &refused), 0);
+  EXPECT_EQ(stored(refused, "refused1.dat"), refusedGiven);
+
   const int edition = G_guifan;
   G_guifan = edition + 7;
-  const CDTQ_ZhongLi before = w;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "";
-  wall_test::Calculate(j, &w);
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_EQ(G_guifan, edition + 7);
   G_guifan = edition;
-  // The whole model, as it would be stored, is unchanged.
-  wall_test::WorkFolder work;
-  CDTQ_ZhongLi saved = before;
-  std::string a = work.File("a.dat"), b = work.File("b.dat");
-  ASSERT_TRUE(saved.SaveData(wall_test::P(a)));
-  ASSERT_TRUE(w.SaveData(wall_test::P(b)));
-  EXPECT_EQ(ReadBook(work.File("a.dat")), ReadBook(work.File("b.dat")));
-  EXPECT_FALSE(ReadBook(work.File("a.dat")).empty());
+  EXPECT_EQ(w.m_fB1, 0.0f);
+  EXPECT_EQ(w.m_fH1, 0.0f);
+  EXPECT_EQ(w.m_fTuSun_BT, 0.0f);
+  EXPECT_EQ(w.m_fTuSun_HT, 0.0f);
+  ASSERT_EQ(w.m_nZuHeNum, j.m_nGK);
+  ASSERT_GT(j.m_nGK, 1);
+  for (int i = 0; i < j.m_nGK; ++i) {
+    EXPECT_EQ(std::string(w.m_ZuHe[i].m_strZuHeMing.GetString()), j.m_strGK[i].GetString()) << i;
+    EXPECT_FLOAT_EQ(w.m_ZuHe[i].m_fXiShuA, j.m_fKc_Req[i]) << i;
+    EXPECT_FLOAT_EQ(w.m_ZuHe[i].m_fXiShuB, j.m_fK0_Req[i]) << i;
+  }
+  // Everything else, as it would be stored, is as given.
+  const CDTQ_ZhongLi& expected = w;
+  CDTQ_ZhongLi original = given;
+  original.m_fB1 = original.m_fH1 = original.m_fTuSun_BT = original.m_fTuSun_HT = 0;
+  original.m_nZuHeNum = expected.m_nZuHeNum;
+  for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) original.m_ZuHe[i] = expected.m_ZuHe[i];
+  EXPECT_EQ(stored(original, "expected.dat"), stored(w, "after.dat"));
 }
 
 TEST(GravityWall, AllowableStressesByStandard) {
@@ -295,19 +329,28 @@ TEST(GravityWall, BookHasTheStandardEveryCaseAndTheWorstResults) {
   EXPECT_FALSE(std::ifstream(work.File("wall1_ZL_TYL" + std::to_string(j.m_nGK + 1) + ".DXF")).good());
 }
 
-TEST(GravityWall, SizingThatCannotPassSaysSoAndReturnsZero) {
+// A sizing that finds no passing width tells the engineer so in the messages; the run still checks
+// and books the wall at the width it reached, which the item keeps.
+TEST(GravityWall, SizingThatCannotPassSaysSoAndBooksTheSizesReached) {
   wall_test::WorkFolder work;
   CDTQ_ZhongLi w = Block();
   w.m_fJiDiMoCa = 0.01f;  // no width can hold the wall on this base
   w.m_nJiSuanMuBiao = 1;
-  const CDTQ_ZhongLi before = w;
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "ZL.txt";
-  EXPECT_EQ(wall_test::Calculate(j, &w), 0);
-  EXPECT_TRUE(wall_test::LogHas("自动设计截面失败，请您手动设计 !"));
+  ClearMessageLog();
+  EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  bool told = false;
+  for (const JsMessage& m : MessageLog())
+    told = told || (m.level == 201 && std::string(m.text.GetString()) == "自动设计截面失败，请您手动设计 !");
+  EXPECT_TRUE(told);
+  // From 0.5 m in steps of 1 m up past the 10 m limit.
+  EXPECT_NEAR(w.m_fB_Ding, 10.5f, 1e-4);
   const std::string book = ReadBook(work.File("ZL.txt"));
-  EXPECT_NE(book.find("自动设计截面失败，请您手动设计 !"), std::string::npos);
-  EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);  // no design was reached, nothing is written back
+  EXPECT_EQ(book.find("自动设计截面失败"), std::string::npos);
+  EXPECT_NE(book.find("    墙顶宽: 10.500(m)\n"), std::string::npos);
+  EXPECT_NE(book.find("滑移验算不满足"), std::string::npos);
+  EXPECT_FALSE(j.m_bOK_GK[0]);
 }
 
 TEST(GravityWall, BookNameComesOnlyFromAPlainStem) {
@@ -574,7 +617,11 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   EXPECT_EQ(j.m_nGK, 2);
   EXPECT_GT(j.m_fKc_GK[0], 0);
   EXPECT_GT(j.m_fEa_GK[0], 0);
-  EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);  // the user's model is not touched
+  // The cases' copies do not reach the item: it keeps its wall and takes the combinations as calculated.
+  EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);
+  EXPECT_EQ(w.m_fH, before.m_fH);
+  EXPECT_EQ(w.m_PoXian[0].m_nTuZhuNum, before.m_PoXian[0].m_nTuZhuNum);
+  EXPECT_EQ(w.m_nZuHeNum, j.m_nGK);
 
   // Coulomb on a ground line that rises faster than any rupture line: no wedge, the case stops.
   CDTQ_ZhongLi steep = w;
@@ -704,6 +751,31 @@ TEST(GravityWall, OverallStabilityCarriesTheLoadsOfItsCase) {
   EXPECT_LT(on, none - 0.005f);
 }
 
+// A railway case without loads leaves the train off the slip circle too, while the case with every
+// load carries it; the input's train comes back for each case.
+TEST(GravityWall, RailwayCaseWithoutLoadsLeavesTheTrainOffTheCircle) {
+  auto factors = [](int loads) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_nBiaoZhun = BZ_TIELU;
+    w.m_PoXian[0].m_nTuZhuNum = loads, w.m_PoXian[0].m_TuZhu[0].m_nTieLu = 1;
+    w.m_PoXian[0].m_TuZhu[0].m_fJuLi = 0, w.m_PoXian[0].m_TuZhu[0].m_fB0 = 3;
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.3f;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    EXPECT_EQ(w.m_PoXian[0].m_nTuZhuNum, loads);
+    std::map<int, float> k;  // the circle's factor by the case's number
+    for (int i = 0; i < j.m_nGK; ++i) k[j.m_nCode[i]] = j.m_fWD_K_ZuHe[i];
+    return k;
+  };
+  auto bare = factors(0), train = factors(1);
+  ASSERT_TRUE(bare.count(0) && train.count(0) && train.count(1));
+  ASSERT_GT(bare[0], 0.0f);
+  EXPECT_NEAR(train[0], bare[0], 1e-4f);          // without loads
+  EXPECT_LT(train[1], bare[0] - 0.005f);          // with every load
+}
+
 // The block on a rectangular concrete slab 0.5 m thick that reaches 0.5 m in front
 // of the toe: the wall turns about the slab's front bottom corner, the base is
 // the slab's, and the cantilever is a beam loaded by the soil pressure under it.
@@ -757,13 +829,19 @@ TEST(GravityWall, SlabJunctionPressureOfTheEvenSlab) {
   CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
   s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fFy = 300, s.m_fAs = 50;
   s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
-  CDTQ_JiSuan_ZhongLi j;
+  // The foundation check renews the forces of its copy: here a force analysis that gives only
+  // the vertical load, 300 kN in the middle of the 3 m slab (the wall toe 0.5 m from its edge).
+  struct OnlyVertical : CDTQ_JiSuan_ZhongLi {
+    int LiXi_JiSuan(CDTQ_ZhongLi*, FILE*, CRTF*) override {
+      m_fQiangShen_W = 300, m_fQiangShen_X = 1.0f, m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = -4, m_fQiangDi_X1 = 2.5f,
+      m_fQiangDi_Y1 = -4;
+      m_fDx_JiChu = 0.5f, m_fDy_JiChu = 0.5f;
+      return 1;
+    }
+  } j;
   j.m_strBook = "";
   j.m_pZhongLi = &w;
-  // Only the vertical load: 300 kN in the middle of the 3 m slab (the wall toe 0.5 m from its edge).
-  j.m_fQiangShen_W = 300, j.m_fQiangShen_X = 1.0f, j.m_fQiangDi_X2 = 0, j.m_fQiangDi_Y2 = -4, j.m_fQiangDi_X1 = 2.5f,
-  j.m_fQiangDi_Y1 = -4;
-  j.m_fDx_JiChu = 0.5f, j.m_fDy_JiChu = 0.5f, j.m_nTuYaLiFangFa = 1;
+  j.m_nTuYaLiFangFa = 1;
   ASSERT_EQ(j.JiChu_YanSuan(&w), 1);
   EXPECT_NEAR(j.m_fQ_JiChu_GK[0], 50, 1e-3);
   EXPECT_NEAR(j.m_fM_JiChu_GK[0], 12.5, 1e-3);
@@ -787,6 +865,10 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
   EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.005);
   EXPECT_GT(j.m_fKc_GK[0], 0.5 * W / Ex);  // the key adds more than the friction it takes away
   EXPECT_TRUE(j.m_bOK_GK[0]);
+  // The stability equation stored for the case weighs the same base pressure and key: 0.55 of the
+  // friction behind the key front and 0.3 of the passive resistance, against the push (not the
+  // keyless (1.1·W + Ey)·μ − Ex = 73).
+  EXPECT_NEAR(j.m_fHuaYi_FC_GK[0], 0.55 * (sh + sk) * (B - 1.0) * 0.5 + 0.3 * 0.5 * sp - Ex, 0.05);
 
   // The same key in a weak material breaks in bending: sliding fails whatever the factor.
   w.m_fTuSun_LaYingLi = 0.5f;  // 3·HT²·σp/BT² = 3σp is well above 500 kPa
@@ -1417,7 +1499,11 @@ TEST(GravityWall, OverallStabilityOfEveryCase) {
       EXPECT_EQ(j.m_bOK_GK[k] != 0, !fails) << k;
       const std::string n = std::to_string(k + 1);
       const CFRect with = extent(work.File("wall1_ZL_TYL" + n + ".DXF"));
-      const CFRect circle = extent(work.File("wall1_ZL_ZTWD" + n + ".DXF"));
+      // The slip circle's drawing carries the combination's number, the case drawing its position.
+      const CFRect circle = extent(work.File("wall1_ZL_ZTWD" + std::to_string(j.m_nCode[k]) + ".DXF"));
+      if (std::find(j.m_nCode, j.m_nCode + j.m_nGK, k + 1) == j.m_nCode + j.m_nGK) {
+        EXPECT_FALSE(std::ifstream(work.File("wall1_ZL_ZTWD" + n + ".DXF")).good()) << n;
+      }
       const CFRect without = extent(work.File("plain_ZL_TYL" + n + ".DXF"));
       // Set at x 10000, 3000 below the case drawing, at 0.8 of its size.
       EXPECT_NEAR(with.top, std::min(without.top, without.top - circle.bottom - 3000 + 0.8f * circle.top), 1.0f);

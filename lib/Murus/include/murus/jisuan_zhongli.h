@@ -30,8 +30,10 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // Row k (0 the whole wall, 1 the wall body above the base, 2 above the toe steps) of the case's
   // earth-pressure drawing, from the last Cal_TuYaLi; 0 when nothing was drawn.
   int Draw_TuYaLi_Tu(CDTQ_ZhongLi* m, int k, const char* title);
-  // 1 when every case ran (whatever the checks found), 0 at an input error;
-  // the caller's model and the process-wide edition are left as they were.
+  // 1 when every case ran (whatever the checks found, a sizing that found no passing size
+  // included), 0 at an input error, the caller's model then left as it was. A run that ends
+  // leaves in the model the inputs its options do not use cleared, each combination as
+  // calculated and, after a sizing, the sizes reached. The code edition is not touched.
   virtual int JiSuan(CDTQ_ZhongLi* m);
 
   int JiSuan_OneZuhe(int c, int final);
@@ -52,7 +54,7 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // Resisting force of a base with a shear key of given size: friction behind the
   // key front and the passive pressure in front of the key; 0 when no base pressure forms.
   // Nadd, Madd: the added forces' downward part (kN/m) and net resisting moment about the toe.
-  int KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, float& R, bool& acts);
+  int KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, float& R, bool& acts, float* eqR = nullptr);
   int QingFu_YanSuan(CDTQ_ZhongLi* m);
   int DiJi_YanSuan(CDTQ_ZhongLi* m);
   // Strength of the foundation under the wall; only a concrete slab has one to check.
