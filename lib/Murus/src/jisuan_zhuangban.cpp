@@ -618,7 +618,6 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan_OneZuhe(int c, int) {
 }
 
 int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
-  KeepGuiFan keep;
   if (const char* refused = NotYetCalculated(*p)) {
     m_strError = refused;
     tell_error(1, refused);
@@ -627,6 +626,8 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
   auto own = std::make_unique<CDTQ_ZhuangBan>(*p);
   own->m_nJiSuanMuBiao = 0, own->m_nJiChuLeiXing = 0;
   if (!Check_ShuRu(*own)) return 0;
+  // The bars are designed by the edition of the standard, and whatever reads them after the
+  // run finds it so.
   G_guifan = own->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   m_pZhuangBan = own.get();
   m_pFile = nullptr, m_pSGT = nullptr;

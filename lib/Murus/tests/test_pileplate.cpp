@@ -42,11 +42,14 @@ CDTQ_ZhuangBan Wall() {
 TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
   CDTQ_ZhuangBan w = Wall();
   const CDTQ_ZhuangBan before = w;
-  const int edition = G_guifan = 2002;
+  const int edition = G_guifan;
+  G_guifan = 2002;
   CDTQ_JiSuan_ZhuangBan j;
   j.m_strBook = "";
   wall_test::Calculate(j, &w);
-  EXPECT_EQ(G_guifan, edition);
+  // The general standard's bars are the 2010 code's, and the run leaves that edition behind.
+  EXPECT_EQ(G_guifan, 2010);
+  G_guifan = edition;
   EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
   ASSERT_EQ(j.m_nGK, 1);
   const double H = 10, q = 1.2 * 6 * 4;  // kN/m per metre of depth
@@ -83,6 +86,28 @@ TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
     EXPECT_NEAR(j.m_fM[i], (h.node[i].m_above[0] + h.node[i].m_below[0]) / 2, 0.5) << h.node[i].depth;
     EXPECT_NEAR(j.m_fU[i], -h.node[i].disp[0], 0.05) << h.node[i].depth;
   }
+}
+
+// The edition of the bars is the standard's, whatever the last calculation left, and stays so
+// after the run for whatever reads the bars next.
+TEST(PilePlateWall, TheRunLeavesTheEditionOfItsStandard) {
+  const int held = G_guifan;
+  const struct {
+    int standard, before, after;
+  } cases[] = {{BZ_TONGYONG, 2002, 2010}, {BZ_TIELU, 2004, 2010}, {BZ_SHUILI, 2004, 2010}, {BZ_GONGLU, 2010, 2004}};
+  for (const auto& c : cases) {
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nBiaoZhun = c.standard, w.m_nZuHeNum = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+    z.m_fZuHeXiShu = 1;
+    G_guifan = c.before;
+    CDTQ_JiSuan_ZhuangBan j;
+    j.m_strBook = "";
+    ASSERT_EQ(j.JiSuan(&w), 1) << c.standard << " " << j.m_strError.GetString();
+    EXPECT_EQ(G_guifan, c.after) << c.standard;
+  }
+  G_guifan = held;
 }
 
 namespace {
