@@ -225,19 +225,16 @@ void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CLiMian_ZQSNTShuJu* pData) {
   static const char* kMethod[3] = {"m", "C", "K"};
   Out("    计算方法: %s 法\n", kMethod[std::clamp(p.m_nMethod, 0, 2)]);
   Out("\t背侧——为挡土侧；面侧——为非挡土侧。\n");
-  // The largest moments of each side, the largest shear and the top's displacement, with where they are.
-  size_t back = 0, face = 0, shear = 0;
-  for (size_t i = 0; i < m_fZ.size(); ++i) {
-    if (m_fM[i] > m_fM[back]) back = i;
-    if (m_fM[i] < m_fM[face]) face = i;
-    if (std::fabs(m_fV[i]) > std::fabs(m_fV[shear])) shear = i;
-  }
-  if (!m_fZ.empty()) {
-    Out("    背侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", std::max(m_fM[back], 0.0f), m_fZ[back]);
-    Out("    面侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", std::min(m_fM[face], 0.0f), m_fZ[face]);
-    Out("    最 大  剪 力 = %.3f(kN)   距离桩顶 %.3f(m)\n", m_fV[shear], m_fZ[shear]);
-  }
-  Out("    桩 顶  位 移 = %.0f(mm)   \n", m_fUtop_GK[m_nCurGK]);
+  // The pile model's own maxima of its one stage: each side's largest moment and the largest
+  // shear as magnitudes with their depths, and the top's displacement in the model's sense
+  // (toward the retained soil positive). The pile model's moment is positive where the
+  // retained side is stretched.
+  using S = CLiMian_ZQSNTShuJu;
+  auto stage = [&](int what) { return p.m_fStage[what][0][0]; };
+  Out("    背侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", stage(S::kMPos), stage(S::kMPosDepth));
+  Out("    面侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", stage(S::kMNeg), stage(S::kMNegDepth));
+  Out("    最 大  剪 力 = %.3f(kN)   距离桩顶 %.3f(m)\n", stage(S::kQ), stage(S::kQDepth));
+  Out("    桩 顶  位 移 = %.0f(mm)   \n", stage(S::kDispTop));
   const bool capacity = m->IsYanSuanCZL() != 0;
   auto both = [&](const char* file, const char* book) {
     if (m_pFile) fprintf_stored(m_pFile, "%s", file);

@@ -890,3 +890,60 @@ TEST(PilePlateWall, TheInitialElasticCoefficientStiffensTheEmbeddedSoil) {
   ASSERT_EQ(static_cast<size_t>(h.node_num), stiff.m_fU.size());
   EXPECT_NEAR(stiff.m_fU[0], -h.node[0].disp[0], 0.05);
 }
+
+// The force summary above the point table is the pile model's own record of its one stage: each
+// side's largest moment and the largest shear as magnitudes with where they are, and the top's
+// displacement in the pile model's sense, toward the retained soil positive, so a pile bending
+// toward the excavation has a negative one there while the table below gives it toward the
+// excavation. Free, hinged and fixed feet, and water in front up to the top pushing the pile
+// back, which stretches its face side.
+TEST(PilePlateWall, TheForceSummaryIsThePileModelsRecord) {
+  wall_test::WorkFolder work;
+  for (const int c : {0, 1, 2, 3}) {
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nZhuDiZhiCheng = c % 3;
+    if (c == 3) w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 80, w.m_fShuiWei_Wai = 100;
+    w.SetFileName("zb");
+    CDTQ_JiSuan_ZhuangBan j;
+    int result = 0;
+    const std::string t = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << c;
+    // The value after the line's lead and the distance from the top after it.
+    auto line = [&](const std::string& lead) {
+      const size_t at = t.find(lead);
+      EXPECT_NE(at, std::string::npos) << c << " " << lead;
+      if (at == std::string::npos) return std::pair<double, double>{-1e9, -1e9};
+      const size_t d = t.find("距离桩顶", at);
+      return std::pair<double, double>{std::atof(t.c_str() + at + lead.size()),
+                                       d == std::string::npos ? -1e9 : std::atof(t.c_str() + d + std::string("距离桩顶").size())};
+    };
+    ASSERT_FALSE(j.m_fM.empty()) << c;
+    size_t back = 0, face = 0, shear = 0;
+    for (size_t i = 0; i < j.m_fM.size(); ++i) {
+      if (j.m_fM[i] > j.m_fM[back]) back = i;
+      if (j.m_fM[i] < j.m_fM[face]) face = i;
+      if (std::fabs(j.m_fV[i]) > std::fabs(j.m_fV[shear])) shear = i;
+    }
+    const auto b = line("背侧最大弯矩 = "), f = line("面侧最大弯矩 = "), v = line("最 大  剪 力 = "), u = line("桩 顶  位 移 = ");
+    EXPECT_NEAR(b.first, std::max(j.m_fM[back], 0.0f), 0.002) << c;
+    EXPECT_NEAR(f.first, std::fabs(std::min(j.m_fM[face], 0.0f)), 0.002) << c;
+    if (j.m_fM[back] > 0.001f) {
+      EXPECT_NEAR(b.second, j.m_fZ[back], 0.002) << c;
+    }
+    if (j.m_fM[face] < -0.001f) {
+      EXPECT_NEAR(f.second, j.m_fZ[face], 0.002) << c;
+    }
+    EXPECT_NEAR(v.first, std::fabs(j.m_fV[shear]), 0.002) << c;
+    EXPECT_NEAR(v.second, j.m_fZ[shear], 0.002) << c;
+    EXPECT_NEAR(u.first, -j.m_fU[0], 0.5) << c;
+    EXPECT_GT(std::fabs(j.m_fU[0]), 1) << c;
+    // The water in front stretches the face side and the pile leans back toward the fill.
+    if (c == 3) {
+      EXPECT_GT(f.first, 100) << c;
+      EXPECT_GT(u.first, 1) << c;
+    } else {
+      EXPECT_GT(b.first, 100) << c;
+      EXPECT_LT(u.first, -1) << c;
+    }
+  }
+}
