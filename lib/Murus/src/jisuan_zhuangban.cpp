@@ -22,6 +22,35 @@
 
 namespace {
 using namespace murus::calc;
+
+// The earth pressure the pile and the plates carry, by depth below the top: the Rankine engine's
+// under Rankine and at rest, else the wedge's, or the wedge's merged with the elastic surcharge's
+// where that was spread (already horizontal, and by depth). theta turns it normal to the pile.
+struct Pressure {
+  std::vector<float> depth, above, below;
+  float theta = 0;
+  int Num() const { return static_cast<int>(depth.size()); }
+};
+Pressure CarriedPressure(const CDTQ_JiSuan_ZhuangBan& j) {
+  int k = 0;
+  const float *zs, *pa, *pb;
+  Pressure p;
+  if (j.m_nTuYaLiFangFa != 0) {
+    const CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
+    k = r.m_nKeyNum, zs = r.m_fKeyY, pa = r.m_fP_Shang, pb = r.m_fP_Xia, p.theta = r.m_fBeita;
+  } else if (j.m_TuYaLi.m_TYL_CZTXF[2].m_nNum > 0) {
+    const TYL_FENBU& d = j.m_TuYaLi.m_TYL_CZTXF[2];
+    k = d.m_nNum, zs = d.m_fZ, pa = d.m_fP_Shang, pb = d.m_fP_Xia, p.theta = 0;
+  } else {
+    const TYL_FENBU& d = j.m_TuYaLi.m_TYL_FenBu;
+    k = d.m_nNum, zs = d.m_fZ, pa = d.m_fP_Shang, pb = d.m_fP_Xia, p.theta = j.m_fDelta;
+  }
+  k = std::clamp(k, 0, 100);
+  // The wedge gives its points as levels below the top (negative), the Rankine engine and the
+  // merged distribution as depths.
+  for (int i = 0; i < k; ++i) p.depth.push_back(std::fabs(zs[i])), p.above.push_back(pa[i]), p.below.push_back(pb[i]);
+  return p;
+}
 }  // namespace
 
 const char* CDTQ_JiSuan_ZhuangBan::NotYetCalculated(const CDTQ_ZhuangBan& m) {
@@ -126,31 +155,16 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   }
   // The load table: the earth pressure normal to the pile and the net water, with the
   // case's factors, toward the excavation (negative in the pile model).
-  const bool rankine = m_nTuYaLiFangFa != 0;
-  int k = 0;
-  const float* zs;
-  const float *pa, *pb;
-  float theta;
-  if (rankine) {
-    k = m_TuYaLi_LangKen.m_nKeyNum, zs = m_TuYaLi_LangKen.m_fKeyY, pa = m_TuYaLi_LangKen.m_fP_Shang,
-    pb = m_TuYaLi_LangKen.m_fP_Xia, theta = m_TuYaLi_LangKen.m_fBeita;
-  } else if (m_TuYaLi.m_TYL_CZTXF[2].m_nNum > 0) {
-    // The fill's and the elastic surcharge's horizontal pressures, merged.
-    const TYL_FENBU& d = m_TuYaLi.m_TYL_CZTXF[2];
-    k = d.m_nNum, zs = d.m_fZ, pa = d.m_fP_Shang, pb = d.m_fP_Xia, theta = 0;
-  } else {
-    const TYL_FENBU& d = m_TuYaLi.m_TYL_FenBu;
-    k = d.m_nNum, zs = d.m_fZ, pa = d.m_fP_Shang, pb = d.m_fP_Xia, theta = m_fDelta;
-  }
-  k = std::clamp(k, 0, 100);
+  const Pressure e = CarriedPressure(*this);
+  const int k = e.Num();
   const bool highway = m->m_nBiaoZhun == BZ_GONGLU;
   const float gE = highway && !m_bZH_TuYaLi ? 0.0f : m_fFX_TuYaLi, gW = highway && !m_bZH_ShuiYaLi ? 0.0f : m_fFX_ShuiYaLi;
-  const float hw = highway ? m_fZuHeXiShu * m->m_fZhongYaoXing : 1.0f, c = std::cos(theta);
+  const float hw = highway ? m_fZuHeXiShu * m->m_fZhongYaoXing : 1.0f, c = std::cos(e.theta);
   m_HPZ.press_num = k;
   for (int i = 0; i < k; ++i) {
-    const float d = std::fabs(zs[i]);
-    const float up = c * pa[i] * gE + Get_pw(m, L, -d + 0.00001f) * gW;
-    const float dn = c * pb[i] * gE + Get_pw(m, L, -d - 0.00001f) * gW;
+    const float d = e.depth[i];
+    const float up = c * e.above[i] * gE + Get_pw(m, L, -d + 0.00001f) * gW;
+    const float dn = c * e.below[i] * gE + Get_pw(m, L, -d - 0.00001f) * gW;
     m_HPZ.press_depth[i] = d, m_HPZ.press_above[i] = -up * hw, m_HPZ.press_below[i] = -dn * hw;
   }
   // The initial elastic coefficients of the embedded soil: A along it, A1 where the toe kicks back.
@@ -439,7 +453,11 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
   Out("      板类型    板厚   板下缘距顶  最大土压力 单块板弯矩  单块板全部纵筋\n");
   Out("        号      (mm)      距离(m)    (kPa)     (kN-m)       面积(mm2)\n");
   m_fBanZ.clear(), m_fBanP.clear(), m_fBanM.clear(), m_fBanAs.clear();
-  const float H = m->m_fZhuangChang - m->m_fQianRuShenDu, s = m->m_fZhuangJianJu;
+  const float L = m->m_fZhuangChang, H = L - m->m_fQianRuShenDu, s = m->m_fZhuangJianJu;
+  const Pressure e = CarriedPressure(*this);
+  const bool highway = m->m_nBiaoZhun == BZ_GONGLU;
+  const float gE = highway && !m_bZH_TuYaLi ? 0.0f : m_fFX_TuYaLi, gW = highway && !m_bZH_ShuiYaLi ? 0.0f : m_fFX_ShuiYaLi;
+  const float hw = highway ? m_fZuHeXiShu * m->m_fZhongYaoXing : 1.0f, c = std::cos(e.theta);
   float z = 0;
   bool last = false, ok = true;
   const int n = std::clamp(m->m_nBanLeiXingNum, 0, static_cast<int>(CDTQ_ZhuangBan::kMaxBan));
@@ -452,11 +470,14 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
     PJ_BEAM_GX beam;
     beam.Ini(5 * m->m_nHNT_Ban + 15, m->m_nZongJin_Ban, m->m_nZongJin_Ban, 0, static_cast<int>(m->m_fAs_Ban),
              static_cast<int>(m->m_fAs_Ban), BEAM_ORDINARY);
-    // The pile's own load table holds the factored pressure, toward the excavation.
-    const HPZ& h = m_HPZ;
-    const float up = -liner_inter_2_left(h.press_num, h.press_depth, h.press_above, h.press_below, z);
-    const float dn = -liner_inter_2_right(h.press_num, h.press_depth, h.press_above, h.press_below, z);
-    const float p = std::max(up, dn), M = p * s * s / 8;
+    // The pressure the pile carries, at the plates' lower edge from above and from below, with
+    // the net water there.
+    float up = liner_inter_2_left(e.Num(), e.depth.data(), e.above.data(), e.below.data(), z);
+    float dn = liner_inter_2_right(e.Num(), e.depth.data(), e.above.data(), e.below.data(), z);
+    up = c * gE * up, dn = c * gE * dn;
+    up += Get_pw(m, L, -z + 0.00001f) * gW, dn += Get_pw(m, L, -z - 0.00001f) * gW;
+    up *= hw, dn *= hw;
+    const float p = up > dn ? up : dn, M = p * s * s / 8;
     beam.set_value(std::fabs(M) * 1e6f, 0, 0, 1000, th, 1, 1.2f, 0);
     beam.Bent_DJ();
     const float A = beam.m_fAs * b / 1000, Mb = M * b / 1000;

@@ -279,6 +279,29 @@ TEST(PilePlateWall, WaterBehindThePilesJoinsTheLoad) {
   EXPECT_NEAR(h.press_above[at], -(1.2 * earth + 1.2 * water), 0.5);
 }
 
+// Water in front 2 m below the top and none behind: a plate's lower edge carries the fill's
+// 6z kPa less the front water's 10(z − 2), each with its factor 1.2, by either method; the
+// lowest plates are pushed back toward the fill.
+TEST(PilePlateWall, ThePlatesCarryTheFillAndTheNetWaterAtTheirLowerEdge) {
+  for (const int method : {0, 1}) {
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nTuYaLiFangFa = method;
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 80, w.m_fShuiWei_Wai = 98;
+    w.m_nBanLeiXingNum = 3, w.m_Ban[0] = {0.2f, 0.5f, 2}, w.m_Ban[1] = {0.2f, 0.5f, 4}, w.m_Ban[2] = {0.2f, 0.5f, 20};
+    CDTQ_JiSuan_ZhuangBan j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << method << j.m_strError.GetString();
+    ASSERT_EQ(j.m_fBanZ.size(), 3u) << method;
+    const double edges[3] = {1, 3, 10 - 0.0004};
+    for (int t = 0; t < 3; ++t) {
+      const double z = edges[t], p = 1.2 * 6 * z - 1.2 * 10 * std::max(z - 2, 0.0);
+      EXPECT_NEAR(j.m_fBanZ[t], z, 1e-4) << method;
+      EXPECT_NEAR(j.m_fBanP[t], p, 0.005) << method << " " << t;
+      EXPECT_NEAR(j.m_fBanM[t], p * 16 / 8 * 0.5, 0.005) << method << " " << t;
+    }
+  }
+}
+
 // A round pile under the general and the highway standard, its bars even round it or in a
 // tension arc and a compression arc: at the largest moment the bars are what the pile design
 // gives for that moment run on its own, the tension bars on the stretched (retained) side.
