@@ -584,7 +584,10 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int noStability) {
   } release{m_pSGT};
   if (!Cal_TuYaLi(c, -1, B.get())) return 0;
   Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力");
-  if (!NeiLi_JiSuan(B.get())) return 0;
+  // Each later step reads the item as entered: what the case set-up wrote into the copy the
+  // pressure was calculated on stays there.
+  auto A = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
+  if (!NeiLi_JiSuan(A.get())) return 0;
   if (drawing) {
     char caption[300];
     std::snprintf(caption, sizeof caption, "第 %d 种情况: %s", m_nCurGK + 1, m_strGK[m_nCurGK].GetString());
@@ -602,13 +605,15 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int noStability) {
   }
   m_pSGT = nullptr;
   drawing.reset();
-  PeiJin_JiSuan(B.get());
-  Ban_JiSuan(B.get());
+  *A = *m_pZhuangBan;
+  PeiJin_JiSuan(A.get());
+  *A = *m_pZhuangBan;
+  Ban_JiSuan(A.get());
   int stable = 1;
   if (!noStability && m_pZhuangBan->m_bZTWD) {
     // The slip circle goes below the case's drawing; the piles and plates must hold as well.
     Out("\n");
-    auto A = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
+    *A = *m_pZhuangBan;
     const int k = m_nCurGK;
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] =
