@@ -648,6 +648,9 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
   }
   auto own = std::make_unique<CDTQ_ZhuangBan>(*p);
   own->m_nJiSuanMuBiao = 0, own->m_nJiChuLeiXing = 0;
+  // The pile's back is vertical and the fill rubs on it from the first case on: the highway's
+  // vehicle columns are placed by the unloaded wedge on that back before any thrust is found.
+  m_fH1 = own->m_fZhuangChang, m_fDx0 = 0, m_fAlfa = 0, m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
   if (!Check_ShuRu(*own)) return 0;
   // The bars are designed by the edition of the standard, and whatever reads them after the
   // run finds it so.

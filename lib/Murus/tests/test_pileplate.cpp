@@ -970,3 +970,33 @@ TEST(PilePlateWall, TheForceSummaryIsThePileModelsRecord) {
     }
   }
 }
+
+// Under the highway standard the vehicles on the road become soil columns over the width that the
+// rupture plane of the unloaded fill cuts from the road; that plane is found on the pile's own
+// vertical back with the fill's friction on it for every combination alike, so two combinations
+// of the same loads have the same rupture angle and the same thrust.
+TEST(PilePlateWall, HighwayVehicleColumnsAlikeInEveryCombination) {
+  CDTQ_ZhuangBan w = Wall();
+  w.m_nTuYaLiFangFa = 0, w.m_fQiangBei_Delta = 15;
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[i];
+    for (int t = 0; t < 9; ++t) z.m_bCanYu[t] = 1, z.m_fFenXiang[t] = 1;
+    z.m_fZuHeXiShu = 1;
+  }
+  w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = 0;
+  w.SetFileName("zb");
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_ZhuangBan j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  for (const std::string line : {"无荷载时的破裂角 = ", "Ea="}) {
+    const size_t a = book.find(line);
+    ASSERT_NE(a, std::string::npos) << line;
+    const size_t b = book.find(line, a + 1);
+    ASSERT_NE(b, std::string::npos) << line;
+    EXPECT_EQ(book.substr(a, 60), book.substr(b, 60)) << line;
+  }
+}
