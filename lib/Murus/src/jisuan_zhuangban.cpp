@@ -548,9 +548,14 @@ int CDTQ_JiSuan_ZhuangBan::Draw_TuYaLi_Tu(CDTQ_ZhuangBan* m, int nRow, const cha
   const float y = -8000.0f * static_cast<float>(nRow);
   // The pile's back is vertical: one rupture plane; under Rankine the figure stands one pile
   // height beyond 10000.
+  // The figures state the thrust the case carries: none where the combination leaves the earth
+  // pressure out, whatever the engines found.
+  const float wedge = m_TuYaLi.m_fEa1, rankine = m_TuYaLi_LangKen.m_fEa;
+  m_TuYaLi.m_fEa1 = m_TuYaLi_LangKen.m_fEa = m_fEa;
   c.m_fOrgY += y;
   DrawThrustFigures(*this, c, m, m->m_fZhuangChang - m->m_fQianRuShenDu, 10000 + 1000 * m->m_fZhuangGao);
   c.m_fOrgY -= y;
+  m_TuYaLi.m_fEa1 = wedge, m_TuYaLi_LangKen.m_fEa = rankine;
   std::snprintf(m_szLine, sizeof m_szLine, m_nTuYaLiFangFa == 0 ? "%s(只有第一破裂面)" : "%s", szTitle ? szTitle : "");
   c.Push_ENV();
   c.SetCurStyle("HZ");

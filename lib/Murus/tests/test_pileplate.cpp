@@ -1000,3 +1000,34 @@ TEST(PilePlateWall, HighwayVehicleColumnsAlikeInEveryCombination) {
     EXPECT_EQ(book.substr(a, 60), book.substr(b, 60)) << line;
   }
 }
+
+// A highway combination that leaves the earth pressure out carries no thrust, and its figures say
+// so: the resultant is labelled 0, not with what the engine found for the fill, by either method.
+TEST(PilePlateWall, AThrustLeftOutOfTheCombinationIsDrawnAsNone) {
+  for (const int method : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nTuYaLiFangFa = method;
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+    z.m_fZuHeXiShu = 1, z.m_bCanYu[4] = 0;
+    w.SetFileName("zb");
+    CDTQ_JiSuan_ZhuangBan j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << method << j.m_strError.GetString();
+    ASSERT_EQ(j.m_nGK, 1);
+    EXPECT_EQ(j.m_fEa, 0) << method;
+    const float found = method == 0 ? j.m_TuYaLi.m_fEa1 : j.m_TuYaLi_LangKen.m_fEa;
+    ASSERT_GT(found, 100) << method;
+    const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(work.File("zb_ZB_JG1.DXF"));
+    ASSERT_TRUE(d.read) << method;
+    const std::string engine = CStringFormat(method == 0 ? "%.3f" : "%.3fkN", found).GetString();
+    const std::string none = method == 0 ? "0.000" : "0.000kN";
+    bool zero = false;
+    for (const DxfText& t : d.texts) {
+      EXPECT_NE(std::string(t.m_strText.GetString()), engine) << method;
+      zero = zero || std::string(t.m_strText.GetString()) == none;
+    }
+    EXPECT_TRUE(zero) << method;
+  }
+}
