@@ -22,6 +22,35 @@
 
 namespace {
 using namespace murus::calc;
+
+// The earth pressure the pile and the plates carry, by depth below the top: the Rankine engine's
+// under Rankine and at rest, else the wedge's, or the wedge's merged with the elastic surcharge's
+// where that was spread (already horizontal, and by depth). theta turns it normal to the pile.
+struct Pressure {
+  std::vector<float> depth, above, below;
+  float theta = 0;
+  int Num() const { return static_cast<int>(depth.size()); }
+};
+Pressure CarriedPressure(const CDTQ_JiSuan_ZhuangBan& j) {
+  int k = 0;
+  const float *zs, *pa, *pb;
+  Pressure p;
+  if (j.m_nTuYaLiFangFa != 0) {
+    const CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
+    k = r.m_nKeyNum, zs = r.m_fKeyY, pa = r.m_fP_Shang, pb = r.m_fP_Xia, p.theta = r.m_fBeita;
+  } else if (j.m_TuYaLi.m_TYL_CZTXF[2].m_nNum > 0) {
+    const TYL_FENBU& d = j.m_TuYaLi.m_TYL_CZTXF[2];
+    k = d.m_nNum, zs = d.m_fZ, pa = d.m_fP_Shang, pb = d.m_fP_Xia, p.theta = 0;
+  } else {
+    const TYL_FENBU& d = j.m_TuYaLi.m_TYL_FenBu;
+    k = d.m_nNum, zs = d.m_fZ, pa = d.m_fP_Shang, pb = d.m_fP_Xia, p.theta = j.m_fDelta;
+  }
+  k = std::clamp(k, 0, 100);
+  // The wedge gives its points as levels below the top (negative), the Rankine engine and the
+  // merged distribution as depths.
+  for (int i = 0; i < k; ++i) p.depth.push_back(std::fabs(zs[i])), p.above.push_back(pa[i]), p.below.push_back(pb[i]);
+  return p;
+}
 }  // namespace
 
 const char* CDTQ_JiSuan_ZhuangBan::NotYetCalculated(const CDTQ_ZhuangBan& m) {
@@ -126,31 +155,16 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   }
   // The load table: the earth pressure normal to the pile and the net water, with the
   // case's factors, toward the excavation (negative in the pile model).
-  const bool rankine = m_nTuYaLiFangFa != 0;
-  int k = 0;
-  const float* zs;
-  const float *pa, *pb;
-  float theta;
-  if (rankine) {
-    k = m_TuYaLi_LangKen.m_nKeyNum, zs = m_TuYaLi_LangKen.m_fKeyY, pa = m_TuYaLi_LangKen.m_fP_Shang,
-    pb = m_TuYaLi_LangKen.m_fP_Xia, theta = m_TuYaLi_LangKen.m_fBeita;
-  } else if (m_TuYaLi.m_TYL_CZTXF[2].m_nNum > 0) {
-    // The fill's and the elastic surcharge's horizontal pressures, merged.
-    const TYL_FENBU& d = m_TuYaLi.m_TYL_CZTXF[2];
-    k = d.m_nNum, zs = d.m_fZ, pa = d.m_fP_Shang, pb = d.m_fP_Xia, theta = 0;
-  } else {
-    const TYL_FENBU& d = m_TuYaLi.m_TYL_FenBu;
-    k = d.m_nNum, zs = d.m_fZ, pa = d.m_fP_Shang, pb = d.m_fP_Xia, theta = m_fDelta;
-  }
-  k = std::clamp(k, 0, 100);
+  const Pressure e = CarriedPressure(*this);
+  const int k = e.Num();
   const bool highway = m->m_nBiaoZhun == BZ_GONGLU;
   const float gE = highway && !m_bZH_TuYaLi ? 0.0f : m_fFX_TuYaLi, gW = highway && !m_bZH_ShuiYaLi ? 0.0f : m_fFX_ShuiYaLi;
-  const float hw = highway ? m_fZuHeXiShu * m->m_fZhongYaoXing : 1.0f, c = std::cos(theta);
+  const float hw = highway ? m_fZuHeXiShu * m->m_fZhongYaoXing : 1.0f, c = std::cos(e.theta);
   m_HPZ.press_num = k;
   for (int i = 0; i < k; ++i) {
-    const float d = std::fabs(zs[i]);
-    const float up = c * pa[i] * gE + Get_pw(m, L, -d + 0.00001f) * gW;
-    const float dn = c * pb[i] * gE + Get_pw(m, L, -d - 0.00001f) * gW;
+    const float d = e.depth[i];
+    const float up = c * e.above[i] * gE + Get_pw(m, L, -d + 0.00001f) * gW;
+    const float dn = c * e.below[i] * gE + Get_pw(m, L, -d - 0.00001f) * gW;
     m_HPZ.press_depth[i] = d, m_HPZ.press_above[i] = -up * hw, m_HPZ.press_below[i] = -dn * hw;
   }
   // The initial elastic coefficients of the embedded soil: A along it, A1 where the toe kicks back.
@@ -225,19 +239,16 @@ void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CLiMian_ZQSNTShuJu* pData) {
   static const char* kMethod[3] = {"m", "C", "K"};
   Out("    计算方法: %s 法\n", kMethod[std::clamp(p.m_nMethod, 0, 2)]);
   Out("\t背侧——为挡土侧；面侧——为非挡土侧。\n");
-  // The largest moments of each side, the largest shear and the top's displacement, with where they are.
-  size_t back = 0, face = 0, shear = 0;
-  for (size_t i = 0; i < m_fZ.size(); ++i) {
-    if (m_fM[i] > m_fM[back]) back = i;
-    if (m_fM[i] < m_fM[face]) face = i;
-    if (std::fabs(m_fV[i]) > std::fabs(m_fV[shear])) shear = i;
-  }
-  if (!m_fZ.empty()) {
-    Out("    背侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", std::max(m_fM[back], 0.0f), m_fZ[back]);
-    Out("    面侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", std::min(m_fM[face], 0.0f), m_fZ[face]);
-    Out("    最 大  剪 力 = %.3f(kN)   距离桩顶 %.3f(m)\n", m_fV[shear], m_fZ[shear]);
-  }
-  Out("    桩 顶  位 移 = %.0f(mm)   \n", m_fUtop_GK[m_nCurGK]);
+  // The pile model's own maxima of its one stage: each side's largest moment and the largest
+  // shear as magnitudes with their depths, and the top's displacement in the model's sense
+  // (toward the retained soil positive). The pile model's moment is positive where the
+  // retained side is stretched.
+  using S = CLiMian_ZQSNTShuJu;
+  auto stage = [&](int what) { return p.m_fStage[what][0][0]; };
+  Out("    背侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", stage(S::kMPos), stage(S::kMPosDepth));
+  Out("    面侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)\n", stage(S::kMNeg), stage(S::kMNegDepth));
+  Out("    最 大  剪 力 = %.3f(kN)   距离桩顶 %.3f(m)\n", stage(S::kQ), stage(S::kQDepth));
+  Out("    桩 顶  位 移 = %.0f(mm)   \n", stage(S::kDispTop));
   const bool capacity = m->IsYanSuanCZL() != 0;
   auto both = [&](const char* file, const char* book) {
     if (m_pFile) fprintf_stored(m_pFile, "%s", file);
@@ -442,7 +453,11 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
   Out("      板类型    板厚   板下缘距顶  最大土压力 单块板弯矩  单块板全部纵筋\n");
   Out("        号      (mm)      距离(m)    (kPa)     (kN-m)       面积(mm2)\n");
   m_fBanZ.clear(), m_fBanP.clear(), m_fBanM.clear(), m_fBanAs.clear();
-  const float H = m->m_fZhuangChang - m->m_fQianRuShenDu, s = m->m_fZhuangJianJu;
+  const float L = m->m_fZhuangChang, H = L - m->m_fQianRuShenDu, s = m->m_fZhuangJianJu;
+  const Pressure e = CarriedPressure(*this);
+  const bool highway = m->m_nBiaoZhun == BZ_GONGLU;
+  const float gE = highway && !m_bZH_TuYaLi ? 0.0f : m_fFX_TuYaLi, gW = highway && !m_bZH_ShuiYaLi ? 0.0f : m_fFX_ShuiYaLi;
+  const float hw = highway ? m_fZuHeXiShu * m->m_fZhongYaoXing : 1.0f, c = std::cos(e.theta);
   float z = 0;
   bool last = false, ok = true;
   const int n = std::clamp(m->m_nBanLeiXingNum, 0, static_cast<int>(CDTQ_ZhuangBan::kMaxBan));
@@ -455,11 +470,14 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
     PJ_BEAM_GX beam;
     beam.Ini(5 * m->m_nHNT_Ban + 15, m->m_nZongJin_Ban, m->m_nZongJin_Ban, 0, static_cast<int>(m->m_fAs_Ban),
              static_cast<int>(m->m_fAs_Ban), BEAM_ORDINARY);
-    // The pile's own load table holds the factored pressure, toward the excavation.
-    const HPZ& h = m_HPZ;
-    const float up = -liner_inter_2_left(h.press_num, h.press_depth, h.press_above, h.press_below, z);
-    const float dn = -liner_inter_2_right(h.press_num, h.press_depth, h.press_above, h.press_below, z);
-    const float p = std::max(up, dn), M = p * s * s / 8;
+    // The pressure the pile carries, at the plates' lower edge from above and from below, with
+    // the net water there.
+    float up = liner_inter_2_left(e.Num(), e.depth.data(), e.above.data(), e.below.data(), z);
+    float dn = liner_inter_2_right(e.Num(), e.depth.data(), e.above.data(), e.below.data(), z);
+    up = c * gE * up, dn = c * gE * dn;
+    up += Get_pw(m, L, -z + 0.00001f) * gW, dn += Get_pw(m, L, -z - 0.00001f) * gW;
+    up *= hw, dn *= hw;
+    const float p = up > dn ? up : dn, M = p * s * s / 8;
     beam.set_value(std::fabs(M) * 1e6f, 0, 0, 1000, th, 1, 1.2f, 0);
     beam.Bent_DJ();
     const float A = beam.m_fAs * b / 1000, Mb = M * b / 1000;
@@ -530,9 +548,14 @@ int CDTQ_JiSuan_ZhuangBan::Draw_TuYaLi_Tu(CDTQ_ZhuangBan* m, int nRow, const cha
   const float y = -8000.0f * static_cast<float>(nRow);
   // The pile's back is vertical: one rupture plane; under Rankine the figure stands one pile
   // height beyond 10000.
+  // The figures state the thrust the case carries: none where the combination leaves the earth
+  // pressure out, whatever the engines found.
+  const float wedge = m_TuYaLi.m_fEa1, rankine = m_TuYaLi_LangKen.m_fEa;
+  m_TuYaLi.m_fEa1 = m_TuYaLi_LangKen.m_fEa = m_fEa;
   c.m_fOrgY += y;
   DrawThrustFigures(*this, c, m, m->m_fZhuangChang - m->m_fQianRuShenDu, 10000 + 1000 * m->m_fZhuangGao);
   c.m_fOrgY -= y;
+  m_TuYaLi.m_fEa1 = wedge, m_TuYaLi_LangKen.m_fEa = rankine;
   std::snprintf(m_szLine, sizeof m_szLine, m_nTuYaLiFangFa == 0 ? "%s(只有第一破裂面)" : "%s", szTitle ? szTitle : "");
   c.Push_ENV();
   c.SetCurStyle("HZ");
@@ -566,7 +589,10 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int noStability) {
   } release{m_pSGT};
   if (!Cal_TuYaLi(c, -1, B.get())) return 0;
   Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力");
-  if (!NeiLi_JiSuan(B.get())) return 0;
+  // Each later step reads the item as entered: what the case set-up wrote into the copy the
+  // pressure was calculated on stays there.
+  auto A = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
+  if (!NeiLi_JiSuan(A.get())) return 0;
   if (drawing) {
     char caption[300];
     std::snprintf(caption, sizeof caption, "第 %d 种情况: %s", m_nCurGK + 1, m_strGK[m_nCurGK].GetString());
@@ -584,13 +610,15 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int noStability) {
   }
   m_pSGT = nullptr;
   drawing.reset();
-  PeiJin_JiSuan(B.get());
-  Ban_JiSuan(B.get());
+  *A = *m_pZhuangBan;
+  PeiJin_JiSuan(A.get());
+  *A = *m_pZhuangBan;
+  Ban_JiSuan(A.get());
   int stable = 1;
   if (!noStability && m_pZhuangBan->m_bZTWD) {
     // The slip circle goes below the case's drawing; the piles and plates must hold as well.
     Out("\n");
-    auto A = std::make_unique<CDTQ_ZhuangBan>(*m_pZhuangBan);
+    *A = *m_pZhuangBan;
     const int k = m_nCurGK;
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] =
@@ -618,7 +646,6 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan_OneZuhe(int c, int) {
 }
 
 int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
-  KeepGuiFan keep;
   if (const char* refused = NotYetCalculated(*p)) {
     m_strError = refused;
     tell_error(1, refused);
@@ -626,7 +653,12 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
   }
   auto own = std::make_unique<CDTQ_ZhuangBan>(*p);
   own->m_nJiSuanMuBiao = 0, own->m_nJiChuLeiXing = 0;
+  // The pile's back is vertical and the fill rubs on it from the first case on: the highway's
+  // vehicle columns are placed by the unloaded wedge on that back before any thrust is found.
+  m_fH1 = own->m_fZhuangChang, m_fDx0 = 0, m_fAlfa = 0, m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
   if (!Check_ShuRu(*own)) return 0;
+  // The bars are designed by the edition of the standard, and whatever reads them after the
+  // run finds it so.
   G_guifan = own->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   m_pZhuangBan = own.get();
   m_pFile = nullptr, m_pSGT = nullptr;

@@ -42,11 +42,14 @@ CDTQ_ZhuangBan Wall() {
 TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
   CDTQ_ZhuangBan w = Wall();
   const CDTQ_ZhuangBan before = w;
-  const int edition = G_guifan = 2002;
+  const int edition = G_guifan;
+  G_guifan = 2002;
   CDTQ_JiSuan_ZhuangBan j;
   j.m_strBook = "";
   wall_test::Calculate(j, &w);
-  EXPECT_EQ(G_guifan, edition);
+  // The general standard's bars are the 2010 code's, and the run leaves that edition behind.
+  EXPECT_EQ(G_guifan, 2010);
+  G_guifan = edition;
   EXPECT_EQ(w.m_nZuHeNum, before.m_nZuHeNum);
   ASSERT_EQ(j.m_nGK, 1);
   const double H = 10, q = 1.2 * 6 * 4;  // kN/m per metre of depth
@@ -83,6 +86,28 @@ TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
     EXPECT_NEAR(j.m_fM[i], (h.node[i].m_above[0] + h.node[i].m_below[0]) / 2, 0.5) << h.node[i].depth;
     EXPECT_NEAR(j.m_fU[i], -h.node[i].disp[0], 0.05) << h.node[i].depth;
   }
+}
+
+// The edition of the bars is the standard's, whatever the last calculation left, and stays so
+// after the run for whatever reads the bars next.
+TEST(PilePlateWall, TheRunLeavesTheEditionOfItsStandard) {
+  const int held = G_guifan;
+  const struct {
+    int standard, before, after;
+  } cases[] = {{BZ_TONGYONG, 2002, 2010}, {BZ_TIELU, 2004, 2010}, {BZ_SHUILI, 2004, 2010}, {BZ_GONGLU, 2010, 2004}};
+  for (const auto& c : cases) {
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nBiaoZhun = c.standard, w.m_nZuHeNum = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+    z.m_fZuHeXiShu = 1;
+    G_guifan = c.before;
+    CDTQ_JiSuan_ZhuangBan j;
+    j.m_strBook = "";
+    ASSERT_EQ(j.JiSuan(&w), 1) << c.standard << " " << j.m_strError.GetString();
+    EXPECT_EQ(G_guifan, c.after) << c.standard;
+  }
+  G_guifan = held;
 }
 
 namespace {
@@ -252,6 +277,29 @@ TEST(PilePlateWall, WaterBehindThePilesJoinsTheLoad) {
   ASSERT_GE(at, 0);
   const double earth = (18 * 4 + 8 * 6) / 3.0, water = 10 * 6;
   EXPECT_NEAR(h.press_above[at], -(1.2 * earth + 1.2 * water), 0.5);
+}
+
+// Water in front 2 m below the top and none behind: a plate's lower edge carries the fill's
+// 6z kPa less the front water's 10(z − 2), each with its factor 1.2, by either method; the
+// lowest plates are pushed back toward the fill.
+TEST(PilePlateWall, ThePlatesCarryTheFillAndTheNetWaterAtTheirLowerEdge) {
+  for (const int method : {0, 1}) {
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nTuYaLiFangFa = method;
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 80, w.m_fShuiWei_Wai = 98;
+    w.m_nBanLeiXingNum = 3, w.m_Ban[0] = {0.2f, 0.5f, 2}, w.m_Ban[1] = {0.2f, 0.5f, 4}, w.m_Ban[2] = {0.2f, 0.5f, 20};
+    CDTQ_JiSuan_ZhuangBan j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << method << j.m_strError.GetString();
+    ASSERT_EQ(j.m_fBanZ.size(), 3u) << method;
+    const double edges[3] = {1, 3, 10 - 0.0004};
+    for (int t = 0; t < 3; ++t) {
+      const double z = edges[t], p = 1.2 * 6 * z - 1.2 * 10 * std::max(z - 2, 0.0);
+      EXPECT_NEAR(j.m_fBanZ[t], z, 1e-4) << method;
+      EXPECT_NEAR(j.m_fBanP[t], p, 0.005) << method << " " << t;
+      EXPECT_NEAR(j.m_fBanM[t], p * 16 / 8 * 0.5, 0.005) << method << " " << t;
+    }
+  }
 }
 
 // A round pile under the general and the highway standard, its bars even round it or in a
@@ -864,4 +912,122 @@ TEST(PilePlateWall, TheInitialElasticCoefficientStiffensTheEmbeddedSoil) {
   ASSERT_EQ(h.calculate_DTQ(), 1);
   ASSERT_EQ(static_cast<size_t>(h.node_num), stiff.m_fU.size());
   EXPECT_NEAR(stiff.m_fU[0], -h.node[0].disp[0], 0.05);
+}
+
+// The force summary above the point table is the pile model's own record of its one stage: each
+// side's largest moment and the largest shear as magnitudes with where they are, and the top's
+// displacement in the pile model's sense, toward the retained soil positive, so a pile bending
+// toward the excavation has a negative one there while the table below gives it toward the
+// excavation. Free, hinged and fixed feet, and water in front up to the top pushing the pile
+// back, which stretches its face side.
+TEST(PilePlateWall, TheForceSummaryIsThePileModelsRecord) {
+  wall_test::WorkFolder work;
+  for (const int c : {0, 1, 2, 3}) {
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nZhuDiZhiCheng = c % 3;
+    if (c == 3) w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 80, w.m_fShuiWei_Wai = 100;
+    w.SetFileName("zb");
+    CDTQ_JiSuan_ZhuangBan j;
+    int result = 0;
+    const std::string t = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << c;
+    // The value after the line's lead and the distance from the top after it.
+    auto line = [&](const std::string& lead) {
+      const size_t at = t.find(lead);
+      EXPECT_NE(at, std::string::npos) << c << " " << lead;
+      if (at == std::string::npos) return std::pair<double, double>{-1e9, -1e9};
+      const size_t d = t.find("距离桩顶", at);
+      return std::pair<double, double>{std::atof(t.c_str() + at + lead.size()),
+                                       d == std::string::npos ? -1e9 : std::atof(t.c_str() + d + std::string("距离桩顶").size())};
+    };
+    ASSERT_FALSE(j.m_fM.empty()) << c;
+    size_t back = 0, face = 0, shear = 0;
+    for (size_t i = 0; i < j.m_fM.size(); ++i) {
+      if (j.m_fM[i] > j.m_fM[back]) back = i;
+      if (j.m_fM[i] < j.m_fM[face]) face = i;
+      if (std::fabs(j.m_fV[i]) > std::fabs(j.m_fV[shear])) shear = i;
+    }
+    const auto b = line("背侧最大弯矩 = "), f = line("面侧最大弯矩 = "), v = line("最 大  剪 力 = "), u = line("桩 顶  位 移 = ");
+    EXPECT_NEAR(b.first, std::max(j.m_fM[back], 0.0f), 0.002) << c;
+    EXPECT_NEAR(f.first, std::fabs(std::min(j.m_fM[face], 0.0f)), 0.002) << c;
+    if (j.m_fM[back] > 0.001f) {
+      EXPECT_NEAR(b.second, j.m_fZ[back], 0.002) << c;
+    }
+    if (j.m_fM[face] < -0.001f) {
+      EXPECT_NEAR(f.second, j.m_fZ[face], 0.002) << c;
+    }
+    EXPECT_NEAR(v.first, std::fabs(j.m_fV[shear]), 0.002) << c;
+    EXPECT_NEAR(v.second, j.m_fZ[shear], 0.002) << c;
+    EXPECT_NEAR(u.first, -j.m_fU[0], 0.5) << c;
+    EXPECT_GT(std::fabs(j.m_fU[0]), 1) << c;
+    // The water in front stretches the face side and the pile leans back toward the fill.
+    if (c == 3) {
+      EXPECT_GT(f.first, 100) << c;
+      EXPECT_GT(u.first, 1) << c;
+    } else {
+      EXPECT_GT(b.first, 100) << c;
+      EXPECT_LT(u.first, -1) << c;
+    }
+  }
+}
+
+// Under the highway standard the vehicles on the road become soil columns over the width that the
+// rupture plane of the unloaded fill cuts from the road; that plane is found on the pile's own
+// vertical back with the fill's friction on it for every combination alike, so two combinations
+// of the same loads have the same rupture angle and the same thrust.
+TEST(PilePlateWall, HighwayVehicleColumnsAlikeInEveryCombination) {
+  CDTQ_ZhuangBan w = Wall();
+  w.m_nTuYaLiFangFa = 0, w.m_fQiangBei_Delta = 15;
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 2;
+  for (int i = 0; i < 2; ++i) {
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[i];
+    for (int t = 0; t < 9; ++t) z.m_bCanYu[t] = 1, z.m_fFenXiang[t] = 1;
+    z.m_fZuHeXiShu = 1;
+  }
+  w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = 0;
+  w.SetFileName("zb");
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_ZhuangBan j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  for (const std::string line : {"无荷载时的破裂角 = ", "Ea="}) {
+    const size_t a = book.find(line);
+    ASSERT_NE(a, std::string::npos) << line;
+    const size_t b = book.find(line, a + 1);
+    ASSERT_NE(b, std::string::npos) << line;
+    EXPECT_EQ(book.substr(a, 60), book.substr(b, 60)) << line;
+  }
+}
+
+// A highway combination that leaves the earth pressure out carries no thrust, and its figures say
+// so: the resultant is labelled 0, not with what the engine found for the fill, by either method.
+TEST(PilePlateWall, AThrustLeftOutOfTheCombinationIsDrawnAsNone) {
+  for (const int method : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nTuYaLiFangFa = method;
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1, z.m_bCanYu[i] = 1;
+    z.m_fZuHeXiShu = 1, z.m_bCanYu[4] = 0;
+    w.SetFileName("zb");
+    CDTQ_JiSuan_ZhuangBan j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << method << j.m_strError.GetString();
+    ASSERT_EQ(j.m_nGK, 1);
+    EXPECT_EQ(j.m_fEa, 0) << method;
+    const float found = method == 0 ? j.m_TuYaLi.m_fEa1 : j.m_TuYaLi_LangKen.m_fEa;
+    ASSERT_GT(found, 100) << method;
+    const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(work.File("zb_ZB_JG1.DXF"));
+    ASSERT_TRUE(d.read) << method;
+    const std::string engine = CStringFormat(method == 0 ? "%.3f" : "%.3fkN", found).GetString();
+    const std::string none = method == 0 ? "0.000" : "0.000kN";
+    bool zero = false;
+    for (const DxfText& t : d.texts) {
+      EXPECT_NE(std::string(t.m_strText.GetString()), engine) << method;
+      zero = zero || std::string(t.m_strText.GetString()) == none;
+    }
+    EXPECT_TRUE(zero) << method;
+  }
 }

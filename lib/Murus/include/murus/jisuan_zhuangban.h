@@ -17,7 +17,8 @@ class PJ_BEAM_GX;
 class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
  public:
   // Every case into the book; 1 when every case ran (the verdicts are in m_bOK_GK), 0 at
-  // an input this calculation refuses. The caller's model and the edition are kept.
+  // an input this calculation refuses. The caller's model is kept; the edition of the bars is
+  // left as the standard set it.
   int JiSuan(CDTQ_ZhuangBan* m);
   int JiSuan_OneZuhe(int c, int unused);
   int YanSuan(int c, int noStability);
