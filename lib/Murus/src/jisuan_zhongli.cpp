@@ -1218,7 +1218,6 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
 }
 
 int CDTQ_JiSuan_ZhongLi::ZiDongSheJi(CDTQ_ZhongLi* m) {
-  KeepGuiFan keep;
   if (const char* refused = NotYetCalculated(*m)) return Refuse(refused);
   m_pFile = nullptr;
   m_pZhongLi = m;

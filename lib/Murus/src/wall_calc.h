@@ -47,12 +47,6 @@ inline void MarkedFailure(CDTQ_JiSuan& j, FILE* f, const char* fmt, ...) {
   j.m_pRTF->InsertText("\n    \x01" "06%s~\n\n", words);
 }
 
-// The edition is process-wide; a run must hand it back as it found it.
-struct KeepGuiFan {
-  int saved = G_guifan;
-  ~KeepGuiFan() { G_guifan = saved; }
-};
-
 inline float Safe(float d) { return std::fabs(d) < 0.00001f ? 0.00001f : d; }
 
 // A group without force has no point of action.
