@@ -96,6 +96,12 @@ int CDTQ_JiSuan_ZhongLi::Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, f
 }
 
 namespace {
+// A sliding force below 0.00001 in size is taken as that small divisor, so a wall that
+// barely pushes on its base gets a large factor; only a force beyond it that points away
+// from the fill marks the wall as one that cannot slide.
+bool SlidesAway(float T) { return T <= -0.00001f; }
+float SlideDivisor(float T) { return std::fabs(T) < 0.00001f ? 0.00001f : T; }
+
 // Pull-out resistance of one anchor of a pile cap: the smaller of the bar's tension and
 // the bond of its hole over the effective depth.
 float CapAnchor(const CDTQJc_MaoZhuang& z, float& Fs, float& Fh) {
@@ -384,7 +390,8 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     const CDTQJc_MaoZhuang& z = m->m_JcMaoZhuang;
     Line(m_pFile, "    因墙下基础为锚桩式基础，所以需要验算基础底面的滑移稳定性\n");
     const float d = (z.m_fGangJinZhiJing - 2) / 1000;
-    const float Ag = kPi * d * d / 4 * std::clamp(z.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax) / z.m_fZongXiangJianJu;
+    const float Ag = kPi * d * d / 4 * std::clamp(z.m_nPaiShu, 0, CDTQJc_MaoZhuang::kMax) /
+                     std::max(z.m_fZongXiangJianJu, 0.00001f);
     Ng = Ag * z.m_fRongXuLa;
     Line(m_pFile, "    单位长度内锚杆截面积 Ag = %.3f(mm2) 锚杆增加的抗滑力 Ng=%.3f(kN)\n", Ag * 1e6f, Ng);
     if (m_fJiChu_A > 0) Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fJiChu_A, m_fJiChu_W);
@@ -421,11 +428,13 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   // No line end: the verdict's block that follows opens with one.
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   m_fT_GK[m_nCurGK] = T, m_fR_GK[m_nCurGK] = R;
-  // No driving force along the base: the wall cannot slide, whatever R is.
-  const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
+  // A force within rounding of zero is zero; one that points away from the fill cannot
+  // make the wall slide, whatever R is.
+  const bool away = SlidesAway(T);
+  const float Kc = away ? 1e8f : R / SlideDivisor(T);
   m_fKc_GK[m_nCurGK] = Kc;
-  bool ok = Kc > m_fKc;  // a factor equal to the required one does not pass
-  if (T < 0)
+  bool ok = away || Kc > m_fKc;  // a factor equal to the required one does not pass
+  if (away)
     CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
   else
     CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
@@ -490,9 +499,10 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     SlideWithAdded(a, mu2, T2, R2);
     Line(m_pFile, t == 3 ? "\t  换填土摩擦系数 = %.3f\n" : "\t  地基土摩擦系数 = %.3f\n", mu2);
     Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T2, R2);
-    Kc2 = T2 < 0 ? 1e8f : R2 / std::max(T2, 1e-5f);
-    m_bOK_HuaYi_DiJiTu = Kc2 > m_fKc;
-    if (T2 < 0)
+    const bool away2 = SlidesAway(T2);
+    Kc2 = away2 ? 1e8f : R2 / SlideDivisor(T2);
+    m_bOK_HuaYi_DiJiTu = away2 || Kc2 > m_fKc;
+    if (away2)
       CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
     else
       CheckLine(m_pFile, m_bOK_HuaYi_DiJiTu,

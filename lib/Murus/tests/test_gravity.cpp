@@ -887,6 +887,50 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
   EXPECT_NEAR(k.m_fKc_GK[0], 0.5 * 22 * 4 * 2.0 / Ex, 0.005);
 }
 
+// A sliding force that rounding leaves a hair below zero is a zero force, not one that
+// points away from the fill: the factor is R over the small divisor. Only a force that
+// truly points away takes the large factor and passes whatever the friction.
+TEST(GravityWall, SlidingForceNearZeroIsTakenAsTheSmallDivisor) {
+  CDTQ_ZhongLi w = Block();
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const double R = 0.5 * 22 * 4 * 2;  // friction of the block's weight, no Ey on the smooth back
+  struct Case {
+    float Ex;
+    double Kc;
+    int ok;
+  } cases[] = {
+      {-0.000005f, R / 0.00001, 1},  // within the divisor's band: an ordinary factor
+      {0.0f, R / 0.00001, 1},
+      {-10.0f, 1e8, 1},      // away from the fill: cannot slide
+      {100.0f, R / 100, 0},  // 0.88 against 1.3
+  };
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi copy = w;
+    j.m_fEx = c.Ex, j.m_fEy = 0;
+    EXPECT_EQ(j.HuaYi_YanSuan(&copy), c.ok) << c.Ex;
+    EXPECT_NEAR(j.m_fKc_GK[j.m_nCurGK], c.Kc, 1e-4 * c.Kc) << c.Ex;
+  }
+}
+
+// A cap's row spacing below 0.00001 m is taken as 0.00001 m by the sliding check as by the
+// overturning check, so the two checks hold the wall with the same bars.
+TEST(GravityWall, CapSpacingBelowTheFloorIsTheFloorForSliding) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_nJiChuLeiXing = 4;
+  CDTQJc_MaoZhuang& z = w.m_JcMaoZhuang;
+  z.m_fJinBian = 0.5f, z.m_fGao = 1.0f, z.m_fGama = 25, z.m_nPaiShu = 2, z.m_fZongXiangJianJu = 0.000005f;
+  z.m_fGangJinZhiJing = 12, z.m_fRongXuLa = 100000, z.m_fMaoKongZhiJing = 100, z.m_fYouXiaoShenDu = 3,
+  z.m_fRongXuJian_KongBi = 123;
+  z.m_fJuBianYuan[0] = 0.5f, z.m_fJuBianYuan[1] = 2.0f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  wall_test::Calculate(j, &w);
+  const double d = 0.010, Ng = 3.14159265 * d * d / 4 * 2 / 0.00001 * 100000;
+  EXPECT_NEAR(j.m_fT_GK[0], j.m_fEx_GK[0] - Ng, 1e-4 * Ng);
+}
+
 // The block on a cap 1 m deep reaching 0.5 m in front of the toe, held by two rows of
 // anchors: the bars' tension resists sliding, their pull-out the overturning about the
 // cap's front bottom corner, and only the eccentricity is judged on the base.
