@@ -22,8 +22,8 @@
 namespace {
 using namespace murus::calc;
 
-const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"装配式悬臂式挡土墙", "_XBZP", false, false, false, false, true, false, "_XB_ZP_ZTWD", 7, 0.00001f, false};
-const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"装配式扶壁式挡土墙", "_FBZP", true, true, true, true, false, true, "_FB_ZP_ZTWD", 8, 1.0f, true};
+const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"_XBZP", false, false, false, false, true, false, "_XB_ZP_ZTWD", 7, 0.00001f, false};
+const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"_FBZP", true, true, true, true, false, true, "_FB_ZP_ZTWD", 8, 1.0f, true};
 
 const char* const kBookTitle[4] = {"荷载组合Ⅰ (车辆荷载+永久荷载)", "荷载组合Ⅳ (车辆荷载+永久荷载+车辆冲击力)",
                                    "荷载组合Ⅴ (吊装验算)", "荷载组合Ⅵ (永久荷载+地震力)"};
@@ -489,13 +489,13 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
     ~Flush() { f(); }
   } flush{write};
   Line(m_pFile, "\n(一) 滑动稳定性验算\n");
-  m_bOK_HuaYi = m_pWall->m_nGouZaoXingShi == 2 ? HuaYi_ChiCao(c.get()) : HuaYi_YanSuan(c.get());
+  m_bOK_HuaYi = HuaYi_YanSuan();
   if (stop && !m_bOK_HuaYi) return 0;
   Line(m_pFile, "\n(二) 倾覆稳定性验算\n");
-  m_bOK_QingFu = QingFu_YanSuan(c.get());
+  m_bOK_QingFu = QingFu_YanSuan();
   if (stop && !m_bOK_QingFu) return 0;
   Line(m_pFile, "\n(三) 地基应力及偏心距验算\n");
-  m_bOK_DiJi = DiJi_YanSuan(c.get());
+  m_bOK_DiJi = DiJi_YanSuan();
   if (stop && !m_bOK_DiJi) return 0;
   m_bOK_JieMian = m_nQianRu = m_nQiangZhi = m_nQiangZhong = 1;
   m_fFh_ZH[k] = m_fDiZhen_Px, m_fYFh_ZH[k] = m_fDiZhen_Yp;
@@ -637,8 +637,9 @@ float CDTQ_JiSuan_XuanBi_ZP::KeyWeight(float& xc, float& yc) const {
   return (top + foot) / 2 * Hc * w.m_fGamaHNT;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan(CDTQ_XuanBi*) {
+int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan() {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
+  if (w.m_nGouZaoXingShi == 2) return HuaYi_ChiCao();
   const int k = m_nCurGK;
   // The impact of combination Ⅳ stands in the horizontal push with the earthquake of Ⅵ.
   const float mu = w.m_fJiDiMoCa, V = m_fQiangShen_W + m_fEy + m_fWSoil;
@@ -659,7 +660,7 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan(CDTQ_XuanBi*) {
   return m_bOK_HuaYi;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan(CDTQ_XuanBi*) {
+int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan() {
   const int k = m_nCurGK;
   if (m_pWall->m_fH < 0.0001f) return m_bOK_QingFu = 0;
   // Levers about the toe point, which an inclined base raises by D above the heel point.
@@ -679,7 +680,7 @@ int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan(CDTQ_XuanBi*) {
   return m_bOK_QingFu;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan(CDTQ_XuanBi*) {
+int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan() {
   const int k = m_nCurGK;
   const bool counterfort = m_Twin.rib;
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
@@ -730,7 +731,7 @@ int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan(CDTQ_XuanBi*) {
   return m_bOK_DiJi;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
+int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao() {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   const float mu = w.m_fJiDiMoCa, B = m_fQiangDi_B, l = w.m_fChiCaoJuZhi, Hc = w.m_fHc;
   const int k = m_nCurGK;
@@ -744,7 +745,7 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   CheckLine(m_pFile, Kc1 > 1.1f, Kc1 > 1.1f ? "    滑移验算满足: Kc =  %.3f > 1.100\n" : "    滑移验算不满足: Kc = %.3f <= 1.100\n", Kc1);
   Line(m_pFile, "\n    (2)考虑齿槽时\n");
   float N, M;
-  Get_W_and_M(m, N, M);
+  Get_W_and_M(m_pCantilever.get(), N, M);
   M -= (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px;
   const float Zn = M / N, e = B / 2 - Zn;
   Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);
@@ -1157,7 +1158,8 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan() {
   CString book = m_strBook;
   if (book.IsEmpty() && PlainStem(stem)) book = m_pWall->m_strBaseName + m_Twin.tag + ".TXT";
   if (!book.IsEmpty()) m_pFile = OpenBook(book);
-  Line(m_pFile, "%s验算\n计算项目： %s\n", m_Twin.name, m_pWall->m_strTitle.GetString());
+  // The book's head (the item, the time, the sketch and the input) is the caller's: these pages
+  // follow it, so a run with every combination switched off adds nothing.
   for (int k = 0; k < kZuHe; ++k) {
     if (!p->m_ZuHe[k].m_bJiSuan) continue;
     const bool crowd = k == 0 && !m_nCheLiang;

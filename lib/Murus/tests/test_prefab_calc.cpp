@@ -644,6 +644,46 @@ TEST(PrefabWall, EachCombinationListsItsLoadItems) {
   EXPECT_NE(second.find("，准永久值系数：0.500\n"), std::string::npos) << "the combination that asks for the quasi-permanent value";
 }
 
+// The book's head (the item's name, the time, the input) is the caller's: the calculation's pages
+// begin at the first calculated combination's heading, and a run with every combination switched
+// off adds nothing to the book.
+TEST(PrefabWall, BookPagesBeginAtTheFirstCalculatedCombination) {
+  struct Case {
+    bool counterfort;
+    int vehicle, combination;  // the only one switched on; -1 none
+    const char* begins;
+  } cases[] = {
+      {false, 1, 0, "\n\n【荷载组合Ⅰ (车辆荷载+永久荷载)】\n\n     结构重要性系数：1."},
+      {true, 0, 0, "\n\n【荷载组合Ⅰ (人群荷载+永久荷载)】\n\n     结构重要性系数：1."},
+      {true, 1, 1, "\n\n【荷载组合Ⅳ (车辆荷载+永久荷载+车辆冲击力)】\n\n     结构重要性系数：1."},
+      {false, 1, -1, ""},
+      {true, 1, -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.counterfort ? "counterfort " : "cantilever ") + std::to_string(c.combination));
+    wall_test::WorkFolder work;
+    auto run = [&](auto w, auto& j) {
+      w.m_strBaseName = "pages", w.m_bZuHe1_CheLiang = c.vehicle;
+      for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == c.combination;
+      wall_test::Calculate(j, &w);
+    };
+    if (c.counterfort) {
+      CDTQ_JiSuan_FuBi_ZP j;
+      run(Wall<CDTQ_FuBi_ZP>(1), j);
+    } else {
+      CDTQ_JiSuan_XuanBi_ZP j;
+      run(Wall<CDTQ_XuanBi_ZP>(1), j);
+    }
+    const std::string book = ReadBook(work, c.counterfort ? "pages_FBZP.TXT" : "pages_XBZP.TXT");
+    if (*c.begins == 0) {
+      EXPECT_EQ(book, "");
+    } else {
+      EXPECT_EQ(book.rfind(c.begins, 0), 0u) << book.substr(0, 300);
+      EXPECT_EQ(book.find("计算项目"), std::string::npos);
+    }
+  }
+}
+
 TEST(PrefabWall, RouteNotCarriedIsRefusedWithoutResults) {
   struct Case {
     const char* what;

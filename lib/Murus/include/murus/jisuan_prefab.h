@@ -20,7 +20,6 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   static constexpr int kZuHe = 4;
   // What tells the twins apart.
   struct Twin {
-    const char* name;     // "装配式悬臂式挡土墙"
     const char* tag;      // "_XBZP": book "<stem>_XBZP.TXT", drawings "<stem>_XBZP_TYL<n>.DXF"
     bool ribsInRankine;   // the rib joins the wall and displaces heel soil under Rankine pressure
     bool nationalTypesUser;  // under the national basis every converted load counts as user-entered
@@ -79,6 +78,11 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   int QiangZhong_NeiLi(float M, float N, int mode, float& V, float& Mroot);
   int m_nQiangZhiNeiLi = 1, m_nQiangZhongNeiLi = 1, m_nQiangZhiJian = 1, m_nQiangZhongJian = 1;
   int Slab_WM(float& M, float& N, int design);
+  // Sliding (the keyed base by its key), overturning about the toe, and the base's eccentricity
+  // and bearing, on the characteristic forces of the combination being checked; each its verdict.
+  int HuaYi_YanSuan();
+  int QingFu_YanSuan();
+  int DiJi_YanSuan();
   // The precast walls stand on their cast base slab alone: no foundation below it to check.
   int JiChu_YanSuan() { return 1; }
   // The panel at depth h below the top as a cantilever from its socket: design moment and
@@ -127,14 +131,9 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   int Slab_YanSuan(CDTQ_XuanBi* m, int heel);
   int Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode, float& V, float& Mroot);
   CDTQ_XuanBi* m_pSlabModel = nullptr;  // the combination's copy while a slab is designed
-  // Sliding, overturning about the toe, and the base's eccentricity and bearing, on the
-  // characteristic forces of the combination; each its verdict.
-  int HuaYi_YanSuan(CDTQ_XuanBi* m);
-  int QingFu_YanSuan(CDTQ_XuanBi* m);
-  int DiJi_YanSuan(CDTQ_XuanBi* m);
   // Sliding of a base with a key cut into the foundation: friction behind the key's front
   // and the passive pressure in front of it, on the base pressure of all vertical forces.
-  int HuaYi_ChiCao(CDTQ_XuanBi* m);
+  int HuaYi_ChiCao();
   // The key below the base as part of the wall's weight; its weight (kN/m).
   float KeyWeight(float& xc, float& yc) const;
   // The thrust on the back from the top down to depth h of the combination's diagram: its
