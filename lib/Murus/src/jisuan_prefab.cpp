@@ -396,6 +396,33 @@ void CDTQ_JiSuan_XuanBi_ZP::RankineEnds(CDTQ_XuanBi* m, float depth, bool design
   top = n > 0 ? r.m_fP_Xia[0] : 0, foot = n > 0 ? r.m_fP_Shang[n - 1] : 0;
 }
 
+int CDTQ_JiSuan_XuanBi_ZP::Draw_TuYaLi_Tu(int a, char* title) {
+  if (!m_pSGT || !m_pDiagramModel || !title) return 0;
+  CBase_SGT& d = *m_pSGT;
+  const float y0 = -10000.0f * a;
+  const bool rankine = m_nTuYaLiFangFa != 0;
+  // The Rankine figure stands at a fixed place whatever the toe; the design row shows the
+  // engine run with the design factors.
+  if (rankine && a == 1) {
+    const CMurusTuYaLi_LangKen keep = m_TuYaLi_LangKen;
+    m_TuYaLi_LangKen = m_RankineD;
+    DrawThrustFigures(*this, d, m_pDiagramModel, m_fDiagramH, 11000, y0);
+    m_TuYaLi_LangKen = keep;
+  } else {
+    DrawThrustFigures(*this, d, m_pDiagramModel, m_fDiagramH, 11000, y0);
+  }
+  const std::string t = std::string(title) + (rankine                ? (a == 1 ? "-设计值" : "-标准值")
+                                              : m_bDiErPoLieMian ? "(出现第二破裂面)"
+                                                                 : "(只有第一破裂面)");
+  d.Push_ENV();
+  d.SetCurStyle("HZ");
+  d.SetCurColor("2");
+  d.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(t).size()) * 0.6f * 400 / 2, y0 - 1200, 400, 0, t.c_str());
+  d.Draw_Line(5000, y0 - 1400, 15000, y0 - 1400, 1.0f);
+  d.Pop_ENV();
+  return 1;
+}
+
 int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   m_bOK_HuaYi = m_bOK_HuaYi_DiJiTu = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JieMian = m_nQiangZhi = m_nQiangZhong = 1;
   m_nCurGK = k;
@@ -433,34 +460,25 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   drawing.New_MemDxf();
   drawing.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   drawing.Write_Tables();
-  auto text = [](CBase_SGT& d, float y, float h, const char* colour, const char* t) {
-    d.Push_ENV();
-    d.SetCurStyle("HZ");
-    d.SetCurColor(colour);
-    d.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(t).size()) * 0.6f * h / 2, y, h, 0, t);
-    d.Pop_ENV();
-  };
-  text(drawing, 7000, 600, "3", k == 0 && !m_nCheLiang ? "(人群+永久荷载)" : kDrawTitle[k]);
-  // The Rankine figure stands at a fixed place whatever the toe; the design row 10 m below.
-  DrawThrustFigures(*this, drawing, c.get(), -y[5], 11000);
-  text(drawing, -1200, 400, "2",
-       m_nTuYaLiFangFa != 0 ? "全墙土压力-标准值"
-       : m_bDiErPoLieMian   ? "全墙土压力(出现第二破裂面)"
-                            : "全墙土压力(只有第一破裂面)");
-  drawing.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
-  if (m_nTuYaLiFangFa != 0) {
-    CBase_SGT d;
-    d.New_MemDxf();
-    d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-    d.Write_Tables();
-    const CMurusTuYaLi_LangKen keep = m_TuYaLi_LangKen;
-    m_TuYaLi_LangKen = m_RankineD;
-    DrawThrustFigures(*this, d, c.get(), -y[5], 11000);
-    m_TuYaLi_LangKen = keep;
-    text(d, -1200, 400, "2", "全墙土压力-设计值");
-    d.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
-    drawing.InsertDxf(&d, 0, -10000, 0, 1, 1);
+  {
+    const char* t = k == 0 && !m_nCheLiang ? "(人群+永久荷载)" : kDrawTitle[k];
+    drawing.Push_ENV();
+    drawing.SetCurStyle("HZ");
+    drawing.SetCurColor("3");
+    drawing.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(t).size()) * 0.6f * 600 / 2, 7000, 600, 0, t);
+    drawing.Pop_ENV();
   }
+  // The diagrams are drawn on the combination's copy of the outline, the design one of a
+  // Rankine wall a row below the characteristic one.
+  struct Canvas {
+    CDTQ_JiSuan_XuanBi_ZP& j;
+    ~Canvas() { j.m_pSGT = nullptr, j.m_pDiagramModel = nullptr; }
+  } canvas{*this};
+  m_pSGT = &drawing, m_pDiagramModel = c.get(), m_fDiagramH = -y[5];
+  char title[] = "全墙土压力";
+  Draw_TuYaLi_Tu(0, title);
+  if (m_nTuYaLiFangFa != 0) Draw_TuYaLi_Tu(1, title);
+  m_pSGT = nullptr;
   const std::string stem = m_pWall->m_strBaseName.GetString();
   const std::string ztwd = PlainStem(stem) ? stem + m_Twin.ztwdTag + std::to_string(k) + ".DXF" : "";
   auto write = [&] {

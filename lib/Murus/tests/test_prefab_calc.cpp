@@ -190,6 +190,45 @@ TEST(PrefabWall, RankineBookFollowsTheThrustWithItsDesignValue) {
   EXPECT_NEAR(x2, x1, 1e-3);
 }
 
+// Each thrust diagram of a combination's drawing is titled and underlined in the title's colour
+// (2), the title centred on x 10000 1200 below the row's origin, the line 1400 below it from
+// 5000 to 15000; a Rankine wall's design diagram is the row 10000 below.
+TEST(PrefabWall, ThrustDiagramsAreTitledAndUnderlinedInTheirRow) {
+  struct Row {
+    int method;
+    const char* title;
+    float y0;
+  } rows[] = {{0, "全墙土压力(只有第一破裂面)", 0}, {1, "全墙土压力-标准值", 0}, {1, "全墙土压力-设计值", -10000}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.title);
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_XuanBi_ZP>(r.method);
+    w.m_strBaseName = "rows";
+    CDTQ_JiSuan_XuanBi_ZP j;
+    wall_test::Calculate(j, &w);
+    CBase_SGT c;
+    ASSERT_TRUE(c.Read_FileDxf_To_Mem(work.File("rows_XBZP_TYL1.DXF").c_str()));
+    const DxfText* title = nullptr;
+    const DxfLine* line = nullptr;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == r.title) title = static_cast<DxfText*>(e);
+      if (e->m_nType == DXF_LINE) {
+        const auto* l = static_cast<DxfLine*>(e);
+        if (std::fabs(l->m_fY1 - (r.y0 - 1400)) < 1e-3f && std::fabs(l->m_fY2 - (r.y0 - 1400)) < 1e-3f &&
+            std::fabs(l->m_fX1 - 5000) < 1e-3f && std::fabs(l->m_fX2 - 15000) < 1e-3f)
+          line = l;
+      }
+    }
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(title->m_fY, r.y0 - 1200, 1e-3);
+    EXPECT_NEAR(title->m_fHeight, 400, 1e-3);
+    EXPECT_NEAR(title->m_fX, 10000 - enc::Utf8ToGbk(r.title).size() * 0.6 * 400 / 2, 1e-2);
+    EXPECT_EQ(title->m_nColor, 2);
+    EXPECT_EQ(line->m_nColor, 2);
+  }
+}
+
 // A base inclined at 5° rising toward the toe (Δ = 3.4·tan 5° above the heel point): the
 // forces split normal to and along the base, the thrust's lever shrinks by Δ.
 TEST(PrefabWall, InclinedBaseTakesTheForcesAlongAndAcrossIt) {

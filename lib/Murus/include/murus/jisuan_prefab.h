@@ -62,6 +62,9 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // first wheel line's distance from it, c the outer wheel centre's from the vehicle edge.
   float Get_SigmaG(int type, const QiCheHeZai* wheels, int n, float b, float c, float B0, float roadbed,
                    FILE* fp) override;
+  // Thrust diagram a of the combination (0 characteristic; 1 a row below, Rankine's with the
+  // design factors) on m_pSGT with its title, underlined; 0 without a canvas.
+  int Draw_TuYaLi_Tu(int a, char* title);
   // Impact loads on the parapet in combination Ⅳ: their moment about the toe, their sum
   // and the height of their resultant above the toe; zeros in the other combinations.
   int Get_M_ChongJi(float& M, float& F, float& arm);
@@ -157,6 +160,8 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // After the combination's thrust: the Rankine engine run again with the design factors.
   int RankineDesignDiagram(CDTQ_XuanBi* c);
   CMurusTuYaLi_LangKen m_RankineK, m_RankineD;  // the combination's diagrams under Rankine
+  CDTQ_XuanBi* m_pDiagramModel = nullptr;       // the combination's copy while its drawing is made
+  float m_fDiagramH = 0;                         // the depth its diagrams reach
   // The member designs of the combination after the stability checks: the cantilever's
   // slabs and panel sections; the counterfort's slabs, panel and ribs. With stop, 0 at a failed
   // slab without the checks after it.
