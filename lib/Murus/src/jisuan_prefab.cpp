@@ -397,7 +397,7 @@ void CDTQ_JiSuan_XuanBi_ZP::RankineEnds(CDTQ_XuanBi* m, float depth, bool design
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::Draw_TuYaLi_Tu(int a, char* title) {
-  if (!m_pSGT || !m_pDiagramModel || !title) return 0;
+  if (!m_pSGT || !m_pZuHe || !title) return 0;
   CBase_SGT& d = *m_pSGT;
   const float y0 = -10000.0f * a;
   const bool rankine = m_nTuYaLiFangFa != 0;
@@ -406,10 +406,10 @@ int CDTQ_JiSuan_XuanBi_ZP::Draw_TuYaLi_Tu(int a, char* title) {
   if (rankine && a == 1) {
     const CMurusTuYaLi_LangKen keep = m_TuYaLi_LangKen;
     m_TuYaLi_LangKen = m_RankineD;
-    DrawThrustFigures(*this, d, m_pDiagramModel, m_fDiagramH, 11000, y0);
+    DrawThrustFigures(*this, d, m_pZuHe, m_fDiagramH, 11000, y0);
     m_TuYaLi_LangKen = keep;
   } else {
-    DrawThrustFigures(*this, d, m_pDiagramModel, m_fDiagramH, 11000, y0);
+    DrawThrustFigures(*this, d, m_pZuHe, m_fDiagramH, 11000, y0);
   }
   const std::string t = std::string(title) + (rankine                ? (a == 1 ? "-设计值" : "-标准值")
                                               : m_bDiErPoLieMian ? "(出现第二破裂面)"
@@ -432,6 +432,11 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   // The thrust acts on the imaginary back from the heel's end to the panel's top, a plane in
   // the fill even where no heel stands out behind the panel.
   c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
+  struct Release {
+    CDTQ_JiSuan_XuanBi_ZP& j;
+    ~Release() { j.m_pSGT = nullptr, j.m_pZuHe = nullptr; }
+  } release{*this};
+  m_pZuHe = c.get();
   if (!Cal_TuYaLi(k, -1, c.get())) return 0;
   // The conversion of the road's loads stays with the model: the overall stability, the later
   // combinations and the item after the run see the widths and heights it gave.
@@ -441,7 +446,7 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
       road.m_TuZhu[j].m_fB0 = c->m_PoXian[0].m_TuZhu[j].m_fB0, road.m_TuZhu[j].m_fH0 = c->m_PoXian[0].m_TuZhu[j].m_fH0;
   road.SetRenQunHeZai(m_pWall->m_fTianTu_Gama);
   RankineDesignDiagram(c.get());
-  if (!ForceAnalysis(c.get())) return 0;
+  if (!LiXi_JiSuan(m_pWall, m_pFile)) return 0;
   // The impact on the parapet pushes like a horizontal force at its own height; no
   // earthquake acts with it.
   float Mi, Fi, arm;
@@ -470,11 +475,7 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   }
   // The diagrams are drawn on the combination's copy of the outline, the design one of a
   // Rankine wall a row below the characteristic one.
-  struct Canvas {
-    CDTQ_JiSuan_XuanBi_ZP& j;
-    ~Canvas() { j.m_pSGT = nullptr, j.m_pDiagramModel = nullptr; }
-  } canvas{*this};
-  m_pSGT = &drawing, m_pDiagramModel = c.get(), m_fDiagramH = -y[5];
+  m_pSGT = &drawing, m_fDiagramH = -y[5];
   char title[] = "全墙土压力";
   Draw_TuYaLi_Tu(0, title);
   if (m_nTuYaLiFangFa != 0) Draw_TuYaLi_Tu(1, title);
@@ -529,12 +530,14 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   return Closing(c.get(), stop);
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
-  const CDTQ_XuanBi_ZP& w = *m_pWall;
+int CDTQ_JiSuan_XuanBi_ZP::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
+  if (!m || !m_pZuHe) return 0;
+  CDTQ_XuanBi* const c = m_pZuHe;
+  const CDTQ_XuanBi_ZP& w = *m;
   const bool rankine = w.m_nTuYaLiFangFa == 1;
   // The equivalent cantilever gives the outline's statics; its soil and surcharge are redone
   // below on the precast outline.
-  LiXi_JiSuan(c, nullptr);
+  CDTQ_JiSuan_XuanBi::LiXi_JiSuan(c, nullptr);
   m_Wtu_Tmp = 0;
   // The outline's own weight and centroid: what shakes with the soil in an earthquake.
   float xk, yk;
@@ -554,7 +557,7 @@ int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
   }
   m_fWRib = m_fWRibSoil = 0;
   float Wr = 0, xr = 0, yr = 0, Ar = 0;
-  const auto* fb = dynamic_cast<const CDTQ_FuBi_ZP*>(m_pWall);
+  const auto* fb = dynamic_cast<const CDTQ_FuBi_ZP*>(m);
   const bool rib = m_Twin.ribsInRankine && fb && rankine;
   if (rib) {
     fb->Get_LeiBan_G(Wr, xr, yr, Ar);
@@ -567,9 +570,8 @@ int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
   // The soil riding on the heel: under Rankine the block behind the panel up to the wall-top
   // level, its far side the vertical back the thrust acts on; under Coulomb the wedge between
   // the panel and the imaginary back (or the second rupture plane up to the ground).
-  CDTQ_XuanBi_ZP& pw = *m_pWall;
   float X[20], Y[20];
-  pw.GetQiangJiaoDian(X, Y);
+  m->GetQiangJiaoDian(X, Y);
   const float t = w.m_fT;
   const bool second = !rankine && m_bDiErPoLieMian;
   float px[5] = {X[1], X[2], X[3], X[3], 0}, py[5] = {Y[1], Y[2], Y[3], Y[1], 0};

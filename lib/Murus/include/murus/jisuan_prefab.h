@@ -62,6 +62,11 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // first wheel line's distance from it, c the outer wheel centre's from the vehicle edge.
   float Get_SigmaG(int type, const QiCheHeZai* wheels, int n, float b, float c, float B0, float roadbed,
                    FILE* fp) override;
+  // The loads that act with the wall m in the combination being checked: its weight (with the
+  // key, and the rib under Rankine), the soil on the heel, the converted column over it and the
+  // seismic force, booked in the combination's book; 0 when the rib stands outside the fill or
+  // no combination is being checked.
+  int LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE* fp);
   // Thrust diagram a of the combination (0 characteristic; 1 a row below, Rankine's with the
   // design factors) on m_pSGT with its title, underlined; 0 without a canvas.
   int Draw_TuYaLi_Tu(int a, char* title);
@@ -150,17 +155,13 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // its ordinate just below the top and just above the foot (kPa), the height of its resultant
   // above the foot (m). The combination's engines are left as they were.
   void RankineEnds(CDTQ_XuanBi* m, float depth, bool design, float& top, float& foot, float& z);
-  // The loads that act with the wall: its weight (with the key, and the rib under Rankine),
-  // the soil on the heel, the converted column over it and the seismic force; 0 when the rib
-  // stands outside the fill.
-  int ForceAnalysis(CDTQ_XuanBi* c);
   int RibOutsideFill();
   // The design factor of the converted column in the slab designs.
   float ColumnFactor() const;
   // After the combination's thrust: the Rankine engine run again with the design factors.
   int RankineDesignDiagram(CDTQ_XuanBi* c);
   CMurusTuYaLi_LangKen m_RankineK, m_RankineD;  // the combination's diagrams under Rankine
-  CDTQ_XuanBi* m_pDiagramModel = nullptr;       // the combination's copy while its drawing is made
+  CDTQ_XuanBi* m_pZuHe = nullptr;               // the combination's equivalent cantilever while it is checked
   float m_fDiagramH = 0;                         // the depth its diagrams reach
   // The member designs of the combination after the stability checks: the cantilever's
   // slabs and panel sections; the counterfort's slabs, panel and ribs. With stop, 0 at a failed
