@@ -446,7 +446,11 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
       road.m_TuZhu[j].m_fB0 = c->m_PoXian[0].m_TuZhu[j].m_fB0, road.m_TuZhu[j].m_fH0 = c->m_PoXian[0].m_TuZhu[j].m_fH0;
   road.SetRenQunHeZai(m_pWall->m_fTianTu_Gama);
   RankineDesignDiagram(c.get());
-  if (!LiXi_JiSuan(m_pWall, m_pFile)) return 0;
+  // On a scratch copy of the wall, so that the force analysis cannot change the model.
+  {
+    const std::unique_ptr<CDTQ_Wall> scratch(m_pWall->NewCopy());
+    if (!LiXi_JiSuan(static_cast<CDTQ_XuanBi_ZP*>(scratch.get()), m_pFile)) return 0;
+  }
   // The impact on the parapet pushes like a horizontal force at its own height; no
   // earthquake acts with it.
   float Mi, Fi, arm;
