@@ -662,6 +662,7 @@ float CDTQ_JiSuan_XuanBi_ZP::KeyWeight(float& xc, float& yc) const {
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan() {
+  if (!m_pWall) return m_bOK_HuaYi = 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   if (w.m_nGouZaoXingShi == 2) return HuaYi_ChiCao();
   const int k = m_nCurGK;
@@ -686,7 +687,7 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan() {
 
 int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan() {
   const int k = m_nCurGK;
-  if (m_pWall->m_fH < 0.0001f) return m_bOK_QingFu = 0;
+  if (!m_pWall || m_pWall->m_fH < 0.0001f) return m_bOK_QingFu = 0;
   // Levers about the toe point, which an inclined base raises by D above the heel point.
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zy = m_fZy - (m_fQiangDi_Y2 - m_fQiangDi_Y1);
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
@@ -705,6 +706,7 @@ int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan() {
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan() {
+  if (!m_pWall) return m_bOK_DiJi = 0;
   const int k = m_nCurGK;
   const bool counterfort = m_Twin.rib;
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");

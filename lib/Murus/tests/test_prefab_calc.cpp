@@ -723,6 +723,17 @@ TEST(PrefabWall, BookPagesBeginAtTheFirstCalculatedCombination) {
   }
 }
 
+// The base checks are open to any caller: without a wall to check they fail, never read one.
+TEST(PrefabWall, BaseChecksWithoutAWallFail) {
+  CDTQ_JiSuan_XuanBi_ZP a;
+  CDTQ_JiSuan_FuBi_ZP b;
+  for (CDTQ_JiSuan_XuanBi_ZP* j : {&a, static_cast<CDTQ_JiSuan_XuanBi_ZP*>(&b)}) {
+    EXPECT_EQ(j->HuaYi_YanSuan(), 0);
+    EXPECT_EQ(j->QingFu_YanSuan(), 0);
+    EXPECT_EQ(j->DiJi_YanSuan(), 0);
+  }
+}
+
 TEST(PrefabWall, RouteNotCarriedIsRefusedWithoutResults) {
   struct Case {
     const char* what;
