@@ -723,6 +723,24 @@ TEST(PrefabWall, BookPagesBeginAtTheFirstCalculatedCombination) {
   }
 }
 
+// A calculation no wall has been given yet: no wall, combination Ⅰ, grade indices 0, no heel
+// soil, column or further load, the wall weight and earth pressure at the calculation core's 1.2,
+// the other factors at 1 (γEQ keeps its 1 until the first earthquake combination).
+TEST(PrefabWall, ConstructedCalculationStartsFromTheCoresFactors) {
+  CDTQ_JiSuan_XuanBi_ZP a;
+  CDTQ_JiSuan_FuBi_ZP b;
+  for (CDTQ_JiSuan_XuanBi_ZP* j : {&a, static_cast<CDTQ_JiSuan_XuanBi_ZP*>(&b)}) {
+    EXPECT_EQ(j->m_pWall, nullptr);
+    EXPECT_EQ(j->m_nZuHe, 0);
+    EXPECT_EQ(j->m_nHunNingTu + j->m_nZongJin + j->m_nFuJin, 0);
+    for (float v : {j->m_fWSoil, j->m_fWSoil2, j->m_fWCol, j->m_fW2, j->m_fX2, j->m_fY2}) EXPECT_EQ(v, 0.0f);
+    for (float g : {j->m_fGammaG1, j->m_fGammaG2, j->m_fGammaE}) EXPECT_FLOAT_EQ(g, 1.2f);
+    for (float g : {j->m_fGammaS, j->m_fGammaQ, j->m_fPsiQ, j->m_fGammaI, j->m_fGammaEQE, j->m_fGammaEQ, j->m_fPsi})
+      EXPECT_FLOAT_EQ(g, 1.0f);
+  }
+  EXPECT_EQ(b.m_nMianBan + b.m_nLeiBan, 0);
+}
+
 // The base checks are open to any caller: without a wall to check they fail, never read one.
 TEST(PrefabWall, BaseChecksWithoutAWallFail) {
   CDTQ_JiSuan_XuanBi_ZP a;

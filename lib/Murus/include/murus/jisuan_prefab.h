@@ -114,7 +114,9 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   CDTQ_XuanBi_ZP* m_pWall = nullptr;  // the wall model: set by the caller, not owned
   int m_nZuHe = 0;
   float m_fERatio = 0.25f, m_fKBearing = 1;
-  float m_fGammaG1 = 1, m_fGammaG2 = 1, m_fGammaE = 1, m_fGammaS = 1, m_fGammaQ = 1, m_fPsiQ = 1, m_fGammaI = 1,
+  // As constructed the wall weight and the earth pressure carry the calculation core's 1.2, the
+  // other factors 1; every combination sets its own before it uses them.
+  float m_fGammaG1 = 1.2f, m_fGammaG2 = 1.2f, m_fGammaE = 1.2f, m_fGammaS = 1, m_fGammaQ = 1, m_fPsiQ = 1, m_fGammaI = 1,
         m_fGammaEQE = 1, m_fGammaEQ = 1, m_fPsi = 1;
   int m_nHunNingTu = 0, m_nZongJin = 0, m_nFuJin = 0;
   float m_fWRib = 0, m_fWRibSoil = 0;  // rib joined to the wall under Rankine pressure, and the soil it displaces
