@@ -469,6 +469,14 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   drawing.New_MemDxf();
   drawing.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   drawing.Write_Tables();
+  // The diagrams are drawn on the combination's copy of the outline, the design one of a
+  // Rankine wall a row below the characteristic one.
+  m_pSGT = &drawing, m_fDiagramH = -y[5];
+  char title[] = "全墙土压力";
+  Draw_TuYaLi_Tu(0, title);
+  if (m_nTuYaLiFangFa != 0) Draw_TuYaLi_Tu(1, title);
+  m_pSGT = nullptr;
+  // The combination's title over its diagrams.
   {
     const char* t = k == 0 && !m_nCheLiang ? "(人群+永久荷载)" : kDrawTitle[k];
     drawing.Push_ENV();
@@ -477,13 +485,6 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
     drawing.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(t).size()) * 0.6f * 600 / 2, 7000, 600, 0, t);
     drawing.Pop_ENV();
   }
-  // The diagrams are drawn on the combination's copy of the outline, the design one of a
-  // Rankine wall a row below the characteristic one.
-  m_pSGT = &drawing, m_fDiagramH = -y[5];
-  char title[] = "全墙土压力";
-  Draw_TuYaLi_Tu(0, title);
-  if (m_nTuYaLiFangFa != 0) Draw_TuYaLi_Tu(1, title);
-  m_pSGT = nullptr;
   const std::string stem = m_pWall->m_strBaseName.GetString();
   const std::string ztwd = PlainStem(stem) ? stem + m_Twin.ztwdTag + std::to_string(k) + ".DXF" : "";
   auto write = [&] {
