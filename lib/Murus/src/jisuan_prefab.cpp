@@ -22,8 +22,8 @@
 namespace {
 using namespace murus::calc;
 
-const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"装配式悬臂式挡土墙", "_XBZP", false, false, false, false, true, false, "_XB_ZP_ZTWD", 7, 0.00001f, false};
-const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"装配式扶壁式挡土墙", "_FBZP", true, true, true, true, false, true, "_FB_ZP_ZTWD", 8, 1.0f, true};
+const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"_XBZP", false, false, false, false, true, false, "_XB_ZP_ZTWD", 7, 0.00001f, false};
+const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"_FBZP", true, true, true, true, false, true, "_FB_ZP_ZTWD", 8, 1.0f, true};
 
 const char* const kBookTitle[4] = {"荷载组合Ⅰ (车辆荷载+永久荷载)", "荷载组合Ⅳ (车辆荷载+永久荷载+车辆冲击力)",
                                    "荷载组合Ⅴ (吊装验算)", "荷载组合Ⅵ (永久荷载+地震力)"};
@@ -396,6 +396,33 @@ void CDTQ_JiSuan_XuanBi_ZP::RankineEnds(CDTQ_XuanBi* m, float depth, bool design
   top = n > 0 ? r.m_fP_Xia[0] : 0, foot = n > 0 ? r.m_fP_Shang[n - 1] : 0;
 }
 
+int CDTQ_JiSuan_XuanBi_ZP::Draw_TuYaLi_Tu(int a, char* title) {
+  if (!m_pSGT || !m_pZuHe || !title) return 0;
+  CBase_SGT& d = *m_pSGT;
+  const float y0 = -10000.0f * a;
+  const bool rankine = m_nTuYaLiFangFa != 0;
+  // The Rankine figure stands at a fixed place whatever the toe; the design row shows the
+  // engine run with the design factors.
+  if (rankine && a == 1) {
+    const CMurusTuYaLi_LangKen keep = m_TuYaLi_LangKen;
+    m_TuYaLi_LangKen = m_RankineD;
+    DrawThrustFigures(*this, d, m_pZuHe, m_fDiagramH, 11000, y0);
+    m_TuYaLi_LangKen = keep;
+  } else {
+    DrawThrustFigures(*this, d, m_pZuHe, m_fDiagramH, 11000, y0);
+  }
+  const std::string t = std::string(title) + (rankine                ? (a == 1 ? "-设计值" : "-标准值")
+                                              : m_bDiErPoLieMian ? "(出现第二破裂面)"
+                                                                 : "(只有第一破裂面)");
+  d.Push_ENV();
+  d.SetCurStyle("HZ");
+  d.SetCurColor("2");
+  d.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(t).size()) * 0.6f * 400 / 2, y0 - 1200, 400, 0, t.c_str());
+  d.Draw_Line(5000, y0 - 1400, 15000, y0 - 1400, 1.0f);
+  d.Pop_ENV();
+  return 1;
+}
+
 int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   m_bOK_HuaYi = m_bOK_HuaYi_DiJiTu = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JieMian = m_nQiangZhi = m_nQiangZhong = 1;
   m_nCurGK = k;
@@ -405,6 +432,11 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   // The thrust acts on the imaginary back from the heel's end to the panel's top, a plane in
   // the fill even where no heel stands out behind the panel.
   c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
+  struct Release {
+    CDTQ_JiSuan_XuanBi_ZP& j;
+    ~Release() { j.m_pSGT = nullptr, j.m_pZuHe = nullptr; }
+  } release{*this};
+  m_pZuHe = c.get();
   if (!Cal_TuYaLi(k, -1, c.get())) return 0;
   // The conversion of the road's loads stays with the model: the overall stability, the later
   // combinations and the item after the run see the widths and heights it gave.
@@ -414,7 +446,11 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
       road.m_TuZhu[j].m_fB0 = c->m_PoXian[0].m_TuZhu[j].m_fB0, road.m_TuZhu[j].m_fH0 = c->m_PoXian[0].m_TuZhu[j].m_fH0;
   road.SetRenQunHeZai(m_pWall->m_fTianTu_Gama);
   RankineDesignDiagram(c.get());
-  if (!ForceAnalysis(c.get())) return 0;
+  // On a scratch copy of the wall, so that the force analysis cannot change the model.
+  {
+    const std::unique_ptr<CDTQ_Wall> scratch(m_pWall->NewCopy());
+    if (!LiXi_JiSuan(static_cast<CDTQ_XuanBi_ZP*>(scratch.get()), m_pFile)) return 0;
+  }
   // The impact on the parapet pushes like a horizontal force at its own height; no
   // earthquake acts with it.
   float Mi, Fi, arm;
@@ -433,33 +469,21 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   drawing.New_MemDxf();
   drawing.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   drawing.Write_Tables();
-  auto text = [](CBase_SGT& d, float y, float h, const char* colour, const char* t) {
-    d.Push_ENV();
-    d.SetCurStyle("HZ");
-    d.SetCurColor(colour);
-    d.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(t).size()) * 0.6f * h / 2, y, h, 0, t);
-    d.Pop_ENV();
-  };
-  text(drawing, 7000, 600, "3", k == 0 && !m_nCheLiang ? "(人群+永久荷载)" : kDrawTitle[k]);
-  // The Rankine figure stands at a fixed place whatever the toe; the design row 10 m below.
-  DrawThrustFigures(*this, drawing, c.get(), -y[5], 11000);
-  text(drawing, -1200, 400, "2",
-       m_nTuYaLiFangFa != 0 ? "全墙土压力-标准值"
-       : m_bDiErPoLieMian   ? "全墙土压力(出现第二破裂面)"
-                            : "全墙土压力(只有第一破裂面)");
-  drawing.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
-  if (m_nTuYaLiFangFa != 0) {
-    CBase_SGT d;
-    d.New_MemDxf();
-    d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-    d.Write_Tables();
-    const CMurusTuYaLi_LangKen keep = m_TuYaLi_LangKen;
-    m_TuYaLi_LangKen = m_RankineD;
-    DrawThrustFigures(*this, d, c.get(), -y[5], 11000);
-    m_TuYaLi_LangKen = keep;
-    text(d, -1200, 400, "2", "全墙土压力-设计值");
-    d.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
-    drawing.InsertDxf(&d, 0, -10000, 0, 1, 1);
+  // The diagrams are drawn on the combination's copy of the outline, the design one of a
+  // Rankine wall a row below the characteristic one.
+  m_pSGT = &drawing, m_fDiagramH = -y[5];
+  char title[] = "全墙土压力";
+  Draw_TuYaLi_Tu(0, title);
+  if (m_nTuYaLiFangFa != 0) Draw_TuYaLi_Tu(1, title);
+  m_pSGT = nullptr;
+  // The combination's title over its diagrams.
+  {
+    const char* t = k == 0 && !m_nCheLiang ? "(人群+永久荷载)" : kDrawTitle[k];
+    drawing.Push_ENV();
+    drawing.SetCurStyle("HZ");
+    drawing.SetCurColor("3");
+    drawing.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(t).size()) * 0.6f * 600 / 2, 7000, 600, 0, t);
+    drawing.Pop_ENV();
   }
   const std::string stem = m_pWall->m_strBaseName.GetString();
   const std::string ztwd = PlainStem(stem) ? stem + m_Twin.ztwdTag + std::to_string(k) + ".DXF" : "";
@@ -489,13 +513,13 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
     ~Flush() { f(); }
   } flush{write};
   Line(m_pFile, "\n(一) 滑动稳定性验算\n");
-  m_bOK_HuaYi = m_pWall->m_nGouZaoXingShi == 2 ? HuaYi_ChiCao(c.get()) : HuaYi_YanSuan(c.get());
+  m_bOK_HuaYi = HuaYi_YanSuan();
   if (stop && !m_bOK_HuaYi) return 0;
   Line(m_pFile, "\n(二) 倾覆稳定性验算\n");
-  m_bOK_QingFu = QingFu_YanSuan(c.get());
+  m_bOK_QingFu = QingFu_YanSuan();
   if (stop && !m_bOK_QingFu) return 0;
   Line(m_pFile, "\n(三) 地基应力及偏心距验算\n");
-  m_bOK_DiJi = DiJi_YanSuan(c.get());
+  m_bOK_DiJi = DiJi_YanSuan();
   if (stop && !m_bOK_DiJi) return 0;
   m_bOK_JieMian = m_nQianRu = m_nQiangZhi = m_nQiangZhong = 1;
   m_fFh_ZH[k] = m_fDiZhen_Px, m_fYFh_ZH[k] = m_fDiZhen_Yp;
@@ -511,12 +535,14 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   return Closing(c.get(), stop);
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
-  const CDTQ_XuanBi_ZP& w = *m_pWall;
+int CDTQ_JiSuan_XuanBi_ZP::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
+  if (!m || !m_pZuHe) return 0;
+  CDTQ_XuanBi* const c = m_pZuHe;
+  const CDTQ_XuanBi_ZP& w = *m;
   const bool rankine = w.m_nTuYaLiFangFa == 1;
   // The equivalent cantilever gives the outline's statics; its soil and surcharge are redone
   // below on the precast outline.
-  LiXi_JiSuan(c, nullptr);
+  CDTQ_JiSuan_XuanBi::LiXi_JiSuan(c, nullptr);
   m_Wtu_Tmp = 0;
   // The outline's own weight and centroid: what shakes with the soil in an earthquake.
   float xk, yk;
@@ -536,7 +562,7 @@ int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
   }
   m_fWRib = m_fWRibSoil = 0;
   float Wr = 0, xr = 0, yr = 0, Ar = 0;
-  const auto* fb = dynamic_cast<const CDTQ_FuBi_ZP*>(m_pWall);
+  const auto* fb = dynamic_cast<const CDTQ_FuBi_ZP*>(m);
   const bool rib = m_Twin.ribsInRankine && fb && rankine;
   if (rib) {
     fb->Get_LeiBan_G(Wr, xr, yr, Ar);
@@ -549,9 +575,8 @@ int CDTQ_JiSuan_XuanBi_ZP::ForceAnalysis(CDTQ_XuanBi* c) {
   // The soil riding on the heel: under Rankine the block behind the panel up to the wall-top
   // level, its far side the vertical back the thrust acts on; under Coulomb the wedge between
   // the panel and the imaginary back (or the second rupture plane up to the ground).
-  CDTQ_XuanBi_ZP& pw = *m_pWall;
   float X[20], Y[20];
-  pw.GetQiangJiaoDian(X, Y);
+  m->GetQiangJiaoDian(X, Y);
   const float t = w.m_fT;
   const bool second = !rankine && m_bDiErPoLieMian;
   float px[5] = {X[1], X[2], X[3], X[3], 0}, py[5] = {Y[1], Y[2], Y[3], Y[1], 0};
@@ -637,8 +662,10 @@ float CDTQ_JiSuan_XuanBi_ZP::KeyWeight(float& xc, float& yc) const {
   return (top + foot) / 2 * Hc * w.m_fGamaHNT;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan(CDTQ_XuanBi*) {
+int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan() {
+  if (!m_pWall) return m_bOK_HuaYi = 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
+  if (w.m_nGouZaoXingShi == 2) return HuaYi_ChiCao();
   const int k = m_nCurGK;
   // The impact of combination Ⅳ stands in the horizontal push with the earthquake of Ⅵ.
   const float mu = w.m_fJiDiMoCa, V = m_fQiangShen_W + m_fEy + m_fWSoil;
@@ -659,9 +686,9 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan(CDTQ_XuanBi*) {
   return m_bOK_HuaYi;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan(CDTQ_XuanBi*) {
+int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan() {
   const int k = m_nCurGK;
-  if (m_pWall->m_fH < 0.0001f) return m_bOK_QingFu = 0;
+  if (!m_pWall || m_pWall->m_fH < 0.0001f) return m_bOK_QingFu = 0;
   // Levers about the toe point, which an inclined base raises by D above the heel point.
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zy = m_fZy - (m_fQiangDi_Y2 - m_fQiangDi_Y1);
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
@@ -679,7 +706,8 @@ int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan(CDTQ_XuanBi*) {
   return m_bOK_QingFu;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan(CDTQ_XuanBi*) {
+int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan() {
+  if (!m_pWall) return m_bOK_DiJi = 0;
   const int k = m_nCurGK;
   const bool counterfort = m_Twin.rib;
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
@@ -730,7 +758,7 @@ int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan(CDTQ_XuanBi*) {
   return m_bOK_DiJi;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
+int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao() {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   const float mu = w.m_fJiDiMoCa, B = m_fQiangDi_B, l = w.m_fChiCaoJuZhi, Hc = w.m_fHc;
   const int k = m_nCurGK;
@@ -744,7 +772,7 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao(CDTQ_XuanBi* m) {
   CheckLine(m_pFile, Kc1 > 1.1f, Kc1 > 1.1f ? "    滑移验算满足: Kc =  %.3f > 1.100\n" : "    滑移验算不满足: Kc = %.3f <= 1.100\n", Kc1);
   Line(m_pFile, "\n    (2)考虑齿槽时\n");
   float N, M;
-  Get_W_and_M(m, N, M);
+  Get_W_and_M(m_pCantilever.get(), N, M);
   M -= (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px;
   const float Zn = M / N, e = B / 2 - Zn;
   Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);
@@ -1159,7 +1187,8 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan() {
   CString book = m_strBook;
   if (book.IsEmpty() && PlainStem(stem)) book = m_pWall->m_strBaseName + m_Twin.tag + ".TXT";
   if (!book.IsEmpty()) m_pFile = OpenBook(book);
-  Line(m_pFile, "%s验算\n计算项目： %s\n", m_Twin.name, m_pWall->m_strTitle.GetString());
+  // The book's head (the item, the time, the sketch and the input) is the caller's: these pages
+  // follow it, so a run with every combination switched off adds nothing.
   for (int k = 0; k < kZuHe; ++k) {
     if (!p->m_ZuHe[k].m_bJiSuan) continue;
     const bool crowd = k == 0 && !m_nCheLiang;

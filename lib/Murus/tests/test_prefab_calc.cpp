@@ -190,6 +190,45 @@ TEST(PrefabWall, RankineBookFollowsTheThrustWithItsDesignValue) {
   EXPECT_NEAR(x2, x1, 1e-3);
 }
 
+// Each thrust diagram of a combination's drawing is titled and underlined in the title's colour
+// (2), the title centred on x 10000 1200 below the row's origin, the line 1400 below it from
+// 5000 to 15000; a Rankine wall's design diagram is the row 10000 below.
+TEST(PrefabWall, ThrustDiagramsAreTitledAndUnderlinedInTheirRow) {
+  struct Row {
+    int method;
+    const char* title;
+    float y0;
+  } rows[] = {{0, "全墙土压力(只有第一破裂面)", 0}, {1, "全墙土压力-标准值", 0}, {1, "全墙土压力-设计值", -10000}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.title);
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_XuanBi_ZP>(r.method);
+    w.m_strBaseName = "rows";
+    CDTQ_JiSuan_XuanBi_ZP j;
+    wall_test::Calculate(j, &w);
+    CBase_SGT c;
+    ASSERT_TRUE(c.Read_FileDxf_To_Mem(work.File("rows_XBZP_TYL1.DXF").c_str()));
+    const DxfText* title = nullptr;
+    const DxfLine* line = nullptr;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == r.title) title = static_cast<DxfText*>(e);
+      if (e->m_nType == DXF_LINE) {
+        const auto* l = static_cast<DxfLine*>(e);
+        if (std::fabs(l->m_fY1 - (r.y0 - 1400)) < 1e-3f && std::fabs(l->m_fY2 - (r.y0 - 1400)) < 1e-3f &&
+            std::fabs(l->m_fX1 - 5000) < 1e-3f && std::fabs(l->m_fX2 - 15000) < 1e-3f)
+          line = l;
+      }
+    }
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(title->m_fY, r.y0 - 1200, 1e-3);
+    EXPECT_NEAR(title->m_fHeight, 400, 1e-3);
+    EXPECT_NEAR(title->m_fX, 10000 - enc::Utf8ToGbk(r.title).size() * 0.6 * 400 / 2, 1e-2);
+    EXPECT_EQ(title->m_nColor, 2);
+    EXPECT_EQ(line->m_nColor, 2);
+  }
+}
+
 // A base inclined at 5° rising toward the toe (Δ = 3.4·tan 5° above the heel point): the
 // forces split normal to and along the base, the thrust's lever shrinks by Δ.
 TEST(PrefabWall, InclinedBaseTakesTheForcesAlongAndAcrossIt) {
@@ -642,6 +681,75 @@ TEST(PrefabWall, EachCombinationListsItsLoadItems) {
                 z.m_fFenXiang[4]);
   EXPECT_NE(first.find(line), std::string::npos) << first.substr(0, 600);
   EXPECT_NE(second.find("，准永久值系数：0.500\n"), std::string::npos) << "the combination that asks for the quasi-permanent value";
+}
+
+// The book's head (the item's name, the time, the input) is the caller's: the calculation's pages
+// begin at the first calculated combination's heading, and a run with every combination switched
+// off adds nothing to the book.
+TEST(PrefabWall, BookPagesBeginAtTheFirstCalculatedCombination) {
+  struct Case {
+    bool counterfort;
+    int vehicle, combination;  // the only one switched on; -1 none
+    const char* begins;
+  } cases[] = {
+      {false, 1, 0, "\n\n【荷载组合Ⅰ (车辆荷载+永久荷载)】\n\n     结构重要性系数：1."},
+      {true, 0, 0, "\n\n【荷载组合Ⅰ (人群荷载+永久荷载)】\n\n     结构重要性系数：1."},
+      {true, 1, 1, "\n\n【荷载组合Ⅳ (车辆荷载+永久荷载+车辆冲击力)】\n\n     结构重要性系数：1."},
+      {false, 1, -1, ""},
+      {true, 1, -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.counterfort ? "counterfort " : "cantilever ") + std::to_string(c.combination));
+    wall_test::WorkFolder work;
+    auto run = [&](auto w, auto& j) {
+      w.m_strBaseName = "pages", w.m_bZuHe1_CheLiang = c.vehicle;
+      for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == c.combination;
+      wall_test::Calculate(j, &w);
+    };
+    if (c.counterfort) {
+      CDTQ_JiSuan_FuBi_ZP j;
+      run(Wall<CDTQ_FuBi_ZP>(1), j);
+    } else {
+      CDTQ_JiSuan_XuanBi_ZP j;
+      run(Wall<CDTQ_XuanBi_ZP>(1), j);
+    }
+    const std::string book = ReadBook(work, c.counterfort ? "pages_FBZP.TXT" : "pages_XBZP.TXT");
+    if (*c.begins == 0) {
+      EXPECT_EQ(book, "");
+    } else {
+      EXPECT_EQ(book.rfind(c.begins, 0), 0u) << book.substr(0, 300);
+      EXPECT_EQ(book.find("计算项目"), std::string::npos);
+    }
+  }
+}
+
+// A calculation no wall has been given yet: no wall, combination Ⅰ, grade indices 0, no heel
+// soil, column or further load, the wall weight and earth pressure at the calculation core's 1.2,
+// the other factors at 1 (γEQ keeps its 1 until the first earthquake combination).
+TEST(PrefabWall, ConstructedCalculationStartsFromTheCoresFactors) {
+  CDTQ_JiSuan_XuanBi_ZP a;
+  CDTQ_JiSuan_FuBi_ZP b;
+  for (CDTQ_JiSuan_XuanBi_ZP* j : {&a, static_cast<CDTQ_JiSuan_XuanBi_ZP*>(&b)}) {
+    EXPECT_EQ(j->m_pWall, nullptr);
+    EXPECT_EQ(j->m_nZuHe, 0);
+    EXPECT_EQ(j->m_nHunNingTu + j->m_nZongJin + j->m_nFuJin, 0);
+    for (float v : {j->m_fWSoil, j->m_fWSoil2, j->m_fWCol, j->m_fW2, j->m_fX2, j->m_fY2}) EXPECT_EQ(v, 0.0f);
+    for (float g : {j->m_fGammaG1, j->m_fGammaG2, j->m_fGammaE}) EXPECT_FLOAT_EQ(g, 1.2f);
+    for (float g : {j->m_fGammaS, j->m_fGammaQ, j->m_fPsiQ, j->m_fGammaI, j->m_fGammaEQE, j->m_fGammaEQ, j->m_fPsi})
+      EXPECT_FLOAT_EQ(g, 1.0f);
+  }
+  EXPECT_EQ(b.m_nMianBan + b.m_nLeiBan, 0);
+}
+
+// The base checks are open to any caller: without a wall to check they fail, never read one.
+TEST(PrefabWall, BaseChecksWithoutAWallFail) {
+  CDTQ_JiSuan_XuanBi_ZP a;
+  CDTQ_JiSuan_FuBi_ZP b;
+  for (CDTQ_JiSuan_XuanBi_ZP* j : {&a, static_cast<CDTQ_JiSuan_XuanBi_ZP*>(&b)}) {
+    EXPECT_EQ(j->HuaYi_YanSuan(), 0);
+    EXPECT_EQ(j->QingFu_YanSuan(), 0);
+    EXPECT_EQ(j->DiJi_YanSuan(), 0);
+  }
 }
 
 TEST(PrefabWall, RouteNotCarriedIsRefusedWithoutResults) {

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -402,8 +403,12 @@ TEST_P(ZpCalculation, CalculatesTheWallWritesBookAndDrawingsAndCloses) {
     const size_t at = text.find(row, input);
     EXPECT_TRUE(at != std::string::npos && at < results) << row;
   }
-  EXPECT_NE(text.find(counterfort ? "装配式扶壁式挡土墙验算" : "装配式悬臂式挡土墙验算", results), std::string::npos);
-  EXPECT_NE(text.find("荷载组合Ⅰ", results), std::string::npos);
+  // The calculation's pages begin right below the results' caption, at the first combination's
+  // heading: the head of the book is the dialog's alone.
+  const size_t first = text.find("【荷载组合Ⅰ (车辆荷载+永久荷载)】", results);
+  ASSERT_NE(first, std::string::npos);
+  const std::string between = text.substr(results + std::strlen("[ 计算结果 ]"), first - results - std::strlen("[ 计算结果 ]"));
+  EXPECT_EQ(between.find_first_not_of("-\r\n "), std::string::npos) << between;
   EXPECT_FALSE(std::filesystem::exists(work.File("ZP1" + tag + ".TXT")));
   ASSERT_GT(wall->GetResultNum(), 1);
   for (int i = 0; i < wall->GetResultNum(); ++i) {

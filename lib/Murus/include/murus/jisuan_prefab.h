@@ -20,7 +20,6 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   static constexpr int kZuHe = 4;
   // What tells the twins apart.
   struct Twin {
-    const char* name;     // "装配式悬臂式挡土墙"
     const char* tag;      // "_XBZP": book "<stem>_XBZP.TXT", drawings "<stem>_XBZP_TYL<n>.DXF"
     bool ribsInRankine;   // the rib joins the wall and displaces heel soil under Rankine pressure
     bool nationalTypesUser;  // under the national basis every converted load counts as user-entered
@@ -63,6 +62,14 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // first wheel line's distance from it, c the outer wheel centre's from the vehicle edge.
   float Get_SigmaG(int type, const QiCheHeZai* wheels, int n, float b, float c, float B0, float roadbed,
                    FILE* fp) override;
+  // The loads that act with the wall m in the combination being checked: its weight (with the
+  // key, and the rib under Rankine), the soil on the heel, the converted column over it and the
+  // seismic force, booked in the combination's book; 0 when the rib stands outside the fill or
+  // no combination is being checked.
+  int LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE* fp);
+  // Thrust diagram a of the combination (0 characteristic; 1 a row below, Rankine's with the
+  // design factors) on m_pSGT with its title, underlined; 0 without a canvas.
+  int Draw_TuYaLi_Tu(int a, char* title);
   // Impact loads on the parapet in combination Ⅳ: their moment about the toe, their sum
   // and the height of their resultant above the toe; zeros in the other combinations.
   int Get_M_ChongJi(float& M, float& F, float& arm);
@@ -79,6 +86,11 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   int QiangZhong_NeiLi(float M, float N, int mode, float& V, float& Mroot);
   int m_nQiangZhiNeiLi = 1, m_nQiangZhongNeiLi = 1, m_nQiangZhiJian = 1, m_nQiangZhongJian = 1;
   int Slab_WM(float& M, float& N, int design);
+  // Sliding (the keyed base by its key), overturning about the toe, and the base's eccentricity
+  // and bearing, on the characteristic forces of the combination being checked; each its verdict.
+  int HuaYi_YanSuan();
+  int QingFu_YanSuan();
+  int DiJi_YanSuan();
   // The precast walls stand on their cast base slab alone: no foundation below it to check.
   int JiChu_YanSuan() { return 1; }
   // The panel at depth h below the top as a cantilever from its socket: design moment and
@@ -102,7 +114,9 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   CDTQ_XuanBi_ZP* m_pWall = nullptr;  // the wall model: set by the caller, not owned
   int m_nZuHe = 0;
   float m_fERatio = 0.25f, m_fKBearing = 1;
-  float m_fGammaG1 = 1, m_fGammaG2 = 1, m_fGammaE = 1, m_fGammaS = 1, m_fGammaQ = 1, m_fPsiQ = 1, m_fGammaI = 1,
+  // As constructed the wall weight and the earth pressure carry the calculation core's 1.2, the
+  // other factors 1; every combination sets its own before it uses them.
+  float m_fGammaG1 = 1.2f, m_fGammaG2 = 1.2f, m_fGammaE = 1.2f, m_fGammaS = 1, m_fGammaQ = 1, m_fPsiQ = 1, m_fGammaI = 1,
         m_fGammaEQE = 1, m_fGammaEQ = 1, m_fPsi = 1;
   int m_nHunNingTu = 0, m_nZongJin = 0, m_nFuJin = 0;
   float m_fWRib = 0, m_fWRibSoil = 0;  // rib joined to the wall under Rankine pressure, and the soil it displaces
@@ -127,14 +141,9 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   int Slab_YanSuan(CDTQ_XuanBi* m, int heel);
   int Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode, float& V, float& Mroot);
   CDTQ_XuanBi* m_pSlabModel = nullptr;  // the combination's copy while a slab is designed
-  // Sliding, overturning about the toe, and the base's eccentricity and bearing, on the
-  // characteristic forces of the combination; each its verdict.
-  int HuaYi_YanSuan(CDTQ_XuanBi* m);
-  int QingFu_YanSuan(CDTQ_XuanBi* m);
-  int DiJi_YanSuan(CDTQ_XuanBi* m);
   // Sliding of a base with a key cut into the foundation: friction behind the key's front
   // and the passive pressure in front of it, on the base pressure of all vertical forces.
-  int HuaYi_ChiCao(CDTQ_XuanBi* m);
+  int HuaYi_ChiCao();
   // The key below the base as part of the wall's weight; its weight (kN/m).
   float KeyWeight(float& xc, float& yc) const;
   // The thrust on the back from the top down to depth h of the combination's diagram: its
@@ -148,16 +157,14 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // its ordinate just below the top and just above the foot (kPa), the height of its resultant
   // above the foot (m). The combination's engines are left as they were.
   void RankineEnds(CDTQ_XuanBi* m, float depth, bool design, float& top, float& foot, float& z);
-  // The loads that act with the wall: its weight (with the key, and the rib under Rankine),
-  // the soil on the heel, the converted column over it and the seismic force; 0 when the rib
-  // stands outside the fill.
-  int ForceAnalysis(CDTQ_XuanBi* c);
   int RibOutsideFill();
   // The design factor of the converted column in the slab designs.
   float ColumnFactor() const;
   // After the combination's thrust: the Rankine engine run again with the design factors.
   int RankineDesignDiagram(CDTQ_XuanBi* c);
   CMurusTuYaLi_LangKen m_RankineK, m_RankineD;  // the combination's diagrams under Rankine
+  CDTQ_XuanBi* m_pZuHe = nullptr;               // the combination's equivalent cantilever while it is checked
+  float m_fDiagramH = 0;                         // the depth its diagrams reach
   // The member designs of the combination after the stability checks: the cantilever's
   // slabs and panel sections; the counterfort's slabs, panel and ribs. With stop, 0 at a failed
   // slab without the checks after it.
