@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -1260,6 +1261,31 @@ TEST(GravityWall, ToeStepsGrowToATenthOfTheHeightBeforeTheTopWidens) {
     EXPECT_NEAR(w.m_fB1, s.b1, 1e-5);
     EXPECT_NEAR(w.m_fH1, s.h1, 1e-5);
     EXPECT_NEAR(w.m_fB_Ding, s.top, 1e-5);
+  }
+}
+
+// The sizing on its own is silent: neither a checking run nor a sizing leaves a drawing or a book
+// in the work folder, and the item keeps its name.
+TEST(GravityWall, SizingAloneWritesNothing) {
+  for (const int sizing : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = sizing ? 0.6f : 2.5f, w.m_nJiSuanMuBiao = sizing;
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.0f;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    w.SetFileName("alone");
+    const CString stem = w.m_strBaseName;
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.ZiDongSheJi(&w), 1) << sizing << " " << j.m_strError.GetString();
+    EXPECT_GE(j.m_nGK, 1);
+    EXPECT_STREQ(w.m_strBaseName.GetString(), stem.GetString()) << sizing;
+    if (!sizing) {
+      EXPECT_FLOAT_EQ(w.m_fB_Ding, 2.5f);
+      EXPECT_GT(j.m_fWD_K_ZuHe[0], 0.0f) << "the circle is still checked";
+    }
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(work.Folder())) left.push_back(e.path().filename().string());
+    EXPECT_TRUE(left.empty()) << sizing << ": " << (left.empty() ? "" : left.front());
   }
 }
 
