@@ -1738,6 +1738,47 @@ TEST(GravityWall, WorstResultsOfEveryCheck) {
   }
 }
 
+// The worst case of a summary is the one furthest on the unsafe side, the earliest of equal ones,
+// and an eccentricity counts by its size whichever side of the centre it falls.
+TEST(GravityWall, WorstCaseIsTheLargestExcessAndTheEarliestOfEqualOnes) {
+  CDTQ_ZhongLi w = Block();
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_pZhongLi = &w, j.m_nGK = 3;
+  const char* names[3] = {"甲", "乙", "丙"};
+  for (int i = 0; i < 3; ++i) {
+    j.m_strGK[i] = names[i], j.m_fK0_Req[i] = 1.5f, j.m_fKXS_GK[i][3] = 0.35f, j.m_fB_JieMian_GK[i][0] = 1.0f;
+    j.m_fKXS_GK[i][0] = j.m_fKXS_GK[i][1] = j.m_fKXS_GK[i][2] = 1;
+  }
+  j.m_fRongXu_Ya = j.m_fRongXu_La = j.m_fRongXu_Jian = 100;
+  const float K0[3] = {2.0f, 2.0f, 3.0f}, e[3] = {0.3f, -0.4f, 0.1f};
+  for (int i = 0; i < 3; ++i) j.m_fK0_GK[i] = K0[i], j.m_fJM_e_ZuHe[i][0] = e[i];
+  auto text = [](const std::function<void(FILE*)>& write) {
+    FILE* fp = std::tmpfile();
+    write(fp);
+    std::rewind(fp);
+    std::string t;
+    for (int ch; (ch = std::fgetc(fp)) != EOF;) t += static_cast<char>(ch);
+    std::fclose(fp);
+    return enc::GbkToUtf8(t);
+  };
+  struct Row {
+    std::function<int(FILE*)> write;
+    const char* names;
+    const char* verdict;
+  } rows[] = {
+      {[&](FILE* f) { return j.Out_Result_Worst_QingFu(f); }, "安全系数最不利为：组合1(甲)", "倾覆验算满足: K0 = 2.000 > 1.500"},
+      {[&](FILE* f) { return j.Out_Result_Worst_JieMian(f); }, "截面上偏心距验算最不利为：组合2(乙)",
+       "截面上偏心距验算不满足: e1= 0.400 > 0.350*1.000 = 0.350(m)"},
+  };
+  for (const Row& r : rows) {
+    int rc = 0;
+    const std::string out = text([&](FILE* f) { rc = r.write(f); });
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(out.find(r.names), std::string::npos) << out;
+    EXPECT_NE(out.find(r.verdict), std::string::npos) << out;
+  }
+}
+
 // The case drawing adds a row for each part of the wall that carries the thrust of its own height:
 // the wall body above a slab whose base takes the thrust, and the wall above the toe steps.
 TEST(GravityWall, CaseDrawingHasARowForEachSection) {
