@@ -1055,8 +1055,9 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
   Out_Result_Worst(m_pFile);
   if (!CloseBook(m_pFile, *own, book)) all = 0;
   if (all) {
-    // The item takes the sizes reached, the natural base it was checked on and each combination
-    // with its allowable values.
+    // The item takes the sizes reached, the natural base it was checked on, no sizes of toe steps
+    // it does not have, and each combination with its allowable values.
+    p->Check_XieTiaoXing();
     if (sizing) {
       p->m_fB_Ding = own->m_fB_Ding, p->m_fB1 = own->m_fB1, p->m_fH1 = own->m_fH1;
       p->m_fB2 = own->m_fB2, p->m_fH2 = own->m_fH2;

@@ -1229,17 +1229,23 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
 
 int CDTQ_JiSuan_ZhongLi::ZiDongSheJi(CDTQ_ZhongLi* m) {
   if (const char* refused = NotYetCalculated(*m)) return Refuse(refused);
-  m_pFile = nullptr;
+  m_pFile = nullptr, m_pSGT = nullptr;
   m_pZhongLi = m;
   m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
   m->Check_XieTiaoXing();
   Set_RongXuYingLi(m);
   m_nGK = std::min(Get_GongKuang(m, m_nCode, m_strGK), static_cast<int>(kMaxGK));
-  for (int i = 0; i < m_nGK; ++i) {
+  // With the switch off the cases are only checked, and a check draws each case into the work
+  // folder under the item's name: without a name it leaves no drawing behind.
+  const CString stem = m->m_strBaseName;
+  if (m->m_nJiSuanMuBiao != 1) m->m_strBaseName.Empty();
+  int ok = 1;
+  for (int i = 0; i < m_nGK && ok; ++i) {
     m_nCurGK = i;
-    if (!JiSuan_OneZuhe(m_nCode[i], 0)) return 0;
+    ok = JiSuan_OneZuhe(m_nCode[i], 0);
   }
-  return 1;
+  m->m_strBaseName = stem;
+  return ok;
 }
 
 namespace {

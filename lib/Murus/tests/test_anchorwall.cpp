@@ -454,6 +454,25 @@ TEST(AnchorWall, CallersModelTakesTheNaturalBaseAndEachCombinationsAllowableValu
   }
 }
 
+// Toe-step sizes entered with the steps switched off are cleared for the calculation, and a run
+// that ends leaves the item so; a refused one leaves them as entered.
+TEST(AnchorWall, StepSizesOfStepsSwitchedOffAreClearedInTheItem) {
+  CDTQ_YuYingLi w = Wall();
+  w.m_bTaiJie = 0, w.m_fB1 = 0.3f, w.m_fH1 = 0.45f, w.m_fB2 = 0.2f, w.m_fH2 = 0.3f;
+  CDTQ_YuYingLi refused = w;
+  refused.m_fMaoGanJianJu = 0;
+  CDTQ_JiSuan_YuYingLi r;
+  r.m_strBook = "";
+  EXPECT_EQ(r.JiSuan(&refused), 0);
+  EXPECT_FLOAT_EQ(refused.m_fB1, 0.3f);
+  EXPECT_FLOAT_EQ(refused.m_fH2, 0.3f);
+  CDTQ_JiSuan_YuYingLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  for (const float v : {w.m_fB1, w.m_fH1, w.m_fB2, w.m_fH2}) EXPECT_EQ(v, 0.0f);
+  EXPECT_EQ(w.m_bTaiJie, 0);
+}
+
 namespace {
 // A highway anchored wall with one load on its level fill; its first combination's thrust.
 float HighwayThrust(int method, float baseSlope, int kind, float h0) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -1307,6 +1308,31 @@ TEST(GravityWall, ToeStepsGrowToATenthOfTheHeightBeforeTheTopWidens) {
   }
 }
 
+// The sizing on its own is silent: neither a checking run nor a sizing leaves a drawing or a book
+// in the work folder, and the item keeps its name.
+TEST(GravityWall, SizingAloneWritesNothing) {
+  for (const int sizing : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = sizing ? 0.6f : 2.5f, w.m_nJiSuanMuBiao = sizing;
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.0f;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    w.SetFileName("alone");
+    const CString stem = w.m_strBaseName;
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.ZiDongSheJi(&w), 1) << sizing << " " << j.m_strError.GetString();
+    EXPECT_GE(j.m_nGK, 1);
+    EXPECT_STREQ(w.m_strBaseName.GetString(), stem.GetString()) << sizing;
+    if (!sizing) {
+      EXPECT_FLOAT_EQ(w.m_fB_Ding, 2.5f);
+      EXPECT_GT(j.m_fWD_K_ZuHe[0], 0.0f) << "the circle is still checked";
+    }
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(work.Folder())) left.push_back(e.path().filename().string());
+    EXPECT_TRUE(left.empty()) << sizing << ": " << (left.empty() ? "" : left.front());
+  }
+}
+
 TEST(GravityWall, BookOpensWithTheDateTheSketchAndTheWholeEcho) {
   struct Case {
     int standard;
@@ -1753,6 +1779,47 @@ TEST(GravityWall, WorstResultsOfEveryCheck) {
       at = next + 1;
     }
     for (const char* t : c.absent) EXPECT_EQ(part.find(t), std::string::npos) << t << "\n" << part;
+  }
+}
+
+// The worst case of a summary is the one furthest on the unsafe side, the earliest of equal ones,
+// and an eccentricity counts by its size whichever side of the centre it falls.
+TEST(GravityWall, WorstCaseIsTheLargestExcessAndTheEarliestOfEqualOnes) {
+  CDTQ_ZhongLi w = Block();
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_pZhongLi = &w, j.m_nGK = 3;
+  const char* names[3] = {"甲", "乙", "丙"};
+  for (int i = 0; i < 3; ++i) {
+    j.m_strGK[i] = names[i], j.m_fK0_Req[i] = 1.5f, j.m_fKXS_GK[i][3] = 0.35f, j.m_fB_JieMian_GK[i][0] = 1.0f;
+    j.m_fKXS_GK[i][0] = j.m_fKXS_GK[i][1] = j.m_fKXS_GK[i][2] = 1;
+  }
+  j.m_fRongXu_Ya = j.m_fRongXu_La = j.m_fRongXu_Jian = 100;
+  const float K0[3] = {2.0f, 2.0f, 3.0f}, e[3] = {0.3f, -0.4f, 0.1f};
+  for (int i = 0; i < 3; ++i) j.m_fK0_GK[i] = K0[i], j.m_fJM_e_ZuHe[i][0] = e[i];
+  auto text = [](const std::function<void(FILE*)>& write) {
+    FILE* fp = std::tmpfile();
+    write(fp);
+    std::rewind(fp);
+    std::string t;
+    for (int ch; (ch = std::fgetc(fp)) != EOF;) t += static_cast<char>(ch);
+    std::fclose(fp);
+    return enc::GbkToUtf8(t);
+  };
+  struct Row {
+    std::function<int(FILE*)> write;
+    const char* names;
+    const char* verdict;
+  } rows[] = {
+      {[&](FILE* f) { return j.Out_Result_Worst_QingFu(f); }, "安全系数最不利为：组合1(甲)", "倾覆验算满足: K0 = 2.000 > 1.500"},
+      {[&](FILE* f) { return j.Out_Result_Worst_JieMian(f); }, "截面上偏心距验算最不利为：组合2(乙)",
+       "截面上偏心距验算不满足: e1= 0.400 > 0.350*1.000 = 0.350(m)"},
+  };
+  for (const Row& r : rows) {
+    int rc = 0;
+    const std::string out = text([&](FILE* f) { rc = r.write(f); });
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(out.find(r.names), std::string::npos) << out;
+    EXPECT_NE(out.find(r.verdict), std::string::npos) << out;
   }
 }
 
