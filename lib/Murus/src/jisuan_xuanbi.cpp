@@ -975,7 +975,7 @@ int CDTQ_JiSuan_XuanBi::Draw_TuYaLi_Tu(CDTQ_XuanBi* m, int k, char* title) {
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
   // The thrust acts on the imaginary back through the heel end, -y5 high.
-  DrawThrustFigures(*this, c, m, -y[5], -1, y0);
+  DrawThrustFigures(*this, c, m, -y[5], -1, y0, true);
   const char* t = title ? title : "";
   if (m_nTuYaLiFangFa != 0) std::snprintf(m_szLine, sizeof m_szLine, "%s", t);
   else std::snprintf(m_szLine, sizeof m_szLine, m_bDiErPoLieMian ? "%s(出现第二破裂面)" : "%s(只有第一破裂面)", t);

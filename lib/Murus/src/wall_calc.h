@@ -232,9 +232,10 @@ inline int CloseBook(FILE*& fp, const CDTQ_Base& m, const CString& txt) {
 // the trial curve of the plane that governs, the pressure on the back, the wedge with its
 // planes and the force polygon of the solution; under Rankine the pressure on the back and
 // on the wall, its origin rankineX across (below 0: where it brings the toe to 10000). The
-// engines' records are read, never changed.
+// engines' records are read, never changed. caseResultant: the wall under Rankine is labelled
+// with the case's resultant (its items and elastic surcharges counted), not the engine's.
 inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float H, float rankineX = -1,
-                              float rowY = 0) {
+                              float rowY = 0, bool caseResultant = false) {
   const float x0 = 0, y0 = rowY;
   int n = 0;
   float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
@@ -254,8 +255,9 @@ inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float 
   if (j.m_nTuYaLiFangFa != 0) {
     const CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
     const float toe = np > 6 ? x[6] : 0;
-    Draw_TuYaLi_LangKen(m, &c, rankineX >= 0 ? x0 + rankineX : x0 + 10000 - 1000 * toe, y0, r.m_fEa, r.m_fZy, std::max(0.0f, r.m_fJXQB_X - x[1]), H, &j,
-                        0, 0, nullptr);
+    Draw_TuYaLi_LangKen(m, &c, rankineX >= 0 ? x0 + rankineX : x0 + 10000 - 1000 * toe, y0,
+                        caseResultant ? j.m_fEa : r.m_fEa, caseResultant ? j.m_fZy : r.m_fZy,
+                        std::max(0.0f, r.m_fJXQB_X - x[1]), H, &j, 0, 0, nullptr);
     return;
   }
   const float t = std::tan(j.m_fAlfa);

@@ -1403,6 +1403,47 @@ TEST(CantileverWall, EarthPressureDiagramCaptionByMethodAndRow) {
   }
 }
 
+// Under Rankine the diagram on the wall is labelled with the case's own resultant, the one its
+// checks use: a highway combination without the active earth pressure has none, though the
+// engine found the fill's.
+TEST(CantileverWall, RankineDiagramShowsTheCasesResultant) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+  z.m_bCanYu[0] = z.m_bCanYu[1] = 1, z.m_fZuHeXiShu = 1;
+  const int edition = G_guifan;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  G_guifan = edition;
+  ASSERT_EQ(j.m_nGK, 1);
+  EXPECT_NEAR(j.m_TuYaLi_LangKen.m_fEa, 0.5 * 18 * 8.5 * 8.5 / 3, 0.5);
+  EXPECT_EQ(j.m_fEa, 0);
+  EXPECT_NEAR(j.m_fZy, j.m_TuYaLi_LangKen.m_fZy, 1e-4);  // its point is the engine's: H/3
+  CDTQ_XuanBi own = w;
+  CBase_SGT sgt;
+  sgt.New_MemDxf();
+  sgt.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  sgt.Write_Tables();
+  j.m_pSGT = &sgt;
+  char title[] = "T";
+  EXPECT_EQ(j.Draw_TuYaLi_Tu(&own, 0, title), 1);
+  j.m_pSGT = nullptr;
+  char ea[40], engine[40];
+  std::snprintf(ea, sizeof ea, "%.3fkN", j.m_fEa);
+  std::snprintf(engine, sizeof engine, "%.3fkN", j.m_TuYaLi_LangKen.m_fEa);
+  int found = 0, stale = 0;
+  for (DxfEntity* e = sgt.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const std::string s = static_cast<DxfText*>(e)->m_strText.GetString();
+    found += s == ea, stale += s == engine;
+  }
+  EXPECT_EQ(found, 1) << ea;
+  EXPECT_EQ(stale, 0) << engine;
+  sgt.Close();
+}
+
 // A stem section's seismic force is that of the stem above it, without the soil over the heel,
 // and the calculation keeps the last section's: after a seismic run it holds the stem foot's force
 // and no soil over the heel, until the next force analysis sets the whole wall's again.
