@@ -340,7 +340,8 @@ int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     R = std::max(0.0f, (Wn + En + Epn) * mu), T = Et - Wt;
     R = std::max(0.0f, R - Ept);
   }
-  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T, R);
+  // The verdict line that follows starts on a line of its own.
+  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   m_fT_GK[m_nCurGK] = T, m_fR_GK[m_nCurGK] = R;
   // No driving force along the base: the wall cannot slide, whatever R is.
   const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
@@ -933,7 +934,7 @@ int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_QingFu(FILE* fp) {
   return 1;
 }
 
-int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_DiJi(FILE* fp) { return Out_Result_Worst_DiJi_A(m_pZhongLi, fp, 1); }
+int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_DiJi(FILE* fp) { return Out_Result_Worst_DiJi_A(m_pZhongLi, fp, 0); }
 
 int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_JieMian(FILE* fp) {
   const CDTQ_ZhongLi* m = m_pZhongLi;

@@ -568,3 +568,28 @@ TEST(AnchorWall, HighwaySectionPassesOnItsLimitStatesBeyondAnAllowableStress) {
     EXPECT_EQ(j.m_bOK_GK[0] != 0, c.passes && j.m_bOK_HuaYi && j.m_bOK_QingFu && j.m_bOK_DiJi) << c.standard;
   }
 }
+
+// The sliding forces stand on the line right above their verdict, with no empty line between:
+// a factor when the wall is pushed along its base, the note on a negative force when the
+// anchors press it back up the inclined base.
+TEST(AnchorWall, SlidingForcesStandRightAboveTheirVerdict) {
+  struct Case {
+    float prestress;
+    const char* verdict;
+  } cases[] = {{100, "    滑移验算满足: Kc =  "}, {5000, "    滑移力为负值，不计算抗滑移稳定安全系数！\n"}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_fYuLaLi = c.prestress;
+    CDTQ_JiSuan_YuYingLi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << c.prestress << " " << j.m_strError.GetString();
+    EXPECT_EQ(j.m_fT_GK[0] < 0, c.prestress > 1000) << c.prestress;
+    char line[300];
+    std::snprintf(line, sizeof line, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n%s", j.m_fT_GK[0], j.m_fR_GK[0], c.verdict);
+    const size_t at = book.find("(一) 滑动稳定性验算");
+    ASSERT_NE(at, std::string::npos) << c.prestress;
+    EXPECT_LT(book.find(line, at), book.find("(二) 倾覆稳定性验算", at)) << c.prestress << "\n" << book.substr(at, 600);
+  }
+}
