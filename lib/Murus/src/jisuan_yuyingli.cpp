@@ -736,7 +736,12 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
     float sEa, sEx, sEy, sZy;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
-    Reset_h0_bDiZheng(c, B.get(), Hs, B->m_fBeiPo * Hs, -Hs, hWall, 0);
+    // Its loads are those of a wall as high as the section: the traffic goes by that height and,
+    // on an imaginary back, spreads over the height up to the fill above the section's heel.
+    float hsLoads = Hs;
+    if (B->m_nTuYaLiFangFa != 0)
+      m_TuYaLi_LangKen.m_fJXQB_X = B->m_fB_Ding + B->m_fBeiPo * Hs, hsLoads += m_TuYaLi_LangKen.Get_JXQB_y(B.get());
+    Reset_h0_bDiZheng(c, B.get(), hsLoads, B->m_fBeiPo * Hs, -Hs, Hs, 0);
     if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
     Out_TuYaLi(m_pFile, B.get(), Hs, sZy);
     if (!stop) DrawRow(B.get(), 1, "扩展台阶以上的土压力", Hs);

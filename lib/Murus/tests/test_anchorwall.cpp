@@ -593,3 +593,52 @@ TEST(AnchorWall, SlidingForcesStandRightAboveTheirVerdict) {
     EXPECT_LT(book.find(line, at), book.find("(二) 倾覆稳定性验算", at)) << c.prestress << "\n" << book.substr(at, 600);
   }
 }
+
+namespace {
+// The earth-pressure block of the book from its heading to the line after its last result.
+std::string ThrustBlock(const std::string& book, size_t from) {
+  const size_t at = book.find("  [土压力计算] 计算高度为 ", from);
+  if (at == std::string::npos) return "";
+  size_t end = at;
+  for (size_t p = book.find("Ea=", at); p != std::string::npos && p < book.find("\n    墙身截面积", at) &&
+                                         p < book.find("  [强度验算]", at);
+       p = book.find("Ea=", p + 1))
+    end = book.find('\n', p);
+  return book.substr(at, end - at);
+}
+}  // namespace
+
+// Above the toe steps the section's thrust is that of a wall as high as the section: under the
+// highway code its traffic goes by that height, and on an imaginary back it spreads over the
+// height up to the fill above the section's heel. So the section's thrust equals the whole
+// thrust of the same wall built only that high.
+TEST(AnchorWall, ThrustAboveTheToeStepsIsThatOfAWallAsHighAsTheSection) {
+  struct Case {
+    int method, kind;
+    float rise;
+  } cases[] = {{0, 14, 0}, {1, 14, 0}, {1, 9, 2}, {0, 9, 2}};
+  for (const Case& c : cases) {
+    auto wall = [&](bool steps) {
+      CDTQ_YuYingLi w = Wall();
+      w.m_nBiaoZhun = BZ_GONGLU, w.m_nTuYaLiFangFa = c.method, w.m_fJiDiPoLv = 0;
+      w.m_PoXian[0].m_fDy = c.rise, w.m_PoXian[0].m_nTuZhuNum = 1;
+      CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+      t.m_nGongLu = c.kind, t.m_fJuLi = 0.5f, t.m_fB0 = 3;
+      w.m_bTaiJie = steps, w.m_fB1 = steps ? 0.3f : 0, w.m_fH1 = steps ? 1.5f : 0, w.m_fB2 = w.m_fH2 = 0;
+      if (!steps) w.m_fH -= 1.5f;
+      return w;
+    };
+    wall_test::WorkFolder work;
+    CDTQ_JiSuan_YuYingLi stepped, low;
+    int r1 = 0, r2 = 0;
+    const std::string withSteps = wall_test::CalculateBook(work, stepped, wall(true), r1);
+    const std::string asHigh = wall_test::CalculateBook(work, low, wall(false), r2);
+    ASSERT_EQ(r1, 1) << stepped.m_strError.GetString();
+    ASSERT_EQ(r2, 1) << low.m_strError.GetString();
+    const size_t section = withSteps.find("(五) 台顶截面强度验算\n");
+    ASSERT_NE(section, std::string::npos) << c.method << "/" << c.kind;
+    const std::string above = ThrustBlock(withSteps, section), whole = ThrustBlock(asHigh, 0);
+    ASSERT_FALSE(whole.empty()) << c.method << "/" << c.kind;
+    EXPECT_EQ(above, whole) << c.method << "/" << c.kind;
+  }
+}
