@@ -592,8 +592,15 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int
   m_fKXS_GK[k][0] = m_fTiGao_Ya, m_fKXS_GK[k][1] = m_fTiGao_La, m_fKXS_GK[k][2] = m_fTiGao_Jian;
   m_fKXS_GK[k][3] = m_fPianXin_JieMian;
   const bool allowable = eok && yok && lok && jok;
+  // The section's own results stay with the calculation for whoever reads the section afterwards.
+  m_fJM_H[sl] = b, m_fJM_B[sl] = B, m_fJM_e[sl] = e, m_fJM_Zn[sl] = Zn;
+  m_fJM_Sigma1[sl] = s1, m_fJM_Sigma2[sl] = s2, m_fJM_Tau[sl] = tau;
+  m_bJM_PianXin[sl] = eok, m_bJM_Ya[sl] = yok, m_bJM_La[sl] = lok, m_bJM_Jian[sl] = jok;
   // The other codes judge the section by its allowable stresses alone: a section beyond them fails.
-  if (m->m_nBiaoZhun != BZ_GONGLU) return allowable;
+  if (m->m_nBiaoZhun != BZ_GONGLU) {
+    m_bJM_QiangDu[sl] = m_bJM_ZongWan[sl] = 1, m_bJM_OK[sl] = allowable;
+    return allowable;
+  }
   // Highway: the section must also carry the design axial force (strength and buckling).
   const float gw = m_fFX_ShuiYaLi, g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu;
   float Md =
@@ -634,7 +641,8 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int
   m_fJM_QiangDu_ZuHe[k][sl] = Ng, m_fJM_QiangDuR_ZuHe[k][sl] = C1, m_fJM_ZongWan_ZuHe[k][sl] = C2;
   // Under the highway code the limit states judge the section; the allowable stresses are still
   // booked, and a section within them passes as well.
-  return allowable || (qok && wok);
+  m_bJM_QiangDu[sl] = qok, m_bJM_ZongWan[sl] = wok, m_bJM_OK[sl] = allowable || (qok && wok);
+  return m_bJM_OK[sl];
 }
 
 void CDTQ_JiSuan_YuYingLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy) {

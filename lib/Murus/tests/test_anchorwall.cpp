@@ -615,12 +615,13 @@ std::string ThrustBlock(const std::string& book, size_t from) {
 TEST(AnchorWall, ThrustAboveTheToeStepsIsThatOfAWallAsHighAsTheSection) {
   struct Case {
     int method, kind;
-    float rise;
-  } cases[] = {{0, 14, 0}, {1, 14, 0}, {1, 9, 2}, {0, 9, 2}};
+    float rise, baseSlope;
+  } cases[] = {{0, 14, 0, 0}, {1, 14, 0, 0}, {1, 9, 2, 0}, {0, 9, 2, 0}, {0, 14, 0, 0.2f}, {1, 9, 2, 0.2f}};
   for (const Case& c : cases) {
     auto wall = [&](bool steps) {
       CDTQ_YuYingLi w = Wall();
-      w.m_nBiaoZhun = BZ_GONGLU, w.m_nTuYaLiFangFa = c.method, w.m_fJiDiPoLv = 0;
+      // The section is a level cut whatever the base below it.
+      w.m_nBiaoZhun = BZ_GONGLU, w.m_nTuYaLiFangFa = c.method, w.m_fJiDiPoLv = steps ? c.baseSlope : 0;
       w.m_PoXian[0].m_fDy = c.rise, w.m_PoXian[0].m_nTuZhuNum = 1;
       CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
       t.m_nGongLu = c.kind, t.m_fJuLi = 0.5f, t.m_fB0 = 3;
@@ -639,6 +640,48 @@ TEST(AnchorWall, ThrustAboveTheToeStepsIsThatOfAWallAsHighAsTheSection) {
     ASSERT_NE(section, std::string::npos) << c.method << "/" << c.kind;
     const std::string above = ThrustBlock(withSteps, section), whole = ThrustBlock(asHigh, 0);
     ASSERT_FALSE(whole.empty()) << c.method << "/" << c.kind;
-    EXPECT_EQ(above, whole) << c.method << "/" << c.kind;
+    EXPECT_EQ(above, whole) << c.method << "/" << c.kind << "/" << c.baseSlope;
+  }
+}
+
+// Each section's results stay with the calculation as the last case left them: its height, width,
+// eccentricity and lever, its stresses face and back side, its shear stress and each verdict. A
+// base section beyond a small allowable compression fails it; under the highway code the limit
+// states still let it pass.
+TEST(AnchorWall, SectionsKeepTheirResultsAndVerdicts) {
+  struct Case {
+    int standard;
+    float allowed;  // kPa, 0: the wall's own
+    int compression, strength, whole;
+  } cases[] = {{BZ_TONGYONG, 0, 1, 1, 1}, {BZ_TONGYONG, 60, 0, 1, 0}, {BZ_GONGLU, 60, 0, 1, 1}};
+  for (const Case& c : cases) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = c.standard, w.m_fJiDiPoLv = 0, w.m_fB_Ding = 1.2f;
+    w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 1.5f, w.m_fB2 = w.m_fH2 = 0;
+    if (c.allowed > 0) w.m_fRongXu_Ya = c.allowed;
+    CDTQ_JiSuan_YuYingLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const int k = j.m_nGK - 1;
+    ASSERT_GE(k, 0);
+    EXPECT_FLOAT_EQ(j.m_fJM_H[0], w.m_fH) << c.standard;
+    EXPECT_FLOAT_EQ(j.m_fJM_H[1], w.m_fH - 1.5f) << c.standard;
+    for (int s = 0; s < 2; ++s) {
+      const float B = j.m_fJM_B[s], e = j.m_fJM_e[s];
+      EXPECT_FLOAT_EQ(B, j.m_fB_JieMian_GK[k][s]) << c.standard << "/" << s;
+      EXPECT_FLOAT_EQ(e, j.m_fJM_e_ZuHe[k][s]) << c.standard << "/" << s;
+      EXPECT_NEAR(j.m_fJM_Zn[s], B / 2 - e, 1e-4) << c.standard << "/" << s;
+      // Face and back as they fall: the face side takes the resultant's eccentricity towards the toe.
+      const float N = (j.m_fJM_Sigma1[s] + j.m_fJM_Sigma2[s]) / 2 * B;
+      EXPECT_GT(N, 0) << c.standard << "/" << s;
+      EXPECT_NEAR(j.m_fJM_Sigma1[s], N / B * (1 + 6 * e / B), 0.01) << c.standard << "/" << s;
+      EXPECT_FLOAT_EQ(std::max(j.m_fJM_Sigma1[s], j.m_fJM_Sigma2[s]), j.m_fSigma1_GK[k][s]) << c.standard << "/" << s;
+      EXPECT_FLOAT_EQ(j.m_fJM_Tau[s], j.m_fTau_GK[k][s]) << c.standard << "/" << s;
+    }
+    EXPECT_EQ(j.m_bJM_Ya[0], c.compression) << c.standard << "/" << c.allowed;
+    EXPECT_EQ(j.m_bJM_QiangDu[0], c.strength) << c.standard << "/" << c.allowed;
+    EXPECT_EQ(j.m_bJM_ZongWan[0], c.strength) << c.standard << "/" << c.allowed;
+    EXPECT_EQ(j.m_bJM_OK[0], c.whole) << c.standard << "/" << c.allowed;
+    EXPECT_EQ(j.m_bJM_PianXin[0] && j.m_bJM_La[0] && j.m_bJM_Jian[0], 1) << c.standard << "/" << c.allowed;
   }
 }
