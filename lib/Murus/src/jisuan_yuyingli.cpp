@@ -340,7 +340,8 @@ int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     R = std::max(0.0f, (Wn + En + Epn) * mu), T = Et - Wt;
     R = std::max(0.0f, R - Ept);
   }
-  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T, R);
+  // The verdict line that follows starts on a line of its own.
+  Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   m_fT_GK[m_nCurGK] = T, m_fR_GK[m_nCurGK] = R;
   // No driving force along the base: the wall cannot slide, whatever R is.
   const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
@@ -591,8 +592,15 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int
   m_fKXS_GK[k][0] = m_fTiGao_Ya, m_fKXS_GK[k][1] = m_fTiGao_La, m_fKXS_GK[k][2] = m_fTiGao_Jian;
   m_fKXS_GK[k][3] = m_fPianXin_JieMian;
   const bool allowable = eok && yok && lok && jok;
+  // The section's own results stay with the calculation for whoever reads the section afterwards.
+  m_fJM_H[sl] = b, m_fJM_B[sl] = B, m_fJM_e[sl] = e, m_fJM_Zn[sl] = Zn;
+  m_fJM_Sigma1[sl] = s1, m_fJM_Sigma2[sl] = s2, m_fJM_Tau[sl] = tau;
+  m_bJM_PianXin[sl] = eok, m_bJM_Ya[sl] = yok, m_bJM_La[sl] = lok, m_bJM_Jian[sl] = jok;
   // The other codes judge the section by its allowable stresses alone: a section beyond them fails.
-  if (m->m_nBiaoZhun != BZ_GONGLU) return allowable;
+  if (m->m_nBiaoZhun != BZ_GONGLU) {
+    m_bJM_QiangDu[sl] = m_bJM_ZongWan[sl] = 1, m_bJM_OK[sl] = allowable;
+    return allowable;
+  }
   // Highway: the section must also carry the design axial force (strength and buckling).
   const float gw = m_fFX_ShuiYaLi, g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu;
   float Md =
@@ -633,7 +641,8 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int
   m_fJM_QiangDu_ZuHe[k][sl] = Ng, m_fJM_QiangDuR_ZuHe[k][sl] = C1, m_fJM_ZongWan_ZuHe[k][sl] = C2;
   // Under the highway code the limit states judge the section; the allowable stresses are still
   // booked, and a section within them passes as well.
-  return allowable || (qok && wok);
+  m_bJM_QiangDu[sl] = qok, m_bJM_ZongWan[sl] = wok, m_bJM_OK[sl] = allowable || (qok && wok);
+  return m_bJM_OK[sl];
 }
 
 void CDTQ_JiSuan_YuYingLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy) {
@@ -735,7 +744,12 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
     float sEa, sEx, sEy, sZy;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
-    Reset_h0_bDiZheng(c, B.get(), Hs, B->m_fBeiPo * Hs, -Hs, hWall, 0);
+    // Its loads are those of a wall as high as the section: the traffic goes by that height and,
+    // on an imaginary back, spreads over the height up to the fill above the section's heel.
+    float hsLoads = Hs;
+    if (B->m_nTuYaLiFangFa != 0)
+      m_TuYaLi_LangKen.m_fJXQB_X = B->m_fB_Ding + B->m_fBeiPo * Hs, hsLoads += m_TuYaLi_LangKen.Get_JXQB_y(B.get());
+    Reset_h0_bDiZheng(c, B.get(), hsLoads, B->m_fBeiPo * Hs, -Hs, Hs, 0);
     if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
     Out_TuYaLi(m_pFile, B.get(), Hs, sZy);
     if (!stop) DrawRow(B.get(), 1, "扩展台阶以上的土压力", Hs);
@@ -933,7 +947,7 @@ int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_QingFu(FILE* fp) {
   return 1;
 }
 
-int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_DiJi(FILE* fp) { return Out_Result_Worst_DiJi_A(m_pZhongLi, fp, 1); }
+int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_DiJi(FILE* fp) { return Out_Result_Worst_DiJi_A(m_pZhongLi, fp, 0); }
 
 int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_JieMian(FILE* fp) {
   const CDTQ_ZhongLi* m = m_pZhongLi;

@@ -587,3 +587,120 @@ TEST(AnchorWall, HighwaySectionPassesOnItsLimitStatesBeyondAnAllowableStress) {
     EXPECT_EQ(j.m_bOK_GK[0] != 0, c.passes && j.m_bOK_HuaYi && j.m_bOK_QingFu && j.m_bOK_DiJi) << c.standard;
   }
 }
+
+// The sliding forces stand on the line right above their verdict, with no empty line between:
+// a factor when the wall is pushed along its base, the note on a negative force when the
+// anchors press it back up the inclined base.
+TEST(AnchorWall, SlidingForcesStandRightAboveTheirVerdict) {
+  struct Case {
+    float prestress;
+    const char* verdict;
+  } cases[] = {{100, "    滑移验算满足: Kc =  "}, {5000, "    滑移力为负值，不计算抗滑移稳定安全系数！\n"}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_fYuLaLi = c.prestress;
+    CDTQ_JiSuan_YuYingLi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << c.prestress << " " << j.m_strError.GetString();
+    EXPECT_EQ(j.m_fT_GK[0] < 0, c.prestress > 1000) << c.prestress;
+    char line[300];
+    std::snprintf(line, sizeof line, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n%s", j.m_fT_GK[0], j.m_fR_GK[0], c.verdict);
+    const size_t at = book.find("(一) 滑动稳定性验算");
+    ASSERT_NE(at, std::string::npos) << c.prestress;
+    EXPECT_LT(book.find(line, at), book.find("(二) 倾覆稳定性验算", at)) << c.prestress << "\n" << book.substr(at, 600);
+  }
+}
+
+namespace {
+// The earth-pressure block of the book from its heading to the line after its last result.
+std::string ThrustBlock(const std::string& book, size_t from) {
+  const size_t at = book.find("  [土压力计算] 计算高度为 ", from);
+  if (at == std::string::npos) return "";
+  size_t end = at;
+  for (size_t p = book.find("Ea=", at); p != std::string::npos && p < book.find("\n    墙身截面积", at) &&
+                                         p < book.find("  [强度验算]", at);
+       p = book.find("Ea=", p + 1))
+    end = book.find('\n', p);
+  return book.substr(at, end - at);
+}
+}  // namespace
+
+// Above the toe steps the section's thrust is that of a wall as high as the section: under the
+// highway code its traffic goes by that height, and on an imaginary back it spreads over the
+// height up to the fill above the section's heel. So the section's thrust equals the whole
+// thrust of the same wall built only that high.
+TEST(AnchorWall, ThrustAboveTheToeStepsIsThatOfAWallAsHighAsTheSection) {
+  struct Case {
+    int method, kind;
+    float rise, baseSlope;
+  } cases[] = {{0, 14, 0, 0}, {1, 14, 0, 0}, {1, 9, 2, 0}, {0, 9, 2, 0}, {0, 14, 0, 0.2f}, {1, 9, 2, 0.2f}};
+  for (const Case& c : cases) {
+    auto wall = [&](bool steps) {
+      CDTQ_YuYingLi w = Wall();
+      // The section is a level cut whatever the base below it.
+      w.m_nBiaoZhun = BZ_GONGLU, w.m_nTuYaLiFangFa = c.method, w.m_fJiDiPoLv = steps ? c.baseSlope : 0;
+      w.m_PoXian[0].m_fDy = c.rise, w.m_PoXian[0].m_nTuZhuNum = 1;
+      CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+      t.m_nGongLu = c.kind, t.m_fJuLi = 0.5f, t.m_fB0 = 3;
+      w.m_bTaiJie = steps, w.m_fB1 = steps ? 0.3f : 0, w.m_fH1 = steps ? 1.5f : 0, w.m_fB2 = w.m_fH2 = 0;
+      if (!steps) w.m_fH -= 1.5f;
+      return w;
+    };
+    wall_test::WorkFolder work;
+    CDTQ_JiSuan_YuYingLi stepped, low;
+    int r1 = 0, r2 = 0;
+    const std::string withSteps = wall_test::CalculateBook(work, stepped, wall(true), r1);
+    const std::string asHigh = wall_test::CalculateBook(work, low, wall(false), r2);
+    ASSERT_EQ(r1, 1) << stepped.m_strError.GetString();
+    ASSERT_EQ(r2, 1) << low.m_strError.GetString();
+    const size_t section = withSteps.find("(五) 台顶截面强度验算\n");
+    ASSERT_NE(section, std::string::npos) << c.method << "/" << c.kind;
+    const std::string above = ThrustBlock(withSteps, section), whole = ThrustBlock(asHigh, 0);
+    ASSERT_FALSE(whole.empty()) << c.method << "/" << c.kind;
+    EXPECT_EQ(above, whole) << c.method << "/" << c.kind << "/" << c.baseSlope;
+  }
+}
+
+// Each section's results stay with the calculation as the last case left them: its height, width,
+// eccentricity and lever, its stresses face and back side, its shear stress and each verdict. A
+// base section beyond a small allowable compression fails it; under the highway code the limit
+// states still let it pass.
+TEST(AnchorWall, SectionsKeepTheirResultsAndVerdicts) {
+  struct Case {
+    int standard;
+    float allowed;  // kPa, 0: the wall's own
+    int compression, strength, whole;
+  } cases[] = {{BZ_TONGYONG, 0, 1, 1, 1}, {BZ_TONGYONG, 60, 0, 1, 0}, {BZ_GONGLU, 60, 0, 1, 1}};
+  for (const Case& c : cases) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = c.standard, w.m_fJiDiPoLv = 0, w.m_fB_Ding = 1.2f;
+    w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 1.5f, w.m_fB2 = w.m_fH2 = 0;
+    if (c.allowed > 0) w.m_fRongXu_Ya = c.allowed;
+    CDTQ_JiSuan_YuYingLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const int k = j.m_nGK - 1;
+    ASSERT_GE(k, 0);
+    EXPECT_FLOAT_EQ(j.m_fJM_H[0], w.m_fH) << c.standard;
+    EXPECT_FLOAT_EQ(j.m_fJM_H[1], w.m_fH - 1.5f) << c.standard;
+    for (int s = 0; s < 2; ++s) {
+      const float B = j.m_fJM_B[s], e = j.m_fJM_e[s];
+      EXPECT_FLOAT_EQ(B, j.m_fB_JieMian_GK[k][s]) << c.standard << "/" << s;
+      EXPECT_FLOAT_EQ(e, j.m_fJM_e_ZuHe[k][s]) << c.standard << "/" << s;
+      EXPECT_NEAR(j.m_fJM_Zn[s], B / 2 - e, 1e-4) << c.standard << "/" << s;
+      // Face and back as they fall: the face side takes the resultant's eccentricity towards the toe.
+      const float N = (j.m_fJM_Sigma1[s] + j.m_fJM_Sigma2[s]) / 2 * B;
+      EXPECT_GT(N, 0) << c.standard << "/" << s;
+      EXPECT_NEAR(j.m_fJM_Sigma1[s], N / B * (1 + 6 * e / B), 0.01) << c.standard << "/" << s;
+      EXPECT_FLOAT_EQ(std::max(j.m_fJM_Sigma1[s], j.m_fJM_Sigma2[s]), j.m_fSigma1_GK[k][s]) << c.standard << "/" << s;
+      EXPECT_FLOAT_EQ(j.m_fJM_Tau[s], j.m_fTau_GK[k][s]) << c.standard << "/" << s;
+    }
+    EXPECT_EQ(j.m_bJM_Ya[0], c.compression) << c.standard << "/" << c.allowed;
+    EXPECT_EQ(j.m_bJM_QiangDu[0], c.strength) << c.standard << "/" << c.allowed;
+    EXPECT_EQ(j.m_bJM_ZongWan[0], c.strength) << c.standard << "/" << c.allowed;
+    EXPECT_EQ(j.m_bJM_OK[0], c.whole) << c.standard << "/" << c.allowed;
+    EXPECT_EQ(j.m_bJM_PianXin[0] && j.m_bJM_La[0] && j.m_bJM_Jian[0], 1) << c.standard << "/" << c.allowed;
+  }
+}
