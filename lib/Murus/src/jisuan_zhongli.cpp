@@ -890,12 +890,8 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
 
 void CDTQ_JiSuan_ZhongLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy) {
   if (!fp) return;
-  static const char* const kName[3] = {"库仑主动", "朗肯主动", "静止"};
   const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
   const char* ea = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
-  // The imaginary back reaches up to where it meets the fill surface.
-  const float shown = method == 0 ? H : H + m_TuYaLi_LangKen.Get_JXQB_y(m);
-  Line(fp, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
   if (method != 0) {
     Line(fp, "    按假想墙背计算得到：\n");
     Line(fp, ea, m_TuYaLi_LangKen.m_fEa, m_TuYaLi_LangKen.m_fEx, m_TuYaLi_LangKen.m_fEy, Zy);
@@ -930,6 +926,13 @@ int CDTQ_JiSuan_ZhongLi::Cal_TuYaLi(int c, float h, CDTQ_ZhongLi* m) {
     m->GetQiangJiaoDian(x, y);
     X = x[5], Y = y[5], H = -y[5];
   }
+  // The heading stands above the lines the case's load conversion writes under it. The imaginary
+  // back reaches up to where it meets the fill surface.
+  static const char* const kName[3] = {"库仑主动", "朗肯主动", "静止"};
+  const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
+  if (method != 0) m_TuYaLi_LangKen.m_fJXQB_X = X;
+  Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", method == 0 ? H : H + m_TuYaLi_LangKen.Get_JXQB_y(m),
+       kName[method]);
   // Loads that go by wall height take the wall's height.
   const float hWall = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
   Reset_h0_bDiZheng(c, m, H, X - x[1], Y, hWall, 0);
@@ -1224,6 +1227,8 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
   }
   const bool keyDesign = KeyOnly(*m_pZhongLi);
   m_bOK_GK[m_nCurGK] = keyDesign ? ok : ok && m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && m_bOK_JiChu && m_bOK_JieMian;
+  // A key design that finds no key is what the case found, told in the book; the run goes on.
+  if (keyDesign && !ok && m_TuSun[m_nCurGK].m_nState == 1) return 1;
   return ok;
 }
 

@@ -1225,6 +1225,23 @@ TEST(GravityWall, KeyDesignedWhereTheBaseAloneSlides) {
   }
 }
 
+// A key design that finds no key for the base is the case's finding: the run ends, the book says
+// why the design failed and the case does not pass; it is not a refused run.
+TEST(GravityWall, KeyDesignThatFindsNoKeyStillEndsTheRun) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 0.5f, w.m_fJiDiMoCa = 0.0f;
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  w.m_fTuSun_LaYingLi = 0.5f, w.m_fTuSun_JianYingLi = 0.5f;
+  w.SetFileName("wall1");
+  CDTQ_JiSuan_ZhongLi j;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_TuSun[0].m_nState, 1);
+  EXPECT_FALSE(j.m_bOK_GK[0]);
+  const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+  EXPECT_NE(book.find("凸榫设计失败"), std::string::npos) << book;
+}
+
 // Earth pressure from the slab's base: the thrust reaches 4.5 m down to the slab's bottom
 // (½·18·4.5²/3 = 60.75 kN at 1.5 m above it) for sliding, overturning and the base, while
 // the wall's own base section keeps the thrust of the wall alone (48 kN at 4/3 m).
@@ -1637,6 +1654,8 @@ TEST(GravityWall, EarthPressureLinesOfTheCase) {
     float backSlope, delta;
     std::vector<const char*> inOrder;
     std::vector<const char*> absent;
+    // Under the highway code the case's vehicle loads are converted after the heading, under it.
+    bool highway = false;
   } cases[] = {
       {1, 0, 0,
        {"  [土压力计算] 计算高度为 4.000(m)处的朗肯主动土压力\n", "    按假想墙背计算得到：\n",
@@ -1655,12 +1674,24 @@ TEST(GravityWall, EarthPressureLinesOfTheCase) {
         "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n", "        第2破裂角=",
         "        Ea=", "    墙身截面积 = ", "    墙背与第二破裂面之间土楔重"},
        {"第二破裂面不存在"}},
+      {0, 0, 0,
+       {"  [土压力计算] 计算高度为 4.000(m)处的库仑主动土压力\n", "      无荷载时的破裂角 = ",
+        "    按实际墙背计算得到:\n", "        Ea=", "    墙身截面积 = "},
+       {"按假想墙背"},
+       true},
   };
   for (const Case& c : cases) {
     wall_test::WorkFolder work;
     CDTQ_ZhongLi w = Block();
     w.m_nTuYaLiFangFa = c.method, w.m_fBeiPo = c.backSlope, w.m_fB_Ding = 2.5f, w.m_fQiangBei_Delta = c.delta;
     w.m_PoXian[0].m_fDx = 40;
+    if (c.highway) {
+      w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+      w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = 14;
+      CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+      for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+      z.m_bCanYu[0] = z.m_bCanYu[4] = z.m_bCanYu[5] = 1, z.m_fZuHeXiShu = 1;
+    }
     w.SetFileName("wall1");
     CDTQ_JiSuan_ZhongLi j;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();

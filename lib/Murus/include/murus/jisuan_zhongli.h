@@ -19,7 +19,7 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   virtual int Get_W_and_M(CDTQ_ZhongLi* m, float& W, float& M);
   using CDTQ_JiSuan::Get_W_and_M;
   virtual int YanSuan(int c, int stop);
-  // The earth pressure of the calculation height H as the book shows it (Zy above its bottom).
+  // The earth pressure of the calculation height H as the book shows it under its heading (Zy above its bottom).
   void Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy);
   // Earth pressure of case c on m (a working copy, which takes the case's loads): h < 0 the whole
   // wall down to its base (or through a slab or cap when the model reckons it from the foundation's
