@@ -711,6 +711,7 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "(三) 地基应力及偏心距验算\n");
   LiXi_JiSuan(m, nullptr);
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
+  m_nDiJiStep = 1;
   const float x6 = m_fQiangDi_X2, y6 = m_fQiangDi_Y2, Zy = m_fZy - (y6 - m_fQiangDi_Y1);
   const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
   const float SY = wf[kPy] + wb[kPy] + wu[kPy], SX = wf[kPx] + wb[kPx] + wu[kPx];
@@ -737,7 +738,8 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   M += WaterMoment({&wf, &wb, &wu}, x6, y6) - (m_fDiZhen_Yp - y6) * m_fDiZhen_Px + a.Mr - a.Mo;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   float sT, sH, sX, b1, b2;
-  if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return 0;
+  // Without a compressive force the resultant has no place on the base.
+  if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return m_nDiJiEcc = 0;
   const float Zn = M / N, e = B / 2 - Zn;
   Write_B_e(0, m_pFile, nullptr, B, e);
   Line(m_pFile, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
@@ -750,6 +752,7 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   m_fB_JiDi = B, m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
   m_fYingLi_PingJun[k] = N / B, m_fYingLi_Max[k] = std::max(sT, sH);
   const bool eok = std::fabs(e) <= m_fPianXin_JiDi * B;
+  m_nDiJiEcc = eok ? 1 : 0;
   CheckLine(m_pFile, eok,
             eok ? "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)\n"
                 : "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)\n",
@@ -1035,6 +1038,7 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
     m_bOK_JieMian = JieMian_YanSuan(fresh(), depth[i], i) && m_bOK_JieMian;
   }
+  if (stop && !m_bOK_JieMian) return 0;
   if (!stop && m_pXuanBi->m_bZTWD) {
     // The slip circle goes below the case's earth-pressure drawing; a stable circle does not make a
     // failed stem pass.

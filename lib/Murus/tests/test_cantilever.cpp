@@ -1595,3 +1595,59 @@ TEST(CantileverWall, ChecksTakeTheLoadsTheirCaseLeaves) {
   EXPECT_GT(j.m_fHuaYiR_Zh[1], j.m_fHuaYiR_Zh[0] + 1);
   EXPECT_GT(j.m_fMy_Zh[1], j.m_fMy_Zh[0] + 1);
 }
+
+// A case asked to stop at its first failure ends with 0 when its only failure is in the stem:
+// a stem 0.15 m thick over 8 m cannot carry the thrust, while its rough base still holds it.
+TEST(CantileverWall, CaseAskedToStopEndsAtAFailedStem) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.m_fB_Ding = 0.15f, w.m_fMianPo = 0, w.m_fBeiPo = 0, w.m_fJiDiMoCa = 0.9f;
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  ASSERT_TRUE(j.m_bOK_HuaYi && j.m_bOK_HuaYi_DiJiTu && j.m_bOK_QingFu && j.m_bOK_DiJi)
+      << j.m_bOK_HuaYi << j.m_bOK_HuaYi_DiJiTu << j.m_bOK_QingFu << j.m_bOK_DiJi;
+  ASSERT_TRUE(j.m_nQiangZhi && j.m_nQiangZhong) << j.m_nQiangZhi << j.m_nQiangZhong;
+  ASSERT_FALSE(j.m_bOK_JieMian);
+  j.m_pFile = nullptr;
+  EXPECT_EQ(j.YanSuan(j.m_nCode[0], 0), 1);
+  EXPECT_EQ(j.YanSuan(j.m_nCode[0], 1), 0);
+  EXPECT_FALSE(j.m_bOK_JieMian);
+  // The default wall's stem holds: the case asked to stop runs to its end.
+  CDTQ_XuanBi d = Wall(1);
+  CDTQ_JiSuan_XuanBi k;
+  ASSERT_EQ(wall_test::Calculate(k, &d), 1) << k.m_strError.GetString();
+  k.m_pFile = nullptr;
+  EXPECT_EQ(k.YanSuan(k.m_nCode[0], 1), 1);
+}
+
+// The base check keeps its eccentricity verdict apart from the bearing: a resultant within the
+// allowed eccentricity on a weak soil, one beyond it on a strong soil, and both within.
+TEST(CantileverWall, BaseCheckKeepsItsEccentricityVerdict) {
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const float e = std::fabs(j.m_fDiJiE), B = j.m_fDiJiB;
+  ASSERT_GT(e, 0.01f);
+  const struct {
+    const char* what;
+    float ratio, bearing;
+    int ecc, base;
+  } cases[] = {
+      {"within, strong soil", 2 * e / B, 2000, 1, 1},
+      {"beyond, strong soil", 0.5f * e / B, 2000, 0, 0},
+      {"within, weak soil", 2 * e / B, 1, 1, 0},
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi own = Wall(1);
+    own.m_fChengZaiLi = c.bearing;
+    j.m_pXuanBi = &own, j.m_nCurGK = 0, j.m_pFile = nullptr;
+    j.m_fPianXin_JiDi = c.ratio;
+    j.m_nDiJiEcc = -1, j.m_nDiJiStep = 0;
+    EXPECT_EQ(j.DiJi_YanSuan(&own), c.base) << c.what;
+    EXPECT_EQ(j.m_nDiJiEcc, c.ecc) << c.what;
+    EXPECT_EQ(j.m_nDiJiStep, 1) << c.what;
+    j.m_pXuanBi = nullptr;
+  }
+}
