@@ -609,10 +609,12 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   }
   // The verdict follows on the forces' line.
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
-  const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
-  m_bOK_HuaYi = Kc > m_fKc;
   // A force pushing the wall back into the fill has no factor: the note alone stands for the verdict.
-  if (T < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+  // One too small to tell from none is taken as the least force, so its factor is a large one.
+  const bool back = Safe(T) < 0;
+  const float Kc = back ? 1e8f : R / Safe(T);
+  m_bOK_HuaYi = Kc > m_fKc;
+  if (back) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
   else
     CheckLine(m_pFile, m_bOK_HuaYi, m_bOK_HuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n",
               Kc, m_fKc);
@@ -650,9 +652,10 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     SlideWithAdded(a, f2, T2, R2);
     Line(m_pFile, "    地基土摩擦系数 = %.3f\n", f2);
     Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T2, R2);
-    const float Kc2 = T2 < 0 ? 1e8f : R2 / std::max(T2, 1e-5f);
+    const bool back2 = Safe(T2) < 0;
+    const float Kc2 = back2 ? 1e8f : R2 / Safe(T2);
     m_bOK_HuaYi_DiJiTu = Kc2 > m_fKc;
-    if (T2 < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    if (back2) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
     else
       CheckLine(m_pFile, m_bOK_HuaYi_DiJiTu,
                 m_bOK_HuaYi_DiJiTu ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"

@@ -1651,3 +1651,42 @@ TEST(CantileverWall, BaseCheckKeepsItsEccentricityVerdict) {
     j.m_pXuanBi = nullptr;
   }
 }
+
+// A sliding force below the smallest one the factor is formed with counts as that force, whichever
+// way it points: a wall on almost weightless fill whose thrust an added push toward the fill all
+// but cancels has a large factor and the ordinary verdict line; a real push back into the fill has
+// the note and 1.0e8.
+TEST(CantileverWall, SlidingForceTooSmallToTellTakesTheLeastForce) {
+  CDTQ_XuanBi light = Wall(1);
+  light.m_fTianTu_Gama = 0.001f, light.m_fTianTu_GamaF = 0.001f;
+  CDTQ_JiSuan_XuanBi plain;
+  plain.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(plain, &light), 1) << plain.m_strError.GetString();
+  const float T0 = plain.m_fHuaYiS;
+  ASSERT_GT(T0, 0.001f);
+  const struct {
+    const char* what;
+    float push;  // kN toward the fill beyond the thrust
+    bool note;
+  } cases[] = {{"all but cancelled", 5e-6f, false}, {"pushed back", 1.0f, true}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = light;
+    w.SetFileName("tiny");
+    w.m_nWaiLiNum = 1;
+    w.m_WaiLi[0].m_fP = T0 + c.push, w.m_WaiLi[0].m_fJiao = 0, w.m_WaiLi[0].m_fX = 0.4f, w.m_WaiLi[0].m_fY = -1;
+    CDTQ_JiSuan_XuanBi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    const float T = j.m_fHuaYiS_Zh[0];
+    ASSERT_LT(T, 0) << c.what;
+    ASSERT_EQ(std::fabs(T) < 1e-5f, !c.note) << c.what << " " << T;
+    EXPECT_TRUE(j.m_bOK_HuaYi) << c.what;
+    // The combination's own check (the summary after it judges by the force's sign alone).
+    const std::string check = book.substr(0, book.find("各组合最不利结果"));
+    EXPECT_EQ(check.find("滑移力为负值，不计算抗滑移稳定安全系数！") != std::string::npos, c.note) << c.what;
+    EXPECT_EQ(check.find("    滑移验算满足: Kc =  ") != std::string::npos, !c.note) << c.what;
+    EXPECT_FLOAT_EQ(j.m_fKc_Zh[0], c.note ? 1e8f : j.m_fHuaYiR_Zh[0] / 1e-5f) << c.what;
+  }
+}
