@@ -609,10 +609,12 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   }
   // The verdict follows on the forces' line.
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
-  const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
-  m_bOK_HuaYi = Kc > m_fKc;
   // A force pushing the wall back into the fill has no factor: the note alone stands for the verdict.
-  if (T < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+  // One too small to tell from none is taken as the least force, so its factor is a large one.
+  const bool back = Safe(T) < 0;
+  const float Kc = back ? 1e8f : R / Safe(T);
+  m_bOK_HuaYi = Kc > m_fKc;
+  if (back) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
   else
     CheckLine(m_pFile, m_bOK_HuaYi, m_bOK_HuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n",
               Kc, m_fKc);
@@ -650,9 +652,10 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     SlideWithAdded(a, f2, T2, R2);
     Line(m_pFile, "    地基土摩擦系数 = %.3f\n", f2);
     Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T2, R2);
-    const float Kc2 = T2 < 0 ? 1e8f : R2 / std::max(T2, 1e-5f);
+    const bool back2 = Safe(T2) < 0;
+    const float Kc2 = back2 ? 1e8f : R2 / Safe(T2);
     m_bOK_HuaYi_DiJiTu = Kc2 > m_fKc;
-    if (T2 < 0) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    if (back2) CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
     else
       CheckLine(m_pFile, m_bOK_HuaYi_DiJiTu,
                 m_bOK_HuaYi_DiJiTu ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
@@ -711,6 +714,7 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   Line(m_pFile, "(三) 地基应力及偏心距验算\n");
   LiXi_JiSuan(m, nullptr);
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
+  m_nDiJiStep = 1;
   const float x6 = m_fQiangDi_X2, y6 = m_fQiangDi_Y2, Zy = m_fZy - (y6 - m_fQiangDi_Y1);
   const ShuiLi &wf = m_ShuiMian, &wb = m_ShuiBei, &wu = m_ShuiDi;
   const float SY = wf[kPy] + wb[kPy] + wu[kPy], SX = wf[kPx] + wb[kPx] + wu[kPx];
@@ -737,7 +741,8 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   M += WaterMoment({&wf, &wb, &wu}, x6, y6) - (m_fDiZhen_Yp - y6) * m_fDiZhen_Px + a.Mr - a.Mo;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   float sT, sH, sX, b1, b2;
-  if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return 0;
+  // Without a compressive force the resultant has no place on the base.
+  if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return m_nDiJiEcc = 0;
   const float Zn = M / N, e = B / 2 - Zn;
   Write_B_e(0, m_pFile, nullptr, B, e);
   Line(m_pFile, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
@@ -750,6 +755,7 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   m_fB_JiDi = B, m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = sT, m_fYingLi_QiangZhong[k] = sH;
   m_fYingLi_PingJun[k] = N / B, m_fYingLi_Max[k] = std::max(sT, sH);
   const bool eok = std::fabs(e) <= m_fPianXin_JiDi * B;
+  m_nDiJiEcc = eok ? 1 : 0;
   CheckLine(m_pFile, eok,
             eok ? "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)\n"
                 : "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)\n",
@@ -1035,6 +1041,7 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
     m_bOK_JieMian = JieMian_YanSuan(fresh(), depth[i], i) && m_bOK_JieMian;
   }
+  if (stop && !m_bOK_JieMian) return 0;
   if (!stop && m_pXuanBi->m_bZTWD) {
     // The slip circle goes below the case's earth-pressure drawing; a stable circle does not make a
     // failed stem pass.

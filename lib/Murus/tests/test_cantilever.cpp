@@ -1636,3 +1636,98 @@ TEST(CantileverWall, ChecksTakeTheLoadsTheirCaseLeaves) {
   EXPECT_GT(j.m_fHuaYiR_Zh[1], j.m_fHuaYiR_Zh[0] + 1);
   EXPECT_GT(j.m_fMy_Zh[1], j.m_fMy_Zh[0] + 1);
 }
+
+// A case asked to stop at its first failure ends with 0 when its only failure is in the stem:
+// a stem 0.15 m thick over 8 m cannot carry the thrust, while its rough base still holds it.
+TEST(CantileverWall, CaseAskedToStopEndsAtAFailedStem) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.m_fB_Ding = 0.15f, w.m_fMianPo = 0, w.m_fBeiPo = 0, w.m_fJiDiMoCa = 0.9f;
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 1);
+  ASSERT_TRUE(j.m_bOK_HuaYi && j.m_bOK_HuaYi_DiJiTu && j.m_bOK_QingFu && j.m_bOK_DiJi)
+      << j.m_bOK_HuaYi << j.m_bOK_HuaYi_DiJiTu << j.m_bOK_QingFu << j.m_bOK_DiJi;
+  ASSERT_TRUE(j.m_nQiangZhi && j.m_nQiangZhong) << j.m_nQiangZhi << j.m_nQiangZhong;
+  ASSERT_FALSE(j.m_bOK_JieMian);
+  j.m_pFile = nullptr;
+  EXPECT_EQ(j.YanSuan(j.m_nCode[0], 0), 1);
+  EXPECT_EQ(j.YanSuan(j.m_nCode[0], 1), 0);
+  EXPECT_FALSE(j.m_bOK_JieMian);
+  // The default wall's stem holds: the case asked to stop runs to its end.
+  CDTQ_XuanBi d = Wall(1);
+  CDTQ_JiSuan_XuanBi k;
+  ASSERT_EQ(wall_test::Calculate(k, &d), 1) << k.m_strError.GetString();
+  k.m_pFile = nullptr;
+  EXPECT_EQ(k.YanSuan(k.m_nCode[0], 1), 1);
+}
+
+// The base check keeps its eccentricity verdict apart from the bearing: a resultant within the
+// allowed eccentricity on a weak soil, one beyond it on a strong soil, and both within.
+TEST(CantileverWall, BaseCheckKeepsItsEccentricityVerdict) {
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const float e = std::fabs(j.m_fDiJiE), B = j.m_fDiJiB;
+  ASSERT_GT(e, 0.01f);
+  const struct {
+    const char* what;
+    float ratio, bearing;
+    int ecc, base;
+  } cases[] = {
+      {"within, strong soil", 2 * e / B, 2000, 1, 1},
+      {"beyond, strong soil", 0.5f * e / B, 2000, 0, 0},
+      {"within, weak soil", 2 * e / B, 1, 1, 0},
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi own = Wall(1);
+    own.m_fChengZaiLi = c.bearing;
+    j.m_pXuanBi = &own, j.m_nCurGK = 0, j.m_pFile = nullptr;
+    j.m_fPianXin_JiDi = c.ratio;
+    j.m_nDiJiEcc = -1, j.m_nDiJiStep = 0;
+    EXPECT_EQ(j.DiJi_YanSuan(&own), c.base) << c.what;
+    EXPECT_EQ(j.m_nDiJiEcc, c.ecc) << c.what;
+    EXPECT_EQ(j.m_nDiJiStep, 1) << c.what;
+    j.m_pXuanBi = nullptr;
+  }
+}
+
+// A sliding force below the smallest one the factor is formed with counts as that force, whichever
+// way it points: a wall on almost weightless fill whose thrust an added push toward the fill all
+// but cancels has a large factor and the ordinary verdict line; a real push back into the fill has
+// the note and 1.0e8.
+TEST(CantileverWall, SlidingForceTooSmallToTellTakesTheLeastForce) {
+  CDTQ_XuanBi light = Wall(1);
+  light.m_fTianTu_Gama = 0.001f, light.m_fTianTu_GamaF = 0.001f;
+  CDTQ_JiSuan_XuanBi plain;
+  plain.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(plain, &light), 1) << plain.m_strError.GetString();
+  const float T0 = plain.m_fHuaYiS;
+  ASSERT_GT(T0, 0.001f);
+  const struct {
+    const char* what;
+    float push;  // kN toward the fill beyond the thrust
+    bool note;
+  } cases[] = {{"all but cancelled", 5e-6f, false}, {"pushed back", 1.0f, true}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = light;
+    w.SetFileName("tiny");
+    w.m_nWaiLiNum = 1;
+    w.m_WaiLi[0].m_fP = T0 + c.push, w.m_WaiLi[0].m_fJiao = 0, w.m_WaiLi[0].m_fX = 0.4f, w.m_WaiLi[0].m_fY = -1;
+    CDTQ_JiSuan_XuanBi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    const float T = j.m_fHuaYiS_Zh[0];
+    ASSERT_LT(T, 0) << c.what;
+    ASSERT_EQ(std::fabs(T) < 1e-5f, !c.note) << c.what << " " << T;
+    EXPECT_TRUE(j.m_bOK_HuaYi) << c.what;
+    // The combination's own check (the summary after it judges by the force's sign alone).
+    const std::string check = book.substr(0, book.find("各组合最不利结果"));
+    EXPECT_EQ(check.find("滑移力为负值，不计算抗滑移稳定安全系数！") != std::string::npos, c.note) << c.what;
+    EXPECT_EQ(check.find("    滑移验算满足: Kc =  ") != std::string::npos, !c.note) << c.what;
+    EXPECT_FLOAT_EQ(j.m_fKc_Zh[0], c.note ? 1e8f : j.m_fHuaYiR_Zh[0] / 1e-5f) << c.what;
+  }
+}

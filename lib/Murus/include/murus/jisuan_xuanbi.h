@@ -116,6 +116,9 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   float m_fHuaYiS2 = 0, m_fHuaYiR2 = 0, m_fKc2 = 0;
   float m_fM0 = 0, m_fMy = 0, m_fQingFuEqO = 0, m_fQingFuEqS = 0;
   float m_fDiJiM = 0, m_fDiJiN = 0, m_fDiJiB = 0, m_fDiJiE = 0, m_fDiJiZn = 0;
+  // The last base check's eccentricity verdict, and its width check of a stepped foundation's
+  // lowest step (this wall stands on its own base, so that check always holds).
+  int m_nDiJiEcc = 1, m_nDiJiStep = 1;
 
   // Stem sections by case and slot, five tables: design moment, bars (after the crack control),
   // design shear, crack width, stirrups; and the service moment. By slot, the shear design's
