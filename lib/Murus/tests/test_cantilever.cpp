@@ -121,7 +121,11 @@ TEST(CantileverWall, CoulombOnTheImaginaryBack) {
 // edition of the bars its standard reads them by, which the next calculation and the program's
 // hints then see. The loads on the slope are the engineer's still.
 TEST(CantileverWall, RunSettlesTheModelAndTheEditionOfItsStandard) {
-  const int held = G_guifan;
+  // The edition is process-wide: later tests of this program get it back however this one ends.
+  const struct Held {
+    int v = G_guifan;
+    ~Held() { G_guifan = v; }
+  } held;
   const struct {
     int standard, before, after;
   } cases[] = {{BZ_TONGYONG, 2002, 2010}, {BZ_TIELU, 2004, 2010}, {BZ_SHUILI, 2004, 2010}, {BZ_GONGLU, 2010, 2004}};
@@ -154,7 +158,6 @@ TEST(CantileverWall, RunSettlesTheModelAndTheEditionOfItsStandard) {
     EXPECT_EQ(w.m_PoXian[0].m_TuZhu[0].m_fQ, before.m_PoXian[0].m_TuZhu[0].m_fQ) << c.standard;
     EXPECT_EQ(w.m_PoXian[0].m_TuZhu[0].m_fH0, before.m_PoXian[0].m_TuZhu[0].m_fH0) << c.standard;
   }
-  G_guifan = held;
 }
 
 // The slabs are cantilevers from the stem: the soil's pressure from below against
@@ -362,12 +365,14 @@ TEST(CantileverWall, HighwayCombinationDesignsTheStemWithItsFactors) {
   for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
   z.m_bCanYu[0] = z.m_bCanYu[1] = z.m_bCanYu[4] = 1, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
   w.m_fZhongYaoXing = 1.1f;
-  const int edition = G_guifan;
+  const struct Held {
+    int v = G_guifan;
+    ~Held() { G_guifan = v; }
+  } edition;
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_EQ(G_guifan, 2004);  // the highway's bars
-  G_guifan = edition;
   ASSERT_EQ(j.m_nGK, 1);
   EXPECT_NEAR(j.m_JieMianTab[0][0][3], 1.1 * 1.4 * 512, 0.005 * 1.1 * 1.4 * 512);
   EXPECT_NEAR(j.m_fMk_Sec[0][3], 512, 0.005 * 512);
