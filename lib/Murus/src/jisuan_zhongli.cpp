@@ -439,6 +439,9 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   else
     CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
   ok = ok && keyOk;  // a key that breaks holds nothing
+  // Kept per case before the equation judges: whether the wall holds by friction and a sound key.
+  // Without a key acting there is no key strength to fail.
+  m_bHuaYi_OK[m_nCurGK] = ok;
   // Highway: the stability equation with the partial factors of the combination.
   {
     const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, ge = m_fFX_DiZhen;
