@@ -357,6 +357,7 @@ int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, 
 }
 
 int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
+  Line(m_pFile, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr, nullptr);  // the forces of the copy this check is given
   const float mu = m->m_fJiDiMoCa;
   m_fKc2_GK[m_nCurGK] = m_fT2_GK[m_nCurGK] = m_fR2_GK[m_nCurGK] = 0, m_bOK_HuaYi_DiJiTu = 1;
@@ -1006,7 +1007,6 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   m_fE_DiZhen_GK[k] = m_fDiZhen_Px;
   auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   caseCopy(*A);
-  Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bOK_HuaYi = HuaYi_YanSuan(A.get());
   // A key design run asks the sliding check alone: the case is the key found.
   if (KeyOnly(*m_pZhongLi)) return m_TuSun[k].m_nState != 1;

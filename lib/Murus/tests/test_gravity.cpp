@@ -2156,3 +2156,20 @@ TEST(GravityWall, CaseSlidingFlagHoldsFrictionAndKeyStrength) {
     EXPECT_EQ(j.m_bHuaYi_OK[j.m_nCurGK], flag) << Ex;
   }
 }
+
+// The sliding check opens its own part of the book, whoever asks for it.
+TEST(GravityWall, SlidingCheckOpensItsPartOfTheBook) {
+  CDTQ_ZhongLi w = Block();
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1);
+  wall_test::WorkFolder work;
+  const std::string path = work.File("slide.txt");
+  j.m_pFile = std::fopen(path.c_str(), "w");
+  ASSERT_NE(j.m_pFile, nullptr);
+  CDTQ_ZhongLi copy = w;
+  j.HuaYi_YanSuan(&copy);
+  std::fclose(j.m_pFile), j.m_pFile = nullptr;
+  const std::string book = ReadBook(path);
+  EXPECT_EQ(book.rfind("(一) 滑动稳定性验算\n    基底摩擦系数   = ", 0), 0u) << book;
+}
