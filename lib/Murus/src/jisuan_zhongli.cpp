@@ -357,6 +357,7 @@ int CDTQ_JiSuan_ZhongLi::KeyResistance(CDTQ_ZhongLi* m, float Nadd, float Madd, 
 }
 
 int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
+  Line(m_pFile, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr, nullptr);  // the forces of the copy this check is given
   const float mu = m->m_fJiDiMoCa;
   m_fKc2_GK[m_nCurGK] = m_fT2_GK[m_nCurGK] = m_fR2_GK[m_nCurGK] = 0, m_bOK_HuaYi_DiJiTu = 1;
@@ -439,6 +440,9 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   else
     CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
   ok = ok && keyOk;  // a key that breaks holds nothing
+  // Kept per case before the equation judges: whether the wall holds by friction and a sound key.
+  // Without a key acting there is no key strength to fail.
+  m_bHuaYi_OK[m_nCurGK] = ok;
   // Highway: the stability equation with the partial factors of the combination.
   {
     const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, ge = m_fFX_DiZhen;
@@ -1003,7 +1007,6 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   m_fE_DiZhen_GK[k] = m_fDiZhen_Px;
   auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
   caseCopy(*A);
-  Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bOK_HuaYi = HuaYi_YanSuan(A.get());
   // A key design run asks the sliding check alone: the case is the key found.
   if (KeyOnly(*m_pZhongLi)) return m_TuSun[k].m_nState != 1;

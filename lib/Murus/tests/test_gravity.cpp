@@ -2103,3 +2103,73 @@ TEST(GravityWall, ADerivedCalculationsForceAnalysisAndWaterAreTheOnesRun) {
   EXPECT_FLOAT_EQ(j.m_ShuiMian_GK[0][kPx], 0);
   EXPECT_GT(j.m_ShuiDi_GK[0][kPy], 0);
 }
+
+// Each case keeps whether the wall holds by friction with a key that does not break, judged
+// before the highway equation: a broken key fails the case's flag even with Kc passing, and a
+// failed equation leaves it standing (the equation fails the check, not the friction).
+TEST(GravityWall, CaseSlidingFlagHoldsFrictionAndKeyStrength) {
+  auto keyed = [](float BT1, float tension) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_bTuSun = 1, w.m_nTuSunSheJi = 0;
+    w.m_fTuSun_BT1 = BT1, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f, w.m_fTuSun_Kp = 1.0f;
+    w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = tension, w.m_fTuSun_JianYingLi = 2.0f;
+    return w;
+  };
+  auto highwayMissedKey = [] {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.0f, w.m_fJiDiMoCa = 0.38f;
+    w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.95f, w.m_fTuSun_BT = 0.3f, w.m_fTuSun_HT = 0.3f;
+    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 100, w.m_fTuSun_JianYingLi = 100;
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+    z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fFenXiang[4] = 1.6f, z.m_fZuHeXiShu = 1;
+    return w;
+  };
+  struct Case {
+    const char* what;
+    CDTQ_ZhongLi w;
+    int flag, sliding;
+  } cases[] = {
+      {"sound key", keyed(1.0f, 2.0f), 1, 1},
+      {"key breaks in bending", keyed(1.0f, 0.5f), 0, 0},
+      {"highway equation fails", highwayMissedKey(), 1, 0},
+  };
+  for (Case& c : cases) {
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    j.m_bHuaYi_OK[0] = 1 - c.flag;  // a stale value the check must overwrite
+    ASSERT_EQ(wall_test::Calculate(j, &c.w), 1) << c.what << j.m_strError.GetString();
+    EXPECT_EQ(j.m_bHuaYi_OK[0], c.flag) << c.what;
+    EXPECT_EQ(j.m_bOK_HuaYi, c.sliding) << c.what;
+  }
+
+  // Without a key, the flag follows Kc alone.
+  CDTQ_ZhongLi w = Block();
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1);
+  for (const auto& [Ex, flag] : {std::pair{10.0f, 1}, std::pair{100.0f, 0}}) {
+    CDTQ_ZhongLi copy = w;
+    j.m_fEx = Ex, j.m_fEy = 0, j.m_bHuaYi_OK[j.m_nCurGK] = 1 - flag;
+    j.HuaYi_YanSuan(&copy);
+    EXPECT_EQ(j.m_bHuaYi_OK[j.m_nCurGK], flag) << Ex;
+  }
+}
+
+// The sliding check opens its own part of the book, whoever asks for it.
+TEST(GravityWall, SlidingCheckOpensItsPartOfTheBook) {
+  CDTQ_ZhongLi w = Block();
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1);
+  wall_test::WorkFolder work;
+  const std::string path = work.File("slide.txt");
+  j.m_pFile = std::fopen(path.c_str(), "w");
+  ASSERT_NE(j.m_pFile, nullptr);
+  CDTQ_ZhongLi copy = w;
+  j.HuaYi_YanSuan(&copy);
+  std::fclose(j.m_pFile), j.m_pFile = nullptr;
+  const std::string book = ReadBook(path);
+  EXPECT_EQ(book.rfind("(一) 滑动稳定性验算\n    基底摩擦系数   = ", 0), 0u) << book;
+}
