@@ -1218,7 +1218,6 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
       if (j == 2) break;
       limit = m_pZhongLi->m_fB_Ding;
       m_pZhongLi->m_fB_Ding = std::max(0.5f, m_pZhongLi->m_fB_Ding - m_fBuChang * 0.01f);
-      if (m_pZhongLi->m_nJiChuLeiXing == 2 && !Cal_TaiJieChiCun()) break;
       m_fBuChang /= 10;
     }
     if (!ok) {

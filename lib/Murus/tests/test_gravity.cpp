@@ -1195,6 +1195,38 @@ TEST(GravityWall, SizingOnRockStepsHandsBackTheStepsItChecked) {
   for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << i;
 }
 
+// Between the stages of a sizing the narrower top is tried first on the steps the wider wall was
+// given; only an enlargement sizes the steps again. On a 9 m wall the steps of the 1 m stage make
+// the narrower 4.70 m top fail, so the sizing ends one step wider, on steps the reporting run then
+// checks as they stand.
+TEST(GravityWall, NarrowerTopBetweenStagesKeepsTheStepsOfTheWiderOne) {
+  struct Row {
+    float chestSlope, top;
+    float steps[2][2];  // width, height
+  } rows[] = {
+      {0.0f, 4.71f, {{1.66f, 1.65f}, {3.35f, 1.65f}}},
+      {0.25f, 3.64f, {{1.185f, 1.55f}, {3.53f, 1.55f}}},
+  };
+  for (const Row& r : rows) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fH = 9, w.m_fB_Ding = 0.6f, w.m_nJiChuLeiXing = 2, w.m_nJiSuanMuBiao = 1;
+    w.m_JcTaiJie.m_nMaoGanNum = 0, w.m_JcTaiJie.m_fJiXiongPoDu = r.chestSlope;
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(j.ZiDongSheJi(&w), 1) << r.chestSlope;
+    EXPECT_NEAR(w.m_fB_Ding, r.top, 1e-4) << r.chestSlope;
+    ASSERT_EQ(w.m_JcTaiJie.m_nJieShu, 2) << r.chestSlope;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_NEAR(w.m_JcTaiJie.m_fB[i], r.steps[i][0], 1e-4) << r.chestSlope << " step " << i;
+      EXPECT_NEAR(w.m_JcTaiJie.m_fH[i], r.steps[i][1], 1e-4) << r.chestSlope << " step " << i;
+    }
+    w.m_nJiSuanMuBiao = 0;
+    CDTQ_JiSuan_ZhongLi again;
+    again.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(again, &w), 1) << r.chestSlope;
+    for (int i = 0; i < again.m_nGK; ++i) EXPECT_TRUE(again.m_bOK_GK[i]) << r.chestSlope << " case " << i;
+  }
+}
+
 // A key to be designed: a base that holds without it needs none; one that slides (Kc 1.1)
 // gets a key, and the wall with that key, checked as given, holds.
 TEST(GravityWall, KeyDesignedWhereTheBaseAloneSlides) {
