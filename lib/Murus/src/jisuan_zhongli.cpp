@@ -699,6 +699,8 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
 }
 
 int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
+  // The check opens its own part of the book, however it is called.
+  Line(m_pFile, "(四) 基础强度验算\n");
   LiXi_JiSuan(m, nullptr, nullptr);
   static const char* kNone[5] = {"    基础为天然地基，不作强度验算\n\n", nullptr, "    基础为台阶式基础，不作强度验算\n\n",
                                  "    基础为换填土基础，不作强度验算\n\n", "    基础为锚桩式基础，不作强度验算\n\n"};
@@ -1020,10 +1022,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   m_bOK_DiJi = DiJi_YanSuan(A.get());
   if (stop && !m_bOK_DiJi) return 0;
   caseCopy(*A);
-  if (m_bJiChuSection) {
-    Line(m_pFile, "(四) 基础强度验算\n");
-    m_bOK_JiChu = JiChu_YanSuan(A.get());
-  }
+  if (m_bJiChuSection) m_bOK_JiChu = JiChu_YanSuan(A.get());
   if (stop && !m_bOK_JiChu) return 0;
   caseCopy(*A);
   Line(m_pFile, m_bJiChuSection ? "(五) 墙底截面强度验算\n" : "(四) 墙底截面强度验算\n");

@@ -2205,3 +2205,20 @@ TEST(GravityWall, SlidingCheckOpensItsPartOfTheBook) {
   const std::string book = ReadBook(path);
   EXPECT_EQ(book.rfind("(一) 滑动稳定性验算\n    基底摩擦系数   = ", 0), 0u) << book;
 }
+
+// The foundation check opens its part of the book as the sliding check does.
+TEST(GravityWall, FoundationCheckOpensItsPartOfTheBook) {
+  CDTQ_ZhongLi w = Block();
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1);
+  wall_test::WorkFolder work;
+  const std::string path = work.File("foundation.txt");
+  j.m_pFile = std::fopen(path.c_str(), "w");
+  ASSERT_NE(j.m_pFile, nullptr);
+  CDTQ_ZhongLi copy = w;
+  j.JiChu_YanSuan(&copy);
+  std::fclose(j.m_pFile), j.m_pFile = nullptr;
+  const std::string book = ReadBook(path);
+  EXPECT_EQ(book, "(四) 基础强度验算\n    基础为天然地基，不作强度验算\n\n") << book;
+}
