@@ -1,0 +1,126 @@
+// What the gravity wall and the prestressed-anchor wall share of their masonry body: the same
+// sizing rule for the toe steps and the same closing summaries, over each class's own tables.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "murus/walls.h"
+#include "wall_calc.h"
+
+namespace murus::gravity {
+
+using murus::calc::Line;
+
+// The case whose value is the least (or the largest), the earliest among equal ones; case 0
+// unless one beats the starting value.
+template <class F>
+int Worst(int n, float start, bool largest, F value) {
+  int c = 0;
+  float best = start;
+  for (int i = 0; i < n; ++i) {
+    const float v = value(i);
+    if (largest ? v > best : v < best) best = v, c = i;
+  }
+  return c;
+}
+
+// Toe steps grow first while they are below a tenth of the wall height; 0 when they cannot.
+inline int GrowToe(CDTQ_ZhongLi* m, float s) {
+  if (!m->m_bTaiJie || !(m->m_fH / 10 - 0.001f > m->m_fB1)) return 0;
+  m->m_fB1 = m->m_fB1 >= 0.2f ? m->m_fB1 + s : 0.2f;
+  m->m_fB1 = std::min(m->m_fB1, m->m_fH / 10);
+  m->m_fH1 = 1.5f * m->m_fB1;
+  return 1;
+}
+
+// "(二) 倾覆验算" of the closing summary: the least overturning margin and the worst equation,
+// whose heading each wall indents its own way.
+template <class J>
+int WorstOverturning(J& j, const CDTQ_ZhongLi* m, FILE* fp, const char* equationHead) {
+  const int n = j.m_nGK;
+  const int c1 = Worst(n, 1.0e5f, false, [&](int i) { return j.m_fK0_GK[i] - j.m_fK0_Req[i]; });
+  const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return j.m_fQingFu_FC_GK[i]; });
+  Line(fp, "(二) 倾覆验算\n");
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, j.m_strGK[c1].GetString());
+  Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", j.m_fMs_GK[c1], j.m_fMo_GK[c1]);
+  const bool q = j.m_fK0_Req[c1] < j.m_fK0_GK[c1];
+  j.CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", j.m_fK0_GK[c1],
+              j.m_fK0_Req[c1]);
+  if (j.IsOut_WDFangCheng(m)) {
+    Line(fp, equationHead, c2 + 1, j.m_strGK[c2].GetString());
+    const float v = j.m_fQingFu_FC_GK[c2];
+    j.CheckLine(fp, v > 0.00001f,
+                v > 0.00001f ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",
+                v);
+  }
+  return 1;
+}
+
+// The worst of each section check over the cases: the wall-base section, then the section above
+// the toe steps when there are steps; heading[0] and heading[1] their titles.
+template <class J>
+int WorstSections(J& j, const CDTQ_ZhongLi* m, FILE* fp, const char* const heading[2]) {
+  const int n = j.m_nGK;
+  for (int sl = 0; sl < 2; ++sl) {
+    if (sl == 1 && !(m->Get_TaiJieNum() > 0)) break;
+    auto kxs = [&](int i, int q) { return j.m_fKXS_GK[i][q]; };
+    auto tension = [&](int i) { return j.m_fSigma2_GK[i][sl] <= 0 ? -j.m_fSigma2_GK[i][sl] : 0.0f; };
+    float x[6];
+    int c[6];
+    const std::function<float(int)> excess[6] = {
+        [&](int i) { return std::fabs(j.m_fJM_e_ZuHe[i][sl]) - kxs(i, 3) * j.m_fB_JieMian_GK[i][sl]; },
+        [&](int i) { return j.m_fSigma1_GK[i][sl] - kxs(i, 0) * j.m_fRongXu_Ya; },
+        [&](int i) { return tension(i) - kxs(i, 1) * j.m_fRongXu_La; },
+        [&](int i) { return j.m_fTau_GK[i][sl] - kxs(i, 2) * j.m_fRongXu_Jian; },
+        [&](int i) { return j.m_fJM_QiangDu_ZuHe[i][sl] - j.m_fJM_QiangDuR_ZuHe[i][sl]; },
+        [&](int i) { return j.m_fJM_QiangDu_ZuHe[i][sl] - j.m_fJM_ZongWan_ZuHe[i][sl]; },
+    };
+    for (int q = 0; q < 6; ++q) c[q] = Worst(n, -1.0e5f, true, excess[q]), x[q] = excess[q](c[q]);
+    Line(fp, heading[sl]);
+    Line(fp, "[容许应力法]: \n");
+    const int ce = c[0];
+    const float ks = kxs(ce, 3), Be = j.m_fB_JieMian_GK[ce][sl], e = ks * Be + x[0];
+    Line(fp, "\n    截面上偏心距验算最不利为：组合%d(%s)\n", ce + 1, j.m_strGK[ce].GetString());
+    j.CheckLine(fp, e <= ks * Be,
+                e <= ks * Be ? "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)\n"
+                             : "      截面上偏心距验算不满足: e1= %.3f > %.3f*%.3f = %.3f(m)\n",
+                e, ks, Be, ks * Be);
+    struct Item {
+      const char* head;
+      const char* fail;
+      const char* pass;
+      float allowed;
+      int q;
+    } items[3] = {
+        {"\n    压应力验算最不利为：组合%d(%s)\n", "      压应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+         "      压应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[1], 0) * j.m_fRongXu_Ya, 1},
+        {"\n    拉应力验算最不利为：组合%d(%s)\n", "      拉应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+         "      拉应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[2], 1) * j.m_fRongXu_La, 2},
+        {"\n    剪应力验算最不利为：组合%d(%s)\n", "      剪应力验算不满足: 计算值= %.3f > %.3f(kPa)\n",
+         "      剪应力验算满足: 计算值= %.3f <= %.3f(kPa)\n", kxs(c[3], 2) * j.m_fRongXu_Jian, 3},
+    };
+    for (const Item& it : items) {
+      const int ci = c[it.q];
+      Line(fp, it.head, ci + 1, j.m_strGK[ci].GetString());
+      j.CheckLine(fp, !(x[it.q] > 0), x[it.q] > 0 ? it.fail : it.pass, x[it.q] + it.allowed, it.allowed);
+    }
+    if (m->m_nBiaoZhun == BZ_GONGLU) {
+      Line(fp, "[极限状态法]: \n");
+      const int cq = c[4], cw = c[5];
+      Line(fp, "\n    强度验算最不利为：组合%d(%s)\n", cq + 1, j.m_strGK[cq].GetString());
+      j.CheckLine(fp, !(x[4] > 0),
+                  x[4] > 0 ? "       强度验算不满足: 计算值= %.3f > %.3f(kN)\n" : "      强度验算满足: 计算值= %.3f <= %.3f(kN)\n",
+                  j.m_fJM_QiangDu_ZuHe[cq][sl], j.m_fJM_QiangDuR_ZuHe[cq][sl]);
+      Line(fp, "\n    稳定验算最不利为：组合%d(%s)\n", cw + 1, j.m_strGK[cw].GetString());
+      j.CheckLine(fp, !(x[5] > 0),
+                  x[5] > 0 ? "      稳定验算不满足: 计算值= %.3f > %.3f(kN)\n" : "      稳定验算满足: 计算值= %.3f <= %.3f(kN)\n",
+                  j.m_fJM_QiangDu_ZuHe[cw][sl], j.m_fJM_ZongWan_ZuHe[cw][sl]);
+    }
+  }
+  return 1;
+}
+
+}  // namespace murus::gravity
