@@ -795,7 +795,7 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   Line(m_pFile, "    相对于验算截面外边缘，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   Line(m_pFile, "    相对于验算截面外边缘，Ey的力臂 Zx = %.3f (m)\n", Zx);
   Line(m_pFile, "    相对于验算截面外边缘，Ex的力臂 Zy = %.3f (m)\n", Zy);
-  Line(m_pFile, m_bJiChuSection ? "\n[容许应力法]: \n" : "\n[容许应力法]:\n");
+  Line(m_pFile, "\n[容许应力法]: \n");
   Line(m_pFile, "    法向应力检算:\n");
   // With the thrust on a plane in the soil, the section takes the part of it the
   // back itself carries, Ex·n, and only the soil above the top.
@@ -1023,10 +1023,10 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   m_bOK_DiJi = DiJi_YanSuan(A.get());
   if (stop && !m_bOK_DiJi) return 0;
   caseCopy(*A);
-  if (m_bJiChuSection) m_bOK_JiChu = JiChu_YanSuan(A.get());
+  m_bOK_JiChu = JiChu_YanSuan(A.get());
   if (stop && !m_bOK_JiChu) return 0;
   caseCopy(*A);
-  Line(m_pFile, m_bJiChuSection ? "(五) 墙底截面强度验算\n" : "(四) 墙底截面强度验算\n");
+  Line(m_pFile, "(五) 墙底截面强度验算\n");
   // With the thrust taken from the foundation's base the wall body's own thrust is told and drawn
   // for its section, even where no foundation adds height and it is the whole wall's again.
   const bool ownThrust = tf > 0 || m_pZhongLi->m_bJiChuDiQiSuan == 1;
@@ -1050,7 +1050,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   }
   if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bOK_JieMian)) {
     // Above the toe steps the section carries only the thrust over its own height.
-    Line(m_pFile, m_bJiChuSection ? "(六) 台顶截面强度验算\n" : "(五) 台顶截面强度验算\n");
+    Line(m_pFile, "(六) 台顶截面强度验算\n");
     caseCopy(*B);
     const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
@@ -1073,7 +1073,7 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     const std::string stem = A->m_strBaseName.GetString();
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] = (stem + m_szSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
-    const int heading = (m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6) - (m_bJiChuSection ? 0 : 1);
+    const int heading = m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6;
     // The slip-circle drawing is named by the combination's number; it is set into the case drawing.
     m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, m_szSuffix, c) && m_bOK_JieMian;
   }
@@ -1255,10 +1255,10 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst(FILE* fp) {
   Out_Result_Worst_HuaYi(fp);
   Out_Result_Worst_QingFu(fp);
   Out_Result_Worst_DiJi(fp);
-  if (m_bJiChuSection) Out_Result_Worst_JiChu(fp);
+  Out_Result_Worst_JiChu(fp);
   Out_Result_Worst_JieMian(fp);
   if (m_pZhongLi->m_bZTWD)
-    Murus_Out_Worst_ZTWD(*this, fp, m_pZhongLi, (m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6) - (m_bJiChuSection ? 0 : 1));
+    Murus_Out_Worst_ZTWD(*this, fp, m_pZhongLi, m_pZhongLi->Get_TaiJieNum() > 0 ? 7 : 6);
   return 1;
 }
 
@@ -1328,10 +1328,8 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JiChu(FILE* fp) {
 }
 
 int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(FILE* fp) {
-  // Without a foundation check of its own the sections move up a number.
-  static const char* const kHead[2][2] = {{"(四) 墙底截面强度验算\n", "(五) 台顶截面强度验算\n"},
-                                          {"(五) 墙底截面强度验算\n", "(六) 台顶截面强度验算\n"}};
-  return murus::gravity::WorstSections(*this, m_pZhongLi, fp, kHead[m_bJiChuSection ? 1 : 0]);
+  static const char* const kHead[2] = {"(五) 墙底截面强度验算\n", "(六) 台顶截面强度验算\n"};
+  return murus::gravity::WorstSections(*this, m_pZhongLi, fp, kHead);
 }
 
 int CDTQ_JiSuan_ZhongLi::Refuse(const char* reason) {
