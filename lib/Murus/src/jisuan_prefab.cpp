@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <functional>
 #include <iterator>
@@ -12,6 +13,8 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
+#include "drawkit3d/textfile.h"
 #include "murus/materials.h"
 #include "murus/slope_sections.h"
 #include "murus/tuyali.h"
@@ -845,6 +848,48 @@ int CDTQ_JiSuan_XuanBi_ZP::Closing(CDTQ_XuanBi* c, int stop) {
 namespace {
 int SectionKind(const CDTQ_XuanBi_ZP& w) { return w.m_nBiaoZhun == BZ_GONGLU ? 4 : w.m_nBiaoZhun; }
 
+// The precast book is written as text and turned into the item's book afterwards, while the
+// section design leaves its findings as texts for the rich-text writer. This page takes them
+// into the text: a coloured stretch becomes a coloured run of its line, and sub- and
+// superscripts, which the text cannot carry, stand as plain letters.
+class SectionPage : public CRTF {
+ public:
+  SectionPage(CDTQ_JiSuan& j, FILE* fp) : m_j(j), m_fp(fp) {}
+  int InsertTextV(const char* fmt, va_list args) override {
+    if (!m_fp || !fmt) return 0;
+    char buf[4000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    // A subscript splits a stretch of one colour into runs: they are written as one.
+    std::string text;
+    int colour = -1;
+    auto flush = [&] {
+      if (text.empty()) return;
+      if (colour > 1) m_j.VarnothScript_Text(m_fp, text.c_str(), CRTF::PaletteColor(colour), 1.0f, 0);
+      else fprintf_stored(m_fp, "%s", text.c_str());
+      text.clear();
+    };
+    for (const RtfMarkupRun& r : RtfParseMarkup(buf)) {
+      const int c = r.paragraph || r.colour <= 1 ? -1 : r.colour;
+      if (c != colour) flush(), colour = c;
+      if (r.paragraph) flush(), fprintf_stored(m_fp, "\n");
+      else text += r.text;
+    }
+    flush();
+    return 1;
+  }
+
+ private:
+  CDTQ_JiSuan& m_j;
+  FILE* m_fp;
+};
+
+// The section design's findings into the book, as the core words them for the wall's code.
+template <class PJ>
+void SectionFindings(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, PJ& pj, int shear, int crack) {
+  SectionPage page(j, fp);
+  j.Out_PJ_Result(&page, &pj, w.m_nBiaoZhun, shear, 1, crack, 0, 0);
+}
+
 // One precast section through the section design: bending, shear and crack width; a T when
 // the flange (bf, hf) has a width. Crack widths below the threshold moment are not asked for.
 int DesignSection(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, float barD, int concrete, int bar, int stirrup,
@@ -854,7 +899,6 @@ int DesignSection(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, float barD,
   int wan, jian, lie = 1;
   float as, av, cw;
   auto run = [&](auto& pj, auto set) {
-    pj.m_fp = fp;
     pj.m_fD = barD;
     pj.m_fWLimit = w.m_fLieFengXianZhi;
     set(bar, M, 0.0f);
@@ -864,6 +908,7 @@ int DesignSection(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, float barD,
     set(bar, Mk, 0.0f);
     if (Mk > crackFrom) lie = pj.JiSuan_LieFeng();
     as = std::max(pj.m_fAsWan, pj.m_fAsXie), av = pj.m_fAv, cw = pj.m_fW;
+    SectionFindings(j, fp, w, pj, 1, Mk > crackFrom ? 1 : 0);
   };
   if (bf > 0) {
     DTQ_PJ_I pj;
@@ -1065,8 +1110,8 @@ int CDTQ_JiSuan_XuanBi_ZP::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
   tab[0][k][s] = M, tab[2][k][s] = V, m_fMk_Sec[k][s] = Mk;
   const int ok = Design(*this, m_pFile, *m_pWall, m_pWall->m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, M, V, Mk,
                         tab[1][k][s], tab[4][k][s], tab[3][k][s]);
+  // The design has booked the section's verdict; the panel's section is not judged twice.
   m_nJieMianOK[s] = ok;
-  CheckLine(m_pFile, m_nJieMianOK[s], m_nJieMianOK[s] ? "      截面验算满足\n" : "      截面验算不满足\n");
   return m_nJieMianOK[s];
 }
 
@@ -1250,7 +1295,6 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
 namespace {
 template <class PJ, class Set>
 int CounterfortSection(CDTQ_JiSuan_FuBi_ZP& j, PJ& pj, Set set, float V, float M, float Mk, float& As) {
-  pj.m_fp = j.m_pFile;
   Line(j.m_pFile, "      截面弯矩:       M   = %.3f(kN-m)\n", M);
   set(j.m_nZongJin, M, 0.0f);
   const int wan = pj.JiSuan_Wan();
@@ -1264,6 +1308,7 @@ int CounterfortSection(CDTQ_JiSuan_FuBi_ZP& j, PJ& pj, Set set, float V, float M
   set(j.m_nZongJin, Mk, 0.0f);
   if (Mk > 0.00001f) lie = pj.JiSuan_LieFeng();
   As = std::max(pj.m_fAsWan, pj.m_fAsXie);
+  SectionFindings(j, j.m_pFile, *j.m_pWall, pj, V > 0.00001f ? 1 : 0, Mk > 0.00001f ? 1 : 0);
   // The section design refuses an over-reinforced section: that verdict must reach the book.
   const int ok = wan && jian && lie;
   j.CheckLine(j.m_pFile, ok, ok ? "      截面验算满足\n" : "      截面验算不满足\n");

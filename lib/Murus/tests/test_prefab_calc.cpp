@@ -1453,7 +1453,7 @@ TEST(PrefabWall, CounterfortSectionsBookTheirForcesAndCheckShearOnlyWhereThereIs
     const size_t a = book.find(heading);
     EXPECT_NE(a, std::string::npos) << heading;
     if (a == std::string::npos) return std::string();
-    return book.substr(a, book.find("截面验算", a) - a);
+    return book.substr(a, book.find("      截面验算", a) - a);
   };
   auto line = [](const char* fmt, float v) {
     char b[128];
@@ -1482,16 +1482,118 @@ TEST(PrefabWall, CounterfortSectionsBookTheirForcesAndCheckShearOnlyWhereThereIs
     EXPECT_NE(s.find("      计算裂缝用截面弯矩: M' = "), std::string::npos) << c.heading << s;
     if (c.Q > 0) {
       EXPECT_NE(s.find(line(kQ, c.Q)), std::string::npos) << c.heading << s;
-      EXPECT_NE(s.find("截面抗剪验算"), std::string::npos) << c.heading << s;
+      EXPECT_NE(s.find("\t抗剪截面验算："), std::string::npos) << c.heading << s;
     } else {
       EXPECT_EQ(s.find("      截面剪力:"), std::string::npos) << c.heading << s;
-      EXPECT_EQ(s.find("截面抗剪验算"), std::string::npos) << c.heading << s;
+      EXPECT_EQ(s.find("\t抗剪截面验算："), std::string::npos) << c.heading << s;
     }
   }
   // A rib section above the rib top is the rib alone, t1 wide: the width is booked as well.
   const std::string rib = section("\n(七) 肋板截面强度验算\n");
   EXPECT_NE(rib.find(line("      截面宽度:       B   = %.3f(m)\n", w.m_fT1)), std::string::npos) << rib;
   EXPECT_NE(rib.find(line(kM, j.m_fM_LeiBan[0][0])), std::string::npos) << rib;
+}
+
+// What the section design found reaches the book in the core's words for the wall's code: the
+// national code names each finding, the municipal one gives the design's own texts; the shear
+// only where the section was checked for it, the crack only above the twin's threshold moment.
+// The design's own report lines stay out, and its rich-text marks never show as characters.
+TEST(PrefabWall, SectionFindingsAreBookedInTheCoresWordsForTheCode) {
+  struct Case {
+    bool counterfort;
+    const char* caption;  // the first section booked after it (last: after its last time)
+    bool shear, crack, tee, last;
+  };
+  const Case cases[] = {
+      {true, "    [趾板根部]\n", true, true, false, false},
+      {true, "      说明：跨中弯矩为正", false, true, false, false},  // a span carries no shear
+      {true, "      截面类型为 T 型\n", true, true, true, false},
+      {true, "   面板外侧，弯矩M = ", true, false, false, false},     // lifted: below the threshold
+      {false, "  [距离墙顶 ", true, true, false, false},
+      {false, "   面板外侧，最大弯矩M = ", true, false, false, true},   // lifted: no moment at all
+  };
+  // A coloured finding's words, with the colour of its run (0: none).
+  auto words = [](std::string l, unsigned& colour) {
+    colour = 0;
+    const std::string open = "%%%[VarnothScript%%%TextStyle=", close = "%%%VarnothScript]%%%";
+    if (const size_t a = l.find(open); a != std::string::npos) {
+      colour = static_cast<unsigned>(std::stoul(l.substr(a + open.size(), 11)));
+      l.erase(a, open.size() + 21);
+      l.erase(l.find(close), close.size());
+    }
+    return l;
+  };
+  for (int basis : {0, 1}) {
+    wall_test::WorkFolder work;
+    auto fb = Wall<CDTQ_FuBi_ZP>(0);
+    fb.m_fHs2 = 3, fb.m_fBx = 2, fb.m_fT1 = 0.3f, fb.m_fBz = 1.5f, fb.m_fBd = 0.5f, fb.m_fHz = 0.4f;
+    auto xb = Wall<CDTQ_XuanBi_ZP>(0);
+    xb.m_fBx = 1.6f;
+    for (CDTQ_XuanBi_ZP* w : {static_cast<CDTQ_XuanBi_ZP*>(&fb), static_cast<CDTQ_XuanBi_ZP*>(&xb)}) {
+      w->m_nGuiFanYiJu = basis, w->m_fHk = 0.15f, w->m_fA1 = w->m_fA2 = 0.5f, w->m_strBaseName = "pj";
+      for (int k = 0; k < 4; ++k) w->m_ZuHe[k].m_bJiSuan = k == 0 || k == 2;
+    }
+    fb.m_nMianBanMoXing = 0, fb.m_nZhongBanMoXing = 0;
+    CDTQ_JiSuan_FuBi_ZP jf;
+    CDTQ_JiSuan_XuanBi_ZP jx;
+    wall_test::Calculate(jf, &fb);
+    wall_test::Calculate(jx, &xb);
+    ASSERT_TRUE(jf.m_bRan[0] && jf.m_bRan[2] && jx.m_bRan[0] && jx.m_bRan[2]);
+    // The face side of the counterfort's upper lifting point bends below its crack threshold.
+    ASSERT_LE(fb.m_fDZ_M[4] * fb.m_fBx * 1.2f, 1.0f);
+    const std::string books[2] = {ReadBook(work, "pj_XBZP.TXT"), ReadBook(work, "pj_FBZP.TXT")};
+    // The cantilever's panel, lifted along its length, bends nothing on its face side.
+    ASSERT_NE(books[0].find("   面板外侧，最大弯矩M = -0.000(kN-m)"), std::string::npos);
+    for (const std::string& book : books) {
+      for (const char* own : {"抗弯受拉筋:", "截面抗剪验算满足", "截面抗剪验算不满足", "最大裂缝宽度为:", "\x01"}) {
+        EXPECT_EQ(book.find(own), std::string::npos) << basis << " " << own;
+      }
+    }
+    for (const Case& c : cases) {
+      const std::string& book = books[c.counterfort];
+      const size_t from = c.last ? book.rfind(c.caption) : book.find(c.caption);
+      ASSERT_NE(from, std::string::npos) << c.caption;
+      std::istringstream in(book.substr(from, book.find("      截面验算", from) - from));
+      std::vector<std::string> found;
+      for (std::string l; std::getline(in, l);) {
+        unsigned colour;
+        if (!l.empty() && l[0] == '\t') found.push_back(words(l, colour));
+      }
+      std::vector<std::string> want = {"\t纵向受拉钢筋"};
+      if (c.shear && basis == 0) {
+        want.push_back(c.tee ? "\t抗剪箍筋：" : "\t抗剪截面验算：");
+        want.push_back(c.tee ? "\t抗剪截面验算：" : "\t抗剪箍筋：");
+      }
+      if (c.shear && basis == 1) want.push_back("\t");  // the design's own shear text, one line
+      if (c.crack) want.push_back("\t钢筋应力"), want.push_back("\t最大裂缝宽度");
+      ASSERT_EQ(found.size(), want.size()) << basis << " " << c.caption << "\n" << book.substr(from, 1500);
+      for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(found[i].rfind(want[i], 0), 0u) << basis << " " << c.caption << " " << found[i];
+        EXPECT_EQ(found[i].find_first_of("`^~"), std::string::npos) << found[i];
+      }
+      if (basis == 0) {
+        EXPECT_EQ(found[0].rfind("\t纵向受拉钢筋：", 0), 0u) << found[0];
+      } else if (c.shear) {
+        EXPECT_TRUE(found[1].rfind("\t抗剪截面验算：", 0) != 0 && found[1].rfind("\t抗剪箍筋：", 0) != 0) << found[1];
+      }
+    }
+    // A width the bars had to be raised for stays red on its line, the rest of the line as it was.
+    const size_t deep = books[0].find("  [距离墙顶 5.000(m)处]");
+    ASSERT_NE(deep, std::string::npos);
+    std::istringstream in(books[0].substr(deep, books[0].find("      截面验算", deep) - deep));
+    unsigned colour = 0;
+    for (std::string l; std::getline(in, l);)
+      if (words(l, colour).rfind("\t最大裂缝宽度", 0) == 0) break;
+    EXPECT_EQ(colour, 255u) << basis;
+    // Each panel section is judged once.
+    const size_t panel = books[0].find("(六) 立墙截面强度验算"), next = books[0].find("(七)", panel);
+    const std::string sections = books[0].substr(panel, next - panel);
+    size_t headings = 0, verdicts = 0;
+    for (size_t p = sections.find("  [距离墙顶 "); p != std::string::npos; p = sections.find("  [距离墙顶 ", p + 1)) ++headings;
+    for (size_t p = sections.find("      截面验算"); p != std::string::npos; p = sections.find("      截面验算", p + 1)) ++verdicts;
+    EXPECT_GT(headings, 0u);
+    EXPECT_EQ(verdicts, headings) << sections;
+  }
 }
 
 TEST(PrefabWall, RibSectionDeepensDownItsSlopingBack) {
