@@ -894,7 +894,7 @@ void SectionFindings(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, PJ& pj, 
 // the flange (bf, hf) has a width. Crack widths below the threshold moment are not asked for.
 int DesignSection(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, float barD, int concrete, int bar, int stirrup,
                   float b, float h, float bf, float hf, float M, float V, float Mk, float crackFrom = 0.00001f,
-                  float* As = nullptr, float* Av = nullptr, float* crack = nullptr) {
+                  float* As = nullptr, float* Av = nullptr, float* crack = nullptr, int* shear = nullptr) {
   const int kind = SectionKind(w);
   int wan, jian, lie = 1;
   float as, av, cw;
@@ -920,6 +920,7 @@ int DesignSection(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, float barD,
   if (As) *As = as;
   if (Av) *Av = av;
   if (crack) *crack = cw;
+  if (shear) *shear = jian;
   // A section holds only where bending, shear and the crack width all do.
   const int ok = wan && jian && lie;
   j.CheckLine(fp, ok, ok ? "      截面验算满足\n" : "      截面验算不满足\n");
@@ -927,8 +928,8 @@ int DesignSection(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, float barD,
 }
 
 int Design(CDTQ_JiSuan& j, FILE* fp, const CDTQ_XuanBi_ZP& w, float barD, int concrete, int bar, int stirrup, float h,
-           float M, float V, float Mk, float& As, float& Av, float& crack) {
-  return DesignSection(j, fp, w, barD, concrete, bar, stirrup, 1.0f, h, 0, 0, M, V, Mk, 0.00001f, &As, &Av, &crack);
+           float M, float V, float Mk, float& As, float& Av, float& crack, int* shear = nullptr) {
+  return DesignSection(j, fp, w, barD, concrete, bar, stirrup, 1.0f, h, 0, 0, M, V, Mk, 0.00001f, &As, &Av, &crack, shear);
 }
 
 // The base pressure by distance s from the toe: linear over the compressed stretch [s0, s1].
@@ -1109,7 +1110,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
   float(&tab)[5][kMaxGK][kMaxSec] = m_JieMianTab;
   tab[0][k][s] = M, tab[2][k][s] = V, m_fMk_Sec[k][s] = Mk;
   const int ok = Design(*this, m_pFile, *m_pWall, m_pWall->m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, M, V, Mk,
-                        tab[1][k][s], tab[4][k][s], tab[3][k][s]);
+                        tab[1][k][s], tab[4][k][s], tab[3][k][s], &m_nJieMianJianSec[s]);
   // The design has booked the section's verdict; the panel's section is not judged twice.
   m_nJieMianOK[s] = ok;
   return m_nJieMianOK[s];
@@ -1758,7 +1759,7 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   const float Lt = w.m_fB2 - w.m_fBz;
   Line(m_pFile, "\n      计算长度 = %.3fm", Lt);
   if (Lt < 0.00001f) {
-    Line(m_pFile, "\n      计算长度太小不需要计算!\n");
+    Line(m_pFile, "\n      计算长度太小不需要计算!");
     return ok;
   }
   const float hRib = hRoot + (hEnd - hRoot) * w.m_fBz / B2, qw2 = (hRib + hEnd) / 2 * gc;

@@ -1043,6 +1043,30 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   EXPECT_FALSE(j.m_bOK_ZH[0]);
 }
 
+// Each panel section keeps the outcome of its own shear check beside its verdict: a heavy impact
+// on the parapet pushes the deeper sections past the shear a 0.4 m C30 panel can take at all,
+// 0.25·fc·b·h0 = 1251.25 kN with h0 = 350 mm.
+TEST(PrefabWall, PanelSectionKeepsItsShearCheck) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 1;
+  w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 875, w.m_fChongJiH[0] = 0.5f;
+  CDTQ_JiSuan_XuanBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[1]);
+  ASSERT_EQ(j.m_nSec, 4);
+  int held = 0;
+  for (int i = 0; i < j.m_nSec; ++i) {
+    const bool carried = j.m_JieMianTab[2][1][i] <= 1251.25f;
+    EXPECT_EQ(j.m_nJieMianJianSec[i], carried ? 1 : 0) << j.m_fSecDepth[i];
+    if (!carried) {
+      EXPECT_EQ(j.m_nJieMianOK[i], 0) << j.m_fSecDepth[i];
+    }
+    held += carried;
+  }
+  EXPECT_TRUE(held > 0 && held < j.m_nSec) << held;
+}
+
 TEST(PrefabWall, ToeAndHeelSlabsAreCantileversUnderTheFactoredBasePressure) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
@@ -1358,6 +1382,9 @@ TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
     const double Lt = 2 - c.Bz, p1 = g0 * (load - sigma(B)), p2 = g0 * (load - s4);
     EXPECT_NEAR(j.m_fM_ZhongBan[0][2], (2 * p1 + p2) * Lt * Lt / 6, 0.01) << c.Bz;
     EXPECT_NEAR(j.m_fQ_ZhongBan[0][2], std::fabs((p1 + p2) * Lt / 2), 0.01) << c.Bz;
+    // A heel no wider than the rib's foot has nothing beyond it to design: its message, then the panel.
+    const size_t none = book.find("\n      计算长度 = 0.000m\n      计算长度太小不需要计算!\n(六) 立墙截面强度验算");
+    EXPECT_EQ(none != std::string::npos, Lt < 0.00001) << c.Bz;
   }
 }
 
