@@ -272,16 +272,20 @@ int CJPDTQ_Base::Draw_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0
           c->SetCurColor("1");
           continue;
         }
+        // A triangular load rises from nothing at its start; where loads do not act locally only
+        // the uniform ones are shown.
+        const bool triangle = q.m_nLeiXing == 3;
+        if (triangle && !local) continue;
         const float v = kLoadScale * q.m_fQ;
-        const float w = q.m_nLeiXing == 2 ? l : 1000 * q.m_fB0;
-        if (v < 1 || !span(q.m_nLeiXing == 2 ? 0 : 1000 * q.m_fJuLi, w, D, W)) continue;
+        if (v < 1 || !span(1000 * q.m_fJuLi, 1000 * q.m_fB0, D, W)) continue;
         for (int j = 0; j <= 4; ++j) {
+          if (triangle && j == 0) continue;
           Pt(D + j * W / 4, X, Y);
-          LoadArrow(c, X, Y, v);
+          LoadArrow(c, X, Y, triangle ? v * j / 4 : v);
         }
         float ax, ay, bx, by;
         Pt(D, ax, ay), Pt(D + W, bx, by);
-        c->Draw_Line(ax, ay + v, bx, by + v, 1.0f);
+        c->Draw_Line(ax, triangle ? ay : ay + v, bx, by + v, 1.0f);
       } else {
         float hb = 1000 * q.m_fH0, w = 1000 * q.m_fB0;
         if (q.m_nGongLu < 12) {
@@ -706,7 +710,7 @@ int CJPDTQ_Base::Draw_ChiCun_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float xb, f
       ytop = std::max({ytop, y, y + dy});
       for (int i = 0; i < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++i) {
         const CHuanSuanTuZhu& q = seg.m_TuZhu[i];
-        const float d = std::clamp(1000 * q.m_fJuLi, 0.0f, l);
+        const float d = std::min(1000 * q.m_fJuLi, l);
         float w = 1000 * q.m_fB0;
         if (d + w > l) w = l - d;
         const float v = loadHeight(q);
@@ -735,8 +739,9 @@ int CJPDTQ_Base::Draw_ChiCun_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float xb, f
         Along(c, bx, by, bx, by + v, value);
       };
       if (local || !highway) {
+        // Where loads do not act locally only the uniform ones are drawn, and so labelled.
+        if (!local && q.m_nLeiXing != 0 && q.m_nLeiXing != 2) continue;
         if (q.m_nLeiXing == 1) {
-          if (!local) continue;
           Along(c, x, y, ax, ay, q.m_fJuLi, 50, 50);
           c->Draw_Text(ax, ay + kLoadScale * q.m_fP, kLabelHeight, 0, Metres(q.m_fP));
         } else {

@@ -297,6 +297,64 @@ TEST(BuildingSlopeSketch, ASlopeStartingDownTheWallBackIsDrawnFromThere) {
   EXPECT_EQ(labels(w), 1);
 }
 
+// The loads on the back slope are drawn where they were entered: a triangular load as arrows
+// rising from its start, a uniform one at its own start and width; where loads do not act
+// locally only the uniform loads are shown.
+TEST(BuildingSlopeSketch, SlopeLoadsAreDrawnByKindWhereTheyWereEntered) {
+  struct Arrow {
+    float x, height;
+  };
+  const struct {
+    int kind;
+    int local;
+    std::vector<Arrow> arrows;  // shafts on the level slope (y 0), x from the slope start
+    float topX1, topY1;         // the line along the arrows' tops, from (topX1, topY1) to (3000, 1000)
+  } cases[] = {
+      {3, 1, {{1500, 250}, {2000, 500}, {2500, 750}, {3000, 1000}}, 1000, 0},
+      {2, 1, {{1000, 1000}, {1500, 1000}, {2000, 1000}, {2500, 1000}, {3000, 1000}}, 1000, 1000},
+      {0, 0, {{1000, 1000}, {1500, 1000}, {2000, 1000}, {2500, 1000}, {3000, 1000}}, 1000, 1000},
+      {3, 0, {}, 0, 0},
+  };
+  for (const auto& k : cases) {
+    CJPDTQ_ZhongLi w;
+    w.m_nTuYaLiFangFa = 1, w.m_nChaoZaiFangFa = k.local;
+    w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
+    w.m_nPoXianNum = 1;
+    CPoMianXianDuan& seg = w.m_PoXian[0];
+    seg.m_fDx = 8, seg.m_fDy = 0, seg.m_nTuZhuNum = 1;
+    seg.m_TuZhu[0].m_nLeiXing = k.kind;
+    seg.m_TuZhu[0].m_fQ = 20, seg.m_TuZhu[0].m_fJuLi = 1, seg.m_TuZhu[0].m_fB0 = 2;
+    CBase_SGT c;
+    ASSERT_EQ(w.Draw_PoXian(&w, &c, 0, 0, 1), 1);
+    std::vector<Arrow> shafts;
+    bool top = false;
+    int lines = 0;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      ++lines;
+      if (std::fabs(l->m_fX1 - l->m_fX2) < 1 && std::fabs(l->m_fY1) < 1 && l->m_fY2 > 1)
+        shafts.push_back({l->m_fX1, l->m_fY2});
+      top |= std::fabs(l->m_fX1 - k.topX1) < 1 && std::fabs(l->m_fY1 - k.topY1) < 1 &&
+             std::fabs(l->m_fX2 - 3000) < 1 && std::fabs(l->m_fY2 - 1000) < 1;
+    }
+    ASSERT_EQ(shafts.size(), k.arrows.size()) << "kind " << k.kind << " local " << k.local;
+    for (size_t i = 0; i < shafts.size(); ++i) {
+      EXPECT_NEAR(shafts[i].x, k.arrows[i].x, 1) << "kind " << k.kind << " arrow " << i;
+      EXPECT_NEAR(shafts[i].height, k.arrows[i].height, 1) << "kind " << k.kind << " arrow " << i;
+    }
+    if (k.arrows.empty()) EXPECT_EQ(lines, 2) << "the slope and its dashed extension only";
+    else EXPECT_TRUE(top) << "kind " << k.kind;
+    // A load that is drawn is labelled with its value; one that is not drawn has no label.
+    CBase_SGT d;
+    ASSERT_EQ(w.Draw_ChiCun_PoXian(&w, &d, 0, 0), 1);
+    int values = 0;
+    for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+      values += e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == CString("20.00");
+    EXPECT_EQ(values, k.arrows.empty() ? 0 : 1) << "kind " << k.kind << " local " << k.local;
+  }
+}
+
 TEST(BuildingSlopeSketch, NoModelNoSketch) { EXPECT_EQ(CJPDTQ_ZhongLi().Draw_HoldfastQiang(nullptr, nullptr), 0); }
 
 TEST(BuildingSlopeSketch, SurchargesAndForcesAreScaledToTheirLargest) {
