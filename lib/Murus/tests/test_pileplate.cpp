@@ -1031,3 +1031,46 @@ TEST(PilePlateWall, AThrustLeftOutOfTheCombinationIsDrawnAsNone) {
     EXPECT_TRUE(zero) << method;
   }
 }
+
+// The thrust row is read in the order it is drawn: under Coulomb the trial curve of the rupture
+// angle leads, then the pressure on the back (with the elastic surcharge's beside it), the wedge
+// labelled with its thrust and the force polygon; under Rankine the pressure, then the pressure on
+// the wall labelled with its thrust.
+TEST(PilePlateWall, TheThrustRowIsDrawnInItsOrder) {
+  struct Case {
+    int method, elastic;
+    std::vector<std::string> order;  // "<Ea>" stands for the case's thrust as labelled
+  } cases[] = {
+      {0, 0, {"第一破裂角(度)", "分布土压力(kPa)", "<Ea>", "Ex="}},
+      {0, 1, {"第一破裂角(度)", "填料土压力(白) 超载水平土压力(红)(kPa)", "<Ea>", "Ex="}},
+      {1, 0, {"分布土压力(kPa)", "<Ea>kN"}},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nTuYaLiFangFa = c.method, w.m_fZhuangGao = 1.5f, w.m_nJieMianXingZhuang = 1;
+    if (c.elastic) {
+      w.m_nBiaoZhun = BZ_TIELU, w.m_nChaoZaiFangFa = 1;
+      CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+      w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 3.0f;
+    }
+    w.SetFileName("zb");
+    CDTQ_JiSuan_ZhuangBan j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << c.method << c.elastic << j.m_strError.GetString();
+    const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(work.File("zb_ZB_JG" + std::to_string(j.m_nGK) + ".DXF"));
+    ASSERT_TRUE(d.read) << c.method << c.elastic;
+    const std::string ea = CStringFormat("%.3f", j.m_fEa).GetString();
+    size_t at = 0;
+    for (const std::string& want : c.order) {
+      std::string text = want;
+      if (text.rfind("<Ea>", 0) == 0) text = ea + text.substr(4);
+      // Texts that start a figure; the prefix "Ex=" is the force polygon's.
+      auto it = std::find_if(d.texts.begin() + static_cast<long>(at), d.texts.end(), [&](const DxfText& t) {
+        const std::string s = t.m_strText.GetString();
+        return text == "Ex=" ? s.rfind(text, 0) == 0 : s == text;
+      });
+      ASSERT_TRUE(it != d.texts.end()) << c.method << c.elastic << " " << text << " not after what precedes it";
+      at = static_cast<size_t>(it - d.texts.begin()) + 1;
+    }
+  }
+}
