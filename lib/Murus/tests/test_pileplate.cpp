@@ -1074,3 +1074,43 @@ TEST(PilePlateWall, TheThrustRowIsDrawnInItsOrder) {
     }
   }
 }
+
+// A round pile's top carries no moment: it is designed for 1 N·mm, taken as stretching the
+// retained side, so its compressed bars are on the face (a tension arc and a compression arc
+// of different sizes show which is where).
+TEST(PilePlateWall, TheRoundPilesUnloadedTopHasItsCompressedBarsOnTheFace) {
+  for (const int standard : {BZ_TONGYONG, BZ_GONGLU}) {
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nBiaoZhun = standard;
+    w.m_nJieMianXingZhuang = 0, w.m_fZhuangJing = 1.5f, w.m_nPeiJinXingShi = 0;
+    w.m_fLaQuFanWei = 90, w.m_fYaLaBi = 0.5f;
+    CDTQ_JiSuan_ZhuangBan j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    ASSERT_FALSE(j.m_fM.empty());
+    ASSERT_EQ(j.m_fZ[0], 0);
+    ASSERT_LT(std::fabs(j.m_fM[0]) * 1e6f, 1.0f) << standard;
+    const float V = std::fabs(j.m_fV[0]) * 1e3f;
+    const int edition = G_guifan;
+    CPile_ShuJu p = j.m_PileShuJu;
+    CString text;
+    float tension, comp;
+    if (standard == BZ_GONGLU) {
+      G_guifan = 2004;
+      HPZ_PJ pj;
+      Ini_HPZ_PJ(&p, &pj);
+      Cal_HPZ_PJ(&p, &pj, 1.0f, 0, V, text);
+      tension = pj.As1, comp = pj.As2;
+    } else {
+      G_guifan = 2010;
+      PJ_PILE_FDC_2010 f;
+      Ini_HPZ_PJ_New(&p, nullptr, nullptr, nullptr, &f, 0);
+      Cal_HPZ_PJ_New(&p, nullptr, nullptr, nullptr, &f, 1.0f, 0, V, text, 0);
+      tension = f.As_x, comp = f.m_fAsX1;
+    }
+    G_guifan = edition;
+    ASSERT_GT(std::fabs(tension - comp), 1) << standard;
+    EXPECT_NEAR(j.m_fAsFace[0], comp, 0.5f) << standard;
+    EXPECT_NEAR(j.m_fAsBack[0], tension, 0.5f) << standard;
+  }
+}
