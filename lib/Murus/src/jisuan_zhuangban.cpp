@@ -629,6 +629,9 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int noStability) {
       A->m_strResultDxf[k + 1] =
           (std::string(A->m_strBaseName.GetString()) + "_ZB_JG" + std::to_string(k + 1) + ".DXF").c_str();
     stable = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, 4, "_ZB", c);
+    // The wall's section flag is the slip circle's verdict: a caller reading the core's flags
+    // learns from it whether the ground around the piles holds.
+    m_bOK_JieMian = stable;
   }
   m_bOK_GK[m_nCurGK] = m_nPeiJin_OK && m_nBan_OK && stable;
   return 1;

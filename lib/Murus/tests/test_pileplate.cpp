@@ -521,6 +521,9 @@ TEST(PilePlateWall, OverallStabilityOfEveryCombination) {
     if (fails) {
       EXPECT_FALSE(j.m_bOK_GK[0]);
     }
+    // The section flag is the slip circle's verdict where it is checked, else as constructed.
+    EXPECT_EQ(j.m_bOK_JieMian, fails ? 0 : 1);
+    EXPECT_EQ(plain.m_bOK_JieMian, 1);
     EXPECT_GT(j.m_fWD_K_ZuHe[0], 0.0f);
     CBase_SGT with, circle, without;
     ASSERT_EQ(with.Read_FileDxf_To_Mem(work.File("zb_ZB_JG1.DXF").c_str()), 1);
