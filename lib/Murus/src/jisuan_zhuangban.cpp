@@ -309,15 +309,20 @@ void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CLiMian_ZQSNTShuJu* pData) {
 int CDTQ_JiSuan_ZhuangBan::RoundPile(CDTQ_ZhuangBan* m) {
   const bool uniform = m->m_nPeiJinXingShi == 1, highway = G_guifan == 2004;
   bool ok = true;
-  // The face takes the compressed bars where the retained side is stretched (M > 0).
-  auto faces = [&](size_t i, float tension, float comp) {
-    const bool back = m_fM[i] > 0;
-    m_fAsFace[i] = back ? comp : tension, m_fAsBack[i] = back ? tension : comp;
+  // The moment a point is designed for (N·mm), with its sign: near the top a moment too small to
+  // matter is taken as 1 N·mm stretching the retained side, and nowhere is one smaller than
+  // 0.001; a real negative moment near the top keeps its size, or its face would get no bars.
+  auto signedMoment = [&](size_t i) {
+    float m = m_fM[i] * 1e6f;
+    if (m_fZ[i] < 0.5f && std::fabs(m) < 1.0f) m = 1.0f;
+    if (std::fabs(m) < 0.001f) m = 0.001f;
+    return m;
   };
-  auto moment = [&](size_t i) {
-    float M = std::fabs(m_fM[i]) * 1e6f;
-    if (m_fZ[i] < 0.5f && M < 1.0f) M = 1.0f;
-    return std::max(M, 0.001f);
+  auto moment = [&](size_t i) { return std::fabs(signedMoment(i)); };
+  // The face takes the compressed bars where the retained side is stretched (m > 0).
+  auto faces = [&](size_t i, float tension, float comp) {
+    const bool back = signedMoment(i) > 0;
+    m_fAsFace[i] = back ? comp : tension, m_fAsBack[i] = back ? tension : comp;
   };
   if (highway) {
     // The highway code's round pile: bars even round it, or a tension arc and a compression arc.
@@ -624,6 +629,9 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int noStability) {
       A->m_strResultDxf[k + 1] =
           (std::string(A->m_strBaseName.GetString()) + "_ZB_JG" + std::to_string(k + 1) + ".DXF").c_str();
     stable = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, 4, "_ZB", c);
+    // The wall's section flag is the slip circle's verdict: a caller reading the core's flags
+    // learns from it whether the ground around the piles holds.
+    m_bOK_JieMian = stable;
   }
   m_bOK_GK[m_nCurGK] = m_nPeiJin_OK && m_nBan_OK && stable;
   return 1;

@@ -228,11 +228,11 @@ inline int CloseBook(FILE*& fp, const CDTQ_Base& m, const CString& txt) {
   return ok;
 }
 
-// The thrust's figures of a case in row 0 of its drawing (1 m = 1000 units): under Coulomb
-// the trial curve of the plane that governs, the pressure on the back, the wedge with its
-// planes and the force polygon of the solution; under Rankine the pressure on the back and
-// on the wall, its origin rankineX across (below 0: where it brings the toe to 10000). The
-// engines' records are read, never changed. caseResultant: the wall under Rankine is labelled
+// The thrust's figures of a case in row 0 of its drawing (1 m = 1000 units), in the order a
+// reader of the file meets them: under Coulomb the trial curve of the plane that governs, the
+// pressure on the back, the wedge with its planes and the force polygon of the solution; under
+// Rankine the pressure on the back and on the wall, its origin rankineX across (below 0: where
+// it brings the toe to 10000). The engines' records are read, never changed. caseResultant: the wall under Rankine is labelled
 // with the case's resultant (its items and elastic surcharges counted), not the engine's.
 inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float H, float rankineX = -1,
                               float rowY = 0, bool caseResultant = false) {
@@ -250,9 +250,12 @@ inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float 
   const bool surcharge = j.m_nTuYaLiFangFa == 0 && (m->m_nType == DTQ_XUANBI || m->m_nType == DTQ_ZHUANGBAN) &&
                          m->IsChaoZaiTanXingFa() && m->HaveChaoZai() && q.m_nNum > 0;
   const int nq = surcharge ? std::min(q.m_nNum, static_cast<int>(TYL_FENBU::kMax)) : 0;
-  Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, nq, surcharge ? q.m_fZ : nullptr, surcharge ? q.m_fP_Shang : nullptr,
-                      surcharge ? q.m_fP_Xia : nullptr);
+  auto distribution = [&] {
+    Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, nq, surcharge ? q.m_fZ : nullptr, surcharge ? q.m_fP_Shang : nullptr,
+                        surcharge ? q.m_fP_Xia : nullptr);
+  };
   if (j.m_nTuYaLiFangFa != 0) {
+    distribution();
     const CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
     const float toe = np > 6 ? x[6] : 0;
     Draw_TuYaLi_LangKen(m, &c, rankineX >= 0 ? x0 + rankineX : x0 + 10000 - 1000 * toe, y0,
@@ -265,6 +268,7 @@ inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float 
     const CMurusTuYaLi& e = j.m_TuYaLi;
     const int q = std::clamp(e.m_nQuXian1 + 1, 0, 100);
     Draw_TuYaLi_QuXian1(&c, x0, y0, q, e.m_fQX1_Sita, e.m_fQX1_Ea, e.m_fQX1_Ex, e.m_fQX1_Ey, 0);
+    distribution();
     Draw_PoLieMian(x0 + 11000, y0 + 3000, 2000, m, H, 0, t, j.m_fAlfa, e.m_fSita1, e.m_fEa1, j.m_fDelta,
                    e.m_TYL_FenBu.m_fZy, &c);
     Draw_LiDuoBianXing(x0 + 17000, y0 + 3000, 3000, std::clamp(e.m_nLiShu1, 0, 10), e.m_fLi1, e.m_fLiJiao1, &c, 0);
@@ -272,6 +276,7 @@ inline void DrawThrustFigures(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, float 
     const CMurusTuYaLi& e = j.m_TuYaLi2;
     const int q = std::clamp(e.m_nQuXian2, 0, 100);
     Draw_TuYaLi_QuXian1(&c, x0, y0, q, e.m_fQX2_Alfa, e.m_fQX2_Ea, e.m_fQX2_Ex, e.m_fQX2_Ey, 1);
+    distribution();
     Draw_PoLieMian(x0 + 11000, y0 + 3000, 2000, m, H, 0, t, e.m_fAlfa2, e.m_fSita2, e.m_fEa2,
                    m->m_fTianTu_Fai * kPi / 180, e.m_TYL_FenBu.m_fZy, &c);
     Draw_LiDuoBianXing(x0 + 17000, y0 + 3000, 3000, std::clamp(e.m_nLiShu2, 0, 10), e.m_fLi2, e.m_fLiJiao2, &c, 0);

@@ -521,6 +521,9 @@ TEST(PilePlateWall, OverallStabilityOfEveryCombination) {
     if (fails) {
       EXPECT_FALSE(j.m_bOK_GK[0]);
     }
+    // The section flag is the slip circle's verdict where it is checked, else as constructed.
+    EXPECT_EQ(j.m_bOK_JieMian, fails ? 0 : 1);
+    EXPECT_EQ(plain.m_bOK_JieMian, 1);
     EXPECT_GT(j.m_fWD_K_ZuHe[0], 0.0f);
     CBase_SGT with, circle, without;
     ASSERT_EQ(with.Read_FileDxf_To_Mem(work.File("zb_ZB_JG1.DXF").c_str()), 1);
@@ -1029,5 +1032,88 @@ TEST(PilePlateWall, AThrustLeftOutOfTheCombinationIsDrawnAsNone) {
       zero = zero || std::string(t.m_strText.GetString()) == none;
     }
     EXPECT_TRUE(zero) << method;
+  }
+}
+
+// The thrust row is read in the order it is drawn: under Coulomb the trial curve of the rupture
+// angle leads, then the pressure on the back (with the elastic surcharge's beside it), the wedge
+// labelled with its thrust and the force polygon; under Rankine the pressure, then the pressure on
+// the wall labelled with its thrust.
+TEST(PilePlateWall, TheThrustRowIsDrawnInItsOrder) {
+  struct Case {
+    int method, elastic;
+    std::vector<std::string> order;  // "<Ea>" stands for the case's thrust as labelled
+  } cases[] = {
+      {0, 0, {"第一破裂角(度)", "分布土压力(kPa)", "<Ea>", "Ex="}},
+      {0, 1, {"第一破裂角(度)", "填料土压力(白) 超载水平土压力(红)(kPa)", "<Ea>", "Ex="}},
+      {1, 0, {"分布土压力(kPa)", "<Ea>kN"}},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nTuYaLiFangFa = c.method, w.m_fZhuangGao = 1.5f, w.m_nJieMianXingZhuang = 1;
+    if (c.elastic) {
+      w.m_nBiaoZhun = BZ_TIELU, w.m_nChaoZaiFangFa = 1;
+      CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+      w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 1.0f, t.m_fB0 = 3.0f;
+    }
+    w.SetFileName("zb");
+    CDTQ_JiSuan_ZhuangBan j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << c.method << c.elastic << j.m_strError.GetString();
+    const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(work.File("zb_ZB_JG" + std::to_string(j.m_nGK) + ".DXF"));
+    ASSERT_TRUE(d.read) << c.method << c.elastic;
+    const std::string ea = CStringFormat("%.3f", j.m_fEa).GetString();
+    size_t at = 0;
+    for (const std::string& want : c.order) {
+      std::string text = want;
+      if (text.rfind("<Ea>", 0) == 0) text = ea + text.substr(4);
+      // Texts that start a figure; the prefix "Ex=" is the force polygon's.
+      auto it = std::find_if(d.texts.begin() + static_cast<long>(at), d.texts.end(), [&](const DxfText& t) {
+        const std::string s = t.m_strText.GetString();
+        return text == "Ex=" ? s.rfind(text, 0) == 0 : s == text;
+      });
+      ASSERT_TRUE(it != d.texts.end()) << c.method << c.elastic << " " << text << " not after what precedes it";
+      at = static_cast<size_t>(it - d.texts.begin()) + 1;
+    }
+  }
+}
+
+// A round pile's top carries no moment: it is designed for 1 N·mm, taken as stretching the
+// retained side, so its compressed bars are on the face (a tension arc and a compression arc
+// of different sizes show which is where).
+TEST(PilePlateWall, TheRoundPilesUnloadedTopHasItsCompressedBarsOnTheFace) {
+  for (const int standard : {BZ_TONGYONG, BZ_GONGLU}) {
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nBiaoZhun = standard;
+    w.m_nJieMianXingZhuang = 0, w.m_fZhuangJing = 1.5f, w.m_nPeiJinXingShi = 0;
+    w.m_fLaQuFanWei = 90, w.m_fYaLaBi = 0.5f;
+    CDTQ_JiSuan_ZhuangBan j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    ASSERT_FALSE(j.m_fM.empty());
+    ASSERT_EQ(j.m_fZ[0], 0);
+    ASSERT_LT(std::fabs(j.m_fM[0]) * 1e6f, 1.0f) << standard;
+    const float V = std::fabs(j.m_fV[0]) * 1e3f;
+    const int edition = G_guifan;
+    CPile_ShuJu p = j.m_PileShuJu;
+    CString text;
+    float tension, comp;
+    if (standard == BZ_GONGLU) {
+      G_guifan = 2004;
+      HPZ_PJ pj;
+      Ini_HPZ_PJ(&p, &pj);
+      Cal_HPZ_PJ(&p, &pj, 1.0f, 0, V, text);
+      tension = pj.As1, comp = pj.As2;
+    } else {
+      G_guifan = 2010;
+      PJ_PILE_FDC_2010 f;
+      Ini_HPZ_PJ_New(&p, nullptr, nullptr, nullptr, &f, 0);
+      Cal_HPZ_PJ_New(&p, nullptr, nullptr, nullptr, &f, 1.0f, 0, V, text, 0);
+      tension = f.As_x, comp = f.m_fAsX1;
+    }
+    G_guifan = edition;
+    ASSERT_GT(std::fabs(tension - comp), 1) << standard;
+    EXPECT_NEAR(j.m_fAsFace[0], comp, 0.5f) << standard;
+    EXPECT_NEAR(j.m_fAsBack[0], tension, 0.5f) << standard;
   }
 }
