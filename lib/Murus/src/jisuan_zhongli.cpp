@@ -435,6 +435,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   const bool away = SlidesAway(T);
   const float Kc = away ? 1e8f : R / SlideDivisor(T);
   m_fKc_GK[m_nCurGK] = Kc;
+  m_fHuaYi_JiSuan[0] = T, m_fHuaYi_JiSuan[1] = R, m_fHuaYi_JiSuan[2] = Kc;
   bool ok = away || Kc > m_fKc;  // a factor equal to the required one does not pass
   if (away)
     CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
@@ -443,7 +444,8 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   ok = ok && keyOk;  // a key that breaks holds nothing
   // Kept per case before the equation judges: whether the wall holds by friction and a sound key.
   // Without a key acting there is no key strength to fail.
-  m_bHuaYi_OK[m_nCurGK] = ok;
+  // The core's sliding summary reads the cases held so far.
+  m_bHuaYi_OK[m_nCurGK] = ok, m_nHuaYiNum = std::max(m_nHuaYiNum, m_nCurGK + 1);
   // Highway: the stability equation with the partial factors of the combination.
   {
     const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, ge = m_fFX_DiZhen;

@@ -2222,3 +2222,43 @@ TEST(GravityWall, FoundationCheckOpensItsPartOfTheBook) {
   const std::string book = ReadBook(path);
   EXPECT_EQ(book, "(四) 基础强度验算\n    基础为天然地基，不作强度验算\n\n") << book;
 }
+
+// The core's sliding summary and governing key design see every case the wall's sliding check
+// ran: a seismic block whose earthquake case slides while its ordinary case holds does not pass,
+// and a designed key is the governing design.
+TEST(GravityWall, CoresSlidingSummaryHoldsEveryCase) {
+  struct Case {
+    float mu;
+    int ok0, ok1, all;
+  } cases[] = {{0.5f, 1, 1, 1}, {0.3f, 1, 0, 0}};
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fJiDiMoCa = c.mu;
+    w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << c.mu << j.m_strError.GetString();
+    ASSERT_EQ(j.m_nGK, 2);
+    EXPECT_EQ(j.m_nHuaYiNum, 2) << c.mu;
+    EXPECT_EQ(j.m_bHuaYi_OK[0], c.ok0) << c.mu << " Kc " << j.m_fKc_GK[0];
+    EXPECT_EQ(j.m_bHuaYi_OK[1], c.ok1) << c.mu << " Kc " << j.m_fKc_GK[1];
+    EXPECT_EQ(j.HuaYi_Result(), c.all) << c.mu;
+    // The last case's force, resistance and factor are the core's storage of the check.
+    EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[0], j.m_fT_GK[1]);
+    EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[1], j.m_fR_GK[1]);
+    EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[2], j.m_fKc_GK[1]);
+  }
+
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.0f, w.m_fJiDiMoCa = 0.3f;
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  w.m_fTuSun_LaYingLi = 0.5f, w.m_fTuSun_JianYingLi = 0.5f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_GE(j.m_TuSun[0].m_nState, 2);
+  EXPECT_EQ(j.Out_Worst_Result_TuSun(), j.m_TuSun[0].m_nState);
+  EXPECT_FLOAT_EQ(j.m_TuSun_Worst.m_fHT, j.m_TuSun[0].m_fHT);
+}
