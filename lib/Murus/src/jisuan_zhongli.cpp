@@ -712,14 +712,16 @@ int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   if (t < 0 || t > 4) return 0;
   if (kNone[t]) {
     Line(m_pFile, "%s", kNone[t]);
-    return 1;
+    return m_bOK_JiChu = 1;
   }
   const CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
   Line(m_pFile, "    基础为钢筋混凝土底板，需要作强度验算\n");
   Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fJiChu_A, m_fJiChu_W);
   const ShuiLi &f = m_ShuiMian, &b = m_ShuiBei, &d = m_ShuiDi, &p = m_ShuiDing;
   const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, gE = m_fFX_DiZhen;
-  const float g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu, g0psi = m->m_fZhongYaoXing * m_fZuHeXiShu;
+  // The wedge between the back and the second plane takes the factor of the load between the wall
+  // top and that plane, not the fill's weight.
+  const float g2 = m_fFX_DingHeZai, g3 = m_fFX_PoMianHeZai, g0psi = m->m_fZhongYaoXing * m_fZuHeXiShu;
   const float Yw = f[kPy] + b[kPy] + d[kPy] + p[kPy], Xw = f[kPx] + b[kPx] + d[kPx] + p[kPx];
   const float Vdw = gw * (f[kPy] + b[kPy]) + gb * (d[kPy] + p[kPy]), Xdw = gw * (f[kPx] + b[kPx]) + gb * (d[kPx] + p[kPx]);
   const float b1 = s.m_fXuanTiaoChang, L = m_fQiangDi_X1 - m_fQiangDi_X2, dx = m_fDx_JiChu, dy = m_fDy_JiChu;
@@ -757,9 +759,15 @@ int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   Murus_DiBan r;
   const int ok = Murus_DiBan_YanSuan(*this, *m, m_pFile, N, M, Nd, Md, B, H, r);
   m_bJiChuJian_OK = r.okJian, m_bJiChuLa_OK = r.okLa, m_bJiChuSun_OK = r.okSun;
+  m_bOK_JiChu = ok;
   if (!(N > 0.00001f) || !(Nd > 0.00001f)) return 0;
   const int k = m_nCurGK;
   m_fQ_JiChu_GK[k] = r.Q, m_fM_JiChu_GK[k] = r.Mj, m_fAs_JiChu = r.As;
+  // Under a slab the base's last values are the slab's, its design set beside them; the width stays
+  // the one the base check formed its eccentricities with, which the summary compares them to.
+  m_fe_C = r.e, m_fZn_C = r.Zn, m_fSigmaZhi_C = r.s1, m_fSigmaZhong_C = r.s2;
+  m_fBd_JiChu = B, m_fZnd_JiChu = Md / Nd, m_fed_JiChu = B / 2 - m_fZnd_JiChu;
+  m_fSigmaZhi_JiChu_d = r.s1d, m_fSigmaZhong_JiChu_d = r.s2d;
   return ok;
 }
 

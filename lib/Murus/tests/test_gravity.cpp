@@ -2262,3 +2262,52 @@ TEST(GravityWall, CoresSlidingSummaryHoldsEveryCase) {
   EXPECT_EQ(j.Out_Worst_Result_TuSun(), j.m_TuSun[0].m_nState);
   EXPECT_FLOAT_EQ(j.m_TuSun_Worst.m_fHT, j.m_TuSun[0].m_fHT);
 }
+
+// The slab check called on its own keeps its verdict and its results: 300 kN of wall 1.7 m and
+// 10 kN of wedge 2.5 m from the front corner of a 3 m slab; the wedge's design factor is the one
+// of the load between the wall top and the second plane (1.4), not the fill's weight (1.0).
+TEST(GravityWall, FoundationCheckKeepsTheSlabsResultsAndItsVerdict) {
+  CDTQ_ZhongLi w = Block();
+  w.m_nJiChuLeiXing = 1, w.m_fZhongYaoXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fFy = 300, s.m_fAs = 50;
+  s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+  struct WallAndWedge : CDTQ_JiSuan_ZhongLi {
+    int LiXi_JiSuan(CDTQ_ZhongLi*, FILE*, CRTF*) override {
+      m_fQiangShen_W = 300, m_fQiangShen_X = 1.2f, m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = -4, m_fQiangDi_X1 = 2.5f,
+      m_fQiangDi_Y1 = -4;
+      m_fDx_JiChu = 0.5f, m_fDy_JiChu = 0.5f;
+      m_fG_DingTu = m_fG_TuXie = 10, m_fX_DingTu = m_fX_TuXie = 2.0f, m_fG_DingTu0 = 0;
+      return 1;
+    }
+  };
+  struct Case {
+    const char* what;
+    float shear;
+    int ok;
+  } cases[] = {{"sound slab", 1.0f, 1}, {"weak slab", 0.05f, 0}};
+  for (const Case& c : cases) {
+    s.m_fJianYingLi = c.shear;
+    WallAndWedge j;
+    j.m_strBook = "";
+    j.m_pZhongLi = &w;
+    j.m_nTuYaLiFangFa = 1;
+    j.m_fFX_QiangZhong = 1.2f, j.m_fFX_TianTu = 1.0f, j.m_fFX_PoMianHeZai = 1.4f, j.m_fFX_DingHeZai = 1, j.m_fZuHeXiShu = 1;
+    j.m_bOK_JiChu = 1 - c.ok;  // what an earlier case left
+    EXPECT_EQ(j.JiChu_YanSuan(&w), c.ok) << c.what;
+    EXPECT_EQ(j.m_bOK_JiChu, c.ok) << c.what;
+    // N 310, M 1.7·300 + 2.5·10 = 535; design 1.2·300 + 1.4·10 = 374 and 1.2·510 + 1.4·25 = 647.
+    const double N = 310, Zn = 535 / N, e = 1.5 - Zn, Nd = 374, Znd = 647 / Nd, ed = 1.5 - Znd;
+    EXPECT_NEAR(j.m_fNd_JiChu, Nd, 1e-3) << c.what;
+    EXPECT_NEAR(j.m_fMd_JiChu, 647, 1e-3) << c.what;
+    EXPECT_NEAR(j.m_fZn_C, Zn, 1e-5) << c.what;
+    EXPECT_NEAR(j.m_fe_C, e, 1e-5) << c.what;
+    EXPECT_NEAR(j.m_fSigmaZhi_C, N / 3 * (1 + 2 * e), 1e-3) << c.what;
+    EXPECT_NEAR(j.m_fSigmaZhong_C, N / 3 * (1 - 2 * e), 1e-3) << c.what;
+    EXPECT_NEAR(j.m_fBd_JiChu, 3, 1e-6) << c.what;
+    EXPECT_NEAR(j.m_fZnd_JiChu, Znd, 1e-5) << c.what;
+    EXPECT_NEAR(j.m_fed_JiChu, ed, 1e-5) << c.what;
+    EXPECT_NEAR(j.m_fSigmaZhi_JiChu_d, Nd / 3 * (1 + 2 * ed), 1e-3) << c.what;
+    EXPECT_NEAR(j.m_fSigmaZhong_JiChu_d, Nd / 3 * (1 - 2 * ed), 1e-3) << c.what;
+  }
+}
