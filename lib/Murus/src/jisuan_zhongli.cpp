@@ -1239,7 +1239,7 @@ int CDTQ_JiSuan_ZhongLi::ZiDongSheJi(CDTQ_ZhongLi* m) {
   if (const char* refused = NotYetCalculated(*m)) return Refuse(refused);
   m_pFile = nullptr, m_pSGT = nullptr;
   m_pZhongLi = m;
-  m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
+  m_fH1 = m->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
   m->Check_XieTiaoXing();
   Set_RongXuYingLi(m);
   m_nGK = std::min(Get_GongKuang(m, m_nCode, m_strGK), static_cast<int>(kMaxGK));

@@ -1372,6 +1372,8 @@ TEST(GravityWall, SizingAloneWritesNothing) {
     ASSERT_EQ(j.ZiDongSheJi(&w), 1) << sizing << " " << j.m_strError.GetString();
     EXPECT_GE(j.m_nGK, 1);
     EXPECT_STREQ(w.m_strBaseName.GetString(), stem.GetString()) << sizing;
+    // The thrust's calculation height the sizing starts from is the wall's, as a full run's.
+    EXPECT_FLOAT_EQ(j.m_fH1, w.m_fH) << sizing;
     if (!sizing) {
       EXPECT_FLOAT_EQ(w.m_fB_Ding, 2.5f);
       EXPECT_GT(j.m_fWD_K_ZuHe[0], 0.0f) << "the circle is still checked";
