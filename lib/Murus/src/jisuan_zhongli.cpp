@@ -479,9 +479,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   if (keyDesign) {
     float N, M;
     Get_W_and_M(m, N, M);
-    N += a.Ya - SY;
-    M += WaterMoment({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, m_fQiangDi_X2, m_fQiangDi_Y2) -
-         E * (m_fDiZhen_Yp - m_fQiangDi_Y2) + a.Mr - a.Mo;
+    Get_W_and_M_FuJia(m, N, M);
     DesignKey(*this, m_pFile, *m, ok, N, M, m_fQiangDi_X1 - m_fQiangDi_X2, m_fEx, SX, E);
   }
   // An inclined base may also let the wall slide with the soil wedge under it
@@ -519,6 +517,8 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   }
   const int k = m_nCurGK;
   m_fKc2_GK[k] = Kc2, m_fT2_GK[k] = T2, m_fR2_GK[k] = R2;
+  // Both verdicts stay with the calculation, however the check is called.
+  m_bOK_HuaYi = ok;
   return ok && m_bOK_HuaYi_DiJiTu;
 }
 

@@ -2185,9 +2185,10 @@ TEST(GravityWall, CaseSlidingFlagHoldsFrictionAndKeyStrength) {
   ASSERT_EQ(wall_test::Calculate(j, &w), 1);
   for (const auto& [Ex, flag] : {std::pair{10.0f, 1}, std::pair{100.0f, 0}}) {
     CDTQ_ZhongLi copy = w;
-    j.m_fEx = Ex, j.m_fEy = 0, j.m_bHuaYi_OK[j.m_nCurGK] = 1 - flag;
+    j.m_fEx = Ex, j.m_fEy = 0, j.m_bHuaYi_OK[j.m_nCurGK] = 1 - flag, j.m_bOK_HuaYi = 1 - flag;
     j.HuaYi_YanSuan(&copy);
     EXPECT_EQ(j.m_bHuaYi_OK[j.m_nCurGK], flag) << Ex;
+    EXPECT_EQ(j.m_bOK_HuaYi, flag) << Ex;  // the check's own verdict, called on its own
   }
 }
 
