@@ -2314,3 +2314,63 @@ TEST(GravityWall, FoundationCheckKeepsTheSlabsResultsAndItsVerdict) {
     EXPECT_NEAR(j.m_fSigmaZhong_JiChu_d, Nd / 3 * (1 - 2 * ed), 1e-3) << c.what;
   }
 }
+
+// The sliding check at its edges: a factor equal to the required one fails, steps on rock are not
+// checked at all, and the soil wedge under an inclined base weighs buoyant below the water behind.
+TEST(GravityWall, SlidingCheckAtItsEdges) {
+  wall_test::WorkFolder work;
+  auto book = [&](CDTQ_JiSuan_ZhongLi& j, CDTQ_ZhongLi& w, int& result) {
+    const std::string path = work.File("edge.txt");
+    j.m_pFile = std::fopen(path.c_str(), "w");
+    result = j.HuaYi_YanSuan(&w);
+    std::fclose(j.m_pFile), j.m_pFile = nullptr;
+    return ReadBook(path);
+  };
+  {
+    // R = 0.5 · 260 = 130 kN against T = 100 kN: Kc 1.3, not above the required 1.3.
+    CDTQ_ZhongLi w = Block();
+    struct Pushed : CDTQ_JiSuan_ZhongLi {
+      int LiXi_JiSuan(CDTQ_ZhongLi*, FILE*, CRTF*) override {
+        m_fQiangShen_W = 260, m_fQiangShen_X = 1, m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = -4, m_fQiangDi_X1 = 2,
+        m_fQiangDi_Y1 = -4, m_fEx = 100, m_fEy = 0, m_fG_DingTu = 0;
+        return 1;
+      }
+    } j;
+    j.m_pZhongLi = &w, j.m_fKc = 1.3f;
+    int result = -1;
+    const std::string text = book(j, w, result);
+    EXPECT_EQ(result, 0);
+    EXPECT_FLOAT_EQ(j.m_fKc_GK[0], 1.3f);
+    EXPECT_NE(text.find("    滑移力= 100.000(kN)  抗滑力= 130.000(kN)"), std::string::npos) << text;
+    EXPECT_NE(text.find("滑移验算不满足: Kc = 1.300 <= 1.300"), std::string::npos) << text;
+  }
+  {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_nJiChuLeiXing = 2;
+    CDTQJc_TaiJie& f = w.m_JcTaiJie;
+    f.m_nJieShu = 1, f.m_fH[0] = 1.0f, f.m_fJiXiongPoDu = 0.3f, f.m_fJinBian = 0.2f, f.m_fZhongBian = 0.1f,
+    f.m_fGama = 23, f.m_nMaoGanNum = 0;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    CDTQ_ZhongLi copy = w;
+    int result = -1;
+    const std::string text = book(j, copy, result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(text, "(一) 滑动稳定性验算\n    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
+  }
+  for (const int submerged : {0, 1}) {
+    // Heel 0.5 m below the toe over 2.5 m: the wedge is 0.625 m² of foundation soil, 19 or 9 kN/m³.
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fJiDiPoLv = 0.2f, w.m_fDiJi_Gama = 19, w.m_fDiJi_GamaF = 9, w.m_fDiJiMoCa2 = 0.4f;
+    w.m_nHuanJing = submerged, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 99, w.m_fShuiWei_Wai = 90;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const CDTQ_JiSuan::ShuiLi* water[4] = {&j.m_ShuiMian_GK[0], &j.m_ShuiBei_GK[0], &j.m_ShuiDi_GK[0], &j.m_ShuiDing_GK[0]};
+    double SY = 0;
+    for (const CDTQ_JiSuan::ShuiLi* g : water) SY += (*g)[kPy];
+    const double Ws = j.m_fR2_GK[0] / 0.4 + SY - (j.m_fQiangShen_W + j.m_fG_DingTu + j.m_fEy_GK[0]);
+    EXPECT_NEAR(Ws, 2.5 * 0.5 / 2 * (submerged ? 9 : 19), 0.01) << submerged;
+  }
+}
