@@ -1855,9 +1855,11 @@ TEST(GravityWall, WorstCaseIsTheLargestExcessAndTheEarliestOfEqualOnes) {
   j.m_pZhongLi = &w, j.m_nGK = 3;
   const char* names[3] = {"甲", "乙", "丙"};
   for (int i = 0; i < 3; ++i) {
-    j.m_strGK[i] = names[i], j.m_fK0_Req[i] = 1.5f, j.m_fKXS_GK[i][3] = 0.35f, j.m_fB_JieMian_GK[i][0] = 1.0f;
+    // The section is 1 m wide; a width a case once recorded is not the section's.
+    j.m_strGK[i] = names[i], j.m_fK0_Req[i] = 1.5f, j.m_fKXS_GK[i][3] = 0.35f, j.m_fB_JieMian_GK[i][0] = 2.0f;
     j.m_fKXS_GK[i][0] = j.m_fKXS_GK[i][1] = j.m_fKXS_GK[i][2] = 1;
   }
+  j.m_fJM_B[0] = 1.0f;
   j.m_fRongXu_Ya = j.m_fRongXu_La = j.m_fRongXu_Jian = 100;
   const float K0[3] = {2.0f, 2.0f, 3.0f}, e[3] = {0.3f, -0.4f, 0.1f};
   for (int i = 0; i < 3; ++i) j.m_fK0_GK[i] = K0[i], j.m_fJM_e_ZuHe[i][0] = e[i];
