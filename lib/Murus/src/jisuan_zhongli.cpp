@@ -444,8 +444,9 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   ok = ok && keyOk;  // a key that breaks holds nothing
   // Kept per case before the equation judges: whether the wall holds by friction and a sound key.
   // Without a key acting there is no key strength to fail.
-  // The core's sliding summary reads the cases held so far.
-  m_bHuaYi_OK[m_nCurGK] = ok, m_nHuaYiNum = std::max(m_nHuaYiNum, m_nCurGK + 1);
+  // The core's sliding summary reads the cases held so far in this run (they run in order), not
+  // those an earlier run of the calculation left beyond them.
+  m_bHuaYi_OK[m_nCurGK] = ok, m_nHuaYiNum = m_nCurGK + 1;
   // Highway: the stability equation with the partial factors of the combination.
   {
     const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, ge = m_fFX_DiZhen;

@@ -2254,6 +2254,11 @@ TEST(GravityWall, CoresSlidingSummaryHoldsEveryCase) {
     EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[0], j.m_fT_GK[1]);
     EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[1], j.m_fR_GK[1]);
     EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[2], j.m_fKc_GK[1]);
+    // Run again on an ordinary site: its one case is all the summary holds.
+    w.m_nHuanJing = 0, w.m_nLieDu = 0, w.m_fJiDiMoCa = 0.5f;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << c.mu << j.m_strError.GetString();
+    EXPECT_EQ(j.m_nHuaYiNum, 1) << c.mu;
+    EXPECT_EQ(j.HuaYi_Result(), 1) << c.mu;
   }
 
   CDTQ_ZhongLi w = Block();
