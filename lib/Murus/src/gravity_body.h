@@ -60,7 +60,8 @@ int WorstOverturning(J& j, const CDTQ_ZhongLi* m, FILE* fp, const char* equation
 }
 
 // The worst of each section check over the cases: the wall-base section, then the section above
-// the toe steps when there are steps; heading[0] and heading[1] their titles.
+// the toe steps when there are steps; heading[0] and heading[1] their titles. The eccentricity is
+// held against the width the section has, the one its last check found.
 template <class J>
 int WorstSections(J& j, const CDTQ_ZhongLi* m, FILE* fp, const char* const heading[2]) {
   const int n = j.m_nGK;
@@ -71,7 +72,7 @@ int WorstSections(J& j, const CDTQ_ZhongLi* m, FILE* fp, const char* const headi
     float x[6];
     int c[6];
     const std::function<float(int)> excess[6] = {
-        [&](int i) { return std::fabs(j.m_fJM_e_ZuHe[i][sl]) - kxs(i, 3) * j.m_fB_JieMian_GK[i][sl]; },
+        [&](int i) { return std::fabs(j.m_fJM_e_ZuHe[i][sl]) - kxs(i, 3) * j.m_fJM_B[sl]; },
         [&](int i) { return j.m_fSigma1_GK[i][sl] - kxs(i, 0) * j.m_fRongXu_Ya; },
         [&](int i) { return tension(i) - kxs(i, 1) * j.m_fRongXu_La; },
         [&](int i) { return j.m_fTau_GK[i][sl] - kxs(i, 2) * j.m_fRongXu_Jian; },
@@ -82,7 +83,7 @@ int WorstSections(J& j, const CDTQ_ZhongLi* m, FILE* fp, const char* const headi
     Line(fp, heading[sl]);
     Line(fp, "[容许应力法]: \n");
     const int ce = c[0];
-    const float ks = kxs(ce, 3), Be = j.m_fB_JieMian_GK[ce][sl], e = ks * Be + x[0];
+    const float ks = kxs(ce, 3), Be = j.m_fJM_B[sl], e = ks * Be + x[0];
     Line(fp, "\n    截面上偏心距验算最不利为：组合%d(%s)\n", ce + 1, j.m_strGK[ce].GetString());
     j.CheckLine(fp, e <= ks * Be,
                 e <= ks * Be ? "      截面上偏心距验算满足: e1= %.3f <= %.3f*%.3f = %.3f(m)\n"

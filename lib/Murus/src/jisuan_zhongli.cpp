@@ -435,6 +435,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   const bool away = SlidesAway(T);
   const float Kc = away ? 1e8f : R / SlideDivisor(T);
   m_fKc_GK[m_nCurGK] = Kc;
+  m_fHuaYi_JiSuan[0] = T, m_fHuaYi_JiSuan[1] = R, m_fHuaYi_JiSuan[2] = Kc;
   bool ok = away || Kc > m_fKc;  // a factor equal to the required one does not pass
   if (away)
     CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
@@ -443,7 +444,9 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   ok = ok && keyOk;  // a key that breaks holds nothing
   // Kept per case before the equation judges: whether the wall holds by friction and a sound key.
   // Without a key acting there is no key strength to fail.
-  m_bHuaYi_OK[m_nCurGK] = ok;
+  // The core's sliding summary reads the cases held so far in this run (they run in order), not
+  // those an earlier run of the calculation left beyond them.
+  m_bHuaYi_OK[m_nCurGK] = ok, m_nHuaYiNum = m_nCurGK + 1;
   // Highway: the stability equation with the partial factors of the combination.
   {
     const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, ge = m_fFX_DiZhen;
@@ -477,9 +480,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   if (keyDesign) {
     float N, M;
     Get_W_and_M(m, N, M);
-    N += a.Ya - SY;
-    M += WaterMoment({&m_ShuiMian, &m_ShuiBei, &m_ShuiDi, &m_ShuiDing}, m_fQiangDi_X2, m_fQiangDi_Y2) -
-         E * (m_fDiZhen_Yp - m_fQiangDi_Y2) + a.Mr - a.Mo;
+    Get_W_and_M_FuJia(m, N, M);
     DesignKey(*this, m_pFile, *m, ok, N, M, m_fQiangDi_X1 - m_fQiangDi_X2, m_fEx, SX, E);
   }
   // An inclined base may also let the wall slide with the soil wedge under it
@@ -517,6 +518,8 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   }
   const int k = m_nCurGK;
   m_fKc2_GK[k] = Kc2, m_fT2_GK[k] = T2, m_fR2_GK[k] = R2;
+  // Both verdicts stay with the calculation, however the check is called.
+  m_bOK_HuaYi = ok;
   return ok && m_bOK_HuaYi_DiJiTu;
 }
 
@@ -710,14 +713,16 @@ int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   if (t < 0 || t > 4) return 0;
   if (kNone[t]) {
     Line(m_pFile, "%s", kNone[t]);
-    return 1;
+    return m_bOK_JiChu = 1;
   }
   const CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
   Line(m_pFile, "    基础为钢筋混凝土底板，需要作强度验算\n");
   Line(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_fJiChu_A, m_fJiChu_W);
   const ShuiLi &f = m_ShuiMian, &b = m_ShuiBei, &d = m_ShuiDi, &p = m_ShuiDing;
   const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, gE = m_fFX_DiZhen;
-  const float g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu, g0psi = m->m_fZhongYaoXing * m_fZuHeXiShu;
+  // The wedge between the back and the second plane takes the factor of the load between the wall
+  // top and that plane, not the fill's weight.
+  const float g2 = m_fFX_DingHeZai, g3 = m_fFX_PoMianHeZai, g0psi = m->m_fZhongYaoXing * m_fZuHeXiShu;
   const float Yw = f[kPy] + b[kPy] + d[kPy] + p[kPy], Xw = f[kPx] + b[kPx] + d[kPx] + p[kPx];
   const float Vdw = gw * (f[kPy] + b[kPy]) + gb * (d[kPy] + p[kPy]), Xdw = gw * (f[kPx] + b[kPx]) + gb * (d[kPx] + p[kPx]);
   const float b1 = s.m_fXuanTiaoChang, L = m_fQiangDi_X1 - m_fQiangDi_X2, dx = m_fDx_JiChu, dy = m_fDy_JiChu;
@@ -755,9 +760,15 @@ int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   Murus_DiBan r;
   const int ok = Murus_DiBan_YanSuan(*this, *m, m_pFile, N, M, Nd, Md, B, H, r);
   m_bJiChuJian_OK = r.okJian, m_bJiChuLa_OK = r.okLa, m_bJiChuSun_OK = r.okSun;
+  m_bOK_JiChu = ok;
   if (!(N > 0.00001f) || !(Nd > 0.00001f)) return 0;
   const int k = m_nCurGK;
   m_fQ_JiChu_GK[k] = r.Q, m_fM_JiChu_GK[k] = r.Mj, m_fAs_JiChu = r.As;
+  // Under a slab the base's last values are the slab's, its design set beside them; the width stays
+  // the one the base check formed its eccentricities with, which the summary compares them to.
+  m_fe_C = r.e, m_fZn_C = r.Zn, m_fSigmaZhi_C = r.s1, m_fSigmaZhong_C = r.s2;
+  m_fBd_JiChu = B, m_fZnd_JiChu = Md / Nd, m_fed_JiChu = B / 2 - m_fZnd_JiChu;
+  m_fSigmaZhi_JiChu_d = r.s1d, m_fSigmaZhong_JiChu_d = r.s2d;
   return ok;
 }
 
@@ -1229,7 +1240,7 @@ int CDTQ_JiSuan_ZhongLi::ZiDongSheJi(CDTQ_ZhongLi* m) {
   if (const char* refused = NotYetCalculated(*m)) return Refuse(refused);
   m_pFile = nullptr, m_pSGT = nullptr;
   m_pZhongLi = m;
-  m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
+  m_fH1 = m->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
   m->Check_XieTiaoXing();
   Set_RongXuYingLi(m);
   m_nGK = std::min(Get_GongKuang(m, m_nCode, m_strGK), static_cast<int>(kMaxGK));

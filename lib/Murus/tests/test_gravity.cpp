@@ -1372,6 +1372,8 @@ TEST(GravityWall, SizingAloneWritesNothing) {
     ASSERT_EQ(j.ZiDongSheJi(&w), 1) << sizing << " " << j.m_strError.GetString();
     EXPECT_GE(j.m_nGK, 1);
     EXPECT_STREQ(w.m_strBaseName.GetString(), stem.GetString()) << sizing;
+    // The thrust's calculation height the sizing starts from is the wall's, as a full run's.
+    EXPECT_FLOAT_EQ(j.m_fH1, w.m_fH) << sizing;
     if (!sizing) {
       EXPECT_FLOAT_EQ(w.m_fB_Ding, 2.5f);
       EXPECT_GT(j.m_fWD_K_ZuHe[0], 0.0f) << "the circle is still checked";
@@ -1853,9 +1855,11 @@ TEST(GravityWall, WorstCaseIsTheLargestExcessAndTheEarliestOfEqualOnes) {
   j.m_pZhongLi = &w, j.m_nGK = 3;
   const char* names[3] = {"甲", "乙", "丙"};
   for (int i = 0; i < 3; ++i) {
-    j.m_strGK[i] = names[i], j.m_fK0_Req[i] = 1.5f, j.m_fKXS_GK[i][3] = 0.35f, j.m_fB_JieMian_GK[i][0] = 1.0f;
+    // The section is 1 m wide; a width a case once recorded is not the section's.
+    j.m_strGK[i] = names[i], j.m_fK0_Req[i] = 1.5f, j.m_fKXS_GK[i][3] = 0.35f, j.m_fB_JieMian_GK[i][0] = 2.0f;
     j.m_fKXS_GK[i][0] = j.m_fKXS_GK[i][1] = j.m_fKXS_GK[i][2] = 1;
   }
+  j.m_fJM_B[0] = 1.0f;
   j.m_fRongXu_Ya = j.m_fRongXu_La = j.m_fRongXu_Jian = 100;
   const float K0[3] = {2.0f, 2.0f, 3.0f}, e[3] = {0.3f, -0.4f, 0.1f};
   for (int i = 0; i < 3; ++i) j.m_fK0_GK[i] = K0[i], j.m_fJM_e_ZuHe[i][0] = e[i];
@@ -2183,9 +2187,10 @@ TEST(GravityWall, CaseSlidingFlagHoldsFrictionAndKeyStrength) {
   ASSERT_EQ(wall_test::Calculate(j, &w), 1);
   for (const auto& [Ex, flag] : {std::pair{10.0f, 1}, std::pair{100.0f, 0}}) {
     CDTQ_ZhongLi copy = w;
-    j.m_fEx = Ex, j.m_fEy = 0, j.m_bHuaYi_OK[j.m_nCurGK] = 1 - flag;
+    j.m_fEx = Ex, j.m_fEy = 0, j.m_bHuaYi_OK[j.m_nCurGK] = 1 - flag, j.m_bOK_HuaYi = 1 - flag;
     j.HuaYi_YanSuan(&copy);
     EXPECT_EQ(j.m_bHuaYi_OK[j.m_nCurGK], flag) << Ex;
+    EXPECT_EQ(j.m_bOK_HuaYi, flag) << Ex;  // the check's own verdict, called on its own
   }
 }
 
@@ -2221,4 +2226,158 @@ TEST(GravityWall, FoundationCheckOpensItsPartOfTheBook) {
   std::fclose(j.m_pFile), j.m_pFile = nullptr;
   const std::string book = ReadBook(path);
   EXPECT_EQ(book, "(四) 基础强度验算\n    基础为天然地基，不作强度验算\n\n") << book;
+}
+
+// The core's sliding summary and governing key design see every case the wall's sliding check
+// ran: a seismic block whose earthquake case slides while its ordinary case holds does not pass,
+// and a designed key is the governing design.
+TEST(GravityWall, CoresSlidingSummaryHoldsEveryCase) {
+  struct Case {
+    float mu;
+    int ok0, ok1, all;
+  } cases[] = {{0.5f, 1, 1, 1}, {0.3f, 1, 0, 0}};
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fJiDiMoCa = c.mu;
+    w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << c.mu << j.m_strError.GetString();
+    ASSERT_EQ(j.m_nGK, 2);
+    EXPECT_EQ(j.m_nHuaYiNum, 2) << c.mu;
+    EXPECT_EQ(j.m_bHuaYi_OK[0], c.ok0) << c.mu << " Kc " << j.m_fKc_GK[0];
+    EXPECT_EQ(j.m_bHuaYi_OK[1], c.ok1) << c.mu << " Kc " << j.m_fKc_GK[1];
+    EXPECT_EQ(j.HuaYi_Result(), c.all) << c.mu;
+    // The last case's force, resistance and factor are the core's storage of the check.
+    EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[0], j.m_fT_GK[1]);
+    EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[1], j.m_fR_GK[1]);
+    EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[2], j.m_fKc_GK[1]);
+    // Run again on an ordinary site: its one case is all the summary holds.
+    w.m_nHuanJing = 0, w.m_nLieDu = 0, w.m_fJiDiMoCa = 0.5f;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << c.mu << j.m_strError.GetString();
+    EXPECT_EQ(j.m_nHuaYiNum, 1) << c.mu;
+    EXPECT_EQ(j.HuaYi_Result(), 1) << c.mu;
+  }
+
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.0f, w.m_fJiDiMoCa = 0.3f;
+  w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+  w.m_fTuSun_LaYingLi = 0.5f, w.m_fTuSun_JianYingLi = 0.5f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_GE(j.m_TuSun[0].m_nState, 2);
+  EXPECT_EQ(j.Out_Worst_Result_TuSun(), j.m_TuSun[0].m_nState);
+  EXPECT_FLOAT_EQ(j.m_TuSun_Worst.m_fHT, j.m_TuSun[0].m_fHT);
+}
+
+// The slab check called on its own keeps its verdict and its results: 300 kN of wall 1.7 m and
+// 10 kN of wedge 2.5 m from the front corner of a 3 m slab; the wedge's design factor is the one
+// of the load between the wall top and the second plane (1.4), not the fill's weight (1.0).
+TEST(GravityWall, FoundationCheckKeepsTheSlabsResultsAndItsVerdict) {
+  CDTQ_ZhongLi w = Block();
+  w.m_nJiChuLeiXing = 1, w.m_fZhongYaoXing = 1;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fFy = 300, s.m_fAs = 50;
+  s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+  struct WallAndWedge : CDTQ_JiSuan_ZhongLi {
+    int LiXi_JiSuan(CDTQ_ZhongLi*, FILE*, CRTF*) override {
+      m_fQiangShen_W = 300, m_fQiangShen_X = 1.2f, m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = -4, m_fQiangDi_X1 = 2.5f,
+      m_fQiangDi_Y1 = -4;
+      m_fDx_JiChu = 0.5f, m_fDy_JiChu = 0.5f;
+      m_fG_DingTu = m_fG_TuXie = 10, m_fX_DingTu = m_fX_TuXie = 2.0f, m_fG_DingTu0 = 0;
+      return 1;
+    }
+  };
+  struct Case {
+    const char* what;
+    float shear;
+    int ok;
+  } cases[] = {{"sound slab", 1.0f, 1}, {"weak slab", 0.05f, 0}};
+  for (const Case& c : cases) {
+    s.m_fJianYingLi = c.shear;
+    WallAndWedge j;
+    j.m_strBook = "";
+    j.m_pZhongLi = &w;
+    j.m_nTuYaLiFangFa = 1;
+    j.m_fFX_QiangZhong = 1.2f, j.m_fFX_TianTu = 1.0f, j.m_fFX_PoMianHeZai = 1.4f, j.m_fFX_DingHeZai = 1, j.m_fZuHeXiShu = 1;
+    j.m_bOK_JiChu = 1 - c.ok;  // what an earlier case left
+    EXPECT_EQ(j.JiChu_YanSuan(&w), c.ok) << c.what;
+    EXPECT_EQ(j.m_bOK_JiChu, c.ok) << c.what;
+    // N 310, M 1.7·300 + 2.5·10 = 535; design 1.2·300 + 1.4·10 = 374 and 1.2·510 + 1.4·25 = 647.
+    const double N = 310, Zn = 535 / N, e = 1.5 - Zn, Nd = 374, Znd = 647 / Nd, ed = 1.5 - Znd;
+    EXPECT_NEAR(j.m_fNd_JiChu, Nd, 1e-3) << c.what;
+    EXPECT_NEAR(j.m_fMd_JiChu, 647, 1e-3) << c.what;
+    EXPECT_NEAR(j.m_fZn_C, Zn, 1e-5) << c.what;
+    EXPECT_NEAR(j.m_fe_C, e, 1e-5) << c.what;
+    EXPECT_NEAR(j.m_fSigmaZhi_C, N / 3 * (1 + 2 * e), 1e-3) << c.what;
+    EXPECT_NEAR(j.m_fSigmaZhong_C, N / 3 * (1 - 2 * e), 1e-3) << c.what;
+    EXPECT_NEAR(j.m_fBd_JiChu, 3, 1e-6) << c.what;
+    EXPECT_NEAR(j.m_fZnd_JiChu, Znd, 1e-5) << c.what;
+    EXPECT_NEAR(j.m_fed_JiChu, ed, 1e-5) << c.what;
+    EXPECT_NEAR(j.m_fSigmaZhi_JiChu_d, Nd / 3 * (1 + 2 * ed), 1e-3) << c.what;
+    EXPECT_NEAR(j.m_fSigmaZhong_JiChu_d, Nd / 3 * (1 - 2 * ed), 1e-3) << c.what;
+  }
+}
+
+// The sliding check at its edges: a factor equal to the required one fails, steps on rock are not
+// checked at all, and the soil wedge under an inclined base weighs buoyant below the water behind.
+TEST(GravityWall, SlidingCheckAtItsEdges) {
+  wall_test::WorkFolder work;
+  auto book = [&](CDTQ_JiSuan_ZhongLi& j, CDTQ_ZhongLi& w, int& result) {
+    const std::string path = work.File("edge.txt");
+    j.m_pFile = std::fopen(path.c_str(), "w");
+    result = j.HuaYi_YanSuan(&w);
+    std::fclose(j.m_pFile), j.m_pFile = nullptr;
+    return ReadBook(path);
+  };
+  {
+    // R = 0.5 · 260 = 130 kN against T = 100 kN: Kc 1.3, not above the required 1.3.
+    CDTQ_ZhongLi w = Block();
+    struct Pushed : CDTQ_JiSuan_ZhongLi {
+      int LiXi_JiSuan(CDTQ_ZhongLi*, FILE*, CRTF*) override {
+        m_fQiangShen_W = 260, m_fQiangShen_X = 1, m_fQiangDi_X2 = 0, m_fQiangDi_Y2 = -4, m_fQiangDi_X1 = 2,
+        m_fQiangDi_Y1 = -4, m_fEx = 100, m_fEy = 0, m_fG_DingTu = 0;
+        return 1;
+      }
+    } j;
+    j.m_pZhongLi = &w, j.m_fKc = 1.3f;
+    int result = -1;
+    const std::string text = book(j, w, result);
+    EXPECT_EQ(result, 0);
+    EXPECT_FLOAT_EQ(j.m_fKc_GK[0], 1.3f);
+    EXPECT_NE(text.find("    滑移力= 100.000(kN)  抗滑力= 130.000(kN)"), std::string::npos) << text;
+    EXPECT_NE(text.find("滑移验算不满足: Kc = 1.300 <= 1.300"), std::string::npos) << text;
+  }
+  {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_nJiChuLeiXing = 2;
+    CDTQJc_TaiJie& f = w.m_JcTaiJie;
+    f.m_nJieShu = 1, f.m_fH[0] = 1.0f, f.m_fJiXiongPoDu = 0.3f, f.m_fJinBian = 0.2f, f.m_fZhongBian = 0.1f,
+    f.m_fGama = 23, f.m_nMaoGanNum = 0;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    CDTQ_ZhongLi copy = w;
+    int result = -1;
+    const std::string text = book(j, copy, result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(text, "(一) 滑动稳定性验算\n    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
+  }
+  for (const int submerged : {0, 1}) {
+    // Heel 0.5 m below the toe over 2.5 m: the wedge is 0.625 m² of foundation soil, 19 or 9 kN/m³.
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fJiDiPoLv = 0.2f, w.m_fDiJi_Gama = 19, w.m_fDiJi_GamaF = 9, w.m_fDiJiMoCa2 = 0.4f;
+    w.m_nHuanJing = submerged, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 99, w.m_fShuiWei_Wai = 90;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const CDTQ_JiSuan::ShuiLi* water[4] = {&j.m_ShuiMian_GK[0], &j.m_ShuiBei_GK[0], &j.m_ShuiDi_GK[0], &j.m_ShuiDing_GK[0]};
+    double SY = 0;
+    for (const CDTQ_JiSuan::ShuiLi* g : water) SY += (*g)[kPy];
+    const double Ws = j.m_fR2_GK[0] / 0.4 + SY - (j.m_fQiangShen_W + j.m_fG_DingTu + j.m_fEy_GK[0]);
+    EXPECT_NEAR(Ws, 2.5 * 0.5 / 2 * (submerged ? 9 : 19), 0.01) << submerged;
+  }
 }

@@ -124,8 +124,10 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // Concrete slab under the wall (its area, weight and centroid in the wall frame are the core's
   // m_fJiChu_*): the offsets of its outer bottom corner from the wall toe, the point the wall turns about.
   float m_fDx_JiChu = 0, m_fDy_JiChu = 0;
-  // Slab check of the case: design set of the base and the junction results.
+  // Slab check of the case: design set of the base (its width, eccentricity, resultant's distance
+  // from the slab toe and toe and heel pressures) and the junction results.
   float m_fNd_JiChu = 0, m_fMd_JiChu = 0, m_fAs_JiChu = 0;
+  float m_fBd_JiChu = 0, m_fed_JiChu = 0, m_fZnd_JiChu = 0, m_fSigmaZhi_JiChu_d = 0, m_fSigmaZhong_JiChu_d = 0;
   int m_bJiChuJian_OK = 1, m_bJiChuLa_OK = 1, m_bJiChuSun_OK = 1;
   int m_bHuanTian_OK = 1;
   // Stepped foundation: the lowest step's width test of the last base check and its Zn (m);
