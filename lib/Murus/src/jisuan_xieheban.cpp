@@ -1064,7 +1064,6 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(CDTQ_XieHeBan* wall) {
   m_pDTQ = work.get();
   const char* refused = nullptr;
   if (!work->IsDataValid()) refused = "卸荷板式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (work->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：分布附加力的计算尚未提供。";
   if (!refused) refused = Murus_JiChu_BuHeLi(*work);
   if (refused) {
     m_strError = refused;
