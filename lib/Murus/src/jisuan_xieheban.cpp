@@ -994,7 +994,9 @@ int CDTQ_JiSuan_XieHeBan::Tell_ManZu() {
   return murus::ShelfManZu(*this, &CDTQ_XieHeBan::m_fXieHeBanChang, "台宽");
 }
 
-int CDTQ_JiSuan_XieHeBan::Cal_TaiJieChiCun(CDTQ_XieHeBan* m) {
+int CDTQ_JiSuan_XieHeBan::Cal_TaiJieChiCun() {
+  CDTQ_XieHeBan* m = m_pDTQ;
+  if (!m) return 0;
   float x[40], y[40];
   if (std::clamp(m->GetQiangJiaoDian(x, y), 0, 40) < 11) return 0;
   return Murus_TaiJieChiCun(m->m_JcTaiJie, x[8] - x[10], m->m_fHengPoJiao, m_bTaiJieKuanDu, m_fJiDi_Zn, m_strError);
