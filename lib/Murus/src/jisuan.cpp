@@ -384,6 +384,8 @@ int CDTQ_JiSuan::Check_GongKuangShu(int n) {
   if (n > 0) return 1;
   m_strError = "没有需要计算的荷载组合（工况），请检查输入数据。";
   tell_error(1, m_strError.GetString());
+  // Nothing is calculated: the engineer must add a combination before a run can give anything.
+  AfxMessageBox(m_strError.GetString(), MB_OK);
   return 0;
 }
 

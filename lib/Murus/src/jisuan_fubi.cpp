@@ -687,7 +687,6 @@ int CDTQ_JiSuan_FuBi::JiSuan_All() {
   if (!(m->m_fH > m->m_fDH + 0.001f) || !(m->m_fB > 0.001f) || !(m->m_fFuLeiJianJu > m->m_fFuLeiHou) ||
       m->m_fDL1 < 0 || m->m_fDL < 0)
     refused = "扶壁式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (m->m_nWaiLiFenBuNum > 0) refused = "扶壁式挡土墙：分布附加力的计算尚未提供。";
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

@@ -1210,7 +1210,9 @@ int CDTQ_JiSuan_HengZhong::Reset_ChiCun_JieMian() { return murus::ShelfReset_Gro
 
 int CDTQ_JiSuan_HengZhong::Tell_ManZu() { return murus::ShelfManZu(*this, &CDTQ_HengZhong::m_fTaiKuan, "台宽"); }
 
-int CDTQ_JiSuan_HengZhong::Cal_TaiJieChiCun(CDTQ_HengZhong* m) {
+int CDTQ_JiSuan_HengZhong::Cal_TaiJieChiCun() {
+  CDTQ_HengZhong* m = m_pDTQ;
+  if (!m) return 0;
   float x[40], y[40];
   if (std::clamp(m->GetQiangJiaoDian(x, y), 0, 40) < 9) return 0;
   return Murus_TaiJieChiCun(m->m_JcTaiJie, x[6] - x[8], m->m_fHengPoJiao, m_bTaiJieKuanDu, m_fJiDi_Zn, m_strError);

@@ -848,7 +848,6 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan(CDTQ_JiaJinTu* m) {
   const char* refused = nullptr;
   if (!m->IsValidate() || !(m->m_fH > 0.001f) || m->GetJinDaiNum() < 1)
     refused = "加筋土挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (m->m_nWaiLiNum > 0 || m->m_nWaiLiFenBuNum > 0) refused = "加筋土挡土墙：附加力的计算尚未提供。";
   if (refused) {
     m_strError = refused;
     tell_error(1, refused);

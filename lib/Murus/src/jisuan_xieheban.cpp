@@ -534,22 +534,45 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
 int CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(CDTQ_XieHeBan* pXHB, CDTQ_HengZhong* pHZ) {
   const CDTQ_XieHeBan& x = *pXHB;
   CDTQ_HengZhong& hz = *pHZ;
+  // A fresh wall takes what the lower wedge is found with; the rest keeps its constructor's value
+  // (Coulomb pressure, the force polygon below the shelf, no foundation, no weak cross-slope layer).
   hz = CDTQ_HengZhong();
-  // Soil, ground line and loads, water, seismic data and the standard live in the common part.
-  static_cast<CDTQ_Base&>(hz) = static_cast<const CDTQ_Base&>(x);
   hz.m_nType = DTQ_HENGZHONG;
-  hz.m_nTuYaLiFangFa = 0, hz.m_nXiaQiangFangFa = 0, hz.m_nJiChuLeiXing = 0;
-  // The relief-shelf wall's wedges do not slide on a weak layer of the cross slope: the lower one
-  // keeps a fresh wall's layer, as the upper one on the wall itself takes none.
-  const CDTQ_HengZhong fresh;
-  hz.m_bHengPoHuaDong = fresh.m_bHengPoHuaDong, hz.m_fHengPo_Fai = fresh.m_fHengPo_Fai;
-  hz.m_fHengPo_Beta = fresh.m_fHengPo_Beta;
+  hz.m_nHuanJing = x.m_nHuanJing, hz.m_nBiaoZhun = x.m_nBiaoZhun;
   hz.m_fH = x.m_fH, hz.m_fH_Shang = x.m_fH_Shang, hz.m_fB_Ding = x.m_fB_Ding, hz.m_fTaiKuan = x.m_fXieHeBanChang;
   hz.m_fB1 = hz.m_fH1 = 0;
   hz.m_fMianPo = x.m_fMianPo, hz.m_fBeiPo_Shang = x.m_fBeiPo_Shang, hz.m_fBeiPo_Xia = x.m_fBeiPo_Xia;
   hz.m_fJiDiPoLv = x.m_fJiDiPoLv;
+  hz.m_bTuSun = x.m_bTuSun, hz.m_fTuSun_BT1 = x.m_fTuSun_BT1, hz.m_fTuSun_BT = x.m_fTuSun_BT;
+  hz.m_fTuSun_HT = x.m_fTuSun_HT;
   hz.m_bTaiJie = x.m_bTaiJie, hz.m_fB2 = x.m_fB2, hz.m_fH2 = x.m_fH2, hz.m_fB3 = x.m_fB3, hz.m_fH3 = x.m_fH3;
   hz.m_bTaiJieMianPoTong = x.m_bTaiJieMianPoTong, hz.m_fTaiJieMianPo = x.m_fTaiJieMianPo;
+  hz.m_fJiDiMoCa = x.m_fJiDiMoCa, hz.m_fQiTiMoCa = x.m_fQiTiMoCa;
+  hz.m_nPoXianNum = x.m_nPoXianNum, hz.m_fPoQiShiJuLi = x.m_fPoQiShiJuLi;
+  hz.m_bPoQiQiangBei = x.m_bPoQiQiangBei, hz.m_fPoQiShenDu = x.m_fPoQiShenDu;
+  // Each load record goes whole: its kind and its train or vehicle class size the soil column
+  // that the lower wedge converts its loads into again, as the upper wedge did.
+  std::copy(std::begin(x.m_PoXian), std::end(x.m_PoXian), std::begin(hz.m_PoXian));
+  hz.m_fHengPoJiao = x.m_fHengPoJiao, hz.m_fQiangDingBiaoGao = x.m_fQiangDingBiaoGao;
+  hz.m_fShuiWei_Nei = x.m_fShuiWei_Nei, hz.m_fShuiWei_Wai = x.m_fShuiWei_Wai, hz.m_fFenDuanChang = x.m_fFenDuanChang;
+  hz.m_fDongShui_Mian = x.m_fDongShui_Mian, hz.m_fDongShui_Bei = x.m_fDongShui_Bei, hz.m_fTuSun_Kp = x.m_fTuSun_Kp;
+  hz.m_fTianTu_Fai = x.m_fTianTu_Fai, hz.m_fQiangBei_Delta = x.m_fQiangBei_Delta;
+  hz.m_fTianTu_Gama = x.m_fTianTu_Gama, hz.m_fTianTu_GamaF = x.m_fTianTu_GamaF, hz.m_nLieDu = x.m_nLieDu;
+  hz.m_bFenCengTianTu = x.m_bFenCengTianTu, hz.m_fTianTu_C = x.m_fTianTu_C, hz.m_nTuCengNum = x.m_nTuCengNum;
+  for (int i = 0; i < CDTQ_Base::kMaxTuCeng; ++i) {
+    const CDTQ_TuCeng& a = x.m_TuCeng[i];
+    CDTQ_TuCeng& b = hz.m_TuCeng[i];
+    b.m_fC = a.m_fC, b.m_fFai = a.m_fFai, b.m_fGama = a.m_fGama, b.m_fGamaF = a.m_fGamaF, b.m_fHou = a.m_fHou;
+    b.m_fTiaoZheng = a.m_fTiaoZheng, b.m_fFaiYouXiao = a.m_fFaiYouXiao;
+  }
+  hz.m_nWaiLiNum = x.m_nWaiLiNum;
+  for (int i = 0; i < CDTQ_Base::kMaxWaiLi; ++i) {
+    const CDTQ_WaiLi& a = x.m_WaiLi[i];
+    CDTQ_WaiLi& b = hz.m_WaiLi[i];
+    b.m_fX = a.m_fX, b.m_fY = a.m_fY, b.m_fP = a.m_fP, b.m_fJiao = a.m_fJiao;
+  }
+  hz.m_DiZhen = x.m_DiZhen;
+  hz.m_bJiChuDiQiSuan = x.m_bJiChuDiQiSuan;
   return 1;
 }
 
@@ -994,7 +1017,9 @@ int CDTQ_JiSuan_XieHeBan::Tell_ManZu() {
   return murus::ShelfManZu(*this, &CDTQ_XieHeBan::m_fXieHeBanChang, "台宽");
 }
 
-int CDTQ_JiSuan_XieHeBan::Cal_TaiJieChiCun(CDTQ_XieHeBan* m) {
+int CDTQ_JiSuan_XieHeBan::Cal_TaiJieChiCun() {
+  CDTQ_XieHeBan* m = m_pDTQ;
+  if (!m) return 0;
   float x[40], y[40];
   if (std::clamp(m->GetQiangJiaoDian(x, y), 0, 40) < 11) return 0;
   return Murus_TaiJieChiCun(m->m_JcTaiJie, x[8] - x[10], m->m_fHengPoJiao, m_bTaiJieKuanDu, m_fJiDi_Zn, m_strError);
@@ -1064,7 +1089,6 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(CDTQ_XieHeBan* wall) {
   m_pDTQ = work.get();
   const char* refused = nullptr;
   if (!work->IsDataValid()) refused = "卸荷板式挡土墙数据不合理，请修改相关参数后重新计算!";
-  else if (work->m_nWaiLiFenBuNum > 0) refused = "卸荷板式挡土墙：分布附加力的计算尚未提供。";
   if (!refused) refused = Murus_JiChu_BuHeLi(*work);
   if (refused) {
     m_strError = refused;

@@ -79,7 +79,7 @@ void ShelfGrow(J& j, float M::*shelf) {
 // A stepped foundation is sized again under every wider wall; 0 when it cannot be.
 template <class J>
 int ShelfSteps(J& j) {
-  return j.m_pDTQ->m_nJiChuLeiXing == 2 ? j.Cal_TaiJieChiCun(j.m_pDTQ) : 1;
+  return j.m_pDTQ->m_nJiChuLeiXing == 2 ? j.Cal_TaiJieChiCun() : 1;
 }
 
 // Overturning and the base of a wall on its own footing widen the first toe step while it may
@@ -110,7 +110,7 @@ int ShelfIni(J& j, float M::*shelf) {
     sl.m_fSunTouKuan = sl.m_fSunTouGao = 0.1f;
   } else if (m->m_nJiChuLeiXing == 2) {
     j.m_bTaiJieKuanDu = 1, m->m_JcTaiJie.m_nJieShu = 0;
-    if (!j.Cal_TaiJieChiCun(m)) {
+    if (!j.Cal_TaiJieChiCun()) {
       tell_error(201, j.m_strError.GetString());
       return 0;
     }

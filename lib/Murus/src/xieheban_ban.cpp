@@ -112,15 +112,31 @@ float CDTQ_JiSuan_XieHeBan::FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int secon
   return Murus_SoilWeight(px, py, gm, gf, level, cx, cy);
 }
 
-float CDTQ_JiSuan_XieHeBan::Get_TuZhong(CDTQ_XieHeBan* m, float l, int, float& cx, float& cy) {
+float CDTQ_JiSuan_XieHeBan::Get_Y(CDTQ_XieHeBan* m, float x) {
+  const float H1 = m->m_fH_Shang;
+  const MurusLine g = Murus_GroundLine(m, 0);
+  for (size_t i = 0; i + 1 < g.size(); ++i) {
+    float xi, yi;
+    if (JH_GetInterPoint_LineSection(g[i].first, g[i].second, g[i + 1].first, g[i + 1].second, x, -H1, x, -H1 + 1000,
+                                     xi, yi, 0.00001f))
+      return yi;
+  }
+  return 0;
+}
+
+float CDTQ_JiSuan_XieHeBan::Get_TuZhong(CDTQ_XieHeBan* m, float l, int) {
+  m_fW_Tu = m_fX_Tu = m_fY_Tu = 0;
   const float xd = m_fX3 - std::clamp(l, 0.0f, m->m_fXieHeBanChang);
   // Either way the fill is what moves with the wall: the soil right of the second plane, where one
   // forms, is the wedge's and reaches the shelf as the thrust on it, so it is not weighed again, on
   // the part of the shelf that loads the cantilever nor on the one that holds it back.
   // A fill that vanishes still weighs 1e-5 kN, its centroid at the origin.
+  float cx, cy;
   const float W =
       std::max(FillOnShelf(m, xd, m_bDiErPoLieMian, cx, cy, m->m_bPoQiQiangBei ? m->m_fPoQiShenDu : 0), 0.00001f);
-  return m_bZH_TianTu ? W : 0;
+  m_fX_Tu = cx, m_fY_Tu = cy;
+  m_fW_Tu = m_bZH_TianTu ? W : 0;
+  return m_fW_Tu;
 }
 
 int CDTQ_JiSuan_XieHeBan::Get_Po_Second(CDTQ_XieHeBan* m, float& x1, float& y1) {
@@ -169,8 +185,7 @@ int CDTQ_JiSuan_XieHeBan::Get_V_Second(CDTQ_XieHeBan* m, float& x2, float& y2, f
   int meets = 0;
   if (m_bDiErPoLieMian && std::sin(m_fAlfa2_PoLie) > 1e-6f && xs < m_fX3) {
     const float yp = m_fY3 + (m_fX3 - xs) / std::tan(m_fAlfa2_PoLie);
-    const MurusLine g = Murus_GroundLine(m, m->m_fB_Ding);
-    if (yp <= Murus_GroundY(g, xs) + 1e-5f) {
+    if (yp <= Get_Y(m, xs - m->m_fB_Ding) + 1e-5f) {
       meets = 1, x2 = xs - m->m_fB_Ding, y2 = yp;
       // Only the upper-wall pressure below the crossing bears on the cantilever.
       const float o = std::max(-yp, 0.0f);
@@ -208,8 +223,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_XieHeBan(CDTQ_XieHeBan* m, int) {
     dw = L / 2 + (l - L), l = L;
     if (f) fprintf_stored(f, " 悬臂长度l > 卸荷板长L= %.3f(m)，取 l = %.3f(m)\n", L, L);
   }
-  float cx, cy;
-  const float W = Get_TuZhong(m, l, 1, cx, cy), Mw = W * dw;
+  const float W = Get_TuZhong(m, l, 1), Mw = W * dw;
   const float Mk = M2 + Mw, Vk = F + W;
   if (f) {
     fprintf_stored(f, "                         F(kN)        d(m)     M2(kN-m)\n");

@@ -262,10 +262,13 @@ int CDTQ_JiSuan_XieHeBan::JieMian_YanSuan_Xie(CDTQ_XieHeBan* c, int k) {
     dr = L / 2 + (l - L), dl = 0, l = L;
     if (f) fprintf_stored(f, "   悬臂长度l > 卸荷板长L= %.3f(m)，取 l = %.3f(m)\n", L, L);
   }
-  // The fill right of the support loads the cantilever, the fill left of it holds it back.
-  float cx, cy;
-  const float Wr = Get_TuZhong(c, l, 1, cx, cy);
-  const float Wl = Get_TuZhong(c, L, 0, cx, cy) - Get_TuZhong(c, l, 0, cx, cy);
+  // The fill right of the support loads the cantilever, the fill left of it holds it back. Each
+  // weighing leaves its part in the fill fields; the sections checked after this one take the
+  // whole shelf's fill of the force analysis, so the fields are given back as they were found.
+  const float W0 = m_fW_Tu, X0 = m_fX_Tu, Y0 = m_fY_Tu;
+  const float Wr = Get_TuZhong(c, l, 1);
+  const float Wl = Get_TuZhong(c, L, 0) - Get_TuZhong(c, l, 0);
+  m_fW_Tu = W0, m_fX_Tu = X0, m_fY_Tu = Y0;
   const float Mqr = M2 + Wr * dr, Mql = Wl * dl;
   // The fixed end: the inclined section from the foot of the upper back at θ to the horizontal.
   const float th = std::atan(nu + std::sqrt(nu * nu + 1)), t = c->m_fBan_h1 + c->m_fBan_h2, g = a + l2;

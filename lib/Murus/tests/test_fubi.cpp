@@ -284,12 +284,17 @@ TEST(CounterfortStatics, AnAddedForcePushesTheWallAndBendsTheCounterfortsBelowIt
   ASSERT_EQ(wall_test::Calculate(d, down), 1) << d.m_strError.GetString();
   EXPECT_NEAR(d.m_fT[0] - a.m_fT[0], 0, 1e-3);
   EXPECT_NEAR(d.m_fR[0] - a.m_fR[0], 0.5 * 10, 1e-3);
-  // A force spread along the wall is not what the counterfort's checks take: refused.
+  // A force spread along the wall is carried by the anchored walls only: a record of one left in
+  // the item changes none of the counterfort's checks.
   CDTQ_FuBi spread = Model();
   spread.m_nWaiLiFenBuNum = 1;
+  CDTQ_WaiLi_FenBu& q = spread.m_WaiLiFenBu[0];
+  q.m_fX1 = 0, q.m_fY1 = -1, q.m_fQ1 = 20, q.m_fX2 = 0, q.m_fY2 = -4, q.m_fQ2 = 20, q.m_fJiao = 180;
   CDTQ_JiSuan_FuBi c;
-  EXPECT_EQ(wall_test::Calculate(c, spread), 0);
-  EXPECT_EQ(std::string(c.m_strError.GetString()), "扶壁式挡土墙：分布附加力的计算尚未提供。");
+  ASSERT_EQ(wall_test::Calculate(c, spread), 1) << c.m_strError.GetString();
+  EXPECT_FLOAT_EQ(c.m_fT[0], a.m_fT[0]);
+  EXPECT_FLOAT_EQ(c.m_fR[0], a.m_fR[0]);
+  EXPECT_FLOAT_EQ(c.m_fQ_LeiBan[0][3], a.m_fQ_LeiBan[0][3]);
 }
 
 // The thrust on the imaginary back (heel end to the top of the face plate) is stated before the

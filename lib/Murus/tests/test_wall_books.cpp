@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "murus/jisuan_xieheban.h"
 #include "murus/jisuan_xuanbi.h"
 #include "murus/jisuan_zhongli.h"
+#include "mfc/clock.h"
 #include "mfc/encoding.h"
 #include "murus/pjres.h"
 #include "murus/wall_output.h"
@@ -395,6 +397,143 @@ TEST(WallBooks, InputsTheCalculationCannotTakeAreRefusedBeforeItStarts) {
   EXPECT_EQ(wall_test::Calculate(hz, ok), 1) << hz.m_strError.GetString();
   EXPECT_TRUE(boxes.empty());
   SetMessageBoxHandler(held);
+}
+
+// Highway rules with no combination of the engineer's own: nothing to calculate. Each wall says so
+// in one box, before its book or a drawing is begun, and the last good run's book stays as it was.
+TEST(WallBooks, AnItemWithNoCombinationToCalculateIsRefusedInOneBox) {
+  wall_test::WorkFolder work;
+  std::vector<std::string> boxes;
+  auto held = SetMessageBoxHandler([&](const CString& t, const CString&, UINT type) {
+    boxes.push_back(t.GetString());
+    EXPECT_EQ(type & MB_TYPEMASK, static_cast<UINT>(MB_OK));
+    return static_cast<int>(IDOK);
+  });
+  auto none = [](auto w) {
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 0;
+    return w;
+  };
+  SevenWalls calcs;
+  auto& [bzl, fb, jjt, mg, mdb, hz, xhb] = calcs;
+  CDTQ_MaoDingBan plate = Named(CDTQ_MaoDingBan(), "mdb");
+  plate.m_fTianTu_Fai = 35;
+  struct Row {
+    const char* book;
+    std::function<int(bool)> run;
+    CString* error;
+  } rows[] = {
+      {"bzl_BZL.RTF",
+       [&](bool empty) {
+         auto w = Named(CDTQ_BanZhongLi(), "bzl");
+         return wall_test::Calculate(bzl, empty ? none(w) : w);
+       },
+       &bzl.m_strError},
+      {"fb_FB.RTF",
+       [&](bool empty) {
+         auto w = Named(CDTQ_FuBi(), "fb");
+         return wall_test::Calculate(fb, empty ? none(w) : w);
+       },
+       &fb.m_strError},
+      {"jjt_JJT.RTF",
+       [&](bool empty) {
+         auto w = Named(CDTQ_JiaJinTu(), "jjt");
+         return wall_test::Calculate(jjt, empty ? none(w) : w);
+       },
+       &jjt.m_strError},
+      {"mg_MG.RTF",
+       [&](bool empty) {
+         auto w = Named(CDTQ_MaoGan(), "mg");
+         return wall_test::Calculate(mg, empty ? none(w) : w);
+       },
+       &mg.m_strError},
+      {"mdb_MDB.RTF", [&](bool empty) { return wall_test::Calculate(mdb, empty ? none(plate) : plate); },
+       &mdb.m_strError},
+      {"hz_HZ.RTF",
+       [&](bool empty) {
+         auto w = Named(CDTQ_HengZhong(), "hz");
+         return wall_test::Calculate(hz, empty ? none(w) : w);
+       },
+       &hz.m_strError},
+      {"xhb_XHB.RTF",
+       [&](bool empty) {
+         auto w = Named(CDTQ_XieHeBan(), "xhb");
+         return wall_test::Calculate(xhb, empty ? none(w) : w);
+       },
+       &xhb.m_strError},
+  };
+  const std::string text = "没有需要计算的荷载组合（工况），请检查输入数据。";
+  for (const Row& r : rows) {
+    ASSERT_EQ(r.run(false), 1) << r.book << ": " << r.error->GetString();
+    const std::string good = ReadAll(work.File(r.book));
+    ASSERT_FALSE(good.empty()) << r.book;
+    boxes.clear();
+    EXPECT_EQ(r.run(true), 0) << r.book;
+    EXPECT_EQ(std::string(r.error->GetString()), text) << r.book;
+    ASSERT_EQ(boxes.size(), 1u) << r.book;
+    EXPECT_EQ(boxes[0], text) << r.book;
+    EXPECT_EQ(ReadAll(work.File(r.book)), good) << r.book;
+  }
+  SetMessageBoxHandler(held);
+}
+
+// Forces spread along the wall are carried by the anchored walls only, and a reinforced body takes
+// no added force at all: such records an item keeps from a wall type it once was neither stop these
+// walls nor change a line of their books.
+TEST(WallBooks, AddedForcesAWallTypeDoesNotTakeLeaveItsBookAsItIs) {
+  wall_test::WorkFolder work;
+  auto spread = [](auto w) {
+    w.m_nWaiLiFenBuNum = 1;
+    CDTQ_WaiLi_FenBu& q = w.m_WaiLiFenBu[0];
+    q.m_fX1 = 0.3f, q.m_fY1 = -1, q.m_fQ1 = 30, q.m_fX2 = 0.3f, q.m_fY2 = -3, q.m_fQ2 = 50, q.m_fJiao = 180;
+    return w;
+  };
+  auto point = [](auto w) {
+    w.m_nWaiLiNum = 1;
+    CDTQ_WaiLi& f = w.m_WaiLi[0];
+    f.m_fX = 0.2f, f.m_fY = -1, f.m_fP = 40, f.m_fJiao = 180;
+    return w;
+  };
+  struct Row {
+    const char* what;
+    std::function<std::string(bool)> book;
+  } rows[] = {
+      {"counterfort, spread",
+       [&](bool loaded) {
+         CDTQ_JiSuan_FuBi j;
+         int r = 0;
+         auto w = Named(CDTQ_FuBi(), "fb");
+         std::string b = wall_test::CalculateBook(work, j, loaded ? spread(w) : w, r);
+         return r == 1 ? b : std::string("refused: ") + j.m_strError.GetString();
+       }},
+      {"relief shelf, spread",
+       [&](bool loaded) {
+         CDTQ_JiSuan_XieHeBan j;
+         int r = 0;
+         auto w = Named(CDTQ_XieHeBan(), "xhb");
+         std::string b = wall_test::CalculateBook(work, j, loaded ? spread(w) : w, r);
+         return r == 1 ? b : std::string("refused: ") + j.m_strError.GetString();
+       }},
+      {"reinforced earth, spread and concentrated",
+       [&](bool loaded) {
+         CDTQ_JiSuan_JiaJinTu j;
+         int r = 0;
+         auto w = Named(CDTQ_JiaJinTu(), "jjt");
+         std::string b = wall_test::CalculateBook(work, j, loaded ? point(spread(w)) : w, r);
+         return r == 1 ? b : std::string("refused: ") + j.m_strError.GetString();
+       }},
+  };
+  // Both books of a row are stamped with the same time, so that any difference is the forces'.
+  mfc::SetNowForTesting(1767268800);
+  for (const Row& r : rows) {
+    const std::string plain = r.book(false);
+    ASSERT_EQ(plain.rfind("refused: ", 0), std::string::npos) << r.what << " " << plain;
+    ASSERT_FALSE(plain.empty()) << r.what;
+    const std::string loaded = r.book(true);
+    const size_t at = std::mismatch(plain.begin(), plain.end(), loaded.begin(), loaded.end()).first - plain.begin();
+    EXPECT_EQ(loaded.size(), plain.size()) << r.what;
+    EXPECT_EQ(at, plain.size()) << r.what << ": the books part at «" << plain.substr(at > 80 ? at - 80 : 0, 160) << "»";
+  }
+  mfc::SetNowForTesting(0);
 }
 
 using wall_test::RtfPlain;

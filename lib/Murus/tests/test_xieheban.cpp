@@ -961,7 +961,9 @@ TEST(ReliefShelfEntry, ARunThatReturnsNothingLeavesTheCallersModelAsGiven) {
          w.m_fTuSun_BT1 = w.m_fTuSun_BT = w.m_fTuSun_HT = 0.5f;
        }},
       {"a wall no higher than its upper wall", [](CDTQ_XieHeBan& w) { w.m_nJiSuanMuBiao = 1, w.m_fH = w.m_fH_Shang; }},
-      {"distributed added forces", [](CDTQ_XieHeBan& w) { w.m_nJiSuanMuBiao = 1, w.m_nWaiLiFenBuNum = 1; }},
+      {"no combination to calculate", [](CDTQ_XieHeBan& w) {
+         w.m_nJiSuanMuBiao = 1, w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 0;
+       }},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);

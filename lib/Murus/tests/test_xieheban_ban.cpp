@@ -219,10 +219,9 @@ TEST(ReliefShelfDesign, TheShelfsFillWeighsTheLayersBetweenTheGroundAndTheShelf)
     CDTQ_JiSuan_XieHeBan j;
     j.Set_FenXiangXiShu(w, 0);
     ASSERT_EQ(j.LiXi_JiSuan(w, nullptr), 1) << j.m_strError.GetString();
-    float cx, cy;
     for (const float l : {w->m_fXieHeBanChang, w->m_fXieHeBanChang / 2}) {
-      const float Wl = j.Get_TuZhong(w, l, 0, cx, cy);
-      if (l == w->m_fXieHeBanChang) W[i] = Wl, X[i] = cx;
+      const float Wl = j.Get_TuZhong(w, l, 0);
+      if (l == w->m_fXieHeBanChang) W[i] = Wl, X[i] = j.m_fX_Tu;
       ASSERT_GT(Wl, 1) << l;
     }
     ++i;
@@ -243,11 +242,11 @@ TEST(ReliefShelfDesign, UnderCoulombThePartOfTheShelfCarriesTheFillBelowTheImagi
   ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1) << j.m_strError.GetString();
   const float L = w.m_fXieHeBanChang, H1 = w.m_fH_Shang, whole = 18 * L * H1 / 2;
   for (const float share : {1.0f, 0.5f, 0.25f}) {
-    float cx = 0, cy = 0;
-    const float W = j.Get_TuZhong(&w, share * L, 0, cx, cy);
+    const float W = j.Get_TuZhong(&w, share * L, 0);
     EXPECT_NEAR(W, whole * share * share, 1e-3f * whole) << share;
-    EXPECT_NEAR(cx, j.m_fX3 - 2 * share * L / 3, 1e-3f) << share;
-    EXPECT_NEAR(cy, -H1 + share * H1 / 3, 1e-3f) << share;
+    EXPECT_EQ(j.m_fW_Tu, W) << share;
+    EXPECT_NEAR(j.m_fX_Tu, j.m_fX3 - 2 * share * L / 3, 1e-3f) << share;
+    EXPECT_NEAR(j.m_fY_Tu, -H1 + share * H1 / 3, 1e-3f) << share;
   }
 }
 
@@ -270,10 +269,9 @@ TEST(ReliefShelfDesign, WithTheSecondPlaneTheShelfCarriesTheTriangleUnderIt) {
   ASSERT_LT(L / t, H1 - 0.2f);
   for (const float share : {1.0f, 0.5f}) {
     const float l = share * L, whole = 18 * l * l / (2 * t);
-    float cx = 0, cy = 0;
-    EXPECT_NEAR(j.Get_TuZhong(&w, l, 1, cx, cy), whole, 1e-3f * whole) << share;
-    EXPECT_NEAR(cx, j.m_fX3 - 2 * l / 3, 1e-3f) << share;
-    EXPECT_NEAR(cy, -H1 + l / (3 * t), 1e-3f) << share;
+    EXPECT_NEAR(j.Get_TuZhong(&w, l, 1), whole, 1e-3f * whole) << share;
+    EXPECT_NEAR(j.m_fX_Tu, j.m_fX3 - 2 * l / 3, 1e-3f) << share;
+    EXPECT_NEAR(j.m_fY_Tu, -H1 + l / (3 * t), 1e-3f) << share;
   }
 }
 
@@ -300,10 +298,9 @@ TEST(ReliefShelfDesign, AVerticalThroughABackLeaningTowardTheFaceCutsTheFillTher
                        Case{1, 18 * 3, 1.9f, -1.5f}, Case{2, 18 * 5.1f, (1.4f * 3 * 1.7f + 0.6f * 1.5f * 0.8f) / 5.1f,
                                                           (1.4f * 3 * -1.5f + 0.6f * 1.5f * -2) / 5.1f}}) {
     SCOPED_TRACE(c.l);
-    float cx = 0, cy = 0;
-    EXPECT_NEAR(j.Get_TuZhong(&w, c.l, 0, cx, cy), c.W, 1e-3f * c.W);
-    EXPECT_NEAR(cx, c.cx, 1e-3f);
-    EXPECT_NEAR(cy, c.cy, 1e-3f);
+    EXPECT_NEAR(j.Get_TuZhong(&w, c.l, 0), c.W, 1e-3f * c.W);
+    EXPECT_NEAR(j.m_fX_Tu, c.cx, 1e-3f);
+    EXPECT_NEAR(j.m_fY_Tu, c.cy, 1e-3f);
   }
 }
 
@@ -322,7 +319,60 @@ TEST(ReliefShelfDesign, TheFillThatHoldsTheCantileverBackIsAllLeftOfTheSecondPla
   ASSERT_EQ(j.Cal_TYL_KuLun(0, &w, nullptr), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_bDiErPoLieMian, 1);
   ASSERT_GT(2.5f - 3 * std::tan(j.m_fAlfa2_PoLie), 0.6f);  // where the plane meets the ground
-  float cx, cy;
-  const float Wl = j.Get_TuZhong(&w, 2.5f, 0, cx, cy) - j.Get_TuZhong(&w, 2, 0, cx, cy);
+  const float Wl = j.Get_TuZhong(&w, 2.5f, 0) - j.Get_TuZhong(&w, 2, 0);
   EXPECT_NEAR(Wl, 18 * 3 * 0.5f, 1e-3f * 27);
+}
+
+// The ground height over a vertical is found between the shelf's level and 1000 m above it: on a
+// ground rising 2 m over 4 m from the top back corner, then level; on one starting 1 m down the
+// (vertical) back; and on one falling 5 m over its first 2 m, which is below the shelf (H1 3)
+// beyond 1.2 m. Left of the ground's start, or where it lies below the shelf, nothing is met: 0.
+TEST(ReliefShelfDesign, TheGroundHeightIsTakenOnTheVerticalAboveTheShelf) {
+  struct Case {
+    const char* what;
+    float start, dy, x, y;
+  } cases[] = {
+      {"rising, on the slope", 0, 2, 2, 1},
+      {"rising, on the level part", 0, 2, 6, 2},
+      {"rising, left of its start", 0, 2, -1, 0},
+      {"from 1 m down the back", 1, 2, 1, -0.5f},
+      {"falling, still above the shelf", 0, -5, 1, -2.5f},
+      {"falling, below the shelf", 0, -5, 1.8f, 0},
+  };
+  for (const Case& c : cases) {
+    CDTQ_XieHeBan w = Shelf(0);
+    w.m_fH = 8, w.m_fH_Shang = 3, w.m_fBeiPo_Shang = 0;
+    w.m_bPoQiQiangBei = c.start > 0, w.m_fPoQiShenDu = c.start;
+    w.m_nPoXianNum = 2;
+    w.m_PoXian[0].m_fDx = c.dy > 0 ? 4 : 2, w.m_PoXian[0].m_fDy = c.dy;
+    w.m_PoXian[1].m_fDx = 30, w.m_PoXian[1].m_fDy = 0, w.m_PoXian[1].m_nTuZhuNum = 0;
+    CDTQ_JiSuan_XieHeBan j;
+    EXPECT_NEAR(j.Get_Y(&w, c.x), c.y, 1e-5f) << c.what;
+  }
+}
+
+// The inclined section weighs the fill on both sides of the support (0.7 m out: a 1.5 m span), each
+// weighing leaving its part in the fill fields; the wall's base and step sections checked after it
+// take the whole shelf's fill of the force analysis, which they find there as it was.
+TEST(ReliefShelfDesign, TheInclinedSectionLeavesTheForceAnalysisFillForTheSectionsAfterIt) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Shelf(-700);
+  w.m_fH = 8, w.m_fH_Shang = 3, w.m_fBeiPo_Shang = 0, w.m_fTianTu_Gama = 18;
+  CDTQ_JiSuan_XieHeBan j;
+  j.Set_FenXiangXiShu(&w, 0);
+  ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.Cal_TuYaLi(0, -1, &w), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1) << j.m_strError.GetString();
+  // The force analysis weighs the fill on the whole 2 m shelf: a 3 m column under Rankine.
+  const float W = j.m_fW_Tu, X = j.m_fX_Tu, Y = j.m_fY_Tu;
+  ASSERT_NEAR(W, 18 * 3 * 2, 1e-2f);
+  CDTQ_XieHeBan c = w;
+  j.JieMian_YanSuan_Xie(&c, 2);
+  EXPECT_EQ(j.m_fW_Tu, W);
+  EXPECT_EQ(j.m_fX_Tu, X);
+  EXPECT_EQ(j.m_fY_Tu, Y);
+  // The weighing itself leaves its part there: the outer 1 m of the shelf, half the column.
+  EXPECT_NEAR(j.Get_TuZhong(&c, 1, 0), 18 * 3 * 1, 1e-2f);
+  EXPECT_NEAR(j.m_fW_Tu, 18 * 3 * 1, 1e-2f);
+  EXPECT_NEAR(j.m_fX_Tu, j.m_fX3 - 0.5f, 1e-3f);
 }

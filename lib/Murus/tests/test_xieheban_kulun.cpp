@@ -493,3 +493,71 @@ TEST(ReliefShelfCoulomb, TheLowerWedgeTakesNoWeakLayerOfTheCrossSlope) {
   EXPECT_FLOAT_EQ(hz.m_fHengPo_Fai, CDTQ_HengZhong().m_fHengPo_Fai);
   EXPECT_FLOAT_EQ(hz.m_fHengPo_Beta, CDTQ_HengZhong().m_fHengPo_Beta);
 }
+
+// The wall the lower wedge is found on is a fresh balance-weight wall given the relief-shelf wall's
+// geometry, ground, water, fill and seismic data; what the wedge does not take — the item's names,
+// its combinations, its foundation soil and bearing, the earth-pressure method, an added force's
+// passive mark and per-combination factors, a layer's bond and at-rest values — stays as a fresh
+// wall has it.
+TEST(ReliefShelfCoulomb, TheLowerWedgesWallIsAFreshWallGivenWhatTheWedgeTakes) {
+  CDTQ_XieHeBan w = Model();
+  w.m_strTitle = "卸荷板墙", w.m_nZuHeNum = 7, w.m_fDiJi_Gama = 21, w.m_fChengZaiLi = 320, w.m_nTuYaLiFangFa = 1;
+  w.m_nJiChuLeiXing = 2, w.m_bZTWD = 1, w.m_fZhongYaoXing = 1.1f, w.m_nGongLuDengJi = 3;
+  w.m_fJiDiMoCa = 0.45f, w.m_fQiTiMoCa = 0.6f, w.m_fTuSun_Kp = 0.8f, w.m_fDongShui_Bei = 0.9f, w.m_bJiChuDiQiSuan = 1;
+  w.m_bFenCengTianTu = 1, w.m_nTuCengNum = 2, w.m_TuCeng[1].m_fHou = 2.5f, w.m_TuCeng[1].m_fFaiYouXiao = 28;
+  w.m_TuCeng[1].m_fFrb = 80, w.m_TuCeng[1].m_nK0 = 2, w.m_TuCeng[1].m_fK0 = 0.6f;
+  w.m_nWaiLiNum = 1, w.m_WaiLi[0].m_fX = 0.5f, w.m_WaiLi[0].m_fP = 30, w.m_WaiLi[0].m_bBeiDong = 1;
+  w.m_WaiLi[0].m_fFenXiang[0] = 1.4f;
+  CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+  w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nTieLu = 20, t.m_nGongLu = 3, t.m_nLeiXing = 1, t.m_fJuLi = 0.8f;
+  w.m_DiZhen.m_fZhongYao = 1.7f;
+  CDTQ_JiSuan_XieHeBan j;
+  CDTQ_HengZhong hz;
+  ASSERT_EQ(j.Get_HengZhongDTQ(&w, &hz), 1);
+  const CDTQ_HengZhong fresh;
+  EXPECT_EQ(hz.m_nType, DTQ_HENGZHONG);
+  // Taken from the wall.
+  EXPECT_FLOAT_EQ(hz.m_fTaiKuan, w.m_fXieHeBanChang);
+  EXPECT_EQ(hz.m_fB1, 0);
+  EXPECT_EQ(hz.m_fH1, 0);
+  EXPECT_FLOAT_EQ(hz.m_fJiDiMoCa, 0.45f);
+  EXPECT_FLOAT_EQ(hz.m_fQiTiMoCa, 0.6f);
+  EXPECT_FLOAT_EQ(hz.m_fTuSun_Kp, 0.8f);
+  EXPECT_FLOAT_EQ(hz.m_fDongShui_Bei, 0.9f);
+  EXPECT_EQ(hz.m_bJiChuDiQiSuan, 1);
+  EXPECT_EQ(hz.m_nTuCengNum, 2);
+  EXPECT_FLOAT_EQ(hz.m_TuCeng[1].m_fHou, 2.5f);
+  EXPECT_FLOAT_EQ(hz.m_TuCeng[1].m_fFaiYouXiao, 28);
+  EXPECT_FLOAT_EQ(hz.m_WaiLi[0].m_fP, 30);
+  EXPECT_FLOAT_EQ(hz.m_DiZhen.m_fZhongYao, 1.7f);
+  EXPECT_FLOAT_EQ(hz.m_PoXian[0].m_TuZhu[0].m_fJuLi, 0.8f);
+  // Kept as a fresh wall has it.
+  EXPECT_STREQ(hz.m_strTitle.GetString(), fresh.m_strTitle.GetString());
+  EXPECT_EQ(hz.m_nZuHeNum, fresh.m_nZuHeNum);
+  EXPECT_EQ(hz.m_fDiJi_Gama, fresh.m_fDiJi_Gama);
+  EXPECT_EQ(hz.m_fChengZaiLi, fresh.m_fChengZaiLi);
+  EXPECT_EQ(hz.m_nTuYaLiFangFa, 0);
+  EXPECT_EQ(hz.m_nXiaQiangFangFa, 0);
+  EXPECT_EQ(hz.m_nJiChuLeiXing, 0);
+  EXPECT_EQ(hz.m_bZTWD, fresh.m_bZTWD);
+  EXPECT_EQ(hz.m_fZhongYaoXing, fresh.m_fZhongYaoXing);
+  EXPECT_EQ(hz.m_nGongLuDengJi, fresh.m_nGongLuDengJi);
+  EXPECT_EQ(hz.m_WaiLi[0].m_bBeiDong, fresh.m_WaiLi[0].m_bBeiDong);
+  EXPECT_EQ(hz.m_WaiLi[0].m_fFenXiang[0], fresh.m_WaiLi[0].m_fFenXiang[0]);
+  EXPECT_EQ(hz.m_TuCeng[1].m_fFrb, fresh.m_TuCeng[1].m_fFrb);
+  EXPECT_EQ(hz.m_TuCeng[1].m_nK0, fresh.m_TuCeng[1].m_nK0);
+  EXPECT_EQ(hz.m_TuCeng[1].m_fK0, fresh.m_TuCeng[1].m_fK0);
+  // A load record goes whole: its train class is what the lower wedge converts it by again, so a
+  // column of the engineer's own (class 20: 3.5 m × 1 m here) stays his, not the class-0 train's
+  // 3.2 m × 58.9/γ m the record's fresh class would make of it.
+  EXPECT_EQ(hz.m_PoXian[0].m_TuZhu[0].m_nTieLu, 20);
+  EXPECT_EQ(hz.m_PoXian[0].m_TuZhu[0].m_nGongLu, 3);
+  EXPECT_EQ(hz.m_PoXian[0].m_TuZhu[0].m_nLeiXing, 1);
+  hz.m_nBiaoZhun = BZ_TIELU;
+  t.m_fB0 = 3.5f, t.m_fH0 = 1;
+  hz.m_PoXian[0].m_TuZhu[0] = t;
+  j.Set_FenXiangXiShu(&w, 1);
+  ASSERT_EQ(j.Reset_h0_bDiZheng(1, &hz, hz.m_fH, 0, -hz.m_fH, hz.Get_H_Qiang(), 1), 1);
+  EXPECT_FLOAT_EQ(hz.m_PoXian[0].m_TuZhu[0].m_fB0, 3.5f);
+  EXPECT_FLOAT_EQ(hz.m_PoXian[0].m_TuZhu[0].m_fH0, 1);
+}

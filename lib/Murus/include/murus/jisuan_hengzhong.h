@@ -154,9 +154,9 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
   float m_fZuHe_RY_Ya[kMaxGK] = {}, m_fZuHe_RY_La[kMaxGK] = {}, m_fZuHe_RY_Jian[kMaxGK] = {},
         m_fZuHe_PianXin_JM[kMaxGK] = {};
-  // Sizes the stepped foundation under the wall from the ground's cross slope; 0 with m_strError
-  // when the spread line never meets the chest slope.
-  int Cal_TaiJieChiCun(CDTQ_HengZhong* m);
+  // Sizes the stepped foundation under the wall being calculated (m_pDTQ) from the ground's cross
+  // slope; 0 with m_strError when the spread line never meets the chest slope.
+  int Cal_TaiJieChiCun();
   // Whether every lowest step of the last attempt was wide enough, and the greatest distance of
   // the base resultant from the foundation's toe among those that were not.
   int m_bTaiJieKuanDu = 1;

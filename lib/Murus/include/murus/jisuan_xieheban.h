@@ -69,9 +69,13 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // Weight F of the ground line's soil columns over the cantilever from its support point to xe
   // (from the top back corner) and its moment M about the support point. Returns 1.
   int Get_Po_HeZai(CDTQ_XieHeBan* m, float xe, float& F, float& M);
-  // Weight of the fill resting on the outer part of length l of the shelf (bounded by the second
-  // plane with mode 1, else by the vertical through the shelf end) and its centroid.
-  float Get_TuZhong(CDTQ_XieHeBan* m, float l, int mode, float& cx, float& cy);
+  // Height of the ground line above the vertical at x (from the top back corner), found between
+  // the shelf's level and 1000 m above it; 0 when the vertical does not meet the ground there.
+  float Get_Y(CDTQ_XieHeBan* m, float x);
+  // Weight of the fill resting on the outer part of length l of the shelf, left with its centroid
+  // in m_fW_Tu, m_fX_Tu, m_fY_Tu (0 weight when the combination does not count the fill). Where a
+  // second plane forms, both modes weigh only the soil below it: what lies above is the wedge's.
+  float Get_TuZhong(CDTQ_XieHeBan* m, float l, int nMode);
   // The shelf's moment, shear and bars at the support of the cantilever for the combination.
   int Cal_XieHeBan(CDTQ_XieHeBan* m, int unused);
   // The governing shelf of all combinations as section n (9 or 10); 0 without a book.
@@ -109,9 +113,9 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   int Reset_ChiCun_JieMian();
   int Tell_ManZu();
   float m_fBuChang = 100;
-  // Sizes the stepped foundation under the wall from the ground's cross slope; 0 with m_strError
-  // when the spread line never meets the chest slope.
-  int Cal_TaiJieChiCun(CDTQ_XieHeBan* m);
+  // Sizes the stepped foundation under the wall being calculated (m_pDTQ) from the ground's cross
+  // slope; 0 with m_strError when the spread line never meets the chest slope.
+  int Cal_TaiJieChiCun();
   // Whether every lowest step of the last attempt was wide enough, and the greatest distance of
   // the base resultant from the foundation's toe among those that were not.
   int m_bTaiJieKuanDu = 1;
