@@ -2381,3 +2381,23 @@ TEST(GravityWall, SlidingCheckAtItsEdges) {
     EXPECT_NEAR(Ws, 2.5 * 0.5 / 2 * (submerged ? 9 : 19), 0.01) << submerged;
   }
 }
+
+// Under the highway code the section's design axial force takes the soil wedge with the factor
+// of the load between the wall top and the second plane (1.4 here), as the foundation check
+// does, not with the fill's weight factor (1.0): a 2 m block cut 2 m down, its wedge 10 kN.
+TEST(GravityWall, SectionDesignForceFactorsTheWedgeAsTheLoadUpToTheSecondPlane) {
+  CDTQ_ZhongLi w = Block();
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_fZhongYaoXing = 1;
+  w.m_bSheJiZhi = 0, w.m_fJiXian_Ya = 10, w.m_fKangLiXiShu = 2;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_pZhongLi = &w;
+  j.m_nTuYaLiFangFa = 0, j.m_bDiErPoLieMian = 0;
+  j.m_fEa = j.m_fEx = j.m_fEy = 0, j.m_fZy = 1;
+  j.m_fG_DingTu = j.m_fG_DingTu0 = 0, j.m_fG_TuXie = 10, j.m_fX_TuXie = 1.5f;
+  j.m_fFX_QiangZhong = 1.2f, j.m_fFX_TuYaLi = 1.4f, j.m_fFX_TianTu = 1.0f, j.m_fFX_PoMianHeZai = 1.4f;
+  j.m_fFX_DingHeZai = 1, j.m_fZuHeXiShu = 1;
+  CDTQ_ZhongLi cut = w;
+  j.JieMian_YanSuan(&cut, 2, 2, 0);
+  // The block above the section: 2 × 2 × 22 = 88 kN; Nd = 1.2·88 + 1.4·10.
+  EXPECT_NEAR(j.m_fJM_QiangDu_ZuHe[0][0], 1.2 * 88 + 1.4 * 10, 1e-3);
+}
