@@ -28,7 +28,8 @@ int Worst(int n, float start, bool largest, F value) {
 }
 
 // Toe steps grow first while they are below a tenth of the wall height; 0 when they cannot.
-inline int GrowToe(CDTQ_ZhongLi* m, float s) {
+template <class W>
+int GrowToe(W* m, float s) {
   if (!m->m_bTaiJie || !(m->m_fH / 10 - 0.001f > m->m_fB1)) return 0;
   m->m_fB1 = m->m_fB1 >= 0.2f ? m->m_fB1 + s : 0.2f;
   m->m_fB1 = std::min(m->m_fB1, m->m_fH / 10);
@@ -38,8 +39,8 @@ inline int GrowToe(CDTQ_ZhongLi* m, float s) {
 
 // "(二) 倾覆验算" of the closing summary: the least overturning margin and the worst equation,
 // whose heading each wall indents its own way.
-template <class J>
-int WorstOverturning(J& j, const CDTQ_ZhongLi* m, FILE* fp, const char* equationHead) {
+template <class J, class W>
+int WorstOverturning(J& j, const W* m, FILE* fp, const char* equationHead) {
   const int n = j.m_nGK;
   const int c1 = Worst(n, 1.0e5f, false, [&](int i) { return j.m_fK0_GK[i] - j.m_fK0_Req[i]; });
   const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return j.m_fQingFu_FC_GK[i]; });
@@ -61,8 +62,8 @@ int WorstOverturning(J& j, const CDTQ_ZhongLi* m, FILE* fp, const char* equation
 
 // The worst of each section check over the cases: the wall-base section, then the section above
 // the toe steps when there are steps; heading[0] and heading[1] their titles.
-template <class J>
-int WorstSections(J& j, const CDTQ_ZhongLi* m, FILE* fp, const char* const heading[2]) {
+template <class J, class W>
+int WorstSections(J& j, const W* m, FILE* fp, const char* const heading[2]) {
   const int n = j.m_nGK;
   for (int sl = 0; sl < 2; ++sl) {
     if (sl == 1 && !(m->Get_TaiJieNum() > 0)) break;

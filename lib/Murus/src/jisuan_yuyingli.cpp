@@ -47,18 +47,6 @@ constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f},
 
 CDTQ_JiSuan_YuYingLi::CDTQ_JiSuan_YuYingLi() = default;
 
-CDTQ_ZhongLi CDTQ_JiSuan_YuYingLi::AsGravityWall(const CDTQ_YuYingLi& m) {
-  CDTQ_ZhongLi g;
-  static_cast<CDTQ_Wall&>(g) = static_cast<const CDTQ_Wall&>(m);
-  g.m_nType = DTQ_ZHONGLI;
-  g.m_fH = m.m_fH, g.m_fB_Ding = m.m_fB_Ding, g.m_fMianPo = m.m_fMianPo, g.m_fBeiPo = m.m_fBeiPo;
-  g.m_fJiDiPoLv = m.m_fJiDiPoLv, g.m_bTaiJie = m.m_bTaiJie, g.m_fB1 = m.m_fB1, g.m_fH1 = m.m_fH1;
-  g.m_fB2 = m.m_fB2, g.m_fH2 = m.m_fH2, g.m_fB3 = g.m_fH3 = 0;
-  g.m_bTaiJieMianPoTong = m.m_bTaiJieMianPoTong, g.m_fTaiJieMianPo = m.m_fTaiJieMianPo;
-  g.m_nJiChuLeiXing = 0, g.m_bTuSun = 0;  // the anchor wall stands on natural ground without a key
-  return g;
-}
-
 int CDTQ_JiSuan_YuYingLi::Set_RongXuYingLi(CDTQ_YuYingLi* m) {
   m_fRongXu_Ya = m->m_fRongXu_Ya, m_fRongXu_Jian = m->m_fRongXu_Jian, m_fRongXu_La = m->m_fRongXu_La,
   m_fRongXu_4 = m->m_fRongXu_WanLa;
@@ -76,33 +64,34 @@ int CDTQ_JiSuan_YuYingLi::Set_RongXuYingLi(CDTQ_YuYingLi* m) {
   return 1;
 }
 
-int CDTQ_JiSuan_YuYingLi::Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj,
+int CDTQ_JiSuan_YuYingLi::Get_JiSuanCanShu(CDTQ_YuYingLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj,
                                            float& Wj, float& Xj, float& Yj, float& X2, float& Y2, float& X3,
                                            float& Y3) {
   float x[100], y[100];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
   A = W = Xc = Yc = Aj = Wj = Xj = Yj = X2 = Y2 = X3 = Y3 = 0;
-  if (n < 7) return 0;
+  if (n < 4) return 0;
   A = std::fabs(area_poli(n, x, y));
   centroid_poli(n, x, y, Xc, Yc);
   W = A * m->m_fQiTi_Gama;
-  // The outline runs heel (4), foot of the back (5), toe (6).
-  X2 = x[4], Y2 = y[4], X3 = x[6], Y3 = y[6];
-  m_fB_BeiDi = x[5] - x[6], m_fX_BeiDi = x[5], m_fY_BeiDi = y[5];
+  // The outline runs top of the face (0), top of the back (1), heel (2), toe (3); the back
+  // ends at the heel.
+  X2 = x[2], Y2 = y[2], X3 = x[3], Y3 = y[3];
+  m_fB_BeiDi = x[2] - x[3], m_fX_BeiDi = x[2], m_fY_BeiDi = y[2];
   return 1;
 }
 
-int CDTQ_JiSuan_YuYingLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
+int CDTQ_JiSuan_YuYingLi::Get_Force_Shui(CDTQ_YuYingLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
   ShuiLi_Clear({face, back, base, top});
   float x[101], y[101];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
-  if (n < 7) return 1;
+  if (n < 4) return 1;
   x[n] = x[0], y[n] = y[0];
   // Heads from the one datum, the wall top.
   const float lf = murus::ShuiWei_Wai(*m), lb = murus::ShuiWei_Nei(*m), b = m->m_fB_Ding;
   const bool quake = m->IsDiZhen() && m_bDiZhen && m->m_nLieDu > 0;
   // Toe up the face to its top: the outline runs with the wall on its right, so the water pushes into it.
-  Get_PxPyXpYp(n - 5, x + 6, y + 6, lf, 1, face[kPx], face[kPy], face[kXp], face[kYp]);
+  Get_PxPyXpYp(n - 2, x + 3, y + 3, lf, 1, face[kPx], face[kPy], face[kXp], face[kYp]);
   if (quake) face[kPx] *= m->m_fDongShui_Mian;
   Tidy(face);
 
@@ -120,7 +109,7 @@ int CDTQ_JiSuan_YuYingLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& 
       add(xi + b, yi);
     add(x[1], y[1]);
   }
-  for (int i = 2; i <= 4; ++i) add(x[i], y[i]);
+  add(x[2], y[2]);
   Get_PxPyXpYp(k, X, Y, lb, 1, back[kPx], back[kPy], back[kXp], back[kYp]);
   if (m->m_bPoQiQiangBei && d > 0 && lf > 0) {
     // The back above the start of the fill stands in the water from the face side too.
@@ -135,7 +124,7 @@ int CDTQ_JiSuan_YuYingLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& 
   Tidy(back);
 
   // Under the base from the heel to the toe, the head varying between the two levels.
-  float BX[2] = {x[4], x[6]}, BY[2] = {y[4], y[6]};
+  float BX[2] = {x[2], x[3]}, BY[2] = {y[2], y[3]};
   Get_PxPyXpYp_JiChu(2, BX, BY, 0, lf, lb, m->m_fFuLiXiShu, base[kPx], base[kPy], base[kXp], base[kYp]);
   Tidy(base);
 
@@ -155,10 +144,10 @@ int CDTQ_JiSuan_YuYingLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& 
   return 1;
 }
 
-int CDTQ_JiSuan_YuYingLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, float& V, float& Xc, float& Yc) {
+int CDTQ_JiSuan_YuYingLi::Get_Force_DiZhen(CDTQ_YuYingLi* m, float h, float& E, float& V, float& Xc, float& Yc) {
   E = V = Xc = Yc = 0;
   if (m->m_nLieDu == 0) return 1;
-  auto c = std::make_unique<CDTQ_ZhongLi>(*m);
+  auto c = std::make_unique<CDTQ_YuYingLi>(*m);
   if (h > 0) c->m_fH = h;
   float A, W, xw, yw, Aj, Wj, xj, yj, x2, y2, x3, y3;
   // The geometry query also sets the back-foot members of the case; they stay those of the whole wall.
@@ -169,7 +158,7 @@ int CDTQ_JiSuan_YuYingLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, f
   const float G = std::max(W + Wj + m_fG_DingTu, 0.00001f);
   Xc = (W * xw + Wj * xj + m_fG_DingTu * m_fX_DingTu) / G;
   Yc = (W * yw + Wj * yj + m_fG_DingTu * m_fY_DingTu) / G;
-  const float Hw = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
+  const float Hw = m_pWork ? m_pWork->Get_H_Qiang() : m->Get_H_Qiang();
   float t[4];
   E = SeismicFactor(*c, Hw, Hw, Yc, t);
   E *= G;
@@ -181,7 +170,7 @@ int CDTQ_JiSuan_YuYingLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, f
   return 1;
 }
 
-int CDTQ_JiSuan_YuYingLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp) {
+int CDTQ_JiSuan_YuYingLi::LiXi_JiSuan(CDTQ_YuYingLi* m, FILE* fp) {
   float A, W, Xc, Yc, Aj, Wj, Xj, Yj, X2, Y2;
   Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X2, Y2, m_fQiangDi_X2, m_fQiangDi_Y2);
   m_fQiangDi_Y1 = Y2, m_fQiangDi_X1 = X2;
@@ -281,7 +270,7 @@ int CDTQ_JiSuan_YuYingLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp) {
 
 float CDTQ_JiSuan_YuYingLi::Zx_QiangZhi() const {
   if (m_nTuYaLiFangFa != 0) return m_fB_BeiDi;
-  const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : (m_pZhongLi ? m_pZhongLi->m_fBeiPo : 0.0f);
+  const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : (m_pWork ? m_pWork->m_fBeiPo : 0.0f);
   return m_fB_BeiDi - t * m_fZy;
 }
 
@@ -291,7 +280,7 @@ void CDTQ_JiSuan_YuYingLi::WeightAndMoment(float& W, float& M) const {
   W = m_fQiangShen_W + m_fEy + m_fG_ShuXiang;
 }
 
-int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
+int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_YuYingLi* m) {
   const float mu = m->m_fJiDiMoCa;
   m_fKc2_GK[m_nCurGK] = m_fT2_GK[m_nCurGK] = m_fR2_GK[m_nCurGK] = 0, m_bOK_HuaYi_DiJiTu = 1;
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
@@ -388,7 +377,7 @@ int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   return ok && m_bOK_HuaYi_DiJiTu;
 }
 
-int CDTQ_JiSuan_YuYingLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
+int CDTQ_JiSuan_YuYingLi::QingFu_YanSuan(CDTQ_YuYingLi* m) {
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", Zx);
@@ -434,7 +423,7 @@ int CDTQ_JiSuan_YuYingLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   return ok;
 }
 
-int CDTQ_JiSuan_YuYingLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
+int CDTQ_JiSuan_YuYingLi::DiJi_YanSuan(CDTQ_YuYingLi* m) {
   float W, M;
   WeightAndMoment(W, M);
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
@@ -490,20 +479,20 @@ int CDTQ_JiSuan_YuYingLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   return ok;
 }
 
-int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int slot) {
+int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_YuYingLi* m, float d, float b, int slot) {
   // The part of the wall above the section, on a level cut.
   if (m->m_bTaiJie && b < m->m_fH - (m->m_fH1 + m->m_fH2) + 0.001f) m->m_bTaiJie = 0;
   m->m_fH = b, m->m_fJiDiPoLv = 0, m->m_bTuSun = 0;
   m->Check_XieTiaoXing();
   float x[100], y[100];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
-  if (n < 7) return 0;
+  if (n < 4) return 0;
   float xs = 0, ys = 0;
   const float As = std::fabs(area_poli(n, x, y));
   centroid_poli(n, x, y, xs, ys);
   const float Ws = As * m->m_fQiTi_Gama * m_bZH_QiangZhong;
-  const float B = x[4] - x[6], D = d - b, Zw = xs - x[6];
-  const float Zx = (x[5] - x[6]) - (m_fZy - D) * m->m_fBeiPo, Zy = m_fZy - D;
+  const float B = x[2] - x[3], D = d - b, Zw = xs - x[3];
+  const float Zx = (x[2] - x[3]) - (m_fZy - D) * m->m_fBeiPo, Zy = m_fZy - D;
   // Seismic force and water of the part above the section.
   float FE = 0, FV, FX, yE = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
@@ -531,10 +520,10 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int
   float Gs = offBack ? m_fG_DingTu0 : m_fG_ShuXiang, Xs = offBack ? m_fX_DingTu0 : m_fX_ShuXiang;
   // Off the back the anchors still press on the section.
   if (offBack && m_fG_MaoGan > 0) Xs = (Gs * Xs + m_fG_MaoGan * m_fX_MaoGan) / (Gs + m_fG_MaoGan), Gs += m_fG_MaoGan;
-  const float Mw = WaterMoment({&wf, &wb}, x[6], y[6]) - (b + yE) * FE;
+  const float Mw = WaterMoment({&wf, &wb}, x[3], y[3]) - (b + yE) * FE;
   // Only the added forces acting on the part above the section load it.
-  const AddedForces a = GetAddedForces(*m, m_nCurGK, x[6], y[6], -b);
-  const float M = Ws * Zw + Ey * Zx - Zy * m_fEx + (Xs - x[6]) * Gs + Mw + a.Mr - a.Mo;
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, x[3], y[3], -b);
+  const float M = Ws * Zw + Ey * Zx - Zy * m_fEx + (Xs - x[3]) * Gs + Mw + a.Mr - a.Mo;
   const float N = Ws + Ey + Gs - wf[kPy] - wb[kPy] + a.Ya;
   const float Zn = M / N, e = B / 2 - Zn;
   const int k = m_nCurGK;
@@ -586,11 +575,11 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int
   // Highway: the section must also carry the design axial force (strength and buckling).
   const float gw = m_fFX_ShuiYaLi, g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu;
   float Md =
-      m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (Ey * Zx - Zy * m_fEx) + g2 * (m_fX_DingTu0 - x[6]) * m_fG_DingTu0;
+      m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (Ey * Zx - Zy * m_fEx) + g2 * (m_fX_DingTu0 - x[3]) * m_fG_DingTu0;
   float Nd = m_fFX_QiangZhong * Ws + m_fFX_TuYaLi * Ey + g2 * m_fG_DingTu0;
-  if (!offBack) Md += g3 * (m_fX_TuXie - x[6]) * m_fG_TuXie, Nd += g3 * m_fG_TuXie;
-  Md += (m_fX_MaoGan - x[6]) * m_fG_MaoGan, Nd += m_fG_MaoGan;  // the anchors at their own value
-  Md += gw * WaterMoment({&wf, &wb}, x[6], y[6]) - m_fFX_DiZhen * (b + yE) * FE;
+  if (!offBack) Md += g3 * (m_fX_TuXie - x[3]) * m_fG_TuXie, Nd += g3 * m_fG_TuXie;
+  Md += (m_fX_MaoGan - x[3]) * m_fG_MaoGan, Nd += m_fG_MaoGan;  // the anchors at their own value
+  Md += gw * WaterMoment({&wf, &wb}, x[3], y[3]) - m_fFX_DiZhen * (b + yE) * FE;
   Nd -= gw * (wf[kPy] + wb[kPy]);
   Md += a.Mrd - a.Mod, Nd += a.Yd;
   Md *= m_fZuHeXiShu, Nd *= m_fZuHeXiShu;
@@ -627,7 +616,7 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int
   return m_bJM_OK[sl];
 }
 
-void CDTQ_JiSuan_YuYingLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy) {
+void CDTQ_JiSuan_YuYingLi::Out_TuYaLi(FILE* fp, CDTQ_YuYingLi* m, float H, float Zy) {
   if (!fp) return;
   static const char* const kName[3] = {"库仑主动", "朗肯主动", "静止"};
   const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
@@ -654,7 +643,7 @@ void CDTQ_JiSuan_YuYingLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float 
   Line(fp, ea, e2.m_fEa2, e2.m_fEx2, e2.m_fEy2, Zy);
 }
 
-void CDTQ_JiSuan_YuYingLi::DrawRow(CDTQ_ZhongLi* m, int row, const char* title, float H) {
+void CDTQ_JiSuan_YuYingLi::DrawRow(CDTQ_YuYingLi* m, int row, const char* title, float H) {
   // A further row of the case's earth-pressure drawing, under the whole wall's row.
   const int k = m_nCurGK;
   if (k + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return;
@@ -666,7 +655,7 @@ void CDTQ_JiSuan_YuYingLi::DrawRow(CDTQ_ZhongLi* m, int row, const char* title, 
 
 int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
   m_bOK_HuaYi = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JiChu = m_bOK_JieMian = 1;
-  auto B = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
+  auto B = std::make_unique<CDTQ_YuYingLi>(*m_pWork);
   float x[100], y[100];
   B->GetQiangJiaoDian(x, y);
   const float alfa0 = std::atan(B->m_fBeiPo);
@@ -703,25 +692,25 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
                      : m_bDiErPoLieMian   ? "全墙的土压力(出现第二破裂面)"
                                           : "全墙的土压力(只有第一破裂面)",
                      {}, 12000);  // the Rankine diagram stands where the wall's lower rows put theirs
-  auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
+  auto A = std::make_unique<CDTQ_YuYingLi>(*m_pWork);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bOK_HuaYi = HuaYi_YanSuan(A.get());
   if (stop && !m_bOK_HuaYi) return 0;
-  *A = *m_pZhongLi;
+  *A = *m_pWork;
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
   m_bOK_QingFu = QingFu_YanSuan(A.get());
   if (stop && !m_bOK_QingFu) return 0;
-  *A = *m_pZhongLi;
+  *A = *m_pWork;
   Line(m_pFile, "(三) 地基应力及偏心距验算\n");
   m_bOK_DiJi = DiJi_YanSuan(A.get());
   if (stop && !m_bOK_DiJi) return 0;
-  *A = *m_pZhongLi;
+  *A = *m_pWork;
   Line(m_pFile, "(四) 墙底截面强度验算\n");
   m_bOK_JieMian = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
-  if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bOK_JieMian)) {
+  if (m_pWork->Get_TaiJieNum() > 0 && !(stop && !m_bOK_JieMian)) {
     // Above the toe steps the section carries only the thrust over its own height.
     Line(m_pFile, "(五) 台顶截面强度验算\n");
-    *B = *m_pZhongLi;
+    *B = *m_pWork;
     const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
     float sEa, sEx, sEy, sZy;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
@@ -738,23 +727,23 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
     m_fEa = sEa * f, m_fEx = sEx * f, m_fEy = sEy * f, m_fZy = sZy;
     m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
     Line(m_pFile, "  [强度验算]\n");
-    *A = *m_pZhongLi;
+    *A = *m_pWork;
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bOK_JieMian;
     m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
     m_bDiErPoLieMian = keptPlane;
   }
   if (stop && !m_bOK_JieMian) return 0;
-  if (!stop && m_pZhongLi->m_bZTWD) {
+  if (!stop && m_pWork->m_bZTWD) {
     // The slip circle goes below the case's earth-pressure drawing. A stable circle does not
     // make a failed section pass: both must hold for the case.
-    *A = *m_pZhongLi;
+    *A = *m_pWork;
     auto load = caseLoads.begin();
     for (CPoMianXianDuan& seg : A->m_PoXian)
       for (CHuanSuanTuZhu& t : seg.m_TuZhu) t = *load++;
     const std::string stem = A->m_strBaseName.GetString();
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] = (stem + kSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
-    const int heading = m_pZhongLi->Get_TaiJieNum() > 0 ? 6 : 5;
+    const int heading = m_pWork->Get_TaiJieNum() > 0 ? 6 : 5;
     // The slip-circle drawing is named by the combination's number.
     m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, kSuffix, c) && m_bOK_JieMian;
   }
@@ -762,33 +751,33 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
 }
 
 int CDTQ_JiSuan_YuYingLi::Ini_JieMian() {
-  CDTQ_ZhongLi* m = m_pZhongLi;
+  CDTQ_YuYingLi* m = m_pWork;
   m->m_fB_Ding = 0.5f, m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
   return 1;
 }
 
 int CDTQ_JiSuan_YuYingLi::Reset_ChiCun_HuaYi() {
-  m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  m_pWork->m_fB_Ding += m_fBuChang * 0.01f;
   return 1;
 }
 
 int CDTQ_JiSuan_YuYingLi::Reset_ChiCun_QingFu() {
-  if (!GrowToe(m_pZhongLi, m_fBuChang * 0.01f)) m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  if (!GrowToe(m_pWork, m_fBuChang * 0.01f)) m_pWork->m_fB_Ding += m_fBuChang * 0.01f;
   return 1;
 }
 
 int CDTQ_JiSuan_YuYingLi::Reset_ChiCun_DiJi() {
-  if (!GrowToe(m_pZhongLi, m_fBuChang * 0.01f)) m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  if (!GrowToe(m_pWork, m_fBuChang * 0.01f)) m_pWork->m_fB_Ding += m_fBuChang * 0.01f;
   return 1;
 }
 
 int CDTQ_JiSuan_YuYingLi::Reset_ChiCun_JieMian() {
-  m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  m_pWork->m_fB_Ding += m_fBuChang * 0.01f;
   return 1;
 }
 
 int CDTQ_JiSuan_YuYingLi::Reset_ChiCun() {
-  CDTQ_ZhongLi* m = m_pZhongLi;
+  CDTQ_YuYingLi* m = m_pWork;
   char p[200];
   if (m->m_bTaiJie)
     std::snprintf(p, sizeof p, "顶宽=%.3f(台阶%.3f,%.3f) ", m->m_fB_Ding, m->m_fB1, m->m_fH1);
@@ -811,7 +800,7 @@ int CDTQ_JiSuan_YuYingLi::Reset_ChiCun() {
 }
 
 int CDTQ_JiSuan_YuYingLi::Tell_ManZu() {
-  CDTQ_ZhongLi* m = m_pZhongLi;
+  CDTQ_YuYingLi* m = m_pWork;
   if (m->m_bTaiJie)
     tell_error1(0, "顶宽=%.3f(台阶%.3f,%.3f),验算满足 !", m->m_fB_Ding, m->m_fB1, m->m_fH1);
   else
@@ -820,17 +809,17 @@ int CDTQ_JiSuan_YuYingLi::Tell_ManZu() {
 }
 
 int CDTQ_JiSuan_YuYingLi::JiSuan_OneZuhe(int c, int final) {
-  auto m = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
+  auto m = std::make_unique<CDTQ_YuYingLi>(*m_pWork);
   Set_FenXiangXiShu(m.get(), c);
   int s = 0, k2 = 1, k3 = 1;
   Get_JiSuanTiaoJian(m.get(), c, s, k2, k3);
   Set_RongXuXiShu(m.get(), s, k2, k3);
-  m_pZhongLi->m_nZuHeNum = m->m_nZuHeNum;
+  m_pWork->m_nZuHeNum = m->m_nZuHeNum;
   for (int i = 0; i < std::clamp(m->m_nZuHeNum, 0, static_cast<int>(CDTQ_Base::kMaxZuHe)); ++i)
-    m_pZhongLi->m_ZuHe[i] = m->m_ZuHe[i];
+    m_pWork->m_ZuHe[i] = m->m_ZuHe[i];
   m_bDiZhen = s;
   m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
-  if (m_pZhongLi->m_nJiSuanMuBiao != 1 || final) {
+  if (m_pWork->m_nJiSuanMuBiao != 1 || final) {
     const int ok = YanSuan(c, 0);
     m_bOK_GK[m_nCurGK] = ok && m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && m_bOK_JieMian;
     return ok;
@@ -844,16 +833,16 @@ int CDTQ_JiSuan_YuYingLi::JiSuan_OneZuhe(int c, int final) {
     tell_error(0, CString('-', 25).GetString());
     ok = 0;
     for (int t = 0; t < 100; ++t) {
-      if (m_pZhongLi->m_fB_Ding > limit + 0.01f) break;
-      m_fAlfa = std::atan(m_pZhongLi->m_fBeiPo), m_fDelta = m_pZhongLi->m_fQiangBei_Delta * kPi / 180;
+      if (m_pWork->m_fB_Ding > limit + 0.01f) break;
+      m_fAlfa = std::atan(m_pWork->m_fBeiPo), m_fDelta = m_pWork->m_fQiangBei_Delta * kPi / 180;
       if ((ok = YanSuan(c, 1)) == 1) break;
       Reset_ChiCun();
     }
     if (!ok) break;
     Tell_ManZu();
     if (j == 2) break;
-    limit = m_pZhongLi->m_fB_Ding;
-    m_pZhongLi->m_fB_Ding = std::max(0.5f, m_pZhongLi->m_fB_Ding - m_fBuChang * 0.01f);
+    limit = m_pWork->m_fB_Ding;
+    m_pWork->m_fB_Ding = std::max(0.5f, m_pWork->m_fB_Ding - m_fBuChang * 0.01f);
     m_fBuChang /= 10;
   }
   // No passing size: the engineer is told, and the output pass books the sizes reached.
@@ -865,19 +854,19 @@ int CDTQ_JiSuan_YuYingLi::JiSuan_OneZuhe(int c, int final) {
 }
 
 int CDTQ_JiSuan_YuYingLi::Out_Result_Worst(FILE* fp) {
-  if (!fp || !m_pZhongLi) return 0;
+  if (!fp || !m_pWork) return 0;
   const CString eq('=', 49);
   Line(fp, "\n%s\n    各组合最不利结果\n%s\n\n", eq.GetString(), eq.GetString());
   Out_Result_Worst_HuaYi(fp);
   Out_Result_Worst_QingFu(fp);
   Out_Result_Worst_DiJi(fp);
   Out_Result_Worst_JieMian(fp);
-  if (m_pZhongLi->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m_pZhongLi, m_pZhongLi->Get_TaiJieNum() > 0 ? 6 : 5);
+  if (m_pWork->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m_pWork, m_pWork->Get_TaiJieNum() > 0 ? 6 : 5);
   return 1;
 }
 
 int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_HuaYi(FILE* fp) {
-  const CDTQ_ZhongLi* m = m_pZhongLi;
+  const CDTQ_YuYingLi* m = m_pWork;
   const int n = m_nGK;
   const int c1 = Worst(n, 1.0e8f, false, [&](int i) { return m_fKc_GK[i] - m_fKc_Req[i]; });
   const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return m_fHuaYi_FC_GK[i]; });
@@ -909,14 +898,14 @@ int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_HuaYi(FILE* fp) {
 }
 
 int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_QingFu(FILE* fp) {
-  return murus::gravity::WorstOverturning(*this, m_pZhongLi, fp, "    倾覆稳定方程验算最不利为：组合%d(%s)");
+  return murus::gravity::WorstOverturning(*this, m_pWork, fp, "    倾覆稳定方程验算最不利为：组合%d(%s)");
 }
 
-int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_DiJi(FILE* fp) { return Out_Result_Worst_DiJi_A(m_pZhongLi, fp, 0); }
+int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_DiJi(FILE* fp) { return Out_Result_Worst_DiJi_A(m_pWork, fp, 0); }
 
 int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_JieMian(FILE* fp) {
   static const char* const kHead[2] = {"(四) 墙底截面强度验算\n", "(五) 台顶截面强度验算\n"};
-  return murus::gravity::WorstSections(*this, m_pZhongLi, fp, kHead);
+  return murus::gravity::WorstSections(*this, m_pWork, fp, kHead);
 }
 
 int CDTQ_JiSuan_YuYingLi::Refuse(const char* reason) {
@@ -930,10 +919,11 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
   if (!(p->m_fMaoGanJianJu > 0)) return Refuse("锚杆间距必须大于0。");
   // Checks and sizing work on the masonry body of a copy; the caller's model takes back only
   // what a finished run gives it.
-  auto own = std::make_unique<CDTQ_ZhongLi>(AsGravityWall(*p));
+  auto own = std::make_unique<CDTQ_YuYingLi>(*p);
+  own->m_nJiChuLeiXing = 0, own->m_bTuSun = 0;  // natural ground, and no key holds this wall
   if (!Check_ShuRu(*own)) return 0;
   m_pYuYingLi = p;
-  m_pZhongLi = own.get();
+  m_pWork = own.get();
   m_pFile = nullptr;
   m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
   own->Check_XieTiaoXing();
@@ -987,6 +977,6 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
     p->m_nZuHeNum = own->m_nZuHeNum;
     for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) p->m_ZuHe[i] = own->m_ZuHe[i];
   }
-  m_pZhongLi = nullptr;
+  m_pWork = nullptr;
   return all;
 }

@@ -26,6 +26,20 @@ CDTQ_YuYingLi Wall() {
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 20, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
   return w;
 }
+
+// The gravity wall of the anchored wall's outline, its loads and options, on natural ground
+// without a key: what the anchored wall is with its prestress left out.
+CDTQ_ZhongLi GravityTwin(const CDTQ_YuYingLi& m) {
+  CDTQ_ZhongLi g;
+  static_cast<CDTQ_Wall&>(g) = static_cast<const CDTQ_Wall&>(m);
+  g.m_nType = DTQ_ZHONGLI;
+  g.m_fH = m.m_fH, g.m_fB_Ding = m.m_fB_Ding, g.m_fMianPo = m.m_fMianPo, g.m_fBeiPo = m.m_fBeiPo;
+  g.m_fJiDiPoLv = m.m_fJiDiPoLv, g.m_bTaiJie = m.m_bTaiJie, g.m_fB1 = m.m_fB1, g.m_fH1 = m.m_fH1;
+  g.m_fB2 = m.m_fB2, g.m_fH2 = m.m_fH2, g.m_fB3 = g.m_fH3 = 0;
+  g.m_bTaiJieMianPoTong = m.m_bTaiJieMianPoTong, g.m_fTaiJieMianPo = m.m_fTaiJieMianPo;
+  g.m_nJiChuLeiXing = 0, g.m_bTuSun = 0;
+  return g;
+}
 }  // namespace
 
 TEST(AnchorWall, DefaultWallIsItsGravityOutlineUnderItsAnchors) {
@@ -48,7 +62,7 @@ TEST(AnchorWall, DefaultWallIsItsGravityOutlineUnderItsAnchors) {
   const double Ex = j.m_fEx_GK[0], Ey = j.m_fEy_GK[0];
   const double R = 0.5 * (W * c + Ey * c + Ex * s), T = Ex * c - Ey * s - W * s;
   EXPECT_NEAR(j.m_fKc_GK[0], R / T, 0.005);
-  CDTQ_ZhongLi g = CDTQ_JiSuan_YuYingLi::AsGravityWall(w);
+  CDTQ_ZhongLi g = GravityTwin(w);
   CDTQ_JiSuan_ZhongLi plain;
   plain.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
@@ -232,7 +246,7 @@ TEST(AnchorWall, WaterOnTheTopTurnsTheWallWithTheUpliftAsOneGroup) {
   CDTQ_JiSuan_YuYingLi j;
   j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  CDTQ_ZhongLi g = CDTQ_JiSuan_YuYingLi::AsGravityWall(w);
+  CDTQ_ZhongLi g = GravityTwin(w);
   CDTQ_JiSuan_ZhongLi plain;
   plain.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
@@ -304,7 +318,7 @@ TEST(AnchorWall, EveryForceAnalysisBooksTheAnchorsForcePerMetre) {
       ++anchors;
     EXPECT_EQ(anchors, analyses) << c.prestress;
     if (c.prestress == 0) {
-      CDTQ_ZhongLi g = CDTQ_JiSuan_YuYingLi::AsGravityWall(w);
+      CDTQ_ZhongLi g = GravityTwin(w);
       CDTQ_JiSuan_ZhongLi plain;
       plain.m_strBook = "";
       ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
@@ -702,5 +716,60 @@ TEST(AnchorWall, SectionsKeepTheirResultsAndVerdicts) {
     EXPECT_EQ(j.m_bJM_ZongWan[0], c.strength) << c.standard << "/" << c.allowed;
     EXPECT_EQ(j.m_bJM_OK[0], c.whole) << c.standard << "/" << c.allowed;
     EXPECT_EQ(j.m_bJM_PianXin[0] && j.m_bJM_La[0] && j.m_bJM_Jian[0], 1) << c.standard << "/" << c.allowed;
+  }
+}
+
+// With two toe steps on an inclined base and water on both sides, the anchored wall without
+// prestress is its gravity twin in every check: its heel and toe are the corners its own outline
+// puts there, and each check's forces, factors, pressures and sections come out the same.
+TEST(AnchorWall, SteppedWallOnAnInclinedBaseIsItsGravityTwinCheckForCheck) {
+  struct Case {
+    int standard, method;
+    float b2, h2;
+  } cases[] = {{BZ_TONGYONG, 0, 0.2f, 0.4f}, {BZ_GONGLU, 0, 0, 0}, {BZ_TIELU, 1, 0.2f, 0.4f}};
+  for (const Case& c : cases) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = c.standard, w.m_nTuYaLiFangFa = c.method, w.m_fYuLaLi = 0;
+    w.m_fJiDiPoLv = 0.2f, w.m_fB_Ding = 1.0f;
+    w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f, w.m_fB2 = c.b2, w.m_fH2 = c.h2;
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Wai = 95.5f, w.m_fShuiWei_Nei = 97;
+    w.m_fPoQiShiJuLi = 0;
+    CDTQ_JiSuan_YuYingLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    // Toe by the steps' corners (face 1:0.25 followed by the steps), heel where the back 1:0.2
+    // from the top's back corner meets the base rising 0.2 per metre from the toe.
+    const double H = w.m_fH, n = 0.25, h12 = 0.5 + c.h2;
+    const double x5 = c.h2 > 0 ? -(H - h12) * n - c.b2 - c.h2 * n : -(H - 0.5) * n;
+    const double toe = x5 - 0.3 - 0.5 * n, t = (1.0 - toe + 0.2 * H) / (1 - 0.2 * 0.2);
+    EXPECT_NEAR(j.m_fQiangDi_X2, toe, 1e-5) << c.standard;
+    EXPECT_NEAR(j.m_fQiangDi_Y2, -H, 1e-5) << c.standard;
+    EXPECT_NEAR(j.m_fQiangDi_X1, toe + t, 1e-4) << c.standard;
+    EXPECT_NEAR(j.m_fQiangDi_Y1, -H - 0.2 * t, 1e-4) << c.standard;
+
+    CDTQ_ZhongLi g = GravityTwin(w);
+    CDTQ_JiSuan_ZhongLi plain;
+    plain.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
+    ASSERT_EQ(j.m_nGK, plain.m_nGK);
+    for (int k = 0; k < j.m_nGK; ++k) {
+      const std::string at = std::to_string(c.standard) + "/" + std::to_string(k);
+      EXPECT_NEAR(j.m_ShuiMian_GK[k][kPx], plain.m_ShuiMian_GK[k][kPx], 1e-3) << at;
+      EXPECT_NEAR(j.m_ShuiBei_GK[k][kPx], plain.m_ShuiBei_GK[k][kPx], 1e-3) << at;
+      EXPECT_NEAR(j.m_ShuiDi_GK[k][kPy], plain.m_ShuiDi_GK[k][kPy], 1e-3) << at;
+      EXPECT_NEAR(j.m_fT_GK[k], plain.m_fT_GK[k], 1e-3) << at;
+      EXPECT_NEAR(j.m_fR_GK[k], plain.m_fR_GK[k], 1e-3) << at;
+      EXPECT_NEAR(j.m_fKc2_GK[k], plain.m_fKc2_GK[k], 1e-4) << at;
+      EXPECT_NEAR(j.m_fMs_GK[k], plain.m_fMs_GK[k], 1e-2) << at;
+      EXPECT_NEAR(j.m_fMo_GK[k], plain.m_fMo_GK[k], 1e-2) << at;
+      EXPECT_NEAR(j.m_fPianXinJu[k], plain.m_fPianXinJu[k], 1e-5) << at;
+      EXPECT_NEAR(j.m_fYingLi_QiangZhi[k], plain.m_fYingLi_QiangZhi[k], 1e-2) << at;
+      EXPECT_NEAR(j.m_fYingLi_QiangZhong[k], plain.m_fYingLi_QiangZhong[k], 1e-2) << at;
+      for (int s = 0; s < 2; ++s) {
+        EXPECT_NEAR(j.m_fSigma1_GK[k][s], plain.m_fSigma1_GK[k][s], 1e-2) << at << "/" << s;
+        EXPECT_NEAR(j.m_fSigma2_GK[k][s], plain.m_fSigma2_GK[k][s], 1e-2) << at << "/" << s;
+        EXPECT_NEAR(j.m_fTau_GK[k][s], plain.m_fTau_GK[k][s], 1e-2) << at << "/" << s;
+      }
+    }
   }
 }

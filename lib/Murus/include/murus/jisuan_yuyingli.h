@@ -10,7 +10,6 @@
 #include "murus/jisuan.h"
 
 class CDTQ_YuYingLi;
-class CDTQ_ZhongLi;
 
 class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
  public:
@@ -26,22 +25,19 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
   int Set_RongXuYingLi(CDTQ_YuYingLi* m);
   int Out_Result_Worst(FILE* fp);
 
-  // The masonry body the checks take: the gravity outline of the anchored wall, its loads and options.
-  static CDTQ_ZhongLi AsGravityWall(const CDTQ_YuYingLi& m);
-
   // ---- forces of the current combination
-  int Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj, float& Wj, float& Xj,
+  int Get_JiSuanCanShu(CDTQ_YuYingLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj, float& Wj, float& Xj,
                        float& Yj, float& X2, float& Y2, float& X3, float& Y3);
-  int LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp);
-  int Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
+  int LiXi_JiSuan(CDTQ_YuYingLi* m, FILE* fp);
+  int Get_Force_Shui(CDTQ_YuYingLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
   // h > 0: of the part above a level cut at depth h.
-  int Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, float& V, float& Xc, float& Yc);
+  int Get_Force_DiZhen(CDTQ_YuYingLi* m, float h, float& E, float& V, float& Xc, float& Yc);
 
   // ---- checks
-  int HuaYi_YanSuan(CDTQ_ZhongLi* m);
-  int QingFu_YanSuan(CDTQ_ZhongLi* m);
-  int DiJi_YanSuan(CDTQ_ZhongLi* m);
-  int JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int s);
+  int HuaYi_YanSuan(CDTQ_YuYingLi* m);
+  int QingFu_YanSuan(CDTQ_YuYingLi* m);
+  int DiJi_YanSuan(CDTQ_YuYingLi* m);
+  int JieMian_YanSuan(CDTQ_YuYingLi* m, float d, float b, int s);
 
   // ---- automatic sizing (model switch m_nJiSuanMuBiao == 1)
   int Ini_JieMian();
@@ -95,11 +91,11 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
   float Zy_QiangZhi() const { return m_fZy - (m_fQiangDi_Y2 - m_fQiangDi_Y1); }
   float Zx_QiangZhi() const;
   void WeightAndMoment(float& W, float& M) const;
-  void Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy);
-  void DrawRow(CDTQ_ZhongLi* m, int row, const char* title, float H);
+  void Out_TuYaLi(FILE* fp, CDTQ_YuYingLi* m, float H, float Zy);
+  void DrawRow(CDTQ_YuYingLi* m, int row, const char* title, float H);
 
-  // The working wall the checks copy (the gravity outline of m_pYuYingLi); not owned.
-  CDTQ_ZhongLi* m_pZhongLi = nullptr;
+  // The working wall the checks copy: the item as entered, on natural ground; not owned.
+  CDTQ_YuYingLi* m_pWork = nullptr;
   // The foot of the back: the width from the toe, and its point.
   float m_fB_BeiDi = 0, m_fX_BeiDi = 0, m_fY_BeiDi = 0;
 };
