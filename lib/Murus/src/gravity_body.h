@@ -27,6 +27,11 @@ int Worst(int n, float start, bool largest, F value) {
   return c;
 }
 
+// A sliding force within rounding of zero divides as the small divisor; only one that truly
+// points away from the fill cannot make the wall slide.
+inline bool SlidesAway(float T) { return T <= -0.00001f; }
+inline float SlideDivisor(float T) { return std::fabs(T) < 0.00001f ? 0.00001f : T; }
+
 // Toe steps grow first while they are below a tenth of the wall height; 0 when they cannot.
 template <class W>
 int GrowToe(W* m, float s) {

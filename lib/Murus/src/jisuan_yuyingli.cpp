@@ -27,6 +27,8 @@
 namespace {
 using namespace murus::calc;
 using murus::gravity::GrowToe;
+using murus::gravity::SlideDivisor;
+using murus::gravity::SlidesAway;
 using murus::gravity::Worst;
 
 constexpr const char* kKind = "垂直预应力锚杆式挡土墙";
@@ -174,6 +176,7 @@ int CDTQ_JiSuan_YuYingLi::LiXi_JiSuan(CDTQ_YuYingLi* m, FILE* fp) {
   float A, W, Xc, Yc, Aj, Wj, Xj, Yj, X2, Y2;
   Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X2, Y2, m_fQiangDi_X2, m_fQiangDi_Y2);
   m_fQiangDi_Y1 = Y2, m_fQiangDi_X1 = X2;
+  m_fB_JiDi = X2 - m_fQiangDi_X2;
   m_fJiChu_A = Aj, m_fJiChu_W = Wj, m_fJiChu_X = Xj, m_fJiChu_Y = Yj;
   // Checks by safety factors and allowable stresses take the forces as they are;
   // the design factors of a combination enter only the limit-state check.
@@ -314,11 +317,12 @@ int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_YuYingLi* m) {
   // The verdict line that follows starts on a line of its own.
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   m_fT_GK[m_nCurGK] = T, m_fR_GK[m_nCurGK] = R;
-  // No driving force along the base: the wall cannot slide, whatever R is.
-  const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
+  // A force pointing away from the fill cannot make the wall slide, whatever R is.
+  const bool away = SlidesAway(T);
+  const float Kc = away ? 1e8f : R / SlideDivisor(T);
   m_fKc_GK[m_nCurGK] = Kc;
-  bool ok = Kc > m_fKc;  // a factor equal to the required one does not pass
-  if (T < 0)
+  bool ok = away || Kc > m_fKc;  // a factor equal to the required one does not pass
+  if (away)
     CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
   else
     CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
@@ -362,9 +366,10 @@ int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_YuYingLi* m) {
     SlideWithAdded(a, mu2, T2, R2);
     Line(m_pFile, "\t  地基土摩擦系数 = %.3f\n", mu2);
     Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T2, R2);
-    Kc2 = T2 < 0 ? 1e8f : R2 / std::max(T2, 1e-5f);
-    m_bOK_HuaYi_DiJiTu = Kc2 > m_fKc;
-    if (T2 < 0)
+    const bool away2 = SlidesAway(T2);
+    Kc2 = away2 ? 1e8f : R2 / SlideDivisor(T2);
+    m_bOK_HuaYi_DiJiTu = away2 || Kc2 > m_fKc;
+    if (away2)
       CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
     else
       CheckLine(m_pFile, m_bOK_HuaYi_DiJiTu,
@@ -449,7 +454,7 @@ int CDTQ_JiSuan_YuYingLi::DiJi_YanSuan(CDTQ_YuYingLi* m) {
     W += added.Ya - SY;
   }
   M += WaterMoment({all[0], all[1], all[2], all[3]}, xr, yr) - (m_fDiZhen_Yp - yr) * m_fDiZhen_Px + added.Mr - added.Mo;
-  m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
+  m_fB_PianXin = B, m_fN_C = W, m_fM_C = M;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", W, M);
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) return 0;
@@ -901,7 +906,15 @@ int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_QingFu(FILE* fp) {
   return murus::gravity::WorstOverturning(*this, m_pWork, fp, "    倾覆稳定方程验算最不利为：组合%d(%s)");
 }
 
-int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_DiJi(FILE* fp) { return Out_Result_Worst_DiJi_A(m_pWork, fp, 0); }
+int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_DiJi(FILE* fp) {
+  // The eccentricities were formed over the width the base check took (the inclined length on an
+  // inclined base); their limit is a share of that same width, not of the horizontal one.
+  const float B = m_fB_JiDi;
+  m_fB_JiDi = m_fB_PianXin;
+  const int r = Out_Result_Worst_DiJi_A(m_pWork, fp, 0);
+  m_fB_JiDi = B;
+  return r;
+}
 
 int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_JieMian(FILE* fp) {
   static const char* const kHead[2] = {"(四) 墙底截面强度验算\n", "(五) 台顶截面强度验算\n"};

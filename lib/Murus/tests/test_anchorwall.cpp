@@ -773,3 +773,78 @@ TEST(AnchorWall, SteppedWallOnAnInclinedBaseIsItsGravityTwinCheckForCheck) {
     }
   }
 }
+
+// A sliding force that rounding leaves a hair below zero is a zero force: the factor is R over
+// the small divisor and the wall passes with an ordinary factor. Only a force that truly points
+// away from the fill takes the large factor, with its note. On an inclined base the sliding in
+// the foundation soil takes the same guard.
+TEST(AnchorWall, SlidingForceNearZeroIsTakenAsTheSmallDivisor) {
+  CDTQ_YuYingLi w = Wall();
+  w.m_fJiDiPoLv = 0;
+  CDTQ_JiSuan_YuYingLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  // Friction of the wall's weight and the loads on it, anchors included (Ey set to nothing).
+  const double R = 0.5 * (j.m_fQiangShen_W + j.m_fG_ShuXiang);
+  struct Case {
+    float Ex;
+    double Kc;
+    int ok;
+  } cases[] = {
+      {-0.000005f, R / 0.00001, 1},  // within the divisor's band: an ordinary factor
+      {0.0f, R / 0.00001, 1},
+      {-10.0f, 1e8, 1},      // away from the fill: cannot slide
+      {300.0f, R / 300, 0},  // below 1.3
+  };
+  for (const Case& c : cases) {
+    CDTQ_YuYingLi copy = w;
+    j.m_fEx = c.Ex, j.m_fEy = 0;
+    EXPECT_EQ(j.HuaYi_YanSuan(&copy), c.ok) << c.Ex;
+    EXPECT_NEAR(j.m_fKc_GK[j.m_nCurGK], c.Kc, 1e-4 * c.Kc) << c.Ex;
+  }
+  // On the inclined base the driving force along the base is the weight's share down the
+  // slope; in the soil below it is the thrust alone.
+  CDTQ_YuYingLi inclined = Wall();
+  CDTQ_JiSuan_YuYingLi k;
+  k.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(k, &inclined), 1) << k.m_strError.GetString();
+  CDTQ_YuYingLi copy = inclined;
+  k.m_fEx = -0.000005f, k.m_fEy = 0;
+  k.HuaYi_YanSuan(&copy);
+  const int g = k.m_nCurGK;
+  ASSERT_GT(k.m_fR2_GK[g], 100);
+  EXPECT_NEAR(k.m_fKc2_GK[g], k.m_fR2_GK[g] / 0.00001, 1e-4 * k.m_fKc2_GK[g]);
+  EXPECT_EQ(k.m_bOK_HuaYi_DiJiTu, 1);
+}
+
+// The force analysis leaves the horizontal base width heel − toe with the calculation; the base
+// check takes its eccentricity over the inclined length (or, by the item's option, the horizontal
+// projection), and the closing summary limits that eccentricity by a share of the same width.
+TEST(AnchorWall, SummaryLimitsTheEccentricityByTheWidthItWasFormedOver) {
+  struct Case {
+    int projection;
+    bool inclinedLength;
+  } cases[] = {{0, true}, {1, false}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_nJiDiKuanDu = c.projection;
+    CDTQ_JiSuan_YuYingLi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    const double dx = j.m_fQiangDi_X1 - j.m_fQiangDi_X2, dy = j.m_fQiangDi_Y1 - j.m_fQiangDi_Y2;
+    EXPECT_NEAR(j.m_fB_JiDi, dx, 1e-5) << c.projection;
+    const double B = c.inclinedLength ? std::hypot(dx, dy) : dx;
+    const size_t summary = book.find("各组合最不利结果");
+    ASSERT_NE(summary, std::string::npos);
+    const std::string line = "作用于基底的合力偏心距验算满足:   e=";
+    const size_t at = book.find(line, summary);
+    ASSERT_NE(at, std::string::npos) << c.projection;
+    float e = 0, ke = 0, b = 0, lim = 0;
+    ASSERT_EQ(std::sscanf(book.c_str() + at + line.size(), "%f <= %f*%f = %f", &e, &ke, &b, &lim), 4);
+    EXPECT_NEAR(b, B, 0.0015) << c.projection;
+    EXPECT_NEAR(lim, ke * B, 0.0015) << c.projection;
+    EXPECT_NEAR(e, std::fabs(j.m_fPianXinJu[0]), 0.0015) << c.projection;
+  }
+}

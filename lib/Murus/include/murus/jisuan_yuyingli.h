@@ -98,4 +98,6 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
   CDTQ_YuYingLi* m_pWork = nullptr;
   // The foot of the back: the width from the toe, and its point.
   float m_fB_BeiDi = 0, m_fX_BeiDi = 0, m_fY_BeiDi = 0;
+  // The base width the last base check took its eccentricity over.
+  float m_fB_PianXin = 0;
 };
