@@ -623,12 +623,8 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_YuYingLi* m, float d, float b, in
 
 void CDTQ_JiSuan_YuYingLi::Out_TuYaLi(FILE* fp, CDTQ_YuYingLi* m, float H, float Zy) {
   if (!fp) return;
-  static const char* const kName[3] = {"库仑主动", "朗肯主动", "静止"};
   const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
   const char* ea = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
-  // The imaginary back reaches up to where it meets the fill surface.
-  const float shown = method == 0 ? H : H + m_TuYaLi_LangKen.Get_JXQB_y(m);
-  Line(fp, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
   if (method != 0) {
     Line(fp, "    按假想墙背计算得到：\n");
     Line(fp, ea, m_TuYaLi_LangKen.m_fEa, m_TuYaLi_LangKen.m_fEx, m_TuYaLi_LangKen.m_fEy, Zy);
@@ -648,38 +644,57 @@ void CDTQ_JiSuan_YuYingLi::Out_TuYaLi(FILE* fp, CDTQ_YuYingLi* m, float H, float
   Line(fp, ea, e2.m_fEa2, e2.m_fEx2, e2.m_fEy2, Zy);
 }
 
-void CDTQ_JiSuan_YuYingLi::DrawRow(CDTQ_YuYingLi* m, int row, const char* title, float H) {
-  // A further row of the case's earth-pressure drawing, under the whole wall's row.
-  const int k = m_nCurGK;
-  if (k + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return;
-  m->m_strResultDxf[k + 1] =
-      (std::string(m->m_strBaseName.GetString()) + kSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
-  Murus_Draw_TuYaLi(*this, m, k + 1, nullptr, m_strGK[k], title, row, H);
+int CDTQ_JiSuan_YuYingLi::Cal_TuYaLi(int c, float h, CDTQ_YuYingLi* m) {
+  if (h >= 0) m->m_fH = h, m->m_fJiDiPoLv = 0;  // the wall cut at depth h on a level plane
+  float x[100], y[100];
+  if (std::clamp(m->GetQiangJiaoDian(x, y), 0, 100) < 4) return 0;
+  const float X = x[2], Y = y[2], H = -Y;
+  // The heading stands above the lines the case's load conversion writes under it. On an
+  // imaginary back the thrust, and the vehicles spreading over it, reach up to the fill above
+  // the heel.
+  static const char* const kName[3] = {"库仑主动", "朗肯主动", "静止"};
+  const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
+  float hc = H;
+  if (method != 0) m_TuYaLi_LangKen.m_fJXQB_X = X, hc += m_TuYaLi_LangKen.Get_JXQB_y(m);
+  Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", hc, kName[method]);
+  // Loads that go by wall height take the height of the wall the thrust is formed on.
+  Reset_h0_bDiZheng(c, m, hc, X - x[1], Y, m->Get_H_Qiang(), 0);
+  m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
+  float Ea, Ex, Ey, Zy;
+  if (!CDTQ_JiSuan::Cal_TuYaLi(m, H, std::atan(m->m_fBeiPo), X, Ea, Ex, Ey, Zy)) return 0;
+  Out_TuYaLi(m_pFile, m, H, Zy);
+  const float f = static_cast<float>(m_bZH_TuYaLi);
+  m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy;
+  m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  m_fH_TuYaLi = H;
+  return 1;
 }
 
+int CDTQ_JiSuan_YuYingLi::Draw_TuYaLi_Tu(CDTQ_YuYingLi* m, int row, const char* title) {
+  const int k = m_nCurGK;
+  const char* t = title ? title : "";
+  if (row == 0) {
+    // The whole wall's row begins the case's drawing, under the case's caption.
+    std::string shown = t;
+    if (m_nTuYaLiFangFa == 0) shown += m_bDiErPoLieMian ? "(出现第二破裂面)" : "(只有第一破裂面)";
+    return WriteCaseDrawing(*this, m, m_fH_TuYaLi, (std::string("%s") + kSuffix + "_TYL%d.DXF").c_str(), k + 1,
+                            m_strGK[k].GetString(), shown.c_str(), {},
+                            12000);  // the Rankine diagram stands where the wall's lower rows put theirs
+  }
+  // A further row of the case's drawing, under the whole wall's row.
+  if (k + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return 0;
+  m->m_strResultDxf[k + 1] =
+      (std::string(m->m_strBaseName.GetString()) + kSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
+  return Murus_Draw_TuYaLi(*this, m, k + 1, nullptr, m_strGK[k], t, row, m_fH_TuYaLi);
+}
 
 int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
   m_bOK_HuaYi = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JiChu = m_bOK_JieMian = 1;
   auto B = std::make_unique<CDTQ_YuYingLi>(*m_pWork);
-  float x[100], y[100];
-  B->GetQiangJiaoDian(x, y);
-  const float alfa0 = std::atan(B->m_fBeiPo);
-  const float H = -B->m_fZhongY;
-  float Ea, Ex, Ey, Zy;
-  // Loads that go by wall height take the wall's height; the vehicles spread over the height the
-  // thrust acts on (up to the fill above the top on an imaginary back).
-  float hLoads = H;
-  const float hWall = B->Get_H_Qiang();
-  if (B->m_nTuYaLiFangFa != 0) m_TuYaLi_LangKen.m_fJXQB_X = B->m_fZhongX, hLoads += m_TuYaLi_LangKen.Get_JXQB_y(B.get());
-  Reset_h0_bDiZheng(c, B.get(), hLoads, B->m_fZhongX - x[1], B->m_fZhongY, hWall, 0);
-  m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
-  if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
-  Out_TuYaLi(m_pFile, B.get(), H, Zy);
-  const float f = static_cast<float>(m_bZH_TuYaLi);
-  m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy;
-  m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  if (!Cal_TuYaLi(c, -1, B.get())) return 0;
   const int k = m_nCurGK;
-  m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = Zy;
+  m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy;
+  if (!stop) Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力");
   LiXi_JiSuan(B.get(), m_pFile);
   // The loads on the slope as the case set-up left them (converted vehicles, the lines the case
   // leaves off): the overall stability loads its slices with these, not with the input's.
@@ -690,13 +705,6 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
   ShuiLi_Copy(m_ShuiMian_GK[k], m_ShuiMian), ShuiLi_Copy(m_ShuiBei_GK[k], m_ShuiBei);
   ShuiLi_Copy(m_ShuiDi_GK[k], m_ShuiDi), ShuiLi_Copy(m_ShuiDing_GK[k], m_ShuiDing);
   m_fE_DiZhen_GK[k] = m_fDiZhen_Px;
-  if (!stop)
-    WriteCaseDrawing(*this, B.get(), H, (std::string("%s") + kSuffix + "_TYL%d.DXF").c_str(), k + 1,
-                     m_strGK[k].GetString(),
-                     m_nTuYaLiFangFa != 0 ? "全墙的土压力"
-                     : m_bDiErPoLieMian   ? "全墙的土压力(出现第二破裂面)"
-                                          : "全墙的土压力(只有第一破裂面)",
-                     {}, 12000);  // the Rankine diagram stands where the wall's lower rows put theirs
   auto A = std::make_unique<CDTQ_YuYingLi>(*m_pWork);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bOK_HuaYi = HuaYi_YanSuan(A.get());
@@ -717,20 +725,11 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
     Line(m_pFile, "(五) 台顶截面强度验算\n");
     *B = *m_pWork;
     const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
-    float sEa, sEx, sEy, sZy;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
-    // Its loads are those of a wall as high as the section: the traffic goes by that height and,
-    // on an imaginary back, spreads over the height up to the fill above the section's heel.
-    float hsLoads = Hs;
-    if (B->m_nTuYaLiFangFa != 0)
-      m_TuYaLi_LangKen.m_fJXQB_X = B->m_fB_Ding + B->m_fBeiPo * Hs, hsLoads += m_TuYaLi_LangKen.Get_JXQB_y(B.get());
-    Reset_h0_bDiZheng(c, B.get(), hsLoads, B->m_fBeiPo * Hs, -Hs, Hs, 0);
-    if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
-    Out_TuYaLi(m_pFile, B.get(), Hs, sZy);
-    if (!stop) DrawRow(B.get(), 1, "扩展台阶以上的土压力", Hs);
-    m_fEa = sEa * f, m_fEx = sEx * f, m_fEy = sEy * f, m_fZy = sZy;
-    m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+    if (!Cal_TuYaLi(c, Hs, B.get())) return 0;
+    B->m_bTaiJie = 0;
+    if (!stop) Draw_TuYaLi_Tu(B.get(), 1, "扩展台阶以上的土压力");
     Line(m_pFile, "  [强度验算]\n");
     *A = *m_pWork;
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bOK_JieMian;

@@ -848,3 +848,66 @@ TEST(AnchorWall, SummaryLimitsTheEccentricityByTheWidthItWasFormedOver) {
     EXPECT_NEAR(e, std::fabs(j.m_fPianXinJu[0]), 0.0015) << c.projection;
   }
 }
+
+// Under the highway code each thrust's heading stands above the lines its case's vehicle
+// conversion writes, the whole wall's and the section's above the toe steps alike, and the
+// thrust's own lines follow them.
+TEST(AnchorWall, ThrustHeadingStandsAboveTheCasesLoadConversion) {
+  wall_test::WorkFolder work;
+  CDTQ_YuYingLi w = Wall();
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = 14;
+  w.m_PoXian[0].m_TuZhu[0].m_fJuLi = 0.5f, w.m_PoXian[0].m_TuZhu[0].m_fB0 = 3;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+  z.m_bCanYu[0] = z.m_bCanYu[4] = z.m_bCanYu[5] = 1, z.m_fZuHeXiShu = 1;
+  w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 1.5f, w.m_fB2 = w.m_fH2 = 0;
+  CDTQ_JiSuan_YuYingLi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const size_t section = book.find("(五) 台顶截面强度验算\n");
+  ASSERT_NE(section, std::string::npos);
+  const std::string whole = "=\n  [土压力计算] 计算高度为 7.309(m)处的库仑主动土压力\n      无荷载时的破裂角 = ";
+  const std::string above = "(五) 台顶截面强度验算\n  [土压力计算] 计算高度为 5.000(m)处的库仑主动土压力\n      无荷载时的破裂角 = ";
+  const size_t a = book.find(whole), b = book.find(above);
+  ASSERT_NE(a, std::string::npos);
+  ASSERT_NE(b, std::string::npos);
+  EXPECT_EQ(b, section);
+  // No conversion line before the whole wall's heading; the actual back's lines after each.
+  EXPECT_GT(book.find("无荷载时的破裂角"), a);
+  EXPECT_LT(book.find("    按实际墙背计算得到:\n", a), section);
+  EXPECT_NE(book.find("    按实际墙背计算得到:\n", b), std::string::npos);
+}
+
+// The earth pressure of a case on a copy cut at a depth: the copy becomes the wall as high as
+// the cut on a level base, and its thrust is the whole thrust of the wall built that high; a
+// negative depth takes the whole wall as it is.
+TEST(AnchorWall, EarthPressureOfACutCopyIsThatOfTheWallAsHighAsTheCut) {
+  for (int method : {0, 1}) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_nTuYaLiFangFa = method;
+    CDTQ_JiSuan_YuYingLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    CDTQ_YuYingLi cut = w;
+    ASSERT_EQ(j.Cal_TuYaLi(j.m_nCode[0], 5.0f, &cut), 1);
+    EXPECT_FLOAT_EQ(cut.m_fH, 5.0f) << method;
+    EXPECT_FLOAT_EQ(cut.m_fJiDiPoLv, 0) << method;
+    const float Ex = j.m_fEx, Ey = j.m_fEy, Zy = j.m_fZy;
+
+    CDTQ_YuYingLi low = Wall();
+    low.m_nTuYaLiFangFa = method, low.m_fH = 5.0f, low.m_fJiDiPoLv = 0;
+    CDTQ_JiSuan_YuYingLi k;
+    k.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(k, &low), 1) << k.m_strError.GetString();
+    EXPECT_NEAR(Ex, k.m_fEx_GK[0], 1e-3) << method;
+    EXPECT_NEAR(Ey, k.m_fEy_GK[0], 1e-3) << method;
+    EXPECT_NEAR(Zy, k.m_fZy_GK[0], 1e-4) << method;
+
+    CDTQ_YuYingLi whole = w;
+    ASSERT_EQ(j.Cal_TuYaLi(j.m_nCode[0], -1, &whole), 1);
+    EXPECT_FLOAT_EQ(whole.m_fH, w.m_fH) << method;
+    EXPECT_NEAR(j.m_fEx, j.m_fEx_GK[0], 1e-3) << method;
+  }
+}

@@ -32,6 +32,14 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
   int Get_Force_Shui(CDTQ_YuYingLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
   // h > 0: of the part above a level cut at depth h.
   int Get_Force_DiZhen(CDTQ_YuYingLi* m, float h, float& E, float& V, float& Xc, float& Yc);
+  // Earth pressure of case c on m (a working copy, which takes the case's loads): h < 0 the whole
+  // wall, h >= 0 the wall cut at depth h on a level plane (m is cut). Told in the book and adopted
+  // as the case's thrust; 0 when the engine cannot form one.
+  int Cal_TuYaLi(int c, float h, CDTQ_YuYingLi* m);
+  using CDTQ_JiSuan::Cal_TuYaLi;
+  // Row `row` (0 the whole wall, 1 above the toe steps) of the case's earth-pressure drawing, from
+  // the last Cal_TuYaLi; 0 when nothing was drawn.
+  int Draw_TuYaLi_Tu(CDTQ_YuYingLi* m, int row, const char* title);
 
   // ---- checks
   int HuaYi_YanSuan(CDTQ_YuYingLi* m);
@@ -92,7 +100,6 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
   float Zx_QiangZhi() const;
   void WeightAndMoment(float& W, float& M) const;
   void Out_TuYaLi(FILE* fp, CDTQ_YuYingLi* m, float H, float Zy);
-  void DrawRow(CDTQ_YuYingLi* m, int row, const char* title, float H);
 
   // The working wall the checks copy: the item as entered, on natural ground; not owned.
   CDTQ_YuYingLi* m_pWork = nullptr;
@@ -100,4 +107,6 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
   float m_fB_BeiDi = 0, m_fX_BeiDi = 0, m_fY_BeiDi = 0;
   // The base width the last base check took its eccentricity over.
   float m_fB_PianXin = 0;
+  // The height of the wall the last Cal_TuYaLi formed its thrust on.
+  float m_fH_TuYaLi = 0;
 };
