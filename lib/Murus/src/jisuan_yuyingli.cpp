@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,9 +46,52 @@ constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f},
                                     {7.6f, 0.99f, 0.5f, 0.5f},
                                     {9.0f, 1.1f, 0.55f, 0.55f}};
 
+// An attached report takes the sliding check's lines alone: the shared checks and summaries this
+// wall calls run with it set aside.
+struct Detached {
+  explicit Detached(CRTF*& r) : ref(r), kept(r) { r = nullptr; }
+  ~Detached() { ref = kept; }
+  Detached(const Detached&) = delete;
+  Detached& operator=(const Detached&) = delete;
+  CRTF*& ref;
+  CRTF* kept;
+};
+
 }  // namespace
 
 CDTQ_JiSuan_YuYingLi::CDTQ_JiSuan_YuYingLi() = default;
+
+void CDTQ_JiSuan_YuYingLi::CheckLine(FILE* fp, bool ok, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(m_szLine, sizeof m_szLine, fmt, ap);
+  va_end(ap);
+  VarnothScript_Text(fp, m_szLine, ok ? 16711680ul : 255ul, 1.0f, 1);
+}
+
+void CDTQ_JiSuan_YuYingLi::SlideFailure(FILE* fp, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(m_szLine, sizeof m_szLine, fmt, ap);
+  va_end(ap);
+  if (!fp) return;  // nor into the report: a silent sizing pass tells it nothing
+  VarnothScript_Text(fp, m_szLine, 255ul, 1.0f, 1);
+  if (!m_pRTF) return;
+  std::string words = m_szLine;
+  words.erase(0, words.find_first_not_of(' '));
+  while (!words.empty() && words.back() == '\n') words.pop_back();
+  m_pRTF->InsertText("\n    \x01" "06%s~\n\n", words.c_str());
+}
+
+void CDTQ_JiSuan_YuYingLi::ReportLine(FILE* fp, const char* fmt, ...) {
+  if (!fp) return;
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(m_szLine, sizeof m_szLine, fmt, ap);
+  va_end(ap);
+  fprintf_stored(fp, "%s", m_szLine);
+  if (m_pRTF) m_pRTF->InsertText("%s", m_szLine);
+}
 
 int CDTQ_JiSuan_YuYingLi::Set_RongXuYingLi(CDTQ_YuYingLi* m) {
   m_fRongXu_Ya = m->m_fRongXu_Ya, m_fRongXu_Jian = m->m_fRongXu_Jian, m_fRongXu_La = m->m_fRongXu_La,
@@ -304,13 +348,13 @@ int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_YuYingLi* m) {
     const float V = V0 - SY + a.Y, H = m_fEx + E - SX + a.X;
     const float Wn = V * c, Wt = V * s, En = m_fEy * c + H * s, Et = H * c - m_fEy * s;
     if (m->m_nBiaoZhun == BZ_TIELU || m->m_nBiaoZhun == BZ_GONGLU)
-      Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+      ReportLine(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
     else
-      Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+      ReportLine(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
     // A passive force in front, split normal to and along the base.
     const float Epn = a.Epx * s + a.Epy * c, Ept = a.Epx * c - a.Epy * s;
     if (std::fabs(a.Epx) > 0.00001f || std::fabs(a.Epy) > 0.00001f)
-      Line(m_pFile, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+      ReportLine(m_pFile, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
     R = std::max(0.0f, (Wn + En + Epn) * mu), T = Et - Wt;
     R = std::max(0.0f, R - Ept);
   }
@@ -322,10 +366,9 @@ int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_YuYingLi* m) {
   const float Kc = away ? 1e8f : R / SlideDivisor(T);
   m_fKc_GK[m_nCurGK] = Kc;
   bool ok = away || Kc > m_fKc;  // a factor equal to the required one does not pass
-  if (away)
-    CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
-  else
-    CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
+  if (away) SlideFailure(m_pFile, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+  else if (ok) CheckLine(m_pFile, true, "    滑移验算满足: Kc =  %.3f > %.3f\n", Kc, m_fKc);
+  else SlideFailure(m_pFile, "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
   // Highway: the stability equation with the partial factors of the combination.
   {
     const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, ge = m_fFX_DiZhen;
@@ -369,13 +412,9 @@ int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_YuYingLi* m) {
     const bool away2 = SlidesAway(T2);
     Kc2 = away2 ? 1e8f : R2 / SlideDivisor(T2);
     m_bOK_HuaYi_DiJiTu = away2 || Kc2 > m_fKc;
-    if (away2)
-      CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
-    else
-      CheckLine(m_pFile, m_bOK_HuaYi_DiJiTu,
-                m_bOK_HuaYi_DiJiTu ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
-                                   : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
-                Kc2, m_fKc);
+    if (away2) SlideFailure(m_pFile, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    else if (m_bOK_HuaYi_DiJiTu) CheckLine(m_pFile, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n", Kc2, m_fKc);
+    else SlideFailure(m_pFile, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n", Kc2, m_fKc);
   }
   const int k = m_nCurGK;
   m_fKc2_GK[k] = Kc2, m_fT2_GK[k] = T2, m_fR2_GK[k] = R2;
@@ -479,7 +518,10 @@ int CDTQ_JiSuan_YuYingLi::DiJi_YanSuan(CDTQ_YuYingLi* m) {
   // The verdict is the mechanics' whether or not a book is written.
   const bool bearing = sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] && W / B <= m_fRongXu_PingJun[k];
   const bool ok = eok && bearing && PressuresStandOnTheBase(sT, sH, W / B);
-  if (m_pFile) Out_BCF_Result(m, m_pFile, sT, sH, W / B);
+  if (m_pFile) {
+    const Detached quiet(m_pRTF);
+    Out_BCF_Result(m, m_pFile, sT, sH, W / B);
+  }
   m_fYingLi_HuanTian[k] = 0;
   return ok;
 }
@@ -749,6 +791,7 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
       A->m_strResultDxf[k + 1] = (stem + kSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
     const int heading = m_pWork->Get_TaiJieNum() > 0 ? 6 : 5;
     // The slip-circle drawing is named by the combination's number.
+    const Detached quiet(m_pRTF);
     m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, kSuffix, c) && m_bOK_JieMian;
   }
   return 1;
@@ -865,6 +908,7 @@ int CDTQ_JiSuan_YuYingLi::Out_Result_Worst(FILE* fp) {
   Out_Result_Worst_QingFu(fp);
   Out_Result_Worst_DiJi(fp);
   Out_Result_Worst_JieMian(fp);
+  const Detached quiet(m_pRTF);
   if (m_pWork->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m_pWork, m_pWork->Get_TaiJieNum() > 0 ? 6 : 5);
   return 1;
 }
@@ -910,6 +954,7 @@ int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_DiJi(FILE* fp) {
   // inclined base); their limit is a share of that same width, not of the horizontal one.
   const float B = m_fB_JiDi;
   m_fB_JiDi = m_fB_PianXin;
+  const Detached quiet(m_pRTF);
   const int r = Out_Result_Worst_DiJi_A(m_pWork, fp, 0);
   m_fB_JiDi = B;
   return r;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_yuyingli.h"
 #include "murus/jisuan_zhongli.h"
@@ -909,5 +910,58 @@ TEST(AnchorWall, EarthPressureOfACutCopyIsThatOfTheWallAsHighAsTheCut) {
     ASSERT_EQ(j.Cal_TuYaLi(j.m_nCode[0], -1, &whole), 1);
     EXPECT_FLOAT_EQ(whole.m_fH, w.m_fH) << method;
     EXPECT_NEAR(j.m_fEx, j.m_fEx_GK[0], 1e-3) << method;
+  }
+}
+
+namespace {
+// A report that keeps what it is given instead of writing it.
+struct RecordedReport : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[4000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+};
+}  // namespace
+
+// An attached report takes the sliding check's forces across and along the inclined base and its
+// failures, each set apart in its red mark-up; no passing line and nothing of the other checks or
+// of the silent sizing pass.
+TEST(AnchorWall, AttachedReportTakesTheSlidingForcesAndFailures) {
+  struct Case {
+    float mu, mu2;
+    int sizing;
+    bool fails;
+  } cases[] = {{0.1f, 0.2f, 0, true}, {0.6f, 0.6f, 0, false}, {0.6f, 0.6f, 1, false}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_fJiDiMoCa = c.mu, w.m_fDiJiMoCa2 = c.mu2, w.m_fDiJi_Gama = 19, w.m_nJiSuanMuBiao = c.sizing;
+    w.m_bZTWD = 1;  // nor the slip circle's lines
+    CDTQ_JiSuan_YuYingLi j;
+    RecordedReport report;
+    j.m_pRTF = &report;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    std::string expected;
+    for (size_t p = book.find("    Wn = "); p != std::string::npos; p = book.find("    Wn = ", p + 1)) {
+      expected += book.substr(p, book.find('\n', p) + 1 - p);
+      if (!c.fails) continue;
+      const int k = 0;
+      char line[300];
+      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[k], j.m_fKc_Req[k]);
+      expected += line;
+      std::snprintf(line, sizeof line, "\n    \x01" "06地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f~\n\n",
+                    j.m_fKc2_GK[k], j.m_fKc_Req[k]);
+      expected += line;
+    }
+    ASSERT_EQ(j.m_nGK, 1);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(report.text, expected) << c.mu << "/" << c.sizing;
+    EXPECT_EQ(j.m_fKc_GK[0] < j.m_fKc_Req[0], c.fails);
+    EXPECT_EQ(j.m_fKc2_GK[0] < j.m_fKc_Req[0], c.fails);
   }
 }

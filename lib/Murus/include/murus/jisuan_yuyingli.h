@@ -62,6 +62,10 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
   int Out_Result_Worst_DiJi(FILE* fp);
   int Out_Result_Worst_JieMian(FILE* fp);
 
+  // A verdict line of the book. A report the caller attaches (m_pRTF) takes only the sliding
+  // check's failures and its forces across an inclined base, not the other verdicts.
+  void CheckLine(FILE* fp, bool ok, const char* fmt, ...) __attribute__((format(printf, 4, 5)));
+
   CDTQ_YuYingLi* m_pYuYingLi = nullptr;  // not owned
   // Vertical loads on the wall body besides its weight (kN/m, points from the top corner of the
   // face): all of them with the anchors; without the anchors; the soil above the top alone; the
@@ -96,6 +100,10 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
 
  private:
   int Refuse(const char* reason);
+  // A red line of the sliding check, also set apart in an attached report in its red mark-up.
+  void SlideFailure(FILE* fp, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+  // A plain book line that an attached report takes as well.
+  void ReportLine(FILE* fp, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
   float Zy_QiangZhi() const { return m_fZy - (m_fQiangDi_Y2 - m_fQiangDi_Y1); }
   float Zx_QiangZhi() const;
   void WeightAndMoment(float& W, float& M) const;
