@@ -42,6 +42,33 @@ int GrowToe(W* m, float s) {
   return 1;
 }
 
+// The earth pressure's lines under its heading: the imaginary back's resultant, or the actual
+// back's first plane and, on a back leaning over the fill, whether a second plane forms and its
+// resultant (Zy above the bottom of the calculation height).
+template <class J, class W>
+void ThrustLines(J& j, FILE* fp, W* m, float Zy) {
+  if (!fp) return;
+  const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
+  const char* ea = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
+  if (method != 0) {
+    Line(fp, "    按假想墙背计算得到：\n");
+    Line(fp, ea, j.m_TuYaLi_LangKen.m_fEa, j.m_TuYaLi_LangKen.m_fEx, j.m_TuYaLi_LangKen.m_fEy, Zy);
+    return;
+  }
+  const CMurusTuYaLi_DCT &e1 = j.m_TuYaLi, &e2 = j.m_TuYaLi2;
+  Line(fp, "    按实际墙背计算得到:\n");
+  Line(fp, "        第1破裂角： %.3f(度)\n", e1.m_fSita1 * 180 / 3.1415927f);
+  Line(fp, ea, e1.m_fEa1, e1.m_fEx1, e1.m_fEy1, j.m_fZy1);
+  if (!(std::atan(m->m_fBeiPo) > 0.034906585f)) return;
+  if (!j.m_bDiErPoLieMian) {
+    Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+    return;
+  }
+  Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
+  Line(fp, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", e2.m_fAlfa2 * 180 / 3.1415927f, e2.m_fSita2 * 180 / 3.1415927f);
+  Line(fp, ea, e2.m_fEa2, e2.m_fEx2, e2.m_fEy2, Zy);
+}
+
 // "(二) 倾覆验算" of the closing summary: the least overturning margin and the worst equation,
 // whose heading each wall indents its own way.
 template <class J, class W>

@@ -30,6 +30,7 @@ using namespace murus::calc;
 using murus::gravity::GrowToe;
 using murus::gravity::SlideDivisor;
 using murus::gravity::SlidesAway;
+using murus::gravity::ThrustLines;
 using murus::gravity::Worst;
 
 constexpr const char* kKind = "垂直预应力锚杆式挡土墙";
@@ -663,29 +664,6 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_YuYingLi* m, float d, float b, in
   return m_bJM_OK[sl];
 }
 
-void CDTQ_JiSuan_YuYingLi::Out_TuYaLi(FILE* fp, CDTQ_YuYingLi* m, float H, float Zy) {
-  if (!fp) return;
-  const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
-  const char* ea = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
-  if (method != 0) {
-    Line(fp, "    按假想墙背计算得到：\n");
-    Line(fp, ea, m_TuYaLi_LangKen.m_fEa, m_TuYaLi_LangKen.m_fEx, m_TuYaLi_LangKen.m_fEy, Zy);
-    return;
-  }
-  const CMurusTuYaLi_DCT &e1 = m_TuYaLi, &e2 = m_TuYaLi2;
-  Line(fp, "    按实际墙背计算得到:\n");
-  Line(fp, "        第1破裂角： %.3f(度)\n", e1.m_fSita1 * 180 / 3.1415927f);
-  Line(fp, ea, e1.m_fEa1, e1.m_fEx1, e1.m_fEy1, m_fZy1);
-  if (!(std::atan(m->m_fBeiPo) > 0.034906585f)) return;
-  if (!m_bDiErPoLieMian) {
-    Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
-    return;
-  }
-  Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
-  Line(fp, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", e2.m_fAlfa2 * 180 / 3.1415927f, e2.m_fSita2 * 180 / 3.1415927f);
-  Line(fp, ea, e2.m_fEa2, e2.m_fEx2, e2.m_fEy2, Zy);
-}
-
 int CDTQ_JiSuan_YuYingLi::Cal_TuYaLi(int c, float h, CDTQ_YuYingLi* m) {
   if (h >= 0) m->m_fH = h, m->m_fJiDiPoLv = 0;  // the wall cut at depth h on a level plane
   float x[100], y[100];
@@ -704,7 +682,7 @@ int CDTQ_JiSuan_YuYingLi::Cal_TuYaLi(int c, float h, CDTQ_YuYingLi* m) {
   m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   float Ea, Ex, Ey, Zy;
   if (!CDTQ_JiSuan::Cal_TuYaLi(m, H, std::atan(m->m_fBeiPo), X, Ea, Ex, Ey, Zy)) return 0;
-  Out_TuYaLi(m_pFile, m, H, Zy);
+  ThrustLines(*this, m_pFile, m, Zy);
   const float f = static_cast<float>(m_bZH_TuYaLi);
   m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy;
   m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;

@@ -895,27 +895,8 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   return m_bJM_OK[sl];
 }
 
-void CDTQ_JiSuan_ZhongLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy) {
-  if (!fp) return;
-  const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
-  const char* ea = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
-  if (method != 0) {
-    Line(fp, "    按假想墙背计算得到：\n");
-    Line(fp, ea, m_TuYaLi_LangKen.m_fEa, m_TuYaLi_LangKen.m_fEx, m_TuYaLi_LangKen.m_fEy, Zy);
-    return;
-  }
-  const CMurusTuYaLi_DCT &e1 = m_TuYaLi, &e2 = m_TuYaLi2;
-  Line(fp, "    按实际墙背计算得到:\n");
-  Line(fp, "        第1破裂角： %.3f(度)\n", e1.m_fSita1 * 180 / 3.1415927f);
-  Line(fp, ea, e1.m_fEa1, e1.m_fEx1, e1.m_fEy1, m_fZy1);
-  if (!(std::atan(m->m_fBeiPo) > 0.034906585f)) return;
-  if (!m_bDiErPoLieMian) {
-    Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
-    return;
-  }
-  Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
-  Line(fp, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", e2.m_fAlfa2 * 180 / 3.1415927f, e2.m_fSita2 * 180 / 3.1415927f);
-  Line(fp, ea, e2.m_fEa2, e2.m_fEx2, e2.m_fEy2, Zy);
+void CDTQ_JiSuan_ZhongLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float, float Zy) {
+  murus::gravity::ThrustLines(*this, fp, m, Zy);
 }
 
 int CDTQ_JiSuan_ZhongLi::Cal_TuYaLi(int c, float h, CDTQ_ZhongLi* m) {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "drawkit3d/messages.h"
-#include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_yuyingli.h"
 #include "murus/jisuan_zhongli.h"
@@ -913,19 +912,6 @@ TEST(AnchorWall, EarthPressureOfACutCopyIsThatOfTheWallAsHighAsTheCut) {
   }
 }
 
-namespace {
-// A report that keeps what it is given instead of writing it.
-struct RecordedReport : CRTF {
-  std::string text;
-  int InsertTextV(const char* fmt, va_list args) override {
-    char buf[4000];
-    std::vsnprintf(buf, sizeof buf, fmt, args);
-    text += buf;
-    return 1;
-  }
-};
-}  // namespace
-
 // An attached report takes the sliding check's forces across and along the inclined base and its
 // failures, each set apart in its red mark-up; no passing line and nothing of the other checks or
 // of the silent sizing pass.
@@ -941,7 +927,7 @@ TEST(AnchorWall, AttachedReportTakesTheSlidingForcesAndFailures) {
     w.m_fJiDiMoCa = c.mu, w.m_fDiJiMoCa2 = c.mu2, w.m_fDiJi_Gama = 19, w.m_nJiSuanMuBiao = c.sizing;
     w.m_bZTWD = 1;  // nor the slip circle's lines
     CDTQ_JiSuan_YuYingLi j;
-    RecordedReport report;
+    wall_test::RecordedReport report;
     j.m_pRTF = &report;
     int result = 0;
     const std::string book = wall_test::CalculateBook(work, j, w, result);

@@ -107,7 +107,6 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
   float Zy_QiangZhi() const { return m_fZy - (m_fQiangDi_Y2 - m_fQiangDi_Y1); }
   float Zx_QiangZhi() const;
   void WeightAndMoment(float& W, float& M) const;
-  void Out_TuYaLi(FILE* fp, CDTQ_YuYingLi* m, float H, float Zy);
 
   // The working wall the checks copy: the item as entered, on natural ground; not owned.
   CDTQ_YuYingLi* m_pWork = nullptr;
