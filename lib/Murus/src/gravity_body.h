@@ -69,6 +69,41 @@ void ThrustLines(J& j, FILE* fp, W* m, float Zy) {
   Line(fp, ea, e2.m_fEa2, e2.m_fEx2, e2.m_fEy2, Zy);
 }
 
+// "(一) 滑移验算" of the closing summary: the least sliding margin, the worst equation and, where
+// the wall can slide with the soil wedge under an inclined base (soilPlane), the least margin of
+// that sliding.
+template <class J, class W>
+int WorstSliding(J& j, const W* m, FILE* fp, bool soilPlane) {
+  const int n = j.m_nGK;
+  const int c1 = Worst(n, 1.0e8f, false, [&](int i) { return j.m_fKc_GK[i] - j.m_fKc_Req[i]; });
+  const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return j.m_fHuaYi_FC_GK[i]; });
+  const int c3 = Worst(n, 1.0e8f, false, [&](int i) { return j.m_fKc2_GK[i] - j.m_fKc_Req[i]; });
+  Line(fp, "(一) 滑移验算\n");
+  auto verdict = [&](float K, float req, float T, const char* pass, const char* fail) {
+    if (req < K && T >= 0) j.CheckLine(fp, true, pass, K, req);
+    else if (req < K) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    else j.CheckLine(fp, false, fail, K, req);
+  };
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, j.m_strGK[c1].GetString());
+  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", j.m_fR_GK[c1], j.m_fT_GK[c1]);
+  verdict(j.m_fKc_GK[c1], j.m_fKc_Req[c1], j.m_fT_GK[c1], "    滑移验算满足: Kc =  %.3f > %.3f\n",
+          "    滑移验算不满足: Kc = %.3f <= %.3f\n");
+  if (j.IsOut_WDFangCheng(m)) {
+    Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", c2 + 1, j.m_strGK[c2].GetString());
+    const float v = j.m_fHuaYi_FC_GK[c2];
+    j.CheckLine(fp, v > 0.00001f,
+                v > 0.00001f ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n",
+                v);
+  }
+  if (soilPlane && std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
+    Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c3 + 1, j.m_strGK[c3].GetString());
+    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fR2_GK[c3], j.m_fT2_GK[c3]);
+    verdict(j.m_fKc2_GK[c3], j.m_fKc_Req[c3], j.m_fT2_GK[c3], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
+            "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
+  }
+  return 1;
+}
+
 // "(二) 倾覆验算" of the closing summary: the least overturning margin and the worst equation,
 // whose heading each wall indents its own way.
 template <class J, class W>

@@ -892,35 +892,8 @@ int CDTQ_JiSuan_YuYingLi::Out_Result_Worst(FILE* fp) {
 }
 
 int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_HuaYi(FILE* fp) {
-  const CDTQ_YuYingLi* m = m_pWork;
-  const int n = m_nGK;
-  const int c1 = Worst(n, 1.0e8f, false, [&](int i) { return m_fKc_GK[i] - m_fKc_Req[i]; });
-  const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return m_fHuaYi_FC_GK[i]; });
-  const int c3 = Worst(n, 1.0e8f, false, [&](int i) { return m_fKc2_GK[i] - m_fKc_Req[i]; });
-  Line(fp, "(一) 滑移验算\n");
-  auto verdict = [&](float K, float req, float T, const char* pass, const char* fail) {
-    if (req < K && T >= 0) CheckLine(fp, true, pass, K, req);
-    else if (req < K) CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
-    else CheckLine(fp, false, fail, K, req);
-  };
-  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
-  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR_GK[c1], m_fT_GK[c1]);
-  verdict(m_fKc_GK[c1], m_fKc_Req[c1], m_fT_GK[c1], "    滑移验算满足: Kc =  %.3f > %.3f\n",
-          "    滑移验算不满足: Kc = %.3f <= %.3f\n");
-  if (IsOut_WDFangCheng(m)) {
-    Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", c2 + 1, m_strGK[c2].GetString());
-    const float v = m_fHuaYi_FC_GK[c2];
-    CheckLine(fp, v > 0.00001f,
-              v > 0.00001f ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n", v);
-  }
   // Only an inclined base has the sliding in the foundation soil.
-  if (std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
-    Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c3 + 1, m_strGK[c3].GetString());
-    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fR2_GK[c3], m_fT2_GK[c3]);
-    verdict(m_fKc2_GK[c3], m_fKc_Req[c3], m_fT2_GK[c3], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
-            "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
-  }
-  return 1;
+  return murus::gravity::WorstSliding(*this, m_pWork, fp, true);
 }
 
 int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_QingFu(FILE* fp) {
