@@ -97,7 +97,7 @@ void CDTQ_JiSuan_YuYingLi::ReportLine(FILE* fp, const char* fmt, ...) {
 int CDTQ_JiSuan_YuYingLi::Set_RongXuYingLi(CDTQ_YuYingLi* m) {
   m_fRongXu_Ya = m->m_fRongXu_Ya, m_fRongXu_Jian = m->m_fRongXu_Jian, m_fRongXu_La = m->m_fRongXu_La,
   m_fRongXu_4 = m->m_fRongXu_WanLa;
-  if (m->m_nBiaoZhun == BZ_GONGLU || m->m_nBiaoZhun == 4) m_bShaJiang_M5 = m->m_nShaJiang == 0;
+  // No key holds this wall, so nothing here reduces a key's strength for a weak mortar.
   if (m->m_nBiaoZhun == BZ_TIELU) {
     const int k = m->m_nQiTiZhongLei, g = std::clamp(m->m_nShaJiang, 0, 4);
     if (k >= 0 && k <= 2) {

@@ -951,3 +951,30 @@ TEST(AnchorWall, AttachedReportTakesTheSlidingForcesAndFailures) {
     EXPECT_EQ(j.m_fKc2_GK[0] < j.m_fKc_Req[0], c.fails);
   }
 }
+
+// The allowable stresses of the wall body: entered under the general, water-conservancy and
+// highway codes, from the masonry and mortar tables under the railway code (MPa as kPa); the
+// tension allowable is the bending tension's under every code. No key holds this wall, so a weak
+// mortar sets no key-strength reduction.
+TEST(AnchorWall, AllowableStressesAreEnteredOrTakenFromTheRailwayTables) {
+  struct Case {
+    int standard, kind, mortar;
+    float ya, jian, la;
+  } cases[] = {
+      {BZ_TONGYONG, 0, 0, 700, 120, 90},  {BZ_SHUILI, 0, 0, 700, 120, 90}, {BZ_GONGLU, 0, 0, 700, 120, 90},
+      {BZ_TIELU, 1, 2, 2000, 160, 160},   // stone masonry, M10
+      {BZ_TIELU, 5, 4, 6100, 860, 430},   // concrete C20: the mortar does not enter
+  };
+  for (const Case& c : cases) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = c.standard, w.m_nQiTiZhongLei = c.kind, w.m_nShaJiang = c.mortar;
+    w.m_fRongXu_Ya = 700, w.m_fRongXu_Jian = 120, w.m_fRongXu_La = 50, w.m_fRongXu_WanLa = 90;
+    CDTQ_JiSuan_YuYingLi j;
+    ASSERT_EQ(j.Set_RongXuYingLi(&w), 1);
+    EXPECT_NEAR(j.m_fRongXu_Ya, c.ya, 1e-3) << c.standard << "/" << c.kind;
+    EXPECT_NEAR(j.m_fRongXu_Jian, c.jian, 1e-3) << c.standard << "/" << c.kind;
+    EXPECT_NEAR(j.m_fRongXu_La, c.la, 1e-3) << c.standard << "/" << c.kind;
+    EXPECT_NEAR(j.m_fRongXu_4, c.la, 1e-3) << c.standard << "/" << c.kind;
+    EXPECT_EQ(j.m_bShaJiang_M5, 0) << c.standard << "/" << c.kind;
+  }
+}
