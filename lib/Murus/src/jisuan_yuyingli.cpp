@@ -31,7 +31,6 @@ using murus::gravity::GrowToe;
 using murus::gravity::SlideDivisor;
 using murus::gravity::SlidesAway;
 using murus::gravity::ThrustLines;
-using murus::gravity::Worst;
 
 constexpr const char* kKind = "垂直预应力锚杆式挡土墙";
 constexpr const char* kSuffix = "_YYL";
