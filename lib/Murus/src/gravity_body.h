@@ -27,8 +27,14 @@ int Worst(int n, float start, bool largest, F value) {
   return c;
 }
 
+// A sliding force within rounding of zero divides as the small divisor; only one that truly
+// points away from the fill cannot make the wall slide.
+inline bool SlidesAway(float T) { return T <= -0.00001f; }
+inline float SlideDivisor(float T) { return std::fabs(T) < 0.00001f ? 0.00001f : T; }
+
 // Toe steps grow first while they are below a tenth of the wall height; 0 when they cannot.
-inline int GrowToe(CDTQ_ZhongLi* m, float s) {
+template <class W>
+int GrowToe(W* m, float s) {
   if (!m->m_bTaiJie || !(m->m_fH / 10 - 0.001f > m->m_fB1)) return 0;
   m->m_fB1 = m->m_fB1 >= 0.2f ? m->m_fB1 + s : 0.2f;
   m->m_fB1 = std::min(m->m_fB1, m->m_fH / 10);
@@ -36,10 +42,72 @@ inline int GrowToe(CDTQ_ZhongLi* m, float s) {
   return 1;
 }
 
+// The earth pressure's lines under its heading: the imaginary back's resultant, or the actual
+// back's first plane and, on a back leaning over the fill, whether a second plane forms and its
+// resultant (Zy above the bottom of the calculation height).
+template <class J, class W>
+void ThrustLines(J& j, FILE* fp, W* m, float Zy) {
+  if (!fp) return;
+  const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
+  const char* ea = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
+  if (method != 0) {
+    Line(fp, "    按假想墙背计算得到：\n");
+    Line(fp, ea, j.m_TuYaLi_LangKen.m_fEa, j.m_TuYaLi_LangKen.m_fEx, j.m_TuYaLi_LangKen.m_fEy, Zy);
+    return;
+  }
+  const CMurusTuYaLi_DCT &e1 = j.m_TuYaLi, &e2 = j.m_TuYaLi2;
+  Line(fp, "    按实际墙背计算得到:\n");
+  Line(fp, "        第1破裂角： %.3f(度)\n", e1.m_fSita1 * 180 / 3.1415927f);
+  Line(fp, ea, e1.m_fEa1, e1.m_fEx1, e1.m_fEy1, j.m_fZy1);
+  if (!(std::atan(m->m_fBeiPo) > 0.034906585f)) return;
+  if (!j.m_bDiErPoLieMian) {
+    Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+    return;
+  }
+  Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
+  Line(fp, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", e2.m_fAlfa2 * 180 / 3.1415927f, e2.m_fSita2 * 180 / 3.1415927f);
+  Line(fp, ea, e2.m_fEa2, e2.m_fEx2, e2.m_fEy2, Zy);
+}
+
+// "(一) 滑移验算" of the closing summary: the least sliding margin, the worst equation and, where
+// the wall can slide with the soil wedge under an inclined base (soilPlane), the least margin of
+// that sliding.
+template <class J, class W>
+int WorstSliding(J& j, const W* m, FILE* fp, bool soilPlane) {
+  const int n = j.m_nGK;
+  const int c1 = Worst(n, 1.0e8f, false, [&](int i) { return j.m_fKc_GK[i] - j.m_fKc_Req[i]; });
+  const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return j.m_fHuaYi_FC_GK[i]; });
+  const int c3 = Worst(n, 1.0e8f, false, [&](int i) { return j.m_fKc2_GK[i] - j.m_fKc_Req[i]; });
+  Line(fp, "(一) 滑移验算\n");
+  auto verdict = [&](float K, float req, float T, const char* pass, const char* fail) {
+    if (req < K && T >= 0) j.CheckLine(fp, true, pass, K, req);
+    else if (req < K) j.CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    else j.CheckLine(fp, false, fail, K, req);
+  };
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, j.m_strGK[c1].GetString());
+  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", j.m_fR_GK[c1], j.m_fT_GK[c1]);
+  verdict(j.m_fKc_GK[c1], j.m_fKc_Req[c1], j.m_fT_GK[c1], "    滑移验算满足: Kc =  %.3f > %.3f\n",
+          "    滑移验算不满足: Kc = %.3f <= %.3f\n");
+  if (j.IsOut_WDFangCheng(m)) {
+    Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", c2 + 1, j.m_strGK[c2].GetString());
+    const float v = j.m_fHuaYi_FC_GK[c2];
+    j.CheckLine(fp, v > 0.00001f,
+                v > 0.00001f ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n",
+                v);
+  }
+  if (soilPlane && std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
+    Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c3 + 1, j.m_strGK[c3].GetString());
+    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fR2_GK[c3], j.m_fT2_GK[c3]);
+    verdict(j.m_fKc2_GK[c3], j.m_fKc_Req[c3], j.m_fT2_GK[c3], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
+            "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
+  }
+  return 1;
+}
+
 // "(二) 倾覆验算" of the closing summary: the least overturning margin and the worst equation,
 // whose heading each wall indents its own way.
-template <class J>
-int WorstOverturning(J& j, const CDTQ_ZhongLi* m, FILE* fp, const char* equationHead) {
+template <class J, class W>
+int WorstOverturning(J& j, const W* m, FILE* fp, const char* equationHead) {
   const int n = j.m_nGK;
   const int c1 = Worst(n, 1.0e5f, false, [&](int i) { return j.m_fK0_GK[i] - j.m_fK0_Req[i]; });
   const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return j.m_fQingFu_FC_GK[i]; });
@@ -62,8 +130,8 @@ int WorstOverturning(J& j, const CDTQ_ZhongLi* m, FILE* fp, const char* equation
 // The worst of each section check over the cases: the wall-base section, then the section above
 // the toe steps when there are steps; heading[0] and heading[1] their titles. The eccentricity is
 // held against the width the section has, the one its last check found.
-template <class J>
-int WorstSections(J& j, const CDTQ_ZhongLi* m, FILE* fp, const char* const heading[2]) {
+template <class J, class W>
+int WorstSections(J& j, const W* m, FILE* fp, const char* const heading[2]) {
   const int n = j.m_nGK;
   for (int sl = 0; sl < 2; ++sl) {
     if (sl == 1 && !(m->Get_TaiJieNum() > 0)) break;

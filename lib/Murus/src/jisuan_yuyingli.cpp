@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +28,9 @@
 namespace {
 using namespace murus::calc;
 using murus::gravity::GrowToe;
-using murus::gravity::Worst;
+using murus::gravity::SlideDivisor;
+using murus::gravity::SlidesAway;
+using murus::gravity::ThrustLines;
 
 constexpr const char* kKind = "垂直预应力锚杆式挡土墙";
 constexpr const char* kSuffix = "_YYL";
@@ -43,26 +46,57 @@ constexpr float kHunNingTu[5][4] = {{2.8f, 0.56f, 0.28f, 0.28f},
                                     {7.6f, 0.99f, 0.5f, 0.5f},
                                     {9.0f, 1.1f, 0.55f, 0.55f}};
 
+// An attached report takes the sliding check's lines alone: the shared checks and summaries this
+// wall calls run with it set aside.
+struct Detached {
+  explicit Detached(CRTF*& r) : ref(r), kept(r) { r = nullptr; }
+  ~Detached() { ref = kept; }
+  Detached(const Detached&) = delete;
+  Detached& operator=(const Detached&) = delete;
+  CRTF*& ref;
+  CRTF* kept;
+};
+
 }  // namespace
 
 CDTQ_JiSuan_YuYingLi::CDTQ_JiSuan_YuYingLi() = default;
 
-CDTQ_ZhongLi CDTQ_JiSuan_YuYingLi::AsGravityWall(const CDTQ_YuYingLi& m) {
-  CDTQ_ZhongLi g;
-  static_cast<CDTQ_Wall&>(g) = static_cast<const CDTQ_Wall&>(m);
-  g.m_nType = DTQ_ZHONGLI;
-  g.m_fH = m.m_fH, g.m_fB_Ding = m.m_fB_Ding, g.m_fMianPo = m.m_fMianPo, g.m_fBeiPo = m.m_fBeiPo;
-  g.m_fJiDiPoLv = m.m_fJiDiPoLv, g.m_bTaiJie = m.m_bTaiJie, g.m_fB1 = m.m_fB1, g.m_fH1 = m.m_fH1;
-  g.m_fB2 = m.m_fB2, g.m_fH2 = m.m_fH2, g.m_fB3 = g.m_fH3 = 0;
-  g.m_bTaiJieMianPoTong = m.m_bTaiJieMianPoTong, g.m_fTaiJieMianPo = m.m_fTaiJieMianPo;
-  g.m_nJiChuLeiXing = 0, g.m_bTuSun = 0;  // the anchor wall stands on natural ground without a key
-  return g;
+void CDTQ_JiSuan_YuYingLi::CheckLine(FILE* fp, bool ok, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(m_szLine, sizeof m_szLine, fmt, ap);
+  va_end(ap);
+  VarnothScript_Text(fp, m_szLine, ok ? 16711680ul : 255ul, 1.0f, 1);
+}
+
+void CDTQ_JiSuan_YuYingLi::SlideFailure(FILE* fp, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(m_szLine, sizeof m_szLine, fmt, ap);
+  va_end(ap);
+  if (!fp) return;  // nor into the report: a silent sizing pass tells it nothing
+  VarnothScript_Text(fp, m_szLine, 255ul, 1.0f, 1);
+  if (!m_pRTF) return;
+  std::string words = m_szLine;
+  words.erase(0, words.find_first_not_of(' '));
+  while (!words.empty() && words.back() == '\n') words.pop_back();
+  m_pRTF->InsertText("\n    \x01" "06%s~\n\n", words.c_str());
+}
+
+void CDTQ_JiSuan_YuYingLi::ReportLine(FILE* fp, const char* fmt, ...) {
+  if (!fp) return;
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(m_szLine, sizeof m_szLine, fmt, ap);
+  va_end(ap);
+  fprintf_stored(fp, "%s", m_szLine);
+  if (m_pRTF) m_pRTF->InsertText("%s", m_szLine);
 }
 
 int CDTQ_JiSuan_YuYingLi::Set_RongXuYingLi(CDTQ_YuYingLi* m) {
   m_fRongXu_Ya = m->m_fRongXu_Ya, m_fRongXu_Jian = m->m_fRongXu_Jian, m_fRongXu_La = m->m_fRongXu_La,
   m_fRongXu_4 = m->m_fRongXu_WanLa;
-  if (m->m_nBiaoZhun == BZ_GONGLU || m->m_nBiaoZhun == 4) m_bShaJiang_M5 = m->m_nShaJiang == 0;
+  // No key holds this wall, so nothing here reduces a key's strength for a weak mortar.
   if (m->m_nBiaoZhun == BZ_TIELU) {
     const int k = m->m_nQiTiZhongLei, g = std::clamp(m->m_nShaJiang, 0, 4);
     if (k >= 0 && k <= 2) {
@@ -76,33 +110,34 @@ int CDTQ_JiSuan_YuYingLi::Set_RongXuYingLi(CDTQ_YuYingLi* m) {
   return 1;
 }
 
-int CDTQ_JiSuan_YuYingLi::Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj,
+int CDTQ_JiSuan_YuYingLi::Get_JiSuanCanShu(CDTQ_YuYingLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj,
                                            float& Wj, float& Xj, float& Yj, float& X2, float& Y2, float& X3,
                                            float& Y3) {
   float x[100], y[100];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
   A = W = Xc = Yc = Aj = Wj = Xj = Yj = X2 = Y2 = X3 = Y3 = 0;
-  if (n < 7) return 0;
+  if (n < 4) return 0;
   A = std::fabs(area_poli(n, x, y));
   centroid_poli(n, x, y, Xc, Yc);
   W = A * m->m_fQiTi_Gama;
-  // The outline runs heel (4), foot of the back (5), toe (6).
-  X2 = x[4], Y2 = y[4], X3 = x[6], Y3 = y[6];
-  m_fB_BeiDi = x[5] - x[6], m_fX_BeiDi = x[5], m_fY_BeiDi = y[5];
+  // The outline runs top of the face (0), top of the back (1), heel (2), toe (3); the back
+  // ends at the heel.
+  X2 = x[2], Y2 = y[2], X3 = x[3], Y3 = y[3];
+  m_fB_BeiDi = x[2] - x[3], m_fX_BeiDi = x[2], m_fY_BeiDi = y[2];
   return 1;
 }
 
-int CDTQ_JiSuan_YuYingLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
+int CDTQ_JiSuan_YuYingLi::Get_Force_Shui(CDTQ_YuYingLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
   ShuiLi_Clear({face, back, base, top});
   float x[101], y[101];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
-  if (n < 7) return 1;
+  if (n < 4) return 1;
   x[n] = x[0], y[n] = y[0];
   // Heads from the one datum, the wall top.
   const float lf = murus::ShuiWei_Wai(*m), lb = murus::ShuiWei_Nei(*m), b = m->m_fB_Ding;
   const bool quake = m->IsDiZhen() && m_bDiZhen && m->m_nLieDu > 0;
   // Toe up the face to its top: the outline runs with the wall on its right, so the water pushes into it.
-  Get_PxPyXpYp(n - 5, x + 6, y + 6, lf, 1, face[kPx], face[kPy], face[kXp], face[kYp]);
+  Get_PxPyXpYp(n - 2, x + 3, y + 3, lf, 1, face[kPx], face[kPy], face[kXp], face[kYp]);
   if (quake) face[kPx] *= m->m_fDongShui_Mian;
   Tidy(face);
 
@@ -120,7 +155,7 @@ int CDTQ_JiSuan_YuYingLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& 
       add(xi + b, yi);
     add(x[1], y[1]);
   }
-  for (int i = 2; i <= 4; ++i) add(x[i], y[i]);
+  add(x[2], y[2]);
   Get_PxPyXpYp(k, X, Y, lb, 1, back[kPx], back[kPy], back[kXp], back[kYp]);
   if (m->m_bPoQiQiangBei && d > 0 && lf > 0) {
     // The back above the start of the fill stands in the water from the face side too.
@@ -135,7 +170,7 @@ int CDTQ_JiSuan_YuYingLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& 
   Tidy(back);
 
   // Under the base from the heel to the toe, the head varying between the two levels.
-  float BX[2] = {x[4], x[6]}, BY[2] = {y[4], y[6]};
+  float BX[2] = {x[2], x[3]}, BY[2] = {y[2], y[3]};
   Get_PxPyXpYp_JiChu(2, BX, BY, 0, lf, lb, m->m_fFuLiXiShu, base[kPx], base[kPy], base[kXp], base[kYp]);
   Tidy(base);
 
@@ -155,10 +190,10 @@ int CDTQ_JiSuan_YuYingLi::Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& 
   return 1;
 }
 
-int CDTQ_JiSuan_YuYingLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, float& V, float& Xc, float& Yc) {
+int CDTQ_JiSuan_YuYingLi::Get_Force_DiZhen(CDTQ_YuYingLi* m, float h, float& E, float& V, float& Xc, float& Yc) {
   E = V = Xc = Yc = 0;
   if (m->m_nLieDu == 0) return 1;
-  auto c = std::make_unique<CDTQ_ZhongLi>(*m);
+  auto c = std::make_unique<CDTQ_YuYingLi>(*m);
   if (h > 0) c->m_fH = h;
   float A, W, xw, yw, Aj, Wj, xj, yj, x2, y2, x3, y3;
   // The geometry query also sets the back-foot members of the case; they stay those of the whole wall.
@@ -169,7 +204,7 @@ int CDTQ_JiSuan_YuYingLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, f
   const float G = std::max(W + Wj + m_fG_DingTu, 0.00001f);
   Xc = (W * xw + Wj * xj + m_fG_DingTu * m_fX_DingTu) / G;
   Yc = (W * yw + Wj * yj + m_fG_DingTu * m_fY_DingTu) / G;
-  const float Hw = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
+  const float Hw = m_pWork ? m_pWork->Get_H_Qiang() : m->Get_H_Qiang();
   float t[4];
   E = SeismicFactor(*c, Hw, Hw, Yc, t);
   E *= G;
@@ -181,10 +216,11 @@ int CDTQ_JiSuan_YuYingLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, f
   return 1;
 }
 
-int CDTQ_JiSuan_YuYingLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp) {
+int CDTQ_JiSuan_YuYingLi::LiXi_JiSuan(CDTQ_YuYingLi* m, FILE* fp) {
   float A, W, Xc, Yc, Aj, Wj, Xj, Yj, X2, Y2;
   Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X2, Y2, m_fQiangDi_X2, m_fQiangDi_Y2);
   m_fQiangDi_Y1 = Y2, m_fQiangDi_X1 = X2;
+  m_fB_JiDi = X2 - m_fQiangDi_X2;
   m_fJiChu_A = Aj, m_fJiChu_W = Wj, m_fJiChu_X = Xj, m_fJiChu_Y = Yj;
   // Checks by safety factors and allowable stresses take the forces as they are;
   // the design factors of a combination enter only the limit-state check.
@@ -281,7 +317,7 @@ int CDTQ_JiSuan_YuYingLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp) {
 
 float CDTQ_JiSuan_YuYingLi::Zx_QiangZhi() const {
   if (m_nTuYaLiFangFa != 0) return m_fB_BeiDi;
-  const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : (m_pZhongLi ? m_pZhongLi->m_fBeiPo : 0.0f);
+  const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : (m_pWork ? m_pWork->m_fBeiPo : 0.0f);
   return m_fB_BeiDi - t * m_fZy;
 }
 
@@ -291,7 +327,7 @@ void CDTQ_JiSuan_YuYingLi::WeightAndMoment(float& W, float& M) const {
   W = m_fQiangShen_W + m_fEy + m_fG_ShuXiang;
 }
 
-int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
+int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_YuYingLi* m) {
   const float mu = m->m_fJiDiMoCa;
   m_fKc2_GK[m_nCurGK] = m_fT2_GK[m_nCurGK] = m_fR2_GK[m_nCurGK] = 0, m_bOK_HuaYi_DiJiTu = 1;
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
@@ -312,27 +348,27 @@ int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     const float V = V0 - SY + a.Y, H = m_fEx + E - SX + a.X;
     const float Wn = V * c, Wt = V * s, En = m_fEy * c + H * s, Et = H * c - m_fEy * s;
     if (m->m_nBiaoZhun == BZ_TIELU || m->m_nBiaoZhun == BZ_GONGLU)
-      Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+      ReportLine(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN) Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
     else
-      Line(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
+      ReportLine(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
     // A passive force in front, split normal to and along the base.
     const float Epn = a.Epx * s + a.Epy * c, Ept = a.Epx * c - a.Epy * s;
     if (std::fabs(a.Epx) > 0.00001f || std::fabs(a.Epy) > 0.00001f)
-      Line(m_pFile, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+      ReportLine(m_pFile, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
     R = std::max(0.0f, (Wn + En + Epn) * mu), T = Et - Wt;
     R = std::max(0.0f, R - Ept);
   }
   // The verdict line that follows starts on a line of its own.
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
   m_fT_GK[m_nCurGK] = T, m_fR_GK[m_nCurGK] = R;
-  // No driving force along the base: the wall cannot slide, whatever R is.
-  const float Kc = T < 0 ? 1e8f : R / std::max(T, 1e-5f);
+  // A force pointing away from the fill cannot make the wall slide, whatever R is.
+  const bool away = SlidesAway(T);
+  const float Kc = away ? 1e8f : R / SlideDivisor(T);
   m_fKc_GK[m_nCurGK] = Kc;
-  bool ok = Kc > m_fKc;  // a factor equal to the required one does not pass
-  if (T < 0)
-    CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
-  else
-    CheckLine(m_pFile, ok, ok ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
+  bool ok = away || Kc > m_fKc;  // a factor equal to the required one does not pass
+  if (away) SlideFailure(m_pFile, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+  else if (ok) CheckLine(m_pFile, true, "    滑移验算满足: Kc =  %.3f > %.3f\n", Kc, m_fKc);
+  else SlideFailure(m_pFile, "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc, m_fKc);
   // Highway: the stability equation with the partial factors of the combination.
   {
     const float gq = m_fFX_TuYaLi, gw = m_fFX_ShuiYaLi, gb = m_fFX_FuLi, ge = m_fFX_DiZhen;
@@ -373,22 +409,19 @@ int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     SlideWithAdded(a, mu2, T2, R2);
     Line(m_pFile, "\t  地基土摩擦系数 = %.3f\n", mu2);
     Line(m_pFile, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T2, R2);
-    Kc2 = T2 < 0 ? 1e8f : R2 / std::max(T2, 1e-5f);
-    m_bOK_HuaYi_DiJiTu = Kc2 > m_fKc;
-    if (T2 < 0)
-      CheckLine(m_pFile, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
-    else
-      CheckLine(m_pFile, m_bOK_HuaYi_DiJiTu,
-                m_bOK_HuaYi_DiJiTu ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
-                                   : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
-                Kc2, m_fKc);
+    const bool away2 = SlidesAway(T2);
+    Kc2 = away2 ? 1e8f : R2 / SlideDivisor(T2);
+    m_bOK_HuaYi_DiJiTu = away2 || Kc2 > m_fKc;
+    if (away2) SlideFailure(m_pFile, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
+    else if (m_bOK_HuaYi_DiJiTu) CheckLine(m_pFile, true, "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n", Kc2, m_fKc);
+    else SlideFailure(m_pFile, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n", Kc2, m_fKc);
   }
   const int k = m_nCurGK;
   m_fKc2_GK[k] = Kc2, m_fT2_GK[k] = T2, m_fR2_GK[k] = R2;
   return ok && m_bOK_HuaYi_DiJiTu;
 }
 
-int CDTQ_JiSuan_YuYingLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
+int CDTQ_JiSuan_YuYingLi::QingFu_YanSuan(CDTQ_YuYingLi* m) {
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", Zx);
@@ -434,7 +467,7 @@ int CDTQ_JiSuan_YuYingLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   return ok;
 }
 
-int CDTQ_JiSuan_YuYingLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
+int CDTQ_JiSuan_YuYingLi::DiJi_YanSuan(CDTQ_YuYingLi* m) {
   float W, M;
   WeightAndMoment(W, M);
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
@@ -460,7 +493,7 @@ int CDTQ_JiSuan_YuYingLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
     W += added.Ya - SY;
   }
   M += WaterMoment({all[0], all[1], all[2], all[3]}, xr, yr) - (m_fDiZhen_Yp - yr) * m_fDiZhen_Px + added.Mr - added.Mo;
-  m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
+  m_fB_PianXin = B, m_fN_C = W, m_fM_C = M;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", W, M);
   float sT, sH, sX, b1, b2;
   if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) return 0;
@@ -485,25 +518,28 @@ int CDTQ_JiSuan_YuYingLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   // The verdict is the mechanics' whether or not a book is written.
   const bool bearing = sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] && W / B <= m_fRongXu_PingJun[k];
   const bool ok = eok && bearing && PressuresStandOnTheBase(sT, sH, W / B);
-  if (m_pFile) Out_BCF_Result(m, m_pFile, sT, sH, W / B);
+  if (m_pFile) {
+    const Detached quiet(m_pRTF);
+    Out_BCF_Result(m, m_pFile, sT, sH, W / B);
+  }
   m_fYingLi_HuanTian[k] = 0;
   return ok;
 }
 
-int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int slot) {
+int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_YuYingLi* m, float d, float b, int slot) {
   // The part of the wall above the section, on a level cut.
   if (m->m_bTaiJie && b < m->m_fH - (m->m_fH1 + m->m_fH2) + 0.001f) m->m_bTaiJie = 0;
   m->m_fH = b, m->m_fJiDiPoLv = 0, m->m_bTuSun = 0;
   m->Check_XieTiaoXing();
   float x[100], y[100];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
-  if (n < 7) return 0;
+  if (n < 4) return 0;
   float xs = 0, ys = 0;
   const float As = std::fabs(area_poli(n, x, y));
   centroid_poli(n, x, y, xs, ys);
   const float Ws = As * m->m_fQiTi_Gama * m_bZH_QiangZhong;
-  const float B = x[4] - x[6], D = d - b, Zw = xs - x[6];
-  const float Zx = (x[5] - x[6]) - (m_fZy - D) * m->m_fBeiPo, Zy = m_fZy - D;
+  const float B = x[2] - x[3], D = d - b, Zw = xs - x[3];
+  const float Zx = (x[2] - x[3]) - (m_fZy - D) * m->m_fBeiPo, Zy = m_fZy - D;
   // Seismic force and water of the part above the section.
   float FE = 0, FV, FX, yE = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
@@ -531,10 +567,10 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int
   float Gs = offBack ? m_fG_DingTu0 : m_fG_ShuXiang, Xs = offBack ? m_fX_DingTu0 : m_fX_ShuXiang;
   // Off the back the anchors still press on the section.
   if (offBack && m_fG_MaoGan > 0) Xs = (Gs * Xs + m_fG_MaoGan * m_fX_MaoGan) / (Gs + m_fG_MaoGan), Gs += m_fG_MaoGan;
-  const float Mw = WaterMoment({&wf, &wb}, x[6], y[6]) - (b + yE) * FE;
+  const float Mw = WaterMoment({&wf, &wb}, x[3], y[3]) - (b + yE) * FE;
   // Only the added forces acting on the part above the section load it.
-  const AddedForces a = GetAddedForces(*m, m_nCurGK, x[6], y[6], -b);
-  const float M = Ws * Zw + Ey * Zx - Zy * m_fEx + (Xs - x[6]) * Gs + Mw + a.Mr - a.Mo;
+  const AddedForces a = GetAddedForces(*m, m_nCurGK, x[3], y[3], -b);
+  const float M = Ws * Zw + Ey * Zx - Zy * m_fEx + (Xs - x[3]) * Gs + Mw + a.Mr - a.Mo;
   const float N = Ws + Ey + Gs - wf[kPy] - wb[kPy] + a.Ya;
   const float Zn = M / N, e = B / 2 - Zn;
   const int k = m_nCurGK;
@@ -586,11 +622,11 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int
   // Highway: the section must also carry the design axial force (strength and buckling).
   const float gw = m_fFX_ShuiYaLi, g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu;
   float Md =
-      m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (Ey * Zx - Zy * m_fEx) + g2 * (m_fX_DingTu0 - x[6]) * m_fG_DingTu0;
+      m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (Ey * Zx - Zy * m_fEx) + g2 * (m_fX_DingTu0 - x[3]) * m_fG_DingTu0;
   float Nd = m_fFX_QiangZhong * Ws + m_fFX_TuYaLi * Ey + g2 * m_fG_DingTu0;
-  if (!offBack) Md += g3 * (m_fX_TuXie - x[6]) * m_fG_TuXie, Nd += g3 * m_fG_TuXie;
-  Md += (m_fX_MaoGan - x[6]) * m_fG_MaoGan, Nd += m_fG_MaoGan;  // the anchors at their own value
-  Md += gw * WaterMoment({&wf, &wb}, x[6], y[6]) - m_fFX_DiZhen * (b + yE) * FE;
+  if (!offBack) Md += g3 * (m_fX_TuXie - x[3]) * m_fG_TuXie, Nd += g3 * m_fG_TuXie;
+  Md += (m_fX_MaoGan - x[3]) * m_fG_MaoGan, Nd += m_fG_MaoGan;  // the anchors at their own value
+  Md += gw * WaterMoment({&wf, &wb}, x[3], y[3]) - m_fFX_DiZhen * (b + yE) * FE;
   Nd -= gw * (wf[kPy] + wb[kPy]);
   Md += a.Mrd - a.Mod, Nd += a.Yd;
   Md *= m_fZuHeXiShu, Nd *= m_fZuHeXiShu;
@@ -627,65 +663,57 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int
   return m_bJM_OK[sl];
 }
 
-void CDTQ_JiSuan_YuYingLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy) {
-  if (!fp) return;
+int CDTQ_JiSuan_YuYingLi::Cal_TuYaLi(int c, float h, CDTQ_YuYingLi* m) {
+  if (h >= 0) m->m_fH = h, m->m_fJiDiPoLv = 0;  // the wall cut at depth h on a level plane
+  float x[100], y[100];
+  if (std::clamp(m->GetQiangJiaoDian(x, y), 0, 100) < 4) return 0;
+  const float X = x[2], Y = y[2], H = -Y;
+  // The heading stands above the lines the case's load conversion writes under it. On an
+  // imaginary back the thrust, and the vehicles spreading over it, reach up to the fill above
+  // the heel.
   static const char* const kName[3] = {"库仑主动", "朗肯主动", "静止"};
   const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
-  const char* ea = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
-  // The imaginary back reaches up to where it meets the fill surface.
-  const float shown = method == 0 ? H : H + m_TuYaLi_LangKen.Get_JXQB_y(m);
-  Line(fp, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
-  if (method != 0) {
-    Line(fp, "    按假想墙背计算得到：\n");
-    Line(fp, ea, m_TuYaLi_LangKen.m_fEa, m_TuYaLi_LangKen.m_fEx, m_TuYaLi_LangKen.m_fEy, Zy);
-    return;
-  }
-  const CMurusTuYaLi_DCT &e1 = m_TuYaLi, &e2 = m_TuYaLi2;
-  Line(fp, "    按实际墙背计算得到:\n");
-  Line(fp, "        第1破裂角： %.3f(度)\n", e1.m_fSita1 * 180 / 3.1415927f);
-  Line(fp, ea, e1.m_fEa1, e1.m_fEx1, e1.m_fEy1, m_fZy1);
-  if (!(std::atan(m->m_fBeiPo) > 0.034906585f)) return;
-  if (!m_bDiErPoLieMian) {
-    Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
-    return;
-  }
-  Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
-  Line(fp, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", e2.m_fAlfa2 * 180 / 3.1415927f, e2.m_fSita2 * 180 / 3.1415927f);
-  Line(fp, ea, e2.m_fEa2, e2.m_fEx2, e2.m_fEy2, Zy);
-}
-
-void CDTQ_JiSuan_YuYingLi::DrawRow(CDTQ_ZhongLi* m, int row, const char* title, float H) {
-  // A further row of the case's earth-pressure drawing, under the whole wall's row.
-  const int k = m_nCurGK;
-  if (k + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return;
-  m->m_strResultDxf[k + 1] =
-      (std::string(m->m_strBaseName.GetString()) + kSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
-  Murus_Draw_TuYaLi(*this, m, k + 1, nullptr, m_strGK[k], title, row, H);
-}
-
-
-int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
-  m_bOK_HuaYi = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JiChu = m_bOK_JieMian = 1;
-  auto B = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
-  float x[100], y[100];
-  B->GetQiangJiaoDian(x, y);
-  const float alfa0 = std::atan(B->m_fBeiPo);
-  const float H = -B->m_fZhongY;
-  float Ea, Ex, Ey, Zy;
-  // Loads that go by wall height take the wall's height; the vehicles spread over the height the
-  // thrust acts on (up to the fill above the top on an imaginary back).
-  float hLoads = H;
-  const float hWall = B->Get_H_Qiang();
-  if (B->m_nTuYaLiFangFa != 0) m_TuYaLi_LangKen.m_fJXQB_X = B->m_fZhongX, hLoads += m_TuYaLi_LangKen.Get_JXQB_y(B.get());
-  Reset_h0_bDiZheng(c, B.get(), hLoads, B->m_fZhongX - x[1], B->m_fZhongY, hWall, 0);
+  float hc = H;
+  if (method != 0) m_TuYaLi_LangKen.m_fJXQB_X = X, hc += m_TuYaLi_LangKen.Get_JXQB_y(m);
+  Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", hc, kName[method]);
+  // Loads that go by wall height take the height of the wall the thrust is formed on.
+  Reset_h0_bDiZheng(c, m, hc, X - x[1], Y, m->Get_H_Qiang(), 0);
   m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
-  if (!Cal_TuYaLi(B.get(), H, alfa0, B->m_fZhongX, Ea, Ex, Ey, Zy)) return 0;
-  Out_TuYaLi(m_pFile, B.get(), H, Zy);
+  float Ea, Ex, Ey, Zy;
+  if (!CDTQ_JiSuan::Cal_TuYaLi(m, H, std::atan(m->m_fBeiPo), X, Ea, Ex, Ey, Zy)) return 0;
+  ThrustLines(*this, m_pFile, m, Zy);
   const float f = static_cast<float>(m_bZH_TuYaLi);
   m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy;
   m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  m_fH_TuYaLi = H;
+  return 1;
+}
+
+int CDTQ_JiSuan_YuYingLi::Draw_TuYaLi_Tu(CDTQ_YuYingLi* m, int row, const char* title) {
   const int k = m_nCurGK;
-  m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = Zy;
+  const char* t = title ? title : "";
+  if (row == 0) {
+    // The whole wall's row begins the case's drawing, under the case's caption.
+    std::string shown = t;
+    if (m_nTuYaLiFangFa == 0) shown += m_bDiErPoLieMian ? "(出现第二破裂面)" : "(只有第一破裂面)";
+    return WriteCaseDrawing(*this, m, m_fH_TuYaLi, (std::string("%s") + kSuffix + "_TYL%d.DXF").c_str(), k + 1,
+                            m_strGK[k].GetString(), shown.c_str(), {},
+                            12000);  // the Rankine diagram stands where the wall's lower rows put theirs
+  }
+  // A further row of the case's drawing, under the whole wall's row.
+  if (k + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return 0;
+  m->m_strResultDxf[k + 1] =
+      (std::string(m->m_strBaseName.GetString()) + kSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
+  return Murus_Draw_TuYaLi(*this, m, k + 1, nullptr, m_strGK[k], t, row, m_fH_TuYaLi);
+}
+
+int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
+  m_bOK_HuaYi = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JiChu = m_bOK_JieMian = 1;
+  auto B = std::make_unique<CDTQ_YuYingLi>(*m_pWork);
+  if (!Cal_TuYaLi(c, -1, B.get())) return 0;
+  const int k = m_nCurGK;
+  m_fEa_GK[k] = m_fEa, m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy;
+  if (!stop) Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力");
   LiXi_JiSuan(B.get(), m_pFile);
   // The loads on the slope as the case set-up left them (converted vehicles, the lines the case
   // leaves off): the overall stability loads its slices with these, not with the input's.
@@ -696,99 +724,84 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
   ShuiLi_Copy(m_ShuiMian_GK[k], m_ShuiMian), ShuiLi_Copy(m_ShuiBei_GK[k], m_ShuiBei);
   ShuiLi_Copy(m_ShuiDi_GK[k], m_ShuiDi), ShuiLi_Copy(m_ShuiDing_GK[k], m_ShuiDing);
   m_fE_DiZhen_GK[k] = m_fDiZhen_Px;
-  if (!stop)
-    WriteCaseDrawing(*this, B.get(), H, (std::string("%s") + kSuffix + "_TYL%d.DXF").c_str(), k + 1,
-                     m_strGK[k].GetString(),
-                     m_nTuYaLiFangFa != 0 ? "全墙的土压力"
-                     : m_bDiErPoLieMian   ? "全墙的土压力(出现第二破裂面)"
-                                          : "全墙的土压力(只有第一破裂面)",
-                     {}, 12000);  // the Rankine diagram stands where the wall's lower rows put theirs
-  auto A = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
+  auto A = std::make_unique<CDTQ_YuYingLi>(*m_pWork);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bOK_HuaYi = HuaYi_YanSuan(A.get());
   if (stop && !m_bOK_HuaYi) return 0;
-  *A = *m_pZhongLi;
+  *A = *m_pWork;
   Line(m_pFile, "(二) 倾覆稳定性验算\n");
   m_bOK_QingFu = QingFu_YanSuan(A.get());
   if (stop && !m_bOK_QingFu) return 0;
-  *A = *m_pZhongLi;
+  *A = *m_pWork;
   Line(m_pFile, "(三) 地基应力及偏心距验算\n");
   m_bOK_DiJi = DiJi_YanSuan(A.get());
   if (stop && !m_bOK_DiJi) return 0;
-  *A = *m_pZhongLi;
+  *A = *m_pWork;
   Line(m_pFile, "(四) 墙底截面强度验算\n");
   m_bOK_JieMian = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
-  if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bOK_JieMian)) {
+  if (m_pWork->Get_TaiJieNum() > 0 && !(stop && !m_bOK_JieMian)) {
     // Above the toe steps the section carries only the thrust over its own height.
     Line(m_pFile, "(五) 台顶截面强度验算\n");
-    *B = *m_pZhongLi;
+    *B = *m_pWork;
     const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
-    float sEa, sEx, sEy, sZy;
     const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
     const int keptPlane = m_bDiErPoLieMian;
-    // Its loads are those of a wall as high as the section: the traffic goes by that height and,
-    // on an imaginary back, spreads over the height up to the fill above the section's heel.
-    float hsLoads = Hs;
-    if (B->m_nTuYaLiFangFa != 0)
-      m_TuYaLi_LangKen.m_fJXQB_X = B->m_fB_Ding + B->m_fBeiPo * Hs, hsLoads += m_TuYaLi_LangKen.Get_JXQB_y(B.get());
-    Reset_h0_bDiZheng(c, B.get(), hsLoads, B->m_fBeiPo * Hs, -Hs, Hs, 0);
-    if (!Cal_TuYaLi(B.get(), Hs, alfa0, B->m_fB_Ding + B->m_fBeiPo * Hs, sEa, sEx, sEy, sZy)) return 0;
-    Out_TuYaLi(m_pFile, B.get(), Hs, sZy);
-    if (!stop) DrawRow(B.get(), 1, "扩展台阶以上的土压力", Hs);
-    m_fEa = sEa * f, m_fEx = sEx * f, m_fEy = sEy * f, m_fZy = sZy;
-    m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+    if (!Cal_TuYaLi(c, Hs, B.get())) return 0;
+    B->m_bTaiJie = 0;
+    if (!stop) Draw_TuYaLi_Tu(B.get(), 1, "扩展台阶以上的土压力");
     Line(m_pFile, "  [强度验算]\n");
-    *A = *m_pZhongLi;
+    *A = *m_pWork;
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bOK_JieMian;
     m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
     m_bDiErPoLieMian = keptPlane;
   }
   if (stop && !m_bOK_JieMian) return 0;
-  if (!stop && m_pZhongLi->m_bZTWD) {
+  if (!stop && m_pWork->m_bZTWD) {
     // The slip circle goes below the case's earth-pressure drawing. A stable circle does not
     // make a failed section pass: both must hold for the case.
-    *A = *m_pZhongLi;
+    *A = *m_pWork;
     auto load = caseLoads.begin();
     for (CPoMianXianDuan& seg : A->m_PoXian)
       for (CHuanSuanTuZhu& t : seg.m_TuZhu) t = *load++;
     const std::string stem = A->m_strBaseName.GetString();
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] = (stem + kSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
-    const int heading = m_pZhongLi->Get_TaiJieNum() > 0 ? 6 : 5;
+    const int heading = m_pWork->Get_TaiJieNum() > 0 ? 6 : 5;
     // The slip-circle drawing is named by the combination's number.
+    const Detached quiet(m_pRTF);
     m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, heading, kSuffix, c) && m_bOK_JieMian;
   }
   return 1;
 }
 
 int CDTQ_JiSuan_YuYingLi::Ini_JieMian() {
-  CDTQ_ZhongLi* m = m_pZhongLi;
+  CDTQ_YuYingLi* m = m_pWork;
   m->m_fB_Ding = 0.5f, m->m_fB1 = m->m_fH1 = m->m_fB2 = m->m_fH2 = 0;
   return 1;
 }
 
 int CDTQ_JiSuan_YuYingLi::Reset_ChiCun_HuaYi() {
-  m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  m_pWork->m_fB_Ding += m_fBuChang * 0.01f;
   return 1;
 }
 
 int CDTQ_JiSuan_YuYingLi::Reset_ChiCun_QingFu() {
-  if (!GrowToe(m_pZhongLi, m_fBuChang * 0.01f)) m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  if (!GrowToe(m_pWork, m_fBuChang * 0.01f)) m_pWork->m_fB_Ding += m_fBuChang * 0.01f;
   return 1;
 }
 
 int CDTQ_JiSuan_YuYingLi::Reset_ChiCun_DiJi() {
-  if (!GrowToe(m_pZhongLi, m_fBuChang * 0.01f)) m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  if (!GrowToe(m_pWork, m_fBuChang * 0.01f)) m_pWork->m_fB_Ding += m_fBuChang * 0.01f;
   return 1;
 }
 
 int CDTQ_JiSuan_YuYingLi::Reset_ChiCun_JieMian() {
-  m_pZhongLi->m_fB_Ding += m_fBuChang * 0.01f;
+  m_pWork->m_fB_Ding += m_fBuChang * 0.01f;
   return 1;
 }
 
 int CDTQ_JiSuan_YuYingLi::Reset_ChiCun() {
-  CDTQ_ZhongLi* m = m_pZhongLi;
+  CDTQ_YuYingLi* m = m_pWork;
   char p[200];
   if (m->m_bTaiJie)
     std::snprintf(p, sizeof p, "顶宽=%.3f(台阶%.3f,%.3f) ", m->m_fB_Ding, m->m_fB1, m->m_fH1);
@@ -811,7 +824,7 @@ int CDTQ_JiSuan_YuYingLi::Reset_ChiCun() {
 }
 
 int CDTQ_JiSuan_YuYingLi::Tell_ManZu() {
-  CDTQ_ZhongLi* m = m_pZhongLi;
+  CDTQ_YuYingLi* m = m_pWork;
   if (m->m_bTaiJie)
     tell_error1(0, "顶宽=%.3f(台阶%.3f,%.3f),验算满足 !", m->m_fB_Ding, m->m_fB1, m->m_fH1);
   else
@@ -820,17 +833,17 @@ int CDTQ_JiSuan_YuYingLi::Tell_ManZu() {
 }
 
 int CDTQ_JiSuan_YuYingLi::JiSuan_OneZuhe(int c, int final) {
-  auto m = std::make_unique<CDTQ_ZhongLi>(*m_pZhongLi);
+  auto m = std::make_unique<CDTQ_YuYingLi>(*m_pWork);
   Set_FenXiangXiShu(m.get(), c);
   int s = 0, k2 = 1, k3 = 1;
   Get_JiSuanTiaoJian(m.get(), c, s, k2, k3);
   Set_RongXuXiShu(m.get(), s, k2, k3);
-  m_pZhongLi->m_nZuHeNum = m->m_nZuHeNum;
+  m_pWork->m_nZuHeNum = m->m_nZuHeNum;
   for (int i = 0; i < std::clamp(m->m_nZuHeNum, 0, static_cast<int>(CDTQ_Base::kMaxZuHe)); ++i)
-    m_pZhongLi->m_ZuHe[i] = m->m_ZuHe[i];
+    m_pWork->m_ZuHe[i] = m->m_ZuHe[i];
   m_bDiZhen = s;
   m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
-  if (m_pZhongLi->m_nJiSuanMuBiao != 1 || final) {
+  if (m_pWork->m_nJiSuanMuBiao != 1 || final) {
     const int ok = YanSuan(c, 0);
     m_bOK_GK[m_nCurGK] = ok && m_bOK_HuaYi && m_bOK_QingFu && m_bOK_DiJi && m_bOK_JieMian;
     return ok;
@@ -844,16 +857,16 @@ int CDTQ_JiSuan_YuYingLi::JiSuan_OneZuhe(int c, int final) {
     tell_error(0, CString('-', 25).GetString());
     ok = 0;
     for (int t = 0; t < 100; ++t) {
-      if (m_pZhongLi->m_fB_Ding > limit + 0.01f) break;
-      m_fAlfa = std::atan(m_pZhongLi->m_fBeiPo), m_fDelta = m_pZhongLi->m_fQiangBei_Delta * kPi / 180;
+      if (m_pWork->m_fB_Ding > limit + 0.01f) break;
+      m_fAlfa = std::atan(m_pWork->m_fBeiPo), m_fDelta = m_pWork->m_fQiangBei_Delta * kPi / 180;
       if ((ok = YanSuan(c, 1)) == 1) break;
       Reset_ChiCun();
     }
     if (!ok) break;
     Tell_ManZu();
     if (j == 2) break;
-    limit = m_pZhongLi->m_fB_Ding;
-    m_pZhongLi->m_fB_Ding = std::max(0.5f, m_pZhongLi->m_fB_Ding - m_fBuChang * 0.01f);
+    limit = m_pWork->m_fB_Ding;
+    m_pWork->m_fB_Ding = std::max(0.5f, m_pWork->m_fB_Ding - m_fBuChang * 0.01f);
     m_fBuChang /= 10;
   }
   // No passing size: the engineer is told, and the output pass books the sizes reached.
@@ -865,58 +878,41 @@ int CDTQ_JiSuan_YuYingLi::JiSuan_OneZuhe(int c, int final) {
 }
 
 int CDTQ_JiSuan_YuYingLi::Out_Result_Worst(FILE* fp) {
-  if (!fp || !m_pZhongLi) return 0;
+  if (!fp || !m_pWork) return 0;
   const CString eq('=', 49);
   Line(fp, "\n%s\n    各组合最不利结果\n%s\n\n", eq.GetString(), eq.GetString());
   Out_Result_Worst_HuaYi(fp);
   Out_Result_Worst_QingFu(fp);
   Out_Result_Worst_DiJi(fp);
   Out_Result_Worst_JieMian(fp);
-  if (m_pZhongLi->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m_pZhongLi, m_pZhongLi->Get_TaiJieNum() > 0 ? 6 : 5);
+  const Detached quiet(m_pRTF);
+  if (m_pWork->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m_pWork, m_pWork->Get_TaiJieNum() > 0 ? 6 : 5);
   return 1;
 }
 
 int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_HuaYi(FILE* fp) {
-  const CDTQ_ZhongLi* m = m_pZhongLi;
-  const int n = m_nGK;
-  const int c1 = Worst(n, 1.0e8f, false, [&](int i) { return m_fKc_GK[i] - m_fKc_Req[i]; });
-  const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return m_fHuaYi_FC_GK[i]; });
-  const int c3 = Worst(n, 1.0e8f, false, [&](int i) { return m_fKc2_GK[i] - m_fKc_Req[i]; });
-  Line(fp, "(一) 滑移验算\n");
-  auto verdict = [&](float K, float req, float T, const char* pass, const char* fail) {
-    if (req < K && T >= 0) CheckLine(fp, true, pass, K, req);
-    else if (req < K) CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
-    else CheckLine(fp, false, fail, K, req);
-  };
-  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
-  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR_GK[c1], m_fT_GK[c1]);
-  verdict(m_fKc_GK[c1], m_fKc_Req[c1], m_fT_GK[c1], "    滑移验算满足: Kc =  %.3f > %.3f\n",
-          "    滑移验算不满足: Kc = %.3f <= %.3f\n");
-  if (IsOut_WDFangCheng(m)) {
-    Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", c2 + 1, m_strGK[c2].GetString());
-    const float v = m_fHuaYi_FC_GK[c2];
-    CheckLine(fp, v > 0.00001f,
-              v > 0.00001f ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n", v);
-  }
   // Only an inclined base has the sliding in the foundation soil.
-  if (std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
-    Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c3 + 1, m_strGK[c3].GetString());
-    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fR2_GK[c3], m_fT2_GK[c3]);
-    verdict(m_fKc2_GK[c3], m_fKc_Req[c3], m_fT2_GK[c3], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
-            "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
-  }
-  return 1;
+  return murus::gravity::WorstSliding(*this, m_pWork, fp, true);
 }
 
 int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_QingFu(FILE* fp) {
-  return murus::gravity::WorstOverturning(*this, m_pZhongLi, fp, "    倾覆稳定方程验算最不利为：组合%d(%s)");
+  return murus::gravity::WorstOverturning(*this, m_pWork, fp, "    倾覆稳定方程验算最不利为：组合%d(%s)");
 }
 
-int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_DiJi(FILE* fp) { return Out_Result_Worst_DiJi_A(m_pZhongLi, fp, 0); }
+int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_DiJi(FILE* fp) {
+  // The eccentricities were formed over the width the base check took (the inclined length on an
+  // inclined base); their limit is a share of that same width, not of the horizontal one.
+  const float B = m_fB_JiDi;
+  m_fB_JiDi = m_fB_PianXin;
+  const Detached quiet(m_pRTF);
+  const int r = Out_Result_Worst_DiJi_A(m_pWork, fp, 0);
+  m_fB_JiDi = B;
+  return r;
+}
 
 int CDTQ_JiSuan_YuYingLi::Out_Result_Worst_JieMian(FILE* fp) {
   static const char* const kHead[2] = {"(四) 墙底截面强度验算\n", "(五) 台顶截面强度验算\n"};
-  return murus::gravity::WorstSections(*this, m_pZhongLi, fp, kHead);
+  return murus::gravity::WorstSections(*this, m_pWork, fp, kHead);
 }
 
 int CDTQ_JiSuan_YuYingLi::Refuse(const char* reason) {
@@ -930,10 +926,11 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
   if (!(p->m_fMaoGanJianJu > 0)) return Refuse("锚杆间距必须大于0。");
   // Checks and sizing work on the masonry body of a copy; the caller's model takes back only
   // what a finished run gives it.
-  auto own = std::make_unique<CDTQ_ZhongLi>(AsGravityWall(*p));
+  auto own = std::make_unique<CDTQ_YuYingLi>(*p);
+  own->m_nJiChuLeiXing = 0, own->m_bTuSun = 0;  // natural ground, and no key holds this wall
   if (!Check_ShuRu(*own)) return 0;
   m_pYuYingLi = p;
-  m_pZhongLi = own.get();
+  m_pWork = own.get();
   m_pFile = nullptr;
   m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
   own->Check_XieTiaoXing();
@@ -987,6 +984,6 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
     p->m_nZuHeNum = own->m_nZuHeNum;
     for (int i = 0; i < CDTQ_Base::kMaxZuHe; ++i) p->m_ZuHe[i] = own->m_ZuHe[i];
   }
-  m_pZhongLi = nullptr;
+  m_pWork = nullptr;
   return all;
 }

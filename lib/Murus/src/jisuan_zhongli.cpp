@@ -906,27 +906,8 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   return m_bJM_OK[sl];
 }
 
-void CDTQ_JiSuan_ZhongLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy) {
-  if (!fp) return;
-  const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
-  const char* ea = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
-  if (method != 0) {
-    Line(fp, "    按假想墙背计算得到：\n");
-    Line(fp, ea, m_TuYaLi_LangKen.m_fEa, m_TuYaLi_LangKen.m_fEx, m_TuYaLi_LangKen.m_fEy, Zy);
-    return;
-  }
-  const CMurusTuYaLi_DCT &e1 = m_TuYaLi, &e2 = m_TuYaLi2;
-  Line(fp, "    按实际墙背计算得到:\n");
-  Line(fp, "        第1破裂角： %.3f(度)\n", e1.m_fSita1 * 180 / 3.1415927f);
-  Line(fp, ea, e1.m_fEa1, e1.m_fEx1, e1.m_fEy1, m_fZy1);
-  if (!(std::atan(m->m_fBeiPo) > 0.034906585f)) return;
-  if (!m_bDiErPoLieMian) {
-    Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
-    return;
-  }
-  Line(fp, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
-  Line(fp, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", e2.m_fAlfa2 * 180 / 3.1415927f, e2.m_fSita2 * 180 / 3.1415927f);
-  Line(fp, ea, e2.m_fEa2, e2.m_fEx2, e2.m_fEy2, Zy);
+void CDTQ_JiSuan_ZhongLi::Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float, float Zy) {
+  murus::gravity::ThrustLines(*this, fp, m, Zy);
 }
 
 int CDTQ_JiSuan_ZhongLi::Cal_TuYaLi(int c, float h, CDTQ_ZhongLi* m) {
@@ -1275,37 +1256,13 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst(FILE* fp) {
 
 int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_HuaYi(FILE* fp) {
   const CDTQ_ZhongLi* m = m_pZhongLi;
-  const int n = m_nGK, t = m->m_nJiChuLeiXing;
-  const int c1 = Worst(n, 1.0e8f, false, [&](int i) { return m_fKc_GK[i] - m_fKc_Req[i]; });
-  const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return m_fHuaYi_FC_GK[i]; });
-  const int c3 = Worst(n, 1.0e8f, false, [&](int i) { return m_fKc2_GK[i] - m_fKc_Req[i]; });
-  Line(fp, "(一) 滑移验算\n");
+  const int t = m->m_nJiChuLeiXing;
   if (t == 2) {
+    Line(fp, "(一) 滑移验算\n");
     Line(fp, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
     return 1;
   }
-  auto verdict = [&](float K, float req, float T, const char* pass, const char* fail) {
-    if (req < K && T >= 0) CheckLine(fp, true, pass, K, req);
-    else if (req < K) CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
-    else CheckLine(fp, false, fail, K, req);
-  };
-  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, m_strGK[c1].GetString());
-  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fR_GK[c1], m_fT_GK[c1]);
-  verdict(m_fKc_GK[c1], m_fKc_Req[c1], m_fT_GK[c1], "    滑移验算满足: Kc =  %.3f > %.3f\n",
-          "    滑移验算不满足: Kc = %.3f <= %.3f\n");
-  if (IsOut_WDFangCheng(m)) {
-    Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", c2 + 1, m_strGK[c2].GetString());
-    const float v = m_fHuaYi_FC_GK[c2];
-    CheckLine(fp, v > 0.00001f,
-              v > 0.00001f ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n", v);
-  }
-  if ((t == 0 || t == 3 || t == 1) && !m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
-    Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c3 + 1, m_strGK[c3].GetString());
-    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fR2_GK[c3], m_fT2_GK[c3]);
-    verdict(m_fKc2_GK[c3], m_fKc_Req[c3], m_fT2_GK[c3], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
-            "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
-  }
-  return 1;
+  return murus::gravity::WorstSliding(*this, m, fp, (t == 0 || t == 3 || t == 1) && !m->m_bTuSun);
 }
 
 int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_QingFu(FILE* fp) {

@@ -26,6 +26,20 @@ CDTQ_YuYingLi Wall() {
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 20, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
   return w;
 }
+
+// The gravity wall of the anchored wall's outline, its loads and options, on natural ground
+// without a key: what the anchored wall is with its prestress left out.
+CDTQ_ZhongLi GravityTwin(const CDTQ_YuYingLi& m) {
+  CDTQ_ZhongLi g;
+  static_cast<CDTQ_Wall&>(g) = static_cast<const CDTQ_Wall&>(m);
+  g.m_nType = DTQ_ZHONGLI;
+  g.m_fH = m.m_fH, g.m_fB_Ding = m.m_fB_Ding, g.m_fMianPo = m.m_fMianPo, g.m_fBeiPo = m.m_fBeiPo;
+  g.m_fJiDiPoLv = m.m_fJiDiPoLv, g.m_bTaiJie = m.m_bTaiJie, g.m_fB1 = m.m_fB1, g.m_fH1 = m.m_fH1;
+  g.m_fB2 = m.m_fB2, g.m_fH2 = m.m_fH2, g.m_fB3 = g.m_fH3 = 0;
+  g.m_bTaiJieMianPoTong = m.m_bTaiJieMianPoTong, g.m_fTaiJieMianPo = m.m_fTaiJieMianPo;
+  g.m_nJiChuLeiXing = 0, g.m_bTuSun = 0;
+  return g;
+}
 }  // namespace
 
 TEST(AnchorWall, DefaultWallIsItsGravityOutlineUnderItsAnchors) {
@@ -48,7 +62,7 @@ TEST(AnchorWall, DefaultWallIsItsGravityOutlineUnderItsAnchors) {
   const double Ex = j.m_fEx_GK[0], Ey = j.m_fEy_GK[0];
   const double R = 0.5 * (W * c + Ey * c + Ex * s), T = Ex * c - Ey * s - W * s;
   EXPECT_NEAR(j.m_fKc_GK[0], R / T, 0.005);
-  CDTQ_ZhongLi g = CDTQ_JiSuan_YuYingLi::AsGravityWall(w);
+  CDTQ_ZhongLi g = GravityTwin(w);
   CDTQ_JiSuan_ZhongLi plain;
   plain.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
@@ -232,7 +246,7 @@ TEST(AnchorWall, WaterOnTheTopTurnsTheWallWithTheUpliftAsOneGroup) {
   CDTQ_JiSuan_YuYingLi j;
   j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  CDTQ_ZhongLi g = CDTQ_JiSuan_YuYingLi::AsGravityWall(w);
+  CDTQ_ZhongLi g = GravityTwin(w);
   CDTQ_JiSuan_ZhongLi plain;
   plain.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
@@ -304,7 +318,7 @@ TEST(AnchorWall, EveryForceAnalysisBooksTheAnchorsForcePerMetre) {
       ++anchors;
     EXPECT_EQ(anchors, analyses) << c.prestress;
     if (c.prestress == 0) {
-      CDTQ_ZhongLi g = CDTQ_JiSuan_YuYingLi::AsGravityWall(w);
+      CDTQ_ZhongLi g = GravityTwin(w);
       CDTQ_JiSuan_ZhongLi plain;
       plain.m_strBook = "";
       ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
@@ -702,5 +716,265 @@ TEST(AnchorWall, SectionsKeepTheirResultsAndVerdicts) {
     EXPECT_EQ(j.m_bJM_ZongWan[0], c.strength) << c.standard << "/" << c.allowed;
     EXPECT_EQ(j.m_bJM_OK[0], c.whole) << c.standard << "/" << c.allowed;
     EXPECT_EQ(j.m_bJM_PianXin[0] && j.m_bJM_La[0] && j.m_bJM_Jian[0], 1) << c.standard << "/" << c.allowed;
+  }
+}
+
+// With two toe steps on an inclined base and water on both sides, the anchored wall without
+// prestress is its gravity twin in every check: its heel and toe are the corners its own outline
+// puts there, and each check's forces, factors, pressures and sections come out the same.
+TEST(AnchorWall, SteppedWallOnAnInclinedBaseIsItsGravityTwinCheckForCheck) {
+  struct Case {
+    int standard, method;
+    float b2, h2;
+  } cases[] = {{BZ_TONGYONG, 0, 0.2f, 0.4f}, {BZ_GONGLU, 0, 0, 0}, {BZ_TIELU, 1, 0.2f, 0.4f}};
+  for (const Case& c : cases) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = c.standard, w.m_nTuYaLiFangFa = c.method, w.m_fYuLaLi = 0;
+    w.m_fJiDiPoLv = 0.2f, w.m_fB_Ding = 1.0f;
+    w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f, w.m_fB2 = c.b2, w.m_fH2 = c.h2;
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Wai = 95.5f, w.m_fShuiWei_Nei = 97;
+    w.m_fPoQiShiJuLi = 0;
+    CDTQ_JiSuan_YuYingLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    // Toe by the steps' corners (face 1:0.25 followed by the steps), heel where the back 1:0.2
+    // from the top's back corner meets the base rising 0.2 per metre from the toe.
+    const double H = w.m_fH, n = 0.25, h12 = 0.5 + c.h2;
+    const double x5 = c.h2 > 0 ? -(H - h12) * n - c.b2 - c.h2 * n : -(H - 0.5) * n;
+    const double toe = x5 - 0.3 - 0.5 * n, t = (1.0 - toe + 0.2 * H) / (1 - 0.2 * 0.2);
+    EXPECT_NEAR(j.m_fQiangDi_X2, toe, 1e-5) << c.standard;
+    EXPECT_NEAR(j.m_fQiangDi_Y2, -H, 1e-5) << c.standard;
+    EXPECT_NEAR(j.m_fQiangDi_X1, toe + t, 1e-4) << c.standard;
+    EXPECT_NEAR(j.m_fQiangDi_Y1, -H - 0.2 * t, 1e-4) << c.standard;
+
+    CDTQ_ZhongLi g = GravityTwin(w);
+    CDTQ_JiSuan_ZhongLi plain;
+    plain.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
+    ASSERT_EQ(j.m_nGK, plain.m_nGK);
+    for (int k = 0; k < j.m_nGK; ++k) {
+      const std::string at = std::to_string(c.standard) + "/" + std::to_string(k);
+      EXPECT_NEAR(j.m_ShuiMian_GK[k][kPx], plain.m_ShuiMian_GK[k][kPx], 1e-3) << at;
+      EXPECT_NEAR(j.m_ShuiBei_GK[k][kPx], plain.m_ShuiBei_GK[k][kPx], 1e-3) << at;
+      EXPECT_NEAR(j.m_ShuiDi_GK[k][kPy], plain.m_ShuiDi_GK[k][kPy], 1e-3) << at;
+      EXPECT_NEAR(j.m_fT_GK[k], plain.m_fT_GK[k], 1e-3) << at;
+      EXPECT_NEAR(j.m_fR_GK[k], plain.m_fR_GK[k], 1e-3) << at;
+      EXPECT_NEAR(j.m_fKc2_GK[k], plain.m_fKc2_GK[k], 1e-4) << at;
+      EXPECT_NEAR(j.m_fMs_GK[k], plain.m_fMs_GK[k], 1e-2) << at;
+      EXPECT_NEAR(j.m_fMo_GK[k], plain.m_fMo_GK[k], 1e-2) << at;
+      EXPECT_NEAR(j.m_fPianXinJu[k], plain.m_fPianXinJu[k], 1e-5) << at;
+      EXPECT_NEAR(j.m_fYingLi_QiangZhi[k], plain.m_fYingLi_QiangZhi[k], 1e-2) << at;
+      EXPECT_NEAR(j.m_fYingLi_QiangZhong[k], plain.m_fYingLi_QiangZhong[k], 1e-2) << at;
+      for (int s = 0; s < 2; ++s) {
+        EXPECT_NEAR(j.m_fSigma1_GK[k][s], plain.m_fSigma1_GK[k][s], 1e-2) << at << "/" << s;
+        EXPECT_NEAR(j.m_fSigma2_GK[k][s], plain.m_fSigma2_GK[k][s], 1e-2) << at << "/" << s;
+        EXPECT_NEAR(j.m_fTau_GK[k][s], plain.m_fTau_GK[k][s], 1e-2) << at << "/" << s;
+      }
+    }
+  }
+}
+
+// A sliding force that rounding leaves a hair below zero is a zero force: the factor is R over
+// the small divisor and the wall passes with an ordinary factor. Only a force that truly points
+// away from the fill takes the large factor, with its note. On an inclined base the sliding in
+// the foundation soil takes the same guard.
+TEST(AnchorWall, SlidingForceNearZeroIsTakenAsTheSmallDivisor) {
+  CDTQ_YuYingLi w = Wall();
+  w.m_fJiDiPoLv = 0;
+  CDTQ_JiSuan_YuYingLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  // Friction of the wall's weight and the loads on it, anchors included (Ey set to nothing).
+  const double R = 0.5 * (j.m_fQiangShen_W + j.m_fG_ShuXiang);
+  struct Case {
+    float Ex;
+    double Kc;
+    int ok;
+  } cases[] = {
+      {-0.000005f, R / 0.00001, 1},  // within the divisor's band: an ordinary factor
+      {0.0f, R / 0.00001, 1},
+      {-10.0f, 1e8, 1},      // away from the fill: cannot slide
+      {300.0f, R / 300, 0},  // below 1.3
+  };
+  for (const Case& c : cases) {
+    CDTQ_YuYingLi copy = w;
+    j.m_fEx = c.Ex, j.m_fEy = 0;
+    EXPECT_EQ(j.HuaYi_YanSuan(&copy), c.ok) << c.Ex;
+    EXPECT_NEAR(j.m_fKc_GK[j.m_nCurGK], c.Kc, 1e-4 * c.Kc) << c.Ex;
+  }
+  // On the inclined base the driving force along the base is the weight's share down the
+  // slope; in the soil below it is the thrust alone.
+  CDTQ_YuYingLi inclined = Wall();
+  CDTQ_JiSuan_YuYingLi k;
+  k.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(k, &inclined), 1) << k.m_strError.GetString();
+  CDTQ_YuYingLi copy = inclined;
+  k.m_fEx = -0.000005f, k.m_fEy = 0;
+  k.HuaYi_YanSuan(&copy);
+  const int g = k.m_nCurGK;
+  ASSERT_GT(k.m_fR2_GK[g], 100);
+  EXPECT_NEAR(k.m_fKc2_GK[g], k.m_fR2_GK[g] / 0.00001, 1e-4 * k.m_fKc2_GK[g]);
+  EXPECT_EQ(k.m_bOK_HuaYi_DiJiTu, 1);
+}
+
+// The force analysis leaves the horizontal base width heel − toe with the calculation; the base
+// check takes its eccentricity over the inclined length (or, by the item's option, the horizontal
+// projection), and the closing summary limits that eccentricity by a share of the same width.
+TEST(AnchorWall, SummaryLimitsTheEccentricityByTheWidthItWasFormedOver) {
+  struct Case {
+    int projection;
+    bool inclinedLength;
+  } cases[] = {{0, true}, {1, false}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_nJiDiKuanDu = c.projection;
+    CDTQ_JiSuan_YuYingLi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    const double dx = j.m_fQiangDi_X1 - j.m_fQiangDi_X2, dy = j.m_fQiangDi_Y1 - j.m_fQiangDi_Y2;
+    EXPECT_NEAR(j.m_fB_JiDi, dx, 1e-5) << c.projection;
+    const double B = c.inclinedLength ? std::hypot(dx, dy) : dx;
+    const size_t summary = book.find("各组合最不利结果");
+    ASSERT_NE(summary, std::string::npos);
+    const std::string line = "作用于基底的合力偏心距验算满足:   e=";
+    const size_t at = book.find(line, summary);
+    ASSERT_NE(at, std::string::npos) << c.projection;
+    float e = 0, ke = 0, b = 0, lim = 0;
+    ASSERT_EQ(std::sscanf(book.c_str() + at + line.size(), "%f <= %f*%f = %f", &e, &ke, &b, &lim), 4);
+    EXPECT_NEAR(b, B, 0.0015) << c.projection;
+    EXPECT_NEAR(lim, ke * B, 0.0015) << c.projection;
+    EXPECT_NEAR(e, std::fabs(j.m_fPianXinJu[0]), 0.0015) << c.projection;
+  }
+}
+
+// Under the highway code each thrust's heading stands above the lines its case's vehicle
+// conversion writes, the whole wall's and the section's above the toe steps alike, and the
+// thrust's own lines follow them.
+TEST(AnchorWall, ThrustHeadingStandsAboveTheCasesLoadConversion) {
+  wall_test::WorkFolder work;
+  CDTQ_YuYingLi w = Wall();
+  w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+  w.m_PoXian[0].m_nTuZhuNum = 1, w.m_PoXian[0].m_TuZhu[0].m_nGongLu = 14;
+  w.m_PoXian[0].m_TuZhu[0].m_fJuLi = 0.5f, w.m_PoXian[0].m_TuZhu[0].m_fB0 = 3;
+  CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+  for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+  z.m_bCanYu[0] = z.m_bCanYu[4] = z.m_bCanYu[5] = 1, z.m_fZuHeXiShu = 1;
+  w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 1.5f, w.m_fB2 = w.m_fH2 = 0;
+  CDTQ_JiSuan_YuYingLi j;
+  int result = 0;
+  const std::string book = wall_test::CalculateBook(work, j, w, result);
+  ASSERT_EQ(result, 1) << j.m_strError.GetString();
+  const size_t section = book.find("(五) 台顶截面强度验算\n");
+  ASSERT_NE(section, std::string::npos);
+  const std::string whole = "=\n  [土压力计算] 计算高度为 7.309(m)处的库仑主动土压力\n      无荷载时的破裂角 = ";
+  const std::string above = "(五) 台顶截面强度验算\n  [土压力计算] 计算高度为 5.000(m)处的库仑主动土压力\n      无荷载时的破裂角 = ";
+  const size_t a = book.find(whole), b = book.find(above);
+  ASSERT_NE(a, std::string::npos);
+  ASSERT_NE(b, std::string::npos);
+  EXPECT_EQ(b, section);
+  // No conversion line before the whole wall's heading; the actual back's lines after each.
+  EXPECT_GT(book.find("无荷载时的破裂角"), a);
+  EXPECT_LT(book.find("    按实际墙背计算得到:\n", a), section);
+  EXPECT_NE(book.find("    按实际墙背计算得到:\n", b), std::string::npos);
+}
+
+// The earth pressure of a case on a copy cut at a depth: the copy becomes the wall as high as
+// the cut on a level base, and its thrust is the whole thrust of the wall built that high; a
+// negative depth takes the whole wall as it is.
+TEST(AnchorWall, EarthPressureOfACutCopyIsThatOfTheWallAsHighAsTheCut) {
+  for (int method : {0, 1}) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_nTuYaLiFangFa = method;
+    CDTQ_JiSuan_YuYingLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    CDTQ_YuYingLi cut = w;
+    ASSERT_EQ(j.Cal_TuYaLi(j.m_nCode[0], 5.0f, &cut), 1);
+    EXPECT_FLOAT_EQ(cut.m_fH, 5.0f) << method;
+    EXPECT_FLOAT_EQ(cut.m_fJiDiPoLv, 0) << method;
+    const float Ex = j.m_fEx, Ey = j.m_fEy, Zy = j.m_fZy;
+
+    CDTQ_YuYingLi low = Wall();
+    low.m_nTuYaLiFangFa = method, low.m_fH = 5.0f, low.m_fJiDiPoLv = 0;
+    CDTQ_JiSuan_YuYingLi k;
+    k.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(k, &low), 1) << k.m_strError.GetString();
+    EXPECT_NEAR(Ex, k.m_fEx_GK[0], 1e-3) << method;
+    EXPECT_NEAR(Ey, k.m_fEy_GK[0], 1e-3) << method;
+    EXPECT_NEAR(Zy, k.m_fZy_GK[0], 1e-4) << method;
+
+    CDTQ_YuYingLi whole = w;
+    ASSERT_EQ(j.Cal_TuYaLi(j.m_nCode[0], -1, &whole), 1);
+    EXPECT_FLOAT_EQ(whole.m_fH, w.m_fH) << method;
+    EXPECT_NEAR(j.m_fEx, j.m_fEx_GK[0], 1e-3) << method;
+  }
+}
+
+// An attached report takes the sliding check's forces across and along the inclined base and its
+// failures, each set apart in its red mark-up; no passing line and nothing of the other checks or
+// of the silent sizing pass.
+TEST(AnchorWall, AttachedReportTakesTheSlidingForcesAndFailures) {
+  struct Case {
+    float mu, mu2;
+    int sizing;
+    bool fails;
+  } cases[] = {{0.1f, 0.2f, 0, true}, {0.6f, 0.6f, 0, false}, {0.6f, 0.6f, 1, false}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_fJiDiMoCa = c.mu, w.m_fDiJiMoCa2 = c.mu2, w.m_fDiJi_Gama = 19, w.m_nJiSuanMuBiao = c.sizing;
+    w.m_bZTWD = 1;  // nor the slip circle's lines
+    CDTQ_JiSuan_YuYingLi j;
+    wall_test::RecordedReport report;
+    j.m_pRTF = &report;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    std::string expected;
+    for (size_t p = book.find("    Wn = "); p != std::string::npos; p = book.find("    Wn = ", p + 1)) {
+      expected += book.substr(p, book.find('\n', p) + 1 - p);
+      if (!c.fails) continue;
+      const int k = 0;
+      char line[300];
+      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[k], j.m_fKc_Req[k]);
+      expected += line;
+      std::snprintf(line, sizeof line, "\n    \x01" "06地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f~\n\n",
+                    j.m_fKc2_GK[k], j.m_fKc_Req[k]);
+      expected += line;
+    }
+    ASSERT_EQ(j.m_nGK, 1);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(report.text, expected) << c.mu << "/" << c.sizing;
+    EXPECT_EQ(j.m_fKc_GK[0] < j.m_fKc_Req[0], c.fails);
+    EXPECT_EQ(j.m_fKc2_GK[0] < j.m_fKc_Req[0], c.fails);
+  }
+}
+
+// The allowable stresses of the wall body: entered under the general, water-conservancy and
+// highway codes, from the masonry and mortar tables under the railway code (MPa as kPa); the
+// tension allowable is the bending tension's under every code. No key holds this wall, so a weak
+// mortar sets no key-strength reduction.
+TEST(AnchorWall, AllowableStressesAreEnteredOrTakenFromTheRailwayTables) {
+  struct Case {
+    int standard, kind, mortar;
+    float ya, jian, la;
+  } cases[] = {
+      {BZ_TONGYONG, 0, 0, 700, 120, 90},  {BZ_SHUILI, 0, 0, 700, 120, 90}, {BZ_GONGLU, 0, 0, 700, 120, 90},
+      {BZ_TIELU, 1, 2, 2000, 160, 160},   // stone masonry, M10
+      {BZ_TIELU, 5, 4, 6100, 860, 430},   // concrete C20: the mortar does not enter
+  };
+  for (const Case& c : cases) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = c.standard, w.m_nQiTiZhongLei = c.kind, w.m_nShaJiang = c.mortar;
+    w.m_fRongXu_Ya = 700, w.m_fRongXu_Jian = 120, w.m_fRongXu_La = 50, w.m_fRongXu_WanLa = 90;
+    CDTQ_JiSuan_YuYingLi j;
+    ASSERT_EQ(j.Set_RongXuYingLi(&w), 1);
+    EXPECT_NEAR(j.m_fRongXu_Ya, c.ya, 1e-3) << c.standard << "/" << c.kind;
+    EXPECT_NEAR(j.m_fRongXu_Jian, c.jian, 1e-3) << c.standard << "/" << c.kind;
+    EXPECT_NEAR(j.m_fRongXu_La, c.la, 1e-3) << c.standard << "/" << c.kind;
+    EXPECT_NEAR(j.m_fRongXu_4, c.la, 1e-3) << c.standard << "/" << c.kind;
+    EXPECT_EQ(j.m_bShaJiang_M5, 0) << c.standard << "/" << c.kind;
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cctype>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -13,12 +14,24 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "murus/prefab.h"
 #include "murus/walls.h"
 #include "suite/test_support.h"
 
 namespace wall_test {
+
+// A report that keeps what it is given instead of writing it.
+struct RecordedReport : CRTF {
+  std::string text;
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[4000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+};
 
 struct WallKind {
   const char* name;

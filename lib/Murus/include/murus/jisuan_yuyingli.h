@@ -10,7 +10,6 @@
 #include "murus/jisuan.h"
 
 class CDTQ_YuYingLi;
-class CDTQ_ZhongLi;
 
 class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
  public:
@@ -26,22 +25,27 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
   int Set_RongXuYingLi(CDTQ_YuYingLi* m);
   int Out_Result_Worst(FILE* fp);
 
-  // The masonry body the checks take: the gravity outline of the anchored wall, its loads and options.
-  static CDTQ_ZhongLi AsGravityWall(const CDTQ_YuYingLi& m);
-
   // ---- forces of the current combination
-  int Get_JiSuanCanShu(CDTQ_ZhongLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj, float& Wj, float& Xj,
+  int Get_JiSuanCanShu(CDTQ_YuYingLi* m, float& A, float& W, float& Xc, float& Yc, float& Aj, float& Wj, float& Xj,
                        float& Yj, float& X2, float& Y2, float& X3, float& Y3);
-  int LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp);
-  int Get_Force_Shui(CDTQ_ZhongLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
+  int LiXi_JiSuan(CDTQ_YuYingLi* m, FILE* fp);
+  int Get_Force_Shui(CDTQ_YuYingLi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
   // h > 0: of the part above a level cut at depth h.
-  int Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, float& V, float& Xc, float& Yc);
+  int Get_Force_DiZhen(CDTQ_YuYingLi* m, float h, float& E, float& V, float& Xc, float& Yc);
+  // Earth pressure of case c on m (a working copy, which takes the case's loads): h < 0 the whole
+  // wall, h >= 0 the wall cut at depth h on a level plane (m is cut). Told in the book and adopted
+  // as the case's thrust; 0 when the engine cannot form one.
+  int Cal_TuYaLi(int c, float h, CDTQ_YuYingLi* m);
+  using CDTQ_JiSuan::Cal_TuYaLi;
+  // Row `row` (0 the whole wall, 1 above the toe steps) of the case's earth-pressure drawing, from
+  // the last Cal_TuYaLi; 0 when nothing was drawn.
+  int Draw_TuYaLi_Tu(CDTQ_YuYingLi* m, int row, const char* title);
 
   // ---- checks
-  int HuaYi_YanSuan(CDTQ_ZhongLi* m);
-  int QingFu_YanSuan(CDTQ_ZhongLi* m);
-  int DiJi_YanSuan(CDTQ_ZhongLi* m);
-  int JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int s);
+  int HuaYi_YanSuan(CDTQ_YuYingLi* m);
+  int QingFu_YanSuan(CDTQ_YuYingLi* m);
+  int DiJi_YanSuan(CDTQ_YuYingLi* m);
+  int JieMian_YanSuan(CDTQ_YuYingLi* m, float d, float b, int s);
 
   // ---- automatic sizing (model switch m_nJiSuanMuBiao == 1)
   int Ini_JieMian();
@@ -57,6 +61,10 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
   int Out_Result_Worst_QingFu(FILE* fp);
   int Out_Result_Worst_DiJi(FILE* fp);
   int Out_Result_Worst_JieMian(FILE* fp);
+
+  // A verdict line of the book. A report the caller attaches (m_pRTF) takes only the sliding
+  // check's failures and its forces across an inclined base, not the other verdicts.
+  void CheckLine(FILE* fp, bool ok, const char* fmt, ...) __attribute__((format(printf, 4, 5)));
 
   CDTQ_YuYingLi* m_pYuYingLi = nullptr;  // not owned
   // Vertical loads on the wall body besides its weight (kN/m, points from the top corner of the
@@ -92,14 +100,20 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
 
  private:
   int Refuse(const char* reason);
+  // A red line of the sliding check, also set apart in an attached report in its red mark-up.
+  void SlideFailure(FILE* fp, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+  // A plain book line that an attached report takes as well.
+  void ReportLine(FILE* fp, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
   float Zy_QiangZhi() const { return m_fZy - (m_fQiangDi_Y2 - m_fQiangDi_Y1); }
   float Zx_QiangZhi() const;
   void WeightAndMoment(float& W, float& M) const;
-  void Out_TuYaLi(FILE* fp, CDTQ_ZhongLi* m, float H, float Zy);
-  void DrawRow(CDTQ_ZhongLi* m, int row, const char* title, float H);
 
-  // The working wall the checks copy (the gravity outline of m_pYuYingLi); not owned.
-  CDTQ_ZhongLi* m_pZhongLi = nullptr;
+  // The working wall the checks copy: the item as entered, on natural ground; not owned.
+  CDTQ_YuYingLi* m_pWork = nullptr;
   // The foot of the back: the width from the toe, and its point.
   float m_fB_BeiDi = 0, m_fX_BeiDi = 0, m_fY_BeiDi = 0;
+  // The base width the last base check took its eccentricity over.
+  float m_fB_PianXin = 0;
+  // The height of the wall the last Cal_TuYaLi formed its thrust on.
+  float m_fH_TuYaLi = 0;
 };
