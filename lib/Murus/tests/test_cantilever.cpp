@@ -1192,16 +1192,66 @@ TEST(CantileverWall, SummaryNamesTheFirstCaseOfTheLeastMargin) {
     CDTQ_XuanBi w = Wall(1);
     CDTQ_JiSuan_XuanBi j;
     j.m_pXuanBi = &w;
-    j.m_nGK = 2, j.m_strGK[0] = "A", j.m_strGK[1] = "B";
+    w.m_nZuHeNum = 2, w.m_ZuHe[0].m_strZuHeMing = "A", w.m_ZuHe[1].m_strZuHeMing = "B";
     for (int i = 0; i < 2; ++i) {
-      j.m_fKc_Zh[i] = c.kc[i], j.m_fKc_Req[i] = 1.3f, j.m_fHuaYiS_Zh[i] = 10, j.m_fHuaYiR_Zh[i] = 10 * c.kc[i];
-      j.m_fK0_Zh[i] = c.k0[i], j.m_fK0_Req[i] = 1.5f;
+      j.m_fKc_Zh[i] = c.kc[i], w.m_ZuHe[i].m_fXiShuA = 1.3f, j.m_fHuaYiS_Zh[i] = 10, j.m_fHuaYiR_Zh[i] = 10 * c.kc[i];
+      j.m_fK0_Zh[i] = c.k0[i], w.m_ZuHe[i].m_fXiShuB = 1.5f;
     }
     const std::string s = Written([&](FILE* fp) { EXPECT_EQ(j.Out_Result_Worst_HuaYi(fp), 1); });
     const std::string q = Written([&](FILE* fp) { EXPECT_EQ(j.Out_Result_Worst_QingFu(fp), 1); });
     EXPECT_NE(s.find(std::string("(一) 滑移验算\n\n    安全系数最不利为：") + c.sliding + "\n"), std::string::npos) << s;
     EXPECT_NE(q.find(std::string("(二) 倾覆验算\n\n    安全系数最不利为：") + c.overturning + "\n"), std::string::npos) << q;
   }
+}
+
+// The summary speaks of the combinations as the model's records hold them after the run: their
+// count, names and each one's own required factors, whatever the calculation kept of an earlier run.
+// Two combinations, the second (seismic) asked for less: its smaller factor is the lesser margin.
+TEST(CantileverWall, SummaryTakesTheCombinationsFromTheModelsRecords) {
+  const struct {
+    int count;
+    float kc[2], kcReq[2], k0[2], k0Req[2];
+    const char *sliding, *slidingLine, *overturning, *overturningLine;
+  } cases[] = {
+      {2, {1.5f, 1.2f}, {1.3f, 1.1f}, {1.6f, 1.15f}, {1.5f, 1.2f}, "组合2(地震情况)", "滑移验算满足: Kc =  1.200 > 1.100",
+       "组合2(地震情况)", "倾覆验算不满足: K0 = 1.150 <= 1.200"},
+      // Only the combinations the model counts are looked at, whatever the tables hold beyond them.
+      {1, {1.5f, 1.2f}, {1.3f, 1.1f}, {1.6f, 1.15f}, {1.5f, 1.2f}, "组合1(一般情况)", "滑移验算满足: Kc =  1.500 > 1.300",
+       "组合1(一般情况)", "倾覆验算满足: K0 = 1.600 > 1.500"},
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    CDTQ_JiSuan_XuanBi j;
+    j.m_pXuanBi = &w;
+    w.m_nZuHeNum = c.count, w.m_ZuHe[0].m_strZuHeMing = "一般情况", w.m_ZuHe[1].m_strZuHeMing = "地震情况";
+    // What an earlier run of the same calculation left.
+    j.m_nGK = 3, j.m_strGK[0] = "旧1", j.m_strGK[1] = "旧2", j.m_strGK[2] = "旧3";
+    for (int i = 0; i < 2; ++i) {
+      w.m_ZuHe[i].m_fXiShuA = c.kcReq[i], w.m_ZuHe[i].m_fXiShuB = c.k0Req[i];
+      j.m_fKc_Req[i] = 1.3f, j.m_fK0_Req[i] = 1.5f;
+      j.m_fKc_Zh[i] = c.kc[i], j.m_fHuaYiS_Zh[i] = 10, j.m_fHuaYiR_Zh[i] = 10 * c.kc[i];
+      j.m_fK0_Zh[i] = c.k0[i], j.m_fM0_Zh[i] = 100, j.m_fMy_Zh[i] = 100 * c.k0[i];
+    }
+    j.m_fKc_Zh[2] = j.m_fK0_Zh[2] = 0.5f;
+    const std::string s = Written([&](FILE* fp) { j.Out_Result_Worst_HuaYi(fp); });
+    const std::string q = Written([&](FILE* fp) { j.Out_Result_Worst_QingFu(fp); });
+    EXPECT_NE(s.find(std::string("安全系数最不利为：") + c.sliding + "\n"), std::string::npos) << c.count << s;
+    EXPECT_NE(s.find(c.slidingLine), std::string::npos) << c.count << s;
+    EXPECT_NE(q.find(std::string("安全系数最不利为：") + c.overturning + "\n"), std::string::npos) << c.count << q;
+    EXPECT_NE(q.find(c.overturningLine), std::string::npos) << c.count << q;
+    EXPECT_EQ(s.find("旧"), std::string::npos) << s;
+  }
+  // The slab and stem sections name their governing combinations from the same records.
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_pXuanBi = &w;
+  w.m_nZuHeNum = 2, w.m_ZuHe[0].m_strZuHeMing = "一般情况", w.m_ZuHe[1].m_strZuHeMing = "地震情况";
+  j.m_nGK = 0;
+  j.m_QiangZhiTab[1][1] = 900, j.m_QiangZhiTab[8][1] = 50, j.m_QiangZhiTab[3][1] = 0.2f;
+  const std::string toe = Written([&](FILE* fp) { j.Out_Result_Worst_QiangZhi(fp); });
+  EXPECT_NE(toe.find("抗弯配筋面积最大值结果：组合2(地震情况)\n"), std::string::npos) << toe;
+  EXPECT_NE(toe.find("抗剪配筋面积最大值结果：组合2(地震情况)\n"), std::string::npos) << toe;
+  EXPECT_FLOAT_EQ(j.m_PJRes.m_fZhi[2], 900);
 }
 
 // The heel slab's base pressures, from the heel end: the whole base pressed, the resultant in the
@@ -1281,7 +1331,7 @@ TEST(CantileverWall, WorstSectionsFillTheBarRecord) {
   w.m_nJiaYe = 0;
   CDTQ_JiSuan_XuanBi j;
   j.m_pXuanBi = &w;
-  j.m_nGK = 2, j.m_strGK[0] = "A", j.m_strGK[1] = "B";
+  w.m_nZuHeNum = 2, w.m_ZuHe[0].m_strZuHeMing = "A", w.m_ZuHe[1].m_strZuHeMing = "B";
   j.m_QiangZhiTab[1][0] = 500, j.m_QiangZhiTab[0][0] = 40, j.m_QiangZhiTab[1][1] = 700, j.m_QiangZhiTab[0][1] = -30;
   j.m_QiangZhongTab[1][0] = 800, j.m_QiangZhongTab[0][0] = 60, j.m_QiangZhongTab[1][1] = 800, j.m_QiangZhongTab[0][1] = -60;
   float depth[15];
