@@ -481,6 +481,36 @@ TEST(CantileverWall, SoilPlaneUnderAnInclinedBaseOnlyWithoutAKeyInIt) {
   }
 }
 
+// An inclined base is checked over its inclined length or over its horizontal projection, as the
+// wall asks; the summary's eccentricity limit takes the same width as the case's own (base 6.8 m
+// across at 1:10: 6.834 m along the slope).
+TEST(CantileverWall, InclinedBaseIsCheckedOverTheWidthTheWallAsksFor) {
+  const struct {
+    int option;
+    const char *line, *width;
+  } cases[] = {
+      {0, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n", "*6.834 = "},
+      {1, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n", "*6.800 = "},
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fJiDiPoLv = 0.1f, w.m_nJiDiKuanDu = c.option;
+    wall_test::WorkFolder work;
+    CDTQ_JiSuan_XuanBi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << c.option << j.m_strError.GetString();
+    EXPECT_NE(book.find(c.line), std::string::npos) << c.option;
+    // The case's eccentricity line, then the summary's.
+    const size_t summary = book.find("    各组合最不利结果\n");
+    ASSERT_NE(summary, std::string::npos);
+    const size_t first = book.find(c.width), second = book.find(c.width, summary);
+    EXPECT_LT(first, summary) << c.option << book;
+    EXPECT_NE(second, std::string::npos) << c.option << book.substr(summary);
+    EXPECT_NE(book.find("作用于基底的合力偏心距验算", summary), std::string::npos);
+  }
+}
+
 // A key that acts: the book states the resultant's distance from the toe once, and the sliding
 // equation kept for the case takes the key's own share, 0.55 of the friction of the pressure behind
 // its front (a full trapezoid here, so over B − BT1) and 0.3 of its passive force, against the
