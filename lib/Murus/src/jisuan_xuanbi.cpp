@@ -1044,13 +1044,13 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   if (stop && !m_bOK_JieMian) return 0;
   if (!stop && m_pXuanBi->m_bZTWD) {
     // The slip circle goes below the case's earth-pressure drawing; a stable circle does not make a
-    // failed stem pass.
-    auto S = std::make_unique<CDTQ_XuanBi>(*m_pXuanBi);
+    // failed stem pass. Its slices bear the loads the case leaves on the fill.
+    CDTQ_XuanBi* S = fresh();
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(S->m_strBaseName))
       S->m_strResultDxf[k + 1] =
           (std::string(S->m_strBaseName.GetString()) + "_XB_TYL" + std::to_string(k + 1) + ".DXF").c_str();
     // The circle's own drawing is named by the combination's identifier, as the item lists it.
-    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, S.get(), m_pFile, k, 7, "_XB", c) && m_bOK_JieMian;
+    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, S, m_pFile, k, 7, "_XB", c) && m_bOK_JieMian;
   }
   return 1;
 }

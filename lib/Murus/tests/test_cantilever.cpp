@@ -1722,6 +1722,32 @@ TEST(CantileverWall, ChecksTakeTheLoadsTheirCaseLeaves) {
   EXPECT_GT(j.m_fMy_Zh[1], j.m_fMy_Zh[0] + 1);
 }
 
+// The slip circle of a case bears the loads the case leaves on the fill, as every other check
+// does: a railway wall's unloaded case is as stable as the same wall without its load, and the
+// case with every load on, its strip 10 to 13 m behind the top of the back where the circle
+// rises steeply to the ground, is the less stable.
+TEST(CantileverWall, SlipCircleTakesTheLoadsItsCaseLeaves) {
+  auto wall = [](int loads) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = BZ_TIELU;
+    CHuanSuanTuZhu& q = w.m_PoXian[0].m_TuZhu[0];
+    w.m_PoXian[0].m_nTuZhuNum = loads, q.m_nLeiXing = 2, q.m_fQ = 100, q.m_fJuLi = 10, q.m_fB0 = 3;
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.0f;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    return w;
+  };
+  CDTQ_XuanBi loaded = wall(1), bare = wall(0);
+  CDTQ_JiSuan_XuanBi j, b;
+  j.m_strBook = b.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&loaded), 1) << j.m_strError.GetString();
+  ASSERT_EQ(b.JiSuan(&bare), 1) << b.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  ASSERT_GT(b.m_fWD_K_ZuHe[0], 0);
+  EXPECT_NEAR(j.m_fWD_K_ZuHe[0], b.m_fWD_K_ZuHe[0], 1e-4 * b.m_fWD_K_ZuHe[0]);
+  EXPECT_LT(j.m_fWD_K_ZuHe[1], j.m_fWD_K_ZuHe[0] * 0.999f);
+  EXPECT_EQ(loaded.m_PoXian[0].m_nTuZhuNum, 1);
+}
+
 // A case asked to stop at its first failure ends with 0 when its only failure is in the stem:
 // a stem 0.15 m thick over 8 m cannot carry the thrust, while its rough base still holds it.
 TEST(CantileverWall, CaseAskedToStopEndsAtAFailedStem) {
