@@ -1722,6 +1722,24 @@ TEST(CantileverWall, ChecksTakeTheLoadsTheirCaseLeaves) {
   EXPECT_GT(j.m_fMy_Zh[1], j.m_fMy_Zh[0] + 1);
 }
 
+// The slabs' verdicts and shear results hold nothing until a slab is designed: a new calculation
+// has them 0, and a slab too short to design leaves its own shear results as they were, while
+// its verdict says it stands.
+TEST(CantileverWall, SlabVerdictsStartEmptyAndAShortSlabLeavesItsShearResults) {
+  CDTQ_JiSuan_XuanBi fresh;
+  for (const int v : {fresh.m_nQiangZhi, fresh.m_nQiangZhong, fresh.m_nQiangZhiJian[0], fresh.m_nQiangZhiJian[1],
+                      fresh.m_nQiangZhongJian[0], fresh.m_nQiangZhongJian[1]})
+    EXPECT_EQ(v, 0);
+  CDTQ_XuanBi w = Wall(1);
+  w.m_fDL = 0;
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_nQiangZhi, 1);
+  EXPECT_EQ(j.m_nQiangZhiJian[0], 0);
+  EXPECT_EQ(j.m_nQiangZhiJian[1], 0);
+  EXPECT_EQ(j.m_nQiangZhongJian[0], 1);
+}
+
 // The slip circle of a case bears the loads the case leaves on the fill, as every other check
 // does: a railway wall's unloaded case is as stable as the same wall without its load, and the
 // case with every load on, its strip 10 to 13 m behind the top of the back where the circle
