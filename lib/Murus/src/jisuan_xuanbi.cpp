@@ -1327,7 +1327,8 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   m_pFile = nullptr;
   Set_RongXuYingLi(own.get());
   m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
-  if (!Check_GongKuangShu(m_nGK)) return 0;
+  // The run's copy goes with this call: a refused run leaves the calculation on the caller's wall.
+  if (!Check_GongKuangShu(m_nGK)) return m_pXuanBi = p, 0;
   m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
   CString book = m_strBook;
   const std::string stem = own->m_strBaseName.GetString();

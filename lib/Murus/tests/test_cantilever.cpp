@@ -1722,6 +1722,21 @@ TEST(CantileverWall, ChecksTakeTheLoadsTheirCaseLeaves) {
   EXPECT_GT(j.m_fMy_Zh[1], j.m_fMy_Zh[0] + 1);
 }
 
+// A wall under a standard that gives it no load combination is refused before anything is
+// written, and the calculation still points at the caller's wall, never at its own copy.
+TEST(CantileverWall, WallWithoutCombinationsIsRefusedPointingAtTheCallersWall) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nBiaoZhun = BZ_JIANZHU;
+  w.SetFileName("nocase");
+  CDTQ_JiSuan_XuanBi j;
+  EXPECT_EQ(j.JiSuan(&w), 0);
+  EXPECT_EQ(j.m_pXuanBi, &w);
+  EXPECT_NE(std::string(j.m_strError.GetString()).find("没有需要计算的荷载组合"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(work.File("nocase_XB.TXT")));
+  EXPECT_FALSE(std::filesystem::exists(work.File(w.m_strResultRtf[0].GetString())));
+}
+
 // The slabs' verdicts and shear results hold nothing until a slab is designed: a new calculation
 // has them 0, and a slab too short to design leaves its own shear results as they were, while
 // its verdict says it stands.
