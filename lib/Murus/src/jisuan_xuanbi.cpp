@@ -1007,7 +1007,7 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
     char title[] = "全墙的土压力";
     Draw_TuYaLi_Tu(B.get(), 0, title);
     m_pSGT = held;
-  });
+  }, true);
   m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy, m_fWSoil_GK[k] = m_fWSoil;
   // Each check takes the wall afresh with the case's surcharge loads as the case prepared them
   // (loads removed, vehicles turned into soil columns), whatever an earlier check did to its copy.

@@ -1722,6 +1722,34 @@ TEST(CantileverWall, ChecksTakeTheLoadsTheirCaseLeaves) {
   EXPECT_GT(j.m_fMy_Zh[1], j.m_fMy_Zh[0] + 1);
 }
 
+// A combination's drawing stores its earth-pressure figures first and its caption after them, the
+// order in which the combination is drawn and then captioned.
+TEST(CantileverWall, CombinationDrawingHasItsCaptionAfterItsFigures) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.SetFileName("order");
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  CBase_SGT sgt;
+  ASSERT_EQ(sgt.Read_FileDxf_To_Mem(work.File("order_XB_TYL1.DXF").c_str()), 1);
+  auto is = [](const DxfEntity* e, const std::string& text) {
+    if (e->m_nType != DXF_TEXT) return false;
+    const std::string s = static_cast<const DxfText*>(e)->m_strText.GetString();
+    return s == text || s == enc::Utf8ToGbk(text);
+  };
+  int at = 0, caption = -1, title = -1, first = -1;
+  for (const DxfEntity* e = sgt.m_pHead; e; e = e->m_pNext, ++at) {
+    if (first < 0) first = at;
+    if (is(e, "第 1 种情况: 一般情况")) caption = at;
+    if (is(e, "全墙的土压力")) title = at;
+  }
+  sgt.Close();
+  ASSERT_GE(caption, 0);
+  ASSERT_GE(title, 0);
+  EXPECT_GT(caption, title);
+  EXPECT_GT(caption, first);
+}
+
 // A wall under a standard that gives it no load combination is refused before anything is
 // written, and the calculation still points at the caller's wall, never at its own copy.
 TEST(CantileverWall, WallWithoutCombinationsIsRefusedPointingAtTheCallersWall) {
