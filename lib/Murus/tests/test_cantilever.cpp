@@ -1206,6 +1206,54 @@ std::string Written(F write) {
 }
 }  // namespace
 
+// A factor exactly at its requirement fails, for sliding as for overturning: the check is run again
+// on the same case with the requirement set to the factor the case found.
+TEST(CantileverWall, FactorAtItsRequirementFails) {
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_GT(j.m_fKc_Zh[0], 1.0f);
+  ASSERT_GT(j.m_fK0_Zh[0], 1.0f);
+  const float Kc = j.m_fKc_Zh[0], K0 = j.m_fK0_Zh[0];
+  CDTQ_XuanBi a = w, b = w;
+  j.m_fKc = Kc, j.m_fK0 = K0;
+  int slides = -1, turns = -1;
+  const std::string s = Written([&](FILE* fp) { j.m_pFile = fp, slides = j.HuaYi_YanSuan(&a), j.m_pFile = nullptr; });
+  const std::string q = Written([&](FILE* fp) { j.m_pFile = fp, turns = j.QingFu_YanSuan(&b), j.m_pFile = nullptr; });
+  EXPECT_EQ(slides, 0);
+  EXPECT_EQ(turns, 0);
+  char line[120];
+  std::snprintf(line, sizeof line, "滑移验算不满足: Kc = %.3f <= %.3f", Kc, Kc);
+  EXPECT_NE(s.find(line), std::string::npos) << s;
+  std::snprintf(line, sizeof line, "倾覆验算不满足: K0 = %.3f <= %.3f", K0, K0);
+  EXPECT_NE(q.find(line), std::string::npos) << q;
+}
+
+// Under the highway code the stability equations are written for a wall without a key; a wall
+// with its key writes none, though the case keeps the sliding equation's value all the same.
+TEST(CantileverWall, HighwayEquationsOnlyWithoutAKey) {
+  for (const int key : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+    z.m_bCanYu[0] = z.m_bCanYu[1] = z.m_bCanYu[4] = 1, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
+    w.m_bTuSun = key, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+    CDTQ_JiSuan_XuanBi j;
+    const std::string book = CantileverBook(work, w, j);
+    const size_t from = book.find("(一) 滑动稳定性验算"), to = book.find("    各组合最不利结果");
+    ASSERT_LT(from, to) << key;
+    const std::string check = book.substr(from, to - from);
+    EXPECT_EQ(check.find("    滑动稳定方程验算：") != std::string::npos, key == 0) << key;
+    EXPECT_EQ(check.find("    倾覆稳定方程验算：") != std::string::npos, key == 0) << key;
+    EXPECT_NEAR(j.m_fHuaYiEq_Zh[0], j.m_fHuaYiEqR - j.m_fHuaYiEqS, 1e-3f) << key;
+    EXPECT_GT(std::fabs(j.m_fHuaYiEq_Zh[0]), 1.0f) << key;
+  }
+}
+
 // The summary names the first case of the least margin. The sliding search starts far above any
 // margin a real wall has, so a wall whose every sliding force is nearly nothing (factors in the
 // hundred thousands) still has its least-safe case named; the overturning search starts at 100000.
