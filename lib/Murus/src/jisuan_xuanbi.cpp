@@ -1336,8 +1336,9 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   if (book.IsEmpty() && !stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
       stem.find("..") == std::string::npos)
     book = own->m_strBaseName + "_XB.TXT";
-  // A key design alone has a book of its own, in the work folder as the others are.
-  if (m_bTuSunSheJi) book = Murus_IsPlainStem(own->m_strBaseName) ? CString("TuSunDesign.dat") : CString();
+  // A key design alone has a book of its own, in the work folder as the others are; its fixed name
+  // takes nothing from the item, so an unnamed item has it too.
+  if (m_bTuSunSheJi) book = "TuSunDesign.dat";
   // A run that does not end leaves the results of the last one that did.
   CWallKeptFiles kept;
   kept.KeepDrawings(*own, "_XB", m_nGK, m_nCode);

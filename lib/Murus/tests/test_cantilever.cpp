@@ -1206,6 +1206,33 @@ std::string Written(F write) {
 }
 }  // namespace
 
+// A key design run writes its book as "TuSunDesign.dat" in the work folder, named item or not,
+// stops every combination after its sliding check and draws no combination.
+TEST(CantileverWall, KeyDesignRunHasItsOwnBookAndNoDrawings) {
+  for (const char* stem : {"kd", ""}) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(1);
+    if (*stem) w.SetFileName(stem);
+    w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    CDTQ_JiSuan_XuanBi j;
+    j.m_bTuSunSheJi = 1;
+    ASSERT_EQ(j.JiSuan(&w), 1) << stem << j.m_strError.GetString();
+    ASSERT_EQ(j.m_nGK, 2) << stem;
+    std::ifstream in(work.File("TuSunDesign.dat"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    size_t n = 0;
+    for (size_t at = book.find("(一) 滑动稳定性验算"); at != std::string::npos; at = book.find("(一) 滑动稳定性验算", at + 1)) ++n;
+    EXPECT_EQ(n, 2u) << stem << book;
+    EXPECT_EQ(book.find("(二) 倾覆稳定性验算"), std::string::npos) << stem;
+    EXPECT_EQ(book.find("各组合最不利结果"), std::string::npos) << stem;
+    for (const auto& f : std::filesystem::directory_iterator(work.File("")))
+      EXPECT_EQ(f.path().extension().string(), ".dat") << stem << " " << f.path();
+  }
+}
+
 // A factor exactly at its requirement fails, for sliding as for overturning: the check is run again
 // on the same case with the requirement set to the factor the case found.
 TEST(CantileverWall, FactorAtItsRequirementFails) {
