@@ -1206,6 +1206,31 @@ std::string Written(F write) {
 }
 }  // namespace
 
+// The book opens with the wall kind and the standard it is checked to.
+TEST(CantileverWall, BookOpensWithItsStandard) {
+  const struct {
+    int standard;
+    const char* head;
+  } cases[] = {{BZ_TONGYONG, "悬臂式挡土墙验算[执行标准：通用]\n"},
+               {BZ_TIELU, "悬臂式挡土墙验算[执行标准：铁路]\n"},
+               {BZ_GONGLU, "悬臂式挡土墙验算[执行标准：公路]\n"},
+               {BZ_SHUILI, "悬臂式挡土墙验算[执行标准：水利]\n"}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = c.standard;
+    if (c.standard == BZ_GONGLU) {
+      w.m_nZuHeNum = 1;
+      CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+      for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+      z.m_bCanYu[0] = z.m_bCanYu[1] = z.m_bCanYu[4] = 1, z.m_fZuHeXiShu = 1;
+    }
+    CDTQ_JiSuan_XuanBi j;
+    const std::string book = CantileverBook(work, w, j);
+    EXPECT_EQ(book.rfind(std::string(c.head) + "计算项目： ", 0), 0u) << c.standard << book.substr(0, 200);
+  }
+}
+
 // A key design run writes its book as "TuSunDesign.dat" in the work folder, named item or not,
 // stops every combination after its sliding check and draws no combination.
 TEST(CantileverWall, KeyDesignRunHasItsOwnBookAndNoDrawings) {
