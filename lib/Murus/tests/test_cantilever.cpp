@@ -1206,6 +1206,28 @@ std::string Written(F write) {
 }
 }  // namespace
 
+// The overturning check states the lever of a soil weight only where there is soil: a wall without
+// a toe slab carries none over its toe.
+TEST(CantileverWall, OverturningStatesTheLeversOfTheSoilThereIs) {
+  const struct {
+    float toe;
+    bool heelLine, toeLine;
+  } cases[] = {{2.3f, true, true}, {0, true, false}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fDL = c.toe;
+    CDTQ_JiSuan_XuanBi j;
+    const std::string book = CantileverBook(work, w, j);
+    const size_t from = book.find("(二) 倾覆稳定性验算"), to = book.find("(三) 地基应力及偏心距验算");
+    ASSERT_LT(from, to) << c.toe;
+    const std::string part = book.substr(from, to - from);
+    EXPECT_EQ(j.m_fWSoilToe > 0.00001f, c.toeLine) << c.toe;
+    EXPECT_EQ(part.find("    相对于墙趾点，墙踵上土重的力臂 Zw1 = ") != std::string::npos, c.heelLine) << c.toe << part;
+    EXPECT_EQ(part.find("    相对于墙趾点，墙趾上土重的力臂 Zw2 = ") != std::string::npos, c.toeLine) << c.toe << part;
+  }
+}
+
 // The book opens with the wall kind and the standard it is checked to.
 TEST(CantileverWall, BookOpensWithItsStandard) {
   const struct {
