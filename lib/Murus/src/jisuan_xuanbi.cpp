@@ -1007,7 +1007,7 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
     char title[] = "全墙的土压力";
     Draw_TuYaLi_Tu(B.get(), 0, title);
     m_pSGT = held;
-  });
+  }, true);
   m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy, m_fWSoil_GK[k] = m_fWSoil;
   // Each check takes the wall afresh with the case's surcharge loads as the case prepared them
   // (loads removed, vehicles turned into soil columns), whatever an earlier check did to its copy.
@@ -1044,13 +1044,13 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   if (stop && !m_bOK_JieMian) return 0;
   if (!stop && m_pXuanBi->m_bZTWD) {
     // The slip circle goes below the case's earth-pressure drawing; a stable circle does not make a
-    // failed stem pass.
-    auto S = std::make_unique<CDTQ_XuanBi>(*m_pXuanBi);
+    // failed stem pass. Its slices bear the loads the case leaves on the fill.
+    CDTQ_XuanBi* S = fresh();
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(S->m_strBaseName))
       S->m_strResultDxf[k + 1] =
           (std::string(S->m_strBaseName.GetString()) + "_XB_TYL" + std::to_string(k + 1) + ".DXF").c_str();
     // The circle's own drawing is named by the combination's identifier, as the item lists it.
-    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, S.get(), m_pFile, k, 7, "_XB", c) && m_bOK_JieMian;
+    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, S, m_pFile, k, 7, "_XB", c) && m_bOK_JieMian;
   }
   return 1;
 }
@@ -1098,6 +1098,11 @@ int Least(int n, float start, auto value) {
   return w;
 }
 
+// The combinations the summary speaks of are the ones the run left in the model's records: their
+// count, their names and the factors each was required to reach.
+int Combinations(const CDTQ_Base& m) { return std::clamp(m.m_nZuHeNum, 0, static_cast<int>(CDTQ_JiSuan::kMaxGK)); }
+const char* CombinationName(const CDTQ_Base& m, int i) { return m.m_ZuHe[i].m_strZuHeMing.GetString(); }
+
 // A governing area goes to the face its moment puts in tension.
 void PutArea(float As, float M, bool topFirst, float& a, float& b) {
   const bool first = topFirst ? M < 0 : M >= 0;
@@ -1133,20 +1138,20 @@ SectionTables StemTables(const CDTQ_JiSuan_XuanBi& j, int s) {
 void WorstSection(CDTQ_JiSuan_XuanBi& j, FILE* fp, float H, const char* heightLine, const SectionTables& t, bool slab,
                   bool topFirst, float* rec) {
   const CDTQ_XuanBi& m = *j.m_pXuanBi;
-  const int n = j.m_nGK;
+  const int n = Combinations(m);
   const int ka = Largest(n, t.As), kv = Largest(n, t.Av), kw = Largest(n, t.W);
   Line(fp, heightLine, H);
-  Line(fp, "      抗弯配筋面积最大值结果：组合%d(%s)\n", ka + 1, j.m_strGK[ka].GetString());
+  Line(fp, "      抗弯配筋面积最大值结果：组合%d(%s)\n", ka + 1, CombinationName(m, ka));
   Line(fp, "      截面弯矩:       M  = %.3f(kN-m)\n", t.M(ka));
   Line(fp, "      配筋面积:       As = %.0f(mm2)\n", t.As(ka));
-  Line(fp, "      抗剪配筋面积最大值结果：组合%d(%s)\n", kv + 1, j.m_strGK[kv].GetString());
+  Line(fp, "      抗剪配筋面积最大值结果：组合%d(%s)\n", kv + 1, CombinationName(m, kv));
   Line(fp, "      截面剪力:       Q  = %.3f(kN)\n", t.Q(kv));
   Line(fp, "      配筋面积:       Av = %.3f(mm2/m)\n", t.Av(kv));
   if (m.m_bLieFeng) {
     Line(fp, "      裂缝已控制在允许宽度%.3f以内,以上配\n    筋面积为满足控制裂缝控制条件后的面积。\n", m.m_fLieFengXianZhi);
   } else {
     // A slab's block ends with a blank line, a stem section's does not.
-    Line(fp, "      裂缝计算最不利结果：组合%d(%s)\n", kw + 1, j.m_strGK[kw].GetString());
+    Line(fp, "      裂缝计算最不利结果：组合%d(%s)\n", kw + 1, CombinationName(m, kw));
     Line(fp, slab ? "      裂缝宽度: w = %.3f(mm)\n\n" : "      裂缝宽度: w = %.3f(mm)\n", t.W(kw));
   }
   rec[0] = 1.0f, rec[1] = H;
@@ -1157,12 +1162,13 @@ void WorstSection(CDTQ_JiSuan_XuanBi& j, FILE* fp, float H, const char* heightLi
 int CDTQ_JiSuan_XuanBi::Out_Result_Worst_HuaYi(FILE* fp) {
   CDTQ_XuanBi* m = m_pXuanBi;
   if (!m) return 1;
-  const int n = m_nGK;
-  const int e = Least(n, 1.0e8f, [&](int i) { return m_fKc_Zh[i] - m_fKc_Req[i]; });
+  const int n = Combinations(*m);
+  auto req = [&](int i) { return m->m_ZuHe[i].m_fXiShuA; };
+  const int e = Least(n, 1.0e8f, [&](int i) { return m_fKc_Zh[i] - req(i); });
   const int b = Least(n, 100000, [&](int i) { return m_fHuaYiEq_Zh[i]; });
-  const int c = Least(n, 1.0e8f, [&](int i) { return m_fKc2_Zh[i] - m_fKc_Req[i]; });
+  const int c = Least(n, 1.0e8f, [&](int i) { return m_fKc2_Zh[i] - req(i); });
   Line(fp, "(一) 滑移验算\n");
-  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", e + 1, m_strGK[e].GetString());
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", e + 1, CombinationName(*m, e));
   Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fHuaYiR_Zh[e], m_fHuaYiS_Zh[e]);
   // The factor shown is the requirement plus the least margin, the figure the choice was made on.
   // A wall pushed toward its fill has no sliding factor to show.
@@ -1172,18 +1178,18 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst_HuaYi(FILE* fp) {
     else if (T >= 0) CheckLine(fp, true, pass, K, req);
     else CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
   };
-  sliding(m_fKc_Zh[e] - m_fKc_Req[e], m_fKc_Req[e], m_fHuaYiS_Zh[e], "    滑移验算满足: Kc =  %.3f > %.3f\n",
+  sliding(m_fKc_Zh[e] - req(e), req(e), m_fHuaYiS_Zh[e], "    滑移验算满足: Kc =  %.3f > %.3f\n",
           "    滑移验算不满足: Kc = %.3f <= %.3f\n");
   if (IsOut_WDFangCheng(m)) {
     const float E = m_fHuaYiEq_Zh[b];
-    Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", b + 1, m_strGK[b].GetString());
+    Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", b + 1, CombinationName(*m, b));
     CheckLine(fp, E > 0.00001f,
               E > 0.00001f ? "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0\n" : "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0\n", E);
   }
   if (!m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
-    Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c + 1, m_strGK[c].GetString());
+    Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c + 1, CombinationName(*m, c));
     Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fHuaYiR2_Zh[c], m_fHuaYiS2_Zh[c]);
-    sliding(m_fKc2_Zh[c] - m_fKc_Req[c], m_fKc_Req[c], m_fHuaYiS2_Zh[c], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
+    sliding(m_fKc2_Zh[c] - req(c), req(c), m_fHuaYiS2_Zh[c], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
             "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
   }
   return 1;
@@ -1192,18 +1198,19 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst_HuaYi(FILE* fp) {
 int CDTQ_JiSuan_XuanBi::Out_Result_Worst_QingFu(FILE* fp) {
   CDTQ_XuanBi* m = m_pXuanBi;
   if (!m) return 1;
-  const int n = m_nGK;
-  const int b = Least(n, 100000, [&](int i) { return m_fK0_Zh[i] - m_fK0_Req[i]; });
+  const int n = Combinations(*m);
+  auto req = [&](int i) { return m->m_ZuHe[i].m_fXiShuB; };
+  const int b = Least(n, 100000, [&](int i) { return m_fK0_Zh[i] - req(i); });
   const int c = Least(n, 100000, [&](int i) { return m_fQingFuEq_Zh[i]; });
   Line(fp, "(二) 倾覆验算\n");
-  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", b + 1, m_strGK[b].GetString());
+  Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", b + 1, CombinationName(*m, b));
   Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMy_Zh[b], m_fM0_Zh[b]);
-  const float K0 = m_fK0_Req[b] + (m_fK0_Zh[b] - m_fK0_Req[b]);
-  const bool q = K0 > m_fK0_Req[b];
-  CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0, m_fK0_Req[b]);
+  const float K0 = req(b) + (m_fK0_Zh[b] - req(b));
+  const bool q = K0 > req(b);
+  CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0, req(b));
   if (IsOut_WDFangCheng(m)) {
     const float E = m_fQingFuEq_Zh[c];
-    Line(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", c + 1, m_strGK[c].GetString());
+    Line(fp, "    倾覆稳定方程验算最不利为：组合%d(%s)", c + 1, CombinationName(*m, c));
     CheckLine(fp, E > 0.00001f,
               E > 0.00001f ? "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0\n" : "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0\n",
               E);
@@ -1320,7 +1327,8 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   m_pFile = nullptr;
   Set_RongXuYingLi(own.get());
   m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
-  if (!Check_GongKuangShu(m_nGK)) return 0;
+  // The run's copy goes with this call: a refused run leaves the calculation on the caller's wall.
+  if (!Check_GongKuangShu(m_nGK)) return m_pXuanBi = p, 0;
   m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
   CString book = m_strBook;
   const std::string stem = own->m_strBaseName.GetString();
@@ -1328,8 +1336,9 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   if (book.IsEmpty() && !stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
       stem.find("..") == std::string::npos)
     book = own->m_strBaseName + "_XB.TXT";
-  // A key design alone has a book of its own, in the work folder as the others are.
-  if (m_bTuSunSheJi) book = Murus_IsPlainStem(own->m_strBaseName) ? CString("TuSunDesign.dat") : CString();
+  // A key design alone has a book of its own, in the work folder as the others are; its fixed name
+  // takes nothing from the item, so an unnamed item has it too.
+  if (m_bTuSunSheJi) book = "TuSunDesign.dat";
   // A run that does not end leaves the results of the last one that did.
   CWallKeptFiles kept;
   kept.KeepDrawings(*own, "_XB", m_nGK, m_nCode);

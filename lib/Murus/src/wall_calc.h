@@ -295,9 +295,10 @@ inline void DrawCaseText(CBase_SGT& c, float y, float h, const char* colour, con
 }
 
 // The drawing of one case: its caption, then what draw puts under it, written whole to the work
-// folder as "<stem><pattern with the case number>"; nothing without a plain stem.
+// folder as "<stem><pattern with the case number>"; nothing without a plain stem. captionLast: the
+// caption follows the figures in the file, as a wall that draws its case before captioning it stores it.
 inline int WriteCaseFrame(CDTQ_JiSuan& j, CDTQ_Base* m, const char* pattern, int number, const char* name,
-                          const std::function<void(CBase_SGT&)>& draw) {
+                          const std::function<void(CBase_SGT&)>& draw, bool captionLast = false) {
   const std::string stem = m->m_strBaseName.GetString();
   // A key design alone draws nothing, but the report pass after a sizing draws as always. A wall
   // on piles has no base to slide on and no key: the switch leaves its run as it is.
@@ -312,8 +313,9 @@ inline int WriteCaseFrame(CDTQ_JiSuan& j, CDTQ_Base* m, const char* pattern, int
   c.Write_Tables();
   char caption[300];
   std::snprintf(caption, sizeof caption, "第 %d 种情况: %s", number, name);
-  DrawCaseText(c, 7000, 600, "3", caption);
+  if (!captionLast) DrawCaseText(c, 7000, 600, "3", caption);
   if (draw) draw(c);
+  if (captionLast) DrawCaseText(c, 7000, 600, "3", caption);
   const std::string path = std::string(G_strWorkPath.GetString()) + file, tmp = path + ".tmp";
   const bool written = c.Write_MemDxf_To_File(tmp.c_str());
   c.Close();

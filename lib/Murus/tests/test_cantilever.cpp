@@ -481,6 +481,36 @@ TEST(CantileverWall, SoilPlaneUnderAnInclinedBaseOnlyWithoutAKeyInIt) {
   }
 }
 
+// An inclined base is checked over its inclined length or over its horizontal projection, as the
+// wall asks; the summary's eccentricity limit takes the same width as the case's own (base 6.8 m
+// across at 1:10: 6.834 m along the slope).
+TEST(CantileverWall, InclinedBaseIsCheckedOverTheWidthTheWallAsksFor) {
+  const struct {
+    int option;
+    const char *line, *width;
+  } cases[] = {
+      {0, "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n", "*6.834 = "},
+      {1, "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n", "*6.800 = "},
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fJiDiPoLv = 0.1f, w.m_nJiDiKuanDu = c.option;
+    wall_test::WorkFolder work;
+    CDTQ_JiSuan_XuanBi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << c.option << j.m_strError.GetString();
+    EXPECT_NE(book.find(c.line), std::string::npos) << c.option;
+    // The case's eccentricity line, then the summary's.
+    const size_t summary = book.find("    各组合最不利结果\n");
+    ASSERT_NE(summary, std::string::npos);
+    const size_t first = book.find(c.width), second = book.find(c.width, summary);
+    EXPECT_LT(first, summary) << c.option << book;
+    EXPECT_NE(second, std::string::npos) << c.option << book.substr(summary);
+    EXPECT_NE(book.find("作用于基底的合力偏心距验算", summary), std::string::npos);
+  }
+}
+
 // A key that acts: the book states the resultant's distance from the toe once, and the sliding
 // equation kept for the case takes the key's own share, 0.55 of the friction of the pressure behind
 // its front (a full trapezoid here, so over B − BT1) and 0.3 of its passive force, against the
@@ -1176,6 +1206,128 @@ std::string Written(F write) {
 }
 }  // namespace
 
+// The overturning check states the lever of a soil weight only where there is soil: a wall without
+// a toe slab carries none over its toe.
+TEST(CantileverWall, OverturningStatesTheLeversOfTheSoilThereIs) {
+  const struct {
+    float toe;
+    bool heelLine, toeLine;
+  } cases[] = {{2.3f, true, true}, {0, true, false}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fDL = c.toe;
+    CDTQ_JiSuan_XuanBi j;
+    const std::string book = CantileverBook(work, w, j);
+    const size_t from = book.find("(二) 倾覆稳定性验算"), to = book.find("(三) 地基应力及偏心距验算");
+    ASSERT_LT(from, to) << c.toe;
+    const std::string part = book.substr(from, to - from);
+    EXPECT_EQ(j.m_fWSoilToe > 0.00001f, c.toeLine) << c.toe;
+    EXPECT_EQ(part.find("    相对于墙趾点，墙踵上土重的力臂 Zw1 = ") != std::string::npos, c.heelLine) << c.toe << part;
+    EXPECT_EQ(part.find("    相对于墙趾点，墙趾上土重的力臂 Zw2 = ") != std::string::npos, c.toeLine) << c.toe << part;
+  }
+}
+
+// The book opens with the wall kind and the standard it is checked to.
+TEST(CantileverWall, BookOpensWithItsStandard) {
+  const struct {
+    int standard;
+    const char* head;
+  } cases[] = {{BZ_TONGYONG, "悬臂式挡土墙验算[执行标准：通用]\n"},
+               {BZ_TIELU, "悬臂式挡土墙验算[执行标准：铁路]\n"},
+               {BZ_GONGLU, "悬臂式挡土墙验算[执行标准：公路]\n"},
+               {BZ_SHUILI, "悬臂式挡土墙验算[执行标准：水利]\n"}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = c.standard;
+    if (c.standard == BZ_GONGLU) {
+      w.m_nZuHeNum = 1;
+      CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+      for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+      z.m_bCanYu[0] = z.m_bCanYu[1] = z.m_bCanYu[4] = 1, z.m_fZuHeXiShu = 1;
+    }
+    CDTQ_JiSuan_XuanBi j;
+    const std::string book = CantileverBook(work, w, j);
+    EXPECT_EQ(book.rfind(std::string(c.head) + "计算项目： ", 0), 0u) << c.standard << book.substr(0, 200);
+  }
+}
+
+// A key design run writes its book as "TuSunDesign.dat" in the work folder, named item or not,
+// stops every combination after its sliding check and draws no combination.
+TEST(CantileverWall, KeyDesignRunHasItsOwnBookAndNoDrawings) {
+  for (const char* stem : {"kd", ""}) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(1);
+    if (*stem) w.SetFileName(stem);
+    w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    CDTQ_JiSuan_XuanBi j;
+    j.m_bTuSunSheJi = 1;
+    ASSERT_EQ(j.JiSuan(&w), 1) << stem << j.m_strError.GetString();
+    ASSERT_EQ(j.m_nGK, 2) << stem;
+    std::ifstream in(work.File("TuSunDesign.dat"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    size_t n = 0;
+    for (size_t at = book.find("(一) 滑动稳定性验算"); at != std::string::npos; at = book.find("(一) 滑动稳定性验算", at + 1)) ++n;
+    EXPECT_EQ(n, 2u) << stem << book;
+    EXPECT_EQ(book.find("(二) 倾覆稳定性验算"), std::string::npos) << stem;
+    EXPECT_EQ(book.find("各组合最不利结果"), std::string::npos) << stem;
+    for (const auto& f : std::filesystem::directory_iterator(work.File("")))
+      EXPECT_EQ(f.path().extension().string(), ".dat") << stem << " " << f.path();
+  }
+}
+
+// A factor exactly at its requirement fails, for sliding as for overturning: the check is run again
+// on the same case with the requirement set to the factor the case found.
+TEST(CantileverWall, FactorAtItsRequirementFails) {
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
+  ASSERT_GT(j.m_fKc_Zh[0], 1.0f);
+  ASSERT_GT(j.m_fK0_Zh[0], 1.0f);
+  const float Kc = j.m_fKc_Zh[0], K0 = j.m_fK0_Zh[0];
+  CDTQ_XuanBi a = w, b = w;
+  j.m_fKc = Kc, j.m_fK0 = K0;
+  int slides = -1, turns = -1;
+  const std::string s = Written([&](FILE* fp) { j.m_pFile = fp, slides = j.HuaYi_YanSuan(&a), j.m_pFile = nullptr; });
+  const std::string q = Written([&](FILE* fp) { j.m_pFile = fp, turns = j.QingFu_YanSuan(&b), j.m_pFile = nullptr; });
+  EXPECT_EQ(slides, 0);
+  EXPECT_EQ(turns, 0);
+  char line[120];
+  std::snprintf(line, sizeof line, "滑移验算不满足: Kc = %.3f <= %.3f", Kc, Kc);
+  EXPECT_NE(s.find(line), std::string::npos) << s;
+  std::snprintf(line, sizeof line, "倾覆验算不满足: K0 = %.3f <= %.3f", K0, K0);
+  EXPECT_NE(q.find(line), std::string::npos) << q;
+}
+
+// Under the highway code the stability equations are written for a wall without a key; a wall
+// with its key writes none, though the case keeps the sliding equation's value all the same.
+TEST(CantileverWall, HighwayEquationsOnlyWithoutAKey) {
+  for (const int key : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+    z.m_bCanYu[0] = z.m_bCanYu[1] = z.m_bCanYu[4] = 1, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
+    w.m_bTuSun = key, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
+    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+    CDTQ_JiSuan_XuanBi j;
+    const std::string book = CantileverBook(work, w, j);
+    const size_t from = book.find("(一) 滑动稳定性验算"), to = book.find("    各组合最不利结果");
+    ASSERT_LT(from, to) << key;
+    const std::string check = book.substr(from, to - from);
+    EXPECT_EQ(check.find("    滑动稳定方程验算：") != std::string::npos, key == 0) << key;
+    EXPECT_EQ(check.find("    倾覆稳定方程验算：") != std::string::npos, key == 0) << key;
+    EXPECT_NEAR(j.m_fHuaYiEq_Zh[0], j.m_fHuaYiEqR - j.m_fHuaYiEqS, 1e-3f) << key;
+    EXPECT_GT(std::fabs(j.m_fHuaYiEq_Zh[0]), 1.0f) << key;
+  }
+}
+
 // The summary names the first case of the least margin. The sliding search starts far above any
 // margin a real wall has, so a wall whose every sliding force is nearly nothing (factors in the
 // hundred thousands) still has its least-safe case named; the overturning search starts at 100000.
@@ -1192,16 +1344,66 @@ TEST(CantileverWall, SummaryNamesTheFirstCaseOfTheLeastMargin) {
     CDTQ_XuanBi w = Wall(1);
     CDTQ_JiSuan_XuanBi j;
     j.m_pXuanBi = &w;
-    j.m_nGK = 2, j.m_strGK[0] = "A", j.m_strGK[1] = "B";
+    w.m_nZuHeNum = 2, w.m_ZuHe[0].m_strZuHeMing = "A", w.m_ZuHe[1].m_strZuHeMing = "B";
     for (int i = 0; i < 2; ++i) {
-      j.m_fKc_Zh[i] = c.kc[i], j.m_fKc_Req[i] = 1.3f, j.m_fHuaYiS_Zh[i] = 10, j.m_fHuaYiR_Zh[i] = 10 * c.kc[i];
-      j.m_fK0_Zh[i] = c.k0[i], j.m_fK0_Req[i] = 1.5f;
+      j.m_fKc_Zh[i] = c.kc[i], w.m_ZuHe[i].m_fXiShuA = 1.3f, j.m_fHuaYiS_Zh[i] = 10, j.m_fHuaYiR_Zh[i] = 10 * c.kc[i];
+      j.m_fK0_Zh[i] = c.k0[i], w.m_ZuHe[i].m_fXiShuB = 1.5f;
     }
     const std::string s = Written([&](FILE* fp) { EXPECT_EQ(j.Out_Result_Worst_HuaYi(fp), 1); });
     const std::string q = Written([&](FILE* fp) { EXPECT_EQ(j.Out_Result_Worst_QingFu(fp), 1); });
     EXPECT_NE(s.find(std::string("(一) 滑移验算\n\n    安全系数最不利为：") + c.sliding + "\n"), std::string::npos) << s;
     EXPECT_NE(q.find(std::string("(二) 倾覆验算\n\n    安全系数最不利为：") + c.overturning + "\n"), std::string::npos) << q;
   }
+}
+
+// The summary speaks of the combinations as the model's records hold them after the run: their
+// count, names and each one's own required factors, whatever the calculation kept of an earlier run.
+// Two combinations, the second (seismic) asked for less: its smaller factor is the lesser margin.
+TEST(CantileverWall, SummaryTakesTheCombinationsFromTheModelsRecords) {
+  const struct {
+    int count;
+    float kc[2], kcReq[2], k0[2], k0Req[2];
+    const char *sliding, *slidingLine, *overturning, *overturningLine;
+  } cases[] = {
+      {2, {1.5f, 1.2f}, {1.3f, 1.1f}, {1.6f, 1.15f}, {1.5f, 1.2f}, "组合2(地震情况)", "滑移验算满足: Kc =  1.200 > 1.100",
+       "组合2(地震情况)", "倾覆验算不满足: K0 = 1.150 <= 1.200"},
+      // Only the combinations the model counts are looked at, whatever the tables hold beyond them.
+      {1, {1.5f, 1.2f}, {1.3f, 1.1f}, {1.6f, 1.15f}, {1.5f, 1.2f}, "组合1(一般情况)", "滑移验算满足: Kc =  1.500 > 1.300",
+       "组合1(一般情况)", "倾覆验算满足: K0 = 1.600 > 1.500"},
+  };
+  for (const auto& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    CDTQ_JiSuan_XuanBi j;
+    j.m_pXuanBi = &w;
+    w.m_nZuHeNum = c.count, w.m_ZuHe[0].m_strZuHeMing = "一般情况", w.m_ZuHe[1].m_strZuHeMing = "地震情况";
+    // What an earlier run of the same calculation left.
+    j.m_nGK = 3, j.m_strGK[0] = "旧1", j.m_strGK[1] = "旧2", j.m_strGK[2] = "旧3";
+    for (int i = 0; i < 2; ++i) {
+      w.m_ZuHe[i].m_fXiShuA = c.kcReq[i], w.m_ZuHe[i].m_fXiShuB = c.k0Req[i];
+      j.m_fKc_Req[i] = 1.3f, j.m_fK0_Req[i] = 1.5f;
+      j.m_fKc_Zh[i] = c.kc[i], j.m_fHuaYiS_Zh[i] = 10, j.m_fHuaYiR_Zh[i] = 10 * c.kc[i];
+      j.m_fK0_Zh[i] = c.k0[i], j.m_fM0_Zh[i] = 100, j.m_fMy_Zh[i] = 100 * c.k0[i];
+    }
+    j.m_fKc_Zh[2] = j.m_fK0_Zh[2] = 0.5f;
+    const std::string s = Written([&](FILE* fp) { j.Out_Result_Worst_HuaYi(fp); });
+    const std::string q = Written([&](FILE* fp) { j.Out_Result_Worst_QingFu(fp); });
+    EXPECT_NE(s.find(std::string("安全系数最不利为：") + c.sliding + "\n"), std::string::npos) << c.count << s;
+    EXPECT_NE(s.find(c.slidingLine), std::string::npos) << c.count << s;
+    EXPECT_NE(q.find(std::string("安全系数最不利为：") + c.overturning + "\n"), std::string::npos) << c.count << q;
+    EXPECT_NE(q.find(c.overturningLine), std::string::npos) << c.count << q;
+    EXPECT_EQ(s.find("旧"), std::string::npos) << s;
+  }
+  // The slab and stem sections name their governing combinations from the same records.
+  CDTQ_XuanBi w = Wall(1);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_pXuanBi = &w;
+  w.m_nZuHeNum = 2, w.m_ZuHe[0].m_strZuHeMing = "一般情况", w.m_ZuHe[1].m_strZuHeMing = "地震情况";
+  j.m_nGK = 0;
+  j.m_QiangZhiTab[1][1] = 900, j.m_QiangZhiTab[8][1] = 50, j.m_QiangZhiTab[3][1] = 0.2f;
+  const std::string toe = Written([&](FILE* fp) { j.Out_Result_Worst_QiangZhi(fp); });
+  EXPECT_NE(toe.find("抗弯配筋面积最大值结果：组合2(地震情况)\n"), std::string::npos) << toe;
+  EXPECT_NE(toe.find("抗剪配筋面积最大值结果：组合2(地震情况)\n"), std::string::npos) << toe;
+  EXPECT_FLOAT_EQ(j.m_PJRes.m_fZhi[2], 900);
 }
 
 // The heel slab's base pressures, from the heel end: the whole base pressed, the resultant in the
@@ -1281,7 +1483,7 @@ TEST(CantileverWall, WorstSectionsFillTheBarRecord) {
   w.m_nJiaYe = 0;
   CDTQ_JiSuan_XuanBi j;
   j.m_pXuanBi = &w;
-  j.m_nGK = 2, j.m_strGK[0] = "A", j.m_strGK[1] = "B";
+  w.m_nZuHeNum = 2, w.m_ZuHe[0].m_strZuHeMing = "A", w.m_ZuHe[1].m_strZuHeMing = "B";
   j.m_QiangZhiTab[1][0] = 500, j.m_QiangZhiTab[0][0] = 40, j.m_QiangZhiTab[1][1] = 700, j.m_QiangZhiTab[0][1] = -30;
   j.m_QiangZhongTab[1][0] = 800, j.m_QiangZhongTab[0][0] = 60, j.m_QiangZhongTab[1][1] = 800, j.m_QiangZhongTab[0][1] = -60;
   float depth[15];
@@ -1640,6 +1842,93 @@ TEST(CantileverWall, ChecksTakeTheLoadsTheirCaseLeaves) {
   for (const auto& u : unloaded) EXPECT_NEAR(u.a, u.b, 1e-3 * std::fabs(u.b) + 1e-4) << u.what;
   EXPECT_GT(j.m_fHuaYiR_Zh[1], j.m_fHuaYiR_Zh[0] + 1);
   EXPECT_GT(j.m_fMy_Zh[1], j.m_fMy_Zh[0] + 1);
+}
+
+// A combination's drawing stores its earth-pressure figures first and its caption after them, the
+// order in which the combination is drawn and then captioned.
+TEST(CantileverWall, CombinationDrawingHasItsCaptionAfterItsFigures) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.SetFileName("order");
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  CBase_SGT sgt;
+  ASSERT_EQ(sgt.Read_FileDxf_To_Mem(work.File("order_XB_TYL1.DXF").c_str()), 1);
+  auto is = [](const DxfEntity* e, const std::string& text) {
+    if (e->m_nType != DXF_TEXT) return false;
+    const std::string s = static_cast<const DxfText*>(e)->m_strText.GetString();
+    return s == text || s == enc::Utf8ToGbk(text);
+  };
+  int at = 0, caption = -1, title = -1, first = -1;
+  for (const DxfEntity* e = sgt.m_pHead; e; e = e->m_pNext, ++at) {
+    if (first < 0) first = at;
+    if (is(e, "第 1 种情况: 一般情况")) caption = at;
+    if (is(e, "全墙的土压力")) title = at;
+  }
+  sgt.Close();
+  ASSERT_GE(caption, 0);
+  ASSERT_GE(title, 0);
+  EXPECT_GT(caption, title);
+  EXPECT_GT(caption, first);
+}
+
+// A wall under a standard that gives it no load combination is refused before anything is
+// written, and the calculation still points at the caller's wall, never at its own copy.
+TEST(CantileverWall, WallWithoutCombinationsIsRefusedPointingAtTheCallersWall) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nBiaoZhun = BZ_JIANZHU;
+  w.SetFileName("nocase");
+  CDTQ_JiSuan_XuanBi j;
+  EXPECT_EQ(j.JiSuan(&w), 0);
+  EXPECT_EQ(j.m_pXuanBi, &w);
+  EXPECT_NE(std::string(j.m_strError.GetString()).find("没有需要计算的荷载组合"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(work.File("nocase_XB.TXT")));
+  EXPECT_FALSE(std::filesystem::exists(work.File(w.m_strResultRtf[0].GetString())));
+}
+
+// The slabs' verdicts and shear results hold nothing until a slab is designed: a new calculation
+// has them 0, and a slab too short to design leaves its own shear results as they were, while
+// its verdict says it stands.
+TEST(CantileverWall, SlabVerdictsStartEmptyAndAShortSlabLeavesItsShearResults) {
+  CDTQ_JiSuan_XuanBi fresh;
+  for (const int v : {fresh.m_nQiangZhi, fresh.m_nQiangZhong, fresh.m_nQiangZhiJian[0], fresh.m_nQiangZhiJian[1],
+                      fresh.m_nQiangZhongJian[0], fresh.m_nQiangZhongJian[1]})
+    EXPECT_EQ(v, 0);
+  CDTQ_XuanBi w = Wall(1);
+  w.m_fDL = 0;
+  CDTQ_JiSuan_XuanBi j;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_nQiangZhi, 1);
+  EXPECT_EQ(j.m_nQiangZhiJian[0], 0);
+  EXPECT_EQ(j.m_nQiangZhiJian[1], 0);
+  EXPECT_EQ(j.m_nQiangZhongJian[0], 1);
+}
+
+// The slip circle of a case bears the loads the case leaves on the fill, as every other check
+// does: a railway wall's unloaded case is as stable as the same wall without its load, and the
+// case with every load on, its strip 10 to 13 m behind the top of the back where the circle
+// rises steeply to the ground, is the less stable.
+TEST(CantileverWall, SlipCircleTakesTheLoadsItsCaseLeaves) {
+  auto wall = [](int loads) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = BZ_TIELU;
+    CHuanSuanTuZhu& q = w.m_PoXian[0].m_TuZhu[0];
+    w.m_PoXian[0].m_nTuZhuNum = loads, q.m_nLeiXing = 2, q.m_fQ = 100, q.m_fJuLi = 10, q.m_fB0 = 3;
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.0f;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    return w;
+  };
+  CDTQ_XuanBi loaded = wall(1), bare = wall(0);
+  CDTQ_JiSuan_XuanBi j, b;
+  j.m_strBook = b.m_strBook = "";
+  ASSERT_EQ(j.JiSuan(&loaded), 1) << j.m_strError.GetString();
+  ASSERT_EQ(b.JiSuan(&bare), 1) << b.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  ASSERT_GT(b.m_fWD_K_ZuHe[0], 0);
+  EXPECT_NEAR(j.m_fWD_K_ZuHe[0], b.m_fWD_K_ZuHe[0], 1e-4 * b.m_fWD_K_ZuHe[0]);
+  EXPECT_LT(j.m_fWD_K_ZuHe[1], j.m_fWD_K_ZuHe[0] * 0.999f);
+  EXPECT_EQ(loaded.m_PoXian[0].m_nTuZhuNum, 1);
 }
 
 // A case asked to stop at its first failure ends with 0 when its only failure is in the stem:

@@ -90,7 +90,8 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   int m_bSoilPlane = 1;
   // Set when a case's earth pressure could not be found: the run cannot end with results.
   int m_bCaseFailed = 0;
-  int m_nQiangZhi = 1, m_nQiangZhong = 1;
+  // The slabs' verdicts and their shear designs (below) hold nothing until a slab is designed.
+  int m_nQiangZhi = 0, m_nQiangZhong = 0;
   float m_fSigmaToe = 0, m_fSigmaHeel = 0;  // the last base or slab pressures at the toe and heel ends (kPa)
 
   // Per case.
@@ -135,7 +136,7 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   // haunch root. Each slab's shear design at its root and haunch root.
   float m_QiangZhiTab[10][kMaxGK] = {};
   float m_QiangZhongTab[10][kMaxGK] = {};
-  int m_nQiangZhiJian[2] = {1, 1}, m_nQiangZhongJian[2] = {1, 1};
+  int m_nQiangZhiJian[2] = {}, m_nQiangZhongJian[2] = {};
   // Service moment by case and height of the slab sections (0 toe root, 1 heel root, 2 face-haunch
   // root, 3 back-haunch root).
   float m_fMk_Ban[kMaxGK][4] = {};
