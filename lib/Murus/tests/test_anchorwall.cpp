@@ -978,3 +978,31 @@ TEST(AnchorWall, AllowableStressesAreEnteredOrTakenFromTheRailwayTables) {
     EXPECT_EQ(j.m_bShaJiang_M5, 0) << c.standard << "/" << c.kind;
   }
 }
+
+// A combination's drawing stores its caption after the earth-pressure figures and their titles,
+// the order in which the combination is calculated and then captioned: the anchored wall and the
+// gravity wall it stands on alike.
+TEST(AnchorWall, CombinationDrawingsHaveTheirCaptionAfterTheirFigures) {
+  wall_test::WorkFolder work;
+  CDTQ_YuYingLi b = Wall();
+  b.SetFileName("order");
+  CDTQ_JiSuan_YuYingLi k;
+  ASSERT_EQ(wall_test::Calculate(k, &b), 1) << k.m_strError.GetString();
+  CDTQ_ZhongLi g;
+  g.SetFileName("gravity");
+  CDTQ_JiSuan_ZhongLi j;
+  ASSERT_EQ(wall_test::Calculate(j, &g), 1) << j.m_strError.GetString();
+  const struct {
+    const char* file;
+    std::string caption;
+  } cases[] = {
+      {"order_YYL_TYL1.DXF", std::string("第 1 种情况: ") + k.m_strGK[0].GetString()},
+      {"gravity_ZL_TYL1.DXF", std::string("第 1 种情况: ") + j.m_strGK[0].GetString()},
+  };
+  for (const auto& c : cases) {
+    const wall_test::CaptionPlace p = wall_test::CaptionOf(work.File(c.file), c.caption);
+    ASSERT_GE(p.at, 0) << c.file;
+    EXPECT_GT(p.at, 0) << c.file;
+    EXPECT_GT(p.textsBefore, 0) << c.file << ": the figures' texts come first";
+  }
+}

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
@@ -197,6 +198,26 @@ std::string CalculateBook(const WorkFolder& work, J& j, const W& w, int& result)
     if (f) std::fclose(f);
     return enc::GbkToUtf8(ReadBytes(path));
   }
+}
+
+// Where a combination's drawing stores its caption: the position of the text among its entities
+// and the number of texts stored before it; -1 when the file holds no such caption.
+struct CaptionPlace {
+  int at = -1, textsBefore = 0;
+};
+inline CaptionPlace CaptionOf(const std::string& dxf, const std::string& caption) {
+  CBase_SGT sgt;
+  CaptionPlace p;
+  if (sgt.Read_FileDxf_To_Mem(dxf.c_str()) != 1) return p;
+  int at = 0, texts = 0;
+  for (const DxfEntity* e = sgt.m_pHead; e; e = e->m_pNext, ++at) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const std::string s = static_cast<const DxfText*>(e)->m_strText.GetString();
+    if (p.at < 0 && (s == caption || s == enc::Utf8ToGbk(caption))) p.at = at, p.textsBefore = texts;
+    ++texts;
+  }
+  sgt.Close();
+  return p;
 }
 
 }  // namespace wall_test
