@@ -55,7 +55,7 @@ void WriteLiftingDrawing(CBase_SGT& c, const std::string& stem, const char* tag,
 }  // namespace
 
 CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP() : CDTQ_JiSuan_XuanBi_ZP(kXuanBi) {}
-CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP(const Twin& twin) : m_Twin(twin) { m_bSoilPlane = 0; }
+CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP(const Twin& twin) : m_Twin(twin) {}
 CDTQ_JiSuan_XuanBi_ZP::~CDTQ_JiSuan_XuanBi_ZP() = default;
 CDTQ_JiSuan_FuBi_ZP::CDTQ_JiSuan_FuBi_ZP() : CDTQ_JiSuan_XuanBi_ZP(kFuBi) {}
 
@@ -105,6 +105,105 @@ std::unique_ptr<CDTQ_XuanBi> CDTQ_JiSuan_XuanBi_ZP::AsCantilever(const CDTQ_Xuan
   c->m_nWaiLiNum = 0, c->m_nWaiLiFenBuNum = 0;
   c->m_nBiaoZhun = BZ_TONGYONG;
   return c;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, float& Xw, float& Yw, float& A2,
+                                            float& W2, float& X2, float& Y2, float& xHeel, float& yHeel, float& xToe,
+                                            float& yToe) {
+  float x[20], y[20];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 20);
+  A = W = Xw = Yw = A2 = W2 = X2 = Y2 = xHeel = yHeel = xToe = yToe = 0;
+  if (n < 10) return 0;
+  m->GetQiangJiHeCanShu(A, Xw, Yw);
+  A = std::fabs(A);
+  W = A * m->m_fGama_HNT;
+  xHeel = x[5], yHeel = y[5], xToe = x[6], yToe = y[6];
+  return 1;
+}
+
+int CDTQ_JiSuan_XuanBi_ZP::Cal_TuYaLi(int k, float) {
+  CDTQ_XuanBi* const m = m_pZuHe;
+  if (!m) return 0;
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  const float b = m->m_fB_Ding, Hc = -y[5];
+  const float alfa = std::atan((x[5] - b) / Safe(Hc));
+  const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
+  m_TuYaLi_LangKen.m_fJXQB_X = x[5];
+  const float shown = method > 0 ? Hc + m_TuYaLi_LangKen.Get_JXQB_y(m) : Hc;
+  static const char* kName[3] = {"库仑主动", "朗金主动", "静止"};
+  Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
+  // The unloaded fill's rupture plane that spreads the vehicles is found on the wall's own back,
+  // in every combination alike, whatever the previous one left for its drawing.
+  m_fH1 = m->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
+  Reset_h0_bDiZheng(k, m, Hc, x[5] - b, y[5], m->Get_H_Qiang(), 0);
+  // Surcharges taken by the elastic method press on the panel and on the heel by their own
+  // spread through the fill; the wedge then carries the fill alone.
+  m_TuYaLi.Ini_TYL_CZTXF();
+  const bool elastic = m->IsChaoZaiTanXingFa() && m->HaveChaoZai();
+  float Ph = 0, zPh = 0, Pv = 0, xPv = 0;
+  if (elastic) {
+    const float Hs = m->m_fH - m->m_fDH1;
+    Cal_ChaoZaiTuYaLi(m, Hs);
+    Ph = m_TuYaLi.m_TYL_CZTXF[0].m_fBiLi, zPh = m_TuYaLi.m_TYL_CZTXF[0].m_fZy;
+    Line(m_pFile, "\t按弹性法计算超载产生的作用在立面板上的水平土压力合力为%.3fkN，作用点距墙顶竖向距离为%.3fm。\n", Ph, zPh);
+    // The equivalent cantilever has no haunch.
+    const float L = m->m_fDL1;
+    const float dx = x[2] - x[1] - (m->m_bPoQiQiangBei ? m->Get_X0Po(m->m_fPoQiShenDu) : 0.0f);
+    Cal_ChaoZaiTuYaLi_V(m, L, Hs, dx);
+    Pv = m_TuYaLi.m_TYL_CZTXF[1].m_fBiLi, xPv = m_TuYaLi.m_TYL_CZTXF[1].m_fZy;
+    Line(m_pFile, "\t按弹性法计算超载产生的作用在墙踵板上的竖向土压力合力为%.3fkN，作用点距墙踵点水平距离为%.3fm。\n", Pv,
+         L - xPv);
+  }
+  // The imaginary back is a plane in the fill: the fill's own friction acts on it.
+  auto e = std::make_unique<CDTQ_XuanBi>(*m);
+  if (m->m_fDL1 > 0.00001f) e->m_fQiangBei_Delta = e->m_fTianTu_Fai;
+  if (elastic)
+    for (int i = 0; i < std::clamp(e->m_nPoXianNum, 0, static_cast<int>(CDTQ_Base::kMaxPoXian)); ++i)
+      e->m_PoXian[i].m_nTuZhuNum = 0;
+  m_fAlfa = alfa, m_fDelta = e->m_fQiangBei_Delta * kPi / 180;
+  float Ea, Ex, Ey, Zy;
+  m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the combination's drawing shows the trial curve
+  if (!CDTQ_JiSuan::Cal_TuYaLi(e.get(), Hc, alfa, x[5], Ea, Ex, Ey, Zy)) return 0;
+  m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  const char* eaLine = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
+  if (method == 0) {
+    // The one-plane solution first; a back leaning over the fill then asks for a second plane.
+    Line(m_pFile, "    按假想墙背计算得到:\n");
+    Line(m_pFile, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / 3.1415927f);
+    Line(m_pFile, eaLine, m_TuYaLi.m_fEa1, m_TuYaLi.m_fEx1, m_TuYaLi.m_fEy1, m_fZy1);
+    if (m_bDiErPoLieMian) {
+      Line(m_pFile, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
+      Line(m_pFile, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_TuYaLi2.m_fAlfa2 * 180 / 3.1415927f,
+           m_TuYaLi2.m_fSita2 * 180 / 3.1415927f);
+      Line(m_pFile, eaLine, Ea, Ex, Ey, Zy);
+    } else if (alfa > 0.034906585f) {
+      Line(m_pFile, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+    }
+    const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : (x[5] - b) / Safe(Hc);
+    m_fZx = (x[5] - x[6]) - t * Zy;
+  } else {
+    Line(m_pFile, "    按假想墙背计算得到：\n");
+    Line(m_pFile, eaLine, Ea, Ex, Ey, Zy);
+    m_fZx = x[5] - x[6];
+  }
+  if (elastic) {
+    // The elastic pressures join the wedge's diagrams and its resultant.
+    const float angle = m_bDiErPoLieMian ? m_TuYaLi2.m_fLiJiao2[0] : m_TuYaLi.m_fLiJiao1[0];
+    for (int mode = 0; mode < 2; ++mode) {
+      TYL_FENBU& d = m_TuYaLi.m_TYL_CZTXF[2 + mode];
+      int n = 0;
+      Merge_TYL(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, angle, mode);
+      d.m_nNum = n;
+    }
+    const float Ex2 = Ex + Ph, Ey2 = Ey + Pv;
+    Zy = Ex2 > 0.00001f ? (Ex * Zy + (Hc - zPh) * Ph) / Ex2 : Zy;
+    if (Ey2 > 0.00001f) m_fZx = (Ey * m_fZx + (x[2] - x[6] + xPv) * Pv) / Ey2;
+    Ex = Ex2, Ey = Ey2, Ea = std::hypot(Ex, Ey);
+  }
+  const float f = static_cast<float>(m_bZH_TuYaLi);
+  m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy;
+  return 1;
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::Set_XiShu(int k) {
@@ -316,10 +415,25 @@ int CDTQ_JiSuan_XuanBi_ZP::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, 
   // Under Rankine pressure the model's intensity counts the lowest intensity the seismic set
   // offers as 0, which the cantilever's statics read as no earthquake; the earthquake
   // combination shakes the wall with the set's coefficient all the same.
-  const int intensity = m->m_nLieDu;
-  m->m_nLieDu = std::max(intensity, 1);
-  CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(m, h, Fh, Fv, Xc, Yc);
-  m->m_nLieDu = intensity;
+  auto c = std::make_unique<CDTQ_XuanBi>(*m);
+  c->m_nLieDu = std::max(c->m_nLieDu, 1);
+  if (h > 0) {
+    // The panel above a level cut.
+    c->m_fH = h, c->m_nJiaYe = 0, c->m_fDL = c->m_fDL1 = c->m_fDH = c->m_fDH0 = c->m_fDH1 = c->m_fDH2 = 0;
+    c->m_fJiDiPoLv = 0, c->m_nJiChuLeiXing = 0, c->m_bTuSun = 0;
+  }
+  float A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd;
+  Get_JiSuanCanShu(c.get(), A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd);
+  const float G = std::max(W + W2 + m_fWSoil, 0.00001f);
+  Xc = (m_fWSoil * m_fXSoil + W2 * x2 + W * xw) / G;
+  Yc = (m_fWSoil * m_fYSoil + W2 * y2 + W * yw) / G;
+  float t[4];
+  Fh = SeismicFactor(*c, m->m_fH, m->m_fH, Yc, t) * G;
+  if (m->m_nDiZhenKaiGuan)
+    tell_error1(1,
+                "Gi = W+Wjc+Wtu+m_Wtu_Tmp = %.3f+%.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+                "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
+                W, W2, m_fWSoil, 0.0f, G, m->m_fH + Yc, t[0], t[1], t[2], t[3], G, c->m_fDiZhenTiaoZheng, Fh);
   m_fWSoil = keep[0], m_fXSoil = keep[1], m_fYSoil = keep[2];
   if (!m_Twin.rib && Fh < 0.00001f) Fh = 0;
   return 1;
@@ -437,7 +551,7 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
     ~Release() { j.m_pSGT = nullptr, j.m_pZuHe = nullptr; }
   } release{*this};
   m_pZuHe = c.get();
-  if (!Cal_TuYaLi(k, -1, c.get())) return 0;
+  if (!Cal_TuYaLi(k, -1)) return 0;
   // The conversion of the road's loads stays with the model: the overall stability, the later
   // combinations and the item after the run see the widths and heights it gave.
   CPoMianXianDuan& road = m_pWall->m_PoXian[0];
@@ -523,7 +637,8 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   if (stop && !m_bOK_DiJi) return 0;
   m_bOK_JieMian = m_nQianRu = m_nQiangZhi = m_nQiangZhong = 1;
   m_fFh_ZH[k] = m_fDiZhen_Px, m_fYFh_ZH[k] = m_fDiZhen_Yp;
-  if (!Members(c.get(), stop)) return 0;
+  auto* const counterfort = m_Twin.rib ? static_cast<CDTQ_JiSuan_FuBi_ZP*>(this) : nullptr;
+  if (!(counterfort ? counterfort->Members(c.get(), stop) : Members(c.get(), stop))) return 0;
   // The slip circle through fill, wall and foundation: a verdict of its own.
   m_nZTWD = 1, m_fZTWD_K[k] = 0;
   if (!stop && m_pWall->m_bZTWD) {
@@ -532,7 +647,7 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
     m_nZTWD = ZhengTi_Slipcal_YanSuan(copy.get(), k, m_Twin.ztwdSection, CString(ztwd.c_str()));
     m_fZTWD_K[k] = m_fWD_K;
   }
-  return Closing(c.get(), stop);
+  return counterfort ? counterfort->Closing(c.get(), stop) : Closing(c.get(), stop);
 }
 
 int CDTQ_JiSuan_XuanBi_ZP::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
@@ -540,10 +655,12 @@ int CDTQ_JiSuan_XuanBi_ZP::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
   CDTQ_XuanBi* const c = m_pZuHe;
   const CDTQ_XuanBi_ZP& w = *m;
   const bool rankine = w.m_nTuYaLiFangFa == 1;
-  // The equivalent cantilever gives the outline's statics; its soil and surcharge are redone
-  // below on the precast outline.
-  CDTQ_JiSuan_XuanBi::LiXi_JiSuan(c, nullptr);
-  m_Wtu_Tmp = 0;
+  // The equivalent cantilever gives the outline's statics; the soil and surcharge are the
+  // precast outline's, below. These walls stand in no water.
+  Get_JiSuanCanShu(c, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fJiChu_A, m_fJiChu_W,
+                   m_fJiChu_X, m_fJiChu_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2);
+  m_fQiangDi_B = m_fQiangDi_X1 - m_fQiangDi_X2;
+  ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   // The outline's own weight and centroid: what shakes with the soil in an earthquake.
   float xk, yk;
   const float Wk = KeyWeight(xk, yk);
@@ -771,8 +888,9 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao() {
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", S, R1);
   CheckLine(m_pFile, Kc1 > 1.1f, Kc1 > 1.1f ? "    滑移验算满足: Kc =  %.3f > 1.100\n" : "    滑移验算不满足: Kc = %.3f <= 1.100\n", Kc1);
   Line(m_pFile, "\n    (2)考虑齿槽时\n");
-  float N, M;
-  Get_W_and_M(m_pCantilever.get(), N, M);
+  float N = m_fQiangShen_W + m_fEy + m_fWSoil;
+  float M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - m_fZy * m_fEx +
+            (m_fXSoil - m_fQiangDi_X2) * m_fWSoil;
   M -= (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px;
   const float Zn = M / N, e = B / 2 - Zn;
   Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);

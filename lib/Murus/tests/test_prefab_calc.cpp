@@ -733,7 +733,12 @@ TEST(PrefabWall, ConstructedCalculationStartsFromTheCoresFactors) {
     EXPECT_EQ(j->m_pWall, nullptr);
     EXPECT_EQ(j->m_nZuHe, 0);
     EXPECT_EQ(j->m_nHunNingTu + j->m_nZongJin + j->m_nFuJin, 0);
-    for (float v : {j->m_fWSoil, j->m_fWSoil2, j->m_fWCol, j->m_fW2, j->m_fX2, j->m_fY2}) EXPECT_EQ(v, 0.0f);
+    for (float v : {j->m_fWSoil, j->m_fXSoil, j->m_fYSoil, j->m_fWSoil2, j->m_fWCol, j->m_fXCol, j->m_fYCol, j->m_fW2,
+                    j->m_fX2, j->m_fY2})
+      EXPECT_EQ(v, 0.0f);
+    // No slab has been designed yet: neither verdict may read as a pass.
+    EXPECT_EQ(j->m_nQiangZhi, 0);
+    EXPECT_EQ(j->m_nQiangZhong, 0);
     for (float g : {j->m_fGammaG1, j->m_fGammaG2, j->m_fGammaE}) EXPECT_FLOAT_EQ(g, 1.2f);
     for (float g : {j->m_fGammaS, j->m_fGammaQ, j->m_fPsiQ, j->m_fGammaI, j->m_fGammaEQE, j->m_fGammaEQ, j->m_fPsi})
       EXPECT_FLOAT_EQ(g, 1.0f);

@@ -2,7 +2,7 @@
 // combinations of a precast wall (Ⅰ traffic or crowd, Ⅳ traffic with impact on the
 // parapet, Ⅴ lifting, Ⅵ earthquake) and, for each, the thrust on the imaginary back
 // through the heel, the forces on the wall, sliding, overturning and the base.
-// The thrust and the outline's weight come from the cast-in-place cantilever with the same
+// The thrust and the outline's weight are worked on the cast-in-place cantilever with the same
 // outline (a stem of constant thickness on a level slab); the soil and surcharge on the heel,
 // the stability checks and the members are the precast walls' own.
 #pragma once
@@ -10,14 +10,15 @@
 #include <memory>
 
 #include "mfc/cstring.h"
-#include "murus/jisuan_xuanbi.h"
+#include "murus/jisuan.h"
 #include "murus/prefab.h"
 
-class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
+class CDTQ_XuanBi;
+
+class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan {
  public:
-  // The prefabricated walls' books name the Rankine pressure in their own words.
-  const char* PressureName(int method) const override { return method == 1 ? "朗金主动" : CDTQ_JiSuan_XuanBi::PressureName(method); }
   static constexpr int kZuHe = 4;
+  static constexpr int kMaxSec = 15;
   // What tells the twins apart.
   struct Twin {
     const char* tag;      // "_XBZP": book "<stem>_XBZP.TXT", drawings "<stem>_XBZP_TYL<n>.DXF"
@@ -47,6 +48,13 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   int Set_XiShu(int k);
   int JiSuan_OneZuhe(int k, int unused);
   int YanSuan(int k, int stop);
+  // The combination's thrust on the imaginary back of its equivalent cantilever (m_pZuHe), the
+  // surcharge converted first; 0 when the pressure cannot be found.
+  int Cal_TuYaLi(int k, float unused);
+  // Area, weight and centroid of the outline m, the heel point and the toe point; the four
+  // outputs between them (a separate foundation) are 0. 0 for an outline without its corners.
+  int Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, float& Xw, float& Yw, float& A2, float& W2, float& X2,
+                       float& Y2, float& xHeel, float& yHeel, float& xToe, float& yToe);
   // Surcharge of the combination on the combination's copy of the outline: the crowd as a soil layer in
   // combination Ⅰ, entered soil columns in Ⅰ and Ⅳ with traffic, none in Ⅴ and Ⅵ.
   int Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float y0, float wallH, int lower) override;
@@ -112,6 +120,8 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   static std::unique_ptr<CDTQ_XuanBi> AsCantilever(const CDTQ_XuanBi_ZP& m);
 
   CDTQ_XuanBi_ZP* m_pWall = nullptr;  // the wall model: set by the caller, not owned
+  // Book name in the work folder. Empty: "<stem><tag>.TXT" from a plain item stem, otherwise no book.
+  CString m_strBook;
   int m_nZuHe = 0;
   float m_fERatio = 0.25f, m_fKBearing = 1;
   // As constructed the wall weight and the earth pressure carry the calculation core's 1.2, the
@@ -123,6 +133,7 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // The converted soil column of the traffic or crowd over the heel, and the soil on the heel
   // without it. m_fWSoil and its centroid hold both together: the stability checks take them
   // alike, the slab designs each at its own factor.
+  float m_fWSoil = 0, m_fXSoil = 0, m_fYSoil = 0;
   float m_fWCol = 0, m_fXCol = 0, m_fYCol = 0;
   float m_fWSoil2 = 0, m_fXSoil2 = 0, m_fYSoil2 = 0;
   float m_fW2 = 0, m_fX2 = 0, m_fY2 = 0;  // a further vertical load on the wall: none on a precast wall
@@ -136,6 +147,28 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   float m_fZTWD_K[kZuHe] = {};   // least safety factor found  // rib joined to the wall (counterfort under Rankine pressure)
   // Per combination: calculated, and its verdict over the checks carried.
   int m_bRan[kZuHe] = {}, m_bOK_ZH[kZuHe] = {};
+  int m_nQiangZhi = 0, m_nQiangZhong = 0;  // the toe and heel slabs' verdicts
+
+  // Per combination: the stability checks' factors found and required, their forces, and the
+  // thrust and the heel soil they took.
+  float m_fKc_Zh[kMaxGK] = {}, m_fKc2_Zh[kMaxGK] = {}, m_fK0_Zh[kMaxGK] = {};
+  float m_fKc_Req[kMaxGK] = {}, m_fK0_Req[kMaxGK] = {};
+  float m_fEx_GK[kMaxGK] = {}, m_fEy_GK[kMaxGK] = {}, m_fZy_GK[kMaxGK] = {}, m_fWSoil_GK[kMaxGK] = {};
+  float m_fHuaYiEq_Zh[kMaxGK] = {}, m_fQingFuEq_Zh[kMaxGK] = {};
+  float m_fHuaYiS_Zh[kMaxGK] = {}, m_fHuaYiR_Zh[kMaxGK] = {}, m_fM0_Zh[kMaxGK] = {}, m_fMy_Zh[kMaxGK] = {};
+  // Panel sections by combination and slot, five tables: design moment, bars, design shear,
+  // crack width, stirrups; and the frequent moment. By slot, the section's verdict.
+  int m_nSec = 0;
+  float m_fSecDepth[kMaxSec] = {};
+  float m_JieMianTab[5][kMaxGK][kMaxSec] = {};
+  float m_fMk_Sec[kMaxGK][kMaxSec] = {};
+  int m_nJieMianOK[kMaxSec] = {};
+  // The toe's and the heel's root by row and combination: design moment, bars, design shear and
+  // crack width (rows 0-3), stirrups (row 8); the frequent moment and the section height by slab.
+  float m_QiangZhiTab[10][kMaxGK] = {};
+  float m_QiangZhongTab[10][kMaxGK] = {};
+  float m_fMk_Ban[kMaxGK][4] = {};
+  float m_fH_Ban[4] = {};
 
  protected:
   int Slab_YanSuan(CDTQ_XuanBi* m, int heel);
@@ -168,10 +201,10 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan_XuanBi {
   // The member designs of the combination after the stability checks: the cantilever's
   // slabs and panel sections; the counterfort's slabs, panel and ribs. With stop, 0 at a failed
   // slab without the checks after it.
-  virtual int Members(CDTQ_XuanBi* c, int stop);
+  int Members(CDTQ_XuanBi* c, int stop);
   // After the overall stability: the cantilever's socket, the counterfort's welds; with stop,
   // 0 without them after failed panel or rib sections.
-  virtual int Closing(CDTQ_XuanBi* c, int stop);
+  int Closing(CDTQ_XuanBi* c, int stop);
   explicit CDTQ_JiSuan_XuanBi_ZP(const Twin& twin);
   const Twin& m_Twin;
   std::unique_ptr<CDTQ_XuanBi> m_pCantilever;  // the equivalent of the combination's copy
@@ -242,6 +275,7 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan_XuanBi_ZP {
   float m_fM_LeiBan[kZuHe][kMaxSec] = {}, m_fQ_LeiBan[kZuHe][kMaxSec] = {};
 
  protected:
-  int Members(CDTQ_XuanBi* c, int stop) override;
-  int Closing(CDTQ_XuanBi* c, int stop) override;
+  friend class CDTQ_JiSuan_XuanBi_ZP;
+  int Members(CDTQ_XuanBi* c, int stop);
+  int Closing(CDTQ_XuanBi* c, int stop);
 };
