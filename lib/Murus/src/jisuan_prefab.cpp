@@ -1,5 +1,9 @@
 // Precast walls, combination by combination: thrust and outline from the equivalent cantilever,
 // everything the precast element adds on its own.
+// The two precast walls' calculations share these definitions without sharing a base: this
+// file defines the cantilever's, and jisuan_prefab_fubi.cpp compiles it once more for the
+// counterfort. PREFAB_CALC names the class being defined; each class's own operations stand
+// under its switch.
 #include "murus/jisuan_prefab.h"
 
 #include <algorithm>
@@ -19,16 +23,42 @@
 #include "rebarc/WallCheck.h"
 #include "wall_calc.h"
 
+#ifdef MURUS_PREFAB_COUNTERFORT
+#define PREFAB_CALC CDTQ_JiSuan_FuBi_ZP
+#else
+#define PREFAB_CALC CDTQ_JiSuan_XuanBi_ZP
+#endif
+
+namespace murus {
+struct PrefabTwin {
+  const char* tag;      // "_XBZP": book "<stem>_XBZP.TXT", drawings "<stem>_XBZP_TYL<n>.DXF"
+  bool ribsInRankine;   // the rib joins the wall and displaces heel soil under Rankine pressure
+  bool nationalTypesUser;  // under the national basis every converted load counts as user-entered
+  bool wheelsProRata;      // a wheel partly inside the wedge's breadth counts by its share
+  bool trackByType;        // the track width follows the vehicle type (else always 1.8 m)
+  bool widthInRankine;     // standard-class loads take the wedge's breadth under Rankine pressure too
+  bool rib;                // a precast element is a panel with one rib (else the panel alone)
+  const char* ztwdTag;     // overall-stability drawing "<stem><tag><combination>.DXF"
+  int ztwdSection;         // its section number in the book
+  float crackFrom;         // lifting sections ask for a crack width above this moment (kN·m)
+  bool columnOwnFactor = false;  // under Rankine the slabs' design takes the column at the traffic's factor
+};
+}  // namespace murus
+
 namespace {
 using namespace murus::calc;
 
-const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"_XBZP", false, false, false, false, true, false, "_XB_ZP_ZTWD", 7, 0.00001f, false};
-const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"_FBZP", true, true, true, true, false, true, "_FB_ZP_ZTWD", 8, 1.0f, true};
+const murus::PrefabTwin kXuanBi{"_XBZP", false, false, false, false, true, false, "_XB_ZP_ZTWD", 7, 0.00001f, false};
+const murus::PrefabTwin kFuBi{"_FBZP", true, true, true, true, false, true, "_FB_ZP_ZTWD", 8, 1.0f, true};
 
 const char* const kBookTitle[4] = {"荷载组合Ⅰ (车辆荷载+永久荷载)", "荷载组合Ⅳ (车辆荷载+永久荷载+车辆冲击力)",
                                    "荷载组合Ⅴ (吊装验算)", "荷载组合Ⅵ (永久荷载+地震力)"};
 const char* const kDrawTitle[4] = {"(车辆荷载+永久荷载)", "(车辆荷载+永久荷载+车辆冲击力)", "(吊装验算)",
                                    "(永久荷载+地震力)"};
+
+// The counterfort's calculation where this file is compiled for it, else none.
+[[maybe_unused]] CDTQ_JiSuan_FuBi_ZP* AsCounterfort(CDTQ_JiSuan_XuanBi_ZP*) { return nullptr; }
+[[maybe_unused]] CDTQ_JiSuan_FuBi_ZP* AsCounterfort(CDTQ_JiSuan_FuBi_ZP* j) { return j; }
 
 bool PlainStem(const std::string& s) {
   return !s.empty() && s.find_first_of("/\\:") == std::string::npos && s.find("..") == std::string::npos;
@@ -54,12 +84,14 @@ void WriteLiftingDrawing(CBase_SGT& c, const std::string& stem, const char* tag,
 
 }  // namespace
 
-CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP() : CDTQ_JiSuan_XuanBi_ZP(kXuanBi) {}
-CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP(const Twin& twin) : m_Twin(twin) {}
-CDTQ_JiSuan_XuanBi_ZP::~CDTQ_JiSuan_XuanBi_ZP() = default;
-CDTQ_JiSuan_FuBi_ZP::CDTQ_JiSuan_FuBi_ZP() : CDTQ_JiSuan_XuanBi_ZP(kFuBi) {}
+#ifdef MURUS_PREFAB_COUNTERFORT
+PREFAB_CALC::PREFAB_CALC() : m_Twin(kFuBi) {}
+#else
+PREFAB_CALC::PREFAB_CALC() : m_Twin(kXuanBi) {}
+#endif
+PREFAB_CALC::~PREFAB_CALC() = default;
 
-const char* CDTQ_JiSuan_XuanBi_ZP::NotYetCalculated(const CDTQ_XuanBi_ZP& m) const {
+const char* PREFAB_CALC::NotYetCalculated(const CDTQ_XuanBi_ZP& m) const {
   // A wall checked without a part of its loads or resistance would pass on the unsafe
   // side, and a degenerate section has no statics: both are refused.
   if (!(m.m_fT > 0) || !(m.m_fHs > 0) || !(m.m_fH > m.m_fHs) || m.m_fB1 < 0 || m.m_fB2 < 0)
@@ -83,7 +115,7 @@ const char* CDTQ_JiSuan_XuanBi_ZP::NotYetCalculated(const CDTQ_XuanBi_ZP& m) con
   return nullptr;
 }
 
-std::unique_ptr<CDTQ_XuanBi> CDTQ_JiSuan_XuanBi_ZP::AsCantilever(const CDTQ_XuanBi_ZP& p) {
+std::unique_ptr<CDTQ_XuanBi> PREFAB_CALC::AsCantilever(const CDTQ_XuanBi_ZP& p) {
   auto c = std::make_unique<CDTQ_XuanBi>();
   static_cast<CDTQ_Base&>(*c) = static_cast<const CDTQ_Base&>(p);
   c->m_nType = DTQ_XUANBI;
@@ -107,7 +139,7 @@ std::unique_ptr<CDTQ_XuanBi> CDTQ_JiSuan_XuanBi_ZP::AsCantilever(const CDTQ_Xuan
   return c;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, float& Xw, float& Yw, float& A2,
+int PREFAB_CALC::Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, float& Xw, float& Yw, float& A2,
                                             float& W2, float& X2, float& Y2, float& xHeel, float& yHeel, float& xToe,
                                             float& yToe) {
   float x[20], y[20];
@@ -121,7 +153,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, 
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Cal_TuYaLi(int k, float) {
+int PREFAB_CALC::Cal_TuYaLi(int k, float) {
   CDTQ_XuanBi* const m = m_pZuHe;
   if (!m) return 0;
   float x[20], y[20];
@@ -206,7 +238,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Cal_TuYaLi(int k, float) {
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Set_XiShu(int k) {
+int PREFAB_CALC::Set_XiShu(int k) {
   CDTQ_XuanBi_ZP& m = *m_pWall;
   const float* o = m.m_Option.m_fValue;
   const bool municipal = m.m_nGuiFanYiJu == 1, seismic = k == 3;
@@ -261,7 +293,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Set_XiShu(int k) {
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float y0, float, int) {
+int PREFAB_CALC::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float y0, float, int) {
   if (!m || m->m_nPoXianNum < 1) return 1;
   CPoMianXianDuan& s = m->m_PoXian[0];
   for (int i = 1; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) m->m_PoXian[i].m_nTuZhuNum = 0;
@@ -290,7 +322,7 @@ const Wheel kCityB[6] = {{0, 0.25f, 30}, {1.8f, 0.25f, 30}, {0, 0.6f, 60}, {1.8f
                          {1.8f, 0.6f, 60}};
 }  // namespace
 
-float CDTQ_JiSuan_XuanBi_ZP::Get_SigmaG(int type, const QiCheHeZai* wheels, int n, float b, float c, float B0,
+float PREFAB_CALC::Get_SigmaG(int type, const QiCheHeZai* wheels, int n, float b, float c, float B0,
                                         float roadbed, FILE*) {
   const float w = !m_Twin.trackByType || type < 4 ? 1.8f : type == 4 ? 2.5f : 2.7f;
   const float s = type < 2 ? 0.5f : 0.6f;
@@ -332,7 +364,7 @@ float CDTQ_JiSuan_XuanBi_ZP::Get_SigmaG(int type, const QiCheHeZai* wheels, int 
   return SG;
 }
 
-float CDTQ_JiSuan_XuanBi_ZP::Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, float roadbed, float z, FILE*) {
+float PREFAB_CALC::Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, float roadbed, float z, FILE*) {
   const int T = t->m_nGongLu;
   const Wheel* wheels = T == 0 || T == 1 ? kHighway : T == 2 ? kCityA : T == 3 ? kCityB : nullptr;
   const int n = T == 3 ? 6 : 10;
@@ -349,12 +381,12 @@ float CDTQ_JiSuan_XuanBi_ZP::Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, f
   return h0;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Cal_h0_GongLu_XiaQiang(int code, CDTQ_Base* m, float H, float x0, float y0) {
+int PREFAB_CALC::Cal_h0_GongLu_XiaQiang(int code, CDTQ_Base* m, float H, float x0, float y0) {
   if (!m_pWall || m_pWall->m_nBiaoZhun != BZ_GONGLU || m_pWall->m_nTuYaLiFangFa == 1) return 0;
   return CDTQ_JiSuan::Cal_h0_GongLu_XiaQiang(code, m, H, x0, y0);
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Cal_h0_GongLu(int highway, CDTQ_Base* m, float Hc, float x0, float y0) {
+int PREFAB_CALC::Cal_h0_GongLu(int highway, CDTQ_Base* m, float Hc, float x0, float y0) {
   if (!m) return 0;
   // The wedge that the traffic loads is the one the unloaded fill would form.
   CDTQ_Base bare(*m);
@@ -405,7 +437,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Cal_h0_GongLu(int highway, CDTQ_Base* m, float Hc, fl
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, float& Fv, float& Xc, float& Yc) {
+int PREFAB_CALC::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, float& Fv, float& Xc, float& Yc) {
   Fh = Fv = Xc = Yc = 0;
   if (m_nZuHe != 3 || !m) return 1;
   // Above a cut the soil on the heel down to the cut shakes with the part of the wall above it:
@@ -439,7 +471,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, 
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Get_M_ChongJi(float& M, float& F, float& arm) {
+int PREFAB_CALC::Get_M_ChongJi(float& M, float& F, float& arm) {
   M = F = arm = 0;
   if (m_nZuHe != 1 || !m_pWall) return 1;
   CDTQ_XuanBi_ZP& w = *m_pWall;
@@ -452,7 +484,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Get_M_ChongJi(float& M, float& F, float& arm) {
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::RankineDesignDiagram(CDTQ_XuanBi* c) {
+int PREFAB_CALC::RankineDesignDiagram(CDTQ_XuanBi* c) {
   // Coulomb's design thrust is its characteristic value times the earth-pressure factor.
   m_fEa_SheJi = m_fGammaE * m_fEa, m_fEx_SheJi = m_fGammaE * m_fEx, m_fEy_SheJi = m_fGammaE * m_fEy;
   m_fZy_SheJi = m_fZy;
@@ -478,7 +510,7 @@ int CDTQ_JiSuan_XuanBi_ZP::RankineDesignDiagram(CDTQ_XuanBi* c) {
   return 1;
 }
 
-float CDTQ_JiSuan_XuanBi_ZP::ThrustAbove(CDTQ_XuanBi* m, float h, bool design, float& M) {
+float PREFAB_CALC::ThrustAbove(CDTQ_XuanBi* m, float h, bool design, float& M) {
   const bool rankine = m_nTuYaLiFangFa != 0 && design;
   // The diagram runs down the back to the heel point.
   float x[20], y[20];
@@ -493,7 +525,7 @@ float CDTQ_JiSuan_XuanBi_ZP::ThrustAbove(CDTQ_XuanBi* m, float h, bool design, f
   return E * f;
 }
 
-float CDTQ_JiSuan_XuanBi_ZP::OrdinateAt(CDTQ_XuanBi* m, float z, bool design) {
+float PREFAB_CALC::OrdinateAt(CDTQ_XuanBi* m, float z, bool design) {
   const bool rankine = m_nTuYaLiFangFa != 0 && design;
   if (rankine) m_TuYaLi_LangKen = m_RankineD;
   const float s = Get_Sigma_TYL(1, z, m);
@@ -501,7 +533,7 @@ float CDTQ_JiSuan_XuanBi_ZP::OrdinateAt(CDTQ_XuanBi* m, float z, bool design) {
   return design && !rankine ? m_fGammaE * s : s;
 }
 
-void CDTQ_JiSuan_XuanBi_ZP::RankineEnds(CDTQ_XuanBi* m, float depth, bool design, float& top, float& foot, float& z) {
+void PREFAB_CALC::RankineEnds(CDTQ_XuanBi* m, float depth, bool design, float& top, float& foot, float& z) {
   CMurusTuYaLi_LangKen r = m_RankineK;
   if (design) r.m_fXiShu_TuZhong = m_fGammaE, r.m_fXiShu_ChaoZai = m_fGammaQ, r.m_fXiShu_DiZhen = m_fGammaEQE;
   z = 0;
@@ -510,7 +542,7 @@ void CDTQ_JiSuan_XuanBi_ZP::RankineEnds(CDTQ_XuanBi* m, float depth, bool design
   top = n > 0 ? r.m_fP_Xia[0] : 0, foot = n > 0 ? r.m_fP_Shang[n - 1] : 0;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Draw_TuYaLi_Tu(int a, char* title) {
+int PREFAB_CALC::Draw_TuYaLi_Tu(int a, char* title) {
   if (!m_pSGT || !m_pZuHe || !title) return 0;
   CBase_SGT& d = *m_pSGT;
   const float y0 = -10000.0f * a;
@@ -537,7 +569,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Draw_TuYaLi_Tu(int a, char* title) {
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
+int PREFAB_CALC::YanSuan(int k, int stop) {
   m_bOK_HuaYi = m_bOK_HuaYi_DiJiTu = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JieMian = m_nQiangZhi = m_nQiangZhong = 1;
   m_nCurGK = k;
   if (!m_pWall) return 0;
@@ -547,7 +579,7 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   // the fill even where no heel stands out behind the panel.
   c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
   struct Release {
-    CDTQ_JiSuan_XuanBi_ZP& j;
+    PREFAB_CALC& j;
     ~Release() { j.m_pSGT = nullptr, j.m_pZuHe = nullptr; }
   } release{*this};
   m_pZuHe = c.get();
@@ -637,8 +669,7 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   if (stop && !m_bOK_DiJi) return 0;
   m_bOK_JieMian = m_nQianRu = m_nQiangZhi = m_nQiangZhong = 1;
   m_fFh_ZH[k] = m_fDiZhen_Px, m_fYFh_ZH[k] = m_fDiZhen_Yp;
-  auto* const counterfort = m_Twin.rib ? static_cast<CDTQ_JiSuan_FuBi_ZP*>(this) : nullptr;
-  if (!(counterfort ? counterfort->Members(c.get(), stop) : Members(c.get(), stop))) return 0;
+  if (!Members(c.get(), stop)) return 0;
   // The slip circle through fill, wall and foundation: a verdict of its own.
   m_nZTWD = 1, m_fZTWD_K[k] = 0;
   if (!stop && m_pWall->m_bZTWD) {
@@ -647,10 +678,10 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
     m_nZTWD = ZhengTi_Slipcal_YanSuan(copy.get(), k, m_Twin.ztwdSection, CString(ztwd.c_str()));
     m_fZTWD_K[k] = m_fWD_K;
   }
-  return counterfort ? counterfort->Closing(c.get(), stop) : Closing(c.get(), stop);
+  return Closing(c.get(), stop);
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
+int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
   if (!m || !m_pZuHe) return 0;
   CDTQ_XuanBi* const c = m_pZuHe;
   const CDTQ_XuanBi_ZP& w = *m;
@@ -757,18 +788,18 @@ int CDTQ_JiSuan_XuanBi_ZP::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
   return 1;
 }
 
-float CDTQ_JiSuan_XuanBi_ZP::ColumnFactor() const {
+float PREFAB_CALC::ColumnFactor() const {
   // Coulomb folds the traffic into the thrust's factors; its column on the heel goes with the soil.
   return m_Twin.columnOwnFactor && m_pWall->m_nTuYaLiFangFa == 1 ? m_fGammaQ : m_fGammaS;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::RibOutsideFill() {
+int PREFAB_CALC::RibOutsideFill() {
   m_strError = "装配式扶壁式挡土墙：肋板不在墙踵填土之内，尺寸不合理。";
   tell_error(1, m_strError.GetString());
   return 0;
 }
 
-float CDTQ_JiSuan_XuanBi_ZP::KeyWeight(float& xc, float& yc) const {
+float PREFAB_CALC::KeyWeight(float& xc, float& yc) const {
   xc = yc = 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   if (w.m_nGouZaoXingShi != 2) return 0;
@@ -779,7 +810,7 @@ float CDTQ_JiSuan_XuanBi_ZP::KeyWeight(float& xc, float& yc) const {
   return (top + foot) / 2 * Hc * w.m_fGamaHNT;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan() {
+int PREFAB_CALC::HuaYi_YanSuan() {
   if (!m_pWall) return m_bOK_HuaYi = 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   if (w.m_nGouZaoXingShi == 2) return HuaYi_ChiCao();
@@ -803,7 +834,7 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan() {
   return m_bOK_HuaYi;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan() {
+int PREFAB_CALC::QingFu_YanSuan() {
   const int k = m_nCurGK;
   if (!m_pWall || m_pWall->m_fH < 0.0001f) return m_bOK_QingFu = 0;
   // Levers about the toe point, which an inclined base raises by D above the heel point.
@@ -823,7 +854,7 @@ int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan() {
   return m_bOK_QingFu;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan() {
+int PREFAB_CALC::DiJi_YanSuan() {
   if (!m_pWall) return m_bOK_DiJi = 0;
   const int k = m_nCurGK;
   const bool counterfort = m_Twin.rib;
@@ -875,7 +906,7 @@ int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan() {
   return m_bOK_DiJi;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao() {
+int PREFAB_CALC::HuaYi_ChiCao() {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   const float mu = w.m_fJiDiMoCa, B = m_fQiangDi_B, l = w.m_fChiCaoJuZhi, Hc = w.m_fHc;
   const int k = m_nCurGK;
@@ -935,7 +966,8 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao() {
   return m_bOK_HuaYi;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
+#ifndef MURUS_PREFAB_COUNTERFORT
+int PREFAB_CALC::Members(CDTQ_XuanBi* c, int stop) {
   Line(m_pFile, "\n(四) 墙趾板强度计算\n");
   m_nQiangZhi = QiangZhi_YanSuan(c);
   if (stop && !m_nQiangZhi) return 0;
@@ -953,12 +985,15 @@ int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
   }
   return 1;
 }
+#endif
 
-int CDTQ_JiSuan_XuanBi_ZP::Closing(CDTQ_XuanBi* c, int stop) {
+#ifndef MURUS_PREFAB_COUNTERFORT
+int PREFAB_CALC::Closing(CDTQ_XuanBi* c, int stop) {
   if (stop && !m_bOK_JieMian) return 0;
   m_nQianRu = QianRu_YanSuan(c);
   return 1;
 }
+#endif
 
 namespace {
 int SectionKind(const CDTQ_XuanBi_ZP& w) { return w.m_nBiaoZhun == BZ_GONGLU ? 4 : w.m_nBiaoZhun; }
@@ -1027,7 +1062,7 @@ Stretch Compressed(float N, float M, float B) {
 }
 }  // namespace
 
-int CDTQ_JiSuan_XuanBi_ZP::Slab_WM(float& M, float& N, int design) {
+int PREFAB_CALC::Slab_WM(float& M, float& N, int design) {
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = m_fZx, Zy = m_fZy, xs = m_fXSoil2 - m_fQiangDi_X2, xc = m_fXCol - m_fQiangDi_X2;
   if (!design) {
     // Frequent values: the permanent actions with the thrust and the surcharge at its frequent
@@ -1046,23 +1081,25 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_WM(float& M, float& N, int design) {
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
+int PREFAB_CALC::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
   return Slab_YanSuan(m, 0);
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
+#ifndef MURUS_PREFAB_COUNTERFORT
+int PREFAB_CALC::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   return Slab_YanSuan(m, 1);
 }
+#endif
 
-int CDTQ_JiSuan_XuanBi_ZP::QiangZhi_NeiLi(float M, float N, int mode, float& V, float& Mroot) {
+int PREFAB_CALC::QiangZhi_NeiLi(float M, float N, int mode, float& V, float& Mroot) {
   return Slab_NeiLi(m_pSlabModel, 0, M, N, mode, V, Mroot);
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::QiangZhong_NeiLi(float M, float N, int mode, float& V, float& Mroot) {
+int PREFAB_CALC::QiangZhong_NeiLi(float M, float N, int mode, float& V, float& Mroot) {
   return Slab_NeiLi(m_pSlabModel, 1, M, N, mode, V, Mroot);
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode, float& V, float& Mroot) {
+int PREFAB_CALC::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode, float& V, float& Mroot) {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   const float L = heel ? w.m_fB2 : w.m_fB1, B = m_fQiangDi_B;
   (heel ? m_nQiangZhongNeiLi : m_nQiangZhiNeiLi) = 1, (heel ? m_nQiangZhongJian : m_nQiangZhiJian) = 1;
@@ -1103,7 +1140,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
+int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   const int k = m_nZuHe, slot = heel ? 1 : 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   const float L = heel ? w.m_fB2 : w.m_fB1;
@@ -1116,7 +1153,6 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
     return 0;
   }
   const float hSec = heel ? w.Get_H_QangZhong() : w.Get_H_QangZhi();
-  const bool counterfort = m_Twin.rib;
   float Vk, Mk, Vd, Md;
   // The root forces take the combination's copy for the thrust on the heel.
   m_pSlabModel = m;
@@ -1125,7 +1161,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   m_pSlabModel = nullptr;
   float(&t)[10][kMaxGK] = heel ? m_QiangZhongTab : m_QiangZhiTab;  // the root's rows
   t[0][k] = Md, t[2][k] = Vd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = hSec;
-  auto* f = counterfort ? dynamic_cast<CDTQ_JiSuan_FuBi_ZP*>(this) : nullptr;
+  auto* const f = AsCounterfort(this);
   if (f && !heel) f->m_fMToeD = Md, f->m_fMToeK = Mk;
   if (f && !(hSec > 0)) {
     CheckLine(m_pFile, false, "    底板扣除面板嵌入深度后的截面高度不足!\n");
@@ -1152,7 +1188,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   return ok;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
+#ifndef MURUS_PREFAB_COUNTERFORT
+int PREFAB_CALC::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
   const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
   m_nJieMianOK[s] = 0;
   float Fh = 0, Fv, Xf, yF = 0;
@@ -1187,8 +1224,10 @@ int CDTQ_JiSuan_XuanBi_ZP::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
   CheckLine(m_pFile, m_nJieMianOK[s], m_nJieMianOK[s] ? "      截面验算满足\n" : "      截面验算不满足\n");
   return m_nJieMianOK[s];
 }
+#endif
 
-int CDTQ_JiSuan_XuanBi_ZP::QianRu_YanSuan(CDTQ_XuanBi* m) {
+#ifndef MURUS_PREFAB_COUNTERFORT
+int PREFAB_CALC::QianRu_YanSuan(CDTQ_XuanBi* m) {
   const int k = m_nZuHe;
   m_fHk_Req[k] = 0;
   Line(m_pFile, m_pWall->m_bZTWD ? "\n(八) 面板嵌入深度计算\n" : "\n(七) 面板嵌入深度计算\n");
@@ -1236,8 +1275,9 @@ int CDTQ_JiSuan_XuanBi_ZP::QianRu_YanSuan(CDTQ_XuanBi* m) {
             Hk, m_pWall->m_fHk);
   return ok;
 }
+#endif
 
-int CDTQ_JiSuan_XuanBi_ZP::JiSuan_OneZuhe(int k, int) {
+int PREFAB_CALC::JiSuan_OneZuhe(int k, int) {
   m_nZuHe = k;
   m_bDiZhen = k == 3;
   m_pWall->m_nCurZuHe = k;
@@ -1256,7 +1296,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan_OneZuhe(int k, int) {
   return 1;
 }
 
-void CDTQ_JiSuan_XuanBi_ZP::WriteLoadItems(const CDTQ_HeZaiZuHe& z) {
+void PREFAB_CALC::WriteLoadItems(const CDTQ_HeZaiZuHe& z) {
   // The items that take part, numbered among themselves; a variable load shows the
   // coefficient the combination asks for (quasi-permanent or frequent).
   int n = 0;
@@ -1277,7 +1317,7 @@ void CDTQ_JiSuan_XuanBi_ZP::WriteLoadItems(const CDTQ_HeZaiZuHe& z) {
   Line(m_pFile, "\n");
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::JiSuan() {
+int PREFAB_CALC::JiSuan() {
   for (int k = 0; k < kZuHe; ++k) m_bRan[k] = m_bOK_ZH[k] = 0;
   CDTQ_XuanBi_ZP* const p = m_pWall;
   if (!p) return 0;
@@ -1336,6 +1376,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan() {
   return written ? 1 : unchanged();
 }
 
+#ifdef MURUS_PREFAB_COUNTERFORT
 // ---------------------------------------------------------------- counterfort members
 
 int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
@@ -1626,7 +1667,9 @@ int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan(CDTQ_XuanBi* m) {
 
 // ---------------------------------------------------------------- lifting
 
-int CDTQ_JiSuan_XuanBi_ZP::Get_YuZhi_Zong_Zhong(float& W, float limit, float factor) const {
+#endif
+
+int PREFAB_CALC::Get_YuZhi_Zong_Zhong(float& W, float limit, float factor) const {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   W = w.m_fT * w.m_fBx * (w.m_fHs + w.m_fHk) * w.m_fGamaHNT;
   if (const auto* f = dynamic_cast<const CDTQ_FuBi_ZP*>(&w); f && m_Twin.rib)
@@ -1635,7 +1678,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Get_YuZhi_Zong_Zhong(float& W, float limit, float fac
   return !(W >= limit && std::fabs(limit - W) >= 0.00001f);
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
+int PREFAB_CALC::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
   CDTQ_XuanBi_ZP& w = *m_pWall;
   const float g = w.m_ZuHe[2].m_fFenXiang[0], t = w.m_fT, Bx = w.m_fBx, limit = 147.0f;
   Line(m_pFile, "(一)吊装验算\n\n1.超重验算\n");
@@ -1713,6 +1756,7 @@ int CDTQ_JiSuan_XuanBi_ZP::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
   return ok;
 }
 
+#ifdef MURUS_PREFAB_COUNTERFORT
 int CDTQ_JiSuan_FuBi_ZP::Calc_DiJi_Sigma(float& toe, float& heel, float& root, float& ribEnd, int mode) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const float B = m_fQiangDi_B, B2 = w.m_fB2;
@@ -1843,3 +1887,4 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   design(2, hRib, std::fabs((p1 + p2) * Lt / 2), (2 * p1 + p2) * Lt * Lt / 6, (2 * p1k + p2k) * Lt * Lt / 6);
   return ok;
 }
+#endif

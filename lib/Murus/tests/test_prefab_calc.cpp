@@ -21,6 +21,20 @@
 #include "wall_test_util.h"
 
 namespace {
+// The two precast calculations are classes of their own: f runs on a new one of the kind named.
+template <class F>
+void OnCalculation(bool counterfort, F&& f) {
+  if (counterfort) {
+    auto j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+    f(j);
+  } else {
+    auto j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+    f(j);
+  }
+}
+}  // namespace
+
+namespace {
 constexpr double kRad = 3.14159265358979 / 180;
 
 // Panel 0.4 m thick standing 5 m on a 1 m slab, toe 1 m, heel 2 m: the imaginary
@@ -347,13 +361,12 @@ TEST(PrefabWall, EarthquakeCombinationShakesARankineWallAtTheLowestIntensity) {
         w.m_DiZhen.m_nD = index;
         w.m_DiZhen.m_fKh[0] = w.m_DiZhen.m_fKh[1] = 0.1f;
         w.Fill_Added_Variant();
-        std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
-        if (c.counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-        else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-        int result = 0;
-        books[index] = wall_test::CalculateBook(work, *j, w, result);
-        EXPECT_TRUE(j->m_bRan[3]) << c.what << " " << index;
-        Fh[index] = j->m_fFh_ZH[3], yFh[index] = j->m_fYFh_ZH[3];
+        OnCalculation(c.counterfort, [&](auto& j) {
+          int result = 0;
+          books[index] = wall_test::CalculateBook(work, *j, w, result);
+          EXPECT_TRUE(j->m_bRan[3]) << c.what << " " << index;
+          Fh[index] = j->m_fFh_ZH[3], yFh[index] = j->m_fYFh_ZH[3];
+        });
       };
       if (c.counterfort) make(Wall<CDTQ_FuBi_ZP>(1));
       else make(Wall<CDTQ_XuanBi_ZP>(1));
@@ -399,14 +412,13 @@ TEST(PrefabWall, EarthquakeCombinationRaisesTheRankineThrustAtTheLowestIntensity
         w.m_ZuHe[3].m_bJiSuan = 1;
         w.m_DiZhen.m_nD = index, w.m_DiZhen.m_fZhongYao = 1, w.m_DiZhen.m_fKh[index] = 0.1f;
         w.Fill_Added_Variant();
-        std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
-        if (counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-        else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-        int result = 0;
-        wall_test::CalculateBook(work, *j, w, result);
-        ASSERT_TRUE(j->m_bRan[0] && j->m_bRan[3]);
-        ASSERT_GT(j->m_fEx_GK[0], 10);
-        EXPECT_NEAR(j->m_fEx_GK[3] / j->m_fEx_GK[0], 1 + rise, 1e-4) << counterfort << " index " << index;
+        OnCalculation(counterfort, [&](auto& j) {
+          int result = 0;
+          wall_test::CalculateBook(work, *j, w, result);
+          ASSERT_TRUE(j->m_bRan[0] && j->m_bRan[3]);
+          ASSERT_GT(j->m_fEx_GK[0], 10);
+          EXPECT_NEAR(j->m_fEx_GK[3] / j->m_fEx_GK[0], 1 + rise, 1e-4) << counterfort << " index " << index;
+        });
       };
       if (counterfort) run(Wall<CDTQ_FuBi_ZP>(1));
       else run(Wall<CDTQ_XuanBi_ZP>(1));
@@ -427,13 +439,12 @@ TEST(PrefabWall, EarthquakeCombinationShakesTheSlipCircleAtTheLowestIntensity) {
         w.m_bZTWD = 1;
         w.m_DiZhen.m_nD = index[i], w.m_DiZhen.m_fKh[index[i]] = Kh[i];
         w.Fill_Added_Variant();
-        std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
-        if (counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-        else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-        int result = 0;
-        wall_test::CalculateBook(work, *j, w, result);
-        ASSERT_TRUE(j->m_bRan[3]);
-        K[i] = j->m_fZTWD_K[3];
+        OnCalculation(counterfort, [&](auto& j) {
+          int result = 0;
+          wall_test::CalculateBook(work, *j, w, result);
+          ASSERT_TRUE(j->m_bRan[3]);
+          K[i] = j->m_fZTWD_K[3];
+        });
       };
       if (counterfort) run(Wall<CDTQ_FuBi_ZP>(1));
       else run(Wall<CDTQ_XuanBi_ZP>(1));
@@ -461,11 +472,10 @@ TEST(PrefabWall, SectionsShakeWithTheHeelSoilAboveTheirCut) {
       w.m_DiZhen.m_nD = 1, w.m_DiZhen.m_fZhongYao = 1, w.m_DiZhen.m_fCz = 0.25f, w.m_DiZhen.m_fKh[1] = 0.1f;
       w.m_DiZhen.m_nFenBu = 0, w.m_DiZhen.m_bGongLu2013 = 0, w.m_fDiZhenTiaoZheng = 1;
       w.Fill_Added_Variant();
-      std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
-      if (c.counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-      else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-      int result = 0;
-      book = wall_test::CalculateBook(work, *j, w, result);
+      OnCalculation(c.counterfort, [&](auto& j) {
+        int result = 0;
+        book = wall_test::CalculateBook(work, *j, w, result);
+      });
     };
     if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(c.method));
     else run(Wall<CDTQ_XuanBi_ZP>(c.method));
@@ -504,21 +514,20 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
   for (const Case& c : cases) {
     auto run = [&](auto w) {
       w.m_fHk = 1, w.m_bZTWD = 1;  // the socket takes the slab's whole thickness
-      std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
-      if (c.counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-      else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-      j->m_pWall = &w;
-      j->JiSuan_OneZuhe(0, 0);
-      j->m_nSec = 0, j->m_fZTWD_K[0] = -1, j->m_fHk_Req[0] = -1;
-      EXPECT_EQ(j->YanSuan(0, c.stop), c.result) << c.counterfort << c.stop;
-      EXPECT_TRUE(j->m_bOK_HuaYi && j->m_bOK_QingFu && j->m_bOK_DiJi) << c.counterfort;
-      EXPECT_FALSE(j->m_nQiangZhi) << c.counterfort;
-      const bool on = !c.stop;
-      EXPECT_EQ(j->m_nSec, on ? 4 : 0) << c.counterfort << c.stop;
-      EXPECT_EQ(j->m_fZTWD_K[0] > 0, on) << c.counterfort << c.stop;
-      if (!c.counterfort) {
-        EXPECT_EQ(j->m_fHk_Req[0] >= 0, on) << c.stop;
-      }
+      OnCalculation(c.counterfort, [&](auto& j) {
+        j->m_pWall = &w;
+        j->JiSuan_OneZuhe(0, 0);
+        j->m_nSec = 0, j->m_fZTWD_K[0] = -1, j->m_fHk_Req[0] = -1;
+        EXPECT_EQ(j->YanSuan(0, c.stop), c.result) << c.counterfort << c.stop;
+        EXPECT_TRUE(j->m_bOK_HuaYi && j->m_bOK_QingFu && j->m_bOK_DiJi) << c.counterfort;
+        EXPECT_FALSE(j->m_nQiangZhi) << c.counterfort;
+        const bool on = !c.stop;
+        EXPECT_EQ(j->m_nSec, on ? 4 : 0) << c.counterfort << c.stop;
+        EXPECT_EQ(j->m_fZTWD_K[0] > 0, on) << c.counterfort << c.stop;
+        if (!c.counterfort) {
+          EXPECT_EQ(j->m_fHk_Req[0] >= 0, on) << c.stop;
+        }
+      });
     };
     if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(0));
     else run(Wall<CDTQ_XuanBi_ZP>(0));
@@ -576,32 +585,33 @@ TEST(PrefabWall, RunKeepsItsSettingsInTheModelAndNamesDrawingsByCombination) {
     w->m_PoXian[0].m_nTuZhuNum = 1, w->m_PoXian[0].m_TuZhu[0].m_nGongLu = c.type;
     w->m_nBiaoZhun = c.standard == BZ_GONGLU ? BZ_TONGYONG : BZ_GONGLU, w->m_nHuanJing = 0, w->m_nCurZuHe = 1;
     G_guifan = 1999;
-    std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j(c.counterfort ? new CDTQ_JiSuan_FuBi_ZP : new CDTQ_JiSuan_XuanBi_ZP);
-    j->m_pWall = w.get();
-    EXPECT_EQ(j->JiSuan(), 1) << what;
-    EXPECT_EQ(j->m_pWall, w.get()) << what;
-    EXPECT_TRUE(j->m_bRan[0] && j->m_bRan[3]) << what;
-    EXPECT_EQ(G_guifan, c.edition) << what;
-    EXPECT_EQ(w->m_nBiaoZhun, c.standard) << what;
-    EXPECT_EQ(w->m_nHuanJing, 2) << what;  // the earthquake combination came last
-    EXPECT_EQ(w->m_nCurZuHe, 3) << what;
-    EXPECT_EQ(w->m_PoXian[0].m_TuZhu[0].m_nGongLu, c.typeAfter) << what;
-    EXPECT_EQ(w->m_nJiSuanMuBiao, 0) << what;
-    EXPECT_EQ(w->m_nJiChuLeiXing, 0) << what;
-    const std::string tag = c.counterfort ? "wall_FBZP" : "wall_XBZP";
-    EXPECT_TRUE(std::filesystem::exists(work.File(tag + "_TYL1.DXF"))) << what;
-    EXPECT_TRUE(std::filesystem::exists(work.File(tag + "_TYL4.DXF"))) << what;
-    EXPECT_FALSE(std::filesystem::exists(work.File(tag + "_TYL2.DXF"))) << what;
-    std::ifstream in(work.File(tag + ".TXT"), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string book = enc::GbkToUtf8(ss.str());
-    EXPECT_NE(book.find("【荷载组合Ⅰ (车辆荷载+永久荷载)】"), std::string::npos) << what;
-    EXPECT_NE(book.find("\n\n\n【荷载组合Ⅵ (永久荷载+地震力)】"), std::string::npos) << what;  // a blank line before each heading
-    EXPECT_EQ(book.find("荷载组合Ⅳ"), std::string::npos) << what;
-    if (c.counterfort) {
-      EXPECT_NE(book.find("连接焊缝计算"), std::string::npos) << what;
-    }
+    OnCalculation(c.counterfort, [&](auto& j) {
+      j->m_pWall = w.get();
+      EXPECT_EQ(j->JiSuan(), 1) << what;
+      EXPECT_EQ(j->m_pWall, w.get()) << what;
+      EXPECT_TRUE(j->m_bRan[0] && j->m_bRan[3]) << what;
+      EXPECT_EQ(G_guifan, c.edition) << what;
+      EXPECT_EQ(w->m_nBiaoZhun, c.standard) << what;
+      EXPECT_EQ(w->m_nHuanJing, 2) << what;  // the earthquake combination came last
+      EXPECT_EQ(w->m_nCurZuHe, 3) << what;
+      EXPECT_EQ(w->m_PoXian[0].m_TuZhu[0].m_nGongLu, c.typeAfter) << what;
+      EXPECT_EQ(w->m_nJiSuanMuBiao, 0) << what;
+      EXPECT_EQ(w->m_nJiChuLeiXing, 0) << what;
+      const std::string tag = c.counterfort ? "wall_FBZP" : "wall_XBZP";
+      EXPECT_TRUE(std::filesystem::exists(work.File(tag + "_TYL1.DXF"))) << what;
+      EXPECT_TRUE(std::filesystem::exists(work.File(tag + "_TYL4.DXF"))) << what;
+      EXPECT_FALSE(std::filesystem::exists(work.File(tag + "_TYL2.DXF"))) << what;
+      std::ifstream in(work.File(tag + ".TXT"), std::ios::binary);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      const std::string book = enc::GbkToUtf8(ss.str());
+      EXPECT_NE(book.find("【荷载组合Ⅰ (车辆荷载+永久荷载)】"), std::string::npos) << what;
+      EXPECT_NE(book.find("\n\n\n【荷载组合Ⅵ (永久荷载+地震力)】"), std::string::npos) << what;  // a blank line before each heading
+      EXPECT_EQ(book.find("荷载组合Ⅳ"), std::string::npos) << what;
+      if (c.counterfort) {
+        EXPECT_NE(book.find("连接焊缝计算"), std::string::npos) << what;
+      }
+    });
   }
   G_guifan = 2010;
 }
@@ -634,17 +644,18 @@ TEST(PrefabWall, RunWithoutResultLeavesTheModelAsGiven) {
     // A folder where the book goes: it cannot be written.
     if (c.bookBlocked) std::filesystem::create_directory(work.File("wall.RTF"));
     G_guifan = 1999;
-    std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j(c.counterfort ? new CDTQ_JiSuan_FuBi_ZP : new CDTQ_JiSuan_XuanBi_ZP);
-    j->m_pWall = w.get();
-    EXPECT_EQ(j->JiSuan(), 0) << c.what;
-    EXPECT_EQ(j->m_bRan[3] != 0, c.bookBlocked) << c.what;  // a blocked book comes after the whole run
-    EXPECT_EQ(G_guifan, 1999) << c.what;
-    EXPECT_EQ(w->m_nBiaoZhun, int(BZ_GONGLU)) << c.what;
-    EXPECT_EQ(w->m_nHuanJing, 1) << c.what;
-    EXPECT_EQ(w->m_nCurZuHe, 1) << c.what;
-    EXPECT_EQ(w->m_nJiChuLeiXing, 1) << c.what;
-    EXPECT_EQ(w->m_PoXian[0].m_TuZhu[0].m_nGongLu, 2) << c.what;
-    EXPECT_EQ(w->m_PoXian[0].m_TuZhu[0].m_nBaoLiuInt, 1) << c.what;
+    OnCalculation(c.counterfort, [&](auto& j) {
+      j->m_pWall = w.get();
+      EXPECT_EQ(j->JiSuan(), 0) << c.what;
+      EXPECT_EQ(j->m_bRan[3] != 0, c.bookBlocked) << c.what;  // a blocked book comes after the whole run
+      EXPECT_EQ(G_guifan, 1999) << c.what;
+      EXPECT_EQ(w->m_nBiaoZhun, int(BZ_GONGLU)) << c.what;
+      EXPECT_EQ(w->m_nHuanJing, 1) << c.what;
+      EXPECT_EQ(w->m_nCurZuHe, 1) << c.what;
+      EXPECT_EQ(w->m_nJiChuLeiXing, 1) << c.what;
+      EXPECT_EQ(w->m_PoXian[0].m_TuZhu[0].m_nGongLu, 2) << c.what;
+      EXPECT_EQ(w->m_PoXian[0].m_TuZhu[0].m_nBaoLiuInt, 1) << c.what;
+    });
   }
   G_guifan = 2010;
 }
@@ -727,34 +738,33 @@ TEST(PrefabWall, BookPagesBeginAtTheFirstCalculatedCombination) {
 // soil, column or further load, the wall weight and earth pressure at the calculation core's 1.2,
 // the other factors at 1 (γEQ keeps its 1 until the first earthquake combination).
 TEST(PrefabWall, ConstructedCalculationStartsFromTheCoresFactors) {
-  CDTQ_JiSuan_XuanBi_ZP a;
   CDTQ_JiSuan_FuBi_ZP b;
-  for (CDTQ_JiSuan_XuanBi_ZP* j : {&a, static_cast<CDTQ_JiSuan_XuanBi_ZP*>(&b)}) {
-    EXPECT_EQ(j->m_pWall, nullptr);
-    EXPECT_EQ(j->m_nZuHe, 0);
-    EXPECT_EQ(j->m_nHunNingTu + j->m_nZongJin + j->m_nFuJin, 0);
-    for (float v : {j->m_fWSoil, j->m_fXSoil, j->m_fYSoil, j->m_fWSoil2, j->m_fWCol, j->m_fXCol, j->m_fYCol, j->m_fW2,
-                    j->m_fX2, j->m_fY2})
-      EXPECT_EQ(v, 0.0f);
-    // No slab has been designed yet: neither verdict may read as a pass.
-    EXPECT_EQ(j->m_nQiangZhi, 0);
-    EXPECT_EQ(j->m_nQiangZhong, 0);
-    for (float g : {j->m_fGammaG1, j->m_fGammaG2, j->m_fGammaE}) EXPECT_FLOAT_EQ(g, 1.2f);
-    for (float g : {j->m_fGammaS, j->m_fGammaQ, j->m_fPsiQ, j->m_fGammaI, j->m_fGammaEQE, j->m_fGammaEQ, j->m_fPsi})
-      EXPECT_FLOAT_EQ(g, 1.0f);
-  }
+  for (bool counterfort : {false, true})
+    OnCalculation(counterfort, [&](auto& j) {
+      EXPECT_EQ(j->m_pWall, nullptr);
+      EXPECT_EQ(j->m_nZuHe, 0);
+      EXPECT_EQ(j->m_nHunNingTu + j->m_nZongJin + j->m_nFuJin, 0);
+      for (float v : {j->m_fWSoil, j->m_fXSoil, j->m_fYSoil, j->m_fWSoil2, j->m_fWCol, j->m_fXCol, j->m_fYCol, j->m_fW2,
+                      j->m_fX2, j->m_fY2})
+        EXPECT_EQ(v, 0.0f);
+      // No slab has been designed yet: neither verdict may read as a pass.
+      EXPECT_EQ(j->m_nQiangZhi, 0);
+      EXPECT_EQ(j->m_nQiangZhong, 0);
+      for (float g : {j->m_fGammaG1, j->m_fGammaG2, j->m_fGammaE}) EXPECT_FLOAT_EQ(g, 1.2f);
+      for (float g : {j->m_fGammaS, j->m_fGammaQ, j->m_fPsiQ, j->m_fGammaI, j->m_fGammaEQE, j->m_fGammaEQ, j->m_fPsi})
+        EXPECT_FLOAT_EQ(g, 1.0f);
+    });
   EXPECT_EQ(b.m_nMianBan + b.m_nLeiBan, 0);
 }
 
 // The base checks are open to any caller: without a wall to check they fail, never read one.
 TEST(PrefabWall, BaseChecksWithoutAWallFail) {
-  CDTQ_JiSuan_XuanBi_ZP a;
-  CDTQ_JiSuan_FuBi_ZP b;
-  for (CDTQ_JiSuan_XuanBi_ZP* j : {&a, static_cast<CDTQ_JiSuan_XuanBi_ZP*>(&b)}) {
-    EXPECT_EQ(j->HuaYi_YanSuan(), 0);
-    EXPECT_EQ(j->QingFu_YanSuan(), 0);
-    EXPECT_EQ(j->DiJi_YanSuan(), 0);
-  }
+  for (bool counterfort : {false, true})
+    OnCalculation(counterfort, [&](auto& j) {
+      EXPECT_EQ(j->HuaYi_YanSuan(), 0);
+      EXPECT_EQ(j->QingFu_YanSuan(), 0);
+      EXPECT_EQ(j->DiJi_YanSuan(), 0);
+    });
 }
 
 TEST(PrefabWall, RouteNotCarriedIsRefusedWithoutResults) {
@@ -800,7 +810,7 @@ TEST(PrefabWall, AddedForcesInTheFileDoNotActOnAPrecastWall) {
   };
   for (const Case& c : cases) {
     wall_test::WorkFolder work;
-    auto run = [&](bool withForce, CDTQ_JiSuan_XuanBi_ZP& j, std::string& book) {
+    auto run = [&](bool withForce, auto& j, std::string& book) {
       auto make = [&](auto w) {
         w.m_nGuiFanYiJu = c.basis;
         for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k != 2;
@@ -817,22 +827,23 @@ TEST(PrefabWall, AddedForcesInTheFileDoNotActOnAPrecastWall) {
       };
       return c.counterfort ? make(Wall<CDTQ_FuBi_ZP>(0)) : make(Wall<CDTQ_XuanBi_ZP>(0));
     };
-    std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> a, b;
-    if (c.counterfort) a = std::make_unique<CDTQ_JiSuan_FuBi_ZP>(), b = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-    else a = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>(), b = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-    std::string plain, loaded;
-    const int r0 = run(false, *a, plain), r1 = run(true, *b, loaded);
-    EXPECT_EQ(r1, r0) << c.what;
-    EXPECT_TRUE(b->m_strError.IsEmpty()) << c.what << ": " << b->m_strError.GetString();
-    ASSERT_FALSE(plain.empty()) << c.what;
-    EXPECT_EQ(loaded, plain) << c.what;
-    for (int k : {0, 1, 3}) {
-      EXPECT_TRUE(b->m_bRan[k]) << c.what << " " << k;
-      EXPECT_FLOAT_EQ(b->m_fKc_Zh[k], a->m_fKc_Zh[k]) << c.what << " " << k;
-      EXPECT_FLOAT_EQ(b->m_fK0_Zh[k], a->m_fK0_Zh[k]) << c.what << " " << k;
-      EXPECT_FLOAT_EQ(b->m_fPianXinJu[k], a->m_fPianXinJu[k]) << c.what << " " << k;
-      EXPECT_FLOAT_EQ(b->m_fYingLi_QiangZhi[k], a->m_fYingLi_QiangZhi[k]) << c.what << " " << k;
-    }
+    OnCalculation(c.counterfort, [&](auto& a) {
+      OnCalculation(c.counterfort, [&](auto& b) {
+        std::string plain, loaded;
+        const int r0 = run(false, *a, plain), r1 = run(true, *b, loaded);
+        EXPECT_EQ(r1, r0) << c.what;
+        EXPECT_TRUE(b->m_strError.IsEmpty()) << c.what << ": " << b->m_strError.GetString();
+        ASSERT_FALSE(plain.empty()) << c.what;
+        EXPECT_EQ(loaded, plain) << c.what;
+        for (int k : {0, 1, 3}) {
+          EXPECT_TRUE(b->m_bRan[k]) << c.what << " " << k;
+          EXPECT_FLOAT_EQ(b->m_fKc_Zh[k], a->m_fKc_Zh[k]) << c.what << " " << k;
+          EXPECT_FLOAT_EQ(b->m_fK0_Zh[k], a->m_fK0_Zh[k]) << c.what << " " << k;
+          EXPECT_FLOAT_EQ(b->m_fPianXinJu[k], a->m_fPianXinJu[k]) << c.what << " " << k;
+          EXPECT_FLOAT_EQ(b->m_fYingLi_QiangZhi[k], a->m_fYingLi_QiangZhi[k]) << c.what << " " << k;
+        }
+      });
+    });
   }
 }
 
@@ -861,9 +872,10 @@ TEST(PrefabWall, VehiclesSideBySideOnTheRoadGiveTheSoilColumn) {
     w.m_fTianTu_Gama = 18, w.m_fFenDuanChang = c.segment;
     CHuanSuanTuZhu t;
     t.m_nGongLu = c.type, t.m_fJuLi = 0.5f;
-    std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j(c.counterfort ? new CDTQ_JiSuan_FuBi_ZP : new CDTQ_JiSuan_XuanBi_ZP);
-    const float h0 = j->Get_h0(&w, &t, c.B0, 7, c.z, nullptr);
-    EXPECT_NEAR(h0, c.SG / c.B0 / c.L0 / 18, 1e-4) << c.type << " " << c.z << " " << c.segment;
+    OnCalculation(c.counterfort, [&](auto& j) {
+      const float h0 = j->Get_h0(&w, &t, c.B0, 7, c.z, nullptr);
+      EXPECT_NEAR(h0, c.SG / c.B0 / c.L0 / 18, 1e-4) << c.type << " " << c.z << " " << c.segment;
+    });
   }
   EXPECT_NEAR(0.5303, 1100 / 7.0 / (13 + 6 * t30) / 18, 1e-4);
   CDTQ_XuanBi_ZP w;
@@ -885,19 +897,18 @@ TEST(PrefabWall, NationalTrafficKeepsItsHeightAndTakesTheWedgesBreadth) {
       CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
       t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 1, t.m_fH0 = 0.8f;
       w.m_ZuHe[1].m_bJiSuan = 1;
-      std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
-      if (counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-      else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-      j->m_pWall = &w;
-      ASSERT_EQ(j->JiSuan(), 1);
-      EXPECT_FLOAT_EQ(t.m_fH0, 0.8f) << counterfort;
-      if (!counterfort) {
-        // The breadth from the panel's back to where the load-free wedge meets the road.
-        EXPECT_GT(t.m_fB0, 1.5f);
-        EXPECT_LT(t.m_fB0, 7);
-      }
-      EXPECT_NEAR(w.m_PoXian[0].m_RenQun.m_fH0, 3.0 / 18, 1e-5) << counterfort;
-      EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fB0, 6) << counterfort;
+      OnCalculation(counterfort, [&](auto& j) {
+        j->m_pWall = &w;
+        ASSERT_EQ(j->JiSuan(), 1);
+        EXPECT_FLOAT_EQ(t.m_fH0, 0.8f) << counterfort;
+        if (!counterfort) {
+          // The breadth from the panel's back to where the load-free wedge meets the road.
+          EXPECT_GT(t.m_fB0, 1.5f);
+          EXPECT_LT(t.m_fB0, 7);
+        }
+        EXPECT_NEAR(w.m_PoXian[0].m_RenQun.m_fH0, 3.0 / 18, 1e-5) << counterfort;
+        EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fB0, 6) << counterfort;
+      });
     };
     if (counterfort) run(Wall<CDTQ_FuBi_ZP>(0));
     else run(Wall<CDTQ_XuanBi_ZP>(0));
@@ -1628,10 +1639,9 @@ TEST(PrefabWall, ForceAnalysisBooksSoilAndConvertedColumnApart) {
     a.m_strBaseName = b.m_strBaseName = "fa";
     CDTQ_JiSuan_XuanBi_ZP ja;
     CDTQ_JiSuan_FuBi_ZP jb;
-    CDTQ_JiSuan_XuanBi_ZP& j = counterfort ? jb : ja;
     if (counterfort) wall_test::Calculate(jb, &b);
     else wall_test::Calculate(ja, &a);
-    ASSERT_TRUE(j.m_bRan[0]);
+    ASSERT_TRUE(counterfort ? jb.m_bRan[0] : ja.m_bRan[0]);
     const std::string book = ReadBook(work, counterfort ? "fa_FBZP.TXT" : "fa_XBZP.TXT");
     // Panel 2 m² at (0.2, −2.5), slab 3.4 m² at (0.7, −5.5).
     const char* wall = counterfort
@@ -1666,10 +1676,10 @@ TEST(PrefabWall, ForceAnalysisBooksSoilAndConvertedColumnApart) {
       if (e->m_nType == DXF_TEXT) titles.push_back(static_cast<DxfText*>(e)->m_strText.GetString());
     EXPECT_NE(std::find(titles.begin(), titles.end(), "(人群+永久荷载)"), titles.end());
     EXPECT_EQ(book.find("不包括超载"), std::string::npos);
-    EXPECT_NEAR(j.m_fWCol, 18, 1e-3);
-    EXPECT_NEAR(j.m_fXCol, 1.4, 1e-4);
+    EXPECT_NEAR(counterfort ? jb.m_fWCol : ja.m_fWCol, 18, 1e-3);
+    EXPECT_NEAR(counterfort ? jb.m_fXCol : ja.m_fXCol, 1.4, 1e-4);
     // Sliding and overturning take soil and column together.
-    EXPECT_NEAR(j.m_fWSoil, Ws + 18, 1e-2);
+    EXPECT_NEAR(counterfort ? jb.m_fWSoil : ja.m_fWSoil, Ws + 18, 1e-2);
   }
 }
 
@@ -1795,16 +1805,16 @@ TEST(PrefabWall, LiftingBookWeighsTheElementInItsTwinsWords) {
     }
     CDTQ_JiSuan_XuanBi_ZP ja;
     CDTQ_JiSuan_FuBi_ZP jb;
-    CDTQ_JiSuan_XuanBi_ZP& j = c.counterfort ? jb : ja;
     if (c.counterfort) {
       wall_test::Calculate(jb, &b);
     } else {
       wall_test::Calculate(ja, &a);
     }
-    ASSERT_TRUE(j.m_bRan[2]);
-    ASSERT_LT(j.m_fWeight, 147);
+    ASSERT_TRUE(c.counterfort ? jb.m_bRan[2] : ja.m_bRan[2]);
+    const float weight = c.counterfort ? jb.m_fWeight : ja.m_fWeight;
+    ASSERT_LT(weight, 147);
     char line[200];
-    std::snprintf(line, sizeof line, c.format, j.m_fWeight);
+    std::snprintf(line, sizeof line, c.format, weight);
     EXPECT_NE(ReadBook(work, c.counterfort ? "lw_FBZP.TXT" : "lw_XBZP.TXT").find(line), std::string::npos) << line;
   }
 }
@@ -1872,13 +1882,13 @@ TEST(PrefabWall, StabilityAndBaseAreBookedInTheTwinsWords) {
     a.m_strBaseName = b.m_strBaseName = "sb";
     CDTQ_JiSuan_XuanBi_ZP ja;
     CDTQ_JiSuan_FuBi_ZP jb;
-    CDTQ_JiSuan_XuanBi_ZP& j = counterfort ? jb : ja;
     if (counterfort) {
       wall_test::Calculate(jb, &b);
     } else {
       wall_test::Calculate(ja, &a);
     }
-    ASSERT_TRUE(j.m_bRan[0]);
+    ASSERT_TRUE(counterfort ? jb.m_bRan[0] : ja.m_bRan[0]);
+    const CDTQ_JiSuan& j = counterfort ? static_cast<const CDTQ_JiSuan&>(jb) : ja;
     const std::string book = ReadBook(work, counterfort ? "sb_FBZP.TXT" : "sb_XBZP.TXT");
     const float s1 = j.m_fYingLi_QiangZhi[0], s2 = j.m_fYingLi_QiangZhong[0];
     ASSERT_GT(s1, s2);
@@ -1992,13 +2002,12 @@ TEST(PrefabWall, TheLowerWallConversionRunsOnlyForAHighwayCoulombWall) {
     CDTQ_Base handed(w);
     handed.m_nBiaoZhun = BZ_GONGLU;  // the core alone would convert for this one
     for (int fb = 0; fb < 2; ++fb) {
-      std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
-      if (fb) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-      else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-      j->m_pWall = &w;
-      CDTQ_JiSuan& core = *j;
-      EXPECT_EQ(core.Cal_h0_GongLu_XiaQiang(1, &handed, 5, 0.4f, 0), r.expected)
-          << r.standard << " " << r.method << " " << fb;
+      OnCalculation(fb, [&](auto& j) {
+        j->m_pWall = &w;
+        CDTQ_JiSuan& core = *j;
+        EXPECT_EQ(core.Cal_h0_GongLu_XiaQiang(1, &handed, 5, 0.4f, 0), r.expected)
+            << r.standard << " " << r.method << " " << fb;
+      });
     }
   }
 }
