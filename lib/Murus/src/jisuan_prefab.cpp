@@ -829,6 +829,7 @@ int PREFAB_CALC::HuaYi_YanSuan() {
   m_bOK_HuaYi = Kc > m_fKc;
   CheckLine(m_pFile, m_bOK_HuaYi, m_bOK_HuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
             m_fKc);
+  m_fHuaYiS = S, m_fHuaYiR = R;
   m_fKc_Zh[k] = Kc, m_fHuaYiS_Zh[k] = S, m_fHuaYiR_Zh[k] = R, m_fKc2_Zh[k] = 0, m_fHuaYiEq_Zh[k] = 0;
   m_bOK_HuaYi_DiJiTu = 1;
   return m_bOK_HuaYi;
@@ -850,6 +851,7 @@ int PREFAB_CALC::QingFu_YanSuan() {
   m_bOK_QingFu = K0 > m_fK0;
   CheckLine(m_pFile, m_bOK_QingFu, m_bOK_QingFu ? "    倾覆验算满足: K`0~ = %.3f > %.3f\n" : "    倾覆验算不满足: K`0~ = %.3f <= %.3f\n",
             K0, m_fK0);
+  m_fM0 = M0, m_fMy = My;
   m_fK0_Zh[k] = K0, m_fM0_Zh[k] = M0, m_fMy_Zh[k] = My, m_fQingFuEq_Zh[k] = 0;
   return m_bOK_QingFu;
 }
@@ -878,6 +880,7 @@ int PREFAB_CALC::DiJi_YanSuan() {
   if (lo > 0.00001f)
     Line(m_pFile, counterfort ? "    墙趾应力与墙踵应力之比 = %.3f / %.3f = %.3f\n" : "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi,
          lo, hi / lo);
+  m_fDiJiM = M, m_fDiJiN = N, m_fDiJiB = B, m_fDiJiE = e, m_fDiJiZn = Zn, m_fSigmaToe = s1, m_fSigmaHeel = s2;
   m_fB_JiDi = B, m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = s1, m_fYingLi_QiangZhong[k] = s2;
   m_fYingLi_PingJun[k] = N / B, m_fYingLi_Max[k] = hi;
   const bool eok = std::fabs(e) <= m_fERatio * B;
@@ -902,6 +905,7 @@ int PREFAB_CALC::DiJi_YanSuan() {
     CheckLine(m_pFile, bok, bok ? "    地基承载力验算满足:  最大压应力=%.3f <= %.3f(kPa)\n" : "    地基承载力验算不满足:  最大压应力=%.3f > %.3f(kPa)\n",
               hi, allowed);
   m_bChengZai_OK = bok;
+  m_nDiJiEcc = eok, m_nDiJiBearing = bok;
   m_bOK_DiJi = eok && bok;
   return m_bOK_DiJi;
 }
@@ -932,6 +936,7 @@ int PREFAB_CALC::HuaYi_ChiCao() {
   Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", Zn);
   if (!(N > 0)) {
     CheckLine(m_pFile, false, "    基底无压应力，无法计算齿槽的抗滑力!\n");
+    m_fHuaYiS = S, m_fHuaYiR = 0;
     m_fKc_Zh[k] = 0, m_fHuaYiS_Zh[k] = S, m_fHuaYiR_Zh[k] = 0, m_bOK_HuaYi = 0;
     return 0;
   }
@@ -961,6 +966,7 @@ int PREFAB_CALC::HuaYi_ChiCao() {
   m_bOK_HuaYi = Kc > m_fKc;
   CheckLine(m_pFile, m_bOK_HuaYi, m_bOK_HuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
             m_fKc);
+  m_fHuaYiS = S, m_fHuaYiR = R;
   m_fKc_Zh[k] = Kc, m_fHuaYiS_Zh[k] = S, m_fHuaYiR_Zh[k] = R;
   m_bOK_HuaYi_DiJiTu = 1;
   return m_bOK_HuaYi;
@@ -1121,6 +1127,8 @@ int PREFAB_CALC::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode
   const float gW = !design ? 1 : heel ? m_fGammaG1 : m_fGammaG2, gS = design ? m_fGammaS : 1;
   const float gC = design ? ColumnFactor() : m_fPsiQ, gE = design ? m_fGammaE : 1, g = design ? g0 : 1;
   const Stretch p = Compressed(N, M, B);
+  m_fDiJiB = B, m_fDiJiZn = M / N, m_fDiJiE = B / 2 - m_fDiJiZn;
+  m_fSigmaToe = p.At(0) * (p.s0 < 1e-6f), m_fSigmaHeel = p.At(B) * (p.s1 > B - 1e-6f);
   float F, Mp;
   p.Load(*this, root, end, root, F, Mp);
   V = g * std::fabs(F - gW * Fw - gS * Ws - gC * Wc - gE * Ev);
@@ -1771,6 +1779,7 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_DiJi_Sigma(float& toe, float& heel, float& root, f
     return s < p.s0 - 1e-6f || s > p.s1 + 1e-6f ? 0.0f : p.At(s);
   };
   toe = at(B), heel = at(0), root = at(B2), ribEnd = at(B2 - w.m_fBz);
+  m_fDiJiB = B, m_fDiJiZn = M / N, m_fDiJiE = B / 2 - m_fDiJiZn, m_fSigmaToe = toe, m_fSigmaHeel = heel;
   return 1;
 }
 

@@ -1908,6 +1908,62 @@ TEST(PrefabWall, StabilityAndBaseAreBookedInTheTwinsWords) {
   }
 }
 
+// Each check leaves what it booked in the calculation: the sliding force and resistance (of the
+// keyed base, those with the key), the overturning and restoring moments, the base's force and
+// moment with its two verdicts. The slab designs after the base check leave their factored base
+// pressures in the base's members, the last one booked.
+TEST(PrefabWall, ChecksLeaveTheirBookedResults) {
+  struct Case {
+    bool counterfort;
+    int form;
+  };
+  for (const Case& c : {Case{false, 0}, Case{true, 0}, Case{false, 2}, Case{true, 2}}) {
+    wall_test::WorkFolder work;
+    auto run = [&](auto w) {
+      for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 0;
+      w.m_nGouZaoXingShi = c.form, w.m_fHc = 0.5f, w.m_fBc = 0.5f, w.m_fM1 = 0, w.m_fChiCaoJuZhi = 1;
+      w.Fill_Added_Variant();
+      OnCalculation(c.counterfort, [&](auto& j) {
+        int result = 0;
+        const std::string book = wall_test::CalculateBook(work, *j, w, result);
+        ASSERT_TRUE(j->m_bRan[0]) << c.counterfort << c.form;
+        const size_t one = book.find("(一) 滑动稳定性验算"), two = book.find("(二) 倾覆稳定性验算");
+        const size_t three = book.find("(三) 地基应力及偏心距验算"), four = book.find("(四) 墙趾板强度计算");
+        ASSERT_TRUE(one < two && two < three && three < four) << c.counterfort << c.form;
+        double S, R, M0, My, N, M;
+        const size_t slide = book.rfind("滑移力= ", two);
+        ASSERT_GT(slide, one);
+        ASSERT_EQ(std::sscanf(book.c_str() + slide, "滑移力= %lf(kN)  抗滑力= %lf(kN)", &S, &R), 2);
+        ASSERT_EQ(std::sscanf(book.c_str() + book.find("倾覆力矩= ", two), "倾覆力矩= %lf(kN-m)  抗倾覆力矩= %lf(kN-m)", &M0, &My), 2);
+        ASSERT_EQ(std::sscanf(book.c_str() + book.find("作用于基础底的总竖向力 = ", three),
+                              "作用于基础底的总竖向力 = %lf(kN) 作用于墙趾下点的总弯矩=%lf(kN-m)", &N, &M),
+                  2);
+        const std::string what = std::to_string(c.counterfort) + " form " + std::to_string(c.form);
+        EXPECT_NEAR(j->m_fHuaYiS, S, 1e-3) << what;
+        EXPECT_NEAR(j->m_fHuaYiR, R, 1e-3) << what;
+        EXPECT_NEAR(j->m_fM0, M0, 1e-3) << what;
+        EXPECT_NEAR(j->m_fMy, My, 1e-3) << what;
+        EXPECT_NEAR(j->m_fDiJiN, N, 1e-3) << what;
+        EXPECT_NEAR(j->m_fDiJiM, M, 1e-3) << what;
+        EXPECT_TRUE(j->m_nDiJiEcc && j->m_nDiJiBearing) << what;
+        EXPECT_EQ(j->m_bOK_DiJi, 1) << what;
+        EXPECT_NEAR(j->m_fDiJiE, j->m_fDiJiB / 2 - j->m_fDiJiZn, 1e-5) << what;
+        if (!c.counterfort) {
+          // The heel's design comes last: its factored pressures stand in the base's members.
+          double toe, heel;
+          const char* line = "    基础底压应力(乘分项系数后): 趾点=%lf  踵点=%lf(kPa)";
+          ASSERT_EQ(std::sscanf(book.c_str() + book.rfind("    基础底压应力(乘分项系数后)"), line, &toe, &heel), 2) << what;
+          EXPECT_NEAR(j->m_fSigmaToe, toe, 1e-3) << what;
+          EXPECT_NEAR(j->m_fSigmaHeel, heel, 1e-3) << what;
+          EXPECT_NE(j->m_fSigmaToe, j->m_fYingLi_QiangZhi[0]) << what;  // not the checked pressure
+        }
+      });
+    };
+    if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(0));
+    else run(Wall<CDTQ_XuanBi_ZP>(0));
+  }
+}
+
 // A resultant outside the base leaves no pressure to bear on: warned, and the base fails.
 TEST(PrefabWall, ResultantOutsideTheBaseFailsTheBearing) {
   wall_test::WorkFolder work;
