@@ -471,6 +471,23 @@ int PREFAB_CALC::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, float& Fv,
   return 1;
 }
 
+int PREFAB_CALC::Get_Force_Shui(CDTQ_XuanBi_ZP* m, float& faceX, float& faceY, float& faceXc, float& faceYc,
+                                float& backX, float& backY, float& backXc, float& backYc, float& baseX, float& baseY,
+                                float& baseXc, float& baseYc) {
+  faceX = faceY = faceXc = faceYc = backX = backY = backXc = backYc = baseX = baseY = baseXc = baseYc = 0;
+  if (!m) return 0;
+  float x[21], y[21];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 7, 20);
+  // The outline closed on its first point: the face side runs from the key's last corner round
+  // the toe and up the face.
+  x[n] = x[0], y[n] = y[0];
+  const float df = murus::ShuiWei_Wai(*m), db = murus::ShuiWei_Nei(*m);
+  Get_PxPyXpYp(n + 1 - 6, x + 6, y + 6, df, 1.0f, faceX, faceY, faceXc, faceYc);
+  Get_PxPyXpYp(5, x + 1, y + 1, db, 1.0f, backX, backY, backXc, backYc);
+  Get_PxPyXpYp_JiChu(2, x + 5, y + 5, 0, df, db, m->m_fFuLiXiShu, baseX, baseY, baseXc, baseYc);
+  return 1;
+}
+
 int PREFAB_CALC::Get_M_ChongJi(float& M, float& F, float& arm) {
   M = F = arm = 0;
   if (m_nZuHe != 1 || !m_pWall) return 1;

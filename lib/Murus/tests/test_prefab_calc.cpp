@@ -1629,6 +1629,48 @@ W CrowdOnRankine() {
 }
 }  // namespace
 
+// The water of the normal levels on the outline (H 6, panel 0.4 on a slab 1 m thick, toe 1, heel
+// 2): the back's water 2 m below the top presses 10·3²/2 on the panel and 10·(3 + 4)/2 on the
+// heel's end toward the face and 10·3·2 down on the heel, the face's 0.5 m above the underside
+// lifts the base 10·0.5·3.4 and pushes 10·0.5²/2 on the toe's end; levels below the wall give none.
+TEST(PrefabWall, NormalWaterLevelsActOnTheOutline) {
+  struct Case {
+    bool counterfort;
+    float inner, outer;
+    double faceX, faceY, faceXc, faceYc, backX, backY, backXc, backYc;
+  };
+  const Case cases[] = {
+      {false, -2, -5.5f, 1.25, 17, 0.7, -6 + 0.5 / 3, -80, -60, 1.4, -(45 * 4 + 35 * (5 + 110.0 / 210)) / 80},
+      {true, -2, -5.5f, 1.25, 17, 0.7, -6 + 0.5 / 3, -80, -60, 1.4, -(45 * 4 + 35 * (5 + 110.0 / 210)) / 80},
+      {false, -50, -50, 0, 0, 0, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto check = [&](auto w) {
+      w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = c.inner, w.m_fShuiWei_Wai = c.outer;
+      w.Fill_Added_Variant();
+      OnCalculation(c.counterfort, [&](auto& j) {
+        float f[12];
+        ASSERT_EQ(j->Get_Force_Shui(&w, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11]), 1);
+        const double want[8] = {c.faceX, c.faceY, c.faceXc, c.faceYc, c.backX, c.backY, c.backXc, c.backYc};
+        if (c.inner > -50) {
+          for (int i = 0; i < 8; ++i) EXPECT_NEAR(f[i], want[i], 2e-3) << c.counterfort << " " << i;
+        }
+        // Without a key the base's two corners are one point: nothing acts between them.
+        EXPECT_NEAR(f[8], 0, 1e-4);
+        EXPECT_NEAR(f[9], 0, 1e-4);
+        if (c.inner <= -50) {
+          for (int i : {0, 1, 4, 5}) EXPECT_NEAR(f[i], 0, 1e-4) << i;
+        }
+      });
+    };
+    if (c.counterfort) check(Wall<CDTQ_FuBi_ZP>(0));
+    else check(Wall<CDTQ_XuanBi_ZP>(0));
+  }
+  CDTQ_JiSuan_XuanBi_ZP j;
+  float f[12];
+  EXPECT_EQ(j.Get_Force_Shui(nullptr, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11]), 0);
+}
+
 // The force analysis books the wall, the soil on the heel and the converted column over it each
 // on its own line, the counterfort's rib between wall and soil.
 TEST(PrefabWall, ForceAnalysisBooksSoilAndConvertedColumnApart) {
