@@ -10,6 +10,7 @@
 #include <sstream>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
@@ -25,6 +26,24 @@ namespace {
 template <class F>
 void OnCalculation(bool counterfort, F&& f) {
   if (counterfort) {
+    auto j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+    f(j);
+  } else {
+    auto j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+    f(j);
+  }
+}
+
+// The model w (one of the kind the calculation j checks) as j's wall.
+template <class J>
+auto* AsModel(J& j, CDTQ_XuanBi_ZP* w) {
+  return static_cast<typename std::remove_reference_t<decltype(*j)>::Model*>(w);
+}
+
+// The same on the calculation that checks the wall type W.
+template <class W, class F>
+void OnCalculationOf(F&& f) {
+  if constexpr (std::is_same_v<W, CDTQ_FuBi_ZP>) {
     auto j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
     f(j);
   } else {
@@ -361,7 +380,7 @@ TEST(PrefabWall, EarthquakeCombinationShakesARankineWallAtTheLowestIntensity) {
         w.m_DiZhen.m_nD = index;
         w.m_DiZhen.m_fKh[0] = w.m_DiZhen.m_fKh[1] = 0.1f;
         w.Fill_Added_Variant();
-        OnCalculation(c.counterfort, [&](auto& j) {
+        OnCalculationOf<decltype(w)>([&](auto& j) {
           int result = 0;
           books[index] = wall_test::CalculateBook(work, *j, w, result);
           EXPECT_TRUE(j->m_bRan[3]) << c.what << " " << index;
@@ -412,7 +431,7 @@ TEST(PrefabWall, EarthquakeCombinationRaisesTheRankineThrustAtTheLowestIntensity
         w.m_ZuHe[3].m_bJiSuan = 1;
         w.m_DiZhen.m_nD = index, w.m_DiZhen.m_fZhongYao = 1, w.m_DiZhen.m_fKh[index] = 0.1f;
         w.Fill_Added_Variant();
-        OnCalculation(counterfort, [&](auto& j) {
+        OnCalculationOf<decltype(w)>([&](auto& j) {
           int result = 0;
           wall_test::CalculateBook(work, *j, w, result);
           ASSERT_TRUE(j->m_bRan[0] && j->m_bRan[3]);
@@ -439,7 +458,7 @@ TEST(PrefabWall, EarthquakeCombinationShakesTheSlipCircleAtTheLowestIntensity) {
         w.m_bZTWD = 1;
         w.m_DiZhen.m_nD = index[i], w.m_DiZhen.m_fKh[index[i]] = Kh[i];
         w.Fill_Added_Variant();
-        OnCalculation(counterfort, [&](auto& j) {
+        OnCalculationOf<decltype(w)>([&](auto& j) {
           int result = 0;
           wall_test::CalculateBook(work, *j, w, result);
           ASSERT_TRUE(j->m_bRan[3]);
@@ -472,7 +491,7 @@ TEST(PrefabWall, SectionsShakeWithTheHeelSoilAboveTheirCut) {
       w.m_DiZhen.m_nD = 1, w.m_DiZhen.m_fZhongYao = 1, w.m_DiZhen.m_fCz = 0.25f, w.m_DiZhen.m_fKh[1] = 0.1f;
       w.m_DiZhen.m_nFenBu = 0, w.m_DiZhen.m_bGongLu2013 = 0, w.m_fDiZhenTiaoZheng = 1;
       w.Fill_Added_Variant();
-      OnCalculation(c.counterfort, [&](auto& j) {
+      OnCalculationOf<decltype(w)>([&](auto& j) {
         int result = 0;
         book = wall_test::CalculateBook(work, *j, w, result);
       });
@@ -514,8 +533,8 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
   for (const Case& c : cases) {
     auto run = [&](auto w) {
       w.m_fHk = 1, w.m_bZTWD = 1;  // the socket takes the slab's whole thickness
-      OnCalculation(c.counterfort, [&](auto& j) {
-        j->m_pWall = &w;
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        j->m_pWall = AsModel(j, &w);
         j->JiSuan_OneZuhe(0, 0);
         j->m_nSec = 0, j->m_fZTWD_K[0] = -1, j->m_fHk_Req[0] = -1;
         EXPECT_EQ(j->YanSuan(0, c.stop), c.result) << c.counterfort << c.stop;
@@ -586,7 +605,7 @@ TEST(PrefabWall, RunKeepsItsSettingsInTheModelAndNamesDrawingsByCombination) {
     w->m_nBiaoZhun = c.standard == BZ_GONGLU ? BZ_TONGYONG : BZ_GONGLU, w->m_nHuanJing = 0, w->m_nCurZuHe = 1;
     G_guifan = 1999;
     OnCalculation(c.counterfort, [&](auto& j) {
-      j->m_pWall = w.get();
+      j->m_pWall = AsModel(j, w.get());
       EXPECT_EQ(j->JiSuan(), 1) << what;
       EXPECT_EQ(j->m_pWall, w.get()) << what;
       EXPECT_TRUE(j->m_bRan[0] && j->m_bRan[3]) << what;
@@ -645,7 +664,7 @@ TEST(PrefabWall, RunWithoutResultLeavesTheModelAsGiven) {
     if (c.bookBlocked) std::filesystem::create_directory(work.File("wall.RTF"));
     G_guifan = 1999;
     OnCalculation(c.counterfort, [&](auto& j) {
-      j->m_pWall = w.get();
+      j->m_pWall = AsModel(j, w.get());
       EXPECT_EQ(j->JiSuan(), 0) << c.what;
       EXPECT_EQ(j->m_bRan[3] != 0, c.bookBlocked) << c.what;  // a blocked book comes after the whole run
       EXPECT_EQ(G_guifan, 1999) << c.what;
@@ -825,7 +844,7 @@ TEST(PrefabWall, AddedForcesInTheFileDoNotActOnAPrecastWall) {
         book = wall_test::CalculateBook(work, j, w, result);
         return result;
       };
-      return c.counterfort ? make(Wall<CDTQ_FuBi_ZP>(0)) : make(Wall<CDTQ_XuanBi_ZP>(0));
+      return make(Wall<typename std::remove_reference_t<decltype(j)>::Model>(0));
     };
     OnCalculation(c.counterfort, [&](auto& a) {
       OnCalculation(c.counterfort, [&](auto& b) {
@@ -897,8 +916,8 @@ TEST(PrefabWall, NationalTrafficKeepsItsHeightAndTakesTheWedgesBreadth) {
       CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
       t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 1, t.m_fH0 = 0.8f;
       w.m_ZuHe[1].m_bJiSuan = 1;
-      OnCalculation(counterfort, [&](auto& j) {
-        j->m_pWall = &w;
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        j->m_pWall = AsModel(j, &w);
         ASSERT_EQ(j->JiSuan(), 1);
         EXPECT_FLOAT_EQ(t.m_fH0, 0.8f) << counterfort;
         if (!counterfort) {
@@ -1648,7 +1667,7 @@ TEST(PrefabWall, NormalWaterLevelsActOnTheOutline) {
     auto check = [&](auto w) {
       w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = c.inner, w.m_fShuiWei_Wai = c.outer;
       w.Fill_Added_Variant();
-      OnCalculation(c.counterfort, [&](auto& j) {
+      OnCalculationOf<decltype(w)>([&](auto& j) {
         float f[12];
         ASSERT_EQ(j->Get_Force_Shui(&w, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11]), 1);
         const double want[8] = {c.faceX, c.faceY, c.faceXc, c.faceYc, c.backX, c.backY, c.backXc, c.backYc};
@@ -1965,7 +1984,7 @@ TEST(PrefabWall, ChecksLeaveTheirBookedResults) {
       for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 0;
       w.m_nGouZaoXingShi = c.form, w.m_fHc = 0.5f, w.m_fBc = 0.5f, w.m_fM1 = 0, w.m_fChiCaoJuZhi = 1;
       w.Fill_Added_Variant();
-      OnCalculation(c.counterfort, [&](auto& j) {
+      OnCalculationOf<decltype(w)>([&](auto& j) {
         int result = 0;
         const std::string book = wall_test::CalculateBook(work, *j, w, result);
         ASSERT_TRUE(j->m_bRan[0]) << c.counterfort << c.form;
@@ -2096,12 +2115,13 @@ TEST(PrefabWall, TheLowerWallConversionRunsOnlyForAHighwayCoulombWall) {
   } rows[] = {{BZ_TONGYONG, 0, 0}, {BZ_GONGLU, 1, 0}, {BZ_GONGLU, 0, 1}};
   for (const Row& r : rows) {
     CDTQ_XuanBi_ZP w = Wall<CDTQ_XuanBi_ZP>(r.method);
-    w.m_nBiaoZhun = r.standard;
+    CDTQ_FuBi_ZP wf = Wall<CDTQ_FuBi_ZP>(r.method);
+    w.m_nBiaoZhun = wf.m_nBiaoZhun = r.standard;
     CDTQ_Base handed(w);
     handed.m_nBiaoZhun = BZ_GONGLU;  // the core alone would convert for this one
     for (int fb = 0; fb < 2; ++fb) {
       OnCalculation(fb, [&](auto& j) {
-        j->m_pWall = &w;
+        j->m_pWall = AsModel(j, fb ? &wf : &w);
         CDTQ_JiSuan& core = *j;
         EXPECT_EQ(core.Cal_h0_GongLu_XiaQiang(1, &handed, 5, 0.4f, 0), r.expected)
             << r.standard << " " << r.method << " " << fb;

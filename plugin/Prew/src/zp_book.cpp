@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
@@ -105,10 +106,10 @@ int CZpMainDlg::Calculate() {
     // The calculation leaves its own settings in the model it is given (the last combination's
     // standard and site, converted loads, the counterfort's type); the dialog's item is what the
     // engineer entered and is saved as such, so the run gets a copy of it.
-    std::unique_ptr<CDTQ_XuanBi_ZP> calc;
-    if (auto* fb = dynamic_cast<CDTQ_FuBi_ZP*>(&w)) calc = std::make_unique<CDTQ_FuBi_ZP>(*fb);
-    else calc = std::make_unique<CDTQ_XuanBi_ZP>(w);
-    run.m_pWall = calc.get();
+    const std::unique_ptr<CDTQ_Wall> calc(w.NewCopy());
+    auto* const model = dynamic_cast<typename std::remove_reference_t<decltype(run)>::Model*>(calc.get());
+    if (!model) return;  // not a wall this calculation checks: no result
+    run.m_pWall = model;
     run.JiSuan();
     // A wall refused by the calculation is no result; one that fails a check is.
     completed = run.NotYetCalculated(w) == nullptr ? 1 : 0;

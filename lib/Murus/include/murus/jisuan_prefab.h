@@ -20,6 +20,7 @@ struct PrefabTwin;  // what tells the two precast walls apart
 
 class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan {
  public:
+  using Model = CDTQ_XuanBi_ZP;  // the wall it checks
   CDTQ_JiSuan_XuanBi_ZP();
   ~CDTQ_JiSuan_XuanBi_ZP() override;
 #include "murus/jisuan_prefab_twin.inc"
@@ -58,6 +59,7 @@ struct CDTQ_JiSuan_FuBi_ZP_HanFeng {
 
 class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
  public:
+  using Model = CDTQ_FuBi_ZP;  // the wall it checks
   CDTQ_JiSuan_FuBi_ZP();
   ~CDTQ_JiSuan_FuBi_ZP() override;
 #include "murus/jisuan_prefab_twin.inc"
