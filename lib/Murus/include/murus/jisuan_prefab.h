@@ -26,6 +26,7 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan {
 #include "murus/jisuan_prefab_twin.inc"
 
  public:
+  // The heel slab as a cantilever from the panel, like the toe.
   int QiangZhong_YanSuan(CDTQ_XuanBi* m);
   // The panel at depth h below the top as a cantilever from its socket: design moment and
   // shear with the combination's factors and γ0, bending, shear and crack width through the
@@ -43,7 +44,6 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan {
   // After the overall stability the panel's socket; with stop, 0 without it after failed sections.
   int Closing(CDTQ_XuanBi* c, int stop);
 };
-
 
 // One fillet weld on one side of the connecting plate: required and actual length from the
 // forces perpendicular (N) and parallel (V) to it.
