@@ -1,5 +1,9 @@
 // Precast walls, combination by combination: thrust and outline from the equivalent cantilever,
 // everything the precast element adds on its own.
+// The two precast walls' calculations share these definitions without sharing a base: this
+// file defines the cantilever's, and jisuan_prefab_fubi.cpp compiles it once more for the
+// counterfort. PREFAB_CALC names the class being defined; each class's own operations stand
+// under its switch.
 #include "murus/jisuan_prefab.h"
 
 #include <algorithm>
@@ -22,16 +26,42 @@
 #include "rebarc/WallCheck.h"
 #include "wall_calc.h"
 
+#ifdef MURUS_PREFAB_COUNTERFORT
+#define PREFAB_CALC CDTQ_JiSuan_FuBi_ZP
+#else
+#define PREFAB_CALC CDTQ_JiSuan_XuanBi_ZP
+#endif
+
+namespace murus {
+struct PrefabTwin {
+  const char* tag;      // "_XBZP": book "<stem>_XBZP.TXT", drawings "<stem>_XBZP_TYL<n>.DXF"
+  bool ribsInRankine;   // the rib joins the wall and displaces heel soil under Rankine pressure
+  bool nationalTypesUser;  // under the national basis every converted load counts as user-entered
+  bool wheelsProRata;      // a wheel partly inside the wedge's breadth counts by its share
+  bool trackByType;        // the track width follows the vehicle type (else always 1.8 m)
+  bool widthInRankine;     // standard-class loads take the wedge's breadth under Rankine pressure too
+  bool rib;                // a precast element is a panel with one rib (else the panel alone)
+  const char* ztwdTag;     // overall-stability drawing "<stem><tag><combination>.DXF"
+  int ztwdSection;         // its section number in the book
+  float crackFrom;         // lifting sections ask for a crack width above this moment (kN·m)
+  bool columnOwnFactor = false;  // under Rankine the slabs' design takes the column at the traffic's factor
+};
+}  // namespace murus
+
 namespace {
 using namespace murus::calc;
 
-const CDTQ_JiSuan_XuanBi_ZP::Twin kXuanBi{"_XBZP", false, false, false, false, true, false, "_XB_ZP_ZTWD", 7, 0.00001f, false};
-const CDTQ_JiSuan_XuanBi_ZP::Twin kFuBi{"_FBZP", true, true, true, true, false, true, "_FB_ZP_ZTWD", 8, 1.0f, true};
+const murus::PrefabTwin kXuanBi{"_XBZP", false, false, false, false, true, false, "_XB_ZP_ZTWD", 7, 0.00001f, false};
+const murus::PrefabTwin kFuBi{"_FBZP", true, true, true, true, false, true, "_FB_ZP_ZTWD", 8, 1.0f, true};
 
 const char* const kBookTitle[4] = {"荷载组合Ⅰ (车辆荷载+永久荷载)", "荷载组合Ⅳ (车辆荷载+永久荷载+车辆冲击力)",
                                    "荷载组合Ⅴ (吊装验算)", "荷载组合Ⅵ (永久荷载+地震力)"};
 const char* const kDrawTitle[4] = {"(车辆荷载+永久荷载)", "(车辆荷载+永久荷载+车辆冲击力)", "(吊装验算)",
                                    "(永久荷载+地震力)"};
+
+// The counterfort's calculation where this file is compiled for it, else none.
+[[maybe_unused]] CDTQ_JiSuan_FuBi_ZP* AsCounterfort(CDTQ_JiSuan_XuanBi_ZP*) { return nullptr; }
+[[maybe_unused]] CDTQ_JiSuan_FuBi_ZP* AsCounterfort(CDTQ_JiSuan_FuBi_ZP* j) { return j; }
 
 bool PlainStem(const std::string& s) {
   return !s.empty() && s.find_first_of("/\\:") == std::string::npos && s.find("..") == std::string::npos;
@@ -57,12 +87,14 @@ void WriteLiftingDrawing(CBase_SGT& c, const std::string& stem, const char* tag,
 
 }  // namespace
 
-CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP() : CDTQ_JiSuan_XuanBi_ZP(kXuanBi) {}
-CDTQ_JiSuan_XuanBi_ZP::CDTQ_JiSuan_XuanBi_ZP(const Twin& twin) : m_Twin(twin) { m_bSoilPlane = 0; }
-CDTQ_JiSuan_XuanBi_ZP::~CDTQ_JiSuan_XuanBi_ZP() = default;
-CDTQ_JiSuan_FuBi_ZP::CDTQ_JiSuan_FuBi_ZP() : CDTQ_JiSuan_XuanBi_ZP(kFuBi) {}
+#ifdef MURUS_PREFAB_COUNTERFORT
+PREFAB_CALC::PREFAB_CALC() : m_Twin(kFuBi) {}
+#else
+PREFAB_CALC::PREFAB_CALC() : m_Twin(kXuanBi) {}
+#endif
+PREFAB_CALC::~PREFAB_CALC() = default;
 
-const char* CDTQ_JiSuan_XuanBi_ZP::NotYetCalculated(const CDTQ_XuanBi_ZP& m) const {
+const char* PREFAB_CALC::NotYetCalculated(const CDTQ_XuanBi_ZP& m) const {
   // A wall checked without a part of its loads or resistance would pass on the unsafe
   // side, and a degenerate section has no statics: both are refused.
   if (!(m.m_fT > 0) || !(m.m_fHs > 0) || !(m.m_fH > m.m_fHs) || m.m_fB1 < 0 || m.m_fB2 < 0)
@@ -86,7 +118,7 @@ const char* CDTQ_JiSuan_XuanBi_ZP::NotYetCalculated(const CDTQ_XuanBi_ZP& m) con
   return nullptr;
 }
 
-std::unique_ptr<CDTQ_XuanBi> CDTQ_JiSuan_XuanBi_ZP::AsCantilever(const CDTQ_XuanBi_ZP& p) {
+std::unique_ptr<CDTQ_XuanBi> PREFAB_CALC::AsCantilever(const CDTQ_XuanBi_ZP& p) {
   auto c = std::make_unique<CDTQ_XuanBi>();
   static_cast<CDTQ_Base&>(*c) = static_cast<const CDTQ_Base&>(p);
   c->m_nType = DTQ_XUANBI;
@@ -110,7 +142,106 @@ std::unique_ptr<CDTQ_XuanBi> CDTQ_JiSuan_XuanBi_ZP::AsCantilever(const CDTQ_Xuan
   return c;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Set_XiShu(int k) {
+int PREFAB_CALC::Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, float& Xw, float& Yw, float& A2,
+                                            float& W2, float& X2, float& Y2, float& xHeel, float& yHeel, float& xToe,
+                                            float& yToe) {
+  float x[20], y[20];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 20);
+  A = W = Xw = Yw = A2 = W2 = X2 = Y2 = xHeel = yHeel = xToe = yToe = 0;
+  if (n < 10) return 0;
+  m->GetQiangJiHeCanShu(A, Xw, Yw);
+  A = std::fabs(A);
+  W = A * m->m_fGama_HNT;
+  xHeel = x[5], yHeel = y[5], xToe = x[6], yToe = y[6];
+  return 1;
+}
+
+int PREFAB_CALC::Cal_TuYaLi(int k, float) {
+  CDTQ_XuanBi* const m = m_pZuHe;
+  if (!m) return 0;
+  float x[20], y[20];
+  m->GetQiangJiaoDian(x, y);
+  const float b = m->m_fB_Ding, Hc = -y[5];
+  const float alfa = std::atan((x[5] - b) / Safe(Hc));
+  const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
+  m_TuYaLi_LangKen.m_fJXQB_X = x[5];
+  const float shown = method > 0 ? Hc + m_TuYaLi_LangKen.Get_JXQB_y(m) : Hc;
+  static const char* kName[3] = {"库仑主动", "朗金主动", "静止"};
+  Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
+  // The unloaded fill's rupture plane that spreads the vehicles is found on the wall's own back,
+  // in every combination alike, whatever the previous one left for its drawing.
+  m_fH1 = m->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
+  Reset_h0_bDiZheng(k, m, Hc, x[5] - b, y[5], m->Get_H_Qiang(), 0);
+  // Surcharges taken by the elastic method press on the panel and on the heel by their own
+  // spread through the fill; the wedge then carries the fill alone.
+  m_TuYaLi.Ini_TYL_CZTXF();
+  const bool elastic = m->IsChaoZaiTanXingFa() && m->HaveChaoZai();
+  float Ph = 0, zPh = 0, Pv = 0, xPv = 0;
+  if (elastic) {
+    const float Hs = m->m_fH - m->m_fDH1;
+    Cal_ChaoZaiTuYaLi(m, Hs);
+    Ph = m_TuYaLi.m_TYL_CZTXF[0].m_fBiLi, zPh = m_TuYaLi.m_TYL_CZTXF[0].m_fZy;
+    Line(m_pFile, "\t按弹性法计算超载产生的作用在立面板上的水平土压力合力为%.3fkN，作用点距墙顶竖向距离为%.3fm。\n", Ph, zPh);
+    // The equivalent cantilever has no haunch.
+    const float L = m->m_fDL1;
+    const float dx = x[2] - x[1] - (m->m_bPoQiQiangBei ? m->Get_X0Po(m->m_fPoQiShenDu) : 0.0f);
+    Cal_ChaoZaiTuYaLi_V(m, L, Hs, dx);
+    Pv = m_TuYaLi.m_TYL_CZTXF[1].m_fBiLi, xPv = m_TuYaLi.m_TYL_CZTXF[1].m_fZy;
+    Line(m_pFile, "\t按弹性法计算超载产生的作用在墙踵板上的竖向土压力合力为%.3fkN，作用点距墙踵点水平距离为%.3fm。\n", Pv,
+         L - xPv);
+  }
+  // The imaginary back is a plane in the fill: the fill's own friction acts on it.
+  auto e = std::make_unique<CDTQ_XuanBi>(*m);
+  if (m->m_fDL1 > 0.00001f) e->m_fQiangBei_Delta = e->m_fTianTu_Fai;
+  if (elastic)
+    for (int i = 0; i < std::clamp(e->m_nPoXianNum, 0, static_cast<int>(CDTQ_Base::kMaxPoXian)); ++i)
+      e->m_PoXian[i].m_nTuZhuNum = 0;
+  m_fAlfa = alfa, m_fDelta = e->m_fQiangBei_Delta * kPi / 180;
+  float Ea, Ex, Ey, Zy;
+  m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the combination's drawing shows the trial curve
+  if (!CDTQ_JiSuan::Cal_TuYaLi(e.get(), Hc, alfa, x[5], Ea, Ex, Ey, Zy)) return 0;
+  m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  const char* eaLine = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
+  if (method == 0) {
+    // The one-plane solution first; a back leaning over the fill then asks for a second plane.
+    Line(m_pFile, "    按假想墙背计算得到:\n");
+    Line(m_pFile, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / 3.1415927f);
+    Line(m_pFile, eaLine, m_TuYaLi.m_fEa1, m_TuYaLi.m_fEx1, m_TuYaLi.m_fEy1, m_fZy1);
+    if (m_bDiErPoLieMian) {
+      Line(m_pFile, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
+      Line(m_pFile, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_TuYaLi2.m_fAlfa2 * 180 / 3.1415927f,
+           m_TuYaLi2.m_fSita2 * 180 / 3.1415927f);
+      Line(m_pFile, eaLine, Ea, Ex, Ey, Zy);
+    } else if (alfa > 0.034906585f) {
+      Line(m_pFile, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
+    }
+    const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : (x[5] - b) / Safe(Hc);
+    m_fZx = (x[5] - x[6]) - t * Zy;
+  } else {
+    Line(m_pFile, "    按假想墙背计算得到：\n");
+    Line(m_pFile, eaLine, Ea, Ex, Ey, Zy);
+    m_fZx = x[5] - x[6];
+  }
+  if (elastic) {
+    // The elastic pressures join the wedge's diagrams and its resultant.
+    const float angle = m_bDiErPoLieMian ? m_TuYaLi2.m_fLiJiao2[0] : m_TuYaLi.m_fLiJiao1[0];
+    for (int mode = 0; mode < 2; ++mode) {
+      TYL_FENBU& d = m_TuYaLi.m_TYL_CZTXF[2 + mode];
+      int n = 0;
+      Merge_TYL(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, angle, mode);
+      d.m_nNum = n;
+    }
+    const float Ex2 = Ex + Ph, Ey2 = Ey + Pv;
+    Zy = Ex2 > 0.00001f ? (Ex * Zy + (Hc - zPh) * Ph) / Ex2 : Zy;
+    if (Ey2 > 0.00001f) m_fZx = (Ey * m_fZx + (x[2] - x[6] + xPv) * Pv) / Ey2;
+    Ex = Ex2, Ey = Ey2, Ea = std::hypot(Ex, Ey);
+  }
+  const float f = static_cast<float>(m_bZH_TuYaLi);
+  m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy;
+  return 1;
+}
+
+int PREFAB_CALC::Set_XiShu(int k) {
   CDTQ_XuanBi_ZP& m = *m_pWall;
   const float* o = m.m_Option.m_fValue;
   const bool municipal = m.m_nGuiFanYiJu == 1, seismic = k == 3;
@@ -165,7 +296,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Set_XiShu(int k) {
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float y0, float, int) {
+int PREFAB_CALC::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float y0, float, int) {
   if (!m || m->m_nPoXianNum < 1) return 1;
   CPoMianXianDuan& s = m->m_PoXian[0];
   for (int i = 1; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) m->m_PoXian[i].m_nTuZhuNum = 0;
@@ -194,7 +325,7 @@ const Wheel kCityB[6] = {{0, 0.25f, 30}, {1.8f, 0.25f, 30}, {0, 0.6f, 60}, {1.8f
                          {1.8f, 0.6f, 60}};
 }  // namespace
 
-float CDTQ_JiSuan_XuanBi_ZP::Get_SigmaG(int type, const QiCheHeZai* wheels, int n, float b, float c, float B0,
+float PREFAB_CALC::Get_SigmaG(int type, const QiCheHeZai* wheels, int n, float b, float c, float B0,
                                         float roadbed, FILE*) {
   const float w = !m_Twin.trackByType || type < 4 ? 1.8f : type == 4 ? 2.5f : 2.7f;
   const float s = type < 2 ? 0.5f : 0.6f;
@@ -236,7 +367,7 @@ float CDTQ_JiSuan_XuanBi_ZP::Get_SigmaG(int type, const QiCheHeZai* wheels, int 
   return SG;
 }
 
-float CDTQ_JiSuan_XuanBi_ZP::Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, float roadbed, float z, FILE*) {
+float PREFAB_CALC::Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, float roadbed, float z, FILE*) {
   const int T = t->m_nGongLu;
   const Wheel* wheels = T == 0 || T == 1 ? kHighway : T == 2 ? kCityA : T == 3 ? kCityB : nullptr;
   const int n = T == 3 ? 6 : 10;
@@ -253,12 +384,12 @@ float CDTQ_JiSuan_XuanBi_ZP::Get_h0(CDTQ_Base* m, CHuanSuanTuZhu* t, float B0, f
   return h0;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Cal_h0_GongLu_XiaQiang(int code, CDTQ_Base* m, float H, float x0, float y0) {
+int PREFAB_CALC::Cal_h0_GongLu_XiaQiang(int code, CDTQ_Base* m, float H, float x0, float y0) {
   if (!m_pWall || m_pWall->m_nBiaoZhun != BZ_GONGLU || m_pWall->m_nTuYaLiFangFa == 1) return 0;
   return CDTQ_JiSuan::Cal_h0_GongLu_XiaQiang(code, m, H, x0, y0);
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Cal_h0_GongLu(int highway, CDTQ_Base* m, float Hc, float x0, float y0) {
+int PREFAB_CALC::Cal_h0_GongLu(int highway, CDTQ_Base* m, float Hc, float x0, float y0) {
   if (!m) return 0;
   // The wedge that the traffic loads is the one the unloaded fill would form.
   CDTQ_Base bare(*m);
@@ -309,7 +440,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Cal_h0_GongLu(int highway, CDTQ_Base* m, float Hc, fl
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, float& Fv, float& Xc, float& Yc) {
+int PREFAB_CALC::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, float& Fv, float& Xc, float& Yc) {
   Fh = Fv = Xc = Yc = 0;
   if (m_nZuHe != 3 || !m) return 1;
   // Above a cut the soil on the heel down to the cut shakes with the part of the wall above it:
@@ -319,16 +450,48 @@ int CDTQ_JiSuan_XuanBi_ZP::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, 
   // Under Rankine pressure the model's intensity counts the lowest intensity the seismic set
   // offers as 0, which the cantilever's statics read as no earthquake; the earthquake
   // combination shakes the wall with the set's coefficient all the same.
-  const int intensity = m->m_nLieDu;
-  m->m_nLieDu = std::max(intensity, 1);
-  CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(m, h, Fh, Fv, Xc, Yc);
-  m->m_nLieDu = intensity;
+  auto c = std::make_unique<CDTQ_XuanBi>(*m);
+  c->m_nLieDu = std::max(c->m_nLieDu, 1);
+  if (h > 0) {
+    // The panel above a level cut.
+    c->m_fH = h, c->m_nJiaYe = 0, c->m_fDL = c->m_fDL1 = c->m_fDH = c->m_fDH0 = c->m_fDH1 = c->m_fDH2 = 0;
+    c->m_fJiDiPoLv = 0, c->m_nJiChuLeiXing = 0, c->m_bTuSun = 0;
+  }
+  float A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd;
+  Get_JiSuanCanShu(c.get(), A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd);
+  const float G = std::max(W + W2 + m_fWSoil, 0.00001f);
+  Xc = (m_fWSoil * m_fXSoil + W2 * x2 + W * xw) / G;
+  Yc = (m_fWSoil * m_fYSoil + W2 * y2 + W * yw) / G;
+  float t[4];
+  Fh = SeismicFactor(*c, m->m_fH, m->m_fH, Yc, t) * G;
+  if (m->m_nDiZhenKaiGuan)
+    tell_error1(1,
+                "Gi = W+Wjc+Wtu+m_Wtu_Tmp = %.3f+%.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
+                "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
+                W, W2, m_fWSoil, 0.0f, G, m->m_fH + Yc, t[0], t[1], t[2], t[3], G, c->m_fDiZhenTiaoZheng, Fh);
   m_fWSoil = keep[0], m_fXSoil = keep[1], m_fYSoil = keep[2];
   if (!m_Twin.rib && Fh < 0.00001f) Fh = 0;
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Get_M_ChongJi(float& M, float& F, float& arm) {
+int PREFAB_CALC::Get_Force_Shui(CDTQ_XuanBi_ZP* m, float& faceX, float& faceY, float& faceXc, float& faceYc,
+                                float& backX, float& backY, float& backXc, float& backYc, float& baseX, float& baseY,
+                                float& baseXc, float& baseYc) {
+  faceX = faceY = faceXc = faceYc = backX = backY = backXc = backYc = baseX = baseY = baseXc = baseYc = 0;
+  if (!m) return 0;
+  float x[21], y[21];
+  const int n = std::clamp(m->GetQiangJiaoDian(x, y), 7, 20);
+  // The outline closed on its first point: the face side runs from the key's last corner round
+  // the toe and up the face.
+  x[n] = x[0], y[n] = y[0];
+  const float df = murus::ShuiWei_Wai(*m), db = murus::ShuiWei_Nei(*m);
+  Get_PxPyXpYp(n + 1 - 6, x + 6, y + 6, df, 1.0f, faceX, faceY, faceXc, faceYc);
+  Get_PxPyXpYp(5, x + 1, y + 1, db, 1.0f, backX, backY, backXc, backYc);
+  Get_PxPyXpYp_JiChu(2, x + 5, y + 5, 0, df, db, m->m_fFuLiXiShu, baseX, baseY, baseXc, baseYc);
+  return 1;
+}
+
+int PREFAB_CALC::Get_M_ChongJi(float& M, float& F, float& arm) {
   M = F = arm = 0;
   if (m_nZuHe != 1 || !m_pWall) return 1;
   CDTQ_XuanBi_ZP& w = *m_pWall;
@@ -341,7 +504,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Get_M_ChongJi(float& M, float& F, float& arm) {
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::RankineDesignDiagram(CDTQ_XuanBi* c) {
+int PREFAB_CALC::RankineDesignDiagram(CDTQ_XuanBi* c) {
   // Coulomb's design thrust is its characteristic value times the earth-pressure factor.
   m_fEa_SheJi = m_fGammaE * m_fEa, m_fEx_SheJi = m_fGammaE * m_fEx, m_fEy_SheJi = m_fGammaE * m_fEy;
   m_fZy_SheJi = m_fZy;
@@ -367,7 +530,7 @@ int CDTQ_JiSuan_XuanBi_ZP::RankineDesignDiagram(CDTQ_XuanBi* c) {
   return 1;
 }
 
-float CDTQ_JiSuan_XuanBi_ZP::ThrustAbove(CDTQ_XuanBi* m, float h, bool design, float& M) {
+float PREFAB_CALC::ThrustAbove(CDTQ_XuanBi* m, float h, bool design, float& M) {
   const bool rankine = m_nTuYaLiFangFa != 0 && design;
   // The diagram runs down the back to the heel point.
   float x[20], y[20];
@@ -382,7 +545,7 @@ float CDTQ_JiSuan_XuanBi_ZP::ThrustAbove(CDTQ_XuanBi* m, float h, bool design, f
   return E * f;
 }
 
-float CDTQ_JiSuan_XuanBi_ZP::OrdinateAt(CDTQ_XuanBi* m, float z, bool design) {
+float PREFAB_CALC::OrdinateAt(CDTQ_XuanBi* m, float z, bool design) {
   const bool rankine = m_nTuYaLiFangFa != 0 && design;
   if (rankine) m_TuYaLi_LangKen = m_RankineD;
   const float s = Get_Sigma_TYL(1, z, m);
@@ -390,7 +553,7 @@ float CDTQ_JiSuan_XuanBi_ZP::OrdinateAt(CDTQ_XuanBi* m, float z, bool design) {
   return design && !rankine ? m_fGammaE * s : s;
 }
 
-void CDTQ_JiSuan_XuanBi_ZP::RankineEnds(CDTQ_XuanBi* m, float depth, bool design, float& top, float& foot, float& z) {
+void PREFAB_CALC::RankineEnds(CDTQ_XuanBi* m, float depth, bool design, float& top, float& foot, float& z) {
   CMurusTuYaLi_LangKen r = m_RankineK;
   if (design) r.m_fXiShu_TuZhong = m_fGammaE, r.m_fXiShu_ChaoZai = m_fGammaQ, r.m_fXiShu_DiZhen = m_fGammaEQE;
   z = 0;
@@ -399,7 +562,7 @@ void CDTQ_JiSuan_XuanBi_ZP::RankineEnds(CDTQ_XuanBi* m, float depth, bool design
   top = n > 0 ? r.m_fP_Xia[0] : 0, foot = n > 0 ? r.m_fP_Shang[n - 1] : 0;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Draw_TuYaLi_Tu(int a, char* title) {
+int PREFAB_CALC::Draw_TuYaLi_Tu(int a, char* title) {
   if (!m_pSGT || !m_pZuHe || !title) return 0;
   CBase_SGT& d = *m_pSGT;
   const float y0 = -10000.0f * a;
@@ -426,7 +589,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Draw_TuYaLi_Tu(int a, char* title) {
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
+int PREFAB_CALC::YanSuan(int k, int stop) {
   m_bOK_HuaYi = m_bOK_HuaYi_DiJiTu = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JieMian = m_nQiangZhi = m_nQiangZhong = 1;
   m_nCurGK = k;
   if (!m_pWall) return 0;
@@ -436,11 +599,11 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   // the fill even where no heel stands out behind the panel.
   c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
   struct Release {
-    CDTQ_JiSuan_XuanBi_ZP& j;
+    PREFAB_CALC& j;
     ~Release() { j.m_pSGT = nullptr, j.m_pZuHe = nullptr; }
   } release{*this};
   m_pZuHe = c.get();
-  if (!Cal_TuYaLi(k, -1, c.get())) return 0;
+  if (!Cal_TuYaLi(k, -1)) return 0;
   // The conversion of the road's loads stays with the model: the overall stability, the later
   // combinations and the item after the run see the widths and heights it gave.
   CPoMianXianDuan& road = m_pWall->m_PoXian[0];
@@ -538,15 +701,17 @@ int CDTQ_JiSuan_XuanBi_ZP::YanSuan(int k, int stop) {
   return Closing(c.get(), stop);
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
+int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
   if (!m || !m_pZuHe) return 0;
   CDTQ_XuanBi* const c = m_pZuHe;
   const CDTQ_XuanBi_ZP& w = *m;
   const bool rankine = w.m_nTuYaLiFangFa == 1;
-  // The equivalent cantilever gives the outline's statics; its soil and surcharge are redone
-  // below on the precast outline.
-  CDTQ_JiSuan_XuanBi::LiXi_JiSuan(c, nullptr);
-  m_Wtu_Tmp = 0;
+  // The equivalent cantilever gives the outline's statics; the soil and surcharge are the
+  // precast outline's, below. These walls stand in no water.
+  Get_JiSuanCanShu(c, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fJiChu_A, m_fJiChu_W,
+                   m_fJiChu_X, m_fJiChu_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2);
+  m_fQiangDi_B = m_fQiangDi_X1 - m_fQiangDi_X2;
+  ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   // The outline's own weight and centroid: what shakes with the soil in an earthquake.
   float xk, yk;
   const float Wk = KeyWeight(xk, yk);
@@ -643,18 +808,18 @@ int CDTQ_JiSuan_XuanBi_ZP::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
   return 1;
 }
 
-float CDTQ_JiSuan_XuanBi_ZP::ColumnFactor() const {
+float PREFAB_CALC::ColumnFactor() const {
   // Coulomb folds the traffic into the thrust's factors; its column on the heel goes with the soil.
   return m_Twin.columnOwnFactor && m_pWall->m_nTuYaLiFangFa == 1 ? m_fGammaQ : m_fGammaS;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::RibOutsideFill() {
+int PREFAB_CALC::RibOutsideFill() {
   m_strError = "装配式扶壁式挡土墙：肋板不在墙踵填土之内，尺寸不合理。";
   tell_error(1, m_strError.GetString());
   return 0;
 }
 
-float CDTQ_JiSuan_XuanBi_ZP::KeyWeight(float& xc, float& yc) const {
+float PREFAB_CALC::KeyWeight(float& xc, float& yc) const {
   xc = yc = 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   if (w.m_nGouZaoXingShi != 2) return 0;
@@ -665,7 +830,7 @@ float CDTQ_JiSuan_XuanBi_ZP::KeyWeight(float& xc, float& yc) const {
   return (top + foot) / 2 * Hc * w.m_fGamaHNT;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan() {
+int PREFAB_CALC::HuaYi_YanSuan() {
   if (!m_pWall) return m_bOK_HuaYi = 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   if (w.m_nGouZaoXingShi == 2) return HuaYi_ChiCao();
@@ -684,12 +849,13 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_YanSuan() {
   m_bOK_HuaYi = Kc > m_fKc;
   CheckLine(m_pFile, m_bOK_HuaYi, m_bOK_HuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
             m_fKc);
+  m_fHuaYiS = S, m_fHuaYiR = R;
   m_fKc_Zh[k] = Kc, m_fHuaYiS_Zh[k] = S, m_fHuaYiR_Zh[k] = R, m_fKc2_Zh[k] = 0, m_fHuaYiEq_Zh[k] = 0;
   m_bOK_HuaYi_DiJiTu = 1;
   return m_bOK_HuaYi;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan() {
+int PREFAB_CALC::QingFu_YanSuan() {
   const int k = m_nCurGK;
   if (!m_pWall || m_pWall->m_fH < 0.0001f) return m_bOK_QingFu = 0;
   // Levers about the toe point, which an inclined base raises by D above the heel point.
@@ -705,11 +871,12 @@ int CDTQ_JiSuan_XuanBi_ZP::QingFu_YanSuan() {
   m_bOK_QingFu = K0 > m_fK0;
   CheckLine(m_pFile, m_bOK_QingFu, m_bOK_QingFu ? "    倾覆验算满足: K`0~ = %.3f > %.3f\n" : "    倾覆验算不满足: K`0~ = %.3f <= %.3f\n",
             K0, m_fK0);
+  m_fM0 = M0, m_fMy = My;
   m_fK0_Zh[k] = K0, m_fM0_Zh[k] = M0, m_fMy_Zh[k] = My, m_fQingFuEq_Zh[k] = 0;
   return m_bOK_QingFu;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan() {
+int PREFAB_CALC::DiJi_YanSuan() {
   if (!m_pWall) return m_bOK_DiJi = 0;
   const int k = m_nCurGK;
   const bool counterfort = m_Twin.rib;
@@ -733,6 +900,7 @@ int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan() {
   if (lo > 0.00001f)
     Line(m_pFile, counterfort ? "    墙趾应力与墙踵应力之比 = %.3f / %.3f = %.3f\n" : "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", hi,
          lo, hi / lo);
+  m_fDiJiM = M, m_fDiJiN = N, m_fDiJiB = B, m_fDiJiE = e, m_fDiJiZn = Zn, m_fSigmaToe = s1, m_fSigmaHeel = s2;
   m_fB_JiDi = B, m_fPianXinJu[k] = e, m_fYingLi_QiangZhi[k] = s1, m_fYingLi_QiangZhong[k] = s2;
   m_fYingLi_PingJun[k] = N / B, m_fYingLi_Max[k] = hi;
   const bool eok = std::fabs(e) <= m_fERatio * B;
@@ -757,11 +925,12 @@ int CDTQ_JiSuan_XuanBi_ZP::DiJi_YanSuan() {
     CheckLine(m_pFile, bok, bok ? "    地基承载力验算满足:  最大压应力=%.3f <= %.3f(kPa)\n" : "    地基承载力验算不满足:  最大压应力=%.3f > %.3f(kPa)\n",
               hi, allowed);
   m_bChengZai_OK = bok;
+  m_nDiJiEcc = eok, m_nDiJiBearing = bok;
   m_bOK_DiJi = eok && bok;
   return m_bOK_DiJi;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao() {
+int PREFAB_CALC::HuaYi_ChiCao() {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   const float mu = w.m_fJiDiMoCa, B = m_fQiangDi_B, l = w.m_fChiCaoJuZhi, Hc = w.m_fHc;
   const int k = m_nCurGK;
@@ -774,8 +943,9 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao() {
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", S, R1);
   CheckLine(m_pFile, Kc1 > 1.1f, Kc1 > 1.1f ? "    滑移验算满足: Kc =  %.3f > 1.100\n" : "    滑移验算不满足: Kc = %.3f <= 1.100\n", Kc1);
   Line(m_pFile, "\n    (2)考虑齿槽时\n");
-  float N, M;
-  Get_W_and_M(m_pCantilever.get(), N, M);
+  float N = m_fQiangShen_W + m_fEy + m_fWSoil;
+  float M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - m_fZy * m_fEx +
+            (m_fXSoil - m_fQiangDi_X2) * m_fWSoil;
   M -= (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px;
   const float Zn = M / N, e = B / 2 - Zn;
   Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);
@@ -786,6 +956,7 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao() {
   Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", Zn);
   if (!(N > 0)) {
     CheckLine(m_pFile, false, "    基底无压应力，无法计算齿槽的抗滑力!\n");
+    m_fHuaYiS = S, m_fHuaYiR = 0;
     m_fKc_Zh[k] = 0, m_fHuaYiS_Zh[k] = S, m_fHuaYiR_Zh[k] = 0, m_bOK_HuaYi = 0;
     return 0;
   }
@@ -815,12 +986,14 @@ int CDTQ_JiSuan_XuanBi_ZP::HuaYi_ChiCao() {
   m_bOK_HuaYi = Kc > m_fKc;
   CheckLine(m_pFile, m_bOK_HuaYi, m_bOK_HuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
             m_fKc);
+  m_fHuaYiS = S, m_fHuaYiR = R;
   m_fKc_Zh[k] = Kc, m_fHuaYiS_Zh[k] = S, m_fHuaYiR_Zh[k] = R;
   m_bOK_HuaYi_DiJiTu = 1;
   return m_bOK_HuaYi;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
+#ifndef MURUS_PREFAB_COUNTERFORT
+int PREFAB_CALC::Members(CDTQ_XuanBi* c, int stop) {
   Line(m_pFile, "\n(四) 墙趾板强度计算\n");
   m_nQiangZhi = QiangZhi_YanSuan(c);
   if (stop && !m_nQiangZhi) return 0;
@@ -838,12 +1011,15 @@ int CDTQ_JiSuan_XuanBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
   }
   return 1;
 }
+#endif
 
-int CDTQ_JiSuan_XuanBi_ZP::Closing(CDTQ_XuanBi* c, int stop) {
+#ifndef MURUS_PREFAB_COUNTERFORT
+int PREFAB_CALC::Closing(CDTQ_XuanBi* c, int stop) {
   if (stop && !m_bOK_JieMian) return 0;
   m_nQianRu = QianRu_YanSuan(c);
   return 1;
 }
+#endif
 
 namespace {
 int SectionKind(const CDTQ_XuanBi_ZP& w) { return w.m_nBiaoZhun == BZ_GONGLU ? 4 : w.m_nBiaoZhun; }
@@ -955,7 +1131,7 @@ Stretch Compressed(float N, float M, float B) {
 }
 }  // namespace
 
-int CDTQ_JiSuan_XuanBi_ZP::Slab_WM(float& M, float& N, int design) {
+int PREFAB_CALC::Slab_WM(float& M, float& N, int design) {
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = m_fZx, Zy = m_fZy, xs = m_fXSoil2 - m_fQiangDi_X2, xc = m_fXCol - m_fQiangDi_X2;
   if (!design) {
     // Frequent values: the permanent actions with the thrust and the surcharge at its frequent
@@ -974,23 +1150,25 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_WM(float& M, float& N, int design) {
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
+int PREFAB_CALC::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
   return Slab_YanSuan(m, 0);
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
+#ifndef MURUS_PREFAB_COUNTERFORT
+int PREFAB_CALC::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   return Slab_YanSuan(m, 1);
 }
+#endif
 
-int CDTQ_JiSuan_XuanBi_ZP::QiangZhi_NeiLi(float M, float N, int mode, float& V, float& Mroot) {
+int PREFAB_CALC::QiangZhi_NeiLi(float M, float N, int mode, float& V, float& Mroot) {
   return Slab_NeiLi(m_pSlabModel, 0, M, N, mode, V, Mroot);
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::QiangZhong_NeiLi(float M, float N, int mode, float& V, float& Mroot) {
+int PREFAB_CALC::QiangZhong_NeiLi(float M, float N, int mode, float& V, float& Mroot) {
   return Slab_NeiLi(m_pSlabModel, 1, M, N, mode, V, Mroot);
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode, float& V, float& Mroot) {
+int PREFAB_CALC::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode, float& V, float& Mroot) {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   const float L = heel ? w.m_fB2 : w.m_fB1, B = m_fQiangDi_B;
   (heel ? m_nQiangZhongNeiLi : m_nQiangZhiNeiLi) = 1, (heel ? m_nQiangZhongJian : m_nQiangZhiJian) = 1;
@@ -1012,6 +1190,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N
   const float gW = !design ? 1 : heel ? m_fGammaG1 : m_fGammaG2, gS = design ? m_fGammaS : 1;
   const float gC = design ? ColumnFactor() : m_fPsiQ, gE = design ? m_fGammaE : 1, g = design ? g0 : 1;
   const Stretch p = Compressed(N, M, B);
+  m_fDiJiB = B, m_fDiJiZn = M / N, m_fDiJiE = B / 2 - m_fDiJiZn;
+  m_fSigmaToe = p.At(0) * (p.s0 < 1e-6f), m_fSigmaHeel = p.At(B) * (p.s1 > B - 1e-6f);
   float F, Mp;
   p.Load(*this, root, end, root, F, Mp);
   V = g * std::fabs(F - gW * Fw - gS * Ws - gC * Wc - gE * Ev);
@@ -1031,7 +1211,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N
   return 1;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
+int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   const int k = m_nZuHe, slot = heel ? 1 : 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   const float L = heel ? w.m_fB2 : w.m_fB1;
@@ -1044,7 +1224,6 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
     return 0;
   }
   const float hSec = heel ? w.Get_H_QangZhong() : w.Get_H_QangZhi();
-  const bool counterfort = m_Twin.rib;
   float Vk, Mk, Vd, Md;
   // The root forces take the combination's copy for the thrust on the heel.
   m_pSlabModel = m;
@@ -1053,7 +1232,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   m_pSlabModel = nullptr;
   float(&t)[10][kMaxGK] = heel ? m_QiangZhongTab : m_QiangZhiTab;  // the root's rows
   t[0][k] = Md, t[2][k] = Vd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = hSec;
-  auto* f = counterfort ? dynamic_cast<CDTQ_JiSuan_FuBi_ZP*>(this) : nullptr;
+  auto* const f = AsCounterfort(this);
   if (f && !heel) f->m_fMToeD = Md, f->m_fMToeK = Mk;
   if (f && !(hSec > 0)) {
     CheckLine(m_pFile, false, "    底板扣除面板嵌入深度后的截面高度不足!\n");
@@ -1080,7 +1259,8 @@ int CDTQ_JiSuan_XuanBi_ZP::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   return ok;
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
+#ifndef MURUS_PREFAB_COUNTERFORT
+int PREFAB_CALC::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
   const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
   m_nJieMianOK[s] = 0;
   float Fh = 0, Fv, Xf, yF = 0;
@@ -1115,8 +1295,10 @@ int CDTQ_JiSuan_XuanBi_ZP::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
   m_nJieMianOK[s] = ok;
   return m_nJieMianOK[s];
 }
+#endif
 
-int CDTQ_JiSuan_XuanBi_ZP::QianRu_YanSuan(CDTQ_XuanBi* m) {
+#ifndef MURUS_PREFAB_COUNTERFORT
+int PREFAB_CALC::QianRu_YanSuan(CDTQ_XuanBi* m) {
   const int k = m_nZuHe;
   m_fHk_Req[k] = 0;
   Line(m_pFile, m_pWall->m_bZTWD ? "\n(八) 面板嵌入深度计算\n" : "\n(七) 面板嵌入深度计算\n");
@@ -1164,8 +1346,9 @@ int CDTQ_JiSuan_XuanBi_ZP::QianRu_YanSuan(CDTQ_XuanBi* m) {
             Hk, m_pWall->m_fHk);
   return ok;
 }
+#endif
 
-int CDTQ_JiSuan_XuanBi_ZP::JiSuan_OneZuhe(int k, int) {
+int PREFAB_CALC::JiSuan_OneZuhe(int k, int) {
   m_nZuHe = k;
   m_bDiZhen = k == 3;
   m_pWall->m_nCurZuHe = k;
@@ -1184,7 +1367,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan_OneZuhe(int k, int) {
   return 1;
 }
 
-void CDTQ_JiSuan_XuanBi_ZP::WriteLoadItems(const CDTQ_HeZaiZuHe& z) {
+void PREFAB_CALC::WriteLoadItems(const CDTQ_HeZaiZuHe& z) {
   // The items that take part, numbered among themselves; a variable load shows the
   // coefficient the combination asks for (quasi-permanent or frequent).
   int n = 0;
@@ -1205,7 +1388,7 @@ void CDTQ_JiSuan_XuanBi_ZP::WriteLoadItems(const CDTQ_HeZaiZuHe& z) {
   Line(m_pFile, "\n");
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::JiSuan() {
+int PREFAB_CALC::JiSuan() {
   for (int k = 0; k < kZuHe; ++k) m_bRan[k] = m_bOK_ZH[k] = 0;
   CDTQ_XuanBi_ZP* const p = m_pWall;
   if (!p) return 0;
@@ -1264,6 +1447,7 @@ int CDTQ_JiSuan_XuanBi_ZP::JiSuan() {
   return written ? 1 : unchanged();
 }
 
+#ifdef MURUS_PREFAB_COUNTERFORT
 // ---------------------------------------------------------------- counterfort members
 
 int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
@@ -1554,7 +1738,9 @@ int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan(CDTQ_XuanBi* m) {
 
 // ---------------------------------------------------------------- lifting
 
-int CDTQ_JiSuan_XuanBi_ZP::Get_YuZhi_Zong_Zhong(float& W, float limit, float factor) const {
+#endif
+
+int PREFAB_CALC::Get_YuZhi_Zong_Zhong(float& W, float limit, float factor) const {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   W = w.m_fT * w.m_fBx * (w.m_fHs + w.m_fHk) * w.m_fGamaHNT;
   if (const auto* f = dynamic_cast<const CDTQ_FuBi_ZP*>(&w); f && m_Twin.rib)
@@ -1563,7 +1749,7 @@ int CDTQ_JiSuan_XuanBi_ZP::Get_YuZhi_Zong_Zhong(float& W, float limit, float fac
   return !(W >= limit && std::fabs(limit - W) >= 0.00001f);
 }
 
-int CDTQ_JiSuan_XuanBi_ZP::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
+int PREFAB_CALC::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
   CDTQ_XuanBi_ZP& w = *m_pWall;
   const float g = w.m_ZuHe[2].m_fFenXiang[0], t = w.m_fT, Bx = w.m_fBx, limit = 147.0f;
   Line(m_pFile, "(一)吊装验算\n\n1.超重验算\n");
@@ -1641,6 +1827,7 @@ int CDTQ_JiSuan_XuanBi_ZP::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
   return ok;
 }
 
+#ifdef MURUS_PREFAB_COUNTERFORT
 int CDTQ_JiSuan_FuBi_ZP::Calc_DiJi_Sigma(float& toe, float& heel, float& root, float& ribEnd, int mode) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const float B = m_fQiangDi_B, B2 = w.m_fB2;
@@ -1655,6 +1842,7 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_DiJi_Sigma(float& toe, float& heel, float& root, f
     return s < p.s0 - 1e-6f || s > p.s1 + 1e-6f ? 0.0f : p.At(s);
   };
   toe = at(B), heel = at(0), root = at(B2), ribEnd = at(B2 - w.m_fBz);
+  m_fDiJiB = B, m_fDiJiZn = M / N, m_fDiJiE = B / 2 - m_fDiJiZn, m_fSigmaToe = toe, m_fSigmaHeel = heel;
   return 1;
 }
 
@@ -1771,3 +1959,4 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   design(2, hRib, std::fabs((p1 + p2) * Lt / 2), (2 * p1 + p2) * Lt * Lt / 6, (2 * p1k + p2k) * Lt * Lt / 6);
   return ok;
 }
+#endif

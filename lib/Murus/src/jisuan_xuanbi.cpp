@@ -237,11 +237,6 @@ int CDTQ_JiSuan_XuanBi::Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, flo
   return 1;
 }
 
-const char* CDTQ_JiSuan_XuanBi::PressureName(int method) const {
-  static const char* kName[3] = {"库仑主动", "朗肯主动", "静止"};
-  return kName[std::clamp(method, 0, 2)];
-}
-
 int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
@@ -250,7 +245,8 @@ int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
   const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
   m_TuYaLi_LangKen.m_fJXQB_X = x[5];
   const float shown = method > 0 ? Hc + m_TuYaLi_LangKen.Get_JXQB_y(m) : Hc;
-  Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, PressureName(method));
+  static const char* kName[3] = {"库仑主动", "朗肯主动", "静止"};
+  Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
   // The unloaded fill's rupture plane that spreads the vehicles is found on the wall's own back,
   // in every combination alike, whatever the previous one left for its drawing.
   m_fH1 = m->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
@@ -644,7 +640,7 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   // A key in the base (one that acts, or one still to be designed) ties the wall to the soil
   // below it: the wedge under the base has no plane of its own to slide on.
   const bool keyInBase = m->m_bTuSun && (keyDesign || keyActs);
-  if (inclined && m_bSoilPlane && !keyInBase) {
+  if (inclined && !keyInBase) {
     float gs = m->m_fDiJi_Gama;
     if (m->IsJinShui() && (m_fQiangDi_Y1 < murus::ShuiWei_Nei(*m) || m_fQiangDi_Y2 < murus::ShuiWei_Wai(*m))) gs = m->m_fDiJi_GamaF;
     const float dW = 0.5f * m_fQiangDi_B * (m_fQiangDi_Y2 - m_fQiangDi_Y1) * gs, f2 = m->m_fDiJiMoCa2;

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
@@ -19,6 +20,38 @@
 #include "murus/jisuan_prefab.h"
 #include "murus/prefab.h"
 #include "wall_test_util.h"
+
+namespace {
+// The two precast calculations are classes of their own: f runs on a new one of the kind named.
+template <class F>
+void OnCalculation(bool counterfort, F&& f) {
+  if (counterfort) {
+    auto j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+    f(j);
+  } else {
+    auto j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+    f(j);
+  }
+}
+
+// The model w (one of the kind the calculation j checks) as j's wall.
+template <class J>
+auto* AsModel(J& j, CDTQ_XuanBi_ZP* w) {
+  return static_cast<typename std::remove_reference_t<decltype(*j)>::Model*>(w);
+}
+
+// The same on the calculation that checks the wall type W.
+template <class W, class F>
+void OnCalculationOf(F&& f) {
+  if constexpr (std::is_same_v<W, CDTQ_FuBi_ZP>) {
+    auto j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
+    f(j);
+  } else {
+    auto j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
+    f(j);
+  }
+}
+}  // namespace
 
 namespace {
 constexpr double kRad = 3.14159265358979 / 180;
@@ -347,13 +380,12 @@ TEST(PrefabWall, EarthquakeCombinationShakesARankineWallAtTheLowestIntensity) {
         w.m_DiZhen.m_nD = index;
         w.m_DiZhen.m_fKh[0] = w.m_DiZhen.m_fKh[1] = 0.1f;
         w.Fill_Added_Variant();
-        std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
-        if (c.counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-        else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-        int result = 0;
-        books[index] = wall_test::CalculateBook(work, *j, w, result);
-        EXPECT_TRUE(j->m_bRan[3]) << c.what << " " << index;
-        Fh[index] = j->m_fFh_ZH[3], yFh[index] = j->m_fYFh_ZH[3];
+        OnCalculationOf<decltype(w)>([&](auto& j) {
+          int result = 0;
+          books[index] = wall_test::CalculateBook(work, *j, w, result);
+          EXPECT_TRUE(j->m_bRan[3]) << c.what << " " << index;
+          Fh[index] = j->m_fFh_ZH[3], yFh[index] = j->m_fYFh_ZH[3];
+        });
       };
       if (c.counterfort) make(Wall<CDTQ_FuBi_ZP>(1));
       else make(Wall<CDTQ_XuanBi_ZP>(1));
@@ -399,14 +431,13 @@ TEST(PrefabWall, EarthquakeCombinationRaisesTheRankineThrustAtTheLowestIntensity
         w.m_ZuHe[3].m_bJiSuan = 1;
         w.m_DiZhen.m_nD = index, w.m_DiZhen.m_fZhongYao = 1, w.m_DiZhen.m_fKh[index] = 0.1f;
         w.Fill_Added_Variant();
-        std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
-        if (counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-        else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-        int result = 0;
-        wall_test::CalculateBook(work, *j, w, result);
-        ASSERT_TRUE(j->m_bRan[0] && j->m_bRan[3]);
-        ASSERT_GT(j->m_fEx_GK[0], 10);
-        EXPECT_NEAR(j->m_fEx_GK[3] / j->m_fEx_GK[0], 1 + rise, 1e-4) << counterfort << " index " << index;
+        OnCalculationOf<decltype(w)>([&](auto& j) {
+          int result = 0;
+          wall_test::CalculateBook(work, *j, w, result);
+          ASSERT_TRUE(j->m_bRan[0] && j->m_bRan[3]);
+          ASSERT_GT(j->m_fEx_GK[0], 10);
+          EXPECT_NEAR(j->m_fEx_GK[3] / j->m_fEx_GK[0], 1 + rise, 1e-4) << counterfort << " index " << index;
+        });
       };
       if (counterfort) run(Wall<CDTQ_FuBi_ZP>(1));
       else run(Wall<CDTQ_XuanBi_ZP>(1));
@@ -427,13 +458,12 @@ TEST(PrefabWall, EarthquakeCombinationShakesTheSlipCircleAtTheLowestIntensity) {
         w.m_bZTWD = 1;
         w.m_DiZhen.m_nD = index[i], w.m_DiZhen.m_fKh[index[i]] = Kh[i];
         w.Fill_Added_Variant();
-        std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
-        if (counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-        else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-        int result = 0;
-        wall_test::CalculateBook(work, *j, w, result);
-        ASSERT_TRUE(j->m_bRan[3]);
-        K[i] = j->m_fZTWD_K[3];
+        OnCalculationOf<decltype(w)>([&](auto& j) {
+          int result = 0;
+          wall_test::CalculateBook(work, *j, w, result);
+          ASSERT_TRUE(j->m_bRan[3]);
+          K[i] = j->m_fZTWD_K[3];
+        });
       };
       if (counterfort) run(Wall<CDTQ_FuBi_ZP>(1));
       else run(Wall<CDTQ_XuanBi_ZP>(1));
@@ -461,11 +491,10 @@ TEST(PrefabWall, SectionsShakeWithTheHeelSoilAboveTheirCut) {
       w.m_DiZhen.m_nD = 1, w.m_DiZhen.m_fZhongYao = 1, w.m_DiZhen.m_fCz = 0.25f, w.m_DiZhen.m_fKh[1] = 0.1f;
       w.m_DiZhen.m_nFenBu = 0, w.m_DiZhen.m_bGongLu2013 = 0, w.m_fDiZhenTiaoZheng = 1;
       w.Fill_Added_Variant();
-      std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
-      if (c.counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-      else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-      int result = 0;
-      book = wall_test::CalculateBook(work, *j, w, result);
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        int result = 0;
+        book = wall_test::CalculateBook(work, *j, w, result);
+      });
     };
     if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(c.method));
     else run(Wall<CDTQ_XuanBi_ZP>(c.method));
@@ -504,21 +533,20 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
   for (const Case& c : cases) {
     auto run = [&](auto w) {
       w.m_fHk = 1, w.m_bZTWD = 1;  // the socket takes the slab's whole thickness
-      std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
-      if (c.counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-      else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-      j->m_pWall = &w;
-      j->JiSuan_OneZuhe(0, 0);
-      j->m_nSec = 0, j->m_fZTWD_K[0] = -1, j->m_fHk_Req[0] = -1;
-      EXPECT_EQ(j->YanSuan(0, c.stop), c.result) << c.counterfort << c.stop;
-      EXPECT_TRUE(j->m_bOK_HuaYi && j->m_bOK_QingFu && j->m_bOK_DiJi) << c.counterfort;
-      EXPECT_FALSE(j->m_nQiangZhi) << c.counterfort;
-      const bool on = !c.stop;
-      EXPECT_EQ(j->m_nSec, on ? 4 : 0) << c.counterfort << c.stop;
-      EXPECT_EQ(j->m_fZTWD_K[0] > 0, on) << c.counterfort << c.stop;
-      if (!c.counterfort) {
-        EXPECT_EQ(j->m_fHk_Req[0] >= 0, on) << c.stop;
-      }
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        j->m_pWall = AsModel(j, &w);
+        j->JiSuan_OneZuhe(0, 0);
+        j->m_nSec = 0, j->m_fZTWD_K[0] = -1, j->m_fHk_Req[0] = -1;
+        EXPECT_EQ(j->YanSuan(0, c.stop), c.result) << c.counterfort << c.stop;
+        EXPECT_TRUE(j->m_bOK_HuaYi && j->m_bOK_QingFu && j->m_bOK_DiJi) << c.counterfort;
+        EXPECT_FALSE(j->m_nQiangZhi) << c.counterfort;
+        const bool on = !c.stop;
+        EXPECT_EQ(j->m_nSec, on ? 4 : 0) << c.counterfort << c.stop;
+        EXPECT_EQ(j->m_fZTWD_K[0] > 0, on) << c.counterfort << c.stop;
+        if (!c.counterfort) {
+          EXPECT_EQ(j->m_fHk_Req[0] >= 0, on) << c.stop;
+        }
+      });
     };
     if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(0));
     else run(Wall<CDTQ_XuanBi_ZP>(0));
@@ -576,32 +604,33 @@ TEST(PrefabWall, RunKeepsItsSettingsInTheModelAndNamesDrawingsByCombination) {
     w->m_PoXian[0].m_nTuZhuNum = 1, w->m_PoXian[0].m_TuZhu[0].m_nGongLu = c.type;
     w->m_nBiaoZhun = c.standard == BZ_GONGLU ? BZ_TONGYONG : BZ_GONGLU, w->m_nHuanJing = 0, w->m_nCurZuHe = 1;
     G_guifan = 1999;
-    std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j(c.counterfort ? new CDTQ_JiSuan_FuBi_ZP : new CDTQ_JiSuan_XuanBi_ZP);
-    j->m_pWall = w.get();
-    EXPECT_EQ(j->JiSuan(), 1) << what;
-    EXPECT_EQ(j->m_pWall, w.get()) << what;
-    EXPECT_TRUE(j->m_bRan[0] && j->m_bRan[3]) << what;
-    EXPECT_EQ(G_guifan, c.edition) << what;
-    EXPECT_EQ(w->m_nBiaoZhun, c.standard) << what;
-    EXPECT_EQ(w->m_nHuanJing, 2) << what;  // the earthquake combination came last
-    EXPECT_EQ(w->m_nCurZuHe, 3) << what;
-    EXPECT_EQ(w->m_PoXian[0].m_TuZhu[0].m_nGongLu, c.typeAfter) << what;
-    EXPECT_EQ(w->m_nJiSuanMuBiao, 0) << what;
-    EXPECT_EQ(w->m_nJiChuLeiXing, 0) << what;
-    const std::string tag = c.counterfort ? "wall_FBZP" : "wall_XBZP";
-    EXPECT_TRUE(std::filesystem::exists(work.File(tag + "_TYL1.DXF"))) << what;
-    EXPECT_TRUE(std::filesystem::exists(work.File(tag + "_TYL4.DXF"))) << what;
-    EXPECT_FALSE(std::filesystem::exists(work.File(tag + "_TYL2.DXF"))) << what;
-    std::ifstream in(work.File(tag + ".TXT"), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string book = enc::GbkToUtf8(ss.str());
-    EXPECT_NE(book.find("【荷载组合Ⅰ (车辆荷载+永久荷载)】"), std::string::npos) << what;
-    EXPECT_NE(book.find("\n\n\n【荷载组合Ⅵ (永久荷载+地震力)】"), std::string::npos) << what;  // a blank line before each heading
-    EXPECT_EQ(book.find("荷载组合Ⅳ"), std::string::npos) << what;
-    if (c.counterfort) {
-      EXPECT_NE(book.find("连接焊缝计算"), std::string::npos) << what;
-    }
+    OnCalculation(c.counterfort, [&](auto& j) {
+      j->m_pWall = AsModel(j, w.get());
+      EXPECT_EQ(j->JiSuan(), 1) << what;
+      EXPECT_EQ(j->m_pWall, w.get()) << what;
+      EXPECT_TRUE(j->m_bRan[0] && j->m_bRan[3]) << what;
+      EXPECT_EQ(G_guifan, c.edition) << what;
+      EXPECT_EQ(w->m_nBiaoZhun, c.standard) << what;
+      EXPECT_EQ(w->m_nHuanJing, 2) << what;  // the earthquake combination came last
+      EXPECT_EQ(w->m_nCurZuHe, 3) << what;
+      EXPECT_EQ(w->m_PoXian[0].m_TuZhu[0].m_nGongLu, c.typeAfter) << what;
+      EXPECT_EQ(w->m_nJiSuanMuBiao, 0) << what;
+      EXPECT_EQ(w->m_nJiChuLeiXing, 0) << what;
+      const std::string tag = c.counterfort ? "wall_FBZP" : "wall_XBZP";
+      EXPECT_TRUE(std::filesystem::exists(work.File(tag + "_TYL1.DXF"))) << what;
+      EXPECT_TRUE(std::filesystem::exists(work.File(tag + "_TYL4.DXF"))) << what;
+      EXPECT_FALSE(std::filesystem::exists(work.File(tag + "_TYL2.DXF"))) << what;
+      std::ifstream in(work.File(tag + ".TXT"), std::ios::binary);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      const std::string book = enc::GbkToUtf8(ss.str());
+      EXPECT_NE(book.find("【荷载组合Ⅰ (车辆荷载+永久荷载)】"), std::string::npos) << what;
+      EXPECT_NE(book.find("\n\n\n【荷载组合Ⅵ (永久荷载+地震力)】"), std::string::npos) << what;  // a blank line before each heading
+      EXPECT_EQ(book.find("荷载组合Ⅳ"), std::string::npos) << what;
+      if (c.counterfort) {
+        EXPECT_NE(book.find("连接焊缝计算"), std::string::npos) << what;
+      }
+    });
   }
   G_guifan = 2010;
 }
@@ -634,17 +663,18 @@ TEST(PrefabWall, RunWithoutResultLeavesTheModelAsGiven) {
     // A folder where the book goes: it cannot be written.
     if (c.bookBlocked) std::filesystem::create_directory(work.File("wall.RTF"));
     G_guifan = 1999;
-    std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j(c.counterfort ? new CDTQ_JiSuan_FuBi_ZP : new CDTQ_JiSuan_XuanBi_ZP);
-    j->m_pWall = w.get();
-    EXPECT_EQ(j->JiSuan(), 0) << c.what;
-    EXPECT_EQ(j->m_bRan[3] != 0, c.bookBlocked) << c.what;  // a blocked book comes after the whole run
-    EXPECT_EQ(G_guifan, 1999) << c.what;
-    EXPECT_EQ(w->m_nBiaoZhun, int(BZ_GONGLU)) << c.what;
-    EXPECT_EQ(w->m_nHuanJing, 1) << c.what;
-    EXPECT_EQ(w->m_nCurZuHe, 1) << c.what;
-    EXPECT_EQ(w->m_nJiChuLeiXing, 1) << c.what;
-    EXPECT_EQ(w->m_PoXian[0].m_TuZhu[0].m_nGongLu, 2) << c.what;
-    EXPECT_EQ(w->m_PoXian[0].m_TuZhu[0].m_nBaoLiuInt, 1) << c.what;
+    OnCalculation(c.counterfort, [&](auto& j) {
+      j->m_pWall = AsModel(j, w.get());
+      EXPECT_EQ(j->JiSuan(), 0) << c.what;
+      EXPECT_EQ(j->m_bRan[3] != 0, c.bookBlocked) << c.what;  // a blocked book comes after the whole run
+      EXPECT_EQ(G_guifan, 1999) << c.what;
+      EXPECT_EQ(w->m_nBiaoZhun, int(BZ_GONGLU)) << c.what;
+      EXPECT_EQ(w->m_nHuanJing, 1) << c.what;
+      EXPECT_EQ(w->m_nCurZuHe, 1) << c.what;
+      EXPECT_EQ(w->m_nJiChuLeiXing, 1) << c.what;
+      EXPECT_EQ(w->m_PoXian[0].m_TuZhu[0].m_nGongLu, 2) << c.what;
+      EXPECT_EQ(w->m_PoXian[0].m_TuZhu[0].m_nBaoLiuInt, 1) << c.what;
+    });
   }
   G_guifan = 2010;
 }
@@ -727,29 +757,33 @@ TEST(PrefabWall, BookPagesBeginAtTheFirstCalculatedCombination) {
 // soil, column or further load, the wall weight and earth pressure at the calculation core's 1.2,
 // the other factors at 1 (γEQ keeps its 1 until the first earthquake combination).
 TEST(PrefabWall, ConstructedCalculationStartsFromTheCoresFactors) {
-  CDTQ_JiSuan_XuanBi_ZP a;
   CDTQ_JiSuan_FuBi_ZP b;
-  for (CDTQ_JiSuan_XuanBi_ZP* j : {&a, static_cast<CDTQ_JiSuan_XuanBi_ZP*>(&b)}) {
-    EXPECT_EQ(j->m_pWall, nullptr);
-    EXPECT_EQ(j->m_nZuHe, 0);
-    EXPECT_EQ(j->m_nHunNingTu + j->m_nZongJin + j->m_nFuJin, 0);
-    for (float v : {j->m_fWSoil, j->m_fWSoil2, j->m_fWCol, j->m_fW2, j->m_fX2, j->m_fY2}) EXPECT_EQ(v, 0.0f);
-    for (float g : {j->m_fGammaG1, j->m_fGammaG2, j->m_fGammaE}) EXPECT_FLOAT_EQ(g, 1.2f);
-    for (float g : {j->m_fGammaS, j->m_fGammaQ, j->m_fPsiQ, j->m_fGammaI, j->m_fGammaEQE, j->m_fGammaEQ, j->m_fPsi})
-      EXPECT_FLOAT_EQ(g, 1.0f);
-  }
+  for (bool counterfort : {false, true})
+    OnCalculation(counterfort, [&](auto& j) {
+      EXPECT_EQ(j->m_pWall, nullptr);
+      EXPECT_EQ(j->m_nZuHe, 0);
+      EXPECT_EQ(j->m_nHunNingTu + j->m_nZongJin + j->m_nFuJin, 0);
+      for (float v : {j->m_fWSoil, j->m_fXSoil, j->m_fYSoil, j->m_fWSoil2, j->m_fWCol, j->m_fXCol, j->m_fYCol, j->m_fW2,
+                      j->m_fX2, j->m_fY2})
+        EXPECT_EQ(v, 0.0f);
+      // No slab has been designed yet: neither verdict may read as a pass.
+      EXPECT_EQ(j->m_nQiangZhi, 0);
+      EXPECT_EQ(j->m_nQiangZhong, 0);
+      for (float g : {j->m_fGammaG1, j->m_fGammaG2, j->m_fGammaE}) EXPECT_FLOAT_EQ(g, 1.2f);
+      for (float g : {j->m_fGammaS, j->m_fGammaQ, j->m_fPsiQ, j->m_fGammaI, j->m_fGammaEQE, j->m_fGammaEQ, j->m_fPsi})
+        EXPECT_FLOAT_EQ(g, 1.0f);
+    });
   EXPECT_EQ(b.m_nMianBan + b.m_nLeiBan, 0);
 }
 
 // The base checks are open to any caller: without a wall to check they fail, never read one.
 TEST(PrefabWall, BaseChecksWithoutAWallFail) {
-  CDTQ_JiSuan_XuanBi_ZP a;
-  CDTQ_JiSuan_FuBi_ZP b;
-  for (CDTQ_JiSuan_XuanBi_ZP* j : {&a, static_cast<CDTQ_JiSuan_XuanBi_ZP*>(&b)}) {
-    EXPECT_EQ(j->HuaYi_YanSuan(), 0);
-    EXPECT_EQ(j->QingFu_YanSuan(), 0);
-    EXPECT_EQ(j->DiJi_YanSuan(), 0);
-  }
+  for (bool counterfort : {false, true})
+    OnCalculation(counterfort, [&](auto& j) {
+      EXPECT_EQ(j->HuaYi_YanSuan(), 0);
+      EXPECT_EQ(j->QingFu_YanSuan(), 0);
+      EXPECT_EQ(j->DiJi_YanSuan(), 0);
+    });
 }
 
 TEST(PrefabWall, RouteNotCarriedIsRefusedWithoutResults) {
@@ -795,7 +829,7 @@ TEST(PrefabWall, AddedForcesInTheFileDoNotActOnAPrecastWall) {
   };
   for (const Case& c : cases) {
     wall_test::WorkFolder work;
-    auto run = [&](bool withForce, CDTQ_JiSuan_XuanBi_ZP& j, std::string& book) {
+    auto run = [&](bool withForce, auto& j, std::string& book) {
       auto make = [&](auto w) {
         w.m_nGuiFanYiJu = c.basis;
         for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k != 2;
@@ -810,24 +844,25 @@ TEST(PrefabWall, AddedForcesInTheFileDoNotActOnAPrecastWall) {
         book = wall_test::CalculateBook(work, j, w, result);
         return result;
       };
-      return c.counterfort ? make(Wall<CDTQ_FuBi_ZP>(0)) : make(Wall<CDTQ_XuanBi_ZP>(0));
+      return make(Wall<typename std::remove_reference_t<decltype(j)>::Model>(0));
     };
-    std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> a, b;
-    if (c.counterfort) a = std::make_unique<CDTQ_JiSuan_FuBi_ZP>(), b = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-    else a = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>(), b = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-    std::string plain, loaded;
-    const int r0 = run(false, *a, plain), r1 = run(true, *b, loaded);
-    EXPECT_EQ(r1, r0) << c.what;
-    EXPECT_TRUE(b->m_strError.IsEmpty()) << c.what << ": " << b->m_strError.GetString();
-    ASSERT_FALSE(plain.empty()) << c.what;
-    EXPECT_EQ(loaded, plain) << c.what;
-    for (int k : {0, 1, 3}) {
-      EXPECT_TRUE(b->m_bRan[k]) << c.what << " " << k;
-      EXPECT_FLOAT_EQ(b->m_fKc_Zh[k], a->m_fKc_Zh[k]) << c.what << " " << k;
-      EXPECT_FLOAT_EQ(b->m_fK0_Zh[k], a->m_fK0_Zh[k]) << c.what << " " << k;
-      EXPECT_FLOAT_EQ(b->m_fPianXinJu[k], a->m_fPianXinJu[k]) << c.what << " " << k;
-      EXPECT_FLOAT_EQ(b->m_fYingLi_QiangZhi[k], a->m_fYingLi_QiangZhi[k]) << c.what << " " << k;
-    }
+    OnCalculation(c.counterfort, [&](auto& a) {
+      OnCalculation(c.counterfort, [&](auto& b) {
+        std::string plain, loaded;
+        const int r0 = run(false, *a, plain), r1 = run(true, *b, loaded);
+        EXPECT_EQ(r1, r0) << c.what;
+        EXPECT_TRUE(b->m_strError.IsEmpty()) << c.what << ": " << b->m_strError.GetString();
+        ASSERT_FALSE(plain.empty()) << c.what;
+        EXPECT_EQ(loaded, plain) << c.what;
+        for (int k : {0, 1, 3}) {
+          EXPECT_TRUE(b->m_bRan[k]) << c.what << " " << k;
+          EXPECT_FLOAT_EQ(b->m_fKc_Zh[k], a->m_fKc_Zh[k]) << c.what << " " << k;
+          EXPECT_FLOAT_EQ(b->m_fK0_Zh[k], a->m_fK0_Zh[k]) << c.what << " " << k;
+          EXPECT_FLOAT_EQ(b->m_fPianXinJu[k], a->m_fPianXinJu[k]) << c.what << " " << k;
+          EXPECT_FLOAT_EQ(b->m_fYingLi_QiangZhi[k], a->m_fYingLi_QiangZhi[k]) << c.what << " " << k;
+        }
+      });
+    });
   }
 }
 
@@ -856,9 +891,10 @@ TEST(PrefabWall, VehiclesSideBySideOnTheRoadGiveTheSoilColumn) {
     w.m_fTianTu_Gama = 18, w.m_fFenDuanChang = c.segment;
     CHuanSuanTuZhu t;
     t.m_nGongLu = c.type, t.m_fJuLi = 0.5f;
-    std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j(c.counterfort ? new CDTQ_JiSuan_FuBi_ZP : new CDTQ_JiSuan_XuanBi_ZP);
-    const float h0 = j->Get_h0(&w, &t, c.B0, 7, c.z, nullptr);
-    EXPECT_NEAR(h0, c.SG / c.B0 / c.L0 / 18, 1e-4) << c.type << " " << c.z << " " << c.segment;
+    OnCalculation(c.counterfort, [&](auto& j) {
+      const float h0 = j->Get_h0(&w, &t, c.B0, 7, c.z, nullptr);
+      EXPECT_NEAR(h0, c.SG / c.B0 / c.L0 / 18, 1e-4) << c.type << " " << c.z << " " << c.segment;
+    });
   }
   EXPECT_NEAR(0.5303, 1100 / 7.0 / (13 + 6 * t30) / 18, 1e-4);
   CDTQ_XuanBi_ZP w;
@@ -880,19 +916,18 @@ TEST(PrefabWall, NationalTrafficKeepsItsHeightAndTakesTheWedgesBreadth) {
       CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
       t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 1, t.m_fH0 = 0.8f;
       w.m_ZuHe[1].m_bJiSuan = 1;
-      std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
-      if (counterfort) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-      else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-      j->m_pWall = &w;
-      ASSERT_EQ(j->JiSuan(), 1);
-      EXPECT_FLOAT_EQ(t.m_fH0, 0.8f) << counterfort;
-      if (!counterfort) {
-        // The breadth from the panel's back to where the load-free wedge meets the road.
-        EXPECT_GT(t.m_fB0, 1.5f);
-        EXPECT_LT(t.m_fB0, 7);
-      }
-      EXPECT_NEAR(w.m_PoXian[0].m_RenQun.m_fH0, 3.0 / 18, 1e-5) << counterfort;
-      EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fB0, 6) << counterfort;
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        j->m_pWall = AsModel(j, &w);
+        ASSERT_EQ(j->JiSuan(), 1);
+        EXPECT_FLOAT_EQ(t.m_fH0, 0.8f) << counterfort;
+        if (!counterfort) {
+          // The breadth from the panel's back to where the load-free wedge meets the road.
+          EXPECT_GT(t.m_fB0, 1.5f);
+          EXPECT_LT(t.m_fB0, 7);
+        }
+        EXPECT_NEAR(w.m_PoXian[0].m_RenQun.m_fH0, 3.0 / 18, 1e-5) << counterfort;
+        EXPECT_FLOAT_EQ(w.m_PoXian[0].m_RenQun.m_fB0, 6) << counterfort;
+      });
     };
     if (counterfort) run(Wall<CDTQ_FuBi_ZP>(0));
     else run(Wall<CDTQ_XuanBi_ZP>(0));
@@ -1742,6 +1777,48 @@ W CrowdOnRankine() {
 }
 }  // namespace
 
+// The water of the normal levels on the outline (H 6, panel 0.4 on a slab 1 m thick, toe 1, heel
+// 2): the back's water 2 m below the top presses 10·3²/2 on the panel and 10·(3 + 4)/2 on the
+// heel's end toward the face and 10·3·2 down on the heel, the face's 0.5 m above the underside
+// lifts the base 10·0.5·3.4 and pushes 10·0.5²/2 on the toe's end; levels below the wall give none.
+TEST(PrefabWall, NormalWaterLevelsActOnTheOutline) {
+  struct Case {
+    bool counterfort;
+    float inner, outer;
+    double faceX, faceY, faceXc, faceYc, backX, backY, backXc, backYc;
+  };
+  const Case cases[] = {
+      {false, -2, -5.5f, 1.25, 17, 0.7, -6 + 0.5 / 3, -80, -60, 1.4, -(45 * 4 + 35 * (5 + 110.0 / 210)) / 80},
+      {true, -2, -5.5f, 1.25, 17, 0.7, -6 + 0.5 / 3, -80, -60, 1.4, -(45 * 4 + 35 * (5 + 110.0 / 210)) / 80},
+      {false, -50, -50, 0, 0, 0, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto check = [&](auto w) {
+      w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = c.inner, w.m_fShuiWei_Wai = c.outer;
+      w.Fill_Added_Variant();
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        float f[12];
+        ASSERT_EQ(j->Get_Force_Shui(&w, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11]), 1);
+        const double want[8] = {c.faceX, c.faceY, c.faceXc, c.faceYc, c.backX, c.backY, c.backXc, c.backYc};
+        if (c.inner > -50) {
+          for (int i = 0; i < 8; ++i) EXPECT_NEAR(f[i], want[i], 2e-3) << c.counterfort << " " << i;
+        }
+        // Without a key the base's two corners are one point: nothing acts between them.
+        EXPECT_NEAR(f[8], 0, 1e-4);
+        EXPECT_NEAR(f[9], 0, 1e-4);
+        if (c.inner <= -50) {
+          for (int i : {0, 1, 4, 5}) EXPECT_NEAR(f[i], 0, 1e-4) << i;
+        }
+      });
+    };
+    if (c.counterfort) check(Wall<CDTQ_FuBi_ZP>(0));
+    else check(Wall<CDTQ_XuanBi_ZP>(0));
+  }
+  CDTQ_JiSuan_XuanBi_ZP j;
+  float f[12];
+  EXPECT_EQ(j.Get_Force_Shui(nullptr, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11]), 0);
+}
+
 // The force analysis books the wall, the soil on the heel and the converted column over it each
 // on its own line, the counterfort's rib between wall and soil.
 TEST(PrefabWall, ForceAnalysisBooksSoilAndConvertedColumnApart) {
@@ -1752,10 +1829,9 @@ TEST(PrefabWall, ForceAnalysisBooksSoilAndConvertedColumnApart) {
     a.m_strBaseName = b.m_strBaseName = "fa";
     CDTQ_JiSuan_XuanBi_ZP ja;
     CDTQ_JiSuan_FuBi_ZP jb;
-    CDTQ_JiSuan_XuanBi_ZP& j = counterfort ? jb : ja;
     if (counterfort) wall_test::Calculate(jb, &b);
     else wall_test::Calculate(ja, &a);
-    ASSERT_TRUE(j.m_bRan[0]);
+    ASSERT_TRUE(counterfort ? jb.m_bRan[0] : ja.m_bRan[0]);
     const std::string book = ReadBook(work, counterfort ? "fa_FBZP.TXT" : "fa_XBZP.TXT");
     // Panel 2 m² at (0.2, −2.5), slab 3.4 m² at (0.7, −5.5).
     const char* wall = counterfort
@@ -1790,10 +1866,10 @@ TEST(PrefabWall, ForceAnalysisBooksSoilAndConvertedColumnApart) {
       if (e->m_nType == DXF_TEXT) titles.push_back(static_cast<DxfText*>(e)->m_strText.GetString());
     EXPECT_NE(std::find(titles.begin(), titles.end(), "(人群+永久荷载)"), titles.end());
     EXPECT_EQ(book.find("不包括超载"), std::string::npos);
-    EXPECT_NEAR(j.m_fWCol, 18, 1e-3);
-    EXPECT_NEAR(j.m_fXCol, 1.4, 1e-4);
+    EXPECT_NEAR(counterfort ? jb.m_fWCol : ja.m_fWCol, 18, 1e-3);
+    EXPECT_NEAR(counterfort ? jb.m_fXCol : ja.m_fXCol, 1.4, 1e-4);
     // Sliding and overturning take soil and column together.
-    EXPECT_NEAR(j.m_fWSoil, Ws + 18, 1e-2);
+    EXPECT_NEAR(counterfort ? jb.m_fWSoil : ja.m_fWSoil, Ws + 18, 1e-2);
   }
 }
 
@@ -1919,16 +1995,16 @@ TEST(PrefabWall, LiftingBookWeighsTheElementInItsTwinsWords) {
     }
     CDTQ_JiSuan_XuanBi_ZP ja;
     CDTQ_JiSuan_FuBi_ZP jb;
-    CDTQ_JiSuan_XuanBi_ZP& j = c.counterfort ? jb : ja;
     if (c.counterfort) {
       wall_test::Calculate(jb, &b);
     } else {
       wall_test::Calculate(ja, &a);
     }
-    ASSERT_TRUE(j.m_bRan[2]);
-    ASSERT_LT(j.m_fWeight, 147);
+    ASSERT_TRUE(c.counterfort ? jb.m_bRan[2] : ja.m_bRan[2]);
+    const float weight = c.counterfort ? jb.m_fWeight : ja.m_fWeight;
+    ASSERT_LT(weight, 147);
     char line[200];
-    std::snprintf(line, sizeof line, c.format, j.m_fWeight);
+    std::snprintf(line, sizeof line, c.format, weight);
     EXPECT_NE(ReadBook(work, c.counterfort ? "lw_FBZP.TXT" : "lw_XBZP.TXT").find(line), std::string::npos) << line;
   }
 }
@@ -1996,13 +2072,13 @@ TEST(PrefabWall, StabilityAndBaseAreBookedInTheTwinsWords) {
     a.m_strBaseName = b.m_strBaseName = "sb";
     CDTQ_JiSuan_XuanBi_ZP ja;
     CDTQ_JiSuan_FuBi_ZP jb;
-    CDTQ_JiSuan_XuanBi_ZP& j = counterfort ? jb : ja;
     if (counterfort) {
       wall_test::Calculate(jb, &b);
     } else {
       wall_test::Calculate(ja, &a);
     }
-    ASSERT_TRUE(j.m_bRan[0]);
+    ASSERT_TRUE(counterfort ? jb.m_bRan[0] : ja.m_bRan[0]);
+    const CDTQ_JiSuan& j = counterfort ? static_cast<const CDTQ_JiSuan&>(jb) : ja;
     const std::string book = ReadBook(work, counterfort ? "sb_FBZP.TXT" : "sb_XBZP.TXT");
     const float s1 = j.m_fYingLi_QiangZhi[0], s2 = j.m_fYingLi_QiangZhong[0];
     ASSERT_GT(s1, s2);
@@ -2019,6 +2095,62 @@ TEST(PrefabWall, StabilityAndBaseAreBookedInTheTwinsWords) {
       EXPECT_NE(book.find(line), std::string::npos) << counterfort << " " << line;
     EXPECT_EQ(book.find("墙趾处地基承载力验算"), std::string::npos);
     EXPECT_EQ(book.find("墙踵上土重的力臂"), std::string::npos);
+  }
+}
+
+// Each check leaves what it booked in the calculation: the sliding force and resistance (of the
+// keyed base, those with the key), the overturning and restoring moments, the base's force and
+// moment with its two verdicts. The slab designs after the base check leave their factored base
+// pressures in the base's members, the last one booked.
+TEST(PrefabWall, ChecksLeaveTheirBookedResults) {
+  struct Case {
+    bool counterfort;
+    int form;
+  };
+  for (const Case& c : {Case{false, 0}, Case{true, 0}, Case{false, 2}, Case{true, 2}}) {
+    wall_test::WorkFolder work;
+    auto run = [&](auto w) {
+      for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 0;
+      w.m_nGouZaoXingShi = c.form, w.m_fHc = 0.5f, w.m_fBc = 0.5f, w.m_fM1 = 0, w.m_fChiCaoJuZhi = 1;
+      w.Fill_Added_Variant();
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        int result = 0;
+        const std::string book = wall_test::CalculateBook(work, *j, w, result);
+        ASSERT_TRUE(j->m_bRan[0]) << c.counterfort << c.form;
+        const size_t one = book.find("(一) 滑动稳定性验算"), two = book.find("(二) 倾覆稳定性验算");
+        const size_t three = book.find("(三) 地基应力及偏心距验算"), four = book.find("(四) 墙趾板强度计算");
+        ASSERT_TRUE(one < two && two < three && three < four) << c.counterfort << c.form;
+        double S, R, M0, My, N, M;
+        const size_t slide = book.rfind("滑移力= ", two);
+        ASSERT_GT(slide, one);
+        ASSERT_EQ(std::sscanf(book.c_str() + slide, "滑移力= %lf(kN)  抗滑力= %lf(kN)", &S, &R), 2);
+        ASSERT_EQ(std::sscanf(book.c_str() + book.find("倾覆力矩= ", two), "倾覆力矩= %lf(kN-m)  抗倾覆力矩= %lf(kN-m)", &M0, &My), 2);
+        ASSERT_EQ(std::sscanf(book.c_str() + book.find("作用于基础底的总竖向力 = ", three),
+                              "作用于基础底的总竖向力 = %lf(kN) 作用于墙趾下点的总弯矩=%lf(kN-m)", &N, &M),
+                  2);
+        const std::string what = std::to_string(c.counterfort) + " form " + std::to_string(c.form);
+        EXPECT_NEAR(j->m_fHuaYiS, S, 1e-3) << what;
+        EXPECT_NEAR(j->m_fHuaYiR, R, 1e-3) << what;
+        EXPECT_NEAR(j->m_fM0, M0, 1e-3) << what;
+        EXPECT_NEAR(j->m_fMy, My, 1e-3) << what;
+        EXPECT_NEAR(j->m_fDiJiN, N, 1e-3) << what;
+        EXPECT_NEAR(j->m_fDiJiM, M, 1e-3) << what;
+        EXPECT_TRUE(j->m_nDiJiEcc && j->m_nDiJiBearing) << what;
+        EXPECT_EQ(j->m_bOK_DiJi, 1) << what;
+        EXPECT_NEAR(j->m_fDiJiE, j->m_fDiJiB / 2 - j->m_fDiJiZn, 1e-5) << what;
+        if (!c.counterfort) {
+          // The heel's design comes last: its factored pressures stand in the base's members.
+          double toe, heel;
+          const char* line = "    基础底压应力(乘分项系数后): 趾点=%lf  踵点=%lf(kPa)";
+          ASSERT_EQ(std::sscanf(book.c_str() + book.rfind("    基础底压应力(乘分项系数后)"), line, &toe, &heel), 2) << what;
+          EXPECT_NEAR(j->m_fSigmaToe, toe, 1e-3) << what;
+          EXPECT_NEAR(j->m_fSigmaHeel, heel, 1e-3) << what;
+          EXPECT_NE(j->m_fSigmaToe, j->m_fYingLi_QiangZhi[0]) << what;  // not the checked pressure
+        }
+      });
+    };
+    if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(0));
+    else run(Wall<CDTQ_XuanBi_ZP>(0));
   }
 }
 
@@ -2112,17 +2244,17 @@ TEST(PrefabWall, TheLowerWallConversionRunsOnlyForAHighwayCoulombWall) {
   } rows[] = {{BZ_TONGYONG, 0, 0}, {BZ_GONGLU, 1, 0}, {BZ_GONGLU, 0, 1}};
   for (const Row& r : rows) {
     CDTQ_XuanBi_ZP w = Wall<CDTQ_XuanBi_ZP>(r.method);
-    w.m_nBiaoZhun = r.standard;
+    CDTQ_FuBi_ZP wf = Wall<CDTQ_FuBi_ZP>(r.method);
+    w.m_nBiaoZhun = wf.m_nBiaoZhun = r.standard;
     CDTQ_Base handed(w);
     handed.m_nBiaoZhun = BZ_GONGLU;  // the core alone would convert for this one
     for (int fb = 0; fb < 2; ++fb) {
-      std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> j;
-      if (fb) j = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-      else j = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-      j->m_pWall = &w;
-      CDTQ_JiSuan& core = *j;
-      EXPECT_EQ(core.Cal_h0_GongLu_XiaQiang(1, &handed, 5, 0.4f, 0), r.expected)
-          << r.standard << " " << r.method << " " << fb;
+      OnCalculation(fb, [&](auto& j) {
+        j->m_pWall = AsModel(j, fb ? &wf : &w);
+        CDTQ_JiSuan& core = *j;
+        EXPECT_EQ(core.Cal_h0_GongLu_XiaQiang(1, &handed, 5, 0.4f, 0), r.expected)
+            << r.standard << " " << r.method << " " << fb;
+      });
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
@@ -99,24 +100,29 @@ int CZpMainDlg::Calculate() {
   text = text.substr(0, text.size() - 4) + ".TXT";
   int completed = 0;
   CString refused;
-  {
-    std::unique_ptr<CDTQ_JiSuan_XuanBi_ZP> run;
-    if (Counterfort()) run = std::make_unique<CDTQ_JiSuan_FuBi_ZP>();
-    else run = std::make_unique<CDTQ_JiSuan_XuanBi_ZP>();
-    run->m_strBook = text.c_str();
+  // The two walls' calculations are classes of their own, alike in what the dialog asks of them.
+  auto calculate = [&](auto& run) {
+    run.m_strBook = text.c_str();
     // The calculation leaves its own settings in the model it is given (the last combination's
     // standard and site, converted loads, the counterfort's type); the dialog's item is what the
     // engineer entered and is saved as such, so the run gets a copy of it.
-    std::unique_ptr<CDTQ_XuanBi_ZP> calc;
-    if (auto* fb = dynamic_cast<CDTQ_FuBi_ZP*>(&w)) calc = std::make_unique<CDTQ_FuBi_ZP>(*fb);
-    else calc = std::make_unique<CDTQ_XuanBi_ZP>(w);
-    run->m_pWall = calc.get();
-    run->JiSuan();
+    const std::unique_ptr<CDTQ_Wall> calc(w.NewCopy());
+    auto* const model = dynamic_cast<typename std::remove_reference_t<decltype(run)>::Model*>(calc.get());
+    if (!model) return;  // not a wall this calculation checks: no result
+    run.m_pWall = model;
+    run.JiSuan();
     // A wall refused by the calculation is no result; one that fails a check is.
-    completed = run->NotYetCalculated(w) == nullptr ? 1 : 0;
-    refused = run->m_strError;
-    for (int k = 0; k < CDTQ_JiSuan_XuanBi_ZP::kZuHe; ++k)
-      if (w.m_ZuHe[k].m_bJiSuan && !run->m_bRan[k]) completed = 0;
+    completed = run.NotYetCalculated(w) == nullptr ? 1 : 0;
+    refused = run.m_strError;
+    for (int k = 0; k < run.kZuHe; ++k)
+      if (w.m_ZuHe[k].m_bJiSuan && !run.m_bRan[k]) completed = 0;
+  };
+  if (Counterfort()) {
+    CDTQ_JiSuan_FuBi_ZP run;
+    calculate(run);
+  } else {
+    CDTQ_JiSuan_XuanBi_ZP run;
+    calculate(run);
   }
 
   const std::string path = work + rtf.GetString(), tmp = path + ".tmp";

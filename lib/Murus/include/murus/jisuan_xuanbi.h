@@ -29,9 +29,6 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   int Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, float& Xw, float& Yw, float& A2, float& W2, float& X2,
                        float& Y2, float& xHeel, float& yHeel, float& xToe, float& yToe);
   int Cal_TuYaLi(int c, float unused, CDTQ_XuanBi* m);
-  // The pressure's name in the heading of the pressure calculation, by method (0 Coulomb,
-  // 1 Rankine, 2 at rest).
-  virtual const char* PressureName(int method) const;
   int LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp);
   // Water on the face, the back, under the base and on the top (X toward the fill, Y up).
   int Get_Force_Shui(CDTQ_XuanBi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
@@ -85,9 +82,6 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   float m_fWSoil = 0, m_fXSoil = 0, m_fYSoil = 0;  // soil over the heel
   float m_fWSoilToe = 0, m_fZSoilToe = 0;          // soil over the toe slab, lever from the toe end
   float m_Wtu_Tmp = 0;                              // water held in the submerged soil over the heel
-  // Under an inclined base the soil wedge below it may slide on the level through the heel;
-  // the precast walls' base is checked without that plane.
-  int m_bSoilPlane = 1;
   // Set when a case's earth pressure could not be found: the run cannot end with results.
   int m_bCaseFailed = 0;
   // The slabs' verdicts and their shear designs (below) hold nothing until a slab is designed.
