@@ -35,7 +35,10 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan {
   // Depth the panel needs in its socket to hold its root moment; its verdict against the
   // entered depth. The required depth of the combination is kept in m_fHk_Req.
   int QianRu_YanSuan(CDTQ_XuanBi* m);
-  int m_nJieMianOK[kMaxSec] = {};
+  // Per panel section: its verdict and its shear design's result, 1 until a section is checked
+  // (the core's defaults).
+  int m_nJieMianOK[kMaxSec] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  int m_nJieMianJianSec[kMaxSec] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
  protected:
   // The member designs of the combination after the stability checks: the slabs and the panel's
