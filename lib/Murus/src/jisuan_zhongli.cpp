@@ -213,9 +213,9 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, fl
   const float keep[3] = {m_fB_BeiDi, m_fX_BeiDi, m_fY_BeiDi};
   Get_JiSuanCanShu(c.get(), A, W, xw, yw, Aj, Wj, xj, yj, x4, y4, x6, y6);
   m_fB_BeiDi = keep[0], m_fX_BeiDi = keep[1], m_fY_BeiDi = keep[2];
-  const float G = std::max(W + Wj + m_fG_TuOnly, 0.00001f);
-  Xc = (W * xw + Wj * xj + m_fG_TuOnly * m_fX_TuOnly) / G;
-  Yc = (W * yw + Wj * yj + m_fG_TuOnly * m_fY_TuOnly) / G;
+  const float G = std::max(W + Wj + m_fG_DingTu, 0.00001f);
+  Xc = (W * xw + Wj * xj + m_fG_DingTu * m_fX_DingTu) / G;
+  Yc = (W * yw + Wj * yj + m_fG_DingTu * m_fY_DingTu) / G;
   const float Hw = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
   const float Ht = Hw + FoundationHeight(*c);
   float t[4];
@@ -227,7 +227,7 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, fl
     tell_error1(1,
                 "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
                 "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
-                W, Wj, m_fG_TuOnly, G, (own ? Hw : Ht) + Yc, t[0], t[1], t[2], t[3], G, m->m_fDiZhenTiaoZheng, E);
+                W, Wj, m_fG_DingTu, G, (own ? Hw : Ht) + Yc, t[0], t[1], t[2], t[3], G, m->m_fDiZhenTiaoZheng, E);
   }
   return 1;
 }
@@ -266,8 +266,8 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
     const float g = m->m_fTianTu_Gama, gf = m->m_fTianTu_GamaF;
     x1 += b, x2 += b;
     const float G = (a - as) * g + as * gf;
+    m_fG_DingTu = G;
     if (G > 0.001f) {
-      m_fG_DingTu = G;
       m_fX_DingTu = (x1 * a * g - x2 * as * (g - gf)) / G, m_fY_DingTu = (y1 * a * g - y2 * as * (g - gf)) / G;
       Line(fp, "    墙顶上的土重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fG_DingTu, m_fX_DingTu,
            m_fY_DingTu);
@@ -308,7 +308,6 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
     m_fG_TuXie = Gw < 0.00001f ? 0 : Gw, m_fX_TuXie = xw, m_fY_TuXie = yw;
   }
 
-  m_fG_TuOnly = m_fG_DingTu, m_fX_TuOnly = m_fX_DingTu, m_fY_TuOnly = m_fY_DingTu;
   m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(m, -1, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
@@ -1035,16 +1034,12 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     // section it checks; that thrust's height is told above the section itself, not above the
     // foot of the back on an inclined base.
     caseCopy(*B);
-    const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
-    const int keptPlane = m_bDiErPoLieMian;
     const float Hw = B->m_fH;
     if (!Cal_TuYaLi(c, Hw, B.get())) return 0;
     m_fH1 = B->m_fH;
     if (!stop) Draw_TuYaLi_Tu(B.get(), 1, "墙底面以上的土压力");
     caseCopy(*A);
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hw, Hw, 0);
-    m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
-    m_bDiErPoLieMian = keptPlane;
   } else {
     m_bOK_JieMian = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
   }
@@ -1053,8 +1048,6 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     Line(m_pFile, "(六) 台顶截面强度验算\n");
     caseCopy(*B);
     const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
-    const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
-    const int keptPlane = m_bDiErPoLieMian;
     if (!Cal_TuYaLi(c, Hs, B.get())) return 0;
     B->m_bTaiJie = 0;
     m_fH1 = B->m_fH;
@@ -1062,8 +1055,6 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     Line(m_pFile, "  [强度验算]\n");
     caseCopy(*A);
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bOK_JieMian;
-    m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
-    m_bDiErPoLieMian = keptPlane;
   }
   if (stop && !m_bOK_JieMian) return 0;
   if (!stop && m_pZhongLi->m_bZTWD) {
@@ -1200,6 +1191,8 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
       ok = 0;
       for (int t = 0; t < 100; ++t) {
         if (m_pZhongLi->m_fB_Ding > limit + 0.01f) break;
+        // Each trial starts from the whole wall: a section's thrust of the last trial reset the height.
+        m_fH1 = m_pZhongLi->m_fH, m_fDx0 = 0;
         m_fAlfa = std::atan(m_pZhongLi->m_fBeiPo), m_fDelta = m_pZhongLi->m_fQiangBei_Delta * kPi / 180;
         if ((ok = YanSuan(c, 1)) == 1) break;
         if (!Reset_ChiCun()) break;
@@ -1357,8 +1350,8 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   auto own = std::make_unique<CDTQ_ZhongLi>(*p);
   if (!Check_ShuRu(*own)) return 0;
   m_pZhongLi = own.get();
-  m_pFile = nullptr;
-  m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
+  m_pFile = nullptr, m_pSGT = nullptr;
+  m_fH1 = own->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
   own->Check_XieTiaoXing();
   Set_RongXuYingLi(own.get());
   m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
@@ -1383,7 +1376,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
       stem.find("..") == std::string::npos)
     book = own->m_strBaseName + m_szSuffix + ".TXT";
   // A key design alone has a book of its own, in the work folder as the others are.
-  if (m_bTuSunSheJi) book = Murus_IsPlainStem(own->m_strBaseName) ? CString("TuSunDesign.dat") : CString();
+  if (m_bTuSunSheJi) book = "TuSunDesign.dat";
   if (!book.IsEmpty()) m_pFile = OpenBook(book);
   static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)

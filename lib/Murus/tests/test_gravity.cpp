@@ -2222,3 +2222,81 @@ TEST(GravityWall, FoundationCheckOpensItsPartOfTheBook) {
   const std::string book = ReadBook(path);
   EXPECT_EQ(book, "(四) 基础强度验算\n    基础为天然地基，不作强度验算\n\n") << book;
 }
+
+// A calculation of its own that asks for the seismic force directly (as the anti-slide pile
+// library does) puts the soil resting on the wall in the soil-on-top members: the force shakes
+// it with the wall. Block 4 × 2.5 m, W = 220 kN at y = −2, 30 kN of soil at y = +1, coefficient
+// 0.25·0.2: E = 0.05·250 = 12.5 kN at y = (−440 + 30)/250 = −1.64 m.
+TEST(GravityWall, ADirectCallersSeismicForceShakesTheSoilItPutsOnTheWall) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_pZhongLi = &w;
+  float E, V, Xc, Yc;
+  for (const float G : {0.0f, 30.0f}) {
+    j.m_fG_DingTu = G, j.m_fX_DingTu = 2.0f, j.m_fY_DingTu = 1.0f;
+    j.Get_Force_DiZhen(&w, -1, E, V, Xc, Yc);
+    EXPECT_NEAR(E, 0.05 * (220 + G), 1e-3) << G;
+    EXPECT_NEAR(Yc, (-440 + G * 1.0) / (220 + G), 1e-4) << G;
+    EXPECT_NEAR(Xc, (220 * 1.25 + G * 2.0) / (220 + G), 1e-4) << G;
+  }
+}
+
+// The key design asked by a caller writes its book whatever the item is named: the book's
+// name is fixed and it lies in the work folder.
+TEST(GravityWall, KeyDesignOfAnUnnamedItemStillWritesItsBook) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  ASSERT_TRUE(w.m_strBaseName.IsEmpty());
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_bTuSunSheJi = 1;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const std::string book = ReadBook(work.File("TuSunDesign.dat"));
+  EXPECT_NE(book.find("重力式挡土墙验算[执行标准：通用]"), std::string::npos) << book.substr(0, 200);
+  EXPECT_NE(book.find("滑动稳定性验算"), std::string::npos);
+  EXPECT_EQ(book.find("倾覆稳定性验算"), std::string::npos);
+}
+
+// After the run the object holds the earth-pressure height and thrust the last case left: its
+// last section's, or the whole wall's when no section took one of its own. Rankine, level fill:
+// block 4 m, Ex = ½·18·H²/3; above a toe step 0.5 m high H = 3.5 (36.75 kN); reckoned from the
+// foundation's base on a base falling 0.2 over 2.5 m, the wall body over its level section,
+// 4 m (48 kN), not the 4.5 m down to the heel (60.75 kN).
+TEST(GravityWall, TheRunEndsHoldingTheHeightAndThrustOfItsLastSection) {
+  struct Case {
+    const char* what;
+    float toeStep, baseFall;
+    int fromFoundation;
+    double H;
+  } cases[] = {{"plain block", 0, 0, 0, 4.0},
+               {"toe step", 0.5f, 0, 0, 3.5},
+               {"from the foundation's base, inclined base", 0, 0.2f, 1, 4.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fJiDiPoLv = c.baseFall, w.m_bJiChuDiQiSuan = c.fromFoundation;
+    if (c.toeStep > 0) w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = c.toeStep, w.m_fB2 = w.m_fH2 = 0;
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    EXPECT_NEAR(j.m_fH1, c.H, 1e-4);
+    EXPECT_NEAR(j.m_fEx, 0.5 * 18 * c.H * c.H / 3, 0.005 * 18 * c.H * c.H);
+    EXPECT_NEAR(j.m_fZy, c.H / 3, 0.01);
+  }
+}
+
+// The soil on the top weighs what its triangle gives, however little: the fill meets the top
+// s from its back edge and rises 1 in 2, A = s²/4, G = 18·A (0.000648 kN at s = 12 mm).
+TEST(GravityWall, SoilOnTheTopKeepsItsWeightHoweverSmall) {
+  for (const double s : {0.012, 1.0}) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fPoQiShiJuLi = static_cast<float>(s), w.m_PoXian[0].m_fDy = 5;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_pZhongLi = &w;
+    ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr, nullptr), 1);
+    const double G = 18 * s * s / 4;
+    EXPECT_NEAR(j.m_fG_DingTu, G, 0.01 * G) << s;
+    EXPECT_NEAR(j.m_fG_DingTu0, G, 0.01 * G) << s;
+  }
+}
