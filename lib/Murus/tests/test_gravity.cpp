@@ -1408,8 +1408,10 @@ TEST(GravityWall, BookOpensWithTheDateTheSketchAndTheWholeEcho) {
     ASSERT_NE(date, std::string::npos) << book.substr(0, 300);
     ASSERT_NE(head, std::string::npos);
     EXPECT_LT(date, head);
+    // The sketch is named whether or not it has been drawn into the work folder yet.
     const size_t dxf = book.find("InsertDxf=" + std::string(w.m_strResultDxf[0].GetString()));
-    EXPECT_EQ(dxf != std::string::npos, c.sketch) << c.standard;
+    EXPECT_NE(dxf, std::string::npos) << c.standard << " " << c.sketch;
+    EXPECT_LT(head, dxf);
     // The wall's own groups and the common ones, before the first case.
     const size_t first = book.find("第 1 种情况");
     for (const char* line : {"    场地环境: ", "    墙后填土内摩擦角: 30.000(度)\n"}) {
