@@ -521,6 +521,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
 }
 
 int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
+  Line(m_pFile, "(二) 倾覆稳定性验算\n");
   LiXi_JiSuan(m, nullptr, nullptr);
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
@@ -602,6 +603,7 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
 }
 
 int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
+  Line(m_pFile, "(三) 地基应力及偏心距验算\n");
   LiXi_JiSuan(m, nullptr, nullptr);
   float W, M;
   Get_W_and_M(m, W, M);
@@ -1015,11 +1017,9 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   if (KeyOnly(*m_pZhongLi)) return m_TuSun[k].m_nState != 1;
   if (stop && !m_bOK_HuaYi) return 0;
   caseCopy(*A);
-  Line(m_pFile, "(二) 倾覆稳定性验算\n");
   m_bOK_QingFu = QingFu_YanSuan(A.get());
   if (stop && !m_bOK_QingFu) return 0;
   caseCopy(*A);
-  Line(m_pFile, "(三) 地基应力及偏心距验算\n");
   m_bOK_DiJi = DiJi_YanSuan(A.get());
   if (stop && !m_bOK_DiJi) return 0;
   caseCopy(*A);

@@ -2302,3 +2302,32 @@ TEST(GravityWall, SoilOnTheTopKeepsItsWeightHoweverSmall) {
     EXPECT_NEAR(j.m_fG_DingTu0, G, 0.01 * G) << s;
   }
 }
+
+// The overturning and base checks open their own parts of the book, whoever asks for them.
+TEST(GravityWall, OverturningAndBaseChecksOpenTheirPartsOfTheBook) {
+  CDTQ_ZhongLi w = Block();
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1);
+  struct Case {
+    const char* file;
+    std::function<void(CDTQ_ZhongLi*)> check;
+    const char* opening;
+  } cases[] = {
+      {"overturning.txt", [&](CDTQ_ZhongLi* m) { j.QingFu_YanSuan(m); },
+       "(二) 倾覆稳定性验算\n    相对于墙趾点，墙身重力的力臂 Zw = "},
+      {"base.txt", [&](CDTQ_ZhongLi* m) { j.DiJi_YanSuan(m); },
+       "(三) 地基应力及偏心距验算\n    基础类型为天然地基，验算墙底偏心距及压应力\n"},
+  };
+  wall_test::WorkFolder work;
+  for (const Case& c : cases) {
+    const std::string path = work.File(c.file);
+    j.m_pFile = std::fopen(path.c_str(), "w");
+    ASSERT_NE(j.m_pFile, nullptr);
+    CDTQ_ZhongLi copy = w;
+    c.check(&copy);
+    std::fclose(j.m_pFile), j.m_pFile = nullptr;
+    const std::string book = ReadBook(path);
+    EXPECT_EQ(book.rfind(c.opening, 0), 0u) << book;
+  }
+}
