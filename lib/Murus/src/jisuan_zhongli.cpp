@@ -300,7 +300,7 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
                    : "    墙背与假想墙背之间土楔重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
            Gw, xw, yw);
     }
-    if (!m_bZH_TianTu) Gw = xw = yw = 0;
+    if (!m_bZH_PoMianHeZai) Gw = xw = yw = 0;  // the load between the top and the thrust's plane
     const float G = m_fG_DingTu + Gw;
     if (G > 0.00001f) {
       m_fX_DingTu = (m_fG_DingTu * m_fX_DingTu + Gw * xw) / G, m_fY_DingTu = (m_fG_DingTu * m_fY_DingTu + Gw * yw) / G;

@@ -2331,3 +2331,26 @@ TEST(GravityWall, OverturningAndBaseChecksOpenTheirPartsOfTheBook) {
     EXPECT_EQ(book.rfind(c.opening, 0), 0u) << book;
   }
 }
+
+// Under the highway rules the soil wedge on the back goes with the combination's load between
+// the top and the thrust's plane, not with the fill's weight: Rankine, back 1 : 0.25 over 4 m,
+// wedge ½·4·1 = 2 m², 36 kN.
+TEST(GravityWall, TheWedgeGoesWithTheLoadBetweenTheTopAndTheThrustsPlane) {
+  struct Case {
+    int fillWeight, wedgeLoad;
+    double G;
+  } cases[] = {{1, 0, 0.0}, {0, 1, 36.0}, {1, 1, 36.0}};
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fBeiPo = 0.25f, w.m_fB_Ding = 1.0f, w.m_PoXian[0].m_fDx = 40;
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+    z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fZuHeXiShu = 1;
+    z.m_bCanYu[1] = c.fillWeight, z.m_bCanYu[3] = c.wedgeLoad;
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    EXPECT_NEAR(j.m_fG_TuXie, c.G, 0.01 * 36) << c.fillWeight << c.wedgeLoad;
+    EXPECT_NEAR(j.m_fG_DingTu, c.G, 0.01 * 36) << c.fillWeight << c.wedgeLoad;
+  }
+}
