@@ -149,7 +149,7 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, float& Xf, float& Yf, f
   } else {
     float xi, yi;
     // Fill over part of the top: the water behind also presses on the back's extension up to the fill surface.
-    if (m->m_fPoQiShiJuLi > 0.001f && GetJiaoDian_LineSection_PoMianXian(m, 0, 0, -std::atan(m->m_fBeiPo), xi, yi))
+    if (m->m_fPoQiShiJuLi > 0 && GetJiaoDian_LineSection_PoMianXian(m, 0, 0, -std::atan(m->m_fBeiPo), xi, yi))
       add(xi + b, yi);
     add(x[1], y[1]);
   }

@@ -2354,3 +2354,25 @@ TEST(GravityWall, TheWedgeGoesWithTheLoadBetweenTheTopAndTheThrustsPlane) {
     EXPECT_NEAR(j.m_fG_DingTu, c.G, 0.01 * 36) << c.fillWeight << c.wedgeLoad;
   }
 }
+
+// Water standing 2 m over the top behind the wall presses on the back's extension up to the fill
+// surface however short it is: the fill meets the top s from its back edge and rises 1 in 2, so the
+// extension is s/2 high and takes ∫ 10·(2 − y) dy over it on top of the back's 160 kN.
+TEST(GravityWall, WaterBehindPressesOnTheBacksExtensionHoweverShort) {
+  struct Case {
+    float s;
+    double extra;
+  } cases[] = {{0, 0}, {0.0008f, 10 * (2 * 0.0004 - 0.0004 * 0.0004 / 2)}, {0.5f, 10 * (2 * 0.25 - 0.25 * 0.25 / 2)}};
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 102, w.m_fShuiWei_Wai = 90;
+    w.m_fPoQiShiJuLi = c.s, w.m_PoXian[0].m_fDy = 5;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_pZhongLi = &w;
+    float g[16];
+    ASSERT_EQ(j.Get_Force_Shui(&w, g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8], g[9], g[10], g[11], g[12],
+                               g[13], g[14], g[15]),
+              1);
+    EXPECT_NEAR(g[4], -(160 + c.extra), 0.002 + 0.002 * c.extra) << c.s;
+  }
+}
