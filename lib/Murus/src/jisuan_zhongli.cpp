@@ -220,11 +220,11 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, fl
   const float Hw = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
   const float Ht = Hw + FoundationHeight(*c);
   float t[4];
-  E = SeismicFactor(*c, Hw, Ht, Yc, t);
+  E = SeismicFactor(*c, Hw, Ht, Yc, t, true);
   E *= G;
   if (m->m_nDiZhenKaiGuan) {
-    // The highway code measures the centroid's height from the wall's foot, the others from the foundation's.
-    const bool own = c->m_nBiaoZhun == BZ_GONGLU && c->m_DiZhen.m_bGongLu2013;
+    // The highway seismic rules measure the centroid's height from the wall's foot, the others from the foundation's.
+    const bool own = c->m_DiZhen.m_bGongLu2013;
     tell_error1(1,
                 "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
                 "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",

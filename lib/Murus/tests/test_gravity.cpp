@@ -2376,3 +2376,33 @@ TEST(GravityWall, WaterBehindPressesOnTheBacksExtensionHoweverShort) {
     EXPECT_NEAR(g[4], -(160 + c.extra), 0.002 + 0.002 * c.extra) << c.s;
   }
 }
+
+// The item's highway seismic switch (which the item sets from its standard) alone chooses the
+// highway rules for the wall's seismic force: with it on, the design acceleration 0.1 and the
+// distribution over the wall's own 4 m, ψ = 1 + (2/4)/3 at the centroid 2 m up; off, the
+// intensity's coefficient 0.2 with ψ = 1. Block 4 × 2.5 m, W = 220 kN, Ci 1, Cz 0.25.
+TEST(GravityWall, TheHighwaySeismicSwitchAloneChoosesTheHighwayRules) {
+  struct Case {
+    int standard, highwayRules;
+    double E;
+  } cases[] = {{BZ_TONGYONG, 0, 0.25 * 0.2 * 220},
+               {BZ_TONGYONG, 1, 0.25 * 0.1 * (1 + 0.5 * 0.333333) * 220},
+               {BZ_TIELU, 1, 0.25 * 0.1 * (1 + 0.5 * 0.333333) * 220}};
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_nBiaoZhun = c.standard, w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f, w.m_nDiJiTuLeiXing = 0;
+    w.m_DiZhen.m_bGongLu2013 = c.highwayRules, w.m_DiZhen.m_fJSD = 0.1f;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_pZhongLi = &w;
+    float E, V, Xc, Yc;
+    j.Get_Force_DiZhen(&w, -1, E, V, Xc, Yc);
+    if (c.standard == BZ_TIELU) {
+      // The railway standard takes its Cz from its own table by the foundation soil.
+      EXPECT_NEAR(E / w.m_DiZhen.Cz_TL(0), c.E / 0.25, 1e-3 * c.E / 0.25) << c.standard << c.highwayRules;
+    } else {
+      EXPECT_NEAR(E, c.E, 1e-3 * c.E) << c.standard << c.highwayRules;
+    }
+  }
+}
