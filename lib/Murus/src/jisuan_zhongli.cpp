@@ -1342,6 +1342,11 @@ const char* CDTQ_JiSuan_ZhongLi::NotYetCalculated(const CDTQ_ZhongLi& m) {
   // A spacing of nothing would put unbounded anchors under the cap.
   if (t == 4 && !(m.m_JcMaoZhuang.m_fZongXiangJianJu > 0)) return "锚桩纵向间距必须大于0。";
   if (m.m_bTuSun && m.m_nTuSunSheJi != 0 && m.m_nJiSuanMuBiao == 1) return "凸榫的设计与截面的自动设计不能同时进行。";
+  // The railway stone masonries take their allowables by mortar grade; a grade beyond the table
+  // (old files carry them) has none.
+  if (m.m_nBiaoZhun == BZ_TIELU && m.m_nQiTiZhongLei >= 0 && m.m_nQiTiZhongLei <= 2 &&
+      (m.m_nShaJiang < 0 || m.m_nShaJiang > 4))
+    return "铁路标准下石砌体的砂浆强度等级必须为M5、M7.5、M10、M15或M20。";
   return nullptr;
 }
 

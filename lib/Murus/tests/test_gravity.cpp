@@ -594,6 +594,8 @@ TEST(GravityWall, RoutesNotCarriedYetAreRefused) {
   const Case cases[] = {
       {"锚桩纵向间距", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 4, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0; }},
       {"凸榫", [](CDTQ_ZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_nJiSuanMuBiao = 1; }},
+      // A grade the railway table does not have: no allowable stress to check against.
+      {"砂浆强度等级", [](CDTQ_ZhongLi& w) { w.m_nBiaoZhun = BZ_TIELU, w.m_nQiTiZhongLei = 1, w.m_nShaJiang = 5; }},
   };
   for (const Case& c : cases) {
     CDTQ_ZhongLi w = Block();
