@@ -47,7 +47,8 @@ int CDTQ_JiSuan_ZhongLi::Set_RongXuYingLi(CDTQ_ZhongLi* m) {
   m_fRongXu_4 = m->m_fRongXu_WanLa;
   if (m->m_nBiaoZhun == BZ_GONGLU || m->m_nBiaoZhun == 4) m_bShaJiang_M5 = m->m_nShaJiang == 0;
   if (m->m_nBiaoZhun == BZ_TIELU) {
-    const int k = m->m_nQiTiZhongLei, g = std::clamp(m->m_nShaJiang, 0, 4);
+    // A grade beyond the table (only a direct caller can bring one) takes the weakest, M5.
+    const int k = m->m_nQiTiZhongLei, g = m->m_nShaJiang >= 0 && m->m_nShaJiang <= 4 ? m->m_nShaJiang : 0;
     if (k >= 0 && k <= 2) {
       m_fRongXu_Ya = kShiQiYa[k][g] * 1000, m_fRongXu_Jian = m_fRongXu_La = m_fRongXu_4 = kShiQiJian[g] * 1000;
     } else if (k >= 3 && k <= 7) {

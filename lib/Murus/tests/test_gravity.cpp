@@ -177,6 +177,7 @@ TEST(GravityWall, AllowableStressesByStandard) {
   } cases[] = {
       {BZ_TIELU, 1, 2, 2000, 160, 160},
       {BZ_TIELU, 5, 0, 6100, 860, 430},
+      {BZ_TIELU, 1, 5, 1800, 90, 90},  // a grade beyond the table: the weakest, M5
       {BZ_TONGYONG, 0, 0, 600, 100, 80},
   };
   for (const Case& c : cases) {
