@@ -1401,7 +1401,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
     Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
     Out_ZuHeTiaoJian(m_pFile, *own, i);
     m_nCurGK = i;
-    if (!JiSuan_OneZuhe(m_nCode[i], 1)) all = 0;
+    if (!JiSuan_OneZuhe(m_nCode[i], sizing)) all = 0;  // 1: the reporting pass after a sizing
   }
   Out_Result_Worst(m_pFile);
   if (!CloseBook(m_pFile, *own, book)) all = 0;
