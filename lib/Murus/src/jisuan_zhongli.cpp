@@ -953,6 +953,16 @@ int CDTQ_JiSuan_ZhongLi::Cal_TuYaLi(int c, float h, CDTQ_ZhongLi* m) {
   const float f = static_cast<float>(m_bZH_TuYaLi);
   m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy - tf;
   m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  if (method == 0) {
+    // Both planes' solutions stay with the case as the book tells them, the adopted one or not.
+    m_fSita1 = m_TuYaLi.m_fSita1;
+    const CMurusTuYaLi_DCT& e2 = m_TuYaLi2;
+    if (std::atan(m->m_fBeiPo) > 0.034906585f && std::isfinite(e2.m_fEa2) && e2.m_fEa2 > 0) {
+      m_fEa2 = e2.m_fEa2, m_fEx2 = e2.m_fEx2, m_fEy2 = e2.m_fEy2, m_fSita2 = e2.m_fSita2;
+      m_fZy2 = m_bDiErPoLieMian ? Zy
+                                : m_TuYaLi2.Get_FenBuLi(m, H, 0, std::atan(m->m_fBeiPo), e2.m_fEa2, e2.m_fAlfa2, e2.m_fSita2);
+    }
+  }
   m_fH_TuYaLi = H, m_fZy_TuYaLi = Zy;
   return 1;
 }

@@ -2409,3 +2409,25 @@ TEST(GravityWall, TheHighwaySeismicSwitchAloneChoosesTheHighwayRules) {
     }
   }
 }
+
+// Under Coulomb the case keeps both planes' solutions. A back leaning 1 : 0.7 over level fill
+// (φ 30°) lets the wedge slide on a second plane, which stands at 45° − φ/2 from the vertical on
+// both sides: the adopted thrust is that plane's, and the first plane with it is at 30° too.
+TEST(GravityWall, CoulombCaseKeepsBothPlanesSolutions) {
+  CDTQ_ZhongLi w = Block();
+  w.m_nTuYaLiFangFa = 0, w.m_fBeiPo = 0.7f, w.m_fB_Ding = 0.5f, w.m_fQiangBei_Delta = 30, w.m_PoXian[0].m_fDx = 40;
+  CDTQ_JiSuan_ZhongLi j;
+  CDTQ_ZhongLi model = w, copy = w;
+  j.m_pZhongLi = &model;
+  j.m_fAlfa = std::atan(0.7f), j.m_fDelta = 30 * 3.1415927f / 180;
+  ASSERT_EQ(j.Cal_TuYaLi(0, -1, &copy), 1);
+  ASSERT_TRUE(j.m_bDiErPoLieMian);
+  EXPECT_FLOAT_EQ(j.m_fEa2, j.m_fEa);
+  EXPECT_FLOAT_EQ(j.m_fEx2, j.m_fEx);
+  EXPECT_FLOAT_EQ(j.m_fEy2, j.m_fEy);
+  EXPECT_FLOAT_EQ(j.m_fZy2, j.m_fZy_TuYaLi);
+  EXPECT_NEAR(j.m_fSita2, 30 * 3.14159265 / 180, 0.01);
+  EXPECT_GT(j.m_fSita1, 0.1f);
+  EXPECT_LT(j.m_fSita1, 1.5f);
+  EXPECT_GT(j.m_fEa1, 0.0f);
+}
