@@ -17,6 +17,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
+#include "drawkit3d/varscript.h"
 #include "murus/jisuan_qiangti.h"
 #include "murus/slope_sections.h"
 #include "murus/tuyali.h"
@@ -46,7 +47,8 @@ int CDTQ_JiSuan_ZhongLi::Set_RongXuYingLi(CDTQ_ZhongLi* m) {
   m_fRongXu_4 = m->m_fRongXu_WanLa;
   if (m->m_nBiaoZhun == BZ_GONGLU || m->m_nBiaoZhun == 4) m_bShaJiang_M5 = m->m_nShaJiang == 0;
   if (m->m_nBiaoZhun == BZ_TIELU) {
-    const int k = m->m_nQiTiZhongLei, g = std::clamp(m->m_nShaJiang, 0, 4);
+    // A grade beyond the table (only a direct caller can bring one) takes the weakest, M5.
+    const int k = m->m_nQiTiZhongLei, g = m->m_nShaJiang >= 0 && m->m_nShaJiang <= 4 ? m->m_nShaJiang : 0;
     if (k >= 0 && k <= 2) {
       m_fRongXu_Ya = kShiQiYa[k][g] * 1000, m_fRongXu_Jian = m_fRongXu_La = m_fRongXu_4 = kShiQiJian[g] * 1000;
     } else if (k >= 3 && k <= 7) {
@@ -148,7 +150,7 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_Shui(CDTQ_ZhongLi* m, float& Xf, float& Yf, f
   } else {
     float xi, yi;
     // Fill over part of the top: the water behind also presses on the back's extension up to the fill surface.
-    if (m->m_fPoQiShiJuLi > 0.001f && GetJiaoDian_LineSection_PoMianXian(m, 0, 0, -std::atan(m->m_fBeiPo), xi, yi))
+    if (m->m_fPoQiShiJuLi > 0 && GetJiaoDian_LineSection_PoMianXian(m, 0, 0, -std::atan(m->m_fBeiPo), xi, yi))
       add(xi + b, yi);
     add(x[1], y[1]);
   }
@@ -213,21 +215,21 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, fl
   const float keep[3] = {m_fB_BeiDi, m_fX_BeiDi, m_fY_BeiDi};
   Get_JiSuanCanShu(c.get(), A, W, xw, yw, Aj, Wj, xj, yj, x4, y4, x6, y6);
   m_fB_BeiDi = keep[0], m_fX_BeiDi = keep[1], m_fY_BeiDi = keep[2];
-  const float G = std::max(W + Wj + m_fG_TuOnly, 0.00001f);
-  Xc = (W * xw + Wj * xj + m_fG_TuOnly * m_fX_TuOnly) / G;
-  Yc = (W * yw + Wj * yj + m_fG_TuOnly * m_fY_TuOnly) / G;
+  const float G = std::max(W + Wj + m_fG_DingTu, 0.00001f);
+  Xc = (W * xw + Wj * xj + m_fG_DingTu * m_fX_DingTu) / G;
+  Yc = (W * yw + Wj * yj + m_fG_DingTu * m_fY_DingTu) / G;
   const float Hw = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
   const float Ht = Hw + FoundationHeight(*c);
   float t[4];
-  E = SeismicFactor(*c, Hw, Ht, Yc, t);
+  E = SeismicFactor(*c, Hw, Ht, Yc, t, true);
   E *= G;
   if (m->m_nDiZhenKaiGuan) {
-    // The highway code measures the centroid's height from the wall's foot, the others from the foundation's.
-    const bool own = c->m_nBiaoZhun == BZ_GONGLU && c->m_DiZhen.m_bGongLu2013;
+    // The highway seismic rules measure the centroid's height from the wall's foot, the others from the foundation's.
+    const bool own = c->m_DiZhen.m_bGongLu2013;
     tell_error1(1,
                 "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
                 "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
-                W, Wj, m_fG_TuOnly, G, (own ? Hw : Ht) + Yc, t[0], t[1], t[2], t[3], G, m->m_fDiZhenTiaoZheng, E);
+                W, Wj, m_fG_DingTu, G, (own ? Hw : Ht) + Yc, t[0], t[1], t[2], t[3], G, m->m_fDiZhenTiaoZheng, E);
   }
   return 1;
 }
@@ -266,8 +268,8 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
     const float g = m->m_fTianTu_Gama, gf = m->m_fTianTu_GamaF;
     x1 += b, x2 += b;
     const float G = (a - as) * g + as * gf;
+    m_fG_DingTu = G;
     if (G > 0.001f) {
-      m_fG_DingTu = G;
       m_fX_DingTu = (x1 * a * g - x2 * as * (g - gf)) / G, m_fY_DingTu = (y1 * a * g - y2 * as * (g - gf)) / G;
       Line(fp, "    墙顶上的土重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fG_DingTu, m_fX_DingTu,
            m_fY_DingTu);
@@ -299,7 +301,7 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
                    : "    墙背与假想墙背之间土楔重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
            Gw, xw, yw);
     }
-    if (!m_bZH_TianTu) Gw = xw = yw = 0;
+    if (!m_bZH_PoMianHeZai) Gw = xw = yw = 0;  // the load between the top and the thrust's plane
     const float G = m_fG_DingTu + Gw;
     if (G > 0.00001f) {
       m_fX_DingTu = (m_fG_DingTu * m_fX_DingTu + Gw * xw) / G, m_fY_DingTu = (m_fG_DingTu * m_fY_DingTu + Gw * yw) / G;
@@ -308,7 +310,6 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
     m_fG_TuXie = Gw < 0.00001f ? 0 : Gw, m_fX_TuXie = xw, m_fY_TuXie = yw;
   }
 
-  m_fG_TuOnly = m_fG_DingTu, m_fX_TuOnly = m_fX_DingTu, m_fY_TuOnly = m_fY_DingTu;
   m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(m, -1, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
@@ -524,6 +525,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
 }
 
 int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
+  Line(m_pFile, "(二) 倾覆稳定性验算\n");
   LiXi_JiSuan(m, nullptr, nullptr);
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zx = Zx_QiangZhi(), Zy = Zy_QiangZhi();
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
@@ -605,6 +607,7 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
 }
 
 int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
+  Line(m_pFile, "(三) 地基应力及偏心距验算\n");
   LiXi_JiSuan(m, nullptr, nullptr);
   float W, M;
   Get_W_and_M(m, W, M);
@@ -942,6 +945,16 @@ int CDTQ_JiSuan_ZhongLi::Cal_TuYaLi(int c, float h, CDTQ_ZhongLi* m) {
   const float f = static_cast<float>(m_bZH_TuYaLi);
   m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy - tf;
   m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
+  if (method == 0) {
+    // Both planes' solutions stay with the case as the book tells them, the adopted one or not.
+    m_fSita1 = m_TuYaLi.m_fSita1;
+    const CMurusTuYaLi_DCT& e2 = m_TuYaLi2;
+    if (std::atan(m->m_fBeiPo) > 0.034906585f && std::isfinite(e2.m_fEa2) && e2.m_fEa2 > 0) {
+      m_fEa2 = e2.m_fEa2, m_fEx2 = e2.m_fEx2, m_fEy2 = e2.m_fEy2, m_fSita2 = e2.m_fSita2;
+      m_fZy2 = m_bDiErPoLieMian ? Zy
+                                : m_TuYaLi2.Get_FenBuLi(m, H, 0, std::atan(m->m_fBeiPo), e2.m_fEa2, e2.m_fAlfa2, e2.m_fSita2);
+    }
+  }
   m_fH_TuYaLi = H, m_fZy_TuYaLi = Zy;
   return 1;
 }
@@ -1007,11 +1020,9 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
   if (KeyOnly(*m_pZhongLi)) return m_TuSun[k].m_nState != 1;
   if (stop && !m_bOK_HuaYi) return 0;
   caseCopy(*A);
-  Line(m_pFile, "(二) 倾覆稳定性验算\n");
   m_bOK_QingFu = QingFu_YanSuan(A.get());
   if (stop && !m_bOK_QingFu) return 0;
   caseCopy(*A);
-  Line(m_pFile, "(三) 地基应力及偏心距验算\n");
   m_bOK_DiJi = DiJi_YanSuan(A.get());
   if (stop && !m_bOK_DiJi) return 0;
   caseCopy(*A);
@@ -1027,16 +1038,12 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     // section it checks; that thrust's height is told above the section itself, not above the
     // foot of the back on an inclined base.
     caseCopy(*B);
-    const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
-    const int keptPlane = m_bDiErPoLieMian;
     const float Hw = B->m_fH;
     if (!Cal_TuYaLi(c, Hw, B.get())) return 0;
     m_fH1 = B->m_fH;
     if (!stop) Draw_TuYaLi_Tu(B.get(), 1, "墙底面以上的土压力");
     caseCopy(*A);
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hw, Hw, 0);
-    m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
-    m_bDiErPoLieMian = keptPlane;
   } else {
     m_bOK_JieMian = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
   }
@@ -1045,8 +1052,6 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     Line(m_pFile, "(六) 台顶截面强度验算\n");
     caseCopy(*B);
     const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
-    const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
-    const int keptPlane = m_bDiErPoLieMian;
     if (!Cal_TuYaLi(c, Hs, B.get())) return 0;
     B->m_bTaiJie = 0;
     m_fH1 = B->m_fH;
@@ -1054,8 +1059,6 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     Line(m_pFile, "  [强度验算]\n");
     caseCopy(*A);
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bOK_JieMian;
-    m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
-    m_bDiErPoLieMian = keptPlane;
   }
   if (stop && !m_bOK_JieMian) return 0;
   if (!stop && m_pZhongLi->m_bZTWD) {
@@ -1192,6 +1195,8 @@ int CDTQ_JiSuan_ZhongLi::JiSuan_OneZuhe(int c, int final) {
       ok = 0;
       for (int t = 0; t < 100; ++t) {
         if (m_pZhongLi->m_fB_Ding > limit + 0.01f) break;
+        // Each trial starts from the whole wall: a section's thrust of the last trial reset the height.
+        m_fH1 = m_pZhongLi->m_fH, m_fDx0 = 0;
         m_fAlfa = std::atan(m_pZhongLi->m_fBeiPo), m_fDelta = m_pZhongLi->m_fQiangBei_Delta * kPi / 180;
         if ((ok = YanSuan(c, 1)) == 1) break;
         if (!Reset_ChiCun()) break;
@@ -1316,6 +1321,11 @@ const char* CDTQ_JiSuan_ZhongLi::NotYetCalculated(const CDTQ_ZhongLi& m) {
   // A spacing of nothing would put unbounded anchors under the cap.
   if (t == 4 && !(m.m_JcMaoZhuang.m_fZongXiangJianJu > 0)) return "锚桩纵向间距必须大于0。";
   if (m.m_bTuSun && m.m_nTuSunSheJi != 0 && m.m_nJiSuanMuBiao == 1) return "凸榫的设计与截面的自动设计不能同时进行。";
+  // The railway stone masonries take their allowables by mortar grade; a grade beyond the table
+  // (old files carry them) has none.
+  if (m.m_nBiaoZhun == BZ_TIELU && m.m_nQiTiZhongLei >= 0 && m.m_nQiTiZhongLei <= 2 &&
+      (m.m_nShaJiang < 0 || m.m_nShaJiang > 4))
+    return "铁路标准下石砌体的砂浆强度等级必须为M5、M7.5、M10、M15或M20。";
   return nullptr;
 }
 
@@ -1325,8 +1335,8 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   auto own = std::make_unique<CDTQ_ZhongLi>(*p);
   if (!Check_ShuRu(*own)) return 0;
   m_pZhongLi = own.get();
-  m_pFile = nullptr;
-  m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
+  m_pFile = nullptr, m_pSGT = nullptr;
+  m_fH1 = own->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
   own->Check_XieTiaoXing();
   Set_RongXuYingLi(own.get());
   m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
@@ -1351,7 +1361,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
       stem.find("..") == std::string::npos)
     book = own->m_strBaseName + m_szSuffix + ".TXT";
   // A key design alone has a book of its own, in the work folder as the others are.
-  if (m_bTuSunSheJi) book = Murus_IsPlainStem(own->m_strBaseName) ? CString("TuSunDesign.dat") : CString();
+  if (m_bTuSunSheJi) book = "TuSunDesign.dat";
   if (!book.IsEmpty()) m_pFile = OpenBook(book);
   static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4)
@@ -1359,13 +1369,17 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
   if (m_pFile) own->Out_Date(m_pFile);
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
-  Out_YuanShiTiaoJian(m_pFile, *own, false);
+  // The sketch is named whether or not it has been drawn yet: until it is, the book shows its
+  // frame. A name that would reach outside the work folder is not followed.
+  if (m_pFile && VarnothScript_IsSafeDxfName(own->m_strResultDxf[0].GetString()))
+    VarnothScript(m_pFile, (CString("InsertDxf=") + own->m_strResultDxf[0]).GetString());
+  if (m_pFile) own->Out_TiaoJian(m_pFile);
   for (int i = 0; i < m_nGK; ++i) {
     Line(m_pFile, "%s\n", CString('=', 69).GetString());
     Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
     Out_ZuHeTiaoJian(m_pFile, *own, i);
     m_nCurGK = i;
-    if (!JiSuan_OneZuhe(m_nCode[i], 1)) all = 0;
+    if (!JiSuan_OneZuhe(m_nCode[i], sizing)) all = 0;  // 1: the reporting pass after a sizing
   }
   Out_Result_Worst(m_pFile);
   if (!CloseBook(m_pFile, *own, book)) all = 0;

@@ -133,12 +133,15 @@ inline void WaterTable(FILE* fp, const ShuiLi& f, const ShuiLi& b, const ShuiLi*
 // Horizontal seismic force per unit weight of a wall part whose centroid lies at
 // yc (below the top) of a wall Hw high standing Ht above its foundation base.
 // terms, when given, receives Ci, Cz, Kn and Ψi for a trace of the force.
-inline float SeismicFactor(const CDTQ_Base& m, float Hw, float Ht, float yc, float* terms = nullptr) {
+// bySwitch: the item's highway seismic switch alone chooses those rules (the item sets it from its
+// standard); otherwise they apply only under the highway standard.
+inline float SeismicFactor(const CDTQ_Base& m, float Hw, float Ht, float yc, float* terms = nullptr,
+                           bool bySwitch = false) {
   const CDiZhenPara& d = m.m_DiZhen;
   const float Ci = m.m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m.m_nGongLuDengJi) : d.m_fZhongYao;
   const float Cz = m.m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m.m_nDiJiTuLeiXing) : d.m_fCz;
   float Kh = d.GetKh(), psi = 1;
-  if (m.m_nBiaoZhun == BZ_GONGLU && d.m_bGongLu2013) {
+  if ((bySwitch || m.m_nBiaoZhun == BZ_GONGLU) && d.m_bGongLu2013) {
     // The highway seismic code distributes over the wall alone, with its design acceleration.
     const float hi = Hw + yc;
     Kh = d.m_fJSD;

@@ -177,6 +177,7 @@ TEST(GravityWall, AllowableStressesByStandard) {
   } cases[] = {
       {BZ_TIELU, 1, 2, 2000, 160, 160},
       {BZ_TIELU, 5, 0, 6100, 860, 430},
+      {BZ_TIELU, 1, 5, 1800, 90, 90},  // a grade beyond the table: the weakest, M5
       {BZ_TONGYONG, 0, 0, 600, 100, 80},
   };
   for (const Case& c : cases) {
@@ -594,6 +595,8 @@ TEST(GravityWall, RoutesNotCarriedYetAreRefused) {
   const Case cases[] = {
       {"锚桩纵向间距", [](CDTQ_ZhongLi& w) { w.m_nJiChuLeiXing = 4, w.m_JcMaoZhuang.m_fZongXiangJianJu = 0; }},
       {"凸榫", [](CDTQ_ZhongLi& w) { w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_nJiSuanMuBiao = 1; }},
+      // A grade the railway table does not have: no allowable stress to check against.
+      {"砂浆强度等级", [](CDTQ_ZhongLi& w) { w.m_nBiaoZhun = BZ_TIELU, w.m_nQiTiZhongLei = 1, w.m_nShaJiang = 5; }},
   };
   for (const Case& c : cases) {
     CDTQ_ZhongLi w = Block();
@@ -1410,8 +1413,10 @@ TEST(GravityWall, BookOpensWithTheDateTheSketchAndTheWholeEcho) {
     ASSERT_NE(date, std::string::npos) << book.substr(0, 300);
     ASSERT_NE(head, std::string::npos);
     EXPECT_LT(date, head);
+    // The sketch is named whether or not it has been drawn into the work folder yet.
     const size_t dxf = book.find("InsertDxf=" + std::string(w.m_strResultDxf[0].GetString()));
-    EXPECT_EQ(dxf != std::string::npos, c.sketch) << c.standard;
+    EXPECT_NE(dxf, std::string::npos) << c.standard << " " << c.sketch;
+    EXPECT_LT(head, dxf);
     // The wall's own groups and the common ones, before the first case.
     const size_t first = book.find("第 1 种情况");
     for (const char* line : {"    场地环境: ", "    墙后填土内摩擦角: 30.000(度)\n"}) {
@@ -2400,4 +2405,208 @@ TEST(GravityWall, SectionDesignForceFactorsTheWedgeAsTheLoadUpToTheSecondPlane) 
   j.JieMian_YanSuan(&cut, 2, 2, 0);
   // The block above the section: 2 × 2 × 22 = 88 kN; Nd = 1.2·88 + 1.4·10.
   EXPECT_NEAR(j.m_fJM_QiangDu_ZuHe[0][0], 1.2 * 88 + 1.4 * 10, 1e-3);
+}
+
+// A calculation of its own that asks for the seismic force directly (as the anti-slide pile
+// library does) puts the soil resting on the wall in the soil-on-top members: the force shakes
+// it with the wall. Block 4 × 2.5 m, W = 220 kN at y = −2, 30 kN of soil at y = +1, coefficient
+// 0.25·0.2: E = 0.05·250 = 12.5 kN at y = (−440 + 30)/250 = −1.64 m.
+TEST(GravityWall, ADirectCallersSeismicForceShakesTheSoilItPutsOnTheWall) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_pZhongLi = &w;
+  float E, V, Xc, Yc;
+  for (const float G : {0.0f, 30.0f}) {
+    j.m_fG_DingTu = G, j.m_fX_DingTu = 2.0f, j.m_fY_DingTu = 1.0f;
+    j.Get_Force_DiZhen(&w, -1, E, V, Xc, Yc);
+    EXPECT_NEAR(E, 0.05 * (220 + G), 1e-3) << G;
+    EXPECT_NEAR(Yc, (-440 + G * 1.0) / (220 + G), 1e-4) << G;
+    EXPECT_NEAR(Xc, (220 * 1.25 + G * 2.0) / (220 + G), 1e-4) << G;
+  }
+}
+
+// The key design asked by a caller writes its book whatever the item is named: the book's
+// name is fixed and it lies in the work folder.
+TEST(GravityWall, KeyDesignOfAnUnnamedItemStillWritesItsBook) {
+  wall_test::WorkFolder work;
+  CDTQ_ZhongLi w = Block();
+  ASSERT_TRUE(w.m_strBaseName.IsEmpty());
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_bTuSunSheJi = 1;
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const std::string book = ReadBook(work.File("TuSunDesign.dat"));
+  EXPECT_NE(book.find("重力式挡土墙验算[执行标准：通用]"), std::string::npos) << book.substr(0, 200);
+  EXPECT_NE(book.find("滑动稳定性验算"), std::string::npos);
+  EXPECT_EQ(book.find("倾覆稳定性验算"), std::string::npos);
+}
+
+// After the run the object holds the earth-pressure height and thrust the last case left: its
+// last section's, or the whole wall's when no section took one of its own. Rankine, level fill:
+// block 4 m, Ex = ½·18·H²/3; above a toe step 0.5 m high H = 3.5 (36.75 kN); reckoned from the
+// foundation's base on a base falling 0.2 over 2.5 m, the wall body over its level section,
+// 4 m (48 kN), not the 4.5 m down to the heel (60.75 kN).
+TEST(GravityWall, TheRunEndsHoldingTheHeightAndThrustOfItsLastSection) {
+  struct Case {
+    const char* what;
+    float toeStep, baseFall;
+    int fromFoundation;
+    double H;
+  } cases[] = {{"plain block", 0, 0, 0, 4.0},
+               {"toe step", 0.5f, 0, 0, 3.5},
+               {"from the foundation's base, inclined base", 0, 0.2f, 1, 4.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fJiDiPoLv = c.baseFall, w.m_bJiChuDiQiSuan = c.fromFoundation;
+    if (c.toeStep > 0) w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = c.toeStep, w.m_fB2 = w.m_fH2 = 0;
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    EXPECT_NEAR(j.m_fH1, c.H, 1e-4);
+    EXPECT_NEAR(j.m_fEx, 0.5 * 18 * c.H * c.H / 3, 0.005 * 18 * c.H * c.H);
+    EXPECT_NEAR(j.m_fZy, c.H / 3, 0.01);
+  }
+}
+
+// The soil on the top weighs what its triangle gives, however little: the fill meets the top
+// s from its back edge and rises 1 in 2, A = s²/4, G = 18·A (0.000648 kN at s = 12 mm).
+TEST(GravityWall, SoilOnTheTopKeepsItsWeightHoweverSmall) {
+  for (const double s : {0.012, 1.0}) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fPoQiShiJuLi = static_cast<float>(s), w.m_PoXian[0].m_fDy = 5;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_pZhongLi = &w;
+    ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr, nullptr), 1);
+    const double G = 18 * s * s / 4;
+    EXPECT_NEAR(j.m_fG_DingTu, G, 0.01 * G) << s;
+    EXPECT_NEAR(j.m_fG_DingTu0, G, 0.01 * G) << s;
+  }
+}
+
+// The overturning and base checks open their own parts of the book, whoever asks for them.
+TEST(GravityWall, OverturningAndBaseChecksOpenTheirPartsOfTheBook) {
+  CDTQ_ZhongLi w = Block();
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1);
+  struct Case {
+    const char* file;
+    std::function<void(CDTQ_ZhongLi*)> check;
+    const char* opening;
+  } cases[] = {
+      {"overturning.txt", [&](CDTQ_ZhongLi* m) { j.QingFu_YanSuan(m); },
+       "(二) 倾覆稳定性验算\n    相对于墙趾点，墙身重力的力臂 Zw = "},
+      {"base.txt", [&](CDTQ_ZhongLi* m) { j.DiJi_YanSuan(m); },
+       "(三) 地基应力及偏心距验算\n    基础类型为天然地基，验算墙底偏心距及压应力\n"},
+  };
+  wall_test::WorkFolder work;
+  for (const Case& c : cases) {
+    const std::string path = work.File(c.file);
+    j.m_pFile = std::fopen(path.c_str(), "w");
+    ASSERT_NE(j.m_pFile, nullptr);
+    CDTQ_ZhongLi copy = w;
+    c.check(&copy);
+    std::fclose(j.m_pFile), j.m_pFile = nullptr;
+    const std::string book = ReadBook(path);
+    EXPECT_EQ(book.rfind(c.opening, 0), 0u) << book;
+  }
+}
+
+// Under the highway rules the soil wedge on the back goes with the combination's load between
+// the top and the thrust's plane, not with the fill's weight: Rankine, back 1 : 0.25 over 4 m,
+// wedge ½·4·1 = 2 m², 36 kN.
+TEST(GravityWall, TheWedgeGoesWithTheLoadBetweenTheTopAndTheThrustsPlane) {
+  struct Case {
+    int fillWeight, wedgeLoad;
+    double G;
+  } cases[] = {{1, 0, 0.0}, {0, 1, 36.0}, {1, 1, 36.0}};
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fBeiPo = 0.25f, w.m_fB_Ding = 1.0f, w.m_PoXian[0].m_fDx = 40;
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+    z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fZuHeXiShu = 1;
+    z.m_bCanYu[1] = c.fillWeight, z.m_bCanYu[3] = c.wedgeLoad;
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    EXPECT_NEAR(j.m_fG_TuXie, c.G, 0.01 * 36) << c.fillWeight << c.wedgeLoad;
+    EXPECT_NEAR(j.m_fG_DingTu, c.G, 0.01 * 36) << c.fillWeight << c.wedgeLoad;
+  }
+}
+
+// Water standing 2 m over the top behind the wall presses on the back's extension up to the fill
+// surface however short it is: the fill meets the top s from its back edge and rises 1 in 2, so the
+// extension is s/2 high and takes ∫ 10·(2 − y) dy over it on top of the back's 160 kN.
+TEST(GravityWall, WaterBehindPressesOnTheBacksExtensionHoweverShort) {
+  struct Case {
+    float s;
+    double extra;
+  } cases[] = {{0, 0}, {0.0008f, 10 * (2 * 0.0004 - 0.0004 * 0.0004 / 2)}, {0.5f, 10 * (2 * 0.25 - 0.25 * 0.25 / 2)}};
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 102, w.m_fShuiWei_Wai = 90;
+    w.m_fPoQiShiJuLi = c.s, w.m_PoXian[0].m_fDy = 5;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_pZhongLi = &w;
+    float g[16];
+    ASSERT_EQ(j.Get_Force_Shui(&w, g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8], g[9], g[10], g[11], g[12],
+                               g[13], g[14], g[15]),
+              1);
+    EXPECT_NEAR(g[4], -(160 + c.extra), 0.002 + 0.002 * c.extra) << c.s;
+  }
+}
+
+// The item's highway seismic switch (which the item sets from its standard) alone chooses the
+// highway rules for the wall's seismic force: with it on, the design acceleration 0.1 and the
+// distribution over the wall's own 4 m, ψ = 1 + (2/4)/3 at the centroid 2 m up; off, the
+// intensity's coefficient 0.2 with ψ = 1. Block 4 × 2.5 m, W = 220 kN, Ci 1, Cz 0.25.
+TEST(GravityWall, TheHighwaySeismicSwitchAloneChoosesTheHighwayRules) {
+  struct Case {
+    int standard, highwayRules;
+    double E;
+  } cases[] = {{BZ_TONGYONG, 0, 0.25 * 0.2 * 220},
+               {BZ_TONGYONG, 1, 0.25 * 0.1 * (1 + 0.5 * 0.333333) * 220},
+               {BZ_TIELU, 1, 0.25 * 0.1 * (1 + 0.5 * 0.333333) * 220}};
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_nBiaoZhun = c.standard, w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f, w.m_nDiJiTuLeiXing = 0;
+    w.m_DiZhen.m_bGongLu2013 = c.highwayRules, w.m_DiZhen.m_fJSD = 0.1f;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_pZhongLi = &w;
+    float E, V, Xc, Yc;
+    j.Get_Force_DiZhen(&w, -1, E, V, Xc, Yc);
+    if (c.standard == BZ_TIELU) {
+      // The railway standard takes its Cz from its own table by the foundation soil.
+      EXPECT_NEAR(E / w.m_DiZhen.Cz_TL(0), c.E / 0.25, 1e-3 * c.E / 0.25) << c.standard << c.highwayRules;
+    } else {
+      EXPECT_NEAR(E, c.E, 1e-3 * c.E) << c.standard << c.highwayRules;
+    }
+  }
+}
+
+// Under Coulomb the case keeps both planes' solutions. A back leaning 1 : 0.7 over level fill
+// (φ 30°) lets the wedge slide on a second plane, which stands at 45° − φ/2 from the vertical on
+// both sides: the adopted thrust is that plane's, and the first plane with it is at 30° too.
+TEST(GravityWall, CoulombCaseKeepsBothPlanesSolutions) {
+  CDTQ_ZhongLi w = Block();
+  w.m_nTuYaLiFangFa = 0, w.m_fBeiPo = 0.7f, w.m_fB_Ding = 0.5f, w.m_fQiangBei_Delta = 30, w.m_PoXian[0].m_fDx = 40;
+  CDTQ_JiSuan_ZhongLi j;
+  CDTQ_ZhongLi model = w, copy = w;
+  j.m_pZhongLi = &model;
+  j.m_fAlfa = std::atan(0.7f), j.m_fDelta = 30 * 3.1415927f / 180;
+  ASSERT_EQ(j.Cal_TuYaLi(0, -1, &copy), 1);
+  ASSERT_TRUE(j.m_bDiErPoLieMian);
+  EXPECT_FLOAT_EQ(j.m_fEa2, j.m_fEa);
+  EXPECT_FLOAT_EQ(j.m_fEx2, j.m_fEx);
+  EXPECT_FLOAT_EQ(j.m_fEy2, j.m_fEy);
+  EXPECT_FLOAT_EQ(j.m_fZy2, j.m_fZy_TuYaLi);
+  EXPECT_NEAR(j.m_fSita2, 30 * 3.14159265 / 180, 0.01);
+  EXPECT_GT(j.m_fSita1, 0.1f);
+  EXPECT_LT(j.m_fSita1, 1.5f);
+  EXPECT_GT(j.m_fEa1, 0.0f);
 }

@@ -962,7 +962,8 @@ TEST(WallBooks, AShearKeyDesignRunWritesItsOwnBookAndNoDrawingAndEndsEachCaseAft
     EXPECT_NE(text.find("第 4 种情况"), std::string::npos);
     EXPECT_NE(text.find("滑动稳定性验算"), std::string::npos);
     EXPECT_EQ(text.find("倾覆稳定性验算"), std::string::npos);
-    EXPECT_EQ(text.find("InsertDxf="), std::string::npos);
+    // The gravity wall's book names its sketch whether or not it has been drawn yet.
+    EXPECT_EQ(text.find("InsertDxf=") != std::string::npos, c.calc == &zl);
     EXPECT_FALSE(Exists(work.File(c.book)));
     EXPECT_FALSE(Exists(work.File(c.drawing)));
     // Without the switch the same wall writes its book and drawings and is checked in full.

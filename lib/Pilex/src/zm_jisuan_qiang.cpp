@@ -730,7 +730,7 @@ int CZM_JiSuan_ZJQ::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE*, CRTF* rtf) {
     }
   }
   if (m->IsDiZhen() && m_bSeismicCase) {
-    m_fG_TuOnly = F.Ws, m_fX_TuOnly = F.xs, m_fY_TuOnly = F.ys;
+    m_fG_DingTu = F.Ws, m_fX_DingTu = F.xs, m_fY_DingTu = F.ys;
     float V = 0;
     Get_Force_DiZhen(m, -1, F.Fe, V, F.xe, F.ye);
     Book(rtf, m->m_nJiChuLeiXing == 1 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"

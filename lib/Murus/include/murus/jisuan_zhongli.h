@@ -105,7 +105,6 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // The kind of wall in the book's heading and messages, and the stem suffix of its files.
   const char* m_szKind = "重力式挡土墙";
   const char* m_szSuffix = "_ZL";
-  float m_fG_TuOnly = 0, m_fX_TuOnly = 0, m_fY_TuOnly = 0;  // the soil the seismic force shakes with the wall
 
   // Book name in the work folder. Empty: "<stem>_ZL.TXT" from the item's result
   // stem when it has a plain one, otherwise no book.
