@@ -987,7 +987,10 @@ void Murus_DongShui(const CDTQ_JiSuan& j, const CDTQ_Base& m, CDTQ_JiSuan::ShuiL
 }
 
 void Murus_ShuiDing(CDTQ_JiSuan& j, float hf, float wf, float xf, float hb, float wb, float xb) {
-  CDTQ_JiSuan::ShuiLi& t = j.m_ShuiDing;
+  Murus_ShuiDing(j.m_ShuiDing, hf, wf, xf, hb, wb, xb);
+}
+
+void Murus_ShuiDing(CDTQ_JiSuan::ShuiLi& t, float hf, float wf, float xf, float hb, float wb, float xb) {
   CDTQ_JiSuan::ShuiLi_Clear({t});
   const float Pf = hf > 0 && wf > 0 ? -hf * wf * 10 : 0.0f, Pb = hb > 0 && wb > 0 ? -hb * wb * 10 : 0.0f;
   t[kPy] = Pf + Pb;

@@ -1263,3 +1263,110 @@ TEST(SemiGravityEntry, ASectionNoWallCanHaveIsRefusedNamingItsValue) {
   }
   SetMessageBoxHandler(held);
 }
+
+namespace {
+// Area and centroid of the semi-gravity outline of height H (top 0.66, faces 1:0.25 and 1:0.2,
+// toe plate 1.3 × 0.6/0.4) by the shoelace rule, in the frame of the top front corner.
+void Outline(double H, double& A, double& xc, double& yc) {
+  const double b = 0.66, nf = 0.25, nb = 0.2, DL = 1.3, DH = 0.6, DH0 = 0.4;
+  const double px[6] = {0, b, b + nb * H, -(H - DH) * nf - DL, -(H - DH) * nf - DL, -(H - DH) * nf};
+  const double py[6] = {0, 0, -H, -H, -(H - DH0), -(H - DH)};
+  double a = 0, sx = 0, sy = 0;
+  for (int i = 0; i < 6; ++i) {
+    const int k = (i + 1) % 6;
+    const double c = px[i] * py[k] - px[k] * py[i];
+    a += c / 2, sx += (px[i] + px[k]) * c / 6, sy += (py[i] + py[k]) * c / 6;
+  }
+  xc = sx / a, yc = sy / a, A = std::fabs(a);
+}
+}  // namespace
+
+// The force record of a combination names the base's two ends, the heel (bottom of the back) and
+// the toe (front of the toe plate), whose distance is the base width; the toe plate is the wall's
+// own foundation, so no foundation body is recorded.
+TEST(SemiGravityForces, TheForceRecordHoldsTheHeelAndTheToeAndNoFoundation) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(wall_test::Calculate(j, Model()), 1) << j.m_strError.GetString();
+  const double H = 6.5, heel = 0.66 + 0.2 * H, toe = -(H - 0.6) * 0.25 - 1.3;
+  EXPECT_NEAR(j.m_fQiangDi_X1, heel, 1e-5);
+  EXPECT_NEAR(j.m_fQiangDi_Y1, -H, 1e-5);
+  EXPECT_NEAR(j.m_fQiangDi_X2, toe, 1e-5);
+  EXPECT_NEAR(j.m_fQiangDi_Y2, -H, 1e-5);
+  EXPECT_NEAR(j.m_fQiangDi_B, heel - toe, 1e-5);
+  for (const float v : {j.m_fJiChu_A, j.m_fJiChu_W, j.m_fJiChu_X, j.m_fJiChu_Y}) EXPECT_EQ(v, 0.0f);
+  double A, xc, yc;
+  Outline(H, A, xc, yc);
+  EXPECT_NEAR(j.m_fQiangShen_A, A, 1e-4 * A);
+  EXPECT_NEAR(j.m_fQiangShen_X, xc, 1e-4);
+  EXPECT_NEAR(j.m_fQiangShen_Y, yc, 1e-4);
+}
+
+// The seismic force of the part of the wall above a depth: its own body (toe plate and all, cut
+// at that depth), shaking by the height of its centroid above the base of the whole wall; the
+// model asked about stays as it was, and without an earthquake nothing shakes.
+TEST(SemiGravityForces, TheSeismicForceOfAPartShakesByItsPlaceInTheWholeWall) {
+  CDTQ_BanZhongLi w = Model();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  w.m_DiZhen.m_bGongLu2013 = 1;  // the distribution grows with the height above the wall's base
+  const CDiZhenPara& d = w.m_DiZhen;
+  const double H = 6.5, k = d.m_fZhongYao * d.m_fCz * d.GetKh() * w.m_fDiZhenTiaoZheng;
+  const struct {
+    float h;
+    double part;  // height of the body that shakes
+  } cases[] = {{-1, 6.5}, {0, 6.5}, {3, 3}, {5.9f, 5.9f}};
+  for (const auto& c : cases) {
+    CDTQ_JiSuan_BanZhongLi j;
+    float Es = -1, Ev = -1, xs = 0, ys = 0;
+    ASSERT_EQ(j.Get_Force_DiZhen(&w, c.h, Es, Ev, xs, ys), 1);
+    double A, xc, yc;
+    Outline(c.part, A, xc, yc);
+    // The highway distribution: 1 at the base, 1.2 at 0.6 H, 1.8 at the top.
+    const double hi = H + yc, psi = hi < 0.6 * H ? 1 + hi / H / 3 : 1.5 * hi / H + 0.3, Es0 = k * psi * 25 * A;
+    EXPECT_NEAR(Es, Es0, 1e-3 * Es0) << c.h;
+    EXPECT_EQ(Ev, 0.0f) << c.h;
+    EXPECT_NEAR(xs, xc, 1e-4) << c.h;
+    EXPECT_NEAR(ys, yc, 1e-4) << c.h;
+    EXPECT_FLOAT_EQ(w.m_fH, 6.5f) << c.h;
+  }
+  w.m_nLieDu = 0;
+  CDTQ_JiSuan_BanZhongLi j;
+  float v[4] = {1, 1, 1, 1};
+  ASSERT_EQ(j.Get_Force_DiZhen(&w, -1, v[0], v[1], v[2], v[3]), 1);
+  for (const float x : v) EXPECT_EQ(x, 0.0f);
+}
+
+// Water 1 m over the top in front and 0.5 m behind, the fill starting 0.3 m in front of the back:
+// the face and the back each take the head down the wall's whole height, the base the mean head
+// reduced by the buoyancy factor, the top the front water over the 0.36 m in front of the fill and
+// the back water over the 0.3 m under it; with the levels below the top, the top takes nothing.
+// Asking for the water leaves the forces of the combination as they are.
+TEST(SemiGravityForces, TheWaterRoutineGivesEveryRowWithItsPoint) {
+  const double H = 6.5, B = 0.66 + 0.2 * H + (H - 0.6) * 0.25 + 1.3;
+  const struct {
+    float front, back;
+  } cases[] = {{1, 0.5f}, {-5, -2}};
+  for (const auto& c : cases) {
+    CDTQ_BanZhongLi w = Model(1);
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Wai = c.front, w.m_fShuiWei_Nei = c.back;
+    w.m_fFuLiXiShu = 0.7f, w.m_fPoQiShiJuLi = 0.3f;
+    CDTQ_JiSuan_BanZhongLi j;
+    j.m_ShuiDi[kPy] = 123;
+    float r[16];
+    ASSERT_EQ(j.Get_Force_Shui(&w, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12],
+                               r[13], r[14], r[15]),
+              1);
+    const double hf = c.front, hb = c.back, df = H + hf, db = H + hb;
+    // Horizontal pushes from the level down to the base, whatever the faces' slopes.
+    EXPECT_NEAR(r[0], 5 * (df * df - std::pow(std::max(hf, 0.0), 2)), 0.02) << hf;
+    EXPECT_NEAR(r[4], -5 * (db * db - std::pow(std::max(hb, 0.0), 2)), 0.02) << hf;
+    EXPECT_NEAR(r[9], 0.7 * 10 * (df + db) / 2 * B, 0.05) << hf;
+    const double top = hf > 0 ? -10 * (hf * 0.36 + hb * 0.3) : 0;
+    EXPECT_NEAR(r[12], 0, 1e-6) << hf;
+    EXPECT_NEAR(r[13], top, 1e-4) << hf;
+    EXPECT_NEAR(r[14], hf > 0 ? (hf * 0.36 * 0.18 + hb * 0.3 * 0.51) / (hf * 0.36 + hb * 0.3) : 0, 1e-4) << hf;
+    EXPECT_EQ(r[15], 0.0f) << hf;
+    EXPECT_EQ(j.m_ShuiDi[kPy], 123.0f) << hf;
+  }
+}
