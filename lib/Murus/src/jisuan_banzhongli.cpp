@@ -39,6 +39,17 @@ void TraceDiZhenLi(const CDTQ_Base& m, float W, float Wjc, float Wtu, const Muru
               "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
               W, Wjc, Wtu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m.m_fDiZhenTiaoZheng, Es);
 }
+
+// The wall's report document takes of its checks only what the sliding check gives it: the
+// overturning, base, toe-plate and section checks and the closing part run with it set aside.
+struct Detached {
+  explicit Detached(CRTF*& r) : ref(r), kept(r) { r = nullptr; }
+  ~Detached() { ref = kept; }
+  Detached(const Detached&) = delete;
+  Detached& operator=(const Detached&) = delete;
+  CRTF*& ref;
+  CRTF* kept;
+};
 }  // namespace
 
 int CDTQ_JiSuan_BanZhongLi::Set_RongXuYingLi(CDTQ_BanZhongLi* m) {
@@ -272,15 +283,18 @@ int CDTQ_JiSuan_BanZhongLi::HuaYi_YanSuan(CDTQ_BanZhongLi* m) {
 int CDTQ_JiSuan_BanZhongLi::QingFu_YanSuan(CDTQ_BanZhongLi* m) {
   if (m_pFile) fprintf_stored(m_pFile, "(二) 倾覆稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
+  const Detached quiet(m_pRTF);
   return QingFu_JiChuLeiXing(m);
 }
 
 int CDTQ_JiSuan_BanZhongLi::DiJi_YanSuan(CDTQ_BanZhongLi* m) {
   LiXi_JiSuan(m, nullptr);
+  const Detached quiet(m_pRTF);
   return DiJi_JiChuLeiXing(m, 0, 0);
 }
 
 int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
+  const Detached quiet(m_pRTF);
   FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "(四) 墙趾板强度计算\n");
@@ -364,6 +378,7 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
 }
 
 int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float h, int i) {
+  const Detached quiet(m_pRTF);
   FILE* f = m_pFile;
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   i = std::clamp(i, 0, kMaxJM - 1);
@@ -699,10 +714,14 @@ int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst(FILE* fp) {
   if (!fp || !m) return 0;
   // Sizing the key, the combinations ended with their sliding: no overturning, base, toe plate,
   // section or circle to call the worst.
-  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, 0, KeyOnly(*m));
-  if (KeyOnly(*m)) return 1;
-  Out_Result_Worst_JiChu(m, fp);
-  Out_Result_Worst_JieMian(m, fp);
+  {
+    // The closing part's verdicts stay in the book alone.
+    const Detached quiet(m_pRTF);
+    CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, 0, KeyOnly(*m));
+    if (KeyOnly(*m)) return 1;
+    Out_Result_Worst_JiChu(m, fp);
+    Out_Result_Worst_JieMian(m, fp);
+  }
   if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m, m->Get_TaiJieNum() > 0 ? 7 : 6);
   return 1;
 }

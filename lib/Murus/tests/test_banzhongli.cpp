@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/clock.h"
 #include "mfc/encoding.h"
 #include "mfc/msgbox.h"
@@ -1368,5 +1370,84 @@ TEST(SemiGravityForces, TheWaterRoutineGivesEveryRowWithItsPoint) {
     EXPECT_NEAR(r[14], hf > 0 ? (hf * 0.36 * 0.18 + hb * 0.3 * 0.51) / (hf * 0.36 + hb * 0.3) : 0, 1e-4) << hf;
     EXPECT_EQ(r[15], 0.0f) << hf;
     EXPECT_EQ(j.m_ShuiDi[kPy], 123.0f) << hf;
+  }
+}
+
+namespace {
+class RecordedDocument : public CRTF {
+ public:
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[2000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+  std::string text;
+};
+}  // namespace
+
+// A report document attached to the calculation takes of the checks only what the sliding check
+// gives it: a factor that fails, or a sliding force pointing away from the fill, in the red mark-up
+// set apart by blank lines, and the note that the base pressure leaves a key idle. A wall whose
+// checks pass, or fail elsewhere, leaves it empty.
+TEST(SemiGravityBook, TheReportDocumentTakesTheSlidingFailuresAlone) {
+  const char* const idle = "    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n    按无凸榫情况计算抗滑移。\n";
+  const struct {
+    const char* what;
+    void (*spoil)(CDTQ_BanZhongLi&);
+    int sliding;  // 0 passes, 1 fails, 2 pushed away from the fill
+    bool keyIdle;
+    bool othersFail = false;
+  } cases[] = {
+      {"passing", [](CDTQ_BanZhongLi&) {}, 0, false},
+      {"the toe plate and the section fail in shear, sliding passes",
+       [](CDTQ_BanZhongLi& w) { w.m_fHNT_Jian = 0.01f; }, 0, false, true},
+      {"sliding fails", [](CDTQ_BanZhongLi& w) { w.m_fJiDiMoCa = 0.2f; }, 1, false},
+      {"water in front up to the top pushes the wall back",
+       [](CDTQ_BanZhongLi& w) {
+         w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Wai = 0, w.m_fShuiWei_Nei = -10;
+       },
+       2, false},
+      {"a key the base pressure does not reach",
+       [](CDTQ_BanZhongLi& w) {
+         float x[20], y[20];
+         w.GetQiangJiaoDian(x, y);
+         w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = x[2] - x[3] - 0.15f, w.m_fTuSun_BT = 0.1f;
+         w.m_fTuSun_HT = 0.3f, w.m_fJiDiMoCa = 0.3f, w.m_fTianTu_Fai = 14, w.m_fQiangBei_Delta = 7;
+         w.m_PoXian[0].m_nTuZhuNum = 1;
+         CHuanSuanTuZhu& load = w.m_PoXian[0].m_TuZhu[0];
+         load.m_nLeiXing = 0, load.m_fJuLi = 0, load.m_fB0 = 20, load.m_fH0 = 6;
+       },
+       1, true},
+  };
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_BanZhongLi w = Model();
+    c.spoil(w);
+    CDTQ_JiSuan_BanZhongLi j;
+    RecordedDocument doc;
+    j.m_pRTF = &doc;
+    int r = 0;
+    wall_test::CalculateBook(work, j, w, r);
+    j.m_pRTF = nullptr;
+    ASSERT_EQ(r, 1) << c.what << j.m_strError.GetString();
+    ASSERT_EQ(j.m_nGK, 1) << c.what;
+    EXPECT_EQ(j.m_bHuaYi_GK[0], c.sliding == 1 ? 0 : 1) << c.what;
+    if (c.othersFail) {
+      EXPECT_EQ(j.m_bAllOK, 0) << c.what;
+    }
+    std::string want = c.keyIdle ? idle : "";
+    char line[200] = "";
+    if (c.sliding == 1)
+      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[0], j.m_fKc_Req[0]);
+    if (c.sliding == 2) std::snprintf(line, sizeof line, "\n    \x01" "06滑移力为负值，不计算抗滑移稳定安全系数！~\n\n");
+    want += line;
+    if (c.sliding == 2) {
+      // The water's heads go into the document as well; of the verdicts only the sliding's.
+      EXPECT_EQ(std::count(doc.text.begin(), doc.text.end(), '\x01'), 1) << c.what << ": " << doc.text;
+      EXPECT_NE(doc.text.find(want), std::string::npos) << c.what << ": " << doc.text;
+    } else {
+      EXPECT_EQ(doc.text, want) << c.what;
+    }
   }
 }
