@@ -100,6 +100,9 @@ int CDTQ_JiSuan_BanZhongLi::Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FI
   float Zy;
   m_fAlfa2_PoLie = 0;
   if (m->m_nTuYaLiFangFa == 0) {
+    // The case's drawing shows the trial curves of the searches.
+    m_TuYaLi.m_bQuXian1 = 1;
+    if (m_fAlfa > 0.034906585f) m_TuYaLi2.m_bQuXian2 = 1;
     if (!CDTQ_JiSuan::Cal_TuYaLi(m, hc, m_fAlfa, x2, m_fEa, m_fEx, m_fEy, Zy)) return 0;
     if (m_bDiErPoLieMian) m_fAlfa2_PoLie = m_TuYaLi2.m_fAlfa2;
     if (f) {

@@ -1451,3 +1451,27 @@ TEST(SemiGravityBook, TheReportDocumentTakesTheSlidingFailuresAlone) {
     }
   }
 }
+
+// The thrust's drawing shows the trial curves of the Coulomb searches: the first angle's on every
+// back, the second plane's on a back battered more than 2°; the first curve peaks at the thrust
+// its search found. Rankine searches nothing.
+TEST(SemiGravityBook, TheCoulombSearchesKeepTheirTrialCurvesForTheDrawing) {
+  const struct {
+    int method;
+    float nb;
+    bool first, second;
+  } cases[] = {{0, 0.2f, true, true}, {0, 0.03f, true, false}, {1, 0.2f, false, false}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_BanZhongLi w = Model(c.method);
+    w.m_fBeiPo = c.nb;
+    CDTQ_JiSuan_BanZhongLi j;
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+    const CMurusTuYaLi& e = j.m_TuYaLi;
+    EXPECT_EQ(e.m_nQuXian1 > 0, c.first) << c.method << " " << c.nb;
+    EXPECT_EQ(j.m_TuYaLi2.m_nQuXian2 > 0, c.second) << c.method << " " << c.nb;
+    if (!c.first) continue;
+    const float peak = *std::max_element(e.m_fQX1_Ea, e.m_fQX1_Ea + std::min(e.m_nQuXian1, 100));
+    EXPECT_NEAR(peak, e.m_fEa1, 0.02 * e.m_fEa1) << c.nb;
+  }
+}

@@ -758,3 +758,20 @@ TEST(ReinforcedEarthExternal, WithItsBookTheReportDocumentStillTakesTheFailingSl
     EXPECT_EQ(doc.text, want) << c.mu;
   }
 }
+
+// Under Coulomb the thrust's drawing shows the trial curve of the search behind the body, peaking
+// at the thrust found; Rankine searches nothing.
+TEST(ReinforcedEarthExternal, TheCoulombSearchKeepsItsTrialCurveForTheDrawing) {
+  for (const int method : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_JiaJinTu w = Model();
+    w.m_nTuYaLiFangFa = method;
+    CDTQ_JiSuan_JiaJinTu j;
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+    const CMurusTuYaLi& e = j.m_TuYaLi;
+    EXPECT_EQ(e.m_nQuXian1 > 0, method == 0) << method;
+    if (method != 0) continue;
+    const float peak = *std::max_element(e.m_fQX1_Ea, e.m_fQX1_Ea + std::min(e.m_nQuXian1, 100));
+    EXPECT_NEAR(peak, e.m_fEa1, 0.02 * e.m_fEa1);
+  }
+}
