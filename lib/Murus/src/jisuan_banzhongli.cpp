@@ -84,7 +84,8 @@ int CDTQ_JiSuan_BanZhongLi::Get_JiSuanCanShu(CDTQ_BanZhongLi* m, float& A, float
   return 1;
 }
 
-int CDTQ_JiSuan_BanZhongLi::Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FILE* f) {
+int CDTQ_JiSuan_BanZhongLi::Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m) {
+  FILE* const f = m_pFile;
   if (h >= 0) m->m_fH = h, m->m_fDL = m->m_fDH = m->m_fDH0 = 0;
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
@@ -589,7 +590,7 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan(int id, int design) {
   m_bOK_HuaYi = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JiChu = m_bOK_JieMian = 1;
   m_strError.Empty();
   const auto B = std::make_unique<CDTQ_BanZhongLi>(*base);
-  if (!Cal_TuYaLi(id, -1, B.get(), book)) return 0;
+  if (!Cal_TuYaLi(id, -1, B.get())) return 0;
   // Design attempts draw nothing; the report pass draws even when its book could not be opened.
   if (!design) Murus_Draw_TuYaLi(*this, B.get(), k + 1, book, m_strGK[k]);
   if (!LiXi_JiSuan(B.get(), book)) return 0;
@@ -627,7 +628,7 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan(int id, int design) {
     if (book) fprintf_stored(book, "(五) 悬挑墙趾以上截面强度验算\n");
     const auto c = std::make_unique<CDTQ_BanZhongLi>(prepared);
     const float h = c->m_fH - c->m_fDH, saveZy = m_fZy_Heel;
-    if (!Cal_TuYaLi(id, h, c.get(), book)) return 0;
+    if (!Cal_TuYaLi(id, h, c.get())) return 0;
     if (!design) Murus_Draw_TuYaLi(*this, c.get(), k + 1, nullptr, m_strGK[k], "悬挑墙趾以上截面的土压力", 1, h);
     if (book) fprintf_stored(book, "  [强度验算]\n");
     if (!JieMian_YanSuan(c.get(), h, h, 1) && !m_strError.IsEmpty()) return 0;

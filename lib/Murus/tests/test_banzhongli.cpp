@@ -658,10 +658,10 @@ TEST(SemiGravityStatics, TheKeyDesignTakesTheBodyAndThrustAlone) {
   // The forces of the whole wall in the last combination.
   CDTQ_BanZhongLi m0 = Model(), m1 = w;
   float N0, M0, N1, M1;
-  ASSERT_EQ(dry.Cal_TuYaLi(0, -1, &m0, nullptr), 1);
+  ASSERT_EQ(dry.Cal_TuYaLi(0, -1, &m0), 1);
   dry.LiXi_JiSuan(&m0, nullptr);
   dry.Get_W_and_M(&m0, N0, M0);
-  ASSERT_EQ(loaded.Cal_TuYaLi(0, -1, &m1, nullptr), 1);
+  ASSERT_EQ(loaded.Cal_TuYaLi(0, -1, &m1), 1);
   loaded.LiXi_JiSuan(&m1, nullptr);
   loaded.Get_W_and_M(&m1, N1, M1);
   const Hand h;

@@ -63,8 +63,9 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   // it, and its point; 0 without earthquake. m is left as it is.
   int Get_Force_DiZhen(CDTQ_BanZhongLi* m, float h, float& Es, float& Es_y, float& xs, float& ys);
   int LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f);
-  // Earth pressure of the whole wall (h < 0) or of the wall cut at depth h (the model is cut).
-  int Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FILE* f);
+  // Earth pressure of the whole wall (h < 0) or of the wall cut at depth h (the model is cut), its
+  // lines into the calculation's book when one is open.
+  int Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m);
   // The base resultant of the shear-key design, on this wall's own model; the core's form for any
   // model stays the core's.
   virtual int Get_W_and_M(CDTQ_BanZhongLi* m, float& N, float& M);
