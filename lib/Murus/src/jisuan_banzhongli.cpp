@@ -39,6 +39,17 @@ void TraceDiZhenLi(const CDTQ_Base& m, float W, float Wjc, float Wtu, const Muru
               "%.3f×%.3f×%.3f×%.3f×%.3f×%.3f = %.3f",
               W, Wjc, Wtu, t.G, t.hi, t.Ci, t.Cz, t.Kn, t.psi, t.G, m.m_fDiZhenTiaoZheng, Es);
 }
+
+// The wall's report document takes of its checks only what the sliding check gives it: the
+// overturning, base, toe-plate and section checks and the closing part run with it set aside.
+struct Detached {
+  explicit Detached(CRTF*& r) : ref(r), kept(r) { r = nullptr; }
+  ~Detached() { ref = kept; }
+  Detached(const Detached&) = delete;
+  Detached& operator=(const Detached&) = delete;
+  CRTF*& ref;
+  CRTF* kept;
+};
 }  // namespace
 
 int CDTQ_JiSuan_BanZhongLi::Set_RongXuYingLi(CDTQ_BanZhongLi* m) {
@@ -60,16 +71,21 @@ int CDTQ_JiSuan_BanZhongLi::Set_RongXuYingLi(CDTQ_BanZhongLi* m) {
   return 1;
 }
 
-int CDTQ_JiSuan_BanZhongLi::Get_JiSuanCanShu(CDTQ_BanZhongLi* m) {
+int CDTQ_JiSuan_BanZhongLi::Get_JiSuanCanShu(CDTQ_BanZhongLi* m, float& A, float& W, float& xw, float& yw,
+                                             float& Ajc, float& Wjc, float& xjc, float& yjc, float& xh, float& yh,
+                                             float& xt, float& yt) {
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
-  m->GetQiangJiHeCanShu(m_fQiangShen_A, m_fQiangShen_X, m_fQiangShen_Y);
-  m_fQiangShen_W = m_fQiangShen_A * m->m_fGama_HNT;
-  m_fQiangDi_X2 = x[3], m_fQiangDi_Y2 = y[3], m_fQiangDi_B = x[2] - x[3];
+  m->GetQiangJiHeCanShu(A, xw, yw);
+  W = A * m->m_fGama_HNT;
+  // The toe plate is the wall's own foundation: nothing stands under it.
+  Ajc = Wjc = xjc = yjc = 0;
+  xh = x[2], yh = y[2], xt = x[3], yt = y[3];
   return 1;
 }
 
-int CDTQ_JiSuan_BanZhongLi::Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FILE* f) {
+int CDTQ_JiSuan_BanZhongLi::Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m) {
+  FILE* const f = m_pFile;
   if (h >= 0) m->m_fH = h, m->m_fDL = m->m_fDH = m->m_fDH0 = 0;
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
@@ -85,6 +101,9 @@ int CDTQ_JiSuan_BanZhongLi::Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FI
   float Zy;
   m_fAlfa2_PoLie = 0;
   if (m->m_nTuYaLiFangFa == 0) {
+    // The case's drawing shows the trial curves of the searches.
+    m_TuYaLi.m_bQuXian1 = 1;
+    if (m_fAlfa > 0.034906585f) m_TuYaLi2.m_bQuXian2 = 1;
     if (!CDTQ_JiSuan::Cal_TuYaLi(m, hc, m_fAlfa, x2, m_fEa, m_fEx, m_fEy, Zy)) return 0;
     if (m_bDiErPoLieMian) m_fAlfa2_PoLie = m_TuYaLi2.m_fAlfa2;
     if (f) {
@@ -115,12 +134,14 @@ int CDTQ_JiSuan_BanZhongLi::Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FI
   return 1;
 }
 
-int CDTQ_JiSuan_BanZhongLi::Get_Force_Shui(CDTQ_BanZhongLi* m) {
+int CDTQ_JiSuan_BanZhongLi::Get_Force_Shui(CDTQ_BanZhongLi* m, float& Pxf, float& Pyf, float& Xf, float& Yf,
+                                           float& Pxb, float& Pyb, float& Xb, float& Yb, float& Pxu, float& Pyu,
+                                           float& Xu, float& Yu, float& Pxd, float& Pyd, float& Xd, float& Yd) {
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
   const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
-  auto row = [&](std::initializer_list<int> idx, float level, ShuiLi& w) { Shui_Row(x, y, idx, level, w); };
-  row({3, 4, 5, 0}, hf, m_ShuiMian);
+  ShuiLi face = {}, back = {}, base = {}, top = {};
+  Shui_Row(x, y, {3, 4, 5, 0}, hf, face);
   const float b = m->m_fB_Ding;
   const bool below = m->m_bPoQiQiangBei != 0;
   const float s = below ? 0.0f : m->m_fPoQiShiJuLi;
@@ -131,20 +152,47 @@ int CDTQ_JiSuan_BanZhongLi::Get_Force_Shui(CDTQ_BanZhongLi* m) {
   if (!below && s > 0 && GetJiaoDian_LineSection_PoMianXian(m, 0, 0, -std::atan(m->m_fBeiPo), xi, yi))
     bkx[nb] = xi + b, bky[nb] = yi, ++nb;
   for (int i : {1, 2}) bkx[nb] = x[i], bky[nb] = y[i], ++nb;
-  Get_PxPyXpYp(nb, bkx, bky, hb, 1.0f, m_ShuiBei[kPx], m_ShuiBei[kPy], m_ShuiBei[kXp], m_ShuiBei[kYp]);
-  Murus_Shui_PoQi(*this, *m, b, {{x[1], y[1]}}, m_ShuiBei);
-  if (std::fabs(m_ShuiBei[kPx]) < 1e-5f && std::fabs(m_ShuiBei[kPy]) < 1e-5f) m_ShuiBei[kXp] = m_ShuiBei[kYp] = 0;
-  Murus_DongShui(*this, *m, m_ShuiMian, m_ShuiBei);
+  Get_PxPyXpYp(nb, bkx, bky, hb, 1.0f, back[kPx], back[kPy], back[kXp], back[kYp]);
+  Murus_Shui_PoQi(*this, *m, b, {{x[1], y[1]}}, back);
+  if (std::fabs(back[kPx]) < 1e-5f && std::fabs(back[kPy]) < 1e-5f) back[kXp] = back[kYp] = 0;
+  Murus_DongShui(*this, *m, face, back);
   float bx[2] = {x[2], x[3]}, by[2] = {y[2], y[3]};
-  Shui_Di(bx, by, hf, hb, m->m_fFuLiXiShu);
+  Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, base[kPx], base[kPy], base[kXp], base[kYp]);
+  if (std::fabs(base[kPx]) < 1e-5f && std::fabs(base[kPy]) < 1e-5f) base[kXp] = base[kYp] = 0;
   // On the top: the face-side water in front of the fill, the back-side water over it.
   const float wf = std::max(b - s, 0.0f), wb = std::min(s, b);
-  Murus_ShuiDing(*this, hf, wf, wf / 2, hb, wb, b - wb / 2);
+  Murus_ShuiDing(top, hf, wf, wf / 2, hb, wb, b - wb / 2);
+  Pxf = face[kPx], Pyf = face[kPy], Xf = face[kXp], Yf = face[kYp];
+  Pxb = back[kPx], Pyb = back[kPy], Xb = back[kXp], Yb = back[kYp];
+  Pxu = base[kPx], Pyu = base[kPy], Xu = base[kXp], Yu = base[kYp];
+  Pxd = top[kPx], Pyd = top[kPy], Xd = top[kXp], Yd = top[kYp];
+  return 1;
+}
+
+int CDTQ_JiSuan_BanZhongLi::Get_Force_DiZhen(CDTQ_BanZhongLi* m, float h, float& Es, float& Es_y, float& xs,
+                                             float& ys) {
+  Es = Es_y = xs = ys = 0;
+  if (m->m_nLieDu == 0) return 1;
+  auto c = std::make_unique<CDTQ_BanZhongLi>(*m);
+  if (h > 0) c->m_fH = h, c->m_nJiChuLeiXing = 0;
+  float A, W, xw, yw, Ajc, Wjc, xjc, yjc, xh, yh, xt, yt;
+  Get_JiSuanCanShu(c.get(), A, W, xw, yw, Ajc, Wjc, xjc, yjc, xh, yh, xt, yt);
+  // A foundation would shake with the body it carries; the soil moving with the wall is the whole wall's.
+  const float Wb = W + Wjc;
+  const float xb = Wjc > 0 ? (W * xw + Wjc * xjc) / Wb : xw, yb = Wjc > 0 ? (W * yw + Wjc * yjc) / Wb : yw;
+  // How strongly a part shakes depends on where its mass stands in the whole wall: its height is
+  // taken above the base of the wall under calculation, not of the part.
+  const float H = m_pBanZhongLi ? m_pBanZhongLi->m_fH : m->m_fH;
+  Murus_DiZhenXiang t;
+  Es = Murus_DiZhenLi(c.get(), Wb, xb, yb, m_fW_Tu, m_fX_Tu, m_fY_Tu, H, xs, ys, &t);
+  TraceDiZhenLi(*c, W, Wjc, m_fW_Tu, t, Es);
   return 1;
 }
 
 int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
-  Get_JiSuanCanShu(m);
+  Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fJiChu_A, m_fJiChu_W,
+                   m_fJiChu_X, m_fJiChu_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2);
+  m_fQiangDi_B = m_fQiangDi_X1 - m_fQiangDi_X2;
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
   if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
   Set_JiChu(m, 0, m_bZH_QiangZhong);
@@ -152,7 +200,9 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   const float b = m->m_fB_Ding, nb = m->m_fBeiPo, H = m->m_fH;
   if (m->IsJinShui()) {
-    Get_Force_Shui(m);
+    Get_Force_Shui(m, m_ShuiMian[kPx], m_ShuiMian[kPy], m_ShuiMian[kXp], m_ShuiMian[kYp], m_ShuiBei[kPx],
+                   m_ShuiBei[kPy], m_ShuiBei[kXp], m_ShuiBei[kYp], m_ShuiDi[kPx], m_ShuiDi[kPy], m_ShuiDi[kXp],
+                   m_ShuiDi[kYp], m_ShuiDing[kPx], m_ShuiDing[kPy], m_ShuiDing[kXp], m_ShuiDing[kYp]);
     Out_Shui(f, m);
   }
   m_fW_Tu = m_fX_Tu = m_fY_Tu = m_fW_DingTu = m_fX_DingTu = m_fY_DingTu = 0;
@@ -201,21 +251,16 @@ int CDTQ_JiSuan_BanZhongLi::LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f) {
     }
   }
   // The wall and the soil moving with it shake as one body.
-  m_fDiZhen_Px = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
+  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
-    float xs, ys, Wjc;
-    Murus_DiZhenXiang t;
-    const float W = m_fQiangShen_A * m->m_fGama_HNT;
-    m_fDiZhen_Px = DiZhenLi_JiChu(m, W, m_fQiangShen_X, m_fQiangShen_Y, m_fW_Tu, m_fX_Tu, m_fY_Tu, H, xs, ys, &t, &Wjc);
-    TraceDiZhenLi(*m, W, Wjc, m_fW_Tu, t, m_fDiZhen_Px);
-    m_fDiZhen_Xp = xs, m_fDiZhen_Yp = ys;
+    Get_Force_DiZhen(m, -1.0f, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
     // Any foundation under the wall is named with it, a replaced fill being soil rather than a foundation.
     const int jc = m->m_nJiChuLeiXing;
     if (f)
       fprintf_stored(f, jc != 0 && jc != 3 ? "    全墙(包括基础)地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n"
                                            : "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n",
-                     m_fDiZhen_Px, -ys);
-    if (!m_bZH_DiZhen) m_fDiZhen_Px = 0;
+                     m_fDiZhen_Px, -m_fDiZhen_Yp);
+    if (!m_bZH_DiZhen) m_fDiZhen_Px = m_fDiZhen_Py = 0;
   }
   // Levers about the toe.
   m_fZy = m_fZy_Heel;  // the heel and the toe lie on one level
@@ -242,15 +287,18 @@ int CDTQ_JiSuan_BanZhongLi::HuaYi_YanSuan(CDTQ_BanZhongLi* m) {
 int CDTQ_JiSuan_BanZhongLi::QingFu_YanSuan(CDTQ_BanZhongLi* m) {
   if (m_pFile) fprintf_stored(m_pFile, "(二) 倾覆稳定性验算\n");
   LiXi_JiSuan(m, nullptr);
+  const Detached quiet(m_pRTF);
   return QingFu_JiChuLeiXing(m);
 }
 
 int CDTQ_JiSuan_BanZhongLi::DiJi_YanSuan(CDTQ_BanZhongLi* m) {
   LiXi_JiSuan(m, nullptr);
+  const Detached quiet(m_pRTF);
   return DiJi_JiChuLeiXing(m, 0, 0);
 }
 
 int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
+  const Detached quiet(m_pRTF);
   FILE* f = m_pFile;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (f) fprintf_stored(f, "(四) 墙趾板强度计算\n");
@@ -334,6 +382,7 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_BanZhongLi* m) {
 }
 
 int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float h, int i) {
+  const Detached quiet(m_pRTF);
   FILE* f = m_pFile;
   const int z = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   i = std::clamp(i, 0, kMaxJM - 1);
@@ -346,28 +395,23 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   const float Zy = m_fZy_Heel, Zw = xw - x3, Zx = Bs - nb * Zy;
   // The part of the wall above the section shakes with the fill it carries; how strongly depends
   // on where its mass stands in the whole wall, so its height is taken above the wall's base.
-  float Es = 0, xs = 0, ys = 0;
+  float Es = 0, Esy = 0, xs = 0, ys = 0;
   if (m_bDiZhen && c->IsDiZhen()) {
-    Murus_DiZhenXiang t;
-    const float H = m_pBanZhongLi ? m_pBanZhongLi->m_fH : h;
-    Es = Murus_DiZhenLi(c, A * c->m_fGama_HNT, xw, yw, m_fW_Tu, m_fX_Tu, m_fY_Tu, H, xs, ys, &t);
-    TraceDiZhenLi(*c, A * c->m_fGama_HNT, 0, m_fW_Tu, t, Es);
+    Get_Force_DiZhen(c, h, Es, Esy, xs, ys);
     if (f) fprintf_stored(f, "    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
     if (!m_bZH_DiZhen) Es = 0;
   }
   // Water on both faces of the part above the section.
-  ShuiLi f0 = {}, b0 = {}, u0 = {}, t0 = {};
-  ShuiLi_Copy(f0, m_ShuiMian), ShuiLi_Copy(b0, m_ShuiBei), ShuiLi_Copy(u0, m_ShuiDi), ShuiLi_Copy(t0, m_ShuiDing);
+  ShuiLi f1 = {}, b1 = {}, u1 = {}, t1 = {};
   const bool wet = c->IsJinShui();
   if (wet) {
-    Get_Force_Shui(c);
+    Get_Force_Shui(c, f1[kPx], f1[kPy], f1[kXp], f1[kYp], b1[kPx], b1[kPy], b1[kXp], b1[kYp], u1[kPx], u1[kPy],
+                   u1[kXp], u1[kYp], t1[kPx], t1[kPy], t1[kXp], t1[kYp]);
     if (f) {
       fprintf_stored(f, "    地下水作用力及合力作用点坐标(相对于墙面坡上角点)\n");
       fprintf_stored(f, "                  X分力(kN)     Y分力(kN)     Xc(m)     Yc(m)\n");
-      fprintf_stored(f, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", m_ShuiMian[kPx], m_ShuiMian[kPy], m_ShuiMian[kXp],
-                     m_ShuiMian[kYp]);
-      fprintf_stored(f, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", m_ShuiBei[kPx], m_ShuiBei[kPy], m_ShuiBei[kXp],
-                     m_ShuiBei[kYp]);
+      fprintf_stored(f, "      墙面坡侧:   %10.2f %10.2f %10.2f %10.2f \n", f1[kPx], f1[kPy], f1[kXp], f1[kYp]);
+      fprintf_stored(f, "      墙背坡侧:   %10.2f %10.2f %10.2f %10.2f \n", b1[kPx], b1[kPy], b1[kXp], b1[kYp]);
     }
   }
   if (f) {
@@ -398,14 +442,13 @@ int CDTQ_JiSuan_BanZhongLi::JieMian_YanSuan(CDTQ_BanZhongLi* c, float hTu, float
   if (wet) {
     // The section's normal stresses take the water on its two faces; the water standing on the top
     // is counted once, with the base's uplift. Every horizontal push relieves the shear.
-    if (!m_bZH_ShuiYaLi) ShuiLi_Clear({m_ShuiMian, m_ShuiBei});
-    if (!m_bZH_FuLi) ShuiLi_Clear({m_ShuiDi});
-    for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei}) {
+    if (!m_bZH_ShuiYaLi) ShuiLi_Clear({f1, b1});
+    if (!m_bZH_FuLi) ShuiLi_Clear({u1});
+    for (const ShuiLi* w : {&f1, &b1}) {
       const float v = (*w)[kPx] * ((*w)[kYp] - y[3]) - (*w)[kPy] * ((*w)[kXp] - x3);
       M += v, Md += m_fFX_ShuiYaLi * v, N -= (*w)[kPy], Nd -= m_fFX_ShuiYaLi * (*w)[kPy], wx += (*w)[kPx];
     }
-    wx += m_ShuiDi[kPx] + m_ShuiDing[kPx];
-    ShuiLi_Copy(m_ShuiMian, f0), ShuiLi_Copy(m_ShuiBei, b0), ShuiLi_Copy(m_ShuiDi, u0), ShuiLi_Copy(m_ShuiDing, t0);
+    wx += u1[kPx] + t1[kPx];
   }
   // The added forces at or above the section, about its face-side edge.
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*c, m_nCurGK, x3, y[3], y[3]);
@@ -547,7 +590,7 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan(int id, int design) {
   m_bOK_HuaYi = m_bOK_QingFu = m_bOK_DiJi = m_bOK_JiChu = m_bOK_JieMian = 1;
   m_strError.Empty();
   const auto B = std::make_unique<CDTQ_BanZhongLi>(*base);
-  if (!Cal_TuYaLi(id, -1, B.get(), book)) return 0;
+  if (!Cal_TuYaLi(id, -1, B.get())) return 0;
   // Design attempts draw nothing; the report pass draws even when its book could not be opened.
   if (!design) Murus_Draw_TuYaLi(*this, B.get(), k + 1, book, m_strGK[k]);
   if (!LiXi_JiSuan(B.get(), book)) return 0;
@@ -585,7 +628,7 @@ int CDTQ_JiSuan_BanZhongLi::YanSuan(int id, int design) {
     if (book) fprintf_stored(book, "(五) 悬挑墙趾以上截面强度验算\n");
     const auto c = std::make_unique<CDTQ_BanZhongLi>(prepared);
     const float h = c->m_fH - c->m_fDH, saveZy = m_fZy_Heel;
-    if (!Cal_TuYaLi(id, h, c.get(), book)) return 0;
+    if (!Cal_TuYaLi(id, h, c.get())) return 0;
     if (!design) Murus_Draw_TuYaLi(*this, c.get(), k + 1, nullptr, m_strGK[k], "悬挑墙趾以上截面的土压力", 1, h);
     if (book) fprintf_stored(book, "  [强度验算]\n");
     if (!JieMian_YanSuan(c.get(), h, h, 1) && !m_strError.IsEmpty()) return 0;
@@ -675,10 +718,14 @@ int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst(FILE* fp) {
   if (!fp || !m) return 0;
   // Sizing the key, the combinations ended with their sliding: no overturning, base, toe plate,
   // section or circle to call the worst.
-  CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, 0, KeyOnly(*m));
-  if (KeyOnly(*m)) return 1;
-  Out_Result_Worst_JiChu(m, fp);
-  Out_Result_Worst_JieMian(m, fp);
+  {
+    // The closing part's verdicts stay in the book alone.
+    const Detached quiet(m_pRTF);
+    CDTQ_JiSuan_QiangTi::Out_Result_Worst(m, fp, 0, KeyOnly(*m));
+    if (KeyOnly(*m)) return 1;
+    Out_Result_Worst_JiChu(m, fp);
+    Out_Result_Worst_JieMian(m, fp);
+  }
   if (m->m_bZTWD) Murus_Out_Worst_ZTWD(*this, fp, m, m->Get_TaiJieNum() > 0 ? 7 : 6);
   return 1;
 }

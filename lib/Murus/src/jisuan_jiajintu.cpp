@@ -32,6 +32,17 @@ const char* const kFangFa[3] = {"库仑主动", "朗肯主动", "静止"};
 
 float NotTiny(float v) { return std::fabs(v) < 1e-5f ? 1e-5f : v; }
 
+// The body's report document takes of its checks only the sliding line that fails or cannot be
+// judged: the shared bearing writer and the closing part run with it set aside.
+struct Detached {
+  explicit Detached(CRTF*& r) : ref(r), kept(r) { r = nullptr; }
+  ~Detached() { ref = kept; }
+  Detached(const Detached&) = delete;
+  Detached& operator=(const Detached&) = delete;
+  CRTF*& ref;
+  CRTF* kept;
+};
+
 // Height of the ground above the wall top on the vertical through x (0 without ground there).
 float GroundAbove(CDTQ_JiaJinTu* m, float x) {
   float gx, gy;
@@ -573,6 +584,7 @@ int CDTQ_JiSuan_JiaJinTu::Cal_TuYaLi(int, float xb, CDTQ_JiaJinTu* m) {
     fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", hTitle,
                    kFangFa[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
   if (m->m_nTuYaLiFangFa != 0) m_TuYaLi_LangKen.Ini_Result();
+  else m_TuYaLi.m_bQuXian1 = 1;  // the case's drawing shows the trial curve
   if (!Cal_TuYaLi(m, hc, 0, xMax, m_fEa, m_fEx, m_fEy, m_fZy)) return 0;
   if (f) {
     fprintf_stored(f, m->m_nTuYaLiFangFa == 0 ? "    按假想墙背计算得到:\n" : "    按假想墙背计算得到：\n");
@@ -714,7 +726,11 @@ int CDTQ_JiSuan_JiaJinTu::DiJi_YanSuan(CDTQ_JiaJinTu* m) {
     ColourLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B,
               m_fPianXin_JiDi * B);
   // The bearing verdict stands whether or not a book is written.
-  const int okC = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
+  int okC;
+  {
+    const Detached quiet(m_pRTF);
+    okC = Murus_ChengZai_YanSuan(*this, m, f, sT, sH, N / B);
+  }
   m_bChengZai_GK[k] = okC;
   m_fN[k] = N, m_fZn[k] = Zn, m_fPianXinJu[k] = e, m_bPianXin_GK[k] = okE;
   m_fE_Req[k] = m_fPianXin_JiDi * B, m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
@@ -805,6 +821,7 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst(FILE* fp) {
   if (!fp || !m || m_nGK <= 0) return 0;
   const std::string rule(49, '=');
   fprintf_stored(fp, "\n%s\n    各组合最不利结果\n%s\n\n", rule.c_str(), rule.c_str());
+  const Detached quiet(m_pRTF);
   Out_Result_Worst_KangLa(fp);
   Murus_WenDingZuHe d;
   d.n = m_nGK, d.names = m_strGK, d.heading = false, d.keyHidesEquations = false;

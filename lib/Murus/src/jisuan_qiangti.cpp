@@ -4,6 +4,7 @@
 #include "wall_calc.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -15,6 +16,22 @@
 
 namespace {
 constexpr float kPi = 3.1415927f;
+
+// A verdict of the sliding check. The semi-gravity wall's report document takes of that check only a
+// factor that fails or cannot be formed (failure), set apart in its red mark-up; its other verdicts
+// stay in the book alone. The other walls' documents take every verdict line.
+void SlideLine(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, bool ok, bool failure, const char* fmt, ...)
+    __attribute__((format(printf, 6, 7)));
+void SlideLine(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, bool ok, bool failure, const char* fmt, ...) {
+  char line[sizeof j.m_szLine];
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(line, sizeof line, fmt, ap);
+  va_end(ap);
+  if (m.m_nType != DTQ_BANZHONGLI) return j.CheckLine(f, ok, "%s", line);
+  if (failure) return murus::calc::MarkedFailure(j, f, "%s", line);
+  j.ColourLine(f, ok, "%s", line);
+}
 }  // namespace
 
 void CDTQ_JiSuan_QiangTi::Out_GK_Title(int k, CDTQ_Base& m) const {
@@ -52,7 +69,7 @@ void CDTQ_JiSuan_QiangTi::NegativeSliding(const CDTQ_Base* m, FILE* f) {
   if (m->m_nType == DTQ_XIEHEBAN)
     murus::calc::MarkedFailure(*this, f, "    滑移力为负值，不计算抗滑移稳定安全系数！");
   else
-    CheckLine(f, false, "    滑移力为负值，不计算抗滑移稳定安全系数！");
+    SlideLine(*this, *m, f, false, true, "    滑移力为负值，不计算抗滑移稳定安全系数！");
 }
 
 int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, float ET) {
@@ -67,10 +84,10 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
     NegativeSliding(m, f);
   } else if (Kc > m_fKc) {
     ok = 1;
-    CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
+    SlideLine(*this, *m, f, true, false, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
   } else {
     ok = 0;
-    CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
+    SlideLine(*this, *m, f, false, true, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
   // The relief-shelf wall's record keeps the factor's verdict, as the balance-weight wall's; a
   // failed equation fails the check through the return value.
@@ -79,10 +96,10 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
   if (IsOut_WDFangCheng(m)) {
     if (f) fprintf_stored(f, "    滑动稳定方程验算：");
     if (ER - ET > 1e-5f) {
-      CheckLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", ER - ET);
+      SlideLine(*this, *m, f, true, false, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", ER - ET);
     } else {
       ok = 0;
-      CheckLine(f, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", ER - ET);
+      SlideLine(*this, *m, f, false, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", ER - ET);
     }
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET;
@@ -583,10 +600,10 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     NegativeSliding(m, f);
   } else if (Kc > m_fKc) {
     ok = 1;
-    CheckLine(f, true, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
+    SlideLine(*this, *m, f, true, false, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
   } else {
     ok = 0;
-    CheckLine(f, false, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
+    SlideLine(*this, *m, f, false, true, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
   m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_fKc_Req[k] = m_fKc;
   m_fEx_GK[k] = Th.Ex, m_fEs_GK[k] = m_fDiZhen_Px, m_fTuSun_pp = sp;
@@ -917,7 +934,7 @@ int Murus_TuSun_SheJi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* f, int okWithout, floa
   j.m_fTuSun_pp = holds ? pp : 0, j.m_bTuSunQiangDu_OK = strength;
   if (!holds) {
     r.SetState(1, 0, 0, 0, B);
-    j.CheckLine(f, false, "    基底压应力达不到凸榫前沿，凸榫不起作用，凸榫设计失败！");
+    SlideLine(j, *m, f, false, false, "    基底压应力达不到凸榫前沿，凸榫不起作用，凸榫设计失败！");
     return 1;
   }
   r.SetState(s, BT1, BT, HT, B);
@@ -987,7 +1004,10 @@ void Murus_DongShui(const CDTQ_JiSuan& j, const CDTQ_Base& m, CDTQ_JiSuan::ShuiL
 }
 
 void Murus_ShuiDing(CDTQ_JiSuan& j, float hf, float wf, float xf, float hb, float wb, float xb) {
-  CDTQ_JiSuan::ShuiLi& t = j.m_ShuiDing;
+  Murus_ShuiDing(j.m_ShuiDing, hf, wf, xf, hb, wb, xb);
+}
+
+void Murus_ShuiDing(CDTQ_JiSuan::ShuiLi& t, float hf, float wf, float xf, float hb, float wb, float xb) {
   CDTQ_JiSuan::ShuiLi_Clear({t});
   const float Pf = hf > 0 && wf > 0 ? -hf * wf * 10 : 0.0f, Pb = hb > 0 && wb > 0 ? -hb * wb * 10 : 0.0f;
   t[kPy] = Pf + Pb;

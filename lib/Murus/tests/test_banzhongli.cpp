@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/clock.h"
 #include "mfc/encoding.h"
 #include "mfc/msgbox.h"
@@ -656,10 +658,10 @@ TEST(SemiGravityStatics, TheKeyDesignTakesTheBodyAndThrustAlone) {
   // The forces of the whole wall in the last combination.
   CDTQ_BanZhongLi m0 = Model(), m1 = w;
   float N0, M0, N1, M1;
-  ASSERT_EQ(dry.Cal_TuYaLi(0, -1, &m0, nullptr), 1);
+  ASSERT_EQ(dry.Cal_TuYaLi(0, -1, &m0), 1);
   dry.LiXi_JiSuan(&m0, nullptr);
   dry.Get_W_and_M(&m0, N0, M0);
-  ASSERT_EQ(loaded.Cal_TuYaLi(0, -1, &m1, nullptr), 1);
+  ASSERT_EQ(loaded.Cal_TuYaLi(0, -1, &m1), 1);
   loaded.LiXi_JiSuan(&m1, nullptr);
   loaded.Get_W_and_M(&m1, N1, M1);
   const Hand h;
@@ -1262,4 +1264,214 @@ TEST(SemiGravityEntry, ASectionNoWallCanHaveIsRefusedNamingItsValue) {
     EXPECT_TRUE(wall_test::ReadBytes(work.File("odd_BZL.RTF")).empty()) << c.what;
   }
   SetMessageBoxHandler(held);
+}
+
+namespace {
+// Area and centroid of the semi-gravity outline of height H (top 0.66, faces 1:0.25 and 1:0.2,
+// toe plate 1.3 × 0.6/0.4) by the shoelace rule, in the frame of the top front corner.
+void Outline(double H, double& A, double& xc, double& yc) {
+  const double b = 0.66, nf = 0.25, nb = 0.2, DL = 1.3, DH = 0.6, DH0 = 0.4;
+  const double px[6] = {0, b, b + nb * H, -(H - DH) * nf - DL, -(H - DH) * nf - DL, -(H - DH) * nf};
+  const double py[6] = {0, 0, -H, -H, -(H - DH0), -(H - DH)};
+  double a = 0, sx = 0, sy = 0;
+  for (int i = 0; i < 6; ++i) {
+    const int k = (i + 1) % 6;
+    const double c = px[i] * py[k] - px[k] * py[i];
+    a += c / 2, sx += (px[i] + px[k]) * c / 6, sy += (py[i] + py[k]) * c / 6;
+  }
+  xc = sx / a, yc = sy / a, A = std::fabs(a);
+}
+}  // namespace
+
+// The force record of a combination names the base's two ends, the heel (bottom of the back) and
+// the toe (front of the toe plate), whose distance is the base width; the toe plate is the wall's
+// own foundation, so no foundation body is recorded.
+TEST(SemiGravityForces, TheForceRecordHoldsTheHeelAndTheToeAndNoFoundation) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_BanZhongLi j;
+  ASSERT_EQ(wall_test::Calculate(j, Model()), 1) << j.m_strError.GetString();
+  const double H = 6.5, heel = 0.66 + 0.2 * H, toe = -(H - 0.6) * 0.25 - 1.3;
+  EXPECT_NEAR(j.m_fQiangDi_X1, heel, 1e-5);
+  EXPECT_NEAR(j.m_fQiangDi_Y1, -H, 1e-5);
+  EXPECT_NEAR(j.m_fQiangDi_X2, toe, 1e-5);
+  EXPECT_NEAR(j.m_fQiangDi_Y2, -H, 1e-5);
+  EXPECT_NEAR(j.m_fQiangDi_B, heel - toe, 1e-5);
+  for (const float v : {j.m_fJiChu_A, j.m_fJiChu_W, j.m_fJiChu_X, j.m_fJiChu_Y}) EXPECT_EQ(v, 0.0f);
+  double A, xc, yc;
+  Outline(H, A, xc, yc);
+  EXPECT_NEAR(j.m_fQiangShen_A, A, 1e-4 * A);
+  EXPECT_NEAR(j.m_fQiangShen_X, xc, 1e-4);
+  EXPECT_NEAR(j.m_fQiangShen_Y, yc, 1e-4);
+}
+
+// The seismic force of the part of the wall above a depth: its own body (toe plate and all, cut
+// at that depth), shaking by the height of its centroid above the base of the whole wall; the
+// model asked about stays as it was, and without an earthquake nothing shakes.
+TEST(SemiGravityForces, TheSeismicForceOfAPartShakesByItsPlaceInTheWholeWall) {
+  CDTQ_BanZhongLi w = Model();
+  w.m_nHuanJing = 2, w.m_nLieDu = 3;
+  w.m_DiZhen.SetD(3);
+  w.m_DiZhen.m_bGongLu2013 = 1;  // the distribution grows with the height above the wall's base
+  const CDiZhenPara& d = w.m_DiZhen;
+  const double H = 6.5, k = d.m_fZhongYao * d.m_fCz * d.GetKh() * w.m_fDiZhenTiaoZheng;
+  const struct {
+    float h;
+    double part;  // height of the body that shakes
+  } cases[] = {{-1, 6.5}, {0, 6.5}, {3, 3}, {5.9f, 5.9f}};
+  for (const auto& c : cases) {
+    CDTQ_JiSuan_BanZhongLi j;
+    float Es = -1, Ev = -1, xs = 0, ys = 0;
+    ASSERT_EQ(j.Get_Force_DiZhen(&w, c.h, Es, Ev, xs, ys), 1);
+    double A, xc, yc;
+    Outline(c.part, A, xc, yc);
+    // The highway distribution: 1 at the base, 1.2 at 0.6 H, 1.8 at the top.
+    const double hi = H + yc, psi = hi < 0.6 * H ? 1 + hi / H / 3 : 1.5 * hi / H + 0.3, Es0 = k * psi * 25 * A;
+    EXPECT_NEAR(Es, Es0, 1e-3 * Es0) << c.h;
+    EXPECT_EQ(Ev, 0.0f) << c.h;
+    EXPECT_NEAR(xs, xc, 1e-4) << c.h;
+    EXPECT_NEAR(ys, yc, 1e-4) << c.h;
+    EXPECT_FLOAT_EQ(w.m_fH, 6.5f) << c.h;
+  }
+  w.m_nLieDu = 0;
+  CDTQ_JiSuan_BanZhongLi j;
+  float v[4] = {1, 1, 1, 1};
+  ASSERT_EQ(j.Get_Force_DiZhen(&w, -1, v[0], v[1], v[2], v[3]), 1);
+  for (const float x : v) EXPECT_EQ(x, 0.0f);
+}
+
+// Water 1 m over the top in front and 0.5 m behind, the fill starting 0.3 m in front of the back:
+// the face and the back each take the head down the wall's whole height, the base the mean head
+// reduced by the buoyancy factor, the top the front water over the 0.36 m in front of the fill and
+// the back water over the 0.3 m under it; with the levels below the top, the top takes nothing.
+// Asking for the water leaves the forces of the combination as they are.
+TEST(SemiGravityForces, TheWaterRoutineGivesEveryRowWithItsPoint) {
+  const double H = 6.5, B = 0.66 + 0.2 * H + (H - 0.6) * 0.25 + 1.3;
+  const struct {
+    float front, back;
+  } cases[] = {{1, 0.5f}, {-5, -2}};
+  for (const auto& c : cases) {
+    CDTQ_BanZhongLi w = Model(1);
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Wai = c.front, w.m_fShuiWei_Nei = c.back;
+    w.m_fFuLiXiShu = 0.7f, w.m_fPoQiShiJuLi = 0.3f;
+    CDTQ_JiSuan_BanZhongLi j;
+    j.m_ShuiDi[kPy] = 123;
+    float r[16];
+    ASSERT_EQ(j.Get_Force_Shui(&w, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12],
+                               r[13], r[14], r[15]),
+              1);
+    const double hf = c.front, hb = c.back, df = H + hf, db = H + hb;
+    // Horizontal pushes from the level down to the base, whatever the faces' slopes.
+    EXPECT_NEAR(r[0], 5 * (df * df - std::pow(std::max(hf, 0.0), 2)), 0.02) << hf;
+    EXPECT_NEAR(r[4], -5 * (db * db - std::pow(std::max(hb, 0.0), 2)), 0.02) << hf;
+    EXPECT_NEAR(r[9], 0.7 * 10 * (df + db) / 2 * B, 0.05) << hf;
+    const double top = hf > 0 ? -10 * (hf * 0.36 + hb * 0.3) : 0;
+    EXPECT_NEAR(r[12], 0, 1e-6) << hf;
+    EXPECT_NEAR(r[13], top, 1e-4) << hf;
+    EXPECT_NEAR(r[14], hf > 0 ? (hf * 0.36 * 0.18 + hb * 0.3 * 0.51) / (hf * 0.36 + hb * 0.3) : 0, 1e-4) << hf;
+    EXPECT_EQ(r[15], 0.0f) << hf;
+    EXPECT_EQ(j.m_ShuiDi[kPy], 123.0f) << hf;
+  }
+}
+
+namespace {
+class RecordedDocument : public CRTF {
+ public:
+  int InsertTextV(const char* fmt, va_list args) override {
+    char buf[2000];
+    std::vsnprintf(buf, sizeof buf, fmt, args);
+    text += buf;
+    return 1;
+  }
+  std::string text;
+};
+}  // namespace
+
+// A report document attached to the calculation takes of the checks only what the sliding check
+// gives it: a factor that fails, or a sliding force pointing away from the fill, in the red mark-up
+// set apart by blank lines, and the note that the base pressure leaves a key idle. A wall whose
+// checks pass, or fail elsewhere, leaves it empty.
+TEST(SemiGravityBook, TheReportDocumentTakesTheSlidingFailuresAlone) {
+  const char* const idle = "    因为基底应力重分布之后，其分布范围完全在凸榫左侧，凸榫不起作用。\n    按无凸榫情况计算抗滑移。\n";
+  const struct {
+    const char* what;
+    void (*spoil)(CDTQ_BanZhongLi&);
+    int sliding;  // 0 passes, 1 fails, 2 pushed away from the fill
+    bool keyIdle;
+    bool othersFail = false;
+  } cases[] = {
+      {"passing", [](CDTQ_BanZhongLi&) {}, 0, false},
+      {"the toe plate and the section fail in shear, sliding passes",
+       [](CDTQ_BanZhongLi& w) { w.m_fHNT_Jian = 0.01f; }, 0, false, true},
+      {"sliding fails", [](CDTQ_BanZhongLi& w) { w.m_fJiDiMoCa = 0.2f; }, 1, false},
+      {"water in front up to the top pushes the wall back",
+       [](CDTQ_BanZhongLi& w) {
+         w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Wai = 0, w.m_fShuiWei_Nei = -10;
+       },
+       2, false},
+      {"a key the base pressure does not reach",
+       [](CDTQ_BanZhongLi& w) {
+         float x[20], y[20];
+         w.GetQiangJiaoDian(x, y);
+         w.m_bTuSun = 1, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = x[2] - x[3] - 0.15f, w.m_fTuSun_BT = 0.1f;
+         w.m_fTuSun_HT = 0.3f, w.m_fJiDiMoCa = 0.3f, w.m_fTianTu_Fai = 14, w.m_fQiangBei_Delta = 7;
+         w.m_PoXian[0].m_nTuZhuNum = 1;
+         CHuanSuanTuZhu& load = w.m_PoXian[0].m_TuZhu[0];
+         load.m_nLeiXing = 0, load.m_fJuLi = 0, load.m_fB0 = 20, load.m_fH0 = 6;
+       },
+       1, true},
+  };
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_BanZhongLi w = Model();
+    c.spoil(w);
+    CDTQ_JiSuan_BanZhongLi j;
+    RecordedDocument doc;
+    j.m_pRTF = &doc;
+    int r = 0;
+    wall_test::CalculateBook(work, j, w, r);
+    j.m_pRTF = nullptr;
+    ASSERT_EQ(r, 1) << c.what << j.m_strError.GetString();
+    ASSERT_EQ(j.m_nGK, 1) << c.what;
+    EXPECT_EQ(j.m_bHuaYi_GK[0], c.sliding == 1 ? 0 : 1) << c.what;
+    if (c.othersFail) {
+      EXPECT_EQ(j.m_bAllOK, 0) << c.what;
+    }
+    std::string want = c.keyIdle ? idle : "";
+    char line[200] = "";
+    if (c.sliding == 1)
+      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[0], j.m_fKc_Req[0]);
+    if (c.sliding == 2) std::snprintf(line, sizeof line, "\n    \x01" "06滑移力为负值，不计算抗滑移稳定安全系数！~\n\n");
+    want += line;
+    if (c.sliding == 2) {
+      // The water's heads go into the document as well; of the verdicts only the sliding's.
+      EXPECT_EQ(std::count(doc.text.begin(), doc.text.end(), '\x01'), 1) << c.what << ": " << doc.text;
+      EXPECT_NE(doc.text.find(want), std::string::npos) << c.what << ": " << doc.text;
+    } else {
+      EXPECT_EQ(doc.text, want) << c.what;
+    }
+  }
+}
+
+// The thrust's drawing shows the trial curves of the Coulomb searches: the first angle's on every
+// back, the second plane's on a back battered more than 2°; the first curve peaks at the thrust
+// its search found. Rankine searches nothing.
+TEST(SemiGravityBook, TheCoulombSearchesKeepTheirTrialCurvesForTheDrawing) {
+  const struct {
+    int method;
+    float nb;
+    bool first, second;
+  } cases[] = {{0, 0.2f, true, true}, {0, 0.03f, true, false}, {1, 0.2f, false, false}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_BanZhongLi w = Model(c.method);
+    w.m_fBeiPo = c.nb;
+    CDTQ_JiSuan_BanZhongLi j;
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+    const CMurusTuYaLi& e = j.m_TuYaLi;
+    EXPECT_EQ(e.m_nQuXian1 > 0, c.first) << c.method << " " << c.nb;
+    EXPECT_EQ(j.m_TuYaLi2.m_nQuXian2 > 0, c.second) << c.method << " " << c.nb;
+    if (!c.first) continue;
+    const float peak = *std::max_element(e.m_fQX1_Ea, e.m_fQX1_Ea + std::min(e.m_nQuXian1, 100));
+    EXPECT_NEAR(peak, e.m_fEa1, 0.02 * e.m_fEa1) << c.nb;
+  }
 }

@@ -729,3 +729,49 @@ TEST(ReinforcedEarthEntry, TheKeyDesignSwitchLeavesTheBookAsItIs) {
   for (const char* s : {"加筋土挡土墙验算", "内部稳定性验算", "外部稳定性验算", "(四) 整体稳定验算", "各组合最不利结果"})
     EXPECT_NE(text.find(s), std::string::npos) << s;
 }
+
+// With its book written, the bearing lines and the closing part's verdicts stay in the book: the
+// attached report document still takes the failing sliding line alone.
+TEST(ReinforcedEarthExternal, WithItsBookTheReportDocumentStillTakesTheFailingSlidingAlone) {
+  struct {
+    float mu;
+    bool fails;
+  } cases[] = {{0.4f, false}, {0.05f, true}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_JiaJinTu w = Model();
+    w.m_fJiDiMoCa = c.mu;
+    CDTQ_JiSuan_JiaJinTu j;
+    RecordedDocument doc;
+    j.m_pRTF = &doc;
+    int r = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, r);
+    j.m_pRTF = nullptr;
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    ASSERT_NE(book.find("各组合最不利结果"), std::string::npos) << c.mu;
+    std::string want;
+    if (c.fails) {
+      char line[200];
+      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[0], j.m_fKc_Req[0]);
+      want = line;
+    }
+    EXPECT_EQ(doc.text, want) << c.mu;
+  }
+}
+
+// Under Coulomb the thrust's drawing shows the trial curve of the search behind the body, peaking
+// at the thrust found; Rankine searches nothing.
+TEST(ReinforcedEarthExternal, TheCoulombSearchKeepsItsTrialCurveForTheDrawing) {
+  for (const int method : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_JiaJinTu w = Model();
+    w.m_nTuYaLiFangFa = method;
+    CDTQ_JiSuan_JiaJinTu j;
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+    const CMurusTuYaLi& e = j.m_TuYaLi;
+    EXPECT_EQ(e.m_nQuXian1 > 0, method == 0) << method;
+    if (method != 0) continue;
+    const float peak = *std::max_element(e.m_fQX1_Ea, e.m_fQX1_Ea + std::min(e.m_nQuXian1, 100));
+    EXPECT_NEAR(peak, e.m_fEa1, 0.02 * e.m_fEa1);
+  }
+}

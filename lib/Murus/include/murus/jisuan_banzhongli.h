@@ -52,12 +52,20 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   int Tell_ManZu();
 
   int Set_RongXuYingLi(CDTQ_BanZhongLi* m);
-  int Get_JiSuanCanShu(CDTQ_BanZhongLi* m);
+  // The body's area, weight and centroid, the foundation's (none under this wall), the heel and the toe.
+  int Get_JiSuanCanShu(CDTQ_BanZhongLi* m, float& A, float& W, float& xw, float& yw, float& Ajc, float& Wjc,
+                       float& xjc, float& yjc, float& xh, float& yh, float& xt, float& yt);
+  // Water on the face, the back, under the base and on the top: each force and its point.
+  int Get_Force_Shui(CDTQ_BanZhongLi* m, float& Pxf, float& Pyf, float& Xf, float& Yf, float& Pxb, float& Pyb,
+                     float& Xb, float& Yb, float& Pxu, float& Pyu, float& Xu, float& Yu, float& Pxd, float& Pyd,
+                     float& Xd, float& Yd);
+  // The seismic force of the wall above depth h (h <= 0: the whole wall) with the soil moving with
+  // it, and its point; 0 without earthquake. m is left as it is.
+  int Get_Force_DiZhen(CDTQ_BanZhongLi* m, float h, float& Es, float& Es_y, float& xs, float& ys);
   int LiXi_JiSuan(CDTQ_BanZhongLi* m, FILE* f);
-  // Water on the face, the back and under the base (levels below the wall top).
-  int Get_Force_Shui(CDTQ_BanZhongLi* m);
-  // Earth pressure of the whole wall (h < 0) or of the wall cut at depth h (the model is cut).
-  int Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m, FILE* f);
+  // Earth pressure of the whole wall (h < 0) or of the wall cut at depth h (the model is cut), its
+  // lines into the calculation's book when one is open.
+  int Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m);
   // The base resultant of the shear-key design, on this wall's own model; the core's form for any
   // model stays the core's.
   virtual int Get_W_and_M(CDTQ_BanZhongLi* m, float& N, float& M);

@@ -165,6 +165,7 @@ void Murus_Shui_PoQi(CDTQ_JiSuan& j, CDTQ_Base& m, float b, std::initializer_lis
 void Murus_DongShui(const CDTQ_JiSuan& j, const CDTQ_Base& m, CDTQ_JiSuan::ShuiLi& face, CDTQ_JiSuan::ShuiLi& back);
 // The top row: the heads hf and hb (above the top) over the widths wf and wb whose middles lie at xf and xb.
 void Murus_ShuiDing(CDTQ_JiSuan& j, float hf, float wf, float xf, float hb, float wb, float xb);
+void Murus_ShuiDing(CDTQ_JiSuan::ShuiLi& top, float hf, float wf, float xf, float hb, float wb, float xb);
 
 class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
  public:
