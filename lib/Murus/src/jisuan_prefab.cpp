@@ -142,17 +142,18 @@ std::unique_ptr<CDTQ_XuanBi> PREFAB_CALC::AsCantilever(const CDTQ_XuanBi_ZP& p) 
   return c;
 }
 
-int PREFAB_CALC::Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, float& Xw, float& Yw, float& A2,
-                                            float& W2, float& X2, float& Y2, float& xHeel, float& yHeel, float& xToe,
-                                            float& yToe) {
+int PREFAB_CALC::Get_JiSuanCanShu(CDTQ_XuanBi_ZP* m, float& A, float& W, float& Xw, float& Yw, float& A2,
+                                   float& W2, float& X2, float& Y2, float& xHeel, float& yHeel, float& xToe,
+                                   float& yToe) {
+  A = W = Xw = Yw = A2 = W2 = X2 = Y2 = xHeel = yHeel = xToe = yToe = 0;
+  if (!m) return 0;
   float x[20], y[20];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 20);
-  A = W = Xw = Yw = A2 = W2 = X2 = Y2 = xHeel = yHeel = xToe = yToe = 0;
   if (n < 10) return 0;
   m->GetQiangJiHeCanShu(A, Xw, Yw);
   A = std::fabs(A);
-  W = A * m->m_fGama_HNT;
-  xHeel = x[5], yHeel = y[5], xToe = x[6], yToe = y[6];
+  W = A * m->m_fGamaHNT;
+  xHeel = x[4], yHeel = y[4], xToe = x[9], yToe = y[9];
   return 1;
 }
 
@@ -440,28 +441,29 @@ int PREFAB_CALC::Cal_h0_GongLu(int highway, CDTQ_Base* m, float Hc, float x0, fl
   return 1;
 }
 
-int PREFAB_CALC::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, float& Fv, float& Xc, float& Yc) {
+int PREFAB_CALC::Get_Force_DiZhen(CDTQ_XuanBi_ZP* m, float h, float& Fh, float& Fv, float& Xc, float& Yc) {
   Fh = Fv = Xc = Yc = 0;
   if (m_nZuHe != 3 || !m) return 1;
   // Above a cut the soil on the heel down to the cut shakes with the part of the wall above it:
   // it lies inside the imaginary back whose thrust the part carries.
   const float keep[3] = {m_fWSoil, m_fXSoil, m_fYSoil};
-  if (h > 0 && m_pWall) m_fWSoil = m_pWall->Get_Wtu_Hi(h, m_fXSoil, m_fYSoil);
-  // Under Rankine pressure the model's intensity counts the lowest intensity the seismic set
-  // offers as 0, which the cantilever's statics read as no earthquake; the earthquake
-  // combination shakes the wall with the set's coefficient all the same.
-  auto c = std::make_unique<CDTQ_XuanBi>(*m);
-  c->m_nLieDu = std::max(c->m_nLieDu, 1);
+  if (h > 0) m_fWSoil = m->Get_Wtu_Hi(h, m_fXSoil, m_fYSoil);
+  const std::unique_ptr<CDTQ_Wall> copy(m->NewCopy());
+  auto* c = static_cast<CDTQ_XuanBi_ZP*>(copy.get());
   if (h > 0) {
     // The panel above a level cut.
-    c->m_fH = h, c->m_nJiaYe = 0, c->m_fDL = c->m_fDL1 = c->m_fDH = c->m_fDH0 = c->m_fDH1 = c->m_fDH2 = 0;
-    c->m_fJiDiPoLv = 0, c->m_nJiChuLeiXing = 0, c->m_bTuSun = 0;
+    c->m_fH = c->m_fHs = h, c->m_fB1 = c->m_fB2 = 0, c->m_nGouZaoXingShi = 0, c->m_bTuSun = 0;
+    c->m_fHc = c->m_fBc = c->m_fM1 = c->m_fChiCaoJuZhi = c->m_fJiDiJiao = 0;
   }
   float A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd;
-  Get_JiSuanCanShu(c.get(), A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd);
+  Get_JiSuanCanShu(c, A, W, xw, yw, A2, W2, x2, y2, a, bb, cc, dd);
   const float G = std::max(W + W2 + m_fWSoil, 0.00001f);
   Xc = (m_fWSoil * m_fXSoil + W2 * x2 + W * xw) / G;
   Yc = (m_fWSoil * m_fYSoil + W2 * y2 + W * yw) / G;
+  // The force is the seismic set's plain product whatever the code: the intensity's coefficient,
+  // distributed over the height of the whole precast wall, from the key's or the sloped base's
+  // lowest point, as every wall distributes over its own height.
+  c->m_nBiaoZhun = BZ_TONGYONG;
   float t[4];
   Fh = SeismicFactor(*c, m->m_fH, m->m_fH, Yc, t) * G;
   if (m->m_nDiZhenKaiGuan)
@@ -706,21 +708,11 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
   CDTQ_XuanBi* const c = m_pZuHe;
   const CDTQ_XuanBi_ZP& w = *m;
   const bool rankine = w.m_nTuYaLiFangFa == 1;
-  // The equivalent cantilever gives the outline's statics; the soil and surcharge are the
-  // precast outline's, below. These walls stand in no water.
-  Get_JiSuanCanShu(c, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fJiChu_A, m_fJiChu_W,
+  // These walls stand in no water.
+  Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fJiChu_A, m_fJiChu_W,
                    m_fJiChu_X, m_fJiChu_Y, m_fQiangDi_X1, m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2);
   m_fQiangDi_B = m_fQiangDi_X1 - m_fQiangDi_X2;
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
-  // The outline's own weight and centroid: what shakes with the soil in an earthquake.
-  float xk, yk;
-  const float Wk = KeyWeight(xk, yk);
-  if (Wk > 0) {
-    // The key belongs to the cast base: one outline with it.
-    m_fQiangShen_X = (m_fQiangShen_W * m_fQiangShen_X + Wk * xk) / (m_fQiangShen_W + Wk), m_fQiangShen_Y = (m_fQiangShen_W * m_fQiangShen_Y + Wk * yk) / (m_fQiangShen_W + Wk);
-    m_fQiangShen_W += Wk, m_fQiangShen_A += Wk / Safe(w.m_fGamaHNT);
-  }
-  const float Wo = m_fQiangShen_W, xo = m_fQiangShen_X, yo = m_fQiangShen_Y;
   if (m_Twin.rib) {
     Line(m_pFile, "    墙身截面积 = %.3f(m2)  重量 = %.3f(kN)  重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X,
          m_fQiangShen_Y);
@@ -789,13 +781,7 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
   m_fW2 = m_fX2 = m_fY2 = 0;
   m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (c->IsDiZhen() && m_bDiZhen) {
-    Get_Force_DiZhen(c, -1, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
-    if (Wk > 0) {
-      // The equivalent cantilever has no key: the whole outline with the soil on the heel.
-      const float Wt = std::max(Wo + m_fWSoil, 0.00001f);
-      m_fDiZhen_Xp = (Wo * xo + m_fWSoil * m_fXSoil) / Wt, m_fDiZhen_Yp = (Wo * yo + m_fWSoil * m_fYSoil) / Wt;
-      m_fDiZhen_Px = SeismicFactor(*c, c->m_fH, c->m_fH, m_fDiZhen_Yp) * Wt;
-    }
+    Get_Force_DiZhen(m, -1, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
     if (!m_Twin.rib && m_fDiZhen_Px < 0.00001f) m_fDiZhen_Px = 0;
     Line(m_pFile, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
   }
@@ -817,17 +803,6 @@ int PREFAB_CALC::RibOutsideFill() {
   m_strError = "装配式扶壁式挡土墙：肋板不在墙踵填土之内，尺寸不合理。";
   tell_error(1, m_strError.GetString());
   return 0;
-}
-
-float PREFAB_CALC::KeyWeight(float& xc, float& yc) const {
-  xc = yc = 0;
-  const CDTQ_XuanBi_ZP& w = *m_pWall;
-  if (w.m_nGouZaoXingShi != 2) return 0;
-  // A trapezoid Hc deep, Bc wide at its foot, its sides at 1 : m1, its front l from the toe.
-  const float Hc = w.m_fHc, top = 2 * Hc * w.m_fM1 + w.m_fBc, foot = w.m_fBc, y0 = Hc - w.m_fH;
-  xc = -w.m_fB1 + w.m_fChiCaoJuZhi + top / 2;
-  yc = y0 - Hc * (top + 2 * foot) / (3 * (top + foot));
-  return (top + foot) / 2 * Hc * w.m_fGamaHNT;
 }
 
 int PREFAB_CALC::HuaYi_YanSuan() {
@@ -1268,7 +1243,7 @@ int PREFAB_CALC::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
     // The panel's own inertia above the section; the heel soil is not on it.
     const float keep = m_fWSoil;
     m_fWSoil = 0;
-    Get_Force_DiZhen(m, h, Fh, Fv, Xf, yF);
+    Get_Force_DiZhen(m_pWall, h, Fh, Fv, Xf, yF);
     m_fWSoil = keep;
     Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
   }
@@ -1308,7 +1283,7 @@ int PREFAB_CALC::QianRu_YanSuan(CDTQ_XuanBi* m) {
   if (m->IsDiZhen() && m_bDiZhen) {
     const float keep = m_fWSoil;
     m_fWSoil = 0;
-    Get_Force_DiZhen(m, h, Fh, Fv, Xf, yF);
+    Get_Force_DiZhen(m_pWall, h, Fh, Fv, Xf, yF);
     m_fWSoil = keep;
     Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
   }
@@ -1626,7 +1601,7 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, 
   if (m->IsDiZhen() && m_bDiZhen) {
     const float keep = m_fWSoil;
     m_fWSoil = 0;
-    Get_Force_DiZhen(m, d, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
+    Get_Force_DiZhen(m_pWall, d, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
     m_fWSoil = keep;
     if (mode == 1) Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
   }

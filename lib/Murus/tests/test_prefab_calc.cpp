@@ -2235,6 +2235,72 @@ TEST(PrefabWall, EarthquakeShakesTheKeyWithTheWall) {
   EXPECT_NEAR(j.m_fYFh_ZH[3], (G * j.m_fQiangShen_Y + 180 * -2.5) / (G + 180), 1e-3);
 }
 
+// The earthquake of a precast wall is distributed over the whole wall's height, from the lowest
+// point of its key or sloped base, as every wall's is over its own: with the seismic set's linear
+// distribution (1.0 at the base, 1.5 at the top), Ci 1, Cz 0.25, Kh 0.1, worked by hand for the
+// wall of Wall() (H 6, panel 0.4 × 5, toe 1, heel 2) on three bases:
+// - key 0.5 deep (0.6 at its foot, sides 1 : 1, 1 m from the toe): outline 4.25 m² at y −4.0157,
+//   106.25 kN; Rankine block 2 × 5 on the heel, 180 kN at −2.5: together 286.25 kN at −3.0626,
+//   ψ = 1 + 0.5 × (6 − 3.0626) / 6 = 1.2448, Fh = 0.025 × 1.2448 × 286.25 = 8.908 kN;
+//   under Coulomb the wedge inside the imaginary back from the key's top (2.4, −5.5) to the
+//   panel's top, 0.5 × 1.8182 × 5 × 18 = 81.818 kN at −3.333: 188.07 kN at −3.7188, Fh 5.595 kN;
+// - base sloped 5° (toe end 0.2975 higher): outline 4.8943 m² at −4.2327, 122.36 kN; with the
+//   Rankine block 302.36 kN at −3.2012, Fh = 9.322 kN;
+// - level base: 5.4 m² at −4.3889, 315 kN at −3.3095, Fh 9.641 kN (one height either way).
+// The first panel section, 1.25 m down: panel 12.5 kN and heel soil 45 kN, both at −0.625:
+// ψ = 1 + 0.5 × 5.375 / 6, Fh = 0.025 × 1.4479 × 57.5 = 2.081 kN whatever the base.
+TEST(PrefabWall, EarthquakeIsDistributedOverThePrecastWallsOwnHeight) {
+  struct Case {
+    const char* what;
+    bool counterfort;
+    int method, base;  // base: 0 level, 1 sloped, 2 keyed
+    double Ws, Fh, yFh, Fh1;  // Fh1 < 0: the section is not looked at
+  };
+  const Case cases[] = {
+      {"keyed, Rankine", false, 1, 2, 180, 8.908, 3.063, 2.081},
+      {"keyed, Coulomb, counterfort", true, 0, 2, 81.818, 5.595, 3.719, -1},
+      {"sloped, Rankine", false, 1, 1, 180, 9.322, 3.201, 2.081},
+      {"level, Rankine", false, 1, 0, 180, 9.641, 3.310, 2.081},
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    std::string book;
+    float Ws = 0;
+    auto run = [&](auto w) {
+      w.m_nGouZaoXingShi = c.base, w.m_fJiDiJiao = 5;
+      w.m_fHc = 0.5f, w.m_fBc = 0.6f, w.m_fM1 = 1, w.m_fChiCaoJuZhi = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
+      for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 3;
+      w.m_DiZhen.m_nD = 1, w.m_DiZhen.m_fZhongYao = 1, w.m_DiZhen.m_fCz = 0.25f, w.m_DiZhen.m_fKh[1] = 0.1f;
+      w.m_DiZhen.m_nFenBu = 1, w.m_DiZhen.m_fFenBuA = 1.5f, w.m_DiZhen.m_fFenBuB = 1.0f;
+      w.m_DiZhen.m_bGongLu2013 = 0, w.m_fDiZhenTiaoZheng = 1;
+      w.Fill_Added_Variant();
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        int result = 0;
+        book = wall_test::CalculateBook(work, *j, w, result);
+        Ws = j->m_fWSoil;
+      });
+    };
+    if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(c.method));
+    else run(Wall<CDTQ_XuanBi_ZP>(c.method));
+    EXPECT_NEAR(Ws, c.Ws, 0.01) << c.what;
+    const auto at = book.find("全墙地震力=");
+    ASSERT_NE(at, std::string::npos) << c.what;
+    double Fh = 0, y = 0;
+    ASSERT_EQ(std::sscanf(book.c_str() + at, "全墙地震力=%lf(kN) 作用点距墙顶高度=%lf(m)", &Fh, &y), 2) << c.what;
+    EXPECT_NEAR(Fh, c.Fh, 0.0015) << c.what;
+    EXPECT_NEAR(y, c.yFh, 0.0015) << c.what;
+    if (c.Fh1 < 0) continue;
+    const auto cut = book.find("  [距离墙顶 1.250(m)处]");
+    ASSERT_NE(cut, std::string::npos) << c.what;
+    const auto line = book.find("验算截面以上地震力=", cut);
+    ASSERT_NE(line, std::string::npos) << c.what;
+    double F1 = 0, y1 = 0;
+    ASSERT_EQ(std::sscanf(book.c_str() + line, "验算截面以上地震力=%lf(kN) 作用点距墙顶高度=%lf(m)", &F1, &y1), 2);
+    EXPECT_NEAR(F1, c.Fh1, 0.0015) << c.what;
+    EXPECT_NEAR(y1, 0.625, 0.0015) << c.what;
+  }
+}
+
 // The prefabricated walls have no lower back: the lower-wall conversion converts nothing
 // outside the highway rules or under Rankine's wedge, whichever model it is handed, and
 // otherwise answers as the core does for the wall it is handed.
