@@ -620,7 +620,7 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_YuYingLi* m, float d, float b, in
     return allowable;
   }
   // Highway: the section must also carry the design axial force (strength and buckling).
-  const float gw = m_fFX_ShuiYaLi, g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu;
+  const float gw = m_fFX_ShuiYaLi, g2 = m_fFX_DingHeZai, g3 = m_fFX_PoMianHeZai;
   float Md =
       m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (Ey * Zx - Zy * m_fEx) + g2 * (m_fX_DingTu0 - x[3]) * m_fG_DingTu0;
   float Nd = m_fFX_QiangZhong * Ws + m_fFX_TuYaLi * Ey + g2 * m_fG_DingTu0;
