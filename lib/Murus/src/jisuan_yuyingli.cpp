@@ -353,7 +353,7 @@ int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_YuYingLi* m) {
       ReportLine(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
     // A passive force in front, split normal to and along the base.
     const float Epn = a.Epx * s + a.Epy * c, Ept = a.Epx * c - a.Epy * s;
-    if (std::fabs(a.Epx) > 0.00001f || std::fabs(a.Epy) > 0.00001f)
+    if (std::fabs(Epn) > 0.00001f || std::fabs(Ept) > 0.00001f)
       ReportLine(m_pFile, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
     R = std::max(0.0f, (Wn + En + Epn) * mu), T = Et - Wt;
     R = std::max(0.0f, R - Ept);

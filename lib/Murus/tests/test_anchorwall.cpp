@@ -1033,3 +1033,30 @@ TEST(AnchorWall, SectionDesignForceFactorsTheWedgeAsTheLoadUpToTheSecondPlane) {
     EXPECT_NEAR(j.m_fJM_QiangDu_ZuHe[0][0], c.Nd, 1e-3) << c.secondPlane;
   }
 }
+
+// On an inclined base the passive force's parts across and along the base are told when either
+// of those parts is more than a trace, whatever its parts across and along the level are: a
+// force of 0.0000135 kN has level parts under the trace and base parts over it at 45°, and the
+// other way round when it stands at 45° to the base.
+TEST(AnchorWall, PassivePartsAreToldByTheirSizeAlongTheBase) {
+  const float a0 = std::atan(0.2f) * 180 / 3.1415927f;
+  struct Case {
+    float angle;  // degrees
+    bool told;
+  } cases[] = {{45, true}, {45 - a0, false}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = BZ_TIELU, w.m_fJiDiPoLv = 0.2f;
+    w.m_nWaiLiNum = 1;
+    w.m_WaiLi[0].m_fP = 0.0000135f, w.m_WaiLi[0].m_fJiao = c.angle, w.m_WaiLi[0].m_fX = 0.5f;
+    w.m_WaiLi[0].m_fY = -1, w.m_WaiLi[0].m_bBeiDong = 1;
+    CDTQ_JiSuan_YuYingLi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << c.angle << " " << j.m_strError.GetString();
+    const size_t at = book.find("    采用倾斜基底增强抗滑动稳定性");
+    ASSERT_NE(at, std::string::npos) << c.angle;
+    EXPECT_EQ(book.find("    Epn = ", at) < book.find("(二) 倾覆稳定性验算", at), c.told) << c.angle;
+  }
+}
