@@ -353,7 +353,7 @@ int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_YuYingLi* m) {
       ReportLine(m_pFile, "    Wn = %.3f(kN) En = %.3f(kN)  Wt = %.3f(kN) Et = %.3f(kN)\n", Wn, En, Wt, Et);
     // A passive force in front, split normal to and along the base.
     const float Epn = a.Epx * s + a.Epy * c, Ept = a.Epx * c - a.Epy * s;
-    if (std::fabs(a.Epx) > 0.00001f || std::fabs(a.Epy) > 0.00001f)
+    if (std::fabs(Epn) > 0.00001f || std::fabs(Ept) > 0.00001f)
       ReportLine(m_pFile, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
     R = std::max(0.0f, (Wn + En + Epn) * mu), T = Et - Wt;
     R = std::max(0.0f, R - Ept);
@@ -620,7 +620,7 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_YuYingLi* m, float d, float b, in
     return allowable;
   }
   // Highway: the section must also carry the design axial force (strength and buckling).
-  const float gw = m_fFX_ShuiYaLi, g2 = m_fFX_DingHeZai, g3 = m_fFX_TianTu;
+  const float gw = m_fFX_ShuiYaLi, g2 = m_fFX_DingHeZai, g3 = m_fFX_PoMianHeZai;
   float Md =
       m_fFX_QiangZhong * Ws * Zw + m_fFX_TuYaLi * (Ey * Zx - Zy * m_fEx) + g2 * (m_fX_DingTu0 - x[3]) * m_fG_DingTu0;
   float Nd = m_fFX_QiangZhong * Ws + m_fFX_TuYaLi * Ey + g2 * m_fG_DingTu0;

@@ -1006,3 +1006,57 @@ TEST(AnchorWall, CombinationDrawingsHaveTheirCaptionAfterTheirFigures) {
     EXPECT_GT(p.textsBefore, 0) << c.file << ": the figures' texts come first";
   }
 }
+
+// Under the highway code the section's design axial force takes the soil wedge with the factor
+// of the load between the wall top and the second plane (1.4 here), not with the fill's weight
+// factor (1.0), and the anchors at their own value; with the thrust on a second plane the wedge
+// stays out. A 2 m block cut 2 m down: 2 × 2 × 22 = 88 kN above the section.
+TEST(AnchorWall, SectionDesignForceFactorsTheWedgeAsTheLoadUpToTheSecondPlane) {
+  struct Case {
+    int secondPlane;
+    double Nd;
+  } cases[] = {{0, 1.2 * 88 + 1.4 * 10 + 20}, {1, 1.2 * 88 + 20}};
+  for (const Case& c : cases) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_fZhongYaoXing = 1;
+    w.m_fH = 2, w.m_fB_Ding = 2, w.m_fMianPo = 0, w.m_fBeiPo = 0, w.m_fJiDiPoLv = 0, w.m_bTaiJie = 0;
+    w.m_bSheJiZhi = 0, w.m_fJiXian_Ya = 10, w.m_fKangLiXiShu = 2;
+    CDTQ_JiSuan_YuYingLi j;
+    j.m_nTuYaLiFangFa = 0, j.m_bDiErPoLieMian = c.secondPlane;
+    j.m_fEa = j.m_fEx = j.m_fEy = 0, j.m_fZy = 1;
+    j.m_fG_DingTu0 = 0, j.m_fG_TuXie = 10, j.m_fX_TuXie = 1.5f;
+    j.m_fG_ShuXiang = 30, j.m_fX_ShuXiang = 1.5f, j.m_fG_MaoGan = 20, j.m_fX_MaoGan = 1.5f;
+    j.m_fFX_QiangZhong = 1.2f, j.m_fFX_TuYaLi = 1.4f, j.m_fFX_TianTu = 1.0f, j.m_fFX_PoMianHeZai = 1.4f;
+    j.m_fFX_DingHeZai = 1, j.m_fZuHeXiShu = 1;
+    CDTQ_YuYingLi cut = w;
+    j.JieMian_YanSuan(&cut, 2, 2, 0);
+    EXPECT_NEAR(j.m_fJM_QiangDu_ZuHe[0][0], c.Nd, 1e-3) << c.secondPlane;
+  }
+}
+
+// On an inclined base the passive force's parts across and along the base are told when either
+// of those parts is more than a trace, whatever its parts across and along the level are: a
+// force of 0.0000135 kN has level parts under the trace and base parts over it at 45°, and the
+// other way round when it stands at 45° to the base.
+TEST(AnchorWall, PassivePartsAreToldByTheirSizeAlongTheBase) {
+  const float a0 = std::atan(0.2f) * 180 / 3.1415927f;
+  struct Case {
+    float angle;  // degrees
+    bool told;
+  } cases[] = {{45, true}, {45 - a0, false}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = BZ_TIELU, w.m_fJiDiPoLv = 0.2f;
+    w.m_nWaiLiNum = 1;
+    w.m_WaiLi[0].m_fP = 0.0000135f, w.m_WaiLi[0].m_fJiao = c.angle, w.m_WaiLi[0].m_fX = 0.5f;
+    w.m_WaiLi[0].m_fY = -1, w.m_WaiLi[0].m_bBeiDong = 1;
+    CDTQ_JiSuan_YuYingLi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << c.angle << " " << j.m_strError.GetString();
+    const size_t at = book.find("    采用倾斜基底增强抗滑动稳定性");
+    ASSERT_NE(at, std::string::npos) << c.angle;
+    EXPECT_EQ(book.find("    Epn = ", at) < book.find("(二) 倾覆稳定性验算", at), c.told) << c.angle;
+  }
+}
