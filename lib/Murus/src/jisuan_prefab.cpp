@@ -85,6 +85,21 @@ void WriteLiftingDrawing(CBase_SGT& c, const std::string& stem, const char* tag,
   c.Close();
 }
 
+// A line whose symbols carry sub- and superscript marks, as the text book carries it: the book
+// is turned into the item's rich text with the marks off, so the marks would stand there as
+// characters; the letters stand plain, as in the section findings.
+std::string PlainLetters(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string PlainLetters(const char* fmt, ...) {
+  char buf[1000];
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  std::string text;
+  for (const RtfMarkupRun& r : RtfParseMarkup(buf)) text += r.paragraph ? std::string("\n") : r.text;
+  return text;
+}
+
 }  // namespace
 
 #ifdef MURUS_PREFAB_COUNTERFORT
@@ -844,8 +859,10 @@ int PREFAB_CALC::QingFu_YanSuan() {
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", M0, My);
   const float K0 = My / (std::fabs(M0) < 0.00001f ? 0.00001f : M0);
   m_bOK_QingFu = K0 > m_fK0;
-  CheckLine(m_pFile, m_bOK_QingFu, m_bOK_QingFu ? "    倾覆验算满足: K`0~ = %.3f > %.3f\n" : "    倾覆验算不满足: K`0~ = %.3f <= %.3f\n",
-            K0, m_fK0);
+  CheckLine(m_pFile, m_bOK_QingFu, "%s",
+            PlainLetters(m_bOK_QingFu ? "    倾覆验算满足: K`0~ = %.3f > %.3f\n" : "    倾覆验算不满足: K`0~ = %.3f <= %.3f\n",
+                         K0, m_fK0)
+                .c_str());
   m_fM0 = M0, m_fMy = My;
   m_fK0_Zh[k] = K0, m_fM0_Zh[k] = M0, m_fMy_Zh[k] = My, m_fQingFuEq_Zh[k] = 0;
   return m_bOK_QingFu;
@@ -1234,7 +1251,6 @@ int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   return ok;
 }
 
-#ifndef MURUS_PREFAB_COUNTERFORT
 int PREFAB_CALC::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
   const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
   m_nJieMianOK[s] = 0;
@@ -1264,13 +1280,23 @@ int PREFAB_CALC::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
   Line(m_pFile, "      计算裂缝用弯矩 M' = %.3f(kN-m)\n", Mk);
   float(&tab)[5][kMaxGK][kMaxSec] = m_JieMianTab;
   tab[0][k][s] = M, tab[2][k][s] = V, m_fMk_Sec[k][s] = Mk;
+#ifdef MURUS_PREFAB_COUNTERFORT
+  // A counterfort section reads in the book as every other counterfort section does; the panel
+  // section holds where its shear does.
+  DTQ_PJ pj;
+  pj.m_fD = m_pWall->m_fD_MianBan, pj.m_fWLimit = m_pWall->m_fLieFengXianZhi;
+  m_nJianOK = 1;
+  PeiJin(pj, m_pWall->m_fAs / 1000, 1.0f, t, V, M, 0, Mk, tab[1][k][s]);
+  m_nJieMianJianSec[s] = m_nJianOK;
+  m_nJieMianOK[s] = m_nJianOK;
+#else
   const int ok = Design(*this, m_pFile, *m_pWall, m_pWall->m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, M, V, Mk,
                         tab[1][k][s], tab[4][k][s], tab[3][k][s], &m_nJieMianJianSec[s]);
   // The design has booked the section's verdict; the panel's section is not judged twice.
   m_nJieMianOK[s] = ok;
+#endif
   return m_nJieMianOK[s];
 }
-#endif
 
 #ifndef MURUS_PREFAB_COUNTERFORT
 int PREFAB_CALC::QianRu_YanSuan(CDTQ_XuanBi* m) {
@@ -1728,16 +1754,17 @@ int PREFAB_CALC::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
   CDTQ_XuanBi_ZP& w = *m_pWall;
   const float g = w.m_ZuHe[2].m_fFenXiang[0], t = w.m_fT, Bx = w.m_fBx, limit = 147.0f;
   Line(m_pFile, "(一)吊装验算\n\n1.超重验算\n");
-  const int light = Get_YuZhi_Zong_Zhong(m_fWeight, limit, 1.0f);
+  float weight = 0;
+  const int light = Get_YuZhi_Zong_Zhong(weight, limit, 1.0f);
   // The two twins' books differ by a blank before the tonnage.
   if (m_Twin.rib)
     Line(m_pFile, light ? "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) ,最大吊装重量 %.3f(kN)(15(t))。\n"
                         : "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) 超过了最大吊装重量 %.3f(kN)(15(t))。\n",
-         Bx, m_fWeight, limit);
+         Bx, weight, limit);
   else
     Line(m_pFile, light ? "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) ,最大吊装重量 %.3f(kN) (15(t))。\n"
                         : "    预制纵向长度为：%.3f(m) 重量为：%.3f(kN) 超过了最大吊装重量 %.3f(kN) (15(t))。\n",
-         Bx, m_fWeight, limit);
+         Bx, weight, limit);
   CheckLine(m_pFile, light, light ? "    满足要求！\n" : "    不满足要求！\n");
   int ok = light;
   auto design = [&](float b, float h, float bf, float M, float Q) {
@@ -1753,11 +1780,9 @@ int PREFAB_CALC::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
     Line(m_pFile, "\n2.沿墙高方向强度验算\n");
     w.Cal_XuanTiaoBan(canvas, w.m_fGamaHNT * f->m_fT1 / Bx, w.m_fHs - f->m_fHs2, f->m_fBd, f->m_fBz, f->m_fHz, M1, M2, Q1,
                       Q2);
-    m_fM_DiaoZhuang[0][0] = m_fM_DiaoZhuang[0][1] = 0;
     for (int i = 0; i < 4; ++i) {
       const float d = w.m_fDZ_X[i], Ms = w.m_fDZ_M[i] * Bx, Mf = w.m_fDZ_M[i + 4] * Bx;
       const float Q = std::max(w.m_fDZ_Q[i], w.m_fDZ_Q[i + 4]) * Bx;
-      m_fM_DiaoZhuang[0][0] = std::max(m_fM_DiaoZhuang[0][0], Ms * g), m_fM_DiaoZhuang[0][1] = std::max(m_fM_DiaoZhuang[0][1], Mf * g);
       float W;
       int kind;
       CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(*f, d, W, kind);
@@ -1783,7 +1808,6 @@ int PREFAB_CALC::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
     Line(m_pFile, "\n2.沿墙高方向强度验算（每沿米）\n");
     w.Cal_XuanTiaoBan(canvas, 0, w.m_fHs + w.m_fHk, 0, 0, 0, M1, M2, Q1, Q2);
     const float Q = std::max(Q1, Q2);
-    m_fM_DiaoZhuang[0][0] = M1 * g, m_fM_DiaoZhuang[0][1] = M2 * g;
     Line(m_pFile, "   靠土侧， 最大弯矩M = %.3f(kN-m)，最大剪力Q = %.3f(kN)\n      截面高度  H' = %.3f(m)\n", M1, Q, t);
     design(1.0f, t, 0, M1, Q);
     Line(m_pFile, "   面板外侧，最大弯矩M = %.3f(kN-m)，最大剪力Q = %.3f(kN)\n      截面高度  H' = %.3f(m)\n", M2, Q, t);
@@ -1793,7 +1817,6 @@ int PREFAB_CALC::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
   if (f) w.Cal_XuanTiaoBan(canvas, w.m_fGamaHNT, f->m_fT1, f->m_fBz, M1, M2, Q1, Q2);
   else w.Cal_XuanTiaoBan(canvas, 0, 0, 0, M1, M2, Q1, Q2);
   const float Q = std::max(Q1, Q2);
-  m_fM_DiaoZhuang[1][0] = M1 * g, m_fM_DiaoZhuang[1][1] = M2 * g;
   Line(m_pFile, "   靠土侧， 最大弯矩M = %.3f(kN-m)，最大剪力Q = %.3f(kN)\n      截面高度  H' = %.3f(m)\n", M1, Q, t);
   design(1.0f, t, 0, M1, Q);
   Line(m_pFile, "   面板外侧，最大弯矩M = %.3f(kN-m)，最大剪力Q = %.3f(kN)\n      截面高度  H' = %.3f(m)\n", M2, Q, t);
@@ -1856,10 +1879,14 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   float s1, s2, s3, s4, s1k, s2k, s3k, s4k;
   Calc_DiJi_Sigma(s1, s2, s3, s4, 0);
   Calc_DiJi_Sigma(s1k, s2k, s3k, s4k, 1);
-  Line(m_pFile, "    基础底压应力(设计值): 趾点σ`1~=%.3f(kPa)  踵点σ`2~=%.3f(kPa)  踵根部σ`3~=%.3f(kPa)  肋板外端σ`4~=%.3f(kPa)\n",
-       s1, s2, s3, s4);
-  Line(m_pFile, "    基础底压应力(标准值): 趾点σ`1~=%.3f(kPa)  踵点σ`2~=%.3f(kPa)  踵根部σ`3~=%.3f(kPa)  肋板外端σ`4~=%.3f(kPa)\n",
-       s1k, s2k, s3k, s4k);
+  Line(m_pFile, "%s",
+       PlainLetters("    基础底压应力(设计值): 趾点σ`1~=%.3f(kPa)  踵点σ`2~=%.3f(kPa)  踵根部σ`3~=%.3f(kPa)  肋板外端σ`4~=%.3f(kPa)\n",
+                    s1, s2, s3, s4)
+           .c_str());
+  Line(m_pFile, "%s",
+       PlainLetters("    基础底压应力(标准值): 趾点σ`1~=%.3f(kPa)  踵点σ`2~=%.3f(kPa)  踵根部σ`3~=%.3f(kPa)  肋板外端σ`4~=%.3f(kPa)\n",
+                    s1k, s2k, s3k, s4k)
+           .c_str());
   const float hRoot = w.m_fZhongGenGao, hEnd = w.m_fZhongDuanGao, L = w.m_fBx - w.m_fT1;
   // Between the ribs the slab carries the whole depth of fill, also where a rib displaces it elsewhere.
   const float qs = w.m_nTuYaLiFangFa == 1 ? w.m_fTianTu_Gama * w.m_fHs : m_fWSoil2 / B2, qc = m_fWCol / B2;
@@ -1929,8 +1956,8 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   const float load = m_fGammaG1 * qw2 + m_fGammaS * qs + gC * qc, loadK = qw2 + qs + qc;
   const float p1 = g0 * (load - s2), p2 = g0 * (load - s4), p1k = loadK - s2k, p2k = loadK - s4k;
   Line(m_pFile, "\n      肋板范围外墙踵法向应力分别为：\n");
-  Line(m_pFile, "      设计值：σ`1~=%.3f(kPa)  σ`2~=%.3f(kPa)\n", p1, p2);
-  Line(m_pFile, "      标准值：σ`1~=%.3f(kPa)  σ`2~=%.3f(kPa)\n", p1k, p2k);
+  Line(m_pFile, "%s", PlainLetters("      设计值：σ`1~=%.3f(kPa)  σ`2~=%.3f(kPa)\n", p1, p2).c_str());
+  Line(m_pFile, "%s", PlainLetters("      标准值：σ`1~=%.3f(kPa)  σ`2~=%.3f(kPa)\n", p1k, p2k).c_str());
   design(2, hRib, std::fabs((p1 + p2) * Lt / 2), (2 * p1 + p2) * Lt * Lt / 6, (2 * p1k + p2k) * Lt * Lt / 6);
   return ok;
 }

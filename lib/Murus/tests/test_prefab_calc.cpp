@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -992,7 +993,9 @@ TEST(PrefabWall, VerdictsAreTheCombinationsAndTheRunReturnsOneEitherWay) {
   for (int k = 0; k < 4; ++k) f.m_ZuHe[k].m_bJiSuan = 1;
   CDTQ_JiSuan_FuBi_ZP jf;
   EXPECT_EQ(wall_test::Calculate(jf, &f), 1);
-  EXPECT_NEAR(jf.m_fWeight, 144, 1e-3);
+  float weight = 0;
+  EXPECT_EQ(jf.Get_YuZhi_Zong_Zhong(weight, 147, 1), 1);
+  EXPECT_NEAR(weight, 144, 1e-3);
   f.m_fHanFengLiBi = 0;
   CDTQ_JiSuan_FuBi_ZP jg;
   EXPECT_EQ(wall_test::Calculate(jg, &f), 1);
@@ -1009,16 +1012,33 @@ TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[2]);
   EXPECT_FALSE(j.m_bRan[0]);
-  // 0.4 × 2 × 5.15 m of concrete.
-  EXPECT_NEAR(j.m_fWeight, 0.4 * 2 * 5.15 * 25, 1e-3);
+  // 0.4 × 2 × 5.15 m of concrete, booked and not kept: the check leaves the calculation as it
+  // found it.
+  float weight = 0;
+  EXPECT_EQ(j.Get_YuZhi_Zong_Zhong(weight, 147, 1), 1);
+  EXPECT_NEAR(weight, 0.4 * 2 * 5.15 * 25, 1e-3);
+  const std::string book = ReadBook(work, "lift_XBZP.TXT");
+  EXPECT_NE(book.find("重量为：103.000(kN) ,"), std::string::npos);
   // Along the height 5.15 m on points 0.5 m from its ends, 10 kN/m: overhangs 10·0.5²/2,
   // between the points 10·4.15²/8 less that; along the panel 2 m on points 0.5 m in. The
-  // element lies face down: the overhangs pull its soil side, the span its face.
+  // element lies face down: the overhangs pull its soil side, the span its face. Each is
+  // booked as it is and designed at the lifting factor.
   const double g = w.m_ZuHe[2].m_fFenXiang[0];
-  EXPECT_NEAR(j.m_fM_DiaoZhuang[0][0], g * 1.25, 0.01);
-  EXPECT_NEAR(j.m_fM_DiaoZhuang[0][1], g * (10 * 4.15 * 4.15 / 8 - 1.25), 0.01);
-  EXPECT_NEAR(j.m_fM_DiaoZhuang[1][0], g * 1.25, 0.01);
-  EXPECT_NEAR(j.m_fM_DiaoZhuang[1][1], 0, 0.01);
+  std::vector<double> booked, designed;
+  for (size_t at = 0; (at = book.find("最大弯矩M = ", at)) != std::string::npos; ++at)
+    booked.push_back(std::atof(book.c_str() + at + std::strlen("最大弯矩M = ")));
+  for (size_t at = 0; (at = book.find("截面弯矩  M  = ", at)) != std::string::npos; ++at) {
+    double m, f, d;
+    ASSERT_EQ(std::sscanf(book.c_str() + at + std::strlen("截面弯矩  M  = "), "%lf * %lf = %lf", &m, &f, &d), 3);
+    designed.push_back(d);
+  }
+  const double expect[] = {1.25, 10 * 4.15 * 4.15 / 8 - 1.25, 1.25, 0};
+  ASSERT_EQ(booked.size(), 4u);
+  ASSERT_EQ(designed.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(booked[i], expect[i], 0.001) << i;
+    EXPECT_NEAR(designed[i], g * expect[i], 0.002) << i;
+  }
   EXPECT_TRUE(j.m_bOK_ZH[2]);
   EXPECT_TRUE(std::filesystem::exists(work.File("lift_XBZP_TYL3.DXF")));
   {
@@ -1042,7 +1062,9 @@ TEST(PrefabWall, LiftedElementHangsFromItsPointsUnderItsOwnWeight) {
     v.m_fHs = 5.1f, v.m_fH = 6.1f, v.m_fBx = c.Bx;  // 0.4 × 5.25 × 25 = 52.5 kN per metre
     CDTQ_JiSuan_XuanBi_ZP h;
     wall_test::Calculate(h, &v);
-    EXPECT_NEAR(h.m_fWeight, 52.5 * c.Bx, 1e-3) << c.Bx;
+    float weight = 0;
+    EXPECT_EQ(h.Get_YuZhi_Zong_Zhong(weight, 147, 1), c.ok) << c.Bx;
+    EXPECT_NEAR(weight, 52.5 * c.Bx, 1e-3) << c.Bx;
     EXPECT_EQ(h.m_bOK_ZH[2], c.ok) << c.Bx;
   }
 }
@@ -1439,11 +1461,11 @@ TEST(PrefabWall, CounterfortHeelTakesTheColumnOnItAsSoilUnderCoulomb) {
   ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
   ASSERT_GT(j.m_fWCol, 1);
   const std::string book = ReadBook(work, "col_FBZP.TXT");
-  const size_t at = book.find("    基础底压应力(设计值): 趾点σ`1~=");
+  const size_t at = book.find("    基础底压应力(设计值): 趾点σ1=");
   ASSERT_NE(at, std::string::npos);
   float s1, s2, s3, s4;
   ASSERT_EQ(std::sscanf(book.substr(at).c_str(),
-                        "    基础底压应力(设计值): 趾点σ`1~=%f(kPa)  踵点σ`2~=%f(kPa)  踵根部σ`3~=%f(kPa)  肋板外端σ`4~=%f",
+                        "    基础底压应力(设计值): 趾点σ1=%f(kPa)  踵点σ2=%f(kPa)  踵根部σ3=%f(kPa)  肋板外端σ4=%f",
                         &s1, &s2, &s3, &s4),
             4)
       << book.substr(at, 200);
@@ -1476,13 +1498,13 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookUnderCoulomb) {
     const char* line;
     double gG1, gE, gS;
   };
-  const Case cases[] = {{0, "    基础底压应力(设计值): 趾点σ`1~=", 1.2, 1.2, 1.2}, {1, "    基础底压应力(标准值): 趾点σ`1~=", 1, 1, 1}};
+  const Case cases[] = {{0, "    基础底压应力(设计值): 趾点σ1=", 1.2, 1.2, 1.2}, {1, "    基础底压应力(标准值): 趾点σ1=", 1, 1, 1}};
   const double B2 = 4, qs = j.m_fWSoil2 / B2, qc = j.m_fWCol / B2, slab = 25, g0 = 1.1, p = j.m_fPHeelBack;
   for (const Case& c : cases) {
     const size_t at = book.find(c.line);
     ASSERT_NE(at, std::string::npos) << c.line;
     float s1, s2, s3, s4;
-    ASSERT_EQ(std::sscanf(book.c_str() + at + std::strlen(c.line), "%f(kPa)  踵点σ`2~=%f(kPa)  踵根部σ`3~=%f(kPa)  肋板外端σ`4~=%f",
+    ASSERT_EQ(std::sscanf(book.c_str() + at + std::strlen(c.line), "%f(kPa)  踵点σ2=%f(kPa)  踵根部σ3=%f(kPa)  肋板外端σ4=%f",
                           &s1, &s2, &s3, &s4),
               4);
     const double Mt = c.mode == 0 ? j.m_fMToeD : j.m_fMToeK;
@@ -1941,7 +1963,7 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookTakesTheToeMomentOnce) {
   float s1, s2, s3, s4;
   j.Calc_DiJi_Sigma(s1, s2, s3, s4, 0);
   char line[200];
-  std::snprintf(line, sizeof line, "    基础底压应力(设计值): 趾点σ`1~=%.3f(kPa)  踵点σ`2~=%.3f(kPa)  踵根部σ`3~=%.3f(kPa)  肋板外端σ`4~=%.3f(kPa)\n",
+  std::snprintf(line, sizeof line, "    基础底压应力(设计值): 趾点σ1=%.3f(kPa)  踵点σ2=%.3f(kPa)  踵根部σ3=%.3f(kPa)  肋板外端σ4=%.3f(kPa)\n",
                 s1, s2, s3, s4);
   EXPECT_NE(ReadBook(work, "hb_FBZP.TXT").find(line), std::string::npos) << line;
   float Wr, xr, yr, Ar;
@@ -2001,7 +2023,9 @@ TEST(PrefabWall, LiftingBookWeighsTheElementInItsTwinsWords) {
       wall_test::Calculate(ja, &a);
     }
     ASSERT_TRUE(c.counterfort ? jb.m_bRan[2] : ja.m_bRan[2]);
-    const float weight = c.counterfort ? jb.m_fWeight : ja.m_fWeight;
+    float weight = 0;
+    if (c.counterfort) jb.Get_YuZhi_Zong_Zhong(weight, 147, 1);
+    else ja.Get_YuZhi_Zong_Zhong(weight, 147, 1);
     ASSERT_LT(weight, 147);
     char line[200];
     std::snprintf(line, sizeof line, c.format, weight);
@@ -2090,11 +2114,84 @@ TEST(PrefabWall, StabilityAndBaseAreBookedInTheTwinsWords) {
                   counterfort ? "    墙趾应力与墙踵应力之比 = %.3f / %.3f = %.3f\n" : "    最大应力与最小应力之比 = %.3f / %.3f = %.3f\n", s1,
                   s2, s1 / s2);
     std::snprintf(q, sizeof q, counterfort ? "地基承载力验算满足:  最大压应力=%.3f(kPa) <= 500.000(kPa)\n" : "地基承载力验算满足:  最大压应力=%.3f <= 500.000(kPa)\n", s1);
-    const char* const lines[] = {p, r, q, "    相对于墙趾点，Ex的力臂 Zy = 2.000 (m)\n", "倾覆验算满足: K`0~ = "};
+    const char* const lines[] = {p, r, q, "    相对于墙趾点，Ex的力臂 Zy = 2.000 (m)\n", "倾覆验算满足: K0 = "};
     for (const char* line : lines)
       EXPECT_NE(book.find(line), std::string::npos) << counterfort << " " << line;
     EXPECT_EQ(book.find("墙趾处地基承载力验算"), std::string::npos);
     EXPECT_EQ(book.find("墙踵上土重的力臂"), std::string::npos);
+  }
+}
+
+// The counterfort's own panel section, which its calculation never asks for, takes the panel's
+// forces as the cantilever twin does and books them as every counterfort section: its height and
+// forces in the counterfort's words before the findings, judged by its shear.
+TEST(PrefabWall, CounterfortPanelSectionReadsAsItsOtherSections) {
+  wall_test::WorkFolder work;
+  auto b = Wall<CDTQ_FuBi_ZP>(0);
+  b.m_strBaseName = "jm";
+  CDTQ_JiSuan_FuBi_ZP j;
+  wall_test::Calculate(j, &b);
+  ASSERT_TRUE(j.m_bRan[0]);
+  auto c = CDTQ_JiSuan_FuBi_ZP::AsCantilever(b);
+  c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
+  const std::string path = work.File("jm_sec.TXT");
+  j.m_pFile = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(j.m_pFile, nullptr);
+  j.m_nJieMianJianSec[2] = j.m_nJieMianOK[2] = -1;
+  const int verdict = j.JieMian_YanSuan(c.get(), 3.0f, 2);
+  std::fclose(j.m_pFile);
+  j.m_pFile = nullptr;
+  const std::string book = ReadBook(work, "jm_sec.TXT");
+  EXPECT_EQ(verdict, 1);
+  EXPECT_EQ(j.m_nJieMianJianSec[2], 1);
+  EXPECT_EQ(j.m_nJieMianOK[2], 1);
+  EXPECT_GT(j.m_JieMianTab[1][0][2], 0);
+  // The panel's forces first, then the section as the counterfort books it.
+  const char* const order[] = {"      截面高度  H' = 0.400(m)\n", "      计算裂缝用弯矩 M' = ", "      截面高度:       H'  = 0.400(m)\n",
+                               "      截面弯矩:       M   = ", "      截面剪力:       Q   = ", "      计算裂缝用截面弯矩: M' = ",
+                               "\t纵向受拉钢筋", "      截面验算"};
+  size_t at = 0;
+  for (const char* l : order) {
+    const size_t next = book.find(l, at);
+    ASSERT_NE(next, std::string::npos) << l << "\n" << book;
+    at = next + 1;
+  }
+  EXPECT_EQ(book.find("      截面宽度:"), std::string::npos) << book;
+}
+
+// The book is text that becomes the item's rich text with the mark-up off: a symbol's subscript
+// mark would stand there as characters. Every line of every combination, in both twins and under
+// both codes, carries its symbols as plain letters.
+TEST(PrefabWall, BooksCarryNoMarkupCharacters) {
+  struct Case {
+    bool counterfort;
+    int standard;
+  };
+  for (const Case& c : {Case{false, BZ_TONGYONG}, Case{true, BZ_TONGYONG}, Case{false, BZ_GONGLU}, Case{true, BZ_GONGLU}}) {
+    wall_test::WorkFolder work;
+    auto a = Wall<CDTQ_XuanBi_ZP>(0);
+    auto b = Wall<CDTQ_FuBi_ZP>(0);
+    // The heel reaches past the rib, so the slab beyond it is designed crosswise too.
+    b.m_fBx = 2, b.m_fT1 = 0.3f, b.m_fBz = 1.5f, b.m_nZhongBanMoXing = 0;
+    for (CDTQ_XuanBi_ZP* w : {static_cast<CDTQ_XuanBi_ZP*>(&a), static_cast<CDTQ_XuanBi_ZP*>(&b)}) {
+      w->m_nBiaoZhun = c.standard, w->m_strBaseName = "mk", w->m_fHk = 0.6f, w->m_fA1 = w->m_fA2 = 0.5f;
+      for (int k = 0; k < 4; ++k) w->m_ZuHe[k].m_bJiSuan = 1;
+    }
+    CDTQ_JiSuan_XuanBi_ZP ja;
+    CDTQ_JiSuan_FuBi_ZP jb;
+    if (c.counterfort) {
+      wall_test::Calculate(jb, &b);
+    } else {
+      wall_test::Calculate(ja, &a);
+    }
+    for (int k = 0; k < 4; ++k) ASSERT_TRUE(c.counterfort ? jb.m_bRan[k] : ja.m_bRan[k]) << c.counterfort << " " << k;
+    const std::string book = ReadBook(work, c.counterfort ? "mk_FBZP.TXT" : "mk_XBZP.TXT");
+    std::istringstream in(book);
+    for (std::string l; std::getline(in, l);)
+      EXPECT_EQ(l.find_first_of("`^~"), std::string::npos) << c.counterfort << " " << c.standard << " " << l;
+    std::vector<const char*> want = {": K0 = "};
+    if (c.counterfort) want.insert(want.end(), {"(设计值): 趾点σ1=", "(标准值): 趾点σ1=", "      设计值：σ1=", "      标准值：σ1="});
+    for (const char* w : want) EXPECT_NE(book.find(w), std::string::npos) << c.counterfort << " " << c.standard << " " << w;
   }
 }
 

@@ -28,17 +28,9 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan {
  public:
   // The heel slab as a cantilever from the panel, like the toe.
   int QiangZhong_YanSuan(CDTQ_XuanBi* m);
-  // The panel at depth h below the top as a cantilever from its socket: design moment and
-  // shear with the combination's factors and γ0, bending, shear and crack width through the
-  // section design; slot i's verdict.
-  int JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i);
   // Depth the panel needs in its socket to hold its root moment; its verdict against the
   // entered depth. The required depth of the combination is kept in m_fHk_Req.
   int QianRu_YanSuan(CDTQ_XuanBi* m);
-  // Per panel section: its verdict and its shear design's result, 1 until a section is checked
-  // (the core's defaults).
-  int m_nJieMianOK[kMaxSec] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  int m_nJieMianJianSec[kMaxSec] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
  protected:
   // The member designs of the combination after the stability checks: the slabs and the panel's
