@@ -737,8 +737,12 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   M += WaterMoment({&wf, &wb, &wu}, x6, y6) - (m_fDiZhen_Yp - y6) * m_fDiZhen_Px + a.Mr - a.Mo;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   float sT, sH, sX, b1, b2;
-  // Without a compressive force the resultant has no place on the base.
-  if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return m_nDiJiEcc = 0;
+  // Without a compressive force the resultant has no place on the base: the case keeps none.
+  m_bDiJi_NoN[m_nCurGK] = 0;
+  if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) {
+    m_bDiJi_NoN[m_nCurGK] = 1;
+    return m_nDiJiEcc = 0;
+  }
   const float Zn = M / N, e = B / 2 - Zn;
   Write_B_e(0, m_pFile, nullptr, B, e);
   Line(m_pFile, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
