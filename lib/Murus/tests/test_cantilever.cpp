@@ -1890,6 +1890,18 @@ TEST(CantileverWall, WallWithoutCombinationsIsRefusedPointingAtTheCallersWall) {
 // The slabs' verdicts and shear results hold nothing until a slab is designed: a new calculation
 // has them 0, and a slab too short to design leaves its own shear results as they were, while
 // its verdict says it stands.
+// A calculation not yet run holds no failure of its own: the base check's and every stem section's
+// verdicts and shear results stand at 1 until a case finds otherwise.
+TEST(CantileverWall, ConstructedCalculationHoldsNoFailedVerdict) {
+  CDTQ_JiSuan_XuanBi fresh;
+  EXPECT_EQ(fresh.m_nDiJiEcc, 1);
+  EXPECT_EQ(fresh.m_nDiJiStep, 1);
+  for (int s = 0; s < CDTQ_JiSuan_XuanBi::kMaxSec; ++s) {
+    EXPECT_EQ(fresh.m_nJieMianOK[s], 1) << s;
+    EXPECT_EQ(fresh.m_nJieMianJianSec[s], 1) << s;
+  }
+}
+
 TEST(CantileverWall, SlabVerdictsStartEmptyAndAShortSlabLeavesItsShearResults) {
   CDTQ_JiSuan_XuanBi fresh;
   for (const int v : {fresh.m_nQiangZhi, fresh.m_nQiangZhong, fresh.m_nQiangZhiJian[0], fresh.m_nQiangZhiJian[1],

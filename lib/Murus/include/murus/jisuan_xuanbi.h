@@ -123,7 +123,7 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   float m_JieMianTab[5][kMaxGK][kMaxSec] = {};
   float m_fMk_Sec[kMaxGK][kMaxSec] = {};
   int m_nJieMianJianSec[kMaxSec] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  int m_nJieMianOK[kMaxSec] = {};
+  int m_nJieMianOK[kMaxSec] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   // The slabs' results by row and case, the toe's rows then the heel's: the slab root's design
   // moment (heel: positive with tension on top), bars after the crack control, design shear and
   // crack width, the same four at the haunch root, then the stirrups of the root and of the
