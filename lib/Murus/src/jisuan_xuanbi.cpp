@@ -172,8 +172,6 @@ int DesignSlab(DTQ_PJ& pj, FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar
 }
 }  // namespace
 
-const char* CDTQ_JiSuan_XuanBi::NotYetCalculated(const CDTQ_XuanBi&) { return nullptr; }
-
 int CDTQ_JiSuan_XuanBi::Cal_JiDiYingLi_QiangZhi(CDTQ_XuanBi* m, float M, float N, float& B, float& sToe,
                                                 float& sHeel, float& sRoot, float& sHaunch, float& Lr, float& Ly,
                                                 FILE* fp) {
@@ -1313,11 +1311,6 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
 
 int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   m_pXuanBi = p;
-  if (const char* refused = NotYetCalculated(*p)) {
-    m_strError = refused;
-    tell_error(1, refused);
-    return 0;
-  }
   // The run works on its own copy; the caller's model is never changed.
   auto own = std::make_unique<CDTQ_XuanBi>(*p);
   own->m_nJiSuanMuBiao = 0, own->m_nJiChuLeiXing = 0;

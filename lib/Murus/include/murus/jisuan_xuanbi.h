@@ -68,8 +68,6 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   // or the Rankine pressure on the wall) with their caption on the canvas m_pSGT, row k 8000
   // units lower per row; 0 without a canvas.
   int Draw_TuYaLi_Tu(CDTQ_XuanBi* m, int k, char* title);
-  // Refusal text for a wall this calculation cannot check yet, empty when it can.
-  static const char* NotYetCalculated(const CDTQ_XuanBi& m);
 
   CDTQ_XuanBi* m_pXuanBi = nullptr;  // the run's own copy while it runs, then the caller's model
   // Book name in the work folder. Empty: "<stem>_XB.TXT" from a plain item stem, otherwise no book.
