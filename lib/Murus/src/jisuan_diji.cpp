@@ -68,11 +68,19 @@ int CDTQ_JiSuan::Out_Result_Worst_DiJi_A(CDTQ_Base* m, FILE* fp, int bHuanTian) 
     fprintf_stored(fp, "%s\n", m_strError.GetString());
     return 0;
   }
+  // Only the cases whose base pressures were found are compared; with none there is nothing to name.
+  int first = 0;
+  while (first < n && m_bDiJi_NoN[first]) ++first;
+  if (first == n) {
+    fprintf_stored(fp, "(三) 地基验算\n");
+    m_bChengZai_OK = 0;
+    return 1;
+  }
   auto worst = [&](auto excess) {
-    int w = 0;
+    int w = first;
     float best = -100000;
-    for (int i = 0; i < n; ++i)
-      if (excess(i) > best) best = excess(i), w = i;
+    for (int i = first; i < n; ++i)
+      if (!m_bDiJi_NoN[i] && excess(i) > best) best = excess(i), w = i;
     return w;
   };
   const int we = worst([&](int i) { return std::fabs(m_fPianXinJu[i]) - m->m_ZuHe[i].m_fXiShuD * m_fB_JiDi; });

@@ -172,8 +172,6 @@ int DesignSlab(DTQ_PJ& pj, FILE* fp, const CDTQ_XuanBi& m, int concrete, int bar
 }
 }  // namespace
 
-const char* CDTQ_JiSuan_XuanBi::NotYetCalculated(const CDTQ_XuanBi&) { return nullptr; }
-
 int CDTQ_JiSuan_XuanBi::Cal_JiDiYingLi_QiangZhi(CDTQ_XuanBi* m, float M, float N, float& B, float& sToe,
                                                 float& sHeel, float& sRoot, float& sHaunch, float& Lr, float& Ly,
                                                 FILE* fp) {
@@ -737,8 +735,12 @@ int CDTQ_JiSuan_XuanBi::DiJi_YanSuan(CDTQ_XuanBi* m) {
   M += WaterMoment({&wf, &wb, &wu}, x6, y6) - (m_fDiZhen_Yp - y6) * m_fDiZhen_Px + a.Mr - a.Mo;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   float sT, sH, sX, b1, b2;
-  // Without a compressive force the resultant has no place on the base.
-  if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) return m_nDiJiEcc = 0;
+  // Without a compressive force the resultant has no place on the base: the case keeps none.
+  m_bDiJi_NoN[m_nCurGK] = 0;
+  if (!Get_JiDi_sigma123(N, M, B, 0, sT, sH, sX, b1, b2)) {
+    m_bDiJi_NoN[m_nCurGK] = 1;
+    return m_nDiJiEcc = 0;
+  }
   const float Zn = M / N, e = B / 2 - Zn;
   Write_B_e(0, m_pFile, nullptr, B, e);
   Line(m_pFile, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
@@ -1309,11 +1311,6 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst(FILE* fp) {
 
 int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   m_pXuanBi = p;
-  if (const char* refused = NotYetCalculated(*p)) {
-    m_strError = refused;
-    tell_error(1, refused);
-    return 0;
-  }
   // The run works on its own copy; the caller's model is never changed.
   auto own = std::make_unique<CDTQ_XuanBi>(*p);
   own->m_nJiSuanMuBiao = 0, own->m_nJiChuLeiXing = 0;

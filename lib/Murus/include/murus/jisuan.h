@@ -338,6 +338,9 @@ class CDTQ_JiSuan {
   float m_fYingLi_QiangZhi[kMaxGK] = {}, m_fYingLi_QiangZhong[kMaxGK] = {};
   float m_fRongXu_QiangZhi[kMaxGK] = {}, m_fRongXu_QiangZhong[kMaxGK] = {};
   float m_fYingLi_PingJun[kMaxGK] = {}, m_fRongXu_PingJun[kMaxGK] = {};
+  // A case whose base took no compressive force has no eccentricity or pressures in the arrays above
+  // (whatever they hold is not its own): the worst-case summary passes it by.
+  int m_bDiJi_NoN[kMaxGK] = {};
   int m_bChengZai_OK = 1;
   // Per checked section (0 the base section, 1 the step top): depth below the top, width,
   // eccentricity, lever from the outer edge, the two edge stresses and the shear stress (kPa).

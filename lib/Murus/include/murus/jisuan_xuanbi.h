@@ -68,8 +68,6 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   // or the Rankine pressure on the wall) with their caption on the canvas m_pSGT, row k 8000
   // units lower per row; 0 without a canvas.
   int Draw_TuYaLi_Tu(CDTQ_XuanBi* m, int k, char* title);
-  // Refusal text for a wall this calculation cannot check yet, empty when it can.
-  static const char* NotYetCalculated(const CDTQ_XuanBi& m);
 
   CDTQ_XuanBi* m_pXuanBi = nullptr;  // the run's own copy while it runs, then the caller's model
   // Book name in the work folder. Empty: "<stem>_XB.TXT" from a plain item stem, otherwise no book.
@@ -123,7 +121,7 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   float m_JieMianTab[5][kMaxGK][kMaxSec] = {};
   float m_fMk_Sec[kMaxGK][kMaxSec] = {};
   int m_nJieMianJianSec[kMaxSec] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  int m_nJieMianOK[kMaxSec] = {};
+  int m_nJieMianOK[kMaxSec] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   // The slabs' results by row and case, the toe's rows then the heel's: the slab root's design
   // moment (heel: positive with tension on top), bars after the crack control, design shear and
   // crack width, the same four at the haunch root, then the stirrups of the root and of the
