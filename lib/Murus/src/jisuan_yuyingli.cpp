@@ -303,11 +303,10 @@ int CDTQ_JiSuan_YuYingLi::LiXi_JiSuan(CDTQ_YuYingLi* m, FILE* fp) {
     Line(fp, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
     if (!m_bZH_DiZhen) m_fDiZhen_Px = m_fDiZhen_Py = 0;
   }
-  // The anchors' line stands in every book, a prestress of nothing included.
-  // The anchors stand at their distance inside the back's top corner of the wall as it is now sized.
-  const CDTQ_YuYingLi* w = m_pYuYingLi;
-  const float s = std::max(w ? w->m_fMaoGanJianJu : 1.0f, 0.00001f);
-  m_fG_MaoGan = w ? w->m_fYuLaLi / s : 0, m_fX_MaoGan = w ? b - w->m_fDingWeiJuLi : 0;
+  // The anchors' line stands in every book, a prestress of nothing included. They are those of
+  // the wall analysed, at their distance inside the back's top corner of the wall as it is now sized.
+  const float s = std::max(m->m_fMaoGanJianJu, 0.00001f);
+  m_fG_MaoGan = m->m_fYuLaLi / s, m_fX_MaoGan = b - m->m_fDingWeiJuLi;
   m_fY_MaoGan = m_fY_ShuXiang;
   Line(fp, "    单位宽度内锚杆有效预拉力 = %.3f(kN) 力臂=%.3f(m)(相对于墙面坡上角点)\n", m_fG_MaoGan, m_fX_MaoGan);
   const float G = std::max(m_fG_ShuXiang + m_fG_MaoGan, 0.00001f);

@@ -329,6 +329,27 @@ TEST(AnchorWall, EveryForceAnalysisBooksTheAnchorsForcePerMetre) {
   }
 }
 
+// The force analysis holds the wall down with the anchors of the wall it is given: on its own, and
+// on an object that has already run another item.
+TEST(AnchorWall, ForceAnalysisTakesTheAnchorsOfTheWallItAnalyses) {
+  CDTQ_YuYingLi w = Wall();
+  w.m_fYuLaLi = 100, w.m_fMaoGanJianJu = 2, w.m_fB_Ding = 1.2f, w.m_fDingWeiJuLi = 0.3f;
+  CDTQ_YuYingLi other = Wall();
+  other.m_fYuLaLi = 90, other.m_fMaoGanJianJu = 1.5f, other.m_fDingWeiJuLi = 0.1f;
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_YuYingLi fresh, used;
+  used.m_strBook = "";
+  ASSERT_EQ(used.JiSuan(&other), 1) << used.m_strError.GetString();
+  for (CDTQ_JiSuan_YuYingLi* j : {&fresh, &used}) {
+    ASSERT_EQ(j->LiXi_JiSuan(&w, nullptr), 1);
+    // 100 kN every 2 m at 1.2 - 0.3 m from the face, on top of the soil the wall carries.
+    EXPECT_NEAR(j->m_fG_MaoGan, 50, 1e-4);
+    EXPECT_NEAR(j->m_fX_MaoGan, 0.9, 1e-5);
+    EXPECT_NEAR(j->m_fG_ShuXiang, j->m_fG_DingTu + 50, 1e-3);
+    EXPECT_NEAR(j->m_fX_ShuXiang * j->m_fG_ShuXiang, j->m_fX_DingTu * j->m_fG_DingTu + 50 * 0.9, 1e-2);
+  }
+}
+
 // With the seismic trace on, the wall's seismic force is followed from its factors: the soil on
 // and behind the wall shakes with it, the anchors' prestress does not.
 TEST(AnchorWall, SeismicTraceFollowsTheForceWithoutTheAnchors) {
