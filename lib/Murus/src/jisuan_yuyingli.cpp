@@ -743,16 +743,12 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
     Line(m_pFile, "(五) 台顶截面强度验算\n");
     *B = *m_pWork;
     const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
-    const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
-    const int keptPlane = m_bDiErPoLieMian;
     if (!Cal_TuYaLi(c, Hs, B.get())) return 0;
     B->m_bTaiJie = 0;
     if (!stop) Draw_TuYaLi_Tu(B.get(), 1, "扩展台阶以上的土压力");
     Line(m_pFile, "  [强度验算]\n");
     *A = *m_pWork;
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bOK_JieMian;
-    m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
-    m_bDiErPoLieMian = keptPlane;
   }
   if (stop && !m_bOK_JieMian) return 0;
   if (!stop && m_pWork->m_bZTWD) {

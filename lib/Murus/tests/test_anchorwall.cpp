@@ -695,6 +695,10 @@ TEST(AnchorWall, ThrustAboveTheToeStepsIsThatOfAWallAsHighAsTheSection) {
     const std::string above = ThrustBlock(withSteps, section), whole = ThrustBlock(asHigh, 0);
     ASSERT_FALSE(whole.empty()) << c.method << "/" << c.kind;
     EXPECT_EQ(above, whole) << c.method << "/" << c.kind << "/" << c.baseSlope;
+    // The calculation keeps the thrust it formed last, the section's of the last case.
+    EXPECT_NEAR(stepped.m_fEa, low.m_fEa, 1e-3) << c.method << "/" << c.kind << "/" << c.baseSlope;
+    EXPECT_NEAR(stepped.m_fZy, low.m_fZy, 1e-4) << c.method << "/" << c.kind << "/" << c.baseSlope;
+    EXPECT_EQ(stepped.m_bDiErPoLieMian, low.m_bDiErPoLieMian) << c.method << "/" << c.kind;
   }
 }
 
