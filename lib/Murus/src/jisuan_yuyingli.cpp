@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,7 +81,10 @@ void CDTQ_JiSuan_YuYingLi::SlideFailure(FILE* fp, const char* fmt, ...) {
   std::string words = m_szLine;
   words.erase(0, words.find_first_not_of(' '));
   while (!words.empty() && words.back() == '\n') words.pop_back();
-  m_pRTF->InsertText("\n    \x01" "06%s~\n\n", words.c_str());
+  // Every mark is closed, or the rest of the report would take its colour; only a failure that
+  // gives its values stands apart from what follows.
+  const bool values = std::strchr(fmt, '%') != nullptr;
+  m_pRTF->InsertText(values ? "\n    \x01" "06%s~\n\n" : "\n    \x01" "06%s~", words.c_str());
 }
 
 void CDTQ_JiSuan_YuYingLi::ReportLine(FILE* fp, const char* fmt, ...) {

@@ -977,6 +977,35 @@ TEST(AnchorWall, AttachedReportTakesTheSlidingForcesAndFailures) {
   }
 }
 
+// A force pointing away from the fill is noted in red in an attached report as well; the note
+// gives no values, so its mark closes without the blank lines that set a failure apart.
+TEST(AnchorWall, AttachedReportTakesTheNegativeForceNoteWithItsMarkClosed) {
+  CDTQ_YuYingLi w = Wall();
+  w.m_fJiDiPoLv = 0;
+  CDTQ_JiSuan_YuYingLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  struct Case {
+    float Ex;
+    const char* report;
+  } cases[] = {
+      {-10.0f, "\n    \x01" "06滑移力为负值，不计算抗滑移稳定安全系数！~"},
+      {-0.000005f, ""},  // a zero force: an ordinary pass, nothing for the report
+  };
+  for (const Case& c : cases) {
+    wall_test::RecordedReport report;
+    FILE* book = std::tmpfile();
+    ASSERT_NE(book, nullptr);
+    j.m_pFile = book, j.m_pRTF = &report;
+    CDTQ_YuYingLi copy = w;
+    j.m_fEx = c.Ex, j.m_fEy = 0;
+    EXPECT_EQ(j.HuaYi_YanSuan(&copy), 1) << c.Ex;
+    j.m_pFile = nullptr, j.m_pRTF = nullptr;
+    std::fclose(book);
+    EXPECT_EQ(report.text, c.report) << c.Ex;
+  }
+}
+
 // The allowable stresses of the wall body: entered under the general, water-conservancy and
 // highway codes, from the masonry and mortar tables under the railway code (MPa as kPa); the
 // tension allowable is the bending tension's under every code. No key holds this wall, so a weak
