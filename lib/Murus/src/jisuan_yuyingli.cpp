@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,7 +81,10 @@ void CDTQ_JiSuan_YuYingLi::SlideFailure(FILE* fp, const char* fmt, ...) {
   std::string words = m_szLine;
   words.erase(0, words.find_first_not_of(' '));
   while (!words.empty() && words.back() == '\n') words.pop_back();
-  m_pRTF->InsertText("\n    \x01" "06%s~\n\n", words.c_str());
+  // Every mark is closed, or the rest of the report would take its colour; only a failure that
+  // gives its values stands apart from what follows.
+  const bool values = std::strchr(fmt, '%') != nullptr;
+  m_pRTF->InsertText(values ? "\n    \x01" "06%s~\n\n" : "\n    \x01" "06%s~", words.c_str());
 }
 
 void CDTQ_JiSuan_YuYingLi::ReportLine(FILE* fp, const char* fmt, ...) {
@@ -117,8 +121,7 @@ int CDTQ_JiSuan_YuYingLi::Get_JiSuanCanShu(CDTQ_YuYingLi* m, float& A, float& W,
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
   A = W = Xc = Yc = Aj = Wj = Xj = Yj = X2 = Y2 = X3 = Y3 = 0;
   if (n < 4) return 0;
-  A = std::fabs(area_poli(n, x, y));
-  centroid_poli(n, x, y, Xc, Yc);
+  m->GetQiangJiHeCanShu(A, Xc, Yc);
   W = A * m->m_fQiTi_Gama;
   // The outline runs top of the face (0), top of the back (1), heel (2), toe (3); the back
   // ends at the heel.
@@ -194,7 +197,7 @@ int CDTQ_JiSuan_YuYingLi::Get_Force_DiZhen(CDTQ_YuYingLi* m, float h, float& E, 
   E = V = Xc = Yc = 0;
   if (m->m_nLieDu == 0) return 1;
   auto c = std::make_unique<CDTQ_YuYingLi>(*m);
-  if (h > 0) c->m_fH = h;
+  if (h > 0) c->m_fH = h, c->m_nJiChuLeiXing = 0;
   float A, W, xw, yw, Aj, Wj, xj, yj, x2, y2, x3, y3;
   // The geometry query also sets the back-foot members of the case; they stay those of the whole wall.
   const float keep[3] = {m_fB_BeiDi, m_fX_BeiDi, m_fY_BeiDi};
@@ -247,7 +250,7 @@ int CDTQ_JiSuan_YuYingLi::LiXi_JiSuan(CDTQ_YuYingLi* m, FILE* fp) {
   m_fG_MaoGan = m_fX_MaoGan = m_fY_MaoGan = 0;
   float a, as, x1, y1, x2, y2;
   if (m->m_fPoQiShiJuLi > 0.001f &&
-      Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, 0, 0, -1.5707964f, -std::atan(n), a, as, x1, y1, x2, y2)) {
+      Get_AreaCenter_2LineSection_And_PoMianXian(m, m_fH1, 0, 0, -1.5707964f, -std::atan(n), a, as, x1, y1, x2, y2)) {
     const float g = m->m_fTianTu_Gama, gf = m->m_fTianTu_GamaF;
     x1 += b, x2 += b;
     // Even a trace of soil is kept, at the mid-point when it weighs under a newton.
@@ -262,7 +265,7 @@ int CDTQ_JiSuan_YuYingLi::LiXi_JiSuan(CDTQ_YuYingLi* m, FILE* fp) {
       Line(fp, "    墙顶上的土重(包括超载) = 0(kN) \n");
     }
   }
-  if (!m_bZH_DingHeZai) m_fG_ShuXiang = m_fX_ShuXiang = m_fY_ShuXiang = 0;
+  if (!m_bZH_DingHeZai) m_fG_ShuXiang = 0;
   m_fG_DingTu0 = m_fG_ShuXiang < 0.00001f ? 0 : m_fG_ShuXiang, m_fX_DingTu0 = m_fX_ShuXiang,
   m_fY_DingTu0 = m_fY_ShuXiang;
 
@@ -270,7 +273,7 @@ int CDTQ_JiSuan_YuYingLi::LiXi_JiSuan(CDTQ_YuYingLi* m, FILE* fp) {
   // rupture plane, or between the back and the imaginary vertical back.
   const int coulomb = m->m_nTuYaLiFangFa == 0;
   const bool wedge = coulomb ? m_bDiErPoLieMian != 0 : X2 > b;
-  if (wedge && Get_AreaCenter_2LineSection_And_PoMianXian(m, 0, X2 - b, Y2, -m_fAlfa, coulomb ? -m_fAlfa2_PoLie : 0.0f,
+  if (wedge && Get_AreaCenter_2LineSection_And_PoMianXian(m, m_fH1, X2 - b, Y2, -m_fAlfa, coulomb ? -m_fAlfa2_PoLie : 0.0f,
                                                           a, as, x1, y1, x2, y2)) {
     float x[100], y[100];
     const int k = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
@@ -286,7 +289,7 @@ int CDTQ_JiSuan_YuYingLi::LiXi_JiSuan(CDTQ_YuYingLi* m, FILE* fp) {
                    : "    墙背与假想墙背之间土楔重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
            Gw, xw, yw);
     }
-    if (!m_bZH_TianTu) Gw = xw = yw = 0;
+    if (!m_bZH_TianTu) Gw = 0;
     const float G = m_fG_ShuXiang + Gw;
     if (G > 0.00001f) {
       m_fX_ShuXiang = (m_fG_ShuXiang * m_fX_ShuXiang + Gw * xw) / G,
@@ -303,11 +306,10 @@ int CDTQ_JiSuan_YuYingLi::LiXi_JiSuan(CDTQ_YuYingLi* m, FILE* fp) {
     Line(fp, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
     if (!m_bZH_DiZhen) m_fDiZhen_Px = m_fDiZhen_Py = 0;
   }
-  // The anchors' line stands in every book, a prestress of nothing included.
-  // The anchors stand at their distance inside the back's top corner of the wall as it is now sized.
-  const CDTQ_YuYingLi* w = m_pYuYingLi;
-  const float s = std::max(w ? w->m_fMaoGanJianJu : 1.0f, 0.00001f);
-  m_fG_MaoGan = w ? w->m_fYuLaLi / s : 0, m_fX_MaoGan = w ? b - w->m_fDingWeiJuLi : 0;
+  // The anchors' line stands in every book, a prestress of nothing included. They are those of
+  // the wall analysed, at their distance inside the back's top corner of the wall as it is now sized.
+  const float s = std::max(m->m_fMaoGanJianJu, 0.00001f);
+  m_fG_MaoGan = m->m_fYuLaLi / s, m_fX_MaoGan = b - m->m_fDingWeiJuLi;
   m_fY_MaoGan = m_fY_ShuXiang;
   Line(fp, "    单位宽度内锚杆有效预拉力 = %.3f(kN) 力臂=%.3f(m)(相对于墙面坡上角点)\n", m_fG_MaoGan, m_fX_MaoGan);
   const float G = std::max(m_fG_ShuXiang + m_fG_MaoGan, 0.00001f);
@@ -744,16 +746,12 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
     Line(m_pFile, "(五) 台顶截面强度验算\n");
     *B = *m_pWork;
     const float Hs = B->m_fH - B->m_fH1 - B->m_fH2;
-    const float kept[5] = {m_fEa, m_fEx, m_fEy, m_fZy, m_fAlfa2_PoLie};
-    const int keptPlane = m_bDiErPoLieMian;
     if (!Cal_TuYaLi(c, Hs, B.get())) return 0;
     B->m_bTaiJie = 0;
     if (!stop) Draw_TuYaLi_Tu(B.get(), 1, "扩展台阶以上的土压力");
     Line(m_pFile, "  [强度验算]\n");
     *A = *m_pWork;
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bOK_JieMian;
-    m_fEa = kept[0], m_fEx = kept[1], m_fEy = kept[2], m_fZy = kept[3], m_fAlfa2_PoLie = kept[4];
-    m_bDiErPoLieMian = keptPlane;
   }
   if (stop && !m_bOK_JieMian) return 0;
   if (!stop && m_pWork->m_bZTWD) {
@@ -932,7 +930,7 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
   m_pYuYingLi = p;
   m_pWork = own.get();
   m_pFile = nullptr;
-  m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
+  m_fH1 = own->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
   own->Check_XieTiaoXing();
   Set_RongXuYingLi(p);
   m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
@@ -968,7 +966,7 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
     Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
     Out_ZuHeTiaoJian(m_pFile, *own, i);
     m_nCurGK = i;
-    if (!JiSuan_OneZuhe(m_nCode[i], 1)) all = 0;
+    if (!JiSuan_OneZuhe(m_nCode[i], sizing)) all = 0;
   }
   Out_Result_Worst(m_pFile);
   if (!CloseBook(m_pFile, *own, book)) all = 0;

@@ -329,6 +329,27 @@ TEST(AnchorWall, EveryForceAnalysisBooksTheAnchorsForcePerMetre) {
   }
 }
 
+// The force analysis holds the wall down with the anchors of the wall it is given: on its own, and
+// on an object that has already run another item.
+TEST(AnchorWall, ForceAnalysisTakesTheAnchorsOfTheWallItAnalyses) {
+  CDTQ_YuYingLi w = Wall();
+  w.m_fYuLaLi = 100, w.m_fMaoGanJianJu = 2, w.m_fB_Ding = 1.2f, w.m_fDingWeiJuLi = 0.3f;
+  CDTQ_YuYingLi other = Wall();
+  other.m_fYuLaLi = 90, other.m_fMaoGanJianJu = 1.5f, other.m_fDingWeiJuLi = 0.1f;
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_YuYingLi fresh, used;
+  used.m_strBook = "";
+  ASSERT_EQ(used.JiSuan(&other), 1) << used.m_strError.GetString();
+  for (CDTQ_JiSuan_YuYingLi* j : {&fresh, &used}) {
+    ASSERT_EQ(j->LiXi_JiSuan(&w, nullptr), 1);
+    // 100 kN every 2 m at 1.2 - 0.3 m from the face, on top of the soil the wall carries.
+    EXPECT_NEAR(j->m_fG_MaoGan, 50, 1e-4);
+    EXPECT_NEAR(j->m_fX_MaoGan, 0.9, 1e-5);
+    EXPECT_NEAR(j->m_fG_ShuXiang, j->m_fG_DingTu + 50, 1e-3);
+    EXPECT_NEAR(j->m_fX_ShuXiang * j->m_fG_ShuXiang, j->m_fX_DingTu * j->m_fG_DingTu + 50 * 0.9, 1e-2);
+  }
+}
+
 // With the seismic trace on, the wall's seismic force is followed from its factors: the soil on
 // and behind the wall shakes with it, the anchors' prestress does not.
 TEST(AnchorWall, SeismicTraceFollowsTheForceWithoutTheAnchors) {
@@ -674,6 +695,10 @@ TEST(AnchorWall, ThrustAboveTheToeStepsIsThatOfAWallAsHighAsTheSection) {
     const std::string above = ThrustBlock(withSteps, section), whole = ThrustBlock(asHigh, 0);
     ASSERT_FALSE(whole.empty()) << c.method << "/" << c.kind;
     EXPECT_EQ(above, whole) << c.method << "/" << c.kind << "/" << c.baseSlope;
+    // The calculation keeps the thrust it formed last, the section's of the last case.
+    EXPECT_NEAR(stepped.m_fEa, low.m_fEa, 1e-3) << c.method << "/" << c.kind << "/" << c.baseSlope;
+    EXPECT_NEAR(stepped.m_fZy, low.m_fZy, 1e-4) << c.method << "/" << c.kind << "/" << c.baseSlope;
+    EXPECT_EQ(stepped.m_bDiErPoLieMian, low.m_bDiErPoLieMian) << c.method << "/" << c.kind;
   }
 }
 
@@ -949,6 +974,35 @@ TEST(AnchorWall, AttachedReportTakesTheSlidingForcesAndFailures) {
     EXPECT_EQ(report.text, expected) << c.mu << "/" << c.sizing;
     EXPECT_EQ(j.m_fKc_GK[0] < j.m_fKc_Req[0], c.fails);
     EXPECT_EQ(j.m_fKc2_GK[0] < j.m_fKc_Req[0], c.fails);
+  }
+}
+
+// A force pointing away from the fill is noted in red in an attached report as well; the note
+// gives no values, so its mark closes without the blank lines that set a failure apart.
+TEST(AnchorWall, AttachedReportTakesTheNegativeForceNoteWithItsMarkClosed) {
+  CDTQ_YuYingLi w = Wall();
+  w.m_fJiDiPoLv = 0;
+  CDTQ_JiSuan_YuYingLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  struct Case {
+    float Ex;
+    const char* report;
+  } cases[] = {
+      {-10.0f, "\n    \x01" "06滑移力为负值，不计算抗滑移稳定安全系数！~"},
+      {-0.000005f, ""},  // a zero force: an ordinary pass, nothing for the report
+  };
+  for (const Case& c : cases) {
+    wall_test::RecordedReport report;
+    FILE* book = std::tmpfile();
+    ASSERT_NE(book, nullptr);
+    j.m_pFile = book, j.m_pRTF = &report;
+    CDTQ_YuYingLi copy = w;
+    j.m_fEx = c.Ex, j.m_fEy = 0;
+    EXPECT_EQ(j.HuaYi_YanSuan(&copy), 1) << c.Ex;
+    j.m_pFile = nullptr, j.m_pRTF = nullptr;
+    std::fclose(book);
+    EXPECT_EQ(report.text, c.report) << c.Ex;
   }
 }
 
