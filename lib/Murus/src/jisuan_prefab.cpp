@@ -504,6 +504,17 @@ int PREFAB_CALC::Get_M_ChongJi(float& M, float& F, float& arm) {
   return 1;
 }
 
+int PREFAB_CALC::AddedForces(float& Fy, float& Mo, float& Mr) {
+  Fy = Mo = Mr = 0;
+  if (!m_pWall) return 0;
+  // The model's own forces of the combination at every height, about the toe point; the
+  // model says whether its type takes any.
+  float X = 0;
+  m_pWall->GetFuJiaLi_HuaYi(m_nZuHe, X, Fy, -10000000.0f);
+  m_pWall->GetFuJiaLi_QingFu(m_nZuHe, m_fQiangDi_X2, m_fQiangDi_Y2, Mo, Mr, -10000000.0f);
+  return 1;
+}
+
 int PREFAB_CALC::RankineDesignDiagram(CDTQ_XuanBi* c) {
   // Coulomb's design thrust is its characteristic value times the earth-pressure factor.
   m_fEa_SheJi = m_fGammaE * m_fEa, m_fEx_SheJi = m_fGammaE * m_fEx, m_fEy_SheJi = m_fGammaE * m_fEy;
@@ -862,8 +873,10 @@ int PREFAB_CALC::QingFu_YanSuan() {
   Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx);
   Line(m_pFile, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy);
   Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
-  const float My = Zw * m_fQiangShen_W + m_fZx * m_fEy + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil;
-  const float M0 = Zy * m_fEx + (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px + Mi;
+  float Fy, Mo, Mr;
+  AddedForces(Fy, Mo, Mr);
+  const float My = Zw * m_fQiangShen_W + m_fZx * m_fEy + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil + Mr;
+  const float M0 = Zy * m_fEx + (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px + Mo + Mi;
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", M0, My);
   const float K0 = My / (std::fabs(M0) < 0.00001f ? 0.00001f : M0);
   m_bOK_QingFu = K0 > m_fK0;
@@ -884,9 +897,12 @@ int PREFAB_CALC::DiJi_YanSuan() {
   Get_M_ChongJi(Mi, Fi, arm);
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
   const float Zy = m_fZy - (m_fQiangDi_Y2 - m_fQiangDi_Y1), B = m_fQiangDi_B;
-  const float M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - Zy * m_fEx + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil -
+  float M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - Zy * m_fEx + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil -
                   (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px - Mi;
-  const float N = m_fQiangShen_W + m_fEy + m_fWSoil;
+  float Fy, Mo, Mr;
+  AddedForces(Fy, Mo, Mr);
+  M += Mr - Mo;
+  const float N = m_fQiangShen_W + m_fEy + m_fWSoil + Fy;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   const float Zn = M / Safe(N), e = B / 2 - Zn;
   Write_B_e(0, m_pFile, nullptr, B, e);
@@ -948,10 +964,13 @@ int PREFAB_CALC::HuaYi_ChiCao() {
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", S, R1);
   CheckLine(m_pFile, Kc1 > 1.1f, Kc1 > 1.1f ? "    滑移验算满足: Kc =  %.3f > 1.100\n" : "    滑移验算不满足: Kc = %.3f <= 1.100\n", Kc1);
   Line(m_pFile, "\n    (2)考虑齿槽时\n");
-  float N = m_fQiangShen_W + m_fEy + m_fWSoil;
+  float Fy, Mo, Mr;
+  AddedForces(Fy, Mo, Mr);
+  float N = m_fQiangShen_W + m_fEy + m_fWSoil + Fy;
   float M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - m_fZy * m_fEx +
             (m_fXSoil - m_fQiangDi_X2) * m_fWSoil;
   M -= (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px + Mi;
+  M += Mr - Mo;
   const float Zn = M / N, e = B / 2 - Zn;
   Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);
   Line(m_pFile, "    墙身重力的力臂 Zw = %.3f (m)\n", m_fQiangShen_X - m_fQiangDi_X2);
@@ -985,7 +1004,7 @@ int PREFAB_CALC::HuaYi_ChiCao() {
                            : "    基础底压应力: 墙趾=%.3f  齿槽前沿=%.3f 墙踵=%.3f(kPa)\n",
        s1, sk, s2);
   Line(m_pFile, "    齿槽前沿被动土压力=%.3f(kPa)\n", Ep);
-  const float R = Ep * Hc + mu * (sk + s2) / 2 * L;
+  const float R = Ep * Hc + mu * (sk + s2) / 2 * L - mu * Fy;
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", S, R);
   const float Kc = R / std::max(S, 0.00001f);
   m_bOK_HuaYi = Kc > m_fKc;
@@ -1152,6 +1171,9 @@ int PREFAB_CALC::Slab_WM(float& M, float& N, int design) {
   float Mi, Fi, arm;
   Get_M_ChongJi(Mi, Fi, arm);
   M -= m_fGammaI * m_fPsi * Mi + m_fGammaEQ * m_fPsi * m_fDiZhen_Px * (m_fDiZhen_Yp - m_fQiangDi_Y2);
+  float Fy, Mo, Mr;
+  AddedForces(Fy, Mo, Mr);
+  M += Mr - Mo, N += Fy;
   return 1;
 }
 
