@@ -1018,10 +1018,8 @@ int PREFAB_CALC::HuaYi_ChiCao() {
 
 #ifndef MURUS_PREFAB_COUNTERFORT
 int PREFAB_CALC::Members(CDTQ_XuanBi* c, int stop) {
-  Line(m_pFile, "\n(四) 墙趾板强度计算\n");
   m_nQiangZhi = QiangZhi_YanSuan(c);
   if (stop && !m_nQiangZhi) return 0;
-  Line(m_pFile, "\n(五) 墙踵板强度计算\n");
   m_nQiangZhong = QiangZhong_YanSuan(c);
   if (stop && !m_nQiangZhong) return 0;
   m_fDiZhen_Px = m_fDiZhen_Py = 0;
@@ -1244,6 +1242,9 @@ int PREFAB_CALC::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode
 int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   const int k = m_nZuHe, slot = heel ? 1 : 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
+  Line(m_pFile, heel ? "\n(五) 墙踵板强度计算\n" : "\n(四) 墙趾板强度计算\n");
+  // Like the stability checks, each slab design starts from the combination's fresh forces.
+  if (!ForceAnalysis()) return 0;
   const float L = heel ? w.m_fB2 : w.m_fB1;
   if (L <= 0.00001f) return 1;  // no slab to design
   float Mk0, Nk, Md0, Nd;
@@ -1482,10 +1483,8 @@ int PREFAB_CALC::JiSuan() {
 // ---------------------------------------------------------------- counterfort members
 
 int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
-  Line(m_pFile, "\n(四) 墙趾板强度计算\n");
   m_nQiangZhi = QiangZhi_YanSuan(c);
   if (stop && !m_nQiangZhi) return 0;
-  Line(m_pFile, "\n(五) 墙踵板强度计算\n");
   m_nQiangZhong = QiangZhong_YanSuan(c);
   if (stop && !m_nQiangZhong) return 0;
   m_fDiZhen_Px = m_fDiZhen_Py = 0;
@@ -1899,6 +1898,8 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_ZhongBan_ZongXiang(float q, float l, float& M, flo
 int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const int k = m_nZuHe;
+  Line(m_pFile, "\n(五) 墙踵板强度计算\n");
+  if (!ForceAnalysis()) return 0;
   for (int i = 0; i < 3; ++i) m_fM_ZhongBan[k][i] = m_fQ_ZhongBan[k][i] = 0;
   m_fSigmaEnd[k] = 0, m_fAsQiangZhong = m_fAsQiangZhongKua = 0;
   const float B2 = std::max(w.m_fB2, 0.00001f), g0 = w.m_fZhongYaoXing, gc = w.m_fGamaHNT;

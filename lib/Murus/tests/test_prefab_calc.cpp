@@ -2266,10 +2266,10 @@ TEST(PrefabWall, TheLowerWallConversionRunsOnlyForAHighwayCoulombWall) {
   }
 }
 
-// Each of the three stability checks runs the force analysis again under its own heading, so
-// that it works on the combination's fresh forces: the analysis' lines stand after the
-// combination's own and once more after every heading, and the traffic combination's impact
-// is the checks' own, not a push booked among the forces.
+// Each of the three stability checks and the two slab designs runs the force analysis again
+// under its own heading, so that it works on the combination's fresh forces: the analysis'
+// lines stand after the combination's own and once more after every heading, and the traffic
+// combination's impact is the checks' own, not a push booked among the forces.
 TEST(PrefabWall, EachStabilityCheckStartsFromItsOwnForceAnalysis) {
   struct Case {
     bool counterfort;
@@ -2307,7 +2307,9 @@ TEST(PrefabWall, EachStabilityCheckStartsFromItsOwnForceAnalysis) {
         const char* next;  // the check's first own line
       } const headings[] = {{"\n(一) 滑动稳定性验算\n", "    基底摩擦系数   = "},
                             {"\n(二) 倾覆稳定性验算\n", "    相对于墙趾点，墙身重力的力臂 Zw = "},
-                            {"\n(三) 地基应力及偏心距验算\n", "    基础为天然地基，验算墙底偏心距及压应力\n"}};
+                            {"\n(三) 地基应力及偏心距验算\n", "    基础为天然地基，验算墙底偏心距及压应力\n"},
+                            {"\n(四) 墙趾板强度计算\n", "    作用于基础底的总竖向力 = "},
+                            {"\n(五) 墙踵板强度计算\n", c.counterfort ? "    基础底压应力(设计值)" : "    作用于基础底的总竖向力 = "}};
       for (const Heading& h : headings) {
         const size_t at = page.find(h.heading), next = page.find(h.next, at);
         ASSERT_NE(at, std::string::npos) << h.heading;
@@ -2318,7 +2320,7 @@ TEST(PrefabWall, EachStabilityCheckStartsFromItsOwnForceAnalysis) {
       }
       size_t n = 0;
       for (size_t p = page.find(wall); p != std::string::npos; p = page.find(wall, p + 1)) ++n;
-      EXPECT_EQ(n, 4u) << c.counterfort << c.base;
+      EXPECT_EQ(n, 6u) << c.counterfort << c.base;
     }
     EXPECT_EQ(book.find("车辆冲击力 = "), std::string::npos);
     // The impact stays in the checks: 10 kN at 0.4 m above the wall top, which stands 6 m over
