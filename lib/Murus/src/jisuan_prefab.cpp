@@ -1018,9 +1018,9 @@ int PREFAB_CALC::HuaYi_ChiCao() {
 
 #ifndef MURUS_PREFAB_COUNTERFORT
 int PREFAB_CALC::Members(CDTQ_XuanBi* c, int stop) {
-  m_nQiangZhi = QiangZhi_YanSuan(c);
+  m_nQiangZhi = QiangZhi_YanSuan();
   if (stop && !m_nQiangZhi) return 0;
-  m_nQiangZhong = QiangZhong_YanSuan(c);
+  m_nQiangZhong = QiangZhong_YanSuan();
   if (stop && !m_nQiangZhong) return 0;
   m_fDiZhen_Px = m_fDiZhen_Py = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n");
@@ -1175,13 +1175,13 @@ int PREFAB_CALC::Slab_WM(float& M, float& N, int design) {
   return 1;
 }
 
-int PREFAB_CALC::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
-  return Slab_YanSuan(m, 0);
+int PREFAB_CALC::QiangZhi_YanSuan() {
+  return Slab_YanSuan(m_pZuHe, 0);
 }
 
 #ifndef MURUS_PREFAB_COUNTERFORT
-int PREFAB_CALC::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
-  return Slab_YanSuan(m, 1);
+int PREFAB_CALC::QiangZhong_YanSuan() {
+  return Slab_YanSuan(m_pZuHe, 1);
 }
 #endif
 
@@ -1240,6 +1240,7 @@ int PREFAB_CALC::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode
 }
 
 int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
+  if (!m_pWall) return 0;
   const int k = m_nZuHe, slot = heel ? 1 : 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   Line(m_pFile, heel ? "\n(五) 墙踵板强度计算\n" : "\n(四) 墙趾板强度计算\n");
@@ -1483,9 +1484,9 @@ int PREFAB_CALC::JiSuan() {
 // ---------------------------------------------------------------- counterfort members
 
 int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
-  m_nQiangZhi = QiangZhi_YanSuan(c);
+  m_nQiangZhi = QiangZhi_YanSuan();
   if (stop && !m_nQiangZhi) return 0;
-  m_nQiangZhong = QiangZhong_YanSuan(c);
+  m_nQiangZhong = QiangZhong_YanSuan();
   if (stop && !m_nQiangZhong) return 0;
   m_fDiZhen_Px = m_fDiZhen_Py = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n\n");
@@ -1895,7 +1896,9 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_ZhongBan_ZongXiang(float q, float l, float& M, flo
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
+int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
+  if (!m_pWall) return 0;
+  CDTQ_XuanBi* const m = m_pZuHe;
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const int k = m_nZuHe;
   Line(m_pFile, "\n(五) 墙踵板强度计算\n");

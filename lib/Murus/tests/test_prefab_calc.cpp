@@ -776,13 +776,16 @@ TEST(PrefabWall, ConstructedCalculationStartsFromTheCoresFactors) {
   EXPECT_EQ(b.m_nMianBan + b.m_nLeiBan, 0);
 }
 
-// The base checks are open to any caller: without a wall to check they fail, never read one.
+// The base checks and the slab designs are open to any caller: without a wall to check they
+// fail, never read one.
 TEST(PrefabWall, BaseChecksWithoutAWallFail) {
   for (bool counterfort : {false, true})
     OnCalculation(counterfort, [&](auto& j) {
       EXPECT_EQ(j->HuaYi_YanSuan(), 0);
       EXPECT_EQ(j->QingFu_YanSuan(), 0);
       EXPECT_EQ(j->DiJi_YanSuan(), 0);
+      EXPECT_EQ(j->QiangZhi_YanSuan(), 0);
+      EXPECT_EQ(j->QiangZhong_YanSuan(), 0);
     });
 }
 
