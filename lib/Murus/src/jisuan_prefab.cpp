@@ -521,6 +521,17 @@ int PREFAB_CALC::Get_M_ChongJi(float& M, float& F, float& arm) {
   return 1;
 }
 
+int PREFAB_CALC::AddedForces(float& Fy, float& Mo, float& Mr) {
+  Fy = Mo = Mr = 0;
+  if (!m_pWall) return 0;
+  // The model's own forces of the combination at every height, about the toe point; the
+  // model says whether its type takes any.
+  float X = 0;
+  m_pWall->GetFuJiaLi_HuaYi(m_nZuHe, X, Fy, -10000000.0f);
+  m_pWall->GetFuJiaLi_QingFu(m_nZuHe, m_fQiangDi_X2, m_fQiangDi_Y2, Mo, Mr, -10000000.0f);
+  return 1;
+}
+
 int PREFAB_CALC::RankineDesignDiagram(CDTQ_XuanBi* c) {
   // Coulomb's design thrust is its characteristic value times the earth-pressure factor.
   m_fEa_SheJi = m_fGammaE * m_fEa, m_fEx_SheJi = m_fGammaE * m_fEx, m_fEy_SheJi = m_fGammaE * m_fEy;
@@ -629,19 +640,7 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
       road.m_TuZhu[j].m_fB0 = c->m_PoXian[0].m_TuZhu[j].m_fB0, road.m_TuZhu[j].m_fH0 = c->m_PoXian[0].m_TuZhu[j].m_fH0;
   road.SetRenQunHeZai(m_pWall->m_fTianTu_Gama);
   RankineDesignDiagram(c.get());
-  // On a scratch copy of the wall, so that the force analysis cannot change the model.
-  {
-    const std::unique_ptr<CDTQ_Wall> scratch(m_pWall->NewCopy());
-    if (!LiXi_JiSuan(static_cast<CDTQ_XuanBi_ZP*>(scratch.get()), m_pFile)) return 0;
-  }
-  // The impact on the parapet pushes like a horizontal force at its own height; no
-  // earthquake acts with it.
-  float Mi, Fi, arm;
-  Get_M_ChongJi(Mi, Fi, arm);
-  if (Fi > 0.00001f) {
-    Line(m_pFile, "    车辆冲击力 = %.3f(kN) 作用点距墙趾高度 = %.3f(m)\n", Fi, arm);
-    m_fDiZhen_Px = Fi, m_fDiZhen_Py = 0, m_fDiZhen_Yp = m_fQiangDi_Y2 + arm;
-  }
+  if (!ForceAnalysis()) return 0;
   m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy, m_fWSoil_GK[k] = m_fWSoil;
   float x[20], y[20];
   c->GetQiangJiaoDian(x, y);
@@ -695,13 +694,10 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
     std::function<void()> f;
     ~Flush() { f(); }
   } flush{write};
-  Line(m_pFile, "\n(一) 滑动稳定性验算\n");
   m_bOK_HuaYi = HuaYi_YanSuan();
   if (stop && !m_bOK_HuaYi) return 0;
-  Line(m_pFile, "\n(二) 倾覆稳定性验算\n");
   m_bOK_QingFu = QingFu_YanSuan();
   if (stop && !m_bOK_QingFu) return 0;
-  Line(m_pFile, "\n(三) 地基应力及偏心距验算\n");
   m_bOK_DiJi = DiJi_YanSuan();
   if (stop && !m_bOK_DiJi) return 0;
   m_bOK_JieMian = m_nQianRu = m_nQiangZhi = m_nQiangZhong = 1;
@@ -716,6 +712,12 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
     m_fZTWD_K[k] = m_fWD_K;
   }
   return Closing(c.get(), stop);
+}
+
+int PREFAB_CALC::ForceAnalysis() {
+  // On a scratch copy of the wall, so that the force analysis cannot change the model.
+  const std::unique_ptr<CDTQ_Wall> scratch(m_pWall->NewCopy());
+  return LiXi_JiSuan(static_cast<CDTQ_XuanBi_ZP*>(scratch.get()), nullptr);
 }
 
 int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
@@ -823,16 +825,19 @@ int PREFAB_CALC::RibOutsideFill() {
 int PREFAB_CALC::HuaYi_YanSuan() {
   if (!m_pWall) return m_bOK_HuaYi = 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
+  Line(m_pFile, "\n(一) 滑动稳定性验算\n");
+  if (!ForceAnalysis()) return m_bOK_HuaYi = 0;
   if (w.m_nGouZaoXingShi == 2) return HuaYi_ChiCao();
   const int k = m_nCurGK;
-  // The impact of combination Ⅳ stands in the horizontal push with the earthquake of Ⅵ.
+  float Mi, Fi, arm;
+  Get_M_ChongJi(Mi, Fi, arm);
   const float mu = w.m_fJiDiMoCa, V = m_fQiangShen_W + m_fEy + m_fWSoil;
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
-  float R = mu * V, S = m_fEx + m_fDiZhen_Px;
+  float R = mu * V, S = m_fEx + m_fDiZhen_Px + Fi;
   if (w.m_nGouZaoXingShi == 1) {
     const float a = w.m_fJiDiJiao * kPi / 180, c = std::cos(a), sn = std::sin(a);
-    R = mu * (V * c + m_fEx * sn) + mu * m_fDiZhen_Px * sn;
-    S = m_fEx * c - V * sn + m_fDiZhen_Px * c;
+    R = mu * (V * c + m_fEx * sn) + mu * m_fDiZhen_Px * sn + mu * Fi * sn;
+    S = m_fEx * c - V * sn + m_fDiZhen_Px * c + Fi * c;
   }
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", S, R);
   const float Kc = R / (S < 0.00001f ? 0.00001f : S);
@@ -847,15 +852,21 @@ int PREFAB_CALC::HuaYi_YanSuan() {
 
 int PREFAB_CALC::QingFu_YanSuan() {
   const int k = m_nCurGK;
-  if (!m_pWall || m_pWall->m_fH < 0.0001f) return m_bOK_QingFu = 0;
+  if (!m_pWall) return m_bOK_QingFu = 0;
+  Line(m_pFile, "\n(二) 倾覆稳定性验算\n");
+  if (!ForceAnalysis() || m_pWall->m_fH < 0.0001f) return m_bOK_QingFu = 0;
+  float Mi, Fi, arm;
+  Get_M_ChongJi(Mi, Fi, arm);
   // Levers about the toe point, which an inclined base raises by D above the heel point.
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zy = m_fZy - (m_fQiangDi_Y2 - m_fQiangDi_Y1);
   Line(m_pFile, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
   Line(m_pFile, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", m_fZx);
   Line(m_pFile, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Zy);
   Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
-  const float My = Zw * m_fQiangShen_W + m_fZx * m_fEy + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil;
-  const float M0 = Zy * m_fEx + (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px;
+  float Fy, Mo, Mr;
+  AddedForces(Fy, Mo, Mr);
+  const float My = Zw * m_fQiangShen_W + m_fZx * m_fEy + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil + Mr;
+  const float M0 = Zy * m_fEx + (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px + Mo + Mi;
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", M0, My);
   const float K0 = My / (std::fabs(M0) < 0.00001f ? 0.00001f : M0);
   m_bOK_QingFu = K0 > m_fK0;
@@ -872,11 +883,18 @@ int PREFAB_CALC::DiJi_YanSuan() {
   if (!m_pWall) return m_bOK_DiJi = 0;
   const int k = m_nCurGK;
   const bool counterfort = m_Twin.rib;
+  Line(m_pFile, "\n(三) 地基应力及偏心距验算\n");
+  if (!ForceAnalysis()) return m_bOK_DiJi = 0;
+  float Mi, Fi, arm;
+  Get_M_ChongJi(Mi, Fi, arm);
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
   const float Zy = m_fZy - (m_fQiangDi_Y2 - m_fQiangDi_Y1), B = m_fQiangDi_B;
-  const float M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - Zy * m_fEx + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil -
-                  (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px;
-  const float N = m_fQiangShen_W + m_fEy + m_fWSoil;
+  float M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - Zy * m_fEx + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil -
+                  (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px - Mi;
+  float Fy, Mo, Mr;
+  AddedForces(Fy, Mo, Mr);
+  M += Mr - Mo;
+  const float N = m_fQiangShen_W + m_fEy + m_fWSoil + Fy;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   const float Zn = M / Safe(N), e = B / 2 - Zn;
   Write_B_e(0, m_pFile, nullptr, B, e);
@@ -926,7 +944,10 @@ int PREFAB_CALC::HuaYi_ChiCao() {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   const float mu = w.m_fJiDiMoCa, B = m_fQiangDi_B, l = w.m_fChiCaoJuZhi, Hc = w.m_fHc;
   const int k = m_nCurGK;
-  const float V = m_fQiangShen_W + m_fEy + m_fWSoil, S = m_fEx + m_fDiZhen_Px;  // the impact is in the horizontal push
+  float Mi, Fi, arm;
+  Get_M_ChongJi(Mi, Fi, arm);
+  // The impact pushes the key as it pushes the base (an unsafe sliding factor without it).
+  const float V = m_fQiangShen_W + m_fEy + m_fWSoil, S = m_fEx + m_fDiZhen_Px + Fi;
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
   Line(m_pFile, "    采用基底齿槽增强抗滑动稳定性,计算过程如下:\n");
   Line(m_pFile, "\n    (1)不考虑齿槽时\n");
@@ -935,10 +956,13 @@ int PREFAB_CALC::HuaYi_ChiCao() {
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", S, R1);
   CheckLine(m_pFile, Kc1 > 1.1f, Kc1 > 1.1f ? "    滑移验算满足: Kc =  %.3f > 1.100\n" : "    滑移验算不满足: Kc = %.3f <= 1.100\n", Kc1);
   Line(m_pFile, "\n    (2)考虑齿槽时\n");
-  float N = m_fQiangShen_W + m_fEy + m_fWSoil;
+  float Fy, Mo, Mr;
+  AddedForces(Fy, Mo, Mr);
+  float N = m_fQiangShen_W + m_fEy + m_fWSoil + Fy;
   float M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - m_fZy * m_fEx +
             (m_fXSoil - m_fQiangDi_X2) * m_fWSoil;
-  M -= (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px;
+  M -= (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px + Mi;
+  M += Mr - Mo;
   const float Zn = M / N, e = B / 2 - Zn;
   Line(m_pFile, "    基础底面宽度   B  = %.3f (m)\n", B);
   Line(m_pFile, "    墙身重力的力臂 Zw = %.3f (m)\n", m_fQiangShen_X - m_fQiangDi_X2);
@@ -972,7 +996,7 @@ int PREFAB_CALC::HuaYi_ChiCao() {
                            : "    基础底压应力: 墙趾=%.3f  齿槽前沿=%.3f 墙踵=%.3f(kPa)\n",
        s1, sk, s2);
   Line(m_pFile, "    齿槽前沿被动土压力=%.3f(kPa)\n", Ep);
-  const float R = Ep * Hc + mu * (sk + s2) / 2 * L;
+  const float R = Ep * Hc + mu * (sk + s2) / 2 * L - mu * Fy;
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", S, R);
   const float Kc = R / std::max(S, 0.00001f);
   m_bOK_HuaYi = Kc > m_fKc;
@@ -986,11 +1010,9 @@ int PREFAB_CALC::HuaYi_ChiCao() {
 
 #ifndef MURUS_PREFAB_COUNTERFORT
 int PREFAB_CALC::Members(CDTQ_XuanBi* c, int stop) {
-  Line(m_pFile, "\n(四) 墙趾板强度计算\n");
-  m_nQiangZhi = QiangZhi_YanSuan(c);
+  m_nQiangZhi = QiangZhi_YanSuan();
   if (stop && !m_nQiangZhi) return 0;
-  Line(m_pFile, "\n(五) 墙踵板强度计算\n");
-  m_nQiangZhong = QiangZhong_YanSuan(c);
+  m_nQiangZhong = QiangZhong_YanSuan();
   if (stop && !m_nQiangZhong) return 0;
   m_fDiZhen_Px = m_fDiZhen_Py = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n");
@@ -1136,19 +1158,22 @@ int PREFAB_CALC::Slab_WM(float& M, float& N, int design) {
   N = m_fGammaG1 * m_fQiangShen_W + m_fEy_SheJi + m_fGammaS * m_fWSoil2 + gC * m_fWCol;
   M = m_fGammaG1 * m_fQiangShen_W * Zw + (m_fEy_SheJi * Zx - m_fEx_SheJi * m_fZy_SheJi) + m_fGammaS * xs * m_fWSoil2 +
       gC * xc * m_fWCol;
-  // The stability checks' horizontal push: the earthquake in Ⅵ, the impact in Ⅳ.
-  const float g = m_nZuHe == 1 ? m_fGammaI : m_fGammaEQ;
-  M -= g * m_fPsi * m_fDiZhen_Px * (m_fDiZhen_Yp - m_fQiangDi_Y2);
+  float Mi, Fi, arm;
+  Get_M_ChongJi(Mi, Fi, arm);
+  M -= m_fGammaI * m_fPsi * Mi + m_fGammaEQ * m_fPsi * m_fDiZhen_Px * (m_fDiZhen_Yp - m_fQiangDi_Y2);
+  float Fy, Mo, Mr;
+  AddedForces(Fy, Mo, Mr);
+  M += Mr - Mo, N += Fy;
   return 1;
 }
 
-int PREFAB_CALC::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
-  return Slab_YanSuan(m, 0);
+int PREFAB_CALC::QiangZhi_YanSuan() {
+  return Slab_YanSuan(m_pZuHe, 0);
 }
 
 #ifndef MURUS_PREFAB_COUNTERFORT
-int PREFAB_CALC::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
-  return Slab_YanSuan(m, 1);
+int PREFAB_CALC::QiangZhong_YanSuan() {
+  return Slab_YanSuan(m_pZuHe, 1);
 }
 #endif
 
@@ -1163,7 +1188,10 @@ int PREFAB_CALC::QiangZhong_NeiLi(float M, float N, int mode, float& V, float& M
 int PREFAB_CALC::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode, float& V, float& Mroot) {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   const float L = heel ? w.m_fB2 : w.m_fB1, B = m_fQiangDi_B;
-  (heel ? m_nQiangZhongNeiLi : m_nQiangZhiNeiLi) = 1, (heel ? m_nQiangZhongJian : m_nQiangZhiJian) = 1;
+  (heel ? m_nQiangZhongNeiLi : m_nQiangZhiNeiLi) = 1;
+  // The slab's shear result stands until its section check finds otherwise.
+  if (auto* const f = AsCounterfort(this); f && !heel) f->m_nJianOK = 1;
+  else (heel ? m_nQiangZhongJian : m_nQiangZhiJian) = 1;
   V = Mroot = 0;
   if (!(N > 0)) return 1;
   const float hRoot = heel ? w.m_fZhongGenGao : w.m_fZhiGenGao, hEnd = heel ? w.m_fZhongDuanGao : w.m_fZhiDuanGao;
@@ -1204,8 +1232,12 @@ int PREFAB_CALC::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode
 }
 
 int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
+  if (!m_pWall) return 0;
   const int k = m_nZuHe, slot = heel ? 1 : 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
+  Line(m_pFile, heel ? "\n(五) 墙踵板强度计算\n" : "\n(四) 墙趾板强度计算\n");
+  // Like the stability checks, each slab design starts from the combination's fresh forces.
+  if (!ForceAnalysis()) return 0;
   const float L = heel ? w.m_fB2 : w.m_fB1;
   if (L <= 0.00001f) return 1;  // no slab to design
   float Mk0, Nk, Md0, Nd;
@@ -1235,7 +1267,7 @@ int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
     pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
     const int ok = f->PeiJin(pj, w.m_fAs / 1000, 1.0f, hSec, Vd, Md, Vk, Mk, t[1][k]);
     (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = t[1][k];
-    return ok;
+    return ok && f->m_nJianOK && (heel ? m_nQiangZhongNeiLi : m_nQiangZhiNeiLi);
   }
   Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hSec);
   Line(m_pFile, "      截面弯矩:       M  = %.3f(kN-m)\n", Md);
@@ -1245,10 +1277,11 @@ int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
     CheckLine(m_pFile, false, "    底板扣除面板嵌入深度后的截面高度不足!\n");
     return 0;
   }
+  int& shear = heel ? m_nQiangZhongJian : m_nQiangZhiJian;
   const int ok = Design(*this, m_pFile, w, w.m_fD_DiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, hSec, Md, Vd, Mk,
-                        t[1][k], t[8][k], t[3][k]);
+                        t[1][k], t[8][k], t[3][k], &shear);
   (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = t[1][k];
-  return ok;
+  return ok && shear && (heel ? m_nQiangZhongNeiLi : m_nQiangZhiNeiLi);
 }
 
 int PREFAB_CALC::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
@@ -1452,11 +1485,9 @@ int PREFAB_CALC::JiSuan() {
 // ---------------------------------------------------------------- counterfort members
 
 int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
-  Line(m_pFile, "\n(四) 墙趾板强度计算\n");
-  m_nQiangZhi = QiangZhi_YanSuan(c);
+  m_nQiangZhi = QiangZhi_YanSuan();
   if (stop && !m_nQiangZhi) return 0;
-  Line(m_pFile, "\n(五) 墙踵板强度计算\n");
-  m_nQiangZhong = QiangZhong_YanSuan(c);
+  m_nQiangZhong = QiangZhong_YanSuan();
   if (stop && !m_nQiangZhong) return 0;
   m_fDiZhen_Px = m_fDiZhen_Py = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n\n");
@@ -1863,9 +1894,13 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_ZhongBan_ZongXiang(float q, float l, float& M, flo
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
+int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
+  if (!m_pWall) return 0;
+  CDTQ_XuanBi* const m = m_pZuHe;
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const int k = m_nZuHe;
+  Line(m_pFile, "\n(五) 墙踵板强度计算\n");
+  if (!ForceAnalysis()) return 0;
   for (int i = 0; i < 3; ++i) m_fM_ZhongBan[k][i] = m_fQ_ZhongBan[k][i] = 0;
   m_fSigmaEnd[k] = 0, m_fAsQiangZhong = m_fAsQiangZhongKua = 0;
   const float B2 = std::max(w.m_fB2, 0.00001f), g0 = w.m_fZhongYaoXing, gc = w.m_fGamaHNT;

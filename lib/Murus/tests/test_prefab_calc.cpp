@@ -777,13 +777,16 @@ TEST(PrefabWall, ConstructedCalculationStartsFromTheCoresFactors) {
   EXPECT_EQ(b.m_nMianBan + b.m_nLeiBan, 0);
 }
 
-// The base checks are open to any caller: without a wall to check they fail, never read one.
+// The base checks and the slab designs are open to any caller: without a wall to check they
+// fail, never read one.
 TEST(PrefabWall, BaseChecksWithoutAWallFail) {
   for (bool counterfort : {false, true})
     OnCalculation(counterfort, [&](auto& j) {
       EXPECT_EQ(j->HuaYi_YanSuan(), 0);
       EXPECT_EQ(j->QingFu_YanSuan(), 0);
       EXPECT_EQ(j->DiJi_YanSuan(), 0);
+      EXPECT_EQ(j->QiangZhi_YanSuan(), 0);
+      EXPECT_EQ(j->QiangZhong_YanSuan(), 0);
     });
 }
 
@@ -1988,13 +1991,20 @@ TEST(PrefabWall, ToeRootForcesUnderAUniformBasePressure) {
   const double gG2 = j.m_fGammaG2;
   struct Case {
     int mode;
-    double V, M;
+    double Zn, V, M;
   };
-  for (const Case& c : {Case{0, 100 - 25, 50 - 12.5}, Case{1, 1.1 * (100 - 25 * gG2), 1.1 * (50 - 12.5 * gG2)}}) {
+  // With the resultant 0.2 m from the toe only its outer 0.6 m bears (a triangle up to
+  // 1133.33 kPa: 340 kN at 0.8 m from the root), yet the whole slab still hangs from the root:
+  // its weight is 25 kN at 0.5 m wherever the soil presses.
+  const Case cases[] = {{0, 1.7, 100 - 25, 50 - 12.5},
+                        {1, 1.7, 1.1 * (100 - 25 * gG2), 1.1 * (50 - 12.5 * gG2)},
+                        {0, 0.2, 340 - 25, 272 - 12.5},
+                        {1, 0.2, 1.1 * (340 - 25 * gG2), 1.1 * (272 - 12.5 * gG2)}};
+  for (const Case& c : cases) {
     float V = 0, M = 0;
-    EXPECT_EQ(j.QiangZhi_NeiLi(340 * 1.7f, 340, c.mode, V, M), 1);
-    EXPECT_NEAR(V, c.V, 1e-3) << c.mode;
-    EXPECT_NEAR(M, c.M, 1e-3) << c.mode;
+    EXPECT_EQ(j.QiangZhi_NeiLi(static_cast<float>(340 * c.Zn), 340, c.mode, V, M), 1);
+    EXPECT_NEAR(V, c.V, 1e-2) << c.mode << " " << c.Zn;
+    EXPECT_NEAR(M, c.M, 1e-2) << c.mode << " " << c.Zn;
     EXPECT_EQ(j.m_nQiangZhiNeiLi, 1);
   }
 }
@@ -2419,5 +2429,105 @@ TEST(PrefabWall, TheLowerWallConversionRunsOnlyForAHighwayCoulombWall) {
             << r.standard << " " << r.method << " " << fb;
       });
     }
+  }
+}
+
+// Each of the three stability checks and the two slab designs runs the force analysis again
+// under its own heading, so that it works on the combination's fresh forces: the analysis'
+// lines stand after the combination's own and once more after every heading, and the traffic
+// combination's impact is the checks' own, not a push booked among the forces.
+TEST(PrefabWall, EachStabilityCheckStartsFromItsOwnForceAnalysis) {
+  struct Case {
+    bool counterfort;
+    int base;  // 0 level, 2 with a key
+  } const cases[] = {{false, 0}, {true, 0}, {false, 2}, {true, 2}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto a = Wall<CDTQ_XuanBi_ZP>(0);
+    auto b = Wall<CDTQ_FuBi_ZP>(0);
+    for (CDTQ_XuanBi_ZP* w : {static_cast<CDTQ_XuanBi_ZP*>(&a), static_cast<CDTQ_XuanBi_ZP*>(&b)}) {
+      w->m_strBaseName = "fc";
+      w->m_ZuHe[1].m_bJiSuan = 1;
+      w->m_nChongJiNum = 1, w->m_fChongJiP[0] = 10, w->m_fChongJiH[0] = 0.4f;
+      if (c.base == 2) w->m_nGouZaoXingShi = 2, w->m_fHc = 0.5f, w->m_fBc = 0.5f, w->m_fM1 = 0.2f, w->m_fChiCaoJuZhi = 1,
+        w->m_fDiJi_Fai = 30, w->m_fTuSun_Kp = 1;
+      w->Fill_Added_Variant();
+    }
+    CDTQ_JiSuan_XuanBi_ZP ja;
+    CDTQ_JiSuan_FuBi_ZP jb;
+    if (c.counterfort) wall_test::Calculate(jb, &b);
+    else wall_test::Calculate(ja, &a);
+    ASSERT_TRUE(c.counterfort ? jb.m_bRan[0] && jb.m_bRan[1] : ja.m_bRan[0] && ja.m_bRan[1]) << c.counterfort << c.base;
+    const std::string book = ReadBook(work, c.counterfort ? "fc_FBZP.TXT" : "fc_XBZP.TXT");
+    const std::string wall = "    墙身截面积 = ";
+    const std::string soil = "    整个墙踵上的土重 = ";
+    const size_t second = book.find("【荷载组合Ⅳ");
+    ASSERT_NE(second, std::string::npos);
+    for (const std::string& page : {book.substr(0, second), book.substr(second)}) {
+      // The combination's own analysis before the first heading.
+      const size_t first = page.find("\n(一) 滑动稳定性验算\n");
+      ASSERT_NE(first, std::string::npos);
+      EXPECT_LT(page.find(wall), first);
+      struct Heading {
+        const char* heading;
+        const char* next;  // the check's first own line
+      } const headings[] = {{"\n(一) 滑动稳定性验算\n", "    基底摩擦系数   = "},
+                            {"\n(二) 倾覆稳定性验算\n", "    相对于墙趾点，墙身重力的力臂 Zw = "},
+                            {"\n(三) 地基应力及偏心距验算\n", "    基础为天然地基，验算墙底偏心距及压应力\n"},
+                            {"\n(四) 墙趾板强度计算\n", "    作用于基础底的总竖向力 = "},
+                            {"\n(五) 墙踵板强度计算\n", c.counterfort ? "    基础底压应力(设计值)" : "    作用于基础底的总竖向力 = "}};
+      for (const Heading& h : headings) {
+        const size_t at = page.find(h.heading), next = page.find(h.next, at);
+        ASSERT_NE(at, std::string::npos) << h.heading;
+        ASSERT_NE(next, std::string::npos) << h.next;
+        const std::string between = page.substr(at, next - at);
+        EXPECT_NE(between.find(wall), std::string::npos) << c.counterfort << c.base << h.heading << between;
+        EXPECT_NE(between.find(soil), std::string::npos) << c.counterfort << c.base << h.heading;
+      }
+      size_t n = 0;
+      for (size_t p = page.find(wall); p != std::string::npos; p = page.find(wall, p + 1)) ++n;
+      EXPECT_EQ(n, 6u) << c.counterfort << c.base;
+    }
+    EXPECT_EQ(book.find("车辆冲击力 = "), std::string::npos);
+    // The impact stays in the checks: 10 kN at 0.4 m above the wall top, which stands 6 m over
+    // the toe of a level base and 5.5 m over the toe of a keyed one.
+    const auto& s = c.counterfort ? jb.m_fHuaYiS_Zh : ja.m_fHuaYiS_Zh;
+    const auto& m0 = c.counterfort ? jb.m_fM0_Zh : ja.m_fM0_Zh;
+    EXPECT_NEAR(s[1], s[0] + 10, 0.01) << c.counterfort << c.base;
+    EXPECT_NEAR(m0[1], m0[0] + 10 * (c.base == 2 ? 5.9 : 6.4), 0.05) << c.counterfort << c.base;
+  }
+}
+
+// A toe slab too thin for its shear keeps that finding as its shear result, and the toe fails
+// by it; a slab that holds keeps 1 (a 1.5 m toe 80 mm deep: V 132.76 kN over 107.25 kN).
+TEST(PrefabWall, ToeSlabKeepsItsShearResult) {
+  struct Case {
+    bool counterfort;
+    float Hk;  // the panel's embedment takes the toe section down to H − Hs − Hk
+    int shear;
+  } const cases[] = {{false, 0, 1}, {false, 0.92f, 0}, {true, 0, 1}, {true, 0.92f, 0}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto a = Wall<CDTQ_XuanBi_ZP>(0);
+    auto b = Wall<CDTQ_FuBi_ZP>(0);
+    for (CDTQ_XuanBi_ZP* w : {static_cast<CDTQ_XuanBi_ZP*>(&a), static_cast<CDTQ_XuanBi_ZP*>(&b)}) {
+      w->m_strBaseName = "sh", w->m_fHk = c.Hk, w->m_fB1 = 1.5f;
+      w->Fill_Added_Variant();
+    }
+    CDTQ_JiSuan_XuanBi_ZP ja;
+    CDTQ_JiSuan_FuBi_ZP jb;
+    if (c.counterfort) wall_test::Calculate(jb, &b);
+    else wall_test::Calculate(ja, &a);
+    ASSERT_TRUE(c.counterfort ? jb.m_bRan[0] : ja.m_bRan[0]);
+    const std::string book = ReadBook(work, c.counterfort ? "sh_FBZP.TXT" : "sh_XBZP.TXT");
+    const size_t toe = book.find("(四) 墙趾板强度计算"), heel = book.find("(五) 墙踵板强度计算");
+    ASSERT_NE(toe, std::string::npos);
+    const std::string part = book.substr(toe, heel - toe);
+    // The counterfort's shear result is that of the last section checked, a later one's by now.
+    if (!c.counterfort) {
+      EXPECT_EQ(ja.m_nQiangZhiJian, c.shear) << c.Hk << part;
+    }
+    EXPECT_EQ(part.find("截面不足") == std::string::npos, c.shear == 1) << c.counterfort << c.Hk << part;
+    EXPECT_EQ(c.counterfort ? jb.m_nQiangZhi : ja.m_nQiangZhi, c.shear) << c.counterfort << c.Hk;
   }
 }

@@ -27,7 +27,7 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan {
 
  public:
   // The heel slab as a cantilever from the panel, like the toe.
-  int QiangZhong_YanSuan(CDTQ_XuanBi* m);
+  int QiangZhong_YanSuan();
   // Depth the panel needs in its socket to hold its root moment; its verdict against the
   // entered depth. The required depth of the combination is kept in m_fHk_Req.
   int QianRu_YanSuan(CDTQ_XuanBi* m);
@@ -72,7 +72,7 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
   int Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, float& M, int mode);
   // The heel slab between the ribs along the wall (continuous or cantilever) under the net
   // vertical pressure at its end, and beyond the rib foot as a cantilever across; its verdict.
-  int QiangZhong_YanSuan(CDTQ_XuanBi* m);
+  int QiangZhong_YanSuan();
   // The welds of the connecting plate under the rib's forces at the panel's foot.
   int HanFeng_YanSuan(CDTQ_XuanBi* m);
   int Caculate_HanFeng(float& Lv, float& Lh, float T, float Q, float hf, float fw, float betaF);
