@@ -209,7 +209,7 @@ int CDTQ_JiSuan_YuYingLi::Get_Force_DiZhen(CDTQ_YuYingLi* m, float h, float& E, 
   Yc = (W * yw + Wj * yj + m_fG_DingTu * m_fY_DingTu) / G;
   const float Hw = m_pWork ? m_pWork->Get_H_Qiang() : m->Get_H_Qiang();
   float t[4];
-  E = SeismicFactor(*c, Hw, Hw, Yc, t);
+  E = SeismicFactor(*c, Hw, Hw, Yc, t, true);
   E *= G;
   if (m->m_nDiZhenKaiGuan)
     tell_error1(1,
@@ -289,7 +289,7 @@ int CDTQ_JiSuan_YuYingLi::LiXi_JiSuan(CDTQ_YuYingLi* m, FILE* fp) {
                    : "    墙背与假想墙背之间土楔重(包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n",
            Gw, xw, yw);
     }
-    if (!m_bZH_TianTu) Gw = 0;
+    if (!m_bZH_PoMianHeZai) Gw = 0;  // the load between the top and the thrust's plane
     const float G = m_fG_ShuXiang + Gw;
     if (G > 0.00001f) {
       m_fX_ShuXiang = (m_fG_ShuXiang * m_fX_ShuXiang + Gw * xw) / G,
@@ -498,8 +498,13 @@ int CDTQ_JiSuan_YuYingLi::DiJi_YanSuan(CDTQ_YuYingLi* m) {
   m_fB_PianXin = B, m_fN_C = W, m_fM_C = M;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", W, M);
   float sT, sH, sX, b1, b2;
-  if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) return 0;
   const int k = m_nCurGK;
+  // Without a compressive force the resultant has no place on the base: the case keeps none.
+  m_bDiJi_NoN[k] = 0;
+  if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) {
+    m_bDiJi_NoN[k] = 1;
+    return 0;
+  }
   const float e = 0.5f * B - M / W;
   Write_B_e(0, m_pFile, nullptr, B, e);
   Line(m_pFile, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", M / W);

@@ -1114,3 +1114,110 @@ TEST(AnchorWall, PassivePartsAreToldByTheirSizeAlongTheBase) {
     EXPECT_EQ(book.find("    Epn = ", at) < book.find("(二) 倾覆稳定性验算", at), c.told) << c.angle;
   }
 }
+
+// The soil wedge behind the back goes with the combination's load between the top and the thrust's
+// plane, not with the fill's weight: Rankine, back 1 : 0.25 over 4 m, the wedge up to the vertical
+// through the heel ½·4·1 = 2 m², 36 kN; the anchors stay out of both.
+TEST(AnchorWall, TheWedgeGoesWithTheLoadBetweenTheTopAndTheThrustsPlane) {
+  struct Case {
+    int fillWeight, wedgeLoad;
+    double G;
+  } cases[] = {{1, 0, 0.0}, {0, 1, 36.0}, {1, 1, 36.0}};
+  for (const Case& c : cases) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_nTuYaLiFangFa = 1, w.m_fQiangBei_Delta = 0;
+    w.m_fH = 4, w.m_fB_Ding = 1, w.m_fMianPo = 0, w.m_fBeiPo = 0.25f, w.m_fJiDiPoLv = 0, w.m_bTaiJie = 0;
+    w.m_PoXian[0].m_fDx = 40;
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+    z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fZuHeXiShu = 1;
+    z.m_bCanYu[1] = c.fillWeight, z.m_bCanYu[3] = c.wedgeLoad;
+    CDTQ_JiSuan_YuYingLi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    EXPECT_NEAR(j.m_fG_TuXie, c.G, 0.01 * 36) << c.fillWeight << c.wedgeLoad;
+    EXPECT_NEAR(j.m_fG_DingTu, c.G, 0.01 * 36) << c.fillWeight << c.wedgeLoad;
+    EXPECT_NEAR(j.m_fG_ShuXiang, c.G + 50, 0.01 * 36) << c.fillWeight << c.wedgeLoad;
+  }
+}
+
+// The item's highway seismic switch (which the item sets from its standard) alone chooses the
+// highway rules for the wall's seismic force: with it on, the design acceleration 0.1 and the
+// distribution over the wall's 4 m, ψ = 1 + (2/4)/3 at the centroid 2 m up; off, the intensity's
+// coefficient 0.2 with ψ = 1. Block 4 × 2.5 m, W = 220 kN, Ci 1, Cz 0.25.
+TEST(AnchorWall, TheHighwaySeismicSwitchAloneChoosesTheHighwayRules) {
+  struct Case {
+    int standard, highwayRules;
+    double E;
+  } cases[] = {{BZ_TONGYONG, 0, 0.25 * 0.2 * 220},
+               {BZ_TONGYONG, 1, 0.25 * 0.1 * (1 + 0.5 * 0.333333) * 220},
+               {BZ_TIELU, 1, 0.25 * 0.1 * (1 + 0.5 * 0.333333) * 220}};
+  for (const Case& c : cases) {
+    CDTQ_YuYingLi w = Wall();
+    w.m_fH = 4, w.m_fB_Ding = 2.5f, w.m_fMianPo = 0, w.m_fBeiPo = 0, w.m_fJiDiPoLv = 0, w.m_bTaiJie = 0;
+    w.m_nBiaoZhun = c.standard, w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f, w.m_nDiJiTuLeiXing = 0;
+    w.m_DiZhen.m_bGongLu2013 = c.highwayRules, w.m_DiZhen.m_fJSD = 0.1f;
+    CDTQ_JiSuan_YuYingLi j;
+    float E, V, Xc, Yc;
+    j.Get_Force_DiZhen(&w, -1, E, V, Xc, Yc);
+    // The railway standard takes its Cz from its own table by the foundation soil.
+    const double Cz = c.standard == BZ_TIELU ? w.m_DiZhen.Cz_TL(0) : 0.25;
+    EXPECT_NEAR(E / Cz, c.E / 0.25, 1e-3 * c.E / 0.25) << c.standard << c.highwayRules;
+  }
+}
+
+// A base that takes no compressive force has no pressures: its combination keeps its own refusal and
+// the summary speaks only of the combinations whose base pressures were found. The wall's top is
+// lifted by 5000 kN in some of its two highway combinations.
+TEST(AnchorWall, SummaryPassesByABaseWithoutCompression) {
+  const struct {
+    int lifted[2];
+    const char* worst;  // every bearing block's worst combination; null: none to name
+  } cases[] = {
+      {{0, 1}, "组合1(一般)"},
+      {{1, 0}, "组合2(地震)"},
+      {{1, 1}, nullptr},
+  };
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 2;
+    w.m_ZuHe[0].m_strZuHeMing = "一般", w.m_ZuHe[1].m_strZuHeMing = "地震";
+    w.m_nWaiLiNum = 1;
+    CDTQ_WaiLi& f = w.m_WaiLi[0];
+    f.m_fP = 5000, f.m_fJiao = 90, f.m_fX = 0.2f, f.m_fY = 0;
+    f.m_bCanYu[0] = c.lifted[0], f.m_bCanYu[1] = c.lifted[1];
+    CDTQ_JiSuan_YuYingLi j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_EQ(result, 1) << j.m_strError.GetString();
+    const size_t worst = book.find("    各组合最不利结果\n");
+    ASSERT_NE(worst, std::string::npos);
+    ASSERT_EQ(j.m_nGK, 2);
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(j.m_bDiJi_NoN[k], c.lifted[k]) << k;
+    // Each lifted combination's base section ends at its total force: no pressure is made up for it.
+    size_t pressures = 0;
+    for (size_t at = 0; (at = book.find("    基底压应力: 趾部=", at)) < worst; ++at) ++pressures;
+    EXPECT_EQ(pressures, static_cast<size_t>(2 - c.lifted[0] - c.lifted[1])) << book;
+    const size_t from = book.find("(三) 地基验算\n", worst), to = book.find("(四)", from);
+    ASSERT_LT(from, to);
+    const std::string base = book.substr(from, to - from);
+    if (!c.worst) {
+      EXPECT_EQ(base.find("最不利为"), std::string::npos) << base;
+      EXPECT_EQ(j.m_bChengZai_OK, 0);
+      continue;
+    }
+    const int k = c.lifted[0] ? 1 : 0;
+    for (const char* head : {"作用于基底的合力偏心距验算最不利为：", "墙趾处地基承载力验算最不利为：",
+                             "墙踵处地基承载力验算最不利为：", "地基平均承载力验算最不利为："})
+      EXPECT_NE(base.find(std::string(head) + c.worst + "\n"), std::string::npos) << head << base;
+    char toe[64];
+    std::snprintf(toe, sizeof toe, "压应力=%.3f <= %.3f(kPa)", j.m_fYingLi_QiangZhi[k], j.m_fRongXu_QiangZhi[k]);
+    EXPECT_GT(j.m_fYingLi_QiangZhi[k], 1.0f);
+    EXPECT_NE(base.find(toe), std::string::npos) << toe << base;
+    EXPECT_EQ(base.find("压应力=0.000"), std::string::npos) << base;
+  }
+}
