@@ -650,8 +650,13 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   m_fB_JiDi = B, m_fN_C = W, m_fM_C = M;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", W, M);
   float sT, sH, sX, b1, b2;
-  if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) return 0;
   const int k = m_nCurGK;
+  // Without a compressive force the resultant has no place on the base: the case keeps none.
+  m_bDiJi_NoN[k] = 0;
+  if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) {
+    m_bDiJi_NoN[k] = 1;
+    return 0;
+  }
   const float e = 0.5f * B - M / W;
   Write_B_e(0, m_pFile, nullptr, B, e);
   Line(m_pFile, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", M / W);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -2609,4 +2610,62 @@ TEST(GravityWall, CoulombCaseKeepsBothPlanesSolutions) {
   EXPECT_GT(j.m_fSita1, 0.1f);
   EXPECT_LT(j.m_fSita1, 1.5f);
   EXPECT_GT(j.m_fEa1, 0.0f);
+}
+
+// A base that takes no compressive force has no pressures: its combination keeps its own refusal and
+// the summary speaks only of the combinations whose base pressures were found. A highway block whose
+// top is lifted by 5000 kN in some of its two combinations.
+TEST(GravityWall, SummaryPassesByABaseWithoutCompression) {
+  const struct {
+    int lifted[2];
+    const char* worst;  // every bearing block's worst combination; null: none to name
+  } cases[] = {
+      {{0, 1}, "组合1(一般)"},
+      {{1, 0}, "组合2(地震)"},
+      {{1, 1}, nullptr},
+  };
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f;
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 2;
+    w.m_ZuHe[0].m_strZuHeMing = "一般", w.m_ZuHe[1].m_strZuHeMing = "地震";
+    for (int n = 0; n < 2; ++n) {
+      CDTQ_HeZaiZuHe& z = w.m_ZuHe[n];
+      for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
+      z.m_bCanYu[0] = z.m_bCanYu[4] = 1, z.m_fZuHeXiShu = 1;
+    }
+    w.m_nWaiLiNum = 1;
+    CDTQ_WaiLi& f = w.m_WaiLi[0];
+    f.m_fP = 5000, f.m_fJiao = 90, f.m_fX = 1, f.m_fY = 0;
+    f.m_bCanYu[0] = c.lifted[0], f.m_bCanYu[1] = c.lifted[1];
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    wall_test::Calculate(j, &w);
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    const size_t worst = book.find("    各组合最不利结果\n");
+    ASSERT_NE(worst, std::string::npos) << j.m_strError.GetString();
+    ASSERT_EQ(j.m_nGK, 2);
+    // Each lifted combination's base section ends at its total force: no pressure is made up for it.
+    size_t pressures = 0;
+    for (size_t at = 0; (at = book.find("    基底压应力: 趾部=", at)) < worst; ++at) ++pressures;
+    EXPECT_EQ(pressures, static_cast<size_t>(2 - c.lifted[0] - c.lifted[1])) << c.worst;
+    const size_t from = book.find("(三) 地基验算\n", worst), to = book.find("(四)", from);
+    ASSERT_LT(from, to);
+    const std::string base = book.substr(from, to - from);
+    if (!c.worst) {
+      EXPECT_EQ(base.find("最不利为"), std::string::npos) << base;
+      EXPECT_EQ(j.m_bChengZai_OK, 0);
+      continue;
+    }
+    const int k = c.lifted[0] ? 1 : 0;
+    for (const char* head : {"作用于基底的合力偏心距验算最不利为：", "墙趾处地基承载力验算最不利为：",
+                             "墙踵处地基承载力验算最不利为：", "地基平均承载力验算最不利为："})
+      EXPECT_NE(base.find(std::string(head) + c.worst + "\n"), std::string::npos) << head << base;
+    char toe[64];
+    std::snprintf(toe, sizeof toe, "压应力=%.3f <= %.3f(kPa)", j.m_fYingLi_QiangZhi[k], j.m_fRongXu_QiangZhi[k]);
+    EXPECT_GT(j.m_fYingLi_QiangZhi[k], 1.0f);
+    EXPECT_NE(base.find(toe), std::string::npos) << toe << base;
+    EXPECT_EQ(base.find("压应力=0.000"), std::string::npos) << base;
+  }
 }
