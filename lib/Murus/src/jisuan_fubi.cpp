@@ -19,6 +19,7 @@
 #include "murus/wall_soil.h"
 #include "murus/walls.h"
 #include "rebarc/WallCheck.h"
+#include "imaginary_back.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -209,13 +210,7 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
     m_fZx = m_fQiangDi_B - t * Zy;
     if (elastic) {
       // The elastic pressures join the wedge's diagrams and its resultant.
-      const float angle = m_bDiErPoLieMian ? m_TuYaLi2.m_fLiJiao2[0] : m_TuYaLi.m_fLiJiao1[0];
-      for (int mode = 0; mode < 2; ++mode) {
-        TYL_FENBU& d = m_TuYaLi.m_TYL_CZTXF[2 + mode];
-        int n = 0;
-        Merge_TYL(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, angle, mode);
-        d.m_nNum = n;
-      }
+      murus::calc::JoinElasticDiagrams(*this);
       const float Ex2 = m_fEx + Ph, Ey2 = m_fEy + Pv;
       if (Ex2 > 0.00001f) Zy = (m_fEx * Zy + (hc - zPh) * Ph) / Ex2;
       if (Ey2 > 0.00001f) m_fZx = (m_fEy * m_fZx + (b + xPv - o.x[5]) * Pv) / Ey2;

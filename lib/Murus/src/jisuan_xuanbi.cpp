@@ -20,6 +20,7 @@
 #include "murus/wall_output.h"
 #include "murus/walls.h"
 #include "rebarc/WallCheck.h"
+#include "imaginary_back.h"
 #include "wall_calc.h"
 
 namespace {
@@ -236,85 +237,7 @@ int CDTQ_JiSuan_XuanBi::Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, flo
 }
 
 int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
-  float x[20], y[20];
-  m->GetQiangJiaoDian(x, y);
-  const float b = m->m_fB_Ding, Hc = -y[5];
-  const float alfa = std::atan((x[5] - b) / Safe(Hc));
-  const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
-  m_TuYaLi_LangKen.m_fJXQB_X = x[5];
-  const float shown = method > 0 ? Hc + m_TuYaLi_LangKen.Get_JXQB_y(m) : Hc;
-  static const char* kName[3] = {"库仑主动", "朗肯主动", "静止"};
-  Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
-  // The unloaded fill's rupture plane that spreads the vehicles is found on the wall's own back,
-  // in every combination alike, whatever the previous one left for its drawing.
-  m_fH1 = m->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(m->m_fBeiPo), m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
-  Reset_h0_bDiZheng(c, m, Hc, x[5] - b, y[5], m->Get_H_Qiang(), 0);
-  // Surcharges taken by the elastic method press on the stem and on the heel by their own
-  // spread through the fill; the wedge then carries the fill alone.
-  m_TuYaLi.Ini_TYL_CZTXF();
-  const bool elastic = m->IsChaoZaiTanXingFa() && m->HaveChaoZai();
-  float Ph = 0, zPh = 0, Pv = 0, xPv = 0;
-  if (elastic) {
-    const float Hs = m->m_fH - m->m_fDH1;
-    Cal_ChaoZaiTuYaLi(m, Hs);
-    Ph = m_TuYaLi.m_TYL_CZTXF[0].m_fBiLi, zPh = m_TuYaLi.m_TYL_CZTXF[0].m_fZy;
-    Line(m_pFile, "\t按弹性法计算超载产生的作用在立面板上的水平土压力合力为%.3fkN，作用点距墙顶竖向距离为%.3fm。\n", Ph, zPh);
-    const float L = m->m_fDL1 + (BackHaunch(*m) ? m->m_fYB2 : 0.0f);
-    const float dx = x[2] - x[1] - (m->m_bPoQiQiangBei ? m->Get_X0Po(m->m_fPoQiShenDu) : 0.0f);
-    Cal_ChaoZaiTuYaLi_V(m, L, Hs, dx);
-    Pv = m_TuYaLi.m_TYL_CZTXF[1].m_fBiLi, xPv = m_TuYaLi.m_TYL_CZTXF[1].m_fZy;
-    Line(m_pFile, "\t按弹性法计算超载产生的作用在墙踵板上的竖向土压力合力为%.3fkN，作用点距墙踵点水平距离为%.3fm。\n", Pv,
-         L - xPv);
-  }
-  // The imaginary back is a plane in the fill: the fill's own friction acts on it.
-  auto e = std::make_unique<CDTQ_XuanBi>(*m);
-  if (m->m_fDL1 > 0.00001f) e->m_fQiangBei_Delta = e->m_fTianTu_Fai;
-  if (elastic)
-    for (int i = 0; i < std::clamp(e->m_nPoXianNum, 0, static_cast<int>(CDTQ_Base::kMaxPoXian)); ++i)
-      e->m_PoXian[i].m_nTuZhuNum = 0;
-  m_fAlfa = alfa, m_fDelta = e->m_fQiangBei_Delta * kPi / 180;
-  float Ea, Ex, Ey, Zy;
-  m_TuYaLi.m_bQuXian1 = m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
-  if (!CDTQ_JiSuan::Cal_TuYaLi(e.get(), Hc, alfa, x[5], Ea, Ex, Ey, Zy)) return 0;
-  m_fAlfa2_PoLie = m_bDiErPoLieMian ? m_TuYaLi2.m_fAlfa2 : 0;
-  const char* eaLine = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
-  if (method == 0) {
-    // The one-plane solution first; a back leaning over the fill then asks for a second plane.
-    Line(m_pFile, "    按假想墙背计算得到:\n");
-    Line(m_pFile, "        第1破裂角： %.3f(度)\n", m_TuYaLi.m_fSita1 * 180 / 3.1415927f);
-    Line(m_pFile, eaLine, m_TuYaLi.m_fEa1, m_TuYaLi.m_fEx1, m_TuYaLi.m_fEy1, m_fZy1);
-    if (m_bDiErPoLieMian) {
-      Line(m_pFile, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n");
-      Line(m_pFile, "        第2破裂角=%.3f(度) 第1破裂角=%.3f(度)\n", m_TuYaLi2.m_fAlfa2 * 180 / 3.1415927f,
-           m_TuYaLi2.m_fSita2 * 180 / 3.1415927f);
-      Line(m_pFile, eaLine, Ea, Ex, Ey, Zy);
-    } else if (alfa > 0.034906585f) {
-      Line(m_pFile, "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n");
-    }
-    const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : (x[5] - b) / Safe(Hc);
-    m_fZx = (x[5] - x[6]) - t * Zy;
-  } else {
-    Line(m_pFile, "    按假想墙背计算得到：\n");
-    Line(m_pFile, eaLine, Ea, Ex, Ey, Zy);
-    m_fZx = x[5] - x[6];
-  }
-  if (elastic) {
-    // The elastic pressures join the wedge's diagrams and its resultant.
-    const float angle = m_bDiErPoLieMian ? m_TuYaLi2.m_fLiJiao2[0] : m_TuYaLi.m_fLiJiao1[0];
-    for (int mode = 0; mode < 2; ++mode) {
-      TYL_FENBU& d = m_TuYaLi.m_TYL_CZTXF[2 + mode];
-      int n = 0;
-      Merge_TYL(n, d.m_fZ, d.m_fP_Shang, d.m_fP_Xia, angle, mode);
-      d.m_nNum = n;
-    }
-    const float Ex2 = Ex + Ph, Ey2 = Ey + Pv;
-    Zy = Ex2 > 0.00001f ? (Ex * Zy + (Hc - zPh) * Ph) / Ex2 : Zy;
-    if (Ey2 > 0.00001f) m_fZx = (Ey * m_fZx + (x[2] - x[6] + xPv) * Pv) / Ey2;
-    Ex = Ex2, Ey = Ey2, Ea = std::hypot(Ex, Ey);
-  }
-  const float f = static_cast<float>(m_bZH_TuYaLi);
-  m_fEa = Ea * f, m_fEx = Ex * f, m_fEy = Ey * f, m_fZy = Zy;
-  return 1;
+  return ImaginaryBackThrust(*this, c, m, "朗肯主动", m->m_fDL1 + (BackHaunch(*m) ? m->m_fYB2 : 0.0f));
 }
 
 int CDTQ_JiSuan_XuanBi::Get_Force_Shui(CDTQ_XuanBi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
