@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
-#include <system_error>
-#include <filesystem>
 
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/messages.h"
@@ -369,11 +367,10 @@ void CDTQ_JiSuan::Out_FenXiangXiShu(FILE* f, const CDTQ_Base& m, bool all) {
 }
 
 void CDTQ_JiSuan::Out_JianTu(FILE* f, const CDTQ_Base& m) {
+  // The sketch is named whether or not it has been drawn yet: until it is, the book shows its
+  // frame. A name that would reach outside the work folder is not followed.
   const CString sketch = m.m_strResultDxf[0];
-  if (!f || sketch.IsEmpty() || !VarnothScript_IsSafeDxfName(sketch.GetString())) return;
-  std::error_code ec;
-  if (std::filesystem::exists(std::string(G_strWorkPath.GetString()) + sketch.GetString(), ec))
-    VarnothScript(f, (CString("InsertDxf=") + sketch).GetString());
+  if (f && VarnothScript_IsSafeDxfName(sketch.GetString())) VarnothScript(f, (CString("InsertDxf=") + sketch).GetString());
 }
 
 void CDTQ_JiSuan::Out_ZuHeTiaoJian(FILE* f, CDTQ_Base& m, int k) {

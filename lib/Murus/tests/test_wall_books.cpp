@@ -25,7 +25,9 @@
 #include "murus/jisuan_maogan.h"
 #include "murus/jisuan_xieheban.h"
 #include "murus/jisuan_xuanbi.h"
+#include "murus/jisuan_yuyingli.h"
 #include "murus/jisuan_zhongli.h"
+#include "murus/jisuan_zhuangban.h"
 #include "mfc/clock.h"
 #include "mfc/encoding.h"
 #include "murus/pjres.h"
@@ -578,6 +580,70 @@ TEST(WallBooks, ReinforcedConcreteWallsNoteThePartialFactorsAfterTheEcho) {
   }
 }
 
+// Every wall's book names its calculation sketch in its echo, drawn or not yet drawn: the book
+// shows the picture, or its frame until the sketch is drawn. A sketch name that leaves the work
+// folder is not followed, and the echo holds no picture.
+TEST(WallBooks, EveryWallsEchoShowsItsSketchDrawnOrNotAndNoneForAnUnsafeName) {
+  // Runs the wall with its sketch name replaced (when given), the sketch drawn first (when asked),
+  // and returns its book.
+  using Run = std::function<std::string(const wall_test::WorkFolder&, const char* sketch, bool drawn)>;
+  auto run = [](auto wall, auto make, bool byPointer) -> Run {
+    return [wall, make, byPointer](const wall_test::WorkFolder& work, const char* sketch, bool drawn) {
+      auto w = wall;
+      if (sketch) w.m_strResultDxf[0] = sketch;
+      if (drawn) suite_test::WriteFile(work.File(w.m_strResultDxf[0].GetString()), "0\nEOF\n");
+      auto j = make();
+      const int done = byPointer ? wall_test::Calculate(*j, &w) : wall_test::Calculate(*j, w);
+      EXPECT_EQ(done, 1) << j->m_strError.GetString();
+      return ReadAll(work.File(w.m_strResultRtf[0].GetString()));
+    };
+  };
+  auto mdbWall = Named(CDTQ_MaoDingBan(), "mdb");
+  mdbWall.m_fTianTu_Fai = 35;
+  CDTQ_YuYingLi yyl;
+  CDTQ_ZhuangBan zb;
+  yyl.SetFileName("yyl"), zb.SetFileName("zb");
+  const struct Wall {
+    const char* what;
+    Run run;
+  } walls[] = {
+      {"semi-gravity", run(Named(CDTQ_BanZhongLi(), "bzl"), [] { return std::make_unique<CDTQ_JiSuan_BanZhongLi>(); }, false)},
+      {"counterfort", run(Named(CDTQ_FuBi(), "fb"), [] { return std::make_unique<CDTQ_JiSuan_FuBi>(); }, false)},
+      {"reinforced earth", run(Named(CDTQ_JiaJinTu(), "jjt"), [] { return std::make_unique<CDTQ_JiSuan_JiaJinTu>(); }, false)},
+      {"anchored", run(Named(CDTQ_MaoGan(), "mg"), [] { return std::make_unique<CDTQ_JiSuan_MaoGan>(); }, false)},
+      {"anchor plate", run(mdbWall, [] { return std::make_unique<CDTQ_JiSuan_MaoDingBan>(); }, false)},
+      {"balance weight", run(Named(CDTQ_HengZhong(), "hz"), [] { return std::make_unique<CDTQ_JiSuan_HengZhong>(); }, false)},
+      {"relief shelf", run(Named(CDTQ_XieHeBan(), "xhb"), [] { return std::make_unique<CDTQ_JiSuan_XieHeBan>(); }, false)},
+      {"gravity", run(Named(CDTQ_ZhongLi(), "zl"), [] { return std::make_unique<CDTQ_JiSuan_ZhongLi>(); }, true)},
+      {"cantilever", run(Named(CDTQ_XuanBi(), "xb"), [] { return std::make_unique<CDTQ_JiSuan_XuanBi>(); }, true)},
+      {"prestressed anchor", run(yyl, [] { return std::make_unique<CDTQ_JiSuan_YuYingLi>(); }, true)},
+      {"pile plate", run(zb, [] { return std::make_unique<CDTQ_JiSuan_ZhuangBan>(); }, true)},
+  };
+  const struct Sketch {
+    const char* what;
+    bool drawn;
+    const char* name;  // replaces the item's own sketch name when given
+    bool picture;
+  } sketches[] = {
+      {"drawn", true, nullptr, true},
+      {"not drawn yet", false, nullptr, true},
+      {"outside the work folder", false, "../x_JT.DXF", false},
+  };
+  for (const Wall& w : walls) {
+    for (const Sketch& s : sketches) {
+      SCOPED_TRACE(std::string(w.what) + ", sketch " + s.what);
+      wall_test::WorkFolder work;
+      const std::string text = WithoutPictureBytes(RtfPlain(w.run(work, s.name, s.drawn)));
+      const size_t echo = text.find("原始条件:"), first = text.find("第 1 种情况");
+      ASSERT_NE(echo, std::string::npos);
+      ASSERT_NE(first, std::string::npos);
+      const size_t picture = text.find("<picture>", echo);
+      EXPECT_EQ(picture < first, s.picture) << text.substr(echo, 600);
+      EXPECT_EQ(text.find("InsertDxf="), std::string::npos);
+    }
+  }
+}
+
 TEST(WallBooks, SemiGravityBookEchoesTheSketchAndTheDesignCodes) {
   wall_test::WorkFolder work;
   auto w = Named(CDTQ_BanZhongLi(), "bzl");
@@ -962,8 +1028,10 @@ TEST(WallBooks, AShearKeyDesignRunWritesItsOwnBookAndNoDrawingAndEndsEachCaseAft
     EXPECT_NE(text.find("第 4 种情况"), std::string::npos);
     EXPECT_NE(text.find("滑动稳定性验算"), std::string::npos);
     EXPECT_EQ(text.find("倾覆稳定性验算"), std::string::npos);
-    // The gravity wall's book names its sketch whether or not it has been drawn yet.
-    EXPECT_EQ(text.find("InsertDxf=") != std::string::npos, c.calc == &zl);
+    // The key design's book names the sketch as the full book does, though none is drawn yet.
+    const std::string sketch = std::string(c.book).substr(0, std::strlen(c.book) - 4) + "_JT.DXF";
+    EXPECT_NE(text.find("InsertDxf=" + sketch), std::string::npos) << text.substr(0, 600);
+    EXPECT_FALSE(Exists(work.File(sketch)));
     EXPECT_FALSE(Exists(work.File(c.book)));
     EXPECT_FALSE(Exists(work.File(c.drawing)));
     // Without the switch the same wall writes its book and drawings and is checked in full.

@@ -233,9 +233,9 @@ class CDTQ_JiSuan {
   // wall uses, after its input echo: all six (cantilever, counterfort) or the earth pressure's
   // alone (anchored, anchor-plate and pile-plate walls). The highway code has its own.
   void Out_FenXiangXiShu(FILE* f, const CDTQ_Base& m, bool all);
-  // The input echo after "原始条件:": the calculation sketch (when it has been drawn into the work
-  // folder), every input group of the wall type M and, with guifan, the codes the reinforcement
-  // follows.
+  // The input echo after "原始条件:": the calculation sketch (named whether or not it has been
+  // drawn into the work folder yet), every input group of the wall type M and, with guifan, the
+  // codes the reinforcement follows.
   template <class M>
   void Out_YuanShiTiaoJian(FILE* f, M& m, bool guifan) {
     if (!f) return;
@@ -246,7 +246,8 @@ class CDTQ_JiSuan {
       m.OutGuiFan(f, n);
     }
   }
-  // The report-script block of the item's calculation sketch, when it is in the work folder.
+  // The report-script block of the item's calculation sketch; none for a name that is no plain
+  // work-folder name.
   void Out_JianTu(FILE* f, const CDTQ_Base& m);
   // The loads of combination k and their factors, under the highway code, whose combinations
   // the engineer composes.
