@@ -12,7 +12,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
@@ -88,6 +90,12 @@ W Named(W w, const char* stem) {
   w.m_strTitle = "默认墙";
   w.SetFileName(stem);
   return w;
+}
+
+// The same item built on the heap, for tests that hold many items at once.
+template <class W>
+std::shared_ptr<W> NamedOnHeap(const char* stem) {
+  return std::make_shared<W>(Named(W(), stem));
 }
 
 // One calculation of each of the seven wall types.
@@ -587,35 +595,37 @@ TEST(WallBooks, EveryWallsEchoShowsItsSketchDrawnOrNotAndNoneForAnUnsafeName) {
   // Runs the wall with its sketch name replaced (when given), the sketch drawn first (when asked),
   // and returns its book.
   using Run = std::function<std::string(const wall_test::WorkFolder&, const char* sketch, bool drawn)>;
+  // The eleven models and their runs' copies stand on the heap: together they would not fit in
+  // one stack frame under the address checks.
   auto run = [](auto wall, auto make, bool byPointer) -> Run {
     return [wall, make, byPointer](const wall_test::WorkFolder& work, const char* sketch, bool drawn) {
-      auto w = wall;
-      if (sketch) w.m_strResultDxf[0] = sketch;
-      if (drawn) suite_test::WriteFile(work.File(w.m_strResultDxf[0].GetString()), "0\nEOF\n");
+      auto w = std::make_unique<std::remove_cvref_t<decltype(*wall)>>(*wall);
+      if (sketch) w->m_strResultDxf[0] = sketch;
+      if (drawn) suite_test::WriteFile(work.File(w->m_strResultDxf[0].GetString()), "0\nEOF\n");
       auto j = make();
-      const int done = byPointer ? wall_test::Calculate(*j, &w) : wall_test::Calculate(*j, w);
+      const int done = byPointer ? wall_test::Calculate(*j, w.get()) : wall_test::Calculate(*j, *w);
       EXPECT_EQ(done, 1) << j->m_strError.GetString();
-      return ReadAll(work.File(w.m_strResultRtf[0].GetString()));
+      return ReadAll(work.File(w->m_strResultRtf[0].GetString()));
     };
   };
-  auto mdbWall = Named(CDTQ_MaoDingBan(), "mdb");
-  mdbWall.m_fTianTu_Fai = 35;
-  CDTQ_YuYingLi yyl;
-  CDTQ_ZhuangBan zb;
-  yyl.SetFileName("yyl"), zb.SetFileName("zb");
+  auto mdbWall = NamedOnHeap<CDTQ_MaoDingBan>("mdb");
+  mdbWall->m_fTianTu_Fai = 35;
+  auto yyl = std::make_shared<CDTQ_YuYingLi>();
+  auto zb = std::make_shared<CDTQ_ZhuangBan>();
+  yyl->SetFileName("yyl"), zb->SetFileName("zb");
   const struct Wall {
     const char* what;
     Run run;
   } walls[] = {
-      {"semi-gravity", run(Named(CDTQ_BanZhongLi(), "bzl"), [] { return std::make_unique<CDTQ_JiSuan_BanZhongLi>(); }, false)},
-      {"counterfort", run(Named(CDTQ_FuBi(), "fb"), [] { return std::make_unique<CDTQ_JiSuan_FuBi>(); }, false)},
-      {"reinforced earth", run(Named(CDTQ_JiaJinTu(), "jjt"), [] { return std::make_unique<CDTQ_JiSuan_JiaJinTu>(); }, false)},
-      {"anchored", run(Named(CDTQ_MaoGan(), "mg"), [] { return std::make_unique<CDTQ_JiSuan_MaoGan>(); }, false)},
+      {"semi-gravity", run(NamedOnHeap<CDTQ_BanZhongLi>("bzl"), [] { return std::make_unique<CDTQ_JiSuan_BanZhongLi>(); }, false)},
+      {"counterfort", run(NamedOnHeap<CDTQ_FuBi>("fb"), [] { return std::make_unique<CDTQ_JiSuan_FuBi>(); }, false)},
+      {"reinforced earth", run(NamedOnHeap<CDTQ_JiaJinTu>("jjt"), [] { return std::make_unique<CDTQ_JiSuan_JiaJinTu>(); }, false)},
+      {"anchored", run(NamedOnHeap<CDTQ_MaoGan>("mg"), [] { return std::make_unique<CDTQ_JiSuan_MaoGan>(); }, false)},
       {"anchor plate", run(mdbWall, [] { return std::make_unique<CDTQ_JiSuan_MaoDingBan>(); }, false)},
-      {"balance weight", run(Named(CDTQ_HengZhong(), "hz"), [] { return std::make_unique<CDTQ_JiSuan_HengZhong>(); }, false)},
-      {"relief shelf", run(Named(CDTQ_XieHeBan(), "xhb"), [] { return std::make_unique<CDTQ_JiSuan_XieHeBan>(); }, false)},
-      {"gravity", run(Named(CDTQ_ZhongLi(), "zl"), [] { return std::make_unique<CDTQ_JiSuan_ZhongLi>(); }, true)},
-      {"cantilever", run(Named(CDTQ_XuanBi(), "xb"), [] { return std::make_unique<CDTQ_JiSuan_XuanBi>(); }, true)},
+      {"balance weight", run(NamedOnHeap<CDTQ_HengZhong>("hz"), [] { return std::make_unique<CDTQ_JiSuan_HengZhong>(); }, false)},
+      {"relief shelf", run(NamedOnHeap<CDTQ_XieHeBan>("xhb"), [] { return std::make_unique<CDTQ_JiSuan_XieHeBan>(); }, false)},
+      {"gravity", run(NamedOnHeap<CDTQ_ZhongLi>("zl"), [] { return std::make_unique<CDTQ_JiSuan_ZhongLi>(); }, true)},
+      {"cantilever", run(NamedOnHeap<CDTQ_XuanBi>("xb"), [] { return std::make_unique<CDTQ_JiSuan_XuanBi>(); }, true)},
       {"prestressed anchor", run(yyl, [] { return std::make_unique<CDTQ_JiSuan_YuYingLi>(); }, true)},
       {"pile plate", run(zb, [] { return std::make_unique<CDTQ_JiSuan_ZhuangBan>(); }, true)},
   };
