@@ -2643,29 +2643,6 @@ TEST(GravityWall, SummaryPassesByABaseWithoutCompression) {
     CDTQ_JiSuan_ZhongLi j;
     wall_test::Calculate(j, &w);
     const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
-    const size_t worst = book.find("    各组合最不利结果\n");
-    ASSERT_NE(worst, std::string::npos) << j.m_strError.GetString();
-    ASSERT_EQ(j.m_nGK, 2);
-    // Each lifted combination's base section ends at its total force: no pressure is made up for it.
-    size_t pressures = 0;
-    for (size_t at = 0; (at = book.find("    基底压应力: 趾部=", at)) < worst; ++at) ++pressures;
-    EXPECT_EQ(pressures, static_cast<size_t>(2 - c.lifted[0] - c.lifted[1])) << c.worst;
-    const size_t from = book.find("(三) 地基验算\n", worst), to = book.find("(四)", from);
-    ASSERT_LT(from, to);
-    const std::string base = book.substr(from, to - from);
-    if (!c.worst) {
-      EXPECT_EQ(base.find("最不利为"), std::string::npos) << base;
-      EXPECT_EQ(j.m_bChengZai_OK, 0);
-      continue;
-    }
-    const int k = c.lifted[0] ? 1 : 0;
-    for (const char* head : {"作用于基底的合力偏心距验算最不利为：", "墙趾处地基承载力验算最不利为：",
-                             "墙踵处地基承载力验算最不利为：", "地基平均承载力验算最不利为："})
-      EXPECT_NE(base.find(std::string(head) + c.worst + "\n"), std::string::npos) << head << base;
-    char toe[64];
-    std::snprintf(toe, sizeof toe, "压应力=%.3f <= %.3f(kPa)", j.m_fYingLi_QiangZhi[k], j.m_fRongXu_QiangZhi[k]);
-    EXPECT_GT(j.m_fYingLi_QiangZhi[k], 1.0f);
-    EXPECT_NE(base.find(toe), std::string::npos) << toe << base;
-    EXPECT_EQ(base.find("压应力=0.000"), std::string::npos) << base;
+    wall_test::ExpectBearingSummaryOfLiftedBases(book, j, c.lifted, c.worst);
   }
 }

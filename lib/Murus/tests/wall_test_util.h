@@ -2,6 +2,8 @@
 // default model of every wall type.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
@@ -218,6 +220,39 @@ inline CaptionPlace CaptionOf(const std::string& dxf, const std::string& caption
   }
   sgt.Close();
   return p;
+}
+
+// The closing summary of a two-combination run whose bases were lifted off as `lifted` says:
+// each lifted combination is marked and booked without pressures, and the bearing part names as
+// worst only the combinations whose pressures were found (`worst`; null when both were lifted,
+// and the bearing check then fails).
+template <class J>
+void ExpectBearingSummaryOfLiftedBases(const std::string& book, const J& j, const int (&lifted)[2], const char* worst) {
+  const size_t summary = book.find("    各组合最不利结果\n");
+  ASSERT_NE(summary, std::string::npos) << j.m_strError.GetString();
+  ASSERT_EQ(j.m_nGK, 2);
+  for (int k = 0; k < 2; ++k) EXPECT_EQ(j.m_bDiJi_NoN[k], lifted[k]) << k;
+  // Each lifted combination's base section ends at its total force: no pressure is made up for it.
+  size_t pressures = 0;
+  for (size_t at = 0; (at = book.find("    基底压应力: 趾部=", at)) < summary; ++at) ++pressures;
+  EXPECT_EQ(pressures, static_cast<size_t>(2 - lifted[0] - lifted[1])) << book;
+  const size_t from = book.find("(三) 地基验算\n", summary), to = book.find("(四)", from);
+  ASSERT_LT(from, to);
+  const std::string base = book.substr(from, to - from);
+  if (!worst) {
+    EXPECT_EQ(base.find("最不利为"), std::string::npos) << base;
+    EXPECT_EQ(j.m_bChengZai_OK, 0);
+    return;
+  }
+  const int k = lifted[0] ? 1 : 0;
+  for (const char* head : {"作用于基底的合力偏心距验算最不利为：", "墙趾处地基承载力验算最不利为：",
+                           "墙踵处地基承载力验算最不利为：", "地基平均承载力验算最不利为："})
+    EXPECT_NE(base.find(std::string(head) + worst + "\n"), std::string::npos) << head << base;
+  char toe[64];
+  std::snprintf(toe, sizeof toe, "压应力=%.3f <= %.3f(kPa)", j.m_fYingLi_QiangZhi[k], j.m_fRongXu_QiangZhi[k]);
+  EXPECT_GT(j.m_fYingLi_QiangZhi[k], 1.0f);
+  EXPECT_NE(base.find(toe), std::string::npos) << toe << base;
+  EXPECT_EQ(base.find("压应力=0.000"), std::string::npos) << base;
 }
 
 }  // namespace wall_test
