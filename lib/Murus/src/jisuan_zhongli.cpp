@@ -17,7 +17,6 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
-#include "drawkit3d/varscript.h"
 #include "murus/jisuan_qiangti.h"
 #include "murus/slope_sections.h"
 #include "murus/tuyali.h"
@@ -1374,11 +1373,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
   Line(m_pFile, "计算项目： %s\n", own->m_strTitle.GetString());
   if (m_pFile) own->Out_Date(m_pFile);
   Line(m_pFile, "%s\n原始条件:\n", CString('-', 72).GetString());
-  // The sketch is named whether or not it has been drawn yet: until it is, the book shows its
-  // frame. A name that would reach outside the work folder is not followed.
-  if (m_pFile && VarnothScript_IsSafeDxfName(own->m_strResultDxf[0].GetString()))
-    VarnothScript(m_pFile, (CString("InsertDxf=") + own->m_strResultDxf[0]).GetString());
-  if (m_pFile) own->Out_TiaoJian(m_pFile);
+  Out_YuanShiTiaoJian(m_pFile, *own, false);
   for (int i = 0; i < m_nGK; ++i) {
     Line(m_pFile, "%s\n", CString('=', 69).GetString());
     Line(m_pFile, "第 %d 种情况:  %s\n", i + 1, m_strGK[i].GetString());
