@@ -46,8 +46,11 @@ bool Ray(CJPDTQ_Base* w, float x1, float x, float y, float a, float& X, float& Y
   return true;
 }
 
+// The figure's nine dimension settings, L, 1.5L, 1.5L, 0.5L, 0.05L, 0.6L, 0.5L, 0.1L and
+// mode 2, give the sixth as the text height; this canvas holds the text height first, so the
+// first and the sixth trade places and every setting keeps its value.
 void DimSettings(CBase_SGT* c) {
-  const float sizes[8] = {0.6f * kL, 1.5f * kL, 1.5f * kL, 0.5f * kL, 0.05f * kL, 0.5f * kL, 0.5f * kL, 0.1f * kL};
+  const float sizes[8] = {0.6f * kL, 1.5f * kL, 1.5f * kL, 0.5f * kL, 0.05f * kL, kL, 0.5f * kL, 0.1f * kL};
   for (int i = 0; i < 8; ++i) c->m_DimStyle[i] = sizes[i];
   c->m_DimStyle.nMode = 2;
 }

@@ -97,7 +97,8 @@ int Draw_TuYaLi_LangKen(CDTQ_Base* wall, CBase_SGT* c, float x0, float y0, float
   c->MoveTo(x0 + xa, y0 + yE + 3.5f * L * std::tan(al));
   c->ArrowTo(x0 + A, y0 + yE);
   c->Push_ENV();
-  const float sizes[8] = {0.6f * L, 1.5f * L, 1.5f * L, 0.5f * L, 0.05f * L, 0.5f * L, 0.5f * L, 0.1f * L};
+  // The text height (0.6L) goes to the canvas's first setting, which holds it; L takes the sixth.
+  const float sizes[8] = {0.6f * L, 1.5f * L, 1.5f * L, 0.5f * L, 0.05f * L, L, 0.5f * L, 0.1f * L};
   for (int i = 0; i < 8; ++i) c->m_DimStyle[i] = sizes[i];
   c->m_DimStyle.nMode = 2;
   c->Draw_Dim_Points(x0 + A, y0 + yE, x0 + A, y0, CStringFormat("%.3fm", ze), 0, 1);

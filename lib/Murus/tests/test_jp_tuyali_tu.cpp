@@ -3,6 +3,8 @@
 // balance-weight split, and the model left as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,36 @@ TEST(BuildingSlopePressureRows, TheBalanceWeightRowSplitsOnlyForCoulombTypeMetho
   r.m_pSGT = &twoStep;
   r.Draw_TuYaLi_Tu(&w, 0, "");
   EXPECT_TRUE(HasText(twoStep, "全墙土压力"));
+}
+
+// The height of the resultant is dimensioned with the figure's own settings: its text 0.6 of
+// the figure's reference length (300), its end lines reaching the whole length past the
+// dimension line and half of it towards the text.
+TEST(BuildingSlopePressureRows, TheResultantsHeightDimensionTakesEveryOneOfTheFiguresSettings) {
+  CJPDTQ_ZhongLi w;
+  w.m_fH = 5, w.m_fDiN2 = 0, w.m_bQiangZhiTaiJie = 0;
+  CBase_SGT c;
+  CJP_TuYaLiResultTu r;
+  r.m_pSGT = &c;
+  Fill(r);
+  ASSERT_EQ(r.Draw_TuYaLi_Tu(&w, 0, "t"), 1);
+  float tx = 0, ty = 0, height = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == CString("1.800m")) {
+      auto* t = static_cast<DxfText*>(e);
+      tx = t->m_fX, ty = t->m_fY, height = t->m_fHeight;
+    }
+  EXPECT_FLOAT_EQ(height, 180);
+  // The end lines: horizontal, 450 long, one at each end of the vertical dimension line
+  // (the text stands beside it, past the end lines' short side).
+  int ends = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    auto* l = static_cast<DxfLine*>(e);
+    if (std::fabs(l->m_fY1 - l->m_fY2) > 0.01f || std::fabs(std::fabs(l->m_fX1 - l->m_fX2) - 450) > 0.5f) continue;
+    if (std::fabs(std::max(l->m_fX1, l->m_fX2) - tx) < 200 && std::fabs(l->m_fY1 - ty) < 1800) ++ends;
+  }
+  EXPECT_EQ(ends, 2);
 }
 
 }  // namespace
