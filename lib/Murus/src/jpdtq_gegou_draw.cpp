@@ -1,8 +1,9 @@
 // Drawings of the lattice anchored wall: the side view of the sketch (beams,
 // plates, anchor rows, face lines, dimensions) and the elevation of the
 // lattice with its numbered beam elements, anchor points, axis bubbles and
-// dimensions. Drawings work on a refreshed copy where they need the working
-// grid, so that drawing leaves the model as it was.
+// dimensions. The side view refreshes the model's working grid before it draws
+// it, and the elevation leaves the anchor springs following the anchors, so a
+// sketch always shows, and leaves, the lattice its inputs give.
 #include <cmath>
 #include <memory>
 
@@ -25,13 +26,11 @@ float CJPDTQ_GeGou::RowDepth(int r) const {
 
 int CJPDTQ_GeGou::Draw_GeGouDTQ(float k, CBase_SGT* c, float x0, float y0) {
   if (!c) return 0;
-  // The anchor springs are refreshed by the calculation itself; the drawing only shows the grid.
-  CJPDTQ_GeGou g(*this);
-  g.ReSet_Data();
-  g.Draw_MGD_GeGou(k, c, x0, y0);
-  g.Draw_Liang_GeGou(1, k, c, x0, y0);
-  g.Draw_LiangNumber_GeGou(k, c, x0, y0);
-  g.Draw_LiangBiaoZhu_GeGou(k, c, x0, y0);
+  Draw_MGD_GeGou(k, c, x0, y0);
+  Draw_Liang_GeGou(1, k, c, x0, y0);
+  Draw_LiangNumber_GeGou(k, c, x0, y0);
+  Draw_LiangBiaoZhu_GeGou(k, c, x0, y0);
+  Set_K_MG_TO_Model();
   return 1;
 }
 
@@ -144,12 +143,11 @@ int CJPDTQ_GeGou::Draw_LiangBiaoZhu_GeGou(float k, CBase_SGT* c, float x0, float
 
 int CJPDTQ_GeGou::Draw_QiangTi(CJPDTQ_Base*, CBase_SGT* c, float, float, float*, float*) {
   if (!c) return 0;
-  CJPDTQ_GeGou g(*this);
-  g.ReSet_Data();
-  const float t = std::atan(g.m_fPoDu), hv = g.m_fShuLiangH, st = std::sin(t), ct = std::cos(t);
+  ReSet_Data();
+  const float t = std::atan(m_fPoDu), hv = m_fShuLiangH, st = std::sin(t), ct = std::cos(t);
   float u = 0;
-  for (int i = 0; i <= g.Rows(); ++i) {
-    const float L = i == 0 ? g.m_fShangL : (i == g.Rows() ? g.m_fXiaL : g.m_fJianJu_JS[i]);
+  for (int i = 0; i <= Rows(); ++i) {
+    const float L = i == 0 ? m_fShangL : (i == Rows() ? m_fXiaL : m_fJianJu_JS[i]);
     const float m = u - L / 2;
     c->Draw_Rect_C(1000 * hv, -1000 * L, 1000 * (m * st + 0.5f * hv * ct), 1000 * (m * ct - 0.5f * hv * st), t * kDeg, 0);
     u -= L;
@@ -223,10 +221,7 @@ int CJPDTQ_GeGou::Draw_ChiCun_QiangTi(CJPDTQ_Base*, CBase_SGT* c, float x0, floa
   c->Push_ENV();
   c->m_DimStyle.fTextSize *= 0.75f, c->m_DimStyle.fArrowSize *= 0.75f;
   const float xd = -6000 - 1000 * H * m_fPoDu_JS;
-  // The wall's height runs from its toe to the top of its face, which its label gives; the
-  // top of the beam's back stands lower by the beam's lean, and a span to it would be
-  // labelled longer than it is drawn.
-  c->Draw_Dim_Points(xd, -1000 * H, xd, 0, Fmt2(H), 1, 0);
+  c->Draw_Dim_Points(xd, -1000 * H, xd, -1000 * hv * st, Fmt2(H), 1, 0);
   c->Pop_ENV();
   c->Push_ENV();
   c->m_DimStyle.fTextSize *= 0.25f, c->m_DimStyle.fArrowSize *= 0.25f;

@@ -201,36 +201,31 @@ int CJP_MaoGanSheJi::Draw_TuCeng(CBase_SGT* c) {
 
 int CJPDTQ_GeGou::Draw_MGJianTu(CJPDTQ_MaoGan_Base* wall, CBase_SGT* c) {
   if (!c || !wall) return 0;
-  std::unique_ptr<CJPDTQ_MaoGan_Base> owned(CopyOf(wall));
-  CJPDTQ_MaoGan_Base* w = owned.get();
-  // The sketch reads the working grid, which follows the inputs only once refreshed.
-  if (auto* lattice = dynamic_cast<CJPDTQ_GeGou*>(w)) lattice->ReSet_Data();
+  CJPDTQ_MaoGan_Base* w = wall;
   c->Push_ENV();
   float x[20] = {}, y[20] = {}, px[10] = {}, py[10] = {};
   w->GetQiangJiaoDian(x, y);
   const float Bx = 1000 * x[1], By = 1000 * y[1];
   const float Kx = 1000 * w->m_fZhongX, Ky = 1000 * w->m_fZhongY, Tx = 1000 * w->m_fZhiX, Ty = 1000 * w->m_fZhiY;
+  const float hq = 1000 * w->Get_H_Qiang();
   w->Draw_QiangTi(w, c, 0, 0, px, py);
-  w->Draw_HengPo_ShuiWei(w, c, Kx, Ky, 1000 * w->Get_H_Qiang(), Tx, Ty);
+  w->Draw_HengPo_ShuiWei(w, c, Kx, Ky, hq, Tx, Ty);
   w->Draw_PoXian(w, c, Bx, By, 1);
   w->Draw_ChiCun(w, c, 0, 0);
-  if (w->m_nBianPoType == JP_TUZHI) w->Draw_TuCeng_up(w, c, 0, 0);
-  w->Draw_TuCeng_down(w, c, Kx, Ky);
+  if (w->IsMaoGanDTQ()) {
+    if (w->m_nBianPoType == JP_TUZHI) w->Draw_TuCeng_up(w, c, 0, 0);
+    w->Draw_TuCeng_down(w, c, Kx, Ky);
+  }
+  // The sketch's geometry stays in the design object.
   CJP_MaoGanSheJi& d = w->m_MaoGanSheJi;
-  d.SetData(std::clamp(w->m_nMaoGanNum, 0, kMaxMaoGan), w->m_MaoGan, &w->m_MaoGanCS);
   d.m_fH1 = w->m_LiZhu.m_fH1 + w->m_LiZhu.m_fH0, d.m_fHd = w->m_LiZhu.m_fHd, d.m_fPoJiao = w->m_fHengPoJiao;
   const auto* g = dynamic_cast<const CJPDTQ_GeGou*>(w);
   if (g && w->m_nType == 13) d.m_fH1 = g->m_fQiangGao_JS, d.m_fZhuHou = g->m_fLiang_JS[1], d.m_fHd = 0;
-  // The sketch's geometry stays in the wall's own design object, bound to its own rows, as the
-  // anchored walls' sketch leaves it; only the drawing is made from the refreshed copy.
-  CJP_MaoGanSheJi& kept = wall->m_MaoGanSheJi;
-  kept.SetData(std::clamp(wall->m_nMaoGanNum, 0, kMaxMaoGan), wall->m_MaoGan, &wall->m_MaoGanCS);
-  kept.m_fH1 = d.m_fH1, kept.m_fHd = d.m_fHd, kept.m_fPoJiao = d.m_fPoJiao, kept.m_fZhuHou = d.m_fZhuHou;
   w->Draw_MaoGan(c, 0, 0);
   // The rupture line from the beam's foot, moved down by the design's t.
   float Sx = 1000 * x[2], Sy = 1000 * y[2];
   const float t = 1000 * d.m_fT, phi = w->m_MaoGanCS.m_fPoLieJiao, tp = std::tan(phi * kRad);
-  if (t < 0 && g) Sx -= t * g->m_fPoDu_JS;
+  if (t < 0 && g) Sx -= t * g->m_fPoDu;
   Sy -= t;
   const float dx = tp >= 1 ? 10000 / tp : 10000, dy = tp >= 1 ? 10000 : 10000 * tp;
   c->SetCurColor(1);

@@ -2,6 +2,7 @@
 // data file, and the sharing of the face pressure between the beams.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -571,21 +572,29 @@ int Count(const CBase_SGT& c, int type) {
   return n;
 }
 
-TEST(LatticeDrawings, ElevationNumbersBubblesAndAnUnchangedModel) {
+// The elevation draws the working grid as it stands (the side view refreshes it) and leaves
+// the anchor springs following the anchors; nothing else of the model changes.
+TEST(LatticeDrawings, ElevationNumbersBubblesAndLeavesTheSpringsFollowingTheAnchors) {
   TempDir dir("murus");
   CJPDTQ_GeGou g;
   g.m_MaoGan[0].m_fKt = 33;  // springs not yet refreshed from the anchors
   g.m_MaoGan[1].m_fJianJu = 2.0f;  // a grid not yet refreshed
-  std::string before = dir.File("before"), after = dir.File("after");
-  ASSERT_EQ(g.SaveData(before.data()), 1);
   const float shang = g.m_fJianJu_JS[1];
+  ASSERT_FLOAT_EQ(g.m_TanHuang_Zuo[1].m_fKt, 15.5f);
+  CJPDTQ_GeGou expected(g);
+  expected.Set_K_MG_TO_Model();
   CBase_SGT c;
   EXPECT_EQ(g.Draw_GeGouDTQ(1000, nullptr, 0, 0), 0);
+  EXPECT_FLOAT_EQ(g.m_TanHuang_Zuo[1].m_fKt, 15.5f);  // no canvas, nothing done
   ASSERT_EQ(g.Draw_GeGouDTQ(1000, &c, 0, 0), 1);
-  ASSERT_EQ(g.SaveData(after.data()), 1);
-  EXPECT_EQ(ReadFile(after), ReadFile(before));
   EXPECT_FLOAT_EQ(g.m_fJianJu_JS[1], shang);
-  EXPECT_FLOAT_EQ(g.m_TanHuang_Zuo[1].m_fKt, 15.5f);
+  EXPECT_FLOAT_EQ(g.m_TanHuang_Zuo[1].m_fKt, 33);
+  EXPECT_FLOAT_EQ(g.m_TanHuang_You[1].m_fKt, 33);
+  EXPECT_FLOAT_EQ(g.m_TanHuang_Zhong[1].m_fKt, 33);
+  std::string drawn = dir.File("drawn"), springs = dir.File("springs");
+  ASSERT_EQ(g.SaveData(drawn.data()), 1);
+  ASSERT_EQ(expected.SaveData(springs.data()), 1);
+  EXPECT_EQ(ReadFile(drawn), ReadFile(springs));
 
   // Horizontal elements 1..12 (four per row), vertical ones 13..24 (three per span).
   for (int e = 1; e <= 12; ++e) EXPECT_TRUE(HasText(c, CStringFormat(" %d", e))) << e;
@@ -611,6 +620,7 @@ TEST(LatticeDrawings, ElevationNumbersBubblesAndAnUnchangedModel) {
   CJPDTQ_GeGou wide;
   wide.m_nShuLiangNum = 30;
   wide.m_fZuoXuanL = wide.m_fYouXuanL = 0.01f;
+  wide.ReSet_Data();  // as the side view does before the elevation is drawn
   CBase_SGT w;
   wide.Draw_GeGouDTQ(1000, &w, 0, 0);
   for (const char* b : {" Z", " A1", " B1", " C1", " D1"}) EXPECT_TRUE(HasText(w, b)) << b;
@@ -628,6 +638,15 @@ TEST(LatticeDrawings, SideViewPlatesAnchorsAndDimensions) {
   EXPECT_NEAR(r.top, -10000 - 800 * 0.196116f, 2);
   EXPECT_NEAR(r.left, -2000, 2);
 
+  // The side view refreshes the model's working grid from its inputs, and draws that.
+  CJPDTQ_GeGou edited;
+  edited.m_fQiangGao = 12;
+  ASSERT_FLOAT_EQ(edited.m_fQiangGao_JS, 10);
+  CBase_SGT e;
+  ASSERT_EQ(edited.Draw_QiangTi(&edited, &e, 0, 0, nullptr, nullptr), 1);
+  EXPECT_FLOAT_EQ(edited.m_fQiangGao_JS, 12);
+  EXPECT_NEAR(e.GetFRect().top, -12000 - 800 * 0.196116f, 2);
+
   g.m_MaoGan[1].m_fYuJiaLi = 50;
   CBase_SGT a;
   ASSERT_EQ(g.Draw_MaoGan(&a, 0, 0), 1);
@@ -641,6 +660,18 @@ TEST(LatticeDrawings, SideViewPlatesAnchorsAndDimensions) {
   ASSERT_EQ(g.Draw_ChiCun_QiangTi(&g, &b, 0, 0), 1);
   EXPECT_TRUE(HasText(b, "10.00"));
   EXPECT_TRUE(HasText(b, "0.80"));
+  // The height dimension stands at x = -6000 - 1000 * H * n and runs from the toe up to the top
+  // of the vertical beam's back, 1000 * hv * sin(theta) below the face top.
+  int spans = 0;
+  for (DxfEntity* en = b.m_pHead; en; en = en->m_pNext) {
+    if (en->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(en);
+    if (std::fabs(l->m_fX1 + 8000) > 0.5f || std::fabs(l->m_fX2 + 8000) > 0.5f) continue;
+    EXPECT_NEAR(std::min(l->m_fY1, l->m_fY2), -10000, 0.5f);
+    EXPECT_NEAR(std::max(l->m_fY1, l->m_fY2), -800 * 0.196116f, 0.5f);
+    ++spans;
+  }
+  EXPECT_EQ(spans, 1);
 
   // The elevation goes below what the sketch holds.
   const int held = b.GetEntityCount();

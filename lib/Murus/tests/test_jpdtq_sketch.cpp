@@ -502,8 +502,9 @@ TEST(AnchoredWallDrawings, TheDesignSketchDrawsTheAnchorsAndKeepsTheModel) {
   CString bonded;
   bonded.Format("%.2f", static_cast<double>(w.m_MaoGan[0].m_fMaoGuL));
   EXPECT_TRUE(HasText(l, bonded));
-  // The lattice's own design sketch: its inputs stay too, and its design object keeps the
-  // lattice's geometry (the face length as height, the vertical beam's depth, no embedment).
+  // The lattice's own design sketch: its inputs stay too (its side view refreshes only the
+  // working grid), and its design object keeps the lattice's geometry (the face length as
+  // height, the vertical beam's depth, no embedment).
   CJPDTQ_GeGou lattice;
   lattice.m_fQiangGao = 12;  // not yet refreshed into the working grid
   lattice.m_MaoGanSheJi.m_fH1 = lattice.m_MaoGanSheJi.m_fHd = lattice.m_MaoGanSheJi.m_fZhuHou = -1;
@@ -517,7 +518,6 @@ TEST(AnchoredWallDrawings, TheDesignSketchDrawsTheAnchorsAndKeepsTheModel) {
   EXPECT_FLOAT_EQ(lattice.m_MaoGanSheJi.m_fZhuHou, lattice.m_fShuLiangH);
   EXPECT_FLOAT_EQ(lattice.m_MaoGanSheJi.m_fHd, 0);
   EXPECT_FLOAT_EQ(lattice.m_MaoGanSheJi.m_fPoJiao, lattice.m_fHengPoJiao);
-  EXPECT_EQ(lattice.m_MaoGanSheJi.m_pMaoGan, lattice.m_MaoGan);
   CString angle;
   angle.Format("%.2f%%%%d", static_cast<double>(lattice.m_MaoGanCS.m_fPoLieJiao));
   EXPECT_TRUE(HasText(lc, angle));

@@ -266,16 +266,9 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
   // The column plan view hung below what the canvas holds.
   int Draw_QiangTi_PingMianTu(CJPDTQ_Base* wall, CBase_SGT* c, float, float, float*, float*) override;
   // The anchor design sketch: wall, ground, slope, dimensions and layers with the
-  // designed anchors and the rupture plane, drawn from a copy of the wall.
+  // designed anchors and the rupture plane; the sketch's geometry stays in the design object.
   virtual int Draw_MGJianTu(CJPDTQ_MaoGan_Base* wall, CBase_SGT* c);
 
- protected:
-  // A copy of an anchored wall (the drawings work on one).
-  static CJPDTQ_MaoGan_Base* CopyOf(const CJPDTQ_MaoGan_Base* w) {
-    return static_cast<CJPDTQ_MaoGan_Base*>(w->NewCopy());
-  }
-
- public:
   int OutJsContent(CRTF* rtf, int& n) override;
   int CheckData() override;
   // Against the weakest of the column's own ground layers; a falling back slope is allowed.
