@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
+#include "mfc/encoding.h"
 
 namespace {
 constexpr float kTwoPi = 6.2831855f;
@@ -16,7 +16,8 @@ CSlp_DrawHeZai::CSlp_DrawHeZai() { Ini(); }
 CSlp_DrawHeZai::CSlp_DrawHeZai(float x, float y, float len, float angle, float q1, float q2, int type, float scale,
                                float kq) {
   m_fX = x * scale, m_fY = y * scale, m_fLen = len * scale, m_fAngle = angle;
-  Values(q1, q2, type);
+  m_fQ1 = q1, m_fQ2 = q2, m_nType = type;
+  if (type == 1) m_fQ1 = m_fQ2 = std::max(std::fabs(q1), std::fabs(q2)), m_fLen = 0;
   Ini();
   m_fScaleQ = scale * kq;
   m_fTextHeight = scale / 12;
@@ -28,19 +29,11 @@ CSlp_DrawHeZai::CSlp_DrawHeZai(float x1, float y1, float x2, float y2, const flo
   m_fX = (x1 + data[2] * std::cos(m_fAngle)) * scale;
   m_fY = (y1 + data[2] * std::sin(m_fAngle)) * scale;
   m_fLen = data[3] * scale;
-  Values(data[0], data[1], type);
+  m_fQ1 = data[0], m_fQ2 = data[1], m_nType = type;
+  if (type == 1) m_fQ1 = m_fQ2 = std::max(std::fabs(data[0]), std::fabs(data[1])), m_fLen = 0;
   Ini();
   m_fScaleQ = scale * kq;
   m_fTextHeight = scale / 12;
-}
-
-void CSlp_DrawHeZai::Values(float q1, float q2, int type) {
-  m_nType = type;
-  m_fQ1 = q1, m_fQ2 = q2;
-  if (type == 1) {
-    m_fQ1 = m_fQ2 = std::max(std::fabs(q1), std::fabs(q2));
-    m_fLen = 0;
-  }
 }
 
 void CSlp_DrawHeZai::Ini() {
@@ -94,7 +87,8 @@ void CSlp_DrawHeZai::DrawLabel(CBase_SGT* c, float x1, float y1, float x2, float
   const CString t2 = CStringFormat("%.2f%s", std::fabs(q2), m_strLabelUnit.GetString());
   const int up = q1 > 0.00001f || q2 > 0.00001f;
   const float th = get_line_angle(x1, y1, x2, y2), d = get_dist(x1, y1, x2, y2), h = m_fTextHeight;
-  float x[2] = {0, d - static_cast<float>(std::strlen(t2.GetString())) * 0.45f * h};
+  // A character is 0.45 h wide, a Chinese one (two bytes in the drawing's code page) twice that.
+  float x[2] = {0, d - static_cast<float>(enc::Utf8ToGbk(t2.GetString()).size()) * 0.45f * h};
   float y[2] = {(up - 1) * h, (up - 1) * h};
   rotate_points(2, x, y, kTwoPi - th);
   shift_points(2, x, y, x1, y1);
@@ -113,7 +107,7 @@ void CSlp_DrawHeZai::Draw(CBase_SGT* c) {
   c->Draw_Line(x[1], y[1], x[3], y[3], 1.0f);
   DrawArrow(c, x[1], y[1], x[0], y[0]);
   DrawArrow(c, x[3], y[3], x[2], y[2]);
-  const int n = std::clamp(m_nArrowNum, 0, 1000);
+  const int n = m_nArrowNum;
   for (int i = 1; i <= n; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(n + 1);
     DrawArrow(c, x[1] + t * (x[3] - x[1]), y[1] + t * (y[3] - y[1]), x[0] + t * (x[2] - x[0]), y[0] + t * (y[2] - y[0]));

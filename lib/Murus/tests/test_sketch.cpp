@@ -565,6 +565,21 @@ TEST(LoadArrows, LabelsHeadsAndInclinedLines) {
     for (DxfLine* l : Lines(c)) heads += std::fabs(Length(l) - 4.0f / 3) < 1e-4;
     EXPECT_EQ(heads, 4);
   }
+  {  // the second label ends at the end of the tail line, a Chinese character counted two wide
+    for (const auto& [unit, width] : std::vector<std::pair<const char*, int>>{{"kN", 6}, {"吨", 6}, {"千牛/米", 11}}) {
+      CSlp_DrawHeZai q(0, 0, 10, 0, 4, 5, 0, 1, 1);
+      q.m_fTextHeight = 2;
+      q.SetLabelUnit(unit);
+      CBase_SGT c;
+      q.Draw(&c);
+      DxfText* t = c.FindText(CStringFormat("5.00%s", unit));
+      ASSERT_NE(t, nullptr) << unit;
+      // The tail line runs from (0, 4) to (10, 5); the text starts its own width short of its end.
+      const float d = std::sqrt(101.0f), along = d - static_cast<float>(width) * 0.45f * 2;
+      EXPECT_NEAR(t->m_fX, along * 10 / d, 1e-3) << unit;
+      EXPECT_NEAR(t->m_fY, 4 + along / d, 1e-3) << unit;
+    }
+  }
   {  // on an inclined line: base point along it, arrows across it
     const float data[4] = {3, 3, 2, 4};
     CSlp_DrawHeZai q(0, 0, 10, 10, data, 0, 1000, 0.5f);

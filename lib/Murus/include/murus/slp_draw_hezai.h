@@ -35,7 +35,6 @@ class CSlp_DrawHeZai {
 
  private:
   void Ini();
-  void Values(float q1, float q2, int type);
   int CheckData() const;
   void SetEnvironment();
   int GetJiaDian(float* x, float* y) const;
