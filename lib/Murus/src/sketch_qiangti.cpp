@@ -10,6 +10,7 @@
 #include "murus/sketch.h"
 #include "murus/walls.h"
 #include "murus/ztwd.h"
+#include "murus/ztwd_jiajintu.h"
 #include "sketch_util.h"
 
 using murus::sketch::DimScale;
@@ -232,51 +233,33 @@ int Draw_Axis(CDTQ_Base* w, CBase_SGT* c) {
 
 namespace {
 
-// Reinforcement lines of the engine, the parts inside the circle in a second colour.
-void JinDaiLines(CBase_SGT* c, const CDTQ_ZTWD& e, float xc, float yc, float R, float dy) {
-  for (int i = 0; i < e.m_nJinDaiNum; ++i) {
-    const struct {
-      float x1, y1, x2, y2;
-    } j{e.m_fJinDaiX1[i], e.m_fJinDaiY1[i], e.m_fJinDaiX2[i], e.m_fJinDaiY2[i]};
-    c->Draw_Line(1000 * j.x1, 1000 * (j.y1 + dy), 1000 * j.x2, 1000 * (j.y2 + dy), 1.0f);
-    const int n = 20;
-    c->Push_ENV();
-    c->SetCurColor("1");
-    for (int k = 0; k < n; ++k) {
-      const float t0 = static_cast<float>(k) / n, t1 = static_cast<float>(k + 1) / n;
-      const float ax = j.x1 + t0 * (j.x2 - j.x1), ay = j.y1 + t0 * (j.y2 - j.y1);
-      const float bx = j.x1 + t1 * (j.x2 - j.x1), by = j.y1 + t1 * (j.y2 - j.y1);
-      if (std::hypot(ax - xc, ay - yc) < R && std::hypot(bx - xc, by - yc) < R)
-        c->Draw_Line(1000 * ax, 1000 * (ay + dy), 1000 * bx, 1000 * (by + dy), 1.0f);
-    }
-    c->Pop_ENV();
-  }
-}
-
-int Slip(CDTQ_Base& w, CBase_SGT* c, int mode, float X, float Y, float R, float xmin, float ymin, float xmax,
-         float ymax, float rmin, float rmax, float dy) {
-  CDTQ_ZTWD e(&w);
+// The stability target drawn by the wall's own engine: the search range, the given circle or
+// the two circles of a radius range, then the reinforcement lines with the parts the circle
+// cuts (a circle far outside the wall cuts none).
+template <class Engine>
+void Slip(Engine& e, CBase_SGT* c, int mode, float X, float Y, float R, float xmin, float ymin, float xmax,
+          float ymax, float rmin, float rmax) {
+  e.m_pSGT = c;
   switch (mode) {
     case 1:
-      c->MoveTo(1000 * xmin, 1000 * (ymin + dy));
-      c->LineTo(1000 * xmax, 1000 * (ymin + dy));
-      c->LineTo(1000 * xmax, 1000 * (ymax + dy));
-      c->LineTo(1000 * xmin, 1000 * (ymax + dy));
-      c->LineTo(1000 * xmin, 1000 * (ymin + dy));
+      c->MoveTo(1000 * xmin, 1000 * ymin);
+      c->LineTo(1000 * xmax, 1000 * ymin);
+      c->LineTo(1000 * xmax, 1000 * ymax);
+      c->LineTo(1000 * xmin, 1000 * ymax);
+      c->LineTo(1000 * xmin, 1000 * ymin);
       [[fallthrough]];
-    case 0: JinDaiLines(c, e, -10000, 10000, 0.1f, dy); break;
+    case 0: e.Cal_JinDaiLi(-10000, 10000, 0.1f, 1, 0, 0); break;
     case 2:
-      e.Draw_HuaDongMian(*c, 0, 1000 * dy, X, Y, R);
-      JinDaiLines(c, e, X, Y, R, dy);
+      e.Draw_HuaDongMian(0, 0, X, Y, R);
+      e.Cal_JinDaiLi(X, Y, R, 1, 0, 0);
       break;
     case 3:
-      e.Draw_HuaDongMian(*c, 0, 1000 * dy, X, Y, rmin);
-      e.Draw_HuaDongMian(*c, 0, 1000 * dy, X, Y, rmax);
-      JinDaiLines(c, e, X, Y, rmax, dy);
+      e.Draw_HuaDongMian(0, 0, X, Y, rmin);
+      e.Draw_HuaDongMian(0, 0, X, Y, rmax);
+      e.Cal_JinDaiLi(X, Y, rmax, 1, 0, 0);
       break;
     default: break;
   }
-  return 1;
 }
 
 }  // namespace
@@ -285,22 +268,34 @@ int Draw_Slipcal_DTQ(CDTQ_Base* wall, CBase_SGT* c) {
   if (!wall || !c || !wall->m_bZTWD) return 0;
   CDTQ_Base& w = *wall;
   c->Push_ENV();
+  c->m_fOrgY = 0;
   c->SetCurColor("6");
   Draw_Axis(&w, c);
-  Slip(w, c, w.m_nZTWD_MuBiao, w.m_fYuanXinX, w.m_fYuanXinY, w.m_fBanJing, w.m_fXMin, w.m_fYMin, w.m_fXMax, w.m_fYMax,
-       w.m_fRMin, w.m_fRMax, 0);
+  const int mode = w.m_nZTWD_MuBiao;
+  if (mode >= 0 && mode <= 3) {
+    CDTQ_ZTWD e(&w);
+    Slip(e, c, mode, w.m_fYuanXinX, w.m_fYuanXinY, w.m_fBanJing, w.m_fXMin, w.m_fYMin, w.m_fXMax, w.m_fYMax, w.m_fRMin,
+         w.m_fRMax);
+  }
+  c->m_fOrgY = 0;
   c->Pop_ENV();
   return 1;
 }
 
 int Draw_Slipcal(CDTQ_JiaJinTu* wall, CBase_SGT* c) {
   if (!wall || !c) return 0;
-  CDTQ_JiaJinTu w(*wall);
+  CDTQ_JiaJinTu& w = *wall;
   c->Push_ENV();
+  // Its stability frame has the origin at the wall foot, the wall height below the sketch's.
+  c->m_fOrgY = -1000 * w.m_fH;
   c->SetCurColor("6");
-  // Its stability frame has the origin at the wall foot; the circle goes down by the wall height.
-  Slip(w, c, w.m_nNeiBuMuBiao, w.m_fNeiBu_X0, w.m_fNeiBu_Y0, w.m_fNeiBu_R, w.m_fNeiBu_Xmin, w.m_fNeiBu_Ymin,
-       w.m_fNeiBu_Xmax, w.m_fNeiBu_Ymax, w.m_fNeiBu_Rmin, w.m_fNeiBu_Rmax, -w.m_fH);
+  const int mode = w.m_nNeiBuMuBiao;
+  if (mode >= 0 && mode <= 3) {
+    CDTQ_ZTWD_JiaJinTu e(w);
+    Slip(e, c, mode, w.m_fNeiBu_X0, w.m_fNeiBu_Y0, w.m_fNeiBu_R, w.m_fNeiBu_Xmin, w.m_fNeiBu_Ymin, w.m_fNeiBu_Xmax,
+         w.m_fNeiBu_Ymax, w.m_fNeiBu_Rmin, w.m_fNeiBu_Rmax);
+  }
+  c->m_fOrgY = 0;
   c->Pop_ENV();
   return 1;
 }

@@ -487,13 +487,61 @@ TEST(SketchStability, AnchorsOfAnAnchoredWallCrossingTheCircle) {
   w.m_nZTWD_MuBiao = 0;
   CBase_SGT far;
   Draw_Slipcal_DTQ(&w, &far);
-  EXPECT_EQ(Count(far, DXF_LINE, 1), 0);  // the automatic search shows no crossing parts
-  EXPECT_GE(Count(far, DXF_LINE, 6), 3);  // but every anchor
+  // The stability engine draws them: every line in colour 7, the parts the circle cuts in 2.
+  EXPECT_EQ(Count(far, DXF_LINE, 2), 0);  // the automatic search shows no crossing parts
+  EXPECT_GE(Count(far, DXF_LINE, 7), 3);  // but every anchor
   w.m_nZTWD_MuBiao = 2;
   w.m_fYuanXinX = 0, w.m_fYuanXinY = 0, w.m_fBanJing = 100;
   CBase_SGT big;
   Draw_Slipcal_DTQ(&w, &big);
-  EXPECT_GT(Count(big, DXF_LINE, 1), 0);
+  EXPECT_GT(Count(big, DXF_LINE, 2), 0);
+
+  // Drawn at the canvas's own origin whatever the caller's vertical origin was, which it gets back.
+  CBase_SGT moved;
+  moved.m_fOrgY = 3000;
+  Draw_Slipcal_DTQ(&w, &moved);
+  EXPECT_FLOAT_EQ(moved.m_fOrgY, 3000);
+  EXPECT_EQ(Texts(moved), Texts(big));
+  DxfText* y = moved.FindText("Y");
+  ASSERT_NE(y, nullptr);
+  EXPECT_NEAR(y->m_fY, big.FindText("Y")->m_fY, 1e-3);
+}
+
+// A reinforced-earth wall's own stability picture: its engine's frame has the origin at the
+// wall foot, so its circle and range stand the wall height below the sketch's origin.
+TEST(SketchStability, AReinforcedEarthWallsCircleStandsTheWallHeightLower) {
+  CDTQ_JiaJinTu w;
+  w.m_fH = 6;
+  w.m_nNeiBuMuBiao = 2;
+  w.m_fNeiBu_X0 = 1, w.m_fNeiBu_Y0 = 8, w.m_fNeiBu_R = 9;
+  CBase_SGT c;
+  ASSERT_EQ(Draw_Slipcal(&w, &c), 1);
+  EXPECT_EQ(c.GetEnvDepth(), 0);
+  EXPECT_FLOAT_EQ(c.m_fOrgY, 0);
+  int arcs = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_ARC) {
+      const auto* a = static_cast<DxfArc*>(e);
+      EXPECT_FLOAT_EQ(a->m_fCX, 1000);
+      EXPECT_FLOAT_EQ(a->m_fCY, 8000 - 6000);
+      EXPECT_FLOAT_EQ(a->m_fR, 9000);
+      ++arcs;
+    }
+  EXPECT_GT(arcs, 0);
+  EXPECT_FALSE(HasText(c, "X"));  // no axes
+  // The search range too.
+  w.m_nNeiBuMuBiao = 1;
+  w.m_fNeiBu_Xmin = -1, w.m_fNeiBu_Ymin = 7, w.m_fNeiBu_Xmax = 2, w.m_fNeiBu_Ymax = 9;
+  CBase_SGT r;
+  ASSERT_EQ(Draw_Slipcal(&w, &r), 1);
+  int bottom = 0;  // the range's lower side, from (-1, 7) to (2, 7) in the engine's frame
+  for (DxfEntity* e = r.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<DxfLine*>(e);
+    bottom += std::fabs(l->m_fY1 - 1000) < 0.5f && std::fabs(l->m_fY2 - 1000) < 0.5f &&
+              std::fabs(std::min(l->m_fX1, l->m_fX2) + 1000) < 0.5f && std::fabs(std::max(l->m_fX1, l->m_fX2) - 2000) < 0.5f;
+  }
+  EXPECT_EQ(bottom, 1);
 }
 
 // ---------------------------------------------------------------- load arrows
