@@ -221,7 +221,10 @@ int CJPDTQ_GeGou::Draw_ChiCun_QiangTi(CJPDTQ_Base*, CBase_SGT* c, float x0, floa
   c->Push_ENV();
   c->m_DimStyle.fTextSize *= 0.75f, c->m_DimStyle.fArrowSize *= 0.75f;
   const float xd = -6000 - 1000 * H * m_fPoDu_JS;
-  c->Draw_Dim_Points(xd, -1000 * H, xd, -1000 * hv * st, Fmt2(H), 1, 0);
+  // The wall's height runs from its toe to the top of its face, which its label gives; the
+  // top of the beam's back stands lower by the beam's lean, and a span to it would be
+  // labelled longer than it is drawn.
+  c->Draw_Dim_Points(xd, -1000 * H, xd, 0, Fmt2(H), 1, 0);
   c->Pop_ENV();
   c->Push_ENV();
   c->m_DimStyle.fTextSize *= 0.25f, c->m_DimStyle.fArrowSize *= 0.25f;

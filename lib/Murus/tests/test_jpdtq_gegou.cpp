@@ -660,15 +660,15 @@ TEST(LatticeDrawings, SideViewPlatesAnchorsAndDimensions) {
   ASSERT_EQ(g.Draw_ChiCun_QiangTi(&g, &b, 0, 0), 1);
   EXPECT_TRUE(HasText(b, "10.00"));
   EXPECT_TRUE(HasText(b, "0.80"));
-  // The height dimension stands at x = -6000 - 1000 * H * n and runs from the toe up to the top
-  // of the vertical beam's back, 1000 * hv * sin(theta) below the face top.
+  // The height dimension stands at x = -6000 - 1000 * H * n and spans the height it is labelled
+  // with, from the toe up to the face top (the top of the beam's back lies lower).
   int spans = 0;
   for (DxfEntity* en = b.m_pHead; en; en = en->m_pNext) {
     if (en->m_nType != DXF_LINE) continue;
     const auto* l = static_cast<const DxfLine*>(en);
     if (std::fabs(l->m_fX1 + 8000) > 0.5f || std::fabs(l->m_fX2 + 8000) > 0.5f) continue;
     EXPECT_NEAR(std::min(l->m_fY1, l->m_fY2), -10000, 0.5f);
-    EXPECT_NEAR(std::max(l->m_fY1, l->m_fY2), -800 * 0.196116f, 0.5f);
+    EXPECT_NEAR(std::max(l->m_fY1, l->m_fY2), 0, 0.5f);
     ++spans;
   }
   EXPECT_EQ(spans, 1);
