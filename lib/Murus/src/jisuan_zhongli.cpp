@@ -366,7 +366,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
     // Steps cut into rock: the wall does not slide on them.
     Line(m_pFile, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
     m_fKc_GK[m_nCurGK] = 1e8f, m_fHuaYi_FC_GK[m_nCurGK] = 0;
-    return 1;
+    return m_bOK_HuaYi = 1;
   }
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
   const float SX = m_ShuiMian[kPx] + m_ShuiBei[kPx] + m_ShuiDi[kPx] + m_ShuiDing[kPx];
@@ -577,6 +577,7 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   m_fMs_GK[m_nCurGK] = Ms, m_fMo_GK[m_nCurGK] = Mo;
   const float K0 = Ms / Safe(Mo);
   m_fK0_GK[m_nCurGK] = K0;
+  m_fQingFu_JiSuan[0] = Mo, m_fQingFu_JiSuan[1] = Ms, m_fQingFu_JiSuan[2] = K0;
   bool ok = K0 > m_fK0;
   CheckLine(m_pFile, ok, ok ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0,
             m_fK0);
@@ -602,7 +603,8 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
               R - O);
     ok = ok && fc;
   }
-  return ok;
+  // The verdict stays with the calculation, however the check is called.
+  return m_bOK_QingFu = ok;
 }
 
 int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
@@ -654,7 +656,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   m_bDiJi_NoN[k] = 0;
   if (!Get_JiDi_sigma123(W, M, B, 0, sT, sH, sX, b1, b2)) {
     m_bDiJi_NoN[k] = 1;
-    return 0;
+    return m_bOK_DiJi = 0;
   }
   const float e = 0.5f * B - M / W;
   Write_B_e(0, m_pFile, nullptr, B, e);
@@ -690,7 +692,8 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
   // lowest step) alone: no bearing of soil is asked of them.
   const bool bearing = sT <= m_fRongXu_QiangZhi[k] && sH <= m_fRongXu_QiangZhong[k] && W / B <= m_fRongXu_PingJun[k];
   bool ok = eok && wok && (t == 2 || t == 4 || (bearing && PressuresStandOnTheBase(sT, sH, W / B)));
-  if (m_pFile && t != 2 && t != 4) Out_BCF_Result(m, m_pFile, sT, sH, W / B);
+  if (t == 2 || t == 4) m_bChengZai_OK = 1;  // no bearing asked of them
+  else if (m_pFile) Out_BCF_Result(m, m_pFile, sT, sH, W / B);
   m_bHuanTian_OK = 1, m_fYingLi_HuanTian[k] = 0;
   if (t == 3) {
     // The base load spreads through the fill onto the natural ground below it.
@@ -706,7 +709,7 @@ int CDTQ_JiSuan_ZhongLi::DiJi_YanSuan(CDTQ_ZhongLi* m) {
               p, allowed);
     ok = ok && m_bHuanTian_OK;
   }
-  return ok;
+  return m_bOK_DiJi = ok;
 }
 
 int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
@@ -909,7 +912,8 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   CheckLine(m_pFile, wok,
             wok ? "      \t稳定验算满足: 计算值= %.3f <= %.3f(kN)\n" : "      \t稳定验算不满足: 计算值= %.3f > %.3f(kN)\n", Ng, C2);
   m_fJM_QiangDu_ZuHe[k][sl] = Ng, m_fJM_QiangDuR_ZuHe[k][sl] = C1, m_fJM_ZongWan_ZuHe[k][sl] = C2;
-  m_bJM_QiangDu[sl] = qok, m_bJM_ZongWan[sl] = wok, m_bJM_OK[sl] = allowable && qok && wok;
+  // The highway code lets a section stand by either method.
+  m_bJM_QiangDu[sl] = qok, m_bJM_ZongWan[sl] = wok, m_bJM_OK[sl] = allowable || (qok && wok);
   return m_bJM_OK[sl];
 }
 

@@ -367,7 +367,7 @@ TEST(GravityWall, BookNameComesOnlyFromAPlainStem) {
 
 // Under highway the section carries the design axial force as well: with the
 // allowable stresses met, a weak material still fails the section.
-TEST(GravityWall, HighwaySectionNeedsBothMethods) {
+TEST(GravityWall, HighwaySectionStandsByEitherMethod) {
   CDTQ_ZhongLi w = Block();
   w.m_fB_Ding = 2.5f;
   w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
@@ -393,11 +393,23 @@ TEST(GravityWall, HighwaySectionNeedsBothMethods) {
   EXPECT_NEAR(core.m_fJM_e_ZuHe[0][0], e, 0.005);
   EXPECT_TRUE(j.m_bOK_JieMian);
 
-  w.m_fJiXian_Ya = 0.1f;  // the allowable stresses still hold, the design strength does not
-  CDTQ_JiSuan_ZhongLi weak;
-  ASSERT_EQ(wall_test::Calculate(weak, &w), 1);
-  EXPECT_FALSE(weak.m_bOK_JieMian);
-  EXPECT_LT(weak.m_fSigma1_GK[0][0], 2100);
+  // Either method lets the section stand: the allowable stresses (the face side's 149 kPa against
+  // 2100 or 50 kPa) or the design strength with its stability (Ra 1.6 or 0.1 MPa).
+  struct Case {
+    float Ra, allowed;
+    int allowable, limitState, section;
+  } cases[] = {{1.6f, 2100, 1, 1, 1}, {0.1f, 2100, 1, 0, 1}, {1.6f, 50, 0, 1, 1}, {0.1f, 50, 0, 0, 0}};
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi v = w;
+    v.m_fJiXian_Ya = c.Ra, v.m_fRongXu_Ya = c.allowed;
+    CDTQ_JiSuan_ZhongLi r;
+    ASSERT_EQ(wall_test::Calculate(r, &v), 1) << c.Ra << "/" << c.allowed;
+    EXPECT_NEAR(r.m_fSigma1_GK[0][0], 88 * (1 + 6 * e / B), 0.5);
+    EXPECT_EQ(r.m_bJM_Ya[0], c.allowable) << c.Ra << "/" << c.allowed;
+    EXPECT_EQ(r.m_bJM_QiangDu[0] && r.m_bJM_ZongWan[0], c.limitState) << c.Ra << "/" << c.allowed;
+    EXPECT_EQ(r.m_bJM_OK[0], c.section) << c.Ra << "/" << c.allowed;
+    EXPECT_EQ(r.m_bOK_JieMian, c.section) << c.Ra << "/" << c.allowed;
+  }
 }
 
 // Above the toe step the wall is a block of its own height; the section there
@@ -2644,5 +2656,65 @@ TEST(GravityWall, SummaryPassesByABaseWithoutCompression) {
     wall_test::Calculate(j, &w);
     const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
     wall_test::ExpectBearingSummaryOfLiftedBases(book, j, c.lifted, c.worst);
+  }
+}
+
+// Each check keeps its own verdict however it is called, over whatever an earlier one left: the
+// block's overturning (Mr 176 about the toe against Mo = Ex·4/3) and its base (e against 0.25·2 m)
+// hold under the thrust 48 kN and fail under 200 kN; the overturning check keeps its moments and
+// factor for the case. On rock steps or an anchored cap no bearing is asked, and sliding on the
+// steps is not checked: each holds whatever stood before.
+TEST(GravityWall, ChecksCalledAloneKeepTheirOwnVerdicts) {
+  CDTQ_ZhongLi w = Block();
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1);
+  for (const auto& [Ex, flag] : {std::pair{48.0f, 1}, std::pair{200.0f, 0}}) {
+    CDTQ_ZhongLi copy = w;
+    j.m_fEx = Ex, j.m_fEy = 0, j.m_fZy = 4 / 3.0f;
+    j.m_bOK_QingFu = j.m_bOK_DiJi = 1 - flag;
+    EXPECT_EQ(j.QingFu_YanSuan(&copy), flag) << Ex;
+    EXPECT_EQ(j.m_bOK_QingFu, flag) << Ex;
+    EXPECT_NEAR(j.m_fQingFu_JiSuan[0], Ex * 4 / 3.0, 1e-3) << Ex;
+    EXPECT_NEAR(j.m_fQingFu_JiSuan[1], 176, 1e-3) << Ex;
+    EXPECT_NEAR(j.m_fQingFu_JiSuan[2], 176 / (Ex * 4 / 3.0), 1e-4) << Ex;
+    copy = w;
+    EXPECT_EQ(j.DiJi_YanSuan(&copy), flag) << Ex;
+    EXPECT_EQ(j.m_bOK_DiJi, flag) << Ex;
+  }
+
+  auto steps = [] {
+    CDTQ_ZhongLi s = Block();
+    s.m_fB_Ding = 2.5f, s.m_nJiChuLeiXing = 2;
+    CDTQJc_TaiJie& f = s.m_JcTaiJie;
+    f.m_nJieShu = 1, f.m_fH[0] = 1.0f, f.m_fJiXiongPoDu = 0.3f, f.m_fJinBian = 0.2f, f.m_fZhongBian = 0.1f,
+    f.m_fGama = 23, f.m_nMaoGanNum = 0;
+    return s;
+  };
+  auto cap = [] {
+    CDTQ_ZhongLi s = Block();
+    s.m_fB_Ding = 2.5f, s.m_nJiChuLeiXing = 4;
+    CDTQJc_MaoZhuang& z = s.m_JcMaoZhuang;
+    z.m_fJinBian = 0.5f, z.m_fGao = 1.0f, z.m_fGama = 25, z.m_nPaiShu = 1, z.m_fZongXiangJianJu = 1.0f,
+    z.m_fJuBianYuan[0] = 0.5f;
+    return s;
+  };
+  struct Case {
+    const char* what;
+    CDTQ_ZhongLi w;
+  } cases[] = {{"steps", steps()}, {"cap", cap()}};
+  for (Case& c : cases) {
+    CDTQ_JiSuan_ZhongLi r;
+    r.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(r, &c.w), 1) << c.what << r.m_strError.GetString();
+    CDTQ_ZhongLi copy = c.w;
+    r.m_bChengZai_OK = 0;
+    r.DiJi_YanSuan(&copy);
+    EXPECT_EQ(r.m_bChengZai_OK, 1) << c.what;
+    if (c.w.m_nJiChuLeiXing != 2) continue;
+    copy = c.w;
+    r.m_bOK_HuaYi = 0;
+    EXPECT_EQ(r.HuaYi_YanSuan(&copy), 1) << c.what;
+    EXPECT_EQ(r.m_bOK_HuaYi, 1) << c.what;
   }
 }
