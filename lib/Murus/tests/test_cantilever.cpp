@@ -654,10 +654,20 @@ TEST(CantileverWall, SteepFillUnderRankineIsRefused) {
   CDTQ_XuanBi w = Wall(1);
   w.m_nBiaoZhun = BZ_SHUILI, w.m_bDuoPoJuBu = 1;
   w.m_PoXian[0].m_fDx = 1, w.m_PoXian[0].m_fDy = 1;
+  w.m_fBeiPo = 0.05f;
   w.SetFileName("xb3");
   CDTQ_JiSuan_XuanBi j;
+  // What an earlier run left: a cut's height, its start and angles, a canvas.
+  CBase_SGT left;
+  j.m_fH1 = 3, j.m_fDx0 = 0.7f, j.m_fAlfa = 0.4f, j.m_fDelta = 0.3f, j.m_pSGT = &left;
   EXPECT_EQ(j.JiSuan(&w), 0);
   EXPECT_EQ(j.m_pXuanBi, &w);
+  // The run is set up on the whole wall before its input is refused.
+  EXPECT_FLOAT_EQ(j.m_fH1, w.m_fH);
+  EXPECT_FLOAT_EQ(j.m_fDx0, 0);
+  EXPECT_FLOAT_EQ(j.m_fAlfa, std::atan(0.05f));
+  EXPECT_FLOAT_EQ(j.m_fDelta, 15 * 3.1415927f / 180);
+  EXPECT_EQ(j.m_pSGT, nullptr);
   EXPECT_EQ(std::string(j.m_strError.GetString()), "墙后填土坡线仰角大于填土内摩擦角或小于0(即出现反坡),\n建议采用库仑理论计算！");
   EXPECT_FALSE(std::ifstream(work.File(w.m_strResultRtf[0].GetString())).good());
   EXPECT_FALSE(std::ifstream(work.File("xb3_XB_TYL1.DXF")).good());
@@ -1305,22 +1315,30 @@ TEST(CantileverWall, FactorAtItsRequirementFails) {
 }
 
 // Under the highway code the stability equations are written for a wall without a key; a wall
-// with its key writes none, though the case keeps the sliding equation's value all the same.
+// with its key writes none, though the case keeps the sliding equation's value all the same. A key
+// the base pressure does not reach is checked as no key, but the wall still has it: no equations.
 TEST(CantileverWall, HighwayEquationsOnlyWithoutAKey) {
-  for (const int key : {0, 1}) {
+  for (const int key : {0, 1, 2}) {
     wall_test::WorkFolder work;
     CDTQ_XuanBi w = Wall(1);
     w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
     CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
     for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
     z.m_bCanYu[0] = z.m_bCanYu[1] = z.m_bCanYu[4] = 1, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
-    w.m_bTuSun = key, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
-    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+    w.m_bTuSun = key != 0, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = key == 2 ? 6.5f : 1.0f, w.m_fTuSun_BT = 0.5f;
+    w.m_fTuSun_HT = 0.5f, w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+    if (key == 2) {
+      // A push toward the face at the top leaves the base pressure a triangle short of the key.
+      w.m_nWaiLiNum = 1;
+      CDTQ_WaiLi& f = w.m_WaiLi[0];
+      f.m_fP = 150, f.m_fJiao = 180, f.m_fX = 0.4f, f.m_fY = 0, f.m_bCanYu[0] = 1, f.m_fFenXiang[0] = 1;
+    }
     CDTQ_JiSuan_XuanBi j;
     const std::string book = CantileverBook(work, w, j);
     const size_t from = book.find("(一) 滑动稳定性验算"), to = book.find("    各组合最不利结果");
     ASSERT_LT(from, to) << key;
     const std::string check = book.substr(from, to - from);
+    EXPECT_EQ(check.find("凸榫不起作用") != std::string::npos, key == 2) << key << check;
     EXPECT_EQ(check.find("    滑动稳定方程验算：") != std::string::npos, key == 0) << key;
     EXPECT_EQ(check.find("    倾覆稳定方程验算：") != std::string::npos, key == 0) << key;
     EXPECT_NEAR(j.m_fHuaYiEq_Zh[0], j.m_fHuaYiEqR - j.m_fHuaYiEqS, 1e-3f) << key;
