@@ -987,7 +987,6 @@ int CDTQ_JiSuan_XuanBi::JiSuan_OneZuhe(int c, int) {
   for (int i = 0; i < std::clamp(m->m_nZuHeNum, 0, static_cast<int>(CDTQ_Base::kMaxZuHe)); ++i)
     m_pXuanBi->m_ZuHe[i] = m->m_ZuHe[i];
   m_bDiZhen = s;
-  m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
   m_bCaseFailed = 0;
   const int ok = YanSuan(c, 0);
   const bool keyDesign = m_bTuSunSheJi || (m_pXuanBi->m_bTuSun && m_pXuanBi->m_nTuSunSheJi == 1);

@@ -1398,7 +1398,6 @@ TEST(CantileverWall, SummaryTakesTheCombinationsFromTheModelsRecords) {
     j.m_nGK = 3, j.m_strGK[0] = "旧1", j.m_strGK[1] = "旧2", j.m_strGK[2] = "旧3";
     for (int i = 0; i < 2; ++i) {
       w.m_ZuHe[i].m_fXiShuA = c.kcReq[i], w.m_ZuHe[i].m_fXiShuB = c.k0Req[i];
-      j.m_fKc_Req[i] = 1.3f, j.m_fK0_Req[i] = 1.5f;
       j.m_fKc_Zh[i] = c.kc[i], j.m_fHuaYiS_Zh[i] = 10, j.m_fHuaYiR_Zh[i] = 10 * c.kc[i];
       j.m_fK0_Zh[i] = c.k0[i], j.m_fM0_Zh[i] = 100, j.m_fMy_Zh[i] = 100 * c.k0[i];
     }
