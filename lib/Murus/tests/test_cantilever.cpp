@@ -2086,3 +2086,69 @@ TEST(CantileverWall, SummaryPassesByABaseWithoutCompression) {
     wall_test::ExpectBearingSummaryOfLiftedBases(book, j, c.lifted, c.worst);
   }
 }
+
+// An inclined base under the railway code with an added force marked as passive earth pressure:
+// the force is split normal to and along the base (Epn, Ept) and written; the friction takes Epn,
+// and Ept comes off after the first clamp at 0. The driving forces are those of the wall without
+// it, so its own share is (Epn·f − Ept) on R and nothing on T.
+TEST(CantileverWall, PassiveForceInFrontOfAnInclinedBaseIsSplitAlongIt) {
+  auto wall = [](bool passive) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = BZ_TIELU, w.m_fJiDiPoLv = 0.1f;
+    if (passive) {
+      w.m_nWaiLiNum = 1;
+      CDTQ_WaiLi& f = w.m_WaiLi[0];
+      f.m_fP = 50, f.m_fJiao = 200, f.m_fX = -2.3f, f.m_fY = -8.0f, f.m_bBeiDong = 1;
+      for (int i = 0; i < CDTQ_WaiLi::kZuHe; ++i) f.m_bCanYu[i] = 1, f.m_fFenXiang[i] = 1;
+    }
+    return w;
+  };
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XuanBi bare, with;
+  const std::string a = CantileverBook(work, wall(false), bare), b = CantileverBook(work, wall(true), with);
+  ASSERT_EQ(bare.m_nGK, 1) << bare.m_strError.GetString();
+  ASSERT_EQ(with.m_nGK, 1) << with.m_strError.GetString();
+  CDTQ_XuanBi w = wall(true);
+  float px = 0, py = 0;
+  w.Get_Ep_XY(0, px, py, -1.0e7f);
+  ASSERT_GT(std::fabs(px), 1.0f);
+  const double a0 = std::atan(0.1), Epn = py * std::cos(a0) + px * std::sin(a0), Ept = px * std::cos(a0) - py * std::sin(a0);
+  char line[120];
+  std::snprintf(line, sizeof line, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+  EXPECT_EQ(a.find("    Epn = "), std::string::npos) << a;
+  EXPECT_NE(b.find(line), std::string::npos) << line << b.substr(b.find("(一)"), 900);
+  const double f = 0.5, R0 = bare.m_fHuaYiR_Zh[0];
+  ASSERT_GT(R0, 1.0);
+  EXPECT_NEAR(with.m_fHuaYiR_Zh[0], std::max(0.0, R0 + Epn * f - Ept), 0.002 * R0);
+  EXPECT_NEAR(with.m_fHuaYiS_Zh[0], bare.m_fHuaYiS_Zh[0], 1e-3);
+}
+
+// The highway overturning equation counts the moments of the vertical water forces on the
+// overturning side with the option on and takes them off the resisting side with it off:
+// Mw = ((Xcb − x6)·Yb + (Xcf − x6)·Yf)·γW + (Xcu − x6)·γU·Yu moves from one side to the other.
+TEST(CantileverWall, HighwayOverturningEquationPutsTheWatersMomentWhereTheOptionSays) {
+  auto run = [](int option, CDTQ_JiSuan_XuanBi& j) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 1, z.m_fFenXiang[i] = 1.2f;
+    z.m_fZuHeXiShu = 1;
+    w.m_fTianTu_GamaF = 8, w.m_fMaiShen = 0, w.m_fFuLiXiShu = 0.7f;
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 97.5f, w.m_fShuiWei_Wai = 92.5f;
+    w.m_nQingFuKaiGuan = option;
+    j.m_strBook = "";
+    return wall_test::Calculate(j, &w);
+  };
+  CDTQ_JiSuan_XuanBi on, off;
+  ASSERT_EQ(run(1, on), 1) << on.m_strError.GetString();
+  ASSERT_EQ(run(0, off), 1) << off.m_strError.GetString();
+  const CDTQ_JiSuan::ShuiLi &b = on.m_ShuiBei, &f = on.m_ShuiMian, &u = on.m_ShuiDi;
+  const double x6 = on.m_fQiangDi_X2, gW = on.m_fFX_ShuiYaLi, gU = on.m_fFX_FuLi;
+  const double Mw = ((b[kXp] - x6) * b[kPy] + (f[kXp] - x6) * f[kPy]) * gW + (u[kXp] - x6) * gU * u[kPy];
+  ASSERT_GT(std::fabs(Mw), 10.0);
+  EXPECT_NEAR(on.m_fQingFuEqO - off.m_fQingFuEqO, Mw, 1e-3 * std::fabs(Mw));
+  EXPECT_NEAR(off.m_fQingFuEqS - on.m_fQingFuEqS, -Mw, 1e-3 * std::fabs(Mw));
+  EXPECT_NEAR(on.m_fQingFuEq_Zh[0], off.m_fQingFuEq_Zh[0], 1e-3 * std::fabs(Mw));
+  // The factor and its moments do not depend on the option.
+  EXPECT_FLOAT_EQ(on.m_fK0_Zh[0], off.m_fK0_Zh[0]);
+}
