@@ -486,9 +486,10 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
     Line(m_pFile, "    Ex的力臂 Zy = %.3f (m)\n", m_fZy);
     Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
     bool acts = false;
-    if (KeyOnBase(*this, m_pFile, *m, N, M, m_fQiangDi_B, f, m->m_fDiJi_Fai, Rk, acts, &EqRk) && acts) {
-      keyActs = true;
-      keyOk = m_bTuSunQiangDu_OK != 0;
+    if (KeyOnBase(*this, m_pFile, *m, N, M, m_fQiangDi_B, f, m->m_fDiJi_Fai, Rk, acts, &EqRk)) {
+      if (acts) keyActs = true, keyOk = m_bTuSunQiangDu_OK != 0;
+      // A key the pressure does not reach is no key for the rest of this check.
+      else m->m_bTuSun = 0;
     }
   }
   // A key that acts holds the wall whatever the base's slope; one that does not leaves the
@@ -545,7 +546,8 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   m_nHuaYiTuSun_Zh[k] = m_bOK_HuaYi && m_bTuSunQiangDu_OK ? 1 : 0;
   m_fHuaYiS = T, m_fHuaYiR = R, m_fHuaYiEqS = EqT, m_fHuaYiEqR = EqR;
   m_fKc_Zh[k] = Kc, m_fHuaYiEq_Zh[k] = EqR - EqT, m_fHuaYiS_Zh[k] = T, m_fHuaYiR_Zh[k] = R;
-  if (IsOut_WDFangCheng(m)) {
+  // The equations follow the wall as entered, whatever this check found of its key.
+  if (IsOut_WDFangCheng(m_pXuanBi)) {
     Line(m_pFile, "    滑动稳定方程验算：");
     const bool fc = EqR - EqT > 0.00001f;
     CheckLine(m_pFile, fc,
@@ -616,7 +618,7 @@ int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
             K0, m_fK0);
   m_fM0 = M0, m_fMy = My, m_fQingFuEqO = EqO, m_fQingFuEqS = EqS;
   m_fK0_Zh[m_nCurGK] = K0, m_fQingFuEq_Zh[m_nCurGK] = EqS - EqO, m_fM0_Zh[m_nCurGK] = M0, m_fMy_Zh[m_nCurGK] = My;
-  if (IsOut_WDFangCheng(m)) {
+  if (IsOut_WDFangCheng(m_pXuanBi)) {
     Line(m_pFile, "    倾覆稳定方程验算：");
     const bool fc = EqS - EqO > 0.00001f;
     CheckLine(m_pFile, fc,
@@ -918,10 +920,8 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
     m_bCaseFailed = 1;
     return 0;
   }
-  LiXi_JiSuan(B.get(), m_pFile);
   const int k = m_nCurGK;
-  float x[20], y[20];
-  B->GetQiangJiaoDian(x, y);
+  // The case's thrust is drawn as it is found, before the forces on the wall are analysed.
   WriteCaseFrame(*this, B.get(), "%s_XB_TYL%d.DXF", k + 1, m_strGK[k].GetString(), [&](CBase_SGT& c) {
     CBase_SGT* held = m_pSGT;
     m_pSGT = &c;
@@ -929,6 +929,7 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
     Draw_TuYaLi_Tu(B.get(), 0, title);
     m_pSGT = held;
   }, true);
+  LiXi_JiSuan(B.get(), m_pFile);
   m_fEx_GK[k] = m_fEx, m_fEy_GK[k] = m_fEy, m_fZy_GK[k] = m_fZy, m_fWSoil_GK[k] = m_fWSoil;
   // Each check takes the wall afresh with the case's surcharge loads as the case prepared them
   // (loads removed, vehicles turned into soil columns), whatever an earlier check did to its copy.
@@ -986,7 +987,6 @@ int CDTQ_JiSuan_XuanBi::JiSuan_OneZuhe(int c, int) {
   for (int i = 0; i < std::clamp(m->m_nZuHeNum, 0, static_cast<int>(CDTQ_Base::kMaxZuHe)); ++i)
     m_pXuanBi->m_ZuHe[i] = m->m_ZuHe[i];
   m_bDiZhen = s;
-  m_fKc_Req[m_nCurGK] = m_fKc, m_fK0_Req[m_nCurGK] = m_fK0;
   m_bCaseFailed = 0;
   const int ok = YanSuan(c, 0);
   const bool keyDesign = m_bTuSunSheJi || (m_pXuanBi->m_bTuSun && m_pXuanBi->m_nTuSunSheJi == 1);
@@ -1237,10 +1237,12 @@ int CDTQ_JiSuan_XuanBi::JiSuan(CDTQ_XuanBi* p) {
   // The run works on its own copy; the caller's model is never changed.
   auto own = std::make_unique<CDTQ_XuanBi>(*p);
   own->m_nJiSuanMuBiao = 0, own->m_nJiChuLeiXing = 0;
+  // The thrust starts from the whole wall on its own back, also for a run its input stops.
+  m_pFile = nullptr, m_pSGT = nullptr;
+  m_fH1 = own->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
   if (!Check_ShuRu(*own)) return 0;  // the message names what to change; nothing is written
   G_guifan = own->m_nBiaoZhun == BZ_GONGLU ? 2004 : 2010;
   m_pXuanBi = own.get();
-  m_pFile = nullptr;
   Set_RongXuYingLi(own.get());
   m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
   // The run's copy goes with this call: a refused run leaves the calculation on the caller's wall.

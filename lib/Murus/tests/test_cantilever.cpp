@@ -654,10 +654,20 @@ TEST(CantileverWall, SteepFillUnderRankineIsRefused) {
   CDTQ_XuanBi w = Wall(1);
   w.m_nBiaoZhun = BZ_SHUILI, w.m_bDuoPoJuBu = 1;
   w.m_PoXian[0].m_fDx = 1, w.m_PoXian[0].m_fDy = 1;
+  w.m_fBeiPo = 0.05f;
   w.SetFileName("xb3");
   CDTQ_JiSuan_XuanBi j;
+  // What an earlier run left: a cut's height, its start and angles, a canvas.
+  CBase_SGT left;
+  j.m_fH1 = 3, j.m_fDx0 = 0.7f, j.m_fAlfa = 0.4f, j.m_fDelta = 0.3f, j.m_pSGT = &left;
   EXPECT_EQ(j.JiSuan(&w), 0);
   EXPECT_EQ(j.m_pXuanBi, &w);
+  // The run is set up on the whole wall before its input is refused.
+  EXPECT_FLOAT_EQ(j.m_fH1, w.m_fH);
+  EXPECT_FLOAT_EQ(j.m_fDx0, 0);
+  EXPECT_FLOAT_EQ(j.m_fAlfa, std::atan(0.05f));
+  EXPECT_FLOAT_EQ(j.m_fDelta, 15 * 3.1415927f / 180);
+  EXPECT_EQ(j.m_pSGT, nullptr);
   EXPECT_EQ(std::string(j.m_strError.GetString()), "墙后填土坡线仰角大于填土内摩擦角或小于0(即出现反坡),\n建议采用库仑理论计算！");
   EXPECT_FALSE(std::ifstream(work.File(w.m_strResultRtf[0].GetString())).good());
   EXPECT_FALSE(std::ifstream(work.File("xb3_XB_TYL1.DXF")).good());
@@ -1305,22 +1315,30 @@ TEST(CantileverWall, FactorAtItsRequirementFails) {
 }
 
 // Under the highway code the stability equations are written for a wall without a key; a wall
-// with its key writes none, though the case keeps the sliding equation's value all the same.
+// with its key writes none, though the case keeps the sliding equation's value all the same. A key
+// the base pressure does not reach is checked as no key, but the wall still has it: no equations.
 TEST(CantileverWall, HighwayEquationsOnlyWithoutAKey) {
-  for (const int key : {0, 1}) {
+  for (const int key : {0, 1, 2}) {
     wall_test::WorkFolder work;
     CDTQ_XuanBi w = Wall(1);
     w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
     CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
     for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 0, z.m_fFenXiang[i] = 1;
     z.m_bCanYu[0] = z.m_bCanYu[1] = z.m_bCanYu[4] = 1, z.m_fFenXiang[4] = 1.4f, z.m_fZuHeXiShu = 1;
-    w.m_bTuSun = key, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = 1.0f, w.m_fTuSun_BT = 0.5f, w.m_fTuSun_HT = 0.5f;
-    w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+    w.m_bTuSun = key != 0, w.m_nTuSunSheJi = 0, w.m_fTuSun_BT1 = key == 2 ? 6.5f : 1.0f, w.m_fTuSun_BT = 0.5f;
+    w.m_fTuSun_HT = 0.5f, w.m_fTuSun_Kp = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_LaYingLi = 50, w.m_fTuSun_JianYingLi = 50;
+    if (key == 2) {
+      // A push toward the face at the top leaves the base pressure a triangle short of the key.
+      w.m_nWaiLiNum = 1;
+      CDTQ_WaiLi& f = w.m_WaiLi[0];
+      f.m_fP = 150, f.m_fJiao = 180, f.m_fX = 0.4f, f.m_fY = 0, f.m_bCanYu[0] = 1, f.m_fFenXiang[0] = 1;
+    }
     CDTQ_JiSuan_XuanBi j;
     const std::string book = CantileverBook(work, w, j);
     const size_t from = book.find("(一) 滑动稳定性验算"), to = book.find("    各组合最不利结果");
     ASSERT_LT(from, to) << key;
     const std::string check = book.substr(from, to - from);
+    EXPECT_EQ(check.find("凸榫不起作用") != std::string::npos, key == 2) << key << check;
     EXPECT_EQ(check.find("    滑动稳定方程验算：") != std::string::npos, key == 0) << key;
     EXPECT_EQ(check.find("    倾覆稳定方程验算：") != std::string::npos, key == 0) << key;
     EXPECT_NEAR(j.m_fHuaYiEq_Zh[0], j.m_fHuaYiEqR - j.m_fHuaYiEqS, 1e-3f) << key;
@@ -1380,7 +1398,6 @@ TEST(CantileverWall, SummaryTakesTheCombinationsFromTheModelsRecords) {
     j.m_nGK = 3, j.m_strGK[0] = "旧1", j.m_strGK[1] = "旧2", j.m_strGK[2] = "旧3";
     for (int i = 0; i < 2; ++i) {
       w.m_ZuHe[i].m_fXiShuA = c.kcReq[i], w.m_ZuHe[i].m_fXiShuB = c.k0Req[i];
-      j.m_fKc_Req[i] = 1.3f, j.m_fK0_Req[i] = 1.5f;
       j.m_fKc_Zh[i] = c.kc[i], j.m_fHuaYiS_Zh[i] = 10, j.m_fHuaYiR_Zh[i] = 10 * c.kc[i];
       j.m_fK0_Zh[i] = c.k0[i], j.m_fM0_Zh[i] = 100, j.m_fMy_Zh[i] = 100 * c.k0[i];
     }
@@ -2068,4 +2085,70 @@ TEST(CantileverWall, SummaryPassesByABaseWithoutCompression) {
     const std::string book = CantileverBook(work, w, j);
     wall_test::ExpectBearingSummaryOfLiftedBases(book, j, c.lifted, c.worst);
   }
+}
+
+// An inclined base under the railway code with an added force marked as passive earth pressure:
+// the force is split normal to and along the base (Epn, Ept) and written; the friction takes Epn,
+// and Ept comes off after the first clamp at 0. The driving forces are those of the wall without
+// it, so its own share is (Epn·f − Ept) on R and nothing on T.
+TEST(CantileverWall, PassiveForceInFrontOfAnInclinedBaseIsSplitAlongIt) {
+  auto wall = [](bool passive) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = BZ_TIELU, w.m_fJiDiPoLv = 0.1f;
+    if (passive) {
+      w.m_nWaiLiNum = 1;
+      CDTQ_WaiLi& f = w.m_WaiLi[0];
+      f.m_fP = 50, f.m_fJiao = 200, f.m_fX = -2.3f, f.m_fY = -8.0f, f.m_bBeiDong = 1;
+      for (int i = 0; i < CDTQ_WaiLi::kZuHe; ++i) f.m_bCanYu[i] = 1, f.m_fFenXiang[i] = 1;
+    }
+    return w;
+  };
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_XuanBi bare, with;
+  const std::string a = CantileverBook(work, wall(false), bare), b = CantileverBook(work, wall(true), with);
+  ASSERT_EQ(bare.m_nGK, 1) << bare.m_strError.GetString();
+  ASSERT_EQ(with.m_nGK, 1) << with.m_strError.GetString();
+  CDTQ_XuanBi w = wall(true);
+  float px = 0, py = 0;
+  w.Get_Ep_XY(0, px, py, -1.0e7f);
+  ASSERT_GT(std::fabs(px), 1.0f);
+  const double a0 = std::atan(0.1), Epn = py * std::cos(a0) + px * std::sin(a0), Ept = px * std::cos(a0) - py * std::sin(a0);
+  char line[120];
+  std::snprintf(line, sizeof line, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
+  EXPECT_EQ(a.find("    Epn = "), std::string::npos) << a;
+  EXPECT_NE(b.find(line), std::string::npos) << line << b.substr(b.find("(一)"), 900);
+  const double f = 0.5, R0 = bare.m_fHuaYiR_Zh[0];
+  ASSERT_GT(R0, 1.0);
+  EXPECT_NEAR(with.m_fHuaYiR_Zh[0], std::max(0.0, R0 + Epn * f - Ept), 0.002 * R0);
+  EXPECT_NEAR(with.m_fHuaYiS_Zh[0], bare.m_fHuaYiS_Zh[0], 1e-3);
+}
+
+// The highway overturning equation counts the moments of the vertical water forces on the
+// overturning side with the option on and takes them off the resisting side with it off:
+// Mw = ((Xcb − x6)·Yb + (Xcf − x6)·Yf)·γW + (Xcu − x6)·γU·Yu moves from one side to the other.
+TEST(CantileverWall, HighwayOverturningEquationPutsTheWatersMomentWhereTheOptionSays) {
+  auto run = [](int option, CDTQ_JiSuan_XuanBi& j) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+    CDTQ_HeZaiZuHe& z = w.m_ZuHe[0];
+    for (int i = 0; i < 9; ++i) z.m_bCanYu[i] = 1, z.m_fFenXiang[i] = 1.2f;
+    z.m_fZuHeXiShu = 1;
+    w.m_fTianTu_GamaF = 8, w.m_fMaiShen = 0, w.m_fFuLiXiShu = 0.7f;
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 97.5f, w.m_fShuiWei_Wai = 92.5f;
+    w.m_nQingFuKaiGuan = option;
+    j.m_strBook = "";
+    return wall_test::Calculate(j, &w);
+  };
+  CDTQ_JiSuan_XuanBi on, off;
+  ASSERT_EQ(run(1, on), 1) << on.m_strError.GetString();
+  ASSERT_EQ(run(0, off), 1) << off.m_strError.GetString();
+  const CDTQ_JiSuan::ShuiLi &b = on.m_ShuiBei, &f = on.m_ShuiMian, &u = on.m_ShuiDi;
+  const double x6 = on.m_fQiangDi_X2, gW = on.m_fFX_ShuiYaLi, gU = on.m_fFX_FuLi;
+  const double Mw = ((b[kXp] - x6) * b[kPy] + (f[kXp] - x6) * f[kPy]) * gW + (u[kXp] - x6) * gU * u[kPy];
+  ASSERT_GT(std::fabs(Mw), 10.0);
+  EXPECT_NEAR(on.m_fQingFuEqO - off.m_fQingFuEqO, Mw, 1e-3 * std::fabs(Mw));
+  EXPECT_NEAR(off.m_fQingFuEqS - on.m_fQingFuEqS, -Mw, 1e-3 * std::fabs(Mw));
+  EXPECT_NEAR(on.m_fQingFuEq_Zh[0], off.m_fQingFuEq_Zh[0], 1e-3 * std::fabs(Mw));
+  // The factor and its moments do not depend on the option.
+  EXPECT_FLOAT_EQ(on.m_fK0_Zh[0], off.m_fK0_Zh[0]);
 }

@@ -1373,6 +1373,67 @@ TEST(GravityWall, ToeStepsGrowToATenthOfTheHeightBeforeTheTopWidens) {
   }
 }
 
+// After a failed trial the sizing says which checks failed at which top width (the toe steps too
+// on natural ground), then enlarges what governs each failed check, in the checks' order; a
+// passing stage says the width it passed with. Worked by hand from the starting sizes.
+TEST(GravityWall, FailedTrialNamesItsChecksAndEnlargesWhatGovernsThem) {
+  enum { kSlide = 1, kTurn = 2, kBase = 4, kFound = 8, kSect = 16 };
+  struct Case {
+    int type, steps, failed, keyOk, shearOk, tensionOk;
+    float step;  // m_fBuChang, in 0.01 m
+    const char* told;
+    float top, b1, h1, cantilever, keyWidth, root, end;
+  } cases[] = {
+      // the first stage's whole metre on the top width alone
+      {0, 0, kSlide, 1, 1, 1, 100, "顶宽=0.500 滑移,验算不满足 !", 1.5f, 0, 0, 0.3f, 0.1f, 0.35f, 0.3f},
+      // toe steps below 0.2 m jump to 0.2 m whatever the step, their height 1.5 times
+      {0, 1, kTurn, 1, 1, 1, 100, "顶宽=0.500(台阶0.150,0.100) 倾覆,验算不满足 !", 0.5f, 0.2f, 0.3f, 0.3f, 0.1f, 0.35f, 0.3f},
+      // replaced fill grows its steps too, but tells the top width alone
+      {3, 1, kBase, 1, 1, 1, 10, "顶宽=0.500 地基,验算不满足 !", 0.5f, 0.2f, 0.3f, 0.3f, 0.1f, 0.35f, 0.3f},
+      // a slab spreads the base pressure by its cantilever
+      {1, 0, kBase, 1, 1, 1, 10, "顶宽=0.500 地基,验算不满足 !", 0.5f, 0.15f, 0.1f, 0.4f, 0.1f, 0.35f, 0.3f},
+      // a slab's key grows square, and its depth answers shear or principal tension
+      {1, 0, kFound, 0, 1, 0, 1, "顶宽=0.500 基础,验算不满足 !", 0.5f, 0.15f, 0.1f, 0.3f, 0.11f, 0.36f, 0.31f},
+      {1, 0, kFound, 1, 0, 1, 1, "顶宽=0.500 基础,验算不满足 !", 0.5f, 0.15f, 0.1f, 0.3f, 0.1f, 0.36f, 0.31f},
+      // outside the loop several checks may fail: each is named and each enlarges
+      {0, 0, kSlide | kSect, 1, 1, 1, 10, "顶宽=0.500 滑移,截面,验算不满足 !", 0.7f, 0, 0, 0.3f, 0.1f, 0.35f, 0.3f},
+  };
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fH = 6, w.m_nJiChuLeiXing = c.type, w.m_bTaiJie = c.steps, w.m_fB_Ding = 0.5f;
+    w.m_fB1 = c.steps || c.type == 1 ? 0.15f : 0, w.m_fH1 = c.steps || c.type == 1 ? 0.1f : 0;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.3f, s.m_fGenBuGao = 0.35f, s.m_fDuanTouGao = 0.3f, s.m_fSunTouKuan = 0.1f, s.m_fSunTouGao = 0.1f;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_pZhongLi = &w, j.m_fBuChang = c.step;
+    j.m_bOK_HuaYi = !(c.failed & kSlide), j.m_bOK_QingFu = !(c.failed & kTurn), j.m_bOK_DiJi = !(c.failed & kBase);
+    j.m_bOK_JiChu = !(c.failed & kFound), j.m_bOK_JieMian = !(c.failed & kSect);
+    j.m_bJiChuSun_OK = c.keyOk, j.m_bJiChuJian_OK = c.shearOk, j.m_bJiChuLa_OK = c.tensionOk;
+    ClearMessageLog();
+    EXPECT_EQ(j.Reset_ChiCun(), 1) << c.told;
+    ASSERT_FALSE(MessageLog().empty()) << c.told;
+    EXPECT_STREQ(MessageLog().back().text.GetString(), c.told);
+    EXPECT_NEAR(w.m_fB_Ding, c.top, 1e-5) << c.told;
+    EXPECT_NEAR(w.m_fB1, c.b1, 1e-5) << c.told;
+    EXPECT_NEAR(w.m_fH1, c.h1, 1e-5) << c.told;
+    EXPECT_NEAR(s.m_fXuanTiaoChang, c.cantilever, 1e-5) << c.told;
+    EXPECT_NEAR(s.m_fSunTouKuan, c.keyWidth, 1e-5) << c.told;
+    EXPECT_NEAR(s.m_fSunTouGao, c.keyWidth, 1e-5) << c.told;
+    EXPECT_NEAR(s.m_fGenBuGao, c.root, 1e-5) << c.told;
+    EXPECT_NEAR(s.m_fDuanTouGao, c.end, 1e-5) << c.told;
+  }
+  for (const int steps : {1, 0}) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fH = 6, w.m_bTaiJie = steps, w.m_fB_Ding = 1.25f, w.m_fB1 = 0.2f, w.m_fH1 = 0.3f;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_pZhongLi = &w;
+    ClearMessageLog();
+    EXPECT_EQ(j.Tell_ManZu(), 1);
+    ASSERT_FALSE(MessageLog().empty());
+    EXPECT_STREQ(MessageLog().back().text.GetString(), steps ? "顶宽=1.250(台阶0.200,0.300),验算满足 !" : "顶宽=1.250,验算满足 !");
+  }
+}
+
 // The sizing on its own is silent: neither a checking run nor a sizing leaves a drawing or a book
 // in the work folder, and the item keeps its name.
 TEST(GravityWall, SizingAloneWritesNothing) {
