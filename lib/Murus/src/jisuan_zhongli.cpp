@@ -236,14 +236,14 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, fl
 int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   float A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4;
   Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4, m_fQiangDi_X2, m_fQiangDi_Y2);
-  m_fQiangDi_Y1 = Y4, m_fQiangDi_X1 = X4;
+  m_fQiangDi_Y1 = Y4, m_fQiangDi_X1 = X4, m_fQiangDi_B = X4 - m_fQiangDi_X2;
   m_fJiChu_A = Aj, m_fJiChu_W = Wj, m_fJiChu_X = Xj, m_fJiChu_Y = Yj;
   Murus_JiChuTi f;
   Murus_JiChu_Ti(*m, X4 - m_fQiangDi_X2, m->m_fJiDiPoLv, f);
   m_fDx_JiChu = f.dx, m_fDy_JiChu = f.dy;
   // Checks by safety factors and allowable stresses take the forces as they are;
   // the design factors of a combination enter only the limit-state check.
-  m_fQiangShen_W = W * m_bZH_QiangZhong, m_fQiangShen_X = Xc;
+  m_fQiangShen_A = A, m_fQiangShen_W = W * m_bZH_QiangZhong, m_fQiangShen_X = Xc, m_fQiangShen_Y = Yc;
   Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, W);
 
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
@@ -955,6 +955,8 @@ int CDTQ_JiSuan_ZhongLi::Cal_TuYaLi(int c, float h, CDTQ_ZhongLi* m) {
     const CMurusTuYaLi_DCT& e2 = m_TuYaLi2;
     if (std::atan(m->m_fBeiPo) > 0.034906585f && std::isfinite(e2.m_fEa2) && e2.m_fEa2 > 0) {
       m_fEa2 = e2.m_fEa2, m_fEx2 = e2.m_fEx2, m_fEy2 = e2.m_fEy2, m_fSita2 = e2.m_fSita2;
+      // Every reader of the second plane's angle asks first whether that plane formed.
+      m_fAlfa2_PoLie = e2.m_fAlfa2;
       m_fZy2 = m_bDiErPoLieMian ? Zy
                                 : m_TuYaLi2.Get_FenBuLi(m, H, 0, std::atan(m->m_fBeiPo), e2.m_fEa2, e2.m_fAlfa2, e2.m_fSita2);
     }

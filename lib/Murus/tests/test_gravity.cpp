@@ -2612,6 +2612,54 @@ TEST(GravityWall, CoulombCaseKeepsBothPlanesSolutions) {
   EXPECT_GT(j.m_fEa1, 0.0f);
 }
 
+// The second plane's angle stays with the case as its other values do, whether the plane formed
+// or not: behind a back leaning 1 : 0.7 it forms, behind 1 : 0.1 (5.7°, still more than 2°) the
+// search finds its plane no flatter than the back and the first plane's thrust is adopted.
+TEST(GravityWall, CoulombCaseKeepsTheSecondPlanesAngleFormedOrNot) {
+  const struct {
+    float n;
+    bool formed;
+  } cases[] = {{0.7f, true}, {0.1f, false}};
+  for (const auto& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_nTuYaLiFangFa = 0, w.m_fBeiPo = c.n, w.m_fB_Ding = 0.5f, w.m_fQiangBei_Delta = 30, w.m_PoXian[0].m_fDx = 40;
+    CDTQ_JiSuan_ZhongLi j;
+    CDTQ_ZhongLi model = w, copy = w;
+    j.m_pZhongLi = &model;
+    j.m_fAlfa = std::atan(c.n), j.m_fDelta = 30 * 3.1415927f / 180;
+    ASSERT_EQ(j.Cal_TuYaLi(0, -1, &copy), 1) << c.n;
+    ASSERT_EQ(j.m_bDiErPoLieMian != 0, c.formed) << c.n;
+    EXPECT_GT(j.m_TuYaLi2.m_fAlfa2, 0.0f) << c.n;
+    EXPECT_FLOAT_EQ(j.m_fAlfa2_PoLie, j.m_TuYaLi2.m_fAlfa2) << c.n;
+    EXPECT_FLOAT_EQ(j.m_fEa, c.formed ? j.m_fEa2 : j.m_fEa1) << c.n;
+  }
+}
+
+// The force analysis leaves the wall body's area and centroid and the base's width with the
+// case, the area also where the case leaves the weight out. A block 4 × 2.5 m; with its base
+// falling 0.2 toward the heel a triangle 2.5 × 0.5 m joins it: A = 10.625 m², its centroid
+// (10·(−2) + 0.625·(−12.5/3)) / 10.625 = −2.1275 m.
+TEST(GravityWall, ForceAnalysisLeavesTheWallsAreaCentroidAndBaseWidth) {
+  const struct {
+    float fall;
+    int weight;
+    double A, Y, W;
+  } cases[] = {{0, 1, 10, -2, 220}, {0.2f, 0, 10.625, -2.1275, 0}};
+  for (const auto& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fJiDiPoLv = c.fall;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_pZhongLi = &w;
+    j.m_bZH_QiangZhong = c.weight;
+    ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr, nullptr), 1);
+    EXPECT_NEAR(j.m_fQiangShen_A, c.A, 1e-3) << c.fall;
+    EXPECT_NEAR(j.m_fQiangShen_Y, c.Y, 1e-3) << c.fall;
+    EXPECT_NEAR(j.m_fQiangShen_X, 1.25 + (c.fall > 0 ? 0.625 * (5.0 / 3 - 1.25) / 10.625 : 0), 1e-3) << c.fall;
+    EXPECT_NEAR(j.m_fQiangShen_W, c.W, 1e-3) << c.fall;
+    EXPECT_NEAR(j.m_fQiangDi_B, 2.5, 1e-4) << c.fall;
+  }
+}
+
 // A base that takes no compressive force has no pressures: its combination keeps its own refusal and
 // the summary speaks only of the combinations whose base pressures were found. A highway block whose
 // top is lifted by 5000 kN in some of its two combinations.
