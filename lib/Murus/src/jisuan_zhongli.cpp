@@ -968,19 +968,27 @@ int CDTQ_JiSuan_ZhongLi::Cal_TuYaLi(int c, float h, CDTQ_ZhongLi* m) {
 int CDTQ_JiSuan_ZhongLi::Draw_TuYaLi_Tu(CDTQ_ZhongLi* m, int k, const char* title) {
   const int i = m_nCurGK;
   const char* t = title ? title : "";
-  if (k == 0) {
-    // The whole wall's row begins the case's drawing, under the case's caption.
-    std::string shown = t;
-    if (m_nTuYaLiFangFa == 0) shown += m_bDiErPoLieMian ? "(出现第二破裂面)" : "(只有第一破裂面)";
-    return WriteCaseDrawing(*this, m, m_fH_TuYaLi, (std::string("%s") + m_szSuffix + "_TYL%d.DXF").c_str(), i + 1,
-                            m_strGK[i].GetString(), shown.c_str(), {},
-                            12000);  // the Rankine diagram stands where the wall's lower rows put theirs
-  }
-  // A further row of the case's drawing, under the whole wall's row.
+  // A key design alone draws nothing, but the report pass after a sizing draws as always.
+  if (m_bTuSunSheJi && m->m_nJiSuanMuBiao != 1) return 0;
   if (i + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return 0;
   m->m_strResultDxf[i + 1] =
       (std::string(m->m_strBaseName.GetString()) + m_szSuffix + "_TYL" + std::to_string(i + 1) + ".DXF").c_str();
-  return Murus_Draw_TuYaLi(*this, m, i + 1, nullptr, m_strGK[i], t, k, m_fH_TuYaLi);
+  if (k != 0) return Murus_Draw_TuYaLi(*this, m, i + 1, nullptr, m_strGK[i], t, k, m_fH_TuYaLi);
+  // The whole wall's row begins the case's drawing; the case's caption follows every row of it.
+  CBase_SGT* c = Murus_Draw_TuYaLi_Begin(*this, m, i + 1, m_strGK[i]);
+  if (!c) return 0;
+  std::string shown = t;
+  if (m_nTuYaLiFangFa == 0) shown += m_bDiErPoLieMian ? "(出现第二破裂面)" : "(只有第一破裂面)";
+  DrawThrustFigures(*this, *c, m, m_fH_TuYaLi, 12000);  // the Rankine diagram where the lower rows put theirs
+  // The row's title, underlined in its colour.
+  c->Push_ENV();
+  c->SetCurStyle("HZ");
+  const float w = static_cast<float>(enc::Utf8ToGbk(shown).size()) * 0.6f * 400;
+  c->SetCurColor("2");
+  c->Draw_Text(10000 - w / 2, -1200, 400, 0, shown.c_str());
+  c->Draw_Line(5000, -1400, 15000, -1400, 1.0f);
+  c->Pop_ENV();
+  return 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
@@ -1382,6 +1390,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
     Out_ZuHeTiaoJian(m_pFile, *own, i);
     m_nCurGK = i;
     if (!JiSuan_OneZuhe(m_nCode[i], sizing)) all = 0;  // 1: the reporting pass after a sizing
+    Murus_Draw_TuYaLi_End(*this);  // the case's drawing, unless its stability check ended it
   }
   Out_Result_Worst(m_pFile);
   if (!CloseBook(m_pFile, *own, book)) all = 0;

@@ -1931,6 +1931,59 @@ TEST(GravityWall, CaseDrawingHasARowForEachSection) {
   }
 }
 
+// The case's caption comes after every row of its drawing, the rows of the sections included,
+// and each row's title is underlined in the title's own colour.
+TEST(GravityWall, CaseCaptionFollowsEveryRowAndEachTitleHasItsUnderline) {
+  const struct {
+    bool slabBase;
+    int rows;
+  } cases[] = {{false, 2}, {true, 3}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
+    if (c.slabBase) {
+      w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1;
+      CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+      s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fFy = 300, s.m_fAs = 50;
+      s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+    }
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    CBase_SGT sgt;
+    ASSERT_EQ(sgt.Read_FileDxf_To_Mem(work.File("wall1_ZL_TYL1.DXF").c_str()), 1) << c.slabBase;
+    const std::string caption = std::string("第 1 种情况: ") + j.m_strGK[0].GetString();
+    int at = 0, captionAt = -1, lastTitle = -1, titles = 0;
+    std::map<int, int> titleColour;  // by row
+    std::vector<const DxfLine*> lines;
+    for (const DxfEntity* e = sgt.m_pHead; e; e = e->m_pNext, ++at) {
+      if (e->m_nType == DXF_LINE) lines.push_back(static_cast<const DxfLine*>(e));
+      if (e->m_nType != DXF_TEXT) continue;
+      const auto* t = static_cast<const DxfText*>(e);
+      const std::string s = t->m_strText.GetString();
+      if (s == caption) captionAt = at;
+      for (const char* title : {"全墙的土压力", "墙底面以上的土压力", "扩展台阶以上的土压力"})
+        if (s.rfind(title, 0) == 0) {
+          lastTitle = at, ++titles;
+          titleColour[static_cast<int>(std::lround(-(t->m_fY + 1200) / 8000))] = t->m_nColor;
+        }
+    }
+    EXPECT_EQ(titles, c.rows) << c.slabBase;
+    EXPECT_GT(captionAt, lastTitle) << c.slabBase << ": the caption after the last row";
+    for (const auto& [row, colour] : titleColour) {
+      const float y = -1400.0f - 8000.0f * row;
+      const auto under = std::find_if(lines.begin(), lines.end(), [&](const DxfLine* l) {
+        return std::fabs(l->m_fY1 - y) < 1 && std::fabs(l->m_fY2 - y) < 1 && std::fabs(l->m_fX1 - 5000) < 1 &&
+               std::fabs(l->m_fX2 - 15000) < 1;
+      });
+      ASSERT_NE(under, lines.end()) << c.slabBase << " row " << row;
+      EXPECT_EQ((*under)->m_nColor, colour) << c.slabBase << " row " << row;
+    }
+    sgt.Close();
+  }
+}
+
 // With the thrust taken from the foundation's base but no slab or cap under the wall, the wall
 // body's thrust is still told for its section (the whole wall's again: 4 m, Ea = ½·18·4²/3 = 48)
 // and drawn in its own row, the step-top row below it, and the section's results do not move.
