@@ -322,7 +322,9 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
 }
 
 float CDTQ_JiSuan_ZhongLi::Zx_QiangZhi() const {
-  if (m_nTuYaLiFangFa != 0) return m_fB_BeiDi;
+  // The imaginary back stands where the whole wall's thrust was taken, through the heel corner:
+  // behind a heel step that is the step's outer corner, not the foot of the back line.
+  if (m_nTuYaLiFangFa != 0) return m_fQiangDi_X1 - m_fQiangDi_X2;
   const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : (m_pZhongLi ? m_pZhongLi->m_fBeiPo : 0.0f);
   return m_fB_BeiDi - t * m_fZy;
 }

@@ -2170,6 +2170,32 @@ TEST(GravityWall, TheThrustReachesTheOuterCornerOfAHeelStep) {
   EXPECT_NEAR(j.m_TuYaLi_LangKen.m_fJXQB_X, 3.0, 1e-4);
 }
 
+// Under Rankine Ey acts on the imaginary back where the thrust was taken, through the heel: behind
+// a heel step 0.5 m wide and 1 m high that is its outer corner, 3.0 m from the toe, not the back's
+// foot at 2.5 m. A vertical back under fill rising 1 : 5; the masonry's moment about the toe is
+// 4·2.5·22·1.25 = 275 kN·m, with the step 0.5·1·22·2.75 = 30.25 kN·m more.
+TEST(GravityWall, RankineEyTurnsAboutTheToeFromTheImaginaryBack) {
+  const struct {
+    float b3;
+    double Zx, Mw;
+  } cases[] = {{0, 2.5, 275}, {0.5f, 3.0, 305.25}};
+  for (const auto& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fB3 = c.b3, w.m_fH3 = c.b3 > 0 ? 1.0f : 0, w.m_PoXian[0].m_fDy = 2;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_nTuYaLiFangFa = w.m_nTuYaLiFangFa;  // as the case's set-up copies it
+    CDTQ_ZhongLi model = w, copy = w;
+    j.m_pZhongLi = &model;
+    ASSERT_EQ(j.Cal_TuYaLi(0, -1, &copy), 1) << c.b3;
+    ASSERT_GT(j.m_fEy, 1.0f) << c.b3;
+    EXPECT_NEAR(j.m_TuYaLi_LangKen.m_fJXQB_X, c.Zx, 1e-4) << c.b3;
+    CDTQ_ZhongLi check = w;
+    j.QingFu_YanSuan(&check);
+    EXPECT_NEAR(j.Zx_QiangZhi(), c.Zx, 1e-4) << c.b3;
+    EXPECT_NEAR(j.m_fMs_GK[0], c.Mw + c.Zx * j.m_fEy, 0.01) << c.b3;
+  }
+}
+
 // A calculation derived from the gravity wall's (as the anti-slide pile library's is) replaces
 // the force analysis and the water on a polyline: the driver reaches both through the object.
 TEST(GravityWall, ADerivedCalculationsForceAnalysisAndWaterAreTheOnesRun) {
