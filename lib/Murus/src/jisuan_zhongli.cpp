@@ -325,8 +325,11 @@ float CDTQ_JiSuan_ZhongLi::Zx_QiangZhi() const {
   // The imaginary back stands where the whole wall's thrust was taken, through the heel corner:
   // behind a heel step that is the step's outer corner, not the foot of the back line.
   if (m_nTuYaLiFangFa != 0) return m_fQiangDi_X1 - m_fQiangDi_X2;
-  const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : (m_pZhongLi ? m_pZhongLi->m_fBeiPo : 0.0f);
-  return m_fB_BeiDi - t * m_fZy;
+  const float n = m_pZhongLi ? m_pZhongLi->m_fBeiPo : 0.0f;
+  const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : n;
+  // Zy stands above the heel corner's level, which a heel step on an inclined base puts below the
+  // back line's foot: the resultant's foot on the back line lies that much farther down it.
+  return m_fB_BeiDi + n * (m_fY_BeiDi - m_fQiangDi_Y1) - t * m_fZy;
 }
 
 int CDTQ_JiSuan_ZhongLi::Get_W_and_M(CDTQ_ZhongLi*, float& W, float& M) {

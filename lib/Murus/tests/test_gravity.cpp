@@ -2196,6 +2196,31 @@ TEST(GravityWall, RankineEyTurnsAboutTheToeFromTheImaginaryBack) {
   }
 }
 
+// Under Coulomb Ey and Ex act at one point of the back line, Zy above the level the thrust was
+// reckoned to: behind a heel step on a base falling 0.2 toward the heel that is the step's outer
+// corner, below the back line's foot, so the point lies on the back at y = y4 + Zy.
+TEST(GravityWall, CoulombEyActsWhereExDoesOnTheBack) {
+  for (const float b3 : {0.0f, 0.5f}) {
+    CDTQ_ZhongLi w = Block();
+    w.m_nTuYaLiFangFa = 0, w.m_fBeiPo = 0.25f, w.m_fB_Ding = 1.5f, w.m_fJiDiPoLv = 0.2f, w.m_fQiangBei_Delta = 15;
+    w.m_fB3 = b3, w.m_fH3 = b3 > 0 ? 0.5f : 0;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_nTuYaLiFangFa = 0;  // as the case's set-up copies it
+    CDTQ_ZhongLi model = w, copy = w;
+    j.m_pZhongLi = &model;
+    j.m_fAlfa = std::atan(0.25f), j.m_fDelta = 15 * 3.1415927f / 180;
+    ASSERT_EQ(j.Cal_TuYaLi(0, -1, &copy), 1) << b3;
+    ASSERT_FALSE(j.m_bDiErPoLieMian) << b3;
+    ASSERT_EQ(j.LiXi_JiSuan(&copy, nullptr, nullptr), 1);
+    if (b3 > 0) {
+      ASSERT_LT(j.m_fQiangDi_Y1, j.m_fY_BeiDi - 0.01f) << "the step's corner lies below the back's foot";
+    }
+    const float y = j.m_fQiangDi_Y1 + j.m_fZy;  // Ex's point: Zy above the heel corner
+    EXPECT_NEAR(j.m_fQiangDi_X2 + j.Zx_QiangZhi(), 1.5 - 0.25 * y, 1e-4) << b3;
+    EXPECT_NEAR(j.m_fQiangDi_Y2 + j.Zy_QiangZhi(), y, 1e-4) << b3;
+  }
+}
+
 // A calculation derived from the gravity wall's (as the anti-slide pile library's is) replaces
 // the force analysis and the water on a polyline: the driver reaches both through the object.
 TEST(GravityWall, ADerivedCalculationsForceAnalysisAndWaterAreTheOnesRun) {
