@@ -237,7 +237,9 @@ int CDTQ_JiSuan_XuanBi::Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, flo
 }
 
 int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
-  return ImaginaryBackThrust(*this, c, m, "朗肯主动", m->m_fDL1 + (BackHaunch(*m) ? m->m_fYB2 : 0.0f));
+  // The elastic surcharge presses on the heel out to the stem's back under any back haunch.
+  const bool haunched = m->m_nJiaYe == 2 || m->m_nJiaYe == 3;
+  return ImaginaryBackThrust(*this, c, m, "朗肯主动", m->m_fDL1 + (haunched ? m->m_fYB2 : 0.0f));
 }
 
 int CDTQ_JiSuan_XuanBi::Get_Force_Shui(CDTQ_XuanBi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
@@ -288,7 +290,8 @@ int CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, flo
   Yc = (m_fWSoil * m_fYSoil + W2 * y2 + W * yw) / G;
   const float H = m->m_fH;
   float t[4];
-  Fh = SeismicFactor(*c, H, H, Yc, t) * G;
+  // The item's highway seismic switch, which it sets from its standard, alone chooses the highway rules.
+  Fh = SeismicFactor(*c, H, H, Yc, t, true) * G;
   if (m->m_nDiZhenKaiGuan)
     tell_error1(1,
                 "Gi = W+Wjc+Wtu+m_Wtu_Tmp = %.3f+%.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "

@@ -2069,3 +2069,57 @@ TEST(CantileverWall, SummaryPassesByABaseWithoutCompression) {
     wall_test::ExpectBearingSummaryOfLiftedBases(book, j, c.lifted, c.worst);
   }
 }
+
+// The item's highway seismic switch (which the item sets from its standard) alone chooses the
+// highway rules for the wall's seismic force, whatever the standard: with it on, the design
+// acceleration 0.1 and ψ = 1 + (hi/H)/3 at the centroid hi above the base; off, the intensity's
+// coefficient 0.2 with ψ = 1. Ci 1, Cz 0.25 (railway: its table's value for the foundation soil).
+TEST(CantileverWall, TheHighwaySeismicSwitchAloneChoosesTheHighwayRules) {
+  struct Case {
+    int standard, highwayRules;
+  } cases[] = {{BZ_TONGYONG, 0}, {BZ_TONGYONG, 1}, {BZ_TIELU, 1}, {BZ_GONGLU, 1}, {BZ_GONGLU, 0}};
+  for (const Case& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = c.standard, w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f, w.m_nDiJiTuLeiXing = 0;
+    w.m_DiZhen.m_bGongLu2013 = c.highwayRules, w.m_DiZhen.m_fJSD = 0.1f;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_pXuanBi = &w;
+    float A, W, xw, yw, a, b, cc, d, e, f, g, h;
+    ASSERT_EQ(j.Get_JiSuanCanShu(&w, A, W, xw, yw, a, b, cc, d, e, f, g, h), 1);
+    const double H = w.m_fH, hi = H + yw;
+    ASSERT_LT(hi, 0.6 * H);
+    const double Ci = c.standard == BZ_GONGLU ? w.m_DiZhen.ZhongYao_GL(w.m_nGongLuDengJi) : 1.0;
+    const double Cz = c.standard == BZ_TIELU ? w.m_DiZhen.Cz_TL(0) : 0.25;
+    const double expected = c.highwayRules ? Ci * Cz * 0.1 * (1 + hi / H * 0.333333) * W : Ci * Cz * 0.2 * W;
+    float F, v, xc, yc;
+    j.Get_Force_DiZhen(&w, -1, F, v, xc, yc);
+    EXPECT_NEAR(F, expected, 1e-3 * expected) << c.standard << " " << c.highwayRules;
+  }
+}
+
+// The elastic surcharge presses on the heel out to the stem's back whenever the back is haunched
+// (type 2 or 3), however narrow the haunch: a 1 mm haunch of type 3 gives the heel the same
+// vertical pressure, at the same place, as the same haunch of type 2.
+TEST(CantileverWall, ElasticSurchargeTakesTheBackHaunchOfEitherType) {
+  auto run = [](int type, float& Pv, float& xPv, float& Ey) {
+    CDTQ_XuanBi w = Wall(0);
+    w.m_nBiaoZhun = BZ_TIELU, w.m_nChaoZaiFangFa = 1;
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+    w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 0.2f, t.m_fB0 = 3.0f;
+    w.m_nJiaYe = type, w.m_fYB1 = w.m_fYH1 = 0, w.m_fYB2 = w.m_fYH2 = 0.001f;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    wall_test::Calculate(j, &w);
+    ASSERT_EQ(j.m_nGK, 2) << j.m_strError.GetString();
+    Pv = j.m_TuYaLi.m_TYL_CZTXF[1].m_fBiLi, xPv = j.m_TuYaLi.m_TYL_CZTXF[1].m_fZy, Ey = j.m_fEy_GK[1];
+  };
+  float Pv2, x2, Ey2, Pv3, x3, Ey3;
+  run(2, Pv2, x2, Ey2);
+  run(3, Pv3, x3, Ey3);
+  EXPECT_GT(Pv2, 1);
+  EXPECT_FLOAT_EQ(Pv3, Pv2);
+  EXPECT_FLOAT_EQ(x3, x2);
+  EXPECT_FLOAT_EQ(Ey3, Ey2);
+}
