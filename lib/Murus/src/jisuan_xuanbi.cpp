@@ -397,8 +397,9 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
     AreaCentroid(ClipLevel(S, w, false), Ad, xd, yd);
     AreaCentroid(ClipLevel(S, w, true), Aw, xs, ys);
     const float Wd = Ad * g, Ww = Aw * gf;
-    m_fWSoilHeel = Wd + Ww, m_fXSoilHeel = m_fWSoilHeel > 0.00001f ? (Wd * xd + Ww * xs) / m_fWSoilHeel : p3.x;
-    m_fYSoilHeel = m_fWSoilHeel > 0.00001f ? (Wd * yd + Ww * ys) / m_fWSoilHeel : p3.y;
+    // A region that weighs nothing keeps the centroid (0, 0) it starts from.
+    m_fWSoilHeel = Wd + Ww, m_fXSoilHeel = m_fWSoilHeel > 0.00001f ? (Wd * xd + Ww * xs) / m_fWSoilHeel : 0.0f;
+    m_fYSoilHeel = m_fWSoilHeel > 0.00001f ? (Wd * yd + Ww * ys) / m_fWSoilHeel : 0.0f;
     if (m_fWSoilHeel > 0.001f)
       Line(fp, "    墙踵悬挑板上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fWSoilHeel,
            m_fXSoilHeel, m_fYSoilHeel);

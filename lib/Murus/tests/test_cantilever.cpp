@@ -2123,3 +2123,91 @@ TEST(CantileverWall, ElasticSurchargeTakesTheBackHaunchOfEitherType) {
   EXPECT_FLOAT_EQ(x3, x2);
   EXPECT_FLOAT_EQ(Ey3, Ey2);
 }
+
+// The soil over the heel against the back-side water: a level exactly at the region's lowest
+// corners leaves it dry; a level exactly at the back's top (no rupture plane closes the region
+// higher up) submerges it whole, with the pore water of its area. Coulomb, no second plane: the
+// triangle of the back's top (0.4, 0), its foot (2.0, −8) and where the imaginary back crosses the
+// heel's top, γ 18, γ' 8.
+TEST(CantileverWall, SoilOverTheHeelAtTheBoundsOfTheWater) {
+  const double xi = 4.5 - 4.1 * 0.5 / 8.5, A = 0.5 * 8 * (xi - 2.0);
+  struct Case {
+    float level;
+    double W, pore;
+  } cases[] = {{92, 18 * A, 0}, {100, 8 * A, 10 * A}};
+  for (const Case& c : cases) {
+    CDTQ_XuanBi w = Wall(0);
+    w.m_fTianTu_GamaF = 8;
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = c.level, w.m_fShuiWei_Wai = 90;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    ASSERT_FALSE(j.m_bDiErPoLieMian);
+    EXPECT_NEAR(j.m_fWSoil_GK[0], c.W, 0.01 * c.W) << c.level;
+    EXPECT_NEAR(j.m_Wtu_Tmp, c.pore, 0.01 * A) << c.level;
+  }
+}
+
+// Without a heel the wall's own back carries the thrust, with the wall's friction δ 15°, not the
+// fill's φ 30° that acts on an imaginary back in the fill: the one-plane thrust leans δ′ from the
+// back's normal.
+TEST(CantileverWall, WithoutAHeelTheThrustTakesTheBacksFriction) {
+  for (const float heel : {0.0f, 2.5f}) {
+    CDTQ_XuanBi w = Wall(0);
+    w.m_fDL1 = heel;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const double lean = std::atan2(j.m_TuYaLi.m_fEy1, j.m_TuYaLi.m_fEx1) - j.m_fAlfa;
+    EXPECT_NEAR(lean * 180 / 3.1415927, heel > 0 ? 30 : 15, 0.01) << heel;
+  }
+}
+
+// The second rupture plane is looked for only under an imaginary back leaning more than 2° over
+// the fill: a vertical back with a heel of 0.29 m leans 1.95° over its 8.5 m and its book has no
+// second-plane line; a heel of 0.31 m leans 2.09° and has one.
+TEST(CantileverWall, SecondPlaneOnlyUnderABackLeaningOverTwoDegrees) {
+  wall_test::WorkFolder work;
+  for (const float heel : {0.29f, 0.31f}) {
+    CDTQ_XuanBi w = Wall(0);
+    w.m_fBeiPo = 0, w.m_fDL1 = heel;
+    w.SetFileName("xb2");
+    CDTQ_JiSuan_XuanBi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    std::ifstream in(work.File("xb2_XB.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    ASSERT_NE(book.find("        第1破裂角： "), std::string::npos);
+    EXPECT_EQ(book.find("    因为俯斜墙背，需判断第二破裂面是否存在") != std::string::npos, heel > 0.3f) << heel;
+  }
+}
+
+// A soil region over the heel slab that weighs nothing (a weightless fill) keeps the centroid
+// (0, 0) it starts from, as the whole heel's region does, not a corner of the slab.
+TEST(CantileverWall, WeightlessSoilOverTheHeelSlabKeepsNoCentroid) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nJiaYe = 2, w.m_fYB2 = w.m_fYH2 = 0.3f;
+  w.m_fTianTu_Gama = w.m_fTianTu_GamaF = 0;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_fWSoil, 0);
+  EXPECT_EQ(j.m_fXSoil, 0);
+  EXPECT_EQ(j.m_fWSoilHeel, 0);
+  EXPECT_EQ(j.m_fXSoilHeel, 0);
+  EXPECT_EQ(j.m_fYSoilHeel, 0);
+}
+
+// The second plane's test keeps the angle it found even when that plane does not exist (the
+// default back leans 25.7°, its second plane would lie behind the imaginary back).
+TEST(CantileverWall, SecondPlaneTestKeepsItsAngle) {
+  CDTQ_XuanBi w = Wall(0);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_FALSE(j.m_bDiErPoLieMian);
+  EXPECT_GT(j.m_fAlfa2_PoLie, 0);
+  EXPECT_FLOAT_EQ(j.m_fAlfa2_PoLie, j.m_TuYaLi2.m_fAlfa2);
+  EXPECT_GE(j.m_fAlfa2_PoLie, j.m_fAlfa - 0.00001f);
+}
