@@ -2211,3 +2211,46 @@ TEST(CantileverWall, SecondPlaneTestKeepsItsAngle) {
   EXPECT_FLOAT_EQ(j.m_fAlfa2_PoLie, j.m_TuYaLi2.m_fAlfa2);
   EXPECT_GE(j.m_fAlfa2_PoLie, j.m_fAlfa - 0.00001f);
 }
+
+// A toe overhang of 1.0e-5 m is too short to design and leaves its table column empty; 1.1e-5 m is
+// designed and writes its bars and shear.
+TEST(CantileverWall, ToeDesignedFromJustAboveTheShortLimit) {
+  for (const float DL : {1.0e-5f, 1.1e-5f}) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fDL = DL;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const bool designed = DL > 1.05e-5f;
+    EXPECT_EQ(j.m_nQiangZhiJian[0], designed ? 1 : 0) << DL;
+    EXPECT_EQ(j.m_QiangZhiTab[1][0] > 0, designed) << DL;
+    EXPECT_EQ(j.m_QiangZhiTab[2][0] > 0, designed) << DL;
+  }
+}
+
+// The face haunch counts for type 1 whatever its width, and for type 3 only wider than 1 mm: a
+// type-1 haunch of no width gives a haunch section at the root, with the root's height and forces;
+// a type-3 haunch of 1 mm gives none.
+TEST(CantileverWall, FaceHaunchCountsByItsTypeAndWidth) {
+  struct Case {
+    int type;
+    float YB1;
+    bool counts;
+  } cases[] = {{1, 0.0f, true}, {3, 0.001f, false}};
+  for (const Case& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nJiaYe = c.type, w.m_fYB1 = c.YB1, w.m_fYH1 = 0, w.m_fYB2 = w.m_fYH2 = 0;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "xb.txt";
+    wall_test::WorkFolder work;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    EXPECT_EQ(j.m_PJRes.m_bZhiYe, c.counts ? 1 : 0) << c.type;
+    const auto& t = j.m_QiangZhiTab;
+    if (c.counts) {
+      EXPECT_FLOAT_EQ(j.m_PJRes.m_fZhiYe[1], j.m_PJRes.m_fZhi[1]);
+      for (int r = 0; r < 4; ++r) EXPECT_FLOAT_EQ(t[4 + r][0], t[r][0]) << r;
+    } else {
+      for (int r = 4; r < 8; ++r) EXPECT_EQ(t[r][0], 0) << r;
+    }
+  }
+}
