@@ -2254,3 +2254,21 @@ TEST(CantileverWall, FaceHaunchCountsByItsTypeAndWidth) {
     }
   }
 }
+
+// Water behind the wall 1 m above its top, below a fill rising 1:3 to where the vertical through
+// the heel end meets it, 4.1/3 m up: only the soil under the water is buoyant and holds pore
+// water; the small triangle above the water (3.4 to 4.5 m across, up to 1.367 m) weighs dry. The
+// region: the back's top (0.4, 0), its foot (2.0, −8), the heel end (4.5, −8), the ground (4.5, 1.367).
+TEST(CantileverWall, SoilOverTheHeelAboveTheWaterWeighsDry) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 10;
+  w.m_fTianTu_GamaF = 8;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 101, w.m_fShuiWei_Wai = 90;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const double above = 0.5 * 1.1 * (4.1 / 3 - 1), all = 0.5 * (-3.2 + 20 + 4.5 * (4.1 / 3 + 8) - 0.4 * 4.1 / 3);
+  const double below = all - above;
+  EXPECT_NEAR(j.m_fWSoil_GK[0], 18 * above + 8 * below, 0.01);
+  EXPECT_NEAR(j.m_Wtu_Tmp, 10 * below, 0.01);
+}
