@@ -73,7 +73,8 @@ int ImaginaryBackThrust(Calc& j, int code, CDTQ_XuanBi* m, const char* rankine, 
   float Ea, Ex, Ey, Zy;
   j.m_TuYaLi.m_bQuXian1 = j.m_TuYaLi2.m_bQuXian2 = 1;  // the case's drawing shows the trial curve
   if (!j.CDTQ_JiSuan::Cal_TuYaLi(e.get(), Hc, alfa, x[5], Ea, Ex, Ey, Zy)) return 0;
-  j.m_fAlfa2_PoLie = j.m_bDiErPoLieMian ? j.m_TuYaLi2.m_fAlfa2 : 0;
+  // The second plane's angle is the one its test found, whether or not the plane exists.
+  if (method == 0 && alfa > 0.034906585f) j.m_fAlfa2_PoLie = j.m_TuYaLi2.m_fAlfa2;
   const char* eaLine = "        Ea=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点高度 Zy=%.3f(m)\n";
   if (method == 0) {
     // The one-plane solution first; a back leaning over the fill then asks for a second plane.

@@ -237,7 +237,9 @@ int CDTQ_JiSuan_XuanBi::Get_JiSuanCanShu(CDTQ_XuanBi* m, float& A, float& W, flo
 }
 
 int CDTQ_JiSuan_XuanBi::Cal_TuYaLi(int c, float, CDTQ_XuanBi* m) {
-  return ImaginaryBackThrust(*this, c, m, "朗肯主动", m->m_fDL1 + (BackHaunch(*m) ? m->m_fYB2 : 0.0f));
+  // The elastic surcharge presses on the heel out to the stem's back under any back haunch.
+  const bool haunched = m->m_nJiaYe == 2 || m->m_nJiaYe == 3;
+  return ImaginaryBackThrust(*this, c, m, "朗肯主动", m->m_fDL1 + (haunched ? m->m_fYB2 : 0.0f));
 }
 
 int CDTQ_JiSuan_XuanBi::Get_Force_Shui(CDTQ_XuanBi* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
@@ -288,7 +290,8 @@ int CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, flo
   Yc = (m_fWSoil * m_fYSoil + W2 * y2 + W * yw) / G;
   const float H = m->m_fH;
   float t[4];
-  Fh = SeismicFactor(*c, H, H, Yc, t) * G;
+  // The item's highway seismic switch, which it sets from its standard, alone chooses the highway rules.
+  Fh = SeismicFactor(*c, H, H, Yc, t, true) * G;
   if (m->m_nDiZhenKaiGuan)
     tell_error1(1,
                 "Gi = W+Wjc+Wtu+m_Wtu_Tmp = %.3f+%.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
@@ -394,8 +397,9 @@ int CDTQ_JiSuan_XuanBi::LiXi_JiSuan(CDTQ_XuanBi* m, FILE* fp) {
     AreaCentroid(ClipLevel(S, w, false), Ad, xd, yd);
     AreaCentroid(ClipLevel(S, w, true), Aw, xs, ys);
     const float Wd = Ad * g, Ww = Aw * gf;
-    m_fWSoilHeel = Wd + Ww, m_fXSoilHeel = m_fWSoilHeel > 0.00001f ? (Wd * xd + Ww * xs) / m_fWSoilHeel : p3.x;
-    m_fYSoilHeel = m_fWSoilHeel > 0.00001f ? (Wd * yd + Ww * ys) / m_fWSoilHeel : p3.y;
+    // A region that weighs nothing keeps the centroid (0, 0) it starts from.
+    m_fWSoilHeel = Wd + Ww, m_fXSoilHeel = m_fWSoilHeel > 0.00001f ? (Wd * xd + Ww * xs) / m_fWSoilHeel : 0.0f;
+    m_fYSoilHeel = m_fWSoilHeel > 0.00001f ? (Wd * yd + Ww * ys) / m_fWSoilHeel : 0.0f;
     if (m_fWSoilHeel > 0.001f)
       Line(fp, "    墙踵悬挑板上的土重(不包括超载) = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fWSoilHeel,
            m_fXSoilHeel, m_fYSoilHeel);

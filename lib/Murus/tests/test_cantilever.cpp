@@ -2152,3 +2152,206 @@ TEST(CantileverWall, HighwayOverturningEquationPutsTheWatersMomentWhereTheOption
   // The factor and its moments do not depend on the option.
   EXPECT_FLOAT_EQ(on.m_fK0_Zh[0], off.m_fK0_Zh[0]);
 }
+
+// The item's highway seismic switch (which the item sets from its standard) alone chooses the
+// highway rules for the wall's seismic force, whatever the standard: with it on, the design
+// acceleration 0.1 and ψ = 1 + (hi/H)/3 at the centroid hi above the base; off, the intensity's
+// coefficient 0.2 with ψ = 1. Ci 1, Cz 0.25 (railway: its table's value for the foundation soil).
+TEST(CantileverWall, TheHighwaySeismicSwitchAloneChoosesTheHighwayRules) {
+  struct Case {
+    int standard, highwayRules;
+  } cases[] = {{BZ_TONGYONG, 0}, {BZ_TONGYONG, 1}, {BZ_TIELU, 1}, {BZ_GONGLU, 1}, {BZ_GONGLU, 0}};
+  for (const Case& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nBiaoZhun = c.standard, w.m_nHuanJing = 2, w.m_nLieDu = 3;
+    w.m_DiZhen.SetD(3);
+    w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f, w.m_nDiJiTuLeiXing = 0;
+    w.m_DiZhen.m_bGongLu2013 = c.highwayRules, w.m_DiZhen.m_fJSD = 0.1f;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_pXuanBi = &w;
+    float A, W, xw, yw, a, b, cc, d, e, f, g, h;
+    ASSERT_EQ(j.Get_JiSuanCanShu(&w, A, W, xw, yw, a, b, cc, d, e, f, g, h), 1);
+    const double H = w.m_fH, hi = H + yw;
+    ASSERT_LT(hi, 0.6 * H);
+    const double Ci = c.standard == BZ_GONGLU ? w.m_DiZhen.ZhongYao_GL(w.m_nGongLuDengJi) : 1.0;
+    const double Cz = c.standard == BZ_TIELU ? w.m_DiZhen.Cz_TL(0) : 0.25;
+    const double expected = c.highwayRules ? Ci * Cz * 0.1 * (1 + hi / H * 0.333333) * W : Ci * Cz * 0.2 * W;
+    float F, v, xc, yc;
+    j.Get_Force_DiZhen(&w, -1, F, v, xc, yc);
+    EXPECT_NEAR(F, expected, 1e-3 * expected) << c.standard << " " << c.highwayRules;
+  }
+}
+
+// The elastic surcharge presses on the heel out to the stem's back whenever the back is haunched
+// (type 2 or 3), however narrow the haunch: a 1 mm haunch of type 3 gives the heel the same
+// vertical pressure, at the same place, as the same haunch of type 2.
+TEST(CantileverWall, ElasticSurchargeTakesTheBackHaunchOfEitherType) {
+  auto run = [](int type, float& Pv, float& xPv, float& Ey) {
+    CDTQ_XuanBi w = Wall(0);
+    w.m_nBiaoZhun = BZ_TIELU, w.m_nChaoZaiFangFa = 1;
+    CHuanSuanTuZhu& t = w.m_PoXian[0].m_TuZhu[0];
+    w.m_PoXian[0].m_nTuZhuNum = 1, t.m_nLeiXing = 0, t.m_fH0 = 1.0f, t.m_fJuLi = 0.2f, t.m_fB0 = 3.0f;
+    w.m_nJiaYe = type, w.m_fYB1 = w.m_fYH1 = 0, w.m_fYB2 = w.m_fYH2 = 0.001f;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    wall_test::Calculate(j, &w);
+    ASSERT_EQ(j.m_nGK, 2) << j.m_strError.GetString();
+    Pv = j.m_TuYaLi.m_TYL_CZTXF[1].m_fBiLi, xPv = j.m_TuYaLi.m_TYL_CZTXF[1].m_fZy, Ey = j.m_fEy_GK[1];
+  };
+  float Pv2, x2, Ey2, Pv3, x3, Ey3;
+  run(2, Pv2, x2, Ey2);
+  run(3, Pv3, x3, Ey3);
+  EXPECT_GT(Pv2, 1);
+  EXPECT_FLOAT_EQ(Pv3, Pv2);
+  EXPECT_FLOAT_EQ(x3, x2);
+  EXPECT_FLOAT_EQ(Ey3, Ey2);
+}
+
+// The soil over the heel against the back-side water: a level exactly at the region's lowest
+// corners leaves it dry; a level exactly at the back's top (no rupture plane closes the region
+// higher up) submerges it whole, with the pore water of its area. Coulomb, no second plane: the
+// triangle of the back's top (0.4, 0), its foot (2.0, −8) and where the imaginary back crosses the
+// heel's top, γ 18, γ' 8.
+TEST(CantileverWall, SoilOverTheHeelAtTheBoundsOfTheWater) {
+  const double xi = 4.5 - 4.1 * 0.5 / 8.5, A = 0.5 * 8 * (xi - 2.0);
+  struct Case {
+    float level;
+    double W, pore;
+  } cases[] = {{92, 18 * A, 0}, {100, 8 * A, 10 * A}};
+  for (const Case& c : cases) {
+    CDTQ_XuanBi w = Wall(0);
+    w.m_fTianTu_GamaF = 8;
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = c.level, w.m_fShuiWei_Wai = 90;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    ASSERT_FALSE(j.m_bDiErPoLieMian);
+    EXPECT_NEAR(j.m_fWSoil_GK[0], c.W, 0.01 * c.W) << c.level;
+    EXPECT_NEAR(j.m_Wtu_Tmp, c.pore, 0.01 * A) << c.level;
+  }
+}
+
+// Without a heel the wall's own back carries the thrust, with the wall's friction δ 15°, not the
+// fill's φ 30° that acts on an imaginary back in the fill: the one-plane thrust leans δ′ from the
+// back's normal.
+TEST(CantileverWall, WithoutAHeelTheThrustTakesTheBacksFriction) {
+  for (const float heel : {0.0f, 2.5f}) {
+    CDTQ_XuanBi w = Wall(0);
+    w.m_fDL1 = heel;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const double lean = std::atan2(j.m_TuYaLi.m_fEy1, j.m_TuYaLi.m_fEx1) - j.m_fAlfa;
+    EXPECT_NEAR(lean * 180 / 3.1415927, heel > 0 ? 30 : 15, 0.01) << heel;
+  }
+}
+
+// The second rupture plane is looked for only under an imaginary back leaning more than 2° over
+// the fill: a vertical back with a heel of 0.29 m leans 1.95° over its 8.5 m and its book has no
+// second-plane line; a heel of 0.31 m leans 2.09° and has one.
+TEST(CantileverWall, SecondPlaneOnlyUnderABackLeaningOverTwoDegrees) {
+  wall_test::WorkFolder work;
+  for (const float heel : {0.29f, 0.31f}) {
+    CDTQ_XuanBi w = Wall(0);
+    w.m_fBeiPo = 0, w.m_fDL1 = heel;
+    w.SetFileName("xb2");
+    CDTQ_JiSuan_XuanBi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    std::ifstream in(work.File("xb2_XB.TXT"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string book = enc::GbkToUtf8(ss.str());
+    ASSERT_NE(book.find("        第1破裂角： "), std::string::npos);
+    EXPECT_EQ(book.find("    因为俯斜墙背，需判断第二破裂面是否存在") != std::string::npos, heel > 0.3f) << heel;
+  }
+}
+
+// A soil region over the heel slab that weighs nothing (a weightless fill) keeps the centroid
+// (0, 0) it starts from, as the whole heel's region does, not a corner of the slab.
+TEST(CantileverWall, WeightlessSoilOverTheHeelSlabKeepsNoCentroid) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_nJiaYe = 2, w.m_fYB2 = w.m_fYH2 = 0.3f;
+  w.m_fTianTu_Gama = w.m_fTianTu_GamaF = 0;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  EXPECT_EQ(j.m_fWSoil, 0);
+  EXPECT_EQ(j.m_fXSoil, 0);
+  EXPECT_EQ(j.m_fWSoilHeel, 0);
+  EXPECT_EQ(j.m_fXSoilHeel, 0);
+  EXPECT_EQ(j.m_fYSoilHeel, 0);
+}
+
+// The second plane's test keeps the angle it found even when that plane does not exist (the
+// default back leans 25.7°, its second plane would lie behind the imaginary back).
+TEST(CantileverWall, SecondPlaneTestKeepsItsAngle) {
+  CDTQ_XuanBi w = Wall(0);
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  ASSERT_FALSE(j.m_bDiErPoLieMian);
+  EXPECT_GT(j.m_fAlfa2_PoLie, 0);
+  EXPECT_FLOAT_EQ(j.m_fAlfa2_PoLie, j.m_TuYaLi2.m_fAlfa2);
+  EXPECT_GE(j.m_fAlfa2_PoLie, j.m_fAlfa - 0.00001f);
+}
+
+// A toe overhang of 1.0e-5 m is too short to design and leaves its table column empty; 1.1e-5 m is
+// designed and writes its bars and shear.
+TEST(CantileverWall, ToeDesignedFromJustAboveTheShortLimit) {
+  for (const float DL : {1.0e-5f, 1.1e-5f}) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_fDL = DL;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const bool designed = DL > 1.05e-5f;
+    EXPECT_EQ(j.m_nQiangZhiJian[0], designed ? 1 : 0) << DL;
+    EXPECT_EQ(j.m_QiangZhiTab[1][0] > 0, designed) << DL;
+    EXPECT_EQ(j.m_QiangZhiTab[2][0] > 0, designed) << DL;
+  }
+}
+
+// The face haunch counts for type 1 whatever its width, and for type 3 only wider than 1 mm: a
+// type-1 haunch of no width gives a haunch section at the root, with the root's height and forces;
+// a type-3 haunch of 1 mm gives none.
+TEST(CantileverWall, FaceHaunchCountsByItsTypeAndWidth) {
+  struct Case {
+    int type;
+    float YB1;
+    bool counts;
+  } cases[] = {{1, 0.0f, true}, {3, 0.001f, false}};
+  for (const Case& c : cases) {
+    CDTQ_XuanBi w = Wall(1);
+    w.m_nJiaYe = c.type, w.m_fYB1 = c.YB1, w.m_fYH1 = 0, w.m_fYB2 = w.m_fYH2 = 0;
+    CDTQ_JiSuan_XuanBi j;
+    j.m_strBook = "xb.txt";
+    wall_test::WorkFolder work;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    EXPECT_EQ(j.m_PJRes.m_bZhiYe, c.counts ? 1 : 0) << c.type;
+    const auto& t = j.m_QiangZhiTab;
+    if (c.counts) {
+      EXPECT_FLOAT_EQ(j.m_PJRes.m_fZhiYe[1], j.m_PJRes.m_fZhi[1]);
+      for (int r = 0; r < 4; ++r) EXPECT_FLOAT_EQ(t[4 + r][0], t[r][0]) << r;
+    } else {
+      for (int r = 4; r < 8; ++r) EXPECT_EQ(t[r][0], 0) << r;
+    }
+  }
+}
+
+// Water behind the wall 1 m above its top, below a fill rising 1:3 to where the vertical through
+// the heel end meets it, 4.1/3 m up: only the soil under the water is buoyant and holds pore
+// water; the small triangle above the water (3.4 to 4.5 m across, up to 1.367 m) weighs dry. The
+// region: the back's top (0.4, 0), its foot (2.0, −8), the heel end (4.5, −8), the ground (4.5, 1.367).
+TEST(CantileverWall, SoilOverTheHeelAboveTheWaterWeighsDry) {
+  CDTQ_XuanBi w = Wall(1);
+  w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 10;
+  w.m_fTianTu_GamaF = 8;
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 101, w.m_fShuiWei_Wai = 90;
+  CDTQ_JiSuan_XuanBi j;
+  j.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const double above = 0.5 * 1.1 * (4.1 / 3 - 1), all = 0.5 * (-3.2 + 20 + 4.5 * (4.1 / 3 + 8) - 0.4 * 4.1 / 3);
+  const double below = all - above;
+  EXPECT_NEAR(j.m_fWSoil_GK[0], 18 * above + 8 * below, 0.01);
+  EXPECT_NEAR(j.m_Wtu_Tmp, 10 * below, 0.01);
+}
