@@ -236,14 +236,14 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, fl
 int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
   float A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4;
   Get_JiSuanCanShu(m, A, W, Xc, Yc, Aj, Wj, Xj, Yj, X4, Y4, m_fQiangDi_X2, m_fQiangDi_Y2);
-  m_fQiangDi_Y1 = Y4, m_fQiangDi_X1 = X4;
+  m_fQiangDi_Y1 = Y4, m_fQiangDi_X1 = X4, m_fQiangDi_B = X4 - m_fQiangDi_X2;
   m_fJiChu_A = Aj, m_fJiChu_W = Wj, m_fJiChu_X = Xj, m_fJiChu_Y = Yj;
   Murus_JiChuTi f;
   Murus_JiChu_Ti(*m, X4 - m_fQiangDi_X2, m->m_fJiDiPoLv, f);
   m_fDx_JiChu = f.dx, m_fDy_JiChu = f.dy;
   // Checks by safety factors and allowable stresses take the forces as they are;
   // the design factors of a combination enter only the limit-state check.
-  m_fQiangShen_W = W * m_bZH_QiangZhong, m_fQiangShen_X = Xc;
+  m_fQiangShen_A = A, m_fQiangShen_W = W * m_bZH_QiangZhong, m_fQiangShen_X = Xc, m_fQiangShen_Y = Yc;
   Line(fp, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", A, W);
 
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
@@ -322,9 +322,14 @@ int CDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CDTQ_ZhongLi* m, FILE* fp, CRTF*) {
 }
 
 float CDTQ_JiSuan_ZhongLi::Zx_QiangZhi() const {
-  if (m_nTuYaLiFangFa != 0) return m_fB_BeiDi;
-  const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : (m_pZhongLi ? m_pZhongLi->m_fBeiPo : 0.0f);
-  return m_fB_BeiDi - t * m_fZy;
+  // The imaginary back stands where the whole wall's thrust was taken, through the heel corner:
+  // behind a heel step that is the step's outer corner, not the foot of the back line.
+  if (m_nTuYaLiFangFa != 0) return m_fQiangDi_X1 - m_fQiangDi_X2;
+  const float n = m_pZhongLi ? m_pZhongLi->m_fBeiPo : 0.0f;
+  const float t = m_bDiErPoLieMian ? std::tan(m_fAlfa2_PoLie) : n;
+  // Zy stands above the heel corner's level, which a heel step on an inclined base puts below the
+  // back line's foot: the resultant's foot on the back line lies that much farther down it.
+  return m_fB_BeiDi + n * (m_fY_BeiDi - m_fQiangDi_Y1) - t * m_fZy;
 }
 
 int CDTQ_JiSuan_ZhongLi::Get_W_and_M(CDTQ_ZhongLi*, float& W, float& M) {
@@ -959,6 +964,8 @@ int CDTQ_JiSuan_ZhongLi::Cal_TuYaLi(int c, float h, CDTQ_ZhongLi* m) {
     const CMurusTuYaLi_DCT& e2 = m_TuYaLi2;
     if (std::atan(m->m_fBeiPo) > 0.034906585f && std::isfinite(e2.m_fEa2) && e2.m_fEa2 > 0) {
       m_fEa2 = e2.m_fEa2, m_fEx2 = e2.m_fEx2, m_fEy2 = e2.m_fEy2, m_fSita2 = e2.m_fSita2;
+      // Every reader of the second plane's angle asks first whether that plane formed.
+      m_fAlfa2_PoLie = e2.m_fAlfa2;
       m_fZy2 = m_bDiErPoLieMian ? Zy
                                 : m_TuYaLi2.Get_FenBuLi(m, H, 0, std::atan(m->m_fBeiPo), e2.m_fEa2, e2.m_fAlfa2, e2.m_fSita2);
     }
@@ -970,19 +977,27 @@ int CDTQ_JiSuan_ZhongLi::Cal_TuYaLi(int c, float h, CDTQ_ZhongLi* m) {
 int CDTQ_JiSuan_ZhongLi::Draw_TuYaLi_Tu(CDTQ_ZhongLi* m, int k, const char* title) {
   const int i = m_nCurGK;
   const char* t = title ? title : "";
-  if (k == 0) {
-    // The whole wall's row begins the case's drawing, under the case's caption.
-    std::string shown = t;
-    if (m_nTuYaLiFangFa == 0) shown += m_bDiErPoLieMian ? "(出现第二破裂面)" : "(只有第一破裂面)";
-    return WriteCaseDrawing(*this, m, m_fH_TuYaLi, (std::string("%s") + m_szSuffix + "_TYL%d.DXF").c_str(), i + 1,
-                            m_strGK[i].GetString(), shown.c_str(), {},
-                            12000);  // the Rankine diagram stands where the wall's lower rows put theirs
-  }
-  // A further row of the case's drawing, under the whole wall's row.
+  // A key design alone draws nothing, but the report pass after a sizing draws as always.
+  if (m_bTuSunSheJi && m->m_nJiSuanMuBiao != 1) return 0;
   if (i + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return 0;
   m->m_strResultDxf[i + 1] =
       (std::string(m->m_strBaseName.GetString()) + m_szSuffix + "_TYL" + std::to_string(i + 1) + ".DXF").c_str();
-  return Murus_Draw_TuYaLi(*this, m, i + 1, nullptr, m_strGK[i], t, k, m_fH_TuYaLi);
+  if (k != 0) return Murus_Draw_TuYaLi(*this, m, i + 1, nullptr, m_strGK[i], t, k, m_fH_TuYaLi);
+  // The whole wall's row begins the case's drawing; the case's caption follows every row of it.
+  CBase_SGT* c = Murus_Draw_TuYaLi_Begin(*this, m, i + 1, m_strGK[i]);
+  if (!c) return 0;
+  std::string shown = t;
+  if (m_nTuYaLiFangFa == 0) shown += m_bDiErPoLieMian ? "(出现第二破裂面)" : "(只有第一破裂面)";
+  DrawThrustFigures(*this, *c, m, m_fH_TuYaLi, 12000);  // the Rankine diagram where the lower rows put theirs
+  // The row's title, underlined in its colour.
+  c->Push_ENV();
+  c->SetCurStyle("HZ");
+  const float w = static_cast<float>(enc::Utf8ToGbk(shown).size()) * 0.6f * 400;
+  c->SetCurColor("2");
+  c->Draw_Text(10000 - w / 2, -1200, 400, 0, shown.c_str());
+  c->Draw_Line(5000, -1400, 15000, -1400, 1.0f);
+  c->Pop_ENV();
+  return 1;
 }
 
 int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
@@ -1384,6 +1399,7 @@ int CDTQ_JiSuan_ZhongLi::JiSuan(CDTQ_ZhongLi* p) {
     Out_ZuHeTiaoJian(m_pFile, *own, i);
     m_nCurGK = i;
     if (!JiSuan_OneZuhe(m_nCode[i], sizing)) all = 0;  // 1: the reporting pass after a sizing
+    Murus_Draw_TuYaLi_End(*this);  // the case's drawing, unless its stability check ended it
   }
   Out_Result_Worst(m_pFile);
   if (!CloseBook(m_pFile, *own, book)) all = 0;

@@ -370,6 +370,33 @@ bool Murus_Draw_TuYaLi_End(CDTQ_JiSuan& j, const std::string& tylPath, const std
   return true;
 }
 
+namespace {
+// A new drawing for the current combination at path, the one still held ended first.
+CBase_SGT& OpenCase(CDTQ_JiSuan& j, const std::string& path, const CString& caseName) {
+  // A case that was not ended (its loop went on past a failed case) is written as it stands.
+  Murus_Draw_TuYaLi_End(j);
+  std::shared_ptr<MurusCaseDrawing>& held = j.m_pCaseDrawing;
+  held = std::make_shared<MurusCaseDrawing>();
+  CBase_SGT& c = held->canvas;
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  held->caption =
+      CStringFormat("第 %d 种情况: %s", std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1) + 1, caseName.GetString())
+          .GetString();
+  held->path = path;
+  held->open = true;
+  return c;
+}
+}  // namespace
+
+CBase_SGT* Murus_Draw_TuYaLi_Begin(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, const CString& caseName) {
+  if (!m || entry < 1 || entry >= m->GetResultMax() || !Murus_IsPlainStem(m->m_strBaseName)) return nullptr;
+  const CString name = m->m_strResultDxf[entry];
+  if (!VarnothScript_IsSafeDxfName(name.GetString())) return nullptr;
+  return &OpenCase(j, std::string(G_strWorkPath.GetString()) + name.GetString(), caseName);
+}
+
 int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const CString& caseName, const char* title,
                       int row, float H, CDTQ_Base* second) {
   if (!m || entry < 1 || entry >= m->GetResultMax() || !Murus_IsPlainStem(m->m_strBaseName)) return 0;
@@ -395,20 +422,7 @@ int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const
     }
     return 1;
   }
-  if (row == 0) {
-    // A case that was not ended (its loop went on past a failed case) is written as it stands.
-    Murus_Draw_TuYaLi_End(j);
-    held = std::make_shared<MurusCaseDrawing>();
-    CBase_SGT& c = held->canvas;
-    c.New_MemDxf();
-    c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-    c.Write_Tables();
-    held->caption =
-        CStringFormat("第 %d 种情况: %s", std::clamp(j.m_nCurGK, 0, CDTQ_JiSuan::kMaxGK - 1) + 1, caseName.GetString())
-            .GetString();
-    held->path = path;
-    held->open = true;
-  }
+  if (row == 0) OpenCase(j, path, caseName);
   CBase_SGT& c = held->canvas;
   c.SetCurStyle("HZ");
   Murus_Draw_TuYaLi_Tu(j, c, m, row, title, H > 0 ? H : m->Get_H_Qiang(), second);

@@ -2004,6 +2004,59 @@ TEST(GravityWall, CaseDrawingHasARowForEachSection) {
   }
 }
 
+// The case's caption comes after every row of its drawing, the rows of the sections included,
+// and each row's title is underlined in the title's own colour.
+TEST(GravityWall, CaseCaptionFollowsEveryRowAndEachTitleHasItsUnderline) {
+  const struct {
+    bool slabBase;
+    int rows;
+  } cases[] = {{false, 2}, {true, 3}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
+    if (c.slabBase) {
+      w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1;
+      CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+      s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fFy = 300, s.m_fAs = 50;
+      s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+    }
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    CBase_SGT sgt;
+    ASSERT_EQ(sgt.Read_FileDxf_To_Mem(work.File("wall1_ZL_TYL1.DXF").c_str()), 1) << c.slabBase;
+    const std::string caption = std::string("第 1 种情况: ") + j.m_strGK[0].GetString();
+    int at = 0, captionAt = -1, lastTitle = -1, titles = 0;
+    std::map<int, int> titleColour;  // by row
+    std::vector<const DxfLine*> lines;
+    for (const DxfEntity* e = sgt.m_pHead; e; e = e->m_pNext, ++at) {
+      if (e->m_nType == DXF_LINE) lines.push_back(static_cast<const DxfLine*>(e));
+      if (e->m_nType != DXF_TEXT) continue;
+      const auto* t = static_cast<const DxfText*>(e);
+      const std::string s = t->m_strText.GetString();
+      if (s == caption) captionAt = at;
+      for (const char* title : {"全墙的土压力", "墙底面以上的土压力", "扩展台阶以上的土压力"})
+        if (s.rfind(title, 0) == 0) {
+          lastTitle = at, ++titles;
+          titleColour[static_cast<int>(std::lround(-(t->m_fY + 1200) / 8000))] = t->m_nColor;
+        }
+    }
+    EXPECT_EQ(titles, c.rows) << c.slabBase;
+    EXPECT_GT(captionAt, lastTitle) << c.slabBase << ": the caption after the last row";
+    for (const auto& [row, colour] : titleColour) {
+      const float y = -1400.0f - 8000.0f * row;
+      const auto under = std::find_if(lines.begin(), lines.end(), [&](const DxfLine* l) {
+        return std::fabs(l->m_fY1 - y) < 1 && std::fabs(l->m_fY2 - y) < 1 && std::fabs(l->m_fX1 - 5000) < 1 &&
+               std::fabs(l->m_fX2 - 15000) < 1;
+      });
+      ASSERT_NE(under, lines.end()) << c.slabBase << " row " << row;
+      EXPECT_EQ((*under)->m_nColor, colour) << c.slabBase << " row " << row;
+    }
+    sgt.Close();
+  }
+}
+
 // With the thrust taken from the foundation's base but no slab or cap under the wall, the wall
 // body's thrust is still told for its section (the whole wall's again: 4 m, Ea = ½·18·4²/3 = 48)
 // and drawn in its own row, the step-top row below it, and the section's results do not move.
@@ -2188,6 +2241,57 @@ TEST(GravityWall, TheThrustReachesTheOuterCornerOfAHeelStep) {
   EXPECT_NEAR(j.m_fEx, 0.5 * 18 * 4.6 * 4.6 / 3, 0.2);
   EXPECT_NEAR(j.m_fZy, 4.6 / 3, 0.01);
   EXPECT_NEAR(j.m_TuYaLi_LangKen.m_fJXQB_X, 3.0, 1e-4);
+}
+
+// Under Rankine Ey acts on the imaginary back where the thrust was taken, through the heel: behind
+// a heel step 0.5 m wide and 1 m high that is its outer corner, 3.0 m from the toe, not the back's
+// foot at 2.5 m. A vertical back under fill rising 1 : 5; the masonry's moment about the toe is
+// 4·2.5·22·1.25 = 275 kN·m, with the step 0.5·1·22·2.75 = 30.25 kN·m more.
+TEST(GravityWall, RankineEyTurnsAboutTheToeFromTheImaginaryBack) {
+  const struct {
+    float b3;
+    double Zx, Mw;
+  } cases[] = {{0, 2.5, 275}, {0.5f, 3.0, 305.25}};
+  for (const auto& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fB3 = c.b3, w.m_fH3 = c.b3 > 0 ? 1.0f : 0, w.m_PoXian[0].m_fDy = 2;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_nTuYaLiFangFa = w.m_nTuYaLiFangFa;  // as the case's set-up copies it
+    CDTQ_ZhongLi model = w, copy = w;
+    j.m_pZhongLi = &model;
+    ASSERT_EQ(j.Cal_TuYaLi(0, -1, &copy), 1) << c.b3;
+    ASSERT_GT(j.m_fEy, 1.0f) << c.b3;
+    EXPECT_NEAR(j.m_TuYaLi_LangKen.m_fJXQB_X, c.Zx, 1e-4) << c.b3;
+    CDTQ_ZhongLi check = w;
+    j.QingFu_YanSuan(&check);
+    EXPECT_NEAR(j.Zx_QiangZhi(), c.Zx, 1e-4) << c.b3;
+    EXPECT_NEAR(j.m_fMs_GK[0], c.Mw + c.Zx * j.m_fEy, 0.01) << c.b3;
+  }
+}
+
+// Under Coulomb Ey and Ex act at one point of the back line, Zy above the level the thrust was
+// reckoned to: behind a heel step on a base falling 0.2 toward the heel that is the step's outer
+// corner, below the back line's foot, so the point lies on the back at y = y4 + Zy.
+TEST(GravityWall, CoulombEyActsWhereExDoesOnTheBack) {
+  for (const float b3 : {0.0f, 0.5f}) {
+    CDTQ_ZhongLi w = Block();
+    w.m_nTuYaLiFangFa = 0, w.m_fBeiPo = 0.25f, w.m_fB_Ding = 1.5f, w.m_fJiDiPoLv = 0.2f, w.m_fQiangBei_Delta = 15;
+    w.m_fB3 = b3, w.m_fH3 = b3 > 0 ? 0.5f : 0;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_nTuYaLiFangFa = 0;  // as the case's set-up copies it
+    CDTQ_ZhongLi model = w, copy = w;
+    j.m_pZhongLi = &model;
+    j.m_fAlfa = std::atan(0.25f), j.m_fDelta = 15 * 3.1415927f / 180;
+    ASSERT_EQ(j.Cal_TuYaLi(0, -1, &copy), 1) << b3;
+    ASSERT_FALSE(j.m_bDiErPoLieMian) << b3;
+    ASSERT_EQ(j.LiXi_JiSuan(&copy, nullptr, nullptr), 1);
+    if (b3 > 0) {
+      ASSERT_LT(j.m_fQiangDi_Y1, j.m_fY_BeiDi - 0.01f) << "the step's corner lies below the back's foot";
+    }
+    const float y = j.m_fQiangDi_Y1 + j.m_fZy;  // Ex's point: Zy above the heel corner
+    EXPECT_NEAR(j.m_fQiangDi_X2 + j.Zx_QiangZhi(), 1.5 - 0.25 * y, 1e-4) << b3;
+    EXPECT_NEAR(j.m_fQiangDi_Y2 + j.Zy_QiangZhi(), y, 1e-4) << b3;
+  }
 }
 
 // A calculation derived from the gravity wall's (as the anti-slide pile library's is) replaces
@@ -2683,6 +2787,54 @@ TEST(GravityWall, CoulombCaseKeepsBothPlanesSolutions) {
   EXPECT_GT(j.m_fSita1, 0.1f);
   EXPECT_LT(j.m_fSita1, 1.5f);
   EXPECT_GT(j.m_fEa1, 0.0f);
+}
+
+// The second plane's angle stays with the case as its other values do, whether the plane formed
+// or not: behind a back leaning 1 : 0.7 it forms, behind 1 : 0.1 (5.7°, still more than 2°) the
+// search finds its plane no flatter than the back and the first plane's thrust is adopted.
+TEST(GravityWall, CoulombCaseKeepsTheSecondPlanesAngleFormedOrNot) {
+  const struct {
+    float n;
+    bool formed;
+  } cases[] = {{0.7f, true}, {0.1f, false}};
+  for (const auto& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_nTuYaLiFangFa = 0, w.m_fBeiPo = c.n, w.m_fB_Ding = 0.5f, w.m_fQiangBei_Delta = 30, w.m_PoXian[0].m_fDx = 40;
+    CDTQ_JiSuan_ZhongLi j;
+    CDTQ_ZhongLi model = w, copy = w;
+    j.m_pZhongLi = &model;
+    j.m_fAlfa = std::atan(c.n), j.m_fDelta = 30 * 3.1415927f / 180;
+    ASSERT_EQ(j.Cal_TuYaLi(0, -1, &copy), 1) << c.n;
+    ASSERT_EQ(j.m_bDiErPoLieMian != 0, c.formed) << c.n;
+    EXPECT_GT(j.m_TuYaLi2.m_fAlfa2, 0.0f) << c.n;
+    EXPECT_FLOAT_EQ(j.m_fAlfa2_PoLie, j.m_TuYaLi2.m_fAlfa2) << c.n;
+    EXPECT_FLOAT_EQ(j.m_fEa, c.formed ? j.m_fEa2 : j.m_fEa1) << c.n;
+  }
+}
+
+// The force analysis leaves the wall body's area and centroid and the base's width with the
+// case, the area also where the case leaves the weight out. A block 4 × 2.5 m; with its base
+// falling 0.2 toward the heel a triangle 2.5 × 0.5 m joins it: A = 10.625 m², its centroid
+// (10·(−2) + 0.625·(−12.5/3)) / 10.625 = −2.1275 m.
+TEST(GravityWall, ForceAnalysisLeavesTheWallsAreaCentroidAndBaseWidth) {
+  const struct {
+    float fall;
+    int weight;
+    double A, Y, W;
+  } cases[] = {{0, 1, 10, -2, 220}, {0.2f, 0, 10.625, -2.1275, 0}};
+  for (const auto& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_fB_Ding = 2.5f, w.m_fJiDiPoLv = c.fall;
+    CDTQ_JiSuan_ZhongLi j;
+    j.m_pZhongLi = &w;
+    j.m_bZH_QiangZhong = c.weight;
+    ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr, nullptr), 1);
+    EXPECT_NEAR(j.m_fQiangShen_A, c.A, 1e-3) << c.fall;
+    EXPECT_NEAR(j.m_fQiangShen_Y, c.Y, 1e-3) << c.fall;
+    EXPECT_NEAR(j.m_fQiangShen_X, 1.25 + (c.fall > 0 ? 0.625 * (5.0 / 3 - 1.25) / 10.625 : 0), 1e-3) << c.fall;
+    EXPECT_NEAR(j.m_fQiangShen_W, c.W, 1e-3) << c.fall;
+    EXPECT_NEAR(j.m_fQiangDi_B, 2.5, 1e-4) << c.fall;
+  }
 }
 
 // A base that takes no compressive force has no pressures: its combination keeps its own refusal and

@@ -77,6 +77,11 @@ class CWallKeptFiles {
 // design run.
 int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const CString& caseName,
                       const char* title = "全墙的土压力", int row = 0, float H = -1, CDTQ_Base* second = nullptr);
+// Opens the current combination's earth-pressure drawing of result entry `entry` for a wall that
+// draws its first row itself, ending any drawing still held: the canvas for its rows, which then
+// take the caption and the slip circle when the case ends (Murus_Draw_TuYaLi_End). Null when the
+// entry names no drawing in the work folder.
+CBase_SGT* Murus_Draw_TuYaLi_Begin(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, const CString& caseName);
 // The current combination's drawing of the path `path` while it is held, for a check that adds
 // figures of its own to it; null when none of that name is held.
 CBase_SGT* Murus_Draw_TuYaLi_Canvas(CDTQ_JiSuan& j, const std::string& path);
