@@ -288,7 +288,7 @@ int CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, flo
   Yc = (m_fWSoil * m_fYSoil + W2 * y2 + W * yw) / G;
   const float H = m->m_fH;
   float t[4];
-  Fh = SeismicFactor(*c, H, H, Yc, t) * G;
+  Fh = SeismicForce(*c, H, H, Yc, G, t);
   if (m->m_nDiZhenKaiGuan)
     tell_error1(1,
                 "Gi = W+Wjc+Wtu+m_Wtu_Tmp = %.3f+%.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "
