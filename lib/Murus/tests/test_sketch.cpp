@@ -658,6 +658,7 @@ TEST(PressureFigures, CurvesLeaveTheCallersArrays) {
   EXPECT_GT(a.GetEntityCount(), 0);
   EXPECT_GT(a.GetFRect().left, 5000);  // beside the rupture-angle curves
   EXPECT_EQ(a.GetEnvDepth(), 0);
+  EXPECT_EQ(a.m_nCurColor, 0);  // the pen keeps the curves' colour for the figures after them
 
   CBase_SGT none;
   EXPECT_EQ(Draw_TuYaLi_QuXian1(&none, 0, 0, 0, z, p1, p2, p2, 0), 1);
