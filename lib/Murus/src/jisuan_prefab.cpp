@@ -403,7 +403,7 @@ int PREFAB_CALC::Get_Force_DiZhen(CDTQ_XuanBi_ZP* m, float h, float& Fh, float& 
   // lowest point, as every wall distributes over its own height.
   c->m_nBiaoZhun = BZ_TONGYONG;
   float t[4];
-  Fh = SeismicFactor(*c, m->m_fH, m->m_fH, Yc, t) * G;
+  Fh = SeismicForce(*c, m->m_fH, m->m_fH, Yc, G, t);
   if (m->m_nDiZhenKaiGuan)
     tell_error1(1,
                 "Gi = W+Wjc+Wtu+m_Wtu_Tmp = %.3f+%.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "

@@ -291,7 +291,7 @@ int CDTQ_JiSuan_XuanBi::Get_Force_DiZhen(CDTQ_XuanBi* m, float h, float& Fh, flo
   const float H = m->m_fH;
   float t[4];
   // The item's highway seismic switch, which it sets from its standard, alone chooses the highway rules.
-  Fh = SeismicFactor(*c, H, H, Yc, t, true) * G;
+  Fh = SeismicForce(*c, H, H, Yc, G, t, true);
   if (m->m_nDiZhenKaiGuan)
     tell_error1(1,
                 "Gi = W+Wjc+Wtu+m_Wtu_Tmp = %.3f+%.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "

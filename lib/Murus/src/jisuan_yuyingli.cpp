@@ -209,8 +209,7 @@ int CDTQ_JiSuan_YuYingLi::Get_Force_DiZhen(CDTQ_YuYingLi* m, float h, float& E, 
   Yc = (W * yw + Wj * yj + m_fG_DingTu * m_fY_DingTu) / G;
   const float Hw = m_pWork ? m_pWork->Get_H_Qiang() : m->Get_H_Qiang();
   float t[4];
-  E = SeismicFactor(*c, Hw, Hw, Yc, t, true);
-  E *= G;
+  E = SeismicForce(*c, Hw, Hw, Yc, G, t, true);
   if (m->m_nDiZhenKaiGuan)
     tell_error1(1,
                 "Gi = W+Wjc+Wtu = %.3f+%.3f+%.3f = %.3f, hi = %.3f, Ex = Ci×Cz×Kn×Ψi×Gi×地震力系数 = "

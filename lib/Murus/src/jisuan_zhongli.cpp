@@ -220,8 +220,7 @@ int CDTQ_JiSuan_ZhongLi::Get_Force_DiZhen(CDTQ_ZhongLi* m, float h, float& E, fl
   const float Hw = m_pZhongLi ? m_pZhongLi->Get_H_Qiang() : m->Get_H_Qiang();
   const float Ht = Hw + FoundationHeight(*c);
   float t[4];
-  E = SeismicFactor(*c, Hw, Ht, Yc, t, true);
-  E *= G;
+  E = SeismicForce(*c, Hw, Ht, Yc, G, t, true);
   if (m->m_nDiZhenKaiGuan) {
     // The highway seismic rules measure the centroid's height from the wall's foot, the others from the foundation's.
     const bool own = c->m_DiZhen.m_bGongLu2013;

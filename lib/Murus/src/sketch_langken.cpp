@@ -59,10 +59,9 @@ int Draw_TuYaLi_LangKen(CDTQ_Base* wall, CBase_SGT* c, float x0, float y0, float
     for (int i = 0; i < n; ++i) px[i] = 1000 * (x[i] - xr), py[i] = 1000 * (y[i] - (earth ? dy : 0));
     if (n > 1) outline->Draw_Pline(n, px.data(), py.data(), 0, 1);
   }
-  c->Push_ENV();
+  // The dashed plane's colour stays the pen's: the figure's own saved state is taken after it.
   c->SetCurColor("8");
   for (int i = 1; i < 20; i += 2) c->Draw_Line(x0 + A, y0 + 5000 - 250 * i, x0 + A, y0 + 5000 - 250 * (i + 1), 1.0f);
-  c->Pop_ENV();
   c->InsertDxf(outline.get(), x0, y0 + 5000 - R, 0, k, k);
   auto slope = TempDrawing(c);
   if (prefab) {

@@ -106,7 +106,7 @@ int Draw_TuYaLi_QuXian2(CBase_SGT* c, float x0, float y0, int n, const float* z,
   Range({{n, p1}, {n, p2}}, lo, hi);
   CString title = "分布土压力(kPa)";
   x0 += 6000;
-  c->Push_ENV();
+  // No saved state: the pen keeps the curves' colour, and the figures drawn after them take it.
   if (m > 0 && z2 && q1 && q2) {
     title = "填料土压力(白) 超载水平土压力(红)(kPa)";
     std::vector<float> h2(m);
@@ -116,7 +116,6 @@ int Draw_TuYaLi_QuXian2(CBase_SGT* c, float x0, float y0, int n, const float* z,
   }
   c->SetCurColor("0");
   c->Draw_Curve2(x0, y0, n, h.data(), p1, p2, bottom, top, lo, hi, 5000, 3000, 10, 4, "高度(m)", title, 1, 1, 1);
-  c->Pop_ENV();
   return 1;
 }
 

@@ -130,13 +130,13 @@ inline void WaterTable(FILE* fp, const ShuiLi& f, const ShuiLi& b, const ShuiLi*
   if (top) Line(fp, "      墙 顶 面:   %10.2f %10.2f %10.2f %10.2f \n", (*top)[kPx], (*top)[kPy], (*top)[kXp], (*top)[kYp]);
 }
 
-// Horizontal seismic force per unit weight of a wall part whose centroid lies at
-// yc (below the top) of a wall Hw high standing Ht above its foundation base.
-// terms, when given, receives Ci, Cz, Kn and Ψi for a trace of the force.
+// Horizontal seismic force Ci·Cz·Kh·Ψi·G·(adjustment factor), in that order, on a wall part of
+// weight G whose centroid lies at yc (below the top) of a wall Hw high standing Ht above its
+// foundation base. terms, when given, receives Ci, Cz, Kn and Ψi for a trace of the force.
 // bySwitch: the item's highway seismic switch alone chooses those rules (the item sets it from its
 // standard); otherwise they apply only under the highway standard.
-inline float SeismicFactor(const CDTQ_Base& m, float Hw, float Ht, float yc, float* terms = nullptr,
-                           bool bySwitch = false) {
+inline float SeismicForce(const CDTQ_Base& m, float Hw, float Ht, float yc, float G, float* terms = nullptr,
+                          bool bySwitch = false) {
   const CDiZhenPara& d = m.m_DiZhen;
   const float Ci = m.m_nBiaoZhun == BZ_GONGLU ? d.ZhongYao_GL(m.m_nGongLuDengJi) : d.m_fZhongYao;
   const float Cz = m.m_nBiaoZhun == BZ_TIELU ? d.Cz_TL(m.m_nDiJiTuLeiXing) : d.m_fCz;
@@ -150,7 +150,7 @@ inline float SeismicFactor(const CDTQ_Base& m, float Hw, float Ht, float yc, flo
     psi = d.Get_FenBuXiShu(Ht + yc, Ht, 0, -1);
   }
   if (terms) terms[0] = Ci, terms[1] = Cz, terms[2] = Kh, terms[3] = psi;
-  return Ci * Cz * Kh * psi * m.m_fDiZhenTiaoZheng;
+  return Ci * Cz * Kh * psi * G * m.m_fDiZhenTiaoZheng;
 }
 
 // Sliding resistance of a base of width B with the model's shear key, under N with the

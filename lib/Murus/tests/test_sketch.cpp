@@ -658,6 +658,7 @@ TEST(PressureFigures, CurvesLeaveTheCallersArrays) {
   EXPECT_GT(a.GetEntityCount(), 0);
   EXPECT_GT(a.GetFRect().left, 5000);  // beside the rupture-angle curves
   EXPECT_EQ(a.GetEnvDepth(), 0);
+  EXPECT_EQ(a.m_nCurColor, 0);  // the pen keeps the curves' colour for the figures after them
 
   CBase_SGT none;
   EXPECT_EQ(Draw_TuYaLi_QuXian1(&none, 0, 0, 0, z, p1, p2, p2, 0), 1);
@@ -755,6 +756,7 @@ TEST(PressureFigures, RankineFigureScaleArrowAndAngle) {
   EXPECT_TRUE(HasText(c, "123.457kN"));
   EXPECT_TRUE(HasText(c, "1.500m"));
   EXPECT_EQ(CountColour(c, 1), 0);  // a level surface: no angle
+  EXPECT_EQ(c.m_nCurColor, 8);  // the pen keeps the plane's colour, set before the figure saved its state
   // Scale 1 for a 5 m figure: the top-back corner at the figure top, the 8.5 m body 8500 below it.
   EXPECT_NEAR(c.GetFRect().top, 5000 - 8500, 2);
 
