@@ -179,7 +179,6 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   m_HPZ.Form_point_reactmax(0, 0);
   m_fZ.clear(), m_fM.clear(), m_fV.clear(), m_fU.clear(), m_fP.clear(), m_fR.clear();
   m_fMa.clear(), m_fMb.clear(), m_fVa.clear(), m_fVb.clear(), m_fRb.clear();
-  float Mmax = 0, Vmax = 0;
   for (int i = 0; i < m_HPZ.node_num; ++i) {
     const HPZ_NODE& nd = m_HPZ.node[i];
     // The pile model pushes the retained side's load toward the excavation (negative x): its
@@ -196,11 +195,7 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
     m_fR.push_back(nd.limit_above);
     m_fMa.push_back(nd.m_above[0]), m_fMb.push_back(nd.m_below[0]), m_fVa.push_back(nd.q_above[0]);
     m_fVb.push_back(nd.q_below[0]), m_fRb.push_back(nd.limit_below);
-    if (std::fabs(M) > std::fabs(Mmax)) Mmax = M;
-    if (std::fabs(V) > std::fabs(Vmax)) Vmax = V;
   }
-  const int g = m_nCurGK;
-  m_fMmax_GK[g] = Mmax, m_fVmax_GK[g] = Vmax, m_fUtop_GK[g] = m_fU.empty() ? 0 : m_fU[0];
   Draw_NeiLi(m, 1, "内力计算结果");
   Write_NeiLi(&m_PileShuJu);
   return 1;
@@ -405,10 +400,9 @@ int CDTQ_JiSuan_ZhuangBan::RoundPile(CDTQ_ZhuangBan* m) {
 int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
   Out("\n(二) 桩身配筋计算\n\n");
   m_fAsFace.assign(m_fZ.size(), 0), m_fAsBack.assign(m_fZ.size(), 0), m_fAsv.assign(m_fZ.size(), 0);
-  bool ok = true;
   const int C = 5 * m->m_nHNT_Zhuang + 15, as = static_cast<int>(m->m_fAs_Zhuang);
   if (m->m_nJieMianXingZhuang == 0) {
-    m_nPeiJin_OK = RoundPile(m);
+    RoundPile(m);
     return 1;
   }
   PJ_BEAM_GX beam;
@@ -430,7 +424,6 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
     beam.Sheer();
     m_fAsv[i] = beam.m_fAv * m->m_fGuJinJianJu;
     const bool sheared = !beam.if_CJCX();
-    ok = ok && bent && sheared;
     Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
          m_fAsBack[i], m_fAsv[i]);
     // The point's messages follow its row: the bending ones from the bending design again, then the shear ones.
@@ -443,7 +436,6 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
       if (beam.if_CJCX()) beam.Out_CJCX(m_pFile), Out_CJXX(&beam);
     }
   }
-  m_nPeiJin_OK = ok;
   return 1;
 }
 
@@ -457,14 +449,13 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
   Out("\n(三) 挡土板内力配筋计算\n\n");
   Out("      板类型    板厚   板下缘距顶  最大土压力 单块板弯矩  单块板全部纵筋\n");
   Out("        号      (mm)      距离(m)    (kPa)     (kN-m)       面积(mm2)\n");
-  m_fBanZ.clear(), m_fBanP.clear(), m_fBanM.clear(), m_fBanAs.clear();
   const float L = m->m_fZhuangChang, H = L - m->m_fQianRuShenDu, s = m->m_fZhuangJianJu;
   const Pressure e = CarriedPressure(*this);
   const bool highway = m->m_nBiaoZhun == BZ_GONGLU;
   const float gE = highway && !m_bZH_TuYaLi ? 0.0f : m_fFX_TuYaLi, gW = highway && !m_bZH_ShuiYaLi ? 0.0f : m_fFX_ShuiYaLi;
   const float hw = highway ? m_fZuHeXiShu * m->m_fZhongYaoXing : 1.0f, c = std::cos(e.theta);
   float z = 0;
-  bool last = false, ok = true;
+  bool last = false;
   const int n = std::clamp(m->m_nBanLeiXingNum, 0, static_cast<int>(CDTQ_ZhuangBan::kMaxBan));
   for (int t = 0; t < n && !last; ++t) {
     const CDTQ_BanLeiXing& ban = m->m_Ban[t];
@@ -490,11 +481,8 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
     if (beam.if_CJCX()) {
       beam.Out_CJCX(m_pFile);
       Out_CJXX(&beam);
-      ok = false;
     }
-    m_fBanZ.push_back(z), m_fBanP.push_back(p), m_fBanM.push_back(Mb), m_fBanAs.push_back(A);
   }
-  m_nBan_OK = ok;
   return 1;
 }
 
@@ -619,7 +607,6 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int noStability) {
   PeiJin_JiSuan(A.get());
   *A = *m_pZhuangBan;
   Ban_JiSuan(A.get());
-  int stable = 1;
   if (!noStability && m_pZhuangBan->m_bZTWD) {
     // The slip circle goes below the case's drawing; the piles and plates must hold as well.
     Out("\n");
@@ -628,12 +615,10 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int noStability) {
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] =
           (std::string(A->m_strBaseName.GetString()) + "_ZB_JG" + std::to_string(k + 1) + ".DXF").c_str();
-    stable = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, 4, "_ZB", c);
     // The wall's section flag is the slip circle's verdict: a caller reading the core's flags
     // learns from it whether the ground around the piles holds.
-    m_bOK_JieMian = stable;
+    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, 4, "_ZB", c);
   }
-  m_bOK_GK[m_nCurGK] = m_nPeiJin_OK && m_nBan_OK && stable;
   return 1;
 }
 

@@ -68,9 +68,11 @@ TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
   EXPECT_NEAR(std::fabs(j.m_fV[at]), q * H * H / 2, 0.01 * q * H * H / 2);
   for (size_t i = 0; i < at; ++i) EXPECT_FLOAT_EQ(j.m_fP[i], 0) << j.m_fZ[i];
   // The pile bends toward the excavation and the soil in front holds it.
-  EXPECT_GT(j.m_fUtop_GK[0], 0);
+  EXPECT_GT(j.m_fU[0], 0);
   EXPECT_GT(j.m_fP[at + 2], 0);  // just below the excavation level
-  EXPECT_GT(std::fabs(j.m_fMmax_GK[0]), q * H * H * H / 6);
+  float Mmax = 0;
+  for (const float M : j.m_fM) Mmax = std::max(Mmax, std::fabs(M));
+  EXPECT_GT(Mmax, q * H * H * H / 6);
 
   // The pile model run directly on the same pile and load gives the same pile.
   CPile_ShuJu p = j.m_PileShuJu;
@@ -122,6 +124,24 @@ struct RecordedBook : CRTF {
   }
   bool Has(const std::string& s) const { return text.find(s) != std::string::npos; }
 };
+
+// The plate rows of a book's section (三): lower edge depth, pressure, one block's moment and bars.
+struct PlateRow {
+  double z, p, M, As;
+};
+std::vector<PlateRow> PlateRows(const std::string& book) {
+  std::vector<PlateRow> rows;
+  const size_t from = book.find("(三) 挡土板内力配筋计算");
+  if (from == std::string::npos) return rows;
+  std::istringstream lines(book.substr(from, book.find("\n(", from + 1) - from));
+  for (std::string line; std::getline(lines, line);) {
+    int t;
+    double th;
+    PlateRow r;
+    if (std::sscanf(line.c_str(), "%d %lf %lf %lf %lf %lf", &t, &th, &r.z, &r.p, &r.M, &r.As) == 6) rows.push_back(r);
+  }
+  return rows;
+}
 }  // namespace
 
 // The embedded part's lateral capacity under the general code, by hand: in soil with the
@@ -219,15 +239,18 @@ TEST(PilePlateWall, PlatesAndPileBarsFromTheirLoads) {
   w.m_Ban[0] = {0.15f, 0.6f, 8}, w.m_Ban[1] = {0.2f, 0.5f, 20};  // the second would pass the excavation
   CDTQ_JiSuan_ZhuangBan j;
   j.m_strBook = "";
+  RecordedBook rich;
+  j.m_pRTF = &rich;
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  ASSERT_EQ(j.m_fBanZ.size(), 2u);
+  const std::vector<PlateRow> rows = PlateRows(rich.text);
+  ASSERT_EQ(rows.size(), 2u);
   const double edges[2] = {4.8, 10 - 0.0004}, widths[2] = {0.6, 0.5};
   for (int t = 0; t < 2; ++t) {
     const double p = 1.2 * 6 * edges[t];
-    EXPECT_NEAR(j.m_fBanZ[t], edges[t], 1e-4);
-    EXPECT_NEAR(j.m_fBanP[t], p, 0.01 * p);
-    EXPECT_NEAR(j.m_fBanM[t], p * 16 / 8 * widths[t], 0.01 * p * 2 * widths[t]);
-    EXPECT_GT(j.m_fBanAs[t], 0);
+    EXPECT_NEAR(rows[t].z, edges[t], 1e-3);
+    EXPECT_NEAR(rows[t].p, p, 0.01 * p);
+    EXPECT_NEAR(rows[t].M, p * 16 / 8 * widths[t], 0.01 * p * 2 * widths[t]);
+    EXPECT_GT(rows[t].As, 0);
   }
   size_t at = 0;
   for (size_t i = 0; i < j.m_fZ.size(); ++i)
@@ -235,7 +258,10 @@ TEST(PilePlateWall, PlatesAndPileBarsFromTheirLoads) {
   EXPECT_GT(j.m_fM[at], 0);  // the retained side is stretched above the excavation
   EXPECT_GT(j.m_fAsBack[at], j.m_fAsFace[at]);
   EXPECT_GT(j.m_fAsv[at], 0);
-  EXPECT_TRUE(j.m_bOK_GK[0]);
+  // Neither the pile's sections nor the plates go over their limits.
+  const size_t design = rich.text.find("(二) 桩身配筋计算");
+  ASSERT_NE(design, std::string::npos);
+  EXPECT_EQ(rich.text.find("\x01" "06", design), std::string::npos);
 }
 
 // A round pile 1.5 m across with its bars evenly round it: more bars where the moment is
@@ -290,14 +316,17 @@ TEST(PilePlateWall, ThePlatesCarryTheFillAndTheNetWaterAtTheirLowerEdge) {
     w.m_nBanLeiXingNum = 3, w.m_Ban[0] = {0.2f, 0.5f, 2}, w.m_Ban[1] = {0.2f, 0.5f, 4}, w.m_Ban[2] = {0.2f, 0.5f, 20};
     CDTQ_JiSuan_ZhuangBan j;
     j.m_strBook = "";
+    RecordedBook rich;
+    j.m_pRTF = &rich;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << method << j.m_strError.GetString();
-    ASSERT_EQ(j.m_fBanZ.size(), 3u) << method;
+    const std::vector<PlateRow> rows = PlateRows(rich.text);
+    ASSERT_EQ(rows.size(), 3u) << method;
     const double edges[3] = {1, 3, 10 - 0.0004};
     for (int t = 0; t < 3; ++t) {
       const double z = edges[t], p = 1.2 * 6 * z - 1.2 * 10 * std::max(z - 2, 0.0);
-      EXPECT_NEAR(j.m_fBanZ[t], z, 1e-4) << method;
-      EXPECT_NEAR(j.m_fBanP[t], p, 0.005) << method << " " << t;
-      EXPECT_NEAR(j.m_fBanM[t], p * 16 / 8 * 0.5, 0.005) << method << " " << t;
+      EXPECT_NEAR(rows[t].z, z, 1e-3) << method;
+      EXPECT_NEAR(rows[t].p, p, 0.005) << method << " " << t;
+      EXPECT_NEAR(rows[t].M, p * 16 / 8 * 0.5, 0.005) << method << " " << t;
     }
   }
 }
@@ -393,7 +422,13 @@ TEST(PilePlateWall, ElasticSurchargePushesBesideTheFillsWedge) {
   // The thrust the book states is the wedge's without the load; the surcharge's push is its own line.
   EXPECT_NEAR(loaded.m_fEx, bare.m_fEx, 0.005 * bare.m_fEx);
   EXPECT_NEAR(loaded.m_fZy, bare.m_fZy, 0.005 * bare.m_fZy);
-  EXPECT_GT(std::fabs(loaded.m_fMmax_GK[1]), std::fabs(bare.m_fMmax_GK[0]));
+  // The pile of the loaded combination (the last) bends more than the bare wall's.
+  auto largest = [](const CDTQ_JiSuan_ZhuangBan& j) {
+    float M = 0;
+    for (const float m : j.m_fM) M = std::max(M, std::fabs(m));
+    return M;
+  };
+  EXPECT_GT(largest(loaded), largest(bare));
 }
 
 TEST(PilePlateWall, BookEchoesTheInputThenTheEarthPressuresPartialFactor) {
@@ -494,7 +529,7 @@ TEST(PilePlateWall, AShearKeyDesignRunKeepsItsOwnBookAndDrawing) {
 }
 
 // Overall stability of each combination: section four after the piles and the plates, the slip
-// circle set below the combination's drawing, and a failed circle fails the combination.
+// circle set below the combination's drawing, and a failed circle clears the core's section flag.
 TEST(PilePlateWall, OverallStabilityOfEveryCombination) {
   for (const float required : {1.0f, 1000.0f}) {
     wall_test::WorkFolder work;
@@ -518,9 +553,6 @@ TEST(PilePlateWall, OverallStabilityOfEveryCombination) {
     EXPECT_LT(plates, stability);
     const bool fails = required > 100;
     EXPECT_EQ(book.find("整体稳定验算不满足") != std::string::npos, fails) << book.substr(stability, 1500);
-    if (fails) {
-      EXPECT_FALSE(j.m_bOK_GK[0]);
-    }
     // The section flag is the slip circle's verdict where it is checked, else as constructed.
     EXPECT_EQ(j.m_bOK_JieMian, fails ? 0 : 1);
     EXPECT_EQ(plain.m_bOK_JieMian, 1);
@@ -823,7 +855,6 @@ TEST(PilePlateWall, ADesignOverItsLimitsSaysSoInBothBooks) {
     RecordedBook rich;
     j.m_pRTF = &rich;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-    EXPECT_FALSE(j.m_bOK_GK[0]) << c.what;
     std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();

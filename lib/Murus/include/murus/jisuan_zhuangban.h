@@ -16,8 +16,8 @@ class PJ_BEAM_GX;
 
 class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
  public:
-  // Every case into the book; 1 when every case ran (the verdicts are in m_bOK_GK), 0 at
-  // an input this calculation refuses. The caller's model is kept; the edition of the bars is
+  // Every case into the book; 1 when every case ran, whatever the checks found, 0 at an input
+  // this calculation refuses. The caller's model is kept; the edition of the bars is
   // left as the standard set it.
   int JiSuan(CDTQ_ZhuangBan* m);
   int JiSuan_OneZuhe(int c, int unused);
@@ -35,11 +35,10 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   // else the building code's with its bars even round it or in two arcs; 0 when a point
   // cannot be designed.
   int RoundPile(CDTQ_ZhuangBan* m);
-  // The pile's bars and stirrups at every point; whether every section carries its forces is
-  // m_nPeiJin_OK.
+  // The pile's bars and stirrups at every point, into the book.
   int PeiJin_JiSuan(CDTQ_ZhuangBan* m);
-  // The plates of each type spanning between the piles under the pressure at their lower edge;
-  // whether they all hold is m_nBan_OK.
+  // The plates of each type spanning between the piles under the pressure at their lower edge,
+  // into the book.
   int Ban_JiSuan(CDTQ_ZhuangBan* m);
   // A beam design's first two over-limit messages, into the rich-text book only.
   void Out_CJXX(PJ_BEAM_GX* pBeam);
@@ -73,12 +72,7 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   // one-third point and of the pile bottom (soil) or of the rock (-1: not checked).
   int m_nCZL_All = -1, m_nCZL_Third = -1, m_nCZL_Bottom = -1;
   std::vector<float> m_fAsFace, m_fAsBack, m_fAsv;  // mm2 (stirrups: one set)
-  // Plates by type: lower edge depth (m), pressure (kPa), moment and bars of one block.
-  std::vector<float> m_fBanZ, m_fBanP, m_fBanM, m_fBanAs;
-  int m_nPeiJin_OK = 1, m_nBan_OK = 1;
-  int m_bOK_GK[kMaxGK] = {};
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
-  float m_fMmax_GK[kMaxGK] = {}, m_fVmax_GK[kMaxGK] = {}, m_fUtop_GK[kMaxGK] = {};
 };
