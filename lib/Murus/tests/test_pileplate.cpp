@@ -174,7 +174,7 @@ TEST(PilePlateWall, EmbeddedPileLateralCapacityWithItsVerdicts) {
     EXPECT_EQ(j.m_HPZ.limit_method, checked ? 0 : -1);
     if (!checked) {
       EXPECT_FALSE(book.Has("横向承载力满足")) << book.text;
-      EXPECT_EQ(j.m_nCZL_All, -1);
+      EXPECT_FALSE(book.Has("横向承载力不满足")) << book.text;
       continue;
     }
     EXPECT_FLOAT_EQ(j.m_HPZ.resist_q, 180.0f);
@@ -196,18 +196,16 @@ TEST(PilePlateWall, EmbeddedPileLateralCapacityWithItsVerdicts) {
       EXPECT_TRUE(book.Has(line)) << book.text;
       EXPECT_TRUE(book.Has("    桩底处：土反力")) << book.text;
       const bool ok = std::fabs(j.m_fP[third]) - j.m_fR[third] < 0.00001f;
-      EXPECT_EQ(j.m_nCZL_Third, ok ? 1 : 0);
       EXPECT_TRUE(book.Has(ok ? "\x01" "02横向承载力满足规范要求~。" : "\x01" "06横向承载力不满足规范要求~。")) << book.text;
       EXPECT_FALSE(book.Has("嵌入段为岩层"));
     } else {
       EXPECT_NEAR(j.m_fR[third], 0.5 * 0.3 * 10000, 0.01) << "kh·η·Rc, Rc entered in MPa";
       bool all = true;
       for (size_t i = 0; i < j.m_fZ.size(); ++i) all = all && std::fabs(j.m_fP[i]) - j.m_fR[i] <= 0.00001f;
-      EXPECT_EQ(j.m_nCZL_All, all ? 1 : 0);
       EXPECT_TRUE(book.Has(all ? "    嵌入段为岩层，桩的最大土反力≤岩层横向地基承载力，" : "    嵌入段为岩层，桩的最大土反力超过岩层横向地基承载力，"))
           << book.text;
       EXPECT_FALSE(book.Has("嵌入段为土层")) << "rock has no one-third or pile-bottom line";
-      EXPECT_EQ(j.m_nCZL_Third, -1);
+      EXPECT_FALSE(book.Has("滑动面以下1/3")) << book.text;
     }
   }
 }
@@ -1147,4 +1145,60 @@ TEST(PilePlateWall, TheRoundPilesUnloadedTopHasItsCompressedBarsOnTheFace) {
     EXPECT_NEAR(j.m_fAsFace[0], comp, 0.5f) << standard;
     EXPECT_NEAR(j.m_fAsBack[0], tension, 0.5f) << standard;
   }
+}
+
+// A round pile far too thin for its moment under the general standard, its bars even round it or
+// in two arcs: the design's messages of a point follow that point's row, as every other section's
+// do. The bar ratio a message names is that of the row above it (all bars over the 300 mm
+// circle's 70686 mm²), the shear it names that of the row's point.
+TEST(PilePlateWall, TheRoundPilesDesignMessagesFollowTheirPointsRow) {
+  for (const int uniform : {1, 0}) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nJieMianXingZhuang = 0, w.m_fZhuangJing = 0.3f, w.m_nPeiJinXingShi = uniform;
+    w.m_fLaQuFanWei = 90, w.m_fYaLaBi = 0.5f;
+    CDTQ_JiSuan_ZhuangBan j;
+    j.m_strBook = "zb.txt";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    std::ifstream in(work.File("zb.txt"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string t = enc::GbkToUtf8(ss.str());
+    const size_t from = t.find("(二) 桩身配筋计算"), to = t.find("(三) 挡土板内力配筋计算");
+    ASSERT_LT(from, to);
+    std::istringstream lines(t.substr(from, to - from));
+    int row = 0, messages = 0;
+    double bars = -1;
+    const double circle = 3.1415927 * 150 * 150;
+    for (std::string line; std::getline(lines, line);) {
+      int n;
+      double z, a, b;
+      if (std::sscanf(line.c_str(), "%d %lf %lf %lf", &n, &z, &a, &b) == 4) {
+        row = n, bars = uniform ? a : a + b;
+        continue;
+      }
+      const size_t us = line.find("Us="), v = line.find("V=");
+      if (us == std::string::npos && v == std::string::npos) continue;
+      ++messages;
+      ASSERT_GT(row, 0) << uniform << ": " << line;
+      if (us != std::string::npos && uniform) {
+        EXPECT_NEAR(std::atof(line.c_str() + us + 3), 100 * bars / circle, 0.01) << "row " << row << ": " << line;
+      }
+      if (v != std::string::npos) {
+        EXPECT_NEAR(std::atof(line.c_str() + v + 2), std::fabs(j.m_fV[row - 1]), 0.01) << "row " << row << ": " << line;
+      }
+    }
+    EXPECT_GT(messages, 0) << uniform;
+  }
+}
+
+// An embedded part without a soil layer has nothing to hold the pile: the combination stops at
+// the pile model, which refuses it, and nothing is calculated on soil that was never entered.
+TEST(PilePlateWall, APileWithoutAnEmbeddedLayerIsNotCalculated) {
+  CDTQ_ZhuangBan w = Wall();
+  w.m_nQianRuTuCengNum = 0;
+  CDTQ_JiSuan_ZhuangBan j;
+  j.m_strBook = "";
+  EXPECT_EQ(wall_test::Calculate(j, &w), 0);
+  EXPECT_NE(std::string(j.m_strError.GetString()).find("弹性地基梁模型"), std::string::npos) << j.m_strError.GetString();
 }

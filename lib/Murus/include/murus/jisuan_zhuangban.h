@@ -31,10 +31,6 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   // The summary, the point table and, where the code checks it, the lateral bearing
   // capacity of the embedded part with its verdicts.
   void Write_NeiLi(CLiMian_ZQSNTShuJu* pData);
-  // A round pile's bars at every point: the highway code's pile design under edition 2004,
-  // else the building code's with its bars even round it or in two arcs; 0 when a point
-  // cannot be designed.
-  int RoundPile(CDTQ_ZhuangBan* m);
   // The pile's bars and stirrups at every point, into the book.
   int PeiJin_JiSuan(CDTQ_ZhuangBan* m);
   // The plates of each type spanning between the piles under the pressure at their lower edge,
@@ -52,7 +48,6 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   // turns into levels in place; 0 without a drawing.
   static int Draw_NeiLi_QuXian2(CBase_SGT* pSGT, float x, float y, int n, float* z, float* p1, float* p2, float* r1,
                                 float* r2, const char* szLabel);
-  static const char* NotYetCalculated(const CDTQ_ZhuangBan& m);
 
   CPile_ShuJu m_PileShuJu;
   HPZ_ZM m_HPZ;
@@ -68,9 +63,6 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   // Each point's moment and shear from the element above and from the element below, and the
   // capacity just below it, for the force diagrams.
   std::vector<float> m_fMa, m_fMb, m_fVa, m_fVb, m_fRb;
-  // Whether every point's reaction stays within its capacity, and the verdicts of the
-  // one-third point and of the pile bottom (soil) or of the rock (-1: not checked).
-  int m_nCZL_All = -1, m_nCZL_Third = -1, m_nCZL_Bottom = -1;
   std::vector<float> m_fAsFace, m_fAsBack, m_fAsv;  // mm2 (stirrups: one set)
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
