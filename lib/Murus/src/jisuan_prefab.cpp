@@ -1676,7 +1676,11 @@ int CDTQ_JiSuan_FuBi_ZP::Caculate_HanFeng(float& Lv, float& Lh, float T, float Q
 int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan(CDTQ_XuanBi* m) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   Line(m_pFile, w.m_bZTWD ? "\n(九) 连接焊缝计算\n" : "\n(八) 连接焊缝计算\n");
-  Line(m_pFile, "    注：钢板两侧按照对称设置焊缝，下面计算仅仅对一侧进行计算。\n\n");
+  // The note in the writer's colour 9 at letter height 20 on the book's text size 21 (the factor
+  // is taken in the middle of the size's step, as the book's reader rounds it down).
+  VarnothScript_Text(m_pFile, "    注：钢板两侧按照对称设置焊缝，下面计算仅仅对一侧进行计算。", CRTF::PaletteColor(9),
+                     20.5f / 21, 0);
+  Line(m_pFile, "\n\n");
   if (std::fabs(w.m_fHanFengLiBi) < 0.000001f) {
     CheckLine(m_pFile, false, "     焊缝计算力臂太小\n");
     return 0;

@@ -17,6 +17,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_prefab.h"
 #include "murus/prefab.h"
@@ -1336,6 +1337,34 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   };
   EXPECT_NEAR(length("     竖向焊缝实际长度："), Lv * 1000, 0.005 * Lv * 1000);
   EXPECT_NEAR(length("     水平焊缝实际长度："), Lh * 1000, 0.005 * Lh * 1000);
+}
+
+// The weld chapter's note stands in the report writer's colour 9 at letter height 20: in the text
+// book a styled run whose colour is that palette entry and whose size factor makes 20 of the
+// book's text size 21.
+TEST(PrefabWall, TheWeldNoteIsInColourNineAtLetterHeightTwenty) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(0);
+  w.m_fHs2 = 3, w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f, w.m_fHk = 0.15f;
+  w.m_fHanFengLiBi = 0.5f, w.m_fHanJiao = 8, w.m_strBaseName = "note";
+  CDTQ_JiSuan_FuBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  const std::string book = ReadBook(work, "note_FBZP.TXT");
+  const std::string note = "    注：钢板两侧按照对称设置焊缝，下面计算仅仅对一侧进行计算。";
+  const size_t at = book.find(note);
+  ASSERT_NE(at, std::string::npos);
+  const std::string key = "TextStyle=";
+  const size_t style = book.rfind(key, at);
+  ASSERT_NE(style, std::string::npos) << book.substr(at - 100, 300);
+  ASSERT_EQ(at, style + key.size() + 21) << book.substr(style, 200);
+  unsigned long colour = 0;
+  float factor = 0;
+  ASSERT_EQ(std::sscanf(book.c_str() + style + key.size(), "%lu %f", &colour, &factor), 2);
+  EXPECT_EQ(colour, CRTF::PaletteColor(9));
+  EXPECT_EQ(static_cast<int>(21 * factor), 20);
+  // The note's two line ends follow it, then the design values' heading.
+  EXPECT_NE(book.find("\n\n     按设计值计算:", at), std::string::npos);
 }
 
 // The counterfort's panel and ribs under Rankine pressure with the crowd: the design
