@@ -300,7 +300,8 @@ void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CLiMian_ZQSNTShuJu* pData) {
 
 int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
   Out("\n(二) 桩身配筋计算\n\n");
-  m_fAsFace.assign(m_fZ.size(), 0), m_fAsBack.assign(m_fZ.size(), 0), m_fAsv.assign(m_fZ.size(), 0);
+  // Each point's bars on the face and on the back and its stirrups (mm²), for its row.
+  std::vector<float> asFace(m_fZ.size(), 0), asBack(m_fZ.size(), 0), asStir(m_fZ.size(), 0);
   const int C = 5 * m->m_nHNT_Zhuang + 15, as = static_cast<int>(m->m_fAs_Zhuang);
   if (m->m_nJieMianXingZhuang == 0) {
     // A round pile: the highway code's pile design under edition 2004, else the building code's
@@ -319,7 +320,7 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
     // The face takes the compressed bars where the retained side is stretched (m > 0).
     auto faces = [&](size_t i, float tension, float comp) {
       const bool back = signedMoment(i) > 0;
-      m_fAsFace[i] = back ? comp : tension, m_fAsBack[i] = back ? tension : comp;
+      asFace[i] = back ? comp : tension, asBack[i] = back ? tension : comp;
     };
     if (highway) {
       // The highway code's round pile: bars even round it, or a tension arc and a compression arc.
@@ -337,18 +338,18 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
         CString message;
         Cal_HPZ_PJ(&m_PileShuJu, &pj, moment(i), 0, std::fabs(m_fV[i]) * 1e3f, message);
         const float Asv = std::fabs(pj.Asv);
-        m_fAsv[i] = Asv;
+        asStir[i] = Asv;
         if (uniform) {
-          m_fAsFace[i] = m_fAsBack[i] = pj.As;
+          asFace[i] = asBack[i] = pj.As;
           Out("     %4d %10.3f %10.0f %10.0f     %10.4f   \n", static_cast<int>(i) + 1, m_fZ[i], pj.As, Asv, pj.gl_xi);
         } else if (pj.zone_over) {
-          m_fAsFace[i] = m_fAsBack[i] = 0;
+          asFace[i] = asBack[i] = 0;
           CheckLine(m_pFile, false, "     %4d %10.3f       ---        ---  %10.0f  %10.1f    %10.1f(砼受压区超限!)",
                     static_cast<int>(i) + 1, m_fZ[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
         } else {
           faces(i, pj.As1, pj.As2);
           Out("     %4d %10.3f %10.0f %10.0f %10.0f  %10.1f    %10.1f   \n", static_cast<int>(i) + 1, m_fZ[i],
-               m_fAsFace[i], m_fAsBack[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
+               asFace[i], asBack[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
         }
         // The design's own notes on the section, one line each.
         std::string text = message.GetString();
@@ -380,16 +381,16 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
       CString message;
       Cal_HPZ_PJ_New(&m_PileShuJu, u2002, u2010, n2002, n2010, moment(i), 0, std::fabs(m_fV[i]) * 1e3f, message, 0);
       if (uniform) {
-        m_fAsFace[i] = m_fAsBack[i] = pile.As_all, m_fAsv[i] = std::fabs(pile.Asv_x) * m_PileShuJu.m_nStirSpace;
+        asFace[i] = asBack[i] = pile.As_all, asStir[i] = std::fabs(pile.Asv_x) * m_PileShuJu.m_nStirSpace;
       } else {
         faces(i, pile.As_x, e2010 ? f2010.m_fAsX1 : f2002.m_fAsX1);
-        m_fAsv[i] = std::fabs(pile.Asv_y) * m_PileShuJu.m_nStirSpace;
+        asStir[i] = std::fabs(pile.Asv_y) * m_PileShuJu.m_nStirSpace;
       }
       if (uniform)
-        Out("     %4d %10.3f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i], m_fAsv[i]);
+        Out("     %4d %10.3f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], asFace[i], asStir[i]);
       else
-        Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
-             m_fAsBack[i], m_fAsv[i]);
+        Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], asFace[i],
+             asBack[i], asStir[i]);
       // A section the design cannot make says so under its row, as every other section does:
       // its bars alone would read as a pile that carries its forces.
       if (pile.if_CJCX()) pile.Out_CJCX(m_pFile);
@@ -410,13 +411,13 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
     beam.Bent_SJ();
     // A positive moment puts the retained side in tension.
     const bool back = m_fM[i] > -0.0001f;
-    m_fAsFace[i] = back ? beam.m_fAs1 : beam.m_fAs, m_fAsBack[i] = back ? beam.m_fAs : beam.m_fAs1;
+    asFace[i] = back ? beam.m_fAs1 : beam.m_fAs, asBack[i] = back ? beam.m_fAs : beam.m_fAs1;
     const bool bent = !beam.if_CJCX();
     beam.Sheer();
-    m_fAsv[i] = beam.m_fAv * m->m_fGuJinJianJu;
+    asStir[i] = beam.m_fAv * m->m_fGuJinJianJu;
     const bool sheared = !beam.if_CJCX();
-    Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
-         m_fAsBack[i], m_fAsv[i]);
+    Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], asFace[i],
+         asBack[i], asStir[i]);
     // The point's messages follow its row: the bending ones from the bending design again, then the shear ones.
     if (!bent || !sheared) {
       beam.set_value(std::fabs(m_fM[i]) * 1e6f, std::fabs(m_fV[i]) * 1e3f, 0, m->m_fZhuangKuan * 1000,

@@ -142,6 +142,25 @@ std::vector<PlateRow> PlateRows(const std::string& book) {
   }
   return rows;
 }
+
+// The pile's bar rows of a book's section (二), one per point in order: the numbers after the
+// point's number (its depth first, then the bars and stirrups the table has for the section).
+std::vector<std::vector<double>> BarRows(const std::string& book) {
+  std::vector<std::vector<double>> rows;
+  const size_t from = book.find("(二) 桩身配筋计算");
+  if (from == std::string::npos) return rows;
+  std::istringstream lines(book.substr(from, book.find("\n(", from + 1) - from));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("VarnothScript") != std::string::npos) continue;
+    std::istringstream in(line);
+    int n = 0;
+    std::vector<double> v;
+    if (!(in >> n) || n != static_cast<int>(rows.size()) + 1) continue;
+    for (double x; in >> x;) v.push_back(x);
+    if (!v.empty()) rows.push_back(v);
+  }
+  return rows;
+}
 }  // namespace
 
 // The embedded part's lateral capacity under the general code, by hand: in soil with the
@@ -254,8 +273,11 @@ TEST(PilePlateWall, PlatesAndPileBarsFromTheirLoads) {
   for (size_t i = 0; i < j.m_fZ.size(); ++i)
     if (std::fabs(j.m_fZ[i] - 10) < std::fabs(j.m_fZ[at] - 10)) at = i;
   EXPECT_GT(j.m_fM[at], 0);  // the retained side is stretched above the excavation
-  EXPECT_GT(j.m_fAsBack[at], j.m_fAsFace[at]);
-  EXPECT_GT(j.m_fAsv[at], 0);
+  const std::vector<std::vector<double>> bars = BarRows(rich.text);
+  ASSERT_EQ(bars.size(), j.m_fZ.size());
+  ASSERT_EQ(bars[at].size(), 4u);  // depth, face, back, stirrups
+  EXPECT_GT(bars[at][2], bars[at][1]);
+  EXPECT_GT(bars[at][3], 0);
   // Neither the pile's sections nor the plates go over their limits.
   const size_t design = rich.text.find("(二) 桩身配筋计算");
   ASSERT_NE(design, std::string::npos);
@@ -269,16 +291,21 @@ TEST(PilePlateWall, RoundPileBarsFollowTheMoment) {
   w.m_nJieMianXingZhuang = 0, w.m_fZhuangJing = 1.5f, w.m_nPeiJinXingShi = 1;
   CDTQ_JiSuan_ZhuangBan j;
   j.m_strBook = "";
+  RecordedBook rich;
+  j.m_pRTF = &rich;
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   size_t top = 0, peak = 0;
   for (size_t i = 0; i < j.m_fM.size(); ++i) {
     if (std::fabs(j.m_fZ[i] - 2) < std::fabs(j.m_fZ[top] - 2)) top = i;
     if (std::fabs(j.m_fM[i]) > std::fabs(j.m_fM[peak])) peak = i;
   }
-  EXPECT_GT(j.m_fAsFace[peak], 0);
-  EXPECT_GE(j.m_fAsFace[peak], j.m_fAsFace[top]);
-  EXPECT_FLOAT_EQ(j.m_fAsFace[peak], j.m_fAsBack[peak]);
-  EXPECT_GT(j.m_fAsv[peak], 0);
+  // Bars even round the pile: one total with the stirrups in each row.
+  const std::vector<std::vector<double>> bars = BarRows(rich.text);
+  ASSERT_EQ(bars.size(), j.m_fZ.size());
+  ASSERT_EQ(bars[peak].size(), 3u);  // depth, all bars, stirrups
+  EXPECT_GT(bars[peak][1], 0);
+  EXPECT_GE(bars[peak][1], bars[top][1]);
+  EXPECT_GT(bars[peak][2], 0);
   // 2 m down the exposed pile is a cantilever under 28.8 z kN/m whatever its section.
   const double z = j.m_fZ[top];
   EXPECT_NEAR(std::fabs(j.m_fM[top]), 28.8 * z * z * z / 6, 0.01 * 28.8 * z * z * z / 6);
@@ -343,6 +370,8 @@ TEST(PilePlateWall, RoundPileBarsByTheCodeAndTheLayout) {
     w.m_fLaQuFanWei = 90, w.m_fYaLaBi = 0.5f;
     CDTQ_JiSuan_ZhuangBan j;
     j.m_strBook = "";
+    RecordedBook rich;
+    j.m_pRTF = &rich;
     wall_test::Calculate(j, &w);
     ASSERT_GE(j.m_nGK, 1) << j.m_strError.GetString();
     size_t peak = 0;
@@ -370,12 +399,22 @@ TEST(PilePlateWall, RoundPileBarsByTheCodeAndTheLayout) {
     }
     G_guifan = edition;
     EXPECT_GT(tension, 0) << c.standard << c.uniform;
-    EXPECT_NEAR(j.m_fAsBack[peak], tension, 0.5f) << c.standard << c.uniform;
-    EXPECT_NEAR(j.m_fAsFace[peak], comp, 0.5f) << c.standard << c.uniform;
-    if (!c.uniform) {
-      EXPECT_GT(j.m_fAsBack[peak], j.m_fAsFace[peak]) << c.standard;
+    // The book's row at the peak: depth, then all bars (even bars) or face and back bars, then
+    // the stirrups (and the highway code's further columns).
+    const std::vector<std::vector<double>> bars = BarRows(rich.text);
+    ASSERT_EQ(bars.size(), j.m_fM.size()) << c.standard << c.uniform;
+    const std::vector<double>& row = bars[peak];
+    ASSERT_GE(row.size(), c.uniform ? 3u : 4u) << c.standard << c.uniform;
+    if (c.uniform) {
+      EXPECT_NEAR(row[1], tension, 0.51) << c.standard;
+      EXPECT_NEAR(row[1], comp, 0.51) << c.standard;
+      EXPECT_GT(row[2], 0) << c.standard;
+    } else {
+      EXPECT_NEAR(row[2], tension, 0.51) << c.standard;
+      EXPECT_NEAR(row[1], comp, 0.51) << c.standard;
+      EXPECT_GT(row[2], row[1]) << c.standard;
+      EXPECT_GT(row[3], 0) << c.standard;
     }
-    EXPECT_GT(j.m_fAsv[peak], 0) << c.standard << c.uniform;
   }
 }
 
@@ -1118,6 +1157,8 @@ TEST(PilePlateWall, TheRoundPilesUnloadedTopHasItsCompressedBarsOnTheFace) {
     w.m_fLaQuFanWei = 90, w.m_fYaLaBi = 0.5f;
     CDTQ_JiSuan_ZhuangBan j;
     j.m_strBook = "";
+    RecordedBook rich;
+    j.m_pRTF = &rich;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     ASSERT_FALSE(j.m_fM.empty());
     ASSERT_EQ(j.m_fZ[0], 0);
@@ -1142,8 +1183,12 @@ TEST(PilePlateWall, TheRoundPilesUnloadedTopHasItsCompressedBarsOnTheFace) {
     }
     G_guifan = edition;
     ASSERT_GT(std::fabs(tension - comp), 1) << standard;
-    EXPECT_NEAR(j.m_fAsFace[0], comp, 0.5f) << standard;
-    EXPECT_NEAR(j.m_fAsBack[0], tension, 0.5f) << standard;
+    // The top's row: depth, face bars, back bars, ...
+    const std::vector<std::vector<double>> bars = BarRows(rich.text);
+    ASSERT_FALSE(bars.empty()) << standard;
+    ASSERT_GE(bars[0].size(), 4u) << standard;
+    EXPECT_NEAR(bars[0][1], comp, 0.51) << standard;
+    EXPECT_NEAR(bars[0][2], tension, 0.51) << standard;
   }
 }
 

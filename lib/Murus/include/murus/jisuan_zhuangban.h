@@ -63,7 +63,6 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   // Each point's moment and shear from the element above and from the element below, and the
   // capacity just below it, for the force diagrams.
   std::vector<float> m_fMa, m_fMb, m_fVa, m_fVb, m_fRb;
-  std::vector<float> m_fAsFace, m_fAsBack, m_fAsv;  // mm2 (stirrups: one set)
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
