@@ -1648,7 +1648,7 @@ int CDTQ_JiSuan_FuBi_ZP_HanFeng::Caculate() {
   const float l1 = n ? N / (BetaF * fw * he) : 0, l2 = n ? V / (fw * he) : 0;
   float l3 = 0;
   if (std::fabs(he * BetaF) > 0.000001f && std::fabs(he) > 0.000001f && fw * fw > 0.000001f)
-    l3 = std::sqrt((std::pow(N / (he * BetaF), 2) + std::pow(V / he, 2)) / (fw * fw));
+    l3 = std::sqrt(((N / (he * BetaF)) * (N / (he * BetaF)) + (V / he) * (V / he)) * (1 / (fw * fw)));
   lw = std::max({l1, l2, l3});
   if (lw < 0.000001f) lw = 0;
   l = lw + 2 * hf;
@@ -1675,10 +1675,12 @@ int CDTQ_JiSuan_FuBi_ZP::Caculate_HanFeng(float& Lv, float& Lh, float T, float Q
 
 int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan(CDTQ_XuanBi* m) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
-  const int k = m_nZuHe;
-  m_fHanFengLv[k] = m_fHanFengLh[k] = 0;
   Line(m_pFile, w.m_bZTWD ? "\n(九) 连接焊缝计算\n" : "\n(八) 连接焊缝计算\n");
-  Line(m_pFile, "    注：钢板两侧按照对称设置焊缝，下面计算仅仅对一侧进行计算。\n\n");
+  // The note in the writer's colour 9 at letter height 20 on the book's text size 21 (the factor
+  // is taken in the middle of the size's step, as the book's reader rounds it down).
+  VarnothScript_Text(m_pFile, "    注：钢板两侧按照对称设置焊缝，下面计算仅仅对一侧进行计算。", CRTF::PaletteColor(9),
+                     20.5f / 21, 0);
+  Line(m_pFile, "\n\n");
   if (std::fabs(w.m_fHanFengLiBi) < 0.000001f) {
     CheckLine(m_pFile, false, "     焊缝计算力臂太小\n");
     return 0;
@@ -1687,8 +1689,9 @@ int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan(CDTQ_XuanBi* m) {
   float Q, M;
   Calc_LeiBan_Q_And_M(m, w.m_fHs + w.m_fHk, Q, M, 0);
   const float T = M / w.m_fHanFengLiBi;
-  return Caculate_HanFeng(m_fHanFengLv[k], m_fHanFengLh[k], T / 2, Q / 2, w.m_fHanJiao, w.m_fHanFengQiangDu,
-                          w.m_fBetaF);
+  // The lengths are the book's alone.
+  float Lv, Lh;
+  return Caculate_HanFeng(Lv, Lh, T / 2, Q / 2, w.m_fHanJiao, w.m_fHanFengQiangDu, w.m_fBetaF);
 }
 
 // ---------------------------------------------------------------- lifting

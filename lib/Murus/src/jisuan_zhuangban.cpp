@@ -51,9 +51,9 @@ Pressure CarriedPressure(const CDTQ_JiSuan_ZhuangBan& j) {
   for (int i = 0; i < k; ++i) p.depth.push_back(std::fabs(zs[i])), p.above.push_back(pa[i]), p.below.push_back(pb[i]);
   return p;
 }
-}  // namespace
 
-const char* CDTQ_JiSuan_ZhuangBan::NotYetCalculated(const CDTQ_ZhuangBan& m) {
+// What no pile can be calculated with; nullptr when the input can be calculated.
+const char* NotYetCalculated(const CDTQ_ZhuangBan& m) {
   // Bars evenly round the pile (1) or in a tension and a compression arc (0); nothing else.
   if (m.m_nJieMianXingZhuang == 0 && m.m_nPeiJinXingShi != 0 && m.m_nPeiJinXingShi != 1)
     return "桩板式挡土墙：圆形桩的纵筋布置方式不正确。";
@@ -63,6 +63,7 @@ const char* CDTQ_JiSuan_ZhuangBan::NotYetCalculated(const CDTQ_ZhuangBan& m) {
     return "桩板式挡土墙：桩长必须大于嵌入深度，嵌入深度必须大于0。";
   return nullptr;
 }
+}  // namespace
 
 int CDTQ_JiSuan_ZhuangBan::Cal_TuYaLi(int c, float, CDTQ_ZhuangBan* m) {
   const float L = m->m_fZhuangChang, H = L - m->m_fQianRuShenDu;
@@ -125,7 +126,8 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   p.m_bUniform = m->m_nPeiJinXingShi, p.m_fTensionAngle = m->m_fLaQuFanWei, p.m_fAreaRatio = m->m_fYaLaBi;
   // The water is in the load table; the pile model's own water stays out of reach.
   p.m_fWaterOut = p.m_fWaterIn = -(L + 1000);
-  const int n = std::clamp(m->m_nQianRuTuCengNum, 1, static_cast<int>(CDTQ_ZhuangBan::kMaxTuCengQR));
+  // The model's embedded layers as entered: without one the pile model has no soil to stand in.
+  const int n = std::clamp(m->m_nQianRuTuCengNum, 0, static_cast<int>(CDTQ_ZhuangBan::kMaxTuCengQR));
   p.m_nSoilNum = std::min(n, CLiMian_BaseShuJu::kMaxSoil);
   for (int t = 0; t < p.m_nSoilNum; ++t) {
     CSoil_Layer& s = p.m_Soil[t];
@@ -179,7 +181,6 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   m_HPZ.Form_point_reactmax(0, 0);
   m_fZ.clear(), m_fM.clear(), m_fV.clear(), m_fU.clear(), m_fP.clear(), m_fR.clear();
   m_fMa.clear(), m_fMb.clear(), m_fVa.clear(), m_fVb.clear(), m_fRb.clear();
-  float Mmax = 0, Vmax = 0;
   for (int i = 0; i < m_HPZ.node_num; ++i) {
     const HPZ_NODE& nd = m_HPZ.node[i];
     // The pile model pushes the retained side's load toward the excavation (negative x): its
@@ -196,11 +197,7 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
     m_fR.push_back(nd.limit_above);
     m_fMa.push_back(nd.m_above[0]), m_fMb.push_back(nd.m_below[0]), m_fVa.push_back(nd.q_above[0]);
     m_fVb.push_back(nd.q_below[0]), m_fRb.push_back(nd.limit_below);
-    if (std::fabs(M) > std::fabs(Mmax)) Mmax = M;
-    if (std::fabs(V) > std::fabs(Vmax)) Vmax = V;
   }
-  const int g = m_nCurGK;
-  m_fMmax_GK[g] = Mmax, m_fVmax_GK[g] = Vmax, m_fUtop_GK[g] = m_fU.empty() ? 0 : m_fU[0];
   Draw_NeiLi(m, 1, "内力计算结果");
   Write_NeiLi(&m_PileShuJu);
   return 1;
@@ -224,8 +221,8 @@ int CDTQ_JiSuan_ZhuangBan::Create_soil_date_Back(soil_date_xy* soil) {
     l = soil_layer_date();
     // The last layer reaches the excavation level whatever its own thickness.
     float thick = i == n - 1 ? H - above : t.m_fHou;
+    above += t.m_fHou;
     thick = std::max(thick, 0.001f);
-    above += thick;
     l.thick = thick, l.gama = t.m_fGama, l.gama_f = std::max(t.m_fGamaF, 0.0f);
   }
   return 1;
@@ -276,15 +273,10 @@ void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CLiMian_ZQSNTShuJu* pData) {
     if (!rock && !thirdFound && std::fabs(m_fZ[i] - (L - 2 * D / 3)) < 0.0001f)
       thirdFound = true, pThird = m_fP[i], rThird = m_fR[i];
   }
-  m_nCZL_All = m_nCZL_Third = m_nCZL_Bottom = -1;
-  if (!capacity || m_fZ.empty()) return;
-  m_nCZL_All = all ? 1 : 0;
+  // The verdicts are the rich-text book's alone.
+  if (!capacity || m_fZ.empty() || !m_pRTF) return;
   const float pb = std::fabs(m_fP.back()), rb = m_fR.back();
-  if (!rock) {
-    if (thirdFound) m_nCZL_Third = std::fabs(pThird) - rThird < 0.00001f ? 1 : 0;
-    m_nCZL_Bottom = pb - rb < 0.00001f ? 1 : 0;
-  }
-  if (!m_pRTF) return;
+  const bool third = std::fabs(pThird) - rThird < 0.00001f, bottom = pb - rb < 0.00001f;
   // The verdict in the book's colours: blue where it holds, red where it does not.
   auto verdict = [&](bool ok, const char* lead) {
     m_pRTF->InsertText("%s\x01%s%s~。\n", lead, ok ? "02" : "06", ok ? "横向承载力满足规范要求" : "横向承载力不满足规范要求");
@@ -298,117 +290,111 @@ void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CLiMian_ZQSNTShuJu* pData) {
   char lead[200];
   if (thirdFound) {
     std::snprintf(lead, sizeof lead,
-                  m_nCZL_Third ? "    滑动面以下1/3嵌固长度处：土反力%.3f ≤ 承载力%.3f," : "    滑动面以下1/3嵌固长度处：土反力%.3f > 承载力%.3f,",
+                  third ? "    滑动面以下1/3嵌固长度处：土反力%.3f ≤ 承载力%.3f," : "    滑动面以下1/3嵌固长度处：土反力%.3f > 承载力%.3f,",
                   std::fabs(pThird), rThird);
-    verdict(m_nCZL_Third == 1, lead);
+    verdict(third, lead);
   }
-  std::snprintf(lead, sizeof lead, m_nCZL_Bottom ? "    桩底处：土反力%.3f ≤ 承载力%.3f," : "    桩底处：土反力%.3f > 承载力%.3f,", pb, rb);
-  verdict(m_nCZL_Bottom == 1, lead);
-}
-
-int CDTQ_JiSuan_ZhuangBan::RoundPile(CDTQ_ZhuangBan* m) {
-  const bool uniform = m->m_nPeiJinXingShi == 1, highway = G_guifan == 2004;
-  bool ok = true;
-  // The moment a point is designed for (N·mm), with its sign: near the top a moment too small to
-  // matter is taken as 1 N·mm stretching the retained side, and nowhere is one smaller than
-  // 0.001; a real negative moment near the top keeps its size, or its face would get no bars.
-  auto signedMoment = [&](size_t i) {
-    float m = m_fM[i] * 1e6f;
-    if (m_fZ[i] < 0.5f && std::fabs(m) < 1.0f) m = 1.0f;
-    if (std::fabs(m) < 0.001f) m = 0.001f;
-    return m;
-  };
-  auto moment = [&](size_t i) { return std::fabs(signedMoment(i)); };
-  // The face takes the compressed bars where the retained side is stretched (m > 0).
-  auto faces = [&](size_t i, float tension, float comp) {
-    const bool back = signedMoment(i) > 0;
-    m_fAsFace[i] = back ? comp : tension, m_fAsBack[i] = back ? tension : comp;
-  };
-  if (highway) {
-    // The highway code's round pile: bars even round it, or a tension arc and a compression arc.
-    HPZ_PJ pj;
-    Ini_HPZ_PJ(&m_PileShuJu, &pj);
-    if (uniform) {
-      Out("      点号    距顶距离   全部纵筋      箍筋    截面相对受压区高度\n");
-      Out("                (m)       (mm2)      (mm2)\n");
-    } else {
-      Out("      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋  压区纵筋配筋范围  砼受压区范围\n");
-      Line(m_pFile, "                (m)        (mm2)        (mm2)       (mm2)      (度)           (度)\n");
-      if (m_pRTF) m_pRTF->InsertText("                (m)        (mm2)       (mm2)       (mm2)       (度)           (度)\n");
-    }
-    for (size_t i = 0; i < m_fZ.size(); ++i) {
-      CString message;
-      const int designed = Cal_HPZ_PJ(&m_PileShuJu, &pj, moment(i), 0, std::fabs(m_fV[i]) * 1e3f, message);
-      const float Asv = std::fabs(pj.Asv);
-      m_fAsv[i] = Asv;
-      if (uniform) {
-        m_fAsFace[i] = m_fAsBack[i] = pj.As;
-        Out("     %4d %10.3f %10.0f %10.0f     %10.4f   \n", static_cast<int>(i) + 1, m_fZ[i], pj.As, Asv, pj.gl_xi);
-      } else if (pj.zone_over) {
-        m_fAsFace[i] = m_fAsBack[i] = 0;
-        CheckLine(m_pFile, false, "     %4d %10.3f       ---        ---  %10.0f  %10.1f    %10.1f(砼受压区超限!)",
-                  static_cast<int>(i) + 1, m_fZ[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
-      } else {
-        faces(i, pj.As1, pj.As2);
-        Out("     %4d %10.3f %10.0f %10.0f %10.0f  %10.1f    %10.1f   \n", static_cast<int>(i) + 1, m_fZ[i],
-             m_fAsFace[i], m_fAsBack[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
-      }
-      // The design's own notes on the section, one line each.
-      std::string text = message.GetString();
-      for (size_t at; text.size() >= 5 && (at = text.find('\n')) != std::string::npos; text.erase(0, at + 1))
-        Out("                  %s\n", text.substr(0, at).c_str());
-      ok = ok && designed && !pj.zone_over && !pj.over_flag && !pj.shear_flag;
-    }
-    return ok;
-  }
-  PJ_PILE_2002 p2002;
-  PJ_PILE_2010 p2010;
-  PJ_PILE_FDC_2002 f2002;
-  PJ_PILE_FDC_2010 f2010;
-  const bool e2010 = G_guifan == 2010;
-  PJ_PILE_2002* u2002 = uniform && !e2010 ? &p2002 : nullptr;
-  PJ_PILE_2010* u2010 = uniform && e2010 ? &p2010 : nullptr;
-  PJ_PILE_FDC_2002* n2002 = !uniform && !e2010 ? &f2002 : nullptr;
-  PJ_PILE_FDC_2010* n2010 = !uniform && e2010 ? &f2010 : nullptr;
-  PJ_COLUMN_OLD& pile = uniform ? (e2010 ? static_cast<PJ_COLUMN_OLD&>(p2010) : p2002)
-                                : (e2010 ? static_cast<PJ_COLUMN_OLD&>(f2010) : f2002);
-  Ini_HPZ_PJ_New(&m_PileShuJu, u2002, u2010, n2002, n2010, 0);
-  if (uniform) {
-    Out("      点号    距顶距离\t全部纵筋      箍筋\n");
-    Out("                (m)       (mm2)         (mm2)\n");
-  } else {
-    Out("      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋\n");
-    Out("                (m)       (mm2)        (mm2)        (mm2)\n");
-  }
-  for (size_t i = 0; i < m_fZ.size(); ++i) {
-    CString message;
-    Cal_HPZ_PJ_New(&m_PileShuJu, u2002, u2010, n2002, n2010, moment(i), 0, std::fabs(m_fV[i]) * 1e3f, message, 0);
-    if (uniform) {
-      m_fAsFace[i] = m_fAsBack[i] = pile.As_all, m_fAsv[i] = std::fabs(pile.Asv_x) * m_PileShuJu.m_nStirSpace;
-    } else {
-      faces(i, pile.As_x, e2010 ? f2010.m_fAsX1 : f2002.m_fAsX1);
-      m_fAsv[i] = std::fabs(pile.Asv_y) * m_PileShuJu.m_nStirSpace;
-    }
-    if (pile.if_CJCX()) {
-      pile.Out_CJCX(m_pFile);
-      ok = false;
-    }
-    if (uniform)
-      Out("     %4d %10.3f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i], m_fAsv[i]);
-    else
-      Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
-           m_fAsBack[i], m_fAsv[i]);
-  }
-  return ok;
+  std::snprintf(lead, sizeof lead, bottom ? "    桩底处：土反力%.3f ≤ 承载力%.3f," : "    桩底处：土反力%.3f > 承载力%.3f,", pb, rb);
+  verdict(bottom, lead);
 }
 
 int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
   Out("\n(二) 桩身配筋计算\n\n");
-  m_fAsFace.assign(m_fZ.size(), 0), m_fAsBack.assign(m_fZ.size(), 0), m_fAsv.assign(m_fZ.size(), 0);
-  bool ok = true;
+  // Each point's bars on the face and on the back and its stirrups (mm²), for its row.
+  std::vector<float> asFace(m_fZ.size(), 0), asBack(m_fZ.size(), 0), asStir(m_fZ.size(), 0);
   const int C = 5 * m->m_nHNT_Zhuang + 15, as = static_cast<int>(m->m_fAs_Zhuang);
   if (m->m_nJieMianXingZhuang == 0) {
-    m_nPeiJin_OK = RoundPile(m);
+    // A round pile: the highway code's pile design under edition 2004, else the building code's
+    // with its bars even round it or in two arcs.
+    const bool uniform = m->m_nPeiJinXingShi == 1, highway = G_guifan == 2004;
+    // The moment a point is designed for (N·mm), with its sign: near the top a moment too small to
+    // matter is taken as 1 N·mm stretching the retained side, and nowhere is one smaller than
+    // 0.001; a real negative moment near the top keeps its size, or its face would get no bars.
+    auto signedMoment = [&](size_t i) {
+      float m = m_fM[i] * 1e6f;
+      if (m_fZ[i] < 0.5f && std::fabs(m) < 1.0f) m = 1.0f;
+      if (std::fabs(m) < 0.001f) m = 0.001f;
+      return m;
+    };
+    auto moment = [&](size_t i) { return std::fabs(signedMoment(i)); };
+    // The face takes the compressed bars where the retained side is stretched (m > 0).
+    auto faces = [&](size_t i, float tension, float comp) {
+      const bool back = signedMoment(i) > 0;
+      asFace[i] = back ? comp : tension, asBack[i] = back ? tension : comp;
+    };
+    if (highway) {
+      // The highway code's round pile: bars even round it, or a tension arc and a compression arc.
+      HPZ_PJ pj;
+      Ini_HPZ_PJ(&m_PileShuJu, &pj);
+      if (uniform) {
+        Out("      点号    距顶距离   全部纵筋      箍筋    截面相对受压区高度\n");
+        Out("                (m)       (mm2)      (mm2)\n");
+      } else {
+        Out("      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋  压区纵筋配筋范围  砼受压区范围\n");
+        Line(m_pFile, "                (m)        (mm2)        (mm2)       (mm2)      (度)           (度)\n");
+        if (m_pRTF) m_pRTF->InsertText("                (m)        (mm2)       (mm2)       (mm2)       (度)           (度)\n");
+      }
+      for (size_t i = 0; i < m_fZ.size(); ++i) {
+        CString message;
+        Cal_HPZ_PJ(&m_PileShuJu, &pj, moment(i), 0, std::fabs(m_fV[i]) * 1e3f, message);
+        const float Asv = std::fabs(pj.Asv);
+        asStir[i] = Asv;
+        if (uniform) {
+          asFace[i] = asBack[i] = pj.As;
+          Out("     %4d %10.3f %10.0f %10.0f     %10.4f   \n", static_cast<int>(i) + 1, m_fZ[i], pj.As, Asv, pj.gl_xi);
+        } else if (pj.zone_over) {
+          asFace[i] = asBack[i] = 0;
+          CheckLine(m_pFile, false, "     %4d %10.3f       ---        ---  %10.0f  %10.1f    %10.1f(砼受压区超限!)",
+                    static_cast<int>(i) + 1, m_fZ[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
+        } else {
+          faces(i, pj.As1, pj.As2);
+          Out("     %4d %10.3f %10.0f %10.0f %10.0f  %10.1f    %10.1f   \n", static_cast<int>(i) + 1, m_fZ[i],
+               asFace[i], asBack[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
+        }
+        // The design's own notes on the section, one line each.
+        std::string text = message.GetString();
+        for (size_t at; text.size() >= 5 && (at = text.find('\n')) != std::string::npos; text.erase(0, at + 1))
+          Out("                  %s\n", text.substr(0, at).c_str());
+      }
+      return 1;
+    }
+    PJ_PILE_2002 p2002;
+    PJ_PILE_2010 p2010;
+    PJ_PILE_FDC_2002 f2002;
+    PJ_PILE_FDC_2010 f2010;
+    const bool e2010 = G_guifan == 2010;
+    PJ_PILE_2002* u2002 = uniform && !e2010 ? &p2002 : nullptr;
+    PJ_PILE_2010* u2010 = uniform && e2010 ? &p2010 : nullptr;
+    PJ_PILE_FDC_2002* n2002 = !uniform && !e2010 ? &f2002 : nullptr;
+    PJ_PILE_FDC_2010* n2010 = !uniform && e2010 ? &f2010 : nullptr;
+    PJ_COLUMN_OLD& pile = uniform ? (e2010 ? static_cast<PJ_COLUMN_OLD&>(p2010) : p2002)
+                                  : (e2010 ? static_cast<PJ_COLUMN_OLD&>(f2010) : f2002);
+    Ini_HPZ_PJ_New(&m_PileShuJu, u2002, u2010, n2002, n2010, 0);
+    if (uniform) {
+      Out("      点号    距顶距离\t全部纵筋      箍筋\n");
+      Out("                (m)       (mm2)         (mm2)\n");
+    } else {
+      Out("      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋\n");
+      Out("                (m)       (mm2)        (mm2)        (mm2)\n");
+    }
+    for (size_t i = 0; i < m_fZ.size(); ++i) {
+      CString message;
+      Cal_HPZ_PJ_New(&m_PileShuJu, u2002, u2010, n2002, n2010, moment(i), 0, std::fabs(m_fV[i]) * 1e3f, message, 0);
+      if (uniform) {
+        asFace[i] = asBack[i] = pile.As_all, asStir[i] = std::fabs(pile.Asv_x) * m_PileShuJu.m_nStirSpace;
+      } else {
+        faces(i, pile.As_x, e2010 ? f2010.m_fAsX1 : f2002.m_fAsX1);
+        asStir[i] = std::fabs(pile.Asv_y) * m_PileShuJu.m_nStirSpace;
+      }
+      if (uniform)
+        Out("     %4d %10.3f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], asFace[i], asStir[i]);
+      else
+        Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], asFace[i],
+             asBack[i], asStir[i]);
+      // A section the design cannot make says so under its row, as every other section does:
+      // its bars alone would read as a pile that carries its forces.
+      if (pile.if_CJCX()) pile.Out_CJCX(m_pFile);
+    }
     return 1;
   }
   PJ_BEAM_GX beam;
@@ -425,14 +411,13 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
     beam.Bent_SJ();
     // A positive moment puts the retained side in tension.
     const bool back = m_fM[i] > -0.0001f;
-    m_fAsFace[i] = back ? beam.m_fAs1 : beam.m_fAs, m_fAsBack[i] = back ? beam.m_fAs : beam.m_fAs1;
+    asFace[i] = back ? beam.m_fAs1 : beam.m_fAs, asBack[i] = back ? beam.m_fAs : beam.m_fAs1;
     const bool bent = !beam.if_CJCX();
     beam.Sheer();
-    m_fAsv[i] = beam.m_fAv * m->m_fGuJinJianJu;
+    asStir[i] = beam.m_fAv * m->m_fGuJinJianJu;
     const bool sheared = !beam.if_CJCX();
-    ok = ok && bent && sheared;
-    Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], m_fAsFace[i],
-         m_fAsBack[i], m_fAsv[i]);
+    Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], asFace[i],
+         asBack[i], asStir[i]);
     // The point's messages follow its row: the bending ones from the bending design again, then the shear ones.
     if (!bent || !sheared) {
       beam.set_value(std::fabs(m_fM[i]) * 1e6f, std::fabs(m_fV[i]) * 1e3f, 0, m->m_fZhuangKuan * 1000,
@@ -443,7 +428,6 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
       if (beam.if_CJCX()) beam.Out_CJCX(m_pFile), Out_CJXX(&beam);
     }
   }
-  m_nPeiJin_OK = ok;
   return 1;
 }
 
@@ -457,14 +441,13 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
   Out("\n(三) 挡土板内力配筋计算\n\n");
   Out("      板类型    板厚   板下缘距顶  最大土压力 单块板弯矩  单块板全部纵筋\n");
   Out("        号      (mm)      距离(m)    (kPa)     (kN-m)       面积(mm2)\n");
-  m_fBanZ.clear(), m_fBanP.clear(), m_fBanM.clear(), m_fBanAs.clear();
   const float L = m->m_fZhuangChang, H = L - m->m_fQianRuShenDu, s = m->m_fZhuangJianJu;
   const Pressure e = CarriedPressure(*this);
   const bool highway = m->m_nBiaoZhun == BZ_GONGLU;
   const float gE = highway && !m_bZH_TuYaLi ? 0.0f : m_fFX_TuYaLi, gW = highway && !m_bZH_ShuiYaLi ? 0.0f : m_fFX_ShuiYaLi;
   const float hw = highway ? m_fZuHeXiShu * m->m_fZhongYaoXing : 1.0f, c = std::cos(e.theta);
   float z = 0;
-  bool last = false, ok = true;
+  bool last = false;
   const int n = std::clamp(m->m_nBanLeiXingNum, 0, static_cast<int>(CDTQ_ZhuangBan::kMaxBan));
   for (int t = 0; t < n && !last; ++t) {
     const CDTQ_BanLeiXing& ban = m->m_Ban[t];
@@ -490,11 +473,8 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
     if (beam.if_CJCX()) {
       beam.Out_CJCX(m_pFile);
       Out_CJXX(&beam);
-      ok = false;
     }
-    m_fBanZ.push_back(z), m_fBanP.push_back(p), m_fBanM.push_back(Mb), m_fBanAs.push_back(A);
   }
-  m_nBan_OK = ok;
   return 1;
 }
 
@@ -619,7 +599,6 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int noStability) {
   PeiJin_JiSuan(A.get());
   *A = *m_pZhuangBan;
   Ban_JiSuan(A.get());
-  int stable = 1;
   if (!noStability && m_pZhuangBan->m_bZTWD) {
     // The slip circle goes below the case's drawing; the piles and plates must hold as well.
     Out("\n");
@@ -628,12 +607,10 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int noStability) {
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] =
           (std::string(A->m_strBaseName.GetString()) + "_ZB_JG" + std::to_string(k + 1) + ".DXF").c_str();
-    stable = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, 4, "_ZB", c);
     // The wall's section flag is the slip circle's verdict: a caller reading the core's flags
     // learns from it whether the ground around the piles holds.
-    m_bOK_JieMian = stable;
+    m_bOK_JieMian = Murus_ZTWD_YanSuan(*this, A.get(), m_pFile, k, 4, "_ZB", c);
   }
-  m_bOK_GK[m_nCurGK] = m_nPeiJin_OK && m_nBan_OK && stable;
   return 1;
 }
 

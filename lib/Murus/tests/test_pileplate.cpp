@@ -68,9 +68,11 @@ TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
   EXPECT_NEAR(std::fabs(j.m_fV[at]), q * H * H / 2, 0.01 * q * H * H / 2);
   for (size_t i = 0; i < at; ++i) EXPECT_FLOAT_EQ(j.m_fP[i], 0) << j.m_fZ[i];
   // The pile bends toward the excavation and the soil in front holds it.
-  EXPECT_GT(j.m_fUtop_GK[0], 0);
+  EXPECT_GT(j.m_fU[0], 0);
   EXPECT_GT(j.m_fP[at + 2], 0);  // just below the excavation level
-  EXPECT_GT(std::fabs(j.m_fMmax_GK[0]), q * H * H * H / 6);
+  float Mmax = 0;
+  for (const float M : j.m_fM) Mmax = std::max(Mmax, std::fabs(M));
+  EXPECT_GT(Mmax, q * H * H * H / 6);
 
   // The pile model run directly on the same pile and load gives the same pile.
   CPile_ShuJu p = j.m_PileShuJu;
@@ -122,6 +124,43 @@ struct RecordedBook : CRTF {
   }
   bool Has(const std::string& s) const { return text.find(s) != std::string::npos; }
 };
+
+// The plate rows of a book's section (三): lower edge depth, pressure, one block's moment and bars.
+struct PlateRow {
+  double z, p, M, As;
+};
+std::vector<PlateRow> PlateRows(const std::string& book) {
+  std::vector<PlateRow> rows;
+  const size_t from = book.find("(三) 挡土板内力配筋计算");
+  if (from == std::string::npos) return rows;
+  std::istringstream lines(book.substr(from, book.find("\n(", from + 1) - from));
+  for (std::string line; std::getline(lines, line);) {
+    int t;
+    double th;
+    PlateRow r;
+    if (std::sscanf(line.c_str(), "%d %lf %lf %lf %lf %lf", &t, &th, &r.z, &r.p, &r.M, &r.As) == 6) rows.push_back(r);
+  }
+  return rows;
+}
+
+// The pile's bar rows of a book's section (二), one per point in order: the numbers after the
+// point's number (its depth first, then the bars and stirrups the table has for the section).
+std::vector<std::vector<double>> BarRows(const std::string& book) {
+  std::vector<std::vector<double>> rows;
+  const size_t from = book.find("(二) 桩身配筋计算");
+  if (from == std::string::npos) return rows;
+  std::istringstream lines(book.substr(from, book.find("\n(", from + 1) - from));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("VarnothScript") != std::string::npos) continue;
+    std::istringstream in(line);
+    int n = 0;
+    std::vector<double> v;
+    if (!(in >> n) || n != static_cast<int>(rows.size()) + 1) continue;
+    for (double x; in >> x;) v.push_back(x);
+    if (!v.empty()) rows.push_back(v);
+  }
+  return rows;
+}
 }  // namespace
 
 // The embedded part's lateral capacity under the general code, by hand: in soil with the
@@ -154,7 +193,7 @@ TEST(PilePlateWall, EmbeddedPileLateralCapacityWithItsVerdicts) {
     EXPECT_EQ(j.m_HPZ.limit_method, checked ? 0 : -1);
     if (!checked) {
       EXPECT_FALSE(book.Has("横向承载力满足")) << book.text;
-      EXPECT_EQ(j.m_nCZL_All, -1);
+      EXPECT_FALSE(book.Has("横向承载力不满足")) << book.text;
       continue;
     }
     EXPECT_FLOAT_EQ(j.m_HPZ.resist_q, 180.0f);
@@ -176,18 +215,16 @@ TEST(PilePlateWall, EmbeddedPileLateralCapacityWithItsVerdicts) {
       EXPECT_TRUE(book.Has(line)) << book.text;
       EXPECT_TRUE(book.Has("    桩底处：土反力")) << book.text;
       const bool ok = std::fabs(j.m_fP[third]) - j.m_fR[third] < 0.00001f;
-      EXPECT_EQ(j.m_nCZL_Third, ok ? 1 : 0);
       EXPECT_TRUE(book.Has(ok ? "\x01" "02横向承载力满足规范要求~。" : "\x01" "06横向承载力不满足规范要求~。")) << book.text;
       EXPECT_FALSE(book.Has("嵌入段为岩层"));
     } else {
       EXPECT_NEAR(j.m_fR[third], 0.5 * 0.3 * 10000, 0.01) << "kh·η·Rc, Rc entered in MPa";
       bool all = true;
       for (size_t i = 0; i < j.m_fZ.size(); ++i) all = all && std::fabs(j.m_fP[i]) - j.m_fR[i] <= 0.00001f;
-      EXPECT_EQ(j.m_nCZL_All, all ? 1 : 0);
       EXPECT_TRUE(book.Has(all ? "    嵌入段为岩层，桩的最大土反力≤岩层横向地基承载力，" : "    嵌入段为岩层，桩的最大土反力超过岩层横向地基承载力，"))
           << book.text;
       EXPECT_FALSE(book.Has("嵌入段为土层")) << "rock has no one-third or pile-bottom line";
-      EXPECT_EQ(j.m_nCZL_Third, -1);
+      EXPECT_FALSE(book.Has("滑动面以下1/3")) << book.text;
     }
   }
 }
@@ -219,23 +256,32 @@ TEST(PilePlateWall, PlatesAndPileBarsFromTheirLoads) {
   w.m_Ban[0] = {0.15f, 0.6f, 8}, w.m_Ban[1] = {0.2f, 0.5f, 20};  // the second would pass the excavation
   CDTQ_JiSuan_ZhuangBan j;
   j.m_strBook = "";
+  RecordedBook rich;
+  j.m_pRTF = &rich;
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  ASSERT_EQ(j.m_fBanZ.size(), 2u);
+  const std::vector<PlateRow> rows = PlateRows(rich.text);
+  ASSERT_EQ(rows.size(), 2u);
   const double edges[2] = {4.8, 10 - 0.0004}, widths[2] = {0.6, 0.5};
   for (int t = 0; t < 2; ++t) {
     const double p = 1.2 * 6 * edges[t];
-    EXPECT_NEAR(j.m_fBanZ[t], edges[t], 1e-4);
-    EXPECT_NEAR(j.m_fBanP[t], p, 0.01 * p);
-    EXPECT_NEAR(j.m_fBanM[t], p * 16 / 8 * widths[t], 0.01 * p * 2 * widths[t]);
-    EXPECT_GT(j.m_fBanAs[t], 0);
+    EXPECT_NEAR(rows[t].z, edges[t], 1e-3);
+    EXPECT_NEAR(rows[t].p, p, 0.01 * p);
+    EXPECT_NEAR(rows[t].M, p * 16 / 8 * widths[t], 0.01 * p * 2 * widths[t]);
+    EXPECT_GT(rows[t].As, 0);
   }
   size_t at = 0;
   for (size_t i = 0; i < j.m_fZ.size(); ++i)
     if (std::fabs(j.m_fZ[i] - 10) < std::fabs(j.m_fZ[at] - 10)) at = i;
   EXPECT_GT(j.m_fM[at], 0);  // the retained side is stretched above the excavation
-  EXPECT_GT(j.m_fAsBack[at], j.m_fAsFace[at]);
-  EXPECT_GT(j.m_fAsv[at], 0);
-  EXPECT_TRUE(j.m_bOK_GK[0]);
+  const std::vector<std::vector<double>> bars = BarRows(rich.text);
+  ASSERT_EQ(bars.size(), j.m_fZ.size());
+  ASSERT_EQ(bars[at].size(), 4u);  // depth, face, back, stirrups
+  EXPECT_GT(bars[at][2], bars[at][1]);
+  EXPECT_GT(bars[at][3], 0);
+  // Neither the pile's sections nor the plates go over their limits.
+  const size_t design = rich.text.find("(二) 桩身配筋计算");
+  ASSERT_NE(design, std::string::npos);
+  EXPECT_EQ(rich.text.find("\x01" "06", design), std::string::npos);
 }
 
 // A round pile 1.5 m across with its bars evenly round it: more bars where the moment is
@@ -245,16 +291,21 @@ TEST(PilePlateWall, RoundPileBarsFollowTheMoment) {
   w.m_nJieMianXingZhuang = 0, w.m_fZhuangJing = 1.5f, w.m_nPeiJinXingShi = 1;
   CDTQ_JiSuan_ZhuangBan j;
   j.m_strBook = "";
+  RecordedBook rich;
+  j.m_pRTF = &rich;
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   size_t top = 0, peak = 0;
   for (size_t i = 0; i < j.m_fM.size(); ++i) {
     if (std::fabs(j.m_fZ[i] - 2) < std::fabs(j.m_fZ[top] - 2)) top = i;
     if (std::fabs(j.m_fM[i]) > std::fabs(j.m_fM[peak])) peak = i;
   }
-  EXPECT_GT(j.m_fAsFace[peak], 0);
-  EXPECT_GE(j.m_fAsFace[peak], j.m_fAsFace[top]);
-  EXPECT_FLOAT_EQ(j.m_fAsFace[peak], j.m_fAsBack[peak]);
-  EXPECT_GT(j.m_fAsv[peak], 0);
+  // Bars even round the pile: one total with the stirrups in each row.
+  const std::vector<std::vector<double>> bars = BarRows(rich.text);
+  ASSERT_EQ(bars.size(), j.m_fZ.size());
+  ASSERT_EQ(bars[peak].size(), 3u);  // depth, all bars, stirrups
+  EXPECT_GT(bars[peak][1], 0);
+  EXPECT_GE(bars[peak][1], bars[top][1]);
+  EXPECT_GT(bars[peak][2], 0);
   // 2 m down the exposed pile is a cantilever under 28.8 z kN/m whatever its section.
   const double z = j.m_fZ[top];
   EXPECT_NEAR(std::fabs(j.m_fM[top]), 28.8 * z * z * z / 6, 0.01 * 28.8 * z * z * z / 6);
@@ -290,14 +341,17 @@ TEST(PilePlateWall, ThePlatesCarryTheFillAndTheNetWaterAtTheirLowerEdge) {
     w.m_nBanLeiXingNum = 3, w.m_Ban[0] = {0.2f, 0.5f, 2}, w.m_Ban[1] = {0.2f, 0.5f, 4}, w.m_Ban[2] = {0.2f, 0.5f, 20};
     CDTQ_JiSuan_ZhuangBan j;
     j.m_strBook = "";
+    RecordedBook rich;
+    j.m_pRTF = &rich;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << method << j.m_strError.GetString();
-    ASSERT_EQ(j.m_fBanZ.size(), 3u) << method;
+    const std::vector<PlateRow> rows = PlateRows(rich.text);
+    ASSERT_EQ(rows.size(), 3u) << method;
     const double edges[3] = {1, 3, 10 - 0.0004};
     for (int t = 0; t < 3; ++t) {
       const double z = edges[t], p = 1.2 * 6 * z - 1.2 * 10 * std::max(z - 2, 0.0);
-      EXPECT_NEAR(j.m_fBanZ[t], z, 1e-4) << method;
-      EXPECT_NEAR(j.m_fBanP[t], p, 0.005) << method << " " << t;
-      EXPECT_NEAR(j.m_fBanM[t], p * 16 / 8 * 0.5, 0.005) << method << " " << t;
+      EXPECT_NEAR(rows[t].z, z, 1e-3) << method;
+      EXPECT_NEAR(rows[t].p, p, 0.005) << method << " " << t;
+      EXPECT_NEAR(rows[t].M, p * 16 / 8 * 0.5, 0.005) << method << " " << t;
     }
   }
 }
@@ -316,6 +370,8 @@ TEST(PilePlateWall, RoundPileBarsByTheCodeAndTheLayout) {
     w.m_fLaQuFanWei = 90, w.m_fYaLaBi = 0.5f;
     CDTQ_JiSuan_ZhuangBan j;
     j.m_strBook = "";
+    RecordedBook rich;
+    j.m_pRTF = &rich;
     wall_test::Calculate(j, &w);
     ASSERT_GE(j.m_nGK, 1) << j.m_strError.GetString();
     size_t peak = 0;
@@ -343,12 +399,22 @@ TEST(PilePlateWall, RoundPileBarsByTheCodeAndTheLayout) {
     }
     G_guifan = edition;
     EXPECT_GT(tension, 0) << c.standard << c.uniform;
-    EXPECT_NEAR(j.m_fAsBack[peak], tension, 0.5f) << c.standard << c.uniform;
-    EXPECT_NEAR(j.m_fAsFace[peak], comp, 0.5f) << c.standard << c.uniform;
-    if (!c.uniform) {
-      EXPECT_GT(j.m_fAsBack[peak], j.m_fAsFace[peak]) << c.standard;
+    // The book's row at the peak: depth, then all bars (even bars) or face and back bars, then
+    // the stirrups (and the highway code's further columns).
+    const std::vector<std::vector<double>> bars = BarRows(rich.text);
+    ASSERT_EQ(bars.size(), j.m_fM.size()) << c.standard << c.uniform;
+    const std::vector<double>& row = bars[peak];
+    ASSERT_GE(row.size(), c.uniform ? 3u : 4u) << c.standard << c.uniform;
+    if (c.uniform) {
+      EXPECT_NEAR(row[1], tension, 0.51) << c.standard;
+      EXPECT_NEAR(row[1], comp, 0.51) << c.standard;
+      EXPECT_GT(row[2], 0) << c.standard;
+    } else {
+      EXPECT_NEAR(row[2], tension, 0.51) << c.standard;
+      EXPECT_NEAR(row[1], comp, 0.51) << c.standard;
+      EXPECT_GT(row[2], row[1]) << c.standard;
+      EXPECT_GT(row[3], 0) << c.standard;
     }
-    EXPECT_GT(j.m_fAsv[peak], 0) << c.standard << c.uniform;
   }
 }
 
@@ -393,7 +459,13 @@ TEST(PilePlateWall, ElasticSurchargePushesBesideTheFillsWedge) {
   // The thrust the book states is the wedge's without the load; the surcharge's push is its own line.
   EXPECT_NEAR(loaded.m_fEx, bare.m_fEx, 0.005 * bare.m_fEx);
   EXPECT_NEAR(loaded.m_fZy, bare.m_fZy, 0.005 * bare.m_fZy);
-  EXPECT_GT(std::fabs(loaded.m_fMmax_GK[1]), std::fabs(bare.m_fMmax_GK[0]));
+  // The pile of the loaded combination (the last) bends more than the bare wall's.
+  auto largest = [](const CDTQ_JiSuan_ZhuangBan& j) {
+    float M = 0;
+    for (const float m : j.m_fM) M = std::max(M, std::fabs(m));
+    return M;
+  };
+  EXPECT_GT(largest(loaded), largest(bare));
 }
 
 TEST(PilePlateWall, BookEchoesTheInputThenTheEarthPressuresPartialFactor) {
@@ -494,7 +566,7 @@ TEST(PilePlateWall, AShearKeyDesignRunKeepsItsOwnBookAndDrawing) {
 }
 
 // Overall stability of each combination: section four after the piles and the plates, the slip
-// circle set below the combination's drawing, and a failed circle fails the combination.
+// circle set below the combination's drawing, and a failed circle clears the core's section flag.
 TEST(PilePlateWall, OverallStabilityOfEveryCombination) {
   for (const float required : {1.0f, 1000.0f}) {
     wall_test::WorkFolder work;
@@ -518,9 +590,6 @@ TEST(PilePlateWall, OverallStabilityOfEveryCombination) {
     EXPECT_LT(plates, stability);
     const bool fails = required > 100;
     EXPECT_EQ(book.find("整体稳定验算不满足") != std::string::npos, fails) << book.substr(stability, 1500);
-    if (fails) {
-      EXPECT_FALSE(j.m_bOK_GK[0]);
-    }
     // The section flag is the slip circle's verdict where it is checked, else as constructed.
     EXPECT_EQ(j.m_bOK_JieMian, fails ? 0 : 1);
     EXPECT_EQ(plain.m_bOK_JieMian, 1);
@@ -823,7 +892,6 @@ TEST(PilePlateWall, ADesignOverItsLimitsSaysSoInBothBooks) {
     RecordedBook rich;
     j.m_pRTF = &rich;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-    EXPECT_FALSE(j.m_bOK_GK[0]) << c.what;
     std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -1089,6 +1157,8 @@ TEST(PilePlateWall, TheRoundPilesUnloadedTopHasItsCompressedBarsOnTheFace) {
     w.m_fLaQuFanWei = 90, w.m_fYaLaBi = 0.5f;
     CDTQ_JiSuan_ZhuangBan j;
     j.m_strBook = "";
+    RecordedBook rich;
+    j.m_pRTF = &rich;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     ASSERT_FALSE(j.m_fM.empty());
     ASSERT_EQ(j.m_fZ[0], 0);
@@ -1113,7 +1183,67 @@ TEST(PilePlateWall, TheRoundPilesUnloadedTopHasItsCompressedBarsOnTheFace) {
     }
     G_guifan = edition;
     ASSERT_GT(std::fabs(tension - comp), 1) << standard;
-    EXPECT_NEAR(j.m_fAsFace[0], comp, 0.5f) << standard;
-    EXPECT_NEAR(j.m_fAsBack[0], tension, 0.5f) << standard;
+    // The top's row: depth, face bars, back bars, ...
+    const std::vector<std::vector<double>> bars = BarRows(rich.text);
+    ASSERT_FALSE(bars.empty()) << standard;
+    ASSERT_GE(bars[0].size(), 4u) << standard;
+    EXPECT_NEAR(bars[0][1], comp, 0.51) << standard;
+    EXPECT_NEAR(bars[0][2], tension, 0.51) << standard;
   }
+}
+
+// A round pile far too thin for its moment under the general standard, its bars even round it or
+// in two arcs: the design's messages of a point follow that point's row, as every other section's
+// do. The bar ratio a message names is that of the row above it (all bars over the 300 mm
+// circle's 70686 mm²), the shear it names that of the row's point.
+TEST(PilePlateWall, TheRoundPilesDesignMessagesFollowTheirPointsRow) {
+  for (const int uniform : {1, 0}) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhuangBan w = Wall();
+    w.m_nJieMianXingZhuang = 0, w.m_fZhuangJing = 0.3f, w.m_nPeiJinXingShi = uniform;
+    w.m_fLaQuFanWei = 90, w.m_fYaLaBi = 0.5f;
+    CDTQ_JiSuan_ZhuangBan j;
+    j.m_strBook = "zb.txt";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    std::ifstream in(work.File("zb.txt"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string t = enc::GbkToUtf8(ss.str());
+    const size_t from = t.find("(二) 桩身配筋计算"), to = t.find("(三) 挡土板内力配筋计算");
+    ASSERT_LT(from, to);
+    std::istringstream lines(t.substr(from, to - from));
+    int row = 0, messages = 0;
+    double bars = -1;
+    const double circle = 3.1415927 * 150 * 150;
+    for (std::string line; std::getline(lines, line);) {
+      int n;
+      double z, a, b;
+      if (std::sscanf(line.c_str(), "%d %lf %lf %lf", &n, &z, &a, &b) == 4) {
+        row = n, bars = uniform ? a : a + b;
+        continue;
+      }
+      const size_t us = line.find("Us="), v = line.find("V=");
+      if (us == std::string::npos && v == std::string::npos) continue;
+      ++messages;
+      ASSERT_GT(row, 0) << uniform << ": " << line;
+      if (us != std::string::npos && uniform) {
+        EXPECT_NEAR(std::atof(line.c_str() + us + 3), 100 * bars / circle, 0.01) << "row " << row << ": " << line;
+      }
+      if (v != std::string::npos) {
+        EXPECT_NEAR(std::atof(line.c_str() + v + 2), std::fabs(j.m_fV[row - 1]), 0.01) << "row " << row << ": " << line;
+      }
+    }
+    EXPECT_GT(messages, 0) << uniform;
+  }
+}
+
+// An embedded part without a soil layer has nothing to hold the pile: the combination stops at
+// the pile model, which refuses it, and nothing is calculated on soil that was never entered.
+TEST(PilePlateWall, APileWithoutAnEmbeddedLayerIsNotCalculated) {
+  CDTQ_ZhuangBan w = Wall();
+  w.m_nQianRuTuCengNum = 0;
+  CDTQ_JiSuan_ZhuangBan j;
+  j.m_strBook = "";
+  EXPECT_EQ(wall_test::Calculate(j, &w), 0);
+  EXPECT_NE(std::string(j.m_strError.GetString()).find("弹性地基梁模型"), std::string::npos) << j.m_strError.GetString();
 }

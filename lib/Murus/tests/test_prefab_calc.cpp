@@ -17,6 +17,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/rtf.h"
 #include "mfc/encoding.h"
 #include "murus/jisuan_prefab.h"
 #include "murus/prefab.h"
@@ -1277,6 +1278,15 @@ TEST(PrefabWall, FilletWeldsTakeTheLargestOfTheirThreeLengths) {
   j.Caculate_HanFeng(Lv, Lh, 100, 50, 8, 160, 1.22f);
   EXPECT_NEAR(Lv * 1000, 136.62, 0.01);
   EXPECT_NEAR(Lh * 1000, 123.16, 0.01);
+  // A record calculated on its construction values (βf 1.0, fw 160 N/mm²) still converts its
+  // strength: hf 10 mm, N 0, V 56 kN need 56 / (160000 · 0.007) = 0.05 m, 70 mm with the ends.
+  CDTQ_JiSuan_FuBi_ZP_HanFeng d;
+  EXPECT_STREQ(d.m_strText.GetString(), "1.0");
+  d.V = 56, d.hf = 10;
+  d.Caculate();
+  EXPECT_FLOAT_EQ(d.fw, 160000);
+  EXPECT_NEAR(d.lw * 1000, 50, 1e-3);
+  EXPECT_NEAR(d.l * 1000, 70, 1e-3);
 }
 
 TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
@@ -1319,8 +1329,42 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   CDTQ_JiSuan_FuBi_ZP k;
   float Lv, Lh;
   k.Caculate_HanFeng(Lv, Lh, M / 0.5 / 2, Q / 2, 8, w.m_fHanFengQiangDu, w.m_fBetaF);
-  EXPECT_NEAR(j.m_fHanFengLv[0], Lv, 0.005 * Lv);
-  EXPECT_NEAR(j.m_fHanFengLh[0], Lh, 0.005 * Lh);
+  // The lengths are kept in the book alone: the first combination's welds come first.
+  const std::string book = ReadBook(work, "cf_FBZP.TXT");
+  auto length = [&](const std::string& lead) {
+    const size_t at = book.find(lead);
+    return at == std::string::npos ? -1.0 : std::atof(book.c_str() + at + lead.size());
+  };
+  EXPECT_NEAR(length("     竖向焊缝实际长度："), Lv * 1000, 0.005 * Lv * 1000);
+  EXPECT_NEAR(length("     水平焊缝实际长度："), Lh * 1000, 0.005 * Lh * 1000);
+}
+
+// The weld chapter's note stands in the report writer's colour 9 at letter height 20: in the text
+// book a styled run whose colour is that palette entry and whose size factor makes 20 of the
+// book's text size 21.
+TEST(PrefabWall, TheWeldNoteIsInColourNineAtLetterHeightTwenty) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(0);
+  w.m_fHs2 = 3, w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f, w.m_fHk = 0.15f;
+  w.m_fHanFengLiBi = 0.5f, w.m_fHanJiao = 8, w.m_strBaseName = "note";
+  CDTQ_JiSuan_FuBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  const std::string book = ReadBook(work, "note_FBZP.TXT");
+  const std::string note = "    注：钢板两侧按照对称设置焊缝，下面计算仅仅对一侧进行计算。";
+  const size_t at = book.find(note);
+  ASSERT_NE(at, std::string::npos);
+  const std::string key = "TextStyle=";
+  const size_t style = book.rfind(key, at);
+  ASSERT_NE(style, std::string::npos) << book.substr(at - 100, 300);
+  ASSERT_EQ(at, style + key.size() + 21) << book.substr(style, 200);
+  unsigned long colour = 0;
+  float factor = 0;
+  ASSERT_EQ(std::sscanf(book.c_str() + style + key.size(), "%lu %f", &colour, &factor), 2);
+  EXPECT_EQ(colour, CRTF::PaletteColor(9));
+  EXPECT_EQ(static_cast<int>(21 * factor), 20);
+  // The note's two line ends follow it, then the design values' heading.
+  EXPECT_NE(book.find("\n\n     按设计值计算:", at), std::string::npos);
 }
 
 // The counterfort's panel and ribs under Rankine pressure with the crowd: the design
@@ -1330,7 +1374,7 @@ TEST(PrefabWall, CounterfortMembersUnderRankineTakeTheirFactorsInThePressure) {
   auto w = Wall<CDTQ_FuBi_ZP>(1);
   w.m_fHs2 = 3, w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fBd = 0.5f, w.m_fHz = 0.4f, w.m_fHk = 0.15f;
   w.m_fZhongYaoXing = 1.1f, w.m_nMianBanMoXing = 0, w.m_fHanFengLiBi = 0.5f, w.m_fHanJiao = 8;
-  w.m_bZuHe1_CheLiang = 0, w.m_PoXian[0].m_fRenQunQ = 9;
+  w.m_bZuHe1_CheLiang = 0, w.m_PoXian[0].m_fRenQunQ = 9, w.m_strBaseName = "rk";
   float* f = w.m_ZuHe[0].m_fFenXiang;
   f[0] = 1.2f, f[5] = 1.4f;
   CDTQ_JiSuan_FuBi_ZP j;
@@ -1350,7 +1394,11 @@ TEST(PrefabWall, CounterfortMembersUnderRankineTakeTheirFactorsInThePressure) {
     EXPECT_NEAR(j.m_fM_LeiBan[0][i], M, 0.005 * M) << d;
     EXPECT_NEAR(j.m_fQ_LeiBan[0][i], g0 * 2 * (gE * 3 * d * d + gQ * 3 * d), 0.005 * M / d) << d;
   }
-  EXPECT_GT(j.m_fHanFengLv[0], 0);
+  const std::string book = ReadBook(work, "rk_FBZP.TXT");
+  const std::string lead = "     竖向焊缝实际长度：";
+  const size_t at = book.find(lead);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_GT(std::atof(book.c_str() + at + lead.size()), 2 * 8);  // more than the two end allowances
 }
 
 // Under Rankine pressure the panel's crack moments take the diagram's own ordinates at its ends.

@@ -43,8 +43,13 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan {
 // One fillet weld on one side of the connecting plate: required and actual length from the
 // forces perpendicular (N) and parallel (V) to it.
 struct CDTQ_JiSuan_FuBi_ZP_HanFeng {
+  // The record's text and its first and last two values are carried with it and read by no
+  // calculation.
+  CString m_strText = "1.0";
+  float m_fValue1 = 0, m_fValue2 = 0;
   float N = 0, V = 0, BetaF = 1.0f, fw = 160.0f, hf = 0;  // kN; fw N/mm², hf mm as set
   float lw = 0, l = 0, he = 0;                              // m
+  float m_fValue3 = 0, m_fValue4 = 0;
   // Converts fw and hf to kN/m² and m in place, then sets he, lw and l.
   int Caculate();
 
@@ -99,7 +104,6 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
   float m_fMToeD = 0, m_fMToeK = 0, m_fAsQiangZhongKua = 0;
   float m_fPHeelBack = 0;  // vertical earth pressure at the heel's end in the last heel design (kPa)
   int m_nLeiBanJieMian[kMaxSec] = {};
-  float m_fHanFengLv[kZuHe] = {}, m_fHanFengLh[kZuHe] = {};
   // Panel design forces by combination: 0 support, 1 span of the horizontal slab, 2 and 3 the
   // vertical strip's positive and negative moments, 4 above the rib; and the shears of 0 and 4.
   float m_fM_MianBan[kZuHe][5] = {}, m_fQ_MianBan[kZuHe][5] = {};

@@ -16,8 +16,8 @@ class PJ_BEAM_GX;
 
 class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
  public:
-  // Every case into the book; 1 when every case ran (the verdicts are in m_bOK_GK), 0 at
-  // an input this calculation refuses. The caller's model is kept; the edition of the bars is
+  // Every case into the book; 1 when every case ran, whatever the checks found, 0 at an input
+  // this calculation refuses. The caller's model is kept; the edition of the bars is
   // left as the standard set it.
   int JiSuan(CDTQ_ZhuangBan* m);
   int JiSuan_OneZuhe(int c, int unused);
@@ -31,15 +31,10 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   // The summary, the point table and, where the code checks it, the lateral bearing
   // capacity of the embedded part with its verdicts.
   void Write_NeiLi(CLiMian_ZQSNTShuJu* pData);
-  // A round pile's bars at every point: the highway code's pile design under edition 2004,
-  // else the building code's with its bars even round it or in two arcs; 0 when a point
-  // cannot be designed.
-  int RoundPile(CDTQ_ZhuangBan* m);
-  // The pile's bars and stirrups at every point; whether every section carries its forces is
-  // m_nPeiJin_OK.
+  // The pile's bars and stirrups at every point, into the book.
   int PeiJin_JiSuan(CDTQ_ZhuangBan* m);
-  // The plates of each type spanning between the piles under the pressure at their lower edge;
-  // whether they all hold is m_nBan_OK.
+  // The plates of each type spanning between the piles under the pressure at their lower edge,
+  // into the book.
   int Ban_JiSuan(CDTQ_ZhuangBan* m);
   // A beam design's first two over-limit messages, into the rich-text book only.
   void Out_CJXX(PJ_BEAM_GX* pBeam);
@@ -53,7 +48,6 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   // turns into levels in place; 0 without a drawing.
   static int Draw_NeiLi_QuXian2(CBase_SGT* pSGT, float x, float y, int n, float* z, float* p1, float* p2, float* r1,
                                 float* r2, const char* szLabel);
-  static const char* NotYetCalculated(const CDTQ_ZhuangBan& m);
 
   CPile_ShuJu m_PileShuJu;
   HPZ_ZM m_HPZ;
@@ -69,16 +63,7 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   // Each point's moment and shear from the element above and from the element below, and the
   // capacity just below it, for the force diagrams.
   std::vector<float> m_fMa, m_fMb, m_fVa, m_fVb, m_fRb;
-  // Whether every point's reaction stays within its capacity, and the verdicts of the
-  // one-third point and of the pile bottom (soil) or of the rock (-1: not checked).
-  int m_nCZL_All = -1, m_nCZL_Third = -1, m_nCZL_Bottom = -1;
-  std::vector<float> m_fAsFace, m_fAsBack, m_fAsv;  // mm2 (stirrups: one set)
-  // Plates by type: lower edge depth (m), pressure (kPa), moment and bars of one block.
-  std::vector<float> m_fBanZ, m_fBanP, m_fBanM, m_fBanAs;
-  int m_nPeiJin_OK = 1, m_nBan_OK = 1;
-  int m_bOK_GK[kMaxGK] = {};
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
-  float m_fMmax_GK[kMaxGK] = {}, m_fVmax_GK[kMaxGK] = {}, m_fUtop_GK[kMaxGK] = {};
 };
