@@ -95,6 +95,9 @@ int CDTQ_SGTFuBi::Draw_SGT(CPenSGT* P) {
     P->InsertDxf(&view, x2, y2, 0, 1, 1);
   }
   const float x3 = x2 + r2.Width() + Wl * S / 20, y3 = Ws * S / 20 + yTop;
+  // The table counts its rows from the last mark of the wall's own bars; the
+  // key's two rows come on top of that (see Draw_GangJinBiao).
+  m_nGJNum = m_FuLei[0].m_nBianHao[3];
   {
     CPenSGT table(nullptr);
     table.SetCurBiLi(m_BuZhi.m_fPouMianBiLi, false);

@@ -315,7 +315,8 @@ class CDTQ_SGTFuBi : public CDTQ_SGTBase {
   // longest single length (mm), total length (m), grade and diameter.
   int Get_FuLei_HTongJi(float& count, float& shortest, float& longest, float& total, int& grade, int& diameter);
   int Get_FuLei_VTongJi(float& count, float& shortest, float& longest, float& total, int& grade, int& diameter);
-  int Draw_GangJinBiao(CPenSGT* pen, float x, float y);
+  // The counterfort's own bar table (the sheet draws it through this overload).
+  virtual int Draw_GangJinBiao(CPenSGT* pen, float x, float y);
   using CDTQ_SGTBase::Draw_GangJinBiao;
   int Draw_Cell_GangJin(CPenSGT* pen, int index, float x1, float y1, float x2, float y2);
   int Draw_SGT(CPenSGT* pen) override;
@@ -334,6 +335,8 @@ class CDTQ_SGTFuBi : public CDTQ_SGTBase {
   }
   // The bar a table row index stands for (rows after a through heel bar move up).
   int RowBar(int index) const;
+  // The highest mark the bar table lists: m_nGJNum, and the two key bars on top of it.
+  int LastTableMark() const;
   // Concrete of one wall segment, ribs included (m³).
   float ConcreteVolume() const;
 
