@@ -449,6 +449,12 @@ TEST(CounterfortSheet, SplitPlateAndRibPiecesAreListedAndTheSheetAuditsClean) {
   EXPECT_EQ(d.m_LiBi[1].m_nBianHao[0], 0);
   EXPECT_EQ(d.m_LiBi[1].m_nBianHao[2], 0);  // the front face is one piece
   EXPECT_GT(d.m_FuLei[1].m_nBianHao[0], d.m_FuLei[0].m_nBianHao[0]);
+  // The rib is cut 4 m below its top, not below the bar's start a cover lower: the upper piece
+  // runs 4 m less the cover (35) down the sloping edge, the lower one from the lap above the cut
+  // to the base top. The measured sloping part adds the step onto the heel end's inset line.
+  const float cosTheta = 1 / std::hypot(1.0f, wall.m_fDL1 / (wall.m_fH - wall.m_fDH)), c = 35;
+  EXPECT_NEAR(d.m_fFLLaJin[0], (4000 - c) / cosTheta + (1 / cosTheta - 1) * c / cosTheta, 0.5f);
+  EXPECT_NEAR(d.m_FuLei[1].m_fChangDu[0], 4000 / cosTheta + d.m_BuZhi.m_fShenChang6, 0.5f);
   // The sheet leaves the count at the wall's own last mark (the rib verticals); the key's
   // two bars follow it and the table lists them on top.
   EXPECT_EQ(d.m_nGJNum, d.m_FuLei[0].m_nBianHao[3]);

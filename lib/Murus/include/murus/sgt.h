@@ -345,13 +345,14 @@ class CDTQ_SGTFuBi : public CDTQ_SGTBase {
   int LoadOwn(FILE* fp) override;
 
  private:
-  struct View;  // the outline and the derived sizes of one cross-section drawing
-  int Draw_LiBi_GangJin(CPenSGT* pen, const View& v, float x, float y, float a, float b, int side);
-  int Draw_Dot_GangJin(CPenSGT* pen, float x, float y, float p1, float p2, float angle, float length, int slab, int bar,
-                       const char* key, int atStart);
-  int Draw_FuLei_GangJin(CPenSGT* pen, const View& v, float& x, float& y, float tanTheta);
-  int Draw_FuLei_HandV(CPenSGT* pen, float xf, float ys, float xm, float yb, float xr, float yr, float tanTheta,
-                       float beta);
+  // The bars of the cross section; `mark` is the section's running bar mark,
+  // angles are in radians.
+  int Draw_LiBi_GangJin(CPenSGT* pen, float& x, float& y, float a, float b, float lap, int side, int& mark);
+  int Draw_Dot_GangJin(CPenSGT* pen, float& x, float& y, float p1, float p2, float angle, float length, int& mark,
+                       int slab, int bar, const char* key, int atStart);
+  int Draw_FuLei_GangJin(CPenSGT* pen, float& x, float& y, float a, float lap, int& mark, float theta);
+  int Draw_FuLei_HandV(CPenSGT* pen, float xf, float ys, float xm, float yb, float xr, float yr, float theta,
+                       float beta, int& mark);
   int Draw_FuLei_PouV(CPenSGT* pen, float xa, float yA, float xe, float yB, float e, float g, int upper);
 };
 
