@@ -243,6 +243,8 @@ int CDTQ_SGTFuBi::Draw_Profile(CPenSGT* pen, float x0, float y0, float f) {
     const float sy = Y[5] + get_DltXorY(v.beta, f * (c + dn - r)) + (X[7] - X[5] - f * c) * tb;
     pen->Draw_PLineSteel(dn, X[7], sy, V, V * tb, 0.0f, 0.0f, 0, 1, 0, 0, 2);
     toe.m_fChangDu[2] += V / cb;
+    // The table's sketch of the through bar: its long leg runs on under the heel too.
+    m_fZhiXiaJin[1] = toe.m_fChangDu[2] - m_fZhiXiaJin[0];
     heel.m_fChangDu[2] = -1;
   } else {
     const float E5 = m_BuZhi.m_fShenChang[5] * f;

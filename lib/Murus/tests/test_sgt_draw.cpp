@@ -416,6 +416,18 @@ TEST(CounterfortSheet, AThroughBottomBarCarriesTheHeelAndTheRibLegsAreMeasured) 
   const float c = d.m_BuZhi.m_fTuBaoHuCeng - 5;
   EXPECT_NEAR(d.m_DiBan[0].m_fChangDu[2], 1000 * (wall.m_fDL + wall.m_fB + wall.m_fDL1) - 2 * c + 400.0f / 3, 1);
   EXPECT_NEAR(d.m_fZhiXiaJin[0], 400.0f / 3, 0.1f);
+  // The bar-table sketch of the through bar: end leg and long leg make up its single length.
+  EXPECT_NEAR(d.m_fZhiXiaJin[0] + d.m_fZhiXiaJin[1], d.m_DiBan[0].m_fChangDu[2], 0.5f);
+  {
+    // A bar of the toe alone: its long leg reaches the toe top's extension past the plate's foot.
+    CDTQ_SGTFuBi own;
+    own.SetDataPtr(&wall);
+    own.m_DiBan[1].SetText(2, "D16@200");
+    CPenSGT p2;
+    ASSERT_EQ(own.Draw_SGT(&p2), 1);
+    EXPECT_NEAR(own.m_fZhiXiaJin[1], 1000 * wall.m_fDL + own.m_BuZhi.m_fShenChang[3], 0.5f);
+    EXPECT_NEAR(own.m_fZhiXiaJin[0] + own.m_fZhiXiaJin[1], own.m_DiBan[0].m_fChangDu[2], 0.5f);
+  }
   // The tension bar's two legs: down through the heel, then back along its bottom by the lap.
   EXPECT_NEAR(d.m_fFLLaJin[2], d.m_BuZhi.m_fShenChang6, 0.5f);
   EXPECT_GT(d.m_fFLLaJin[1], 1000 * wall.m_fDH - 2 * c - 1);
