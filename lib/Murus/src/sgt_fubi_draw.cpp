@@ -32,13 +32,18 @@ bool SameRibBars(const char* a, const char* b) {
          ga.m_nDiameter2 == gb.m_nDiameter2;
 }
 
-}  // namespace
+// The offset of a bar line from the dots beside it for a bar diameter d and
+// the pen's drawn bar diameter p: (trunc(p) + d) / 4 in whole numbers,
+// negated for the other side option.
+float DotOffset(float p, float d, int option) {
+  const int v = (static_cast<int>(p) + static_cast<int>(d)) / 4;
+  return static_cast<float>(option ? -v : v);
+}
 
 // The outline (mm, moved and scaled) and the sizes every bar of the cross
 // section is placed by.
-struct CDTQ_SGTFuBi::View {
+struct View {
   float x[9] = {}, y[9] = {};
-  float f = 1;
   float u = 0, h = 0, D = 0, w = 0;  // dimension unit, its half, call-out sizes
   float c = 0;                      // bar axis inset
   float dn = 10;                    // nominal drawing diameter
@@ -46,13 +51,9 @@ struct CDTQ_SGTFuBi::View {
   float alpha = 0, beta = 0;        // toe top and base bottom angles (radians)
   float tanTheta = 0;               // slope of the rib's back edge from the vertical
   float Lseg = 10000;
-  float plateBottom = 0;            // y of the wall plate's foot
-  // A rd-like offset for a bar diameter: (trunc(p) + d) / 4, negated for the other side option.
-  float Offset(float p, float d, int option) const {
-    const int v = (static_cast<int>(p) + static_cast<int>(d)) / 4;
-    return static_cast<float>(option ? -v : v);
-  }
 };
+
+}  // namespace
 
 float CDTQ_SGTFuBi::get_DltXorY(float phi, float a) { return (std::tan(phi) + 1 / std::cos(phi)) * a; }
 
@@ -95,6 +96,9 @@ int CDTQ_SGTFuBi::Draw_SGT(CPenSGT* P) {
     P->InsertDxf(&view, x2, y2, 0, 1, 1);
   }
   const float x3 = x2 + r2.Width() + Wl * S / 20, y3 = Ws * S / 20 + yTop;
+  // The table counts its rows from the last mark of the wall's own bars; the
+  // key's two rows come on top of that (see Draw_GangJinBiao).
+  m_nGJNum = m_FuLei[0].m_nBianHao[3];
   {
     CPenSGT table(nullptr);
     table.SetCurBiLi(m_BuZhi.m_fPouMianBiLi, false);
@@ -124,6 +128,7 @@ int CDTQ_SGTFuBi::Draw_Profile(CPenSGT* pen, float x0, float y0, float f) {
   const float* X = v.x;
   const float* Y = v.y;
   // Every sheet numbers its bars from 1; rows of bars not drawn lose their marks.
+  int mark = 0;
   m_nGJNum = 0;
   for (SGT_PeiJin* recs : {m_DiBan, m_LiBi, m_FuLei}) {
     const int n = recs == m_DiBan ? 2 : kSgtMaxDuan;
@@ -132,16 +137,14 @@ int CDTQ_SGTFuBi::Draw_Profile(CPenSGT* pen, float x0, float y0, float f) {
   }
   pen->Push_ENV();
   pen->SetCurBiLi(m_BuZhi.m_fPouMianBiLi, false);
-  v.f = f;
   v.u = pen->GetAbsLength(20), v.h = v.u / 2, v.D = v.u / 3, v.w = v.D * 50 / m_BuZhi.m_fPouMianBiLi;
   v.dn = std::trunc(m_fCanKao);
   v.c = m_BuZhi.m_fTuBaoHuCeng - v.dn / 2;
-  v.r = v.Offset(pen->m_fDotSteelSize, v.dn, m_BuZhi.m_nBuZhiFangShi);
+  v.r = DotOffset(pen->m_fDotSteelSize, v.dn, m_BuZhi.m_nBuZhiFangShi);
   v.alpha = static_cast<float>(get_line_angle(X[6], Y[6], X[7], Y[7]));
   v.beta = static_cast<float>(get_line_angle(X[5], Y[5], X[4], Y[4]));
   v.tanTheta = std::fabs(Y[1] - Y[3]) > 1e-6f ? (X[3] - X[1]) / (Y[1] - Y[3]) : 0;
   v.Lseg = m_fDuanChang * 1000;
-  v.plateBottom = Y[7];
   const float kx = wall->m_fTuSun_BT1 * 1000 * f, kw = wall->m_fTuSun_BT * 1000 * f, kh = wall->m_fTuSun_HT * 1000 * f;
   const bool key = wall->m_bTuSun != 0 && kw > 1 && kh > 1 && kx > 0;
 
@@ -201,13 +204,16 @@ int CDTQ_SGTFuBi::Draw_Profile(CPenSGT* pen, float x0, float y0, float f) {
     pen->Draw_PLineSteel(dn, sx, sy, V, V * ta, 0.0f, 0.0f, -1, -1, 0, 0, 2);
     toe.m_fChangDu[0] = V / ca;
     count(toe, 0);
-    toe.SetBianHao(0, ++m_nGJNum);
+    toe.SetBianHao(0, ++mark);
     if (call)
-      pen->Draw_LeaderSteelDim(X[6] + V / 4, sy + V / 4 * ta, -100, 2 * w, 2 * D, 180, text(toe, 0), "TC", m_nGJNum, 0, "");
+      pen->Draw_LeaderSteelDim(X[6] + V / 4, sy + V / 4 * ta, -100, 2 * w, 2 * D, 180, text(toe, 0), "TC", mark, 0, "");
   }
   // b. toe top longitudinal bars
-  Draw_Dot_GangJin(pen, X[6] + f * (2 * std::fabs(r) + c), Y[6] - get_DltXorY(v.alpha, f * (c + dn + r)),
-                   -(Y[6] - Y[5]) / 6, -(Y[6] - Y[5]) / 6, v.alpha, X[7] - X[6] - f * c, 0, 1, "TL", 0);
+  {
+    float x = X[6] + f * (2 * std::fabs(r) + c), y = Y[6] - get_DltXorY(v.alpha, f * (c + dn + r));
+    Draw_Dot_GangJin(pen, x, y, -(Y[6] - Y[5]) / 6, -(Y[6] - Y[5]) / 6, v.alpha, X[7] - X[6] - f * c, mark, 0, 1, "TL",
+                     0);
+  }
   // c. toe bottom transverse bar
   const int same = Equal_GangJinStr(toe.m_szGangJin[2], heel.m_szGangJin[2], 1);
   {
@@ -221,21 +227,24 @@ int CDTQ_SGTFuBi::Draw_Profile(CPenSGT* pen, float x0, float y0, float f) {
     toe.m_fChangDu[2] = V / cb + leg;
     m_fZhiXiaJin[0] = leg, m_fZhiXiaJin[1] = toe.m_fChangDu[2] - leg;
     count(toe, 2);
-    toe.SetBianHao(2, ++m_nGJNum);
+    toe.SetBianHao(2, ++mark);
     if (call)
       pen->Draw_LeaderSteelDim(X[5] + V / 5, Y[5] + get_DltXorY(v.beta, f * (dn + c - r)) + (V - f * c) / 5 * tb, -w,
-                               -1.5f * w, 2 * D, 180, text(toe, 2), "TL", m_nGJNum, 0, "");
+                               -1.5f * w, 2 * D, 180, text(toe, 2), "TL", mark, 0, "");
   }
   // d. toe bottom longitudinal bars
-  Draw_Dot_GangJin(pen, X[5] + f * (2 * std::fabs(r) + c),
-                   Y[5] + get_DltXorY(v.beta, f * (c + dn + r)) + f * 2 * std::fabs(r) * tb, -D / 1.5f, -D / 1.5f,
-                   v.beta, X[7] - X[5] - 2 * f * std::fabs(r), 0, 3, "TL", 0);
+  {
+    float x = X[5] + f * (2 * std::fabs(r) + c), y = Y[5] + get_DltXorY(v.beta, f * (c + dn + r)) + f * 2 * std::fabs(r) * tb;
+    Draw_Dot_GangJin(pen, x, y, -D / 1.5f, -D / 1.5f, v.beta, X[7] - X[5] - 2 * f * std::fabs(r), mark, 0, 3, "TL", 0);
+  }
   // e. heel bottom transverse bar: the toe's runs on when both texts are the same
   if (same) {
     const float V = X[4] - X[7] - f * c;
     const float sy = Y[5] + get_DltXorY(v.beta, f * (c + dn - r)) + (X[7] - X[5] - f * c) * tb;
     pen->Draw_PLineSteel(dn, X[7], sy, V, V * tb, 0.0f, 0.0f, 0, 1, 0, 0, 2);
     toe.m_fChangDu[2] += V / cb;
+    // The table's sketch of the through bar: its long leg runs on under the heel too.
+    m_fZhiXiaJin[1] = toe.m_fChangDu[2] - m_fZhiXiaJin[0];
     heel.m_fChangDu[2] = -1;
   } else {
     const float E5 = m_BuZhi.m_fShenChang[5] * f;
@@ -244,19 +253,19 @@ int CDTQ_SGTFuBi::Draw_Profile(CPenSGT* pen, float x0, float y0, float f) {
     pen->Draw_PLineSteel(dn, sx, sy, V, V * tb, 0.0f, 0.0f, 1, 1, 0, 0, 2);
     heel.m_fChangDu[2] = V / cb;
     count(heel, 2);
-    heel.SetBianHao(2, ++m_nGJNum);
+    heel.SetBianHao(2, ++mark);
     if (call)
       pen->Draw_LeaderSteelDim(sx + V / 3, sy + V / 3 * tb, w, -1.5f * w, 2 * D, v.beta * 180 / kPi, text(heel, 2), "TR",
-                               m_nGJNum, 0, "");
+                               mark, 0, "");
   }
   // f. heel bottom longitudinal bars, shifted so the row ends at the far end
   {
     const float x = X[2] + f * dn, V = std::max(X[4] - x - f * (2 * dn + c), 0.0f);
     const int s = std::max(Spacing(heel.m_szGangJin[3]), 1);
     const float n = std::trunc(V / cb / static_cast<float>(s));
-    const float sx = x + (V - n * static_cast<float>(s));
-    Draw_Dot_GangJin(pen, sx, Y[5] + get_DltXorY(v.beta, f * (dn + c + r)) + (sx - X[5] - f * c) * tb, D / 1.5f,
-                     -D / 1.5f, v.beta, V, 1, 3, "BR", 1);
+    float sx = x + (V - n * static_cast<float>(s));
+    float sy = Y[5] + get_DltXorY(v.beta, f * (dn + c + r)) + (sx - X[5] - f * c) * tb;
+    Draw_Dot_GangJin(pen, sx, sy, D / 1.5f, -D / 1.5f, v.beta, V, mark, 1, 3, "BR", 1);
   }
   // g. heel top transverse bar, back through the wall plate
   {
@@ -265,9 +274,9 @@ int CDTQ_SGTFuBi::Draw_Profile(CPenSGT* pen, float x0, float y0, float f) {
     pen->Draw_PLineSteel(dn, sx, sy, -V, 0.0f, 0.0f, 0.0f, 0, 1, 0, 0, 2);
     heel.m_fChangDu[0] = V;
     count(heel, 0);
-    heel.SetBianHao(0, ++m_nGJNum);
+    heel.SetBianHao(0, ++mark);
     if (call)
-      pen->Draw_LeaderSteelDim(sx - (X[3] - X[2]) / 10, sy, 1.5f * w, 1.5f * w, 2 * D, 0, text(heel, 0), "TR", m_nGJNum,
+      pen->Draw_LeaderSteelDim(sx - (X[3] - X[2]) / 10, sy, 1.5f * w, 1.5f * w, 2 * D, 0, text(heel, 0), "TR", mark,
                                0, "");
   }
   // h. heel top longitudinal bars
@@ -275,18 +284,22 @@ int CDTQ_SGTFuBi::Draw_Profile(CPenSGT* pen, float x0, float y0, float f) {
     const float x = X[2] + f * dn, V = std::max(X[4] - x - f * (2 * dn + c), 0.0f);
     const int s = std::max(Spacing(heel.m_szGangJin[1]), 1);
     const float n = std::trunc(V / static_cast<float>(s));
-    Draw_Dot_GangJin(pen, x + (V - n * static_cast<float>(s)), Y[2] - f * (dn + c + r), (Y[3] - Y[4]) / 6,
-                     -(Y[3] - Y[4]) / 6, 0, V, 1, 1, "TR", 1);
+    float sx = x + (V - n * static_cast<float>(s)), sy = Y[2] - f * (dn + c + r);
+    Draw_Dot_GangJin(pen, sx, sy, (Y[3] - Y[4]) / 6, -(Y[3] - Y[4]) / 6, 0, V, mark, 1, 1, "TR", 1);
   }
   // i, j. wall plate, front then back face
-  Draw_LiBi_GangJin(pen, v, X[0] + f * c, Y[0] - f * c, f * c, m_BuZhi.m_fShenChang[0] * f, 1);
-  Draw_LiBi_GangJin(pen, v, X[1] - f * c, Y[1] - f * c, f * c, m_BuZhi.m_fShenChang[1] * f, -1);
+  {
+    float x = X[0] + f * c, y = Y[0] - f * c;
+    Draw_LiBi_GangJin(pen, x, y, f * c, m_BuZhi.m_fShenChang[0] * f, lap, 1, mark);
+    x = X[1] - f * c, y = Y[1] - f * c;
+    Draw_LiBi_GangJin(pen, x, y, f * c, m_BuZhi.m_fShenChang[1] * f, lap, -1, mark);
+  }
   // k. rib tension bars along the sloping edge, then their leg through the heel
   const float theta = std::atan(v.tanTheta), ct = std::cos(theta);
   const float xr = X[1] - (1 / ct - v.tanTheta) * f * c, yr = Y[1] - f * c;
   {
     float x = xr, y = yr;
-    Draw_FuLei_GangJin(pen, v, x, y, v.tanTheta);
+    Draw_FuLei_GangJin(pen, x, y, f * c, lap, mark, theta);
     const float a1 = (1 / ct - 1) * f * c;
     const float drop1 = v.tanTheta > 1e-6f ? a1 / v.tanTheta : 0;
     const float dx[3] = {a1, 0, -lap}, dy[3] = {-drop1, Y[4] - Y[3] + f * c + drop1, -lap * tb};
@@ -301,21 +314,22 @@ int CDTQ_SGTFuBi::Draw_Profile(CPenSGT* pen, float x0, float y0, float f) {
                                (Y[3] - Y[4]) / 6, 1.5f * D, 0, "", "TR", rib.m_nBianHao[0], 0, "");
   }
   // l. the rib compression bars take the next mark in section 1-1
-  m_FuLei[0].SetBianHao(1, ++m_nGJNum);
+  m_FuLei[0].SetBianHao(1, ++mark);
   // m. sample rib stirrups and vertical bars at the section height
   {
     const float xm = (X[2] + X[3]) / 2;
     const float ybase = Y[5] + get_DltXorY(v.beta, f * c) + (xm - X[5] - f * c) * tb;
-    Draw_FuLei_HandV(pen, X[0] + f * c, yS, xm, ybase, xr, yr, v.tanTheta, v.beta);
+    Draw_FuLei_HandV(pen, X[0] + f * c, yS, xm, ybase, xr, yr, theta, v.beta, mark);
   }
-  // n. shear key
-  Draw_TuSunPeiJin(pen, X[5], Y[5], kx, kw, kh, wall->m_bTuSun, m_nGJNum, f * c);
+  // n. shear key: its two bars follow the section's marks and raise the sheet's count.
+  m_nGJNum = mark;
+  Draw_TuSunPeiJin(pen, X[5], Y[5], kx, kw, kh, wall->m_bTuSun, mark, f * c);
   pen->Pop_ENV();
   return 1;
 }
 
-int CDTQ_SGTFuBi::Draw_Dot_GangJin(CPenSGT* pen, float x, float y, float p1, float p2, float angle, float length,
-                                   int slab, int bar, const char* key, int atStart) {
+int CDTQ_SGTFuBi::Draw_Dot_GangJin(CPenSGT* pen, float& x, float& y, float p1, float p2, float angle, float length,
+                                   int& mark, int slab, int bar, const char* key, int atStart) {
   SGT_PeiJin& rec = m_DiBan[std::clamp(slab, 0, 1)];
   const int s = Spacing(rec.m_szGangJin[bar]);
   const float ca = std::cos(angle);
@@ -326,89 +340,93 @@ int CDTQ_SGTFuBi::Draw_Dot_GangJin(CPenSGT* pen, float x, float y, float p1, flo
   pen->Draw_DotSteel(x, y, angle * 180 / kPi, n, sp.data());
   rec.m_fChangDu[bar] = m_fDuanChang * 1000;
   rec.m_fGenShu[bar] = static_cast<float>(n + 1);
-  rec.SetBianHao(bar, ++m_nGJNum);
+  rec.SetBianHao(bar, ++mark);
   if (!atStart) {
     x += static_cast<float>(n * s) * ca, y += static_cast<float>(n * s) * std::sin(angle);
     angle += angle > kPi ? -kPi : kPi;
   }
   if (m_BuZhi.m_bBiaoZhu)
     pen->Draw_LeaderSteelDim(x, y, p1, p2, ext + L, angle * 180 / kPi, n, sp.data(),
-                             Form_DrawString(rec.m_szGangJin[bar], rec.m_nJiBie[bar], 1), key, m_nGJNum, 1, 0, "");
+                             Form_DrawString(rec.m_szGangJin[bar], rec.m_nJiBie[bar], 1), key, mark, 1, 0, "");
   return 1;
 }
 
-int CDTQ_SGTFuBi::Draw_LiBi_GangJin(CPenSGT* pen, const View& v, float x, float y, float a, float b, int side) {
+int CDTQ_SGTFuBi::Draw_LiBi_GangJin(CPenSGT* pen, float& x, float& y, float a, float b, float lap, int side,
+                                    int& mark) {
   const int k = side == 1 ? 2 : 0;
   const int n = std::clamp(m_nLBDuanShu, 1, kSgtMaxDuan);
-  const float lap = m_BuZhi.m_fShenChang6 * v.f;
   const float plateTop = y + a;
+  // The foot of the wall plate, where the last piece goes on into the base.
+  const float plateBottom = plateTop - 1000 * Get_LiBiChang();
+  const float Lseg = m_fDuanChang * 1000;
   const float w1 = pen->GetAbsLength(10) * 50 / m_BuZhi.m_fPouMianBiLi, u10 = pen->GetAbsLength(10);
   const float p = pen->m_fDotSteelSize;
   // Boundaries of the segments, from the top down.
   float bound[kSgtMaxDuan + 1];
   bound[0] = plateTop;
-  for (int i = 0; i < n; ++i) bound[i + 1] = bound[i] - 1000 * m_fLBDuanChang[i] * v.f;
-  bound[n] = v.plateBottom;
+  for (int i = 0; i < n; ++i) bound[i + 1] = bound[i] - 1000 * m_fLBDuanChang[i];
+  bound[n] = plateBottom;
+  const float x0 = x;
   int first = 0;
   while (first < n) {
     int last = first;
     while (last + 1 < n && Equal_GangJinStr(m_LiBi[first].m_szGangJin[k], m_LiBi[last + 1].m_szGangJin[k], 1)) ++last;
     const bool isLast = last == n - 1, cutAbove = first > 0;
     const float top = cutAbove ? bound[first] + lap : y;
-    const float bottom = isLast ? v.plateBottom - b : bound[last + 1];
+    const float bottom = isLast ? plateBottom - b : bound[last + 1];
     const float len = top - bottom;
     SGT_PeiJin& rec = m_LiBi[first];
     const float d = rec.GetZhiJing(k);
-    const float rd = v.Offset(p, d, m_BuZhi.m_nBuZhiFangShi);
+    const float rd = DotOffset(p, d, m_BuZhi.m_nBuZhiFangShi);
     const int e1 = (cutAbove && last > first && !isLast) ? 0 : side;
-    const float bx = x + side * (d - rd);
+    const float bx = x0 + side * (d - rd);
     pen->Draw_PLineSteel(d, bx, top, 0.0f, -len, 0.0f, 0.0f, e1, side, 0, 0, 2);
     rec.m_fChangDu[k] = len;
     const int s = Spacing(rec.m_szGangJin[k]);
-    if (s > 0) rec.m_fGenShu[k] = std::trunc(v.Lseg / static_cast<float>(s));
-    rec.SetBianHao(k, ++m_nGJNum);
+    if (s > 0) rec.m_fGenShu[k] = std::trunc(Lseg / static_cast<float>(s));
+    rec.SetBianHao(k, ++mark);
     if (m_BuZhi.m_bBiaoZhu) {
       if (side == 1)
         pen->Draw_LeaderSteelDim(bx, top - len / 2, -1.5f * w1, w1, 2 * u10, 180, Form_DrawString(rec.m_szGangJin[k], rec.m_nJiBie[k], 1),
-                                 "TL", m_nGJNum, 0, "");
+                                 "TL", mark, 0, "");
       else
         pen->Draw_LeaderSteelDim(bx, top - len / 3, 1.5f * w1, w1, 2 * u10, 0, Form_DrawString(rec.m_szGangJin[k], rec.m_nJiBie[k], 1),
-                                 "TR", m_nGJNum, 0, "");
+                                 "TR", mark, 0, "");
     }
     // Horizontal bars over the part of the piece within the plate; a last piece of one segment
     // below a cut keeps them the inset above the slab.
-    float extent = top - std::max(bottom, v.plateBottom);
+    float extent = top - std::max(bottom, plateBottom);
     if (cutAbove && isLast && last == first) extent -= a;
     const int s2 = std::max(Spacing(rec.m_szGangJin[k + 1]), 1);
     const int m = static_cast<int>(std::max(extent - 2 * std::fabs(rd), 0.0f) / static_cast<float>(s2));
-    const float dx = x + side * (d + rd), dy = top - 2 * std::fabs(rd);
+    const float dx = x0 + side * (d + rd), dy = top - 2 * std::fabs(rd);
     const std::vector<float> down = Spacings(m, -static_cast<float>(s2)), up = Spacings(m, static_cast<float>(s2));
     pen->Draw_DotSteel(dx, dy, 90, m, down.data());
-    rec.m_fChangDu[k + 1] = v.Lseg;
+    rec.m_fChangDu[k + 1] = Lseg;
     rec.m_fGenShu[k + 1] = static_cast<float>(m + 1);
-    rec.SetBianHao(k + 1, ++m_nGJNum);
+    rec.SetBianHao(k + 1, ++mark);
     if (m_BuZhi.m_bBiaoZhu)
       pen->Draw_LeaderSteelDim(dx, dy - static_cast<float>(m * s2), side == 1 ? -w1 / 1.5f : w1 / 1.5f, w1 / 1.5f,
                                static_cast<float>(m * s2) + u10, 90, m, up.data(),
                                Form_DrawString(rec.m_szGangJin[k + 1], rec.m_nJiBie[k + 1], 1), side == 1 ? "TR" : "BR",
-                               m_nGJNum, 1, 0, "");
+                               mark, 1, 0, "");
+    x = bx, y = bottom;
     first = last + 1;
   }
   return 1;
 }
 
-int CDTQ_SGTFuBi::Draw_FuLei_GangJin(CPenSGT* pen, const View& v, float& x, float& y, float tanTheta) {
+int CDTQ_SGTFuBi::Draw_FuLei_GangJin(CPenSGT* pen, float& x, float& y, float a, float lap, int& mark, float theta) {
   const int n = std::clamp(m_nFLDuanShu, 1, kSgtMaxDuan);
-  const float lap = m_BuZhi.m_fShenChang6 * v.f;
-  const float theta = std::atan(tanTheta), st = std::sin(theta), ct = std::cos(theta);
+  const float tanTheta = std::tan(theta), st = std::sin(theta), ct = std::cos(theta);
   const float D10 = pen->GetAbsLength(10);
   const auto* wall = dynamic_cast<const CDTQ_FuBi*>(m_pDTQ);
   const float ribs = (wall && wall->m_fFuLeiJianJu > 1e-5f) ? std::trunc(m_fDuanChang / wall->m_fFuLeiJianJu) : 1;
-  // Vertical boundaries of the rib segments from the top of the bar, the last at the base top.
+  // Vertical boundaries of the rib segments from the top of the rib, the last at the base top.
   float bound[kSgtMaxDuan + 1];
-  bound[0] = y;
-  for (int i = 0; i < n; ++i) bound[i + 1] = bound[i] - 1000 * m_fFLDuanChang[i] * v.f;
-  bound[n] = v.plateBottom;
+  bound[0] = y + a;
+  for (int i = 0; i < n; ++i) bound[i + 1] = bound[i] - 1000 * m_fFLDuanChang[i];
+  bound[n] = bound[0] - 1000 * Get_FuLeiChang();
   int first = 0;
   while (first < n) {
     int last = first;
@@ -424,10 +442,10 @@ int CDTQ_SGTFuBi::Draw_FuLei_GangJin(CPenSGT* pen, const View& v, float& x, floa
     CGangJin g;
     g.FromString(rec.m_szGangJin[0]);
     rec.m_fGenShu[0] = static_cast<float>(g.m_nCount1 + g.m_nCount2) * ribs;
-    rec.SetBianHao(0, ++m_nGJNum);
+    rec.SetBianHao(0, ++mark);
     if (m_BuZhi.m_bBiaoZhu)
       pen->Draw_LeaderSteelDim(x + vert * tanTheta / 2, y - vert / 2, D10, D10, 2 * D10, 0,
-                               Form_DrawString(rec.m_szGangJin[0], rec.m_nJiBie[0], 0), "TR", m_nGJNum, 0, "");
+                               Form_DrawString(rec.m_szGangJin[0], rec.m_nJiBie[0], 0), "TR", mark, 0, "");
     x += vert * tanTheta, y -= vert;
     first = last + 1;
   }
@@ -435,8 +453,9 @@ int CDTQ_SGTFuBi::Draw_FuLei_GangJin(CPenSGT* pen, const View& v, float& x, floa
 }
 
 int CDTQ_SGTFuBi::Draw_FuLei_HandV(CPenSGT* pen, float xf, float ys, float xm, float yb, float xr, float yr,
-                                   float tanTheta, float beta) {
+                                   float theta, float beta, int& mark) {
   SGT_PeiJin& rib = m_FuLei[0];
+  const float tanTheta = std::tan(theta);
   const float u10 = pen->GetAbsLength(10);
   const bool call = m_BuZhi.m_bBiaoZhu != 0;
   // Stirrups: three samples from the wall plate to the sloping edge.
@@ -448,11 +467,11 @@ int CDTQ_SGTFuBi::Draw_FuLei_HandV(CPenSGT* pen, float xf, float ys, float xm, f
     ends[i] = xf + len;
     pen->Draw_PLineSteel(d, xf, heights[i], len, 0.0f, 0.0f, 0.0f, 0, 0, 1, 0, 2);
   }
-  rib.SetBianHao(2, ++m_nGJNum);
+  rib.SetBianHao(2, ++mark);
   const float xl = (ends[2] + xr) / 2;
   if (call) {
     pen->Draw_LeaderSteelDim(xl, ys - s, 0, 3 * s, 1.5f * u10 + ends[0] - xl, 0,
-                             Form_DrawString(rib.m_szGangJin[2], rib.m_nJiBie[2], 1), "TR", m_nGJNum, 0, "");
+                             Form_DrawString(rib.m_szGangJin[2], rib.m_nJiBie[2], 1), "TR", mark, 0, "");
     for (float hgt : heights) pen->Draw_Line(6, xl - s / 4, hgt + s / 4, xl + s / 4, hgt - s / 4, true);
   }
   // Vertical bars: three samples from the heel up to the sloping edge.
@@ -463,11 +482,11 @@ int CDTQ_SGTFuBi::Draw_FuLei_HandV(CPenSGT* pen, float xf, float ys, float xm, f
     const float top = tanTheta > 1e-6f ? yr + (xr - x) / tanTheta : yr;
     pen->Draw_PLineSteel(d2, x, y0, top - y0, 90.0f, 0.0f, 0.0f, 0, 0, 1, 0, 2);
   }
-  rib.SetBianHao(3, ++m_nGJNum);
+  rib.SetBianHao(3, ++mark);
   const float yl = ys - s - 3 * s2;
   if (call) {
     pen->Draw_LeaderSteelDim(xm - s2, yl, 3 * s2, 0, 0.5f * u10 + xr + tanTheta * (yr - yl) - (xm - s2), 0,
-                             Form_DrawString(rib.m_szGangJin[3], rib.m_nJiBie[3], 1), "TR", m_nGJNum, 0, "");
+                             Form_DrawString(rib.m_szGangJin[3], rib.m_nJiBie[3], 1), "TR", mark, 0, "");
     for (float x : {xm - s2, xm, xm + s2}) pen->Draw_Line(6, x - s2 / 4, yl - s2 / 4, x + s2 / 4, yl + s2 / 4, true);
   }
   return 1;

@@ -141,6 +141,12 @@ int CDTQ_SGTFuBi::Get_GangJinTable_Data(GangJinTable& row, int index) {
   return 1;
 }
 
+int CDTQ_SGTFuBi::LastTableMark() const {
+  // m_nGJNum stops at the wall's own bars; a wall with a shear key has its two bars after them.
+  const auto* wall = dynamic_cast<const CDTQ_FuBi*>(m_pDTQ);
+  return m_nGJNum + (wall && wall->m_bTuSun != 0 ? 2 : 0);
+}
+
 int CDTQ_SGTFuBi::RowBar(int index) const {
   // A heel bottom bar that runs on from the toe's has no row of its own.
   return (m_DiBan[1].m_fChangDu[2] < 1e-5f && index >= 4) ? index + 1 : index;
@@ -161,11 +167,12 @@ int CDTQ_SGTFuBi::Draw_GangJinBiao(CPenSGT* pen, float x, float y) {
   // The rows that carry a mark of this sheet, in mark order: the table and the
   // drawing cannot disagree on a mark, and a row without one is not listed.
   const int candidates = TableRows();
+  const int last = LastTableMark();
   std::vector<std::pair<int, int>> listed;  // mark, index
   for (int i = 0; i < candidates; ++i) {
     GangJinTable row;
     Get_GangJinTable_Data(row, i);
-    if (row.m_nBianHao >= 1 && row.m_nBianHao <= m_nGJNum) listed.emplace_back(row.m_nBianHao, i);
+    if (row.m_nBianHao >= 1 && row.m_nBianHao <= last) listed.emplace_back(row.m_nBianHao, i);
   }
   std::stable_sort(listed.begin(), listed.end());
   const int n = static_cast<int>(listed.size()) + 2;

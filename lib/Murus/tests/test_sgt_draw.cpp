@@ -283,15 +283,22 @@ FuBiMarks MarksOf(const CDTQ_SGTFuBi& d) {
   return m;
 }
 
-// The marks the counterfort table lists, through its own row mapping.
-std::set<int> FuBiTableMarks(CDTQ_SGTFuBi& d) {
+// The marks the counterfort table lists, through its own row mapping, up to `last`.
+std::set<int> FuBiTableMarks(CDTQ_SGTFuBi& d, int last) {
   std::set<int> marks;
   for (int i = 0; i < d.TableRows(); ++i) {
     GangJinTable row;
     d.Get_GangJinTable_Data(row, i);
-    if (row.m_nBianHao >= 1 && row.m_nBianHao <= d.m_nGJNum) marks.insert(row.m_nBianHao);
+    if (row.m_nBianHao >= 1 && row.m_nBianHao <= last) marks.insert(row.m_nBianHao);
   }
   return marks;
+}
+std::set<int> FuBiTableMarks(CDTQ_SGTFuBi& d) { return FuBiTableMarks(d, d.m_nGJNum); }
+
+int CountOf(const DXF& d, int type) {
+  int n = 0;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) n += e->m_nType == type;
+  return n;
 }
 
 TEST(CounterfortSheet, MarksOfTheSectionsAndTheTableAgree) {
@@ -409,6 +416,18 @@ TEST(CounterfortSheet, AThroughBottomBarCarriesTheHeelAndTheRibLegsAreMeasured) 
   const float c = d.m_BuZhi.m_fTuBaoHuCeng - 5;
   EXPECT_NEAR(d.m_DiBan[0].m_fChangDu[2], 1000 * (wall.m_fDL + wall.m_fB + wall.m_fDL1) - 2 * c + 400.0f / 3, 1);
   EXPECT_NEAR(d.m_fZhiXiaJin[0], 400.0f / 3, 0.1f);
+  // The bar-table sketch of the through bar: end leg and long leg make up its single length.
+  EXPECT_NEAR(d.m_fZhiXiaJin[0] + d.m_fZhiXiaJin[1], d.m_DiBan[0].m_fChangDu[2], 0.5f);
+  {
+    // A bar of the toe alone: its long leg reaches the toe top's extension past the plate's foot.
+    CDTQ_SGTFuBi own;
+    own.SetDataPtr(&wall);
+    own.m_DiBan[1].SetText(2, "D16@200");
+    CPenSGT p2;
+    ASSERT_EQ(own.Draw_SGT(&p2), 1);
+    EXPECT_NEAR(own.m_fZhiXiaJin[1], 1000 * wall.m_fDL + own.m_BuZhi.m_fShenChang[3], 0.5f);
+    EXPECT_NEAR(own.m_fZhiXiaJin[0] + own.m_fZhiXiaJin[1], own.m_DiBan[0].m_fChangDu[2], 0.5f);
+  }
   // The tension bar's two legs: down through the heel, then back along its bottom by the lap.
   EXPECT_NEAR(d.m_fFLLaJin[2], d.m_BuZhi.m_fShenChang6, 0.5f);
   EXPECT_GT(d.m_fFLLaJin[1], 1000 * wall.m_fDH - 2 * c - 1);
@@ -442,8 +461,18 @@ TEST(CounterfortSheet, SplitPlateAndRibPiecesAreListedAndTheSheetAuditsClean) {
   EXPECT_EQ(d.m_LiBi[1].m_nBianHao[0], 0);
   EXPECT_EQ(d.m_LiBi[1].m_nBianHao[2], 0);  // the front face is one piece
   EXPECT_GT(d.m_FuLei[1].m_nBianHao[0], d.m_FuLei[0].m_nBianHao[0]);
-  EXPECT_EQ(FuBiTableMarks(d), Range(d.m_nGJNum));
-  EXPECT_EQ(d.m_TuSun.m_nBianHaoZong, d.m_nGJNum);  // the key's bars come last
+  // The rib is cut 4 m below its top, not below the bar's start a cover lower: the upper piece
+  // runs 4 m less the cover (35) down the sloping edge, the lower one from the lap above the cut
+  // to the base top. The measured sloping part adds the step onto the heel end's inset line.
+  const float cosTheta = 1 / std::hypot(1.0f, wall.m_fDL1 / (wall.m_fH - wall.m_fDH)), c = 35;
+  EXPECT_NEAR(d.m_fFLLaJin[0], (4000 - c) / cosTheta + (1 / cosTheta - 1) * c / cosTheta, 0.5f);
+  EXPECT_NEAR(d.m_FuLei[1].m_fChangDu[0], 4000 / cosTheta + d.m_BuZhi.m_fShenChang6, 0.5f);
+  // The sheet leaves the count at the wall's own last mark (the rib verticals); the key's
+  // two bars follow it and the table lists them on top.
+  EXPECT_EQ(d.m_nGJNum, d.m_FuLei[0].m_nBianHao[3]);
+  EXPECT_EQ(d.m_TuSun.m_nBianHaoGu, d.m_nGJNum + 1);
+  EXPECT_EQ(d.m_TuSun.m_nBianHaoZong, d.m_nGJNum + 2);
+  EXPECT_EQ(FuBiTableMarks(d, d.m_nGJNum + 2), Range(d.m_nGJNum + 2));
   EXPECT_NEAR(pen.GetFRect().Width(), 1189 * d.m_BuZhi.m_fTuKuangBiLi, 1);
   for (const char* t : {" 扶壁式挡土墙横断面图 ", " 1 - 1 ", "钢筋明细表", "D20@150", "3D20"}) EXPECT_TRUE(HasText(pen, t)) << t;
 
@@ -520,6 +549,40 @@ TEST(CounterfortTable, RibBarsOfVaryingLengthAreCountedOverTheRibs) {
   CDTQ_SGTFuBi v;
   v.SetDataPtr(&plain);
   EXPECT_NEAR(v.ConcreteVolume(), 5.325f * 10 + 4 * 2, 0.01f);
+}
+
+// The sheet's table goes through the counterfort's own overridable table, and
+// its rows run up to the wall's own last mark plus the key's two bars.
+TEST(CounterfortTable, TheSheetsTableCountsFromTheRibVerticalsAndAddsTheKeyRows) {
+  struct Counting : CDTQ_SGTFuBi {
+    int calls = 0, marksSeen = 0;
+    int Draw_GangJinBiao(CPenSGT* pen, float x, float y) override {
+      ++calls, marksSeen = m_nGJNum;
+      return CDTQ_SGTFuBi::Draw_GangJinBiao(pen, x, y);
+    }
+  };
+  const struct {
+    const char* name;
+    int key;
+    int lastWallMark, rows;  // data rows of the table
+  } cases[] = {{"no key", 0, 15, 15}, {"key", 1, 15, 17}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDTQ_FuBi wall;
+    wall.m_bTuSun = c.key;
+    wall.m_fTuSun_BT1 = 0.5f, wall.m_fTuSun_BT = 0.4f, wall.m_fTuSun_HT = 0.4f;
+    Counting d;
+    d.SetDataPtr(&wall);
+    CPenSGT sheet;
+    ASSERT_EQ(d.Draw_SGT(&sheet), 1);
+    EXPECT_EQ(d.calls, 1);
+    EXPECT_EQ(d.marksSeen, c.lastWallMark);
+    EXPECT_EQ(d.m_nGJNum, c.lastWallMark);
+    CPenSGT table;
+    ASSERT_EQ(d.Draw_GangJinBiao(&table, 0, 0), 1);
+    EXPECT_EQ(CountOf(table, DXF_CIRCLE), c.rows);  // one mark circle per data row
+    EXPECT_EQ(HasText(table, "17"), c.key != 0);
+  }
 }
 
 TEST(CounterfortTable, RowsFollowTheirBarsAndAThroughHeelBarLeavesNoRow) {

@@ -315,7 +315,8 @@ class CDTQ_SGTFuBi : public CDTQ_SGTBase {
   // longest single length (mm), total length (m), grade and diameter.
   int Get_FuLei_HTongJi(float& count, float& shortest, float& longest, float& total, int& grade, int& diameter);
   int Get_FuLei_VTongJi(float& count, float& shortest, float& longest, float& total, int& grade, int& diameter);
-  int Draw_GangJinBiao(CPenSGT* pen, float x, float y);
+  // The counterfort's own bar table (the sheet draws it through this overload).
+  virtual int Draw_GangJinBiao(CPenSGT* pen, float x, float y);
   using CDTQ_SGTBase::Draw_GangJinBiao;
   int Draw_Cell_GangJin(CPenSGT* pen, int index, float x1, float y1, float x2, float y2);
   int Draw_SGT(CPenSGT* pen) override;
@@ -334,6 +335,8 @@ class CDTQ_SGTFuBi : public CDTQ_SGTBase {
   }
   // The bar a table row index stands for (rows after a through heel bar move up).
   int RowBar(int index) const;
+  // The highest mark the bar table lists: m_nGJNum, and the two key bars on top of it.
+  int LastTableMark() const;
   // Concrete of one wall segment, ribs included (m³).
   float ConcreteVolume() const;
 
@@ -342,13 +345,14 @@ class CDTQ_SGTFuBi : public CDTQ_SGTBase {
   int LoadOwn(FILE* fp) override;
 
  private:
-  struct View;  // the outline and the derived sizes of one cross-section drawing
-  int Draw_LiBi_GangJin(CPenSGT* pen, const View& v, float x, float y, float a, float b, int side);
-  int Draw_Dot_GangJin(CPenSGT* pen, float x, float y, float p1, float p2, float angle, float length, int slab, int bar,
-                       const char* key, int atStart);
-  int Draw_FuLei_GangJin(CPenSGT* pen, const View& v, float& x, float& y, float tanTheta);
-  int Draw_FuLei_HandV(CPenSGT* pen, float xf, float ys, float xm, float yb, float xr, float yr, float tanTheta,
-                       float beta);
+  // The bars of the cross section; `mark` is the section's running bar mark,
+  // angles are in radians.
+  int Draw_LiBi_GangJin(CPenSGT* pen, float& x, float& y, float a, float b, float lap, int side, int& mark);
+  int Draw_Dot_GangJin(CPenSGT* pen, float& x, float& y, float p1, float p2, float angle, float length, int& mark,
+                       int slab, int bar, const char* key, int atStart);
+  int Draw_FuLei_GangJin(CPenSGT* pen, float& x, float& y, float a, float lap, int& mark, float theta);
+  int Draw_FuLei_HandV(CPenSGT* pen, float xf, float ys, float xm, float yb, float xr, float yr, float theta,
+                       float beta, int& mark);
   int Draw_FuLei_PouV(CPenSGT* pen, float xa, float yA, float xe, float yB, float e, float g, int upper);
 };
 
