@@ -213,7 +213,7 @@ int CDTQ_SGTBase::FromStrToDuanChang(float* lengths, CString& text, float total,
     if (parts + 1 > count - 1) return refuse(kCountMismatch);
     const float v = static_cast<float>(std::atof(t.substr(from, sep - from).c_str()));
     sum += v;
-    if (total >= 0 && sum > total + 1e-5f) return refuse(kTotalMismatch);
+    if (total >= 0 && sum > total) return refuse(kTotalMismatch);
     lengths[parts++] = v;
     from = sep + 1;
   }

@@ -24,9 +24,11 @@ constexpr int kMaxSteps = 64;
 
 float BarArea(int d) { return (0.7853982f * static_cast<float>(d)) * static_cast<float>(d); }
 
-// Bars needed for an area, computed wide so that an absurd area cannot overflow.
+// Bars needed for an area. The ratio is a single-precision quotient (an area
+// just over a whole number of bars rounds there); only the count is taken wide,
+// so that an absurd area cannot overflow.
 int BarsFor(float As, float a) {
-  const double n = static_cast<double>(As) / a + 0.99;
+  const double n = static_cast<double>(As / a) + 0.99;
   return n > 1e6 ? 1000000 : std::max(1, static_cast<int>(n));
 }
 

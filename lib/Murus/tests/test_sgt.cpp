@@ -64,6 +64,8 @@ TEST(DrawingSegments, TextsAgainstTheStemLength) {
       {"2;3;1;1", 3, 7.0f, 0, nullptr, {}, "分段数和所给段长数不符合，请重新修改参数!"},
       {"2", 2, 7.0f, 0, nullptr, {}, "分段数和所给段长数不符合，请重新修改参数!"},
       {"4;3;1", 3, 7.0f, 0, nullptr, {}, "分段总长与支护结构长度不符，请重新修改参数!"},
+      // The typed parts pass the 6 m stem by a millionth: refused, not a last segment of -0.00.
+      {"3.000001;3;1", 3, 6.5f, 0, nullptr, {}, "分段总长与支护结构长度不符，请重新修改参数!"},
   };
   for (const auto& c : cases) {
     CDTQ_FuBi wall;
@@ -208,7 +210,10 @@ TEST(BarSelection, SlabBarsAtASpacing) {
   const struct {
     float As;
     int d, s;
-  } cases[] = {{400, 12, 250}, {2000, 18, 120}, {1000, 18, 250}, {3000, 18, 80}, {5000, 25, 80}, {8000, 32, 100}};
+  } cases[] = {{400, 12, 250}, {2000, 18, 120}, {1000, 18, 250}, {3000, 18, 80}, {5000, 25, 80}, {8000, 32, 100},
+               // 8.01 bars of 18 in single precision: nine bars, spacing 111, listed 100 (eight, 120, when the
+               // quotient is taken in double precision).
+               {2038.29675f, 18, 100}};
   for (const auto& c : cases) {
     const CString t = x.BanJin_XuanJin(c.As);
     const CGangJin g = Parsed(t);
