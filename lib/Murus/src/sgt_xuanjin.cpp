@@ -38,7 +38,7 @@ CString Described(const CGangJin& g, float As) {
 
 }  // namespace
 
-int CDTQ_XuanJin::GetZhiJin_index(int& lo, int& hi, int& start) const {
+int CDTQ_XuanJin::GetZhiJin_index(int& lo, int& hi, int& start, const int* list) const {
   int st = 18, mn = 12, mx = 40;
   if (m_pXJData) {
     const CDTQ_SGTXJData& x = *m_pXJData;
@@ -47,18 +47,18 @@ int CDTQ_XuanJin::GetZhiJin_index(int& lo, int& hi, int& start) const {
     mx = m_nMode ? x.m_nZongZhiJingMax : x.m_nBanZhiJingMax;
   }
   for (int i = 0; i < 15; ++i)
-    if (kZhiJing[i] >= mn) {
+    if (list[i] >= mn) {
       lo = i;
       break;
     }
   for (int i = 14; i >= 0; --i)
-    if (kZhiJing[i] <= mx) {
+    if (list[i] <= mx) {
       hi = i;
       break;
     }
   if (hi <= lo) hi = lo;
   for (int i = lo; i <= hi; ++i)
-    if (kZhiJing[i] >= st) {
+    if (list[i] >= st) {
       start = i;
       break;
     }
@@ -73,7 +73,7 @@ CString CDTQ_XuanJin::BanJin_XuanJin(float As) {
   if (!(As >= 0.00001f)) return std::isnan(As) ? kFailed : kNone;
   if (!std::isfinite(As)) return kFailed;
   int lo = 0, hi = 0, cur = 0;
-  GetZhiJin_index(lo, hi, cur);
+  GetZhiJin_index(lo, hi, cur, kZhiJing);
   const int sMin = m_pXJData ? m_pXJData->m_nJianJuMin : 80;
   const int sMax = std::max(m_pXJData ? m_pXJData->m_nJianJuMax : 250, sMin);
   int last = 0, d = 0, s = 0;
@@ -104,8 +104,8 @@ CString CDTQ_XuanJin::BanJin_XuanJin(float As) {
   return Described(g, As);
 }
 
-int CDTQ_XuanJin::ZongJin_NumPai(int& first, int& second, int& rows, float As, int index) const {
-  const int i = std::clamp(index, 0, 14), d = kZhiJing[i];
+int CDTQ_XuanJin::ZongJin_NumPai(int& first, int& second, int& rows, float As, int index, const int* list) const {
+  const int i = std::clamp(index, 0, 14), d = list[i];
   const int t = JinJu(d, 1);
   const int p = std::max(1, static_cast<int>((m_fKuan - 2 * m_fBaoHu) / static_cast<float>(d + t) + 1));
   const int n = BarsFor(As, BarArea(d));
@@ -121,12 +121,12 @@ CString CDTQ_XuanJin::ZongJin_XuanJin(float As) {
   if (!(As >= 0.00001f)) return std::isnan(As) ? kFailed : kNone;
   if (!std::isfinite(As)) return kFailed;
   int lo = 0, hi = 0, cur = 0;
-  GetZhiJin_index(lo, hi, cur);
+  GetZhiJin_index(lo, hi, cur, kZhiJing);
   const int nMin = std::max(2, static_cast<int>((m_fKuan - m_fBaoHu) / 250 + 1.99f));
   int flag = 1, d = 0, n1 = 0, n2 = 0;
   for (int step = 0; step < kMaxSteps && cur >= lo && cur <= hi; ++step) {
     int first = 0, second = 0, rows = 0;
-    ZongJin_NumPai(first, second, rows, As, cur);
+    ZongJin_NumPai(first, second, rows, As, cur, kZhiJing);
     if (first < nMin) {
       if (cur == lo) {
         d = kZhiJing[cur], n1 = nMin, n2 = 0;
@@ -138,7 +138,7 @@ CString CDTQ_XuanJin::ZongJin_XuanJin(float As) {
       break;
     } else if (rows > 2) {
       if (flag == 0) {
-        ZongJin_NumPai(first, second, rows, As, cur - 1);
+        ZongJin_NumPai(first, second, rows, As, cur - 1, kZhiJing);
         d = kZhiJing[std::max(cur - 1, 0)], n1 = first, n2 = second;
         break;
       }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstddef>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -424,6 +426,48 @@ TEST(DrawingFiles, CounterfortAndPlainFiles) {
   ASSERT_EQ(back.CDTQ_SGTBase::LoadData(p.data()), 1);
   EXPECT_EQ(back.m_BuZhi.m_nHNTDengJi, 40);
   EXPECT_EQ(back.LoadData(p.data()), 0);  // not a counterfort drawing file
+}
+
+// The slot of a virtual operation in its class's virtual table: under the
+// Itanium C++ ABI a pointer to a virtual member holds 1 + its byte offset there.
+template <class M>
+long Slot(M m) {
+  struct {
+    std::ptrdiff_t ptr, adj;
+  } rep;
+  static_assert(sizeof(M) == sizeof(rep));
+  std::memcpy(&rep, &m, sizeof rep);
+  return static_cast<long>((rep.ptr - 1) / static_cast<std::ptrdiff_t>(sizeof(void*)));
+}
+
+// Programs built against the drawing objects call them through the table, so
+// its order is part of the interface: the data-file operations first, then the
+// drawing object's own, and the wall types add none.
+TEST(DrawingObjects, VirtualOperationsKeepTheirTableOrder) {
+#if !(defined(__x86_64__) || defined(__i386__)) || defined(_MSC_VER)
+  GTEST_SKIP() << "the slot of a member pointer is read the Itanium way";
+#endif
+  using B = CDTQ_SGTBase;
+  const long first = Slot(&CJsBaseData::Is_HNT_GangJin) + 1;
+  using PathOp = int (CJsBaseData::*)(char*);
+  EXPECT_EQ(Slot(static_cast<int (B::*)(char*)>(&B::LoadData)), Slot(static_cast<PathOp>(&CJsBaseData::LoadData)));
+  EXPECT_EQ(Slot(static_cast<int (B::*)(char*)>(&B::SaveData)), Slot(static_cast<PathOp>(&CJsBaseData::SaveData)));
+  const long order[] = {Slot(static_cast<int (B::*)(CPenSGT*, float, float, int)>(&B::Draw_GangJinBiao)),
+                        Slot(&B::Init_FuLeiFenDuanChang),
+                        Slot(&B::Get_LiBiChang),
+                        Slot(&B::Get_FuLeiChang),
+                        Slot(&B::Draw_SGT),
+                        Slot(&B::Init_PeiJinRes),
+                        Slot(&B::XuanJin_RTF),
+                        Slot(&B::XuanJin_Apply),
+                        Slot(&B::Init_AllData),
+                        Slot(&B::Draw_Profile),
+                        Slot(&B::Get_GangJinTable_Data),
+                        Slot(&B::Draw_ShuoMing)};
+  for (long i = 0; i < 12; ++i) EXPECT_EQ(order[i], first + i) << "operation " << i;
+  // The cantilever only overrides: its operations sit where the base's do.
+  EXPECT_EQ(Slot(&CDTQ_SGTXuanBi::Draw_SGT), order[4]);
+  EXPECT_EQ(Slot(&CDTQ_SGTXuanBi::Get_GangJinTable_Data), order[10]);
 }
 
 TEST(DrawingFactory, MakesAndReplacesTheObjects) {
