@@ -1,6 +1,6 @@
 // Construction sheets of the cantilever and counterfort walls: bar marks of
 // the section against the bar table, split stems, haunches and keys, the rib
-// statistics, and sheets that audit clean without touching the wall model.
+// statistics, and sheets that audit clean and leave the wall model's input as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -239,19 +239,29 @@ TEST_F(CantileverSheet, EachMainBarsCallOutStartsOnItsBar) {
   }
 }
 
-TEST_F(CantileverSheet, TheSheetAuditsCleanAndLeavesTheModelAsItWas) {
+TEST_F(CantileverSheet, TheSheetAuditsCleanAndReadsTheModelsInputOnly) {
   TempDir dir("sgt");
   wall.m_nJiaYe = 3;
   wall.m_fYB1 = wall.m_fYH1 = wall.m_fYB2 = wall.m_fYH2 = 0.3f;
   wall.m_bTuSun = 1;
   wall.m_fTuSun_BT1 = 0.5f, wall.m_fTuSun_BT = 0.4f, wall.m_fTuSun_HT = 0.4f;
+  wall.m_fJiDiPoLv = 0.1f;
   const std::string before = WallBytes(wall, dir, "before.dat");
-  const float zx = wall.m_fZhongX;
+  CDTQ_XuanBi outline(wall);
+  float ox[20], oy[20];
+  outline.GetQiangJiaoDian(ox, oy);
+  // Stale corner points, as a model that no calculation has asked yet holds them.
+  wall.m_fZhongX = wall.m_fZhongY = wall.m_fZhiX = wall.m_fZhiY = -99;
   CPenSGT pen;
   ASSERT_EQ(d.Draw_SGT(&pen), 1);
   EXPECT_EQ(pen.GetEnvDepth(), 0);
+  // The sheet asks the model itself for its outline, which keeps the heel and toe points there.
+  EXPECT_FLOAT_EQ(wall.m_fZhongX, outline.m_fZhongX);
+  EXPECT_FLOAT_EQ(wall.m_fZhongY, outline.m_fZhongY);
+  EXPECT_FLOAT_EQ(wall.m_fZhiX, outline.m_fZhiX);
+  EXPECT_FLOAT_EQ(wall.m_fZhiY, outline.m_fZhiY);
+  EXPECT_NE(outline.m_fZhongY, -99.0f);
   EXPECT_EQ(WallBytes(wall, dir, "after.dat"), before);
-  EXPECT_EQ(wall.m_fZhongX, zx);
   for (const char* t : {"钢筋明细表", " 悬臂式挡土墙横断面图 ", "合  计", "说明: 1. 尺寸单位均为 mm;", "设计单位名称"})
     EXPECT_TRUE(HasText(pen, t)) << t;
   // The sheet holds the section (within the border) and the border.

@@ -175,7 +175,7 @@ class CDTQ_SGTBase : public CJsBaseData {
   virtual float Get_LiBiChang() = 0;
   virtual float Get_FuLeiChang() = 0;
   // The whole sheet into the pen; the base only restarts the bar marks. The
-  // wall model is read through a copy, so drawing leaves it as it was.
+  // wall model's input is only read.
   virtual int Draw_SGT(CPenSGT* pen) {
     m_nGJNum = 0, m_fCanKao = 10.0f;
     return pen ? 1 : 0;
@@ -232,9 +232,9 @@ class CDTQ_SGTBase : public CJsBaseData {
   static float JiSuan_y_DB(const float* x, const float* y, float at);
   // The shear key's U bar and longitudinal bars from the toe bottom end (x0, y0).
   int Draw_TuSunPeiJin(CPenSGT* pen, float x0, float y0, float kx, float kw, float kh, int flag, int marks, float c);
-  // The wall model's outline read from a copy of the model (its count; 0 without one).
+  // The wall model's outline (its count; 0 without a cantilever or counterfort model).
   int WallPoints(float* x, float* y) const;
-  // Section area of the wall model (m², read from a copy; 0 without one).
+  // Section area of the wall model (m²; 0 without one).
   float WallArea() const;
   // The standard of the wall model (0 without one).
   int WallBiaoZhun() const;
