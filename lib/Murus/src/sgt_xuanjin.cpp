@@ -91,7 +91,7 @@ CString CDTQ_XuanJin::BanJin_XuanJin(float As) {
       --cur;
     } else {
       for (int k = 10; k >= 0; --k)
-        if (sp - static_cast<float>(kJianJu[k]) > -0.1f) {
+        if (static_cast<double>(sp - static_cast<float>(kJianJu[k])) > -0.1) {
           d = kZhiJing[cur], s = kJianJu[k];
           break;
         }
@@ -109,7 +109,7 @@ int CDTQ_XuanJin::ZongJin_NumPai(int& first, int& second, int& rows, float As, i
   const int t = JinJu(d, 1);
   const int p = std::max(1, static_cast<int>((m_fKuan - 2 * m_fBaoHu) / static_cast<float>(d + t) + 1));
   const int n = BarsFor(As, BarArea(d));
-  rows = static_cast<int>(static_cast<float>(n) / static_cast<float>(p) + 0.99f);
+  rows = static_cast<int>(static_cast<double>(static_cast<float>(n) / static_cast<float>(p)) + 0.99);
   if (rows >= 2)
     first = p, second = n - p;
   else
@@ -122,7 +122,9 @@ CString CDTQ_XuanJin::ZongJin_XuanJin(float As) {
   if (!std::isfinite(As)) return kFailed;
   int lo = 0, hi = 0, cur = 0;
   GetZhiJin_index(lo, hi, cur, kZhiJing);
-  const int nMin = std::max(2, static_cast<int>((m_fKuan - m_fBaoHu) / 250 + 1.99f));
+  // The quotient is single precision, the allowance added to it double: a
+  // width of 302.5 with a cover of 50 is 1.01 widths of 250 and gives 2.
+  const int nMin = std::max(2, static_cast<int>(static_cast<double>((m_fKuan - m_fBaoHu) / 250) + 1.99));
   int flag = 1, d = 0, n1 = 0, n2 = 0;
   for (int step = 0; step < kMaxSteps && cur >= lo && cur <= hi; ++step) {
     int first = 0, second = 0, rows = 0;

@@ -269,6 +269,15 @@ TEST(BarSelection, LongitudinalBarsInRows) {
   EXPECT_EQ(x.ZongJin_XuanJin(NAN), CString("选筋失败"));
   // Small areas get the smallest count of bars across the section.
   EXPECT_EQ(Parsed(x.ZongJin_XuanJin(10)).m_nCount1, 3);
+  {
+    // 252.5 of width less cover is 1.01 spans of 250 in single precision; the
+    // allowance 1.99 is added in double precision, so the smallest count is 2.
+    CDTQ_XuanJin narrow = x;
+    narrow.m_fKuan = 302.5f;
+    const CGangJin least = Parsed(narrow.ZongJin_XuanJin(10));
+    EXPECT_EQ(least.m_nCount1, 2);
+    EXPECT_EQ(least.m_nDiameter1, 8);
+  }
   std::mt19937 rng(11);
   std::uniform_real_distribution<float> area(100, 6000);
   for (int i = 0; i < 300; ++i) {
