@@ -555,6 +555,30 @@ TEST(DrawingSelection, CantileverAreasGoToEverySegment) {
   EXPECT_TRUE(Said("墙趾板下侧横筋选筋失败！"));
 }
 
+TEST(DrawingSelection, NoRequiredAreaSelectsNothingAndKeepsTheBars) {
+  CDTQ_XuanBi wall;
+  CDTQ_SGTXuanBi d;
+  d.SetDataPtr(&wall);
+  d.m_nLBDuanShu = 2;
+  CDTQ_PJRes_XuanBi R;  // every area 0
+  d.m_pPJRes = &R;
+  ASSERT_EQ(d.Init_PeiJinRes(), 1);
+  const CDTQ_SGTXuanBi before = d;
+  Book book;
+  ClearMessageLog();
+  EXPECT_EQ(d.XuanJin_RTF(&book), 1);
+  EXPECT_EQ(book.text, "");
+  for (const CString* t : {&d.m_Res.m_strLiBi[0], &d.m_Res.m_strLiBi[1], &d.m_Res.m_strZhi[0], &d.m_Res.m_strZhi[1],
+                           &d.m_Res.m_strZhong[0], &d.m_Res.m_strZhong[1]})
+    EXPECT_EQ(*t, CString("不计算配筋"));
+  EXPECT_EQ(d.XuanJin_Apply(), 1);
+  EXPECT_TRUE(MessageLog().empty());
+  for (int k = 0; k < 4; ++k) {
+    for (int i = 0; i < 2; ++i) EXPECT_STREQ(d.m_LiBi[i].m_szGangJin[k], before.m_LiBi[i].m_szGangJin[k]);
+    for (int i = 0; i < 2; ++i) EXPECT_STREQ(d.m_DiBan[i].m_szGangJin[k], before.m_DiBan[i].m_szGangJin[k]);
+  }
+}
+
 TEST(DrawingSelection, CounterfortRibsAndFailures) {
   CDTQ_FuBi wall;
   CDTQ_SGTFuBi d;
