@@ -213,7 +213,7 @@ int CDTQ_SGTBase::FromStrToDuanChang(float* lengths, CString& text, float total,
     if (parts + 1 > count - 1) return refuse(kCountMismatch);
     const float v = static_cast<float>(std::atof(t.substr(from, sep - from).c_str()));
     sum += v;
-    if (total >= 0 && sum > total + 1e-5f) return refuse(kTotalMismatch);
+    if (total >= 0 && sum > total) return refuse(kTotalMismatch);
     lengths[parts++] = v;
     from = sep + 1;
   }
@@ -400,14 +400,11 @@ int CDTQ_SGTBase::LoadData(FILE* fp) {
   return m_XJData.LoadData(fp);
 }
 
-int CDTQ_SGTBase::SaveOwn(FILE*) { return 1; }
-int CDTQ_SGTBase::LoadOwn(FILE*) { return 1; }
-
-int CDTQ_SGTBase::SaveFile(char* path, const char* tag) {
+int CDTQ_SGTBase::SaveFile(char* path, const char* tag, OwnBlock own) {
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   SetBiaoShi(fp, tag);
-  int ok = SaveData(fp) && SaveOwn(fp) && CJsBaseData::SaveData(fp);
+  int ok = SaveData(fp) && (!own || (this->*own)(fp)) && CJsBaseData::SaveData(fp);
   ok = !std::ferror(fp) && ok;
   const bool closed = std::fclose(fp) == 0;
   --JS_OpenFileNum;
@@ -418,14 +415,14 @@ int CDTQ_SGTBase::SaveFile(char* path, const char* tag) {
   return 1;
 }
 
-int CDTQ_SGTBase::LoadFile(char* path, const char* tag) {
+int CDTQ_SGTBase::LoadFile(char* path, const char* tag, OwnBlock own) {
   FILE* fp = open_file(path, "rt");
   if (!fp) return 0;
   if (!CheckBiaoShi(fp, tag)) {
     Close(fp);
     return 0;
   }
-  const int ok = LoadData(fp) && LoadOwn(fp) && CJsBaseData::LoadData(fp);
+  const int ok = LoadData(fp) && (!own || (this->*own)(fp)) && CJsBaseData::LoadData(fp);
   Close(fp);
   return ok;
 }
@@ -494,11 +491,14 @@ int CDTQ_SGTXuanBi::LoadOwn(FILE* fp) {
   return m_Res.LoadData(fp);
 }
 
-int CDTQ_SGTXuanBi::SaveData(char* path) { return SaveFile(path, "GEOXA_RUANJIAN_XuanBiSGT_V1.0"); }
+int CDTQ_SGTXuanBi::SaveData(char* path) {
+  return SaveFile(path, "GEOXA_RUANJIAN_XuanBiSGT_V1.0", static_cast<OwnBlock>(&CDTQ_SGTXuanBi::SaveOwn));
+}
 int CDTQ_SGTXuanBi::LoadData(char* path) {
   // Read into a copy so that a refused or damaged file leaves the drawing as it was.
   CDTQ_SGTXuanBi copy(*this);
-  if (!copy.LoadFile(path, "GEOXA_RUANJIAN_XuanBiSGT_V1.0")) return Refused(path);
+  if (!copy.LoadFile(path, "GEOXA_RUANJIAN_XuanBiSGT_V1.0", static_cast<OwnBlock>(&CDTQ_SGTXuanBi::LoadOwn)))
+    return Refused(path);
   *this = copy;
   return 1;
 }
@@ -576,10 +576,13 @@ int CDTQ_SGTFuBi::LoadOwn(FILE* fp) {
   return m_Res.LoadData(fp);
 }
 
-int CDTQ_SGTFuBi::SaveData(char* path) { return SaveFile(path, "GEOXA_RUANJIAN_FuBiSGT_V1.0"); }
+int CDTQ_SGTFuBi::SaveData(char* path) {
+  return SaveFile(path, "GEOXA_RUANJIAN_FuBiSGT_V1.0", static_cast<OwnBlock>(&CDTQ_SGTFuBi::SaveOwn));
+}
 int CDTQ_SGTFuBi::LoadData(char* path) {
   CDTQ_SGTFuBi copy(*this);
-  if (!copy.LoadFile(path, "GEOXA_RUANJIAN_FuBiSGT_V1.0")) return Refused(path);
+  if (!copy.LoadFile(path, "GEOXA_RUANJIAN_FuBiSGT_V1.0", static_cast<OwnBlock>(&CDTQ_SGTFuBi::LoadOwn)))
+    return Refused(path);
   *this = copy;
   return 1;
 }

@@ -2,7 +2,7 @@
 // sheets: the bar table, the shear-key bars, the notes and the plain outline.
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <vector>
 
 #include "codebook/material.h"
 #include "codebook/pen.h"
@@ -26,25 +26,26 @@ CString Fmt(const char* f, double v) {
 
 namespace {
 
-// A copy of the drawing's wall model: the outline and section queries record
-// corner values in the model, so the drawings ask a copy.
-std::unique_ptr<CDTQ_Wall> ModelCopy(const CDTQ_Base* m) {
-  if (const auto* w = dynamic_cast<const CDTQ_XuanBi*>(m)) return std::make_unique<CDTQ_XuanBi>(*w);
-  if (const auto* w = dynamic_cast<const CDTQ_FuBi*>(m)) return std::make_unique<CDTQ_FuBi>(*w);
+// The drawing's wall model when it is one these drawings are made for. Its
+// outline query also keeps the toe and heel points in the model, as every
+// outline query of a wall does.
+CDTQ_Wall* DrawnWall(CDTQ_Base* m) {
+  if (auto* w = dynamic_cast<CDTQ_XuanBi*>(m)) return w;
+  if (auto* w = dynamic_cast<CDTQ_FuBi*>(m)) return w;
   return nullptr;
 }
 
 }  // namespace
 
 int CDTQ_SGTBase::WallPoints(float* x, float* y) const {
-  std::unique_ptr<CDTQ_Wall> copy = ModelCopy(m_pDTQ);
-  return copy ? copy->GetQiangJiaoDian(x, y) : 0;
+  CDTQ_Wall* wall = DrawnWall(m_pDTQ);
+  return wall ? wall->GetQiangJiaoDian(x, y) : 0;
 }
 
 float CDTQ_SGTBase::WallArea() const {
-  std::unique_ptr<CDTQ_Wall> copy = ModelCopy(m_pDTQ);
+  CDTQ_Wall* wall = DrawnWall(m_pDTQ);
   float A = 0, xc = 0, yc = 0;
-  if (copy) copy->GetQiangJiHeCanShu(A, xc, yc);
+  if (wall) wall->GetQiangJiHeCanShu(A, xc, yc);
   return A;
 }
 

@@ -24,9 +24,11 @@ constexpr int kMaxSteps = 64;
 
 float BarArea(int d) { return (0.7853982f * static_cast<float>(d)) * static_cast<float>(d); }
 
-// Bars needed for an area, computed wide so that an absurd area cannot overflow.
+// Bars needed for an area. The ratio is a single-precision quotient (an area
+// just over a whole number of bars rounds there); only the count is taken wide,
+// so that an absurd area cannot overflow.
 int BarsFor(float As, float a) {
-  const double n = static_cast<double>(As) / a + 0.99;
+  const double n = static_cast<double>(As / a) + 0.99;
   return n > 1e6 ? 1000000 : std::max(1, static_cast<int>(n));
 }
 
@@ -36,7 +38,7 @@ CString Described(const CGangJin& g, float As) {
 
 }  // namespace
 
-int CDTQ_XuanJin::GetZhiJin_index(int& lo, int& hi, int& start) const {
+int CDTQ_XuanJin::GetZhiJin_index(int& lo, int& hi, int& start, const int* list) const {
   int st = 18, mn = 12, mx = 40;
   if (m_pXJData) {
     const CDTQ_SGTXJData& x = *m_pXJData;
@@ -45,18 +47,18 @@ int CDTQ_XuanJin::GetZhiJin_index(int& lo, int& hi, int& start) const {
     mx = m_nMode ? x.m_nZongZhiJingMax : x.m_nBanZhiJingMax;
   }
   for (int i = 0; i < 15; ++i)
-    if (kZhiJing[i] >= mn) {
+    if (list[i] >= mn) {
       lo = i;
       break;
     }
   for (int i = 14; i >= 0; --i)
-    if (kZhiJing[i] <= mx) {
+    if (list[i] <= mx) {
       hi = i;
       break;
     }
   if (hi <= lo) hi = lo;
   for (int i = lo; i <= hi; ++i)
-    if (kZhiJing[i] >= st) {
+    if (list[i] >= st) {
       start = i;
       break;
     }
@@ -71,7 +73,7 @@ CString CDTQ_XuanJin::BanJin_XuanJin(float As) {
   if (!(As >= 0.00001f)) return std::isnan(As) ? kFailed : kNone;
   if (!std::isfinite(As)) return kFailed;
   int lo = 0, hi = 0, cur = 0;
-  GetZhiJin_index(lo, hi, cur);
+  GetZhiJin_index(lo, hi, cur, kZhiJing);
   const int sMin = m_pXJData ? m_pXJData->m_nJianJuMin : 80;
   const int sMax = std::max(m_pXJData ? m_pXJData->m_nJianJuMax : 250, sMin);
   int last = 0, d = 0, s = 0;
@@ -89,7 +91,7 @@ CString CDTQ_XuanJin::BanJin_XuanJin(float As) {
       --cur;
     } else {
       for (int k = 10; k >= 0; --k)
-        if (sp - static_cast<float>(kJianJu[k]) > -0.1f) {
+        if (static_cast<double>(sp - static_cast<float>(kJianJu[k])) > -0.1) {
           d = kZhiJing[cur], s = kJianJu[k];
           break;
         }
@@ -102,12 +104,12 @@ CString CDTQ_XuanJin::BanJin_XuanJin(float As) {
   return Described(g, As);
 }
 
-int CDTQ_XuanJin::ZongJin_NumPai(int& first, int& second, int& rows, float As, int index) const {
-  const int i = std::clamp(index, 0, 14), d = kZhiJing[i];
+int CDTQ_XuanJin::ZongJin_NumPai(int& first, int& second, int& rows, float As, int index, const int* list) const {
+  const int i = std::clamp(index, 0, 14), d = list[i];
   const int t = JinJu(d, 1);
   const int p = std::max(1, static_cast<int>((m_fKuan - 2 * m_fBaoHu) / static_cast<float>(d + t) + 1));
   const int n = BarsFor(As, BarArea(d));
-  rows = static_cast<int>(static_cast<float>(n) / static_cast<float>(p) + 0.99f);
+  rows = static_cast<int>(static_cast<double>(static_cast<float>(n) / static_cast<float>(p)) + 0.99);
   if (rows >= 2)
     first = p, second = n - p;
   else
@@ -119,12 +121,14 @@ CString CDTQ_XuanJin::ZongJin_XuanJin(float As) {
   if (!(As >= 0.00001f)) return std::isnan(As) ? kFailed : kNone;
   if (!std::isfinite(As)) return kFailed;
   int lo = 0, hi = 0, cur = 0;
-  GetZhiJin_index(lo, hi, cur);
-  const int nMin = std::max(2, static_cast<int>((m_fKuan - m_fBaoHu) / 250 + 1.99f));
+  GetZhiJin_index(lo, hi, cur, kZhiJing);
+  // The quotient is single precision, the allowance added to it double: a
+  // width of 302.5 with a cover of 50 is 1.01 widths of 250 and gives 2.
+  const int nMin = std::max(2, static_cast<int>(static_cast<double>((m_fKuan - m_fBaoHu) / 250) + 1.99));
   int flag = 1, d = 0, n1 = 0, n2 = 0;
   for (int step = 0; step < kMaxSteps && cur >= lo && cur <= hi; ++step) {
     int first = 0, second = 0, rows = 0;
-    ZongJin_NumPai(first, second, rows, As, cur);
+    ZongJin_NumPai(first, second, rows, As, cur, kZhiJing);
     if (first < nMin) {
       if (cur == lo) {
         d = kZhiJing[cur], n1 = nMin, n2 = 0;
@@ -136,7 +140,7 @@ CString CDTQ_XuanJin::ZongJin_XuanJin(float As) {
       break;
     } else if (rows > 2) {
       if (flag == 0) {
-        ZongJin_NumPai(first, second, rows, As, cur - 1);
+        ZongJin_NumPai(first, second, rows, As, cur - 1, kZhiJing);
         d = kZhiJing[std::max(cur - 1, 0)], n1 = first, n2 = second;
         break;
       }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstddef>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -64,6 +66,8 @@ TEST(DrawingSegments, TextsAgainstTheStemLength) {
       {"2;3;1;1", 3, 7.0f, 0, nullptr, {}, "分段数和所给段长数不符合，请重新修改参数!"},
       {"2", 2, 7.0f, 0, nullptr, {}, "分段数和所给段长数不符合，请重新修改参数!"},
       {"4;3;1", 3, 7.0f, 0, nullptr, {}, "分段总长与支护结构长度不符，请重新修改参数!"},
+      // The typed parts pass the 6 m stem by a millionth: refused, not a last segment of -0.00.
+      {"3.000001;3;1", 3, 6.5f, 0, nullptr, {}, "分段总长与支护结构长度不符，请重新修改参数!"},
   };
   for (const auto& c : cases) {
     CDTQ_FuBi wall;
@@ -208,7 +212,10 @@ TEST(BarSelection, SlabBarsAtASpacing) {
   const struct {
     float As;
     int d, s;
-  } cases[] = {{400, 12, 250}, {2000, 18, 120}, {1000, 18, 250}, {3000, 18, 80}, {5000, 25, 80}, {8000, 32, 100}};
+  } cases[] = {{400, 12, 250}, {2000, 18, 120}, {1000, 18, 250}, {3000, 18, 80}, {5000, 25, 80}, {8000, 32, 100},
+               // 8.01 bars of 18 in single precision: nine bars, spacing 111, listed 100 (eight, 120, when the
+               // quotient is taken in double precision).
+               {2038.29675f, 18, 100}};
   for (const auto& c : cases) {
     const CString t = x.BanJin_XuanJin(c.As);
     const CGangJin g = Parsed(t);
@@ -262,6 +269,15 @@ TEST(BarSelection, LongitudinalBarsInRows) {
   EXPECT_EQ(x.ZongJin_XuanJin(NAN), CString("选筋失败"));
   // Small areas get the smallest count of bars across the section.
   EXPECT_EQ(Parsed(x.ZongJin_XuanJin(10)).m_nCount1, 3);
+  {
+    // 252.5 of width less cover is 1.01 spans of 250 in single precision; the
+    // allowance 1.99 is added in double precision, so the smallest count is 2.
+    CDTQ_XuanJin narrow = x;
+    narrow.m_fKuan = 302.5f;
+    const CGangJin least = Parsed(narrow.ZongJin_XuanJin(10));
+    EXPECT_EQ(least.m_nCount1, 2);
+    EXPECT_EQ(least.m_nDiameter1, 8);
+  }
   std::mt19937 rng(11);
   std::uniform_real_distribution<float> area(100, 6000);
   for (int i = 0; i < 300; ++i) {
@@ -421,6 +437,48 @@ TEST(DrawingFiles, CounterfortAndPlainFiles) {
   EXPECT_EQ(back.LoadData(p.data()), 0);  // not a counterfort drawing file
 }
 
+// The slot of a virtual operation in its class's virtual table: under the
+// Itanium C++ ABI a pointer to a virtual member holds 1 + its byte offset there.
+template <class M>
+long Slot(M m) {
+  struct {
+    std::ptrdiff_t ptr, adj;
+  } rep;
+  static_assert(sizeof(M) == sizeof(rep));
+  std::memcpy(&rep, &m, sizeof rep);
+  return static_cast<long>((rep.ptr - 1) / static_cast<std::ptrdiff_t>(sizeof(void*)));
+}
+
+// Programs built against the drawing objects call them through the table, so
+// its order is part of the interface: the data-file operations first, then the
+// drawing object's own, and the wall types add none.
+TEST(DrawingObjects, VirtualOperationsKeepTheirTableOrder) {
+#if !(defined(__x86_64__) || defined(__i386__)) || defined(_MSC_VER)
+  GTEST_SKIP() << "the slot of a member pointer is read the Itanium way";
+#endif
+  using B = CDTQ_SGTBase;
+  const long first = Slot(&CJsBaseData::Is_HNT_GangJin) + 1;
+  using PathOp = int (CJsBaseData::*)(char*);
+  EXPECT_EQ(Slot(static_cast<int (B::*)(char*)>(&B::LoadData)), Slot(static_cast<PathOp>(&CJsBaseData::LoadData)));
+  EXPECT_EQ(Slot(static_cast<int (B::*)(char*)>(&B::SaveData)), Slot(static_cast<PathOp>(&CJsBaseData::SaveData)));
+  const long order[] = {Slot(static_cast<int (B::*)(CPenSGT*, float, float, int)>(&B::Draw_GangJinBiao)),
+                        Slot(&B::Init_FuLeiFenDuanChang),
+                        Slot(&B::Get_LiBiChang),
+                        Slot(&B::Get_FuLeiChang),
+                        Slot(&B::Draw_SGT),
+                        Slot(&B::Init_PeiJinRes),
+                        Slot(&B::XuanJin_RTF),
+                        Slot(&B::XuanJin_Apply),
+                        Slot(&B::Init_AllData),
+                        Slot(&B::Draw_Profile),
+                        Slot(&B::Get_GangJinTable_Data),
+                        Slot(&B::Draw_ShuoMing)};
+  for (long i = 0; i < 12; ++i) EXPECT_EQ(order[i], first + i) << "operation " << i;
+  // The cantilever only overrides: its operations sit where the base's do.
+  EXPECT_EQ(Slot(&CDTQ_SGTXuanBi::Draw_SGT), order[4]);
+  EXPECT_EQ(Slot(&CDTQ_SGTXuanBi::Get_GangJinTable_Data), order[10]);
+}
+
 TEST(DrawingFactory, MakesAndReplacesTheObjects) {
   CDTQ_SGTFactory f;
   EXPECT_EQ(f.NewSGTData(), 0);
@@ -495,6 +553,30 @@ TEST(DrawingSelection, CantileverAreasGoToEverySegment) {
   EXPECT_EQ(std::string(d.m_DiBan[0].m_szGangJin[2]), kept);
   ASSERT_EQ(MessageLog().size(), 1u);
   EXPECT_TRUE(Said("墙趾板下侧横筋选筋失败！"));
+}
+
+TEST(DrawingSelection, NoRequiredAreaSelectsNothingAndKeepsTheBars) {
+  CDTQ_XuanBi wall;
+  CDTQ_SGTXuanBi d;
+  d.SetDataPtr(&wall);
+  d.m_nLBDuanShu = 2;
+  CDTQ_PJRes_XuanBi R;  // every area 0
+  d.m_pPJRes = &R;
+  ASSERT_EQ(d.Init_PeiJinRes(), 1);
+  const CDTQ_SGTXuanBi before = d;
+  Book book;
+  ClearMessageLog();
+  EXPECT_EQ(d.XuanJin_RTF(&book), 1);
+  EXPECT_EQ(book.text, "");
+  for (const CString* t : {&d.m_Res.m_strLiBi[0], &d.m_Res.m_strLiBi[1], &d.m_Res.m_strZhi[0], &d.m_Res.m_strZhi[1],
+                           &d.m_Res.m_strZhong[0], &d.m_Res.m_strZhong[1]})
+    EXPECT_EQ(*t, CString("不计算配筋"));
+  EXPECT_EQ(d.XuanJin_Apply(), 1);
+  EXPECT_TRUE(MessageLog().empty());
+  for (int k = 0; k < 4; ++k) {
+    for (int i = 0; i < 2; ++i) EXPECT_STREQ(d.m_LiBi[i].m_szGangJin[k], before.m_LiBi[i].m_szGangJin[k]);
+    for (int i = 0; i < 2; ++i) EXPECT_STREQ(d.m_DiBan[i].m_szGangJin[k], before.m_DiBan[i].m_szGangJin[k]);
+  }
 }
 
 TEST(DrawingSelection, CounterfortRibsAndFailures) {

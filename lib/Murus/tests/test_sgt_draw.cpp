@@ -1,6 +1,6 @@
 // Construction sheets of the cantilever and counterfort walls: bar marks of
 // the section against the bar table, split stems, haunches and keys, the rib
-// statistics, and sheets that audit clean without touching the wall model.
+// statistics, and sheets that audit clean and leave the wall model's input as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -239,19 +239,95 @@ TEST_F(CantileverSheet, EachMainBarsCallOutStartsOnItsBar) {
   }
 }
 
-TEST_F(CantileverSheet, TheSheetAuditsCleanAndLeavesTheModelAsItWas) {
+// The insertion point of a text of a drawing; false when it has none.
+bool TextAt(const DXF& d, const char* text, float& x, float& y) {
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == CString(text)) {
+      x = static_cast<DxfText*>(e)->m_fX, y = static_cast<DxfText*>(e)->m_fY;
+      return true;
+    }
+  return false;
+}
+
+int Count(const DXF& d, int type) {
+  int n = 0;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) n += e->m_nType == type;
+  return n;
+}
+
+TEST_F(CantileverSheet, TheViewsKeepTheirPlacesWithoutBorderOrDimensions) {
+  const char* title = " 悬臂式挡土墙横断面图 ";
+  const char* texts[] = {title, "钢筋明细表", "说明: 1. 尺寸单位均为 mm;"};
+  float x[3], y[3];
+  CPenSGT full;
+  ASSERT_EQ(d.Draw_SGT(&full), 1);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(TextAt(full, texts[i], x[i], y[i])) << texts[i];
+
+  // Without the border the section, the table and the notes stand where they stood.
+  d.m_BuZhi.m_bTuKuang = 0;
+  CPenSGT bare;
+  ASSERT_EQ(d.Draw_SGT(&bare), 1);
+  EXPECT_FALSE(HasText(bare, "设计单位名称"));
+  for (int i = 0; i < 3; ++i) {
+    float bx = 0, by = 0;
+    ASSERT_TRUE(TextAt(bare, texts[i], bx, by)) << texts[i];
+    EXPECT_FLOAT_EQ(bx, x[i]) << texts[i];
+    EXPECT_FLOAT_EQ(by, y[i]) << texts[i];
+  }
+
+  // Without dimensions the view is placed by its smaller extents, but the title
+  // keeps its place in it: L(30) under where the bottom dimension line would be.
+  d.m_BuZhi.m_bTuKuang = 1, d.m_BuZhi.m_bChiCun = 0;
+  CPenSGT plain;
+  ASSERT_EQ(d.Draw_SGT(&plain), 1);
+  float tx = 0, ty = 0, bx = 0, by = 0;
+  ASSERT_TRUE(TextAt(plain, title, tx, ty));
+  ASSERT_TRUE(TextAt(plain, "钢筋明细表", bx, by));
+  EXPECT_NEAR(tx - bx, x[0] - x[1], 0.01f);
+  EXPECT_NEAR(ty - by, y[0] - y[1], 0.01f);
+  EXPECT_LT(Count(plain, DXF_TEXT), Count(full, DXF_TEXT));  // the dimension texts went
+}
+
+TEST_F(CantileverSheet, ATableWithoutMarksHasItsTitleHeadingsAndTotalOnly) {
+  CPenSGT pen;
+  pen.SetCurBiLi(50, false);
+  d.m_nGJNum = 0;
+  ASSERT_EQ(d.Draw_GangJinBiao(&pen, 0, 0, 18), 1);
+  // Title, eight headings, and the total row's caption, weight and concrete.
+  EXPECT_EQ(Count(pen, DXF_TEXT), 12);
+  for (const char* t : {"钢筋明细表", "编号", "总重(kg)", "合  计", "0.00"}) EXPECT_TRUE(HasText(pen, t)) << t;
+  EXPECT_EQ(Count(pen, DXF_CIRCLE), 0);  // no mark
+  // The left border, eight column edges, the top line and the lines under the heading and the total row.
+  EXPECT_EQ(Count(pen, DXF_LINE), 12);
+  d.m_BuZhi.m_bGangJinBiao = 0;
+  CPenSGT none;
+  EXPECT_EQ(d.Draw_GangJinBiao(&none, 0, 0, 18), 1);
+  EXPECT_EQ(Count(none, DXF_TEXT) + Count(none, DXF_LINE), 0);
+}
+
+TEST_F(CantileverSheet, TheSheetAuditsCleanAndReadsTheModelsInputOnly) {
   TempDir dir("sgt");
   wall.m_nJiaYe = 3;
   wall.m_fYB1 = wall.m_fYH1 = wall.m_fYB2 = wall.m_fYH2 = 0.3f;
   wall.m_bTuSun = 1;
   wall.m_fTuSun_BT1 = 0.5f, wall.m_fTuSun_BT = 0.4f, wall.m_fTuSun_HT = 0.4f;
+  wall.m_fJiDiPoLv = 0.1f;
   const std::string before = WallBytes(wall, dir, "before.dat");
-  const float zx = wall.m_fZhongX;
+  CDTQ_XuanBi outline(wall);
+  float ox[20], oy[20];
+  outline.GetQiangJiaoDian(ox, oy);
+  // Stale corner points, as a model that no calculation has asked yet holds them.
+  wall.m_fZhongX = wall.m_fZhongY = wall.m_fZhiX = wall.m_fZhiY = -99;
   CPenSGT pen;
   ASSERT_EQ(d.Draw_SGT(&pen), 1);
   EXPECT_EQ(pen.GetEnvDepth(), 0);
+  // The sheet asks the model itself for its outline, which keeps the heel and toe points there.
+  EXPECT_FLOAT_EQ(wall.m_fZhongX, outline.m_fZhongX);
+  EXPECT_FLOAT_EQ(wall.m_fZhongY, outline.m_fZhongY);
+  EXPECT_FLOAT_EQ(wall.m_fZhiX, outline.m_fZhiX);
+  EXPECT_FLOAT_EQ(wall.m_fZhiY, outline.m_fZhiY);
+  EXPECT_NE(outline.m_fZhongY, -99.0f);
   EXPECT_EQ(WallBytes(wall, dir, "after.dat"), before);
-  EXPECT_EQ(wall.m_fZhongX, zx);
   for (const char* t : {"钢筋明细表", " 悬臂式挡土墙横断面图 ", "合  计", "说明: 1. 尺寸单位均为 mm;", "设计单位名称"})
     EXPECT_TRUE(HasText(pen, t)) << t;
   // The sheet holds the section (within the border) and the border.

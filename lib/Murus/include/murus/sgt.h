@@ -156,39 +156,43 @@ class CDTQ_XuanJin {
   const CDTQ_SGTXJData* m_pXJData = nullptr;
 
  private:
-  int GetZhiJin_index(int& lo, int& hi, int& start) const;
-  int ZongJin_NumPai(int& first, int& second, int& rows, float As, int index) const;
+  // The diameter window of the list (15 ascending diameters).
+  int GetZhiJin_index(int& lo, int& hi, int& start, const int* list) const;
+  int ZongJin_NumPai(int& first, int& second, int& rows, float As, int index, const int* list) const;
   static int JinJu(int d, int bottom);
 };
 
 class CDTQ_SGTBase : public CJsBaseData {
  public:
   CDTQ_SGTBase();
+  // The virtual operations in the order of the virtual table that the
+  // programs built against these drawing objects rely on.
   int LoadData(char* path) override;
   int SaveData(char* path) override;
+  // Bar table of `rows` candidate rows at (x, y) (its title's baseline).
+  virtual int Draw_GangJinBiao(CPenSGT* pen, float x, float y, int rows);
   virtual int Init_FuLeiFenDuanChang() { return 1; }
   virtual float Get_LiBiChang() = 0;
   virtual float Get_FuLeiChang() = 0;
   // The whole sheet into the pen; the base only restarts the bar marks. The
-  // wall model is read through a copy, so drawing leaves it as it was.
+  // wall model's input is only read.
   virtual int Draw_SGT(CPenSGT* pen) {
     m_nGJNum = 0, m_fCanKao = 10.0f;
     return pen ? 1 : 0;
   }
-  int Draw_JianTu(CPenSGT* pen) { return pen ? Draw_SGT(pen) : 0; }
-  // Bar table of `rows` candidate rows at (x, y) (its title's baseline).
-  virtual int Draw_GangJinBiao(CPenSGT* pen, float x, float y, int rows);
-  int Draw_GJOneLine(CPenSGT* pen, float x, float y, const float* widths, const GangJinTable& row, int shape);
-  // One row of the bar table: fills the row and gives its shape (1 straight,
-  // 2 U bar, 0 nothing).
-  virtual int Get_GangJinTable_Data(GangJinTable& row, int index) = 0;
-  virtual int Draw_ShuoMing(CPenSGT* pen, float x, float y);
-  // The plain outline ((xi + x) * f, (yi + y) * f).
-  virtual int Draw_Profile(CPenSGT* pen, float x, float y, float f);
   virtual int Init_PeiJinRes() = 0;
   virtual int XuanJin_RTF(CRTF* rtf) = 0;
   virtual int XuanJin_Apply() = 0;
   virtual int Init_AllData();
+  // The plain outline ((xi + x) * f, (yi + y) * f).
+  virtual int Draw_Profile(CPenSGT* pen, float x, float y, float f);
+  // One row of the bar table: fills the row and gives its shape (1 straight,
+  // 2 U bar, 0 nothing).
+  virtual int Get_GangJinTable_Data(GangJinTable& row, int index) = 0;
+  virtual int Draw_ShuoMing(CPenSGT* pen, float x, float y);
+
+  int Draw_JianTu(CPenSGT* pen) { return pen ? Draw_SGT(pen) : 0; }
+  int Draw_GJOneLine(CPenSGT* pen, float x, float y, const float* widths, const GangJinTable& row, int shape);
 
   int FromStrToDuanChang_LB(CString text);
   int Init_LBFenDuanChang();
@@ -228,9 +232,9 @@ class CDTQ_SGTBase : public CJsBaseData {
   static float JiSuan_y_DB(const float* x, const float* y, float at);
   // The shear key's U bar and longitudinal bars from the toe bottom end (x0, y0).
   int Draw_TuSunPeiJin(CPenSGT* pen, float x0, float y0, float kx, float kw, float kh, int flag, int marks, float c);
-  // The wall model's outline read from a copy of the model (its count; 0 without one).
+  // The wall model's outline (its count; 0 without a cantilever or counterfort model).
   int WallPoints(float* x, float* y) const;
-  // Section area of the wall model (m², read from a copy; 0 without one).
+  // Section area of the wall model (m²; 0 without one).
   float WallArea() const;
   // The standard of the wall model (0 without one).
   int WallBiaoZhun() const;
@@ -240,11 +244,11 @@ class CDTQ_SGTBase : public CJsBaseData {
   int LoadData(FILE* fp);
   // The selected texts put into a bar text, or the failure added to the messages.
   static void Apply(const CString& selected, char* text, const char* failure, CString& messages);
-  // Reads a drawing file into this object: identifier, then the type's own blocks.
-  int LoadFile(char* path, const char* tag);
-  int SaveFile(char* path, const char* tag);
-  virtual int SaveOwn(FILE* fp);
-  virtual int LoadOwn(FILE* fp);
+  // A wall type's own blocks after the common one, called on this object.
+  using OwnBlock = int (CDTQ_SGTBase::*)(FILE*);
+  // Reads a drawing file into this object: identifier, the common block, the type's own blocks.
+  int LoadFile(char* path, const char* tag, OwnBlock own = nullptr);
+  int SaveFile(char* path, const char* tag, OwnBlock own = nullptr);
 };
 
 class CDTQ_SGTXuanBi : public CDTQ_SGTBase {
@@ -284,8 +288,8 @@ class CDTQ_SGTXuanBi : public CDTQ_SGTBase {
   int Draw_LBDuanPeiJin(CPenSGT* pen, const float* xp, const float* yp, float e, int kind, int segments);
   int Draw_JYPeiJin(CPenSGT* pen, int side, int marks);
 
-  int SaveOwn(FILE* fp) override;
-  int LoadOwn(FILE* fp) override;
+  int SaveOwn(FILE* fp);
+  int LoadOwn(FILE* fp);
 };
 
 class CDTQ_SGTFuBi : public CDTQ_SGTBase {
@@ -341,8 +345,8 @@ class CDTQ_SGTFuBi : public CDTQ_SGTBase {
   float ConcreteVolume() const;
 
  protected:
-  int SaveOwn(FILE* fp) override;
-  int LoadOwn(FILE* fp) override;
+  int SaveOwn(FILE* fp);
+  int LoadOwn(FILE* fp);
 
  private:
   // The bars of the cross section; `mark` is the section's running bar mark,
