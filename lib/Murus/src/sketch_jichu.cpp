@@ -39,10 +39,13 @@ bool Level(float nb) { return std::fabs(nb) < 0.00001f; }
 
 // A temporary canvas in the toe's frame along an inclined base, placed into the
 // sketch turned by the base angle.
+// Its dimension sizes are a new canvas's own, not the sketch's (already scaled for their group).
 std::unique_ptr<CBase_SGT> BaseFrame(const CBase_SGT* c) {
   std::unique_ptr<CBase_SGT> t(NewMemDxf(c));
   t->New_MemDxf();
+  t->m_DimStyle = DxfDimStyle{};
   t->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  t->Write_Tables();
   t->SetCurColor("3");
   return t;
 }

@@ -469,6 +469,30 @@ TEST(SketchFoundations, InclinedBaseTurnsTheSlabAboutTheToe) {
   EXPECT_NEAR(d.GetFRect().top, 1000 * lv.m_fZhiY - 600, 1);
 }
 
+// The slab's dimensions on an inclined base are drawn at the size of those on a level one: a
+// quarter of a new canvas's dimension text.
+TEST(SketchFoundations, InclinedSlabDimensionsAtTheLevelSize) {
+  for (float nb : {0.0f, 0.2f}) {
+    SCOPED_TRACE(nb);
+    CDTQ_ZhongLi w;
+    w.m_nJiChuLeiXing = 1, w.m_bTuSun = 0, w.m_fJiDiPoLv = nb;
+    w.m_JcHNTDiBan.m_fSunTouKuan = 0.3f, w.m_JcHNTDiBan.m_fSunTouGao = 0.2f;
+    float x[kSketchMaxPoints], y[kSketchMaxPoints];
+    w.GetQiangJiaoDian(x, y);
+    CBase_SGT c;
+    ASSERT_EQ(Draw_ChiCun_HntDiBan_DTQ(&w, &c, 1000 * w.m_fZhiX, 1000 * w.m_fZhiY, 1000 * w.m_fZhongX,
+                                       1000 * w.m_fZhongY),
+              1);
+    const std::vector<std::string> t = Texts(c);
+    ASSERT_EQ(t.size(), 5u);
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT) continue;
+      EXPECT_FLOAT_EQ(static_cast<DxfText*>(e)->m_fHeight, 0.25f * DxfDimStyle{}.fTextSize);
+    }
+    EXPECT_FLOAT_EQ(c.m_DimStyle.fTextSize, DxfDimStyle{}.fTextSize);
+  }
+}
+
 // ---------------------------------------------------------------- fill layers and added forces
 
 TEST(SketchLayersAndForces, BoundariesFromTheWallBackAndForcesByTheirValue) {
