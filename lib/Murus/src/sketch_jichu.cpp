@@ -39,10 +39,13 @@ bool Level(float nb) { return std::fabs(nb) < 0.00001f; }
 
 // A temporary canvas in the toe's frame along an inclined base, placed into the
 // sketch turned by the base angle.
+// Its dimension sizes are a new canvas's own, not the sketch's (already scaled for their group).
 std::unique_ptr<CBase_SGT> BaseFrame(const CBase_SGT* c) {
   std::unique_ptr<CBase_SGT> t(NewMemDxf(c));
   t->New_MemDxf();
+  t->m_DimStyle = DxfDimStyle{};
   t->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  t->Write_Tables();
   t->SetCurColor("3");
   return t;
 }
@@ -135,8 +138,7 @@ int Draw_JiChu_HntDiBan_DTQ(CDTQ_Base* w, CBase_SGT* c, float n, float xt, float
 
 int Draw_JiChu_TaiJie_DTQ(CDTQ_Base* w, CBase_SGT* c, float, float xt, float yt, float xh, float) {
   if (!w || !c) return 1;
-  // The fitted last step width belongs to the drawing, not to the model.
-  CDTQJc_TaiJie tj = w->m_JcTaiJie;
+  CDTQJc_TaiJie& tj = w->m_JcTaiJie;
   const float B = (xh - xt) / 1000;
   float x[2 * CDTQJc_TaiJie::kMax + 4], y[2 * CDTQJc_TaiJie::kMax + 4];
   c->Push_ENV();
@@ -243,9 +245,9 @@ int Draw_ChiCun_HntDiBan_DTQ(CDTQ_Base* w, CBase_SGT* c, float xt, float yt, flo
 
 int Draw_ChiCun_TaiJie_DTQ(CDTQ_Base* w, CBase_SGT* c, float xt, float yt, float xh, float) {
   if (!w || !c) return 1;
-  CDTQJc_TaiJie tj = w->m_JcTaiJie;
+  // The widths are the stored ones: the foundation drawing fitted the last to the same base.
+  CDTQJc_TaiJie& tj = w->m_JcTaiJie;
   const float B = (xh - xt) / 1000;
-  tj.Set_TaiJie_BH(B);
   const int steps = std::clamp(tj.m_nJieShu, 0, CDTQJc_TaiJie::kMax);
   float Hs = 0;
   for (int i = 0; i < steps; ++i) Hs += 1000 * tj.m_fH[i];

@@ -6,6 +6,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/shx.h"
 #include "murus/prefab.h"
 #include "murus/sketch.h"
 #include "murus/walls.h"
@@ -34,13 +35,21 @@ CString Fmt(const char* f, float v) { return CStringFormat(f, v); }
 
 }  // namespace
 
+void murus::sketch::AlongCentred(CBase_SGT& c, float ax, float ay, float bx, float by, const char* t) {
+  // The start is given in hundredths of the line, truncated: the text sits within 1% of the middle.
+  // A line shorter than a drawing unit is measured as one, so the start stays a number.
+  const float len = std::max(static_cast<float>(get_dist(ax, ay, bx, by)), 1.0f);
+  const int pos = static_cast<int>(50 - 50 * G_ShapeFont.GetTxtWidth(t, 200, 0.75f) / len);
+  c.Draw_Text_Along_Line(ax, ay, bx, by, 100, pos, t, 200, 100);
+}
+
 void murus::sketch::RatioText(CBase_SGT& c, float ax, float ay, float bx, float by, float n, int base, int fixed) {
   const bool neg = n < std::exp(-10.0f);
   const CString t = CStringFormat(base ? "%.2f:1" : "1:%.2f", neg ? -n : n);
   if (neg || fixed)
-    c.Draw_Text_Along_Line(ax, ay, bx, by, 0, 0, t, 200, 100);
+    AlongCentred(c, ax, ay, bx, by, t);
   else
-    c.Draw_Text_Along_Line(bx, by, ax, ay, 0, 0, t, 200, 100);
+    AlongCentred(c, bx, by, ax, ay, t);
 }
 
 // ---------------------------------------------------------------- back slope, ground, water

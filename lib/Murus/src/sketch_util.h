@@ -24,6 +24,9 @@ inline void DimScale(CBase_SGT& c, float k) {
 // magenta, the drilled hole of diameter D around the bonded part.
 void Anchor(CBase_SGT& c, float ax, float ay, float back, float Lb, float a, float D);
 
+// A label laid along A-B, centred by the start position the canvas is given.
+void AlongCentred(CBase_SGT& c, float ax, float ay, float bx, float by, const char* t);
+
 void RatioText(CBase_SGT& c, float ax, float ay, float bx, float by, float n, int base, int fixed = 0);
 
 }  // namespace murus::sketch

@@ -1,6 +1,8 @@
 // Wall bodies, dimensions and sketches of each classic wall type.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <type_traits>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
@@ -44,10 +46,6 @@ void JointLine(CBase_SGT* c, const Outline& o, int i, int j) {
   c->Pop_ENV();
 }
 
-void Ends(const CDTQ_Base& w, float& tx, float& ty, float& hx, float& hy) {
-  tx = 1000 * w.m_fZhiX, ty = 1000 * w.m_fZhiY, hx = 1000 * w.m_fZhongX, hy = 1000 * w.m_fZhongY;
-}
-
 void ShearKey(CDTQ_Base& w, CBase_SGT* c, float kx, float ky, float minBT1) {
   const float BT1 = 1000 * w.m_fTuSun_BT1, BT = 1000 * w.m_fTuSun_BT, HT = 1000 * w.m_fTuSun_HT;
   if (!w.m_bTuSun || BT <= 1 || HT <= 1 || BT1 <= minBT1) return;
@@ -60,20 +58,25 @@ void ShearKey(CDTQ_Base& w, CBase_SGT* c, float kx, float ky, float minBT1) {
 constexpr float kNoKey = 1e30f;
 
 // Body of the outline types: outline, members, shear key, ground and water.
-// Key points: 0 top-front, 1 top-back, 2 heel end, 3 toe.
-template <class Members>
-int Body(CDTQ_Base* w, CBase_SGT* c, float x0, float y0, float* px, float* py, float minBT1, Members members) {
+// `keys` are the outline points handed back as key points; the last two are where the
+// ground and water are drawn from (heel end, toe), the toe also anchoring the shear key.
+// `after` draws what comes after the shear key.
+template <class Members, class After = void (*)(float)>
+int Body(CDTQ_Base* w, CBase_SGT* c, float x0, float y0, float* px, float* py, float minBT1,
+         std::initializer_list<int> keys, Members members, After after = [](float) {}) {
   if (!w || !c) return 0;
   c->Push_ENV();
   const float H = 1000 * w->Get_H_Qiang();
   Outline o(*w);
   DrawOutline(c, o, x0, y0);
-  float tx, ty, hx, hy;
-  Ends(*w, tx, ty, hx, hy);
   members(o, H);
-  if (px && py) px[0] = o.X(0), py[0] = o.Y(0), px[1] = o.X(1), py[1] = o.Y(1), px[2] = hx, py[2] = hy, px[3] = tx,
-                py[3] = ty;
+  float kx[8] = {}, ky[8] = {};
+  int nk = 0;
+  for (int i : keys) kx[nk] = o.X(i), ky[nk] = o.Y(i), ++nk;
+  if (px && py) std::copy(kx, kx + nk, px), std::copy(ky, ky + nk, py);
+  const float tx = kx[nk - 1], ty = ky[nk - 1], hx = kx[nk - 2], hy = ky[nk - 2];
   ShearKey(*w, c, tx, ty, minBT1);
+  after(H);
   Draw_HengPo_ShuiWei(w, c, hx, hy, H, tx, ty);
   c->Pop_ENV();
   return 1;
@@ -101,17 +104,20 @@ void PlatesDown(CBase_SGT* c, const CDTQ_BanLeiXing* ban, int types, int maxType
       c->LineTo_Relative(a * cp, -a * sp);
       c->LineTo_Relative(-b * sp, -b * cp);
       c->LineTo_Relative(-a * cp, a * sp);
-      s += std::max(b, 1.0f);  // a plate of no extent must not stall the stack
+      s += b;
     }
   c->Pop_ENV();
 }
 
-template <class T>
-void Column(CBase_SGT* c, const T* w, float x0, float y0, float H, float n, float wd) {
+void ColumnLines(CBase_SGT* c, float x0, float y0, float H, float n, float wd) {
   c->Draw_Line(x0, y0, wd, y0, 1.0f);
   c->Draw_Line(x0, y0, -H * n, -H, 1.0f);
   c->Draw_Line(wd, y0, -H * n + wd, -H, 1.0f);
   c->Draw_Line(-H * n, -H, -H * n + wd, -H, 1.0f);
+}
+
+template <class T>
+void ColumnPlates(CBase_SGT* c, const T* w, float x0, float y0, float H, float n, float wd) {
   PlatesDown(c, w->m_Ban, w->m_nBanLeiXingNum, T::kMaxBan, x0 + wd, y0, std::hypot(H, H * n), std::atan(n));
 }
 
@@ -139,15 +145,12 @@ int Compose(T* wall, CBase_SGT* c, int (*body)(T*, CBase_SGT*, float, float, flo
   c->Push_ENV();
   float px[8] = {}, py[8] = {};
   body(&w, c, 0, 0, px, py);
+  const int toe = std::is_same_v<T, CDTQ_ZhongLi> ? 3 : 5;  // key points of the toe and, before it, the heel end
   if (facingTop)
     Draw_PoXian(&w, c, 0, py[4], 1);
   else
     Draw_PoXian(&w, c, px[1], py[1], 1);
-  if (foundation) {
-    float tx, ty, hx, hy;
-    Ends(w, tx, ty, hx, hy);
-    Draw_JiChu_DTQ(&w, c, faceBatter, tx, ty, hx, hy);
-  }
+  if (foundation) Draw_JiChu_DTQ(&w, c, faceBatter, px[toe], py[toe], px[toe - 1], py[toe - 1]);
   dims(&w, c, 0, 0);
   Draw_TuCeng_DTQ(&w, c, 0, 0);
   Draw_WaiLi_DTQ(&w, c, 0, 0);
@@ -161,15 +164,15 @@ int Compose(T* wall, CBase_SGT* c, int (*body)(T*, CBase_SGT*, float, float, flo
 // ---------------------------------------------------------------- bodies
 
 int Draw_QiangShen_ZhongLi(CDTQ_ZhongLi* w, CBase_SGT* c, float x0, float y0, float* px, float* py) {
-  return Body(w, c, x0, y0, px, py, -0.01f, [&](const Outline& o, float) { JointLine(c, o, 2, 5); });
+  return Body(w, c, x0, y0, px, py, -0.00001f, {0, 1, 4, 6}, [&](const Outline& o, float) { JointLine(c, o, 2, 5); });
 }
 
 int Draw_QiangShen_HengZhong(CDTQ_HengZhong* w, CBase_SGT* c, float x0, float y0, float* px, float* py) {
-  return Body(w, c, x0, y0, px, py, 0, [&](const Outline& o, float) { JointLine(c, o, 4, 7); });
+  return Body(w, c, x0, y0, px, py, 0, {0, 1, 2, 3, 6, 8}, [&](const Outline& o, float) { JointLine(c, o, 4, 7); });
 }
 
 int Draw_QiangShen_XieHeBan(CDTQ_XieHeBan* w, CBase_SGT* c, float x0, float y0, float* px, float* py) {
-  const int r = Body(w, c, x0, y0, px, py, 0, [&](const Outline& o, float) {
+  const int r = Body(w, c, x0, y0, px, py, 0, {0, 1, 2, 3, 8, 10}, [&](const Outline& o, float) {
     JointLine(c, o, 6, 9);
     c->MoveTo(o.X(2), o.Y(2));
     c->LineTo_Relative(-1000 * w->m_fBan_l1, 0);
@@ -192,9 +195,8 @@ int Draw_QiangShen_XieHeBan(CDTQ_XieHeBan* w, CBase_SGT* c, float x0, float y0, 
 }
 
 int Draw_QiangShen_BanZhongLi(CDTQ_BanZhongLi* w, CBase_SGT* c, float x0, float y0, float* px, float* py) {
-  return Body(w, c, x0, y0, px, py, 0, [&](const Outline&, float H) {
-    float tx, ty, hx, hy;
-    Ends(*w, tx, ty, hx, hy);
+  return Body(w, c, x0, y0, px, py, 0, {0, 1, 2, 3}, [&](const Outline& o, float H) {
+    const float tx = o.X(3), ty = o.Y(3);
     const float b = 1000 * w->m_fB_Ding, DL = 1000 * w->m_fDL, nb = w->m_fBeiPo;
     c->Push_ENV();
     c->SetCurColor("1");
@@ -207,26 +209,26 @@ int Draw_QiangShen_BanZhongLi(CDTQ_BanZhongLi* w, CBase_SGT* c, float x0, float 
 }
 
 int Draw_QiangShen_YuYingLi(CDTQ_YuYingLi* w, CBase_SGT* c, float x0, float y0, float* px, float* py) {
-  return Body(w, c, x0, y0, px, py, kNoKey, [&](const Outline& o, float) {
-    float tx, ty, hx, hy;
-    Ends(*w, tx, ty, hx, hy);
+  return Body(w, c, x0, y0, px, py, kNoKey, {0, 1, 2, 3}, [&](const Outline& o, float) {
     c->Push_ENV();
     c->SetCurColor("1");
     c->MoveTo(o.X(1) - 1000 * w->m_fDingWeiJuLi, o.Y(1));
-    c->PlineTo_Relative(0, hy - 1000 * w->m_fMaoGuDuan - o.Y(1), 100, 100);
+    c->PlineTo_Relative(0, o.Y(2) - 1000 * w->m_fMaoGuDuan, 100, 100);
     c->Pop_ENV();
   });
 }
 
 int Draw_QiangShen_XuanBi(CDTQ_XuanBi* w, CBase_SGT* c, float x0, float y0, float* px, float* py) {
-  return Body(w, c, x0, y0, px, py, 0, [&](const Outline&, float H) { FrontGround(w, c, H, w->m_fMianPo); });
+  return Body(
+      w, c, x0, y0, px, py, 0, {0, 1, 5, 6}, [](const Outline&, float) {},
+      [&](float H) { FrontGround(w, c, H, w->m_fMianPo); });
 }
 
 int Draw_QiangShen_FuBi(CDTQ_FuBi* w, CBase_SGT* c, float x0, float y0, float* px, float* py) {
-  return Body(w, c, x0, y0, px, py, 0, [&](const Outline& o, float H) {
-    c->Draw_Line(o.X(1), o.Y(1), o.X(3), o.Y(3), 1.0f);
-    FrontGround(w, c, H, 0);
-  });
+  return Body(
+      w, c, x0, y0, px, py, 0, {0, 1, 4, 5},
+      [&](const Outline& o, float) { c->Draw_Line(o.X(1), o.Y(1), o.X(3), o.Y(3), 1.0f); },
+      [&](float H) { FrontGround(w, c, H, 0); });
 }
 
 int Draw_QiangShen_JiaJinTu(CDTQ_JiaJinTu* w, CBase_SGT* c, float x0, float y0, float* px, float* py) {
@@ -272,6 +274,7 @@ int Draw_QiangShen_MaoGan(CDTQ_MaoGan* w, CBase_SGT* c, float x0, float y0, floa
   c->Push_ENV();
   const float H = 1000 * w->m_fH, wd = 1000 * w->m_fLeiZhuGao, n = w->m_fBeiPo, D = w->m_fMaoKongZhiJing;
   const int na = std::clamp(w->m_nMaoGanNum, 0, CDTQ_MaoGan::kMaxMaoGan);
+  ColumnLines(c, x0, y0, H, n, wd);
   c->Push_ENV();
   c->SetCurColor("1");
   for (int k = 0; k < na; ++k) {
@@ -281,7 +284,7 @@ int Draw_QiangShen_MaoGan(CDTQ_MaoGan* w, CBase_SGT* c, float x0, float y0, floa
     murus::sketch::Anchor(*c, qx, qy, Lf, Lb, a, D);
   }
   c->Pop_ENV();
-  Column(c, w, x0, y0, H, n, wd);
+  ColumnPlates(c, w, x0, y0, H, n, wd);
   ColumnKeys(px, py, H, n, wd);
   Draw_HengPo_ShuiWei(w, c, -H * n + wd, -H, H, -H * n, -H);
   c->Pop_ENV();
@@ -292,7 +295,8 @@ int Draw_QiangShen_MaoDingBan(CDTQ_MaoDingBan* w, CBase_SGT* c, float x0, float 
   if (!w || !c) return 0;
   c->Push_ENV();
   const float H = 1000 * w->m_fH, wd = 1000 * w->m_fLeiZhuGao, n = w->m_fBeiPo;
-  Column(c, w, x0, y0, H, n, wd);
+  ColumnLines(c, x0, y0, H, n, wd);
+  ColumnPlates(c, w, x0, y0, H, n, wd);
   c->SetCurColor("1");
   const int nr = std::clamp(w->m_nMaoGanNum, 0, CDTQ_MaoDingBan::kMaxLaGan);
   for (int k = 0; k < nr; ++k) {
@@ -357,12 +361,12 @@ int Draw_ChiCun_PoXian_DTQ(CDTQ_Base* w, CBase_SGT* c, float xb, float yb) {
   {
     float y = y0;
     for (int i = 0; i < n; ++i) {
-      const CPoMianXianDuan& p = w->m_PoXian[i];
+      CPoMianXianDuan& p = w->m_PoXian[i];
       const float dx = 1000 * p.m_fDx, dy = 1000 * p.m_fDy, th = get_line_angle(0.f, 0.f, dx, dy);
       const float len = get_dist(0.f, 0.f, dx, dy);
       ytop = std::max({ytop, y, y + dy});
       for (int k = 0; k < std::clamp(p.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++k) {
-        CHuanSuanTuZhu z = p.m_TuZhu[k];  // the railway column is sized on a copy
+        CHuanSuanTuZhu& z = p.m_TuZhu[k];  // a railway class sizes the model's own column
         if (w->m_nBiaoZhun == BZ_TIELU && z.m_nTieLu != 20) z.GetTuZhu_TieLu(w->m_fTianTu_Gama);
         float hc = 1000 * z.m_fH0, s = std::min(1000 * z.m_fJuLi, len), wd = 1000 * z.m_fB0;
         if (w->m_nBiaoZhun == BZ_GONGLU && z.m_nGongLu < 12) hc = 1000;
@@ -373,7 +377,10 @@ int Draw_ChiCun_PoXian_DTQ(CDTQ_Base* w, CBase_SGT* c, float xb, float yb) {
     }
   }
   auto along = [&](float ax, float ay, float bx, float by, int div, int pos, float v) {
-    c->Draw_Text_Along_Line(ax, ay, bx, by, div, pos, Fmt2(v), 200, 100);
+    if (div > 0)
+      c->Draw_Text_Along_Line(ax, ay, bx, by, div, pos, Fmt2(v), 200, 100);
+    else
+      murus::sketch::AlongCentred(*c, ax, ay, bx, by, Fmt2(v));
   };
   float x = x0, y = y0;
   for (int i = 0; i < n; ++i) {
@@ -381,8 +388,8 @@ int Draw_ChiCun_PoXian_DTQ(CDTQ_Base* w, CBase_SGT* c, float xb, float yb) {
     const float dx = 1000 * p.m_fDx, dy = 1000 * p.m_fDy, th = get_line_angle(0.f, 0.f, dx, dy);
     const float ct = std::cos(th), st = std::sin(th);
     auto P = [&](float t, float& px, float& py) { px = x + t * ct, py = y + t * st; };
-    if (std::fabs(dy) > 1) c->Draw_Dim_Points(-2000, y, -2000, y + dy, Fmt2(p.m_fDy), 1, 0);
-    if (std::fabs(dx) > 1) c->Draw_Dim_Points(x, ytop + 1000, x + dx, ytop + 1000, Fmt2(p.m_fDx), 1, 0);
+    c->Draw_Dim_Points(-2000, y, -2000, y + dy, Fmt2(p.m_fDy), 1, 0);
+    c->Draw_Dim_Points(x, ytop + 1000, x + dx, ytop + 1000, Fmt2(p.m_fDx), 1, 0);
     for (int k = 0; k < std::clamp(p.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++k) {
       const CHuanSuanTuZhu& z = p.m_TuZhu[k];
       const float s = 1000 * z.m_fJuLi, wd = 1000 * z.m_fB0;
@@ -422,7 +429,10 @@ struct Steps {
   int sameFace;
   bool ownRows;      // each width 1000 above its own step (else one row above the upper step)
   bool upperNeedsBoth;  // a single upper step needs both sizes over 1 mm to be dimensioned
-  int stepFixed;     // the step-face text of a single lower step keeps its direction
+  // Step-face texts: `fromTop` lays them from the step's top corner down to the toe side (the
+  // gravity wall from the toe side up); each of the three cases may keep that direction fixed.
+  bool fromTop;
+  int fixLower, fixUpper, fixTwo;
 };
 
 void ToeSteps(CBase_SGT* c, const Outline& o, int t, const Steps& s) {
@@ -430,18 +440,23 @@ void ToeSteps(CBase_SGT* c, const Outline& o, int t, const Steps& s) {
   auto X = [&](int i) { return o.X(i); };
   auto Y = [&](int i) { return o.Y(i); };
   auto dim = [&](float x1, float y1, float x2, float y2, float v) { c->Draw_Dim_Points(x1, y1, x2, y2, Fmt2(v), 1, 0); };
+  // The face of the step whose foot is outline point f, up to its top corner f + 1.
+  auto StepFace = [&](int f, int fixed) {
+    const int a = s.fromTop ? f + 1 : f, b = s.fromTop ? f : f + 1;
+    RatioText(*c, X(a), Y(a), X(b), Y(b), s.stepN, 0, fixed);
+  };
   const bool lower = s.b1 > 0.001f && s.h1 > 0.001f, upper = s.b2 > 0.001f && s.h2 > 0.001f;
   if (s.count == 1 && lower) {
     RatioText(*c, X(0), Y(0), X(t + 2), Y(t + 2), s.faceN, 0);
     dim(X(t) - 1000, Y(t), X(t) - 1000, Y(t + 1), s.h1);
     dim(X(t + 1), Y(t + 1) + 1000, X(t + 2), Y(t + 1) + 1000, s.b1);
-    if (!s.sameFace) RatioText(*c, X(t), Y(t), X(t + 1), Y(t + 1), s.stepN, 0, s.stepFixed);
+    if (!s.sameFace) StepFace(t, s.fixLower);
   } else if (s.count == 1) {
     if (s.upperNeedsBoth && !upper) return;
     RatioText(*c, X(0), Y(0), X(t + 4), Y(t + 4), s.faceN, 0);
     dim(X(t + 2) - 1000, Y(t + 2), X(t + 2) - 1000, Y(t + 3), s.h2);
     dim(X(t + 3), Y(t + 3) + 1000, X(t + 4), Y(t + 3) + 1000, s.b2);
-    if (!s.sameFace) RatioText(*c, X(t + 2), Y(t + 2), X(t + 3), Y(t + 3), s.stepN, 0, 1);
+    if (!s.sameFace) StepFace(t + 2, s.fixUpper);
   } else if (s.count == 2) {
     RatioText(*c, X(0), Y(0), X(t + 4), Y(t + 4), s.faceN, 0);
     const float row1 = s.ownRows ? Y(t + 1) + 1000 : Y(t + 3) + 1000;
@@ -449,7 +464,7 @@ void ToeSteps(CBase_SGT* c, const Outline& o, int t, const Steps& s) {
     dim(X(t) - 1000, Y(t), X(t) - 1000, Y(t + 1), s.h1);
     dim(X(t + 3), Y(t + 3) + 1000, X(t + 4), Y(t + 3) + 1000, s.b2);
     dim(X(t) - 1000, Y(t + 2), X(t) - 1000, Y(t + 3), s.h2);
-    if (!s.sameFace) RatioText(*c, X(t + 2), Y(t + 2), X(t + 3), Y(t + 3), s.stepN, 0, 1);
+    if (!s.sameFace) StepFace(t + 2, s.fixTwo);
   } else {
     RatioText(*c, X(0), Y(0), X(t), Y(t), s.faceN, 0);
   }
@@ -467,10 +482,11 @@ void KeyDims(CDTQ_Base* w, CBase_SGT* c, float xt, float yt, float gap, float yH
 }
 
 // Shear key (no foundation or replaced fill) or base slope under the toe point t and heel end k.
-void KeyOrBase(CDTQ_Base* w, CBase_SGT* c, const Outline& o, int t, int k, float nb, float keyX) {
+// The key's depth is measured down from outline point `ht` (the heel end when not given).
+void KeyOrBase(CDTQ_Base* w, CBase_SGT* c, const Outline& o, int t, int k, float nb, float keyX, int ht = -1) {
   const int jc = w->m_nJiChuLeiXing;
   if ((jc == 0 || jc == 3) && w->m_bTuSun) {
-    KeyDims(w, c, o.X(t), o.Y(t), 1000, o.Y(k), keyX, 0);
+    KeyDims(w, c, o.X(t), o.Y(t), 1000, o.Y(ht < 0 ? k : ht), keyX, 0);
   } else if (jc == 0 || jc == 1 || jc == 3) {
     murus::sketch::RatioText(*c, o.X(t), o.Y(t), o.X(k), o.Y(k), nb, 1, 1);
   }
@@ -495,11 +511,11 @@ int Draw_ChiCun_ZhongLi(CDTQ_ZhongLi* w, CBase_SGT* c, float, float oy) {
   Scaled(c, 0.75f, [&] { c->Draw_Dim_Points(o.X(6) - 4000, o.Y(6), o.X(6) - 4000, 0, Fmt2(w->m_fH), 1, 0); });
   Scaled(c, 0.25f, [&] {
     c->Draw_Dim_Points(0, 1200, 1000 * w->m_fB_Ding, 1200, Fmt2(w->m_fB_Ding), 1, 0);
-    KeyOrBase(w, c, o, 6, 4, w->m_fJiDiPoLv, 1200);
+    KeyOrBase(w, c, o, 6, 4, w->m_fJiDiPoLv, 1200, 5);
     murus::sketch::RatioText(*c, o.X(2), o.Y(2), o.X(1), o.Y(1), w->m_fBeiPo, 0);
     ToeSteps(c, o, 6,
              {w->m_bTaiJie ? w->Get_TaiJieNum() : 0, w->m_fB1, w->m_fH1, w->m_fB2, w->m_fH2, w->m_fMianPo,
-              w->m_fTaiJieMianPo, w->m_bTaiJieMianPoTong, false, false, 1});
+              w->m_fTaiJieMianPo, w->m_bTaiJieMianPoTong, false, false, false, 1, 1, 1});
     if (!w->m_bPoQiQiangBei) {
       const float d = 1000 * w->m_fPoQiShiJuLi;
       c->Draw_Dim_Points(o.X(1) - d, 500, o.X(1), 500, Fmt2(w->m_fPoQiShiJuLi), 1, 0);
@@ -523,7 +539,7 @@ int Draw_ChiCun_HengZhong(CDTQ_HengZhong* w, CBase_SGT* c, float, float oy) {
     murus::sketch::RatioText(*c, o.X(4), o.Y(4), o.X(3), o.Y(3), w->m_fBeiPo_Xia, 0);
     ToeSteps(c, o, 8,
              {w->m_bTaiJie ? w->Get_TaiJieNum_HuiTu() : 0, w->m_fB1, w->m_fH1, w->m_fB2, w->m_fH2, w->m_fMianPo,
-              w->m_fTaiJieMianPo, w->m_bTaiJieMianPoTong, true, true, 0});
+              w->m_fTaiJieMianPo, w->m_bTaiJieMianPoTong, true, true, true, 0, 0, 0});
   });
   Draw_ChiCun_PoXian_DTQ(w, c, o.X(1), oy);
   FoundationAt(w, c, o, 8, 6);
@@ -549,7 +565,7 @@ int Draw_ChiCun_XieHeBan(CDTQ_XieHeBan* w, CBase_SGT* c, float, float oy) {
     murus::sketch::RatioText(*c, o.X(6), o.Y(6), o.X(5), o.Y(5), w->m_fBeiPo_Xia, 0);
     ToeSteps(c, o, 10,
              {w->m_bTaiJie ? w->Get_TaiJieNum() : 0, w->m_fB1, w->m_fH1, w->m_fB2, w->m_fH2, w->m_fMianPo,
-              w->m_fTaiJieMianPo, w->m_bTaiJieMianPoTong, true, true, 0});
+              w->m_fTaiJieMianPo, w->m_bTaiJieMianPoTong, true, true, true, 0, 0, 0});
   });
   Draw_ChiCun_PoXian_DTQ(w, c, o.X(1), oy);
   FoundationAt(w, c, o, 10, 8);
@@ -566,7 +582,7 @@ int Draw_ChiCun_YuYingLi(CDTQ_YuYingLi* w, CBase_SGT* c, float, float oy) {
     murus::sketch::RatioText(*c, o.X(3), o.Y(3), o.X(2), o.Y(2), w->m_fJiDiPoLv, 1, 1);
     ToeSteps(c, o, 3,
              {w->m_bTaiJie ? w->Get_TaiJieNum() : 0, w->m_fB1, w->m_fH1, w->m_fB2, w->m_fH2, w->m_fMianPo,
-              w->m_fTaiJieMianPo, w->m_bTaiJieMianPoTong, false, false, 0});
+              w->m_fTaiJieMianPo, w->m_bTaiJieMianPoTong, false, false, true, 0, 1, 0});
     const float s = 1000 * w->m_fDingWeiJuLi;
     c->Draw_Dim_Points(o.X(1) - s, o.Y(0) - 500, o.X(1), o.Y(0) - 500, Fmt2(w->m_fDingWeiJuLi), 0, 1);
     if (!w->m_bPoQiQiangBei) {

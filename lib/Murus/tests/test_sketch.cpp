@@ -11,6 +11,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
+#include "drawkit3d/shx.h"
 #include "murus/jisuan.h"
 #include "murus/prefab.h"
 #include "murus/sketch.h"
@@ -246,6 +247,162 @@ TEST(SketchDimensions, SlopeLabelsOfSurcharges) {
   EXPECT_FLOAT_EQ(z.m_fH0, 0.75f);
 }
 
+// A batter text is laid along its face from `from` to `to` and centred on it by the start the
+// canvas is given, in hundredths of the face: 50 - 50 * (text width) / (face length), truncated.
+TEST(SketchDimensions, BatterTextsCentredAndLaidAlongTheirFace) {
+  struct Case {
+    const char* name;
+    std::function<CDTQ_Wall*()> make;
+    const char* text;
+    int from, to;  // outline points
+  };
+  auto steps = [](auto* w, float b1, float h1, float b2, float h2, float n) {
+    w->m_bTaiJie = 1, w->m_bTaiJieMianPoTong = 0, w->m_fTaiJieMianPo = n;
+    w->m_fB1 = b1, w->m_fH1 = h1, w->m_fB2 = b2, w->m_fH2 = h2;
+    return w;
+  };
+  const Case cases[] = {
+      // Back batter "P2-P1": a positive value reads from the top corner down.
+      {"gravity back", [] { auto* w = new CDTQ_ZhongLi; w->m_fBeiPo = 0.31f; return w; }, "1:0.31", 1, 2},
+      // The gravity wall's lower step face keeps its direction, toe up to the step's corner.
+      {"gravity step", [&] { return steps(new CDTQ_ZhongLi, 0.3f, 0.5f, 0, 0, 0.37f); }, "1:0.37", 6, 7},
+      {"gravity step negative", [&] { return steps(new CDTQ_ZhongLi, 0.3f, 0.5f, 0, 0, -0.37f); }, "1:0.37", 6, 7},
+      // The balance-weight step face "P9-P8" reads from the toe up, or down for a negative batter.
+      {"balance step", [&] { return steps(new CDTQ_HengZhong, 0.3f, 0.5f, 0, 0, 0.37f); }, "1:0.37", 8, 9},
+      {"balance step negative", [&] { return steps(new CDTQ_HengZhong, 0.3f, 0.5f, 0, 0, -0.37f); }, "1:0.37", 9, 8},
+      // Two steps of a relief-shelf wall: the upper face "P13-P12".
+      {"relief two steps", [&] { return steps(new CDTQ_XieHeBan, 0.3f, 0.5f, 0.3f, 0.5f, 0.37f); }, "1:0.37", 12, 13},
+      {"relief two steps negative", [&] { return steps(new CDTQ_XieHeBan, 0.3f, 0.5f, 0.3f, 0.5f, -0.37f); },
+       "1:0.37", 13, 12},
+      // The prestressed-anchor wall: a single lower step "P4-P3", the upper of two "P6-P5".
+      {"prestressed step", [&] { return steps(new CDTQ_YuYingLi, 0.3f, 0.5f, 0, 0, 0.37f); }, "1:0.37", 3, 4},
+      {"prestressed two steps negative", [&] { return steps(new CDTQ_YuYingLi, 0.3f, 0.5f, 0.3f, 0.5f, -0.37f); },
+       "1:0.37", 6, 5},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::unique_ptr<CDTQ_Wall> w(k.make());
+    CBase_SGT c;
+    ASSERT_EQ(Draw_Sketch_DTQ(w.get(), &c), 1);
+    float x[kSketchMaxPoints], y[kSketchMaxPoints];
+    std::unique_ptr<CDTQ_Wall> q(k.make());
+    ASSERT_GT(q->GetQiangJiaoDian(x, y), std::max(k.from, k.to));
+    const float ax = 1000 * x[k.from], ay = 1000 * y[k.from], bx = 1000 * x[k.to], by = 1000 * y[k.to];
+    const float len = std::hypot(bx - ax, by - ay);
+    const int pos = static_cast<int>(50 - 50 * G_ShapeFont.GetTxtWidth(k.text, 200, 0.75f) / len);
+    CBase_SGT ref;
+    const DxfText* want = ref.Draw_Text_Along_Line(ax, ay, bx, by, 100, pos, k.text, 200, 100);
+    const DxfText* got = c.FindText(k.text);
+    ASSERT_NE(got, nullptr);
+    EXPECT_NEAR(got->m_fX, want->m_fX, 0.5f);
+    EXPECT_NEAR(got->m_fY, want->m_fY, 0.5f);
+    EXPECT_NEAR(got->m_fAngle, want->m_fAngle, 0.01f);
+  }
+}
+
+// The sizing the dimensions call is done on the model handed to them: a railway class sizes the
+// surcharge's own soil column, and the stepped foundation's last width is fitted to the base.
+TEST(SketchDimensions, SizingCallsFillTheModelsOwnRecords) {
+  CDTQ_ZhongLi w;
+  w.m_nBiaoZhun = 1;
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0].m_fDx = 8, w.m_PoXian[0].m_fDy = 0.0008f;  // a rise under a millimetre is still dimensioned
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& z = w.m_PoXian[0].m_TuZhu[0];
+  z.m_nTieLu = 3, z.m_fB0 = 1, z.m_fH0 = 1;
+  CHuanSuanTuZhu sized = z;
+  sized.GetTuZhu_TieLu(w.m_fTianTu_Gama);
+  CBase_SGT c;
+  ASSERT_EQ(Draw_ChiCun_PoXian_DTQ(&w, &c, 660, 0), 1);
+  EXPECT_FLOAT_EQ(z.m_fB0, sized.m_fB0);
+  EXPECT_FLOAT_EQ(z.m_fH0, sized.m_fH0);
+  EXPECT_TRUE(HasText(c, "0.00"));
+
+  w.m_nJiChuLeiXing = 2;
+  w.m_JcTaiJie.m_fB[w.m_JcTaiJie.m_nJieShu - 1] = 0.123f;
+  CDTQJc_TaiJie fitted = w.m_JcTaiJie;
+  fitted.Set_TaiJie_BH(2.5f);
+  CBase_SGT f;
+  ASSERT_EQ(Draw_JiChu_TaiJie_DTQ(&w, &f, 0.25f, 0, -6500, 2500, -6500), 1);
+  EXPECT_FLOAT_EQ(w.m_JcTaiJie.m_fB[w.m_JcTaiJie.m_nJieShu - 1], fitted.m_fB[fitted.m_nJieShu - 1]);
+  EXPECT_NE(fitted.m_fB[fitted.m_nJieShu - 1], 0.123f);
+}
+
+// ---------------------------------------------------------------- wall bodies
+
+template <class T>
+std::function<int(CDTQ_Wall*, CBase_SGT*, float*, float*)> BodyOf(int (*f)(T*, CBase_SGT*, float, float, float*,
+                                                                           float*)) {
+  return [f](CDTQ_Wall* w, CBase_SGT* c, float* x, float* y) { return f(static_cast<T*>(w), c, 0, 0, x, y); };
+}
+
+TEST(SketchBodies, KeyPointsShearKeyGroundAndOrder) {
+  // The key points handed back are outline points by the wall type.
+  struct Case {
+    const char* name;
+    std::function<CDTQ_Wall*()> make;
+    std::function<int(CDTQ_Wall*, CBase_SGT*, float*, float*)> body;
+    std::vector<int> keys;
+  };
+  const Case cases[] = {
+      {"gravity", [] { return new CDTQ_ZhongLi; },
+       BodyOf(Draw_QiangShen_ZhongLi),
+       {0, 1, 4, 6}},
+      {"balance_weight", [] { return new CDTQ_HengZhong; },
+       BodyOf(Draw_QiangShen_HengZhong),
+       {0, 1, 2, 3, 6, 8}},
+      {"relief_shelf", [] { return new CDTQ_XieHeBan; },
+       BodyOf(Draw_QiangShen_XieHeBan),
+       {0, 1, 2, 3, 8, 10}},
+      {"cantilever", [] { return new CDTQ_XuanBi; },
+       BodyOf(Draw_QiangShen_XuanBi),
+       {0, 1, 5, 6}},
+      {"counterfort", [] { return new CDTQ_FuBi; },
+       BodyOf(Draw_QiangShen_FuBi),
+       {0, 1, 4, 5}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::unique_ptr<CDTQ_Wall> w(k.make());
+    float x[kSketchMaxPoints], y[kSketchMaxPoints];
+    w->GetQiangJiaoDian(x, y);
+    float px[8], py[8];
+    std::fill(px, px + 8, -1e9f), std::fill(py, py + 8, -1e9f);
+    CBase_SGT c;
+    ASSERT_EQ(k.body(w.get(), &c, px, py), 1);
+    for (size_t i = 0; i < k.keys.size(); ++i) {
+      EXPECT_NEAR(px[i], 1000 * x[k.keys[i]], 0.5f) << i;
+      EXPECT_NEAR(py[i], 1000 * y[k.keys[i]], 0.5f) << i;
+    }
+  }
+  // The cantilever's shear key is drawn in the caller's colour, the green front ground after it.
+  CDTQ_XuanBi v;
+  v.m_bTuSun = 1, v.m_fTuSun_BT1 = 0.2f, v.m_fTuSun_BT = 0.4f, v.m_fTuSun_HT = 0.3f;
+  CBase_SGT c;
+  c.SetCurColor(5);
+  float px[8], py[8];
+  ASSERT_EQ(Draw_QiangShen_XuanBi(&v, &c, 0, 0, px, py), 1);
+  int keyAt = -1, groundAt = -1, i = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext, ++i) {
+    if (e->m_nType != DXF_LINE) continue;
+    auto* l = static_cast<DxfLine*>(e);
+    if (keyAt < 0 && std::fabs(l->m_fX1 - (px[3] + 200)) < 0.5f && std::fabs(l->m_fY2 - (py[3] - 300)) < 0.5f) {
+      keyAt = i;
+      EXPECT_EQ(e->m_nColor, 5);
+    }
+    if (groundAt < 0 && e->m_nColor == 3) groundAt = i;
+  }
+  ASSERT_GE(keyAt, 0);
+  EXPECT_GT(groundAt, keyAt);
+  // The anchored wall's column comes first, its anchors next.
+  CDTQ_MaoGan m;
+  CBase_SGT a;
+  ASSERT_EQ(Draw_QiangShen_MaoGan(&m, &a, 0, 0, px, py), 1);
+  ASSERT_GE(a.GetEntityCount(), 5);
+  int k = 0;
+  for (DxfEntity* e = a.m_pHead; e && k < 4; e = e->m_pNext, ++k) EXPECT_NE(e->m_nColor, 1) << k;
+}
+
 // ---------------------------------------------------------------- foundations
 
 TEST(SketchFoundations, EachKindUnderAGravityWall) {
@@ -310,6 +467,30 @@ TEST(SketchFoundations, InclinedBaseTurnsTheSlabAboutTheToe) {
   Draw_JiChu_HntDiBan_DTQ(&lv, &d, lv.m_fMianPo, 1000 * lv.m_fZhiX, 1000 * lv.m_fZhiY, 1000 * lv.m_fZhongX,
                           1000 * lv.m_fZhongY);
   EXPECT_NEAR(d.GetFRect().top, 1000 * lv.m_fZhiY - 600, 1);
+}
+
+// The slab's dimensions on an inclined base are drawn at the size of those on a level one: a
+// quarter of a new canvas's dimension text.
+TEST(SketchFoundations, InclinedSlabDimensionsAtTheLevelSize) {
+  for (float nb : {0.0f, 0.2f}) {
+    SCOPED_TRACE(nb);
+    CDTQ_ZhongLi w;
+    w.m_nJiChuLeiXing = 1, w.m_bTuSun = 0, w.m_fJiDiPoLv = nb;
+    w.m_JcHNTDiBan.m_fSunTouKuan = 0.3f, w.m_JcHNTDiBan.m_fSunTouGao = 0.2f;
+    float x[kSketchMaxPoints], y[kSketchMaxPoints];
+    w.GetQiangJiaoDian(x, y);
+    CBase_SGT c;
+    ASSERT_EQ(Draw_ChiCun_HntDiBan_DTQ(&w, &c, 1000 * w.m_fZhiX, 1000 * w.m_fZhiY, 1000 * w.m_fZhongX,
+                                       1000 * w.m_fZhongY),
+              1);
+    const std::vector<std::string> t = Texts(c);
+    ASSERT_EQ(t.size(), 5u);
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT) continue;
+      EXPECT_FLOAT_EQ(static_cast<DxfText*>(e)->m_fHeight, 0.25f * DxfDimStyle{}.fTextSize);
+    }
+    EXPECT_FLOAT_EQ(c.m_DimStyle.fTextSize, DxfDimStyle{}.fTextSize);
+  }
 }
 
 // ---------------------------------------------------------------- fill layers and added forces
