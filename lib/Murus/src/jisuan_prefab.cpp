@@ -177,7 +177,8 @@ int PREFAB_CALC::Cal_TuYaLi(int k, float) {
   CDTQ_XuanBi* const m = m_pZuHe;
   if (!m) return 0;
   // The equivalent cantilever has no haunch: the surcharge presses on the slab's heel alone.
-  return ImaginaryBackThrust(*this, k, m, "朗金主动", m->m_fDL1);
+  // The book shows the combination's surcharge as converted before the thrust it raises.
+  return ImaginaryBackThrust(*this, k, m, "朗金主动", m->m_fDL1, true);
 }
 
 int PREFAB_CALC::Set_XiShu(int k) {
@@ -235,7 +236,7 @@ int PREFAB_CALC::Set_XiShu(int k) {
   return 1;
 }
 
-int PREFAB_CALC::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float y0, float, int) {
+int PREFAB_CALC::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float y0, float, int lower) {
   if (!m || m->m_nPoXianNum < 1) return 1;
   CPoMianXianDuan& s = m->m_PoXian[0];
   for (int i = 1; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) m->m_PoXian[i].m_nTuZhuNum = 0;
@@ -249,7 +250,11 @@ int PREFAB_CALC::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float
   } else if (k != 0 && k != 1) {
     s.m_nTuZhuNum = 0;
   } else {
-    Cal_h0_GongLu(m_pWall && m_pWall->m_nBiaoZhun != BZ_TONGYONG, m, H, x0, y0);
+    // The lower part of a broken back has its own conversion (the thrust of these walls never
+    // asks for it).
+    const int highway = m_pWall && m_pWall->m_nBiaoZhun != BZ_TONGYONG;
+    if (lower) Cal_h0_GongLu_XiaQiang(highway, m, H, x0, y0);
+    else Cal_h0_GongLu(highway, m, H, x0, y0);
   }
   return 1;
 }

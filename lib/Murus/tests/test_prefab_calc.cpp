@@ -2531,3 +2531,72 @@ TEST(PrefabWall, ToeSlabKeepsItsShearResult) {
     EXPECT_EQ(c.counterfort ? jb.m_nQiangZhi : ja.m_nQiangZhi, c.shear) << c.counterfort << c.Hk;
   }
 }
+
+// The combination's surcharge is converted before its thrust is found, and the book says so in
+// that order: the unloaded wedge's angle, the vehicles' lines and the soil column (or the crowd's
+// layer) stand above the thrust's heading, in each twin and under either pressure.
+TEST(PrefabWall, SurchargeIsBookedAsConvertedBeforeTheThrust) {
+  struct Case {
+    int method;
+    bool crowd;
+    std::vector<std::string> before;  // lines that precede the heading
+  } cases[] = {
+      {0, false, {"      无荷载时的破裂角 = ", "        公路—Ⅰ级\n", "           换算土柱高度 h0 = "}},
+      {1, false, {"        公路—Ⅰ级\n", "           换算土柱高度 h0 = "}},
+      {1, true, {"   人群荷载换算土柱高h0 = "}},
+      {0, true, {"   人群荷载换算土柱高h0 = "}},
+  };
+  for (const Case& c : cases) {
+    for (int fb = 0; fb < 2; ++fb) {
+      wall_test::WorkFolder work;
+      CDTQ_XuanBi_ZP w = Wall<CDTQ_XuanBi_ZP>(c.method);
+      CDTQ_FuBi_ZP wf = Wall<CDTQ_FuBi_ZP>(c.method);
+      CDTQ_XuanBi_ZP& m = fb ? static_cast<CDTQ_XuanBi_ZP&>(wf) : w;
+      m.m_nGuiFanYiJu = 1, m.m_strBaseName = "order";
+      m.m_PoXian[0].m_fDx = 7, m.m_PoXian[0].m_nTuZhuNum = 1;
+      CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+      t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 1, t.m_fH0 = 3;
+      m.m_bZuHe1_CheLiang = !c.crowd, m.m_PoXian[0].m_fRenQunQ = 9;
+      OnCalculation(fb, [&](auto& j) {
+        wall_test::Calculate(*j, AsModel(j, &m));
+        ASSERT_TRUE(j->m_bRan[0]);
+      });
+      const std::string book = ReadBook(work, fb ? "order_FBZP.TXT" : "order_XBZP.TXT");
+      const size_t heading = book.find("  [土压力计算] 计算高度为 ");
+      ASSERT_NE(heading, std::string::npos) << c.method << c.crowd << fb;
+      for (const std::string& line : c.before) {
+        const size_t at = book.find(line);
+        ASSERT_NE(at, std::string::npos) << line << c.method << c.crowd << fb;
+        EXPECT_LT(at, heading) << line << c.method << c.crowd << fb;
+      }
+      // The thrust's own lines follow the heading.
+      EXPECT_LT(heading, book.find("    按假想墙背计算得到")) << c.method << c.crowd << fb;
+    }
+  }
+}
+
+// The conversion for the lower part of a broken back is the one a caller asks for with the lower
+// switch: under the general standard it converts nothing, where the upper conversion gives a
+// standard-class load the loaded wedge's breadth.
+TEST(PrefabWall, LowerSwitchTakesTheLowerWallConversion) {
+  for (int lower = 0; lower < 2; ++lower) {
+    for (int fb = 0; fb < 2; ++fb) {
+      CDTQ_XuanBi_ZP w = Wall<CDTQ_XuanBi_ZP>(0);
+      CDTQ_FuBi_ZP wf = Wall<CDTQ_FuBi_ZP>(0);
+      CDTQ_XuanBi_ZP& m = fb ? static_cast<CDTQ_XuanBi_ZP&>(wf) : w;
+      m.m_nBiaoZhun = BZ_TONGYONG;
+      m.m_PoXian[0].m_fDx = 7, m.m_PoXian[0].m_nTuZhuNum = 1;
+      CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+      t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 1, t.m_fH0 = 3;
+      CDTQ_Base copy(m);
+      OnCalculation(fb, [&](auto& j) {
+        j->m_pWall = AsModel(j, &m);
+        EXPECT_EQ(j->Reset_h0_bDiZheng(1, &copy, 6, 2, -6, 6, lower), 1);
+      });
+      const CHuanSuanTuZhu& r = copy.m_PoXian[0].m_TuZhu[0];
+      EXPECT_FLOAT_EQ(r.m_fH0, 3) << lower << fb;
+      if (lower) EXPECT_FLOAT_EQ(r.m_fB0, 1) << fb;
+      else EXPECT_GT(std::fabs(r.m_fB0 - 1), 0.1f) << fb;
+    }
+  }
+}
