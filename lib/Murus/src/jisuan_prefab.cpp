@@ -1324,8 +1324,13 @@ int PREFAB_CALC::JiSuan_OneZuhe(int k, int) {
   const int ok = YanSuan(k, 0);
   m_bRan[k] = 1;
   // The combination's verdict stays with its results; the run itself goes on.
+#ifdef MURUS_PREFAB_COUNTERFORT
+  const int members = m_nMianBanCheck && m_nLeiBan;  // the face panel and the ribs
+#else
+  const int members = 1;  // the panel's sections are the stem's, in m_bOK_JieMian
+#endif
   m_bOK_ZH[k] = ok && m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu && m_bOK_QingFu && m_bOK_DiJi && m_nQiangZhi && m_nQiangZhong && m_bOK_JieMian &&
-                m_nQianRu && m_nZTWD;
+                members && m_nQianRu && m_nZTWD;
   return 1;
 }
 
@@ -1420,9 +1425,9 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
   m_fDiZhen_Px = m_fDiZhen_Py = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n\n");
   // The panel check's verdict goes to its book section and to the combination's verdict;
-  // m_nMianBan is not set by it.
+  // m_nMianBan is not set by it, nor is the stem sections' verdict (a counterfort has none).
   m_nMianBan = 1;
-  const int panel = MianBan_YanSuan(c);
+  m_nMianBanCheck = MianBan_YanSuan(c);
   m_nLeiBan = 1;
   Line(m_pFile, "\n(七) 肋板截面强度验算\n");
   float depth[kMaxSec];
@@ -1433,7 +1438,6 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
     m_nLeiBan = LeiBan_YanSuan(c, depth[i], i) && m_nLeiBan;
   }
-  m_bOK_JieMian = panel && m_nLeiBan;
   return 1;
 }
 

@@ -555,7 +555,8 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
 }
 
 // The face panel's check has its say in the book and in the combination's verdict; the panel
-// member of the calculation is not its verdict and stays 1 before and after it.
+// member of the calculation is not its verdict and stays 1 before and after it, and a
+// counterfort, which has no stem sections of its own, leaves the stem sections' verdict at 1.
 TEST(PrefabWall, CounterfortPanelVerdictStaysInTheBookAndTheCombination) {
   struct Case {
     float Bx, t;
@@ -574,7 +575,8 @@ TEST(PrefabWall, CounterfortPanelVerdictStaysInTheBookAndTheCombination) {
     ASSERT_TRUE(j.m_bRan[0]) << c.Bx;
     ASSERT_TRUE(j.m_nLeiBan) << c.Bx;
     EXPECT_EQ(j.m_nMianBan, 1) << c.Bx;
-    EXPECT_EQ(j.m_bOK_JieMian, c.panelHolds) << c.Bx;
+    EXPECT_EQ(j.m_bOK_JieMian, 1) << c.Bx;
+    EXPECT_EQ(j.m_nMianBanCheck, c.panelHolds) << c.Bx;
     if (!c.panelHolds) {
       EXPECT_FALSE(j.m_bOK_ZH[0]);
     }
