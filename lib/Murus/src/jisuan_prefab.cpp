@@ -115,9 +115,19 @@ const char* PREFAB_CALC::NotYetCalculated(const CDTQ_XuanBi_ZP& m) const {
   // side, and a degenerate section has no statics: both are refused.
   if (!(m.m_fT > 0) || !(m.m_fHs > 0) || !(m.m_fH > m.m_fHs) || m.m_fB1 < 0 || m.m_fB2 < 0)
     return "装配式挡土墙：墙高、面板厚度或底板尺寸不合理。";
-  if (const auto* f = dynamic_cast<const CDTQ_FuBi_ZP*>(&m))
+  if (const auto* f = dynamic_cast<const CDTQ_FuBi_ZP*>(&m)) {
     if (!(f->m_fHs2 > 0) || f->m_fHs2 > f->m_fHs + 0.00001f || !(f->m_fT1 > 0) || !(f->m_fBx > f->m_fT1))
       return "装配式扶壁式挡土墙：肋板高度、厚度或面板纵向长度不合理。";
+    // Under Rankine pressure the rib takes its place in the soil block on the heel: a rib that
+    // would displace all of it (it stands out beyond the heel) leaves a heel soil no fill can
+    // have, so the wall is refused before any combination is calculated.
+    if (m_Twin.ribsInRankine && m.m_nTuYaLiFangFa == 1) {
+      float Wr, xr, yr, Ar;
+      f->Get_LeiBan_G(Wr, xr, yr, Ar);
+      const float gamma = m.m_fTianTu_Gama;
+      if (!(m.m_fB2 * m.m_fHs * gamma - Ar * gamma > 0.00001f)) return "装配式扶壁式挡土墙：肋板不在墙踵填土之内，尺寸不合理。";
+    }
+  }
   const float B = m.Get_B_JiChu();
   if (m.m_nGouZaoXingShi == 1) {
     const float a = m.m_fJiDiJiao * kPi / 180;

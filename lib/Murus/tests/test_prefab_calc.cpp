@@ -2602,3 +2602,33 @@ TEST(PrefabWall, LowerSwitchTakesTheLowerWallConversion) {
     }
   }
 }
+
+// Under Rankine pressure the counterfort's rib displaces soil on the heel (panel 5 m, heel 2 m: a
+// block of 10 m², 180 kN). A rib 4 m wide over the full height, 0.9 m thick every 1 m, would
+// displace 18 m², 324 kN: the heel's soil would weigh −144 kN. Such a wall is refused before
+// any combination is calculated, leaving no book; under Coulomb the rib is not in the statics,
+// and a rib inside the block is calculated.
+TEST(PrefabWall, RibDisplacingTheWholeHeelSoilIsRefused) {
+  struct Case {
+    int method;
+    float Bz;
+    bool refused;
+  } cases[] = {{1, 4.0f, true}, {0, 4.0f, false}, {1, 1.5f, false}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_FuBi_ZP>(c.method);
+    w.m_fBz = w.m_fBd = c.Bz, w.m_fHs2 = 5, w.m_fHz = 0.1f, w.m_fHk = 0.2f, w.m_fT1 = 0.9f, w.m_fBx = 1;
+    w.m_strBaseName = "rib";
+    w.Fill_Added_Variant();
+    float Wr, xr, yr, Ar;
+    w.Get_LeiBan_G(Wr, xr, yr, Ar);
+    if (c.Bz > 2) {
+      ASSERT_NEAR(Ar, 18, 1e-3);
+    }
+    CDTQ_JiSuan_FuBi_ZP j;
+    EXPECT_EQ(wall_test::Calculate(j, &w), c.refused ? 0 : 1) << c.method << " " << c.Bz;
+    EXPECT_EQ(j.m_bRan[0], c.refused ? 0 : 1) << c.method << " " << c.Bz;
+    EXPECT_EQ(j.m_strError == "装配式扶壁式挡土墙：肋板不在墙踵填土之内，尺寸不合理。", c.refused) << c.method << " " << c.Bz;
+    EXPECT_EQ(std::filesystem::exists(work.File("rib_FBZP.TXT")), !c.refused) << c.method << " " << c.Bz;
+  }
+}
