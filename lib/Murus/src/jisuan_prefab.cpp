@@ -740,12 +740,6 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
     if (!m_Twin.rib && m_fDiZhen_Px < 0.00001f) m_fDiZhen_Px = 0;
     Line(m_pFile, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
   }
-  // Sliding, overturning and the base take soil and column together.
-  if (m_fWCol > 0) {
-    const float W = m_fWSoil + m_fWCol;
-    m_fXSoil = (m_fWSoil * m_fXSoil + m_fWCol * m_fXCol) / W, m_fYSoil = (m_fWSoil * m_fYSoil + m_fWCol * m_fYCol) / W;
-    m_fWSoil = W;
-  }
   return 1;
 }
 
@@ -769,7 +763,7 @@ int PREFAB_CALC::HuaYi_YanSuan() {
   const int k = m_nCurGK;
   float Mi, Fi, arm;
   Get_M_ChongJi(Mi, Fi, arm);
-  const float mu = w.m_fJiDiMoCa, V = m_fQiangShen_W + m_fEy + m_fWSoil;
+  const float mu = w.m_fJiDiMoCa, V = m_fQiangShen_W + m_fEy + m_fWSoil + m_fWCol;
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
   float R = mu * V, S = m_fEx + m_fDiZhen_Px + Fi;
   if (w.m_nGouZaoXingShi == 1) {
@@ -803,7 +797,8 @@ int PREFAB_CALC::QingFu_YanSuan() {
   Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   float Fy, Mo, Mr;
   AddedForces(Fy, Mo, Mr);
-  const float My = Zw * m_fQiangShen_W + m_fZx * m_fEy + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil + Mr;
+  const float My = Zw * m_fQiangShen_W + m_fZx * m_fEy + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil +
+                   (m_fXCol - m_fQiangDi_X2) * m_fWCol + Mr;
   const float M0 = Zy * m_fEx + (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px + Mo + Mi;
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", M0, My);
   const float K0 = My / (std::fabs(M0) < 0.00001f ? 0.00001f : M0);
@@ -827,12 +822,12 @@ int PREFAB_CALC::DiJi_YanSuan() {
   Get_M_ChongJi(Mi, Fi, arm);
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
   const float Zy = m_fZy - (m_fQiangDi_Y2 - m_fQiangDi_Y1), B = m_fQiangDi_B;
-  float M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - Zy * m_fEx + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil -
-                  (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px - Mi;
+  float M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - Zy * m_fEx + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil +
+            (m_fXCol - m_fQiangDi_X2) * m_fWCol - (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px - Mi;
   float Fy, Mo, Mr;
   AddedForces(Fy, Mo, Mr);
   M += Mr - Mo;
-  const float N = m_fQiangShen_W + m_fEy + m_fWSoil + Fy;
+  const float N = m_fQiangShen_W + m_fEy + m_fWSoil + m_fWCol + Fy;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   const float Zn = M / Safe(N), e = B / 2 - Zn;
   Write_B_e(0, m_pFile, nullptr, B, e);
@@ -885,7 +880,7 @@ int PREFAB_CALC::HuaYi_ChiCao() {
   float Mi, Fi, arm;
   Get_M_ChongJi(Mi, Fi, arm);
   // The impact pushes the key as it pushes the base (an unsafe sliding factor without it).
-  const float V = m_fQiangShen_W + m_fEy + m_fWSoil, S = m_fEx + m_fDiZhen_Px + Fi;
+  const float V = m_fQiangShen_W + m_fEy + m_fWSoil + m_fWCol, S = m_fEx + m_fDiZhen_Px + Fi;
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
   Line(m_pFile, "    采用基底齿槽增强抗滑动稳定性,计算过程如下:\n");
   Line(m_pFile, "\n    (1)不考虑齿槽时\n");
@@ -896,9 +891,9 @@ int PREFAB_CALC::HuaYi_ChiCao() {
   Line(m_pFile, "\n    (2)考虑齿槽时\n");
   float Fy, Mo, Mr;
   AddedForces(Fy, Mo, Mr);
-  float N = m_fQiangShen_W + m_fEy + m_fWSoil + Fy;
+  float N = m_fQiangShen_W + m_fEy + m_fWSoil + m_fWCol + Fy;
   float M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - m_fZy * m_fEx +
-            (m_fXSoil - m_fQiangDi_X2) * m_fWSoil;
+            (m_fXSoil - m_fQiangDi_X2) * m_fWSoil + (m_fXCol - m_fQiangDi_X2) * m_fWCol;
   M -= (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px + Mi;
   M += Mr - Mo;
   const float Zn = M / N, e = B / 2 - Zn;

@@ -1895,8 +1895,12 @@ TEST(PrefabWall, ForceAnalysisBooksSoilAndConvertedColumnApart) {
     EXPECT_EQ(book.find("不包括超载"), std::string::npos);
     EXPECT_NEAR(counterfort ? jb.m_fWCol : ja.m_fWCol, 18, 1e-3);
     EXPECT_NEAR(counterfort ? jb.m_fXCol : ja.m_fXCol, 1.4, 1e-4);
-    // Sliding and overturning take soil and column together.
-    EXPECT_NEAR(counterfort ? jb.m_fWSoil : ja.m_fWSoil, Ws + 18, 1e-2);
+    // The soil on the heel stays the soil alone; sliding takes soil and column together:
+    // R = μ·(G + Ey + Ws + Wc) with μ 0.5.
+    const CDTQ_JiSuan& j = counterfort ? static_cast<const CDTQ_JiSuan&>(jb) : ja;
+    const float G = counterfort ? jb.m_fQiangShen_W : ja.m_fQiangShen_W, R = counterfort ? jb.m_fHuaYiR : ja.m_fHuaYiR;
+    EXPECT_NEAR(counterfort ? jb.m_fWSoil : ja.m_fWSoil, Ws, 1e-2);
+    EXPECT_NEAR(R, 0.5 * (G + j.m_fEy + Ws + 18), 2e-2);
   }
 }
 
