@@ -529,19 +529,20 @@ void PREFAB_CALC::RankineEnds(CDTQ_XuanBi* m, float depth, bool design, float& t
 }
 
 int PREFAB_CALC::Draw_TuYaLi_Tu(int a, char* title) {
-  if (!m_pSGT || !m_pZuHe || !title) return 0;
+  if (!m_pSGT || !m_pZuHe || !m_pWall || !title) return 0;
   CBase_SGT& d = *m_pSGT;
   const float y0 = -10000.0f * a;
   const bool rankine = m_nTuYaLiFangFa != 0;
-  // The Rankine figure stands at a fixed place whatever the toe; the design row shows the
-  // engine run with the design factors.
+  // The figures show the precast wall itself (its key, its road's loads as the combination
+  // carries them) with the thrust found on its equivalent cantilever. The Rankine figure stands
+  // at a fixed place whatever the toe; the design row shows the engine run with the design factors.
   if (rankine && a == 1) {
     const CMurusTuYaLi_LangKen keep = m_TuYaLi_LangKen;
     m_TuYaLi_LangKen = m_RankineD;
-    DrawThrustFigures(*this, d, m_pZuHe, m_fDiagramH, 11000, y0);
+    DrawThrustFigures(*this, d, m_pWall, m_fDiagramH, 11000, y0);
     m_TuYaLi_LangKen = keep;
   } else {
-    DrawThrustFigures(*this, d, m_pZuHe, m_fDiagramH, 11000, y0);
+    DrawThrustFigures(*this, d, m_pWall, m_fDiagramH, 11000, y0);
   }
   const std::string t = std::string(title) + (rankine                ? (a == 1 ? "-设计值" : "-标准值")
                                               : m_bDiErPoLieMian ? "(出现第二破裂面)"

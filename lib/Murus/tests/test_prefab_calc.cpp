@@ -2636,3 +2636,36 @@ TEST(PrefabWall, RibDisplacingTheWholeHeelSoilIsRefused) {
     EXPECT_EQ(std::filesystem::exists(work.File("rib_FBZP.TXT")), !c.refused) << c.method << " " << c.Bz;
   }
 }
+
+// The thrust's figures draw the precast wall itself: under Rankine the wall's outline in the
+// figure is the precast one, so a 0.5 m key shows below the heel's underside. The figure is
+// scaled by 5000 over the 5.5 m the pressure acts on: the heel's underside at the row's origin,
+// the key's bottom 0.5·5000/5.5 = 454.5 below it.
+TEST(PrefabWall, ThrustFiguresShowThePrecastWallWithItsKey) {
+  for (int fb = 0; fb < 2; ++fb) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi_ZP w = Wall<CDTQ_XuanBi_ZP>(1);
+    CDTQ_FuBi_ZP wf = Wall<CDTQ_FuBi_ZP>(1);
+    CDTQ_XuanBi_ZP& m = fb ? static_cast<CDTQ_XuanBi_ZP&>(wf) : w;
+    m.m_nGouZaoXingShi = 2, m.m_fHc = 0.5f, m.m_fBc = 0.6f, m.m_fM1 = 1, m.m_fChiCaoJuZhi = 1;
+    m.m_strBaseName = "key";
+    m.Fill_Added_Variant();
+    OnCalculation(fb, [&](auto& j) {
+      wall_test::Calculate(*j, AsModel(j, &m));
+      ASSERT_TRUE(j->m_bRan[0]);
+    });
+    CBase_SGT c;
+    ASSERT_TRUE(c.Read_FileDxf_To_Mem(work.File(fb ? "key_FBZP_TYL1.DXF" : "key_XBZP_TYL1.DXF").c_str()));
+    // The outline: the figure's polyline of the wall's 13 corner points in the characteristic row.
+    const DxfPolyline* outline = nullptr;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_POLYLINE) continue;
+      const auto* p = static_cast<const DxfPolyline*>(e);
+      if (p->m_aVertex.size() == 13 && p->m_aVertex[0].x > 10000 && p->m_aVertex[0].y > -1000) outline = p;
+    }
+    ASSERT_NE(outline, nullptr) << fb;
+    float low = 1e9f;
+    for (const DxfVertex& v : outline->m_aVertex) low = std::min(low, v.y);
+    EXPECT_NEAR(low, -0.5f * 5000 / 5.5f, 1.0f) << fb;
+  }
+}
