@@ -725,7 +725,7 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
   m_fWCol = m_fXCol = m_fYCol = 0;
   const float Bc = rankine ? w.m_fB2 : hasQ ? px[4] - t : 0;
   if (m_nZuHe == 0 || m_nZuHe == 1) {
-    m_fWCol = Get_TuZhu_G(c, Bc, m_fXCol, m_fYCol, m_nZuHe == 1 || m_nCheLiang ? 1 : 0);
+    m_fWCol = Get_TuZhu_G(m, Bc, m_fXCol, m_fYCol, m_nZuHe == 1 || m_nCheLiang ? 1 : 0);
     m_fXCol += t;
   }
   if (m_fWCol > 0.001f)
