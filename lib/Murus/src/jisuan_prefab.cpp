@@ -660,8 +660,8 @@ int PREFAB_CALC::ForceAnalysis() {
 }
 
 int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
+  // The forces act with the thrust of the combination being checked, found before.
   if (!m || !m_pZuHe) return 0;
-  CDTQ_XuanBi* const c = m_pZuHe;
   const CDTQ_XuanBi_ZP& w = *m;
   const bool rankine = w.m_nTuYaLiFangFa == 1;
   // These walls stand in no water.
@@ -706,10 +706,10 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
     else
       px[3] = X[3], py[3] = Y[3];
     float rx, ry;
-    if (second && GetJiaoDian_LineSection_PoMianXian(c, px[3] - t, py[3], -m_fAlfa2_PoLie, rx, ry))
+    if (second && GetJiaoDian_LineSection_PoMianXian(m, px[3] - t, py[3], -m_fAlfa2_PoLie, rx, ry))
       px[4] = rx + t, py[4] = ry, n = 5, hasQ = true;
   }
-  const float gamma = c->m_fTianTu_Gama;
+  const float gamma = w.m_fTianTu_Gama;
   m_fWSoil = std::fabs(area_poli(n, px, py)) * gamma;
   m_fXSoil = m_fYSoil = 0;
   if (m_fWSoil > 0) centroid_poli(n, px, py, m_fXSoil, m_fYSoil);
@@ -736,7 +736,7 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
   m_fWSoil2 = m_fWSoil, m_fXSoil2 = m_fXSoil, m_fYSoil2 = m_fYSoil;
   m_fW2 = m_fX2 = m_fY2 = 0;
   m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
-  if (c->IsDiZhen() && m_bDiZhen) {
+  if (w.IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(m, -1, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
     if (!m_Twin.rib && m_fDiZhen_Px < 0.00001f) m_fDiZhen_Px = 0;
     Line(m_pFile, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
