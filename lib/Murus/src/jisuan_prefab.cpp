@@ -597,6 +597,7 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
   Draw_TuYaLi_Tu(0, title);
   if (m_nTuYaLiFangFa != 0) Draw_TuYaLi_Tu(1, title);
   m_pSGT = nullptr;
+  WallBack();
   // The combination's title over its diagrams.
   {
     const char* t = k == 0 && !m_nCheLiang ? "(人群+永久荷载)" : kDrawTitle[k];
@@ -651,6 +652,13 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
     m_fZTWD_K[k] = m_fWD_K;
   }
   return Closing(c.get(), stop);
+}
+
+void PREFAB_CALC::WallBack() {
+  // The thrust's own imaginary back and the fill's friction on it serve its figures; what the
+  // run keeps for the vehicle routines is the wall's back through the panel: the whole height,
+  // no offset, no lean and the wall's friction on the fill.
+  m_fH1 = m_pWall->m_fH, m_fDx0 = 0, m_fAlfa = 0, m_fDelta = m_pWall->m_fQiangBei_Delta * kPi / 180;
 }
 
 int PREFAB_CALC::ForceAnalysis() {
@@ -1383,6 +1391,7 @@ int PREFAB_CALC::JiSuan() {
   if (!Check_ShuRu(*m_pWall)) return unchanged();
   m_pWall->m_nJiSuanMuBiao = 0, m_pWall->m_nJiChuLeiXing = 0;
   m_pWall->Fill_Added_Variant();
+  WallBack();
   m_nCheLiang = m_pWall->m_bZuHe1_CheLiang;
   m_pFile = nullptr;
   const std::string stem = m_pWall->m_strBaseName.GetString();

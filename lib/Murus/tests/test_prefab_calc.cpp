@@ -2669,3 +2669,26 @@ TEST(PrefabWall, ThrustFiguresShowThePrecastWallWithItsKey) {
     EXPECT_NEAR(low, -0.5f * 5000 / 5.5f, 1.0f) << fb;
   }
 }
+
+// The run keeps, as the back of its vehicle routines, the wall's own: its whole height, no offset,
+// no lean and the wall's friction on the fill (δ 15°), not the imaginary back the thrust was found
+// on (a keyed wall: 5.5 m high, leaning atan(2/5.5), with the fill's 30°).
+TEST(PrefabWall, RunKeepsTheWallsOwnBackForTheVehicleRoutines) {
+  for (int method : {0, 1}) {
+    for (int fb = 0; fb < 2; ++fb) {
+      CDTQ_XuanBi_ZP w = Wall<CDTQ_XuanBi_ZP>(method);
+      CDTQ_FuBi_ZP wf = Wall<CDTQ_FuBi_ZP>(method);
+      CDTQ_XuanBi_ZP& m = fb ? static_cast<CDTQ_XuanBi_ZP&>(wf) : w;
+      m.m_nGouZaoXingShi = 2, m.m_fHc = 0.5f, m.m_fBc = 0.6f, m.m_fM1 = 1, m.m_fChiCaoJuZhi = 1;
+      m.Fill_Added_Variant();
+      OnCalculation(fb, [&](auto& j) {
+        wall_test::Calculate(*j, AsModel(j, &m));
+        ASSERT_TRUE(j->m_bRan[0]);
+        EXPECT_FLOAT_EQ(j->m_fH1, 6) << method << fb;
+        EXPECT_FLOAT_EQ(j->m_fDx0, 0) << method << fb;
+        EXPECT_FLOAT_EQ(j->m_fAlfa, 0) << method << fb;
+        EXPECT_NEAR(j->m_fDelta, 15 * kRad, 1e-6) << method << fb;
+      });
+    }
+  }
+}
