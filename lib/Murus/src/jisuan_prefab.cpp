@@ -187,7 +187,8 @@ int PREFAB_CALC::Cal_TuYaLi(int k, float) {
   CDTQ_XuanBi* const m = m_pZuHe;
   if (!m) return 0;
   // The equivalent cantilever has no haunch: the surcharge presses on the slab's heel alone.
-  // The book shows the combination's surcharge as converted before the thrust it raises.
+  // The book shows the combination's surcharge as converted before the thrust it raises, and
+  // the thrust under the height it is found over.
   return ImaginaryBackThrust(*this, k, m, "朗金主动", m->m_fDL1, true);
 }
 

@@ -2692,3 +2692,22 @@ TEST(PrefabWall, RunKeepsTheWallsOwnBackForTheVehicleRoutines) {
     }
   }
 }
+
+// The Rankine thrust is booked under the height it is found over, the heel's underside 6 m below
+// the top, whatever the road's rise over the heel (a road rising 3 m over 30 m stands 0.2 m higher
+// above the heel's end).
+TEST(PrefabWall, RankineThrustIsBookedUnderItsCalculationHeight) {
+  for (int fb = 0; fb < 2; ++fb) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi_ZP w = Wall<CDTQ_XuanBi_ZP>(1);
+    CDTQ_FuBi_ZP wf = Wall<CDTQ_FuBi_ZP>(1);
+    CDTQ_XuanBi_ZP& m = fb ? static_cast<CDTQ_XuanBi_ZP&>(wf) : w;
+    m.m_PoXian[0].m_fDy = 3, m.m_strBaseName = "rise";
+    OnCalculation(fb, [&](auto& j) {
+      wall_test::Calculate(*j, AsModel(j, &m));
+      ASSERT_TRUE(j->m_bRan[0]);
+    });
+    const std::string book = ReadBook(work, fb ? "rise_FBZP.TXT" : "rise_XBZP.TXT");
+    EXPECT_NE(book.find("  [土压力计算] 计算高度为 6.000(m)处的朗金主动土压力\n"), std::string::npos) << fb;
+  }
+}
