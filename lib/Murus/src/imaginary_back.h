@@ -31,21 +31,31 @@ inline void JoinElasticDiagrams(CDTQ_JiSuan& j) {
 // report. rankine is the wall's name for the Rankine pressure, heel the heel's length under
 // the fill that the elastic surcharge presses on. The calculation's own type is kept so that
 // its operations are the ones it declares; the virtual ones dispatch to its overrides anyway.
+// precastBook: the book of the precast walls, where the surcharge's conversion (and its lines)
+// comes before the thrust's heading and the heading names the calculation height alone; the
+// cast-in-place cantilever books the heading first, under Rankine with the fill above the top
+// at the heel added.
 template <class Calc>
-int ImaginaryBackThrust(Calc& j, int code, CDTQ_XuanBi* m, const char* rankine, float heel) {
+int ImaginaryBackThrust(Calc& j, int code, CDTQ_XuanBi* m, const char* rankine, float heel,
+                        bool precastBook = false) {
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
   const float b = m->m_fB_Ding, Hc = -y[5];
   const float alfa = std::atan((x[5] - b) / Safe(Hc));
   const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
-  j.m_TuYaLi_LangKen.m_fJXQB_X = x[5];
-  const float shown = method > 0 ? Hc + j.m_TuYaLi_LangKen.Get_JXQB_y(m) : Hc;
-  const char* const kName[3] = {"库仑主动", rankine, "静止"};
-  Line(j.m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
   // The unloaded fill's rupture plane that spreads the vehicles is found on the wall's own back,
   // in every case alike, whatever the previous one left for its drawing.
-  j.m_fH1 = m->m_fH, j.m_fDx0 = 0, j.m_fAlfa = std::atan(m->m_fBeiPo), j.m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
-  j.Reset_h0_bDiZheng(code, m, Hc, x[5] - b, y[5], m->Get_H_Qiang(), 0);
+  auto convert = [&] {
+    j.m_fH1 = m->m_fH, j.m_fDx0 = 0, j.m_fAlfa = std::atan(m->m_fBeiPo);
+    j.m_fDelta = m->m_fQiangBei_Delta * kPi / 180;
+    j.Reset_h0_bDiZheng(code, m, Hc, x[5] - b, y[5], m->Get_H_Qiang(), 0);
+  };
+  if (precastBook) convert();
+  j.m_TuYaLi_LangKen.m_fJXQB_X = x[5];
+  const float shown = method > 0 && !precastBook ? Hc + j.m_TuYaLi_LangKen.Get_JXQB_y(m) : Hc;
+  const char* const kName[3] = {"库仑主动", rankine, "静止"};
+  Line(j.m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", shown, kName[method]);
+  if (!precastBook) convert();
   // Surcharges taken by the elastic method press on the stem and on the heel by their own
   // spread through the fill; the wedge then carries the fill alone.
   j.m_TuYaLi.Ini_TYL_CZTXF();

@@ -115,9 +115,19 @@ const char* PREFAB_CALC::NotYetCalculated(const CDTQ_XuanBi_ZP& m) const {
   // side, and a degenerate section has no statics: both are refused.
   if (!(m.m_fT > 0) || !(m.m_fHs > 0) || !(m.m_fH > m.m_fHs) || m.m_fB1 < 0 || m.m_fB2 < 0)
     return "装配式挡土墙：墙高、面板厚度或底板尺寸不合理。";
-  if (const auto* f = dynamic_cast<const CDTQ_FuBi_ZP*>(&m))
+  if (const auto* f = dynamic_cast<const CDTQ_FuBi_ZP*>(&m)) {
     if (!(f->m_fHs2 > 0) || f->m_fHs2 > f->m_fHs + 0.00001f || !(f->m_fT1 > 0) || !(f->m_fBx > f->m_fT1))
       return "装配式扶壁式挡土墙：肋板高度、厚度或面板纵向长度不合理。";
+    // Under Rankine pressure the rib takes its place in the soil block on the heel: a rib that
+    // would displace all of it (it stands out beyond the heel) leaves a heel soil no fill can
+    // have, so the wall is refused before any combination is calculated.
+    if (m_Twin.ribsInRankine && m.m_nTuYaLiFangFa == 1) {
+      float Wr, xr, yr, Ar;
+      f->Get_LeiBan_G(Wr, xr, yr, Ar);
+      const float gamma = m.m_fTianTu_Gama;
+      if (!(m.m_fB2 * m.m_fHs * gamma - Ar * gamma > 0.00001f)) return "装配式扶壁式挡土墙：肋板不在墙踵填土之内，尺寸不合理。";
+    }
+  }
   const float B = m.Get_B_JiChu();
   if (m.m_nGouZaoXingShi == 1) {
     const float a = m.m_fJiDiJiao * kPi / 180;
@@ -177,7 +187,9 @@ int PREFAB_CALC::Cal_TuYaLi(int k, float) {
   CDTQ_XuanBi* const m = m_pZuHe;
   if (!m) return 0;
   // The equivalent cantilever has no haunch: the surcharge presses on the slab's heel alone.
-  return ImaginaryBackThrust(*this, k, m, "朗金主动", m->m_fDL1);
+  // The book shows the combination's surcharge as converted before the thrust it raises, and
+  // the thrust under the height it is found over.
+  return ImaginaryBackThrust(*this, k, m, "朗金主动", m->m_fDL1, true);
 }
 
 int PREFAB_CALC::Set_XiShu(int k) {
@@ -235,7 +247,7 @@ int PREFAB_CALC::Set_XiShu(int k) {
   return 1;
 }
 
-int PREFAB_CALC::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float y0, float, int) {
+int PREFAB_CALC::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float y0, float, int lower) {
   if (!m || m->m_nPoXianNum < 1) return 1;
   CPoMianXianDuan& s = m->m_PoXian[0];
   for (int i = 1; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) m->m_PoXian[i].m_nTuZhuNum = 0;
@@ -249,7 +261,11 @@ int PREFAB_CALC::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float
   } else if (k != 0 && k != 1) {
     s.m_nTuZhuNum = 0;
   } else {
-    Cal_h0_GongLu(m_pWall && m_pWall->m_nBiaoZhun != BZ_TONGYONG, m, H, x0, y0);
+    // The lower part of a broken back has its own conversion (the thrust of these walls never
+    // asks for it).
+    const int highway = m_pWall && m_pWall->m_nBiaoZhun != BZ_TONGYONG;
+    if (lower) Cal_h0_GongLu_XiaQiang(highway, m, H, x0, y0);
+    else Cal_h0_GongLu(highway, m, H, x0, y0);
   }
   return 1;
 }
@@ -514,19 +530,20 @@ void PREFAB_CALC::RankineEnds(CDTQ_XuanBi* m, float depth, bool design, float& t
 }
 
 int PREFAB_CALC::Draw_TuYaLi_Tu(int a, char* title) {
-  if (!m_pSGT || !m_pZuHe || !title) return 0;
+  if (!m_pSGT || !m_pZuHe || !m_pWall || !title) return 0;
   CBase_SGT& d = *m_pSGT;
   const float y0 = -10000.0f * a;
   const bool rankine = m_nTuYaLiFangFa != 0;
-  // The Rankine figure stands at a fixed place whatever the toe; the design row shows the
-  // engine run with the design factors.
+  // The figures show the precast wall itself (its key, its road's loads as the combination
+  // carries them) with the thrust found on its equivalent cantilever. The Rankine figure stands
+  // at a fixed place whatever the toe; the design row shows the engine run with the design factors.
   if (rankine && a == 1) {
     const CMurusTuYaLi_LangKen keep = m_TuYaLi_LangKen;
     m_TuYaLi_LangKen = m_RankineD;
-    DrawThrustFigures(*this, d, m_pZuHe, m_fDiagramH, 11000, y0);
+    DrawThrustFigures(*this, d, m_pWall, m_fDiagramH, 11000, y0);
     m_TuYaLi_LangKen = keep;
   } else {
-    DrawThrustFigures(*this, d, m_pZuHe, m_fDiagramH, 11000, y0);
+    DrawThrustFigures(*this, d, m_pWall, m_fDiagramH, 11000, y0);
   }
   const std::string t = std::string(title) + (rankine                ? (a == 1 ? "-设计值" : "-标准值")
                                               : m_bDiErPoLieMian ? "(出现第二破裂面)"
@@ -581,6 +598,7 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
   Draw_TuYaLi_Tu(0, title);
   if (m_nTuYaLiFangFa != 0) Draw_TuYaLi_Tu(1, title);
   m_pSGT = nullptr;
+  WallBack();
   // The combination's title over its diagrams.
   {
     const char* t = k == 0 && !m_nCheLiang ? "(人群+永久荷载)" : kDrawTitle[k];
@@ -637,6 +655,13 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
   return Closing(c.get(), stop);
 }
 
+void PREFAB_CALC::WallBack() {
+  // The thrust's own imaginary back and the fill's friction on it serve its figures; what the
+  // run keeps for the vehicle routines is the wall's back through the panel: the whole height,
+  // no offset, no lean and the wall's friction on the fill.
+  m_fH1 = m_pWall->m_fH, m_fDx0 = 0, m_fAlfa = 0, m_fDelta = m_pWall->m_fQiangBei_Delta * kPi / 180;
+}
+
 int PREFAB_CALC::ForceAnalysis() {
   // On a scratch copy of the wall, so that the force analysis cannot change the model.
   const std::unique_ptr<CDTQ_Wall> scratch(m_pWall->NewCopy());
@@ -644,8 +669,8 @@ int PREFAB_CALC::ForceAnalysis() {
 }
 
 int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
+  // The forces act with the thrust of the combination being checked, found before.
   if (!m || !m_pZuHe) return 0;
-  CDTQ_XuanBi* const c = m_pZuHe;
   const CDTQ_XuanBi_ZP& w = *m;
   const bool rankine = w.m_nTuYaLiFangFa == 1;
   // These walls stand in no water.
@@ -690,10 +715,10 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
     else
       px[3] = X[3], py[3] = Y[3];
     float rx, ry;
-    if (second && GetJiaoDian_LineSection_PoMianXian(c, px[3] - t, py[3], -m_fAlfa2_PoLie, rx, ry))
+    if (second && GetJiaoDian_LineSection_PoMianXian(m, px[3] - t, py[3], -m_fAlfa2_PoLie, rx, ry))
       px[4] = rx + t, py[4] = ry, n = 5, hasQ = true;
   }
-  const float gamma = c->m_fTianTu_Gama;
+  const float gamma = w.m_fTianTu_Gama;
   m_fWSoil = std::fabs(area_poli(n, px, py)) * gamma;
   m_fXSoil = m_fYSoil = 0;
   if (m_fWSoil > 0) centroid_poli(n, px, py, m_fXSoil, m_fYSoil);
@@ -709,7 +734,7 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
   m_fWCol = m_fXCol = m_fYCol = 0;
   const float Bc = rankine ? w.m_fB2 : hasQ ? px[4] - t : 0;
   if (m_nZuHe == 0 || m_nZuHe == 1) {
-    m_fWCol = Get_TuZhu_G(c, Bc, m_fXCol, m_fYCol, m_nZuHe == 1 || m_nCheLiang ? 1 : 0);
+    m_fWCol = Get_TuZhu_G(m, Bc, m_fXCol, m_fYCol, m_nZuHe == 1 || m_nCheLiang ? 1 : 0);
     m_fXCol += t;
   }
   if (m_fWCol > 0.001f)
@@ -720,16 +745,10 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
   m_fWSoil2 = m_fWSoil, m_fXSoil2 = m_fXSoil, m_fYSoil2 = m_fYSoil;
   m_fW2 = m_fX2 = m_fY2 = 0;
   m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
-  if (c->IsDiZhen() && m_bDiZhen) {
+  if (w.IsDiZhen() && m_bDiZhen) {
     Get_Force_DiZhen(m, -1, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
     if (!m_Twin.rib && m_fDiZhen_Px < 0.00001f) m_fDiZhen_Px = 0;
     Line(m_pFile, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
-  }
-  // Sliding, overturning and the base take soil and column together.
-  if (m_fWCol > 0) {
-    const float W = m_fWSoil + m_fWCol;
-    m_fXSoil = (m_fWSoil * m_fXSoil + m_fWCol * m_fXCol) / W, m_fYSoil = (m_fWSoil * m_fYSoil + m_fWCol * m_fYCol) / W;
-    m_fWSoil = W;
   }
   return 1;
 }
@@ -754,7 +773,7 @@ int PREFAB_CALC::HuaYi_YanSuan() {
   const int k = m_nCurGK;
   float Mi, Fi, arm;
   Get_M_ChongJi(Mi, Fi, arm);
-  const float mu = w.m_fJiDiMoCa, V = m_fQiangShen_W + m_fEy + m_fWSoil;
+  const float mu = w.m_fJiDiMoCa, V = m_fQiangShen_W + m_fEy + m_fWSoil + m_fWCol;
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
   float R = mu * V, S = m_fEx + m_fDiZhen_Px + Fi;
   if (w.m_nGouZaoXingShi == 1) {
@@ -788,7 +807,8 @@ int PREFAB_CALC::QingFu_YanSuan() {
   Line(m_pFile, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   float Fy, Mo, Mr;
   AddedForces(Fy, Mo, Mr);
-  const float My = Zw * m_fQiangShen_W + m_fZx * m_fEy + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil + Mr;
+  const float My = Zw * m_fQiangShen_W + m_fZx * m_fEy + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil +
+                   (m_fXCol - m_fQiangDi_X2) * m_fWCol + Mr;
   const float M0 = Zy * m_fEx + (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px + Mo + Mi;
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n", M0, My);
   const float K0 = My / (std::fabs(M0) < 0.00001f ? 0.00001f : M0);
@@ -812,12 +832,12 @@ int PREFAB_CALC::DiJi_YanSuan() {
   Get_M_ChongJi(Mi, Fi, arm);
   Line(m_pFile, "    基础为天然地基，验算墙底偏心距及压应力\n");
   const float Zy = m_fZy - (m_fQiangDi_Y2 - m_fQiangDi_Y1), B = m_fQiangDi_B;
-  float M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - Zy * m_fEx + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil -
-                  (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px - Mi;
+  float M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - Zy * m_fEx + (m_fXSoil - m_fQiangDi_X2) * m_fWSoil +
+            (m_fXCol - m_fQiangDi_X2) * m_fWCol - (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px - Mi;
   float Fy, Mo, Mr;
   AddedForces(Fy, Mo, Mr);
   M += Mr - Mo;
-  const float N = m_fQiangShen_W + m_fEy + m_fWSoil + Fy;
+  const float N = m_fQiangShen_W + m_fEy + m_fWSoil + m_fWCol + Fy;
   Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
   const float Zn = M / Safe(N), e = B / 2 - Zn;
   Write_B_e(0, m_pFile, nullptr, B, e);
@@ -870,7 +890,7 @@ int PREFAB_CALC::HuaYi_ChiCao() {
   float Mi, Fi, arm;
   Get_M_ChongJi(Mi, Fi, arm);
   // The impact pushes the key as it pushes the base (an unsafe sliding factor without it).
-  const float V = m_fQiangShen_W + m_fEy + m_fWSoil, S = m_fEx + m_fDiZhen_Px + Fi;
+  const float V = m_fQiangShen_W + m_fEy + m_fWSoil + m_fWCol, S = m_fEx + m_fDiZhen_Px + Fi;
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
   Line(m_pFile, "    采用基底齿槽增强抗滑动稳定性,计算过程如下:\n");
   Line(m_pFile, "\n    (1)不考虑齿槽时\n");
@@ -881,9 +901,9 @@ int PREFAB_CALC::HuaYi_ChiCao() {
   Line(m_pFile, "\n    (2)考虑齿槽时\n");
   float Fy, Mo, Mr;
   AddedForces(Fy, Mo, Mr);
-  float N = m_fQiangShen_W + m_fEy + m_fWSoil + Fy;
+  float N = m_fQiangShen_W + m_fEy + m_fWSoil + m_fWCol + Fy;
   float M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + m_fZx * m_fEy - m_fZy * m_fEx +
-            (m_fXSoil - m_fQiangDi_X2) * m_fWSoil;
+            (m_fXSoil - m_fQiangDi_X2) * m_fWSoil + (m_fXCol - m_fQiangDi_X2) * m_fWCol;
   M -= (m_fDiZhen_Yp - m_fQiangDi_Y2) * m_fDiZhen_Px + Mi;
   M += Mr - Mo;
   const float Zn = M / N, e = B / 2 - Zn;
@@ -1319,8 +1339,13 @@ int PREFAB_CALC::JiSuan_OneZuhe(int k, int) {
   const int ok = YanSuan(k, 0);
   m_bRan[k] = 1;
   // The combination's verdict stays with its results; the run itself goes on.
+#ifdef MURUS_PREFAB_COUNTERFORT
+  const int members = m_nMianBanCheck && m_nLeiBan;  // the face panel and the ribs
+#else
+  const int members = 1;  // the panel's sections are the stem's, in m_bOK_JieMian
+#endif
   m_bOK_ZH[k] = ok && m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu && m_bOK_QingFu && m_bOK_DiJi && m_nQiangZhi && m_nQiangZhong && m_bOK_JieMian &&
-                m_nQianRu && m_nZTWD;
+                members && m_nQianRu && m_nZTWD;
   return 1;
 }
 
@@ -1367,6 +1392,7 @@ int PREFAB_CALC::JiSuan() {
   if (!Check_ShuRu(*m_pWall)) return unchanged();
   m_pWall->m_nJiSuanMuBiao = 0, m_pWall->m_nJiChuLeiXing = 0;
   m_pWall->Fill_Added_Variant();
+  WallBack();
   m_nCheLiang = m_pWall->m_bZuHe1_CheLiang;
   m_pFile = nullptr;
   const std::string stem = m_pWall->m_strBaseName.GetString();
@@ -1415,9 +1441,9 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
   m_fDiZhen_Px = m_fDiZhen_Py = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n\n");
   // The panel check's verdict goes to its book section and to the combination's verdict;
-  // m_nMianBan is not set by it.
+  // m_nMianBan is not set by it, nor is the stem sections' verdict (a counterfort has none).
   m_nMianBan = 1;
-  const int panel = MianBan_YanSuan(c);
+  m_nMianBanCheck = MianBan_YanSuan(c);
   m_nLeiBan = 1;
   Line(m_pFile, "\n(七) 肋板截面强度验算\n");
   float depth[kMaxSec];
@@ -1428,7 +1454,6 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
     m_nLeiBan = LeiBan_YanSuan(c, depth[i], i) && m_nLeiBan;
   }
-  m_bOK_JieMian = panel && m_nLeiBan;
   return 1;
 }
 

@@ -556,7 +556,8 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
 }
 
 // The face panel's check has its say in the book and in the combination's verdict; the panel
-// member of the calculation is not its verdict and stays 1 before and after it.
+// member of the calculation is not its verdict and stays 1 before and after it, and a
+// counterfort, which has no stem sections of its own, leaves the stem sections' verdict at 1.
 TEST(PrefabWall, CounterfortPanelVerdictStaysInTheBookAndTheCombination) {
   struct Case {
     float Bx, t;
@@ -575,7 +576,8 @@ TEST(PrefabWall, CounterfortPanelVerdictStaysInTheBookAndTheCombination) {
     ASSERT_TRUE(j.m_bRan[0]) << c.Bx;
     ASSERT_TRUE(j.m_nLeiBan) << c.Bx;
     EXPECT_EQ(j.m_nMianBan, 1) << c.Bx;
-    EXPECT_EQ(j.m_bOK_JieMian, c.panelHolds) << c.Bx;
+    EXPECT_EQ(j.m_bOK_JieMian, 1) << c.Bx;
+    EXPECT_EQ(j.m_nMianBanCheck, c.panelHolds) << c.Bx;
     if (!c.panelHolds) {
       EXPECT_FALSE(j.m_bOK_ZH[0]);
     }
@@ -1941,8 +1943,12 @@ TEST(PrefabWall, ForceAnalysisBooksSoilAndConvertedColumnApart) {
     EXPECT_EQ(book.find("不包括超载"), std::string::npos);
     EXPECT_NEAR(counterfort ? jb.m_fWCol : ja.m_fWCol, 18, 1e-3);
     EXPECT_NEAR(counterfort ? jb.m_fXCol : ja.m_fXCol, 1.4, 1e-4);
-    // Sliding and overturning take soil and column together.
-    EXPECT_NEAR(counterfort ? jb.m_fWSoil : ja.m_fWSoil, Ws + 18, 1e-2);
+    // The soil on the heel stays the soil alone; sliding takes soil and column together:
+    // R = μ·(G + Ey + Ws + Wc) with μ 0.5.
+    const CDTQ_JiSuan& j = counterfort ? static_cast<const CDTQ_JiSuan&>(jb) : ja;
+    const float G = counterfort ? jb.m_fQiangShen_W : ja.m_fQiangShen_W, R = counterfort ? jb.m_fHuaYiR : ja.m_fHuaYiR;
+    EXPECT_NEAR(counterfort ? jb.m_fWSoil : ja.m_fWSoil, Ws, 1e-2);
+    EXPECT_NEAR(R, 0.5 * (G + j.m_fEy + Ws + 18), 2e-2);
   }
 }
 
@@ -2577,5 +2583,179 @@ TEST(PrefabWall, ToeSlabKeepsItsShearResult) {
     }
     EXPECT_EQ(part.find("截面不足") == std::string::npos, c.shear == 1) << c.counterfort << c.Hk << part;
     EXPECT_EQ(c.counterfort ? jb.m_nQiangZhi : ja.m_nQiangZhi, c.shear) << c.counterfort << c.Hk;
+  }
+}
+
+// The combination's surcharge is converted before its thrust is found, and the book says so in
+// that order: the unloaded wedge's angle, the vehicles' lines and the soil column (or the crowd's
+// layer) stand above the thrust's heading, in each twin and under either pressure.
+TEST(PrefabWall, SurchargeIsBookedAsConvertedBeforeTheThrust) {
+  struct Case {
+    int method;
+    bool crowd;
+    std::vector<std::string> before;  // lines that precede the heading
+  } cases[] = {
+      {0, false, {"      无荷载时的破裂角 = ", "        公路—Ⅰ级\n", "           换算土柱高度 h0 = "}},
+      {1, false, {"        公路—Ⅰ级\n", "           换算土柱高度 h0 = "}},
+      {1, true, {"   人群荷载换算土柱高h0 = "}},
+      {0, true, {"   人群荷载换算土柱高h0 = "}},
+  };
+  for (const Case& c : cases) {
+    for (int fb = 0; fb < 2; ++fb) {
+      wall_test::WorkFolder work;
+      CDTQ_XuanBi_ZP w = Wall<CDTQ_XuanBi_ZP>(c.method);
+      CDTQ_FuBi_ZP wf = Wall<CDTQ_FuBi_ZP>(c.method);
+      CDTQ_XuanBi_ZP& m = fb ? static_cast<CDTQ_XuanBi_ZP&>(wf) : w;
+      m.m_nGuiFanYiJu = 1, m.m_strBaseName = "order";
+      m.m_PoXian[0].m_fDx = 7, m.m_PoXian[0].m_nTuZhuNum = 1;
+      CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+      t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 1, t.m_fH0 = 3;
+      m.m_bZuHe1_CheLiang = !c.crowd, m.m_PoXian[0].m_fRenQunQ = 9;
+      OnCalculation(fb, [&](auto& j) {
+        wall_test::Calculate(*j, AsModel(j, &m));
+        ASSERT_TRUE(j->m_bRan[0]);
+      });
+      const std::string book = ReadBook(work, fb ? "order_FBZP.TXT" : "order_XBZP.TXT");
+      const size_t heading = book.find("  [土压力计算] 计算高度为 ");
+      ASSERT_NE(heading, std::string::npos) << c.method << c.crowd << fb;
+      for (const std::string& line : c.before) {
+        const size_t at = book.find(line);
+        ASSERT_NE(at, std::string::npos) << line << c.method << c.crowd << fb;
+        EXPECT_LT(at, heading) << line << c.method << c.crowd << fb;
+      }
+      // The thrust's own lines follow the heading.
+      EXPECT_LT(heading, book.find("    按假想墙背计算得到")) << c.method << c.crowd << fb;
+    }
+  }
+}
+
+// The conversion for the lower part of a broken back is the one a caller asks for with the lower
+// switch: under the general standard it converts nothing, where the upper conversion gives a
+// standard-class load the loaded wedge's breadth.
+TEST(PrefabWall, LowerSwitchTakesTheLowerWallConversion) {
+  for (int lower = 0; lower < 2; ++lower) {
+    for (int fb = 0; fb < 2; ++fb) {
+      CDTQ_XuanBi_ZP w = Wall<CDTQ_XuanBi_ZP>(0);
+      CDTQ_FuBi_ZP wf = Wall<CDTQ_FuBi_ZP>(0);
+      CDTQ_XuanBi_ZP& m = fb ? static_cast<CDTQ_XuanBi_ZP&>(wf) : w;
+      m.m_nBiaoZhun = BZ_TONGYONG;
+      m.m_PoXian[0].m_fDx = 7, m.m_PoXian[0].m_nTuZhuNum = 1;
+      CHuanSuanTuZhu& t = m.m_PoXian[0].m_TuZhu[0];
+      t.m_nGongLu = 0, t.m_fJuLi = 0.5f, t.m_fB0 = 1, t.m_fH0 = 3;
+      CDTQ_Base copy(m);
+      OnCalculation(fb, [&](auto& j) {
+        j->m_pWall = AsModel(j, &m);
+        EXPECT_EQ(j->Reset_h0_bDiZheng(1, &copy, 6, 2, -6, 6, lower), 1);
+      });
+      const CHuanSuanTuZhu& r = copy.m_PoXian[0].m_TuZhu[0];
+      EXPECT_FLOAT_EQ(r.m_fH0, 3) << lower << fb;
+      if (lower) EXPECT_FLOAT_EQ(r.m_fB0, 1) << fb;
+      else EXPECT_GT(std::fabs(r.m_fB0 - 1), 0.1f) << fb;
+    }
+  }
+}
+
+// Under Rankine pressure the counterfort's rib displaces soil on the heel (panel 5 m, heel 2 m: a
+// block of 10 m², 180 kN). A rib 4 m wide over the full height, 0.9 m thick every 1 m, would
+// displace 18 m², 324 kN: the heel's soil would weigh −144 kN. Such a wall is refused before
+// any combination is calculated, leaving no book; under Coulomb the rib is not in the statics,
+// and a rib inside the block is calculated.
+TEST(PrefabWall, RibDisplacingTheWholeHeelSoilIsRefused) {
+  struct Case {
+    int method;
+    float Bz;
+    bool refused;
+  } cases[] = {{1, 4.0f, true}, {0, 4.0f, false}, {1, 1.5f, false}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_FuBi_ZP>(c.method);
+    w.m_fBz = w.m_fBd = c.Bz, w.m_fHs2 = 5, w.m_fHz = 0.1f, w.m_fHk = 0.2f, w.m_fT1 = 0.9f, w.m_fBx = 1;
+    w.m_strBaseName = "rib";
+    w.Fill_Added_Variant();
+    float Wr, xr, yr, Ar;
+    w.Get_LeiBan_G(Wr, xr, yr, Ar);
+    if (c.Bz > 2) {
+      ASSERT_NEAR(Ar, 18, 1e-3);
+    }
+    CDTQ_JiSuan_FuBi_ZP j;
+    EXPECT_EQ(wall_test::Calculate(j, &w), c.refused ? 0 : 1) << c.method << " " << c.Bz;
+    EXPECT_EQ(j.m_bRan[0], c.refused ? 0 : 1) << c.method << " " << c.Bz;
+    EXPECT_EQ(j.m_strError == "装配式扶壁式挡土墙：肋板不在墙踵填土之内，尺寸不合理。", c.refused) << c.method << " " << c.Bz;
+    EXPECT_EQ(std::filesystem::exists(work.File("rib_FBZP.TXT")), !c.refused) << c.method << " " << c.Bz;
+  }
+}
+
+// The thrust's figures draw the precast wall itself: under Rankine the wall's outline in the
+// figure is the precast one, so a 0.5 m key shows below the heel's underside. The figure is
+// scaled by 5000 over the 5.5 m the pressure acts on: the heel's underside at the row's origin,
+// the key's bottom 0.5·5000/5.5 = 454.5 below it.
+TEST(PrefabWall, ThrustFiguresShowThePrecastWallWithItsKey) {
+  for (int fb = 0; fb < 2; ++fb) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi_ZP w = Wall<CDTQ_XuanBi_ZP>(1);
+    CDTQ_FuBi_ZP wf = Wall<CDTQ_FuBi_ZP>(1);
+    CDTQ_XuanBi_ZP& m = fb ? static_cast<CDTQ_XuanBi_ZP&>(wf) : w;
+    m.m_nGouZaoXingShi = 2, m.m_fHc = 0.5f, m.m_fBc = 0.6f, m.m_fM1 = 1, m.m_fChiCaoJuZhi = 1;
+    m.m_strBaseName = "key";
+    m.Fill_Added_Variant();
+    OnCalculation(fb, [&](auto& j) {
+      wall_test::Calculate(*j, AsModel(j, &m));
+      ASSERT_TRUE(j->m_bRan[0]);
+    });
+    CBase_SGT c;
+    ASSERT_TRUE(c.Read_FileDxf_To_Mem(work.File(fb ? "key_FBZP_TYL1.DXF" : "key_XBZP_TYL1.DXF").c_str()));
+    // The outline: the figure's polyline of the wall's 13 corner points in the characteristic row.
+    const DxfPolyline* outline = nullptr;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_POLYLINE) continue;
+      const auto* p = static_cast<const DxfPolyline*>(e);
+      if (p->m_aVertex.size() == 13 && p->m_aVertex[0].x > 10000 && p->m_aVertex[0].y > -1000) outline = p;
+    }
+    ASSERT_NE(outline, nullptr) << fb;
+    float low = 1e9f;
+    for (const DxfVertex& v : outline->m_aVertex) low = std::min(low, v.y);
+    EXPECT_NEAR(low, -0.5f * 5000 / 5.5f, 1.0f) << fb;
+  }
+}
+
+// The run keeps, as the back of its vehicle routines, the wall's own: its whole height, no offset,
+// no lean and the wall's friction on the fill (δ 15°), not the imaginary back the thrust was found
+// on (a keyed wall: 5.5 m high, leaning atan(2/5.5), with the fill's 30°).
+TEST(PrefabWall, RunKeepsTheWallsOwnBackForTheVehicleRoutines) {
+  for (int method : {0, 1}) {
+    for (int fb = 0; fb < 2; ++fb) {
+      CDTQ_XuanBi_ZP w = Wall<CDTQ_XuanBi_ZP>(method);
+      CDTQ_FuBi_ZP wf = Wall<CDTQ_FuBi_ZP>(method);
+      CDTQ_XuanBi_ZP& m = fb ? static_cast<CDTQ_XuanBi_ZP&>(wf) : w;
+      m.m_nGouZaoXingShi = 2, m.m_fHc = 0.5f, m.m_fBc = 0.6f, m.m_fM1 = 1, m.m_fChiCaoJuZhi = 1;
+      m.Fill_Added_Variant();
+      OnCalculation(fb, [&](auto& j) {
+        wall_test::Calculate(*j, AsModel(j, &m));
+        ASSERT_TRUE(j->m_bRan[0]);
+        EXPECT_FLOAT_EQ(j->m_fH1, 6) << method << fb;
+        EXPECT_FLOAT_EQ(j->m_fDx0, 0) << method << fb;
+        EXPECT_FLOAT_EQ(j->m_fAlfa, 0) << method << fb;
+        EXPECT_NEAR(j->m_fDelta, 15 * kRad, 1e-6) << method << fb;
+      });
+    }
+  }
+}
+
+// The Rankine thrust is booked under the height it is found over, the heel's underside 6 m below
+// the top, whatever the road's rise over the heel (a road rising 3 m over 30 m stands 0.2 m higher
+// above the heel's end).
+TEST(PrefabWall, RankineThrustIsBookedUnderItsCalculationHeight) {
+  for (int fb = 0; fb < 2; ++fb) {
+    wall_test::WorkFolder work;
+    CDTQ_XuanBi_ZP w = Wall<CDTQ_XuanBi_ZP>(1);
+    CDTQ_FuBi_ZP wf = Wall<CDTQ_FuBi_ZP>(1);
+    CDTQ_XuanBi_ZP& m = fb ? static_cast<CDTQ_XuanBi_ZP&>(wf) : w;
+    m.m_PoXian[0].m_fDy = 3, m.m_strBaseName = "rise";
+    OnCalculation(fb, [&](auto& j) {
+      wall_test::Calculate(*j, AsModel(j, &m));
+      ASSERT_TRUE(j->m_bRan[0]);
+    });
+    const std::string book = ReadBook(work, fb ? "rise_FBZP.TXT" : "rise_XBZP.TXT");
+    EXPECT_NE(book.find("  [土压力计算] 计算高度为 6.000(m)处的朗金主动土压力\n"), std::string::npos) << fb;
   }
 }
