@@ -94,6 +94,43 @@ TEST(AnchorWall, SpacingOfNothingIsRefusedAndTheBookNamesTheWall) {
   EXPECT_TRUE(std::ifstream(work.File("yyl1_YYL_TYL1.DXF")).good());
 }
 
+// Anchors no wall can have are refused, naming their field, before anything is calculated or
+// written; a prestress of nothing is a wall whose anchors are not yet tensioned, and it is checked.
+TEST(AnchorWall, AnchorsNoWallCanHaveAreRefusedNamingTheirField) {
+  const struct {
+    float spacing, prestress;
+    const char* field;  // empty: calculated
+  } cases[] = {
+      {0, 100, "锚杆间距"},
+      {-2, 100, "锚杆间距"},
+      {2, -10, "锚杆有效预拉力"},
+      {2, std::nanf(""), "锚杆有效预拉力"},
+      {2, 0, ""},
+  };
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.SetFileName("yyl1");
+    w.m_fMaoGanJianJu = c.spacing, w.m_fYuLaLi = c.prestress, w.m_nJiChuLeiXing = 1;
+    CDTQ_JiSuan_YuYingLi j;
+    const int r = wall_test::Calculate(j, &w);
+    const std::string field = c.field;
+    if (field.empty()) {
+      ASSERT_EQ(r, 1) << j.m_strError.GetString();
+      EXPECT_FLOAT_EQ(j.m_fG_MaoGan, 0);
+      EXPECT_TRUE(std::ifstream(work.File("yyl1_YYL.TXT")).good());
+      continue;
+    }
+    EXPECT_EQ(r, 0) << field;
+    EXPECT_NE(std::string(j.m_strError.GetString()).find("垂直预应力锚杆式挡土墙：" + field), std::string::npos)
+        << j.m_strError.GetString();
+    // Refused: the item keeps its foundation and no book or drawing is written.
+    EXPECT_EQ(w.m_nJiChuLeiXing, 1) << field;
+    EXPECT_FALSE(std::ifstream(work.File("yyl1_YYL.TXT")).good()) << field;
+    EXPECT_FALSE(std::ifstream(work.File("yyl1_YYL_TYL1.DXF")).good()) << field;
+  }
+}
+
 // Sizing works on the gravity outline and writes back only the top width and the steps.
 TEST(AnchorWall, SizedWallPassesEveryCaseWhenRecalculated) {
   CDTQ_YuYingLi w = Wall();
