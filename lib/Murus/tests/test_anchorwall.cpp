@@ -1234,3 +1234,27 @@ TEST(AnchorWall, SummaryPassesByABaseWithoutCompression) {
     wall_test::ExpectBearingSummaryOfLiftedBases(book, j, c.lifted, c.worst);
   }
 }
+
+// The railway combination without loads leaves the slope's loads off every check, as its force
+// analysis in the book does: the 20 kPa over the wedge behind the imaginary back must not weigh
+// the wall down (wedge 120.664 kN, not 170.013 kN; Kc 5.201, not 6.910).
+TEST(AnchorWall, RailwayCombinationWithoutLoadsChecksTheWallWithoutThem) {
+  CDTQ_YuYingLi bare = Wall();
+  bare.m_nBiaoZhun = BZ_TIELU, bare.m_nTuYaLiFangFa = 1, bare.m_fBeiPo = 0.25f;
+  CDTQ_YuYingLi loaded = bare;
+  loaded.m_PoXian[0].m_nTuZhuNum = 1;
+  loaded.m_PoXian[0].m_TuZhu[0].m_nLeiXing = 2, loaded.m_PoXian[0].m_TuZhu[0].m_fQ = 20;
+  CDTQ_JiSuan_YuYingLi a, b;
+  a.m_strBook = b.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(a, &bare), 1) << a.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(b, &loaded), 1) << b.m_strError.GetString();
+  ASSERT_EQ(b.m_nGK, 2);
+  ASSERT_EQ(b.m_nCode[0], 0);
+  EXPECT_NEAR(b.m_fKc_GK[0], 5.201, 0.002);
+  EXPECT_FLOAT_EQ(b.m_fKc_GK[0], a.m_fKc_GK[0]);
+  EXPECT_FLOAT_EQ(b.m_fK0_GK[0], a.m_fK0_GK[0]);
+  EXPECT_FLOAT_EQ(b.m_fPianXinJu[0], a.m_fPianXinJu[0]);
+  EXPECT_FLOAT_EQ(b.m_fJM_e_ZuHe[0][0], a.m_fJM_e_ZuHe[0][0]);
+  // With every load the combination has the surcharge, and its checks see it.
+  EXPECT_GT(std::fabs(b.m_fPianXinJu[1] - a.m_fPianXinJu[1]), 0.05);
+}
