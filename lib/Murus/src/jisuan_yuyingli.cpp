@@ -541,9 +541,8 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_YuYingLi* m, float d, float b, in
   float x[100], y[100];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
   if (n < 4) return 0;
-  float xs = 0, ys = 0;
-  const float As = std::fabs(area_poli(n, x, y));
-  centroid_poli(n, x, y, xs, ys);
+  float As = 0, xs = 0, ys = 0;
+  m->GetQiangJiHeCanShu(As, xs, ys);
   const float Ws = As * m->m_fQiTi_Gama * m_bZH_QiangZhong;
   const float B = x[2] - x[3], D = d - b, Zw = xs - x[3];
   const float Zx = (x[2] - x[3]) - (m_fZy - D) * m->m_fBeiPo, Zy = m_fZy - D;
@@ -746,7 +745,7 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
   *A = *m_pWork;
   Line(m_pFile, "(四) 墙底截面强度验算\n");
   m_bOK_JieMian = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
-  if (m_pWork->Get_TaiJieNum() > 0 && !(stop && !m_bOK_JieMian)) {
+  if (m_pWork->Get_TaiJieNum() > 0) {
     // Above the toe steps the section carries only the thrust over its own height.
     Line(m_pFile, "(五) 台顶截面强度验算\n");
     *B = *m_pWork;
