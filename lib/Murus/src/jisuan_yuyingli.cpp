@@ -154,7 +154,7 @@ int CDTQ_JiSuan_YuYingLi::Get_Force_Shui(CDTQ_YuYingLi* m, ShuiLi& face, ShuiLi&
   } else {
     float xi, yi;
     // Fill over part of the top: the water behind also presses on the back's extension up to the fill surface.
-    if (m->m_fPoQiShiJuLi > 0.001f && GetJiaoDian_LineSection_PoMianXian(m, 0, 0, -std::atan(m->m_fBeiPo), xi, yi))
+    if (m->m_fPoQiShiJuLi > 0 && GetJiaoDian_LineSection_PoMianXian(m, 0, 0, -std::atan(m->m_fBeiPo), xi, yi))
       add(xi + b, yi);
     add(x[1], y[1]);
   }
@@ -680,7 +680,7 @@ int CDTQ_JiSuan_YuYingLi::Cal_TuYaLi(int c, float h, CDTQ_YuYingLi* m) {
   static const char* const kName[3] = {"库仑主动", "朗肯主动", "静止"};
   const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
   float hc = H;
-  if (method != 0) m_TuYaLi_LangKen.m_fJXQB_X = X, hc += m_TuYaLi_LangKen.Get_JXQB_y(m);
+  if (method != 0) m_TuYaLi_LangKen.m_fJXQB_X = X, hc += m_TuYaLi_LangKen.Get_JXQB_y(m), m_TuYaLi_LangKen.m_fH = H;
   Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", hc, kName[method]);
   // Loads that go by wall height take the height of the wall the thrust is formed on.
   Reset_h0_bDiZheng(c, m, hc, X - x[1], Y, m->Get_H_Qiang(), 0);
