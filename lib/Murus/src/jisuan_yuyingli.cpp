@@ -943,14 +943,22 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
   if (!Check_GongKuangShu(m_nGK)) return 0;
   m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
   int all = 1;  // 0 when a case could not be calculated or the book not written
+  CString book = m_strBook;
+  // Only a plain stem names a file: nothing from the item file may reach outside the work folder.
+  if (book.IsEmpty() && Murus_IsPlainStem(own->m_strBaseName)) book = own->m_strBaseName + kSuffix + ".TXT";
+  // A run that does not end leaves the book and drawings of the last one that did.
+  CWallKeptFiles kept;
+  kept.KeepDrawings(*own, kSuffix, m_nGK, m_nCode);
+  if (Murus_IsPlainStem(own->m_strBaseName))
+    for (int i = 0; i < m_nGK; ++i)
+      kept.Keep(own->m_strBaseName + kSuffix + "_TYL" + std::to_string(i + 1).c_str() + ".DXF");
+  kept.Keep(own->m_strResultRtf[0]);
+  if (!book.IsEmpty()) kept.Keep(book);
   // A sizing that finds no passing size is still checked and booked at the sizes reached, which
   // the item keeps; the engineer has been told the sizing failed.
   const int sizing = own->m_nJiSuanMuBiao == 1;
   if (sizing)
     for (int i = 0; i < m_nGK; ++i) m_nCurGK = i, JiSuan_OneZuhe(m_nCode[i], 0);
-  CString book = m_strBook;
-  // Only a plain stem names a file: nothing from the item file may reach outside the work folder.
-  if (book.IsEmpty() && Murus_IsPlainStem(own->m_strBaseName)) book = own->m_strBaseName + kSuffix + ".TXT";
   if (!book.IsEmpty()) m_pFile = OpenBook(book);
   static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4) Line(m_pFile, "%s验算[执行标准：%s]\n", kKind, kHead[own->m_nBiaoZhun]);
@@ -977,6 +985,7 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
   Out_Result_Worst(m_pFile);
   if (!CloseBook(m_pFile, *own, book)) all = 0;
   if (all) {
+    kept.Done();
     // The item takes the sizes reached, the natural base it was checked on, no sizes of toe steps
     // it does not have, and each combination with its allowable values.
     p->Check_XieTiaoXing();

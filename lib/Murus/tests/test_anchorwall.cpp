@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -129,6 +130,34 @@ TEST(AnchorWall, AnchorsNoWallCanHaveAreRefusedNamingTheirField) {
     EXPECT_FALSE(std::ifstream(work.File("yyl1_YYL.TXT")).good()) << field;
     EXPECT_FALSE(std::ifstream(work.File("yyl1_YYL_TYL1.DXF")).good()) << field;
   }
+}
+
+// A run that cannot end (here its book cannot be written: a folder stands where it goes) leaves
+// the book text and the drawings of the last run that did byte for byte, and the caller's model
+// as it was.
+TEST(AnchorWall, RunThatCannotEndLeavesTheLastResults) {
+  wall_test::WorkFolder work;
+  CDTQ_YuYingLi w = Wall();
+  w.SetFileName("yyl2");
+  CDTQ_JiSuan_YuYingLi good;
+  ASSERT_EQ(wall_test::Calculate(good, &w), 1) << good.m_strError.GetString();
+  const std::vector<std::string> names = {"yyl2_YYL_TYL1.DXF", "yyl2_YYL.TXT"};
+  std::vector<std::string> before;
+  for (const std::string& n : names) {
+    before.push_back(wall_test::ReadBytes(work.File(n)));
+    ASSERT_FALSE(before.back().empty()) << n;
+  }
+  const std::string rtf = work.File(w.m_strResultRtf[0].GetString());
+  ASSERT_EQ(std::remove(rtf.c_str()), 0);
+  std::filesystem::create_directory(rtf);
+  CDTQ_YuYingLi other = w;
+  other.m_fH = 7, other.m_nJiChuLeiXing = 3;
+  CDTQ_JiSuan_YuYingLi j;
+  EXPECT_EQ(j.JiSuan(&other), 0);
+  for (size_t i = 0; i < names.size(); ++i)
+    EXPECT_TRUE(wall_test::ReadBytes(work.File(names[i])) == before[i]) << names[i];
+  EXPECT_EQ(other.m_nJiChuLeiXing, 3);
+  EXPECT_EQ(other.m_fH, 7);
 }
 
 // Sizing works on the gravity outline and writes back only the top width and the steps.
