@@ -58,6 +58,22 @@ struct Detached {
   CRTF* kept;
 };
 
+// A drawing of the work folder, drawn on further and written whole again; 0 when it cannot be read
+// or written.
+int DrawOnto(const std::string& path, const std::function<void(CBase_SGT&)>& draw) {
+  CBase_SGT c;
+  if (!c.Read_FileDxf_To_Mem(path.c_str())) return 0;
+  draw(c);
+  const std::string tmp = path + ".tmp";
+  const bool written = c.Write_MemDxf_To_File(tmp.c_str());
+  c.Close();
+  if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    return 0;
+  }
+  return 1;
+}
+
 }  // namespace
 
 CDTQ_JiSuan_YuYingLi::CDTQ_JiSuan_YuYingLi() = default;
@@ -698,19 +714,43 @@ int CDTQ_JiSuan_YuYingLi::Cal_TuYaLi(int c, float h, CDTQ_YuYingLi* m) {
 int CDTQ_JiSuan_YuYingLi::Draw_TuYaLi_Tu(CDTQ_YuYingLi* m, int row, const char* title) {
   const int k = m_nCurGK;
   const char* t = title ? title : "";
+  if (k + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return 0;
+  const std::string name = std::string(m->m_strBaseName.GetString()) + kSuffix + "_TYL" + std::to_string(k + 1) + ".DXF";
+  if (!VarnothScript_IsSafeDxfName(name.c_str())) return 0;
   if (row == 0) {
-    // The whole wall's row begins the case's drawing, under the case's caption.
+    // The whole wall's row begins the case's drawing; the case's caption follows every row of it
+    // (CaptionCase), as the case is drawn before it is captioned.
     std::string shown = t;
     if (m_nTuYaLiFangFa == 0) shown += m_bDiErPoLieMian ? "(出现第二破裂面)" : "(只有第一破裂面)";
-    return WriteCaseDrawing(*this, m, m_fH_TuYaLi, (std::string("%s") + kSuffix + "_TYL%d.DXF").c_str(), k + 1,
-                            m_strGK[k].GetString(), shown.c_str(), {},
-                            12000);  // the Rankine diagram stands where the wall's lower rows put theirs
+    CBase_SGT c;
+    c.New_MemDxf();
+    c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    c.Write_Tables();
+    DrawThrustFigures(*this, c, m, m_fH_TuYaLi, 12000);  // the Rankine diagram where the lower rows put theirs
+    DrawCaseText(c, -1200, 400, "2", shown.c_str());
+    c.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
+    const std::string path = std::string(G_strWorkPath.GetString()) + name, tmp = path + ".tmp";
+    const bool written = c.Write_MemDxf_To_File(tmp.c_str());
+    c.Close();
+    if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
+      std::remove(tmp.c_str());
+      return 0;
+    }
+    return 1;
   }
   // A further row of the case's drawing, under the whole wall's row.
-  if (k + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return 0;
-  m->m_strResultDxf[k + 1] =
-      (std::string(m->m_strBaseName.GetString()) + kSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
+  m->m_strResultDxf[k + 1] = name.c_str();
   return Murus_Draw_TuYaLi(*this, m, k + 1, nullptr, m_strGK[k], t, row, m_fH_TuYaLi);
+}
+
+int CDTQ_JiSuan_YuYingLi::CaptionCase() {
+  const int k = m_nCurGK;
+  if (!m_pWork || k + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m_pWork->m_strBaseName)) return 0;
+  const std::string name = std::string(m_pWork->m_strBaseName.GetString()) + kSuffix + "_TYL" + std::to_string(k + 1) + ".DXF";
+  if (!VarnothScript_IsSafeDxfName(name.c_str())) return 0;
+  char caption[300];
+  std::snprintf(caption, sizeof caption, "第 %d 种情况: %s", k + 1, m_strGK[k].GetString());
+  return DrawOnto(std::string(G_strWorkPath.GetString()) + name, [&](CBase_SGT& c) { DrawCaseText(c, 7000, 600, "3", caption); });
 }
 
 int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
@@ -758,6 +798,7 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bOK_JieMian;
   }
   if (stop && !m_bOK_JieMian) return 0;
+  if (!stop) CaptionCase();
   if (!stop && m_pWork->m_bZTWD) {
     // The slip circle goes below the case's earth-pressure drawing. A stable circle does not
     // make a failed section pass: both must hold for the case.

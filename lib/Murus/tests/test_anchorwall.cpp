@@ -1287,3 +1287,34 @@ TEST(AnchorWall, RailwayCombinationWithoutLoadsChecksTheWallWithoutThem) {
   // With every load the combination has the surcharge, and its checks see it.
   EXPECT_GT(std::fabs(b.m_fPianXinJu[1] - a.m_fPianXinJu[1]), 0.05);
 }
+
+// A wall with toe steps draws its case in two rows, the whole wall's and the part above the
+// steps; the case's caption follows both rows in the drawing, and the slip circle follows the
+// caption when the wall is checked for overall stability.
+TEST(AnchorWall, SteppedWallsCaseIsCaptionedAfterBothRowsAndBeforeItsSlipCircle) {
+  for (const int circle : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.SetFileName("steps");
+    w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 1.5f, w.m_fB2 = w.m_fH2 = 0;
+    w.m_bZTWD = circle, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.0f;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    CDTQ_JiSuan_YuYingLi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const std::string file = work.File("steps_YYL_TYL1.DXF");
+    const wall_test::CaptionPlace caption = wall_test::CaptionOf(file, std::string("第 1 种情况: ") + j.m_strGK[0].GetString());
+    const wall_test::CaptionPlace whole = wall_test::CaptionOf(file, "全墙的土压力(只有第一破裂面)");
+    const wall_test::CaptionPlace steps = wall_test::CaptionOf(file, "扩展台阶以上的土压力(只有第一破裂面)");
+    ASSERT_GE(whole.at, 0) << circle;
+    ASSERT_GT(steps.at, whole.at) << circle;
+    EXPECT_GT(caption.at, steps.at) << circle;
+    CBase_SGT sgt;
+    ASSERT_EQ(sgt.Read_FileDxf_To_Mem(file.c_str()), 1);
+    int n = 0;
+    for (const DxfEntity* e = sgt.m_pHead; e; e = e->m_pNext) ++n;
+    sgt.Close();
+    // Without the circle the caption is the drawing's last entity; the circle's come after it.
+    if (circle) EXPECT_LT(caption.at, n - 1);
+    else EXPECT_EQ(caption.at, n - 1);
+  }
+}
