@@ -132,32 +132,43 @@ TEST(AnchorWall, AnchorsNoWallCanHaveAreRefusedNamingTheirField) {
   }
 }
 
-// A run that cannot end (here its book cannot be written: a folder stands where it goes) leaves
-// the book text and the drawings of the last run that did byte for byte, and the caller's model
-// as it was.
+// A run that cannot end leaves the book text and the drawings of the last run that did byte for
+// byte, and the caller's model as it was: whether its book cannot be written (a folder stands
+// where it goes) or a case cannot form its thrust (a slope line falling away from the wall gives
+// the wedge no surface to meet).
 TEST(AnchorWall, RunThatCannotEndLeavesTheLastResults) {
-  wall_test::WorkFolder work;
-  CDTQ_YuYingLi w = Wall();
-  w.SetFileName("yyl2");
-  CDTQ_JiSuan_YuYingLi good;
-  ASSERT_EQ(wall_test::Calculate(good, &w), 1) << good.m_strError.GetString();
-  const std::vector<std::string> names = {"yyl2_YYL_TYL1.DXF", "yyl2_YYL.TXT"};
-  std::vector<std::string> before;
-  for (const std::string& n : names) {
-    before.push_back(wall_test::ReadBytes(work.File(n)));
-    ASSERT_FALSE(before.back().empty()) << n;
+  for (const bool noWedge : {false, true}) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.SetFileName("yyl2");
+    CDTQ_JiSuan_YuYingLi good;
+    ASSERT_EQ(wall_test::Calculate(good, &w), 1) << good.m_strError.GetString();
+    const std::vector<std::string> names = {"yyl2_YYL_TYL1.DXF", "yyl2_YYL.TXT", w.m_strResultRtf[0].GetString()};
+    std::vector<std::string> before;
+    for (const std::string& n : names) {
+      before.push_back(wall_test::ReadBytes(work.File(n)));
+      ASSERT_FALSE(before.back().empty()) << n;
+    }
+    CDTQ_YuYingLi other = w;
+    other.m_fH = 7, other.m_nJiChuLeiXing = 3;
+    if (noWedge) {
+      other.m_PoXian[0].m_fDx = 1, other.m_PoXian[0].m_fDy = -20;
+    } else {
+      const std::string rtf = work.File(names[2]);
+      ASSERT_EQ(std::remove(rtf.c_str()), 0);
+      std::filesystem::create_directory(rtf);
+    }
+    CDTQ_JiSuan_YuYingLi j;
+    EXPECT_EQ(j.JiSuan(&other), 0) << noWedge;
+    if (noWedge) {
+      EXPECT_NE(std::string(j.m_strError.GetString()).find("土压力计算失败"), std::string::npos);
+    }
+    // The folder in the book's place stays a folder.
+    for (size_t i = 0; i < (noWedge ? names.size() : 2); ++i)
+      EXPECT_TRUE(wall_test::ReadBytes(work.File(names[i])) == before[i]) << noWedge << " " << names[i];
+    EXPECT_EQ(other.m_nJiChuLeiXing, 3) << noWedge;
+    EXPECT_EQ(other.m_fH, 7) << noWedge;
   }
-  const std::string rtf = work.File(w.m_strResultRtf[0].GetString());
-  ASSERT_EQ(std::remove(rtf.c_str()), 0);
-  std::filesystem::create_directory(rtf);
-  CDTQ_YuYingLi other = w;
-  other.m_fH = 7, other.m_nJiChuLeiXing = 3;
-  CDTQ_JiSuan_YuYingLi j;
-  EXPECT_EQ(j.JiSuan(&other), 0);
-  for (size_t i = 0; i < names.size(); ++i)
-    EXPECT_TRUE(wall_test::ReadBytes(work.File(names[i])) == before[i]) << names[i];
-  EXPECT_EQ(other.m_nJiChuLeiXing, 3);
-  EXPECT_EQ(other.m_fH, 7);
 }
 
 // Sizing works on the gravity outline and writes back only the top width and the steps.
