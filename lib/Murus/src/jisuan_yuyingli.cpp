@@ -58,6 +58,22 @@ struct Detached {
   CRTF* kept;
 };
 
+// A drawing of the work folder, drawn on further and written whole again; 0 when it cannot be read
+// or written.
+int DrawOnto(const std::string& path, const std::function<void(CBase_SGT&)>& draw) {
+  CBase_SGT c;
+  if (!c.Read_FileDxf_To_Mem(path.c_str())) return 0;
+  draw(c);
+  const std::string tmp = path + ".tmp";
+  const bool written = c.Write_MemDxf_To_File(tmp.c_str());
+  c.Close();
+  if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    return 0;
+  }
+  return 1;
+}
+
 }  // namespace
 
 CDTQ_JiSuan_YuYingLi::CDTQ_JiSuan_YuYingLi() = default;
@@ -154,7 +170,7 @@ int CDTQ_JiSuan_YuYingLi::Get_Force_Shui(CDTQ_YuYingLi* m, ShuiLi& face, ShuiLi&
   } else {
     float xi, yi;
     // Fill over part of the top: the water behind also presses on the back's extension up to the fill surface.
-    if (m->m_fPoQiShiJuLi > 0.001f && GetJiaoDian_LineSection_PoMianXian(m, 0, 0, -std::atan(m->m_fBeiPo), xi, yi))
+    if (m->m_fPoQiShiJuLi > 0 && GetJiaoDian_LineSection_PoMianXian(m, 0, 0, -std::atan(m->m_fBeiPo), xi, yi))
       add(xi + b, yi);
     add(x[1], y[1]);
   }
@@ -540,9 +556,8 @@ int CDTQ_JiSuan_YuYingLi::JieMian_YanSuan(CDTQ_YuYingLi* m, float d, float b, in
   float x[100], y[100];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 100);
   if (n < 4) return 0;
-  float xs = 0, ys = 0;
-  const float As = std::fabs(area_poli(n, x, y));
-  centroid_poli(n, x, y, xs, ys);
+  float As = 0, xs = 0, ys = 0;
+  m->GetQiangJiHeCanShu(As, xs, ys);
   const float Ws = As * m->m_fQiTi_Gama * m_bZH_QiangZhong;
   const float B = x[2] - x[3], D = d - b, Zw = xs - x[3];
   const float Zx = (x[2] - x[3]) - (m_fZy - D) * m->m_fBeiPo, Zy = m_fZy - D;
@@ -680,7 +695,7 @@ int CDTQ_JiSuan_YuYingLi::Cal_TuYaLi(int c, float h, CDTQ_YuYingLi* m) {
   static const char* const kName[3] = {"库仑主动", "朗肯主动", "静止"};
   const int method = std::clamp(m->m_nTuYaLiFangFa, 0, 2);
   float hc = H;
-  if (method != 0) m_TuYaLi_LangKen.m_fJXQB_X = X, hc += m_TuYaLi_LangKen.Get_JXQB_y(m);
+  if (method != 0) m_TuYaLi_LangKen.m_fJXQB_X = X, hc += m_TuYaLi_LangKen.Get_JXQB_y(m), m_TuYaLi_LangKen.m_fH = H;
   Line(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", hc, kName[method]);
   // Loads that go by wall height take the height of the wall the thrust is formed on.
   Reset_h0_bDiZheng(c, m, hc, X - x[1], Y, m->Get_H_Qiang(), 0);
@@ -698,19 +713,43 @@ int CDTQ_JiSuan_YuYingLi::Cal_TuYaLi(int c, float h, CDTQ_YuYingLi* m) {
 int CDTQ_JiSuan_YuYingLi::Draw_TuYaLi_Tu(CDTQ_YuYingLi* m, int row, const char* title) {
   const int k = m_nCurGK;
   const char* t = title ? title : "";
+  if (k + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return 0;
+  const std::string name = std::string(m->m_strBaseName.GetString()) + kSuffix + "_TYL" + std::to_string(k + 1) + ".DXF";
+  if (!VarnothScript_IsSafeDxfName(name.c_str())) return 0;
   if (row == 0) {
-    // The whole wall's row begins the case's drawing, under the case's caption.
+    // The whole wall's row begins the case's drawing; the case's caption follows every row of it
+    // (CaptionCase), as the case is drawn before it is captioned.
     std::string shown = t;
     if (m_nTuYaLiFangFa == 0) shown += m_bDiErPoLieMian ? "(出现第二破裂面)" : "(只有第一破裂面)";
-    return WriteCaseDrawing(*this, m, m_fH_TuYaLi, (std::string("%s") + kSuffix + "_TYL%d.DXF").c_str(), k + 1,
-                            m_strGK[k].GetString(), shown.c_str(), {},
-                            12000);  // the Rankine diagram stands where the wall's lower rows put theirs
+    CBase_SGT c;
+    c.New_MemDxf();
+    c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    c.Write_Tables();
+    DrawThrustFigures(*this, c, m, m_fH_TuYaLi, 12000);  // the Rankine diagram where the lower rows put theirs
+    DrawCaseText(c, -1200, 400, "2", shown.c_str());
+    c.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
+    const std::string path = std::string(G_strWorkPath.GetString()) + name, tmp = path + ".tmp";
+    const bool written = c.Write_MemDxf_To_File(tmp.c_str());
+    c.Close();
+    if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
+      std::remove(tmp.c_str());
+      return 0;
+    }
+    return 1;
   }
   // A further row of the case's drawing, under the whole wall's row.
-  if (k + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m->m_strBaseName)) return 0;
-  m->m_strResultDxf[k + 1] =
-      (std::string(m->m_strBaseName.GetString()) + kSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();
+  m->m_strResultDxf[k + 1] = name.c_str();
   return Murus_Draw_TuYaLi(*this, m, k + 1, nullptr, m_strGK[k], t, row, m_fH_TuYaLi);
+}
+
+int CDTQ_JiSuan_YuYingLi::CaptionCase() {
+  const int k = m_nCurGK;
+  if (!m_pWork || k + 1 >= CJsBaseData::kMaxResults || !Murus_IsPlainStem(m_pWork->m_strBaseName)) return 0;
+  const std::string name = std::string(m_pWork->m_strBaseName.GetString()) + kSuffix + "_TYL" + std::to_string(k + 1) + ".DXF";
+  if (!VarnothScript_IsSafeDxfName(name.c_str())) return 0;
+  char caption[300];
+  std::snprintf(caption, sizeof caption, "第 %d 种情况: %s", k + 1, m_strGK[k].GetString());
+  return DrawOnto(std::string(G_strWorkPath.GetString()) + name, [&](CBase_SGT& c) { DrawCaseText(c, 7000, 600, "3", caption); });
 }
 
 int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
@@ -745,7 +784,7 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
   *A = *m_pWork;
   Line(m_pFile, "(四) 墙底截面强度验算\n");
   m_bOK_JieMian = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
-  if (m_pWork->Get_TaiJieNum() > 0 && !(stop && !m_bOK_JieMian)) {
+  if (m_pWork->Get_TaiJieNum() > 0) {
     // Above the toe steps the section carries only the thrust over its own height.
     Line(m_pFile, "(五) 台顶截面强度验算\n");
     *B = *m_pWork;
@@ -758,6 +797,7 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hs, Hs, 1) && m_bOK_JieMian;
   }
   if (stop && !m_bOK_JieMian) return 0;
+  if (!stop) CaptionCase();
   if (!stop && m_pWork->m_bZTWD) {
     // The slip circle goes below the case's earth-pressure drawing. A stable circle does not
     // make a failed section pass: both must hold for the case.
@@ -926,6 +966,8 @@ int CDTQ_JiSuan_YuYingLi::Refuse(const char* reason) {
 int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
   // A spacing of nothing would hold the wall down with an unbounded force.
   if (!(p->m_fMaoGanJianJu > 0)) return Refuse("锚杆间距必须大于0。");
+  // A prestress below nothing would lift the wall off its base: no anchor can be tensioned so.
+  if (!(p->m_fYuLaLi >= 0)) return Refuse("锚杆有效预拉力不能为负。");
   // Checks and sizing work on the masonry body of a copy; the caller's model takes back only
   // what a finished run gives it.
   auto own = std::make_unique<CDTQ_YuYingLi>(*p);
@@ -941,14 +983,22 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
   if (!Check_GongKuangShu(m_nGK)) return 0;
   m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
   int all = 1;  // 0 when a case could not be calculated or the book not written
+  CString book = m_strBook;
+  // Only a plain stem names a file: nothing from the item file may reach outside the work folder.
+  if (book.IsEmpty() && Murus_IsPlainStem(own->m_strBaseName)) book = own->m_strBaseName + kSuffix + ".TXT";
+  // A run that does not end leaves the book and drawings of the last one that did.
+  CWallKeptFiles kept;
+  kept.KeepDrawings(*own, kSuffix, m_nGK, m_nCode);
+  if (Murus_IsPlainStem(own->m_strBaseName))
+    for (int i = 0; i < m_nGK; ++i)
+      kept.Keep(own->m_strBaseName + kSuffix + "_TYL" + std::to_string(i + 1).c_str() + ".DXF");
+  kept.Keep(own->m_strResultRtf[0]);
+  if (!book.IsEmpty()) kept.Keep(book);
   // A sizing that finds no passing size is still checked and booked at the sizes reached, which
   // the item keeps; the engineer has been told the sizing failed.
   const int sizing = own->m_nJiSuanMuBiao == 1;
   if (sizing)
     for (int i = 0; i < m_nGK; ++i) m_nCurGK = i, JiSuan_OneZuhe(m_nCode[i], 0);
-  CString book = m_strBook;
-  // Only a plain stem names a file: nothing from the item file may reach outside the work folder.
-  if (book.IsEmpty() && Murus_IsPlainStem(own->m_strBaseName)) book = own->m_strBaseName + kSuffix + ".TXT";
   if (!book.IsEmpty()) m_pFile = OpenBook(book);
   static const char* kHead[4] = {"通用", "铁路", "公路", "水利"};
   if (own->m_nBiaoZhun >= 0 && own->m_nBiaoZhun < 4) Line(m_pFile, "%s验算[执行标准：%s]\n", kKind, kHead[own->m_nBiaoZhun]);
@@ -975,6 +1025,7 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
   Out_Result_Worst(m_pFile);
   if (!CloseBook(m_pFile, *own, book)) all = 0;
   if (all) {
+    kept.Done();
     // The item takes the sizes reached, the natural base it was checked on, no sizes of toe steps
     // it does not have, and each combination with its allowable values.
     p->Check_XieTiaoXing();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -92,6 +93,82 @@ TEST(AnchorWall, SpacingOfNothingIsRefusedAndTheBookNamesTheWall) {
   EXPECT_EQ(book.rfind("垂直预应力锚杆式挡土墙验算[执行标准：通用]\n", 0), 0u);
   EXPECT_NE(book.find("单位宽度内锚杆有效预拉力 = 50.000(kN)"), std::string::npos);
   EXPECT_TRUE(std::ifstream(work.File("yyl1_YYL_TYL1.DXF")).good());
+}
+
+// Anchors no wall can have are refused, naming their field, before anything is calculated or
+// written; a prestress of nothing is a wall whose anchors are not yet tensioned, and it is checked.
+TEST(AnchorWall, AnchorsNoWallCanHaveAreRefusedNamingTheirField) {
+  const struct {
+    float spacing, prestress;
+    const char* field;  // empty: calculated
+  } cases[] = {
+      {0, 100, "锚杆间距"},
+      {-2, 100, "锚杆间距"},
+      {2, -10, "锚杆有效预拉力"},
+      {2, std::nanf(""), "锚杆有效预拉力"},
+      {2, 0, ""},
+  };
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.SetFileName("yyl1");
+    w.m_fMaoGanJianJu = c.spacing, w.m_fYuLaLi = c.prestress, w.m_nJiChuLeiXing = 1;
+    CDTQ_JiSuan_YuYingLi j;
+    const int r = wall_test::Calculate(j, &w);
+    const std::string field = c.field;
+    if (field.empty()) {
+      ASSERT_EQ(r, 1) << j.m_strError.GetString();
+      EXPECT_FLOAT_EQ(j.m_fG_MaoGan, 0);
+      EXPECT_TRUE(std::ifstream(work.File("yyl1_YYL.TXT")).good());
+      continue;
+    }
+    EXPECT_EQ(r, 0) << field;
+    EXPECT_NE(std::string(j.m_strError.GetString()).find("垂直预应力锚杆式挡土墙：" + field), std::string::npos)
+        << j.m_strError.GetString();
+    // Refused: the item keeps its foundation and no book or drawing is written.
+    EXPECT_EQ(w.m_nJiChuLeiXing, 1) << field;
+    EXPECT_FALSE(std::ifstream(work.File("yyl1_YYL.TXT")).good()) << field;
+    EXPECT_FALSE(std::ifstream(work.File("yyl1_YYL_TYL1.DXF")).good()) << field;
+  }
+}
+
+// A run that cannot end leaves the book text and the drawings of the last run that did byte for
+// byte, and the caller's model as it was: whether its book cannot be written (a folder stands
+// where it goes) or a case cannot form its thrust (a slope line falling away from the wall gives
+// the wedge no surface to meet).
+TEST(AnchorWall, RunThatCannotEndLeavesTheLastResults) {
+  for (const bool noWedge : {false, true}) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.SetFileName("yyl2");
+    CDTQ_JiSuan_YuYingLi good;
+    ASSERT_EQ(wall_test::Calculate(good, &w), 1) << good.m_strError.GetString();
+    const std::vector<std::string> names = {"yyl2_YYL_TYL1.DXF", "yyl2_YYL.TXT", w.m_strResultRtf[0].GetString()};
+    std::vector<std::string> before;
+    for (const std::string& n : names) {
+      before.push_back(wall_test::ReadBytes(work.File(n)));
+      ASSERT_FALSE(before.back().empty()) << n;
+    }
+    CDTQ_YuYingLi other = w;
+    other.m_fH = 7, other.m_nJiChuLeiXing = 3;
+    if (noWedge) {
+      other.m_PoXian[0].m_fDx = 1, other.m_PoXian[0].m_fDy = -20;
+    } else {
+      const std::string rtf = work.File(names[2]);
+      ASSERT_EQ(std::remove(rtf.c_str()), 0);
+      std::filesystem::create_directory(rtf);
+    }
+    CDTQ_JiSuan_YuYingLi j;
+    EXPECT_EQ(j.JiSuan(&other), 0) << noWedge;
+    if (noWedge) {
+      EXPECT_NE(std::string(j.m_strError.GetString()).find("土压力计算失败"), std::string::npos);
+    }
+    // The folder in the book's place stays a folder.
+    for (size_t i = 0; i < (noWedge ? names.size() : 2); ++i)
+      EXPECT_TRUE(wall_test::ReadBytes(work.File(names[i])) == before[i]) << noWedge << " " << names[i];
+    EXPECT_EQ(other.m_nJiChuLeiXing, 3) << noWedge;
+    EXPECT_EQ(other.m_fH, 7) << noWedge;
+  }
 }
 
 // Sizing works on the gravity outline and writes back only the top width and the steps.
@@ -1195,5 +1272,60 @@ TEST(AnchorWall, SummaryPassesByABaseWithoutCompression) {
     const std::string book = wall_test::CalculateBook(work, j, w, result);
     ASSERT_EQ(result, 1) << j.m_strError.GetString();
     wall_test::ExpectBearingSummaryOfLiftedBases(book, j, c.lifted, c.worst);
+  }
+}
+
+// The railway combination without loads leaves the slope's loads off every check, as its force
+// analysis in the book does: the 20 kPa over the wedge behind the imaginary back must not weigh
+// the wall down (wedge 120.664 kN, not 170.013 kN; Kc 5.201, not 6.910).
+TEST(AnchorWall, RailwayCombinationWithoutLoadsChecksTheWallWithoutThem) {
+  CDTQ_YuYingLi bare = Wall();
+  bare.m_nBiaoZhun = BZ_TIELU, bare.m_nTuYaLiFangFa = 1, bare.m_fBeiPo = 0.25f;
+  CDTQ_YuYingLi loaded = bare;
+  loaded.m_PoXian[0].m_nTuZhuNum = 1;
+  loaded.m_PoXian[0].m_TuZhu[0].m_nLeiXing = 2, loaded.m_PoXian[0].m_TuZhu[0].m_fQ = 20;
+  CDTQ_JiSuan_YuYingLi a, b;
+  a.m_strBook = b.m_strBook = "";
+  ASSERT_EQ(wall_test::Calculate(a, &bare), 1) << a.m_strError.GetString();
+  ASSERT_EQ(wall_test::Calculate(b, &loaded), 1) << b.m_strError.GetString();
+  ASSERT_EQ(b.m_nGK, 2);
+  ASSERT_EQ(b.m_nCode[0], 0);
+  EXPECT_NEAR(b.m_fKc_GK[0], 5.201, 0.002);
+  EXPECT_FLOAT_EQ(b.m_fKc_GK[0], a.m_fKc_GK[0]);
+  EXPECT_FLOAT_EQ(b.m_fK0_GK[0], a.m_fK0_GK[0]);
+  EXPECT_FLOAT_EQ(b.m_fPianXinJu[0], a.m_fPianXinJu[0]);
+  EXPECT_FLOAT_EQ(b.m_fJM_e_ZuHe[0][0], a.m_fJM_e_ZuHe[0][0]);
+  // With every load the combination has the surcharge, and its checks see it.
+  EXPECT_GT(std::fabs(b.m_fPianXinJu[1] - a.m_fPianXinJu[1]), 0.05);
+}
+
+// A wall with toe steps draws its case in two rows, the whole wall's and the part above the
+// steps; the case's caption follows both rows in the drawing, and the slip circle follows the
+// caption when the wall is checked for overall stability.
+TEST(AnchorWall, SteppedWallsCaseIsCaptionedAfterBothRowsAndBeforeItsSlipCircle) {
+  for (const int circle : {0, 1}) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.SetFileName("steps");
+    w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 1.5f, w.m_fB2 = w.m_fH2 = 0;
+    w.m_bZTWD = circle, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.0f;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    CDTQ_JiSuan_YuYingLi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const std::string file = work.File("steps_YYL_TYL1.DXF");
+    const wall_test::CaptionPlace caption = wall_test::CaptionOf(file, std::string("第 1 种情况: ") + j.m_strGK[0].GetString());
+    const wall_test::CaptionPlace whole = wall_test::CaptionOf(file, "全墙的土压力(只有第一破裂面)");
+    const wall_test::CaptionPlace steps = wall_test::CaptionOf(file, "扩展台阶以上的土压力(只有第一破裂面)");
+    ASSERT_GE(whole.at, 0) << circle;
+    ASSERT_GT(steps.at, whole.at) << circle;
+    EXPECT_GT(caption.at, steps.at) << circle;
+    CBase_SGT sgt;
+    ASSERT_EQ(sgt.Read_FileDxf_To_Mem(file.c_str()), 1);
+    int n = 0;
+    for (const DxfEntity* e = sgt.m_pHead; e; e = e->m_pNext) ++n;
+    sgt.Close();
+    // Without the circle the caption is the drawing's last entity; the circle's come after it.
+    if (circle) EXPECT_LT(caption.at, n - 1);
+    else EXPECT_EQ(caption.at, n - 1);
   }
 }

@@ -40,6 +40,8 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
   // Row `row` (0 the whole wall, 1 above the toe steps) of the case's earth-pressure drawing, from
   // the last Cal_TuYaLi; 0 when nothing was drawn.
   int Draw_TuYaLi_Tu(CDTQ_YuYingLi* m, int row, const char* title);
+  // The case's caption on its drawing, after all its rows and before its slip circle.
+  int CaptionCase();
 
   // ---- checks
   int HuaYi_YanSuan(CDTQ_YuYingLi* m);
