@@ -727,7 +727,10 @@ int CDTQ_JiSuan_YuYingLi::Draw_TuYaLi_Tu(CDTQ_YuYingLi* m, int row, const char* 
     c.Write_Tables();
     DrawThrustFigures(*this, c, m, m_fH_TuYaLi, 12000);  // the Rankine diagram where the lower rows put theirs
     DrawCaseText(c, -1200, 400, "2", shown.c_str());
+    c.Push_ENV();
+    c.SetCurColor("2");  // the title's underline, in the title's colour
     c.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
+    c.Pop_ENV();
     const std::string path = std::string(G_strWorkPath.GetString()) + name, tmp = path + ".tmp";
     const bool written = c.Write_MemDxf_To_File(tmp.c_str());
     c.Close();

@@ -329,19 +329,6 @@ inline int WriteCaseFrame(CDTQ_JiSuan& j, CDTQ_Base* m, const char* pattern, int
   return std::rename(tmp.c_str(), path.c_str()) == 0;
 }
 
-// The drawing of one case: the thrust's figures in row 0 and the row's title under it, any
-// further rows the caller draws, then the case's caption above them, in the order the case is
-// calculated before it is captioned.
-inline int WriteCaseDrawing(CDTQ_JiSuan& j, CDTQ_Base* m, float H, const char* pattern, int number, const char* name,
-                            const char* title, const std::function<void(CBase_SGT&)>& more = {},
-                            float rankineX = -1) {
-  return WriteCaseFrame(j, m, pattern, number, name, [&](CBase_SGT& c) {
-    DrawThrustFigures(j, c, m, H, rankineX);
-    DrawCaseText(c, -1200, 400, "2", title);
-    c.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
-    if (more) more(c);
-  }, true);
-}
 // The resultant E of a pressure polyline over depths ly (values la just above and lb just below
 // each depth) and its depth Z measured like y1, the polyline's first depth.
 inline void PolylineResultant(const std::vector<float>& ly, const std::vector<float>& la, const std::vector<float>& lb,

@@ -1321,9 +1321,20 @@ TEST(AnchorWall, SteppedWallsCaseIsCaptionedAfterBothRowsAndBeforeItsSlipCircle)
     EXPECT_GT(caption.at, steps.at) << circle;
     CBase_SGT sgt;
     ASSERT_EQ(sgt.Read_FileDxf_To_Mem(file.c_str()), 1);
-    int n = 0;
-    for (const DxfEntity* e = sgt.m_pHead; e; e = e->m_pNext) ++n;
+    int n = 0, underlines = 0;
+    for (const DxfEntity* e = sgt.m_pHead; e; e = e->m_pNext) {
+      ++n;
+      // Each row's title is underlined in its own colour "2", from x 5000 to 15000, 1400 below its row.
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (std::fabs(l->m_fX1 - 5000) < 0.5f && std::fabs(l->m_fX2 - 15000) < 0.5f && std::fabs(l->m_fY1 - l->m_fY2) < 0.5f &&
+          (std::fabs(l->m_fY1 + 1400) < 0.5f || std::fabs(l->m_fY1 + 9400) < 0.5f)) {
+        EXPECT_EQ(e->m_nColor, 2) << circle << " at " << l->m_fY1;
+        ++underlines;
+      }
+    }
     sgt.Close();
+    EXPECT_EQ(underlines, 2) << circle;
     // Without the circle the caption is the drawing's last entity; the circle's come after it.
     if (circle) EXPECT_LT(caption.at, n - 1);
     else EXPECT_EQ(caption.at, n - 1);
