@@ -1871,6 +1871,8 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
   }
   sd *= g0;
   m_fSigmaEnd[k] = sd;
+  // The end pressure is the first finding of the longitudinal design.
+  Line(m_pFile, "\n    [ 纵向配筋计算 ]");
   Line(m_pFile, "\n      墙踵处的竖直压应力σ采用%s规定的方法计算,\n      %s\n", southwest ? "西南市政" : "铁路或公路手册",
        southwest ? "方向向上为正" : "方向向下为正");
   Line(m_pFile, "      其结果为：设计值 = %.3f(kPa), 标准值 = %.3f(kPa)\n", sd, sk);
@@ -1884,7 +1886,6 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
     if (slot == 0) m_fAsQiangZhong = As;
     if (slot == 1) m_fAsQiangZhongKua = As;
   };
-  Line(m_pFile, "\n    [ 纵向配筋计算 ]");
   if (w.m_nZhongBanMoXing == 1) {
     const float a = L / 2;
     Line(m_pFile, "\n      采用悬臂模型");

@@ -1414,6 +1414,10 @@ TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
                   c.model == 0 ? "\n      支座弯矩:       M(设计值)  = %.3f(kN-m/m)，" : "\n    最大弯矩:       M(设计值)  = %.3f(kN-m/m)，",
                   j.m_fM_ZhongBan[0][0]);
     EXPECT_NE(book.find(root), std::string::npos) << root;
+    // The end pressure opens the longitudinal design, under its heading.
+    EXPECT_NE(book.find("\n    [ 纵向配筋计算 ]\n      墙踵处的竖直压应力σ采用西南市政规定的方法计算,\n      方向向上为正\n"),
+              std::string::npos)
+        << book.substr(book.find("(五)"), 1200);
     EXPECT_NE(book.find("    基础底面合力作用点距离趾点的距离 Zn = "), std::string::npos);
     const size_t toe = book.find("    基础底压应力(乘分项系数后): 趾点=");
     ASSERT_NE(toe, std::string::npos);
