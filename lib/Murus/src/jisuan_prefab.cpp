@@ -944,7 +944,7 @@ int PREFAB_CALC::Members(CDTQ_XuanBi* c, int stop) {
   for (int i = 0; i < m_nSec; ++i) {
     m_fSecDepth[i] = depth[i];
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
-    m_bOK_JieMian = JieMian_YanSuan(c, depth[i], i) && m_bOK_JieMian;
+    m_bOK_JieMian = JieMian_YanSuan(depth[i], i) && m_bOK_JieMian;
   }
   return 1;
 }
@@ -953,7 +953,7 @@ int PREFAB_CALC::Members(CDTQ_XuanBi* c, int stop) {
 #ifndef MURUS_PREFAB_COUNTERFORT
 int PREFAB_CALC::Closing(CDTQ_XuanBi* c, int stop) {
   if (stop && !m_bOK_JieMian) return 0;
-  m_nQianRu = QianRu_YanSuan(c);
+  m_nQianRu = QianRu_YanSuan();
   return 1;
 }
 #endif
@@ -1207,28 +1207,42 @@ int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   return ok && shear && (heel ? m_nQiangZhongNeiLi : m_nQiangZhiNeiLi);
 }
 
-int PREFAB_CALC::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
-  const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
-  m_nJieMianOK[s] = 0;
-  float Fh = 0, Fv, Xf, yF = 0;
+void PREFAB_CALC::PanelAbove(CDTQ_XuanBi* m, float h, float& M, float& V, float& Mk) {
+  // The seismic force of the part above the cut (the heel soil off the wall first), none
+  // outside the earthquake combination.
+  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
-    // The panel's own inertia above the section; the heel soil is not on it.
-    const float keep = m_fWSoil;
     m_fWSoil = 0;
-    Get_Force_DiZhen(m_pWall, h, Fh, Fv, Xf, yF);
-    m_fWSoil = keep;
-    Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
+    Get_Force_DiZhen(m_pWall, h, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
+    Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
   }
-  const float t = m_pWall->m_fT, g0 = m_pWall->m_fZhongYaoXing;
-  float Mk, M;
+  const float Fh = m_fDiZhen_Px, yF = m_fDiZhen_Yp;
   ThrustAbove(m, h, false, Mk);
-  float V = ThrustAbove(m, h, true, M);
+  V = ThrustAbove(m, h, true, M);
   M += (h + yF) * Fh * m_fGammaEQ * m_fPsi, V += Fh * m_fGammaEQ * m_fPsi;
-  if (k == 1)
+  // Water and the model's own forces at or above the cut, about the section's centre.
+  float Mw, Vw;
+  Get_WanJu_JianLi_Shui(m_pWall, h, Mw, Vw);
+  M += Mw, V += Vw;
+  float X = 0, Y = 0, Mo = 0, Mr = 0;
+  m_pWall->GetFuJiaLi_HuaYi(m_nZuHe, X, Y, -h);
+  m_pWall->GetFuJiaLi_QingFu(m_nZuHe, m_pWall->m_fT / 2, -h, Mo, Mr, -h);
+  M += Mo - Mr, V += X;
+  if (m_nZuHe == 1)
     for (int j = 0; j < std::clamp(m_pWall->m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j) {
       const float F = m_pWall->m_fChongJiP[j] * m_fGammaI * m_fPsi;
       M += (h + m_pWall->m_fChongJiH[j]) * F, V += F;
     }
+}
+
+int PREFAB_CALC::JieMian_YanSuan(float h, int i) {
+  CDTQ_XuanBi* const m = m_pZuHe;
+  if (!m || !m_pWall) return 0;
+  const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
+  m_nJieMianOK[s] = 0;
+  const float t = m_pWall->m_fT, g0 = m_pWall->m_fZhongYaoXing;
+  float M, V, Mk;
+  PanelAbove(m, h, M, V, Mk);
   M *= g0, V *= g0;
   Line(m_pFile, "      截面高度  H' = %.3f(m)\n", t);
   Line(m_pFile, "      截面弯矩  M  = %.3f(kN-m)\n", M);
@@ -1255,26 +1269,15 @@ int PREFAB_CALC::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
 }
 
 #ifndef MURUS_PREFAB_COUNTERFORT
-int PREFAB_CALC::QianRu_YanSuan(CDTQ_XuanBi* m) {
+int PREFAB_CALC::QianRu_YanSuan() {
+  CDTQ_XuanBi* const m = m_pZuHe;
+  if (!m || !m_pWall) return 0;
   const int k = m_nZuHe;
   m_fHk_Req[k] = 0;
   Line(m_pFile, m_pWall->m_bZTWD ? "\n(八) 面板嵌入深度计算\n" : "\n(七) 面板嵌入深度计算\n");
   // The root moment as the panel's sections take it, without γ0.
-  const float h = m_pWall->m_fHs;
-  float Fh = 0, Fv, Xf, yF = 0;
-  if (m->IsDiZhen() && m_bDiZhen) {
-    const float keep = m_fWSoil;
-    m_fWSoil = 0;
-    Get_Force_DiZhen(m_pWall, h, Fh, Fv, Xf, yF);
-    m_fWSoil = keep;
-    Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
-  }
-  float M;
-  ThrustAbove(m, h, true, M);
-  M += (h + yF) * Fh * m_fGammaEQ * m_fPsi;
-  if (k == 1)
-    for (int j = 0; j < std::clamp(m_pWall->m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j)
-      M += (h + m_pWall->m_fChongJiH[j]) * m_pWall->m_fChongJiP[j] * m_fGammaI * m_fPsi;
+  float M, V, Mk;
+  PanelAbove(m, m_pWall->m_fHs, M, V, Mk);
   const float Bx = m_pWall->m_fBx;
   Line(m_pFile, "      计算单元根部弯矩（预制板宽度范围)：M  = %.3f(kN-m)\n", M * Bx);
   Line(m_pFile, "      预制面板纵向宽度：Bx = %.3f(m)\n", Bx);
@@ -1417,7 +1420,7 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
   // The panel check's verdict goes to its book section and to the combination's verdict;
   // m_nMianBan is not set by it.
   m_nMianBan = 1;
-  const int panel = MianBan_YanSuan(c);
+  const int panel = MianBan_YanSuan(m_pWall->m_fHs, 0);
   m_nLeiBan = 1;
   Line(m_pFile, "\n(七) 肋板截面强度验算\n");
   float depth[kMaxSec];
@@ -1426,7 +1429,7 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
     m_fSecDepth[i] = depth[i];
     m_nLeiBanJieMian[i] = 0;
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
-    m_nLeiBan = LeiBan_YanSuan(c, depth[i], i) && m_nLeiBan;
+    m_nLeiBan = LeiBan_YanSuan(depth[i], i) && m_nLeiBan;
   }
   m_bOK_JieMian = panel && m_nLeiBan;
   return 1;
@@ -1483,10 +1486,12 @@ int CDTQ_JiSuan_FuBi_ZP::Closing(CDTQ_XuanBi* c, int stop) {
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
+int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(float Hs, int) {
+  CDTQ_XuanBi* const m = m_pZuHe;
+  if (!m || !m_pWall) return 0;
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const int k = m_nZuHe;
-  const float Hs = w.m_fHs, t = w.m_fT, L = w.m_fBx - w.m_fT1, a = L / 2, g0 = w.m_fZhongYaoXing;
+  const float t = w.m_fT, L = w.m_fBx - w.m_fT1, a = L / 2, g0 = w.m_fZhongYaoXing;
   int ok = 1;
   float As;
   auto design = [&](int slot, float V, float M, float Mk) {
@@ -1560,40 +1565,52 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
   return ok;
 }
 
-int CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(const CDTQ_FuBi_ZP& w, float d, float& W, int& kind) {
-  W = 0, kind = 0;
+int CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(float d, float& W, JIEMIAN_TYPE& kind) const {
+  W = 0, kind = JIEMIAN_JUXING;
+  if (!m_pWall) return 0;
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const float C = w.m_fHs - w.m_fHs2, D = w.m_fHs - (w.m_fHz - w.m_fHk);
   if (d < 0 || d > w.m_fHs || std::fabs(D - C) < 0.00001f) return 0;
   if (d < C || std::fabs(d - C) < 0.00001f) {
     W = w.m_fT;
     return 1;
   }
-  kind = 1;
+  kind = JIEMIAN_TXING;
   if (d > D && std::fabs(d - D) >= 0.00001f) W = w.m_fT + w.m_fBz;
   else W = w.m_fT + w.m_fBd + (d - C) * (w.m_fBz - w.m_fBd) / (D - C);
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi_ZP::Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, float& M, int mode) {
+int CDTQ_JiSuan_FuBi_ZP::Calc_LeiBan_Q_And_M(float d, int, float& Q, float& Me, float& Mq, float& M, int mode) {
+  Q = Mq = M = 0;
+  CDTQ_XuanBi* const m = m_pZuHe;
+  if (!m || !m_pWall) return 0;
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const float Bx = w.m_fBx;
-  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
-    const float keep = m_fWSoil;
     m_fWSoil = 0;
     Get_Force_DiZhen(m_pWall, d, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
-    m_fWSoil = keep;
     if (mode == 1) Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
   }
-  float Me;
-  const float E = ThrustAbove(m, d, mode == 0, Me) * Bx;
-  Me *= Bx;
-  if (mode == 1) {
-    Q = E, M = Me;
-    return 1;
+  float Mt;
+  Q = ThrustAbove(m, d, mode == 0, Mt) * Bx;
+  M = Mt * Bx;
+  // Under Rankine pressure the moment is the engine's resultant at its lever, not a part apart.
+  if (m_nTuYaLiFangFa == 0) Me = M;
+  if (mode == 0) {
+    const float s = m_fGammaEQ * m_fPsi;
+    Mq = m_fDiZhen_Px * Bx * (d + m_fDiZhen_Yp) * s;
+    Q += m_fDiZhen_Px * Bx * s, M += Mq;
   }
-  const float s = m_fGammaEQ * m_fPsi;
-  Q = E + m_fDiZhen_Px * Bx * s, M = Me + m_fDiZhen_Px * Bx * (d + m_fDiZhen_Yp) * s;
+  // Water and the model's own forces at or above the cut, about the panel's face there.
+  float Mw, Vw;
+  Get_WanJu_JianLi_Shui(m_pWall, d, Mw, Vw);
+  M += Mw * Bx, Q += Vw * Bx;
+  float X = 0, Y = 0, Mo = 0, Mr = 0;
+  m_pWall->GetFuJiaLi_HuaYi(m_nZuHe, X, Y, -d);
+  m_pWall->GetFuJiaLi_QingFu(m_nZuHe, 0, -d, Mo, Mr, -d);
+  M += Mo - Mr, Q += X;
+  if (mode == 1) return 1;
   for (int j = 0; j < std::clamp(w.m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j) {
     const float F = w.m_fChongJiP[j] * Bx * m_fGammaI * m_fPsi;
     M += (d + w.m_fChongJiH[j]) * F, Q += F;
@@ -1603,19 +1620,22 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, 
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(CDTQ_XuanBi* m, float d, int i) {
+int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(float d, int i) {
+  if (!m_pZuHe || !m_pWall) return 0;
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
+  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   float W;
-  int kind;
-  if (!Get_JieMian_Width(w, d, W, kind)) return 0;
-  float Qk, Mk, Qd, Md;
-  Calc_LeiBan_Q_And_M(m, d, Qk, Mk, 1);
-  Calc_LeiBan_Q_And_M(m, d, Qd, Md, 0);
+  JIEMIAN_TYPE kind;
+  if (!Get_JieMian_Width(d, W, kind)) return 0;
+  float Qk, Mek, Mqk, Mk, Qd, Med, Mqd, Md;
+  Calc_LeiBan_Q_And_M(d, i, Qk, Mek, Mqk, Mk, 1);
+  Calc_LeiBan_Q_And_M(d, i, Qd, Med, Mqd, Md, 0);
   m_fM_LeiBan[k][s] = Md, m_fQ_LeiBan[k][s] = Qd;
   const float t = w.m_fT, t1 = w.m_fT1, e = d - (w.m_fHs - w.m_fHs2);
-  const float BT = std::min(t1 + (w.m_fBx - t1) * e / w.m_fHs2, t1 + 12 * t * e / w.m_fHs2);
-  if (kind == 1) {
+  const float BT =
+      std::fabs(w.m_fHs) > 0.000001f ? std::min(t1 + (w.m_fBx - t1) * e / w.m_fHs2, t1 + 12 * t * e / w.m_fHs2) : 0.0f;
+  if (kind == JIEMIAN_TXING) {
     Line(m_pFile, "      截面类型为 T 型\n      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", t1, W);
     Line(m_pFile, "      翼缘宽度  BT = %.3f(m)\n      翼缘高度  HT = %.3f(m)\n", BT, t);
   } else {
@@ -1623,7 +1643,7 @@ int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(CDTQ_XuanBi* m, float d, int i) {
   }
   float As;
   int ok;
-  if (kind == 1) {
+  if (kind == JIEMIAN_TXING) {
     DTQ_PJ_I pj;
     pj.m_fD = w.m_fD_LeiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
     ok = PeiJin(pj, w.m_fAs / 1000, t1, W, BT, t, Qd, Md, Qk, Mk, As);
@@ -1673,7 +1693,7 @@ int CDTQ_JiSuan_FuBi_ZP::Caculate_HanFeng(float& Lv, float& Lh, float T, float Q
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan(CDTQ_XuanBi* m) {
+int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan(CDTQ_XuanBi*) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const int k = m_nZuHe;
   m_fHanFengLv[k] = m_fHanFengLh[k] = 0;
@@ -1684,8 +1704,8 @@ int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan(CDTQ_XuanBi* m) {
     return 0;
   }
   Line(m_pFile, "     按设计值计算:\n");
-  float Q, M;
-  Calc_LeiBan_Q_And_M(m, w.m_fHs + w.m_fHk, Q, M, 0);
+  float Q, Me, Mq, M;
+  Calc_LeiBan_Q_And_M(w.m_fHs + w.m_fHk, 0, Q, Me, Mq, M, 0);
   const float T = M / w.m_fHanFengLiBi;
   return Caculate_HanFeng(m_fHanFengLv[k], m_fHanFengLh[k], T / 2, Q / 2, w.m_fHanJiao, w.m_fHanFengQiangDu,
                           w.m_fBetaF);
@@ -1737,15 +1757,15 @@ int PREFAB_CALC::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
     for (int i = 0; i < 4; ++i) {
       const float d = w.m_fDZ_X[i], Ms = w.m_fDZ_M[i] * Bx, Mf = w.m_fDZ_M[i + 4] * Bx;
       const float Q = std::max(w.m_fDZ_Q[i], w.m_fDZ_Q[i + 4]) * Bx;
-      float W;
-      int kind;
-      CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(*f, d, W, kind);
+      float W = 0;
+      JIEMIAN_TYPE kind = JIEMIAN_JUXING;
+      if (const auto* self = AsCounterfort(this)) self->Get_JieMian_Width(d, W, kind);
       Line(m_pFile, i == 3 ? "   弯矩最大处截面（距墙顶%.3f(m)）\n" : "   距墙顶%.3f(m)处截面\n", d);
       for (int side = 0; side < 2; ++side) {
         const float M = side == 0 ? Ms : Mf;
         Line(m_pFile, side == 0 ? "   靠土侧， 弯矩M = %.3f(kN-m)，剪力Q = %.3f(kN)\n" : "   面板外侧，弯矩M = %.3f(kN-m)，剪力Q = %.3f(kN)\n",
              M, Q);
-        if (kind == 1) {
+        if (kind == JIEMIAN_TXING) {
           Line(m_pFile, "      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", f->m_fT1, W);
           Line(m_pFile, "      翼缘宽度  BT = %.3f(m)\n      翼缘高度  HT = %.3f(m)\n", Bx, t);
           design(f->m_fT1, W, Bx, M, Q);

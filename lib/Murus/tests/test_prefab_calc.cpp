@@ -1697,10 +1697,15 @@ TEST(PrefabWall, RibSectionDeepensDownItsSlopingBack) {
   // The rib top 1 m down, its sloping back reaching the heel 4.75 m down.
   const Case cases[] = {{0.5f, 0.4f, 0, 1}, {1, 0.4f, 0, 1}, {2, float(0.9 + 1.0 / 3.75), 1, 1},
                         {4.75f, 1.9f, 1, 1},  {5, 1.9f, 1, 1}, {-0.1f, 0, 0, 0}, {5.1f, 0, 0, 0}};
+  CDTQ_JiSuan_FuBi_ZP j;
+  float W = -1;
+  JIEMIAN_TYPE kind = JIEMIAN_TXING;
+  EXPECT_EQ(j.Get_JieMian_Width(1, W, kind), 0) << "no wall";
+  EXPECT_EQ(W, 0);
+  EXPECT_EQ(kind, JIEMIAN_JUXING);
+  j.m_pWall = &w;
   for (const Case& c : cases) {
-    float W;
-    int kind;
-    EXPECT_EQ(CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(w, c.d, W, kind), c.ok) << c.d;
+    EXPECT_EQ(j.Get_JieMian_Width(c.d, W, kind), c.ok) << c.d;
     EXPECT_NEAR(W, c.W, 1e-4) << c.d;
     EXPECT_EQ(kind, c.kind) << c.d;
   }
@@ -2143,7 +2148,10 @@ TEST(PrefabWall, CounterfortPanelSectionReadsAsItsOtherSections) {
   wall_test::WorkFolder work;
   auto b = Wall<CDTQ_FuBi_ZP>(0);
   b.m_strBaseName = "jm";
-  CDTQ_JiSuan_FuBi_ZP j;
+  // The section is designed on the combination in progress: here the first one's cantilever.
+  struct Counterfort : CDTQ_JiSuan_FuBi_ZP {
+    using CDTQ_JiSuan_FuBi_ZP::m_pZuHe;
+  } j;
   wall_test::Calculate(j, &b);
   ASSERT_TRUE(j.m_bRan[0]);
   auto c = CDTQ_JiSuan_FuBi_ZP::AsCantilever(b);
@@ -2152,7 +2160,11 @@ TEST(PrefabWall, CounterfortPanelSectionReadsAsItsOtherSections) {
   j.m_pFile = std::fopen(path.c_str(), "wb");
   ASSERT_NE(j.m_pFile, nullptr);
   j.m_nJieMianJianSec[2] = j.m_nJieMianOK[2] = -1;
-  const int verdict = j.JieMian_YanSuan(c.get(), 3.0f, 2);
+  EXPECT_EQ(j.JieMian_YanSuan(3.0f, 2), 0) << "outside a combination";
+  EXPECT_EQ(j.m_nJieMianOK[2], -1);
+  j.m_pZuHe = c.get();
+  const int verdict = j.JieMian_YanSuan(3.0f, 2);
+  j.m_pZuHe = nullptr;
   std::fclose(j.m_pFile);
   j.m_pFile = nullptr;
   const std::string book = ReadBook(work, "jm_sec.TXT");
@@ -2319,7 +2331,9 @@ TEST(PrefabWall, EarthquakeCombinationHasNoConvertedColumn) {
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
   EXPECT_EQ(j.m_fWCol, 0);
-  EXPECT_NEAR(j.m_fWSoil, 180, 1e-2);
+  // The combination's heel soil as its force analysis found it (the panel sections take it off
+  // the wall afterwards).
+  EXPECT_NEAR(j.m_fWSoil_GK[3], 180, 1e-2);
   const std::string book = ReadBook(work, "eq_XBZP.TXT");
   const size_t first = book.find("换算土柱重 = "), quake = book.find("【荷载组合Ⅵ");
   ASSERT_NE(first, std::string::npos);
@@ -2388,7 +2402,7 @@ TEST(PrefabWall, EarthquakeIsDistributedOverThePrecastWallsOwnHeight) {
       OnCalculationOf<decltype(w)>([&](auto& j) {
         int result = 0;
         book = wall_test::CalculateBook(work, *j, w, result);
-        Ws = j->m_fWSoil;
+        Ws = j->m_fWSoil_GK[3];
       });
     };
     if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(c.method));
@@ -2533,5 +2547,82 @@ TEST(PrefabWall, ToeSlabKeepsItsShearResult) {
     }
     EXPECT_EQ(part.find("截面不足") == std::string::npos, c.shear == 1) << c.counterfort << c.Hk << part;
     EXPECT_EQ(c.counterfort ? jb.m_nQiangZhi : ja.m_nQiangZhi, c.shear) << c.counterfort << c.Hk;
+  }
+}
+
+// A panel standing in water carries the water above its cut as it carries the thrust: the
+// cantilever's panel sections (with γ0) and its socket (without), the counterfort's panel
+// section and its rib (one element, Bx long). Inner water 2 m below the top, none in front:
+// at 3 m down 10 × 1²/2 = 5 kN and 5/3 kN·m, at the 5 m root 45 kN·m. The rib's forces also
+// keep the thrust's part of the moment apart, and no earthquake's outside combination Ⅵ.
+TEST(PrefabWall, PanelAndRibTakeTheWaterAboveTheirCut) {
+  auto check = [](auto& j, auto& w, bool counterfort) {
+    const std::string what = counterfort ? "counterfort" : "cantilever";
+    wall_test::WorkFolder work;
+    w.m_fZhongYaoXing = 1.1f, w.m_fBx = 2, w.m_strBaseName = "wet";
+    wall_test::Calculate(j, &w);
+    ASSERT_TRUE(j.m_bRan[0]) << what;
+    auto c = std::remove_reference_t<decltype(j)>::AsCantilever(w);
+    c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
+    j.m_pZuHe = c.get();
+    w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -50;
+    struct Forces {
+      float M, V, Q = 0, Me = 0, Mq = -1, Mr = 0, Qd = 0, Med = 0, Mqd = -1, Md = 0, root = 0;
+    };
+    auto at = [&](int environment) {
+      w.m_nHuanJing = environment;
+      Forces f{};
+      j.JieMian_YanSuan(3.0f, 2);
+      f.M = j.m_JieMianTab[0][0][2], f.V = j.m_JieMianTab[2][0][2];
+      if constexpr (requires { j.Calc_LeiBan_Q_And_M(3.0f, 0, f.Q, f.Me, f.Mq, f.Mr, 1); }) {
+        j.Calc_LeiBan_Q_And_M(3.0f, 0, f.Q, f.Me, f.Mq, f.Mr, 1);
+        j.Calc_LeiBan_Q_And_M(3.0f, 0, f.Qd, f.Med, f.Mqd, f.Md, 0);
+      } else {
+        const std::string path = work.File("wet_root.TXT");
+        j.m_pFile = std::fopen(path.c_str(), "wb");
+        j.QianRu_YanSuan();
+        std::fclose(j.m_pFile);
+        j.m_pFile = nullptr;
+        const std::string book = ReadBook(work, "wet_root.TXT");
+        const char* key = "计算单元根部弯矩（预制板宽度范围)：M  = ";
+        const size_t k = book.find(key);
+        EXPECT_NE(k, std::string::npos) << book;
+        if (k != std::string::npos) f.root = std::strtof(book.c_str() + k + std::strlen(key), nullptr);
+      }
+      return f;
+    };
+    const Forces dry = at(0), wet = at(1);
+    j.m_pZuHe = nullptr;
+    const double g0 = 1.1, Bx = 2;
+    EXPECT_NEAR(wet.M - dry.M, g0 * 5 / 3.0, 1e-3) << what;
+    EXPECT_NEAR(wet.V - dry.V, g0 * 5, 1e-3) << what;
+    if (counterfort) {
+      EXPECT_NEAR(wet.Mr - dry.Mr, 5 / 3.0 * Bx, 1e-3);
+      EXPECT_NEAR(wet.Q - dry.Q, 5 * Bx, 1e-3);
+      EXPECT_NEAR(wet.Md - dry.Md, g0 * 5 / 3.0 * Bx, 1e-3);
+      EXPECT_NEAR(wet.Qd - dry.Qd, g0 * 5 * Bx, 1e-3);
+      EXPECT_NEAR(dry.Me, dry.Mr, 1e-4);
+      EXPECT_NEAR(dry.Md, g0 * dry.Med, 1e-3);
+      EXPECT_EQ(dry.Mq, 0);
+      EXPECT_EQ(dry.Mqd, 0);
+    } else {
+      EXPECT_NEAR(wet.root - dry.root, 45 * Bx, 2e-3) << dry.root;
+    }
+  };
+  struct Cantilever : CDTQ_JiSuan_XuanBi_ZP {
+    using CDTQ_JiSuan_XuanBi_ZP::m_pZuHe;
+  };
+  struct Counterfort : CDTQ_JiSuan_FuBi_ZP {
+    using CDTQ_JiSuan_FuBi_ZP::m_pZuHe;
+  };
+  {
+    auto w = Wall<CDTQ_XuanBi_ZP>(0);
+    Cantilever j;
+    check(j, w, false);
+  }
+  {
+    auto w = Wall<CDTQ_FuBi_ZP>(0);
+    Counterfort j;
+    check(j, w, true);
   }
 }
