@@ -1161,8 +1161,6 @@ int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   Line(m_pFile, heel ? "\n(五) 墙踵板强度计算\n" : "\n(四) 墙趾板强度计算\n");
   // Like the stability checks, each slab design starts from the combination's fresh forces.
   if (!ForceAnalysis()) return 0;
-  const float L = heel ? w.m_fB2 : w.m_fB1;
-  if (L <= 0.00001f) return 1;  // no slab to design
   float Mk0, Nk, Md0, Nd;
   Slab_WM(Mk0, Nk, 0);
   Slab_WM(Md0, Nd, 1);

@@ -2626,3 +2626,32 @@ TEST(PrefabWall, PanelAndRibTakeTheWaterAboveTheirCut) {
     check(j, w, true);
   }
 }
+
+// A wall without a toe slab still books its toe design: the base's resultant and pressures,
+// the root, and a section with no moment and no shear on it, which holds.
+TEST(PrefabWall, WallWithoutAToeBooksItsToeRootUnloaded) {
+  for (const bool counterfort : {false, true}) {
+    wall_test::WorkFolder work;
+    std::string book;
+    int toe = -1;
+    auto run = [&](auto w) {
+      w.m_fB1 = 0, w.m_strBaseName = "notoe";
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        int result = 0;
+        book = wall_test::CalculateBook(work, *j, w, result);
+        toe = j->m_nQiangZhi;
+      });
+    };
+    if (counterfort) run(Wall<CDTQ_FuBi_ZP>(0));
+    else run(Wall<CDTQ_XuanBi_ZP>(0));
+    const size_t at = book.find("(四) 墙趾板强度计算"), end = book.find("(五) 墙踵板强度计算");
+    ASSERT_NE(at, std::string::npos) << counterfort;
+    ASSERT_NE(end, std::string::npos) << counterfort;
+    const std::string part = book.substr(at, end - at);
+    for (const char* line : {"    作用于基础底的总竖向力 = ", "    基础底面合力作用点距离趾点的距离 Zn = ", "    [趾板根部]\n",
+                             counterfort ? "      截面弯矩:       M   = 0.000(kN-m)\n" : "      截面弯矩:       M  = 0.000(kN-m)\n",
+                             "      计算裂缝用截面弯矩: M' = 0.000(kN-m)\n"})
+      EXPECT_NE(part.find(line), std::string::npos) << counterfort << " " << line << "\n" << part;
+    EXPECT_EQ(toe, 1) << counterfort;
+  }
+}
