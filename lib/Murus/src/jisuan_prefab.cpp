@@ -1830,6 +1830,72 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_FuBi_ZhongBan_Special_EndSigma(float& sigma, int m
   return 1;
 }
 
+int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan_Old() {
+  CDTQ_XuanBi* const m = m_pZuHe;
+  if (!m || !m_pWall) return 0;
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  Line(m_pFile, "\n(五) 墙踵板强度计算\n");
+  m_nQiangZhongNeiLi = m_nQiangZhongJian = 1;
+  // The design forces about the toe point: the thrust's vertical part on the line from the
+  // panel's top to the heel point whatever the theory, the soil at the wall weight's factor, no
+  // column, and every impact load wherever it stands.
+  const float B = m_fQiangDi_B, H = w.m_fH, Zy = m_fZy, xToe = m_fQiangDi_X2;
+  const float Zx = B - Zy * (m_fQiangDi_X1 - w.m_fT) / std::max(H, 0.00001f);
+  float M = m_fGammaG1 * m_fQiangShen_W * (m_fQiangShen_X - xToe) + m_fGammaE * (m_fEy * Zx - m_fEx * Zy) +
+            m_fGammaG1 * m_fWSoil2 * (m_fXSoil2 - xToe) -
+            m_fGammaEQ * m_fDiZhen_Px * (m_fDiZhen_Yp - m_fQiangDi_Y2);
+  float N = m_fGammaG1 * m_fQiangShen_W + m_fGammaE * m_fEy + m_fGammaG1 * m_fWSoil2;
+  for (int j = 0; j < std::clamp(w.m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j)
+    M -= w.m_fChongJiP[j] * (w.m_fChongJiH[j] + H);
+  float Fy, Mo, Mr;
+  AddedForces(Fy, Mo, Mr);
+  M += Mr - Mo, N += Fy;
+  if (!(N > 0)) {
+    CheckLine(m_pFile, false, "    基底无压应力，无法计算底板内力!\n");
+    return 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn;
+  Write_B_e(0, m_pFile, nullptr, B, e);
+  Line(m_pFile, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  float s1, s2;
+  if (std::fabs(e) < B / 6) s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B);
+  else if (e > 0) s1 = 2 * N / (3 * Zn), s2 = 0;
+  else s1 = 0, s2 = 2 * N / (3 * (B - Zn));
+  m_fDiJiB = B, m_fDiJiE = e, m_fDiJiZn = Zn, m_fSigmaToe = s1, m_fSigmaHeel = s2;
+  Line(m_pFile, "    基础底压应力(乘分项系数后): 趾点=%.3f(kPa)  踵点=%.3f(kPa)\n", s1, s2);
+  // The vertical earth pressure at the end of the calculation back, under Coulomb pressure.
+  const float B2 = std::max(w.m_fB2, 0.00001f), hRoot = w.m_fZhongGenGao;
+  float p = 0;
+  if (w.m_nTuYaLiFangFa == 0) {
+    int n = 0;
+    float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
+    FengBu_TuYaLi(2, n, z, pa, pb, 0, B2, m);
+    n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
+    p = n > 0 ? pa[n - 1] : 0;
+  }
+  const float sigma = 2.4f * m_fMToeD / (B2 * B2) + m_fGammaE * p + w.m_fZhongDuanGao * w.m_fGamaHNT * m_fGammaG1 - s2;
+  Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hRoot);
+  Line(m_pFile, "      踵板边缘的法向应力  = %.3f(kPa)\n", sigma);
+  // Between the ribs each half span hangs from its rib.
+  const float a = (w.m_fBx - w.m_fT1) / 2, V = std::fabs(sigma * a), Ms = sigma * a * a / 2;
+  DTQ_PJ pj;
+  pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
+  Line(m_pFile, "      踵板与肋结合处剪力:       Q   = %.3f(kN/m)\n", V);
+  pj.Set_Data(4, m_nHunNingTu, m_nFuJin, 1.0f, hRoot, 0, V, w.m_fAs, 1.0f);
+  m_nQiangZhongJian = pj.JiSuan_Jian();
+  Line(m_pFile, "      支座弯矩:       M  = %.3f(kN-m/m)\n", Ms);
+  pj.Set_Data(4, m_nHunNingTu, m_nZongJin, 1.0f, hRoot, Ms, 0, w.m_fAs, 1.0f);
+  const int wan = pj.JiSuan_Wan();
+  int lie = 1;
+  if (std::fabs(Ms) > 0.00001f) lie = pj.JiSuan_LieFeng();
+  m_fAsQiangZhong = std::max(pj.m_fAsWan, pj.m_fAsXie);
+  SectionFindings(*this, m_pFile, w, pj, 1, std::fabs(Ms) > 0.00001f ? 1 : 0);
+  const int ok = wan && lie && m_nQiangZhongJian && m_nQiangZhongNeiLi;
+  CheckLine(m_pFile, ok, ok ? "      截面验算满足\n" : "      截面验算不满足\n");
+  return ok;
+}
+
 int CDTQ_JiSuan_FuBi_ZP::Calc_ZhongBan_ZongXiang(float q, float l, float& M, float& V) {
   V = q * l, M = q * l * l / 2;
   return 1;

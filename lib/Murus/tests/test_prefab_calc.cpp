@@ -2655,3 +2655,43 @@ TEST(PrefabWall, WallWithoutAToeBooksItsToeRootUnloaded) {
     EXPECT_EQ(toe, 1) << counterfort;
   }
 }
+
+// The counterfort's earlier heel design, called by no calculation: on the combination in
+// progress the heel between the ribs hangs from each rib (half the clear span) under the
+// handbook's edge pressure 2.4·Mtoe/B2² + γE·p + hend·γc·γG1 − σ2 (p 0 under Rankine pressure).
+TEST(PrefabWall, CounterfortEarlierHeelDesignHangsTheHeelFromTheRibs) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(1);
+  w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_strBaseName = "old";
+  struct Counterfort : CDTQ_JiSuan_FuBi_ZP {
+    using CDTQ_JiSuan_FuBi_ZP::m_pZuHe;
+  } j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  EXPECT_EQ(j.QiangZhong_YanSuan_Old(), 0) << "outside a combination";
+  auto c = CDTQ_JiSuan_FuBi_ZP::AsCantilever(w);
+  c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
+  j.m_pZuHe = c.get();
+  const std::string path = work.File("old_heel.TXT");
+  j.m_pFile = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(j.m_pFile, nullptr);
+  const int verdict = j.QiangZhong_YanSuan_Old();
+  std::fclose(j.m_pFile);
+  j.m_pFile = nullptr, j.m_pZuHe = nullptr;
+  const std::string book = ReadBook(work, "old_heel.TXT");
+  auto value = [&](const char* key) {
+    const size_t at = book.find(key);
+    EXPECT_NE(at, std::string::npos) << key << "\n" << book;
+    return at == std::string::npos ? -1e9 : std::strtod(book.c_str() + at + std::strlen(key), nullptr);
+  };
+  ASSERT_EQ(book.rfind("\n(五) 墙踵板强度计算\n", 0), 0u) << book;
+  const double s2 = value("(kPa)  踵点="), sigma = value("      踵板边缘的法向应力  = ");
+  const double gG1 = w.m_ZuHe[0].m_fFenXiang[1], B2 = 2, a = (2 - 0.3) / 2;
+  EXPECT_NEAR(sigma, 2.4 * j.m_fMToeD / (B2 * B2) + w.m_fZhongDuanGao * 25 * gG1 - s2, 2e-3);
+  EXPECT_NEAR(value("      截面高度:       H'  = "), w.m_fZhongGenGao, 1e-3);
+  EXPECT_NEAR(value("      踵板与肋结合处剪力:       Q   = "), std::fabs(sigma * a), 2e-3);
+  EXPECT_NEAR(value("      支座弯矩:       M  = "), sigma * a * a / 2, 2e-3);
+  EXPECT_NE(book.find("\t纵向受拉钢筋"), std::string::npos) << book;
+  EXPECT_EQ(verdict, j.m_nQiangZhongJian);
+  EXPECT_GT(j.m_fAsQiangZhong, 0);
+}

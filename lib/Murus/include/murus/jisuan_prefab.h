@@ -80,6 +80,10 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
   // The heel slab between the ribs along the wall (continuous or cantilever) under the net
   // vertical pressure at its end, and beyond the rib foot as a cantilever across; its verdict.
   int QiangZhong_YanSuan();
+  // The earlier heel design, kept for comparison: the heel between the ribs as a cantilever
+  // from each under its end pressure by the handbook, on the forces of the last analysis and
+  // the combination in progress (0 outside one); its verdict.
+  int QiangZhong_YanSuan_Old();
   // The welds of the connecting plate under the rib's forces at the panel's foot.
   int HanFeng_YanSuan(CDTQ_XuanBi* m);
   int Caculate_HanFeng(float& Lv, float& Lh, float T, float Q, float hf, float fw, float betaF);
