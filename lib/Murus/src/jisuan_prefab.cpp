@@ -1104,9 +1104,11 @@ int PREFAB_CALC::QiangZhi_NeiLi(float M, float N, int mode, float& V, float& Mro
   return Slab_NeiLi(m_pSlabModel, 0, M, N, mode, V, Mroot);
 }
 
+#ifndef MURUS_PREFAB_COUNTERFORT
 int PREFAB_CALC::QiangZhong_NeiLi(float M, float N, int mode, float& V, float& Mroot) {
   return Slab_NeiLi(m_pSlabModel, 1, M, N, mode, V, Mroot);
 }
+#endif
 
 int PREFAB_CALC::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode, float& V, float& Mroot) {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
@@ -1894,6 +1896,44 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan_Old() {
   const int ok = wan && lie && m_nQiangZhongJian && m_nQiangZhongNeiLi;
   CheckLine(m_pFile, ok, ok ? "      截面验算满足\n" : "      截面验算不满足\n");
   return ok;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::QiangZhong_NeiLi(float M, float N, int mode, float& V, float& Mroot) {
+  V = Mroot = 0;
+  m_nQiangZhongNeiLi = m_nQiangZhongJian = 1;
+  if (!m_pWall || !(N > 0)) return 1;
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  const float L = w.m_fB2, B = m_fQiangDi_B, hRoot = w.m_fZhongGenGao, hEnd = w.m_fZhongDuanGao, gc = w.m_fGamaHNT;
+  const bool design = mode == 1;
+  const Stretch p = Compressed(N, M, B);
+  const float Zn = M / N, e = B / 2 - Zn;
+  m_fDiJiB = B, m_fDiJiZn = Zn, m_fDiJiE = e;
+  auto at = [&](float s) { return s < p.s0 - 1e-6f || s > p.s1 + 1e-6f ? 0.0f : p.At(s); };
+  const float s1 = at(0), s2 = at(B), sr = at(B - L);
+  m_fSigmaToe = s1, m_fSigmaHeel = s2;
+  if (design) {
+    Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    Write_B_e(0, m_pFile, nullptr, B, e);
+    Line(m_pFile, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
+    if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  }
+  Line(m_pFile, "    基础底压应力(乘分项系数后): 趾点=%.3f(kPa)  踵点=%.3f(kPa)\n", s1, s2);
+  Line(m_pFile, "    [踵板根部]\n");
+  Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hRoot);
+  // The heel as a cantilever from the panel: the base pressure over its whole length against its
+  // weight, the soil and the column on it and, under Coulomb pressure, the thrust's vertical part.
+  CDTQ_XuanBi* const m = m_pZuHe;
+  const bool coulomb = w.m_nTuYaLiFangFa == 0 && m;
+  const float Ev = coulomb ? TuYaLi_HeLi(2, 0, L, 0, L, m) : 0, Mv = coulomb ? TuYaLi_WanJu(2, 0, L, 0, L, 0, m) : 0;
+  const float Fw = (hRoot + hEnd) / 2 * L * gc, Mw = TiXingWanJu(hRoot * gc, 0, hEnd * gc, L, 0);
+  const float Fs = (sr + s2) / 2 * L, Ms = TiXingWanJu(sr, 0, s2, L, 0), xr = m_fQiangDi_X1 - L;
+  const float Ws = m_fWSoil2, Wc = m_fWCol, Mws = (m_fXSoil2 - xr) * Ws, Mc = (m_fXCol - xr) * Wc;
+  const float gW = design ? m_fGammaG1 : 1, gS = design ? m_fGammaS : 1, gC = design ? m_fGammaQ : m_fPsiQ;
+  const float gE = design ? m_fGammaE : 1, g = design ? w.m_fZhongYaoXing : 1;
+  V = g * std::fabs(Fs - gW * Fw - gS * Ws - gC * Wc - gE * Ev);
+  // Positive: tension at the top of the heel.
+  Mroot = -g * (Ms - gW * Mw - gS * Mws - gC * Mc - gE * Mv);
+  return 1;
 }
 
 int CDTQ_JiSuan_FuBi_ZP::Calc_ZhongBan_ZongXiang(float q, float l, float& M, float& V) {

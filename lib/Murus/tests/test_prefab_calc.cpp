@@ -2695,3 +2695,38 @@ TEST(PrefabWall, CounterfortEarlierHeelDesignHangsTheHeelFromTheRibs) {
   EXPECT_EQ(verdict, j.m_nQiangZhongJian);
   EXPECT_GT(j.m_fAsQiangZhong, 0);
 }
+
+// The counterfort's own heel-root forces, called by no calculation: under a uniform 100 kPa the
+// whole 2 m heel presses up against its slab, the soil on it and the column (at its frequent
+// share, or its own factor in design); the pressure and root lines stand in both modes, with
+// the root's thickness, the resultant's only in design.
+TEST(PrefabWall, CounterfortHeelRootForcesUnderAUniformBasePressure) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(1);
+  w.m_fZhongYaoXing = 1.1f, w.m_strBaseName = "root";
+  CDTQ_JiSuan_FuBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_FLOAT_EQ(j.m_fQiangDi_B, 3.4f);
+  const double hr = w.m_fZhongGenGao, he = w.m_fZhongDuanGao, L = 2, xr = j.m_fQiangDi_X1 - L;
+  const double Fw = (hr + he) / 2 * L * 25, Mw = 25 * (hr * L * L / 2 + (he - hr) * L * L / 3);
+  const double Ws = j.m_fWSoil2, Ms = Ws * (j.m_fXSoil2 - xr), Wc = j.m_fWCol, Mc = Wc * (j.m_fXCol - xr);
+  for (const int mode : {0, 1}) {
+    const double g = mode ? 1.1 : 1, gW = mode ? j.m_fGammaG1 : 1, gS = mode ? j.m_fGammaS : 1;
+    const double gC = mode ? j.m_fGammaQ : j.m_fPsiQ;
+    const std::string path = work.File("root.TXT");
+    j.m_pFile = std::fopen(path.c_str(), "wb");
+    float V = 0, M = 0;
+    EXPECT_EQ(j.QiangZhong_NeiLi(340 * 1.7f, 340, mode, V, M), 1);
+    std::fclose(j.m_pFile);
+    j.m_pFile = nullptr;
+    EXPECT_NEAR(V, g * std::fabs(100 * L - gW * Fw - gS * Ws - gC * Wc), 2e-2) << mode;
+    EXPECT_NEAR(M, -g * (100 * L * L / 2 - gW * Mw - gS * Ms - gC * Mc), 2e-2) << mode;
+    const std::string book = ReadBook(work, "root.TXT");
+    char height[80];
+    std::snprintf(height, sizeof height, "    [踵板根部]\n      截面高度:       H'  = %.3f(m)\n", hr);
+    EXPECT_NE(book.find("    基础底压应力(乘分项系数后): 趾点=100.000(kPa)  踵点=100.000(kPa)\n"), std::string::npos) << book;
+    EXPECT_NE(book.find(height), std::string::npos) << book;
+    EXPECT_EQ(book.find("作用于基础底的总竖向力") != std::string::npos, mode == 1) << book;
+  }
+}
