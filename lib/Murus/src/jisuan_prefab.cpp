@@ -482,16 +482,20 @@ int PREFAB_CALC::RankineDesignDiagram(CDTQ_XuanBi* c) {
 }
 
 float PREFAB_CALC::ThrustAbove(CDTQ_XuanBi* m, float h, bool design, float& M) {
-  const bool rankine = m_nTuYaLiFangFa != 0 && design;
-  // The diagram runs down the back to the heel point.
+  if (m_nTuYaLiFangFa != 0) {
+    // Rankine: the engine's resultant on the back down to the cut, at its height above the cut.
+    float top, foot, z;
+    const float E = std::fabs(RankineEnds(m, h, design, top, foot, z));
+    M = E * z;
+    return E;
+  }
+  // Coulomb: the diagram down the back to the heel point, its horizontal part above the cut.
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
   const float H = -y[5];
-  if (rankine) m_TuYaLi_LangKen = m_RankineD;
   const float E = std::fabs(TuYaLi_HeLi(1, 0, H, 0, h, m));
   M = std::fabs(TuYaLi_WanJu(1, 0, H, 0, h, h, m));
-  if (rankine) m_TuYaLi_LangKen = m_RankineK;
-  const float f = design && !rankine ? m_fGammaE : 1.0f;
+  const float f = design ? m_fGammaE : 1.0f;
   M *= f;
   return E * f;
 }
@@ -504,13 +508,14 @@ float PREFAB_CALC::OrdinateAt(CDTQ_XuanBi* m, float z, bool design) {
   return design && !rankine ? m_fGammaE * s : s;
 }
 
-void PREFAB_CALC::RankineEnds(CDTQ_XuanBi* m, float depth, bool design, float& top, float& foot, float& z) {
+float PREFAB_CALC::RankineEnds(CDTQ_XuanBi* m, float depth, bool design, float& top, float& foot, float& z) {
   CMurusTuYaLi_LangKen r = m_RankineK;
   if (design) r.m_fXiShu_TuZhong = m_fGammaE, r.m_fXiShu_ChaoZai = m_fGammaQ, r.m_fXiShu_DiZhen = m_fGammaEQE;
   z = 0;
-  r.Js_TuYaLi1(m, depth, 0, z);
+  const float E = r.Js_TuYaLi1(m, depth, 0, z);
   const int n = std::clamp(r.m_nKeyNum, 0, static_cast<int>(std::size(r.m_fP_Xia)));
   top = n > 0 ? r.m_fP_Xia[0] : 0, foot = n > 0 ? r.m_fP_Shang[n - 1] : 0;
+  return E;
 }
 
 int PREFAB_CALC::Draw_TuYaLi_Tu(int a, char* title) {

@@ -20,6 +20,7 @@
 #include "mfc/encoding.h"
 #include "murus/jisuan_prefab.h"
 #include "murus/prefab.h"
+#include "murus/tuyali.h"
 #include "wall_test_util.h"
 
 namespace {
@@ -2728,5 +2729,55 @@ TEST(PrefabWall, CounterfortHeelRootForcesUnderAUniformBasePressure) {
     EXPECT_NE(book.find("    基础底压应力(乘分项系数后): 趾点=100.000(kPa)  踵点=100.000(kPa)\n"), std::string::npos) << book;
     EXPECT_NE(book.find(height), std::string::npos) << book;
     EXPECT_EQ(book.find("作用于基础底的总竖向力") != std::string::npos, mode == 1) << book;
+  }
+}
+
+// Under Rankine pressure a panel section and a rib take the resultant the Rankine engine gives
+// for a back as high as the cut, at its own height above the cut; behind a fill rising at 10°
+// that is not the upper part of the whole back's diagram (the fill above the wall top presses
+// on the panel's top already). A level fill gives the same either way (the other Rankine tests).
+TEST(PrefabWall, RankineSectionsTakeTheEnginesResultantForTheirHeight) {
+  const double slope = std::tan(10 * kRad);
+  auto check = [&](auto& j, auto& w) {
+    w.m_PoXian[0].m_fDy = static_cast<float>(30 * slope), w.m_fBx = 2;
+    wall_test::Calculate(j, &w);
+    ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+    auto c = std::remove_reference_t<decltype(j)>::AsCantilever(w);
+    c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
+    ASSERT_GT(j.m_nSec, 1);
+    for (int s = 0; s < j.m_nSec; ++s) {
+      const float h = j.m_fSecDepth[s];
+      CMurusTuYaLi_LangKen r = j.m_RankineK;
+      float z = 0;
+      const double E = r.Js_TuYaLi1(c.get(), h, 0, z), Mk = E * z;
+      ASSERT_GT(Mk, 0);
+      if constexpr (requires { j.m_fM_LeiBan; }) {
+        float Q, Me, Mq, M;
+        j.m_pZuHe = c.get();
+        j.Calc_LeiBan_Q_And_M(h, s, Q, Me, Mq, M, 1);
+        j.m_pZuHe = nullptr;
+        EXPECT_NEAR(Q, E * 2, 1e-3 * E) << h;
+        EXPECT_NEAR(M, Mk * 2, 1e-3 * Mk) << h;
+      } else {
+        EXPECT_NEAR(j.m_fMk_Sec[0][s], Mk, 1e-3 * Mk) << h;
+      }
+    }
+  };
+  struct Cantilever : CDTQ_JiSuan_XuanBi_ZP {
+    using CDTQ_JiSuan_XuanBi_ZP::m_RankineK;
+  };
+  struct Counterfort : CDTQ_JiSuan_FuBi_ZP {
+    using CDTQ_JiSuan_FuBi_ZP::m_pZuHe;
+    using CDTQ_JiSuan_FuBi_ZP::m_RankineK;
+  };
+  {
+    auto w = Wall<CDTQ_XuanBi_ZP>(1);
+    Cantilever j;
+    check(j, w);
+  }
+  {
+    auto w = Wall<CDTQ_FuBi_ZP>(1);
+    Counterfort j;
+    check(j, w);
   }
 }
