@@ -500,10 +500,11 @@ float PREFAB_CALC::ThrustAbove(CDTQ_XuanBi* m, float h, bool design, float& M) {
   return E * f;
 }
 
-float PREFAB_CALC::OrdinateAt(CDTQ_XuanBi* m, float z, bool design) {
+float PREFAB_CALC::OrdinateAt(CDTQ_XuanBi*, float z, bool design) {
   const bool rankine = m_nTuYaLiFangFa != 0 && design;
   if (rankine) m_TuYaLi_LangKen = m_RankineD;
-  const float s = Get_Sigma_TYL(1, z, m);
+  // The diagram as it stands, not merged with a model's elastic surcharge.
+  const float s = Get_Sigma_TYL(1, z, nullptr);
   if (rankine) m_TuYaLi_LangKen = m_RankineK;
   return design && !rankine ? m_fGammaE * s : s;
 }
@@ -1522,7 +1523,20 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(float Hs, int) {
   const bool rankine = w.m_nTuYaLiFangFa == 1;
   float sk0 = OrdinateAt(m, 0, false), skH = OrdinateAt(m, Hs, false), zHs;
   if (rankine) RankineEnds(m, Hs, false, sk0, skH, zHs);
-  const float sd0 = OrdinateAt(m, 0, true), sdH = OrdinateAt(m, Hs, true);
+  float sd0, sdH;
+  if (rankine) {
+    // The design diagram down to the panel's foot, read as its simplified trapezoid.
+    CMurusTuYaLi_LangKen r = m_RankineK;
+    r.m_fXiShu_TuZhong = m_fGammaE, r.m_fXiShu_ChaoZai = m_fGammaQ, r.m_fXiShu_DiZhen = m_fGammaEQE;
+    float z = 0;
+    r.Js_TuYaLi1(m, Hs, 0, z);
+    const CMurusTuYaLi_LangKen keep = m_TuYaLi_LangKen;
+    m_TuYaLi_LangKen = r;
+    sd0 = Get_Sigma_TYL(1, 0, nullptr), sdH = Get_Sigma_TYL(1, Hs, nullptr);
+    m_TuYaLi_LangKen = keep;
+  } else {
+    sd0 = OrdinateAt(m, 0, true), sdH = OrdinateAt(m, Hs, true);
+  }
   const float q = g0 * (sd0 + sdH) / 2, qk = (sk0 + skH) / 2;
   Line(m_pFile, "    简化土压力图形中，土压应力设计值 = %.3f(kPa)\n", q);
   Line(m_pFile, "\n    [水平向强度验算]\n");

@@ -2781,3 +2781,32 @@ TEST(PrefabWall, RankineSectionsTakeTheEnginesResultantForTheirHeight) {
     check(j, w);
   }
 }
+
+// Under Rankine pressure the face panel's mean design ordinate is that of the design diagram
+// down to the panel's foot, as its trapezoid: q·Hs/γ0 is that diagram's horizontal thrust, also
+// behind a fill rising at 10°, where the whole back's diagram read at Hs gives another.
+TEST(PrefabWall, CounterfortPanelUnderRankineTakesTheDiagramDownToItsFoot) {
+  for (const double degrees : {0.0, 10.0}) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_FuBi_ZP>(1);
+    w.m_PoXian[0].m_fDy = static_cast<float>(30 * std::tan(degrees * kRad));
+    w.m_fBx = 2, w.m_fZhongYaoXing = 1.1f, w.m_strBaseName = "rk";
+    struct Counterfort : CDTQ_JiSuan_FuBi_ZP {
+      using CDTQ_JiSuan_FuBi_ZP::m_RankineK;
+    } j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+    const char* key = "    简化土压力图形中，土压应力设计值 = ";
+    const size_t at = book.find(key);
+    ASSERT_NE(at, std::string::npos);
+    const double q = std::strtod(book.c_str() + at + std::strlen(key), nullptr);
+    auto c = CDTQ_JiSuan_FuBi_ZP::AsCantilever(w);
+    c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
+    CMurusTuYaLi_LangKen r = j.m_RankineK;
+    r.m_fXiShu_TuZhong = j.m_fGammaE, r.m_fXiShu_ChaoZai = j.m_fGammaQ, r.m_fXiShu_DiZhen = j.m_fGammaEQE;
+    float z = 0;
+    r.Js_TuYaLi1(c.get(), 5, 0, z);
+    EXPECT_NEAR(q * 5 / 1.1, r.m_fEx, 2e-3 * r.m_fEx) << degrees;
+  }
+}
