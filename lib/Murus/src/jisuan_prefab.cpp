@@ -498,35 +498,41 @@ int PREFAB_CALC::RankineDesignDiagram(CDTQ_XuanBi* c) {
 }
 
 float PREFAB_CALC::ThrustAbove(CDTQ_XuanBi* m, float h, bool design, float& M) {
-  const bool rankine = m_nTuYaLiFangFa != 0 && design;
-  // The diagram runs down the back to the heel point.
+  if (m_nTuYaLiFangFa != 0) {
+    // Rankine: the engine's resultant on the back down to the cut, at its height above the cut.
+    float top, foot, z;
+    const float E = std::fabs(RankineEnds(m, h, design, top, foot, z));
+    M = E * z;
+    return E;
+  }
+  // Coulomb: the diagram down the back to the heel point, its horizontal part above the cut.
   float x[20], y[20];
   m->GetQiangJiaoDian(x, y);
   const float H = -y[5];
-  if (rankine) m_TuYaLi_LangKen = m_RankineD;
   const float E = std::fabs(TuYaLi_HeLi(1, 0, H, 0, h, m));
   M = std::fabs(TuYaLi_WanJu(1, 0, H, 0, h, h, m));
-  if (rankine) m_TuYaLi_LangKen = m_RankineK;
-  const float f = design && !rankine ? m_fGammaE : 1.0f;
+  const float f = design ? m_fGammaE : 1.0f;
   M *= f;
   return E * f;
 }
 
-float PREFAB_CALC::OrdinateAt(CDTQ_XuanBi* m, float z, bool design) {
+float PREFAB_CALC::OrdinateAt(CDTQ_XuanBi*, float z, bool design) {
   const bool rankine = m_nTuYaLiFangFa != 0 && design;
   if (rankine) m_TuYaLi_LangKen = m_RankineD;
-  const float s = Get_Sigma_TYL(1, z, m);
+  // The diagram as it stands, not merged with a model's elastic surcharge.
+  const float s = Get_Sigma_TYL(1, z, nullptr);
   if (rankine) m_TuYaLi_LangKen = m_RankineK;
   return design && !rankine ? m_fGammaE * s : s;
 }
 
-void PREFAB_CALC::RankineEnds(CDTQ_XuanBi* m, float depth, bool design, float& top, float& foot, float& z) {
+float PREFAB_CALC::RankineEnds(CDTQ_XuanBi* m, float depth, bool design, float& top, float& foot, float& z) {
   CMurusTuYaLi_LangKen r = m_RankineK;
   if (design) r.m_fXiShu_TuZhong = m_fGammaE, r.m_fXiShu_ChaoZai = m_fGammaQ, r.m_fXiShu_DiZhen = m_fGammaEQE;
   z = 0;
-  r.Js_TuYaLi1(m, depth, 0, z);
+  const float E = r.Js_TuYaLi1(m, depth, 0, z);
   const int n = std::clamp(r.m_nKeyNum, 0, static_cast<int>(std::size(r.m_fP_Xia)));
   top = n > 0 ? r.m_fP_Xia[0] : 0, foot = n > 0 ? r.m_fP_Shang[n - 1] : 0;
+  return E;
 }
 
 int PREFAB_CALC::Draw_TuYaLi_Tu(int a, char* title) {
@@ -964,7 +970,7 @@ int PREFAB_CALC::Members(CDTQ_XuanBi* c, int stop) {
   for (int i = 0; i < m_nSec; ++i) {
     m_fSecDepth[i] = depth[i];
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
-    m_bOK_JieMian = JieMian_YanSuan(c, depth[i], i) && m_bOK_JieMian;
+    m_bOK_JieMian = JieMian_YanSuan(depth[i], i) && m_bOK_JieMian;
   }
   return 1;
 }
@@ -973,7 +979,7 @@ int PREFAB_CALC::Members(CDTQ_XuanBi* c, int stop) {
 #ifndef MURUS_PREFAB_COUNTERFORT
 int PREFAB_CALC::Closing(CDTQ_XuanBi* c, int stop) {
   if (stop && !m_bOK_JieMian) return 0;
-  m_nQianRu = QianRu_YanSuan(c);
+  m_nQianRu = QianRu_YanSuan();
   return 1;
 }
 #endif
@@ -1124,9 +1130,11 @@ int PREFAB_CALC::QiangZhi_NeiLi(float M, float N, int mode, float& V, float& Mro
   return Slab_NeiLi(m_pSlabModel, 0, M, N, mode, V, Mroot);
 }
 
+#ifndef MURUS_PREFAB_COUNTERFORT
 int PREFAB_CALC::QiangZhong_NeiLi(float M, float N, int mode, float& V, float& Mroot) {
   return Slab_NeiLi(m_pSlabModel, 1, M, N, mode, V, Mroot);
 }
+#endif
 
 int PREFAB_CALC::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode, float& V, float& Mroot) {
   const CDTQ_XuanBi_ZP& w = *m_pWall;
@@ -1181,8 +1189,6 @@ int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   Line(m_pFile, heel ? "\n(五) 墙踵板强度计算\n" : "\n(四) 墙趾板强度计算\n");
   // Like the stability checks, each slab design starts from the combination's fresh forces.
   if (!ForceAnalysis()) return 0;
-  const float L = heel ? w.m_fB2 : w.m_fB1;
-  if (L <= 0.00001f) return 1;  // no slab to design
   float Mk0, Nk, Md0, Nd;
   Slab_WM(Mk0, Nk, 0);
   Slab_WM(Md0, Nd, 1);
@@ -1227,28 +1233,42 @@ int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   return ok && shear && (heel ? m_nQiangZhongNeiLi : m_nQiangZhiNeiLi);
 }
 
-int PREFAB_CALC::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
-  const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
-  m_nJieMianOK[s] = 0;
-  float Fh = 0, Fv, Xf, yF = 0;
+void PREFAB_CALC::PanelAbove(CDTQ_XuanBi* m, float h, float& M, float& V, float& Mk) {
+  // The seismic force of the part above the cut (the heel soil off the wall first), none
+  // outside the earthquake combination.
+  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
-    // The panel's own inertia above the section; the heel soil is not on it.
-    const float keep = m_fWSoil;
     m_fWSoil = 0;
-    Get_Force_DiZhen(m_pWall, h, Fh, Fv, Xf, yF);
-    m_fWSoil = keep;
-    Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
+    Get_Force_DiZhen(m_pWall, h, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
+    Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
   }
-  const float t = m_pWall->m_fT, g0 = m_pWall->m_fZhongYaoXing;
-  float Mk, M;
+  const float Fh = m_fDiZhen_Px, yF = m_fDiZhen_Yp;
   ThrustAbove(m, h, false, Mk);
-  float V = ThrustAbove(m, h, true, M);
+  V = ThrustAbove(m, h, true, M);
   M += (h + yF) * Fh * m_fGammaEQ * m_fPsi, V += Fh * m_fGammaEQ * m_fPsi;
-  if (k == 1)
+  // Water and the model's own forces at or above the cut, about the section's centre.
+  float Mw, Vw;
+  Get_WanJu_JianLi_Shui(m_pWall, h, Mw, Vw);
+  M += Mw, V += Vw;
+  float X = 0, Y = 0, Mo = 0, Mr = 0;
+  m_pWall->GetFuJiaLi_HuaYi(m_nZuHe, X, Y, -h);
+  m_pWall->GetFuJiaLi_QingFu(m_nZuHe, m_pWall->m_fT / 2, -h, Mo, Mr, -h);
+  M += Mo - Mr, V += X;
+  if (m_nZuHe == 1)
     for (int j = 0; j < std::clamp(m_pWall->m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j) {
       const float F = m_pWall->m_fChongJiP[j] * m_fGammaI * m_fPsi;
       M += (h + m_pWall->m_fChongJiH[j]) * F, V += F;
     }
+}
+
+int PREFAB_CALC::JieMian_YanSuan(float h, int i) {
+  CDTQ_XuanBi* const m = m_pZuHe;
+  if (!m || !m_pWall) return 0;
+  const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
+  m_nJieMianOK[s] = 0;
+  const float t = m_pWall->m_fT, g0 = m_pWall->m_fZhongYaoXing;
+  float M, V, Mk;
+  PanelAbove(m, h, M, V, Mk);
   M *= g0, V *= g0;
   Line(m_pFile, "      截面高度  H' = %.3f(m)\n", t);
   Line(m_pFile, "      截面弯矩  M  = %.3f(kN-m)\n", M);
@@ -1275,26 +1295,15 @@ int PREFAB_CALC::JieMian_YanSuan(CDTQ_XuanBi* m, float h, int i) {
 }
 
 #ifndef MURUS_PREFAB_COUNTERFORT
-int PREFAB_CALC::QianRu_YanSuan(CDTQ_XuanBi* m) {
+int PREFAB_CALC::QianRu_YanSuan() {
+  CDTQ_XuanBi* const m = m_pZuHe;
+  if (!m || !m_pWall) return 0;
   const int k = m_nZuHe;
   m_fHk_Req[k] = 0;
   Line(m_pFile, m_pWall->m_bZTWD ? "\n(八) 面板嵌入深度计算\n" : "\n(七) 面板嵌入深度计算\n");
   // The root moment as the panel's sections take it, without γ0.
-  const float h = m_pWall->m_fHs;
-  float Fh = 0, Fv, Xf, yF = 0;
-  if (m->IsDiZhen() && m_bDiZhen) {
-    const float keep = m_fWSoil;
-    m_fWSoil = 0;
-    Get_Force_DiZhen(m_pWall, h, Fh, Fv, Xf, yF);
-    m_fWSoil = keep;
-    Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Fh, -yF);
-  }
-  float M;
-  ThrustAbove(m, h, true, M);
-  M += (h + yF) * Fh * m_fGammaEQ * m_fPsi;
-  if (k == 1)
-    for (int j = 0; j < std::clamp(m_pWall->m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j)
-      M += (h + m_pWall->m_fChongJiH[j]) * m_pWall->m_fChongJiP[j] * m_fGammaI * m_fPsi;
+  float M, V, Mk;
+  PanelAbove(m, m_pWall->m_fHs, M, V, Mk);
   const float Bx = m_pWall->m_fBx;
   Line(m_pFile, "      计算单元根部弯矩（预制板宽度范围)：M  = %.3f(kN-m)\n", M * Bx);
   Line(m_pFile, "      预制面板纵向宽度：Bx = %.3f(m)\n", Bx);
@@ -1443,7 +1452,7 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
   // The panel check's verdict goes to its book section and to the combination's verdict;
   // m_nMianBan is not set by it, nor is the stem sections' verdict (a counterfort has none).
   m_nMianBan = 1;
-  m_nMianBanCheck = MianBan_YanSuan(c);
+  m_nMianBanCheck = MianBan_YanSuan(m_pWall->m_fHs, 0);
   m_nLeiBan = 1;
   Line(m_pFile, "\n(七) 肋板截面强度验算\n");
   float depth[kMaxSec];
@@ -1452,7 +1461,7 @@ int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
     m_fSecDepth[i] = depth[i];
     m_nLeiBanJieMian[i] = 0;
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
-    m_nLeiBan = LeiBan_YanSuan(c, depth[i], i) && m_nLeiBan;
+    m_nLeiBan = LeiBan_YanSuan(depth[i], i) && m_nLeiBan;
   }
   return 1;
 }
@@ -1508,10 +1517,12 @@ int CDTQ_JiSuan_FuBi_ZP::Closing(CDTQ_XuanBi* c, int stop) {
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
+int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(float Hs, int) {
+  CDTQ_XuanBi* const m = m_pZuHe;
+  if (!m || !m_pWall) return 0;
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const int k = m_nZuHe;
-  const float Hs = w.m_fHs, t = w.m_fT, L = w.m_fBx - w.m_fT1, a = L / 2, g0 = w.m_fZhongYaoXing;
+  const float t = w.m_fT, L = w.m_fBx - w.m_fT1, a = L / 2, g0 = w.m_fZhongYaoXing;
   int ok = 1;
   float As;
   auto design = [&](int slot, float V, float M, float Mk) {
@@ -1537,7 +1548,20 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
   const bool rankine = w.m_nTuYaLiFangFa == 1;
   float sk0 = OrdinateAt(m, 0, false), skH = OrdinateAt(m, Hs, false), zHs;
   if (rankine) RankineEnds(m, Hs, false, sk0, skH, zHs);
-  const float sd0 = OrdinateAt(m, 0, true), sdH = OrdinateAt(m, Hs, true);
+  float sd0, sdH;
+  if (rankine) {
+    // The design diagram down to the panel's foot, read as its simplified trapezoid.
+    CMurusTuYaLi_LangKen r = m_RankineK;
+    r.m_fXiShu_TuZhong = m_fGammaE, r.m_fXiShu_ChaoZai = m_fGammaQ, r.m_fXiShu_DiZhen = m_fGammaEQE;
+    float z = 0;
+    r.Js_TuYaLi1(m, Hs, 0, z);
+    const CMurusTuYaLi_LangKen keep = m_TuYaLi_LangKen;
+    m_TuYaLi_LangKen = r;
+    sd0 = Get_Sigma_TYL(1, 0, nullptr), sdH = Get_Sigma_TYL(1, Hs, nullptr);
+    m_TuYaLi_LangKen = keep;
+  } else {
+    sd0 = OrdinateAt(m, 0, true), sdH = OrdinateAt(m, Hs, true);
+  }
   const float q = g0 * (sd0 + sdH) / 2, qk = (sk0 + skH) / 2;
   Line(m_pFile, "    简化土压力图形中，土压应力设计值 = %.3f(kPa)\n", q);
   Line(m_pFile, "\n    [水平向强度验算]\n");
@@ -1585,40 +1609,52 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(CDTQ_XuanBi* m) {
   return ok;
 }
 
-int CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(const CDTQ_FuBi_ZP& w, float d, float& W, int& kind) {
-  W = 0, kind = 0;
+int CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(float d, float& W, JIEMIAN_TYPE& kind) const {
+  W = 0, kind = JIEMIAN_JUXING;
+  if (!m_pWall) return 0;
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const float C = w.m_fHs - w.m_fHs2, D = w.m_fHs - (w.m_fHz - w.m_fHk);
   if (d < 0 || d > w.m_fHs || std::fabs(D - C) < 0.00001f) return 0;
   if (d < C || std::fabs(d - C) < 0.00001f) {
     W = w.m_fT;
     return 1;
   }
-  kind = 1;
+  kind = JIEMIAN_TXING;
   if (d > D && std::fabs(d - D) >= 0.00001f) W = w.m_fT + w.m_fBz;
   else W = w.m_fT + w.m_fBd + (d - C) * (w.m_fBz - w.m_fBd) / (D - C);
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi_ZP::Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, float& M, int mode) {
+int CDTQ_JiSuan_FuBi_ZP::Calc_LeiBan_Q_And_M(float d, int, float& Q, float& Me, float& Mq, float& M, int mode) {
+  Q = Mq = M = 0;
+  CDTQ_XuanBi* const m = m_pZuHe;
+  if (!m || !m_pWall) return 0;
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const float Bx = w.m_fBx;
-  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
-    const float keep = m_fWSoil;
     m_fWSoil = 0;
     Get_Force_DiZhen(m_pWall, d, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
-    m_fWSoil = keep;
     if (mode == 1) Line(m_pFile, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -m_fDiZhen_Yp);
   }
-  float Me;
-  const float E = ThrustAbove(m, d, mode == 0, Me) * Bx;
-  Me *= Bx;
-  if (mode == 1) {
-    Q = E, M = Me;
-    return 1;
+  float Mt;
+  Q = ThrustAbove(m, d, mode == 0, Mt) * Bx;
+  M = Mt * Bx;
+  // Under Rankine pressure the moment is the engine's resultant at its lever, not a part apart.
+  if (m_nTuYaLiFangFa == 0) Me = M;
+  if (mode == 0) {
+    const float s = m_fGammaEQ * m_fPsi;
+    Mq = m_fDiZhen_Px * Bx * (d + m_fDiZhen_Yp) * s;
+    Q += m_fDiZhen_Px * Bx * s, M += Mq;
   }
-  const float s = m_fGammaEQ * m_fPsi;
-  Q = E + m_fDiZhen_Px * Bx * s, M = Me + m_fDiZhen_Px * Bx * (d + m_fDiZhen_Yp) * s;
+  // Water and the model's own forces at or above the cut, about the panel's face there.
+  float Mw, Vw;
+  Get_WanJu_JianLi_Shui(m_pWall, d, Mw, Vw);
+  M += Mw * Bx, Q += Vw * Bx;
+  float X = 0, Y = 0, Mo = 0, Mr = 0;
+  m_pWall->GetFuJiaLi_HuaYi(m_nZuHe, X, Y, -d);
+  m_pWall->GetFuJiaLi_QingFu(m_nZuHe, 0, -d, Mo, Mr, -d);
+  M += Mo - Mr, Q += X;
+  if (mode == 1) return 1;
   for (int j = 0; j < std::clamp(w.m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j) {
     const float F = w.m_fChongJiP[j] * Bx * m_fGammaI * m_fPsi;
     M += (d + w.m_fChongJiH[j]) * F, Q += F;
@@ -1628,19 +1664,22 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, 
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(CDTQ_XuanBi* m, float d, int i) {
+int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(float d, int i) {
+  if (!m_pZuHe || !m_pWall) return 0;
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
+  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   float W;
-  int kind;
-  if (!Get_JieMian_Width(w, d, W, kind)) return 0;
-  float Qk, Mk, Qd, Md;
-  Calc_LeiBan_Q_And_M(m, d, Qk, Mk, 1);
-  Calc_LeiBan_Q_And_M(m, d, Qd, Md, 0);
+  JIEMIAN_TYPE kind;
+  if (!Get_JieMian_Width(d, W, kind)) return 0;
+  float Qk, Mek, Mqk, Mk, Qd, Med, Mqd, Md;
+  Calc_LeiBan_Q_And_M(d, i, Qk, Mek, Mqk, Mk, 1);
+  Calc_LeiBan_Q_And_M(d, i, Qd, Med, Mqd, Md, 0);
   m_fM_LeiBan[k][s] = Md, m_fQ_LeiBan[k][s] = Qd;
   const float t = w.m_fT, t1 = w.m_fT1, e = d - (w.m_fHs - w.m_fHs2);
-  const float BT = std::min(t1 + (w.m_fBx - t1) * e / w.m_fHs2, t1 + 12 * t * e / w.m_fHs2);
-  if (kind == 1) {
+  const float BT =
+      std::fabs(w.m_fHs) > 0.000001f ? std::min(t1 + (w.m_fBx - t1) * e / w.m_fHs2, t1 + 12 * t * e / w.m_fHs2) : 0.0f;
+  if (kind == JIEMIAN_TXING) {
     Line(m_pFile, "      截面类型为 T 型\n      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", t1, W);
     Line(m_pFile, "      翼缘宽度  BT = %.3f(m)\n      翼缘高度  HT = %.3f(m)\n", BT, t);
   } else {
@@ -1648,7 +1687,7 @@ int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(CDTQ_XuanBi* m, float d, int i) {
   }
   float As;
   int ok;
-  if (kind == 1) {
+  if (kind == JIEMIAN_TXING) {
     DTQ_PJ_I pj;
     pj.m_fD = w.m_fD_LeiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
     ok = PeiJin(pj, w.m_fAs / 1000, t1, W, BT, t, Qd, Md, Qk, Mk, As);
@@ -1698,7 +1737,7 @@ int CDTQ_JiSuan_FuBi_ZP::Caculate_HanFeng(float& Lv, float& Lh, float T, float Q
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan(CDTQ_XuanBi* m) {
+int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan(CDTQ_XuanBi*) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   Line(m_pFile, w.m_bZTWD ? "\n(九) 连接焊缝计算\n" : "\n(八) 连接焊缝计算\n");
   // The note in the writer's colour 9 at letter height 20 on the book's text size 21 (the factor
@@ -1711,8 +1750,8 @@ int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan(CDTQ_XuanBi* m) {
     return 0;
   }
   Line(m_pFile, "     按设计值计算:\n");
-  float Q, M;
-  Calc_LeiBan_Q_And_M(m, w.m_fHs + w.m_fHk, Q, M, 0);
+  float Q, Me, Mq, M;
+  Calc_LeiBan_Q_And_M(w.m_fHs + w.m_fHk, 0, Q, Me, Mq, M, 0);
   const float T = M / w.m_fHanFengLiBi;
   // The lengths are the book's alone.
   float Lv, Lh;
@@ -1765,15 +1804,15 @@ int PREFAB_CALC::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
     for (int i = 0; i < 4; ++i) {
       const float d = w.m_fDZ_X[i], Ms = w.m_fDZ_M[i] * Bx, Mf = w.m_fDZ_M[i + 4] * Bx;
       const float Q = std::max(w.m_fDZ_Q[i], w.m_fDZ_Q[i + 4]) * Bx;
-      float W;
-      int kind;
-      CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(*f, d, W, kind);
+      float W = 0;
+      JIEMIAN_TYPE kind = JIEMIAN_JUXING;
+      if (const auto* self = AsCounterfort(this)) self->Get_JieMian_Width(d, W, kind);
       Line(m_pFile, i == 3 ? "   弯矩最大处截面（距墙顶%.3f(m)）\n" : "   距墙顶%.3f(m)处截面\n", d);
       for (int side = 0; side < 2; ++side) {
         const float M = side == 0 ? Ms : Mf;
         Line(m_pFile, side == 0 ? "   靠土侧， 弯矩M = %.3f(kN-m)，剪力Q = %.3f(kN)\n" : "   面板外侧，弯矩M = %.3f(kN-m)，剪力Q = %.3f(kN)\n",
              M, Q);
-        if (kind == 1) {
+        if (kind == JIEMIAN_TXING) {
           Line(m_pFile, "      截面宽度  B  = %.3f(m)\n      截面高度  H  = %.3f(m)\n", f->m_fT1, W);
           Line(m_pFile, "      翼缘宽度  BT = %.3f(m)\n      翼缘高度  HT = %.3f(m)\n", Bx, t);
           design(f->m_fT1, W, Bx, M, Q);
@@ -1840,6 +1879,110 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_FuBi_ZhongBan_Special_EndSigma(float& sigma, int m
   return 1;
 }
 
+int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan_Old() {
+  CDTQ_XuanBi* const m = m_pZuHe;
+  if (!m || !m_pWall) return 0;
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  Line(m_pFile, "\n(五) 墙踵板强度计算\n");
+  m_nQiangZhongNeiLi = m_nQiangZhongJian = 1;
+  // The design forces about the toe point: the thrust's vertical part on the line from the
+  // panel's top to the heel point whatever the theory, the soil at the wall weight's factor, no
+  // column, and every impact load wherever it stands.
+  const float B = m_fQiangDi_B, H = w.m_fH, Zy = m_fZy, xToe = m_fQiangDi_X2;
+  const float Zx = B - Zy * (m_fQiangDi_X1 - w.m_fT) / std::max(H, 0.00001f);
+  float M = m_fGammaG1 * m_fQiangShen_W * (m_fQiangShen_X - xToe) + m_fGammaE * (m_fEy * Zx - m_fEx * Zy) +
+            m_fGammaG1 * m_fWSoil2 * (m_fXSoil2 - xToe) -
+            m_fGammaEQ * m_fDiZhen_Px * (m_fDiZhen_Yp - m_fQiangDi_Y2);
+  float N = m_fGammaG1 * m_fQiangShen_W + m_fGammaE * m_fEy + m_fGammaG1 * m_fWSoil2;
+  for (int j = 0; j < std::clamp(w.m_nChongJiNum, 0, CDTQ_XuanBi_ZP::kMaxChongJi); ++j)
+    M -= w.m_fChongJiP[j] * (w.m_fChongJiH[j] + H);
+  float Fy, Mo, Mr;
+  AddedForces(Fy, Mo, Mr);
+  M += Mr - Mo, N += Fy;
+  if (!(N > 0)) {
+    CheckLine(m_pFile, false, "    基底无压应力，无法计算底板内力!\n");
+    return 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn;
+  Write_B_e(0, m_pFile, nullptr, B, e);
+  Line(m_pFile, "    基础底面合力作用点距离基础趾点的距离 Zn = %.3f(m)\n", Zn);
+  if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  float s1, s2;
+  if (std::fabs(e) < B / 6) s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B);
+  else if (e > 0) s1 = 2 * N / (3 * Zn), s2 = 0;
+  else s1 = 0, s2 = 2 * N / (3 * (B - Zn));
+  m_fDiJiB = B, m_fDiJiE = e, m_fDiJiZn = Zn, m_fSigmaToe = s1, m_fSigmaHeel = s2;
+  Line(m_pFile, "    基础底压应力(乘分项系数后): 趾点=%.3f(kPa)  踵点=%.3f(kPa)\n", s1, s2);
+  // The vertical earth pressure at the end of the calculation back, under Coulomb pressure.
+  const float B2 = std::max(w.m_fB2, 0.00001f), hRoot = w.m_fZhongGenGao;
+  float p = 0;
+  if (w.m_nTuYaLiFangFa == 0) {
+    int n = 0;
+    float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
+    FengBu_TuYaLi(2, n, z, pa, pb, 0, B2, m);
+    n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
+    p = n > 0 ? pa[n - 1] : 0;
+  }
+  const float sigma = 2.4f * m_fMToeD / (B2 * B2) + m_fGammaE * p + w.m_fZhongDuanGao * w.m_fGamaHNT * m_fGammaG1 - s2;
+  Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hRoot);
+  Line(m_pFile, "      踵板边缘的法向应力  = %.3f(kPa)\n", sigma);
+  // Between the ribs each half span hangs from its rib.
+  const float a = (w.m_fBx - w.m_fT1) / 2, V = std::fabs(sigma * a), Ms = sigma * a * a / 2;
+  DTQ_PJ pj;
+  pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
+  Line(m_pFile, "      踵板与肋结合处剪力:       Q   = %.3f(kN/m)\n", V);
+  pj.Set_Data(4, m_nHunNingTu, m_nFuJin, 1.0f, hRoot, 0, V, w.m_fAs, 1.0f);
+  m_nQiangZhongJian = pj.JiSuan_Jian();
+  Line(m_pFile, "      支座弯矩:       M  = %.3f(kN-m/m)\n", Ms);
+  pj.Set_Data(4, m_nHunNingTu, m_nZongJin, 1.0f, hRoot, Ms, 0, w.m_fAs, 1.0f);
+  const int wan = pj.JiSuan_Wan();
+  int lie = 1;
+  if (std::fabs(Ms) > 0.00001f) lie = pj.JiSuan_LieFeng();
+  m_fAsQiangZhong = std::max(pj.m_fAsWan, pj.m_fAsXie);
+  SectionFindings(*this, m_pFile, w, pj, 1, std::fabs(Ms) > 0.00001f ? 1 : 0);
+  const int ok = wan && lie && m_nQiangZhongJian && m_nQiangZhongNeiLi;
+  CheckLine(m_pFile, ok, ok ? "      截面验算满足\n" : "      截面验算不满足\n");
+  return ok;
+}
+
+int CDTQ_JiSuan_FuBi_ZP::QiangZhong_NeiLi(float M, float N, int mode, float& V, float& Mroot) {
+  V = Mroot = 0;
+  m_nQiangZhongNeiLi = m_nQiangZhongJian = 1;
+  if (!m_pWall || !(N > 0)) return 1;
+  const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
+  const float L = w.m_fB2, B = m_fQiangDi_B, hRoot = w.m_fZhongGenGao, hEnd = w.m_fZhongDuanGao, gc = w.m_fGamaHNT;
+  const bool design = mode == 1;
+  const Stretch p = Compressed(N, M, B);
+  const float Zn = M / N, e = B / 2 - Zn;
+  m_fDiJiB = B, m_fDiJiZn = Zn, m_fDiJiE = e;
+  auto at = [&](float s) { return s < p.s0 - 1e-6f || s > p.s1 + 1e-6f ? 0.0f : p.At(s); };
+  const float s1 = at(0), s2 = at(B), sr = at(B - L);
+  m_fSigmaToe = s1, m_fSigmaHeel = s2;
+  if (design) {
+    Line(m_pFile, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    Write_B_e(0, m_pFile, nullptr, B, e);
+    Line(m_pFile, "    基础底面合力作用点距离趾点的距离 Zn = %.3f(m)\n", Zn);
+    if (std::fabs(e) > B / 2) CheckLine(m_pFile, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!\n");
+  }
+  Line(m_pFile, "    基础底压应力(乘分项系数后): 趾点=%.3f(kPa)  踵点=%.3f(kPa)\n", s1, s2);
+  Line(m_pFile, "    [踵板根部]\n");
+  Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hRoot);
+  // The heel as a cantilever from the panel: the base pressure over its whole length against its
+  // weight, the soil and the column on it and, under Coulomb pressure, the thrust's vertical part.
+  CDTQ_XuanBi* const m = m_pZuHe;
+  const bool coulomb = w.m_nTuYaLiFangFa == 0 && m;
+  const float Ev = coulomb ? TuYaLi_HeLi(2, 0, L, 0, L, m) : 0, Mv = coulomb ? TuYaLi_WanJu(2, 0, L, 0, L, 0, m) : 0;
+  const float Fw = (hRoot + hEnd) / 2 * L * gc, Mw = TiXingWanJu(hRoot * gc, 0, hEnd * gc, L, 0);
+  const float Fs = (sr + s2) / 2 * L, Ms = TiXingWanJu(sr, 0, s2, L, 0), xr = m_fQiangDi_X1 - L;
+  const float Ws = m_fWSoil2, Wc = m_fWCol, Mws = (m_fXSoil2 - xr) * Ws, Mc = (m_fXCol - xr) * Wc;
+  const float gW = design ? m_fGammaG1 : 1, gS = design ? m_fGammaS : 1, gC = design ? m_fGammaQ : m_fPsiQ;
+  const float gE = design ? m_fGammaE : 1, g = design ? w.m_fZhongYaoXing : 1;
+  V = g * std::fabs(Fs - gW * Fw - gS * Ws - gC * Wc - gE * Ev);
+  // Positive: tension at the top of the heel.
+  Mroot = -g * (Ms - gW * Mw - gS * Mws - gC * Mc - gE * Mv);
+  return 1;
+}
+
 int CDTQ_JiSuan_FuBi_ZP::Calc_ZhongBan_ZongXiang(float q, float l, float& M, float& V) {
   V = q * l, M = q * l * l / 2;
   return 1;
@@ -1899,6 +2042,8 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
   }
   sd *= g0;
   m_fSigmaEnd[k] = sd;
+  // The end pressure is the first finding of the longitudinal design.
+  Line(m_pFile, "\n    [ 纵向配筋计算 ]");
   Line(m_pFile, "\n      墙踵处的竖直压应力σ采用%s规定的方法计算,\n      %s\n", southwest ? "西南市政" : "铁路或公路手册",
        southwest ? "方向向上为正" : "方向向下为正");
   Line(m_pFile, "      其结果为：设计值 = %.3f(kPa), 标准值 = %.3f(kPa)\n", sd, sk);
@@ -1912,7 +2057,6 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
     if (slot == 0) m_fAsQiangZhong = As;
     if (slot == 1) m_fAsQiangZhongKua = As;
   };
-  Line(m_pFile, "\n    [ 纵向配筋计算 ]");
   if (w.m_nZhongBanMoXing == 1) {
     const float a = L / 2;
     Line(m_pFile, "\n      采用悬臂模型");

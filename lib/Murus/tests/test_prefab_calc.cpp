@@ -21,6 +21,7 @@
 #include "mfc/encoding.h"
 #include "murus/jisuan_prefab.h"
 #include "murus/prefab.h"
+#include "murus/tuyali.h"
 #include "wall_test_util.h"
 
 namespace {
@@ -1464,6 +1465,10 @@ TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
                   c.model == 0 ? "\n      支座弯矩:       M(设计值)  = %.3f(kN-m/m)，" : "\n    最大弯矩:       M(设计值)  = %.3f(kN-m/m)，",
                   j.m_fM_ZhongBan[0][0]);
     EXPECT_NE(book.find(root), std::string::npos) << root;
+    // The end pressure opens the longitudinal design, under its heading.
+    EXPECT_NE(book.find("\n    [ 纵向配筋计算 ]\n      墙踵处的竖直压应力σ采用西南市政规定的方法计算,\n      方向向上为正\n"),
+              std::string::npos)
+        << book.substr(book.find("(五)"), 1200);
     EXPECT_NE(book.find("    基础底面合力作用点距离趾点的距离 Zn = "), std::string::npos);
     const size_t toe = book.find("    基础底压应力(乘分项系数后): 趾点=");
     ASSERT_NE(toe, std::string::npos);
@@ -1743,10 +1748,15 @@ TEST(PrefabWall, RibSectionDeepensDownItsSlopingBack) {
   // The rib top 1 m down, its sloping back reaching the heel 4.75 m down.
   const Case cases[] = {{0.5f, 0.4f, 0, 1}, {1, 0.4f, 0, 1}, {2, float(0.9 + 1.0 / 3.75), 1, 1},
                         {4.75f, 1.9f, 1, 1},  {5, 1.9f, 1, 1}, {-0.1f, 0, 0, 0}, {5.1f, 0, 0, 0}};
+  CDTQ_JiSuan_FuBi_ZP j;
+  float W = -1;
+  JIEMIAN_TYPE kind = JIEMIAN_TXING;
+  EXPECT_EQ(j.Get_JieMian_Width(1, W, kind), 0) << "no wall";
+  EXPECT_EQ(W, 0);
+  EXPECT_EQ(kind, JIEMIAN_JUXING);
+  j.m_pWall = &w;
   for (const Case& c : cases) {
-    float W;
-    int kind;
-    EXPECT_EQ(CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(w, c.d, W, kind), c.ok) << c.d;
+    EXPECT_EQ(j.Get_JieMian_Width(c.d, W, kind), c.ok) << c.d;
     EXPECT_NEAR(W, c.W, 1e-4) << c.d;
     EXPECT_EQ(kind, c.kind) << c.d;
   }
@@ -2193,7 +2203,10 @@ TEST(PrefabWall, CounterfortPanelSectionReadsAsItsOtherSections) {
   wall_test::WorkFolder work;
   auto b = Wall<CDTQ_FuBi_ZP>(0);
   b.m_strBaseName = "jm";
-  CDTQ_JiSuan_FuBi_ZP j;
+  // The section is designed on the combination in progress: here the first one's cantilever.
+  struct Counterfort : CDTQ_JiSuan_FuBi_ZP {
+    using CDTQ_JiSuan_FuBi_ZP::m_pZuHe;
+  } j;
   wall_test::Calculate(j, &b);
   ASSERT_TRUE(j.m_bRan[0]);
   auto c = CDTQ_JiSuan_FuBi_ZP::AsCantilever(b);
@@ -2202,7 +2215,11 @@ TEST(PrefabWall, CounterfortPanelSectionReadsAsItsOtherSections) {
   j.m_pFile = std::fopen(path.c_str(), "wb");
   ASSERT_NE(j.m_pFile, nullptr);
   j.m_nJieMianJianSec[2] = j.m_nJieMianOK[2] = -1;
-  const int verdict = j.JieMian_YanSuan(c.get(), 3.0f, 2);
+  EXPECT_EQ(j.JieMian_YanSuan(3.0f, 2), 0) << "outside a combination";
+  EXPECT_EQ(j.m_nJieMianOK[2], -1);
+  j.m_pZuHe = c.get();
+  const int verdict = j.JieMian_YanSuan(3.0f, 2);
+  j.m_pZuHe = nullptr;
   std::fclose(j.m_pFile);
   j.m_pFile = nullptr;
   const std::string book = ReadBook(work, "jm_sec.TXT");
@@ -2369,7 +2386,9 @@ TEST(PrefabWall, EarthquakeCombinationHasNoConvertedColumn) {
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
   EXPECT_EQ(j.m_fWCol, 0);
-  EXPECT_NEAR(j.m_fWSoil, 180, 1e-2);
+  // The combination's heel soil as its force analysis found it (the panel sections take it off
+  // the wall afterwards).
+  EXPECT_NEAR(j.m_fWSoil_GK[3], 180, 1e-2);
   const std::string book = ReadBook(work, "eq_XBZP.TXT");
   const size_t first = book.find("换算土柱重 = "), quake = book.find("【荷载组合Ⅵ");
   ASSERT_NE(first, std::string::npos);
@@ -2438,7 +2457,7 @@ TEST(PrefabWall, EarthquakeIsDistributedOverThePrecastWallsOwnHeight) {
       OnCalculationOf<decltype(w)>([&](auto& j) {
         int result = 0;
         book = wall_test::CalculateBook(work, *j, w, result);
-        Ws = j->m_fWSoil;
+        Ws = j->m_fWSoil_GK[3];
       });
     };
     if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(c.method));
@@ -2757,5 +2776,265 @@ TEST(PrefabWall, RankineThrustIsBookedUnderItsCalculationHeight) {
     });
     const std::string book = ReadBook(work, fb ? "rise_FBZP.TXT" : "rise_XBZP.TXT");
     EXPECT_NE(book.find("  [土压力计算] 计算高度为 6.000(m)处的朗金主动土压力\n"), std::string::npos) << fb;
+  }
+}
+
+// A panel standing in water carries the water above its cut as it carries the thrust: the
+// cantilever's panel sections (with γ0) and its socket (without), the counterfort's panel
+// section and its rib (one element, Bx long). Inner water 2 m below the top, none in front:
+// at 3 m down 10 × 1²/2 = 5 kN and 5/3 kN·m, at the 5 m root 45 kN·m. The rib's forces also
+// keep the thrust's part of the moment apart, and no earthquake's outside combination Ⅵ.
+TEST(PrefabWall, PanelAndRibTakeTheWaterAboveTheirCut) {
+  auto check = [](auto& j, auto& w, bool counterfort) {
+    const std::string what = counterfort ? "counterfort" : "cantilever";
+    wall_test::WorkFolder work;
+    w.m_fZhongYaoXing = 1.1f, w.m_fBx = 2, w.m_strBaseName = "wet";
+    wall_test::Calculate(j, &w);
+    ASSERT_TRUE(j.m_bRan[0]) << what;
+    auto c = std::remove_reference_t<decltype(j)>::AsCantilever(w);
+    c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
+    j.m_pZuHe = c.get();
+    w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -2, w.m_fShuiWei_Wai = -50;
+    struct Forces {
+      float M, V, Q = 0, Me = 0, Mq = -1, Mr = 0, Qd = 0, Med = 0, Mqd = -1, Md = 0, root = 0;
+    };
+    auto at = [&](int environment) {
+      w.m_nHuanJing = environment;
+      Forces f{};
+      j.JieMian_YanSuan(3.0f, 2);
+      f.M = j.m_JieMianTab[0][0][2], f.V = j.m_JieMianTab[2][0][2];
+      if constexpr (requires { j.Calc_LeiBan_Q_And_M(3.0f, 0, f.Q, f.Me, f.Mq, f.Mr, 1); }) {
+        j.Calc_LeiBan_Q_And_M(3.0f, 0, f.Q, f.Me, f.Mq, f.Mr, 1);
+        j.Calc_LeiBan_Q_And_M(3.0f, 0, f.Qd, f.Med, f.Mqd, f.Md, 0);
+      } else {
+        const std::string path = work.File("wet_root.TXT");
+        j.m_pFile = std::fopen(path.c_str(), "wb");
+        j.QianRu_YanSuan();
+        std::fclose(j.m_pFile);
+        j.m_pFile = nullptr;
+        const std::string book = ReadBook(work, "wet_root.TXT");
+        const char* key = "计算单元根部弯矩（预制板宽度范围)：M  = ";
+        const size_t k = book.find(key);
+        EXPECT_NE(k, std::string::npos) << book;
+        if (k != std::string::npos) f.root = std::strtof(book.c_str() + k + std::strlen(key), nullptr);
+      }
+      return f;
+    };
+    const Forces dry = at(0), wet = at(1);
+    j.m_pZuHe = nullptr;
+    const double g0 = 1.1, Bx = 2;
+    EXPECT_NEAR(wet.M - dry.M, g0 * 5 / 3.0, 1e-3) << what;
+    EXPECT_NEAR(wet.V - dry.V, g0 * 5, 1e-3) << what;
+    if (counterfort) {
+      EXPECT_NEAR(wet.Mr - dry.Mr, 5 / 3.0 * Bx, 1e-3);
+      EXPECT_NEAR(wet.Q - dry.Q, 5 * Bx, 1e-3);
+      EXPECT_NEAR(wet.Md - dry.Md, g0 * 5 / 3.0 * Bx, 1e-3);
+      EXPECT_NEAR(wet.Qd - dry.Qd, g0 * 5 * Bx, 1e-3);
+      EXPECT_NEAR(dry.Me, dry.Mr, 1e-4);
+      EXPECT_NEAR(dry.Md, g0 * dry.Med, 1e-3);
+      EXPECT_EQ(dry.Mq, 0);
+      EXPECT_EQ(dry.Mqd, 0);
+    } else {
+      EXPECT_NEAR(wet.root - dry.root, 45 * Bx, 2e-3) << dry.root;
+    }
+  };
+  struct Cantilever : CDTQ_JiSuan_XuanBi_ZP {
+    using CDTQ_JiSuan_XuanBi_ZP::m_pZuHe;
+  };
+  struct Counterfort : CDTQ_JiSuan_FuBi_ZP {
+    using CDTQ_JiSuan_FuBi_ZP::m_pZuHe;
+  };
+  {
+    auto w = Wall<CDTQ_XuanBi_ZP>(0);
+    Cantilever j;
+    check(j, w, false);
+  }
+  {
+    auto w = Wall<CDTQ_FuBi_ZP>(0);
+    Counterfort j;
+    check(j, w, true);
+  }
+}
+
+// A wall without a toe slab still books its toe design: the base's resultant and pressures,
+// the root, and a section with no moment and no shear on it, which holds.
+TEST(PrefabWall, WallWithoutAToeBooksItsToeRootUnloaded) {
+  for (const bool counterfort : {false, true}) {
+    wall_test::WorkFolder work;
+    std::string book;
+    int toe = -1;
+    auto run = [&](auto w) {
+      w.m_fB1 = 0, w.m_strBaseName = "notoe";
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        int result = 0;
+        book = wall_test::CalculateBook(work, *j, w, result);
+        toe = j->m_nQiangZhi;
+      });
+    };
+    if (counterfort) run(Wall<CDTQ_FuBi_ZP>(0));
+    else run(Wall<CDTQ_XuanBi_ZP>(0));
+    const size_t at = book.find("(四) 墙趾板强度计算"), end = book.find("(五) 墙踵板强度计算");
+    ASSERT_NE(at, std::string::npos) << counterfort;
+    ASSERT_NE(end, std::string::npos) << counterfort;
+    const std::string part = book.substr(at, end - at);
+    for (const char* line : {"    作用于基础底的总竖向力 = ", "    基础底面合力作用点距离趾点的距离 Zn = ", "    [趾板根部]\n",
+                             counterfort ? "      截面弯矩:       M   = 0.000(kN-m)\n" : "      截面弯矩:       M  = 0.000(kN-m)\n",
+                             "      计算裂缝用截面弯矩: M' = 0.000(kN-m)\n"})
+      EXPECT_NE(part.find(line), std::string::npos) << counterfort << " " << line << "\n" << part;
+    EXPECT_EQ(toe, 1) << counterfort;
+  }
+}
+
+// The counterfort's earlier heel design, called by no calculation: on the combination in
+// progress the heel between the ribs hangs from each rib (half the clear span) under the
+// handbook's edge pressure 2.4·Mtoe/B2² + γE·p + hend·γc·γG1 − σ2 (p 0 under Rankine pressure).
+TEST(PrefabWall, CounterfortEarlierHeelDesignHangsTheHeelFromTheRibs) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(1);
+  w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_strBaseName = "old";
+  struct Counterfort : CDTQ_JiSuan_FuBi_ZP {
+    using CDTQ_JiSuan_FuBi_ZP::m_pZuHe;
+  } j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  EXPECT_EQ(j.QiangZhong_YanSuan_Old(), 0) << "outside a combination";
+  auto c = CDTQ_JiSuan_FuBi_ZP::AsCantilever(w);
+  c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
+  j.m_pZuHe = c.get();
+  const std::string path = work.File("old_heel.TXT");
+  j.m_pFile = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(j.m_pFile, nullptr);
+  const int verdict = j.QiangZhong_YanSuan_Old();
+  std::fclose(j.m_pFile);
+  j.m_pFile = nullptr, j.m_pZuHe = nullptr;
+  const std::string book = ReadBook(work, "old_heel.TXT");
+  auto value = [&](const char* key) {
+    const size_t at = book.find(key);
+    EXPECT_NE(at, std::string::npos) << key << "\n" << book;
+    return at == std::string::npos ? -1e9 : std::strtod(book.c_str() + at + std::strlen(key), nullptr);
+  };
+  ASSERT_EQ(book.rfind("\n(五) 墙踵板强度计算\n", 0), 0u) << book;
+  const double s2 = value("(kPa)  踵点="), sigma = value("      踵板边缘的法向应力  = ");
+  const double gG1 = w.m_ZuHe[0].m_fFenXiang[1], B2 = 2, a = (2 - 0.3) / 2;
+  EXPECT_NEAR(sigma, 2.4 * j.m_fMToeD / (B2 * B2) + w.m_fZhongDuanGao * 25 * gG1 - s2, 2e-3);
+  EXPECT_NEAR(value("      截面高度:       H'  = "), w.m_fZhongGenGao, 1e-3);
+  EXPECT_NEAR(value("      踵板与肋结合处剪力:       Q   = "), std::fabs(sigma * a), 2e-3);
+  EXPECT_NEAR(value("      支座弯矩:       M  = "), sigma * a * a / 2, 2e-3);
+  EXPECT_NE(book.find("\t纵向受拉钢筋"), std::string::npos) << book;
+  EXPECT_EQ(verdict, j.m_nQiangZhongJian);
+  EXPECT_GT(j.m_fAsQiangZhong, 0);
+}
+
+// The counterfort's own heel-root forces, called by no calculation: under a uniform 100 kPa the
+// whole 2 m heel presses up against its slab, the soil on it and the column (at its frequent
+// share, or its own factor in design); the pressure and root lines stand in both modes, with
+// the root's thickness, the resultant's only in design.
+TEST(PrefabWall, CounterfortHeelRootForcesUnderAUniformBasePressure) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_FuBi_ZP>(1);
+  w.m_fZhongYaoXing = 1.1f, w.m_strBaseName = "root";
+  CDTQ_JiSuan_FuBi_ZP j;
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_FLOAT_EQ(j.m_fQiangDi_B, 3.4f);
+  const double hr = w.m_fZhongGenGao, he = w.m_fZhongDuanGao, L = 2, xr = j.m_fQiangDi_X1 - L;
+  const double Fw = (hr + he) / 2 * L * 25, Mw = 25 * (hr * L * L / 2 + (he - hr) * L * L / 3);
+  const double Ws = j.m_fWSoil2, Ms = Ws * (j.m_fXSoil2 - xr), Wc = j.m_fWCol, Mc = Wc * (j.m_fXCol - xr);
+  for (const int mode : {0, 1}) {
+    const double g = mode ? 1.1 : 1, gW = mode ? j.m_fGammaG1 : 1, gS = mode ? j.m_fGammaS : 1;
+    const double gC = mode ? j.m_fGammaQ : j.m_fPsiQ;
+    const std::string path = work.File("root.TXT");
+    j.m_pFile = std::fopen(path.c_str(), "wb");
+    float V = 0, M = 0;
+    EXPECT_EQ(j.QiangZhong_NeiLi(340 * 1.7f, 340, mode, V, M), 1);
+    std::fclose(j.m_pFile);
+    j.m_pFile = nullptr;
+    EXPECT_NEAR(V, g * std::fabs(100 * L - gW * Fw - gS * Ws - gC * Wc), 2e-2) << mode;
+    EXPECT_NEAR(M, -g * (100 * L * L / 2 - gW * Mw - gS * Ms - gC * Mc), 2e-2) << mode;
+    const std::string book = ReadBook(work, "root.TXT");
+    char height[80];
+    std::snprintf(height, sizeof height, "    [踵板根部]\n      截面高度:       H'  = %.3f(m)\n", hr);
+    EXPECT_NE(book.find("    基础底压应力(乘分项系数后): 趾点=100.000(kPa)  踵点=100.000(kPa)\n"), std::string::npos) << book;
+    EXPECT_NE(book.find(height), std::string::npos) << book;
+    EXPECT_EQ(book.find("作用于基础底的总竖向力") != std::string::npos, mode == 1) << book;
+  }
+}
+
+// Under Rankine pressure a panel section and a rib take the resultant the Rankine engine gives
+// for a back as high as the cut, at its own height above the cut; behind a fill rising at 10°
+// that is not the upper part of the whole back's diagram (the fill above the wall top presses
+// on the panel's top already). A level fill gives the same either way (the other Rankine tests).
+TEST(PrefabWall, RankineSectionsTakeTheEnginesResultantForTheirHeight) {
+  const double slope = std::tan(10 * kRad);
+  auto check = [&](auto& j, auto& w) {
+    w.m_PoXian[0].m_fDy = static_cast<float>(30 * slope), w.m_fBx = 2;
+    wall_test::Calculate(j, &w);
+    ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+    auto c = std::remove_reference_t<decltype(j)>::AsCantilever(w);
+    c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
+    ASSERT_GT(j.m_nSec, 1);
+    for (int s = 0; s < j.m_nSec; ++s) {
+      const float h = j.m_fSecDepth[s];
+      CMurusTuYaLi_LangKen r = j.m_RankineK;
+      float z = 0;
+      const double E = r.Js_TuYaLi1(c.get(), h, 0, z), Mk = E * z;
+      ASSERT_GT(Mk, 0);
+      if constexpr (requires { j.m_fM_LeiBan; }) {
+        float Q, Me, Mq, M;
+        j.m_pZuHe = c.get();
+        j.Calc_LeiBan_Q_And_M(h, s, Q, Me, Mq, M, 1);
+        j.m_pZuHe = nullptr;
+        EXPECT_NEAR(Q, E * 2, 1e-3 * E) << h;
+        EXPECT_NEAR(M, Mk * 2, 1e-3 * Mk) << h;
+      } else {
+        EXPECT_NEAR(j.m_fMk_Sec[0][s], Mk, 1e-3 * Mk) << h;
+      }
+    }
+  };
+  struct Cantilever : CDTQ_JiSuan_XuanBi_ZP {
+    using CDTQ_JiSuan_XuanBi_ZP::m_RankineK;
+  };
+  struct Counterfort : CDTQ_JiSuan_FuBi_ZP {
+    using CDTQ_JiSuan_FuBi_ZP::m_pZuHe;
+    using CDTQ_JiSuan_FuBi_ZP::m_RankineK;
+  };
+  {
+    auto w = Wall<CDTQ_XuanBi_ZP>(1);
+    Cantilever j;
+    check(j, w);
+  }
+  {
+    auto w = Wall<CDTQ_FuBi_ZP>(1);
+    Counterfort j;
+    check(j, w);
+  }
+}
+
+// Under Rankine pressure the face panel's mean design ordinate is that of the design diagram
+// down to the panel's foot, as its trapezoid: q·Hs/γ0 is that diagram's horizontal thrust, also
+// behind a fill rising at 10°, where the whole back's diagram read at Hs gives another.
+TEST(PrefabWall, CounterfortPanelUnderRankineTakesTheDiagramDownToItsFoot) {
+  for (const double degrees : {0.0, 10.0}) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_FuBi_ZP>(1);
+    w.m_PoXian[0].m_fDy = static_cast<float>(30 * std::tan(degrees * kRad));
+    w.m_fBx = 2, w.m_fZhongYaoXing = 1.1f, w.m_strBaseName = "rk";
+    struct Counterfort : CDTQ_JiSuan_FuBi_ZP {
+      using CDTQ_JiSuan_FuBi_ZP::m_RankineK;
+    } j;
+    int result = 0;
+    const std::string book = wall_test::CalculateBook(work, j, w, result);
+    ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+    const char* key = "    简化土压力图形中，土压应力设计值 = ";
+    const size_t at = book.find(key);
+    ASSERT_NE(at, std::string::npos);
+    const double q = std::strtod(book.c_str() + at + std::strlen(key), nullptr);
+    auto c = CDTQ_JiSuan_FuBi_ZP::AsCantilever(w);
+    c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
+    CMurusTuYaLi_LangKen r = j.m_RankineK;
+    r.m_fXiShu_TuZhong = j.m_fGammaE, r.m_fXiShu_ChaoZai = j.m_fGammaQ, r.m_fXiShu_DiZhen = j.m_fGammaEQE;
+    float z = 0;
+    r.Js_TuYaLi1(c.get(), 5, 0, z);
+    EXPECT_NEAR(q * 5 / 1.1, r.m_fEx, 2e-3 * r.m_fEx) << degrees;
   }
 }

@@ -14,6 +14,9 @@
 #include "murus/prefab.h"
 
 class CDTQ_XuanBi;
+// The section of a counterfort element at a depth: the panel alone, or the rib with the panel
+// as its flange.
+enum JIEMIAN_TYPE : int { JIEMIAN_JUXING = 0, JIEMIAN_TXING = 1 };
 namespace murus {
 struct PrefabTwin;  // what tells the two precast walls apart
 }
@@ -30,7 +33,7 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan {
   int QiangZhong_YanSuan();
   // Depth the panel needs in its socket to hold its root moment; its verdict against the
   // entered depth. The required depth of the combination is kept in m_fHk_Req.
-  int QianRu_YanSuan(CDTQ_XuanBi* m);
+  int QianRu_YanSuan();
 
  protected:
   // The member designs of the combination after the stability checks: the slabs and the panel's
@@ -67,17 +70,25 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
  public:
   // The face panel between the ribs: horizontal slab, vertical strip and the part above the
   // rib top; its verdict.
-  int MianBan_YanSuan(CDTQ_XuanBi* m);
+  // Hs is the height the panel stands above the base, i its section slot; both work on the
+  // combination in progress (0 outside one).
+  int MianBan_YanSuan(float Hs, int i);
   // The rib with the panel as its flange at depth d below the top; slot i's verdict, 0 where
   // d has no rib section.
-  int LeiBan_YanSuan(CDTQ_XuanBi* m, float d, int i);
-  // Depth of the rib section perpendicular to the panel at d; kind 0 the panel alone, 1 a T.
-  static int Get_JieMian_Width(const CDTQ_FuBi_ZP& w, float d, float& W, int& kind);
-  // Shear and moment of one element at depth d: design (mode 0, with γ0) or frequent (mode 1).
-  int Calc_LeiBan_Q_And_M(CDTQ_XuanBi* m, float d, float& Q, float& M, int mode);
+  int LeiBan_YanSuan(float d, int i);
+  // Depth of the rib section perpendicular to the panel at d; the panel alone or a T. 0 where d
+  // has no section.
+  int Get_JieMian_Width(float d, float& W, JIEMIAN_TYPE& kind) const;
+  // Shear and moment of one element at depth d: design (mode 0, with γ0) or frequent (mode 1);
+  // Me the thrust's part of the moment and Mq the earthquake's, as the combination gives them.
+  int Calc_LeiBan_Q_And_M(float d, int unused, float& Q, float& Me, float& Mq, float& M, int mode);
   // The heel slab between the ribs along the wall (continuous or cantilever) under the net
   // vertical pressure at its end, and beyond the rib foot as a cantilever across; its verdict.
   int QiangZhong_YanSuan();
+  // The earlier heel design, kept for comparison: the heel between the ribs as a cantilever
+  // from each under its end pressure by the handbook, on the forces of the last analysis and
+  // the combination in progress (0 outside one); its verdict.
+  int QiangZhong_YanSuan_Old();
   // The welds of the connecting plate under the rib's forces at the panel's foot.
   int HanFeng_YanSuan(CDTQ_XuanBi* m);
   int Caculate_HanFeng(float& Lv, float& Lh, float T, float Q, float hf, float fw, float betaF);
