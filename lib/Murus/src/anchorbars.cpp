@@ -144,6 +144,11 @@ int CMaoGan_GLHY::Save(murus::io::Writer& w) const {
   return 1;
 }
 
+// Until the wall fills them, two layers of 5 m.
+CJP_MaoGanTuCeng::CJP_MaoGanTuCeng() {
+  for (int i = 0; i < kMax; ++i) m_fHou[i] = 5.0f, m_fFrbk[i] = 120.0f, m_fFai[i] = 15.0f;
+}
+
 int CJP_MaoGanTuCeng::Get_TuCeng_ID(float depth) const {
   const int n = Clamp(m_nNum, 0, kMax);
   float run = 0;

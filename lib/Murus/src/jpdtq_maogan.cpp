@@ -117,20 +117,9 @@ float CJP_MaoGanItem::Get_GJX_ZhiJing(int type, float a) {
 
 float CJP_MaoGanItem::Get_GJX_As(int type, float d) { return CJP_GangJin_T::StrandArea(type, d); }
 
-namespace {
-// The design's own layer tables start as two layers of 5 m.
-void DefaultLayers(CJP_MaoGanTuCeng& t) {
-  t.m_nNum = 2;
-  for (int i = 0; i < 20; ++i) t.m_fHou[i] = 5.0f, t.m_fFrbk[i] = 120.0f, t.m_fFai[i] = 15.0f;
-}
-}  // namespace
-
 // ---------------------------------------------------------------- the design
 
-CJP_MaoGanSheJi::CJP_MaoGanSheJi() {
-  DefaultLayers(m_TuCeng_Down);
-  DefaultLayers(m_TuCeng_Up);
-}
+CJP_MaoGanSheJi::CJP_MaoGanSheJi() = default;
 
 void CJP_MaoGanSheJi::SetData(int n, CJP_MaoGanItem* rows, CJP_MaoGanCS* cs) {
   m_nMaoGanNum = n;
@@ -234,10 +223,30 @@ int CJP_MaoGanSheJi::Cal_XuanJin() {
     float d = 0;
     if (a.m_nType == 1) {
       const int t = m_pCS->m_nMaoSuoType;
-      // The strands come from the edition's own table, and enough of them to carry the area:
-      // the largest diameter differs between editions, so no fixed bound decides the count.
+      static constexpr float kSeven[5] = {9.5f, 12.7f, 15.2f, 17.8f, 21.6f};
+      static constexpr float kThree[5] = {8.6f, 10.8f, 12.9f, 12.9f, 12.9f};
+      const float* S = t == 0 ? kSeven : kThree;
+      const float lo = t == 1 ? 8.6f : 9.5f, hi = t == 1 ? 12.9f : 21.6f;
+      auto upToListed = [&](float x) {
+        for (int k = 0; k < 4; ++k)
+          if (S[k] < x && x <= S[k + 1]) x = S[k + 1];
+        return x;
+      };
       d = CJP_MaoGanItem::Get_GJX_ZhiJing(t, A);
-      while (n * CJP_MaoGanItem::Get_GJX_As(t, d) < A && n < kMaxBars) d = CJP_MaoGanItem::Get_GJX_ZhiJing(t, A / ++n);
+      if (d <= lo) {
+        d = lo;
+      } else if (d <= hi) {
+        d = upToListed(d);
+      } else {
+        while (d > hi && n < kMaxBars) d = CJP_MaoGanItem::Get_GJX_ZhiJing(t, A / ++n);
+        d = upToListed(d);
+      }
+      // Under an edition whose largest "1 × 7" strand lies below 21.6 mm one strand would be
+      // kept for any area: add strands until they carry it.
+      while (n * CJP_MaoGanItem::Get_GJX_As(t, d) < A && n < kMaxBars) {
+        d = CJP_MaoGanItem::Get_GJX_ZhiJing(t, A / ++n);
+        d = d <= lo ? lo : upToListed(d);
+      }
     } else if (a.m_nType == 0) {
       const float top = kBars[m_pCS->m_nGangJinDengJi == 1 ? 3 : 9];
       d = std::sqrt(4 * A / kPi) + 1;
@@ -474,6 +483,33 @@ int CJP_BanTypeItem::LoadData(FILE* fp) {
   return 1;
 }
 
+int CJPDTQ_Ban::SaveData(FILE* fp) {
+  if (!fp) return 0;
+  m_nBanTypeNum = Clamp(m_nBanTypeNum, 1, kMaxTypes);
+  m_BanType[0].SaveData(fp);
+  std::fprintf(fp, "##板类型\n");
+  std::fprintf(fp, "%d,%f,%d,%d,%d,%d,%f,%d,%d\n", m_bHaveBan, m_fHeZaiZheJian, m_nBanMoXing, m_nBanTypeNum,
+               m_nGongJiaoYueShu, m_nValue131, m_fDaJieLen, 1, m_nValue145);
+  for (int i = 1; i < m_nBanTypeNum; ++i) m_BanType[i].SaveData(fp);
+  return m_PeiJinCS.SaveData(fp);
+}
+
+int CJPDTQ_Ban::LoadData(FILE* fp) {
+  char buf[kLine];
+  if (!fp || !m_BanType[0].LoadData(fp) || !Next(fp, buf)) return 0;
+  int version = 0;
+  vsscanf(buf, "%d,%f,%d,%d,%d,%d,%f,%d,%d", &m_bHaveBan, &m_fHeZaiZheJian, &m_nBanMoXing, &m_nBanTypeNum,
+          &m_nGongJiaoYueShu, &m_nValue131, &m_fDaJieLen, &version, &m_nValue145);
+  if (m_nBanTypeNum < 1 || m_nBanTypeNum > kMaxTypes) {
+    tell_error(201, "锚杆挡墙数据文件中的板种类数超出范围，数据未读入！");
+    return 0;
+  }
+  if (version > 0)
+    for (int i = 1; i < m_nBanTypeNum; ++i)
+      if (!m_BanType[i].LoadData(fp)) return 0;
+  return m_PeiJinCS.LoadData(fp);
+}
+
 float CJPDTQ_Ban::TotalHeight() const {
   float h = 0;
   for (int i = 0; i < Clamp(m_nBanTypeNum, 0, kMaxTypes); ++i) h += m_BanType[i].m_fKuan * m_BanType[i].m_nNum;
@@ -610,19 +646,12 @@ int CJPDTQ_MaoGan_Base::GetQiangJiaoDian(float* x, float* y) {
 int CJPDTQ_MaoGan_Base::WriteMaoGanBlock(FILE* fp) {
   m_nGongKuangNum = Clamp(m_nGongKuangNum, 0, kMaxGongKuang);
   m_nMaoGanNum = Clamp(m_nMaoGanNum, 0, kMaxMaoGan);
-  m_Ban.m_nBanTypeNum = Clamp(m_Ban.m_nBanTypeNum, 1, CJPDTQ_Ban::kMaxTypes);
   std::fprintf(fp, "%d,%f,%d,%d,%d,%d\n", m_bKaoLvGongKuang, m_fGongKuangPara, m_nGongKuangNum, m_nMaoGanPara,
                m_nMaoGanNum, 2);
   std::fprintf(fp, "##工况数据\n");
   for (int i = 0; i < m_nGongKuangNum; ++i) m_GongKuang[i].SaveData(fp);
   std::fprintf(fp, "##板参数\n");
-  m_Ban.m_BanType[0].SaveData(fp);
-  std::fprintf(fp, "##板类型\n");
-  std::fprintf(fp, "%d,%f,%d,%d,%d,%d,%f,%d,%d\n", m_Ban.m_bHaveBan, m_Ban.m_fHeZaiZheJian, m_Ban.m_nBanMoXing,
-               m_Ban.m_nBanTypeNum, m_Ban.m_nGongJiaoYueShu, m_Ban.m_nValue131, m_Ban.m_fDaJieLen, 1,
-               m_Ban.m_nValue145);
-  for (int i = 1; i < m_Ban.m_nBanTypeNum; ++i) m_Ban.m_BanType[i].SaveData(fp);
-  m_Ban.m_PeiJinCS.SaveData(fp);
+  m_Ban.SaveData(fp);
   std::fprintf(fp, "##锚杆参数\n");
   m_MaoGanCS.SaveData(fp);
   for (int i = 0; i < m_nMaoGanNum; ++i) m_MaoGan[i].SaveData(fp);
@@ -652,19 +681,7 @@ int CJPDTQ_MaoGan_Base::ReadMaoGanBlock(FILE* fp) {
   }
   for (int i = 0; i < m_nGongKuangNum; ++i)
     if (!m_GongKuang[i].LoadData(fp)) return 0;
-  if (!m_Ban.m_BanType[0].LoadData(fp) || !Next(fp, buf)) return 0;
-  int plates = 0;
-  vsscanf(buf, "%d,%f,%d,%d,%d,%d,%f,%d,%d", &m_Ban.m_bHaveBan, &m_Ban.m_fHeZaiZheJian, &m_Ban.m_nBanMoXing,
-          &m_Ban.m_nBanTypeNum, &m_Ban.m_nGongJiaoYueShu, &m_Ban.m_nValue131, &m_Ban.m_fDaJieLen, &plates,
-          &m_Ban.m_nValue145);
-  if (m_Ban.m_nBanTypeNum < 1 || m_Ban.m_nBanTypeNum > CJPDTQ_Ban::kMaxTypes) {
-    tell_error(201, "锚杆挡墙数据文件中的板种类数超出范围，数据未读入！");
-    return 0;
-  }
-  if (plates > 0)
-    for (int i = 1; i < m_Ban.m_nBanTypeNum; ++i)
-      if (!m_Ban.m_BanType[i].LoadData(fp)) return 0;
-  if (!m_Ban.m_PeiJinCS.LoadData(fp) || !m_MaoGanCS.LoadData(fp)) return 0;
+  if (!m_Ban.LoadData(fp) || !m_MaoGanCS.LoadData(fp)) return 0;
   for (int i = 0; i < m_nMaoGanNum; ++i)
     if (!m_MaoGan[i].LoadData(fp)) return 0;
   CJP_LiZhu& z = m_LiZhu;
@@ -971,6 +988,11 @@ int CJPDTQ_MaoGan_Base::Get_JinDai_ZTWD(float* x1, float* y1, float* x2, float* 
     x2[i] = x1[i] + a.m_fMaoGuL * std::cos(al), y2[i] = y1[i] - a.m_fMaoGuL * std::sin(al);
   }
   return n;
+}
+
+float CJPDTQ_MaoGan_Base::AnchorSpacing() const {
+  if (const auto* lattice = dynamic_cast<const CJPDTQ_GeGou*>(this)) return lattice->m_fShuLiangJianJu;
+  return m_LiZhu.m_fJianJu;
 }
 
 float CJPDTQ_MaoGan_Base::Get_JinDai_Ti(int i, float x1, float y1, float x2, float y2) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
 #include "mfc/encoding.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
@@ -74,6 +76,32 @@ TEST_F(AnchorRows, StrandsCarryTheAreaInEveryEdition) {
       }
 }
 
+TEST_F(AnchorRows, StrandsAreTakenFromTheDesignList) {
+  struct Case {
+    int edition, kind;
+    float need;
+    int count;
+    float diameter;
+  };
+  // The edition's table gives a diameter that the design list then rounds up: a 6.2 or 8.74 mm
+  // "1 × 3" strand becomes 8.6 or 10.8 mm, an 11.1 or 15.7 mm "1 × 7" strand 12.7 or 17.8 mm.
+  const Case cases[] = {
+      {2010, 0, 300, 2, 17.8f}, {2010, 1, 90, 2, 10.8f},  {2002, 1, 15, 1, 8.6f},   {2002, 1, 38, 1, 10.8f},
+      {2002, 0, 60, 1, 12.7f},  {2002, 0, 145, 1, 17.8f}, {2002, 0, 200, 2, 15.2f}, {2002, 0, 1000, 6, 17.8f},
+  };
+  CJP_MaoGanItem& a = m_rows[0];
+  a.m_nType = 1;
+  for (const Case& c : cases) {
+    G_guifan = c.edition;
+    m_cs.m_nMaoSuoType = c.kind;
+    a.m_fAsReq = c.need;
+    a.m_GangJin = CJP_GangJin_T();
+    ASSERT_EQ(m_design.Cal_XuanJin(), 1);
+    EXPECT_EQ(a.m_GangJin.GetNumber(), c.count) << c.edition << " kind " << c.kind << " need " << c.need;
+    EXPECT_FLOAT_EQ(a.m_GangJin.GetDiameter(), c.diameter) << c.edition << " kind " << c.kind << " need " << c.need;
+  }
+}
+
 TEST_F(AnchorRows, RowsThatCannotBeAnchoredAreReported) {
   // An upward row stops the bonded-length step: the design says so instead of passing.
   m_rows[1].m_fJiaoDu = -5;
@@ -91,6 +119,23 @@ TEST_F(AnchorRows, RowsThatCannotBeAnchoredAreReported) {
   EXPECT_EQ(m_design.Cal_MaoGuL(), 0);
   EXPECT_FLOAT_EQ(m_rows[0].m_fMaoGuL_JS, 7.5f);
   EXPECT_EQ(MessageLog().size(), 2u);
+}
+
+TEST_F(AnchorRows, AHorizontalAnchorBondsAlongItsLengthToTheLayerBoundary) {
+  // Column 10 m above the embedment point, 1 m deep; the boundary rises at 20° from (1, -10).
+  // A level row 4 m down, 5 m free: bonded from x = 5 to the boundary at x = 1 + 6 / tan 20° = 17.485,
+  // 12.485 m in the upper ground (frbk 120, D 0.4 m, K 2: 941.3 kN), then the lower ground.
+  m_cs.Set_XiShu();
+  m_cs.m_fMaoGuLMin = 0;
+  CJP_MaoGanItem& a = m_rows[0];
+  a.m_fJiaoDu = 0, a.m_fBiaoGao = 6, a.m_fZiYouL = 5, a.m_nZhiJing = 400;
+  a.m_GangJin = CJP_GangJin_T(1, 36, 2);
+  for (float force : {300.0f, 1000.0f}) {
+    a.m_fNd = force;
+    ASSERT_EQ(m_design.Cal_MaoGuL(), 1);
+    // 300 kN: 300 · 2 / (π · 0.4 · 120) = 3.98 m; 1000 kN: 12.485 + 58.7 · 2 / (π · 0.4 · 120) = 13.26 m.
+    EXPECT_FLOAT_EQ(a.m_fMaoGuL_JS, force < 500 ? 4.0f : 13.5f) << force;
+  }
 }
 
 TEST_F(AnchorRows, FreeLengthRuptureAngleAndStiffness) {
@@ -227,6 +272,45 @@ TEST(AnchoredWall, FilesRoundTripAndOlderBlocks) {
   CJPDTQ_PaiZhuang pz;
   std::string c = dir.File("bl.b");
   EXPECT_EQ(pz.LoadData(c.data()), 0);
+}
+
+TEST(AnchoredWall, PlatesReadAndWriteTheirOwnBlock) {
+  suite_test::TempDir dir("murus");
+  CJPDTQ_Ban plates;
+  plates.m_bHaveBan = 1;
+  plates.m_nBanTypeNum = 3;
+  plates.m_BanType[0].m_nHou = 150;
+  plates.m_BanType[2].m_fKuan = 0.8f;
+  plates.m_PeiJinCS.m_nHntDengJi = 35;
+  const std::string a = dir.File("ban.a");
+  FILE* fp = open_file(a.c_str(), "wt");
+  ASSERT_NE(fp, nullptr);
+  ASSERT_EQ(plates.SaveData(fp), 1);
+  std::fclose(fp);
+  EXPECT_EQ(enc::GbkToUtf8(suite_test::ReadFile(a)),
+            "150,1.200000,7, 1.000000\n##板类型\n1,1.000000,0,3,0,0,0.200000,1,0\n"
+            "120,1.200000,7, 1.000000\n120,0.800000,7, 1.000000\n35,35.000000,3,2\n100,20,1,1\n");
+  CJPDTQ_Ban back;
+  fp = open_file(a.c_str(), "rt");
+  ASSERT_EQ(back.LoadData(fp), 1);
+  std::fclose(fp);
+  EXPECT_EQ(back.m_nBanTypeNum, 3);
+  EXPECT_EQ(back.m_BanType[0].m_nHou, 150);
+  EXPECT_FLOAT_EQ(back.m_BanType[2].m_fKuan, 0.8f);
+  EXPECT_EQ(back.m_PeiJinCS.m_nHntDengJi, 35);
+
+  // A plate line without its version holds no further types: the next lines are the reinforcement.
+  suite_test::WriteFile(a, enc::Utf8ToGbk("150,1.2,7, 1.0\n1,1.0,0,3,0,0,0.2\n40,35,3,2\n100,20,1,0\n"));
+  CJPDTQ_Ban old;
+  fp = open_file(a.c_str(), "rt");
+  ASSERT_EQ(old.LoadData(fp), 1);
+  std::fclose(fp);
+  EXPECT_EQ(old.m_nBanTypeNum, 3);
+  EXPECT_FLOAT_EQ(old.m_BanType[2].m_fKuan, 1.2f);
+  EXPECT_EQ(old.m_PeiJinCS.m_nHntDengJi, 40);
+  EXPECT_EQ(old.m_PeiJinCS.m_nPeiJinFangShi, 0);
+  EXPECT_EQ(old.SaveData(nullptr), 0);
+  EXPECT_EQ(old.LoadData(nullptr), 0);
 }
 
 TEST(AnchoredWall, AnchorageForceBeyondASlipSurface) {

@@ -348,6 +348,14 @@ TEST(AnchorHints, TheLibrarysHintsKeepTheEditionOfItsStart) {
 
 TEST(AnchorLayers, DepthLookup) {
   CJP_MaoGanTuCeng t;
+  // Two layers of 5 m until filled: the second reaches 1000 m below the first.
+  EXPECT_EQ(t.m_nNum, 2);
+  EXPECT_EQ(t.Get_TuCeng_ID(5), 0);
+  EXPECT_EQ(t.Get_TuCeng_ID(5.5f), 1);
+  EXPECT_EQ(t.Get_TuCeng_ID(1005), 1);
+  EXPECT_FLOAT_EQ(t.m_fFrbk[19], 120);
+  EXPECT_FLOAT_EQ(t.m_fFai[19], 15);
+  t.m_nNum = 0;
   for (float depth : {-1.0f, 0.0f, 1.0f, 999.0f}) EXPECT_EQ(t.Get_TuCeng_ID(depth), -1) << depth;
   t.m_nNum = 2;
   t.m_fHou[0] = 2, t.m_fHou[1] = 3;

@@ -74,10 +74,11 @@ extern CMaoGanTiShi G_MaoGanTiShi;
 // Layers of the anchor design, top layer first.
 class CJP_MaoGanTuCeng {
  public:
-  static constexpr int kMax = 50;
+  static constexpr int kMax = 20;
+  CJP_MaoGanTuCeng();
   int Get_TuCeng_ID(float depth) const;
-  int m_nNum = 0;
-  float m_fHou[kMax] = {};
-  float m_fFrbk[kMax] = {};  // grout-ground bond strengths (kPa)
-  float m_fFai[kMax] = {};   // friction angles (degrees)
+  int m_nNum = 2;
+  float m_fHou[kMax];
+  float m_fFrbk[kMax];  // grout-ground bond strengths (kPa)
+  float m_fFai[kMax];   // friction angles (degrees)
 };

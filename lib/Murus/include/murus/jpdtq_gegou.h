@@ -56,8 +56,6 @@ class CJPDTQ_GeGou : public CJPDTQ_MaoGan_Base {
   int OutJsContent(CRTF* rtf, int& n) override;
   int IsTanXingMaoGan() const override { return m_bTanXing ? 1 : 0; }
   int Get_YiYuan_Data(int& flange, int& one, float& n, float& s, float& b, float& w) override;
-  // An anchor stands at every crossing: a row's anchors lie one vertical-beam spacing apart.
-  float AnchorSpacing() const override { return m_fShuLiangJianJu; }
   int Cal_BanType() override;
   int Get_Ban_Info() override;
 

@@ -172,6 +172,10 @@ class CJPDTQ_Ban {
  public:
   static constexpr int kMaxTypes = 25;
   virtual ~CJPDTQ_Ban() = default;
+  // The plate block of the anchored wall's file: the first plate type, the plate line,
+  // the further types and the plates' reinforcement parameters.
+  int SaveData(FILE* fp);
+  int LoadData(FILE* fp);
   float TotalHeight() const;
   float m_fHeZaiZheJian = 1.0f;
   int m_bHaveBan = 0;
@@ -265,9 +269,6 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
   int Draw_QiangTi_CeMianTu(CJPDTQ_Base* wall, CBase_SGT* c, float, float, float*, float*) override;
   // The column plan view hung below what the canvas holds.
   int Draw_QiangTi_PingMianTu(CJPDTQ_Base* wall, CBase_SGT* c, float, float, float*, float*) override;
-  // The anchor design sketch: wall, ground, slope, dimensions and layers with the
-  // designed anchors and the rupture plane; the sketch's geometry stays in the design object.
-  virtual int Draw_MGJianTu(CJPDTQ_MaoGan_Base* wall, CBase_SGT* c);
 
   int OutJsContent(CRTF* rtf, int& n) override;
   int CheckData() override;
@@ -285,6 +286,9 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
   }
   virtual int Form_GongKuang();
   virtual int FindKeyPoints(std::vector<CJP_KeyPoint>& out);
+  // The anchor design sketch: wall, ground, slope, dimensions and layers with the
+  // designed anchors and the rupture plane; the sketch's geometry stays in the design object.
+  virtual int Draw_MGJianTu(CJPDTQ_MaoGan_Base* wall, CBase_SGT* c);
   virtual int Get_YiYuan_Data(int&, int&, float&, float&, float&, float&) { return 0; }
   virtual int Cal_BanType() { return m_Ban.m_nBanTypeNum; }
   virtual int Get_Ban_Info() { return 1; }
@@ -306,8 +310,9 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
   int JPTuCengLayer_to_DTQTuCeng_QGSD();
   // Design anchorage force per metre of wall of row i beyond a slip surface from (x1, y1) to (x2, y2).
   float Get_JinDai_Ti(int i, float x1, float y1, float x2, float y2);
-  // Horizontal distance between the anchors of a row: the column spacing.
-  virtual float AnchorSpacing() const { return m_LiZhu.m_fJianJu; }
+  // Horizontal distance between the anchors of a row: the column spacing, or for a
+  // lattice the vertical-beam spacing (an anchor stands at every crossing).
+  float AnchorSpacing() const;
 
   int m_bShowFemTu = 0;
   int m_bKaoLvGongKuang = 0;
