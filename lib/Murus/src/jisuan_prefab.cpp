@@ -649,7 +649,7 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
   if (stop && !m_bOK_DiJi) return 0;
   m_bOK_JieMian = m_nQianRu = m_nQiangZhi = m_nQiangZhong = 1;
   m_fFh_ZH[k] = m_fDiZhen_Px, m_fYFh_ZH[k] = m_fDiZhen_Yp;
-  if (!Members(c.get(), stop)) return 0;
+  if (!Members(stop)) return 0;
   // The slip circle through fill, wall and foundation: a verdict of its own.
   m_nZTWD = 1, m_fZTWD_K[k] = 0;
   if (!stop && m_pWall->m_bZTWD) {
@@ -658,7 +658,7 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
     m_nZTWD = ZhengTi_Slipcal_YanSuan(copy.get(), k, m_Twin.ztwdSection, CString(ztwd.c_str()));
     m_fZTWD_K[k] = m_fWD_K;
   }
-  return Closing(c.get(), stop);
+  return Closing(stop);
 }
 
 void PREFAB_CALC::WallBack() {
@@ -958,7 +958,7 @@ int PREFAB_CALC::HuaYi_ChiCao() {
 }
 
 #ifndef MURUS_PREFAB_COUNTERFORT
-int PREFAB_CALC::Members(CDTQ_XuanBi* c, int stop) {
+int PREFAB_CALC::Members(int stop) {
   m_nQiangZhi = QiangZhi_YanSuan();
   if (stop && !m_nQiangZhi) return 0;
   m_nQiangZhong = QiangZhong_YanSuan();
@@ -977,7 +977,7 @@ int PREFAB_CALC::Members(CDTQ_XuanBi* c, int stop) {
 #endif
 
 #ifndef MURUS_PREFAB_COUNTERFORT
-int PREFAB_CALC::Closing(CDTQ_XuanBi* c, int stop) {
+int PREFAB_CALC::Closing(int stop) {
   if (stop && !m_bOK_JieMian) return 0;
   m_nQianRu = QianRu_YanSuan();
   return 1;
@@ -1442,7 +1442,7 @@ int PREFAB_CALC::JiSuan() {
 #ifdef MURUS_PREFAB_COUNTERFORT
 // ---------------------------------------------------------------- counterfort members
 
-int CDTQ_JiSuan_FuBi_ZP::Members(CDTQ_XuanBi* c, int stop) {
+int CDTQ_JiSuan_FuBi_ZP::Members(int stop) {
   m_nQiangZhi = QiangZhi_YanSuan();
   if (stop && !m_nQiangZhi) return 0;
   m_nQiangZhong = QiangZhong_YanSuan();
@@ -1510,9 +1510,9 @@ int CDTQ_JiSuan_FuBi_ZP::PeiJin(DTQ_PJ_I& pj, float cover, float b, float h, flo
       M, Mk, As);
 }
 
-int CDTQ_JiSuan_FuBi_ZP::Closing(CDTQ_XuanBi* c, int stop) {
+int CDTQ_JiSuan_FuBi_ZP::Closing(int stop) {
   if (stop && !m_nLeiBan) return 0;
-  m_nHanFeng = HanFeng_YanSuan(c);
+  m_nHanFeng = HanFeng_YanSuan();
   m_nQianRu = m_nHanFeng;
   return 1;
 }
@@ -1737,7 +1737,8 @@ int CDTQ_JiSuan_FuBi_ZP::Caculate_HanFeng(float& Lv, float& Lh, float T, float Q
   return 1;
 }
 
-int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan(CDTQ_XuanBi*) {
+int CDTQ_JiSuan_FuBi_ZP::HanFeng_YanSuan() {
+  if (!m_pZuHe || !m_pWall) return 0;
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   Line(m_pFile, w.m_bZTWD ? "\n(九) 连接焊缝计算\n" : "\n(八) 连接焊缝计算\n");
   // The note in the writer's colour 9 at letter height 20 on the book's text size 21 (the factor

@@ -1277,6 +1277,8 @@ TEST(PrefabWall, FilletWeldsTakeTheLargestOfTheirThreeLengths) {
   }
   // The vertical weld takes the shear across it, the horizontal one the tension.
   CDTQ_JiSuan_FuBi_ZP j;
+  // Outside a calculation there is no wall or combination whose rib forces the welds carry.
+  EXPECT_EQ(j.HanFeng_YanSuan(), 0);
   float Lv, Lh;
   j.Caculate_HanFeng(Lv, Lh, 100, 50, 8, 160, 1.22f);
   EXPECT_NEAR(Lv * 1000, 136.62, 0.01);

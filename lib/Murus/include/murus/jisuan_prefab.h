@@ -38,9 +38,9 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan {
  protected:
   // The member designs of the combination after the stability checks: the slabs and the panel's
   // sections. With stop, 0 at a failed slab without the checks after it.
-  int Members(CDTQ_XuanBi* c, int stop);
+  int Members(int stop);
   // After the overall stability the panel's socket; with stop, 0 without it after failed sections.
-  int Closing(CDTQ_XuanBi* c, int stop);
+  int Closing(int stop);
 };
 
 // One fillet weld on one side of the connecting plate: required and actual length from the
@@ -89,8 +89,9 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
   // from each under its end pressure by the handbook, on the forces of the last analysis and
   // the combination in progress (0 outside one); its verdict.
   int QiangZhong_YanSuan_Old();
-  // The welds of the connecting plate under the rib's forces at the panel's foot.
-  int HanFeng_YanSuan(CDTQ_XuanBi* m);
+  // The welds of the connecting plate under the rib's forces at the panel's foot in the
+  // combination in progress (0 outside one).
+  int HanFeng_YanSuan();
   int Caculate_HanFeng(float& Lv, float& Lh, float T, float Q, float hf, float fw, float betaF);
   // Every counterfort section goes to the section design through these, the object given its
   // crack bar diameter and limit by the caller; cover in m. The book names the section's height
@@ -127,7 +128,7 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
  protected:
   // The member designs after the stability checks: the slabs, the face panel and the ribs; with
   // stop, 0 at a failed slab without the checks after it.
-  int Members(CDTQ_XuanBi* c, int stop);
+  int Members(int stop);
   // After the overall stability the welds; with stop, 0 without them after failed rib sections.
-  int Closing(CDTQ_XuanBi* c, int stop);
+  int Closing(int stop);
 };
