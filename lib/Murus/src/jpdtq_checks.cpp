@@ -259,6 +259,19 @@ int CJPDTQ_Base::ResetSoilSlope() {
   return 1;
 }
 
+int CJPDTQ_Base::ResetSoilSlope_old() {
+  const int m = m_nTuYaLiMethod;
+  if (!IsJinShui()) {
+    if (m == JP_XZ_KULUN) JiaQuanTuCeng(nullptr);
+  } else if (m == JP_XZ_KULUN || (m == JP_KULUN && !m_bKuLunSouSuo)) {
+    ResetTuCeng(m_nShuiMethod == 0);
+    JiaQuanTuCeng(nullptr);
+  } else if (m <= JP_XZ_LANGKEN && m_nShuiMethod == 0) {
+    ResetTuCeng(1);
+  }
+  return 1;
+}
+
 int CJPDTQ_Base::ResetCragwedge() {
   m_bFenCengTianTu = 0;
   m_fTianTu_Gama = m_fTianTu_GamaF = m_YanCeng.m_fGama;

@@ -572,4 +572,26 @@ TEST(BuildingSlopeChecks, WaterInTheLastLayerAndOneLayerMeans) {
   EXPECT_EQ(one.m_TuCeng[0].m_nK0, 2);
 }
 
+TEST(BuildingSlopeChecks, TheEarlierFillReduction) {
+  // method, submerged, water and soil apart: layer count after the reduction (two layers, water 3 m down)
+  struct Case {
+    int method, environment, shuiMethod, layers;
+  } cases[] = {
+      {JP_XZ_KULUN, 0, 1, 1}, {JP_ERJIE, 0, 1, 2},  // dry: only the modified Coulomb averages
+      {JP_KULUN, 1, 0, 1},    {JP_XZ_KULUN, 1, 1, 1},  // wet: split at the water, then averaged
+      {JP_LANGKEN, 1, 0, 3},  {JP_LANGKEN, 1, 1, 2},   // others: split only with water and soil apart
+      {JP_ERJIE, 1, 0, 2},                             // beyond the modified Rankine: nothing
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m;
+    m.m_bFenCengTianTu = 1;
+    m.m_nTuCengNum = 2;
+    m.m_TuCeng[0].m_fHou = 2, m.m_TuCeng[1].m_fHou = 5;
+    m.m_fQiangDingBiaoGao = 100, m.m_fShuiWei_Nei = 97;
+    m.m_nTuYaLiMethod = c.method, m.m_nHuanJing = c.environment, m.m_nShuiMethod = c.shuiMethod;
+    EXPECT_EQ(m.ResetSoilSlope_old(), 1);
+    EXPECT_EQ(m.m_nTuCengNum, c.layers) << c.method << " " << c.environment << " " << c.shuiMethod;
+  }
+}
+
 }  // namespace

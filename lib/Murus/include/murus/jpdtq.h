@@ -223,18 +223,20 @@ class CJPDTQ_Base : public CDTQ_Base {
   int OutGuiFan(CRTF* rtf, int& n) override;
   using CDTQ_Base::OutGuiFan;
   virtual int Get_PoXian_ZTWD_New(float*, float*) { return 0; }
+  // The building-slope layer lists as the retaining-wall layers; the anchored walls convert theirs.
+  virtual int JPTuCengLayer_to_DTQTuCeng() { return 1; }
   virtual int OutJsContent(CRTF* rtf, int& n);
   virtual int GetQiangJiHeCanShu(float& area, float& xc, float& yc);
   // Whether the item can be calculated; every problem is reported (level 17).
   virtual int CheckData();
   // The checks without the closing line, for the types that add their own.
   int CheckSteps();
-  int CheckData_WaiQing();
+  virtual int CheckData_WaiQing();
   // 0, 1 a back slope segment steeper than the ground's friction angle, 2 a falling one.
   virtual int Check_PoJiao();
-  int Check_JGM_QiDian(CString& text);
+  virtual int Check_JGM_QiDian(CString& text);
   int Check_Cragwedge_ZTWD();
-  int CheckFangPo(float m);
+  virtual int CheckFangPo(float m);
 
   int IsSelErJieZhiPo() const;
   int IsOnePx() const;
@@ -254,6 +256,9 @@ class CJPDTQ_Base : public CDTQ_Base {
   int JiaQuanTuCeng(CDTQ_TuCeng* result);
   int ResetTuCeng(int separate);
   int ResetSoilSlope();
+  // The earlier reduction of the fill before the pressure methods: on a dry site only the modified
+  // Coulomb method averages the layers.
+  int ResetSoilSlope_old();
   int ResetCragwedge();
   int ChaoZai_to_TuZhu();
   using CDTQ_Base::GetFuJiaLi_HuaYi;
@@ -336,9 +341,9 @@ class CJPDTQ_Base : public CDTQ_Base {
   float Get_JXQB_B();
   // Whether the back slope is a cut slope the Rankine route carries as such.
   int HasFangPo();
-  int CheckFangPo_Inter();
-  int CheckFangPo_JXQB(float x);
-  int CheckWater();
+  virtual int CheckFangPo_Inter();
+  virtual int CheckFangPo_JXQB(float x);
+  virtual int CheckWater();
   // The held cut slope of engine (a fresh one on this model when null) as a face triangle (place 0)
   // and a top strip (place 1): intensities q, widths b, distances x from the slope line's start.
   int TransFp2Cz(int cut, float q[2], float b[2], float x[2], const CMurusTuYaLi_LangKen* engine = nullptr);
