@@ -16,6 +16,9 @@
 class CBase_SGT;
 class CMurusTuYaLi_LangKen;
 
+// The vehicle-load classes of the highway vehicle-load conversion, indexed by the class number.
+extern const char* const G_strCheLiangDengJi[14];
+
 enum JPDTQ_BIANPO_TYPE { JP_TUZHI = 0, JP_YANZHI = 1 };
 enum JPDTQ_TUYALI_FANGFA { JP_KULUN = 0, JP_LANGKEN = 1, JP_JINGZHI = 2, JP_XZ_KULUN = 3, JP_XZ_LANGKEN = 4, JP_ERJIE = 5 };
 enum JPDTQ_YANSHI_FANGFA { JP_YS_ZHUDONG = 0, JP_YS_JINGZHI = 1, JP_YS_XIUZHENG = 2, JP_YS_ERJIE = 3 };
