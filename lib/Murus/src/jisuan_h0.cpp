@@ -10,6 +10,7 @@
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
 #include "murus/jisuan_jiajintu.h"
+#include "murus/jpdtq.h"
 #include "murus/slope_sections.h"
 #include "murus/walls.h"
 
@@ -40,10 +41,6 @@ std::vector<W> Wheels(int cls) {
   }
   return v;
 }
-
-const char* kClassName[14] = {"汽车-10级(计算荷载)", "汽车-15级(计算荷载)", "汽车-20级(计算荷载)", "汽车-超20级(计算荷载)",
-                              "履带-50级(验算荷载)", "挂车-80级(验算荷载)", "挂车-100级(验算荷载)", "挂车-120级(验算荷载)",
-                              "公路-I级", "公路-II级", "城-A级", "城-B级", "用户交互(计算荷载)", "用户交互(验算荷载)"};
 
 // A seismic site calculated without its earthquake; the intensity of any other site is the
 // engineer's and stays as entered.
@@ -149,7 +146,7 @@ void CDTQ_JiSuan::ColumnsOnTheRoad(CDTQ_Base* m, float H, float x0, int hitSeg, 
       if (t.m_nGongLu < 0 || t.m_nGongLu >= 12) continue;
       t.m_fB0 = B0;
       const float yc = ys + std::sin(beta) * (t.m_fJuLi + t.m_fB0 / 2);
-      Put(m_pFile, "        %s\n", kClassName[t.m_nGongLu]);
+      Put(m_pFile, "        %s\n", G_strCheLiangDengJi[t.m_nGongLu]);
       t.m_fH0 = Get_h0(m, &t, B0, road, H / 2 + yc, m_pFile);
       t.m_fB0 = L;
     }
@@ -244,7 +241,7 @@ void JiaJinTuColumns(CDTQ_JiSuan_JiaJinTu& j, CDTQ_Base* m, float h, int hitSeg,
     for (int k = 0; k < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++k) {
       CHuanSuanTuZhu& t = seg.m_TuZhu[k];
       if (t.m_nGongLu < 0 || t.m_nGongLu >= 12) continue;
-      j.Put(f, "        %s\n", kClassName[t.m_nGongLu]);
+      j.Put(f, "        %s\n", G_strCheLiangDengJi[t.m_nGongLu]);
       t.m_fB0 = w;
       float h0 = j.Get_h0(m, &t, w, L, h / 2 + (ys + std::sin(beta) * (t.m_fJuLi + w / 2)), f);
       if (hit) {

@@ -51,6 +51,12 @@ void Meet(float x1, float y1, float dx1, float dy1, float x2, float y2, float dx
 }
 }  // namespace
 
+const char* const G_strCheLiangDengJi[14] = {
+    "汽车-10级(计算荷载)", "汽车-15级(计算荷载)", "汽车-20级(计算荷载)", "汽车-超20级(计算荷载)",
+    "履带-50级(验算荷载)", "挂车-80级(验算荷载)", "挂车-100级(验算荷载)", "挂车-120级(验算荷载)",
+    "公路-I级",             "公路-II级",            "城-A级",               "城-B级",
+    "用户交互(计算荷载)",   "用户交互(验算荷载)"};
+
 // ---------------------------------------------------------------- parts
 
 void CEp::IniData(float zheJian, float gama, float fai, float c, float h) {

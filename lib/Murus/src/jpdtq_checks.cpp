@@ -9,6 +9,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "murus/jpdtq.h"
+#include "murus/jpdtq_gegou.h"
 #include "murus/tuyali.h"
 #include "murus/wallio.h"
 
@@ -49,9 +50,19 @@ int CJPDTQ_Base::HaveDiZhenLi() const {
 }
 
 float CJPDTQ_Base::GetQBSlope() {
+  // The wall's own back as entered: a cantilever's stem back, not the line to the heel's end; the
+  // lattice's face is its back.
   switch (m_nType) {
-    case 1: case 5: return GetQiangBeiN1();
-    case 2: return static_cast<CJPDTQ_ZhongLi_Base*>(this)->m_fBeiN_up;
+    case 1: case 2:
+      if (const auto* g = dynamic_cast<const CJPDTQ_ZhongLi_Base*>(this))
+        return m_nType == 1 ? g->m_fBeiN1 : g->m_fBeiN_up;
+      return -1;
+    case 5:
+      if (const auto* c = dynamic_cast<const CJPDTQ_XuanBi_Base*>(this)) return c->m_fBeiN1;
+      return -1;
+    case 13:
+      if (const auto* l = dynamic_cast<const CJPDTQ_GeGou*>(this)) return l->m_fPoDu;
+      return -1;
     case 6: case 14: case 15: return 0;
     default: return -1;
   }
@@ -156,7 +167,7 @@ int CJPDTQ_Base::GetZhiBiao(float h, float& c, float& fai, float& gama, int rese
 }
 
 int CJPDTQ_Base::JiaQuanTuCeng(CDTQ_TuCeng* result) {
-  if (m_bFenCengTianTu && m_nTuCengNum > 1) {
+  if (m_bFenCengTianTu) {
     CDTQ_TuCeng mean;
     const float h = IsQianGuLen() ? Get_H_Qiang_up() : Get_H_Qiang();
     GetAveParaTuCeng(h, Clamp(m_nTuCengNum, 1, kMaxTuCeng), m_TuCeng, &mean);
@@ -208,7 +219,7 @@ int CJPDTQ_Base::ResetTuCeng(int separate) {
           if (n < kMaxTuCeng) {
             for (int i = n; i > k + 1; --i) m_TuCeng[i] = m_TuCeng[i - 1];
             m_TuCeng[k + 1] = m_TuCeng[k];
-            m_TuCeng[k + 1].m_fHou = (k == n - 1 ? m_TuCeng[k].m_fHou : t) - (d - top);
+            m_TuCeng[k + 1].m_fHou = t - (d - top);
             m_TuCeng[k].m_fHou = d - top;
             ++m_nTuCengNum;
             for (int i = k + 1; i <= n; ++i) m_TuCeng[i].m_fGama = m_TuCeng[i].m_fGamaF + w;
@@ -244,6 +255,19 @@ int CJPDTQ_Base::ResetSoilSlope() {
       JiaQuanTuCeng(nullptr);
   } else if (m == JP_XZ_KULUN || m == JP_ERJIE) {
     JiaQuanTuCeng(nullptr);
+  }
+  return 1;
+}
+
+int CJPDTQ_Base::ResetSoilSlope_old() {
+  const int m = m_nTuYaLiMethod;
+  if (!IsJinShui()) {
+    if (m == JP_XZ_KULUN) JiaQuanTuCeng(nullptr);
+  } else if (m == JP_XZ_KULUN || (m == JP_KULUN && !m_bKuLunSouSuo)) {
+    ResetTuCeng(m_nShuiMethod == 0);
+    JiaQuanTuCeng(nullptr);
+  } else if (m <= JP_XZ_LANGKEN && m_nShuiMethod == 0) {
+    ResetTuCeng(1);
   }
   return 1;
 }
@@ -530,7 +554,10 @@ int CJPDTQ_Base::Check_Cragwedge_ZTWD() {
   float ox[40], oy[40];
   const int no = GetQiangJiaoDian(ox, oy);
   float sx = 0, sy = 0;
-  {
+  if (m_nType == 13) {
+    // A lattice stands on its toe: the body is cut below it, as the calculation takes it.
+    sx = m_fZhiX, sy = m_fZhiY;
+  } else {
     const int keep = m_bMaiShen;
     m_bMaiShen = 1;
     float gx[200], gy[200];

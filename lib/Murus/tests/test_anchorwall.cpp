@@ -635,6 +635,7 @@ TEST(AnchorWall, VehicleSpreadsOverTheHeightOfItsThrust) {
     const size_t at = book.find("布置宽度B0="), hcAt = book.find("[土压力计算] 计算高度为 ", at);
     ASSERT_NE(at, std::string::npos);
     ASSERT_NE(hcAt, std::string::npos);
+    EXPECT_NE(book.rfind("        公路-II级\n", at), std::string::npos);  // the class is named above its spread
     float B0 = 0, L0 = 0, hc = 0;
     ASSERT_EQ(std::sscanf(book.c_str() + at, "布置宽度B0=%f(m) 分布长度L0=%f(m)", &B0, &L0), 2);
     ASSERT_EQ(std::sscanf(book.c_str() + hcAt, "[土压力计算] 计算高度为 %f(m)", &hc), 1);

@@ -9,6 +9,8 @@
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "murus/jpdtq.h"
+#include "murus/jpdtq_gegou.h"
+#include "murus/jpdtq_maogan.h"
 #include "murus/jpjs_zhongli.h"
 #include "suite/test_support.h"
 
@@ -484,6 +486,112 @@ TEST(BuildingSlopeChecks, AddedForcesForSlidingAndOverturning) {
   EXPECT_NEAR(mo, 0, 1e-3);
   m.GetFuJiaLi_HuaYi(0, X, Y, -1, 0, 0);  // the force lies below the level asked for
   EXPECT_FLOAT_EQ(X, 0);
+}
+
+TEST(BuildingSlopeChecks, BackSlopeOfTheWallByType) {
+  CJPDTQ_ZhongLi gravity;
+  gravity.m_fBeiN1 = 0.15f;
+  CJPDTQ_HengZhong balance;
+  balance.m_fBeiN_up = 0.3f;
+  CJPDTQ_XuanBi cantilever;  // the stem's own back, not the line to the heel's end
+  cantilever.m_fBeiN1 = 0;
+  CJPDTQ_FuBi counterfort;
+  CJPDTQ_GeGou lattice;  // the face of the lattice is its back
+  lattice.m_fPoDu = 0.25f;
+  CJPDTQ_PaiZhuang piles;
+  struct Case {
+    CJPDTQ_Base* wall;
+    float slope;
+  } cases[] = {{&gravity, 0.15f}, {&balance, 0.3f}, {&cantilever, 0},
+               {&counterfort, 0}, {&lattice, 0.25f}, {&piles, 0}};
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(c.wall->GetQBSlope(), c.slope) << c.wall->m_nType;
+
+  // A cantilever with an upright stem takes the two-step slope behind it.
+  cantilever.m_nTuYaLiMethod = JP_ERJIE;
+  cantilever.m_nPoXianNum = 3;
+  cantilever.m_PoXian[0].m_fDx = 2, cantilever.m_PoXian[0].m_fDy = 0;
+  cantilever.m_PoXian[1].m_fDx = 0, cantilever.m_PoXian[1].m_fDy = 3;
+  cantilever.m_PoXian[2].m_fDx = 10, cantilever.m_PoXian[2].m_fDy = 0;
+  cantilever.m_GongShiFaPara.m_fH = 8.5f;
+  ClearMessageLog();
+  EXPECT_EQ(cantilever.IsErJieZhiPo(), 1);
+  EXPECT_FALSE(Said("计算出错，墙背应为竖直！"));
+  EXPECT_FLOAT_EQ(cantilever.m_fErJie_H2, 3 / 11.5f);
+}
+
+TEST(BuildingSlopeChecks, RockBodyOfALatticeStartsBelowItsToe) {
+  // Lattice 10 m high at 1:0.2: toe (-2, -10); the plane starts 10 m below it on the face-side
+  // lines (5, 0), (2, 15), at (-8.333, -20), and rises at 30 degrees. The back slope is level
+  // from the top of the beam (0.7845, -0.1569); the crack stands d beyond that point.
+  struct Case {
+    float crack;
+    int result;
+  } cases[] = {
+      {24.5f, 1},  // the plane meets the crack 0.59 m under the ground
+      {27.0f, -4}  // the plane meets the crack line above the ground
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_GeGou g;
+    g.m_nBianPoType = JP_YANZHI;
+    g.m_nPoXianNum = 1;
+    g.m_PoXian[0].m_fDx = 40, g.m_PoXian[0].m_fDy = 0;
+    g.m_fLieXiDist = c.crack;
+    EXPECT_EQ(g.Check_Cragwedge_ZTWD(), c.result) << c.crack;
+  }
+}
+
+TEST(BuildingSlopeChecks, WaterInTheLastLayerAndOneLayerMeans) {
+  CJPDTQ_ZhongLi m;
+  m.m_bFenCengTianTu = 1;
+  m.m_nTuCengNum = 2;
+  m.m_TuCeng[0].m_fHou = 2, m.m_TuCeng[0].m_fGamaF = 9;
+  m.m_TuCeng[1].m_fHou = 2, m.m_TuCeng[1].m_fGamaF = 11;
+  m.m_fQiangDingBiaoGao = 100;
+  m.m_fShuiWei_Nei = 95;  // 3 m into the last layer, which reaches 1000 m down
+  m.ResetTuCeng(1);
+  ASSERT_EQ(m.m_nTuCengNum, 3);
+  EXPECT_FLOAT_EQ(m.m_TuCeng[1].m_fHou, 3);
+  EXPECT_FLOAT_EQ(m.m_TuCeng[2].m_fHou, 997);
+  EXPECT_FLOAT_EQ(m.m_TuCeng[2].m_fGama, 21);
+
+  // Layered fill with a single layer: reduced to the plain fill like any layered one.
+  CJPDTQ_ZhongLi one;
+  one.m_bFenCengTianTu = 1;
+  one.m_nTuCengNum = 1;
+  one.m_TuCeng[0].m_fC = 7, one.m_TuCeng[0].m_fFai = 27, one.m_TuCeng[0].m_fGama = 18.5f;
+  one.m_TuCeng[0].m_fFaiYouXiao = 30, one.m_TuCeng[0].m_nK0 = 0;
+  CDTQ_TuCeng mean;
+  one.JiaQuanTuCeng(&mean);
+  EXPECT_EQ(mean.m_nK0, 2);
+  EXPECT_NEAR(mean.m_fK0, 0.5f, 1e-5);
+  one.JiaQuanTuCeng(nullptr);
+  EXPECT_EQ(one.m_bFenCengTianTu, 0);
+  EXPECT_FLOAT_EQ(one.m_fTianTu_C, 7);
+  EXPECT_FLOAT_EQ(one.m_fTianTu_Fai, 27);
+  EXPECT_FLOAT_EQ(one.m_fTianTu_Gama, 18.5f);
+  EXPECT_EQ(one.m_TuCeng[0].m_nK0, 2);
+}
+
+TEST(BuildingSlopeChecks, TheEarlierFillReduction) {
+  // method, submerged, water and soil apart: layer count after the reduction (two layers, water 3 m down)
+  struct Case {
+    int method, environment, shuiMethod, layers;
+  } cases[] = {
+      {JP_XZ_KULUN, 0, 1, 1}, {JP_ERJIE, 0, 1, 2},  // dry: only the modified Coulomb averages
+      {JP_KULUN, 1, 0, 1},    {JP_XZ_KULUN, 1, 1, 1},  // wet: split at the water, then averaged
+      {JP_LANGKEN, 1, 0, 3},  {JP_LANGKEN, 1, 1, 2},   // others: split only with water and soil apart
+      {JP_ERJIE, 1, 0, 2},                             // beyond the modified Rankine: nothing
+  };
+  for (const Case& c : cases) {
+    CJPDTQ_ZhongLi m;
+    m.m_bFenCengTianTu = 1;
+    m.m_nTuCengNum = 2;
+    m.m_TuCeng[0].m_fHou = 2, m.m_TuCeng[1].m_fHou = 5;
+    m.m_fQiangDingBiaoGao = 100, m.m_fShuiWei_Nei = 97;
+    m.m_nTuYaLiMethod = c.method, m.m_nHuanJing = c.environment, m.m_nShuiMethod = c.shuiMethod;
+    EXPECT_EQ(m.ResetSoilSlope_old(), 1);
+    EXPECT_EQ(m.m_nTuCengNum, c.layers) << c.method << " " << c.environment << " " << c.shuiMethod;
+  }
 }
 
 }  // namespace

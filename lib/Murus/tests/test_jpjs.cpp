@@ -701,6 +701,26 @@ TEST(BuildingSlopeCantilever, SoilOnTheHeelIsSplitAtTheWaterBehindTheWall) {
   }
 }
 
+// An upright stem behind a two-step vertical slope (bench 2 m, rise 3 m): the stem's own back is
+// vertical, whatever the heel slab reaches, so the pressure is the code's two-step one.
+TEST(BuildingSlopeCantilever, UprightStemTakesTheTwoStepSlope) {
+  WorkRun r;
+  CJPDTQ_XuanBi m = Cantilever();
+  m.m_fBeiN1 = 0, m.m_fMianN = 0;
+  m.m_nTuYaLiMethod = JP_ERJIE;
+  m.m_nPoXianNum = 3;
+  const float d[3][2] = {{2, 0}, {0, 3}, {10, 0}};
+  for (int i = 0; i < 3; ++i) m.m_PoXian[i].m_fDx = d[i][0], m.m_PoXian[i].m_fDy = d[i][1];
+  m.SetFileName("xb2");
+  ASSERT_EQ(m.CheckData(), 1);
+  CJPDTQ_JiSuan_XB j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  EXPECT_TRUE(r.book.Has("根据《建坡规范》B.0.4节计算主动土压力"));
+  EXPECT_FALSE(r.book.Has("按假想墙背计算朗肯主动土压力"));
+}
+
 TEST(BuildingSlopeCantilever, RunDesignsSlabsAndStemWithTheirHaunches) {
   WorkRun r;
   CJPDTQ_XuanBi m = Cantilever();

@@ -27,9 +27,10 @@ inline constexpr int kPx = 0, kPy = 1, kXp = 2, kYp = 3;
 // Design state of the shear key of one load case.
 class CTuSunDesign {
  public:
-  void SetState(int state, float BT1, float BT, float HT, float B) {
+  int SetState(int state, float BT1, float BT, float HT, float B) {
     m_nState = state, m_fB = B, m_fBT1 = BT1, m_fBT = BT, m_fHT = HT;
     if (state == 0 || state == 1) m_fBT1 = m_fBT = m_fHT = 0;
+    return 1;
   }
   float m_fB = 0, m_fBT1 = 0, m_fBT = 0, m_fHT = 0;
   int m_nState = 0;  // 1 failed, 2 designed with the heel-distance warning, 3 designed, 0 no key

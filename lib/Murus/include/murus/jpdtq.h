@@ -16,6 +16,9 @@
 class CBase_SGT;
 class CMurusTuYaLi_LangKen;
 
+// The vehicle-load classes of the highway vehicle-load conversion, indexed by the class number.
+extern const char* const G_strCheLiangDengJi[14];
+
 enum JPDTQ_BIANPO_TYPE { JP_TUZHI = 0, JP_YANZHI = 1 };
 enum JPDTQ_TUYALI_FANGFA { JP_KULUN = 0, JP_LANGKEN = 1, JP_JINGZHI = 2, JP_XZ_KULUN = 3, JP_XZ_LANGKEN = 4, JP_ERJIE = 5 };
 enum JPDTQ_YANSHI_FANGFA { JP_YS_ZHUDONG = 0, JP_YS_JINGZHI = 1, JP_YS_XIUZHENG = 2, JP_YS_ERJIE = 3 };
@@ -164,12 +167,26 @@ class CJPDTQ_Base : public CDTQ_Base {
 
   virtual int Set_JSCS(float& H, float& backAngle, float& delta, float& nF, float& nB, float& n2) { return 1; }
   virtual void Check_XieTiaoXing() {}
+  // Whether the item can be calculated; every problem is reported (level 17).
+  virtual int CheckData();
+  virtual int CheckData_WaiQing();
+  // 0, 1 a back slope segment steeper than the ground's friction angle, 2 a falling one.
+  virtual int Check_PoJiao();
+  virtual int Check_JGM_QiDian(CString& text);
+  virtual int CheckFangPo(float m);
+  virtual int CheckFangPo_Inter();
+  virtual int CheckFangPo_JXQB(float x);
+  virtual int CheckWater();
   virtual int Get_TaiJieNum() const { return 0; }
   virtual float Get_H_Qiang_up() const { return 0; }
   virtual float GetQiangBeiN1() { return 0; }
   virtual float GetQiangMianN() const { return 0; }
   virtual float GetQiangDiN2() const { return 0; }
   virtual int GetSection(float*) { return 0; }
+  virtual int GetQiangJiHeCanShu(float& area, float& xc, float& yc);
+  // The building-slope layer lists as the retaining-wall layers; the anchored walls convert theirs.
+  virtual int JPTuCengLayer_to_DTQTuCeng() { return 1; }
+  virtual int Get_PoXian_ZTWD_New(float*, float*) { return 0; }
 
   // --- the calculation sketch (drawing units: model metres x 1000, the wall's
   // top-front corner at the origin, y up). The composition draws from a copy of
@@ -204,6 +221,7 @@ class CJPDTQ_Base : public CDTQ_Base {
   virtual int Draw_ChiCun_JiChu(CJPDTQ_Base* wall, CBase_SGT* c, float xt, float yt, float xh, float yh);
   virtual int Draw_ChiCun_HntDiBan(CJPDTQ_Base* wall, CBase_SGT* c, float xt, float yt, float xh, float yh);
   virtual int Draw_LieXiShui(CJPDTQ_Base* wall, CBase_SGT* c, float, float y);
+  virtual int OutJsContent(CRTF* rtf, int& n);
   // Water-level mark of size s at (x, y) labelled with the value v.
   static int Draw_ShuiWei(CBase_SGT* c, float x, float y, float s, float v);
 
@@ -222,19 +240,9 @@ class CJPDTQ_Base : public CDTQ_Base {
   int Get_PoXian_ZTWD(float* x, float* y) override;
   int OutGuiFan(CRTF* rtf, int& n) override;
   using CDTQ_Base::OutGuiFan;
-  virtual int Get_PoXian_ZTWD_New(float*, float*) { return 0; }
-  virtual int OutJsContent(CRTF* rtf, int& n);
-  virtual int GetQiangJiHeCanShu(float& area, float& xc, float& yc);
-  // Whether the item can be calculated; every problem is reported (level 17).
-  virtual int CheckData();
   // The checks without the closing line, for the types that add their own.
   int CheckSteps();
-  int CheckData_WaiQing();
-  // 0, 1 a back slope segment steeper than the ground's friction angle, 2 a falling one.
-  virtual int Check_PoJiao();
-  int Check_JGM_QiDian(CString& text);
   int Check_Cragwedge_ZTWD();
-  int CheckFangPo(float m);
 
   int IsSelErJieZhiPo() const;
   int IsOnePx() const;
@@ -254,6 +262,9 @@ class CJPDTQ_Base : public CDTQ_Base {
   int JiaQuanTuCeng(CDTQ_TuCeng* result);
   int ResetTuCeng(int separate);
   int ResetSoilSlope();
+  // The earlier reduction of the fill before the pressure methods: on a dry site only the modified
+  // Coulomb method averages the layers.
+  int ResetSoilSlope_old();
   int ResetCragwedge();
   int ChaoZai_to_TuZhu();
   using CDTQ_Base::GetFuJiaLi_HuaYi;
@@ -336,9 +347,6 @@ class CJPDTQ_Base : public CDTQ_Base {
   float Get_JXQB_B();
   // Whether the back slope is a cut slope the Rankine route carries as such.
   int HasFangPo();
-  int CheckFangPo_Inter();
-  int CheckFangPo_JXQB(float x);
-  int CheckWater();
   // The held cut slope of engine (a fresh one on this model when null) as a face triangle (place 0)
   // and a top strip (place 1): intensities q, widths b, distances x from the slope line's start.
   int TransFp2Cz(int cut, float q[2], float b[2], float x[2], const CMurusTuYaLi_LangKen* engine = nullptr);

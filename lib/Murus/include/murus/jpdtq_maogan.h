@@ -292,7 +292,7 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
   virtual int Get_YiYuan_Data(int&, int&, float&, float&, float&, float&) { return 0; }
   virtual int Cal_BanType() { return m_Ban.m_nBanTypeNum; }
   virtual int Get_Ban_Info() { return 1; }
-  virtual int JPTuCengLayer_to_DTQTuCeng();
+  int JPTuCengLayer_to_DTQTuCeng() override;
 
   float Get_MaoGan_BiaoGao(int i) const;
   int MaoGanSheJi();
