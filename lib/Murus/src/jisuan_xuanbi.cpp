@@ -738,7 +738,7 @@ int CDTQ_JiSuan_XuanBi::JieMian_YanSuan(CDTQ_XuanBi* m, float y, int i) {
   Line(m_pFile, "      截面弯矩  M  = %.3f(kN-m)\n", Md);
   Line(m_pFile, "      截面弯矩  M(标准值)  = %.3f(kN-m)\n", Mk);
   float(&t)[5][kMaxGK][kMaxSec] = m_JieMianTab;
-  t[0][k][s] = Md, t[2][k][s] = Qd, m_fMk_Sec[k][s] = Mk;
+  t[0][k][s] = Md, t[2][k][s] = Qd;
   DTQ_PJ pj;
   SetUpSection(pj, m_pFile, *m);
   m_nJieMianOK[s] = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, m->Get_Fai_GangJin(y),
@@ -816,7 +816,6 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
   DTQ_PJ pj;
   SetUpSection(pj, m_pFile, *m);
   for (int part = 0; part < (haunch ? 2 : 1); ++part) {
-    const int slot = part == 0 ? 0 : 2;
     const float c = part == 0 ? DL : DL + YB1, h = part == 0 ? h1 : h2;
     Line(m_pFile, part == 0 ? "    [趾板根部]\n" : "    [加腋根部]\n");
     Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", h);
@@ -824,7 +823,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan(CDTQ_XuanBi* m) {
     const float Md = kf * section(pd, c, fG, fS, Q), Mk = section(pk, c, 1, 1, Qk), Qd = kf * std::fabs(Q);
     const int r = 4 * part;  // the root's rows, then the haunch root's
     float(&t)[10][kMaxGK] = m_QiangZhiTab;
-    t[r][k] = Md, t[r + 2][k] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
+    t[r][k] = Md, t[r + 2][k] = Qd;
     ok = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan(m->m_fJiDiPoLv),
                     t[r + 1][k], t[8 + part][k], t[r + 3][k], m_nQiangZhiJian[part], true) &&
          ok;
@@ -882,7 +881,6 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
   DTQ_PJ pj;
   SetUpSection(pj, m_pFile, *m);
   for (int part = 0; part < (haunch ? 2 : 1); ++part) {
-    const int slot = part == 0 ? 1 : 3;
     const float c = part == 0 ? DL1 : DL1 + YB2, h = part == 0 ? hr : hy;
     Line(m_pFile, part == 0 ? "    [踵板根部]\n" : "    [加腋根部]\n");
     Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", h);
@@ -892,7 +890,7 @@ int CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan(CDTQ_XuanBi* m) {
     const float Qd = kf * std::fabs(Q);
     const int r = 4 * part;
     float(&t)[10][kMaxGK] = m_QiangZhongTab;
-    t[r][k] = Md, t[r + 2][k] = Qd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = h;
+    t[r][k] = Md, t[r + 2][k] = Qd;
     ok = DesignSlab(pj, m_pFile, *m, m_nConcrete, m_nBarMain, m_nBarShear, h, Md, Qd, Mk, std::atan((hr - hhe) / DL1),
                     t[r + 1][k], t[8 + part][k], t[r + 3][k], m_nQiangZhongJian[part], true) &&
          ok;

@@ -975,11 +975,12 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
   // what a finished run gives it.
   auto own = std::make_unique<CDTQ_YuYingLi>(*p);
   own->m_nJiChuLeiXing = 0, own->m_bTuSun = 0;  // natural ground, and no key holds this wall
-  if (!Check_ShuRu(*own)) return 0;
+  // The thrust starts from the whole wall on its own back, also for a run its input stops.
+  m_pFile = nullptr, m_pSGT = nullptr;
   m_pYuYingLi = p;
-  m_pWork = own.get();
-  m_pFile = nullptr;
   m_fH1 = own->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
+  if (!Check_ShuRu(*own)) return 0;
+  m_pWork = own.get();
   own->Check_XieTiaoXing();
   Set_RongXuYingLi(p);
   m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);

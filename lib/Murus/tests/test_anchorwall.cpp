@@ -132,6 +132,33 @@ TEST(AnchorWall, AnchorsNoWallCanHaveAreRefusedNamingTheirField) {
   }
 }
 
+// A fill rising steeper than its friction angle has no Rankine pressure for the slope-line loads
+// of the water-conservancy route: the run is refused with the message that says so and writes no
+// book, but it has been set up on the whole wall, as every run is before its input is checked.
+TEST(AnchorWall, SteepFillUnderRankineIsRefusedAfterTheRunIsSetUp) {
+  wall_test::WorkFolder work;
+  CDTQ_YuYingLi w = Wall();
+  w.m_nBiaoZhun = BZ_SHUILI, w.m_nTuYaLiFangFa = 1, w.m_bDuoPoJuBu = 1;
+  w.m_PoXian[0].m_fDx = 1, w.m_PoXian[0].m_fDy = 1;
+  w.m_fBeiPo = 0.05f;
+  w.SetFileName("yyl3");
+  CDTQ_JiSuan_YuYingLi j;
+  // What an earlier run left: a cut's height, its start and angles, a canvas, another wall.
+  CBase_SGT left;
+  CDTQ_YuYingLi other = Wall();
+  j.m_fH1 = 3, j.m_fDx0 = 0.7f, j.m_fAlfa = 0.4f, j.m_fDelta = 0.3f, j.m_pSGT = &left, j.m_pYuYingLi = &other;
+  EXPECT_EQ(j.JiSuan(&w), 0);
+  EXPECT_EQ(std::string(j.m_strError.GetString()), "墙后填土坡线仰角大于填土内摩擦角或小于0(即出现反坡),\n建议采用库仑理论计算！");
+  EXPECT_EQ(j.m_pYuYingLi, &w);
+  EXPECT_FLOAT_EQ(j.m_fH1, w.m_fH);
+  EXPECT_FLOAT_EQ(j.m_fDx0, 0);
+  EXPECT_FLOAT_EQ(j.m_fAlfa, std::atan(0.05f));
+  EXPECT_FLOAT_EQ(j.m_fDelta, 15 * 3.1415927f / 180);
+  EXPECT_EQ(j.m_pSGT, nullptr);
+  EXPECT_FALSE(std::ifstream(work.File("yyl3_YYL.TXT")).good());
+  EXPECT_FALSE(std::ifstream(work.File("yyl3_YYL_TYL1.DXF")).good());
+}
+
 // A run that cannot end leaves the book text and the drawings of the last run that did byte for
 // byte, and the caller's model as it was: whether its book cannot be written (a folder stands
 // where it goes) or a case cannot form its thrust (a slope line falling away from the wall gives

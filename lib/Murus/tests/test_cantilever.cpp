@@ -31,6 +31,43 @@ CDTQ_XuanBi Wall(int method) {
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 30, w.m_PoXian[0].m_fDy = 0, w.m_PoXian[0].m_nTuZhuNum = 0;
   return w;
 }
+
+// The run's book of the wall, under the item name `stem` in the work folder.
+std::string RunBook(const wall_test::WorkFolder& work, CDTQ_XuanBi& w, CDTQ_JiSuan_XuanBi& j, const char* stem) {
+  w.SetFileName(stem);
+  if (wall_test::Calculate(j, &w) != 1) return {};
+  std::ifstream in(work.File(std::string(stem) + "_XB.TXT"), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return enc::GbkToUtf8(ss.str());
+}
+
+// What the book tells of a section: the number after `label` that follows the `nth` (from 0)
+// heading `at` of `part`, after `from` (the case's heading, or nothing for a book of one part).
+// NaN when the book does not have it.
+float Told(const std::string& book, const std::string& from, const char* part, const char* at, int nth,
+           const char* label) {
+  size_t i = book.find(from);
+  if (i != std::string::npos) i = book.find(part, i);
+  for (int n = 0; n <= nth && i != std::string::npos; ++n) i = book.find(at, i + 1);
+  if (i != std::string::npos) i = book.find(label, i);
+  if (i != std::string::npos) i = book.find('=', i);
+  return i == std::string::npos ? std::nanf("") : std::strtof(book.c_str() + i + 1, nullptr);
+}
+
+// The first case's service moment and height of a base-slab section: the toe's (slot 0), the
+// heel's (1), the face haunch's (2) or the back haunch's (3) root.
+float SlabTold(const std::string& book, int slot, const char* label, const std::string& from = "第 1 种情况:") {
+  const bool heel = slot % 2 != 0, haunch = slot >= 2;
+  return Told(book, from, heel ? "(五) 墙踵板强度计算" : "(四) 墙趾板强度计算",
+              haunch ? "    [加腋根部]" : heel ? "    [踵板根部]" : "    [趾板根部]", 0, label);
+}
+float SlabMk(const std::string& book, int slot) { return SlabTold(book, slot, "M(标准值)"); }
+float SlabH(const std::string& book, int slot) { return SlabTold(book, slot, "H'"); }
+// The first case's service moment of stem section i.
+float StemMk(const std::string& book, int i) {
+  return Told(book, "第 1 种情况:", "(六) 立墙截面强度验算", "  [距离墙顶", i, "M(标准值)");
+}
 }  // namespace
 
 TEST(CantileverWall, RankineDefaultWallMatchesStatics) {
@@ -65,15 +102,15 @@ TEST(CantileverWall, RankineDefaultWallMatchesStatics) {
 // The stem is a cantilever under the triangle of Rankine pressure 6z kPa: at depth
 // z its shear is 3z² and its moment z³ (service), both times 1.2 for the design.
 TEST(CantileverWall, StemMomentIsThatOfThePressureDiagram) {
+  wall_test::WorkFolder work;
   CDTQ_XuanBi w = Wall(1);
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
-  wall_test::Calculate(j, &w);
+  const std::string book = RunBook(work, w, j, "xbm");
   ASSERT_EQ(j.m_nSec, 4);
   for (int i = 0; i < 4; ++i) {
     const double z = j.m_fSecDepth[i];
     EXPECT_NEAR(z, 2.0 * (i + 1), 1e-4);
-    EXPECT_NEAR(j.m_fMk_Sec[0][i], z * z * z, 0.002 * z * z * z) << z;
+    EXPECT_NEAR(StemMk(book, i), z * z * z, 0.002 * z * z * z) << z;
     EXPECT_NEAR(j.m_JieMianTab[0][0][i], 1.2 * z * z * z, 0.002 * 1.2 * z * z * z) << z;
     EXPECT_NEAR(j.m_JieMianTab[2][0][i], 1.2 * 3 * z * z, 0.002 * 3.6 * z * z) << z;
   }
@@ -169,26 +206,28 @@ TEST(CantileverWall, SlabMomentsGoThroughTheTrapezoidOperation) {
     int calls = 0;
     float TiXingWanJu(float, float, float, float, float) override { return ++calls, 0.0f; }
   };
+  wall_test::WorkFolder work;
   CDTQ_XuanBi w = Wall(1), plainWall = Wall(1);
   CDTQ_JiSuan_XuanBi plain;
-  plain.m_strBook = "";
-  ASSERT_EQ(wall_test::Calculate(plain, &plainWall), 1) << plain.m_strError.GetString();
+  const std::string plainBook = RunBook(work, plainWall, plain, "xbp");
+  ASSERT_FALSE(plainBook.empty()) << plain.m_strError.GetString();
   NoTrapezoid j;
-  j.m_strBook = "";
-  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const std::string book = RunBook(work, w, j, "xbt");
+  ASSERT_FALSE(book.empty()) << j.m_strError.GetString();
   EXPECT_GT(j.calls, 0);
   // The toe's moment is the pressure under it less its slab and soil, every part a trapezoid; the
   // heel keeps the moment of the soil column over it.
-  EXPECT_GT(std::fabs(plain.m_fMk_Ban[0][0]), 1);
-  EXPECT_NEAR(j.m_fMk_Ban[0][0], 0, 1e-3);
-  EXPECT_GT(std::fabs(j.m_fMk_Ban[0][1] - plain.m_fMk_Ban[0][1]), 1);
+  EXPECT_GT(std::fabs(SlabMk(plainBook, 0)), 1);
+  EXPECT_NEAR(SlabMk(book, 0), 0, 1e-3);
+  EXPECT_GT(std::fabs(SlabMk(book, 1) - SlabMk(plainBook, 1)), 1);
 }
 
 TEST(CantileverWall, SlabRootMomentsFromThePressureUnderThem) {
+  wall_test::WorkFolder work;
   CDTQ_XuanBi w = Wall(1);
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
-  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const std::string book = RunBook(work, w, j, "xbr");
+  ASSERT_FALSE(book.empty()) << j.m_strError.GetString();
   const double H = 8.5, Ex = 0.5 * 18 * H * H / 3, x6 = -2.3, B = 6.8;
   const double W = 25 * 16.125, Ws = 18 * 26.4, Wt = 18 * (1.1 + 1.0) / 2 * 1.5;
   const double zt = 1.5 * (1.1 + 2 * 1.0) / (3 * (1.1 + 1.0));
@@ -205,14 +244,14 @@ TEST(CantileverWall, SlabRootMomentsFromThePressureUnderThem) {
     Mheel += (sigma(B - 2.5 + t) - 25 * 0.5) * t * dt;
   }
   Mheel -= Ws * (2.8177 - 2.0);
-  EXPECT_NEAR(j.m_fMk_Ban[0][0], Mtoe, 0.002 * std::fabs(Mtoe));
+  EXPECT_NEAR(SlabMk(book, 0), Mtoe, 0.002 * std::fabs(Mtoe));
   EXPECT_GT(Mtoe, 0);  // the toe bends up: tension at its bottom
-  EXPECT_NEAR(j.m_fMk_Ban[0][1], -Mheel, 0.002 * std::fabs(Mheel));
+  EXPECT_NEAR(SlabMk(book, 1), -Mheel, 0.002 * std::fabs(Mheel));
   EXPECT_GT(-Mheel, 0);  // the heel is pressed down by the soil on it: tension on top
   for (int s = 0; s < 2; ++s) {
     const auto& t = s ? j.m_QiangZhongTab : j.m_QiangZhiTab;
     EXPECT_GT(t[1][0], 0);
-    EXPECT_GT(std::fabs(t[0][0]), std::fabs(j.m_fMk_Ban[0][s]));  // design factors above 1
+    EXPECT_GT(std::fabs(t[0][0]), std::fabs(SlabMk(book, s)));  // design factors above 1
   }
   EXPECT_TRUE(j.m_nQiangZhi);
   EXPECT_TRUE(j.m_nQiangZhong);
@@ -300,17 +339,18 @@ TEST(CantileverWall, ShearKeyAddsItsPassiveResistance) {
 TEST(CantileverWall, HaunchRootsFromThePressureUnderTheSlabs) {
   CDTQ_XuanBi w = Wall(1);
   w.m_nJiaYe = 3, w.m_fYB1 = w.m_fYH1 = w.m_fYB2 = w.m_fYH2 = 0.3f;
+  wall_test::WorkFolder work;
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
-  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const std::string book = RunBook(work, w, j, "xbh");
+  ASSERT_FALSE(book.empty()) << j.m_strError.GetString();
   // The haunches push the slabs out: the back haunch ends at x 1.94 + 0.3 and the heel 2.5 m
   // further at 4.74; the toe ends at −0.77 − 0.3 − 1.5. Over the heel beyond the haunch the
   // soil stands 8 m deep.
   EXPECT_NEAR(j.m_fWSoilHeel, 18 * 2.5 * 8, 0.05);
   EXPECT_NEAR(j.m_fXSoilHeel, 2.24 + 1.25, 1e-3);
   EXPECT_NEAR(j.m_fYSoilHeel, -4.0, 1e-3);
-  EXPECT_NEAR(j.m_fH_Ban[2], 0.4 + 0.1 * 1.8 / 1.5, 1e-4);  // the toe's top line carried to the stem face
-  EXPECT_NEAR(j.m_fH_Ban[3], 0.5, 1e-4);
+  EXPECT_NEAR(SlabH(book, 2), 0.4 + 0.1 * 1.8 / 1.5, 1e-4);  // the toe's top line carried to the stem face
+  EXPECT_NEAR(SlabH(book, 3), 0.5, 1e-4);
   const double x6 = -2.57, B = 4.74 - x6, H = 8.5, Ex = 0.5 * 18 * H * H / 3;
   const double W = j.m_fQiangShen_W, Ws = j.m_fWSoil, Wt = j.m_fWSoilToe;
   const double N = W + Ws + Wt, M = W * (j.m_fQiangShen_X - x6) + Ws * (j.m_fXSoil - x6) + Wt * j.m_fZSoilToe - Ex * H / 3;
@@ -326,8 +366,8 @@ TEST(CantileverWall, HaunchRootsFromThePressureUnderTheSlabs) {
     Mheel += (sigma(B - 2.8 + t) - 25 * 0.5) * t * dt;
   }
   Mheel -= Ws * (j.m_fXSoil - 1.94);
-  EXPECT_NEAR(j.m_fMk_Ban[0][2], Mtoe, 0.003 * std::fabs(Mtoe));
-  EXPECT_NEAR(j.m_fMk_Ban[0][3], -Mheel, 0.003 * std::fabs(Mheel));
+  EXPECT_NEAR(SlabMk(book, 2), Mtoe, 0.003 * std::fabs(Mtoe));
+  EXPECT_NEAR(SlabMk(book, 3), -Mheel, 0.003 * std::fabs(Mheel));
 }
 
 // Water 2.5 m below the top behind the wall and 1 m above the base in front: the back's
@@ -369,13 +409,14 @@ TEST(CantileverWall, HighwayCombinationDesignsTheStemWithItsFactors) {
     int v = G_guifan;
     ~Held() { G_guifan = v; }
   } edition;
+  wall_test::WorkFolder work;
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
-  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const std::string book = RunBook(work, w, j, "xbg");
+  ASSERT_FALSE(book.empty()) << j.m_strError.GetString();
   EXPECT_EQ(G_guifan, 2004);  // the highway's bars
   ASSERT_EQ(j.m_nGK, 1);
   EXPECT_NEAR(j.m_JieMianTab[0][0][3], 1.1 * 1.4 * 512, 0.005 * 1.1 * 1.4 * 512);
-  EXPECT_NEAR(j.m_fMk_Sec[0][3], 512, 0.005 * 512);
+  EXPECT_NEAR(StemMk(book, 3), 512, 0.005 * 512);
   EXPECT_GT(j.m_JieMianTab[1][0][3], 0);
 }
 
@@ -392,9 +433,9 @@ TEST(CantileverWall, AddedForcesOnTheStemAndTheWholeWall) {
   w.m_WaiLi[0].m_fP = 30, w.m_WaiLi[0].m_fJiao = 180, w.m_WaiLi[0].m_fX = 0.4f, w.m_WaiLi[0].m_fY = -1;
   w.m_WaiLi[1].m_fP = 40, w.m_WaiLi[1].m_fJiao = 270, w.m_WaiLi[1].m_fX = 0.2f, w.m_WaiLi[1].m_fY = 0;
   for (CDTQ_WaiLi& f : w.m_WaiLi) f.m_fFenXiang[0] = 1.4f;
+  wall_test::WorkFolder work;
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
-  wall_test::Calculate(j, &w);
+  const std::string book = RunBook(work, w, j, "xba");
   ASSERT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
   // About the toe (−2.3, −8.5): the push 7.5 m above it overturns, the load 2.5 m behind it holds.
   const double N0 = plain.m_fQiangShen_W + plain.m_fWSoil_GK[0] + plain.m_fWSoilToe, Ex = plain.m_fEx_GK[0];
@@ -405,7 +446,7 @@ TEST(CantileverWall, AddedForcesOnTheStemAndTheWholeWall) {
   // The stem's middle lies at 0.2 + 0.05z: the load stands 0.05z in front of it.
   for (int i = 0; i < 3; ++i) {
     const double z = j.m_fSecDepth[i], Madd = 30 * (z - 1) + 40 * 0.05 * z;
-    EXPECT_NEAR(j.m_fMk_Sec[0][i], z * z * z + Madd, 0.002 * (z * z * z + Madd)) << z;
+    EXPECT_NEAR(StemMk(book, i), z * z * z + Madd, 0.002 * (z * z * z + Madd)) << z;
     EXPECT_NEAR(j.m_JieMianTab[0][0][i], 1.2 * z * z * z + 1.4 * Madd, 0.002 * (1.2 * z * z * z + 1.4 * Madd)) << z;
     EXPECT_NEAR(j.m_JieMianTab[2][0][i], 1.2 * 3 * z * z + 1.4 * 30, 0.002 * (3.6 * z * z + 42)) << z;
   }
@@ -1535,11 +1576,13 @@ TEST(CantileverWall, WorstSectionsFillTheBarRecord) {
 // Each slab design takes the case's forces afresh: what an earlier step left in the calculation
 // (here the soil over the toe and the heel wiped) does not reach the slabs.
 TEST(CantileverWall, SlabDesignsTakeTheForcesOfTheCaseAfresh) {
+  wall_test::WorkFolder work;
   CDTQ_XuanBi w = Wall(1);
   CDTQ_JiSuan_XuanBi j;
-  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const std::string book = RunBook(work, w, j, "xbf");
+  ASSERT_FALSE(book.empty()) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
-  const float toe = j.m_fMk_Ban[0][0], heel = j.m_fMk_Ban[0][1];
+  const float toe = SlabMk(book, 0), heel = SlabMk(book, 1);
   ASSERT_GT(std::fabs(toe), 1);
   CDTQ_XuanBi own = Wall(1);
   j.m_pXuanBi = &own, j.m_nCurGK = 0, j.m_pFile = nullptr;
@@ -1553,10 +1596,10 @@ TEST(CantileverWall, SlabDesignsTakeTheForcesOfTheCaseAfresh) {
     });
   };
   const std::string toeBook = design(&CDTQ_JiSuan_XuanBi::QiangZhi_YanSuan);
-  EXPECT_NEAR(j.m_fMk_Ban[0][0], toe, 1e-3 * std::fabs(toe));
+  EXPECT_NEAR(SlabTold(toeBook, 0, "M(标准值)", ""), toe, 1e-3 * std::fabs(toe));
   EXPECT_EQ(toeBook.find("(四) 墙趾板强度计算\n标准值: \n"), 0u) << toeBook;
   const std::string heelBook = design(&CDTQ_JiSuan_XuanBi::QiangZhong_YanSuan);
-  EXPECT_NEAR(j.m_fMk_Ban[0][1], heel, 1e-3 * std::fabs(heel));
+  EXPECT_NEAR(SlabTold(heelBook, 1, "M(标准值)", ""), heel, 1e-3 * std::fabs(heel));
   EXPECT_EQ(heelBook.find("(五) 墙踵板强度计算\n标准值: \n"), 0u) << heelBook;
   j.m_pXuanBi = nullptr;
 }
@@ -1758,9 +1801,10 @@ TEST(CantileverWall, CaseHeldWithItsKeyOnlyWhileTheKeyStands) {
 TEST(CantileverWall, EverySlabSectionKeepsItsResultsInItsRows) {
   CDTQ_XuanBi w = Wall(1);
   w.m_nJiaYe = 3, w.m_fYB1 = w.m_fYH1 = w.m_fYB2 = w.m_fYH2 = 0.3f;
+  wall_test::WorkFolder work;
   CDTQ_JiSuan_XuanBi j;
-  j.m_strBook = "";
-  ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const std::string book = RunBook(work, w, j, "xbe");
+  ASSERT_FALSE(book.empty()) << j.m_strError.GetString();
   const struct {
     const char* what;
     bool heel;
@@ -1775,7 +1819,7 @@ TEST(CantileverWall, EverySlabSectionKeepsItsResultsInItsRows) {
   G_guifan = 2010;
   for (const auto& c : cases) {
     const auto& t = c.heel ? j.m_QiangZhongTab : j.m_QiangZhiTab;
-    const float h = j.m_fH_Ban[c.slot], M = t[c.row][0], Q = t[c.row + 2][0], Mk = j.m_fMk_Ban[0][c.slot];
+    const float h = SlabH(book, c.slot), M = t[c.row][0], Q = t[c.row + 2][0], Mk = SlabMk(book, c.slot);
     ASSERT_GT(h, 0) << c.what;
     EXPECT_GT(std::fabs(M), 1) << c.what;
     EXPECT_GT(Q, 1) << c.what;

@@ -113,12 +113,11 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   int m_nDiJiEcc = 1, m_nDiJiStep = 1;
 
   // Stem sections by case and slot, five tables: design moment, bars (after the crack control),
-  // design shear, crack width, stirrups; and the service moment. By slot, the shear design's
-  // result and the section's verdict.
+  // design shear, crack width, stirrups. By slot, the shear design's result and the section's
+  // verdict.
   int m_nSec = 0;
   float m_fSecDepth[kMaxSec] = {};
   float m_JieMianTab[5][kMaxGK][kMaxSec] = {};
-  float m_fMk_Sec[kMaxGK][kMaxSec] = {};
   int m_nJieMianJianSec[kMaxSec] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   int m_nJieMianOK[kMaxSec] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   // The slabs' results by row and case, the toe's rows then the heel's: the slab root's design
@@ -128,10 +127,6 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   float m_QiangZhiTab[10][kMaxGK] = {};
   float m_QiangZhongTab[10][kMaxGK] = {};
   int m_nQiangZhiJian[2] = {}, m_nQiangZhongJian[2] = {};
-  // Service moment by case and height of the slab sections (0 toe root, 1 heel root, 2 face-haunch
-  // root, 3 back-haunch root).
-  float m_fMk_Ban[kMaxGK][4] = {};
-  float m_fH_Ban[4] = {};
   float m_fWSoilHeel = 0, m_fXSoilHeel = 0, m_fYSoilHeel = 0;  // the soil over the heel beyond the back haunch
   CDTQ_PJRes_XuanBi m_PJRes;
 };
