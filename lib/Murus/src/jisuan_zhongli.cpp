@@ -1067,7 +1067,9 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     caseCopy(*A);
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hw, Hw, 0);
   } else {
-    m_bOK_JieMian = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
+    // The whole wall's thrust is told above the heel corner, which a heel step on an inclined base
+    // puts below the back line's foot: the section measures the thrust's height from there too.
+    m_bOK_JieMian = JieMian_YanSuan(A.get(), -m_fQiangDi_Y1, A->m_fH, 0);
   }
   if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bOK_JieMian)) {
     // Above the toe steps the section carries only the thrust over its own height.
