@@ -800,7 +800,12 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   centroid_poli(n, x, y, xs, ys);
   const float Ws = As * m->m_fQiTi_Gama * m_bZH_QiangZhong;
   const float B = x[4] - x[6], D = d - b, Zw = xs - x[6];
-  const float Zx = (x[5] - x[6]) - (m_fZy - D) * m->m_fBeiPo, Zy = m_fZy - D;
+  float Zx = (x[5] - x[6]) - (m_fZy - D) * m->m_fBeiPo;
+  const float Zy = m_fZy - D;
+  // A vertical imaginary back stands where its thrust was taken: for the whole wall's thrust behind
+  // a heel step that is the step's outer corner, beyond the back line's foot, and Ey turns from there.
+  if (m_nTuYaLiFangFa != 0 && m->m_fBeiPo <= 0 && m_TuYaLi_LangKen.m_fJXQB_X > x[5] + 0.001f)
+    Zx = m_TuYaLi_LangKen.m_fJXQB_X - x[6];
   // Seismic force and water of the part above the section.
   float FE = 0, FV, FX, yE = 0;
   if (m->IsDiZhen() && m_bDiZhen) {

@@ -2298,10 +2298,13 @@ TEST(GravityWall, CoulombEyActsWhereExDoesOnTheBack) {
 // its levers about the section's outer edge, on the level through the toe, are then those the
 // overturning check takes about the toe. Behind a heel step on a base falling 0.2 the corner lies
 // below the back line's foot (here by 0.049 m), and the section must measure from the corner too.
+// Under Rankine the whole wall's thrust stands on the imaginary back through that corner: behind a
+// heel step 0.5 m wide Ey turns about the section's edge from 3.0 m, not the back's foot at 2.5 m.
 TEST(GravityWall, WallBaseSectionTurnsTheThrustAboutTheToeAsOverturningDoes) {
   const struct {
+    int method;
     float b3, slope;
-  } cases[] = {{0, 0.2f}, {0.5f, 0}, {0.5f, 0.2f}};
+  } cases[] = {{0, 0, 0.2f}, {0, 0.5f, 0}, {0, 0.5f, 0.2f}, {1, 0, 0}, {1, 0.5f, 0}};
   const auto lever = [](const std::string& book, const char* label) {
     const size_t at = book.find(label);
     double v = -1e9;
@@ -2311,18 +2314,25 @@ TEST(GravityWall, WallBaseSectionTurnsTheThrustAboutTheToeAsOverturningDoes) {
   for (const auto& c : cases) {
     wall_test::WorkFolder work;
     CDTQ_ZhongLi w = Block();
-    w.m_nTuYaLiFangFa = 0, w.m_fBeiPo = 0.25f, w.m_fB_Ding = 1.5f, w.m_fQiangBei_Delta = 15;
-    w.m_fJiDiPoLv = c.slope, w.m_fB3 = c.b3, w.m_fH3 = c.b3 > 0 ? 0.5f : 0;
+    if (c.method == 0) {
+      w.m_nTuYaLiFangFa = 0, w.m_fBeiPo = 0.25f, w.m_fB_Ding = 1.5f, w.m_fQiangBei_Delta = 15;
+      w.m_fH3 = c.b3 > 0 ? 0.5f : 0;
+    } else {
+      // A vertical back under fill rising 1 : 5, so that Ey has a lever to tell.
+      w.m_fB_Ding = 2.5f, w.m_PoXian[0].m_fDy = 2, w.m_fH3 = c.b3 > 0 ? 1.0f : 0;
+    }
+    w.m_fJiDiPoLv = c.slope, w.m_fB3 = c.b3;
     w.SetFileName("wall1");
     CDTQ_JiSuan_ZhongLi j;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     ASSERT_FALSE(j.m_bDiErPoLieMian) << c.b3;
+    ASSERT_GT(j.m_fEy, 1.0f) << c.method << " " << c.b3;
     const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
     const double zy = lever(book, "    相对于墙趾点，Ex的力臂 Zy = "), zx = lever(book, "    相对于墙趾点，Ey的力臂 Zx = ");
     ASSERT_GT(zy, 0.5) << book;
     ASSERT_GT(zx, 0.5) << book;
-    EXPECT_NEAR(lever(book, "    相对于验算截面外边缘，Ex的力臂 Zy = "), zy, 0.0015) << c.b3 << " " << c.slope;
-    EXPECT_NEAR(lever(book, "    相对于验算截面外边缘，Ey的力臂 Zx = "), zx, 0.0015) << c.b3 << " " << c.slope;
+    EXPECT_NEAR(lever(book, "    相对于验算截面外边缘，Ex的力臂 Zy = "), zy, 0.0015) << c.method << " " << c.b3 << " " << c.slope;
+    EXPECT_NEAR(lever(book, "    相对于验算截面外边缘，Ey的力臂 Zx = "), zx, 0.0015) << c.method << " " << c.b3 << " " << c.slope;
   }
 }
 
