@@ -800,7 +800,12 @@ int CDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CDTQ_ZhongLi* m, float d, float b, int 
   centroid_poli(n, x, y, xs, ys);
   const float Ws = As * m->m_fQiTi_Gama * m_bZH_QiangZhong;
   const float B = x[4] - x[6], D = d - b, Zw = xs - x[6];
-  const float Zx = (x[5] - x[6]) - (m_fZy - D) * m->m_fBeiPo, Zy = m_fZy - D;
+  float Zx = (x[5] - x[6]) - (m_fZy - D) * m->m_fBeiPo;
+  const float Zy = m_fZy - D;
+  // A vertical imaginary back stands where its thrust was taken: for the whole wall's thrust behind
+  // a heel step that is the step's outer corner, beyond the back line's foot, and Ey turns from there.
+  if (m_nTuYaLiFangFa != 0 && m->m_fBeiPo <= 0 && m_TuYaLi_LangKen.m_fJXQB_X > x[5] + 0.001f)
+    Zx = m_TuYaLi_LangKen.m_fJXQB_X - x[6];
   // Seismic force and water of the part above the section.
   float FE = 0, FV, FX, yE = 0;
   if (m->IsDiZhen() && m_bDiZhen) {
@@ -1067,7 +1072,9 @@ int CDTQ_JiSuan_ZhongLi::YanSuan(int c, int stop) {
     caseCopy(*A);
     m_bOK_JieMian = JieMian_YanSuan(A.get(), Hw, Hw, 0);
   } else {
-    m_bOK_JieMian = JieMian_YanSuan(A.get(), -m_fY_BeiDi, A->m_fH, 0);
+    // The whole wall's thrust is told above the heel corner, which a heel step on an inclined base
+    // puts below the back line's foot: the section measures the thrust's height from there too.
+    m_bOK_JieMian = JieMian_YanSuan(A.get(), -m_fQiangDi_Y1, A->m_fH, 0);
   }
   if (m_pZhongLi->Get_TaiJieNum() > 0 && !(stop && !m_bOK_JieMian)) {
     // Above the toe steps the section carries only the thrust over its own height.

@@ -2294,6 +2294,48 @@ TEST(GravityWall, CoulombEyActsWhereExDoesOnTheBack) {
   }
 }
 
+// The wall-base section takes the whole wall's thrust, whose height is told above the heel corner:
+// its levers about the section's outer edge, on the level through the toe, are then those the
+// overturning check takes about the toe. Behind a heel step on a base falling 0.2 the corner lies
+// below the back line's foot (here by 0.049 m), and the section must measure from the corner too.
+// Under Rankine the whole wall's thrust stands on the imaginary back through that corner: behind a
+// heel step 0.5 m wide Ey turns about the section's edge from 3.0 m, not the back's foot at 2.5 m.
+TEST(GravityWall, WallBaseSectionTurnsTheThrustAboutTheToeAsOverturningDoes) {
+  const struct {
+    int method;
+    float b3, slope;
+  } cases[] = {{0, 0, 0.2f}, {0, 0.5f, 0}, {0, 0.5f, 0.2f}, {1, 0, 0}, {1, 0.5f, 0}};
+  const auto lever = [](const std::string& book, const char* label) {
+    const size_t at = book.find(label);
+    double v = -1e9;
+    if (at != std::string::npos) std::sscanf(book.c_str() + at + std::strlen(label), "%lf", &v);
+    return v;
+  };
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_ZhongLi w = Block();
+    if (c.method == 0) {
+      w.m_nTuYaLiFangFa = 0, w.m_fBeiPo = 0.25f, w.m_fB_Ding = 1.5f, w.m_fQiangBei_Delta = 15;
+      w.m_fH3 = c.b3 > 0 ? 0.5f : 0;
+    } else {
+      // A vertical back under fill rising 1 : 5, so that Ey has a lever to tell.
+      w.m_fB_Ding = 2.5f, w.m_PoXian[0].m_fDy = 2, w.m_fH3 = c.b3 > 0 ? 1.0f : 0;
+    }
+    w.m_fJiDiPoLv = c.slope, w.m_fB3 = c.b3;
+    w.SetFileName("wall1");
+    CDTQ_JiSuan_ZhongLi j;
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    ASSERT_FALSE(j.m_bDiErPoLieMian) << c.b3;
+    ASSERT_GT(j.m_fEy, 1.0f) << c.method << " " << c.b3;
+    const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
+    const double zy = lever(book, "    相对于墙趾点，Ex的力臂 Zy = "), zx = lever(book, "    相对于墙趾点，Ey的力臂 Zx = ");
+    ASSERT_GT(zy, 0.5) << book;
+    ASSERT_GT(zx, 0.5) << book;
+    EXPECT_NEAR(lever(book, "    相对于验算截面外边缘，Ex的力臂 Zy = "), zy, 0.0015) << c.method << " " << c.b3 << " " << c.slope;
+    EXPECT_NEAR(lever(book, "    相对于验算截面外边缘，Ey的力臂 Zx = "), zx, 0.0015) << c.method << " " << c.b3 << " " << c.slope;
+  }
+}
+
 // A calculation derived from the gravity wall's (as the anti-slide pile library's is) replaces
 // the force analysis and the water on a polyline: the driver reaches both through the object.
 TEST(GravityWall, ADerivedCalculationsForceAnalysisAndWaterAreTheOnesRun) {
@@ -2604,6 +2646,27 @@ TEST(GravityWall, ADirectCallersSeismicForceShakesTheSoilItPutsOnTheWall) {
     EXPECT_NEAR(Yc, (-440 + G * 1.0) / (220 + G), 1e-4) << G;
     EXPECT_NEAR(Xc, (220 * 1.25 + G * 2.0) / (220 + G), 1e-4) << G;
   }
+}
+
+// The seismic force is the coefficients times the weight, and only then the adjustment factor,
+// each product rounded in turn: block 4 × 2.5 m (220 kN) with 4 kN of soil on it, factor 1.5.
+// Taken the other way round the last bit differs (16.8000011 for 16.7999992 kN).
+TEST(GravityWall, TheSeismicForceTakesTheAdjustmentFactorAfterTheWeight) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f, w.m_nHuanJing = 2, w.m_nLieDu = 3, w.m_fDiZhenTiaoZheng = 1.5f;
+  w.m_DiZhen.SetD(3);
+  w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f;
+  CDTQ_JiSuan_ZhongLi j;
+  j.m_pZhongLi = &w;
+  j.m_fG_DingTu = 4, j.m_fX_DingTu = 2.0f, j.m_fY_DingTu = 1.0f;
+  float E, V, Xc, Yc;
+  ASSERT_EQ(j.Get_Force_DiZhen(&w, -1, E, V, Xc, Yc), 1);
+  volatile float kh = w.m_DiZhen.GetKh(), f = 1.5f, G = 224;
+  const float coefficients = 1.0f * 0.25f * kh * 1.0f;
+  const float want = coefficients * G * f;
+  ASSERT_NE(want, coefficients * f * G) << "the fixture must tell the two orders apart";
+  EXPECT_EQ(E, want);
+  EXPECT_EQ(V, 0.0f);
 }
 
 // The key design asked by a caller writes its book whatever the item is named: the book's
