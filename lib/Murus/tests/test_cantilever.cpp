@@ -308,7 +308,22 @@ TEST(CantileverWall, BookHoldsEveryCheckOfEveryCase) {
   EXPECT_NEAR(r.m_fZhi[1], 0.5f, 1e-4);
   EXPECT_NEAR(r.m_fZhong[2] + r.m_fZhong[3], std::max(j.m_QiangZhongTab[1][0], j.m_QiangZhongTab[1][1]), 0.01f);
   EXPECT_FLOAT_EQ(r.m_fZhong[2], 0);  // the heel's bars lie on its top face
-  for (const char* f : {"xb1_XB_TYL1.DXF", "xb1_XB_TYL2.DXF"}) EXPECT_TRUE(std::ifstream(work.File(f)).good()) << f;
+  for (const char* f : {"xb1_XB_TYL1.DXF", "xb1_XB_TYL2.DXF"}) {
+    EXPECT_TRUE(std::ifstream(work.File(f)).good()) << f;
+    // The diagram's title is underlined in the title's own colour "2", from x 5000 to 15000.
+    CBase_SGT d;
+    ASSERT_EQ(d.Read_FileDxf_To_Mem(work.File(f).c_str()), 1) << f;
+    int underlines = 0;
+    for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (std::fabs(l->m_fX1 - 5000) > 0.5f || std::fabs(l->m_fX2 - 15000) > 0.5f || std::fabs(l->m_fY1 + 1400) > 0.5f) continue;
+      EXPECT_EQ(e->m_nColor, 2) << f;
+      ++underlines;
+    }
+    d.Close();
+    EXPECT_EQ(underlines, 1) << f;
+  }
   // Only the seismic case carries the wall's inertia force.
   EXPECT_NE(book.find("全墙地震力="), std::string::npos);
   EXPECT_GT(j.m_fKc_Zh[0], j.m_fKc_Zh[1]);
