@@ -342,14 +342,7 @@ int CJPDTQ_Base::ReadJP(FILE* fp) {
   return 1;
 }
 
-int CJPDTQ_Base::SaveData(FILE* fp) {
-  if (!fp || !CheckTexts()) return 0;
-  Writer w(fp);
-  w.Line("%s\n", Tag());
-  WriteOwn(w);
-  if (w.Failed()) return 0;
-  return WriteJP(fp);
-}
+int CJPDTQ_Base::SaveData(FILE* fp) { return fp ? WriteJP(fp) : 0; }
 
 int CJPDTQ_Base::ReadTag(FILE* fp) {
   const std::string first = FirstLine(fp);
@@ -361,21 +354,26 @@ int CJPDTQ_Base::ReadTag(FILE* fp) {
   return 1;
 }
 
-int CJPDTQ_Base::LoadData(FILE* fp) {
-  if (!fp || !ReadTag(fp)) return 0;
-  Reader r(fp);
-  ReadOwn(r);
-  if (r.Damaged() || !ReadJP(fp)) return 0;
-  // A rock slope's cantilever wall takes its pressure from the rock methods.
-  if (m_nType == DTQ_XUANBI && m_nBianPoType == JP_YANZHI) m_nTuYaLiFangFa = 0;
-  return 1;
+int CJPDTQ_Base::LoadData(FILE* fp) { return fp ? ReadJP(fp) : 0; }
+
+namespace {
+// The stream form of a gravity, balance-weight, cantilever or counterfort wall: the
+// identifier, the type's own block, then the building-slope block.
+template <class Own, class Wall>
+int SaveSolid(Wall& wall, FILE* fp, const char* tag) {
+  if (!fp || !wall.CheckTexts()) return 0;
+  Writer w(fp);
+  w.Line("%s\n", tag);
+  if (w.Failed() || !wall.Own::SaveData(fp)) return 0;
+  return wall.CJPDTQ_Base::SaveData(fp);
 }
+}  // namespace
 
 int CJPDTQ_Base::SaveData(char* path) {
   if (!CheckTexts()) return 0;
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
-  const int ok = SaveData(fp);
+  const int ok = WriteFile(fp);
   const bool closed = std::fclose(fp) == 0;
   --JS_OpenFileNum;
   if (!ok || !closed) {
@@ -391,7 +389,7 @@ int CJPDTQ_Base::LoadData(char* path) {
   if (!fp) return 0;
   // Read into a copy: a foreign, cut or damaged file leaves the model as it was.
   std::unique_ptr<CJPDTQ_Base> copy(NewCopy());
-  const int ok = copy->LoadData(fp);
+  const int ok = copy->ReadFile(fp);
   CloseCounted(fp);
   if (!ok) {
     tell_error1(201, "数据文件“%s”无法读入，保留原有数据。", path);
@@ -428,16 +426,19 @@ void CJPDTQ_ZhongLi_Base::Check_XieTiaoXing() {
     m_fTuSun_BT1 = m_fTuSun_BT = m_fTuSun_HT = 0;
 }
 
-// The outline, the count, the dimensions and the stability ground line all ask this one
-// question, so that corners are addressed alike; a step with only a width or only a height
-// is still part of the outline.
+// The outline builds a step that has only a width or only a height.
 int CJPDTQ_ZhongLi_Base::Has_TaiJie(int k) const {
   if (!m_bQiangZhiTaiJie) return 0;
   const float b = k == 0 ? m_fB1 : m_fB2, h = k == 0 ? m_fH1 : m_fH2;
   return b >= 0.001f || h >= 0.001f;
 }
 
-int CJPDTQ_ZhongLi_Base::Get_TaiJieNum() const { return Has_TaiJie(0) + Has_TaiJie(1); }
+// A step counts (its top is a section to check) only with both a width and a height.
+int CJPDTQ_ZhongLi_Base::Get_TaiJieNum() const {
+  if (!m_bQiangZhiTaiJie) return 0;
+  const int lower = m_fB1 >= 0.001f && m_fH1 >= 0.001f, upper = m_fB2 >= 0.001f && m_fH2 >= 0.001f;
+  return lower + upper;
+}
 
 int CJPDTQ_ZhongLi_Base::ToePoints(float* x, float* y) const {
   const float H = m_fH, nF = m_fMianN, nS = m_bTaiJieTongPo == 1 ? m_fMianN : m_fTaiJieN;
@@ -461,16 +462,21 @@ int CJPDTQ_ZhongLi_Base::ToePoints(float* x, float* y) const {
   return 5;
 }
 
-void CJPDTQ_ZhongLi_Base::WriteOwn(Writer& w) {
+int CJPDTQ_ZhongLi_Base::SaveData(FILE* fp) {
+  if (!fp) return 0;
+  Writer w(fp);
   w.Line("%f,%f,%f,%f,%f,%f,%f,%f\n", m_fH, m_fB, m_fH_up, m_fB_Tai, m_fMianN, m_fBeiN_up, m_fBeiN1, m_fDiN2);
   w.Line("%d,%f,%f,%f,%f,%d,%f,%d,%f,%f,%d,%d,%f,%f,%f,%d,%d\n", m_bQiangZhiTaiJie, m_fB1, m_fH1, m_fB2, m_fH2,
          m_bTaiJieTongPo, m_fTaiJieN, m_bQiangZhongTaiJie, m_fB3, m_fH3, m_bKuoZhanJiChu, m_bTuSun, m_fTuSun_BT1,
          m_fTuSun_BT, m_fTuSun_HT, m_JcHNTDiBan.m_nHNT, m_JcHNTDiBan.m_nGangJin);
   w.Line("%f,%d,%d,%f,%f,%f,%f,%f,%f,%f,%f,%d,%d,%d\n", m_fQiTi_Gama, m_nCaiLiao, m_nHntGrade, m_fQiTi_f, m_fValueA,
          m_fQiTi_fv, m_fValueB, m_fValueC, m_fZhouLiXiShu, m_fGamaBeta, m_fAlphaSJ, m_nFlagA, m_nFlagB, m_bJianZhouLi);
+  return w.Failed() ? 0 : 1;
 }
 
-void CJPDTQ_ZhongLi_Base::ReadOwn(Reader& r) {
+int CJPDTQ_ZhongLi_Base::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  Reader r(fp);
   r.Scan("%f,%f,%f,%f,%f,%f,%f,%f", &m_fH, &m_fB, &m_fH_up, &m_fB_Tai, &m_fMianN, &m_fBeiN_up, &m_fBeiN1, &m_fDiN2);
   r.Scan("%d,%f,%f,%f,%f,%d,%f,%d,%f,%f,%d,%d,%f,%f,%f,%d,%d", &m_bQiangZhiTaiJie, &m_fB1, &m_fH1, &m_fB2, &m_fH2,
          &m_bTaiJieTongPo, &m_fTaiJieN, &m_bQiangZhongTaiJie, &m_fB3, &m_fH3, &m_bKuoZhanJiChu, &m_bTuSun,
@@ -478,6 +484,16 @@ void CJPDTQ_ZhongLi_Base::ReadOwn(Reader& r) {
   r.Scan("%f,%d,%d,%f,%f,%f,%f,%f,%f,%f,%f,%d,%d,%d", &m_fQiTi_Gama, &m_nCaiLiao, &m_nHntGrade, &m_fQiTi_f, &m_fValueA,
          &m_fQiTi_fv, &m_fValueB, &m_fValueC, &m_fZhouLiXiShu, &m_fGamaBeta, &m_fAlphaSJ, &m_nFlagA, &m_nFlagB,
          &m_bJianZhouLi);
+  return r.Damaged() ? 0 : 1;
+}
+
+int CJPDTQ_ZhongLi::SaveData(FILE* fp) { return SaveSolid<CJPDTQ_ZhongLi_Base>(*this, fp, Tag()); }
+int CJPDTQ_ZhongLi::LoadData(FILE* fp) {
+  return fp && ReadTag(fp) && CJPDTQ_ZhongLi_Base::LoadData(fp) && CJPDTQ_Base::LoadData(fp) ? 1 : 0;
+}
+int CJPDTQ_HengZhong::SaveData(FILE* fp) { return SaveSolid<CJPDTQ_ZhongLi_Base>(*this, fp, Tag()); }
+int CJPDTQ_HengZhong::LoadData(FILE* fp) {
+  return fp && ReadTag(fp) && CJPDTQ_ZhongLi_Base::LoadData(fp) && CJPDTQ_Base::LoadData(fp) ? 1 : 0;
 }
 
 CJPDTQ_ZhongLi::CJPDTQ_ZhongLi() {
@@ -594,22 +610,40 @@ int CJPDTQ_XuanBi_Base::Get_H_T(float y, float& h, float& b) const {
   return 1;
 }
 
-void CJPDTQ_XuanBi_Base::WriteOwn(Writer& w) {
+int CJPDTQ_XuanBi_Base::SaveData(FILE* fp) {
+  if (!fp) return 0;
+  Writer w(fp);
   w.Line("%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", m_fH, m_fB, m_fMianN, m_fBeiN1, m_fDL, m_fDH, m_fDH0, m_fDL1, m_fDH1,
          m_fDH2, m_fDiN2);
   w.Line("%d,%f,%f,%f,%f,%f,%f,%f,%d,%f,%f,%f\n", m_nJiaYe, m_fYB1, m_fYH1, m_fYB2, m_fYH2, m_fFuBiJianJu, m_fFuBiHou,
          m_fFuBiXuanTiao, m_bTuSun, m_fTuSun_BT1, m_fTuSun_BT, m_fTuSun_HT);
   w.Line("%f,%d,%d,%d,%f,%f,%d\n", m_fGamaQiang, m_nHntGrade, m_nZongJinGrade, m_nGuJinGrade, m_fZongJinD, m_fAs,
          m_nFlagC);
+  return w.Failed() ? 0 : 1;
 }
 
-void CJPDTQ_XuanBi_Base::ReadOwn(Reader& r) {
+int CJPDTQ_XuanBi_Base::LoadData(FILE* fp) {
+  if (!fp) return 0;
+  Reader r(fp);
   r.Scan("%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", &m_fH, &m_fB, &m_fMianN, &m_fBeiN1, &m_fDL, &m_fDH, &m_fDH0, &m_fDL1,
          &m_fDH1, &m_fDH2, &m_fDiN2);
   r.Scan("%d,%f,%f,%f,%f,%f,%f,%f,%d,%f,%f,%f", &m_nJiaYe, &m_fYB1, &m_fYH1, &m_fYB2, &m_fYH2, &m_fFuBiJianJu,
          &m_fFuBiHou, &m_fFuBiXuanTiao, &m_bTuSun, &m_fTuSun_BT1, &m_fTuSun_BT, &m_fTuSun_HT);
   r.Scan("%f,%d,%d,%d,%f,%f,%d", &m_fGamaQiang, &m_nHntGrade, &m_nZongJinGrade, &m_nGuJinGrade, &m_fZongJinD, &m_fAs,
          &m_nFlagC);
+  return r.Damaged() ? 0 : 1;
+}
+
+int CJPDTQ_XuanBi::SaveData(FILE* fp) { return SaveSolid<CJPDTQ_XuanBi_Base>(*this, fp, Tag()); }
+int CJPDTQ_XuanBi::LoadData(FILE* fp) {
+  if (!(fp && ReadTag(fp) && CJPDTQ_XuanBi_Base::LoadData(fp) && CJPDTQ_Base::LoadData(fp))) return 0;
+  // A rock slope's cantilever wall takes its pressure from the rock methods.
+  if (m_nBianPoType == JP_YANZHI) m_nTuYaLiFangFa = 0;
+  return 1;
+}
+int CJPDTQ_FuBi::SaveData(FILE* fp) { return SaveSolid<CJPDTQ_XuanBi_Base>(*this, fp, Tag()); }
+int CJPDTQ_FuBi::LoadData(FILE* fp) {
+  return fp && ReadTag(fp) && CJPDTQ_XuanBi_Base::LoadData(fp) && CJPDTQ_Base::LoadData(fp) ? 1 : 0;
 }
 
 CJPDTQ_XuanBi::CJPDTQ_XuanBi() {

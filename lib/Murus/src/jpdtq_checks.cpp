@@ -830,10 +830,17 @@ int BackLine(CJPDTQ_Base& m, float B, float* x, float* y, int k) {
 int CJPDTQ_ZhongLi_Base::Get_PoXian_ZTWD_New(float* x, float* y) {
   int k = 0;
   x[k] = -1000, y[k++] = -m_fH;
-  // The ground follows the outline's own toe, steps as the outline builds them.
+  // The ground takes the upper step only with both its sizes; else the lower step alone.
   float tx[5], ty[5];
-  const int nt = ToePoints(tx, ty);
-  for (int i = 0; i < nt; ++i) x[k] = tx[i], y[k++] = ty[i];
+  if (!m_bQiangZhiTaiJie || (m_fB2 >= 0.001f && m_fH2 >= 0.001f)) {
+    const int nt = ToePoints(tx, ty);
+    for (int i = 0; i < nt; ++i) x[k] = tx[i], y[k++] = ty[i];
+  } else {
+    const float nS = m_bTaiJieTongPo == 1 ? m_fMianN : m_fTaiJieN, fx = -(m_fH - m_fH1) * m_fMianN;
+    x[k] = fx - m_fB1 - m_fH1 * nS, y[k++] = -m_fH;
+    x[k] = fx - m_fB1, y[k++] = -(m_fH - m_fH1);
+    x[k] = fx, y[k++] = -(m_fH - m_fH1);
+  }
   return BackLine(*this, m_fB, x, y, k);
 }
 

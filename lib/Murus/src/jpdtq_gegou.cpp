@@ -340,15 +340,7 @@ int CJPDTQ_GeGou::LoadGeGou(FILE* fp) {
   return 1;
 }
 
-int CJPDTQ_GeGou::SaveData(FILE* fp) {
-  if (!fp || !CheckTexts()) return 0;
-  std::fprintf(fp, "%s\n", Tag());
-  if (!SaveGeGou(fp) || !WriteMaoGanBlock(fp)) return 0;
-  return WriteJP(fp);
-}
+int CJPDTQ_GeGou::SaveData(FILE* fp) { return SaveGeGou(fp); }
 
-int CJPDTQ_GeGou::LoadData(FILE* fp) {
-  if (!fp || !ReadTag(fp)) return 0;
-  // The working grid is left to ReSet_Data: the file is read as it stands.
-  return LoadGeGou(fp) && ReadMaoGanBlock(fp) && ReadJP(fp) ? 1 : 0;
-}
+// The working grid is left to ReSet_Data: the file is read as it stands.
+int CJPDTQ_GeGou::LoadData(FILE* fp) { return LoadGeGou(fp); }

@@ -705,14 +705,19 @@ int CJPDTQ_MaoGan_Base::ReadMaoGanBlock(FILE* fp) {
   return 1;
 }
 
-int CJPDTQ_MaoGan_Base::SaveData(FILE* fp) {
+int CJPDTQ_MaoGan_Base::SaveData(FILE* fp) { return fp && WriteMaoGanBlock(fp) ? CJPDTQ_Base::SaveData(fp) : 0; }
+
+int CJPDTQ_MaoGan_Base::LoadData(FILE* fp) { return fp && ReadMaoGanBlock(fp) ? CJPDTQ_Base::LoadData(fp) : 0; }
+
+int CJPDTQ_MaoGan_Base::WriteFile(FILE* fp) {
   if (!fp || !CheckTexts()) return 0;
   std::fprintf(fp, "%s\n", Tag());
-  if (!WriteMaoGanBlock(fp)) return 0;
-  return WriteJP(fp);
+  return SaveData(fp) ? CJPDTQ_MaoGan_Base::SaveData(fp) : 0;
 }
 
-int CJPDTQ_MaoGan_Base::LoadData(FILE* fp) { return fp && ReadTag(fp) && ReadMaoGanBlock(fp) && ReadJP(fp) ? 1 : 0; }
+int CJPDTQ_MaoGan_Base::ReadFile(FILE* fp) {
+  return fp && ReadTag(fp) && LoadData(fp) ? CJPDTQ_MaoGan_Base::LoadData(fp) : 0;
+}
 
 float CJPDTQ_MaoGan_Base::Get_MaoGan_BiaoGao(int i) const {
   if (m_nMaoGanNum <= 0) return 0;

@@ -666,26 +666,27 @@ int CJPDTQ_Base::Draw_ChiCun_HntDiBan(CJPDTQ_Base* wall, CBase_SGT* c, float xt,
   const float ws = 1000 * s.m_fSunTouKuan, hs = 1000 * s.m_fSunTouGao;
   const float nb = (wall->m_nType == 1 || wall->m_nType == 2) ? wall->GetQiangDiN2() : 0;
   DimSize size(c, kSmallDims);
-  // The five dimensions in a frame whose origin is (ox, oy); xd the far side.
-  auto draw = [&](CBase_SGT* t, float ox, float oy, float xd, float yTenon) {
+  // The five dimensions in a frame whose origin is (ox, oy); xd the far side, the root height
+  // measured down from yRoot (the heel's level on a level base).
+  auto draw = [&](CBase_SGT* t, float ox, float oy, float xd, float yRoot, float yTenon) {
     Dim(t, ox - L, oy - hr - 1000, ox, oy - hr - 1000, L / 1000, 1, 1);
-    Dim(t, xd, oy, xd, oy - hr, hr / 1000, 0, 0);
+    Dim(t, xd, yRoot, xd, yRoot - hr, hr / 1000, 0, 0);
     Dim(t, ox - L - 1000, oy - hr, ox - L - 1000, oy - hr + he, he / 1000, 1, 0);
     Dim(t, ox, oy - hr - 1000, ox + ws, oy - hr - 1000, ws / 1000, 1, 1);
     Dim(t, xd, yTenon + hs, xd, yTenon, hs / 1000, 0, 0);
   };
   if (std::fabs(nb) < kTol) {
-    draw(c, xt, yt, xh + 1000, yt);
-    (void)yh;
+    draw(c, xt, yt, xh + 1000, yh, yt);
   } else {
     CBase_SGT t;
     t.New_MemDxf();
     t.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
     t.Write_Tables();
     t.SetCurColor("3");
-    t.m_DimStyle = c->m_DimStyle;
+    // The temporary drawing's own dimension sizes, scaled as the others.
+    DimSize own(&t, kSmallDims);
     const float a = std::atan(nb);
-    draw(&t, 0, 0, (xh - xt) / std::cos(a) + 1000, 0);
+    draw(&t, 0, 0, (xh - xt) / std::cos(a) + 1000, 0, 0);
     c->InsertDxf(&t, c->m_fOrgX + c->m_fScale * xt, c->m_fOrgY + c->m_fScale * yt, -a * 180 / kPi, c->m_fScale,
                  c->m_fScale);
   }
@@ -698,7 +699,10 @@ int CJPDTQ_Base::Draw_ChiCun_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float xb, f
   float x0 = 0, y0 = 0;
   SlopeStart(wall, xb, yb, x0, y0);
   const int segs = std::clamp(wall->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
-  auto loadHeight = [](const CHuanSuanTuZhu& q) { return kLoadScale * (q.m_nLeiXing == 1 ? q.m_fP : q.m_fQ); };
+  auto loadHeight = [](const CHuanSuanTuZhu& q) {
+    const int t = q.m_nLeiXing;
+    return kLoadScale * (t == 0 || t == 2 || t == 3 ? q.m_fQ : q.m_fP);
+  };
   // The run dimensions stand on one line above the slope and every surcharge symbol.
   float ytop = 0;
   {
@@ -761,7 +765,7 @@ int CJPDTQ_Base::Draw_ChiCun_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float xb, f
 int CJPDTQ_MaoGan_Base::Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float, float) {
   if (!wall || !c) return 0;
   const float H = 1000 * Get_H_Qiang(), Hu = 1000 * Get_H_Qiang_up(), e = 1000 * m_LiZhu.m_fHd;
-  const float b = 1000 * m_LiZhu.Depth();
+  const float b = 1000 * (m_LiZhu.m_nShape == 1 ? m_LiZhu.m_fH : m_LiZhu.m_fD);
   {
     DimSize size(c, kMainDims);
     Dim(c, -5000, -Hu, -5000, 0, Hu / 1000, 1, 0);

@@ -60,7 +60,7 @@ void ToeSteps(BodyDims& d, const CJPDTQ_ZhongLi_Base& w, int steps, int k, bool 
     d.Ratio("1:%.2f", w.m_fMianN, face, 0);
     return;
   }
-  if (steps == 1 && !w.Has_TaiJie(0)) {
+  if (steps == 1 && (1000 * w.m_fB1 <= 1 || 1000 * w.m_fH1 <= 1)) {
     d.Ratio("1:%.2f", w.m_fMianN, 10 + k, 0);
     d.Dim(w.m_fH2, d.X[8 + k] - 1000, d.Y[8 + k], d.X[8 + k] - 1000, d.Y[9 + k], 1, 0);
     d.Dim(w.m_fB2, d.X[9 + k], d.Y[9 + k] + 1000, d.X[10 + k], d.Y[9 + k] + 1000, 1, 0);

@@ -1,6 +1,8 @@
 // The building-slope wall model: defaults, parts, outlines, data files and the option file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -86,10 +88,13 @@ TEST(BuildingSlopeOutlines, GravityAndItsSteps) {
   EXPECT_NEAR(y[8], -6.0, 1e-5);
   EXPECT_NEAR(g.m_fZhiX, -1.925, 1e-5);
 
-  // Either dimension of the upper step draws two steps, and both are counted.
+  // Either dimension of the upper step draws two steps; a step counts only with both.
   g.m_fB2 = 0.5f;
   EXPECT_EQ(g.GetQiangJiaoDian(x, y), 11);
+  EXPECT_EQ(g.Get_TaiJieNum(), 1);
+  g.m_fH2 = 0.4f;
   EXPECT_EQ(g.Get_TaiJieNum(), 2);
+  g.m_fH2 = 0;
 
   // A shear key levels the base at the next outline.
   g.m_bTuSun = 1;
@@ -187,6 +192,75 @@ TEST(BuildingSlopeFiles, EveryTypeRoundTripsAndKeepsItsFields) {
   held.m_fH = 7.25f;
   EXPECT_EQ(held.LoadData(path.data()), 0);
   EXPECT_FLOAT_EQ(held.m_fH, 7.25f);
+}
+
+// What a stream form writes, from a fresh temporary stream.
+template <class F>
+std::string Streamed(F write, int expect = 1) {
+  std::FILE* f = std::tmpfile();
+  EXPECT_EQ(write(f), expect);
+  std::string out(static_cast<size_t>(std::ftell(f)), '\0');
+  std::rewind(f);
+  out.resize(std::fread(out.data(), 1, out.size(), f));
+  std::fclose(f);
+  return out;
+}
+
+// Each type's stream form holds what the others build on: the four solid walls' the whole
+// file, the anchored walls' nothing (pile-row, plate-rib) or the lattice block, and the base's
+// stream form the building-slope block that every file ends with.
+template <class T>
+void CheckStreamForms(const char* name, size_t ownLines, bool wholeFile) {
+  SCOPED_TRACE(name);
+  TempDir dir("murus");
+  T m;
+  std::string path = dir.File(name);
+  ASSERT_EQ(m.SaveData(path.data()), 1);
+  // The file is stored in GBK; the streams here hold the model's own text.
+  const std::string file = enc::GbkToUtf8(ReadFile(path));
+  const std::string own = Streamed([&](std::FILE* f) { return m.SaveData(f); });
+  const std::string slope = Streamed([&](std::FILE* f) { return m.CJPDTQ_Base::SaveData(f); });
+  EXPECT_EQ(Streamed([&](std::FILE*) { return m.SaveData(static_cast<std::FILE*>(nullptr)); }, 0), "");
+  ASSERT_GT(slope.size(), 0u);
+  EXPECT_EQ(file.compare(file.size() - slope.size(), slope.size(), slope), 0);
+  const size_t afterTag = file.find('\n') + 1;
+  if (wholeFile) {
+    EXPECT_EQ(own, file);
+    // The identifier and the type's three lines come before the building-slope block.
+    size_t pos = 0;
+    for (int i = 0; i < 4; ++i) pos = file.find('\n', pos) + 1;
+    EXPECT_EQ(file.substr(pos), slope);
+  } else {
+    EXPECT_EQ(file.compare(afterTag, own.size(), own), 0);
+    EXPECT_EQ(static_cast<size_t>(std::count(own.begin(), own.end(), '\n')), ownLines);
+  }
+  // Reading: the type's stream form takes back exactly what it wrote.
+  std::FILE* f = std::tmpfile();
+  std::fputs(own.c_str(), f);
+  std::fputs("X\n", f);
+  std::rewind(f);
+  T r;
+  EXPECT_EQ(r.LoadData(f), 1);
+  char rest[8] = {};
+  EXPECT_NE(std::fgets(rest, sizeof rest, f), nullptr);
+  EXPECT_STREQ(rest, "X\n");
+  std::fclose(f);
+  EXPECT_EQ(r.LoadData(static_cast<std::FILE*>(nullptr)), 0);
+}
+
+TEST(BuildingSlopeFiles, EachStreamFormHoldsItsOwnBlock) {
+  CheckStreamForms<CJPDTQ_ZhongLi>("gravity", 0, true);
+  CheckStreamForms<CJPDTQ_HengZhong>("balance", 0, true);
+  CheckStreamForms<CJPDTQ_XuanBi>("cantilever", 0, true);
+  CheckStreamForms<CJPDTQ_FuBi>("counterfort", 0, true);
+  CheckStreamForms<CJPDTQ_PaiZhuang>("pilerow", 0, false);
+  CheckStreamForms<CJPDTQ_BanLei>("platerib", 0, false);
+  // Two lines, a spring line per beam row on each of the three sides, the bar-set lines.
+  CJPDTQ_GeGou g;
+  const std::string lattice = Streamed([&](std::FILE* f) { return g.SaveData(f); });
+  EXPECT_GT(std::count(lattice.begin(), lattice.end(), '\n'), 2);
+  CheckStreamForms<CJPDTQ_GeGou>("lattice", static_cast<size_t>(std::count(lattice.begin(), lattice.end(), '\n')),
+                                 false);
 }
 
 TEST(BuildingSlopeFiles, OlderBlockVersionsAndLayerCounts) {

@@ -170,22 +170,25 @@ const DxfText* TextOf(const DXF& d, const char* text) {
   return nullptr;
 }
 
-// A toe step with only a width or only a height is built by the outline, so the step count,
-// the dimensions and the ground line of the overall stability address the same corners.
-TEST(BuildingSlopeSketch, ToeStepsAreCountedAsTheOutlineBuildsThem) {
+// A toe step with only a width or only a height is built by the outline, but counts (and is
+// dimensioned) only with both sizes; the ground line of the overall stability takes the upper
+// step only with both its sizes, the lower step alone otherwise.
+TEST(BuildingSlopeSketch, ToeStepsCountOnlyWithBothSizes) {
   const struct {
     float b1, h1, b2, h2;
     int steps;
-    std::vector<const char*> labels;
+    bool groundIsOutline;  // the ground line runs along the outline's toe
+    bool faceOnFace;       // the face ratio's corner lies on the wall face
+    std::vector<const char*> labels, absent;
   } cases[] = {
-      {0.3f, 0.6f, 0, 0, 1, {"0.30", "0.60"}},
-      {0.3f, 0.6f, 0.45f, 0.55f, 2, {"0.30", "0.60", "0.45", "0.55"}},
-      {0.3f, 0.6f, 0.45f, 0, 2, {"0.30", "0.60", "0.45"}},
-      {0.3f, 0.6f, 0, 0.55f, 2, {"0.30", "0.60", "0.55"}},
-      {0, 0, 0.45f, 0.55f, 1, {"0.45", "0.55"}},
-      {0, 0, 0.45f, 0, 1, {"0.45"}},
-      {0.3f, 0, 0, 0, 1, {"0.30"}},
-      {0, 0, 0, 0, 0, {}},
+      {0.3f, 0.6f, 0, 0, 1, true, true, {"0.30", "0.60"}, {}},
+      {0.3f, 0.6f, 0.45f, 0.55f, 2, true, true, {"0.30", "0.60", "0.45", "0.55"}, {}},
+      {0.3f, 0.6f, 0.45f, 0, 1, false, false, {"0.30", "0.60"}, {"0.45"}},
+      {0.3f, 0.6f, 0, 0.55f, 1, false, false, {"0.30", "0.60"}, {"0.55"}},
+      {0, 0, 0.45f, 0.55f, 1, true, true, {"0.45", "0.55"}, {}},
+      {0, 0, 0.45f, 0, 0, false, false, {}, {"0.45"}},
+      {0.3f, 0, 0, 0, 0, true, false, {}, {}},
+      {0, 0, 0, 0, 0, true, true, {}, {}},
   };
   CJPDTQ_ZhongLi gravity;
   CJPDTQ_HengZhong balance;
@@ -204,20 +207,35 @@ TEST(BuildingSlopeSketch, ToeStepsAreCountedAsTheOutlineBuildsThem) {
 
       float x[40] = {}, y[40] = {}, gx[220] = {}, gy[220] = {};
       const int n = m.GetQiangJiaoDian(x, y);
+      EXPECT_EQ(n - w.toe, k.b2 >= 0.001f || k.h2 >= 0.001f ? 5 : 3);
       m.Get_PoXian_ZTWD_New(gx, gy);
-      for (int i = w.toe; i < n; ++i) {
-        EXPECT_FLOAT_EQ(gx[1 + i - w.toe], x[i]) << i;
-        EXPECT_FLOAT_EQ(gy[1 + i - w.toe], y[i]) << i;
+      if (k.groundIsOutline) {
+        for (int i = w.toe; i < n; ++i) {
+          EXPECT_FLOAT_EQ(gx[1 + i - w.toe], x[i]) << i;
+          EXPECT_FLOAT_EQ(gy[1 + i - w.toe], y[i]) << i;
+        }
+      }
+      if (!(k.b2 >= 0.001f && k.h2 >= 0.001f)) {
+        // The lower step alone: toe, the step's outer top, the face at the step top; then the top.
+        const float H = m.m_fH, fx = -(H - k.h1) * 0.25f;
+        const float ex[4] = {fx - k.b1 - k.h1 * 0.4f, fx - k.b1, fx, 0}, ey[4] = {-H, -(H - k.h1), -(H - k.h1), 0};
+        for (int i = 0; i < 4; ++i) {
+          EXPECT_NEAR(gx[1 + i], ex[i], 1e-5) << i;
+          EXPECT_NEAR(gy[1 + i], ey[i], 1e-5) << i;
+        }
       }
 
       CBase_SGT c;
       m.Draw_ChiCun_QiangTi(&m, &c, 0, 0);
       for (const char* t : k.labels) EXPECT_TRUE(HasText(c, t)) << t;
-      // The face ratio lies along the face, from the top of the steps to the wall top.
+      for (const char* t : k.absent) EXPECT_FALSE(HasText(c, t)) << t;
       const DxfText* face = TextOf(c, "1:0.25");
       ASSERT_NE(face, nullptr);
-      const double along = std::fmod(face->m_fAngle + 360.0, 180.0);
-      EXPECT_NEAR(along, std::atan2(1.0, 0.25) * 180 / M_PI, 0.5);
+      // Where the counted steps end on the face, the face ratio lies along the face.
+      if (k.faceOnFace) {
+        const double along = std::fmod(face->m_fAngle + 360.0, 180.0);
+        EXPECT_NEAR(along, std::atan2(1.0, 0.25) * 180 / M_PI, 0.5);
+      }
     }
   }
 }
@@ -247,6 +265,53 @@ TEST(BuildingSlopeSketch, TheSlabTenonFollowsTheFaceItStandsUnder) {
     }
     EXPECT_TRUE(found) << "same slope " << k.sameSlope;
   }
+}
+
+// The slab's root height is measured down from the heel on a level base, and an inclined base's
+// dimensions take the temporary drawing's own sizes, not the composition's.
+TEST(BuildingSlopeSketch, SlabDimensionsStandWhereTheSlabIs) {
+  auto slab = [](CJPDTQ_Base& w) {
+    w.m_nJiChuLeiXing = 1;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 1.0f, s.m_fGenBuGao = 0.6f, s.m_fDuanTouGao = 0.4f;
+    s.m_fSunTouKuan = 0.5f, s.m_fSunTouGao = 0.3f;
+  };
+  auto hasLine = [](const CBase_SGT& c, float x1, float y1, float x2, float y2) {
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (std::fabs(l->m_fX1 - x1) < 1 && std::fabs(l->m_fY1 - y1) < 1 && std::fabs(l->m_fX2 - x2) < 1 &&
+          std::fabs(l->m_fY2 - y2) < 1)
+        return true;
+    }
+    return false;
+  };
+  auto textHeights = [](const CBase_SGT& c) {
+    std::vector<float> h;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) h.push_back(static_cast<const DxfText*>(e)->m_fHeight);
+    return h;
+  };
+  // A cantilever wall's base is dimensioned level, whatever its heel's level.
+  CJPDTQ_XuanBi level;
+  slab(level);
+  CBase_SGT c;
+  c.m_DimStyle.fTextSize = 1000;
+  ASSERT_EQ(level.Draw_ChiCun_HntDiBan(&level, &c, 0, 0, 3000, -500), 1);
+  EXPECT_TRUE(hasLine(c, 4000, -500, 4000, -1100));  // root height 0.60 down from the heel
+  EXPECT_TRUE(hasLine(c, 4000, 300, 4000, 0));        // tenon height 0.30 up from the toe's level
+  ASSERT_FALSE(textHeights(c).empty());
+  for (float h : textHeights(c)) EXPECT_FLOAT_EQ(h, 250);  // the canvas's own sizes × 0.25
+  EXPECT_FLOAT_EQ(c.m_DimStyle.fTextSize, 1000);
+
+  CJPDTQ_ZhongLi inclined;  // base slope 0.2
+  slab(inclined);
+  CBase_SGT d;
+  d.m_DimStyle.fTextSize = 1000;
+  ASSERT_EQ(inclined.Draw_ChiCun_HntDiBan(&inclined, &d, 0, 0, 3000, -600), 1);
+  ASSERT_FALSE(textHeights(d).empty());
+  for (float h : textHeights(d)) EXPECT_FLOAT_EQ(h, DxfDimStyle().fTextSize * 0.25f);
+  EXPECT_FLOAT_EQ(d.m_DimStyle.fTextSize, 1000);
 }
 
 // A back slope that starts on the wall back below the top is drawn and dimensioned from there.

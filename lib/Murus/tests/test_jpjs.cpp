@@ -2647,7 +2647,8 @@ TEST(BuildingSlopeLattice, AFullRunWritesTheMemberTablesTheEnvelopeAndTheResultD
   // Drawing leaves the model as it was.
   auto bytes = [&] {
     std::FILE* f = std::tmpfile();
-    g.SaveData(f);
+    g.SaveData(f);                      // the lattice block
+    g.CJPDTQ_MaoGan_Base::SaveData(f);  // the anchored-wall and building-slope blocks
     std::string out(static_cast<size_t>(std::ftell(f)), '\0');
     std::rewind(f);
     out.resize(std::fread(out.data(), 1, out.size(), f));

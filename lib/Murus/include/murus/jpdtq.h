@@ -158,7 +158,8 @@ class CJPDTQ_Base : public CDTQ_Base {
   int SaveData(char* path) override;
   int Is_HNT_GangJin() override;
   int IsJPDTQ() override { return 1; }
-  // The stream forms: identifier, the type's block and the building-slope block.
+  // The building-slope block, with the common block and the trailing fill layers; a type's
+  // own stream form puts the identifier and its block before it.
   int LoadData(FILE* fp) override;
   int SaveData(FILE* fp) override;
   float Get_H_Qiang() override { return 0; }
@@ -357,9 +358,9 @@ class CJPDTQ_Base : public CDTQ_Base {
   virtual const char* SketchSuffix() const = 0;
   virtual const char* ReportSuffix() const = 0;
   virtual const char* DiagramFormat() const = 0;
-  // The type's own block before the building-slope block.
-  virtual void WriteOwn(murus::io::Writer& w) = 0;
-  virtual void ReadOwn(murus::io::Reader& r) = 0;
+  // The whole file, from the identifier on, as the path-level load and save hand it over.
+  virtual int WriteFile(FILE* fp) { return SaveData(fp); }
+  virtual int ReadFile(FILE* fp) { return LoadData(fp); }
   virtual CJPDTQ_Base* NewCopy() const = 0;
   virtual void TakeFrom(const CJPDTQ_Base& other) = 0;
   // Reads the identifier line; 0 (and the message) for another type's file.
@@ -382,6 +383,11 @@ int GetAveParaTuCeng(float depth, int n, const CJP_TuCengLayer* layers, CJP_TuCe
 class CJPDTQ_ZhongLi_Base : public CJPDTQ_Base {
  public:
   CJPDTQ_ZhongLi_Base();
+  // The gravity block (three lines); 0 for a null stream.
+  int SaveData(FILE* fp) override;
+  int LoadData(FILE* fp) override;
+  using CJPDTQ_Base::LoadData;
+  using CJPDTQ_Base::SaveData;
   int Get_PoXian_ZTWD_New(float* x, float* y) override;
   int OutGuiFan(CRTF* rtf, int& n) override;
   int OutJsContent(CRTF* rtf, int& n) override;
@@ -430,8 +436,6 @@ class CJPDTQ_ZhongLi_Base : public CJPDTQ_Base {
   int m_bJianZhouLi = 0;
 
  protected:
-  void WriteOwn(murus::io::Writer& w) override;
-  void ReadOwn(murus::io::Reader& r) override;
   // Toe corner T first, then the step corners up to the face.
   int ToePoints(float* x, float* y) const;
 };
@@ -442,6 +446,11 @@ class CJPDTQ_ZhongLi : public CJPDTQ_ZhongLi_Base {
   int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) override;
   CJPDTQ_ZhongLi();
   MURUS_JPDTQ_COPY(CJPDTQ_ZhongLi)
+  // Identifier, the gravity block and the building-slope block; 0 for a null stream.
+  int SaveData(FILE* fp) override;
+  int LoadData(FILE* fp) override;
+  using CJPDTQ_ZhongLi_Base::LoadData;
+  using CJPDTQ_ZhongLi_Base::SaveData;
   int GetQiangJiaoDian(float* x, float* y) override;
 
  protected:
@@ -457,6 +466,11 @@ class CJPDTQ_HengZhong : public CJPDTQ_ZhongLi_Base {
   int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) override;
   CJPDTQ_HengZhong();
   MURUS_JPDTQ_COPY(CJPDTQ_HengZhong)
+  // Identifier, the gravity block and the building-slope block; 0 for a null stream.
+  int SaveData(FILE* fp) override;
+  int LoadData(FILE* fp) override;
+  using CJPDTQ_ZhongLi_Base::LoadData;
+  using CJPDTQ_ZhongLi_Base::SaveData;
   int GetQiangJiaoDian(float* x, float* y) override;
   float Get_X0Po(float depth) override;
   float Get_H_Qiang_up() const override { return m_fH_up; }
@@ -471,6 +485,11 @@ class CJPDTQ_HengZhong : public CJPDTQ_ZhongLi_Base {
 class CJPDTQ_XuanBi_Base : public CJPDTQ_Base {
  public:
   CJPDTQ_XuanBi_Base();
+  // The cantilever block (three lines); 0 for a null stream.
+  int SaveData(FILE* fp) override;
+  int LoadData(FILE* fp) override;
+  using CJPDTQ_Base::LoadData;
+  using CJPDTQ_Base::SaveData;
   int Get_PoXian_ZTWD_New(float* x, float* y) override;
   int OutGuiFan(CRTF* rtf, int& n) override;
   int OutJsContent(CRTF* rtf, int& n) override;
@@ -516,8 +535,6 @@ class CJPDTQ_XuanBi_Base : public CJPDTQ_Base {
   float m_fValueD = 0.2f;
 
  protected:
-  void WriteOwn(murus::io::Writer& w) override;
-  void ReadOwn(murus::io::Reader& r) override;
 };
 
 class CJPDTQ_XuanBi : public CJPDTQ_XuanBi_Base {
@@ -526,6 +543,11 @@ class CJPDTQ_XuanBi : public CJPDTQ_XuanBi_Base {
   int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) override;
   CJPDTQ_XuanBi();
   MURUS_JPDTQ_COPY(CJPDTQ_XuanBi)
+  // Identifier, the cantilever block and the building-slope block; 0 for a null stream.
+  int SaveData(FILE* fp) override;
+  int LoadData(FILE* fp) override;
+  using CJPDTQ_XuanBi_Base::LoadData;
+  using CJPDTQ_XuanBi_Base::SaveData;
   int GetQiangJiaoDian(float* x, float* y) override;
   void Check_XieTiaoXing() override;
   int GetSection(float* depth) override;
@@ -548,6 +570,11 @@ class CJPDTQ_FuBi : public CJPDTQ_XuanBi_Base {
   int Draw_ChiCun_QiangTi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0) override;
   CJPDTQ_FuBi();
   MURUS_JPDTQ_COPY(CJPDTQ_FuBi)
+  // Identifier, the cantilever block and the building-slope block; 0 for a null stream.
+  int SaveData(FILE* fp) override;
+  int LoadData(FILE* fp) override;
+  using CJPDTQ_XuanBi_Base::LoadData;
+  using CJPDTQ_XuanBi_Base::SaveData;
   int GetQiangJiaoDian(float* x, float* y) override;
   void Check_XieTiaoXing() override;
   int GetSection(float* depth) override;

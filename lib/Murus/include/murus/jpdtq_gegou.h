@@ -36,7 +36,8 @@ class CJPDTQ_GeGou : public CJPDTQ_MaoGan_Base {
   CJPDTQ_GeGou();
   MURUS_JPDTQ_COPY(CJPDTQ_GeGou)
 
-  // Identifier, the lattice block, the anchored-wall block and the building-slope block.
+  // The lattice block; the path-level save puts the identifier before it and the anchored-wall
+  // block after it.
   int SaveData(FILE* fp) override;
   int LoadData(FILE* fp) override;
   using CJPDTQ_Base::LoadData;

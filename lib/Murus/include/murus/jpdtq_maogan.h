@@ -274,7 +274,7 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
   int CheckData() override;
   // Against the weakest of the column's own ground layers; a falling back slope is allowed.
   int Check_PoJiao() override;
-  // Identifier, the anchored-wall block and the building-slope block.
+  // The anchored-wall block, ending with the building-slope block.
   int SaveData(FILE* fp) override;
   int LoadData(FILE* fp) override;
   using CJPDTQ_Base::LoadData;
@@ -342,9 +342,10 @@ class CJPDTQ_MaoGan_Base : public CJPDTQ_Base {
   int m_bQianGuDuan = 0;
 
  protected:
-  // The pile-row and plate-rib walls have no block of their own.
-  void WriteOwn(murus::io::Writer&) override {}
-  void ReadOwn(murus::io::Reader&) override {}
+  // Identifier, the type's own block (its stream form: nothing for the pile-row and plate-rib
+  // walls), then the anchored-wall block.
+  int WriteFile(FILE* fp) override;
+  int ReadFile(FILE* fp) override;
   int WriteMaoGanBlock(FILE* fp);
   int ReadMaoGanBlock(FILE* fp);
   // Fills the design object's geometry and layers from the wall and binds it to the wall's rows.
@@ -359,6 +360,11 @@ class CJPDTQ_PaiZhuang : public CJPDTQ_MaoGan_Base {
  public:
   CJPDTQ_PaiZhuang();
   MURUS_JPDTQ_COPY(CJPDTQ_PaiZhuang)
+  // No block of its own: the path-level load and save run the anchored-wall block.
+  int SaveData(FILE* fp) override { return fp ? 1 : 0; }
+  int LoadData(FILE* fp) override { return fp ? 1 : 0; }
+  using CJPDTQ_MaoGan_Base::LoadData;
+  using CJPDTQ_MaoGan_Base::SaveData;
 
  protected:
   const char* Tag() const override { return "DTQ_JPPZ_V10"; }
@@ -371,6 +377,11 @@ class CJPDTQ_BanLei : public CJPDTQ_MaoGan_Base {
  public:
   CJPDTQ_BanLei();
   MURUS_JPDTQ_COPY(CJPDTQ_BanLei)
+  // No block of its own: the path-level load and save run the anchored-wall block.
+  int SaveData(FILE* fp) override { return fp ? 1 : 0; }
+  int LoadData(FILE* fp) override { return fp ? 1 : 0; }
+  using CJPDTQ_MaoGan_Base::LoadData;
+  using CJPDTQ_MaoGan_Base::SaveData;
 
  protected:
   const char* Tag() const override { return "DTQ_JPBL_V10"; }
