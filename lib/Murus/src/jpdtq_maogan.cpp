@@ -924,7 +924,7 @@ int CJPDTQ_MaoGan_Base::Get_PoXian_ZTWD_New(float* x, float* y) {
   const int n = Clamp(m_nPoXianNum, 0, kMaxPoXian);
   for (int i = 0; i < n && k < 199; ++i) {
     float dx = m_PoXian[i].m_fDx, dy = m_PoXian[i].m_fDy;
-    if (i == n - 1 && std::fabs(dx) > kEps) dy += dy * 1000 / dx, dx += 1000 * (dx > 0 ? 1 : -1);
+    if (i == n - 1 && std::fabs(dx) > kEps) dy += dy * 1000 / dx, dx += 1000;
     x[k] = x[k - 1] + dx, y[k] = y[k - 1] + dy;
     ++k;
   }
@@ -942,7 +942,8 @@ int CJPDTQ_MaoGan_Base::Form_DiJiTu(float x, int& n, CSlipcalTuCeng* rec) {
   }
   if (n > 0) rec[n - 1].m_fHou += 1000;
   const bool column = m_nType == 14 || m_nType == 15;
-  if (!column || !(x > 0 && x < m_LiZhu.Width())) return 1;
+  // The column spans its section depth across the wall, as its outline does.
+  if (!column || !(x > 0 && x < m_LiZhu.Depth())) return 1;
   // Below the column only the ground under its embedded depth remains.
   constexpr int kKeptMax = 10;
   const float Hd = m_LiZhu.m_fHd;
