@@ -983,13 +983,16 @@ float CJPDTQ_MaoGan_Base::Get_JinDai_Ti(int i, float x1, float y1, float x2, flo
   const float al = a.m_fJiaoDu * kRad, sa = std::fabs(std::sin(al));
   const float H1 = m_LiZhu.m_fH1, w = m_LiZhu.Depth();
   const float beta = m_nBianPoType == JP_YANZHI ? 0.0f : m_fHengPoJiao * kRad;
-  // Where the anchor meets the boundary between the upper and the lower layers.
+  // Where the anchor meets the boundary between the upper and the lower layers: the whole line
+  // through the column's back at the embedment point, on either side of it (an anchor may pass
+  // the embedment level within the column's depth).
   float xi = 1e30f, yi = 0;
   {
     const float ux = (x2 - x1) / std::max(L, kEps), uy = (y2 - y1) / std::max(L, kEps);
+    const float bx = 2000 * std::cos(beta), by = 2000 * std::sin(beta);
     float px, py;
-    if (JH_GetInterPoint_LineSection(x1 - 1000 * ux, y1 - 1000 * uy, x2 + 1000 * ux, y2 + 1000 * uy, w, -H1,
-                                     w + 2000 * std::cos(beta), -H1 + 2000 * std::sin(beta), px, py, kEps))
+    if (JH_GetInterPoint_LineSection(x1 - 1000 * ux, y1 - 1000 * uy, x2 + 1000 * ux, y2 + 1000 * uy, w - bx, -H1 - by,
+                                     w + bx, -H1 + by, px, py, kEps))
       xi = px, yi = py;
   }
   auto upFrbk = [&](float depth) {

@@ -250,6 +250,27 @@ TEST(AnchoredWall, AnchorageForceBeyondASlipSurface) {
   w.m_LiZhu.m_fJianJu = 0;
   EXPECT_FLOAT_EQ(w.Get_JinDai_Ti(0, x1, y1, x2, y2), 0);
 
+  // An anchor that passes the embedment level within the column's depth lies in the lower layers
+  // all along the part beyond the column: its bond follows the lower layer, not the rock above.
+  {
+    CJPDTQ_PaiZhuang r;  // round column 1.5 m deep
+    r.m_LiZhu.m_fH1 = 6;
+    r.m_nBianPoType = JP_YANZHI;
+    r.m_YanCeng.m_fFrbk = 1000;
+    r.m_nTuCengNum_Down = 1;
+    r.m_nMaoGanNum = 1;
+    r.m_MaoGan[0].m_fJiaoDu = 45, r.m_MaoGan[0].m_fMaoGuL = 10;
+    r.m_MaoGan[0].m_GangJin = CJP_GangJin_T(2, 28, 3);
+    // The line y = -5.5 - x meets the level -6 at x = 0.5, inside the column.
+    float low[2];
+    for (int k = 0; k < 2; ++k) {
+      r.m_TuCeng_Down[0].m_fFrbk = 1.0f + k;
+      low[k] = r.Get_JinDai_Ti(0, 3, -8.5f, 5, -10.5f);
+    }
+    ASSERT_GT(low[0], 0);
+    EXPECT_NEAR(low[1], 2 * low[0], 1e-3f * low[0]);
+  }
+
   // A lattice row's anchors stand one vertical-beam spacing apart, whatever its column record says.
   CJPDTQ_GeGou g;
   g.m_MaoGan[0].m_GangJin = CJP_GangJin_T(2, 28, 3);
