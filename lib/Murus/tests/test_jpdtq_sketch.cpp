@@ -16,6 +16,7 @@
 #include "murus/jpdtq.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
+#include "murus/jpjs_zhongli.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -120,6 +121,22 @@ TEST(BuildingSlopeSketch, TheModelDrawnIsMadeConsistentAndKeepsItsOutlinePoints)
   EXPECT_FLOAT_EQ(w.m_fZhongX, expected.m_fZhongX);
   EXPECT_FLOAT_EQ(w.m_fZhongY, expected.m_fZhongY);
   EXPECT_NE(w.m_fZhiY, 99);
+}
+
+// A building-slope calculation draws the model's sketch without its side view and leaves the
+// model told so; the picture is the model's own sketch without the side view.
+TEST(BuildingSlopeSketch, TheCalculationDrawsTheSketchWithoutTheSideView) {
+  CJPDTQ_PaiZhuang w;
+  w.m_bDrawCeMian = 1;
+  CJPDTQ_JiSuan_ZL j;
+  CBase_SGT page;
+  ASSERT_EQ(j.Draw_QiangTi(&w, &page), 1);
+  EXPECT_EQ(w.m_bDrawCeMian, 0);
+  CJPDTQ_PaiZhuang own;
+  own.m_bDrawCeMian = 0;
+  CBase_SGT mine;
+  ASSERT_EQ(own.Draw_HoldfastQiang(&own, &mine), 1);
+  EXPECT_EQ(Count(page, DXF_LINE), Count(mine, DXF_LINE));
 }
 
 bool HasText(const DXF& d, const char* text, float* y = nullptr) {
