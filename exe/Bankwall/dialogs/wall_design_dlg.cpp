@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <algorithm>
+#include <memory>
 
 #include "dialogs/AddedForceDlgs.h"
 #include "dialogs/AnchorDesignDlg.h"
@@ -23,9 +24,11 @@ const CBankwallType kBankwallTypes[7] = {
     {"扶壁式挡墙", 6, "jpfb"},       {"排桩式锚杆挡墙", 14, "jppz"}, {"板肋式锚杆挡墙", 15, "jpbl"},
     {"格构式锚杆挡墙", 13, "jpgg"}};
 
-// The wall's calculation sketch as the model draws it.
+// The wall's calculation sketch as the model draws it. The model makes itself consistent while
+// it draws, so the dialog shows it on a copy: looking at an item is not an edit of it.
 std::function<int(CJPDTQ_Base& wall, CBase_SGT& canvas)> g_DrawBankwallSketch = [](CJPDTQ_Base& w, CBase_SGT& c) {
-  return w.Draw_HoldfastQiang(&w, &c);
+  const std::unique_ptr<CJPDTQ_Base> shown(w.NewDrawingCopy());
+  return shown->Draw_HoldfastQiang(shown.get(), &c);
 };
 std::function<int(CWallDesignDlg& dlg, CRTF* book)> CWallDesignDlg::s_calculate;
 CWallDesignDlg::AnchoredPass CWallDesignDlg::s_anchoredPass;

@@ -168,8 +168,7 @@ int CJP_TuYaLiResultTu::Draw_TuYaLi_Tu(CJPDTQ_Base* wall, int nCase, const char*
 
 int CJP_TuYaLiResultTu::Draw_TuYaLi_HeLi(CJPDTQ_Base* item, CBase_SGT* c, float x0, float y0) {
   if (!item || !c) return 0;
-  const std::unique_ptr<CJPDTQ_Base> copy(item->NewDrawingCopy());
-  CJPDTQ_Base* wall = copy.get();
+  CJPDTQ_Base* wall = item;
   x0 -= 2000;
   Corners k = Read(wall);
   auto T = WallDrawing(wall, k.p1x, k.p1y);
@@ -237,8 +236,7 @@ int CJP_TuYaLiResultTu_HZ::Draw_TuYaLi_Tu(CJPDTQ_Base* wall, int nCase, const ch
 
 int CJP_TuYaLiResultTu_HZ::Draw_TuYaLi_HeLi(CJPDTQ_Base* item, CBase_SGT* c, float x0, float y0) {
   if (!item || !c) return 0;
-  const std::unique_ptr<CJPDTQ_Base> copy(item->NewDrawingCopy());
-  CJPDTQ_Base* wall = copy.get();
+  CJPDTQ_Base* wall = item;
   const Corners k = Read(wall);
   auto T = WallDrawing(wall, k.p1x, k.p1y);
   const float H1 = std::fabs(k.y[2] - k.y[1]);
@@ -292,8 +290,7 @@ int CJP_TuYaLiResultTu_HZ::Draw_TuYaLi_HeLi(CJPDTQ_Base* item, CBase_SGT* c, flo
 
 int CJP_TuYaLiResultTu_HZ::Draw_TuYaLi_HeLi_Xia(CJPDTQ_Base* item, CBase_SGT* c, float x0, float y0) {
   if (!item || !c) return 0;
-  const std::unique_ptr<CJPDTQ_Base> copy(item->NewDrawingCopy());
-  CJPDTQ_Base* wall = copy.get();
+  CJPDTQ_Base* wall = item;
   const Corners k = Read(wall);
   auto T = WallDrawing(wall, k.p1x, k.p1y);
   const float delta = Direction(m_fEx_Xia, m_fEy_Xia);

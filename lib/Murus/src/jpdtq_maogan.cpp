@@ -946,7 +946,7 @@ int CJPDTQ_MaoGan_Base::Get_PoXian_ZTWD_New(float* x, float* y) {
   const int n = Clamp(m_nPoXianNum, 0, kMaxPoXian);
   for (int i = 0; i < n && k < 199; ++i) {
     float dx = m_PoXian[i].m_fDx, dy = m_PoXian[i].m_fDy;
-    if (i == n - 1 && std::fabs(dx) > kEps) dy += dy * 1000 / dx, dx += 1000 * (dx > 0 ? 1 : -1);
+    if (i == n - 1 && std::fabs(dx) > kEps) dy += dy * 1000 / dx, dx += 1000;
     x[k] = x[k - 1] + dx, y[k] = y[k - 1] + dy;
     ++k;
   }
@@ -964,7 +964,8 @@ int CJPDTQ_MaoGan_Base::Form_DiJiTu(float x, int& n, CSlipcalTuCeng* rec) {
   }
   if (n > 0) rec[n - 1].m_fHou += 1000;
   const bool column = m_nType == 14 || m_nType == 15;
-  if (!column || !(x > 0 && x < m_LiZhu.Width())) return 1;
+  // The column spans its section depth across the wall, as its outline does.
+  if (!column || !(x > 0 && x < m_LiZhu.Depth())) return 1;
   // Below the column only the ground under its embedded depth remains.
   constexpr int kKeptMax = 10;
   const float Hd = m_LiZhu.m_fHd;
@@ -1009,13 +1010,16 @@ float CJPDTQ_MaoGan_Base::Get_JinDai_Ti(int i, float x1, float y1, float x2, flo
   const float al = a.m_fJiaoDu * kRad, sa = std::fabs(std::sin(al));
   const float H1 = m_LiZhu.m_fH1, w = m_LiZhu.Depth();
   const float beta = m_nBianPoType == JP_YANZHI ? 0.0f : m_fHengPoJiao * kRad;
-  // Where the anchor meets the boundary between the upper and the lower layers.
+  // Where the anchor meets the boundary between the upper and the lower layers: the whole line
+  // through the column's back at the embedment point, on either side of it (an anchor may pass
+  // the embedment level within the column's depth).
   float xi = 1e30f, yi = 0;
   {
     const float ux = (x2 - x1) / std::max(L, kEps), uy = (y2 - y1) / std::max(L, kEps);
+    const float bx = 2000 * std::cos(beta), by = 2000 * std::sin(beta);
     float px, py;
-    if (JH_GetInterPoint_LineSection(x1 - 1000 * ux, y1 - 1000 * uy, x2 + 1000 * ux, y2 + 1000 * uy, w, -H1,
-                                     w + 2000 * std::cos(beta), -H1 + 2000 * std::sin(beta), px, py, kEps))
+    if (JH_GetInterPoint_LineSection(x1 - 1000 * ux, y1 - 1000 * uy, x2 + 1000 * ux, y2 + 1000 * uy, w - bx, -H1 - by,
+                                     w + bx, -H1 + by, px, py, kEps))
       xi = px, yi = py;
   }
   auto upFrbk = [&](float depth) {

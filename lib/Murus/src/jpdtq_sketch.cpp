@@ -1,10 +1,10 @@
 // The calculation sketch of a building-slope wall: wall body, key, natural
 // ground and water, back slope with its surcharges, front ground, base slab,
-// layers, fissure water, structural planes and added forces. The model draws it
-// from a copy of itself, so drawing leaves the item as it was.
+// layers, fissure water, structural planes and added forces. The model draws
+// itself: the geometry is made consistent first and the outline query leaves
+// the toe and heel points in the model, as every other outline query does.
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
@@ -53,8 +53,7 @@ void LoadArrow(CBase_SGT* c, float x, float y, float height) {
 
 int CJPDTQ_Base::Draw_HoldfastQiang(CJPDTQ_Base* wall, CBase_SGT* c) {
   if (!wall || !c) return 0;
-  std::unique_ptr<CJPDTQ_Base> copy(wall->NewCopy());
-  CJPDTQ_Base* w = copy.get();
+  CJPDTQ_Base* w = wall;
   c->Push_ENV();
   w->Check_XieTiaoXing();
   float x[20] = {}, y[20] = {};
@@ -468,8 +467,10 @@ int CJPDTQ_Base::Draw_WaiLi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0)
       std::snprintf(text, sizeof text, "%.1f", static_cast<double>(f.m_fQ1));
       c->Draw_Text(sx - 500, sy, 200, 0, text);
     }
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(f.m_fQ2));
-    c->Draw_Text(ex - 500, ey, 200, 0, text);
+    if (std::fabs(f.m_fQ2) > 0.001f) {
+      std::snprintf(text, sizeof text, "%.1f", static_cast<double>(f.m_fQ2));
+      c->Draw_Text(ex - 500, ey, 200, 0, text);
+    }
   }
   c->Pop_ENV();
   return 1;

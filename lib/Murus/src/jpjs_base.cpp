@@ -264,7 +264,15 @@ int CJPDTQ_JiSuan_Base::Get_TYL_Res(int n, const float* depth, const float* pSha
   return 1;
 }
 
-int CJPDTQ_JiSuan_Base::Draw_QiangTi(CDTQ_Base* m, CBase_SGT* c) { return CDTQ_JiSuan::Draw_QiangTi(m, c); }
+// A result page shows the wall without its side view: the calculation's model is told so and
+// draws its own sketch.
+int CJPDTQ_JiSuan_Base::Draw_QiangTi(CDTQ_Base* m, CBase_SGT* c) {
+  auto* jp = dynamic_cast<CJPDTQ_Base*>(m);
+  if (!jp || !c) return CDTQ_JiSuan::Draw_QiangTi(m, c);
+  jp->m_bDrawCeMian = 0;
+  jp->Draw_HoldfastQiang(jp, c);
+  return 1;
+}
 
 void CJPDTQ_JiSuan_Base::FillPressureRow(CJP_TuYaLiResultTu& v) const {
   v.m_pSGT = m_pSGT;

@@ -46,7 +46,11 @@ TEST(BuildingSlopePressureRows, ARowSitsByItsCaseAndScalesTheWallToItsHeight) {
   TempDir dir("jptyl");
   CJPDTQ_ZhongLi w;
   w.m_fH = 5, w.m_fDiN2 = 0, w.m_bQiangZhiTaiJie = 0;
-  const std::string before = Bytes(w, dir, "before.dat");
+  // The figure reads the model's own outline, which makes its geometry consistent (no toe steps:
+  // no step sizes); nothing else moves.
+  CJPDTQ_ZhongLi consistent(w);
+  consistent.Check_XieTiaoXing();
+  const std::string before = Bytes(consistent, dir, "before.dat");
   CBase_SGT c;
   CJP_TuYaLiResultTu r;
   EXPECT_EQ(r.Draw_TuYaLi_Tu(&w, 2, "x"), 0);  // no canvas
@@ -79,6 +83,16 @@ TEST(BuildingSlopePressureRows, ARowSitsByItsCaseAndScalesTheWallToItsHeight) {
   r.m_fEy = 30;
   r.Draw_TuYaLi_Tu(&w, 0, "t");
   EXPECT_TRUE(HasText(a, "16.70"));  // atan(30/100) in degrees
+
+  // The figure asks the model itself for its outline, which leaves the heel and toe points in it.
+  CJPDTQ_ZhongLi own;
+  own.m_fH = 5, own.m_fDiN2 = 0, own.m_bQiangZhiTaiJie = 0;
+  own.m_fZhongX = own.m_fZhongY = own.m_fZhiX = own.m_fZhiY = 99;
+  CBase_SGT o;
+  r.m_pSGT = &o;
+  ASSERT_EQ(r.Draw_TuYaLi_Tu(&own, 0, "t"), 1);
+  EXPECT_FLOAT_EQ(own.m_fZhongY, -5);
+  EXPECT_FLOAT_EQ(own.m_fZhiY, -5);
 }
 
 TEST(BuildingSlopePressureRows, TheBalanceWeightRowSplitsOnlyForCoulombTypeMethods) {

@@ -334,6 +334,27 @@ TEST(AnchoredWall, AnchorageForceBeyondASlipSurface) {
   w.m_LiZhu.m_fJianJu = 0;
   EXPECT_FLOAT_EQ(w.Get_JinDai_Ti(0, x1, y1, x2, y2), 0);
 
+  // An anchor that passes the embedment level within the column's depth lies in the lower layers
+  // all along the part beyond the column: its bond follows the lower layer, not the rock above.
+  {
+    CJPDTQ_PaiZhuang r;  // round column 1.5 m deep
+    r.m_LiZhu.m_fH1 = 6;
+    r.m_nBianPoType = JP_YANZHI;
+    r.m_YanCeng.m_fFrbk = 1000;
+    r.m_nTuCengNum_Down = 1;
+    r.m_nMaoGanNum = 1;
+    r.m_MaoGan[0].m_fJiaoDu = 45, r.m_MaoGan[0].m_fMaoGuL = 10;
+    r.m_MaoGan[0].m_GangJin = CJP_GangJin_T(2, 28, 3);
+    // The line y = -5.5 - x meets the level -6 at x = 0.5, inside the column.
+    float low[2];
+    for (int k = 0; k < 2; ++k) {
+      r.m_TuCeng_Down[0].m_fFrbk = 1.0f + k;
+      low[k] = r.Get_JinDai_Ti(0, 3, -8.5f, 5, -10.5f);
+    }
+    ASSERT_GT(low[0], 0);
+    EXPECT_NEAR(low[1], 2 * low[0], 1e-3f * low[0]);
+  }
+
   // A lattice row's anchors stand one vertical-beam spacing apart, whatever its column record says.
   CJPDTQ_GeGou g;
   g.m_MaoGan[0].m_GangJin = CJP_GangJin_T(2, 28, 3);
@@ -379,6 +400,51 @@ TEST(AnchoredWallGround, FoundationLayersLoseTheEmbeddedDepthOnlyUnderTheColumn)
   w.Form_DiJiTu(0.5f * w.m_LiZhu.Width(), n, rec);
   ASSERT_EQ(n, 1);
   EXPECT_FLOAT_EQ(rec[0].m_fHou, 1009 - 20);
+}
+
+// A rectangular column stands across the wall over its section depth h, not its width b: the
+// ground under it loses the embedded depth wherever 0 < x < h.
+TEST(AnchoredWallGround, TheColumnSpansItsSectionDepthAcrossTheWall) {
+  CJPDTQ_BanLei w;  // b 0.6 along the wall, h 0.8 across it
+  w.m_nTuCengNum_Down = 2;
+  w.m_TuCeng_Down[0].m_fHou = 2.0f, w.m_TuCeng_Down[1].m_fHou = 4.0f;
+  w.m_LiZhu.m_fHd = 3.0f;
+  CSlipcalTuCeng rec[CJPDTQ_Base::kMaxJPTuCeng];
+  const struct {
+    float x;
+    int n;
+    float first;
+  } cases[] = {{0.3f, 1, 1004 - 1}, {0.7f, 1, 1004 - 1}, {0.8f, 2, 2}, {0.0f, 2, 2}};
+  for (const auto& c : cases) {
+    int n = 0;
+    ASSERT_EQ(w.Form_DiJiTu(c.x, n, rec), 1);
+    EXPECT_EQ(n, c.n) << c.x;
+    EXPECT_FLOAT_EQ(rec[0].m_fHou, c.first) << c.x;
+  }
+}
+
+// The stability ground line of an anchored wall: the column's face below and above the
+// embedment point, its top, then the back slope with its last segment carried 1000 m further
+// across (its rise in proportion, dy * 1000 / dx) and a level run of 1000 m.
+TEST(AnchoredWallGround, TheStabilityGroundLineRunsOnBeyondTheLastSegment) {
+  CJPDTQ_BanLei w;
+  w.m_LiZhu.m_fH1 = 6;
+  const struct {
+    float dx, dy, endX, endY;
+  } cases[] = {{2, 1, 0.8f + 1002, 501}, {-2, 1, 0.8f + 998, -499}, {0, 3, 0.8f, 3}};
+  for (const auto& c : cases) {
+    w.m_nPoXianNum = 1;
+    w.m_PoXian[0].m_fDx = c.dx, w.m_PoXian[0].m_fDy = c.dy;
+    float x[200] = {}, y[200] = {};
+    ASSERT_EQ(w.Get_PoXian_ZTWD_New(x, y), 6) << c.dx;
+    EXPECT_FLOAT_EQ(x[0], -1000);
+    EXPECT_FLOAT_EQ(y[1], -6);
+    EXPECT_FLOAT_EQ(x[3], 0.8f);
+    EXPECT_NEAR(x[4], c.endX, 1e-3f) << c.dx;
+    EXPECT_NEAR(y[4], c.endY, 1e-3f) << c.dx;
+    EXPECT_NEAR(x[5], c.endX + 1000, 1e-3f) << c.dx;
+    EXPECT_NEAR(y[5], c.endY, 1e-3f) << c.dx;
+  }
 }
 
 // A reduced fill is the mean over the height the ground acts on: above the embedment point on

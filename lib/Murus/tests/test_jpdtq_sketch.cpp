@@ -1,5 +1,5 @@
-// The calculation sketch of every building-slope wall type: drawn from a copy
-// of the model, audited clean, canvas state restored; water, surcharges, forces
+// The calculation sketch of every building-slope wall type: drawn by the model
+// itself (made consistent, nothing else changed), audited clean, canvas state restored; water, surcharges, forces
 // and structural planes drawn where the model asks for them.
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "murus/jpdtq.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
+#include "murus/jpjs_zhongli.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -60,7 +61,7 @@ const TypeCase kTypes[] = {
     {"plate-rib", [] { return std::make_unique<CJPDTQ_BanLei>(); }},
 };
 
-TEST(BuildingSlopeSketch, EveryTypeDrawsAnAuditedSketchAndKeepsItsModel) {
+TEST(BuildingSlopeSketch, EveryTypeDrawsAnAuditedSketchAndOnlyMakesItsModelConsistent) {
   TempDir dir("jpsketch");
   std::string files;
   for (const TypeCase& t : kTypes) {
@@ -68,11 +69,18 @@ TEST(BuildingSlopeSketch, EveryTypeDrawsAnAuditedSketchAndKeepsItsModel) {
     std::unique_ptr<CJPDTQ_Base> w = t.make();
     w->m_nHuanJing = 1;  // submerged: water marks on both sides
     w->m_fShuiWei_Nei = w->m_fQiangDingBiaoGao - 2, w->m_fShuiWei_Wai = w->m_fQiangDingBiaoGao - 4;
-    const std::string before = Bytes(*w, dir, "before.dat");
+    // Drawing makes the geometry consistent, as the calculation does; nothing else moves. The
+    // lattice's own drawings refresh its working grid and its anchor springs (their own tests).
+    std::unique_ptr<CJPDTQ_Base> consistent(w->NewDrawingCopy());
+    consistent->Check_XieTiaoXing();
+    const bool lattice = dynamic_cast<CJPDTQ_GeGou*>(w.get()) != nullptr;
+    const std::string before = Bytes(*consistent, dir, "before.dat");
     CBase_SGT c;
     c.SetCurColor(6);
     ASSERT_EQ(w->Draw_HoldfastQiang(w.get(), &c), 1);
-    EXPECT_EQ(Bytes(*w, dir, "after.dat"), before);
+    if (!lattice) {
+      EXPECT_EQ(Bytes(*w, dir, "after.dat"), before);
+    }
     EXPECT_EQ(c.GetEnvDepth(), 0);
     EXPECT_EQ(c.m_nCurColor, 6);
     EXPECT_GT(Count(c, DXF_LINE), 10);
@@ -90,6 +98,45 @@ TEST(BuildingSlopeSketch, EveryTypeDrawsAnAuditedSketchAndKeepsItsModel) {
     ++audits, ++at;
   }
   EXPECT_EQ(audits, std::size(kTypes)) << out;
+}
+
+// The sketch is the model's own: a toe-step size entered without toe steps is cleared, the
+// toe and heel points are those of the outline, and the stability ground-line option is put back.
+TEST(BuildingSlopeSketch, TheModelDrawnIsMadeConsistentAndKeepsItsOutlinePoints) {
+  CJPDTQ_ZhongLi w;
+  w.m_bQiangZhiTaiJie = 0, w.m_fB1 = 0.5f, w.m_fH1 = 0.4f;
+  w.m_bMaiShen = 0;
+  w.m_fZhiX = w.m_fZhiY = w.m_fZhongX = w.m_fZhongY = 99;
+  CJPDTQ_ZhongLi expected(w);
+  expected.Check_XieTiaoXing();
+  float x[20] = {}, y[20] = {};
+  expected.GetQiangJiaoDian(x, y);
+  CBase_SGT c;
+  ASSERT_EQ(w.Draw_HoldfastQiang(&w, &c), 1);
+  EXPECT_EQ(w.m_fB1, 0);
+  EXPECT_EQ(w.m_fH1, 0);
+  EXPECT_EQ(w.m_bMaiShen, 0);
+  EXPECT_FLOAT_EQ(w.m_fZhiX, expected.m_fZhiX);
+  EXPECT_FLOAT_EQ(w.m_fZhiY, expected.m_fZhiY);
+  EXPECT_FLOAT_EQ(w.m_fZhongX, expected.m_fZhongX);
+  EXPECT_FLOAT_EQ(w.m_fZhongY, expected.m_fZhongY);
+  EXPECT_NE(w.m_fZhiY, 99);
+}
+
+// A building-slope calculation draws the model's sketch without its side view and leaves the
+// model told so; the picture is the model's own sketch without the side view.
+TEST(BuildingSlopeSketch, TheCalculationDrawsTheSketchWithoutTheSideView) {
+  CJPDTQ_PaiZhuang w;
+  w.m_bDrawCeMian = 1;
+  CJPDTQ_JiSuan_ZL j;
+  CBase_SGT page;
+  ASSERT_EQ(j.Draw_QiangTi(&w, &page), 1);
+  EXPECT_EQ(w.m_bDrawCeMian, 0);
+  CJPDTQ_PaiZhuang own;
+  own.m_bDrawCeMian = 0;
+  CBase_SGT mine;
+  ASSERT_EQ(own.Draw_HoldfastQiang(&own, &mine), 1);
+  EXPECT_EQ(Count(page, DXF_LINE), Count(mine, DXF_LINE));
 }
 
 bool HasText(const DXF& d, const char* text, float* y = nullptr) {
@@ -466,6 +513,32 @@ TEST(BuildingSlopeSketch, SurchargesAndForcesAreScaledToTheirLargest) {
   }
   EXPECT_TRUE(longest);
   EXPECT_TRUE(half);
+}
+
+// A distributed force is labelled at each end whose intensity exceeds 0.001 in magnitude; one
+// whose end intensity is just 0.001 is still drawn, without a label.
+TEST(BuildingSlopeSketch, DistributedForcesAreLabelledOnlyAtEndsThatCarryAValue) {
+  const struct {
+    float p1, p2;
+    std::vector<std::string> labels;
+  } cases[] = {{5, 10, {"5.0", "10.0"}}, {0, 10, {"10.0"}}, {0, 0.001f, {}}, {-3, 0.001f, {"-3.0"}}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.p2);
+    CJPDTQ_ZhongLi w;
+    w.m_nWaiLiFenBuNum = 1;
+    CDTQ_WaiLi_FenBu& f = w.m_WaiLiFenBu[0];
+    f.m_fX1 = 1, f.m_fY1 = -1, f.m_fX2 = 1, f.m_fY2 = -3, f.m_fQ1 = k.p1, f.m_fQ2 = k.p2, f.m_fJiao = 0;
+    CBase_SGT c;
+    ASSERT_EQ(w.Draw_WaiLi(&w, &c, 0, 0), 1);
+    std::vector<std::string> texts;
+    int lines = 0;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_TEXT) texts.push_back(static_cast<DxfText*>(e)->m_strText.GetString());
+      if (e->m_nType == DXF_LINE && e->m_nColor == 2) ++lines;
+    }
+    EXPECT_EQ(texts, k.labels);
+    EXPECT_GE(lines, 1);  // the tail line at least
+  }
 }
 
 TEST(BuildingSlopeSketch, RockPlanesAreDrawnOnlyWhereTheyMeetTheGround) {
