@@ -278,7 +278,8 @@ int CJPDTQ_GeGou::OutJsContent(CRTF* rtf, int& n) {
 // ---------------------------------------------------------------- input check
 
 int CJPDTQ_GeGou::CheckData() {
-  int ok = CJPDTQ_Base::CheckSteps();
+  // The building-slope checks end with their own verdict line when they fail.
+  int ok = CJPDTQ_Base::CheckData();
   // The grid indexes fixed tables and divides by the section sizes.
   if (m_nPingLiangNum < 1 || m_nPingLiangNum > kMaxPingLiang) Say("注意：格构平梁数应在1～20之间！"), ok = 0;
   if (m_nShuLiangNum < 1) Say("注意：格构竖梁数至少为1！"), ok = 0;
@@ -288,7 +289,7 @@ int CJPDTQ_GeGou::CheckData() {
       m_fYouXuanL < 0)
     Say("注意：墙高、竖梁间距及梁截面尺寸必须大于0！"), ok = 0;
   float sum = 0;
-  for (int i = 0; i < Rows(); ++i) sum += m_MaoGan[i].m_fJianJu;
+  for (int i = 0; i < Clamp(m_nMaoGanNum, 0, kMaxMaoGan); ++i) sum += m_MaoGan[i].m_fJianJu;
   if (sum > m_fQiangGao) Say("注意：锚杆(索)低于格构梁前坡线！"), ok = 0;
   if (m_Ban.m_bHaveBan && m_Ban.m_nBanMoXing != 1 && m_Ban.m_fDaJieLen - 0.5f * m_fShuLiangB > kEps)
     Say("注意：挡板搭接长度大于0.5倍的竖梁宽!"), ok = 0;

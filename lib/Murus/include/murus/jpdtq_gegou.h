@@ -208,5 +208,5 @@ class CJP_GG_FenPei {
   float F(float a, float b);
   int Nh() const { return m_nJieDianHang * m_nBanLie; }
   bool IsBeam(int element) const;
-  float m_fDepth[kMaxPoints] = {};
+  void Depths(float* Z) const;
 };
