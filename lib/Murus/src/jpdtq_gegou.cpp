@@ -8,6 +8,7 @@
 #include <string>
 
 #include "codebook/material.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
@@ -303,7 +304,7 @@ int CJPDTQ_GeGou::CheckData() {
 
 // ---------------------------------------------------------------- file block
 
-int CJPDTQ_GeGou::SaveGeGou(FILE* fp) const {
+int CJPDTQ_GeGou::SaveData(FILE* fp) {
   if (!fp) return 0;
   const int R = Rows();
   std::fprintf(fp, "%f,%f,%d,%d,%f,%f,%f,%d\n", m_fPoDu, m_fQiangGao, R, m_nShuLiangNum, m_fShuLiangJianJu,
@@ -316,7 +317,7 @@ int CJPDTQ_GeGou::SaveGeGou(FILE* fp) const {
   return std::ferror(fp) ? 0 : 1;
 }
 
-int CJPDTQ_GeGou::LoadGeGou(FILE* fp) {
+int CJPDTQ_GeGou::LoadData(FILE* fp) {
   if (!fp) return 0;
   char buf[kLine];
   int version = 0;
@@ -341,15 +342,37 @@ int CJPDTQ_GeGou::LoadGeGou(FILE* fp) {
   return 1;
 }
 
-int CJPDTQ_GeGou::SaveData(FILE* fp) {
-  if (!fp || !CheckTexts()) return 0;
+// The file: identifier, the lattice block, the anchored-wall block with the building-slope block.
+int CJPDTQ_GeGou::SaveData(char* path) {
+  if (!CheckTexts()) return 0;
+  FILE* fp = open_file(path, "wt");
+  if (!fp) return 0;
   std::fprintf(fp, "%s\n", Tag());
-  if (!SaveGeGou(fp) || !WriteMaoGanBlock(fp)) return 0;
-  return WriteJP(fp);
+  const int ok = SaveData(fp) && WriteMaoGanBlock(fp) && WriteJP(fp);
+  const bool closed = std::fclose(fp) == 0;
+  --JS_OpenFileNum;
+  if (!ok || !closed) {
+    murus::ReportWriteFailure(path);
+    return 0;
+  }
+  SetFileName_(path);
+  return 1;
 }
 
-int CJPDTQ_GeGou::LoadData(FILE* fp) {
-  if (!fp || !ReadTag(fp)) return 0;
+int CJPDTQ_GeGou::LoadData(char* path) {
+  FILE* fp = open_file(path, "rt");
+  if (!fp) return 0;
+  // Read into a copy: a foreign, cut or damaged file leaves the model as it was.
   // The working grid is left to ReSet_Data: the file is read as it stands.
-  return LoadGeGou(fp) && ReadMaoGanBlock(fp) && ReadJP(fp) ? 1 : 0;
+  CJPDTQ_GeGou copy(*this);
+  const int ok = copy.ReadTag(fp) && copy.LoadData(fp) && copy.ReadMaoGanBlock(fp) && copy.ReadJP(fp);
+  std::fclose(fp);
+  --JS_OpenFileNum;
+  if (!ok) {
+    tell_error1(201, "数据文件“%s”无法读入，保留原有数据。", path);
+    return 0;
+  }
+  *this = copy;
+  SetFileName_(path);
+  return 1;
 }

@@ -307,6 +307,29 @@ TEST(LatticeWall, DataFileRoundTripAndRefusals) {
   ASSERT_EQ(r.SaveData(b.data()), 1);
   EXPECT_EQ(ReadFile(b), text);
 
+  // The stream forms hold the lattice's own block: the lines after the identifier, up to the
+  // anchored-wall block; read back alone they give the lattice's fields.
+  {
+    const std::string blockPath = dir.File("gg.block");
+    FILE* fp = std::fopen(blockPath.c_str(), "w");
+    ASSERT_NE(fp, nullptr);
+    EXPECT_EQ(g.SaveData(fp), 1);
+    std::fclose(fp);
+    const std::string block = ReadFile(blockPath);
+    EXPECT_EQ(text.compare(std::string("DTQ_JPGG_V10\n").size(), block.size(), block), 0) << block;
+    EXPECT_EQ(block.find("DTQ_JPGG_V10"), std::string::npos);
+    EXPECT_EQ(std::count(block.begin(), block.end(), '\n'), 2 + 3 * 4 + 2);
+    CJPDTQ_GeGou s;
+    fp = std::fopen(blockPath.c_str(), "r");
+    ASSERT_NE(fp, nullptr);
+    EXPECT_EQ(s.LoadData(fp), 1);
+    std::fclose(fp);
+    EXPECT_EQ(s.m_nShuLiangNum, 5);
+    EXPECT_FLOAT_EQ(s.m_TanHuang_Zhong[4].m_fKt, 21.25f);
+    EXPECT_EQ(s.m_PeiJinCS.m_nZongJinZhiJing, 25);
+    EXPECT_EQ(s.LoadData(static_cast<FILE*>(nullptr)), 0);
+  }
+
   // The building-slope block's older versions 2 and 4 still read.
   for (int version : {2, 4}) {
     std::string old = text;

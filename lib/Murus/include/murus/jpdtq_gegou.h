@@ -36,14 +36,12 @@ class CJPDTQ_GeGou : public CJPDTQ_MaoGan_Base {
   CJPDTQ_GeGou();
   MURUS_JPDTQ_COPY(CJPDTQ_GeGou)
 
-  // Identifier, the lattice block, the anchored-wall block and the building-slope block.
+  // The file: identifier, the lattice block, the anchored-wall block and the building-slope block.
+  int SaveData(char* path) override;
+  int LoadData(char* path) override;
+  // The lattice's own block alone.
   int SaveData(FILE* fp) override;
   int LoadData(FILE* fp) override;
-  using CJPDTQ_Base::LoadData;
-  using CJPDTQ_Base::SaveData;
-  // The lattice's own block alone.
-  int SaveGeGou(FILE* fp) const;
-  int LoadGeGou(FILE* fp);
 
   int GetQiangJiaoDian(float* x, float* y) override;
   float Get_H_Qiang() override { return Height(); }
