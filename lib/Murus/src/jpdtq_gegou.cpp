@@ -238,7 +238,7 @@ int CJPDTQ_GeGou::JPTuCengLayer_to_DTQTuCeng() {
     }
     m_nTuCengNum = nd + 1;
   } else {
-    const int nu = Clamp(m_nTuCengNum_Up, 1, kMaxJPTuCeng);
+    const int nu = Clamp(m_nTuCengNum_Up, 0, kMaxJPTuCeng);
     float z0 = 0;
     for (int k = 0; k < nu; ++k) {
       const CJP_TuCengLayer& l = m_TuCeng_Up[k];

@@ -267,6 +267,13 @@ TEST(LatticeWall, LayersOverTheWallHeight) {
   g.JPTuCengLayer_to_DTQTuCeng();
   ASSERT_EQ(g.m_nTuCengNum, 1);
   EXPECT_NEAR(g.m_TuCeng[0].m_fHou, 10, 1e-4);
+  // Without upper layers there is nothing to walk: the fill layers stay as they were.
+  g.m_nTuCengNum = 2, g.m_TuCeng[0].m_fHou = 3, g.m_TuCeng[0].m_fFai = 28;
+  g.m_nTuCengNum_Up = 0;
+  g.JPTuCengLayer_to_DTQTuCeng();
+  EXPECT_EQ(g.m_nTuCengNum, 2);
+  EXPECT_FLOAT_EQ(g.m_TuCeng[0].m_fHou, 3);
+  EXPECT_FLOAT_EQ(g.m_fTianTu_Fai, 28);
 
   g.m_nBianPoType = JP_YANZHI;
   g.m_YanCeng.m_fGama = 24;
