@@ -48,7 +48,6 @@ int CJP_GG_FenPei::SetData(int n, const float* heights, const float* upper, cons
   m_nYaLiNum = n;
   for (int k = 0; k < n; ++k) {
     m_fYaLiY[k] = heights[k], m_fYaLiShang[k] = upper[k], m_fYaLiXia[k] = lower[k];
-    m_fDepth[k] = -heights[k];
   }
   return 1;
 }
@@ -81,7 +80,17 @@ bool CJP_GG_FenPei::IsBeam(int e) const {
   return j >= 1 && j <= C;
 }
 
-float CJP_GG_FenPei::F(float a, float b) { return JiFen_YaLi(m_nYaLiNum, m_fDepth, m_fYaLiShang, m_fYaLiXia, a, b, 0); }
+// The profile as depths down the face, as every resultant takes it.
+void CJP_GG_FenPei::Depths(float* Z) const {
+  const int n = std::clamp(m_nYaLiNum, 0, kMaxPoints);
+  for (int k = 0; k < n; ++k) Z[k] = -m_fYaLiY[k];
+}
+
+float CJP_GG_FenPei::F(float a, float b) {
+  float Z[kMaxPoints];
+  Depths(Z);
+  return JiFen_YaLi(m_nYaLiNum, Z, m_fYaLiShang, m_fYaLiXia, a, b, 0);
+}
 
 float CJP_GG_FenPei::JiFen_YaLi(int n, const float* Z, const float* upper, const float* lower, float y1, float y2,
                                 int record) {
@@ -128,7 +137,9 @@ int CJP_GG_FenPei::Form_ShuLiang_YaLi(int e) {
   const Panel p = PanelOf(row * m_nBanLie + 1);
   float y1 = p.Y0, y2 = p.Y0 + p.h;
   if (m_fShangL < 0.011f && e <= Nh() + m_nJieDianLie) y1 = y2 = 0;
-  JiFen_YaLi(m_nYaLiNum, m_fDepth, m_fYaLiShang, m_fYaLiXia, y1, y2, 1);
+  float Z[kMaxPoints];
+  Depths(Z);
+  JiFen_YaLi(m_nYaLiNum, Z, m_fYaLiShang, m_fYaLiXia, y1, y2, 1);
   return 1;
 }
 
@@ -175,7 +186,6 @@ void CJP_GG_FenPei::FenPei_Ban(int panel, int e, int /*other*/, float* load, flo
   };
   auto band = [&](float x) { return upperSide ? F(Y0, Y0 + x) / x : F(Y0 + h - x, Y0 + h) / x; };
   const float T = F(Y0, Y0 + h);
-  const float whole = T;  // h/2·(pu + pl): the panel's resultant over its height
 
   if (rowEdge && colEdge) {
     if (m_bHaveBan) {
@@ -192,7 +202,7 @@ void CJP_GG_FenPei::FenPei_Ban(int panel, int e, int /*other*/, float* load, flo
     } else if (W > h) {
       float pn, pf;
       halves(h, pn, pf);
-      const float tri = (3 * h * h / 8 * pn + h * h / 8 * pf) / h;
+      const float tri = (3 * h * h / 8 * pn + h * h / 8 * pf) / h, whole = h / 2 * (pn + pf);
       if (!horizontal) {
         load[0] = width(h / 2, T, false);
       } else if (P.col == 0) {
@@ -231,7 +241,7 @@ void CJP_GG_FenPei::FenPei_Ban(int panel, int e, int /*other*/, float* load, flo
       if (!horizontal) {
         load[0] = width(kind <= kTwice ? h / 2 : W / 2 - W * W / (8 * h), T, false);
       } else if (kind == kWide) {
-        const float q = (3 * h * h / 8 * pn + h * h / 8 * pf) / h;
+        const float q = (3 * h * h / 8 * pn + h * h / 8 * pf) / h, whole = h / 2 * (pn + pf);
         put(0, h, q), put(1, W - h, whole), put(2, W, q);
       } else if (kind == kTwice) {
         put(0, W, 2 * (3 * h * h / 8 * pn + h * h / 8 * pf) / W);

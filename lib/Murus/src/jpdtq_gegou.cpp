@@ -8,6 +8,7 @@
 #include <string>
 
 #include "codebook/material.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
@@ -237,7 +238,7 @@ int CJPDTQ_GeGou::JPTuCengLayer_to_DTQTuCeng() {
     }
     m_nTuCengNum = nd + 1;
   } else {
-    const int nu = Clamp(m_nTuCengNum_Up, 1, kMaxJPTuCeng);
+    const int nu = Clamp(m_nTuCengNum_Up, 0, kMaxJPTuCeng);
     float z0 = 0;
     for (int k = 0; k < nu; ++k) {
       const CJP_TuCengLayer& l = m_TuCeng_Up[k];
@@ -278,7 +279,8 @@ int CJPDTQ_GeGou::OutJsContent(CRTF* rtf, int& n) {
 // ---------------------------------------------------------------- input check
 
 int CJPDTQ_GeGou::CheckData() {
-  int ok = CJPDTQ_Base::CheckSteps();
+  // The building-slope checks end with their own verdict line when they fail.
+  int ok = CJPDTQ_Base::CheckData();
   // The grid indexes fixed tables and divides by the section sizes.
   if (m_nPingLiangNum < 1 || m_nPingLiangNum > kMaxPingLiang) Say("注意：格构平梁数应在1～20之间！"), ok = 0;
   if (m_nShuLiangNum < 1) Say("注意：格构竖梁数至少为1！"), ok = 0;
@@ -288,7 +290,7 @@ int CJPDTQ_GeGou::CheckData() {
       m_fYouXuanL < 0)
     Say("注意：墙高、竖梁间距及梁截面尺寸必须大于0！"), ok = 0;
   float sum = 0;
-  for (int i = 0; i < Rows(); ++i) sum += m_MaoGan[i].m_fJianJu;
+  for (int i = 0; i < Clamp(m_nMaoGanNum, 0, kMaxMaoGan); ++i) sum += m_MaoGan[i].m_fJianJu;
   if (sum > m_fQiangGao) Say("注意：锚杆(索)低于格构梁前坡线！"), ok = 0;
   if (m_Ban.m_bHaveBan && m_Ban.m_nBanMoXing != 1 && m_Ban.m_fDaJieLen - 0.5f * m_fShuLiangB > kEps)
     Say("注意：挡板搭接长度大于0.5倍的竖梁宽!"), ok = 0;
@@ -302,7 +304,7 @@ int CJPDTQ_GeGou::CheckData() {
 
 // ---------------------------------------------------------------- file block
 
-int CJPDTQ_GeGou::SaveGeGou(FILE* fp) const {
+int CJPDTQ_GeGou::SaveData(FILE* fp) {
   if (!fp) return 0;
   const int R = Rows();
   std::fprintf(fp, "%f,%f,%d,%d,%f,%f,%f,%d\n", m_fPoDu, m_fQiangGao, R, m_nShuLiangNum, m_fShuLiangJianJu,
@@ -315,7 +317,8 @@ int CJPDTQ_GeGou::SaveGeGou(FILE* fp) const {
   return std::ferror(fp) ? 0 : 1;
 }
 
-int CJPDTQ_GeGou::LoadGeGou(FILE* fp) {
+// The working grid is left to ReSet_Data: the file is read as it stands.
+int CJPDTQ_GeGou::LoadData(FILE* fp) {
   if (!fp) return 0;
   char buf[kLine];
   int version = 0;
@@ -340,7 +343,3 @@ int CJPDTQ_GeGou::LoadGeGou(FILE* fp) {
   return 1;
 }
 
-int CJPDTQ_GeGou::SaveData(FILE* fp) { return SaveGeGou(fp); }
-
-// The working grid is left to ReSet_Data: the file is read as it stands.
-int CJPDTQ_GeGou::LoadData(FILE* fp) { return LoadGeGou(fp); }

@@ -166,12 +166,12 @@ int CJP_MaoGanSheJi::Draw_JianTu(CBase_SGT* c, int labels) {
     if (labels != 1) continue;
     c->SetCurColor(0);
     c->Draw_Text(Cx, Cy, 200, -a.m_fJiaoDu, a.m_GangJin.GetString(1));
-    const float keep = c->m_DimStyle.fExtOffset;
     c->m_DimStyle.fExtOffset = 600;
     c->Draw_Dim_Polar(Px, Py, La, Fmt("%.2f", a.m_fMaoGuL), -a.m_fJiaoDu, 1, 1);
     c->Draw_Dim_Polar(0, -z, L - La, Fmt("%.2f", a.m_fZiYouL), -a.m_fJiaoDu, 1, 1);
     c->Draw_Dim_Polar(L * ux - D / 2 * nx, -z + L * uy - D / 2 * ny, D, Fmt("%.2f", D / 1000), 90 - a.m_fJiaoDu, 1, 1);
-    c->m_DimStyle.fExtOffset = keep;
+    // The row spacing and the inclination are drawn with end lines that start on their points.
+    c->m_DimStyle.fExtOffset = 0;
     c->Draw_Dim_Points(-2000, -z, -2000, -z + s * a.m_fJianJu, Fmt("%.2f", a.m_fJianJu), 1, 1);
     c->m_DimStyle.fArrowSize /= 2;
     c->Draw_DimJiaoDu(0, -z, -a.m_fJiaoDu, 0, Degrees(a.m_fJiaoDu), 5);
@@ -186,8 +186,11 @@ int CJP_MaoGanSheJi::Draw_TuCeng(CBase_SGT* c) {
   const float s = 1000, W = s * (m_fH1 + m_fHd);
   c->SetCurColor(3);
   const int n = std::clamp(m_TuCeng_Down.m_nNum, 0, CJP_MaoGanTuCeng::kMax);
-  float depth = 0;
-  for (int k = 0; k < n; ++k) {
+  // The first boundary is drawn wherever it lies; the further ones only within twice the height.
+  // A table without a layer has no boundary.
+  float depth = s * m_TuCeng_Down.m_fHou[0];
+  if (n > 0) c->Draw_Line(-W / 4, -depth, std::min(W / 4, 1000000.0f), -depth, 1.0f);
+  for (int k = 1; k < n; ++k) {
     depth += s * m_TuCeng_Down.m_fHou[k];
     if (depth >= 2 * W) break;
     c->Draw_Line(-W / 4, -depth, std::min(W / 4, 1000000.0f), -depth, 1.0f);

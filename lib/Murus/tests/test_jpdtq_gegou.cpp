@@ -182,6 +182,13 @@ TEST(LatticeWall, ChecksReportsAndStabilityAnchors) {
       {"no vertical beam", [](CJPDTQ_GeGou& g) { g.m_nShuLiangNum = 0; }, "注意：格构竖梁数至少为1！"},
       {"more nodes than the table", [](CJPDTQ_GeGou& g) { g.m_nShuLiangNum = 118; }, "注意：格构节点数超过600，请减少平梁数或竖梁数！"},
       {"flat beam", [](CJPDTQ_GeGou& g) { g.m_fPingLiangB = 0; }, "注意：墙高、竖梁间距及梁截面尺寸必须大于0！"},
+      // The wall's anchor rows count, also beyond the beams the grid has not yet been refreshed to.
+      {"a fourth anchor row below the toe",
+       [](CJPDTQ_GeGou& g) {
+         g.m_nMaoGanNum = 4;
+         for (int k = 0; k < 4; ++k) g.m_MaoGan[k].m_fJianJu = k < 3 ? 3.0f : 2.0f;
+       },
+       "注意：锚杆(索)低于格构梁前坡线！"},
   };
   for (const auto& c : cases) {
     CJPDTQ_GeGou g = Passing();
@@ -190,10 +197,38 @@ TEST(LatticeWall, ChecksReportsAndStabilityAnchors) {
     ClearMessageLog();
     EXPECT_EQ(g.CheckData(), 0) << c.why;
     EXPECT_TRUE(Said(c.message)) << c.why;
+    ASSERT_FALSE(MessageLog().empty()) << c.why;
     EXPECT_EQ(MessageLog().back().text, CString("数检失败：请检查输入数据！")) << c.why;
     EXPECT_EQ(g.m_nPingLiangNum, before.m_nPingLiangNum);
     EXPECT_FLOAT_EQ(g.m_fShuLiangH, before.m_fShuLiangH);
   }
+  // Anchor rows the wall does not have do not count.
+  CJPDTQ_GeGou fewer = Passing();
+  fewer.m_nMaoGanNum = 2;
+  for (int k = 0; k < 3; ++k) fewer.m_MaoGan[k].m_fJianJu = 4.0f;
+  ClearMessageLog();
+  EXPECT_EQ(fewer.CheckData(), 1);
+
+  // The building-slope checks give their own verdict line before the lattice's steps run, and the
+  // lattice's steps end with another.
+  auto verdicts = [] {
+    const auto log = MessageLog();
+    return std::count_if(log.begin(), log.end(),
+                         [](const JsMessage& m) { return m.text == CString("数检失败：请检查输入数据！"); });
+  };
+  CJPDTQ_GeGou base;  // no back slope line
+  base.m_fShuLiangH = 0.1f;
+  ClearMessageLog();
+  EXPECT_EQ(base.CheckData(), 0);
+  EXPECT_EQ(verdicts(), 2);
+  EXPECT_TRUE(Said("注意：竖梁高≤2as!"));
+  EXPECT_EQ(MessageLog().back().text, CString("数检失败：请检查输入数据！"));
+  CJPDTQ_GeGou thin = Passing();
+  thin.m_fShuLiangH = 0.1f;
+  ClearMessageLog();
+  EXPECT_EQ(thin.CheckData(), 0);
+  EXPECT_EQ(verdicts(), 1);
+
   // Continuous plates may lap further.
   CJPDTQ_GeGou cont = Passing();
   cont.m_Ban.m_bHaveBan = 1, cont.m_Ban.m_nBanMoXing = 1, cont.m_Ban.m_fDaJieLen = 0.3f;
@@ -232,6 +267,13 @@ TEST(LatticeWall, LayersOverTheWallHeight) {
   g.JPTuCengLayer_to_DTQTuCeng();
   ASSERT_EQ(g.m_nTuCengNum, 1);
   EXPECT_NEAR(g.m_TuCeng[0].m_fHou, 10, 1e-4);
+  // Without upper layers there is nothing to walk: the fill layers stay as they were.
+  g.m_nTuCengNum = 2, g.m_TuCeng[0].m_fHou = 3, g.m_TuCeng[0].m_fFai = 28;
+  g.m_nTuCengNum_Up = 0;
+  g.JPTuCengLayer_to_DTQTuCeng();
+  EXPECT_EQ(g.m_nTuCengNum, 2);
+  EXPECT_FLOAT_EQ(g.m_TuCeng[0].m_fHou, 3);
+  EXPECT_FLOAT_EQ(g.m_fTianTu_Fai, 28);
 
   g.m_nBianPoType = JP_YANZHI;
   g.m_YanCeng.m_fGama = 24;
@@ -271,6 +313,29 @@ TEST(LatticeWall, DataFileRoundTripAndRefusals) {
   EXPECT_FLOAT_EQ(r.m_MaoGan[3].m_fJiaoDu, 17);
   ASSERT_EQ(r.SaveData(b.data()), 1);
   EXPECT_EQ(ReadFile(b), text);
+
+  // The stream forms hold the lattice's own block: the lines after the identifier, up to the
+  // anchored-wall block; read back alone they give the lattice's fields.
+  {
+    const std::string blockPath = dir.File("gg.block");
+    FILE* fp = std::fopen(blockPath.c_str(), "w");
+    ASSERT_NE(fp, nullptr);
+    EXPECT_EQ(g.SaveData(fp), 1);
+    std::fclose(fp);
+    const std::string block = ReadFile(blockPath);
+    EXPECT_EQ(text.compare(std::string("DTQ_JPGG_V10\n").size(), block.size(), block), 0) << block;
+    EXPECT_EQ(block.find("DTQ_JPGG_V10"), std::string::npos);
+    EXPECT_EQ(std::count(block.begin(), block.end(), '\n'), 2 + 3 * 4 + 2);
+    CJPDTQ_GeGou s;
+    fp = std::fopen(blockPath.c_str(), "r");
+    ASSERT_NE(fp, nullptr);
+    EXPECT_EQ(s.LoadData(fp), 1);
+    std::fclose(fp);
+    EXPECT_EQ(s.m_nShuLiangNum, 5);
+    EXPECT_FLOAT_EQ(s.m_TanHuang_Zhong[4].m_fKt, 21.25f);
+    EXPECT_EQ(s.m_PeiJinCS.m_nZongJinZhiJing, 25);
+    EXPECT_EQ(s.LoadData(static_cast<FILE*>(nullptr)), 0);
+  }
 
   // The building-slope block's older versions 2 and 4 still read.
   for (int version : {2, 4}) {
@@ -462,6 +527,43 @@ TEST(LatticeLoads, KnownPanels) {
       for (size_t j = 0; j < got[i].size(); ++j) EXPECT_NEAR(got[i][j], k.want[i][j], 1e-4) << k.c.name << " " << i;
     }
   }
+}
+
+TEST(LatticeLoads, TheProfileIsReadFromTheDistributorsFields) {
+  // A caller may fill the profile fields itself after handing over the grid.
+  const PanelCase c{"interior 4 x 2", 1, 1, 4, 2};
+  CJPDTQ_GeGou g = LatticeFor(c);
+  CJP_GG_FenPei d;
+  ASSERT_EQ(d.Set_GeGou(&g), 1);
+  d.m_nYaLiNum = 2;
+  d.m_fYaLiY[0] = 0, d.m_fYaLiY[1] = -100;
+  d.m_fYaLiShang[0] = d.m_fYaLiShang[1] = d.m_fYaLiXia[0] = d.m_fYaLiXia[1] = 10;
+  EXPECT_NEAR(HandedOut(d, c, 10, c.h, nullptr), 80, 1e-3);
+  // A new profile in the fields replaces the old one.
+  d.m_fYaLiShang[0] = d.m_fYaLiShang[1] = d.m_fYaLiXia[0] = d.m_fYaLiXia[1] = 20;
+  EXPECT_NEAR(HandedOut(d, c, 20, c.h, nullptr), 160, 1e-3);
+}
+
+TEST(LatticeLoads, TheBandBetweenTheTrianglesCarriesTheMeanOfTheTwoHalves) {
+  // A corner panel 2 wide and 0.56 high under a pressure falling from 45.07 at the top to 6.12
+  // at 100 m: the band beside the beam's triangle takes h/2·(pu + pl) from the two half-height
+  // means, which here differs in the last place from the resultant over the whole height.
+  CJPDTQ_GeGou g;
+  g.m_fPoDu = 0, g.m_fZuoXuanL = 2;
+  g.m_MaoGan[0].m_fJianJu = 0.56f;
+  g.ReSet_Data();
+  ASSERT_FLOAT_EQ(g.m_fShangL, 0.56f);
+  CJP_GG_FenPei d;
+  const float y[2] = {0, -100}, v[2] = {45.07f, 6.12f};
+  ASSERT_EQ(d.SetData(2, y, v, v, &g), 1);
+  float load[6], end[6];
+  d.FenPei_XianHeZai(load, end, 5);  // node row 1, left overhang: panel 1 above it
+  float Z[2] = {0, 100}, up[2] = {45.07f, 6.12f}, lo[2] = {45.07f, 6.12f};
+  const float h = 0.56f, half = h / 2;
+  const float pu = d.JiFen_YaLi(2, Z, up, lo, 0, half, 0) / half, pl = d.JiFen_YaLi(2, Z, up, lo, half, h, 0) / half;
+  ASSERT_NE(half * (pu + pl), d.JiFen_YaLi(2, Z, up, lo, 0, h, 0));
+  EXPECT_EQ(load[0], half * (pu + pl));
+  EXPECT_FLOAT_EQ(end[0], 2 - h);
 }
 
 TEST(LatticeLoads, EveryPanelClassHandsOutTheWholePanel) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
@@ -665,6 +666,68 @@ TEST(AnchoredWallDrawings, TheDesignSketchDrawsTheAnchorsAndKeepsTheModel) {
   const std::string out = RunCommand(std::string(SUITE_SYSTEM_PYTHON) + " " + SUITE_TEST_DATA + "audit_dxf_layers.py " + path);
   if (out.find("No module named") != std::string::npos) GTEST_SKIP() << "ezdxf is not installed";
   EXPECT_NE(out.find("AUDIT 0\n"), std::string::npos) << out;
+}
+
+// Horizontal lines of a colour at a level: their x extents.
+std::vector<std::pair<float, float>> LevelLines(const CBase_SGT& c, float y, int colour = -1) {
+  std::vector<std::pair<float, float>> out;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE || (colour >= 0 && e->m_nColor != colour)) continue;
+    const auto* l = static_cast<const DxfLine*>(e);
+    if (std::fabs(l->m_fY1 - y) < 0.01f && std::fabs(l->m_fY2 - y) < 0.01f)
+      out.emplace_back(std::min(l->m_fX1, l->m_fX2), std::max(l->m_fX1, l->m_fX2));
+  }
+  return out;
+}
+
+TEST(AnchoredWallDrawings, TheLabelledDesignDimensionsTheRowSpacingFromItsPoints) {
+  CJPDTQ_BanLei w;
+  CJP_MaoGanSheJi d = w.m_MaoGanSheJi;
+  d.SetData(1, w.m_MaoGan, &w.m_MaoGanCS);
+  CBase_SGT c;
+  ASSERT_EQ(d.Draw_JianTu(&c, 1), 1);
+  EXPECT_EQ(c.GetEnvDepth(), 0);
+  // The lengths along the anchor stand 600 off it; the row spacing at x = -2000 has end lines
+  // that start on its points and reach outward only.
+  const float z = 1000 * w.m_MaoGan[0].m_fJianJu;
+  for (const float y : {-z, 0.0f}) {
+    int ends = 0;
+    for (const auto& [x1, x2] : LevelLines(c, y))
+      if (x1 > -2500 && x2 < -1500) {
+        EXPECT_NEAR(x2, -2000, 0.01f) << y;
+        EXPECT_NEAR(x1, -2000 - c.m_DimStyle.fExtBeyond, 0.01f) << y;
+        ++ends;
+      }
+    EXPECT_EQ(ends, 1) << y;
+  }
+}
+
+TEST(AnchoredWallDrawings, TheDesignsLayerBoundaries) {
+  const struct {
+    const char* why;
+    std::vector<float> thick;
+    std::vector<float> drawn, left;  // depths (m) with and without a boundary line
+  } cases[] = {
+      {"within twice the height", {2, 3, 20}, {2, 5}, {25}},
+      {"a first layer deeper than twice the height", {12, 1}, {12}, {13}},
+      {"an empty table", {}, {}, {0}},
+  };
+  for (const auto& k : cases) {
+    CJP_MaoGanSheJi d;
+    d.m_fH1 = 5, d.m_fHd = 0, d.m_fT = 1;  // W = 5000: lines from -1250 to 1250, none from 10000 down
+    d.m_TuCeng_Down.m_nNum = static_cast<int>(k.thick.size());
+    std::copy(k.thick.begin(), k.thick.end(), d.m_TuCeng_Down.m_fHou);
+    CBase_SGT c;
+    ASSERT_EQ(d.Draw_TuCeng(&c), 1) << k.why;
+    for (const float y : k.drawn) {
+      const auto lines = LevelLines(c, -1000 * y, 3);
+      ASSERT_EQ(lines.size(), 1u) << k.why << " " << y;
+      EXPECT_NEAR(lines[0].first, -1250, 0.01f) << k.why;
+      EXPECT_NEAR(lines[0].second, 1250, 0.01f) << k.why;
+    }
+    for (const float y : k.left) EXPECT_TRUE(LevelLines(c, -1000 * y, 3).empty()) << k.why << " " << y;
+    EXPECT_TRUE(HasText(c, "t=1.00")) << k.why;
+  }
 }
 
 }  // namespace

@@ -42,9 +42,6 @@ class CJPDTQ_GeGou : public CJPDTQ_MaoGan_Base {
   int LoadData(FILE* fp) override;
   using CJPDTQ_Base::LoadData;
   using CJPDTQ_Base::SaveData;
-  // The lattice's own block alone.
-  int SaveGeGou(FILE* fp) const;
-  int LoadGeGou(FILE* fp);
 
   int GetQiangJiaoDian(float* x, float* y) override;
   float Get_H_Qiang() override { return Height(); }
@@ -207,5 +204,5 @@ class CJP_GG_FenPei {
   float F(float a, float b);
   int Nh() const { return m_nJieDianHang * m_nBanLie; }
   bool IsBeam(int element) const;
-  float m_fDepth[kMaxPoints] = {};
+  void Depths(float* Z) const;
 };

@@ -94,11 +94,11 @@ class CJP_MaoGanSheJi {
   CJP_MaoGanSheJi();
   CJP_MaoGanSheJi(const CJP_MaoGanSheJi&) = default;
   CJP_MaoGanSheJi& operator=(const CJP_MaoGanSheJi&) = default;
-  virtual ~CJP_MaoGanSheJi() = default;
-  virtual int Cal_MaoGuL();
-  virtual int Cal_PoLJ();
   // Layer boundaries of the lower table (depths from the column top) and the heights.
   virtual int Draw_TuCeng(CBase_SGT* c);
+  virtual int Cal_MaoGuL();
+  virtual int Cal_PoLJ();
+  virtual ~CJP_MaoGanSheJi() = default;
   // The anchors with the rupture plane; labels 1 adds bar texts and dimensions.
   // 0 without a canvas.
   int Draw_JianTu(CBase_SGT* c, int labels);
