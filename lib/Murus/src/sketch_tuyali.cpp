@@ -116,9 +116,9 @@ int Draw_TuYaLi_QuXian2(CBase_SGT* c, float x0, float y0, int n, const float* z,
   CString title = "分布土压力(kPa)";
   x0 += 6000;
   // No saved state: the pen keeps the curves' colour, and the figures drawn after them take it.
-  if (m > 0 && z2 && q1 && q2) {
+  if (m != 0 && z2 && q1 && q2) {
     title = "填料土压力(白) 超载水平土压力(红)(kPa)";
-    std::vector<float> h2(m);
+    std::vector<float> h2(static_cast<size_t>(std::max(m, 0)));
     for (int i = 0; i < m; ++i) h2[i] = -z2[i];
     c->SetCurColor("1");
     c->Draw_Curve2(x0, y0, m, h2.data(), q1, q2, bottom, top, lo, hi, 5000, 3000, 10, 4, "", "", 0, 1, 1);
@@ -237,7 +237,7 @@ int Draw_LiDuoBianXing(float x0, float y0, float size, int n, const float* force
   c->Draw_Text_Along_Line(sx, sy, ex, ey, 10, 3, CStringFormat("Ey=%.4f", force[0] * std::sin(angle[0])), 100, 260);
   // Rc and CL only where the table holds them.
   if (bRc && 3 + j < n) arrow(3 + j, "Rc=%.3f");
-  const int i = (bRc ? 1 : 0) + j + 3;
+  const int i = bRc + j + 3;
   if (n == i + 1) arrow(i, "CL=%.3f");
   c->Pop_ENV();
   return 1;

@@ -840,6 +840,12 @@ TEST(PressureFigures, CurvesLeaveTheCallersArrays) {
   EXPECT_GT(a.GetFRect().left, 5000);  // beside the rupture-angle curves
   EXPECT_EQ(a.GetEnvDepth(), 0);
   EXPECT_EQ(a.m_nCurColor, 0);  // the pen keeps the curves' colour for the figures after them
+  // A second set of a negative count still names both sets, with no curve of its own.
+  CBase_SGT neg;
+  Draw_TuYaLi_QuXian2(&neg, 0, 0, 3, z, p1, p2, -1, z, p1, p2);
+  EXPECT_TRUE(HasText(neg, "填料土压力(白) 超载水平土压力(红)(kPa)"));
+  EXPECT_FALSE(HasText(neg, "分布土压力(kPa)"));
+  EXPECT_EQ(neg.GetEntityCount(), a.GetEntityCount());
 
   CBase_SGT none;
   EXPECT_EQ(Draw_TuYaLi_QuXian1(&none, 0, 0, 0, z, p1, p2, p2, 0), 1);
@@ -867,6 +873,7 @@ TEST(PressureFigures, ForcePolygonPlaces) {
       {4, 3.0f, 0, {"CL=30.000"}, {"F="}},
       {5, 3.1416f, 1, {"F=30.000", "Rc=40.000"}, {"CL="}},
       {6, 3.1416f, 1, {"F=30.000", "Rc=40.000", "CL=50.000"}, {}},
+      {6, 0, 2, {"Rc=30.000", "CL=50.000"}, {"F="}},  // the flag's value moves CL on
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.n * 10 + k.rc);
