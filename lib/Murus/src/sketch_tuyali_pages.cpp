@@ -52,7 +52,8 @@ int Draw_TuYaLi0(float x0, float y0, CDTQ_Base* wall, float h, float b, float n,
   // Given planes are valued on the single soil, so its diagram is the single-soil one.
   const float Zy = e.CMurusTuYaLi::Get_FenBuLi(wall, h, b, std::atan(n), Ea, alfa, theta);
   DrawDiagram(c, x0, y0, e.m_TYL_FenBu);
-  Draw_PoLieMian(x0 + kWallX, y0 + kWallY, kWallSize, wall, h, b, n, alfa, theta, Ea, g, Zy, c);
+  // The resultant leans as the engine found it: the pressure surface's angle plus the friction.
+  Draw_PoLieMian(x0 + kWallX, y0 + kWallY, kWallSize, wall, h, b, n, alfa, theta, Ea, e.m_fLiJiao[0], Zy, c);
   DrawPolygon(c, x0 + kPolyX, y0 + kWallY, kPolySize, e, 0);
   return 1;
 }
