@@ -1,5 +1,6 @@
 // Earth-pressure pages of one load case: a layered-soil engine computes the
 // pressure and its tables, and the four figures are laid out in a row.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -102,7 +103,10 @@ int Draw_TuYaLi3(float x0, float y0, CDTQ_Base* wall, float h, float h1, float b
   float sita = 0;
   const float Ea = e.Js_TuYaLi3(wall, h, h1, b, std::atan(nU), std::atan(nL), E1, t1, sita, R, delta);
   const float Zy = e.Get_FenBuLi_XiaQiang(wall, h, h1, b, std::atan(nU), std::atan(nL), Ea, t1, sita);
-  DrawTrials(c, x0, y0, e);
+  // The lower wall's own trial wedges, among which its rupture angle was found.
+  if (e.m_nQuXian3 > 0)
+    Draw_TuYaLi_QuXian1(c, x0 + kCurveX, y0, std::min(e.m_nQuXian3, 100), e.m_fQX3_Sita, e.m_fQX3_Ea, e.m_fQX3_Ex,
+                        e.m_fQX3_Ey, 0);
   DrawDiagram(c, x0, y0, e.m_TYL_FenBu);
   Draw_PoLieMian_XiaQiang(x0 + kWallX, y0 + kWallY, kLowerWallSize, wall, h, h1, b, nU, nL, t1, sita, Ea, delta, Zy, c,
                           0);

@@ -90,6 +90,7 @@ TEST(PressurePages, TheLowerWallPageDrawsTheShelfWallsLowerPart) {
   ASSERT_EQ(Draw_TuYaLi3(0, 0, &wall, 8, 3, 0.5f, 0.3f, -0.2f, &c), 1);
   EXPECT_GT(c.GetEntityCount(), 20);
   EXPECT_GT(c.GetFRect().right, 18500);
+  EXPECT_TRUE(HasText(c, "Ea白Ex红Ey黄(kN)"));  // the lower wall's trial wedges
   EXPECT_EQ(Bytes(wall, dir, "after.dat"), before);
 }
 
