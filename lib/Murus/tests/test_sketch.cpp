@@ -810,7 +810,7 @@ TEST(LoadArrows, LabelsHeadsAndInclinedLines) {
     }
   }
   {  // on an inclined line: base point along it, arrows across it
-    const float data[4] = {3, 3, 2, 4};
+    float data[4] = {3, 3, 2, 4};
     CSlp_DrawHeZai q(0, 0, 10, 10, data, 0, 1000, 0.5f);
     EXPECT_NEAR(q.m_fX, 2000 * std::cos(0.7853982f), 0.1f);
     EXPECT_NEAR(q.m_fY, 2000 * std::sin(0.7853982f), 0.1f);
