@@ -95,10 +95,10 @@ int Draw_TuYaLi2(float x0, float y0, CDTQ_Base* wall, float h, float b, float n,
 
 int Draw_TuYaLi3(float x0, float y0, CDTQ_Base* wall, float h, float h1, float b, float nU, float nL, CBase_SGT* c) {
   if (!wall || !c) return 1;
-  CMurusTuYaLi_DCT upper, e;
+  CMurusTuYaLi_DCT e;
   RecordCurves(e);
   float alfa2 = 0, t1 = 0, R = 0;
-  const float E1 = upper.Js_TuYaLi2(wall, h1, b, std::atan(nU), alfa2, t1, R);
+  const float E1 = e.Js_TuYaLi2(wall, h1, b, std::atan(nU), alfa2, t1, R);
   const float delta = wall->m_fQiangBei_Delta * kDeg;
   float sita = 0;
   const float Ea = e.Js_TuYaLi3(wall, h, h1, b, std::atan(nU), std::atan(nL), E1, t1, sita, R, delta);
