@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "murus/jpdtq.h"
 #include "murus/prefab.h"
 #include "murus/sketch.h"
+#include "murus/walls.h"
 #include "murus/slope_sections.h"
 #include "sketch_util.h"
 
@@ -55,8 +57,7 @@ void Resultant(CBase_SGT* c, float rx, float ry, float delta, float ea, float by
   const float sx = c->m_fCurX, sy = c->m_fCurY;
   c->ArrowTo(Rx, Ry);
   c->Draw_Text(sx + 40, sy - 40, 200, 0, CStringFormat("%.3f", ea));
-  c->Pop_ENV();
-  c->Push_ENV();
+  // Its two heights are told in the resultant's colour.
   c->m_fTextHeight *= 0.3f;
   c->m_DimStyle.fTextSize *= 0.3f, c->m_DimStyle.fArrowSize *= 0.3f;
   c->m_DimStyle.fArrowWidth *= 0.5f, c->m_DimStyle.fExtBeyond *= 0.5f, c->m_DimStyle.fExtOffset *= 0.5f;
@@ -72,6 +73,14 @@ void SlopeOf(CDTQ_Base* w, CBase_SGT* c) {
   } else {
     Draw_PoXian(w, c, 0, 0, 0);
   }
+}
+
+// A working model of the balance-weight wall's own type: its own slope start and loads apply to
+// the copy.
+std::unique_ptr<CDTQ_Base> CopyOf(CDTQ_Base* w) {
+  if (auto* a = dynamic_cast<CDTQ_HengZhong*>(w)) return std::make_unique<CDTQ_HengZhong>(*a);
+  if (auto* b = dynamic_cast<CJPDTQ_Base*>(w)) return std::unique_ptr<CDTQ_Base>(b->NewDrawingCopy());
+  return std::make_unique<CDTQ_Base>(*w);
 }
 
 }  // namespace
@@ -107,9 +116,9 @@ int Draw_TuYaLi_QuXian2(CBase_SGT* c, float x0, float y0, int n, const float* z,
   CString title = "分布土压力(kPa)";
   x0 += 6000;
   // No saved state: the pen keeps the curves' colour, and the figures drawn after them take it.
-  if (m > 0 && z2 && q1 && q2) {
+  if (m != 0 && z2 && q1 && q2) {
     title = "填料土压力(白) 超载水平土压力(红)(kPa)";
-    std::vector<float> h2(m);
+    std::vector<float> h2(static_cast<size_t>(std::max(m, 0)));
     for (int i = 0; i < m; ++i) h2[i] = -z2[i];
     c->SetCurColor("1");
     c->Draw_Curve2(x0, y0, m, h2.data(), q1, q2, bottom, top, lo, hi, 5000, 3000, 10, 4, "", "", 0, 1, 1);
@@ -171,26 +180,26 @@ int Draw_PoLieMian_XiaQiang(float x0, float y0, float size, CDTQ_Base* wall, flo
   Draw_PoXian(wall, c, 0, 0, 0);
   c->m_fTextHeight /= 3;
   float vx = 0, vy = 0;
-  const bool upper = Plane(c, wall, Px, Py, theta1, "1", theta1, 90 - theta1 * kDegPerRad, 90, 6, &vx, &vy);
+  Plane(c, wall, Px, Py, theta1, "1", theta1, 90 - theta1 * kDegPerRad, 90, 6, &vx, &vy);
   if (!bShift) {
     Plane(c, wall, Rx, Ry, theta2, "2", theta2, 90 - theta2 * kDegPerRad, 90, 6);
   } else {
     // The lower plane ends on the slope as seen from the shelf end: a copy of the
     // model whose slope starts where the upper plane meets it, without surcharges.
-    auto copy = std::make_unique<CDTQ_Base>(*wall);
+    // The copy's slope is drawn from the shelf end even where the upper plane misses the slope.
+    auto copy = CopyOf(wall);
     float X = 0, Y = 0;
-    if (upper && copy->YanChangQiangBei(Px, Py, theta1, X, Y)) {
-      for (int i = 0; i < CDTQ_Base::kMaxPoXian; ++i) copy->m_PoXian[i].m_nTuZhuNum = 0;
-      Draw_PoXian(copy.get(), c, 1000 * Px, 1000 * Py, 0);
-      if (GetJiaoDian_LineSection_PoMianXian(copy.get(), Rx, Ry + h1, theta2, X, Y)) {
-        Y -= h1;
-        c->Push_ENV();
-        c->SetCurColor("2");
-        c->Draw_Line(1000 * Rx, 1000 * Ry, 1000 * X, 1000 * Y, 1.0f);
-        c->Draw_DimJiaoDu(1000 * Rx, 1000 * Ry, 90 - theta2 * kDegPerRad, 90, Deg(theta2), 6);
-        c->Draw_Line(1000 * X, 1000 * Y, 1000 * (X + vx), 1000 * (Y + vy), 1.0f);
-        c->Pop_ENV();
-      }
+    copy->YanChangQiangBei(Px, Py, theta1, X, Y);
+    for (int i = 0; i < CDTQ_Base::kMaxPoXian; ++i) copy->m_PoXian[i].m_nTuZhuNum = 0;
+    Draw_PoXian(copy.get(), c, 1000 * Px, 1000 * Py, 0);
+    if (GetJiaoDian_LineSection_PoMianXian(copy.get(), Rx, Ry + h1, theta2, X, Y)) {
+      Y -= h1;
+      c->Push_ENV();
+      c->SetCurColor("2");
+      c->Draw_Line(1000 * Rx, 1000 * Ry, 1000 * X, 1000 * Y, 1.0f);
+      c->Draw_DimJiaoDu(1000 * Rx, 1000 * Ry, 90 - theta2 * kDegPerRad, 90, Deg(theta2), 6);
+      c->Draw_Line(1000 * X, 1000 * Y, 1000 * (X + vx), 1000 * (Y + vy), 1.0f);
+      c->Pop_ENV();
     }
   }
   Resultant(c, Rx - nL * ze, Ry + ze, delta, ea, Ry, h, ze, 1000 * Px);
@@ -228,7 +237,7 @@ int Draw_LiDuoBianXing(float x0, float y0, float size, int n, const float* force
   c->Draw_Text_Along_Line(sx, sy, ex, ey, 10, 3, CStringFormat("Ey=%.4f", force[0] * std::sin(angle[0])), 100, 260);
   // Rc and CL only where the table holds them.
   if (bRc && 3 + j < n) arrow(3 + j, "Rc=%.3f");
-  const int i = (bRc ? 1 : 0) + j + 3;
+  const int i = bRc + j + 3;
   if (n == i + 1) arrow(i, "CL=%.3f");
   c->Pop_ENV();
   return 1;

@@ -1,5 +1,6 @@
 // Earth-pressure pages of one load case: a layered-soil engine computes the
 // pressure and its tables, and the four figures are laid out in a row.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -52,7 +53,8 @@ int Draw_TuYaLi0(float x0, float y0, CDTQ_Base* wall, float h, float b, float n,
   // Given planes are valued on the single soil, so its diagram is the single-soil one.
   const float Zy = e.CMurusTuYaLi::Get_FenBuLi(wall, h, b, std::atan(n), Ea, alfa, theta);
   DrawDiagram(c, x0, y0, e.m_TYL_FenBu);
-  Draw_PoLieMian(x0 + kWallX, y0 + kWallY, kWallSize, wall, h, b, n, alfa, theta, Ea, g, Zy, c);
+  // The resultant leans as the engine found it: the pressure surface's angle plus the friction.
+  Draw_PoLieMian(x0 + kWallX, y0 + kWallY, kWallSize, wall, h, b, n, alfa, theta, Ea, e.m_fLiJiao[0], Zy, c);
   DrawPolygon(c, x0 + kPolyX, y0 + kWallY, kPolySize, e, 0);
   return 1;
 }
@@ -93,15 +95,18 @@ int Draw_TuYaLi2(float x0, float y0, CDTQ_Base* wall, float h, float b, float n,
 
 int Draw_TuYaLi3(float x0, float y0, CDTQ_Base* wall, float h, float h1, float b, float nU, float nL, CBase_SGT* c) {
   if (!wall || !c) return 1;
-  CMurusTuYaLi_DCT upper, e;
+  CMurusTuYaLi_DCT e;
   RecordCurves(e);
   float alfa2 = 0, t1 = 0, R = 0;
-  const float E1 = upper.Js_TuYaLi2(wall, h1, b, std::atan(nU), alfa2, t1, R);
+  const float E1 = e.Js_TuYaLi2(wall, h1, b, std::atan(nU), alfa2, t1, R);
   const float delta = wall->m_fQiangBei_Delta * kDeg;
   float sita = 0;
   const float Ea = e.Js_TuYaLi3(wall, h, h1, b, std::atan(nU), std::atan(nL), E1, t1, sita, R, delta);
   const float Zy = e.Get_FenBuLi_XiaQiang(wall, h, h1, b, std::atan(nU), std::atan(nL), Ea, t1, sita);
-  DrawTrials(c, x0, y0, e);
+  // The lower wall's own trial wedges, among which its rupture angle was found.
+  if (e.m_nQuXian3 > 0)
+    Draw_TuYaLi_QuXian1(c, x0 + kCurveX, y0, std::min(e.m_nQuXian3, 100), e.m_fQX3_Sita, e.m_fQX3_Ea, e.m_fQX3_Ex,
+                        e.m_fQX3_Ey, 0);
   DrawDiagram(c, x0, y0, e.m_TYL_FenBu);
   Draw_PoLieMian_XiaQiang(x0 + kWallX, y0 + kWallY, kLowerWallSize, wall, h, h1, b, nU, nL, t1, sita, Ea, delta, Zy, c,
                           0);

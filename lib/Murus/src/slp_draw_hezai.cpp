@@ -23,7 +23,7 @@ CSlp_DrawHeZai::CSlp_DrawHeZai(float x, float y, float len, float angle, float q
   m_fTextHeight = scale / 12;
 }
 
-CSlp_DrawHeZai::CSlp_DrawHeZai(float x1, float y1, float x2, float y2, const float* data, int type, float scale,
+CSlp_DrawHeZai::CSlp_DrawHeZai(float x1, float y1, float x2, float y2, float* data, int type, float scale,
                                float kq) {
   m_fAngle = get_line_angle(x1, y1, x2, y2);
   m_fX = (x1 + data[2] * std::cos(m_fAngle)) * scale;
@@ -46,7 +46,7 @@ void CSlp_DrawHeZai::Ini() {
   m_nArrowNum = 0;
 }
 
-int CSlp_DrawHeZai::CheckData() const {
+int CSlp_DrawHeZai::CheckData() {
   const float a = std::fabs(m_fQ1), b = std::fabs(m_fQ2);
   if (a <= 0.001f && b <= 0.001f) return 0;
   if (a > 0.001f && b > 0.001f && m_fQ1 * m_fQ2 < -0.001f) return 0;
@@ -62,7 +62,7 @@ void CSlp_DrawHeZai::SetEnvironment() {
     m_fArrowSize = qmin * m_fScaleQ * 2 / 3;
 }
 
-int CSlp_DrawHeZai::GetJiaDian(float* x, float* y) const {
+int CSlp_DrawHeZai::GetJiaDian(float* x, float* y) {
   const float px[4] = {0, 0, m_fLen, m_fLen}, py[4] = {0, m_fQ1 * m_fScaleQ, 0, m_fQ2 * m_fScaleQ};
   std::copy(px, px + 4, x), std::copy(py, py + 4, y);
   rotate_points(4, x, y, kTwoPi - m_fAngle);
@@ -70,7 +70,7 @@ int CSlp_DrawHeZai::GetJiaDian(float* x, float* y) const {
   return 1;
 }
 
-void CSlp_DrawHeZai::DrawArrow(CBase_SGT* c, float xt, float yt, float xp, float yp) const {
+void CSlp_DrawHeZai::DrawArrow(CBase_SGT* c, float xt, float yt, float xp, float yp) {
   if (JH_GetDist(xt, yt, xp, yp) < 0.01f) return;
   c->Draw_Line(xt, yt, xp, yp, 1.0f);
   const float th = get_line_angle(xp, yp, xt, yt);
@@ -80,7 +80,7 @@ void CSlp_DrawHeZai::DrawArrow(CBase_SGT* c, float xt, float yt, float xp, float
   }
 }
 
-void CSlp_DrawHeZai::DrawLabel(CBase_SGT* c, float x1, float y1, float x2, float y2, float q1, float q2) const {
+void CSlp_DrawHeZai::DrawLabel(CBase_SGT* c, float x1, float y1, float x2, float y2, float q1, float q2) {
   c->Push_ENV();
   c->SetCurColor(m_nLabelColor);
   const CString t1 = CStringFormat("%.2f%s", std::fabs(q1), m_strLabelUnit.GetString());

@@ -2,10 +2,12 @@
 // lays out its figures in a row, leaving the wall model as it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "drawkit3d/base_sgt.h"
 #include "murus/sketch.h"
+#include "murus/tuyali.h"
 #include "murus/walls.h"
 #include "suite/test_support.h"
 
@@ -58,6 +60,28 @@ TEST(PressurePages, EachBuilderDrawsItsFiguresInARowAndKeepsTheModel) {
   EXPECT_EQ(none.GetEntityCount(), 0);
 }
 
+// The given planes' figure draws the resultant in the direction the engine found for it: the
+// pressure surface's 0.245 plus the friction 0.3 above the horizontal, not the friction alone.
+TEST(PressurePages, GivenPlanesResultantLeansAsTheEngineFoundIt) {
+  CDTQ_ZhongLi wall;
+  float R = 0;
+  CMurusTuYaLi_DCT e;
+  const float Ea = e.Get_Cur_Ea(&wall, 6, 0.3f, std::atan(0.25f), 0.245f, 0.3f, 0.6f, R);
+  CBase_SGT c;
+  ASSERT_EQ(Draw_TuYaLi0(0, -8000, &wall, 6, 0.3f, 0.25f, 0.245f, 0.6f, 0.3f, &c), 1);
+  // The value stands 40 right of and 40 below the arrow's start, at the figure's scale 2000 / 6000.
+  const DxfText* t = c.FindText(CStringFormat("%.3f", Ea));
+  ASSERT_NE(t, nullptr);
+  const float k = 2000.0f / 6000, sx = t->m_fX - 40 * k, sy = t->m_fY + 40 * k;
+  const DxfLine* shaft = nullptr;
+  for (DxfEntity* p = c.m_pHead; p; p = p->m_pNext)
+    if (p->m_nType == DXF_LINE && std::fabs(static_cast<DxfLine*>(p)->m_fX1 - sx) < 0.5f &&
+        std::fabs(static_cast<DxfLine*>(p)->m_fY1 - sy) < 0.5f)
+      shaft = static_cast<DxfLine*>(p);
+  ASSERT_NE(shaft, nullptr);
+  EXPECT_NEAR(std::atan2(shaft->m_fY1 - shaft->m_fY2, shaft->m_fX1 - shaft->m_fX2), 0.545f, 1e-3);
+}
+
 TEST(PressurePages, TheLowerWallPageDrawsTheShelfWallsLowerPart) {
   TempDir dir("pages");
   CDTQ_HengZhong wall;
@@ -66,6 +90,7 @@ TEST(PressurePages, TheLowerWallPageDrawsTheShelfWallsLowerPart) {
   ASSERT_EQ(Draw_TuYaLi3(0, 0, &wall, 8, 3, 0.5f, 0.3f, -0.2f, &c), 1);
   EXPECT_GT(c.GetEntityCount(), 20);
   EXPECT_GT(c.GetFRect().right, 18500);
+  EXPECT_TRUE(HasText(c, "Ea白Ex红Ey黄(kN)"));  // the lower wall's trial wedges
   EXPECT_EQ(Bytes(wall, dir, "after.dat"), before);
 }
 

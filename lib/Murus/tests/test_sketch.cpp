@@ -810,7 +810,7 @@ TEST(LoadArrows, LabelsHeadsAndInclinedLines) {
     }
   }
   {  // on an inclined line: base point along it, arrows across it
-    const float data[4] = {3, 3, 2, 4};
+    float data[4] = {3, 3, 2, 4};
     CSlp_DrawHeZai q(0, 0, 10, 10, data, 0, 1000, 0.5f);
     EXPECT_NEAR(q.m_fX, 2000 * std::cos(0.7853982f), 0.1f);
     EXPECT_NEAR(q.m_fY, 2000 * std::sin(0.7853982f), 0.1f);
@@ -840,6 +840,12 @@ TEST(PressureFigures, CurvesLeaveTheCallersArrays) {
   EXPECT_GT(a.GetFRect().left, 5000);  // beside the rupture-angle curves
   EXPECT_EQ(a.GetEnvDepth(), 0);
   EXPECT_EQ(a.m_nCurColor, 0);  // the pen keeps the curves' colour for the figures after them
+  // A second set of a negative count still names both sets, with no curve of its own.
+  CBase_SGT neg;
+  Draw_TuYaLi_QuXian2(&neg, 0, 0, 3, z, p1, p2, -1, z, p1, p2);
+  EXPECT_TRUE(HasText(neg, "填料土压力(白) 超载水平土压力(红)(kPa)"));
+  EXPECT_FALSE(HasText(neg, "分布土压力(kPa)"));
+  EXPECT_EQ(neg.GetEntityCount(), a.GetEntityCount());
 
   CBase_SGT none;
   EXPECT_EQ(Draw_TuYaLi_QuXian1(&none, 0, 0, 0, z, p1, p2, p2, 0), 1);
@@ -867,6 +873,7 @@ TEST(PressureFigures, ForcePolygonPlaces) {
       {4, 3.0f, 0, {"CL=30.000"}, {"F="}},
       {5, 3.1416f, 1, {"F=30.000", "Rc=40.000"}, {"CL="}},
       {6, 3.1416f, 1, {"F=30.000", "Rc=40.000", "CL=50.000"}, {}},
+      {6, 0, 2, {"Rc=30.000", "CL=50.000"}, {"F="}},  // the flag's value moves CL on
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.n * 10 + k.rc);
@@ -899,6 +906,11 @@ TEST(PressureFigures, WallFigureScaleAndLabels) {
   EXPECT_EQ(std::count(shown.begin(), shown.end(), "34.38"), 1);
   EXPECT_EQ(std::count(shown.begin(), shown.end(), "0.00"), 1);
   EXPECT_TRUE(HasText(c, "0.400"));
+  // The resultant's two heights are told in its colour.
+  for (const char* t : {"0.400", "1.200"}) {
+    ASSERT_TRUE(HasText(c, t)) << t;
+    EXPECT_EQ(c.FindText(t)->m_nColor, 1) << t;
+  }
   // The wall top starts at the page point; its base lies 1.2 / 1.5 of the figure size below.
   bool base = false;
   for (DxfLine* l : Lines(c)) base |= std::fabs(l->m_fY1 - (3000 - 2000 * 1.2f / 1.5f)) < 1;
@@ -912,6 +924,45 @@ TEST(PressureFigures, WallFigureScaleAndLabels) {
   EXPECT_EQ(d.GetEnvDepth(), 0);
   EXPECT_TRUE(HasText(d, "80.000"));
   EXPECT_GT(Count(d, DXF_LINE, 2), 0);  // the lower plane against the shifted slope
+  for (const char* t : {"2.000", "9.600"}) {  // the lower wall's resultant height and its whole height
+    ASSERT_TRUE(HasText(d, t)) << t;
+    EXPECT_EQ(d.FindText(t)->m_nColor, 1) << t;
+  }
+}
+
+// The lower plane of a balance-weight wall against its slope moved to the shelf end: the moved
+// slope is the wall's own (its slope start on the back below the top included), drawn from the
+// shelf end whether or not the upper plane reaches the slope.
+TEST(PressureFigures, ShiftedLowerPlaneSlopeIsTheWallsOwn) {
+  auto starts = [](const CBase_SGT& c, float x, float y) {
+    int n = 0;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE || e->m_nColor != 4) continue;
+      auto* l = static_cast<DxfLine*>(e);
+      n += std::fabs(l->m_fX1 - x) < 1 && std::fabs(l->m_fY1 - y) < 1;
+    }
+    return n;
+  };
+  CDTQ_HengZhong hz;  // 9.6 m, upper wall 3.4 m at 1:0.2, shelf 1.5 m
+  hz.m_bPoQiQiangBei = 1, hz.m_fPoQiShenDu = 1;  // the slope leaves the upper back 1 m down, 0.2 m in
+  const int segments = hz.m_nPoXianNum;
+  struct Case {
+    float theta1;
+    int shift, slopeLines;
+  };
+  // Drawn at scale 1 (size 9600 for 9.6 m): the shelf end is (2180, -3400). The upper plane at
+  // 0.6 meets the second segment, so the moved slope keeps one; at -1.5 it misses, and the moved
+  // slope keeps them all.
+  for (const Case& k : {Case{0.6f, 0, segments}, Case{0.6f, 1, 2 * segments - 1}, Case{-1.5f, 1, 2 * segments}}) {
+    SCOPED_TRACE(k.theta1 * 10 + k.shift);
+    CBase_SGT d;
+    ASSERT_EQ(Draw_PoLieMian_XiaQiang(0, 0, 9600, &hz, 9.6f, 3.4f, 1.5f, 0.2f, -0.2f, k.theta1, 0.5f, 80, 0.3f, 2, &d,
+                                      k.shift),
+              1);
+    EXPECT_EQ(Count(d, DXF_LINE, 4), k.slopeLines);
+    EXPECT_EQ(starts(d, 200, -1000), 1);  // the wall's own slope
+    EXPECT_EQ(starts(d, 2380, -4400), k.shift);  // the moved one, 1 m down and 0.2 m in from the shelf end
+  }
 }
 
 TEST(PressureFigures, InternalForcesSymmetricAxisAndUnchangedHeights) {

@@ -14,7 +14,7 @@ class CSlp_DrawHeZai {
   // values; type 1 a concentrated load. Lengths times scale; arrows scale*kq per unit of load.
   CSlp_DrawHeZai(float x, float y, float len, float angle, float q1, float q2, int type, float scale, float kq);
   // A load on the line (x1, y1)-(x2, y2): data = q1, q2, start distance along the line, extent.
-  CSlp_DrawHeZai(float x1, float y1, float x2, float y2, const float* data, int type, float scale, float kq);
+  CSlp_DrawHeZai(float x1, float y1, float x2, float y2, float* data, int type, float scale, float kq);
 
   void Draw(CBase_SGT* pen);
   void SetLineColor(int c) { m_nLineColor = c; }
@@ -35,9 +35,9 @@ class CSlp_DrawHeZai {
 
  private:
   void Ini();
-  int CheckData() const;
+  int CheckData();
   void SetEnvironment();
-  int GetJiaDian(float* x, float* y) const;
-  void DrawArrow(CBase_SGT* pen, float xt, float yt, float xp, float yp) const;
-  void DrawLabel(CBase_SGT* pen, float x1, float y1, float x2, float y2, float q1, float q2) const;
+  int GetJiaDian(float* x, float* y);
+  void DrawArrow(CBase_SGT* pen, float xt, float yt, float xp, float yp);
+  void DrawLabel(CBase_SGT* pen, float x1, float y1, float x2, float y2, float q1, float q2);
 };
