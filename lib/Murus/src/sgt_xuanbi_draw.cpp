@@ -206,6 +206,10 @@ int CDTQ_SGTXuanBi::Draw_DBDuanPeiJin(CPenSGT* pen, const float* xp, const float
   const Kind& kd = kKinds[K - 2];
   SGT_PeiJin& rec = m_DiBan[kd.slab];
   const int k = kd.bar;
+  // A face not drawn on this sheet must not keep an earlier sheet's marks: they
+  // now belong to the bars drawn after it.
+  rec.SetBianHao(k, 0);
+  rec.SetBianHao(k + 1, 0);
   float ext = m_BuZhi.m_fShenChang[K];
   if (K == 3 && std::fabs(xp[1] - e) < 0.00001f) e -= 50, ext = 0;
   float a[2] = {yp[0], yp[1]}, b[2] = {xp[0], xp[1]};
@@ -259,6 +263,7 @@ int CDTQ_SGTXuanBi::Draw_DBDuanPeiJin(CPenSGT* pen, const float* xp, const float
 int CDTQ_SGTXuanBi::Draw_QiangZhongPJ(CPenSGT* pen, const float* xp, const float* yp, float e, int) {
   if (!pen) return 0;
   SGT_PeiJin& rec = m_DiBan[1];
+  rec.SetBianHao(3, 0);  // as for a slab face: no dots drawn, no mark kept
   float a[2] = {yp[0], yp[1]}, b[2] = {xp[0], xp[1]};
   float phi = 0;
   if (!JiSuan_WeiZhi(a, b, phi, kInset, e, 5)) return 0;

@@ -115,6 +115,42 @@ TEST_F(CantileverSheet, MarksFollowTheDrawingOrderAndTheTableListsEachOnce) {
   EXPECT_EQ(TableMarks(fresh, 1, fresh.TableRows()), Range(12));
 }
 
+// A slab face that has no room for one distribution spacing on this sheet
+// is not drawn; its rows must not keep the marks an earlier sheet gave them,
+// which now belong to the bars drawn after it.
+TEST(CantileverSheetMarks, ASlabFaceNoLongerDrawnLosesItsEarlierMarks) {
+  const struct {
+    const char* what;
+    bool through;  // equal bottom texts: one bottom bar, the heel keeps its dots
+    int slab, bar, before, count;
+  } cases[] = {{"toe top", false, 0, 0, 5, 10}, {"heel dots under a through bar", true, 1, 3, 3, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CDTQ_XuanBi wall;
+    CDTQ_SGTXuanBi d;
+    d.SetDataPtr(&wall);
+    if (!c.through) d.m_DiBan[1].SetText(2, "D16@200");
+    CPenSGT first;
+    ASSERT_EQ(d.Draw_SGT(&first), 1);
+    ASSERT_EQ(d.m_DiBan[c.slab].m_nBianHao[c.bar], c.before);
+    d.m_DiBan[c.slab].SetText(c.bar == 3 ? 3 : c.bar + 1, "D12@9000");  // wider than the slab
+    CPenSGT second;
+    ASSERT_EQ(d.Draw_SGT(&second), 1);
+    EXPECT_EQ(d.m_DiBan[c.slab].m_nBianHao[c.bar], 0);
+    if (c.bar == 0) {
+      EXPECT_EQ(d.m_DiBan[c.slab].m_nBianHao[1], 0);
+    }
+    EXPECT_EQ(d.m_nGJNum, c.count);
+    std::map<int, int> rowsPerMark;
+    for (int i = 1; i <= d.TableRows(); ++i) {
+      GangJinTable row;
+      d.Get_GangJinTable_Data(row, i);
+      if (row.m_nBianHao >= 1 && row.m_nBianHao <= d.m_nGJNum) ++rowsPerMark[row.m_nBianHao];
+    }
+    for (int m = 1; m <= d.m_nGJNum; ++m) EXPECT_EQ(rowsPerMark[m], 1) << "mark " << m;
+  }
+}
+
 TEST_F(CantileverSheet, EqualBottomBarsRunThroughAndTheHeelKeepsOnlyItsDistributionBars) {
   d.m_DiBan[1].SetText(2, d.m_DiBan[0].m_szGangJin[2]);
   ASSERT_EQ(Draw(), 1);
