@@ -2,7 +2,6 @@
 // pressure and its tables, and the four figures are laid out in a row.
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "murus/dtq_base.h"
@@ -18,12 +17,11 @@ constexpr float kCurveX = 0, kWallX = 11000, kWallY = 3000, kWallSize = 2000;
 constexpr float kPolyX = 17000, kPolySize = 3000;
 constexpr float kLowerWallSize = 4000, kLowerPolyX = 18500, kLowerPolySize = 4000;
 
-// The pressure over the height from the engine's diagram (depths as negative heights).
+// The pressure over the height from the engine's diagram: its depths go in as they are, the
+// diagram turns them into heights below the top as every other pressure page does.
 void DrawDiagram(CBase_SGT* c, float x0, float y0, const TYL_FENBU& f) {
-  const int n = std::min(f.m_nNum, TYL_FENBU::kMax);
-  std::vector<float> z(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) z[static_cast<size_t>(i)] = -f.m_fZ[i];
-  Draw_TuYaLi_QuXian2(c, x0 + kCurveX, y0, n, z.data(), f.m_fP_Shang, f.m_fP_Xia, 0, nullptr, nullptr, nullptr);
+  const int n = std::clamp(f.m_nNum, 0, TYL_FENBU::kMax);
+  Draw_TuYaLi_QuXian2(c, x0 + kCurveX, y0, n, f.m_fZ, f.m_fP_Shang, f.m_fP_Xia, 0, nullptr, nullptr, nullptr);
 }
 
 void DrawTrials(CBase_SGT* c, float x0, float y0, const CMurusTuYaLi& e) {

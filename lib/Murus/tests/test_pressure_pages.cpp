@@ -47,6 +47,9 @@ TEST(PressurePages, EachBuilderDrawsItsFiguresInARowAndKeepsTheModel) {
     ASSERT_EQ(p.draw(wall, c), 1);
     EXPECT_EQ(c.GetEnvDepth(), 0);
     EXPECT_TRUE(HasText(c, "高度(m)"));
+    // The height axis runs down from the top, 0, to the foot, -6, as on the calculation pages.
+    EXPECT_TRUE(HasText(c, "-6"));
+    EXPECT_TRUE(HasText(c, "-5.4"));
     EXPECT_EQ(HasText(c, "Ea白Ex红Ey黄(kN)"), p.trials);
     // The figures stand side by side: diagram, wall figure at 11000, polygon at 17000.
     const CFRect r = c.GetFRect();
@@ -91,6 +94,7 @@ TEST(PressurePages, TheLowerWallPageDrawsTheShelfWallsLowerPart) {
   EXPECT_GT(c.GetEntityCount(), 20);
   EXPECT_GT(c.GetFRect().right, 18500);
   EXPECT_TRUE(HasText(c, "Ea白Ex红Ey黄(kN)"));  // the lower wall's trial wedges
+  EXPECT_TRUE(HasText(c, "-8"));  // the diagram's height axis reaches the foot, 8 below the top
   EXPECT_EQ(Bytes(wall, dir, "after.dat"), before);
 }
 
