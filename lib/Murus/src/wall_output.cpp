@@ -200,7 +200,7 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
     if (type != DTQ_XIEHEBAN) {
       // The Rankine table as the engine computed it, over its own depths: stretched over the height
       // asked for, a table that reaches above or below that height would be drawn with other pressures.
-      // A copy, since drawing turns the depths round.
+      // Copied into the figure's arrays, which the relief-shelf wall fills with its own table.
       n = std::clamp(r.m_nKeyNum, 0, TYL_FENBU::kMax);
       std::copy(r.m_fKeyY, r.m_fKeyY + n, z);
       std::copy(r.m_fP_Shang, r.m_fP_Shang + n, pa);
