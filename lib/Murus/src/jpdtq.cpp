@@ -232,7 +232,7 @@ int CJPDTQ_Base::Is_HNT_GangJin() {
   }
 }
 
-int CJPDTQ_Base::SetFileName(CString name) {
+int CJPDTQ_Base::ResultNames(CString name) {
   CJsBaseData::SetFileName(name);
   m_strName = name;
   ClearResults();
@@ -369,7 +369,7 @@ int SaveSolid(Wall& wall, FILE* fp, const char* tag) {
 }
 }  // namespace
 
-int CJPDTQ_Base::SaveData(char* path) {
+int CJPDTQ_Base::SavePath(char* path) {
   if (!CheckTexts()) return 0;
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
@@ -384,7 +384,7 @@ int CJPDTQ_Base::SaveData(char* path) {
   return 1;
 }
 
-int CJPDTQ_Base::LoadData(char* path) {
+int CJPDTQ_Base::LoadPath(char* path) {
   FILE* fp = open_file(path, "rt");
   if (!fp) return 0;
   // Read into a copy: a foreign, cut or damaged file leaves the model as it was.

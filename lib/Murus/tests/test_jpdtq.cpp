@@ -216,6 +216,12 @@ void CheckStreamForms(const char* name, size_t ownLines, bool wholeFile) {
   T m;
   std::string path = dir.File(name);
   ASSERT_EQ(m.SaveData(path.data()), 1);
+  // The whole file is the type's: the building-slope base alone neither writes nor reads one.
+  std::string other = dir.File(std::string(name) + "_base");
+  EXPECT_EQ(m.CJPDTQ_Base::SaveData(other.data()), 0);
+  EXPECT_EQ(std::fopen(other.c_str(), "r"), nullptr);
+  T unread;
+  EXPECT_EQ(unread.CJPDTQ_Base::LoadData(path.data()), 0);
   // The file is stored in GBK; the streams here hold the model's own text.
   const std::string file = enc::GbkToUtf8(ReadFile(path));
   const std::string own = Streamed([&](std::FILE* f) { return m.SaveData(f); });

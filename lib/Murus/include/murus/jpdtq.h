@@ -154,8 +154,9 @@ class CJPDTQ_Base : public CDTQ_Base {
   CJPDTQ_Base& operator=(const CJPDTQ_Base&) = default;
   ~CJPDTQ_Base() override = default;
 
-  int LoadData(char* path) override;
-  int SaveData(char* path) override;
+  // The whole data file is a concrete type's: at this level nothing is read or written.
+  int LoadData(char*) override { return 0; }
+  int SaveData(char*) override { return 0; }
   int Is_HNT_GangJin() override;
   int IsJPDTQ() override { return 1; }
   // The building-slope block, with the common block and the trailing fill layers; a type's
@@ -232,8 +233,6 @@ class CJPDTQ_Base : public CDTQ_Base {
   const CString& TypeName() const { return m_strKindTitle; }
   const CString& TypeTag() const { return m_strKindTag; }
 
-  // Result names from the item name and the active load combinations.
-  int SetFileName(CString name) override;
 
   // ---- checks and queries
   int IsHeZaiLueGuo(int load) override;
@@ -363,6 +362,12 @@ class CJPDTQ_Base : public CDTQ_Base {
   virtual int ReadFile(FILE* fp) { return LoadData(fp); }
   virtual CJPDTQ_Base* NewCopy() const = 0;
   virtual void TakeFrom(const CJPDTQ_Base& other) = 0;
+  // The path-level load and save and the result names that every concrete type hands on to:
+  // the file read into a copy, written whole, and the names from the item name and the active
+  // load combinations.
+  int LoadPath(char* path);
+  int SavePath(char* path);
+  int ResultNames(CString name);
   // Reads the identifier line; 0 (and the message) for another type's file.
   int ReadTag(FILE* fp);
   // The building-slope block, the common block and the trailing fill layers.
@@ -372,9 +377,12 @@ class CJPDTQ_Base : public CDTQ_Base {
   void Record(float zx, float zy, float tx, float ty, float kx, float ky);
 };
 
-#define MURUS_JPDTQ_COPY(T)                                              \
-  CJPDTQ_Base* NewCopy() const override { return new T(*this); }         \
-  void TakeFrom(const CJPDTQ_Base& o) override { *this = static_cast<const T&>(o); }
+#define MURUS_JPDTQ_COPY(T)                                                          \
+  CJPDTQ_Base* NewCopy() const override { return new T(*this); }                     \
+  void TakeFrom(const CJPDTQ_Base& o) override { *this = static_cast<const T&>(o); } \
+  int LoadData(char* path) override { return LoadPath(path); }                       \
+  int SaveData(char* path) override { return SavePath(path); }                       \
+  int SetFileName(CString name) override { return ResultNames(name); }
 
 // Thickness-weighted means of layers over 0..depth (the last layer counts 1000 m thick).
 int GetAveParaTuCeng(float depth, int n, const CDTQ_TuCeng* layers, CDTQ_TuCeng* result);
