@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "../bankwall_module.h"
 #include "dialogs/WallDesignDlg.h"
@@ -23,6 +24,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/paths.h"
+#include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
 #include "suite/gui_test.h"
 #include "suite/program_items.h"
@@ -342,6 +344,44 @@ TEST(Bankwall, ShippedExampleProjectReadsAndRecalculates) {
     EXPECT_TRUE(suite_test::WithoutTimeStamps(suite_test::ReadFile(copy.File(G_BankwallModel(i)->GetRtfFileName(0).GetString()))) ==
                 suite_test::WithoutTimeStamps(book))
         << "the shipped book of type " << i << " is stale";
+  }
+}
+
+// A calculated item keeps its file when its sketch is drawn again: the model draws itself, and
+// what the drawing settles the calculation has settled already. Only the lattice's stored anchor
+// springs follow its anchors when its elevation is drawn (they are refreshed from the anchors
+// before every use). A second calculation keeps the file too (the lattice's anchor design is
+// not compared: it still depends on the run before).
+TEST(Bankwall, ACalculatedItemKeepsItsFileWhenItIsDrawnOrCalculatedAgain) {
+  const std::string folder = Examples();
+  TempDir work("bankwall_redraw");
+  for (int i : kCalculated) {
+    SCOPED_TRACE(i);
+    G_strWorkPath = paths::AsFolder(std::filesystem::canonical(folder).string().c_str());
+    CProjectData p;
+    ASSERT_EQ(p.Load(), 1);
+    CItemTypeOps& ops = *BankwallSettings().types[i].ops;
+    ASSERT_EQ(ops.LoadFile(G_strWorkPath + BankwallSettings().ItemFileName(p.Number(i, 0))), 1);
+    G_strWorkPath = work.Folder().c_str();
+    ops.SetResultFiles(BankwallSettings().ItemBaseName(p.Number(i, 0)));
+    ASSERT_EQ(CalculateItem(i), 1) << Said();
+    CJPDTQ_Base* m = G_BankwallModel(i);
+    const auto stored = [&](CJPDTQ_Base& w, const char* name) {
+      std::string path = work.File(name);
+      return w.SaveData(path.data()) == 1 ? suite_test::ReadFile(path) : std::string();
+    };
+    const std::string calculated = stored(*m, "calculated.dat");
+    ASSERT_FALSE(calculated.empty());
+    const std::unique_ptr<CJPDTQ_Base> expected(m->NewDrawingCopy());
+    auto* lattice = dynamic_cast<CJPDTQ_GeGou*>(expected.get());
+    if (lattice) lattice->Set_K_MG_TO_Model();
+    const std::string drawn = stored(*expected, "expected.dat");
+    CBase_SGT c;
+    ASSERT_EQ(m->Draw_HoldfastQiang(m, &c), 1);
+    EXPECT_TRUE(stored(*m, "drawn.dat") == drawn) << "the sketch moved a stored value";
+    if (lattice) continue;
+    ASSERT_EQ(CalculateItem(i), 1) << Said();
+    EXPECT_TRUE(stored(*m, "again.dat") == calculated) << "a second calculation moved a stored value";
   }
 }
 
