@@ -64,14 +64,7 @@ int DrawOnto(const std::string& path, const std::function<void(CBase_SGT&)>& dra
   CBase_SGT c;
   if (!c.Read_FileDxf_To_Mem(path.c_str())) return 0;
   draw(c);
-  const std::string tmp = path + ".tmp";
-  const bool written = c.Write_MemDxf_To_File(tmp.c_str());
-  c.Close();
-  if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    return 0;
-  }
-  return 1;
+  return Murus_WriteDrawing(c, path);
 }
 
 }  // namespace
@@ -731,14 +724,7 @@ int CDTQ_JiSuan_YuYingLi::Draw_TuYaLi_Tu(CDTQ_YuYingLi* m, int row, const char* 
     c.SetCurColor("2");  // the title's underline, in the title's colour
     c.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
     c.Pop_ENV();
-    const std::string path = std::string(G_strWorkPath.GetString()) + name, tmp = path + ".tmp";
-    const bool written = c.Write_MemDxf_To_File(tmp.c_str());
-    c.Close();
-    if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
-      std::remove(tmp.c_str());
-      return 0;
-    }
-    return 1;
+    return Murus_WriteDrawing(c, std::string(G_strWorkPath.GetString()) + name);
   }
   // A further row of the case's drawing, under the whole wall's row.
   m->m_strResultDxf[k + 1] = name.c_str();

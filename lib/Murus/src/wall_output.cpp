@@ -341,16 +341,20 @@ int EndCase(MurusCaseDrawing& d, const std::string& circle) {
     if (s.Read_FileDxf_To_Mem(circle.c_str()) && c.GetFRect(rc) && s.GetFRect(rs))
       c.InsertDxf(&s, 10000, rc.top - rs.bottom - 3000, 0, 0.8f, 0.8f);
   }
-  const std::string tmp = d.path + ".tmp";
+  return Murus_WriteDrawing(c, d.path);
+}
+}  // namespace
+
+int Murus_WriteDrawing(CBase_SGT& c, const std::string& path) {
+  const std::string tmp = path + ".tmp";
   const bool written = c.Write_MemDxf_To_File(tmp.c_str());
   c.Close();
-  if (!written || std::rename(tmp.c_str(), d.path.c_str()) != 0) {
+  if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
     std::remove(tmp.c_str());
     return 0;
   }
   return 1;
 }
-}  // namespace
 
 CBase_SGT* Murus_Draw_TuYaLi_Canvas(CDTQ_JiSuan& j, const std::string& path) {
   MurusCaseDrawing* d = j.m_pCaseDrawing.get();
@@ -406,7 +410,7 @@ int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const
   if (j.m_bTuSunSheJi && !sizing) return 0;
   const CString name = m->m_strResultDxf[entry];
   if (!VarnothScript_IsSafeDxfName(name.GetString())) return 0;
-  const std::string path = std::string(G_strWorkPath.GetString()) + name.GetString(), tmp = path + ".tmp";
+  const std::string path = std::string(G_strWorkPath.GetString()) + name.GetString();
   std::shared_ptr<MurusCaseDrawing>& held = j.m_pCaseDrawing;
   if (row > 0 && !(held && held->open && held->path == path)) {
     // A further row of a drawing written already (a wall that draws its first row itself).
@@ -414,13 +418,7 @@ int Murus_Draw_TuYaLi(CDTQ_JiSuan& j, CDTQ_Base* m, int entry, FILE* book, const
     if (!c.Read_FileDxf_To_Mem(path.c_str())) return 0;
     c.SetCurStyle("HZ");
     Murus_Draw_TuYaLi_Tu(j, c, m, row, title, H > 0 ? H : m->Get_H_Qiang(), second);
-    const bool written = c.Write_MemDxf_To_File(tmp.c_str());
-    c.Close();
-    if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) {
-      std::remove(tmp.c_str());
-      return 0;
-    }
-    return 1;
+    return Murus_WriteDrawing(c, path);
   }
   if (row == 0) OpenCase(j, path, caseName);
   CBase_SGT& c = held->canvas;

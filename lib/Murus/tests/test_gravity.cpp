@@ -1969,6 +1969,26 @@ TEST(GravityWall, WorstCaseIsTheLargestExcessAndTheEarliestOfEqualOnes) {
   }
 }
 
+namespace {
+
+// The block of the case-drawing tests, 2.5 m at the top, with a toe step and on a reinforced
+// slab (whose base carries its own thrust row) as asked; its files are named "wall1".
+CDTQ_ZhongLi CaseDrawingWall(bool toeSteps, bool slabBase) {
+  CDTQ_ZhongLi w = Block();
+  w.m_fB_Ding = 2.5f;
+  if (toeSteps) w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
+  if (slabBase) {
+    w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1;
+    CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+    s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fFy = 300, s.m_fAs = 50;
+    s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
+  }
+  w.SetFileName("wall1");
+  return w;
+}
+
+}  // namespace
+
 // The case drawing adds a row for each part of the wall that carries the thrust of its own height:
 // the wall body above a slab whose base takes the thrust, and the wall above the toe steps.
 TEST(GravityWall, CaseDrawingHasARowForEachSection) {
@@ -1982,16 +2002,7 @@ TEST(GravityWall, CaseDrawingHasARowForEachSection) {
   };
   for (const Case& c : cases) {
     wall_test::WorkFolder work;
-    CDTQ_ZhongLi w = Block();
-    w.m_fB_Ding = 2.5f;
-    if (c.toeSteps) w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
-    if (c.slabBase) {
-      w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1;
-      CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
-      s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fFy = 300, s.m_fAs = 50;
-      s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
-    }
-    w.SetFileName("wall1");
+    CDTQ_ZhongLi w = CaseDrawingWall(c.toeSteps, c.slabBase);
     CDTQ_JiSuan_ZhongLi j;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     std::ifstream in(work.File("wall1_ZL_TYL1.DXF"), std::ios::binary);
@@ -2013,15 +2024,7 @@ TEST(GravityWall, CaseCaptionFollowsEveryRowAndEachTitleHasItsUnderline) {
   } cases[] = {{false, 2}, {true, 3}};
   for (const auto& c : cases) {
     wall_test::WorkFolder work;
-    CDTQ_ZhongLi w = Block();
-    w.m_fB_Ding = 2.5f, w.m_bTaiJie = 1, w.m_fB1 = 0.3f, w.m_fH1 = 0.5f;
-    if (c.slabBase) {
-      w.m_nJiChuLeiXing = 1, w.m_bJiChuDiQiSuan = 1;
-      CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
-      s.m_fXuanTiaoChang = 0.5f, s.m_fGenBuGao = 0.5f, s.m_fDuanTouGao = 0.5f, s.m_fFy = 300, s.m_fAs = 50;
-      s.m_fJianYingLi = 1.0f, s.m_fZhuLaYingLi = 0.5f;
-    }
-    w.SetFileName("wall1");
+    CDTQ_ZhongLi w = CaseDrawingWall(true, c.slabBase);
     CDTQ_JiSuan_ZhongLi j;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     CBase_SGT sgt;

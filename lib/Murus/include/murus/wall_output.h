@@ -16,6 +16,9 @@ class CBase_SGT;
 bool Murus_IsPlainStem(const CString& name);
 // The item name without any folder part or "..": the stem every result name is built from.
 CString Murus_PlainStem(const CString& name);
+// Writes the canvas's drawing whole under a temporary name and renames it to path, then closes
+// the canvas; 0, and path as it was, when either step fails.
+int Murus_WriteDrawing(CBase_SGT& c, const std::string& path);
 
 class CWallBook {
  public:
