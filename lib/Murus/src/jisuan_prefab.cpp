@@ -22,6 +22,7 @@
 #include "murus/materials.h"
 #include "murus/slope_sections.h"
 #include "murus/tuyali.h"
+#include "murus/wall_output.h"
 #include "murus/walls.h"
 #include "rebarc/WallCheck.h"
 #include "imaginary_back.h"
@@ -79,9 +80,7 @@ void WriteLiftingDrawing(CBase_SGT& c, const std::string& stem, const char* tag,
   c.Pop_ENV();
   const std::string file = stem + tag + "_TYL3.DXF";
   if (PlainStem(stem) && VarnothScript_IsSafeDxfName(file.c_str())) {
-    const std::string path = std::string(G_strWorkPath.GetString()) + file, tmp = path + ".tmp";
-    if (c.Write_MemDxf_To_File(tmp.c_str())) std::rename(tmp.c_str(), path.c_str());
-    else std::remove(tmp.c_str());
+    Murus_WriteDrawing(c, std::string(G_strWorkPath.GetString()) + file);
   }
   c.Close();
 }
@@ -632,10 +631,7 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
     }
     const std::string file = stem + m_Twin.tag + "_TYL" + std::to_string(k + 1) + ".DXF";
     if (!VarnothScript_IsSafeDxfName(file.c_str())) return;
-    const std::string path = std::string(G_strWorkPath.GetString()) + file, tmp = path + ".tmp";
-    if (drawing.Write_MemDxf_To_File(tmp.c_str())) std::rename(tmp.c_str(), path.c_str());
-    else std::remove(tmp.c_str());
-    drawing.Close();
+    Murus_WriteDrawing(drawing, std::string(G_strWorkPath.GetString()) + file);
   };
   struct Flush {
     std::function<void()> f;

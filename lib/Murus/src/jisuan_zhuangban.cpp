@@ -587,11 +587,7 @@ int CDTQ_JiSuan_ZhuangBan::YanSuan(int c, int noStability) {
     drawing->SetCurColor("3");
     drawing->Draw_Text(10000 - w / 2, 7000, 600, 0, caption);
     drawing->Pop_ENV();
-    // Written whole under a temporary name, then put in place.
-    const std::string path = std::string(G_strWorkPath.GetString()) + file, tmp = path + ".tmp";
-    const bool written = drawing->Write_MemDxf_To_File(tmp.c_str());
-    drawing->Close();
-    if (!written || std::rename(tmp.c_str(), path.c_str()) != 0) std::remove(tmp.c_str());
+    Murus_WriteDrawing(*drawing, std::string(G_strWorkPath.GetString()) + file);
   }
   m_pSGT = nullptr;
   drawing.reset();

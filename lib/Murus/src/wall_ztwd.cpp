@@ -21,8 +21,7 @@ void InsertBelow(const std::string& tylPath, const std::string& wdPath) {
   CFRect rc, rs;
   if (!c.GetFRect(rc) || !s.GetFRect(rs)) return;
   c.InsertDxf(&s, 10000, rc.top - rs.bottom - 3000, 0, 0.8f, 0.8f);
-  const std::string tmp = tylPath + ".tmp";
-  if (!c.Write_MemDxf_To_File(tmp.c_str()) || std::rename(tmp.c_str(), tylPath.c_str()) != 0) std::remove(tmp.c_str());
+  Murus_WriteDrawing(c, tylPath);
 }
 }  // namespace
 
