@@ -553,12 +553,7 @@ int PREFAB_CALC::Draw_TuYaLi_Tu(int a, char* title) {
   const std::string t = std::string(title) + (rankine                ? (a == 1 ? "-设计值" : "-标准值")
                                               : m_bDiErPoLieMian ? "(出现第二破裂面)"
                                                                  : "(只有第一破裂面)");
-  d.Push_ENV();
-  d.SetCurStyle("HZ");
-  d.SetCurColor("2");
-  d.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(t).size()) * 0.6f * 400 / 2, y0 - 1200, 400, 0, t.c_str());
-  d.Draw_Line(5000, y0 - 1400, 15000, y0 - 1400, 1.0f);
-  d.Pop_ENV();
+  DrawRowTitle(d, y0, t.c_str());
   return 1;
 }
 

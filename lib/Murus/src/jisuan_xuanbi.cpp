@@ -910,11 +910,7 @@ int CDTQ_JiSuan_XuanBi::Draw_TuYaLi_Tu(CDTQ_XuanBi* m, int k, char* title) {
   const char* t = title ? title : "";
   if (m_nTuYaLiFangFa != 0) std::snprintf(m_szLine, sizeof m_szLine, "%s", t);
   else std::snprintf(m_szLine, sizeof m_szLine, m_bDiErPoLieMian ? "%s(出现第二破裂面)" : "%s(只有第一破裂面)", t);
-  DrawCaseText(c, y0 - 1200, 400, "2", m_szLine);
-  c.Push_ENV();
-  c.SetCurColor("2");  // the caption's underline, in the caption's colour
-  c.Draw_Line(5000, y0 - 1400, 15000, y0 - 1400, 1.0f);
-  c.Pop_ENV();
+  DrawRowTitle(c, y0, m_szLine);
   return 1;
 }
 

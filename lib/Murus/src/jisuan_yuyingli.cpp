@@ -719,11 +719,7 @@ int CDTQ_JiSuan_YuYingLi::Draw_TuYaLi_Tu(CDTQ_YuYingLi* m, int row, const char* 
     c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
     c.Write_Tables();
     DrawThrustFigures(*this, c, m, m_fH_TuYaLi, 12000);  // the Rankine diagram where the lower rows put theirs
-    DrawCaseText(c, -1200, 400, "2", shown.c_str());
-    c.Push_ENV();
-    c.SetCurColor("2");  // the title's underline, in the title's colour
-    c.Draw_Line(5000, -1400, 15000, -1400, 1.0f);
-    c.Pop_ENV();
+    DrawRowTitle(c, 0, shown.c_str());
     return Murus_WriteDrawing(c, std::string(G_strWorkPath.GetString()) + name);
   }
   // A further row of the case's drawing, under the whole wall's row.

@@ -993,14 +993,7 @@ int CDTQ_JiSuan_ZhongLi::Draw_TuYaLi_Tu(CDTQ_ZhongLi* m, int k, const char* titl
   std::string shown = t;
   if (m_nTuYaLiFangFa == 0) shown += m_bDiErPoLieMian ? "(出现第二破裂面)" : "(只有第一破裂面)";
   DrawThrustFigures(*this, *c, m, m_fH_TuYaLi, 12000);  // the Rankine diagram where the lower rows put theirs
-  // The row's title, underlined in its colour.
-  c->Push_ENV();
-  c->SetCurStyle("HZ");
-  const float w = static_cast<float>(enc::Utf8ToGbk(shown).size()) * 0.6f * 400;
-  c->SetCurColor("2");
-  c->Draw_Text(10000 - w / 2, -1200, 400, 0, shown.c_str());
-  c->Draw_Line(5000, -1400, 15000, -1400, 1.0f);
-  c->Pop_ENV();
+  DrawRowTitle(*c, 0, shown.c_str());
   return 1;
 }
 

@@ -497,12 +497,7 @@ int CDTQ_JiSuan_ZhuangBan::Draw_NeiLi(CDTQ_ZhuangBan*, int nRow, const char* szT
   Draw_NeiLi_QuXian(&c, 10000, y, n, z.data(), m_fU.data(), m_fU.data(), "位移(mm)");
   Draw_NeiLi_QuXian2(&c, 15000, y, n, z.data(), P1.data(), P2.data(), Ra.data(), Rb.data(), "土反力(kPa)");
   const char* title = szTitle ? szTitle : "";
-  c.Push_ENV();
-  c.SetCurStyle("HZ");
-  c.SetCurColor("2");
-  c.Draw_Text(10000 - static_cast<float>(enc::Utf8ToGbk(title).size()) * 0.6f * 400 / 2, y - 1200, 400, 0, title);
-  c.Draw_Line(5000, y - 1400, 15000, y - 1400, 1.0f);
-  c.Pop_ENV();
+  DrawRowTitle(c, y, title);
   return 1;
 }
 
@@ -542,13 +537,7 @@ int CDTQ_JiSuan_ZhuangBan::Draw_TuYaLi_Tu(CDTQ_ZhuangBan* m, int nRow, const cha
   c.m_fOrgY -= y;
   m_TuYaLi.m_fEa1 = wedge, m_TuYaLi_LangKen.m_fEa = rankine;
   std::snprintf(m_szLine, sizeof m_szLine, m_nTuYaLiFangFa == 0 ? "%s(只有第一破裂面)" : "%s", szTitle ? szTitle : "");
-  c.Push_ENV();
-  c.SetCurStyle("HZ");
-  const float w = static_cast<float>(enc::Utf8ToGbk(m_szLine).size()) * 0.6f * 400;
-  c.SetCurColor("2");
-  c.Draw_Text(10000 - w / 2, y - 1200, 400, 0, m_szLine);
-  c.Draw_Line(5000, y - 1400, 15000, y - 1400, 1.0f);
-  c.Pop_ENV();
+  DrawRowTitle(c, y, m_szLine);
   return 1;
 }
 

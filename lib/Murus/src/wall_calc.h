@@ -297,6 +297,18 @@ inline void DrawCaseText(CBase_SGT& c, float y, float h, const char* colour, con
   c.Pop_ENV();
 }
 
+// A row's title of a case drawing: 400 high in colour "2", centred on x 10000 1200 below the row's
+// origin y0, and underlined in the same colour from x 5000 to 15000 200 lower.
+inline void DrawRowTitle(CBase_SGT& c, float y0, const char* t) {
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  const float w = static_cast<float>(enc::Utf8ToGbk(t).size()) * 0.6f * 400;
+  c.SetCurColor("2");
+  c.Draw_Text(10000 - w / 2, y0 - 1200, 400, 0, t);
+  c.Draw_Line(5000, y0 - 1400, 15000, y0 - 1400, 1.0f);
+  c.Pop_ENV();
+}
+
 // The drawing of one case: its caption, then what draw puts under it, written whole to the work
 // folder as "<stem><pattern with the case number>"; nothing without a plain stem. captionLast: the
 // caption follows the figures in the file, as a wall that draws its case before captioning it stores it.
