@@ -19,7 +19,7 @@ class CSlp_DrawHeZai {
   void Draw(CBase_SGT* pen);
   void SetLineColor(int c) { m_nLineColor = c; }
   void SetLabelColor(int c) { m_nLabelColor = c; }
-  void SetLabelUnit(const CString& u) { m_strLabelUnit = u; }
+  void SetLabelUnit(CString u) { m_strLabelUnit = u; }
   void SetArrowNum(int n) { m_nArrowNum = n; }
 
   float m_fX = 0, m_fY = 0, m_fLen = 0, m_fAngle = 0, m_fQ1 = 0, m_fQ2 = 0;
