@@ -338,10 +338,11 @@ int CJPDTQ_Base::GetFuJiaLi_QingFu(int zuhe, float x0, float y0, float& mResist,
     if (f.m_fY < yMin || !f.m_bCanYu[zuhe]) continue;
     const float F = ForceFactor(f, zuhe, design, unitFactor) * f.m_fP, a = f.m_fJiao * kPi / 180;
     const float m1 = (f.m_fY - y0) * F * std::cos(a), m2 = (f.m_fX - x0) * F * std::sin(a);
-    // A force of (−F cos a, −F sin a) above the toe turns the wall over it; its
-    // downward part behind the toe holds it back (as the retaining-wall model counts them).
-    (m1 > 0 ? mOverturn : mResist) += std::fabs(m1);
-    (m2 > 0 ? mResist : mOverturn) += std::fabs(m2);
+    // The callers add the sliding sums above to the face-ward thrust and the downward load, so an
+    // angle-0 force pushes into the fill: above the toe it holds the wall back, and a force lifting
+    // behind the toe turns it over. The moments must read the force the same way.
+    (m1 > 0 ? mResist : mOverturn) += std::fabs(m1);
+    (m2 > 0 ? mOverturn : mResist) += std::fabs(m2);
   }
   return 1;
 }

@@ -555,15 +555,25 @@ TEST(BuildingSlopeChecks, AddedForcesForSlidingAndOverturning) {
   m.GetFuJiaLi_HuaYi(0, X, Y, -10, 0, 0);
   EXPECT_FLOAT_EQ(X, -50);
   EXPECT_NEAR(Y, 0, 1e-4);
-  float mr = 0, mo = 0;
-  m.GetFuJiaLi_QingFu(0, -2, -6.5f, mr, mo, -10, 0, 0);
-  // The force acts toward the face 4.5 m above the toe: it turns the wall over.
-  EXPECT_FLOAT_EQ(mo, 50 * 4.5f);
-  EXPECT_FLOAT_EQ(mr, 0);
-  f.m_fJiao = 90;  // pressing down 3 m behind the toe: it holds the wall
-  m.GetFuJiaLi_QingFu(0, -2, -6.5f, mr, mo, -10, 0, 0);
-  EXPECT_NEAR(mr, 150, 1e-3);
-  EXPECT_NEAR(mo, 0, 1e-3);
+  // The sums take −F cos a and −F sin a, and the walls add them to the face-ward thrust and the
+  // downward load: an angle-0 force pushes into the fill and one at 90° lifts. Their moments about
+  // the toe must agree, or a force that holds the wall against sliding would also overturn it.
+  struct Case {
+    float angle, resist, overturn;
+  } cases[] = {
+      {0, 50 * 4.5f, 0},     // into the fill 4.5 m above the toe: holds the wall back
+      {180, 0, 50 * 4.5f},   // toward the face at the same height: turns it over
+      {90, 0, 150},          // lifting 3 m behind the toe: turns it over
+      {270, 150, 0},         // pressing down there: holds it
+  };
+  for (const Case& c : cases) {
+    f.m_fJiao = c.angle;
+    float mr = -1, mo = -1;
+    m.GetFuJiaLi_QingFu(0, -2, -6.5f, mr, mo, -10, 0, 0);
+    EXPECT_NEAR(mr, c.resist, 1e-3) << c.angle;
+    EXPECT_NEAR(mo, c.overturn, 1e-3) << c.angle;
+  }
+  f.m_fJiao = 0;
   m.GetFuJiaLi_HuaYi(0, X, Y, -1, 0, 0);  // the force lies below the level asked for
   EXPECT_FLOAT_EQ(X, 0);
 }
