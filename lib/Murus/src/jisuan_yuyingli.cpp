@@ -949,10 +949,6 @@ int CDTQ_JiSuan_YuYingLi::Refuse(const char* reason) {
 }
 
 int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
-  // A spacing of nothing would hold the wall down with an unbounded force.
-  if (!(p->m_fMaoGanJianJu > 0)) return Refuse("锚杆间距必须大于0。");
-  // A prestress below nothing would lift the wall off its base: no anchor can be tensioned so.
-  if (!(p->m_fYuLaLi >= 0)) return Refuse("锚杆有效预拉力不能为负。");
   // Checks and sizing work on the masonry body of a copy; the caller's model takes back only
   // what a finished run gives it.
   auto own = std::make_unique<CDTQ_YuYingLi>(*p);
@@ -961,6 +957,10 @@ int CDTQ_JiSuan_YuYingLi::JiSuan(CDTQ_YuYingLi* p) {
   m_pFile = nullptr, m_pSGT = nullptr;
   m_pYuYingLi = p;
   m_fH1 = own->m_fH, m_fDx0 = 0, m_fAlfa = std::atan(own->m_fBeiPo), m_fDelta = own->m_fQiangBei_Delta * kPi / 180;
+  // A spacing of nothing would hold the wall down with an unbounded force.
+  if (!(p->m_fMaoGanJianJu > 0)) return Refuse("锚杆间距必须大于0。");
+  // A prestress below nothing would lift the wall off its base: no anchor can be tensioned so.
+  if (!(p->m_fYuLaLi >= 0)) return Refuse("锚杆有效预拉力不能为负。");
   if (!Check_ShuRu(*own)) return 0;
   m_pWork = own.get();
   own->Check_XieTiaoXing();

@@ -331,14 +331,7 @@ inline int WriteCaseFrame(CDTQ_JiSuan& j, CDTQ_Base* m, const char* pattern, int
   if (!captionLast) DrawCaseText(c, 7000, 600, "3", caption);
   if (draw) draw(c);
   if (captionLast) DrawCaseText(c, 7000, 600, "3", caption);
-  const std::string path = std::string(G_strWorkPath.GetString()) + file, tmp = path + ".tmp";
-  const bool written = c.Write_MemDxf_To_File(tmp.c_str());
-  c.Close();
-  if (!written) {
-    std::remove(tmp.c_str());
-    return 0;
-  }
-  return std::rename(tmp.c_str(), path.c_str()) == 0;
+  return Murus_WriteDrawing(c, std::string(G_strWorkPath.GetString()) + file);
 }
 
 // The resultant E of a pressure polyline over depths ly (values la just above and lb just below

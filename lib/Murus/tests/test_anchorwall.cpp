@@ -112,8 +112,11 @@ TEST(AnchorWall, AnchorsNoWallCanHaveAreRefusedNamingTheirField) {
     wall_test::WorkFolder work;
     CDTQ_YuYingLi w = Wall();
     w.SetFileName("yyl1");
-    w.m_fMaoGanJianJu = c.spacing, w.m_fYuLaLi = c.prestress, w.m_nJiChuLeiXing = 1;
+    w.m_fMaoGanJianJu = c.spacing, w.m_fYuLaLi = c.prestress, w.m_nJiChuLeiXing = 1, w.m_fBeiPo = 0.05f;
     CDTQ_JiSuan_YuYingLi j;
+    // What an earlier run left: a cut's height, its start and angles, a canvas.
+    CBase_SGT left;
+    j.m_fH1 = 3, j.m_fDx0 = 0.7f, j.m_fAlfa = 0.4f, j.m_fDelta = 0.3f, j.m_pSGT = &left;
     const int r = wall_test::Calculate(j, &w);
     const std::string field = c.field;
     if (field.empty()) {
@@ -125,6 +128,12 @@ TEST(AnchorWall, AnchorsNoWallCanHaveAreRefusedNamingTheirField) {
     EXPECT_EQ(r, 0) << field;
     EXPECT_NE(std::string(j.m_strError.GetString()).find("垂直预应力锚杆式挡土墙：" + field), std::string::npos)
         << j.m_strError.GetString();
+    // The run is set up on the whole wall before its anchors are refused, as before any other refusal.
+    EXPECT_FLOAT_EQ(j.m_fH1, w.m_fH) << field;
+    EXPECT_FLOAT_EQ(j.m_fDx0, 0) << field;
+    EXPECT_FLOAT_EQ(j.m_fAlfa, std::atan(0.05f)) << field;
+    EXPECT_FLOAT_EQ(j.m_fDelta, w.m_fQiangBei_Delta * 3.1415927f / 180) << field;
+    EXPECT_EQ(j.m_pSGT, nullptr) << field;
     // Refused: the item keeps its foundation and no book or drawing is written.
     EXPECT_EQ(w.m_nJiChuLeiXing, 1) << field;
     EXPECT_FALSE(std::ifstream(work.File("yyl1_YYL.TXT")).good()) << field;

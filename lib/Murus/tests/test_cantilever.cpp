@@ -669,6 +669,22 @@ TEST(CantileverWall, RunThatCannotEndLeavesTheLastResults) {
   EXPECT_EQ(other.m_nZuHeNum, w.m_nZuHeNum);
 }
 
+// A case drawing that cannot be put in place (a folder stands where it goes) leaves nothing of
+// itself in the work folder: no temporary file beside the folder, which stays as it was.
+TEST(CantileverWall, CaseDrawingThatCannotBePutInPlaceLeavesNoTemporaryFile) {
+  wall_test::WorkFolder work;
+  CDTQ_XuanBi w = Wall(1);
+  w.SetFileName("xb4");
+  const std::string blocked = work.File("xb4_XB_TYL1.DXF");
+  ASSERT_TRUE(std::filesystem::create_directory(blocked));
+  CDTQ_JiSuan_XuanBi j;
+  wall_test::Calculate(j, &w);
+  EXPECT_TRUE(std::filesystem::exists(work.File("xb4_XB.TXT")));
+  EXPECT_TRUE(std::filesystem::is_directory(blocked));
+  for (const auto& f : std::filesystem::directory_iterator(work.File("")))
+    EXPECT_NE(f.path().extension(), ".tmp") << f.path();
+}
+
 // A shear key under the base is part of the wall: its 0.5 × 0.5 m of concrete weighs with the
 // body, at its own centre 1.25 m from the toe end and 0.25 m below the base, and shakes with it in
 // an earthquake. The stem above a section has no key under it.

@@ -2307,7 +2307,7 @@ TEST(GravityWall, WallBaseSectionTurnsTheThrustAboutTheToeAsOverturningDoes) {
   const struct {
     int method;
     float b3, slope;
-  } cases[] = {{0, 0, 0.2f}, {0, 0.5f, 0}, {0, 0.5f, 0.2f}, {1, 0, 0}, {1, 0.5f, 0}};
+  } cases[] = {{0, 0, 0.2f}, {0, 0.5f, 0}, {0, 0.5f, 0.2f}, {1, 0, 0}, {1, 0.5f, 0}, {1, 0.5f, 0.2f}, {1, 0, 0.2f}};
   const auto lever = [](const std::string& book, const char* label) {
     const size_t at = book.find(label);
     double v = -1e9;
