@@ -754,7 +754,7 @@ int CDTQ_JiSuan_JiaJinTu::Slipcal_YanSuan(CDTQ_JiaJinTu* m, int n) {
   const int entry = 2 * n + 2;
   if (Murus_IsPlainStem(m->m_strBaseName) && entry < m->GetResultMax() &&
       VarnothScript_IsSafeDxfName(m->m_strResultDxf[entry].GetString()))
-    c.Write_MemDxf_To_File((std::string(G_strWorkPath.GetString()) + m->m_strResultDxf[entry].GetString()).c_str());
+    Murus_WriteDrawing(c, std::string(G_strWorkPath.GetString()) + m->m_strResultDxf[entry].GetString());
   const int ok = m_fWD_K >= m_fWD_K_Req;
   if (ok) ColourLine(f, true, "    整体稳定验算满足:  最小安全系数=%.3f >= %.3f", m_fWD_K, m_fWD_K_Req);
   else ColourLine(f, false, "    整体稳定验算不满足:  最小安全系数=%.3f < %.3f", m_fWD_K, m_fWD_K_Req);

@@ -16,6 +16,7 @@
 #include "murus/sketch.h"
 #include "murus/walls.h"
 #include "murus/ztwd.h"
+#include "murus/wall_output.h"
 
 int CDTQ_JiSuan::Draw_QiangTi(CDTQ_Base* m, CBase_SGT* c) {
   // The reinforced-earth wall's sketch belongs to its own stability check.
@@ -166,7 +167,7 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_YanSuan(CDTQ_Base* m, int, int section, const C
   if (VarnothScript_IsSafeDxfName(dxfName.GetString())) {
     CString path = G_strWorkPath;
     path += dxfName;
-    c.Write_MemDxf_To_File(path.GetString());
+    Murus_WriteDrawing(c, path.GetString());
   }
   c.Close();
   if (r < 1) {

@@ -10,6 +10,7 @@
 #include "murus/prefab.h"
 #include "murus/sketch.h"
 #include "murus/walls.h"
+#include "murus/wall_output.h"
 
 namespace {
 
@@ -136,5 +137,5 @@ int Show_PoXian_DuiBi(CDTQ_Base* a, CDTQ_Base* b, float angle, float h, float s,
   for (int i = 0; i < std::clamp(a->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) run += 1000 * a->m_PoXian[i].m_fDx;
   c->m_fOrgX += run + 2000;
   model(b);
-  return c->Write_MemDxf_To_File(path);
+  return Murus_WriteDrawing(*c, path);
 }

@@ -12,6 +12,7 @@
 #include "murus/dtq_base.h"
 #include "murus/jpdtq.h"
 #include "murus/tuyali.h"
+#include "murus/wall_output.h"
 
 namespace {
 constexpr float kPi = 3.1415927f;
@@ -336,6 +337,6 @@ void CMurusTuYaLi_LangKen::OutDXF_CzByFangPo(CDTQ_Base* m) {
   c.Close();
   CString path = paths::RunTempFolder();
   path += "czbyfangpo.dxf";
-  c.Write_MemDxf_To_File(path.GetString());
+  Murus_WriteDrawing(c, path.GetString());
   c.Pop_ENV();
 }

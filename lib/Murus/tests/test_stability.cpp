@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdarg>
 #include <cmath>
 #include <cstdio>
@@ -1280,6 +1281,27 @@ TEST(StabilityCase, GivenCircleIsValuedDrawnJudgedAndKeptPerCase) {
     EXPECT_NE(t.find(sums), std::string::npos) << t;
     EXPECT_FALSE(suite_test::ReadFile(wf.File("ztwd3.dxf")).empty());
   }
+}
+
+// The slip-circle drawing goes in whole or not at all: where something else already stands under
+// its name, the check still judges the circle and no half-written drawing is left beside it.
+TEST(StabilityCase, SlipCircleDrawingThatCannotBePutInPlaceLeavesNoTemporaryFile) {
+  wall_test::WorkFolder wf;
+  CDTQ_ZhongLi w;
+  DressForStability(w);
+  CDTQ_ZTWD z(&w);
+  ASSERT_GE(z.m_WallX.size(), 3u);
+  float gx, gy, gR;
+  Search_Grid(z, -4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);
+  w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = gx, w.m_fYuanXinY = gy, w.m_fBanJing = gR;
+  const std::string blocked = wf.File("ztwd2.dxf");
+  ASSERT_TRUE(std::filesystem::create_directory(blocked));
+  CDTQ_JiSuan j;
+  j.m_fWD_K_Req = z.Cal_AnQuanXiShu(gx, gy, gR) - 0.1f;
+  EXPECT_EQ(j.ZhengTi_Slipcal_YanSuan(&w, 0, 1, "ztwd2.dxf"), 1);
+  EXPECT_TRUE(std::filesystem::is_directory(blocked));
+  for (const auto& f : std::filesystem::directory_iterator(wf.File("")))
+    EXPECT_NE(f.path().extension(), ".tmp") << f.path();
 }
 
 TEST(StabilityCase, TheBookGetsTheSameLinesAndTheVerdictInItsColour) {
