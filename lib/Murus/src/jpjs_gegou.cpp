@@ -309,6 +309,20 @@ int CJPDTQ_JiSuan_GG::IS_Virtual(int seg, int R, int C, float top, float bottom,
   return 0;
 }
 
+int CJPDTQ_JiSuan_GG::IS_Load(int seg, int R, int C) const {
+  const int NH = (R + 3) * (C + 2);
+  const bool edge = (seg > 0 && seg < C + 3) || (seg > NH - (C + 2) && seg < NH + 1) ||
+                    (seg > NH && ((seg - NH) % (C + 3) == 1 || seg - NH == 1)) ||
+                    (seg > NH && (seg - NH) % (C + 3) == 0);
+  return edge ? 0 : 1;
+}
+
+int CJPDTQ_JiSuan_GG::JiSuan_LineNum_OutResult(int seg, int R, int C) const {
+  if (seg <= (R + 3) * (C + 2)) return seg - C - 2;
+  const int k = (seg - (R + 3) * (C + 2)) / (C + 3);
+  return seg - 2 * C - 2 * k - 5;
+}
+
 int CJPDTQ_JiSuan_GG::Get_BH(float& b, float& h, int seg) const {
   const CJPDTQ_GeGou* g = Lattice();
   if (!g) return 0;

@@ -98,24 +98,40 @@ int CJPDTQ_JiSuan_GG::Get_FemResult_SJ() {
 }
 
 namespace {
-// Every member reaching the extreme is listed, however many: a frame has more members than nodes.
-void Reaching(double x, std::vector<int>& list, int& count, const std::vector<double>& v) {
-  list.clear();
-  for (size_t i = 0; i < v.size(); ++i)
-    if (v[i] == x) list.push_back(static_cast<int>(i) + 1);
-  count = static_cast<int>(list.size());
+// A frame can have about twice as many members as the node table has nodes: the list keeps the
+// first members reaching the extreme, as many as it holds, and the count says how many it holds.
+void Reaching(double x, int* list, int& count, const double* v, int n) {
+  count = 0;
+  for (int i = 0; i < n; ++i)
+    if (v[i] == x && count < CJPDTQ_JiSuan_GG::kMaxListed) list[count++] = i + 1;
 }
 }  // namespace
 
-int CJPDTQ_JiSuan_GG::Get_MaxNeiLi(double& max, std::vector<int>& list, int& count, const std::vector<double>& v) const {
-  max = v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
-  Reaching(max, list, count, v);
+int CJPDTQ_JiSuan_GG::Get_MaxNeiLi(double& max, int* list, int& count, const double* v) const {
+  const int n = static_cast<int>(m_JieGuo[0].size());
+  max = n > 0 ? v[0] : 0.0;
+  for (int i = 0; i < n; ++i)
+    if (v[i] > max) max = v[i];
+  Reaching(max, list, count, v, n);
   return 1;
 }
 
-int CJPDTQ_JiSuan_GG::Get_MinNeiLi(double& min, std::vector<int>& list, int& count, const std::vector<double>& v) const {
-  min = v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
-  Reaching(min, list, count, v);
+int CJPDTQ_JiSuan_GG::Get_MinNeiLi(double& min, int* list, int& count, const double* v) const {
+  const int n = static_cast<int>(m_JieGuo[0].size());
+  min = n > 0 ? v[0] : 0.0;
+  for (int i = 0; i < n; ++i)
+    if (v[i] < min) min = v[i];
+  Reaching(min, list, count, v, n);
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Get_MaxNeiLi_GG(double& out, double a, double b, double c) const {
+  out = std::max({a, b, c});
+  return 1;
+}
+
+int CJPDTQ_JiSuan_GG::Get_MinNeiLi_GG(double& out, double a, double b, double c) const {
+  out = std::min({a, b, c});
   return 1;
 }
 
@@ -123,12 +139,17 @@ int CJPDTQ_JiSuan_GG::Get_NeiLi_GG() {
   // Moment, torsion and shear, each at start, middle and end.
   const int groups[9] = {0, 5, 10, 2, 7, 12, 1, 6, 11};
   for (int k = 0; k < 9; ++k) {
-    Get_MaxNeiLi(m_dMaxPos[k], m_nMaxLiang[k], m_nMaxNum[k], m_JieGuo[groups[k]]);
-    Get_MinNeiLi(m_dMinPos[k], m_nMinLiang[k], m_nMinNum[k], m_JieGuo[groups[k]]);
+    // Every array of the set has an entry a member.
+    m_JieGuo[groups[k]].resize(m_JieGuo[0].size(), 0.0);
+    Get_MaxNeiLi(m_dMaxPos[k], m_nMaxLiang[k], m_nMaxNum[k], m_JieGuo[groups[k]].data());
+    Get_MinNeiLi(m_dMinPos[k], m_nMinLiang[k], m_nMinNum[k], m_JieGuo[groups[k]].data());
   }
-  auto hi = [&](int k) { return std::max({m_dMaxPos[k], m_dMaxPos[k + 1], m_dMaxPos[k + 2]}); };
-  auto lo = [&](int k) { return std::min({m_dMinPos[k], m_dMinPos[k + 1], m_dMinPos[k + 2]}); };
-  m_dMaxM = hi(0), m_dMinM = lo(0), m_dMaxT = hi(3), m_dMinT = lo(3), m_dMaxV = hi(6), m_dMinV = lo(6);
+  Get_MaxNeiLi_GG(m_dMaxM, m_dMaxPos[0], m_dMaxPos[1], m_dMaxPos[2]);
+  Get_MinNeiLi_GG(m_dMinM, m_dMinPos[0], m_dMinPos[1], m_dMinPos[2]);
+  Get_MaxNeiLi_GG(m_dMaxT, m_dMaxPos[3], m_dMaxPos[4], m_dMaxPos[5]);
+  Get_MinNeiLi_GG(m_dMinT, m_dMinPos[3], m_dMinPos[4], m_dMinPos[5]);
+  Get_MaxNeiLi_GG(m_dMaxV, m_dMaxPos[6], m_dMaxPos[7], m_dMaxPos[8]);
+  Get_MinNeiLi_GG(m_dMinV, m_dMinPos[6], m_dMinPos[7], m_dMinPos[8]);
   return 1;
 }
 
@@ -160,8 +181,15 @@ int CJPDTQ_JiSuan_GG::PeiJin_JiSuan(CJPDTQ_MaoGan_Base*) {
       const auto T = static_cast<float>(m_JieGuo[Group(P, kT, true)][static_cast<size_t>(i)]);
       CJP_GG_PeiJin& r = m_PeiJin[P][static_cast<size_t>(i)];
       const bool flanged = IsShu(seg) ? g->m_bYiYuan_Shu : g->m_bYiYuan_Ping;
-      if (flanged) PeiJin_JiSuan_TiXing(r, seg, M, V, T, P == 1);
-      else PeiJin_JiSuan_JuXing(r, seg, M, V, T, P == 1);
+      float asvt = 0;
+      const int mid = P == 1 ? 1 : 0;
+      if (flanged)
+        PeiJin_JiSuan_TiXing(r.m_fBei, r.m_fMian, r.m_fAsv, r.m_fAstl, r.m_fAst1, asvt, r.m_bJianBuZu, r.m_bNiuBuZu,
+                             seg, M, V, T, mid);
+      else
+        PeiJin_JiSuan_JuXing(r.m_fBei, r.m_fMian, r.m_fAsv, r.m_fAstl, r.m_fAst1, asvt, r.m_bJianBuZu, r.m_bNiuBuZu,
+                             seg, M, V, T, mid);
+      r.m_fAsvBao = std::max(r.m_fAsv, asvt);
       // The crack width under the characteristic moment, with the bars of the side it stretches
       // (the larger side would understate the width where the other side governs the design).
       float b = 0, h = 0, w = 0, stress = 0;
@@ -183,32 +211,34 @@ int CJPDTQ_JiSuan_GG::PeiJin_JiSuan(CJPDTQ_MaoGan_Base*) {
 
 namespace {
 // The section design common to both shapes, once the front end holds the section.
-void Design(PJ_BEAM& beam, CJP_GG_PeiJin& r, float M, float T) {
+void Design(PJ_BEAM& beam, float& back, float& face, float& asv, float& astl, float& ast1, float& asvt,
+            int& shearFlag, int& twistFlag, float M, float T) {
   beam.Bent_SJ();
-  // A moment that is not negative puts the retained side in tension.
-  const bool back = M > -0.0001f;
-  r.m_fBei = back ? beam.m_fAs1 : beam.m_fAs;
-  r.m_fMian = back ? beam.m_fAs : beam.m_fAs1;
+  // A moment that is not negative puts the face side in tension.
+  const bool positive = M > -0.0001f;
+  back = positive ? beam.m_fAs1 : beam.m_fAs;
+  face = positive ? beam.m_fAs : beam.m_fAs1;
   beam.Sheer();
-  r.m_fAsv = beam.m_fAv * 1000, r.m_bJianBuZu = beam.m_bMsg[0] ? 1 : 0;
-  float asvt = 0;
+  shearFlag = beam.m_bMsg[0] ? 1 : 0;
   if (std::fabs(T) >= 0.00001f) {
     beam.Sheer_Twist();
-    r.m_bNiuBuZu = beam.m_bMsg[0] ? 1 : 0;
-    r.m_fAstl = beam.m_fAst, r.m_fAst1 = beam.m_fAst1 * 1000;
-    asvt = beam.m_fAsv * 1000;
+    twistFlag = beam.m_bMsg[0] ? 1 : 0;
+    astl = beam.m_fAst, ast1 = beam.m_fAst1 * 1000, asvt = beam.m_fAsv * 1000;
   }
-  r.m_fAsvBao = std::max(r.m_fAsv, asvt);
+  // The front end gives stirrup areas a millimetre of the member; the book gives them a metre.
+  asv = beam.m_fAv * 1000;
 }
 }  // namespace
 
-int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_JuXing(CJP_GG_PeiJin& r, int seg, float M, float V, float T, int mid) {
-  r = CJP_GG_PeiJin{};
+int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_JuXing(float& back, float& face, float& asv, float& astl, float& ast1,
+                                           float& asvt, int& shearFlag, int& twistFlag, int seg, float M, float V,
+                                           float T, int mid) {
   CJPDTQ_GeGou* g = Lattice();
   if (!g) return 0;
   // Under an earthquake the seismic adjustment of the front end takes the place of γ0.
   const float gamma = m_bZH_DiZhen ? 1.0f : g->m_fZhongYaoXing;
   const int grade = m_bZH_DiZhen ? 3 : 0;
+  back = face = asv = astl = ast1 = asvt = 0, shearFlag = twistFlag = 0;
   float b = 0, h = 0;
   Get_BH(b, h, seg);
   const CJP_PeiJinCS& pj = g->m_PeiJinCS;
@@ -217,12 +247,14 @@ int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_JuXing(CJP_GG_PeiJin& r, int seg, float M, f
   beam.Ini(pj.m_nHntDengJi, pj.m_nZongJinJiBie, pj.m_nGuJinJiBie, grade, a, a, BEAM_ORDINARY, 1, 1);
   beam.set_value(std::fabs(M) * 1e6f * gamma, std::fabs(V) * 1e3f * gamma, std::fabs(T) * 1e6f * gamma, b * 1000,
                  h * 1000, mid, g->m_fZeta, grade, 2, 1.0f);
-  Design(beam, r, M, T);
+  Design(beam, back, face, asv, astl, ast1, asvt, shearFlag, twistFlag, M, T);
   return 1;
 }
 
-int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_TiXing(CJP_GG_PeiJin& r, int seg, float M, float V, float T, int mid) {
-  r = CJP_GG_PeiJin{};
+int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_TiXing(float& back, float& face, float& asv, float& astl, float& ast1,
+                                           float& asvt, int& shearFlag, int& twistFlag, int seg, float M, float V,
+                                           float T, int mid) {
+  back = face = asv = astl = ast1 = asvt = 0, shearFlag = twistFlag = 0;
   CJPDTQ_GeGou* g = Lattice();
   if (!g) return 0;
   const float gamma = m_bZH_DiZhen ? 1.0f : g->m_fZhongYaoXing;
@@ -238,7 +270,7 @@ int CJPDTQ_JiSuan_GG::PeiJin_JiSuan_TiXing(CJP_GG_PeiJin& r, int seg, float M, f
   // The flange lies on the face side, away from the soil.
   beam.set_value(std::fabs(M) * 1e6f * gamma, std::fabs(V) * 1e3f * gamma, std::fabs(T) * 1e6f * gamma, b * 1000,
                  h * 1000, d2 * 1000, d1 * 1000, 0, 0, mid, 1.2f, grade, 2, 1.0f);
-  Design(beam, r, M, T);
+  Design(beam, back, face, asv, astl, ast1, asvt, shearFlag, twistFlag, M, T);
   return 1;
 }
 

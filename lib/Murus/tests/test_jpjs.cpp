@@ -1706,6 +1706,74 @@ TEST(BuildingSlopeLattice, GridOfNodesAndMembers) {
   EXPECT_EQ(j.Get_Num_Liang_X(), 2);
 }
 
+// With every cantilever and overhang a member, the segments off the edge lines are exactly the
+// frame's members, and the segment's output number is the member's place in the frame.
+TEST(BuildingSlopeLattice, SegmentsOffTheEdgesAreTheMembersInTheirOrder) {
+  struct Case {
+    int rows, columns;
+  } cases[] = {{1, 1}, {2, 3}, {3, 2}};
+  for (const Case& c : cases) {
+    CJPDTQ_GeGou g = Lattice(c.rows, c.columns);
+    CJPDTQ_JiSuan_GG j;
+    j.m_pJPDTQ = &g;
+    ASSERT_EQ(j.Gen_FemData(), 1);
+    const int R = j.m_nR, C = j.m_nC, segments = (R + 3) * (C + 2) + (R + 2) * (C + 3);
+    std::vector<int> loaded;
+    for (int seg = 1; seg <= segments; ++seg)
+      if (j.IS_Load(seg, R, C)) loaded.push_back(seg);
+    std::vector<int> members;
+    for (auto* m : j.m_pFemData->m_cLineGJ) members.push_back(m->m_nID);
+    EXPECT_EQ(loaded, members) << c.rows << "x" << c.columns;
+    for (size_t i = 0; i < members.size(); ++i)
+      EXPECT_EQ(j.JiSuan_LineNum_OutResult(members[i], R, C), static_cast<int>(i) + 1) << members[i];
+  }
+}
+
+// The lattice keeps the surcharges on its slope as loads: its run parameters turn no surcharge
+// into a column of soil, as the column walls do.
+TEST(BuildingSlopeLattice, RunParametersLeaveTheSurchargesAsLoads) {
+  CJPDTQ_GeGou g = Lattice(2, 3);
+  g.m_nPoXianNum = 1;
+  g.m_PoXian[0].m_nTuZhuNum = 2;
+  CHuanSuanTuZhu& strip = g.m_PoXian[0].m_TuZhu[0];
+  strip.m_nLeiXing = 2, strip.m_fQ = 20, strip.m_fH0 = 0, strip.m_fB0 = 3;
+  CHuanSuanTuZhu& line = g.m_PoXian[0].m_TuZhu[1];
+  line.m_nLeiXing = 1, line.m_fP = 30, line.m_fH0 = 0, line.m_fB0 = 0;
+  g.m_MaoGan[0].m_fGangDu = 20;
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.Set_JSCS();
+  EXPECT_EQ(g.m_PoXian[0].m_TuZhu[0].m_fH0, 0);
+  EXPECT_EQ(g.m_PoXian[0].m_TuZhu[1].m_fH0, 0);
+  EXPECT_EQ(g.m_PoXian[0].m_TuZhu[1].m_fB0, 0);
+  // The anchors' stiffness normal to the face: cos(15° − 26.565°) × 20.
+  EXPECT_NEAR(g.m_MaoGan[0].m_fKt, 20 * std::cos((15 - 26.56505) / 57.29578), 1e-4);
+}
+
+// A frame with more members than the extreme lists hold: every member is free of torsion, the
+// lists keep their first members, and nothing is written past them.
+TEST(BuildingSlopeLattice, ExtremeListsOfALargeFrameStopAtTheirSize) {
+  CJPDTQ_GeGou g = Lattice(20, 25, 1.0f);
+  g.m_fQiangGao = 60, g.m_fShuLiangJianJu = 2;
+  for (int k = 0; k < 20; ++k) g.m_MaoGan[k].m_fJianJu = 2.8f, g.m_MaoGan[k].m_fYuJiaLi = 0;
+  g.m_fPoDu = 0;
+  CJPDTQ_JiSuan_GG j;
+  j.m_pJPDTQ = &g;
+  j.m_nTYL = 0;
+  ASSERT_EQ(j.JiSuan_GeGou(1), 1);
+  const int members = static_cast<int>(j.m_pFemData->m_cLineGJ.size());
+  ASSERT_GT(members, CJPDTQ_JiSuan_GG::kMaxListed);
+  for (int k = 3; k < 6; ++k) {
+    EXPECT_EQ(j.m_dMaxPos[k], 0) << k;
+    EXPECT_EQ(j.m_nMaxNum[k], CJPDTQ_JiSuan_GG::kMaxListed) << k;
+    EXPECT_EQ(j.m_nMinNum[k], CJPDTQ_JiSuan_GG::kMaxListed) << k;
+    EXPECT_EQ(j.m_nMaxLiang[k][CJPDTQ_JiSuan_GG::kMaxListed - 1], CJPDTQ_JiSuan_GG::kMaxListed) << k;
+  }
+  // The lists of the moments lie after those of the torsions: they were not overwritten.
+  EXPECT_GE(j.m_nMaxNum[0], 1);
+  EXPECT_GE(j.m_nMaxLiang[0][0], 1);
+}
+
 TEST(BuildingSlopeLattice, PrestressAndSelfWeightActNormalToTheFace) {
   // Face 1:0.5 (θ 26.565°), anchors at 15°: cos(α − θ) = 0.97970; beams 0.4 × 0.8 of 25 kN/m³.
   CJPDTQ_GeGou g = Lattice(1, 1);
@@ -2463,9 +2531,17 @@ TEST(BuildingSlopeLattice, BeamSectionsAreDesignedOnTheSideTheMomentStretches) {
   j.m_bZH_DiZhen = 0;
   ASSERT_EQ(j.Gen_FemData(), 1);  // the grid the sections belong to
   const int seg = j.m_pFemData->m_cLineGJ[0]->m_nID;
-  CJP_GG_PeiJin pos, neg, tiny, tinyNeg, twisted;
-  ASSERT_EQ(j.PeiJin_JiSuan_JuXing(pos, seg, 200, 50, 0, 1), 1);
-  ASSERT_EQ(j.PeiJin_JiSuan_JuXing(neg, seg, -200, 50, 0, 1), 1);
+  // The section routine's eight results; asvt the stirrups of the shear-and-torsion design.
+  struct Section {
+    float back = -1, face = -1, asv = -1, astl = -1, ast1 = -1, asvt = -1;
+    int shear = -1, twist = -1;
+  };
+  auto design = [&](Section& r, float M, float V, float T, int mid) {
+    return j.PeiJin_JiSuan_JuXing(r.back, r.face, r.asv, r.astl, r.ast1, r.asvt, r.shear, r.twist, seg, M, V, T, mid);
+  };
+  Section pos, neg, tiny, tinyNeg, twisted;
+  ASSERT_EQ(design(pos, 200, 50, 0, 1), 1);
+  ASSERT_EQ(design(neg, -200, 50, 0, 1), 1);
   // A moment that stretches the face (positive) needs the tension bars there. By hand for
   // 0.4 × 0.8, a 50 mm, C30: the zone x = ξh0 is shallower than 2a', so the bars take the moment
   // about the compression bars, As = M / (fy (h0 − a')).
@@ -2475,43 +2551,58 @@ TEST(BuildingSlopeLattice, BeamSectionsAreDesignedOnTheSideTheMomentStretches) {
   const double h0 = 750, as = 200e6 / (c.fc * 400 * h0 * h0), xi = 1 - std::sqrt(1 - 2 * as);
   ASSERT_LT(xi * h0, 100);
   const double As = 200e6 / (r.fy * (h0 - 50));
-  EXPECT_NEAR(pos.m_fMian, std::max(As, 0.002 * 400 * 800), 0.005 * As);
-  EXPECT_LT(pos.m_fBei, pos.m_fMian);
-  EXPECT_FLOAT_EQ(neg.m_fBei, pos.m_fMian);
-  EXPECT_FLOAT_EQ(neg.m_fMian, pos.m_fBei);
+  EXPECT_NEAR(pos.face, std::max(As, 0.002 * 400 * 800), 0.005 * As);
+  EXPECT_LT(pos.back, pos.face);
+  EXPECT_FLOAT_EQ(neg.back, pos.face);
+  EXPECT_FLOAT_EQ(neg.face, pos.back);
   // Just below zero still counts as stretching the face.
-  j.PeiJin_JiSuan_JuXing(tiny, seg, 0.00005f, 50, 0, 1);
-  j.PeiJin_JiSuan_JuXing(tinyNeg, seg, -0.00005f, 50, 0, 1);
-  EXPECT_FLOAT_EQ(tinyNeg.m_fMian, tiny.m_fMian);
-  EXPECT_FLOAT_EQ(tinyNeg.m_fBei, tiny.m_fBei);
-  // Without torsion no torsion design: the stirrups reported are the shear design's.
-  EXPECT_EQ(pos.m_fAstl, 0);
-  EXPECT_EQ(pos.m_fAst1, 0);
-  EXPECT_EQ(pos.m_bNiuBuZu, 0);
-  EXPECT_EQ(pos.m_fAsvBao, pos.m_fAsv);
-  ASSERT_EQ(j.PeiJin_JiSuan_JuXing(twisted, seg, 200, 200, 80, 1), 1);
-  EXPECT_GT(twisted.m_fAstl, 0);
-  EXPECT_GT(twisted.m_fAst1, 0);
-  EXPECT_GE(twisted.m_fAsvBao, twisted.m_fAsv);
-  EXPECT_FLOAT_EQ(twisted.Bei(), twisted.m_fBei + twisted.m_fAstl / 2);
-  EXPECT_FLOAT_EQ(twisted.GuJin(), twisted.m_fAsvBao + twisted.m_fAst1);
+  design(tiny, 0.00005f, 50, 0, 1);
+  design(tinyNeg, -0.00005f, 50, 0, 1);
+  EXPECT_FLOAT_EQ(tinyNeg.face, tiny.face);
+  EXPECT_FLOAT_EQ(tinyNeg.back, tiny.back);
+  // Without torsion no torsion design: every torsion result and its flag are 0.
+  EXPECT_EQ(pos.astl, 0);
+  EXPECT_EQ(pos.ast1, 0);
+  EXPECT_EQ(pos.asvt, 0);
+  EXPECT_EQ(pos.twist, 0);
+  EXPECT_EQ(pos.shear, 0);
+  EXPECT_GT(pos.asv, 0);
+  ASSERT_EQ(design(twisted, 200, 200, 80, 1), 1);
+  EXPECT_GT(twisted.astl, 0);
+  EXPECT_GT(twisted.ast1, 0);
+  EXPECT_GT(twisted.asvt, 0);
   // A section far too small for its shear is reported insufficient.
-  CJP_GG_PeiJin crushed;
-  j.PeiJin_JiSuan_JuXing(crushed, seg, 10, 3000, 0, 0);
-  EXPECT_EQ(crushed.m_bJianBuZu, 1);
-  EXPECT_EQ(crushed.BuZu(), 1);
+  Section crushed;
+  design(crushed, 10, 3000, 0, 0);
+  EXPECT_EQ(crushed.shear, 1);
   // γ0 multiplies the actions, except under an earthquake, where the seismic grade takes over.
-  CJP_GG_PeiJin important, scaled, quake, quake2;
+  Section important, scaled, quake, quake2;
   g.m_fZhongYaoXing = 1.1f;
-  j.PeiJin_JiSuan_JuXing(important, seg, 200, 50, 0, 1);
+  design(important, 200, 50, 0, 1);
   j.m_bZH_DiZhen = 1;
-  j.PeiJin_JiSuan_JuXing(quake, seg, 200, 50, 0, 1);
+  design(quake, 200, 50, 0, 1);
   g.m_fZhongYaoXing = 1.0f;
-  j.PeiJin_JiSuan_JuXing(quake2, seg, 200, 50, 0, 1);
+  design(quake2, 200, 50, 0, 1);
   j.m_bZH_DiZhen = 0;
-  j.PeiJin_JiSuan_JuXing(scaled, seg, 220, 55, 0, 1);
-  EXPECT_NEAR(important.m_fMian, scaled.m_fMian, 1e-3 * scaled.m_fMian);
-  EXPECT_FLOAT_EQ(quake.m_fMian, quake2.m_fMian);
+  design(scaled, 220, 55, 0, 1);
+  EXPECT_NEAR(important.face, scaled.face, 1e-3 * scaled.face);
+  EXPECT_FLOAT_EQ(quake.face, quake2.face);
+  // In the member table the stirrups to report are the larger of the two designs, and each side
+  // gets half the torsion bars. Unequal overhangs turn the vertical beams unequally: the
+  // horizontal beams between them twist.
+  g.m_fYouXuanL = 0.3f;
+  SolveUnderPressure(j, g);
+  j.PeiJin_JiSuan(nullptr);
+  int twistedPoints = 0;
+  for (int P = 0; P < 3; ++P)
+    for (size_t i = 0; i < j.m_PeiJin[P].size(); ++i) {
+      const CJP_GG_PeiJin& p = j.m_PeiJin[P][i];
+      EXPECT_GE(p.m_fAsvBao, p.m_fAsv);
+      EXPECT_FLOAT_EQ(p.Bei(), p.m_fBei + p.m_fAstl / 2);
+      EXPECT_FLOAT_EQ(p.GuJin(), p.m_fAsvBao + p.m_fAst1);
+      twistedPoints += p.m_fAstl > 0;
+    }
+  EXPECT_GT(twistedPoints, 0);
   G_guifan = edition;
 }
 
@@ -2741,7 +2832,7 @@ TEST(BuildingSlopeLattice, SixVerticalBeamsTakeFullHeightTitlesAndAFlatDiagramSt
   for (int k = 3; k < 6; ++k) {
     EXPECT_EQ(j.m_nMaxNum[k], members) << k;
     EXPECT_EQ(j.m_nMinNum[k], members) << k;
-    EXPECT_EQ(j.m_nMaxLiang[k].back(), members) << k;
+    EXPECT_EQ(j.m_nMaxLiang[k][members - 1], members) << k;
   }
   std::unique_ptr<CBase_SGT> canvas(NewMemDxf());
   canvas->New_MemDxf();

@@ -114,9 +114,12 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
   virtual int Get_FemResult_SJ();
   int Get_NeiLi_GG();
   int Get_WeiYi_GG();
-  // Largest (smallest) of the member values and the members (numbers from 1) reaching it exactly.
-  int Get_MaxNeiLi(double& max, std::vector<int>& list, int& count, const std::vector<double>& values) const;
-  int Get_MinNeiLi(double& min, std::vector<int>& list, int& count, const std::vector<double>& values) const;
+  // Largest (smallest) of the values of the members and the members (numbers from 1) reaching it
+  // exactly; the list holds kMaxListed numbers.
+  int Get_MaxNeiLi(double& max, int* list, int& count, const double* values) const;
+  int Get_MinNeiLi(double& min, int* list, int& count, const double* values) const;
+  int Get_MaxNeiLi_GG(double& out, double a, double b, double c) const;
+  int Get_MinNeiLi_GG(double& out, double a, double b, double c) const;
   // The design factors of the frame's load cases for the current combination.
   void DesignFactors(double* f) const;
 
@@ -125,8 +128,11 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
   const char* PeiJin_Title() const override { return "格构梁配筋计算"; }
   int Ban_JiSuan(CJPDTQ_MaoGan_Base* m) override;
   // Rectangular and trapezoidal section of member seg under M (kN·m), V (kN), T (kN·m).
-  int PeiJin_JiSuan_JuXing(CJP_GG_PeiJin& r, int seg, float M, float V, float T, int mid);
-  int PeiJin_JiSuan_TiXing(CJP_GG_PeiJin& r, int seg, float M, float V, float T, int mid);
+  // asvt: the stirrups of the shear-and-torsion design, 0 when no torsion design was made.
+  int PeiJin_JiSuan_JuXing(float& back, float& face, float& asv, float& astl, float& ast1, float& asvt,
+                           int& shearFlag, int& twistFlag, int seg, float M, float V, float T, int mid);
+  int PeiJin_JiSuan_TiXing(float& back, float& face, float& asv, float& astl, float& ast1, float& asvt,
+                           int& shearFlag, int& twistFlag, int seg, float M, float V, float T, int mid);
   int PeiJin_JiSuan_BaoLuo_GG();
 
   // ---- book
@@ -156,6 +162,10 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
   float JiSuan_Node_X(int col, int row) const;
   float JiSuan_Node_Y(int col, int row) const;
   int IS_Virtual(int seg, int R, int C, float top, float bottom, float left, float right) const;
+  // 1 when the segment lies off the four edge lines of the grid.
+  int IS_Load(int seg, int R, int C) const;
+  // The member number of a segment of a grid whose cantilevers and overhangs are all members.
+  int JiSuan_LineNum_OutResult(int seg, int R, int C) const;
   int Get_BH(float& b, float& h, int seg) const;
   int Get_Num_Liang_X() const;
 
@@ -175,8 +185,9 @@ class CJPDTQ_JiSuan_GG : public CJPDTQ_JiSuan_MaoGan {
   double m_dMaxWeiYi = 0, m_dMaxLieFeng = 0;
   // Extremes of moment, torsion and shear at start, middle and end, and the members reaching them.
   double m_dMaxPos[9] = {}, m_dMinPos[9] = {};
+  static constexpr int kMaxListed = 1000;
   int m_nMaxNum[9] = {}, m_nMinNum[9] = {};
-  std::vector<int> m_nMaxLiang[9], m_nMinLiang[9];
+  int m_nMaxLiang[9][kMaxListed] = {}, m_nMinLiang[9][kMaxListed] = {};
 
  private:
   // Members of the frame data in list order (empty without data).
